@@ -1,0 +1,16 @@
+#include "app/DesignerStart.h"
+
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QMainWindow>
+
+int RunDesigner(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Qor5_Main"));
+    QMainWindow window;
+    window.setObjectName(QStringLiteral("FrmMain"));
+    window.setWindowTitle(QStringLiteral("Qor5"));
+    window.resize(1024, 700);
+    window.show();
+    return app.exec();
+}

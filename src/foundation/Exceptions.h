@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QtCore/QByteArray>
+#include <QtCore/QString>
+
+#include <exception>
+
+// Base of every exception the program raises; carries a user-readable message.
+class Exception : public std::exception
+{
+public:
+    explicit Exception(QString message) : FMessage(std::move(message)), FUtf8(FMessage.toUtf8()) {}
+
+    const QString& Message() const noexcept { return FMessage; }
+    const char* what() const noexcept override { return FUtf8.constData(); }
+
+private:
+    QString FMessage;
+    QByteArray FUtf8;
+};
+
+// Index and list errors of the containers.
+class EListError : public Exception
+{
+public:
+    using Exception::Exception;
+};
+
+// Errors while reading persistent data (filer, files).
+class EReadError : public Exception
+{
+public:
+    using Exception::Exception;
+};
+
+// A file that cannot be opened, created or written.
+class EFileError : public Exception
+{
+public:
+    using Exception::Exception;
+};

@@ -1,0 +1,6 @@
+#include "viewer/ViewerStart.h"
+
+int main(int argc, char** argv)
+{
+    return RunViewer(argc, argv);
+}

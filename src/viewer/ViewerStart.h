@@ -1,0 +1,4 @@
+#pragma once
+
+// Starts the help viewer; returns the exit code.
+int RunViewer(int argc, char** argv);

@@ -1,0 +1,66 @@
+// Shared main of all test binaries: offscreen Qt, German locale, fixed time zone,
+// and a check that "Arial" resolves to a metric-compatible font.
+#include <gtest/gtest.h>
+
+#include <QtCore/QLocale>
+#include <QtWidgets/QApplication>
+
+#include <fontconfig/fontconfig.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <string>
+
+namespace {
+
+// Families whose advance widths equal those of Arial.
+bool IsArialCompatible(const std::string& family)
+{
+    return family == "Arial" || family == "Liberation Sans" || family == "Arimo";
+}
+
+std::string MatchFamily(const char* name)
+{
+    std::string family;
+    FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>(name));
+    if (!pattern)
+        return family;
+    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+    FcDefaultSubstitute(pattern);
+    FcResult result = FcResultNoMatch;
+    FcPattern* match = FcFontMatch(nullptr, pattern, &result);
+    if (match) {
+        FcChar8* value = nullptr;
+        if (FcPatternGetString(match, FC_FAMILY, 0, &value) == FcResultMatch && value)
+            family = reinterpret_cast<const char*>(value);
+        FcPatternDestroy(match);
+    }
+    FcPatternDestroy(pattern);
+    return family;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    setenv("TZ", "Europe/Berlin", 1);
+    setenv("LC_ALL", "C.UTF-8", 1);
+    tzset();
+
+    const std::string arial = MatchFamily("Arial");
+    if (!IsArialCompatible(arial)) {
+        std::fprintf(stderr,
+                     "FATAL: \"Arial\" resolves to \"%s\", not to a metric-compatible font; "
+                     "install fonts-liberation2 (scripts/setup)\n",
+                     arial.c_str());
+        return 2;
+    }
+
+    QApplication app(argc, argv);
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
