@@ -1,0 +1,71 @@
+#pragma once
+
+#include "foundation/ObjPool.h"
+
+#include <QtCore/QString>
+#include <QtCore/QStringList>
+
+#include <cstddef>
+#include <cstdint>
+
+// Bob Jenkins' lookup3 hash (hashlittle) of the length bytes at key.
+uint32_t HashLittle(const void* key, size_t length, uint32_t initval);
+
+// One row of a string table: its column values, a selection flag and a hash of its content.
+class TDynStringRow
+{
+public:
+    explicit TDynStringRow(int32_t cols);
+
+    int32_t ColCount() const;
+    // Appends empty columns or removes columns from the end.
+    void SetColCount(int32_t count);
+    // An empty string for an index outside the columns.
+    QString Col(int32_t idx) const;
+    // An index outside the columns is ignored.
+    void SetCol(int32_t idx, const QString& value);
+    bool Selected() const { return FSelected; }
+    void SetSelected(bool selected) { FSelected = selected; }
+    // lookup3 over the UTF-16LE text of the values, each followed by CR LF; equal rows hash equal.
+    int32_t HashID() const { return FHashID; }
+
+    void AppendCol();
+    void InsertCol(int32_t idx);
+    void DeleteCol(int32_t idx);
+
+private:
+    void UpdateHash();
+
+    bool FSelected = true;
+    int32_t FHashID = 0;
+    QStringList FColumns;
+};
+
+// A growable table of strings addressed by column and row; every row has ColCount columns.
+class TDynStringTabs
+{
+public:
+    TDynStringTabs();
+    ~TDynStringTabs();
+
+    int32_t ColCount() const { return FColCount; }
+    void SetColCount(int32_t count);
+    int32_t RowCount() const;
+    TDynStringRow* Rows(int32_t idx) const;
+    // Column indexes follow the row's rules; a bad row index raises EListError.
+    QString Value(int32_t colIdx, int32_t rowIdx) const;
+    void SetValue(int32_t colIdx, int32_t rowIdx, const QString& value);
+
+    // Frees all rows; ColCount stays.
+    void Clear();
+    void RowAppend();
+    void RowInsert(int32_t index);
+    void RowDelete(int32_t index);
+    void ColAppend();
+    void ColInsert(int32_t index);
+    void ColDelete(int32_t index);
+
+private:
+    int32_t FColCount = 0;
+    TObjPool<TDynStringRow> FRows;
+};
