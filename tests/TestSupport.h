@@ -4,6 +4,7 @@
 #include <QtCore/QByteArray>
 #include <QtCore/QString>
 
+#include <functional>
 #include <initializer_list>
 #include <ostream>
 
@@ -20,6 +21,17 @@ inline QByteArray Bytes(std::initializer_list<int> values)
 inline QString Hex(const QByteArray& bytes)
 {
     return QString::fromLatin1(bytes.toHex(' ')).toUpper();
+}
+
+// The message of the exception E that op raises, or "(none)".
+template <class E> QString ErrorMessageOf(const std::function<void()>& op)
+{
+    try {
+        op();
+    } catch (const E& e) {
+        return e.Message();
+    }
+    return QStringLiteral("(none)");
 }
 
 QT_BEGIN_NAMESPACE

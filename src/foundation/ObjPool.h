@@ -241,6 +241,15 @@ template <class T, class Compare> void QuickSort(T** items, int32_t l, int32_t r
     } while (i < r);
 }
 
+// Adds the non-null extra objects with their texts.
+template <class T, class TextOf>
+void AddExtras(TStrings& strings, std::initializer_list<T*> extras, const TextOf& textOf)
+{
+    for (T* extra : extras)
+        if (extra)
+            strings.AddObject(textOf(extra), extra);
+}
+
 } // namespace ObjPoolDetail
 
 template <class T> T* TList<T>::Items(int32_t index) const
@@ -804,13 +813,9 @@ void TObjPool<T>::FillStrings(TStrings& strings, std::initializer_list<T*> extra
     if (!FGetString)
         return;
     strings.Clear();
-    for (T* extra : extraBefore)
-        if (extra)
-            strings.AddObject(FGetString(extra), extra);
+    ObjPoolDetail::AddExtras(strings, extraBefore, FGetString);
     AddItems(strings, FNoItem);
-    for (T* extra : extraBehind)
-        if (extra)
-            strings.AddObject(FGetString(extra), extra);
+    ObjPoolDetail::AddExtras(strings, extraBehind, FGetString);
 }
 
 template <class T>

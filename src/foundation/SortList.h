@@ -472,13 +472,10 @@ void TSortList<T>::FillStrings(TStrings& strings, std::initializer_list<T*> extr
     if (!FGetString)
         return;
     strings.Clear();
-    for (T* extra : extraBefore)
-        if (extra)
-            strings.AddObject(TextOf(extra), extra);
+    const auto textOf = [this](const T* item) { return TextOf(item); };
+    ObjPoolDetail::AddExtras(strings, extraBefore, textOf);
     AddItems(strings, FNoItem);
-    for (T* extra : extraBehind)
-        if (extra)
-            strings.AddObject(TextOf(extra), extra);
+    ObjPoolDetail::AddExtras(strings, extraBehind, textOf);
 }
 
 template <class T>

@@ -7,15 +7,6 @@
 
 namespace {
 
-QString ListErrorOf(const std::function<void()>& op)
-{
-    try {
-        op();
-    } catch (const EListError& e) {
-        return e.Message();
-    }
-    return QStringLiteral("(none)");
-}
 
 int32_t HashOf(const QByteArray& bytes)
 {
@@ -85,8 +76,8 @@ TEST(DynStringTabs, ValuesByColumnAndRow)
     EXPECT_EQ(table.Value(-1, 0), QString());
     table.SetValue(3, 0, "y");
     EXPECT_EQ(Values(table, 0), "||x");
-    EXPECT_EQ(ListErrorOf([&] { table.Value(0, 1); }), "Listenindex überschreitet das Maximum (1)");
-    EXPECT_EQ(ListErrorOf([&] { table.SetValue(0, -1, "z"); }), "Listenindex überschreitet das Maximum (-1)");
+    EXPECT_EQ(ErrorMessageOf<EListError>([&] { table.Value(0, 1); }), "Listenindex überschreitet das Maximum (1)");
+    EXPECT_EQ(ErrorMessageOf<EListError>([&] { table.SetValue(0, -1, "z"); }), "Listenindex überschreitet das Maximum (-1)");
 }
 
 TEST(DynStringTabs, HashFollowsTheContent)
@@ -165,13 +156,13 @@ TEST(DynStringTabs, ColumnOperationsApplyToEveryRow)
          "Listenindex überschreitet das Maximum (-1)"},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(ListErrorOf(c.op), c.message) << c.name;
+        EXPECT_EQ(ErrorMessageOf<EListError>(c.op), c.message) << c.name;
     EXPECT_EQ(table.ColCount(), 4);
     EXPECT_EQ(Values(table, 1), "|b1||");
 
     // Without rows the column count still only takes valid changes.
     TDynStringTabs empty;
-    EXPECT_EQ(ListErrorOf([&] { empty.ColDelete(0); }), "Listenindex überschreitet das Maximum (0)");
+    EXPECT_EQ(ErrorMessageOf<EListError>([&] { empty.ColDelete(0); }), "Listenindex überschreitet das Maximum (0)");
     EXPECT_EQ(empty.ColCount(), 0);
     empty.ColInsert(0);
     EXPECT_EQ(empty.ColCount(), 1);
@@ -190,9 +181,9 @@ TEST(DynStringTabs, RowOperations)
     EXPECT_EQ(table.RowCount(), 3);
     EXPECT_EQ(table.Value(0, 1), "middle");
 
-    EXPECT_EQ(ListErrorOf([&] { table.RowInsert(4); }), "Der Index 4 liegt außerhalb der Grenzen");
-    EXPECT_EQ(ListErrorOf([&] { table.RowDelete(3); }), "Der Index 3 liegt außerhalb der Grenzen");
-    EXPECT_EQ(ListErrorOf([&] { table.RowDelete(-1); }), "Der Index -1 liegt außerhalb der Grenzen");
+    EXPECT_EQ(ErrorMessageOf<EListError>([&] { table.RowInsert(4); }), "Der Index 4 liegt außerhalb der Grenzen");
+    EXPECT_EQ(ErrorMessageOf<EListError>([&] { table.RowDelete(3); }), "Der Index 3 liegt außerhalb der Grenzen");
+    EXPECT_EQ(ErrorMessageOf<EListError>([&] { table.RowDelete(-1); }), "Der Index -1 liegt außerhalb der Grenzen");
     EXPECT_EQ(table.RowCount(), 3);
 
     table.Rows(1)->SetSelected(false);

@@ -66,16 +66,6 @@ std::string Tags(const TObjPool<TItem>& pool)
     return tags;
 }
 
-// The message of the EListError that op raises, or "(none)".
-QString ListErrorOf(const std::function<void()>& op)
-{
-    try {
-        op();
-    } catch (const EListError& e) {
-        return e.Message();
-    }
-    return QStringLiteral("(none)");
-}
 
 // Owns the items of a test: frees at the end what the pool under test did not free.
 class ObjPoolTest : public ::testing::Test
@@ -298,7 +288,7 @@ TEST_F(ObjPoolTest, IndexErrorsNameTheIndex)
         {"Exchange", [&] { pool.Exchange(12, 0); }, "Listenindex überschreitet das Maximum (12)"},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(ListErrorOf(c.op), c.message) << c.name;
+        EXPECT_EQ(ErrorMessageOf<EListError>(c.op), c.message) << c.name;
     EXPECT_EQ(pool.Count(), 10);
     EXPECT_TRUE(freed.empty());
 }
@@ -334,7 +324,7 @@ TEST_F(ObjPoolTest, OwningPoolFreesWhatItDropsAndRemoveHandsBack)
     EXPECT_EQ(freed, (std::vector<int>{3, 4}));
     pool.SetCount(5);
     EXPECT_EQ(Keys(pool), (std::vector<int>{0, 1, 2, -1, -1}));
-    EXPECT_EQ(ListErrorOf([&] { pool.SetCount(-1); }), "Die Listenlänge -1 ist ungültig");
+    EXPECT_EQ(ErrorMessageOf<EListError>([&] { pool.SetCount(-1); }), "Die Listenlänge -1 ist ungültig");
     EXPECT_EQ(pool.Count(), 5);
 }
 

@@ -39,15 +39,6 @@ std::string Tags(const TSortList<TRec>& list)
     return tags;
 }
 
-QString ListErrorOf(const std::function<void()>& op)
-{
-    try {
-        op();
-    } catch (const EListError& e) {
-        return e.Message();
-    }
-    return QStringLiteral("(none)");
-}
 
 // Keeps the records of a test alive; records for owning lists are made loose and logged.
 class SortListTest : public ::testing::Test
@@ -154,7 +145,7 @@ TEST_F(SortListTest, IndexErrorsNameTheIndex)
         {"Items", [&] { list.Items(5); }, "Listenindex überschreitet das Maximum (5)"},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(ListErrorOf(c.op), c.message) << c.name;
+        EXPECT_EQ(ErrorMessageOf<EListError>(c.op), c.message) << c.name;
     EXPECT_EQ(Tags(list), "abcde");
 
     list.Insert(5, spare);
@@ -312,7 +303,7 @@ TEST_F(SortListTest, OwningListFreesWhatACountShrinkDrops)
     EXPECT_EQ(freed, "de");
     list.SetCount(5);
     EXPECT_EQ(Tags(list), "abc00");
-    EXPECT_EQ(ListErrorOf([&] { list.SetCount(-1); }), "Die Listenlänge -1 ist ungültig");
+    EXPECT_EQ(ErrorMessageOf<EListError>([&] { list.SetCount(-1); }), "Die Listenlänge -1 ist ungültig");
     EXPECT_EQ(list.Count(), 5);
 }
 
