@@ -241,6 +241,32 @@ template <class T, class Compare> void QuickSort(T** items, int32_t l, int32_t r
     } while (i < r);
 }
 
+// Bisection over 0..count-1 with compareAt(mid) < 0 for items before the key. index receives lo: the
+// insertion place, or with stopAtHit the first equal item the search meets; otherwise the search narrows
+// on to the first of a run of equal keys. Returns whether an equal key was met.
+template <class CompareAt> bool Bisect(int32_t count, const CompareAt& compareAt, bool stopAtHit, int32_t& index)
+{
+    int32_t lo = 0;
+    int32_t hi = count - 1;
+    bool found = false;
+    while (lo <= hi) {
+        const int32_t mid = Mid(lo, hi);
+        const int c = compareAt(mid);
+        if (c < 0) {
+            lo = mid + 1;
+        } else {
+            hi = mid - 1;
+            if (c == 0) {
+                found = true;
+                if (stopAtHit)
+                    lo = mid;
+            }
+        }
+    }
+    index = lo;
+    return found;
+}
+
 // Adds the non-null extra objects with their texts.
 template <class T, class TextOf>
 void AddExtras(TStrings& strings, std::initializer_list<T*> extras, const TextOf& textOf)
@@ -594,22 +620,8 @@ template <class T> bool TObjPool<T>::Find(const T* obj, int32_t& index) const
     const auto lock = Guard();
     if (!HasCompare())
         return false;
-    int32_t lo = 0;
-    int32_t hi = FList.Count() - 1;
-    bool found = false;
-    while (lo <= hi) {
-        const int32_t mid = ObjPoolDetail::Mid(lo, hi);
-        const int c = Compare(FList.Items(mid), obj);
-        if (c < 0) {
-            lo = mid + 1;
-        } else {
-            hi = mid - 1;
-            if (c == 0)
-                found = true;
-        }
-    }
-    index = lo;
-    return found;
+    return ObjPoolDetail::Bisect(
+        FList.Count(), [&](int32_t mid) { return Compare(FList.Items(mid), obj); }, false, index);
 }
 
 template <class T> int32_t TObjPool<T>::IndexOfKey(const T* obj) const

@@ -307,24 +307,7 @@ template <class T> bool TSortList<T>::Find(const T* s, int32_t& index) const
 {
     if (!HasCompare())
         return false;
-    int32_t lo = 0;
-    int32_t hi = Count() - 1;
-    bool found = false;
-    while (lo <= hi) {
-        const int32_t mid = ObjPoolDetail::Mid(lo, hi);
-        const int c = Compare(Items(mid), s);
-        if (c < 0) {
-            lo = mid + 1;
-        } else {
-            hi = mid - 1;
-            if (c == 0) {
-                found = true;
-                lo = mid;
-            }
-        }
-    }
-    index = lo;
-    return found;
+    return ObjPoolDetail::Bisect(Count(), [&](int32_t mid) { return Compare(Items(mid), s); }, true, index);
 }
 
 template <class T>
@@ -333,21 +316,8 @@ bool TSortList<T>::FindFirst(const T* s, int32_t& index, const TSortListCompare<
     if (!compareProc)
         return false;
     int32_t lo = 0;
-    int32_t hi = Count() - 1;
-    bool found = false;
-    while (lo <= hi) {
-        const int32_t mid = ObjPoolDetail::Mid(lo, hi);
-        const int c = compareProc(Items(mid), s, FData);
-        if (c < 0) {
-            lo = mid + 1;
-        } else {
-            hi = mid - 1;
-            if (c == 0) {
-                found = true;
-                lo = mid;
-            }
-        }
-    }
+    const bool found = ObjPoolDetail::Bisect(
+        Count(), [&](int32_t mid) { return compareProc(Items(mid), s, FData); }, true, lo);
     if (found)
         while (lo > 0 && compareProc(Items(lo - 1), s, FData) == 0)
             --lo;
@@ -392,8 +362,7 @@ template <class T> T* TSortList<T>::FindItem(const T* s, const TSortListCompare<
 
 template <class T> T* TSortList<T>::SearchItem(const T* s, const TSortListCompare<T>& compare) const
 {
-    const int32_t index = IndexOfKey(s, compare);
-    return index >= 0 ? Items(index) : FNoItem;
+    return FindItem(s, compare);
 }
 
 template <class T> int32_t TSortList<T>::IndexOf(const T* item) const
