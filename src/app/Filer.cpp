@@ -39,6 +39,14 @@ constexpr qint64 kReadChunk = 1 << 20; // growth step for long values of unknown
 
 enum class TTextBytes { Ansi, Utf8, Utf16 };
 
+// Code units read as little-endian bytes into the text, put into host order.
+void Utf16FromLittleEndian(QString& text)
+{
+    if constexpr (std::endian::native != std::endian::little)
+        for (QChar& c : text)
+            c = QChar(qFromLittleEndian(c.unicode()));
+}
+
 QString DecodeText(const char* data, qint64 size, TTextBytes kind)
 {
     switch (kind) {
@@ -49,9 +57,7 @@ QString DecodeText(const char* data, qint64 size, TTextBytes kind)
     case TTextBytes::Utf16: {
         QString text(size / 2, Qt::Uninitialized);
         std::memcpy(text.data(), data, static_cast<size_t>(size / 2) * 2);
-        if constexpr (std::endian::native != std::endian::little)
-            for (QChar& c : text)
-                c = QChar(qFromLittleEndian(c.unicode()));
+        Utf16FromLittleEndian(text);
         return text;
     }
     }
@@ -569,9 +575,7 @@ QString TReader::ReadDecoded(qint64 count, int kind)
         if (bytes == TTextBytes::Utf16) {
             QString text(count / 2, Qt::Uninitialized);
             Read(text.data(), count);
-            if constexpr (std::endian::native != std::endian::little)
-                for (QChar& c : text)
-                    c = QChar(qFromLittleEndian(c.unicode()));
+            Utf16FromLittleEndian(text);
             return text;
         }
         QByteArray data(count, Qt::Uninitialized);

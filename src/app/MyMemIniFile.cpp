@@ -13,6 +13,7 @@
 #include <QtGui/QFontInfo>
 #include <QtGui/QGuiApplication>
 #include <QtGui/QScreen>
+#include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QRadioButton>
@@ -118,6 +119,18 @@ bool StartsWith(const QByteArray& bytes, const char* mark, qsizetype size)
     return bytes.size() >= size && std::equal(mark, mark + size, bytes.constData());
 }
 
+// The value of a hexadecimal digit, -1 for any other character.
+int HexDigit(char16_t c)
+{
+    if (c >= u'0' && c <= u'9')
+        return c - u'0';
+    if (c >= u'A' && c <= u'F')
+        return c - u'A' + 10;
+    if (c >= u'a' && c <= u'f')
+        return c - u'a' + 10;
+    return -1;
+}
+
 std::optional<int32_t> ParseInteger(QStringView s)
 {
     s = Trim(s);
@@ -140,15 +153,8 @@ std::optional<int32_t> ParseInteger(QStringView s)
     const uint64_t limit = hex ? 0xFFFFFFFFu : (negative ? 0x80000000u : 0x7FFFFFFFu);
     uint64_t value = 0;
     for (; i < s.size(); ++i) {
-        int d = -1;
-        const char16_t c = s[i].unicode();
-        if (c >= u'0' && c <= u'9')
-            d = c - u'0';
-        else if (hex && c >= u'a' && c <= u'f')
-            d = c - u'a' + 10;
-        else if (hex && c >= u'A' && c <= u'F')
-            d = c - u'A' + 10;
-        if (d < 0)
+        const int d = HexDigit(s[i].unicode());
+        if (d < 0 || (!hex && d > 9))
             return std::nullopt;
         value = value * (hex ? 16 : 10) + uint64_t(d);
         if (value > limit)
@@ -167,21 +173,11 @@ std::optional<QByteArray> ParseHex(QStringView s)
         return std::nullopt;
     QByteArray out(s.size() / 2, Qt::Uninitialized);
     for (qsizetype i = 0; i < s.size(); i += 2) {
-        int byte = 0;
-        for (qsizetype j = i; j < i + 2; ++j) {
-            const char16_t c = s[j].unicode();
-            int d;
-            if (c >= u'0' && c <= u'9')
-                d = c - u'0';
-            else if (c >= u'A' && c <= u'F')
-                d = c - u'A' + 10;
-            else if (c >= u'a' && c <= u'f')
-                d = c - u'a' + 10;
-            else
-                return std::nullopt;
-            byte = byte * 16 + d;
-        }
-        out[i / 2] = char(byte);
+        const int high = HexDigit(s[i].unicode());
+        const int low = HexDigit(s[i + 1].unicode());
+        if (high < 0 || low < 0)
+            return std::nullopt;
+        out[i / 2] = char(high * 16 + low);
     }
     return out;
 }
@@ -219,6 +215,18 @@ bool ControlPlace(const QObject* control, const QString& key, QString& section, 
     section = OwnerName(control);
     name = key.isEmpty() ? control->objectName() : key;
     return !section.isEmpty() && !name.isEmpty();
+}
+
+// The whole content of an existing file; EFileError when it cannot be read.
+QByteArray ReadWholeFile(const QString& fileName)
+{
+    QFile file(fileName);
+    QByteArray bytes;
+    if (file.open(QIODevice::ReadOnly))
+        bytes = file.readAll();
+    if (!file.isOpen() || file.error() != QFileDevice::NoError)
+        throw EFileError(QStringLiteral("Die Datei \"%1\" kann nicht gelesen werden.").arg(fileName));
+    return bytes;
 }
 
 } // namespace
@@ -334,12 +342,7 @@ TMyMemIniFile::TMyMemIniFile(const QString& fileName) : TMyMemIniFile(fileName, 
 {
     if (!QFile::exists(fileName))
         return;
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
-        throw EFileError(QStringLiteral("Die Datei \"%1\" kann nicht gelesen werden.").arg(fileName));
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        throw EFileError(QStringLiteral("Die Datei \"%1\" kann nicht gelesen werden.").arg(fileName));
+    const QByteArray bytes = ReadWholeFile(fileName);
 
     QString text;
     if (StartsWith(bytes, "\xEF\xBB\xBF", 3)) {
@@ -362,11 +365,8 @@ std::unique_ptr<TMyMemIniFile> TMyMemIniFile::CreateFromWideStringFile(const QSt
 {
     std::unique_ptr<TMyMemIniFile> ini(new TMyMemIniFile(fileName, TNoLoad{}));
     ini->FData->Encoding = TEncoding::Utf16LE;
-    QFile file(fileName);
-    if (file.exists()) {
-        if (!file.open(QIODevice::ReadOnly))
-            throw EFileError(QStringLiteral("Die Datei \"%1\" kann nicht gelesen werden.").arg(fileName));
-        const QByteArray bytes = file.readAll();
+    if (QFile::exists(fileName)) {
+        const QByteArray bytes = ReadWholeFile(fileName);
         if (bytes.size() > 2)
             ini->FData->Parse(FromUtf16(bytes, 2, false));
     }
@@ -732,32 +732,38 @@ void TMyMemIniFile::WriteCheckBoxes(const QObject* component, const std::array<u
         WriteData(section, name, value.data(), int32_t(value.size()));
 }
 
-void TMyMemIniFile::ReadCheckBox(QCheckBox* control, bool defaultValue) const
+void TMyMemIniFile::ReadChecked(QAbstractButton* control, bool defaultValue) const
 {
     QString section, name;
     if (ControlPlace(control, QString(), section, name))
         control->setChecked(ReadBoolean(section, name, defaultValue));
+}
+
+void TMyMemIniFile::WriteChecked(const QAbstractButton* control)
+{
+    QString section, name;
+    if (ControlPlace(control, QString(), section, name))
+        WriteBoolean(section, name, control->isChecked());
+}
+
+void TMyMemIniFile::ReadCheckBox(QCheckBox* control, bool defaultValue) const
+{
+    ReadChecked(control, defaultValue);
 }
 
 void TMyMemIniFile::WriteCheckBox(const QCheckBox* control)
 {
-    QString section, name;
-    if (ControlPlace(control, QString(), section, name))
-        WriteBoolean(section, name, control->isChecked());
+    WriteChecked(control);
 }
 
 void TMyMemIniFile::ReadRadioButton(QRadioButton* control, bool defaultValue) const
 {
-    QString section, name;
-    if (ControlPlace(control, QString(), section, name))
-        control->setChecked(ReadBoolean(section, name, defaultValue));
+    ReadChecked(control, defaultValue);
 }
 
 void TMyMemIniFile::WriteRadioButton(const QRadioButton* control)
 {
-    QString section, name;
-    if (ControlPlace(control, QString(), section, name))
-        WriteBoolean(section, name, control->isChecked());
+    WriteChecked(control);
 }
 
 void TMyMemIniFile::ReadComboBox(QComboBox* control, const QString& defaultText) const
@@ -779,13 +785,21 @@ void TMyMemIniFile::WriteComboBox(const QComboBox* control)
         WriteString(section, name, control->currentText());
 }
 
-void TMyMemIniFile::ReadPageControl(QTabWidget* control, int32_t defaultIndex) const
+std::optional<int32_t> TMyMemIniFile::ReadIndex(const QObject* control, int32_t count,
+                                                int32_t defaultIndex) const
 {
     QString section, name;
     if (!ControlPlace(control, QString(), section, name))
-        return;
+        return std::nullopt;
     const int32_t index = ReadInteger(section, name, defaultIndex);
-    control->setCurrentIndex(index >= 0 && index < control->count() ? index : defaultIndex);
+    return index >= 0 && index < count ? index : defaultIndex;
+}
+
+void TMyMemIniFile::ReadPageControl(QTabWidget* control, int32_t defaultIndex) const
+{
+    if (control)
+        if (const auto index = ReadIndex(control, control->count(), defaultIndex))
+            control->setCurrentIndex(*index);
 }
 
 void TMyMemIniFile::WritePageControl(const QTabWidget* control)
@@ -797,11 +811,9 @@ void TMyMemIniFile::WritePageControl(const QTabWidget* control)
 
 void TMyMemIniFile::ReadTabControl(QTabBar* control, int32_t defaultIndex) const
 {
-    QString section, name;
-    if (!ControlPlace(control, QString(), section, name))
-        return;
-    const int32_t index = ReadInteger(section, name, defaultIndex);
-    control->setCurrentIndex(index >= 0 && index < control->count() ? index : defaultIndex);
+    if (control)
+        if (const auto index = ReadIndex(control, control->count(), defaultIndex))
+            control->setCurrentIndex(*index);
 }
 
 void TMyMemIniFile::WriteTabControl(const QTabBar* control)

@@ -7,7 +7,9 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 
+class QAbstractButton;
 class QCheckBox;
 class QComboBox;
 class QDate;
@@ -108,6 +110,10 @@ private:
     {
     };
     TMyMemIniFile(const QString& fileName, TNoLoad);
+    void ReadChecked(QAbstractButton* control, bool defaultValue) const;
+    void WriteChecked(const QAbstractButton* control);
+    // The stored index when it lies in 0..count-1, else defaultIndex; none when the control has no place.
+    std::optional<int32_t> ReadIndex(const QObject* control, int32_t count, int32_t defaultIndex) const;
 
     std::unique_ptr<TData> FData;
 };
