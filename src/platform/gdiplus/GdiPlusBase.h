@@ -600,6 +600,11 @@ PathGeometry Flattened(const PathGeometry& geometry, const QTransform* matrix, f
 QPainterPath StrokeArea(const TGPPen& pen, const PathGeometry& worldPath, const QTransform& worldToDevice);
 // The brush a pen paints its area with.
 const TGPBrush& PenBrush(const TGPPen& pen);
+// The area of the stroke as closed figures (outer contour before inner), in
+// the coordinates after matrix, flattened to flatness.
+PathGeometry WidenGeometry(const PathGeometry& source, const TGPPen& pen, const QTransform* matrix, float flatness);
+// The boundary of the winding fill of source, flattened first.
+PathGeometry OutlineGeometry(const PathGeometry& source, const QTransform* matrix, float flatness);
 
 // --- images (GdiPlusImaging)
 // The pixels a graphics on this image paints into; null when the image has none (metafiles).
