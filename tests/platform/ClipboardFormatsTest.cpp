@@ -78,7 +78,8 @@ TEST(ClipboardFormats, DroppedFilesAreTheLocalUrlsInOrder)
     QMimeData data;
     data.setData(QStringLiteral("text/uri-list"),
                  QByteArray("file:///tmp/z.png\r\nhttp://example.org/a.png\r\nfile:///tmp/b%20c.txt\r\n"));
-    EXPECT_EQ(MimeDroppedFiles(&data), QStringList({QStringLiteral("/tmp/z.png"), QStringLiteral("/tmp/b c.txt")}));
+    EXPECT_EQ(MimeDroppedFiles(&data),
+              QStringList({QStringLiteral("/tmp/z.png"), QStringLiteral("/tmp/b c.txt")}));
     EXPECT_TRUE(MimeHasFormat(&data, CF_HDROP));
 
     QMimeData remoteOnly;

@@ -59,7 +59,8 @@ TClipboardFormat RegisterClipboardFormat(const QString& Name)
 QString RegisteredFormatMimeType(TClipboardFormat Format)
 {
     const FormatRegistry& registry = Registry();
-    if (Format < FirstRegisteredClipboardFormat || Format - FirstRegisteredClipboardFormat >= registry.MimeById.size())
+    if (Format < FirstRegisteredClipboardFormat ||
+        Format - FirstRegisteredClipboardFormat >= registry.MimeById.size())
         return QString();
     return registry.MimeById[Format - FirstRegisteredClipboardFormat];
 }
@@ -75,7 +76,8 @@ bool MimeHasFormat(const QMimeData* Data, TClipboardFormat Format)
     case CF_BITMAP:
         return Data->hasImage();
     case CF_METAFILEPICT:
-        return Data->hasFormat(QStringLiteral("image/x-emf")) || Data->hasFormat(QStringLiteral("image/x-wmf"));
+        return Data->hasFormat(QStringLiteral("image/x-emf")) ||
+               Data->hasFormat(QStringLiteral("image/x-wmf"));
     case CF_HDROP:
         return !MimeDroppedFiles(Data).isEmpty();
     default:
