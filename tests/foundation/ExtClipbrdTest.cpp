@@ -301,3 +301,176 @@ TEST(ExtClipbrd, GlobalInstance)
     EXPECT_EQ(ExtClipboard(), third);
     DoneExtClipbrd();
 }
+
+// ---------------------------------------------------------------- a second process
+
+namespace {
+
+const char* const ChildModeVariable = "QOR_CLIPBOARD_CHILD";
+const char* const ChildTest = "ExtClipbrdProcess.DISABLED_Child";
+
+struct PrivateBlock
+{
+    QString Name;
+    QByteArray Bytes;
+};
+
+// The four private formats, with contents in which any changed, lost or added byte shows;
+// one block is large enough to travel in pieces.
+std::vector<PrivateBlock> PrivateBlocks()
+{
+    QByteArray large(1 << 20, '\0');
+    for (qsizetype i = 0; i < large.size(); ++i)
+        large[i] = char((i * 7 + i / 251) & 0xFF);
+    return {{QStringLiteral("Mox: Vyb-Field"), AllBytes() + QByteArray(3, '\0')},
+            {QStringLiteral("Mox: Qor-Field"), large},
+            {QStringLiteral("Mox: FormText"), Bytes({0, 0, 0x0A, 0x0D, 0xFF, 0})}};
+}
+
+QString HtmlSample()
+{
+    return QString::fromUtf8("<p>Grüße – \xF0\x9F\x98\x80</p>");
+}
+
+void PrintLine(const QByteArray& line)
+{
+    std::fwrite(line.constData(), 1, size_t(line.size()), stdout);
+    std::fputc('\n', stdout);
+    std::fflush(stdout);
+}
+
+// Reads lines until one starts with prefix; empty on timeout or end of output.
+QByteArray WaitForLine(QProcess& process, const QByteArray& prefix, int timeoutMs)
+{
+    QDeadlineTimer deadline(timeoutMs);
+    for (;;) {
+        while (process.canReadLine()) {
+            const QByteArray line = process.readLine().trimmed();
+            if (line.startsWith(prefix))
+                return line;
+        }
+        if (deadline.hasExpired() || process.state() == QProcess::NotRunning)
+            return QByteArray();
+        process.waitForReadyRead(int(std::max<qint64>(1, std::min<qint64>(deadline.remainingTime(), 200))));
+    }
+}
+
+// Ends the process when the test leaves, however it leaves.
+struct ProcessGuard
+{
+    QProcess Process;
+    ~ProcessGuard()
+    {
+        if (Process.state() == QProcess::NotRunning)
+            return;
+        Process.terminate();
+        if (!Process.waitForFinished(3000)) {
+            Process.kill();
+            Process.waitForFinished(3000);
+        }
+    }
+};
+
+void StartChild(QProcess& process, const QByteArray& display, const QString& mode)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("DISPLAY"), QStringLiteral(":") + QString::fromLatin1(display));
+    env.insert(QString::fromLatin1(ChildModeVariable), mode);
+    env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    process.setProcessEnvironment(env);
+    process.setProcessChannelMode(QProcess::SeparateChannels);
+    process.start(QCoreApplication::applicationFilePath(),
+                  {QStringLiteral("-platform"), QStringLiteral("xcb"),
+                   QStringLiteral("--gtest_also_run_disabled_tests"),
+                   QStringLiteral("--gtest_filter=") + QString::fromLatin1(ChildTest)});
+}
+
+} // namespace
+
+// Run by the test below in a child process on an X server: the writer puts the private
+// formats on the clipboard and serves them until its input closes; the reader prints them.
+TEST(ExtClipbrdProcess, DISABLED_Child)
+{
+    const QByteArray mode = qgetenv(ChildModeVariable);
+    if (mode.isEmpty())
+        GTEST_SKIP() << "runs only as a child process";
+    ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb"));
+    InitExtClipbrd();
+    TExtClipboard clipboard;
+    const std::vector<PrivateBlock> blocks = PrivateBlocks();
+
+    if (mode == "writer") {
+        clipboard.Open();
+        for (const PrivateBlock& block : blocks) {
+            QBuffer stream;
+            stream.setData(block.Bytes);
+            clipboard.SetMemoryStream(RegisterClipboardFormat(block.Name), &stream);
+        }
+        clipboard.AddHtmlText(HtmlSample());
+        clipboard.Close();
+        PrintLine("CLIP:READY");
+
+        QEventLoop loop;
+        QSocketNotifier input(STDIN_FILENO, QSocketNotifier::Read);
+        QObject::connect(&input, &QSocketNotifier::activated, &loop, [&] {
+            char buffer[256];
+            if (::read(STDIN_FILENO, buffer, sizeof buffer) <= 0)
+                loop.quit();
+        });
+        QTimer::singleShot(60000, &loop, &QEventLoop::quit);
+        loop.exec();
+        return;
+    }
+
+    for (size_t i = 0; i < blocks.size(); ++i) {
+        QBuffer stream;
+        const bool found = clipboard.GetMemoryStream(RegisterClipboardFormat(blocks[i].Name), &stream);
+        PrintLine("CLIP:" + QByteArray::number(qulonglong(i)) + "=" + (found ? stream.data().toHex() : "-"));
+    }
+    PrintLine("CLIP:html=" + clipboard.AsHtmlText().toUtf8().toHex());
+}
+
+TEST(ExtClipbrdProcess, SecondProcessReadsThePrivateFormats)
+{
+    if (!QFileInfo::exists(QStringLiteral("/usr/bin/Xvfb")))
+        GTEST_SKIP() << "needs /usr/bin/Xvfb";
+
+    // the server picks a free display and names it on its output once it accepts clients
+    ProcessGuard server;
+    server.Process.start(QStringLiteral("/usr/bin/Xvfb"),
+                         {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-nolisten"),
+                          QStringLiteral("tcp"), QStringLiteral("-screen"), QStringLiteral("0"),
+                          QStringLiteral("320x240x24")});
+    ASSERT_TRUE(server.Process.waitForStarted(10000));
+    const QByteArray display = WaitForLine(server.Process, "", 20000);
+    ASSERT_FALSE(display.isEmpty()) << server.Process.readAllStandardError().toStdString();
+
+    ProcessGuard writer;
+    StartChild(writer.Process, display, QStringLiteral("writer"));
+    ASSERT_FALSE(WaitForLine(writer.Process, "CLIP:READY", 30000).isEmpty())
+        << writer.Process.readAllStandardError().toStdString();
+
+    ProcessGuard reader;
+    StartChild(reader.Process, display, QStringLiteral("reader"));
+    ASSERT_TRUE(reader.Process.waitForFinished(30000));
+    EXPECT_EQ(reader.Process.exitCode(), 0) << reader.Process.readAllStandardError().toStdString();
+    std::map<QByteArray, QByteArray> read;
+    for (const QByteArray& line : reader.Process.readAllStandardOutput().split('\n')) {
+        const QByteArray trimmed = line.trimmed();
+        const qsizetype equals = trimmed.indexOf('=');
+        if (trimmed.startsWith("CLIP:") && equals > 0)
+            read[trimmed.mid(5, equals - 5)] = trimmed.mid(equals + 1);
+    }
+
+    writer.Process.closeWriteChannel();
+    EXPECT_TRUE(writer.Process.waitForFinished(10000));
+    EXPECT_EQ(writer.Process.exitCode(), 0);
+
+    const std::vector<PrivateBlock> blocks = PrivateBlocks();
+    for (size_t i = 0; i < blocks.size(); ++i) {
+        const QByteArray got = QByteArray::fromHex(read[QByteArray::number(qulonglong(i))]);
+        EXPECT_EQ(got.size(), blocks[i].Bytes.size()) << blocks[i].Name.toStdString();
+        EXPECT_TRUE(got == blocks[i].Bytes) << blocks[i].Name.toStdString();
+    }
+    EXPECT_EQ(QString::fromUtf8(QByteArray::fromHex(read["html"])), HtmlSample());
+}
