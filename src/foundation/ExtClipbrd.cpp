@@ -137,7 +137,7 @@ QMimeData* TClipboard::Pending()
 
 void TClipboard::Adding()
 {
-    if (FOpenRefCount > 0 && !FEmptied) {
+    if (!FEmptied) {
         FPending = std::make_unique<QMimeData>();
         FEmptied = true;
     }

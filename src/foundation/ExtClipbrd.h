@@ -45,13 +45,15 @@ public:
 protected:
     // What the clipboard holds, with the writes of the open bracket.
     const QMimeData* Current() const;
-    // The content being built; starts as a copy of the clipboard unless emptied.
-    QMimeData* Pending();
-    void Adding();
-    // Raises EClipboardError for a format that is not registered.
+    // Add keeps the formats already there; otherwise the first write of a bracket empties
+    // the clipboard. Raises EClipboardError for a format that is not registered.
     void PutData(TClipboardFormat Format, const QByteArray& Bytes, bool Add);
 
 private:
+    // The content being built; starts as a copy of the clipboard unless emptied.
+    QMimeData* Pending();
+    void Adding();
+
     ClipboardBackend* FBackend;
     int32_t FOpenRefCount = 0;
     bool FEmptied = false;
