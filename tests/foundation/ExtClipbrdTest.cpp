@@ -316,7 +316,7 @@ struct PrivateBlock
 };
 
 // The four private formats, with contents in which any changed, lost or added byte shows;
-// one block is large enough to travel in pieces.
+// one block is large enough to need several transfers.
 std::vector<PrivateBlock> PrivateBlocks()
 {
     QByteArray large(1 << 20, '\0');
