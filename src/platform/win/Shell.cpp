@@ -1,6 +1,9 @@
 #include "platform/win/Shell.h"
 
+#include <QtCore/QDir>
 #include <QtCore/QFile>
+#include <QtCore/QFileInfo>
+#include <QtCore/QStandardPaths>
 #include <QtCore/QUrl>
 #include <QtGui/QDesktopServices>
 
@@ -31,5 +34,16 @@ bool ShellOpenUrl(QWidget* owner, const QString& url)
 
 bool MoveToTrash(const QString& path)
 {
-    return !path.isEmpty() && QFile::moveToTrash(path);
+    if (path.isEmpty() || !QFileInfo::exists(path))
+        return false;
+    // Without the XDG data folder Qt cannot set up the user's trash and moves the file into "files" below
+    // the current folder instead; make sure the folder is there, else refuse.
+    const QString dataHome = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    if (dataHome.isEmpty() || !QDir().mkpath(dataHome))
+        return false;
+    const QFileInfo trash(dataHome + QStringLiteral("/Trash"));
+    if (trash.exists() && !trash.isDir())
+        return false;
+    QString inTrash;
+    return QFile::moveToTrash(path, &inTrash) && QFileInfo(inTrash).isAbsolute();
 }

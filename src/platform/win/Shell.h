@@ -15,5 +15,6 @@ void SetUrlOpener(TUrlOpener opener);
 TUrlOpener DesktopUrlOpener();
 bool ShellOpenUrl(QWidget* owner, const QString& url);
 
-// Moves a file or folder to the user's trash; true on success.
+// Moves a file or folder to the user's trash; true on success. The XDG data folder is created when
+// missing; without it nothing is moved.
 bool MoveToTrash(const QString& path);

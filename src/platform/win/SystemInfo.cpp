@@ -13,8 +13,8 @@ uint64_t AvailablePhysicalMemory()
     QFile file(QStringLiteral("/proc/meminfo"));
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
         return 0;
-    while (!file.atEnd()) {
-        const QByteArray line = file.readLine();
+    // procfs files report no size, so read until the end instead of asking atEnd()
+    for (const QByteArray& line : file.readAll().split('\n')) {
         if (!line.startsWith("MemAvailable:"))
             continue;
         const QList<QByteArray> parts = line.mid(13).simplified().split(' ');
