@@ -83,9 +83,9 @@ void RegisterCursors()
         QPoint HotSpot;
     };
     static const TCursorDef defs[] = {
-        {98, "CR_HANDZU", {16, 16}},   {99, "CR_HAND", {16, 14}},    {100, "CR_MOVE", {16, 16}},
-        {101, "CR_ROTATE", {16, 16}},  {102, "CR_ADDOBJ", {8, 8}},   {103, "CR_CENTER", {16, 16}},
-        {104, "CR_ZOOMIN", {11, 11}},  {105, "CR_ZOOMOUT", {11, 11}}, {106, "CR_EDITCROSS", {15, 15}},
+        {98, "CR_HANDZU", {16, 16}},  {99, "CR_HAND", {16, 14}},     {100, "CR_MOVE", {16, 16}},
+        {101, "CR_ROTATE", {16, 16}}, {102, "CR_ADDOBJ", {8, 8}},    {103, "CR_CENTER", {16, 16}},
+        {104, "CR_ZOOMIN", {11, 11}}, {105, "CR_ZOOMOUT", {11, 11}}, {106, "CR_EDITCROSS", {15, 15}},
         {107, "CR_PIPETTE", {1, 30}},
     };
     for (const TCursorDef& def : defs)
@@ -351,15 +351,24 @@ void CloseDebugProtocol()
 const std::array<TColorEntry, 18>& ColorEntries()
 {
     static const std::array<TColorEntry, 18> entries = {{
-        {0x000000, QStringLiteral("Schwarz")},   {0x000080, QStringLiteral("Dunkelrot")},
-        {0x008000, QStringLiteral("Dunkelgrün")}, {0x008080, QStringLiteral("Ocker")},
-        {0x800000, QStringLiteral("Dunkelblau")}, {0x800080, QStringLiteral("Purpurrot")},
-        {0x808000, QStringLiteral("Blaugrün")},   {0x808080, QStringLiteral("Grau")},
-        {0xC0C0C0, QStringLiteral("Hellgrau")},   {0x0000FF, QStringLiteral("Rot")},
-        {0x00FF00, QStringLiteral("Grün")},       {0x00FFFF, QStringLiteral("Gelb")},
-        {0xFF0000, QStringLiteral("Blau")},       {0xFF00FF, QStringLiteral("Lila")},
-        {0xFFFF00, QStringLiteral("Aquamarin")},  {0xFFFFFF, QStringLiteral("Weiß")},
-        {clNone, QStringLiteral("Vorgabe")},      {clWindowText, QStringLiteral("Windows")},
+        {0x000000, QStringLiteral("Schwarz")},
+        {0x000080, QStringLiteral("Dunkelrot")},
+        {0x008000, QStringLiteral("Dunkelgrün")},
+        {0x008080, QStringLiteral("Ocker")},
+        {0x800000, QStringLiteral("Dunkelblau")},
+        {0x800080, QStringLiteral("Purpurrot")},
+        {0x808000, QStringLiteral("Blaugrün")},
+        {0x808080, QStringLiteral("Grau")},
+        {0xC0C0C0, QStringLiteral("Hellgrau")},
+        {0x0000FF, QStringLiteral("Rot")},
+        {0x00FF00, QStringLiteral("Grün")},
+        {0x00FFFF, QStringLiteral("Gelb")},
+        {0xFF0000, QStringLiteral("Blau")},
+        {0xFF00FF, QStringLiteral("Lila")},
+        {0xFFFF00, QStringLiteral("Aquamarin")},
+        {0xFFFFFF, QStringLiteral("Weiß")},
+        {clNone, QStringLiteral("Vorgabe")},
+        {clWindowText, QStringLiteral("Windows")},
     }};
     return entries;
 }

@@ -116,9 +116,22 @@ void CloseDebugProtocol();
 
 // ---------------------------------------------------------------- shared types
 
-enum TDlgPos { poDefault, poScreenCenter, poAppCenter, poParentCenter, poActiveCenter };
-enum TBoolState { bsFalse, bsTrue, bsIndefinite };
-enum THitArea {
+enum TDlgPos
+{
+    poDefault,
+    poScreenCenter,
+    poAppCenter,
+    poParentCenter,
+    poActiveCenter
+};
+enum TBoolState
+{
+    bsFalse,
+    bsTrue,
+    bsIndefinite
+};
+enum THitArea
+{
     haNoHit,
     haTLeft,
     haTop,
@@ -167,7 +180,13 @@ private:
 class TFormatArg
 {
 public:
-    enum TKind { fkInt32, fkInt64, fkFloat, fkString };
+    enum TKind
+    {
+        fkInt32,
+        fkInt64,
+        fkFloat,
+        fkString
+    };
     TFormatArg(int32_t v) : FKind(fkInt32), FInt(v) {}
     TFormatArg(uint32_t v) : FKind(fkInt64), FInt(v) {}
     TFormatArg(int64_t v) : FKind(fkInt64), FInt(v) {}

@@ -252,7 +252,8 @@ void DrawMenuItemEx(const QAction* Item, TCanvas* Canvas, const TRect& Rect, TOw
     p->setPen(ColorOf(selected ? clHighlightText : enabled ? clMenuText : clGrayText));
     const QRect caption(column.right() + 1 + 2, r.top(), r.right() - column.right() - 2, r.height());
     const uint32_t flags = DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_EXPANDTABS;
-    DrawTextFlags(p, Item ? Item->text() : QString(), caption, flags | ((State & odNoAccel) ? DT_HIDEPREFIX : 0));
+    DrawTextFlags(p, Item ? Item->text() : QString(), caption,
+                  flags | ((State & odNoAccel) ? DT_HIDEPREFIX : 0));
     const QString shortcut = Item ? Item->shortcut().toString(QKeySequence::NativeText) : QString();
     if (!shortcut.isEmpty())
         DrawTextFlags(p, shortcut, caption.adjusted(0, 0, -10, 0),

@@ -17,7 +17,8 @@ namespace {
 
 [[noreturn]] void FormatError(const QString& fmt)
 {
-    throw EConvertError(QStringLiteral("Das Format \"%1\" ist ungültig oder passt nicht zu den Argumenten.").arg(fmt));
+    throw EConvertError(
+        QStringLiteral("Das Format \"%1\" ist ungültig oder passt nicht zu den Argumenten.").arg(fmt));
 }
 
 // Inserts sep after every third digit from the right.

@@ -23,8 +23,7 @@ TCryptClass::TCryptClass(const QString& Password) : TCryptClass(UnicodeToAnsi(Pa
 
 TCryptClass::TCryptClass(const QByteArray& Password)
     : FPassword(Password), FKey(crypto::DeriveRc4Key(Password))
-{
-}
+{}
 
 void TCryptClass::Transform(char* data, qsizetype size)
 {
@@ -75,8 +74,8 @@ QByteArray TCryptClass::DecryptString(QByteArray& Data)
 QString DefaultCipherPassPhrase()
 {
     // built at run time from its character codes, as the program's other hidden texts are
-    static const float codes[] = {81, 111, 114, 53, 45, 71, 97, 108, 101, 114,
-                                  105, 101, 45, 50, 48, 50, 54, 33, 35};
+    static const float codes[] = {81,  111, 114, 53, 45, 71, 97, 108, 101, 114,
+                                  105, 101, 45,  50, 48, 50, 54, 33,  35};
     return FloatArrayToStr(codes, static_cast<int32_t>(std::size(codes)) - 1);
 }
 

@@ -1,5 +1,6 @@
 #include "foundation/Basics.h"
 
+#include "TestSupport.h"
 #include "foundation/StringList.h"
 #include "platform/gdiplus/GdiPlusBase.h"
 #include "platform/win/Canvas.h"
@@ -7,7 +8,6 @@
 #include "platform/win/Folders.h"
 #include "platform/win/Shell.h"
 #include "platform/win/UserName.h"
-#include "TestSupport.h"
 
 #include <QtCore/QBuffer>
 #include <QtCore/QDir>
@@ -38,7 +38,8 @@ protected:
         ASSERT_TRUE(FRoot.isValid());
         for (const char* name : kVars) {
             const QByteArray value = qgetenv(name);
-            FSaved.push_back(qEnvironmentVariableIsSet(name) ? std::optional<QByteArray>(value) : std::nullopt);
+            FSaved.push_back(qEnvironmentVariableIsSet(name) ? std::optional<QByteArray>(value)
+                                                             : std::nullopt);
         }
         Home = FRoot.filePath("home");
         QDir().mkpath(Home);
@@ -129,13 +130,15 @@ TEST_F(BasicsStartUp, UnwritableProgramFolderRaisesNothing)
     QFile::setPermissions(ProgramFolder, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
     EXPECT_NO_THROW(InitBasics(ProgramFolder + "/Qor5_Main", {"-Debug"}));
     DoneBasics();
-    QFile::setPermissions(ProgramFolder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    QFile::setPermissions(ProgramFolder,
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 }
 
 TEST_F(BasicsStartUp, CommandLineParameters)
 {
     const QString longPath = "/" + QString(299, u'p');
-    InitBasics(ProgramFolder + "/Qor5_Main", {"-prog=Qor", "-FILE=/x.kvl", "-DEBUGGING", "-context=" + longPath});
+    InitBasics(ProgramFolder + "/Qor5_Main",
+               {"-prog=Qor", "-FILE=/x.kvl", "-DEBUGGING", "-context=" + longPath});
     EXPECT_TRUE(HasParam("-Debug"));
     EXPECT_TRUE(DebugMode);
     EXPECT_TRUE(HasParam("-PROG"));
@@ -175,8 +178,8 @@ TEST(Basics, ScreenScalingRoundsHalvesAwayFromZero)
     {
         int32_t PPI, Value, Scaled, Unscaled;
     } cases[] = {
-        {96, 10, 10, 10},  {96, 15, 15, 15},   {120, 2, 3, 2},   {120, 10, 13, 8},  {120, -2, -3, -2},
-        {144, 3, 5, 2},    {144, 10, 15, 7},   {144, 15, 23, 10}, {144, -3, -5, -2}, {144, 5, 8, 3},
+        {96, 10, 10, 10}, {96, 15, 15, 15}, {120, 2, 3, 2},    {120, 10, 13, 8},  {120, -2, -3, -2},
+        {144, 3, 5, 2},   {144, 10, 15, 7}, {144, 15, 23, 10}, {144, -3, -5, -2}, {144, 5, 8, 3},
     };
     for (const auto& c : cases) {
         SetScreenPPI(c.PPI);
@@ -256,14 +259,10 @@ TEST_F(BasicsGerman, TextAndNumberExamples)
     {
         int64_t Got, Want;
     } numbers[] = {
-        {StrToIntDefEx("1.234 Stück", 0), 1234},
-        {StrToIntDefEx("Stück", -1), -1},
-        {StrToIntDefEx("-12 m", 0), -12},
-        {StrToIntDefEx("1-2", 7), 7},
-        {CharAt("abc", 0).unicode(), 0},
-        {CharAt("abc", 4).unicode(), 0},
-        {IndexOfColorEntry(clWhite), 15},
-        {IndexOfColorEntry(0x123456), -1},
+        {StrToIntDefEx("1.234 Stück", 0), 1234}, {StrToIntDefEx("Stück", -1), -1},
+        {StrToIntDefEx("-12 m", 0), -12},        {StrToIntDefEx("1-2", 7), 7},
+        {CharAt("abc", 0).unicode(), 0},         {CharAt("abc", 4).unicode(), 0},
+        {IndexOfColorEntry(clWhite), 15},        {IndexOfColorEntry(0x123456), -1},
         {IndexOfColorEntry(clNone), 16},
     };
     for (const auto& n : numbers)
@@ -286,7 +285,9 @@ TEST(Basics, FormatRejectsArgumentsThatDoNotFit)
         [] { return Format("%d", {1.5}); },
         [] { return Format("%q", {1}); },
         [] { return Format("100%", {}); },
-        [] { return Format("%.*d", {QStringLiteral("3"), 1}); },
+        [] {
+            return Format("%.*d", {QStringLiteral("3"), 1});
+        },
     };
     for (const auto& op : bad)
         EXPECT_THROW(op(), EConvertError);
@@ -313,7 +314,7 @@ TEST(Basics, Geometry)
     {
         int32_t X, Y;
         THitArea Want;
-    } zones[] = {{7, 35, haLeft},     {6, 35, haNoHit},  {7, 7, haTLeft},    {60, 35, haCenter},
+    } zones[] = {{7, 35, haLeft},     {6, 35, haNoHit},   {7, 7, haTLeft},    {60, 35, haCenter},
                  {113, 63, haBRight}, {60, 63, haBottom}, {114, 35, haNoHit}, {112, 8, haTRight}};
     for (const auto& z : zones)
         EXPECT_EQ(GetRectZone(r, z.X, z.Y, 3, 4), z.Want) << z.X << "," << z.Y;
@@ -441,7 +442,8 @@ TEST(Basics, FormsAndControls)
     main.setGeometry(100, 100, 400, 300);
     dialog.resize(200, 100);
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
-    const QPoint onScreen(screen.left() + (screen.width() - 200) / 2, screen.top() + (screen.height() - 100) / 2);
+    const QPoint onScreen(screen.left() + (screen.width() - 200) / 2,
+                          screen.top() + (screen.height() - 100) / 2);
 
     CenterForm(&dialog, poParentCenter); // no owner and no main form: the screen
     EXPECT_EQ(dialog.pos(), onScreen);
@@ -461,7 +463,8 @@ TEST(Basics, GridCellColours)
     {
         TGridDrawState State;
         TColor Fill, Font;
-    } cases[] = {{0, 0x00FF00, 0x0000FF}, {gdFixed, 0x808080, 0x0000FF}, {gdSelected, clHighlight, clHighlightText}};
+    } cases[] = {
+        {0, 0x00FF00, 0x0000FF}, {gdFixed, 0x808080, 0x0000FF}, {gdSelected, clHighlight, clHighlightText}};
     for (const auto& c : cases) {
         image.fill(Qt::black);
         TCanvas canvas(&image);

@@ -1,7 +1,7 @@
 #include "foundation/CryptStuff.h"
+#include "TestSupport.h"
 #include "platform/crypto/StreamCipher.h"
 #include "platform/win/RegistryStore.h"
-#include "TestSupport.h"
 
 #include <QtCore/QBuffer>
 #include <QtCore/QTemporaryDir>

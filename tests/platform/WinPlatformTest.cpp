@@ -116,12 +116,12 @@ TEST(WinCursors, StandardIdsAndRegisteredPictures)
     {
         int32_t Id;
         Qt::CursorShape Shape;
-    } shapes[] = {{-2, Qt::ArrowCursor},      {-3, Qt::CrossCursor},      {-4, Qt::IBeamCursor},
-                  {-6, Qt::SizeBDiagCursor},  {-7, Qt::SizeVerCursor},    {-8, Qt::SizeFDiagCursor},
-                  {-9, Qt::SizeHorCursor},    {-11, Qt::WaitCursor},      {-12, Qt::DragMoveCursor},
-                  {-13, Qt::ForbiddenCursor}, {-14, Qt::SplitHCursor},    {-15, Qt::SplitVCursor},
-                  {-18, Qt::ForbiddenCursor}, {-19, Qt::BusyCursor},      {-21, Qt::PointingHandCursor},
-                  {-22, Qt::SizeAllCursor},   {0, Qt::ArrowCursor},       {9999, Qt::ArrowCursor}};
+    } shapes[] = {{-2, Qt::ArrowCursor},      {-3, Qt::CrossCursor},   {-4, Qt::IBeamCursor},
+                  {-6, Qt::SizeBDiagCursor},  {-7, Qt::SizeVerCursor}, {-8, Qt::SizeFDiagCursor},
+                  {-9, Qt::SizeHorCursor},    {-11, Qt::WaitCursor},   {-12, Qt::DragMoveCursor},
+                  {-13, Qt::ForbiddenCursor}, {-14, Qt::SplitHCursor}, {-15, Qt::SplitVCursor},
+                  {-18, Qt::ForbiddenCursor}, {-19, Qt::BusyCursor},   {-21, Qt::PointingHandCursor},
+                  {-22, Qt::SizeAllCursor},   {0, Qt::ArrowCursor},    {9999, Qt::ArrowCursor}};
     for (const auto& s : shapes)
         EXPECT_EQ(CursorRegistry::Instance().Cursor(s.Id).shape(), s.Shape) << s.Id;
 

@@ -12,13 +12,13 @@ QPalette::ColorRole SystemRole(uint32_t index, QPalette::ColorGroup& group)
 {
     group = QPalette::Active;
     switch (index) {
-    case 4: // menu
+    case 4:  // menu
     case 15: // button face
     case 30: // menu bar
         return QPalette::Button;
     case 5: // window
         return QPalette::Base;
-    case 7: // menu text
+    case 7:  // menu text
     case 18: // button text
         return QPalette::ButtonText;
     case 13: // highlight

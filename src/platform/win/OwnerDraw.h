@@ -25,7 +25,8 @@ constexpr uint32_t DT_END_ELLIPSIS = 0x8000;
 constexpr uint32_t DT_HIDEPREFIX = 0x00100000;
 
 // State of an owner-drawn item, as bits.
-enum TOwnerDrawStateFlag : uint32_t {
+enum TOwnerDrawStateFlag : uint32_t
+{
     odSelected = 0x001,
     odGrayed = 0x002,
     odDisabled = 0x004,
@@ -40,7 +41,8 @@ enum TOwnerDrawStateFlag : uint32_t {
 using TOwnerDrawState = uint32_t;
 
 // State of a grid cell, as bits.
-enum TGridDrawStateFlag : uint32_t {
+enum TGridDrawStateFlag : uint32_t
+{
     gdSelected = 0x01,
     gdFocused = 0x02,
     gdFixed = 0x04,
@@ -50,7 +52,12 @@ enum TGridDrawStateFlag : uint32_t {
 };
 using TGridDrawState = uint32_t;
 
-enum TGridDrawingStyle { gdsClassic, gdsThemed, gdsGradient };
+enum TGridDrawingStyle
+{
+    gdsClassic,
+    gdsThemed,
+    gdsGradient
+};
 
 // The colour of a TColor; system colours come from the application's palette.
 QColor ColorOf(TColor color);

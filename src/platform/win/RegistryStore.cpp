@@ -37,8 +37,7 @@ TRegistryStore::TRegistryStore() : TRegistryStore(UserStoreFileName()) {}
 
 TRegistryStore::TRegistryStore(const QString& fileName)
     : FSettings(std::make_unique<QSettings>(fileName, QSettings::IniFormat))
-{
-}
+{}
 
 TRegistryStore::~TRegistryStore() = default;
 

@@ -39,7 +39,8 @@ int32_t FileVersionOf(const QString& fileName, uint16_t& major, uint16_t& minor,
     major = minor = release = build = 0;
     const QFileInfo info(fileName);
     const QString base = info.completeBaseName();
-    const bool own = info.isFile() && (base == QLatin1String("Qor5_Main") || base == QLatin1String("RykViewer"));
+    const bool own =
+        info.isFile() && (base == QLatin1String("Qor5_Main") || base == QLatin1String("RykViewer"));
     if (!own)
         return ERROR_RESOURCE_TYPE_NOT_FOUND;
     const QStringList parts = QStringLiteral(QOR_VERSION).split(u'.');
