@@ -14,6 +14,8 @@
 #include <QtCore/QFile>
 #include <QtCore/QLocale>
 #include <QtCore/QTemporaryDir>
+#include <QtGui/QAction>
+#include <QtGui/QIcon>
 #include <QtGui/QImage>
 #include <QtGui/QPixmap>
 #include <QtGui/QScreen>
@@ -193,6 +195,12 @@ TEST(Basics, ScreenScalingRoundsHalvesAwayFromZero)
     SetScreenPPI(96);
     EXPECT_FALSE(DpiScaling);
     EXPECT_EQ(ScaleDpi(3), 3);
+
+    QWidget form;
+    const int32_t screenPPI = std::lround(QGuiApplication::primaryScreen()->logicalDotsPerInch());
+    EXPECT_FLOAT_EQ(InitDpiScale(&form), screenPPI / 96.0f);
+    EXPECT_EQ(ScreenPPI, screenPPI);
+    SetScreenPPI(96);
 }
 
 namespace {
@@ -272,6 +280,9 @@ TEST_F(BasicsGerman, TextAndNumberExamples)
     EXPECT_DOUBLE_EQ(StrToFloatDefEx("-2,5E2", 0), -250);
     EXPECT_DOUBLE_EQ(StrToFloatDefEx("1.5", -1), -1);
     EXPECT_DOUBLE_EQ(StrToFloatDefEx("", 3), 3);
+    EXPECT_TRUE(SameTextStart("Hallo Welt", "Hallo Wald", 7));
+    EXPECT_FALSE(SameTextStart("Hallo Welt", "Hallo Wald", 8));
+    EXPECT_FALSE(SameTextStart("hallo", "Hallo", 3));
     EXPECT_TRUE(IsNumeric(""));
     EXPECT_FALSE(IsNumeric("12a"));
 }
@@ -454,6 +465,20 @@ TEST(Basics, FormsAndControls)
     CenterForm(&dialog, poDefault);
     EXPECT_EQ(dialog.pos(), QPoint(0, 0));
     SetMainForm(nullptr);
+}
+
+TEST(Basics, MenuItemFillsItsRowAndImageColumn)
+{
+    QImage image(120, 20, QImage::Format_ARGB32);
+    image.fill(Qt::black);
+    QAction item(QStringLiteral("&Öffnen"));
+    item.setShortcut(QKeySequence(QStringLiteral("Ctrl+O")));
+    TCanvas canvas(&image);
+    DrawMenuItemEx(&item, &canvas, Rect(0, 0, 120, 20), odSelected, QIcon(), QSize(16, 16));
+    canvas.Release();
+    EXPECT_EQ(QColor(image.pixel(10, 10)), ColorOf(clMenu));
+    EXPECT_EQ(QColor(image.pixel(0, 0)), ColorOf(clHighlight));
+    EXPECT_EQ(QColor(image.pixel(119, 19)), ColorOf(clHighlight));
 }
 
 TEST(Basics, GridCellColours)
