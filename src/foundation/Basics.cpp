@@ -54,7 +54,7 @@ std::unique_ptr<QFile>& DebugFile()
     return file;
 }
 
-const QString kMakerFolder = QStringLiteral("Tarnholm/");
+constexpr QLatin1String kMakerFolder("Tarnholm/");
 
 QString WithSlash(const QString& path)
 {
