@@ -1,6 +1,10 @@
+#include "foundation/Basics.h"
 #include "viewer/ViewerStart.h"
 
 int main(int argc, char** argv)
 {
-    return RunViewer(argc, argv);
+    InitBasics(argc, argv);
+    const int result = RunViewer(argc, argv);
+    DoneBasics();
+    return result;
 }
