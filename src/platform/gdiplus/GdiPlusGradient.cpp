@@ -20,20 +20,21 @@ struct ColorF
     float A, R, G, B;
 };
 
-ColorF ToColorF(ARGB c)
+inline ColorF ToColorF(ARGB c)
 {
     return {float(c >> 24), float((c >> 16) & 0xFF), float((c >> 8) & 0xFF), float(c & 0xFF)};
 }
 
-ColorF Lerp(const ColorF& a, const ColorF& b, float t)
+inline ColorF Lerp(const ColorF& a, const ColorF& b, float t)
 {
     return {a.A + (b.A - a.A) * t, a.R + (b.R - a.R) * t, a.G + (b.G - a.G) * t, a.B + (b.B - a.B) * t};
 }
 
-QRgb Premultiplied(const ColorF& c)
+inline QRgb Premultiplied(const ColorF& c)
 {
-    auto ch = [](float v) { return int(std::clamp(v, 0.0f, 255.0f) + 0.5f); };
-    return qPremultiply(qRgba(ch(c.R), ch(c.G), ch(c.B), ch(c.A)));
+    const float alpha = std::clamp(c.A, 0.0f, 255.0f), k = alpha / 255;
+    auto ch = [k](float v) { return uint32_t(std::clamp(v, 0.0f, 255.0f) * k + 0.5f); };
+    return (uint32_t(alpha + 0.5f) << 24) | (ch(c.R) << 16) | (ch(c.G) << 8) | ch(c.B);
 }
 
 // The segment of ascending positions that holds t, and t's fraction in it.
