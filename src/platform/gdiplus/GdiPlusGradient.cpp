@@ -95,7 +95,8 @@ inline int LutIndex(double t)
 QRect RasterBounds(const QPainter& painter, const QPainterPath& area)
 {
     QRect r = area.boundingRect().toAlignedRect();
-    if (const QPaintDevice* device = painter.device())
+    const QPaintDevice* device = painter.device();
+    if (device && device->width() > 0 && device->height() > 0)
         r &= QRect(0, 0, device->width(), device->height());
     if (painter.hasClipping())
         r &= painter.clipBoundingRect().toAlignedRect();
