@@ -325,12 +325,12 @@ std::shared_ptr<const FontFamilyData> ResolveFamily(const QString& name)
 {
     std::lock_guard<std::mutex> guard(CacheLock());
     Cache& cache = TheCache();
-    const QString key = name.toCaseFolded();
-    auto it = cache.Families.find(key);
+    // keyed by the exact spelling, which the family reports back as its name
+    auto it = cache.Families.find(name);
     if (it != cache.Families.end())
         return it->second;
     auto data = Resolve(cache, name);
-    cache.Families.emplace(key, data);
+    cache.Families.emplace(name, data);
     return data;
 }
 
