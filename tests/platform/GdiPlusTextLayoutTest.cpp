@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace {
 
 // Em 2048 world units: lengths are Liberation Sans design units (metrics of Arial).
@@ -49,6 +51,9 @@ TEST_F(GdiPlusTextLayout, TypographicWidthIsTheSumOfAdvancesDefaultIsPadded)
     EXPECT_FLOAT_EQ(def.X, 10);
     EXPECT_FLOAT_EQ(def.Width, H + e + l + l + o + Em / 3);
     EXPECT_EQ(Measure(QStringLiteral("Hello"), {10, 20, 0, 0}, nullptr), def);
+    // the largest float as width and height lays out like no bound
+    const float huge = std::numeric_limits<float>::max();
+    EXPECT_EQ(Measure(QStringLiteral("Hello"), {10, 20, huge, huge}, nullptr), def);
 
     // the copy of the typographic format stays unpadded whatever its flags
     TGPStringFormat copy(TGPStringFormat::GenericTypographic());
@@ -124,6 +129,18 @@ TEST_F(GdiPlusTextLayout, AddStringMarksEachVisibleCharacter)
         EXPECT_LE(p.Y, LineHeight);
         EXPECT_LE(p.X, A + B + Space + C);
     }
+
+    // glyphs stand upright on the baseline at the cell ascent: "AB" spans the cap height
+    gdip::PathGeometry ab;
+    ASSERT_EQ(gdip::StringOutlines(QStringLiteral("AB"), Family, FontStyleRegular, Em, {}, &Typo, ab), Ok);
+    float top = LineHeight;
+    float bottom = 0;
+    for (const TGPPointF& p : ab.Points) {
+        top = std::min(top, p.Y);
+        bottom = std::max(bottom, p.Y);
+    }
+    EXPECT_FLOAT_EQ(bottom, 1854);
+    EXPECT_FLOAT_EQ(top, 1854 - 1409);
 
     gdip::PathGeometry spaces;
     ASSERT_EQ(

@@ -334,7 +334,8 @@ TStatus BuildLayout(const QString& text, const TGPFontFamily& family, int32_t st
         const float n = (o.Flags & StringFormatFlagsLineLimit)
                             ? std::floor((rect.Height + eps) / layout.LineHeight)
                             : std::ceil((rect.Height - eps) / layout.LineHeight);
-        maxLines = size_t(std::max(0.0f, n));
+        if (n < 1e9f)
+            maxLines = size_t(std::max(0.0f, n));
     }
 
     for (size_t p = 0; p < paragraphs.size() && layout.Lines.size() < maxLines; ++p) {
