@@ -102,6 +102,9 @@ TEST(GdiPlusFont, ValuesAndInvalidParameters)
     }
     const TGPFont display(QStringLiteral("Arial"), 10, FontStyleRegular, UnitDisplay);
     EXPECT_EQ(display.GetLastStatus(), InvalidParameter);
+    const TGPFont noFamily(static_cast<const TGPFontFamily*>(nullptr), 10);
+    EXPECT_FALSE(noFamily.IsAvailable());
+    EXPECT_EQ(noFamily.GetLastStatus(), InvalidParameter);
 }
 
 TEST(GdiPlusFont, FromClassLibraryFont)

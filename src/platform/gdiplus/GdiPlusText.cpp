@@ -112,6 +112,8 @@ TGPFont::TGPFont(const TGPFontFamily* family, float emSize, int32_t style, TUnit
     if (family)
         FFamily = *family;
     Init(emSize, style, unit);
+    if (!family)
+        FLastStatus = InvalidParameter;
 }
 
 TGPFont::TGPFont(const QString& familyName, float emSize, int32_t style, TUnit unit) : FFamily(familyName)
