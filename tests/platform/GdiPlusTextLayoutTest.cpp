@@ -291,6 +291,17 @@ TEST_F(GdiPlusTextLayout, TabStopsAndHotkeyPrefixes)
     EXPECT_FLOAT_EQ(Measure(QStringLiteral("&a&&"), {}, &hide).Width, a + 1366);
     const auto prefixed = Ranges(QStringLiteral("&ab"), {}, hide, {{2, 1}});
     EXPECT_FLOAT_EQ(prefixed[0][0].X, a);
+
+    // shown prefixes underline their character: one more closed figure, below the baseline
+    TGPStringFormat show(TGPStringFormat::GenericTypographic());
+    show.SetHotkeyPrefix(HotkeyPrefixShow);
+    gdip::PathGeometry hidden;
+    gdip::PathGeometry shown;
+    gdip::StringOutlines(QStringLiteral("&ab"), Family, 0, Em, {}, &hide, hidden);
+    gdip::StringOutlines(QStringLiteral("&ab"), Family, 0, Em, {}, &show, shown);
+    ASSERT_EQ(shown.Points.size(), hidden.Points.size() + 4);
+    EXPECT_GT(shown.Points.back().Y, 1854);
+    EXPECT_FLOAT_EQ(shown.Points[shown.Points.size() - 3].X, a);
 }
 
 TEST_F(GdiPlusTextLayout, ClipRectangleUnlessNoClip)

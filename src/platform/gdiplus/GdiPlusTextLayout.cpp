@@ -21,6 +21,7 @@ struct Item
     float Advance = 0; // world units; tabs get theirs on the line
     float X = 0;       // left edge, relative to the line's left
     float Width = 0;
+    bool Hotkey = false; // shown underlined
 
     bool IsTab() const { return Code == '\t'; }
     bool IsSpace() const { return Code == ' ' || Code == '\t' || Code == 0x3000; }
@@ -269,6 +270,7 @@ TStatus BuildLayout(const QString& text, const TGPFontFamily& family, int32_t st
     std::vector<Item> items;
     std::vector<char32_t> codes;
     items.reserve(size_t(text.size()));
+    bool hotkey = false;
     for (int32_t i = 0; i < text.size();) {
         Item it;
         it.Source = i;
@@ -281,11 +283,15 @@ TStatus BuildLayout(const QString& text, const TGPFontFamily& family, int32_t st
         }
         i += it.SourceLength;
         if (o.Hotkey != HotkeyPrefixNone && it.Code == '&' && i < text.size()) {
-            if (text.at(i) != QLatin1Char('&'))
+            if (text.at(i) != QLatin1Char('&')) {
+                hotkey = o.Hotkey == HotkeyPrefixShow;
                 continue;
+            }
             it.SourceLength = 2;
             ++i;
         }
+        it.Hotkey = hotkey;
+        hotkey = false;
         items.push_back(it);
         codes.push_back(it.Code);
     }
@@ -434,10 +440,13 @@ TStatus StringOutlines(const QString& text, const TGPFontFamily& family, int32_t
             out.Types.back() |= PathPointTypePathMarker;
         }
         const float w = PrefixWidth(line.Items, line.Items.size());
-        if (w > 0 && (style & FontStyleUnderline)) {
-            const float t = std::max(1, layout.Metrics->UnderlineThickness) * s;
-            AppendRect(out, line.Left, baseline - layout.Metrics->UnderlinePosition * s - t / 2, w, t);
-        }
+        const float thickness = std::max(1, layout.Metrics->UnderlineThickness) * s;
+        const float underline = baseline - layout.Metrics->UnderlinePosition * s - thickness / 2;
+        if (w > 0 && (style & FontStyleUnderline))
+            AppendRect(out, line.Left, underline, w, thickness);
+        for (const Item& it : line.Items)
+            if (it.Hotkey && !(style & FontStyleUnderline))
+                AppendRect(out, line.Left + it.X, underline, it.Width, thickness);
         if (w > 0 && (style & FontStyleStrikeout)) {
             const float t = std::max(1, layout.Metrics->StrikeoutThickness) * s;
             AppendRect(out, line.Left, baseline - layout.Metrics->StrikeoutPosition * s, w, t);
