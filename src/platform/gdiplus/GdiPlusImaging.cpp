@@ -405,14 +405,10 @@ TStatus TGPImage::GetPhysicalDimension(TGPSizeF& size) const
 
 TStatus TGPImage::GetBounds(TGPRectF& srcRect, TUnit& srcUnit) const
 {
+    // metafiles too are drawn from (0, 0); their header keeps the frame's origin
     if (FData->Type == ImageTypeUnknown)
         return SetStatus(InvalidParameter);
-    if (FData->Type == ImageTypeMetafile) {
-        const TMetafileHeader& h = FData->Meta->Header;
-        srcRect = TGPRectF{float(h.X), float(h.Y), float(h.Width), float(h.Height)};
-    } else {
-        srcRect = TGPRectF{0, 0, float(GetWidth()), float(GetHeight())};
-    }
+    srcRect = TGPRectF{0, 0, float(GetWidth()), float(GetHeight())};
     srcUnit = UnitPixel;
     return Ok;
 }
