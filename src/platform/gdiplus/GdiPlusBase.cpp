@@ -16,8 +16,7 @@ TGPMatrix::TGPMatrix(const TGPRectF& rect, const TGPPointF* dstplg)
     const qreal ay = (dstplg[1].Y - dstplg[0].Y) / rect.Width;
     const qreal bx = (dstplg[2].X - dstplg[0].X) / rect.Height;
     const qreal by = (dstplg[2].Y - dstplg[0].Y) / rect.Height;
-    FM = QTransform(ax, ay, bx, by, dstplg[0].X - ax * rect.X - bx * rect.Y,
-                    dstplg[0].Y - ay * rect.X - by * rect.Y);
+    FM = QTransform(ax, ay, bx, by, dstplg[0].X - ax * rect.X - bx * rect.Y, dstplg[0].Y - ay * rect.X - by * rect.Y);
 }
 
 TStatus TGPMatrix::GetElements(float* m) const
