@@ -8,6 +8,7 @@
 #include <QtSvg/QSvgRenderer>
 
 #include <emf2svg.h>
+#include <fontconfig/fontconfig.h>
 extern "C" {
 #include <libwmf/api.h>
 #include <libwmf/svg.h>
@@ -18,6 +19,7 @@ extern "C" {
 #include <cstring>
 #include <deque>
 #include <utility>
+#include <vector>
 
 namespace gdip {
 
@@ -255,13 +257,77 @@ TStatus EmfToSvg(const QByteArray& bytes, const TMetafileHeader& h, QByteArray& 
     return ok && !svg.isEmpty() ? Ok : GenericError;
 }
 
+// The file fontconfig picks for family and style, or empty.
+QByteArray FontFile(const char* family, const char* style)
+{
+    QByteArray file;
+    FcPattern* pattern = FcPatternCreate();
+    FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family));
+    FcPatternAddString(pattern, FC_STYLE, reinterpret_cast<const FcChar8*>(style));
+    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+    FcDefaultSubstitute(pattern);
+    FcResult result = FcResultNoMatch;
+    if (FcPattern* match = FcFontMatch(nullptr, pattern, &result)) {
+        FcChar8* path = nullptr;
+        if (FcPatternGetString(match, FC_FILE, 0, &path) == FcResultMatch && path)
+            file = QByteArray(reinterpret_cast<const char*>(path));
+        FcPatternDestroy(match);
+    }
+    FcPatternDestroy(pattern);
+    return file;
+}
+
+// The standard PostScript faces libwmf asks for, mapped to the system's metric-compatible fonts.
+struct WmfFonts
+{
+    std::vector<QByteArray> Names;
+    std::vector<QByteArray> Files;
+    std::vector<wmfMapping> Map;
+
+    WmfFonts()
+    {
+        const char* faces[][3] = {
+            {"Times-Roman", "Times New Roman", "Regular"},
+            {"Times-Italic", "Times New Roman", "Italic"},
+            {"Times-Bold", "Times New Roman", "Bold"},
+            {"Times-BoldItalic", "Times New Roman", "Bold Italic"},
+            {"Helvetica", "Arial", "Regular"},
+            {"Helvetica-Oblique", "Arial", "Italic"},
+            {"Helvetica-Bold", "Arial", "Bold"},
+            {"Helvetica-BoldOblique", "Arial", "Bold Italic"},
+            {"Courier", "Courier New", "Regular"},
+            {"Courier-Oblique", "Courier New", "Italic"},
+            {"Courier-Bold", "Courier New", "Bold"},
+            {"Courier-BoldOblique", "Courier New", "Bold Italic"},
+            {"Symbol", "Symbol", "Regular"},
+        };
+        for (const auto& face : faces) {
+            const QByteArray file = FontFile(face[1], face[2]);
+            if (file.isEmpty())
+                continue;
+            Names.emplace_back(face[0]);
+            Files.push_back(file);
+        }
+        for (size_t i = 0; i < Names.size(); ++i)
+            Map.push_back(wmfMapping{Names[i].data(), Files[i].data(), FT_ENCODING_UNICODE});
+        Map.push_back(wmfMapping{nullptr, nullptr, FT_ENCODING_NONE});
+    }
+};
+
+wmfMapping* WmfFontMap()
+{
+    static WmfFonts fonts;
+    return fonts.Map.data();
+}
+
 TStatus WmfToSvg(const QByteArray& bytes, const TMetafileHeader& h, QByteArray& svg)
 {
     wmfAPI* api = nullptr;
     wmfAPI_Options options{};
     options.function = wmf_svg_function;
+    options.font.ps = WmfFontMap();
     const unsigned long flags =
-        WMF_OPT_FUNCTION | WMF_OPT_IGNORE_NONFATAL | WMF_OPT_NO_ERROR | WMF_OPT_NO_DEBUG;
+        WMF_OPT_FUNCTION | WMF_OPT_FONTMAP | WMF_OPT_IGNORE_NONFATAL | WMF_OPT_NO_ERROR | WMF_OPT_NO_DEBUG;
     if (wmf_api_create(&api, flags, &options) != wmf_E_None) {
         if (api)
             wmf_api_destroy(api);
@@ -276,6 +342,12 @@ TStatus WmfToSvg(const QByteArray& bytes, const TMetafileHeader& h, QByteArray& 
         ddata->out = wmf_stream_create(api, nullptr);
         ddata->Description = nullptr;
         ddata->bbox = bbox;
+        if (h.IsWmfPlaceable()) {
+            // the whole frame, not just what is drawn, in the player's points
+            const float k = 72.0f / h.DpiX;
+            ddata->bbox.TL = wmfD_Coord{h.X * k, h.Y * k};
+            ddata->bbox.BR = wmfD_Coord{(h.X + h.Width) * k, (h.Y + h.Height) * k};
+        }
         ddata->width = unsigned(h.Width);
         ddata->height = unsigned(h.Height);
         ddata->flags |= WMF_SVG_INLINE_IMAGES;
@@ -288,7 +360,7 @@ TStatus WmfToSvg(const QByteArray& bytes, const TMetafileHeader& h, QByteArray& 
             svg = QByteArray(out, qsizetype(outLength));
             status = Ok;
         }
-        std::free(out);
+        // out belongs to the API's memory and goes with it
         wmf_mem_close(api);
     }
     wmf_api_destroy(api);
