@@ -80,10 +80,6 @@ TEST(GdiPlusCodecs, EncodersAreFoundByMimeTypeButNotIcons)
     CLSID none;
     EXPECT_EQ(GetEncoderClsid(QStringLiteral("image/x-icon"), none), NotImplemented);
     EXPECT_EQ(GetImageEncoders().size(), 5u);
-    bool decodesIcons = false;
-    for (const TImageCodecInfo& info : GetImageDecoders())
-        decodesIcons = decodesIcons || info.MimeType == QLatin1String("image/x-icon");
-    EXPECT_TRUE(decodesIcons);
 }
 
 TEST(GdiPlusCodecs, RoundTripsKeepRawFormatPixelFormatAndPixels)

@@ -371,7 +371,7 @@ TEST(GdiPlusImageAttributes, ColourMatrixActsOnRgbaRowVectorsClamped)
     }
 }
 
-TEST(GdiPlusImageAttributes, BitmapSettingsReplaceTheDefaultOnesAndNoOpDisables)
+TEST(GdiPlusImageAttributes, BitmapSettingsReplaceTheDefaultOnes)
 {
     TColorMatrix dark{};
     dark.M[3][3] = 1;
@@ -389,12 +389,10 @@ TEST(GdiPlusImageAttributes, BitmapSettingsReplaceTheDefaultOnesAndNoOpDisables)
     out = DrawOnCanvas(bitmap, 2, 1, &attributes);
     EXPECT_EQ(out.pixel(0, 0), 0u); // bitmap settings gone: the key applies again
 
-    attributes.SetNoOp(ColorAdjustTypeDefault);
-    EXPECT_EQ(DrawOnCanvas(bitmap, 2, 1, &attributes).pixel(0, 0), 0xFFFFFFFFu);
     EXPECT_EQ(attributes.SetColorKey(0, 0, TColorAdjustType(7)), InvalidParameter);
 
     std::unique_ptr<TGPImageAttributes> copy(attributes.Clone());
-    copy->ClearNoOp();
+    attributes.ClearColorKey();
     EXPECT_EQ(DrawOnCanvas(bitmap, 2, 1, copy.get()).pixel(0, 0), 0u);
     EXPECT_EQ(DrawOnCanvas(bitmap, 2, 1, &attributes).pixel(0, 0), 0xFFFFFFFFu);
 }

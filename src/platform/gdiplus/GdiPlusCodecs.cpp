@@ -48,11 +48,11 @@ constexpr CodecEntry Codecs[] = {
     {IcoCodec, ImageFormatIcon, "Built-in ICO Codec", "ICO", "*.ICO", "image/x-icon", "ico", false},
 };
 
-std::vector<TImageCodecInfo> CodecList(bool encoders)
+std::vector<TImageCodecInfo> EncoderList()
 {
     std::vector<TImageCodecInfo> list;
     for (const CodecEntry& c : Codecs) {
-        if (encoders && !c.Encodes)
+        if (!c.Encodes)
             continue;
         TImageCodecInfo info;
         info.Clsid = c.Clsid;
@@ -61,7 +61,7 @@ std::vector<TImageCodecInfo> CodecList(bool encoders)
         info.FormatDescription = QString::fromLatin1(c.Description);
         info.FilenameExtension = QString::fromLatin1(c.Extensions);
         info.MimeType = QString::fromLatin1(c.Mime);
-        info.Flags = (encoders ? ImageCodecFlagsEncoder : ImageCodecFlagsDecoder) | ImageCodecFlagsBuiltin |
+        info.Flags = ImageCodecFlagsEncoder | ImageCodecFlagsBuiltin |
                      (c.QtFormat ? ImageCodecFlagsSupportBitmap : ImageCodecFlagsSupportVector);
         list.push_back(info);
     }
@@ -241,12 +241,7 @@ int QualityOf(const TEncoderParameters* params)
 
 std::vector<TImageCodecInfo> GetImageEncoders()
 {
-    return CodecList(true);
-}
-
-std::vector<TImageCodecInfo> GetImageDecoders()
-{
-    return CodecList(false);
+    return EncoderList();
 }
 
 TStatus GetEncoderClsid(const QString& mimeType, CLSID& clsid)

@@ -16,7 +16,6 @@ namespace gdip {
 // One category of image-attribute settings.
 struct AdjustSettings
 {
-    bool NoOp = false;
     bool HasMatrix = false;
     TColorMatrix Matrix;
     TColorMatrixFlags Flags = ColorMatrixFlagsDefault;
@@ -24,7 +23,7 @@ struct AdjustSettings
     ARGB KeyLow = 0;
     ARGB KeyHigh = 0;
 
-    bool Any() const { return NoOp || HasMatrix || HasKey; }
+    bool Any() const { return HasMatrix || HasKey; }
 };
 
 struct AttributesData
@@ -128,7 +127,7 @@ void FillImageData(ImageData& d, const QImage& pixels, TPixelFormat format)
 // Applies a colour key and a colour matrix to ARGB32 pixels.
 void ApplyAdjust(QImage& image, const AdjustSettings& s)
 {
-    if (s.NoOp || (!s.HasKey && !s.HasMatrix))
+    if (!s.Any())
         return;
     const int lowR = (s.KeyLow >> 16) & 0xFF, lowG = (s.KeyLow >> 8) & 0xFF, lowB = s.KeyLow & 0xFF;
     const int highR = (s.KeyHigh >> 16) & 0xFF, highG = (s.KeyHigh >> 8) & 0xFF, highB = s.KeyHigh & 0xFF;
@@ -164,7 +163,7 @@ const AdjustSettings* BitmapSettings(const AttributesData* a)
         return nullptr;
     const AdjustSettings& bitmap = a->Settings[ColorAdjustTypeBitmap];
     const AdjustSettings& s = bitmap.Any() ? bitmap : a->Settings[ColorAdjustTypeDefault];
-    if (s.NoOp || (!s.HasKey && !s.HasMatrix))
+    if (!s.Any())
         return nullptr;
     return &s;
 }
@@ -310,16 +309,6 @@ TGPImage::TGPImage(QIODevice* stream, bool) : TGPImage()
 
 TGPImage::~TGPImage() = default;
 
-TGPImage* TGPImage::FromFile(const QString& filename, bool useEmbeddedColorManagement)
-{
-    return new TGPImage(filename, useEmbeddedColorManagement);
-}
-
-TGPImage* TGPImage::FromStream(QIODevice* stream, bool useEmbeddedColorManagement)
-{
-    return new TGPImage(stream, useEmbeddedColorManagement);
-}
-
 TGPImage* TGPImage::Clone() const
 {
     auto* copy = new TGPImage(*this);
@@ -389,20 +378,6 @@ uint32_t TGPImage::GetHeight() const
     return uint32_t(FData->Pixels.height());
 }
 
-TStatus TGPImage::GetPhysicalDimension(TGPSizeF& size) const
-{
-    if (FData->Type == ImageTypeUnknown)
-        return SetStatus(InvalidParameter);
-    if (FData->Type == ImageTypeMetafile) {
-        // hundredths of a millimetre
-        const TMetafileHeader& h = FData->Meta->Header;
-        size = TGPSizeF{float(h.Width * 2540.0 / h.DpiX), float(h.Height * 2540.0 / h.DpiY)};
-    } else {
-        size = TGPSizeF{float(GetWidth()), float(GetHeight())};
-    }
-    return Ok;
-}
-
 TStatus TGPImage::GetBounds(TGPRectF& srcRect, TUnit& srcUnit) const
 {
     // metafiles too are drawn from (0, 0); their header keeps the frame's origin
@@ -421,22 +396,6 @@ float TGPImage::GetHorizontalResolution() const
 float TGPImage::GetVerticalResolution() const
 {
     return FData->DpiY;
-}
-
-uint32_t TGPImage::GetFlags() const
-{
-    const ImageData& d = *FData;
-    if (d.Type == ImageTypeMetafile)
-        return ImageFlagsScalable | ImageFlagsColorSpaceRGB | ImageFlagsHasRealDPI |
-               ImageFlagsHasRealPixelSize;
-    if (d.Type != ImageTypeBitmap)
-        return ImageFlagsNone;
-    uint32_t flags = ImageFlagsColorSpaceRGB;
-    if (d.Format & PixelFormatAlpha)
-        flags |= ImageFlagsHasAlpha;
-    if (!(d.Raw == ImageFormatMemoryBMP))
-        flags |= ImageFlagsHasRealPixelSize | ImageFlagsReadOnly;
-    return flags;
 }
 
 TStatus TGPImage::GetRawFormat(TGUID& format) const
@@ -536,22 +495,6 @@ TGPBitmap::TGPBitmap(int32_t width, int32_t height, TPixelFormat format)
     gdip::FillImageData(*FData, pixels, format);
 }
 
-TGPBitmap::TGPBitmap(int32_t width, int32_t height, int32_t stride, TPixelFormat format, const uint8_t* scan0)
-    : TGPBitmap(width, height, format)
-{
-    if (FData->Type != ImageTypeBitmap || !scan0)
-        return;
-    const int rowBytes = (width * GetPixelFormatSize(format) + 7) / 8;
-    if (std::abs(stride) < rowBytes) {
-        SetStatus(InvalidParameter);
-        FData->Type = ImageTypeUnknown;
-        FData->Pixels = QImage();
-        return;
-    }
-    for (int y = 0; y < height; ++y)
-        std::memcpy(FData->Pixels.scanLine(y), scan0 + qsizetype(y) * stride, size_t(rowBytes));
-}
-
 TGPBitmap::TGPBitmap(const TBitmap& bitmap)
 {
     const QImage& source = bitmap.Image();
@@ -597,16 +540,6 @@ TGPBitmap::TGPBitmap(const TGPBitmap& bitmap) : TGPImage(bitmap)
 }
 
 TGPBitmap::~TGPBitmap() = default;
-
-TGPBitmap* TGPBitmap::FromFile(const QString& filename, bool useEmbeddedColorManagement)
-{
-    return new TGPBitmap(filename, useEmbeddedColorManagement);
-}
-
-TGPBitmap* TGPBitmap::FromStream(QIODevice* stream, bool useEmbeddedColorManagement)
-{
-    return new TGPBitmap(stream, useEmbeddedColorManagement);
-}
 
 TGPBitmap* TGPBitmap::Clone() const
 {
@@ -802,21 +735,6 @@ TStatus TGPImageAttributes::GetLastStatus() const
     if ((type) < ColorAdjustTypeDefault || (type) >= ColorAdjustTypeCount)                                   \
         return SetStatus(InvalidParameter);
 
-TStatus TGPImageAttributes::SetToIdentity(TColorAdjustType type)
-{
-    QOR_ADJUST_TYPE_CHECK(type)
-    auto& s = FData->Settings[type];
-    s.HasMatrix = false;
-    return Ok;
-}
-
-TStatus TGPImageAttributes::Reset(TColorAdjustType type)
-{
-    QOR_ADJUST_TYPE_CHECK(type)
-    FData->Settings[type] = gdip::AdjustSettings();
-    return Ok;
-}
-
 TStatus TGPImageAttributes::SetColorMatrix(const TColorMatrix& colorMatrix, TColorMatrixFlags mode,
                                            TColorAdjustType type)
 {
@@ -851,20 +769,6 @@ TStatus TGPImageAttributes::ClearColorKey(TColorAdjustType type)
 {
     QOR_ADJUST_TYPE_CHECK(type)
     FData->Settings[type].HasKey = false;
-    return Ok;
-}
-
-TStatus TGPImageAttributes::SetNoOp(TColorAdjustType type)
-{
-    QOR_ADJUST_TYPE_CHECK(type)
-    FData->Settings[type].NoOp = true;
-    return Ok;
-}
-
-TStatus TGPImageAttributes::ClearNoOp(TColorAdjustType type)
-{
-    QOR_ADJUST_TYPE_CHECK(type)
-    FData->Settings[type].NoOp = false;
     return Ok;
 }
 

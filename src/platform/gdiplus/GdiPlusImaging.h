@@ -102,23 +102,8 @@ struct TImageCodecInfo
 };
 
 std::vector<TImageCodecInfo> GetImageEncoders();
-std::vector<TImageCodecInfo> GetImageDecoders();
 // The encoder for mimeType; NotImplemented (clsid unchanged) when there is none.
 TStatus GetEncoderClsid(const QString& mimeType, CLSID& clsid);
-
-enum TImageFlags : uint32_t
-{
-    ImageFlagsNone = 0,
-    ImageFlagsScalable = 0x0001,
-    ImageFlagsHasAlpha = 0x0002,
-    ImageFlagsHasTranslucent = 0x0004,
-    ImageFlagsPartiallyScalable = 0x0008,
-    ImageFlagsColorSpaceRGB = 0x0010,
-    ImageFlagsColorSpaceGRAY = 0x0040,
-    ImageFlagsHasRealDPI = 0x1000,
-    ImageFlagsHasRealPixelSize = 0x2000,
-    ImageFlagsReadOnly = 0x00010000,
-};
 
 namespace gdip {
 struct ImageData;
@@ -138,9 +123,6 @@ public:
     virtual ~TGPImage();
     TGPImage& operator=(const TGPImage&) = delete;
 
-    static TGPImage* FromFile(const QString& filename, bool useEmbeddedColorManagement = false);
-    static TGPImage* FromStream(QIODevice* stream, bool useEmbeddedColorManagement = false);
-
     virtual TGPImage* Clone() const;
 
     TStatus Save(const QString& filename, const CLSID& clsidEncoder,
@@ -151,11 +133,9 @@ public:
     TImageType GetType() const;
     uint32_t GetWidth() const;
     uint32_t GetHeight() const;
-    TStatus GetPhysicalDimension(TGPSizeF& size) const;
     TStatus GetBounds(TGPRectF& srcRect, TUnit& srcUnit) const;
     float GetHorizontalResolution() const;
     float GetVerticalResolution() const;
-    uint32_t GetFlags() const;
     TStatus GetRawFormat(TGUID& format) const;
     TPixelFormat GetPixelFormat() const;
     TGPImage* GetThumbnailImage(uint32_t thumbWidth, uint32_t thumbHeight);
@@ -190,16 +170,11 @@ public:
     explicit TGPBitmap(QIODevice* stream, bool useEmbeddedColorManagement = false);
     // A new bitmap cleared to zero.
     TGPBitmap(int32_t width, int32_t height, TPixelFormat format = PixelFormat32bppARGB);
-    // Over caller-owned pixels: copied in, the caller's memory is not referenced afterwards.
-    TGPBitmap(int32_t width, int32_t height, int32_t stride, TPixelFormat format, const uint8_t* scan0);
     // The pixels of a class-library bitmap.
     explicit TGPBitmap(const TBitmap& bitmap);
     // The whole area of bitmap in its pixel format.
     TGPBitmap(const TGPBitmap& bitmap);
     ~TGPBitmap() override;
-
-    static TGPBitmap* FromFile(const QString& filename, bool useEmbeddedColorManagement = false);
-    static TGPBitmap* FromStream(QIODevice* stream, bool useEmbeddedColorManagement = false);
 
     TGPBitmap* Clone() const override;
     TGPBitmap* Clone(const TGPRect& rect, TPixelFormat format) const;
@@ -327,15 +302,11 @@ public:
     TGPImageAttributes& operator=(const TGPImageAttributes&) = delete;
 
     TGPImageAttributes* Clone() const;
-    TStatus SetToIdentity(TColorAdjustType type = ColorAdjustTypeDefault);
-    TStatus Reset(TColorAdjustType type = ColorAdjustTypeDefault);
     TStatus SetColorMatrix(const TColorMatrix& colorMatrix, TColorMatrixFlags mode = ColorMatrixFlagsDefault,
                            TColorAdjustType type = ColorAdjustTypeDefault);
     TStatus ClearColorMatrix(TColorAdjustType type = ColorAdjustTypeDefault);
     TStatus SetColorKey(ARGB colorLow, ARGB colorHigh, TColorAdjustType type = ColorAdjustTypeDefault);
     TStatus ClearColorKey(TColorAdjustType type = ColorAdjustTypeDefault);
-    TStatus SetNoOp(TColorAdjustType type = ColorAdjustTypeDefault);
-    TStatus ClearNoOp(TColorAdjustType type = ColorAdjustTypeDefault);
     TStatus GetLastStatus() const;
 
 private:
