@@ -233,6 +233,15 @@ TEST(GdiPlusCodecs, TruncatedAndForeignBytesGiveAFailedImage)
             EXPECT_NE(image->Save(&out, Encoder("image/png")), Ok);
         }
     }
+    QImage icon(32, 32, QImage::Format_ARGB32);
+    icon.fill(0xFF336699);
+    QBuffer ico;
+    ico.open(QIODevice::WriteOnly);
+    ASSERT_TRUE(QImageWriter(&ico, "ico").write(icon));
+    for (qsizetype keep : {qsizetype(6), qsizetype(30), ico.data().size() / 2, ico.data().size() - 2}) {
+        SCOPED_TRACE("icon kept " + std::to_string(keep));
+        EXPECT_NE(Decode(ico.data().left(keep))->GetLastStatus(), Ok);
+    }
     EXPECT_EQ(Decode("plain text, no picture")->GetLastStatus(), UnknownImageFormat);
     TGPImage missing(QStringLiteral("/nonexistent/picture.png"));
     EXPECT_EQ(missing.GetLastStatus(), FileNotFound);

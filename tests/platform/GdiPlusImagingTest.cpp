@@ -98,6 +98,30 @@ TEST(GdiPlusBitmap, LockedWritesComeBackOnUnlockInTheBitmapsFormat)
     }
 }
 
+TEST(GdiPlusBitmap, ArgbWritesToAnIndexedBitmapTakeTheNearestPaletteColour)
+{
+    QImage source(2, 1, QImage::Format_Indexed8);
+    source.setColorTable({qRgb(255, 0, 0), qRgb(0, 0, 255)});
+    source.setPixel(0, 0, 0);
+    source.setPixel(1, 0, 0);
+    TBitmap holder(2, 1, pf8bit);
+    holder.SetImage(source);
+    TGPBitmap bitmap(holder);
+    ASSERT_EQ(bitmap.GetPixelFormat(), PixelFormat8bppIndexed);
+    TBitmapData data;
+    ASSERT_EQ(bitmap.LockBits(TGPRect{0, 0, 2, 1}, ImageLockModeRead | ImageLockModeWrite,
+                              PixelFormat32bppARGB, data),
+              Ok);
+    auto* px = static_cast<uint32_t*>(data.Scan0);
+    EXPECT_EQ(px[0], 0xFFFF0000u);
+    px[1] = 0xFF1010F0;
+    ASSERT_EQ(bitmap.UnlockBits(data), Ok);
+    ARGB c = 0;
+    bitmap.GetPixel(1, 0, c);
+    EXPECT_EQ(c, 0xFF0000FFu);
+    EXPECT_EQ(bitmap.GetPixelFormat(), PixelFormat8bppIndexed);
+}
+
 TEST(GdiPlusBitmap, ReadLockOfAnotherFormatWritesNothingBack)
 {
     TGPBitmap bitmap(2, 2, PixelFormat24bppRGB);

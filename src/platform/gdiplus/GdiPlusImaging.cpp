@@ -652,7 +652,13 @@ TStatus TGPBitmap::UnlockBits(TBitmapData& lockedBitmapData)
         for (int y = 0; y < r.Height; ++y)
             std::memcpy(written.scanLine(y), base + qsizetype(y) * d.LockStride, size_t(rowBytes));
         QImage back;
-        gdip::ConvertTo(written, d.LockFormat, d.Format, back);
+        if (!gdip::ConvertTo(written, d.LockFormat, d.Format, back) && gdip::IsIndexed(d.Format))
+            back = written.convertToFormat(d.Pixels.format(), d.Pixels.colorTable(), Qt::ThresholdDither);
+        if (back.isNull() || back.size() != written.size()) {
+            d.Locked = false;
+            d.LockBuffer.clear();
+            return SetStatus(OutOfMemory);
+        }
         const int bits = GetPixelFormatSize(d.Format);
         if ((int64_t(r.X) * bits) % 8 == 0) {
             const int backBytes = (r.Width * bits + 7) / 8;
