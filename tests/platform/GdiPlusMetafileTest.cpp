@@ -202,6 +202,18 @@ TEST(GdiPlusMetafile, BuiltEmfRendersAndKeepsItsBytes)
     EXPECT_EQ(pixels.size(), QSize(100, 50));
     EXPECT_EQ(pixels.pixel(50, 25), 0xFFFF0000u);
 
+    // a bitmap of a metafile holds its pixels
+    QBuffer emfBuffer;
+    emfBuffer.setData(bytes);
+    emfBuffer.open(QIODevice::ReadOnly);
+    TGPBitmap bitmap(&emfBuffer);
+    ASSERT_EQ(bitmap.GetLastStatus(), Ok);
+    EXPECT_EQ(bitmap.GetType(), ImageTypeBitmap);
+    EXPECT_EQ(bitmap.GetWidth(), 100u);
+    ARGB centre = 0;
+    bitmap.GetPixel(50, 25, centre);
+    EXPECT_EQ(centre, 0xFFFF0000u);
+
     // any image reader takes a metafile too
     QBuffer buffer;
     buffer.setData(bytes);
@@ -238,6 +250,18 @@ TEST(GdiPlusMetafile, PlaceableWmfHeaderAndDrawing)
     ASSERT_EQ(status, Ok);
     EXPECT_EQ(out.pixel(50, 25), 0xFFFF0000u);
     EXPECT_EQ(qAlpha(out.pixel(3, 3)), 0);
+
+    // without the placeable header the window records give the bounds
+    const auto plain = Load(bytes.mid(22));
+    ASSERT_EQ(plain->GetLastStatus(), Ok);
+    plain->GetMetafileHeader(h);
+    EXPECT_EQ(h.GetType(), MetafileTypeWmf);
+    h.GetBounds(bounds);
+    EXPECT_EQ(bounds, (TGPRect{0, 0, 100, 50}));
+    const QImage plainOut = Render(*plain, 100, 50, status);
+    ASSERT_EQ(status, Ok);
+    EXPECT_EQ(plainOut.pixel(50, 25), 0xFFFF0000u);
+    EXPECT_EQ(qAlpha(plainOut.pixel(3, 3)), 0);
 }
 
 TEST(GdiPlusMetafile, TruncatedOrDamagedMetafilesFailWithoutDrawing)

@@ -342,12 +342,11 @@ TStatus WmfToSvg(const QByteArray& bytes, const TMetafileHeader& h, QByteArray& 
         ddata->out = wmf_stream_create(api, nullptr);
         ddata->Description = nullptr;
         ddata->bbox = bbox;
-        if (h.IsWmfPlaceable()) {
-            // the whole frame, not just what is drawn, in the player's points
-            const float k = 72.0f / h.DpiX;
-            ddata->bbox.TL = wmfD_Coord{h.X * k, h.Y * k};
-            ddata->bbox.BR = wmfD_Coord{(h.X + h.Width) * k, (h.Y + h.Height) * k};
-        }
+        // the whole frame, not just what is drawn, in the player's points (without a
+        // placeable header the player takes a logical unit for a point)
+        const float k = h.IsWmfPlaceable() ? 72.0f / h.DpiX : 1.0f;
+        ddata->bbox.TL = wmfD_Coord{h.X * k, h.Y * k};
+        ddata->bbox.BR = wmfD_Coord{(h.X + h.Width) * k, (h.Y + h.Height) * k};
         ddata->width = unsigned(h.Width);
         ddata->height = unsigned(h.Height);
         ddata->flags |= WMF_SVG_INLINE_IMAGES;
