@@ -14,11 +14,6 @@ const PathGeometry& GeometryOf(const TGPGraphicsPath&)
     return none;
 }
 
-QImage ImagePixels(const TGPImage&)
-{
-    return QImage();
-}
-
 PathGeometry Flattened(const PathGeometry& geometry, const QTransform* matrix, float flatness)
 {
     const QTransform m = matrix ? *matrix : QTransform();
