@@ -207,6 +207,18 @@ TEST(GdiPlusStroke, CapsReachAsTheirShapesSay)
             << c.Start << "/" << c.Dash << " at " << c.X << "," << c.Y;
     }
 
+    // caps lying on another figure's stroke add to it rather than cancel it
+    for (TLineCap cap : {LineCapSquare, LineCapTriangle, LineCapRound}) {
+        TGPPen pen(GPColor::Black, 4);
+        pen.SetLineCap(cap, cap, DashCapFlat);
+        Geometry g = Lines({{0, 0}, {20, 0}});
+        AddLines(g, {{20, -10}, {20, 10}});
+        AddLines(g, {{0, 10}, {0, -10}});
+        const QPainterPath area = gdip::StrokeArea(pen, g, QTransform());
+        for (double x : {-1.0, 1.0, 19.0, 21.0})
+            EXPECT_TRUE(Covers(area, x, 0.3)) << cap << " at " << x;
+    }
+
     // arrow of height 4 and width 4 pen widths: tip on the end, base 4 back
     TGPPen pen(GPColor::Black, 1);
     pen.SetCustomEndCap(&arrow);

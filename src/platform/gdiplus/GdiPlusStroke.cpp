@@ -52,6 +52,7 @@ struct StrokeStyle
     std::vector<double> Dashes; // absolute lengths, even count; empty = solid
     double DashOffset = 0;      // absolute length into the pattern
     std::vector<float> Compound;
+    double Shift = 0; // offset of the stroke's centre left of travel (inset pens)
     double Tolerance = 0.25;
 };
 
@@ -372,8 +373,10 @@ QPolygonF OffsetLine(const QPolygonF& pts, bool closed, double u, const StrokeSt
 void AddBands(QPainterPath& out, const QPolygonF& pts, bool closed, const StrokeStyle& st)
 {
     const double w = st.Width;
-    for (size_t i = 0; i + 1 < st.Compound.size(); i += 2) {
-        const double uHi = w * (0.5 - st.Compound[i]), uLo = w * (0.5 - st.Compound[i + 1]);
+    static const std::vector<float> whole = {0, 1};
+    const std::vector<float>& fractions = st.Compound.empty() ? whole : st.Compound;
+    for (size_t i = 0; i + 1 < fractions.size(); i += 2) {
+        const double uHi = st.Shift + w * (0.5 - fractions[i]), uLo = st.Shift + w * (0.5 - fractions[i + 1]);
         if (uHi - uLo <= 0)
             continue;
         QPolygonF a = OffsetLine(pts, closed, uHi, st), b = OffsetLine(pts, closed, uLo, st);
@@ -403,17 +406,18 @@ void AddPiece(QPainterPath& out, QPolygonF pts, bool closed, bool atStart, bool 
     const TLineCap endCap = atEnd ? st.EndCap : st.DashCap;
     QPointF startPoint, startDir, endPoint, endDir;
     if (!closed) {
-        startPoint = pts.front();
-        endPoint = pts.back();
         startDir = Unit(pts[0] - pts[1]);
         endDir = Unit(pts.back() - pts[pts.size() - 2]);
+        // on a shifted stroke the caps sit on the shifted centre line
+        startPoint = pts.front() - st.Shift * LeftNormal(startDir);
+        endPoint = pts.back() + st.Shift * LeftNormal(endDir);
         if (startCap == LineCapCustom)
             Shorten(pts, CapInset(st.CustomStart, st.Width), true);
         if (endCap == LineCapCustom)
             Shorten(pts, CapInset(st.CustomEnd, st.Width), false);
     }
     if (pts.size() >= 2) {
-        if (!st.Compound.empty()) {
+        if (!st.Compound.empty() || st.Shift != 0) {
             AddBands(out, pts, closed, st);
         } else {
             QPainterPath line;
@@ -493,21 +497,16 @@ QPainterPath StrokeFigures(const std::vector<Figure>& figures, const TGPPen& pen
     out.setFillRule(Qt::WindingFill);
     const bool inset = pen.GetAlignment() == PenAlignmentInset;
     const StrokeStyle st = StyleOf(pen, width, tolerance);
-    StrokeStyle doubled;
-    if (inset)
-        doubled = StyleOf(pen, 2 * width, tolerance);
     for (const Figure& f : figures) {
         if (!inset || !f.Closed || f.Points.size() < 3) {
             AddFigure(out, f, st);
             continue;
         }
-        QPainterPath wide;
-        wide.setFillRule(Qt::WindingFill);
-        AddFigure(wide, f, doubled);
-        QPainterPath interior;
-        interior.addPolygon(f.Points);
-        interior.closeSubpath();
-        out.addPath(wide.intersected(interior));
+        // the inner half of a stroke twice as wide: a band between the figure and
+        // its offset by the width towards the interior (right of travel when clockwise)
+        StrokeStyle inside = st;
+        inside.Shift = (SignedArea(f.Points) > 0 ? -0.5 : 0.5) * width;
+        AddFigure(out, f, inside);
     }
     return out;
 }
