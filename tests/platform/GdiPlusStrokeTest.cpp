@@ -302,6 +302,19 @@ TEST(GdiPlusStroke, InsetStaysInsideClosedFiguresAndCentresOpenOnes)
         EXPECT_FALSE(Covers(area, 10.5, 25));
         EXPECT_FALSE(Covers(area, 50, 25));
     }
+    // a curved figure either way round, and the concave corner of an L
+    for (bool clockwise : {true, false}) {
+        const QPainterPath ring = gdip::StrokeArea(pen, Circle(50, 50, 30, clockwise), QTransform());
+        for (const auto& [r, inside] : {std::pair{29.5, true}, {20.5, true}, {30.5, false}, {19.5, false}})
+            EXPECT_EQ(Covers(ring, 50 + r * std::cos(0.3), 50 + r * std::sin(0.3)), inside) << r << clockwise;
+    }
+    const QPainterPath ell = gdip::StrokeArea(
+        pen, Lines({{0, 0}, {100, 0}, {100, 40}, {40, 40}, {40, 100}, {0, 100}}, true), QTransform());
+    EXPECT_TRUE(Covers(ell, 35, 45)); // inside the L near its concave corner
+    EXPECT_TRUE(Covers(ell, 31, 31)); // the mitred join of the doubled stroke reaches (30, 30)
+    EXPECT_FALSE(Covers(ell, 29, 29));
+    EXPECT_FALSE(Covers(ell, 41, 41)); // outside the L
+    EXPECT_FALSE(Covers(ell, 29, 50)); // beyond the band
     const QRectF open = gdip::StrokeArea(pen, Lines({{0, 0}, {100, 0}}), QTransform()).boundingRect();
     EXPECT_NEAR(open.top(), -5, 1e-4);
     EXPECT_NEAR(open.bottom(), 5, 1e-4);

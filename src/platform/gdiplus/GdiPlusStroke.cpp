@@ -652,15 +652,15 @@ gdip::PathGeometry gdip::OutlineGeometry(const PathGeometry& source, const QTran
     }
     std::vector<Contour> contours = ContoursOf(fill);
     for (Contour& c : contours) {
-        // the figure one of its corners came from; else the figure nearest to it
-        auto found = figureOf.end();
+        // the first figure one of its corners came from; else the figure nearest to it
+        int figure = -1;
         for (const QPointF& p : c.Points) {
-            found = figureOf.find(PointKey(p));
-            if (found != figureOf.end())
-                break;
+            const auto found = figureOf.constFind(PointKey(p));
+            if (found != figureOf.cend() && (figure < 0 || found.value() < figure))
+                figure = found.value();
         }
-        if (found != figureOf.end()) {
-            c.Figure = found.value();
+        if (figure >= 0) {
+            c.Figure = figure;
             continue;
         }
         double best = 1e300;
