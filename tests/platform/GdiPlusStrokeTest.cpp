@@ -219,6 +219,15 @@ TEST(GdiPlusStroke, CapsReachAsTheirShapesSay)
             EXPECT_TRUE(Covers(area, x, 0.3)) << cap << " at " << x;
     }
 
+    {
+        // a dash ending right on a corner keeps the direction of its own leg for its cap
+        TGPPen pen(GPColor::Black, 1);
+        pen.SetDashStyle(DashStyleDash);
+        pen.SetDashCap(DashCapTriangle);
+        const QPainterPath area = gdip::StrokeArea(pen, Lines({{0, 0}, {0, 3}, {10, 3}}), QTransform());
+        EXPECT_TRUE(Covers(area, -0.1, 3.3));
+    }
+
     // arrow of height 4 and width 4 pen widths: tip on the end, base 4 back
     TGPPen pen(GPColor::Black, 1);
     pen.SetCustomEndCap(&arrow);

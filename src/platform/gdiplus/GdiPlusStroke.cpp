@@ -120,9 +120,10 @@ std::vector<Figure> Figures(const gdip::PathGeometry& g, const QTransform& m, do
     std::vector<Figure> figures;
     const size_t n = std::min(g.Points.size(), g.Types.size());
     auto at = [&](size_t i) { return m.map(QPointF(g.Points[i].X, g.Points[i].Y)); };
+    bool afterClose = true;
     for (size_t i = 0; i < n; ++i) {
         const uint8_t type = g.Types[i] & PathPointTypePathTypeMask;
-        if (type == PathPointTypeStart || figures.empty()) {
+        if (type == PathPointTypeStart || afterClose) {
             figures.push_back({});
             figures.back().Points.append(at(i));
         } else if (type == PathPointTypeBezier && i + 2 < n) {
@@ -132,7 +133,8 @@ std::vector<Figure> Figures(const gdip::PathGeometry& g, const QTransform& m, do
         } else {
             figures.back().Points.append(at(i));
         }
-        if (g.Types[i] & PathPointTypeCloseSubpath)
+        afterClose = g.Types[i] & PathPointTypeCloseSubpath;
+        if (afterClose)
             figures.back().Closed = true;
     }
     for (Figure& f : figures) {
@@ -401,6 +403,10 @@ void AddBands(QPainterPath& out, const QPolygonF& pts, bool closed, const Stroke
 // The area of one piece (or of a whole solid figure) with its caps.
 void AddPiece(QPainterPath& out, QPolygonF pts, bool closed, bool atStart, bool atEnd, const StrokeStyle& st)
 {
+    // a dash may end exactly on a corner and repeat it
+    pts.erase(std::unique(pts.begin(), pts.end()), pts.end());
+    if (pts.size() < 2)
+        return;
     const double h = st.Width / 2;
     const TLineCap startCap = atStart ? st.StartCap : st.DashCap;
     const TLineCap endCap = atEnd ? st.EndCap : st.DashCap;
