@@ -48,6 +48,23 @@ Geometry Circle(float cx, float cy, float r, bool clockwise)
     return g;
 }
 
+// A polyline geometry as a winding-filled path.
+QPainterPath Filled(const Geometry& g)
+{
+    QPainterPath out;
+    out.setFillRule(Qt::WindingFill);
+    for (size_t i = 0; i < g.Points.size(); ++i) {
+        const QPointF p(g.Points[i].X, g.Points[i].Y);
+        if ((g.Types[i] & PathPointTypePathTypeMask) == PathPointTypeStart)
+            out.moveTo(p);
+        else
+            out.lineTo(p);
+        if (g.Types[i] & PathPointTypeCloseSubpath)
+            out.closeSubpath();
+    }
+    return out;
+}
+
 bool Covers(const QPainterPath& area, double x, double y)
 {
     return area.contains(QPointF(x, y));
@@ -271,6 +288,8 @@ TEST(GdiPlusStroke, JoinsAndTheMiterLimit)
         pen.SetMiterLimit(c.Limit);
         const QPainterPath area = gdip::StrokeArea(pen, *c.Path, QTransform());
         EXPECT_EQ(Covers(area, c.X, c.Y), c.Inside) << c.Join << " limit " << c.Limit << " at " << c.X;
+        const QPainterPath widened = Filled(gdip::WidenGeometry(*c.Path, pen, nullptr, 0.25f));
+        EXPECT_EQ(Covers(widened, c.X, c.Y), c.Inside) << "widened " << c.Join << " limit " << c.Limit;
     }
 }
 

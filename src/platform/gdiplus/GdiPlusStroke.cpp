@@ -52,7 +52,8 @@ struct StrokeStyle
     std::vector<double> Dashes; // absolute lengths, even count; empty = solid
     double DashOffset = 0;      // absolute length into the pattern
     std::vector<float> Compound;
-    double Shift = 0; // offset of the stroke's centre left of travel (inset pens)
+    double Shift = 0;   // offset of the stroke's centre left of travel (inset pens)
+    bool Bands = false; // clean offset lines instead of the stroker's outline
     double Tolerance = 0.25;
 };
 
@@ -358,12 +359,25 @@ QPolygonF OffsetLine(const QPolygonF& pts, bool closed, double u, const StrokeSt
             e.append(v + u * r * Unit(n1 + n2));
         } else if (st.Join == LineJoinRound) {
             const double a1 = std::atan2(n1.y(), n1.x());
-            double sweep = std::atan2(cross, dot);
-            const int steps = std::max(1, int(std::ceil(std::abs(sweep) / 0.2)));
+            const double sweep = std::atan2(cross, dot);
+            const double step =
+                std::abs(u) > st.Tolerance ? 2 * std::acos(1 - st.Tolerance / std::abs(u)) : M_PI;
+            const int steps = std::clamp(int(std::ceil(std::abs(sweep) / step)), 1, 360);
             for (int s = 0; s <= steps; ++s) {
                 const double a = a1 + sweep * s / steps;
                 e.append(v + u * QPointF(std::cos(a), std::sin(a)));
             }
+        } else if (st.Join == LineJoinMiter && 1 + dot > 1e-9) {
+            // the miter cut square to its bisector at the limit
+            const QPointF b = Unit(n1 + n2) * (u > 0 ? 1 : -1);
+            const QPointF d1(-n1.y(), n1.x()), d2(-n2.y(), n2.x());
+            const double reach = st.MiterLimit * std::abs(u);
+            const QPointF o1 = u * n1, o2 = u * n2;
+            const double b1 = d1.x() * b.x() + d1.y() * b.y(), b2 = d2.x() * b.x() + d2.y() * b.y();
+            const double t1 = b1 != 0 ? (reach - (o1.x() * b.x() + o1.y() * b.y())) / b1 : 0;
+            const double t2 = b2 != 0 ? (reach - (o2.x() * b.x() + o2.y() * b.y())) / -b2 : 0;
+            e.append(v + o1 + std::max(0.0, t1) * d1);
+            e.append(v + o2 - std::max(0.0, t2) * d2);
         } else {
             e.append(v + u * n1);
             e.append(v + u * n2);
@@ -423,7 +437,7 @@ void AddPiece(QPainterPath& out, QPolygonF pts, bool closed, bool atStart, bool 
             Shorten(pts, CapInset(st.CustomEnd, st.Width), false);
     }
     if (pts.size() >= 2) {
-        if (!st.Compound.empty() || st.Shift != 0) {
+        if (st.Bands || !st.Compound.empty() || st.Shift != 0) {
             AddBands(out, pts, closed, st);
         } else {
             QPainterPath line;
@@ -497,12 +511,13 @@ StrokeStyle StyleOf(const TGPPen& pen, double width, double tolerance)
 
 // The stroke area of figures in the pen's space; pen alignment included.
 QPainterPath StrokeFigures(const std::vector<Figure>& figures, const TGPPen& pen, double width,
-                           double tolerance)
+                           double tolerance, bool bands = false)
 {
     QPainterPath out;
     out.setFillRule(Qt::WindingFill);
     const bool inset = pen.GetAlignment() == PenAlignmentInset;
-    const StrokeStyle st = StyleOf(pen, width, tolerance);
+    StrokeStyle st = StyleOf(pen, width, tolerance);
+    st.Bands = bands;
     for (const Figure& f : figures) {
         if (!inset || !f.Closed || f.Points.size() < 3) {
             AddFigure(out, f, st);
@@ -629,7 +644,8 @@ gdip::PathGeometry gdip::WidenGeometry(const PathGeometry& source, const TGPPen&
     out.FillMode = FillModeWinding;
     const std::vector<Figure> figures = Figures(source, m * toPen, penTolerance);
     for (size_t i = 0; i < figures.size(); ++i) {
-        const QPainterPath area = penTransform.map(StrokeFigures({figures[i]}, pen, width, penTolerance));
+        const QPainterPath area =
+            penTransform.map(StrokeFigures({figures[i]}, pen, width, penTolerance, true));
         std::vector<Contour> contours = ContoursOf(area);
         for (Contour& c : contours) {
             c.Figure = int(i);
