@@ -454,6 +454,30 @@ TEST(GdiPlusStroke, WidenAndOutlineGiveTheOuterContourFirstEitherWayRound)
     }
 }
 
+TEST(GdiPlusStroke, WidenOfOpenAndDashedFiguresKeepsCapsAndDashes)
+{
+    TGPPen pen(GPColor::Black, 10);
+    pen.SetLineCap(LineCapRound, LineCapRound, DashCapFlat);
+    const Geometry line = gdip::WidenGeometry(Lines({{0, 0}, {100, 0}}), pen, nullptr, 0.25f);
+    ASSERT_EQ(ContoursOf(line).size(), 1u);
+    const QRectF b = Filled(line).boundingRect();
+    EXPECT_NEAR(b.left(), -5, 0.05);
+    EXPECT_NEAR(b.right(), 105, 0.05);
+    EXPECT_NEAR(b.top(), -5, 0.05);
+
+    // a dashed square: one contour per dash, none across a gap
+    TGPPen dashed(GPColor::Black, 2);
+    dashed.SetDashStyle(DashStyleDash); // 6 on, 2 off: 400 / 8 = 50 dashes
+    const Geometry square = Lines({{0, 0}, {100, 0}, {100, 100}, {0, 100}}, true);
+    const Geometry widened = gdip::WidenGeometry(square, dashed, nullptr, 0.25f);
+    EXPECT_EQ(ContoursOf(widened).size(), 50u);
+    const QPainterPath area = Filled(widened);
+    EXPECT_TRUE(Covers(area, 3, 0));
+    EXPECT_FALSE(Covers(area, 7, 0));
+    EXPECT_TRUE(Covers(area, 100, 1.5)); // the dash from 96 runs on round the corner to 102
+    EXPECT_FALSE(Covers(area, 100, 2.5));
+}
+
 TEST(GdiPlusStroke, OutlineKeepsTheSourceFiguresOrderAndMergesOverlaps)
 {
     Geometry g;
