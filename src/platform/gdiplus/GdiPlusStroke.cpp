@@ -229,20 +229,6 @@ void AddCap(QPainterPath& out, TLineCap cap, const TGPCustomLineCap* custom, con
     case LineCapTriangle:
         AddPositive(out, QPolygonF({p + n * h, p + d * h, p - n * h}));
         break;
-    case LineCapSquareAnchor: {
-        const double a = h * 1.5;
-        AddPositive(out, QPolygonF({p + (n + d) * a, p + (d - n) * a, p - (n + d) * a, p + (n - d) * a}));
-        break;
-    }
-    case LineCapRoundAnchor:
-        AddDisc(out, p, h * 2, st.Tolerance);
-        break;
-    case LineCapDiamondAnchor:
-        AddPositive(out, QPolygonF({p + n * h * 2, p + d * h * 2, p - n * h * 2, p - d * h * 2}));
-        break;
-    case LineCapArrowAnchor:
-        AddPositive(out, QPolygonF({p + d * h * 2, p - d * h * 2 + n * h * 2, p - d * h * 2 - n * h * 2}));
-        break;
     case LineCapCustom:
         if (const auto* arrow = dynamic_cast<const TGPAdjustableArrowCap*>(custom)) {
             const double unit = 2 * h * arrow->GetWidthScale();
@@ -264,7 +250,7 @@ void AddCap(QPainterPath& out, TLineCap cap, const TGPCustomLineCap* custom, con
         }
         break;
     default:
-        break;
+        break; // flat; the anchor caps are not drawn
     }
 }
 
@@ -355,6 +341,7 @@ QPolygonF OffsetLine(const QPolygonF& pts, bool closed, double u, const StrokeSt
         const double ratio = dot > -0.999999 ? std::sqrt(2 / (1 + dot)) : 1e9;
         const bool miter = st.Join == LineJoinMiter || st.Join == LineJoinMiterClipped;
         if (inner || (miter && ratio <= st.MiterLimit)) {
+            // inner corners meet where the offset lines cross, kept near the vertex at hairpins
             const double r = std::min(ratio, std::max(st.MiterLimit, 10.0));
             e.append(v + u * r * Unit(n1 + n2));
         } else if (st.Join == LineJoinRound) {
