@@ -98,6 +98,10 @@ TEST(GdiPlusRegion, EqualsEmptinessAndBoundsOnAGraphics)
     EXPECT_FALSE(disjoint.IsEmpty(&g));
     disjoint.Intersect(TGPRectF{5, 5, 3, 3});
     EXPECT_TRUE(disjoint.IsEmpty(&g));
+    TGPRegion holed;
+    holed.Exclude(TGPRectF{0, 0, 3, 3});
+    EXPECT_FALSE(holed.IsEmpty(&g));
+    EXPECT_FALSE(holed.Equals(&b, &g));
 
     TGPRectF bounds;
     a.GetBounds(&bounds, &g);

@@ -46,12 +46,15 @@ TStatus TGPGraphics::DrawText(const QString& string, int32_t length, const TGPFo
         return Ok;
     QPainterPath area = gdip::ToPainterPath(outlines, FRender);
     area.setFillRule(Qt::WindingFill);
-    if (clipRect.Width > 0 && clipRect.Height > 0) {
-        QPainterPath box;
-        box.addRect(QRectF(clipRect.X, clipRect.Y, clipRect.Width, clipRect.Height));
-        area = area.intersected(FRender.map(box));
-    }
-    return FillDeviceArea(*brush, area, true);
+    if (!(clipRect.Width > 0 && clipRect.Height > 0))
+        return FillDeviceArea(*brush, area, true);
+    // clipped to the layout box for this call only
+    const TGPRegion clip = FClip;
+    SetClip(clipRect, CombineModeIntersect);
+    const TStatus filled = FillDeviceArea(*brush, area, true);
+    FClip = clip;
+    FPainterDirty = true;
+    return filled;
 }
 
 TStatus TGPGraphics::DrawString(const QString& string, int32_t length, const TGPFont* font,

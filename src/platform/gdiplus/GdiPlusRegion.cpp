@@ -3,8 +3,7 @@
 #include "platform/gdiplus/GdiPlusGraphics.h"
 #include "platform/gdiplus/GdiPlusPath.h"
 
-#include <QtGui/QImage>
-#include <QtGui/QPainter>
+#include <QtGui/QPolygonF>
 
 #include <algorithm>
 #include <cmath>
@@ -13,7 +12,7 @@ namespace {
 
 // The bounds the infinite region reports.
 const QRectF kPlane(-4194304.0, -4194304.0, 8388608.0, 8388608.0);
-// Rasterising is limited to this many pixels a side.
+// Scans are limited to this many pixels either side of the origin.
 constexpr int kMaxScanSide = 1 << 15;
 
 QPainterPath RectPath(const QRectF& r)
@@ -367,51 +366,81 @@ std::vector<TGPRect> TGPRegion::Scans(const QTransform& transform) const
         out.push_back({int32_t(r.x()), int32_t(r.y()), int32_t(r.width()), int32_t(r.height())});
         return out;
     }
-    const QPainterPath area = transform.isIdentity() ? FPath : transform.map(FPath);
-    const QRect bounds = area.boundingRect().toAlignedRect().intersected(
-        QRect(-kMaxScanSide, -kMaxScanSide, 2 * kMaxScanSide, 2 * kMaxScanSide));
-    if (bounds.isEmpty())
-        return out;
-    // pixels whose centres lie inside, as in the painter's aliased fill
-    QImage mask(bounds.size(), QImage::Format_Grayscale8);
-    mask.fill(0);
+    // Pixels whose centres lie inside, row by row, as the painter's aliased fill takes them.
+    struct Edge
     {
-        QPainter p(&mask);
-        p.setRenderHint(QPainter::Antialiasing, false);
-        p.translate(-bounds.x(), -bounds.y());
-        p.fillPath(area, Qt::white);
+        double x0, y0, x1, y1;
+        int dir;
+    };
+    std::vector<Edge> edges;
+    double top = 1e300, bottom = -1e300;
+    for (const QPolygonF& poly : FPath.toSubpathPolygons(transform)) {
+        for (int i = 0; i < poly.size(); ++i) {
+            const QPointF a = poly[i], b = poly[(i + 1) % poly.size()];
+            if (a.y() == b.y())
+                continue;
+            edges.push_back(a.y() < b.y() ? Edge{a.x(), a.y(), b.x(), b.y(), 1}
+                                          : Edge{b.x(), b.y(), a.x(), a.y(), -1});
+            top = std::min(top, edges.back().y0);
+            bottom = std::max(bottom, edges.back().y1);
+        }
     }
-    // runs per row; rows with equal runs merge into one band
+    if (edges.empty())
+        return out;
+    const bool oddEven = FPath.fillRule() == Qt::OddEvenFill;
+    const int firstRow = int(std::clamp(std::ceil(top - 0.5), double(-kMaxScanSide), double(kMaxScanSide)));
+    const int endRow = int(std::clamp(std::ceil(bottom - 0.5), double(-kMaxScanSide), double(kMaxScanSide)));
+    std::sort(edges.begin(), edges.end(), [](const Edge& a, const Edge& b) { return a.y0 < b.y0; });
+    std::vector<std::pair<double, int>> crossings;
     std::vector<std::pair<int, int>> prevRuns, runs;
     size_t bandStart = 0;
-    int bandTop = 0;
-    auto flush = [&](int rowEnd) {
-        for (size_t k = 0; k < prevRuns.size(); ++k)
-            out[bandStart + k].Height = rowEnd - bandTop;
+    int bandTop = firstRow;
+    auto closeBand = [&](int rowEnd) {
+        for (size_t k = bandStart; k < out.size(); ++k)
+            out[k].Height = rowEnd - bandTop;
     };
-    for (int y = 0; y < mask.height(); ++y) {
-        runs.clear();
-        const uchar* line = mask.constScanLine(y);
-        for (int x = 0; x < mask.width();) {
-            if (!line[x]) {
-                ++x;
-                continue;
-            }
-            const int s = x;
-            while (x < mask.width() && line[x])
-                ++x;
-            runs.emplace_back(s, x);
+    for (int y = firstRow; y < endRow; ++y) {
+        const double yc = y + 0.5;
+        crossings.clear();
+        for (const Edge& e : edges) {
+            if (e.y0 > yc)
+                break;
+            if (yc < e.y1)
+                crossings.emplace_back(e.x0 + (yc - e.y0) * (e.x1 - e.x0) / (e.y1 - e.y0), e.dir);
         }
-        if (runs != prevRuns || y == 0) {
-            flush(bounds.y() + y);
+        std::sort(crossings.begin(), crossings.end());
+        runs.clear();
+        int winding = 0;
+        double enter = 0;
+        for (const auto& [x, dir] : crossings) {
+            const bool wasInside = oddEven ? (winding & 1) : winding != 0;
+            winding += dir;
+            const bool inside = oddEven ? (winding & 1) : winding != 0;
+            if (!wasInside && inside)
+                enter = x;
+            else if (wasInside && !inside) {
+                const int from =
+                    int(std::clamp(std::ceil(enter - 0.5), double(-kMaxScanSide), double(kMaxScanSide)));
+                const int to =
+                    int(std::clamp(std::ceil(x - 0.5), double(-kMaxScanSide), double(kMaxScanSide)));
+                if (to <= from)
+                    continue;
+                if (!runs.empty() && runs.back().second >= from)
+                    runs.back().second = std::max(runs.back().second, to);
+                else
+                    runs.emplace_back(from, to);
+            }
+        }
+        if (runs != prevRuns) {
+            closeBand(y);
             bandStart = out.size();
-            bandTop = bounds.y() + y;
+            bandTop = y;
             for (const auto& r : runs)
-                out.push_back({bounds.x() + r.first, bandTop, r.second - r.first, 0});
+                out.push_back({r.first, y, r.second - r.first, 0});
             prevRuns.swap(runs);
         }
     }
-    flush(bounds.y() + mask.height());
+    closeBand(endRow);
     return out;
 }
 
