@@ -311,6 +311,7 @@ TEST(GdiPlusGraphics, DeviceContextPaintsInDevicePixels)
         HDC dc = g.GetHDC();
         ASSERT_NE(dc, nullptr);
         EXPECT_EQ(g.GetHDC(), nullptr);
+        EXPECT_EQ(g.FillRectangle(&red, 0.f, 0.f, 5.f, 5.f), ObjectBusy);
         dc->fillRect(QRect(0, 0, 1, 1), QColor(0, 0, 255));
         g.ReleaseHDC(dc);
         g.FillRectangle(&red, 1.f, 1.f, 1.f, 1.f);

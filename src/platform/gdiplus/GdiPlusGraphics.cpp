@@ -175,10 +175,8 @@ TStatus TGPGraphics::Flush(TFlushIntention)
 
 HDC TGPGraphics::GetHDC()
 {
-    if (!PreparePainter() || FInHdc) {
-        SetStatus(FInHdc ? ObjectBusy : WrongState);
+    if (!PreparePainter())
         return nullptr;
-    }
     FPainter->save();
     FInHdc = true;
     return FPainter;
@@ -481,8 +479,8 @@ TStatus TGPGraphics::TransformPoints(TCoordinateSpace destSpace, TCoordinateSpac
 
 bool TGPGraphics::PreparePainter(bool text)
 {
-    if (!FPainter) {
-        SetStatus(FLastStatus != Ok ? FLastStatus : InvalidParameter);
+    if (!FPainter || FInHdc) {
+        SetStatus(FInHdc ? ObjectBusy : FLastStatus != Ok ? FLastStatus : InvalidParameter);
         return false;
     }
     if (!FPainter->transform().isIdentity())

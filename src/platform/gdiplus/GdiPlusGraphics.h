@@ -250,6 +250,8 @@ public:
     const QTransform& WorldToDevice() const { return FWorldToDevice; }
     // The device area painted on, in device pixels.
     QRectF DeviceBounds() const;
+    // Device pixels per world unit of the page transform alone (vertical), as font sizes need it.
+    float PixelsPerWorldUnit() const;
 
 protected:
     TStatus SetStatus(TStatus s) const
@@ -278,7 +280,6 @@ private:
     TStatus DrawImageParallelogram(TGPImage* image, const TGPPointF dest[3], const TGPRectF& srcRect,
                                    TUnit srcUnit, const TGPImageAttributes* attributes);
     TGPRectF ImageBounds(TGPImage& image) const;
-    float PixelsPerWorldUnit() const;
     TGPGraphicsPath& Scratch();
 
     QPaintDevice* FDevice = nullptr;

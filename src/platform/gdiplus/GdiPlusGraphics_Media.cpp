@@ -32,7 +32,7 @@ TStatus TGPGraphics::DrawText(const QString& string, int32_t length, const TGPFo
         return SetStatus(InvalidParameter);
     const TGPFontFamily* family = gdip::FontFamilyOf(*font);
     if (!family)
-        return SetStatus(FontFamilyNotFound);
+        return SetStatus(InvalidParameter);
     if (!PreparePainter(true))
         return FLastStatus;
     const float em = gdip::FontEmSizeInWorld(*font, FDpiY, PixelsPerWorldUnit());
@@ -86,7 +86,7 @@ TStatus TGPGraphics::MeasureString(const QString& string, int32_t length, const 
         return SetStatus(InvalidParameter);
     const TGPFontFamily* family = gdip::FontFamilyOf(*font);
     if (!family)
-        return SetStatus(FontFamilyNotFound);
+        return SetStatus(InvalidParameter);
     const float em = gdip::FontEmSizeInWorld(*font, FDpiY, PixelsPerWorldUnit());
     return SetStatus(gdip::MeasureStringLayout(Head(string, length), *family, gdip::FontStyleOf(*font), em,
                                                layoutRect, stringFormat, *boundingBox, codepointsFitted,
@@ -134,7 +134,7 @@ TStatus TGPGraphics::MeasureCharacterRanges(const QString& string, int32_t lengt
         return SetStatus(InvalidParameter);
     const TGPFontFamily* family = gdip::FontFamilyOf(*font);
     if (!family)
-        return SetStatus(FontFamilyNotFound);
+        return SetStatus(InvalidParameter);
     const float em = gdip::FontEmSizeInWorld(*font, FDpiY, PixelsPerWorldUnit());
     std::vector<std::vector<TGPRectF>> ranges;
     const TStatus s = gdip::MeasureRangesLayout(Head(string, length), *family, gdip::FontStyleOf(*font), em,
