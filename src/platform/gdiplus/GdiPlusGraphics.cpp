@@ -1238,7 +1238,7 @@ TStatus TGPGraphics::FillPolygonI(const TGPBrush* brush, const std::vector<TPoin
 
 TStatus TGPGraphics::DrawRoundRect(const TGPPen* pen, const TGPRectF& rect, float roundW, float roundH)
 {
-    // nine separate strokes: a dash pattern starts afresh on each piece
+    // nine separate strokes: a dash pattern starts afresh on each side and corner
     const float l = rect.X, t = rect.Y, r = rect.X + rect.Width, b = rect.Y + rect.Height;
     const float rw = roundW, rh = roundH;
     const float m = ((l + rw) + (r - rw)) / 2;

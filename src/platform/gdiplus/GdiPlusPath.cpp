@@ -60,7 +60,7 @@ double EllipseParameter(double angleDeg, double rx, double ry)
     return t + turns * 2 * M_PI;
 }
 
-// Cubic flattening: pieces so that the chord stays within tolerance of the curve.
+// Cubic flattening: uniform steps so that the chord stays within tolerance of the curve.
 void FlattenCubic(const TGPPointF& p0, const TGPPointF& p1, const TGPPointF& p2, const TGPPointF& p3,
                   float tolerance, std::vector<TGPPointF>& out)
 {
@@ -68,7 +68,7 @@ void FlattenCubic(const TGPPointF& p0, const TGPPointF& p1, const TGPPointF& p2,
     const double bx = p1.X - 2.0 * p2.X + p3.X, by = p1.Y - 2.0 * p2.Y + p3.Y;
     const double m = std::sqrt(std::max(ax * ax + ay * ay, bx * bx + by * by));
     const double tol = tolerance > 0 ? double(tolerance) : double(FlatnessDefault);
-    // |B''| <= 6m; the chord error of n uniform pieces is at most |B''| / (8 n^2)
+    // |B''| <= 6m; the chord error of n uniform steps is at most |B''| / (8 n^2)
     int n = int(std::ceil(std::sqrt(0.75 * m / tol)));
     n = std::clamp(n, 1, 10000);
     for (int i = 1; i <= n; ++i) {
@@ -140,16 +140,16 @@ PathGeometry Flattened(const PathGeometry& geometry, const QTransform* matrix, f
     out.Types.reserve(n);
     const bool map = matrix && !matrix->isIdentity();
     auto at = [&](size_t i) { return map ? Map(*matrix, geometry.Points[i]) : geometry.Points[i]; };
-    std::vector<TGPPointF> pieces;
+    std::vector<TGPPointF> chords;
     for (size_t i = 0; i < n; ++i) {
         const uint8_t type = geometry.Types[i];
         if ((type & kTypeMask) == kBezier && i + 2 < n && !out.Points.empty()) {
-            pieces.clear();
-            FlattenCubic(out.Points.back(), at(i), at(i + 1), at(i + 2), flatness, pieces);
+            chords.clear();
+            FlattenCubic(out.Points.back(), at(i), at(i + 1), at(i + 2), flatness, chords);
             const uint8_t last = geometry.Types[i + 2];
-            for (size_t k = 0; k < pieces.size(); ++k) {
-                out.Points.push_back(pieces[k]);
-                out.Types.push_back(k + 1 == pieces.size() ? uint8_t((last & ~kTypeMask) | kLine) : kLine);
+            for (size_t k = 0; k < chords.size(); ++k) {
+                out.Points.push_back(chords[k]);
+                out.Types.push_back(k + 1 == chords.size() ? uint8_t((last & ~kTypeMask) | kLine) : kLine);
             }
             i += 2;
         } else {
