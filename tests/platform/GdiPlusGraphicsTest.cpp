@@ -2,8 +2,10 @@
 #include "platform/gdiplus/GdiPlusPath.h"
 #include "platform/gdiplus/GdiPlusRegion.h"
 
+#include <QtCore/QBuffer>
 #include <QtGui/QImage>
 #include <QtGui/QPainter>
+#include <QtGui/QPdfWriter>
 
 #include <gtest/gtest.h>
 
@@ -372,6 +374,28 @@ TEST(GdiPlusGraphics, TransformPointsBetweenSpaces)
         EXPECT_NEAR(p.X, 1, 1e-6);
         EXPECT_NEAR(p.Y, 2, 1e-6);
     });
+}
+
+TEST(GdiPlusGraphics, OnAPdfFillsStayVectors)
+{
+    QBuffer out;
+    out.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter pdf(&out);
+        pdf.setResolution(600);
+        TGPGraphics g(&pdf);
+        EXPECT_EQ(g.GetDpiX(), 600);
+        TGPPointF p{100, 0}; // display units are hundredths of an inch on paper
+        g.TransformPoints(CoordinateSpaceDevice, CoordinateSpaceWorld, &p, 1);
+        EXPECT_NEAR(p.X, 600, 1e-3);
+        g.SetSmoothingMode(SmoothingModeAntiAlias);
+        g.SetClip(TGPRectF{0, 0, 50, 50});
+        const TGPSolidBrush red(kRed);
+        EXPECT_EQ(g.FillEllipse(&red, 10.f, 10.f, 80.f, 40.f), Ok);
+    }
+    const QByteArray bytes = out.data();
+    EXPECT_TRUE(bytes.startsWith("%PDF"));
+    EXPECT_FALSE(bytes.contains("/Subtype /Image"));
 }
 
 TEST(GdiPlusGraphics, FailuresAreStatusesNotCrashes)
