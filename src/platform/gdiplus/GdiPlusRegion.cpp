@@ -1,0 +1,484 @@
+#include "platform/gdiplus/GdiPlusRegion.h"
+
+#include "platform/gdiplus/GdiPlusGraphics.h"
+#include "platform/gdiplus/GdiPlusPath.h"
+
+#include <QtGui/QPolygonF>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// The bounds the infinite region reports.
+const QRectF kPlane(-4194304.0, -4194304.0, 8388608.0, 8388608.0);
+// Scans are limited to this many pixels either side of the origin.
+constexpr int kMaxScanSide = 1 << 15;
+
+QPainterPath RectPath(const QRectF& r)
+{
+    QPainterPath p;
+    p.addRect(r);
+    return p;
+}
+
+QRectF ToQ(const TGPRectF& r)
+{
+    return QRectF(r.X, r.Y, r.Width, r.Height);
+}
+
+QRectF ToQ(const TGPRect& r)
+{
+    return QRectF(r.X, r.Y, r.Width, r.Height);
+}
+
+TGPRegion FromRect(const QRectF& r)
+{
+    return TGPRegion::FromArea(RectPath(r));
+}
+
+} // namespace
+
+TGPRegion::TGPRegion() = default;
+
+TGPRegion::TGPRegion(const TGPRectF& rect) : FInfinite(false), FPath(RectPath(ToQ(rect))) {}
+
+TGPRegion::TGPRegion(const TGPRect& rect) : FInfinite(false), FPath(RectPath(ToQ(rect))) {}
+
+TGPRegion::TGPRegion(const TGPGraphicsPath* path) : FInfinite(false)
+{
+    if (path)
+        FPath = gdip::ToPainterPath(gdip::GeometryOf(*path));
+    else
+        FLastStatus = InvalidParameter;
+}
+
+TGPRegion::~TGPRegion() = default;
+
+TGPRegion TGPRegion::FromArea(const QPainterPath& area)
+{
+    TGPRegion r;
+    r.FInfinite = false;
+    r.FPath = area;
+    return r;
+}
+
+TGPRegion* TGPRegion::Clone() const
+{
+    return new TGPRegion(*this);
+}
+
+TStatus TGPRegion::MakeInfinite()
+{
+    FInfinite = true;
+    FPath = QPainterPath();
+    return Ok;
+}
+
+TStatus TGPRegion::MakeEmpty()
+{
+    FInfinite = false;
+    FPath = QPainterPath();
+    return Ok;
+}
+
+QPainterPath TGPRegion::Area() const
+{
+    return FInfinite ? RectPath(kPlane) : FPath;
+}
+
+QPainterPath TGPRegion::AreaUnder(const QTransform& transform) const
+{
+    if (FInfinite)
+        return RectPath(transform.mapRect(kPlane));
+    return transform.isIdentity() ? FPath : transform.map(FPath);
+}
+
+TStatus TGPRegion::Combine(const TGPRegion& other, TCombineMode mode)
+{
+    switch (mode) {
+    case CombineModeReplace:
+        FInfinite = other.FInfinite;
+        FPath = other.FPath;
+        return Ok;
+    case CombineModeIntersect:
+        if (other.FInfinite)
+            return Ok;
+        if (FInfinite) {
+            FInfinite = false;
+            FPath = other.FPath;
+        } else
+            FPath = FPath.intersected(other.FPath);
+        return Ok;
+    case CombineModeUnion:
+        if (FInfinite)
+            return Ok;
+        if (other.FInfinite)
+            return MakeInfinite();
+        FPath = FPath.united(other.FPath);
+        return Ok;
+    case CombineModeXor: {
+        const QPainterPath a = Area(), b = other.Area();
+        FPath = a.subtracted(b).united(b.subtracted(a));
+        FInfinite = false;
+        return Ok;
+    }
+    case CombineModeExclude:
+        if (other.FInfinite)
+            return MakeEmpty();
+        FPath = Area().subtracted(other.FPath);
+        FInfinite = false;
+        return Ok;
+    case CombineModeComplement:
+        if (FInfinite)
+            return MakeEmpty();
+        FPath = other.Area().subtracted(FPath);
+        FInfinite = false;
+        return Ok;
+    }
+    return SetStatus(InvalidParameter);
+}
+
+TStatus TGPRegion::Intersect(const TGPRectF& rect)
+{
+    return Combine(FromRect(ToQ(rect)), CombineModeIntersect);
+}
+
+TStatus TGPRegion::Intersect(const TGPRect& rect)
+{
+    return Combine(FromRect(ToQ(rect)), CombineModeIntersect);
+}
+
+TStatus TGPRegion::Intersect(const TGPGraphicsPath* path)
+{
+    if (!path)
+        return SetStatus(InvalidParameter);
+    return Combine(TGPRegion(path), CombineModeIntersect);
+}
+
+TStatus TGPRegion::Intersect(const TGPRegion* region)
+{
+    if (!region)
+        return SetStatus(InvalidParameter);
+    return Combine(*region, CombineModeIntersect);
+}
+
+TStatus TGPRegion::Union(const TGPRectF& rect)
+{
+    return Combine(FromRect(ToQ(rect)), CombineModeUnion);
+}
+
+TStatus TGPRegion::Union(const TGPRect& rect)
+{
+    return Combine(FromRect(ToQ(rect)), CombineModeUnion);
+}
+
+TStatus TGPRegion::Union(const TGPGraphicsPath* path)
+{
+    if (!path)
+        return SetStatus(InvalidParameter);
+    return Combine(TGPRegion(path), CombineModeUnion);
+}
+
+TStatus TGPRegion::Union(const TGPRegion* region)
+{
+    if (!region)
+        return SetStatus(InvalidParameter);
+    return Combine(*region, CombineModeUnion);
+}
+
+TStatus TGPRegion::Xor(const TGPRectF& rect)
+{
+    return Combine(FromRect(ToQ(rect)), CombineModeXor);
+}
+
+TStatus TGPRegion::Xor(const TGPRect& rect)
+{
+    return Combine(FromRect(ToQ(rect)), CombineModeXor);
+}
+
+TStatus TGPRegion::Xor(const TGPGraphicsPath* path)
+{
+    if (!path)
+        return SetStatus(InvalidParameter);
+    return Combine(TGPRegion(path), CombineModeXor);
+}
+
+TStatus TGPRegion::Xor(const TGPRegion* region)
+{
+    if (!region)
+        return SetStatus(InvalidParameter);
+    return Combine(*region, CombineModeXor);
+}
+
+TStatus TGPRegion::Exclude(const TGPRectF& rect)
+{
+    return Combine(FromRect(ToQ(rect)), CombineModeExclude);
+}
+
+TStatus TGPRegion::Exclude(const TGPRect& rect)
+{
+    return Combine(FromRect(ToQ(rect)), CombineModeExclude);
+}
+
+TStatus TGPRegion::Exclude(const TGPGraphicsPath* path)
+{
+    if (!path)
+        return SetStatus(InvalidParameter);
+    return Combine(TGPRegion(path), CombineModeExclude);
+}
+
+TStatus TGPRegion::Exclude(const TGPRegion* region)
+{
+    if (!region)
+        return SetStatus(InvalidParameter);
+    return Combine(*region, CombineModeExclude);
+}
+
+TStatus TGPRegion::Complement(const TGPRectF& rect)
+{
+    return Combine(FromRect(ToQ(rect)), CombineModeComplement);
+}
+
+TStatus TGPRegion::Complement(const TGPRect& rect)
+{
+    return Combine(FromRect(ToQ(rect)), CombineModeComplement);
+}
+
+TStatus TGPRegion::Complement(const TGPGraphicsPath* path)
+{
+    if (!path)
+        return SetStatus(InvalidParameter);
+    return Combine(TGPRegion(path), CombineModeComplement);
+}
+
+TStatus TGPRegion::Complement(const TGPRegion* region)
+{
+    if (!region)
+        return SetStatus(InvalidParameter);
+    return Combine(*region, CombineModeComplement);
+}
+
+TStatus TGPRegion::Translate(float dx, float dy)
+{
+    if (!FInfinite)
+        FPath.translate(dx, dy);
+    return Ok;
+}
+
+TStatus TGPRegion::Translate(int32_t dx, int32_t dy)
+{
+    return Translate(float(dx), float(dy));
+}
+
+TStatus TGPRegion::Transform(const TGPMatrix* matrix)
+{
+    if (!matrix)
+        return SetStatus(InvalidParameter);
+    if (!FInfinite && !matrix->IsIdentity())
+        FPath = matrix->Transform().map(FPath);
+    return Ok;
+}
+
+TStatus TGPRegion::GetBounds(TGPRectF* rect, const TGPGraphics* g) const
+{
+    if (!rect || !g)
+        return SetStatus(InvalidParameter);
+    const QRectF r = FInfinite ? kPlane : FPath.boundingRect();
+    *rect = {float(r.x()), float(r.y()), float(r.width()), float(r.height())};
+    return Ok;
+}
+
+TStatus TGPRegion::GetBounds(TGPRect* rect, const TGPGraphics* g) const
+{
+    if (!rect || !g)
+        return SetStatus(InvalidParameter);
+    const QRectF r = FInfinite ? kPlane : FPath.boundingRect();
+    const int32_t l = int32_t(std::floor(r.left())), t = int32_t(std::floor(r.top()));
+    *rect = {l, t, int32_t(std::ceil(r.right())) - l, int32_t(std::ceil(r.bottom())) - t};
+    return Ok;
+}
+
+bool TGPRegion::IsEmpty(const TGPGraphics* g) const
+{
+    if (!g) {
+        SetStatus(InvalidParameter);
+        return false;
+    }
+    if (FInfinite)
+        return false;
+    if (FPath.isEmpty())
+        return true;
+    return Scans(g->WorldToDevice()).empty();
+}
+
+bool TGPRegion::IsInfinite(const TGPGraphics* g) const
+{
+    if (!g) {
+        SetStatus(InvalidParameter);
+        return false;
+    }
+    return FInfinite;
+}
+
+bool TGPRegion::IsVisible(const TGPPointF& point, const TGPGraphics*) const
+{
+    return FInfinite || FPath.contains(QPointF(point.X, point.Y));
+}
+
+bool TGPRegion::IsVisible(float x, float y, const TGPGraphics* g) const
+{
+    return IsVisible(TGPPointF{x, y}, g);
+}
+
+bool TGPRegion::IsVisible(const TGPPoint& point, const TGPGraphics* g) const
+{
+    return IsVisible(TGPPointF{float(point.X), float(point.Y)}, g);
+}
+
+bool TGPRegion::IsVisible(const TGPRectF& rect, const TGPGraphics*) const
+{
+    return FInfinite || FPath.intersects(ToQ(rect));
+}
+
+bool TGPRegion::IsVisible(const TGPRect& rect, const TGPGraphics* g) const
+{
+    return IsVisible(TGPRectF{float(rect.X), float(rect.Y), float(rect.Width), float(rect.Height)}, g);
+}
+
+bool TGPRegion::Equals(const TGPRegion* region, const TGPGraphics* g) const
+{
+    if (!region || !g) {
+        SetStatus(InvalidParameter);
+        return false;
+    }
+    if (FInfinite || region->FInfinite)
+        return FInfinite == region->FInfinite;
+    const QTransform& t = g->WorldToDevice();
+    return Scans(t) == region->Scans(t);
+}
+
+std::vector<TGPRect> TGPRegion::Scans(const QTransform& transform) const
+{
+    std::vector<TGPRect> out;
+    if (FInfinite) {
+        const QRectF r = transform.mapRect(kPlane);
+        out.push_back({int32_t(r.x()), int32_t(r.y()), int32_t(r.width()), int32_t(r.height())});
+        return out;
+    }
+    // Pixels whose centres lie inside, row by row, as the painter's aliased fill takes them.
+    struct Edge
+    {
+        double x0, y0, x1, y1;
+        int dir;
+    };
+    std::vector<Edge> edges;
+    double top = 1e300, bottom = -1e300;
+    for (const QPolygonF& poly : FPath.toSubpathPolygons(transform)) {
+        for (int i = 0; i < poly.size(); ++i) {
+            const QPointF a = poly[i], b = poly[(i + 1) % poly.size()];
+            if (a.y() == b.y())
+                continue;
+            edges.push_back(a.y() < b.y() ? Edge{a.x(), a.y(), b.x(), b.y(), 1}
+                                          : Edge{b.x(), b.y(), a.x(), a.y(), -1});
+            top = std::min(top, edges.back().y0);
+            bottom = std::max(bottom, edges.back().y1);
+        }
+    }
+    if (edges.empty())
+        return out;
+    const bool oddEven = FPath.fillRule() == Qt::OddEvenFill;
+    const int firstRow = int(std::clamp(std::ceil(top - 0.5), double(-kMaxScanSide), double(kMaxScanSide)));
+    const int endRow = int(std::clamp(std::ceil(bottom - 0.5), double(-kMaxScanSide), double(kMaxScanSide)));
+    std::sort(edges.begin(), edges.end(), [](const Edge& a, const Edge& b) { return a.y0 < b.y0; });
+    std::vector<std::pair<double, int>> crossings;
+    std::vector<std::pair<int, int>> prevRuns, runs;
+    size_t bandStart = 0;
+    int bandTop = firstRow;
+    auto closeBand = [&](int rowEnd) {
+        for (size_t k = bandStart; k < out.size(); ++k)
+            out[k].Height = rowEnd - bandTop;
+    };
+    for (int y = firstRow; y < endRow; ++y) {
+        const double yc = y + 0.5;
+        crossings.clear();
+        for (const Edge& e : edges) {
+            if (e.y0 > yc)
+                break;
+            if (yc < e.y1)
+                crossings.emplace_back(e.x0 + (yc - e.y0) * (e.x1 - e.x0) / (e.y1 - e.y0), e.dir);
+        }
+        std::sort(crossings.begin(), crossings.end());
+        runs.clear();
+        int winding = 0;
+        double enter = 0;
+        for (const auto& [x, dir] : crossings) {
+            const bool wasInside = oddEven ? (winding & 1) : winding != 0;
+            winding += dir;
+            const bool inside = oddEven ? (winding & 1) : winding != 0;
+            if (!wasInside && inside)
+                enter = x;
+            else if (wasInside && !inside) {
+                const int from =
+                    int(std::clamp(std::ceil(enter - 0.5), double(-kMaxScanSide), double(kMaxScanSide)));
+                const int to =
+                    int(std::clamp(std::ceil(x - 0.5), double(-kMaxScanSide), double(kMaxScanSide)));
+                if (to <= from)
+                    continue;
+                if (!runs.empty() && runs.back().second >= from)
+                    runs.back().second = std::max(runs.back().second, to);
+                else
+                    runs.emplace_back(from, to);
+            }
+        }
+        if (runs != prevRuns) {
+            closeBand(y);
+            bandStart = out.size();
+            bandTop = y;
+            for (const auto& r : runs)
+                out.push_back({r.first, y, r.second - r.first, 0});
+            prevRuns.swap(runs);
+        }
+    }
+    closeBand(endRow);
+    return out;
+}
+
+int32_t TGPRegion::GetRegionScansCount(const TGPMatrix* matrix) const
+{
+    if (!matrix) {
+        SetStatus(InvalidParameter);
+        return 0;
+    }
+    return int32_t(Scans(matrix->Transform()).size());
+}
+
+TStatus TGPRegion::GetRegionScans(const TGPMatrix* matrix, TGPRectF* rects, int32_t& count) const
+{
+    if (!matrix)
+        return SetStatus(InvalidParameter);
+    const std::vector<TGPRect> scans = Scans(matrix->Transform());
+    if (rects)
+        for (size_t i = 0; i < scans.size() && int32_t(i) < count; ++i)
+            rects[i] = {float(scans[i].X), float(scans[i].Y), float(scans[i].Width), float(scans[i].Height)};
+    count = int32_t(scans.size());
+    return Ok;
+}
+
+TStatus TGPRegion::GetRegionScans(const TGPMatrix* matrix, TGPRect* rects, int32_t& count) const
+{
+    if (!matrix)
+        return SetStatus(InvalidParameter);
+    const std::vector<TGPRect> scans = Scans(matrix->Transform());
+    if (rects)
+        std::copy_n(scans.begin(), std::min<size_t>(scans.size(), size_t(std::max(count, 0))), rects);
+    count = int32_t(scans.size());
+    return Ok;
+}
+
+TStatus TGPRegion::GetLastStatus() const
+{
+    const TStatus s = FLastStatus;
+    FLastStatus = Ok;
+    return s;
+}

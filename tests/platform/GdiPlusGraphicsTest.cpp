@@ -1,0 +1,420 @@
+#include "platform/gdiplus/GdiPlusGraphics.h"
+#include "platform/gdiplus/GdiPlusPath.h"
+#include "platform/gdiplus/GdiPlusRegion.h"
+
+#include <QtCore/QBuffer>
+#include <QtGui/QImage>
+#include <QtGui/QPainter>
+#include <QtGui/QPdfWriter>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <set>
+
+namespace {
+
+constexpr ARGB kRed = 0xFFFF0000;
+constexpr ARGB kWhite = 0xFFFFFFFF;
+
+QImage Canvas(int w, int h, int dpi = 96)
+{
+    QImage img(w, h, QImage::Format_ARGB32);
+    img.setDotsPerMeterX(int(std::lround(dpi / 0.0254)));
+    img.setDotsPerMeterY(int(std::lround(dpi / 0.0254)));
+    img.fill(kWhite);
+    return img;
+}
+
+// Pixels of colour c: their bounds and their number.
+struct Painted
+{
+    QRect Bounds;
+    int Count = 0;
+};
+
+Painted PaintedIn(const QImage& img, ARGB c = kRed)
+{
+    Painted p;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            if (img.pixel(x, y) == c) {
+                p.Bounds |= QRect(x, y, 1, 1);
+                ++p.Count;
+            }
+    return p;
+}
+
+// Paints with a graphics on img and lets it finish.
+void Paint(QImage& img, const std::function<void(TGPGraphics&)>& draw)
+{
+    TGPGraphics g(&img);
+    ASSERT_EQ(g.GetLastStatus(), Ok);
+    draw(g);
+}
+
+void FillAll(TGPGraphics& g)
+{
+    const TGPSolidBrush red(kRed);
+    EXPECT_EQ(g.FillRectangle(&red, -1000.f, -1000.f, 3000.f, 3000.f), Ok);
+}
+
+TEST(GdiPlusGraphics, PageUnitsUseTheTargetDpi)
+{
+    struct Case
+    {
+        TUnit unit;
+        float scale;
+    };
+    // at 300 dpi each case makes one world unit three pixels
+    const Case cases[] = {
+        {UnitPixel, 3}, {UnitPoint, 0.72f}, {UnitInch, 0.01f}, {UnitDocument, 3}, {UnitMillimeter, 0.254f},
+    };
+    const TGPSolidBrush red(kRed);
+    for (const Case& c : cases) {
+        QImage img = Canvas(20, 20, 300);
+        Paint(img, [&](TGPGraphics& g) {
+            EXPECT_EQ(g.GetDpiX(), 300);
+            g.SetPageUnit(c.unit);
+            g.SetPageScale(c.scale);
+            g.FillRectangle(&red, 1.f, 1.f, 2.f, 2.f);
+        });
+        const Painted p = PaintedIn(img);
+        EXPECT_EQ(p.Bounds, QRect(3, 3, 6, 6)) << c.unit;
+        EXPECT_EQ(p.Count, 36) << c.unit;
+    }
+
+    // tenths of a millimetre at 254 dpi: ten units are ten pixels
+    QImage img = Canvas(30, 30, 254);
+    Paint(img, [&](TGPGraphics& g) {
+        g.SetPageUnit(UnitMillimeter);
+        g.SetPageScale(0.1f);
+        g.FillRectangle(&red, 0.f, 0.f, 10.f, 10.f);
+    });
+    EXPECT_EQ(PaintedIn(img).Bounds, QRect(0, 0, 10, 10));
+    EXPECT_EQ(PaintedIn(img).Count, 100);
+
+    QImage none = Canvas(4, 4);
+    Paint(none, [](TGPGraphics& g) {
+        EXPECT_EQ(g.SetPageUnit(UnitWorld), InvalidParameter);
+        EXPECT_EQ(g.SetPageScale(0), InvalidParameter);
+        EXPECT_EQ(g.GetPageUnit(), UnitDisplay);
+    });
+}
+
+TEST(GdiPlusGraphics, PrependActsFirstAppendLast)
+{
+    struct Case
+    {
+        TMatrixOrder order;
+        QRect painted;
+    };
+    const Case cases[] = {{MatrixOrderPrepend, QRect(10, 0, 2, 1)}, {MatrixOrderAppend, QRect(20, 0, 2, 1)}};
+    const TGPSolidBrush red(kRed);
+    for (const Case& c : cases) {
+        QImage img = Canvas(30, 4);
+        Paint(img, [&](TGPGraphics& g) {
+            g.TranslateTransform(10, 0);
+            g.ScaleTransform(2, 1, c.order);
+            g.FillRectangle(&red, 0.f, 0.f, 1.f, 1.f);
+        });
+        EXPECT_EQ(PaintedIn(img).Bounds, c.painted) << c.order;
+    }
+}
+
+TEST(GdiPlusGraphics, ClipCombineModes)
+{
+    // sample columns: in A only, in both, in B only, in neither
+    const int columns[4] = {2, 7, 12, 17};
+    struct Case
+    {
+        TCombineMode mode;
+        bool painted[4];
+    };
+    const Case cases[] = {
+        {CombineModeReplace, {false, true, true, false}},
+        {CombineModeIntersect, {false, true, false, false}},
+        {CombineModeUnion, {true, true, true, false}},
+        {CombineModeXor, {true, false, true, false}},
+        {CombineModeExclude, {true, false, false, false}},
+        {CombineModeComplement, {false, false, true, false}},
+    };
+    for (const Case& c : cases) {
+        QImage img = Canvas(20, 10);
+        Paint(img, [&](TGPGraphics& g) {
+            g.SetClip(TGPRectF{0, 0, 10, 10});
+            EXPECT_EQ(g.SetClip(TGPRectF{5, 0, 10, 10}, c.mode), Ok);
+            FillAll(g);
+        });
+        for (int i = 0; i < 4; ++i)
+            EXPECT_EQ(img.pixel(columns[i], 5) == kRed, c.painted[i]) << c.mode << " column " << columns[i];
+    }
+}
+
+TEST(GdiPlusGraphics, ClipStaysInDeviceSpaceUnderLaterTransforms)
+{
+    QImage img = Canvas(20, 20);
+    Paint(img, [](TGPGraphics& g) {
+        g.ScaleTransform(2, 2);
+        g.SetClip(TGPRectF{1, 1, 3, 3}); // device 2..8
+        g.ResetTransform();
+        g.RotateTransform(30);
+        g.TranslateTransform(3, 1);
+        FillAll(g);
+    });
+    EXPECT_EQ(PaintedIn(img).Bounds, QRect(2, 2, 6, 6));
+    EXPECT_EQ(PaintedIn(img).Count, 36);
+}
+
+TEST(GdiPlusGraphics, RestoreGoesBackAndDropsLaterStates)
+{
+    QImage img = Canvas(20, 20);
+    const TGPSolidBrush red(kRed);
+    Paint(img, [&](TGPGraphics& g) {
+        const GraphicsState outer = g.Save();
+        g.TranslateTransform(5, 5);
+        g.SetClip(TGPRectF{0, 0, 1, 1});
+        g.SetPageUnit(UnitMillimeter);
+        g.SetSmoothingMode(SmoothingModeAntiAlias);
+        const GraphicsState inner = g.Save();
+        g.ScaleTransform(3, 3);
+        EXPECT_EQ(g.Restore(outer), Ok);
+        EXPECT_EQ(g.Restore(inner), Ok); // gone with the outer one: no change
+        EXPECT_EQ(g.GetPageUnit(), UnitDisplay);
+        EXPECT_EQ(g.GetSmoothingMode(), SmoothingModeDefault);
+        g.FillRectangle(&red, 0.f, 0.f, 3.f, 3.f);
+    });
+    EXPECT_EQ(PaintedIn(img).Bounds, QRect(0, 0, 3, 3));
+    EXPECT_EQ(PaintedIn(img).Count, 9);
+}
+
+TEST(GdiPlusGraphics, PixelOffsetHalfShiftsByHalfAPixel)
+{
+    // smoothed: a rectangle on half-pixel edges is crisp only with the offset
+    struct Case
+    {
+        TPixelOffsetMode mode;
+        QRect fullPixels;
+        int count;
+    };
+    const Case cases[] = {{PixelOffsetModeDefault, QRect(2, 2, 1, 1), 1},
+                          {PixelOffsetModeHalf, QRect(1, 1, 2, 2), 4},
+                          {PixelOffsetModeHighQuality, QRect(1, 1, 2, 2), 4}};
+    const TGPSolidBrush red(kRed);
+    for (const Case& c : cases) {
+        QImage img = Canvas(6, 6);
+        Paint(img, [&](TGPGraphics& g) {
+            g.SetSmoothingMode(SmoothingModeAntiAlias);
+            g.SetPixelOffsetMode(c.mode);
+            g.FillRectangle(&red, 1.5f, 1.5f, 2.f, 2.f);
+        });
+        EXPECT_EQ(PaintedIn(img).Bounds, c.fullPixels) << c.mode;
+        EXPECT_EQ(PaintedIn(img).Count, c.count) << c.mode;
+    }
+}
+
+TEST(GdiPlusGraphics, ClearAndSourceCopyReplacePixels)
+{
+    QImage img = Canvas(6, 6);
+    img.fill(0xFF0000FF);
+    const TGPSolidBrush half(0x80FF0000);
+    Paint(img, [&](TGPGraphics& g) {
+        g.SetClip(TGPRectF{2, 2, 3, 3});
+        g.Clear(0x80FF0000);
+        g.ResetClip();
+        g.FillRectangle(&half, 0.f, 0.f, 1.f, 1.f);
+        g.SetCompositingMode(CompositingModeSourceCopy);
+        g.FillRectangle(&half, 5.f, 5.f, 1.f, 1.f);
+    });
+    EXPECT_EQ(img.pixel(3, 3), 0x80FF0000u);
+    EXPECT_EQ(img.pixel(1, 1), 0xFF0000FFu);
+    EXPECT_NE(img.pixel(0, 0), 0x80FF0000u); // blended over
+    EXPECT_EQ(img.pixel(5, 5), 0x80FF0000u);
+}
+
+TEST(GdiPlusGraphics, SmoothingOffPaintsWholePixels)
+{
+    struct Case
+    {
+        TSmoothingMode mode;
+        bool partial;
+    };
+    const Case cases[] = {{SmoothingModeDefault, false},
+                          {SmoothingModeNone, false},
+                          {SmoothingModeHighSpeed, false},
+                          {SmoothingModeAntiAlias, true},
+                          {SmoothingModeHighQuality, true}};
+    const TGPPointF tri[3] = {{1, 1}, {18, 4}, {6, 17}};
+    const TGPSolidBrush red(kRed);
+    for (const Case& c : cases) {
+        QImage img = Canvas(20, 20);
+        Paint(img, [&](TGPGraphics& g) {
+            g.SetSmoothingMode(c.mode);
+            g.FillPolygon(&red, tri, 3);
+        });
+        std::set<QRgb> colours;
+        for (int y = 0; y < 20; ++y)
+            for (int x = 0; x < 20; ++x)
+                colours.insert(img.pixel(x, y));
+        EXPECT_EQ(colours.size() > 2, c.partial) << c.mode;
+    }
+}
+
+TEST(GdiPlusGraphics, ClipQueriesAnswerInWorldUnits)
+{
+    QImage img = Canvas(20, 20);
+    Paint(img, [](TGPGraphics& g) {
+        g.ScaleTransform(2, 2);
+        EXPECT_FALSE(g.IsClipEmpty());
+        g.SetClip(TGPRectF{5, 5, 20, 20});
+        TGPRectF r;
+        g.GetVisibleClipBounds(&r);
+        EXPECT_EQ(r, (TGPRectF{5, 5, 5, 5}));
+        g.GetClipBounds(&r);
+        EXPECT_EQ(r, (TGPRectF{5, 5, 20, 20}));
+        EXPECT_TRUE(g.IsVisible(6.f, 6.f));
+        EXPECT_FALSE(g.IsVisible(2.f, 2.f));
+        EXPECT_FALSE(g.IsVisible(12.f, 12.f)); // inside the clip, outside the target
+
+        g.ScaleTransform(0.5f, 0.5f); // back to pixels
+        TGPRegion clip;
+        g.GetClip(&clip);
+        TGPRectF b;
+        clip.GetBounds(&b, &g);
+        EXPECT_EQ(b, (TGPRectF{10, 10, 40, 40}));
+
+        g.SetClip(TGPRectF{0, 0, 4, 4}, CombineModeIntersect);
+        EXPECT_TRUE(g.IsClipEmpty());
+        EXPECT_TRUE(g.IsVisibleClipEmpty());
+    });
+}
+
+TEST(GdiPlusGraphics, TranslateAndExcludeClip)
+{
+    QImage img = Canvas(20, 20);
+    Paint(img, [](TGPGraphics& g) {
+        g.SetClip(TGPRectF{0, 0, 10, 10});
+        g.ScaleTransform(2, 2);
+        g.TranslateClip(1.f, 0.f); // two device pixels
+        g.ExcludeClip(TGPRectF{1, 0, 1, 5});
+        g.ResetTransform();
+        FillAll(g);
+    });
+    EXPECT_EQ(PaintedIn(img).Bounds, QRect(4, 0, 8, 10));
+    EXPECT_EQ(PaintedIn(img).Count, 80);
+}
+
+TEST(GdiPlusGraphics, DeviceContextPaintsInDevicePixels)
+{
+    QImage img = Canvas(10, 10);
+    const TGPSolidBrush red(kRed);
+    Paint(img, [&](TGPGraphics& g) {
+        g.ScaleTransform(2, 2);
+        HDC dc = g.GetHDC();
+        ASSERT_NE(dc, nullptr);
+        EXPECT_EQ(g.GetHDC(), nullptr);
+        EXPECT_EQ(g.FillRectangle(&red, 0.f, 0.f, 5.f, 5.f), ObjectBusy);
+        dc->fillRect(QRect(0, 0, 1, 1), QColor(0, 0, 255));
+        g.ReleaseHDC(dc);
+        g.FillRectangle(&red, 1.f, 1.f, 1.f, 1.f);
+    });
+    EXPECT_EQ(img.pixel(0, 0), 0xFF0000FFu);
+    EXPECT_EQ(img.pixel(1, 1), kWhite);
+    EXPECT_EQ(PaintedIn(img).Bounds, QRect(2, 2, 2, 2));
+}
+
+TEST(GdiPlusGraphics, OnAPainterItLeavesThePainterAsFound)
+{
+    QImage img = Canvas(10, 10);
+    {
+        QPainter p(&img);
+        p.translate(5, 5);
+        p.setClipRect(QRect(0, 0, 2, 2));
+        {
+            TGPGraphics g(&p);
+            FillAll(g); // device pixels, no painter transform or clip
+        }
+        EXPECT_EQ(p.transform(), QTransform::fromTranslate(5, 5));
+        EXPECT_TRUE(p.hasClipping());
+    }
+    EXPECT_EQ(PaintedIn(img).Count, 100);
+}
+
+TEST(GdiPlusGraphics, FillRegionAndPathFollowTheirAreas)
+{
+    QImage img = Canvas(12, 12);
+    const TGPSolidBrush red(kRed);
+    Paint(img, [&](TGPGraphics& g) {
+        TGPRegion ring(TGPRectF{0, 0, 6, 6});
+        ring.Exclude(TGPRectF{2, 2, 2, 2});
+        EXPECT_EQ(g.FillRegion(&red, &ring), Ok);
+        TGPGraphicsPath holes(FillModeAlternate);
+        holes.AddRectangle(TGPRectF{6, 6, 6, 6});
+        holes.AddRectangle(TGPRectF{8, 8, 2, 2});
+        EXPECT_EQ(g.FillPath(&red, &holes), Ok);
+    });
+    EXPECT_EQ(PaintedIn(img).Count, 2 * (36 - 4));
+    EXPECT_EQ(img.pixel(2, 2), kWhite);
+    EXPECT_EQ(img.pixel(9, 9), kWhite);
+}
+
+TEST(GdiPlusGraphics, TransformPointsBetweenSpaces)
+{
+    QImage img = Canvas(4, 4, 300);
+    Paint(img, [](TGPGraphics& g) {
+        g.SetPageUnit(UnitInch);
+        g.TranslateTransform(1, 0);
+        TGPPointF p{1, 2};
+        g.TransformPoints(CoordinateSpaceDevice, CoordinateSpaceWorld, &p, 1);
+        EXPECT_NEAR(p.X, 600, 1e-3);
+        EXPECT_NEAR(p.Y, 600, 1e-3);
+        g.TransformPoints(CoordinateSpacePage, CoordinateSpaceDevice, &p, 1);
+        EXPECT_NEAR(p.X, 2, 1e-6);
+        g.TransformPoints(CoordinateSpaceWorld, CoordinateSpacePage, &p, 1);
+        EXPECT_NEAR(p.X, 1, 1e-6);
+        EXPECT_NEAR(p.Y, 2, 1e-6);
+    });
+}
+
+TEST(GdiPlusGraphics, OnAPdfFillsStayVectors)
+{
+    QBuffer out;
+    out.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter pdf(&out);
+        pdf.setResolution(600);
+        TGPGraphics g(&pdf);
+        EXPECT_EQ(g.GetDpiX(), 600);
+        TGPPointF p{100, 0}; // display units are hundredths of an inch on paper
+        g.TransformPoints(CoordinateSpaceDevice, CoordinateSpaceWorld, &p, 1);
+        EXPECT_NEAR(p.X, 600, 1e-3);
+        g.SetSmoothingMode(SmoothingModeAntiAlias);
+        g.SetClip(TGPRectF{0, 0, 50, 50});
+        const TGPSolidBrush red(kRed);
+        EXPECT_EQ(g.FillEllipse(&red, 10.f, 10.f, 80.f, 40.f), Ok);
+    }
+    const QByteArray bytes = out.data();
+    EXPECT_TRUE(bytes.startsWith("%PDF"));
+    EXPECT_FALSE(bytes.contains("/Subtype /Image"));
+}
+
+TEST(GdiPlusGraphics, FailuresAreStatusesNotCrashes)
+{
+    QImage img = Canvas(4, 4);
+    Paint(img, [](TGPGraphics& g) {
+        EXPECT_EQ(g.FillRectangle(nullptr, 0.f, 0.f, 1.f, 1.f), InvalidParameter);
+        EXPECT_EQ(g.DrawPath(nullptr, nullptr), InvalidParameter);
+        EXPECT_EQ(g.GetLastStatus(), InvalidParameter);
+        EXPECT_EQ(g.GetLastStatus(), Ok);
+        const TGPPointF one[1] = {{0, 0}};
+        const TGPSolidBrush red(kRed);
+        EXPECT_EQ(g.FillPolygon(&red, one, 1), InvalidParameter);
+        EXPECT_EQ(g.Restore(12345), Ok);
+    });
+    TGPGraphics none(static_cast<QPaintDevice*>(nullptr));
+    const TGPSolidBrush red(kRed);
+    EXPECT_EQ(none.FillRectangle(&red, 0.f, 0.f, 1.f, 1.f), InvalidParameter);
+    EXPECT_EQ(none.GetHDC(), nullptr);
+}
+
+} // namespace
