@@ -623,6 +623,9 @@ TStatus DrawImageOn(QPainter& painter, TGPImage& image, const QTransform& worldT
 // Em size of font in world units, for a target of dpi and pageScale world
 // units per page unit already resolved into pixelsPerWorldUnit.
 float FontEmSizeInWorld(const TGPFont& font, float dpi, float pixelsPerWorldUnit);
+// The family of an available font, else null; the font's style bits.
+const TGPFontFamily* FontFamilyOf(const TGPFont& font);
+int32_t FontStyleOf(const TGPFont& font);
 // Lays out text in layoutRect (world units; a zero width or height is
 // unbounded) and appends each visible character's outline and a marker to out.
 // clipRect receives the rectangle to clip to, or stays empty for none.

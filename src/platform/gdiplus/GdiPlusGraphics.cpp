@@ -12,12 +12,6 @@
 #include <algorithm>
 #include <cmath>
 
-namespace gdip {
-// The family and style a font was made with (text part).
-const TGPFontFamily* FontFamilyOf(const TGPFont& font);
-int32_t FontStyleOf(const TGPFont& font);
-} // namespace gdip
-
 namespace {
 
 QPainterPath RectPath(const QRectF& r)

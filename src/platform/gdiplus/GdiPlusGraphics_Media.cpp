@@ -7,12 +7,6 @@
 #include <QtGui/QPainter>
 #include <QtGui/QPainterPath>
 
-namespace gdip {
-// The family and style a font was made with (text part).
-const TGPFontFamily* FontFamilyOf(const TGPFont& font);
-int32_t FontStyleOf(const TGPFont& font);
-} // namespace gdip
-
 namespace {
 
 QString Head(const QString& s, int32_t length)

@@ -54,6 +54,7 @@ std::vector<std::shared_ptr<const GlyphData>> GlyphsFor(FontFace& face,
 struct TextAccess
 {
     static const FontFamilyData* Data(const TGPFontFamily& family) { return family.FData.get(); }
+    static const TGPFontFamily& Family(const TGPFont& font) { return font.FFamily; }
     static bool Typographic(const TGPStringFormat& f) { return f.FTypographic; }
     static float FirstTabOffset(const TGPStringFormat& f) { return f.FFirstTabOffset; }
     static const std::vector<float>& TabStops(const TGPStringFormat& f) { return f.FTabStops; }

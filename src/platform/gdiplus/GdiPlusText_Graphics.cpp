@@ -1,3 +1,4 @@
+#include "platform/gdiplus/GdiPlusGraphics.h"
 #include "platform/gdiplus/GdiPlusTextInternal.h"
 
 namespace gdip {
@@ -15,3 +16,22 @@ float FontHeightInWorld(const TGPFont& font, float dpi, float pixelsPerWorldUnit
 }
 
 } // namespace gdip
+
+float TGPFont::GetHeight(const TGPGraphics* graphics) const
+{
+    if (!graphics) {
+        SetStatus(InvalidParameter);
+        return 0;
+    }
+    return gdip::FontHeightInWorld(*this, graphics->GetDpiY(), graphics->PixelsPerWorldUnit());
+}
+
+const TGPFontFamily* gdip::FontFamilyOf(const TGPFont& font)
+{
+    return font.IsAvailable() ? &TextAccess::Family(font) : nullptr;
+}
+
+int32_t gdip::FontStyleOf(const TGPFont& font)
+{
+    return font.GetStyle();
+}
