@@ -8,13 +8,16 @@
 #include <QtCore/QString>
 #include <QtCore/QStringList>
 
+#include <cmath>
 #include <initializer_list>
 
+// Four decimals, so that float noise does not show.
 inline QString Num(double v)
 {
+    v = std::nearbyint(v * 1e4) / 1e4;
     if (v == 0)
         v = 0; // no "-0"
-    return QString::number(v, 'g', 6);
+    return QString::number(v, 'g', 12);
 }
 
 inline QString Nums(std::initializer_list<double> values)
