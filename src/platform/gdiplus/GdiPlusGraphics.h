@@ -1,0 +1,314 @@
+// The drawing surface: world, page and device spaces, clip, quality modes and
+// every draw and fill call, over a Qt painter.
+#pragma once
+
+#include "platform/gdiplus/GdiPlusBase.h"
+#include "platform/gdiplus/GdiPlusRegion.h"
+
+#include <QtCore/QRectF>
+#include <QtCore/QString>
+#include <QtGui/QTransform>
+
+#include <memory>
+
+struct TPoint;
+struct TRect;
+class QPaintDevice;
+
+// A device context: a painter in device pixels (as the class library's canvas has it).
+using HDC = QPainter*;
+using GraphicsState = uint32_t;
+
+class TGPGraphics
+{
+public:
+    // Paints into the pixels of a bitmap.
+    explicit TGPGraphics(TGPImage* image);
+    // Paints on a device through a painter of its own.
+    explicit TGPGraphics(QPaintDevice* device);
+    // Paints through an open painter (also a device context); its state is restored at the end.
+    explicit TGPGraphics(QPainter* painter);
+    virtual ~TGPGraphics();
+    TGPGraphics(const TGPGraphics&) = delete;
+    TGPGraphics& operator=(const TGPGraphics&) = delete;
+
+    TStatus Flush(TFlushIntention intention = FlushIntentionFlush);
+    HDC GetHDC();
+    void ReleaseHDC(HDC hdc);
+
+    // Quality modes.
+    TStatus SetCompositingMode(TCompositingMode mode);
+    TCompositingMode GetCompositingMode() const;
+    TStatus SetCompositingQuality(TCompositingQuality quality);
+    TCompositingQuality GetCompositingQuality() const;
+    TStatus SetTextRenderingHint(TTextRenderingHint hint);
+    TTextRenderingHint GetTextRenderingHint() const;
+    TStatus SetTextContrast(uint32_t contrast);
+    uint32_t GetTextContrast() const;
+    TStatus SetInterpolationMode(TInterpolationMode mode);
+    TInterpolationMode GetInterpolationMode() const;
+    TStatus SetSmoothingMode(TSmoothingMode mode);
+    TSmoothingMode GetSmoothingMode() const;
+    TStatus SetPixelOffsetMode(TPixelOffsetMode mode);
+    TPixelOffsetMode GetPixelOffsetMode() const;
+    TStatus SetRenderingOrigin(int32_t x, int32_t y);
+    TStatus GetRenderingOrigin(int32_t& x, int32_t& y) const;
+
+    // World transform; Prepend: the operation acts first.
+    TStatus SetTransform(const TGPMatrix* matrix);
+    TStatus ResetTransform();
+    TStatus MultiplyTransform(const TGPMatrix* matrix, TMatrixOrder order = MatrixOrderPrepend);
+    TStatus TranslateTransform(float dx, float dy, TMatrixOrder order = MatrixOrderPrepend);
+    TStatus ScaleTransform(float sx, float sy, TMatrixOrder order = MatrixOrderPrepend);
+    TStatus RotateTransform(float angle, TMatrixOrder order = MatrixOrderPrepend);
+    TStatus GetTransform(TGPMatrix* matrix) const;
+
+    // Page transform.
+    TStatus SetPageUnit(TUnit unit);
+    TStatus SetPageScale(float scale);
+    TUnit GetPageUnit() const;
+    float GetPageScale() const;
+    float GetDpiX() const;
+    float GetDpiY() const;
+    TStatus TransformPoints(TCoordinateSpace destSpace, TCoordinateSpace srcSpace, TGPPointF* pts,
+                            int32_t count) const;
+    TStatus TransformPoints(TCoordinateSpace destSpace, TCoordinateSpace srcSpace, TGPPoint* pts,
+                            int32_t count) const;
+
+    // Lines and outlines.
+    TStatus DrawLine(const TGPPen* pen, float x1, float y1, float x2, float y2);
+    TStatus DrawLine(const TGPPen* pen, const TGPPointF& pt1, const TGPPointF& pt2);
+    TStatus DrawLine(const TGPPen* pen, int32_t x1, int32_t y1, int32_t x2, int32_t y2);
+    TStatus DrawLine(const TGPPen* pen, const TGPPoint& pt1, const TGPPoint& pt2);
+    TStatus DrawLines(const TGPPen* pen, const TGPPointF* points, int32_t count);
+    TStatus DrawLines(const TGPPen* pen, const TGPPoint* points, int32_t count);
+    TStatus DrawArc(const TGPPen* pen, float x, float y, float width, float height, float startAngle,
+                    float sweepAngle);
+    TStatus DrawArc(const TGPPen* pen, const TGPRectF& rect, float startAngle, float sweepAngle);
+    TStatus DrawArc(const TGPPen* pen, int32_t x, int32_t y, int32_t width, int32_t height, float startAngle,
+                    float sweepAngle);
+    TStatus DrawArc(const TGPPen* pen, const TGPRect& rect, float startAngle, float sweepAngle);
+    TStatus DrawBezier(const TGPPen* pen, float x1, float y1, float x2, float y2, float x3, float y3, float x4,
+                       float y4);
+    TStatus DrawBezier(const TGPPen* pen, const TGPPointF& pt1, const TGPPointF& pt2, const TGPPointF& pt3,
+                       const TGPPointF& pt4);
+    TStatus DrawBeziers(const TGPPen* pen, const TGPPointF* points, int32_t count);
+    TStatus DrawBeziers(const TGPPen* pen, const TGPPoint* points, int32_t count);
+    TStatus DrawRectangle(const TGPPen* pen, const TGPRectF& rect);
+    TStatus DrawRectangle(const TGPPen* pen, float x, float y, float width, float height);
+    TStatus DrawRectangle(const TGPPen* pen, const TGPRect& rect);
+    TStatus DrawRectangle(const TGPPen* pen, int32_t x, int32_t y, int32_t width, int32_t height);
+    TStatus DrawRectangles(const TGPPen* pen, const TGPRectF* rects, int32_t count);
+    TStatus DrawRectangles(const TGPPen* pen, const TGPRect* rects, int32_t count);
+    TStatus DrawEllipse(const TGPPen* pen, const TGPRectF& rect);
+    TStatus DrawEllipse(const TGPPen* pen, float x, float y, float width, float height);
+    TStatus DrawEllipse(const TGPPen* pen, const TGPRect& rect);
+    TStatus DrawEllipse(const TGPPen* pen, int32_t x, int32_t y, int32_t width, int32_t height);
+    TStatus DrawPie(const TGPPen* pen, const TGPRectF& rect, float startAngle, float sweepAngle);
+    TStatus DrawPie(const TGPPen* pen, float x, float y, float width, float height, float startAngle,
+                    float sweepAngle);
+    TStatus DrawPie(const TGPPen* pen, const TGPRect& rect, float startAngle, float sweepAngle);
+    TStatus DrawPolygon(const TGPPen* pen, const TGPPointF* points, int32_t count);
+    TStatus DrawPolygon(const TGPPen* pen, const TGPPoint* points, int32_t count);
+    TStatus DrawPath(const TGPPen* pen, const TGPGraphicsPath* path);
+    TStatus DrawCurve(const TGPPen* pen, const TGPPointF* points, int32_t count);
+    TStatus DrawCurve(const TGPPen* pen, const TGPPointF* points, int32_t count, float tension);
+    TStatus DrawCurve(const TGPPen* pen, const TGPPointF* points, int32_t count, int32_t offset,
+                      int32_t numberOfSegments, float tension = 0.5f);
+    TStatus DrawCurve(const TGPPen* pen, const TGPPoint* points, int32_t count);
+    TStatus DrawCurve(const TGPPen* pen, const TGPPoint* points, int32_t count, float tension);
+    TStatus DrawClosedCurve(const TGPPen* pen, const TGPPointF* points, int32_t count);
+    TStatus DrawClosedCurve(const TGPPen* pen, const TGPPointF* points, int32_t count, float tension);
+    TStatus DrawClosedCurve(const TGPPen* pen, const TGPPoint* points, int32_t count);
+    TStatus DrawClosedCurve(const TGPPen* pen, const TGPPoint* points, int32_t count, float tension);
+
+    // Fills.
+    TStatus Clear(ARGB color);
+    TStatus FillRectangle(const TGPBrush* brush, const TGPRectF& rect);
+    TStatus FillRectangle(const TGPBrush* brush, float x, float y, float width, float height);
+    TStatus FillRectangle(const TGPBrush* brush, const TGPRect& rect);
+    TStatus FillRectangle(const TGPBrush* brush, int32_t x, int32_t y, int32_t width, int32_t height);
+    TStatus FillRectangles(const TGPBrush* brush, const TGPRectF* rects, int32_t count);
+    TStatus FillRectangles(const TGPBrush* brush, const TGPRect* rects, int32_t count);
+    TStatus FillPolygon(const TGPBrush* brush, const TGPPointF* points, int32_t count,
+                        TFillMode fillMode = FillModeAlternate);
+    TStatus FillPolygon(const TGPBrush* brush, const TGPPoint* points, int32_t count,
+                        TFillMode fillMode = FillModeAlternate);
+    TStatus FillEllipse(const TGPBrush* brush, const TGPRectF& rect);
+    TStatus FillEllipse(const TGPBrush* brush, float x, float y, float width, float height);
+    TStatus FillEllipse(const TGPBrush* brush, const TGPRect& rect);
+    TStatus FillEllipse(const TGPBrush* brush, int32_t x, int32_t y, int32_t width, int32_t height);
+    TStatus FillPie(const TGPBrush* brush, const TGPRectF& rect, float startAngle, float sweepAngle);
+    TStatus FillPie(const TGPBrush* brush, float x, float y, float width, float height, float startAngle,
+                    float sweepAngle);
+    TStatus FillPie(const TGPBrush* brush, const TGPRect& rect, float startAngle, float sweepAngle);
+    TStatus FillPath(const TGPBrush* brush, const TGPGraphicsPath* path);
+    TStatus FillClosedCurve(const TGPBrush* brush, const TGPPointF* points, int32_t count);
+    TStatus FillClosedCurve(const TGPBrush* brush, const TGPPointF* points, int32_t count, TFillMode fillMode,
+                            float tension = 0.5f);
+    TStatus FillClosedCurve(const TGPBrush* brush, const TGPPoint* points, int32_t count);
+    TStatus FillRegion(const TGPBrush* brush, const TGPRegion* region);
+
+    // Text; a length of -1 takes the whole string.
+    TStatus DrawString(const QString& string, int32_t length, const TGPFont* font, const TGPRectF& layoutRect,
+                       const TGPStringFormat* stringFormat, const TGPBrush* brush);
+    TStatus DrawString(const QString& string, int32_t length, const TGPFont* font, const TGPPointF& origin,
+                       const TGPStringFormat* stringFormat, const TGPBrush* brush);
+    TStatus DrawString(const QString& string, int32_t length, const TGPFont* font, const TGPPointF& origin,
+                       const TGPBrush* brush);
+    TStatus MeasureString(const QString& string, int32_t length, const TGPFont* font, const TGPRectF& layoutRect,
+                          const TGPStringFormat* stringFormat, TGPRectF* boundingBox,
+                          int32_t* codepointsFitted = nullptr, int32_t* linesFilled = nullptr) const;
+    TStatus MeasureString(const QString& string, int32_t length, const TGPFont* font, const TGPSizeF& layoutRectSize,
+                          const TGPStringFormat* stringFormat, TGPSizeF* size, int32_t* codepointsFitted = nullptr,
+                          int32_t* linesFilled = nullptr) const;
+    TStatus MeasureString(const QString& string, int32_t length, const TGPFont* font, const TGPPointF& origin,
+                          const TGPStringFormat* stringFormat, TGPRectF* boundingBox) const;
+    TStatus MeasureString(const QString& string, int32_t length, const TGPFont* font, const TGPRectF& layoutRect,
+                          TGPRectF* boundingBox) const;
+    TStatus MeasureString(const QString& string, int32_t length, const TGPFont* font, const TGPPointF& origin,
+                          TGPRectF* boundingBox) const;
+    // One region per character range of stringFormat, each set to the union of its rectangles.
+    TStatus MeasureCharacterRanges(const QString& string, int32_t length, const TGPFont* font,
+                                   const TGPRectF& layoutRect, const TGPStringFormat* stringFormat,
+                                   int32_t regionCount, TGPRegion* regions) const;
+
+    // Images.
+    TStatus DrawImage(TGPImage* image, const TGPPointF& point);
+    TStatus DrawImage(TGPImage* image, float x, float y);
+    TStatus DrawImage(TGPImage* image, const TGPRectF& rect);
+    TStatus DrawImage(TGPImage* image, float x, float y, float width, float height);
+    TStatus DrawImage(TGPImage* image, const TGPPoint& point);
+    TStatus DrawImage(TGPImage* image, int32_t x, int32_t y);
+    TStatus DrawImage(TGPImage* image, const TGPRect& rect);
+    TStatus DrawImage(TGPImage* image, int32_t x, int32_t y, int32_t width, int32_t height);
+    // destPoints: upper-left, upper-right, lower-left.
+    TStatus DrawImage(TGPImage* image, const TGPPointF* destPoints, int32_t count);
+    TStatus DrawImage(TGPImage* image, float x, float y, float srcx, float srcy, float srcwidth, float srcheight,
+                      TUnit srcUnit);
+    TStatus DrawImage(TGPImage* image, const TGPRectF& destRect, float srcx, float srcy, float srcwidth,
+                      float srcheight, TUnit srcUnit, const TGPImageAttributes* imageAttributes = nullptr);
+    TStatus DrawImage(TGPImage* image, const TGPRect& destRect, int32_t srcx, int32_t srcy, int32_t srcwidth,
+                      int32_t srcheight, TUnit srcUnit, const TGPImageAttributes* imageAttributes = nullptr);
+    TStatus DrawImage(TGPImage* image, const TGPRectF& destRect, const TGPRectF& sourceRect, TUnit srcUnit,
+                      const TGPImageAttributes* imageAttributes = nullptr);
+    TStatus DrawImage(TGPImage* image, const TGPPointF* destPoints, int32_t count, float srcx, float srcy,
+                      float srcwidth, float srcheight, TUnit srcUnit,
+                      const TGPImageAttributes* imageAttributes = nullptr);
+
+    // Clip, kept in device space.
+    TStatus SetClip(const TGPGraphics* g, TCombineMode combineMode = CombineModeReplace);
+    TStatus SetClip(const TGPRectF& rect, TCombineMode combineMode = CombineModeReplace);
+    TStatus SetClip(const TGPRect& rect, TCombineMode combineMode = CombineModeReplace);
+    TStatus SetClip(const TGPGraphicsPath* path, TCombineMode combineMode = CombineModeReplace);
+    TStatus SetClip(const TGPRegion* region, TCombineMode combineMode = CombineModeReplace);
+    TStatus IntersectClip(const TGPRectF& rect);
+    TStatus IntersectClip(const TGPRect& rect);
+    TStatus IntersectClip(const TGPRegion* region);
+    TStatus ExcludeClip(const TGPRectF& rect);
+    TStatus ExcludeClip(const TGPRect& rect);
+    TStatus ExcludeClip(const TGPRegion* region);
+    TStatus ResetClip();
+    TStatus TranslateClip(float dx, float dy);
+    TStatus TranslateClip(int32_t dx, int32_t dy);
+    TStatus GetClip(TGPRegion* region) const;
+    TStatus GetClipBounds(TGPRectF* rect) const;
+    TStatus GetClipBounds(TGPRect* rect) const;
+    bool IsClipEmpty() const;
+    TStatus GetVisibleClipBounds(TGPRectF* rect) const;
+    TStatus GetVisibleClipBounds(TGPRect* rect) const;
+    bool IsVisibleClipEmpty() const;
+    bool IsVisible(int32_t x, int32_t y) const;
+    bool IsVisible(const TGPPoint& point) const;
+    bool IsVisible(int32_t x, int32_t y, int32_t width, int32_t height) const;
+    bool IsVisible(const TGPRect& rect) const;
+    bool IsVisible(float x, float y) const;
+    bool IsVisible(const TGPPointF& point) const;
+    bool IsVisible(float x, float y, float width, float height) const;
+    bool IsVisible(const TGPRectF& rect) const;
+
+    GraphicsState Save();
+    TStatus Restore(GraphicsState gstate);
+
+    TStatus GetLastStatus() const;
+
+    // Open point arrays and the rounded rectangle drawn stroke by stroke.
+    TStatus DrawLinesF(const TGPPen* pen, const TPointFDynArray& points);
+    TStatus DrawPolygonF(const TGPPen* pen, const TPointFDynArray& points);
+    TStatus DrawPolygonI(const TGPPen* pen, const std::vector<TPoint>& points);
+    TStatus DrawCurveF(const TGPPen* pen, const TPointFDynArray& points);
+    TStatus FillPolygonF(const TGPBrush* brush, const TPointFDynArray& points, TFillMode fillMode = FillModeAlternate);
+    TStatus FillPolygonI(const TGPBrush* brush, const std::vector<TPoint>& points,
+                         TFillMode fillMode = FillModeAlternate);
+    TStatus DrawRoundRect(const TGPPen* pen, const TGPRectF& rect, float roundW, float roundH);
+    TStatus DrawRoundRect(const TGPPen* pen, const TGPRect& rect, int32_t roundW, int32_t roundH);
+    TStatus DrawRoundRect(const TGPPen* pen, const TRect& rect, int32_t roundW, int32_t roundH);
+
+    // World to device pixels (page transform after the world matrix).
+    const QTransform& WorldToDevice() const { return FWorldToDevice; }
+    // The device area painted on, in device pixels.
+    QRectF DeviceBounds() const;
+
+protected:
+    TStatus SetStatus(TStatus s) const
+    {
+        if (s != Ok)
+            FLastStatus = s;
+        return s;
+    }
+    QPainter* Painter() const { return FPainter; }
+    QPaintDevice* Device() const { return FDevice; }
+    // Strokes and fills a world-space geometry with the current state.
+    virtual TStatus StrokeGeometry(const TGPPen* pen, const gdip::PathGeometry& geometry);
+    virtual TStatus FillGeometry(const TGPBrush* brush, const gdip::PathGeometry& geometry);
+    TStatus FillDeviceArea(const TGPBrush& brush, const QPainterPath& deviceArea, bool text = false);
+    // Sets the painter's transform, clip, hints and composition for the next call.
+    bool PreparePainter(bool text = false);
+
+private:
+    struct State;
+    void Init(QPainter* painter, float dpiX, float dpiY);
+    void UpdateTransform();
+    TStatus CombineClip(const TGPRegion& deviceArea, TCombineMode mode);
+    TGPRegion DeviceRegion(const QPainterPath& worldArea) const;
+    TStatus DrawText(const QString& string, int32_t length, const TGPFont* font, const TGPRectF& layoutRect,
+                     const TGPStringFormat* format, const TGPBrush* brush);
+    TStatus DrawImageParallelogram(TGPImage* image, const TGPPointF dest[3], const TGPRectF& srcRect, TUnit srcUnit,
+                                   const TGPImageAttributes* attributes);
+    TGPRectF ImageBounds(TGPImage& image) const;
+    float PixelsPerWorldUnit() const;
+    gdip::PathGeometry& Scratch();
+
+    QPaintDevice* FDevice = nullptr;
+    QPainter* FPainter = nullptr;
+    std::unique_ptr<QPainter> FOwnPainter;
+    bool FExternalPainter = false;
+    float FDpiX = 96;
+    float FDpiY = 96;
+
+    QTransform FWorld;
+    TUnit FPageUnit = UnitDisplay;
+    float FPageScale = 1;
+    QTransform FPage;
+    QTransform FWorldToDevice;
+    QTransform FRender; // FWorldToDevice with the pixel offset
+
+    TGPRegion FClip; // device space
+    TSmoothingMode FSmoothing = SmoothingModeDefault;
+    TTextRenderingHint FTextHint = TextRenderingHintSystemDefault;
+    TInterpolationMode FInterpolation = InterpolationModeDefault;
+    TPixelOffsetMode FPixelOffset = PixelOffsetModeDefault;
+    TCompositingMode FCompositing = CompositingModeSourceOver;
+    TCompositingQuality FCompositingQuality = CompositingQualityDefault;
+    uint32_t FTextContrast = 4;
+    int32_t FOriginX = 0;
+    int32_t FOriginY = 0;
+
+    std::vector<State> FStates;
+    GraphicsState FNextState = 1;
+    bool FPainterDirty = true;
+    bool FPainterText = false;
+    bool FInHdc = false;
+    gdip::PathGeometry FScratch;
+    mutable TStatus FLastStatus = Ok;
+};

@@ -1,0 +1,683 @@
+// Stroke geometry of pens: flattening, dashes, caps, joins, inset and
+// compound bands, and the widen and outline operations of paths.
+//
+// Every piece added to a stroke area runs with positive signed area (clockwise
+// on the y-down page), as QPainterPathStroker's outlines do, so the winding
+// fill of all pieces together is their union.
+#include "platform/gdiplus/GdiPlusPen.h"
+
+#include <QtCore/QHash>
+#include <QtGui/QPainterPath>
+#include <QtGui/QPainterPathStroker>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+struct PenAccess
+{
+    static const TGPBrush& Brush(const TGPPen& pen) { return *pen.FBrush; }
+    static const QTransform& Transform(const TGPPen& pen) { return pen.FTransform; }
+    static const TGPCustomLineCap* StartCap(const TGPPen& pen) { return pen.FCustomStartCap.get(); }
+    static const TGPCustomLineCap* EndCap(const TGPPen& pen) { return pen.FCustomEndCap.get(); }
+    static const std::vector<float>& Compound(const TGPPen& pen) { return pen.FCompound; }
+};
+
+namespace {
+
+struct Figure
+{
+    QPolygonF Points;
+    bool Closed = false;
+};
+
+// A run of a figure to be stroked with caps at both ends.
+struct Piece
+{
+    QPolygonF Points;
+    bool AtStart = false; // begins at an open figure's first point
+    bool AtEnd = false;   // ends at an open figure's last point
+};
+
+struct StrokeStyle
+{
+    double Width = 1;
+    TLineJoin Join = LineJoinMiter;
+    double MiterLimit = 10;
+    TLineCap StartCap = LineCapFlat;
+    TLineCap EndCap = LineCapFlat;
+    TLineCap DashCap = LineCapFlat;
+    const TGPCustomLineCap* CustomStart = nullptr;
+    const TGPCustomLineCap* CustomEnd = nullptr;
+    std::vector<double> Dashes; // absolute lengths, even count; empty = solid
+    double DashOffset = 0;      // absolute length into the pattern
+    std::vector<float> Compound;
+    double Tolerance = 0.25;
+};
+
+double SignedArea(const QPolygonF& p)
+{
+    double a = 0;
+    const qsizetype n = p.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const QPointF& u = p[i];
+        const QPointF& v = p[(i + 1) % n];
+        a += u.x() * v.y() - v.x() * u.y();
+    }
+    return a / 2;
+}
+
+void AddPositive(QPainterPath& out, QPolygonF poly)
+{
+    if (poly.size() < 3)
+        return;
+    if (SignedArea(poly) < 0)
+        std::reverse(poly.begin(), poly.end());
+    out.addPolygon(poly);
+    out.closeSubpath();
+}
+
+double Length(const QPointF& v)
+{
+    return std::hypot(v.x(), v.y());
+}
+
+QPointF Unit(const QPointF& v)
+{
+    const double l = Length(v);
+    return l > 0 ? v / l : QPointF(1, 0);
+}
+
+// Left of travel on the y-down page.
+QPointF LeftNormal(const QPointF& d)
+{
+    return QPointF(d.y(), -d.x());
+}
+
+double TransformScale(const QTransform& t)
+{
+    const double s = std::sqrt(std::abs(t.m11() * t.m22() - t.m12() * t.m21()));
+    return s > 1e-12 ? s : 1;
+}
+
+// ---------------------------------------------------------------- flattening
+
+void FlattenBezier(QPolygonF& out, const QPointF& p0, const QPointF& p1, const QPointF& p2, const QPointF& p3,
+                   double tolerance)
+{
+    // Uniform steps: the chord error is at most |B''| / 8 / n^2, |B''| <= 6 max|second differences|.
+    const double dd = std::max(Length(p0 - 2 * p1 + p2), Length(p1 - 2 * p2 + p3));
+    const int n = std::clamp(int(std::ceil(std::sqrt(0.75 * dd / tolerance))), 1, 10000);
+    for (int i = 1; i <= n; ++i) {
+        const double t = double(i) / n, s = 1 - t;
+        out.append(s * s * s * p0 + 3 * s * s * t * p1 + 3 * s * t * t * p2 + t * t * t * p3);
+    }
+}
+
+std::vector<Figure> Figures(const gdip::PathGeometry& g, const QTransform& m, double tolerance)
+{
+    std::vector<Figure> figures;
+    const size_t n = std::min(g.Points.size(), g.Types.size());
+    auto at = [&](size_t i) { return m.map(QPointF(g.Points[i].X, g.Points[i].Y)); };
+    for (size_t i = 0; i < n; ++i) {
+        const uint8_t type = g.Types[i] & PathPointTypePathTypeMask;
+        if (type == PathPointTypeStart || figures.empty()) {
+            figures.push_back({});
+            figures.back().Points.append(at(i));
+        } else if (type == PathPointTypeBezier && i + 2 < n) {
+            QPolygonF& pts = figures.back().Points;
+            FlattenBezier(pts, pts.back(), at(i), at(i + 1), at(i + 2), tolerance);
+            i += 2;
+        } else {
+            figures.back().Points.append(at(i));
+        }
+        if (g.Types[i] & PathPointTypeCloseSubpath)
+            figures.back().Closed = true;
+    }
+    for (Figure& f : figures) {
+        QPolygonF& p = f.Points;
+        p.erase(std::unique(p.begin(), p.end()), p.end());
+        if (f.Closed && p.size() > 1 && p.front() == p.back())
+            p.removeLast();
+    }
+    return figures;
+}
+
+// ---------------------------------------------------------------- dashes
+
+void SplitDashes(const Figure& f, const StrokeStyle& st, std::vector<Piece>& out)
+{
+    const std::vector<double>& pat = st.Dashes;
+    double period = 0;
+    for (double d : pat)
+        period += d;
+    size_t k = 0;
+    double phase = std::fmod(st.DashOffset, period);
+    if (phase < 0)
+        phase += period;
+    while (phase >= pat[k]) {
+        phase -= pat[k];
+        k = (k + 1) % pat.size();
+    }
+    double left = pat[k] - phase; // remaining length of the current pattern entry
+    bool on = k % 2 == 0;
+
+    QPolygonF pts = f.Points;
+    if (f.Closed)
+        pts.append(pts.front());
+    Piece cur;
+    if (on) {
+        cur.Points.append(pts.front());
+        cur.AtStart = !f.Closed;
+    }
+    for (qsizetype i = 0; i + 1 < pts.size(); ++i) {
+        const QPointF a = pts[i], b = pts[i + 1];
+        const double len = Length(b - a);
+        double pos = 0;
+        while (len - pos > left) {
+            pos += left;
+            const QPointF p = a + (b - a) * (pos / len);
+            if (on) {
+                cur.Points.append(p);
+                out.push_back(std::move(cur));
+                cur = Piece();
+            } else {
+                cur.Points.append(p);
+            }
+            on = !on;
+            k = (k + 1) % pat.size();
+            left = pat[k];
+        }
+        left -= len - pos;
+        if (on)
+            cur.Points.append(b);
+    }
+    if (on && cur.Points.size() > 1) {
+        cur.AtEnd = !f.Closed;
+        out.push_back(std::move(cur));
+    }
+}
+
+// ---------------------------------------------------------------- caps
+
+void AddDisc(QPainterPath& out, const QPointF& c, double r, double tolerance)
+{
+    const double step = r > tolerance ? 2 * std::acos(std::max(-1.0, 1 - tolerance / r)) : M_PI / 2;
+    const int n = std::clamp(int(std::ceil(2 * M_PI / step)), 8, 720);
+    QPolygonF poly;
+    for (int i = 0; i < n; ++i)
+        poly.append(c + r * QPointF(std::cos(2 * M_PI * i / n), std::sin(2 * M_PI * i / n)));
+    AddPositive(out, poly);
+}
+
+// Adds the cap at end point p; d points away from the line, h is half the width.
+void AddCap(QPainterPath& out, TLineCap cap, const TGPCustomLineCap* custom, const QPointF& p,
+            const QPointF& d, double h, const StrokeStyle& st)
+{
+    const QPointF n = LeftNormal(d);
+    switch (cap) {
+    case LineCapSquare:
+        AddPositive(out, QPolygonF({p + n * h, p + n * h + d * h, p - n * h + d * h, p - n * h}));
+        break;
+    case LineCapRound:
+        AddDisc(out, p, h, st.Tolerance);
+        break;
+    case LineCapTriangle:
+        AddPositive(out, QPolygonF({p + n * h, p + d * h, p - n * h}));
+        break;
+    case LineCapSquareAnchor: {
+        const double a = h * 1.5;
+        AddPositive(out, QPolygonF({p + (n + d) * a, p + (d - n) * a, p - (n + d) * a, p + (n - d) * a}));
+        break;
+    }
+    case LineCapRoundAnchor:
+        AddDisc(out, p, h * 2, st.Tolerance);
+        break;
+    case LineCapDiamondAnchor:
+        AddPositive(out, QPolygonF({p + n * h * 2, p + d * h * 2, p - n * h * 2, p - d * h * 2}));
+        break;
+    case LineCapArrowAnchor:
+        AddPositive(out, QPolygonF({p + d * h * 2, p - d * h * 2 + n * h * 2, p - d * h * 2 - n * h * 2}));
+        break;
+    case LineCapCustom:
+        if (const auto* arrow = dynamic_cast<const TGPAdjustableArrowCap*>(custom)) {
+            const double unit = 2 * h * arrow->GetWidthScale();
+            const QPointF base = p - d * (arrow->GetHeight() * unit);
+            const QPointF l = base + n * (arrow->GetWidth() * unit / 2);
+            const QPointF r = base - n * (arrow->GetWidth() * unit / 2);
+            if (arrow->IsFilled()) {
+                AddPositive(out, QPolygonF({p, l, base + d * (arrow->GetMiddleInset() * unit), r}));
+            } else {
+                QPainterPathStroker stroker;
+                stroker.setWidth(2 * h);
+                stroker.setJoinStyle(Qt::MiterJoin);
+                QPainterPath outline;
+                outline.moveTo(l);
+                outline.lineTo(p);
+                outline.lineTo(r);
+                out.addPath(stroker.createStroke(outline));
+            }
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+// How far a custom cap shortens the line at its end.
+double CapInset(const TGPCustomLineCap* custom, double width)
+{
+    if (const auto* arrow = dynamic_cast<const TGPAdjustableArrowCap*>(custom)) {
+        if (arrow->IsFilled())
+            return std::max(0.0, double(arrow->GetHeight() - arrow->GetMiddleInset())) * width *
+                   arrow->GetWidthScale();
+    }
+    return 0;
+}
+
+// Shortens the polyline by dist at its front (front = true) or back.
+void Shorten(QPolygonF& p, double dist, bool front)
+{
+    if (dist <= 0 || p.size() < 2)
+        return;
+    if (front)
+        std::reverse(p.begin(), p.end());
+    while (p.size() >= 2) {
+        const QPointF a = p[p.size() - 2], b = p.back();
+        const double len = Length(b - a);
+        if (len > dist) {
+            p.back() = b + (a - b) * (dist / len);
+            break;
+        }
+        dist -= len;
+        p.removeLast();
+        if (p.size() == 1)
+            break;
+    }
+    if (front)
+        std::reverse(p.begin(), p.end());
+}
+
+// ---------------------------------------------------------------- bodies
+
+QPainterPath StrokeLine(const QPainterPath& line, const StrokeStyle& st, double width)
+{
+    QPainterPathStroker s;
+    s.setWidth(width);
+    s.setCapStyle(Qt::FlatCap);
+    s.setCurveThreshold(st.Tolerance);
+    switch (st.Join) {
+    case LineJoinBevel:
+        s.setJoinStyle(Qt::BevelJoin);
+        break;
+    case LineJoinRound:
+        s.setJoinStyle(Qt::RoundJoin);
+        break;
+    case LineJoinMiterClipped:
+        // beveled beyond the limit
+        s.setJoinStyle(Qt::SvgMiterJoin);
+        s.setMiterLimit(st.MiterLimit);
+        break;
+    case LineJoinMiter:
+        // clipped at the limit; Qt measures this limit in whole widths
+        s.setJoinStyle(Qt::MiterJoin);
+        s.setMiterLimit(st.MiterLimit / 2);
+        break;
+    }
+    return s.createStroke(line);
+}
+
+// The line at offset u left of travel along pts, joined as the pen joins.
+QPolygonF OffsetLine(const QPolygonF& pts, bool closed, double u, const StrokeStyle& st)
+{
+    const qsizetype n = pts.size();
+    const qsizetype segs = closed ? n : n - 1;
+    std::vector<QPointF> normals(segs);
+    for (qsizetype i = 0; i < segs; ++i)
+        normals[i] = LeftNormal(Unit(pts[(i + 1) % n] - pts[i]));
+
+    QPolygonF e;
+    for (qsizetype i = 0; i < n; ++i) {
+        const bool hasPrev = closed || i > 0, hasNext = closed || i < n - 1;
+        const QPointF& v = pts[i];
+        if (!hasPrev || !hasNext) {
+            e.append(v + u * normals[hasNext ? i : i - 1]);
+            continue;
+        }
+        const QPointF n1 = normals[(i - 1 + segs) % segs], n2 = normals[i % segs];
+        const double dot = n1.x() * n2.x() + n1.y() * n2.y();
+        const double cross = n1.x() * n2.y() - n1.y() * n2.x();
+        const bool inner = (u > 0) == (cross < 0);
+        const double ratio = dot > -0.999999 ? std::sqrt(2 / (1 + dot)) : 1e9;
+        const bool miter = st.Join == LineJoinMiter || st.Join == LineJoinMiterClipped;
+        if (inner || (miter && ratio <= st.MiterLimit)) {
+            const double r = std::min(ratio, std::max(st.MiterLimit, 10.0));
+            e.append(v + u * r * Unit(n1 + n2));
+        } else if (st.Join == LineJoinRound) {
+            const double a1 = std::atan2(n1.y(), n1.x());
+            double sweep = std::atan2(cross, dot);
+            const int steps = std::max(1, int(std::ceil(std::abs(sweep) / 0.2)));
+            for (int s = 0; s <= steps; ++s) {
+                const double a = a1 + sweep * s / steps;
+                e.append(v + u * QPointF(std::cos(a), std::sin(a)));
+            }
+        } else {
+            e.append(v + u * n1);
+            e.append(v + u * n2);
+        }
+    }
+    return e;
+}
+
+void AddBands(QPainterPath& out, const QPolygonF& pts, bool closed, const StrokeStyle& st)
+{
+    const double w = st.Width;
+    for (size_t i = 0; i + 1 < st.Compound.size(); i += 2) {
+        const double uHi = w * (0.5 - st.Compound[i]), uLo = w * (0.5 - st.Compound[i + 1]);
+        if (uHi - uLo <= 0)
+            continue;
+        QPolygonF a = OffsetLine(pts, closed, uHi, st), b = OffsetLine(pts, closed, uLo, st);
+        std::reverse(b.begin(), b.end());
+        if (!closed) {
+            AddPositive(out, a + b);
+            continue;
+        }
+        // a ring: the two lines opposite ways round
+        const double area = SignedArea(a) + SignedArea(b);
+        if (area < 0) {
+            std::reverse(a.begin(), a.end());
+            std::reverse(b.begin(), b.end());
+        }
+        out.addPolygon(a);
+        out.closeSubpath();
+        out.addPolygon(b);
+        out.closeSubpath();
+    }
+}
+
+// The area of one piece (or of a whole solid figure) with its caps.
+void AddPiece(QPainterPath& out, QPolygonF pts, bool closed, bool atStart, bool atEnd, const StrokeStyle& st)
+{
+    const double h = st.Width / 2;
+    const TLineCap startCap = atStart ? st.StartCap : st.DashCap;
+    const TLineCap endCap = atEnd ? st.EndCap : st.DashCap;
+    QPointF startPoint, startDir, endPoint, endDir;
+    if (!closed) {
+        startPoint = pts.front();
+        endPoint = pts.back();
+        startDir = Unit(pts[0] - pts[1]);
+        endDir = Unit(pts.back() - pts[pts.size() - 2]);
+        if (startCap == LineCapCustom)
+            Shorten(pts, CapInset(st.CustomStart, st.Width), true);
+        if (endCap == LineCapCustom)
+            Shorten(pts, CapInset(st.CustomEnd, st.Width), false);
+    }
+    if (pts.size() >= 2) {
+        if (!st.Compound.empty()) {
+            AddBands(out, pts, closed, st);
+        } else {
+            QPainterPath line;
+            line.addPolygon(pts);
+            if (closed)
+                line.closeSubpath();
+            out.addPath(StrokeLine(line, st, st.Width));
+        }
+    }
+    if (!closed) {
+        AddCap(out, startCap, st.CustomStart, startPoint, startDir, h, st);
+        AddCap(out, endCap, st.CustomEnd, endPoint, endDir, h, st);
+    }
+}
+
+void AddFigure(QPainterPath& out, const Figure& f, const StrokeStyle& st)
+{
+    if (f.Points.size() < 2)
+        return;
+    if (st.Dashes.empty()) {
+        AddPiece(out, f.Points, f.Closed, true, true, st);
+        return;
+    }
+    std::vector<Piece> pieces;
+    SplitDashes(f, st, pieces);
+    for (Piece& p : pieces) {
+        if (p.Points.size() >= 2)
+            AddPiece(out, std::move(p.Points), false, p.AtStart, p.AtEnd, st);
+    }
+}
+
+TLineCap DashLineCap(TDashCap cap)
+{
+    switch (cap) {
+    case DashCapRound:
+        return LineCapRound;
+    case DashCapTriangle:
+        return LineCapTriangle;
+    default:
+        return LineCapFlat;
+    }
+}
+
+StrokeStyle StyleOf(const TGPPen& pen, double width, double tolerance)
+{
+    StrokeStyle st;
+    st.Width = width;
+    st.Join = pen.GetLineJoin();
+    st.MiterLimit = pen.GetMiterLimit();
+    st.StartCap = pen.GetStartCap();
+    st.EndCap = pen.GetEndCap();
+    st.DashCap = DashLineCap(pen.GetDashCap());
+    st.CustomStart = PenAccess::StartCap(pen);
+    st.CustomEnd = PenAccess::EndCap(pen);
+    st.Compound = PenAccess::Compound(pen);
+    st.Tolerance = tolerance;
+    const int32_t count = pen.GetDashPatternCount();
+    if (count > 0) {
+        std::vector<float> pattern(static_cast<size_t>(count));
+        pen.GetDashPattern(pattern.data(), count);
+        for (float d : pattern)
+            st.Dashes.push_back(double(d) * width);
+        if (st.Dashes.size() % 2 != 0) {
+            const std::vector<double> once = st.Dashes;
+            st.Dashes.insert(st.Dashes.end(), once.begin(), once.end());
+        }
+        st.DashOffset = double(pen.GetDashOffset()) * width;
+    }
+    return st;
+}
+
+// The stroke area of figures in the pen's space; pen alignment included.
+QPainterPath StrokeFigures(const std::vector<Figure>& figures, const TGPPen& pen, double width,
+                           double tolerance)
+{
+    QPainterPath out;
+    out.setFillRule(Qt::WindingFill);
+    const bool inset = pen.GetAlignment() == PenAlignmentInset;
+    const StrokeStyle st = StyleOf(pen, width, tolerance);
+    StrokeStyle doubled;
+    if (inset)
+        doubled = StyleOf(pen, 2 * width, tolerance);
+    for (const Figure& f : figures) {
+        if (!inset || !f.Closed || f.Points.size() < 3) {
+            AddFigure(out, f, st);
+            continue;
+        }
+        QPainterPath wide;
+        wide.setFillRule(Qt::WindingFill);
+        AddFigure(wide, f, doubled);
+        QPainterPath interior;
+        interior.addPolygon(f.Points);
+        interior.closeSubpath();
+        out.addPath(wide.intersected(interior));
+    }
+    return out;
+}
+
+// ---------------------------------------------------------------- contours
+
+struct Contour
+{
+    QPolygonF Points;
+    int Figure = 0;
+    int Depth = 0;
+    double Area = 0;
+};
+
+// Nesting depth of every contour among the others.
+void SetDepths(std::vector<Contour>& contours)
+{
+    std::vector<QRectF> bounds;
+    bounds.reserve(contours.size());
+    for (const Contour& c : contours)
+        bounds.push_back(c.Points.boundingRect());
+    for (size_t i = 0; i < contours.size(); ++i) {
+        int depth = 0;
+        const QPointF probe = contours[i].Points.front();
+        for (size_t j = 0; j < contours.size(); ++j) {
+            if (i == j || !bounds[j].contains(bounds[i]) ||
+                std::abs(contours[j].Area) <= std::abs(contours[i].Area))
+                continue;
+            if (contours[j].Points.containsPoint(probe, Qt::OddEvenFill))
+                ++depth;
+        }
+        contours[i].Depth = depth;
+    }
+}
+
+std::vector<Contour> ContoursOf(const QPainterPath& area)
+{
+    std::vector<Contour> out;
+    for (QPolygonF& p : area.simplified().toSubpathPolygons()) {
+        if (p.size() > 1 && p.front() == p.back())
+            p.removeLast();
+        if (p.size() < 3)
+            continue;
+        Contour c;
+        c.Area = SignedArea(p);
+        c.Points = std::move(p);
+        out.push_back(std::move(c));
+    }
+    SetDepths(out);
+    return out;
+}
+
+void AppendContours(gdip::PathGeometry& out, std::vector<Contour>& contours)
+{
+    std::stable_sort(contours.begin(), contours.end(), [](const Contour& a, const Contour& b) {
+        return a.Figure != b.Figure ? a.Figure < b.Figure : a.Depth < b.Depth;
+    });
+    for (const Contour& c : contours) {
+        for (qsizetype i = 0; i < c.Points.size(); ++i) {
+            out.Points.push_back({float(c.Points[i].x()), float(c.Points[i].y())});
+            out.Types.push_back(i == 0 ? PathPointTypeStart : PathPointTypeLine);
+        }
+        out.Types.back() |= PathPointTypeCloseSubpath;
+    }
+}
+
+uint64_t PointKey(const QPointF& p)
+{
+    const float x = float(p.x()), y = float(p.y());
+    uint32_t a, b;
+    std::memcpy(&a, &x, 4);
+    std::memcpy(&b, &y, 4);
+    return (uint64_t(a) << 32) | b;
+}
+
+} // namespace
+
+QPainterPath gdip::StrokeArea(const TGPPen& pen, const PathGeometry& worldPath,
+                              const QTransform& worldToDevice)
+{
+    QTransform toPen, back;
+    double width = pen.GetWidth();
+    if (width <= 0) {
+        // a hairline: one device pixel wide whatever the transforms
+        toPen = worldToDevice;
+        width = 1;
+    } else {
+        const QTransform& penTransform = PenAccess::Transform(pen);
+        toPen = penTransform.inverted();
+        back = penTransform * worldToDevice;
+    }
+    const double tolerance = 0.25 / TransformScale(back);
+    const std::vector<Figure> figures = Figures(worldPath, toPen, tolerance);
+    const QPainterPath area = StrokeFigures(figures, pen, width, tolerance);
+    return back.isIdentity() ? area : back.map(area);
+}
+
+const TGPBrush& gdip::PenBrush(const TGPPen& pen)
+{
+    return PenAccess::Brush(pen);
+}
+
+gdip::PathGeometry gdip::WidenGeometry(const PathGeometry& source, const TGPPen& pen,
+                                       const QTransform* matrix, float flatness)
+{
+    const QTransform m = matrix ? *matrix : QTransform();
+    const double tolerance = flatness > 0 ? flatness : 0.25;
+    const QTransform& penTransform = PenAccess::Transform(pen);
+    const QTransform toPen = penTransform.inverted();
+    const double width = pen.GetWidth() > 0 ? pen.GetWidth() : 1;
+    const double penTolerance = tolerance / TransformScale(penTransform);
+
+    PathGeometry out;
+    out.FillMode = FillModeWinding;
+    const std::vector<Figure> figures = Figures(source, m * toPen, penTolerance);
+    for (size_t i = 0; i < figures.size(); ++i) {
+        const QPainterPath area = penTransform.map(StrokeFigures({figures[i]}, pen, width, penTolerance));
+        std::vector<Contour> contours = ContoursOf(area);
+        for (Contour& c : contours) {
+            c.Figure = int(i);
+            // outer contours clockwise, holes the other way, so a winding fill keeps them
+            if ((c.Area < 0) != (c.Depth % 2 != 0))
+                std::reverse(c.Points.begin(), c.Points.end());
+        }
+        AppendContours(out, contours);
+    }
+    return out;
+}
+
+gdip::PathGeometry gdip::OutlineGeometry(const PathGeometry& source, const QTransform* matrix, float flatness)
+{
+    const QTransform m = matrix ? *matrix : QTransform();
+    const std::vector<Figure> figures = Figures(source, m, flatness > 0 ? flatness : 0.25);
+
+    QPainterPath fill;
+    fill.setFillRule(Qt::WindingFill);
+    QHash<uint64_t, int> figureOf;
+    for (size_t i = 0; i < figures.size(); ++i) {
+        fill.addPolygon(figures[i].Points);
+        fill.closeSubpath();
+        for (const QPointF& p : figures[i].Points)
+            figureOf.insert(PointKey(p), int(i));
+    }
+    std::vector<Contour> contours = ContoursOf(fill);
+    for (Contour& c : contours) {
+        // the figure one of its corners came from; else the figure nearest to it
+        auto found = figureOf.end();
+        for (const QPointF& p : c.Points) {
+            found = figureOf.find(PointKey(p));
+            if (found != figureOf.end())
+                break;
+        }
+        if (found != figureOf.end()) {
+            c.Figure = found.value();
+            continue;
+        }
+        double best = 1e300;
+        const QPointF probe = c.Points.front();
+        for (size_t i = 0; i < figures.size(); ++i) {
+            for (const QPointF& p : figures[i].Points) {
+                const double d = Length(p - probe);
+                if (d < best) {
+                    best = d;
+                    c.Figure = int(i);
+                }
+            }
+        }
+    }
+    PathGeometry out;
+    out.FillMode = source.FillMode;
+    AppendContours(out, contours);
+    return out;
+}
