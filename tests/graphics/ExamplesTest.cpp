@@ -1,6 +1,7 @@
 // The documented examples of the value helpers, the geometry routines, the
 // extended pen and the special paths, as one table.
 #include "GraphicsTestSupport.h"
+#include "graphics/GdiPExtPen.h"
 #include "graphics/GdiPStuff.h"
 
 #include <gtest/gtest.h>
@@ -13,6 +14,14 @@
 #include <vector>
 
 namespace {
+
+QString InvertedRuns(TExtDashStyle style, double length)
+{
+    TGPExtPen pen(0xFF000000, 1);
+    pen.SetExtDashStyle(style);
+    pen.SetInverseDash(true);
+    return DashRuns(pen, length);
+}
 
 struct Example
 {
@@ -104,6 +113,19 @@ TEST(Examples, DocumentedResults)
                          PtInRectF(r, 4.f, 22.f));
          },
          "true"},
+        // extended pen
+        {"ExtDashStyle set to its current value does not rebuild",
+         [] {
+             TGPExtPen pen(0xFF000000, 1);
+             pen.SetExtDashStyle(edsDash22);
+             pen.SetDashStyle(DashStyleDash);
+             pen.SetExtDashStyle(edsDash22);
+             return Text(pen.GetDashStyle() == DashStyleDash);
+         },
+         "true"},
+        {"edsSolid inverted", [] { return InvertedRuns(edsSolid, 10); }, "dash 10"},
+        {"edsDash23 inverted", [] { return InvertedRuns(edsDash23, 10); }, "gap 2, dash 3, gap 2, dash 3"},
+        {"edsDashLong10 inverted", [] { return InvertedRuns(edsDashLong10, 25); }, "gap 10, dash 10, gap 5"},
     };
     for (const Example& e : examples)
         EXPECT_EQ(e.Actual(), e.Expected) << e.Name;

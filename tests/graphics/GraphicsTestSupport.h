@@ -3,6 +3,7 @@
 
 #include "TestSupport.h"
 #include "platform/gdiplus/GdiPlusBase.h"
+#include "platform/gdiplus/GdiPlusPen.h"
 #include "platform/win/WinTypes.h"
 
 #include <QtCore/QString>
@@ -10,6 +11,8 @@
 
 #include <cmath>
 #include <initializer_list>
+#include <numeric>
+#include <vector>
 
 // Four decimals, so that float noise does not show.
 inline QString Num(double v)
@@ -61,4 +64,48 @@ inline QString Text(bool b)
 inline QString HexColor(uint32_t c)
 {
     return QStringLiteral("0x%1").arg(c, 8, 16, QChar('0')).toUpper().replace("0X", "0x");
+}
+
+inline std::vector<float> DashPattern(const TGPPen& pen)
+{
+    std::vector<float> pattern(size_t(pen.GetDashPatternCount()));
+    pen.GetDashPattern(pattern.data(), int32_t(pattern.size()));
+    return pattern;
+}
+
+// Whether position t (in pen widths from the line's start) lies in a dash.
+inline bool InDash(const std::vector<float>& pattern, float offset, double t)
+{
+    if (pattern.empty())
+        return true;
+    const double period = std::accumulate(pattern.begin(), pattern.end(), 0.0);
+    double p = std::fmod(t + offset, period);
+    for (size_t i = 0; i < pattern.size(); ++i) {
+        if (p < pattern[i])
+            return i % 2 == 0;
+        p -= pattern[i];
+    }
+    return false;
+}
+
+// The runs a pen's dash pattern paints over length pen widths: "gap 2, dash 3, ...".
+inline QString DashRuns(const TGPPen& pen, double length)
+{
+    const std::vector<float> pattern =
+        pen.GetDashStyle() == DashStyleSolid ? std::vector<float>{} : DashPattern(pen);
+    const double step = 1.0 / 64;
+    QStringList runs;
+    bool on = false;
+    double run = 0;
+    for (double t = step / 2; t < length; t += step) {
+        const bool now = InDash(pattern, pen.GetDashOffset(), t);
+        if (run > 0 && now != on) {
+            runs << QStringLiteral("%1 %2").arg(on ? "dash" : "gap", Num(run));
+            run = 0;
+        }
+        on = now;
+        run += step;
+    }
+    runs << QStringLiteral("%1 %2").arg(on ? "dash" : "gap", Num(run));
+    return runs.join(", ");
 }
