@@ -88,8 +88,8 @@ public:
     TStatus DrawArc(const TGPPen* pen, int32_t x, int32_t y, int32_t width, int32_t height, float startAngle,
                     float sweepAngle);
     TStatus DrawArc(const TGPPen* pen, const TGPRect& rect, float startAngle, float sweepAngle);
-    TStatus DrawBezier(const TGPPen* pen, float x1, float y1, float x2, float y2, float x3, float y3, float x4,
-                       float y4);
+    TStatus DrawBezier(const TGPPen* pen, float x1, float y1, float x2, float y2, float x3, float y3,
+                       float x4, float y4);
     TStatus DrawBezier(const TGPPen* pen, const TGPPointF& pt1, const TGPPointF& pt2, const TGPPointF& pt3,
                        const TGPPointF& pt4);
     TStatus DrawBeziers(const TGPPen* pen, const TGPPointF* points, int32_t count);
@@ -156,16 +156,17 @@ public:
                        const TGPStringFormat* stringFormat, const TGPBrush* brush);
     TStatus DrawString(const QString& string, int32_t length, const TGPFont* font, const TGPPointF& origin,
                        const TGPBrush* brush);
-    TStatus MeasureString(const QString& string, int32_t length, const TGPFont* font, const TGPRectF& layoutRect,
-                          const TGPStringFormat* stringFormat, TGPRectF* boundingBox,
-                          int32_t* codepointsFitted = nullptr, int32_t* linesFilled = nullptr) const;
-    TStatus MeasureString(const QString& string, int32_t length, const TGPFont* font, const TGPSizeF& layoutRectSize,
-                          const TGPStringFormat* stringFormat, TGPSizeF* size, int32_t* codepointsFitted = nullptr,
+    TStatus MeasureString(const QString& string, int32_t length, const TGPFont* font,
+                          const TGPRectF& layoutRect, const TGPStringFormat* stringFormat,
+                          TGPRectF* boundingBox, int32_t* codepointsFitted = nullptr,
                           int32_t* linesFilled = nullptr) const;
+    TStatus MeasureString(const QString& string, int32_t length, const TGPFont* font,
+                          const TGPSizeF& layoutRectSize, const TGPStringFormat* stringFormat, TGPSizeF* size,
+                          int32_t* codepointsFitted = nullptr, int32_t* linesFilled = nullptr) const;
     TStatus MeasureString(const QString& string, int32_t length, const TGPFont* font, const TGPPointF& origin,
                           const TGPStringFormat* stringFormat, TGPRectF* boundingBox) const;
-    TStatus MeasureString(const QString& string, int32_t length, const TGPFont* font, const TGPRectF& layoutRect,
-                          TGPRectF* boundingBox) const;
+    TStatus MeasureString(const QString& string, int32_t length, const TGPFont* font,
+                          const TGPRectF& layoutRect, TGPRectF* boundingBox) const;
     TStatus MeasureString(const QString& string, int32_t length, const TGPFont* font, const TGPPointF& origin,
                           TGPRectF* boundingBox) const;
     // One region per character range of stringFormat, each set to the union of its rectangles.
@@ -184,8 +185,8 @@ public:
     TStatus DrawImage(TGPImage* image, int32_t x, int32_t y, int32_t width, int32_t height);
     // destPoints: upper-left, upper-right, lower-left.
     TStatus DrawImage(TGPImage* image, const TGPPointF* destPoints, int32_t count);
-    TStatus DrawImage(TGPImage* image, float x, float y, float srcx, float srcy, float srcwidth, float srcheight,
-                      TUnit srcUnit);
+    TStatus DrawImage(TGPImage* image, float x, float y, float srcx, float srcy, float srcwidth,
+                      float srcheight, TUnit srcUnit);
     TStatus DrawImage(TGPImage* image, const TGPRectF& destRect, float srcx, float srcy, float srcwidth,
                       float srcheight, TUnit srcUnit, const TGPImageAttributes* imageAttributes = nullptr);
     TStatus DrawImage(TGPImage* image, const TGPRect& destRect, int32_t srcx, int32_t srcy, int32_t srcwidth,
@@ -237,7 +238,8 @@ public:
     TStatus DrawPolygonF(const TGPPen* pen, const TPointFDynArray& points);
     TStatus DrawPolygonI(const TGPPen* pen, const std::vector<TPoint>& points);
     TStatus DrawCurveF(const TGPPen* pen, const TPointFDynArray& points);
-    TStatus FillPolygonF(const TGPBrush* brush, const TPointFDynArray& points, TFillMode fillMode = FillModeAlternate);
+    TStatus FillPolygonF(const TGPBrush* brush, const TPointFDynArray& points,
+                         TFillMode fillMode = FillModeAlternate);
     TStatus FillPolygonI(const TGPBrush* brush, const std::vector<TPoint>& points,
                          TFillMode fillMode = FillModeAlternate);
     TStatus DrawRoundRect(const TGPPen* pen, const TGPRectF& rect, float roundW, float roundH);
@@ -273,11 +275,11 @@ private:
     TGPRegion DeviceRegion(const QPainterPath& worldArea) const;
     TStatus DrawText(const QString& string, int32_t length, const TGPFont* font, const TGPRectF& layoutRect,
                      const TGPStringFormat* format, const TGPBrush* brush);
-    TStatus DrawImageParallelogram(TGPImage* image, const TGPPointF dest[3], const TGPRectF& srcRect, TUnit srcUnit,
-                                   const TGPImageAttributes* attributes);
+    TStatus DrawImageParallelogram(TGPImage* image, const TGPPointF dest[3], const TGPRectF& srcRect,
+                                   TUnit srcUnit, const TGPImageAttributes* attributes);
     TGPRectF ImageBounds(TGPImage& image) const;
     float PixelsPerWorldUnit() const;
-    gdip::PathGeometry& Scratch();
+    TGPGraphicsPath& Scratch();
 
     QPaintDevice* FDevice = nullptr;
     QPainter* FPainter = nullptr;
@@ -309,6 +311,6 @@ private:
     bool FPainterDirty = true;
     bool FPainterText = false;
     bool FInHdc = false;
-    gdip::PathGeometry FScratch;
+    std::unique_ptr<TGPGraphicsPath> FScratch; // reused for the shapes of single calls
     mutable TStatus FLastStatus = Ok;
 };

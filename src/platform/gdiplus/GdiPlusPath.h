@@ -67,7 +67,8 @@ public:
     TStatus AddBeziers(const TGPPoint* points, int32_t count);
     TStatus AddCurve(const TGPPointF* points, int32_t count);
     TStatus AddCurve(const TGPPointF* points, int32_t count, float tension);
-    TStatus AddCurve(const TGPPointF* points, int32_t count, int32_t offset, int32_t numberOfSegments, float tension);
+    TStatus AddCurve(const TGPPointF* points, int32_t count, int32_t offset, int32_t numberOfSegments,
+                     float tension);
     TStatus AddCurve(const TGPPoint* points, int32_t count);
     TStatus AddCurve(const TGPPoint* points, int32_t count, float tension);
     TStatus AddClosedCurve(const TGPPointF* points, int32_t count);

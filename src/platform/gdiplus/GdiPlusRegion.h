@@ -59,7 +59,8 @@ public:
     bool IsVisible(const TGPRect& rect, const TGPGraphics* g = nullptr) const;
     bool Equals(const TGPRegion* region, const TGPGraphics* g) const;
 
-    // Integer rectangles covering the region rasterised under matrix.
+    // Integer rectangles covering the region rasterised under matrix. count holds the capacity of
+    // rects on entry (none is written beyond it) and the number of rectangles on return.
     int32_t GetRegionScansCount(const TGPMatrix* matrix) const;
     TStatus GetRegionScans(const TGPMatrix* matrix, TGPRectF* rects, int32_t& count) const;
     TStatus GetRegionScans(const TGPMatrix* matrix, TGPRect* rects, int32_t& count) const;

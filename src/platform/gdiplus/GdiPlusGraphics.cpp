@@ -1,0 +1,1269 @@
+#include "platform/gdiplus/GdiPlusGraphics.h"
+
+#include "platform/gdiplus/GdiPlusPath.h"
+#include "platform/win/WinTypes.h"
+
+#include <QtGui/QImage>
+#include <QtGui/QPagedPaintDevice>
+#include <QtGui/QPaintDevice>
+#include <QtGui/QPainter>
+#include <QtGui/QPainterPath>
+
+#include <algorithm>
+#include <cmath>
+
+namespace gdip {
+// The family and style a font was made with (text part).
+const TGPFontFamily* FontFamilyOf(const TGPFont& font);
+int32_t FontStyleOf(const TGPFont& font);
+} // namespace gdip
+
+namespace {
+
+QPainterPath RectPath(const QRectF& r)
+{
+    QPainterPath p;
+    p.addRect(r);
+    return p;
+}
+
+QRectF ToQ(const TGPRectF& r)
+{
+    return QRectF(r.X, r.Y, r.Width, r.Height);
+}
+
+TGPRectF ToF(const QRectF& r)
+{
+    return {float(r.x()), float(r.y()), float(r.width()), float(r.height())};
+}
+
+TGPRectF ToF(const TGPRect& r)
+{
+    return {float(r.X), float(r.Y), float(r.Width), float(r.Height)};
+}
+
+TGPRect CoveringRect(const QRectF& r)
+{
+    const int32_t l = int32_t(std::floor(r.left())), t = int32_t(std::floor(r.top()));
+    return {l, t, int32_t(std::ceil(r.right())) - l, int32_t(std::ceil(r.bottom())) - t};
+}
+
+std::vector<TGPPointF> ToF(const TGPPoint* points, int32_t count)
+{
+    std::vector<TGPPointF> out(size_t(std::max(count, 0)));
+    for (int32_t i = 0; i < count; ++i)
+        out[size_t(i)] = {float(points[i].X), float(points[i].Y)};
+    return out;
+}
+
+std::vector<TGPPointF> ToF(const std::vector<TPoint>& points)
+{
+    std::vector<TGPPointF> out(points.size());
+    for (size_t i = 0; i < points.size(); ++i)
+        out[i] = {float(points[i].X), float(points[i].Y)};
+    return out;
+}
+
+bool IsVectorDevice(const QPaintDevice* device)
+{
+    return dynamic_cast<const QPagedPaintDevice*>(device) ||
+           (device && device->devType() == QInternal::Picture);
+}
+
+} // namespace
+
+struct TGPGraphics::State
+{
+    GraphicsState Id;
+    QTransform World;
+    TUnit PageUnit;
+    float PageScale;
+    TGPRegion Clip;
+    TSmoothingMode Smoothing;
+    TTextRenderingHint TextHint;
+    TInterpolationMode Interpolation;
+    TPixelOffsetMode PixelOffset;
+    TCompositingMode Compositing;
+    TCompositingQuality CompositingQuality;
+    uint32_t TextContrast;
+    int32_t OriginX;
+    int32_t OriginY;
+};
+
+// ---------------------------------------------------------------- construction
+
+TGPGraphics::TGPGraphics(TGPImage* image)
+{
+    if (!image) {
+        FLastStatus = InvalidParameter;
+        return;
+    }
+    QImage* surface = gdip::ImageSurface(*image);
+    if (!surface || surface->isNull()) {
+        FLastStatus = InvalidParameter;
+        return;
+    }
+    FOwnPainter = std::make_unique<QPainter>();
+    if (!FOwnPainter->begin(surface)) {
+        FOwnPainter.reset();
+        FLastStatus = OutOfMemory;
+        return;
+    }
+    Init(FOwnPainter.get(), gdip::ImageDpiX(*image), gdip::ImageDpiY(*image));
+}
+
+TGPGraphics::TGPGraphics(QPaintDevice* device)
+{
+    if (!device) {
+        FLastStatus = InvalidParameter;
+        return;
+    }
+    FOwnPainter = std::make_unique<QPainter>();
+    if (!FOwnPainter->begin(device)) {
+        FOwnPainter.reset();
+        FLastStatus = GenericError;
+        return;
+    }
+    Init(FOwnPainter.get(), float(device->logicalDpiX()), float(device->logicalDpiY()));
+}
+
+TGPGraphics::TGPGraphics(QPainter* painter)
+{
+    if (!painter || !painter->isActive()) {
+        FLastStatus = InvalidParameter;
+        return;
+    }
+    FExternalPainter = true;
+    painter->save();
+    Init(painter, float(painter->device()->logicalDpiX()), float(painter->device()->logicalDpiY()));
+}
+
+TGPGraphics::~TGPGraphics()
+{
+    if (!FPainter)
+        return;
+    if (FInHdc)
+        FPainter->restore();
+    if (FExternalPainter)
+        FPainter->restore();
+    else
+        FOwnPainter->end();
+}
+
+void TGPGraphics::Init(QPainter* painter, float dpiX, float dpiY)
+{
+    FPainter = painter;
+    FDevice = painter->device();
+    FDpiX = dpiX > 0 ? dpiX : 96;
+    FDpiY = dpiY > 0 ? dpiY : 96;
+    FScratch = std::make_unique<TGPGraphicsPath>();
+    UpdateTransform();
+}
+
+TGPGraphicsPath& TGPGraphics::Scratch()
+{
+    if (!FScratch)
+        FScratch = std::make_unique<TGPGraphicsPath>();
+    FScratch->Reset();
+    return *FScratch;
+}
+
+TStatus TGPGraphics::Flush(TFlushIntention)
+{
+    return Ok;
+}
+
+HDC TGPGraphics::GetHDC()
+{
+    if (!PreparePainter() || FInHdc) {
+        SetStatus(FInHdc ? ObjectBusy : WrongState);
+        return nullptr;
+    }
+    FPainter->save();
+    FInHdc = true;
+    return FPainter;
+}
+
+void TGPGraphics::ReleaseHDC(HDC hdc)
+{
+    if (!FInHdc || hdc != FPainter) {
+        SetStatus(InvalidParameter);
+        return;
+    }
+    FPainter->restore();
+    FInHdc = false;
+    FPainterDirty = true;
+}
+
+QRectF TGPGraphics::DeviceBounds() const
+{
+    return FDevice ? QRectF(0, 0, FDevice->width(), FDevice->height()) : QRectF();
+}
+
+// ---------------------------------------------------------------- quality modes
+
+TStatus TGPGraphics::SetCompositingMode(TCompositingMode mode)
+{
+    if (mode != CompositingModeSourceOver && mode != CompositingModeSourceCopy)
+        return SetStatus(InvalidParameter);
+    FCompositing = mode;
+    FPainterDirty = true;
+    return Ok;
+}
+
+TCompositingMode TGPGraphics::GetCompositingMode() const
+{
+    return FCompositing;
+}
+
+TStatus TGPGraphics::SetCompositingQuality(TCompositingQuality quality)
+{
+    if (quality < CompositingQualityDefault || quality > CompositingQualityAssumeLinear)
+        return SetStatus(InvalidParameter);
+    FCompositingQuality = quality;
+    return Ok;
+}
+
+TCompositingQuality TGPGraphics::GetCompositingQuality() const
+{
+    return FCompositingQuality;
+}
+
+TStatus TGPGraphics::SetTextRenderingHint(TTextRenderingHint hint)
+{
+    if (hint < TextRenderingHintSystemDefault || hint > TextRenderingHintClearTypeGridFit)
+        return SetStatus(InvalidParameter);
+    FTextHint = hint;
+    FPainterDirty = true;
+    return Ok;
+}
+
+TTextRenderingHint TGPGraphics::GetTextRenderingHint() const
+{
+    return FTextHint;
+}
+
+TStatus TGPGraphics::SetTextContrast(uint32_t contrast)
+{
+    if (contrast > 12)
+        return SetStatus(InvalidParameter);
+    FTextContrast = contrast;
+    return Ok;
+}
+
+uint32_t TGPGraphics::GetTextContrast() const
+{
+    return FTextContrast;
+}
+
+TStatus TGPGraphics::SetInterpolationMode(TInterpolationMode mode)
+{
+    if (mode < InterpolationModeDefault || mode > InterpolationModeHighQualityBicubic)
+        return SetStatus(InvalidParameter);
+    FInterpolation = mode;
+    FPainterDirty = true;
+    return Ok;
+}
+
+TInterpolationMode TGPGraphics::GetInterpolationMode() const
+{
+    return FInterpolation;
+}
+
+TStatus TGPGraphics::SetSmoothingMode(TSmoothingMode mode)
+{
+    if (mode < SmoothingModeDefault || mode > SmoothingModeAntiAlias8x8)
+        return SetStatus(InvalidParameter);
+    FSmoothing = mode;
+    FPainterDirty = true;
+    return Ok;
+}
+
+TSmoothingMode TGPGraphics::GetSmoothingMode() const
+{
+    return FSmoothing;
+}
+
+TStatus TGPGraphics::SetPixelOffsetMode(TPixelOffsetMode mode)
+{
+    if (mode < PixelOffsetModeDefault || mode > PixelOffsetModeHalf)
+        return SetStatus(InvalidParameter);
+    FPixelOffset = mode;
+    UpdateTransform();
+    return Ok;
+}
+
+TPixelOffsetMode TGPGraphics::GetPixelOffsetMode() const
+{
+    return FPixelOffset;
+}
+
+TStatus TGPGraphics::SetRenderingOrigin(int32_t x, int32_t y)
+{
+    FOriginX = x;
+    FOriginY = y;
+    return Ok;
+}
+
+TStatus TGPGraphics::GetRenderingOrigin(int32_t& x, int32_t& y) const
+{
+    x = FOriginX;
+    y = FOriginY;
+    return Ok;
+}
+
+// ---------------------------------------------------------------- transforms
+
+void TGPGraphics::UpdateTransform()
+{
+    auto factor = [this](float dpi) -> double {
+        switch (FPageUnit) {
+        case UnitDisplay:
+            return IsVectorDevice(FDevice) ? dpi / 100.0 : 1.0;
+        case UnitPoint:
+            return dpi / 72.0;
+        case UnitInch:
+            return dpi;
+        case UnitDocument:
+            return dpi / 300.0;
+        case UnitMillimeter:
+            return dpi / 25.4;
+        case UnitWorld:
+        case UnitPixel:
+            break;
+        }
+        return 1.0;
+    };
+    FPage = QTransform::fromScale(factor(FDpiX) * FPageScale, factor(FDpiY) * FPageScale);
+    FWorldToDevice = FWorld * FPage;
+    const bool half = FPixelOffset == PixelOffsetModeHalf || FPixelOffset == PixelOffsetModeHighQuality;
+    FRender = half ? FWorldToDevice * QTransform::fromTranslate(-0.5, -0.5) : FWorldToDevice;
+}
+
+float TGPGraphics::PixelsPerWorldUnit() const
+{
+    return float(FPage.m22());
+}
+
+TStatus TGPGraphics::SetTransform(const TGPMatrix* matrix)
+{
+    if (!matrix)
+        return SetStatus(InvalidParameter);
+    FWorld = matrix->Transform();
+    UpdateTransform();
+    return Ok;
+}
+
+TStatus TGPGraphics::ResetTransform()
+{
+    FWorld.reset();
+    UpdateTransform();
+    return Ok;
+}
+
+TStatus TGPGraphics::MultiplyTransform(const TGPMatrix* matrix, TMatrixOrder order)
+{
+    if (!matrix)
+        return SetStatus(InvalidParameter);
+    FWorld = order == MatrixOrderPrepend ? matrix->Transform() * FWorld : FWorld * matrix->Transform();
+    UpdateTransform();
+    return Ok;
+}
+
+TStatus TGPGraphics::TranslateTransform(float dx, float dy, TMatrixOrder order)
+{
+    TGPMatrix m(FWorld);
+    m.Translate(dx, dy, order);
+    FWorld = m.Transform();
+    UpdateTransform();
+    return Ok;
+}
+
+TStatus TGPGraphics::ScaleTransform(float sx, float sy, TMatrixOrder order)
+{
+    TGPMatrix m(FWorld);
+    m.Scale(sx, sy, order);
+    FWorld = m.Transform();
+    UpdateTransform();
+    return Ok;
+}
+
+TStatus TGPGraphics::RotateTransform(float angle, TMatrixOrder order)
+{
+    TGPMatrix m(FWorld);
+    m.Rotate(angle, order);
+    FWorld = m.Transform();
+    UpdateTransform();
+    return Ok;
+}
+
+TStatus TGPGraphics::GetTransform(TGPMatrix* matrix) const
+{
+    if (!matrix)
+        return SetStatus(InvalidParameter);
+    matrix->SetTransform(FWorld);
+    return Ok;
+}
+
+TStatus TGPGraphics::SetPageUnit(TUnit unit)
+{
+    if (unit <= UnitWorld || unit > UnitMillimeter)
+        return SetStatus(InvalidParameter);
+    FPageUnit = unit;
+    UpdateTransform();
+    return Ok;
+}
+
+TStatus TGPGraphics::SetPageScale(float scale)
+{
+    if (!(scale > 0) || !std::isfinite(scale))
+        return SetStatus(InvalidParameter);
+    FPageScale = scale;
+    UpdateTransform();
+    return Ok;
+}
+
+TUnit TGPGraphics::GetPageUnit() const
+{
+    return FPageUnit;
+}
+
+float TGPGraphics::GetPageScale() const
+{
+    return FPageScale;
+}
+
+float TGPGraphics::GetDpiX() const
+{
+    return FDpiX;
+}
+
+float TGPGraphics::GetDpiY() const
+{
+    return FDpiY;
+}
+
+TStatus TGPGraphics::TransformPoints(TCoordinateSpace destSpace, TCoordinateSpace srcSpace, TGPPointF* pts,
+                                     int32_t count) const
+{
+    if (!pts || count < 0)
+        return SetStatus(InvalidParameter);
+    auto toDevice = [this](TCoordinateSpace s) {
+        return s == CoordinateSpaceWorld ? FWorldToDevice : s == CoordinateSpacePage ? FPage : QTransform();
+    };
+    bool ok = false;
+    const QTransform fromDevice = toDevice(destSpace).inverted(&ok);
+    if (!ok)
+        return SetStatus(InvalidParameter);
+    const QTransform t = toDevice(srcSpace) * fromDevice;
+    for (int32_t i = 0; i < count; ++i) {
+        const QPointF p = t.map(QPointF(pts[i].X, pts[i].Y));
+        pts[i] = {float(p.x()), float(p.y())};
+    }
+    return Ok;
+}
+
+TStatus TGPGraphics::TransformPoints(TCoordinateSpace destSpace, TCoordinateSpace srcSpace, TGPPoint* pts,
+                                     int32_t count) const
+{
+    if (!pts || count < 0)
+        return SetStatus(InvalidParameter);
+    std::vector<TGPPointF> f = ToF(pts, count);
+    const TStatus s = TransformPoints(destSpace, srcSpace, f.data(), count);
+    if (s != Ok)
+        return s;
+    for (int32_t i = 0; i < count; ++i)
+        pts[i] = {int32_t(std::nearbyint(f[size_t(i)].X)), int32_t(std::nearbyint(f[size_t(i)].Y))};
+    return Ok;
+}
+
+// ---------------------------------------------------------------- painting
+
+bool TGPGraphics::PreparePainter(bool text)
+{
+    if (!FPainter) {
+        SetStatus(FLastStatus != Ok ? FLastStatus : InvalidParameter);
+        return false;
+    }
+    if (!FPainter->transform().isIdentity())
+        FPainter->setTransform(QTransform());
+    if (!FPainterDirty && FPainterText == text)
+        return true;
+    bool smooth;
+    if (text)
+        smooth = FTextHint != TextRenderingHintSingleBitPerPixel &&
+                 FTextHint != TextRenderingHintSingleBitPerPixelGridFit;
+    else
+        smooth = FSmoothing == SmoothingModeAntiAlias || FSmoothing == SmoothingModeAntiAlias8x8 ||
+                 FSmoothing == SmoothingModeHighQuality;
+    FPainter->setRenderHint(QPainter::Antialiasing, smooth);
+    FPainter->setRenderHint(QPainter::SmoothPixmapTransform,
+                            FInterpolation != InterpolationModeNearestNeighbor);
+    FPainter->setCompositionMode(FCompositing == CompositingModeSourceCopy
+                                     ? QPainter::CompositionMode_Source
+                                     : QPainter::CompositionMode_SourceOver);
+    // the clip is rasterised with the hints above
+    if (FClip.Infinite())
+        FPainter->setClipping(false);
+    else
+        FPainter->setClipPath(FClip.Area(), Qt::ReplaceClip);
+    FPainterDirty = false;
+    FPainterText = text;
+    return true;
+}
+
+TStatus TGPGraphics::FillDeviceArea(const TGPBrush& brush, const QPainterPath& deviceArea, bool text)
+{
+    if (!PreparePainter(text))
+        return FLastStatus;
+    if (deviceArea.isEmpty())
+        return Ok;
+    brush.FillArea(*FPainter, deviceArea, FRender);
+    return SetStatus(brush.GetLastStatus());
+}
+
+TStatus TGPGraphics::StrokeGeometry(const TGPPen* pen, const gdip::PathGeometry& geometry)
+{
+    if (!pen)
+        return SetStatus(InvalidParameter);
+    if (!PreparePainter())
+        return FLastStatus;
+    if (geometry.Points.empty())
+        return Ok;
+    const QPainterPath area = gdip::StrokeArea(*pen, geometry, FRender);
+    return FillDeviceArea(gdip::PenBrush(*pen), area);
+}
+
+TStatus TGPGraphics::FillGeometry(const TGPBrush* brush, const gdip::PathGeometry& geometry)
+{
+    if (!brush)
+        return SetStatus(InvalidParameter);
+    if (geometry.Points.empty())
+        return PreparePainter() ? Ok : FLastStatus;
+    return FillDeviceArea(*brush, gdip::ToPainterPath(geometry, FRender));
+}
+
+// ---------------------------------------------------------------- lines and outlines
+
+TStatus TGPGraphics::DrawLine(const TGPPen* pen, float x1, float y1, float x2, float y2)
+{
+    TGPGraphicsPath& p = Scratch();
+    p.AddLine(x1, y1, x2, y2);
+    return StrokeGeometry(pen, gdip::GeometryOf(p));
+}
+
+TStatus TGPGraphics::DrawLine(const TGPPen* pen, const TGPPointF& pt1, const TGPPointF& pt2)
+{
+    return DrawLine(pen, pt1.X, pt1.Y, pt2.X, pt2.Y);
+}
+
+TStatus TGPGraphics::DrawLine(const TGPPen* pen, int32_t x1, int32_t y1, int32_t x2, int32_t y2)
+{
+    return DrawLine(pen, float(x1), float(y1), float(x2), float(y2));
+}
+
+TStatus TGPGraphics::DrawLine(const TGPPen* pen, const TGPPoint& pt1, const TGPPoint& pt2)
+{
+    return DrawLine(pen, float(pt1.X), float(pt1.Y), float(pt2.X), float(pt2.Y));
+}
+
+TStatus TGPGraphics::DrawLines(const TGPPen* pen, const TGPPointF* points, int32_t count)
+{
+    if (!points || count < 2)
+        return SetStatus(InvalidParameter);
+    TGPGraphicsPath& p = Scratch();
+    p.AddLines(points, count);
+    return StrokeGeometry(pen, gdip::GeometryOf(p));
+}
+
+TStatus TGPGraphics::DrawLines(const TGPPen* pen, const TGPPoint* points, int32_t count)
+{
+    if (!points)
+        return SetStatus(InvalidParameter);
+    const auto f = ToF(points, count);
+    return DrawLines(pen, f.data(), count);
+}
+
+TStatus TGPGraphics::DrawArc(const TGPPen* pen, float x, float y, float width, float height, float startAngle,
+                             float sweepAngle)
+{
+    TGPGraphicsPath& p = Scratch();
+    if (p.AddArc(x, y, width, height, startAngle, sweepAngle) != Ok)
+        return SetStatus(InvalidParameter);
+    return StrokeGeometry(pen, gdip::GeometryOf(p));
+}
+
+TStatus TGPGraphics::DrawArc(const TGPPen* pen, const TGPRectF& rect, float startAngle, float sweepAngle)
+{
+    return DrawArc(pen, rect.X, rect.Y, rect.Width, rect.Height, startAngle, sweepAngle);
+}
+
+TStatus TGPGraphics::DrawArc(const TGPPen* pen, int32_t x, int32_t y, int32_t width, int32_t height,
+                             float startAngle, float sweepAngle)
+{
+    return DrawArc(pen, float(x), float(y), float(width), float(height), startAngle, sweepAngle);
+}
+
+TStatus TGPGraphics::DrawArc(const TGPPen* pen, const TGPRect& rect, float startAngle, float sweepAngle)
+{
+    return DrawArc(pen, ToF(rect), startAngle, sweepAngle);
+}
+
+TStatus TGPGraphics::DrawBezier(const TGPPen* pen, float x1, float y1, float x2, float y2, float x3, float y3,
+                                float x4, float y4)
+{
+    TGPGraphicsPath& p = Scratch();
+    p.AddBezier(x1, y1, x2, y2, x3, y3, x4, y4);
+    return StrokeGeometry(pen, gdip::GeometryOf(p));
+}
+
+TStatus TGPGraphics::DrawBezier(const TGPPen* pen, const TGPPointF& pt1, const TGPPointF& pt2,
+                                const TGPPointF& pt3, const TGPPointF& pt4)
+{
+    return DrawBezier(pen, pt1.X, pt1.Y, pt2.X, pt2.Y, pt3.X, pt3.Y, pt4.X, pt4.Y);
+}
+
+TStatus TGPGraphics::DrawBeziers(const TGPPen* pen, const TGPPointF* points, int32_t count)
+{
+    TGPGraphicsPath& p = Scratch();
+    if (p.AddBeziers(points, count) != Ok)
+        return SetStatus(InvalidParameter);
+    return StrokeGeometry(pen, gdip::GeometryOf(p));
+}
+
+TStatus TGPGraphics::DrawBeziers(const TGPPen* pen, const TGPPoint* points, int32_t count)
+{
+    if (!points)
+        return SetStatus(InvalidParameter);
+    const auto f = ToF(points, count);
+    return DrawBeziers(pen, f.data(), count);
+}
+
+TStatus TGPGraphics::DrawRectangle(const TGPPen* pen, const TGPRectF& rect)
+{
+    TGPGraphicsPath& p = Scratch();
+    p.AddRectangle(rect);
+    return StrokeGeometry(pen, gdip::GeometryOf(p));
+}
+
+TStatus TGPGraphics::DrawRectangle(const TGPPen* pen, float x, float y, float width, float height)
+{
+    return DrawRectangle(pen, TGPRectF{x, y, width, height});
+}
+
+TStatus TGPGraphics::DrawRectangle(const TGPPen* pen, const TGPRect& rect)
+{
+    return DrawRectangle(pen, ToF(rect));
+}
+
+TStatus TGPGraphics::DrawRectangle(const TGPPen* pen, int32_t x, int32_t y, int32_t width, int32_t height)
+{
+    return DrawRectangle(pen, TGPRectF{float(x), float(y), float(width), float(height)});
+}
+
+TStatus TGPGraphics::DrawRectangles(const TGPPen* pen, const TGPRectF* rects, int32_t count)
+{
+    TGPGraphicsPath& p = Scratch();
+    if (p.AddRectangles(rects, count) != Ok)
+        return SetStatus(InvalidParameter);
+    return StrokeGeometry(pen, gdip::GeometryOf(p));
+}
+
+TStatus TGPGraphics::DrawRectangles(const TGPPen* pen, const TGPRect* rects, int32_t count)
+{
+    TGPGraphicsPath& p = Scratch();
+    if (p.AddRectangles(rects, count) != Ok)
+        return SetStatus(InvalidParameter);
+    return StrokeGeometry(pen, gdip::GeometryOf(p));
+}
+
+TStatus TGPGraphics::DrawEllipse(const TGPPen* pen, const TGPRectF& rect)
+{
+    TGPGraphicsPath& p = Scratch();
+    p.AddEllipse(rect);
+    return StrokeGeometry(pen, gdip::GeometryOf(p));
+}
+
+TStatus TGPGraphics::DrawEllipse(const TGPPen* pen, float x, float y, float width, float height)
+{
+    return DrawEllipse(pen, TGPRectF{x, y, width, height});
+}
+
+TStatus TGPGraphics::DrawEllipse(const TGPPen* pen, const TGPRect& rect)
+{
+    return DrawEllipse(pen, ToF(rect));
+}
+
+TStatus TGPGraphics::DrawEllipse(const TGPPen* pen, int32_t x, int32_t y, int32_t width, int32_t height)
+{
+    return DrawEllipse(pen, TGPRectF{float(x), float(y), float(width), float(height)});
+}
+
+TStatus TGPGraphics::DrawPie(const TGPPen* pen, const TGPRectF& rect, float startAngle, float sweepAngle)
+{
+    TGPGraphicsPath& p = Scratch();
+    if (p.AddPie(rect, startAngle, sweepAngle) != Ok)
+        return SetStatus(InvalidParameter);
+    return StrokeGeometry(pen, gdip::GeometryOf(p));
+}
+
+TStatus TGPGraphics::DrawPie(const TGPPen* pen, float x, float y, float width, float height, float startAngle,
+                             float sweepAngle)
+{
+    return DrawPie(pen, TGPRectF{x, y, width, height}, startAngle, sweepAngle);
+}
+
+TStatus TGPGraphics::DrawPie(const TGPPen* pen, const TGPRect& rect, float startAngle, float sweepAngle)
+{
+    return DrawPie(pen, ToF(rect), startAngle, sweepAngle);
+}
+
+TStatus TGPGraphics::DrawPolygon(const TGPPen* pen, const TGPPointF* points, int32_t count)
+{
+    TGPGraphicsPath& p = Scratch();
+    if (p.AddPolygon(points, count) != Ok)
+        return SetStatus(InvalidParameter);
+    return StrokeGeometry(pen, gdip::GeometryOf(p));
+}
+
+TStatus TGPGraphics::DrawPolygon(const TGPPen* pen, const TGPPoint* points, int32_t count)
+{
+    if (!points)
+        return SetStatus(InvalidParameter);
+    const auto f = ToF(points, count);
+    return DrawPolygon(pen, f.data(), count);
+}
+
+TStatus TGPGraphics::DrawPath(const TGPPen* pen, const TGPGraphicsPath* path)
+{
+    if (!path)
+        return SetStatus(InvalidParameter);
+    return StrokeGeometry(pen, gdip::GeometryOf(*path));
+}
+
+TStatus TGPGraphics::DrawCurve(const TGPPen* pen, const TGPPointF* points, int32_t count)
+{
+    return DrawCurve(pen, points, count, 0.5f);
+}
+
+TStatus TGPGraphics::DrawCurve(const TGPPen* pen, const TGPPointF* points, int32_t count, float tension)
+{
+    TGPGraphicsPath& p = Scratch();
+    if (p.AddCurve(points, count, tension) != Ok)
+        return SetStatus(InvalidParameter);
+    return StrokeGeometry(pen, gdip::GeometryOf(p));
+}
+
+TStatus TGPGraphics::DrawCurve(const TGPPen* pen, const TGPPointF* points, int32_t count, int32_t offset,
+                               int32_t numberOfSegments, float tension)
+{
+    TGPGraphicsPath& p = Scratch();
+    if (p.AddCurve(points, count, offset, numberOfSegments, tension) != Ok)
+        return SetStatus(InvalidParameter);
+    return StrokeGeometry(pen, gdip::GeometryOf(p));
+}
+
+TStatus TGPGraphics::DrawCurve(const TGPPen* pen, const TGPPoint* points, int32_t count)
+{
+    return DrawCurve(pen, points, count, 0.5f);
+}
+
+TStatus TGPGraphics::DrawCurve(const TGPPen* pen, const TGPPoint* points, int32_t count, float tension)
+{
+    if (!points)
+        return SetStatus(InvalidParameter);
+    const auto f = ToF(points, count);
+    return DrawCurve(pen, f.data(), count, tension);
+}
+
+TStatus TGPGraphics::DrawClosedCurve(const TGPPen* pen, const TGPPointF* points, int32_t count)
+{
+    return DrawClosedCurve(pen, points, count, 0.5f);
+}
+
+TStatus TGPGraphics::DrawClosedCurve(const TGPPen* pen, const TGPPointF* points, int32_t count, float tension)
+{
+    TGPGraphicsPath& p = Scratch();
+    if (p.AddClosedCurve(points, count, tension) != Ok)
+        return SetStatus(InvalidParameter);
+    return StrokeGeometry(pen, gdip::GeometryOf(p));
+}
+
+TStatus TGPGraphics::DrawClosedCurve(const TGPPen* pen, const TGPPoint* points, int32_t count)
+{
+    return DrawClosedCurve(pen, points, count, 0.5f);
+}
+
+TStatus TGPGraphics::DrawClosedCurve(const TGPPen* pen, const TGPPoint* points, int32_t count, float tension)
+{
+    if (!points)
+        return SetStatus(InvalidParameter);
+    const auto f = ToF(points, count);
+    return DrawClosedCurve(pen, f.data(), count, tension);
+}
+
+// ---------------------------------------------------------------- fills
+
+TStatus TGPGraphics::Clear(ARGB color)
+{
+    if (!PreparePainter())
+        return FLastStatus;
+    FPainter->setCompositionMode(QPainter::CompositionMode_Source);
+    FPainter->fillRect(DeviceBounds(), ArgbToQColor(color));
+    FPainterDirty = true;
+    return Ok;
+}
+
+TStatus TGPGraphics::FillRectangle(const TGPBrush* brush, const TGPRectF& rect)
+{
+    TGPGraphicsPath& p = Scratch();
+    p.AddRectangle(rect);
+    return FillGeometry(brush, gdip::GeometryOf(p));
+}
+
+TStatus TGPGraphics::FillRectangle(const TGPBrush* brush, float x, float y, float width, float height)
+{
+    return FillRectangle(brush, TGPRectF{x, y, width, height});
+}
+
+TStatus TGPGraphics::FillRectangle(const TGPBrush* brush, const TGPRect& rect)
+{
+    return FillRectangle(brush, ToF(rect));
+}
+
+TStatus TGPGraphics::FillRectangle(const TGPBrush* brush, int32_t x, int32_t y, int32_t width, int32_t height)
+{
+    return FillRectangle(brush, TGPRectF{float(x), float(y), float(width), float(height)});
+}
+
+TStatus TGPGraphics::FillRectangles(const TGPBrush* brush, const TGPRectF* rects, int32_t count)
+{
+    TGPGraphicsPath& p = Scratch();
+    if (p.AddRectangles(rects, count) != Ok)
+        return SetStatus(InvalidParameter);
+    p.SetFillMode(FillModeWinding);
+    return FillGeometry(brush, gdip::GeometryOf(p));
+}
+
+TStatus TGPGraphics::FillRectangles(const TGPBrush* brush, const TGPRect* rects, int32_t count)
+{
+    TGPGraphicsPath& p = Scratch();
+    if (p.AddRectangles(rects, count) != Ok)
+        return SetStatus(InvalidParameter);
+    p.SetFillMode(FillModeWinding);
+    return FillGeometry(brush, gdip::GeometryOf(p));
+}
+
+TStatus TGPGraphics::FillPolygon(const TGPBrush* brush, const TGPPointF* points, int32_t count,
+                                 TFillMode fillMode)
+{
+    TGPGraphicsPath& p = Scratch();
+    if (p.AddPolygon(points, count) != Ok || p.SetFillMode(fillMode) != Ok)
+        return SetStatus(InvalidParameter);
+    return FillGeometry(brush, gdip::GeometryOf(p));
+}
+
+TStatus TGPGraphics::FillPolygon(const TGPBrush* brush, const TGPPoint* points, int32_t count,
+                                 TFillMode fillMode)
+{
+    if (!points)
+        return SetStatus(InvalidParameter);
+    const auto f = ToF(points, count);
+    return FillPolygon(brush, f.data(), count, fillMode);
+}
+
+TStatus TGPGraphics::FillEllipse(const TGPBrush* brush, const TGPRectF& rect)
+{
+    TGPGraphicsPath& p = Scratch();
+    p.AddEllipse(rect);
+    return FillGeometry(brush, gdip::GeometryOf(p));
+}
+
+TStatus TGPGraphics::FillEllipse(const TGPBrush* brush, float x, float y, float width, float height)
+{
+    return FillEllipse(brush, TGPRectF{x, y, width, height});
+}
+
+TStatus TGPGraphics::FillEllipse(const TGPBrush* brush, const TGPRect& rect)
+{
+    return FillEllipse(brush, ToF(rect));
+}
+
+TStatus TGPGraphics::FillEllipse(const TGPBrush* brush, int32_t x, int32_t y, int32_t width, int32_t height)
+{
+    return FillEllipse(brush, TGPRectF{float(x), float(y), float(width), float(height)});
+}
+
+TStatus TGPGraphics::FillPie(const TGPBrush* brush, const TGPRectF& rect, float startAngle, float sweepAngle)
+{
+    TGPGraphicsPath& p = Scratch();
+    if (p.AddPie(rect, startAngle, sweepAngle) != Ok)
+        return SetStatus(InvalidParameter);
+    return FillGeometry(brush, gdip::GeometryOf(p));
+}
+
+TStatus TGPGraphics::FillPie(const TGPBrush* brush, float x, float y, float width, float height,
+                             float startAngle, float sweepAngle)
+{
+    return FillPie(brush, TGPRectF{x, y, width, height}, startAngle, sweepAngle);
+}
+
+TStatus TGPGraphics::FillPie(const TGPBrush* brush, const TGPRect& rect, float startAngle, float sweepAngle)
+{
+    return FillPie(brush, ToF(rect), startAngle, sweepAngle);
+}
+
+TStatus TGPGraphics::FillPath(const TGPBrush* brush, const TGPGraphicsPath* path)
+{
+    if (!path)
+        return SetStatus(InvalidParameter);
+    return FillGeometry(brush, gdip::GeometryOf(*path));
+}
+
+TStatus TGPGraphics::FillClosedCurve(const TGPBrush* brush, const TGPPointF* points, int32_t count)
+{
+    return FillClosedCurve(brush, points, count, FillModeAlternate, 0.5f);
+}
+
+TStatus TGPGraphics::FillClosedCurve(const TGPBrush* brush, const TGPPointF* points, int32_t count,
+                                     TFillMode fillMode, float tension)
+{
+    TGPGraphicsPath& p = Scratch();
+    if (p.AddClosedCurve(points, count, tension) != Ok || p.SetFillMode(fillMode) != Ok)
+        return SetStatus(InvalidParameter);
+    return FillGeometry(brush, gdip::GeometryOf(p));
+}
+
+TStatus TGPGraphics::FillClosedCurve(const TGPBrush* brush, const TGPPoint* points, int32_t count)
+{
+    if (!points)
+        return SetStatus(InvalidParameter);
+    const auto f = ToF(points, count);
+    return FillClosedCurve(brush, f.data(), count);
+}
+
+TStatus TGPGraphics::FillRegion(const TGPBrush* brush, const TGPRegion* region)
+{
+    if (!brush || !region)
+        return SetStatus(InvalidParameter);
+    const QPainterPath area = region->Infinite() ? RectPath(DeviceBounds()) : region->AreaUnder(FRender);
+    return FillDeviceArea(*brush, area);
+}
+
+// ---------------------------------------------------------------- clip
+
+TGPRegion TGPGraphics::DeviceRegion(const QPainterPath& worldArea) const
+{
+    return TGPRegion::FromArea(FWorldToDevice.isIdentity() ? worldArea : FWorldToDevice.map(worldArea));
+}
+
+TStatus TGPGraphics::CombineClip(const TGPRegion& deviceArea, TCombineMode mode)
+{
+    if (mode < CombineModeReplace || mode > CombineModeComplement)
+        return SetStatus(InvalidParameter);
+    FClip.Combine(deviceArea, mode);
+    FPainterDirty = true;
+    return Ok;
+}
+
+TStatus TGPGraphics::SetClip(const TGPGraphics* g, TCombineMode combineMode)
+{
+    if (!g)
+        return SetStatus(InvalidParameter);
+    return CombineClip(TGPRegion(g->FClip), combineMode);
+}
+
+TStatus TGPGraphics::SetClip(const TGPRectF& rect, TCombineMode combineMode)
+{
+    return CombineClip(DeviceRegion(RectPath(ToQ(rect))), combineMode);
+}
+
+TStatus TGPGraphics::SetClip(const TGPRect& rect, TCombineMode combineMode)
+{
+    return SetClip(ToF(rect), combineMode);
+}
+
+TStatus TGPGraphics::SetClip(const TGPGraphicsPath* path, TCombineMode combineMode)
+{
+    if (!path)
+        return SetStatus(InvalidParameter);
+    return CombineClip(TGPRegion::FromArea(gdip::ToPainterPath(gdip::GeometryOf(*path), FWorldToDevice)),
+                       combineMode);
+}
+
+TStatus TGPGraphics::SetClip(const TGPRegion* region, TCombineMode combineMode)
+{
+    if (!region)
+        return SetStatus(InvalidParameter);
+    if (region->Infinite())
+        return CombineClip(TGPRegion(), combineMode);
+    return CombineClip(TGPRegion::FromArea(region->AreaUnder(FWorldToDevice)), combineMode);
+}
+
+TStatus TGPGraphics::IntersectClip(const TGPRectF& rect)
+{
+    return SetClip(rect, CombineModeIntersect);
+}
+
+TStatus TGPGraphics::IntersectClip(const TGPRect& rect)
+{
+    return SetClip(rect, CombineModeIntersect);
+}
+
+TStatus TGPGraphics::IntersectClip(const TGPRegion* region)
+{
+    return SetClip(region, CombineModeIntersect);
+}
+
+TStatus TGPGraphics::ExcludeClip(const TGPRectF& rect)
+{
+    return SetClip(rect, CombineModeExclude);
+}
+
+TStatus TGPGraphics::ExcludeClip(const TGPRect& rect)
+{
+    return SetClip(rect, CombineModeExclude);
+}
+
+TStatus TGPGraphics::ExcludeClip(const TGPRegion* region)
+{
+    return SetClip(region, CombineModeExclude);
+}
+
+TStatus TGPGraphics::ResetClip()
+{
+    FClip.MakeInfinite();
+    FPainterDirty = true;
+    return Ok;
+}
+
+TStatus TGPGraphics::TranslateClip(float dx, float dy)
+{
+    const QPointF d = FWorldToDevice.map(QPointF(dx, dy)) - FWorldToDevice.map(QPointF(0, 0));
+    FClip.Translate(float(d.x()), float(d.y()));
+    FPainterDirty = true;
+    return Ok;
+}
+
+TStatus TGPGraphics::TranslateClip(int32_t dx, int32_t dy)
+{
+    return TranslateClip(float(dx), float(dy));
+}
+
+TStatus TGPGraphics::GetClip(TGPRegion* region) const
+{
+    if (!region)
+        return SetStatus(InvalidParameter);
+    if (FClip.Infinite())
+        return region->MakeInfinite();
+    *region = TGPRegion::FromArea(FClip.AreaUnder(FWorldToDevice.inverted()));
+    return Ok;
+}
+
+TStatus TGPGraphics::GetClipBounds(TGPRectF* rect) const
+{
+    if (!rect)
+        return SetStatus(InvalidParameter);
+    *rect = ToF(FClip.AreaUnder(FWorldToDevice.inverted()).boundingRect());
+    return Ok;
+}
+
+TStatus TGPGraphics::GetClipBounds(TGPRect* rect) const
+{
+    if (!rect)
+        return SetStatus(InvalidParameter);
+    *rect = CoveringRect(FClip.AreaUnder(FWorldToDevice.inverted()).boundingRect());
+    return Ok;
+}
+
+bool TGPGraphics::IsClipEmpty() const
+{
+    if (FClip.Infinite())
+        return false;
+    const QPainterPath area = FClip.Area();
+    return area.isEmpty() || area.boundingRect().isEmpty();
+}
+
+TStatus TGPGraphics::GetVisibleClipBounds(TGPRectF* rect) const
+{
+    if (!rect)
+        return SetStatus(InvalidParameter);
+    const QRectF device = DeviceBounds();
+    QRectF r;
+    if (FClip.Infinite())
+        r = FWorldToDevice.inverted().mapRect(device);
+    else
+        r = FWorldToDevice.inverted().map(FClip.Area().intersected(RectPath(device))).boundingRect();
+    *rect = ToF(r);
+    return Ok;
+}
+
+TStatus TGPGraphics::GetVisibleClipBounds(TGPRect* rect) const
+{
+    if (!rect)
+        return SetStatus(InvalidParameter);
+    TGPRectF f;
+    GetVisibleClipBounds(&f);
+    *rect = CoveringRect(ToQ(f));
+    return Ok;
+}
+
+bool TGPGraphics::IsVisibleClipEmpty() const
+{
+    TGPRectF r;
+    GetVisibleClipBounds(&r);
+    return !(r.Width > 0 && r.Height > 0);
+}
+
+bool TGPGraphics::IsVisible(float x, float y) const
+{
+    const QPointF p = FWorldToDevice.map(QPointF(x, y));
+    return DeviceBounds().contains(p) && (FClip.Infinite() || FClip.Area().contains(p));
+}
+
+bool TGPGraphics::IsVisible(const TGPPointF& point) const
+{
+    return IsVisible(point.X, point.Y);
+}
+
+bool TGPGraphics::IsVisible(int32_t x, int32_t y) const
+{
+    return IsVisible(float(x), float(y));
+}
+
+bool TGPGraphics::IsVisible(const TGPPoint& point) const
+{
+    return IsVisible(float(point.X), float(point.Y));
+}
+
+bool TGPGraphics::IsVisible(float x, float y, float width, float height) const
+{
+    const QPainterPath area = FWorldToDevice.map(RectPath(QRectF(x, y, width, height)));
+    if (!area.intersects(DeviceBounds()))
+        return false;
+    return FClip.Infinite() || FClip.Area().intersects(area);
+}
+
+bool TGPGraphics::IsVisible(const TGPRectF& rect) const
+{
+    return IsVisible(rect.X, rect.Y, rect.Width, rect.Height);
+}
+
+bool TGPGraphics::IsVisible(int32_t x, int32_t y, int32_t width, int32_t height) const
+{
+    return IsVisible(float(x), float(y), float(width), float(height));
+}
+
+bool TGPGraphics::IsVisible(const TGPRect& rect) const
+{
+    return IsVisible(ToF(rect));
+}
+
+// ---------------------------------------------------------------- state
+
+GraphicsState TGPGraphics::Save()
+{
+    const GraphicsState id = FNextState++;
+    FStates.push_back({id, FWorld, FPageUnit, FPageScale, FClip, FSmoothing, FTextHint, FInterpolation,
+                       FPixelOffset, FCompositing, FCompositingQuality, FTextContrast, FOriginX, FOriginY});
+    return id;
+}
+
+TStatus TGPGraphics::Restore(GraphicsState gstate)
+{
+    auto it =
+        std::find_if(FStates.rbegin(), FStates.rend(), [gstate](const State& s) { return s.Id == gstate; });
+    if (it == FStates.rend())
+        return Ok;
+    const State& s = *it;
+    FWorld = s.World;
+    FPageUnit = s.PageUnit;
+    FPageScale = s.PageScale;
+    FClip = s.Clip;
+    FSmoothing = s.Smoothing;
+    FTextHint = s.TextHint;
+    FInterpolation = s.Interpolation;
+    FPixelOffset = s.PixelOffset;
+    FCompositing = s.Compositing;
+    FCompositingQuality = s.CompositingQuality;
+    FTextContrast = s.TextContrast;
+    FOriginX = s.OriginX;
+    FOriginY = s.OriginY;
+    // this state and every later one are gone
+    FStates.erase(std::next(it).base(), FStates.end());
+    UpdateTransform();
+    FPainterDirty = true;
+    return Ok;
+}
+
+TStatus TGPGraphics::GetLastStatus() const
+{
+    const TStatus s = FLastStatus;
+    FLastStatus = Ok;
+    return s;
+}
+
+// ---------------------------------------------------------------- additions
+
+TStatus TGPGraphics::DrawLinesF(const TGPPen* pen, const TPointFDynArray& points)
+{
+    return DrawLines(pen, points.data(), int32_t(points.size()));
+}
+
+TStatus TGPGraphics::DrawPolygonF(const TGPPen* pen, const TPointFDynArray& points)
+{
+    return DrawPolygon(pen, points.data(), int32_t(points.size()));
+}
+
+TStatus TGPGraphics::DrawPolygonI(const TGPPen* pen, const std::vector<TPoint>& points)
+{
+    const auto f = ToF(points);
+    return DrawPolygon(pen, f.data(), int32_t(f.size()));
+}
+
+TStatus TGPGraphics::DrawCurveF(const TGPPen* pen, const TPointFDynArray& points)
+{
+    return DrawCurve(pen, points.data(), int32_t(points.size()));
+}
+
+TStatus TGPGraphics::FillPolygonF(const TGPBrush* brush, const TPointFDynArray& points, TFillMode fillMode)
+{
+    return FillPolygon(brush, points.data(), int32_t(points.size()), fillMode);
+}
+
+TStatus TGPGraphics::FillPolygonI(const TGPBrush* brush, const std::vector<TPoint>& points,
+                                  TFillMode fillMode)
+{
+    const auto f = ToF(points);
+    return FillPolygon(brush, f.data(), int32_t(f.size()), fillMode);
+}
+
+TStatus TGPGraphics::DrawRoundRect(const TGPPen* pen, const TGPRectF& rect, float roundW, float roundH)
+{
+    // nine separate strokes: a dash pattern starts afresh on each piece
+    const float l = rect.X, t = rect.Y, r = rect.X + rect.Width, b = rect.Y + rect.Height;
+    const float rw = roundW, rh = roundH;
+    const float m = ((l + rw) + (r - rw)) / 2;
+    DrawLine(pen, m, b, l + rw, b);
+    DrawArc(pen, l, b - 2 * rh, 2 * rw, 2 * rh, 90, 90);
+    DrawLine(pen, l, b - rh, l, t + rh);
+    DrawArc(pen, l, t, 2 * rw, 2 * rh, 180, 90);
+    DrawLine(pen, l + rw, t, r - rw, t);
+    DrawArc(pen, r - 2 * rw, t, 2 * rw, 2 * rh, 270, 90);
+    DrawLine(pen, r, t + rh, r, b - rh);
+    DrawArc(pen, r - 2 * rw, b - 2 * rh, 2 * rw, 2 * rh, 0, 90);
+    return DrawLine(pen, r - rw, b, m, b);
+}
+
+TStatus TGPGraphics::DrawRoundRect(const TGPPen* pen, const TGPRect& rect, int32_t roundW, int32_t roundH)
+{
+    return DrawRoundRect(pen, ToF(rect), float(roundW), float(roundH));
+}
+
+TStatus TGPGraphics::DrawRoundRect(const TGPPen* pen, const TRect& rect, int32_t roundW, int32_t roundH)
+{
+    return DrawRoundRect(pen,
+                         TGPRectF{float(rect.Left), float(rect.Top), float(rect.Right - rect.Left),
+                                  float(rect.Bottom - rect.Top)},
+                         float(roundW), float(roundH));
+}

@@ -1,0 +1,279 @@
+// Text and images on a graphics.
+#include "platform/gdiplus/GdiPlusGraphics.h"
+
+#include "platform/gdiplus/GdiPlusPath.h"
+
+#include <QtGui/QImage>
+#include <QtGui/QPainter>
+#include <QtGui/QPainterPath>
+
+namespace gdip {
+// The family and style a font was made with (text part).
+const TGPFontFamily* FontFamilyOf(const TGPFont& font);
+int32_t FontStyleOf(const TGPFont& font);
+} // namespace gdip
+
+namespace {
+
+QString Head(const QString& s, int32_t length)
+{
+    return (length < 0 || length >= s.size()) ? s : s.left(length);
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- text
+
+TStatus TGPGraphics::DrawText(const QString& string, int32_t length, const TGPFont* font,
+                              const TGPRectF& layoutRect, const TGPStringFormat* format,
+                              const TGPBrush* brush)
+{
+    if (!font || !brush)
+        return SetStatus(InvalidParameter);
+    const TGPFontFamily* family = gdip::FontFamilyOf(*font);
+    if (!family)
+        return SetStatus(FontFamilyNotFound);
+    if (!PreparePainter(true))
+        return FLastStatus;
+    const float em = gdip::FontEmSizeInWorld(*font, FDpiY, PixelsPerWorldUnit());
+    gdip::PathGeometry outlines;
+    TGPRectF clipRect{};
+    const TStatus s = gdip::StringOutlines(Head(string, length), *family, gdip::FontStyleOf(*font), em,
+                                           layoutRect, format, outlines, &clipRect);
+    if (s != Ok)
+        return SetStatus(s);
+    if (outlines.Points.empty())
+        return Ok;
+    QPainterPath area = gdip::ToPainterPath(outlines, FRender);
+    area.setFillRule(Qt::WindingFill);
+    if (clipRect.Width > 0 && clipRect.Height > 0) {
+        QPainterPath box;
+        box.addRect(QRectF(clipRect.X, clipRect.Y, clipRect.Width, clipRect.Height));
+        area = area.intersected(FRender.map(box));
+    }
+    return FillDeviceArea(*brush, area, true);
+}
+
+TStatus TGPGraphics::DrawString(const QString& string, int32_t length, const TGPFont* font,
+                                const TGPRectF& layoutRect, const TGPStringFormat* stringFormat,
+                                const TGPBrush* brush)
+{
+    return DrawText(string, length, font, layoutRect, stringFormat, brush);
+}
+
+TStatus TGPGraphics::DrawString(const QString& string, int32_t length, const TGPFont* font,
+                                const TGPPointF& origin, const TGPStringFormat* stringFormat,
+                                const TGPBrush* brush)
+{
+    return DrawText(string, length, font, TGPRectF{origin.X, origin.Y, 0, 0}, stringFormat, brush);
+}
+
+TStatus TGPGraphics::DrawString(const QString& string, int32_t length, const TGPFont* font,
+                                const TGPPointF& origin, const TGPBrush* brush)
+{
+    return DrawText(string, length, font, TGPRectF{origin.X, origin.Y, 0, 0}, nullptr, brush);
+}
+
+TStatus TGPGraphics::MeasureString(const QString& string, int32_t length, const TGPFont* font,
+                                   const TGPRectF& layoutRect, const TGPStringFormat* stringFormat,
+                                   TGPRectF* boundingBox, int32_t* codepointsFitted,
+                                   int32_t* linesFilled) const
+{
+    if (!font || !boundingBox)
+        return SetStatus(InvalidParameter);
+    const TGPFontFamily* family = gdip::FontFamilyOf(*font);
+    if (!family)
+        return SetStatus(FontFamilyNotFound);
+    const float em = gdip::FontEmSizeInWorld(*font, FDpiY, PixelsPerWorldUnit());
+    return SetStatus(gdip::MeasureStringLayout(Head(string, length), *family, gdip::FontStyleOf(*font), em,
+                                               layoutRect, stringFormat, *boundingBox, codepointsFitted,
+                                               linesFilled));
+}
+
+TStatus TGPGraphics::MeasureString(const QString& string, int32_t length, const TGPFont* font,
+                                   const TGPSizeF& layoutRectSize, const TGPStringFormat* stringFormat,
+                                   TGPSizeF* size, int32_t* codepointsFitted, int32_t* linesFilled) const
+{
+    if (!size)
+        return SetStatus(InvalidParameter);
+    TGPRectF box;
+    const TStatus s =
+        MeasureString(string, length, font, TGPRectF{0, 0, layoutRectSize.Width, layoutRectSize.Height},
+                      stringFormat, &box, codepointsFitted, linesFilled);
+    *size = {box.Width, box.Height};
+    return s;
+}
+
+TStatus TGPGraphics::MeasureString(const QString& string, int32_t length, const TGPFont* font,
+                                   const TGPPointF& origin, const TGPStringFormat* stringFormat,
+                                   TGPRectF* boundingBox) const
+{
+    return MeasureString(string, length, font, TGPRectF{origin.X, origin.Y, 0, 0}, stringFormat, boundingBox);
+}
+
+TStatus TGPGraphics::MeasureString(const QString& string, int32_t length, const TGPFont* font,
+                                   const TGPRectF& layoutRect, TGPRectF* boundingBox) const
+{
+    return MeasureString(string, length, font, layoutRect, nullptr, boundingBox);
+}
+
+TStatus TGPGraphics::MeasureString(const QString& string, int32_t length, const TGPFont* font,
+                                   const TGPPointF& origin, TGPRectF* boundingBox) const
+{
+    return MeasureString(string, length, font, TGPRectF{origin.X, origin.Y, 0, 0}, nullptr, boundingBox);
+}
+
+TStatus TGPGraphics::MeasureCharacterRanges(const QString& string, int32_t length, const TGPFont* font,
+                                            const TGPRectF& layoutRect, const TGPStringFormat* stringFormat,
+                                            int32_t regionCount, TGPRegion* regions) const
+{
+    if (!font || (regionCount > 0 && !regions) || regionCount < 0)
+        return SetStatus(InvalidParameter);
+    const TGPFontFamily* family = gdip::FontFamilyOf(*font);
+    if (!family)
+        return SetStatus(FontFamilyNotFound);
+    const float em = gdip::FontEmSizeInWorld(*font, FDpiY, PixelsPerWorldUnit());
+    std::vector<std::vector<TGPRectF>> ranges;
+    const TStatus s = gdip::MeasureRangesLayout(Head(string, length), *family, gdip::FontStyleOf(*font), em,
+                                                layoutRect, stringFormat, ranges);
+    if (s != Ok)
+        return SetStatus(s);
+    if (size_t(regionCount) < ranges.size())
+        return SetStatus(InvalidParameter);
+    for (int32_t i = 0; i < regionCount; ++i) {
+        regions[i].MakeEmpty();
+        if (size_t(i) < ranges.size())
+            for (const TGPRectF& r : ranges[size_t(i)])
+                regions[i].Union(r);
+    }
+    return Ok;
+}
+
+// ---------------------------------------------------------------- images
+
+TGPRectF TGPGraphics::ImageBounds(TGPImage& image) const
+{
+    if (const QImage* surface = gdip::ImageSurface(image))
+        return {0, 0, float(surface->width()), float(surface->height())};
+    const QImage pixels = gdip::ImagePixels(image);
+    return {0, 0, float(pixels.width()), float(pixels.height())};
+}
+
+TStatus TGPGraphics::DrawImageParallelogram(TGPImage* image, const TGPPointF dest[3], const TGPRectF& srcRect,
+                                            TUnit srcUnit, const TGPImageAttributes* attributes)
+{
+    if (!image)
+        return SetStatus(InvalidParameter);
+    if (!PreparePainter())
+        return FLastStatus;
+    const TStatus s =
+        gdip::DrawImageOn(*FPainter, *image, FRender, dest, srcRect, srcUnit, attributes, FInterpolation);
+    // the image part may leave its own painter state behind
+    FPainterDirty = true;
+    return SetStatus(s);
+}
+
+TStatus TGPGraphics::DrawImage(TGPImage* image, float x, float y)
+{
+    if (!image)
+        return SetStatus(InvalidParameter);
+    // at the image's physical size
+    const TGPRectF b = ImageBounds(*image);
+    const float dpiX = gdip::ImageDpiX(*image), dpiY = gdip::ImageDpiY(*image);
+    const float w = b.Width * (dpiX > 0 ? FDpiX / dpiX : 1) / float(FPage.m11());
+    const float h = b.Height * (dpiY > 0 ? FDpiY / dpiY : 1) / float(FPage.m22());
+    const TGPPointF dest[3] = {{x, y}, {x + w, y}, {x, y + h}};
+    return DrawImageParallelogram(image, dest, b, UnitPixel, nullptr);
+}
+
+TStatus TGPGraphics::DrawImage(TGPImage* image, const TGPPointF& point)
+{
+    return DrawImage(image, point.X, point.Y);
+}
+
+TStatus TGPGraphics::DrawImage(TGPImage* image, const TGPPoint& point)
+{
+    return DrawImage(image, float(point.X), float(point.Y));
+}
+
+TStatus TGPGraphics::DrawImage(TGPImage* image, int32_t x, int32_t y)
+{
+    return DrawImage(image, float(x), float(y));
+}
+
+TStatus TGPGraphics::DrawImage(TGPImage* image, float x, float y, float width, float height)
+{
+    if (!image)
+        return SetStatus(InvalidParameter);
+    const TGPPointF dest[3] = {{x, y}, {x + width, y}, {x, y + height}};
+    return DrawImageParallelogram(image, dest, ImageBounds(*image), UnitPixel, nullptr);
+}
+
+TStatus TGPGraphics::DrawImage(TGPImage* image, const TGPRectF& rect)
+{
+    return DrawImage(image, rect.X, rect.Y, rect.Width, rect.Height);
+}
+
+TStatus TGPGraphics::DrawImage(TGPImage* image, const TGPRect& rect)
+{
+    return DrawImage(image, float(rect.X), float(rect.Y), float(rect.Width), float(rect.Height));
+}
+
+TStatus TGPGraphics::DrawImage(TGPImage* image, int32_t x, int32_t y, int32_t width, int32_t height)
+{
+    return DrawImage(image, float(x), float(y), float(width), float(height));
+}
+
+TStatus TGPGraphics::DrawImage(TGPImage* image, const TGPPointF* destPoints, int32_t count)
+{
+    if (!image || !destPoints || count != 3)
+        return SetStatus(InvalidParameter);
+    return DrawImageParallelogram(image, destPoints, ImageBounds(*image), UnitPixel, nullptr);
+}
+
+TStatus TGPGraphics::DrawImage(TGPImage* image, float x, float y, float srcx, float srcy, float srcwidth,
+                               float srcheight, TUnit srcUnit)
+{
+    if (!image)
+        return SetStatus(InvalidParameter);
+    const float w = srcwidth / float(FPage.m11()), h = srcheight / float(FPage.m22());
+    const TGPPointF dest[3] = {{x, y}, {x + w, y}, {x, y + h}};
+    return DrawImageParallelogram(image, dest, TGPRectF{srcx, srcy, srcwidth, srcheight}, srcUnit, nullptr);
+}
+
+TStatus TGPGraphics::DrawImage(TGPImage* image, const TGPRectF& destRect, float srcx, float srcy,
+                               float srcwidth, float srcheight, TUnit srcUnit,
+                               const TGPImageAttributes* imageAttributes)
+{
+    const TGPPointF dest[3] = {{destRect.X, destRect.Y},
+                               {destRect.X + destRect.Width, destRect.Y},
+                               {destRect.X, destRect.Y + destRect.Height}};
+    return DrawImageParallelogram(image, dest, TGPRectF{srcx, srcy, srcwidth, srcheight}, srcUnit,
+                                  imageAttributes);
+}
+
+TStatus TGPGraphics::DrawImage(TGPImage* image, const TGPRect& destRect, int32_t srcx, int32_t srcy,
+                               int32_t srcwidth, int32_t srcheight, TUnit srcUnit,
+                               const TGPImageAttributes* imageAttributes)
+{
+    return DrawImage(
+        image, TGPRectF{float(destRect.X), float(destRect.Y), float(destRect.Width), float(destRect.Height)},
+        float(srcx), float(srcy), float(srcwidth), float(srcheight), srcUnit, imageAttributes);
+}
+
+TStatus TGPGraphics::DrawImage(TGPImage* image, const TGPRectF& destRect, const TGPRectF& sourceRect,
+                               TUnit srcUnit, const TGPImageAttributes* imageAttributes)
+{
+    return DrawImage(image, destRect, sourceRect.X, sourceRect.Y, sourceRect.Width, sourceRect.Height,
+                     srcUnit, imageAttributes);
+}
+
+TStatus TGPGraphics::DrawImage(TGPImage* image, const TGPPointF* destPoints, int32_t count, float srcx,
+                               float srcy, float srcwidth, float srcheight, TUnit srcUnit,
+                               const TGPImageAttributes* imageAttributes)
+{
+    if (!destPoints || count != 3)
+        return SetStatus(InvalidParameter);
+    return DrawImageParallelogram(image, destPoints, TGPRectF{srcx, srcy, srcwidth, srcheight}, srcUnit,
+                                  imageAttributes);
+}
