@@ -1,0 +1,369 @@
+// Family lookup through fontconfig, faces and glyphs through FreeType. One
+// lock guards fontconfig, FreeType and the caches: a worker thread renders too.
+#include "platform/gdiplus/GdiPlusTextInternal.h"
+
+#include <QtCore/QFile>
+
+#include <fontconfig/fontconfig.h>
+#include <ft2build.h>
+#include FT_FREETYPE_H
+#include FT_OUTLINE_H
+#include FT_TRUETYPE_TABLES_H
+
+#include <algorithm>
+#include <map>
+#include <mutex>
+#include <unordered_map>
+
+namespace gdip {
+
+class FontFace
+{
+public:
+    FT_Face Face = nullptr;
+    FaceMetrics Metrics;
+    std::unordered_map<char32_t, std::shared_ptr<const GlyphData>> Glyphs;
+};
+
+namespace {
+
+std::mutex& CacheLock()
+{
+    static std::mutex lock;
+    return lock;
+}
+
+struct Cache
+{
+    FT_Library Library = nullptr;
+    std::map<std::pair<QByteArray, int>, std::unique_ptr<FontFace>> Faces;
+    std::unordered_map<QString, std::shared_ptr<const FontFamilyData>> Families;
+};
+
+Cache& TheCache()
+{
+    static Cache cache;
+    if (!cache.Library) {
+        FcInit();
+        FT_Init_FreeType(&cache.Library);
+    }
+    return cache;
+}
+
+QString PatternString(FcPattern* pattern, const char* object, int index)
+{
+    FcChar8* value = nullptr;
+    if (FcPatternGetString(pattern, object, index, &value) != FcResultMatch || !value)
+        return {};
+    return QString::fromUtf8(reinterpret_cast<const char*>(value));
+}
+
+bool IsGenericName(const QString& family)
+{
+    static const char* const generic[] = {"sans-serif", "serif", "monospace", "cursive", "fantasy",
+                                          "system-ui",  "emoji", "math",      "fangsong"};
+    for (const char* g : generic)
+        if (family.compare(QLatin1String(g), Qt::CaseInsensitive) == 0)
+            return true;
+    return false;
+}
+
+FaceMetrics ReadMetrics(FT_Face face)
+{
+    FaceMetrics m;
+    m.EmHeight = face->units_per_EM;
+    const auto* os2 = static_cast<const TT_OS2*>(FT_Get_Sfnt_Table(face, FT_SFNT_OS2));
+    const auto* hhea = static_cast<const TT_HoriHeader*>(FT_Get_Sfnt_Table(face, FT_SFNT_HHEA));
+    const int32_t hheaAscender = hhea ? hhea->Ascender : face->ascender;
+    const int32_t hheaDescender = hhea ? hhea->Descender : face->descender;
+    const int32_t lineGap =
+        hhea ? hhea->Line_Gap : std::max(0, face->height - face->ascender + face->descender);
+    if (os2 && os2->version != 0xFFFF) {
+        m.CellAscent = os2->usWinAscent;
+        m.CellDescent = os2->usWinDescent;
+        m.StrikeoutPosition = os2->yStrikeoutPosition;
+        m.StrikeoutThickness = os2->yStrikeoutSize;
+    } else {
+        m.CellAscent = hheaAscender;
+        m.CellDescent = -hheaDescender;
+    }
+    const int32_t cell = m.CellAscent + m.CellDescent;
+    m.LineSpacing = cell + std::max(0, lineGap - (cell - (hheaAscender - hheaDescender)));
+    m.UnderlinePosition = face->underline_position;
+    m.UnderlineThickness = face->underline_thickness;
+    if (m.StrikeoutThickness <= 0) {
+        m.StrikeoutThickness = m.UnderlineThickness;
+        m.StrikeoutPosition = m.CellAscent / 3;
+    }
+    return m;
+}
+
+FontFace* OpenFace(Cache& cache, const QByteArray& file, int index)
+{
+    auto key = std::make_pair(file, index);
+    auto it = cache.Faces.find(key);
+    if (it != cache.Faces.end())
+        return it->second.get();
+    FT_Face face = nullptr;
+    if (FT_New_Face(cache.Library, file.constData(), index, &face) != 0)
+        return nullptr;
+    if (!FT_IS_SCALABLE(face)) {
+        FT_Done_Face(face);
+        return nullptr;
+    }
+    auto f = std::make_unique<FontFace>();
+    f->Face = face;
+    f->Metrics = ReadMetrics(face);
+    FontFace* result = f.get();
+    cache.Faces.emplace(key, std::move(f));
+    return result;
+}
+
+FcPattern* MatchPattern(const QByteArray& family, int weight, int slant)
+{
+    FcPattern* pattern = FcPatternCreate();
+    FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.constData()));
+    if (weight >= 0)
+        FcPatternAddInteger(pattern, FC_WEIGHT, weight);
+    if (slant >= 0)
+        FcPatternAddInteger(pattern, FC_SLANT, slant);
+    FcPatternAddBool(pattern, FC_SCALABLE, FcTrue);
+    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+    FcDefaultSubstitute(pattern);
+    return pattern;
+}
+
+bool HasFamily(FcPattern* match, const QString& family)
+{
+    for (int i = 0;; ++i) {
+        const QString f = PatternString(match, FC_FAMILY, i);
+        if (f.isEmpty())
+            return false;
+        if (f.compare(family, Qt::CaseInsensitive) == 0)
+            return true;
+    }
+}
+
+// The face of family with exactly the style asked for, or null.
+FontFace* FindFace(Cache& cache, const QString& family, int32_t style)
+{
+    const bool bold = style & FontStyleBold;
+    const bool italic = style & FontStyleItalic;
+    FcPattern* pattern = MatchPattern(family.toUtf8(), bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR,
+                                      italic ? FC_SLANT_ITALIC : FC_SLANT_ROMAN);
+    FcResult result = FcResultNoMatch;
+    FcPattern* match = FcFontMatch(nullptr, pattern, &result);
+    FcPatternDestroy(pattern);
+    if (!match)
+        return nullptr;
+    FontFace* face = nullptr;
+    int weight = FC_WEIGHT_REGULAR;
+    int slant = FC_SLANT_ROMAN;
+    int index = 0;
+    FcPatternGetInteger(match, FC_WEIGHT, 0, &weight);
+    FcPatternGetInteger(match, FC_SLANT, 0, &slant);
+    FcPatternGetInteger(match, FC_INDEX, 0, &index);
+    // fontconfig's synthetic bold and oblique are no faces of their own
+    FcBool embolden = FcFalse;
+    FcMatrix* matrix = nullptr;
+    FcPatternGetBool(match, FC_EMBOLDEN, 0, &embolden);
+    const bool synthetic = embolden || FcPatternGetMatrix(match, FC_MATRIX, 0, &matrix) == FcResultMatch;
+    const bool isBold = weight >= FC_WEIGHT_DEMIBOLD;
+    const bool isItalic = slant != FC_SLANT_ROMAN;
+    if (!synthetic && HasFamily(match, family) && isBold == bold && isItalic == italic) {
+        const QString file = PatternString(match, FC_FILE, 0);
+        if (!file.isEmpty())
+            face = OpenFace(cache, QFile::encodeName(file), index);
+    }
+    FcPatternDestroy(match);
+    return face;
+}
+
+std::shared_ptr<const FontFamilyData> Resolve(Cache& cache, const QString& name)
+{
+    if (name.trimmed().isEmpty())
+        return nullptr;
+    FcPattern* pattern = MatchPattern(name.toUtf8(), -1, -1);
+    // The name and the families fontconfig binds to it; weak bindings are its fallbacks.
+    std::vector<QString> accepted;
+    FcValue value;
+    FcValueBinding binding = FcValueBindingWeak;
+    for (int i = 0; FcPatternGetWithBinding(pattern, FC_FAMILY, i, &value, &binding) == FcResultMatch; ++i) {
+        if (value.type != FcTypeString || binding == FcValueBindingWeak)
+            break;
+        const QString f = QString::fromUtf8(reinterpret_cast<const char*>(value.u.s));
+        if (IsGenericName(f))
+            break;
+        accepted.push_back(f);
+    }
+    FcResult result = FcResultNoMatch;
+    FcPattern* match = accepted.empty() ? nullptr : FcFontMatch(nullptr, pattern, &result);
+    FcPatternDestroy(pattern);
+    if (!match)
+        return nullptr;
+    const QString family = PatternString(match, FC_FAMILY, 0);
+    bool found = false;
+    for (const QString& a : accepted)
+        found = found || HasFamily(match, a);
+    FcPatternDestroy(match);
+    if (!found || family.isEmpty())
+        return nullptr;
+
+    auto data = std::make_shared<FontFamilyData>();
+    data->Name = family.compare(name, Qt::CaseInsensitive) == 0 ? family : name;
+    bool any = false;
+    for (int32_t style = 0; style < 4; ++style) {
+        data->Faces[style] = FindFace(cache, family, style);
+        any = any || data->Faces[style];
+    }
+    if (!any)
+        return nullptr;
+    return data;
+}
+
+// Points of one glyph outline as they come from FreeType.
+struct OutlineSink
+{
+    GlyphData* Glyph;
+    size_t FigureStart = 0;
+
+    void Close()
+    {
+        auto& pts = Glyph->Points;
+        auto& types = Glyph->Types;
+        if (pts.size() <= FigureStart)
+            return;
+        // the closing flag stands for a last line back to the start
+        if (pts.size() - FigureStart > 1 && types.back() == PathPointTypeLine &&
+            pts.back() == pts[FigureStart]) {
+            pts.pop_back();
+            types.pop_back();
+        }
+        types.back() |= PathPointTypeCloseSubpath;
+    }
+    void Add(const FT_Vector* v, uint8_t type)
+    {
+        Glyph->Points.push_back({float(v->x), float(v->y)});
+        Glyph->Types.push_back(type);
+    }
+};
+
+int MoveTo(const FT_Vector* to, void* user)
+{
+    auto* sink = static_cast<OutlineSink*>(user);
+    sink->Close();
+    sink->FigureStart = sink->Glyph->Points.size();
+    sink->Add(to, PathPointTypeStart);
+    return 0;
+}
+
+int LineTo(const FT_Vector* to, void* user)
+{
+    static_cast<OutlineSink*>(user)->Add(to, PathPointTypeLine);
+    return 0;
+}
+
+int ConicTo(const FT_Vector* control, const FT_Vector* to, void* user)
+{
+    auto* sink = static_cast<OutlineSink*>(user);
+    const TGPPointF p0 = sink->Glyph->Points.back();
+    const float qx = float(control->x);
+    const float qy = float(control->y);
+    const TGPPointF c1{p0.X + 2.0f / 3.0f * (qx - p0.X), p0.Y + 2.0f / 3.0f * (qy - p0.Y)};
+    const TGPPointF c2{float(to->x) + 2.0f / 3.0f * (qx - float(to->x)),
+                       float(to->y) + 2.0f / 3.0f * (qy - float(to->y))};
+    sink->Glyph->Points.push_back(c1);
+    sink->Glyph->Types.push_back(PathPointTypeBezier);
+    sink->Glyph->Points.push_back(c2);
+    sink->Glyph->Types.push_back(PathPointTypeBezier);
+    sink->Add(to, PathPointTypeBezier);
+    return 0;
+}
+
+int CubicTo(const FT_Vector* control1, const FT_Vector* control2, const FT_Vector* to, void* user)
+{
+    auto* sink = static_cast<OutlineSink*>(user);
+    sink->Add(control1, PathPointTypeBezier);
+    sink->Add(control2, PathPointTypeBezier);
+    sink->Add(to, PathPointTypeBezier);
+    return 0;
+}
+
+std::shared_ptr<const GlyphData> LoadGlyph(FontFace& face, char32_t codePoint)
+{
+    auto glyph = std::make_shared<GlyphData>();
+    const FT_UInt index = FT_Get_Char_Index(face.Face, codePoint);
+    if (FT_Load_Glyph(face.Face, index, FT_LOAD_NO_SCALE | FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) != 0)
+        return glyph;
+    FT_GlyphSlot slot = face.Face->glyph;
+    glyph->Advance = float(slot->advance.x);
+    if (slot->format == FT_GLYPH_FORMAT_OUTLINE && slot->outline.n_points > 0) {
+        FT_Outline_Funcs funcs{};
+        funcs.move_to = MoveTo;
+        funcs.line_to = LineTo;
+        funcs.conic_to = ConicTo;
+        funcs.cubic_to = CubicTo;
+        OutlineSink sink{glyph.get()};
+        FT_Outline_Decompose(&slot->outline, &funcs, &sink);
+        sink.Close();
+    }
+    return glyph;
+}
+
+} // namespace
+
+FontFace* FontFamilyData::FaceFor(int32_t style) const
+{
+    static const int32_t order[4][4] = {{0, 1, 2, 3}, {1, 0, 3, 2}, {2, 0, 3, 1}, {3, 1, 2, 0}};
+    for (int32_t s : order[style & FontStyleBoldItalic])
+        if (Faces[s])
+            return Faces[s];
+    return nullptr;
+}
+
+std::shared_ptr<const FontFamilyData> ResolveFamily(const QString& name)
+{
+    std::lock_guard<std::mutex> guard(CacheLock());
+    Cache& cache = TheCache();
+    // keyed by the exact spelling, which the family reports back as its name
+    auto it = cache.Families.find(name);
+    if (it != cache.Families.end())
+        return it->second;
+    auto data = Resolve(cache, name);
+    cache.Families.emplace(name, data);
+    return data;
+}
+
+std::shared_ptr<const FontFamilyData> ResolveGeneric(TGenericFontFamily generic)
+{
+    switch (generic) {
+    case GenericFontFamilySerif:
+        return ResolveFamily(QStringLiteral("Liberation Serif"));
+    case GenericFontFamilyMonospace:
+        return ResolveFamily(QStringLiteral("Liberation Mono"));
+    default:
+        return ResolveFamily(QStringLiteral("Liberation Sans"));
+    }
+}
+
+const FaceMetrics& MetricsOf(const FontFace& face)
+{
+    return face.Metrics;
+}
+
+std::vector<std::shared_ptr<const GlyphData>> GlyphsFor(FontFace& face,
+                                                        const std::vector<char32_t>& codePoints)
+{
+    std::vector<std::shared_ptr<const GlyphData>> out;
+    out.reserve(codePoints.size());
+    std::lock_guard<std::mutex> guard(CacheLock());
+    for (char32_t c : codePoints) {
+        auto& slot = face.Glyphs[c];
+        if (!slot)
+            slot = LoadGlyph(face, c);
+        out.push_back(slot);
+    }
+    return out;
+}
+
+} // namespace gdip

@@ -1,0 +1,522 @@
+// Metafiles: header parsing, record-chain checks, conversion to SVG (EMF and
+// EMF+ through emf2svg, WMF through libwmf's SVG device) and drawing.
+#include "platform/gdiplus/GdiPlusImaging_Internal.h"
+
+#include <QtCore/QFile>
+#include <QtCore/QIODevice>
+#include <QtGui/QPainter>
+#include <QtSvg/QSvgRenderer>
+
+#include <emf2svg.h>
+extern "C" {
+#include <libwmf/api.h>
+#include <libwmf/svg.h>
+}
+
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <deque>
+#include <utility>
+
+namespace gdip {
+
+namespace {
+
+constexpr uint32_t EmrHeader = 1;
+constexpr uint32_t EmrEof = 14;
+constexpr uint32_t EmrComment = 70;
+constexpr uint32_t EmfSignature = 0x464D4520;   // " EMF"
+constexpr uint32_t EmfPlusComment = 0x2B464D45; // "EMF+"
+constexpr uint32_t EmfPlusHeaderType = 0x4001;
+constexpr uint32_t WmfPlaceableKey = 0x9AC6CDD7;
+constexpr int EmfHeaderMinSize = 88;
+constexpr int PlaceableSize = 22;
+constexpr int WmfHeaderSize = 18;
+
+uint32_t Read32(const QByteArray& b, qsizetype at)
+{
+    uint32_t v = 0;
+    std::memcpy(&v, b.constData() + at, 4);
+    return v;
+}
+
+uint16_t Read16(const QByteArray& b, qsizetype at)
+{
+    uint16_t v = 0;
+    std::memcpy(&v, b.constData() + at, 2);
+    return v;
+}
+
+int32_t ReadI32(const QByteArray& b, qsizetype at)
+{
+    return int32_t(Read32(b, at));
+}
+
+int16_t ReadI16(const QByteArray& b, qsizetype at)
+{
+    return int16_t(Read16(b, at));
+}
+
+bool IsEmf(const QByteArray& b)
+{
+    return b.size() >= EmfHeaderMinSize && Read32(b, 0) == EmrHeader && Read32(b, 40) == EmfSignature;
+}
+
+bool IsPlaceable(const QByteArray& b)
+{
+    return b.size() >= 4 && Read32(b, 0) == WmfPlaceableKey;
+}
+
+bool IsWmfHeaderAt(const QByteArray& b, qsizetype at)
+{
+    if (b.size() < at + WmfHeaderSize)
+        return false;
+    const uint16_t type = Read16(b, at), words = Read16(b, at + 2), version = Read16(b, at + 4);
+    return (type == 1 || type == 2) && words == 9 && (version == 0x0100 || version == 0x0300);
+}
+
+TRect RectAt(const QByteArray& b, qsizetype at)
+{
+    return TRect{ReadI32(b, at), ReadI32(b, at + 4), ReadI32(b, at + 8), ReadI32(b, at + 12)};
+}
+
+// Every EMF record lies inside the bytes, and the chain reaches EMR_EOF.
+bool EmfChainSound(const QByteArray& b)
+{
+    qsizetype at = 0;
+    while (at + 8 <= b.size()) {
+        const uint32_t type = Read32(b, at), size = Read32(b, at + 4);
+        if (size < 8 || size % 4 != 0 || qsizetype(size) > b.size() - at)
+            return false;
+        if (type == EmrEof)
+            return true;
+        at += size;
+    }
+    return false;
+}
+
+// Every WMF record from start lies inside the bytes, and the chain reaches META_EOF.
+bool WmfChainSound(const QByteArray& b, qsizetype start)
+{
+    qsizetype at = start + WmfHeaderSize;
+    while (at + 6 <= b.size()) {
+        const uint64_t words = Read32(b, at);
+        const uint16_t function = Read16(b, at + 4);
+        if (words < 3 || words * 2 > uint64_t(b.size() - at))
+            return false;
+        if (function == 0)
+            return true;
+        at += qsizetype(words * 2);
+    }
+    return false;
+}
+
+TStatus ParseEmf(const QByteArray& b, TMetafileHeader& h)
+{
+    TEnhMetaHeader3& e = h.EmfHeader;
+    e.iType = Read32(b, 0);
+    e.nSize = Read32(b, 4);
+    e.rclBounds = RectAt(b, 8);
+    e.rclFrame = RectAt(b, 24);
+    e.dSignature = Read32(b, 40);
+    e.nVersion = Read32(b, 44);
+    e.nBytes = Read32(b, 48);
+    e.nRecords = Read32(b, 52);
+    e.nHandles = Read16(b, 56);
+    e.sReserved = Read16(b, 58);
+    e.nDescription = Read32(b, 60);
+    e.offDescription = Read32(b, 64);
+    e.nPalEntries = Read32(b, 68);
+    e.szlDevice = TSize{ReadI32(b, 72), ReadI32(b, 76)};
+    e.szlMillimeters = TSize{ReadI32(b, 80), ReadI32(b, 84)};
+    if (e.nSize < uint32_t(EmfHeaderMinSize) || e.nSize % 4 != 0 || qsizetype(e.nSize) > b.size() ||
+        !EmfChainSound(b))
+        return GenericError;
+
+    h.Type = MetafileTypeEmf;
+    h.Size = uint32_t(b.size());
+    h.Version = e.nVersion;
+    h.DpiX = e.szlMillimeters.cx > 0 && e.szlDevice.cx > 0
+                 ? float(e.szlDevice.cx * 25.4 / e.szlMillimeters.cx)
+                 : 96;
+    h.DpiY = e.szlMillimeters.cy > 0 && e.szlDevice.cy > 0
+                 ? float(e.szlDevice.cy * 25.4 / e.szlMillimeters.cy)
+                 : 96;
+
+    // an EMF+ header travels in the first comment record
+    const qsizetype c = e.nSize;
+    if (c + 40 <= b.size() && Read32(b, c) == EmrComment && Read32(b, c + 4) >= 40 &&
+        Read32(b, c + 12) == EmfPlusComment && Read16(b, c + 16) == EmfPlusHeaderType) {
+        const uint16_t flags = Read16(b, c + 18);
+        h.Type = (flags & 1) ? MetafileTypeEmfPlusDual : MetafileTypeEmfPlusOnly;
+        h.EmfPlusHeaderSize = int32_t(Read32(b, c + 4));
+        h.Version = Read32(b, c + 28);
+        h.EmfPlusFlags = Read32(b, c + 32);
+        h.LogicalDpiX = int32_t(Read32(b, c + 36));
+        h.LogicalDpiY = c + 44 <= b.size() ? int32_t(Read32(b, c + 40)) : h.LogicalDpiX;
+    }
+
+    // the frame is in hundredths of a millimetre, both edges inclusive
+    const TRect& f = e.rclFrame;
+    if (f.Right > f.Left && f.Bottom > f.Top) {
+        h.X = int32_t(std::nearbyint(f.Left * h.DpiX / 2540.0));
+        h.Y = int32_t(std::nearbyint(f.Top * h.DpiY / 2540.0));
+        h.Width = int32_t(std::nearbyint((double(f.Right) - f.Left) * h.DpiX / 2540.0));
+        h.Height = int32_t(std::nearbyint((double(f.Bottom) - f.Top) * h.DpiY / 2540.0));
+    } else {
+        const TRect& r = e.rclBounds;
+        h.X = r.Left;
+        h.Y = r.Top;
+        h.Width = r.Right - r.Left + 1;
+        h.Height = r.Bottom - r.Top + 1;
+    }
+    if (h.Width <= 0 || h.Height <= 0)
+        return GenericError;
+    return Ok;
+}
+
+void ReadWmfHeader(const QByteArray& b, qsizetype at, TMetaHeader& w)
+{
+    w.mtType = Read16(b, at);
+    w.mtHeaderSize = Read16(b, at + 2);
+    w.mtVersion = Read16(b, at + 4);
+    w.mtSize = Read32(b, at + 6);
+    w.mtNoObjects = Read16(b, at + 10);
+    w.mtMaxRecord = Read32(b, at + 12);
+    w.mtNoParameters = Read16(b, at + 16);
+}
+
+TStatus ParseWmf(const QByteArray& b, TMetafileHeader& h)
+{
+    const bool placeable = IsPlaceable(b);
+    const qsizetype start = placeable ? PlaceableSize : 0;
+    if (!IsWmfHeaderAt(b, start) || !WmfChainSound(b, start))
+        return GenericError;
+    ReadWmfHeader(b, start, h.WmfHeader);
+    h.Size = uint32_t(b.size());
+    h.Version = h.WmfHeader.mtVersion;
+    if (placeable) {
+        const int16_t left = ReadI16(b, 6), top = ReadI16(b, 8), right = ReadI16(b, 10),
+                      bottom = ReadI16(b, 12);
+        const uint16_t inch = Read16(b, 14);
+        h.Type = MetafileTypeWmfPlaceable;
+        h.DpiX = h.DpiY = inch > 0 ? float(inch) : 1440.0f;
+        h.X = std::min(left, right);
+        h.Y = std::min(top, bottom);
+        h.Width = std::abs(int32_t(right) - left);
+        h.Height = std::abs(int32_t(bottom) - top);
+    } else {
+        // the window set by the records gives the bounds
+        h.Type = MetafileTypeWmf;
+        h.DpiX = h.DpiY = 96;
+        int32_t ox = 0, oy = 0, ex = 0, ey = 0;
+        qsizetype at = WmfHeaderSize;
+        while (at + 6 <= b.size()) {
+            const qsizetype bytes = qsizetype(Read32(b, at)) * 2;
+            const uint16_t function = Read16(b, at + 4);
+            if (function == 0)
+                break;
+            if (bytes >= 10 && (function == 0x020B || function == 0x020C)) {
+                const int16_t y = ReadI16(b, at + 6), x = ReadI16(b, at + 8);
+                (function == 0x020B ? ox : ex) = x;
+                (function == 0x020B ? oy : ey) = y;
+            }
+            at += bytes;
+        }
+        h.X = std::min(ox, ox + ex);
+        h.Y = std::min(oy, oy + ey);
+        h.Width = std::abs(ex);
+        h.Height = std::abs(ey);
+    }
+    if (h.Width <= 0 || h.Height <= 0)
+        return GenericError;
+    return Ok;
+}
+
+TStatus EmfToSvg(const QByteArray& bytes, const TMetafileHeader& h, QByteArray& svg)
+{
+    generatorOptions options{};
+    char ns[] = "svg";
+    options.nameSpace = ns;
+    options.verbose = false;
+    options.emfplus = true;
+    options.svgDelimiter = true;
+    options.imgWidth = h.Width;
+    options.imgHeight = h.Height;
+    char* out = nullptr;
+    size_t outLength = 0;
+    QByteArray copy = bytes; // the converter takes a mutable buffer
+    const int ok = emf2svg(copy.data(), size_t(copy.size()), &out, &outLength, &options);
+    if (out) {
+        svg = QByteArray(out, qsizetype(outLength));
+        std::free(out);
+    }
+    return ok && !svg.isEmpty() ? Ok : GenericError;
+}
+
+TStatus WmfToSvg(const QByteArray& bytes, const TMetafileHeader& h, QByteArray& svg)
+{
+    wmfAPI* api = nullptr;
+    wmfAPI_Options options{};
+    options.function = wmf_svg_function;
+    const unsigned long flags =
+        WMF_OPT_FUNCTION | WMF_OPT_IGNORE_NONFATAL | WMF_OPT_NO_ERROR | WMF_OPT_NO_DEBUG;
+    if (wmf_api_create(&api, flags, &options) != wmf_E_None) {
+        if (api)
+            wmf_api_destroy(api);
+        return GenericError;
+    }
+    QByteArray copy = bytes;
+    TStatus status = GenericError;
+    wmfD_Rect bbox{};
+    if (wmf_mem_open(api, reinterpret_cast<unsigned char*>(copy.data()), long(copy.size())) == wmf_E_None &&
+        wmf_scan(api, 0, &bbox) == wmf_E_None) {
+        wmf_svg_t* ddata = WMF_SVG_GetData(api);
+        ddata->out = wmf_stream_create(api, nullptr);
+        ddata->Description = nullptr;
+        ddata->bbox = bbox;
+        ddata->width = unsigned(h.Width);
+        ddata->height = unsigned(h.Height);
+        ddata->flags |= WMF_SVG_INLINE_IMAGES;
+        const wmf_error_t played = wmf_play(api, 0, &bbox);
+        char* out = nullptr;
+        unsigned long outLength = 0;
+        if (ddata->out)
+            wmf_stream_destroy(api, ddata->out, &out, &outLength);
+        if (played == wmf_E_None && out && outLength > 0) {
+            svg = QByteArray(out, qsizetype(outLength));
+            status = Ok;
+        }
+        std::free(out);
+        wmf_mem_close(api);
+    }
+    wmf_api_destroy(api);
+    return status;
+}
+
+struct SvgCacheEntry
+{
+    QByteArray Bytes;
+    QByteArray Svg;
+    TStatus Status;
+};
+
+// Conversions of recently seen metafiles, so a picture drawn on every label is converted once.
+class SvgCache
+{
+public:
+    bool Find(const QByteArray& bytes, QByteArray& svg, TStatus& status)
+    {
+        std::lock_guard<std::mutex> guard(FLock);
+        for (const SvgCacheEntry& e : FEntries)
+            if (e.Bytes.size() == bytes.size() && e.Bytes == bytes) {
+                svg = e.Svg;
+                status = e.Status;
+                return true;
+            }
+        return false;
+    }
+    void Add(const QByteArray& bytes, const QByteArray& svg, TStatus status)
+    {
+        std::lock_guard<std::mutex> guard(FLock);
+        FEntries.push_back(SvgCacheEntry{bytes, svg, status});
+        if (FEntries.size() > MaxEntries)
+            FEntries.pop_front();
+    }
+
+private:
+    static constexpr size_t MaxEntries = 32;
+    std::mutex FLock;
+    std::deque<SvgCacheEntry> FEntries;
+};
+
+SvgCache& Cache()
+{
+    static SvgCache cache;
+    return cache;
+}
+
+// The renderer of meta, made on first use; meta.Lock is held by the caller.
+QSvgRenderer* RendererLocked(MetafileData& meta)
+{
+    if (!meta.Converted) {
+        meta.Converted = true;
+        QByteArray svg;
+        meta.ConvertStatus = MetafileToSvg(meta.Bytes, meta.Header, svg);
+        if (meta.ConvertStatus == Ok) {
+            auto renderer = std::make_unique<QSvgRenderer>(svg);
+            if (renderer->isValid())
+                meta.Renderer = std::move(renderer);
+            else
+                meta.ConvertStatus = GenericError;
+        }
+    }
+    return meta.Renderer.get();
+}
+
+} // namespace
+
+MetafileData::~MetafileData() = default;
+
+bool LooksLikeMetafile(const QByteArray& bytes)
+{
+    return IsEmf(bytes) || IsPlaceable(bytes) || IsWmfHeaderAt(bytes, 0);
+}
+
+TStatus ParseMetafile(const QByteArray& bytes, TMetafileHeader& header)
+{
+    header = TMetafileHeader();
+    TStatus s = UnknownImageFormat;
+    if (IsEmf(bytes))
+        s = ParseEmf(bytes, header);
+    else if (IsPlaceable(bytes) || IsWmfHeaderAt(bytes, 0))
+        s = ParseWmf(bytes, header);
+    if (s != Ok)
+        header = TMetafileHeader();
+    return s;
+}
+
+TStatus MetafileToSvg(const QByteArray& bytes, const TMetafileHeader& header, QByteArray& svg)
+{
+    TStatus status = Ok;
+    if (Cache().Find(bytes, svg, status))
+        return status;
+    if (header.IsEmfOrEmfPlus())
+        status = EmfToSvg(bytes, header, svg);
+    else if (header.IsWmf())
+        status = WmfToSvg(bytes, header, svg);
+    else
+        status = InvalidParameter;
+    if (status != Ok)
+        svg.clear();
+    Cache().Add(bytes, svg, status);
+    return status;
+}
+
+TStatus PaintMetafile(MetafileData& meta, QPainter& painter, const QRectF& bounds)
+{
+    std::lock_guard<std::mutex> guard(meta.Lock);
+    QSvgRenderer* renderer = RendererLocked(meta);
+    if (!renderer)
+        return meta.ConvertStatus;
+    renderer->render(&painter, bounds);
+    return Ok;
+}
+
+QImage RenderMetafile(MetafileData& meta, int32_t width, int32_t height)
+{
+    if (width <= 0 || height <= 0)
+        return {};
+    QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
+    if (image.isNull())
+        return {};
+    image.fill(0);
+    {
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        if (PaintMetafile(meta, painter, QRectF(0, 0, width, height)) != Ok)
+            return {};
+    }
+    return image.convertToFormat(QImage::Format_ARGB32);
+}
+
+} // namespace gdip
+
+// ---------------------------------------------------------------- TGPMetafile
+
+namespace {
+
+TStatus LoadMetafile(const QByteArray& bytes, gdip::ImageData& d)
+{
+    auto meta = std::make_shared<gdip::MetafileData>();
+    const TStatus s = gdip::ParseMetafile(bytes, meta->Header);
+    if (s != Ok)
+        return s;
+    meta->Bytes = bytes;
+    d.Type = ImageTypeMetafile;
+    d.Raw = meta->Header.IsWmf() ? ImageFormatWMF : ImageFormatEMF;
+    d.DpiX = meta->Header.DpiX;
+    d.DpiY = meta->Header.DpiY;
+    d.Format = PixelFormat32bppRGB;
+    d.Meta = std::move(meta);
+    return Ok;
+}
+
+} // namespace
+
+namespace gdip {
+
+TStatus DecodeMetafile(const QByteArray& bytes, ImageData& data)
+{
+    return LoadMetafile(bytes, data);
+}
+
+} // namespace gdip
+
+TGPMetafile::TGPMetafile(const QString& filename)
+{
+    QFile file(filename);
+    if (!file.open(QIODevice::ReadOnly)) {
+        SetStatus(file.exists() ? AccessDenied : FileNotFound);
+        return;
+    }
+    SetStatus(LoadMetafile(file.readAll(), *FData));
+}
+
+TGPMetafile::TGPMetafile(QIODevice* stream)
+{
+    if (!stream || !stream->isReadable()) {
+        SetStatus(InvalidParameter);
+        return;
+    }
+    SetStatus(LoadMetafile(stream->readAll(), *FData));
+}
+
+TGPMetafile::~TGPMetafile() = default;
+
+TGPMetafile* TGPMetafile::Clone() const
+{
+    auto* copy = new TGPMetafile();
+    copy->FData->Type = FData->Type;
+    copy->FData->Raw = FData->Raw;
+    copy->FData->DpiX = FData->DpiX;
+    copy->FData->DpiY = FData->DpiY;
+    copy->FData->Format = FData->Format;
+    copy->FData->Meta = FData->Meta;
+    if (FData->Type != ImageTypeMetafile)
+        copy->SetStatus(InvalidParameter);
+    return copy;
+}
+
+TStatus TGPMetafile::GetMetafileHeader(TMetafileHeader& header) const
+{
+    if (FData->Type != ImageTypeMetafile)
+        return SetStatus(InvalidParameter);
+    header = FData->Meta->Header;
+    return Ok;
+}
+
+TStatus TGPMetafile::GetMetafileHeader(const QString& filename, TMetafileHeader& header)
+{
+    QFile file(filename);
+    if (!file.open(QIODevice::ReadOnly))
+        return file.exists() ? AccessDenied : FileNotFound;
+    return gdip::ParseMetafile(file.readAll(), header);
+}
+
+TStatus TGPMetafile::GetMetafileHeader(QIODevice* stream, TMetafileHeader& header)
+{
+    if (!stream || !stream->isReadable())
+        return InvalidParameter;
+    const qint64 at = stream->pos();
+    const TStatus s = gdip::ParseMetafile(stream->readAll(), header);
+    if (!stream->isSequential())
+        stream->seek(at);
+    return s;
+}
+
+QByteArray TGPMetafile::GetData() const
+{
+    return FData->Meta ? FData->Meta->Bytes : QByteArray();
+}

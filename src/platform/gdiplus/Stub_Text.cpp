@@ -1,0 +1,6 @@
+#include "platform/gdiplus/GdiPlusText.h"
+
+float TGPFont::GetHeight(const TGPGraphics*) const
+{
+    return 0;
+}
