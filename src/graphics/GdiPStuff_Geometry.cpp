@@ -1,8 +1,12 @@
 // Rectangle, point, path and region geometry.
 #include "graphics/GdiPStuff.h"
 
+#include "platform/gdiplus/GdiPlusPath.h"
+#include "platform/gdiplus/GdiPlusRegion.h"
+
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <numbers>
 
 namespace {
@@ -339,4 +343,40 @@ bool LinesIntersect(const TGPPointF& P1, const TGPPointF& P2, const TGPPointF& P
         return false;
     P = {float(x3 + u * (x4 - x3)), float(y3 + u * (y4 - y3))};
     return true;
+}
+
+// ---------------------------------------------------------------- paths and regions
+
+void InflatePath(TGPGraphicsPath* Path, float d)
+{
+    TGPRectF before;
+    Path->GetBounds(&before);
+    // An axis without extent has nothing to scale against.
+    const float sx = before.Width != 0 ? 2 * d / before.Width + 1 : 1;
+    const float sy = before.Height != 0 ? 2 * d / before.Height + 1 : 1;
+    TGPMatrix scale;
+    scale.Scale(sx, sy);
+    Path->Transform(&scale);
+
+    TGPRectF after;
+    Path->GetBounds(&after);
+    TGPMatrix move;
+    move.Translate(before.X - after.X + (before.Width - after.Width) / 2,
+                   before.Y - after.Y + (before.Height - after.Height) / 2);
+    Path->Transform(&move);
+}
+
+bool RegionsIntersect(const TGPRegion* A, const TGPRegion* B)
+{
+    const std::unique_ptr<TGPRegion> common(A->Clone());
+    common->Intersect(B);
+    const TGPMatrix identity;
+    return common->GetRegionScansCount(&identity) > 0;
+}
+
+bool RegionsOverlap(TGPGraphics* Graphics, const TGPRegion* A, const TGPRegion* B)
+{
+    const std::unique_ptr<TGPRegion> common(A->Clone());
+    common->Intersect(B);
+    return !common->IsEmpty(Graphics);
 }

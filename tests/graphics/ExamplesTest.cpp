@@ -9,11 +9,75 @@
 #include <QtGui/QGuiApplication>
 #include <QtGui/QPalette>
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
 #include <numbers>
 #include <vector>
 
 namespace {
+
+// Consecutive repeats (and a last point equal to the first) removed.
+std::vector<TGPPointF> Distinct(const std::vector<TGPPointF>& points)
+{
+    std::vector<TGPPointF> out;
+    for (const TGPPointF& p : points)
+        if (out.empty() || Text(out.back()) != Text(p))
+            out.push_back(p);
+    if (out.size() > 1 && Text(out.front()) == Text(out.back()))
+        out.pop_back();
+    return out;
+}
+
+QString OvalShape()
+{
+    TGPGraphicsPath2 path;
+    path.AddOval(0, 0, 100, 40);
+    const std::vector<TGPPointF> points = PathPoints(path);
+    const std::vector<uint8_t> types = PathTypes(path);
+    QStringList lines;
+    for (size_t i = 1; i < points.size(); ++i)
+        if ((types[i] & PathPointTypePathTypeMask) == PathPointTypeLine &&
+            PointDistance(points[i - 1], points[i]) > 0.01f)
+            lines << Num(PointDistance(points[i - 1], points[i]));
+    double offCircle = 0;
+    for (const TGPPointF& p : FlatPoints(path)) {
+        if (p.X < 20)
+            offCircle = std::max(offCircle, std::abs(PointDistance(p, {20, 20}) - 20.0));
+        if (p.X > 80)
+            offCircle = std::max(offCircle, std::abs(PointDistance(p, {80, 20}) - 20.0));
+    }
+    return QStringLiteral("bounds %1, lines %2, ends on circles of radius 20: %3")
+        .arg(Text(Bounds(path)), lines.join(" "), Text(offCircle < 0.1));
+}
+
+// Where the barrel's top end peaks and what its sides span.
+QString TallBarrelShape()
+{
+    TGPGraphicsPath2 path;
+    path.AddTon(0, 0, 40, 100);
+    const std::vector<TGPPointF> points = FlatPoints(path);
+    TGPPointF top = points.front();
+    float leftMin = 1e9f, leftMax = -1e9f, rightMin = 1e9f, rightMax = -1e9f, endMin = 1e9f, endMax = -1e9f;
+    for (const TGPPointF& p : points) {
+        if (p.Y < top.Y)
+            top = p;
+        if (std::abs(p.X) < 1e-3f) {
+            leftMin = std::min(leftMin, p.Y);
+            leftMax = std::max(leftMax, p.Y);
+        }
+        if (std::abs(p.X - 40) < 1e-3f) {
+            rightMin = std::min(rightMin, p.Y);
+            rightMax = std::max(rightMax, p.Y);
+        }
+        if (p.Y <= 10.001f) {
+            endMin = std::min(endMin, p.X);
+            endMax = std::max(endMax, p.X);
+        }
+    }
+    return QStringLiteral("top %1, end spans %2, sides %3 %4")
+        .arg(Text(top), Nums({endMin, endMax}), Nums({leftMin, leftMax}), Nums({rightMin, rightMax}));
+}
 
 QString InvertedRuns(TExtDashStyle style, double length)
 {
@@ -126,6 +190,32 @@ TEST(Examples, DocumentedResults)
         {"edsSolid inverted", [] { return InvertedRuns(edsSolid, 10); }, "dash 10"},
         {"edsDash23 inverted", [] { return InvertedRuns(edsDash23, 10); }, "gap 2, dash 3, gap 2, dash 3"},
         {"edsDashLong10 inverted", [] { return InvertedRuns(edsDashLong10, 25); }, "gap 10, dash 10, gap 5"},
+        {"InflatePath d = -1 on 20 x 10",
+         [] {
+             TGPGraphicsPath path;
+             path.AddRectangle(TGPRectF{5, 5, 20, 10});
+             InflatePath(&path, -1);
+             return Text(Bounds(path));
+         },
+         "(6, 6, 18, 8)"},
+        // special paths
+        {"AddOctagon 100 x 20",
+         [] {
+             TGPGraphicsPath2 path;
+             path.AddOctagon(0, 0, 100, 20);
+             return Text(PathPoints(path));
+         },
+         "(0, 2) (2, 0) (98, 0) (100, 2) (100, 18) (98, 20) (2, 20) (0, 18)"},
+        {"AddOctagon with cuts past the centre lines",
+         [] {
+             TGPGraphicsPath2 path;
+             path.AddOctagon(TGPRectF{0, 0, 100, 20}, 60, 11);
+             return Text(Distinct(PathPoints(path)));
+         },
+         "(0, 10) (50, 0) (100, 10) (50, 20)"},
+        {"AddOval 100 x 40", OvalShape,
+         "bounds (0, 0, 100, 40), lines 60 60, ends on circles of radius 20: true"},
+        {"AddTon 40 x 100", TallBarrelShape, "top (20, 0), end spans (0, 40), sides (10, 90) (10, 90)"},
     };
     for (const Example& e : examples)
         EXPECT_EQ(e.Actual(), e.Expected) << e.Name;

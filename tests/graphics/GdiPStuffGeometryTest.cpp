@@ -1,6 +1,9 @@
 // Rectangle and point geometry.
 #include "GraphicsTestSupport.h"
 #include "graphics/GdiPStuff.h"
+#include "platform/gdiplus/GdiPlusGraphics.h"
+#include "platform/gdiplus/GdiPlusImaging.h"
+#include "platform/gdiplus/GdiPlusRegion.h"
 
 #include <gtest/gtest.h>
 
@@ -145,6 +148,58 @@ TEST(GdiPStuffGeometry, LinesIntersect)
         TGPPointF p = untouched;
         EXPECT_EQ(LinesIntersect(c.P1, c.P2, c.P3, c.P4, p), c.Hit) << c.Name;
         EXPECT_EQ(Text(p), Text(c.At)) << c.Name;
+    }
+}
+
+TEST(GdiPStuffGeometry, InflatePath)
+{
+    struct Case
+    {
+        const char* Name;
+        TGPPointF From, To;
+        float D;
+        QString Bounds;
+    };
+    const std::vector<Case> cases = {
+        {"grows every side", {0, 0}, {20, 10}, 2, "(-2, -2, 24, 14)"},
+        {"shrinks every side", {10, 10}, {30, 20}, -1, "(11, 11, 18, 8)"},
+        {"vertical line keeps its width", {5, 0}, {5, 10}, 1, "(5, -1, 0, 12)"},
+        {"horizontal line keeps its height", {0, 3}, {10, 3}, -2, "(2, 3, 6, 0)"},
+        {"a point stays put", {4, 4}, {4, 4}, 3, "(4, 4, 0, 0)"},
+    };
+    for (const Case& c : cases) {
+        TGPGraphicsPath path;
+        path.AddLine(c.From, c.To);
+        InflatePath(&path, c.D);
+        EXPECT_EQ(Text(Bounds(path)), c.Bounds) << c.Name;
+    }
+}
+
+TEST(GdiPStuffGeometry, RegionsIntersectAndOverlap)
+{
+    TGPBitmap bitmap(50, 50);
+    TGPGraphics graphics(&bitmap);
+    struct Case
+    {
+        const char* Name;
+        TGPRectF A, B;
+        bool Meet;
+    };
+    const std::vector<Case> cases = {
+        {"overlapping", {0, 0, 10, 10}, {5, 5, 10, 10}, true},
+        {"nested", {0, 0, 30, 30}, {10, 10, 2, 2}, true},
+        {"touching edges", {0, 0, 10, 10}, {10, 0, 10, 10}, false},
+        {"apart", {0, 0, 10, 10}, {20, 20, 5, 5}, false},
+    };
+    for (const Case& c : cases) {
+        const TGPRegion a(c.A), b(c.B);
+        EXPECT_EQ(RegionsIntersect(&a, &b), c.Meet) << c.Name;
+        EXPECT_EQ(RegionsOverlap(&graphics, &a, &b), c.Meet) << c.Name;
+        TGPRectF boundsA, boundsB;
+        a.GetBounds(&boundsA, &graphics);
+        b.GetBounds(&boundsB, &graphics);
+        EXPECT_EQ(Text(boundsA), Text(c.A)) << c.Name;
+        EXPECT_EQ(Text(boundsB), Text(c.B)) << c.Name;
     }
 }
 

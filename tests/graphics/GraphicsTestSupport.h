@@ -3,6 +3,7 @@
 
 #include "TestSupport.h"
 #include "platform/gdiplus/GdiPlusBase.h"
+#include "platform/gdiplus/GdiPlusPath.h"
 #include "platform/gdiplus/GdiPlusPen.h"
 #include "platform/win/WinTypes.h"
 
@@ -11,6 +12,7 @@
 
 #include <cmath>
 #include <initializer_list>
+#include <memory>
 #include <numeric>
 #include <vector>
 
@@ -108,4 +110,41 @@ inline QString DashRuns(const TGPPen& pen, double length)
     }
     runs << QStringLiteral("%1 %2").arg(on ? "dash" : "gap", Num(run));
     return runs.join(", ");
+}
+
+inline std::vector<TGPPointF> PathPoints(const TGPGraphicsPath& path)
+{
+    std::vector<TGPPointF> points(size_t(path.GetPointCount()));
+    path.GetPathPoints(points.data(), int32_t(points.size()));
+    return points;
+}
+
+inline std::vector<uint8_t> PathTypes(const TGPGraphicsPath& path)
+{
+    std::vector<uint8_t> types(size_t(path.GetPointCount()));
+    path.GetPathTypes(types.data(), int32_t(types.size()));
+    return types;
+}
+
+// The points of a flattened copy.
+inline std::vector<TGPPointF> FlatPoints(const TGPGraphicsPath& path, float flatness = 0.05f)
+{
+    const std::unique_ptr<TGPGraphicsPath> copy(path.Clone());
+    copy->Flatten(nullptr, flatness);
+    return PathPoints(*copy);
+}
+
+inline QString Text(const std::vector<TGPPointF>& points)
+{
+    QStringList parts;
+    for (const TGPPointF& p : points)
+        parts << Text(p);
+    return parts.join(" ");
+}
+
+inline TGPRectF Bounds(const TGPGraphicsPath& path)
+{
+    TGPRectF r;
+    path.GetBounds(&r);
+    return r;
 }
