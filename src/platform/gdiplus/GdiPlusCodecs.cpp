@@ -2,6 +2,7 @@
 #include "platform/gdiplus/GdiPlusImaging_Internal.h"
 
 #include <QtCore/QBuffer>
+#include <QtCore/QHash>
 #include <QtGui/QImageReader>
 #include <QtGui/QImageWriter>
 
@@ -84,18 +85,141 @@ float DpiOf(int dotsPerMeter)
     return float(std::nearbyint(dotsPerMeter * 0.254) / 10.0);
 }
 
-// A JPEG stream ends with its end-of-image marker; the decoder fills what is missing with grey instead of
-// failing.
-bool JpegComplete(const QByteArray& bytes)
+// Qt's decoders fill what a truncated file lacks instead of failing; these
+// checks find the end of the data a picture needs.
+
+uint32_t ReadLE32(const QByteArray& b, qsizetype at)
 {
-    const qsizetype at = bytes.lastIndexOf(QByteArray("\xFF\xD9", 2));
-    return at > 2;
+    uint32_t v = 0;
+    std::memcpy(&v, b.constData() + at, 4);
+    return v;
 }
 
-// A GIF stream ends with its trailer byte after the first image's data.
-bool GifComplete(const QByteArray& bytes)
+uint32_t ReadBE32(const QByteArray& b, qsizetype at)
 {
-    return bytes.size() > 13 && bytes.contains(';');
+    const auto* p = reinterpret_cast<const uint8_t*>(b.constData() + at);
+    return uint32_t(p[0]) << 24 | uint32_t(p[1]) << 16 | uint32_t(p[2]) << 8 | p[3];
+}
+
+// A JPEG stream ends with its end-of-image marker.
+bool JpegComplete(const QByteArray& bytes)
+{
+    return bytes.lastIndexOf(QByteArray("\xFF\xD9", 2)) > 2;
+}
+
+// The chunks up to IEND are all there.
+bool PngComplete(const QByteArray& b)
+{
+    qsizetype at = 8;
+    while (at + 12 <= b.size()) {
+        const qsizetype length = qsizetype(ReadBE32(b, at));
+        if (length > b.size() - at - 12)
+            return false;
+        if (b.mid(at + 4, 4) == "IEND")
+            return true;
+        at += 12 + length;
+    }
+    return false;
+}
+
+// The first image's data sub-blocks end inside the file.
+bool GifComplete(const QByteArray& b)
+{
+    const auto byte = [&](qsizetype at) { return uint8_t(b[at]); };
+    auto skipBlocks = [&](qsizetype& at) {
+        while (at < b.size()) {
+            const int n = byte(at);
+            at += 1 + n;
+            if (n == 0)
+                return at <= b.size();
+        }
+        return false;
+    };
+    if (b.size() < 13)
+        return false;
+    qsizetype at = 13;
+    if (byte(10) & 0x80)
+        at += 3 * (qsizetype(1) << ((byte(10) & 7) + 1));
+    while (at < b.size()) {
+        const uint8_t kind = byte(at);
+        if (kind == 0x21) {
+            at += 2;
+            if (!skipBlocks(at))
+                return false;
+        } else if (kind == 0x2C) {
+            if (at + 10 > b.size())
+                return false;
+            const uint8_t packed = byte(at + 9);
+            at += 10;
+            if (packed & 0x80)
+                at += 3 * (qsizetype(1) << ((packed & 7) + 1));
+            at += 1; // LZW code size
+            return at < b.size() && skipBlocks(at);
+        } else {
+            return false;
+        }
+    }
+    return false;
+}
+
+// An uncompressed bitmap holds all its rows; a compressed one its declared size.
+bool BmpComplete(const QByteArray& b)
+{
+    if (b.size() < 26)
+        return false;
+    const uint32_t fileSize = ReadLE32(b, 2), offset = ReadLE32(b, 10), infoSize = ReadLE32(b, 14);
+    if (infoSize < 40 || b.size() < 34)
+        return fileSize <= uint32_t(b.size());
+    const int64_t width = int32_t(ReadLE32(b, 18)), height = std::abs(int64_t(int32_t(ReadLE32(b, 22))));
+    const int bits = uint8_t(b[28]) | uint8_t(b[29]) << 8;
+    const uint32_t compression = ReadLE32(b, 30);
+    if (compression != 0 && compression != 3)
+        return fileSize <= uint32_t(b.size());
+    const int64_t stride = (width * bits + 31) / 32 * 4;
+    return int64_t(offset) + stride * height <= int64_t(b.size());
+}
+
+bool Complete(const TGUID& format, const QByteArray& bytes)
+{
+    if (format == ImageFormatJPEG)
+        return JpegComplete(bytes);
+    if (format == ImageFormatPNG)
+        return PngComplete(bytes);
+    if (format == ImageFormatGIF)
+        return GifComplete(bytes);
+    if (format == ImageFormatBMP)
+        return BmpComplete(bytes);
+    return true;
+}
+
+// image as Indexed8 with its own colours, when it has no more than 256.
+void ToIndexedExact(QImage& image)
+{
+    const QImage argb = image.convertToFormat(QImage::Format_ARGB32);
+    QList<QRgb> table;
+    QHash<QRgb, int> index;
+    QImage indexed(argb.size(), QImage::Format_Indexed8);
+    if (argb.isNull() || indexed.isNull())
+        return;
+    for (int y = 0; y < argb.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(argb.constScanLine(y));
+        uint8_t* out = indexed.scanLine(y);
+        for (int x = 0; x < argb.width(); ++x) {
+            const QRgb c = qAlpha(line[x]) == 0 ? 0 : line[x];
+            auto it = index.constFind(c);
+            if (it == index.constEnd()) {
+                if (table.size() == 256)
+                    return;
+                it = index.insert(c, int(table.size()));
+                table.append(c);
+            }
+            out[x] = uint8_t(it.value());
+        }
+    }
+    indexed.setColorTable(table);
+    indexed.setDotsPerMeterX(image.dotsPerMeterX());
+    indexed.setDotsPerMeterY(image.dotsPerMeterY());
+    image = indexed;
 }
 
 int QualityOf(const TEncoderParameters* params)
@@ -197,8 +321,7 @@ TStatus DecodeImage(const QByteArray& bytes, ImageData& data)
     const CodecEntry* codec = DecoderOfQtFormat(reader.format());
     if (!codec)
         return UnknownImageFormat;
-    if ((codec->Format == ImageFormatJPEG && !JpegComplete(bytes)) ||
-        (codec->Format == ImageFormatGIF && !GifComplete(bytes)))
+    if (!Complete(codec->Format, bytes))
         return GenericError;
     QImage image;
     if (!reader.read(&image) || image.isNull())
@@ -208,6 +331,9 @@ TStatus DecodeImage(const QByteArray& bytes, ImageData& data)
                    : OutOfMemory;
 
     const float dpiX = DpiOf(image.dotsPerMeterX()), dpiY = DpiOf(image.dotsPerMeterY());
+    // a GIF frame is indexed, whatever form Qt gives it in
+    if (codec->Format == ImageFormatGIF && image.format() != QImage::Format_Indexed8)
+        ToIndexedExact(image);
     const TPixelFormat format = AdoptDecoded(image);
     if (image.isNull())
         return OutOfMemory;
