@@ -1,5 +1,7 @@
 #include "app/DesignerStart.h"
 
+#include "foundation/ExtClipbrd.h"
+
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QMainWindow>
 
@@ -12,5 +14,7 @@ int RunDesigner(int argc, char** argv)
     window.setWindowTitle(QStringLiteral("Qor5"));
     window.resize(1024, 700);
     window.show();
-    return app.exec();
+    const int result = app.exec();
+    DoneExtClipbrd(); // while the application's clipboard still exists
+    return result;
 }

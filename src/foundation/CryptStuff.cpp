@@ -1,10 +1,11 @@
 #include "foundation/CryptStuff.h"
 
+#include "foundation/Basics.h"
 #include "platform/crypto/StreamCipher.h"
 #include "platform/win/AnsiCodePage.h"
+#include "platform/win/RegistryStore.h"
 
 #include <QtCore/QBuffer>
-#include <QtCore/QSettings>
 #include <QtCore/QtEndian>
 
 namespace {
@@ -22,8 +23,7 @@ TCryptClass::TCryptClass(const QString& Password) : TCryptClass(UnicodeToAnsi(Pa
 
 TCryptClass::TCryptClass(const QByteArray& Password)
     : FPassword(Password), FKey(crypto::DeriveRc4Key(Password))
-{
-}
+{}
 
 void TCryptClass::Transform(char* data, qsizetype size)
 {
@@ -74,20 +74,15 @@ QByteArray TCryptClass::DecryptString(QByteArray& Data)
 QString DefaultCipherPassPhrase()
 {
     // built at run time from its character codes, as the program's other hidden texts are
-    static const float codes[] = {81, 111, 114, 53, 45, 71, 97, 108, 101, 114,
-                                  105, 101, 45, 50, 48, 50, 54, 33, 35};
-    QString text;
-    for (float c : codes)
-        text.append(QChar(static_cast<char16_t>(c)));
-    return text;
+    static const float codes[] = {81,  111, 114, 53, 45, 71, 97, 108, 101, 114,
+                                  105, 101, 45,  50, 48, 50, 54, 33,  35};
+    return FloatArrayToStr(codes, static_cast<int32_t>(std::size(codes)) - 1);
 }
 
-QString CipherPassPhrase(const QSettings* settings)
+QString CipherPassPhrase(const TRegistryStore* store)
 {
-    const QString key = QStringLiteral("Online/CipherPassPhrase");
-    if (settings)
-        return settings->value(key, DefaultCipherPassPhrase()).toString();
-    QSettings user(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Tarnholm"),
-                   QStringLiteral("Qor5"));
-    return user.value(key, DefaultCipherPassPhrase()).toString();
+    const QString keyPath = QStringLiteral("Online"), name = QStringLiteral("CipherPassPhrase");
+    if (store)
+        return store->ReadString(keyPath, name, DefaultCipherPassPhrase());
+    return TRegistryStore().ReadString(keyPath, name, DefaultCipherPassPhrase());
 }

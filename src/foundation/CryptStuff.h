@@ -6,7 +6,7 @@
 #include <QtCore/QString>
 
 class QBuffer;
-class QSettings;
+class TRegistryStore;
 
 // A failed encipher or decipher call.
 class ECryptError : public Exception
@@ -41,8 +41,7 @@ private:
     QByteArray FKey;
 };
 
-// The pass phrase of the online picture containers: the setting
-// "Online/CipherPassPhrase" when present, else the built-in default.
-// Without a settings object the user's settings file is read.
-QString CipherPassPhrase(const QSettings* settings = nullptr);
+// The pass phrase of the online picture containers: the value "Online/CipherPassPhrase" of the
+// registry store when present, else the built-in default. Without a store the user's store is read.
+QString CipherPassPhrase(const TRegistryStore* store = nullptr);
 QString DefaultCipherPassPhrase();

@@ -1,6 +1,13 @@
+#include "foundation/Basics.h"
+#include "foundation/ExtClipbrd.h"
 #include "viewer/ViewerStart.h"
 
 int main(int argc, char** argv)
 {
-    return RunViewer(argc, argv);
+    InitBasics(argc, argv);
+    InitExtClipbrd();
+    const int result = RunViewer(argc, argv);
+    DoneExtClipbrd();
+    DoneBasics();
+    return result;
 }

@@ -1,9 +1,9 @@
 #include "foundation/CryptStuff.h"
-#include "platform/crypto/StreamCipher.h"
 #include "TestSupport.h"
+#include "platform/crypto/StreamCipher.h"
+#include "platform/win/RegistryStore.h"
 
 #include <QtCore/QBuffer>
-#include <QtCore/QSettings>
 #include <QtCore/QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -88,8 +88,8 @@ TEST(CryptStuff, PassPhraseComesFromTheSettingWithTheBuiltInDefault)
     EXPECT_EQ(DefaultCipherPassPhrase().size(), 19);
 
     QTemporaryDir dir;
-    QSettings settings(dir.filePath("qor.ini"), QSettings::IniFormat);
-    EXPECT_EQ(CipherPassPhrase(&settings), DefaultCipherPassPhrase());
-    settings.setValue("Online/CipherPassPhrase", "anderer Schlüssel");
-    EXPECT_EQ(CipherPassPhrase(&settings), QStringLiteral("anderer Schlüssel"));
+    TRegistryStore store(dir.filePath("registry.ini"));
+    EXPECT_EQ(CipherPassPhrase(&store), DefaultCipherPassPhrase());
+    store.WriteString("Online", "CipherPassPhrase", QStringLiteral("anderer Schlüssel"));
+    EXPECT_EQ(CipherPassPhrase(&store), QStringLiteral("anderer Schlüssel"));
 }
