@@ -78,6 +78,7 @@ void TGPExtPen::UpdateDash()
     SetDashOffset(FInverseDash ? patterns.InvertedOffset : 0);
     SetDashPattern(pattern.data(), int32_t(pattern.size()));
 }
+
 // ---------------------------------------------------------------- TGPGraphicsPath2
 
 TStatus TGPGraphicsPath2::AddOctagon(const TGPRectF& Rect)
