@@ -1,5 +1,6 @@
 // Text and images on a graphics.
 #include "platform/gdiplus/GdiPlusGraphics.h"
+#include "platform/gdiplus/GdiPlusImaging.h"
 
 #include "platform/gdiplus/GdiPlusPath.h"
 
@@ -150,10 +151,7 @@ TStatus TGPGraphics::MeasureCharacterRanges(const QString& string, int32_t lengt
 
 TGPRectF TGPGraphics::ImageBounds(TGPImage& image) const
 {
-    if (const QImage* surface = gdip::ImageSurface(image))
-        return {0, 0, float(surface->width()), float(surface->height())};
-    const QImage pixels = gdip::ImagePixels(image);
-    return {0, 0, float(pixels.width()), float(pixels.height())};
+    return {0, 0, float(image.GetWidth()), float(image.GetHeight())};
 }
 
 TStatus TGPGraphics::DrawImageParallelogram(TGPImage* image, const TGPPointF dest[3], const TGPRectF& srcRect,
