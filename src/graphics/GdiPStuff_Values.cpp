@@ -141,7 +141,10 @@ TCharacterRange MakeCharRange(int32_t First, int32_t Length)
 
 // ---------------------------------------------------------------- rectangles
 
-TGPRectF MakeRect(float X, float Y, float Width, float Height)
+namespace {
+
+// A negative extent moves the origin by it and turns positive.
+template <typename R, typename T> R Normalised(T X, T Y, T Width, T Height)
 {
     if (Width < 0) {
         X += Width;
@@ -154,17 +157,16 @@ TGPRectF MakeRect(float X, float Y, float Width, float Height)
     return {X, Y, Width, Height};
 }
 
+} // namespace
+
+TGPRectF MakeRect(float X, float Y, float Width, float Height)
+{
+    return Normalised<TGPRectF>(X, Y, Width, Height);
+}
+
 TGPRect MakeRect(int32_t X, int32_t Y, int32_t Width, int32_t Height)
 {
-    if (Width < 0) {
-        X += Width;
-        Width = -Width;
-    }
-    if (Height < 0) {
-        Y += Height;
-        Height = -Height;
-    }
-    return {X, Y, Width, Height};
+    return Normalised<TGPRect>(X, Y, Width, Height);
 }
 
 TGPRectF MakeRectLTRB(float Left, float Top, float Right, float Bottom)
