@@ -3,6 +3,7 @@
 #include "foundation/Exceptions.h"
 #include "platform/win/AnsiCodePage.h"
 
+#include <atomic>
 #include <QtCore/QByteArray>
 #include <QtCore/QIODevice>
 #include <QtCore/QtEndian>
@@ -751,4 +752,25 @@ void TReader::SkipValueAt(int depth)
     default:
         InvalidValue();
     }
+}
+
+namespace {
+std::atomic<int32_t> GLayoutVersion{CurrentLayoutVersion};
+std::atomic<int32_t> GFileVersion{CurrentFileVersion};
+} // namespace
+
+int32_t LayoutVersion()
+{
+    return GLayoutVersion.load(std::memory_order_relaxed);
+}
+
+int32_t FileVersion()
+{
+    return GFileVersion.load(std::memory_order_relaxed);
+}
+
+void SetReadVersions(int32_t layoutVersion, int32_t fileVersion)
+{
+    GLayoutVersion.store(layoutVersion, std::memory_order_relaxed);
+    GFileVersion.store(fileVersion, std::memory_order_relaxed);
 }

@@ -150,3 +150,12 @@ private:
     int FBufEnd = 0;
     qint64 FBase; // logical position of FBuffer[0]
 };
+
+// The two version numbers of the layout being read (layout version, then file version fv),
+// set by the layout reader from the file header before any section is read and compared by
+// the record readers. Outside a read they hold the versions this program writes.
+constexpr int32_t CurrentLayoutVersion = 25;
+constexpr int32_t CurrentFileVersion = 37;
+int32_t LayoutVersion();
+int32_t FileVersion();
+void SetReadVersions(int32_t layoutVersion, int32_t fileVersion);
