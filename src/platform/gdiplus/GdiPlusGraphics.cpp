@@ -1188,13 +1188,6 @@ TStatus TGPGraphics::Restore(GraphicsState gstate)
     return Ok;
 }
 
-TStatus TGPGraphics::GetLastStatus() const
-{
-    const TStatus s = FLastStatus;
-    FLastStatus = Ok;
-    return s;
-}
-
 // ---------------------------------------------------------------- additions
 
 TStatus TGPGraphics::DrawLinesF(const TGPPen* pen, const TPointFDynArray& points)

@@ -811,13 +811,6 @@ TStatus TGPGraphicsPath::GetPathPoints(TGPPoint* points, int32_t count) const
     return Ok;
 }
 
-TStatus TGPGraphicsPath::GetLastStatus() const
-{
-    const TStatus s = FLastStatus;
-    FLastStatus = Ok;
-    return s;
-}
-
 bool TGPGraphicsPath::IsVisible(const TGPPointF& point, const TGPGraphics* g) const
 {
     if (FGeometry.Points.empty())
@@ -1145,11 +1138,4 @@ int32_t TGPGraphicsPathIterator::CopyData(TGPPointF* points, uint8_t* types, int
     std::copy_n(FData.Points.begin() + startIndex, n, points);
     std::copy_n(FData.Types.begin() + startIndex, n, types);
     return n;
-}
-
-TStatus TGPGraphicsPathIterator::GetLastStatus() const
-{
-    const TStatus s = FLastStatus;
-    FLastStatus = Ok;
-    return s;
 }

@@ -475,10 +475,3 @@ TStatus TGPRegion::GetRegionScans(const TGPMatrix* matrix, TGPRect* rects, int32
     count = int32_t(scans.size());
     return Ok;
 }
-
-TStatus TGPRegion::GetLastStatus() const
-{
-    const TStatus s = FLastStatus;
-    FLastStatus = Ok;
-    return s;
-}
