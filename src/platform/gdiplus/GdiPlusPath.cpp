@@ -1,5 +1,6 @@
 #include "platform/gdiplus/GdiPlusPath.h"
 
+#include "platform/gdiplus/GdiPlusConvert.h"
 #include "platform/gdiplus/GdiPlusGraphics.h"
 #include "platform/win/WinTypes.h"
 
@@ -18,23 +19,7 @@ constexpr uint8_t kBezier = PathPointTypeBezier;
 constexpr uint8_t kMarker = PathPointTypePathMarker;
 constexpr uint8_t kClose = PathPointTypeCloseSubpath;
 
-TGPPointF ToF(const TGPPoint& p)
-{
-    return {float(p.X), float(p.Y)};
-}
-
-std::vector<TGPPointF> ToF(const TGPPoint* points, int32_t count)
-{
-    std::vector<TGPPointF> out(size_t(std::max(count, 0)));
-    for (int32_t i = 0; i < count; ++i)
-        out[size_t(i)] = ToF(points[i]);
-    return out;
-}
-
-TGPRectF ToF(const TGPRect& r)
-{
-    return {float(r.X), float(r.Y), float(r.Width), float(r.Height)};
-}
+using gdip::ToF;
 
 TGPPointF Map(const QTransform& t, const TGPPointF& p)
 {
