@@ -3,6 +3,7 @@
 #include "TestSupport.h"
 #include "app/Filer.h"
 #include "foundation/ObjPool.h"
+#include "foundation/SortList.h"
 
 #include <gtest/gtest.h>
 
@@ -221,7 +222,17 @@ TEST(DataComboBox, DeleteItemAndFillStrings)
     EXPECT_EQ(combo.Items().Count(), 2);
     EXPECT_EQ(combo.Data(), &y);
 
+    TSortList<Entry> sorted([](const Entry* a, const Entry* b, uint32_t) { return a->name.compare(b->name); },
+                            [](const Entry* e) { return e->name; }, false);
+    sorted.Add(&y);
+    sorted.Add(&x);
+    combo.FillStrings(sorted, nullptr, &empty);
+    ASSERT_EQ(combo.Items().Count(), 3);
+    EXPECT_EQ(combo.Items().Strings(1), QStringLiteral("x"));
+    EXPECT_EQ(combo.Data(), &y);
+
     combo.DeleteItem(&x);
+    combo.DeleteItem(&empty);
     combo.DeleteItem(&empty);
     ASSERT_EQ(combo.Items().Count(), 1);
     EXPECT_EQ(combo.Data(), &y);
@@ -484,6 +495,19 @@ TEST(MyListBox, HotLightFollowsThePointer)
     EXPECT_EQ(list.HotLightIndex(), -1);
     EXPECT_EQ(QWidget::mouseGrabber(), nullptr);
 
+    // A list whose popup closed on the selected notice comes back without a hot item.
+    QWidget popup;
+    list.setParent(&popup);
+    popup.show();
+    SendMouse(port, QEvent::MouseMove, second, Qt::NoButton, Qt::NoButton);
+    EXPECT_EQ(list.HotLightIndex(), 1);
+    list.OnSelected = [&](QObject*) { popup.hide(); };
+    SendKey(&list, Qt::Key_Return, QStringLiteral("\r"));
+    EXPECT_EQ(list.HotLightIndex(), -1);
+    list.OnSelected = nullptr;
+    list.setParent(nullptr);
+    list.show();
+
     // Auto-select tracking selects up to the item under the pointer.
     list.SetAutoSelect(true);
     EXPECT_FALSE(list.HotLight());
@@ -557,4 +581,22 @@ TEST(MyListBox, DividerIsTwoGreyLinesAroundOneBlankRow)
         EXPECT_FALSE(IsGrey(image.pixel(x, last.bottom())));
         EXPECT_FALSE(IsGrey(image.pixel(x, last.top() + 1)));
     }
+}
+
+TEST(MyListBox, VariableHeightsAskForEachItem)
+{
+    TMyListBox list;
+    list.resize(120, 100);
+    Fill(list.Items(), {"a", "b", "c"});
+    list.OnMeasureItem = [](QWidget*, int32_t index, int32_t& height) {
+        if (index == 1)
+            height = 30;
+    };
+    list.SetItemHeight(14);
+    list.show();
+    EXPECT_EQ(list.visualItemRect(list.item(1)).height(), 14);
+    list.SetVariableHeights(true);
+    EXPECT_EQ(list.visualItemRect(list.item(0)).height(), 14);
+    EXPECT_EQ(list.visualItemRect(list.item(1)).height(), 30);
+    EXPECT_EQ(list.visualItemRect(list.item(2)).top(), 44);
 }
