@@ -84,6 +84,8 @@ private:
     QComboBox* FComboBox;
 };
 
+// A combo box whose text access works in every style, whose opened list may be wider than the box and
+// whose owner-drawn items grey out while the box is disabled.
 class TMyComboBox : public QComboBox
 {
     Q_OBJECT
