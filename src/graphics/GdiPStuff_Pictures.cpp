@@ -192,10 +192,17 @@ std::unique_ptr<TGPBitmap> CreateThumbnail(TGPImage* Image, int32_t Width, int32
     auto thumb = std::make_unique<TGPBitmap>(Width, Height, PixelFormat32bppARGB);
     if (Width <= 0 || Height <= 0)
         return thumb;
-    TGPGraphics g(thumb.get());
-    g.Clear(GPColor::Transparent);
+    {
+        // written directly: a painter keeps no colour in fully transparent pixels
+        const TPixelLock lock(thumb.get(), TGPRect{0, 0, Width, Height}, ImageLockModeWrite);
+        if (!lock.Ok_())
+            return thumb;
+        for (int32_t y = 0; y < Height; ++y)
+            std::fill_n(lock.Row(uint32_t(y)), Width, GPColor::Transparent);
+    }
     if (!Image)
         return thumb;
+    TGPGraphics g(thumb.get());
     g.SetPageUnit(UnitPixel);
     g.SetSmoothingMode(SmoothingModeAntiAlias);
     const TGPRectF source{0, 0, float(Image->GetWidth()), float(Image->GetHeight())};
@@ -361,9 +368,9 @@ void AddCalloutRect(TGPGraphicsPath* Path, const TGPRect& Rect, const TPoint& P,
         h = g - BeakWidth;
     }
     const TGPPoint tip{P.X, P.Y};
-    auto beak = [&](const TGPPoint& a, const TGPPoint& b, const TGPPoint& c, const TGPPoint& d) {
-        const TGPPoint pts[5] = {a, b, tip, c, d};
-        Path->AddLines(pts, 5);
+    auto beak = [&](const TGPPoint& a, const TGPPoint& b, const TGPPoint& c) {
+        const TGPPoint pts[4] = {a, b, tip, c};
+        Path->AddLines(pts, 4);
     };
     const int32_t d = 2 * r;
 
@@ -375,17 +382,17 @@ void AddCalloutRect(TGPGraphicsPath* Path, const TGPRect& Rect, const TPoint& P,
     }
     Path->AddArc(X, B - d, d, d, 90, 90);
     if (side == sLeft)
-        beak({X, B - r}, {X, g}, {X, h}, {X, Y + r});
+        beak({X, B - r}, {X, g}, {X, h});
     else
         Path->AddLine(X, B - r, X, Y + r);
     Path->AddArc(X, Y, d, d, 180, 90);
     if (side == sTop)
-        beak({X + r, Y}, {h, Y}, {g, Y}, {R - r, Y});
+        beak({X + r, Y}, {h, Y}, {g, Y});
     else
         Path->AddLine(X + r, Y, R - r, Y);
     Path->AddArc(R - d, Y, d, d, 270, 90);
     if (side == sRight)
-        beak({R, Y + r}, {R, h}, {R, g}, {R, B - r});
+        beak({R, Y + r}, {R, h}, {R, g});
     else
         Path->AddLine(R, Y + r, R, B - r);
     Path->AddArc(R - d, B - d, d, d, 0, 90);
