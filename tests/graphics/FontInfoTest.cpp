@@ -2,6 +2,7 @@
 
 #include "TestSupport.h"
 #include "app/Filer.h"
+#include "foundation/DataComboBox.h"
 #include "foundation/FontStuff.h"
 #include "foundation/StringList.h"
 #include "graphics/GdiPStuff_Engine.h"
@@ -567,4 +568,53 @@ TEST(FontInfo, FontsAndTextThroughTheEngine)
         TypographicFormat->SetLineAlignment(StringAlignmentNear);
     }
     FinalizeGdiPStuff();
+}
+
+TEST(FontInfo, StyleBoxes)
+{
+    TDataComboBox box;
+    TFontInfo info(QStringLiteral("Liberation Sans"), 10, 0xFF000000);
+    TFontStyles styles = fsBold;
+    info.GetStyles(&box, styles);
+    EXPECT_EQ(styles, 0);
+    EXPECT_TRUE(info.SetStyles(&box));
+
+    GetGPFontStyles(info.Name(), &box.Items());
+    ASSERT_EQ(box.Items().Count(), 4);
+    struct Case
+    {
+        TFontStyles own;
+        TFontStyles wanted;
+        int32_t index;
+    };
+    const Case cases[] = {{fsBold | fsItalic, fsBold | fsItalic, 3},
+                          {0, fsItalic, 2},
+                          {fsBold, fsBold | fsUnderline, 1},
+                          {fsUnderline, 0, 0}};
+    for (const Case& c : cases) {
+        info.SetStyle(c.own);
+        EXPECT_FALSE(info.SetStyles(&box, c.wanted));
+        EXPECT_EQ(box.ItemIndex(), c.index) << int(c.wanted);
+        info.GetStyles(&box, styles);
+        EXPECT_EQ(styles, c.wanted & (fsBold | fsItalic));
+    }
+    // the form without a set writes the field
+    box.SetItemIndex(2);
+    info.SetStyle(fsBold | fsUnderline);
+    info.GetStyles(&box);
+    EXPECT_EQ(info.Style(), fsItalic);
+
+    // the new family's styles, the chosen one kept
+    info.ChangeFont(QStringLiteral("Liberation Mono"), &box);
+    EXPECT_EQ(info.Name(), QStringLiteral("Liberation Mono"));
+    EXPECT_EQ(info.FontClass(), fcModern);
+    EXPECT_EQ(box.Items().Count(), 4);
+    EXPECT_EQ(box.ItemIndex(), 2);
+    EXPECT_EQ(info.Style(), fsItalic);
+
+    // nothing matches in a bold-only family: the first entry
+    GetGPFontStyles(QStringLiteral("Qortestfnt Sans"), &box.Items());
+    info.SetStyle(0);
+    EXPECT_TRUE(info.SetStyles(&box, 0));
+    EXPECT_EQ(box.ItemIndex(), 0);
 }
