@@ -1,0 +1,37 @@
+#include "fills/HatchFill.h"
+
+#include "platform/gdiplus/GdiPlusBrush.h"
+#include "platform/gdiplus/GdiPlusGraphics.h"
+#include "platform/gdiplus/GdiPlusImaging.h"
+
+std::unique_ptr<TGPTextureBrush> MakeHatchTextureBrush(THatchStyle style, ARGB foreColor, ARGB backColor,
+                                                       bool turn90)
+{
+    TGPBitmap tile(8, 8, PixelFormat32bppARGB);
+    {
+        TGPGraphics g(&tile);
+        const TGPHatchBrush hatch(style, foreColor, backColor);
+        g.FillRectangle(&hatch, 0, 0, 8, 8);
+    }
+    auto brush = std::make_unique<TGPTextureBrush>(&tile, WrapModeTile);
+    if (turn90)
+        brush->RotateTransform(90);
+    return brush;
+}
+
+void FillHatchRect(TGPGraphics* graphics, const TGPRectF& rect, THatchStyle style, ARGB foreColor,
+                   ARGB backColor, bool rotatable, bool turn90)
+{
+    if (!graphics)
+        return;
+    if (style == HatchStyleSolid) {
+        const TGPSolidBrush solid(foreColor == GPColor::Transparent ? backColor : foreColor);
+        graphics->FillRectangle(&solid, rect);
+    } else if (rotatable) {
+        const auto texture = MakeHatchTextureBrush(style, foreColor, backColor, turn90);
+        graphics->FillRectangle(texture.get(), rect);
+    } else {
+        const TGPHatchBrush hatch(style, foreColor, backColor);
+        graphics->FillRectangle(&hatch, rect);
+    }
+}
