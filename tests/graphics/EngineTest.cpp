@@ -386,6 +386,14 @@ TEST_F(Engine, SharedObjectsAndPens)
     InitializeGdiPStuff();
     FinalizeGdiPStuff();
     EXPECT_EQ(SharedPen, pen);
+    // the last finalisation frees them all
+    FinalizeGdiPStuff();
+    EXPECT_EQ(SharedPen, nullptr);
+    EXPECT_EQ(ArialFamily, nullptr);
+    EXPECT_EQ(GrayAttributes, nullptr);
+    EXPECT_EQ(QualityParams.Count, 0u);
+    InitializeGdiPStuff();
+    EXPECT_NE(GrayAttributes, nullptr);
 }
 
 } // namespace
