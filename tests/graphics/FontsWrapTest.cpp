@@ -2,6 +2,7 @@
 #include "GraphicsTestSupport.h"
 #include "foundation/ObjPool.h"
 #include "graphics/GdiPStuff_Engine.h"
+#include "graphics/GdiPStuff_FontInfo.h"
 #include "platform/gdiplus/GdiPlusImaging.h"
 #include "platform/gdiplus/GdiPlusText.h"
 #include "platform/win/Canvas.h"
@@ -160,6 +161,28 @@ TEST_F(FontsWrap, HeldFontsAreKeptWhenTheyMatch)
     EXPECT_EQ(font.get(), held);
     g.FontChangeOrCreate(font, &vcl, QStringLiteral("Arial"));
     EXPECT_NE(font.get(), held);
+
+    // descriptions: the style held is enough, a name always makes a new font
+    TGPFontInfo info(QStringLiteral("Arial"), 14, GPColor::Black);
+    info.SetBold(true);
+    font.reset();
+    g.FontChangeOrCreate(font, &info);
+    ASSERT_TRUE(font);
+    EXPECT_EQ(font->GetStyle(), FontStyleBold);
+    EXPECT_NEAR(font->GetHeight(&g), 14 * 254.0 / 72 * 2355 / 2048, 1e-3);
+    held = font.get();
+    g.FontChangeOrCreate(font, &info);
+    EXPECT_EQ(font.get(), held);
+    g.FontChangeOrCreate(font, &info, FontStyleBold);
+    EXPECT_EQ(font.get(), held);
+    g.FontChangeOrCreate(font, &info, FontStyleItalic);
+    EXPECT_NE(font.get(), held);
+    held = font.get();
+    g.FontChangeOrCreate(font, &info, QStringLiteral("DejaVu Sans Mono"));
+    EXPECT_NE(font.get(), held);
+    font->GetFamily(&family);
+    family.GetFamilyName(name);
+    EXPECT_EQ(name, QStringLiteral("DejaVu Sans Mono"));
 }
 
 TEST_F(FontsWrap, TextWidthsAndSizes)
