@@ -452,28 +452,26 @@ void TGPTextCharPaths::PlaceAlongPath(TGPGraphics* Graphics, const TGPGraphicsPa
         const double middle = flat.Length() / 2;
         TPathWalker probe{flat, RotateChars};
         probe.Locate(middle, true);
-        // The character the middle of the text falls on, and how far its centre lies from there.
+        // The character the middle of the text falls on; its centre keeps its distance
+        // from the middle of the straight text.
         TGPGraphicsPath whole;
         GetTextPath(&whole);
-        const double half = BoundsOf(&whole).Width / 2.0;
+        const TGPRectF textBounds = BoundsOf(&whole);
+        const double half = textBounds.Width / 2.0;
         int32_t centre = 0;
-        double shift = 0;
         double e = item(0)->HalfWidth();
         for (int32_t i = 1; i < n; ++i) {
-            const double gap = spacing(i);
             if (e + item(i - 1)->HalfWidth() >= half) {
                 centre = i - 1;
-                shift = -(half - e);
                 break;
             }
-            if (e + gap > half) {
-                const double h = half - item(i - 1)->Center().X;
+            if (e + spacing(i) > half) {
                 centre = i;
-                shift = gap > 0 ? (gap - h) * h / gap : 0;
                 break;
             }
-            e += gap;
+            e += spacing(i);
         }
+        const double shift = n > 1 ? item(centre)->Center().X - (textBounds.X + half) : 0;
         double s = middle + shift;
         TPathWalker ahead{flat, RotateChars, probe.Seg};
         if (!place(ahead, centre, s, s >= middle, nullptr, silhouette)) {
