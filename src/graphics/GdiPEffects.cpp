@@ -283,7 +283,10 @@ void RemoveInnerSubpaths(const TGPGraphicsPath* Source, TGPGraphicsPath* Dest)
         std::unique_ptr<TGPRegion> previous;
         bool closed = false;
         while (subpaths.NextSubpath(&subpath, closed) > 0) {
-            auto current = std::make_unique<TGPRegion>(&subpath);
+            // Flattened first, so that a curve and its share of the union rasterise alike.
+            const std::unique_ptr<TGPGraphicsPath> flat(subpath.Clone());
+            flat->Flatten();
+            auto current = std::make_unique<TGPRegion>(flat.get());
             bool keep = true;
             if (previous) {
                 TGPRegion joined(*previous);
