@@ -1,0 +1,60 @@
+// The persistent font of layout objects: a font description with four use
+// flags saying which values it sets itself and which come from a parent font.
+#pragma once
+
+#include "graphics/GdiPStuff_FontInfo.h"
+
+class TFont;
+class TGPGraphicsPath;
+class TReader;
+class TWriter;
+
+class TFontInfo : public TGPFontInfo
+{
+public:
+    using TGPFontInfo::TGPFontInfo;
+    TFontInfo(const TFontInfo& Source);
+    // A copy of Parent (use flags included) with the used values of Current.
+    TFontInfo(const TFontInfo& Current, const TFontInfo& Parent);
+
+    void Assign(const TGPFontInfo& FontInfo) override;
+    void SetDefault() override;
+
+    bool UseName() const { return FUseName; }
+    void SetUseName(bool Value) { FUseName = Value; }
+    bool UseSize() const { return FUseSize; }
+    void SetUseSize(bool Value) { FUseSize = Value; }
+    bool UseStyle() const { return FUseStyle; }
+    void SetUseStyle(bool Value) { FUseStyle = Value; }
+    bool UseColor() const { return FUseColor; }
+    void SetUseColor(bool Value) { FUseColor = Value; }
+
+    void Change(const TFontInfo& Current, const TFontInfo& Parent);
+    void ApplyUsed(const TFontInfo& Current);
+    ARGB CurrentColor(const TFontInfo& Parent) const;
+    void UpdateFontInfo(TGPFontInfo& FontInfo) const;
+    void UpdateFont(TFont& Font) const;
+    // Takes name, size, style and colour without refreshing family or metrics.
+    void Update(const TFont& Font);
+
+    // Leave the alignments set on the shared typographic format.
+    void AddText(TGPGraphicsPath* Path, const QString& Text, const TGPPointF& origin,
+                 TStringAlignment HAlignment, TStringAlignment VAlignment) const;
+    void AddText(TGPGraphicsPath* Path, const QString& Text, const TGPRectF& layoutRect,
+                 TStringAlignment HAlignment, TStringAlignment VAlignment) const;
+
+    // By the file version of the layout being read; family and metrics are not refreshed.
+    void Read(TReader* Reader);
+    // A stored class-library font: name, size, colour, bold, italic.
+    void ReadAsFont(TReader* Reader);
+    void Write(TWriter* Writer) const;
+
+    // The line height factor of files written before the metrics were stored.
+    float GetOldLineHeight() const;
+
+private:
+    bool FUseName = false;
+    bool FUseSize = false;
+    bool FUseStyle = false;
+    bool FUseColor = false;
+};

@@ -1,0 +1,272 @@
+#include "graphics/GdiPStuff_FontInfo.h"
+
+#include "foundation/Basics.h"
+#include "graphics/GdiPStuff.h"
+#include "graphics/GdiPStuff_Engine.h"
+#include "platform/gdiplus/GdiPlusPath.h"
+#include "platform/gdiplus/GdiPlusText.h"
+#include "platform/win/AnsiCodePage.h"
+#include "platform/win/Canvas.h"
+#include "platform/win/FontEnum.h"
+
+#include <cmath>
+#include <cstring>
+
+namespace {
+
+const QString DefaultFontName = QStringLiteral("Arial");
+
+} // namespace
+
+TGPFontInfo::TGPFontInfo() : FName(DefaultFontName)
+{
+    UpdateFamily();
+}
+
+TGPFontInfo::TGPFontInfo(const TGPFontInfo& Source)
+{
+    Assign(Source);
+}
+
+TGPFontInfo::TGPFontInfo(const QString& FontName, float FontSize, ARGB FontColor)
+    : FName(FontName), FSize(FontSize), FColor(FontColor)
+{
+    UpdateFamily();
+}
+
+TGPFontInfo::TGPFontInfo(float FontSize, TFontStyles FontStyle, ARGB FontColor)
+    : FName(DefaultFontName), FSize(FontSize), FStyle(FontStyle), FColor(FontColor)
+{
+    UpdateFamily();
+}
+
+TGPFontInfo::TGPFontInfo(const TFont& Font)
+    : FName(Font.Name), FSize(float(Font.Size())), FStyle(Font.Style), FColor(ColorToARGB(Font.Color))
+{
+    UpdateFamily();
+}
+
+TGPFontInfo::~TGPFontInfo() = default;
+
+void TGPFontInfo::Assign(const TGPFontInfo& FontInfo)
+{
+    if (&FontInfo == this)
+        return;
+    FName = FontInfo.FName;
+    FSize = FontInfo.FSize;
+    FStyle = FontInfo.FStyle;
+    FColor = FontInfo.FColor;
+    FFontClass = FontInfo.FFontClass;
+    FAscent = FontInfo.FAscent;
+    FDescent = FontInfo.FDescent;
+    FLineSpacing = FontInfo.FLineSpacing;
+    FEmHeight = FontInfo.FEmHeight;
+    FIntLeading = FontInfo.FIntLeading;
+    FExtLeading = FontInfo.FExtLeading;
+    FxHeight = FontInfo.FxHeight;
+    UpdateFamily();
+}
+
+void TGPFontInfo::SetDefault()
+{
+    FName = DefaultFontName;
+    FSize = 10;
+    FColor = 0xFF000000;
+    FStyle = 0;
+    UpdateFamily();
+}
+
+void TGPFontInfo::SetName(const QString& Value)
+{
+    if (Value == FName)
+        return;
+    FName = Value;
+    UpdateFamily();
+}
+
+void TGPFontInfo::SetSize(float Value)
+{
+    if (Value == FSize)
+        return;
+    FSize = Value;
+    UpdateMetrics();
+}
+
+void TGPFontInfo::SetStyle(TFontStyles Value)
+{
+    if (Value == FStyle)
+        return;
+    FStyle = Value;
+    UpdateMetrics();
+}
+
+void TGPFontInfo::SetColor(ARGB Value)
+{
+    if (Value == FColor)
+        return;
+    FColor = Value;
+    if (OnColorChanged)
+        OnColorChanged(this);
+}
+
+namespace {
+
+TFontStyles WithBit(TFontStyles Style, TFontStyle Bit, bool Value)
+{
+    return Value ? TFontStyles(Style | Bit) : TFontStyles(Style & ~Bit);
+}
+
+} // namespace
+
+void TGPFontInfo::SetBold(bool Value)
+{
+    FStyle = WithBit(FStyle, fsBold, Value);
+    UpdateMetrics();
+}
+
+void TGPFontInfo::SetItalic(bool Value)
+{
+    FStyle = WithBit(FStyle, fsItalic, Value);
+    UpdateMetrics();
+}
+
+void TGPFontInfo::SetUnderline(bool Value)
+{
+    FStyle = WithBit(FStyle, fsUnderline, Value);
+}
+
+void TGPFontInfo::SetStrikeOut(bool Value)
+{
+    FStyle = WithBit(FStyle, fsStrikeOut, Value);
+}
+
+std::unique_ptr<TGPFontFamily> TGPFontInfo::CreateFamily() const
+{
+    return std::make_unique<TGPFontFamily>(FName);
+}
+
+std::unique_ptr<TGPFont> TGPFontInfo::CreateFont(TMyGraphics* Graphics) const
+{
+    return Graphics->CreateFont(FName, FSize, GPStyle());
+}
+
+std::unique_ptr<TGPFont> TGPFontInfo::CreateFont(TMyGraphics* Graphics, const QString& FontName) const
+{
+    return Graphics->CreateFont(FontName, FSize, GPStyle());
+}
+
+TGPSizeF TGPFontInfo::TextSize(TMyGraphics* Graphics, const QString& Text) const
+{
+    const std::unique_ptr<TGPFont> font = CreateFont(Graphics);
+    return Graphics->TextSize(Text, font.get());
+}
+
+int32_t TGPFontInfo::GPStyle() const
+{
+    return FStyle & (fsBold | fsItalic);
+}
+
+float TGPFontInfo::SizeMM() const
+{
+    return FSize * 254.0f / 72.0f;
+}
+
+float TGPFontInfo::RealHeight(const TGPRectF& PathRect) const
+{
+    if (FLineSpacing <= 0)
+        return 0;
+    const float n = std::trunc(PathRect.Height / FLineSpacing);
+    return (n + 1) * FLineSpacing - FExtLeading;
+}
+
+float TGPFontInfo::RealHeight(const TGPGraphicsPath* Path) const
+{
+    TGPRectF bounds;
+    Path->GetBounds(&bounds);
+    return RealHeight(bounds);
+}
+
+tagLOGFONTA TGPFontInfo::GetLogFont() const
+{
+    tagLOGFONTA lf;
+    lf.lfHeight = -int32_t(std::nearbyint(SizeMM()));
+    lf.lfWeight = Bold() ? FW_BOLD : FW_NORMAL;
+    lf.lfItalic = Italic() ? 1 : 0;
+    lf.lfCharSet = DEFAULT_CHARSET;
+    lf.lfOutPrecision = OUT_TT_PRECIS;
+    lf.lfPitchAndFamily = VARIABLE_PITCH;
+    const QByteArray name = UnicodeToAnsi(FName).left(LF_FACESIZE - 1);
+    std::memcpy(lf.lfFaceName, name.constData(), size_t(name.size()));
+    return lf;
+}
+
+void TGPFontInfo::UpdateFamily()
+{
+    FFontFamily = std::make_unique<TGPFontFamily>(FName);
+    if (!FFontFamily->IsAvailable())
+        FFontFamily = std::make_unique<TGPFontFamily>(SubstituteFontFamily(FName));
+
+    FHasRegular = FFontFamily->IsStyleAvailable(FontStyleRegular);
+    FHasBold = FFontFamily->IsStyleAvailable(FontStyleBold);
+    FHasItalic = FFontFamily->IsStyleAvailable(FontStyleItalic);
+    FHasBldIt = FFontFamily->IsStyleAvailable(FontStyleBoldItalic);
+    if (!FHasRegular && (FStyle & (fsBold | fsItalic)) == 0)
+        FStyle |= FHasItalic ? fsItalic : fsBold;
+    if (!FHasBldIt) {
+        if (!FHasBold)
+            FStyle &= ~fsBold;
+        if (!FHasItalic)
+            FStyle &= ~fsItalic;
+    }
+
+    // the class from the logical font of a 10-point font of this family
+    tagLOGFONTA lf;
+    lf.lfHeight = -int32_t(std::nearbyint(10.0 * ScreenPPI / 72.0));
+    lf.lfWeight = FW_NORMAL;
+    lf.lfCharSet = DEFAULT_CHARSET;
+    QString family;
+    FFontFamily->GetFamilyName(family);
+    const QByteArray name = UnicodeToAnsi(family).left(LF_FACESIZE - 1);
+    std::memcpy(lf.lfFaceName, name.constData(), size_t(name.size()));
+    const TTextMetric tm = GetTextMetrics(lf);
+    const int kind = tm.tmPitchAndFamily >> 4;
+    if (tm.tmCharSet == SYMBOL_CHARSET)
+        FFontClass = fcSymbol;
+    else
+        FFontClass = kind <= fcDecorative ? TFontClass(kind) : fcDontCare;
+
+    UpdateMetrics();
+}
+
+void TGPFontInfo::UpdateMetrics()
+{
+    const float s = SizeMM();
+    const int32_t style = GPStyle();
+    const float E = FFontFamily ? FFontFamily->GetEmHeight(style) : 0;
+    const float A = FFontFamily ? FFontFamily->GetCellAscent(style) : 0;
+    const float D = FFontFamily ? FFontFamily->GetCellDescent(style) : 0;
+    const float L = FFontFamily ? FFontFamily->GetLineSpacing(style) : 0;
+    FEmHeight = s;
+    if (E > 0) {
+        FAscent = s * A / E;
+        FDescent = s * D / E;
+        FLineSpacing = s * L / E;
+    } else {
+        // no font installed at all: one em, all of it above the base line
+        FAscent = s;
+        FDescent = 0;
+        FLineSpacing = s;
+    }
+    FIntLeading = FAscent + FDescent - FEmHeight;
+    FExtLeading = FLineSpacing - (FAscent + FDescent);
+
+    FxHeight = 0;
+    if (FFontFamily && FFontFamily->IsAvailable()) {
+        TGPGraphicsPath path;
+        const TGPStringFormat format(TGPStringFormat::GenericDefault());
+        path.AddString(QStringLiteral("x"), 1, FFontFamily.get(), style, s, TGPPointF{0, 0}, &format);
+        TGPRectF bounds;
+        if (path.GetBounds(&bounds) == Ok)
+            FxHeight = std::trunc(bounds.Height) / 10.0f;
+    }
+}

@@ -1,0 +1,113 @@
+// The drawing-side font description: family, size in points, style and ARGB
+// colour, with the family object and the metrics derived from them. Metrics
+// are in tenths of a millimetre, xHeight in millimetres.
+#pragma once
+
+#include "platform/gdiplus/GdiPlusBase.h"
+#include "platform/win/WinTypes.h"
+
+#include <QtCore/QString>
+
+#include <functional>
+#include <memory>
+
+class TFont;
+class TGPFont;
+class TGPFontFamily;
+class TGPGraphicsPath;
+class TMyGraphics;
+struct tagLOGFONTA;
+
+enum TFontClass
+{
+    fcDontCare,
+    fcRoman,
+    fcSwiss,
+    fcModern,
+    fcScript,
+    fcDecorative,
+    fcSymbol
+};
+
+class TGPFontInfo
+{
+public:
+    TGPFontInfo();
+    TGPFontInfo(const TGPFontInfo& Source);
+    TGPFontInfo(const QString& FontName, float FontSize, ARGB FontColor);
+    TGPFontInfo(float FontSize, TFontStyles FontStyle, ARGB FontColor);
+    explicit TGPFontInfo(const TFont& Font);
+    virtual ~TGPFontInfo();
+    TGPFontInfo& operator=(const TGPFontInfo&) = delete;
+
+    virtual void Assign(const TGPFontInfo& FontInfo);
+    virtual void SetDefault();
+
+    const QString& Name() const { return FName; }
+    void SetName(const QString& Value);
+    float Size() const { return FSize; }
+    void SetSize(float Value);
+    TFontStyles Style() const { return FStyle; }
+    void SetStyle(TFontStyles Value);
+    ARGB Color() const { return FColor; }
+    void SetColor(ARGB Value);
+    bool Bold() const { return FStyle & fsBold; }
+    void SetBold(bool Value);
+    bool Italic() const { return FStyle & fsItalic; }
+    void SetItalic(bool Value);
+    bool Underline() const { return FStyle & fsUnderline; }
+    void SetUnderline(bool Value);
+    bool StrikeOut() const { return FStyle & fsStrikeOut; }
+    void SetStrikeOut(bool Value);
+
+    TFontClass FontClass() const { return FFontClass; }
+    // The family of Name, or the family the font layer takes in its place.
+    const TGPFontFamily* FontFamily() const { return FFontFamily.get(); }
+    float Ascent() const { return FAscent; }
+    float Descent() const { return FDescent; }
+    float LineSpacing() const { return FLineSpacing; }
+    float EmHeight() const { return FEmHeight; }
+    float IntLeading() const { return FIntLeading; }
+    float ExtLeading() const { return FExtLeading; }
+    float xHeight() const { return FxHeight; }
+    bool HasRegular() const { return FHasRegular; }
+    bool HasBold() const { return FHasBold; }
+    bool HasItalic() const { return FHasItalic; }
+    bool HasBoldItalic() const { return FHasBldIt; }
+
+    std::function<void(TGPFontInfo* Sender)> OnColorChanged;
+
+    std::unique_ptr<TGPFontFamily> CreateFamily() const;
+    std::unique_ptr<TGPFont> CreateFont(TMyGraphics* Graphics) const;
+    std::unique_ptr<TGPFont> CreateFont(TMyGraphics* Graphics, const QString& FontName) const;
+    int32_t GPStyle() const;
+    // Size in tenths of a millimetre.
+    float SizeMM() const;
+    float RealHeight(const TGPRectF& PathRect) const;
+    float RealHeight(const TGPGraphicsPath* Path) const;
+    TGPSizeF TextSize(TMyGraphics* Graphics, const QString& Text) const;
+    // For drawing in tenths of a millimetre.
+    tagLOGFONTA GetLogFont() const;
+
+    void UpdateFamily();
+    void UpdateMetrics();
+
+protected:
+    QString FName;
+    float FSize = 10;
+    TFontStyles FStyle = 0;
+    ARGB FColor = 0xFF000000;
+    TFontClass FFontClass = fcDontCare;
+    std::unique_ptr<TGPFontFamily> FFontFamily;
+    float FAscent = 0;
+    float FDescent = 0;
+    float FLineSpacing = 0;
+    float FEmHeight = 0;
+    float FIntLeading = 0;
+    float FExtLeading = 0;
+    float FxHeight = 0;
+    bool FHasRegular = false;
+    bool FHasBold = false;
+    bool FHasItalic = false;
+    bool FHasBldIt = false;
+};

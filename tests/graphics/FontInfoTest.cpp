@@ -1,0 +1,380 @@
+#include "graphics/FontInfo.h"
+
+#include "TestSupport.h"
+#include "app/Filer.h"
+#include "platform/gdiplus/GdiPlusPath.h"
+#include "platform/gdiplus/GdiPlusText.h"
+#include "platform/win/Canvas.h"
+#include "platform/win/FontEnum.h"
+
+#include <QtCore/QBuffer>
+
+#include <fontconfig/fontconfig.h>
+#include <ft2build.h>
+#include FT_FREETYPE_H
+#include FT_TRUETYPE_TABLES_H
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+
+namespace {
+
+struct FileMetrics
+{
+    int Em = 0;
+    int WinAscent = 0;
+    int WinDescent = 0;
+    int HheaSpacing = 0;
+};
+
+// Read straight from the regular face fontconfig picks for the family.
+FileMetrics ReadFileMetrics(const char* family)
+{
+    FileMetrics m;
+    FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>(family));
+    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+    FcDefaultSubstitute(pattern);
+    FcResult result;
+    FcPattern* match = FcFontMatch(nullptr, pattern, &result);
+    FcPatternDestroy(pattern);
+    FcChar8* file = nullptr;
+    if (!match || FcPatternGetString(match, FC_FILE, 0, &file) != FcResultMatch)
+        return m;
+    FT_Library lib;
+    FT_Init_FreeType(&lib);
+    FT_Face face;
+    if (FT_New_Face(lib, reinterpret_cast<const char*>(file), 0, &face) == 0) {
+        const auto* os2 = static_cast<const TT_OS2*>(FT_Get_Sfnt_Table(face, FT_SFNT_OS2));
+        const auto* hhea = static_cast<const TT_HoriHeader*>(FT_Get_Sfnt_Table(face, FT_SFNT_HHEA));
+        m.Em = face->units_per_EM;
+        m.WinAscent = os2->usWinAscent;
+        m.WinDescent = os2->usWinDescent;
+        m.HheaSpacing = hhea->Ascender - hhea->Descender + hhea->Line_Gap;
+        FT_Done_Face(face);
+    }
+    FT_Done_FreeType(lib);
+    FcPatternDestroy(match);
+    return m;
+}
+
+QByteArray Written(const TFontInfo& info)
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    {
+        TWriter writer(&buffer);
+        info.Write(&writer);
+    }
+    return buffer.data();
+}
+
+QByteArray Record(const std::function<void(TWriter&)>& write)
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    {
+        TWriter writer(&buffer);
+        write(writer);
+    }
+    return buffer.data();
+}
+
+// Reads a record as a layout of the given file version would.
+void ReadBack(TFontInfo& info, const QByteArray& bytes, int32_t fileVersion = CurrentFileVersion,
+              bool asFont = false)
+{
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    SetReadVersions(CurrentLayoutVersion, fileVersion);
+    {
+        TReader reader(&buffer);
+        if (asFont)
+            info.ReadAsFont(&reader);
+        else
+            info.Read(&reader);
+        EXPECT_TRUE(reader.EndOfStream());
+    }
+    SetReadVersions(CurrentLayoutVersion, CurrentFileVersion);
+}
+
+} // namespace
+
+TEST(GPFontInfo, MetricsOfTheDefaultFontFollowTheFontFile)
+{
+    const FileMetrics f = ReadFileMetrics("Arial");
+    ASSERT_EQ(f.Em, 2048);
+    ASSERT_EQ(f.WinAscent, 1854);
+    ASSERT_EQ(f.WinDescent, 434);
+    ASSERT_EQ(f.HheaSpacing, 2355);
+
+    const TGPFontInfo info;
+    EXPECT_EQ(info.Name(), QStringLiteral("Arial"));
+    const float s = 10 * 254.0f / 72.0f;
+    EXPECT_NEAR(info.EmHeight(), 35.27777, 1e-4);
+    EXPECT_FLOAT_EQ(info.SizeMM(), s);
+    EXPECT_FLOAT_EQ(info.Ascent(), s * f.WinAscent / f.Em);
+    EXPECT_FLOAT_EQ(info.Descent(), s * f.WinDescent / f.Em);
+    EXPECT_FLOAT_EQ(info.LineSpacing(), s * f.HheaSpacing / f.Em);
+    EXPECT_FLOAT_EQ(info.IntLeading(), info.Ascent() + info.Descent() - s);
+    EXPECT_FLOAT_EQ(info.ExtLeading(), info.LineSpacing() - info.Ascent() - info.Descent());
+    EXPECT_FLOAT_EQ(info.xHeight(), 1.8f);
+    EXPECT_TRUE(info.HasRegular() && info.HasBold() && info.HasItalic() && info.HasBoldItalic());
+    EXPECT_EQ(info.FontClass(), fcSwiss);
+}
+
+TEST(GPFontInfo, FontClassOfTheFamily)
+{
+    struct Case
+    {
+        const char* name;
+        TFontClass fontClass;
+    };
+    const Case cases[] = {
+        {"Liberation Serif", fcRoman}, {"Liberation Mono", fcModern}, {"DejaVu Sans", fcSwiss}};
+    for (const Case& c : cases)
+        EXPECT_EQ(TGPFontInfo(QString::fromLatin1(c.name), 10, 0xFF000000).FontClass(), c.fontClass)
+            << c.name;
+}
+
+TEST(GPFontInfo, MissingFamilyTakesTheSubstitute)
+{
+    TGPFontInfo info(QStringLiteral("No Such Face 4711"), 12, 0xFF000000);
+    EXPECT_EQ(info.Name(), QStringLiteral("No Such Face 4711"));
+    ASSERT_NE(info.FontFamily(), nullptr);
+    EXPECT_TRUE(info.FontFamily()->IsAvailable());
+    EXPECT_TRUE(info.HasRegular());
+    for (float v : {info.Ascent(), info.Descent(), info.LineSpacing(), info.xHeight()}) {
+        EXPECT_TRUE(std::isfinite(v));
+        EXPECT_GT(v, 0);
+    }
+    EXPECT_GT(info.RealHeight(TGPRectF{0, 0, 10, 100}), 0);
+}
+
+TEST(GPFontInfo, LogFontInTenthsOfAMillimetre)
+{
+    TGPFontInfo info;
+    info.SetStyle(fsUnderline | fsStrikeOut);
+    tagLOGFONTA lf = info.GetLogFont();
+    EXPECT_EQ(lf.lfHeight, -35);
+    EXPECT_EQ(lf.lfWeight, FW_NORMAL);
+    EXPECT_EQ(lf.lfItalic, 0);
+    EXPECT_EQ(lf.lfUnderline, 0);
+    EXPECT_EQ(lf.lfStrikeOut, 0);
+    EXPECT_EQ(lf.lfCharSet, DEFAULT_CHARSET);
+    EXPECT_EQ(lf.lfOutPrecision, OUT_TT_PRECIS);
+    EXPECT_EQ(lf.lfPitchAndFamily, VARIABLE_PITCH);
+    EXPECT_STREQ(lf.lfFaceName, "Arial");
+
+    info.SetStyle(fsBold | fsItalic);
+    info.SetName(QStringLiteral("Ärger") + QString(40, u'x'));
+    lf = info.GetLogFont();
+    EXPECT_EQ(lf.lfWeight, FW_BOLD);
+    EXPECT_EQ(lf.lfItalic, 1);
+    EXPECT_EQ(QByteArray(lf.lfFaceName), QByteArray("\xC4rger") + QByteArray(26, 'x'));
+}
+
+TEST(GPFontInfo, PropertyWrites)
+{
+    TGPFontInfo info;
+    int fired = 0;
+    info.OnColorChanged = [&](TGPFontInfo* sender) {
+        EXPECT_EQ(sender, &info);
+        ++fired;
+    };
+    info.SetColor(0xFF000000);
+    EXPECT_EQ(fired, 0);
+    info.SetColor(0xFF00FF00);
+    EXPECT_EQ(fired, 1);
+
+    const float ascent = info.Ascent();
+    info.SetSize(20);
+    EXPECT_FLOAT_EQ(info.Ascent(), 2 * ascent);
+    info.SetUnderline(true);
+    info.SetStrikeOut(true);
+    EXPECT_EQ(info.Style(), fsUnderline | fsStrikeOut);
+    EXPECT_EQ(info.GPStyle(), 0);
+    info.SetBold(true);
+    EXPECT_EQ(info.GPStyle(), FontStyleBold);
+
+    // a copy takes everything but the handler
+    const TGPFontInfo copy(info);
+    EXPECT_EQ(copy.Size(), 20);
+    EXPECT_EQ(copy.Style(), info.Style());
+    EXPECT_EQ(copy.Color(), 0xFF00FF00u);
+    EXPECT_FLOAT_EQ(copy.LineSpacing(), info.LineSpacing());
+    EXPECT_FALSE(copy.OnColorChanged);
+
+    info.SetDefault();
+    EXPECT_EQ(info.Size(), 10);
+    EXPECT_EQ(info.Style(), 0);
+    EXPECT_EQ(info.Color(), 0xFF000000u);
+}
+
+TEST(GPFontInfo, RealHeightCountsWholeLines)
+{
+    const TGPFontInfo info;
+    const float ls = info.LineSpacing();
+    struct Case
+    {
+        float height;
+        int lines;
+    };
+    const Case cases[] = {{0, 1}, {ls * 0.5f, 1}, {ls * 1.5f, 2}, {ls * 3.2f, 4}};
+    for (const Case& c : cases)
+        EXPECT_FLOAT_EQ(info.RealHeight(TGPRectF{0, 0, 100, c.height}), c.lines * ls - info.ExtLeading())
+            << c.height;
+    TGPGraphicsPath path;
+    path.AddRectangle(TGPRectF{5, 5, 50, ls * 1.5f});
+    EXPECT_FLOAT_EQ(info.RealHeight(&path), 2 * ls - info.ExtLeading());
+}
+
+TEST(FontInfo, OldLineHeightFromTheTextMetrics)
+{
+    const TFontInfo info;
+    EXPECT_FLOAT_EQ(info.GetOldLineHeight(), 1 + 4.0f / 39);
+}
+
+TEST(FontInfo, WritesTheRecord)
+{
+    TFontInfo info;
+    info.SetBold(true);
+    info.SetUnderline(true);
+    const QByteArray expected = Bytes({0x06, 0x05, 'A',  'r',  'i',  'a',  'l',  0x05, 0x00, 0x00, 0x00,
+                                       0x00, 0x00, 0x00, 0x00, 0xA0, 0x02, 0x40, 0x09, 0x08, 0x13, 0x00,
+                                       0x00, 0x00, 0xFF, 0x00, 0x00, 0x00, 0x00, 0x08, 0x08, 0x08, 0x08});
+    EXPECT_EQ(Hex(Written(info)), Hex(expected));
+
+    info.SetColor(0x7F000000);
+    info.SetUseSize(true);
+    info.SetUseColor(true);
+    const QByteArray bytes = Written(info);
+    EXPECT_EQ(Hex(bytes.mid(20)), Hex(Bytes({0x04, 0x00, 0x00, 0x00, 0x7F, 0x08, 0x09, 0x08, 0x09})));
+}
+
+TEST(FontInfo, RecordRoundTrips)
+{
+    struct Case
+    {
+        ARGB color;
+        TFontStyles style;
+        float size;
+    };
+    const Case cases[] = {{0xFF000000, fsBold | fsUnderline, 10},
+                          {0x7F000000, fsItalic | fsStrikeOut, 10.5f},
+                          {0x00FFFFFF, fsBold | fsItalic, 7.25f}};
+    for (const Case& c : cases) {
+        TFontInfo info(QStringLiteral("Liberation Serif"), c.size, c.color);
+        info.SetStyle(c.style);
+        info.SetUseName(true);
+        info.SetUseStyle(true);
+        TFontInfo back;
+        ReadBack(back, Written(info));
+        EXPECT_EQ(back.Name(), QStringLiteral("Liberation Serif"));
+        EXPECT_EQ(back.Size(), c.size);
+        EXPECT_EQ(back.Color(), c.color);
+        EXPECT_EQ(back.Style(), c.style & (fsBold | fsItalic));
+        EXPECT_TRUE(back.UseName() && back.UseStyle());
+        EXPECT_FALSE(back.UseSize() || back.UseColor());
+    }
+}
+
+TEST(FontInfo, ReadsOlderRecords)
+{
+    const QByteArray v12 = Record([](TWriter& w) {
+        w.WriteString(QStringLiteral("Arial"));
+        w.WriteInteger(int32_t(12));
+        w.WriteBoolean(false);
+        w.WriteBoolean(true);
+        w.WriteInteger(int32_t(0x0000FF));
+        for (bool flag : {true, false, false, true})
+            w.WriteBoolean(flag);
+    });
+    TFontInfo info;
+    ReadBack(info, v12, 12);
+    EXPECT_EQ(info.Size(), 12.0f);
+    EXPECT_EQ(info.Color(), 0xFFFF0000u);
+    EXPECT_EQ(info.Style(), fsItalic);
+    EXPECT_TRUE(info.UseName() && info.UseColor());
+    EXPECT_FALSE(info.UseSize() || info.UseStyle());
+
+    // a stored class-library font: name, size, colour, bold, italic; use flags untouched
+    const QByteArray font = Record([](TWriter& w) {
+        w.WriteString(QStringLiteral("Liberation Mono"));
+        w.WriteInteger(int32_t(8));
+        w.WriteInteger(int32_t(0x00FF00));
+        w.WriteBoolean(true);
+        w.WriteBoolean(false);
+    });
+    ReadBack(info, font, CurrentFileVersion, true);
+    EXPECT_EQ(info.Name(), QStringLiteral("Liberation Mono"));
+    EXPECT_EQ(info.Size(), 8.0f);
+    EXPECT_EQ(info.Color(), 0xFF00FF00u);
+    EXPECT_EQ(info.Style(), fsBold);
+    EXPECT_TRUE(info.UseName() && info.UseColor());
+}
+
+TEST(FontInfo, UsedValuesOverTheParent)
+{
+    TFontInfo parent(QStringLiteral("Liberation Serif"), 14, 0xFF0000FF);
+    parent.SetUseName(true);
+    const TFontInfo none;
+    const TFontInfo same(none, parent);
+    EXPECT_EQ(same.Name(), parent.Name());
+    EXPECT_EQ(same.Size(), 14);
+    EXPECT_EQ(same.Color(), parent.Color());
+    EXPECT_TRUE(same.UseName());
+    EXPECT_FLOAT_EQ(same.LineSpacing(), parent.LineSpacing());
+
+    TFontInfo current(QStringLiteral("Liberation Mono"), 20, 0xFFFF0000);
+    current.SetBold(true);
+    current.SetUseSize(true);
+    current.SetUseColor(true);
+    TFontInfo child(current, parent);
+    EXPECT_EQ(child.Name(), QStringLiteral("Liberation Serif"));
+    EXPECT_EQ(child.Size(), 20);
+    EXPECT_EQ(child.Style(), 0);
+    EXPECT_EQ(child.Color(), 0xFFFF0000u);
+    EXPECT_TRUE(child.UseName());
+    EXPECT_FALSE(child.UseSize());
+    EXPECT_FLOAT_EQ(child.EmHeight(), 20 * 254.0f / 72.0f);
+    EXPECT_EQ(current.CurrentColor(parent), 0xFFFF0000u);
+    EXPECT_EQ(parent.CurrentColor(current), 0xFFFF0000u);
+
+    // only the used values reach the target
+    TGPFontInfo target;
+    current.UpdateFontInfo(target);
+    EXPECT_EQ(target.Name(), QStringLiteral("Arial"));
+    EXPECT_EQ(target.Size(), 20);
+    EXPECT_EQ(target.Style(), 0);
+    EXPECT_EQ(target.Color(), 0xFFFF0000u);
+
+    // a plain description clears the use flags
+    child.Assign(target);
+    EXPECT_FALSE(child.UseName() || child.UseSize() || child.UseStyle() || child.UseColor());
+}
+
+TEST(FontInfo, ClassLibraryFont)
+{
+    TFontInfo info(QStringLiteral("Liberation Sans"), 11.6f, 0x80112233);
+    info.SetStyle(fsBold | fsUnderline);
+    TFont font;
+    info.UpdateFont(font);
+    EXPECT_EQ(font.Name, QStringLiteral("Liberation Sans"));
+    EXPECT_EQ(font.Size(), 12);
+    EXPECT_EQ(font.Style, fsBold | fsUnderline);
+    EXPECT_EQ(font.Color, TColor(0x332211));
+
+    TFontInfo back;
+    back.Update(font);
+    EXPECT_EQ(back.Size(), 12);
+    EXPECT_EQ(back.Color(), 0xFF112233u);
+    EXPECT_EQ(back.Style(), fsBold | fsUnderline);
+
+    const TGPFontInfo fromFont(font);
+    EXPECT_EQ(fromFont.Name(), QStringLiteral("Liberation Sans"));
+    EXPECT_EQ(fromFont.Color(), 0xFF112233u);
+    EXPECT_FLOAT_EQ(fromFont.EmHeight(), 12 * 254.0f / 72.0f);
+}

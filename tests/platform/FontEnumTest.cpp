@@ -1,0 +1,170 @@
+#include "platform/win/FontEnum.h"
+
+#include <QtCore/QFile>
+
+#include <fontconfig/fontconfig.h>
+#include <ft2build.h>
+#include FT_FREETYPE_H
+#include FT_TRUETYPE_TABLES_H
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+
+namespace {
+
+struct FileMetrics
+{
+    int Em = 0;
+    int WinAscent = 0;
+    int WinDescent = 0;
+    int HheaSpacing = 0;
+};
+
+// Read straight from the file fontconfig picks for the family, regular face.
+FileMetrics ReadFileMetrics(const char* family)
+{
+    FileMetrics m;
+    FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>(family));
+    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+    FcDefaultSubstitute(pattern);
+    FcResult result;
+    FcPattern* match = FcFontMatch(nullptr, pattern, &result);
+    FcPatternDestroy(pattern);
+    FcChar8* file = nullptr;
+    if (!match || FcPatternGetString(match, FC_FILE, 0, &file) != FcResultMatch)
+        return m;
+    FT_Library lib;
+    FT_Init_FreeType(&lib);
+    FT_Face face;
+    if (FT_New_Face(lib, reinterpret_cast<const char*>(file), 0, &face) == 0) {
+        const auto* os2 = static_cast<const TT_OS2*>(FT_Get_Sfnt_Table(face, FT_SFNT_OS2));
+        const auto* hhea = static_cast<const TT_HoriHeader*>(FT_Get_Sfnt_Table(face, FT_SFNT_HHEA));
+        m.Em = face->units_per_EM;
+        m.WinAscent = os2->usWinAscent;
+        m.WinDescent = os2->usWinDescent;
+        m.HheaSpacing = hhea->Ascender - hhea->Descender + hhea->Line_Gap;
+        FT_Done_Face(face);
+    }
+    FT_Done_FreeType(lib);
+    FcPatternDestroy(match);
+    return m;
+}
+
+tagLOGFONTA LogFont(const char* face, int32_t height, int32_t weight = FW_NORMAL, bool italic = false)
+{
+    tagLOGFONTA lf;
+    lf.lfHeight = height;
+    lf.lfWeight = weight;
+    lf.lfItalic = italic;
+    lf.lfCharSet = DEFAULT_CHARSET;
+    std::strncpy(lf.lfFaceName, face, LF_FACESIZE - 1);
+    return lf;
+}
+
+} // namespace
+
+TEST(FontEnum, TextMetricsScaleWinAscentAndDescentToTheEm)
+{
+    const FileMetrics f = ReadFileMetrics("Arial");
+    ASSERT_EQ(f.Em, 2048);
+    ASSERT_EQ(f.WinAscent, 1854);
+    ASSERT_EQ(f.WinDescent, 434);
+    ASSERT_EQ(f.HheaSpacing, 2355);
+    struct Case
+    {
+        int32_t lfHeight;
+        double em;
+    };
+    const Case cases[] = {{-35, 35}, {-13, 13}, {-423, 423}, {39, 39.0 * 2048 / (1854 + 434)}};
+    for (const Case& c : cases) {
+        const TTextMetric tm = GetTextMetrics(LogFont("Arial", c.lfHeight));
+        const int ascent = int(std::nearbyint(c.em * f.WinAscent / f.Em));
+        const int descent = int(std::nearbyint(c.em * f.WinDescent / f.Em));
+        EXPECT_EQ(tm.tmAscent, ascent) << c.lfHeight;
+        EXPECT_EQ(tm.tmDescent, descent) << c.lfHeight;
+        EXPECT_EQ(tm.tmHeight, ascent + descent) << c.lfHeight;
+        EXPECT_EQ(tm.tmInternalLeading, ascent + descent - int(std::nearbyint(c.em))) << c.lfHeight;
+    }
+    const TTextMetric tm = GetTextMetrics(LogFont("Arial", -35));
+    EXPECT_EQ(tm.tmHeight, 39);
+    EXPECT_EQ(tm.tmInternalLeading, 4);
+    EXPECT_EQ(tm.tmCharSet, ANSI_CHARSET);
+    EXPECT_EQ(tm.tmPitchAndFamily & 0xF0, FF_SWISS);
+}
+
+TEST(FontEnum, TextMetricsTakeTheFaceOfWeightAndSlant)
+{
+    EXPECT_EQ(GetTextMetrics(LogFont("Liberation Sans", -35)).tmWeight, FW_NORMAL);
+    const TTextMetric bold = GetTextMetrics(LogFont("Liberation Sans", -35, FW_BOLD, true));
+    EXPECT_EQ(bold.tmWeight, FW_BOLD);
+    EXPECT_EQ(bold.tmItalic, 1);
+    // a face no font carries takes the substitute's metrics
+    const TTextMetric missing = GetTextMetrics(LogFont("No Such Face 4711", -35));
+    EXPECT_GT(missing.tmHeight, 35);
+}
+
+TEST(FontEnum, KindsFromTheFontTables)
+{
+    struct Case
+    {
+        const char* family;
+        uint8_t kind;
+        uint8_t pitch;
+    };
+    const Case cases[] = {{"Liberation Sans", FF_SWISS, VARIABLE_PITCH},
+                          {"Liberation Serif", FF_ROMAN, VARIABLE_PITCH},
+                          {"Liberation Mono", FF_MODERN, FIXED_PITCH},
+                          {"DejaVu Sans Mono", FF_MODERN, FIXED_PITCH}};
+    for (const Case& c : cases) {
+        const uint8_t pf = FontPitchAndFamily(QString::fromLatin1(c.family));
+        EXPECT_EQ(pf & 0xF0, c.kind) << c.family;
+        EXPECT_EQ(pf & 0x0F, c.pitch) << c.family;
+        const TTextMetric tm = GetTextMetrics(LogFont(c.family, -20));
+        EXPECT_EQ(tm.tmPitchAndFamily & 0xF0, c.kind) << c.family;
+        EXPECT_EQ((tm.tmPitchAndFamily & TMPF_FIXED_PITCH) != 0, c.pitch == VARIABLE_PITCH) << c.family;
+    }
+    EXPECT_EQ(FontPitchAndFamily(QStringLiteral("No Such Face 4711")), 0);
+}
+
+TEST(FontEnum, FamiliesOncePerCharacterSet)
+{
+    const auto all = EnumFontFamiliesEx(QString(), DEFAULT_CHARSET);
+    int sans = 0;
+    for (const TEnumFontEntry& e : all) {
+        EXPECT_FALSE(e.FaceName.isEmpty());
+        EXPECT_LT(e.FaceName.size(), LF_FACESIZE);
+        EXPECT_TRUE(e.CharSet == ANSI_CHARSET || e.CharSet == SYMBOL_CHARSET);
+        if (e.FaceName == QLatin1String("Liberation Sans")) {
+            ++sans;
+            EXPECT_EQ(e.CharSet, ANSI_CHARSET);
+            EXPECT_EQ(e.FontType, TRUETYPE_FONTTYPE);
+        }
+    }
+    EXPECT_EQ(sans, 1);
+    for (const TEnumFontEntry& e : EnumFontFamiliesEx(QString(), SYMBOL_CHARSET))
+        EXPECT_EQ(e.CharSet, SYMBOL_CHARSET);
+}
+
+TEST(FontEnum, FacesOfOneFamily)
+{
+    const auto faces = EnumFontFamiliesEx(QStringLiteral("liberation sans"), ANSI_CHARSET);
+    ASSERT_EQ(faces.size(), 4u);
+    int styles = 0;
+    for (const TEnumFontEntry& e : faces) {
+        EXPECT_EQ(e.FaceName, QStringLiteral("Liberation Sans"));
+        styles |= 1 << ((e.Weight > FW_NORMAL ? 1 : 0) | (e.Italic ? 2 : 0));
+    }
+    EXPECT_EQ(styles, 0b1111);
+    EXPECT_TRUE(EnumFontFamiliesEx(QStringLiteral("No Such Face 4711"), DEFAULT_CHARSET).empty());
+}
+
+TEST(FontEnum, SubstituteIsAnInstalledFamily)
+{
+    EXPECT_EQ(SubstituteFontFamily(QStringLiteral("liberation serif")), QStringLiteral("Liberation Serif"));
+    EXPECT_EQ(SubstituteFontFamily(QStringLiteral("Arial")), QStringLiteral("Liberation Sans"));
+    const QString sub = SubstituteFontFamily(QStringLiteral("No Such Face 4711"));
+    ASSERT_FALSE(sub.isEmpty());
+    EXPECT_NE(FontPitchAndFamily(sub), 0);
+}
