@@ -3,6 +3,7 @@
 // legend-like texts.
 #include "graphics/GdiPStuff.h"
 #include "graphics/GdiPStuff_Engine.h"
+#include "graphics/GdiPStuff_FontInfo.h"
 
 #include "fills/HatchFill.h"
 #include "foundation/ObjPool.h"
@@ -235,6 +236,15 @@ TGPRectF TMyGraphics::DrawStringCentered(const QString& Text, const TGPFont* Fon
 {
     return DrawStringCentered(Text, Font, Color, TxtRect.X + TxtRect.Width / 2,
                               TxtRect.Y + TxtRect.Height / 2, Background);
+}
+
+TGPRectF TMyGraphics::DrawStringCentered(const QString& Text, const TGPFontInfo* FontInfo,
+                                         const TGPRectF& TxtRect, ARGB Background)
+{
+    if (!FontInfo)
+        return {};
+    const std::unique_ptr<TGPFont> font = FontInfo->CreateFont(this);
+    return DrawStringCentered(Text, font.get(), FontInfo->Color(), TxtRect, Background);
 }
 
 float TMyGraphics::DrawStringOnBaseline(const QString& Text, const TGPFont* Font, ARGB Color, float X,
