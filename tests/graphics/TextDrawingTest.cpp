@@ -3,6 +3,7 @@
 
 #include "foundation/StringList.h"
 #include "graphics/GdiPStuff_Engine.h"
+#include "graphics/GdiPStuff_FontInfo.h"
 #include "platform/gdiplus/GdiPlusImaging.h"
 #include "platform/gdiplus/GdiPlusText.h"
 
@@ -118,6 +119,25 @@ TEST_F(TextDrawing, StringBackgroundFillsTheMeasuredBounds)
             QRectF(bounds.X - 1, bounds.Y - 1, bounds.Width + 2, bounds.Height + 2).contains(Ink(img)))
             << c.Name;
     }
+}
+
+TEST_F(TextDrawing, CentredTextFromADescriptionDrawsAsWithItsFont)
+{
+    TGPFontInfo info(QStringLiteral("Arial"), 14, 0xFF0000C0);
+    info.SetBold(true);
+    const TGPRectF rect{0, 0, 300, 100};
+    TGPRectF viaInfo, viaFont;
+    const QImage a = Render(300, 100, [&](TMyGraphics& g) {
+        viaInfo = g.DrawStringCentered(QStringLiteral("Mitte"), &info, rect, Red);
+    });
+    const QImage b = Render(300, 100, [&](TMyGraphics& g) {
+        const std::unique_ptr<TGPFont> font = info.CreateFont(&g);
+        viaFont = g.DrawStringCentered(QStringLiteral("Mitte"), font.get(), info.Color(), rect, Red);
+    });
+    EXPECT_TRUE(a == b);
+    EXPECT_EQ(Text(viaInfo), Text(viaFont));
+    EXPECT_GT(CountColor(a, Red), 100);
+    EXPECT_GT(CountColor(a, 0xFF0000C0), 20);
 }
 
 TEST_F(TextDrawing, StringOnBaselineFarEndsAtXOnTheBaseline)
