@@ -373,7 +373,7 @@ TGPRectF TMyGraphics::DrawRotateText(const TFont* Font, ARGB Color, const QStrin
 {
     if (!Font)
         return {};
-    const TGPFont font(*Font, FFaktor);
+    const TGPFont font(*Font, FFaktor, GetPageUnit());
     return DrawRotateText(&font, Color, Text, OutRect, StringFormat, Angle);
 }
 
@@ -632,7 +632,7 @@ void TMyGraphics::DrawMultiColorText(const TFont* Font, const TGPRectF& OutRect,
 {
     if (!Font)
         return;
-    const TGPFont font(*Font, FFaktor);
+    const TGPFont font(*Font, FFaktor, GetPageUnit());
     DrawMultiColorText(&font, ColorToARGB(Font->Color), OutRect, Texte, Colors, HorzJustify, VertJustify,
                        Square, nullptr);
 }
@@ -653,7 +653,7 @@ void TMyGraphics::DrawMultiColorText(const TFont* Font, const TGPRectF& OutRect,
 {
     if (!Font)
         return;
-    const TGPFont font(*Font, FFaktor);
+    const TGPFont font(*Font, FFaktor, GetPageUnit());
     DrawMultiColorText(&font, ColorToARGB(Font->Color), OutRect, Texte, Colors, Muster, HorzJustify,
                        VertJustify, NewLineBefore, Square, nullptr);
 }
