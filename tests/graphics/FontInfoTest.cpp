@@ -2,12 +2,16 @@
 
 #include "TestSupport.h"
 #include "app/Filer.h"
+#include "foundation/FontStuff.h"
+#include "foundation/StringList.h"
 #include "platform/gdiplus/GdiPlusPath.h"
 #include "platform/gdiplus/GdiPlusText.h"
 #include "platform/win/Canvas.h"
 #include "platform/win/FontEnum.h"
 
 #include <QtCore/QBuffer>
+#include <QtCore/QFile>
+#include <QtCore/QTemporaryDir>
 
 #include <fontconfig/fontconfig.h>
 #include <ft2build.h>
@@ -18,8 +22,109 @@
 
 #include <cmath>
 #include <functional>
+#include <utility>
 
 namespace {
+
+// Renamed copies of an installed font, added to this process's fonts before any test runs:
+// "Qortestfnt Sans" has only a bold face, "Qortestsym Sans" maps its glyphs by a symbol cmap.
+QByteArray FontFile(const char* pattern)
+{
+    FcPattern* p = FcNameParse(reinterpret_cast<const FcChar8*>(pattern));
+    FcConfigSubstitute(nullptr, p, FcMatchPattern);
+    FcDefaultSubstitute(p);
+    FcResult result;
+    FcPattern* match = FcFontMatch(nullptr, p, &result);
+    FcPatternDestroy(p);
+    FcChar8* file = nullptr;
+    QByteArray path;
+    if (match && FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch)
+        path = reinterpret_cast<const char*>(file);
+    if (match)
+        FcPatternDestroy(match);
+    QFile f(QString::fromLocal8Bit(path));
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+uint32_t BE(const QByteArray& d, qsizetype at, int bytes)
+{
+    uint32_t v = 0;
+    for (int i = 0; i < bytes; ++i)
+        v = v << 8 | uint8_t(d[at + i]);
+    return v;
+}
+
+// Offset of the table tag, or -1.
+qsizetype TableAt(const QByteArray& font, const char* tag)
+{
+    const uint32_t n = BE(font, 4, 2);
+    for (uint32_t i = 0; i < n; ++i)
+        if (font.mid(12 + 16 * i, 4) == tag)
+            return BE(font, 12 + 16 * i + 8, 4);
+    return -1;
+}
+
+// Replaces "Liberation" in every name string by a word of the same length.
+void Rename(QByteArray& font, const QByteArray& word)
+{
+    const qsizetype name = TableAt(font, "name");
+    const uint32_t count = BE(font, name + 2, 2);
+    const qsizetype strings = name + BE(font, name + 4, 2);
+    for (uint32_t i = 0; i < count; ++i) {
+        const qsizetype rec = name + 6 + 12 * i;
+        const bool wide = BE(font, rec, 2) != 1;
+        const qsizetype at = strings + BE(font, rec + 10, 2);
+        const qsizetype length = BE(font, rec + 8, 2);
+        for (qsizetype k = 0; k + (wide ? 20 : 10) <= length; ++k) {
+            bool hit = true;
+            for (int c = 0; c < 10 && hit; ++c)
+                hit = font[at + k + (wide ? 2 * c + 1 : c)] == "Liberation"[c] &&
+                      (!wide || font[at + k + 2 * c] == 0);
+            if (hit)
+                for (int c = 0; c < 10; ++c)
+                    font[at + k + (wide ? 2 * c + 1 : c)] = word[c];
+        }
+    }
+}
+
+// Every character map becomes a Windows symbol map.
+void MakeSymbol(QByteArray& font)
+{
+    const qsizetype cmap = TableAt(font, "cmap");
+    const uint32_t count = BE(font, cmap + 2, 2);
+    for (uint32_t i = 0; i < count; ++i) {
+        const qsizetype rec = cmap + 4 + 8 * i;
+        font[rec] = 0;
+        font[rec + 1] = 3;
+        font[rec + 2] = 0;
+        font[rec + 3] = 0;
+    }
+}
+
+struct TestFonts
+{
+    QTemporaryDir Dir;
+    TestFonts()
+    {
+        QByteArray bold = FontFile("Liberation Sans:bold");
+        QByteArray symbol = FontFile("Liberation Sans");
+        if (bold.isEmpty() || symbol.isEmpty())
+            return;
+        Rename(bold, "Qortestfnt");
+        Rename(symbol, "Qortestsym");
+        MakeSymbol(symbol);
+        for (auto [file, data] : {std::pair{"bold.ttf", &bold}, std::pair{"symbol.ttf", &symbol}}) {
+            const QString path = Dir.filePath(QString::fromLatin1(file));
+            QFile f(path);
+            if (f.open(QIODevice::WriteOnly) && f.write(*data) == data->size()) {
+                f.close();
+                FcConfigAppFontAddFile(nullptr,
+                                       reinterpret_cast<const FcChar8*>(QFile::encodeName(path).constData()));
+            }
+        }
+    }
+};
+const TestFonts Fonts;
 
 struct FileMetrics
 {
@@ -137,6 +242,46 @@ TEST(GPFontInfo, FontClassOfTheFamily)
     for (const Case& c : cases)
         EXPECT_EQ(TGPFontInfo(QString::fromLatin1(c.name), 10, 0xFF000000).FontClass(), c.fontClass)
             << c.name;
+}
+
+TEST(GPFontInfo, SymbolFontsHaveTheSymbolClass)
+{
+    EXPECT_EQ(TGPFontInfo(QStringLiteral("Qortestsym Sans"), 10, 0xFF000000).FontClass(), fcSymbol);
+}
+
+// The font lists with the symbol font of this binary.
+TEST(GPFontInfo, SymbolFontsInTheFontLists)
+{
+    const TStringList& symbols = GetSymbolFonts();
+    ASSERT_EQ(symbols.Count(), 1);
+    EXPECT_EQ(symbols.Strings(0), QStringLiteral("Qortestsym Sans"));
+    EXPECT_EQ(GetFontKind(QStringLiteral("qortestsym sans")), ffSymbol);
+    EXPECT_EQ(GetFontKind(QStringLiteral("Qortestfnt Sans")), ffSwiss);
+    TStringList list;
+    FillFontNames(&list, FontFamilyBit(ffSymbol), QStringLiteral("Liberation Sans"));
+    ASSERT_EQ(list.Count(), 2);
+    EXPECT_EQ(list.Strings(0), QStringLiteral("Liberation Sans"));
+    EXPECT_EQ(reinterpret_cast<intptr_t>(list.Objects(0)), ffSwiss);
+    EXPECT_EQ(list.Strings(1), QStringLiteral("Qortestsym Sans"));
+    EXPECT_EQ(reinterpret_cast<intptr_t>(list.Objects(1)), ffSymbol);
+
+    GetGPFontStyles(QStringLiteral("Qortestfnt Sans"), &list);
+    ASSERT_EQ(list.Count(), 1);
+    EXPECT_EQ(list.Strings(0), QStringLiteral("Fett"));
+    EXPECT_EQ(reinterpret_cast<intptr_t>(list.Objects(0)), 1);
+}
+
+TEST(GPFontInfo, StylesFallBackToWhatTheFamilyOffers)
+{
+    const TGPFontInfo plain(QStringLiteral("Qortestfnt Sans"), 10, 0xFF000000);
+    EXPECT_FALSE(plain.HasRegular() || plain.HasItalic() || plain.HasBoldItalic());
+    EXPECT_TRUE(plain.HasBold());
+    EXPECT_EQ(plain.Style(), fsBold);
+
+    TGPFontInfo italic(10, fsItalic | fsUnderline, 0xFF000000);
+    italic.SetName(QStringLiteral("Qortestfnt Sans"));
+    EXPECT_EQ(italic.Style(), fsUnderline);
+    EXPECT_GT(italic.LineSpacing(), 0);
 }
 
 TEST(GPFontInfo, MissingFamilyTakesTheSubstitute)
