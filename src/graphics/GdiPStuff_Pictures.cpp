@@ -38,7 +38,7 @@ public:
     TPixelLock(const TPixelLock&) = delete;
     TPixelLock& operator=(const TPixelLock&) = delete;
 
-    bool Ok_() const { return FOk; }
+    bool Locked() const { return FOk; }
     uint32_t* Row(uint32_t y) const
     {
         return reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(FData.Scan0) + ptrdiff_t(y) * FData.Stride);
@@ -54,7 +54,7 @@ void MaskTile(TGPBitmap* mask, TGPBitmap* target, const TGPRect& rect)
 {
     const TPixelLock m(mask, rect, ImageLockModeRead);
     const TPixelLock t(target, rect, ImageLockModeRead | ImageLockModeWrite);
-    if (!m.Ok_() || !t.Ok_())
+    if (!m.Locked() || !t.Locked())
         return;
     for (int32_t y = 0; y < rect.Height; ++y) {
         const uint32_t* in = m.Row(uint32_t(y));
@@ -83,7 +83,7 @@ QByteArray ReadResource(const QString& resName, const QString& resType)
 std::unique_ptr<TGPBitmap> BitmapResource(const QString& resName, const QString& resType)
 {
     if (resType.compare(QLatin1String(RT_BITMAP), Qt::CaseInsensitive) == 0) {
-        // through a class-library bitmap, as a device bitmap: no alpha
+        // through a TBitmap, as from a device bitmap: no alpha
         QImage pixels;
         if (!pixels.loadFromData(ReadResource(resName, resType)))
             throw EFileError(QStringLiteral("Ressource %1 wurde nicht gefunden.").arg(resName));
@@ -176,7 +176,7 @@ void CopyColorsKeepAlpha(TGPBitmap* Source, TGPBitmap* Target)
     const TGPRect rect{0, 0, int32_t(Source->GetWidth()), int32_t(Source->GetHeight())};
     const TPixelLock s(Source, rect, ImageLockModeRead);
     const TPixelLock t(Target, rect, ImageLockModeRead | ImageLockModeWrite);
-    if (!s.Ok_() || !t.Ok_())
+    if (!s.Locked() || !t.Locked())
         return;
     for (int32_t y = 0; y < rect.Height; ++y) {
         const uint32_t* in = s.Row(uint32_t(y));
@@ -195,7 +195,7 @@ std::unique_ptr<TGPBitmap> CreateThumbnail(TGPImage* Image, int32_t Width, int32
     {
         // written directly: a painter keeps no colour in fully transparent pixels
         const TPixelLock lock(thumb.get(), TGPRect{0, 0, Width, Height}, ImageLockModeWrite);
-        if (!lock.Ok_())
+        if (!lock.Locked())
             return thumb;
         for (int32_t y = 0; y < Height; ++y)
             std::fill_n(lock.Row(uint32_t(y)), Width, GPColor::Transparent);

@@ -33,7 +33,7 @@ void ReadPointFArray(TReader& Reader, TPointFDynArray& Points);
 void WriteGPColors(TWriter& Writer, const TGPColors& Colors);
 void ReadGPColors(TReader& Reader, TGPColors& Colors);
 
-// ---------------------------------------------------------------- savers (the GDI+ status)
+// ---------------------------------------------------------------- savers (the drawing status)
 
 TStatus SaveGPBitmapBMP(TGPBitmap* Bitmap, QIODevice* Stream);
 TStatus SaveGPBitmapGIF(TGPBitmap* Bitmap, QIODevice* Stream);

@@ -8,6 +8,7 @@
 #include "platform/gdiplus/GdiPlusPath.h"
 
 #include <QtCore/QBuffer>
+#include <QtGui/QPainter>
 #include <QtGui/QPainterPath>
 
 #include <gtest/gtest.h>
@@ -219,6 +220,12 @@ TEST_F(PicturesTest, PathToDCRoundsAndClosesFigures)
         EXPECT_EQ(expected[i], QPointF(dc.elementAt(i))) << i;
     EXPECT_TRUE(dc.elementAt(4).isMoveTo());
     EXPECT_EQ(QPainterPath::CurveToElement, dc.elementAt(5).type);
+
+    // in the device units of the context
+    QImage device(4, 4, QImage::Format_ARGB32);
+    QPainter painter(&device);
+    painter.scale(2, 3);
+    EXPECT_EQ(QPointF(20, 0), QPointF(PathToDC(&painter, &path).elementAt(1)));
 }
 
 TEST_F(PicturesTest, PictureFormatsFromTheRegistry)
