@@ -487,7 +487,6 @@ bool TReader::EndOfStream()
     return FBufPos == FBufEnd && !Fill(1);
 }
 
-// Bytes surely left (buffer plus the rest of a random-access stream); -1 when unknown.
 qint64 TReader::KnownRemaining() const
 {
     if (FStream->isSequential())

@@ -132,12 +132,13 @@ public:
     qint64 Position() const;
     // True when no byte is left to consume.
     bool EndOfStream();
+    // Bytes surely left (buffer plus the rest of a random-access stream); -1 when unknown.
+    qint64 KnownRemaining() const;
 
 private:
     const unsigned char* Take(int count);
     const unsigned char* Peek(int count);
     bool Fill(int count);
-    qint64 KnownRemaining() const;
     void SkipBytes(qint64 count);
     void SkipValueAt(int depth);
     int32_t ReadLength();

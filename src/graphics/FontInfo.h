@@ -4,6 +4,7 @@
 
 #include "graphics/GdiPStuff_FontInfo.h"
 
+class TDataComboBox;
 class TFont;
 class TGPGraphicsPath;
 class TReader;
@@ -42,6 +43,16 @@ public:
                  TStringAlignment HAlignment, TStringAlignment VAlignment) const;
     void AddText(TGPGraphicsPath* Path, const QString& Text, const TGPRectF& layoutRect,
                  TStringAlignment HAlignment, TStringAlignment VAlignment) const;
+
+    // The style chosen in a box whose entries carry style codes (bit 0 bold, bit 1 italic).
+    void GetStyles(const TDataComboBox* ComboBox, TFontStyles& Styles) const;
+    // Writes the chosen style into the style field without refreshing.
+    void GetStyles(const TDataComboBox* ComboBox);
+    // Selects the entry of Styles; true when none matched and the first entry was taken.
+    bool SetStyles(TDataComboBox* ComboBox, TFontStyles Styles);
+    bool SetStyles(TDataComboBox* ComboBox);
+    // A new family, keeping the style chosen in StyleBox, whose entries become the family's styles.
+    void ChangeFont(const QString& Name, TDataComboBox* StyleBox);
 
     // By the file version of the layout being read; family and metrics are not refreshed.
     void Read(TReader* Reader);

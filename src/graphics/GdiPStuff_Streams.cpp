@@ -27,9 +27,18 @@ constexpr int32_t kReserveLimit = 4096; // entries reserved ahead of a count rea
     throw EFileError(QStringLiteral("Stream-Schreibfehler"));
 }
 
-// The 4-byte length and the data of a binary value. The buffer grows with the
-// bytes actually read, so a length beyond the stream's end fails after at most
-// twice what the stream held.
+// Fails before anything is allocated when a stream of known size holds fewer
+// than count items of at least minBytes each.
+void CheckRemaining(TReader& reader, qint64 count, qint64 minBytes)
+{
+    const qint64 remaining = reader.KnownRemaining();
+    if (remaining >= 0 && count * minBytes > remaining)
+        ReadError();
+}
+
+// The 4-byte length and the data of a binary value. On a stream of unknown size
+// the buffer grows with the bytes actually read, so a length beyond the end
+// fails after at most twice what the stream held.
 QByteArray ReadBinaryData(TReader& reader)
 {
     unsigned char bytes[4];
@@ -37,6 +46,7 @@ QByteArray ReadBinaryData(TReader& reader)
     const int32_t n = qFromLittleEndian<int32_t>(bytes);
     if (n < 0)
         ReadError();
+    CheckRemaining(reader, n, 1);
     QByteArray data;
     qint64 done = 0;
     while (done < n) {
@@ -161,6 +171,7 @@ void WritePointFArray(TWriter& Writer, const TPointFDynArray& Points)
 void ReadPointFArray(TReader& Reader, TPointFDynArray& Points)
 {
     const int32_t count = ReadCount(Reader);
+    CheckRemaining(Reader, count, 4); // two float values, two bytes each at the least
     TPointFDynArray points;
     points.reserve(size_t(std::min(count, kReserveLimit)));
     for (int32_t i = 0; i < count; ++i) {
@@ -181,6 +192,7 @@ void WriteGPColors(TWriter& Writer, const TGPColors& Colors)
 void ReadGPColors(TReader& Reader, TGPColors& Colors)
 {
     const int32_t count = ReadCount(Reader);
+    CheckRemaining(Reader, count, 2); // an integer value is two bytes at the least
     TGPColors colors;
     colors.reserve(size_t(std::min(count, kReserveLimit)));
     for (int32_t i = 0; i < count; ++i)

@@ -2,8 +2,11 @@
 
 #include "TestSupport.h"
 #include "app/Filer.h"
+#include "foundation/DataComboBox.h"
 #include "foundation/FontStuff.h"
 #include "foundation/StringList.h"
+#include "graphics/GdiPStuff_Engine.h"
+#include "platform/gdiplus/GdiPlusImaging.h"
 #include "platform/gdiplus/GdiPlusPath.h"
 #include "platform/gdiplus/GdiPlusText.h"
 #include "platform/win/Canvas.h"
@@ -132,9 +135,10 @@ struct FileMetrics
     int WinAscent = 0;
     int WinDescent = 0;
     int HheaSpacing = 0;
+    int CapHeight = 0;
 };
 
-// Read straight from the regular face fontconfig picks for the family.
+// Read straight from the face fontconfig picks for the pattern.
 FileMetrics ReadFileMetrics(const char* family)
 {
     FileMetrics m;
@@ -157,6 +161,7 @@ FileMetrics ReadFileMetrics(const char* family)
         m.WinAscent = os2->usWinAscent;
         m.WinDescent = os2->usWinDescent;
         m.HheaSpacing = hhea->Ascender - hhea->Descender + hhea->Line_Gap;
+        m.CapHeight = os2->sCapHeight;
         FT_Done_Face(face);
     }
     FT_Done_FreeType(lib);
@@ -522,4 +527,94 @@ TEST(FontInfo, ClassLibraryFont)
     EXPECT_EQ(fromFont.Name(), QStringLiteral("Liberation Sans"));
     EXPECT_EQ(fromFont.Color(), 0xFF112233u);
     EXPECT_FLOAT_EQ(fromFont.EmHeight(), 12 * 254.0f / 72.0f);
+}
+
+TEST(FontInfo, FontsAndTextThroughTheEngine)
+{
+    InitializeGdiPStuff();
+    {
+        TGPBitmap target(64, 64);
+        target.SetResolution(96, 96);
+        TMyGraphics g(&target);
+        g.SetPageUnit(UnitMillimeter);
+        g.SetPageScale(g.FFaktor);
+        TFontInfo info(QStringLiteral("Liberation Serif"), 12, 0xFF000000);
+        info.SetStyle(fsBold | fsUnderline);
+        const std::unique_ptr<TGPFont> font = info.CreateFont(&g);
+        EXPECT_EQ(font->GetStyle(), FontStyleBold);
+        EXPECT_NEAR(font->GetSize(), info.SizeMM() * g.FFaktor, 1e-4);
+        QString family;
+        TGPFontFamily fontFamily;
+        info.CreateFont(&g, QStringLiteral("Liberation Mono"))->GetFamily(&fontFamily);
+        fontFamily.GetFamilyName(family);
+        EXPECT_EQ(family, QStringLiteral("Liberation Mono"));
+        const TGPSizeF size = info.TextSize(&g, QStringLiteral("Etikett"));
+        EXPECT_EQ(size, g.TextSize(QStringLiteral("Etikett"), font.get()));
+        EXPECT_GT(size.Width, 0);
+
+        // centred on the origin with the em size of the description
+        TGPGraphicsPath path;
+        info.AddText(&path, QStringLiteral("HH"), TGPPointF{0, 0}, StringAlignmentCenter,
+                     StringAlignmentCenter);
+        TGPRectF bounds;
+        path.GetBounds(&bounds);
+        EXPECT_NEAR(bounds.X + bounds.Width / 2, 0, 0.5);
+        const FileMetrics f = ReadFileMetrics("Liberation Serif:bold");
+        ASSERT_GT(f.CapHeight, 0);
+        EXPECT_NEAR(bounds.Height, info.SizeMM() * f.CapHeight / f.Em, 0.05);
+        EXPECT_EQ(TypographicFormat->GetAlignment(), StringAlignmentCenter);
+        EXPECT_EQ(TypographicFormat->GetLineAlignment(), StringAlignmentCenter);
+        TypographicFormat->SetAlignment(StringAlignmentNear);
+        TypographicFormat->SetLineAlignment(StringAlignmentNear);
+    }
+    FinalizeGdiPStuff();
+}
+
+TEST(FontInfo, StyleBoxes)
+{
+    TDataComboBox box;
+    TFontInfo info(QStringLiteral("Liberation Sans"), 10, 0xFF000000);
+    TFontStyles styles = fsBold;
+    info.GetStyles(&box, styles);
+    EXPECT_EQ(styles, 0);
+    EXPECT_TRUE(info.SetStyles(&box));
+
+    GetGPFontStyles(info.Name(), &box.Items());
+    ASSERT_EQ(box.Items().Count(), 4);
+    struct Case
+    {
+        TFontStyles own;
+        TFontStyles wanted;
+        int32_t index;
+    };
+    const Case cases[] = {{fsBold | fsItalic, fsBold | fsItalic, 3},
+                          {0, fsItalic, 2},
+                          {fsBold, fsBold | fsUnderline, 1},
+                          {fsUnderline, 0, 0}};
+    for (const Case& c : cases) {
+        info.SetStyle(c.own);
+        EXPECT_FALSE(info.SetStyles(&box, c.wanted));
+        EXPECT_EQ(box.ItemIndex(), c.index) << int(c.wanted);
+        info.GetStyles(&box, styles);
+        EXPECT_EQ(styles, c.wanted & (fsBold | fsItalic));
+    }
+    // the form without a set writes the field
+    box.SetItemIndex(2);
+    info.SetStyle(fsBold | fsUnderline);
+    info.GetStyles(&box);
+    EXPECT_EQ(info.Style(), fsItalic);
+
+    // the new family's styles, the chosen one kept
+    info.ChangeFont(QStringLiteral("Liberation Mono"), &box);
+    EXPECT_EQ(info.Name(), QStringLiteral("Liberation Mono"));
+    EXPECT_EQ(info.FontClass(), fcModern);
+    EXPECT_EQ(box.Items().Count(), 4);
+    EXPECT_EQ(box.ItemIndex(), 2);
+    EXPECT_EQ(info.Style(), fsItalic);
+
+    // nothing matches in a bold-only family: the first entry
+    GetGPFontStyles(QStringLiteral("Qortestfnt Sans"), &box.Items());
+    info.SetStyle(0);
+    EXPECT_TRUE(info.SetStyles(&box, 0));
+    EXPECT_EQ(box.ItemIndex(), 0);
 }

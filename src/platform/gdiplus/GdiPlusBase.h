@@ -459,11 +459,36 @@ inline QColor ArgbToQColor(ARGB c)
     return QColor::fromRgba(c);
 }
 
+// ---------------------------------------------------------------- status
+
+// The last failure of an object: kept until GetLastStatus reads and resets it.
+class TGPStatusHolder
+{
+public:
+    TStatus GetLastStatus() const
+    {
+        TStatus s = FLastStatus;
+        FLastStatus = Ok;
+        return s;
+    }
+
+protected:
+    // Keeps s unless it is Ok; returns s.
+    TStatus SetStatus(TStatus s) const
+    {
+        if (s != Ok)
+            FLastStatus = s;
+        return s;
+    }
+
+    mutable TStatus FLastStatus = Ok;
+};
+
 // ---------------------------------------------------------------- matrix
 
 // Row-vector matrix like QTransform. Prepend: M := Op * M (Op acts first);
 // Append: M := M * Op. Positive angles turn clockwise on the y-down page.
-class TGPMatrix
+class TGPMatrix : public TGPStatusHolder
 {
 public:
     TGPMatrix() = default;
@@ -491,45 +516,26 @@ public:
     bool IsInvertible() const { return FM.isInvertible(); }
     bool IsIdentity() const { return FM.isIdentity(); }
     bool Equals(const TGPMatrix* matrix) const { return matrix && FM == matrix->FM; }
-    TStatus GetLastStatus() const
-    {
-        TStatus s = FLastStatus;
-        FLastStatus = Ok;
-        return s;
-    }
 
     const QTransform& Transform() const { return FM; }
     void SetTransform(const QTransform& t) { FM = t; }
 
 private:
     TStatus Combine(const QTransform& op, TMatrixOrder order);
-    TStatus SetStatus(TStatus s) const
-    {
-        if (s != Ok)
-            FLastStatus = s;
-        return s;
-    }
 
     QTransform FM;
-    mutable TStatus FLastStatus = Ok;
 };
 
 // ---------------------------------------------------------------- brushes
 
 // Base of every brush. A brush paints a device-space area; worldToDevice maps
 // the brush's space (world units) to device pixels.
-class TGPBrush
+class TGPBrush : public TGPStatusHolder
 {
 public:
     virtual ~TGPBrush() = default;
     virtual TGPBrush* Clone() const = 0;
     TBrushType GetType() const { return FType; }
-    TStatus GetLastStatus() const
-    {
-        TStatus s = FLastStatus;
-        FLastStatus = Ok;
-        return s;
-    }
 
     // Paints deviceArea (device pixels) with this brush on painter, whose own
     // transform is the identity. The painter's composition mode, clip and
@@ -539,15 +545,8 @@ public:
 protected:
     explicit TGPBrush(TBrushType type) : FType(type) {}
     TGPBrush(const TGPBrush&) = default;
-    TStatus SetStatus(TStatus s) const
-    {
-        if (s != Ok)
-            FLastStatus = s;
-        return s;
-    }
 
     TBrushType FType;
-    mutable TStatus FLastStatus = Ok;
 };
 
 class TGPSolidBrush : public TGPBrush

@@ -34,21 +34,50 @@ TStatus GetStops(const std::vector<T>& values, const std::vector<float>& positio
     return Ok;
 }
 
-// A new brush reports one factor of 1 at position 0.
-TStatus GetBlendOf(const std::vector<float>& factors, const std::vector<float>& positions, float* outFactors,
-                   float* outPositions, int32_t count)
+} // namespace
+
+namespace gdip {
+
+TStatus GradientStops::SetBlend(const float* factors, const float* positions, int32_t count)
 {
-    if (factors.empty()) {
-        if (!outFactors || !outPositions || count <= 0)
-            return InvalidParameter;
-        outFactors[0] = 1;
-        outPositions[0] = 0;
-        return Ok;
+    const TStatus s = SetStops(factors, positions, count, Factors, FactorPositions);
+    if (s == Ok) {
+        Colors.clear();
+        ColorPositions.clear();
     }
-    return GetStops(factors, positions, outFactors, outPositions, count);
+    return s;
 }
 
-} // namespace
+TStatus GradientStops::GetBlend(float* factors, float* positions, int32_t count) const
+{
+    if (Factors.empty()) {
+        if (!factors || !positions || count <= 0)
+            return InvalidParameter;
+        factors[0] = 1;
+        positions[0] = 0;
+        return Ok;
+    }
+    return GetStops(Factors, FactorPositions, factors, positions, count);
+}
+
+TStatus GradientStops::SetColors(const ARGB* colors, const float* positions, int32_t count)
+{
+    const TStatus s = SetStops(colors, positions, count, Colors, ColorPositions);
+    if (s == Ok) {
+        Factors.clear();
+        FactorPositions.clear();
+    }
+    return s;
+}
+
+TStatus GradientStops::GetColors(ARGB* colors, float* positions, int32_t count) const
+{
+    if (Colors.empty())
+        return WrongState;
+    return GetStops(Colors, ColorPositions, colors, positions, count);
+}
+
+} // namespace gdip
 
 // The transform methods every non-solid brush shares.
 #define QOR_BRUSH_TRANSFORM_METHODS(Brush)                                                                   \
@@ -254,44 +283,27 @@ TStatus TGPLinearGradientBrush::GetRectangle(TGPRectF& rect) const
     return Ok;
 }
 
-int32_t TGPLinearGradientBrush::GetBlendCount() const
-{
-    return FBlendFactors.empty() ? 1 : int32_t(FBlendFactors.size());
-}
-
 TStatus TGPLinearGradientBrush::SetBlend(const float* blendFactors, const float* blendPositions,
                                          int32_t count)
 {
-    const TStatus s = SetStops(blendFactors, blendPositions, count, FBlendFactors, FBlendPositions);
-    if (s == Ok) {
-        FPresetColors.clear();
-        FPresetPositions.clear();
-    }
-    return SetStatus(s);
+    return SetStatus(FStops.SetBlend(blendFactors, blendPositions, count));
 }
 
 TStatus TGPLinearGradientBrush::GetBlend(float* blendFactors, float* blendPositions, int32_t count) const
 {
-    return SetStatus(GetBlendOf(FBlendFactors, FBlendPositions, blendFactors, blendPositions, count));
+    return SetStatus(FStops.GetBlend(blendFactors, blendPositions, count));
 }
 
 TStatus TGPLinearGradientBrush::SetInterpolationColors(const ARGB* presetColors, const float* blendPositions,
                                                        int32_t count)
 {
-    const TStatus s = SetStops(presetColors, blendPositions, count, FPresetColors, FPresetPositions);
-    if (s == Ok) {
-        FBlendFactors.clear();
-        FBlendPositions.clear();
-    }
-    return SetStatus(s);
+    return SetStatus(FStops.SetColors(presetColors, blendPositions, count));
 }
 
 TStatus TGPLinearGradientBrush::GetInterpolationColors(ARGB* presetColors, float* blendPositions,
                                                        int32_t count) const
 {
-    if (FPresetColors.empty())
-        return SetStatus(WrongState);
-    return SetStatus(GetStops(FPresetColors, FPresetPositions, presetColors, blendPositions, count));
+    return SetStatus(FStops.GetColors(presetColors, blendPositions, count));
 }
 
 TStatus TGPLinearGradientBrush::SetWrapMode(TWrapMode wrapMode)
@@ -425,43 +437,26 @@ TStatus TGPPathGradientBrush::GetRectangle(TGPRectF& rect) const
     return Ok;
 }
 
-int32_t TGPPathGradientBrush::GetBlendCount() const
-{
-    return FBlendFactors.empty() ? 1 : int32_t(FBlendFactors.size());
-}
-
 TStatus TGPPathGradientBrush::SetBlend(const float* blendFactors, const float* blendPositions, int32_t count)
 {
-    const TStatus s = SetStops(blendFactors, blendPositions, count, FBlendFactors, FBlendPositions);
-    if (s == Ok) {
-        FPresetColors.clear();
-        FPresetPositions.clear();
-    }
-    return SetStatus(s);
+    return SetStatus(FStops.SetBlend(blendFactors, blendPositions, count));
 }
 
 TStatus TGPPathGradientBrush::GetBlend(float* blendFactors, float* blendPositions, int32_t count) const
 {
-    return SetStatus(GetBlendOf(FBlendFactors, FBlendPositions, blendFactors, blendPositions, count));
+    return SetStatus(FStops.GetBlend(blendFactors, blendPositions, count));
 }
 
 TStatus TGPPathGradientBrush::SetInterpolationColors(const ARGB* presetColors, const float* blendPositions,
                                                      int32_t count)
 {
-    const TStatus s = SetStops(presetColors, blendPositions, count, FPresetColors, FPresetPositions);
-    if (s == Ok) {
-        FBlendFactors.clear();
-        FBlendPositions.clear();
-    }
-    return SetStatus(s);
+    return SetStatus(FStops.SetColors(presetColors, blendPositions, count));
 }
 
 TStatus TGPPathGradientBrush::GetInterpolationColors(ARGB* presetColors, float* blendPositions,
                                                      int32_t count) const
 {
-    if (FPresetColors.empty())
-        return SetStatus(WrongState);
-    return SetStatus(GetStops(FPresetColors, FPresetPositions, presetColors, blendPositions, count));
+    return SetStatus(FStops.GetColors(presetColors, blendPositions, count));
 }
 
 TStatus TGPPathGradientBrush::GetFocusScales(float& xScale, float& yScale) const

@@ -53,6 +53,25 @@ private:
     TGPMatrix FTransform;
 };
 
+namespace gdip {
+// Blend factors or interpolation colours at positions from 0 to 1; setting one clears the other.
+struct GradientStops
+{
+    std::vector<float> Factors;
+    std::vector<float> FactorPositions;
+    TGPColors Colors;
+    std::vector<float> ColorPositions;
+
+    // A new brush reports one factor of 1 at position 0.
+    int32_t BlendCount() const { return Factors.empty() ? 1 : int32_t(Factors.size()); }
+    TStatus SetBlend(const float* factors, const float* positions, int32_t count);
+    TStatus GetBlend(float* factors, float* positions, int32_t count) const;
+    int32_t ColorCount() const { return int32_t(Colors.size()); }
+    TStatus SetColors(const ARGB* colors, const float* positions, int32_t count);
+    TStatus GetColors(ARGB* colors, float* positions, int32_t count) const;
+};
+} // namespace gdip
+
 class TGPLinearGradientBrush : public TGPBrush
 {
 public:
@@ -65,10 +84,10 @@ public:
     TStatus SetLinearColors(ARGB color1, ARGB color2);
     TStatus GetLinearColors(ARGB& color1, ARGB& color2) const;
     TStatus GetRectangle(TGPRectF& rect) const;
-    int32_t GetBlendCount() const;
+    int32_t GetBlendCount() const { return FStops.BlendCount(); }
     TStatus SetBlend(const float* blendFactors, const float* blendPositions, int32_t count);
     TStatus GetBlend(float* blendFactors, float* blendPositions, int32_t count) const;
-    int32_t GetInterpolationColorCount() const { return int32_t(FPresetColors.size()); }
+    int32_t GetInterpolationColorCount() const { return FStops.ColorCount(); }
     TStatus SetInterpolationColors(const ARGB* presetColors, const float* blendPositions, int32_t count);
     TStatus GetInterpolationColors(ARGB* presetColors, float* blendPositions, int32_t count) const;
     TStatus SetWrapMode(TWrapMode wrapMode);
@@ -94,10 +113,7 @@ private:
     // t = FAxis[0] * x + FAxis[1] * y + FAxis[2] in brush space: 0 at colour 1, 1 at colour 2.
     double FAxis[3] = {0, 0, 0};
     bool FValid = false;
-    std::vector<float> FBlendFactors;
-    std::vector<float> FBlendPositions;
-    TGPColors FPresetColors;
-    std::vector<float> FPresetPositions;
+    gdip::GradientStops FStops;
     TWrapMode FWrapMode = WrapModeTile;
     TGPMatrix FTransform;
 };
@@ -120,10 +136,10 @@ public:
     TStatus GetCenterPoint(TGPPointF& point) const;
     TStatus SetCenterPoint(const TGPPointF& point);
     TStatus GetRectangle(TGPRectF& rect) const;
-    int32_t GetBlendCount() const;
+    int32_t GetBlendCount() const { return FStops.BlendCount(); }
     TStatus SetBlend(const float* blendFactors, const float* blendPositions, int32_t count);
     TStatus GetBlend(float* blendFactors, float* blendPositions, int32_t count) const;
-    int32_t GetInterpolationColorCount() const { return int32_t(FPresetColors.size()); }
+    int32_t GetInterpolationColorCount() const { return FStops.ColorCount(); }
     TStatus SetInterpolationColors(const ARGB* presetColors, const float* blendPositions, int32_t count);
     TStatus GetInterpolationColors(ARGB* presetColors, float* blendPositions, int32_t count) const;
     TStatus GetFocusScales(float& xScale, float& yScale) const;
@@ -150,10 +166,7 @@ private:
     ARGB FCenterColor = GPColor::Black;
     TGPPointF FCenterPoint;
     TGPColors FSurroundColors{GPColor::White};
-    std::vector<float> FBlendFactors;
-    std::vector<float> FBlendPositions;
-    TGPColors FPresetColors;
-    std::vector<float> FPresetPositions;
+    gdip::GradientStops FStops;
     float FFocusX = 0;
     float FFocusY = 0;
     TWrapMode FWrapMode = WrapModeClamp;

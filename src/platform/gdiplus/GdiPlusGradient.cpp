@@ -244,8 +244,8 @@ void TGPLinearGradientBrush::FillArea(QPainter& painter, const QPainterPath& dev
     const double a = FAxis[0] * deviceToBrush.m11() + FAxis[1] * deviceToBrush.m12();
     const double b = FAxis[0] * deviceToBrush.m21() + FAxis[1] * deviceToBrush.m22();
     const double c = FAxis[0] * deviceToBrush.dx() + FAxis[1] * deviceToBrush.dy() + FAxis[2];
-    const std::vector<QRgb> lut =
-        ColorTable(FColor1, FColor2, FBlendFactors, FBlendPositions, FPresetColors, FPresetPositions);
+    const std::vector<QRgb> lut = ColorTable(FColor1, FColor2, FStops.Factors, FStops.FactorPositions,
+                                             FStops.Colors, FStops.ColorPositions);
     const bool mirror = FWrapMode == WrapModeTileFlipX || FWrapMode == WrapModeTileFlipXY;
 
     QImage image(r.size(), QImage::Format_ARGB32_Premultiplied);
@@ -345,14 +345,15 @@ void TGPPathGradientBrush::FillArea(QPainter& painter, const QPainterPath& devic
     bool oneSurround = true;
     for (const ARGB s : FSurroundColors)
         oneSurround = oneSurround && s == FSurroundColors[0];
-    const bool byTable = oneSurround || !FPresetColors.empty();
-    const std::vector<QRgb> lut = ColorTable(FSurroundColors[0], FCenterColor, FBlendFactors, FBlendPositions,
-                                             FPresetColors, FPresetPositions);
+    const bool byTable = oneSurround || !FStops.Colors.empty();
+    const std::vector<QRgb> lut = ColorTable(FSurroundColors[0], FCenterColor, FStops.Factors,
+                                             FStops.FactorPositions, FStops.Colors, FStops.ColorPositions);
     std::vector<float> factors;
     if (!byTable) {
         factors.resize(LutSize);
         for (int i = 0; i < LutSize; ++i)
-            factors[size_t(i)] = BlendFactor(FBlendFactors, FBlendPositions, float(i) / (LutSize - 1));
+            factors[size_t(i)] =
+                BlendFactor(FStops.Factors, FStops.FactorPositions, float(i) / (LutSize - 1));
     }
     const ColorF centre = ToColorF(FCenterColor);
     constexpr double inf = std::numeric_limits<double>::infinity();

@@ -1,5 +1,6 @@
 #include "platform/gdiplus/GdiPlusGraphics.h"
 
+#include "platform/gdiplus/GdiPlusConvert.h"
 #include "platform/gdiplus/GdiPlusPath.h"
 #include "platform/win/WinTypes.h"
 
@@ -14,40 +15,14 @@
 
 namespace {
 
-QPainterPath RectPath(const QRectF& r)
-{
-    QPainterPath p;
-    p.addRect(r);
-    return p;
-}
-
-QRectF ToQ(const TGPRectF& r)
-{
-    return QRectF(r.X, r.Y, r.Width, r.Height);
-}
-
-TGPRectF ToF(const QRectF& r)
-{
-    return {float(r.x()), float(r.y()), float(r.width()), float(r.height())};
-}
-
-TGPRectF ToF(const TGPRect& r)
-{
-    return {float(r.X), float(r.Y), float(r.Width), float(r.Height)};
-}
+using gdip::RectPath;
+using gdip::ToF;
+using gdip::ToQ;
 
 TGPRect CoveringRect(const QRectF& r)
 {
     const int32_t l = int32_t(std::floor(r.left())), t = int32_t(std::floor(r.top()));
     return {l, t, int32_t(std::ceil(r.right())) - l, int32_t(std::ceil(r.bottom())) - t};
-}
-
-std::vector<TGPPointF> ToF(const TGPPoint* points, int32_t count)
-{
-    std::vector<TGPPointF> out(size_t(std::max(count, 0)));
-    for (int32_t i = 0; i < count; ++i)
-        out[size_t(i)] = {float(points[i].X), float(points[i].Y)};
-    return out;
 }
 
 std::vector<TGPPointF> ToF(const std::vector<TPoint>& points)
@@ -1186,13 +1161,6 @@ TStatus TGPGraphics::Restore(GraphicsState gstate)
     UpdateTransform();
     FPainterDirty = true;
     return Ok;
-}
-
-TStatus TGPGraphics::GetLastStatus() const
-{
-    const TStatus s = FLastStatus;
-    FLastStatus = Ok;
-    return s;
 }
 
 // ---------------------------------------------------------------- additions

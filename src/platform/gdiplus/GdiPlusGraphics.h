@@ -19,7 +19,7 @@ class QPaintDevice;
 using HDC = QPainter*;
 using GraphicsState = uint32_t;
 
-class TGPGraphics
+class TGPGraphics : public TGPStatusHolder
 {
 public:
     // Paints into the pixels of a bitmap.
@@ -231,8 +231,6 @@ public:
     GraphicsState Save();
     TStatus Restore(GraphicsState gstate);
 
-    TStatus GetLastStatus() const;
-
     // Open point arrays and the rounded rectangle drawn stroke by stroke.
     TStatus DrawLinesF(const TGPPen* pen, const TPointFDynArray& points);
     TStatus DrawPolygonF(const TGPPen* pen, const TPointFDynArray& points);
@@ -254,12 +252,6 @@ public:
     float PixelsPerWorldUnit() const;
 
 protected:
-    TStatus SetStatus(TStatus s) const
-    {
-        if (s != Ok)
-            FLastStatus = s;
-        return s;
-    }
     QPainter* Painter() const { return FPainter; }
     QPaintDevice* Device() const { return FDevice; }
     // Strokes and fills a world-space geometry with the current state.
@@ -313,5 +305,4 @@ private:
     bool FPainterText = false;
     bool FInHdc = false;
     std::unique_ptr<TGPGraphicsPath> FScratch; // reused for the shapes of single calls
-    mutable TStatus FLastStatus = Ok;
 };

@@ -317,20 +317,6 @@ TGPImage* TGPImage::Clone() const
     return copy;
 }
 
-TStatus TGPImage::SetStatus(TStatus s) const
-{
-    if (s != Ok)
-        FLastStatus = s;
-    return s;
-}
-
-TStatus TGPImage::GetLastStatus() const
-{
-    const TStatus s = FLastStatus;
-    FLastStatus = Ok;
-    return s;
-}
-
 TStatus TGPImage::Save(const QString& filename, const CLSID& clsidEncoder,
                        const TEncoderParameters* encoderParams)
 {
@@ -721,20 +707,6 @@ TGPImageAttributes* TGPImageAttributes::Clone() const
     auto* copy = new TGPImageAttributes();
     *copy->FData = *FData;
     return copy;
-}
-
-TStatus TGPImageAttributes::SetStatus(TStatus s) const
-{
-    if (s != Ok)
-        FLastStatus = s;
-    return s;
-}
-
-TStatus TGPImageAttributes::GetLastStatus() const
-{
-    const TStatus s = FLastStatus;
-    FLastStatus = Ok;
-    return s;
 }
 
 #define QOR_ADJUST_TYPE_CHECK(type)                                                                          \

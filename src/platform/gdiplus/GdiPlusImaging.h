@@ -113,7 +113,7 @@ struct AttributesData;
 
 // ---------------------------------------------------------------- images
 
-class TGPImage
+class TGPImage : public TGPStatusHolder
 {
 public:
     // Decodes the file or the stream (from its current position to its end).
@@ -140,15 +140,12 @@ public:
     TPixelFormat GetPixelFormat() const;
     TGPImage* GetThumbnailImage(uint32_t thumbWidth, uint32_t thumbHeight);
     TStatus RotateFlip(TRotateFlipType rotateFlipType);
-    TStatus GetLastStatus() const;
 
 protected:
     TGPImage();
     TGPImage(const TGPImage& other);
-    TStatus SetStatus(TStatus s) const;
 
     std::unique_ptr<gdip::ImageData> FData;
-    mutable TStatus FLastStatus = Ok;
 
     friend struct gdip::ImageAccess;
 };
@@ -293,7 +290,7 @@ private:
 
 // ---------------------------------------------------------------- image attributes
 
-class TGPImageAttributes
+class TGPImageAttributes : public TGPStatusHolder
 {
 public:
     TGPImageAttributes();
@@ -307,13 +304,9 @@ public:
     TStatus ClearColorMatrix(TColorAdjustType type = ColorAdjustTypeDefault);
     TStatus SetColorKey(ARGB colorLow, ARGB colorHigh, TColorAdjustType type = ColorAdjustTypeDefault);
     TStatus ClearColorKey(TColorAdjustType type = ColorAdjustTypeDefault);
-    TStatus GetLastStatus() const;
 
 private:
-    TStatus SetStatus(TStatus s) const;
-
     std::unique_ptr<gdip::AttributesData> FData;
-    mutable TStatus FLastStatus = Ok;
 
     friend struct gdip::ImageAccess;
 };

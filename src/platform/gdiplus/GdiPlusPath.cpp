@@ -1,5 +1,6 @@
 #include "platform/gdiplus/GdiPlusPath.h"
 
+#include "platform/gdiplus/GdiPlusConvert.h"
 #include "platform/gdiplus/GdiPlusGraphics.h"
 #include "platform/win/WinTypes.h"
 
@@ -18,23 +19,7 @@ constexpr uint8_t kBezier = PathPointTypeBezier;
 constexpr uint8_t kMarker = PathPointTypePathMarker;
 constexpr uint8_t kClose = PathPointTypeCloseSubpath;
 
-TGPPointF ToF(const TGPPoint& p)
-{
-    return {float(p.X), float(p.Y)};
-}
-
-std::vector<TGPPointF> ToF(const TGPPoint* points, int32_t count)
-{
-    std::vector<TGPPointF> out(size_t(std::max(count, 0)));
-    for (int32_t i = 0; i < count; ++i)
-        out[size_t(i)] = ToF(points[i]);
-    return out;
-}
-
-TGPRectF ToF(const TGPRect& r)
-{
-    return {float(r.X), float(r.Y), float(r.Width), float(r.Height)};
-}
+using gdip::ToF;
 
 TGPPointF Map(const QTransform& t, const TGPPointF& p)
 {
@@ -811,13 +796,6 @@ TStatus TGPGraphicsPath::GetPathPoints(TGPPoint* points, int32_t count) const
     return Ok;
 }
 
-TStatus TGPGraphicsPath::GetLastStatus() const
-{
-    const TStatus s = FLastStatus;
-    FLastStatus = Ok;
-    return s;
-}
-
 bool TGPGraphicsPath::IsVisible(const TGPPointF& point, const TGPGraphics* g) const
 {
     if (FGeometry.Points.empty())
@@ -1145,11 +1123,4 @@ int32_t TGPGraphicsPathIterator::CopyData(TGPPointF* points, uint8_t* types, int
     std::copy_n(FData.Points.begin() + startIndex, n, points);
     std::copy_n(FData.Types.begin() + startIndex, n, types);
     return n;
-}
-
-TStatus TGPGraphicsPathIterator::GetLastStatus() const
-{
-    const TStatus s = FLastStatus;
-    FLastStatus = Ok;
-    return s;
 }

@@ -25,7 +25,7 @@ public:
     uint8_t* Types = nullptr;
 };
 
-class TGPGraphicsPath
+class TGPGraphicsPath : public TGPStatusHolder
 {
 public:
     explicit TGPGraphicsPath(TFillMode fillMode = FillModeAlternate);
@@ -107,7 +107,6 @@ public:
     TStatus GetPathTypes(uint8_t* types, int32_t count) const;
     TStatus GetPathPoints(TGPPointF* points, int32_t count) const;
     TStatus GetPathPoints(TGPPoint* points, int32_t count) const;
-    TStatus GetLastStatus() const;
 
     bool IsVisible(const TGPPointF& point, const TGPGraphics* g = nullptr) const;
     bool IsVisible(float x, float y, const TGPGraphics* g = nullptr) const;
@@ -142,12 +141,6 @@ public:
     TStatus RotateAtCenter(float angle);
 
 protected:
-    TStatus SetStatus(TStatus s) const
-    {
-        if (s != Ok)
-            FLastStatus = s;
-        return s;
-    }
     // Appends points of one segment type; the first joins the open figure or starts a new one.
     void Append(const TGPPointF* points, int32_t count, uint8_t type);
     void AppendArc(const TGPRectF& rect, float startAngle, float sweepAngle);
@@ -156,12 +149,11 @@ protected:
 
     gdip::PathGeometry FGeometry;
     bool FNewFigure = true;
-    mutable TStatus FLastStatus = Ok;
 
     friend const gdip::PathGeometry& gdip::GeometryOf(const TGPGraphicsPath& path);
 };
 
-class TGPGraphicsPathIterator
+class TGPGraphicsPathIterator : public TGPStatusHolder
 {
 public:
     explicit TGPGraphicsPathIterator(const TGPGraphicsPath* path);
@@ -177,7 +169,6 @@ public:
     void Rewind();
     int32_t Enumerate(TGPPointF* points, uint8_t* types, int32_t count) const;
     int32_t CopyData(TGPPointF* points, uint8_t* types, int32_t startIndex, int32_t endIndex) const;
-    TStatus GetLastStatus() const;
 
 private:
     int32_t CopyInto(TGPGraphicsPath* path, int32_t startIndex, int32_t count) const;
@@ -188,5 +179,4 @@ private:
     int32_t FSubpathEnd = -1;
     int32_t FTypeIndex = 0;
     int32_t FMarkerIndex = 0;
-    mutable TStatus FLastStatus = Ok;
 };

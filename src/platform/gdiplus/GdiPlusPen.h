@@ -9,7 +9,7 @@
 
 // A cap drawn at the start or end of a line. Only the adjustable arrow is
 // offered as a concrete cap.
-class TGPCustomLineCap
+class TGPCustomLineCap : public TGPStatusHolder
 {
 public:
     virtual ~TGPCustomLineCap() = default;
@@ -26,22 +26,10 @@ public:
     float GetBaseInset() const { return FBaseInset; }
     TStatus SetWidthScale(float widthScale);
     float GetWidthScale() const { return FWidthScale; }
-    TStatus GetLastStatus() const
-    {
-        TStatus s = FLastStatus;
-        FLastStatus = Ok;
-        return s;
-    }
 
 protected:
     TGPCustomLineCap() = default;
     TGPCustomLineCap(const TGPCustomLineCap&) = default;
-    TStatus SetStatus(TStatus s) const
-    {
-        if (s != Ok)
-            FLastStatus = s;
-        return s;
-    }
 
     TLineCap FStrokeStartCap = LineCapFlat;
     TLineCap FStrokeEndCap = LineCapFlat;
@@ -49,7 +37,6 @@ protected:
     TLineCap FBaseCap = LineCapFlat;
     float FBaseInset = 0;
     float FWidthScale = 1;
-    mutable TStatus FLastStatus = Ok;
 };
 
 // An arrow head whose tip sits on the line's end; height and width in pen widths.
@@ -77,7 +64,7 @@ private:
     bool FFilled;
 };
 
-class TGPPen
+class TGPPen : public TGPStatusHolder
 {
 public:
     explicit TGPPen(ARGB color, float width = 1.0f);
@@ -136,21 +123,8 @@ public:
     int32_t GetCompoundArrayCount() const { return int32_t(FCompound.size()); }
     TStatus GetCompoundArray(float* compoundArray, int32_t count) const;
 
-    TStatus GetLastStatus() const
-    {
-        TStatus s = FLastStatus;
-        FLastStatus = Ok;
-        return s;
-    }
-
 protected:
     TGPPen(const TGPPen& other);
-    TStatus SetStatus(TStatus s) const
-    {
-        if (s != Ok)
-            FLastStatus = s;
-        return s;
-    }
 
 private:
     friend struct PenAccess;
@@ -171,5 +145,4 @@ private:
     float FDashOffset = 0;
     std::vector<float> FDashPattern;
     std::vector<float> FCompound;
-    mutable TStatus FLastStatus = Ok;
 };

@@ -1,5 +1,6 @@
 #include "platform/gdiplus/GdiPlusRegion.h"
 
+#include "platform/gdiplus/GdiPlusConvert.h"
 #include "platform/gdiplus/GdiPlusGraphics.h"
 #include "platform/gdiplus/GdiPlusPath.h"
 
@@ -15,22 +16,8 @@ const QRectF kPlane(-4194304.0, -4194304.0, 8388608.0, 8388608.0);
 // Scans are limited to this many pixels either side of the origin.
 constexpr int kMaxScanSide = 1 << 15;
 
-QPainterPath RectPath(const QRectF& r)
-{
-    QPainterPath p;
-    p.addRect(r);
-    return p;
-}
-
-QRectF ToQ(const TGPRectF& r)
-{
-    return QRectF(r.X, r.Y, r.Width, r.Height);
-}
-
-QRectF ToQ(const TGPRect& r)
-{
-    return QRectF(r.X, r.Y, r.Width, r.Height);
-}
+using gdip::RectPath;
+using gdip::ToQ;
 
 TGPRegion FromRect(const QRectF& r)
 {
@@ -474,11 +461,4 @@ TStatus TGPRegion::GetRegionScans(const TGPMatrix* matrix, TGPRect* rects, int32
         std::copy_n(scans.begin(), std::min<size_t>(scans.size(), size_t(std::max(count, 0))), rects);
     count = int32_t(scans.size());
     return Ok;
-}
-
-TStatus TGPRegion::GetLastStatus() const
-{
-    const TStatus s = FLastStatus;
-    FLastStatus = Ok;
-    return s;
 }

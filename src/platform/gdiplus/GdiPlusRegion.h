@@ -7,7 +7,7 @@
 
 class TGPGraphics;
 
-class TGPRegion
+class TGPRegion : public TGPStatusHolder
 {
 public:
     TGPRegion(); // infinite
@@ -64,7 +64,6 @@ public:
     int32_t GetRegionScansCount(const TGPMatrix* matrix) const;
     TStatus GetRegionScans(const TGPMatrix* matrix, TGPRectF* rects, int32_t& count) const;
     TStatus GetRegionScans(const TGPMatrix* matrix, TGPRect* rects, int32_t& count) const;
-    TStatus GetLastStatus() const;
 
     // The area in this region's coordinates; the infinite region answers the bounds of the plane.
     QPainterPath Area() const;
@@ -74,15 +73,8 @@ public:
     static TGPRegion FromArea(const QPainterPath& area);
 
 private:
-    TStatus SetStatus(TStatus s) const
-    {
-        if (s != Ok)
-            FLastStatus = s;
-        return s;
-    }
     std::vector<TGPRect> Scans(const QTransform& transform) const;
 
     bool FInfinite = true;
     QPainterPath FPath;
-    mutable TStatus FLastStatus = Ok;
 };

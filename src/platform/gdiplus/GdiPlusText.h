@@ -17,7 +17,7 @@ struct FontFamilyData;
 struct TextAccess;
 } // namespace gdip
 
-class TGPFontFamily
+class TGPFontFamily : public TGPStatusHolder
 {
 public:
     // An empty family; GetFamily of a font fills it.
@@ -38,27 +38,13 @@ public:
     uint16_t GetCellDescent(int32_t style) const;
     uint16_t GetLineSpacing(int32_t style) const;
 
-    TStatus GetLastStatus() const
-    {
-        TStatus s = FLastStatus;
-        FLastStatus = Ok;
-        return s;
-    }
-
 private:
     friend struct gdip::TextAccess;
-    TStatus SetStatus(TStatus s) const
-    {
-        if (s != Ok)
-            FLastStatus = s;
-        return s;
-    }
 
     std::shared_ptr<const gdip::FontFamilyData> FData;
-    mutable TStatus FLastStatus = Ok;
 };
 
-class TGPFont
+class TGPFont : public TGPStatusHolder
 {
 public:
     TGPFont(const TGPFontFamily* family, float emSize, int32_t style = FontStyleRegular,
@@ -79,32 +65,18 @@ public:
     float GetHeight(const TGPGraphics* graphics) const;
     bool IsAvailable() const { return FAvailable; }
 
-    TStatus GetLastStatus() const
-    {
-        TStatus s = FLastStatus;
-        FLastStatus = Ok;
-        return s;
-    }
-
 private:
     friend struct gdip::TextAccess;
     void Init(float emSize, int32_t style, TUnit unit);
-    TStatus SetStatus(TStatus s) const
-    {
-        if (s != Ok)
-            FLastStatus = s;
-        return s;
-    }
 
     TGPFontFamily FFamily;
     float FEmSize = 0;
     int32_t FStyle = FontStyleRegular;
     TUnit FUnit = UnitPoint;
     bool FAvailable = false;
-    mutable TStatus FLastStatus = Ok;
 };
 
-class TGPStringFormat
+class TGPStringFormat : public TGPStatusHolder
 {
 public:
     explicit TGPStringFormat(int32_t formatFlags = 0, uint16_t language = 0);
@@ -136,21 +108,8 @@ public:
     TStatus SetMeasurableCharacterRanges(int32_t rangeCount, const TCharacterRange* ranges);
     int32_t GetMeasurableCharacterRangeCount() const { return int32_t(FRanges.size()); }
 
-    TStatus GetLastStatus() const
-    {
-        TStatus s = FLastStatus;
-        FLastStatus = Ok;
-        return s;
-    }
-
 private:
     friend struct gdip::TextAccess;
-    TStatus SetStatus(TStatus s) const
-    {
-        if (s != Ok)
-            FLastStatus = s;
-        return s;
-    }
 
     int32_t FFlags = 0;
     uint16_t FLanguage = 0;
@@ -164,5 +123,4 @@ private:
     TStringTrimming FTrimming = StringTrimmingCharacter;
     std::vector<TCharacterRange> FRanges;
     bool FTypographic = false; // no padding; kept by copies of GenericTypographic
-    mutable TStatus FLastStatus = Ok;
 };

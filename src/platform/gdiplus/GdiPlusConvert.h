@@ -1,0 +1,54 @@
+// Conversions between the drawing layer's rectangles and points and Qt's.
+#pragma once
+
+#include "platform/gdiplus/GdiPlusBase.h"
+
+#include <QtCore/QRectF>
+#include <QtGui/QPainterPath>
+
+#include <algorithm>
+#include <vector>
+
+namespace gdip {
+
+inline QPainterPath RectPath(const QRectF& r)
+{
+    QPainterPath p;
+    p.addRect(r);
+    return p;
+}
+
+inline QRectF ToQ(const TGPRectF& r)
+{
+    return QRectF(r.X, r.Y, r.Width, r.Height);
+}
+
+inline QRectF ToQ(const TGPRect& r)
+{
+    return QRectF(r.X, r.Y, r.Width, r.Height);
+}
+
+inline TGPRectF ToF(const QRectF& r)
+{
+    return {float(r.x()), float(r.y()), float(r.width()), float(r.height())};
+}
+
+inline TGPRectF ToF(const TGPRect& r)
+{
+    return {float(r.X), float(r.Y), float(r.Width), float(r.Height)};
+}
+
+inline TGPPointF ToF(const TGPPoint& p)
+{
+    return {float(p.X), float(p.Y)};
+}
+
+inline std::vector<TGPPointF> ToF(const TGPPoint* points, int32_t count)
+{
+    std::vector<TGPPointF> out(size_t(std::max(count, 0)));
+    for (int32_t i = 0; i < count; ++i)
+        out[size_t(i)] = ToF(points[i]);
+    return out;
+}
+
+} // namespace gdip
