@@ -11,8 +11,10 @@
 
 #include <QtCore/QVariant>
 
+#include <algorithm>
 #include <cstdlib>
 #include <set>
+#include <string>
 #include <vector>
 
 namespace {
@@ -22,7 +24,8 @@ TColor ObjectColor(void* object)
     return TColor(reinterpret_cast<uintptr_t>(object));
 }
 
-// Restores the built-in generator after a test that replaced it.
+// Feeds the random generator from a list and records the ranges asked for;
+// the built-in generator comes back at the end of the scope.
 struct ScriptedRandom
 {
     static inline std::vector<int32_t> Values;
