@@ -4,6 +4,7 @@
 #include "foundation/Basics.h"
 #include "foundation/ObjPool.h"
 #include "graphics/GdiPStuff.h"
+#include "graphics/GdiPStuff_FontInfo.h"
 #include "platform/gdiplus/GdiPlusRegion.h"
 #include "platform/gdiplus/GdiPlusText.h"
 #include "platform/win/Canvas.h"
@@ -195,6 +196,25 @@ void TMyGraphics::FontChangeOrCreate(std::unique_ptr<TGPFont>& GPFont, const QSt
         FamilyName(GPFont.get()) == Fontname)
         return;
     GPFont = std::make_unique<TGPFont>(Fontname, emSize, NewStyle, UnitMillimeter);
+}
+
+void TMyGraphics::FontChangeOrCreate(std::unique_ptr<TGPFont>& GPFont, const TGPFontInfo* FontInfo)
+{
+    FontChangeOrCreate(GPFont, FontInfo, FontInfo->GPStyle());
+}
+
+void TMyGraphics::FontChangeOrCreate(std::unique_ptr<TGPFont>& GPFont, const TGPFontInfo* FontInfo,
+                                     const QString& Fontname)
+{
+    GPFont = FontInfo->CreateFont(this, Fontname);
+}
+
+void TMyGraphics::FontChangeOrCreate(std::unique_ptr<TGPFont>& GPFont, const TGPFontInfo* FontInfo,
+                                     int32_t NewStyle)
+{
+    if (GPFont && GPFont->GetStyle() == NewStyle)
+        return;
+    GPFont = FontInfo->CreateFont(this);
 }
 
 // ---------------------------------------------------------------- measuring

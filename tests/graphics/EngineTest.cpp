@@ -8,6 +8,7 @@
 #include "platform/gdiplus/GdiPlusImaging.h"
 #include "platform/gdiplus/GdiPlusPath.h"
 #include "platform/gdiplus/GdiPlusPen.h"
+#include "platform/gdiplus/GdiPlusRegion.h"
 #include "platform/gdiplus/GdiPlusText.h"
 #include "platform/win/Canvas.h"
 
@@ -272,6 +273,61 @@ TEST_F(Engine, DrawAndFillPathAtAnOffsetLeaveTheCallersPathAsItIs)
     EXPECT_EQ(g.DrawPath(&pen, none, TGPPointF{0, 0}), InvalidParameter);
 }
 
+TEST_F(Engine, RoundedRectanglesAndRegionBounds)
+{
+    // Each way of drawing or filling 10,10,40,30 with radii 8, 6: the corner stays blank, the edges are
+    // inked.
+    const std::function<TStatus(TMyGraphics&, TGPPen&)> paints[] = {
+        [](TMyGraphics& g, TGPPen& pen) {
+            return g.DrawRoundedRect(&pen, TGPRectF{10, 10, 40, 30}, 8.0f, 6.0f);
+        },
+        [](TMyGraphics& g, TGPPen& pen) {
+            return g.DrawRoundedRect(&pen, 50.0f, 40.0f, -40.0f, -30.0f, 8.0f, 6.0f);
+        },
+        [](TMyGraphics& g, TGPPen& pen) {
+            return g.DrawRoundedRect(&pen, TGPRect{10, 10, 40, 30}, 8, 6);
+        },
+        [](TMyGraphics& g, TGPPen&) {
+            return g.FillRoundedRect(BlackBrush, TGPRectF{10, 10, 40, 30}, 8.0f, 6.0f);
+        },
+        [](TMyGraphics& g, TGPPen&) {
+            return g.FillRoundRect(BlackBrush, TGPRectF{10, 10, 40, 30}, 8.0f, 6.0f);
+        },
+        [](TMyGraphics& g, TGPPen&) {
+            return g.FillRoundRect(BlackBrush, TRect{10, 10, 50, 40}, 8, 6);
+        },
+    };
+    int i = 0;
+    for (const auto& paint : paints) {
+        TGPBitmap target(60, 50);
+        TMyGraphics g(&target);
+        g.SetSmoothingMode(SmoothingModeNone);
+        TGPPen pen(GPColor::Black, 2);
+        ASSERT_EQ(paint(g, pen), Ok) << i;
+        EXPECT_EQ(GetAlpha(PixelOf(target, 10, 10)), 0) << i;
+        EXPECT_EQ(GetAlpha(PixelOf(target, 49, 39)), 0) << i;
+        EXPECT_EQ(GetAlpha(PixelOf(target, 30, 10)), 0xFF) << i;
+        EXPECT_EQ(GetAlpha(PixelOf(target, 10, 25)), 0xFF) << i;
+        EXPECT_EQ(GetAlpha(PixelOf(target, 30, 39)), 0xFF) << i;
+        ++i;
+    }
+    TGPBitmap target(60, 50);
+    TMyGraphics g(&target);
+    const TGPRegion region(TGPRect{2, 3, 10, 5});
+    EXPECT_EQ(Text(g.GetRegionRect(&region)), Text(TRect{2, 3, 12, 8}));
+}
+
+TEST_F(Engine, ScaledImagesKeepTheirAspect)
+{
+    TGPBitmap picture(20, 10);
+    TGPBitmap target(100, 100);
+    TMyGraphics g(&target);
+    EXPECT_EQ(Text(g.PaintImage(&picture, TGPRectF{0, 0, 100, 100})), Text(TGPRectF{0, 25, 100, 50}));
+    EXPECT_EQ(g.DrawScaledImage(&picture, TGPRect{0, 0, 100, 100}), Ok);
+    TGPImage* none = nullptr;
+    EXPECT_EQ(g.DrawScaledImage(none, TGPRectF{0, 0, 100, 100}), InvalidParameter);
+}
+
 TEST_F(Engine, WidenPathExGivesTheOuterOrTheInnerContour)
 {
     TGPGraphicsPath source;
@@ -330,6 +386,14 @@ TEST_F(Engine, SharedObjectsAndPens)
     InitializeGdiPStuff();
     FinalizeGdiPStuff();
     EXPECT_EQ(SharedPen, pen);
+    // the last finalisation frees them all
+    FinalizeGdiPStuff();
+    EXPECT_EQ(SharedPen, nullptr);
+    EXPECT_EQ(ArialFamily, nullptr);
+    EXPECT_EQ(GrayAttributes, nullptr);
+    EXPECT_EQ(QualityParams.Count, 0u);
+    InitializeGdiPStuff();
+    EXPECT_NE(GrayAttributes, nullptr);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "GraphicsTestSupport.h"
 #include "foundation/ObjPool.h"
 #include "graphics/GdiPStuff_Engine.h"
+#include "graphics/GdiPStuff_FontInfo.h"
 #include "platform/gdiplus/GdiPlusImaging.h"
 #include "platform/gdiplus/GdiPlusText.h"
 #include "platform/win/Canvas.h"
@@ -148,18 +149,40 @@ TEST_F(FontsWrap, HeldFontsAreKeptWhenTheyMatch)
     g.FontChangeOrCreate(font, QStringLiteral("arial"), 9, FontStyleItalic); // names compare exactly
     EXPECT_NE(font.get(), held);
 
-    TFont vcl;
-    vcl.SetSize(10);
-    vcl.Style = fsBold;
+    TFont canvasFont;
+    canvasFont.SetSize(10);
+    canvasFont.Style = fsBold;
     held = font.get();
-    g.FontChangeOrCreate(font, &vcl);
+    g.FontChangeOrCreate(font, &canvasFont);
     EXPECT_NE(font.get(), held);
     EXPECT_EQ(font->GetStyle(), FontStyleBold);
     held = font.get();
-    g.FontChangeOrCreate(font, &vcl, FontStyleBold);
+    g.FontChangeOrCreate(font, &canvasFont, FontStyleBold);
     EXPECT_EQ(font.get(), held);
-    g.FontChangeOrCreate(font, &vcl, QStringLiteral("Arial"));
+    g.FontChangeOrCreate(font, &canvasFont, QStringLiteral("Arial"));
     EXPECT_NE(font.get(), held);
+
+    // descriptions: the style held is enough, a name always makes a new font
+    TGPFontInfo info(QStringLiteral("Arial"), 14, GPColor::Black);
+    info.SetBold(true);
+    font.reset();
+    g.FontChangeOrCreate(font, &info);
+    ASSERT_TRUE(font);
+    EXPECT_EQ(font->GetStyle(), FontStyleBold);
+    EXPECT_NEAR(font->GetHeight(&g), 14 * 254.0 / 72 * 2355 / 2048, 1e-3);
+    held = font.get();
+    g.FontChangeOrCreate(font, &info);
+    EXPECT_EQ(font.get(), held);
+    g.FontChangeOrCreate(font, &info, FontStyleBold);
+    EXPECT_EQ(font.get(), held);
+    g.FontChangeOrCreate(font, &info, FontStyleItalic);
+    EXPECT_NE(font.get(), held);
+    held = font.get();
+    g.FontChangeOrCreate(font, &info, QStringLiteral("DejaVu Sans Mono"));
+    EXPECT_NE(font.get(), held);
+    font->GetFamily(&family);
+    family.GetFamilyName(name);
+    EXPECT_EQ(name, QStringLiteral("DejaVu Sans Mono"));
 }
 
 TEST_F(FontsWrap, TextWidthsAndSizes)
