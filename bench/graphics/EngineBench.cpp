@@ -24,7 +24,7 @@ struct LabelTarget
     TMyGraphics Graphics;
 };
 
-// Strings per second: a 30-character text of 10 pt.
+// Strings per second: a 30-character text of 10 pt, drawn and measured.
 void BM_DrawString30(benchmark::State& state)
 {
     LabelTarget target;
@@ -32,8 +32,9 @@ void BM_DrawString30(benchmark::State& state)
     const QString text = QStringLiteral("Etikett Nr. 4711, Charge 08/15");
     const TGPRectF rect{10, 10, 6000, 400};
     for (auto _ : state) {
-        SharedBrush->SetColor(GPColor::Black);
-        target.Graphics.DrawString(text, -1, font.get(), rect, TypographicFormat, SharedBrush);
+        const TGPRectF bounds = target.Graphics.DrawString(text, font.get(), GPColor::Black, rect,
+                                                           StringAlignmentNear, StringAlignmentNear);
+        benchmark::DoNotOptimize(bounds);
     }
     state.SetItemsProcessed(state.iterations());
 }

@@ -1,6 +1,7 @@
 #include "app/DesignerStart.h"
 
 #include "foundation/ExtClipbrd.h"
+#include "graphics/GdiPStuff_Engine.h"
 
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QMainWindow>
@@ -9,6 +10,7 @@ int RunDesigner(int argc, char** argv)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Qor5_Main"));
+    InitializeGdiPStuff();
     QMainWindow window;
     window.setObjectName(QStringLiteral("FrmMain"));
     window.setWindowTitle(QStringLiteral("Qor5"));
@@ -16,5 +18,6 @@ int RunDesigner(int argc, char** argv)
     window.show();
     const int result = app.exec();
     DoneExtClipbrd(); // while the application's clipboard still exists
+    FinalizeGdiPStuff();
     return result;
 }

@@ -149,17 +149,17 @@ TEST_F(FontsWrap, HeldFontsAreKeptWhenTheyMatch)
     g.FontChangeOrCreate(font, QStringLiteral("arial"), 9, FontStyleItalic); // names compare exactly
     EXPECT_NE(font.get(), held);
 
-    TFont vcl;
-    vcl.SetSize(10);
-    vcl.Style = fsBold;
+    TFont canvasFont;
+    canvasFont.SetSize(10);
+    canvasFont.Style = fsBold;
     held = font.get();
-    g.FontChangeOrCreate(font, &vcl);
+    g.FontChangeOrCreate(font, &canvasFont);
     EXPECT_NE(font.get(), held);
     EXPECT_EQ(font->GetStyle(), FontStyleBold);
     held = font.get();
-    g.FontChangeOrCreate(font, &vcl, FontStyleBold);
+    g.FontChangeOrCreate(font, &canvasFont, FontStyleBold);
     EXPECT_EQ(font.get(), held);
-    g.FontChangeOrCreate(font, &vcl, QStringLiteral("Arial"));
+    g.FontChangeOrCreate(font, &canvasFont, QStringLiteral("Arial"));
     EXPECT_NE(font.get(), held);
 
     // descriptions: the style held is enough, a name always makes a new font
