@@ -173,7 +173,10 @@ bool Crossings(const TPointFDynArray& Points, const std::vector<uint8_t>& Types,
 
 // ---------------------------------------------------------------- TGPTextCharInfo
 
-TGPTextCharInfo::TGPTextCharInfo(const TGPGraphicsPath* Path) : FCharPath(Path->Clone()) {}
+TGPTextCharInfo::TGPTextCharInfo(const TGPGraphicsPath* Path) : FCharPath(Path->Clone())
+{
+    FCharPath->SetFillMode(FillModeWinding);
+}
 
 TGPTextCharInfo::TGPTextCharInfo(TGPGraphicsPath* Path, float Rotate, const TGPPointF& Offset)
 {
@@ -184,12 +187,14 @@ TGPTextCharInfo::TGPTextCharInfo(TGPGraphicsPath* Path, float Rotate, const TGPP
     OffsetRectF(FCharRect, Offset.X, Offset.Y);
     FRotate = Rotate;
     FCharPath.reset(Path->Clone());
+    FCharPath->SetFillMode(FillModeWinding);
 }
 
 TGPTextCharInfo::TGPTextCharInfo(const TGPGraphicsPath* Path, const TGPPointF& Center, float Rotate,
                                  const TGPRectF& LineRect)
     : FCharPath(Path->Clone()), FRotate(Rotate)
 {
+    FCharPath->SetFillMode(FillModeWinding);
     FCharRect = BoundsOf(FCharPath.get());
     FCharRect.Y = LineRect.Y;
     FCharRect.Height = LineRect.Height;
@@ -198,7 +203,9 @@ TGPTextCharInfo::TGPTextCharInfo(const TGPGraphicsPath* Path, const TGPPointF& C
 
 TGPTextCharInfo::TGPTextCharInfo(const TGPGraphicsPath* Path, const TGPRectF& Bounds)
     : FCharPath(Path->Clone()), FCharRect(Bounds), FCenter(RectFCenter(Bounds))
-{}
+{
+    FCharPath->SetFillMode(FillModeWinding);
+}
 
 TGPTextCharInfo::~TGPTextCharInfo() = default;
 
@@ -235,9 +242,10 @@ void TGPTextCharInfo::AddOversized(TGPRegion* Region, float Thickness, TGPPointF
     TGPGraphicsPath area(FillModeWinding);
 
     bool open = false;
-    float runPos = 0, runLow = 0, runHigh = 0, low = 0, high = 0;
+    float runPos = 0, runLow = 0, runHigh = 0, low = 0, high = 0, last = 0;
     for (int32_t k = 0; b.X + float(k) <= b.X + b.Width; ++k) {
         const float x = b.X + float(k);
+        last = x;
         if (!Crossings(points, types, true, x, low, high))
             continue;
         if (!open) {
@@ -266,7 +274,7 @@ void TGPTextCharInfo::AddOversized(TGPRegion* Region, float Thickness, TGPPointF
             BR = {x, high};
     }
     if (open) {
-        const float x = b.X + b.Width;
+        const float x = last;
         area.AddRectangle(MakeRect(runPos - Thickness, runLow - Thickness, x - runPos + 2 * Thickness,
                                    runHigh - runLow + 2 * Thickness));
         if (low <= TR.Y)
@@ -278,6 +286,7 @@ void TGPTextCharInfo::AddOversized(TGPRegion* Region, float Thickness, TGPPointF
     open = false;
     for (int32_t k = 0; b.Y + Thickness + float(k) <= b.Y + b.Height - Thickness; ++k) {
         const float y = b.Y + Thickness + float(k);
+        last = y;
         if (!Crossings(points, types, false, y, low, high))
             continue;
         if (!open) {
@@ -295,7 +304,7 @@ void TGPTextCharInfo::AddOversized(TGPRegion* Region, float Thickness, TGPPointF
         runHigh = high;
     }
     if (open)
-        area.AddRectangle(MakeRect(runLow, runPos, runHigh - runLow, b.Y + b.Height - Thickness - runPos));
+        area.AddRectangle(MakeRect(runLow, runPos, runHigh - runLow, last - runPos));
     if (area.GetPointCount() > 0)
         Region->Union(&area);
 }
@@ -478,8 +487,8 @@ void TGPTextCharPaths::PlaceAlongPath(TGPGraphics* Graphics, const TGPGraphicsPa
             SetCount(0);
             return;
         }
-        const int32_t end = forwardFrom(ahead, centre, s, silhouette);
         TPathWalker back{flat, RotateChars, ahead.Seg};
+        const int32_t end = forwardFrom(ahead, centre, s, silhouette);
         const int32_t front = backwardFrom(back, centre, s, silhouette) + 1;
         SetCount(end);
         dropFront(front);

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -114,19 +115,20 @@ TEST_F(TextChars, ShortPathKeepsTheCharactersThatFit)
 
 TEST_F(TextChars, NeighboursOnACurveNeverOverlap)
 {
+    // A tight arc: placed at their straight spacing the feet of the characters would collide.
     TGPGraphicsPath arc;
-    arc.AddArc(20.0f, 20.0f, 200.0f, 200.0f, 180.0f, 180.0f);
+    arc.AddArc(100.0f, 100.0f, 60.0f, 60.0f, 180.0f, 180.0f);
     for (TAlignment alignment : {taLeftJustify, taRightJustify, taCenter}) {
         SCOPED_TRACE(int(alignment));
-        const auto chars = AlongPath(&FGraphics, &arc, "WAVMWAVM", alignment, true);
-        ASSERT_EQ(chars->Count(), 8);
+        const auto chars = AlongPath(&FGraphics, &arc, "MMMM", alignment, true);
+        ASSERT_GE(chars->Count(), 3);
         for (int32_t i = 1; i < chars->Count(); ++i) {
             TGPRegion a(chars->Items(i - 1)->CharPath());
             const TGPRegion b(chars->Items(i)->CharPath());
             a.Intersect(&b);
             EXPECT_TRUE(a.IsEmpty(&FGraphics)) << i;
         }
-        // Characters turn with the arc: upright at its top, steep near its ends.
+        // The characters turn with the arc.
         EXPECT_GT(std::abs(chars->Items(0)->Rotate()), 20.0f);
     }
 }
@@ -295,12 +297,10 @@ TEST_F(TextChars, CharPathAroundTheOriginMovesToItsPosition)
 TEST_F(TextChars, GlowSurroundsTheCharactersAndIsKept)
 {
     const auto text = TextPath("II", 60);
-    TGPGraphicsPath rot;
-    TGPTextCharPaths chars(text.get(), false, false, {}, {}, &rot, TGPRectF{}, 0);
     const TGPRectF box = RectFOf(*text);
     const int32_t y = int32_t(box.Y + box.Height / 2);
     // One row of pixels through the middle of the text.
-    auto glow = [&](float thickness) {
+    auto glow = [&](TGPTextCharPaths& chars, float thickness) {
         TGPBitmap bitmap(400, 300, PixelFormat32bppARGB);
         TMyGraphics g(&bitmap);
         chars.DrawGlowChars(&g, box, 0xFFFF8000, thickness, 0);
@@ -310,16 +310,20 @@ TEST_F(TextChars, GlowSurroundsTheCharactersAndIsKept)
             bitmap.GetPixel(x, y, row[size_t(x)]);
         return row;
     };
-    const std::vector<ARGB> first = glow(3);
+    TGPGraphicsPath rot;
+    TGPTextCharPaths chars(text.get(), false, false, {}, {}, &rot, TGPRectF{}, 0);
+    const std::vector<ARGB> first = glow(chars, 3);
     const int32_t stemLeft = int32_t(chars.Items(0)->CharRect().X);
     EXPECT_GT(GetAlpha(first[size_t(stemLeft - 2)]), 0);
     EXPECT_EQ(first[size_t(RectFRight(box) + 40)], 0u);
-    // The region stays that of the first call, whatever the thickness.
-    EXPECT_EQ(glow(3), first);
+    EXPECT_EQ(glow(chars, 3), first);
+    // A later call keeps the region of the first, whatever its thickness.
+    TGPTextCharPaths fresh(text.get(), false, false, {}, {}, &rot, TGPRectF{}, 0);
+    EXPECT_NE(glow(chars, 8), glow(fresh, 8));
+
     TGPTextCharPaths empty;
-    TGPBitmap bitmap(40, 40, PixelFormat32bppARGB);
-    TMyGraphics g(&bitmap);
-    empty.DrawGlowChars(&g, TGPRectF{0, 0, 40, 40}, 0xFFFF8000, 3, 0);
+    const std::vector<ARGB> none = glow(empty, 3);
+    EXPECT_EQ(std::count(none.begin(), none.end(), 0u), 400);
 }
 
 TEST(TextCharsRoutines, AlignPath)
