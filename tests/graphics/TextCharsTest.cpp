@@ -326,6 +326,39 @@ TEST_F(TextChars, GlowSurroundsTheCharactersAndIsKept)
     EXPECT_EQ(std::count(none.begin(), none.end(), 0u), 400);
 }
 
+TEST_F(TextChars, OversizedSilhouetteOfASquare)
+{
+    TGPGraphicsPath square;
+    square.AddRectangle(TGPRectF{10, 10, 20, 20});
+    const TGPTextCharInfo info(&square);
+    TGPRegion region;
+    region.MakeEmpty();
+    TGPPointF tl, bl, tr, br;
+    info.AddOversized(&region, 2, tl, bl, tr, br);
+    EXPECT_EQ(Text(tl), Text(TGPPointF{10, 10}));
+    EXPECT_EQ(Text(bl), Text(TGPPointF{10, 30}));
+    EXPECT_EQ(Text(tr), Text(TGPPointF{30, 10}));
+    EXPECT_EQ(Text(br), Text(TGPPointF{30, 30}));
+    TGPRectF bounds;
+    region.GetBounds(&bounds, &FGraphics);
+    EXPECT_EQ(Text(bounds), Text(TGPRectF{8, 8, 24, 24}));
+}
+
+TEST_F(TextChars, FillPathMappedLeavesThePath)
+{
+    TGPGraphicsPath path;
+    path.AddRectangle(TGPRectF{0, 0, 10, 10});
+    SharedBrush->SetColor(0xFF000000);
+    FillPathMapped(&FGraphics, SharedBrush, &path, TGPRectF{0, 0, 10, 10}, TGPRectF{100, 100, 50, 50}, 2, 1);
+    FGraphics.Flush();
+    EXPECT_EQ(Text(RectFOf(path)), Text(TGPRectF{0, 0, 10, 10}));
+    ARGB inside = 0, outside = 0;
+    FBitmap.GetPixel(125, 125, inside);
+    FBitmap.GetPixel(105, 105, outside);
+    EXPECT_EQ(inside, 0xFF000000);
+    EXPECT_EQ(outside, 0u);
+}
+
 TEST(TextCharsRoutines, AlignPath)
 {
     struct Case
