@@ -93,35 +93,76 @@ struct TWordEntry
 
 // Sorted by name for the binary search.
 constexpr TWordEntry WordTable[] = {
-    {"ansi", wAnsi},         {"ansicpg", wAnsicpg},     {"b", wB},
-    {"blue", wBlue},         {"bullet", wBullet},       {"cf", wCf},
-    {"colortbl", wColortbl}, {"deff", wDeff},           {"deflang", wDeflang},
-    {"emdash", wEmdash},     {"endash", wEndash},       {"f", wF},
-    {"fcharset", wFcharset}, {"fi", wFi},               {"fnil", wFnil},
-    {"fonttbl", wFonttbl},   {"fs", wFs},               {"green", wGreen},
-    {"highlight", wHighlight}, {"i", wI},               {"lang", wLang},
-    {"ldblquote", wLdblquote}, {"li", wLi},             {"line", wLine},
-    {"lquote", wLquote},     {"nosupersub", wNosupersub}, {"par", wPar},
-    {"pard", wPard},         {"plain", wPlain},         {"pnlvlblt", wPnlvlblt},
-    {"pnlvlbody", wPnlvlbody}, {"pntext", wPntext},     {"qc", wQc},
-    {"qj", wQj},             {"ql", wQl},               {"qr", wQr},
-    {"rdblquote", wRdblquote}, {"red", wRed},           {"ri", wRi},
-    {"rquote", wRquote},     {"rtf", wRtf},             {"strike", wStrike},
-    {"sub", wSub},           {"super", wSuper},         {"tab", wTab},
-    {"tb", wTb},             {"tldot", wTldot},         {"tleq", wTleq},
-    {"tlhyph", wTlhyph},     {"tlth", wTlth},           {"tlul", wTlul},
-    {"tqc", wTqc},           {"tqdec", wTqdec},         {"tqr", wTqr},
-    {"tx", wTx},             {"u", wU},                 {"uc", wUc},
-    {"ul", wUl},             {"uld", wUld},             {"ulnone", wUlnone},
+    {"ansi", wAnsi},
+    {"ansicpg", wAnsicpg},
+    {"b", wB},
+    {"blue", wBlue},
+    {"bullet", wBullet},
+    {"cf", wCf},
+    {"colortbl", wColortbl},
+    {"deff", wDeff},
+    {"deflang", wDeflang},
+    {"emdash", wEmdash},
+    {"endash", wEndash},
+    {"f", wF},
+    {"fcharset", wFcharset},
+    {"fi", wFi},
+    {"fnil", wFnil},
+    {"fonttbl", wFonttbl},
+    {"fs", wFs},
+    {"green", wGreen},
+    {"highlight", wHighlight},
+    {"i", wI},
+    {"lang", wLang},
+    {"ldblquote", wLdblquote},
+    {"li", wLi},
+    {"line", wLine},
+    {"lquote", wLquote},
+    {"nosupersub", wNosupersub},
+    {"par", wPar},
+    {"pard", wPard},
+    {"plain", wPlain},
+    {"pnlvlblt", wPnlvlblt},
+    {"pnlvlbody", wPnlvlbody},
+    {"pntext", wPntext},
+    {"qc", wQc},
+    {"qj", wQj},
+    {"ql", wQl},
+    {"qr", wQr},
+    {"rdblquote", wRdblquote},
+    {"red", wRed},
+    {"ri", wRi},
+    {"rquote", wRquote},
+    {"rtf", wRtf},
+    {"strike", wStrike},
+    {"sub", wSub},
+    {"super", wSuper},
+    {"tab", wTab},
+    {"tb", wTb},
+    {"tldot", wTldot},
+    {"tleq", wTleq},
+    {"tlhyph", wTlhyph},
+    {"tlth", wTlth},
+    {"tlul", wTlul},
+    {"tqc", wTqc},
+    {"tqdec", wTqdec},
+    {"tqr", wTqr},
+    {"tx", wTx},
+    {"u", wU},
+    {"uc", wUc},
+    {"ul", wUl},
+    {"uld", wUld},
+    {"ulnone", wUlnone},
     {"viewkind", wViewkind},
 };
 
 TWord LookUp(const QByteArray& name)
 {
     const auto end = std::end(WordTable);
-    const auto it = std::lower_bound(std::begin(WordTable), end, name, [](const TWordEntry& e, const QByteArray& n) {
-        return std::strcmp(e.Name, n.constData()) < 0;
-    });
+    const auto it =
+        std::lower_bound(std::begin(WordTable), end, name, [](const TWordEntry& e, const QByteArray& n) {
+            return std::strcmp(e.Name, n.constData()) < 0;
+        });
     return it != end && name == it->Name ? it->Word : wNone;
 }
 
@@ -758,8 +799,7 @@ TSuperSubType SuperSubOf(uint8_t Flags)
 
 TFont::TFont(TMyGraphics* Graphics, const TRTFDocument* Document, float FontScale)
     : FGraphics(Graphics), FDocument(Document), FFontScale(FontScale)
-{
-}
+{}
 
 TFont::~TFont() = default;
 
@@ -802,8 +842,7 @@ class TLayouter
 public:
     TLayouter(TMyGraphics* Graphics, TRTFDocument& Document, float Width, float FontScale)
         : FGraphics(Graphics), FDoc(Document), FWidth(Width), FFont(Graphics, &Document, FontScale)
-    {
-    }
+    {}
 
     TRTFLayout Run();
 
@@ -833,7 +872,8 @@ float TLayouter::Measure(const QString& Text, float Room, int32_t* Fitted)
         return 0;
     TGPRectF box{};
     int32_t fitted = 0;
-    FGraphics->MeasureString(Text, -1, FFont.GPFont(), TGPRectF{0, 0, Room, 0}, ReaderFormat(), &box, &fitted);
+    FGraphics->MeasureString(Text, -1, FFont.GPFont(), TGPRectF{0, 0, Room, 0}, ReaderFormat(), &box,
+                             &fitted);
     if (Fitted)
         *Fitted = fitted;
     return box.Width;
@@ -979,7 +1019,8 @@ void TLayouter::Paragraph(int32_t Index)
                 return;
             it.UnderlineThickness = FFont.Underline();
             if (!FLine.Items.empty() && FLine.Items.back().Underline != 0)
-                it.UnderlineThickness = std::max(it.UnderlineThickness, FLine.Items.back().UnderlineThickness);
+                it.UnderlineThickness =
+                    std::max(it.UnderlineThickness, FLine.Items.back().UnderlineThickness);
         };
         wrapped = false;
         if (run.Text == QLatin1String("\n")) {
@@ -988,7 +1029,8 @@ void TLayouter::Paragraph(int32_t Index)
         }
         if (run.Text == QLatin1String("\t")) {
             const TRTFRun* next = r + 1 < runs.size() ? &runs[r + 1] : nullptr;
-            const bool useNext = next && next->Text != QLatin1String("\t") && next->Text != QLatin1String("\n");
+            const bool useNext =
+                next && next->Text != QLatin1String("\t") && next->Text != QLatin1String("\n");
             uint8_t leader = 0;
             const float target = TabTarget(para, useNext ? &next->Text : nullptr, leader);
             item.X = FX;
@@ -1110,9 +1152,10 @@ void DrawLines(TMyGraphics* Graphics, const TRTFDocument& Doc, const TRTFLayout&
         if (line.FirstOfParagraph && !para.BulletText.isEmpty()) {
             font.ChangeFont(para.BulletFont, 8, 0, ssNone);
             textBrush->SetColor(GPColor::Black);
-            Graphics->DrawString(para.BulletText, -1, font.GPFont(),
-                                 TGPPointF{float(para.LeftIndent + para.FirstIndent), baseline - font.Ascent()},
-                                 format, textBrush);
+            Graphics->DrawString(
+                para.BulletText, -1, font.GPFont(),
+                TGPPointF{float(para.LeftIndent) + float(para.FirstIndent), baseline - font.Ascent()}, format,
+                textBrush);
         }
         if (line.HasHighlight) {
             for (size_t i = 0; i < items.size();) {
@@ -1120,7 +1163,8 @@ void DrawLines(TMyGraphics* Graphics, const TRTFDocument& Doc, const TRTFLayout&
                 while (j < items.size() && items[j].Highlight == items[i].Highlight)
                     ++j;
                 if (items[i].Highlight > 0) {
-                    const float x1 = d + (j < items.size() ? items[j].X : items[j - 1].X + items[j - 1].Width);
+                    const float x1 =
+                        d + (j < items.size() ? items[j].X : items[j - 1].X + items[j - 1].Width);
                     highlightBrush->SetColor(ColorAt(Doc, items[i].Highlight, GPColor::White));
                     Graphics->FillRectangle(highlightBrush, d + items[i].X, top, x1 - d - items[i].X,
                                             line.Height);
@@ -1140,8 +1184,8 @@ void DrawLines(TMyGraphics* Graphics, const TRTFDocument& Doc, const TRTFLayout&
                 y = baseline - font.Ascent() + font.Descent();
             if (it.Leader) {
                 format->SetAlignment(StringAlignmentFar);
-                Graphics->DrawString(it.Text, -1, font.GPFont(), TGPRectF{d + it.X, y, it.Width, 1440}, format,
-                                     textBrush);
+                Graphics->DrawString(it.Text, -1, font.GPFont(), TGPRectF{d + it.X, y, it.Width, 1440},
+                                     format, textBrush);
                 format->SetAlignment(StringAlignmentNear);
             } else {
                 Graphics->DrawString(it.Text, -1, font.GPFont(), TGPPointF{d + it.X, y}, format, textBrush);
@@ -1179,8 +1223,7 @@ TRTFLayout LayoutRTF(TMyGraphics* Graphics, TRTFDocument& Document, float Width,
 
 } // namespace RTFStuff
 
-void DrawRTF(TMyGraphics* Graphics, const QByteArray& Data, const TGPRectF& Rect, float Angle,
-             int32_t VAlign)
+void DrawRTF(TMyGraphics* Graphics, const QByteArray& Data, const TGPRectF& Rect, float Angle, int32_t VAlign)
 {
     using namespace RTFStuff;
     if (!Graphics || Data.indexOf('{') < 0)
