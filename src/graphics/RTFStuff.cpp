@@ -757,31 +757,31 @@ namespace {
 // The reader's format: typographic, one line, cut by characters.
 TGPStringFormat* ReaderFormat()
 {
-    static TGPStringFormat* format = [] {
-        auto* f = new TGPStringFormat(TGPStringFormat::GenericTypographic());
-        f->SetFormatFlags(f->GetFormatFlags() | StringFormatFlagsNoWrap);
-        f->SetTrimming(StringTrimmingCharacter);
+    static TGPStringFormat format = [] {
+        TGPStringFormat f(TGPStringFormat::GenericTypographic());
+        f.SetFormatFlags(f.GetFormatFlags() | StringFormatFlagsNoWrap);
+        f.SetTrimming(StringTrimmingCharacter);
         return f;
     }();
-    return format;
+    return &format;
 }
 
 TGPSolidBrush* TextBrush()
 {
-    static TGPSolidBrush* brush = new TGPSolidBrush(GPColor::Black);
-    return brush;
+    static TGPSolidBrush brush(GPColor::Black);
+    return &brush;
 }
 
 TGPSolidBrush* HighlightBrush()
 {
-    static TGPSolidBrush* brush = new TGPSolidBrush(GPColor::White);
-    return brush;
+    static TGPSolidBrush brush(GPColor::White);
+    return &brush;
 }
 
+// For a document without a font table.
 const TGPFontFamily* FallbackFamily()
 {
-    static const TGPFontFamily* family = new TGPFontFamily(QStringLiteral("Arial"));
-    return family;
+    return ArialFamily ? ArialFamily : TGPFontFamily::GenericSansSerif();
 }
 
 int32_t StyleOf(uint8_t Flags)

@@ -362,7 +362,7 @@ TEST_F(RtfDraw, InkInsideTheRectangle)
     }
 }
 
-TEST_F(RtfDraw, DrawsNothing)
+TEST_F(RtfDraw, EmptyAndHostileDocuments)
 {
     const TGPRectF rect{10, 10, 200, 200};
     // the field's empty document
@@ -374,6 +374,12 @@ TEST_F(RtfDraw, DrawsNothing)
     // hostile input finishes
     const QByteArray nested = "{\\rtf1 " + QByteArray(100000, '{') + "x" + QByteArray(100000, '}') + "}";
     EXPECT_EQ(Text(Ink(nested, rect)), Text(TGPRect{}));
+    for (const char* body : {"\\fs99999999999 ab\\par", "\\fs-40 ab\\par", "\\fs0 ab\\par",
+                             "\\tx99999999999\\tqdec\\tx-5 a\\tab\\tab 1\\par",
+                             "\\fi-99999999999\\tab a\\par", "\\f99\\cf99\\highlight99\\ul a\\par"}) {
+        SCOPED_TRACE(body);
+        Ink(Doc(body), rect);
+    }
     EXPECT_GT(Ink(Doc("x"), TGPRectF{10, 10, 0.01f, 200}).Width, 0);
 }
 
