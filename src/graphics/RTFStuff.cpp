@@ -950,6 +950,9 @@ void TLayouter::Finish(const TRTFParagraph& Para, int32_t Index, bool Last)
     TRTFLine& line = FLine;
     const float height = line.Height;
     if (!line.Items.empty()) {
+        // every line that holds a piece of a highlighted run
+        for (const TRTFLineItem& it : line.Items)
+            line.HasHighlight = line.HasHighlight || it.Highlight > 0;
         if (Para.Alignment == 3 && !Last && !line.HasTab) {
             const float c = Para.RightEdge - line.ContentEnd;
             int32_t withText = 0;
@@ -1000,8 +1003,6 @@ void TLayouter::Paragraph(int32_t Index)
     const auto& runs = para.Runs;
     for (size_t r = 0; r < runs.size(); ++r) {
         const TRTFRun& run = runs[r];
-        if (run.Highlight > 0)
-            FLine.HasHighlight = true;
         FFont.ChangeFont(run.Font, run.Size, StyleOf(run.Flags), SuperSubOf(run.Flags));
         if (run.Text.isEmpty())
             continue;

@@ -246,12 +246,13 @@ TEST_F(RtfLayout, Lines)
 
 TEST_F(RtfLayout, WordsThatDoNotFit)
 {
-    // longer than the line: cut where it is full
-    TRTFLayout layout = Layout("Donaudampfschifffahrtsgesellschaftskapit\\'e4n\\par", 1500);
+    // longer than the line: cut where it is full; each piece keeps the highlight
+    TRTFLayout layout = Layout("{\\highlight1 Donaudampfschifffahrtsgesellschaftskapit\\'e4n}\\par", 1500);
     ASSERT_GE(layout.Lines.size(), 2u);
     QString joined;
     for (const TRTFLine& line : layout.Lines) {
         EXPECT_LE(End(line), 1500.05f);
+        EXPECT_TRUE(line.HasHighlight);
         joined += line.Items.front().Text;
     }
     EXPECT_EQ(joined, QStringLiteral("Donaudampfschifffahrtsgesellschaftskapitän"));
