@@ -270,3 +270,26 @@ void TGPFontInfo::UpdateMetrics()
             FxHeight = std::trunc(bounds.Height) / 10.0f;
     }
 }
+
+void TGPFontInfo::DrawMultiColorText(TMyGraphics* Graphics, const TGPRectF& OutRect, const QStringList& Texte,
+                                     const TGPColors& Colors, TStringAlignment HorzJustify,
+                                     TStringAlignment VertJustify, bool Square, TGPGraphicsPath* Path) const
+{
+    if (!Graphics)
+        return;
+    const std::unique_ptr<TGPFont> font = CreateFont(Graphics);
+    Graphics->DrawMultiColorText(font.get(), FColor, OutRect, Texte, Colors, HorzJustify, VertJustify, Square,
+                                 Path);
+}
+
+void TGPFontInfo::DrawMultiColorText(TMyGraphics* Graphics, const TGPRectF& OutRect, const QStringList& Texte,
+                                     const TGPColors& Colors, const std::vector<THatchStyle>& Muster,
+                                     TStringAlignment HorzJustify, TStringAlignment VertJustify,
+                                     int32_t NewLineBefore, bool Square, TGPGraphicsPath* Path) const
+{
+    if (!Graphics)
+        return;
+    const std::unique_ptr<TGPFont> font = CreateFont(Graphics);
+    Graphics->DrawMultiColorText(font.get(), FColor, OutRect, Texte, Colors, Muster, HorzJustify, VertJustify,
+                                 NewLineBefore, Square, Path);
+}

@@ -7,9 +7,11 @@
 #include "platform/win/WinTypes.h"
 
 #include <QtCore/QString>
+#include <QtCore/QStringList>
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 class TFont;
 class TGPFont;
@@ -86,6 +88,14 @@ public:
     float RealHeight(const TGPRectF& PathRect) const;
     float RealHeight(const TGPGraphicsPath* Path) const;
     TGPSizeF TextSize(TMyGraphics* Graphics, const QString& Text) const;
+    // The graphics' multicolour row with this description's font and colour.
+    void DrawMultiColorText(TMyGraphics* Graphics, const TGPRectF& OutRect, const QStringList& Texte,
+                            const TGPColors& Colors, TStringAlignment HorzJustify, TStringAlignment VertJustify,
+                            bool Square, TGPGraphicsPath* Path) const;
+    void DrawMultiColorText(TMyGraphics* Graphics, const TGPRectF& OutRect, const QStringList& Texte,
+                            const TGPColors& Colors, const std::vector<THatchStyle>& Muster,
+                            TStringAlignment HorzJustify, TStringAlignment VertJustify, int32_t NewLineBefore,
+                            bool Square, TGPGraphicsPath* Path) const;
     // For drawing in tenths of a millimetre.
     tagLOGFONTA GetLogFont() const;
 

@@ -365,4 +365,22 @@ TEST_F(TextDrawing, UncolouredEntryHasNoBoxButKeepsItsCell)
     EXPECT_GE(pos[2].X, pos[1].X + gap + b.Width);
 }
 
+TEST_F(TextDrawing, FontDescriptionDrawsTheRowInItsFontAndColour)
+{
+    const QStringList texte{QStringLiteral("Bio"), QStringLiteral("Vegan")};
+    const TGPColors colors{Red, Blue};
+    const TGPRectF rect{0, 0, 400, 60};
+    TGPFontInfo info(QStringLiteral("Arial"), 12, 0xFF008000);
+    const QImage viaInfo = Render(400, 60, [&](TMyGraphics& g) {
+        info.DrawMultiColorText(&g, rect, texte, colors, StringAlignmentNear, StringAlignmentNear, true, nullptr);
+    });
+    const QImage direct = Render(400, 60, [&](TMyGraphics& g) {
+        const std::unique_ptr<TGPFont> font = info.CreateFont(&g);
+        g.DrawMultiColorText(font.get(), 0xFF008000, rect, texte, colors, StringAlignmentNear,
+                             StringAlignmentNear, true, nullptr);
+    });
+    EXPECT_FALSE(Ink(viaInfo).isEmpty());
+    EXPECT_TRUE(viaInfo == direct);
+}
+
 } // namespace
