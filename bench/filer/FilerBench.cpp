@@ -3,6 +3,8 @@
 // and through a temporary file. Prints MB/s of the value stream both ways and peak memory.
 #include "app/Filer.h"
 
+#include "../BenchSupport.h"
+
 #include <benchmark/benchmark.h>
 
 #include <QtCore/QBuffer>
@@ -10,7 +12,6 @@
 #include <QtCore/QString>
 #include <QtCore/QTemporaryFile>
 
-#include <sys/resource.h>
 
 #include <array>
 #include <cstdint>
@@ -190,8 +191,6 @@ int main(int argc, char** argv)
                 static_cast<double>(Stream().size()) / static_cast<double>(kValues));
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    std::printf("peak memory (ru_maxrss): %.1f MB\n", static_cast<double>(usage.ru_maxrss) / 1024.0);
+    PrintPeakMemory();
     return 0;
 }
