@@ -312,17 +312,8 @@ TRect TMyGraphics::GetRegionRect(const TGPRegion* Region)
 
 void AddRoundedRectPath(TGPGraphicsPath* Path, const TGPRect& Rect, int32_t RX, int32_t RY)
 {
-    const int32_t L = Rect.X, T = Rect.Y, R = L + Rect.Width, B = T + Rect.Height;
-    Path->AddLine(TGPPointF{float(((R - RX) + (L + RX)) / 2.0), float(B)},
-                  TGPPointF{float(L + RX), float(B)});
-    Path->AddArc(L, B - 2 * RY, 2 * RX, 2 * RY, 90, 90);
-    Path->AddLine(L, B - RY, L, T + RY);
-    Path->AddArc(L, T, 2 * RX, 2 * RY, 180, 90);
-    Path->AddLine(L + RX, T, R - RX, T);
-    Path->AddArc(R - 2 * RX, T, 2 * RX, 2 * RY, 270, 90);
-    Path->AddLine(R, T + RY, R, B - RY);
-    Path->AddArc(R - 2 * RX, B - 2 * RY, 2 * RX, 2 * RY, 0, 90);
-    Path->CloseFigure();
+    AddRoundedRectPath(Path, TGPRectF{float(Rect.X), float(Rect.Y), float(Rect.Width), float(Rect.Height)},
+                       float(RX), float(RY));
 }
 
 void AddRoundedRectPath(TGPGraphicsPath* Path, const TGPRectF& Rect, float RX, float RY)

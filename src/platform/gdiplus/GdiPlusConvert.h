@@ -11,6 +11,23 @@
 
 namespace gdip {
 
+// Device pixels per unit at dpi; world, pixel and display units count as pixels.
+inline double UnitToPixels(TUnit unit, double dpi)
+{
+    switch (unit) {
+    case UnitPoint:
+        return dpi / 72.0;
+    case UnitInch:
+        return dpi;
+    case UnitDocument:
+        return dpi / 300.0;
+    case UnitMillimeter:
+        return dpi / 25.4;
+    default:
+        return 1.0;
+    }
+}
+
 inline QPainterPath RectPath(const QRectF& r)
 {
     QPainterPath p;

@@ -284,22 +284,9 @@ TStatus TGPGraphics::GetRenderingOrigin(int32_t& x, int32_t& y) const
 void TGPGraphics::UpdateTransform()
 {
     auto factor = [this](float dpi) -> double {
-        switch (FPageUnit) {
-        case UnitDisplay:
+        if (FPageUnit == UnitDisplay)
             return IsVectorDevice(FDevice) ? dpi / 100.0 : 1.0;
-        case UnitPoint:
-            return dpi / 72.0;
-        case UnitInch:
-            return dpi;
-        case UnitDocument:
-            return dpi / 300.0;
-        case UnitMillimeter:
-            return dpi / 25.4;
-        case UnitWorld:
-        case UnitPixel:
-            break;
-        }
-        return 1.0;
+        return gdip::UnitToPixels(FPageUnit, dpi);
     };
     FPage = QTransform::fromScale(factor(FDpiX) * FPageScale, factor(FDpiY) * FPageScale);
     FWorldToDevice = FWorld * FPage;

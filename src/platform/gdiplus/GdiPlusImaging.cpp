@@ -1,4 +1,5 @@
 #include "platform/gdiplus/GdiPlusImaging.h"
+#include "platform/gdiplus/GdiPlusConvert.h"
 
 #include "platform/gdiplus/GdiPlusImaging_Internal.h"
 #include "platform/win/Canvas.h"
@@ -100,21 +101,7 @@ bool ConvertTo(const QImage& image, TPixelFormat from, TPixelFormat to, QImage& 
     return !out.isNull();
 }
 
-double UnitToPixels(TUnit unit, double dpi)
-{
-    switch (unit) {
-    case UnitPoint:
-        return dpi / 72.0;
-    case UnitInch:
-        return dpi;
-    case UnitDocument:
-        return dpi / 300.0;
-    case UnitMillimeter:
-        return dpi / 25.4;
-    default:
-        return 1.0;
-    }
-}
+using gdip::UnitToPixels;
 
 void FillImageData(ImageData& d, const QImage& pixels, TPixelFormat format)
 {
