@@ -2,6 +2,7 @@
 
 #include "platform/win/AnsiCodePage.h"
 
+#include <QtCore/QPointer>
 #include <QtCore/QVariant>
 #include <QtGui/QKeyEvent>
 #include <QtWidgets/QApplication>
@@ -178,7 +179,7 @@ bool THelpSystem::ShowContextHelp(int32_t Context, const QString& HelpFileName)
 
 void THelpSystem::InstallHelpKey()
 {
-    static THelpKeyFilter* filter = nullptr;
+    static QPointer<THelpKeyFilter> filter;
     if (filter || !qApp)
         return;
     filter = new THelpKeyFilter(qApp);

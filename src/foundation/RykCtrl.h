@@ -91,7 +91,8 @@ public:
     std::shared_ptr<IHelpSelector> HelpSelector;
     std::shared_ptr<IWinHelpTester> WinHelpTester;
 
-    // The OnHelp hook first; unless it keeps the request, HELP_CONTEXT goes to the viewers.
+    // The OnHelp hook first; unless it keeps the request, HELP_CONTEXT goes to the viewers. HELP_CONTENTS
+    // is the viewers' own contents request and is left to the hook.
     bool HelpCommand(uint16_t Command, int64_t Data);
     bool HelpContext(int32_t Context) { return HelpCommand(HELP_CONTEXT, Context); }
     bool HelpKeyword(const QString& Keyword);
