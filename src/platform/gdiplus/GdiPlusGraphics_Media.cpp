@@ -8,11 +8,86 @@
 #include <QtGui/QPainter>
 #include <QtGui/QPainterPath>
 
+#include <cmath>
+#include <cstdint>
+#include <vector>
+
 namespace {
 
 QString Head(const QString& s, int32_t length)
 {
     return (length < 0 || length >= s.size()) ? s : s.left(length);
+}
+
+// Glyph outlines in device space, split into paths whose pixels no other path
+// touches: the rasteriser works through many small outlines much faster than
+// through one wide one, and the pixels come out the same.
+std::vector<QPainterPath> TextAreas(const gdip::PathGeometry& outlines, const QTransform& render)
+{
+    struct Piece
+    {
+        QPainterPath Path;
+        QRect Pixels;
+        size_t Group = 0;
+    };
+    std::vector<Piece> pieces;
+    const auto& pts = outlines.Points;
+    const auto& types = outlines.Types;
+    const size_t n = std::min(pts.size(), types.size());
+    const bool identity = render.isIdentity();
+    auto at = [&](size_t i) {
+        const QPointF p(pts[i].X, pts[i].Y);
+        return identity ? p : render.map(p);
+    };
+    QPainterPath path;
+    path.setFillRule(Qt::WindingFill);
+    auto finish = [&] {
+        if (path.elementCount() == 0)
+            return;
+        // a pixel of margin for antialiasing
+        const QRectF r = path.controlPointRect();
+        const QRect pixels(QPoint(int(std::floor(r.left())) - 1, int(std::floor(r.top())) - 1),
+                           QPoint(int(std::ceil(r.right())) + 1, int(std::ceil(r.bottom())) + 1));
+        pieces.push_back({path, pixels, pieces.size()});
+        path.clear();
+    };
+    for (size_t i = 0; i < n; ++i) {
+        const uint8_t t = types[i] & PathPointTypePathTypeMask;
+        if (t == PathPointTypeStart || path.elementCount() == 0)
+            path.moveTo(at(i));
+        else if (t == PathPointTypeBezier && i + 2 < n) {
+            path.cubicTo(at(i), at(i + 1), at(i + 2));
+            i += 2;
+        } else
+            path.lineTo(at(i));
+        if (types[i] & PathPointTypeCloseSubpath)
+            path.closeSubpath();
+        if (types[i] & PathPointTypePathMarker)
+            finish();
+    }
+    finish();
+    // pieces whose pixels meet share a path
+    auto root = [&](size_t i) {
+        while (pieces[i].Group != i)
+            i = pieces[i].Group = pieces[pieces[i].Group].Group;
+        return i;
+    };
+    for (size_t i = 0; i < pieces.size(); ++i)
+        for (size_t j = i + 1; j < pieces.size(); ++j)
+            if (pieces[i].Pixels.intersects(pieces[j].Pixels))
+                pieces[root(j)].Group = root(i);
+    std::vector<QPainterPath> areas;
+    std::vector<size_t> areaOf(pieces.size(), SIZE_MAX);
+    for (size_t i = 0; i < pieces.size(); ++i) {
+        const size_t r = root(i);
+        if (areaOf[r] == SIZE_MAX) {
+            areaOf[r] = areas.size();
+            areas.emplace_back();
+            areas.back().setFillRule(Qt::WindingFill);
+        }
+        areas[areaOf[r]].addPath(pieces[i].Path);
+    }
+    return areas;
 }
 
 } // namespace
@@ -39,16 +114,20 @@ TStatus TGPGraphics::DrawText(const QString& string, int32_t length, const TGPFo
         return SetStatus(s);
     if (outlines.Points.empty())
         return Ok;
-    QPainterPath area = gdip::ToPainterPath(outlines, FRender);
-    area.setFillRule(Qt::WindingFill);
-    if (!(clipRect.Width > 0 && clipRect.Height > 0))
-        return FillDeviceArea(*brush, area, true);
+    const std::vector<QPainterPath> areas = TextAreas(outlines, FRender);
+    const bool clipped = clipRect.Width > 0 && clipRect.Height > 0;
     // clipped to the layout box for this call only
     const TGPRegion clip = FClip;
-    SetClip(clipRect, CombineModeIntersect);
-    const TStatus filled = FillDeviceArea(*brush, area, true);
-    FClip = clip;
-    FPainterDirty = true;
+    if (clipped)
+        SetClip(clipRect, CombineModeIntersect);
+    TStatus filled = Ok;
+    for (const QPainterPath& area : areas)
+        if (filled == Ok)
+            filled = FillDeviceArea(*brush, area, true);
+    if (clipped) {
+        FClip = clip;
+        FPainterDirty = true;
+    }
     return filled;
 }
 
