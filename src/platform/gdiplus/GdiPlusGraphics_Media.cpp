@@ -8,6 +8,7 @@
 #include <QtGui/QPainter>
 #include <QtGui/QPainterPath>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <vector>
@@ -24,68 +25,78 @@ QString Head(const QString& s, int32_t length)
 // through one wide one, and the pixels come out the same.
 std::vector<QPainterPath> TextAreas(const gdip::PathGeometry& outlines, const QTransform& render)
 {
+    const auto& types = outlines.Types;
+    const size_t n = std::min(outlines.Points.size(), types.size());
+    std::vector<QPointF> pts(n);
+    const bool identity = render.isIdentity();
+    for (size_t i = 0; i < n; ++i) {
+        const QPointF p(outlines.Points[i].X, outlines.Points[i].Y);
+        pts[i] = identity ? p : render.map(p);
+    }
+    // pieces end at glyph markers; their pixels with a margin for antialiasing
     struct Piece
     {
-        QPainterPath Path;
+        size_t Begin = 0;
+        size_t End = 0;
         QRect Pixels;
         size_t Group = 0;
     };
     std::vector<Piece> pieces;
-    const auto& pts = outlines.Points;
-    const auto& types = outlines.Types;
-    const size_t n = std::min(pts.size(), types.size());
-    const bool identity = render.isIdentity();
-    auto at = [&](size_t i) {
-        const QPointF p(pts[i].X, pts[i].Y);
-        return identity ? p : render.map(p);
-    };
-    QPainterPath path;
-    path.setFillRule(Qt::WindingFill);
-    auto finish = [&] {
-        if (path.elementCount() == 0)
-            return;
-        // a pixel of margin for antialiasing
-        const QRectF r = path.controlPointRect();
-        const QRect pixels(QPoint(int(std::floor(r.left())) - 1, int(std::floor(r.top())) - 1),
-                           QPoint(int(std::ceil(r.right())) + 1, int(std::ceil(r.bottom())) + 1));
-        pieces.push_back({path, pixels, pieces.size()});
-        path.clear();
-    };
-    for (size_t i = 0; i < n; ++i) {
-        const uint8_t t = types[i] & PathPointTypePathTypeMask;
-        if (t == PathPointTypeStart || path.elementCount() == 0)
-            path.moveTo(at(i));
-        else if (t == PathPointTypeBezier && i + 2 < n) {
-            path.cubicTo(at(i), at(i + 1), at(i + 2));
-            i += 2;
-        } else
-            path.lineTo(at(i));
-        if (types[i] & PathPointTypeCloseSubpath)
-            path.closeSubpath();
-        if (types[i] & PathPointTypePathMarker)
-            finish();
+    for (size_t begin = 0; begin < n;) {
+        size_t end = begin;
+        double left = pts[begin].x(), right = left, top = pts[begin].y(), bottom = top;
+        while (end < n) {
+            left = std::min(left, pts[end].x());
+            right = std::max(right, pts[end].x());
+            top = std::min(top, pts[end].y());
+            bottom = std::max(bottom, pts[end].y());
+            if (types[end++] & PathPointTypePathMarker)
+                break;
+        }
+        const QRect pixels(QPoint(int(std::floor(left)) - 1, int(std::floor(top)) - 1),
+                           QPoint(int(std::ceil(right)) + 1, int(std::ceil(bottom)) + 1));
+        pieces.push_back({begin, end, pixels, pieces.size()});
+        begin = end;
     }
-    finish();
     // pieces whose pixels meet share a path
     auto root = [&](size_t i) {
         while (pieces[i].Group != i)
             i = pieces[i].Group = pieces[pieces[i].Group].Group;
         return i;
     };
-    for (size_t i = 0; i < pieces.size(); ++i)
-        for (size_t j = i + 1; j < pieces.size(); ++j)
-            if (pieces[i].Pixels.intersects(pieces[j].Pixels))
-                pieces[root(j)].Group = root(i);
+    std::vector<size_t> byLeft(pieces.size());
+    for (size_t i = 0; i < byLeft.size(); ++i)
+        byLeft[i] = i;
+    std::sort(byLeft.begin(), byLeft.end(),
+              [&](size_t a, size_t b) { return pieces[a].Pixels.left() < pieces[b].Pixels.left(); });
+    for (size_t i = 0; i < byLeft.size(); ++i) {
+        const Piece& p = pieces[byLeft[i]];
+        for (size_t j = i + 1; j < byLeft.size() && pieces[byLeft[j]].Pixels.left() <= p.Pixels.right(); ++j)
+            if (p.Pixels.intersects(pieces[byLeft[j]].Pixels))
+                pieces[root(byLeft[j])].Group = root(byLeft[i]);
+    }
     std::vector<QPainterPath> areas;
     std::vector<size_t> areaOf(pieces.size(), SIZE_MAX);
-    for (size_t i = 0; i < pieces.size(); ++i) {
-        const size_t r = root(i);
-        if (areaOf[r] == SIZE_MAX) {
-            areaOf[r] = areas.size();
+    for (const Piece& piece : pieces) {
+        size_t& a = areaOf[root(size_t(&piece - pieces.data()))];
+        if (a == SIZE_MAX) {
+            a = areas.size();
             areas.emplace_back();
             areas.back().setFillRule(Qt::WindingFill);
         }
-        areas[areaOf[r]].addPath(pieces[i].Path);
+        QPainterPath& path = areas[a];
+        for (size_t i = piece.Begin; i < piece.End; ++i) {
+            const uint8_t t = types[i] & PathPointTypePathTypeMask;
+            if (t == PathPointTypeStart || path.elementCount() == 0)
+                path.moveTo(pts[i]);
+            else if (t == PathPointTypeBezier && i + 2 < n) {
+                path.cubicTo(pts[i], pts[i + 1], pts[i + 2]);
+                i += 2;
+            } else
+                path.lineTo(pts[i]);
+            if (types[i] & PathPointTypeCloseSubpath)
+                path.closeSubpath();
+        }
     }
     return areas;
 }
