@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -42,10 +43,14 @@ std::vector<QPainterPath> TextAreas(const gdip::PathGeometry& outlines, const QT
         size_t Group = 0;
     };
     std::vector<Piece> pieces;
+    // far off or broken coordinates keep the whole outline in one path
+    auto pixel = [](double v) { return std::isfinite(v) && std::abs(v) < 1e8; };
+    bool split = true;
     for (size_t begin = 0; begin < n;) {
         size_t end = begin;
         double left = pts[begin].x(), right = left, top = pts[begin].y(), bottom = top;
         while (end < n) {
+            split = split && pixel(pts[end].x()) && pixel(pts[end].y());
             left = std::min(left, pts[end].x());
             right = std::max(right, pts[end].x());
             top = std::min(top, pts[end].y());
@@ -53,11 +58,14 @@ std::vector<QPainterPath> TextAreas(const gdip::PathGeometry& outlines, const QT
             if (types[end++] & PathPointTypePathMarker)
                 break;
         }
-        const QRect pixels(QPoint(int(std::floor(left)) - 1, int(std::floor(top)) - 1),
-                           QPoint(int(std::ceil(right)) + 1, int(std::ceil(bottom)) + 1));
+        const QRect pixels = !split ? QRect()
+                                    : QRect(QPoint(int(std::floor(left)) - 1, int(std::floor(top)) - 1),
+                                            QPoint(int(std::ceil(right)) + 1, int(std::ceil(bottom)) + 1));
         pieces.push_back({begin, end, pixels, pieces.size()});
         begin = end;
     }
+    if (!split)
+        pieces = {{0, n, QRect(), 0}};
     // pieces whose pixels meet share a path
     auto root = [&](size_t i) {
         while (pieces[i].Group != i)
@@ -128,15 +136,17 @@ TStatus TGPGraphics::DrawText(const QString& string, int32_t length, const TGPFo
     const std::vector<QPainterPath> areas = TextAreas(outlines, FRender);
     const bool clipped = clipRect.Width > 0 && clipRect.Height > 0;
     // clipped to the layout box for this call only
-    const TGPRegion clip = FClip;
-    if (clipped)
+    std::optional<TGPRegion> clip;
+    if (clipped) {
+        clip = FClip;
         SetClip(clipRect, CombineModeIntersect);
+    }
     TStatus filled = Ok;
     for (const QPainterPath& area : areas)
         if (filled == Ok)
             filled = FillDeviceArea(*brush, area, true);
-    if (clipped) {
-        FClip = clip;
+    if (clip) {
+        FClip = *clip;
         FPainterDirty = true;
     }
     return filled;
