@@ -8,11 +8,105 @@
 #include <QtGui/QPainter>
 #include <QtGui/QPainterPath>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
 namespace {
 
 QString Head(const QString& s, int32_t length)
 {
     return (length < 0 || length >= s.size()) ? s : s.left(length);
+}
+
+// Glyph outlines in device space, split into paths whose pixels no other path
+// touches: the rasteriser works through many small outlines much faster than
+// through one wide one, and the pixels come out the same.
+std::vector<QPainterPath> TextAreas(const gdip::PathGeometry& outlines, const QTransform& render)
+{
+    const auto& types = outlines.Types;
+    const size_t n = std::min(outlines.Points.size(), types.size());
+    std::vector<QPointF> pts(n);
+    const bool identity = render.isIdentity();
+    for (size_t i = 0; i < n; ++i) {
+        const QPointF p(outlines.Points[i].X, outlines.Points[i].Y);
+        pts[i] = identity ? p : render.map(p);
+    }
+    // pieces end at glyph markers; their pixels with a margin for antialiasing
+    struct Piece
+    {
+        size_t Begin = 0;
+        size_t End = 0;
+        QRect Pixels;
+        size_t Group = 0;
+    };
+    std::vector<Piece> pieces;
+    // far off or broken coordinates keep the whole outline in one path
+    auto pixel = [](double v) { return std::isfinite(v) && std::abs(v) < 1e8; };
+    bool split = true;
+    for (size_t begin = 0; begin < n;) {
+        size_t end = begin;
+        double left = pts[begin].x(), right = left, top = pts[begin].y(), bottom = top;
+        while (end < n) {
+            split = split && pixel(pts[end].x()) && pixel(pts[end].y());
+            left = std::min(left, pts[end].x());
+            right = std::max(right, pts[end].x());
+            top = std::min(top, pts[end].y());
+            bottom = std::max(bottom, pts[end].y());
+            if (types[end++] & PathPointTypePathMarker)
+                break;
+        }
+        const QRect pixels = !split ? QRect()
+                                    : QRect(QPoint(int(std::floor(left)) - 1, int(std::floor(top)) - 1),
+                                            QPoint(int(std::ceil(right)) + 1, int(std::ceil(bottom)) + 1));
+        pieces.push_back({begin, end, pixels, pieces.size()});
+        begin = end;
+    }
+    if (!split)
+        pieces = {{0, n, QRect(), 0}};
+    // pieces whose pixels meet share a path
+    auto root = [&](size_t i) {
+        while (pieces[i].Group != i)
+            i = pieces[i].Group = pieces[pieces[i].Group].Group;
+        return i;
+    };
+    std::vector<size_t> byLeft(pieces.size());
+    for (size_t i = 0; i < byLeft.size(); ++i)
+        byLeft[i] = i;
+    std::sort(byLeft.begin(), byLeft.end(),
+              [&](size_t a, size_t b) { return pieces[a].Pixels.left() < pieces[b].Pixels.left(); });
+    for (size_t i = 0; i < byLeft.size(); ++i) {
+        const Piece& p = pieces[byLeft[i]];
+        for (size_t j = i + 1; j < byLeft.size() && pieces[byLeft[j]].Pixels.left() <= p.Pixels.right(); ++j)
+            if (p.Pixels.intersects(pieces[byLeft[j]].Pixels))
+                pieces[root(byLeft[j])].Group = root(byLeft[i]);
+    }
+    std::vector<QPainterPath> areas;
+    std::vector<size_t> areaOf(pieces.size(), SIZE_MAX);
+    for (const Piece& piece : pieces) {
+        size_t& a = areaOf[root(size_t(&piece - pieces.data()))];
+        if (a == SIZE_MAX) {
+            a = areas.size();
+            areas.emplace_back();
+            areas.back().setFillRule(Qt::WindingFill);
+        }
+        QPainterPath& path = areas[a];
+        for (size_t i = piece.Begin; i < piece.End; ++i) {
+            const uint8_t t = types[i] & PathPointTypePathTypeMask;
+            if (t == PathPointTypeStart || path.elementCount() == 0)
+                path.moveTo(pts[i]);
+            else if (t == PathPointTypeBezier && i + 2 < n) {
+                path.cubicTo(pts[i], pts[i + 1], pts[i + 2]);
+                i += 2;
+            } else
+                path.lineTo(pts[i]);
+            if (types[i] & PathPointTypeCloseSubpath)
+                path.closeSubpath();
+        }
+    }
+    return areas;
 }
 
 } // namespace
@@ -39,16 +133,22 @@ TStatus TGPGraphics::DrawText(const QString& string, int32_t length, const TGPFo
         return SetStatus(s);
     if (outlines.Points.empty())
         return Ok;
-    QPainterPath area = gdip::ToPainterPath(outlines, FRender);
-    area.setFillRule(Qt::WindingFill);
-    if (!(clipRect.Width > 0 && clipRect.Height > 0))
-        return FillDeviceArea(*brush, area, true);
+    const std::vector<QPainterPath> areas = TextAreas(outlines, FRender);
+    const bool clipped = clipRect.Width > 0 && clipRect.Height > 0;
     // clipped to the layout box for this call only
-    const TGPRegion clip = FClip;
-    SetClip(clipRect, CombineModeIntersect);
-    const TStatus filled = FillDeviceArea(*brush, area, true);
-    FClip = clip;
-    FPainterDirty = true;
+    std::optional<TGPRegion> clip;
+    if (clipped) {
+        clip = FClip;
+        SetClip(clipRect, CombineModeIntersect);
+    }
+    TStatus filled = Ok;
+    for (const QPainterPath& area : areas)
+        if (filled == Ok)
+            filled = FillDeviceArea(*brush, area, true);
+    if (clip) {
+        FClip = *clip;
+        FPainterDirty = true;
+    }
     return filled;
 }
 

@@ -426,17 +426,28 @@ TStatus StringOutlines(const QString& text, const TGPFontFamily& family, int32_t
     if (status != Ok)
         return status;
     const float s = layout.Scale;
+    auto drawn = [](const Item& it) { return !(it.IsSpace() || it.IsControl() || it.Glyph->Points.empty()); };
+    size_t total = out.Points.size();
+    for (const Line& line : layout.Lines)
+        for (const Item& it : line.Items)
+            if (drawn(it))
+                total += it.Glyph->Points.size();
+    // room for the glyphs and a few rectangles per line
+    out.Points.reserve(total + 12 * layout.Lines.size());
+    out.Types.reserve(total + 12 * layout.Lines.size());
     for (const Line& line : layout.Lines) {
         const float baseline = line.Top + layout.Ascent;
         for (const Item& it : line.Items) {
-            if (it.IsSpace() || it.IsControl() || it.Glyph->Points.empty())
+            if (!drawn(it))
                 continue;
             const float x0 = line.Left + it.X;
-            for (size_t i = 0; i < it.Glyph->Points.size(); ++i) {
-                const TGPPointF& p = it.Glyph->Points[i];
-                out.Points.push_back({x0 + p.X * s, baseline - p.Y * s});
-                out.Types.push_back(it.Glyph->Types[i]);
-            }
+            const std::vector<TGPPointF>& src = it.Glyph->Points;
+            const size_t start = out.Points.size();
+            out.Points.resize(start + src.size());
+            TGPPointF* dst = out.Points.data() + start;
+            for (size_t i = 0; i < src.size(); ++i)
+                dst[i] = {x0 + src[i].X * s, baseline - src[i].Y * s};
+            out.Types.insert(out.Types.end(), it.Glyph->Types.begin(), it.Glyph->Types.end());
             out.Types.back() |= PathPointTypePathMarker;
         }
         const float w = PrefixWidth(line.Items, line.Items.size());
