@@ -92,4 +92,33 @@ TEST(Drawing, BitmapDrawnIntoMillimetrePage)
     EXPECT_EQ(c, 0xFFFFFFFFu);
 }
 
+TEST(Drawing, StringDrawsExactlyItsOutlinesFilledAsOnePath)
+{
+    // text is filled glyph group by glyph group; the pixels must equal one fill of the outlines
+    const QString text = QStringLiteral("Wilde Äpfel, 42 % & \"Öl\" im Glas");
+    for (const ARGB colour : {0xFF000000u, 0x80C00000u}) {
+        QImage drawn = WhiteImage(420, 60), filled = WhiteImage(420, 60);
+        TGPFontFamily family(QStringLiteral("Arial"));
+        const TGPFont font(&family, 22, FontStyleBoldItalic, UnitPixel);
+        TGPSolidBrush brush(colour);
+        {
+            TGPGraphics g(&drawn);
+            g.SetSmoothingMode(SmoothingModeAntiAlias);
+            ASSERT_EQ(g.DrawString(text, -1, &font, TGPPointF{6, 12}, TGPStringFormat::GenericTypographic(),
+                                   &brush),
+                      Ok);
+        }
+        {
+            TGPGraphics g(&filled);
+            g.SetSmoothingMode(SmoothingModeAntiAlias);
+            TGPGraphicsPath path(FillModeWinding);
+            path.AddString(text, -1, &family, FontStyleBoldItalic, 22, TGPPointF{6, 12},
+                           TGPStringFormat::GenericTypographic());
+            ASSERT_EQ(g.FillPath(&brush, &path), Ok);
+        }
+        EXPECT_LT(DarkPixels(drawn, drawn.rect()) + 1, 420 * 60);
+        EXPECT_TRUE(drawn == filled) << std::hex << colour;
+    }
+}
+
 } // namespace
