@@ -134,6 +134,36 @@ bool TMyRadioButton::event(QEvent* e)
     return QRadioButton::event(e);
 }
 
+void TMyRadioButton::SetChecked(bool Value)
+{
+    if (!FFormShowing)
+        setChecked(Value);
+}
+
+// The form's show event arrives after its children's; the showing state lasts until the event
+// loop runs again.
+void TMyRadioButton::showEvent(QShowEvent* e)
+{
+    QRadioButton::showEvent(e);
+    QWidget* form = window();
+    if (form != this && form != FWatchedForm) {
+        if (FWatchedForm)
+            FWatchedForm->removeEventFilter(this);
+        FWatchedForm = form;
+        form->installEventFilter(this);
+    }
+}
+
+bool TMyRadioButton::eventFilter(QObject* Watched, QEvent* e)
+{
+    if (Watched == FWatchedForm && e->type() == QEvent::Show && !FFormShowing) {
+        FFormShowing = true;
+        QMetaObject::invokeMethod(
+            this, [this] { FFormShowing = false; }, Qt::QueuedConnection);
+    }
+    return QRadioButton::eventFilter(Watched, e);
+}
+
 void TMyRadioButton::paintEvent(QPaintEvent*)
 {
     PaintButton(this, FColor, FMultiline, QStyle::CE_RadioButton, QStyle::SE_RadioButtonContents);

@@ -75,14 +75,22 @@ public:
 
     TColor Color() const { return FColor; }
     void SetColor(TColor Value);
+    // Ignored while the form is being shown.
+    void SetChecked(bool Value);
     TOnGetHintStr OnGetHintStr;
 
 protected:
     bool event(QEvent* e) override;
+    bool eventFilter(QObject* Watched, QEvent* e) override;
     void paintEvent(QPaintEvent* e) override;
+    void showEvent(QShowEvent* e) override;
 
     TColor FColor = clBtnFace;
     bool FMultiline = false;
+
+private:
+    QWidget* FWatchedForm = nullptr;
+    bool FFormShowing = false;
 };
 
 class TMultilineRadioButton : public TMyRadioButton

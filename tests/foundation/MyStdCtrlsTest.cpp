@@ -124,3 +124,26 @@ TEST(MyCheckBoxTest, HintHandlerRewritesText)
     EXPECT_TRUE(QApplication::sendEvent(&box, &help));
     EXPECT_EQ(seen, "alt");
 }
+
+namespace {
+
+class TShowingForm : public QWidget
+{
+public:
+    TMyRadioButton* Radio = new TMyRadioButton(this);
+
+protected:
+    void showEvent(QShowEvent*) override { Radio->SetChecked(true); }
+};
+
+} // namespace
+
+TEST(MyRadioButtonTest, CheckedWritesIgnoredWhileFormShows)
+{
+    TShowingForm form;
+    form.show();
+    EXPECT_FALSE(form.Radio->isChecked());
+    QCoreApplication::processEvents();
+    form.Radio->SetChecked(true);
+    EXPECT_TRUE(form.Radio->isChecked());
+}
