@@ -5,6 +5,7 @@
 #include <QtGui/QImage>
 #include <QtGui/QMouseEvent>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QToolTip>
 
 #include <vector>
 
@@ -38,10 +39,11 @@ TEST(ScrollBar95Test, PositionStaysWithinTheLastFullPage)
     const std::vector<Case> cases = {
         {100, 10, 0, Case::Pos, 95, 91},     {100, 10, 0, Case::Pos, -5, 0},
         {100, 10, 45, Case::NewMax, 50, 41}, {100, 10, 30, Case::NewMax, 50, 30},
-        {100, 10, 91, Case::Pos, 91, 91},
+        {100, 10, 91, Case::Pos, 91, 91},    {20, 5, 0, Case::Pos, 30, 16},
     };
     for (const Case& c : cases) {
         TScrollBar95 bar;
+        bar.SetMax(c.max);
         bar.SetPageSize(c.page);
         bar.SetPosition(c.start);
         if (c.op == Case::Pos)
@@ -123,6 +125,7 @@ TEST(MyCheckBoxTest, HintHandlerRewritesText)
     QHelpEvent help(QEvent::ToolTip, QPoint(2, 2), QPoint(2, 2));
     EXPECT_TRUE(QApplication::sendEvent(&box, &help));
     EXPECT_EQ(seen, "alt");
+    EXPECT_EQ(QToolTip::text(), "neu");
 }
 
 namespace {
