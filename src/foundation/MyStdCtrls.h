@@ -4,6 +4,7 @@
 
 #include "platform/win/WinTypes.h"
 
+#include <QtCore/QPointer>
 #include <QtCore/QString>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QGroupBox>
@@ -89,7 +90,7 @@ protected:
     bool FMultiline = false;
 
 private:
-    QWidget* FWatchedForm = nullptr;
+    QPointer<QWidget> FWatchedForm;
     bool FFormShowing = false;
 };
 
