@@ -304,14 +304,14 @@ void PaintHintLine(QWidget* Panel)
 
 std::vector<std::pair<QString, bool>> SplitHintText(const QString& Text)
 {
-    std::vector<std::pair<QString, bool>> pieces;
+    std::vector<std::pair<QString, bool>> runs;
     bool bold = false;
-    for (const QString& piece : Text.split(QLatin1Char('~'))) {
-        if (!piece.isEmpty())
-            pieces.emplace_back(piece, bold);
+    for (const QString& run : Text.split(QLatin1Char('~'))) {
+        if (!run.isEmpty())
+            runs.emplace_back(run, bold);
         bold = !bold;
     }
-    return pieces;
+    return runs;
 }
 
 void DrawHintText(QWidget* Panel, const QString& Text)
@@ -333,13 +333,13 @@ void DrawHintText(QPainter& Painter, const QRect& Client, const QFont& Font, con
     if (font.pointSize() > 0)
         font.setPointSize(ScaleDpi(font.pointSize()));
     int32_t x = r.left();
-    for (const auto& [piece, bold] : SplitHintText(Text)) {
+    for (const auto& [run, bold] : SplitHintText(Text)) {
         if (x >= r.right())
             break;
         font.setBold(bold);
         Painter.setFont(font);
         const QFontMetrics metrics(font);
-        const QString shown = metrics.elidedText(piece, Qt::ElideRight, r.right() - x);
+        const QString shown = metrics.elidedText(run, Qt::ElideRight, r.right() - x);
         const QRect line(x, r.top(), r.right() - x, r.height());
         Painter.drawText(line, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, shown);
         x += metrics.horizontalAdvance(shown);
@@ -384,8 +384,6 @@ void WriteFontStyleBits(TWriter& Writer, uint8_t Bits)
 void ReadSingleArray(TReader& Reader, std::vector<float>& A)
 {
     const int32_t count = Reader.ReadInteger();
-    if (count < 0)
-        throw EReadError(QStringLiteral("Ungültiger Eigenschaftswert"));
     A.clear();
     for (int32_t i = 0; i < count; ++i)
         A.push_back(float(Reader.ReadFloat()));

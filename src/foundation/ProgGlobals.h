@@ -105,7 +105,7 @@ void SetCurrentHint(const QString& Text);
 void PaintHintLine(QWidget* Panel);
 void DrawHintText(QWidget* Panel, const QString& Text);
 void DrawHintText(QPainter& Painter, const QRect& Client, const QFont& Font, const QString& Text);
-// The pieces between "~" markers, each with whether it is bold.
+// The runs between "~" markers, each with whether it is bold.
 std::vector<std::pair<QString, bool>> SplitHintText(const QString& Text);
 
 void ReadFont(TReader& Reader, TFont& Font);

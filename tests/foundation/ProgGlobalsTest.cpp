@@ -226,11 +226,11 @@ TEST(ProgGlobals, PrinterWarningWithoutAUsablePrinter)
               "Aus diesem Grund kann das Dialog-Fenster \"Drucker einrichten\" nicht angezeigt werden!");
 }
 
-TEST(ProgGlobals, HintLinePieces)
+TEST(ProgGlobals, HintLineRuns)
 {
-    using Pieces = std::vector<std::pair<QString, bool>>;
-    EXPECT_EQ(SplitHintText("A~B~C"), (Pieces{{"A", false}, {"B", true}, {"C", false}}));
-    EXPECT_EQ(SplitHintText("~Fett~ normal"), (Pieces{{"Fett", true}, {" normal", false}}));
+    using Runs = std::vector<std::pair<QString, bool>>;
+    EXPECT_EQ(SplitHintText("A~B~C"), (Runs{{"A", false}, {"B", true}, {"C", false}}));
+    EXPECT_EQ(SplitHintText("~Fett~ normal"), (Runs{{"Fett", true}, {" normal", false}}));
     SetHintLineText("Zeile\rzwei");
     SetCurrentHint("a\rb");
     EXPECT_EQ(HintLineText, "Zeile zwei");
