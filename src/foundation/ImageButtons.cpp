@@ -307,7 +307,13 @@ TImgButton::TImgButton(QWidget* AOwner) : QPushButton(AOwner)
     connect(this, &QPushButton::clicked, this, [this] { Click(); });
 }
 
-TImgButton::~TImgButton() = default;
+TImgButton::~TImgButton()
+{
+    if (FEnabledImages)
+        FEnabledImages->UnRegisterChanges(this);
+    if (FDisabledImages)
+        FDisabledImages->UnRegisterChanges(this);
+}
 
 TImgButtonKind TImgButton::Kind()
 {
@@ -330,17 +336,25 @@ void TImgButton::SetKind(TImgButtonKind Value)
     update();
 }
 
-void TImgButton::WatchList(TMyImageList* List)
+void TImgButton::WatchList(TMyImageList* Old, TMyImageList* List)
 {
+    if (Old == List)
+        return;
+    if (Old && Old != FEnabledImages && Old != FDisabledImages) {
+        Old->UnRegisterChanges(this);
+        disconnect(Old, &QObject::destroyed, this, nullptr);
+    }
     if (!List)
         return;
+    disconnect(List, &QObject::destroyed, this, nullptr);
     connect(List, &QObject::destroyed, this, [this, List] {
         if (FEnabledImages == List)
             FEnabledImages = nullptr;
         if (FDisabledImages == List)
             FDisabledImages = nullptr;
+        update();
     });
-    List->OnChange = [this](TMyImageList*) { update(); };
+    List->RegisterChanges(this, [this] { update(); });
 }
 
 void TImgButton::SetDefaultImages(bool Value)
@@ -357,16 +371,18 @@ void TImgButton::SetDefaultSize(TBtnDefaultSize Value)
 
 void TImgButton::SetEnabledImages(TMyImageList* Value)
 {
+    TMyImageList* old = FEnabledImages;
     FEnabledImages = Value;
-    WatchList(Value);
+    WatchList(old, Value);
     FKind = bkCustom;
     update();
 }
 
 void TImgButton::SetDisabledImages(TMyImageList* Value)
 {
+    TMyImageList* old = FDisabledImages;
     FDisabledImages = Value;
-    WatchList(Value);
+    WatchList(old, Value);
     FKind = bkCustom;
     update();
 }
@@ -390,10 +406,12 @@ void TImgButton::SetImages(bool Default, TMyImageList* EnabledImgs, TMyImageList
                            int32_t EnabledIdx, int32_t DisabledIdx)
 {
     FDefaultImages = Default;
+    TMyImageList* oldEnabled = FEnabledImages;
+    TMyImageList* oldDisabled = FDisabledImages;
     FEnabledImages = EnabledImgs;
     FDisabledImages = DisabledImgs;
-    WatchList(EnabledImgs);
-    WatchList(DisabledImgs);
+    WatchList(oldEnabled, EnabledImgs);
+    WatchList(oldDisabled, DisabledImgs);
     FEnabledIndex = EnabledIdx;
     FDisabledIndex = DisabledIdx;
     update();
@@ -657,7 +675,7 @@ void TCustomSpeedBtn::mouseMoveEvent(QMouseEvent* Event)
     if (!FDragging)
         return;
     const QPoint p = Event->position().toPoint();
-    const bool inside = p.x() >= 0 && p.x() < width() && p.y() >= 0 && p.y() <= height();
+    const bool inside = p.x() >= 0 && p.x() < width() && p.y() >= 0 && p.y() < height();
     const TButtonState newState = inside ? (FDown ? bsExclusive : bsDown) : (FDown ? bsExclusive : bsUp);
     if (newState != FState) {
         FState = newState;
@@ -673,7 +691,7 @@ void TCustomSpeedBtn::mouseReleaseEvent(QMouseEvent* Event)
     RepeatTimer()->Stop();
     RepeatTimer()->OnTimer = nullptr;
     const QPoint p = Event->position().toPoint();
-    const bool inside = p.x() >= 0 && p.x() < width() && p.y() >= 0 && p.y() <= height();
+    const bool inside = p.x() >= 0 && p.x() < width() && p.y() >= 0 && p.y() < height();
     if (FGroupIndex == 0) {
         FState = bsUp;
         if (OnBtnUp)

@@ -231,7 +231,7 @@ protected:
 
 private:
     void Click();
-    void WatchList(TMyImageList* List);
+    void WatchList(TMyImageList* Old, TMyImageList* List);
     TMyImageList* SizingList() const;
 
     TImgButtonKind FKind = bkCustom;

@@ -122,10 +122,24 @@ void TMyImageList::SetCount(int32_t Value)
     Change();
 }
 
+void TMyImageList::RegisterChanges(const void* Link, std::function<void()> Notify)
+{
+    UnRegisterChanges(Link);
+    FLinks.emplace_back(Link, std::move(Notify));
+}
+
+void TMyImageList::UnRegisterChanges(const void* Link)
+{
+    std::erase_if(FLinks, [Link](const auto& entry) { return entry.first == Link; });
+}
+
 void TMyImageList::Change()
 {
     if (OnChange)
         OnChange(this);
+    const auto links = FLinks;
+    for (const auto& entry : links)
+        entry.second();
 }
 
 bool TMyImageList::FitsSize(const TGPBitmap* Image) const

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 class QIODevice;
@@ -51,6 +52,9 @@ public:
 
     TDrawingStyle DrawingStyle = dsNormal;
     std::function<void(TMyImageList* Sender)> OnChange;
+    // Further watchers besides OnChange, one entry per Link.
+    void RegisterChanges(const void* Link, std::function<void()> Notify);
+    void UnRegisterChanges(const void* Link);
 
     int32_t AddPngImage(TGPBitmap* Image);
     int32_t AddPngImage(QIODevice* Stream);
@@ -87,4 +91,5 @@ private:
     int32_t FWidth = 22;
     int32_t FHeight = 22;
     std::vector<QImage> FImages;
+    std::vector<std::pair<const void*, std::function<void()>>> FLinks;
 };

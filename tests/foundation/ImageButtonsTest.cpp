@@ -155,6 +155,11 @@ TEST_F(ImageButtons, WhichPictureIsDrawn)
     TMyImageList own(nullptr);
     b.SetEnabledImages(&own);
     EXPECT_EQ(b.Kind(), bkCustom);
+    {
+        TImgButton other;
+        other.SetEnabledImages(&own);
+    }
+    own.Clear(); // the freed button no longer listens
     b.SetDefaultImages(false);
     b.SetEnabledIndex(2);
     img = b.DrawnImage();
@@ -192,6 +197,16 @@ TEST_F(ImageButtons, GroupReleasesTheOtherButton)
     EXPECT_TRUE(a.AllowAllUp());
     Press(&b);
     EXPECT_FALSE(b.Down());
+
+    // dragged off the bottom edge the button looks up again
+    TImgSpeedBtn c;
+    Mouse(&c, QEvent::MouseButtonPress);
+    EXPECT_EQ(c.State(), bsDown);
+    Mouse(&c, QEvent::MouseMove, QPoint(5, c.height()));
+    EXPECT_EQ(c.State(), bsUp);
+    Mouse(&c, QEvent::MouseMove, QPoint(5, c.height() - 1));
+    EXPECT_EQ(c.State(), bsDown);
+    Mouse(&c, QEvent::MouseButtonRelease);
 
     TImgSpeedBtn single(&parent);
     single.SetDown(true);

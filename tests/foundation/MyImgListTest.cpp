@@ -200,3 +200,19 @@ TEST_F(MyImgList, CreateImageKeepsAlpha)
     EXPECT_EQ(c, 0x800A141Eu);
     EXPECT_FALSE(list.CreateImage(1));
 }
+
+TEST_F(MyImgList, EveryRegisteredWatcherHearsChanges)
+{
+    TMyImageList list(nullptr);
+    int a = 0, b = 0, own = 0;
+    list.OnChange = [&](TMyImageList*) { ++own; };
+    list.RegisterChanges(&a, [&] { ++a; });
+    list.RegisterChanges(&b, [&] { ++b; });
+    list.RegisterChanges(&b, [&] { ++b; }); // once per link
+    list.AddPngImage(Bitmap(Quadrants(22)).get());
+    list.UnRegisterChanges(&a);
+    list.Clear();
+    EXPECT_EQ(own, 2);
+    EXPECT_EQ(a, 1);
+    EXPECT_EQ(b, 2);
+}
