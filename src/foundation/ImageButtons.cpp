@@ -584,6 +584,8 @@ void TCustomSpeedBtn::SetCaption(const QString& Value)
 void TCustomSpeedBtn::SetFlat(bool Value)
 {
     FFlat = Value;
+    // flat buttons show their parent through unless always opaque
+    setAttribute(Qt::WA_OpaquePaintEvent, !FFlat || AllwaysOpaque);
     update();
 }
 
@@ -698,13 +700,7 @@ void TCustomSpeedBtn::mouseReleaseEvent(QMouseEvent* Event)
             OnBtnUp(this, true);
     } else if (inside) {
         SetDown(!FDown);
-        if (FDown) {
-            FState = bsExclusive;
-            if (OnBtnDown)
-                OnBtnDown(this, true);
-        } else if (FState != bsExclusive && FState != bsUp) {
-            FState = FDown ? bsExclusive : bsUp;
-        }
+        FState = FDown ? bsExclusive : bsUp;
     } else {
         FState = FDown ? bsExclusive : bsUp;
     }

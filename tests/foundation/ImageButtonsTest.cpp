@@ -179,7 +179,8 @@ TEST_F(ImageButtons, GroupReleasesTheOtherButton)
     TImgSpeedBtn a(&parent), b(&parent);
     a.SetGroupIndex(1);
     b.SetGroupIndex(1);
-    int ups = 0;
+    int ups = 0, downs = 0;
+    b.OnBtnDown = [&](TCustomSpeedBtn*, bool) { ++downs; };
     a.OnBtnUp = [&](TCustomSpeedBtn*, bool clicked) {
         EXPECT_TRUE(clicked);
         ++ups;
@@ -190,6 +191,7 @@ TEST_F(ImageButtons, GroupReleasesTheOtherButton)
     EXPECT_TRUE(b.Down());
     EXPECT_FALSE(a.Down());
     EXPECT_EQ(ups, 1);
+    EXPECT_EQ(downs, 1);
     // without AllowAllUp a down button stays down
     Press(&b);
     EXPECT_TRUE(b.Down());
