@@ -546,6 +546,20 @@ void TCustomSpeedBtn::SetAllowAllUp(bool Value)
     UpdateExclusive();
 }
 
+void TCustomSpeedBtn::SetAutoSize(bool Value)
+{
+    FAutoSize = Value;
+    AdjustSize();
+}
+
+void TCustomSpeedBtn::AdjustSize()
+{
+    if (!FAutoSize)
+        return;
+    const TPoint size = OptimalSize();
+    resize(size.X, size.Y);
+}
+
 void TCustomSpeedBtn::SetGroupIndex(int32_t Value)
 {
     if (FGroupIndex == Value)
@@ -578,6 +592,7 @@ void TCustomSpeedBtn::SetDown(bool Value)
 void TCustomSpeedBtn::SetCaption(const QString& Value)
 {
     FCaption = Value;
+    AdjustSize();
     update();
 }
 
@@ -592,6 +607,7 @@ void TCustomSpeedBtn::SetFlat(bool Value)
 void TCustomSpeedBtn::SetLayout(TButtonLayout Value)
 {
     FLayout = Value;
+    AdjustSize();
     update();
 }
 
@@ -600,12 +616,14 @@ void TCustomSpeedBtn::SetMargin(int32_t Value)
     if (Value < -1)
         return;
     FMargin = Value;
+    AdjustSize();
     update();
 }
 
 void TCustomSpeedBtn::SetSpacing(int32_t Value)
 {
     FSpacing = Value;
+    AdjustSize();
     update();
 }
 
@@ -788,6 +806,7 @@ void TImgSpeedBtn::SetEnabledIndex(int32_t Value)
     if (DisabledIndex == FEnabledIndex)
         DisabledIndex = Value;
     FEnabledIndex = Value;
+    AdjustSize();
     update();
 }
 

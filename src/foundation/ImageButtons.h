@@ -258,6 +258,9 @@ public:
     void SetAllowAllUp(bool Value);
     bool AllwaysOpaque = false;
     bool AutoRepeat = false;
+    // With AutoSize the button takes its optimal size whenever it adjusts.
+    bool AutoSize() const { return FAutoSize; }
+    void SetAutoSize(bool Value);
     int32_t GroupIndex() const { return FGroupIndex; }
     void SetGroupIndex(int32_t Value);
     bool Down() const { return FDown; }
@@ -292,6 +295,8 @@ protected:
     void changeEvent(QEvent* Event) override;
     void PaintFrame(QPainter& Painter, TRect& R);
     virtual TDrawnImage Glyph() const { return {}; }
+    virtual TPoint OptimalSize() const { return Point(width(), height()); }
+    void AdjustSize();
 
     bool FDragging = false;
     bool FMouseInControl = false;
@@ -304,6 +309,7 @@ private:
     void TimerExpired();
 
     bool FAllowAllUp = false;
+    bool FAutoSize = false;
     int32_t FGroupIndex = 0;
     bool FDown = false;
     QString FCaption;
@@ -331,6 +337,7 @@ public:
 
 protected:
     TDrawnImage Glyph() const override;
+    TPoint OptimalSize() const override { return CalcOptSize(); }
 
 private:
     int32_t FEnabledIndex = -1;

@@ -242,6 +242,8 @@ TEST_F(ImageButtons, OptimalSizeOfSpeedButton)
     b.SetMargin(-5);
     EXPECT_EQ(b.Margin(), 0);
     EXPECT_EQ(b.CalcOptSize(), Point(18, 18));
+    b.SetAutoSize(true);
+    EXPECT_EQ(b.size(), QSize(18, 18));
 }
 
 TEST_F(ImageButtons, PopupMenusAreReportedToTheActiveWindow)
