@@ -244,7 +244,8 @@ template <class T, class Compare> void QuickSort(T** items, int32_t l, int32_t r
 // Bisection over 0..count-1 with compareAt(mid) < 0 for items before the key. index receives lo: the
 // insertion place, or with stopAtHit the first equal item the search meets; otherwise the search narrows
 // on to the first of a run of equal keys. Returns whether an equal key was met.
-template <class CompareAt> bool Bisect(int32_t count, const CompareAt& compareAt, bool stopAtHit, int32_t& index)
+template <class CompareAt>
+bool Bisect(int32_t count, const CompareAt& compareAt, bool stopAtHit, int32_t& index)
 {
     int32_t lo = 0;
     int32_t hi = count - 1;

@@ -307,7 +307,8 @@ template <class T> bool TSortList<T>::Find(const T* s, int32_t& index) const
 {
     if (!HasCompare())
         return false;
-    return ObjPoolDetail::Bisect(Count(), [&](int32_t mid) { return Compare(Items(mid), s); }, true, index);
+    return ObjPoolDetail::Bisect(
+        Count(), [&](int32_t mid) { return Compare(Items(mid), s); }, true, index);
 }
 
 template <class T>
