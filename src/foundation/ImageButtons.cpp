@@ -1,5 +1,7 @@
 #include "foundation/ImageButtons.h"
 
+#include "foundation/RykCtrl.h"
+
 #include "foundation/Basics.h"
 #include "foundation/MyImgList.h"
 #include "foundation/StdImages.h"
@@ -520,6 +522,15 @@ void TImgButton::Click()
     if (Kind() == bkClose) {
         if (QWidget* form = window())
             form->close();
+    } else if (Kind() == bkHelp) {
+        // the help topic of the nearest control that has one
+        for (QWidget* w = this; w; w = w->parentWidget()) {
+            const int context = w->property("HelpContext").toInt();
+            if (context != 0) {
+                HelpSystem().HelpContext(context);
+                break;
+            }
+        }
     }
 }
 

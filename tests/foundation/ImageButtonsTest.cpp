@@ -1,4 +1,5 @@
 #include "foundation/ImageButtons.h"
+#include "foundation/RykCtrl.h"
 
 #include "foundation/MyImgList.h"
 #include "foundation/StdImages.h"
@@ -126,6 +127,26 @@ TEST_F(ImageButtons, KindsBringCaptionResultAndRole)
     loaded.SetLoading(false);
     EXPECT_EQ(loaded.Caption(), QStringLiteral("Übernehmen"));
     EXPECT_EQ(loaded.Kind(), bkOK);
+}
+
+TEST_F(ImageButtons, HelpButtonShowsTheNearestHelpContext)
+{
+    std::vector<int64_t> shown;
+    HelpSystem().OnHelp = [&](uint16_t, int64_t Data, bool& CallHelp) {
+        shown.push_back(Data);
+        CallHelp = false;
+        return true;
+    };
+    QWidget form;
+    form.setProperty("HelpContext", 1234);
+    QWidget panel(&form);
+    TImgButton help(&panel);
+    help.SetKind(bkHelp);
+    help.click();
+    form.setProperty("HelpContext", QVariant());
+    help.click(); // no context anywhere: an ordinary click
+    HelpSystem().OnHelp = nullptr;
+    EXPECT_EQ(shown, std::vector<int64_t>{1234});
 }
 
 TEST_F(ImageButtons, WhichPictureIsDrawn)
