@@ -3,10 +3,14 @@
 // Helpers shared by the test binaries.
 #include <QtCore/QByteArray>
 #include <QtCore/QString>
+#include <QtCore/QtGlobal>
 
 #include <functional>
 #include <initializer_list>
+#include <optional>
 #include <ostream>
+#include <utility>
+#include <vector>
 
 // Builds a byte array from a list of byte values.
 inline QByteArray Bytes(std::initializer_list<int> values)
@@ -38,3 +42,31 @@ QT_BEGIN_NAMESPACE
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 inline void PrintTo(const QByteArray& b, std::ostream* os) { *os << b.toHex(' ').toStdString(); }
 QT_END_NAMESPACE
+
+// Sets environment variables for one test and puts the earlier values back when it ends.
+class TScopedEnvironment
+{
+public:
+    TScopedEnvironment() = default;
+    TScopedEnvironment(const TScopedEnvironment&) = delete;
+    TScopedEnvironment& operator=(const TScopedEnvironment&) = delete;
+    ~TScopedEnvironment()
+    {
+        for (auto it = FSaved.rbegin(); it != FSaved.rend(); ++it) {
+            if (it->second)
+                qputenv(it->first.constData(), *it->second);
+            else
+                qunsetenv(it->first.constData());
+        }
+    }
+
+    void Set(const char* name, const QByteArray& value)
+    {
+        FSaved.emplace_back(QByteArray(name),
+                            qEnvironmentVariableIsSet(name) ? std::optional<QByteArray>(qgetenv(name)) : std::nullopt);
+        qputenv(name, value);
+    }
+
+private:
+    std::vector<std::pair<QByteArray, std::optional<QByteArray>>> FSaved;
+};

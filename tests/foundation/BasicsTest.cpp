@@ -38,16 +38,11 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(FRoot.isValid());
-        for (const char* name : kVars) {
-            const QByteArray value = qgetenv(name);
-            FSaved.push_back(qEnvironmentVariableIsSet(name) ? std::optional<QByteArray>(value)
-                                                             : std::nullopt);
-        }
         Home = FRoot.filePath("home");
         QDir().mkpath(Home);
-        qputenv("HOME", QFile::encodeName(Home));
-        qputenv("XDG_CONFIG_HOME", QFile::encodeName(Home + "/.config"));
-        qputenv("XDG_DATA_HOME", QFile::encodeName(Home + "/.local/share"));
+        FEnv.Set("HOME", QFile::encodeName(Home));
+        FEnv.Set("XDG_CONFIG_HOME", QFile::encodeName(Home + "/.config"));
+        FEnv.Set("XDG_DATA_HOME", QFile::encodeName(Home + "/.local/share"));
         ProgramFolder = FRoot.filePath("prog/bin");
         QDir().mkpath(ProgramFolder);
     }
@@ -55,12 +50,6 @@ protected:
     void TearDown() override
     {
         DoneBasics();
-        for (size_t i = 0; i < std::size(kVars); ++i) {
-            if (FSaved[i])
-                qputenv(kVars[i], *FSaved[i]);
-            else
-                qunsetenv(kVars[i]);
-        }
     }
 
     QString DebugFileIn(const QString& folder) const
@@ -72,9 +61,8 @@ protected:
     QString ProgramFolder;
 
 private:
-    static constexpr const char* kVars[] = {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME"};
     QTemporaryDir FRoot;
-    std::vector<std::optional<QByteArray>> FSaved;
+    TScopedEnvironment FEnv;
 };
 
 } // namespace

@@ -38,31 +38,22 @@ protected:
     {
         ASSERT_TRUE(FRoot.isValid());
         Root = FRoot.path() + "/";
-        for (const char* name : kVars)
-            FSaved.push_back(qEnvironmentVariableIsSet(name) ? std::optional(qgetenv(name)) : std::nullopt);
-        qputenv("HOME", QFile::encodeName(Root + "home"));
-        qputenv("XDG_CONFIG_HOME", QFile::encodeName(Root + "home/.config"));
-        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(Root + "run"));
+        FEnv.Set("HOME", QFile::encodeName(Root + "home"));
+        FEnv.Set("XDG_CONFIG_HOME", QFile::encodeName(Root + "home/.config"));
+        FEnv.Set("XDG_RUNTIME_DIR", QFile::encodeName(Root + "run"));
         QDir().mkpath(Root + "run");
     }
 
     void TearDown() override
     {
         DoneRegStuff();
-        for (size_t i = 0; i < std::size(kVars); ++i) {
-            if (FSaved[i])
-                qputenv(kVars[i], *FSaved[i]);
-            else
-                qunsetenv(kVars[i]);
-        }
     }
 
     QString Root;
 
 private:
-    static constexpr const char* kVars[] = {"HOME", "XDG_CONFIG_HOME", "XDG_RUNTIME_DIR"};
     QTemporaryDir FRoot;
-    std::vector<std::optional<QByteArray>> FSaved;
+    TScopedEnvironment FEnv;
 };
 
 } // namespace

@@ -46,11 +46,9 @@ protected:
     {
         ASSERT_TRUE(FRoot.isValid());
         Root = FRoot.path() + "/";
-        for (const char* name : kVars)
-            FSaved.push_back(qEnvironmentVariableIsSet(name) ? std::optional(qgetenv(name)) : std::nullopt);
-        qputenv("HOME", QFile::encodeName(Root + "home"));
-        qputenv("XDG_CONFIG_HOME", QFile::encodeName(Root + "home/.config"));
-        qputenv("XDG_DATA_HOME", QFile::encodeName(Root + "home/.local/share"));
+        FEnv.Set("HOME", QFile::encodeName(Root + "home"));
+        FEnv.Set("XDG_CONFIG_HOME", QFile::encodeName(Root + "home/.config"));
+        FEnv.Set("XDG_DATA_HOME", QFile::encodeName(Root + "home/.local/share"));
         QDir().mkpath(Root + "home");
         QDir().mkpath(Root + "inst/bin");
         Source = Root + "inst/share/Mox/Gemeinsame Dateien/";
@@ -63,12 +61,6 @@ protected:
         DoneProgGlobals();
         DoneRegStuff();
         DoneBasics();
-        for (size_t i = 0; i < std::size(kVars); ++i) {
-            if (FSaved[i])
-                qputenv(kVars[i], *FSaved[i]);
-            else
-                qunsetenv(kVars[i]);
-        }
     }
 
     void Start()
@@ -82,9 +74,8 @@ protected:
     QString Source;
 
 private:
-    static constexpr const char* kVars[] = {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME"};
     QTemporaryDir FRoot;
-    std::vector<std::optional<QByteArray>> FSaved;
+    TScopedEnvironment FEnv;
 };
 
 class TRecordingDialog : public TParamsDialog

@@ -11,6 +11,8 @@
 #include <QtCore/QTemporaryDir>
 #include <QtGui/QPixmap>
 
+#include "TestSupport.h"
+
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -28,31 +30,21 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(FRoot.isValid());
-        for (const char* name : kVars)
-            FSaved.push_back(qEnvironmentVariableIsSet(name) ? std::optional<QByteArray>(qgetenv(name))
-                                                             : std::nullopt);
         Home = FRoot.path();
-        qputenv("HOME", QFile::encodeName(Home));
-        qputenv("XDG_CONFIG_HOME", QFile::encodeName(Home + "/cfg"));
-        qputenv("XDG_DATA_HOME", QFile::encodeName(Home + "/data"));
+        FEnv.Set("HOME", QFile::encodeName(Home));
+        FEnv.Set("XDG_CONFIG_HOME", QFile::encodeName(Home + "/cfg"));
+        FEnv.Set("XDG_DATA_HOME", QFile::encodeName(Home + "/data"));
     }
 
     void TearDown() override
     {
-        for (size_t i = 0; i < std::size(kVars); ++i) {
-            if (FSaved[i])
-                qputenv(kVars[i], *FSaved[i]);
-            else
-                qunsetenv(kVars[i]);
-        }
     }
 
     QString Home;
 
 private:
-    static constexpr const char* kVars[] = {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME"};
     QTemporaryDir FRoot;
-    std::vector<std::optional<QByteArray>> FSaved;
+    TScopedEnvironment FEnv;
 };
 
 } // namespace
