@@ -36,10 +36,6 @@ protected:
         FEnv.Set("XDG_DATA_HOME", QFile::encodeName(Home + "/data"));
     }
 
-    void TearDown() override
-    {
-    }
-
     QString Home;
 
 private:
