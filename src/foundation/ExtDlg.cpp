@@ -360,6 +360,8 @@ int32_t TExtDialog::Show(int32_t X, int32_t Y, int32_t OffsetY, QWidget* Balloon
     }
     if ((ModulSound && ExtDlgSoundOn) || (!ModulSound && Sound))
         MessageBeep(KindInfos[DialogType].Beep);
+    if (FTimer)
+        FTimer->start();
     const int32_t result = FDlgForm->exec();
     if (!CheckBoxCaption.isEmpty() && FCheckBox)
         CheckBoxChecked = FCheckBox->isChecked();
@@ -625,7 +627,7 @@ void TExtDialog::PaintText(QPainter& P)
                           : Alignment == taCenter     ? Qt::AlignHCenter
                                                       : Qt::AlignLeft;
     P.drawText(QRect(FInfoRect.Left, FInfoRect.Top, FInfoRect.Width(), FInfoRect.Height()),
-               align | Qt::AlignTop | TextFlags(ShowAccelChar), FText);
+               align | Qt::AlignTop | Qt::TextDontClip | TextFlags(ShowAccelChar), FText);
 }
 
 void TExtDialog::PaintBalloon(QPainter& P)
