@@ -3,6 +3,7 @@
 #include "foundation/ExtDlgSymbols.h"
 #include "foundation/MyImgList.h"
 #include "foundation/MyStdCtrls.h"
+#include "foundation/RykCtrl.h"
 #include "platform/win/Beep.h"
 
 #include <QtCore/QTimer>
@@ -456,7 +457,10 @@ void TExtDialog::CreateDlgWindow()
         r.Bottom += dy;
         B = box->y() + box->height() + 8;
     } else {
+        // Moved rather than shortened, so the text and the check box keep their measured room.
+        const int32_t height = r.Height() - T;
         r.Top = T + 10;
+        r.Bottom = r.Top + height;
         if (box)
             box->move(box->x(), r.Top + (r.Height() - box->height()) / 2);
         B = r.Bottom + 12;
@@ -535,6 +539,8 @@ void TExtDialog::CreateDlgWindow()
         auto* button = new TImgButton(form);
         button->SetKind(bkHelp);
         button->ModalResult = 0;
+        QObject::connect(button, &QPushButton::clicked, form,
+                         [this] { HelpSystem().HelpContext(HelpContext); });
         layoutButton(button);
     }
     if (BtnSize == bsSameSize) {
@@ -549,7 +555,7 @@ void TExtDialog::CreateDlgWindow()
     const int32_t R = X - btnGap + 15;
     r.Right = std::max(r.Right, R - 10);
     const int32_t clientWidth = std::max(r.Right + 10, R);
-    const int32_t clientHeight = std::max(55, contentHeight + 41);
+    const int32_t clientHeight = std::max({55, contentHeight + 41, B + btnGap + H + 5});
     if (R < r.Right)
         for (TImgButton* button : buttons)
             button->move(button->x() + (clientWidth - R) / 2, button->y());

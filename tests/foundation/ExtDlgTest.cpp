@@ -10,6 +10,7 @@
 #include <QtGui/QKeyEvent>
 #include <QtGui/QScreen>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QCheckBox>
 #include <QtWidgets/QLineEdit>
 
 #include <gtest/gtest.h>
@@ -192,6 +193,27 @@ TEST_F(ExtDlgTest, ButtonRulesAndResults)
         buttons[2]->click();
     });
     EXPECT_EQ(result, 2);
+}
+
+TEST_F(ExtDlgTest, CheckBoxStateComesBack)
+{
+    TExtDialog dialog;
+    dialog.Info = {QStringLiteral("Die Vorlage wurde geändert.")};
+    dialog.DialogType = mtInformation;
+    dialog.CheckBoxCaption = QStringLiteral("Nicht mehr anzeigen");
+    dialog.Bevel = bsAll;
+    SetScreenPPI(144);
+    Run(dialog, [&](TExtDlgWindow* window) {
+        window->grab().save(QStringLiteral("/tmp/extdlg_check144.png"));
+        auto* box = window->findChild<QCheckBox*>();
+        ASSERT_NE(box, nullptr);
+        // The check box sits below the first text line (18 pixels high at 144 dpi).
+        EXPECT_GE(box->y() - dialog.InfoRect().Top, 20);
+        EXPECT_LE(box->geometry().bottom(), window->findChild<TImgButton*>()->y());
+        EXPECT_FALSE(box->isChecked());
+        box->setChecked(true);
+    });
+    EXPECT_TRUE(dialog.CheckBoxChecked);
 }
 
 TEST_F(ExtDlgTest, AutoCloseAnswersCancel)
