@@ -36,8 +36,7 @@ protected:
         TExtDialog::SetAutoCloseTimerHook(nullptr);
     }
 
-    // Shows the dialog; Inspect runs once its window is up, then the window is closed with Result
-    // unless Inspect closed it.
+    // Shows the dialog; Inspect runs once its window is up, then a window still open is closed with 99.
     int32_t Run(TExtDialog& Dialog, const std::function<void(TExtDlgWindow*)>& Inspect, bool Params = false)
     {
         QTimer::singleShot(0, [&] {
