@@ -209,6 +209,8 @@ private:
 // thousands separators; the precision gives the decimals), and %%. A specifier without a fitting
 // argument raises EConvertError; surplus arguments are ignored.
 QString Format(TFormatText Fmt, std::initializer_list<TFormatArg> Args);
+// The same for a format a component was configured with by the program (never outside text).
+QString FormatStored(const QString& Fmt, std::span<const TFormatArg> Args);
 
 // ---------------------------------------------------------------- text and numbers
 

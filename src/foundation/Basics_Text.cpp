@@ -88,7 +88,12 @@ QChar TruncatedChar(float v)
 
 QString Format(TFormatText Fmt, std::initializer_list<TFormatArg> Args)
 {
-    const QString fmt = QString::fromUtf8(Fmt.Text());
+    return FormatStored(QString::fromUtf8(Fmt.Text()),
+                        std::span<const TFormatArg>(Args.begin(), Args.size()));
+}
+
+QString FormatStored(const QString& fmt, std::span<const TFormatArg> Args)
+{
     auto arg = Args.begin();
     auto nextArg = [&]() -> const TFormatArg& {
         if (arg == Args.end())
