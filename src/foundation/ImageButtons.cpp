@@ -9,9 +9,11 @@
 #include "platform/win/WinEvents.h"
 
 #include <QtCore/QTimer>
+#include <QtGui/QAction>
 #include <QtGui/QFontMetrics>
 #include <QtGui/QMouseEvent>
 #include <QtGui/QPainter>
+#include <QtGui/QShortcut>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QStyle>
@@ -146,10 +148,19 @@ TRect ClientRect(const QWidget* W)
 
 void DrawFace(QPainter& Painter, QWidget* W, const TRect& Client, const TDrawnImage& Image,
               const TPoint& Offset, const QString& Caption, TButtonLayout Layout, int32_t Margin,
-              int32_t Spacing, bool Enabled)
+              int32_t Spacing, bool Enabled, bool DropDown = false)
 {
     const auto pos = CalcButtonLayout(W->font(), Client, Image.List, Image.Index, Offset, Caption, Layout,
-                                      Margin, Spacing, false, false);
+                                      Margin, Spacing, false, DropDown);
+    if (DropDown) {
+        const int32_t a = ScaleDpi(14), s = a / 4;
+        const int32_t x = Client.Left + Client.Width() - a / 2 - s, y = Client.Top + Client.Height() / 2;
+        const QPoint arrow[3] = {QPoint(x - s, y - s / 2), QPoint(x + s, y - s / 2), QPoint(x, y + s / 2)};
+        Painter.setPen(Qt::NoPen);
+        Painter.setBrush(W->palette().color(Enabled ? QPalette::ButtonText : QPalette::Dark));
+        Painter.drawPolygon(arrow, 3);
+        Painter.setBrush(Qt::NoBrush);
+    }
     if (Image.List && Image.Index >= 0) {
         TCanvas canvas(&Painter);
         Image.List->Draw(&canvas,
@@ -298,6 +309,54 @@ TRepeatTimer* RepeatTimer()
 {
     static TQtRepeatTimer standard;
     return GRepeatTimer ? GRepeatTimer : &standard;
+}
+
+// ---------------------------------------------------------------- action link
+
+int32_t ActionImageIndex(const QAction* Action)
+{
+    const QVariant v = Action ? Action->property("ImageIndex") : QVariant();
+    return v.isValid() ? v.toInt() : -1;
+}
+
+TImgButtonActionLink::TImgButtonActionLink(QWidget* Client, QAction* Action)
+    : QObject(Client), FClient(Client), FAction(Action)
+{
+    connect(Action, &QAction::changed, this, [this] { Update(); });
+    connect(Action, &QObject::destroyed, this, [this] { FAction = nullptr; });
+    Update();
+}
+
+void TImgButtonActionLink::Update()
+{
+    if (!FAction)
+        return;
+    const int32_t index = ActionImageIndex(FAction);
+    if (auto* button = dynamic_cast<TImgButton*>(FClient)) {
+        button->SetCaption(FAction->text());
+        if (index >= 0) {
+            button->SetEnabledIndex(index);
+            button->SetDisabledIndex(index);
+        }
+    } else if (auto* speed = dynamic_cast<TCustomSpeedBtn*>(FClient)) {
+        speed->SetCaption(FAction->text());
+        if (auto* img = dynamic_cast<TImgSpeedBtn*>(speed); img && index >= 0) {
+            img->SetEnabledIndex(index);
+            img->DisabledIndex = index;
+        }
+        if (FAction->isCheckable())
+            speed->SetDown(FAction->isChecked());
+    }
+    FClient->setEnabled(FAction->isEnabled());
+    FClient->setToolTip(FAction->toolTip());
+    if (FClient->parentWidget())
+        FClient->setVisible(FAction->isVisible());
+}
+
+void TImgButtonActionLink::Execute()
+{
+    if (FAction)
+        FAction->trigger();
 }
 
 // ---------------------------------------------------------------- TImgButton
@@ -483,13 +542,42 @@ void TImgButton::paintEvent(QPaintEvent*)
     const int32_t inset = 4;
     client = Rect(client.Left + inset, client.Top + inset, client.Right - inset, client.Bottom - inset);
     DrawFace(painter, this, client, DrawnImage(), down ? Point(1, 1) : Point(0, 0), Caption(), FLayout,
-             FMargin, FSpacing, isEnabled());
+             FMargin, FSpacing, isEnabled(), FDropDownMenu != nullptr);
     if (hasFocus()) {
         QStyleOptionFocusRect focus;
         focus.initFrom(this);
         focus.rect = rect().adjusted(4, 4, -4, -4);
         style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
     }
+}
+
+void TImgButton::SetDropDownMenu(QMenu* Value)
+{
+    FDropDownMenu = Value;
+    update();
+}
+
+void TImgButton::mousePressEvent(QMouseEvent* Event)
+{
+    if (!FDropDownMenu || Event->button() != Qt::LeftButton) {
+        QPushButton::mousePressEvent(Event);
+        return;
+    }
+    FDropDownMenu->popup(mapToGlobal(QPoint(0, height())));
+    // as if the mouse were released
+    setDown(false);
+    update();
+}
+
+QAction* TImgButton::Action() const
+{
+    return FActionLink ? FActionLink->Action() : nullptr;
+}
+
+void TImgButton::SetAction(QAction* Value)
+{
+    delete FActionLink;
+    FActionLink = Value ? new TImgButtonActionLink(this, Value) : nullptr;
 }
 
 void TImgButton::enterEvent(QEnterEvent* Event)
@@ -528,10 +616,12 @@ void TImgButton::Click()
             const int context = w->property("HelpContext").toInt();
             if (context != 0) {
                 HelpSystem().HelpContext(context);
-                break;
+                return;
             }
         }
     }
+    if (Kind() != bkClose && FActionLink)
+        FActionLink->Execute();
 }
 
 // ---------------------------------------------------------------- speed buttons
@@ -603,6 +693,7 @@ void TCustomSpeedBtn::SetDown(bool Value)
 void TCustomSpeedBtn::SetCaption(const QString& Value)
 {
     FCaption = Value;
+    UpdateAccelerator();
     AdjustSize();
     update();
 }
@@ -675,6 +766,37 @@ void TCustomSpeedBtn::Click()
 {
     if (OnClick)
         OnClick(this);
+    else if (FActionLink)
+        FActionLink->Execute();
+}
+
+void TCustomSpeedBtn::UpdateAccelerator()
+{
+    const QKeySequence key = QKeySequence::mnemonic(FCaption);
+    if (key.isEmpty()) {
+        delete FAccelerator;
+        FAccelerator = nullptr;
+        return;
+    }
+    if (!FAccelerator) {
+        FAccelerator = new QShortcut(this);
+        connect(FAccelerator, &QShortcut::activated, this, [this] {
+            if (isEnabled())
+                Click();
+        });
+    }
+    FAccelerator->setKey(key);
+}
+
+QAction* TCustomSpeedBtn::Action() const
+{
+    return FActionLink ? FActionLink->Action() : nullptr;
+}
+
+void TCustomSpeedBtn::SetAction(QAction* Value)
+{
+    delete FActionLink;
+    FActionLink = Value ? new TImgButtonActionLink(this, Value) : nullptr;
 }
 
 void TCustomSpeedBtn::TimerExpired()

@@ -10,6 +10,9 @@
 #include <cstdint>
 #include <functional>
 
+class QAction;
+class QMenu;
+class QShortcut;
 class TMyImageList;
 
 enum TButtonLayout
@@ -179,6 +182,29 @@ public:
 void SetRepeatTimer(TRepeatTimer* Timer);
 TRepeatTimer* RepeatTimer();
 
+// Carries caption, enabled, hint, visibility, image index ("ImageIndex" property), checked state and
+// the click of a QAction to a button.
+class TImgButtonActionLink : public QObject
+{
+public:
+    TImgButtonActionLink(QWidget* Client, QAction* Action);
+
+    QAction* Action() const { return FAction; }
+    // Copies the action's state to the client.
+    void Update();
+    // Triggers the action.
+    void Execute();
+
+protected:
+    QWidget* FClient;
+
+private:
+    QAction* FAction;
+};
+
+// The image index an action carries, -1 without one.
+int32_t ActionImageIndex(const QAction* Action);
+
 class TImgButton : public QPushButton
 {
 public:
@@ -222,8 +248,16 @@ public:
     int32_t GetImageHeight() const;
     TDrawnImage DrawnImage() const;
 
+    // Opened below the button on mouse down; the face then shows a drop-down arrow.
+    QMenu* DropDownMenu() const { return FDropDownMenu; }
+    void SetDropDownMenu(QMenu* Value);
+
+    QAction* Action() const;
+    void SetAction(QAction* Value);
+
 protected:
     void paintEvent(QPaintEvent* Event) override;
+    void mousePressEvent(QMouseEvent* Event) override;
     void enterEvent(QEnterEvent* Event) override;
     void leaveEvent(QEvent* Event) override;
     void mouseDoubleClickEvent(QMouseEvent* Event) override;
@@ -246,6 +280,8 @@ private:
     int32_t FMargin = -1;
     int32_t FSpacing = 4;
     bool FMouseInControl = false;
+    QMenu* FDropDownMenu = nullptr;
+    TImgButtonActionLink* FActionLink = nullptr;
 };
 
 class TCustomSpeedBtn : public QWidget
@@ -284,6 +320,11 @@ public:
 
     virtual void Click();
 
+    QAction* Action() const;
+    void SetAction(QAction* Value);
+    // The Alt+character shortcut of the caption's accelerator, null without one.
+    QShortcut* Accelerator() const { return FAccelerator; }
+
 protected:
     void paintEvent(QPaintEvent* Event) override;
     void mousePressEvent(QMouseEvent* Event) override;
@@ -305,6 +346,7 @@ protected:
 private:
     void UpdateState();
     void UpdateExclusive();
+    void UpdateAccelerator();
     void ButtonPressed(TCustomSpeedBtn* Sender);
     void TimerExpired();
 
@@ -317,6 +359,8 @@ private:
     TButtonLayout FLayout = blGlyphLeft;
     int32_t FMargin = -1;
     int32_t FSpacing = 4;
+    QShortcut* FAccelerator = nullptr;
+    TImgButtonActionLink* FActionLink = nullptr;
 };
 
 class TImgSpeedBtn : public TCustomSpeedBtn

@@ -1,12 +1,15 @@
 #include "foundation/ImageButtons.h"
 #include "foundation/RykCtrl.h"
 
+#include "foundation/Basics.h"
 #include "foundation/MyImgList.h"
 #include "foundation/StdImages.h"
 #include "graphics/GdiPStuff_Engine.h"
 #include "platform/win/WinEvents.h"
 
+#include <QtGui/QAction>
 #include <QtGui/QMouseEvent>
+#include <QtGui/QShortcut>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QMenu>
 
@@ -289,4 +292,138 @@ TEST_F(ImageButtons, PopupMenusAreReportedToTheActiveWindow)
     menu.popup(QPoint(10, 10));
     menu.hide();
     EXPECT_EQ(form.seen, (std::vector<int>{WM_ENTERPOPUPLOOP, WM_POPUPCLOSED, WM_EXITPOPUPLOOP}));
+}
+
+TEST_F(ImageButtons, AcceleratorOfTheCaptionClicksTheSpeedButton)
+{
+    struct Case
+    {
+        const char* Caption;
+        QKeySequence Key;
+    };
+    const Case cases[] = {{"&Speichern", QKeySequence(Qt::ALT | Qt::Key_S)},
+                          {"Dr&ucken", QKeySequence(Qt::ALT | Qt::Key_U)},
+                          {"A && B", QKeySequence()},
+                          {"Neu", QKeySequence()}};
+    for (const Case& c : cases) {
+        TImgSpeedBtn b;
+        b.SetCaption(QString::fromUtf8(c.Caption));
+        SCOPED_TRACE(c.Caption);
+        if (c.Key.isEmpty()) {
+            EXPECT_EQ(b.Accelerator(), nullptr);
+            continue;
+        }
+        ASSERT_NE(b.Accelerator(), nullptr);
+        EXPECT_EQ(b.Accelerator()->key(), c.Key);
+        int clicks = 0;
+        b.OnClick = [&](QObject*) { ++clicks; };
+        Q_EMIT b.Accelerator()->activated();
+        EXPECT_EQ(clicks, 1);
+        b.setEnabled(false);
+        Q_EMIT b.Accelerator()->activated();
+        EXPECT_EQ(clicks, 1);
+    }
+    TImgSpeedBtn b;
+    b.SetCaption(QStringLiteral("&Ja"));
+    b.SetCaption(QStringLiteral("Nein"));
+    EXPECT_EQ(b.Accelerator(), nullptr);
+}
+
+TEST_F(ImageButtons, DropDownMenuOpensBelowTheButton)
+{
+    QWidget form;
+    TImgButton b(&form);
+    b.move(10, 20);
+    b.SetCaption(QStringLiteral("Mehr"));
+    QMenu menu;
+    menu.addAction(QStringLiteral("Eins"));
+    int clicks = 0;
+    QObject::connect(&b, &QPushButton::clicked, [&] { ++clicks; });
+    b.SetDropDownMenu(&menu);
+    EXPECT_EQ(b.DropDownMenu(), &menu);
+    Mouse(&b, QEvent::MouseButtonPress);
+    EXPECT_TRUE(menu.isVisible());
+    EXPECT_FALSE(b.isDown());
+    EXPECT_EQ(menu.pos(), b.mapToGlobal(QPoint(0, b.height())));
+    menu.hide();
+    Mouse(&b, QEvent::MouseButtonRelease);
+    EXPECT_EQ(clicks, 0);
+
+    // the arrow takes its room from the right edge
+    const QFont font = b.font();
+    const TRect client = Rect(0, 0, 125, 30);
+    const auto plain =
+        CalcButtonLayout(font, client, nullptr, 18, Point(0, 0), QString(), blGlyphRight, 0, 0, false, false);
+    const auto arrow =
+        CalcButtonLayout(font, client, nullptr, 18, Point(0, 0), QString(), blGlyphRight, 0, 0, false, true);
+    EXPECT_EQ(plain.GlyphPos.X - arrow.GlyphPos.X, ScaleDpi(14));
+
+    // without a menu a press is an ordinary click
+    b.SetDropDownMenu(nullptr);
+    Press(&b);
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(ImageButtons, ActionLinkCarriesTheActionsState)
+{
+    QWidget form;
+    QAction action(QStringLiteral("&Drucken"));
+    action.setToolTip(QStringLiteral("Druckt"));
+    action.setProperty("ImageIndex", 7);
+    action.setCheckable(true);
+    int triggered = 0;
+    QObject::connect(&action, &QAction::triggered, [&] { ++triggered; });
+
+    TImgSpeedBtn speed(&form);
+    speed.SetGroupIndex(1);
+    speed.SetAllowAllUp(true);
+    speed.SetAction(&action);
+    TImgButton button(&form);
+    button.SetKind(bkOK);
+    button.SetAction(&action);
+    EXPECT_EQ(speed.Action(), &action);
+    EXPECT_EQ(button.Action(), &action);
+
+    EXPECT_EQ(speed.Caption(), QStringLiteral("&Drucken"));
+    EXPECT_EQ(button.Caption(), QStringLiteral("&Drucken"));
+    EXPECT_EQ(speed.toolTip(), QStringLiteral("Druckt"));
+    EXPECT_EQ(speed.EnabledIndex(), 7);
+    EXPECT_EQ(speed.DisabledIndex, 7);
+    EXPECT_EQ(button.EnabledIndex(), 7);
+    EXPECT_EQ(button.DisabledIndex(), 7);
+    EXPECT_FALSE(speed.Down());
+
+    struct Change
+    {
+        bool Enabled, Visible, Checked;
+    };
+    const Change changes[] = {{false, true, true}, {true, false, false}, {true, true, true}};
+    for (const Change& c : changes) {
+        action.setEnabled(c.Enabled);
+        action.setVisible(c.Visible);
+        action.setChecked(c.Checked);
+        // a hidden action also reports itself disabled
+        EXPECT_EQ(speed.isEnabled(), c.Enabled && c.Visible);
+        EXPECT_EQ(button.isEnabled(), c.Enabled && c.Visible);
+        EXPECT_EQ(speed.isHidden(), !c.Visible);
+        EXPECT_EQ(button.isHidden(), !c.Visible);
+        EXPECT_EQ(speed.Down(), c.Checked);
+    }
+
+    action.setChecked(false);
+    Press(&speed);
+    EXPECT_EQ(triggered, 1);
+    Press(&button);
+    EXPECT_EQ(triggered, 2);
+    // an own click handler wins over the action
+    int own = 0;
+    speed.OnClick = [&](QObject*) { ++own; };
+    Press(&speed);
+    EXPECT_EQ(own, 1);
+    EXPECT_EQ(triggered, 2);
+
+    speed.SetAction(nullptr);
+    action.setText(QStringLiteral("Neu"));
+    EXPECT_EQ(speed.Caption(), QStringLiteral("&Drucken"));
+    EXPECT_EQ(button.Caption(), QStringLiteral("Neu"));
 }
