@@ -338,16 +338,12 @@ bool MakeRangeTransparent(TGPBitmap* Bitmap, ARGB Low, ARGB High)
     TBitmapData data;
     if (Bitmap->LockBits(all, ImageLockModeRead | ImageLockModeWrite, PixelFormat32bppARGB, data) != Ok)
         return false;
-    auto inRange = [](ARGB c, ARGB lo, ARGB hi, int shift) {
-        const uint32_t v = (c >> shift) & 0xFF;
-        return v >= ((lo >> shift) & 0xFF) && v <= ((hi >> shift) & 0xFF);
-    };
     for (uint32_t y = 0; y < data.Height; ++y) {
         auto* row =
             reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(data.Scan0) + ptrdiff_t(y) * data.Stride);
         for (uint32_t x = 0; x < data.Width; ++x) {
             const ARGB c = row[x];
-            if (inRange(c, Low, High, 0) && inRange(c, Low, High, 8) && inRange(c, Low, High, 16))
+            if (gdip::InColorKey(c, Low, High))
                 row[x] = c & 0x00FFFFFF;
         }
     }

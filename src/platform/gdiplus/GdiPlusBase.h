@@ -459,6 +459,19 @@ inline QColor ArgbToQColor(ARGB c)
     return QColor::fromRgba(c);
 }
 
+namespace gdip {
+// Red, green and blue each within [low, high] of their channel (a colour key; alpha is ignored).
+inline bool InColorKey(ARGB c, ARGB low, ARGB high)
+{
+    for (int shift = 0; shift <= 16; shift += 8) {
+        const ARGB v = (c >> shift) & 0xFF;
+        if (v < ((low >> shift) & 0xFF) || v > ((high >> shift) & 0xFF))
+            return false;
+    }
+    return true;
+}
+} // namespace gdip
+
 // ---------------------------------------------------------------- status
 
 // The last failure of an object: kept until GetLastStatus reads and resets it.

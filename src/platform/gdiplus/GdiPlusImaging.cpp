@@ -116,8 +116,6 @@ void ApplyAdjust(QImage& image, const AdjustSettings& s)
 {
     if (!s.Any())
         return;
-    const int lowR = (s.KeyLow >> 16) & 0xFF, lowG = (s.KeyLow >> 8) & 0xFF, lowB = s.KeyLow & 0xFF;
-    const int highR = (s.KeyHigh >> 16) & 0xFF, highG = (s.KeyHigh >> 8) & 0xFF, highB = s.KeyHigh & 0xFF;
     float m[5][4];
     for (int i = 0; i < 5; ++i)
         for (int j = 0; j < 4; ++j)
@@ -129,7 +127,7 @@ void ApplyAdjust(QImage& image, const AdjustSettings& s)
         for (int x = 0; x < image.width(); ++x) {
             QRgb p = line[x];
             const int r = qRed(p), g = qGreen(p), b = qBlue(p);
-            if (s.HasKey && r >= lowR && r <= highR && g >= lowG && g <= highG && b >= lowB && b <= highB)
+            if (s.HasKey && gdip::InColorKey(p, s.KeyLow, s.KeyHigh))
                 p &= 0x00FFFFFF;
             if (s.HasMatrix && !(skipGrays && r == g && g == b)) {
                 const float v[4] = {float(r), float(g), float(b), float(qAlpha(p))};
