@@ -68,8 +68,19 @@ uint16_t ShiftStateOf(int modifiers, int buttons)
     return state;
 }
 
+namespace {
+TShiftStateSource gShiftStateSource = nullptr;
+}
+
+void SetShiftStateSource(TShiftStateSource source)
+{
+    gShiftStateSource = source;
+}
+
 uint16_t CurrentShiftState()
 {
+    if (gShiftStateSource)
+        return gShiftStateSource();
     if (!qGuiApp)
         return 0;
     return ShiftStateOf(static_cast<int>(QGuiApplication::queryKeyboardModifiers()),

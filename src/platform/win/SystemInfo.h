@@ -21,3 +21,7 @@ int32_t FileVersionOf(const QString& fileName, uint16_t& major, uint16_t& minor,
 // given as Qt flag values, and the current state of the application.
 uint16_t ShiftStateOf(int modifiers, int buttons);
 uint16_t CurrentShiftState();
+// Replaces the source of CurrentShiftState (the offscreen platform reports no modifiers);
+// nullptr restores the application's state.
+using TShiftStateSource = uint16_t (*)();
+void SetShiftStateSource(TShiftStateSource source);
