@@ -717,7 +717,7 @@ bool TMyListView::PaintHeaderSection(QPainter* Painter, const QRect& Rect, int32
         const QFontMetrics fm(header->font());
         const int32_t measured = text.left() + fm.horizontalAdvance(column->Caption());
         if (align == taLeftJustify && measured + imageWidth + 10 <= Rect.right() + 1)
-            text.setRight(measured - 1);
+            text.setRight(measured);
         else
             text.setRight(text.right() - imageWidth - 2);
         const int32_t x = text.right() + 1 + 2;
@@ -731,6 +731,7 @@ bool TMyListView::PaintHeaderSection(QPainter* Painter, const QRect& Rect, int32
             header->style()->drawPrimitive(QStyle::PE_IndicatorHeaderArrow, &arrow, Painter, header);
         }
     }
+    Painter->setFont(header->font());
     Painter->setPen(header->palette().color(QPalette::ButtonText));
     const QString shown = QFontMetrics(header->font()).elidedText(column->Caption(), Qt::ElideRight, text.width());
     Painter->drawText(text, int(flags), shown);
