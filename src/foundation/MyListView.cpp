@@ -156,6 +156,7 @@ void TMyCustomListView::ApplyViewStyle()
     tree->setHeaderHidden(!FShowColumnHeaders);
     D->Header->setSectionsClickable(FColumnClick);
     D->Header->setSectionsMovable(FFullDrag);
+    D->Header->setFirstSectionMovable(FFullDrag);
     D->Header->setStretchLastSection(false);
     D->Header->setHighlightSections(false);
 

@@ -277,10 +277,11 @@ TLVHeader::TLVHeader(TMyCustomListView* View) : QHeaderView(Qt::Horizontal, View
             FView->HeaderResizing(visualIndex(logical), size);
         });
     });
-    connect(this, &QHeaderView::sectionMoved, this, [this](int, int oldVisual, int) {
+    connect(this, &QHeaderView::sectionMoved, this, [this](int logical, int oldVisual, int) {
         if (!FPressed || FInternal || FDragging)
             return;
         FDragging = true;
+        FMoved = logical;
         GuardEvent([&] { FView->HeaderDragBegun(oldVisual); });
     });
     connect(this, &QHeaderView::sectionHandleDoubleClicked, this, [this](int logical) {
@@ -315,7 +316,6 @@ void TLVHeader::mousePressEvent(QMouseEvent* e)
 
 void TLVHeader::mouseReleaseEvent(QMouseEvent* e)
 {
-    const int logical = logicalIndexAt(e->position().toPoint());
     QHeaderView::mouseReleaseEvent(e);
     const bool resizing = FResizing;
     const bool dragging = FDragging;
@@ -338,7 +338,7 @@ void TLVHeader::mouseReleaseEvent(QMouseEvent* e)
         }
         if (dragging) {
             FView->FUpdatingColumnOrder = true;
-            FView->HeaderDragEnded(logical >= 0 ? visualIndex(logical) : -1);
+            FView->HeaderDragEnded(visualIndex(FMoved));
             FView->SyncColumnOrder();
         }
     });

@@ -101,6 +101,7 @@ public:
     bool FResizing = false;
     bool FDragging = false;
     bool FInternal = false; // programmatic change, not the user's
+    int FMoved = -1;        // the section the user drags
 
 protected:
     void paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const override;

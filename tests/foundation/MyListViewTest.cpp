@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <QtCore/QTemporaryDir>
+#include <QtGui/QContextMenuEvent>
 #include <QtGui/QHelpEvent>
 #include <QtGui/QImage>
 #include <QtGui/QMouseEvent>
@@ -415,6 +416,64 @@ TEST_F(ListViewTest, ResortFallsBackToTheDefaultSortAndMissingColumnsRaise)
     EXPECT_THROW(FView->SetSortColumn(7), EListError);
     EXPECT_EQ(FView->SortColumn(), 2) << "nothing changes";
     EXPECT_EQ(Arrows(), (std::vector<int32_t>{-1, -1, 0}));
+}
+
+TEST_F(ListViewTest, DraggingAHeaderItemReordersTheColumns)
+{
+    FView->SetFullDrag(true);
+    AddColumns({80, 80, 80});
+    std::vector<QString> events;
+    FView->OnBeginColumnDrag = [&](TMyListView*, int32_t p) { events.push_back(QStringLiteral("begin %1").arg(p)); };
+    FView->OnEndColumnDrag = [&](TMyListView*, int32_t p) { events.push_back(QStringLiteral("end %1").arg(p)); };
+    FView->OnColumnDragged = [&](TMyCustomListView*) { events.push_back(QStringLiteral("dragged")); };
+    FView->SetSortColumn(1);
+    QWidget* hv = FView->Header()->viewport();
+    const int y = FView->Header()->height() / 2;
+    Press(hv, QPoint(40, y));
+    for (int x = 50; x <= 230; x += 10)
+        MoveTo(hv, QPoint(x, y));
+    Release(hv, QPoint(230, y));
+
+    EXPECT_EQ(HomeOrder(), (std::vector<int32_t>{1, 2, 0}));
+    for (int32_t i = 0; i < 3; ++i)
+        EXPECT_EQ(FView->Header()->visualIndex(FView->Columns()->Items(i)->OrderTag()), i);
+    EXPECT_EQ(events, (std::vector<QString>{"begin 0", "end 2", "dragged"}));
+    EXPECT_EQ(FView->SortColumn(), 1) << "the sort column keeps naming its column";
+    EXPECT_EQ(FView->Columns()->Items(0)->Caption(), QStringLiteral("Spalte 1"));
+}
+
+TEST_F(ListViewTest, ResizingAHeaderItemKeepsItsLimits)
+{
+    AddColumns({80, 80});
+    FView->Columns()->Items(0)->SetMinWidth(60);
+    std::vector<std::pair<int32_t, int32_t>> ends;
+    int resizes = 0, begins = 0;
+    FView->OnBeginColumnResize = [&](TMyListView*, int32_t, int32_t) { ++begins; };
+    FView->OnColumnResize = [&](TMyListView*, int32_t, int32_t) { ++resizes; };
+    FView->OnEndColumnResize = [&](TMyListView*, int32_t p, int32_t w) { ends.emplace_back(p, w); };
+    QWidget* hv = FView->Header()->viewport();
+    const int y = FView->Header()->height() / 2;
+    Press(hv, QPoint(79, y));
+    MoveTo(hv, QPoint(60, y));
+    MoveTo(hv, QPoint(30, y));
+    Release(hv, QPoint(30, y));
+    EXPECT_EQ(begins, 1);
+    EXPECT_GE(resizes, 1);
+    EXPECT_EQ(ends, (std::vector<std::pair<int32_t, int32_t>>{{0, 60}}));
+    EXPECT_EQ(FView->Columns()->Items(0)->Width(), 60);
+    EXPECT_EQ(FView->Header()->sectionSize(0), 60);
+}
+
+TEST_F(ListViewTest, RightClickOnTheHeaderNamesTheColumn)
+{
+    AddColumns({80, 80});
+    std::vector<int32_t> hit;
+    FView->OnColumnRightClick = [&](TMyCustomListView*, TMyListColumn* c, const TPoint&) { hit.push_back(c->Index()); };
+    QWidget* hv = FView->Header()->viewport();
+    const QPoint p(120, FView->Header()->height() / 2);
+    QContextMenuEvent e(QContextMenuEvent::Mouse, p, hv->mapToGlobal(p));
+    QApplication::sendEvent(hv, &e);
+    EXPECT_EQ(hit, (std::vector<int32_t>{1}));
 }
 
 TEST_F(ListViewTest, ColumnLookups)
