@@ -104,6 +104,8 @@ TMyCustomListView::TMyCustomListView(QWidget* parent) : QWidget(parent), D(std::
 TMyCustomListView::~TMyCustomListView()
 {
     // Items go first: their deletion reports still reach a complete view.
+    for (int32_t i = int32_t(FListItems->FItems.size()) - 1; i >= 0; --i)
+        GuardEvent([&] { TMyCustomListView::ItemDeleted(FListItems->FItems[i].get()); });
     D->Tree->setModel(nullptr);
     D->Icons->setModel(nullptr);
     FListItems->FItems.clear();
@@ -143,9 +145,9 @@ void TMyCustomListView::ApplyViewStyle()
             pal.setColor(QPalette::Inactive, QPalette::HighlightedText,
                          pal.color(QPalette::Active, QPalette::HighlightedText));
         } else {
-            pal.setColor(QPalette::Inactive, QPalette::Highlight, pal.color(QPalette::Active, QPalette::Button));
-            pal.setColor(QPalette::Inactive, QPalette::HighlightedText,
-                         pal.color(QPalette::Active, QPalette::ButtonText));
+            // Without the focus the selection is not shown.
+            pal.setColor(QPalette::Inactive, QPalette::Highlight, pal.color(QPalette::Active, QPalette::Base));
+            pal.setColor(QPalette::Inactive, QPalette::HighlightedText, pal.color(QPalette::Active, QPalette::Text));
         }
         v->setPalette(pal);
     }
@@ -554,6 +556,11 @@ TMyListItem* TMyCustomListView::FindCaption(int32_t StartIndex, const QString& V
     if (count == 0)
         return nullptr;
     const int32_t first = Inclusive ? StartIndex : StartIndex + 1;
+    if (FOwnerData) {
+        const int32_t index = const_cast<TMyCustomListView*>(this)->FindOwnerItem(
+            Partial ? ifPartialString : ifExactString, Value, TPoint(), nullptr, first, sdAll, Wrap);
+        return FListItems->Item(index);
+    }
     auto hit = [&](int32_t r) {
         TMyListItem* item = FListItems->Item(r);
         return item && (Partial ? item->Caption().startsWith(Value, Qt::CaseInsensitive)

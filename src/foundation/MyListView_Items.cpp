@@ -688,7 +688,8 @@ QVariant TLVModel::data(const QModelIndex& index, int role) const
             if (FView->OnGetImageIndex)
                 FView->OnGetImageIndex(FView, item);
             image = item->ImageIndex();
-        } else if (k <= item->SubItems().Count()) {
+        } else if (k <= item->SubItems().Count() && !FView->Checkboxes()) {
+            // Check boxes leave no room for sub-item images.
             image = item->SubItems().ImageIndex(k - 1);
             if (FView->OnGetSubItemImage)
                 FView->OnGetSubItemImage(FView, item, k - 1, image);

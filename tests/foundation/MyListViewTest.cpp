@@ -195,6 +195,38 @@ TEST_F(ListViewTest, StoredStateKeepsOrderWidthsAndSortAcrossARoundTrip)
     EXPECT_EQ(FView->Columns()->Items(FView->IndexFromOrgIndex(0))->ImageIndex(), -2);
 }
 
+TEST_F(ListViewTest, AFreshDialogTakesOverTheStoredSortAndOrder)
+{
+    const auto fill = [this] {
+        AddColumns({80, 90, 100});
+        FView->OnCompare = [this](TMyCustomListView*, TMyListItem* a, TMyListItem* b, intptr_t, int32_t& r) {
+            const int32_t k = FView->SortColumn();
+            r = QString::compare(k == 0 ? a->Caption() : a->SubItems()[k - 1],
+                                 k == 0 ? b->Caption() : b->SubItems()[k - 1]);
+            if (FView->SortInverse())
+                r = -r;
+        };
+        AddItems({QStringLiteral("b"), QStringLiteral("c"), QStringLiteral("a")});
+    };
+    fill();
+    FView->SetFullDrag(true);
+    ClickHeader(2);
+    ClickHeader(2);
+    FView->Columns()->Items(0)->SetIndex(2);
+    TMyMemIniFile ini(IniPath());
+    FView->WriteStatus(ini);
+
+    NewView();
+    fill();
+    ASSERT_EQ(Captions().join(' '), QStringLiteral("b c a"));
+    FView->ReadStatus(ini);
+    EXPECT_EQ(Captions().join(' '), QStringLiteral("c b a"));
+    EXPECT_EQ(FView->SortColumn(), 2);
+    EXPECT_TRUE(FView->SortInverse());
+    EXPECT_EQ(HomeOrder(), (std::vector<int32_t>{1, 2, 0}));
+    EXPECT_EQ(Arrows(), (std::vector<int32_t>{-1, 1, -2})) << "the former sort column loses its arrow";
+}
+
 TEST_F(ListViewTest, DamagedOrStaleStoredStateChangesOnlyWhatFitsAndRaisesNothing)
 {
     struct Case
@@ -593,6 +625,27 @@ TEST_F(ListViewTest, OwnerDataFillsOneTemporaryItem)
     EXPECT_EQ(FView->Items()->Add(), nullptr);
 }
 
+TEST_F(ListViewTest, OwnerDataSearchesThroughOnDataFind)
+{
+    FView->SetOwnerData(true);
+    FView->OnData = [](TMyCustomListView*, TMyListItem* item) {
+        item->SetCaption(QStringLiteral("Zeile %1").arg(item->Index()));
+    };
+    std::vector<int32_t> starts;
+    FView->OnDataFind = [&](TMyCustomListView*, TItemFind find, const QString& text, const TPoint&, void*,
+                            int32_t start, TSearchDirection, bool, int32_t& index) {
+        starts.push_back(start);
+        if (find == ifPartialString && text == QStringLiteral("Zeile 4"))
+            index = 42;
+    };
+    FView->Items()->SetCount(100);
+    TMyListItem* hit = FView->FindCaption(3, QStringLiteral("Zeile 4"), true, false, false);
+    ASSERT_NE(hit, nullptr);
+    EXPECT_EQ(hit->Index(), 42);
+    EXPECT_EQ(FView->FindCaption(3, QStringLiteral("x"), false, true, false), nullptr);
+    EXPECT_EQ(starts, (std::vector<int32_t>{4, 3}));
+}
+
 TEST_F(ListViewTest, GroupIDsAreTheSmallestFreeAndFollowTheirItems)
 {
     TMyListGroups groups(FView);
@@ -777,10 +830,16 @@ TEST_F(ListViewTest, RendersHeaderArrowAndRows)
     FView->SetCheckboxes(true);
     FView->Items()->Item(1)->SetChecked(true);
     ClickHeader(1);
+    FView->Items()->Item(0)->SetSelected(true);
+    FView->SetGridLines(true);
     const QImage image = FView->grab().toImage();
     image.save(QStringLiteral("/tmp/lv_report.png"));
     EXPECT_FALSE(image.isNull());
     EXPECT_EQ(Arrows(), (std::vector<int32_t>{-2, 0, -1}));
+    for (TViewStyle style : {vsIcon, vsSmallIcon, vsList}) {
+        FView->SetViewStyle(style);
+        FView->grab().save(QStringLiteral("/tmp/lv_style%1.png").arg(int(style)));
+    }
 }
 
 } // namespace
