@@ -76,6 +76,16 @@ TMyCustomListView::TMyCustomListView(QWidget* parent) : QWidget(parent), D(std::
     D->Selection = new TLVSelectionModel(D->Model, this);
     D->Selection->setParent(this);
     D->Delegate = new TLVDelegate(this);
+    // A change of the focused item is a state change of both items.
+    connect(D->Selection, &QItemSelectionModel::currentChanged, this,
+            [this](const QModelIndex& now, const QModelIndex& before) {
+                GuardEvent([&] {
+                    if (TMyListItem* item = before.isValid() ? FListItems->Item(before.row()) : nullptr)
+                        ItemChanged(item, ctState);
+                    if (TMyListItem* item = now.isValid() ? FListItems->Item(now.row()) : nullptr)
+                        ItemChanged(item, ctState);
+                });
+            });
     D->Mouse = std::make_unique<TLVMouse>(this);
 
     D->Tree = new TLVTreeView(this);

@@ -277,7 +277,6 @@ void TMyListItem::SetFocused(bool Value)
         return;
     view->D->Selection->setCurrentIndex(Value ? view->D->Model->index(row, 0) : QModelIndex(),
                                         QItemSelectionModel::NoUpdate);
-    view->ItemChanged(this, ctState);
 }
 
 bool TMyListItem::Selected() const
@@ -667,6 +666,13 @@ int TLVModel::columnCount(const QModelIndex& parent) const
 
 QVariant TLVModel::data(const QModelIndex& index, int role) const
 {
+    QVariant result;
+    GuardEvent([&] { result = Data(index, role); });
+    return result;
+}
+
+QVariant TLVModel::Data(const QModelIndex& index, int role) const
+{
     if (!index.isValid())
         return QVariant();
     if (role == Qt::TextAlignmentRole)
@@ -713,7 +719,7 @@ bool TLVModel::setData(const QModelIndex& index, const QVariant& value, int role
     if (!item || index.column() != 0)
         return false;
     if (role == Qt::CheckStateRole) {
-        item->SetChecked(value.toInt() == Qt::Checked);
+        GuardEvent([&] { item->SetChecked(value.toInt() == Qt::Checked); });
         return true;
     }
     return false;

@@ -45,6 +45,7 @@ public:
     void Permute(const std::vector<int>& Order);
 
 private:
+    QVariant Data(const QModelIndex& index, int role) const;
     QVariant ColumnAlignment(int OrderTag) const;
     TMyCustomListView* FView;
 };

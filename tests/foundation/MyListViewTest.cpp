@@ -15,6 +15,7 @@
 #include <QtWidgets/QAbstractItemView>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QHeaderView>
+#include <QtWidgets/QMenu>
 
 #include <cstdint>
 #include <vector>
@@ -821,6 +822,23 @@ TEST_F(ListViewTest, AClickOnEmptySpaceRaisesNoMouseUp)
     Click(vp, empty);
     Click(vp, RowCentre(0));
     EXPECT_EQ(ups, (std::vector<QPoint>{RowCentre(0)}));
+}
+
+TEST_F(ListViewTest, KeyboardMenuOpensAtTheSelectedItem)
+{
+    AddColumns({200});
+    AddItems({"a", "b", "c"});
+    FView->Items()->Item(2)->SetSelected(true);
+    QMenu menu;
+    menu.addAction(QStringLiteral("Löschen"));
+    FView->PopupMenu = &menu;
+    QWidget* vp = FView->ItemView()->viewport();
+    QContextMenuEvent e(QContextMenuEvent::Keyboard, QPoint(-1, -1), vp->mapToGlobal(QPoint(-1, -1)));
+    QApplication::sendEvent(vp, &e);
+    const TRect r = FView->Items()->Item(2)->DisplayRect(drSelectBounds);
+    EXPECT_TRUE(menu.isVisible());
+    EXPECT_EQ(menu.pos(), vp->mapToGlobal(QPoint((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2)));
+    menu.hide();
 }
 
 TEST_F(ListViewTest, RendersHeaderArrowAndRows)
