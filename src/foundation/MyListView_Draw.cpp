@@ -201,8 +201,17 @@ void TLVDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, c
             draw = FView->PaintSubItemStage(item, k, DrawState(option, item), cdPrePaint);
         });
     }
-    if (draw)
-        QStyledItemDelegate::paint(painter, option, index);
+    if (draw) {
+        QStyleOptionViewItem opt = option;
+        TMyImageList* states = FView->StateImages();
+        if (k == 0 && item && states && !FView->Checkboxes() && item->StateIndex() >= 0
+            && item->StateIndex() < states->Count()) {
+            const QImage pic = states->Image(item->StateIndex());
+            painter->drawImage(QPoint(opt.rect.left(), opt.rect.top() + (opt.rect.height() - pic.height()) / 2), pic);
+            opt.rect.setLeft(opt.rect.left() + states->Width());
+        }
+        QStyledItemDelegate::paint(painter, opt, index);
+    }
     if (report && k > 0 && item && FView->HasPaintHandler(dtSubItem, cdPostPaint)) {
         GuardEvent([&] {
             TCanvasBinding bind(FView->FCanvas, painter, FView->ItemView(), option.font);

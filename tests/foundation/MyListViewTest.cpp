@@ -3,10 +3,12 @@
 #include "TestSupport.h"
 #include "app/MyMemIniFile.h"
 #include "foundation/Exceptions.h"
+#include "foundation/MyImgList.h"
 #include "platform/win/Canvas.h"
 
 #include <gtest/gtest.h>
 
+#include <QtCore/QBuffer>
 #include <QtCore/QTemporaryDir>
 #include <QtGui/QContextMenuEvent>
 #include <QtGui/QHelpEvent>
@@ -718,6 +720,41 @@ TEST_F(ListViewTest, PlainCustomDrawIsPrePaintOnlyAndABrushChangeRecoloursTheRow
     EXPECT_NE(image.pixelColor(RowCentre(0) + QPoint(60, 0)), QColor(Qt::red));
 }
 
+TEST_F(ListViewTest, SubItemStagesLeaveTheFirstColumnToTheItem)
+{
+    AddColumns({60, 60, 60});
+    AddItems({"a"});
+    std::vector<std::pair<int32_t, TCustomDrawStage>> calls;
+    FView->OnAdvancedCustomDrawSubItem = [&](TMyCustomListView*, TMyListItem*, int32_t sub, TCustomDrawState,
+                                             TCustomDrawStage stage, bool&) { calls.emplace_back(sub, stage); };
+    FView->ItemView()->viewport()->grab();
+    const std::vector<std::pair<int32_t, TCustomDrawStage>> expected = {
+        {1, cdPrePaint}, {1, cdPostPaint}, {2, cdPrePaint}, {2, cdPostPaint}};
+    EXPECT_EQ(calls, expected);
+}
+
+TEST_F(ListViewTest, HitTestsAroundTheRows)
+{
+    AddColumns({200});
+    AddItems({"a"});
+    const QWidget* vp = FView->ItemView()->viewport();
+    struct Case
+    {
+        QPoint at;
+        THitTests expected;
+    };
+    const Case cases[] = {
+        {RowCentre(0), htOnItem},
+        {QPoint(10, vp->height() - 5), htNowhere},
+        {QPoint(10, -1), htAbove},
+        {QPoint(10, vp->height()), htBelow},
+        {QPoint(-1, 10), htToLeft},
+        {QPoint(vp->width(), 10), htToRight},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(FView->GetHitTestInfoAt(c.at.x(), c.at.y()), c.expected) << c.at.x() << "," << c.at.y();
+}
+
 TEST_F(ListViewTest, SkippedDefaultDrawingLeavesTheRowEmpty)
 {
     AddColumns({100});
@@ -850,6 +887,30 @@ TEST_F(ListViewTest, RendersHeaderArrowAndRows)
     ClickHeader(1);
     FView->Items()->Item(0)->SetSelected(true);
     FView->SetGridLines(true);
+    TMyImageList images;
+    images.SetWidth(16);
+    images.SetHeight(16);
+    for (QColor colour : {QColor(Qt::red), QColor(Qt::blue)}) {
+        QImage square(16, 16, QImage::Format_ARGB32);
+        square.fill(colour);
+        QBuffer png;
+        png.open(QIODevice::ReadWrite);
+        square.save(&png, "PNG");
+        png.seek(0);
+        images.AddPngImage(&png);
+    }
+    FView->SetSmallImages(&images);
+    FView->Items()->Item(2)->SetImageIndex(1);
+    FView->Items()->Item(1)->SetIndent(1);
+    const QImage withImages = FView->grab().toImage();
+    withImages.save(QStringLiteral("/tmp/lv_images.png"));
+    // The blue image of the third row follows its check box.
+    const TRect third = FView->Items()->Item(2)->DisplayRect(drBounds);
+    int blue = 0;
+    for (int x = third.Left; x < third.Left + 60; ++x)
+        blue += withImages.pixelColor(x + 1, FView->ItemView()->viewport()->y() + (third.Top + third.Bottom) / 2)
+                    == QColor(Qt::blue);
+    EXPECT_GE(blue, 10);
     const QImage image = FView->grab().toImage();
     image.save(QStringLiteral("/tmp/lv_report.png"));
     EXPECT_FALSE(image.isNull());
@@ -858,6 +919,8 @@ TEST_F(ListViewTest, RendersHeaderArrowAndRows)
         FView->SetViewStyle(style);
         FView->grab().save(QStringLiteral("/tmp/lv_style%1.png").arg(int(style)));
     }
+    FView->SetViewStyle(vsReport);
+    FView->SetSmallImages(nullptr);
 }
 
 } // namespace
