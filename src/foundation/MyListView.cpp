@@ -142,7 +142,8 @@ void TMyCustomListView::ApplyViewStyle()
         FMultiSelect ? QAbstractItemView::ExtendedSelection : QAbstractItemView::SingleSelection;
     const auto triggers = FReadOnly ? QAbstractItemView::NoEditTriggers
                                     : QAbstractItemView::EditKeyPressed | QAbstractItemView::SelectedClicked;
-    for (QAbstractItemView* v : {static_cast<QAbstractItemView*>(tree), static_cast<QAbstractItemView*>(icons)}) {
+    for (QAbstractItemView* v :
+         {static_cast<QAbstractItemView*>(tree), static_cast<QAbstractItemView*>(icons)}) {
         v->setSelectionMode(selection);
         v->setSelectionBehavior(QAbstractItemView::SelectRows);
         v->setEditTriggers(triggers);
@@ -151,13 +152,16 @@ void TMyCustomListView::ApplyViewStyle()
         frame->setFrameShape(FBorderStyle == bsSingle ? QFrame::StyledPanel : QFrame::NoFrame);
         QPalette pal = v->palette();
         if (!FHideSelection) {
-            pal.setColor(QPalette::Inactive, QPalette::Highlight, pal.color(QPalette::Active, QPalette::Highlight));
+            pal.setColor(QPalette::Inactive, QPalette::Highlight,
+                         pal.color(QPalette::Active, QPalette::Highlight));
             pal.setColor(QPalette::Inactive, QPalette::HighlightedText,
                          pal.color(QPalette::Active, QPalette::HighlightedText));
         } else {
             // Without the focus the selection is not shown.
-            pal.setColor(QPalette::Inactive, QPalette::Highlight, pal.color(QPalette::Active, QPalette::Base));
-            pal.setColor(QPalette::Inactive, QPalette::HighlightedText, pal.color(QPalette::Active, QPalette::Text));
+            pal.setColor(QPalette::Inactive, QPalette::Highlight,
+                         pal.color(QPalette::Active, QPalette::Base));
+            pal.setColor(QPalette::Inactive, QPalette::HighlightedText,
+                         pal.color(QPalette::Active, QPalette::Text));
         }
         v->setPalette(pal);
     }
@@ -175,7 +179,8 @@ void TMyCustomListView::ApplyViewStyle()
     switch (FViewStyle) {
     case vsIcon:
         icons->setViewMode(QListView::IconMode);
-        icons->setFlow(FIconOptions->Arrangement() == iaLeft ? QListView::TopToBottom : QListView::LeftToRight);
+        icons->setFlow(FIconOptions->Arrangement() == iaLeft ? QListView::TopToBottom
+                                                             : QListView::LeftToRight);
         icons->setWrapping(true);
         icons->setMovement(FIconOptions->AutoArrange() ? QListView::Snap : QListView::Free);
         icons->setResizeMode(FIconOptions->AutoArrange() ? QListView::Adjust : QListView::Fixed);
@@ -183,7 +188,8 @@ void TMyCustomListView::ApplyViewStyle()
         break;
     case vsSmallIcon:
         icons->setViewMode(QListView::ListMode);
-        icons->setFlow(FIconOptions->Arrangement() == iaLeft ? QListView::TopToBottom : QListView::LeftToRight);
+        icons->setFlow(FIconOptions->Arrangement() == iaLeft ? QListView::TopToBottom
+                                                             : QListView::LeftToRight);
         icons->setWrapping(true);
         icons->setMovement(QListView::Free);
         icons->setResizeMode(QListView::Adjust);
@@ -201,8 +207,8 @@ void TMyCustomListView::ApplyViewStyle()
         break;
     }
     ApplyImageSizes();
-    const bool focused = ItemView() != D->Stack->currentWidget() && D->Stack->currentWidget()
-                         && D->Stack->currentWidget()->hasFocus();
+    const bool focused = ItemView() != D->Stack->currentWidget() && D->Stack->currentWidget() &&
+                         D->Stack->currentWidget()->hasFocus();
     D->Stack->setCurrentWidget(ItemView());
     setFocusProxy(ItemView());
     if (focused)
@@ -559,8 +565,8 @@ THitTests TMyCustomListView::GetHitTestInfoAt(int32_t X, int32_t Y) const
     return GetItemAt(X, Y) ? THitTests(htOnItem) : THitTests(htNowhere);
 }
 
-TMyListItem* TMyCustomListView::FindCaption(int32_t StartIndex, const QString& Value, bool Partial, bool Inclusive,
-                                            bool Wrap) const
+TMyListItem* TMyCustomListView::FindCaption(int32_t StartIndex, const QString& Value, bool Partial,
+                                            bool Inclusive, bool Wrap) const
 {
     const int32_t count = FListItems->Count();
     if (count == 0)
@@ -694,7 +700,8 @@ void TMyCustomListView::SelectionChanged(const std::vector<int32_t>& Rows, const
     }
     if (FOwnerData && !Rows.empty()) {
         const auto [lo, hi] = std::minmax_element(Rows.begin(), Rows.end());
-        OwnerRangeStateChanged(*lo, *hi, Before[*lo] ? isSelected : isNone, Before[*lo] ? isNone : isSelected);
+        OwnerRangeStateChanged(*lo, *hi, Before[*lo] ? isSelected : isNone,
+                               Before[*lo] ? isNone : isSelected);
     }
 }
 
@@ -814,8 +821,9 @@ bool TMyCustomListView::FetchOwnerItem(TMyListItem* Item)
     return true;
 }
 
-int32_t TMyCustomListView::FindOwnerItem(TItemFind Find, const QString& FindString, const TPoint& FindPosition,
-                                         void* FindData, int32_t StartIndex, TSearchDirection Direction, bool Wrap)
+int32_t TMyCustomListView::FindOwnerItem(TItemFind Find, const QString& FindString,
+                                         const TPoint& FindPosition, void* FindData, int32_t StartIndex,
+                                         TSearchDirection Direction, bool Wrap)
 {
     int32_t index = -1;
     if (OnDataFind)
@@ -847,10 +855,11 @@ bool TMyCustomListView::HasPaintHandler(TCustomDrawTarget Target, TCustomDrawSta
         case dtSubItem:
             return OnCustomDrawSubItem || OnAdvancedCustomDrawSubItem;
         case dtItem:
-            return OnCustomDrawItem || OnAdvancedCustomDrawItem || OnCustomDrawSubItem || OnAdvancedCustomDrawSubItem;
+            return OnCustomDrawItem || OnAdvancedCustomDrawItem || OnCustomDrawSubItem ||
+                   OnAdvancedCustomDrawSubItem;
         case dtControl:
-            return OnCustomDraw || OnAdvancedCustomDraw || OnCustomDrawItem || OnAdvancedCustomDrawItem
-                   || OnCustomDrawSubItem || OnAdvancedCustomDrawSubItem;
+            return OnCustomDraw || OnAdvancedCustomDraw || OnCustomDrawItem || OnAdvancedCustomDrawItem ||
+                   OnCustomDrawSubItem || OnAdvancedCustomDrawSubItem;
         }
     }
     switch (Target) {

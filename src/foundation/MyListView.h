@@ -519,15 +519,18 @@ using TLVColumnRClickEvent =
     std::function<void(TMyCustomListView* Sender, TMyListColumn* Column, const TPoint& Point)>;
 using TLVCompareEvent = std::function<void(TMyCustomListView* Sender, TMyListItem* Item1, TMyListItem* Item2,
                                            intptr_t Data, int32_t& Compare)>;
-using TLVCustomDrawEvent = std::function<void(TMyCustomListView* Sender, const TRect& ARect, bool& DefaultDraw)>;
+using TLVCustomDrawEvent =
+    std::function<void(TMyCustomListView* Sender, const TRect& ARect, bool& DefaultDraw)>;
 using TLVAdvancedCustomDrawEvent = std::function<void(TMyCustomListView* Sender, const TRect& ARect,
                                                       TCustomDrawStage Stage, bool& DefaultDraw)>;
 using TLVCustomDrawItemEvent = std::function<void(TMyCustomListView* Sender, TMyListItem* Item,
                                                   TCustomDrawState State, bool& DefaultDraw)>;
-using TLVAdvancedCustomDrawItemEvent = std::function<void(
-    TMyCustomListView* Sender, TMyListItem* Item, TCustomDrawState State, TCustomDrawStage Stage, bool& DefaultDraw)>;
-using TLVCustomDrawSubItemEvent = std::function<void(TMyCustomListView* Sender, TMyListItem* Item, int32_t SubItem,
-                                                     TCustomDrawState State, bool& DefaultDraw)>;
+using TLVAdvancedCustomDrawItemEvent =
+    std::function<void(TMyCustomListView* Sender, TMyListItem* Item, TCustomDrawState State,
+                       TCustomDrawStage Stage, bool& DefaultDraw)>;
+using TLVCustomDrawSubItemEvent =
+    std::function<void(TMyCustomListView* Sender, TMyListItem* Item, int32_t SubItem, TCustomDrawState State,
+                       bool& DefaultDraw)>;
 using TLVAdvancedCustomDrawSubItemEvent =
     std::function<void(TMyCustomListView* Sender, TMyListItem* Item, int32_t SubItem, TCustomDrawState State,
                        TCustomDrawStage Stage, bool& DefaultDraw)>;
@@ -537,10 +540,11 @@ using TLVItemEvent = std::function<void(TMyCustomListView* Sender, TMyListItem* 
 using TLVSubItemImageEvent =
     std::function<void(TMyCustomListView* Sender, TMyListItem* Item, int32_t SubItem, int32_t& ImageIndex)>;
 using TLVInfoTipEvent = std::function<void(TMyCustomListView* Sender, TMyListItem* Item, QString& InfoTip)>;
-using TLVOwnerDataFindEvent =
-    std::function<void(TMyCustomListView* Sender, TItemFind Find, const QString& FindString, const TPoint& FindPosition,
-                       void* FindData, int32_t StartIndex, TSearchDirection Direction, bool Wrap, int32_t& Index)>;
-using TLVOwnerDataHintEvent = std::function<void(TMyCustomListView* Sender, int32_t StartIndex, int32_t EndIndex)>;
+using TLVOwnerDataFindEvent = std::function<void(
+    TMyCustomListView* Sender, TItemFind Find, const QString& FindString, const TPoint& FindPosition,
+    void* FindData, int32_t StartIndex, TSearchDirection Direction, bool Wrap, int32_t& Index)>;
+using TLVOwnerDataHintEvent =
+    std::function<void(TMyCustomListView* Sender, int32_t StartIndex, int32_t EndIndex)>;
 using TLVOwnerDataStateChangeEvent =
     std::function<void(TMyCustomListView* Sender, int32_t StartIndex, int32_t EndIndex, TItemStates OldState,
                        TItemStates NewState)>;
@@ -551,7 +555,8 @@ using TLVDragOverEvent = std::function<void(TMyCustomListView* Sender, TMyCustom
                                             int32_t Y, bool& Accept)>;
 using TLVDragDropEvent =
     std::function<void(TMyCustomListView* Sender, TMyCustomListView* Source, int32_t X, int32_t Y)>;
-using TLVColumnResizeEvent = std::function<void(TMyListView* Sender, int32_t ColumnIndex, int32_t ColumnWidth)>;
+using TLVColumnResizeEvent =
+    std::function<void(TMyListView* Sender, int32_t ColumnIndex, int32_t ColumnWidth)>;
 using TLVColumnDragEvent = std::function<void(TMyListView* Sender, int32_t ColumnIndex)>;
 using TLVSortCompare = std::function<int32_t(TMyListItem* Item1, TMyListItem* Item2, intptr_t Data)>;
 
@@ -850,9 +855,15 @@ protected:
     virtual void NotifyEndColumnDrag(int32_t ColumnIndex);
 
     void HeaderClicked(int32_t OrderTag) override;
-    void HeaderResizeBegun(int32_t Position, int32_t Width) override { NotifyBeginColumnResize(Position, Width); }
+    void HeaderResizeBegun(int32_t Position, int32_t Width) override
+    {
+        NotifyBeginColumnResize(Position, Width);
+    }
     void HeaderResizing(int32_t Position, int32_t Width) override { NotifyColumnResize(Position, Width); }
-    void HeaderResizeEnded(int32_t Position, int32_t Width) override { NotifyEndColumnResize(Position, Width); }
+    void HeaderResizeEnded(int32_t Position, int32_t Width) override
+    {
+        NotifyEndColumnResize(Position, Width);
+    }
     void HeaderDragBegun(int32_t Position) override { NotifyBeginColumnDrag(Position); }
     void HeaderDragEnded(int32_t Position) override { NotifyEndColumnDrag(Position); }
     bool PaintHeaderSection(QPainter* Painter, const QRect& Rect, int32_t OrderTag) const override;

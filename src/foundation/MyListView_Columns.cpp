@@ -477,9 +477,9 @@ bool TMyCustomListView::CustomSort(const TLVSortCompare& SortProc, intptr_t Data
                       Data);
     QCollator collator; // the user's locale
     collator.setCaseSensitivity(Qt::CaseSensitive);
-    return DoSort(
-        [&collator](TMyListItem* a, TMyListItem* b, intptr_t) { return collator.compare(a->Caption(), b->Caption()); },
-        Data);
+    return DoSort([&collator](TMyListItem* a, TMyListItem* b,
+                              intptr_t) { return collator.compare(a->Caption(), b->Caption()); },
+                  Data);
 }
 
 bool TMyCustomListView::IndexSort()
@@ -697,9 +697,9 @@ bool TMyListView::PaintHeaderSection(QPainter* Painter, const QRect& Rect, int32
     opt.initFrom(header);
     opt.rect = Rect;
     opt.section = OrderTag;
-    const bool pressed = header->sectionsClickable() && (QApplication::mouseButtons() & Qt::LeftButton)
-                         && header->logicalIndexAt(header->mapFromGlobal(QCursor::pos())) == OrderTag
-                         && static_cast<const TLVHeader*>(header)->FPressed;
+    const bool pressed = header->sectionsClickable() && (QApplication::mouseButtons() & Qt::LeftButton) &&
+                         header->logicalIndexAt(header->mapFromGlobal(QCursor::pos())) == OrderTag &&
+                         static_cast<const TLVHeader*>(header)->FPressed;
     if (pressed)
         opt.state |= QStyle::State_Sunken;
     header->style()->drawControl(QStyle::CE_HeaderSection, &opt, Painter, header);
@@ -708,9 +708,10 @@ bool TMyListView::PaintHeaderSection(QPainter* Painter, const QRect& Rect, int32
     if (pressed)
         text.translate(1, 1);
     const TAlignment align = column->Index() == 0 ? taLeftJustify : column->Alignment();
-    const Qt::Alignment flags =
-        (align == taRightJustify ? Qt::AlignRight : align == taCenter ? Qt::AlignHCenter : Qt::AlignLeft)
-        | Qt::AlignVCenter;
+    const Qt::Alignment flags = (align == taRightJustify ? Qt::AlignRight
+                                 : align == taCenter     ? Qt::AlignHCenter
+                                                         : Qt::AlignLeft) |
+                                Qt::AlignVCenter;
     const int32_t image = column->ImageIndex();
     const int32_t imageWidth = FHeaderImages ? FHeaderImages->Width() : ScaleDpi(9);
     if (image >= 0 && text.width() > imageWidth + 2) {
@@ -733,7 +734,8 @@ bool TMyListView::PaintHeaderSection(QPainter* Painter, const QRect& Rect, int32
     }
     Painter->setFont(header->font());
     Painter->setPen(header->palette().color(QPalette::ButtonText));
-    const QString shown = QFontMetrics(header->font()).elidedText(column->Caption(), Qt::ElideRight, text.width());
+    const QString shown =
+        QFontMetrics(header->font()).elidedText(column->Caption(), Qt::ElideRight, text.width());
     Painter->drawText(text, int(flags), shown);
     return true;
 }
@@ -751,8 +753,9 @@ QByteArray TMyListView::StatusBytes()
         const int32_t n = Columns()->Count();
         writer.WriteInteger(n);
         for (int32_t i = 0; i < n; ++i)
-            writer.WriteInteger(SortedColumns && i < int32_t(FSavedOrder.size()) ? FSavedOrder[i]
-                                                                                 : Columns()->Items(i)->OrgIndex());
+            writer.WriteInteger(SortedColumns && i < int32_t(FSavedOrder.size())
+                                    ? FSavedOrder[i]
+                                    : Columns()->Items(i)->OrgIndex());
         for (int32_t i = 0; i < n; ++i) {
             TMyListColumn* c = Columns()->Items(i);
             writer.WriteInteger(c->Width());

@@ -25,8 +25,8 @@ TFont ToTFont(const QFont& f, const QColor& color)
     TFont font;
     font.Name = f.family();
     font.Height = -QFontInfo(f).pixelSize();
-    font.Style = TFontStyles((f.bold() ? fsBold : 0) | (f.italic() ? fsItalic : 0) | (f.underline() ? fsUnderline : 0)
-                             | (f.strikeOut() ? fsStrikeOut : 0));
+    font.Style = TFontStyles((f.bold() ? fsBold : 0) | (f.italic() ? fsItalic : 0) |
+                             (f.underline() ? fsUnderline : 0) | (f.strikeOut() ? fsStrikeOut : 0));
     font.Color = ToTColor(color);
     return font;
 }
@@ -204,10 +204,11 @@ void TLVDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, c
     if (draw) {
         QStyleOptionViewItem opt = option;
         TMyImageList* states = FView->StateImages();
-        if (k == 0 && item && states && !FView->Checkboxes() && item->StateIndex() >= 0
-            && item->StateIndex() < states->Count()) {
+        if (k == 0 && item && states && !FView->Checkboxes() && item->StateIndex() >= 0 &&
+            item->StateIndex() < states->Count()) {
             const QImage pic = states->Image(item->StateIndex());
-            painter->drawImage(QPoint(opt.rect.left(), opt.rect.top() + (opt.rect.height() - pic.height()) / 2), pic);
+            painter->drawImage(
+                QPoint(opt.rect.left(), opt.rect.top() + (opt.rect.height() - pic.height()) / 2), pic);
             opt.rect.setLeft(opt.rect.left() + states->Width());
         }
         QStyledItemDelegate::paint(painter, opt, index);
@@ -229,7 +230,8 @@ void TLVDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, c
         EndRow(painter, option, row);
 }
 
-QWidget* TLVDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const
+QWidget* TLVDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                                   const QModelIndex& index) const
 {
     QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
     FView->D->Editor = editor;
@@ -265,7 +267,8 @@ void TMyCustomListView::PaintOwnerDrawnItem(TMyListItem* Item, const TRect& Rect
     p->fillRect(r, ColorOf(FCanvas->BrushColor));
     p->setFont(FCanvas->Font.ToQFont());
     p->setPen(ColorOf(FCanvas->Font.Color));
-    p->drawText(r.adjusted(2, 0, 0, 0), int(Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine), Item->Caption());
+    p->drawText(r.adjusted(2, 0, 0, 0), int(Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine),
+                Item->Caption());
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -378,7 +381,8 @@ bool TLVMouse::Press(QAbstractItemView* View, QMouseEvent* E)
     const QModelIndex index = View->indexAt(pos);
     TMyListItem* item = index.isValid() ? FView->Items()->Item(index.row()) : nullptr;
     const bool shiftOrCtrl = E->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier);
-    if (FView->DragMode == dmAutomatic && item && item->Selected() && (!FView->MultiSelect() || !shiftOrCtrl)) {
+    if (FView->DragMode == dmAutomatic && item && item->Selected() &&
+        (!FView->MultiSelect() || !shiftOrCtrl)) {
         // Pressing a selected item may begin a drag; the selection stays until the mouse is released.
         View->setFocus(Qt::MouseFocusReason);
         FArmed = true;
@@ -465,15 +469,15 @@ bool TLVMouse::Release(QAbstractItemView* View, QMouseEvent* E)
         // A press on a selected item that did not become a drag is a plain click.
         const QModelIndex index = View->indexAt(pos);
         if (index.isValid() && !(E->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier)))
-            View->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect
-                                                               | QItemSelectionModel::Rows);
+            View->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect |
+                                                               QItemSelectionModel::Rows);
     }
     FDragItem = nullptr;
     const QModelIndex under = View->indexAt(pos);
     if (FView->OnMouseUp && (under.isValid() || dragged)) {
-        const TShiftState shift = TShiftState((E->modifiers() & Qt::ShiftModifier ? ssShift : 0)
-                                              | (E->modifiers() & Qt::ControlModifier ? ssCtrl : 0)
-                                              | (E->modifiers() & Qt::AltModifier ? ssAlt : 0));
+        const TShiftState shift = TShiftState((E->modifiers() & Qt::ShiftModifier ? ssShift : 0) |
+                                              (E->modifiers() & Qt::ControlModifier ? ssCtrl : 0) |
+                                              (E->modifiers() & Qt::AltModifier ? ssAlt : 0));
         GuardEvent([&] { FView->OnMouseUp(FView, mbLeft, shift, pos.x(), pos.y()); });
     }
     return armed || dragged;
@@ -491,7 +495,8 @@ bool TLVMouse::ToolTip(QAbstractItemView* View, QHelpEvent* E)
     GuardEvent([&] { FView->QueryInfoTip(item, tip); });
     const TRect r = item->DisplayRect(drBounds);
     const QRect bounds(r.Left, r.Top, r.Width(), r.Height());
-    const QPoint at = View->viewport()->mapToGlobal(QPoint(bounds.left() + ScaleDpi(16), bounds.top() + ScaleDpi(16)));
+    const QPoint at =
+        View->viewport()->mapToGlobal(QPoint(bounds.left() + ScaleDpi(16), bounds.top() + ScaleDpi(16)));
     QToolTip::showText(at, tip, View->viewport(), bounds);
     return true;
 }
@@ -563,7 +568,8 @@ void TLVTreeView::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHin
     QTreeView::closeEditor(editor, hint);
 }
 
-void TLVTreeView::drawRow(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
+void TLVTreeView::drawRow(QPainter* painter, const QStyleOptionViewItem& option,
+                          const QModelIndex& index) const
 {
     auto* delegate = static_cast<TLVDelegate*>(itemDelegate());
     if (FView->OwnerDraw()) {

@@ -292,8 +292,8 @@ void TMyListItem::SetSelected(bool Value)
     const int32_t row = Index();
     if (!view || row < 0)
         return;
-    const auto flags = (Value ? QItemSelectionModel::Select : QItemSelectionModel::Deselect)
-                       | QItemSelectionModel::Rows;
+    const auto flags =
+        (Value ? QItemSelectionModel::Select : QItemSelectionModel::Deselect) | QItemSelectionModel::Rows;
     view->D->Selection->select(view->D->Model->index(row, 0), flags);
 }
 
@@ -436,7 +436,7 @@ int32_t TMyListItems::Count() const
 
 void TMyListItems::SetCount(int32_t Value)
 {
-    if (!FOwner->FOwnerData) 
+    if (!FOwner->FOwnerData)
         return;
     FOwner->D->Model->BeginReset();
     FOwner->FOwnerDataCount = std::max(0, Value);
@@ -651,7 +651,8 @@ QVariant TLVModel::ColumnAlignment(int OrderTag) const
     TMyListColumn* column = FView->ColumnByOrderTag(OrderTag);
     if (!column || column->Index() == 0 || column->Alignment() == taLeftJustify)
         return int(Qt::AlignLeft | Qt::AlignVCenter);
-    return int((column->Alignment() == taRightJustify ? Qt::AlignRight : Qt::AlignHCenter) | Qt::AlignVCenter);
+    return int((column->Alignment() == taRightJustify ? Qt::AlignRight : Qt::AlignHCenter) |
+               Qt::AlignVCenter);
 }
 
 int TLVModel::rowCount(const QModelIndex& parent) const

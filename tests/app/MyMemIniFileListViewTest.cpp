@@ -48,7 +48,12 @@ TEST_F(IniListViewTest, WidthsHiddenColumnsAndSortRoundTrip)
     TMyMemIniFile ini(Path());
     ini.WriteListView(FView, 2, true);
     EXPECT_EQ(ini.ReadString(QStringLiteral("FrmAbfrage"), QStringLiteral("lvFelder"), QString()),
-              QStringLiteral("03000000" "64000000" "06FFFFFF" "2C010000" "02000000" "01000000"));
+              QStringLiteral("03000000"
+                             "64000000"
+                             "06FFFFFF"
+                             "2C010000"
+                             "02000000"
+                             "01000000"));
 
     for (int32_t i = 0; i < 3; ++i) {
         FView->Columns()->Items(i)->SetMaxWidth(0);
@@ -81,8 +86,11 @@ TEST_F(IniListViewTest, ShortOrForeignValuesReadOnlyWhatTheyHold)
     const Case cases[] = {
         {"missing", nullptr, {100, 200, 300}, -1, false},
         {"count announces more than stored", "0500000041000000", {65, 200, 300}, -1, false},
-        {"more widths than columns", "04000000010000000200000003000000040000000100000000000000",
-         {1, 2, 3}, 1, false},
+        {"more widths than columns",
+         "04000000010000000200000003000000040000000100000000000000",
+         {1, 2, 3},
+         1,
+         false},
         {"sort column beyond the columns", "01000000070000000900000001000000", {7, 200, 300}, 0, true},
         {"not hexadecimal", "01000000ZZ", {100, 200, 300}, -1, false},
         {"negative count", "FFFFFFFF0100000001000000", {100, 200, 300}, 1, true},
@@ -93,7 +101,8 @@ TEST_F(IniListViewTest, ShortOrForeignValuesReadOnlyWhatTheyHold)
             FView->Columns()->Items(i)->SetWidth(100 * (i + 1));
         TMyMemIniFile ini(Path());
         if (c.value)
-            ini.WriteString(QStringLiteral("FrmAbfrage"), QStringLiteral("lvFelder"), QString::fromLatin1(c.value));
+            ini.WriteString(QStringLiteral("FrmAbfrage"), QStringLiteral("lvFelder"),
+                            QString::fromLatin1(c.value));
         int32_t sortColumn = 5;
         bool descending = true;
         ini.ReadListView(FView, sortColumn, descending);

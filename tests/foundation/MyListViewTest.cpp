@@ -27,9 +27,10 @@ namespace {
 void SendMouse(QWidget* target, QEvent::Type type, QPoint pos, Qt::MouseButton button,
                Qt::KeyboardModifiers modifiers = Qt::NoModifier)
 {
-    const Qt::MouseButtons buttons = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(Qt::LeftButton);
-    QMouseEvent event(type, QPointF(pos), QPointF(target->mapToGlobal(pos)), type == QEvent::MouseMove ? Qt::NoButton : button,
-                      buttons, modifiers);
+    const Qt::MouseButtons buttons =
+        type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(Qt::LeftButton);
+    QMouseEvent event(type, QPointF(pos), QPointF(target->mapToGlobal(pos)),
+                      type == QEvent::MouseMove ? Qt::NoButton : button, buttons, modifiers);
     QApplication::sendEvent(target, &event);
 }
 
@@ -260,7 +261,8 @@ TEST_F(ListViewTest, DamagedOrStaleStoredStateChangesOnlyWhatFitsAndRaisesNothin
         NewView();
         AddColumns({100, 370});
         TMyMemIniFile ini(IniPath());
-        ini.WriteString(QStringLiteral("DlgVariablen"), QStringLiteral("ListView1"), QString::fromLatin1(c.value));
+        ini.WriteString(QStringLiteral("DlgVariablen"), QStringLiteral("ListView1"),
+                        QString::fromLatin1(c.value));
         EXPECT_NO_THROW(FView->ReadStatus(ini));
         std::vector<int32_t> homeWidths(2);
         for (int32_t i = 0; i < 2; ++i)
@@ -298,8 +300,8 @@ TEST_F(ListViewTest, WidthLimitsAndAutoSizeCodes)
         int32_t min, max, set, stored;
     };
     const Case cases[] = {
-        {20, 0, 10, 20}, {20, 0, 0, 20}, {0, 80, 100, 80}, {20, 80, 50, 50},
-        {20, 80, -1, -1}, {20, 80, -2, -2}, {90, 80, 10, 90}, {90, 80, 85, 90}, {90, 80, 95, 80},
+        {20, 0, 10, 20},  {20, 0, 0, 20},   {0, 80, 100, 80}, {20, 80, 50, 50}, {20, 80, -1, -1},
+        {20, 80, -2, -2}, {90, 80, 10, 90}, {90, 80, 85, 90}, {90, 80, 95, 80},
     };
     AddColumns({50});
     TMyListColumn* c = FView->Columns()->Items(0);
@@ -395,7 +397,8 @@ TEST_F(ListViewTest, UpdateBracketSortsOnceAtItsEnd)
     FView->OnAfterSort = [&](TMyCustomListView*) { ++sorts; };
     FView->Items()->BeginUpdate();
     EXPECT_EQ(FView->SortType(), stNone);
-    AddItems({QStringLiteral("Öl"), QStringLiteral("apfel"), QStringLiteral("Zebra"), QStringLiteral("Apfel")});
+    AddItems(
+        {QStringLiteral("Öl"), QStringLiteral("apfel"), QStringLiteral("Zebra"), QStringLiteral("Apfel")});
     EXPECT_EQ(sorts, 0);
     FView->Items()->EndUpdate();
     EXPECT_EQ(FView->SortType(), stText);
@@ -424,10 +427,8 @@ TEST_F(ListViewTest, HeaderClicksFlipTheArrowAndMoveIt)
         const char* order;
     };
     const Step steps[] = {
-        {0, 0, true, {1, -1, -1}, "c b a"},
-        {0, 0, false, {0, -1, -1}, "a b c"},
-        {2, 2, false, {-2, -1, 0}, "a b c"},
-        {2, 2, true, {-2, -1, 1}, "c b a"},
+        {0, 0, true, {1, -1, -1}, "c b a"},  {0, 0, false, {0, -1, -1}, "a b c"},
+        {2, 2, false, {-2, -1, 0}, "a b c"}, {2, 2, true, {-2, -1, 1}, "c b a"},
         {1, 1, false, {-2, 0, -2}, "a b c"},
     };
     for (const Step& s : steps) {
@@ -458,8 +459,12 @@ TEST_F(ListViewTest, DraggingAHeaderItemReordersTheColumns)
     FView->SetFullDrag(true);
     AddColumns({80, 80, 80});
     std::vector<QString> events;
-    FView->OnBeginColumnDrag = [&](TMyListView*, int32_t p) { events.push_back(QStringLiteral("begin %1").arg(p)); };
-    FView->OnEndColumnDrag = [&](TMyListView*, int32_t p) { events.push_back(QStringLiteral("end %1").arg(p)); };
+    FView->OnBeginColumnDrag = [&](TMyListView*, int32_t p) {
+        events.push_back(QStringLiteral("begin %1").arg(p));
+    };
+    FView->OnEndColumnDrag = [&](TMyListView*, int32_t p) {
+        events.push_back(QStringLiteral("end %1").arg(p));
+    };
     FView->OnColumnDragged = [&](TMyCustomListView*) { events.push_back(QStringLiteral("dragged")); };
     FView->SetSortColumn(1);
     QWidget* hv = FView->Header()->viewport();
@@ -503,7 +508,9 @@ TEST_F(ListViewTest, RightClickOnTheHeaderNamesTheColumn)
 {
     AddColumns({80, 80});
     std::vector<int32_t> hit;
-    FView->OnColumnRightClick = [&](TMyCustomListView*, TMyListColumn* c, const TPoint&) { hit.push_back(c->Index()); };
+    FView->OnColumnRightClick = [&](TMyCustomListView*, TMyListColumn* c, const TPoint&) {
+        hit.push_back(c->Index());
+    };
     QWidget* hv = FView->Header()->viewport();
     const QPoint p(120, FView->Header()->height() / 2);
     QContextMenuEvent e(QContextMenuEvent::Mouse, p, hv->mapToGlobal(p));
@@ -549,7 +556,9 @@ TEST_F(ListViewTest, SelectionRulesAndEvents)
     FView->SetMultiSelect(true);
     AddItems({"a", "b", "c"});
     std::vector<std::pair<QString, bool>> events;
-    FView->OnSelectItem = [&](TMyCustomListView*, TMyListItem* i, bool s) { events.emplace_back(i->Caption(), s); };
+    FView->OnSelectItem = [&](TMyCustomListView*, TMyListItem* i, bool s) {
+        events.emplace_back(i->Caption(), s);
+    };
 
     FView->SetSelected(FView->Items()->Item(1));
     FView->SetSelected(FView->Items()->Item(2));
@@ -560,7 +569,7 @@ TEST_F(ListViewTest, SelectionRulesAndEvents)
     FView->SetItemIndex(0);
     FView->SetSelected(nullptr);
     EXPECT_EQ(FView->SelCount(), 0);
-    const std::vector<std::pair<QString, bool>> expected = {{"b", true}, {"c", true}, {"b", false},
+    const std::vector<std::pair<QString, bool>> expected = {{"b", true}, {"c", true},  {"b", false},
                                                             {"a", true}, {"a", false}, {"c", false}};
     EXPECT_EQ(events, expected);
 }
@@ -681,7 +690,9 @@ TEST_F(ListViewTest, CancelledEditOfAnEmptyCaptionStillReportsItsEnd)
     AddItems({"voll"});
     FView->Items()->Add();
     std::vector<std::pair<int32_t, QString>> edited;
-    FView->OnEdited = [&](TMyCustomListView*, TMyListItem* i, QString& s) { edited.emplace_back(i->Index(), s); };
+    FView->OnEdited = [&](TMyCustomListView*, TMyListItem* i, QString& s) {
+        edited.emplace_back(i->Index(), s);
+    };
     bool allow = true;
     FView->OnEditing = [&](TMyCustomListView*, TMyListItem*, bool& a) { a = allow; };
 
@@ -726,7 +737,8 @@ TEST_F(ListViewTest, SubItemStagesLeaveTheFirstColumnToTheItem)
     AddItems({"a"});
     std::vector<std::pair<int32_t, TCustomDrawStage>> calls;
     FView->OnAdvancedCustomDrawSubItem = [&](TMyCustomListView*, TMyListItem*, int32_t sub, TCustomDrawState,
-                                             TCustomDrawStage stage, bool&) { calls.emplace_back(sub, stage); };
+                                             TCustomDrawStage stage,
+                                             bool&) { calls.emplace_back(sub, stage); };
     FView->ItemView()->viewport()->grab();
     const std::vector<std::pair<int32_t, TCustomDrawStage>> expected = {
         {1, cdPrePaint}, {1, cdPostPaint}, {2, cdPrePaint}, {2, cdPostPaint}};
@@ -744,12 +756,9 @@ TEST_F(ListViewTest, HitTestsAroundTheRows)
         THitTests expected;
     };
     const Case cases[] = {
-        {RowCentre(0), htOnItem},
-        {QPoint(10, vp->height() - 5), htNowhere},
-        {QPoint(10, -1), htAbove},
-        {QPoint(10, vp->height()), htBelow},
-        {QPoint(-1, 10), htToLeft},
-        {QPoint(vp->width(), 10), htToRight},
+        {RowCentre(0), htOnItem},   {QPoint(10, vp->height() - 5), htNowhere},
+        {QPoint(10, -1), htAbove},  {QPoint(10, vp->height()), htBelow},
+        {QPoint(-1, 10), htToLeft}, {QPoint(vp->width(), 10), htToRight},
     };
     for (const Case& c : cases)
         EXPECT_EQ(FView->GetHitTestInfoAt(c.at.x(), c.at.y()), c.expected) << c.at.x() << "," << c.at.y();
@@ -908,8 +917,8 @@ TEST_F(ListViewTest, RendersHeaderArrowAndRows)
     const TRect third = FView->Items()->Item(2)->DisplayRect(drBounds);
     int blue = 0;
     for (int x = third.Left; x < third.Left + 60; ++x)
-        blue += withImages.pixelColor(x + 1, FView->ItemView()->viewport()->y() + (third.Top + third.Bottom) / 2)
-                    == QColor(Qt::blue);
+        blue += withImages.pixelColor(x + 1, FView->ItemView()->viewport()->y() +
+                                                 (third.Top + third.Bottom) / 2) == QColor(Qt::blue);
     EXPECT_GE(blue, 10);
     const QImage image = FView->grab().toImage();
     image.save(QStringLiteral("/tmp/lv_report.png"));
