@@ -116,6 +116,9 @@ TMyCustomListView::~TMyCustomListView()
     // Items go first: their deletion reports still reach a complete view.
     for (int32_t i = int32_t(FListItems->FItems.size()) - 1; i >= 0; --i)
         GuardEvent([&] { TMyCustomListView::ItemDeleted(FListItems->FItems[i].get()); });
+    for (TMyImageList** list : {&FLargeImages, &FSmallImages})
+        if (*list)
+            (*list)->UnRegisterChanges(list);
     D->Tree->setModel(nullptr);
     D->Icons->setModel(nullptr);
     FListItems->FItems.clear();

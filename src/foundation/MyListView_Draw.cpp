@@ -284,6 +284,7 @@ TLVHeader::TLVHeader(TMyCustomListView* View) : QHeaderView(Qt::Horizontal, View
         GuardEvent([&] {
             if (!FResizing) {
                 FResizing = true;
+                FResized = logical;
                 FView->HeaderResizeBegun(visualIndex(logical), size);
             }
             FView->HeaderResizing(visualIndex(logical), size);
@@ -333,19 +334,16 @@ void TLVHeader::mouseReleaseEvent(QMouseEvent* e)
     const bool dragging = FDragging;
     FPressed = FResizing = FDragging = false;
     GuardEvent([&] {
-        if (resizing) {
-            for (int i = 0; i < count(); ++i) {
-                TMyListColumn* column = FView->ColumnByOrderTag(i);
-                if (!column || sectionSize(i) == column->WidthType())
-                    continue;
-                int32_t w = sectionSize(i);
+        if (resizing && FResized >= 0) {
+            if (TMyListColumn* column = FView->ColumnByOrderTag(FResized)) {
+                int32_t w = sectionSize(FResized);
                 if (w <= column->MinWidth())
                     w = column->MinWidth();
                 else if (column->MaxWidth() > 0 && w >= column->MaxWidth())
                     w = column->MaxWidth();
                 column->SetWidth(w);
                 FView->RefreshColumn(column);
-                FView->HeaderResizeEnded(visualIndex(i), w);
+                FView->HeaderResizeEnded(visualIndex(FResized), w);
             }
         }
         if (dragging) {

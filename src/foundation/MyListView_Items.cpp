@@ -355,7 +355,11 @@ bool TMyListItem::EditCaption()
     if (!view || row < 0 || view->ReadOnly())
         return false;
     view->ItemView()->setFocus();
-    view->ItemView()->edit(view->D->Model->index(row, 0));
+    const QModelIndex index = view->D->Model->index(row, 0);
+    if (view->ViewStyle() == vsReport)
+        view->D->Tree->BeginEditing(index);
+    else
+        view->D->Icons->BeginEditing(index);
     return view->IsEditing();
 }
 

@@ -104,6 +104,7 @@ public:
     bool FDragging = false;
     bool FInternal = false; // programmatic change, not the user's
     int FMoved = -1;        // the section the user drags
+    int FResized = -1;      // the section the user sizes
 
 protected:
     void paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const override;
@@ -145,6 +146,7 @@ class TLVTreeView : public QTreeView
 public:
     explicit TLVTreeView(TMyCustomListView* View);
     void CancelEditing(QWidget* Editor) { closeEditor(Editor, QAbstractItemDelegate::RevertModelCache); }
+    bool BeginEditing(const QModelIndex& Index) { return edit(Index, AllEditTriggers, nullptr); }
 
 protected:
     bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
@@ -167,6 +169,7 @@ class TLVIconView : public QListView
 public:
     explicit TLVIconView(TMyCustomListView* View);
     void CancelEditing(QWidget* Editor) { closeEditor(Editor, QAbstractItemDelegate::RevertModelCache); }
+    bool BeginEditing(const QModelIndex& Index) { return edit(Index, AllEditTriggers, nullptr); }
     void SetPosition(const QPoint& P, const QModelIndex& I) { setPositionForIndex(P, I); }
 
 protected:
