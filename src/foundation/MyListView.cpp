@@ -306,6 +306,12 @@ void TMyCustomListView::SetOwnerData(bool Value)
     D->Model->EndReset();
 }
 
+void TMyCustomListView::SetShowWorkAreas(bool Value)
+{
+    FShowWorkAreas = Value;
+    ItemView()->viewport()->update();
+}
+
 void TMyCustomListView::SetOwnerDraw(bool Value)
 {
     FOwnerDraw = Value;

@@ -170,6 +170,14 @@ using TListGroupStates = uint16_t;
 
 class TMyListItem;
 
+// An area of the icon views, outlined when the view shows its work areas.
+struct TMyWorkArea
+{
+    TRect Rect;
+    TColor Color = clWindowText;
+    QString DisplayName;
+};
+
 // Texts of sub-items 1 … n, with one image index each.
 class TSubItems
 {
@@ -255,6 +263,8 @@ public:
     TRect DisplayRect(TDisplayCode Code) const;
     int32_t GetSubItemImage(int32_t Index) const { return FSubItems.ImageIndex(Index); }
     void SetSubItemImage(int32_t Index, int32_t Value) { FSubItems.SetImageIndex(Index, Value); }
+    // The last work area that holds the item's position; -1 when none.
+    int32_t WorkArea() const;
     void MakeVisible(bool PartialOK);
     void Update();
     bool EditCaption();
@@ -608,6 +618,9 @@ public:
     void SetSmallImages(TMyImageList* Value);
     TMyImageList* StateImages() const { return FStateImages; }
     void SetStateImages(TMyImageList* Value);
+    bool ShowWorkAreas() const { return FShowWorkAreas; }
+    void SetShowWorkAreas(bool Value);
+    std::vector<TMyWorkArea>& WorkAreas() { return FWorkAreas; }
     TDragMode DragMode = dmManual;
     QMenu* PopupMenu = nullptr;
 
@@ -801,6 +814,8 @@ private:
     bool FRowSelect = false;
     bool FOwnerData = false;
     bool FOwnerDraw = false;
+    bool FShowWorkAreas = false;
+    std::vector<TMyWorkArea> FWorkAreas;
     int32_t FOwnerDataCount = 0;
     TMyListItem* FLastDropTarget = nullptr;
     std::unique_ptr<TMyListItem> FTempItem;

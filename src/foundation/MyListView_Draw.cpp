@@ -666,6 +666,21 @@ void TLVIconView::paintEvent(QPaintEvent* e)
         QListView::paintEvent(e);
     QPainter p(viewport());
     delegate->ControlStage(&p, viewport(), cdPostPaint);
+    if (FView->ShowWorkAreas() && (FView->ViewStyle() == vsIcon || FView->ViewStyle() == vsSmallIcon)) {
+        // Areas are in item coordinates; the scroll offsets are the view origin.
+        const QPoint origin(horizontalOffset(), verticalOffset());
+        for (const TMyWorkArea& area : FView->WorkAreas()) {
+            const QRect r = QRect(area.Rect.Left, area.Rect.Top, area.Rect.Width(), area.Rect.Height())
+                                .translated(-origin);
+            p.setBrush(Qt::NoBrush);
+            p.setPen(QPen(ColorOf(area.Color), 1, Qt::DotLine));
+            p.drawRect(r.adjusted(0, 0, -1, -1));
+            if (!area.DisplayName.isEmpty()) {
+                p.setPen(QPen(ColorOf(area.Color), 1, Qt::SolidLine));
+                p.drawText(QPoint(r.left(), r.bottom() + 1 + p.fontMetrics().ascent()), area.DisplayName);
+            }
+        }
+    }
 }
 
 bool TLVIconView::viewportEvent(QEvent* event)

@@ -337,6 +337,21 @@ TRect TMyListItem::DisplayRect(TDisplayCode Code) const
     return Rect(r.left(), r.top(), r.right() + 1, r.bottom() + 1);
 }
 
+int32_t TMyListItem::WorkArea() const
+{
+    TMyCustomListView* view = ListView();
+    if (!view)
+        return -1;
+    const TPoint p = Position();
+    const std::vector<TMyWorkArea>& areas = view->WorkAreas();
+    for (int32_t i = int32_t(areas.size()) - 1; i >= 0; --i) {
+        const TRect& r = areas[i].Rect;
+        if (p.X >= r.Left && p.X < r.Right && p.Y >= r.Top && p.Y < r.Bottom)
+            return i;
+    }
+    return -1;
+}
+
 void TMyListItem::MakeVisible(bool)
 {
     if (TMyCustomListView* view = ListView())

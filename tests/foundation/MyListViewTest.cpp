@@ -887,6 +887,28 @@ TEST_F(ListViewTest, KeyboardMenuOpensAtTheSelectedItem)
     menu.hide();
 }
 
+TEST_F(ListViewTest, WorkAreasHoldItemsAndAreOutlinedInIconViews)
+{
+    FView->SetViewStyle(vsIcon);
+    AddItems({"a"});
+    FView->WorkAreas().push_back({Rect(0, 0, 300, 200), clRed, QStringLiteral("Bereich")});
+    FView->WorkAreas().push_back({Rect(500, 0, 600, 100), clBlue, QString()});
+    EXPECT_EQ(FView->Items()->Item(0)->WorkArea(), 0);
+
+    const auto outlined = [this] {
+        const QImage image = FView->ItemView()->viewport()->grab().toImage();
+        int red = 0;
+        for (int x = 0; x < 300; ++x)
+            red += image.pixelColor(x, 199) == QColor(Qt::red);
+        return red;
+    };
+    EXPECT_EQ(outlined(), 0) << "not shown unless asked for";
+    FView->SetShowWorkAreas(true);
+    EXPECT_GE(outlined(), 90) << "a dotted line";
+    FView->SetViewStyle(vsList);
+    EXPECT_EQ(outlined(), 0) << "only the icon views";
+}
+
 TEST_F(ListViewTest, RendersHeaderArrowAndRows)
 {
     AddColumns({120, 120, 120});
