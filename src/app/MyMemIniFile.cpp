@@ -1,6 +1,7 @@
 #include "app/MyMemIniFile.h"
 
 #include "foundation/Exceptions.h"
+#include "foundation/MyListView.h"
 #include "platform/win/AnsiCodePage.h"
 
 #include <QtCore/QDate>
@@ -835,6 +836,71 @@ void TMyMemIniFile::WriteTrackBar(const QSlider* control)
     QString section, name;
     if (ControlPlace(control, QString(), section, name))
         WriteInteger(section, name, control->value());
+}
+
+void TMyMemIniFile::ReadListView(TMyCustomListView* listView, int32_t& sortColumn, bool& descending) const
+{
+    sortColumn = -1;
+    descending = false;
+    QString section, name;
+    if (!listView || !ControlPlace(listView, QString(), section, name))
+        return;
+    const int32_t size = GetDataSize(section, name);
+    QByteArray bytes(size, '\0');
+    if (size < 4 || !ReadData(section, name, bytes.data(), size))
+        return;
+    const int32_t stored = size / 4;
+    auto value = [&](int32_t i) { return qFromLittleEndian<int32_t>(bytes.constData() + 4 * i); };
+    const int32_t n = std::max(0, value(0));
+    TMyListColumns* columns = listView->Columns();
+    for (int32_t i = 0; i < n && i < columns->Count() && 1 + i < stored; ++i) {
+        const int32_t w = value(1 + i);
+        TMyListColumn* column = columns->Items(i);
+        if (w < 0) {
+            column->SetMaxWidth(int32_t(std::min<int64_t>(-int64_t(w), INT32_MAX)));
+            column->SetWidth(0);
+        } else {
+            column->SetWidth(w);
+        }
+    }
+    if (int64_t(stored) >= int64_t(n) + 3) {
+        sortColumn = value(n + 1);
+        if (sortColumn >= columns->Count())
+            sortColumn = 0;
+        descending = value(n + 2) != 0;
+    }
+}
+
+void TMyMemIniFile::ReadListView(TMyCustomListView* listView) const
+{
+    int32_t sortColumn = -1;
+    bool descending = false;
+    ReadListView(listView, sortColumn, descending);
+}
+
+void TMyMemIniFile::WriteListView(TMyCustomListView* listView, int32_t sortColumn, bool descending)
+{
+    QString section, name;
+    if (!listView || !ControlPlace(listView, QString(), section, name))
+        return;
+    TMyListColumns* columns = listView->Columns();
+    QByteArray bytes;
+    auto put = [&bytes](int32_t v) {
+        char le[4];
+        qToLittleEndian<int32_t>(v, le);
+        bytes.append(le, 4);
+    };
+    put(columns->Count());
+    for (int32_t i = 0; i < columns->Count(); ++i) {
+        TMyListColumn* column = columns->Items(i);
+        const int32_t w = column->Width();
+        put(w > 0 ? w : -column->MaxWidth());
+    }
+    if (sortColumn >= 0) {
+        put(sortColumn);
+        put(descending ? 1 : 0);
+    }
+    WriteData(section, name, bytes.constData(), int32_t(bytes.size()));
 }
 
 namespace {

@@ -21,6 +21,7 @@ class QSplitter;
 class QTabBar;
 class QTabWidget;
 class QWidget;
+class TMyCustomListView;
 
 // Name of the section that holds a control's state: the objectName of the nearest ancestor that is a
 // window or carries the dynamic property "IniOwner" = true; empty when there is none.
@@ -88,6 +89,14 @@ public:
                         const QString& key = QString()) const;
     void WriteCheckBoxes(const QObject* component, const std::array<uint8_t, 9>& value,
                          const QString& key = QString());
+    // Column widths by collection index (a negative value hides the column: width 0, maximum width its
+    // absolute value), then, when stored, the sort column (0 when not below the column count) and the
+    // direction; sort column -1 and ascending when none are stored.
+    void ReadListView(TMyCustomListView* listView, int32_t& sortColumn, bool& descending) const;
+    void ReadListView(TMyCustomListView* listView) const;
+    // Each column's width, or its negated maximum width when the width is 0 or less; the sort entries
+    // follow only when sortColumn is 0 or more.
+    void WriteListView(TMyCustomListView* listView, int32_t sortColumn = -1, bool descending = false);
     void ReadCheckBox(QCheckBox* control, bool defaultValue) const;
     void WriteCheckBox(const QCheckBox* control);
     void ReadRadioButton(QRadioButton* control, bool defaultValue) const;
