@@ -341,15 +341,21 @@ void TNumInputEdit::PaintText(QPainter& Painter)
 void TNumInputEdit::focusInEvent(QFocusEvent* e)
 {
     QLineEdit::focusInEvent(e);
-    if (IsFocusMove(e))
+    if (IsFocusMove(e)) {
+        FFocusMoving = true;
         DoEnter();
+        FFocusMoving = false;
+    }
 }
 
 void TNumInputEdit::focusOutEvent(QFocusEvent* e)
 {
     QLineEdit::focusOutEvent(e);
-    if (IsFocusMove(e))
+    if (IsFocusMove(e)) {
+        FFocusMoving = true;
         DoExit();
+        FFocusMoving = false;
+    }
 }
 
 void TNumInputEdit::keyPressEvent(QKeyEvent* e)

@@ -72,6 +72,8 @@ public:
     // Runs the enter or exit processing as if the focus arrived or went.
     void DoEnter();
     void DoExit();
+    // True while the enter or exit processing runs for a real move of the focus.
+    bool FocusMoving() const { return FFocusMoving; }
 
     TEditNotify OnChange;
     TEditNotify OnClick;
@@ -120,6 +122,7 @@ protected:
     TColor FColor = clWindow;
     int32_t FMaxLength = 0;
     bool FPressed = false;
+    bool FFocusMoving = false;
 };
 
 class TNumEdit : public TNumInputEdit
