@@ -160,6 +160,10 @@ bool TryStrToFloatLocale(const QString& Text, double& Value)
 
 TNumInputEdit::TNumInputEdit(QWidget* AOwner) : QLineEdit(AOwner)
 {
+    // the base is painted with Color beneath the line edit's own painting
+    QPalette pal = palette();
+    pal.setColor(QPalette::Base, Qt::transparent);
+    setPalette(pal);
     connect(this, &QLineEdit::textChanged, this, [this] { Change(); });
 }
 
@@ -180,9 +184,6 @@ void TNumInputEdit::SetHideSelection(bool Value)
 void TNumInputEdit::SetColor(TColor Value)
 {
     FColor = Value;
-    QPalette pal = palette();
-    pal.setColor(QPalette::Base, ToQColor(Value));
-    setPalette(pal);
     update();
 }
 
@@ -247,8 +248,23 @@ int32_t TNumInputEdit::CharX(int32_t Index) const
 {
     const QFontMetrics fm(font());
     const QString t = text();
-    // the origin follows the line edit's scrolling and alignment; its cursor cell starts 5 pixels left
-    const int32_t origin = cursorRect().x() + 5 - fm.horizontalAdvance(t.left(cursorPosition()));
+    QStyleOptionFrame opt;
+    initStyleOption(&opt);
+    const QRect r = style()->subElementRect(QStyle::SE_LineEditContents, &opt, this).marginsRemoved(textMargins());
+    // the line edit's layout: 2 pixels of margin on each side and one pixel for the caret
+    const int32_t lineLeft = r.x() + 2, lineWidth = r.width() - 4;
+    const int32_t used = fm.horizontalAdvance(t) + 1;
+    int32_t origin = 0;
+    if (used <= lineWidth) {
+        const Qt::Alignment h = alignment() & Qt::AlignHorizontal_Mask;
+        const int32_t scroll = h == Qt::AlignRight     ? used - lineWidth + 1
+                               : h == Qt::AlignHCenter ? (used - lineWidth) / 2
+                                                       : 0;
+        origin = lineLeft - scroll;
+    } else {
+        // a scrolled text: the cursor cell starts 5 pixels left of the cursor
+        origin = cursorRect().x() + 5 - fm.horizontalAdvance(t.left(cursorPosition()));
+    }
     return origin + fm.horizontalAdvance(t.left(Index));
 }
 
@@ -265,76 +281,53 @@ bool TNumInputEdit::event(QEvent* e)
     return QLineEdit::event(e);
 }
 
-void TNumInputEdit::paintEvent(QPaintEvent*)
+void TNumInputEdit::paintEvent(QPaintEvent* e)
 {
-    QPainter painter(this);
-    QStyleOptionFrame opt;
-    initStyleOption(&opt);
-    style()->drawPrimitive(QStyle::PE_PanelLineEdit, &opt, &painter, this);
-    PaintText(painter);
+    const QRect before = cursorRect();
+    {
+        QPainter painter(this);
+        PaintText(painter);
+    }
+    // the line edit draws frame, text, selection and caret over the transparent base
+    QLineEdit::paintEvent(e);
+    // its scrolling is settled while it paints: a moved text needs the digit cell again
+    if (cursorRect() != before && FIsFocused && FBtnDigit > 0)
+        update();
 }
 
 void TNumInputEdit::PaintText(QPainter& Painter)
 {
+    Painter.fillRect(rect(), ToQColor(FColor));
+    const QString t = text();
+    if (t.isEmpty() || !isEnabled() || hasSelectedText() || !FIsFocused || FBtnDigit <= 0)
+        return;
     QStyleOptionFrame opt;
     initStyleOption(&opt);
     const QRect r = style()->subElementRect(QStyle::SE_LineEditContents, &opt, this).marginsRemoved(textMargins());
-    Painter.fillRect(r, ToQColor(FColor));
-    const QString t = text();
-    const QFontMetrics fm(font());
-    const int32_t top = r.top() + (r.height() - fm.height()) / 2;
-    const int32_t baseline = top + fm.ascent();
-    const int32_t x0 = CharX(0);
     Painter.setClipRect(r);
-    Painter.setFont(font());
-    const QColor textColor = palette().color(QPalette::Text);
-    const bool showSelection = hasSelectedText() && (hasFocus() || !FHideSelection);
-    if (!t.isEmpty()) {
-        if (!isEnabled()) {
-            Painter.setPen(ToQColor(clGrayText));
-            Painter.drawText(x0, baseline, t);
-        } else if (showSelection) {
-            const int32_t s = selectionStart(), n = static_cast<int32_t>(selectedText().size());
-            Painter.setPen(textColor);
-            if (s > 0)
-                Painter.drawText(x0, baseline, t.left(s));
-            const int32_t xs = CharX(s), xe = CharX(s + n);
-            Painter.fillRect(QRect(xs, top, xe - xs, fm.height()), ToQColor(clHighlight));
-            Painter.setPen(ToQColor(clHighlightText));
-            Painter.drawText(xs, baseline, t.mid(s, n));
-            if (s + n < t.size()) {
-                Painter.setPen(textColor);
-                Painter.drawText(xe, baseline, t.mid(s + n));
-            }
-        } else {
-            if (FIsFocused && FBtnDigit > 0) {
-                const int32_t len = static_cast<int32_t>(t.size());
-                int32_t p = len - FBtnDigit + 1;
-                if (FBtnDigit >= 4 && t.contains(FormatSettings.ThousandSeparator))
-                    p = len - FBtnDigit;
-                if (p > 0) {
-                    const int32_t left = CharX(p - 1);
-                    const int32_t right = p == len ? r.right() + 1 : CharX(p);
-                    Painter.fillRect(QRect(left, r.top(), right - left, r.height()), ToQColor(BtnDigitColor));
-                } else {
-                    const int32_t cell = fm.horizontalAdvance(u'0');
-                    const int32_t dw = fm.horizontalAdvance(Placeholder);
-                    Painter.setPen(textColor);
-                    for (int32_t i = 1; i <= 1 - p; ++i) {
-                        const int32_t left = x0 - i * cell;
-                        if (i == 1 - p)
-                            Painter.fillRect(QRect(left, r.top(), cell, r.height()), ToQColor(BtnDigitColor));
-                        Painter.drawText(left + (cell - dw) / 2, baseline, QString(Placeholder));
-                    }
-                }
-            }
-            Painter.setPen(textColor);
-            Painter.drawText(x0, baseline, t);
-        }
+    const QFontMetrics fm(font());
+    const int32_t len = static_cast<int32_t>(t.size());
+    int32_t p = len - FBtnDigit + 1;
+    if (FBtnDigit >= 4 && t.contains(FormatSettings.ThousandSeparator))
+        p = len - FBtnDigit;
+    if (p > 0) {
+        const int32_t left = CharX(p - 1);
+        const int32_t right = p == len ? r.right() + 1 : CharX(p);
+        Painter.fillRect(QRect(left, r.top(), right - left, r.height()), ToQColor(BtnDigitColor));
+        return;
     }
-    if (hasFocus() && !showSelection && isEnabled()) {
-        const int32_t x = CharX(cursorPosition());
-        Painter.fillRect(QRect(x, top, 1, fm.height()), textColor);
+    // the stepped digit lies left of the text: dots stand for the missing digits
+    const int32_t x0 = CharX(0);
+    const int32_t cell = fm.horizontalAdvance(u'0');
+    const int32_t dw = fm.horizontalAdvance(Placeholder);
+    const int32_t baseline = r.top() + (r.height() - fm.height()) / 2 + fm.ascent();
+    Painter.setFont(font());
+    Painter.setPen(palette().color(QPalette::Text));
+    for (int32_t i = 1; i <= 1 - p; ++i) {
+        const int32_t left = x0 - i * cell;
+        if (i == 1 - p)
+            Painter.fillRect(QRect(left, r.top(), cell, r.height()), ToQColor(BtnDigitColor));
+        Painter.drawText(left + (cell - dw) / 2, baseline, QString(Placeholder));
     }
 }
 
@@ -623,14 +616,15 @@ bool TNumEdit::ExitCheck()
     const int32_t v = Value();
     if (!FCheckRange || (v >= FMinValue && v <= FMaxValue))
         return true;
+    const auto clamped = [this](int32_t x) { return x < FMinValue ? FMinValue : x > FMaxValue ? FMaxValue : x; };
     bool accept = false;
     if (OnRangeError) {
         int32_t newValue = v;
         OnRangeError(this, newValue, accept);
-        SetValue(newValue);
+        SetValue(clamped(newValue));
     } else {
         PlayErrorSound(FSoundOnError);
-        SetValue(v);
+        SetValue(clamped(v));
         accept = true;
     }
     return accept;
@@ -827,14 +821,15 @@ bool TFloatEdit::ExitCheck()
     const double v = Value();
     if (!FCheckRange || (v >= FMinValue && v <= FMaxValue))
         return true;
+    const auto clamped = [this](double x) { return x < FMinValue ? FMinValue : x > FMaxValue ? FMaxValue : x; };
     bool accept = false;
     if (OnRangeError) {
         double newValue = v;
         OnRangeError(this, newValue, accept);
-        SetValue(newValue);
+        SetValue(clamped(newValue));
     } else {
         PlayErrorSound(FSoundOnError);
-        SetValue(v);
+        SetValue(clamped(v));
         accept = true;
     }
     return accept;

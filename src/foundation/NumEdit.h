@@ -88,7 +88,7 @@ public:
     TEditMouseEvent OnMouseUp;
 
 protected:
-    // Paints the frame area's content: the text, the selection and the button digit.
+    // Paints the background in Color and the button digit's cell beneath the text.
     virtual void PaintText(QPainter& Painter);
     // The key filter of the typed character; Key 0 consumes it.
     virtual void KeyPress(QChar& Key);
