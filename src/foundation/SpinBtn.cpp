@@ -106,6 +106,8 @@ void TSpinBtn::mousePressEvent(QMouseEvent* e)
     QWidget::mousePressEvent(e);
     if (!isEnabled())
         return;
+    // a press is made with the pointer on the button
+    FMouseInControl = true;
     if (e->button() == Qt::LeftButton) {
         if (!FDown) {
             FDown = true;
