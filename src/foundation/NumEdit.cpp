@@ -334,7 +334,8 @@ void TNumInputEdit::PaintText(QPainter& Painter)
 void TNumInputEdit::focusInEvent(QFocusEvent* e)
 {
     QLineEdit::focusInEvent(e);
-    if (IsFocusMove(e)) {
+    // the first focus of a newly active window enters too
+    if (IsFocusMove(e) || !FIsFocused) {
         FFocusMoving = true;
         DoEnter();
         FFocusMoving = false;

@@ -216,7 +216,7 @@ bool TCustomUpDownBase::eventFilter(QObject* Watched, QEvent* e)
             if (DiffersFromOldValue() && OnAfterChanging)
                 OnAfterChanging(this);
         }
-    } else if ((type == QEvent::FocusIn && IsFocusMove(e)) || type == EditEnterEventType()) {
+    } else if (type == QEvent::FocusIn || type == EditEnterEventType()) {
         FHasFocus = true;
     } else if ((type == QEvent::FocusOut && IsFocusMove(e)) || type == EditExitEventType()) {
         FHasFocus = false;
