@@ -5,6 +5,7 @@
 #include "platform/win/SysColors.h"
 
 #include <QtGui/QImage>
+#include <QtGui/QWheelEvent>
 #include <QtWidgets/QDialog>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
@@ -374,4 +375,40 @@ TEST_F(CustomInputTest, BlankFieldIsValid)
     EXPECT_EQ(i.Text(), "");
     EXPECT_EQ(i.Value(), MaxInt);
     EXPECT_FALSE(i.Changed());
+}
+
+TEST_F(CustomInputTest, AcceptReturnRunsTheExitInPlace)
+{
+    struct Case
+    {
+        bool acceptReturn;
+        std::vector<QString> expected;
+    };
+    const std::vector<Case> cases = {
+        {false, {"value"}},
+        {true, {"value", "value"}},
+    };
+    for (const Case& c : cases) {
+        TIntInput i;
+        i.SetValue(5);
+        i.SetAcceptReturn(c.acceptReturn);
+        std::unique_ptr<std::vector<QString>> log = Record(&i);
+        i.SelectAll();
+        Type(i.Edit(), "7\r");
+        EXPECT_EQ(*log, c.expected) << c.acceptReturn;
+        // Enter makes the value the committed one
+        EXPECT_FALSE(i.Changed());
+    }
+}
+
+TEST_F(CustomInputTest, WheelChangesNothing)
+{
+    TIntInput i;
+    i.SetValue(5);
+    for (QWidget* w : {static_cast<QWidget*>(&i), static_cast<QWidget*>(i.Edit()), static_cast<QWidget*>(i.UpDown())}) {
+        QWheelEvent wheel(QPointF(5, 5), QPointF(5, 5), QPoint(), QPoint(0, 120), Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(w, &wheel);
+    }
+    EXPECT_EQ(i.Text(), "5");
 }
