@@ -59,6 +59,37 @@ TCustomInput::TCustomInput(QWidget* AOwner) : QWidget(AOwner)
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
+TCustomInput::~TCustomInput()
+{
+    Disconnect();
+}
+
+void TCustomInput::Disconnect()
+{
+    if (FEdit) {
+        FEdit->OnClick = nullptr;
+        FEdit->OnDblClick = nullptr;
+        FEdit->OnEnter = nullptr;
+        FEdit->OnExit = nullptr;
+        FEdit->OnKeyDown = nullptr;
+        FEdit->OnKeyPress = nullptr;
+        FEdit->OnKeyUp = nullptr;
+        FEdit->OnMouseDown = nullptr;
+        FEdit->OnMouseMove = nullptr;
+        FEdit->OnMouseUp = nullptr;
+    }
+    if (FUpDown) {
+        FUpDown->OnMouseDown = nullptr;
+        FUpDown->OnMouseMove = nullptr;
+        FUpDown->OnMouseUp = nullptr;
+        FUpDown->OnClick = nullptr;
+        FUpDown->OnChanging = nullptr;
+        FUpDown->OnChangeText = nullptr;
+        FUpDown->OnChangeValue = nullptr;
+        FUpDown->OnAfterChanging = nullptr;
+    }
+}
+
 void TCustomInput::Connect(TNumInputEdit* Edit, TCustomUpDownBase* UpDown)
 {
     FEdit = Edit;
@@ -500,6 +531,14 @@ TIntInput::TIntInput(QWidget* AOwner) : TCustomInput(AOwner)
     UpdateLayout();
 }
 
+TIntInput::~TIntInput()
+{
+    Disconnect();
+    FNumEdit->OnIncrementChanged = nullptr;
+    FUpDownInt->OnBeforeChanging = nullptr;
+    FUpDownInt->OnWrap = nullptr;
+}
+
 bool TIntInput::ArrowKeys() const
 {
     return FUpDownInt->ArrowKeys();
@@ -806,6 +845,13 @@ TFloatInput::TFloatInput(QWidget* AOwner) : TCustomInput(AOwner)
     };
     UpdateLayout();
     FFloatEdit->SetValue(FUpDownFloat->Position());
+}
+
+TFloatInput::~TFloatInput()
+{
+    Disconnect();
+    FFloatEdit->OnIncrementChanged = nullptr;
+    FUpDownFloat->OnBeforeChanging = nullptr;
 }
 
 bool TFloatInput::ArrowKeys() const

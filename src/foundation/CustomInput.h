@@ -25,6 +25,7 @@ class TCustomInput : public QWidget
 {
 public:
     explicit TCustomInput(QWidget* AOwner = nullptr);
+    ~TCustomInput() override;
 
     bool AcceptReturn() const { return FAcceptReturn; }
     void SetAcceptReturn(bool Value) { FAcceptReturn = Value; }
@@ -124,6 +125,8 @@ protected:
     void UpdateLayout();
     // Routes the events of the edit and the up-down to the input.
     void Connect(TNumInputEdit* Edit, TCustomUpDownBase* UpDown);
+    // Drops the routing: the parts outlive the input's own destructor and may still see a focus change.
+    void Disconnect();
 
     void paintEvent(QPaintEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
@@ -159,6 +162,7 @@ class TIntInput : public TCustomInput
 {
 public:
     explicit TIntInput(QWidget* AOwner = nullptr);
+    ~TIntInput() override;
 
     TNumEdit* NumEdit() const { return FNumEdit; }
     TUpDownInt* UpDownInt() const { return FUpDownInt; }
@@ -224,6 +228,7 @@ class TFloatInput : public TCustomInput
 {
 public:
     explicit TFloatInput(QWidget* AOwner = nullptr);
+    ~TFloatInput() override;
 
     TFloatEdit* FloatEdit() const { return FFloatEdit; }
     TUpDownFloat* UpDownFloat() const { return FUpDownFloat; }

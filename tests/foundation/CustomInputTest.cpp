@@ -412,3 +412,21 @@ TEST_F(CustomInputTest, WheelChangesNothing)
     }
     EXPECT_EQ(i.Text(), "5");
 }
+
+TEST_F(CustomInputTest, DeletingAFocusedInputIsQuiet)
+{
+    QWidget form;
+    auto* input = new TIntInput(&form);
+    new QLineEdit(&form);
+    if (!Activate(form))
+        GTEST_SKIP() << "no active window on this platform";
+    int events = 0;
+    input->OnChangeValue = [&](QObject*) { ++events; };
+    input->OnExit = [&](QObject*) { ++events; };
+    input->SetFocus();
+    input->SelectAll();
+    Type(input->Edit(), "42");
+    delete input;
+    QCoreApplication::processEvents();
+    EXPECT_EQ(events, 0);
+}
