@@ -116,7 +116,9 @@ void TCustomInput::Connect(TNumInputEdit* Edit, TCustomUpDownBase* UpDown)
     Edit->OnKeyDown = [this](QObject*, int32_t& Key, TShiftState Shift) { EditKeyDown(Key, Shift); };
     Edit->OnKeyPress = [this](QObject*, QChar& Key) { EditKeyPress(Key); };
     Edit->OnKeyUp = [this](QObject*, int32_t& Key, TShiftState Shift) { EditKeyUp(Key, Shift); };
-    const auto mapped = [this](QWidget* Part, int32_t X, int32_t Y) { return Part->mapTo(this, QPoint(X, Y)); };
+    const auto mapped = [this](QWidget* Part, int32_t X, int32_t Y) {
+        return Part->mapTo(this, QPoint(X, Y));
+    };
     const auto toButtons = [](TShiftState Shift) {
         Qt::MouseButtons b;
         if (Shift & ssLeft)
@@ -386,7 +388,8 @@ void TCustomInput::UpdateLayout()
     // the text starts 5 pixels into the edit and ends 5 pixels before the field's edge
     FEdit->setTextMargins(ScaleDpi(3), 0, ScaleDpi(1), 0);
     if (FShowScrollbar)
-        FScrollRect = Rect(FEdit->x(), FEdit->y() + FEdit->height(), FEdit->x() + FEdit->width() + m, r.bottom() + 1);
+        FScrollRect =
+            Rect(FEdit->x(), FEdit->y() + FEdit->height(), FEdit->x() + FEdit->width() + m, r.bottom() + 1);
     else
         FScrollRect = TRect();
     if (FShowButtons) {
@@ -447,8 +450,8 @@ void TCustomInput::paintEvent(QPaintEvent*)
                                               : clGrayText));
 }
 
-void TCustomInput::MouseDown(Qt::MouseButton Button, Qt::KeyboardModifiers Modifiers, Qt::MouseButtons Buttons,
-                             QPoint P)
+void TCustomInput::MouseDown(Qt::MouseButton Button, Qt::KeyboardModifiers Modifiers,
+                             Qt::MouseButtons Buttons, QPoint P)
 {
     const QRect bar(FScrollRect.Left, FScrollRect.Top, FScrollRect.Width(), FScrollRect.Height());
     if (Button == Qt::LeftButton && FShowScrollbar && bar.contains(P)) {
@@ -790,8 +793,8 @@ void TIntInput::ScrollTo(int32_t X)
 {
     const float f = BarFraction(FScrollRect, X);
     const double span = double(Max()) - Min();
-    int32_t newValue =
-        static_cast<int32_t>(std::clamp(std::nearbyint(double(f) * span) + Min(), -2147483648.0, 2147483647.0));
+    int32_t newValue = static_cast<int32_t>(
+        std::clamp(std::nearbyint(double(f) * span) + Min(), -2147483648.0, 2147483647.0));
     const int32_t before = Value();
     bool allow = true;
     if (!IsCancelling() && OnBeforeChanging)
@@ -838,7 +841,9 @@ TFloatInput::TFloatInput(QWidget* AOwner) : TCustomInput(AOwner)
     FUpDownFloat->SetPrecision(2);
     FUpDownFloat->SetAssociate(FFloatEdit);
     Connect(FFloatEdit, FUpDownFloat);
-    FFloatEdit->OnIncrementChanged = [this](QObject*, double NewValue) { FUpDownFloat->SetIncrement(NewValue); };
+    FFloatEdit->OnIncrementChanged = [this](QObject*, double NewValue) {
+        FUpDownFloat->SetIncrement(NewValue);
+    };
     FUpDownFloat->OnBeforeChanging = [this](QObject*, bool& AllowChange, double& NewValue) {
         if (!IsCancelling() && OnBeforeChanging)
             OnBeforeChanging(this, AllowChange, NewValue);

@@ -152,7 +152,8 @@ protected:
     TColor FColor = clWindow;
 
 private:
-    void MouseDown(Qt::MouseButton Button, Qt::KeyboardModifiers Modifiers, Qt::MouseButtons Buttons, QPoint P);
+    void MouseDown(Qt::MouseButton Button, Qt::KeyboardModifiers Modifiers, Qt::MouseButtons Buttons,
+                   QPoint P);
     void MouseMove(Qt::KeyboardModifiers Modifiers, Qt::MouseButtons Buttons, QPoint P);
     void MouseUp(Qt::MouseButton Button, Qt::KeyboardModifiers Modifiers, Qt::MouseButtons Buttons, QPoint P);
     void InputExit();

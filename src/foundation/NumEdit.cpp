@@ -250,7 +250,8 @@ int32_t TNumInputEdit::CharX(int32_t Index) const
     const QString t = text();
     QStyleOptionFrame opt;
     initStyleOption(&opt);
-    const QRect r = style()->subElementRect(QStyle::SE_LineEditContents, &opt, this).marginsRemoved(textMargins());
+    const QRect r =
+        style()->subElementRect(QStyle::SE_LineEditContents, &opt, this).marginsRemoved(textMargins());
     // the line edit's layout: 2 pixels of margin on each side and one pixel for the caret
     const int32_t lineLeft = r.x() + 2, lineWidth = r.width() - 4;
     const int32_t used = fm.horizontalAdvance(t) + 1;
@@ -303,7 +304,8 @@ void TNumInputEdit::PaintText(QPainter& Painter)
         return;
     QStyleOptionFrame opt;
     initStyleOption(&opt);
-    const QRect r = style()->subElementRect(QStyle::SE_LineEditContents, &opt, this).marginsRemoved(textMargins());
+    const QRect r =
+        style()->subElementRect(QStyle::SE_LineEditContents, &opt, this).marginsRemoved(textMargins());
     Painter.setClipRect(r);
     const QFontMetrics fm(font());
     const int32_t len = static_cast<int32_t>(t.size());
@@ -369,8 +371,8 @@ void TNumInputEdit::keyPressEvent(QKeyEvent* e)
     }
     const QString typed = e->text();
     const QChar original = typed.size() == 1 ? typed.at(0) : QChar();
-    const bool isChar = (original.unicode() >= 32 && original.unicode() != 127) || original == u'\b' ||
-                        original == u'\r';
+    const bool isChar =
+        (original.unicode() >= 32 && original.unicode() != 127) || original == u'\b' || original == u'\r';
     if (!isChar || (e->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
         QLineEdit::keyPressEvent(e);
         return;
@@ -617,7 +619,9 @@ bool TNumEdit::ExitCheck()
     const int32_t v = Value();
     if (!FCheckRange || (v >= FMinValue && v <= FMaxValue))
         return true;
-    const auto clamped = [this](int32_t x) { return x < FMinValue ? FMinValue : x > FMaxValue ? FMaxValue : x; };
+    const auto clamped = [this](int32_t x) {
+        return x < FMinValue ? FMinValue : x > FMaxValue ? FMaxValue : x;
+    };
     bool accept = false;
     if (OnRangeError) {
         int32_t newValue = v;
@@ -747,7 +751,8 @@ void TFloatEdit::UpdateBtnDigit()
     if (FIncrement <= 0)
         digit = 0;
     else if (FIncrement >= 1)
-        digit = FPrecision > 0 ? static_cast<int32_t>(s.size()) + FPrecision + 1 : static_cast<int32_t>(s.size());
+        digit =
+            FPrecision > 0 ? static_cast<int32_t>(s.size()) + FPrecision + 1 : static_cast<int32_t>(s.size());
     else {
         const int32_t a = static_cast<int32_t>(s.size() - (s.indexOf(FormatSettings.DecimalSeparator) + 1));
         if (FPrecision >= a)
@@ -822,7 +827,9 @@ bool TFloatEdit::ExitCheck()
     const double v = Value();
     if (!FCheckRange || (v >= FMinValue && v <= FMaxValue))
         return true;
-    const auto clamped = [this](double x) { return x < FMinValue ? FMinValue : x > FMaxValue ? FMaxValue : x; };
+    const auto clamped = [this](double x) {
+        return x < FMinValue ? FMinValue : x > FMaxValue ? FMaxValue : x;
+    };
     bool accept = false;
     if (OnRangeError) {
         double newValue = v;

@@ -14,7 +14,7 @@
 
 class QPainter;
 
-using TPrecision = int32_t; // 0..7 decimals
+using TPrecision = int32_t;    // 0..7 decimals
 using TLeftRight = TAlignment; // taLeftJustify or taRightJustify
 
 enum TSoundType

@@ -394,7 +394,8 @@ void TMyUpDown::SetAssociate(QWidget* Value)
         for (QObject* child : parentWidget()->children()) {
             auto* other = dynamic_cast<TMyUpDown*>(child);
             if (other && other != this && other->Associate() == Value)
-                throw Exception(Format("%s ist bereits mit %s verknüpft", {Value->objectName(), other->objectName()}));
+                throw Exception(
+                    Format("%s ist bereits mit %s verknüpft", {Value->objectName(), other->objectName()}));
         }
     }
     if (FAssociate)

@@ -119,7 +119,8 @@ void TCustomUpDownBase::SetAssociate(QWidget* Value)
         for (QObject* child : parentWidget()->children()) {
             auto* other = dynamic_cast<TCustomUpDownBase*>(child);
             if (other && other != this && IsSameKind(other) && other->Associate() == Value)
-                throw Exception(Format("%s ist bereits mit %s verknüpft", {Value->objectName(), other->objectName()}));
+                throw Exception(
+                    Format("%s ist bereits mit %s verknüpft", {Value->objectName(), other->objectName()}));
         }
     }
     Unbind();
@@ -496,7 +497,8 @@ void TCustomUpDownFloat::WriteAssociateText()
     if (auto* fe = dynamic_cast<TFloatEdit*>(FAssociate.data()))
         fe->SetValue(FPosition);
     else if (auto* num = dynamic_cast<TNumEdit*>(FAssociate.data()))
-        num->SetValue(static_cast<int32_t>(std::clamp(std::nearbyint(FPosition), -2147483648.0, 2147483647.0)));
+        num->SetValue(
+            static_cast<int32_t>(std::clamp(std::nearbyint(FPosition), -2147483648.0, 2147483647.0)));
     else if (auto* edit = qobject_cast<QLineEdit*>(FAssociate.data()))
         edit->setText(FormatFloatLocale(FPosition, FPrecision, false));
 }

@@ -108,8 +108,12 @@ TEST_F(CustomInputTest, ValueBarShowsThePercentage)
         int32_t filled; // of 100 pixels
     };
     const std::vector<Case> cases = {
-        {0, 100, 0, 0},  {0, 100, 50, 50}, {0, 100, 100, 100}, {5, 5, 5, 0},
-        {-2000000000, 2000000000, 1000000000, 75}, {0, 3, 1, 33},
+        {0, 100, 0, 0},
+        {0, 100, 50, 50},
+        {0, 100, 100, 100},
+        {5, 5, 5, 0},
+        {-2000000000, 2000000000, 1000000000, 75},
+        {0, 3, 1, 33},
     };
     for (const Case& c : cases) {
         TIntInput i;
@@ -264,7 +268,8 @@ TEST_F(CustomInputTest, CancelButtonSkipsTheExit)
     EXPECT_EQ(d.Cancel->property("Tag").value<QObject*>(), d.Float);
     EXPECT_EQ(std::count(log->begin(), log->end(), "changing"), 0);
     EXPECT_EQ(std::count(log->begin(), log->end(), "exit"), 0);
-    EXPECT_EQ(std::count_if(log->begin(), log->end(), [](const QString& s) { return s.startsWith("range"); }), 0);
+    EXPECT_EQ(std::count_if(log->begin(), log->end(), [](const QString& s) { return s.startsWith("range"); }),
+              0);
 
     // the dialog discards through the field the button names
     auto* input = dynamic_cast<TCustomInput*>(d.Cancel->property("Tag").value<QObject*>());
@@ -326,7 +331,7 @@ TEST_F(CustomInputTest, TextIsReadWithoutTheLocale)
     };
     const std::vector<Case> cases = {
         {"100", "100", "100,00"}, {"100.000", "", "100,00"}, {"5,0", "", ""},
-        {" 42 ", "42", "42,00"},  {"2.5", "", "2,50"},        {"", "", ""},
+        {" 42 ", "42", "42,00"},  {"2.5", "", "2,50"},       {"", "", ""},
         {"250", "100", "100,00"}, {"1e1", "", "10,00"},
     };
     for (const Case& c : cases) {
@@ -405,9 +410,10 @@ TEST_F(CustomInputTest, WheelChangesNothing)
 {
     TIntInput i;
     i.SetValue(5);
-    for (QWidget* w : {static_cast<QWidget*>(&i), static_cast<QWidget*>(i.Edit()), static_cast<QWidget*>(i.UpDown())}) {
-        QWheelEvent wheel(QPointF(5, 5), QPointF(5, 5), QPoint(), QPoint(0, 120), Qt::NoButton, Qt::NoModifier,
-                          Qt::NoScrollPhase, false);
+    for (QWidget* w :
+         {static_cast<QWidget*>(&i), static_cast<QWidget*>(i.Edit()), static_cast<QWidget*>(i.UpDown())}) {
+        QWheelEvent wheel(QPointF(5, 5), QPointF(5, 5), QPoint(), QPoint(0, 120), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
         QCoreApplication::sendEvent(w, &wheel);
     }
     EXPECT_EQ(i.Text(), "5");

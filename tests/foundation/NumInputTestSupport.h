@@ -56,7 +56,8 @@ inline void Type(QWidget* W, const QString& Text)
 
 inline void Mouse(QWidget* W, QEvent::Type Type, QPoint P, Qt::MouseButton Button = Qt::LeftButton)
 {
-    const Qt::MouseButtons held = Type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(Button);
+    const Qt::MouseButtons held =
+        Type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(Button);
     QMouseEvent e(Type, P, W->mapToGlobal(P), Type == QEvent::MouseMove ? Qt::NoButton : Button, held,
                   Qt::NoModifier);
     QCoreApplication::sendEvent(W, &e);

@@ -43,7 +43,8 @@ TEST_F(UpDownNumTest, StepsClampOrWrapAtTheEnds)
         int32_t expected;
     };
     const std::vector<Case> cases = {
-        {9, true, false, 10}, {9, true, true, 0}, {1, false, false, 0}, {1, false, true, 10}, {4, true, true, 7},
+        {9, true, false, 10}, {9, true, true, 0}, {1, false, false, 0},
+        {1, false, true, 10}, {4, true, true, 7},
     };
     for (const Case& c : cases) {
         TUpDownInt ud;
@@ -87,7 +88,7 @@ TEST_F(UpDownNumTest, ModifierKeysScaleTheStep)
         double expected;
     };
     const std::vector<FloatCase> floats = {
-        {0.1, 2, ssCtrl, 0.01}, {0.05, 2, ssCtrl, 0.05}, {1, 5, ssCtrl, 1},  {10, 0, ssCtrl, 1},
+        {0.1, 2, ssCtrl, 0.01}, {0.05, 2, ssCtrl, 0.05},  {1, 5, ssCtrl, 1},    {10, 0, ssCtrl, 1},
         {1, 1, ssCtrl, 0.1},    {0.01, 3, ssCtrl, 0.001}, {0.5, 1, ssShift, 5},
     };
     for (const FloatCase& c : floats) {
