@@ -353,7 +353,8 @@ void TCustomInput::EditKeyDown(int32_t& Key, TShiftState Shift)
         return;
     }
     if (Key == Qt::Key_PageUp || Key == Qt::Key_PageDown)
-        PageTo(Key == Qt::Key_PageUp);
+        if (!FReadOnly)
+            PageTo(Key == Qt::Key_PageUp);
     if (OnKeyDown)
         OnKeyDown(this, Key, Shift);
 }
@@ -454,7 +455,7 @@ void TCustomInput::MouseDown(Qt::MouseButton Button, Qt::KeyboardModifiers Modif
                              Qt::MouseButtons Buttons, QPoint P)
 {
     const QRect bar(FScrollRect.Left, FScrollRect.Top, FScrollRect.Width(), FScrollRect.Height());
-    if (Button == Qt::LeftButton && FShowScrollbar && bar.contains(P)) {
+    if (Button == Qt::LeftButton && FShowScrollbar && !FReadOnly && bar.contains(P)) {
         StoreOldValue();
         ScrollTo(P.x());
         FScrolling = true;

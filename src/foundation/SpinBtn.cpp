@@ -413,7 +413,7 @@ void TMyUpDown::SetAssociate(QWidget* Value)
 
 bool TMyUpDown::eventFilter(QObject* Watched, QEvent* e)
 {
-    if (Watched == FAssociate && FArrowKeys && e->type() == QEvent::KeyPress) {
+    if (Watched == FAssociate && FArrowKeys && isEnabled() && e->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(e)->key();
         if (key == Qt::Key_Up)
             UserStep(1);

@@ -197,7 +197,8 @@ bool TCustomUpDownBase::eventFilter(QObject* Watched, QEvent* e)
     if (Watched != FAssociate)
         return QWidget::eventFilter(Watched, e);
     const QEvent::Type type = e->type();
-    if (type == QEvent::KeyPress && FArrowKeys) {
+    // a disabled control (a read-only input) does not step through the keys either
+    if (type == QEvent::KeyPress && FArrowKeys && isEnabled()) {
         const auto* k = static_cast<QKeyEvent*>(e);
         if (!FBtnIsDown)
             StoreOldValue();

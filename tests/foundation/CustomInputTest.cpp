@@ -350,6 +350,11 @@ TEST_F(CustomInputTest, ReadOnlyBlocksTypingAndButtons)
     i.SetValue(5);
     i.SetReadOnly(true);
     Type(i.Edit(), "9");
+    Key(i.Edit(), Qt::Key_Up);
+    Key(i.Edit(), Qt::Key_PageUp);
+    Show(i, 117, 24);
+    Mouse(&i, QEvent::MouseButtonPress, QPoint(i.ScrollRect().Left + 90, i.ScrollRect().Top + 1));
+    Mouse(&i, QEvent::MouseButtonRelease, QPoint(i.ScrollRect().Left + 90, i.ScrollRect().Top + 1));
     EXPECT_EQ(i.Text(), "5");
     EXPECT_FALSE(i.UpDown()->isEnabled());
     i.SetEnabled(false);
