@@ -249,6 +249,13 @@ TEST_F(CustomInputTest, OutOfRangeOnLeavingAndOnEnter)
     d.Int->OnRangeError = nullptr;
     Type(d.Int->Edit(), "\r");
     EXPECT_EQ(d.Int->Text(), "100");
+
+    // the float input reports its display forms
+    std::unique_ptr<std::vector<QString>> floatLog = Record(d.Float);
+    d.Float->SetFocus();
+    d.Float->SelectAll();
+    Type(d.Float->Edit(), "250,5\r");
+    EXPECT_EQ(*floatLog, (std::vector<QString>{"range 0,00 100,00 250,50"}));
 }
 
 TEST_F(CustomInputTest, CancelButtonSkipsTheExit)
