@@ -478,7 +478,7 @@ void TMyComboBox::paintEvent(QPaintEvent* event)
     painter.drawComplexControl(QStyle::CC_ComboBox, option);
     const QRect field =
         style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this);
-    TOwnerDrawState state = 0;
+    TOwnerDrawState state = odComboBoxEdit;
     if (hasFocus() && !FDroppedDown)
         state |= odSelected | odFocused;
     if (!isEnabled())

@@ -37,6 +37,8 @@ enum TOwnerDrawStateFlag : uint32_t
     odInactive = 0x080,
     odNoAccel = 0x100,
     odNoFocusRect = 0x200,
+    // The edit part of a closed combo box.
+    odComboBoxEdit = 0x1000,
 };
 using TOwnerDrawState = uint32_t;
 
