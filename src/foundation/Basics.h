@@ -205,8 +205,9 @@ private:
     QString FString;
 };
 
-// Formats with FormatSettings: %d (precision: minimum digits), %.*d, %s, %x (upper case), %n (with
-// thousands separators; the precision gives the decimals), and %%. A specifier without a fitting
+// Formats with FormatSettings: %d (precision: minimum digits), %.*d, %s, %x (upper case), %f and %n
+// (fixed decimals, %n with thousands separators; the precision gives the decimals, 2 without one),
+// and %%. A specifier without a fitting
 // argument raises EConvertError; surplus arguments are ignored.
 QString Format(TFormatText Fmt, std::initializer_list<TFormatArg> Args);
 // The same for a format a component was configured with by the program (never outside text).

@@ -46,8 +46,8 @@ QString PadZeros(QString digits, int32_t precision)
     return digits;
 }
 
-// The number with thousands separators and the given decimals in FormatSettings.
-QString FormatNumber(double value, int32_t decimals)
+// The number with the given decimals in FormatSettings, with or without thousands separators.
+QString FormatNumber(double value, int32_t decimals, bool grouped = true)
 {
     if (!std::isfinite(value))
         return QString::number(value);
@@ -57,7 +57,7 @@ QString FormatNumber(double value, int32_t decimals)
         fraction = text.mid(dot + 1);
         text.truncate(dot);
     }
-    QString out = GroupDigits(text, FormatSettings.ThousandSeparator);
+    QString out = grouped ? GroupDigits(text, FormatSettings.ThousandSeparator) : text;
     if (!fraction.isEmpty())
         out += FormatSettings.DecimalSeparator + fraction;
     const bool zero = std::all_of(out.begin(), out.end(), [](QChar c) { return !c.isDigit() || c == u'0'; });
@@ -158,11 +158,12 @@ QString FormatStored(const QString& fmt, std::span<const TFormatArg> Args)
                 FormatError(fmt);
             out += precision >= 0 ? a.String().left(precision) : a.String();
             break;
+        case u'f':
         case u'n': {
             if (a.Kind() == TFormatArg::fkString)
                 FormatError(fmt);
             const double v = a.Kind() == TFormatArg::fkFloat ? a.Float() : static_cast<double>(a.Int());
-            out += FormatNumber(v, precision >= 0 ? std::min(precision, 18) : 2);
+            out += FormatNumber(v, precision >= 0 ? std::min(precision, 18) : 2, fmt.at(i).toLower() == u'n');
             break;
         }
         default:

@@ -245,6 +245,7 @@ TEST_F(BasicsGerman, TextAndNumberExamples)
         {Format("%s hat %d Einträge (%x)", {QStringLiteral("Liste"), 12, 255}), "Liste hat 12 Einträge (FF)"},
         {Format("%x", {-1}), "FFFFFFFF"},
         {Format("%.1n / %.0n", {1234.56, 2.5}), "1.234,6 / 3"},
+        {Format("%.1f mm / %f", {1.0, -1234.5}), "1,0 mm / -1234,50"},
         {Format("100%%", {}), "100%"},
         {QString(CharAt("abc", 1)) + CharAt("abc", 3), "ac"},
     };
