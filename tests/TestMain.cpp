@@ -1,6 +1,8 @@
-// Shared main of all test binaries: offscreen Qt, German locale, fixed time zone,
+// Shared main of all test binaries: offscreen Qt, German locale (FormatSettings too), fixed time zone,
 // and a check that "Arial" resolves to a metric-compatible font.
 #include <gtest/gtest.h>
+
+#include "foundation/Basics.h"
 
 #include <QtCore/QLocale>
 #include <QtWidgets/QApplication>
@@ -60,6 +62,7 @@ int main(int argc, char** argv)
 
     QApplication app(argc, argv);
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    FormatSettings = TFormatSettings::FromLocale(QLocale());
 
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
