@@ -181,7 +181,9 @@ void TMyExtMaskLogic::ParseMask(const QString& Mask)
     for (int32_t i = 0; i + 1 < n; ++i)
         if (!escaped[size_t(i)] && Mask.at(i) == u'\\')
             escaped[size_t(i) + 1] = true;
-    auto isSeparator = [&](int32_t i) { return i >= 0 && i < n && Mask.at(i) == u';' && !escaped[size_t(i)]; };
+    auto isSeparator = [&](int32_t i) {
+        return i >= 0 && i < n && Mask.at(i) == u';' && !escaped[size_t(i)];
+    };
 
     int32_t bodyEnd = n;
     for (int32_t i = std::max(0, n - 4); i < n; ++i)
@@ -686,7 +688,8 @@ bool TMyExtMaskLogic::IsEmpty() const
 
 namespace {
 
-const char* const InputErrorText = "Ungültiger Eingabewert. Mit der Taste ESC machen Sie die Änderungen rückgängig";
+const char* const InputErrorText =
+    "Ungültiger Eingabewert. Mit der Taste ESC machen Sie die Änderungen rückgängig";
 
 } // namespace
 
