@@ -24,6 +24,11 @@ void ShowErrorDialog(QWidget* Edit, const QString& Message)
 
 } // namespace
 
+QString InputErrorText()
+{
+    return QStringLiteral("Ungültiger Eingabewert. Mit der Taste ESC machen Sie die Änderungen rückgängig");
+}
+
 void EditError(QWidget* Edit, const QString& Message)
 {
     MessageBeep(MB_OK);
@@ -49,6 +54,33 @@ void SetEditErrorSink(TEditErrorSink Sink_)
 bool IsExitFocusReason(Qt::FocusReason Reason)
 {
     return Reason != Qt::ActiveWindowFocusReason && Reason != Qt::PopupFocusReason;
+}
+
+TSampleFields ReadSampleFields(const QString& Sample)
+{
+    TSampleFields result;
+    QString field;
+    for (QChar c : Sample) {
+        if (c.isDigit()) {
+            field += c;
+            continue;
+        }
+        if (field.isEmpty()) {
+            if (!result.Values.empty())
+                result.LastSeparator = c;
+            continue;
+        }
+        result.Values.push_back(field.toInt());
+        field.clear();
+        if (result.Values.size() == 3)
+            return result;
+        result.LastSeparator = c;
+        if (result.Values.size() == 1)
+            result.FirstSeparator = c;
+    }
+    if (!field.isEmpty() && result.Values.size() < 3)
+        result.Values.push_back(field.toInt());
+    return result;
 }
 
 // ---------------------------------------------------------------- TMaskedEdit

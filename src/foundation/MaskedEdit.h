@@ -16,6 +16,8 @@ using TNotifyEvent = std::function<void(QObject* Sender)>;
 // Beeps and shows Message in an error dialog after the current event has been handled, so that no
 // modal loop runs inside a focus change.
 void EditError(QWidget* Edit, const QString& Message);
+// "Ungültiger Eingabewert. Mit der Taste ESC machen Sie die Änderungen rückgängig"
+QString InputErrorText();
 // Replaces the dialog (tests record the messages); nullptr restores it. The beep stays.
 using TEditErrorSink = std::function<void(QWidget* Edit, const QString& Message)>;
 void SetEditErrorSink(TEditErrorSink Sink);
@@ -77,6 +79,16 @@ private:
     QChar FTimeSeparator = u':';
     QString FEnterText;
 };
+
+// The number fields of a formatted sample date or time, read in order up to the third: digits extend
+// the current field, another character ends it and becomes the separator.
+struct TSampleFields
+{
+    std::vector<int32_t> Values;
+    QChar FirstSeparator; // between the first and the second field
+    QChar LastSeparator;  // the last one read
+};
+TSampleFields ReadSampleFields(const QString& Sample);
 
 // The exit of an edit: not a window deactivation or a popup.
 bool IsExitFocusReason(Qt::FocusReason Reason);

@@ -686,13 +686,6 @@ bool TMyExtMaskLogic::IsEmpty() const
 
 // ---------------------------------------------------------------- TMyExtMaskEdit
 
-namespace {
-
-const char* const InputErrorText =
-    "Ungültiger Eingabewert. Mit der Taste ESC machen Sie die Änderungen rückgängig";
-
-} // namespace
-
 TMyExtMaskEdit::TMyExtMaskEdit(QWidget* AOwner) : QLineEdit(AOwner)
 {
     setAcceptDrops(false);
@@ -784,7 +777,7 @@ bool TMyExtMaskEdit::CheckText(const QString& AText, int32_t& Pos)
 
 void TMyExtMaskEdit::RaiseInputError()
 {
-    EditError(this, QString::fromUtf8(InputErrorText));
+    EditError(this, InputErrorText());
 }
 
 void TMyExtMaskEdit::ValidateEdit()
