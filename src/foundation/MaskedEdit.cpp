@@ -216,7 +216,11 @@ void TMaskedEdit::RefocusAt(int32_t Pos, const std::function<void()>& After)
 void TMaskedEdit::focusInEvent(QFocusEvent* e)
 {
     QLineEdit::focusInEvent(e);
-    if (FReEnter || !IsExitFocusReason(e->reason()))
+    // A window coming back to the front does not enter the edit again.
+    if (FEntered)
+        return;
+    FEntered = true;
+    if (FReEnter)
         return;
     DoEnter();
     FEnterText = EditText();
@@ -228,7 +232,10 @@ void TMaskedEdit::focusInEvent(QFocusEvent* e)
 void TMaskedEdit::focusOutEvent(QFocusEvent* e)
 {
     QLineEdit::focusOutEvent(e);
-    if (FReEnter || !IsExitFocusReason(e->reason()))
+    if (!FEntered || !IsExitFocusReason(e->reason()))
+        return;
+    FEntered = false;
+    if (FReEnter)
         return;
     if (DoExit() && OnExit)
         OnExit(this);

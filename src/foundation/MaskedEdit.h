@@ -64,6 +64,8 @@ protected:
     virtual bool DoExit() { return true; }
     // True while the focus returns after a failed check.
     bool FReEnter = false;
+    // Between entering and leaving.
+    bool FEntered = false;
     // Takes the focus back after the current event and places the caret at Pos.
     void RefocusAt(int32_t Pos, const std::function<void()>& After);
 

@@ -973,8 +973,10 @@ void TMyExtMaskEdit::DeleteSelection()
 void TMyExtMaskEdit::focusInEvent(QFocusEvent* e)
 {
     QLineEdit::focusInEvent(e);
-    if (!IsExitFocusReason(e->reason()))
+    // A window coming back to the front does not enter the edit again.
+    if (FEntered)
         return;
+    FEntered = true;
     if (FReEnter)
         return;
     FLogic.OldValue = FLogic.EditText();
@@ -995,7 +997,10 @@ void TMyExtMaskEdit::focusInEvent(QFocusEvent* e)
 void TMyExtMaskEdit::focusOutEvent(QFocusEvent* e)
 {
     QLineEdit::focusOutEvent(e);
-    if (!IsExitFocusReason(e->reason()) || FReEnter)
+    if (!FEntered || !IsExitFocusReason(e->reason()))
+        return;
+    FEntered = false;
+    if (FReEnter)
         return;
     if (OnShowAllowed)
         OnShowAllowed(this, QString());

@@ -204,5 +204,6 @@ private:
     TMyExtMaskLogic FLogic;
     int32_t FButtonDownX = 0;
     bool FReEnter = false;
+    bool FEntered = false;
     bool FSyncing = false;
 };

@@ -1,6 +1,7 @@
 #include "foundation/MyExtMaskEdit.h"
 
-#include "../TestSupport.h"
+#include "TestSupport.h"
+#include "foundation/MaskedEditTestSupport.h"
 #include "platform/win/Beep.h"
 
 #include <QtGui/QClipboard>
@@ -27,32 +28,6 @@ const QString B = QString(QChar(DefaultMaskBlank));
 QString Shown(const char* Text)
 {
     return QString::fromUtf8(Text).replace(u'~', QChar(DefaultMaskBlank));
-}
-
-// Key presses as the keyboard sends them.
-void Key(QWidget* W, int K, Qt::KeyboardModifiers Mods = Qt::NoModifier, const QString& Text = QString())
-{
-    QKeyEvent press(QEvent::KeyPress, K, Mods, Text);
-    QApplication::sendEvent(W, &press);
-    QKeyEvent release(QEvent::KeyRelease, K, Mods, Text);
-    QApplication::sendEvent(W, &release);
-}
-
-void Keys(QWidget* W, const QString& Text)
-{
-    for (QChar c : Text)
-        Key(W, c.isLetterOrNumber() ? int(c.toUpper().unicode()) : int(c.unicode()), Qt::NoModifier,
-            QString(c));
-}
-
-// Shows the form and waits until it is the active window.
-bool ShowActive(QWidget& Form)
-{
-    Form.show();
-    Form.activateWindow();
-    for (int i = 0; i < 100 && QApplication::activeWindow() != &Form; ++i)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    return QApplication::activeWindow() == &Form;
 }
 
 class MaskLogicTest : public ::testing::Test
@@ -344,23 +319,15 @@ protected:
         layout->addWidget(Other);
         layout->addWidget(Cancel);
         ASSERT_TRUE(ShowActive(Form));
+        FocusTo(Other);
     }
     void TearDown() override
     {
         SetEditErrorSink(nullptr);
         MaskLogicTest::TearDown();
     }
-    void Enter()
-    {
-        Edit->setFocus(Qt::TabFocusReason);
-        QCoreApplication::processEvents();
-    }
-    void Leave(QWidget* To)
-    {
-        To->setFocus(Qt::TabFocusReason);
-        QCoreApplication::processEvents();
-        QCoreApplication::processEvents();
-    }
+    void Enter() { FocusTo(Edit); }
+    void Leave(QWidget* To) { FocusTo(To); }
 
     QWidget Form;
     TMyExtMaskEdit* Edit = nullptr;
