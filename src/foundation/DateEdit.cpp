@@ -135,6 +135,7 @@ bool StrToDateEx(const QString& Text, TDateTime& Value)
 TCustomDateEdit::TCustomDateEdit(QWidget* AOwner) : TMaskedEdit(AOwner)
 {
     resize(ScaleDpi(65), ScaleDpi(24));
+    FitWidth(DateEditFormat().ZeroText);
     setText(EmptyText());
 }
 

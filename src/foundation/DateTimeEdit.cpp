@@ -69,6 +69,7 @@ bool StrToDateTimeEx(const QString& Text, TDateTime& Value)
 TCustomDateTimeEdit::TCustomDateTimeEdit(QWidget* AOwner) : TMaskedEdit(AOwner)
 {
     resize(ScaleDpi(130), ScaleDpi(21));
+    FitWidth(DateTimeEditFormat().ZeroText);
     setText(DateTimeToStrEx(0, FDateTimeZero));
 }
 

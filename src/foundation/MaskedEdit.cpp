@@ -1,10 +1,13 @@
 #include "foundation/MaskedEdit.h"
 
+#include "foundation/Basics.h"
 #include "foundation/ExtDlg.h"
 #include "platform/win/Beep.h"
 
 #include <QtCore/QPointer>
 #include <QtGui/QKeyEvent>
+#include <QtWidgets/QStyle>
+#include <QtWidgets/QStyleOptionFrame>
 
 namespace {
 
@@ -91,6 +94,16 @@ TMaskedEdit::TMaskedEdit(QWidget* AOwner) : QLineEdit(AOwner)
         if (OnChange)
             OnChange(this);
     });
+}
+
+void TMaskedEdit::FitWidth(const QString& Widest)
+{
+    QStyleOptionFrame option;
+    initStyleOption(&option);
+    const QSize text(fontMetrics().horizontalAdvance(Widest) + 2 * ScaleDpi(2), fontMetrics().height());
+    const int32_t needed = style()->sizeFromContents(QStyle::CT_LineEdit, &option, text, this).width();
+    if (width() < needed)
+        resize(needed, height());
 }
 
 void TMaskedEdit::SetSeparators(QChar Date, QChar Time)
@@ -223,6 +236,9 @@ void TMaskedEdit::focusInEvent(QFocusEvent* e)
     if (FReEnter)
         return;
     DoEnter();
+    // Typing starts in the first field.
+    if (IsMasked())
+        setCursorPosition(0);
     FEnterText = EditText();
     setModified(false);
     if (OnEnter)

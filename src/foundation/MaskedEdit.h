@@ -66,6 +66,8 @@ protected:
     bool FReEnter = false;
     // Between entering and leaving.
     bool FEntered = false;
+    // Widens the edit where its font needs more room for Widest than its size gives.
+    void FitWidth(const QString& Widest);
     // Takes the focus back after the current event and places the caret at Pos.
     void RefocusAt(int32_t Pos, const std::function<void()>& After);
 

@@ -120,6 +120,7 @@ QString TimeToStrEx(TDateTime Value, bool WithSeconds, TNoTime NoTime)
 TCustomTimeEdit::TCustomTimeEdit(QWidget* AOwner) : TMaskedEdit(AOwner)
 {
     resize(ScaleDpi(65), ScaleDpi(21));
+    FitWidth(TimeEditFormat().ZeroText);
     setText(ShownText());
 }
 
