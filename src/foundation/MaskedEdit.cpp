@@ -21,6 +21,8 @@ void ShowErrorDialog(QWidget* Edit, const QString& Message)
 {
     TExtDialog dialog(Edit);
     dialog.DialogType = mtError;
+    dialog.ModulSound = false; // the edit has beeped
+    dialog.Sound = false;
     dialog.Info = {Message};
     dialog.Execute();
 }

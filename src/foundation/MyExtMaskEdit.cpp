@@ -1059,26 +1059,31 @@ void TMyExtMaskEdit::mouseReleaseEvent(QMouseEvent* e)
 
 void TMyExtMaskEdit::contextMenuEvent(QContextMenuEvent* e)
 {
-    // Cut, paste and delete go through the edit's own rules; the platform's undo does not apply.
-    QMenu* menu = createStandardContextMenu();
-    for (QAction* action : menu->actions()) {
-        const QString name = action->objectName();
-        if (name == QStringLiteral("edit-undo") || name == QStringLiteral("edit-redo")) {
-            action->setVisible(false);
-        } else if (name == QStringLiteral("edit-cut") || name == QStringLiteral("edit-paste") ||
-                   name == QStringLiteral("edit-delete")) {
-            action->disconnect();
-            connect(action, &QAction::triggered, this, [this, name] {
-                PrepareEdit();
-                if (name == QStringLiteral("edit-cut"))
-                    CutToClipboard();
-                else if (name == QStringLiteral("edit-paste"))
-                    PasteFromClipboard();
-                else
-                    DeleteSelection();
-            });
-        }
-    }
+    // The edit's own menu: cut, paste and delete follow the mask; the platform's undo does not apply.
+    PrepareEdit();
+    TakeSelection();
+    auto* menu = new QMenu(this);
     menu->setAttribute(Qt::WA_DeleteOnClose);
+    const bool selected = FLogic.SelLength() > 0;
+    const bool writable = !FLogic.ReadOnly;
+    auto add = [&](const QString& Caption, const QKeySequence& Keys, bool Enabled, auto Action) {
+        QAction* action = menu->addAction(Caption, this, [this, Action] {
+            PrepareEdit();
+            Action();
+        });
+        action->setShortcut(Keys);
+        action->setEnabled(Enabled);
+    };
+    add(QStringLiteral("Ausschneiden"), QKeySequence::Cut, selected && writable,
+        [this] { CutToClipboard(); });
+    add(QStringLiteral("Kopieren"), QKeySequence::Copy, selected, [this] { copy(); });
+    add(QStringLiteral("Einfügen"), QKeySequence::Paste,
+        writable && !QGuiApplication::clipboard()->text().isEmpty(), [this] { PasteFromClipboard(); });
+    add(QStringLiteral("Löschen"), QKeySequence(), selected && writable, [this] { DeleteSelection(); });
+    menu->addSeparator();
+    add(QStringLiteral("Alles markieren"), QKeySequence::SelectAll, !FLogic.EditText().isEmpty(), [this] {
+        FLogic.SetSelection(0, int32_t(FLogic.EditText().size()), int32_t(FLogic.EditText().size()));
+        SyncWindow();
+    });
     menu->popup(e->globalPos());
 }

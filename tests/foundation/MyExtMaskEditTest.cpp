@@ -4,6 +4,9 @@
 #include "foundation/MaskedEditTestSupport.h"
 #include "platform/win/Beep.h"
 
+#include "foundation/ExtDlg.h"
+
+#include <QtCore/QTimer>
 #include <QtGui/QClipboard>
 #include <QtGui/QGuiApplication>
 #include <QtGui/QKeyEvent>
@@ -466,6 +469,30 @@ TEST_F(MaskEditTest, AllowedCharactersFollowTheCaret)
     // The end of the mask reports nothing; leaving reports an empty text.
     EXPECT_EQ(hints,
               (QStringList{QStringLiteral("Nur Ziffern"), QStringLiteral("Nur Kleinbuchstaben"), QString()}));
+}
+
+TEST_F(MaskEditTest, WithoutHandlerTheErrorDialogShows)
+{
+    SetEditErrorSink(nullptr);
+    Edit->SetMaskType(mtMaske);
+    Edit->SetEditMask(QStringLiteral("00"));
+    Enter();
+    Keys(Edit, QStringLiteral("1"));
+    QStringList shown;
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        if (auto* window = dynamic_cast<TExtDlgWindow*>(QApplication::activeModalWidget())) {
+            shown << window->FParent->Info;
+            window->done(0);
+        }
+    });
+    closer.start(5);
+    Leave(Other);
+    for (int i = 0; i < 100 && shown.isEmpty(); ++i)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    EXPECT_EQ(shown, QStringList{InputErrorText()});
+    EXPECT_EQ(Beeps, 1);
+    EXPECT_EQ(Form.focusWidget(), Edit) << "the focus stays in the edit";
 }
 
 } // namespace
