@@ -209,4 +209,18 @@ TEST_F(DateEditTest, EnteringShowsTheDefaultDate)
     EXPECT_EQ(Edit->text(), QStringLiteral("00.00.0000"));
 }
 
+TEST_F(DateEditTest, YearMonthDayLocaleEditsInItsOrder)
+{
+    TFormatSettings settings = FormatSettings;
+    settings.ShortDateFormat = QStringLiteral("yyyy-MM-dd");
+    TScopedDateFormats::Apply(settings);
+    Edit->SetValue(0);
+    FocusTo(Edit);
+    EXPECT_EQ(Edit->EditText(), QStringLiteral("0000-00-00"));
+    Keys(Edit, QStringLiteral("20051020"));
+    FocusTo(Other);
+    EXPECT_EQ(DateOf(Edit->Value()), QDate(2005, 10, 20));
+    EXPECT_EQ(Edit->text(), QStringLiteral("2005-10-20"));
+}
+
 } // namespace
