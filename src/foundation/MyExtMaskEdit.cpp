@@ -925,15 +925,10 @@ void TMyExtMaskEdit::inputMethodEvent(QInputMethodEvent* e)
 
 void TMyExtMaskEdit::CutToClipboard()
 {
-    if (!IsMasked()) {
-        if (!FLogic.ReadOnly)
-            cut();
+    if (FLogic.SelLength() == 0 || FLogic.ReadOnly)
         return;
-    }
-    const QString selected = FLogic.EditText().mid(FLogic.SelStart(), FLogic.SelLength());
-    if (!selected.isEmpty())
-        QGuiApplication::clipboard()->setText(selected);
-    FLogic.DeleteKey(false);
+    // Placeholders stay in place, also in type mode.
+    QGuiApplication::clipboard()->setText(FLogic.CutSelection());
     SyncWindow();
 }
 

@@ -495,4 +495,20 @@ TEST_F(MaskEditTest, WithoutHandlerTheErrorDialogShows)
     EXPECT_EQ(Form.focusWidget(), Edit) << "the focus stays in the edit";
 }
 
+TEST_F(MaskEditTest, CutThenEscInTypeMode)
+{
+    Edit->SetMaskType(mtBuchstaben);
+    Edit->SetText(QStringLiteral("xy"));
+    Enter();
+    Key(Edit, Qt::Key_End);
+    Keys(Edit, QStringLiteral("z"));
+    Key(Edit, Qt::Key_Home, Qt::ShiftModifier);
+    Key(Edit, Qt::Key_X, Qt::ControlModifier);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("xyz"));
+    EXPECT_EQ(Edit->Text(), QString());
+    EXPECT_TRUE(Edit->Modified());
+    Key(Edit, Qt::Key_Escape);
+    EXPECT_EQ(Edit->Text(), QStringLiteral("xy"));
+}
+
 } // namespace
