@@ -129,9 +129,14 @@ TFormatSettings TFormatSettings::FromLocale(const QLocale& locale)
     settings.DecimalSeparator = decimal.isEmpty() ? QChar(u'.') : decimal.at(0);
     settings.ThousandSeparator = group.isEmpty() ? QChar(u',') : group.at(0);
     settings.ShortDateFormat = locale.dateFormat(QLocale::ShortFormat);
+    // Dates are typed and shown with four-digit years.
+    if (!settings.ShortDateFormat.contains(QStringLiteral("yyyy")))
+        settings.ShortDateFormat.replace(QStringLiteral("yy"), QStringLiteral("yyyy"));
     settings.LongDateFormat = locale.dateFormat(QLocale::LongFormat);
     settings.ShortTimeFormat = locale.timeFormat(QLocale::ShortFormat);
     settings.LongTimeFormat = locale.timeFormat(QLocale::LongFormat);
+    for (int month = 1; month <= 12; ++month)
+        settings.LongMonthNames << locale.monthName(month, QLocale::LongFormat);
     for (QChar c : settings.ShortDateFormat)
         if (!c.isLetter()) {
             settings.DateSeparator = c;

@@ -40,6 +40,8 @@ struct TFormatSettings
     QString LongDateFormat;
     QString ShortTimeFormat;
     QString LongTimeFormat;
+    // January first.
+    QStringList LongMonthNames;
 
     static TFormatSettings FromLocale(const QLocale& locale);
 };

@@ -1,0 +1,83 @@
+#pragma once
+
+// Keyboard input and focus for the edit tests (the test binaries do not link QtTest).
+#include "foundation/Basics.h"
+#include "foundation/MaskedEdit.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QLocale>
+#include <QtGui/QKeyEvent>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QWidget>
+
+// A key press and release as the keyboard sends them.
+inline void Key(QWidget* W, int K, Qt::KeyboardModifiers Mods = Qt::NoModifier,
+                const QString& Text = QString())
+{
+    QKeyEvent press(QEvent::KeyPress, K, Mods, Text);
+    QApplication::sendEvent(W, &press);
+    QKeyEvent release(QEvent::KeyRelease, K, Mods, Text);
+    QApplication::sendEvent(W, &release);
+}
+
+inline void Keys(QWidget* W, const QString& Text)
+{
+    for (QChar c : Text)
+        Key(W, c.isLetterOrNumber() ? int(c.toUpper().unicode()) : int(c.unicode()), Qt::NoModifier,
+            QString(c));
+}
+
+// Shows the form and waits until it is the active window.
+inline bool ShowActive(QWidget& Form)
+{
+    Form.show();
+    Form.activateWindow();
+    for (int i = 0; i < 100 && QApplication::activeWindow() != &Form; ++i)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    return QApplication::activeWindow() == &Form;
+}
+
+// Moves the focus and lets the queued focus corrections run.
+inline void FocusTo(QWidget* W)
+{
+    W->setFocus(Qt::TabFocusReason);
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+}
+
+#include "foundation/DateEdit.h"
+#include "foundation/DateTimeEdit.h"
+#include "foundation/MyDate.h"
+#include "foundation/TimeEdit.h"
+
+// Date and time formats of a locale for one test, with "today" fixed; the earlier ones come back.
+class TScopedDateFormats
+{
+public:
+    explicit TScopedDateFormats(const QLocale& Locale = QLocale(QLocale::German, QLocale::Germany),
+                                QDate Today = QDate(2026, 12, 17))
+        : FSaved(FormatSettings)
+    {
+        SetTodaySource([Today] { return Today; });
+        Apply(TFormatSettings::FromLocale(Locale));
+    }
+    ~TScopedDateFormats()
+    {
+        SetTodaySource(nullptr);
+        Apply(FSaved);
+    }
+    TScopedDateFormats(const TScopedDateFormats&) = delete;
+    TScopedDateFormats& operator=(const TScopedDateFormats&) = delete;
+
+    static void Apply(const TFormatSettings& Settings)
+    {
+        FormatSettings = Settings;
+        InitMyDate();
+        InitDateEdit();
+        InitTimeEdit();
+        InitDateTimeEdit();
+    }
+
+private:
+    TFormatSettings FSaved;
+};
