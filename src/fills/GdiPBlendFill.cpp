@@ -273,7 +273,8 @@ bool CornerCentre(const TGPRectF& R, TBlendFillType Style, TGPPointF& Centre)
     }
 }
 
-// Colour 1 outside the style's shape, the path gradient inside it.
+// Colour 1 outside the style's shape, the path gradient inside it. Both parts
+// are filled as paths of the same outline so that their edges meet exactly.
 void FillPathStyle(TGPGraphics* Graphics, const TGPRectF& R, ARGB Color1, ARGB Color2, TBlendFillType Style,
                    bool UseFocus, float FocusX, float FocusY)
 {
@@ -281,10 +282,11 @@ void FillPathStyle(TGPGraphics* Graphics, const TGPRectF& R, ARGB Color1, ARGB C
     AddStyleShape(path, R, Style);
     const bool clipped = Style != bfRectM;
     if (clipped) {
-        TStateGuard state(Graphics);
-        Graphics->SetClip(&path, CombineModeExclude);
-        const TGPSolidBrush outside(Color1);
-        Graphics->FillRectangle(&outside, R);
+        TGPGraphicsPath outside(FillModeAlternate);
+        outside.AddRectangle(R);
+        outside.AddPath(&path, false);
+        const TGPSolidBrush brush(Color1);
+        Graphics->FillPath(&brush, &outside);
     }
     TGPPathGradientBrush brush(&path);
     brush.SetCenterColor(Color2);
@@ -295,10 +297,10 @@ void FillPathStyle(TGPGraphics* Graphics, const TGPRectF& R, ARGB Color1, ARGB C
         brush.SetCenterPoint(centre);
     if (UseFocus)
         brush.SetFocusScales(FocusX, FocusY);
-    TStateGuard state(Graphics);
     if (clipped)
-        Graphics->SetClip(&path, CombineModeIntersect);
-    Graphics->FillRectangle(&brush, R);
+        Graphics->FillPath(&brush, &path);
+    else
+        Graphics->FillRectangle(&brush, R);
 }
 
 void SetInwardColours(TGPPathGradientBrush& Brush, ARGB Color1, ARGB Color2, TBlendFillType Style)
