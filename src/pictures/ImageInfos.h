@@ -38,6 +38,7 @@ public:
 std::unique_ptr<TImageInfos> CreateImageInfos();
 
 // Installs the maker of pictures; an empty function restores the built-in
-// one, which holds no picture and cannot read or write a picture record.
+// one, which holds no picture and raises the filer's errors on reading or
+// writing a picture record.
 using TImageInfosFactory = std::function<std::unique_ptr<TImageInfos>()>;
 void SetImageInfosFactory(TImageInfosFactory Factory);
