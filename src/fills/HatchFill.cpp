@@ -3,6 +3,7 @@
 #include "platform/gdiplus/GdiPlusBrush.h"
 #include "platform/gdiplus/GdiPlusGraphics.h"
 #include "platform/gdiplus/GdiPlusImaging.h"
+#include "platform/win/Canvas.h"
 
 std::unique_ptr<TGPTextureBrush> MakeHatchTextureBrush(THatchStyle style, ARGB foreColor, ARGB backColor,
                                                        bool turn90)
@@ -34,4 +35,31 @@ void FillHatchRect(TGPGraphics* graphics, const TGPRectF& rect, THatchStyle styl
         const TGPHatchBrush hatch(style, foreColor, backColor);
         graphics->FillRectangle(&hatch, rect);
     }
+}
+
+void FillHatchPath(TGPGraphics* graphics, const TGPGraphicsPath* path, THatchStyle style, ARGB foreColor,
+                   ARGB backColor, bool rotatable, bool turn90)
+{
+    if (!graphics || !path)
+        return;
+    if (style == HatchStyleSolid) {
+        const TGPSolidBrush solid(foreColor);
+        graphics->FillPath(&solid, path);
+    } else if (rotatable) {
+        const auto texture = MakeHatchTextureBrush(style, foreColor, backColor, turn90);
+        graphics->FillPath(texture.get(), path);
+    } else {
+        const TGPHatchBrush hatch(style, foreColor, backColor);
+        graphics->FillPath(&hatch, path);
+    }
+}
+
+void FillHatchCanvas(TCanvas* canvas, const TRect& rect, THatchStyle style, ARGB foreColor, ARGB backColor)
+{
+    if (!canvas)
+        return;
+    TGPGraphics graphics(canvas->Handle());
+    graphics.SetPageUnit(UnitPixel);
+    const TGPRectF r{float(rect.Left), float(rect.Top), float(rect.Right - rect.Left), float(rect.Bottom - rect.Top)};
+    FillHatchRect(&graphics, r, style, foreColor, backColor, false, false);
 }

@@ -310,18 +310,9 @@ void TGPPathGradientBrush::FillArea(QPainter& painter, const QPainterPath& devic
         figures.back().push_back({p.x(), p.y(), surround(i)});
     }
 
-    // Nothing outside the boundary.
-    QPainterPath shape;
-    shape.setFillRule(FGeometry.FillMode == FillModeWinding ? Qt::WindingFill : Qt::OddEvenFill);
-    for (const auto& fig : figures) {
-        if (fig.size() < 2)
-            continue;
-        QPolygonF poly;
-        for (const auto& v : fig)
-            poly << QPointF(v.X, v.Y);
-        shape.addPolygon(poly);
-        shape.closeSubpath();
-    }
+    // Nothing outside the boundary; the path itself, curves and all, so that
+    // the area meets fills of the same path edge to edge.
+    const QPainterPath shape = gdip::ToPainterPath(FGeometry, toDevice);
     const QPainterPath area = deviceArea.intersected(shape);
     const QRect r = RasterBounds(painter, area);
     if (r.isEmpty())

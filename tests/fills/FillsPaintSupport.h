@@ -1,0 +1,53 @@
+// Bitmaps to paint fills on, and pixel probes in drawing units.
+#pragma once
+
+#include "graphics/GdiPStuff_Engine.h"
+#include "platform/gdiplus/GdiPlusImaging.h"
+
+#include <QtCore/QString>
+
+#include <cmath>
+#include <cstdlib>
+#include <memory>
+
+// A white 32-bit bitmap of Width x Height tenths of a millimetre at Dpi and a
+// graphics on it in tenths of a millimetre.
+struct TFillCanvas
+{
+    float Dpi;
+    std::unique_ptr<TGPBitmap> Bitmap;
+    std::unique_ptr<TMyGraphics> Graphics;
+
+    TFillCanvas(float Width, float Height, float dpi = 600) : Dpi(dpi)
+    {
+        Bitmap = std::make_unique<TGPBitmap>(int(std::ceil(Width * Dpi / 254)), int(std::ceil(Height * Dpi / 254)),
+                                             PixelFormat32bppARGB);
+        Bitmap->SetResolution(Dpi, Dpi);
+        Graphics = std::make_unique<TMyGraphics>(Bitmap.get());
+        Graphics->Clear(GPColor::White);
+        Graphics->SetPageUnit(UnitMillimeter);
+        Graphics->SetPageScale(0.1f);
+    }
+
+    // The pixel under the point (tenths of a millimetre).
+    ARGB At(float X, float Y) const
+    {
+        ARGB c = 0;
+        Bitmap->GetPixel(int(X * Dpi / 254), int(Y * Dpi / 254), c);
+        return c;
+    }
+};
+
+// Every channel within Tolerance.
+inline bool Near(ARGB A, ARGB B, int Tolerance)
+{
+    for (int shift = 0; shift < 32; shift += 8)
+        if (std::abs(int((A >> shift) & 0xFF) - int((B >> shift) & 0xFF)) > Tolerance)
+            return false;
+    return true;
+}
+
+inline QString Argb(ARGB c)
+{
+    return QStringLiteral("%1").arg(c, 8, 16, QChar('0')).toUpper();
+}
