@@ -128,12 +128,12 @@ TEST(GPTextureStuff, ScanTakesMatchingFilesAtAnyDepthAndSkipsAnUnreadableOne)
         const char* name; // expected in the library, or nullptr
     } cases[] = {
         {"Holz.png", "Holz"},
-        {"Gross.PNG", "Gross"},                // any case
-        {"Texturen/Stein.jpg", "Stein"},       // sub-folder of the pattern folder
-        {"a/b/c/Tief.gif", "Tief"},            // any depth
-        {"Teil.pn", nullptr},                  // a part of a suffix is no suffix
+        {"Gross.PNG", "Gross"},          // any case
+        {"Texturen/Stein.jpg", "Stein"}, // sub-folder of the pattern folder
+        {"a/b/c/Tief.gif", "Tief"},      // any depth
+        {"Teil.pn", nullptr},            // a part of a suffix is no suffix
         {"Teil.g", nullptr},
-        {"Ohne", nullptr},                     // no extension
+        {"Ohne", nullptr}, // no extension
         {"Liesmich.txt", nullptr},
         {"Zuletzt.bmp", "Zuletzt"},
     };
@@ -195,7 +195,8 @@ TEST(GPTextureStuff, SectionKeepsEntriesByIdentityInUnsignedOrder)
     const QByteArray high = Bytes({0x13, 0x00, 0x00, 0x00, 0x80, 0, 0, 0, 0}); // 2^31
     const QByteArray top = Bytes({0x13, 0xFF, 0xFF, 0xFF, 0xFF, 0, 0, 0, 0});  // 2^32 - 1
     const QByteArray low = Bytes({0x02, 0x05});
-    const QByteArray section = Entry(top, "Oben") + Entry(low, "Unten") + Entry(high, "Mitte") + Bytes({0x08});
+    const QByteArray section =
+        Entry(top, "Oben") + Entry(low, "Unten") + Entry(high, "Mitte") + Bytes({0x08});
     ReadSection(library, section);
     ASSERT_EQ(3, library.Count());
     for (uint32_t hash : {5u, 0x80000000u, 0xFFFFFFFFu}) {
@@ -268,7 +269,9 @@ TEST(GPTextureStuff, MissingIdentityIsWrittenBack)
             texture->WriteIdent(writer);
         }
         EXPECT_EQ(Hex(c.ident), Hex(out)) << c.name;
-        const auto pixels = Paint(2, 2, [&](TGPGraphics& g) { texture->Fill(&g, TGPRectF{0, 0, 2, 2}, false); });
+        const auto pixels = Paint(2, 2, [&](TGPGraphics& g) {
+            texture->Fill(&g, TGPRectF{0, 0, 2, 2}, false);
+        });
         EXPECT_EQ(std::vector<ARGB>(4, Grey), pixels) << c.name;
     }
     EXPECT_EQ(0, library.Count());
@@ -312,8 +315,9 @@ TEST(GPTextureStuff, BytesThatAreNoPicturePaintGrey)
     EXPECT_EQ(1, library.Count());
     EXPECT_EQ(QStringLiteral("Falsch"), texture->Name());
     EXPECT_EQ(nullptr, texture->Image());
-    EXPECT_EQ(std::vector<ARGB>(4, Grey),
-              Paint(2, 2, [&](TGPGraphics& g) { texture->Fill(&g, TGPRectF{0, 0, 2, 2}, true); }));
+    EXPECT_EQ(std::vector<ARGB>(4, Grey), Paint(2, 2, [&](TGPGraphics& g) {
+                  texture->Fill(&g, TGPRectF{0, 0, 2, 2}, true);
+              }));
     EXPECT_THROW(library.AddItem(dir.path() + QStringLiteral("/fehlt.png")), EFileError);
     EXPECT_EQ(1, library.Count());
 }
