@@ -1,6 +1,9 @@
 #include "app/DesignerStart.h"
 
+#include "fills/GPTextureStuff.h"
+#include "fills/StrukturMuster.h"
 #include "foundation/ExtClipbrd.h"
+#include "foundation/ProgGlobals.h"
 #include "graphics/GdiPStuff_Engine.h"
 
 #include <QtWidgets/QApplication>
@@ -11,6 +14,11 @@ int RunDesigner(int argc, char** argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Qor5_Main"));
     InitializeGdiPStuff();
+    // The start-up fills the libraries: textures in the background, structures at once.
+    SetTextureLibraryLoader(
+        [](const QString& Dir, const QStringList& Extensions) { TextureLibrary->Load(Dir, Extensions); });
+    SetStructureLibraryLoader(
+        [](const QString& Dir, const QStringList& Extensions) { StructureLibrary->Load(Dir, Extensions); });
     QMainWindow window;
     window.setObjectName(QStringLiteral("FrmMain"));
     window.setWindowTitle(QStringLiteral("Qor5"));
