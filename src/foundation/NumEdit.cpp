@@ -53,6 +53,49 @@ int32_t DecimalLength(int32_t Value)
     return static_cast<int32_t>(QString::number(Value).size());
 }
 
+// The exit check of the numeric edits: a value outside the checked range goes to OnRangeError,
+// which may replace it and accept it; without a handler the sound plays and the value is clamped.
+template <typename TEdit> bool RangeExitCheck(TEdit& Edit)
+{
+    if (Edit.BlankAllowed() && Edit.text().isEmpty())
+        return true;
+    using T = decltype(Edit.Value());
+    const T v = Edit.Value();
+    if (!Edit.CheckRange() || (v >= Edit.MinValue() && v <= Edit.MaxValue()))
+        return true;
+    const auto clamped = [&Edit](T x) {
+        return x < Edit.MinValue() ? Edit.MinValue() : x > Edit.MaxValue() ? Edit.MaxValue() : x;
+    };
+    bool accept = false;
+    if (Edit.OnRangeError) {
+        T newValue = v;
+        Edit.OnRangeError(&Edit, newValue, accept);
+        Edit.SetValue(clamped(newValue));
+    } else {
+        PlayErrorSound(Edit.SoundOnError());
+        Edit.SetValue(clamped(v));
+        accept = true;
+    }
+    return accept;
+}
+
+// The keys ">" and "<" divide and multiply the increment by ten while it stays at least Smallest,
+// above MinValue, below MaxValue and below 10000; true when Key was one of them (it is consumed).
+template <typename TEdit, typename T> bool IncrementKey(TEdit& Edit, QChar& Key, T Smallest)
+{
+    if (Key != u'>' && Key != u'<')
+        return false;
+    const T n = Key == u'>' ? Edit.Increment() / 10 : Edit.Increment() * 10;
+    const bool apply = Key == u'>' ? n >= Smallest && n > Edit.MinValue() : n < 10000 && n < Edit.MaxValue();
+    Key = QChar();
+    if (apply) {
+        Edit.SetIncrement(n);
+        if (Edit.OnIncrementChanged)
+            Edit.OnIncrementChanged(&Edit, n);
+    }
+    return true;
+}
+
 } // namespace
 
 void PlayErrorSound(TSoundType Sound)
@@ -190,6 +233,12 @@ void TNumInputEdit::SetColor(TColor Value)
 void TNumInputEdit::SetMaxLength(int32_t Value)
 {
     FMaxLength = std::max(Value, 0);
+}
+
+void TNumInputEdit::SetAlignment(TLeftRight Value)
+{
+    FAlignment = Value;
+    setAlignment((Value == taRightJustify ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
 }
 
 void TNumInputEdit::Change()
@@ -505,12 +554,6 @@ void TNumEdit::ValueToText(int32_t Value, bool ChangeToRange)
         setText(QString::number(Value));
 }
 
-void TNumEdit::SetAlignment(TLeftRight Value)
-{
-    FAlignment = Value;
-    setAlignment((Value == taRightJustify ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
-}
-
 void TNumEdit::SetThousands(bool Value)
 {
     if (FThousands == Value)
@@ -583,18 +626,9 @@ void TNumEdit::SetValue(int32_t Value)
 
 void TNumEdit::KeyPress(QChar& Key)
 {
-    const bool digit = Key >= u'0' && Key <= u'9';
-    if (Key == u'>' || Key == u'<') {
-        const int32_t n = Key == u'>' ? FIncrement / 10 : FIncrement * 10;
-        const bool apply = Key == u'>' ? n > 0 && n > FMinValue : n < 10000 && n < FMaxValue;
-        Key = QChar();
-        if (apply) {
-            SetIncrement(n);
-            if (OnIncrementChanged)
-                OnIncrementChanged(this, n);
-        }
+    if (IncrementKey(*this, Key, 1))
         return;
-    }
+    const bool digit = Key >= u'0' && Key <= u'9';
     if (!(digit || Key == u'\b' || Key == u'\r' || Key == u'-')) {
         Key = QChar();
         return;
@@ -614,25 +648,7 @@ void TNumEdit::KeyPress(QChar& Key)
 
 bool TNumEdit::ExitCheck()
 {
-    if (FBlankAllowed && text().isEmpty())
-        return true;
-    const int32_t v = Value();
-    if (!FCheckRange || (v >= FMinValue && v <= FMaxValue))
-        return true;
-    const auto clamped = [this](int32_t x) {
-        return x < FMinValue ? FMinValue : x > FMaxValue ? FMaxValue : x;
-    };
-    bool accept = false;
-    if (OnRangeError) {
-        int32_t newValue = v;
-        OnRangeError(this, newValue, accept);
-        SetValue(clamped(newValue));
-    } else {
-        PlayErrorSound(FSoundOnError);
-        SetValue(clamped(v));
-        accept = true;
-    }
-    return accept;
+    return RangeExitCheck(*this);
 }
 
 void TNumEdit::AfterExit()
@@ -678,12 +694,6 @@ TFloatEdit::TFloatEdit(QWidget* AOwner) : TNumInputEdit(AOwner)
 QString TFloatEdit::ValToString(double Value) const
 {
     return FFloating ? FloatToStrLocale(Value) : FormatFloatLocale(Value, FPrecision, FThousands);
-}
-
-void TFloatEdit::SetAlignment(TLeftRight Value)
-{
-    FAlignment = Value;
-    setAlignment((Value == taRightJustify ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
 }
 
 void TFloatEdit::SetThousands(bool Value)
@@ -791,19 +801,9 @@ void TFloatEdit::SetValue(double Value)
 
 void TFloatEdit::KeyPress(QChar& Key)
 {
-    const bool digit = Key >= u'0' && Key <= u'9';
-    if (Key == u'>' || Key == u'<') {
-        const double n = Key == u'>' ? FIncrement / 10 : FIncrement * 10;
-        const double smallest = FPrecision == 0 ? 1.0 : std::pow(10.0, -FPrecision);
-        const bool apply = Key == u'>' ? n >= smallest && n > FMinValue : n < 10000 && n < FMaxValue;
-        Key = QChar();
-        if (apply) {
-            SetIncrement(n);
-            if (OnIncrementChanged)
-                OnIncrementChanged(this, n);
-        }
+    if (IncrementKey(*this, Key, FPrecision == 0 ? 1.0 : std::pow(10.0, -FPrecision)))
         return;
-    }
+    const bool digit = Key >= u'0' && Key <= u'9';
     const bool separator = Key == FormatSettings.DecimalSeparator;
     if (!(digit || separator || Key == u'\b' || Key == u'\r' || Key == u'-')) {
         Key = QChar();
@@ -822,25 +822,7 @@ void TFloatEdit::KeyPress(QChar& Key)
 
 bool TFloatEdit::ExitCheck()
 {
-    if (FBlankAllowed && text().isEmpty())
-        return true;
-    const double v = Value();
-    if (!FCheckRange || (v >= FMinValue && v <= FMaxValue))
-        return true;
-    const auto clamped = [this](double x) {
-        return x < FMinValue ? FMinValue : x > FMaxValue ? FMaxValue : x;
-    };
-    bool accept = false;
-    if (OnRangeError) {
-        double newValue = v;
-        OnRangeError(this, newValue, accept);
-        SetValue(clamped(newValue));
-    } else {
-        PlayErrorSound(FSoundOnError);
-        SetValue(clamped(v));
-        accept = true;
-    }
-    return accept;
+    return RangeExitCheck(*this);
 }
 
 void TFloatEdit::AfterExit()
