@@ -268,3 +268,56 @@ void TMaskedEdit::keyPressEvent(QKeyEvent* e)
     }
     QLineEdit::keyPressEvent(e);
 }
+
+// ---------------------------------------------------------------- TMaskedValueEdit
+
+TMaskedValueEdit::TMaskedValueEdit(QWidget* AOwner, TDateTime NoValue)
+    : TMaskedEdit(AOwner), FNoValue(NoValue), FValue(NoValue)
+{}
+
+void TMaskedValueEdit::SetAlignment(TAlignment Value)
+{
+    FAlignment = Value;
+    setAlignment((Value == taRightJustify ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
+}
+
+TDateTime TMaskedValueEdit::Value()
+{
+    TDateTime value = 0;
+    if (ParseValue(EditText(), value))
+        return value;
+    // An unfinished input keeps the stored value.
+    if (IsMasked())
+        return FValue;
+    FValue = FNoValue;
+    return FNoValue;
+}
+
+bool TMaskedValueEdit::IsNoInput(const QString& Input)
+{
+    bool isInt = false;
+    const qlonglong number = Input.toLongLong(&isInt);
+    return Input.isEmpty() || (isInt && number == 0);
+}
+
+bool TMaskedValueEdit::RefuseInput(int32_t Pos, const QString& Edit)
+{
+    RefocusAt(Pos, [this, Edit] {
+        if (OnError) {
+            bool reset = false;
+            OnError(this, Edit, reset);
+            if (reset)
+                Reset();
+        } else {
+            EditError(this, InputErrorText());
+        }
+    });
+    return false;
+}
+
+bool TMaskedValueEdit::AcceptInput(const QString& Shown)
+{
+    SetEditMask(QString());
+    setText(Shown);
+    return true;
+}

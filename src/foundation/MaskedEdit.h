@@ -2,6 +2,9 @@
 // and time edits.
 #pragma once
 
+#include "foundation/MyDate.h"
+#include "platform/win/WinTypes.h"
+
 #include <QtCore/QString>
 #include <QtWidgets/QLineEdit>
 
@@ -82,6 +85,41 @@ private:
     QChar FDateSeparator = u'.';
     QChar FTimeSeparator = u':';
     QString FEnterText;
+};
+
+using TValueEditError = std::function<void(QObject* Sender, const QString& Input, bool& DoReset)>;
+
+// What the date, time and date-time edits share: the alignment, the stored value and its empty value,
+// the error event and the check on leaving.
+class TMaskedValueEdit : public TMaskedEdit
+{
+public:
+    TAlignment Alignment() const { return FAlignment; }
+    void SetAlignment(TAlignment Value);
+    // The shown value; while the edit is edited, the value typed so far when it is complete.
+    TDateTime Value();
+    TValueEditError OnError;
+
+    // The check on leaving; false when the input was refused.
+    virtual bool ValidateEdit() = 0;
+
+protected:
+    TMaskedValueEdit(QWidget* AOwner, TDateTime NoValue);
+    bool DoExit() override { return ValidateEdit(); }
+    // Reads a complete edit text.
+    virtual bool ParseValue(const QString& Text, TDateTime& Value) const = 0;
+    // An empty input or a number that is zero: the edit holds no value.
+    static bool IsNoInput(const QString& Input);
+    // Reports the refused edit text Edit after the current event with the caret at Pos; false.
+    bool RefuseInput(int32_t Pos, const QString& Edit);
+    // Leaves the mask and shows Shown; true.
+    bool AcceptInput(const QString& Shown);
+
+    const TDateTime FNoValue;
+    TDateTime FValue;
+
+private:
+    TAlignment FAlignment = taLeftJustify;
 };
 
 // The number fields of a formatted sample date or time, read in order up to the third: digits extend
