@@ -152,12 +152,7 @@ void TCustomUpDownBase::SetAssociate(QWidget* Value)
 
 void TCustomUpDownBase::PlaceBesideAssociate()
 {
-    if (!FAssociate)
-        return;
-    if (FAlignButton == udRight)
-        move(FAssociate->x() + FAssociate->width(), y());
-    else
-        move(FAssociate->x() - width(), y());
+    ::PlaceBesideAssociate(this, FAssociate, FAlignButton);
 }
 
 void TCustomUpDownBase::LayoutButtons()
