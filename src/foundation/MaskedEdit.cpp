@@ -56,6 +56,22 @@ void SetEditErrorSink(TEditErrorSink Sink_)
     Sink() = std::move(Sink_);
 }
 
+bool TEditVisit::Enter()
+{
+    if (Entered)
+        return false;
+    Entered = true;
+    return !ReEnter;
+}
+
+bool TEditVisit::Leave(Qt::FocusReason Reason)
+{
+    if (!Entered || !IsExitFocusReason(Reason))
+        return false;
+    Entered = false;
+    return !ReEnter;
+}
+
 bool IsExitFocusReason(Qt::FocusReason Reason)
 {
     return Reason != Qt::ActiveWindowFocusReason && Reason != Qt::PopupFocusReason;
@@ -205,11 +221,11 @@ void TMaskedEdit::Reset()
 
 void TMaskedEdit::RefocusAt(int32_t Pos, const std::function<void()>& After)
 {
-    FReEnter = true;
+    FVisit.ReEnter = true;
     auto place = [this, Pos, After] {
         if (!hasFocus())
             setFocus(Qt::OtherFocusReason);
-        FReEnter = false;
+        FVisit.ReEnter = false;
         setCursorPosition(Pos);
         if (After)
             After();
@@ -231,11 +247,7 @@ void TMaskedEdit::RefocusAt(int32_t Pos, const std::function<void()>& After)
 void TMaskedEdit::focusInEvent(QFocusEvent* e)
 {
     QLineEdit::focusInEvent(e);
-    // A window coming back to the front does not enter the edit again.
-    if (FEntered)
-        return;
-    FEntered = true;
-    if (FReEnter)
+    if (!FVisit.Enter())
         return;
     DoEnter();
     // Typing starts in the first field.
@@ -250,10 +262,7 @@ void TMaskedEdit::focusInEvent(QFocusEvent* e)
 void TMaskedEdit::focusOutEvent(QFocusEvent* e)
 {
     QLineEdit::focusOutEvent(e);
-    if (!FEntered || !IsExitFocusReason(e->reason()))
-        return;
-    FEntered = false;
-    if (FReEnter)
+    if (!FVisit.Leave(e->reason()))
         return;
     if (DoExit() && OnExit)
         OnExit(this);

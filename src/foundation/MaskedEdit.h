@@ -25,6 +25,20 @@ QString InputErrorText();
 using TEditErrorSink = std::function<void(QWidget* Edit, const QString& Message)>;
 void SetEditErrorSink(TEditErrorSink Sink);
 
+// One visit of an edit, from the focus arriving to the focus leaving for another control. A window
+// coming back to the front starts no new visit, and while the focus returns after a failed check
+// (ReEnter) neither the enter nor the exit processing runs.
+struct TEditVisit
+{
+    bool Entered = false;
+    bool ReEnter = false;
+
+    // The focus arrived; true when the enter processing runs.
+    bool Enter();
+    // The focus went for Reason; true when the exit processing runs.
+    bool Leave(Qt::FocusReason Reason);
+};
+
 // A single-line edit with a mask in this notation: "0" a required digit, "/" and ":" literals shown as
 // the date and time separators, any other character a literal; a leading "!" is ignored; after the
 // first ";" a "0" leaves the literals out of Text, after the second ";" the placeholder follows.
@@ -65,10 +79,7 @@ protected:
     virtual void DoEnter() {}
     // Runs when the focus moves to another control of the form; false skips OnExit.
     virtual bool DoExit() { return true; }
-    // True while the focus returns after a failed check.
-    bool FReEnter = false;
-    // Between entering and leaving.
-    bool FEntered = false;
+    TEditVisit FVisit;
     // Widens the edit where its font needs more room for Widest than its size gives.
     void FitWidth(const QString& Widest);
     // Takes the focus back after the current event and places the caret at Pos.
