@@ -26,11 +26,6 @@ QColor ToQColor(TColor c)
     return QColor(rgb & 0xFF, (rgb >> 8) & 0xFF, (rgb >> 16) & 0xFF);
 }
 
-TMouseButton ButtonOf(Qt::MouseButton b)
-{
-    return b == Qt::RightButton ? mbRight : b == Qt::MiddleButton ? mbMiddle : mbLeft;
-}
-
 // The fraction of the value bar at X, kept in single precision.
 float BarFraction(const TRect& R, int32_t X)
 {
@@ -501,7 +496,7 @@ void TCustomInput::MouseDown(Qt::MouseButton Button, Qt::KeyboardModifiers Modif
         FScrolling = true;
     }
     if (OnMouseDown)
-        OnMouseDown(this, ButtonOf(Button), ShiftStateOf(int(Modifiers), int(Buttons)), P.x(), P.y());
+        OnMouseDown(this, MouseButtonOf(Button), ShiftStateOf(int(Modifiers), int(Buttons)), P.x(), P.y());
 }
 
 void TCustomInput::MouseMove(Qt::KeyboardModifiers Modifiers, Qt::MouseButtons Buttons, QPoint P)
@@ -524,7 +519,7 @@ void TCustomInput::MouseUp(Qt::MouseButton Button, Qt::KeyboardModifiers Modifie
             OnAfterChanging(this);
     }
     if (OnMouseUp)
-        OnMouseUp(this, ButtonOf(Button), ShiftStateOf(int(Modifiers), int(Buttons)), P.x(), P.y());
+        OnMouseUp(this, MouseButtonOf(Button), ShiftStateOf(int(Modifiers), int(Buttons)), P.x(), P.y());
 }
 
 void TCustomInput::mousePressEvent(QMouseEvent* e)

@@ -1,6 +1,7 @@
 #include "foundation/NumEdit.h"
 
 #include "foundation/Basics.h"
+#include "foundation/MaskedEdit.h"
 #include "platform/win/Beep.h"
 #include "platform/win/SysColors.h"
 #include "platform/win/SystemInfo.h"
@@ -28,12 +29,6 @@ QColor ToQColor(TColor c)
 {
     const TColor rgb = ColorToRGB(c);
     return QColor(rgb & 0xFF, (rgb >> 8) & 0xFF, (rgb >> 16) & 0xFF);
-}
-
-bool IsFocusMove(const QFocusEvent* e)
-{
-    // a window switch or a popup leaves the focus widget in place
-    return e->reason() != Qt::ActiveWindowFocusReason && e->reason() != Qt::PopupFocusReason;
 }
 
 QString GroupThousands(const QString& Digits)
@@ -97,6 +92,11 @@ template <typename TEdit, typename T> bool IncrementKey(TEdit& Edit, QChar& Key,
 }
 
 } // namespace
+
+TMouseButton MouseButtonOf(Qt::MouseButton Button)
+{
+    return Button == Qt::RightButton ? mbRight : Button == Qt::MiddleButton ? mbMiddle : mbLeft;
+}
 
 void PlayErrorSound(TSoundType Sound)
 {
@@ -385,8 +385,9 @@ void TNumInputEdit::PaintText(QPainter& Painter)
 void TNumInputEdit::focusInEvent(QFocusEvent* e)
 {
     QLineEdit::focusInEvent(e);
-    // the first focus of a newly active window enters too
-    if (IsFocusMove(e) || !FIsFocused) {
+    // a window switch or a popup leaves the focus widget in place; the first focus of a newly active
+    // window enters too
+    if (IsExitFocusReason(e->reason()) || !FIsFocused) {
         FFocusMoving = true;
         DoEnter();
         FFocusMoving = false;
@@ -396,7 +397,7 @@ void TNumInputEdit::focusInEvent(QFocusEvent* e)
 void TNumInputEdit::focusOutEvent(QFocusEvent* e)
 {
     QLineEdit::focusOutEvent(e);
-    if (IsFocusMove(e)) {
+    if (IsExitFocusReason(e->reason())) {
         FFocusMoving = true;
         DoExit();
         FFocusMoving = false;
@@ -458,21 +459,12 @@ void TNumInputEdit::keyReleaseEvent(QKeyEvent* e)
     QLineEdit::keyReleaseEvent(e);
 }
 
-namespace {
-
-TMouseButton ButtonOf(Qt::MouseButton b)
-{
-    return b == Qt::RightButton ? mbRight : b == Qt::MiddleButton ? mbMiddle : mbLeft;
-}
-
-} // namespace
-
 void TNumInputEdit::mousePressEvent(QMouseEvent* e)
 {
     QLineEdit::mousePressEvent(e);
     FPressed = e->button() == Qt::LeftButton;
     if (OnMouseDown)
-        OnMouseDown(this, ButtonOf(e->button()), ShiftStateOf(e->modifiers(), e->buttons()),
+        OnMouseDown(this, MouseButtonOf(e->button()), ShiftStateOf(e->modifiers(), e->buttons()),
                     e->position().toPoint().x(), e->position().toPoint().y());
 }
 
@@ -488,7 +480,7 @@ void TNumInputEdit::mouseReleaseEvent(QMouseEvent* e)
 {
     QLineEdit::mouseReleaseEvent(e);
     if (OnMouseUp)
-        OnMouseUp(this, ButtonOf(e->button()), ShiftStateOf(e->modifiers(), e->buttons()),
+        OnMouseUp(this, MouseButtonOf(e->button()), ShiftStateOf(e->modifiers(), e->buttons()),
                   e->position().toPoint().x(), e->position().toPoint().y());
     if (FPressed && e->button() == Qt::LeftButton && rect().contains(e->position().toPoint()) && OnClick)
         OnClick(this);

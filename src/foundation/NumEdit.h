@@ -39,6 +39,9 @@ using TEditMouseEvent =
 
 constexpr int32_t MaxInt = 2147483647;
 
+// The mouse button of an event as the mouse events report it.
+TMouseButton MouseButtonOf(Qt::MouseButton Button);
+
 // The sound of an unhandled range error.
 void PlayErrorSound(TSoundType Sound);
 

@@ -1,6 +1,7 @@
 #include "foundation/UpDownNum.h"
 
 #include "foundation/Basics.h"
+#include "foundation/MaskedEdit.h"
 #include "platform/win/SystemInfo.h"
 
 #include <QtCore/QTimer>
@@ -13,17 +14,6 @@
 #include <cmath>
 
 namespace {
-
-bool IsFocusMove(const QEvent* e)
-{
-    const auto reason = static_cast<const QFocusEvent*>(e)->reason();
-    return reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason;
-}
-
-TMouseButton ButtonOf(Qt::MouseButton b)
-{
-    return b == Qt::RightButton ? mbRight : b == Qt::MiddleButton ? mbMiddle : mbLeft;
-}
 
 int32_t ClampToInt(int64_t v)
 {
@@ -172,7 +162,7 @@ void TCustomUpDownBase::mousePressEvent(QMouseEvent* e)
 {
     QWidget::mousePressEvent(e);
     if (OnMouseDown)
-        OnMouseDown(this, ButtonOf(e->button()), ShiftStateOf(e->modifiers(), e->buttons()),
+        OnMouseDown(this, MouseButtonOf(e->button()), ShiftStateOf(e->modifiers(), e->buttons()),
                     e->position().toPoint().x(), e->position().toPoint().y());
 }
 
@@ -188,7 +178,7 @@ void TCustomUpDownBase::mouseReleaseEvent(QMouseEvent* e)
 {
     QWidget::mouseReleaseEvent(e);
     if (OnMouseUp)
-        OnMouseUp(this, ButtonOf(e->button()), ShiftStateOf(e->modifiers(), e->buttons()),
+        OnMouseUp(this, MouseButtonOf(e->button()), ShiftStateOf(e->modifiers(), e->buttons()),
                   e->position().toPoint().x(), e->position().toPoint().y());
 }
 
@@ -220,7 +210,8 @@ bool TCustomUpDownBase::eventFilter(QObject* Watched, QEvent* e)
         }
     } else if (type == QEvent::FocusIn || type == EditEnterEventType()) {
         FHasFocus = true;
-    } else if ((type == QEvent::FocusOut && IsFocusMove(e)) || type == EditExitEventType()) {
+    } else if ((type == QEvent::FocusOut && IsExitFocusReason(static_cast<QFocusEvent*>(e)->reason())) ||
+               type == EditExitEventType()) {
         FHasFocus = false;
         QPointer<QObject> target = Watched;
         CommitOnExit([target, e] {
