@@ -550,6 +550,18 @@ void TLVMouse::EditorClosing(bool Cancelled)
     FView->D->EditItem = nullptr;
 }
 
+namespace {
+
+// Runs Handler with its exceptions caught; true when it consumed the event.
+bool Consumed(const std::function<bool()>& Handler)
+{
+    bool used = false;
+    GuardEvent([&] { used = Handler(); });
+    return used;
+}
+
+} // namespace
+
 template <typename TBase>
 void TLVInnerView<TBase>::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint)
 {
@@ -581,33 +593,25 @@ template <typename TBase> bool TLVInnerView<TBase>::viewportEvent(QEvent* event)
 
 template <typename TBase> void TLVInnerView<TBase>::mousePressEvent(QMouseEvent* e)
 {
-    bool used = false;
-    GuardEvent([&] { used = FView->D->Mouse->Press(this, e); });
-    if (!used)
+    if (!Consumed([&] { return FView->D->Mouse->Press(this, e); }))
         TBase::mousePressEvent(e);
 }
 
 template <typename TBase> void TLVInnerView<TBase>::mouseMoveEvent(QMouseEvent* e)
 {
-    bool used = false;
-    GuardEvent([&] { used = FView->D->Mouse->Move(this, e); });
-    if (!used)
+    if (!Consumed([&] { return FView->D->Mouse->Move(this, e); }))
         TBase::mouseMoveEvent(e);
 }
 
 template <typename TBase> void TLVInnerView<TBase>::mouseReleaseEvent(QMouseEvent* e)
 {
-    bool used = false;
-    GuardEvent([&] { used = FView->D->Mouse->Release(this, e); });
-    if (!used)
+    if (!Consumed([&] { return FView->D->Mouse->Release(this, e); }))
         TBase::mouseReleaseEvent(e);
 }
 
 template <typename TBase> void TLVInnerView<TBase>::contextMenuEvent(QContextMenuEvent* e)
 {
-    bool used = false;
-    GuardEvent([&] { used = FView->D->Mouse->ContextMenu(this, e); });
-    if (!used)
+    if (!Consumed([&] { return FView->D->Mouse->ContextMenu(this, e); }))
         TBase::contextMenuEvent(e);
 }
 
