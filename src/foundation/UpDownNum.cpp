@@ -297,6 +297,18 @@ template <typename T> void TCustomUpDownValue<T>::CommitPosition(T Value)
     }
 }
 
+template <typename T>
+void TCustomUpDownValue<T>::CommitAndPass(bool AssociateChecksRange, const std::function<void()>& Pass)
+{
+    if (AssociateChecksRange) {
+        Pass();
+        CommitPosition(Position());
+    } else {
+        CommitPosition(CheckValue(Position()));
+        Pass();
+    }
+}
+
 template class TCustomUpDownValue<int32_t>;
 template class TCustomUpDownValue<double>;
 
@@ -405,13 +417,7 @@ void TCustomUpDownInt::CommitOnExit(const std::function<void()>& Pass)
         Pass();
         return;
     }
-    if (num && num->CheckRange()) {
-        Pass();
-        CommitPosition(Position());
-    } else {
-        CommitPosition(CheckValue(Position()));
-        Pass();
-    }
+    CommitAndPass(num && num->CheckRange(), Pass);
 }
 
 // ---------------------------------------------------------------- TCustomUpDownFloat
@@ -500,11 +506,5 @@ void TCustomUpDownFloat::ButtonStep(int32_t Sign)
 void TCustomUpDownFloat::CommitOnExit(const std::function<void()>& Pass)
 {
     auto* fe = dynamic_cast<TFloatEdit*>(FAssociate.data());
-    if (fe && fe->CheckRange()) {
-        Pass();
-        CommitPosition(Position());
-    } else {
-        CommitPosition(CheckValue(Position()));
-        Pass();
-    }
+    CommitAndPass(fe && fe->CheckRange(), Pass);
 }

@@ -123,6 +123,9 @@ protected:
     bool DiffersFromOldValue() override;
     bool IsSameKind(const QWidget* W) const override;
     void CommitPosition(T Value);
+    // The commit on leaving: an associate that checks its range itself does so first, with the value
+    // as it stands; otherwise the value is clamped to the range and then the associate handles the exit.
+    void CommitAndPass(bool AssociateChecksRange, const std::function<void()>& Pass);
 
     T FMin = 0;
     T FMax = 100;
