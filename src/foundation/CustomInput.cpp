@@ -823,7 +823,7 @@ void TIntInput::EditEnter()
 
 bool TIntInput::ValidateValue()
 {
-    if (BlankAllowed() && FTypedEdit->text().isEmpty())
+    if (FTypedEdit->IsBlank())
         return true;
     return TValueInput::ValidateValue();
 }

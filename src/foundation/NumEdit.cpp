@@ -52,7 +52,7 @@ int32_t DecimalLength(int32_t Value)
 // which may replace it and accept it; without a handler the sound plays and the value is clamped.
 template <typename TEdit> bool RangeExitCheck(TEdit& Edit)
 {
-    if (Edit.BlankAllowed() && Edit.text().isEmpty())
+    if (Edit.IsBlank())
         return true;
     using T = decltype(Edit.Value());
     const T v = Edit.Value();
@@ -554,7 +554,7 @@ void TNumEdit::SetThousands(bool Value)
     FThousands = Value;
     if (Value)
         FLeadingZeros = false;
-    if (!(FBlankAllowed && text().isEmpty()))
+    if (!IsBlank())
         ValueToText(v, false);
 }
 
@@ -566,7 +566,7 @@ void TNumEdit::SetLeadingZeros(bool Value)
     FLeadingZeros = Value;
     if (Value)
         FThousands = false;
-    if (!(FBlankAllowed && text().isEmpty()))
+    if (!IsBlank())
         ValueToText(v, false);
 }
 
@@ -645,7 +645,7 @@ bool TNumEdit::ExitCheck()
 
 void TNumEdit::AfterExit()
 {
-    if (!(FBlankAllowed && text().isEmpty()))
+    if (!IsBlank())
         ValueToText(Value(), false);
 }
 
@@ -694,7 +694,7 @@ void TFloatEdit::SetThousands(bool Value)
         return;
     const double v = this->Value();
     FThousands = Value;
-    if (!(FBlankAllowed && text().isEmpty()))
+    if (!IsBlank())
         setText(ValToString(v));
 }
 
@@ -706,7 +706,7 @@ void TFloatEdit::SetPrecision(TPrecision Value)
     const double v = this->Value();
     FPrecision = Value;
     UpdateBtnDigit();
-    if (!(FBlankAllowed && text().isEmpty()))
+    if (!IsBlank())
         setText(ValToString(v));
 }
 
@@ -742,7 +742,7 @@ void TFloatEdit::SetFloating(bool Value)
         return;
     const double v = this->Value();
     FFloating = Value;
-    if (!(FBlankAllowed && text().isEmpty()))
+    if (!IsBlank())
         setText(ValToString(v));
 }
 
@@ -819,7 +819,7 @@ bool TFloatEdit::ExitCheck()
 
 void TFloatEdit::AfterExit()
 {
-    if (!(FBlankAllowed && text().isEmpty()) && !FFloating)
+    if (!IsBlank() && !FFloating)
         setText(FormatFloatLocale(Value(), FPrecision, FThousands));
 }
 

@@ -75,6 +75,8 @@ public:
     void SetAlignment(TLeftRight Value);
     bool BlankAllowed() const { return FBlankAllowed; }
     void SetBlankAllowed(bool Value) { FBlankAllowed = Value; }
+    // Empty, as BlankAllowed lets it be.
+    bool IsBlank() const { return FBlankAllowed && text().isEmpty(); }
     bool Thousands() const { return FThousands; }
     // Rewrites the text in the new form.
     virtual void SetThousands(bool Value) = 0;

@@ -413,7 +413,7 @@ void TCustomUpDownInt::ValueDec()
 void TCustomUpDownInt::CommitOnExit(const std::function<void()>& Pass)
 {
     auto* num = dynamic_cast<TNumEdit*>(FAssociate.data());
-    if (num && num->BlankAllowed() && num->text().isEmpty()) {
+    if (num && num->IsBlank()) {
         Pass();
         return;
     }
