@@ -9,12 +9,11 @@
 
 #include <QtCore/QPointer>
 #include <QtCore/QString>
+#include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QWidget>
 
 #include <cstdint>
 #include <functional>
-
-class QAbstractButton;
 
 using TInputRangeError = std::function<void(QObject* Sender, const QString& MinValue, const QString& MaxValue,
                                             const QString& NewValue)>;
