@@ -211,8 +211,7 @@ TFillBlending::TFillBlending(const TColorInfo& ColorInfo) : TFillBlending()
 
 TFillBlending::TFillBlending(TBlendFillType FillType, ARGB Color1, ARGB Color2)
     : TFillBasic(ftBlending), FBlendInfo(std::make_unique<TBlendInfo>(FillType, Color1, Color2))
-{
-}
+{}
 
 TFillBlending::TFillBlending(ARGB Color) : TFillBlending(bfColor1, Color, Color) {}
 
@@ -358,8 +357,7 @@ TFillHatch::TFillHatch(TReader& Reader) : TFillHatch()
 TFillHatch::TFillHatch(const THatchInfo& HatchInfo)
     : TFillHatch(HatchInfo.hiHatchStyle, ColorRefToARGB(HatchInfo.hiForeAlpha, HatchInfo.hiForeColor),
                  ColorRefToARGB(HatchInfo.hiBackAlpha, HatchInfo.hiBackColor))
-{
-}
+{}
 
 TFillHatch::TFillHatch(const TFillBasic* Source) : TFillHatch()
 {
@@ -368,8 +366,7 @@ TFillHatch::TFillHatch(const TFillBasic* Source) : TFillHatch()
 
 TFillHatch::TFillHatch(THatchStyle Style, ARGB ForeColor, ARGB BackColor)
     : TFillBasic(ftHatched), FHatchInfo(std::make_unique<TGPHatchInfo>(Style, ForeColor, BackColor))
-{
-}
+{}
 
 TFillHatch::~TFillHatch() = default;
 
@@ -421,14 +418,13 @@ TFillLine::TFillLine(const TFillLine& Source)
       FFillBlending(std::make_unique<TFillBlending>(Source.FFillBlending.get())),
       FFillTexture(std::make_unique<TFillTexture>(Source.FFillTexture.get())),
       FFillHatch(std::make_unique<TFillHatch>(Source.FFillHatch.get()))
-{
-}
+{}
 
 TFillLine::TFillLine(TBlendFillType FillType, ARGB Color1, ARGB Color2, bool DoFill)
-    : TFillBasic(ftBlending), FDoFill(DoFill), FFillBlending(std::make_unique<TFillBlending>(FillType, Color1, Color2)),
+    : TFillBasic(ftBlending), FDoFill(DoFill),
+      FFillBlending(std::make_unique<TFillBlending>(FillType, Color1, Color2)),
       FFillTexture(std::make_unique<TFillTexture>()), FFillHatch(std::make_unique<TFillHatch>())
-{
-}
+{}
 
 TFillLine::~TFillLine() = default;
 

@@ -75,8 +75,7 @@ TLineInfo::TLineInfo()
       FFillLine(std::make_unique<TFillLine>(bfColor1, 0xFFFF0000, 0xFFFF0000, true)),
       FFillSpaces(std::make_unique<TFillLine>(bfVert, 0xFFFF0000, 0xFFFFFF00, false)),
       FMultiLines(std::make_unique<TMultiLineInfos>())
-{
-}
+{}
 
 TLineInfo::TLineInfo(TReader& Reader) : TLineInfo()
 {
@@ -88,8 +87,7 @@ TLineInfo::TLineInfo(const TLineInfo& Source)
       FLineAlignment(Source.FLineAlignment), FFillLine(std::make_unique<TFillLine>(*Source.FFillLine)),
       FFillSpaces(std::make_unique<TFillLine>(*Source.FFillSpaces)), FDoMultiLines(Source.FDoMultiLines),
       FMultiLines(std::make_unique<TMultiLineInfos>(*Source.FMultiLines))
-{
-}
+{}
 
 TLineInfo::TLineInfo(TBlendFillType FillType, ARGB Color1, ARGB Color2, float LineWidth) : TLineInfo()
 {
@@ -122,7 +120,8 @@ void TLineInfo::DrawPath(TMyGraphics* Graphics, const TGPGraphicsPath* Path) con
     pen.SetDashCap(TDashCap(FDashCap));
     pen.SetLineJoin(LineJoinBevel);
     std::unique_ptr<TGPGraphicsPath> work;
-    if ((FFillLine->DoFill() && !FFillLine->SolidFill()) || (FFillSpaces->DoFill() && !FFillSpaces->SolidFill()))
+    if ((FFillLine->DoFill() && !FFillLine->SolidFill()) ||
+        (FFillSpaces->DoFill() && !FFillSpaces->SolidFill()))
         work = std::make_unique<TGPGraphicsPath>(FillModeWinding);
 
     if (FFillSpaces->DoFill() && FDashStyle != edsSolid) {

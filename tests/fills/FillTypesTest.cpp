@@ -1,7 +1,7 @@
+#include "fills/FillTypes.h"
 #include "FillsPaintSupport.h"
 #include "TestSupport.h"
 #include "app/Filer.h"
-#include "fills/FillTypes.h"
 #include "fills/GPTextureStuff.h"
 #include "fills/GdiPBlendFill.h"
 #include "foundation/Exceptions.h"
@@ -93,11 +93,11 @@ TFillBasicPtr Load(const QByteArray& bytes)
     return fill;
 }
 
-const QByteArray BlendRecord = Bytes({0x02, 2, 0x13, 0x00, 0x00, 0xFF, 0xFF, 0, 0, 0, 0, 0x04, 0x00, 0x00, 0xFF, 0x7F,
-                                      0x02, 3});
+const QByteArray BlendRecord =
+    Bytes({0x02, 2, 0x13, 0x00, 0x00, 0xFF, 0xFF, 0, 0, 0, 0, 0x04, 0x00, 0x00, 0xFF, 0x7F, 0x02, 3});
 const QByteArray TextureRecord = Bytes({0x02, 3, 0x02, 0, 0x02, 0});
-const QByteArray HatchRecord = Bytes({0x02, 4, 0x02, 40, 0x04, 0x00, 0x00, 0x00, 0x7F, 0x13, 0x8C, 0xE6, 0xF0, 0xFF,
-                                      0, 0, 0, 0});
+const QByteArray HatchRecord =
+    Bytes({0x02, 4, 0x02, 40, 0x04, 0x00, 0x00, 0x00, 0x7F, 0x13, 0x8C, 0xE6, 0xF0, 0xFF, 0, 0, 0, 0});
 
 } // namespace
 
@@ -116,6 +116,9 @@ TEST(FillTypes, KindRecordsRoundTrip)
         {"gradient", BlendRecord, ftBlending},
         {"texture: the none identity", TextureRecord, ftTexture},
         {"hatch", HatchRecord, ftHatched},
+        // An identity the library lacks is kept and written again.
+        {"texture the library lacks", Bytes({0x02, 3, 0x13, 0x78, 0x56, 0x34, 0x92, 0, 0, 0, 0, 0x02, 100}),
+         ftTexture},
     };
     for (const Case& c : cases) {
         const TFillBasicPtr fill = Load(c.bytes);
@@ -224,7 +227,8 @@ TEST(FillTypes, LegacyValuesBecomeArgb)
 
     // Below version 10 the transparent marker of the version-3 record, from 10 alphas of their own.
     const QByteArray v3 = Bytes({0x04, 0xFF, 0xFF, 0xFF, 0x10, 0x02, 0, 0x02, 4});
-    const QByteArray v10 = Bytes({0x04, 0xFF, 0xFF, 0xFF, 0x10, 0x02, 0, 0x02, 0x40, 0x03, 0xFF, 0x00, 0x02, 4});
+    const QByteArray v10 =
+        Bytes({0x04, 0xFF, 0xFF, 0xFF, 0x10, 0x02, 0, 0x02, 0x40, 0x03, 0xFF, 0x00, 0x02, 4});
     for (const auto& [fv, bytes, colour1] :
          {std::tuple{9, v3, 0x00FFFFFFu}, std::tuple{10, v10, 0x40FFFFFFu}}) {
         const TFileVersionScope scope(fv);
@@ -238,7 +242,8 @@ TEST(FillTypes, LegacyValuesBecomeArgb)
     {
         int32_t old;
         TFillType kind;
-    } kinds[] = {{0, ftNone}, {1, ftBlending}, {2, ftTexture}, {3, ftImage}, {4, ftHatched}, {5, ftNone}, {-1, ftNone}};
+    } kinds[] = {{0, ftNone},    {1, ftBlending}, {2, ftTexture}, {3, ftImage},
+                 {4, ftHatched}, {5, ftNone},     {-1, ftNone}};
     for (const auto& k : kinds)
         EXPECT_EQ(k.kind, FuellungToFillType(k.old)) << k.old;
 }

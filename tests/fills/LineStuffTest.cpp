@@ -1,9 +1,9 @@
+#include "fills/LineStuff.h"
 #include "FillsPaintSupport.h"
 #include "TestSupport.h"
 #include "app/Filer.h"
 #include "fills/FillTypes.h"
 #include "fills/GdiPBlendFill.h"
-#include "fills/LineStuff.h"
 #include "fills/MultiLineStuff.h"
 #include "graphics/GdiPExtPen.h"
 #include "platform/gdiplus/GdiPlusPath.h"
@@ -55,7 +55,8 @@ constexpr ARGB AnyColour = 0; // painted, whatever the colour
 TEST(LineStuff, RectanglesByAlignment)
 {
     const TGPRectF outer{0, 0, 100, 100};
-    for (const auto& [alignment, fillWidth] : {std::pair{laInner, 100.0f}, {laCenter, 90.0f}, {laOuter, 80.0f}}) {
+    for (const auto& [alignment, fillWidth] :
+         {std::pair{laInner, 100.0f}, {laCenter, 90.0f}, {laOuter, 80.0f}}) {
         TLineInfo info;
         info.SetLineWidth(10);
         info.SetLineAlignment(alignment);
@@ -147,7 +148,8 @@ TEST(LineStuff, AlignmentDecidesWhatLiesUnderTheLine)
     {
         TLineAlignment alignment;
         ARGB outerHalf, innerHalf;
-    } cases[] = {{laCenter, overWhite, overBlue}, {laInner, overBlue, overBlue}, {laOuter, overWhite, overWhite}};
+    } cases[] = {
+        {laCenter, overWhite, overBlue}, {laInner, overBlue, overBlue}, {laOuter, overWhite, overWhite}};
     for (const Case& c : cases) {
         TGPBitmap bitmap(100, 100, PixelFormat32bppARGB);
         TMyGraphics g(&bitmap);
@@ -208,7 +210,8 @@ TEST(LineStuff, LegacyRecords)
 {
     // Kind, whole-unit width, the gradient, the texture name, from version 10 the hatch.
     const QByteArray gradientV3 = Bytes({0x03, 0xFF, 0x00, 0x03, 0xFF, 0x00, 0x02, 4});
-    const QByteArray gradientV10 = Bytes({0x03, 0xFF, 0x00, 0x03, 0xFF, 0x00, 0x02, 0x40, 0x02, 0x40, 0x02, 4});
+    const QByteArray gradientV10 =
+        Bytes({0x03, 0xFF, 0x00, 0x03, 0xFF, 0x00, 0x02, 0x40, 0x02, 0x40, 0x02, 4});
     const QByteArray hatch = Bytes({0x02, 40, 0x02, 0, 0x03, 0xFF, 0x00, 0x02, 0, 0x03, 0xFF, 0x00});
     struct Case
     {
@@ -221,12 +224,12 @@ TEST(LineStuff, LegacyRecords)
         ARGB color1;
     } cases[] = {
         {"version 9 with a hatch kind keeps the default hatch", 9,
-         Bytes({0x02, 4, 0x02, 5}) + gradientV3 + Bytes({0x06, 0}), ftHatched, true, HatchStyleBackwardDiagonal,
-         0xFFFF0000},
+         Bytes({0x02, 4, 0x02, 5}) + gradientV3 + Bytes({0x06, 0}), ftHatched, true,
+         HatchStyleBackwardDiagonal, 0xFFFF0000},
         {"version 10 reads the hatch", 10, Bytes({0x02, 4, 0x02, 5}) + gradientV10 + Bytes({0x06, 0}) + hatch,
          ftHatched, true, HatchStyleWeave, 0x40FF0000},
-        {"no fill kind", 12, Bytes({0x02, 0, 0x02, 5}) + gradientV10 + Bytes({0x06, 0}) + hatch, ftNone, false,
-         HatchStyleWeave, 0x40FF0000},
+        {"no fill kind", 12, Bytes({0x02, 0, 0x02, 5}) + gradientV10 + Bytes({0x06, 0}) + hatch, ftNone,
+         false, HatchStyleWeave, 0x40FF0000},
     };
     for (const Case& c : cases) {
         const TFileVersionScope scope(c.fv);
