@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 
 namespace {
 
@@ -265,4 +266,24 @@ TEST(LineStuff, FilledLineOfAnOpenPathStaysOpen)
     bitmap.GetPixel(50, 50, onClosingSegment);
     EXPECT_NE(White, onLine);
     EXPECT_EQ(White, onClosingSegment);
+}
+
+TEST(LineStuff, WidthsFromDamagedRecordsDrawNothing)
+{
+    for (const float width :
+         {std::numeric_limits<float>::infinity(), std::numeric_limits<float>::quiet_NaN()}) {
+        TGPBitmap bitmap(50, 50, PixelFormat32bppARGB);
+        TMyGraphics g(&bitmap);
+        g.Clear(White);
+        TLineInfo line(bfHorz, Red, Blue, width);
+        line.SetDashStyle(edsDash22);
+        line.FillSpaces()->SetDoFill(true);
+        line.SetDoMultiLines(true);
+        TGPGraphicsPath path;
+        path.AddRectangle(TGPRectF{10, 10, 30, 30});
+        line.DrawPath(&g, &path);
+        ARGB c = 0;
+        bitmap.GetPixel(10, 25, c);
+        EXPECT_EQ(White, c) << width;
+    }
 }
