@@ -121,6 +121,7 @@ void ConicFan(TGPGraphics* Graphics, const TGPRectF& Rect, ARGB Color1, ARGB Col
     const double r = std::nearbyint(std::sqrt(2 * m * m));
     TGPPointF upper{float(c.X + r), c.Y};
     TGPPointF lower = upper;
+    TGPSolidBrush brush(Color2);
     for (int k = 0; k <= 128; ++k) {
         const ARGB colour = k == 0 ? Color2
                                    : ARGB(RampChannel(Color1, Color2, 24, k)) << 24 |
@@ -130,7 +131,7 @@ void ConicFan(TGPGraphics* Graphics, const TGPRectF& Rect, ARGB Color1, ARGB Col
         const double a = -k * std::numbers::pi / 128;
         const TGPPointF nextUpper{float(c.X + r * std::cos(a)), float(c.Y + r * std::sin(a))};
         const TGPPointF nextLower{nextUpper.X, float(c.Y - r * std::sin(a))};
-        const TGPSolidBrush brush(colour);
+        brush.SetColor(colour);
         const TGPPointF top[3] = {c, upper, nextUpper};
         const TGPPointF bottom[3] = {c, lower, nextLower};
         Graphics->FillPolygon(&brush, top, 3);
