@@ -26,11 +26,6 @@ QColor ToQColor(TColor c)
     return QColor(rgb & 0xFF, (rgb >> 8) & 0xFF, (rgb >> 16) & 0xFF);
 }
 
-TMouseButton ButtonOf(Qt::MouseButton b)
-{
-    return b == Qt::RightButton ? mbRight : b == Qt::MiddleButton ? mbMiddle : mbLeft;
-}
-
 // The fraction of the value bar at X, kept in single precision.
 float BarFraction(const TRect& R, int32_t X)
 {
@@ -187,6 +182,46 @@ bool TCustomInput::AutoSelect() const
 void TCustomInput::SetAutoSelect(bool Value)
 {
     FEdit->SetAutoSelect(Value);
+}
+
+bool TCustomInput::ArrowKeys() const
+{
+    return FUpDown->ArrowKeys();
+}
+
+void TCustomInput::SetArrowKeys(bool Value)
+{
+    FUpDown->SetArrowKeys(Value);
+}
+
+bool TCustomInput::BlankAllowed() const
+{
+    return FEdit->BlankAllowed();
+}
+
+void TCustomInput::SetBlankAllowed(bool Value)
+{
+    FEdit->SetBlankAllowed(Value);
+}
+
+bool TCustomInput::Thousands() const
+{
+    return FEdit->Thousands();
+}
+
+void TCustomInput::SetThousands(bool Value)
+{
+    FEdit->SetThousands(Value);
+}
+
+bool TCustomInput::Wrap() const
+{
+    return FUpDown->Wrap();
+}
+
+void TCustomInput::SetWrap(bool Value)
+{
+    FUpDown->SetWrap(Value);
 }
 
 bool TCustomInput::HideSelection() const
@@ -461,7 +496,7 @@ void TCustomInput::MouseDown(Qt::MouseButton Button, Qt::KeyboardModifiers Modif
         FScrolling = true;
     }
     if (OnMouseDown)
-        OnMouseDown(this, ButtonOf(Button), ShiftStateOf(int(Modifiers), int(Buttons)), P.x(), P.y());
+        OnMouseDown(this, MouseButtonOf(Button), ShiftStateOf(int(Modifiers), int(Buttons)), P.x(), P.y());
 }
 
 void TCustomInput::MouseMove(Qt::KeyboardModifiers Modifiers, Qt::MouseButtons Buttons, QPoint P)
@@ -484,7 +519,7 @@ void TCustomInput::MouseUp(Qt::MouseButton Button, Qt::KeyboardModifiers Modifie
             OnAfterChanging(this);
     }
     if (OnMouseUp)
-        OnMouseUp(this, ButtonOf(Button), ShiftStateOf(int(Modifiers), int(Buttons)), P.x(), P.y());
+        OnMouseUp(this, MouseButtonOf(Button), ShiftStateOf(int(Modifiers), int(Buttons)), P.x(), P.y());
 }
 
 void TCustomInput::mousePressEvent(QMouseEvent* e)
@@ -504,31 +539,191 @@ void TCustomInput::mouseReleaseEvent(QMouseEvent* e)
         OnClick(this);
 }
 
-// ---------------------------------------------------------------- TIntInput
+// ---------------------------------------------------------------- TValueInput
 
-TIntInput::TIntInput(QWidget* AOwner) : TCustomInput(AOwner)
+template <typename T, typename TEditT, typename TUpDownT>
+TValueInput<T, TEditT, TUpDownT>::TValueInput(QWidget* AOwner) : TCustomInput(AOwner)
 {
-    FNumEdit = new TNumEdit(this);
-    FNumEdit->SetAlignment(taRightJustify);
-    FNumEdit->SetAutoSelect(false);
-    FNumEdit->setFrame(false);
-    FNumEdit->SetCheckRange(true);
-    FNumEdit->resize(ScaleDpi(49), ScaleDpi(14));
-    FNumEdit->SetIncrement(1);
-    FNumEdit->SetThousands(false);
-    FUpDownInt = new TUpDownInt(this);
-    FUpDownInt->move(ScaleDpi(62) - FUpDownInt->width(), FUpDownInt->y());
-    FUpDownInt->resize(FUpDownInt->width(), ScaleDpi(22));
-    FUpDownInt->SetAssociate(FNumEdit);
-    Connect(FNumEdit, FUpDownInt);
-    FNumEdit->OnIncrementChanged = [this](QObject*, double NewValue) {
-        FUpDownInt->SetIncrement(static_cast<int32_t>(std::nearbyint(NewValue)));
-    };
-    FUpDownInt->OnBeforeChanging = [this](QObject*, bool& AllowChange, int32_t& NewValue) {
+    FTypedEdit = new TEditT(this);
+    FTypedEdit->SetAlignment(taRightJustify);
+    FTypedEdit->SetAutoSelect(false);
+    FTypedEdit->setFrame(false);
+    FTypedEdit->SetCheckRange(true);
+    FTypedEdit->resize(ScaleDpi(49), ScaleDpi(14));
+    FTypedUpDown = new TUpDownT(this);
+    FTypedUpDown->move(ScaleDpi(62) - FTypedUpDown->width(), FTypedUpDown->y());
+    FTypedUpDown->resize(FTypedUpDown->width(), ScaleDpi(22));
+}
+
+template <typename T, typename TEditT, typename TUpDownT> TValueInput<T, TEditT, TUpDownT>::~TValueInput()
+{
+    Disconnect();
+    FTypedEdit->OnIncrementChanged = nullptr;
+    FTypedUpDown->OnBeforeChanging = nullptr;
+}
+
+template <typename T, typename TEditT, typename TUpDownT> void TValueInput<T, TEditT, TUpDownT>::Bind()
+{
+    FTypedUpDown->SetAssociate(FTypedEdit);
+    Connect(FTypedEdit, FTypedUpDown);
+    FTypedUpDown->OnBeforeChanging = [this](QObject*, bool& AllowChange, T& NewValue) {
         if (!IsCancelling() && OnBeforeChanging)
             OnBeforeChanging(this, AllowChange, NewValue);
     };
-    FUpDownInt->OnWrap = [this](QObject*, int32_t NewValue) {
+}
+
+template <typename T, typename TEditT, typename TUpDownT>
+void TValueInput<T, TEditT, TUpDownT>::SetMax(T Value)
+{
+    FTypedUpDown->SetMax(Value);
+    if (FAutoRange && FTypedUpDown->Position() > FTypedUpDown->Max()) {
+        FTypedUpDown->SetPosition(FTypedUpDown->Max());
+        ChangeValue();
+    }
+    FTypedEdit->SetMaxValue(FTypedUpDown->Max());
+    if (FShowScrollbar)
+        update();
+}
+
+template <typename T, typename TEditT, typename TUpDownT>
+void TValueInput<T, TEditT, TUpDownT>::SetMin(T Value)
+{
+    FTypedUpDown->SetMin(Value);
+    if (FAutoRange && FTypedUpDown->Position() < FTypedUpDown->Min()) {
+        FTypedUpDown->SetPosition(FTypedUpDown->Min());
+        ChangeValue();
+    }
+    FTypedEdit->SetMinValue(FTypedUpDown->Min());
+    if (FShowScrollbar)
+        update();
+}
+
+template <typename T, typename TEditT, typename TUpDownT>
+void TValueInput<T, TEditT, TUpDownT>::SetIncrement(T Value)
+{
+    FTypedUpDown->SetIncrement(Value);
+    FTypedEdit->SetIncrement(Value);
+}
+
+template <typename T, typename TEditT, typename TUpDownT> bool TValueInput<T, TEditT, TUpDownT>::CanExit()
+{
+    return FTypedUpDown->ValueIsOK();
+}
+
+template <typename T, typename TEditT, typename TUpDownT>
+bool TValueInput<T, TEditT, TUpDownT>::Changed() const
+{
+    return Value() != FOrgValue;
+}
+
+template <typename T, typename TEditT, typename TUpDownT>
+bool TValueInput<T, TEditT, TUpDownT>::ValueChanged() const
+{
+    return Value() != FOldValue;
+}
+
+template <typename T, typename TEditT, typename TUpDownT>
+void TValueInput<T, TEditT, TUpDownT>::CheckValue(bool OnlyMax)
+{
+    if (!OnRangeError)
+        return;
+    const T v = Value();
+    if (v > Max() || (!OnlyMax && v < Min()))
+        DoRangeError(v);
+}
+
+template <typename T, typename TEditT, typename TUpDownT> void TValueInput<T, TEditT, TUpDownT>::Escape()
+{
+    FTypedUpDown->SetPosition(FOrgValue);
+}
+
+template <typename T, typename TEditT, typename TUpDownT>
+bool TValueInput<T, TEditT, TUpDownT>::AllowChange(T& NewValue)
+{
+    bool allow = true;
+    if (!IsCancelling() && OnBeforeChanging)
+        OnBeforeChanging(this, allow, NewValue);
+    return allow;
+}
+
+template <typename T, typename TEditT, typename TUpDownT>
+void TValueInput<T, TEditT, TUpDownT>::ApplyValue(T Value)
+{
+    if (FAutoRange)
+        Value = Value < Min() ? Min() : Value > Max() ? Max() : Value;
+    FTypedUpDown->SetPosition(Value);
+    update();
+}
+
+template <typename T, typename TEditT, typename TUpDownT>
+void TValueInput<T, TEditT, TUpDownT>::ScrollOnto(T NewValue)
+{
+    const T before = Value();
+    if (!AllowChange(NewValue))
+        return;
+    ApplyValue(NewValue);
+    if (Value() != before)
+        ChangeValue();
+}
+
+template <typename T, typename TEditT, typename TUpDownT>
+bool TValueInput<T, TEditT, TUpDownT>::ValidateValue()
+{
+    if (FTypedEdit->text().isEmpty())
+        FTypedEdit->SetValue(Min());
+    const T v = Value();
+    if (v >= Min() && v <= Max())
+        return true;
+    if (DoRangeError(v))
+        return false;
+    PlayErrorSound(FSoundOnError);
+    if (!FAutoRange)
+        return false;
+    FTypedEdit->SetValue(v < Min() ? Min() : Max());
+    return true;
+}
+
+template <typename T, typename TEditT, typename TUpDownT>
+void TValueInput<T, TEditT, TUpDownT>::StoreOldValue()
+{
+    FOldValue = Value();
+}
+
+template <typename T, typename TEditT, typename TUpDownT>
+void TValueInput<T, TEditT, TUpDownT>::StoreOrgValue()
+{
+    FOrgValue = Value();
+}
+
+template <typename T, typename TEditT, typename TUpDownT>
+void TValueInput<T, TEditT, TUpDownT>::PageTo(bool Up)
+{
+    T newValue = Up ? Max() : Min();
+    if (!AllowChange(newValue))
+        return;
+    const T before = Value();
+    FTypedUpDown->SetPosition(newValue);
+    if (Value() != before) {
+        ChangeValue();
+        if (OnAfterChanging)
+            OnAfterChanging(this);
+    }
+}
+
+template class TValueInput<int32_t, TNumEdit, TUpDownInt>;
+template class TValueInput<double, TFloatEdit, TUpDownFloat>;
+
+// ---------------------------------------------------------------- TIntInput
+
+TIntInput::TIntInput(QWidget* AOwner) : TValueInput(AOwner)
+{
+    FTypedEdit->SetIncrement(1);
+    FTypedEdit->SetThousands(false);
+    Bind();
+    FTypedEdit->OnIncrementChanged = [this](QObject*, double NewValue) {
+        FTypedUpDown->SetIncrement(static_cast<int32_t>(std::nearbyint(NewValue)));
+    };
+    FTypedUpDown->OnWrap = [this](QObject*, int32_t NewValue) {
         if (OnWrap)
             OnWrap(this, NewValue);
     };
@@ -537,132 +732,34 @@ TIntInput::TIntInput(QWidget* AOwner) : TCustomInput(AOwner)
 
 TIntInput::~TIntInput()
 {
-    Disconnect();
-    FNumEdit->OnIncrementChanged = nullptr;
-    FUpDownInt->OnBeforeChanging = nullptr;
-    FUpDownInt->OnWrap = nullptr;
-}
-
-bool TIntInput::ArrowKeys() const
-{
-    return FUpDownInt->ArrowKeys();
-}
-
-void TIntInput::SetArrowKeys(bool Value)
-{
-    FUpDownInt->SetArrowKeys(Value);
-}
-
-bool TIntInput::BlankAllowed() const
-{
-    return FNumEdit->BlankAllowed();
-}
-
-void TIntInput::SetBlankAllowed(bool Value)
-{
-    FNumEdit->SetBlankAllowed(Value);
+    FTypedUpDown->OnWrap = nullptr;
 }
 
 bool TIntInput::BlankIsMaxInt() const
 {
-    return FNumEdit->BlankIsMaxInt();
+    return FTypedEdit->BlankIsMaxInt();
 }
 
 void TIntInput::SetBlankIsMaxInt(bool Value)
 {
-    FNumEdit->SetBlankIsMaxInt(Value);
+    FTypedEdit->SetBlankIsMaxInt(Value);
 }
 
 bool TIntInput::LeadingZeros() const
 {
-    return FNumEdit->LeadingZeros();
+    return FTypedEdit->LeadingZeros();
 }
 
 void TIntInput::SetLeadingZeros(bool Value)
 {
-    FNumEdit->SetLeadingZeros(Value);
-}
-
-bool TIntInput::Thousands() const
-{
-    return FNumEdit->Thousands();
-}
-
-void TIntInput::SetThousands(bool Value)
-{
-    FNumEdit->SetThousands(Value);
-}
-
-bool TIntInput::Wrap() const
-{
-    return FUpDownInt->Wrap();
-}
-
-void TIntInput::SetWrap(bool Value)
-{
-    FUpDownInt->SetWrap(Value);
-}
-
-int32_t TIntInput::Max() const
-{
-    return FUpDownInt->Max();
-}
-
-void TIntInput::SetMax(int32_t Value)
-{
-    FUpDownInt->SetMax(Value);
-    const int32_t p = FUpDownInt->Position();
-    if (FAutoRange && p > FUpDownInt->Max()) {
-        FUpDownInt->SetPosition(FUpDownInt->Max());
-        ChangeValue();
-    }
-    FNumEdit->SetMaxValue(FUpDownInt->Max());
-    if (FShowScrollbar)
-        update();
-}
-
-int32_t TIntInput::Min() const
-{
-    return FUpDownInt->Min();
-}
-
-void TIntInput::SetMin(int32_t Value)
-{
-    FUpDownInt->SetMin(Value);
-    const int32_t p = FUpDownInt->Position();
-    if (FAutoRange && p < FUpDownInt->Min()) {
-        FUpDownInt->SetPosition(FUpDownInt->Min());
-        ChangeValue();
-    }
-    FNumEdit->SetMinValue(FUpDownInt->Min());
-    if (FShowScrollbar)
-        update();
-}
-
-int32_t TIntInput::Increment() const
-{
-    return FUpDownInt->Increment();
-}
-
-void TIntInput::SetIncrement(int32_t Value)
-{
-    FUpDownInt->SetIncrement(Value);
-    FNumEdit->SetIncrement(Value);
-}
-
-int32_t TIntInput::Value() const
-{
-    return FNumEdit->Value();
+    FTypedEdit->SetLeadingZeros(Value);
 }
 
 void TIntInput::ApplyValue(int32_t Value)
 {
     if (BlankAllowed() && BlankIsMaxInt() && Value == MaxInt)
         Value = 0;
-    if (FAutoRange)
-        Value = Value < Min() ? Min() : Value > Max() ? Max() : Value;
-    FUpDownInt->SetPosition(Value);
-    update();
+    TValueInput::ApplyValue(Value);
 }
 
 void TIntInput::SetValue(int32_t Value)
@@ -670,7 +767,7 @@ void TIntInput::SetValue(int32_t Value)
     ApplyValue(Value);
     FOrgValue = Value;
     if (BlankAllowed() && BlankIsMaxInt() && Value == MaxInt)
-        FNumEdit->setText(QString());
+        FTypedEdit->setText(QString());
 }
 
 void TIntInput::SetText(const QString& Value)
@@ -679,39 +776,10 @@ void TIntInput::SetText(const QString& Value)
     bool ok = false;
     const int32_t v = t.toInt(&ok);
     if (t.isEmpty() || !ok)
-        FNumEdit->setText(QString());
+        FTypedEdit->setText(QString());
     else
-        FUpDownInt->SetPosition(v);
+        FTypedUpDown->SetPosition(v);
     TCustomInput::SetText(Value);
-}
-
-bool TIntInput::CanExit()
-{
-    return FUpDownInt->ValueIsOK();
-}
-
-bool TIntInput::Changed() const
-{
-    return Value() != FOrgValue;
-}
-
-bool TIntInput::ValueChanged() const
-{
-    return Value() != FOldValue;
-}
-
-void TIntInput::CheckValue(bool OnlyMax)
-{
-    if (!OnRangeError)
-        return;
-    const int32_t v = Value();
-    if (v > Max() || (!OnlyMax && v < Min()))
-        DoRangeError(v);
-}
-
-void TIntInput::Escape()
-{
-    FUpDownInt->SetPosition(FOrgValue);
 }
 
 void TIntInput::ResetChanged()
@@ -721,12 +789,12 @@ void TIntInput::ResetChanged()
 
 void TIntInput::ValueInc()
 {
-    FUpDownInt->ValueInc();
+    FTypedUpDown->ValueInc();
 }
 
 void TIntInput::ValueDec()
 {
-    FUpDownInt->ValueDec();
+    FTypedUpDown->ValueDec();
 }
 
 bool TIntInput::DoRangeError(int32_t Value)
@@ -739,9 +807,9 @@ bool TIntInput::DoRangeError(int32_t Value)
 
 void TIntInput::BtnClick(TUDBtnType Button)
 {
-    if (!FNumEdit->hasFocus()) {
-        FNumEdit->setFocus(Qt::OtherFocusReason);
-        FNumEdit->ValueToText(Value(), false);
+    if (!FTypedEdit->hasFocus()) {
+        FTypedEdit->setFocus(Qt::OtherFocusReason);
+        FTypedEdit->ValueToText(Value(), false);
     }
     TCustomInput::BtnClick(Button);
 }
@@ -749,26 +817,15 @@ void TIntInput::BtnClick(TUDBtnType Button)
 void TIntInput::EditEnter()
 {
     StoreOldValue();
-    if (FNumEdit->text().trimmed().isEmpty() && !BlankAllowed())
+    if (FTypedEdit->text().trimmed().isEmpty() && !BlankAllowed())
         SetValue(0);
 }
 
 bool TIntInput::ValidateValue()
 {
-    if (BlankAllowed() && FNumEdit->text().isEmpty())
+    if (FTypedEdit->IsBlank())
         return true;
-    if (FNumEdit->text().isEmpty())
-        FNumEdit->SetValue(Min());
-    const int32_t v = Value();
-    if (v >= Min() && v <= Max())
-        return true;
-    if (DoRangeError(v))
-        return false;
-    PlayErrorSound(FSoundOnError);
-    if (!FAutoRange)
-        return false;
-    FNumEdit->SetValue(v < Min() ? Min() : Max());
-    return true;
+    return TValueInput::ValidateValue();
 }
 
 int32_t TIntInput::GetScrollPercent() const
@@ -780,190 +837,43 @@ int32_t TIntInput::GetScrollPercent() const
     return static_cast<int32_t>(std::clamp<int64_t>(p, 0, 100));
 }
 
-void TIntInput::StoreOldValue()
-{
-    FOldValue = Value();
-}
-
-void TIntInput::StoreOrgValue()
-{
-    FOrgValue = Value();
-}
-
 void TIntInput::ScrollTo(int32_t X)
 {
     const float f = BarFraction(FScrollRect, X);
     const double span = double(Max()) - Min();
-    int32_t newValue = static_cast<int32_t>(
-        std::clamp(std::nearbyint(double(f) * span) + Min(), -2147483648.0, 2147483647.0));
-    const int32_t before = Value();
-    bool allow = true;
-    if (!IsCancelling() && OnBeforeChanging)
-        OnBeforeChanging(this, allow, newValue);
-    if (!allow)
-        return;
-    ApplyValue(newValue);
-    if (Value() != before)
-        ChangeValue();
-}
-
-void TIntInput::PageTo(bool Up)
-{
-    int32_t newValue = Up ? Max() : Min();
-    bool allow = true;
-    if (!IsCancelling() && OnBeforeChanging)
-        OnBeforeChanging(this, allow, newValue);
-    if (!allow)
-        return;
-    const int32_t before = Value();
-    FUpDownInt->SetPosition(newValue);
-    if (Value() != before) {
-        ChangeValue();
-        if (OnAfterChanging)
-            OnAfterChanging(this);
-    }
+    ScrollOnto(static_cast<int32_t>(
+        std::clamp(std::nearbyint(double(f) * span) + Min(), -2147483648.0, 2147483647.0)));
 }
 
 // ---------------------------------------------------------------- TFloatInput
 
-TFloatInput::TFloatInput(QWidget* AOwner) : TCustomInput(AOwner)
+TFloatInput::TFloatInput(QWidget* AOwner) : TValueInput(AOwner)
 {
-    FFloatEdit = new TFloatEdit(this);
-    FFloatEdit->SetAlignment(taRightJustify);
-    FFloatEdit->SetAutoSelect(false);
-    FFloatEdit->setFrame(false);
-    FFloatEdit->SetCheckRange(true);
-    FFloatEdit->resize(ScaleDpi(49), ScaleDpi(14));
-    FFloatEdit->SetIncrement(1.0);
-    FFloatEdit->SetPrecision(2);
-    FUpDownFloat = new TUpDownFloat(this);
-    FUpDownFloat->move(ScaleDpi(62) - FUpDownFloat->width(), FUpDownFloat->y());
-    FUpDownFloat->resize(FUpDownFloat->width(), ScaleDpi(22));
-    FUpDownFloat->SetPrecision(2);
-    FUpDownFloat->SetAssociate(FFloatEdit);
-    Connect(FFloatEdit, FUpDownFloat);
-    FFloatEdit->OnIncrementChanged = [this](QObject*, double NewValue) {
-        FUpDownFloat->SetIncrement(NewValue);
-    };
-    FUpDownFloat->OnBeforeChanging = [this](QObject*, bool& AllowChange, double& NewValue) {
-        if (!IsCancelling() && OnBeforeChanging)
-            OnBeforeChanging(this, AllowChange, NewValue);
+    FTypedEdit->SetIncrement(1.0);
+    FTypedEdit->SetPrecision(2);
+    FTypedUpDown->SetPrecision(2);
+    Bind();
+    FTypedEdit->OnIncrementChanged = [this](QObject*, double NewValue) {
+        FTypedUpDown->SetIncrement(NewValue);
     };
     UpdateLayout();
-    FFloatEdit->SetValue(FUpDownFloat->Position());
-}
-
-TFloatInput::~TFloatInput()
-{
-    Disconnect();
-    FFloatEdit->OnIncrementChanged = nullptr;
-    FUpDownFloat->OnBeforeChanging = nullptr;
-}
-
-bool TFloatInput::ArrowKeys() const
-{
-    return FUpDownFloat->ArrowKeys();
-}
-
-void TFloatInput::SetArrowKeys(bool Value)
-{
-    FUpDownFloat->SetArrowKeys(Value);
-}
-
-bool TFloatInput::BlankAllowed() const
-{
-    return FFloatEdit->BlankAllowed();
-}
-
-void TFloatInput::SetBlankAllowed(bool Value)
-{
-    FFloatEdit->SetBlankAllowed(Value);
-}
-
-bool TFloatInput::Thousands() const
-{
-    return FFloatEdit->Thousands();
-}
-
-void TFloatInput::SetThousands(bool Value)
-{
-    FFloatEdit->SetThousands(Value);
-}
-
-bool TFloatInput::Wrap() const
-{
-    return FUpDownFloat->Wrap();
-}
-
-void TFloatInput::SetWrap(bool Value)
-{
-    FUpDownFloat->SetWrap(Value);
-}
-
-double TFloatInput::Max() const
-{
-    return FUpDownFloat->Max();
-}
-
-void TFloatInput::SetMax(double Value)
-{
-    FUpDownFloat->SetMax(Value);
-    if (FAutoRange && FUpDownFloat->Position() > FUpDownFloat->Max()) {
-        FUpDownFloat->SetPosition(FUpDownFloat->Max());
-        ChangeValue();
-    }
-    FFloatEdit->SetMaxValue(FUpDownFloat->Max());
-}
-
-double TFloatInput::Min() const
-{
-    return FUpDownFloat->Min();
-}
-
-void TFloatInput::SetMin(double Value)
-{
-    FUpDownFloat->SetMin(Value);
-    if (FAutoRange && FUpDownFloat->Position() < FUpDownFloat->Min()) {
-        FUpDownFloat->SetPosition(FUpDownFloat->Min());
-        ChangeValue();
-    }
-    FFloatEdit->SetMinValue(FUpDownFloat->Min());
-}
-
-double TFloatInput::Increment() const
-{
-    return FUpDownFloat->Increment();
-}
-
-void TFloatInput::SetIncrement(double Value)
-{
-    FUpDownFloat->SetIncrement(Value);
-    FFloatEdit->SetIncrement(Value);
+    FTypedEdit->SetValue(FTypedUpDown->Position());
 }
 
 TPrecision TFloatInput::Precision() const
 {
-    return FFloatEdit->Precision();
+    return FTypedEdit->Precision();
 }
 
 void TFloatInput::SetPrecision(TPrecision Value)
 {
-    FFloatEdit->SetPrecision(Value);
-    FUpDownFloat->SetPrecision(Value);
-}
-
-double TFloatInput::Value() const
-{
-    return FFloatEdit->Value();
+    FTypedEdit->SetPrecision(Value);
+    FTypedUpDown->SetPrecision(Value);
 }
 
 void TFloatInput::SetValue(double Value)
 {
-    double v = Value;
-    if (FAutoRange)
-        v = v < Min() ? Min() : v > Max() ? Max() : v;
-    FUpDownFloat->SetPosition(v);
-    update();
+    ApplyValue(Value);
     FOrgValue = Value;
 }
 
@@ -975,78 +885,33 @@ void TFloatInput::SetText(const QString& Value)
     bool ok = false;
     const double v = plain.toDouble(t, &ok);
     if (t.isEmpty() || !ok || !std::isfinite(v))
-        FFloatEdit->setText(QString());
+        FTypedEdit->setText(QString());
     else
-        FUpDownFloat->SetPosition(v);
+        FTypedUpDown->SetPosition(v);
     TCustomInput::SetText(Value);
-}
-
-bool TFloatInput::CanExit()
-{
-    return FUpDownFloat->ValueIsOK();
-}
-
-bool TFloatInput::Changed() const
-{
-    return Value() != FOrgValue;
-}
-
-bool TFloatInput::ValueChanged() const
-{
-    return Value() != FOldValue;
-}
-
-void TFloatInput::CheckValue(bool OnlyMax)
-{
-    if (!OnRangeError)
-        return;
-    const double v = Value();
-    if (v > Max() || (!OnlyMax && v < Min()))
-        DoRangeError(v);
-}
-
-void TFloatInput::Escape()
-{
-    FUpDownFloat->SetPosition(FOrgValue);
 }
 
 bool TFloatInput::DoRangeError(double Value)
 {
     if (!OnRangeError)
         return false;
-    OnRangeError(this, FFloatEdit->ValToString(Min()), FFloatEdit->ValToString(Max()),
-                 FFloatEdit->ValToString(Value));
+    OnRangeError(this, FTypedEdit->ValToString(Min()), FTypedEdit->ValToString(Max()),
+                 FTypedEdit->ValToString(Value));
     return true;
 }
 
 void TFloatInput::BtnClick(TUDBtnType Button)
 {
-    if (!FFloatEdit->hasFocus())
-        FFloatEdit->setFocus(Qt::OtherFocusReason);
+    if (!FTypedEdit->hasFocus())
+        FTypedEdit->setFocus(Qt::OtherFocusReason);
     TCustomInput::BtnClick(Button);
 }
 
 void TFloatInput::EditEnter()
 {
     StoreOldValue();
-    if (FFloatEdit->text().trimmed().isEmpty())
+    if (FTypedEdit->text().trimmed().isEmpty())
         SetValue(Min());
-}
-
-bool TFloatInput::ValidateValue()
-{
-    if (FFloatEdit->text().isEmpty())
-        FFloatEdit->SetValue(Min());
-    const double v = Value();
-    if (v >= Min() && v <= Max())
-        return true;
-    if (DoRangeError(v))
-        return false;
-    PlayErrorSound(FSoundOnError);
-    if (!FAutoRange)
-        return false;
-    FFloatEdit->SetValue(v < Min() ? Min() : Max());
-    return true;
 }
 
 int32_t TFloatInput::GetScrollPercent() const
@@ -1060,50 +925,10 @@ int32_t TFloatInput::GetScrollPercent() const
     return static_cast<int32_t>(std::clamp(p, 0.0, 100.0));
 }
 
-void TFloatInput::StoreOldValue()
-{
-    FOldValue = Value();
-}
-
-void TFloatInput::StoreOrgValue()
-{
-    FOrgValue = Value();
-}
-
 void TFloatInput::ScrollTo(int32_t X)
 {
     const float f = BarFraction(FScrollRect, X);
-    double newValue = double(f) * (Max() - Min()) + Min();
-    const double before = Value();
-    bool allow = true;
-    if (!IsCancelling() && OnBeforeChanging)
-        OnBeforeChanging(this, allow, newValue);
-    if (!allow)
-        return;
-    double v = newValue;
-    if (FAutoRange)
-        v = v < Min() ? Min() : v > Max() ? Max() : v;
-    FUpDownFloat->SetPosition(v);
-    update();
-    if (Value() != before)
-        ChangeValue();
-}
-
-void TFloatInput::PageTo(bool Up)
-{
-    double newValue = Up ? Max() : Min();
-    bool allow = true;
-    if (!IsCancelling() && OnBeforeChanging)
-        OnBeforeChanging(this, allow, newValue);
-    if (!allow)
-        return;
-    const double before = Value();
-    FUpDownFloat->SetPosition(newValue);
-    if (Value() != before) {
-        ChangeValue();
-        if (OnAfterChanging)
-            OnAfterChanging(this);
-    }
+    ScrollOnto(double(f) * (Max() - Min()) + Min());
 }
 
 // ---------------------------------------------------------------- dialog helpers

@@ -9,12 +9,11 @@
 
 #include <QtCore/QPointer>
 #include <QtCore/QString>
+#include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QWidget>
 
 #include <cstdint>
 #include <functional>
-
-class QAbstractButton;
 
 using TInputRangeError = std::function<void(QObject* Sender, const QString& MinValue, const QString& MaxValue,
                                             const QString& NewValue)>;
@@ -29,14 +28,14 @@ public:
 
     bool AcceptReturn() const { return FAcceptReturn; }
     void SetAcceptReturn(bool Value) { FAcceptReturn = Value; }
-    virtual bool ArrowKeys() const { return false; }
-    virtual void SetArrowKeys(bool) {}
+    bool ArrowKeys() const;
+    void SetArrowKeys(bool Value);
     bool AutoRange() const { return FAutoRange; }
     void SetAutoRange(bool Value) { FAutoRange = Value; }
     bool AutoSelect() const;
     void SetAutoSelect(bool Value);
-    virtual bool BlankAllowed() const { return false; }
-    virtual void SetBlankAllowed(bool) {}
+    bool BlankAllowed() const;
+    void SetBlankAllowed(bool Value);
     // The dialog button that discards; while it takes the focus the field's exit does nothing and
     // the button's "Tag" property receives the field.
     QAbstractButton* CancelButton() const { return FCancelButton; }
@@ -62,10 +61,10 @@ public:
     QString Text() const;
     // Parsed without the locale ("-12", "2.5", "1e3"); a text that does not parse empties the edit.
     virtual void SetText(const QString& Value);
-    virtual bool Thousands() const { return false; }
-    virtual void SetThousands(bool) {}
-    virtual bool Wrap() const { return false; }
-    virtual void SetWrap(bool) {}
+    bool Thousands() const;
+    void SetThousands(bool Value);
+    bool Wrap() const;
+    void SetWrap(bool Value);
     int32_t SelStart() const;
     void SetSelStart(int32_t Value);
 
@@ -159,126 +158,110 @@ private:
     void InputExit();
 };
 
-class TIntInput : public TCustomInput
+// What the integer and the decimal input share: the typed edit and up-down, the range, the committed
+// and the entry value.
+template <typename T, typename TEditT, typename TUpDownT> class TValueInput : public TCustomInput
+{
+public:
+    T Max() const { return FTypedUpDown->Max(); }
+    void SetMax(T Value);
+    T Min() const { return FTypedUpDown->Min(); }
+    void SetMin(T Value);
+    T Increment() const { return FTypedUpDown->Increment(); }
+    void SetIncrement(T Value);
+    // The parsed text of the edit.
+    T Value() const { return FTypedEdit->Value(); }
+
+    bool CanExit() override;
+    bool Changed() const override;
+    bool ValueChanged() const override;
+    void CheckValue(bool OnlyMax) override;
+    void Escape() override;
+
+    std::function<void(QObject* Sender, bool& AllowChange, T& NewValue)> OnBeforeChanging;
+
+protected:
+    // Makes the edit and the up-down with what both inputs set.
+    explicit TValueInput(QWidget* AOwner);
+    ~TValueInput() override;
+
+    // Binds the up-down to the edit and routes their events to the input.
+    void Bind();
+    // OnBeforeChanging, skipped while the cancel button takes the focus; false vetoes NewValue.
+    bool AllowChange(T& NewValue);
+    // Clamps to the range with AutoRange and moves the up-down there.
+    virtual void ApplyValue(T Value);
+    // The value bar was dragged onto NewValue.
+    void ScrollOnto(T NewValue);
+    virtual bool DoRangeError(T Value) = 0;
+    bool ValidateValue() override;
+    void StoreOldValue() override;
+    void StoreOrgValue() override;
+    void PageTo(bool Up) override;
+
+    TEditT* FTypedEdit = nullptr;
+    TUpDownT* FTypedUpDown = nullptr;
+    T FOrgValue = 0;
+    T FOldValue = 0;
+};
+
+extern template class TValueInput<int32_t, TNumEdit, TUpDownInt>;
+extern template class TValueInput<double, TFloatEdit, TUpDownFloat>;
+
+class TIntInput : public TValueInput<int32_t, TNumEdit, TUpDownInt>
 {
 public:
     explicit TIntInput(QWidget* AOwner = nullptr);
     ~TIntInput() override;
 
-    TNumEdit* NumEdit() const { return FNumEdit; }
-    TUpDownInt* UpDownInt() const { return FUpDownInt; }
+    TNumEdit* NumEdit() const { return FTypedEdit; }
+    TUpDownInt* UpDownInt() const { return FTypedUpDown; }
 
-    bool ArrowKeys() const override;
-    void SetArrowKeys(bool Value) override;
-    bool BlankAllowed() const override;
-    void SetBlankAllowed(bool Value) override;
     bool BlankIsMaxInt() const;
     void SetBlankIsMaxInt(bool Value);
     bool LeadingZeros() const;
     void SetLeadingZeros(bool Value);
-    bool Thousands() const override;
-    void SetThousands(bool Value) override;
-    bool Wrap() const override;
-    void SetWrap(bool Value) override;
-    int32_t Max() const;
-    void SetMax(int32_t Value);
-    int32_t Min() const;
-    void SetMin(int32_t Value);
-    int32_t Increment() const;
-    void SetIncrement(int32_t Value);
-    // The parsed text of the edit.
-    int32_t Value() const;
     // Also the committed value; no event fires.
     void SetValue(int32_t Value);
     void SetText(const QString& Value) override;
 
-    bool CanExit() override;
-    bool Changed() const override;
-    bool ValueChanged() const override;
-    void CheckValue(bool OnlyMax) override;
-    void Escape() override;
     void ResetChanged();
     void ValueInc();
     void ValueDec();
 
-    TUDIBeforeChanging OnBeforeChanging;
     // Fires at each wrap from one end of the range to the other.
     TUDIWrapEvent OnWrap;
 
 protected:
-    virtual bool DoRangeError(int32_t Value);
+    bool DoRangeError(int32_t Value) override;
+    void ApplyValue(int32_t Value) override;
     void BtnClick(TUDBtnType Button) override;
     void EditEnter() override;
     bool ValidateValue() override;
     int32_t GetScrollPercent() const override;
-    void StoreOldValue() override;
-    void StoreOrgValue() override;
     void ScrollTo(int32_t X) override;
-    void PageTo(bool Up) override;
-
-private:
-    void ApplyValue(int32_t Value);
-
-    TNumEdit* FNumEdit = nullptr;
-    TUpDownInt* FUpDownInt = nullptr;
-    int32_t FOrgValue = 0;
-    int32_t FOldValue = 0;
 };
 
-class TFloatInput : public TCustomInput
+class TFloatInput : public TValueInput<double, TFloatEdit, TUpDownFloat>
 {
 public:
     explicit TFloatInput(QWidget* AOwner = nullptr);
-    ~TFloatInput() override;
 
-    TFloatEdit* FloatEdit() const { return FFloatEdit; }
-    TUpDownFloat* UpDownFloat() const { return FUpDownFloat; }
+    TFloatEdit* FloatEdit() const { return FTypedEdit; }
+    TUpDownFloat* UpDownFloat() const { return FTypedUpDown; }
 
-    bool ArrowKeys() const override;
-    void SetArrowKeys(bool Value) override;
-    bool BlankAllowed() const override;
-    void SetBlankAllowed(bool Value) override;
-    bool Thousands() const override;
-    void SetThousands(bool Value) override;
-    bool Wrap() const override;
-    void SetWrap(bool Value) override;
-    double Max() const;
-    void SetMax(double Value);
-    double Min() const;
-    void SetMin(double Value);
-    double Increment() const;
-    void SetIncrement(double Value);
     TPrecision Precision() const;
     void SetPrecision(TPrecision Value);
-    double Value() const;
     // Also the committed value; no event fires.
     void SetValue(double Value);
     void SetText(const QString& Value) override;
 
-    bool CanExit() override;
-    bool Changed() const override;
-    bool ValueChanged() const override;
-    void CheckValue(bool OnlyMax) override;
-    void Escape() override;
-
-    TUDFBeforeChanging OnBeforeChanging;
-
 protected:
-    virtual bool DoRangeError(double Value);
+    bool DoRangeError(double Value) override;
     void BtnClick(TUDBtnType Button) override;
     void EditEnter() override;
-    bool ValidateValue() override;
     int32_t GetScrollPercent() const override;
-    void StoreOldValue() override;
-    void StoreOrgValue() override;
     void ScrollTo(int32_t X) override;
-    void PageTo(bool Up) override;
-
-private:
-    TFloatEdit* FFloatEdit = nullptr;
-    TUpDownFloat* FUpDownFloat = nullptr;
-    double FOrgValue = 0.0;
-    double FOldValue = 0.0;
 };
 
 // Dialog helpers; each acts only when Control (the focused widget, usually the inner edit) belongs to

@@ -132,17 +132,11 @@ bool StrToDateEx(const QString& Text, TDateTime& Value)
 
 // ---------------------------------------------------------------- TCustomDateEdit
 
-TCustomDateEdit::TCustomDateEdit(QWidget* AOwner) : TMaskedEdit(AOwner)
+TCustomDateEdit::TCustomDateEdit(QWidget* AOwner) : TMaskedValueEdit(AOwner, 0)
 {
     resize(ScaleDpi(65), ScaleDpi(24));
     FitWidth(DateEditFormat().ZeroText);
     setText(EmptyText());
-}
-
-void TCustomDateEdit::SetAlignment(TAlignment Value)
-{
-    FAlignment = Value;
-    setAlignment((Value == taRightJustify ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
 }
 
 QString TCustomDateEdit::EmptyText() const
@@ -196,16 +190,9 @@ void TCustomDateEdit::SetUseMyDate(bool Value)
     update();
 }
 
-TDateTime TCustomDateEdit::Value()
+bool TCustomDateEdit::ParseValue(const QString& Text, TDateTime& Value) const
 {
-    TDateTime value = 0;
-    if (StrToDateEx(EditText(), value))
-        return value;
-    // An unfinished input keeps the stored date.
-    if (IsMasked())
-        return FValue;
-    FValue = 0;
-    return 0;
+    return StrToDateEx(Text, Value);
 }
 
 void TCustomDateEdit::SetValue(TDateTime Value)
@@ -254,11 +241,8 @@ bool TCustomDateEdit::ValidateEdit()
 {
     const QString edit = EditText();
     if (IsMasked() && Modified()) {
-        const QString input = Text().trimmed();
-        bool isInt = false;
-        const qlonglong number = input.toLongLong(&isInt);
         int32_t bad = -1;
-        if (input.isEmpty() || (isInt && number == 0)) {
+        if (IsNoInput(Text().trimmed())) {
             FValue = 0;
             FMyDate = TMyDate();
         } else if ((bad = FirstBlank()) < 0) {
@@ -276,21 +260,8 @@ bool TCustomDateEdit::ValidateEdit()
                 FMyDate = DateToMyDate(FValue);
             }
         }
-        if (bad >= 0) {
-            RefocusAt(bad, [this, edit] {
-                if (OnError) {
-                    bool reset = false;
-                    OnError(this, edit, reset);
-                    if (reset)
-                        Reset();
-                } else {
-                    EditError(this, InputErrorText());
-                }
-            });
-            return false;
-        }
+        if (bad >= 0)
+            return RefuseInput(bad, edit);
     }
-    SetEditMask(QString());
-    setText(ShownText());
-    return true;
+    return AcceptInput(ShownText());
 }

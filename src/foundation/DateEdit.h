@@ -54,15 +54,13 @@ QString DateToStrEx(TDateTime Value, TDateZero Zero);
 // A date in the edits' format; false for an impossible or unreadable date.
 bool StrToDateEx(const QString& Text, TDateTime& Value);
 
-using TDateEditError = std::function<void(QObject* Sender, const QString& Input, bool& DoReset)>;
+using TDateEditError = TValueEditError;
 
-class TCustomDateEdit : public TMaskedEdit
+class TCustomDateEdit : public TMaskedValueEdit
 {
 public:
     explicit TCustomDateEdit(QWidget* AOwner = nullptr);
 
-    TAlignment Alignment() const { return FAlignment; }
-    void SetAlignment(TAlignment Value);
     TDateZero DateZero() const { return FDateZero; }
     void SetDateZero(TDateZero Value);
     TDateTime DefaultDate = 0;
@@ -70,17 +68,13 @@ public:
     void SetMyDate(const TMyDate& Value);
     bool UseMyDate() const { return FUseMyDate; }
     void SetUseMyDate(bool Value);
-    // The shown date; while the edit is edited, the date typed so far when it is complete.
-    TDateTime Value();
     void SetValue(TDateTime Value);
-    TDateEditError OnError;
 
-    // The check on leaving; false when the input was refused.
-    virtual bool ValidateEdit();
+    bool ValidateEdit() override;
 
 protected:
     void DoEnter() override;
-    bool DoExit() override { return ValidateEdit(); }
+    bool ParseValue(const QString& Text, TDateTime& Value) const override;
 
 private:
     QString EmptyText() const;
@@ -89,9 +83,7 @@ private:
     bool ParseMyDate(const QString& Text, TMyDate& Result) const;
     void ShowValue();
 
-    TAlignment FAlignment = taLeftJustify;
     TDateZero FDateZero = dzZeros;
     TMyDate FMyDate;
     bool FUseMyDate = false;
-    TDateTime FValue = 0;
 };

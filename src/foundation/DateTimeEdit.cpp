@@ -66,17 +66,11 @@ bool StrToDateTimeEx(const QString& Text, TDateTime& Value)
 
 // ---------------------------------------------------------------- TCustomDateTimeEdit
 
-TCustomDateTimeEdit::TCustomDateTimeEdit(QWidget* AOwner) : TMaskedEdit(AOwner)
+TCustomDateTimeEdit::TCustomDateTimeEdit(QWidget* AOwner) : TMaskedValueEdit(AOwner, 0)
 {
     resize(ScaleDpi(130), ScaleDpi(21));
     FitWidth(DateTimeEditFormat().ZeroText);
     setText(DateTimeToStrEx(0, FDateTimeZero));
-}
-
-void TCustomDateTimeEdit::SetAlignment(TAlignment Value)
-{
-    FAlignment = Value;
-    setAlignment((Value == taRightJustify ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
 }
 
 void TCustomDateTimeEdit::SetDateTimeZero(TDateTimeZero Value)
@@ -88,15 +82,9 @@ void TCustomDateTimeEdit::SetDateTimeZero(TDateTimeZero Value)
         setText(DateTimeToStrEx(0, FDateTimeZero));
 }
 
-TDateTime TCustomDateTimeEdit::Value()
+bool TCustomDateTimeEdit::ParseValue(const QString& Text, TDateTime& Value) const
 {
-    TDateTime value = 0;
-    if (StrToDateTimeEx(EditText(), value))
-        return value;
-    if (IsMasked())
-        return FValue;
-    FValue = 0;
-    return 0;
+    return StrToDateTimeEx(Text, Value);
 }
 
 void TCustomDateTimeEdit::SetValue(TDateTime Value)
@@ -120,31 +108,15 @@ bool TCustomDateTimeEdit::ValidateEdit()
 {
     const QString edit = EditText();
     if (IsMasked() && Modified()) {
-        const QString input = Text().trimmed();
-        bool isInt = false;
-        const qlonglong number = input.toLongLong(&isInt);
         int32_t bad = -1;
-        if (input.isEmpty() || (isInt && number == 0)) {
+        if (IsNoInput(Text().trimmed())) {
             FValue = 0;
         } else if ((bad = FirstBlank()) < 0) {
             TDateTime value = 0;
             FValue = StrToDateTimeEx(edit, value) ? value : 0;
         }
-        if (bad >= 0) {
-            RefocusAt(bad, [this, edit] {
-                if (OnError) {
-                    bool reset = false;
-                    OnError(this, edit, reset);
-                    if (reset)
-                        Reset();
-                } else {
-                    EditError(this, InputErrorText());
-                }
-            });
-            return false;
-        }
+        if (bad >= 0)
+            return RefuseInput(bad, edit);
     }
-    SetEditMask(QString());
-    setText(DateTimeToStrEx(FValue, FDateTimeZero));
-    return true;
+    return AcceptInput(DateTimeToStrEx(FValue, FDateTimeZero));
 }

@@ -35,31 +35,24 @@ void InitDateTimeEdit();
 QString DateTimeToStrEx(TDateTime Value, TDateTimeZero Zero);
 bool StrToDateTimeEx(const QString& Text, TDateTime& Value);
 
-using TDateTimeEditError = std::function<void(QObject* Sender, const QString& Input, bool& DoReset)>;
+using TDateTimeEditError = TValueEditError;
 
-class TCustomDateTimeEdit : public TMaskedEdit
+class TCustomDateTimeEdit : public TMaskedValueEdit
 {
 public:
     explicit TCustomDateTimeEdit(QWidget* AOwner = nullptr);
 
-    TAlignment Alignment() const { return FAlignment; }
-    void SetAlignment(TAlignment Value);
     TDateTimeZero DateTimeZero() const { return FDateTimeZero; }
     void SetDateTimeZero(TDateTimeZero Value);
     TDateTime DefaultDateTime = 0;
-    // The shown date and time; while the edit is edited, the value typed so far when it is complete.
-    TDateTime Value();
     void SetValue(TDateTime Value);
-    TDateTimeEditError OnError;
 
-    virtual bool ValidateEdit();
+    bool ValidateEdit() override;
 
 protected:
     void DoEnter() override;
-    bool DoExit() override { return ValidateEdit(); }
+    bool ParseValue(const QString& Text, TDateTime& Value) const override;
 
 private:
-    TAlignment FAlignment = taLeftJustify;
     TDateTimeZero FDateTimeZero = dtzZeros;
-    TDateTime FValue = 0;
 };

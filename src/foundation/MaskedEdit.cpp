@@ -56,6 +56,22 @@ void SetEditErrorSink(TEditErrorSink Sink_)
     Sink() = std::move(Sink_);
 }
 
+bool TEditVisit::Enter()
+{
+    if (Entered)
+        return false;
+    Entered = true;
+    return !ReEnter;
+}
+
+bool TEditVisit::Leave(Qt::FocusReason Reason)
+{
+    if (!Entered || !IsExitFocusReason(Reason))
+        return false;
+    Entered = false;
+    return !ReEnter;
+}
+
 bool IsExitFocusReason(Qt::FocusReason Reason)
 {
     return Reason != Qt::ActiveWindowFocusReason && Reason != Qt::PopupFocusReason;
@@ -205,11 +221,11 @@ void TMaskedEdit::Reset()
 
 void TMaskedEdit::RefocusAt(int32_t Pos, const std::function<void()>& After)
 {
-    FReEnter = true;
+    FVisit.ReEnter = true;
     auto place = [this, Pos, After] {
         if (!hasFocus())
             setFocus(Qt::OtherFocusReason);
-        FReEnter = false;
+        FVisit.ReEnter = false;
         setCursorPosition(Pos);
         if (After)
             After();
@@ -231,11 +247,7 @@ void TMaskedEdit::RefocusAt(int32_t Pos, const std::function<void()>& After)
 void TMaskedEdit::focusInEvent(QFocusEvent* e)
 {
     QLineEdit::focusInEvent(e);
-    // A window coming back to the front does not enter the edit again.
-    if (FEntered)
-        return;
-    FEntered = true;
-    if (FReEnter)
+    if (!FVisit.Enter())
         return;
     DoEnter();
     // Typing starts in the first field.
@@ -250,10 +262,7 @@ void TMaskedEdit::focusInEvent(QFocusEvent* e)
 void TMaskedEdit::focusOutEvent(QFocusEvent* e)
 {
     QLineEdit::focusOutEvent(e);
-    if (!FEntered || !IsExitFocusReason(e->reason()))
-        return;
-    FEntered = false;
-    if (FReEnter)
+    if (!FVisit.Leave(e->reason()))
         return;
     if (DoExit() && OnExit)
         OnExit(this);
@@ -267,4 +276,57 @@ void TMaskedEdit::keyPressEvent(QKeyEvent* e)
         return;
     }
     QLineEdit::keyPressEvent(e);
+}
+
+// ---------------------------------------------------------------- TMaskedValueEdit
+
+TMaskedValueEdit::TMaskedValueEdit(QWidget* AOwner, TDateTime NoValue)
+    : TMaskedEdit(AOwner), FNoValue(NoValue), FValue(NoValue)
+{}
+
+void TMaskedValueEdit::SetAlignment(TAlignment Value)
+{
+    FAlignment = Value;
+    setAlignment((Value == taRightJustify ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
+}
+
+TDateTime TMaskedValueEdit::Value()
+{
+    TDateTime value = 0;
+    if (ParseValue(EditText(), value))
+        return value;
+    // An unfinished input keeps the stored value.
+    if (IsMasked())
+        return FValue;
+    FValue = FNoValue;
+    return FNoValue;
+}
+
+bool TMaskedValueEdit::IsNoInput(const QString& Input)
+{
+    bool isInt = false;
+    const qlonglong number = Input.toLongLong(&isInt);
+    return Input.isEmpty() || (isInt && number == 0);
+}
+
+bool TMaskedValueEdit::RefuseInput(int32_t Pos, const QString& Edit)
+{
+    RefocusAt(Pos, [this, Edit] {
+        if (OnError) {
+            bool reset = false;
+            OnError(this, Edit, reset);
+            if (reset)
+                Reset();
+        } else {
+            EditError(this, InputErrorText());
+        }
+    });
+    return false;
+}
+
+bool TMaskedValueEdit::AcceptInput(const QString& Shown)
+{
+    SetEditMask(QString());
+    setText(Shown);
+    return true;
 }

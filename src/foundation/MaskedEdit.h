@@ -2,6 +2,9 @@
 // and time edits.
 #pragma once
 
+#include "foundation/MyDate.h"
+#include "platform/win/WinTypes.h"
+
 #include <QtCore/QString>
 #include <QtWidgets/QLineEdit>
 
@@ -21,6 +24,20 @@ QString InputErrorText();
 // Replaces the dialog (tests record the messages); nullptr restores it. The beep stays.
 using TEditErrorSink = std::function<void(QWidget* Edit, const QString& Message)>;
 void SetEditErrorSink(TEditErrorSink Sink);
+
+// One visit of an edit, from the focus arriving to the focus leaving for another control. A window
+// coming back to the front starts no new visit, and while the focus returns after a failed check
+// (ReEnter) neither the enter nor the exit processing runs.
+struct TEditVisit
+{
+    bool Entered = false;
+    bool ReEnter = false;
+
+    // The focus arrived; true when the enter processing runs.
+    bool Enter();
+    // The focus went for Reason; true when the exit processing runs.
+    bool Leave(Qt::FocusReason Reason);
+};
 
 // A single-line edit with a mask in this notation: "0" a required digit, "/" and ":" literals shown as
 // the date and time separators, any other character a literal; a leading "!" is ignored; after the
@@ -62,10 +79,7 @@ protected:
     virtual void DoEnter() {}
     // Runs when the focus moves to another control of the form; false skips OnExit.
     virtual bool DoExit() { return true; }
-    // True while the focus returns after a failed check.
-    bool FReEnter = false;
-    // Between entering and leaving.
-    bool FEntered = false;
+    TEditVisit FVisit;
     // Widens the edit where its font needs more room for Widest than its size gives.
     void FitWidth(const QString& Widest);
     // Takes the focus back after the current event and places the caret at Pos.
@@ -82,6 +96,41 @@ private:
     QChar FDateSeparator = u'.';
     QChar FTimeSeparator = u':';
     QString FEnterText;
+};
+
+using TValueEditError = std::function<void(QObject* Sender, const QString& Input, bool& DoReset)>;
+
+// What the date, time and date-time edits share: the alignment, the stored value and its empty value,
+// the error event and the check on leaving.
+class TMaskedValueEdit : public TMaskedEdit
+{
+public:
+    TAlignment Alignment() const { return FAlignment; }
+    void SetAlignment(TAlignment Value);
+    // The shown value; while the edit is edited, the value typed so far when it is complete.
+    TDateTime Value();
+    TValueEditError OnError;
+
+    // The check on leaving; false when the input was refused.
+    virtual bool ValidateEdit() = 0;
+
+protected:
+    TMaskedValueEdit(QWidget* AOwner, TDateTime NoValue);
+    bool DoExit() override { return ValidateEdit(); }
+    // Reads a complete edit text.
+    virtual bool ParseValue(const QString& Text, TDateTime& Value) const = 0;
+    // An empty input or a number that is zero: the edit holds no value.
+    static bool IsNoInput(const QString& Input);
+    // Reports the refused edit text Edit after the current event with the caret at Pos; false.
+    bool RefuseInput(int32_t Pos, const QString& Edit);
+    // Leaves the mask and shows Shown; true.
+    bool AcceptInput(const QString& Shown);
+
+    const TDateTime FNoValue;
+    TDateTime FValue;
+
+private:
+    TAlignment FAlignment = taLeftJustify;
 };
 
 // The number fields of a formatted sample date or time, read in order up to the third: digits extend

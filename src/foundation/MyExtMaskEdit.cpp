@@ -785,7 +785,7 @@ void TMyExtMaskEdit::ValidateEdit()
     int32_t pos = 0;
     if (!FLogic.Modified || CheckText(FLogic.EditText(), pos))
         return;
-    FReEnter = true;
+    FVisit.ReEnter = true;
     FLogic.PlaceCaret(pos);
     auto report = [this, pos] {
         SyncWindow();
@@ -795,7 +795,7 @@ void TMyExtMaskEdit::ValidateEdit()
             RaiseInputError();
     };
     if (hasFocus()) {
-        FReEnter = false;
+        FVisit.ReEnter = false;
         report();
         return;
     }
@@ -807,7 +807,7 @@ void TMyExtMaskEdit::ValidateEdit()
             if (!self)
                 return;
             self->setFocus(Qt::OtherFocusReason);
-            self->FReEnter = false;
+            self->FVisit.ReEnter = false;
             report();
         },
         Qt::QueuedConnection);
@@ -968,11 +968,7 @@ void TMyExtMaskEdit::DeleteSelection()
 void TMyExtMaskEdit::focusInEvent(QFocusEvent* e)
 {
     QLineEdit::focusInEvent(e);
-    // A window coming back to the front does not enter the edit again.
-    if (FEntered)
-        return;
-    FEntered = true;
-    if (FReEnter)
+    if (!FVisit.Enter())
         return;
     FLogic.OldValue = FLogic.EditText();
     FLogic.Modified = false;
@@ -992,10 +988,7 @@ void TMyExtMaskEdit::focusInEvent(QFocusEvent* e)
 void TMyExtMaskEdit::focusOutEvent(QFocusEvent* e)
 {
     QLineEdit::focusOutEvent(e);
-    if (!FEntered || !IsExitFocusReason(e->reason()))
-        return;
-    FEntered = false;
-    if (FReEnter)
+    if (!FVisit.Leave(e->reason()))
         return;
     if (OnShowAllowed)
         OnShowAllowed(this, QString());
@@ -1021,7 +1014,7 @@ void TMyExtMaskEdit::focusOutEvent(QFocusEvent* e)
         } else {
             ValidateEdit();
             // An input error without a handler ends the exit, as a raised error would.
-            if (FReEnter && !OnError)
+            if (FVisit.ReEnter && !OnError)
                 return;
         }
     }

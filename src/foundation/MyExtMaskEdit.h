@@ -203,7 +203,6 @@ private:
 
     TMyExtMaskLogic FLogic;
     int32_t FButtonDownX = 0;
-    bool FReEnter = false;
-    bool FEntered = false;
+    TEditVisit FVisit;
     bool FSyncing = false;
 };

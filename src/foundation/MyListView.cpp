@@ -330,40 +330,33 @@ void TMyCustomListView::SetShowColumnHeaders(bool Value)
     ApplyViewStyle();
 }
 
-void TMyCustomListView::SetLargeImages(TMyImageList* Value)
+void TMyCustomListView::SetImageList(TMyImageList*& List, TMyImageList* Value)
 {
-    if (Value == FLargeImages)
+    if (Value == List)
         return;
-    if (FLargeImages)
-        FLargeImages->UnRegisterChanges(&FLargeImages);
-    FLargeImages = Value;
+    if (List)
+        List->UnRegisterChanges(&List);
+    List = Value;
     if (Value) {
-        Value->RegisterChanges(&FLargeImages, [this] { ApplyImageSizes(); });
-        connect(Value, &QObject::destroyed, this, [this, Value] {
-            if (FLargeImages == Value)
-                FLargeImages = nullptr;
+        Value->RegisterChanges(&List, [this] { ApplyImageSizes(); });
+        TMyImageList** list = &List;
+        connect(Value, &QObject::destroyed, this, [this, list, Value] {
+            if (*list == Value)
+                *list = nullptr;
             ApplyImageSizes();
         });
     }
     ApplyImageSizes();
 }
 
+void TMyCustomListView::SetLargeImages(TMyImageList* Value)
+{
+    SetImageList(FLargeImages, Value);
+}
+
 void TMyCustomListView::SetSmallImages(TMyImageList* Value)
 {
-    if (Value == FSmallImages)
-        return;
-    if (FSmallImages)
-        FSmallImages->UnRegisterChanges(&FSmallImages);
-    FSmallImages = Value;
-    if (Value) {
-        Value->RegisterChanges(&FSmallImages, [this] { ApplyImageSizes(); });
-        connect(Value, &QObject::destroyed, this, [this, Value] {
-            if (FSmallImages == Value)
-                FSmallImages = nullptr;
-            ApplyImageSizes();
-        });
-    }
-    ApplyImageSizes();
+    SetImageList(FSmallImages, Value);
 }
 
 void TMyCustomListView::SetStateImages(TMyImageList* Value)

@@ -772,6 +772,7 @@ private:
     friend class TLVModel;
     friend class TLVSelectionModel;
     friend class TLVDelegate;
+    template <typename TBase> friend class TLVInnerView;
     friend class TLVTreeView;
     friend class TLVIconView;
     friend class TLVHeader;
@@ -781,6 +782,8 @@ private:
 
     void ApplyViewStyle();
     void ApplyImageSizes();
+    // Sets the large or the small image list: List follows its changes and forgets it when it is freed.
+    void SetImageList(TMyImageList*& List, TMyImageList* Value);
     void ItemRowsChanged(int32_t First, int32_t Last, int32_t Column = -1);
     void ColumnsLayoutChanged();
     void SelectionChanged(const std::vector<int32_t>& Rows, const std::vector<bool>& Before);

@@ -550,7 +550,73 @@ void TLVMouse::EditorClosing(bool Cancelled)
     FView->D->EditItem = nullptr;
 }
 
-TLVTreeView::TLVTreeView(TMyCustomListView* View) : QTreeView(View), FView(View) {}
+namespace {
+
+// Runs Handler with its exceptions caught; true when it consumed the event.
+bool Consumed(const std::function<bool()>& Handler)
+{
+    bool used = false;
+    GuardEvent([&] { used = Handler(); });
+    return used;
+}
+
+} // namespace
+
+template <typename TBase>
+void TLVInnerView<TBase>::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint)
+{
+    FView->D->Mouse->EditorClosing(hint == QAbstractItemDelegate::RevertModelCache);
+    TBase::closeEditor(editor, hint);
+}
+
+template <typename TBase> void TLVInnerView<TBase>::paintEvent(QPaintEvent* e)
+{
+    auto* delegate = static_cast<TLVDelegate*>(this->itemDelegate());
+    bool draw = true;
+    {
+        QPainter p(this->viewport());
+        draw = delegate->ControlStage(&p, this->viewport(), cdPrePaint);
+    }
+    if (draw)
+        TBase::paintEvent(e);
+    QPainter p(this->viewport());
+    delegate->ControlStage(&p, this->viewport(), cdPostPaint);
+    PaintOver(p);
+}
+
+template <typename TBase> bool TLVInnerView<TBase>::viewportEvent(QEvent* event)
+{
+    if (event->type() == QEvent::ToolTip && FView->D->Mouse->ToolTip(this, static_cast<QHelpEvent*>(event)))
+        return true;
+    return TBase::viewportEvent(event);
+}
+
+template <typename TBase> void TLVInnerView<TBase>::mousePressEvent(QMouseEvent* e)
+{
+    if (!Consumed([&] { return FView->D->Mouse->Press(this, e); }))
+        TBase::mousePressEvent(e);
+}
+
+template <typename TBase> void TLVInnerView<TBase>::mouseMoveEvent(QMouseEvent* e)
+{
+    if (!Consumed([&] { return FView->D->Mouse->Move(this, e); }))
+        TBase::mouseMoveEvent(e);
+}
+
+template <typename TBase> void TLVInnerView<TBase>::mouseReleaseEvent(QMouseEvent* e)
+{
+    if (!Consumed([&] { return FView->D->Mouse->Release(this, e); }))
+        TBase::mouseReleaseEvent(e);
+}
+
+template <typename TBase> void TLVInnerView<TBase>::contextMenuEvent(QContextMenuEvent* e)
+{
+    if (!Consumed([&] { return FView->D->Mouse->ContextMenu(this, e); }))
+        TBase::contextMenuEvent(e);
+}
+
+template class TLVInnerView<QTreeView>;
+template class TLVInnerView<QListView>;
 
 bool TLVTreeView::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event)
 {
@@ -558,12 +624,6 @@ bool TLVTreeView::edit(const QModelIndex& index, EditTrigger trigger, QEvent* ev
     if (!FView->D->Mouse->StartEdit(this, first, trigger))
         return false;
     return QTreeView::edit(first, trigger, event);
-}
-
-void TLVTreeView::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint)
-{
-    FView->D->Mouse->EditorClosing(hint == QAbstractItemDelegate::RevertModelCache);
-    QTreeView::closeEditor(editor, hint);
 }
 
 void TLVTreeView::drawRow(QPainter* painter, const QStyleOptionViewItem& option,
@@ -586,61 +646,6 @@ void TLVTreeView::drawRow(QPainter* painter, const QStyleOptionViewItem& option,
     delegate->EndRow(painter, option, index.row());
 }
 
-void TLVTreeView::paintEvent(QPaintEvent* e)
-{
-    auto* delegate = static_cast<TLVDelegate*>(itemDelegate());
-    bool draw = true;
-    {
-        QPainter p(viewport());
-        draw = delegate->ControlStage(&p, viewport(), cdPrePaint);
-    }
-    if (draw)
-        QTreeView::paintEvent(e);
-    QPainter p(viewport());
-    delegate->ControlStage(&p, viewport(), cdPostPaint);
-}
-
-bool TLVTreeView::viewportEvent(QEvent* event)
-{
-    if (event->type() == QEvent::ToolTip && FView->D->Mouse->ToolTip(this, static_cast<QHelpEvent*>(event)))
-        return true;
-    return QTreeView::viewportEvent(event);
-}
-
-void TLVTreeView::mousePressEvent(QMouseEvent* e)
-{
-    bool used = false;
-    GuardEvent([&] { used = FView->D->Mouse->Press(this, e); });
-    if (!used)
-        QTreeView::mousePressEvent(e);
-}
-
-void TLVTreeView::mouseMoveEvent(QMouseEvent* e)
-{
-    bool used = false;
-    GuardEvent([&] { used = FView->D->Mouse->Move(this, e); });
-    if (!used)
-        QTreeView::mouseMoveEvent(e);
-}
-
-void TLVTreeView::mouseReleaseEvent(QMouseEvent* e)
-{
-    bool used = false;
-    GuardEvent([&] { used = FView->D->Mouse->Release(this, e); });
-    if (!used)
-        QTreeView::mouseReleaseEvent(e);
-}
-
-void TLVTreeView::contextMenuEvent(QContextMenuEvent* e)
-{
-    bool used = false;
-    GuardEvent([&] { used = FView->D->Mouse->ContextMenu(this, e); });
-    if (!used)
-        QTreeView::contextMenuEvent(e);
-}
-
-TLVIconView::TLVIconView(TMyCustomListView* View) : QListView(View), FView(View) {}
-
 bool TLVIconView::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event)
 {
     if (!FView->D->Mouse->StartEdit(this, index, trigger))
@@ -648,24 +653,8 @@ bool TLVIconView::edit(const QModelIndex& index, EditTrigger trigger, QEvent* ev
     return QListView::edit(index, trigger, event);
 }
 
-void TLVIconView::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint)
+void TLVIconView::PaintOver(QPainter& p)
 {
-    FView->D->Mouse->EditorClosing(hint == QAbstractItemDelegate::RevertModelCache);
-    QListView::closeEditor(editor, hint);
-}
-
-void TLVIconView::paintEvent(QPaintEvent* e)
-{
-    auto* delegate = static_cast<TLVDelegate*>(itemDelegate());
-    bool draw = true;
-    {
-        QPainter p(viewport());
-        draw = delegate->ControlStage(&p, viewport(), cdPrePaint);
-    }
-    if (draw)
-        QListView::paintEvent(e);
-    QPainter p(viewport());
-    delegate->ControlStage(&p, viewport(), cdPostPaint);
     if (FView->ShowWorkAreas() && (FView->ViewStyle() == vsIcon || FView->ViewStyle() == vsSmallIcon)) {
         // Areas are in item coordinates; the scroll offsets are the view origin.
         const QPoint origin(horizontalOffset(), verticalOffset());
@@ -681,43 +670,4 @@ void TLVIconView::paintEvent(QPaintEvent* e)
             }
         }
     }
-}
-
-bool TLVIconView::viewportEvent(QEvent* event)
-{
-    if (event->type() == QEvent::ToolTip && FView->D->Mouse->ToolTip(this, static_cast<QHelpEvent*>(event)))
-        return true;
-    return QListView::viewportEvent(event);
-}
-
-void TLVIconView::mousePressEvent(QMouseEvent* e)
-{
-    bool used = false;
-    GuardEvent([&] { used = FView->D->Mouse->Press(this, e); });
-    if (!used)
-        QListView::mousePressEvent(e);
-}
-
-void TLVIconView::mouseMoveEvent(QMouseEvent* e)
-{
-    bool used = false;
-    GuardEvent([&] { used = FView->D->Mouse->Move(this, e); });
-    if (!used)
-        QListView::mouseMoveEvent(e);
-}
-
-void TLVIconView::mouseReleaseEvent(QMouseEvent* e)
-{
-    bool used = false;
-    GuardEvent([&] { used = FView->D->Mouse->Release(this, e); });
-    if (!used)
-        QListView::mouseReleaseEvent(e);
-}
-
-void TLVIconView::contextMenuEvent(QContextMenuEvent* e)
-{
-    bool used = false;
-    GuardEvent([&] { used = FView->D->Mouse->ContextMenu(this, e); });
-    if (!used)
-        QListView::contextMenuEvent(e);
 }

@@ -141,49 +141,52 @@ private:
     TMyListItem* FDragItem = nullptr;
 };
 
-class TLVTreeView : public QTreeView
+// What both inner views do alike: the paint stages, hints, the mouse through TLVMouse and the end of
+// an in-place edit.
+template <typename TBase> class TLVInnerView : public TBase
 {
 public:
-    explicit TLVTreeView(TMyCustomListView* View);
+    explicit TLVInnerView(TMyCustomListView* View) : TBase(View), FView(View) {}
     void CancelEditing(QWidget* Editor) { closeEditor(Editor, QAbstractItemDelegate::RevertModelCache); }
-    bool BeginEditing(const QModelIndex& Index) { return edit(Index, AllEditTriggers, nullptr); }
+    bool BeginEditing(const QModelIndex& Index) { return this->edit(Index, TBase::AllEditTriggers, nullptr); }
 
 protected:
-    bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
     void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
-    void drawRow(QPainter* painter, const QStyleOptionViewItem& option,
-                 const QModelIndex& index) const override;
     bool viewportEvent(QEvent* event) override;
     void paintEvent(QPaintEvent* e) override;
+    // Paints over the finished view, after the post-paint stage.
+    virtual void PaintOver(QPainter& Painter) { (void)Painter; }
     void mousePressEvent(QMouseEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
     void contextMenuEvent(QContextMenuEvent* e) override;
 
-private:
     TMyCustomListView* FView;
 };
 
-class TLVIconView : public QListView
+extern template class TLVInnerView<QTreeView>;
+extern template class TLVInnerView<QListView>;
+
+class TLVTreeView : public TLVInnerView<QTreeView>
 {
 public:
-    explicit TLVIconView(TMyCustomListView* View);
-    void CancelEditing(QWidget* Editor) { closeEditor(Editor, QAbstractItemDelegate::RevertModelCache); }
-    bool BeginEditing(const QModelIndex& Index) { return edit(Index, AllEditTriggers, nullptr); }
+    using TLVInnerView::TLVInnerView;
+
+protected:
+    bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
+    void drawRow(QPainter* painter, const QStyleOptionViewItem& option,
+                 const QModelIndex& index) const override;
+};
+
+class TLVIconView : public TLVInnerView<QListView>
+{
+public:
+    using TLVInnerView::TLVInnerView;
     void SetPosition(const QPoint& P, const QModelIndex& I) { setPositionForIndex(P, I); }
 
 protected:
     bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
-    void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
-    bool viewportEvent(QEvent* event) override;
-    void paintEvent(QPaintEvent* e) override;
-    void mousePressEvent(QMouseEvent* e) override;
-    void mouseMoveEvent(QMouseEvent* e) override;
-    void mouseReleaseEvent(QMouseEvent* e) override;
-    void contextMenuEvent(QContextMenuEvent* e) override;
-
-private:
-    TMyCustomListView* FView;
+    void PaintOver(QPainter& Painter) override;
 };
 
 // What an item's pre-paint stage decided for the cells of its row.

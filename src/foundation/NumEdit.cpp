@@ -1,6 +1,7 @@
 #include "foundation/NumEdit.h"
 
 #include "foundation/Basics.h"
+#include "foundation/MaskedEdit.h"
 #include "platform/win/Beep.h"
 #include "platform/win/SysColors.h"
 #include "platform/win/SystemInfo.h"
@@ -30,12 +31,6 @@ QColor ToQColor(TColor c)
     return QColor(rgb & 0xFF, (rgb >> 8) & 0xFF, (rgb >> 16) & 0xFF);
 }
 
-bool IsFocusMove(const QFocusEvent* e)
-{
-    // a window switch or a popup leaves the focus widget in place
-    return e->reason() != Qt::ActiveWindowFocusReason && e->reason() != Qt::PopupFocusReason;
-}
-
 QString GroupThousands(const QString& Digits)
 {
     QString out;
@@ -53,7 +48,55 @@ int32_t DecimalLength(int32_t Value)
     return static_cast<int32_t>(QString::number(Value).size());
 }
 
+// The exit check of the numeric edits: a value outside the checked range goes to OnRangeError,
+// which may replace it and accept it; without a handler the sound plays and the value is clamped.
+template <typename TEdit> bool RangeExitCheck(TEdit& Edit)
+{
+    if (Edit.IsBlank())
+        return true;
+    using T = decltype(Edit.Value());
+    const T v = Edit.Value();
+    if (!Edit.CheckRange() || (v >= Edit.MinValue() && v <= Edit.MaxValue()))
+        return true;
+    const auto clamped = [&Edit](T x) {
+        return x < Edit.MinValue() ? Edit.MinValue() : x > Edit.MaxValue() ? Edit.MaxValue() : x;
+    };
+    bool accept = false;
+    if (Edit.OnRangeError) {
+        T newValue = v;
+        Edit.OnRangeError(&Edit, newValue, accept);
+        Edit.SetValue(clamped(newValue));
+    } else {
+        PlayErrorSound(Edit.SoundOnError());
+        Edit.SetValue(clamped(v));
+        accept = true;
+    }
+    return accept;
+}
+
+// The keys ">" and "<" divide and multiply the increment by ten while it stays at least Smallest,
+// above MinValue, below MaxValue and below 10000; true when Key was one of them (it is consumed).
+template <typename TEdit, typename T> bool IncrementKey(TEdit& Edit, QChar& Key, T Smallest)
+{
+    if (Key != u'>' && Key != u'<')
+        return false;
+    const T n = Key == u'>' ? Edit.Increment() / 10 : Edit.Increment() * 10;
+    const bool apply = Key == u'>' ? n >= Smallest && n > Edit.MinValue() : n < 10000 && n < Edit.MaxValue();
+    Key = QChar();
+    if (apply) {
+        Edit.SetIncrement(n);
+        if (Edit.OnIncrementChanged)
+            Edit.OnIncrementChanged(&Edit, n);
+    }
+    return true;
+}
+
 } // namespace
+
+TMouseButton MouseButtonOf(Qt::MouseButton Button)
+{
+    return Button == Qt::RightButton ? mbRight : Button == Qt::MiddleButton ? mbMiddle : mbLeft;
+}
 
 void PlayErrorSound(TSoundType Sound)
 {
@@ -190,6 +233,12 @@ void TNumInputEdit::SetColor(TColor Value)
 void TNumInputEdit::SetMaxLength(int32_t Value)
 {
     FMaxLength = std::max(Value, 0);
+}
+
+void TNumInputEdit::SetAlignment(TLeftRight Value)
+{
+    FAlignment = Value;
+    setAlignment((Value == taRightJustify ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
 }
 
 void TNumInputEdit::Change()
@@ -336,8 +385,9 @@ void TNumInputEdit::PaintText(QPainter& Painter)
 void TNumInputEdit::focusInEvent(QFocusEvent* e)
 {
     QLineEdit::focusInEvent(e);
-    // the first focus of a newly active window enters too
-    if (IsFocusMove(e) || !FIsFocused) {
+    // a window switch or a popup leaves the focus widget in place; the first focus of a newly active
+    // window enters too
+    if (IsExitFocusReason(e->reason()) || !FIsFocused) {
         FFocusMoving = true;
         DoEnter();
         FFocusMoving = false;
@@ -347,7 +397,7 @@ void TNumInputEdit::focusInEvent(QFocusEvent* e)
 void TNumInputEdit::focusOutEvent(QFocusEvent* e)
 {
     QLineEdit::focusOutEvent(e);
-    if (IsFocusMove(e)) {
+    if (IsExitFocusReason(e->reason())) {
         FFocusMoving = true;
         DoExit();
         FFocusMoving = false;
@@ -409,21 +459,12 @@ void TNumInputEdit::keyReleaseEvent(QKeyEvent* e)
     QLineEdit::keyReleaseEvent(e);
 }
 
-namespace {
-
-TMouseButton ButtonOf(Qt::MouseButton b)
-{
-    return b == Qt::RightButton ? mbRight : b == Qt::MiddleButton ? mbMiddle : mbLeft;
-}
-
-} // namespace
-
 void TNumInputEdit::mousePressEvent(QMouseEvent* e)
 {
     QLineEdit::mousePressEvent(e);
     FPressed = e->button() == Qt::LeftButton;
     if (OnMouseDown)
-        OnMouseDown(this, ButtonOf(e->button()), ShiftStateOf(e->modifiers(), e->buttons()),
+        OnMouseDown(this, MouseButtonOf(e->button()), ShiftStateOf(e->modifiers(), e->buttons()),
                     e->position().toPoint().x(), e->position().toPoint().y());
 }
 
@@ -439,7 +480,7 @@ void TNumInputEdit::mouseReleaseEvent(QMouseEvent* e)
 {
     QLineEdit::mouseReleaseEvent(e);
     if (OnMouseUp)
-        OnMouseUp(this, ButtonOf(e->button()), ShiftStateOf(e->modifiers(), e->buttons()),
+        OnMouseUp(this, MouseButtonOf(e->button()), ShiftStateOf(e->modifiers(), e->buttons()),
                   e->position().toPoint().x(), e->position().toPoint().y());
     if (FPressed && e->button() == Qt::LeftButton && rect().contains(e->position().toPoint()) && OnClick)
         OnClick(this);
@@ -505,12 +546,6 @@ void TNumEdit::ValueToText(int32_t Value, bool ChangeToRange)
         setText(QString::number(Value));
 }
 
-void TNumEdit::SetAlignment(TLeftRight Value)
-{
-    FAlignment = Value;
-    setAlignment((Value == taRightJustify ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
-}
-
 void TNumEdit::SetThousands(bool Value)
 {
     if (FThousands == Value)
@@ -519,7 +554,7 @@ void TNumEdit::SetThousands(bool Value)
     FThousands = Value;
     if (Value)
         FLeadingZeros = false;
-    if (!(FBlankAllowed && text().isEmpty()))
+    if (!IsBlank())
         ValueToText(v, false);
 }
 
@@ -531,7 +566,7 @@ void TNumEdit::SetLeadingZeros(bool Value)
     FLeadingZeros = Value;
     if (Value)
         FThousands = false;
-    if (!(FBlankAllowed && text().isEmpty()))
+    if (!IsBlank())
         ValueToText(v, false);
 }
 
@@ -583,18 +618,9 @@ void TNumEdit::SetValue(int32_t Value)
 
 void TNumEdit::KeyPress(QChar& Key)
 {
-    const bool digit = Key >= u'0' && Key <= u'9';
-    if (Key == u'>' || Key == u'<') {
-        const int32_t n = Key == u'>' ? FIncrement / 10 : FIncrement * 10;
-        const bool apply = Key == u'>' ? n > 0 && n > FMinValue : n < 10000 && n < FMaxValue;
-        Key = QChar();
-        if (apply) {
-            SetIncrement(n);
-            if (OnIncrementChanged)
-                OnIncrementChanged(this, n);
-        }
+    if (IncrementKey(*this, Key, 1))
         return;
-    }
+    const bool digit = Key >= u'0' && Key <= u'9';
     if (!(digit || Key == u'\b' || Key == u'\r' || Key == u'-')) {
         Key = QChar();
         return;
@@ -614,30 +640,12 @@ void TNumEdit::KeyPress(QChar& Key)
 
 bool TNumEdit::ExitCheck()
 {
-    if (FBlankAllowed && text().isEmpty())
-        return true;
-    const int32_t v = Value();
-    if (!FCheckRange || (v >= FMinValue && v <= FMaxValue))
-        return true;
-    const auto clamped = [this](int32_t x) {
-        return x < FMinValue ? FMinValue : x > FMaxValue ? FMaxValue : x;
-    };
-    bool accept = false;
-    if (OnRangeError) {
-        int32_t newValue = v;
-        OnRangeError(this, newValue, accept);
-        SetValue(clamped(newValue));
-    } else {
-        PlayErrorSound(FSoundOnError);
-        SetValue(clamped(v));
-        accept = true;
-    }
-    return accept;
+    return RangeExitCheck(*this);
 }
 
 void TNumEdit::AfterExit()
 {
-    if (!(FBlankAllowed && text().isEmpty()))
+    if (!IsBlank())
         ValueToText(Value(), false);
 }
 
@@ -680,19 +688,13 @@ QString TFloatEdit::ValToString(double Value) const
     return FFloating ? FloatToStrLocale(Value) : FormatFloatLocale(Value, FPrecision, FThousands);
 }
 
-void TFloatEdit::SetAlignment(TLeftRight Value)
-{
-    FAlignment = Value;
-    setAlignment((Value == taRightJustify ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
-}
-
 void TFloatEdit::SetThousands(bool Value)
 {
     if (FThousands == Value)
         return;
     const double v = this->Value();
     FThousands = Value;
-    if (!(FBlankAllowed && text().isEmpty()))
+    if (!IsBlank())
         setText(ValToString(v));
 }
 
@@ -704,7 +706,7 @@ void TFloatEdit::SetPrecision(TPrecision Value)
     const double v = this->Value();
     FPrecision = Value;
     UpdateBtnDigit();
-    if (!(FBlankAllowed && text().isEmpty()))
+    if (!IsBlank())
         setText(ValToString(v));
 }
 
@@ -740,7 +742,7 @@ void TFloatEdit::SetFloating(bool Value)
         return;
     const double v = this->Value();
     FFloating = Value;
-    if (!(FBlankAllowed && text().isEmpty()))
+    if (!IsBlank())
         setText(ValToString(v));
 }
 
@@ -791,19 +793,9 @@ void TFloatEdit::SetValue(double Value)
 
 void TFloatEdit::KeyPress(QChar& Key)
 {
-    const bool digit = Key >= u'0' && Key <= u'9';
-    if (Key == u'>' || Key == u'<') {
-        const double n = Key == u'>' ? FIncrement / 10 : FIncrement * 10;
-        const double smallest = FPrecision == 0 ? 1.0 : std::pow(10.0, -FPrecision);
-        const bool apply = Key == u'>' ? n >= smallest && n > FMinValue : n < 10000 && n < FMaxValue;
-        Key = QChar();
-        if (apply) {
-            SetIncrement(n);
-            if (OnIncrementChanged)
-                OnIncrementChanged(this, n);
-        }
+    if (IncrementKey(*this, Key, FPrecision == 0 ? 1.0 : std::pow(10.0, -FPrecision)))
         return;
-    }
+    const bool digit = Key >= u'0' && Key <= u'9';
     const bool separator = Key == FormatSettings.DecimalSeparator;
     if (!(digit || separator || Key == u'\b' || Key == u'\r' || Key == u'-')) {
         Key = QChar();
@@ -822,30 +814,12 @@ void TFloatEdit::KeyPress(QChar& Key)
 
 bool TFloatEdit::ExitCheck()
 {
-    if (FBlankAllowed && text().isEmpty())
-        return true;
-    const double v = Value();
-    if (!FCheckRange || (v >= FMinValue && v <= FMaxValue))
-        return true;
-    const auto clamped = [this](double x) {
-        return x < FMinValue ? FMinValue : x > FMaxValue ? FMaxValue : x;
-    };
-    bool accept = false;
-    if (OnRangeError) {
-        double newValue = v;
-        OnRangeError(this, newValue, accept);
-        SetValue(clamped(newValue));
-    } else {
-        PlayErrorSound(FSoundOnError);
-        SetValue(clamped(v));
-        accept = true;
-    }
-    return accept;
+    return RangeExitCheck(*this);
 }
 
 void TFloatEdit::AfterExit()
 {
-    if (!(FBlankAllowed && text().isEmpty()) && !FFloating)
+    if (!IsBlank() && !FFloating)
         setText(FormatFloatLocale(Value(), FPrecision, FThousands));
 }
 

@@ -39,6 +39,9 @@ using TEditMouseEvent =
 
 constexpr int32_t MaxInt = 2147483647;
 
+// The mouse button of an event as the mouse events report it.
+TMouseButton MouseButtonOf(Qt::MouseButton Button);
+
 // The sound of an unhandled range error.
 void PlayErrorSound(TSoundType Sound);
 
@@ -68,6 +71,17 @@ public:
     // 0: no limit.
     int32_t MaxLength() const { return FMaxLength; }
     virtual void SetMaxLength(int32_t Value);
+    TLeftRight Alignment() const { return FAlignment; }
+    void SetAlignment(TLeftRight Value);
+    bool BlankAllowed() const { return FBlankAllowed; }
+    void SetBlankAllowed(bool Value) { FBlankAllowed = Value; }
+    // Empty, as BlankAllowed lets it be.
+    bool IsBlank() const { return FBlankAllowed && text().isEmpty(); }
+    bool Thousands() const { return FThousands; }
+    // Rewrites the text in the new form.
+    virtual void SetThousands(bool Value) = 0;
+    TSoundType SoundOnError() const { return FSoundOnError; }
+    void SetSoundOnError(TSoundType Value) { FSoundOnError = Value; }
 
     // Runs the enter or exit processing as if the focus arrived or went.
     void DoEnter();
@@ -123,6 +137,10 @@ protected:
     int32_t FMaxLength = 0;
     bool FPressed = false;
     bool FFocusMoving = false;
+    TLeftRight FAlignment = taLeftJustify;
+    bool FBlankAllowed = false;
+    bool FThousands = false;
+    TSoundType FSoundOnError = sndNone;
 };
 
 class TNumEdit : public TNumInputEdit
@@ -134,14 +152,9 @@ public:
 
     bool AcceptReturn() const { return FAcceptReturn; }
     void SetAcceptReturn(bool Value) { FAcceptReturn = Value; }
-    TLeftRight Alignment() const { return FAlignment; }
-    void SetAlignment(TLeftRight Value);
-    bool BlankAllowed() const { return FBlankAllowed; }
-    void SetBlankAllowed(bool Value) { FBlankAllowed = Value; }
     bool BlankIsMaxInt() const { return FBlankIsMaxInt; }
     void SetBlankIsMaxInt(bool Value) { FBlankIsMaxInt = Value; }
-    bool Thousands() const { return FThousands; }
-    void SetThousands(bool Value);
+    void SetThousands(bool Value) override;
     bool LeadingZeros() const { return FLeadingZeros; }
     void SetLeadingZeros(bool Value);
     bool WantTabs() const { return FWantTabs; }
@@ -154,8 +167,6 @@ public:
     void SetCheckRange(bool Value);
     int32_t Increment() const { return FIncrement; }
     void SetIncrement(int32_t Value);
-    TSoundType SoundOnError() const { return FSoundOnError; }
-    void SetSoundOnError(TSoundType Value) { FSoundOnError = Value; }
     // Follows the longer decimal form of MinValue and MaxValue; an explicit length also sets the
     // width of the zero padding, which otherwise is the digit count of MaxValue.
     void SetMaxLength(int32_t Value) override;
@@ -176,17 +187,13 @@ private:
     void UpdateMaxLength();
 
     bool FAcceptReturn = false;
-    TLeftRight FAlignment = taLeftJustify;
-    bool FBlankAllowed = false;
     bool FBlankIsMaxInt = false;
-    bool FThousands = false;
     bool FLeadingZeros = false;
     bool FWantTabs = false;
     int32_t FMaxValue = 100;
     int32_t FMinValue = 0;
     bool FCheckRange = false;
     int32_t FIncrement = 0;
-    TSoundType FSoundOnError = sndNone;
     int32_t FPadWidth = 3;
 };
 
@@ -198,12 +205,7 @@ public:
     // The value as the edit shows it.
     QString ValToString(double Value) const;
 
-    TLeftRight Alignment() const { return FAlignment; }
-    void SetAlignment(TLeftRight Value);
-    bool BlankAllowed() const { return FBlankAllowed; }
-    void SetBlankAllowed(bool Value) { FBlankAllowed = Value; }
-    bool Thousands() const { return FThousands; }
-    void SetThousands(bool Value);
+    void SetThousands(bool Value) override;
     TPrecision Precision() const { return FPrecision; }
     void SetPrecision(TPrecision Value);
     double MaxValue() const { return FMaxValue; }
@@ -214,8 +216,6 @@ public:
     void SetCheckRange(bool Value);
     double Increment() const { return FIncrement; }
     void SetIncrement(double Value);
-    TSoundType SoundOnError() const { return FSoundOnError; }
-    void SetSoundOnError(TSoundType Value) { FSoundOnError = Value; }
     bool Floating() const { return FFloating; }
     void SetFloating(bool Value);
     double Value() const;
@@ -233,15 +233,11 @@ protected:
 private:
     void UpdateBtnDigit();
 
-    TLeftRight FAlignment = taLeftJustify;
-    bool FBlankAllowed = false;
-    bool FThousands = false;
     TPrecision FPrecision = 2;
     double FMaxValue = 100.0;
     double FMinValue = 0.0;
     bool FCheckRange = false;
     double FIncrement = 0.0;
-    TSoundType FSoundOnError = sndNone;
     bool FFloating = false;
 };
 

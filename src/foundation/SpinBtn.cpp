@@ -26,6 +26,16 @@ bool Inside(const QWidget* W, QPoint P)
 
 } // namespace
 
+void PlaceBesideAssociate(QWidget* UpDown, const QWidget* Associate, TUDAlignButton Align)
+{
+    if (!Associate)
+        return;
+    if (Align == udRight)
+        UpDown->move(Associate->x() + Associate->width(), UpDown->y());
+    else
+        UpDown->move(Associate->x() - UpDown->width(), UpDown->y());
+}
+
 // ---------------------------------------------------------------- TSpinBtn
 
 TSpinBtn::TSpinBtn(QWidget* AOwner) : QWidget(AOwner)
@@ -294,12 +304,7 @@ void TMyUpDown::LayoutButtons()
 
 void TMyUpDown::PlaceBesideAssociate()
 {
-    if (!FAssociate)
-        return;
-    if (FAlignButton == udRight)
-        move(FAssociate->x() + FAssociate->width(), y());
-    else
-        move(FAssociate->x() - width(), y());
+    ::PlaceBesideAssociate(this, FAssociate, FAlignButton);
 }
 
 bool TMyUpDown::CanChangeTo(int32_t NewValue, int32_t Delta)

@@ -59,6 +59,9 @@ using TControlMouseEvent =
 
 // One arrow button. A left press clicks at once; while held, the shared repeat timer (that of the
 // speed buttons, SetRepeatTimer) clicks again after 400 ms and then every 100 ms.
+// Moves an up-down control beside its associate: right of it or left of it, at its own height.
+void PlaceBesideAssociate(QWidget* UpDown, const QWidget* Associate, TUDAlignButton Align);
+
 class TSpinBtn : public QWidget
 {
 public:

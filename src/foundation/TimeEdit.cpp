@@ -117,17 +117,11 @@ QString TimeToStrEx(TDateTime Value, bool WithSeconds, TNoTime NoTime)
 
 // ---------------------------------------------------------------- TCustomTimeEdit
 
-TCustomTimeEdit::TCustomTimeEdit(QWidget* AOwner) : TMaskedEdit(AOwner)
+TCustomTimeEdit::TCustomTimeEdit(QWidget* AOwner) : TMaskedValueEdit(AOwner, -1)
 {
     resize(ScaleDpi(65), ScaleDpi(21));
     FitWidth(TimeEditFormat().ZeroText);
     setText(ShownText());
-}
-
-void TCustomTimeEdit::SetAlignment(TAlignment Value)
-{
-    FAlignment = Value;
-    setAlignment((Value == taRightJustify ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
 }
 
 void TCustomTimeEdit::SetNoTime(TNoTime Value)
@@ -145,15 +139,9 @@ void TCustomTimeEdit::SetShowSeconds(bool Value)
     update();
 }
 
-TDateTime TCustomTimeEdit::Value()
+bool TCustomTimeEdit::ParseValue(const QString& Text, TDateTime& Value) const
 {
-    TDateTime value = 0;
-    if (TimeEditFormat().Parse(EditText(), value))
-        return value;
-    if (IsMasked())
-        return FValue;
-    FValue = -1;
-    return -1;
+    return TimeEditFormat().Parse(Text, Value);
 }
 
 void TCustomTimeEdit::SetValue(TDateTime Value)
@@ -180,31 +168,15 @@ bool TCustomTimeEdit::ValidateEdit()
         // Unfilled positions count as zeros.
         const QString edit = EditText().replace(u'_', u'0');
         setText(edit);
-        const QString input = Text().remove(TimeEditFormat().Separator).trimmed();
-        bool isInt = false;
-        const qlonglong number = input.toLongLong(&isInt);
         int32_t bad = -1;
-        if (input.isEmpty() || (isInt && number == 0)) {
+        if (IsNoInput(Text().remove(TimeEditFormat().Separator).trimmed())) {
             FValue = -1;
         } else if ((bad = FirstBlank()) < 0) {
             TDateTime value = 0;
             FValue = TimeEditFormat().Parse(edit, value) ? value : -1;
         }
-        if (bad >= 0) {
-            RefocusAt(bad, [this, edit] {
-                if (OnError) {
-                    bool reset = false;
-                    OnError(this, edit, reset);
-                    if (reset)
-                        Reset();
-                } else {
-                    EditError(this, InputErrorText());
-                }
-            });
-            return false;
-        }
+        if (bad >= 0)
+            return RefuseInput(bad, edit);
     }
-    SetEditMask(QString());
-    setText(ShownText());
-    return true;
+    return AcceptInput(ShownText());
 }

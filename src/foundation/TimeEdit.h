@@ -50,36 +50,29 @@ void InitTimeEdit();
 
 QString TimeToStrEx(TDateTime Value, bool WithSeconds, TNoTime NoTime);
 
-using TTimeEditError = std::function<void(QObject* Sender, const QString& Input, bool& DoReset)>;
+using TTimeEditError = TValueEditError;
 
-class TCustomTimeEdit : public TMaskedEdit
+class TCustomTimeEdit : public TMaskedValueEdit
 {
 public:
     explicit TCustomTimeEdit(QWidget* AOwner = nullptr);
 
-    TAlignment Alignment() const { return FAlignment; }
-    void SetAlignment(TAlignment Value);
     TNoTime NoTime() const { return FNoTime; }
     void SetNoTime(TNoTime Value);
     TDateTime DefaultTime = -1;
     bool ShowSeconds() const { return FShowSeconds; }
     void SetShowSeconds(bool Value);
-    // The shown time; while the edit is edited, the time typed so far when it is complete.
-    TDateTime Value();
     void SetValue(TDateTime Value);
-    TTimeEditError OnError;
 
-    virtual bool ValidateEdit();
+    bool ValidateEdit() override;
 
 protected:
     void DoEnter() override;
-    bool DoExit() override { return ValidateEdit(); }
+    bool ParseValue(const QString& Text, TDateTime& Value) const override;
 
 private:
     QString ShownText() const { return TimeToStrEx(FValue, FShowSeconds, FNoTime); }
 
-    TAlignment FAlignment = taLeftJustify;
     TNoTime FNoTime = ntBlanks;
     bool FShowSeconds = false;
-    TDateTime FValue = -1;
 };

@@ -1,6 +1,7 @@
 #include "foundation/UpDownNum.h"
 
 #include "foundation/Basics.h"
+#include "foundation/MaskedEdit.h"
 #include "platform/win/SystemInfo.h"
 
 #include <QtCore/QTimer>
@@ -13,17 +14,6 @@
 #include <cmath>
 
 namespace {
-
-bool IsFocusMove(const QEvent* e)
-{
-    const auto reason = static_cast<const QFocusEvent*>(e)->reason();
-    return reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason;
-}
-
-TMouseButton ButtonOf(Qt::MouseButton b)
-{
-    return b == Qt::RightButton ? mbRight : b == Qt::MiddleButton ? mbMiddle : mbLeft;
-}
 
 int32_t ClampToInt(int64_t v)
 {
@@ -105,6 +95,13 @@ void TCustomUpDownBase::RefocusAssociate()
     });
 }
 
+void TCustomUpDownBase::UpdateAssociate()
+{
+    FUpdating = true;
+    WriteAssociateText();
+    FUpdating = false;
+}
+
 void TCustomUpDownBase::Unbind()
 {
     if (FAssociate)
@@ -129,9 +126,7 @@ void TCustomUpDownBase::SetAssociate(QWidget* Value)
         return;
     FAssociate = Value;
     if (auto* edit = qobject_cast<QLineEdit*>(Value)) {
-        FUpdating = true;
-        WriteAssociateText();
-        FUpdating = false;
+        UpdateAssociate();
         FTextConnection = connect(edit, &QLineEdit::textChanged, this, [this] {
             if (FHasFocus && !FUpdating) {
                 FUserChanged = true;
@@ -147,12 +142,7 @@ void TCustomUpDownBase::SetAssociate(QWidget* Value)
 
 void TCustomUpDownBase::PlaceBesideAssociate()
 {
-    if (!FAssociate)
-        return;
-    if (FAlignButton == udRight)
-        move(FAssociate->x() + FAssociate->width(), y());
-    else
-        move(FAssociate->x() - width(), y());
+    ::PlaceBesideAssociate(this, FAssociate, FAlignButton);
 }
 
 void TCustomUpDownBase::LayoutButtons()
@@ -172,7 +162,7 @@ void TCustomUpDownBase::mousePressEvent(QMouseEvent* e)
 {
     QWidget::mousePressEvent(e);
     if (OnMouseDown)
-        OnMouseDown(this, ButtonOf(e->button()), ShiftStateOf(e->modifiers(), e->buttons()),
+        OnMouseDown(this, MouseButtonOf(e->button()), ShiftStateOf(e->modifiers(), e->buttons()),
                     e->position().toPoint().x(), e->position().toPoint().y());
 }
 
@@ -188,7 +178,7 @@ void TCustomUpDownBase::mouseReleaseEvent(QMouseEvent* e)
 {
     QWidget::mouseReleaseEvent(e);
     if (OnMouseUp)
-        OnMouseUp(this, ButtonOf(e->button()), ShiftStateOf(e->modifiers(), e->buttons()),
+        OnMouseUp(this, MouseButtonOf(e->button()), ShiftStateOf(e->modifiers(), e->buttons()),
                   e->position().toPoint().x(), e->position().toPoint().y());
 }
 
@@ -220,7 +210,8 @@ bool TCustomUpDownBase::eventFilter(QObject* Watched, QEvent* e)
         }
     } else if (type == QEvent::FocusIn || type == EditEnterEventType()) {
         FHasFocus = true;
-    } else if ((type == QEvent::FocusOut && IsFocusMove(e)) || type == EditExitEventType()) {
+    } else if ((type == QEvent::FocusOut && IsExitFocusReason(static_cast<QFocusEvent*>(e)->reason())) ||
+               type == EditExitEventType()) {
         FHasFocus = false;
         QPointer<QObject> target = Watched;
         CommitOnExit([target, e] {
@@ -232,16 +223,14 @@ bool TCustomUpDownBase::eventFilter(QObject* Watched, QEvent* e)
     return QWidget::eventFilter(Watched, e);
 }
 
-// ---------------------------------------------------------------- TCustomUpDownInt
+// ---------------------------------------------------------------- TCustomUpDownValue
 
-TCustomUpDownInt::TCustomUpDownInt(QWidget* AOwner) : TCustomUpDownBase(AOwner) {}
-
-int32_t TCustomUpDownInt::CheckValue(int32_t Value) const
+template <typename T> T TCustomUpDownValue<T>::CheckValue(T Value) const
 {
     return Value < FMin ? FMin : Value > FMax ? FMax : Value;
 }
 
-bool TCustomUpDownInt::CanChange(int32_t& NewValue)
+template <typename T> bool TCustomUpDownValue<T>::CanChange(T& NewValue)
 {
     bool allow = true;
     if (OnChanging)
@@ -251,11 +240,81 @@ bool TCustomUpDownInt::CanChange(int32_t& NewValue)
     return allow;
 }
 
-bool TCustomUpDownInt::ValueIsOK()
+template <typename T> bool TCustomUpDownValue<T>::ValueIsOK()
 {
-    int32_t v = Position();
+    T v = Position();
     return v >= FMin && v <= FMax && CanChange(v);
 }
+
+template <typename T> void TCustomUpDownValue<T>::SetPosition(T Value)
+{
+    if (Value != FPosition)
+        FPosition = CheckValue(Value);
+    UpdateAssociate();
+}
+
+template <typename T> bool TCustomUpDownValue<T>::IsSameKind(const QWidget* W) const
+{
+    return dynamic_cast<const TCustomUpDownValue<T>*>(W) != nullptr;
+}
+
+template <typename T> void TCustomUpDownValue<T>::StepDone(int32_t Sign, T Start)
+{
+    Click(Sign > 0 ? btNext : btPrev);
+    if (Position() != Start && OnChangeValue)
+        OnChangeValue(this);
+    if (!FBtnIsDown && Position() != FOldValue && OnAfterChanging)
+        OnAfterChanging(this);
+}
+
+template <typename T> void TCustomUpDownValue<T>::StoreOldValue()
+{
+    FOldValue = Position();
+}
+
+template <typename T> bool TCustomUpDownValue<T>::DiffersFromOldValue()
+{
+    return Position() != FOldValue;
+}
+
+template <typename T> void TCustomUpDownValue<T>::CommitPosition(T Value)
+{
+    bool changed = false;
+    if (CanChange(Value)) {
+        changed = Value != FPosition && Value >= FMin && Value <= FMax;
+        FPosition = Value;
+        UpdateAssociate();
+    } else
+        RefocusAssociate();
+    if (FUserChanged) {
+        if (changed) {
+            if (OnChangeValue)
+                OnChangeValue(this);
+            if (OnAfterChanging)
+                OnAfterChanging(this);
+        }
+        FUserChanged = false;
+    }
+}
+
+template <typename T>
+void TCustomUpDownValue<T>::CommitAndPass(bool AssociateChecksRange, const std::function<void()>& Pass)
+{
+    if (AssociateChecksRange) {
+        Pass();
+        CommitPosition(Position());
+    } else {
+        CommitPosition(CheckValue(Position()));
+        Pass();
+    }
+}
+
+template class TCustomUpDownValue<int32_t>;
+template class TCustomUpDownValue<double>;
+
+// ---------------------------------------------------------------- TCustomUpDownInt
+
+TCustomUpDownInt::TCustomUpDownInt(QWidget* AOwner) : TCustomUpDownValue(AOwner) {}
 
 void TCustomUpDownInt::DoWrap(int32_t NewValue)
 {
@@ -291,31 +350,12 @@ int32_t TCustomUpDownInt::Position() const
     return ok ? v : FPosition;
 }
 
-void TCustomUpDownInt::SetPosition(int32_t Value)
-{
-    if (Value != FPosition)
-        FPosition = CheckValue(Value);
-    UpdateAssociate();
-}
-
-void TCustomUpDownInt::UpdateAssociate()
-{
-    FUpdating = true;
-    WriteAssociateText();
-    FUpdating = false;
-}
-
 void TCustomUpDownInt::WriteAssociateText()
 {
     if (auto* num = dynamic_cast<TNumEdit*>(FAssociate.data()))
         num->SetValue(FPosition);
     else if (auto* edit = qobject_cast<QLineEdit*>(FAssociate.data()))
         edit->setText(QString::number(FPosition));
-}
-
-bool TCustomUpDownInt::IsSameKind(const QWidget* W) const
-{
-    return dynamic_cast<const TCustomUpDownInt*>(W) != nullptr;
 }
 
 void TCustomUpDownInt::StepBy(int32_t Amount)
@@ -347,103 +387,42 @@ void TCustomUpDownInt::ButtonStep(int32_t Sign)
     else if ((shift & ssCtrl) && FIncrement >= 10)
         amount = FIncrement / 10;
     StepBy(Sign < 0 ? -amount : amount);
-    Click(Sign > 0 ? btNext : btPrev);
+    StepDone(Sign, start);
+}
+
+void TCustomUpDownInt::StepAndReport(int32_t Amount)
+{
+    const int32_t start = Position();
+    StepBy(Amount);
     if (Position() != start && OnChangeValue)
         OnChangeValue(this);
-    if (!FBtnIsDown && Position() != FOldValue && OnAfterChanging)
+    if (Position() != FOldValue && OnAfterChanging)
         OnAfterChanging(this);
 }
 
 void TCustomUpDownInt::ValueInc()
 {
-    const int32_t start = Position();
-    StepBy(FIncrement);
-    if (Position() != start && OnChangeValue)
-        OnChangeValue(this);
-    if (Position() != FOldValue && OnAfterChanging)
-        OnAfterChanging(this);
+    StepAndReport(FIncrement);
 }
 
 void TCustomUpDownInt::ValueDec()
 {
-    const int32_t start = Position();
-    StepBy(-FIncrement);
-    if (Position() != start && OnChangeValue)
-        OnChangeValue(this);
-    if (Position() != FOldValue && OnAfterChanging)
-        OnAfterChanging(this);
-}
-
-void TCustomUpDownInt::StoreOldValue()
-{
-    FOldValue = Position();
-}
-
-bool TCustomUpDownInt::DiffersFromOldValue()
-{
-    return Position() != FOldValue;
-}
-
-void TCustomUpDownInt::CommitPosition(int32_t Value)
-{
-    bool changed = false;
-    if (CanChange(Value)) {
-        changed = Value != FPosition && Value >= FMin && Value <= FMax;
-        FPosition = Value;
-        UpdateAssociate();
-    } else
-        RefocusAssociate();
-    if (FUserChanged) {
-        if (changed) {
-            if (OnChangeValue)
-                OnChangeValue(this);
-            if (OnAfterChanging)
-                OnAfterChanging(this);
-        }
-        FUserChanged = false;
-    }
+    StepAndReport(-FIncrement);
 }
 
 void TCustomUpDownInt::CommitOnExit(const std::function<void()>& Pass)
 {
     auto* num = dynamic_cast<TNumEdit*>(FAssociate.data());
-    if (num && num->BlankAllowed() && num->text().isEmpty()) {
+    if (num && num->IsBlank()) {
         Pass();
         return;
     }
-    if (num && num->CheckRange()) {
-        Pass();
-        CommitPosition(Position());
-    } else {
-        CommitPosition(CheckValue(Position()));
-        Pass();
-    }
+    CommitAndPass(num && num->CheckRange(), Pass);
 }
 
 // ---------------------------------------------------------------- TCustomUpDownFloat
 
-TCustomUpDownFloat::TCustomUpDownFloat(QWidget* AOwner) : TCustomUpDownBase(AOwner) {}
-
-double TCustomUpDownFloat::CheckValue(double Value) const
-{
-    return Value < FMin ? FMin : Value > FMax ? FMax : Value;
-}
-
-bool TCustomUpDownFloat::CanChange(double& NewValue)
-{
-    bool allow = true;
-    if (OnChanging)
-        OnChanging(this, allow);
-    if (allow && OnBeforeChanging)
-        OnBeforeChanging(this, allow, NewValue);
-    return allow;
-}
-
-bool TCustomUpDownFloat::ValueIsOK()
-{
-    double v = Position();
-    return v >= FMin && v <= FMax && CanChange(v);
-}
+TCustomUpDownFloat::TCustomUpDownFloat(QWidget* AOwner) : TCustomUpDownValue(AOwner) {}
 
 void TCustomUpDownFloat::SetMin(double Value)
 {
@@ -473,24 +452,10 @@ double TCustomUpDownFloat::Position() const
     return TryStrToFloatLocale(t, v) ? v : FPosition;
 }
 
-void TCustomUpDownFloat::SetPosition(double Value)
-{
-    if (Value != FPosition)
-        FPosition = CheckValue(Value);
-    UpdateAssociate();
-}
-
 void TCustomUpDownFloat::SetPrecision(TPrecision Value)
 {
     FPrecision = std::clamp(Value, 0, 7);
     UpdateAssociate();
-}
-
-void TCustomUpDownFloat::UpdateAssociate()
-{
-    FUpdating = true;
-    WriteAssociateText();
-    FUpdating = false;
 }
 
 void TCustomUpDownFloat::WriteAssociateText()
@@ -502,11 +467,6 @@ void TCustomUpDownFloat::WriteAssociateText()
             static_cast<int32_t>(std::clamp(std::nearbyint(FPosition), -2147483648.0, 2147483647.0)));
     else if (auto* edit = qobject_cast<QLineEdit*>(FAssociate.data()))
         edit->setText(FormatFloatLocale(FPosition, FPrecision, false));
-}
-
-bool TCustomUpDownFloat::IsSameKind(const QWidget* W) const
-{
-    return dynamic_cast<const TCustomUpDownFloat*>(W) != nullptr;
 }
 
 void TCustomUpDownFloat::StepBy(double Amount)
@@ -540,51 +500,11 @@ void TCustomUpDownFloat::ButtonStep(int32_t Sign)
                                   (FPrecision == 2 && inc >= 0.1) || (FPrecision == 3 && inc >= 0.01)))
         amount = inc / 10;
     StepBy(Sign < 0 ? -amount : amount);
-    Click(Sign > 0 ? btNext : btPrev);
-    if (Position() != start && OnChangeValue)
-        OnChangeValue(this);
-    if (!FBtnIsDown && Position() != FOldValue && OnAfterChanging)
-        OnAfterChanging(this);
-}
-
-void TCustomUpDownFloat::StoreOldValue()
-{
-    FOldValue = Position();
-}
-
-bool TCustomUpDownFloat::DiffersFromOldValue()
-{
-    return Position() != FOldValue;
-}
-
-void TCustomUpDownFloat::CommitPosition(double Value)
-{
-    bool changed = false;
-    if (CanChange(Value)) {
-        changed = Value != FPosition && Value >= FMin && Value <= FMax;
-        FPosition = Value;
-        UpdateAssociate();
-    } else
-        RefocusAssociate();
-    if (FUserChanged) {
-        if (changed) {
-            if (OnChangeValue)
-                OnChangeValue(this);
-            if (OnAfterChanging)
-                OnAfterChanging(this);
-        }
-        FUserChanged = false;
-    }
+    StepDone(Sign, start);
 }
 
 void TCustomUpDownFloat::CommitOnExit(const std::function<void()>& Pass)
 {
     auto* fe = dynamic_cast<TFloatEdit*>(FAssociate.data());
-    if (fe && fe->CheckRange()) {
-        Pass();
-        CommitPosition(Position());
-    } else {
-        CommitPosition(CheckValue(Position()));
-        Pass();
-    }
+    CommitAndPass(fe && fe->CheckRange(), Pass);
 }

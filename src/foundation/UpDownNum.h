@@ -64,6 +64,8 @@ protected:
     virtual bool IsSameKind(const QWidget* W) const = 0;
     // Focuses the associate again after a refused commit.
     void RefocusAssociate();
+    // Writes the associate's text without reporting it as typed.
+    void UpdateAssociate();
 
     bool eventFilter(QObject* Watched, QEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
@@ -91,98 +93,101 @@ private:
     QMetaObject::Connection FTextConnection;
 };
 
-class TCustomUpDownInt : public TCustomUpDownBase
+// The range, the position and the staged commit of both up-down controls, with T the value type.
+template <typename T> class TCustomUpDownValue : public TCustomUpDownBase
+{
+public:
+    using TCustomUpDownBase::TCustomUpDownBase;
+
+    T CheckValue(T Value) const;
+    // Position within Min..Max and allowed by OnChanging and OnBeforeChanging (both fire).
+    bool ValueIsOK();
+
+    T Min() const { return FMin; }
+    T Max() const { return FMax; }
+    T Increment() const { return FIncrement; }
+    void SetIncrement(T Value) { FIncrement = Value; }
+    virtual T Position() const = 0;
+    // Clamped to Min..Max; the associate is rewritten in any case. No event fires.
+    void SetPosition(T Value);
+
+    std::function<void(QObject* Sender, bool& AllowChange, T& NewValue)> OnBeforeChanging;
+
+protected:
+    // OnChanging, then OnBeforeChanging, which may replace NewValue.
+    virtual bool CanChange(T& NewValue);
+    // The events after a step that started at Start: the click, OnChangeValue and, outside a press,
+    // OnAfterChanging.
+    void StepDone(int32_t Sign, T Start);
+    void StoreOldValue() override;
+    bool DiffersFromOldValue() override;
+    bool IsSameKind(const QWidget* W) const override;
+    void CommitPosition(T Value);
+    // The commit on leaving: an associate that checks its range itself does so first, with the value
+    // as it stands; otherwise the value is clamped to the range and then the associate handles the exit.
+    void CommitAndPass(bool AssociateChecksRange, const std::function<void()>& Pass);
+
+    T FMin = 0;
+    T FMax = 100;
+    T FIncrement = 1;
+    T FPosition = 0;
+    T FOldValue = 0;
+};
+
+extern template class TCustomUpDownValue<int32_t>;
+extern template class TCustomUpDownValue<double>;
+
+class TCustomUpDownInt : public TCustomUpDownValue<int32_t>
 {
 public:
     explicit TCustomUpDownInt(QWidget* AOwner = nullptr);
 
-    int32_t CheckValue(int32_t Value) const;
-    // Position within Min..Max and allowed by OnChanging and OnBeforeChanging (both fire).
-    bool ValueIsOK();
     void ValueInc();
     void ValueDec();
 
-    int32_t Min() const { return FMin; }
     // Above Max gives Max - 1.
     void SetMin(int32_t Value);
-    int32_t Max() const { return FMax; }
     // Stored as given, unless the current Max is below Min: then Min + 1.
     void SetMax(int32_t Value);
-    int32_t Increment() const { return FIncrement; }
-    void SetIncrement(int32_t Value) { FIncrement = Value; }
     // With an associate: its text.
-    int32_t Position() const;
-    // Clamped to Min..Max; the associate is rewritten in any case. No event fires.
-    void SetPosition(int32_t Value);
+    int32_t Position() const override;
 
-    TUDIBeforeChanging OnBeforeChanging;
     // Fires at each wrap from one end of the range to the other with the value wrapped to.
     TUDIWrapEvent OnWrap;
 
 protected:
-    // OnChanging, then OnBeforeChanging, which may replace NewValue.
-    virtual bool CanChange(int32_t& NewValue);
     virtual void DoWrap(int32_t NewValue);
     void StepBy(int32_t Amount);
     void ButtonStep(int32_t Sign) override;
-    void StoreOldValue() override;
-    bool DiffersFromOldValue() override;
     void CommitOnExit(const std::function<void()>& Pass) override;
     void WriteAssociateText() override;
-    bool IsSameKind(const QWidget* W) const override;
-    void CommitPosition(int32_t Value);
-    void UpdateAssociate();
 
-    int32_t FMin = 0;
-    int32_t FMax = 100;
-    int32_t FIncrement = 1;
-    int32_t FPosition = 0;
-    double FOldValue = 0;
+private:
+    // A step by Amount outside a press, with its events.
+    void StepAndReport(int32_t Amount);
 };
 
-class TCustomUpDownFloat : public TCustomUpDownBase
+class TCustomUpDownFloat : public TCustomUpDownValue<double>
 {
 public:
     explicit TCustomUpDownFloat(QWidget* AOwner = nullptr);
 
-    double CheckValue(double Value) const;
-    bool ValueIsOK();
-
-    double Min() const { return FMin; }
     // Above Max gives Max - 1.0.
     void SetMin(double Value);
-    double Max() const { return FMax; }
     // Stored as given, unless the current Max is below Min: then Min + 1.0.
     void SetMax(double Value);
-    double Increment() const { return FIncrement; }
-    void SetIncrement(double Value) { FIncrement = Value; }
     // Without an associate the stored position; a TFloatEdit associate gives its Value.
-    double Position() const;
-    // Clamped to Min..Max; the associate is rewritten in any case. No event fires.
-    void SetPosition(double Value);
+    double Position() const override;
     TPrecision Precision() const { return FPrecision; }
     void SetPrecision(TPrecision Value);
 
-    TUDFBeforeChanging OnBeforeChanging;
-
 protected:
-    virtual bool CanChange(double& NewValue);
     void StepBy(double Amount);
     void ButtonStep(int32_t Sign) override;
-    void StoreOldValue() override;
-    bool DiffersFromOldValue() override;
     void CommitOnExit(const std::function<void()>& Pass) override;
     void WriteAssociateText() override;
-    bool IsSameKind(const QWidget* W) const override;
-    void CommitPosition(double Value);
-    void UpdateAssociate();
 
-    double FMin = 0.0;
-    double FMax = 100.0;
-    double FIncrement = 1.0;
-    double FPosition = 0.0;
     TPrecision FPrecision = 2;
-    double FOldValue = 0;
 };
 
 class TUpDownInt : public TCustomUpDownInt

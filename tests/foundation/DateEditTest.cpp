@@ -2,10 +2,6 @@
 
 #include "TestSupport.h"
 #include "foundation/MaskedEditTestSupport.h"
-#include "platform/win/Beep.h"
-
-#include <QtWidgets/QPushButton>
-#include <QtWidgets/QVBoxLayout>
 
 #include <gtest/gtest.h>
 
@@ -66,26 +62,9 @@ TEST(DateEditFormatTest, EmptyDateByKind)
     EXPECT_FALSE(StrToDateEx(QStringLiteral("Okt 2005"), value));
 }
 
-class DateEditTest : public ::testing::Test
+class DateEditTest : public TEditFormTest<TCustomDateEdit>
 {
 protected:
-    void SetUp() override
-    {
-        SetBeepSink([](uint32_t) {});
-        SetEditErrorSink([this](QWidget*, const QString& Message) { Errors << Message; });
-        auto* layout = new QVBoxLayout(&Form);
-        Edit = new TCustomDateEdit(&Form);
-        Other = new QPushButton(QStringLiteral("OK"), &Form);
-        layout->addWidget(Edit);
-        layout->addWidget(Other);
-        ASSERT_TRUE(ShowActive(Form));
-        FocusTo(Other);
-    }
-    void TearDown() override
-    {
-        SetEditErrorSink(nullptr);
-        SetBeepSink(nullptr);
-    }
     // Enters the edit, types the digits from its start and leaves.
     void TypeAndLeave(const QString& Digits)
     {
@@ -94,12 +73,6 @@ protected:
         Keys(Edit, Digits);
         FocusTo(Other);
     }
-
-    TScopedDateFormats Formats;
-    QWidget Form;
-    TCustomDateEdit* Edit = nullptr;
-    QPushButton* Other = nullptr;
-    QStringList Errors;
 };
 
 TEST_F(DateEditTest, GermanDisplayAndMask)

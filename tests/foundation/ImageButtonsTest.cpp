@@ -2,6 +2,7 @@
 #include "foundation/RykCtrl.h"
 
 #include "foundation/Basics.h"
+#include "foundation/ControlTestSupport.h"
 #include "foundation/MyImgList.h"
 #include "foundation/StdImages.h"
 #include "graphics/GdiPStuff_Engine.h"
@@ -16,33 +17,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-class FakeTimer : public TRepeatTimer
-{
-public:
-    void Start(int32_t Interval) override
-    {
-        FInterval = Interval;
-        FElapsed = 0;
-    }
-    void Stop() override { FInterval = 0; }
-    void Advance(int32_t Ms)
-    {
-        for (int32_t i = 0; i < Ms; ++i) {
-            ++Now;
-            if (FInterval > 0 && ++FElapsed >= FInterval) {
-                FElapsed = 0;
-                if (OnTimer)
-                    OnTimer();
-            }
-        }
-    }
-    int32_t Now = 0;
-
-private:
-    int32_t FInterval = 0;
-    int32_t FElapsed = 0;
-};
 
 void Mouse(QWidget* W, QEvent::Type Type, QPoint P = QPoint(5, 5))
 {
@@ -241,7 +215,7 @@ TEST_F(ImageButtons, GroupReleasesTheOtherButton)
 
 TEST_F(ImageButtons, AutoRepeatOnTheTimer)
 {
-    FakeTimer timer;
+    TExactRepeatTimer timer;
     SetRepeatTimer(&timer);
     TImgSpeedBtn b;
     b.AutoRepeat = true;

@@ -3,12 +3,18 @@
 // Keyboard input and focus for the edit tests (the test binaries do not link QtTest).
 #include "foundation/Basics.h"
 #include "foundation/MaskedEdit.h"
+#include "platform/win/Beep.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QLocale>
+#include <QtCore/QStringList>
 #include <QtGui/QKeyEvent>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QVBoxLayout>
 #include <QtWidgets/QWidget>
+
+#include <gtest/gtest.h>
 
 // A key press and release as the keyboard sends them.
 inline void Key(QWidget* W, int K, Qt::KeyboardModifiers Mods = Qt::NoModifier,
@@ -80,4 +86,34 @@ public:
 
 private:
     TFormatSettings FSaved;
+};
+
+// A shown form with the edit under test above a button that takes the focus from it, in the German
+// formats; error messages are recorded instead of shown.
+template <typename TEdit> class TEditFormTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        SetBeepSink([](uint32_t) {});
+        SetEditErrorSink([this](QWidget*, const QString& Message) { Errors << Message; });
+        auto* layout = new QVBoxLayout(&Form);
+        Edit = new TEdit(&Form);
+        Other = new QPushButton(QStringLiteral("OK"), &Form);
+        layout->addWidget(Edit);
+        layout->addWidget(Other);
+        ASSERT_TRUE(ShowActive(Form));
+        FocusTo(Other);
+    }
+    void TearDown() override
+    {
+        SetEditErrorSink(nullptr);
+        SetBeepSink(nullptr);
+    }
+
+    TScopedDateFormats Formats;
+    QWidget Form;
+    TEdit* Edit = nullptr;
+    QPushButton* Other = nullptr;
+    QStringList Errors;
 };

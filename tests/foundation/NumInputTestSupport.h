@@ -3,6 +3,7 @@
 // Helpers of the numeric edit, up-down and input tests: keys sent as the platform would, a form
 // that holds the focus, an exact repeat timer and the German number format.
 #include "foundation/Basics.h"
+#include "foundation/ControlTestSupport.h"
 #include "foundation/ImageButtons.h"
 #include "platform/win/Beep.h"
 #include "platform/win/SystemInfo.h"
@@ -63,34 +64,6 @@ inline void Mouse(QWidget* W, QEvent::Type Type, QPoint P, Qt::MouseButton Butto
     QCoreApplication::sendEvent(W, &e);
 }
 
-// Clicks after exactly each interval; Now counts milliseconds.
-class ExactTimer : public TRepeatTimer
-{
-public:
-    void Start(int32_t Interval) override
-    {
-        FInterval = Interval;
-        FElapsed = 0;
-    }
-    void Stop() override { FInterval = 0; }
-    void Advance(int32_t Ms)
-    {
-        for (int32_t i = 0; i < Ms; ++i) {
-            ++Now;
-            if (FInterval > 0 && ++FElapsed >= FInterval) {
-                FElapsed = 0;
-                if (OnTimer)
-                    OnTimer();
-            }
-        }
-    }
-    int32_t Now = 0;
-
-private:
-    int32_t FInterval = 0;
-    int32_t FElapsed = 0;
-};
-
 inline std::vector<uint32_t>& Beeps()
 {
     static std::vector<uint32_t> beeps;
@@ -134,7 +107,7 @@ protected:
         return QApplication::activeWindow() == &Form;
     }
 
-    ExactTimer Timer;
+    TExactRepeatTimer Timer;
 
 private:
     TFormatSettings FSaved;

@@ -2,10 +2,6 @@
 
 #include "TestSupport.h"
 #include "foundation/MaskedEditTestSupport.h"
-#include "platform/win/Beep.h"
-
-#include <QtWidgets/QPushButton>
-#include <QtWidgets/QVBoxLayout>
 
 #include <gtest/gtest.h>
 
@@ -73,33 +69,7 @@ TEST(TimeEditFormatTest, NoTimeAndMidnight)
     }
 }
 
-class TimeEditTest : public ::testing::Test
-{
-protected:
-    void SetUp() override
-    {
-        SetBeepSink([](uint32_t) {});
-        SetEditErrorSink([this](QWidget*, const QString& Message) { Errors << Message; });
-        auto* layout = new QVBoxLayout(&Form);
-        Edit = new TCustomTimeEdit(&Form);
-        Other = new QPushButton(QStringLiteral("OK"), &Form);
-        layout->addWidget(Edit);
-        layout->addWidget(Other);
-        ASSERT_TRUE(ShowActive(Form));
-        FocusTo(Other);
-    }
-    void TearDown() override
-    {
-        SetEditErrorSink(nullptr);
-        SetBeepSink(nullptr);
-    }
-
-    TScopedDateFormats Formats;
-    QWidget Form;
-    TCustomTimeEdit* Edit = nullptr;
-    QPushButton* Other = nullptr;
-    QStringList Errors;
-};
+using TimeEditTest = TEditFormTest<TCustomTimeEdit>;
 
 TEST_F(TimeEditTest, UnfilledPositionsCountAsZeros)
 {
