@@ -261,3 +261,33 @@ TEST(GdiPBlendFill, HueSpectrum)
         EXPECT_TRUE(Near(got, p.expected, 12)) << p.x << ": " << Argb(got).toStdString();
     }
 }
+
+TEST(GdiPBlendFill, FocusWidensTheCentreColour)
+{
+    // Halfway between centre and edge: a mix without focus, plain colour 2 inside the focus.
+    for (const bool focus : {false, true}) {
+        TFillCanvas canvas(220, 110);
+        FillRectBlend(canvas.Graphics.get(), {0, 0, 200, 100}, Red, Blue, bfCircular, focus, 0.75f, 0.75f);
+        const ARGB got = canvas.At(100, 25);
+        EXPECT_EQ(focus, Near(got, Blue, 4)) << focus << ": " << Argb(got).toStdString();
+    }
+}
+
+TEST(GdiPBlendFill, LegacyColourInfoFillsInsideItsClip)
+{
+    TColorInfo info;
+    info.ciColor1 = 0x0000FF; // red in the low byte
+    info.ciColor2 = 0x0000FF;
+    info.ciFill = bfColor1;
+    TFillCanvas canvas(220, 110);
+    FillRectBlendColorInfo(canvas.Graphics.get(), {0, 0, 100, 100}, {0, 0, 200, 100}, info);
+    EXPECT_EQ(Red, canvas.At(50, 50));
+    EXPECT_EQ(White, canvas.At(150, 50));
+    TGPGraphicsPath path;
+    path.AddEllipse(TGPRectF{100, 0, 100, 100});
+    info.ciColor1 = 0xFF0000;
+    FillPathBlendColorInfo(canvas.Graphics.get(), &path, {0, 0, 200, 100}, info);
+    EXPECT_EQ(Blue, canvas.At(150, 50));
+    EXPECT_EQ(White, canvas.At(102, 3));
+    EXPECT_EQ(Red, canvas.At(50, 50));
+}
