@@ -52,6 +52,11 @@ TEST(GdiPBlendFill, StylesPaintTheirGeometry)
         {"to the outside: colour 1 in the centre", bfToOuter, {{100, 50, Red, 12}, {1, 50, Blue, 24}}},
         {"to the inside: colour 2 in the centre", bfToInner, {{100, 50, Blue, 12}, {1, 50, Red, 24}}},
         {"diagonal from the top left", bfDiagTL, {{2, 2, Red, 16}, {198, 98, Blue, 16}}},
+        {"diagonal from the bottom left", bfDiagBL, {{2, 98, Red, 16}, {198, 2, Blue, 16}}},
+        // Colour 1 in both corners of the forward diagonal, mostly colour 2 between them.
+        {"forward diagonal to the inside",
+         bfDiagForew,
+         {{1, 1, Red, 16}, {199, 99, Red, 16}, {100, 50, 0xFF3300CC, 12}}},
         {"plain colour 2", bfColor2, {{1, 1, Blue, 0}, {199, 99, Blue, 0}}},
         {"no such style", 31, {{1, 1, White, 0}, {100, 50, White, 0}, {199, 99, White, 0}}},
     };
