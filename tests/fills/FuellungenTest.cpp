@@ -1,7 +1,7 @@
 #include "fills/Fuellungen.h"
 
 #include "FillsPaintSupport.h"
-#include "TestGridPattern.h"
+#include "FillLayerSupport.h"
 #include "TestSupport.h"
 #include "app/Filer.h"
 #include "fills/GPTextureStuff.h"
@@ -88,46 +88,6 @@ void ReadAll(const QByteArray& bytes, const std::function<void(TReader&)>& read)
     read(reader);
     EXPECT_TRUE(reader.EndOfStream()) << Hex(bytes).toStdString();
 }
-
-// A 4 x 2 picture: two red columns, then two blue ones.
-QByteArray StripesPng()
-{
-    QImage image(4, 2, QImage::Format_ARGB32);
-    for (int y = 0; y < 2; ++y)
-        for (int x = 0; x < 4; ++x)
-            image.setPixel(x, y, x < 2 ? Red : 0xFF0000FF);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
-}
-
-// The program's structure library holding one structure while the test runs.
-class TOneStructure
-{
-public:
-    TOneStructure()
-    {
-        QFile file(FDir.filePath("streifen.png"));
-        file.open(QIODevice::WriteOnly);
-        file.write(StripesPng());
-        file.close();
-        StructureLibrary->Load(FDir.path(), {QStringLiteral("png")});
-        TStringList items;
-        StructureLibrary->FillItems(items);
-        if (items.Count() == 1)
-            FStructure = static_cast<TStruktur*>(items.Objects(0));
-    }
-    ~TOneStructure() { StructureLibrary->Load(FEmpty.path(), {QStringLiteral("png")}); }
-
-    TStruktur* Structure() const { return FStructure; }
-
-private:
-    QTemporaryDir FDir;
-    QTemporaryDir FEmpty;
-    TStruktur* FStructure = nullptr;
-};
 
 bool AllWhite(const TFillCanvas& canvas)
 {
