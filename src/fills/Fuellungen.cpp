@@ -117,7 +117,8 @@ TFillInfo::TFillInfo(const TImageInfos* Bild, bool Fill, TFillReadType ReadType)
     SetFillBG(Owned(new TFillImage(Bild)));
 }
 
-TFillInfo::TFillInfo(const TColorInfo& ColorInfo, bool Fill, TFillReadType ReadType) : TFillInfo(Fill, ReadType)
+TFillInfo::TFillInfo(const TColorInfo& ColorInfo, bool Fill, TFillReadType ReadType)
+    : TFillInfo(Fill, ReadType)
 {
     SetFillBG(Owned(new TFillBlending(ColorInfo)));
 }
@@ -127,7 +128,8 @@ TFillInfo::TFillInfo(const QString& MusterName, bool Fill, TFillReadType ReadTyp
     SetFillBG(Owned(new TFillTexture(MusterName)));
 }
 
-TFillInfo::TFillInfo(const THatchInfo& HatchInfo, bool Fill, TFillReadType ReadType) : TFillInfo(Fill, ReadType)
+TFillInfo::TFillInfo(const THatchInfo& HatchInfo, bool Fill, TFillReadType ReadType)
+    : TFillInfo(Fill, ReadType)
 {
     SetFillBG(Owned(new TFillHatch(HatchInfo)));
 }

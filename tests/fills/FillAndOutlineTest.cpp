@@ -24,7 +24,8 @@ std::vector<ARGB> Paint(const TFillInfo& Fill, const TLineInfo& Line, const QStr
     TFillCanvas canvas(540, 340, 300);
     TGPGraphicsPath path;
     path.AddRectangle(Line.GetLineRect(Outer));
-    Fill.FillPath(canvas.Graphics.get(), Line.GetFillRect(Outer), &path, Line.LineWidth(), Line.LineAlignment());
+    Fill.FillPath(canvas.Graphics.get(), Line.GetFillRect(Outer), &path, Line.LineWidth(),
+                  Line.LineAlignment());
     Line.DrawPath(canvas.Graphics.get(), &path);
     if (!SaveAs.isEmpty())
         canvas.Bitmap->Save(SaveAs, PngEncoder, nullptr);

@@ -21,7 +21,8 @@ class TTestGrid : public TPatternRepeat
 public:
     static constexpr TPatternType Tag = ptTexturen;
 
-    TTestGrid(bool CanFill, float Size, ARGB Color) : TPatternRepeat(Tag, CanFill), FSize(Size), FColor(Color) {}
+    TTestGrid(bool CanFill, float Size, ARGB Color) : TPatternRepeat(Tag, CanFill), FSize(Size), FColor(Color)
+    {}
 
     float Size() const { return FSize; }
     ARGB Color() const { return FColor; }

@@ -1,7 +1,7 @@
 #include "fills/Fuellungen.h"
 
-#include "FillsPaintSupport.h"
 #include "FillLayerSupport.h"
+#include "FillsPaintSupport.h"
 #include "TestSupport.h"
 #include "app/Filer.h"
 #include "fills/GPTextureStuff.h"
@@ -44,7 +44,10 @@ struct TFileVersionScope
 class TFakeImageInfos : public TImageInfos
 {
 public:
-    void Assign(const TImageInfos& Source) override { FValue = static_cast<const TFakeImageInfos&>(Source).FValue; }
+    void Assign(const TImageInfos& Source) override
+    {
+        FValue = static_cast<const TFakeImageInfos&>(Source).FValue;
+    }
     bool GetEmpty() const override { return FValue == 0; }
     void LoadFromFile(const QString&) override { FValue = 1; }
     void Paint(TMyGraphics*, const TGPRectF&, bool) override {}
@@ -612,14 +615,14 @@ TEST(Fuellungen, FillPathReachesAsTheLineAlignmentSays)
         std::function<void(const TFillInfo&, TMyGraphics*)> paint;
         ARGB at75, at85, at115, at125, at295, at315;
     } cases[] = {
-        {"without outline", [&](const TFillInfo& f, TMyGraphics* g) { f.FillPath(g, rect, &path); }, White, White,
-         Red, Red, Red, White},
-        {"laCenter", [&](const TFillInfo& f, TMyGraphics* g) { f.FillPath(g, rect, &path, 40, laCenter); }, White,
+        {"without outline", [&](const TFillInfo& f, TMyGraphics* g) { f.FillPath(g, rect, &path); }, White,
          White, Red, Red, Red, White},
-        {"laInner", [&](const TFillInfo& f, TMyGraphics* g) { f.FillPath(g, rect, &path, 40, laInner); }, White,
-         Red, Red, Red, Red, Red},
-        {"laOuter", [&](const TFillInfo& f, TMyGraphics* g) { f.FillPath(g, rect, &path, 40, laOuter); }, White,
-         White, White, Red, White, White},
+        {"laCenter", [&](const TFillInfo& f, TMyGraphics* g) { f.FillPath(g, rect, &path, 40, laCenter); },
+         White, White, Red, Red, Red, White},
+        {"laInner", [&](const TFillInfo& f, TMyGraphics* g) { f.FillPath(g, rect, &path, 40, laInner); },
+         White, Red, Red, Red, Red, Red},
+        {"laOuter", [&](const TFillInfo& f, TMyGraphics* g) { f.FillPath(g, rect, &path, 40, laOuter); },
+         White, White, White, Red, White, White},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -648,10 +651,10 @@ TEST(Fuellungen, PaintBoxPreview)
     } cases[] = {
         {"no fill object, large box: silver cross", [] { return std::unique_ptr<TFillInfo>(); }, 300, 100,
          0xFFC0C0C0, White},
-        {"empty fill, small box: no cross", [] { return std::make_unique<TFillInfo>(true, frtNone); }, 200, 40,
-         White, White},
-        {"plain colour covers the whole box", [] { return std::make_unique<TFillInfo>(Red, true, frtNone); }, 300,
-         100, Red, Red},
+        {"empty fill, small box: no cross", [] { return std::make_unique<TFillInfo>(true, frtNone); }, 200,
+         40, White, White},
+        {"plain colour covers the whole box", [] { return std::make_unique<TFillInfo>(Red, true, frtNone); },
+         300, 100, Red, Red},
     };
     int n = 0;
     for (const Case& c : cases) {
@@ -757,10 +760,10 @@ protected:
 TEST_F(TexturePackages, InstalledAndHostileNamesAreDroppedTheRestGiveBaseNames)
 {
     Configure(QStringLiteral("https://inhalte.example/"), QStringLiteral("pakete1"));
-    TFakeClient::Names = {QStringLiteral("Holz.txt"),      QStringLiteral("Stein.txt"),
-                          QStringLiteral("../Holz.txt"),   QStringLiteral("/etc/passwd"),
-                          QStringLiteral("sub/Papier.txt"), QStringLiteral("..\\Glas.txt"),
-                          QStringLiteral(".."),            QStringLiteral("Leder.Natur.txt")};
+    TFakeClient::Names = {
+        QStringLiteral("Holz.txt"),    QStringLiteral("Stein.txt"),      QStringLiteral("../Holz.txt"),
+        QStringLiteral("/etc/passwd"), QStringLiteral("sub/Papier.txt"), QStringLiteral("..\\Glas.txt"),
+        QStringLiteral(".."),          QStringLiteral("Leder.Natur.txt")};
     TStringList list;
     EXPECT_TRUE(GetOnlineTexturePackages(list));
     EXPECT_EQ(Entries(list), QStringList({"Stein", "Leder.Natur"}));
@@ -778,14 +781,30 @@ TEST_F(TexturePackages, FalseWhenNothingIsLeftOrTheRequestFails)
         bool answer, raise;
     } cases[] = {
         {"no server set", {}, QStringLiteral("pakete1"), {QStringLiteral("Stein.txt")}, true, false},
-        {"no folder set", QStringLiteral("https://inhalte.example/"), {}, {QStringLiteral("Stein.txt")}, true,
+        {"no folder set",
+         QStringLiteral("https://inhalte.example/"),
+         {},
+         {QStringLiteral("Stein.txt")},
+         true,
          false},
-        {"all installed", QStringLiteral("https://inhalte.example/"), QStringLiteral("pakete1"),
-         {QStringLiteral("Holz.txt")}, true, false},
-        {"request failed", QStringLiteral("https://inhalte.example/"), QStringLiteral("pakete1"),
-         {QStringLiteral("Stein.txt")}, false, false},
-        {"client raises", QStringLiteral("https://inhalte.example/"), QStringLiteral("pakete1"),
-         {QStringLiteral("Stein.txt")}, true, true},
+        {"all installed",
+         QStringLiteral("https://inhalte.example/"),
+         QStringLiteral("pakete1"),
+         {QStringLiteral("Holz.txt")},
+         true,
+         false},
+        {"request failed",
+         QStringLiteral("https://inhalte.example/"),
+         QStringLiteral("pakete1"),
+         {QStringLiteral("Stein.txt")},
+         false,
+         false},
+        {"client raises",
+         QStringLiteral("https://inhalte.example/"),
+         QStringLiteral("pakete1"),
+         {QStringLiteral("Stein.txt")},
+         true,
+         true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
