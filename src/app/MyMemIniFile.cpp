@@ -1,6 +1,7 @@
 #include "app/MyMemIniFile.h"
 
 #include "foundation/Exceptions.h"
+#include "foundation/FileStuff.h"
 #include "foundation/MyListView.h"
 #include "platform/win/AnsiCodePage.h"
 
@@ -216,18 +217,6 @@ bool ControlPlace(const QObject* control, const QString& key, QString& section, 
     section = OwnerName(control);
     name = key.isEmpty() ? control->objectName() : key;
     return !section.isEmpty() && !name.isEmpty();
-}
-
-// The whole content of an existing file; EFileError when it cannot be read.
-QByteArray ReadWholeFile(const QString& fileName)
-{
-    QFile file(fileName);
-    QByteArray bytes;
-    if (file.open(QIODevice::ReadOnly))
-        bytes = file.readAll();
-    if (!file.isOpen() || file.error() != QFileDevice::NoError)
-        throw EFileError(QStringLiteral("Die Datei \"%1\" kann nicht gelesen werden.").arg(fileName));
-    return bytes;
 }
 
 } // namespace

@@ -15,20 +15,6 @@ namespace {
     throw EReadError(QStringLiteral("Stream-Lesefehler"));
 }
 
-// Restores the graphics' state when it goes out of scope.
-class TStateGuard
-{
-public:
-    explicit TStateGuard(TGPGraphics* Graphics) : FGraphics(Graphics), FState(Graphics->Save()) {}
-    ~TStateGuard() { FGraphics->Restore(FState); }
-    TStateGuard(const TStateGuard&) = delete;
-    TStateGuard& operator=(const TStateGuard&) = delete;
-
-private:
-    TGPGraphics* FGraphics;
-    GraphicsState FState;
-};
-
 // The kind fill a record of the given tag holds; the read error for any other.
 template <class T> std::unique_ptr<T> LoadKind(TReader& Reader, TFillType Tag)
 {
@@ -81,7 +67,7 @@ void TFillBasic::Fill(TMyGraphics* Graphics, const TGPRectF& FillRect, const TGP
 {
     if (!Graphics || !Path)
         return;
-    TStateGuard state(Graphics);
+    TGPStateGuard state(Graphics);
     Graphics->SetClip(Path, CombineModeIntersect);
     Fill(Graphics, FillRect);
 }

@@ -27,20 +27,6 @@
 
 namespace {
 
-// Restores the graphics' state when it goes, also on an exception.
-class TStateGuard
-{
-public:
-    explicit TStateGuard(TGPGraphics* Graphics) : FGraphics(Graphics), FState(Graphics->Save()) {}
-    ~TStateGuard() { FGraphics->Restore(FState); }
-    TStateGuard(const TStateGuard&) = delete;
-    TStateGuard& operator=(const TStateGuard&) = delete;
-
-private:
-    TGPGraphics* FGraphics;
-    GraphicsState FState;
-};
-
 TFillBasicPtr Owned(TFillBasic* Fill)
 {
     return TFillBasicPtr(Fill);
@@ -348,7 +334,7 @@ void TFillInfo::Fill(TMyGraphics* Graphics, const TGPRectF& FillRect) const
 {
     if (!FDoFill || !Graphics)
         return;
-    const TStateGuard state(Graphics);
+    const TGPStateGuard state(Graphics);
     Graphics->IntersectClip(FillRect);
     FFillBG->Fill(Graphics, FillRect);
     if (FPattern->CanPatternFill() && FFillPF->FillType() != ftNone)
@@ -363,7 +349,7 @@ void TFillInfo::FillPath(TMyGraphics* Graphics, const TGPRectF& FillRect, const 
 {
     if (!FDoFill || !Graphics || !Path)
         return;
-    const TStateGuard state(Graphics);
+    const TGPStateGuard state(Graphics);
     Graphics->SetClip(Path, CombineModeIntersect);
     Fill(Graphics, FillRect);
 }
@@ -373,7 +359,7 @@ void TFillInfo::FillPath(TMyGraphics* Graphics, const TGPRectF& FillRect, const 
 {
     if (!FDoFill || !Graphics || !Path)
         return;
-    const TStateGuard state(Graphics);
+    const TGPStateGuard state(Graphics);
     Graphics->SetClip(Path, CombineModeIntersect);
     TGPRectF rect = FillRect;
     if (LineAlignment == laInner || LineAlignment == laOuter) {

@@ -42,18 +42,6 @@ int CompareIdentity(const TGPTexture* item, const TGPTexture* key)
     return c != 0 ? c : CompareUnsigned(uint32_t(item->Size()), uint32_t(key->Size()));
 }
 
-// The whole file, or EFileError.
-QByteArray ReadWholeFile(const QString& Filename)
-{
-    QFile file(Filename);
-    if (!file.open(QIODevice::ReadOnly))
-        throw EFileError(QStringLiteral("Die Datei \"%1\" kann nicht gelesen werden.").arg(Filename));
-    QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        throw EFileError(QStringLiteral("Die Datei \"%1\" kann nicht gelesen werden.").arg(Filename));
-    return bytes;
-}
-
 uint32_t ChecksumOf(QByteArray Bytes)
 {
     QBuffer buffer(&Bytes);

@@ -78,20 +78,6 @@ void TBlendInfo::ReadV10(TReader& Reader)
 
 namespace {
 
-// Restores the graphics' state when it goes out of scope.
-class TStateGuard
-{
-public:
-    explicit TStateGuard(TGPGraphics* Graphics) : FGraphics(Graphics), FState(Graphics->Save()) {}
-    ~TStateGuard() { FGraphics->Restore(FState); }
-    TStateGuard(const TStateGuard&) = delete;
-    TStateGuard& operator=(const TStateGuard&) = delete;
-
-private:
-    TGPGraphics* FGraphics;
-    GraphicsState FState;
-};
-
 bool ValidStyle(TBlendFillType Style)
 {
     return Style >= bfColor1 && Style <= bfDiagBackw;
@@ -109,7 +95,7 @@ uint8_t RampChannel(ARGB c1, ARGB c2, int shift, int i)
 void ConicFan(TGPGraphics* Graphics, const TGPRectF& Rect, ARGB Color1, ARGB Color2,
               const TGPGraphicsPath* Clip)
 {
-    TStateGuard state(Graphics);
+    TGPStateGuard state(Graphics);
     Graphics->SetSmoothingMode(SmoothingModeHighSpeed);
     if (Clip)
         Graphics->SetClip(Clip, CombineModeIntersect);
@@ -321,7 +307,7 @@ void FillRectBlend(TGPGraphics* Graphics, const TGPRectF& Rect, ARGB Color1, ARG
 {
     if (!Graphics)
         return;
-    TStateGuard state(Graphics);
+    TGPStateGuard state(Graphics);
     Graphics->IntersectClip(Rect);
     if (!ValidStyle(Style))
         return;
@@ -360,7 +346,7 @@ void FillPathBlend(TGPGraphics* Graphics, const TGPGraphicsPath* Path, const TGP
         SetInwardColours(brush, c1, c2, style);
         Graphics->FillPath(&brush, Path);
     } else if (IsPathStyle(style)) {
-        TStateGuard state(Graphics);
+        TGPStateGuard state(Graphics);
         Graphics->SetClip(Path, CombineModeIntersect);
         FillPathStyle(Graphics, Rect, c1, c2, style, false, 0, 0);
     }
@@ -377,7 +363,7 @@ void FillPathBlendColorInfo(TGPGraphics* Graphics, const TGPGraphicsPath* Path, 
 {
     if (!Graphics || !Path)
         return;
-    TStateGuard state(Graphics);
+    TGPStateGuard state(Graphics);
     Graphics->SetClip(Path, CombineModeIntersect);
     FillRectBlend(Graphics, Rect, ColorRefToARGB(ColorInfo.ciAlpha1, ColorInfo.ciColor1),
                   ColorRefToARGB(ColorInfo.ciAlpha2, ColorInfo.ciColor2), ColorInfo.ciFill);
@@ -388,7 +374,7 @@ void FillRectBlendColorInfo(TGPGraphics* Graphics, const TGPRectF& ClipRect, con
 {
     if (!Graphics)
         return;
-    TStateGuard state(Graphics);
+    TGPStateGuard state(Graphics);
     Graphics->IntersectClip(ClipRect);
     FillRectBlend(Graphics, Rect, ColorRefToARGB(ColorInfo.ciAlpha1, ColorInfo.ciColor1),
                   ColorRefToARGB(ColorInfo.ciAlpha2, ColorInfo.ciColor2), ColorInfo.ciFill);
@@ -419,7 +405,7 @@ void TakeColours(const TGPColors& Colors, int32_t& Index, ARGB& Current, ARGB& N
 
 void FillSegment(TGPGraphics* Graphics, const TGPRectF& Segment, ARGB From, ARGB To, bool Vertical)
 {
-    TStateGuard state(Graphics);
+    TGPStateGuard state(Graphics);
     Graphics->SetSmoothingMode(SmoothingModeHighSpeed);
     Graphics->IntersectClip(Segment);
     const TGPRectF r = InflatedRectF(Segment, 1, 1);

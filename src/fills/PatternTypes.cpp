@@ -42,20 +42,6 @@ TPatternBasic& NoPatternObject()
     return none;
 }
 
-// Restores the graphics' state when it goes, also on an exception.
-class TStateGuard
-{
-public:
-    explicit TStateGuard(TGPGraphics* Graphics) : FGraphics(Graphics), FState(Graphics->Save()) {}
-    ~TStateGuard() { FGraphics->Restore(FState); }
-    TStateGuard(const TStateGuard&) = delete;
-    TStateGuard& operator=(const TStateGuard&) = delete;
-
-private:
-    TGPGraphics* FGraphics;
-    GraphicsState FState;
-};
-
 constexpr double kDegToRad = std::numbers::pi / 180.0;
 
 TGPPointF StarPoint(const TGPPointF& Center, double AngleDeg, double Radius)
@@ -237,7 +223,7 @@ void TPatternRepeat::Draw(TMyGraphics* Graphics, const TGPRectF& OutRect, const 
         return;
     TGPGraphicsPath path(FillModeAlternate);
     WalkGrid(OutRect, [&](const TGPPointF& center) { AddElementPath(center, &path); });
-    const TStateGuard state(Graphics);
+    const TGPStateGuard state(Graphics);
     Graphics->SetClip(&path, CombineModeIntersect);
     FillBasic->Fill(Graphics, OutRect);
 }

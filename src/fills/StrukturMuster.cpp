@@ -4,6 +4,7 @@
 #include "fills/GPTextureStuff.h"
 #include "foundation/Basics.h"
 #include "foundation/Exceptions.h"
+#include "foundation/FileStuff.h"
 #include "foundation/ObjPool.h"
 #include "foundation/StringList.h"
 #include "graphics/GdiPStuff_Engine.h"
@@ -28,17 +29,6 @@ int CompareIdentity(const TStruktur* item, const TStruktur* key)
 {
     const int c = CompareUnsigned(item->Hash(), key->Hash());
     return c != 0 ? c : CompareUnsigned(uint32_t(item->Size()), uint32_t(key->Size()));
-}
-
-QByteArray ReadWholeFile(const QString& Filename)
-{
-    QFile file(Filename);
-    if (!file.open(QIODevice::ReadOnly))
-        throw EFileError(QStringLiteral("Die Datei \"%1\" kann nicht gelesen werden.").arg(Filename));
-    QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        throw EFileError(QStringLiteral("Die Datei \"%1\" kann nicht gelesen werden.").arg(Filename));
-    return bytes;
 }
 
 // The bytes decoded, or nullptr when they are no picture.

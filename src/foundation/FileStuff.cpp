@@ -113,6 +113,17 @@ bool CopyFileToUniqueName(const QString& SrcFile, const QString& DstDir, QString
     return counter > 0;
 }
 
+QByteArray ReadWholeFile(const QString& FileName)
+{
+    QFile file(FileName);
+    QByteArray bytes;
+    if (file.open(QIODevice::ReadOnly))
+        bytes = file.readAll();
+    if (!file.isOpen() || file.error() != QFileDevice::NoError)
+        throw EFileError(QStringLiteral("Die Datei \"%1\" kann nicht gelesen werden.").arg(FileName));
+    return bytes;
+}
+
 QString LoadUnicodeTextFile(const QString& FileName)
 {
     QFile file(FileName);

@@ -2,6 +2,7 @@
 // the help viewer's file compare, import and temporary files.
 #pragma once
 
+#include <QtCore/QByteArray>
 #include <QtCore/QString>
 
 #include <cstdint>
@@ -40,6 +41,8 @@ bool CopyFiles(const QString& SrcDir, const QString& DstDir, const QString& Mask
 // EFileError when the copy fails.
 bool CopyFileToUniqueName(const QString& SrcFile, const QString& DstDir, QString& NewName);
 
+// The whole content of a file; EFileError when it cannot be read.
+QByteArray ReadWholeFile(const QString& FileName);
 // UTF-16 little-endian text; a leading byte-order mark FF FE is skipped. EFileError when unreadable.
 QString LoadUnicodeTextFile(const QString& FileName);
 // One line per line of Text, each ended by CR LF, in the ANSI code page. EFileError when unwritable.

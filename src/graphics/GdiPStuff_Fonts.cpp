@@ -56,20 +56,6 @@ TGPRectF MeasureWholeRange(const TGPGraphics* Graphics, const QString& Text, con
     return bounds;
 }
 
-// Restores a saved graphics state when it goes out of scope.
-class TStateGuard
-{
-public:
-    explicit TStateGuard(TGPGraphics* Graphics) : FGraphics(Graphics), FState(Graphics->Save()) {}
-    ~TStateGuard() { FGraphics->Restore(FState); }
-    TStateGuard(const TStateGuard&) = delete;
-    TStateGuard& operator=(const TStateGuard&) = delete;
-
-private:
-    TGPGraphics* FGraphics;
-    GraphicsState FState;
-};
-
 } // namespace
 
 // ---------------------------------------------------------------- fonts
@@ -429,7 +415,7 @@ TGPRectF StringBounds(TMyGraphics* Graphics, const QString& Text, const TGPFont*
 TGPRectF StringBoundsIn(TMyGraphics* Graphics, const QString& Text, const TGPFont* Font,
                         const TGPRectF& LayoutRect)
 {
-    const TStateGuard state(Graphics);
+    const TGPStateGuard state(Graphics);
     Graphics->NoRotation();
     return MeasureWholeRange(Graphics, Text, Font, LayoutRect);
 }

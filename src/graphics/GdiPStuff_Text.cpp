@@ -20,20 +20,6 @@ namespace {
 constexpr float TwoPi = 6.283185307179586f;
 constexpr double DegToRad = 0.017453292519943295;
 
-// Saves the graphics state and restores it when the scope ends.
-class TStateGuard
-{
-public:
-    explicit TStateGuard(TGPGraphics& Graphics) : FGraphics(Graphics), FState(Graphics.Save()) {}
-    ~TStateGuard() { FGraphics.Restore(FState); }
-    TStateGuard(const TStateGuard&) = delete;
-    TStateGuard& operator=(const TStateGuard&) = delete;
-
-private:
-    TGPGraphics& FGraphics;
-    GraphicsState FState;
-};
-
 // The line records of the line breaker, disposed of with the list.
 struct TOwnedLines
 {
@@ -338,7 +324,7 @@ TGPRectF TMyGraphics::DrawRotateText(const TGPFont* Font, ARGB Color, const QStr
                                      float Angle)
 {
     const TGPSolidBrush brush(Color);
-    const TStateGuard state(*this);
+    const TGPStateGuard state(*this);
     TGPRectF bounds;
     MeasureString(Text, -1, Font, OutRect, StringFormat, &bounds);
     TGPRectF layout = OutRect;
@@ -438,7 +424,7 @@ void TMyGraphics::DrawCircularText(const TGPFont* Font, const TGPBrush* Brush, c
     CircularTextLines(this, Font, &format, Text, r, SWinkel, e, Umgekehrt, Umbruch, lines.List);
     const float h = TextSize(QStringLiteral("Xy"), Font).Height;
 
-    const TStateGuard state(*this);
+    const TGPStateGuard state(*this);
     TranslateTransform(c.X, c.Y);
 
     TGPFontFamily family;
@@ -474,7 +460,7 @@ void TMyGraphics::DrawCircularText(const TGPFont* Font, const TGPBrush* Brush, c
             const float half = line->tlWidths[size_t(k)] / d / 2;
             a += Umgekehrt ? -half : half;
             {
-                const TStateGuard charState(*this);
+                const TGPStateGuard charState(*this);
                 RotateTransform(Umgekehrt ? a - 90 : a + 90);
                 TranslateTransform(0, Umgekehrt ? r : -r);
                 const QString ch(line->tlText.at(k));

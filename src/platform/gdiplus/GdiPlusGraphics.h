@@ -306,3 +306,18 @@ private:
     bool FInHdc = false;
     std::unique_ptr<TGPGraphicsPath> FScratch; // reused for the shapes of single calls
 };
+
+// Saves the graphics' state and restores it when the scope ends, also on an exception.
+class TGPStateGuard
+{
+public:
+    explicit TGPStateGuard(TGPGraphics* Graphics) : FGraphics(Graphics), FState(Graphics->Save()) {}
+    explicit TGPStateGuard(TGPGraphics& Graphics) : TGPStateGuard(&Graphics) {}
+    ~TGPStateGuard() { FGraphics->Restore(FState); }
+    TGPStateGuard(const TGPStateGuard&) = delete;
+    TGPStateGuard& operator=(const TGPStateGuard&) = delete;
+
+private:
+    TGPGraphics* FGraphics;
+    GraphicsState FState;
+};
