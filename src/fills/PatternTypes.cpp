@@ -94,6 +94,18 @@ void RegisterPatternKind(TPatternType PatternType, TPatternReader Reader, TPatte
     Kinds()[size_t(PatternType)] = TPatternKind{std::move(Reader), std::move(Copier)};
 }
 
+TPatternKindEntry ReplacePatternKind(TPatternType PatternType, TPatternKindEntry Entry)
+{
+    (void)KindOf(ptNone);
+    TPatternKindEntry previous;
+    if (PatternType > ptNone && PatternType < PatternTypeCount) {
+        TPatternKind& kind = Kinds()[size_t(PatternType)];
+        previous = {std::move(kind.Reader), std::move(kind.Copier)};
+        kind = TPatternKind{std::move(Entry.Reader), std::move(Entry.Copier)};
+    }
+    return previous;
+}
+
 // ---------------------------------------------------------------- TPatternBasic
 
 TPatternBasic::TPatternBasic(TPatternType PatternType, bool CanFill)

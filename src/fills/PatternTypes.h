@@ -89,6 +89,15 @@ TPatternBasic* NoPattern();
 using TPatternReader = std::function<TPatternBasicPtr(TReader& Reader)>;
 using TPatternCopier = std::function<TPatternBasicPtr(const TPatternBasic& Source)>;
 void RegisterPatternKind(TPatternType PatternType, TPatternReader Reader, TPatternCopier Copier);
+// A kind of the table: its reader and copier.
+struct TPatternKindEntry
+{
+    TPatternReader Reader;
+    TPatternCopier Copier;
+};
+// Puts Entry under PatternType once the built-in kinds are entered, and returns the entry it
+// replaces, so that a test kind can give the tag back.
+TPatternKindEntry ReplacePatternKind(TPatternType PatternType, TPatternKindEntry Entry);
 
 // The base of the kinds whose elements repeat on a grid of cells.
 class TPatternRepeat : public TPatternBasic

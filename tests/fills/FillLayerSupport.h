@@ -66,23 +66,24 @@ private:
 struct TTestGridKind
 {
     TTestGridKind()
-    {
-        RegisterPatternKind(
-            TTestGrid::Tag,
-            [](TReader& Reader) {
-                TPatternBasicPtr grid(new TTestGrid(false, 0, 0));
-                grid->ReadValues(Reader);
-                return grid;
-            },
-            [](const TPatternBasic& Source) {
-                TPatternBasicPtr grid(new TTestGrid(false, 0, 0));
-                grid->AssignValues(&Source);
-                return grid;
-            });
-    }
-    ~TTestGridKind() { RegisterPatternKind(TTestGrid::Tag, {}, {}); }
+        : FSaved(ReplacePatternKind(TTestGrid::Tag, {[](TReader& Reader) {
+                                                         TPatternBasicPtr grid(new TTestGrid(false, 0, 0));
+                                                         grid->ReadValues(Reader);
+                                                         return grid;
+                                                     },
+                                                     [](const TPatternBasic& Source) {
+                                                         TPatternBasicPtr grid(new TTestGrid(false, 0, 0));
+                                                         grid->AssignValues(&Source);
+                                                         return grid;
+                                                     }}))
+    {}
+    // Gives the tag back to the kind it had.
+    ~TTestGridKind() { ReplacePatternKind(TTestGrid::Tag, std::move(FSaved)); }
     TTestGridKind(const TTestGridKind&) = delete;
     TTestGridKind& operator=(const TTestGridKind&) = delete;
+
+private:
+    TPatternKindEntry FSaved;
 };
 
 // A 4 x 2 picture: two columns of Left, then two of Right.

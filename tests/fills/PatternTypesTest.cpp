@@ -67,12 +67,14 @@ class TRecordingKind
 {
 public:
     TRecordingKind()
-    {
-        RegisterPatternKind(
-            ptFlower, [](TReader& r) { return TPatternBasicPtr(new TRecordingPattern(r)); },
-            [](const TPatternBasic& s) { return TPatternBasicPtr(new TRecordingPattern(s)); });
-    }
-    ~TRecordingKind() { RegisterPatternKind(ptFlower, nullptr, nullptr); }
+        : FSaved(ReplacePatternKind(
+              ptFlower, {[](TReader& r) { return TPatternBasicPtr(new TRecordingPattern(r)); },
+                         [](const TPatternBasic& s) { return TPatternBasicPtr(new TRecordingPattern(s)); }}))
+    {}
+    ~TRecordingKind() { ReplacePatternKind(ptFlower, std::move(FSaved)); }
+
+private:
+    TPatternKindEntry FSaved;
 };
 
 // A background kind that paints red.
