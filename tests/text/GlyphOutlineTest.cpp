@@ -2,7 +2,12 @@
 // FreeType's own reading of the same face.
 #include "text/GPEnvelopeText.h"
 
+#include "graphics/GdiPStuff_Engine.h"
+#include "platform/gdiplus/GdiPlusBrush.h"
+#include "platform/gdiplus/GdiPlusImaging.h"
 #include "platform/gdiplus/GdiPlusPath.h"
+#include "platform/gdiplus/GdiPlusPen.h"
+#include "platform/gdiplus/GdiPlusText.h"
 
 #include <gtest/gtest.h>
 
@@ -207,6 +212,51 @@ TEST_F(InstalledFont, MetricsBlankAndMissingGlyph)
     TGPGraphicsPath out;
     none.GetBlockText(&out, QStringLiteral("abc"), TGPRectF{0, 0, 1000, 1000}, btjustLeft, StringAlignmentNear, 1);
     EXPECT_EQ(out.GetPointCount(), 0);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(InstalledFont, FontOfGraphicsTakesTheWorldScale)
+{
+    TGPBitmap bitmap(10, 10, PixelFormat32bppARGB);
+    TMyGraphics g(&bitmap);
+    g.SetPageUnit(UnitMillimeter);
+    g.SetPageScale(0.1f);
+    const TGPFont font(QStringLiteral("Arial"), 10, FontStyleBold, UnitPoint);
+    TOpenText fromGraphics, fromRecord;
+    ASSERT_TRUE(fromGraphics.SetFont(&g, &font, true));
+    tagLOGFONTA lf = Arial(-35); // 10 pt = 35.3 tenths of a millimetre
+    lf.lfWeight = FW_BOLD;
+    ASSERT_TRUE(fromRecord.SetFont(lf, true));
+    EXPECT_EQ(fromGraphics.TextMetrics().tmAscent, fromRecord.TextMetrics().tmAscent);
+    EXPECT_EQ(fromGraphics.LoadGlyph(u'W')->FCellInc.X, fromRecord.LoadGlyph(u'W')->FCellInc.X);
+    EXPECT_NE(fromRecord.LoadGlyph(u'W')->FCellInc.X, TOpenText().LoadGlyph(u'W')->FCellInc.X);
+
+    // a look at a laid-out block
+    TGPBitmap page(800, 300, PixelFormat32bppARGB);
+    {
+        TMyGraphics pg(&page);
+        pg.Clear(0xFFFFFFFF);
+        TOpenText text;
+        ASSERT_TRUE(text.SetFont(Arial(-60), true));
+        TGPGraphicsPath out;
+        TGPRectF bounds;
+        float lh = 1;
+        text.GetBlockText(&out, QStringLiteral("Ein Blocksatz-Text mit Trenn¦stellen, der über drei Zeilen läuft."),
+                          TGPRectF{20, 20, 760, 260}, btjustFull, StringAlignmentCenter, false, false, false, QString(),
+                          bounds, lh);
+        const TGPSolidBrush black(0xFF000000);
+        pg.FillPath(&black, &out);
+        const TGPPen red(0xFFFF0000, 1);
+        pg.DrawRectangle(&red, TGPRectF{20, 20, 760, 260});
+    }
+    if (qEnvironmentVariableIsSet("QOR_TEXT_PNG")) {
+        CLSID png;
+        GetEncoderClsid(QStringLiteral("image/png"), png);
+        page.Save(QStringLiteral("/tmp/tx_block.png"), png);
+    }
 }
 
 } // namespace
