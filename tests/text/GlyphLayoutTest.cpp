@@ -5,6 +5,8 @@
 
 #include "platform/gdiplus/GdiPlusPath.h"
 
+#include "TestSupport.h"
+
 #include <gtest/gtest.h>
 
 #include <QtCore/QStringList>
@@ -96,6 +98,8 @@ TEST_F(SyntheticFont, BlockLinesBreakSpreadAndAlign)
          "0 50 100 150:20 | 0 50 100"},
         {"mark inside a line is not drawn", btjustLeft, u"a\u00A6b", 250, false, false, "0 50"},
         {"long word before more text overflows", btjustLeft, u"aaaaaa b", 200, false, false,
+         "0 50 100 150 200 250 | 0"},
+        {"long word before a line break overflows", btjustLeft, u"aaaaaa\r\nb", 200, false, false,
          "0 50 100 150 200 250 | 0"},
         {"long word at the end is cut", btjustLeft, u"b aaaaaa", 200, false, false, "0 | 0 50 100 150 | 0 50"},
         {"hard cuts and spreads a long word", btjustHard, u"aaaaaa b", 200, false, false,
