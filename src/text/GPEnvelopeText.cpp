@@ -3,6 +3,7 @@
 #include "graphics/GdiPStuff_Engine.h"
 #include "platform/gdiplus/GdiPlusPath.h"
 #include "platform/gdiplus/GdiPlusText.h"
+#include "platform/win/AnsiCodePage.h"
 
 #include <algorithm>
 #include <cmath>
@@ -155,7 +156,7 @@ bool TGPGraphicsText::SetFont(TMyGraphics* Graphics, const TGPFont* Font, bool b
         QString name;
         Font->GetFamily(&family);
         family.GetFamilyName(name);
-        const QByteArray ansi = name.toLatin1().left(LF_FACESIZE - 1);
+        const QByteArray ansi = UnicodeToAnsi(name).left(LF_FACESIZE - 1);
         std::copy(ansi.begin(), ansi.end(), lf.lfFaceName);
     }
     return SetFont(lf, bFlipY);
@@ -325,6 +326,8 @@ int32_t TGPBlockText::LayoutLines(TGPGraphicsPath* pathOutput, const QString& Te
     TSlot slot;
     while ((TextFill || pos < n) && Slots.Next(slot)) {
         const float W = slot.Width;
+        if (TextFill && !std::isfinite(W))
+            break; // a fill would never reach the end of such a line
         // collect
         float w = indent;
         TBreak last;
@@ -566,7 +569,7 @@ int32_t TGPBlockText::GetBlockText(TGPGraphicsPath* pathOutput, const QString& T
         bool LineDone() override
         {
             FBaseline += FStep;
-            return !(FTextFill && FBaseline > FFill);
+            return !(FTextFill && !(FBaseline <= FFill));
         }
 
     private:

@@ -215,6 +215,20 @@ TEST_F(SyntheticFont, DamagedInputEnds)
     }
 }
 
+TEST_F(SyntheticFont, FillOfARectangleWithoutSizeEnds)
+{
+    for (const TGPRectF& rect : {TGPRectF{0, 0, NAN, 250}, TGPRectF{0, 0, 250, NAN}, TGPRectF{0, 0, INFINITY, 250}}) {
+        TGPBlockText text;
+        ASSERT_TRUE(text.SetFont(AnyFont(), true));
+        TGPGraphicsPath out;
+        TGPRectF bounds;
+        float lineHeight = 1;
+        text.GetBlockText(&out, QStringLiteral("ab"), rect, btjustLeft, StringAlignmentNear, false, false, true,
+                          QStringLiteral(" \u00B7 "), bounds, lineHeight);
+        EXPECT_LT(out.GetPointCount(), 1000);
+    }
+}
+
 TEST_F(SyntheticFont, EnvelopeRowsAndStrips)
 {
     TGPGraphicsPath ring;
