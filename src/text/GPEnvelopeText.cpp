@@ -61,12 +61,9 @@ TGlyphData::TGlyphData() = default;
 
 TGlyphData::TGlyphData(QChar Glyph, const TGPGraphicsPath* Path, const TGPPointF& BlackBox,
                        const TGPPointF& CellInc)
-    : FGlyph(Glyph),
-      FPath(Path ? Path->Clone() : new TGPGraphicsPath()),
-      FBlackBox(BlackBox),
+    : FGlyph(Glyph), FPath(Path ? Path->Clone() : new TGPGraphicsPath()), FBlackBox(BlackBox),
       FCellInc(CellInc)
-{
-}
+{}
 
 TGlyphData::~TGlyphData() = default;
 
@@ -74,15 +71,17 @@ TGlyphData* TGPGlyphCache::AddGlyph(QChar Glyph, const TGPGraphicsPath* Path, co
                                     const TGPPointF& CellInc)
 {
     auto data = std::make_unique<TGlyphData>(Glyph, Path, BlackBox, CellInc);
-    auto it = std::lower_bound(FGlyphs.begin(), FGlyphs.end(), Glyph.unicode(),
-                               [](const std::unique_ptr<TGlyphData>& g, uint16_t k) { return g->FGlyph.unicode() < k; });
+    auto it = std::lower_bound(
+        FGlyphs.begin(), FGlyphs.end(), Glyph.unicode(),
+        [](const std::unique_ptr<TGlyphData>& g, uint16_t k) { return g->FGlyph.unicode() < k; });
     return FGlyphs.insert(it, std::move(data))->get();
 }
 
 TGlyphData* TGPGlyphCache::Find(QChar Glyph) const
 {
-    auto it = std::lower_bound(FGlyphs.begin(), FGlyphs.end(), Glyph.unicode(),
-                               [](const std::unique_ptr<TGlyphData>& g, uint16_t k) { return g->FGlyph.unicode() < k; });
+    auto it = std::lower_bound(
+        FGlyphs.begin(), FGlyphs.end(), Glyph.unicode(),
+        [](const std::unique_ptr<TGlyphData>& g, uint16_t k) { return g->FGlyph.unicode() < k; });
     return it != FGlyphs.end() && (*it)->FGlyph == Glyph ? it->get() : nullptr;
 }
 
@@ -430,7 +429,12 @@ int32_t TGPBlockText::LayoutLines(TGPGraphicsPath* pathOutput, const QString& Te
             } else {
                 next = {i, w, 0, line};
             }
-            enum { BreakAtLast, Extend, Keep } choice = BreakAtLast;
+            enum
+            {
+                BreakAtLast,
+                Extend,
+                Keep
+            } choice = BreakAtLast;
             if (last.Class == 0)
                 choice = next.Class != 0 ? Extend : Keep;
             else if (justified && last.Class != 5 && next.Class != 0 && next.Class != 5) {
@@ -559,8 +563,7 @@ int32_t TGPBlockText::GetBlockText(TGPGraphicsPath* pathOutput, const QString& T
     public:
         TSlots(float width, float first, float step, float fill, bool textFill)
             : FWidth(width), FBaseline(first), FStep(step), FFill(fill), FTextFill(textFill)
-        {
-        }
+        {}
         bool Next(TSlot& Slot) override
         {
             Slot = {0, {0, FBaseline}, FWidth};
@@ -579,7 +582,8 @@ int32_t TGPBlockText::GetBlockText(TGPGraphicsPath* pathOutput, const QString& T
 
     TGPGraphicsPath laid;
     bool descender = false;
-    const int32_t result = FFont ? LayoutLines(&laid, Text, slots, DoScale, TextFill, LFExChars, false, descender) : 0;
+    const int32_t result =
+        FFont ? LayoutLines(&laid, Text, slots, DoScale, TextFill, LFExChars, false, descender) : 0;
     TextBounds = BoundsOf(laid);
     float h = TextBounds.Height;
     if (AddDescent && !descender)
@@ -602,8 +606,8 @@ int32_t TGPBlockText::GetBlockText(TGPGraphicsPath* pathOutput, const QString& T
                                    float LineHeight)
 {
     TGPRectF bounds;
-    return GetBlockText(pathOutput, Text, OutRect, Justification, VertAlignment, false, false, false, QString(),
-                        bounds, LineHeight);
+    return GetBlockText(pathOutput, Text, OutRect, Justification, VertAlignment, false, false, false,
+                        QString(), bounds, LineHeight);
 }
 
 // ---- envelope layout
@@ -670,7 +674,8 @@ TBTStrips TGPEnvelopeText::GetStrips(float Step, float Gap) const
 }
 
 int32_t TGPEnvelopeText::GetEnvelopeText(TGPGraphicsPath* pathOutput, const QString& Text, bool HardBreaks,
-                                         bool DoScale, bool TextFill, const QString& LFExChars, float& LineHeight)
+                                         bool DoScale, bool TextFill, const QString& LFExChars,
+                                         float& LineHeight)
 {
     FJustification = HardBreaks ? btjustHard : btjustFull;
     const TTextMetric tm = TextMetrics();

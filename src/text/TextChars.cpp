@@ -29,11 +29,12 @@ std::unique_ptr<TGPTextCharPaths> Split(const TGPGraphicsPath* TextPath, const T
                                               Style.CharOffsets, P, Rect, LineHeight);
 }
 
-std::unique_ptr<TGPTextCharPaths> RectLayout(TMyGraphics* Graphics, const QString& Text, const TGPRectF& TxtRect,
-                                             const TFontInfo& FontInfo, TTextInfo& TextInfo,
-                                             const TTextCharsStyle& Style, float FldAngle, float t,
-                                             TGPGraphicsPath* TextPath, const TGPPointF& FldCenter,
-                                             const TGPPointF& RotCenter, TGPRectF& TextBounds)
+std::unique_ptr<TGPTextCharPaths> RectLayout(TMyGraphics* Graphics, const QString& Text,
+                                             const TGPRectF& TxtRect, const TFontInfo& FontInfo,
+                                             TTextInfo& TextInfo, const TTextCharsStyle& Style,
+                                             float FldAngle, float t, TGPGraphicsPath* TextPath,
+                                             const TGPPointF& FldCenter, const TGPPointF& RotCenter,
+                                             TGPRectF& TextBounds)
 {
     const TGPRectF R = t == 0 ? TxtRect : RotatedRectBounds(TxtRect, double(t) * std::numbers::pi / 180);
     TextPath->Reset();
@@ -50,8 +51,8 @@ std::unique_ptr<TGPTextCharPaths> RectLayout(TMyGraphics* Graphics, const QStrin
         if (!family.IsAvailable())
             family = TGPFontFamily(QStringLiteral("Arial"));
         const float grow = FontInfo.SizeMM() * Graphics->FFaktor / 6;
-        TextPath->AddString(QString(Text).remove(QChar(0xA6)), -1, &family, FontInfo.GPStyle(), FontInfo.SizeMM(),
-                            InflatedRectF(R, grow, grow), TextInfo.StringFormat());
+        TextPath->AddString(QString(Text).remove(QChar(0xA6)), -1, &family, FontInfo.GPStyle(),
+                            FontInfo.SizeMM(), InflatedRectF(R, grow, grow), TextInfo.StringFormat());
         const TGPFont font(&family, FontInfo.SizeMM(), FontInfo.GPStyle(), UnitWorld);
         h = font.GetHeight(Graphics);
     }
@@ -72,10 +73,10 @@ std::unique_ptr<TGPTextCharPaths> RectLayout(TMyGraphics* Graphics, const QStrin
     return chars;
 }
 
-std::unique_ptr<TGPTextCharPaths> PathLayout(TMyGraphics* Graphics, const QString& Text, const TGPRectF& TxtRect,
-                                             const TFontInfo& FontInfo, const TTextInfo& TextInfo,
-                                             const TTextCharsStyle& Style, float FldAngle,
-                                             TGPGraphicsPath* TextPath, TGPRectF& TextBounds)
+std::unique_ptr<TGPTextCharPaths> PathLayout(TMyGraphics* Graphics, const QString& Text,
+                                             const TGPRectF& TxtRect, const TFontInfo& FontInfo,
+                                             const TTextInfo& TextInfo, const TTextCharsStyle& Style,
+                                             float FldAngle, TGPGraphicsPath* TextPath, TGPRectF& TextBounds)
 {
     const TGPFontFamily family(FontInfo.Name());
     const QString line = QString(Text).replace(QStringLiteral("\r\n"), QStringLiteral(" "));
@@ -99,8 +100,9 @@ std::unique_ptr<TGPTextCharPaths> PathLayout(TMyGraphics* Graphics, const QStrin
     return chars;
 }
 
-std::unique_ptr<TGPTextCharPaths> CircleLayout(TMyGraphics* Graphics, const QString& Text, const TGPRectF& TxtRect,
-                                               const TFontInfo& FontInfo, const TTextInfo& TextInfo, float FldAngle,
+std::unique_ptr<TGPTextCharPaths> CircleLayout(TMyGraphics* Graphics, const QString& Text,
+                                               const TGPRectF& TxtRect, const TFontInfo& FontInfo,
+                                               const TTextInfo& TextInfo, float FldAngle,
                                                TGPGraphicsPath* TextPath, TGPRectF& TextBounds)
 {
     float s = 181, e = 359;
@@ -133,7 +135,8 @@ std::unique_ptr<TGPTextCharPaths> CircleLayout(TMyGraphics* Graphics, const QStr
     centred.SetAlignment(StringAlignmentCenter);
     centred.SetLineAlignment(StringAlignmentCenter);
     TGPGraphicsPath ref;
-    ref.AddString(QStringLiteral("|\u00C4y"), -1, &family, FontInfo.GPStyle(), FontInfo.SizeMM(), C, &centred);
+    ref.AddString(QStringLiteral("|\u00C4y"), -1, &family, FontInfo.GPStyle(), FontInfo.SizeMM(), C,
+                  &centred);
     const TGPRectF B = BoundsOf(ref);
 
     auto chars = std::make_unique<TGPTextCharPaths>();
@@ -197,7 +200,8 @@ std::unique_ptr<TGPTextCharPaths> CreateTextChars(TMyGraphics* Graphics, const Q
     if (r == trKreisfoermig)
         chars = CircleLayout(Graphics, Text, TxtRect, FontInfo, TextInfo, FldAngle, TextPath, TextBounds);
     else if (TextInfo.OnlyOneLine(Text) && r == trGeschwungen)
-        chars = PathLayout(Graphics, Text, TxtRect, FontInfo, TextInfo, Style, FldAngle, TextPath, TextBounds);
+        chars =
+            PathLayout(Graphics, Text, TxtRect, FontInfo, TextInfo, Style, FldAngle, TextPath, TextBounds);
     else {
         const QString text = TextInfo.OnlyOneLine(Text) && r == trSenkrecht ? VerticalText(Text) : Text;
         chars = RectLayout(Graphics, text, TxtRect, FontInfo, TextInfo, Style, FldAngle, TextInfo.AktAngle(),
@@ -216,8 +220,8 @@ std::unique_ptr<TGPTextCharPaths> CreateTextChars(TMyGraphics* Graphics, const Q
                                                   TGPRectF& TextBounds)
 {
     const QString text = TextInfo.Senkrecht() && TextInfo.OnlyOneLine(Text) ? VerticalText(Text) : Text;
-    return RectLayout(Graphics, text, TxtRect, FontInfo, TextInfo, Style, FldAngle, TxtRotate, TextPath, FldCenter,
-                      RotCenter, TextBounds);
+    return RectLayout(Graphics, text, TxtRect, FontInfo, TextInfo, Style, FldAngle, TxtRotate, TextPath,
+                      FldCenter, RotCenter, TextBounds);
 }
 
 std::unique_ptr<TGPTextCharPaths> CreateTextChars(TMyGraphics* Graphics, const QString& Text,

@@ -39,7 +39,7 @@ const TPointFDynArray& DefaultBezier5Pts()
 
 const TPointFDynArray& DefaultBezier7Pts()
 {
-    static const TPointFDynArray pts{{0, 0.5f},   {0.17f, 0.2f}, {0.33f, 0.8f}, {0.5f, 0.5f},
+    static const TPointFDynArray pts{{0, 0.5f},     {0.17f, 0.2f}, {0.33f, 0.8f}, {0.5f, 0.5f},
                                      {0.67f, 0.2f}, {0.83f, 0.8f}, {1, 0.5f}};
     return pts;
 }
@@ -148,15 +148,10 @@ const std::vector<std::pair<QString, TTextPfadTyp>>& TextPfadTypNamen()
 }
 
 TTextInfo::TTextInfo()
-    : FLFExChars(QStringLiteral(" \u00B7 ")),
-      FCurvePts(DefaultCurvePts()),
-      FBezier3Pts(DefaultBezier3Pts()),
-      FBezier4Pts(DefaultBezier4Pts()),
-      FBezier5Pts(DefaultBezier5Pts()),
-      FBezier7Pts(DefaultBezier7Pts()),
+    : FLFExChars(QStringLiteral(" \u00B7 ")), FCurvePts(DefaultCurvePts()), FBezier3Pts(DefaultBezier3Pts()),
+      FBezier4Pts(DefaultBezier4Pts()), FBezier5Pts(DefaultBezier5Pts()), FBezier7Pts(DefaultBezier7Pts()),
       FStringFormat(std::make_unique<TGPStringFormat>(0, 0))
-{
-}
+{}
 
 TTextInfo::TTextInfo(const TTextInfo* Source) : TTextInfo()
 {
@@ -466,7 +461,8 @@ std::unique_ptr<TGPGraphicsPath> TTextInfo::CreatePath(const TGPRectF& TxtRect, 
     const float obenO = 1.8f * H > d ? Y + d : Y + 0.25f * H;
     const float untenO = 1.8f * H > d ? Y - d : Y - 0.25f * H;
     auto bezier = [&](const TGPPointF& a, const TGPPointF& b, const TGPPointF& c, const TGPPointF& e) {
-        path->AddBezier(MapPoint(a, TxtRect), MapPoint(b, TxtRect), MapPoint(c, TxtRect), MapPoint(e, TxtRect));
+        path->AddBezier(MapPoint(a, TxtRect), MapPoint(b, TxtRect), MapPoint(c, TxtRect),
+                        MapPoint(e, TxtRect));
     };
     switch (FTextPfadTyp) {
     case tptEllipseObenO:
@@ -543,11 +539,15 @@ void TTextInfo::DrawPath(TMyGraphics* Graphics, const TGPRectF& TxtRect, float S
     const TGPSolidBrush black(0xFF000000);
     auto line = [&](size_t a, size_t b) { Graphics->DrawLine(&supportPen, p[a].X, p[a].Y, p[b].X, p[b].Y); };
     auto diamond = [&](size_t k) {
-        const TGPPointF q[4] = {{p[k].X, p[k].Y - Size}, {p[k].X + Size, p[k].Y}, {p[k].X, p[k].Y + Size},
+        const TGPPointF q[4] = {{p[k].X, p[k].Y - Size},
+                                {p[k].X + Size, p[k].Y},
+                                {p[k].X, p[k].Y + Size},
                                 {p[k].X - Size, p[k].Y}};
         Graphics->FillPolygon(&black, q, 4);
     };
-    auto disc = [&](size_t k) { Graphics->FillEllipse(&black, p[k].X - Size, p[k].Y - Size, 2 * Size + 1, 2 * Size + 1); };
+    auto disc = [&](size_t k) {
+        Graphics->FillEllipse(&black, p[k].X - Size, p[k].Y - Size, 2 * Size + 1, 2 * Size + 1);
+    };
     switch (FTextPfadTyp) {
     case tptBezier3:
         line(0, 1), line(1, 2);
@@ -613,8 +613,9 @@ int32_t TTextInfo::PointAdd(const TGPPointF& MousePos, const TGPRectF& TxtRect)
         }
     }
     if (result > 0)
-        FCurvePts.insert(FCurvePts.begin() + result, TGPPointF{Ratio(MousePos.X - TxtRect.X, TxtRect.Width),
-                                                               Ratio(MousePos.Y - TxtRect.Y, TxtRect.Height)});
+        FCurvePts.insert(FCurvePts.begin() + result,
+                         TGPPointF{Ratio(MousePos.X - TxtRect.X, TxtRect.Width),
+                                   Ratio(MousePos.Y - TxtRect.Y, TxtRect.Height)});
     return result;
 }
 

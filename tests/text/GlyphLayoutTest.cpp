@@ -25,7 +25,8 @@ protected:
         TSyntheticFontParams params;
         params.Advances = {{u'-', 30}};
         params.Missing = QStringLiteral("#");
-        FOld = SetGlyphSourceFactory([params](const tagLOGFONTA&) { return CreateSyntheticGlyphSource(params); });
+        FOld = SetGlyphSourceFactory(
+            [params](const tagLOGFONTA&) { return CreateSyntheticGlyphSource(params); });
     }
     void TearDown() override { SetGlyphSourceFactory(FOld); }
 
@@ -51,10 +52,7 @@ protected:
         return out;
     }
 
-    static QString Num(float v)
-    {
-        return QString::number(double(std::nearbyint(v * 100) / 100), 'g', 8);
-    }
+    static QString Num(float v) { return QString::number(double(std::nearbyint(v * 100) / 100), 'g', 8); }
 
     // Rows of box lefts by line (the line of a box from its top: 10, 110, ...); a box not
     // 40 wide shows its width after a colon.
@@ -101,12 +99,14 @@ TEST_F(SyntheticFont, BlockLinesBreakSpreadAndAlign)
          "0 50 100 150 200 250 | 0"},
         {"long word before a line break overflows", btjustLeft, u"aaaaaa\r\nb", 200, false, false,
          "0 50 100 150 200 250 | 0"},
-        {"long word at the end is cut", btjustLeft, u"b aaaaaa", 200, false, false, "0 | 0 50 100 150 | 0 50"},
+        {"long word at the end is cut", btjustLeft, u"b aaaaaa", 200, false, false,
+         "0 | 0 50 100 150 | 0 50"},
         {"hard cuts and spreads a long word", btjustHard, u"aaaaaa b", 200, false, false,
          "0 52.5 105 157.5 | 0 50 150"},
         {"full spreads all but the last line", btjustFull, u"aa bb cc", 300, false, false,
          "0 62 186 248 | 0 50"},
-        {"full leaves a paragraph's last line", btjustFull, u"aa\r\nbb cc", 300, false, false, "0 50 | 0 50 150 200"},
+        {"full leaves a paragraph's last line", btjustFull, u"aa\r\nbb cc", 300, false, false,
+         "0 50 | 0 50 150 200"},
         {"scaling instead of spreading", btjustFull, u"aa bb cc", 300, true, false,
          "0:50 62.5:50 187.5:50 250:50 | 0 50"},
         {"right keeps trailing blanks of the last line", btjustRight, u"aa  ", 300, false, false, "110 160"},
@@ -126,8 +126,8 @@ TEST_F(SyntheticFont, BlockLinesBreakSpreadAndAlign)
         TGPRectF bounds;
         float lineHeight = 1;
         text.GetBlockText(&out, QString::fromUtf16(c.Text), TGPRectF{0, 0, c.Width, 250}, c.Justification,
-                          StringAlignmentNear, false, c.DoScale, c.TextFill, QStringLiteral(" \u00B7 "), bounds,
-                          lineHeight);
+                          StringAlignmentNear, false, c.DoScale, c.TextFill, QStringLiteral(" \u00B7 "),
+                          bounds, lineHeight);
         EXPECT_EQ(Rows(out), QString::fromLatin1(c.Expected));
         EXPECT_EQ(lineHeight, 100);
     }
@@ -217,14 +217,15 @@ TEST_F(SyntheticFont, DamagedInputEnds)
 
 TEST_F(SyntheticFont, FillOfARectangleWithoutSizeEnds)
 {
-    for (const TGPRectF& rect : {TGPRectF{0, 0, NAN, 250}, TGPRectF{0, 0, 250, NAN}, TGPRectF{0, 0, INFINITY, 250}}) {
+    for (const TGPRectF& rect :
+         {TGPRectF{0, 0, NAN, 250}, TGPRectF{0, 0, 250, NAN}, TGPRectF{0, 0, INFINITY, 250}}) {
         TGPBlockText text;
         ASSERT_TRUE(text.SetFont(AnyFont(), true));
         TGPGraphicsPath out;
         TGPRectF bounds;
         float lineHeight = 1;
-        text.GetBlockText(&out, QStringLiteral("ab"), rect, btjustLeft, StringAlignmentNear, false, false, true,
-                          QStringLiteral(" \u00B7 "), bounds, lineHeight);
+        text.GetBlockText(&out, QStringLiteral("ab"), rect, btjustLeft, StringAlignmentNear, false, false,
+                          true, QStringLiteral(" \u00B7 "), bounds, lineHeight);
         EXPECT_LT(out.GetPointCount(), 1000);
     }
 }
@@ -257,7 +258,8 @@ TEST_F(SyntheticFont, EnvelopeRowsAndStrips)
     ASSERT_TRUE(flat.SetFont(AnyFont(), true));
     TGPGraphicsPath none;
     lineHeight = 1;
-    flat.GetEnvelopeText(&none, QStringLiteral("aaa"), false, false, true, QStringLiteral(" \u00B7 "), lineHeight);
+    flat.GetEnvelopeText(&none, QStringLiteral("aaa"), false, false, true, QStringLiteral(" \u00B7 "),
+                         lineHeight);
     EXPECT_EQ(none.GetPointCount(), 0);
 }
 
@@ -266,7 +268,8 @@ TEST_F(SyntheticFont, GlyphsAreMarkedClosedSubpaths)
     TGPBlockText text;
     ASSERT_TRUE(text.SetFont(AnyFont(), true));
     TGPGraphicsPath out;
-    text.GetBlockText(&out, QStringLiteral("ab c"), TGPRectF{0, 0, 1000, 200}, btjustLeft, StringAlignmentNear, 1);
+    text.GetBlockText(&out, QStringLiteral("ab c"), TGPRectF{0, 0, 1000, 200}, btjustLeft,
+                      StringAlignmentNear, 1);
     TGPGraphicsPathIterator it(&out);
     EXPECT_EQ(it.GetSubpathCount(), 3);
     int markers = 0;

@@ -175,7 +175,8 @@ TEST_F(InstalledFont, KerningPairsAreFreeTypesQuery)
     for (char16_t a : chars)
         for (char16_t b : chars) {
             FT_Vector k{0, 0};
-            FT_Get_Kerning(FFace, FT_Get_Char_Index(FFace, a), FT_Get_Char_Index(FFace, b), FT_KERNING_UNSCALED, &k);
+            FT_Get_Kerning(FFace, FT_Get_Char_Index(FFace, a), FT_Get_Char_Index(FFace, b),
+                           FT_KERNING_UNSCALED, &k);
             const int32_t expected = int32_t(std::nearbyint(k.x * FScale));
             EXPECT_EQ(text.KerningPairs().GetAmount(QChar(a), QChar(b)), expected) << int(a) << " " << int(b);
             nonZero += expected != 0;
@@ -210,7 +211,8 @@ TEST_F(InstalledFont, MetricsBlankAndMissingGlyph)
     TOpenText none;
     EXPECT_FALSE(none.SetFont(Arial(0), true));
     TGPGraphicsPath out;
-    none.GetBlockText(&out, QStringLiteral("abc"), TGPRectF{0, 0, 1000, 1000}, btjustLeft, StringAlignmentNear, 1);
+    none.GetBlockText(&out, QStringLiteral("abc"), TGPRectF{0, 0, 1000, 1000}, btjustLeft,
+                      StringAlignmentNear, 1);
     EXPECT_EQ(out.GetPointCount(), 0);
 }
 
@@ -244,9 +246,10 @@ TEST_F(InstalledFont, FontOfGraphicsTakesTheWorldScale)
         TGPGraphicsPath out;
         TGPRectF bounds;
         float lh = 1;
-        text.GetBlockText(&out, QStringLiteral("Ein Blocksatz-Text mit Trenn¦stellen, der über drei Zeilen läuft."),
-                          TGPRectF{20, 20, 760, 260}, btjustFull, StringAlignmentCenter, false, false, false, QString(),
-                          bounds, lh);
+        text.GetBlockText(&out,
+                          QStringLiteral("Ein Blocksatz-Text mit Trenn¦stellen, der über drei Zeilen läuft."),
+                          TGPRectF{20, 20, 760, 260}, btjustFull, StringAlignmentCenter, false, false, false,
+                          QString(), bounds, lh);
         const TGPSolidBrush black(0xFF000000);
         pg.FillPath(&black, &out);
         const TGPPen red(0xFFFF0000, 1);

@@ -60,8 +60,8 @@ TEST_F(TextChars, CircleHalvesAndTooSmallRectangles)
     auto chars = Make(QStringLiteral("a b c"), rect);
     EXPECT_EQ(chars->Count(), 3); // the blanks only advance
     TGPRectF b = PathBounds();
-    EXPECT_LT(b.Y + b.Height, 0);                    // over the top
-    EXPECT_NEAR(b.X + b.Width / 2, 0, 20);           // centred on 270 degrees
+    EXPECT_LT(b.Y + b.Height, 0);          // over the top
+    EXPECT_NEAR(b.X + b.Width / 2, 0, 20); // centred on 270 degrees
     EXPECT_GT(b.Y, -560);
 
     FInfo.SetKreisTextArt(ktaHalbUnten);
@@ -87,8 +87,8 @@ TEST_F(TextChars, VerticalAndMergedText)
     auto chars = Make(QStringLiteral("abc"), rect);
     ASSERT_EQ(chars->Count(), 3);
     const TGPRectF b = PathBounds();
-    EXPECT_GT(b.Height, 2 * 70);   // three lines
-    EXPECT_LT(b.Width, 60);        // of one character each
+    EXPECT_GT(b.Height, 2 * 70); // three lines
+    EXPECT_LT(b.Width, 60);      // of one character each
     // with a CR the text is laid out unchanged
     chars = Make(QStringLiteral("ab\r\nc"), rect);
     EXPECT_LT(PathBounds().Height, 2.5 * 80);
@@ -149,8 +149,8 @@ TEST_F(TextChars, GuidePathAndEnvelope)
     TGPGraphicsPath form;
     form.AddEllipse(rect);
     FInfo.SetTextRichtung(trFormFuellung);
-    chars = CreateTextChars(&FGraphics, QStringLiteral("Text in einer Ellipse"), rect, &form, FFont, FInfo, FStyle,
-                            0, &FPath, FBounds);
+    chars = CreateTextChars(&FGraphics, QStringLiteral("Text in einer Ellipse"), rect, &form, FFont, FInfo,
+                            FStyle, 0, &FPath, FBounds);
     EXPECT_EQ(chars->Count(), 18);
     const TGPRectF b = PathBounds();
     EXPECT_GE(b.X, 0);

@@ -143,7 +143,8 @@ TEST(TextInfo, LegacyRecords)
         };
     };
     const Case cases[] = {
-        {"old right code", 21, v21(1, 0), [](const TTextInfo& t) {
+        {"old right code", 21, v21(1, 0),
+         [](const TTextInfo& t) {
              EXPECT_EQ(t.AlignmentH(), StringAlignmentFar);
              EXPECT_EQ(t.AlignmentV(), StringAlignmentNear);
              EXPECT_EQ(t.AktJustification(), btjustRight);
@@ -151,26 +152,32 @@ TEST(TextInfo, LegacyRecords)
              EXPECT_EQ(t.VonWinkel(), 10);
              EXPECT_TRUE(t.Umgekehrt());
          }},
-        {"old centre code", 21, v21(2, 2), [](const TTextInfo& t) {
+        {"old centre code", 21, v21(2, 2),
+         [](const TTextInfo& t) {
              EXPECT_EQ(t.AlignmentH(), StringAlignmentCenter);
              EXPECT_EQ(t.AlignmentV(), StringAlignmentFar);
          }},
-        {"old code out of range", 21, v21(7, -1), [](const TTextInfo& t) {
+        {"old code out of range", 21, v21(7, -1),
+         [](const TTextInfo& t) {
              EXPECT_EQ(t.AlignmentH(), StringAlignmentCenter);
              EXPECT_EQ(t.AlignmentV(), StringAlignmentCenter);
          }},
-        {"angle 900", 12, v12(900, false), [](const TTextInfo& t) {
+        {"angle 900", 12, v12(900, false),
+         [](const TTextInfo& t) {
              EXPECT_EQ(t.TxtAngle(), 90);
              EXPECT_EQ(t.TextRichtung(), trNachOben);
              EXPECT_EQ(t.KreisTextArt(), ktaHalbUnten);
          }},
-        {"angle 450", 12, v12(450, false), [](const TTextInfo& t) {
+        {"angle 450", 12, v12(450, false),
+         [](const TTextInfo& t) {
              EXPECT_EQ(t.TxtAngle(), 45);
              EXPECT_EQ(t.TextRichtung(), trGedreht);
          }},
-        {"angle 2700", 12, v12(2700, false), [](const TTextInfo& t) { EXPECT_EQ(t.TextRichtung(), trNachUnten); }},
+        {"angle 2700", 12, v12(2700, false),
+         [](const TTextInfo& t) { EXPECT_EQ(t.TextRichtung(), trNachUnten); }},
         {"angle 0", 12, v12(0, false), [](const TTextInfo& t) { EXPECT_EQ(t.TextRichtung(), trNormal); }},
-        {"vertical flag", 20, v12(0, true), [](const TTextInfo& t) { EXPECT_EQ(t.TextRichtung(), trSenkrecht); }},
+        {"vertical flag", 20, v12(0, true),
+         [](const TTextInfo& t) { EXPECT_EQ(t.TextRichtung(), trSenkrecht); }},
         {"no circle values", 11,
          [](TWriter& w) {
              w.WriteInteger(0), w.WriteInteger(1), w.WriteBoolean(false), w.WriteBoolean(false);
@@ -187,7 +194,8 @@ TEST(TextInfo, LegacyRecords)
              w.WriteInteger(6), w.WriteInteger(0), w.WriteInteger(2), w.WriteBoolean(false);
              w.WriteBoolean(false), w.WriteFloat(0), w.WriteBoolean(true), w.WriteInteger(3);
              w.WriteBoolean(true), w.WriteBoolean(false), w.WriteBoolean(false), w.WriteBoolean(true);
-             w.WriteString(QString()), w.WriteInteger(0), w.WriteFloat(1), w.WriteFloat(2), w.WriteBoolean(false);
+             w.WriteString(QString()), w.WriteInteger(0), w.WriteFloat(1), w.WriteFloat(2),
+                 w.WriteBoolean(false);
              w.WriteInteger(5);
              for (int32_t n : {3, 3, 4, 5, 7}) {
                  w.WriteInteger(n);
@@ -203,7 +211,8 @@ TEST(TextInfo, LegacyRecords)
              EXPECT_EQ(t.Justification(), btjustFull);
              EXPECT_EQ(t.TextPfadTyp(), tptBezier3);
          }},
-        {"short curve and unknown direction", 37, current(99, 2), [](const TTextInfo& t) {
+        {"short curve and unknown direction", 37, current(99, 2),
+         [](const TTextInfo& t) {
              EXPECT_EQ(t.TextRichtung(), trNormal);
              EXPECT_EQ(t.CurvePts().size(), 3u);
              EXPECT_EQ(t.CurvePts()[1].Y, 0.2f);
@@ -221,9 +230,7 @@ TEST(TextInfo, LegacyRecords)
 
 TEST(TextInfo, PointCountBeyondTheStreamIsAReadError)
 {
-    const QByteArray bytes = Written([](TWriter& w) {
-        TTextInfo().Write(w);
-    });
+    const QByteArray bytes = Written([](TWriter& w) { TTextInfo().Write(w); });
     // the count of the curve points stands after item 19
     QByteArray damaged = bytes;
     const QByteArray count = Written([](TWriter& w) { w.WriteInteger(3); });
@@ -245,9 +252,9 @@ TEST(TextInfo, DerivedValues)
         bool Exchanges;
     };
     const Direction directions[] = {
-        {trNormal, 0, true},        {trNachUnten, 270, true},   {trNachOben, 90, true},
-        {trGedreht, 45, true},      {trSenkrecht, 0, false},    {trKreisfoermig, 0, false},
-        {trGeschwungen, 0, false},  {trFormFuellung, 0, true}, {trDeformiert, 0, false},
+        {trNormal, 0, true},       {trNachUnten, 270, true},  {trNachOben, 90, true},
+        {trGedreht, 45, true},     {trSenkrecht, 0, false},   {trKreisfoermig, 0, false},
+        {trGeschwungen, 0, false}, {trFormFuellung, 0, true}, {trDeformiert, 0, false},
     };
     for (const Direction& d : directions) {
         t.SetTextRichtung(d.Richtung);

@@ -41,8 +41,7 @@ class TFreeTypeGlyphSource : public TGlyphSource
 public:
     TFreeTypeGlyphSource(FT_Face face, double scale, const TTextMetric& metrics)
         : FFace(face), FScale(scale), FMetrics(metrics)
-    {
-    }
+    {}
     ~TFreeTypeGlyphSource() override
     {
         std::lock_guard<std::mutex> guard(LibraryLock());
@@ -59,7 +58,8 @@ public:
         metrics = {};
         contours.clear();
         const FT_UInt index = FT_Get_Char_Index(FFace, ch);
-        if (index == 0 || FT_Load_Glyph(FFace, index, FT_LOAD_NO_SCALE | FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) != 0)
+        if (index == 0 ||
+            FT_Load_Glyph(FFace, index, FT_LOAD_NO_SCALE | FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) != 0)
             return false;
         const FT_GlyphSlot slot = FFace->glyph;
         metrics.CellIncX = RoundI(double(slot->advance.x) * FScale);
@@ -73,7 +73,9 @@ public:
             metrics.BlackBoxY = RoundI(double(box.yMax - box.yMin) * FScale);
         }
         const double sy = flipY ? -FScale : FScale;
-        auto point = [&](int i) { return TGPPointF{float(o.points[i].x * FScale), float(o.points[i].y * sy)}; };
+        auto point = [&](int i) {
+            return TGPPointF{float(o.points[i].x * FScale), float(o.points[i].y * sy)};
+        };
         auto kind = [&](int i) { return FT_CURVE_TAG(o.tags[i]); };
         int first = 0;
         for (int c = 0; c < o.n_contours; ++c) {
@@ -101,8 +103,7 @@ public:
                 contour.Start = {(a.X + b.X) / 2, (a.Y + b.Y) / 2};
             }
             auto add = [&](uint16_t type, const TGPPointF& p) {
-                if (contour.Curves.empty() || contour.Curves.back().Type != type ||
-                    type == TT_PRIM_CSPLINE)
+                if (contour.Curves.empty() || contour.Curves.back().Type != type || type == TT_PRIM_CSPLINE)
                     contour.Curves.push_back({type, {}});
                 contour.Curves.back().Points.push_back(p);
             };

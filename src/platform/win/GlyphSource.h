@@ -6,10 +6,10 @@
 #include "platform/gdiplus/GdiPlusBase.h"
 #include "platform/win/FontEnum.h"
 
+#include <QtCore/QString>
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <QtCore/QString>
 #include <vector>
 
 constexpr uint16_t TT_PRIM_LINE = 1;
