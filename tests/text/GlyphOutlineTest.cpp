@@ -263,3 +263,37 @@ TEST_F(InstalledFont, FontOfGraphicsTakesTheWorldScale)
 }
 
 } // namespace
+
+#include <thread>
+
+namespace {
+
+// Each layouter owns its face, so two threads lay out side by side.
+TEST_F(InstalledFont, TwoThreadsLayOutAlike)
+{
+    auto layout = [] {
+        TGPBlockText text;
+        text.SetFont(Arial(-50), true);
+        TGPGraphicsPath out;
+        TGPRectF bounds;
+        float lh = 1;
+        text.GetBlockText(&out, QStringLiteral("Zwei Fäden, ein Text: AV Wa To."), TGPRectF{0, 0, 600, 300},
+                          btjustFull, StringAlignmentNear, false, false, false, QString(), bounds, lh);
+        return out.GetPointCount() * 1000 + int32_t(std::nearbyint(bounds.Width));
+    };
+    const int32_t expected = layout();
+    std::vector<int32_t> results(2, 0);
+    std::vector<std::thread> threads;
+    for (size_t t = 0; t < results.size(); ++t)
+        threads.emplace_back([&, t] {
+            for (int k = 0; k < 20; ++k)
+                if (layout() != expected)
+                    return;
+            results[t] = expected;
+        });
+    for (std::thread& t : threads)
+        t.join();
+    EXPECT_EQ(results, std::vector<int32_t>(2, expected));
+}
+
+} // namespace
