@@ -280,3 +280,54 @@ TEST_F(SyntheticFont, GlyphsAreMarkedClosedSubpaths)
 }
 
 } // namespace
+
+namespace {
+
+// Texts of breaks, marks, line ends and glyphs without advance in every mode: each layout ends
+// and stays near its rectangle.
+TEST_F(SyntheticFont, MixedTextsEnd)
+{
+    const char16_t alphabet[] = u"a -/\u00A6\r\n#AV";
+    uint32_t seed = 12345;
+    auto next = [&seed](uint32_t n) {
+        seed = seed * 1103515245u + 12345u;
+        return (seed >> 16) % n;
+    };
+    TGPGraphicsPath ring;
+    ring.AddEllipse(TGPRectF{0, 0, 600, 500});
+    ring.AddEllipse(TGPRectF{200, 150, 200, 200});
+    for (int round = 0; round < 300; ++round) {
+        QString text;
+        const uint32_t length = next(30);
+        for (uint32_t k = 0; k < length; ++k)
+            text += QChar(alphabet[next(sizeof(alphabet) / sizeof(alphabet[0]) - 1)]);
+        const auto just = TBTJustification(next(5));
+        const bool fill = next(2), scale = next(2);
+        const QString ex = next(2) ? QStringLiteral(" \u00B7 ") : QString();
+        const float width = float(20 + next(400));
+        SCOPED_TRACE(testing::Message() << round << " " << text.toStdString() << " " << just << " " << width);
+        TGPBlockText block;
+        ASSERT_TRUE(block.SetFont(AnyFont(), true));
+        TGPGraphicsPath out;
+        TGPRectF bounds;
+        float lineHeight = 1;
+        block.GetBlockText(&out, text, TGPRectF{0, 0, width, 300}, just, StringAlignmentNear, false, scale,
+                           fill, ex, bounds, lineHeight);
+        if (fill) {
+            EXPECT_LE(bounds.Y + bounds.Height, 300 + 1);
+        }
+        TGPEnvelopeText envelope(&ring, 2.5f);
+        ASSERT_TRUE(envelope.SetFont(AnyFont(), true));
+        TGPGraphicsPath out2;
+        lineHeight = 1;
+        envelope.GetEnvelopeText(&out2, text, just == btjustHard, scale, fill, ex, lineHeight);
+        TGPRectF b2;
+        out2.GetBounds(&b2);
+        if (out2.GetPointCount() > 0) {
+            EXPECT_GE(b2.Y, 0);
+            EXPECT_LE(b2.Y + b2.Height, 500);
+        }
+    }
+}
+
+} // namespace
