@@ -129,7 +129,8 @@ std::vector<Figure> Figures(const gdip::PathGeometry& g, const QTransform& m, do
             figures.back().Points.append(at(i));
         } else if (type == PathPointTypeBezier && i + 2 < n) {
             QPolygonF& pts = figures.back().Points;
-            FlattenBezier(pts, pts.back(), at(i), at(i + 1), at(i + 2), tolerance);
+            const QPointF start = pts.back(); // appending may move the points
+            FlattenBezier(pts, start, at(i), at(i + 1), at(i + 2), tolerance);
             i += 2;
         } else {
             figures.back().Points.append(at(i));

@@ -31,6 +31,8 @@ struct FaceRecord
     int32_t WinAscent = 0;
     int32_t WinDescent = 0;
     int32_t LineGap = 0; // external leading in design units
+    QByteArray File;
+    int Index = 0;
 };
 
 QString PatternString(FcPattern* pattern, const char* object, int index)
@@ -166,7 +168,9 @@ const FaceTable& Table()
             FcPatternGetInteger(font, FC_INDEX, 0, &index);
             if (rec.Family.isEmpty() || file.isEmpty() || rec.Family.size() >= LF_FACESIZE)
                 continue;
-            if (ReadFace(library, QFile::encodeName(file), index, rec))
+            rec.File = QFile::encodeName(file);
+            rec.Index = index;
+            if (ReadFace(library, rec.File, index, rec))
                 faces.push_back(std::move(rec));
         }
         if (set)
@@ -287,15 +291,16 @@ QString SubstituteFontFamily(const QString& name)
     return it->second;
 }
 
-TTextMetric GetTextMetrics(const tagLOGFONTA& logFont)
+namespace {
+
+// The face a logical font selects: of its family or substitute, nearest in weight and slant.
+const FaceRecord* SelectFace(const tagLOGFONTA& logFont)
 {
-    TTextMetric tm;
     const QString name =
         AnsiToUnicode(logFont.lfFaceName, qsizetype(strnlen(logFont.lfFaceName, LF_FACESIZE)));
     auto [first, last] = FacesOf(SubstituteFontFamily(name));
     if (first == last)
-        return tm;
-    // the face nearest in weight and slant
+        return nullptr;
     const bool bold = logFont.lfWeight > 550;
     const bool italic = logFont.lfItalic != 0;
     const FaceRecord* face = first;
@@ -308,6 +313,27 @@ TTextMetric GetTextMetrics(const tagLOGFONTA& logFont)
             face = r;
         }
     }
+    return face;
+}
+
+} // namespace
+
+bool GetLogFontFile(const tagLOGFONTA& logFont, QByteArray& file, int& index)
+{
+    const FaceRecord* face = SelectFace(logFont);
+    if (!face)
+        return false;
+    file = face->File;
+    index = face->Index;
+    return true;
+}
+
+TTextMetric GetTextMetrics(const tagLOGFONTA& logFont)
+{
+    TTextMetric tm;
+    const FaceRecord* face = SelectFace(logFont);
+    if (!face)
+        return tm;
     const double cell = double(face->WinAscent + face->WinDescent);
     if (face->EmHeight <= 0 || cell <= 0)
         return tm;

@@ -3,6 +3,7 @@
 // every thread.
 #pragma once
 
+#include <QtCore/QByteArray>
 #include <QtCore/QString>
 
 #include <cstdint>
@@ -92,6 +93,9 @@ uint8_t FontPitchAndFamily(const QString& family);
 // The family the font layer takes for name: name's own spelling when installed, else its
 // substitute; empty only when no font is installed at all.
 QString SubstituteFontFamily(const QString& name);
+
+// The font file and face index that the logical font selects; false when none is installed.
+bool GetLogFontFile(const tagLOGFONTA& logFont, QByteArray& file, int& index);
 
 // Metrics of the logical font in its own units, from the face that the logical font selects.
 TTextMetric GetTextMetrics(const tagLOGFONTA& logFont);
