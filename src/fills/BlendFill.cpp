@@ -46,7 +46,8 @@ QString BlendFillName(TBlendFillType Style)
 namespace {
 
 // The styles of version-2 files.
-const TBlendFillType OldStyles[8] = {bfColor1, bfColor2, bfVert, bfHorz, bfSquareM, bfRectM, bfCircular, bfElliptic};
+const TBlendFillType OldStyles[8] = {bfColor1,  bfColor2, bfVert,     bfHorz,
+                                     bfSquareM, bfRectM,  bfCircular, bfElliptic};
 
 constexpr TColor TransparentColor = 0x10FFFFFF;
 

@@ -18,8 +18,7 @@ TBlendInfo::TBlendInfo() : FColor1(0xFF0000FF), FColor2(0xFF00FFFF), FFill(bfVer
 
 TBlendInfo::TBlendInfo(TBlendFillType Fill, ARGB Color1, ARGB Color2)
     : FColor1(Color1), FColor2(Color2), FFill(Fill)
-{
-}
+{}
 
 void TBlendInfo::Copy(const TBlendInfo& Source)
 {
@@ -107,7 +106,8 @@ uint8_t RampChannel(ARGB c1, ARGB c2, int shift, int i)
 
 // Colour 2 towards the right, colour 1 towards the left, in 129 wedges above
 // and mirrored below the centre; without anti-aliasing so no seams show.
-void ConicFan(TGPGraphics* Graphics, const TGPRectF& Rect, ARGB Color1, ARGB Color2, const TGPGraphicsPath* Clip)
+void ConicFan(TGPGraphics* Graphics, const TGPRectF& Rect, ARGB Color1, ARGB Color2,
+              const TGPGraphicsPath* Clip)
 {
     TStateGuard state(Graphics);
     Graphics->SetSmoothingMode(SmoothingModeHighSpeed);
@@ -121,16 +121,17 @@ void ConicFan(TGPGraphics* Graphics, const TGPRectF& Rect, ARGB Color1, ARGB Col
     const double r = std::nearbyint(std::sqrt(2 * m * m));
     TGPPointF upper{float(c.X + r), c.Y};
     TGPPointF lower = upper;
+    TGPSolidBrush brush(Color2);
     for (int k = 0; k <= 128; ++k) {
         const ARGB colour = k == 0 ? Color2
-                                   : ARGB(RampChannel(Color1, Color2, 24, k)) << 24
-                                         | ARGB(RampChannel(Color1, Color2, 16, k)) << 16
-                                         | ARGB(RampChannel(Color1, Color2, 8, k)) << 8
-                                         | ARGB(RampChannel(Color1, Color2, 0, k));
+                                   : ARGB(RampChannel(Color1, Color2, 24, k)) << 24 |
+                                         ARGB(RampChannel(Color1, Color2, 16, k)) << 16 |
+                                         ARGB(RampChannel(Color1, Color2, 8, k)) << 8 |
+                                         ARGB(RampChannel(Color1, Color2, 0, k));
         const double a = -k * std::numbers::pi / 128;
         const TGPPointF nextUpper{float(c.X + r * std::cos(a)), float(c.Y + r * std::sin(a))};
         const TGPPointF nextLower{nextUpper.X, float(c.Y - r * std::sin(a))};
-        const TGPSolidBrush brush(colour);
+        brush.SetColor(colour);
         const TGPPointF top[3] = {c, upper, nextUpper};
         const TGPPointF bottom[3] = {c, lower, nextLower};
         Graphics->FillPolygon(&brush, top, 3);
@@ -171,7 +172,10 @@ std::unique_ptr<TGPBrush> PlainBrush(const TGPRectF& Rect, ARGB Color1, ARGB Col
     case bfDiagTR:
     case bfDiagBL:
     case bfDiagBR: {
-        const float angle = Style == bfDiagTL ? 45.0f : Style == bfDiagTR ? 135.0f : Style == bfDiagBL ? -45.0f : 225.0f;
+        const float angle = Style == bfDiagTL   ? 45.0f
+                            : Style == bfDiagTR ? 135.0f
+                            : Style == bfDiagBL ? -45.0f
+                                                : 225.0f;
         return std::make_unique<TGPLinearGradientBrush>(Rect, Color1, Color2, angle, false);
     }
     case bfDiagForew:
@@ -312,8 +316,8 @@ void SetInwardColours(TGPPathGradientBrush& Brush, ARGB Color1, ARGB Color2, TBl
 
 } // namespace
 
-void FillRectBlend(TGPGraphics* Graphics, const TGPRectF& Rect, ARGB Color1, ARGB Color2, TBlendFillType Style,
-                   bool UseFocus, float FocusX, float FocusY)
+void FillRectBlend(TGPGraphics* Graphics, const TGPRectF& Rect, ARGB Color1, ARGB Color2,
+                   TBlendFillType Style, bool UseFocus, float FocusX, float FocusY)
 {
     if (!Graphics)
         return;
@@ -442,19 +446,22 @@ void FillSegments(TGPGraphics* Graphics, const TGPRectF& Rect, const TGPColors& 
             FillSegment(Graphics, {Rect.X + n * step, Rect.Y, step, Rect.Height}, current, next, false);
             break;
         case TSegmentEdge::Right:
-            FillSegment(Graphics, {Rect.X, Rect.Y + n * step, Rect.Width, std::min(SegLength + 1, Rect.Height)},
+            FillSegment(Graphics,
+                        {Rect.X, Rect.Y + n * step, Rect.Width, std::min(SegLength + 1, Rect.Height)},
                         current, next, true);
             break;
         case TSegmentEdge::Bottom: {
             const int32_t i = Count - 1 - n;
-            FillSegment(Graphics, {Rect.X + i * step, Rect.Y, std::min(SegLength + 1, Rect.Width), Rect.Height},
-                        next, current, false);
+            FillSegment(Graphics,
+                        {Rect.X + i * step, Rect.Y, std::min(SegLength + 1, Rect.Width), Rect.Height}, next,
+                        current, false);
             break;
         }
         case TSegmentEdge::Left: {
             const int32_t i = Count - 1 - n;
-            FillSegment(Graphics, {Rect.X, Rect.Y + i * step, Rect.Width, std::min(SegLength + 1, Rect.Height)},
-                        next, current, true);
+            FillSegment(Graphics,
+                        {Rect.X, Rect.Y + i * step, Rect.Width, std::min(SegLength + 1, Rect.Height)}, next,
+                        current, true);
             break;
         }
         }

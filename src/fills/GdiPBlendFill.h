@@ -48,8 +48,8 @@ private:
 
 // Paints the gradient into Rect; callers without focus pass false, 0.75, 0.75.
 // The graphics' state is left as it was.
-void FillRectBlend(TGPGraphics* Graphics, const TGPRectF& Rect, ARGB Color1, ARGB Color2, TBlendFillType Style,
-                   bool UseFocus = false, float FocusX = 0.75f, float FocusY = 0.75f);
+void FillRectBlend(TGPGraphics* Graphics, const TGPRectF& Rect, ARGB Color1, ARGB Color2,
+                   TBlendFillType Style, bool UseFocus = false, float FocusX = 0.75f, float FocusY = 0.75f);
 // The gradient laid out on Rect, painted into Path.
 void FillPathBlend(TGPGraphics* Graphics, const TGPGraphicsPath* Path, const TGPRectF& Rect,
                    const TBlendInfo* BlendInfo);

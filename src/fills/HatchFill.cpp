@@ -60,6 +60,7 @@ void FillHatchCanvas(TCanvas* canvas, const TRect& rect, THatchStyle style, ARGB
         return;
     TGPGraphics graphics(canvas->Handle());
     graphics.SetPageUnit(UnitPixel);
-    const TGPRectF r{float(rect.Left), float(rect.Top), float(rect.Right - rect.Left), float(rect.Bottom - rect.Top)};
+    const TGPRectF r{float(rect.Left), float(rect.Top), float(rect.Right - rect.Left),
+                     float(rect.Bottom - rect.Top)};
     FillHatchRect(&graphics, r, style, foreColor, backColor, false, false);
 }

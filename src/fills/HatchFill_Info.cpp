@@ -4,14 +4,13 @@
 #include "app/Filer.h"
 #include "graphics/GdiPStuff.h"
 
-TGPHatchInfo::TGPHatchInfo() : FHatchStyle(HatchStyleBackwardDiagonal), FForeColor(0xFFBFBF00), FBackColor(0xFFF0E68C)
-{
-}
+TGPHatchInfo::TGPHatchInfo()
+    : FHatchStyle(HatchStyleBackwardDiagonal), FForeColor(0xFFBFBF00), FBackColor(0xFFF0E68C)
+{}
 
 TGPHatchInfo::TGPHatchInfo(THatchStyle Style, ARGB ForeColor, ARGB BackColor)
     : FHatchStyle(Style), FForeColor(ForeColor), FBackColor(BackColor)
-{
-}
+{}
 
 void TGPHatchInfo::Copy(const TGPHatchInfo& Source)
 {
@@ -59,12 +58,14 @@ void FillHatchRectInfo(TGPGraphics* graphics, const TGPRectF& rect, const TGPHat
                        bool turn90)
 {
     if (info)
-        FillHatchRect(graphics, rect, info->HatchStyle(), info->ForeColor(), info->BackColor(), rotatable, turn90);
+        FillHatchRect(graphics, rect, info->HatchStyle(), info->ForeColor(), info->BackColor(), rotatable,
+                      turn90);
 }
 
 void FillHatchPathInfo(TGPGraphics* graphics, const TGPGraphicsPath* path, const TGPHatchInfo* info,
                        bool rotatable, bool turn90)
 {
     if (info)
-        FillHatchPath(graphics, path, info->HatchStyle(), info->ForeColor(), info->BackColor(), rotatable, turn90);
+        FillHatchPath(graphics, path, info->HatchStyle(), info->ForeColor(), info->BackColor(), rotatable,
+                      turn90);
 }

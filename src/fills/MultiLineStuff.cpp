@@ -30,8 +30,7 @@ TMultiLineInfo::TMultiLineInfo(TReader& Reader) : TMultiLineInfo(0, 0, 0)
 
 TMultiLineInfo::TMultiLineInfo(const TMultiLineInfo& Source)
     : TMultiLineInfo(Source.FColor, Source.FRelPos, Source.FRelWidth)
-{
-}
+{}
 
 TMultiLineInfo::~TMultiLineInfo() = default;
 
@@ -88,7 +87,8 @@ TMultiLineInfos::TMultiLineInfos() : FLines(std::make_unique<TObjPool<TMultiLine
     FLines->Add(new TMultiLineInfo(0xFF0000FF, 0.4f, 0.2f));
 }
 
-TMultiLineInfos::TMultiLineInfos(TReader& Reader) : FLines(std::make_unique<TObjPool<TMultiLineInfo>>(true, false))
+TMultiLineInfos::TMultiLineInfos(TReader& Reader)
+    : FLines(std::make_unique<TObjPool<TMultiLineInfo>>(true, false))
 {
     const int32_t count = Reader.ReadInteger();
     const qint64 left = Reader.KnownRemaining();

@@ -13,7 +13,10 @@ public:
     bool GetEmpty() const override { return true; }
     void LoadFromFile(const QString&) override {}
     void Paint(TMyGraphics*, const TGPRectF&, bool) override {}
-    void Read(TReader&, int32_t, bool, bool) override { throw EReadError(QStringLiteral("Stream-Lesefehler")); }
+    void Read(TReader&, int32_t, bool, bool) override
+    {
+        throw EReadError(QStringLiteral("Stream-Lesefehler"));
+    }
     void ReadBis35(TReader&, int32_t, bool, bool) override
     {
         throw EReadError(QStringLiteral("Stream-Lesefehler"));

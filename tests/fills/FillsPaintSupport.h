@@ -20,8 +20,8 @@ struct TFillCanvas
 
     TFillCanvas(float Width, float Height, float dpi = 600) : Dpi(dpi)
     {
-        Bitmap = std::make_unique<TGPBitmap>(int(std::ceil(Width * Dpi / 254)), int(std::ceil(Height * Dpi / 254)),
-                                             PixelFormat32bppARGB);
+        Bitmap = std::make_unique<TGPBitmap>(int(std::ceil(Width * Dpi / 254)),
+                                             int(std::ceil(Height * Dpi / 254)), PixelFormat32bppARGB);
         Bitmap->SetResolution(Dpi, Dpi);
         Graphics = std::make_unique<TMyGraphics>(Bitmap.get());
         Graphics->Clear(GPColor::White);

@@ -1,7 +1,7 @@
+#include "fills/GdiPBlendFill.h"
 #include "FillsPaintSupport.h"
 #include "TestSupport.h"
 #include "app/Filer.h"
-#include "fills/GdiPBlendFill.h"
 #include "platform/gdiplus/GdiPlusGraphics.h"
 #include "platform/gdiplus/GdiPlusPath.h"
 
@@ -42,7 +42,9 @@ TEST(GdiPBlendFill, StylesPaintTheirGeometry)
         // The whole rectangle carries the gradient: no flat colour-1 border.
         {"centred rectangle", bfRectM, {{100, 50, Blue, 12}, {25, 50, 0xFFBE0041, 24}}},
         // Outside the centred 10 x 10 mm square the area is plain colour 1.
-        {"centred square on a wide rectangle", bfSquareM, {{25, 50, Red, 0}, {175, 50, Red, 0}, {100, 50, Blue, 12}}},
+        {"centred square on a wide rectangle",
+         bfSquareM,
+         {{25, 50, Red, 0}, {175, 50, Red, 0}, {100, 50, Blue, 12}}},
         {"rectangle from the top-left corner", bfRectTL, {{1, 1, Blue, 16}, {199, 99, Red, 16}}},
         {"square from the bottom-right corner", bfSquareBR, {{199, 99, Blue, 16}, {25, 50, Red, 0}}},
         {"circle", bfCircular, {{100, 50, Blue, 12}, {100, 2, Red, 24}, {30, 10, Red, 0}}},
@@ -50,6 +52,11 @@ TEST(GdiPBlendFill, StylesPaintTheirGeometry)
         {"to the outside: colour 1 in the centre", bfToOuter, {{100, 50, Red, 12}, {1, 50, Blue, 24}}},
         {"to the inside: colour 2 in the centre", bfToInner, {{100, 50, Blue, 12}, {1, 50, Red, 24}}},
         {"diagonal from the top left", bfDiagTL, {{2, 2, Red, 16}, {198, 98, Blue, 16}}},
+        {"diagonal from the bottom left", bfDiagBL, {{2, 98, Red, 16}, {198, 2, Blue, 16}}},
+        // Colour 1 in both corners of the forward diagonal, mostly colour 2 between them.
+        {"forward diagonal to the inside",
+         bfDiagForew,
+         {{1, 1, Red, 16}, {199, 99, Red, 16}, {100, 50, 0xFF3300CC, 12}}},
         {"plain colour 2", bfColor2, {{1, 1, Blue, 0}, {199, 99, Blue, 0}}},
         {"no such style", 31, {{1, 1, White, 0}, {100, 50, White, 0}, {199, 99, White, 0}}},
     };
@@ -89,8 +96,8 @@ TEST(GdiPBlendFill, ConicRampRoundsHalvesToEven)
             bitmap.GetPixel(int(500 + 450 * std::cos(a)), int(500 + side * 450 * std::sin(a)), got);
             if (got != expected) {
                 ++wrong;
-                ADD_FAILURE() << "wedge " << k << " side " << side << ": " << Argb(got).toStdString() << " instead of "
-                              << Argb(expected).toStdString();
+                ADD_FAILURE() << "wedge " << k << " side " << side << ": " << Argb(got).toStdString()
+                              << " instead of " << Argb(expected).toStdString();
             }
         }
     }
@@ -111,7 +118,8 @@ TEST(GdiPBlendFill, PathFillKeepsToThePath)
     } cases[] = {
         {"linear", bfHorz, {{60, 50, 0xFFB3004C, 8}, {20, 50, White, 0}, {180, 50, White, 0}}},
         {"conic", bfConic, {{60, 50, Red, 0}, {140, 50, Blue, 4}, {20, 50, White, 0}}},
-        {"square styles: colour 1 outside the square, inside the path", bfSquareM,
+        {"square styles: colour 1 outside the square, inside the path",
+         bfSquareM,
          {{45, 50, Red, 0}, {100, 50, Blue, 12}, {20, 50, White, 0}}},
         {"to the inside on the path itself", bfToInner, {{100, 50, Blue, 12}, {20, 50, White, 0}}},
     };
@@ -132,7 +140,8 @@ TEST(GdiPBlendFill, PathFillKeepsToThePath)
 TEST(GdiPBlendFill, RecordKeepsEveryAlpha)
 {
     // Alpha 0x7F fits an Integer value (4), alpha 0x80 takes the 64-bit form (19).
-    const QByteArray golden = Bytes({0x04, 0x33, 0x22, 0x11, 0x7F, 0x13, 0x66, 0x55, 0x44, 0x80, 0, 0, 0, 0, 0x02, 20});
+    const QByteArray golden =
+        Bytes({0x04, 0x33, 0x22, 0x11, 0x7F, 0x13, 0x66, 0x55, 0x44, 0x80, 0, 0, 0, 0, 0x02, 20});
     QByteArray data = golden;
     QBuffer in(&data);
     in.open(QIODevice::ReadOnly);
@@ -167,14 +176,16 @@ TEST(GdiPBlendFill, LegacyRecordsBecomeArgb)
         TBlendFillType fill;
     } cases[] = {
         // Colours with red in the low byte; old style 3 is horizontal.
-        {"version 2", Bytes({0x03, 0xFF, 0x00, 0x04, 0x00, 0x00, 0xFF, 0x00, 0x02, 3}), &TBlendInfo::ReadV2, 0xFFFF0000, 0xFF0000FF,
-         bfHorz},
-        {"version 2, style past the old table", Bytes({0x02, 0, 0x02, 0, 0x02, 9}), &TBlendInfo::ReadV2, 0xFF000000,
-         0xFF000000, bfVert},
-        {"version 3, transparent marker", Bytes({0x04, 0xFF, 0xFF, 0xFF, 0x10, 0x04, 0x00, 0xFF, 0x00, 0x00, 0x02, 20}),
-         &TBlendInfo::ReadV3, 0x00FFFFFF, 0xFF00FF00, bfConic},
-        {"version 10, alphas of their own", Bytes({0x03, 0xFF, 0x00, 0x02, 0x00, 0x03, 0x80, 0x00, 0x02, 0x40, 0x02, 2}),
-         &TBlendInfo::ReadV10, 0x80FF0000, 0x40000000, bfVert},
+        {"version 2", Bytes({0x03, 0xFF, 0x00, 0x04, 0x00, 0x00, 0xFF, 0x00, 0x02, 3}), &TBlendInfo::ReadV2,
+         0xFFFF0000, 0xFF0000FF, bfHorz},
+        {"version 2, style past the old table", Bytes({0x02, 0, 0x02, 0, 0x02, 9}), &TBlendInfo::ReadV2,
+         0xFF000000, 0xFF000000, bfVert},
+        {"version 3, transparent marker",
+         Bytes({0x04, 0xFF, 0xFF, 0xFF, 0x10, 0x04, 0x00, 0xFF, 0x00, 0x00, 0x02, 20}), &TBlendInfo::ReadV3,
+         0x00FFFFFF, 0xFF00FF00, bfConic},
+        {"version 10, alphas of their own",
+         Bytes({0x03, 0xFF, 0x00, 0x02, 0x00, 0x03, 0x80, 0x00, 0x02, 0x40, 0x02, 2}), &TBlendInfo::ReadV10,
+         0x80FF0000, 0x40000000, bfVert},
     };
     for (const Case& c : cases) {
         QByteArray data = c.bytes;
@@ -254,4 +265,34 @@ TEST(GdiPBlendFill, HueSpectrum)
         bitmap.GetPixel(p.x, 2, got);
         EXPECT_TRUE(Near(got, p.expected, 12)) << p.x << ": " << Argb(got).toStdString();
     }
+}
+
+TEST(GdiPBlendFill, FocusWidensTheCentreColour)
+{
+    // Halfway between centre and edge: a mix without focus, plain colour 2 inside the focus.
+    for (const bool focus : {false, true}) {
+        TFillCanvas canvas(220, 110);
+        FillRectBlend(canvas.Graphics.get(), {0, 0, 200, 100}, Red, Blue, bfCircular, focus, 0.75f, 0.75f);
+        const ARGB got = canvas.At(100, 25);
+        EXPECT_EQ(focus, Near(got, Blue, 4)) << focus << ": " << Argb(got).toStdString();
+    }
+}
+
+TEST(GdiPBlendFill, LegacyColourInfoFillsInsideItsClip)
+{
+    TColorInfo info;
+    info.ciColor1 = 0x0000FF; // red in the low byte
+    info.ciColor2 = 0x0000FF;
+    info.ciFill = bfColor1;
+    TFillCanvas canvas(220, 110);
+    FillRectBlendColorInfo(canvas.Graphics.get(), {0, 0, 100, 100}, {0, 0, 200, 100}, info);
+    EXPECT_EQ(Red, canvas.At(50, 50));
+    EXPECT_EQ(White, canvas.At(150, 50));
+    TGPGraphicsPath path;
+    path.AddEllipse(TGPRectF{100, 0, 100, 100});
+    info.ciColor1 = 0xFF0000;
+    FillPathBlendColorInfo(canvas.Graphics.get(), &path, {0, 0, 200, 100}, info);
+    EXPECT_EQ(Blue, canvas.At(150, 50));
+    EXPECT_EQ(White, canvas.At(102, 3));
+    EXPECT_EQ(Red, canvas.At(50, 50));
 }

@@ -1,11 +1,11 @@
 #include "fills/HatchFill.h"
+#include "TestSupport.h"
+#include "app/Filer.h"
 #include "platform/gdiplus/GdiPlusBrush.h"
 #include "platform/gdiplus/GdiPlusGraphics.h"
 #include "platform/gdiplus/GdiPlusImaging.h"
 #include "platform/gdiplus/GdiPlusPath.h"
 #include "platform/win/Canvas.h"
-#include "TestSupport.h"
-#include "app/Filer.h"
 
 #include <QtCore/QBuffer>
 #include <QtGui/QImage>
@@ -168,13 +168,15 @@ TEST(HatchFill, RecordsRoundTrip)
         bool solid;
     } cases[] = {
         // Half-transparent fore in an Integer value, opaque back in the 64-bit form.
-        {"current", Bytes({0x02, 40, 0x04, 0x00, 0x00, 0xFF, 0x7F, 0x13, 0x8C, 0xE6, 0xF0, 0xFF, 0, 0, 0, 0}), false,
-         HatchStyleWeave, 0x7FFF0000, 0xFFF0E68C, false},
-        {"back alpha 254", Bytes({0x02, 53, 0x13, 0, 0, 0, 0xFF, 0, 0, 0, 0, 0x13, 0, 0, 0, 0xFE, 0, 0, 0, 0}), false,
+        {"current", Bytes({0x02, 40, 0x04, 0x00, 0x00, 0xFF, 0x7F, 0x13, 0x8C, 0xE6, 0xF0, 0xFF, 0, 0, 0, 0}),
+         false, HatchStyleWeave, 0x7FFF0000, 0xFFF0E68C, false},
+        {"back alpha 254",
+         Bytes({0x02, 53, 0x13, 0, 0, 0, 0xFF, 0, 0, 0, 0, 0x13, 0, 0, 0, 0xFE, 0, 0, 0, 0}), false,
          HatchStyleSolid, 0xFF000000, 0xFE000000, false},
         // Version 10: TColor values with red in the low byte and alphas of their own.
-        {"version 10", Bytes({0x02, 3, 0x03, 0xFF, 0x00, 0x03, 0xFF, 0x00, 0x04, 0x00, 0x00, 0xFF, 0x00, 0x02, 0x40}),
-         true, HatchStyleBackwardDiagonal, 0xFFFF0000, 0x400000FF, false},
+        {"version 10",
+         Bytes({0x02, 3, 0x03, 0xFF, 0x00, 0x03, 0xFF, 0x00, 0x04, 0x00, 0x00, 0xFF, 0x00, 0x02, 0x40}), true,
+         HatchStyleBackwardDiagonal, 0xFFFF0000, 0x400000FF, false},
     };
     for (const Case& c : cases) {
         QByteArray data = c.bytes;

@@ -101,7 +101,7 @@ const QStringList Suffixe = {QStringLiteral("bmp"), QStringLiteral("jpg"), QStri
 
 } // namespace
 
-TEST(StrukturMuster, LoadTakesTheFolderItselfWithoutRegardToCase)
+TEST(StrukturMuster, LoadTakesTheFolderItselfWithoutRegardToCaseAndSkipsUnreadableFiles)
 {
     QTemporaryDir dir;
     const QString root = dir.path() + QStringLiteral("/Strukturen/");
@@ -110,6 +110,8 @@ TEST(StrukturMuster, LoadTakesTheFolderItselfWithoutRegardToCase)
         WriteFile(root + QString::fromUtf8(file),
                   QByteArray(file) == "Falsch.gif" ? "keine Grafik" : png + file);
     QDir().mkpath(root + QStringLiteral("Ordner.bmp")); // a folder is no structure
+    // A file that cannot be read, met first (bmp is the first suffix): skipped, the rest loads.
+    ASSERT_TRUE(QFile::link(QStringLiteral("/proc/self/mem"), root + QStringLiteral("Kaputt.bmp")));
 
     TStrukturen library;
     library.Load(root, Suffixe);

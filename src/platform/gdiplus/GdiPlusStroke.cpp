@@ -597,6 +597,9 @@ QPainterPath gdip::StrokeArea(const TGPPen& pen, const PathGeometry& worldPath,
 {
     QTransform toPen, back;
     double width = pen.GetWidth();
+    // an infinite or undefined width covers nothing that could be stroked
+    if (!std::isfinite(width))
+        return {};
     if (width <= 0) {
         // a hairline: one device pixel wide whatever the transforms
         toPen = worldToDevice;
@@ -624,6 +627,8 @@ gdip::PathGeometry gdip::WidenGeometry(const PathGeometry& source, const TGPPen&
     const double tolerance = flatness > 0 ? flatness : 0.25;
     const QTransform& penTransform = PenAccess::Transform(pen);
     const QTransform toPen = penTransform.inverted();
+    if (!std::isfinite(pen.GetWidth()))
+        return {};
     const double width = pen.GetWidth() > 0 ? pen.GetWidth() : 1;
     const double penTolerance = tolerance / TransformScale(penTransform);
 
