@@ -1,0 +1,21 @@
+#include "fills/PatternKinds.h"
+
+#include "fills/PatternFlower.h"
+
+namespace {
+
+template <class T> void Register(TPatternType Type)
+{
+    RegisterPatternKind(
+        Type, [](TReader& Reader) { return TPatternBasicPtr(new T(Reader)); },
+        [](const TPatternBasic& Source) { return TPatternBasicPtr(new T(static_cast<const T&>(Source))); });
+}
+
+} // namespace
+
+void RegisterPatternKinds()
+{
+    Register<TPatternFlower>(ptFlower);
+    Register<TPatternStar>(ptStar);
+    Register<TPatternCircles>(ptCircles);
+}
