@@ -1,6 +1,7 @@
 #include "fills/PatternKinds.h"
 
 #include "fills/PatternFlower.h"
+#include "fills/PatternRays.h"
 
 namespace {
 
@@ -18,4 +19,5 @@ void RegisterPatternKinds()
     Register<TPatternFlower>(ptFlower);
     Register<TPatternStar>(ptStar);
     Register<TPatternCircles>(ptCircles);
+    Register<TPatternRays>(ptRays);
 }

@@ -3,6 +3,7 @@
 #include "PatternSupport.h"
 #include "fills/PatternFills.h"
 #include "fills/PatternFlower.h"
+#include "fills/PatternRays.h"
 #include "foundation/Exceptions.h"
 #include "graphics/LineStyleBox.h"
 
@@ -73,6 +74,24 @@ const std::vector<TKindCase>& KindCases()
              p->SetDiffColors(true);
              SomeColors(p->OuterFill());
              p->InnerLine()->SetUsed(true);
+             return TPatternBasicPtr(p.release());
+         }},
+        {"rays",
+         [] {
+             auto p = std::make_unique<TPatternRays>();
+             p->SetInnerSize(0.3f);
+             p->SetCenterH(0.2f);
+             p->SetCenterV(0.7f);
+             p->SetRays(9);
+             p->SetRayAbsWidth(4);
+             p->SetRayRelWidth(0.5f);
+             p->SetRayStart(0.2f);
+             p->SetRayEnd(0.9f);
+             p->SetRayAutoLen(false);
+             p->SetRayPeaked(true);
+             p->SetRayAsLine(true);
+             SomeColors(p->RayFill());
+             p->InnerLine()->SetUsed(false);
              return TPatternBasicPtr(p.release());
          }},
     };
