@@ -2,6 +2,7 @@
 
 #include "fills/PatternFlower.h"
 #include "fills/PatternRays.h"
+#include "fills/PatternTiles.h"
 
 namespace {
 
@@ -20,4 +21,5 @@ void RegisterPatternKinds()
     Register<TPatternStar>(ptStar);
     Register<TPatternCircles>(ptCircles);
     Register<TPatternRays>(ptRays);
+    Register<TPatternTiles>(ptTiles);
 }
