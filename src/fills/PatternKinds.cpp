@@ -22,4 +22,6 @@ void RegisterPatternKinds()
     Register<TPatternCircles>(ptCircles);
     Register<TPatternRays>(ptRays);
     Register<TPatternTiles>(ptTiles);
+    Register<TPatternStripes>(ptStripes);
+    Register<TPatternThreads>(ptThreads);
 }

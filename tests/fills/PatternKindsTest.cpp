@@ -4,6 +4,7 @@
 #include "fills/PatternFills.h"
 #include "fills/PatternFlower.h"
 #include "fills/PatternRays.h"
+#include "fills/PatternTiles.h"
 #include "foundation/Exceptions.h"
 #include "graphics/LineStyleBox.h"
 
@@ -92,6 +93,91 @@ const std::vector<TKindCase>& KindCases()
              p->SetRayAsLine(true);
              SomeColors(p->RayFill());
              p->InnerLine()->SetUsed(false);
+             return TPatternBasicPtr(p.release());
+         }},
+        {"tiles: rectangle",
+         [] {
+             TPatternTileRechteck t;
+             t.SetSizeX(80);
+             t.SetSizeY(30);
+             t.SetSizeF(3);
+             t.SetVersatz(ptrvDreiViertel);
+             t.SetFortlaufend(false);
+             t.SetFugenFarbe(0x80FF0000);
+             t.SetDrehung(12);
+             SomeColors(t.KachelFuellung());
+             return TPatternBasicPtr(new TPatternTiles(t));
+         }},
+        {"tiles: rhombus",
+         [] {
+             TPatternTileRaute t;
+             t.SetRautenBreite(60);
+             t.SetRautenHoehe(70);
+             t.SetFugenBreite(1);
+             return TPatternBasicPtr(new TPatternTiles(t));
+         }},
+        {"tiles: hexagon",
+         [] {
+             TPatternTileSechseck t;
+             t.SetGroesse(90);
+             t.SetAufSpitze(true);
+             SomeColors(t.Fuellung());
+             return TPatternBasicPtr(new TPatternTiles(t));
+         }},
+        {"tiles: octagon",
+         [] {
+             TPatternTileAchteck t;
+             t.SetGroesse(120);
+             t.SetGedreht(true);
+             SomeColors(t.FuellungQ());
+             return TPatternBasicPtr(new TPatternTiles(t));
+         }},
+        {"tiles: elbow",
+         [] {
+             TPatternTileEllenbogen t;
+             t.SetLaenge(150);
+             t.SetGespiegelt(true);
+             t.SetFugenFarbe(0xFF000000);
+             return TPatternBasicPtr(new TPatternTiles(t));
+         }},
+        {"tiles: parquet",
+         [] {
+             TPatternTileParkett t;
+             t.SetLaenge(70);
+             t.SetAnordnung(tpaHHVV);
+             t.SetVersatz(tpvOben);
+             SomeColors(t.FuellungV2());
+             return TPatternBasicPtr(new TPatternTiles(t));
+         }},
+        {"stripes",
+         [] {
+             auto p = std::make_unique<TPatternStripes>();
+             auto s = std::make_unique<TPatternStripe>();
+             s->SetSize(22);
+             s->SetGap(3);
+             SomeColors(s->Fill());
+             p->AddStripe(std::move(s));
+             p->SetAngle(30);
+             p->SetSameSizes(true);
+             p->SetStripeSize(7);
+             p->SetSameGaps(true);
+             p->SetStripeGap(2);
+             return TPatternBasicPtr(p.release());
+         }},
+        {"threads",
+         [] {
+             auto p = std::make_unique<TPatternThreads>();
+             p->SetBezier(true);
+             p->SetPatternSize(32);
+             p->SetAnzahl(20);
+             p->SetLaenge(10);
+             p->SetDrehung(15.5);
+             p->SetAbweichung(4);
+             p->SetRundung(90);
+             p->SetDicke(2);
+             p->SetZufall(true);
+             p->SetQuer(true);
+             p->AddFarbe(0x80ABCDEF);
              return TPatternBasicPtr(p.release());
          }},
     };
