@@ -3,6 +3,7 @@
 #include "fills/PatternFlower.h"
 #include "fills/PatternRays.h"
 #include "fills/PatternTiles.h"
+#include "fills/PatternVichy.h"
 
 namespace {
 
@@ -24,4 +25,6 @@ void RegisterPatternKinds()
     Register<TPatternTiles>(ptTiles);
     Register<TPatternStripes>(ptStripes);
     Register<TPatternThreads>(ptThreads);
+    Register<TPatternVichy>(ptVichy);
+    Register<TPatternTartan>(ptTartan);
 }

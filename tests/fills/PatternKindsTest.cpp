@@ -5,6 +5,7 @@
 #include "fills/PatternFlower.h"
 #include "fills/PatternRays.h"
 #include "fills/PatternTiles.h"
+#include "fills/PatternVichy.h"
 #include "foundation/Exceptions.h"
 #include "graphics/LineStyleBox.h"
 
@@ -178,6 +179,35 @@ const std::vector<TKindCase>& KindCases()
              p->SetZufall(true);
              p->SetQuer(true);
              p->AddFarbe(0x80ABCDEF);
+             return TPatternBasicPtr(p.release());
+         }},
+        {"gingham",
+         [] {
+             auto p = std::make_unique<TPatternVichy>();
+             p->SetVichyMuster(pvmKarosNurVert);
+             p->SetHatchStyle(5);
+             p->AddStripeV(std::make_unique<TPatternWebStripe>(0xFF112233));
+             p->StripesH(0)->SetSize(7);
+             p->SetAngle(15);
+             p->SetSameSizesV(true);
+             p->SetStripeSizeV(12);
+             p->SetSameGapsH(true);
+             p->SetStripeGapH(3);
+             p->SetStartGapH(true);
+             p->SetOpaque(true);
+             return TPatternBasicPtr(p.release());
+         }},
+        {"tartan",
+         [] {
+             auto p = std::make_unique<TPatternTartan>();
+             p->SetHatchStyle(10);
+             p->SetAngle(-20);
+             p->SetOpaque(true);
+             auto band = std::make_unique<TPatternTartanBand>(*p->Bands(0), 0xFFFF0000);
+             band->SetSize(60);
+             band->SetOverlap(0.3f);
+             band->DeleteStripe(0);
+             p->AddBand(std::move(band));
              return TPatternBasicPtr(p.release());
          }},
     };
