@@ -1,6 +1,7 @@
 #include "fills/PatternKinds.h"
 
 #include "fills/PatternFlower.h"
+#include "fills/PatternRauten.h"
 #include "fills/PatternRays.h"
 #include "fills/PatternTiles.h"
 #include "fills/PatternVichy.h"
@@ -27,4 +28,6 @@ void RegisterPatternKinds()
     Register<TPatternThreads>(ptThreads);
     Register<TPatternVichy>(ptVichy);
     Register<TPatternTartan>(ptTartan);
+    Register<TPatternRauten>(ptRauten);
+    Register<TPatternXmasStar>(ptXmasStar);
 }

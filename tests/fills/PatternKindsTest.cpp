@@ -3,6 +3,7 @@
 #include "PatternSupport.h"
 #include "fills/PatternFills.h"
 #include "fills/PatternFlower.h"
+#include "fills/PatternRauten.h"
 #include "fills/PatternRays.h"
 #include "fills/PatternTiles.h"
 #include "fills/PatternVichy.h"
@@ -208,6 +209,31 @@ const std::vector<TKindCase>& KindCases()
              band->SetOverlap(0.3f);
              band->DeleteStripe(0);
              p->AddBand(std::move(band));
+             return TPatternBasicPtr(p.release());
+         }},
+        {"lozenges",
+         [] {
+             auto p = std::make_unique<TPatternRauten>();
+             p->SetStars(true);
+             p->SetAnzahl(8);
+             p->SetGroesse(60);
+             p->SetAngle(5);
+             p->SetBlendCenter(true);
+             SomeColors(p->Fill());
+             return TPatternBasicPtr(p.release());
+         }},
+        {"Christmas stars",
+         [] {
+             auto p = std::make_unique<TPatternXmasStar>();
+             p->SetDoRepeat(false);
+             p->SetSternTyp(pwtKonkav);
+             p->SetAnzahlSterne(33);
+             p->SetSternArten(true, false, true);
+             p->SetVerteilMuster(bfCircular);
+             p->SetVerteilInverse(true);
+             p->SetVollstaendig(false);
+             p->Abgr()->SizeMax = 140;
+             p->Konk()->BlendReverse = true;
              return TPatternBasicPtr(p.release());
          }},
     };
