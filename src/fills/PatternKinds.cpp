@@ -1,6 +1,8 @@
 #include "fills/PatternKinds.h"
 
 #include "fills/PatternFlower.h"
+#include "fills/PatternKonfetti.h"
+#include "fills/PatternQuadrate.h"
 #include "fills/PatternRauten.h"
 #include "fills/PatternRays.h"
 #include "fills/PatternTiles.h"
@@ -28,6 +30,8 @@ void RegisterPatternKinds()
     Register<TPatternThreads>(ptThreads);
     Register<TPatternVichy>(ptVichy);
     Register<TPatternTartan>(ptTartan);
+    Register<TPatternKonfetti>(ptKonfetti);
+    Register<TPatternQuadrate>(ptQuadrate);
     Register<TPatternRauten>(ptRauten);
     Register<TPatternXmasStar>(ptXmasStar);
 }

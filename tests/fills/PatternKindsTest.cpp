@@ -3,6 +3,8 @@
 #include "PatternSupport.h"
 #include "fills/PatternFills.h"
 #include "fills/PatternFlower.h"
+#include "fills/PatternKonfetti.h"
+#include "fills/PatternQuadrate.h"
 #include "fills/PatternRauten.h"
 #include "fills/PatternRays.h"
 #include "fills/PatternTiles.h"
@@ -209,6 +211,40 @@ const std::vector<TKindCase>& KindCases()
              band->SetOverlap(0.3f);
              band->DeleteStripe(0);
              p->AddBand(std::move(band));
+             return TPatternBasicPtr(p.release());
+         }},
+        {"confetti",
+         [] {
+             auto p = std::make_unique<TPatternKonfetti>();
+             p->SetBlaettchenMenge(30);
+             p->SetVerteilMuster(bfHorz);
+             p->SetVerteilInverse(true);
+             p->SetFarben(pkfAuswahl);
+             p->SetFarbeFest(0x80FFFFFF);
+             p->FarbeAdd(0xFF010203);
+             p->SetFarbenZufall(rcrDark);
+             p->SetFarbenGrau(true);
+             p->SetMinGroesse(5);
+             p->SetMaxGroesse(9.5f);
+             p->SetVollstaendig(false);
+             return TPatternBasicPtr(p.release());
+         }},
+        {"squares",
+         [] {
+             auto p = std::make_unique<TPatternQuadrate>();
+             p->SetReihen(3);
+             p->SetSpalten(4);
+             p->SetGroesse(12);
+             p->SetZwischenraum(3);
+             p->SetDrehung(30);
+             p->SetDrehVerlauf(bfVert);
+             p->SetDrehInverse(true);
+             p->SetFarbVerlauf(bfCircular);
+             p->SetFarben(pqfVerlaufQ);
+             p->SetFarbe2(0xFF00FF00);
+             p->SetFarbenZufall(rcrBright);
+             p->SetHAbstand(5);
+             p->SetVAlign(raFar);
              return TPatternBasicPtr(p.release());
          }},
         {"lozenges",
