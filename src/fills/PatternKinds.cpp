@@ -5,6 +5,7 @@
 #include "fills/PatternQuadrate.h"
 #include "fills/PatternRauten.h"
 #include "fills/PatternRays.h"
+#include "fills/PatternTexture.h"
 #include "fills/PatternTiles.h"
 #include "fills/PatternVichy.h"
 
@@ -34,4 +35,5 @@ void RegisterPatternKinds()
     Register<TPatternQuadrate>(ptQuadrate);
     Register<TPatternRauten>(ptRauten);
     Register<TPatternXmasStar>(ptXmasStar);
+    Register<TPatternTexture>(ptTexturen);
 }

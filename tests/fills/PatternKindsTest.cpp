@@ -7,6 +7,7 @@
 #include "fills/PatternQuadrate.h"
 #include "fills/PatternRauten.h"
 #include "fills/PatternRays.h"
+#include "fills/PatternTexture.h"
 #include "fills/PatternTiles.h"
 #include "fills/PatternVichy.h"
 #include "foundation/Exceptions.h"
@@ -245,6 +246,21 @@ const std::vector<TKindCase>& KindCases()
              p->SetFarbenZufall(rcrBright);
              p->SetHAbstand(5);
              p->SetVAlign(raFar);
+             return TPatternBasicPtr(p.release());
+         }},
+        {"texture",
+         [] {
+             auto p = std::make_unique<TPatternTexture>();
+             p->SetTextureFile(QStringLiteral("/nicht/da.png"));
+             p->SetTextFaerben(true);
+             p->SetTextHue(33);
+             p->SetTextSat(44);
+             p->SetTextBri(120);
+             p->SetTileSize(0.75f);
+             p->SetOffsetX(4);
+             p->SetOffsetY(-3);
+             p->SetAngle(10);
+             p->SetWrapMode(WrapModeTileFlipY);
              return TPatternBasicPtr(p.release());
          }},
         {"lozenges",
