@@ -1,5 +1,6 @@
 #include "fills/PatternKinds.h"
 
+#include "FillsPaintSupport.h"
 #include "PatternSupport.h"
 #include "fills/PatternFills.h"
 #include "fills/PatternFlower.h"
@@ -326,15 +327,113 @@ TEST(PatternKindsTest, ClonesWriteTheSameBytesAndOwnTheirParts)
     EXPECT_NE(f->PentalLine(), flower.PentalLine());
 }
 
-TEST(PatternKindsTest, TheShapeKindRaisesTheReadError)
+TEST(PatternKindsTest, EveryKindPaintsInkInsideItsRectangle)
 {
-    QByteArray bytes;
-    {
-        QBuffer buffer(&bytes);
-        buffer.open(QIODevice::WriteOnly);
-        TWriter writer(&buffer);
-        writer.WriteInteger(int32_t(ptShapes));
-        writer.WriteBoolean(true);
+    // 60 x 40 mm at 600 dpi, the rectangle 10 mm in from every edge; clipped as a fill clips.
+    const TGPRectF r{100, 100, 400, 200};
+    for (const TKindCase& c : KindCases()) {
+        const TPatternBasicPtr pattern = LoadedPattern(WrittenPattern(*c.Make()));
+        const TPatternType kind = pattern->PatternType();
+        if (kind == ptRauten || kind == ptXmasStar || kind == ptTexturen)
+            continue; // drawn with the shape model; the texture here names no picture
+        TFillCanvas canvas(600, 400);
+        canvas.Graphics->SetClip(r);
+        pattern->Draw(canvas.Graphics.get(), r);
+        canvas.Graphics.reset();
+        int32_t inside = 0, outside = 0;
+        const double scale = 600 / 254.0;
+        for (uint32_t y = 0; y < canvas.Bitmap->GetHeight(); ++y)
+            for (uint32_t x = 0; x < canvas.Bitmap->GetWidth(); ++x) {
+                ARGB p = 0;
+                canvas.Bitmap->GetPixel(int32_t(x), int32_t(y), p);
+                if (p == 0xFFFFFFFF)
+                    continue;
+                const double ux = (x + 0.5) / scale, uy = (y + 0.5) / scale;
+                const bool in = ux >= r.X - 0.5 && ux <= r.X + r.Width + 0.5 && uy >= r.Y - 0.5 &&
+                                uy <= r.Y + r.Height + 0.5;
+                (in ? inside : outside)++;
+            }
+        EXPECT_GT(inside, 1000) << c.Name;
+        EXPECT_EQ(outside, 0) << c.Name;
     }
-    EXPECT_THROW(LoadedPattern(bytes), EReadError);
+}
+
+TEST(PatternKindsTest, DamagedCountsAndOrdinalsRaiseTheReadError)
+{
+    // Each record: the kind header, then values up to the damaged one.
+    struct Case
+    {
+        const char* Name;
+        std::function<void(TWriter&)> Body;
+    };
+    const auto header = [](TWriter& w, TPatternType kind) {
+        w.WriteInteger(int32_t(kind));
+        w.WriteBoolean(false);
+    };
+    const std::vector<Case> cases = {
+        {"stripe count",
+         [&](TWriter& w) {
+             header(w, ptStripes);
+             w.WriteInteger(int32_t(1000000000));
+         }},
+        {"thread colours",
+         [&](TWriter& w) {
+             header(w, ptThreads);
+             w.WriteBoolean(false);
+             for (int32_t v : {256, 300, 300})
+                 w.WriteInteger(v);
+             w.WriteFloat(0);
+             for (int32_t v : {0, 180, 1})
+                 w.WriteInteger(v);
+             w.WriteBoolean(false);
+             w.WriteBoolean(false);
+             w.WriteInteger(int64_t(2000000000));
+         }},
+        {"tile offset",
+         [&](TWriter& w) {
+             header(w, ptTiles);
+             w.WriteInteger(int32_t(pttRechteck));
+             w.WriteFloat(100);
+             w.WriteFloat(50);
+             w.WriteFloat(4);
+             w.WriteInteger(int32_t(9));
+         }},
+        {"tile tag",
+         [&](TWriter& w) {
+             header(w, ptTiles);
+             w.WriteInteger(int32_t(7));
+         }},
+        {"gingham mode",
+         [&](TWriter& w) {
+             header(w, ptVichy);
+             w.WriteInteger(int32_t(5));
+         }},
+        {"tartan hatch",
+         [&](TWriter& w) {
+             header(w, ptTartan);
+             w.WriteInteger(int32_t(54));
+         }},
+        {"confetti dots",
+         [&](TWriter& w) {
+             header(w, ptKonfetti);
+             w.WriteInteger(int32_t(-1));
+         }},
+        {"square rows",
+         [&](TWriter& w) {
+             header(w, ptQuadrate);
+             w.WriteInteger(int32_t(500000000));
+         }},
+        {"kind 12", [&](TWriter& w) { header(w, ptShapes); }},
+        {"kind 16", [&](TWriter& w) { header(w, TPatternType(16)); }},
+    };
+    for (const Case& c : cases) {
+        QByteArray bytes;
+        {
+            QBuffer buffer(&bytes);
+            buffer.open(QIODevice::WriteOnly);
+            TWriter writer(&buffer);
+            c.Body(writer);
+        }
+        EXPECT_THROW(LoadedPattern(bytes), EReadError) << c.Name;
+    }
 }
