@@ -9,13 +9,14 @@
 #include "platform/gdiplus/GdiPlusBrush.h"
 #include "platform/gdiplus/GdiPlusGraphics.h"
 #include "platform/gdiplus/GdiPlusPath.h"
-#include "platform/gdiplus/GdiPlusRegion.h"
 
 #include <QtGui/QImage>
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numbers>
+#include <utility>
 
 namespace {
 
@@ -224,7 +225,6 @@ void TPatternStripes::Draw(TMyGraphics* Graphics, const TGPRectF& OutRect)
     double px = c.X - diagonal / 2 * n.X, py = c.Y - diagonal / 2 * n.Y;
     double travelled = 0;
     bool drawn = false;
-    TGPRegion target(r);
     while (travelled <= 2 * diagonal + 2) {
         TPatternStripe& s = *FStripes[k];
         const double size = SizeOf(s), gap = GapOf(s);
@@ -232,19 +232,20 @@ void TPatternStripes::Draw(TMyGraphics* Graphics, const TGPRectF& OutRect)
         py += size / 2 * n.Y;
         travelled += size / 2;
         const TGPRectF local{float(-diagonal / 2), float(-size / 2), float(diagonal), float(size + 1)};
-        TGPPointF quad[4] = {{local.X, local.Y},
-                             {local.X + local.Width, local.Y},
-                             {local.X + local.Width, local.Y + local.Height},
-                             {local.X, local.Y + local.Height}};
-        TGPMatrix place;
-        place.Translate(float(px), float(py));
-        place.Rotate(-FAngle);
-        place.TransformPoints(quad, 4);
-        TGPGraphicsPath path;
-        path.AddPolygon(quad, 4);
-        TGPRegion region(&path);
-        region.Intersect(r);
-        if (region.IsEmpty(Graphics)) {
+        // The band spans the whole diagonal along its direction, so it meets R exactly when
+        // R's extent across it overlaps the band's.
+        const double at = px * n.X + py * n.Y;
+        double lo = std::numeric_limits<double>::infinity(), hi = -lo;
+        for (const auto& [x, y] : {std::pair{r.X, r.Y},
+                                   {r.X + r.Width, r.Y},
+                                   {r.X, r.Y + r.Height},
+                                   {r.X + r.Width, r.Y + r.Height}}) {
+            const double d = double(x) * n.X + double(y) * n.Y;
+            lo = std::min(lo, d);
+            hi = std::max(hi, d);
+        }
+        const bool empty = !(hi > at - size / 2 && lo < at + size / 2 + 1);
+        if (empty) {
             if (drawn)
                 break;
             px += size / 2 * n.X;
