@@ -2,6 +2,7 @@
 
 #include "app/Filer.h"
 #include "fills/FillTypes.h"
+#include "fills/PatternKinds.h"
 #include "foundation/Exceptions.h"
 #include "graphics/Colors.h"
 #include "graphics/GdiPStuff_Engine.h"
@@ -30,6 +31,8 @@ std::array<TPatternKind, PatternTypeCount>& Kinds()
 
 const TPatternKind* KindOf(int32_t Tag)
 {
+    static const bool registered = (RegisterPatternKinds(), true);
+    (void)registered;
     if (Tag <= ptNone || Tag >= PatternTypeCount)
         return nullptr;
     const TPatternKind& kind = Kinds()[size_t(Tag)];

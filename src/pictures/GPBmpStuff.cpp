@@ -1,5 +1,9 @@
 #include "pictures/GPBmpStuff.h"
 
+#include "foundation/Basics.h"
+#include "foundation/StringList.h"
+#include "graphics/Colors.h"
+#include "graphics/GdiPStuff_Engine.h"
 #include "platform/gdiplus/GdiPlusImaging.h"
 
 namespace {
@@ -75,4 +79,247 @@ void SplitBlurSteps(TGPBitmap* Bitmap, int32_t Count)
     for (int32_t i = 0; i <= Count; ++i)
         SplitBlurPixels(data, 3);
     Bitmap->UnlockBits(data);
+}
+
+// ---------------------------------------------------------------- colour matrix
+
+namespace {
+
+TColorMatrix Identity()
+{
+    TColorMatrix m;
+    for (int32_t i = 0; i < 5; ++i)
+        m.M[i][i] = 1;
+    return m;
+}
+
+TColorMatrix InitialContrast()
+{
+    TColorMatrix m = Identity();
+    m.M[4][0] = m.M[4][1] = m.M[4][2] = 0.001f;
+    return m;
+}
+
+// P x M, summed in double and stored per element as float.
+TColorMatrix Multiply(const TColorMatrix& P, const TColorMatrix& M)
+{
+    TColorMatrix r;
+    for (int32_t i = 0; i < 5; ++i)
+        for (int32_t j = 0; j < 5; ++j) {
+            double sum = 0;
+            for (int32_t k = 0; k < 5; ++k)
+                sum += double(P.M[i][k]) * double(M.M[k][j]);
+            r.M[i][j] = float(sum);
+        }
+    return r;
+}
+
+uint8_t RedOf(ARGB Color)
+{
+    return uint8_t(Color >> 16);
+}
+
+uint8_t GreenOf(ARGB Color)
+{
+    return uint8_t(Color >> 8);
+}
+
+uint8_t BlueOf(ARGB Color)
+{
+    return uint8_t(Color);
+}
+
+} // namespace
+
+TGPColorMatrix::TGPColorMatrix()
+    : FMatrix(Identity()), FColorMatrix(Identity()), FContrastMatrix(InitialContrast()),
+      FBrightnessMatrix(Identity()), FSaturationMatrix(Identity())
+{
+    for (int32_t j = 0; j < 3; ++j) {
+        FGrayMatrix.M[0][j] = 0.3f;
+        FGrayMatrix.M[1][j] = 0.59f;
+        FGrayMatrix.M[2][j] = 0.11f;
+    }
+    FGrayMatrix.M[3][3] = 1;
+    FGrayMatrix.M[4][4] = 1;
+}
+
+void TGPColorMatrix::GrayScale(bool Value)
+{
+    FUseGray = Value;
+    Rebuild();
+}
+
+void TGPColorMatrix::Brightness(float Value)
+{
+    FUseBrightness = Value != 0;
+    FBrightnessMatrix.M[4][0] = FBrightnessMatrix.M[4][1] = FBrightnessMatrix.M[4][2] = Value;
+    Rebuild();
+}
+
+void TGPColorMatrix::Contrast(float Value)
+{
+    FUseContrast = Value != 1;
+    FContrastMatrix.M[0][0] = FContrastMatrix.M[1][1] = FContrastMatrix.M[2][2] = Value;
+    Rebuild();
+}
+
+void TGPColorMatrix::Saturation(float Value)
+{
+    const double s = Value;
+    const double t = float(1 - s);
+    const double weights[3] = {0.3086, 0.6094, 0.082};
+    for (int32_t i = 0; i < 3; ++i)
+        for (int32_t j = 0; j < 3; ++j)
+            FSaturationMatrix.M[i][j] = float(weights[i] * t + (i == j ? s : 0));
+    FUseSaturation = Value != 1;
+    Rebuild();
+}
+
+void TGPColorMatrix::ResetColorMatrix()
+{
+    if (FUseColor)
+        FColorMatrix = Identity();
+}
+
+void TGPColorMatrix::Coloring(ARGB Color)
+{
+    ResetColorMatrix();
+    FUseColor = true;
+    FColorMatrix.M[0][0] = float(RedOf(Color) / 100.0);
+    FColorMatrix.M[1][1] = float(GreenOf(Color) / 100.0);
+    FColorMatrix.M[2][2] = float(BlueOf(Color) / 100.0);
+    Rebuild();
+}
+
+void TGPColorMatrix::Coloring(int32_t Hue, uint8_t Saturation, uint8_t Value)
+{
+    ResetColorMatrix();
+    FUseColor = true;
+    HSVToRGBF(Hue, Saturation, Value, FColorMatrix.M[0][0], FColorMatrix.M[1][1], FColorMatrix.M[2][2]);
+    Rebuild();
+}
+
+void TGPColorMatrix::SetColors(float Red, float Green, float Blue)
+{
+    ResetColorMatrix();
+    if (Red != 0 || Green != 0 || Blue != 0) {
+        FUseColor = true;
+        FColorMatrix.M[4][0] = Red;
+        FColorMatrix.M[4][1] = Green;
+        FColorMatrix.M[4][2] = Blue;
+    }
+    Rebuild();
+}
+
+void TGPColorMatrix::SetColor(ARGB Color)
+{
+    SetColors(float(RedOf(Color) / 255.0), float(GreenOf(Color) / 255.0), float(BlueOf(Color) / 255.0));
+}
+
+void TGPColorMatrix::SetColorRed(float Red)
+{
+    FUseColor = true;
+    FColorMatrix.M[4][0] = Red;
+    Rebuild();
+}
+
+void TGPColorMatrix::SetColorGreen(float Green)
+{
+    FUseColor = true;
+    FColorMatrix.M[4][1] = Green;
+    Rebuild();
+}
+
+void TGPColorMatrix::SetColorBlue(float Blue)
+{
+    FUseColor = true;
+    FColorMatrix.M[4][2] = Blue;
+    Rebuild();
+}
+
+void TGPColorMatrix::Reset()
+{
+    FMatrix = Identity();
+    if (FUseColor)
+        FColorMatrix = Identity();
+    if (FUseBrightness)
+        FBrightnessMatrix = Identity();
+    if (FUseSaturation)
+        FSaturationMatrix = Identity();
+    if (FUseContrast)
+        FContrastMatrix = InitialContrast();
+    FUseGray = FUseColor = FUseContrast = FUseBrightness = FUseSaturation = false;
+}
+
+void TGPColorMatrix::Rebuild()
+{
+    TColorMatrix m = FUseGray ? FGrayMatrix : FColorMatrix;
+    if (FUseContrast)
+        m = Multiply(FContrastMatrix, m);
+    if (FUseBrightness)
+        m = Multiply(FBrightnessMatrix, m);
+    if (FUseSaturation)
+        m = Multiply(FSaturationMatrix, m);
+    FMatrix = m;
+}
+
+void TGPColorMatrix::SetColorMatrix(TGPImageAttributes* ImageAttributes) const
+{
+    if (ImageAttributes)
+        ImageAttributes->SetColorMatrix(FMatrix, ColorMatrixFlagsDefault, ColorAdjustTypeDefault);
+}
+
+std::unique_ptr<TGPBitmap> TGPColorMatrix::CreateBitmap(TGPBitmap* Bitmap, TPixelFormat PixelFormat) const
+{
+    if (!Bitmap)
+        return nullptr;
+    return CreateBitmap(Bitmap, TGPRect{0, 0, int32_t(Bitmap->GetWidth()), int32_t(Bitmap->GetHeight())},
+                        PixelFormat);
+}
+
+std::unique_ptr<TGPBitmap> TGPColorMatrix::CreateBitmap(TGPBitmap* Bitmap, const TGPRect& SrcRect,
+                                                        TPixelFormat PixelFormat) const
+{
+    if (!Bitmap)
+        return nullptr;
+    auto result = std::make_unique<TGPBitmap>(SrcRect.Width, SrcRect.Height, PixelFormat);
+    TMyGraphics graphics(result.get());
+    TGPImageAttributes attributes;
+    SetColorMatrix(&attributes);
+    graphics.DrawImage(Bitmap, TGPRect{0, 0, SrcRect.Width, SrcRect.Height}, SrcRect.X, SrcRect.Y,
+                       SrcRect.Width, SrcRect.Height, UnitPixel, &attributes);
+    return result;
+}
+
+std::unique_ptr<TGPBitmap> TGPColorMatrix::CreateBitmap(TGPBitmap* Bitmap, uint32_t DestWidth,
+                                                        uint32_t DestHeight, TPixelFormat PixelFormat) const
+{
+    if (!Bitmap)
+        return nullptr;
+    auto result = std::make_unique<TGPBitmap>(int32_t(DestWidth), int32_t(DestHeight), PixelFormat);
+    const uint32_t w = Bitmap->GetWidth();
+    const uint32_t h = Bitmap->GetHeight();
+    // A source without width has nothing to scale (and no modulus).
+    if (w == 0 || h == 0)
+        return result;
+    const int32_t extra = DestWidth % w != 0 ? 1 : 0;
+    TMyGraphics graphics(result.get());
+    TGPImageAttributes attributes;
+    SetColorMatrix(&attributes);
+    graphics.DrawImage(Bitmap, TGPRect{0, 0, int32_t(DestWidth) + extra, int32_t(DestHeight) + extra}, 0, 0,
+                       int32_t(w), int32_t(h), UnitPixel, &attributes);
+    return result;
+}
+
+void TGPColorMatrix::Dump(TStrings* Strings) const
+{
+    if (!Strings)
+        return;
+    Strings->Clear();
+    for (const auto& row : FMatrix.M)
+        Strings->AddObject(
+            Format("%.03f   %.03f   %.03f   %.03f   %.03f",
+                   {double(row[0]), double(row[1]), double(row[2]), double(row[3]), double(row[4])}),
+            nullptr);
 }

@@ -1,0 +1,592 @@
+#include "fills/PatternVichy.h"
+
+#include "app/Filer.h"
+#include "fills/HatchFill.h"
+#include "foundation/Exceptions.h"
+#include "graphics/GdiPStuff_Engine.h"
+#include "platform/gdiplus/GdiPlusBrush.h"
+#include "platform/gdiplus/GdiPlusGraphics.h"
+#include "platform/gdiplus/GdiPlusImaging.h"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+
+namespace {
+
+// Pixels of a woven tile, and stripes one pass may paint.
+constexpr double kMaxTilePixels = 16.0e6;
+constexpr double kMaxStripes = 1.0e5;
+constexpr int32_t kHatchStyleCount = 54;
+
+class TStateGuard
+{
+public:
+    explicit TStateGuard(TGPGraphics* Graphics) : FGraphics(Graphics), FState(Graphics->Save()) {}
+    ~TStateGuard() { FGraphics->Restore(FState); }
+    TStateGuard(const TStateGuard&) = delete;
+    TStateGuard& operator=(const TStateGuard&) = delete;
+
+private:
+    TGPGraphics* FGraphics;
+    GraphicsState FState;
+};
+
+[[noreturn]] void BadValue()
+{
+    throw EReadError(QStringLiteral("Ungültiger Eigenschaftswert"));
+}
+
+int32_t ReadOrdinal(TReader& Reader, int32_t Count)
+{
+    const int32_t v = Reader.ReadInteger();
+    if (v < 0 || v >= Count)
+        BadValue();
+    return v;
+}
+
+int32_t ReadCount(TReader& Reader)
+{
+    const int32_t n = Reader.ReadInteger();
+    const qint64 left = Reader.KnownRemaining();
+    if (n < 0 || (left >= 0 && n > left))
+        BadValue();
+    return n;
+}
+
+void PaintElement(TGPGraphics* Graphics, const TGPRectF& Rect, int32_t HatchStyle, ARGB Color, bool Opaque,
+                  bool Vertical)
+{
+    if (Opaque)
+        Color |= 0xFF000000;
+    const ARGB none = 0x00FFFFFF;
+    FillHatchRect(Graphics, Rect, THatchStyle(HatchStyle), Vertical ? Color : none, Vertical ? none : Color,
+                  true, false);
+}
+
+// A bitmap of W x H, cleared to transparent white, painted by Paint and made a tiling brush.
+std::unique_ptr<TGPTextureBrush> MakeTile(int32_t W, int32_t H,
+                                          const std::function<void(TMyGraphics&)>& Paint)
+{
+    TGPBitmap bitmap(W, H, PixelFormat32bppARGB);
+    {
+        TMyGraphics g(&bitmap);
+        g.SetSmoothingMode(SmoothingModeAntiAlias);
+        g.Clear(0x00FFFFFF);
+        Paint(g);
+    }
+    return std::make_unique<TGPTextureBrush>(&bitmap, WrapModeTile);
+}
+
+// The brush's tile anchored at R, filling R (or, turned, the box that still covers it).
+void FillTurned(TMyGraphics* Graphics, TGPTextureBrush* Brush, const TGPRectF& R, float Angle)
+{
+    if (!Brush)
+        return;
+    const TStateGuard state(Graphics);
+    TGPRectF area = R;
+    if (Angle != 0) {
+        const TGPPointF c{R.X + R.Width / 2, R.Y + R.Height / 2};
+        TGPPointF corners[4] = {
+            {R.X, R.Y}, {R.X + R.Width, R.Y}, {R.X, R.Y + R.Height}, {R.X + R.Width, R.Y + R.Height}};
+        TGPMatrix turn;
+        turn.RotateAt(Angle, c);
+        turn.TransformPoints(corners, 4);
+        float x0 = corners[0].X, x1 = x0, y0 = corners[0].Y, y1 = y0;
+        for (const TGPPointF& p : corners) {
+            x0 = std::min(x0, p.X);
+            x1 = std::max(x1, p.X);
+            y0 = std::min(y0, p.Y);
+            y1 = std::max(y1, p.Y);
+        }
+        area = TGPRectF{x0, y0, x1 - x0, y1 - y0};
+        Graphics->RotateDeg(c, -Angle);
+    }
+    Brush->ResetTransform();
+    Brush->TranslateTransform(R.X, R.Y);
+    Graphics->FillRectangle(Brush, area);
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- gingham
+
+TPatternWebStripe::TPatternWebStripe(ARGB Color) : FColor(Color) {}
+
+TPatternWebStripe::TPatternWebStripe(TReader& Reader)
+{
+    FColor = ARGB(Reader.ReadInt64());
+    FSize = float(Reader.ReadFloat());
+    FGap = float(Reader.ReadFloat());
+}
+
+void TPatternWebStripe::Draw(TGPGraphics* Graphics, const TGPRectF& Rect, int32_t HatchStyle, bool Opaque,
+                             bool Vertical) const
+{
+    PaintElement(Graphics, Rect, HatchStyle, FColor, Opaque, Vertical);
+}
+
+void TPatternWebStripe::Write(TWriter& Writer) const
+{
+    Writer.WriteInteger(int64_t(FColor));
+    Writer.WriteFloat(FSize);
+    Writer.WriteFloat(FGap);
+}
+
+TPatternVichy::TPatternVichy() : TPatternBasic(ptVichy, false)
+{
+    FStripesH.push_back(std::make_unique<TPatternWebStripe>(0x80008000));
+    FStripesV.push_back(std::make_unique<TPatternWebStripe>(0x80008000));
+    CreateTexture();
+}
+
+TPatternVichy::TPatternVichy(TReader& Reader) : TPatternBasic(ptVichy, false)
+{
+    ReadValues(Reader);
+    CreateTexture();
+}
+
+TPatternVichy::TPatternVichy(const TPatternVichy& Source)
+    : TPatternBasic(ptVichy, false), FVichyMuster(Source.FVichyMuster), FHatchStyle(Source.FHatchStyle),
+      FAngle(Source.FAngle), FSameSizesH(Source.FSameSizesH), FSameSizesV(Source.FSameSizesV),
+      FStripeSizeH(Source.FStripeSizeH), FStripeSizeV(Source.FStripeSizeV), FSameGapsH(Source.FSameGapsH),
+      FSameGapsV(Source.FSameGapsV), FStripeGapH(Source.FStripeGapH), FStripeGapV(Source.FStripeGapV),
+      FStartGapH(Source.FStartGapH), FStartGapV(Source.FStartGapV), FOpaque(Source.FOpaque)
+{
+    AssignValues(&Source);
+    for (const auto& s : Source.FStripesH)
+        FStripesH.push_back(std::make_unique<TPatternWebStripe>(*s));
+    for (const auto& s : Source.FStripesV)
+        FStripesV.push_back(std::make_unique<TPatternWebStripe>(*s));
+    CreateTexture();
+}
+
+TPatternVichy::~TPatternVichy() = default;
+
+TPatternWebStripe* TPatternVichy::StripesH(int32_t Index) const
+{
+    return Index >= 0 && Index < CountH() ? FStripesH[size_t(Index)].get() : nullptr;
+}
+
+TPatternWebStripe* TPatternVichy::StripesV(int32_t Index) const
+{
+    return Index >= 0 && Index < CountV() ? FStripesV[size_t(Index)].get() : nullptr;
+}
+
+void TPatternVichy::AddStripeH(std::unique_ptr<TPatternWebStripe> Stripe)
+{
+    if (Stripe)
+        FStripesH.push_back(std::move(Stripe));
+}
+
+void TPatternVichy::AddStripeV(std::unique_ptr<TPatternWebStripe> Stripe)
+{
+    if (Stripe)
+        FStripesV.push_back(std::move(Stripe));
+}
+
+void TPatternVichy::DeleteStripeH(int32_t Index)
+{
+    if (Index >= 0 && Index < CountH())
+        FStripesH.erase(FStripesH.begin() + Index);
+}
+
+void TPatternVichy::DeleteStripeV(int32_t Index)
+{
+    if (Index >= 0 && Index < CountV())
+        FStripesV.erase(FStripesV.begin() + Index);
+}
+
+void TPatternVichy::ExchangeH(int32_t Index1, int32_t Index2)
+{
+    if (StripesH(Index1) && StripesH(Index2))
+        std::swap(FStripesH[size_t(Index1)], FStripesH[size_t(Index2)]);
+}
+
+void TPatternVichy::ExchangeV(int32_t Index1, int32_t Index2)
+{
+    if (StripesV(Index1) && StripesV(Index2))
+        std::swap(FStripesV[size_t(Index1)], FStripesV[size_t(Index2)]);
+}
+
+void TPatternVichy::ReadValues(TReader& Reader)
+{
+    TPatternBasic::ReadValues(Reader);
+    FVichyMuster = TPatternVichyMuster(ReadOrdinal(Reader, 5));
+    FHatchStyle = ReadOrdinal(Reader, kHatchStyleCount);
+    for (TList* list : {&FStripesH, &FStripesV}) {
+        const int32_t n = ReadCount(Reader);
+        list->clear();
+        for (int32_t i = 0; i < n; ++i)
+            list->push_back(std::make_unique<TPatternWebStripe>(Reader));
+    }
+    FAngle = float(Reader.ReadFloat());
+    FSameSizesH = Reader.ReadBoolean();
+    FSameSizesV = Reader.ReadBoolean();
+    FStripeSizeH = float(Reader.ReadFloat());
+    FStripeSizeV = float(Reader.ReadFloat());
+    FSameGapsH = Reader.ReadBoolean();
+    FSameGapsV = Reader.ReadBoolean();
+    FStripeGapH = float(Reader.ReadFloat());
+    FStripeGapV = float(Reader.ReadFloat());
+    FStartGapH = Reader.ReadBoolean();
+    FStartGapV = Reader.ReadBoolean();
+    FOpaque = Reader.ReadBoolean();
+}
+
+void TPatternVichy::Write(TWriter& Writer) const
+{
+    TPatternBasic::Write(Writer);
+    Writer.WriteInteger(int32_t(FVichyMuster));
+    Writer.WriteInteger(FHatchStyle);
+    for (const TList* list : {&FStripesH, &FStripesV}) {
+        Writer.WriteInteger(int32_t(list->size()));
+        for (const auto& s : *list)
+            s->Write(Writer);
+    }
+    Writer.WriteFloat(FAngle);
+    Writer.WriteBoolean(FSameSizesH);
+    Writer.WriteBoolean(FSameSizesV);
+    Writer.WriteFloat(FStripeSizeH);
+    Writer.WriteFloat(FStripeSizeV);
+    Writer.WriteBoolean(FSameGapsH);
+    Writer.WriteBoolean(FSameGapsV);
+    Writer.WriteFloat(FStripeGapH);
+    Writer.WriteFloat(FStripeGapV);
+    Writer.WriteBoolean(FStartGapH);
+    Writer.WriteBoolean(FStartGapV);
+    Writer.WriteBoolean(FOpaque);
+}
+
+TPatternVichy::TListSettings TPatternVichy::Horizontal() const
+{
+    return {&FStripesH, FSameSizesH, FStripeSizeH, FSameGapsH, FStripeGapH, FStartGapH};
+}
+
+TPatternVichy::TListSettings TPatternVichy::Vertical() const
+{
+    return {&FStripesV, FSameSizesV, FStripeSizeV, FSameGapsV, FStripeGapV, FStartGapV};
+}
+
+double TPatternVichy::Repeat(const TListSettings& S)
+{
+    double sum = 0;
+    for (const auto& s : *S.List) {
+        const double size = S.SameSizes ? S.StripeSize : s->Size();
+        const double gap = S.SameGaps ? S.StripeGap : s->Gap();
+        // Every stripe must move the walk on.
+        if (!(size + gap > 0))
+            return 0;
+        sum += size + gap;
+    }
+    return sum;
+}
+
+void TPatternVichy::Pass(TGPGraphics* Graphics, const TListSettings& S, const TGPRectF& Area,
+                         int32_t HatchStyle, bool Opaque, bool Vertical)
+{
+    const TList& list = *S.List;
+    if (list.empty())
+        return;
+    const auto sizeOf = [&](const TPatternWebStripe& s) { return S.SameSizes ? S.StripeSize : s.Size(); };
+    const auto gapOf = [&](const TPatternWebStripe& s) { return S.SameGaps ? S.StripeGap : s.Gap(); };
+    const double end = Vertical ? double(Area.X) + Area.Width : double(Area.Y) + Area.Height;
+    double pos = Vertical ? Area.X : Area.Y;
+    if (S.StartGap)
+        pos += gapOf(*list[0]);
+    size_t k = 0;
+    for (int32_t n = 0; pos <= end && n < kMaxStripes; ++n) {
+        const TPatternWebStripe& s = *list[k];
+        const float size = sizeOf(s);
+        const TGPRectF band = Vertical ? TGPRectF{float(pos), Area.Y, size, Area.Height}
+                                       : TGPRectF{Area.X, float(pos), Area.Width, size};
+        s.Draw(Graphics, band, HatchStyle, Opaque, Vertical);
+        pos += double(size) + gapOf(s);
+        k = (k + 1) % list.size();
+    }
+}
+
+void TPatternVichy::CreateTexture()
+{
+    FBrush.reset();
+    FTileWidth = FTileHeight = 0;
+    const TListSettings h = Horizontal(), v = Vertical();
+    double th = 0, tw = 0;
+    switch (FVichyMuster) {
+    case pvmHorzStreifen:
+        th = tw = Repeat(h);
+        break;
+    case pvmVertStreifen:
+        th = tw = Repeat(v);
+        break;
+    case pvmKarosNurHorz:
+        th = tw = Repeat(h);
+        break;
+    case pvmKarosNurVert:
+        th = tw = Repeat(v);
+        break;
+    case pvmKaros:
+        th = Repeat(h);
+        tw = Repeat(v);
+        break;
+    }
+    if (!(tw > 0) || !(th > 0) || std::ceil(tw) * std::ceil(th) > kMaxTilePixels)
+        return;
+    FTileWidth = int32_t(std::ceil(tw));
+    FTileHeight = int32_t(std::ceil(th));
+    const TGPRectF area{-1, -1, float(FTileWidth + 2), float(FTileHeight + 2)};
+    FBrush = MakeTile(FTileWidth, FTileHeight, [&](TMyGraphics& g) {
+        const bool horizontal = FVichyMuster != pvmVertStreifen;
+        const bool vertical = FVichyMuster != pvmHorzStreifen;
+        if (horizontal)
+            Pass(&g, FVichyMuster == pvmKarosNurVert ? v : h, area, FHatchStyle, FOpaque, false);
+        if (vertical)
+            Pass(&g, FVichyMuster == pvmKarosNurHorz ? h : v, area, FHatchStyle, FOpaque, true);
+    });
+}
+
+void TPatternVichy::Draw(TMyGraphics* Graphics, const TGPRectF& OutRect)
+{
+    FillTurned(Graphics, FBrush.get(), OutRect, FAngle);
+}
+
+// ---------------------------------------------------------------- tartan
+
+TPatternTartanStripe::TPatternTartanStripe(ARGB Color) : FColor(Color) {}
+
+TPatternTartanStripe::TPatternTartanStripe(TReader& Reader)
+{
+    FColor = ARGB(Reader.ReadInt64());
+    FSize = float(Reader.ReadFloat());
+    FRelPos = float(Reader.ReadFloat());
+}
+
+void TPatternTartanStripe::Draw(TGPGraphics* Graphics, const TGPRectF& Rect, int32_t HatchStyle, bool Opaque,
+                                bool Vertical) const
+{
+    PaintElement(Graphics, Rect, HatchStyle, FColor, Opaque, Vertical);
+}
+
+void TPatternTartanStripe::Write(TWriter& Writer) const
+{
+    Writer.WriteInteger(int64_t(FColor));
+    Writer.WriteFloat(FSize);
+    Writer.WriteFloat(FRelPos);
+}
+
+TPatternTartanBand::TPatternTartanBand(ARGB Color) : FColor(Color)
+{
+    for (float pos : {0.4f, 0.6f}) {
+        auto s = std::make_unique<TPatternTartanStripe>(0x90FFFFFF);
+        s->SetRelPos(pos);
+        FStripes.push_back(std::move(s));
+    }
+}
+
+TPatternTartanBand::TPatternTartanBand(const TPatternTartanBand& Source)
+    : TPatternTartanBand(Source, Source.FColor)
+{}
+
+TPatternTartanBand::TPatternTartanBand(const TPatternTartanBand& Source, ARGB Color)
+    : FColor(Color), FSize(Source.FSize), FOverlap(Source.FOverlap)
+{
+    for (const auto& s : Source.FStripes)
+        FStripes.push_back(std::make_unique<TPatternTartanStripe>(*s));
+}
+
+TPatternTartanBand::TPatternTartanBand(TReader& Reader)
+{
+    FColor = ARGB(Reader.ReadInt64());
+    FSize = float(Reader.ReadFloat());
+    FOverlap = float(Reader.ReadFloat());
+    const int32_t n = ReadCount(Reader);
+    for (int32_t i = 0; i < n; ++i)
+        FStripes.push_back(std::make_unique<TPatternTartanStripe>(Reader));
+}
+
+TPatternTartanBand::~TPatternTartanBand() = default;
+
+TPatternTartanStripe* TPatternTartanBand::Stripes(int32_t Index) const
+{
+    return Index >= 0 && Index < Count() ? FStripes[size_t(Index)].get() : nullptr;
+}
+
+void TPatternTartanBand::AddStripe(std::unique_ptr<TPatternTartanStripe> Stripe)
+{
+    if (Stripe)
+        FStripes.push_back(std::move(Stripe));
+}
+
+void TPatternTartanBand::DeleteStripe(int32_t Index)
+{
+    if (Stripes(Index))
+        FStripes.erase(FStripes.begin() + Index);
+}
+
+void TPatternTartanBand::ClearStripes()
+{
+    FStripes.clear();
+}
+
+void TPatternTartanBand::Exchange(int32_t Index1, int32_t Index2)
+{
+    if (Stripes(Index1) && Stripes(Index2))
+        std::swap(FStripes[size_t(Index1)], FStripes[size_t(Index2)]);
+}
+
+float TPatternTartanBand::Delta() const
+{
+    return FSize - FSize * FOverlap;
+}
+
+void TPatternTartanBand::DrawBand(TGPGraphics* Graphics, const TGPRectF& Rect, int32_t HatchStyle,
+                                  bool Opaque, bool Vertical) const
+{
+    PaintElement(Graphics, Rect, HatchStyle, FColor, Opaque, Vertical);
+}
+
+void TPatternTartanBand::DrawStripes(TGPGraphics* Graphics, const TGPRectF& Rect, int32_t HatchStyle,
+                                     bool Opaque, bool Vertical) const
+{
+    for (const auto& s : FStripes) {
+        const float size = s->Size(), pos = s->RelPos();
+        const TGPRectF line =
+            Vertical ? TGPRectF{Rect.X, Rect.Y + Rect.Height * pos - size * pos, Rect.Width, size}
+                     : TGPRectF{Rect.X + Rect.Width * pos - size * pos, Rect.Y, size, Rect.Height};
+        s->Draw(Graphics, line, HatchStyle, Opaque, Vertical);
+    }
+}
+
+void TPatternTartanBand::Write(TWriter& Writer) const
+{
+    Writer.WriteInteger(int64_t(FColor));
+    Writer.WriteFloat(FSize);
+    Writer.WriteFloat(FOverlap);
+    Writer.WriteInteger(Count());
+    for (const auto& s : FStripes)
+        s->Write(Writer);
+}
+
+TPatternTartan::TPatternTartan() : TPatternBasic(ptTartan, false)
+{
+    FBands.push_back(std::make_unique<TPatternTartanBand>(0x90008000));
+    FBands.push_back(std::make_unique<TPatternTartanBand>(0x900000FF));
+    CreateTexture();
+}
+
+TPatternTartan::TPatternTartan(TReader& Reader) : TPatternBasic(ptTartan, false)
+{
+    ReadValues(Reader);
+    CreateTexture();
+}
+
+TPatternTartan::TPatternTartan(const TPatternTartan& Source)
+    : TPatternBasic(ptTartan, false), FHatchStyle(Source.FHatchStyle), FAngle(Source.FAngle),
+      FOpaque(Source.FOpaque)
+{
+    AssignValues(&Source);
+    for (const auto& b : Source.FBands)
+        FBands.push_back(std::make_unique<TPatternTartanBand>(*b));
+    CreateTexture();
+}
+
+TPatternTartan::~TPatternTartan() = default;
+
+TPatternTartanBand* TPatternTartan::Bands(int32_t Index) const
+{
+    return Index >= 0 && Index < Count() ? FBands[size_t(Index)].get() : nullptr;
+}
+
+TPatternTartanBand* TPatternTartan::LastBand() const
+{
+    return FBands.empty() ? nullptr : FBands.back().get();
+}
+
+void TPatternTartan::AddBand(std::unique_ptr<TPatternTartanBand> Band)
+{
+    if (Band)
+        FBands.push_back(std::move(Band));
+}
+
+void TPatternTartan::DeleteBand(int32_t Index)
+{
+    if (Bands(Index))
+        FBands.erase(FBands.begin() + Index);
+}
+
+void TPatternTartan::Exchange(int32_t Index1, int32_t Index2)
+{
+    if (Bands(Index1) && Bands(Index2))
+        std::swap(FBands[size_t(Index1)], FBands[size_t(Index2)]);
+}
+
+void TPatternTartan::ReadValues(TReader& Reader)
+{
+    TPatternBasic::ReadValues(Reader);
+    FHatchStyle = ReadOrdinal(Reader, kHatchStyleCount);
+    FAngle = float(Reader.ReadFloat());
+    FOpaque = Reader.ReadBoolean();
+    const int32_t n = ReadCount(Reader);
+    FBands.clear();
+    for (int32_t i = 0; i < n; ++i)
+        FBands.push_back(std::make_unique<TPatternTartanBand>(Reader));
+}
+
+void TPatternTartan::Write(TWriter& Writer) const
+{
+    TPatternBasic::Write(Writer);
+    Writer.WriteInteger(FHatchStyle);
+    Writer.WriteFloat(FAngle);
+    Writer.WriteBoolean(FOpaque);
+    Writer.WriteInteger(Count());
+    for (const auto& b : FBands)
+        b->Write(Writer);
+}
+
+void TPatternTartan::CreateTexture()
+{
+    FBrush.reset();
+    FTileSize = 0;
+    double total = 0;
+    for (const auto& b : FBands) {
+        // A band that does not move on (an overlap of 1 or more) would never end the walk.
+        if (!(b->Delta() > 0))
+            return;
+        total += b->Delta();
+    }
+    const double t = std::ceil(total);
+    if (!(t >= 1) || t * t > kMaxTilePixels)
+        return;
+    FTileSize = int32_t(t);
+    const float right = float(t + 1), bottom = float(t + 1);
+    FBrush = MakeTile(FTileSize, FTileSize, [&](TMyGraphics& g) {
+        const float first = FBands[0]->Size() / 2;
+        const auto walk = [&](float end, const std::function<void(const TPatternTartanBand&, float)>& Paint) {
+            size_t k = 0;
+            int32_t n = 0;
+            for (double pos = -1.0 - first; pos <= end && n < kMaxStripes; ++n) {
+                Paint(*FBands[k], float(pos));
+                pos += FBands[k]->Delta();
+                k = (k + 1) % FBands.size();
+            }
+        };
+        const float full = float(t + 2);
+        walk(right, [&](const TPatternTartanBand& b, float x) {
+            b.DrawBand(&g, TGPRectF{x, -1, b.Size(), full}, FHatchStyle, FOpaque, false);
+        });
+        walk(bottom, [&](const TPatternTartanBand& b, float y) {
+            b.DrawBand(&g, TGPRectF{-1, y, full, b.Size()}, FHatchStyle, FOpaque, true);
+        });
+        walk(right, [&](const TPatternTartanBand& b, float x) {
+            b.DrawStripes(&g, TGPRectF{x, -1, b.Size(), full}, FHatchStyle, FOpaque, false);
+        });
+        walk(bottom, [&](const TPatternTartanBand& b, float y) {
+            b.DrawStripes(&g, TGPRectF{-1, y, full, b.Size()}, FHatchStyle, FOpaque, true);
+        });
+    });
+}
+
+void TPatternTartan::Draw(TMyGraphics* Graphics, const TGPRectF& OutRect)
+{
+    FillTurned(Graphics, FBrush.get(), OutRect, FAngle);
+}
