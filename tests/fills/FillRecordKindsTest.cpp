@@ -11,8 +11,11 @@
 #include <QtCore/QBuffer>
 
 #include <set>
+#include <string>
 
 namespace {
+
+constexpr ARGB ElementColor = 0xFF2060C0;
 
 // A whole fill record around a hand-made pattern record, as the fill writes it: no
 // background, no structure, the element fill a plain colour or none, the on/off flag where
@@ -29,7 +32,7 @@ QByteArray FillRecord(const THandMadeRecord& Pattern, TFillReadType ReadType, bo
         w.WriteBoolean(false);
         w.WriteInteger(int32_t(ftNone));
         if (ElementFill)
-            TFillBlending(0xFF2060C0).Write(w);
+            TFillBlending(ElementColor).Write(w);
         else
             w.WriteInteger(int32_t(ftNone));
         Pattern.Record(w);
@@ -79,22 +82,20 @@ TEST(FillRecordKindsTest, HandMadeRecordsOfEveryKindReadPaintInsideAndWriteBack)
     for (const THandMadeRecord& c : HandMadePatternRecords())
         for (const bool elementFill : {false, true}) {
             const TFillReadType readType = readTypes[n++ % 3];
+            const std::string name = std::string(c.Name) + (elementFill ? " with element fill" : "");
             QByteArray bytes = FillRecord(c, readType, elementFill);
             SetReadVersions(CurrentLayoutVersion, CurrentFileVersion);
             QBuffer buffer(&bytes);
             buffer.open(QIODevice::ReadOnly);
             TReader reader(&buffer);
             std::unique_ptr<TFillInfo> fill;
-            ASSERT_NO_THROW(fill = std::make_unique<TFillInfo>(reader, readType))
-                << c.Name << (elementFill ? " with element fill" : "");
-            EXPECT_TRUE(reader.EndOfStream()) << c.Name << (elementFill ? " with element fill" : "");
-            ASSERT_TRUE(fill->DoFill()) << c.Name << (elementFill ? " with element fill" : "");
-            EXPECT_EQ(fill->FillBG()->FillType(), ftNone)
-                << c.Name << (elementFill ? " with element fill" : "");
-            EXPECT_EQ(fill->FillPF()->FillType(), elementFill ? ftBlending : ftNone)
-                << c.Name << (elementFill ? " with element fill" : "");
+            ASSERT_NO_THROW(fill = std::make_unique<TFillInfo>(reader, readType)) << name;
+            EXPECT_TRUE(reader.EndOfStream()) << name;
+            ASSERT_TRUE(fill->DoFill()) << name;
+            EXPECT_EQ(fill->FillBG()->FillType(), ftNone) << name;
+            EXPECT_EQ(fill->FillPF()->FillType(), elementFill ? ftBlending : ftNone) << name;
             read.insert(fill->Pattern()->PatternType());
-            EXPECT_EQ(Written(*fill), bytes) << c.Name << (elementFill ? " with element fill" : "");
+            EXPECT_EQ(Written(*fill), bytes) << name;
 
             if (!Paints(*fill))
                 continue;
@@ -103,10 +104,13 @@ TEST(FillRecordKindsTest, HandMadeRecordsOfEveryKindReadPaintInsideAndWriteBack)
             fill->Fill(canvas.Graphics.get(), r);
             canvas.Graphics.reset();
             const TInkCount ink = CountInk(canvas, r);
-            EXPECT_GT(ink.Inside, 1000) << c.Name << (elementFill ? " with element fill" : "");
-            EXPECT_EQ(ink.Outside, 0) << c.Name << (elementFill ? " with element fill" : "");
+            EXPECT_GT(ink.Inside, 1000) << name;
+            EXPECT_EQ(ink.Outside, 0) << name;
+            // Kinds that take the element fill show its colour; the others ignore it.
+            const bool takesFill = elementFill && fill->CanPatternFill();
+            EXPECT_EQ(canvas.Count(ElementColor) > 0, takesFill) << name;
             // Painting leaves the record as it was read.
-            EXPECT_EQ(Written(*fill), bytes) << c.Name << (elementFill ? " with element fill" : "");
+            EXPECT_EQ(Written(*fill), bytes) << name;
         }
     const std::set<TPatternType> stored = {ptFlower,   ptStar,   ptCircles,  ptRays,    ptStripes,
                                            ptThreads,  ptTiles,  ptVichy,    ptTartan,  ptKonfetti,

@@ -30,6 +30,19 @@ struct TFillCanvas
         Graphics->SetPageScale(0.1f);
     }
 
+    // Pixels of exactly that colour.
+    int32_t Count(ARGB Color) const
+    {
+        int32_t n = 0;
+        for (uint32_t y = 0; y < Bitmap->GetHeight(); ++y)
+            for (uint32_t x = 0; x < Bitmap->GetWidth(); ++x) {
+                ARGB c = 0;
+                Bitmap->GetPixel(int32_t(x), int32_t(y), c);
+                n += c == Color;
+            }
+        return n;
+    }
+
     // The pixel under the point (tenths of a millimetre).
     ARGB At(float X, float Y) const
     {
