@@ -468,7 +468,6 @@ void FillBlendDC(HDC DC, const TRect& RgnRect, const TRect& Rect, TColor Color1,
 
     if (!SidesFit(RgnRect) || !SidesFit(Rect))
         return;
-    const TRect laidOut = IsEmpty(Rect) ? RgnRect : Rect;
 
     DC->save();
     DC->setClipRect(ToQRect(RgnRect), Qt::IntersectClip);
@@ -476,7 +475,7 @@ void FillBlendDC(HDC DC, const TRect& RgnRect, const TRect& Rect, TColor Color1,
     DC->setPen(Qt::NoPen);
     TPainterFrame f;
     f.P = DC;
-    f.R = laidOut;
+    f.R = IsEmpty(Rect) ? RgnRect : Rect;
     f.W = f.R.Width();
     f.H = f.R.Height();
     f.n = std::max<int32_t>(Steps, 3);
