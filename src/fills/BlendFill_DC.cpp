@@ -1,11 +1,14 @@
 #include "fills/BlendFill_DC.h"
 
+#include "fills/PatternTypes.h"
+
 #include <QtCore/QLineF>
 #include <QtGui/QImage>
 #include <QtGui/QPainter>
 #include <QtGui/QPolygonF>
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <numbers>
 #include <vector>
@@ -60,6 +63,12 @@ QRect ToQRect(const TRect& R)
 bool IsEmpty(const TRect& R)
 {
     return R.Right <= R.Left || R.Bottom <= R.Top;
+}
+
+// Sides that int32_t cannot hold come only from damaged coordinates.
+bool SidesFit(const TRect& R)
+{
+    return double(R.Right) - R.Left <= INT32_MAX && double(R.Bottom) - R.Top <= INT32_MAX;
 }
 
 struct TPainterFrame
@@ -412,7 +421,7 @@ void PaintFade(QPainter* P, const TRect& r, TColor Color1, TColor Color2, TBlend
         return;
     const int32_t w = r.Width();
     const int32_t h = r.Height();
-    if (w <= 0 || h <= 0)
+    if (w <= 0 || h <= 0 || double(w) * h > MaxDrawBitmapPixels)
         return;
     const bool first = Color1 != clNoColor;
     const TColor present = first ? Color1 : Color2;
@@ -455,6 +464,9 @@ void FillBlendDC(HDC DC, const TRect& RgnRect, const TRect& Rect, TColor Color1,
     if ((Style == bfColor1 && !has1) || (Style == bfColor2 && !has2) || (!has1 && !has2))
         return;
     if (Style == bfDiagForew || Style == bfDiagBackw)
+        return;
+
+    if (!SidesFit(RgnRect) || !SidesFit(Rect))
         return;
 
     DC->save();

@@ -12,9 +12,8 @@
 
 namespace {
 
-// Squares of a block, and pixels of its working bitmaps.
+// Squares of a block.
 constexpr double kMaxSquares = 1.0e6;
-constexpr double kMaxPixels = 16.0e6;
 
 class TStateGuard
 {
@@ -55,7 +54,7 @@ int32_t ReadCount(TReader& Reader)
 std::unique_ptr<TGPBitmap> GradientBitmap(double W, double H, ARGB C1, ARGB C2, TBlendFillType Style)
 {
     const double w = std::nearbyint(W), h = std::nearbyint(H);
-    if (!(w >= 1) || !(h >= 1) || w * h > kMaxPixels)
+    if (!(w >= 1) || !(h >= 1) || w * h > MaxDrawBitmapPixels)
         return nullptr;
     auto bitmap = std::make_unique<TGPBitmap>(int32_t(w), int32_t(h), PixelFormat32bppARGB);
     TMyGraphics g(bitmap.get());

@@ -19,8 +19,6 @@ namespace {
 constexpr double kDegToRad = std::numbers::pi / 180.0;
 // Positions a walk may visit; more are not drawn.
 constexpr double kMaxPositions = 2.0e6;
-// Pixels of a cached tile bitmap.
-constexpr double kMaxCachePixels = 16.0e6;
 
 class TStateGuard
 {
@@ -492,7 +490,7 @@ void TPatternTileRaute::CreateTexture()
     const double n = FRautenFuellung->Repeats();
     const double w = std::nearbyint((FRautenBreite + 2 * FFugenBreite * std::cos(alpha)) * n);
     const double h = std::nearbyint((FRautenHoehe + 2 * FFugenBreite * std::sin(alpha)) * n);
-    if (!(w >= 1) || !(h >= 1) || w * h > kMaxCachePixels)
+    if (!(w >= 1) || !(h >= 1) || w * h > MaxDrawBitmapPixels)
         return;
     TGPBitmap bitmap(int32_t(w), int32_t(h), PixelFormat32bppARGB);
     {

@@ -39,6 +39,10 @@ enum TPatternType : int32_t
 
 constexpr int32_t PatternTypeCount = ptTexturen + 1;
 
+// Pixels of a bitmap made while drawing (a cached tile, a working mask); a larger one is
+// not made and its part is not drawn.
+constexpr double MaxDrawBitmapPixels = 16.0e6;
+
 class TPatternBasic;
 
 // Frees a pattern unless it is the shared NoPattern.

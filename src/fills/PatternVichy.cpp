@@ -14,8 +14,7 @@
 
 namespace {
 
-// Pixels of a woven tile, and stripes one pass may paint.
-constexpr double kMaxTilePixels = 16.0e6;
+// Stripes one pass may paint.
 constexpr double kMaxStripes = 1.0e5;
 constexpr int32_t kHatchStyleCount = 54;
 
@@ -330,7 +329,7 @@ void TPatternVichy::CreateTexture()
         tw = Repeat(v);
         break;
     }
-    if (!(tw > 0) || !(th > 0) || std::ceil(tw) * std::ceil(th) > kMaxTilePixels)
+    if (!(tw > 0) || !(th > 0) || std::ceil(tw) * std::ceil(th) > MaxDrawBitmapPixels)
         return;
     FTileWidth = int32_t(std::ceil(tw));
     FTileHeight = int32_t(std::ceil(th));
@@ -555,7 +554,7 @@ void TPatternTartan::CreateTexture()
         total += b->Delta();
     }
     const double t = std::ceil(total);
-    if (!(t >= 1) || t * t > kMaxTilePixels)
+    if (!(t >= 1) || t * t > MaxDrawBitmapPixels)
         return;
     FTileSize = int32_t(t);
     const float right = float(t + 1), bottom = float(t + 1);

@@ -1,5 +1,7 @@
 #include "fills/BlendFill_DC.h"
 
+#include "fills/PatternTypes.h"
+
 #include <QtGui/QImage>
 #include <QtGui/QPainter>
 
@@ -173,4 +175,39 @@ TEST(FillBlendDCTest, AZeroStepDivisorStillEnds)
 {
     const QImage image = Gradient(Red, Blue, bfCircular, 10, 0);
     EXPECT_EQ(image.pixel(0, 0), Rgb(Red));
+}
+
+TEST(FillBlendDCTest, AFadeLaidOutBeyondThePixelBudgetDrawsNothing)
+{
+    // The fade works in bitmaps of the laid-out rectangle: one too large draws nothing, even
+    // where only a small region of it is shown. Both colours need no bitmap and still paint.
+    struct Case
+    {
+        const char* Name;
+        TColor C2;
+        TRect Laid;
+        bool Paints;
+    };
+    const int32_t side = int32_t(std::sqrt(MaxDrawBitmapPixels));
+    const Case cases[] = {
+        {"at the budget", clNoColor, {0, 0, side, side}, true},
+        {"one row above", clNoColor, {0, 0, side, side + 1}, false},
+        {"a damaged field", clNoColor, {0, 0, 1000000, 1000000}, false},
+        {"wider than int32_t", clNoColor, {-2000000000, 0, 2000000000, 40}, false},
+        {"both colours", Blue, {0, 0, 1000000, 1000000}, true},
+    };
+    ASSERT_EQ(double(side) * side, MaxDrawBitmapPixels);
+    for (const Case& c : cases) {
+        const QImage image = Painted(60, 40, Qt::green, [&](HDC dc) {
+            FillBlendDC(dc, TRect{10, 10, 50, 30}, c.Laid, Red, c.C2, bfHorz, 12, 2);
+        });
+        int32_t painted = 0;
+        for (int32_t y = 0; y < 40; ++y)
+            for (int32_t x = 0; x < 60; ++x)
+                if (image.pixel(x, y) != qRgb(0, 255, 0)) {
+                    ++painted;
+                    ASSERT_TRUE(x >= 10 && x < 50 && y >= 10 && y < 30) << c.Name << " at " << x << "," << y;
+                }
+        EXPECT_EQ(painted, c.Paints ? 40 * 20 : 0) << c.Name;
+    }
 }

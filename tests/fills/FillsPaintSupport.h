@@ -7,6 +7,7 @@
 #include <QtCore/QString>
 
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <memory>
 
@@ -29,6 +30,19 @@ struct TFillCanvas
         Graphics->SetPageScale(0.1f);
     }
 
+    // Pixels of exactly that colour.
+    int32_t Count(ARGB Color) const
+    {
+        int32_t n = 0;
+        for (uint32_t y = 0; y < Bitmap->GetHeight(); ++y)
+            for (uint32_t x = 0; x < Bitmap->GetWidth(); ++x) {
+                ARGB c = 0;
+                Bitmap->GetPixel(int32_t(x), int32_t(y), c);
+                n += c == Color;
+            }
+        return n;
+    }
+
     // The pixel under the point (tenths of a millimetre).
     ARGB At(float X, float Y) const
     {
@@ -37,6 +51,32 @@ struct TFillCanvas
         return c;
     }
 };
+
+// Pixels that are not white inside R (widened by half a unit for the smoothed edge) and
+// outside it.
+struct TInkCount
+{
+    int32_t Inside = 0;
+    int32_t Outside = 0;
+};
+
+inline TInkCount CountInk(const TFillCanvas& Canvas, const TGPRectF& R)
+{
+    TInkCount ink;
+    const double scale = Canvas.Dpi / 254.0;
+    for (uint32_t y = 0; y < Canvas.Bitmap->GetHeight(); ++y)
+        for (uint32_t x = 0; x < Canvas.Bitmap->GetWidth(); ++x) {
+            ARGB p = 0;
+            Canvas.Bitmap->GetPixel(int32_t(x), int32_t(y), p);
+            if (p == 0xFFFFFFFF)
+                continue;
+            const double ux = (x + 0.5) / scale, uy = (y + 0.5) / scale;
+            const bool in =
+                ux >= R.X - 0.5 && ux <= R.X + R.Width + 0.5 && uy >= R.Y - 0.5 && uy <= R.Y + R.Height + 0.5;
+            (in ? ink.Inside : ink.Outside)++;
+        }
+    return ink;
+}
 
 // Every channel within Tolerance.
 inline bool Near(ARGB A, ARGB B, int Tolerance)
