@@ -20,20 +20,6 @@ namespace {
 
 constexpr double kDegToRad = std::numbers::pi / 180.0;
 
-// Restores the graphics' state when it goes, also on an exception.
-class TStateGuard
-{
-public:
-    explicit TStateGuard(TGPGraphics* Graphics) : FGraphics(Graphics), FState(Graphics->Save()) {}
-    ~TStateGuard() { FGraphics->Restore(FState); }
-    TStateGuard(const TStateGuard&) = delete;
-    TStateGuard& operator=(const TStateGuard&) = delete;
-
-private:
-    TGPGraphics* FGraphics;
-    GraphicsState FState;
-};
-
 // The pen of a used line style for the time of one Draw.
 class TPenScope
 {
@@ -76,7 +62,7 @@ void DrawRing(TMyGraphics* Graphics, const TGPGraphicsPath& Path, const TGPPoint
     const TGPBrush* brush = DiffColors ? nullptr : Fill.CurrentBrush();
     const float start = -90.0f - Angle;
     for (int32_t i = 0; i < Count; ++i) {
-        const TStateGuard state(Graphics);
+        const TGPStateGuard state(Graphics);
         if (i == Count - 1 && Count > 1 && Fill.IsSolidFill()) {
             Graphics->RotateDeg(Center, start);
             Graphics->SetClip(&Path, CombineModeExclude);

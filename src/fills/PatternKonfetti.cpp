@@ -23,28 +23,6 @@ std::atomic<bool> Printing{false};
 // Pixels of the cached screen rendering.
 constexpr double kMaxCachePixels = 64.0e6;
 
-[[noreturn]] void BadValue()
-{
-    throw EReadError(QStringLiteral("Ungültiger Eigenschaftswert"));
-}
-
-int32_t ReadOrdinal(TReader& Reader, int32_t Count)
-{
-    const int32_t v = Reader.ReadInteger();
-    if (v < 0 || v >= Count)
-        BadValue();
-    return v;
-}
-
-int32_t ReadCount(TReader& Reader)
-{
-    const int32_t n = Reader.ReadInteger();
-    const qint64 left = Reader.KnownRemaining();
-    if (n < 0 || (left >= 0 && n > left))
-        BadValue();
-    return n;
-}
-
 } // namespace
 
 bool PrintingActive()
@@ -268,19 +246,19 @@ void TPatternKonfetti::FarbenAnzahl(int32_t Anzahl)
 void TPatternKonfetti::ReadValues(TReader& Reader)
 {
     TPatternBasic::ReadValues(Reader);
-    const int32_t n = ReadCount(Reader);
+    const int32_t n = ReadPatternCount(Reader);
     FBlaettchen.clear();
     for (int32_t i = 0; i < n; ++i)
         FBlaettchen.push_back(std::make_unique<TPatternKonfettiBlatt>(Reader));
-    FVerteilMuster = TBlendFillType(ReadOrdinal(Reader, BlendFillTypeCount));
+    FVerteilMuster = TBlendFillType(ReadPatternOrdinal(Reader, BlendFillTypeCount));
     FVerteilInverse = Reader.ReadBoolean();
-    FFarben = TPatternKonfettiFarben(ReadOrdinal(Reader, 3));
+    FFarben = TPatternKonfettiFarben(ReadPatternOrdinal(Reader, 3));
     FFarbeFest = ARGB(Reader.ReadInt64());
-    const int32_t colours = ReadCount(Reader);
+    const int32_t colours = ReadPatternCount(Reader);
     FFarbenListe.clear();
     for (int32_t i = 0; i < colours; ++i)
         FFarbenListe.push_back(ARGB(Reader.ReadInt64()));
-    FFarbenZufall = TRandomColorRange(ReadOrdinal(Reader, rcrVeryDark + 1));
+    FFarbenZufall = TRandomColorRange(ReadPatternOrdinal(Reader, rcrVeryDark + 1));
     FFarbenGrau = Reader.ReadBoolean();
     FMinGroesse = float(Reader.ReadFloat());
     FMaxGroesse = float(Reader.ReadFloat());

@@ -15,41 +15,6 @@ namespace {
 // Squares of a block.
 constexpr double kMaxSquares = 1.0e6;
 
-class TStateGuard
-{
-public:
-    explicit TStateGuard(TGPGraphics* Graphics) : FGraphics(Graphics), FState(Graphics->Save()) {}
-    ~TStateGuard() { FGraphics->Restore(FState); }
-    TStateGuard(const TStateGuard&) = delete;
-    TStateGuard& operator=(const TStateGuard&) = delete;
-
-private:
-    TGPGraphics* FGraphics;
-    GraphicsState FState;
-};
-
-[[noreturn]] void BadValue()
-{
-    throw EReadError(QStringLiteral("Ungültiger Eigenschaftswert"));
-}
-
-int32_t ReadOrdinal(TReader& Reader, int32_t Count)
-{
-    const int32_t v = Reader.ReadInteger();
-    if (v < 0 || v >= Count)
-        BadValue();
-    return v;
-}
-
-int32_t ReadCount(TReader& Reader)
-{
-    const int32_t n = Reader.ReadInteger();
-    const qint64 left = Reader.KnownRemaining();
-    if (n < 0 || (left >= 0 && n > left))
-        BadValue();
-    return n;
-}
-
 // A bitmap of W x H with the gradient over it, or none above the budget.
 std::unique_ptr<TGPBitmap> GradientBitmap(double W, double H, ARGB C1, ARGB C2, TBlendFillType Style)
 {
@@ -83,14 +48,14 @@ TPatternQuadratInfo::TPatternQuadratInfo(TReader& Reader)
 {
     FColor1 = ARGB(Reader.ReadInt64());
     FColor2 = ARGB(Reader.ReadInt64());
-    FVerlauf = TBlendFillType(ReadOrdinal(Reader, BlendFillTypeCount));
+    FVerlauf = TBlendFillType(ReadPatternOrdinal(Reader, BlendFillTypeCount));
     FDrehung = float(Reader.ReadFloat());
 }
 
 void TPatternQuadratInfo::Draw(TGPGraphics* Graphics, float X, float Y, float HalfSize, float Size) const
 {
     if (FDrehung != 0) {
-        const TStateGuard state(Graphics);
+        const TGPStateGuard state(Graphics);
         Graphics->TranslateTransform(X, Y);
         Graphics->RotateTransform(FDrehung);
         FillRectBlend(Graphics, TGPRectF{-HalfSize, -HalfSize, Size, Size}, FColor1, FColor2, FVerlauf);
@@ -130,7 +95,7 @@ TPatternQuadrateReihe::TPatternQuadrateReihe(int32_t Spalten, ARGB Farbe1, ARGB 
 
 TPatternQuadrateReihe::TPatternQuadrateReihe(TReader& Reader)
 {
-    const int32_t n = ReadCount(Reader);
+    const int32_t n = ReadPatternCount(Reader);
     for (int32_t i = 0; i < n; ++i)
         FQuadrate.push_back(std::make_unique<TPatternQuadratInfo>(Reader));
 }
@@ -374,7 +339,7 @@ void TPatternQuadrate::FarbenAnzahl(int32_t Anzahl)
 void TPatternQuadrate::ReadValues(TReader& Reader)
 {
     TPatternBasic::ReadValues(Reader);
-    const int32_t rows = ReadCount(Reader);
+    const int32_t rows = ReadPatternCount(Reader);
     FQuadrate.clear();
     for (int32_t i = 0; i < rows; ++i)
         FQuadrate.push_back(std::make_unique<TPatternQuadrateReihe>(Reader));
@@ -383,23 +348,23 @@ void TPatternQuadrate::ReadValues(TReader& Reader)
     FGroesse = float(Reader.ReadFloat());
     FZwischenraum = float(Reader.ReadFloat());
     FDrehung = float(Reader.ReadFloat());
-    FDrehVerlauf = TBlendFillType(ReadOrdinal(Reader, BlendFillTypeCount));
+    FDrehVerlauf = TBlendFillType(ReadPatternOrdinal(Reader, BlendFillTypeCount));
     FDrehInverse = Reader.ReadBoolean();
     FDrehZufall = Reader.ReadBoolean();
-    FFarben = TPatternQuadrateFarben(ReadOrdinal(Reader, 5));
-    FFarbVerlauf = TBlendFillType(ReadOrdinal(Reader, BlendFillTypeCount));
+    FFarben = TPatternQuadrateFarben(ReadPatternOrdinal(Reader, 5));
+    FFarbVerlauf = TBlendFillType(ReadPatternOrdinal(Reader, BlendFillTypeCount));
     FFarbe1 = ARGB(Reader.ReadInt64());
     FFarbe2 = ARGB(Reader.ReadInt64());
-    const int32_t colours = ReadCount(Reader);
+    const int32_t colours = ReadPatternCount(Reader);
     FFarbenListe.clear();
     for (int32_t i = 0; i < colours; ++i)
         FFarbenListe.push_back(ARGB(Reader.ReadInt64()));
-    FFarbenZufall = TRandomColorRange(ReadOrdinal(Reader, rcrVeryDark + 1));
+    FFarbenZufall = TRandomColorRange(ReadPatternOrdinal(Reader, rcrVeryDark + 1));
     FFarbenGrau = Reader.ReadBoolean();
     FHAbstand = float(Reader.ReadFloat());
     FVAbstand = float(Reader.ReadFloat());
-    FHAlign = TRectAlign(ReadOrdinal(Reader, 3));
-    FVAlign = TRectAlign(ReadOrdinal(Reader, 3));
+    FHAlign = TRectAlign(ReadPatternOrdinal(Reader, 3));
+    FVAlign = TRectAlign(ReadPatternOrdinal(Reader, 3));
 }
 
 void TPatternQuadrate::Write(TWriter& Writer) const

@@ -8,19 +8,6 @@
 
 namespace {
 
-[[noreturn]] void BadValue()
-{
-    throw EReadError(QStringLiteral("Ungültiger Eigenschaftswert"));
-}
-
-int32_t ReadOrdinal(TReader& Reader, int32_t Count)
-{
-    const int32_t v = Reader.ReadInteger();
-    if (v < 0 || v >= Count)
-        BadValue();
-    return v;
-}
-
 std::unique_ptr<TPatternFill> BlendFill(ARGB Color1, ARGB Color2)
 {
     return std::make_unique<TPatternFill>(bfToOuter, Color1, Color2);
@@ -209,16 +196,16 @@ void TPatternXmasStar::ReadValues(TReader& Reader)
     for (auto& info : FStarTypeInfo)
         info = std::make_unique<TPatternXmasStarTypeInfo>(Reader);
     FDoRepeat = Reader.ReadBoolean();
-    FSternTyp = TPatternWeihSternTyp(ReadOrdinal(Reader, 3));
+    FSternTyp = TPatternWeihSternTyp(ReadPatternOrdinal(Reader, 3));
     FAnzahlSterne = Reader.ReadInteger();
     const int32_t n = Reader.ReadInteger();
     const qint64 left = Reader.KnownRemaining();
     if (n < 0 || (left >= 0 && n > left))
-        BadValue();
+        PatternValueError();
     FSternArten.clear();
     for (int32_t i = 0; i < n; ++i)
-        FSternArten.push_back(TPatternWeihSternTyp(ReadOrdinal(Reader, 3)));
-    FVerteilMuster = TBlendFillType(ReadOrdinal(Reader, BlendFillTypeCount));
+        FSternArten.push_back(TPatternWeihSternTyp(ReadPatternOrdinal(Reader, 3)));
+    FVerteilMuster = TBlendFillType(ReadPatternOrdinal(Reader, BlendFillTypeCount));
     FVerteilInverse = Reader.ReadBoolean();
     FVollstaendig = Reader.ReadBoolean();
 }

@@ -20,19 +20,6 @@ namespace {
 
 constexpr double kDegToRad = std::numbers::pi / 180.0;
 
-class TStateGuard
-{
-public:
-    explicit TStateGuard(TGPGraphics* Graphics) : FGraphics(Graphics), FState(Graphics->Save()) {}
-    ~TStateGuard() { FGraphics->Restore(FState); }
-    TStateGuard(const TStateGuard&) = delete;
-    TStateGuard& operator=(const TStateGuard&) = delete;
-
-private:
-    TGPGraphics* FGraphics;
-    GraphicsState FState;
-};
-
 TGPPointF AtRadius(const TGPPointF& C, double Angle, double Radius)
 {
     const double a = Angle * kDegToRad;
@@ -292,7 +279,7 @@ void TPatternRays::Draw(TMyGraphics* Graphics, const TGPRectF& OutRect)
         AddBar(&path);
         const TGPRectF reference = FlattenedBounds(path);
         for (int32_t i = 0; i < FRays; ++i) {
-            const TStateGuard state(Graphics);
+            const TGPStateGuard state(Graphics);
             Graphics->RotateDeg(FCenter, float(i * step));
             FRayFill->Fill(Graphics, reference, &path, true, nullptr);
         }
@@ -305,7 +292,7 @@ void TPatternRays::Draw(TMyGraphics* Graphics, const TGPRectF& OutRect)
         AddWedge(&path, 0);
         const TGPRectF reference = FlattenedBounds(path);
         for (int32_t i = 0; i < FRays; ++i) {
-            const TStateGuard state(Graphics);
+            const TGPStateGuard state(Graphics);
             Graphics->RotateDeg(FCenter, float(i * step));
             FRayFill->Fill(Graphics, reference, &path, true, nullptr);
             if (outline)
@@ -319,7 +306,7 @@ void TPatternRays::Draw(TMyGraphics* Graphics, const TGPRectF& OutRect)
     wedge.GetBounds(&reference);
     for (int32_t i = 0; i < FRays; ++i) {
         {
-            const TStateGuard state(Graphics);
+            const TGPStateGuard state(Graphics);
             Graphics->RotateDeg(FCenter, float(i * step));
             FRayFill->Fill(Graphics, reference, &wedge, true, nullptr);
         }
@@ -362,7 +349,7 @@ void TPatternRays::Draw(TMyGraphics* Graphics, const TGPRectF& OutRect, const TF
         return;
     TGPGraphicsPath path(FillModeWinding);
     AddRegionPath(OutRect, &path);
-    const TStateGuard state(Graphics);
+    const TGPStateGuard state(Graphics);
     Graphics->SetClip(&path, CombineModeIntersect);
     FillBasic->Fill(Graphics, OutRect);
 }

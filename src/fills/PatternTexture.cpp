@@ -22,24 +22,6 @@ namespace {
 // Pixels of a prepared tile.
 constexpr double kMaxTilePixels = 64.0e6;
 
-class TStateGuard
-{
-public:
-    explicit TStateGuard(TGPGraphics* Graphics) : FGraphics(Graphics), FState(Graphics->Save()) {}
-    ~TStateGuard() { FGraphics->Restore(FState); }
-    TStateGuard(const TStateGuard&) = delete;
-    TStateGuard& operator=(const TStateGuard&) = delete;
-
-private:
-    TGPGraphics* FGraphics;
-    GraphicsState FState;
-};
-
-[[noreturn]] void BadValue()
-{
-    throw EReadError(QStringLiteral("Ungültiger Eigenschaftswert"));
-}
-
 // The bytes of an embedded picture value; false, nothing consumed, when none follows.
 bool ReadBinary(TReader& Reader, QByteArray& Bytes)
 {
@@ -51,7 +33,7 @@ bool ReadBinary(TReader& Reader, QByteArray& Bytes)
     const int32_t n = qFromLittleEndian<int32_t>(length);
     const qint64 left = Reader.KnownRemaining();
     if (n < 0 || (left >= 0 && n > left))
-        BadValue();
+        PatternValueError();
     Bytes.resize(n);
     if (n > 0)
         Reader.Read(Bytes.data(), n);
@@ -253,7 +235,7 @@ void TPatternTexture::Draw(TMyGraphics* Graphics, const TGPRectF& OutRect)
 {
     if (!Prepare())
         return;
-    const TStateGuard state(Graphics);
+    const TGPStateGuard state(Graphics);
     Graphics->SetSmoothingMode(SmoothingModeDefault);
     Graphics->FillRectangle(FTextureBrush.get(), OutRect);
 }
@@ -285,7 +267,7 @@ void TPatternTexture::ReadValues(TReader& Reader)
     FAngle = float(Reader.ReadFloat());
     const int32_t wrap = Reader.ReadInteger();
     if (wrap < WrapModeTile || wrap > WrapModeClamp)
-        BadValue();
+        PatternValueError();
     FWrapMode = TWrapMode(wrap);
 }
 

@@ -20,32 +20,6 @@ constexpr double kDegToRad = std::numbers::pi / 180.0;
 // Positions a walk may visit; more are not drawn.
 constexpr double kMaxPositions = 2.0e6;
 
-class TStateGuard
-{
-public:
-    explicit TStateGuard(TGPGraphics* Graphics) : FGraphics(Graphics), FState(Graphics->Save()) {}
-    ~TStateGuard() { FGraphics->Restore(FState); }
-    TStateGuard(const TStateGuard&) = delete;
-    TStateGuard& operator=(const TStateGuard&) = delete;
-
-private:
-    TGPGraphics* FGraphics;
-    GraphicsState FState;
-};
-
-[[noreturn]] void BadValue()
-{
-    throw EReadError(QStringLiteral("Ungültiger Eigenschaftswert"));
-}
-
-template <class E> E ReadOrdinal(TReader& Reader, int32_t Count)
-{
-    const int32_t v = Reader.ReadInteger();
-    if (v < 0 || v >= Count)
-        BadValue();
-    return E(v);
-}
-
 // Whether a walk over A with these steps stays within the budget.
 bool Walkable(const TGPRectF& A, double Dx, double Dy)
 {
@@ -219,7 +193,7 @@ void TPatternTileBasic::WalkDraw(TMyGraphics* Graphics, const TGPRectF& OutRect)
 {
     TGPPointF c;
     const TGPRectF a = WalkArea(OutRect, FDrehung, c);
-    const TStateGuard state(Graphics);
+    const TGPStateGuard state(Graphics);
     if (FDrehung != 0)
         Graphics->RotateDeg(c, -FDrehung);
     for (TPatternFill* fill : Fills())
@@ -239,7 +213,7 @@ void TPatternTileBasic::Draw(TMyGraphics* Graphics, const TGPRectF& OutRect, con
     const TGPRectF a = WalkArea(OutRect, FDrehung, c);
     TPaintWalker walker(Graphics, *this, false);
     {
-        const TStateGuard state(Graphics);
+        const TGPStateGuard state(Graphics);
         if (FDrehung != 0)
             Graphics->RotateDeg(c, -FDrehung);
         Walk(a, walker);
@@ -271,7 +245,7 @@ std::unique_ptr<TPatternTileBasic> TPatternTileBasic::Load(TReader& Reader)
         return std::make_unique<TPatternTileParkett>(Reader);
     default:
         // The record of an unknown kind cannot be skipped.
-        BadValue();
+        PatternValueError();
     }
 }
 
@@ -325,7 +299,7 @@ void TPatternTileRechteck::ReadValues(TReader& Reader)
     FSizeX = float(Reader.ReadFloat());
     FSizeY = float(Reader.ReadFloat());
     FFugenBreite = float(Reader.ReadFloat());
-    FVersatz = ReadOrdinal<TPatternTileRechteckVersatz>(Reader, 4);
+    FVersatz = TPatternTileRechteckVersatz(ReadPatternOrdinal(Reader, 4));
     FFortlaufend = Reader.ReadBoolean();
     FFugenFarbe = ARGB(Reader.ReadInt64());
     FDrehung = float(Reader.ReadFloat());
@@ -867,8 +841,8 @@ void TPatternTileParkett::ReadValues(TReader& Reader)
     FLaenge = float(Reader.ReadFloat());
     FFugenBreite = float(Reader.ReadFloat());
     FFugenFarbe = ARGB(Reader.ReadInt64());
-    FAnordnung = ReadOrdinal<TTileParkettAnordnung>(Reader, 2);
-    SetVersatz(ReadOrdinal<TTileParkettVersatz>(Reader, 5));
+    FAnordnung = TTileParkettAnordnung(ReadPatternOrdinal(Reader, 2));
+    SetVersatz(TTileParkettVersatz(ReadPatternOrdinal(Reader, 5)));
     FDrehung = float(Reader.ReadFloat());
     FFuellungH1 = std::make_unique<TPatternFill>(Reader);
     FFuellungH2 = std::make_unique<TPatternFill>(Reader);

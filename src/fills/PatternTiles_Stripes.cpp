@@ -27,28 +27,6 @@ constexpr double kMaxStripes = 1.0e6;
 constexpr int32_t kMaxThreadSide = 4096;
 constexpr double kMaxThreadPoints = 5.0e7;
 
-class TStateGuard
-{
-public:
-    explicit TStateGuard(TGPGraphics* Graphics) : FGraphics(Graphics), FState(Graphics->Save()) {}
-    ~TStateGuard() { FGraphics->Restore(FState); }
-    TStateGuard(const TStateGuard&) = delete;
-    TStateGuard& operator=(const TStateGuard&) = delete;
-
-private:
-    TGPGraphics* FGraphics;
-    GraphicsState FState;
-};
-
-// A count that the bytes left can hold (each entry takes at least one).
-int32_t ReadCount(TReader& Reader, int32_t Count)
-{
-    const qint64 left = Reader.KnownRemaining();
-    if (Count < 0 || (left >= 0 && Count > left))
-        throw EReadError(QStringLiteral("Ungültiger Eigenschaftswert"));
-    return Count;
-}
-
 } // namespace
 
 // ---------------------------------------------------------------- TPatternStripe
@@ -135,7 +113,7 @@ void TPatternStripes::Exchange(int32_t Index1, int32_t Index2)
 void TPatternStripes::ReadValues(TReader& Reader)
 {
     TPatternBasic::ReadValues(Reader);
-    const int32_t n = ReadCount(Reader, Reader.ReadInteger());
+    const int32_t n = ReadPatternCount(Reader);
     FStripes.clear();
     for (int32_t i = 0; i < n; ++i)
         FStripes.push_back(std::make_unique<TPatternStripe>(Reader));
@@ -209,7 +187,7 @@ void TPatternStripes::Draw(TMyGraphics* Graphics, const TGPRectF& OutRect)
             const float size = SizeOf(s), gap = GapOf(s);
             x += size / 2.0;
             {
-                const TStateGuard state(Graphics);
+                const TGPStateGuard state(Graphics);
                 Graphics->TranslateTransform(float(x), r.Y + r.Height / 2);
                 Graphics->RotateTransform(-90);
                 s.Draw(Graphics, TGPRectF{-r.Height / 2, -size / 2, r.Height, size + 1}, true);
@@ -254,7 +232,7 @@ void TPatternStripes::Draw(TMyGraphics* Graphics, const TGPRectF& OutRect)
             continue;
         }
         {
-            const TStateGuard state(Graphics);
+            const TGPStateGuard state(Graphics);
             Graphics->TranslateTransform(float(px), float(py));
             Graphics->RotateTransform(-FAngle);
             s.Draw(Graphics, local, true);
@@ -339,7 +317,7 @@ void TPatternThreads::ReadValues(TReader& Reader)
     FDicke = Reader.ReadInteger();
     FZufall = Reader.ReadBoolean();
     FQuer = Reader.ReadBoolean();
-    const int32_t n = ReadCount(Reader, Reader.ReadInteger());
+    const int32_t n = ReadPatternCount(Reader);
     FFarben.clear();
     for (int32_t i = 0; i < n; ++i)
         FFarben.push_back(ARGB(Reader.ReadInt64()));

@@ -97,6 +97,32 @@ void RegisterPatternKind(TPatternType PatternType, TPatternReader Reader, TPatte
     Kinds()[size_t(PatternType)] = TPatternKind{std::move(Reader), std::move(Copier)};
 }
 
+void PatternValueError()
+{
+    throw EReadError(QStringLiteral("Ungültiger Eigenschaftswert"));
+}
+
+int32_t ReadPatternOrdinal(TReader& Reader, int32_t Count)
+{
+    const int32_t v = Reader.ReadInteger();
+    if (v < 0 || v >= Count)
+        PatternValueError();
+    return v;
+}
+
+int32_t CheckPatternCount(TReader& Reader, int32_t Count)
+{
+    const qint64 left = Reader.KnownRemaining();
+    if (Count < 0 || (left >= 0 && Count > left))
+        PatternValueError();
+    return Count;
+}
+
+int32_t ReadPatternCount(TReader& Reader)
+{
+    return CheckPatternCount(Reader, Reader.ReadInteger());
+}
+
 TPatternKindEntry ReplacePatternKind(TPatternType PatternType, TPatternKindEntry Entry)
 {
     (void)KindOf(ptNone);
@@ -147,7 +173,7 @@ TPatternBasicPtr TPatternBasic::Load(TReader& Reader)
     const TPatternKind* kind = KindOf(tag);
     // The rest of the record cannot be skipped without knowing the kind.
     if (!kind)
-        throw EReadError(QStringLiteral("Ungültiger Eigenschaftswert"));
+        PatternValueError();
     return kind->Reader(Reader);
 }
 

@@ -93,6 +93,15 @@ TPatternBasic* NoPattern();
 using TPatternReader = std::function<TPatternBasicPtr(TReader& Reader)>;
 using TPatternCopier = std::function<TPatternBasicPtr(const TPatternBasic& Source)>;
 void RegisterPatternKind(TPatternType PatternType, TPatternReader Reader, TPatternCopier Copier);
+// Helpers of the kinds' readers: a value outside its range raises the filer's read error.
+[[noreturn]] void PatternValueError();
+// An ordinal within 0..Count-1.
+int32_t ReadPatternOrdinal(TReader& Reader, int32_t Count);
+// Count when the bytes left can hold that many entries (each takes at least one).
+int32_t CheckPatternCount(TReader& Reader, int32_t Count);
+// A list count, read and checked.
+int32_t ReadPatternCount(TReader& Reader);
+
 // A kind of the table: its reader and copier.
 struct TPatternKindEntry
 {

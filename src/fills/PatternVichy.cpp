@@ -18,41 +18,6 @@ namespace {
 constexpr double kMaxStripes = 1.0e5;
 constexpr int32_t kHatchStyleCount = 54;
 
-class TStateGuard
-{
-public:
-    explicit TStateGuard(TGPGraphics* Graphics) : FGraphics(Graphics), FState(Graphics->Save()) {}
-    ~TStateGuard() { FGraphics->Restore(FState); }
-    TStateGuard(const TStateGuard&) = delete;
-    TStateGuard& operator=(const TStateGuard&) = delete;
-
-private:
-    TGPGraphics* FGraphics;
-    GraphicsState FState;
-};
-
-[[noreturn]] void BadValue()
-{
-    throw EReadError(QStringLiteral("Ungültiger Eigenschaftswert"));
-}
-
-int32_t ReadOrdinal(TReader& Reader, int32_t Count)
-{
-    const int32_t v = Reader.ReadInteger();
-    if (v < 0 || v >= Count)
-        BadValue();
-    return v;
-}
-
-int32_t ReadCount(TReader& Reader)
-{
-    const int32_t n = Reader.ReadInteger();
-    const qint64 left = Reader.KnownRemaining();
-    if (n < 0 || (left >= 0 && n > left))
-        BadValue();
-    return n;
-}
-
 void PaintElement(TGPGraphics* Graphics, const TGPRectF& Rect, int32_t HatchStyle, ARGB Color, bool Opaque,
                   bool Vertical)
 {
@@ -82,7 +47,7 @@ void FillTurned(TMyGraphics* Graphics, TGPTextureBrush* Brush, const TGPRectF& R
 {
     if (!Brush)
         return;
-    const TStateGuard state(Graphics);
+    const TGPStateGuard state(Graphics);
     TGPRectF area = R;
     if (Angle != 0) {
         const TGPPointF c{R.X + R.Width / 2, R.Y + R.Height / 2};
@@ -211,10 +176,10 @@ void TPatternVichy::ExchangeV(int32_t Index1, int32_t Index2)
 void TPatternVichy::ReadValues(TReader& Reader)
 {
     TPatternBasic::ReadValues(Reader);
-    FVichyMuster = TPatternVichyMuster(ReadOrdinal(Reader, 5));
-    FHatchStyle = ReadOrdinal(Reader, kHatchStyleCount);
+    FVichyMuster = TPatternVichyMuster(ReadPatternOrdinal(Reader, 5));
+    FHatchStyle = ReadPatternOrdinal(Reader, kHatchStyleCount);
     for (TList* list : {&FStripesH, &FStripesV}) {
-        const int32_t n = ReadCount(Reader);
+        const int32_t n = ReadPatternCount(Reader);
         list->clear();
         for (int32_t i = 0; i < n; ++i)
             list->push_back(std::make_unique<TPatternWebStripe>(Reader));
@@ -398,7 +363,7 @@ TPatternTartanBand::TPatternTartanBand(TReader& Reader)
     FColor = ARGB(Reader.ReadInt64());
     FSize = float(Reader.ReadFloat());
     FOverlap = float(Reader.ReadFloat());
-    const int32_t n = ReadCount(Reader);
+    const int32_t n = ReadPatternCount(Reader);
     for (int32_t i = 0; i < n; ++i)
         FStripes.push_back(std::make_unique<TPatternTartanStripe>(Reader));
 }
@@ -522,10 +487,10 @@ void TPatternTartan::Exchange(int32_t Index1, int32_t Index2)
 void TPatternTartan::ReadValues(TReader& Reader)
 {
     TPatternBasic::ReadValues(Reader);
-    FHatchStyle = ReadOrdinal(Reader, kHatchStyleCount);
+    FHatchStyle = ReadPatternOrdinal(Reader, kHatchStyleCount);
     FAngle = float(Reader.ReadFloat());
     FOpaque = Reader.ReadBoolean();
-    const int32_t n = ReadCount(Reader);
+    const int32_t n = ReadPatternCount(Reader);
     FBands.clear();
     for (int32_t i = 0; i < n; ++i)
         FBands.push_back(std::make_unique<TPatternTartanBand>(Reader));
