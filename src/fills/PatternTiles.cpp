@@ -4,6 +4,7 @@
 #include "fills/FillTypes.h"
 #include "fills/PatternFills.h"
 #include "foundation/Exceptions.h"
+#include "graphics/GdiPStuff.h"
 #include "graphics/GdiPStuff_Engine.h"
 #include "platform/gdiplus/GdiPlusBrush.h"
 #include "platform/gdiplus/GdiPlusGraphics.h"
@@ -125,19 +126,7 @@ TGPRectF WalkArea(const TGPRectF& R, float Angle, TGPPointF& C)
         return R;
     }
     C = TGPPointF{R.X + R.Width / 2, R.Y + R.Height / 2};
-    TGPPointF corners[4] = {
-        {R.X, R.Y}, {R.X + R.Width, R.Y}, {R.X, R.Y + R.Height}, {R.X + R.Width, R.Y + R.Height}};
-    TGPMatrix turn;
-    turn.RotateAt(Angle, C);
-    turn.TransformPoints(corners, 4);
-    float x0 = corners[0].X, x1 = x0, y0 = corners[0].Y, y1 = y0;
-    for (const TGPPointF& p : corners) {
-        x0 = std::min(x0, p.X);
-        x1 = std::max(x1, p.X);
-        y0 = std::min(y0, p.Y);
-        y1 = std::max(y1, p.Y);
-    }
-    return TGPRectF{x0, y0, x1 - x0, y1 - y0};
+    return RotatedRectBounds(R, Angle * kDegToRad);
 }
 
 float Right(const TGPRectF& R)

@@ -3,6 +3,7 @@
 #include "app/Filer.h"
 #include "fills/HatchFill.h"
 #include "foundation/Exceptions.h"
+#include "graphics/GdiPStuff.h"
 #include "graphics/GdiPStuff_Engine.h"
 #include "platform/gdiplus/GdiPlusBrush.h"
 #include "platform/gdiplus/GdiPlusGraphics.h"
@@ -11,6 +12,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <numbers>
 
 namespace {
 
@@ -51,19 +53,7 @@ void FillTurned(TMyGraphics* Graphics, TGPTextureBrush* Brush, const TGPRectF& R
     TGPRectF area = R;
     if (Angle != 0) {
         const TGPPointF c{R.X + R.Width / 2, R.Y + R.Height / 2};
-        TGPPointF corners[4] = {
-            {R.X, R.Y}, {R.X + R.Width, R.Y}, {R.X, R.Y + R.Height}, {R.X + R.Width, R.Y + R.Height}};
-        TGPMatrix turn;
-        turn.RotateAt(Angle, c);
-        turn.TransformPoints(corners, 4);
-        float x0 = corners[0].X, x1 = x0, y0 = corners[0].Y, y1 = y0;
-        for (const TGPPointF& p : corners) {
-            x0 = std::min(x0, p.X);
-            x1 = std::max(x1, p.X);
-            y0 = std::min(y0, p.Y);
-            y1 = std::max(y1, p.Y);
-        }
-        area = TGPRectF{x0, y0, x1 - x0, y1 - y0};
+        area = RotatedRectBounds(R, Angle * std::numbers::pi / 180.0);
         Graphics->RotateDeg(c, -Angle);
     }
     Brush->ResetTransform();
