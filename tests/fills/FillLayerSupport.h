@@ -12,9 +12,13 @@
 #include "platform/gdiplus/GdiPlusPath.h"
 
 #include <QtCore/QBuffer>
+#include <QtCore/QDir>
 #include <QtCore/QFile>
+#include <QtCore/QFileInfo>
 #include <QtCore/QTemporaryDir>
 #include <QtGui/QImage>
+
+#include <gtest/gtest.h>
 
 class TTestGrid : public TPatternRepeat
 {
@@ -98,6 +102,15 @@ inline QByteArray StripesPng(ARGB Left = 0xFFFF0000, ARGB Right = 0xFF0000FF)
     buffer.open(QIODevice::WriteOnly);
     image.save(&buffer, "PNG");
     return bytes;
+}
+
+// Writes Bytes to Name, making its folder.
+inline void WriteFile(const QString& Name, const QByteArray& Bytes)
+{
+    QDir().mkpath(QFileInfo(Name).path());
+    QFile file(Name);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(Bytes);
 }
 
 // The program's structure library holding one striped structure while it lives; empty after.

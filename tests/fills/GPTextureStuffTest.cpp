@@ -1,5 +1,6 @@
 #include "fills/GPTextureStuff.h"
 
+#include "FillLayerSupport.h"
 #include "TestSupport.h"
 #include "app/Filer.h"
 #include "foundation/Exceptions.h"
@@ -24,28 +25,6 @@ namespace {
 constexpr ARGB Red = 0xFFFF0000;
 constexpr ARGB Blue = 0xFF0000FF;
 constexpr ARGB Grey = 0xFF808080;
-
-// A 4 x 2 picture: two red columns, then two blue ones.
-QByteArray StripesPng()
-{
-    QImage image(4, 2, QImage::Format_ARGB32);
-    for (int y = 0; y < 2; ++y)
-        for (int x = 0; x < 4; ++x)
-            image.setPixel(x, y, x < 2 ? Red : Blue);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
-}
-
-void WriteFile(const QString& name, const QByteArray& bytes)
-{
-    QDir().mkpath(QFileInfo(name).path());
-    QFile file(name);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
 
 QStringList Names(TGPTextures& library)
 {
