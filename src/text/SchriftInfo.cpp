@@ -589,8 +589,11 @@ void TSchriftInfo::PaintTextChars(TMyGraphics* Graphics, TGPTextCharPaths* CharP
                 default:
                     break;
                 }
+                // the shape's rectangle is taken relative to the field's centre
                 for (const TGPRectF& r : rects)
-                    DrawBackgroundShape(Graphics, FldRect, r, FFarbeHGPolygon, size * FRelSizeHGPolygonX,
+                    DrawBackgroundShape(Graphics, FldRect,
+                                        TGPRectF{r.X - fldCenter.X, r.Y - fldCenter.Y, r.Width, r.Height},
+                                        FFarbeHGPolygon, size * FRelSizeHGPolygonX,
                                         size * FRelSizeHGPolygonY, size * FSmoothHGPolygon, FTextHGForm,
                                         formSize);
             }
