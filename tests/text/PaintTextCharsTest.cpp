@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QtCore/QRect>
 #include <QtGui/QImage>
 
 #include <cmath>
@@ -359,13 +360,19 @@ TEST_F(PaintTextChars, EveryDirectionWithFillOutlineBackgroundAndEffect)
         ASSERT_GT(FChars->Count(), 3);
         const QImage img = Paint();
         img.save(QStringLiteral("/tmp/ts-direction-%1.png").arg(int(r)));
+        // the background shape lies behind the text
+        TGPRectF tb;
+        FPath.GetBounds(&tb);
+        const QRect behind(int(tb.X * Dpi / 254), int(tb.Y * Dpi / 254), int(tb.Width * Dpi / 254),
+                           int(tb.Height * Dpi / 254));
         int blue = 0, red = 0, grey = 0, shadow = 0;
         for (int y = 0; y < img.height(); y += 2)
             for (int x = 0; x < img.width(); x += 2) {
                 const QRgb p = img.pixel(x, y);
                 blue += Near(p, qRgb(0, 0, 255), 4);
                 red += Near(p, qRgb(255, 0, 0), 4);
-                grey += Near(p, qRgb(0xC4, 0xC4, 0xC4), 8); // the shape, drawn soft through a bitmap
+                // the shape, drawn soft through a bitmap
+                grey += behind.contains(x, y) && Near(p, qRgb(0xC4, 0xC4, 0xC4), 8);
                 // the shadow: a neutral grey darker than the background
                 shadow += qRed(p) < 0xB0 && Near(p, qRgb(qRed(p), qRed(p), qRed(p)), 3);
             }
