@@ -569,8 +569,8 @@ void TGPTextCharPaths::DrawGlowChars(TMyGraphics* Graphics, const TGPRectF& TxtR
         glow.SetPageScale(glow.FFaktor);
         glow.SetSmoothingMode(SmoothingModeHighQuality);
         glow.TranslateTransform(-target.X, -target.Y);
-        SharedBrush->SetColor(Color);
-        glow.FillRegion(SharedBrush, FRegion.get());
+        const TGPSolidBrush brush(Color);
+        glow.FillRegion(&brush, FRegion.get());
     }
     SplitBlurSteps(&bitmap, int32_t(std::nearbyint(Thickness)) + 2);
 
