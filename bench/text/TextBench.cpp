@@ -20,8 +20,7 @@ const TGPRectF Box{0, 0, 600, 300};
 
 QString Text()
 {
-    return QStringLiteral("Feinste Kräutermischung aus biologischem Anbau, schonend getrocknet und "
-                          "von Hand abgefüllt");
+    return QStringLiteral("Feinste Kräutermischung aus biologischem Anbau, schonend getrocknet");
 }
 
 TFontInfo Font()
@@ -96,11 +95,17 @@ void BM_BlockCharPaths(benchmark::State& state)
     const TSchriftInfo style;
     TGPGraphicsPath path;
     TGPRectF bounds;
+    int32_t lines = 0, count = 0;
     for (auto _ : state) {
         auto chars = style.CreateTextChars(scene.Graphics.get(), Text(), Box, font, info, 0, &path,
                                            RectFCenter(Box), RectFCenter(Box), bounds);
-        benchmark::DoNotOptimize(chars->Count());
+        count = chars->Count();
+        lines = count > 0 ? 1 : 0;
+        for (int32_t k = 1; k < count; ++k)
+            lines += chars->Items(k)->NewLine();
     }
+    state.counters["lines"] = lines;
+    state.counters["chars"] = count;
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_BlockCharPaths);
@@ -145,6 +150,7 @@ void BM_EnvelopeEllipse(benchmark::State& state)
         path.Reset();
         benchmark::DoNotOptimize(envelope.GetEnvelopeText(&path, Text(), false, false, false, QString(), h));
     }
+    state.counters["points"] = path.GetPointCount();
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_EnvelopeEllipse);
