@@ -1,8 +1,8 @@
+#include "fills/Fuellungen.h"
 #include "graphics/FontInfo.h"
 #include "graphics/GPTextStuff.h"
 #include "graphics/GdiPStuff.h"
 #include "graphics/GdiPStuff_Engine.h"
-#include "fills/Fuellungen.h"
 #include "platform/gdiplus/GdiPlusImaging.h"
 #include "platform/gdiplus/GdiPlusPath.h"
 #include "text/GPEnvelopeText.h"
@@ -124,8 +124,8 @@ void BM_PaintTextChars(benchmark::State& state)
     style.FTextEffekt = teSchatten;
     TGPGraphicsPath path;
     TGPRectF bounds;
-    auto chars = style.CreateTextChars(scene.Graphics.get(), Text(), Box, font, info, 0, &path, RectFCenter(Box),
-                                       RectFCenter(Box), bounds);
+    auto chars = style.CreateTextChars(scene.Graphics.get(), Text(), Box, font, info, 0, &path,
+                                       RectFCenter(Box), RectFCenter(Box), bounds);
     for (auto _ : state) {
         scene.Graphics->Clear(0xFFFFFFFF);
         style.PaintTextChars(scene.Graphics.get(), chars.get(), &path, bounds, Box, Box, font, info, 0, 0,

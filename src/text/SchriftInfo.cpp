@@ -112,6 +112,14 @@ TGPRectF BoundsOf(const TGPGraphicsPath* Path)
     return r;
 }
 
+// The rectangle a text fill is stretched over, grown by a hundredth of a unit: clipped to a
+// letter whose bounds it is, a turned clip would otherwise share the letter's edges and the
+// clip's intersection can come out empty.
+TGPRectF FillRectOf(const TGPRectF& Rect)
+{
+    return InflatedRectF(Rect, 0.01f, 0.01f);
+}
+
 void SetJoin(TGPPen& Pen, bool Rounded)
 {
     if (Rounded)
@@ -126,8 +134,7 @@ void SetJoin(TGPPen& Pen, bool Rounded)
 
 TSchriftInfo::TSchriftInfo(TDoPaintFlaeche DoPaintFlaeche)
     : FFuellung(DefaultFuellung()), FDoPaintFlaeche(std::move(DoPaintFlaeche))
-{
-}
+{}
 
 TSchriftInfo::~TSchriftInfo() = default;
 
@@ -484,37 +491,30 @@ TTextCharsStyle TSchriftInfo::CharsStyle() const
     return style;
 }
 
-std::unique_ptr<TGPTextCharPaths> TSchriftInfo::CreateTextChars(TMyGraphics* Graphics, const QString& Text,
-                                                                const TGPRectF& TxtRect,
-                                                                const TFontInfo& FontInfo, TTextInfo& TextInfo,
-                                                                float FldAngle, TGPGraphicsPath* TextPath,
-                                                                const TGPPointF& FldCenter,
-                                                                const TGPPointF& RotCenter,
-                                                                TGPRectF& TextBounds) const
+std::unique_ptr<TGPTextCharPaths>
+TSchriftInfo::CreateTextChars(TMyGraphics* Graphics, const QString& Text, const TGPRectF& TxtRect,
+                              const TFontInfo& FontInfo, TTextInfo& TextInfo, float FldAngle,
+                              TGPGraphicsPath* TextPath, const TGPPointF& FldCenter,
+                              const TGPPointF& RotCenter, TGPRectF& TextBounds) const
 {
     return ::CreateTextChars(Graphics, Text, TxtRect, FontInfo, TextInfo, CharsStyle(), FldAngle, TextPath,
                              FldCenter, RotCenter, TextBounds);
 }
 
-std::unique_ptr<TGPTextCharPaths> TSchriftInfo::CreateTextChars(TMyGraphics* Graphics, const QString& Text,
-                                                                const TGPRectF& TxtRect,
-                                                                const TFontInfo& FontInfo, TTextInfo& TextInfo,
-                                                                float FldAngle, float TxtRotate,
-                                                                TGPGraphicsPath* TextPath,
-                                                                const TGPPointF& FldCenter,
-                                                                const TGPPointF& RotCenter,
-                                                                TGPRectF& TextBounds) const
+std::unique_ptr<TGPTextCharPaths>
+TSchriftInfo::CreateTextChars(TMyGraphics* Graphics, const QString& Text, const TGPRectF& TxtRect,
+                              const TFontInfo& FontInfo, TTextInfo& TextInfo, float FldAngle, float TxtRotate,
+                              TGPGraphicsPath* TextPath, const TGPPointF& FldCenter,
+                              const TGPPointF& RotCenter, TGPRectF& TextBounds) const
 {
     return ::CreateTextChars(Graphics, Text, TxtRect, FontInfo, TextInfo, CharsStyle(), FldAngle, TxtRotate,
                              TextPath, FldCenter, RotCenter, TextBounds);
 }
 
-std::unique_ptr<TGPTextCharPaths> TSchriftInfo::CreateTextChars(TMyGraphics* Graphics, const QString& Text,
-                                                                const TGPRectF& OutRect,
-                                                                const TGPGraphicsPath* FormPath,
-                                                                const TFontInfo& FontInfo, TTextInfo& TextInfo,
-                                                                float FldAngle, TGPGraphicsPath* TextPath,
-                                                                TGPRectF& TextBounds) const
+std::unique_ptr<TGPTextCharPaths>
+TSchriftInfo::CreateTextChars(TMyGraphics* Graphics, const QString& Text, const TGPRectF& OutRect,
+                              const TGPGraphicsPath* FormPath, const TFontInfo& FontInfo, TTextInfo& TextInfo,
+                              float FldAngle, TGPGraphicsPath* TextPath, TGPRectF& TextBounds) const
 {
     return ::CreateTextChars(Graphics, Text, OutRect, FormPath, FontInfo, TextInfo, CharsStyle(), FldAngle,
                              TextPath, TextBounds);
@@ -593,9 +593,8 @@ void TSchriftInfo::PaintTextChars(TMyGraphics* Graphics, TGPTextCharPaths* CharP
                 for (const TGPRectF& r : rects)
                     DrawBackgroundShape(Graphics, FldRect,
                                         TGPRectF{r.X - fldCenter.X, r.Y - fldCenter.Y, r.Width, r.Height},
-                                        FFarbeHGPolygon, size * FRelSizeHGPolygonX,
-                                        size * FRelSizeHGPolygonY, size * FSmoothHGPolygon, FTextHGForm,
-                                        formSize);
+                                        FFarbeHGPolygon, size * FRelSizeHGPolygonX, size * FRelSizeHGPolygonY,
+                                        size * FSmoothHGPolygon, FTextHGForm, formSize);
             }
             break;
         }
@@ -651,19 +650,19 @@ void TSchriftInfo::PaintTextChars(TMyGraphics* Graphics, TGPTextCharPaths* CharP
                 toTextFrame();
                 Graphics->SetClip(c->CharPath(), CombineModeIntersect);
                 Graphics->RotateDeg(RectFCenter(c->CharRect()), -c->Rotate());
-                FFuellung->Fill(Graphics, c->CharRect());
+                FFuellung->Fill(Graphics, FillRectOf(c->CharRect()));
             }
             break;
         }
         Graphics->SetClip(TextPath, CombineModeIntersect);
         if (FTextRotFuellung == trfKeine) {
-            FFuellung->Fill(Graphics, BoundsOf(TextPath));
+            FFuellung->Fill(Graphics, FillRectOf(BoundsOf(TextPath)));
             break;
         }
         Graphics->RotateDeg(fldCenter, -FldAngle);
         if (FTextRotFuellung == trfText)
             Graphics->RotateDeg(TxtRotCenter, -tt);
-        FFuellung->Fill(Graphics, TextBounds);
+        FFuellung->Fill(Graphics, FillRectOf(TextBounds));
         break;
     }
     case tfMehrfarbig:

@@ -115,11 +115,10 @@ public:
                                                       TTextInfo& TextInfo, float FldAngle, float TxtRotate,
                                                       TGPGraphicsPath* TextPath, const TGPPointF& FldCenter,
                                                       const TGPPointF& RotCenter, TGPRectF& TextBounds) const;
-    std::unique_ptr<TGPTextCharPaths> CreateTextChars(TMyGraphics* Graphics, const QString& Text,
-                                                      const TGPRectF& OutRect, const TGPGraphicsPath* FormPath,
-                                                      const TFontInfo& FontInfo, TTextInfo& TextInfo,
-                                                      float FldAngle, TGPGraphicsPath* TextPath,
-                                                      TGPRectF& TextBounds) const;
+    std::unique_ptr<TGPTextCharPaths>
+    CreateTextChars(TMyGraphics* Graphics, const QString& Text, const TGPRectF& OutRect,
+                    const TGPGraphicsPath* FormPath, const TFontInfo& FontInfo, TTextInfo& TextInfo,
+                    float FldAngle, TGPGraphicsPath* TextPath, TGPRectF& TextBounds) const;
 
     // Background, effect, fill and outline of a text built by CreateTextChars. TextColor 0
     // takes the font's colour. The graphics' state is restored.

@@ -35,8 +35,8 @@ struct TCanvas
 
     TCanvas(float Width, float Height)
     {
-        Bitmap = std::make_unique<TGPBitmap>(int(std::ceil(Width * Dpi / 254)), int(std::ceil(Height * Dpi / 254)),
-                                             PixelFormat32bppARGB);
+        Bitmap = std::make_unique<TGPBitmap>(int(std::ceil(Width * Dpi / 254)),
+                                             int(std::ceil(Height * Dpi / 254)), PixelFormat32bppARGB);
         Bitmap->SetResolution(Dpi, Dpi);
         Graphics = std::make_unique<TMyGraphics>(Bitmap.get());
         Graphics->Clear(White);
@@ -101,8 +101,8 @@ protected:
     QImage Paint(ARGB textColor = 0)
     {
         FCanvas.Graphics->Clear(White);
-        FStyle.PaintTextChars(FCanvas.Graphics.get(), FChars.get(), &FPath, FBounds, FRect, FRect, FFont, FInfo,
-                              FFldAngle, 0, RectFCenter(FRect), textColor);
+        FStyle.PaintTextChars(FCanvas.Graphics.get(), FChars.get(), &FPath, FBounds, FRect, FRect, FFont,
+                              FInfo, FFldAngle, 0, RectFCenter(FRect), textColor);
         return FCanvas.Pixels();
     }
 
@@ -197,8 +197,8 @@ TEST_F(PaintTextChars, MaskAndBackgroundLeaveTheLettersEmpty)
         style.FTextHG = c.Background;
         style.FRelSizeHGOversized = 1; // 40 units
         FCanvas.Graphics->Clear(White);
-        style.PaintTextChars(FCanvas.Graphics.get(), FChars.get(), &FPath, FBounds, FRect, FRect, FFont, FInfo, 0,
-                             0, RectFCenter(FRect), 0);
+        style.PaintTextChars(FCanvas.Graphics.get(), FChars.get(), &FPath, FBounds, FRect, FRect, FFont,
+                             FInfo, 0, 0, RectFCenter(FRect), 0);
         const QImage img = FCanvas.Pixels();
         EXPECT_EQ(Changed(img, mask, true).first, 0);
         // just beside the first letter's left stem
@@ -263,12 +263,12 @@ TEST_F(PaintTextChars, GradientTurnsWithTheTextOrStaysLevel)
     {
         TTextRotFuellung Turn;
         double Angle; // of the level gradient plus this
-    } cases[] = {{trfKeine, 0}, {trfFeld, -30}, {trfText, -30}};
+    } cases[] = {{trfKeine, 0}, {trfFeld, -30}, {trfText, -30}, {trfZeichen, -30}};
     double level = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(int(c.Turn));
         FStyle.FTextRotFuellung = c.Turn;
-        Build(QStringLiteral("MMMM"), 30);
+        Build(QStringLiteral("M"), 30); // one character: each gets a whole fill under trfZeichen
         const double angle = GradientAngle(Paint(), Mask());
         if (c.Turn == trfKeine) {
             level = angle;
@@ -346,18 +346,27 @@ TEST_F(PaintTextChars, EveryDirectionWithFillOutlineBackgroundAndEffect)
     FStyle.FBreiteSchatten = 6;
     TGPGraphicsPath form;
     form.AddEllipse(TGPRectF{20, 20, 560, 260});
-    for (TTextRichtung r : {trNormal, trNachUnten, trNachOben, trGedreht, trSenkrecht, trKreisfoermig, trGeschwungen,
-                            trFormFuellung, trDeformiert}) {
+    for (TTextRichtung r : {trNormal, trNachUnten, trNachOben, trGedreht, trSenkrecht, trKreisfoermig,
+                            trGeschwungen, trFormFuellung, trDeformiert}) {
         SCOPED_TRACE(int(r));
         FInfo.SetTextRichtung(r);
         const QString text = r == trFormFuellung ? QStringLiteral("Ein Text in der Form, der fließt")
                                                  : QStringLiteral("Wörter");
         if (r == trFormFuellung)
-            FChars = FStyle.CreateTextChars(FCanvas.Graphics.get(), text, FRect, &form, FFont, FInfo, 0, &FPath,
-                                            FBounds);
+            FChars = FStyle.CreateTextChars(FCanvas.Graphics.get(), text, FRect, &form, FFont, FInfo, 0,
+                                            &FPath, FBounds);
         else
             Build(text);
         ASSERT_GT(FChars->Count(), 3);
+        {
+            TGPRectF a, b;
+            FPath.GetBounds(&a);
+            FChars->Items(0)->CharPath()->GetBounds(&b);
+            const TGPRectF r = FChars->Items(0)->CharRect();
+            printf("path %g %g %g %g char %g %g %g %g rect %g %g %g %g n %d pts %d\n", a.X, a.Y, a.Width,
+                   a.Height, b.X, b.Y, b.Width, b.Height, r.X, r.Y, r.Width, r.Height, FChars->Count(),
+                   FChars->Items(0)->CharPath()->GetPointCount());
+        }
         const QImage img = Paint();
         img.save(QStringLiteral("/tmp/ts-direction-%1.png").arg(int(r)));
         // the background shape lies behind the text

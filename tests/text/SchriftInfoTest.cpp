@@ -184,9 +184,8 @@ public:
 TEST(SchriftInfo, OldRecords)
 {
     SetImageInfosFactory([] { return std::make_unique<TFakeImageInfos>(); });
-    const QByteArray hatchFill = Written([](TWriter& w) {
-        TFillInfo(HatchStyleCross, 0xFF0000FF, 0xFFFFFFFF, true, frtNone).Write(w);
-    });
+    const QByteArray hatchFill = Written(
+        [](TWriter& w) { TFillInfo(HatchStyleCross, 0xFF0000FF, 0xFFFFFFFF, true, frtNone).Write(w); });
     // the fill record of versions 3 to 12 without its flag: kind, colours, texture, hatch, picture
     const auto v12 = [](int32_t kind) {
         return [kind](TWriter& w) {
