@@ -569,8 +569,8 @@ void TGPTextCharPaths::DrawGlowChars(TMyGraphics* Graphics, const TGPRectF& TxtR
         glow.SetPageScale(glow.FFaktor);
         glow.SetSmoothingMode(SmoothingModeHighQuality);
         glow.TranslateTransform(-target.X, -target.Y);
-        SharedBrush->SetColor(Color);
-        glow.FillRegion(SharedBrush, FRegion.get());
+        const TGPSolidBrush brush(Color);
+        glow.FillRegion(&brush, FRegion.get());
     }
     SplitBlurSteps(&bitmap, int32_t(std::nearbyint(Thickness)) + 2);
 
@@ -593,9 +593,11 @@ void TGPTextCharPaths::FillMultiColors(TGPGraphics* Graphics, const TGPGraphicsP
     int32_t index = 0, step = 1;
     TGPGraphicsPathIterator it(TextPath);
     TGPGraphicsPath sub;
+    // a brush of this call: the zoom thread may paint at the same time
+    TGPSolidBrush brush(Colors[0]);
     while (it.NextMarker(&sub) > 0) {
-        SharedBrush->SetColor(Colors[size_t(index)]);
-        Graphics->FillPath(SharedBrush, &sub);
+        brush.SetColor(Colors[size_t(index)]);
+        Graphics->FillPath(&brush, &sub);
         if (last == 0)
             continue;
         if (!Oszilierend) {

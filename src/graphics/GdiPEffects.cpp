@@ -69,14 +69,13 @@ void DrawShadow(TMyGraphics* Graphics, const TGPGraphicsPath* Path, ARGB Color, 
     Graphics->TranslateTransform(offset.X, offset.Y);
     const int32_t alphaStep = AlphaOf(255.0 / Depth);
     int32_t alpha = alphaStep;
-    if (!Soft)
-        SharedBrush->SetColor(Color);
+    TGPSolidBrush brush(Color);
     for (float rest = Depth; rest > 0; rest -= 1) {
         if (Soft) {
-            SharedBrush->SetColor(ChangeAlpha(uint8_t(alpha), Color));
+            brush.SetColor(ChangeAlpha(uint8_t(alpha), Color));
             alpha = std::min(alpha + alphaStep, 255);
         }
-        Graphics->FillPath(SharedBrush, Path);
+        Graphics->FillPath(&brush, Path);
         Graphics->TranslateTransform(step.X, step.Y);
     }
     Graphics->Restore(state);
@@ -89,8 +88,8 @@ void DrawCastShadow(TMyGraphics* Graphics, const TGPGraphicsPath* Path, float DX
     if (!Graphics || !Path)
         return;
     if (!Soft) {
-        SharedBrush->SetColor(ChangeAlpha(MaxAlpha, Color));
-        Graphics->FillPath(SharedBrush, Path, TGPPointF{DX, DY});
+        const TGPSolidBrush brush(ChangeAlpha(MaxAlpha, Color));
+        Graphics->FillPath(&brush, Path, TGPPointF{DX, DY});
         return;
     }
     const int32_t n = int32_t(std::nearbyint(std::min(std::fabs(DX), std::fabs(DY))));
@@ -100,8 +99,8 @@ void DrawCastShadow(TMyGraphics* Graphics, const TGPGraphicsPath* Path, float DX
     const int32_t alphaStep = std::max(MaxAlpha / n, 1);
     int32_t alpha = alphaStep;
     for (int32_t i = 0; i < n; ++i) {
-        SharedBrush->SetColor(ChangeAlpha(uint8_t(std::min(alpha, MaxAlpha)), Color));
-        Graphics->FillPath(SharedBrush, Path, TGPPointF{DX, DY});
+        const TGPSolidBrush brush(ChangeAlpha(uint8_t(std::min(alpha, MaxAlpha)), Color));
+        Graphics->FillPath(&brush, Path, TGPPointF{DX, DY});
         DX += DX > 1 ? -1.0f : DX < 1 ? 1.0f : 0.0f;
         DY += DY > 1 ? -1.0f : DY < 1 ? 1.0f : 0.0f;
         alpha = std::min(alpha + alphaStep, MaxAlpha);
@@ -131,9 +130,9 @@ void DrawInnerShadow(TMyGraphics* Graphics, const TGPGraphicsPath* Path, float A
         shape->Transform(&rotation);
     shape->Translate(offset.X, offset.Y);
 
-    SharedBrush->SetColor(Color);
+    const TGPSolidBrush brush(Color);
     if (!Soft) {
-        Graphics->FillPath(SharedBrush, shape.get());
+        Graphics->FillPath(&brush, shape.get());
     } else {
         TGPRectF bounds;
         shape->GetBounds(&bounds);
@@ -151,7 +150,7 @@ void DrawInnerShadow(TMyGraphics* Graphics, const TGPGraphicsPath* Path, float A
                 g.SetPageScale(g.FFaktor);
                 g.SetSmoothingMode(SmoothingModeAntiAlias);
                 g.TranslateTransform(-bounds.X, -bounds.Y);
-                g.FillPath(SharedBrush, shape.get());
+                g.FillPath(&brush, shape.get());
             }
             SplitBlurSteps(&bitmap, 3);
             Graphics->DrawImage(&bitmap, bounds, 0, 0, float(w), float(h), UnitPixel);
@@ -182,8 +181,8 @@ void DrawGlowText(TMyGraphics* Graphics, const QString& Text, const TGPFontFamil
     TGPGraphicsPath path;
     path.AddString(Text, -1, FontFamily, Style, EmSize, LayoutRect, Format);
     DrawGlow(Graphics, &path, GlowColor, GlowWidth);
-    SharedBrush->SetColor(TextColor);
-    Graphics->FillPath(SharedBrush, &path);
+    const TGPSolidBrush brush(TextColor);
+    Graphics->FillPath(&brush, &path);
 }
 
 void DrawSoftOutline(TMyGraphics* Graphics, const TGPGraphicsPath* Path, ARGB Color, float Width,
@@ -261,8 +260,8 @@ void DrawAndFillPath(TMyGraphics* Graphics, const TGPGraphicsPath* Path, ARGB Co
     TGPPen pen(Color, Width);
     SetJoins(pen, Round);
     Graphics->DrawPath(&pen, Path);
-    SharedBrush->SetColor(Color);
-    Graphics->FillPath(SharedBrush, Path);
+    const TGPSolidBrush brush(Color);
+    Graphics->FillPath(&brush, Path);
 }
 
 void RemoveInnerSubpaths(const TGPGraphicsPath* Source, TGPGraphicsPath* Dest)
@@ -406,8 +405,8 @@ void DrawBackgroundShape(TMyGraphics* Graphics, const TGPRectF& DestRect, const 
             path.GetBounds(&bounds);
             FillSoftEdge(&g, &path, bounds, Color, SoftEdge);
         } else {
-            SharedBrush->SetColor(Color);
-            g.FillPath(SharedBrush, &path);
+            const TGPSolidBrush brush(Color);
+            g.FillPath(&brush, &path);
         }
     }
     Graphics->DrawImage(&bitmap, d, false, false, false);

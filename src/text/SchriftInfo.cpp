@@ -1,0 +1,720 @@
+#include "text/SchriftInfo.h"
+
+#include "app/Filer.h"
+#include "fills/FillTypes.h"
+#include "fills/Fuellungen.h"
+#include "foundation/Exceptions.h"
+#include "graphics/FontInfo.h"
+#include "graphics/GPTextStuff.h"
+#include "graphics/GdiPStuff.h"
+#include "graphics/GdiPStuff_Engine.h"
+#include "graphics/GdiPStuff_Pictures.h"
+#include "graphics/GdiPStuff_Streams.h"
+#include "platform/gdiplus/GdiPlusGraphics.h"
+#include "platform/gdiplus/GdiPlusPath.h"
+#include "platform/gdiplus/GdiPlusPen.h"
+#include "platform/gdiplus/GdiPlusRegion.h"
+#include "text/TextInfo.h"
+
+#include <algorithm>
+
+namespace {
+
+std::unique_ptr<TFillInfo> DefaultFuellung()
+{
+    return std::make_unique<TFillInfo>(bfColor1, 0xFFFFFFFF, 0xFFFFFF00, true, frtNone);
+}
+
+// An enumeration value read from a file: the default when outside the range.
+template <class E> E ReadOrdinal(TReader& Reader, int32_t Last, E Default)
+{
+    const int32_t v = Reader.ReadInteger();
+    return v >= 0 && v <= Last ? E(v) : Default;
+}
+
+ARGB ReadColor(TReader& Reader)
+{
+    return ARGB(uint64_t(Reader.ReadInt64()));
+}
+
+void WriteColor(TWriter& Writer, ARGB Color)
+{
+    Writer.WriteInteger(int64_t(Color));
+}
+
+std::vector<float> ReadSingles(TReader& Reader)
+{
+    const int32_t count = Reader.ReadInteger();
+    // every value takes at least two bytes
+    const qint64 known = Reader.KnownRemaining();
+    if (count < 0 || (known >= 0 && qint64(count) * 2 > known))
+        throw EReadError(QStringLiteral("Stream-Lesefehler"));
+    std::vector<float> values;
+    values.reserve(size_t(std::min(count, 4096)));
+    for (int32_t k = 0; k < count; ++k)
+        values.push_back(float(Reader.ReadFloat()));
+    return values;
+}
+
+void WriteSingles(TWriter& Writer, const std::vector<float>& Values)
+{
+    Writer.WriteInteger(int32_t(Values.size()));
+    for (const float v : Values)
+        Writer.WriteFloat(v);
+}
+
+template <class T> void ListAnzahl(std::vector<T>& List, int32_t Anzahl)
+{
+    List.resize(size_t(std::max(Anzahl, 0)), T{});
+}
+
+template <class T> void ListDelete(std::vector<T>& List, int32_t Index)
+{
+    if (Index >= 0 && Index < int32_t(List.size()))
+        List.erase(List.begin() + Index);
+}
+
+template <class T> void ListInsert(std::vector<T>& List, const T& Value, int32_t Index)
+{
+    List.insert(List.begin() + std::clamp(Index, 0, int32_t(List.size())), Value);
+}
+
+template <class T> void ListMove(std::vector<T>& List, int32_t FromIndex, int32_t ToIndex)
+{
+    const int32_t n = int32_t(List.size());
+    if (FromIndex < 0 || FromIndex >= n || ToIndex < 0 || ToIndex >= n || FromIndex == ToIndex)
+        return;
+    const auto from = List.begin() + FromIndex, to = List.begin() + ToIndex;
+    if (FromIndex < ToIndex)
+        std::rotate(from, from + 1, to + 1);
+    else
+        std::rotate(to, from, from + 1);
+}
+
+TGPPointF Direction(TGPShadowDirection d)
+{
+    switch (d) {
+    case sdBottomLeft:
+        return {-1, 1};
+    case sdTopLeft:
+        return {-1, -1};
+    case sdTopRight:
+        return {1, -1};
+    default:
+        return {1, 1};
+    }
+}
+
+TGPRectF BoundsOf(const TGPGraphicsPath* Path)
+{
+    TGPRectF r;
+    Path->GetBounds(&r);
+    return r;
+}
+
+// The rectangle a text fill is stretched over, grown by a hundredth of a unit: clipped to a
+// letter whose bounds it is, a turned clip would otherwise share the letter's edges and the
+// clip's intersection can come out empty.
+TGPRectF FillRectOf(const TGPRectF& Rect)
+{
+    return InflatedRectF(Rect, 0.01f, 0.01f);
+}
+
+void SetJoin(TGPPen& Pen, bool Rounded)
+{
+    if (Rounded)
+        Pen.SetLineJoin(LineJoinRound);
+    else {
+        Pen.SetLineJoin(LineJoinMiterClipped);
+        Pen.SetMiterLimit(2);
+    }
+}
+
+} // namespace
+
+TSchriftInfo::TSchriftInfo(TDoPaintFlaeche DoPaintFlaeche)
+    : FFuellung(DefaultFuellung()), FDoPaintFlaeche(std::move(DoPaintFlaeche))
+{}
+
+TSchriftInfo::~TSchriftInfo() = default;
+
+void TSchriftInfo::Assign(const TSchriftInfo* SchriftInfo)
+{
+    if (!SchriftInfo || SchriftInfo == this)
+        return;
+    const TSchriftInfo& s = *SchriftInfo;
+    FTextEffekt = s.FTextEffekt;
+    FTextFuellung = s.FTextFuellung;
+    FTextOutline = s.FTextOutline;
+    FTextHG = s.FTextHG;
+    FTextHGForm = s.FTextHGForm;
+    FTextHGKomplett = s.FTextHGKomplett;
+    FTextRotFuellung = s.FTextRotFuellung;
+    FEffektRichtung = s.FEffektRichtung;
+    FFarbeSchatten = s.FFarbeSchatten;
+    FFarbeHell = s.FFarbeHell;
+    FFarbeDunkel = s.FFarbeDunkel;
+    FFarbeExtrude = s.FFarbeExtrude;
+    FFarbeGluehen = s.FFarbeGluehen;
+    FBreiteSchatten = s.FBreiteSchatten;
+    FBreiteRelief = s.FBreiteRelief;
+    FBreiteExtrude = s.FBreiteExtrude;
+    FBreiteGluehen = s.FBreiteGluehen;
+    FWeicherEffekt = s.FWeicherEffekt;
+    FFuellung->Copy(s.FFuellung.get());
+    FMehrfarben = s.FMehrfarben;
+    FMFFuellOsz = s.FMFFuellOsz;
+    FMFFFarbenBereich = s.FMFFFarbenBereich;
+    FMFFGrauErlaubt = s.FMFFGrauErlaubt;
+    FFarbeUL1 = s.FFarbeUL1;
+    FFarbeUL2 = s.FFarbeUL2;
+    FFarbeGL1 = s.FFarbeGL1;
+    FFarbeGL2 = s.FFarbeGL2;
+    FMehrfarbenUL = s.FMehrfarbenUL;
+    FMFUmrissOsz = s.FMFUmrissOsz;
+    FMULFarbenBereich = s.FMULFarbenBereich;
+    FMULGrauErlaubt = s.FMULGrauErlaubt;
+    FULRounded = s.FULRounded;
+    FBreiteUL1 = s.FBreiteUL1;
+    FBreiteUL2 = s.FBreiteUL2;
+    FBreiteGL1 = s.FBreiteGL1;
+    FBreiteGL2 = s.FBreiteGL2;
+    FCharRotate = s.FCharRotate;
+    FCharMaxRotate = s.FCharMaxRotate;
+    FCharRotates = s.FCharRotates;
+    FCharOffset = s.FCharOffset;
+    FCharMaxOffsetX = s.FCharMaxOffsetX;
+    FCharMaxOffsetY = s.FCharMaxOffsetY;
+    FCharOffsets = s.FCharOffsets;
+    FFarbeHGGluehen = s.FFarbeHGGluehen;
+    FFarbeHGOversized = s.FFarbeHGOversized;
+    FFarbeHGPolygon = s.FFarbeHGPolygon;
+    FRelSizeHGGluehen = s.FRelSizeHGGluehen;
+    FRelSizeHGOversized = s.FRelSizeHGOversized;
+    FRelSizeHGPolygonX = s.FRelSizeHGPolygonX;
+    FRelSizeHGPolygonY = s.FRelSizeHGPolygonY;
+    FSmoothHGPolygon = s.FSmoothHGPolygon;
+    FHGPolyRoundSize = s.FHGPolyRoundSize;
+    FHGPolyLevelSize = s.FHGPolyLevelSize;
+    FHGPolyHexaSize = s.FHGPolyHexaSize;
+    FHGPolyBulgeSize = s.FHGPolyBulgeSize;
+}
+
+void TSchriftInfo::Read(TReader& Reader)
+{
+    if (FileVersion() < 23) {
+        ReadV22(Reader);
+        return;
+    }
+    FTextEffekt = ReadOrdinal(Reader, teGluehen, teOhne);
+    FTextFuellung = ReadOrdinal(Reader, tfMehrfarbig, tfSchriftFarbe);
+    FTextOutline = ReadOrdinal(Reader, toMultiColor, toNormal);
+    FTextHG = ReadOrdinal(Reader, thPolygon, thOhne);
+    FTextHGForm = ReadOrdinal(Reader, sfRoundedSides, sfRoundLabel);
+    FTextHGKomplett = Reader.ReadBoolean();
+    FTextRotFuellung = ReadOrdinal(Reader, trfZeichen, trfText);
+    FEffektRichtung = ReadOrdinal(Reader, sdTopRight, sdBottomRight);
+    FFarbeSchatten = ReadColor(Reader);
+    FFarbeHell = ReadColor(Reader);
+    FFarbeDunkel = ReadColor(Reader);
+    FFarbeExtrude = ReadColor(Reader);
+    FFarbeGluehen = ReadColor(Reader);
+    FBreiteSchatten = float(Reader.ReadFloat());
+    FBreiteRelief = float(Reader.ReadFloat());
+    FBreiteExtrude = float(Reader.ReadFloat());
+    FBreiteGluehen = float(Reader.ReadFloat());
+    FWeicherEffekt = Reader.ReadBoolean();
+    ReadGPColors(Reader, FMehrfarben);
+    FMFFuellOsz = Reader.ReadBoolean();
+    FMFFFarbenBereich = ReadOrdinal(Reader, rcrVeryDark, rcrDark);
+    FMFFGrauErlaubt = Reader.ReadBoolean();
+    FFarbeUL1 = ReadColor(Reader);
+    FFarbeUL2 = ReadColor(Reader);
+    FFarbeGL1 = ReadColor(Reader);
+    FFarbeGL2 = ReadColor(Reader);
+    ReadGPColors(Reader, FMehrfarbenUL);
+    FMFUmrissOsz = Reader.ReadBoolean();
+    FMULFarbenBereich = ReadOrdinal(Reader, rcrVeryDark, rcrBright);
+    FMULGrauErlaubt = Reader.ReadBoolean();
+    FULRounded = Reader.ReadBoolean();
+    FBreiteUL1 = float(Reader.ReadFloat());
+    FBreiteUL2 = float(Reader.ReadFloat());
+    FBreiteGL1 = float(Reader.ReadFloat());
+    FBreiteGL2 = float(Reader.ReadFloat());
+    FCharRotate = Reader.ReadBoolean();
+    FCharMaxRotate = float(Reader.ReadFloat());
+    FCharRotates = ReadSingles(Reader);
+    FCharOffset = Reader.ReadBoolean();
+    FCharMaxOffsetX = float(Reader.ReadFloat());
+    FCharMaxOffsetY = float(Reader.ReadFloat());
+    ReadPointFArray(Reader, FCharOffsets);
+    FFarbeHGGluehen = ReadColor(Reader);
+    FFarbeHGOversized = ReadColor(Reader);
+    FFarbeHGPolygon = ReadColor(Reader);
+    FRelSizeHGGluehen = float(Reader.ReadFloat());
+    FRelSizeHGOversized = float(Reader.ReadFloat());
+    FRelSizeHGPolygonX = float(Reader.ReadFloat());
+    FRelSizeHGPolygonY = float(Reader.ReadFloat());
+    FSmoothHGPolygon = float(Reader.ReadFloat());
+    FHGPolyRoundSize = float(Reader.ReadFloat());
+    FHGPolyLevelSize = float(Reader.ReadFloat());
+    FHGPolyHexaSize = float(Reader.ReadFloat());
+    FHGPolyBulgeSize = float(Reader.ReadFloat());
+    FFuellung->Read(Reader);
+}
+
+void TSchriftInfo::ReadV22(TReader& Reader)
+{
+    switch (Reader.ReadInteger()) {
+    case 1:
+        FTextEffekt = teSchatten;
+        FTextFuellung = tfSchriftFarbe;
+        FBreiteSchatten = float(Reader.ReadInteger());
+        break;
+    case 2:
+        FTextEffekt = teRelief;
+        FTextFuellung = tfOhne;
+        FBreiteRelief = float(Reader.ReadInteger());
+        break;
+    case 3:
+        FTextEffekt = teGravur;
+        FTextFuellung = tfOhne;
+        FBreiteRelief = float(Reader.ReadInteger());
+        break;
+    case 4:
+        FTextOutline = toOutline;
+        FTextFuellung = tfOhne;
+        FBreiteUL1 = 0.1f;
+        Reader.ReadInteger();
+        break;
+    default:
+        Reader.ReadInteger();
+        break;
+    }
+    const bool outlineOn = Reader.ReadBoolean();
+    const uint32_t ref = uint32_t(Reader.ReadInteger());
+    // COLORREF: red in the low byte
+    FFarbeUL1 = 0xFF000000u | ((ref & 0xFF) << 16) | (ref & 0xFF00) | ((ref >> 16) & 0xFF);
+    if (FileVersion() >= 13) {
+        const bool fillOn = Reader.ReadBoolean();
+        if (fillOn && FTextOutline == toOutline)
+            FTextFuellung = tfFuellung;
+        FFuellung->Read(Reader);
+    } else {
+        FFuellung->ReadV12(Reader);
+        if (FFuellung->FillBG() && FFuellung->FillBG() != NoFill() && FTextOutline == toOutline)
+            FTextFuellung = tfFuellung;
+    }
+    if (!outlineOn)
+        FTextOutline = toNormal;
+}
+
+void TSchriftInfo::Write(TWriter& Writer) const
+{
+    Writer.WriteInteger(int32_t(FTextEffekt));
+    Writer.WriteInteger(int32_t(FTextFuellung));
+    Writer.WriteInteger(int32_t(FTextOutline));
+    Writer.WriteInteger(int32_t(FTextHG));
+    Writer.WriteInteger(int32_t(FTextHGForm));
+    Writer.WriteBoolean(FTextHGKomplett);
+    Writer.WriteInteger(int32_t(FTextRotFuellung));
+    Writer.WriteInteger(int32_t(FEffektRichtung));
+    WriteColor(Writer, FFarbeSchatten);
+    WriteColor(Writer, FFarbeHell);
+    WriteColor(Writer, FFarbeDunkel);
+    WriteColor(Writer, FFarbeExtrude);
+    WriteColor(Writer, FFarbeGluehen);
+    Writer.WriteFloat(FBreiteSchatten);
+    Writer.WriteFloat(FBreiteRelief);
+    Writer.WriteFloat(FBreiteExtrude);
+    Writer.WriteFloat(FBreiteGluehen);
+    Writer.WriteBoolean(FWeicherEffekt);
+    WriteGPColors(Writer, FMehrfarben);
+    Writer.WriteBoolean(FMFFuellOsz);
+    Writer.WriteInteger(int32_t(FMFFFarbenBereich));
+    Writer.WriteBoolean(FMFFGrauErlaubt);
+    WriteColor(Writer, FFarbeUL1);
+    WriteColor(Writer, FFarbeUL2);
+    WriteColor(Writer, FFarbeGL1);
+    WriteColor(Writer, FFarbeGL2);
+    WriteGPColors(Writer, FMehrfarbenUL);
+    Writer.WriteBoolean(FMFUmrissOsz);
+    Writer.WriteInteger(int32_t(FMULFarbenBereich));
+    Writer.WriteBoolean(FMULGrauErlaubt);
+    Writer.WriteBoolean(FULRounded);
+    Writer.WriteFloat(FBreiteUL1);
+    Writer.WriteFloat(FBreiteUL2);
+    Writer.WriteFloat(FBreiteGL1);
+    Writer.WriteFloat(FBreiteGL2);
+    Writer.WriteBoolean(FCharRotate);
+    Writer.WriteFloat(FCharMaxRotate);
+    WriteSingles(Writer, FCharRotates);
+    Writer.WriteBoolean(FCharOffset);
+    Writer.WriteFloat(FCharMaxOffsetX);
+    Writer.WriteFloat(FCharMaxOffsetY);
+    WritePointFArray(Writer, FCharOffsets);
+    WriteColor(Writer, FFarbeHGGluehen);
+    WriteColor(Writer, FFarbeHGOversized);
+    WriteColor(Writer, FFarbeHGPolygon);
+    Writer.WriteFloat(FRelSizeHGGluehen);
+    Writer.WriteFloat(FRelSizeHGOversized);
+    Writer.WriteFloat(FRelSizeHGPolygonX);
+    Writer.WriteFloat(FRelSizeHGPolygonY);
+    Writer.WriteFloat(FSmoothHGPolygon);
+    Writer.WriteFloat(FHGPolyRoundSize);
+    Writer.WriteFloat(FHGPolyLevelSize);
+    Writer.WriteFloat(FHGPolyHexaSize);
+    Writer.WriteFloat(FHGPolyBulgeSize);
+    FFuellung->Write(Writer);
+}
+
+void TSchriftInfo::UpdateUsedResources()
+{
+    if (FTextFuellung == tfFuellung)
+        FFuellung->UpdateUsedStruktur();
+}
+
+// ---------------------------------------------------------------- lists
+
+void TSchriftInfo::CharOffsetsAdd(const TGPPointF& Offset)
+{
+    FCharOffsets.push_back(Offset);
+}
+
+void TSchriftInfo::CharOffsetsAnzahl(int32_t Anzahl)
+{
+    ListAnzahl(FCharOffsets, Anzahl);
+}
+
+void TSchriftInfo::CharOffsetsDelete(int32_t Index)
+{
+    ListDelete(FCharOffsets, Index);
+}
+
+void TSchriftInfo::CharOffsetsInsert(const TGPPointF& Offset, int32_t Index)
+{
+    ListInsert(FCharOffsets, Offset, Index);
+}
+
+void TSchriftInfo::CharOffsetsMove(int32_t FromIndex, int32_t ToIndex)
+{
+    ListMove(FCharOffsets, FromIndex, ToIndex);
+}
+
+void TSchriftInfo::CharRotatesAdd(float Rotate)
+{
+    FCharRotates.push_back(Rotate);
+}
+
+void TSchriftInfo::CharRotatesAnzahl(int32_t Anzahl)
+{
+    ListAnzahl(FCharRotates, Anzahl);
+}
+
+void TSchriftInfo::CharRotatesDelete(int32_t Index)
+{
+    ListDelete(FCharRotates, Index);
+}
+
+void TSchriftInfo::CharRotatesInsert(float Rotate, int32_t Index)
+{
+    ListInsert(FCharRotates, Rotate, Index);
+}
+
+void TSchriftInfo::CharRotatesMove(int32_t FromIndex, int32_t ToIndex)
+{
+    ListMove(FCharRotates, FromIndex, ToIndex);
+}
+
+void TSchriftInfo::MFFFarbeAdd(ARGB Color)
+{
+    GPColorsAdd(FMehrfarben, Color);
+}
+
+void TSchriftInfo::MFFFarbenAnzahl(int32_t Anzahl)
+{
+    ListAnzahl(FMehrfarben, Anzahl);
+}
+
+void TSchriftInfo::MFFFarbeDelete(int32_t Index)
+{
+    GPColorsDelete(FMehrfarben, Index);
+}
+
+void TSchriftInfo::MFFFarbeInsert(ARGB Color, int32_t Index)
+{
+    GPColorsInsert(FMehrfarben, Color, Index);
+}
+
+void TSchriftInfo::MFFFarbeMove(int32_t FromIndex, int32_t ToIndex)
+{
+    GPColorsMove(FMehrfarben, FromIndex, ToIndex);
+}
+
+void TSchriftInfo::MULFarbeAdd(ARGB Color)
+{
+    GPColorsAdd(FMehrfarbenUL, Color);
+}
+
+void TSchriftInfo::MULFarbenAnzahl(int32_t Anzahl)
+{
+    ListAnzahl(FMehrfarbenUL, Anzahl);
+}
+
+void TSchriftInfo::MULFarbeDelete(int32_t Index)
+{
+    GPColorsDelete(FMehrfarbenUL, Index);
+}
+
+void TSchriftInfo::MULFarbeInsert(ARGB Color, int32_t Index)
+{
+    GPColorsInsert(FMehrfarbenUL, Color, Index);
+}
+
+void TSchriftInfo::MULFarbeMove(int32_t FromIndex, int32_t ToIndex)
+{
+    GPColorsMove(FMehrfarbenUL, FromIndex, ToIndex);
+}
+
+// ---------------------------------------------------------------- character paths
+
+TTextCharsStyle TSchriftInfo::CharsStyle() const
+{
+    TTextCharsStyle style;
+    style.CharRotate = FCharRotate;
+    style.CharRotates = FCharRotates;
+    style.CharOffset = FCharOffset;
+    style.CharOffsets = FCharOffsets;
+    style.TextRotFuellung = FTextRotFuellung;
+    style.FillTurns = FTextFuellung == tfFuellung;
+    style.MergeOutline = FTextFuellung != tfMehrfarbig && FTextOutline != toMultiColor;
+    return style;
+}
+
+std::unique_ptr<TGPTextCharPaths>
+TSchriftInfo::CreateTextChars(TMyGraphics* Graphics, const QString& Text, const TGPRectF& TxtRect,
+                              const TFontInfo& FontInfo, TTextInfo& TextInfo, float FldAngle,
+                              TGPGraphicsPath* TextPath, const TGPPointF& FldCenter,
+                              const TGPPointF& RotCenter, TGPRectF& TextBounds) const
+{
+    return ::CreateTextChars(Graphics, Text, TxtRect, FontInfo, TextInfo, CharsStyle(), FldAngle, TextPath,
+                             FldCenter, RotCenter, TextBounds);
+}
+
+std::unique_ptr<TGPTextCharPaths>
+TSchriftInfo::CreateTextChars(TMyGraphics* Graphics, const QString& Text, const TGPRectF& TxtRect,
+                              const TFontInfo& FontInfo, TTextInfo& TextInfo, float FldAngle, float TxtRotate,
+                              TGPGraphicsPath* TextPath, const TGPPointF& FldCenter,
+                              const TGPPointF& RotCenter, TGPRectF& TextBounds) const
+{
+    return ::CreateTextChars(Graphics, Text, TxtRect, FontInfo, TextInfo, CharsStyle(), FldAngle, TxtRotate,
+                             TextPath, FldCenter, RotCenter, TextBounds);
+}
+
+std::unique_ptr<TGPTextCharPaths>
+TSchriftInfo::CreateTextChars(TMyGraphics* Graphics, const QString& Text, const TGPRectF& OutRect,
+                              const TGPGraphicsPath* FormPath, const TFontInfo& FontInfo, TTextInfo& TextInfo,
+                              float FldAngle, TGPGraphicsPath* TextPath, TGPRectF& TextBounds) const
+{
+    return ::CreateTextChars(Graphics, Text, OutRect, FormPath, FontInfo, TextInfo, CharsStyle(), FldAngle,
+                             TextPath, TextBounds);
+}
+
+// ---------------------------------------------------------------- painting
+
+void TSchriftInfo::PaintTextChars(TMyGraphics* Graphics, TGPTextCharPaths* CharPaths,
+                                  const TGPGraphicsPath* TextPath, const TGPRectF& TextBounds,
+                                  const TGPRectF& FldRect, const TGPRectF& TxtRect, const TFontInfo& FontInfo,
+                                  const TTextInfo& TextInfo, float FldAngle, float TxtRotate,
+                                  const TGPPointF& TxtRotCenter, ARGB TextColor) const
+{
+    if (!Graphics || !TextPath)
+        return;
+    const TGPStateGuard guard(Graphics);
+    const TGPPointF fldCenter = RectFCenter(FldRect);
+    if (TextInfo.TextRichtung() != trFormFuellung) {
+        Graphics->RotateDeg(fldCenter, -FldAngle);
+        Graphics->IntersectClip(FldRect);
+        Graphics->RotateDeg(fldCenter, FldAngle);
+    }
+    const TGPRegion letters(TextPath);
+
+    if (FTextFuellung == tfMaske && FDoPaintFlaeche) {
+        const TGPStateGuard mask(Graphics);
+        Graphics->ResetClip();
+        Graphics->ExcludeClip(&letters);
+        FDoPaintFlaeche(Graphics, FldRect, FldAngle);
+    }
+
+    const float tt = TextInfo.AktAngle() + TxtRotate;
+    const auto toTextFrame = [&] {
+        Graphics->RotateDeg(fldCenter, -FldAngle);
+        Graphics->RotateDeg(TxtRotCenter, -tt);
+    };
+    const float size = FontInfo.Size();
+    if (FTextHG != thOhne) {
+        const TGPStateGuard background(Graphics);
+        if (FTextFuellung == tfMaske || FTextFuellung == tfHintergrund) {
+            Graphics->ResetClip();
+            Graphics->ExcludeClip(&letters);
+        }
+        switch (FTextHG) {
+        case thGluehen:
+            if (CharPaths) {
+                toTextFrame();
+                CharPaths->DrawGlowChars(Graphics, TxtRect, FFarbeHGGluehen, size * FRelSizeHGGluehen, 0);
+            }
+            break;
+        case thOversized:
+            DrawAndFillPath(Graphics, TextPath, FFarbeHGOversized, size * FRelSizeHGOversized, true, false);
+            break;
+        case thPolygon: {
+            TRectFDynArray rects;
+            if (CharPaths && CharPaths->GetLineRects(rects, FTextHGKomplett) && !rects.empty()) {
+                toTextFrame();
+                float formSize = 0;
+                switch (FTextHGForm) {
+                case sfRoundRect:
+                    formSize = FHGPolyRoundSize;
+                    break;
+                case sfLeveled:
+                    formSize = FHGPolyLevelSize;
+                    break;
+                case sfHexagon:
+                    formSize = FHGPolyHexaSize;
+                    break;
+                case sfRoundedSides:
+                    formSize = FHGPolyBulgeSize;
+                    break;
+                default:
+                    break;
+                }
+                // the shape's rectangle is taken relative to the field's centre
+                for (const TGPRectF& r : rects)
+                    DrawBackgroundShape(Graphics, FldRect,
+                                        TGPRectF{r.X - fldCenter.X, r.Y - fldCenter.Y, r.Width, r.Height},
+                                        FFarbeHGPolygon, size * FRelSizeHGPolygonX, size * FRelSizeHGPolygonY,
+                                        size * FSmoothHGPolygon, FTextHGForm, formSize);
+            }
+            break;
+        }
+        default:
+            break;
+        }
+    }
+
+    if (FTextEffekt != teOhne) {
+        const TGPStateGuard effect(Graphics);
+        Graphics->ExcludeClip(&letters);
+        const TGPPointF v = Direction(FEffektRichtung);
+        switch (FTextEffekt) {
+        case teSchatten:
+            DrawCastShadow(Graphics, TextPath, FBreiteSchatten * v.X, FBreiteSchatten * v.Y, FWeicherEffekt,
+                           FFarbeSchatten);
+            break;
+        case teRelief:
+        case teGravur: {
+            const ARGB first = FTextEffekt == teRelief ? FFarbeHell : FFarbeDunkel;
+            const ARGB second = FTextEffekt == teRelief ? FFarbeDunkel : FFarbeHell;
+            const float dx = FBreiteRelief * v.X, dy = FBreiteRelief * v.Y;
+            DrawCastShadow(Graphics, TextPath, -dx, -dy, FWeicherEffekt, first);
+            DrawCastShadow(Graphics, TextPath, dx, dy, FWeicherEffekt, second);
+            break;
+        }
+        case teExtruiert:
+            DrawShadow(Graphics, TextPath, FFarbeExtrude, FBreiteExtrude, FWeicherEffekt, FEffektRichtung);
+            break;
+        case teGluehen:
+            DrawGlow(Graphics, TextPath, FFarbeGluehen, FBreiteGluehen);
+            break;
+        default:
+            break;
+        }
+    }
+
+    switch (FTextFuellung) {
+    case tfSchriftFarbe: {
+        // a brush of this call: the zoom thread may paint at the same time
+        const TGPSolidBrush brush(TextColor == 0 ? FontInfo.Color() : TextColor);
+        Graphics->FillPath(&brush, TextPath);
+        break;
+    }
+    case tfFuellung: {
+        const TGPStateGuard fill(Graphics);
+        if (FTextRotFuellung == trfZeichen) {
+            if (!CharPaths)
+                break;
+            for (int32_t k = 0; k < CharPaths->Count(); ++k) {
+                const TGPTextCharInfo* c = CharPaths->Items(k);
+                const TGPStateGuard one(Graphics);
+                toTextFrame();
+                Graphics->SetClip(c->CharPath(), CombineModeIntersect);
+                Graphics->RotateDeg(RectFCenter(c->CharRect()), -c->Rotate());
+                FFuellung->Fill(Graphics, FillRectOf(c->CharRect()));
+            }
+            break;
+        }
+        Graphics->SetClip(TextPath, CombineModeIntersect);
+        if (FTextRotFuellung == trfKeine) {
+            FFuellung->Fill(Graphics, FillRectOf(BoundsOf(TextPath)));
+            break;
+        }
+        Graphics->RotateDeg(fldCenter, -FldAngle);
+        if (FTextRotFuellung == trfText)
+            Graphics->RotateDeg(TxtRotCenter, -tt);
+        FFuellung->Fill(Graphics, FillRectOf(TextBounds));
+        break;
+    }
+    case tfMehrfarbig:
+        // a damaged file may bring an empty list: no fill then
+        if (CharPaths && !FMehrfarben.empty())
+            CharPaths->FillMultiColors(Graphics, TextPath, FMehrfarben, FMFFuellOsz);
+        break;
+    default:
+        break;
+    }
+
+    switch (FTextOutline) {
+    case toOutline: {
+        TGPPen pen(FFarbeUL1, FBreiteUL1);
+        SetJoin(pen, FULRounded);
+        Graphics->DrawPath(&pen, TextPath);
+        break;
+    }
+    case toDblOutline: {
+        const TGPStateGuard inside(Graphics);
+        Graphics->SetClip(TextPath, CombineModeIntersect);
+        DrawDoubleOutline(Graphics, TextPath, FFarbeUL1, FFarbeUL2, FBreiteUL1, FBreiteUL2, FULRounded);
+        break;
+    }
+    case toGlowing:
+        DrawSoftOutline2(Graphics, TextPath, FFarbeGL1, FFarbeGL2, FBreiteGL1, FBreiteGL2, FULRounded);
+        break;
+    case toMultiColor: {
+        if (FMehrfarbenUL.empty())
+            break;
+        TGPPen pen(FMehrfarbenUL[0], FBreiteUL1);
+        SetJoin(pen, FULRounded);
+        const int32_t last = int32_t(FMehrfarbenUL.size()) - 1;
+        int32_t index = 0, step = 1;
+        TGPGraphicsPathIterator it(TextPath);
+        TGPGraphicsPath sub;
+        while (it.NextMarker(&sub) > 0) {
+            pen.SetColor(FMehrfarbenUL[size_t(index)]);
+            Graphics->DrawPath(&pen, &sub);
+            if (last == 0)
+                continue;
+            if (!FMFUmrissOsz)
+                index = index == last ? 0 : index + 1;
+            else {
+                if (index + step > last || index + step < 0)
+                    step = -step;
+                index += step;
+            }
+        }
+        break;
+    }
+    default:
+        break;
+    }
+}

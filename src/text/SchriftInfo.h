@@ -1,0 +1,192 @@
+// The text style of a text-bearing field: how the glyph outlines are filled,
+// outlined, backed and given an effect, and how the characters dance. Paints the
+// character paths the layouts of TextChars build.
+#pragma once
+
+#include "graphics/Colors.h"
+#include "graphics/GdiPEffects.h"
+#include "platform/gdiplus/GdiPlusBase.h"
+#include "text/TextChars.h"
+
+#include <QtCore/QString>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+class TFillInfo;
+class TFontInfo;
+class TGPGraphicsPath;
+class TGPTextCharPaths;
+class TMyGraphics;
+class TReader;
+class TTextInfo;
+class TWriter;
+
+enum TTextEffekt : int32_t
+{
+    teOhne,
+    teSchatten,
+    teRelief,
+    teGravur,
+    teExtruiert,
+    teGluehen
+};
+
+enum TTextFuellung : int32_t
+{
+    tfMaske,       // the field's own fill shows outside the text
+    tfHintergrund, // the text is a hole in the text background
+    tfOhne,
+    tfSchriftFarbe,
+    tfFuellung,
+    tfMehrfarbig
+};
+
+enum TTextOutline : int32_t
+{
+    toNormal,
+    toOutline,
+    toDblOutline,
+    toGlowing,
+    toMultiColor
+};
+
+enum TTextHintergrund : int32_t
+{
+    thOhne,
+    thGluehen,
+    thOversized,
+    thPolygon
+};
+
+// Paints the owner's area fill.
+using TDoPaintFlaeche = std::function<void(TMyGraphics* Graphics, const TGPRectF& OutRect, float Angle)>;
+
+class TSchriftInfo
+{
+public:
+    explicit TSchriftInfo(TDoPaintFlaeche DoPaintFlaeche = {});
+    ~TSchriftInfo();
+    TSchriftInfo(const TSchriftInfo&) = delete;
+    TSchriftInfo& operator=(const TSchriftInfo&) = delete;
+
+    // Every value but the painter.
+    void Assign(const TSchriftInfo* SchriftInfo);
+    // By the file version of the layout being read. A list count beyond the rest of the
+    // stream is a read error; an enumeration value outside its range reads as the default.
+    void Read(TReader& Reader);
+    void ReadV22(TReader& Reader);
+    void Write(TWriter& Writer) const;
+    // Marks the structure of the text fill used, so that the layout stores it.
+    void UpdateUsedResources();
+
+    void CharOffsetsAdd(const TGPPointF& Offset);
+    void CharOffsetsAnzahl(int32_t Anzahl);
+    void CharOffsetsDelete(int32_t Index);
+    void CharOffsetsInsert(const TGPPointF& Offset, int32_t Index);
+    void CharOffsetsMove(int32_t FromIndex, int32_t ToIndex);
+    void CharRotatesAdd(float Rotate);
+    void CharRotatesAnzahl(int32_t Anzahl);
+    void CharRotatesDelete(int32_t Index);
+    void CharRotatesInsert(float Rotate, int32_t Index);
+    void CharRotatesMove(int32_t FromIndex, int32_t ToIndex);
+    void MFFFarbeAdd(ARGB Color);
+    void MFFFarbenAnzahl(int32_t Anzahl);
+    void MFFFarbeDelete(int32_t Index);
+    void MFFFarbeInsert(ARGB Color, int32_t Index);
+    void MFFFarbeMove(int32_t FromIndex, int32_t ToIndex);
+    void MULFarbeAdd(ARGB Color);
+    void MULFarbenAnzahl(int32_t Anzahl);
+    void MULFarbeDelete(int32_t Index);
+    void MULFarbeInsert(ARGB Color, int32_t Index);
+    void MULFarbeMove(int32_t FromIndex, int32_t ToIndex);
+
+    // What the layouts take from this style.
+    TTextCharsStyle CharsStyle() const;
+    std::unique_ptr<TGPTextCharPaths> CreateTextChars(TMyGraphics* Graphics, const QString& Text,
+                                                      const TGPRectF& TxtRect, const TFontInfo& FontInfo,
+                                                      TTextInfo& TextInfo, float FldAngle,
+                                                      TGPGraphicsPath* TextPath, const TGPPointF& FldCenter,
+                                                      const TGPPointF& RotCenter, TGPRectF& TextBounds) const;
+    std::unique_ptr<TGPTextCharPaths> CreateTextChars(TMyGraphics* Graphics, const QString& Text,
+                                                      const TGPRectF& TxtRect, const TFontInfo& FontInfo,
+                                                      TTextInfo& TextInfo, float FldAngle, float TxtRotate,
+                                                      TGPGraphicsPath* TextPath, const TGPPointF& FldCenter,
+                                                      const TGPPointF& RotCenter, TGPRectF& TextBounds) const;
+    std::unique_ptr<TGPTextCharPaths>
+    CreateTextChars(TMyGraphics* Graphics, const QString& Text, const TGPRectF& OutRect,
+                    const TGPGraphicsPath* FormPath, const TFontInfo& FontInfo, TTextInfo& TextInfo,
+                    float FldAngle, TGPGraphicsPath* TextPath, TGPRectF& TextBounds) const;
+
+    // Background, effect, fill and outline of a text built by CreateTextChars. TextColor 0
+    // takes the font's colour. The graphics' state is restored.
+    void PaintTextChars(TMyGraphics* Graphics, TGPTextCharPaths* CharPaths, const TGPGraphicsPath* TextPath,
+                        const TGPRectF& TextBounds, const TGPRectF& FldRect, const TGPRectF& TxtRect,
+                        const TFontInfo& FontInfo, const TTextInfo& TextInfo, float FldAngle, float TxtRotate,
+                        const TGPPointF& TxtRotCenter, ARGB TextColor) const;
+
+    // The style's values, public as the property frames edit them.
+    TTextEffekt FTextEffekt = teOhne;
+    TTextFuellung FTextFuellung = tfSchriftFarbe;
+    TTextOutline FTextOutline = toNormal;
+    TTextHintergrund FTextHG = thOhne;
+    TGPBkgrShapeForm FTextHGForm = sfRoundLabel;
+    bool FTextHGKomplett = false;
+    TTextRotFuellung FTextRotFuellung = trfText;
+    TGPShadowDirection FEffektRichtung = sdBottomRight;
+    ARGB FFarbeSchatten = 0x80000000;
+    ARGB FFarbeHell = 0x80FFFFFF;
+    ARGB FFarbeDunkel = 0x80000000;
+    ARGB FFarbeExtrude = 0xFF000000;
+    ARGB FFarbeGluehen = 0xFFC0C0C0;
+    float FBreiteSchatten = 2;
+    float FBreiteRelief = 2;
+    float FBreiteExtrude = 4;
+    float FBreiteGluehen = 10;
+    bool FWeicherEffekt = false;
+    TGPColors FMehrfarben{0xFF0000FF, 0xFFFFA500, 0xFF008000, 0xFFFFFF00, 0xFFFF0000, 0xFFFF00FF};
+    bool FMFFuellOsz = false;
+    TRandomColorRange FMFFFarbenBereich = rcrDark;
+    bool FMFFGrauErlaubt = false;
+    ARGB FFarbeUL1 = 0xFFFFFF00;
+    ARGB FFarbeUL2 = 0xFFFF0000;
+    ARGB FFarbeGL1 = 0xFF00FA9A;
+    ARGB FFarbeGL2 = 0xFFFFFF00;
+    TGPColors FMehrfarbenUL{0xFFDA70D6, 0xFF8B4513, 0xFF48D1CC, 0xFFC71585};
+    bool FMFUmrissOsz = false;
+    TRandomColorRange FMULFarbenBereich = rcrBright;
+    bool FMULGrauErlaubt = false;
+    bool FULRounded = false;
+    float FBreiteUL1 = 1;
+    float FBreiteUL2 = 2;
+    float FBreiteGL1 = 1;
+    float FBreiteGL2 = 3;
+    bool FCharRotate = false;
+    float FCharMaxRotate = 10;
+    std::vector<float> FCharRotates{-5, 5};
+    bool FCharOffset = false;
+    float FCharMaxOffsetX = 9.9f;
+    float FCharMaxOffsetY = 9.9f;
+    TPointFDynArray FCharOffsets{{0, 2}, {0, -2}};
+    ARGB FFarbeHGGluehen = 0xFFC0C0C0;
+    ARGB FFarbeHGOversized = 0xFFFF0000;
+    ARGB FFarbeHGPolygon = 0xFFC0C0C0;
+    float FRelSizeHGGluehen = 0.5f;
+    float FRelSizeHGOversized = 0.25f;
+    float FRelSizeHGPolygonX = 0.5f;
+    float FRelSizeHGPolygonY = 0.5f;
+    float FSmoothHGPolygon = 0.7f;
+    float FHGPolyRoundSize = 0.25f;
+    float FHGPolyLevelSize = 0.25f;
+    float FHGPolyHexaSize = 0.5f;
+    float FHGPolyBulgeSize = 0.2f;
+
+    TFillInfo* Fuellung() const { return FFuellung.get(); }
+    const TDoPaintFlaeche& DoPaintFlaeche() const { return FDoPaintFlaeche; }
+
+private:
+    std::unique_ptr<TFillInfo> FFuellung;
+    TDoPaintFlaeche FDoPaintFlaeche;
+};
