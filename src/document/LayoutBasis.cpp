@@ -3,6 +3,7 @@
 #include "app/Filer.h"
 #include "fills/Fuellungen.h"
 #include "foundation/Exceptions.h"
+#include "foundation/Progress.h"
 #include "foundation/StringList.h"
 #include "graphics/FontInfo.h"
 #include "graphics/GdiPStuff_Engine.h"
@@ -419,6 +420,7 @@ bool TLayoutBasis::_ReadPrint(TReader& Reader)
     } catch (...) {
         return false;
     }
+    ProgressLine->PaintLine(int32_t(Reader.Position()));
     return true;
 }
 

@@ -3,6 +3,7 @@
 #include "app/Filer.h"
 #include "document/LayoutBasis.h"
 #include "fills/Fuellungen.h"
+#include "foundation/Progress.h"
 #include "foundation/StringList.h"
 #include "graphics/FontInfo.h"
 #include "graphics/GdiPStuff_Engine.h"
@@ -208,7 +209,12 @@ void TLayoutBlatt::_WriteSeiten(TWriter& Writer) const
         Seite->_Write(Writer);
 }
 
-bool TLayoutBlatt::_Read(TReader& Reader) { return _ReadSeiten(Reader); }
+bool TLayoutBlatt::_Read(TReader& Reader)
+{
+    const bool Result = _ReadSeiten(Reader);
+    ProgressLine->PaintLine(int32_t(Reader.Position()));
+    return Result;
+}
 
 void TLayoutBlatt::AddSeite(std::unique_ptr<TLayoutBasisSeite> Seite)
 {

@@ -375,7 +375,8 @@ void TLayoutBereich::PaintMarkierungen(TMyGraphics* Graphics, bool ToOrgPos, boo
         YO = R.Y + R.Height - AktRandOben();
         YU = R.Y + AktRandUnten();
     }
-    TGPPen Pen(ARGB(0xFFFF0000), 0.01f);
+    // The lines are hairlines: a width of 0.01 would vanish under antialiasing.
+    TGPPen Pen(ARGB(0xFFFF0000), 0);
     Pen.SetDashStyle(DashStyleDash);
     if (FRndLinks > 0)
         Graphics->DrawLine(&Pen, XL, YO, XL, YU);
