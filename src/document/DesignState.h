@@ -56,10 +56,6 @@ public:
     virtual TLayoutBereich* GetBereich(int32_t BlattArt, int32_t SeitenIdx, int32_t BereichTyp) const = 0;
     // The region of an old region number (files up to version 12).
     virtual TLayoutBereich* GetBereichAlt(int32_t Nr) const = 0;
-    // The layout version of the file being read (old region numbers start at 0 below 3).
-    virtual int32_t LayoutVersion() const = 0;
-    // The file version of the layout file being read.
-    virtual int32_t FileVersion() const = 0;
 };
 
 class TPageService

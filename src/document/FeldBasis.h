@@ -257,7 +257,7 @@ public:
     void SetShowBitmap(std::unique_ptr<TGPBitmap> Value);
     TGPBitmap* ShowBitmap() const { return FShowBitmap.get(); }
     TGPBitmap* MoveBitmap() const { return FMoveBitmap.get(); }
-    std::mutex& PaintLock() const { return FPaintLock; }
+    std::recursive_mutex& PaintLock() const { return FPaintLock; }
 
     void UpdateInspektorNode();
     void Invalidate();
@@ -385,5 +385,5 @@ protected:
     float FMovePosY = 0;
 
 private:
-    mutable std::mutex FPaintLock;
+    mutable std::recursive_mutex FPaintLock;
 };
