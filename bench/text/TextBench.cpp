@@ -118,10 +118,10 @@ void BM_PaintTextChars(benchmark::State& state)
     TTextInfo info;
     info.SetJustification(btjustFull);
     TSchriftInfo style;
-    style.FTextFuellung = tfFuellung;
+    style.SetTextFuellung(tfFuellung);
     style.Fuellung()->Reset(bfHorz, 0xFFFF0000, 0xFF0000FF, true);
-    style.FTextOutline = toOutline;
-    style.FTextEffekt = teSchatten;
+    style.SetTextOutline(toOutline);
+    style.SetTextEffekt(teSchatten);
     TGPGraphicsPath path;
     TGPRectF bounds;
     auto chars = style.CreateTextChars(scene.Graphics.get(), Text(), Box, font, info, 0, &path,

@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 class TFillInfo;
@@ -127,7 +128,121 @@ public:
                         const TFontInfo& FontInfo, const TTextInfo& TextInfo, float FldAngle, float TxtRotate,
                         const TGPPointF& TxtRotCenter, ARGB TextColor) const;
 
-    // The style's values, public as the property frames edit them.
+    // The style's values, edited by the property frames.
+    TTextEffekt TextEffekt() const { return FTextEffekt; }
+    void SetTextEffekt(TTextEffekt Value) { FTextEffekt = Value; }
+    TTextFuellung TextFuellung() const { return FTextFuellung; }
+    void SetTextFuellung(TTextFuellung Value) { FTextFuellung = Value; }
+    TTextOutline TextOutline() const { return FTextOutline; }
+    void SetTextOutline(TTextOutline Value) { FTextOutline = Value; }
+    TTextHintergrund TextHG() const { return FTextHG; }
+    void SetTextHG(TTextHintergrund Value) { FTextHG = Value; }
+    TGPBkgrShapeForm TextHGForm() const { return FTextHGForm; }
+    void SetTextHGForm(TGPBkgrShapeForm Value) { FTextHGForm = Value; }
+    bool TextHGKomplett() const { return FTextHGKomplett; }
+    void SetTextHGKomplett(bool Value) { FTextHGKomplett = Value; }
+    TTextRotFuellung TextRotFuellung() const { return FTextRotFuellung; }
+    void SetTextRotFuellung(TTextRotFuellung Value) { FTextRotFuellung = Value; }
+    TGPShadowDirection EffektRichtung() const { return FEffektRichtung; }
+    void SetEffektRichtung(TGPShadowDirection Value) { FEffektRichtung = Value; }
+    ARGB FarbeSchatten() const { return FFarbeSchatten; }
+    void SetFarbeSchatten(ARGB Value) { FFarbeSchatten = Value; }
+    ARGB FarbeHell() const { return FFarbeHell; }
+    void SetFarbeHell(ARGB Value) { FFarbeHell = Value; }
+    ARGB FarbeDunkel() const { return FFarbeDunkel; }
+    void SetFarbeDunkel(ARGB Value) { FFarbeDunkel = Value; }
+    ARGB FarbeExtrude() const { return FFarbeExtrude; }
+    void SetFarbeExtrude(ARGB Value) { FFarbeExtrude = Value; }
+    ARGB FarbeGluehen() const { return FFarbeGluehen; }
+    void SetFarbeGluehen(ARGB Value) { FFarbeGluehen = Value; }
+    float BreiteSchatten() const { return FBreiteSchatten; }
+    void SetBreiteSchatten(float Value) { FBreiteSchatten = Value; }
+    float BreiteRelief() const { return FBreiteRelief; }
+    void SetBreiteRelief(float Value) { FBreiteRelief = Value; }
+    float BreiteExtrude() const { return FBreiteExtrude; }
+    void SetBreiteExtrude(float Value) { FBreiteExtrude = Value; }
+    float BreiteGluehen() const { return FBreiteGluehen; }
+    void SetBreiteGluehen(float Value) { FBreiteGluehen = Value; }
+    bool WeicherEffekt() const { return FWeicherEffekt; }
+    void SetWeicherEffekt(bool Value) { FWeicherEffekt = Value; }
+    // Owned; edited in place.
+    TFillInfo* Fuellung() const { return FFuellung.get(); }
+    const TGPColors& Mehrfarben() const { return FMehrfarben; }
+    void SetMehrfarben(const TGPColors& Value) { FMehrfarben = Value; }
+    bool MFFuellOsz() const { return FMFFuellOsz; }
+    void SetMFFuellOsz(bool Value) { FMFFuellOsz = Value; }
+    TRandomColorRange MFFFarbenBereich() const { return FMFFFarbenBereich; }
+    void SetMFFFarbenBereich(TRandomColorRange Value) { FMFFFarbenBereich = Value; }
+    bool MFFGrauErlaubt() const { return FMFFGrauErlaubt; }
+    void SetMFFGrauErlaubt(bool Value) { FMFFGrauErlaubt = Value; }
+    ARGB FarbeUL1() const { return FFarbeUL1; }
+    void SetFarbeUL1(ARGB Value) { FFarbeUL1 = Value; }
+    ARGB FarbeUL2() const { return FFarbeUL2; }
+    void SetFarbeUL2(ARGB Value) { FFarbeUL2 = Value; }
+    ARGB FarbeGL1() const { return FFarbeGL1; }
+    void SetFarbeGL1(ARGB Value) { FFarbeGL1 = Value; }
+    ARGB FarbeGL2() const { return FFarbeGL2; }
+    void SetFarbeGL2(ARGB Value) { FFarbeGL2 = Value; }
+    const TGPColors& MehrfarbenUL() const { return FMehrfarbenUL; }
+    void SetMehrfarbenUL(const TGPColors& Value) { FMehrfarbenUL = Value; }
+    bool MFUmrissOsz() const { return FMFUmrissOsz; }
+    void SetMFUmrissOsz(bool Value) { FMFUmrissOsz = Value; }
+    TRandomColorRange MULFarbenBereich() const { return FMULFarbenBereich; }
+    void SetMULFarbenBereich(TRandomColorRange Value) { FMULFarbenBereich = Value; }
+    bool MULGrauErlaubt() const { return FMULGrauErlaubt; }
+    void SetMULGrauErlaubt(bool Value) { FMULGrauErlaubt = Value; }
+    bool ULRounded() const { return FULRounded; }
+    void SetULRounded(bool Value) { FULRounded = Value; }
+    float BreiteUL1() const { return FBreiteUL1; }
+    void SetBreiteUL1(float Value) { FBreiteUL1 = Value; }
+    float BreiteUL2() const { return FBreiteUL2; }
+    void SetBreiteUL2(float Value) { FBreiteUL2 = Value; }
+    float BreiteGL1() const { return FBreiteGL1; }
+    void SetBreiteGL1(float Value) { FBreiteGL1 = Value; }
+    float BreiteGL2() const { return FBreiteGL2; }
+    void SetBreiteGL2(float Value) { FBreiteGL2 = Value; }
+    bool CharRotate() const { return FCharRotate; }
+    void SetCharRotate(bool Value) { FCharRotate = Value; }
+    float CharMaxRotate() const { return FCharMaxRotate; }
+    void SetCharMaxRotate(float Value) { FCharMaxRotate = Value; }
+    const std::vector<float>& CharRotates() const { return FCharRotates; }
+    void SetCharRotates(const std::vector<float>& Value) { FCharRotates = Value; }
+    bool CharOffset() const { return FCharOffset; }
+    void SetCharOffset(bool Value) { FCharOffset = Value; }
+    float CharMaxOffsetX() const { return FCharMaxOffsetX; }
+    void SetCharMaxOffsetX(float Value) { FCharMaxOffsetX = Value; }
+    float CharMaxOffsetY() const { return FCharMaxOffsetY; }
+    void SetCharMaxOffsetY(float Value) { FCharMaxOffsetY = Value; }
+    const TPointFDynArray& CharOffsets() const { return FCharOffsets; }
+    void SetCharOffsets(const TPointFDynArray& Value) { FCharOffsets = Value; }
+    ARGB FarbeHGGluehen() const { return FFarbeHGGluehen; }
+    void SetFarbeHGGluehen(ARGB Value) { FFarbeHGGluehen = Value; }
+    ARGB FarbeHGOversized() const { return FFarbeHGOversized; }
+    void SetFarbeHGOversized(ARGB Value) { FFarbeHGOversized = Value; }
+    ARGB FarbeHGPolygon() const { return FFarbeHGPolygon; }
+    void SetFarbeHGPolygon(ARGB Value) { FFarbeHGPolygon = Value; }
+    float RelSizeHGGluehen() const { return FRelSizeHGGluehen; }
+    void SetRelSizeHGGluehen(float Value) { FRelSizeHGGluehen = Value; }
+    float RelSizeHGOversized() const { return FRelSizeHGOversized; }
+    void SetRelSizeHGOversized(float Value) { FRelSizeHGOversized = Value; }
+    float RelSizeHGPolygonX() const { return FRelSizeHGPolygonX; }
+    void SetRelSizeHGPolygonX(float Value) { FRelSizeHGPolygonX = Value; }
+    float RelSizeHGPolygonY() const { return FRelSizeHGPolygonY; }
+    void SetRelSizeHGPolygonY(float Value) { FRelSizeHGPolygonY = Value; }
+    float SmoothHGPolygon() const { return FSmoothHGPolygon; }
+    void SetSmoothHGPolygon(float Value) { FSmoothHGPolygon = Value; }
+    float HGPolyRoundSize() const { return FHGPolyRoundSize; }
+    void SetHGPolyRoundSize(float Value) { FHGPolyRoundSize = Value; }
+    float HGPolyLevelSize() const { return FHGPolyLevelSize; }
+    void SetHGPolyLevelSize(float Value) { FHGPolyLevelSize = Value; }
+    float HGPolyHexaSize() const { return FHGPolyHexaSize; }
+    void SetHGPolyHexaSize(float Value) { FHGPolyHexaSize = Value; }
+    float HGPolyBulgeSize() const { return FHGPolyBulgeSize; }
+    void SetHGPolyBulgeSize(float Value) { FHGPolyBulgeSize = Value; }
+    const TDoPaintFlaeche& DoPaintFlaeche() const { return FDoPaintFlaeche; }
+    void SetDoPaintFlaeche(TDoPaintFlaeche Value) { FDoPaintFlaeche = std::move(Value); }
+
+private:
     TTextEffekt FTextEffekt = teOhne;
     TTextFuellung FTextFuellung = tfSchriftFarbe;
     TTextOutline FTextOutline = toNormal;
@@ -146,6 +261,7 @@ public:
     float FBreiteExtrude = 4;
     float FBreiteGluehen = 10;
     bool FWeicherEffekt = false;
+    std::unique_ptr<TFillInfo> FFuellung;
     TGPColors FMehrfarben{0xFF0000FF, 0xFFFFA500, 0xFF008000, 0xFFFFFF00, 0xFFFF0000, 0xFFFF00FF};
     bool FMFFuellOsz = false;
     TRandomColorRange FMFFFarbenBereich = rcrDark;
@@ -182,11 +298,5 @@ public:
     float FHGPolyLevelSize = 0.25f;
     float FHGPolyHexaSize = 0.5f;
     float FHGPolyBulgeSize = 0.2f;
-
-    TFillInfo* Fuellung() const { return FFuellung.get(); }
-    const TDoPaintFlaeche& DoPaintFlaeche() const { return FDoPaintFlaeche; }
-
-private:
-    std::unique_ptr<TFillInfo> FFuellung;
     TDoPaintFlaeche FDoPaintFlaeche;
 };

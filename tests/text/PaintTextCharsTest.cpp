@@ -143,18 +143,18 @@ protected:
 
 TEST_F(PaintTextChars, EffectsNeverTouchTheLetters)
 {
-    FStyle.FTextFuellung = tfOhne;
-    FStyle.FBreiteSchatten = 15;
-    FStyle.FBreiteRelief = 10;
-    FStyle.FBreiteExtrude = 15;
+    FStyle.SetTextFuellung(tfOhne);
+    FStyle.SetBreiteSchatten(15);
+    FStyle.SetBreiteRelief(10);
+    FStyle.SetBreiteExtrude(15);
     // no acute notch: there the excluded clip and the filled letter part by a pixel or two
     Build(QStringLiteral("HOLE"));
     const TMask mask = Mask();
     for (TTextEffekt e : {teSchatten, teRelief, teGravur, teExtruiert, teGluehen})
         for (bool soft : {false, true}) {
             SCOPED_TRACE(testing::Message() << "effect " << int(e) << " soft " << soft);
-            FStyle.FTextEffekt = e;
-            FStyle.FWeicherEffekt = soft;
+            FStyle.SetTextEffekt(e);
+            FStyle.SetWeicherEffekt(soft);
             const QImage img = Paint();
             const auto [in, inSeen] = Changed(img, mask, true);
             const auto [out, outSeen] = Changed(img, mask, false);
@@ -176,7 +176,7 @@ TEST_F(PaintTextChars, MaskAndBackgroundLeaveTheLettersEmpty)
     Build(QStringLiteral("HOW"));
     const TMask mask = Mask();
     // the painter is never copied: Assign leaves it out
-    FStyle.FTextFuellung = tfMaske;
+    FStyle.SetTextFuellung(tfMaske);
     Paint();
     EXPECT_EQ(painted, 0);
 
@@ -193,9 +193,9 @@ TEST_F(PaintTextChars, MaskAndBackgroundLeaveTheLettersEmpty)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
-        style.FTextFuellung = c.Fill;
-        style.FTextHG = c.Background;
-        style.FRelSizeHGOversized = 1; // 40 units
+        style.SetTextFuellung(c.Fill);
+        style.SetTextHG(c.Background);
+        style.SetRelSizeHGOversized(1); // 40 units
         FCanvas.Graphics->Clear(White);
         style.PaintTextChars(FCanvas.Graphics.get(), FChars.get(), &FPath, FBounds, FRect, FRect, FFont,
                              FInfo, 0, 0, RectFCenter(FRect), 0);
@@ -215,17 +215,17 @@ TEST_F(PaintTextChars, MaskAndBackgroundLeaveTheLettersEmpty)
 
 TEST_F(PaintTextChars, OnlyTheDoubleOutlineStaysInsideTheLetters)
 {
-    FStyle.FTextFuellung = tfOhne;
-    FStyle.FBreiteUL1 = 4;
-    FStyle.FBreiteUL2 = 8;
-    FStyle.FBreiteGL1 = 4;
-    FStyle.FBreiteGL2 = 8;
+    FStyle.SetTextFuellung(tfOhne);
+    FStyle.SetBreiteUL1(4);
+    FStyle.SetBreiteUL2(8);
+    FStyle.SetBreiteGL1(4);
+    FStyle.SetBreiteGL2(8);
     Build(QStringLiteral("HOW"));
     const TMask mask = Mask();
     for (auto [outline, staysInside] :
          {std::pair{toDblOutline, true}, std::pair{toOutline, false}, std::pair{toGlowing, false}}) {
         SCOPED_TRACE(int(outline));
-        FStyle.FTextOutline = outline;
+        FStyle.SetTextOutline(outline);
         const QImage img = Paint();
         EXPECT_GT(Changed(img, mask, true).first, 100);
         if (staysInside)
@@ -257,7 +257,7 @@ double GradientAngle(const QImage& img, const TMask& mask)
 
 TEST_F(PaintTextChars, GradientTurnsWithTheTextOrStaysLevel)
 {
-    FStyle.FTextFuellung = tfFuellung;
+    FStyle.SetTextFuellung(tfFuellung);
     FStyle.Fuellung()->Reset(bfHorz, 0xFF000000, 0xFFFF0000, true);
     struct Case
     {
@@ -267,7 +267,7 @@ TEST_F(PaintTextChars, GradientTurnsWithTheTextOrStaysLevel)
     double level = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(int(c.Turn));
-        FStyle.FTextRotFuellung = c.Turn;
+        FStyle.SetTextRotFuellung(c.Turn);
         Build(QStringLiteral("M"), 30); // one character: each gets a whole fill under trfZeichen
         const double angle = GradientAngle(Paint(), Mask());
         if (c.Turn == trfKeine) {
@@ -300,10 +300,10 @@ TEST_F(PaintTextChars, TextColourZeroTakesTheFontColour)
 TEST_F(PaintTextChars, MultiColourOutlinesRunCyclicOrBackAndForth)
 {
     const QRgb rgb[3] = {qRgb(255, 0, 0), qRgb(0, 160, 0), qRgb(0, 0, 255)};
-    FStyle.FTextFuellung = tfOhne;
-    FStyle.FTextOutline = toMultiColor;
-    FStyle.FBreiteUL1 = 6;
-    FStyle.FMehrfarbenUL = {0xFFFF0000, 0xFF00A000, 0xFF0000FF};
+    FStyle.SetTextFuellung(tfOhne);
+    FStyle.SetTextOutline(toMultiColor);
+    FStyle.SetBreiteUL1(6);
+    FStyle.SetMehrfarbenUL({0xFFFF0000, 0xFF00A000, 0xFF0000FF});
     FFont.SetSize(28);
     Build(QStringLiteral("IIIIII"));
     ASSERT_EQ(FChars->Count(), 6);
@@ -314,7 +314,7 @@ TEST_F(PaintTextChars, MultiColourOutlinesRunCyclicOrBackAndForth)
     } cases[] = {{false, {0, 1, 2, 0, 1, 2}}, {true, {0, 1, 2, 1, 0, 1}}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Osz);
-        FStyle.FMFUmrissOsz = c.Osz;
+        FStyle.SetMFUmrissOsz(c.Osz);
         const QImage img = Paint();
         for (int k = 0; k < 6; ++k) {
             TGPRectF b;
@@ -324,9 +324,9 @@ TEST_F(PaintTextChars, MultiColourOutlinesRunCyclicOrBackAndForth)
         }
     }
     // one colour draws all, none draws nothing; an empty fill list fills nothing either
-    FStyle.FMehrfarbenUL = {};
-    FStyle.FTextFuellung = tfMehrfarbig;
-    FStyle.FMehrfarben = {};
+    FStyle.SetMehrfarbenUL({});
+    FStyle.SetTextFuellung(tfMehrfarbig);
+    FStyle.SetMehrfarben({});
     const TMask mask = Mask();
     const QImage img = Paint();
     EXPECT_EQ(Changed(img, mask, true).first + Changed(img, mask, false).first, 0);
@@ -335,15 +335,15 @@ TEST_F(PaintTextChars, MultiColourOutlinesRunCyclicOrBackAndForth)
 TEST_F(PaintTextChars, EveryDirectionWithFillOutlineBackgroundAndEffect)
 {
     FFont.SetSize(20);
-    FStyle.FTextFuellung = tfSchriftFarbe; // blue
-    FStyle.FTextOutline = toOutline;
-    FStyle.FFarbeUL1 = 0xFFFF0000;
-    FStyle.FBreiteUL1 = 3;
-    FStyle.FTextHG = thPolygon;
-    FStyle.FTextHGForm = sfRoundRect;
-    FStyle.FTextEffekt = teSchatten;
-    FStyle.FFarbeSchatten = 0xFF000000;
-    FStyle.FBreiteSchatten = 6;
+    FStyle.SetTextFuellung(tfSchriftFarbe); // blue
+    FStyle.SetTextOutline(toOutline);
+    FStyle.SetFarbeUL1(0xFFFF0000);
+    FStyle.SetBreiteUL1(3);
+    FStyle.SetTextHG(thPolygon);
+    FStyle.SetTextHGForm(sfRoundRect);
+    FStyle.SetTextEffekt(teSchatten);
+    FStyle.SetFarbeSchatten(0xFF000000);
+    FStyle.SetBreiteSchatten(6);
     TGPGraphicsPath form;
     form.AddEllipse(TGPRectF{20, 20, 560, 260});
     for (TTextRichtung r : {trNormal, trNachUnten, trNachOben, trGedreht, trSenkrecht, trKreisfoermig,

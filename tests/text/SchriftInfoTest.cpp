@@ -62,33 +62,33 @@ QByteArray Bytes(const TSchriftInfo& info)
 // A style far from the defaults: high colours, longer lists, every enumeration moved.
 void Fancy(TSchriftInfo& s)
 {
-    s.FTextEffekt = teExtruiert;
-    s.FTextFuellung = tfFuellung;
-    s.FTextOutline = toGlowing;
-    s.FTextHG = thPolygon;
-    s.FTextHGForm = sfHexagon;
-    s.FTextHGKomplett = true;
-    s.FTextRotFuellung = trfZeichen;
-    s.FEffektRichtung = sdTopRight;
-    s.FFarbeSchatten = 0xFEDCBA98;
-    s.FFarbeExtrude = 0x80000001;
-    s.FBreiteRelief = 3.25f;
-    s.FWeicherEffekt = true;
-    s.FMehrfarben = {0xFFFFFFFF, 0x80000000, 0x00000001, 0xC0FFEE00, 0x12345678, 0xFF00FF00, 0xAAAAAAAA};
-    s.FMFFuellOsz = true;
-    s.FMFFFarbenBereich = rcrVeryBright;
-    s.FFarbeGL2 = 0x9ABCDEF0;
-    s.FMehrfarbenUL = {0xF0000000};
-    s.FMULFarbenBereich = rcrVeryDark;
-    s.FULRounded = true;
-    s.FBreiteGL2 = 0.125f;
-    s.FCharRotate = true;
-    s.FCharRotates = {1.5f, -2.5f, 3, 45, -90};
-    s.FCharOffset = true;
-    s.FCharMaxOffsetY = 1.0e-3f;
-    s.FCharOffsets = {{1, 2}, {-3, 4}, {0.5f, -0.25f}};
-    s.FFarbeHGPolygon = 0x80808080;
-    s.FHGPolyBulgeSize = 0.75f;
+    s.SetTextEffekt(teExtruiert);
+    s.SetTextFuellung(tfFuellung);
+    s.SetTextOutline(toGlowing);
+    s.SetTextHG(thPolygon);
+    s.SetTextHGForm(sfHexagon);
+    s.SetTextHGKomplett(true);
+    s.SetTextRotFuellung(trfZeichen);
+    s.SetEffektRichtung(sdTopRight);
+    s.SetFarbeSchatten(0xFEDCBA98);
+    s.SetFarbeExtrude(0x80000001);
+    s.SetBreiteRelief(3.25f);
+    s.SetWeicherEffekt(true);
+    s.SetMehrfarben({0xFFFFFFFF, 0x80000000, 0x00000001, 0xC0FFEE00, 0x12345678, 0xFF00FF00, 0xAAAAAAAA});
+    s.SetMFFuellOsz(true);
+    s.SetMFFFarbenBereich(rcrVeryBright);
+    s.SetFarbeGL2(0x9ABCDEF0);
+    s.SetMehrfarbenUL({0xF0000000});
+    s.SetMULFarbenBereich(rcrVeryDark);
+    s.SetULRounded(true);
+    s.SetBreiteGL2(0.125f);
+    s.SetCharRotate(true);
+    s.SetCharRotates({1.5f, -2.5f, 3, 45, -90});
+    s.SetCharOffset(true);
+    s.SetCharMaxOffsetY(1.0e-3f);
+    s.SetCharOffsets({{1, 2}, {-3, 4}, {0.5f, -0.25f}});
+    s.SetFarbeHGPolygon(0x80808080);
+    s.SetHGPolyBulgeSize(0.75f);
     s.Fuellung()->Reset(bfHorz, 0xFF102030, 0x80FFEEDD, true);
 }
 
@@ -102,16 +102,16 @@ TEST(SchriftInfo, WriteReadWriteAndAssignAreByteIdentical)
     TSchriftInfo back;
     EXPECT_TRUE(ReadAs(back, first, CurrentFileVersion));
     EXPECT_EQ(Bytes(back), first);
-    EXPECT_EQ(back.FFarbeSchatten, 0xFEDCBA98u);
-    EXPECT_EQ(back.FMehrfarben.size(), 7u);
-    EXPECT_EQ(back.FCharOffsets.size(), 3u);
+    EXPECT_EQ(back.FarbeSchatten(), 0xFEDCBA98u);
+    EXPECT_EQ(back.Mehrfarben().size(), 7u);
+    EXPECT_EQ(back.CharOffsets().size(), 3u);
 
     int painted = 0;
     TSchriftInfo copy([&](TMyGraphics*, const TGPRectF&, float) { ++painted; });
     copy.Assign(&info);
     EXPECT_EQ(Bytes(copy), first);
     EXPECT_TRUE(copy.DoPaintFlaeche()); // the painter is never copied
-    info.FCharRotates.clear();
+    info.SetCharRotates({});
     info.Fuellung()->Reset(false);
     EXPECT_EQ(Bytes(copy), first); // lists and fill are the copy's own
 }
@@ -124,11 +124,11 @@ TEST(SchriftInfo, DamagedRecords)
     bytes[1] = 9;          // effect
     bytes[3] = char(0xFF); // fill -1
     TSchriftInfo info;
-    info.FTextEffekt = teGluehen;
-    info.FTextFuellung = tfOhne;
+    info.SetTextEffekt(teGluehen);
+    info.SetTextFuellung(tfOhne);
     EXPECT_TRUE(ReadAs(info, bytes, CurrentFileVersion));
-    EXPECT_EQ(info.FTextEffekt, teOhne);
-    EXPECT_EQ(info.FTextFuellung, tfSchriftFarbe);
+    EXPECT_EQ(info.TextEffekt(), teOhne);
+    EXPECT_EQ(info.TextFuellung(), tfSchriftFarbe);
 
     // a list count beyond the rest of the stream is the read error: the record is cut at the
     // list's count, which reads 100000 with three values behind it
@@ -137,10 +137,10 @@ TEST(SchriftInfo, DamagedRecords)
         const char* Name;
         std::function<void(TSchriftInfo&)> Empty;
     } cases[] = {
-        {"fill colours", [](TSchriftInfo& s) { s.FMehrfarben.clear(); }},
-        {"outline colours", [](TSchriftInfo& s) { s.FMehrfarbenUL.clear(); }},
-        {"turns", [](TSchriftInfo& s) { s.FCharRotates.clear(); }},
-        {"shifts", [](TSchriftInfo& s) { s.FCharOffsets.clear(); }},
+        {"fill colours", [](TSchriftInfo& s) { s.SetMehrfarben({}); }},
+        {"outline colours", [](TSchriftInfo& s) { s.SetMehrfarbenUL({}); }},
+        {"turns", [](TSchriftInfo& s) { s.SetCharRotates({}); }},
+        {"shifts", [](TSchriftInfo& s) { s.SetCharOffsets({}); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -235,14 +235,14 @@ TEST(SchriftInfo, OldRecords)
         });
         TSchriftInfo info;
         EXPECT_TRUE(ReadAs(info, bytes, c.Fv));
-        EXPECT_EQ(info.FTextEffekt, c.Effekt);
-        EXPECT_EQ(info.FTextFuellung, c.Fuellung);
-        EXPECT_EQ(info.FTextOutline, c.Outline);
-        EXPECT_EQ(info.FBreiteSchatten, c.Schatten);
-        EXPECT_EQ(info.FBreiteRelief, c.Relief);
-        EXPECT_EQ(info.FBreiteUL1, c.UL1);
-        EXPECT_EQ(info.FFarbeUL1, 0xFF4080FFu);
-        EXPECT_EQ(info.FTextHG, thOhne); // the rest keeps its default
+        EXPECT_EQ(info.TextEffekt(), c.Effekt);
+        EXPECT_EQ(info.TextFuellung(), c.Fuellung);
+        EXPECT_EQ(info.TextOutline(), c.Outline);
+        EXPECT_EQ(info.BreiteSchatten(), c.Schatten);
+        EXPECT_EQ(info.BreiteRelief(), c.Relief);
+        EXPECT_EQ(info.BreiteUL1(), c.UL1);
+        EXPECT_EQ(info.FarbeUL1(), 0xFF4080FFu);
+        EXPECT_EQ(info.TextHG(), thOhne); // the rest keeps its default
     }
     SetImageInfosFactory({});
 }
@@ -251,11 +251,11 @@ TEST(SchriftInfo, ListOperations)
 {
     TSchriftInfo info;
     const TGPPointF A{1, 1}, B{2, 2}, C{3, 3};
-    info.FCharOffsets = {A, B, C};
+    info.SetCharOffsets({A, B, C});
     info.CharOffsetsMove(0, 2);
-    EXPECT_EQ(info.FCharOffsets, (TPointFDynArray{B, C, A}));
+    EXPECT_EQ(info.CharOffsets(), (TPointFDynArray{B, C, A}));
     info.CharOffsetsMove(2, 0);
-    EXPECT_EQ(info.FCharOffsets, (TPointFDynArray{A, B, C}));
+    EXPECT_EQ(info.CharOffsets(), (TPointFDynArray{A, B, C}));
 
     // the families behave alike; the turns stand for them
     struct Case
@@ -274,16 +274,16 @@ TEST(SchriftInfo, ListOperations)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
         TSchriftInfo s;
-        s.FCharRotates = {1, 2, 3};
+        s.SetCharRotates({1, 2, 3});
         c.Op(s);
-        EXPECT_EQ(s.FCharRotates, c.Expected);
+        EXPECT_EQ(s.CharRotates(), c.Expected);
     }
-    info.FMehrfarben = {10, 20, 30};
+    info.SetMehrfarben({10, 20, 30});
     info.MFFFarbeMove(0, 2);
     info.MULFarbenAnzahl(0);
     info.MULFarbeInsert(5, 0);
-    EXPECT_EQ(info.FMehrfarben, (TGPColors{20, 30, 10}));
-    EXPECT_EQ(info.FMehrfarbenUL, (TGPColors{5}));
+    EXPECT_EQ(info.Mehrfarben(), (TGPColors{20, 30, 10}));
+    EXPECT_EQ(info.MehrfarbenUL(), (TGPColors{5}));
 }
 
 } // namespace

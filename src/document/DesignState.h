@@ -1,0 +1,95 @@
+#pragma once
+
+// The program-wide design state and the services of the document that the field classes
+// reach only through these interfaces (the field list, the current page's active layer and
+// snap grid, the region lookup of the layout, the status window).
+
+#include "platform/gdiplus/GdiPlusBase.h"
+
+#include <QtCore/QString>
+
+#include <cstdint>
+
+class TFeldBasis;
+class TLayer;
+class TLayoutBereich;
+class TLayoutBasisSeite;
+
+// Main thread only.
+extern TLayoutBereich* AktBereich; // the region shown alone; none = the whole page
+extern TFeldBasis* AktFeld;        // the designer's current field
+extern TFeldBasis* LastHitFeld;    // written by the layers' hit test, read on a double click
+extern bool LayoutGeaendert;       // the document's modified flag
+extern bool DraftView;             // set by the layer list before painting
+extern bool IsPrinting;            // a print run or a layout preview picture is being painted
+
+class TFelderService
+{
+public:
+    virtual ~TFelderService() = default;
+    // Gives a field whose identifier is 0 or less the next free one, then lists it.
+    virtual void Add(TFeldBasis* Feld) = 0;
+    // Removes the inspector node, calls BeforeDelete, unlists and frees the field.
+    virtual void Delete(TFeldBasis* Feld) = 0;
+    virtual TFeldBasis* Find(int32_t ID) const = 0;
+    // A new field of the same kind, identifier 0, moved by dx, dy; none when not copyable.
+    virtual TFeldBasis* CopyFeld(const TFeldBasis* Feld, float dx, float dy) = 0;
+    virtual void* GetTypeNode(int32_t FeldType) const = 0;
+};
+
+// What the field classes ask of a region, its page and the layout they lie in.
+class TBereichService
+{
+public:
+    virtual ~TBereichService() = default;
+    // The region's rectangle on the page, moved to a sheet position while that is painted.
+    virtual TGPRectF PaintRect(const TLayoutBereich* Bereich) const = 0;
+    // The region's own rectangle (unmoved).
+    virtual TGPRectF BereichRect(const TLayoutBereich* Bereich) const = 0;
+    virtual TGPRectF InnerRect(const TLayoutBereich* Bereich) const = 0;
+    virtual TLayoutBasisSeite* Seite(const TLayoutBereich* Bereich) const = 0;
+    virtual int32_t ImageIndex(const TLayoutBereich* Bereich) const = 0;
+    // Sheet kind ordinal, page index, region type ordinal: the stored reference.
+    virtual void StoreRef(const TLayoutBereich* Bereich, int32_t& BlattArt, int32_t& SeitenIdx,
+                          int32_t& BereichTyp) const = 0;
+    // The region of a stored reference, none when the layout holds no such one.
+    virtual TLayoutBereich* GetBereich(int32_t BlattArt, int32_t SeitenIdx, int32_t BereichTyp) const = 0;
+    // The region of an old region number (files up to version 12).
+    virtual TLayoutBereich* GetBereichAlt(int32_t Nr) const = 0;
+};
+
+class TPageService
+{
+public:
+    virtual ~TPageService() = default;
+    // The active layer of the current page, none when the page has no layers.
+    virtual TLayer* GetAktLayer() const = 0;
+    virtual QString LayerName(const TLayer* Layer) const = 0;
+    // Corrects a new field's position to the current page's grid when capture is on.
+    virtual void KorrigierePos(float& X, float& Y) const = 0;
+    // The edit helper's number of selected objects.
+    virtual int32_t SelCount() const = 0;
+};
+
+class TStatusService
+{
+public:
+    virtual ~TStatusService() = default;
+    // One step of the status window; repaints it, never processes user input.
+    virtual void StatusStep() = 0;
+    // One step of the paint progress line.
+    virtual void PaintStep() = 0;
+    // The progress line of a load follows the reader's position.
+    virtual void LoadPosition(int64_t Position) = 0;
+};
+
+struct TDesignServices
+{
+    TFelderService* Felder = nullptr;
+    TBereichService* Bereiche = nullptr;
+    TPageService* Pages = nullptr;
+    TStatusService* Status = nullptr;
+};
+
+// The installed services; every member may be none (the field then does without).
+TDesignServices& DesignServices();

@@ -1,0 +1,389 @@
+#pragma once
+
+// The abstract field: one object placed on a label region, with its placement, derived
+// geometry, stored base record, painting frame and bitmap caches.
+
+#include "document/DesignState.h"
+#include "foundation/Basics.h"
+#include "platform/gdiplus/GdiPlusBase.h"
+
+#include <QtCore/QString>
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <mutex>
+
+class QIODevice;
+class TFeldSchatten;
+class TGPBitmap;
+class TGPRegion;
+class TMyGraphics;
+class TReader;
+class TWriter;
+
+enum TFeldType : uint8_t {
+    ftKeins,
+    ftGruppe,
+    ftText,
+    ftSammel,
+    ftBild,
+    ftFlaeche,
+    ftForm,
+    ftLinie,
+    ftGrafik,
+    ftObjekt,
+    ftDynRahmen,
+    ftKalender,
+    ftKalBilder,
+    ftTuerchen,
+    ftTabelle,
+    ftStrichCode,
+    ftWochenKal,
+    ftNotizen,
+    ftMengenText,
+    ftShape,
+    ftGrafikText,
+    ftCLP_GHS,
+    ft2DBarcode,
+    ftVarText,
+    ftNWKTabelle,
+    ftNWKTonnen,
+    ftPassepartout,
+};
+constexpr int FeldTypeCount = 27;
+
+// A set of field kinds, bit n for ordinal n.
+using TFeldTypes = uint32_t;
+constexpr TFeldTypes FeldTypeBit(TFeldType T) { return TFeldTypes(1) << T; }
+
+struct TFeldTypeInfo
+{
+    const char16_t* Name;
+    int32_t Img16;
+    int32_t Img22;
+};
+// Indexed by ordinal.
+const std::array<TFeldTypeInfo, FeldTypeCount>& FeldTypeInfos();
+// Display name of a kind; "???" outside the table.
+QString FeldTypeName(int32_t FeldType);
+// 0xFF00 + ordinal - 1; -1 for ftKeins.
+int32_t FeldTypeTag(TFeldType FeldType);
+
+enum TRelXPos : uint8_t { rxpAbsolut, rxpRahmenLinks, rxpRahmenMitte, rxpRahmenRechts };
+enum TRelYpos : uint8_t { rypAbsolut, rypRahmenOben, rypRahmenMitte, rypRahmenUnten };
+enum TSnapHPos : uint8_t { shpLeft, shpCenter, shpRight };
+enum TSnapVPos : uint8_t { svpTop, svpCenter, svpBottom };
+enum TSizeType : uint8_t { stLeft, stTop, stRight, stBottom };
+using TSizeTypeSet = uint8_t; // bit values 1, 2, 4, 8
+constexpr TSizeTypeSet SizeTypeBit(TSizeType T) { return TSizeTypeSet(1u << T); }
+enum TMarkPos : uint8_t {
+    mpNone,
+    mpTopLeft,
+    mpTopMiddle,
+    mpTopRight,
+    mpMiddleRight,
+    mpBottomRight,
+    mpBottomMiddle,
+    mpBottomLeft,
+    mpMiddleLeft,
+};
+enum TTouchPos : uint8_t {
+    tpNone,
+    tpTopLeft,
+    tpTopCenter,
+    tpTopRight,
+    tpMiddleLeft,
+    tpMiddleCenter,
+    tpMiddleRight,
+    tpBottomLeft,
+    tpBottomCenter,
+    tpBottomRight,
+};
+
+using TRotRect = std::array<TGPPoint, 4>;
+
+// The reference-choice lists of the position frames: text and ordinal.
+struct TRelPosChoice
+{
+    QString Text;
+    int32_t Ordinal;
+};
+const std::array<TRelPosChoice, 4>& RelXPosChoices();
+const std::array<TRelPosChoice, 4>& RelYPosChoices();
+
+class TFeldBasis
+{
+public:
+    // Bare field of kind ftKeins for readers and the factory.
+    TFeldBasis();
+    // Interactive creation at a page point.
+    TFeldBasis(TLayoutBereich* Bereich, void* Preview, float PosX, float PosY);
+    struct CloneTag
+    {};
+    // Same identifier as Source.
+    TFeldBasis(CloneTag, const TFeldBasis* Source);
+    // Identifier 0, position shifted.
+    TFeldBasis(const TFeldBasis* Source, float OffsetX, float OffsetY);
+    virtual ~TFeldBasis();
+    TFeldBasis(const TFeldBasis&) = delete;
+    TFeldBasis& operator=(const TFeldBasis&) = delete;
+
+    // Removes the inspector node, calls BeforeDelete, frees the field.
+    static void Delete(TFeldBasis* Feld);
+
+    // ---- virtual operations
+    virtual void CreateShowBitmap(TMyGraphics* Graphics);
+    virtual float GetAlignBottom() const;
+    virtual float GetAlignCenterH() const;
+    virtual float GetAlignCenterV() const;
+    virtual float GetAlignHeight() const;
+    virtual float GetAlignLeft() const;
+    virtual float GetAlignRight() const;
+    virtual float GetAlignTop() const;
+    virtual float GetAlignWidth() const;
+    virtual QString FeldName() const;
+    virtual bool HasImage() const { return false; }
+    virtual void PaintShadow(TMyGraphics* /*Graphics*/) {}
+    virtual void AdjustInnerRect(TGPRectF& Rect) const;
+    virtual void SetAlignBottom(float Value);
+    virtual void SetAlignCenterH(float Value);
+    virtual void SetAlignCenterV(float Value);
+    virtual void SetAlignHeight(float Value);
+    virtual void SetAlignLeft(float Value);
+    virtual void SetAlignRight(float Value);
+    virtual void SetAlignTop(float Value);
+    virtual void SetAlignWidth(float Value);
+    virtual void SetBereich(TLayoutBereich* Value);
+    virtual void SetHeight(float Value);
+    virtual void SetLayer(TLayer* Value) { FLayer = Value; }
+    virtual void SetPosX(float Value);
+    virtual void SetPosY(float Value);
+    virtual void SetWidth(float Value);
+    virtual void _Read(TReader* Reader);
+    virtual void _ReadPrint(TReader* Reader) { _Read(Reader); }
+    virtual void _Write(TWriter* Writer);
+    virtual void _WritePrint(TWriter* Writer);
+    virtual int32_t AnzFelder(bool /*SubFelder*/) const { return 1; }
+    virtual void BeforeDelete() {}
+    virtual bool CanEditTextPath() const { return false; }
+    virtual bool CanEditTextRect() const { return false; }
+    virtual void CopyValues(const TFeldBasis* Source);
+    virtual void CreateMoveBitmap(TMyGraphics* Graphics, bool LineMoving);
+    virtual void FreeMoveBitmap();
+    virtual void FreeShowBitmap();
+    virtual QString GetText(int32_t /*AufnNr*/, bool /*Edit*/) const { return {}; }
+    virtual void DrawEditTextPath(TMyGraphics* /*Graphics*/, float /*Scale*/, bool /*ShowText*/) {}
+    virtual void DrawEditTextRect(TMyGraphics* /*Graphics*/, float /*Scale*/, bool /*ShowText*/) {}
+    virtual void FreeImages(TLayoutBasisSeite* /*AktSeite*/) {}
+    virtual void GetUsedFonts(void* /*Canvas*/) {}
+    virtual bool HasFilling() const { return false; }
+    virtual void NewFilling(const QString& /*Filename*/) {}
+    virtual bool IsSpecial() const { return false; }
+    virtual void MoveLeft(TShiftState Shift);
+    virtual void MoveHCenter(TShiftState Shift);
+    virtual void MoveRight(TShiftState Shift);
+    virtual void MoveTop(TShiftState Shift);
+    virtual void MoveVCenter(TShiftState Shift);
+    virtual void MoveBottom(TShiftState Shift);
+    virtual void Paint(TMyGraphics* /*Graphics*/) {}
+    virtual void PaintOnBitmap(TMyGraphics* /*Graphics*/) {}
+    virtual void RemoveImagePathInfos() {}
+    virtual void ResetPaths() {}
+    virtual void ResetTextChars() {}
+    virtual void SizeHAuto();
+    virtual void SizeVAuto();
+    virtual void SizePageHeight(float Height);
+    virtual void SizePageWidth(float Width);
+    virtual QString StatusText() const;
+    virtual void UpdateGruppenFelder() {}
+    virtual void UpdateSDInfos() {}
+    virtual void UpdateUsedResources() {}
+    virtual void UpdateValues() {}
+    virtual bool UseDatenquelle() const { return false; }
+    virtual bool UseOLEObjects() const { return false; }
+
+    // ---- base operations
+    void SetFeldType(TFeldType Value);
+    void CopyBaseValues(const TFeldBasis* Source);
+    QString GetFeldName() const;
+    bool CanBeFilled() const;
+    static bool CanBeFilled(TFeldType FeldType);
+
+    // Raw binary values of the filer stream: type byte 10, 4-byte length, bytes.
+    using TLoadCallback = std::function<void(QIODevice* Stream)>;
+    using TSaveCallback = std::function<void(QIODevice* Stream)>;
+    static bool ReadBinaryValue(TReader* Reader, const TLoadCallback& Load);
+    static void WriteBinaryValue(TWriter* Writer, const TSaveCallback& Save);
+
+    // ---- geometry
+    void UpdateRect();
+    float AbsPosX() const;
+    float AbsPosY() const;
+    void SetAbsPosX(float Value);
+    void SetAbsPosY(float Value);
+    void SetRelXPos(TRelXPos Value);
+    void SetRelYPos(TRelYpos Value);
+    void SetRotate(double Value);
+    float FldAngle() const;
+    void SetFldAngle(float Value);
+    float GetWidth(const TGPRectF& RRect) const;
+    float GetHeight(const TGPRectF& RRect) const;
+    TRect GetWinRect() const;
+    void PrepareLocalRect();
+    TGPPointF PointToLocal(const TGPPointF& Point) const;
+    TGPPoint RotateFieldPoint(float X, float Y) const;
+    float RelToAbsX(TRelXPos Rel, float Pos, float Size, const TGPRectF& R, const TGPRectF& I) const;
+    float RelToAbsY(TRelYpos Rel, float Pos, float Size, const TGPRectF& R, const TGPRectF& I) const;
+    float AbsToRelX(TRelXPos Rel, float Abs, float Size, const TGPRectF& R, const TGPRectF& I) const;
+    float AbsToRelY(TRelYpos Rel, float Abs, float Size, const TGPRectF& R, const TGPRectF& I) const;
+
+    // ---- painting frame and caches
+    struct TPaintState;
+    // Recomputes the geometry, saves the state and moves the origin to the field centre.
+    std::unique_ptr<TPaintState> BeginPaint(TMyGraphics* Graphics);
+    void EndPaint(TMyGraphics* Graphics, std::unique_ptr<TPaintState> State);
+    void PaintStart(TMyGraphics* Graphics);
+    // Runs Body inside BeginPaint / PaintStart / restore; the state is restored on throw.
+    void PaintFrame(TMyGraphics* Graphics, const std::function<void(TMyGraphics*)>& Body);
+    // The draft appearance: silver rectangle with the kind's name.
+    void PaintDraft(TMyGraphics* Graphics);
+    void PaintShowBitmap(TMyGraphics* Graphics);
+    void CreateBitmap(TMyGraphics* Graphics);
+    // May run on a worker thread: QImage only. None when the size cannot be allocated.
+    std::unique_ptr<TGPBitmap> CreateBitmap(float ScaleX, float ScaleY);
+    // Replaces the show bitmap under the paint lock.
+    void SetShowBitmap(std::unique_ptr<TGPBitmap> Value);
+    TGPBitmap* ShowBitmap() const { return FShowBitmap.get(); }
+    TGPBitmap* MoveBitmap() const { return FMoveBitmap.get(); }
+    std::recursive_mutex& PaintLock() const { return FPaintLock; }
+
+    void UpdateInspektorNode();
+    void Invalidate();
+
+    // ---- properties
+    int32_t ID() const { return FID; }
+    void SetID(int32_t Value) { FID = Value; }
+    TFeldType FeldType() const { return FFeldType; }
+    bool CanEdit() const { return FCanEdit; }
+    int32_t TypImg16Idx() const { return FTypImg16Idx; }
+    int32_t TypImg22Idx() const { return FTypImg22Idx; }
+    TLayer* Layer() const { return FLayer; }
+    TFeldBasis* Gruppe() const { return FGruppe; }
+    void SetGruppe(TFeldBasis* Value) { FGruppe = Value; }
+    TLayoutBereich* Bereich() const { return FBereich; }
+    TLayoutBasisSeite* Seite() const;
+    float PosX() const { return FPosX; }
+    float PosY() const { return FPosY; }
+    float Width() const { return FWidth; }
+    float Height() const { return FHeight; }
+    bool AutoWidth() const { return FAutoWidth; }
+    void SetAutoWidth(bool Value) { FAutoWidth = Value; }
+    bool AutoHeight() const { return FAutoHeight; }
+    void SetAutoHeight(bool Value) { FAutoHeight = Value; }
+    TRelXPos RelXPos() const { return FRelXPos; }
+    TRelYpos RelYPos() const { return FRelYPos; }
+    bool Fixiert() const { return FFixiert; }
+    void SetFixiert(bool Value) { FFixiert = Value; }
+    bool Gleichseitig() const { return FGleichseitig; }
+    void SetGleichseitig(bool Value) { FGleichseitig = Value; }
+    float Abstand() const { return FAbstand; }
+    void SetAbstand(float Value) { FAbstand = Value; }
+    bool IstNeu() const { return FIstNeu; }
+    void SetIstNeu(bool Value) { FIstNeu = Value; }
+    void* InspektorNode() const { return FInspektorNode; }
+    void SetInspektorNode(void* Value) { FInspektorNode = Value; }
+    void* Preview() const { return FPreview; }
+    double Rotate() const { return FRotate; }
+    bool Rotated() const { return FRotated; }
+    float Angle() const { return FAngle; }
+    float OldAngle() const { return FOldAngle; }
+    void SetOldAngle(float Value) { FOldAngle = Value; }
+    bool RotateFilling() const { return FRotFilling; }
+    void SetRotateFilling(bool Value) { FRotFilling = Value; }
+    bool CanRotateKind() const { return FCanRotate; }
+    // The kind can be rotated and exactly one object is selected.
+    bool CanRotate() const;
+    bool ShowRotMarks() const { return FShowRotMarks; }
+    void SetShowRotMarks(bool Value) { FShowRotMarks = Value; }
+    bool Selected() const { return FSelected; }
+    void SetSelected(bool Value);
+    TSnapHPos SnapHPos() const { return FSnapHPos; }
+    void SetSnapHPos(TSnapHPos Value) { FSnapHPos = Value; }
+    TSnapVPos SnapVPos() const { return FSnapVPos; }
+    void SetSnapVPos(TSnapVPos Value) { FSnapVPos = Value; }
+    bool SnapMove() const { return FSnapMove; }
+    void SetSnapMove(bool Value) { FSnapMove = Value; }
+    float MovePosX() const { return FMovePosX; }
+    float MovePosY() const { return FMovePosY; }
+    const TGPRectF& WinRect() const { return FWinRect; }
+    const TGPRectF& OrgRect() const { return FOrgRect; }
+    const TGPRectF& RelRect() const { return FRelRect; }
+    const TGPRectF& RotBounds() const { return FRotBounds; }
+    const TGPRectF& BmpRect() const { return FBmpRect; }
+    const TRotRect& RotRect() const { return FRotRect; }
+    const TGPRegion* RotRegion() const { return FRotRegion.get(); }
+    TGPPointF Center() const { return FCenter; }
+    TFeldSchatten* Schatten() const { return FSchatten.get(); }
+    const std::array<TRect, 9>& Marks() const { return FMarks; }
+
+protected:
+    void InitGeometryFromSource();
+
+    bool FAutoWidth = false;
+    bool FAutoHeight = false;
+    TRelXPos FRelXPos = rxpAbsolut;
+    TRelYpos FRelYPos = rypAbsolut;
+    std::array<TRect, 9> FMarks{};
+    bool FIstNeu = false;
+    void* FInspektorNode = nullptr;
+    int32_t FID = 0;
+    bool FCanEdit = true;
+    int32_t FTypImg16Idx = -1;
+    int32_t FTypImg22Idx = -1;
+    TLayer* FLayer = nullptr;
+    TFeldBasis* FGruppe = nullptr;
+    float FPosX = 0;
+    float FPosY = 0;
+    float FWidth = 0;
+    float FHeight = 0;
+    bool FFixiert = false;
+    TLayoutBereich* FBereich = nullptr;
+    TFeldType FFeldType = ftKeins;
+    std::unique_ptr<TFeldSchatten> FSchatten;
+    bool FGleichseitig = false;
+    float FAbstand = 0;
+    void* FPreview = nullptr;
+    TGPRectF FOrgRect;
+    TGPRectF FWinRect;
+    TRotRect FRotRect{};
+    TGPRectF FRotBounds;
+    bool FRotFilling = true;
+    std::unique_ptr<TGPRegion> FRotRegion;
+    double FRotate = 0;
+    bool FRotated = false;
+    double FSin = 0;
+    double FCos = 1;
+    float FAngle = 0;
+    float FOldAngle = 0;
+    TGPPointF FCenter;
+    bool FCanRotate = false;
+    bool FShowRotMarks = false;
+    bool FSizeChanged = false;
+    bool FChanging = false;
+    TGPRectF FRelRect;
+    bool FSelected = false;
+    TMarkPos FOverMarkPos = mpNone;
+    TGPRectF FBmpRect;
+    std::unique_ptr<TGPBitmap> FShowBitmap;
+    std::unique_ptr<TGPBitmap> FMoveBitmap;
+    TSnapHPos FSnapHPos = shpLeft;
+    TSnapVPos FSnapVPos = svpTop;
+    bool FSnapMove = false;
+    float FMovePosX = 0;
+    float FMovePosY = 0;
+
+private:
+    mutable std::recursive_mutex FPaintLock;
+};
