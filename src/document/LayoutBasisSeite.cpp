@@ -1,6 +1,7 @@
 #include "document/LayoutBasisSeite.h"
 
 #include "app/Filer.h"
+#include "document/DesignState.h"
 #include "document/LayoutBasis.h"
 #include "fills/Fuellungen.h"
 #include "foundation/Progress.h"
@@ -10,13 +11,6 @@
 #include "platform/gdiplus/GdiPlusGraphics.h"
 
 #include <algorithm>
-
-namespace {
-bool GEntwurf = false;
-}
-
-bool Entwurf() { return GEntwurf; }
-void SetEntwurf(bool Value) { GEntwurf = Value; }
 
 TLayoutBasisSeite::TLayoutBasisSeite(TLayoutBasis* Layout, TLayoutBlatt* Blatt, int32_t Index, const QString& Name)
     : FName(Name), FLayout(Layout), FBlatt(Blatt), FIndex(Index),
@@ -123,7 +117,7 @@ void TLayoutBasisSeite::SubAnschnittRect(TGPRectF& Rect, TAnschnSeiten Seiten, b
 
 void TLayoutBasisSeite::PaintHintergrund(TMyGraphics* Graphics)
 {
-    if (Entwurf())
+    if (DraftView)
         return;
     FFuellung->Fill(Graphics, FFillRect);
     for (auto& Bereich : FBereiche)
@@ -137,7 +131,7 @@ void TLayoutBasisSeite::PaintHintergrund(TMyGraphics* Graphics, const TGPRectF& 
 
 void TLayoutBasisSeite::PaintHintergrund(TMyGraphics* Graphics, const TLayoutBereich* Bereich)
 {
-    if (!Bereich || !FFuellung->DoFill() || Entwurf())
+    if (!Bereich || !FFuellung->DoFill() || DraftView)
         return;
     TGPStateGuard Guard(Graphics);
     Graphics->TranslateTransform(-Bereich->OffsetX(), -Bereich->OffsetY());

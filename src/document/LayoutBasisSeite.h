@@ -21,10 +21,6 @@ class TWriter;
 
 using TBlattArt = uint8_t; // 0..6
 
-// Set while the draft view shows the layout without backgrounds.
-bool Entwurf();
-void SetEntwurf(bool Value);
-
 class TLayoutBasisSeite
 {
 public:

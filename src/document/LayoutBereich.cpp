@@ -1,6 +1,7 @@
 #include "document/LayoutBereich.h"
 
 #include "app/Filer.h"
+#include "document/DesignState.h"
 #include "document/LayoutBasis.h"
 #include "fills/BlendFill.h"
 #include "fills/FillTypes.h"
@@ -22,8 +23,6 @@ TPrinterAreaSource& PrinterAreaSource()
     static TPrinterAreaSource Source;
     return Source;
 }
-
-TLayoutBereich* GAktBereich = nullptr;
 
 int32_t RoundInt(float Value) { return int32_t(std::nearbyint(Value)); }
 
@@ -55,9 +54,6 @@ TPrinterArea CurrentPrinterArea()
     return {};
 }
 
-TLayoutBereich* AktBereich() { return GAktBereich; }
-void SetAktBereichValue(TLayoutBereich* Value) { GAktBereich = Value; }
-
 TLayoutBereich::TLayoutBereich(TBereichTyp BereichTyp, TLayoutBasisSeite* Seite, int32_t ImageIdx,
                                const QString& IconName, const QString& Name)
     : FName(Name), FBereichTyp(BereichTyp), FSeite(Seite),
@@ -71,8 +67,8 @@ TLayoutBereich::TLayoutBereich(TBereichTyp BereichTyp, TLayoutBasisSeite* Seite,
 
 TLayoutBereich::~TLayoutBereich()
 {
-    if (GAktBereich == this)
-        GAktBereich = nullptr;
+    if (AktBereich == this)
+        AktBereich = nullptr;
 }
 
 std::unique_ptr<TImageInfos> TLayoutBereich::CreateImageInfos() { return ::CreateImageInfos(); }
@@ -390,7 +386,7 @@ void TLayoutBereich::PaintMarkierungen(TMyGraphics* Graphics, bool ToOrgPos, boo
 
 void TLayoutBereich::PaintFliped(TMyGraphics* Graphics, const TPaintProc& PaintProc)
 {
-    if (GAktBereich || !FFlipShow) {
+    if (AktBereich || !FFlipShow) {
         PaintProc(Graphics);
         return;
     }

@@ -179,8 +179,3 @@ protected:
     int32_t FImageIdx;
     QString FDlgIcon; // resource name of the dialog icon
 };
-
-// The region shown and edited in the design view; none while the complete
-// sheet is shown.
-TLayoutBereich* AktBereich();
-void SetAktBereichValue(TLayoutBereich* Value);

@@ -1,6 +1,7 @@
 #include "document/LayoutBereich.h"
 #include "DocumentSupport.h"
 #include "TestSupport.h"
+#include "document/DesignState.h"
 #include "fills/FillTypes.h"
 #include "fills/Fuellungen.h"
 #include "foundation/Exceptions.h"
@@ -282,9 +283,9 @@ TEST(LayoutBereich, PaintFlipedTurnsOnlyOnTheCompleteSheet)
         return std::vector<float>(M, M + 6);
     };
     EXPECT_EQ(Seen(), (std::vector<float>{-1, 0, 0, -1, 600, 400}));
-    SetAktBereichValue(&Other);
+    AktBereich = &Other;
     EXPECT_EQ(Seen(), (std::vector<float>{1, 0, 0, 1, 0, 0}));
-    SetAktBereichValue(nullptr);
+    AktBereich = nullptr;
     B.FFlipShow = false;
     EXPECT_EQ(Seen(), (std::vector<float>{1, 0, 0, 1, 0, 0}));
 }
