@@ -429,3 +429,50 @@ void TLayoutBasis::SkipPreviewImage(TReader& Reader)
     if (Reader.ReadBoolean())
         Reader.SkipValue();
 }
+
+TGPRectF TLayoutBereichService::PaintRect(const TLayoutBereich* Bereich) const
+{
+    return Bereich ? Bereich->PaintRect() : TGPRectF{};
+}
+
+TGPRectF TLayoutBereichService::BereichRect(const TLayoutBereich* Bereich) const
+{
+    return Bereich ? Bereich->BereichRect() : TGPRectF{};
+}
+
+TGPRectF TLayoutBereichService::InnerRect(const TLayoutBereich* Bereich) const
+{
+    return Bereich ? Bereich->InnerRect() : TGPRectF{};
+}
+
+TLayoutBasisSeite* TLayoutBereichService::Seite(const TLayoutBereich* Bereich) const
+{
+    return Bereich ? Bereich->Seite() : nullptr;
+}
+
+int32_t TLayoutBereichService::ImageIndex(const TLayoutBereich* Bereich) const
+{
+    return Bereich ? Bereich->ImageIdx() : -1;
+}
+
+void TLayoutBereichService::StoreRef(const TLayoutBereich* Bereich, int32_t& BlattArt, int32_t& SeitenIdx,
+                                     int32_t& BereichTyp) const
+{
+    const TLayoutBasisSeite* S = Bereich ? Bereich->Seite() : nullptr;
+    BlattArt = S ? S->BlattArt() : 0;
+    SeitenIdx = S ? S->Index() : 0;
+    BereichTyp = Bereich ? Bereich->BereichTyp() : 0;
+}
+
+TLayoutBereich* TLayoutBereichService::GetBereich(int32_t BlattArt, int32_t SeitenIdx, int32_t BereichTyp) const
+{
+    // A stored sheet kind outside the byte range must not wrap onto an existing one.
+    if (!FLayout || BlattArt < 0 || BlattArt > 6)
+        return nullptr;
+    return FLayout->GetBereich(TBlattArt(BlattArt), SeitenIdx, BereichTyp);
+}
+
+TLayoutBereich* TLayoutBereichService::GetBereichAlt(int32_t Nr) const
+{
+    return FLayout ? FLayout->GetBereichAlt(Nr) : nullptr;
+}

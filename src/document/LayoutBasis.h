@@ -3,6 +3,7 @@
 // pages and regions.
 #pragma once
 
+#include "document/DesignState.h"
 #include "document/LayoutBasisSeite.h"
 #include "platform/gdiplus/GdiPlusBase.h"
 
@@ -144,4 +145,25 @@ protected:
     std::unique_ptr<TFontInfo> FFontInfo;
     std::unique_ptr<TGPGraphicsPath> FRaender;
     std::vector<std::unique_ptr<TLayoutBlatt>> FBlattArten;
+};
+
+// The region lookups of the field classes answered by a layout document.
+class TLayoutBereichService final : public TBereichService
+{
+public:
+    explicit TLayoutBereichService(const TLayoutBasis* Layout) : FLayout(Layout) {}
+
+    TGPRectF PaintRect(const TLayoutBereich* Bereich) const override;
+    TGPRectF BereichRect(const TLayoutBereich* Bereich) const override;
+    TGPRectF InnerRect(const TLayoutBereich* Bereich) const override;
+    TLayoutBasisSeite* Seite(const TLayoutBereich* Bereich) const override;
+    int32_t ImageIndex(const TLayoutBereich* Bereich) const override;
+    void StoreRef(const TLayoutBereich* Bereich, int32_t& BlattArt, int32_t& SeitenIdx,
+                  int32_t& BereichTyp) const override;
+    // None for a sheet kind, page or region the layout does not hold.
+    TLayoutBereich* GetBereich(int32_t BlattArt, int32_t SeitenIdx, int32_t BereichTyp) const override;
+    TLayoutBereich* GetBereichAlt(int32_t Nr) const override;
+
+private:
+    const TLayoutBasis* FLayout;
 };

@@ -84,6 +84,24 @@ TEST(LayoutBasis, RegionReferencesNamingNothingAnswerNone)
     }
 }
 
+TEST(LayoutBereichService, StoredReferencesResolveAgainstTheLayout)
+{
+    TTestLayout Layout;
+    Layout.Build({2, 1});
+    const TLayoutBereichService Service(&Layout);
+    TLayoutBereich* Zweite = Layout.GetBereich(1, 0);
+    int32_t A = -1, B = -1, C = -1;
+    Service.StoreRef(Zweite, A, B, C);
+    EXPECT_EQ(A, 0);
+    EXPECT_EQ(B, 1);
+    EXPECT_EQ(C, 0);
+    EXPECT_EQ(Service.GetBereich(A, B, C), Zweite);
+    for (int32_t BlattArt : {256, -1, 1, 7})
+        EXPECT_EQ(Service.GetBereich(BlattArt, 0, 0), nullptr) << BlattArt;
+    EXPECT_EQ(Service.GetBereich(0, 2, 0), nullptr);
+    EXPECT_EQ(Service.GetBereich(0, 0, 2), nullptr);
+}
+
 TEST(LayoutBasis, GeometryWithAndWithoutBleed)
 {
     TTestLayout Layout;
