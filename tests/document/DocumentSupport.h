@@ -112,3 +112,31 @@ inline bool ReadAll(const QByteArray& Bytes, const std::function<void(TReader&)>
     Read(Reader);
     return Reader.EndOfStream();
 }
+
+// A region record of file versions 3 to 12 with fill kind Kind.
+inline QByteArray RecordV12(int32_t Kind)
+{
+    return Written([Kind](TWriter& W) {
+        W.WriteFloat(500);
+        W.WriteFloat(300);
+        W.WriteFloat(0);
+        W.WriteFloat(0);
+        W.WriteBoolean(false);
+        W.WriteBoolean(true);
+        for (int32_t Rand : {11, 12, 13, 14})
+            W.WriteInteger(Rand);
+        W.WriteInteger(Kind);
+        for (int32_t V : {0x0000FF, 0xFF0000, 200, 100, 1})
+            W.WriteInteger(V); // colour 1, colour 2, two alphas, style
+        W.WriteString(QStringLiteral("Holz"));
+        W.WriteBoolean(false);
+        for (int32_t V : {5, 0x00FF00, 255, 0xFFFFFF, 0})
+            W.WriteInteger(V); // hatch
+        W.WriteString(QStringLiteral("Times New Roman"));
+        W.WriteInteger(12);
+        W.WriteInteger(0);
+        W.WriteBoolean(true);
+        W.WriteBoolean(false);
+        W.WriteInteger(7); // the picture
+    });
+}

@@ -1,6 +1,7 @@
 #include "document/LayoutBasis.h"
 #include "DocumentSupport.h"
 #include "TestSupport.h"
+#include "fills/FillTypes.h"
 #include "fills/Fuellungen.h"
 #include "foundation/StringList.h"
 #include "graphics/FontInfo.h"
@@ -252,6 +253,25 @@ TEST(LayoutBasis, OlderSectionsKeepWhatTheyDoNotHold)
         EXPECT_EQ(Layout.FSchnittmarken, C.Schnittmarken) << C.fv;
         EXPECT_EQ(Layout.FSchnittmFarbe, C.Farbe) << C.fv;
     }
+}
+
+TEST(LayoutBasis, OldFilesTakeSheetSizeFontAndPageFillFromTheFirstRegionRecord)
+{
+    TFakePictures Pictures;
+    TFileVersionScope Version(12);
+    TTestLayout Layout;
+    Layout.Build({1});
+    bool Ok = false;
+    // The document's record, then the record of the page's one region.
+    EXPECT_TRUE(ReadAll(RecordV12(1) + RecordV12(4), [&](TReader& R) { Ok = Layout._Read(R); }));
+    EXPECT_TRUE(Ok);
+    EXPECT_EQ(Layout.FBreite, 500);
+    EXPECT_EQ(Layout.FHoehe, 300);
+    EXPECT_EQ(Layout.FontInfo()->Name(), QStringLiteral("Times New Roman"));
+    TLayoutBasisSeite* Seite = Layout.GetSeite(0);
+    EXPECT_EQ(Seite->FontInfo()->Name(), QStringLiteral("Times New Roman"));
+    EXPECT_EQ(Seite->Fuellung()->FillBG()->FillType(), ftBlending);
+    EXPECT_EQ(Layout.GetBereich(0)->Fuellung()->FillBG()->FillType(), ftHatched);
 }
 
 TEST(LayoutBasis, CropMarks)
