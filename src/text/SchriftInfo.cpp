@@ -112,14 +112,6 @@ TGPRectF BoundsOf(const TGPGraphicsPath* Path)
     return r;
 }
 
-// The rectangle a text fill is stretched over, grown by a hundredth of a unit: clipped to a
-// letter whose bounds it is, a turned clip would otherwise share the letter's edges and the
-// clip's intersection can come out empty.
-TGPRectF FillRectOf(const TGPRectF& Rect)
-{
-    return InflatedRectF(Rect, 0.01f, 0.01f);
-}
-
 void SetJoin(TGPPen& Pen, bool Rounded)
 {
     if (Rounded)
@@ -650,19 +642,19 @@ void TSchriftInfo::PaintTextChars(TMyGraphics* Graphics, TGPTextCharPaths* CharP
                 toTextFrame();
                 Graphics->SetClip(c->CharPath(), CombineModeIntersect);
                 Graphics->RotateDeg(RectFCenter(c->CharRect()), -c->Rotate());
-                FFuellung->Fill(Graphics, FillRectOf(c->CharRect()));
+                FFuellung->Fill(Graphics, c->CharRect());
             }
             break;
         }
         Graphics->SetClip(TextPath, CombineModeIntersect);
         if (FTextRotFuellung == trfKeine) {
-            FFuellung->Fill(Graphics, FillRectOf(BoundsOf(TextPath)));
+            FFuellung->Fill(Graphics, BoundsOf(TextPath));
             break;
         }
         Graphics->RotateDeg(fldCenter, -FldAngle);
         if (FTextRotFuellung == trfText)
             Graphics->RotateDeg(TxtRotCenter, -tt);
-        FFuellung->Fill(Graphics, FillRectOf(TextBounds));
+        FFuellung->Fill(Graphics, TextBounds);
         break;
     }
     case tfMehrfarbig:

@@ -1,6 +1,7 @@
 #include "platform/gdiplus/GdiPlusGraphics.h"
 #include "platform/gdiplus/GdiPlusPath.h"
 #include "platform/gdiplus/GdiPlusRegion.h"
+#include "platform/gdiplus/GdiPlusText.h"
 
 #include <QtCore/QBuffer>
 #include <QtGui/QImage>
@@ -10,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <set>
 
 namespace {
@@ -415,6 +417,160 @@ TEST(GdiPlusGraphics, FailuresAreStatusesNotCrashes)
     const TGPSolidBrush red(kRed);
     EXPECT_EQ(none.FillRectangle(&red, 0.f, 0.f, 1.f, 1.f), InvalidParameter);
     EXPECT_EQ(none.GetHDC(), nullptr);
+}
+
+} // namespace
+
+namespace {
+
+// ---------------------------------------------------------------- clips to a letter's outline
+
+// A letter's outline, about 40 wide: text set in a font, or with no text a "W" drawn with sharp inner
+// notches.
+std::unique_ptr<TGPGraphicsPath> Letter(const QString& text = {})
+{
+    auto path = std::make_unique<TGPGraphicsPath>();
+    if (!text.isEmpty()) {
+        const TGPFontFamily family(QStringLiteral("Arial"));
+        path->AddString(text, -1, &family, FontStyleRegular, 40, TGPPointF{0, 0}, nullptr);
+        return path;
+    }
+    const TGPPointF pts[] = {{0, 0},   {6, 0},   {11, 20}, {17, 0},  {23, 0},
+                             {29, 20}, {34, 0},  {40, 0},  {32, 30}, {26, 30},
+                             {20, 9},  {14, 30}, {8, 30}};
+    path->AddPolygon(pts, int32_t(std::size(pts)));
+    return path;
+}
+
+// The letter half as large again, turned about the middle of the canvas.
+void Turn(TGPGraphics& g, float angle)
+{
+    g.TranslateTransform(60, 60);
+    g.RotateTransform(angle);
+    g.ScaleTransform(1.5f, 1.5f);
+    g.TranslateTransform(-20, -20);
+}
+
+// Pixels painted by filling the letter itself under the same transform.
+QImage LetterFilled(const QString& text, float angle, ARGB c, bool smooth = false)
+{
+    QImage img = Canvas(120, 120);
+    Paint(img, [&](TGPGraphics& g) {
+        g.SetSmoothingMode(smooth ? SmoothingModeAntiAlias : SmoothingModeNone);
+        Turn(g, angle);
+        const TGPSolidBrush brush(c);
+        g.FillPath(&brush, Letter(text).get());
+    });
+    return img;
+}
+
+TEST(GdiPlusGraphics, ClipToALetterThenToARectangle)
+{
+    struct Case
+    {
+        float angle;
+        float grow; // the rectangle against the letter's bounds
+        TCombineMode first;
+        QString text;
+    };
+    const Case cases[] = {
+        {0, 0, CombineModeReplace, {}},
+        {30, 0, CombineModeReplace, {}},
+        {30, 0, CombineModeIntersect, {}},
+        {-45, 0, CombineModeReplace, {}},
+        {90, 0, CombineModeIntersect, {}},
+        {30, 5, CombineModeReplace, {}},
+        {30, -3, CombineModeReplace, {}},
+        {0, -3, CombineModeIntersect, {}},
+        {12, 0.5f, CombineModeIntersect, {}},
+        {0, 0, CombineModeReplace, QStringLiteral("W")},
+        {30, 0, CombineModeReplace, QStringLiteral("W")},
+        {30, 0, CombineModeIntersect, QStringLiteral("g")},
+        {30, 0, CombineModeReplace, QStringLiteral("O")},
+        {-60, 0, CombineModeIntersect, QStringLiteral("B")},
+        {30, 4, CombineModeReplace, QStringLiteral("g")},
+        {30, -2, CombineModeReplace, QStringLiteral("O")},
+    };
+    for (const Case& c : cases) {
+        const auto letter = Letter(c.text);
+        TGPRectF bounds;
+        letter->GetBounds(&bounds);
+        const TGPRectF rect{bounds.X - c.grow, bounds.Y - c.grow, bounds.Width + 2 * c.grow,
+                            bounds.Height + 2 * c.grow};
+        QImage img = Canvas(120, 120);
+        Paint(img, [&](TGPGraphics& g) {
+            Turn(g, c.angle);
+            g.SetClip(letter.get(), c.first);
+            g.IntersectClip(rect);
+            FillAll(g);
+        });
+        // the letter's pixels, less those outside a smaller rectangle
+        const QImage want = LetterFilled(c.text, c.angle, kRed);
+        int missing = 0, extra = 0, wanted = 0;
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x) {
+                const bool w = want.pixel(x, y) == kRed, got = img.pixel(x, y) == kRed;
+                wanted += w;
+                missing += w && !got;
+                extra += got && !w;
+            }
+        const std::string what = c.text.toStdString() + " angle " + std::to_string(c.angle) + " grow " + std::to_string(c.grow);
+        EXPECT_GT(wanted, 500) << what;
+        EXPECT_EQ(extra, 0) << what;
+        if (c.grow >= 0)
+            EXPECT_LE(missing, 2) << what;
+        else
+            EXPECT_LT(missing, wanted / 2) << what;
+    }
+}
+
+TEST(GdiPlusGraphics, ExcludedLetterLetsNothingThrough)
+{
+    struct Case
+    {
+        float angle;
+        QString text;
+        bool field;  // first clipped to the canvas
+        bool smooth; // pixels wholly inside the letter stay untouched
+    };
+    const Case cases[] = {{0, {}, false, false},
+                          {30, {}, false, false},
+                          {-17, {}, true, false},
+                          {30, {}, true, true},
+                          {0, QStringLiteral("W"), true, false},
+                          {30, QStringLiteral("W"), false, false},
+                          {30, QStringLiteral("W"), true, false},
+                          {30, QStringLiteral("W"), false, true},
+                          {30, QStringLiteral("M"), true, true},
+                          {-40, QStringLiteral("V"), true, false},
+                          {30, QStringLiteral("g"), false, false},
+                          {30, QStringLiteral("S"), true, false},
+                          {0, QStringLiteral("e"), false, false}};
+    for (const auto& [angle, text, field, smooth] : cases) {
+        const QImage letter = LetterFilled(text, angle, 0xFF0000FF, smooth);
+        QImage img = letter;
+        Paint(img, [&](TGPGraphics& g) {
+            g.SetSmoothingMode(smooth ? SmoothingModeAntiAlias : SmoothingModeNone);
+            if (field)
+                g.SetClip(TGPRectF{0, 0, 120, 120});
+            Turn(g, angle);
+            g.SetClip(Letter(text).get(), CombineModeExclude);
+            FillAll(g);
+        });
+        // the clip shares the letter's edges: no pixel of the letter is painted over, all others are
+        int through = 0, letterPixels = 0;
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x)
+                if (letter.pixel(x, y) == 0xFF0000FF) {
+                    ++letterPixels;
+                    through += qRed(img.pixel(x, y)) > 8; // rounding of a smooth edge aside
+                }
+        EXPECT_GT(letterPixels, 300);
+        EXPECT_EQ(through, 0) << text.toStdString() << " angle " << angle;
+        if (!smooth) {
+            EXPECT_EQ(PaintedIn(img).Count, 120 * 120 - letterPixels) << text.toStdString() << " angle " << angle;
+        }
+    }
 }
 
 } // namespace

@@ -24,6 +24,140 @@ TGPRegion FromRect(const QRectF& r)
     return TGPRegion::FromArea(RectPath(r));
 }
 
+// Points nearer than this to a clip edge (in the area's units) count as on it.
+constexpr double kOnEdge = 1e-6;
+
+// The corners of area when it is a single convex polygon of straight edges (a rectangle under any
+// transform), turned so that its inside lies to the left of each edge.
+bool ConvexPolygonOf(const QPainterPath& area, QPolygonF& corners)
+{
+    const int n = area.elementCount();
+    if (n < 3 || !area.elementAt(0).isMoveTo())
+        return false;
+    corners.clear();
+    for (int i = 0; i < n; ++i) {
+        const QPainterPath::Element e = area.elementAt(i);
+        if (i > 0 && !e.isLineTo())
+            return false;
+        const QPointF p(e.x, e.y);
+        if (corners.isEmpty() || corners.back() != p)
+            corners.push_back(p);
+    }
+    if (corners.size() > 1 && corners.front() == corners.back())
+        corners.pop_back();
+    const int m = int(corners.size());
+    if (m < 3)
+        return false;
+    double area2 = 0;
+    int sign = 0;
+    for (int i = 0; i < m; ++i) {
+        const QPointF a = corners[i], b = corners[(i + 1) % m], c = corners[(i + 2) % m];
+        area2 += a.x() * b.y() - b.x() * a.y();
+        const double cross = (b.x() - a.x()) * (c.y() - b.y()) - (b.y() - a.y()) * (c.x() - b.x());
+        const int s = cross > 0 ? 1 : cross < 0 ? -1 : 0;
+        if (s != 0 && sign != 0 && s != sign)
+            return false;
+        if (s != 0)
+            sign = s;
+    }
+    if (area2 == 0)
+        return false;
+    if (area2 < 0)
+        std::reverse(corners.begin(), corners.end());
+    return true;
+}
+
+// How far p lies inside the edge a-b (positive inside, in the area's units).
+double InsideOf(const QPointF& a, const QPointF& b, const QPointF& p)
+{
+    const double dx = b.x() - a.x(), dy = b.y() - a.y();
+    const double len = std::hypot(dx, dy);
+    return len > 0 ? (dx * (p.y() - a.y()) - dy * (p.x() - a.x())) / len : 0;
+}
+
+bool InsideAll(const QPolygonF& convex, const QPointF& p)
+{
+    for (int i = 0, m = int(convex.size()); i < m; ++i)
+        if (InsideOf(convex[i], convex[(i + 1) % m], p) < -kOnEdge)
+            return false;
+    return true;
+}
+
+// subject cut to a convex polygon, edge by edge. Each closed outline keeps its winding at every point
+// inside the polygon, so the fill rule still holds; outlines wholly inside are kept as they are, with
+// their curves. Unlike a general path intersection, edges lying on the polygon's cost nothing.
+QPainterPath ClippedToConvex(const QPainterPath& subject, const QPolygonF& convex)
+{
+    QPainterPath out;
+    out.setFillRule(subject.fillRule());
+    const int n = subject.elementCount();
+    const int m = int(convex.size());
+    QPolygonF poly, next;
+    for (int start = 0; start < n;) {
+        int end = start + 1;
+        while (end < n && !subject.elementAt(end).isMoveTo())
+            ++end;
+        bool inside = true;
+        for (int i = start; i < end && inside; ++i)
+            inside = InsideAll(convex, subject.elementAt(i));
+        if (inside) {
+            out.moveTo(subject.elementAt(start));
+            for (int i = start + 1; i < end; ++i) {
+                const QPainterPath::Element e = subject.elementAt(i);
+                if (e.isCurveTo() && i + 2 < end) {
+                    out.cubicTo(e, subject.elementAt(i + 1), subject.elementAt(i + 2));
+                    i += 2;
+                } else
+                    out.lineTo(e);
+            }
+            out.closeSubpath();
+        } else {
+            QPainterPath one;
+            one.moveTo(subject.elementAt(start));
+            for (int i = start + 1; i < end; ++i) {
+                const QPainterPath::Element e = subject.elementAt(i);
+                if (e.isCurveTo() && i + 2 < end) {
+                    one.cubicTo(e, subject.elementAt(i + 1), subject.elementAt(i + 2));
+                    i += 2;
+                } else
+                    one.lineTo(e);
+            }
+            const QList<QPolygonF> flat = one.toSubpathPolygons();
+            poly = flat.isEmpty() ? QPolygonF() : flat.front();
+            if (poly.size() > 1 && poly.front() == poly.back())
+                poly.pop_back();
+            for (int k = 0; k < m && !poly.isEmpty(); ++k) {
+                const QPointF a = convex[k], b = convex[(k + 1) % m];
+                next.clear();
+                for (int i = 0, c = int(poly.size()); i < c; ++i) {
+                    const QPointF p = poly[i], q = poly[(i + 1) % c];
+                    const double dp = InsideOf(a, b, p), dq = InsideOf(a, b, q);
+                    if (dp >= -kOnEdge)
+                        next.push_back(p);
+                    if ((dp < -kOnEdge && dq > kOnEdge) || (dp > kOnEdge && dq < -kOnEdge))
+                        next.push_back(p + (q - p) * (dp / (dp - dq)));
+                }
+                poly.swap(next);
+            }
+            if (poly.size() >= 3) {
+                out.addPolygon(poly);
+                out.closeSubpath();
+            }
+        }
+        start = end;
+    }
+    return out;
+}
+
+// The plane less area, exact for an even-odd area: the plane's outline added to area's outlines.
+QPainterPath PlaneLess(const QPainterPath& area)
+{
+    QPainterPath out = RectPath(kPlane);
+    out.addPath(area);
+    out.setFillRule(Qt::OddEvenFill);
+    return out;
+}
+
 } // namespace
 
 TGPRegion::TGPRegion() = default;
@@ -48,6 +182,29 @@ TGPRegion TGPRegion::FromArea(const QPainterPath& area)
     r.FInfinite = false;
     r.FPath = area;
     return r;
+}
+
+QPainterPath TGPRegion::Intersected(const QPainterPath& a, const QPainterPath& b)
+{
+    // a clip of a letter meets a rectangle for every character: cut to the convex one directly
+    QPolygonF convex;
+    if (ConvexPolygonOf(b, convex))
+        return ClippedToConvex(a, convex);
+    if (ConvexPolygonOf(a, convex))
+        return ClippedToConvex(b, convex);
+    return a.intersected(b);
+}
+
+QPainterPath TGPRegion::Subtracted(const TGPRegion& from, const QPainterPath& area)
+{
+    if (area.fillRule() == Qt::OddEvenFill) {
+        if (from.FInfinite)
+            return PlaneLess(area);
+        QPolygonF convex;
+        if (ConvexPolygonOf(from.FPath, convex))
+            return ClippedToConvex(PlaneLess(area), convex);
+    }
+    return from.Area().subtracted(area);
 }
 
 TGPRegion* TGPRegion::Clone() const
@@ -95,7 +252,7 @@ TStatus TGPRegion::Combine(const TGPRegion& other, TCombineMode mode)
             FInfinite = false;
             FPath = other.FPath;
         } else
-            FPath = FPath.intersected(other.FPath);
+            FPath = Intersected(FPath, other.FPath);
         return Ok;
     case CombineModeUnion:
         if (FInfinite)
@@ -113,13 +270,13 @@ TStatus TGPRegion::Combine(const TGPRegion& other, TCombineMode mode)
     case CombineModeExclude:
         if (other.FInfinite)
             return MakeEmpty();
-        FPath = Area().subtracted(other.FPath);
+        FPath = Subtracted(*this, other.FPath);
         FInfinite = false;
         return Ok;
     case CombineModeComplement:
         if (FInfinite)
             return MakeEmpty();
-        FPath = other.Area().subtracted(FPath);
+        FPath = Subtracted(other, FPath);
         FInfinite = false;
         return Ok;
     }

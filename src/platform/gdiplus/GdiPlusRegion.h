@@ -74,6 +74,9 @@ public:
 
 private:
     std::vector<TGPRect> Scans(const QTransform& transform) const;
+    static QPainterPath Intersected(const QPainterPath& a, const QPainterPath& b);
+    // from less area
+    static QPainterPath Subtracted(const TGPRegion& from, const QPainterPath& area);
 
     bool FInfinite = true;
     QPainterPath FPath;
