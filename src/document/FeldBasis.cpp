@@ -625,10 +625,18 @@ void TFeldBasis::PaintShowBitmap(TMyGraphics* Graphics)
 {
     if (!FShowBitmap)
         CreateShowBitmap(Graphics);
-    if (!FShowBitmap)
+    if (!FShowBitmap) {
+        // No bitmap of that size can be made: the field draws itself directly.
+        PaintOnBitmap(Graphics);
         return;
+    }
     Graphics->DrawImage(FShowBitmap.get(), FBmpRect, 0, 0, float(FShowBitmap->GetWidth()),
                         float(FShowBitmap->GetHeight()), UnitPixel);
+}
+
+bool TFeldBasis::DrawsFromShowBitmap() const
+{
+    return !IsPrinting && !(FSelected && !FShowBitmap);
 }
 
 void TFeldBasis::CreateShowBitmap(TMyGraphics* Graphics)

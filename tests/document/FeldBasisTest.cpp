@@ -486,3 +486,35 @@ TEST_F(FeldBasisFixture, MoveBitmapOnlyForSelectedFields)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(FeldBasisFixture, ShowBitmapUseAndDirectDrawingWhenItCannotBeMade)
+{
+    auto f = Field(10, 10, 100, 50);
+    TGPBitmap canvas(200, 200, PixelFormat32bppARGB);
+    TMyGraphics g(&canvas);
+    EXPECT_TRUE(f->DrawsFromShowBitmap());
+    f->PaintFrame(&g, [&](TMyGraphics* gr) { f->PaintShowBitmap(gr); });
+    ASSERT_NE(f->ShowBitmap(), nullptr);
+    EXPECT_EQ(f->OnBitmapPaints, 1);
+    f->PaintFrame(&g, [&](TMyGraphics* gr) { f->PaintShowBitmap(gr); });
+    EXPECT_EQ(f->OnBitmapPaints, 1); // drawn from the cache
+
+    f->SetSelected(true);
+    EXPECT_TRUE(f->DrawsFromShowBitmap()); // selected, but the bitmap exists
+    f->FreeShowBitmap();
+    EXPECT_FALSE(f->DrawsFromShowBitmap());
+    IsPrinting = true;
+    f->SetSelected(false);
+    EXPECT_FALSE(f->DrawsFromShowBitmap());
+    IsPrinting = false;
+
+    // A damaged size: the field is drawn directly on every paint.
+    f->FWidth = 1e9f;
+    f->PaintFrame(&g, [&](TMyGraphics* gr) { f->PaintShowBitmap(gr); });
+    EXPECT_EQ(f->ShowBitmap(), nullptr);
+    EXPECT_EQ(f->OnBitmapPaints, 2);
+}
+
+} // namespace
