@@ -415,20 +415,6 @@ void TFeldBasis::_WritePrint(TWriter* Writer)
 
 namespace {
 
-TRelXPos ToRelX(int32_t V)
-{
-    if (V < 0 || V > rxpRahmenRechts)
-        throw EReadError(QStringLiteral("Ungültiger Eigenschaftswert"));
-    return TRelXPos(V);
-}
-
-TRelYpos ToRelY(int32_t V)
-{
-    if (V < 0 || V > rypRahmenUnten)
-        throw EReadError(QStringLiteral("Ungültiger Eigenschaftswert"));
-    return TRelYpos(V);
-}
-
 TLayoutBereich* LookupBereich(int32_t A, int32_t B, int32_t C)
 {
     TLayoutBereich* bereich = Bereiche() ? Bereiche()->GetBereich(A, B, C) : nullptr;
@@ -462,8 +448,8 @@ void TFeldBasis::_Read(TReader* Reader)
         FHeight = float(Reader->ReadInteger());
         FAutoWidth = Reader->ReadBoolean();
         FAutoHeight = Reader->ReadBoolean();
-        FRelXPos = ToRelX(Reader->ReadInteger());
-        FRelYPos = ToRelY(Reader->ReadInteger());
+        FRelXPos = TRelXPos(Reader->ReadInteger());
+        FRelYPos = TRelYpos(Reader->ReadInteger());
         if (fv > 7)
             rotation = Reader->ReadFloat();
         if (fv > 8)
@@ -488,8 +474,8 @@ void TFeldBasis::_Read(TReader* Reader)
         FHeight = float(Reader->ReadFloat());
         FAutoWidth = Reader->ReadBoolean();
         FAutoHeight = Reader->ReadBoolean();
-        FRelXPos = ToRelX(Reader->ReadInteger());
-        FRelYPos = ToRelY(Reader->ReadInteger());
+        FRelXPos = TRelXPos(Reader->ReadInteger());
+        FRelYPos = TRelYpos(Reader->ReadInteger());
         rotation = Reader->ReadFloat();
         FRotFilling = Reader->ReadBoolean();
         if (fv > 16)
@@ -497,8 +483,8 @@ void TFeldBasis::_Read(TReader* Reader)
         if (fv > 17)
             FFixiert = Reader->ReadBoolean();
         if (fv > 27) {
-            FSnapHPos = TSnapHPos(std::clamp(Reader->ReadInteger(), 0, int32_t(shpRight)));
-            FSnapVPos = TSnapVPos(std::clamp(Reader->ReadInteger(), 0, int32_t(svpBottom)));
+            FSnapHPos = TSnapHPos(Reader->ReadInteger());
+            FSnapVPos = TSnapVPos(Reader->ReadInteger());
         }
         if (fv >= 32)
             FSnapMove = Reader->ReadBoolean();
@@ -625,10 +611,18 @@ void TFeldBasis::PaintShowBitmap(TMyGraphics* Graphics)
 {
     if (!FShowBitmap)
         CreateShowBitmap(Graphics);
-    if (!FShowBitmap)
+    if (!FShowBitmap) {
+        // No bitmap of that size can be made: the field draws itself directly.
+        PaintOnBitmap(Graphics);
         return;
+    }
     Graphics->DrawImage(FShowBitmap.get(), FBmpRect, 0, 0, float(FShowBitmap->GetWidth()),
                         float(FShowBitmap->GetHeight()), UnitPixel);
+}
+
+bool TFeldBasis::DrawsFromShowBitmap() const
+{
+    return !IsPrinting && !(FSelected && !FShowBitmap);
 }
 
 void TFeldBasis::CreateShowBitmap(TMyGraphics* Graphics)

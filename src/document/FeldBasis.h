@@ -249,7 +249,12 @@ public:
     void PaintFrame(TMyGraphics* Graphics, const std::function<void(TMyGraphics*)>& Body);
     // The draft appearance: silver rectangle with the kind's name.
     void PaintDraft(TMyGraphics* Graphics);
+    // Draws the show bitmap into FBmpRect, creating it first; without one the field draws
+    // directly through PaintOnBitmap.
     void PaintShowBitmap(TMyGraphics* Graphics);
+    // The design view draws from the show bitmap, except while printing and for a selected
+    // field that has none.
+    bool DrawsFromShowBitmap() const;
     void CreateBitmap(TMyGraphics* Graphics);
     // May run on a worker thread: QImage only. None when the size cannot be allocated.
     std::unique_ptr<TGPBitmap> CreateBitmap(float ScaleX, float ScaleY);

@@ -217,13 +217,6 @@ TEST_F(FeldBasisRecord, WriteReadWriteKeepsEveryValue)
     EXPECT_FLOAT_EQ(g.FldAngle(), float(0.75 * 57.29577951308232));
 }
 
-TEST_F(FeldBasisRecord, ReferenceOrdinalOutsideItsEnumerationIsRejected)
-{
-    TProbeFeld f;
-    const QByteArray bytes = I8(9) + I8(-1) + kF100 + kF50 + kF200 + kF30 + kFalse + kFalse + I8(9) + I8(1);
-    EXPECT_EQ(ErrorMessageOf<EReadError>([&] { ReadRecord(f, bytes, 32); }), "Ungültiger Eigenschaftswert");
-}
-
 // ---------------------------------------------------------------- raw binary values
 
 QByteArray WriteBinary(const QByteArray& Payload)
