@@ -1,5 +1,11 @@
-// Shared by the benchmark mains: the peak-memory line every benchmark prints.
+// Shared by the benchmark mains: an offscreen application, the registered cases, and the peak-memory
+// line every benchmark prints.
 #pragma once
+
+#include <benchmark/benchmark.h>
+
+#include <QtCore/QByteArray>
+#include <QtGui/QGuiApplication>
 
 #include <sys/resource.h>
 
@@ -10,4 +16,16 @@ inline void PrintPeakMemory()
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     std::printf("peak memory (ru_maxrss): %.1f MB\n", static_cast<double>(usage.ru_maxrss) / 1024.0);
+}
+
+// Runs the cases registered by the files of one benchmark folder.
+inline int RunBenchmarks(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    PrintPeakMemory();
+    return 0;
 }

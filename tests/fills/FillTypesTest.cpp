@@ -1,5 +1,6 @@
 #include "fills/FillTypes.h"
 #include "FillsPaintSupport.h"
+#include "FakeImageInfos.h"
 #include "TestSupport.h"
 #include "app/Filer.h"
 #include "fills/GPTextureStuff.h"
@@ -20,47 +21,6 @@ struct TFileVersionScope
 {
     explicit TFileVersionScope(int32_t fv) { SetReadVersions(fv < 17 ? fv : CurrentLayoutVersion, fv); }
     ~TFileVersionScope() { SetReadVersions(CurrentLayoutVersion, CurrentFileVersion); }
-};
-
-// A picture whose record is one Integer; it notes which reader ran.
-class TFakeImageInfos : public TImageInfos
-{
-public:
-    static inline QString LastReader;
-
-    void Assign(const TImageInfos& Source) override
-    {
-        FValue = static_cast<const TFakeImageInfos&>(Source).FValue;
-        FPfad = Source.Pfad();
-    }
-    bool GetEmpty() const override { return FValue == 0; }
-    void LoadFromFile(const QString&) override { FValue = 1; }
-    void Paint(TMyGraphics*, const TGPRectF&, bool) override {}
-    void Read(TReader& Reader, int32_t, bool, bool) override
-    {
-        LastReader = "Read";
-        FValue = Reader.ReadInteger();
-    }
-    void ReadBis35(TReader& Reader, int32_t, bool, bool) override
-    {
-        LastReader = "ReadBis35";
-        FValue = Reader.ReadInteger();
-    }
-    void Write(TWriter& Writer) const override { Writer.WriteInteger(FValue); }
-    QString Pfad() const override { return FPfad; }
-    void SetPfad(const QString& Value) override { FPfad = Value; }
-
-    int32_t FValue = 0;
-    QString FPfad = QStringLiteral("/bilder/");
-};
-
-struct TFakePictures
-{
-    TFakePictures()
-    {
-        SetImageInfosFactory([] { return std::make_unique<TFakeImageInfos>(); });
-    }
-    ~TFakePictures() { SetImageInfosFactory({}); }
 };
 
 QByteArray Written(const std::function<void(TWriter&)>& write)
@@ -168,6 +128,7 @@ TEST(FillTypes, PictureRecordsNeedThePictureChain)
         EXPECT_EQ(fv > 35 ? "Read" : "ReadBis35", TFakeImageInfos::LastReader) << fv;
     }
     TFillImage image;
+    image.Bild()->SetPfad(QStringLiteral("/bilder/"));
     image.RemoveImagePathInfos();
     EXPECT_EQ(QString(), image.Bild()->Pfad());
     image.LoadFromFile(QStringLiteral("bild.png"));

@@ -1,4 +1,5 @@
 #include "text/SchriftInfo.h"
+#include "FakeImageInfos.h"
 
 #include "app/Filer.h"
 #include "fills/FillTypes.h"
@@ -160,26 +161,6 @@ TEST(SchriftInfo, DamagedRecords)
         EXPECT_THROW(ReadAs(victim, damaged, CurrentFileVersion), EReadError);
     }
 }
-
-// A picture whose record is one Integer.
-class TFakeImageInfos : public TImageInfos
-{
-public:
-    void Assign(const TImageInfos& Source) override
-    {
-        FValue = static_cast<const TFakeImageInfos&>(Source).FValue;
-    }
-    bool GetEmpty() const override { return FValue == 0; }
-    void LoadFromFile(const QString&) override { FValue = 1; }
-    void Paint(TMyGraphics*, const TGPRectF&, bool) override {}
-    void Read(TReader& Reader, int32_t, bool, bool) override { FValue = Reader.ReadInteger(); }
-    void ReadBis35(TReader& Reader, int32_t, bool, bool) override { FValue = Reader.ReadInteger(); }
-    void Write(TWriter& Writer) const override { Writer.WriteInteger(FValue); }
-    QString Pfad() const override { return {}; }
-    void SetPfad(const QString&) override {}
-
-    int32_t FValue = 0;
-};
 
 TEST(SchriftInfo, OldRecords)
 {
