@@ -13,13 +13,29 @@
 
 namespace {
 
+// The stand-in regions carry no font: the field keeps its own.
+struct TNoRegionFont
+{
+    TNoRegionFont() { SetRegionFontSource([](const TLayoutBereich*) -> const TFontInfo* { return nullptr; }); }
+    ~TNoRegionFont() { SetRegionFontSource({}); }
+};
+
+// A page-sized region at the origin.
+struct TTextDocument : TFakeDocument
+{
+    TFakeRegion Page{{0, 0, 1000, 600}, {0, 0, 1000, 600}, 0, 0, 0};
+    TNoRegionFont NoFont;
+    TTextDocument() { Bereiche.Regions = {&Page}; }
+};
+
 // A text field of its own kind, so that the record carries no area header.
 class TProbeText : public TFeldTextBasis
 {
 public:
-    TProbeText()
+    explicit TProbeText(TFakeRegion* Region = nullptr)
     {
         SetFeldType(ftText);
+        FBereich = Region ? AsBereich(Region) : nullptr;
         FPosX = 100;
         FPosY = 100;
         FWidth = 400;
@@ -84,14 +100,14 @@ TEST(FeldTextBasis, ChangedTextDropsGlyphsAndShowBitmap)
 
 TEST(FeldTextBasis, RecordRoundTripAndOldLineHeight)
 {
-    TFakeDocument Doc;
-    TProbeText t;
+    TTextDocument Doc;
+    TProbeText t(&Doc.Page);
     t.SetText(QStringLiteral("Größe 1,5"));
     t.SetUseParentFont(false);
     t.SetAbstand(25);
     t.TextInfo()->SetZeilenhoehe(1.5f);
     const QByteArray bytes = WriteRecord(t);
-    TProbeText back;
+    TProbeText back(&Doc.Page);
     EXPECT_EQ(ReadRecord(back, bytes, CurrentFileVersion), bytes.size());
     EXPECT_EQ(back.Text(), t.Text());
     EXPECT_FALSE(back.UseParentFont());
@@ -102,7 +118,7 @@ TEST(FeldTextBasis, RecordRoundTripAndOldLineHeight)
     // A stored line height of 0 is the font's old line height.
     t.TextInfo()->SetZeilenhoehe(0);
     const QByteArray zero = WriteRecord(t);
-    TProbeText old;
+    TProbeText old(&Doc.Page);
     ReadRecord(old, zero, CurrentFileVersion);
     EXPECT_GT(old.TextFont().GetOldLineHeight(), 0);
     EXPECT_FLOAT_EQ(old.TextInfo()->Zeilenhoehe(), old.TextFont().GetOldLineHeight());
@@ -117,7 +133,7 @@ TGPPointF PagePoint(const TGPPointF& P)
 
 TEST(FeldTextBasis, CurveEditingCursorsAndPresses)
 {
-    TFakeDocument Doc;
+    TTextDocument Doc;
     const TPointFDynArray three{{0.1f, 0.5f}, {0.5f, 0.2f}, {0.9f, 0.5f}};
     const TPointFDynArray four{{0.1f, 0.5f}, {0.4f, 0.2f}, {0.6f, 0.8f}, {0.9f, 0.5f}};
     const TGPPointF nowhere{120, 290};
@@ -142,7 +158,7 @@ TEST(FeldTextBasis, CurveEditingCursorsAndPresses)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
-        TProbeText t;
+        TProbeText t(&Doc.Page);
         t.TextInfo()->SetTextPfadTyp(tptKurve);
         t.TextInfo()->SetCurvePts(*c.Points);
         EXPECT_EQ(t.EditTextPathMouseMove(c.At, c.Add, c.Del), c.Cursor);
@@ -153,8 +169,8 @@ TEST(FeldTextBasis, CurveEditingCursorsAndPresses)
 
 TEST(FeldTextBasis, AddCursorOnlyOnTheCurve)
 {
-    TFakeDocument Doc;
-    TProbeText t;
+    TTextDocument Doc;
+    TProbeText t(&Doc.Page);
     t.TextInfo()->SetTextPfadTyp(tptKurve);
     const TPointFDynArray line{{0.1f, 0.5f}, {0.5f, 0.5f}, {0.9f, 0.5f}};
     t.TextInfo()->SetCurvePts(line);
