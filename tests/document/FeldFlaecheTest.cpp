@@ -223,4 +223,41 @@ TEST(FeldFlaeche, CloneTakesOutlineAndFill)
     }
 }
 
+// Printing paints directly; the design view paints the show bitmap, built on first use.
+TEST(FeldFlaeche, PaintsDirectlyAndThroughTheShowBitmap)
+{
+    TFakeDocument Doc;
+    TFakeRegion Page{{0, 0, 400, 400}, {0, 0, 400, 400}, 0, 0, 0};
+    Doc.Bereiche.Regions = {&Page};
+    for (bool printing : {true, false}) {
+        SCOPED_TRACE(printing);
+        IsPrinting = printing;
+        class TArea : public TFeldFlaeche
+        {
+        public:
+            explicit TArea(TLayoutBereich* B)
+            {
+                FBereich = B;
+                FPosX = 100;
+                FPosY = 100;
+                FWidth = 200;
+                FHeight = 200;
+            }
+        } f(AsBereich(&Page));
+        TGPBitmap bitmap{400, 400, PixelFormat32bppARGB};
+        TMyGraphics g{&bitmap};
+        g.Clear(GPColor::White);
+        f.Paint(&g);
+        EXPECT_EQ(f.ShowBitmap() != nullptr, !printing);
+        ARGB top = 0, bottom = 0, outside = 0;
+        bitmap.GetPixel(200, 104, top);
+        bitmap.GetPixel(200, 295, bottom);
+        bitmap.GetPixel(200, 90, outside);
+        EXPECT_GT(Blue(top), 230);
+        EXPECT_LT(Green(top), 40);
+        EXPECT_GT(Green(bottom), 215);
+        EXPECT_TRUE(IsWhite(outside));
+    }
+}
+
 } // namespace
