@@ -283,8 +283,9 @@ void TFeldTextBasis::DrawEditTextPath(TMyGraphics* Graphics, float Scale, bool S
             // Throw-away glyphs: the cache stays as it is.
             FSchriftInfo->CreateTextChars(Graphics, text, r, TextFont(), *FTextInfo, angle, &path, center,
                                           FTxtRotCenter, bounds);
-            SetSharedPen(0xFF0000FFu, 1, DashStyleSolid);
-            Graphics->DrawPath(SharedPen, &path);
+            // A pen of its own: the shared one exists only after the engine's start-up.
+            const TGPPen pen(0xFF0000FFu, 1);
+            Graphics->DrawPath(&pen, &path);
         }
         TGPStateGuard guard(Graphics);
         if (angle != 0)

@@ -183,4 +183,35 @@ TEST(FeldTextBasis, AddCursorOnlyOnTheCurve)
     EXPECT_EQ(t.TextInfo()->CurvePts().size(), 4u);
 }
 
+// The editor frames the text rectangle and, when asked, outlines the text in blue.
+TEST(FeldTextBasis, EditorDrawsFrameAndTextOutline)
+{
+    TTextDocument Doc;
+    const auto count = [](TGPBitmap& B, int X1, int Y1, int X2, int Y2, auto Test) {
+        int n = 0;
+        for (int y = Y1; y < Y2; ++y)
+            for (int x = X1; x < X2; ++x) {
+                ARGB c = 0;
+                B.GetPixel(x, y, c);
+                n += Test(int((c >> 16) & 0xFF), int((c >> 8) & 0xFF), int(c & 0xFF)) ? 1 : 0;
+            }
+        return n;
+    };
+    const auto darkRed = [](int r, int g, int b) { return r > 90 && r < 180 && g < 60 && b < 60; };
+    const auto blue = [](int r, int g, int b) { return b > 150 && r < 120 && g < 120; };
+    int bluePixels[2] = {};
+    for (bool show : {false, true}) {
+        TProbeText t(&Doc.Page);
+        t.SetText(QStringLiteral("Mmmm"));
+        TGPBitmap bitmap{600, 400, PixelFormat32bppARGB};
+        TMyGraphics g{&bitmap};
+        g.Clear(GPColor::White);
+        t.DrawEditTextPath(&g, 1, show);
+        EXPECT_GT(count(bitmap, 100, 99, 500, 102, darkRed), 50);
+        bluePixels[show] = count(bitmap, 110, 110, 490, 290, blue);
+        EXPECT_EQ(t.TextChars(), nullptr); // the outline is not the cache
+    }
+    EXPECT_GT(bluePixels[1], bluePixels[0] + 50);
+}
+
 } // namespace
