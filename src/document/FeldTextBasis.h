@@ -1,0 +1,104 @@
+#pragma once
+
+// A filled field that carries a text with its font, font effects, orientation and text path,
+// and caches the text as per-character glyph paths.
+
+#include "document/FeldFlaeche.h"
+
+#include <QtCore/QString>
+
+#include <functional>
+#include <memory>
+
+class TFontInfo;
+class TGPGraphicsPath;
+class TGPTextCharPaths;
+class TSchriftInfo;
+class TTextInfo;
+
+// Cursor numbers of the text-path editor; 0 is the default cursor.
+constexpr int32_t crAddCtrlPt = 202;
+constexpr int32_t crDelCtrlPt = 203;
+constexpr int32_t crMoveCtrlPt = 204;
+constexpr int32_t crVertCtrlPt = 205;
+
+// The region's current font; replaceable so that tests can run with stand-in regions.
+using TRegionFontSource = std::function<const TFontInfo*(const TLayoutBereich* Bereich)>;
+void SetRegionFontSource(TRegionFontSource Source);
+
+// The canvas scale the text-path editor's hit tolerance is divided by; set by the canvas.
+void SetEditCanvasScale(float Scale);
+float EditCanvasScale();
+
+class TFeldTextBasis : public TFeldFlaeche
+{
+public:
+    TFeldTextBasis();
+    TFeldTextBasis(TLayoutBereich* Bereich, void* Preview, float PosX, float PosY);
+    TFeldTextBasis(CloneTag Tag, const TFeldTextBasis* Source);
+    TFeldTextBasis(const TFeldTextBasis* Source, float OffsetX, float OffsetY);
+    ~TFeldTextBasis() override;
+
+    // Paints the text; nothing here.
+    virtual void PaintText(TMyGraphics* /*Graphics*/, const TGPRectF& /*OutRect*/, const TGPRectF& /*InRect*/) {}
+
+    void CopyValues(const TFeldBasis* Source) override;
+    QString GetText(int32_t AufnNr, bool Edit) const override;
+    void ResetTextChars() override;
+    void UpdateUsedResources() override;
+    bool CanEditTextPath() const override;
+    void Paint(TMyGraphics* Graphics) override;
+    void PaintOnBitmap(TMyGraphics* Graphics) override;
+    void DrawEditTextPath(TMyGraphics* Graphics, float Scale, bool ShowText) override;
+    void _Read(TReader* Reader) override;
+    void _Write(TWriter* Writer) override;
+
+    void CreateTextChars(TMyGraphics* Graphics, const TGPGraphicsPath* FormPath);
+    void CreateTextCharsRotated(TMyGraphics* Graphics, const TGPGraphicsPath* FormPath, float TxtRotate);
+
+    // Text-path editing; MousePos in page coordinates. The move answers the cursor.
+    int32_t EditTextPathMouseMove(const TGPPointF& MousePos, bool AddPoint, bool DelPoint);
+    bool EditTextPathMouseDown(const TGPPointF& MousePos, bool AddPoint, bool DelPoint);
+    void EditTextPathPointMove(const TGPPointF& MousePos);
+
+    const TFontInfo* DefinedFontInfo() const { return FFontInfo.get(); }
+    const TFontInfo* ParentFontInfo() const;
+    const TFontInfo& TextFont() const;
+    void SetTextFont(const TFontInfo& Value);
+    TSchriftInfo* SchriftInfo() const { return FSchriftInfo.get(); }
+    const QString& Text() const { return FText; }
+    void SetText(const QString& Value);
+    TTextInfo* TextInfo() const { return FTextInfo.get(); }
+    bool UseParentFont() const { return FUseParentFont; }
+    void SetUseParentFont(bool Value);
+    bool DrawText() const { return FDrawText; }
+    void SetDrawText(bool Value) { FDrawText = Value; }
+    float TextAbstand() const { return FTextAbstand; }
+    void SetTextAbstand(float Value) { FTextAbstand = Value; }
+    const TGPRectF& TextRect() const { return FTextRect; }
+    void SetTextRect(const TGPRectF& Value) { FTextRect = Value; }
+    TGPTextCharPaths* TextChars() const { return FTextChars.get(); }
+    const TGPGraphicsPath* TextPath() const { return FTextPath.get(); }
+    const TGPRectF& TextBounds() const { return FTextBounds; }
+    int32_t AktCtrlPoint() const { return FAktCtrlPoint; }
+
+protected:
+    void InitTextBasis();
+    // Origin to the field centre and FRelRect set; the caller saves and restores the state.
+    void BeginLocal(TMyGraphics* Graphics);
+    void CopyTextBasis(const TFeldTextBasis* Source);
+
+    int32_t FAktCtrlPoint = -2;
+    std::unique_ptr<TFontInfo> FFontInfo;
+    bool FUseParentFont = true;
+    std::unique_ptr<TSchriftInfo> FSchriftInfo;
+    QString FText;
+    std::unique_ptr<TTextInfo> FTextInfo;
+    TGPRectF FTextRect;
+    bool FDrawText = true;
+    float FTextAbstand = 0;
+    std::unique_ptr<TGPGraphicsPath> FTextPath;
+    std::unique_ptr<TGPTextCharPaths> FTextChars;
+    TGPRectF FTextBounds;
+    TGPPointF FTxtRotCenter;
+};
