@@ -1,0 +1,150 @@
+#include "DocumentTestSupport.h"
+#include "TestSupport.h"
+
+#include "platform/win/MarkCanvas.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+
+class TMarkedFeld : public TProbeFeld
+{
+public:
+    using TProbeFeld::TProbeFeld;
+    using TFeldBasis::FShowRotMarks;
+};
+
+class FeldMarksFixture : public ::testing::Test
+{
+protected:
+    TFakeDocument Doc;
+    TFakeRegion Region{{0, 0, 1000, 600}, {100, 50, 800, 500}};
+
+    std::unique_ptr<TMarkedFeld> Field(float X, float Y, float W, float H)
+    {
+        auto f = std::make_unique<TMarkedFeld>();
+        f->FBereich = AsBereich(&Region);
+        f->FPosX = X;
+        f->FPosY = Y;
+        f->FWidth = W;
+        f->FHeight = H;
+        f->FCanRotate = true;
+        f->UpdateRect();
+        return f;
+    }
+
+    // One screen pixel is UnitsPerPixel logical units; the page fits into 500 x 300 pixels at 2.
+    static TMarkCanvas Canvas(int32_t UnitsPerPixel)
+    {
+        TMarkCanvas c(QSize(1000 / UnitsPerPixel, 600 / UnitsPerPixel));
+        c.SetWindowExt(1000, 600);
+        c.SetViewportExt(1000 / UnitsPerPixel, 600 / UnitsPerPixel);
+        return c;
+    }
+};
+
+TEST_F(FeldMarksFixture, PaintingTheMarksTwiceRestoresEveryPixel)
+{
+    const struct
+    {
+        const char* Name;
+        double Rotate;
+        bool Fixed, RotMarks;
+    } cases[] = {{"size handles", 0, false, false},
+                 {"locked handles", 0, true, false},
+                 {"turned arrows", kPi / 6, false, false},
+                 {"turned locked handles", kPi / 6, true, false},
+                 {"rotation handles", kPi / 6, false, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        auto f = Field(300, 200, 300, 150);
+        f->SetRotate(c.Rotate);
+        f->UpdateRect();
+        f->SetFixiert(c.Fixed);
+        f->FShowRotMarks = c.RotMarks;
+        TMarkCanvas canvas = Canvas(1);
+        const QImage before = canvas.Image();
+        f->PaintMarks(canvas, false);
+        EXPECT_NE(canvas.Image(), before);
+        f->PaintMarks(canvas, false);
+        EXPECT_EQ(canvas.Image(), before);
+    }
+}
+
+TEST_F(FeldMarksFixture, HandlesOfTwoUnitsPerPixelLieOutsideTheField)
+{
+    auto f = Field(300, 200, 300, 150); // 300 .. 600, 200 .. 350
+    TMarkCanvas canvas = Canvas(2);
+    f->PaintMarks(canvas, false);
+    const THitArea areas[9] = {haNoHit, haTLeft, haTop, haTRight, haRight, haBRight, haBottom, haBLeft, haLeft};
+    for (int i = mpTopLeft; i <= mpMiddleLeft; ++i) {
+        SCOPED_TRACE(i);
+        const TRect m = f->Marks()[i];
+        EXPECT_EQ(m.Width(), 28);
+        EXPECT_EQ(m.Height(), 28);
+        const bool overlaps = m.Left < 600 && m.Right > 300 && m.Top < 350 && m.Bottom > 200;
+        EXPECT_FALSE(overlaps);
+        EXPECT_EQ(f->HitArea(m.Left + 14, m.Top + 14), areas[i]);
+    }
+    EXPECT_EQ(f->Marks()[mpTopLeft], (TRect{272, 172, 300, 200}));
+    EXPECT_EQ(f->Marks()[mpBottomMiddle], (TRect{436, 350, 464, 378}));
+}
+
+TEST_F(FeldMarksFixture, RotationModeHasFourCornerHandlesOnly)
+{
+    auto f = Field(300, 200, 300, 150);
+    f->SetRotate(kPi / 2);
+    f->UpdateRect();
+    f->FShowRotMarks = true;
+    TMarkCanvas canvas = Canvas(1);
+    f->PaintMarks(canvas, false);
+    for (TMarkPos p : {mpTopMiddle, mpMiddleRight, mpBottomMiddle, mpMiddleLeft})
+        EXPECT_EQ(f->Marks()[p], (TRect{-1, -1, -1, -1}));
+    EXPECT_EQ(f->HitArea(-1, -1), haNoHit);
+    for (TMarkPos p : {mpTopLeft, mpTopRight, mpBottomRight, mpBottomLeft}) {
+        const TRect m = f->Marks()[p];
+        EXPECT_EQ(m.Width(), 28);
+        EXPECT_EQ(f->HitArea(m.Left + 14, m.Top + 14), haRotate);
+    }
+}
+
+TEST_F(FeldMarksFixture, LightingAnArrowAndLeavingItRestoresThePlainArrow)
+{
+    auto f = Field(300, 200, 300, 150);
+    f->SetRotate(kPi / 5);
+    f->UpdateRect();
+    TMarkCanvas canvas = Canvas(1);
+    f->PaintMarks(canvas, false);
+    const QImage plain = canvas.Image();
+    f->MouseOverHitArea(canvas, haTRight);
+    EXPECT_EQ(f->OverMarkPos(), mpTopRight);
+    EXPECT_NE(canvas.Image(), plain);
+    f->MouseOverHitArea(canvas, haBottom); // moves the light on
+    EXPECT_EQ(f->OverMarkPos(), mpBottomMiddle);
+    f->MouseOverHitArea(canvas, haCenter);
+    EXPECT_EQ(f->OverMarkPos(), mpNone);
+    EXPECT_EQ(canvas.Image(), plain);
+}
+
+TEST_F(FeldMarksFixture, FocusOutlinesOfSelectedFieldsInvert)
+{
+    for (double rotate : {0.0, kPi / 7}) {
+        SCOPED_TRACE(rotate);
+        auto f = Field(300, 200, 300, 150);
+        f->SetRotate(rotate);
+        f->UpdateRect();
+        TMarkCanvas canvas = Canvas(1);
+        const QImage before = canvas.Image();
+        f->DrawFocusRect(canvas, 1);
+        EXPECT_EQ(canvas.Image(), before); // not selected
+        f->SetSelected(true);
+        f->DrawFocusRect(canvas, 1);
+        EXPECT_NE(canvas.Image(), before);
+        f->DrawFocusRect(canvas, 1);
+        EXPECT_EQ(canvas.Image(), before);
+    }
+}
+
+} // namespace
