@@ -53,10 +53,11 @@ QImage SizeArrow(bool Lit)
     QPainter p(&i);
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(QPen(Lit ? QColor(255, 255, 0) : QColor(255, 255, 255), 3));
-    p.drawLine(4, 15, 26, 15);
+    // Upright: the top and bottom handles push along their own axis.
+    p.drawLine(15, 4, 15, 26);
     p.setBrush(p.pen().color());
-    p.drawPolygon(QPolygon({QPoint(2, 15), QPoint(9, 9), QPoint(9, 21)}));
-    p.drawPolygon(QPolygon({QPoint(28, 15), QPoint(21, 9), QPoint(21, 21)}));
+    p.drawPolygon(QPolygon({QPoint(15, 2), QPoint(9, 9), QPoint(21, 9)}));
+    p.drawPolygon(QPolygon({QPoint(15, 28), QPoint(9, 21), QPoint(21, 21)}));
     return i;
 }
 
@@ -101,7 +102,7 @@ void TFeldBasis::PaintMarks(TMarkCanvas& Canvas, bool /*Drehen*/)
         for (const auto& k : handles) {
             const QImage pic = Scratch(k.Angle - FAngle, [](QPainter& p) {
                 p.setPen(QPen(Qt::white, 3));
-                p.drawArc(QRectF(-25, -25, 50, 50), 180 * 16, -90 * 16);
+                p.drawArc(QRectF(0, 0, 50, 50), 180 * 16, -90 * 16);
             });
             FMarks[k.Pos] = Centred(RotateFieldPoint(float(k.X), float(k.Y)), m);
             Canvas.InvertCopy(pic, FMarks[k.Pos]);
