@@ -116,6 +116,7 @@ const std::array<TRelPosChoice, 4>& RelXPosChoices();
 const std::array<TRelPosChoice, 4>& RelYPosChoices();
 
 class TMarkCanvas;
+class QPainterPath;
 
 class TFeldBasis
 {
@@ -239,6 +240,9 @@ public:
     void DrawFocusRect(TMarkCanvas& Canvas, double Scaling);
     void DrawMovingRect(TMarkCanvas& Canvas);
     void DrawRotFocusRect(TMarkCanvas& Canvas);
+    // The polygon turned to the rotation minus Delta tenths of a degree.
+    void DrawRotFocusRect(TMarkCanvas& Canvas, int32_t Delta);
+    void DrawXorPath(TMarkCanvas& Canvas, const QPainterPath& Path);
     TMarkPos OverMarkPos() const { return FOverMarkPos; }
     bool SizeChanged() const { return FSizeChanged; }
 

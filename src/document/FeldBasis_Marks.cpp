@@ -207,3 +207,24 @@ void TFeldBasis::DrawRotFocusRect(TMarkCanvas& Canvas)
         pts.emplace_back(FRotRect[i % 4].X, FRotRect[i % 4].Y);
     Canvas.NotXorPolyline(pts, Qt::blue);
 }
+
+void TFeldBasis::DrawRotFocusRect(TMarkCanvas& Canvas, int32_t Delta)
+{
+    const double degrees = std::nearbyint(FRotate * 572.9577951308232 - Delta) / 10;
+    const double a = degrees * 3.14159265358979323846 / 180;
+    const double s = std::sin(a), c = std::cos(a);
+    const TRect w = GetWinRect();
+    const QPointF corners[4] = {QPointF(w.Left, w.Top), QPointF(w.Right, w.Top), QPointF(w.Right, w.Bottom),
+                                QPointF(w.Left, w.Bottom)};
+    std::vector<QPoint> pts;
+    for (int i = 0; i < 5; ++i) {
+        const QPointF d = corners[i % 4] - QPointF(FCenter.X, FCenter.Y);
+        pts.emplace_back(RoundInt(d.x() * c - d.y() * s + FCenter.X), RoundInt(d.x() * s + d.y() * c + FCenter.Y));
+    }
+    Canvas.NotXorPolyline(pts, Qt::blue);
+}
+
+void TFeldBasis::DrawXorPath(TMarkCanvas& Canvas, const QPainterPath& Path)
+{
+    Canvas.NotXorPath(Path, Qt::green);
+}

@@ -147,4 +147,21 @@ TEST_F(FeldMarksFixture, FocusOutlinesOfSelectedFieldsInvert)
     }
 }
 
+TEST_F(FeldMarksFixture, TurningFeedbackFollowsTheDeltaAndRemovesItself)
+{
+    auto f = Field(300, 200, 300, 150);
+    f->SetRotate(kPi / 6); // 30 degrees
+    f->UpdateRect();
+    TMarkCanvas turned = Canvas(1), plain = Canvas(1), upright = Canvas(1);
+    f->DrawRotFocusRect(turned, 0);
+    f->DrawRotFocusRect(plain);
+    EXPECT_EQ(turned.Image(), plain.Image());
+    const QImage empty = upright.Image();
+    f->DrawRotFocusRect(upright, 300); // back to upright: the unturned rectangle
+    const TRect w = f->GetWinRect();
+    EXPECT_NE(upright.Image().pixel(w.Left, w.Top + 2), empty.pixel(0, 0));
+    f->DrawRotFocusRect(upright, 300);
+    EXPECT_EQ(upright.Image(), empty);
+}
+
 } // namespace
