@@ -5,6 +5,7 @@
 // snap grid, the region lookup of the layout, the status window).
 
 #include "platform/gdiplus/GdiPlusBase.h"
+#include "platform/win/WinTypes.h"
 
 #include <QtCore/QString>
 
@@ -62,6 +63,8 @@ public:
     virtual void CorrectFieldPos(const TLayoutBereich* /*Bereich*/, TGPRectF& /*WinRect*/) const {}
     // Adjusts a page point for a region shown turned while the view shows that region only.
     virtual void UpdateMousePos(const TLayoutBereich* /*Bereich*/, float& /*X*/, float& /*Y*/) const {}
+    // The region's left and top bleed in logical units.
+    virtual TPoint BleedLeftTop(const TLayoutBereich* /*Bereich*/) const { return {}; }
 };
 
 class TPageService

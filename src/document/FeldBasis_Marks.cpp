@@ -74,6 +74,16 @@ QImage Scratch(double Degrees, const std::function<void(QPainter&)>& Draw)
     return i;
 }
 
+// Pictures go to the handle rectangle moved by the region's left and top bleed.
+TRect Bled(const TRect& R, const TLayoutBereich* Bereich)
+{
+    TBereichService* service = DesignServices().Bereiche;
+    if (!Bereich || !service)
+        return R;
+    const TPoint b = service->BleedLeftTop(Bereich);
+    return TRect{R.Left + b.X, R.Top + b.Y, R.Right + b.X, R.Bottom + b.Y};
+}
+
 TRect Centred(const TGPPoint& P, int32_t M)
 {
     const int32_t l = P.X - M / 2, t = P.Y - M / 2;
@@ -105,7 +115,7 @@ void TFeldBasis::PaintMarks(TMarkCanvas& Canvas, bool /*Drehen*/)
                 p.drawArc(QRectF(0, 0, 50, 50), 180 * 16, -90 * 16);
             });
             FMarks[k.Pos] = Centred(RotateFieldPoint(float(k.X), float(k.Y)), m);
-            Canvas.InvertCopy(pic, FMarks[k.Pos]);
+            Canvas.InvertCopy(pic, Bled(FMarks[k.Pos], FBereich));
         }
         return;
     }
@@ -123,7 +133,7 @@ void TFeldBasis::PaintMarks(TMarkCanvas& Canvas, bool /*Drehen*/)
         FMarks[mpMiddleLeft] = TRect{x0 - m, cy, x0, cy + m};
         const QImage& pic = FFixiert ? GroupMark() : NormMark();
         for (int i = mpTopLeft; i <= mpMiddleLeft; ++i)
-            Canvas.InvertCopy(pic, FMarks[i]);
+            Canvas.InvertCopy(pic, Bled(FMarks[i], FBereich));
         return;
     }
     const int32_t X = RoundInt(x + w / 2.0), Y = RoundInt(y + h / 2.0);
@@ -134,7 +144,7 @@ void TFeldBasis::PaintMarks(TMarkCanvas& Canvas, bool /*Drehen*/)
         const TGPPoint pts[8] = {{l, t}, {X, t}, {r, t}, {r, Y}, {r, b}, {X, b}, {l, b}, {l, Y}};
         for (int i = 0; i < 8; ++i) {
             FMarks[i + 1] = Centred(RotateFieldPoint(float(pts[i].X), float(pts[i].Y)), m);
-            Canvas.InvertCopy(GroupMark(), FMarks[i + 1]);
+            Canvas.InvertCopy(GroupMark(), Bled(FMarks[i + 1], FBereich));
         }
         return;
     }
@@ -152,7 +162,7 @@ void TFeldBasis::DrawSizeArrow(TMarkCanvas& Canvas, int K, bool Lit)
     static const double turns[9] = {0, -45, 0, 45, -90, -45, 0, 45, -90};
     const QImage arrow = SizeArrow(Lit);
     const QImage pic = Scratch(turns[K] - FAngle, [&](QPainter& p) { p.drawImage(-15, -15, arrow); });
-    Canvas.InvertCopy(pic, FMarks[K]);
+    Canvas.InvertCopy(pic, Bled(FMarks[K], FBereich));
 }
 
 void TFeldBasis::MouseOverHitArea(TMarkCanvas& Canvas, THitArea Area)
@@ -197,7 +207,7 @@ void TFeldBasis::DrawMovingRect(TMarkCanvas& Canvas)
         return;
     }
     const int32_t l = RoundInt(FWinRect.X), t = RoundInt(FWinRect.Y);
-    Canvas.DrawFocusRect(TRect{l, t, l + RoundInt(FWinRect.Width), t + RoundInt(FWinRect.Height)});
+    Canvas.DrawFocusRect(Bled(TRect{l, t, l + RoundInt(FWinRect.Width), t + RoundInt(FWinRect.Height)}, FBereich));
 }
 
 void TFeldBasis::DrawRotFocusRect(TMarkCanvas& Canvas)
@@ -205,6 +215,9 @@ void TFeldBasis::DrawRotFocusRect(TMarkCanvas& Canvas)
     std::vector<QPoint> pts;
     for (int i = 0; i < 5; ++i)
         pts.emplace_back(FRotRect[i % 4].X, FRotRect[i % 4].Y);
+    const TRect b = Bled(TRect{}, FBereich);
+    for (QPoint& p : pts)
+        p += QPoint(b.Left, b.Top);
     Canvas.NotXorPolyline(pts, Qt::blue);
 }
 
@@ -221,6 +234,9 @@ void TFeldBasis::DrawRotFocusRect(TMarkCanvas& Canvas, int32_t Delta)
         const QPointF d = corners[i % 4] - QPointF(FCenter.X, FCenter.Y);
         pts.emplace_back(RoundInt(d.x() * c - d.y() * s + FCenter.X), RoundInt(d.x() * s + d.y() * c + FCenter.Y));
     }
+    const TRect b = Bled(TRect{}, FBereich);
+    for (QPoint& p : pts)
+        p += QPoint(b.Left, b.Top);
     Canvas.NotXorPolyline(pts, Qt::blue);
 }
 

@@ -16,6 +16,13 @@ public:
     using TFeldBasis::FShowRotMarks;
 };
 
+// Regions with a left bleed of 7 and a top bleed of 3.
+class TBledBereiche : public TFakeBereiche
+{
+public:
+    TPoint BleedLeftTop(const TLayoutBereich*) const override { return TPoint{7, 3}; }
+};
+
 class FeldMarksFixture : public ::testing::Test
 {
 protected:
@@ -126,6 +133,27 @@ TEST_F(FeldMarksFixture, LightingAnArrowAndLeavingItRestoresThePlainArrow)
     f->MouseOverHitArea(canvas, haCenter);
     EXPECT_EQ(f->OverMarkPos(), mpNone);
     EXPECT_EQ(canvas.Image(), plain);
+}
+
+TEST_F(FeldMarksFixture, UnequalBleedsMoveThePicturesButNotTheHandles)
+{
+    auto f = Field(300, 200, 300, 150);
+    f->SetRotate(kPi / 5);
+    f->UpdateRect();
+    TMarkCanvas plain = Canvas(1);
+    f->PaintMarks(plain, false);
+    const auto marks = f->Marks();
+    TBledBereiche bled;
+    DesignServices().Bereiche = &bled;
+    TMarkCanvas canvas = Canvas(1);
+    f->PaintMarks(canvas, false);
+    EXPECT_EQ(f->Marks(), marks);
+    EXPECT_EQ(canvas.Image().copy(7, 3, 993, 597), plain.Image().copy(0, 0, 993, 597));
+    const QImage shown = canvas.Image();
+    f->MouseOverHitArea(canvas, haLeft);
+    EXPECT_NE(canvas.Image(), shown);
+    f->MouseOverHitArea(canvas, haNoHit);
+    EXPECT_EQ(canvas.Image(), shown);
 }
 
 TEST_F(FeldMarksFixture, FocusOutlinesOfSelectedFieldsInvert)
