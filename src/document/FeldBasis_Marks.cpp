@@ -92,8 +92,22 @@ TRect Centred(const TGPPoint& P, int32_t M)
 
 } // namespace
 
-void TFeldBasis::PaintMarks(TMarkCanvas& Canvas, bool /*Drehen*/)
+void TFeldBasis::PaintMarks(TMarkCanvas& Canvas, bool Drehen)
 {
+    TBereichService* service = DesignServices().Bereiche;
+    if (Drehen && FBereich && service && service->FlipShow(FBereich)) {
+        // Shown turned: the far corner of the region becomes the viewport origin.
+        const TGPRectF r = service->BereichRect(FBereich);
+        const QPoint corner = Canvas.LPtoDP(QPoint(RoundInt(r.Width), RoundInt(r.Height)));
+        const QPoint org = Canvas.ViewportOrg();
+        const QSize ext = Canvas.ViewportExt();
+        Canvas.SetViewportExt(-ext.width(), -ext.height());
+        Canvas.SetViewportOrg(corner.x(), corner.y());
+        PaintMarks(Canvas, false);
+        Canvas.SetViewportExt(ext.width(), ext.height());
+        Canvas.SetViewportOrg(org.x(), org.y());
+        return;
+    }
     FOverMarkPos = mpNone;
     const double f = Canvas.UnitsPerPixel();
     const float x = FWinRect.X, y = FWinRect.Y, w = FWinRect.Width, h = FWinRect.Height;

@@ -156,6 +156,27 @@ TEST_F(FeldMarksFixture, UnequalBleedsMoveThePicturesButNotTheHandles)
     EXPECT_EQ(canvas.Image(), shown);
 }
 
+TEST_F(FeldMarksFixture, MarksOfARegionShownTurnedAreTurnedWithIt)
+{
+    auto f = Field(300, 200, 300, 150); // 300 .. 600, 200 .. 350
+    class TFlipped : public TFakeBereiche
+    {
+    public:
+        bool FlipShow(const TLayoutBereich*) const override { return true; }
+    } flipped;
+    DesignServices().Bereiche = &flipped;
+    TMarkCanvas canvas = Canvas(1);
+    const QImage empty = canvas.Image();
+    f->PaintMarks(canvas, true);
+    // The top left handle 286 .. 300, 186 .. 200 shows at the far side of the canvas.
+    EXPECT_NE(canvas.Image().pixel(1000 - 293, 600 - 193), empty.pixel(0, 0));
+    EXPECT_EQ(canvas.Image().pixel(293, 193), empty.pixel(0, 0));
+    EXPECT_EQ(canvas.ViewportExt(), QSize(1000, 600));
+    EXPECT_EQ(canvas.ViewportOrg(), QPoint(0, 0));
+    f->PaintMarks(canvas, true);
+    EXPECT_EQ(canvas.Image(), empty);
+}
+
 TEST_F(FeldMarksFixture, FocusOutlinesOfSelectedFieldsInvert)
 {
     for (double rotate : {0.0, kPi / 7}) {
