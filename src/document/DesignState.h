@@ -5,6 +5,7 @@
 // snap grid, the region lookup of the layout, the status window).
 
 #include "platform/gdiplus/GdiPlusBase.h"
+#include "platform/win/WinTypes.h"
 
 #include <QtCore/QString>
 
@@ -56,6 +57,14 @@ public:
     virtual TLayoutBereich* GetBereich(int32_t BlattArt, int32_t SeitenIdx, int32_t BereichTyp) const = 0;
     // The region of an old region number (files up to version 12).
     virtual TLayoutBereich* GetBereichAlt(int32_t Nr) const = 0;
+    // The region shown turned by 180 degrees.
+    virtual bool FlipShow(const TLayoutBereich* /*Bereich*/) const { return false; }
+    // Keeps a moved field from starting left of or above the outer rectangle.
+    virtual void CorrectFieldPos(const TLayoutBereich* /*Bereich*/, TGPRectF& /*WinRect*/) const {}
+    // Adjusts a page point for a region shown turned while the view shows that region only.
+    virtual void UpdateMousePos(const TLayoutBereich* /*Bereich*/, float& /*X*/, float& /*Y*/) const {}
+    // The region's left and top bleed in logical units.
+    virtual TPoint BleedLeftTop(const TLayoutBereich* /*Bereich*/) const { return {}; }
 };
 
 class TPageService

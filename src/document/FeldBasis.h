@@ -104,6 +104,8 @@ enum TTouchPos : uint8_t {
 
 using TRotRect = std::array<TGPPoint, 4>;
 
+enum TLineType : uint8_t { ltHorizontal, ltVertikal, ltDiagonal };
+
 // The reference-choice lists of the position frames: text and ordinal.
 struct TRelPosChoice
 {
@@ -112,6 +114,9 @@ struct TRelPosChoice
 };
 const std::array<TRelPosChoice, 4>& RelXPosChoices();
 const std::array<TRelPosChoice, 4>& RelYPosChoices();
+
+class TMarkCanvas;
+class QPainterPath;
 
 class TFeldBasis
 {
@@ -203,6 +208,43 @@ public:
     virtual void UpdateValues() {}
     virtual bool UseDatenquelle() const { return false; }
     virtual bool UseOLEObjects() const { return false; }
+
+    // ---- moving, sizing and hit tests
+    virtual THitArea HitArea(int32_t X, int32_t Y) const;
+    virtual bool IsHit(const TPoint& Point) const;
+    virtual bool IsHit(int32_t X, int32_t Y) const;
+    virtual bool IsHit(int32_t X, int32_t Y, const TLayoutBereich* AktBereich1,
+                       const TLayoutBereich* AktBereich2) const;
+    // FeldTypes: bit n for kind n.
+    virtual bool IsHit(int32_t X, int32_t Y, uint64_t FeldTypes) const;
+    virtual bool IsInRect(const TGPRectF& SelRect) const;
+    void StartMoving();
+    void StartSizing(THitArea Area);
+    virtual void ChangePos(float DeltaX, float DeltaY, bool CanFlip);
+    virtual void ChangeSize(float dx, float dy, TSizeTypeSet SizeTypeSet, bool CanFlip);
+    virtual void EndChanging(bool DoOffset);
+    virtual void EndChanging() { EndChanging(false); }
+    virtual void ChangeWinRect(float NewX, float NewY, float NewW, float NewH);
+    float GetSnapPosX() const;
+    float GetSnapPosY() const;
+    TTouchPos SnapPos() const;
+    virtual TTouchPos LineIsTouched(const TGPRegion* LineRgn, TLineType LineType) const;
+    virtual void GetAlignLines(float AktLeft, float AktTop, float AktRight, float AktBottom, float& LeftS,
+                               float& LeftE, float& TopS, float& TopE, float& RightS, float& RightE,
+                               float& BottomS, float& BottomE) const;
+    bool Changing() const { return FChanging; }
+
+    // ---- selection marks on the overlay canvas
+    void PaintMarks(TMarkCanvas& Canvas, bool Drehen);
+    void MouseOverHitArea(TMarkCanvas& Canvas, THitArea Area);
+    void DrawFocusRect(TMarkCanvas& Canvas, double Scaling);
+    void DrawMovingRect(TMarkCanvas& Canvas);
+    void DrawRotFocusRect(TMarkCanvas& Canvas);
+    // The polygon turned to the rotation minus Delta tenths of a degree.
+    void DrawRotFocusRect(TMarkCanvas& Canvas, int32_t Delta);
+    void DrawXorPath(TMarkCanvas& Canvas, const QPainterPath& Path);
+    TMarkPos OverMarkPos() const { return FOverMarkPos; }
+    bool SizeChanged() const { return FSizeChanged; }
 
     // ---- base operations
     void SetFeldType(TFeldType Value);
@@ -390,5 +432,7 @@ protected:
     float FMovePosY = 0;
 
 private:
+    void DrawSizeArrow(TMarkCanvas& Canvas, int K, bool Lit);
+
     mutable std::recursive_mutex FPaintLock;
 };

@@ -419,17 +419,49 @@ void TFeldBasis::SetAlignCenterV(float Value)
     SetAbsPosY(Value - FHeight / 2);
 }
 
-// A rotated field is sized through the interactive sizing of the moving code.
+namespace {
+
+// The edges a size change moves at corner K of the turned rectangle.
+TSizeTypeSet CornerEdges(int K)
+{
+    static const TSizeTypeSet edges[4] = {
+        TSizeTypeSet(SizeTypeBit(stLeft) | SizeTypeBit(stTop)),
+        TSizeTypeSet(SizeTypeBit(stTop) | SizeTypeBit(stRight)),
+        TSizeTypeSet(SizeTypeBit(stRight) | SizeTypeBit(stBottom)),
+        TSizeTypeSet(SizeTypeBit(stLeft) | SizeTypeBit(stBottom)),
+    };
+    return edges[K];
+}
+
+} // namespace
+
+// A rotated field is sized at the corner that lies farthest along the axis.
 void TFeldBasis::SetAlignWidth(float Value)
 {
-    if (!FRotated)
+    if (!FRotated) {
         SetWidth(Value);
+        return;
+    }
+    int k = 0;
+    for (int i = 1; i < 4; ++i)
+        if (FRotRect[i].X > FRotRect[k].X)
+            k = i;
+    ChangeSize(Value - FRotBounds.Width, 0, CornerEdges(k), false);
+    EndChanging(false);
 }
 
 void TFeldBasis::SetAlignHeight(float Value)
 {
-    if (!FRotated)
+    if (!FRotated) {
         SetHeight(Value);
+        return;
+    }
+    int k = 0;
+    for (int i = 1; i < 4; ++i)
+        if (FRotRect[i].Y > FRotRect[k].Y)
+            k = i;
+    ChangeSize(0, Value - FRotBounds.Height, CornerEdges(k), false);
+    EndChanging(false);
 }
 
 // ---------------------------------------------------------------- region alignment and sizes

@@ -1,0 +1,260 @@
+// Selection marks of a field: size handles, rotation handles, locked handles and turned size
+// arrows, copied inverting so that painting them again removes them; focus outlines.
+
+#include "document/FeldBasis.h"
+
+#include "platform/win/MarkCanvas.h"
+
+#include <QtGui/QPainter>
+#include <QtGui/QPainterPath>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+int32_t RoundInt(double Value)
+{
+    if (!std::isfinite(Value))
+        return 0;
+    return int32_t(std::clamp(std::nearbyint(Value), -2.0e9, 2.0e9));
+}
+
+// The handle pictures: 15 x 15 for size and locked handles, 30 x 30 for the size arrows.
+const QImage& NormMark()
+{
+    static const QImage image = [] {
+        QImage i(15, 15, QImage::Format_RGB32);
+        i.fill(Qt::black);
+        QPainter p(&i);
+        p.fillRect(1, 1, 13, 13, Qt::white);
+        return i;
+    }();
+    return image;
+}
+
+const QImage& GroupMark()
+{
+    static const QImage image = [] {
+        QImage i(15, 15, QImage::Format_RGB32);
+        i.fill(Qt::black);
+        QPainter p(&i);
+        p.fillRect(1, 1, 13, 13, QColor(128, 128, 128));
+        p.fillRect(4, 4, 7, 7, QColor(255, 0, 0));
+        return i;
+    }();
+    return image;
+}
+
+QImage SizeArrow(bool Lit)
+{
+    QImage i(30, 30, QImage::Format_ARGB32);
+    i.fill(Qt::transparent);
+    QPainter p(&i);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(Lit ? QColor(255, 255, 0) : QColor(255, 255, 255), 3));
+    // Upright: the top and bottom handles push along their own axis.
+    p.drawLine(15, 4, 15, 26);
+    p.setBrush(p.pen().color());
+    p.drawPolygon(QPolygon({QPoint(15, 2), QPoint(9, 9), QPoint(21, 9)}));
+    p.drawPolygon(QPolygon({QPoint(15, 28), QPoint(9, 21), QPoint(21, 21)}));
+    return i;
+}
+
+// The 50 x 50 scratch picture: opaque black, origin at the centre turned by Degrees.
+QImage Scratch(double Degrees, const std::function<void(QPainter&)>& Draw)
+{
+    QImage i(50, 50, QImage::Format_RGB32);
+    i.fill(Qt::black);
+    QPainter p(&i);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.translate(25, 25);
+    p.rotate(Degrees);
+    Draw(p);
+    return i;
+}
+
+// Pictures go to the handle rectangle moved by the region's left and top bleed.
+TRect Bled(const TRect& R, const TLayoutBereich* Bereich)
+{
+    TBereichService* service = DesignServices().Bereiche;
+    if (!Bereich || !service)
+        return R;
+    const TPoint b = service->BleedLeftTop(Bereich);
+    return TRect{R.Left + b.X, R.Top + b.Y, R.Right + b.X, R.Bottom + b.Y};
+}
+
+TRect Centred(const TGPPoint& P, int32_t M)
+{
+    const int32_t l = P.X - M / 2, t = P.Y - M / 2;
+    return TRect{l, t, l + M, t + M};
+}
+
+} // namespace
+
+void TFeldBasis::PaintMarks(TMarkCanvas& Canvas, bool Drehen)
+{
+    TBereichService* service = DesignServices().Bereiche;
+    if (Drehen && FBereich && service && service->FlipShow(FBereich)) {
+        // Shown turned: the far corner of the region becomes the viewport origin.
+        const TGPRectF r = service->BereichRect(FBereich);
+        const QPoint corner = Canvas.LPtoDP(QPoint(RoundInt(r.Width), RoundInt(r.Height)));
+        const QPoint org = Canvas.ViewportOrg();
+        const QSize ext = Canvas.ViewportExt();
+        Canvas.SetViewportExt(-ext.width(), -ext.height());
+        Canvas.SetViewportOrg(corner.x(), corner.y());
+        PaintMarks(Canvas, false);
+        Canvas.SetViewportExt(ext.width(), ext.height());
+        Canvas.SetViewportOrg(org.x(), org.y());
+        return;
+    }
+    FOverMarkPos = mpNone;
+    const double f = Canvas.UnitsPerPixel();
+    const float x = FWinRect.X, y = FWinRect.Y, w = FWinRect.Width, h = FWinRect.Height;
+    if (FShowRotMarks) {
+        const int32_t m = RoundInt(28 * f);
+        const int32_t l = RoundInt(x - m / 2.0), t = RoundInt(y - m / 2.0);
+        const int32_t r = RoundInt(x + w + m / 2.0), b = RoundInt(y + h + m / 2.0);
+        const struct
+        {
+            TMarkPos Pos;
+            int32_t X, Y;
+            double Angle;
+        } handles[] = {{mpTopLeft, l, t, 0}, {mpTopRight, r, t, 90}, {mpBottomRight, r, b, 180}, {mpBottomLeft, l, b, -90}};
+        for (TMarkPos p : {mpTopMiddle, mpMiddleRight, mpBottomMiddle, mpMiddleLeft})
+            FMarks[p] = TRect{-1, -1, -1, -1};
+        for (const auto& k : handles) {
+            const QImage pic = Scratch(k.Angle - FAngle, [](QPainter& p) {
+                p.setPen(QPen(Qt::white, 3));
+                p.drawArc(QRectF(0, 0, 50, 50), 180 * 16, -90 * 16);
+            });
+            FMarks[k.Pos] = Centred(RotateFieldPoint(float(k.X), float(k.Y)), m);
+            Canvas.InvertCopy(pic, Bled(FMarks[k.Pos], FBereich));
+        }
+        return;
+    }
+    if (!FRotated) {
+        const int32_t m = RoundInt(14 * f);
+        const int32_t x0 = RoundInt(x), y0 = RoundInt(y), x1 = RoundInt(x + w), y1 = RoundInt(y + h);
+        const int32_t cx = RoundInt(x + (w - m) / 2.0), cy = RoundInt(y + (h - m) / 2.0);
+        FMarks[mpTopLeft] = TRect{x0 - m, y0 - m, x0, y0};
+        FMarks[mpTopMiddle] = TRect{cx, y0 - m, cx + m, y0};
+        FMarks[mpTopRight] = TRect{x1, y0 - m, x1 + m, y0};
+        FMarks[mpMiddleRight] = TRect{x1, cy, x1 + m, cy + m};
+        FMarks[mpBottomRight] = TRect{x1, y1, x1 + m, y1 + m};
+        FMarks[mpBottomMiddle] = TRect{cx, y1, cx + m, y1 + m};
+        FMarks[mpBottomLeft] = TRect{x0 - m, y1, x0, y1 + m};
+        FMarks[mpMiddleLeft] = TRect{x0 - m, cy, x0, cy + m};
+        const QImage& pic = FFixiert ? GroupMark() : NormMark();
+        for (int i = mpTopLeft; i <= mpMiddleLeft; ++i)
+            Canvas.InvertCopy(pic, Bled(FMarks[i], FBereich));
+        return;
+    }
+    const int32_t X = RoundInt(x + w / 2.0), Y = RoundInt(y + h / 2.0);
+    if (FFixiert) {
+        const int32_t m = RoundInt(14 * f);
+        const int32_t l = RoundInt(x - m / 2.0), t = RoundInt(y - m / 2.0);
+        const int32_t r = RoundInt(x + w + m / 2.0), b = RoundInt(y + h + m / 2.0);
+        const TGPPoint pts[8] = {{l, t}, {X, t}, {r, t}, {r, Y}, {r, b}, {X, b}, {l, b}, {l, Y}};
+        for (int i = 0; i < 8; ++i) {
+            FMarks[i + 1] = Centred(RotateFieldPoint(float(pts[i].X), float(pts[i].Y)), m);
+            Canvas.InvertCopy(GroupMark(), Bled(FMarks[i + 1], FBereich));
+        }
+        return;
+    }
+    const int32_t m = RoundInt(28 * f);
+    const int32_t x0 = RoundInt(x), y0 = RoundInt(y), x1 = RoundInt(x + w), y1 = RoundInt(y + h);
+    const TGPPoint pts[8] = {{x0, y0}, {X, y0}, {x1, y0}, {x1, Y}, {x1, y1}, {X, y1}, {x0, y1}, {x0, Y}};
+    for (int i = 0; i < 8; ++i) {
+        FMarks[i + 1] = Centred(RotateFieldPoint(float(pts[i].X), float(pts[i].Y)), m);
+        DrawSizeArrow(Canvas, i + 1, false);
+    }
+}
+
+void TFeldBasis::DrawSizeArrow(TMarkCanvas& Canvas, int K, bool Lit)
+{
+    static const double turns[9] = {0, -45, 0, 45, -90, -45, 0, 45, -90};
+    const QImage arrow = SizeArrow(Lit);
+    const QImage pic = Scratch(turns[K] - FAngle, [&](QPainter& p) { p.drawImage(-15, -15, arrow); });
+    Canvas.InvertCopy(pic, Bled(FMarks[K], FBereich));
+}
+
+void TFeldBasis::MouseOverHitArea(TMarkCanvas& Canvas, THitArea Area)
+{
+    if (!FRotated)
+        return;
+    int k = 0;
+    switch (Area) {
+    case haTLeft: k = 1; break;
+    case haTop: k = 2; break;
+    case haTRight: k = 3; break;
+    case haRight: k = 4; break;
+    case haBRight: k = 5; break;
+    case haBottom: k = 6; break;
+    case haBLeft: k = 7; break;
+    case haLeft: k = 8; break;
+    default: break;
+    }
+    if (k == FOverMarkPos)
+        return;
+    if (FOverMarkPos != mpNone) {
+        DrawSizeArrow(Canvas, FOverMarkPos, true);
+        DrawSizeArrow(Canvas, FOverMarkPos, false);
+    }
+    FOverMarkPos = TMarkPos(k);
+    if (k != 0) {
+        DrawSizeArrow(Canvas, k, false);
+        DrawSizeArrow(Canvas, k, true);
+    }
+}
+
+void TFeldBasis::DrawFocusRect(TMarkCanvas& Canvas, double /*Scaling*/)
+{
+    if (FSelected || (FGruppe && FGruppe->Selected()))
+        DrawMovingRect(Canvas);
+}
+
+void TFeldBasis::DrawMovingRect(TMarkCanvas& Canvas)
+{
+    if (FRotated) {
+        DrawRotFocusRect(Canvas);
+        return;
+    }
+    const int32_t l = RoundInt(FWinRect.X), t = RoundInt(FWinRect.Y);
+    Canvas.DrawFocusRect(Bled(TRect{l, t, l + RoundInt(FWinRect.Width), t + RoundInt(FWinRect.Height)}, FBereich));
+}
+
+void TFeldBasis::DrawRotFocusRect(TMarkCanvas& Canvas)
+{
+    std::vector<QPoint> pts;
+    for (int i = 0; i < 5; ++i)
+        pts.emplace_back(FRotRect[i % 4].X, FRotRect[i % 4].Y);
+    const TRect b = Bled(TRect{}, FBereich);
+    for (QPoint& p : pts)
+        p += QPoint(b.Left, b.Top);
+    Canvas.NotXorPolyline(pts, Qt::blue);
+}
+
+void TFeldBasis::DrawRotFocusRect(TMarkCanvas& Canvas, int32_t Delta)
+{
+    const double degrees = std::nearbyint(FRotate * 572.9577951308232 - Delta) / 10;
+    const double a = degrees * 3.14159265358979323846 / 180;
+    const double s = std::sin(a), c = std::cos(a);
+    const TRect w = GetWinRect();
+    const QPointF corners[4] = {QPointF(w.Left, w.Top), QPointF(w.Right, w.Top), QPointF(w.Right, w.Bottom),
+                                QPointF(w.Left, w.Bottom)};
+    std::vector<QPoint> pts;
+    for (int i = 0; i < 5; ++i) {
+        const QPointF d = corners[i % 4] - QPointF(FCenter.X, FCenter.Y);
+        pts.emplace_back(RoundInt(d.x() * c - d.y() * s + FCenter.X), RoundInt(d.x() * s + d.y() * c + FCenter.Y));
+    }
+    const TRect b = Bled(TRect{}, FBereich);
+    for (QPoint& p : pts)
+        p += QPoint(b.Left, b.Top);
+    Canvas.NotXorPolyline(pts, Qt::blue);
+}
+
+void TFeldBasis::DrawXorPath(TMarkCanvas& Canvas, const QPainterPath& Path)
+{
+    Canvas.NotXorPath(Path, Qt::green);
+}
