@@ -445,6 +445,28 @@ TGPRectF TLayoutBereichService::InnerRect(const TLayoutBereich* Bereich) const
     return Bereich ? Bereich->InnerRect() : TGPRectF{};
 }
 
+bool TLayoutBereichService::FlipShow(const TLayoutBereich* Bereich) const
+{
+    return Bereich && Bereich->FFlipShow;
+}
+
+void TLayoutBereichService::CorrectFieldPos(const TLayoutBereich* Bereich, TGPRectF& WinRect) const
+{
+    if (Bereich)
+        Bereich->CorrectFieldPos(WinRect);
+}
+
+void TLayoutBereichService::UpdateMousePos(const TLayoutBereich* Bereich, float& X, float& Y) const
+{
+    if (Bereich)
+        Bereich->UpdateMousePos(X, Y);
+}
+
+TPoint TLayoutBereichService::BleedLeftTop(const TLayoutBereich* Bereich) const
+{
+    return Bereich ? Point(Bereich->BeschnittL(), Bereich->BeschnittO()) : TPoint{};
+}
+
 TLayoutBasisSeite* TLayoutBereichService::Seite(const TLayoutBereich* Bereich) const
 {
     return Bereich ? Bereich->Seite() : nullptr;

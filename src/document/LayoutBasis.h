@@ -163,6 +163,10 @@ public:
     // None for a sheet kind, page or region the layout does not hold.
     TLayoutBereich* GetBereich(int32_t BlattArt, int32_t SeitenIdx, int32_t BereichTyp) const override;
     TLayoutBereich* GetBereichAlt(int32_t Nr) const override;
+    bool FlipShow(const TLayoutBereich* Bereich) const override;
+    void CorrectFieldPos(const TLayoutBereich* Bereich, TGPRectF& WinRect) const override;
+    void UpdateMousePos(const TLayoutBereich* Bereich, float& X, float& Y) const override;
+    TPoint BleedLeftTop(const TLayoutBereich* Bereich) const override;
 
 private:
     const TLayoutBasis* FLayout;
