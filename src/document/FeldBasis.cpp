@@ -1,6 +1,7 @@
 #include "document/FeldBasis.h"
 
 #include "app/Filer.h"
+#include "document/FeldBasis_Private.h"
 #include "fields/FeldSchatten.h"
 #include "foundation/Exceptions.h"
 #include "graphics/GdiPStuff_Engine.h"
@@ -32,16 +33,13 @@ TDesignServices& DesignServices()
 
 namespace {
 
+using feldbasis::Bereiche;
+
 // Largest side and area of a cached field bitmap; bigger ones come only from damaged values.
 constexpr double kMaxBitmapSide = 32767;
 constexpr double kMaxBitmapPixels = 128.0 * 1024 * 1024;
 // Raw binary values of unknown stream extent are read in chunks of this size.
 constexpr int64_t kBinaryChunk = 1 << 20;
-
-TBereichService* Bereiche()
-{
-    return DesignServices().Bereiche;
-}
 
 TPageService* Pages()
 {

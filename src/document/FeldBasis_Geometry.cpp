@@ -3,6 +3,7 @@
 
 #include "document/FeldBasis.h"
 
+#include "document/FeldBasis_Private.h"
 #include "platform/gdiplus/GdiPlusPath.h"
 #include "platform/gdiplus/GdiPlusRegion.h"
 
@@ -12,29 +13,12 @@
 
 namespace {
 
+using feldbasis::Bereiche;
+using feldbasis::RoundInt;
+using feldbasis::TurnPoint;
+
 constexpr double kRadToDeg = 57.29577951308232;
 constexpr double kDegToRad = 0.017453292519943295;
-
-TBereichService* Bereiche()
-{
-    return DesignServices().Bereiche;
-}
-
-int32_t RoundInt(double Value)
-{
-    if (!std::isfinite(Value))
-        return 0;
-    const double r = std::nearbyint(Value);
-    return int32_t(std::clamp(r, double(std::numeric_limits<int32_t>::min()),
-                              double(std::numeric_limits<int32_t>::max())));
-}
-
-TGPPoint TurnPoint(float X, float Y, float CX, float CY, double S, double C)
-{
-    const float dx = X - CX;
-    const float dy = Y - CY;
-    return TGPPoint{RoundInt(dx * C - dy * S + CX), RoundInt(dx * S + dy * C + CY)};
-}
 
 TGPRectF NormRect(float X, float Y, float W, float H)
 {

@@ -3,6 +3,7 @@
 
 #include "document/FeldBasis.h"
 
+#include "document/FeldBasis_Private.h"
 #include "platform/win/MarkCanvas.h"
 
 #include <QtGui/QPainter>
@@ -13,12 +14,7 @@
 
 namespace {
 
-int32_t RoundInt(double Value)
-{
-    if (!std::isfinite(Value))
-        return 0;
-    return int32_t(std::clamp(std::nearbyint(Value), -2.0e9, 2.0e9));
-}
+using feldbasis::RoundInt;
 
 // The handle pictures: 15 x 15 for size and locked handles, 30 x 30 for the size arrows.
 const QImage& NormMark()

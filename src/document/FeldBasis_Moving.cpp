@@ -2,6 +2,7 @@
 
 #include "document/FeldBasis.h"
 
+#include "document/FeldBasis_Private.h"
 #include "platform/gdiplus/GdiPlusPath.h"
 #include "platform/gdiplus/GdiPlusRegion.h"
 
@@ -11,26 +12,9 @@
 
 namespace {
 
-TBereichService* Bereiche()
-{
-    return DesignServices().Bereiche;
-}
-
-int32_t RoundInt(double Value)
-{
-    if (!std::isfinite(Value))
-        return 0;
-    const double r = std::nearbyint(Value);
-    return int32_t(std::clamp(r, double(std::numeric_limits<int32_t>::min()),
-                              double(std::numeric_limits<int32_t>::max())));
-}
-
-TGPPoint TurnPoint(float X, float Y, float CX, float CY, double S, double C)
-{
-    const float dx = X - CX;
-    const float dy = Y - CY;
-    return TGPPoint{RoundInt(dx * C - dy * S + CX), RoundInt(dx * S + dy * C + CY)};
-}
+using feldbasis::Bereiche;
+using feldbasis::RoundInt;
+using feldbasis::TurnPoint;
 
 void Normalise(TGPRectF& R)
 {

@@ -1,0 +1,37 @@
+// Helpers shared by the units of the field base.
+#pragma once
+
+#include "document/DesignState.h"
+#include "platform/gdiplus/GdiPlusBase.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
+namespace feldbasis {
+
+inline TBereichService* Bereiche()
+{
+    return DesignServices().Bereiche;
+}
+
+// Rounded to the nearest, ties to even; 0 when not finite, clamped to the 32-bit range.
+inline int32_t RoundInt(double Value)
+{
+    if (!std::isfinite(Value))
+        return 0;
+    const double r = std::nearbyint(Value);
+    return int32_t(std::clamp(r, double(std::numeric_limits<int32_t>::min()),
+                              double(std::numeric_limits<int32_t>::max())));
+}
+
+// (X, Y) turned about (CX, CY) by the angle of sine S and cosine C, rounded.
+inline TGPPoint TurnPoint(float X, float Y, float CX, float CY, double S, double C)
+{
+    const float dx = X - CX;
+    const float dy = Y - CY;
+    return TGPPoint{RoundInt(dx * C - dy * S + CX), RoundInt(dx * S + dy * C + CY)};
+}
+
+} // namespace feldbasis
