@@ -14,6 +14,7 @@
 namespace {
 
 using feldbasis::Bereiche;
+using feldbasis::RotRectBounds;
 using feldbasis::RoundInt;
 using feldbasis::TurnPoint;
 
@@ -140,14 +141,7 @@ void TFeldBasis::UpdateRect()
     if (!FRotated) {
         FRotBounds = FWinRect;
     } else {
-        int32_t minX = FRotRect[0].X, maxX = minX, minY = FRotRect[0].Y, maxY = minY;
-        for (const auto& p : FRotRect) {
-            minX = std::min(minX, p.X);
-            maxX = std::max(maxX, p.X);
-            minY = std::min(minY, p.Y);
-            maxY = std::max(maxY, p.Y);
-        }
-        FRotBounds = TGPRectF{float(minX), float(minY), float(maxX - minX), float(maxY - minY)};
+        FRotBounds = RotRectBounds(FRotRect);
     }
 }
 

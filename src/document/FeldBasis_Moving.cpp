@@ -13,6 +13,7 @@
 namespace {
 
 using feldbasis::Bereiche;
+using feldbasis::RotRectBounds;
 using feldbasis::RoundInt;
 using feldbasis::TurnPoint;
 
@@ -186,14 +187,7 @@ void TFeldBasis::ChangePos(float DeltaX, float DeltaY, bool CanFlip)
         TGPGraphicsPath path(FillModeWinding);
         path.AddPolygon(FRotRect.data(), 4);
         FRotRegion = std::make_unique<TGPRegion>(&path);
-        int32_t minX = FRotRect[0].X, maxX = minX, minY = FRotRect[0].Y, maxY = minY;
-        for (const auto& p : FRotRect) {
-            minX = std::min(minX, p.X);
-            maxX = std::max(maxX, p.X);
-            minY = std::min(minY, p.Y);
-            maxY = std::max(maxY, p.Y);
-        }
-        FRotBounds = TGPRectF{float(minX), float(minY), float(maxX - minX), float(maxY - minY)};
+        FRotBounds = RotRectBounds(FRotRect);
     } else {
         FRotBounds = FWinRect;
     }
@@ -265,14 +259,7 @@ void TFeldBasis::ChangeSize(float dx, float dy, TSizeTypeSet SizeTypeSet, bool /
     FWinRect = w;
     FOrgRect = w;
     if (FRotated) {
-        int32_t minX = FRotRect[0].X, maxX = minX, minY = FRotRect[0].Y, maxY = minY;
-        for (const auto& p : FRotRect) {
-            minX = std::min(minX, p.X);
-            maxX = std::max(maxX, p.X);
-            minY = std::min(minY, p.Y);
-            maxY = std::max(maxY, p.Y);
-        }
-        FRotBounds = TGPRectF{float(minX), float(minY), float(maxX - minX), float(maxY - minY)};
+        FRotBounds = RotRectBounds(FRotRect);
     } else {
         FRotBounds = FWinRect;
     }
@@ -304,14 +291,7 @@ void TFeldBasis::EndChanging(bool /*DoOffset*/)
         UpdateRect();
     } else {
         if (FRotated) {
-            int32_t minX = FRotRect[0].X, maxX = minX, minY = FRotRect[0].Y, maxY = minY;
-            for (const auto& p : FRotRect) {
-                minX = std::min(minX, p.X);
-                maxX = std::max(maxX, p.X);
-                minY = std::min(minY, p.Y);
-                maxY = std::max(maxY, p.Y);
-            }
-            FRotBounds = TGPRectF{float(minX), float(minY), float(maxX - minX), float(maxY - minY)};
+            FRotBounds = RotRectBounds(FRotRect);
             FCenter = TGPPointF{FRotBounds.X + FRotBounds.Width / 2, FRotBounds.Y + FRotBounds.Height / 2};
             TRotRect back = FRotRect;
             for (auto& p : back)
@@ -367,14 +347,7 @@ void TFeldBasis::ChangeWinRect(float NewX, float NewY, float NewW, float NewH)
     FWinRect = TGPRectF{NewX, NewY, NewW, NewH};
     FOrgRect = FWinRect;
     if (FRotated) {
-        int32_t minX = FRotRect[0].X, maxX = minX, minY = FRotRect[0].Y, maxY = minY;
-        for (const auto& p : FRotRect) {
-            minX = std::min(minX, p.X);
-            maxX = std::max(maxX, p.X);
-            minY = std::min(minY, p.Y);
-            maxY = std::max(maxY, p.Y);
-        }
-        FRotBounds = TGPRectF{float(minX), float(minY), float(maxX - minX), float(maxY - minY)};
+        FRotBounds = RotRectBounds(FRotRect);
     } else {
         FRotBounds = FWinRect;
     }

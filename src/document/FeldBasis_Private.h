@@ -34,4 +34,17 @@ inline TGPPoint TurnPoint(float X, float Y, float CX, float CY, double S, double
     return TGPPoint{RoundInt(dx * C - dy * S + CX), RoundInt(dx * S + dy * C + CY)};
 }
 
+// The bounds of a turned rectangle's corners.
+template <class Corners> TGPRectF RotRectBounds(const Corners& R)
+{
+    int32_t minX = R[0].X, maxX = minX, minY = R[0].Y, maxY = minY;
+    for (const auto& p : R) {
+        minX = std::min(minX, p.X);
+        maxX = std::max(maxX, p.X);
+        minY = std::min(minY, p.Y);
+        maxY = std::max(maxY, p.Y);
+    }
+    return TGPRectF{float(minX), float(minY), float(maxX - minX), float(maxY - minY)};
+}
+
 } // namespace feldbasis
