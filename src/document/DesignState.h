@@ -78,6 +78,39 @@ public:
     virtual void KorrigierePos(float& X, float& Y) const = 0;
     // The edit helper's number of selected objects.
     virtual int32_t SelCount() const = 0;
+    // The current page's identifier (undo steps refer to it).
+    virtual int32_t AktSeitenID() const { return 0; }
+};
+
+// The canvas control of the design view; Preview is the field's or layer's canvas.
+class TPreviewService
+{
+public:
+    virtual ~TPreviewService() = default;
+    // Repaints the area of a page rectangle in logical units.
+    virtual void Invalidate(void* Preview, const TGPRectF& Rect) = 0;
+    // Repaints the whole canvas.
+    virtual void Repaint(void* Preview) = 0;
+};
+
+// The object inspector's tree; nodes are opaque handles.
+class TInspectorService
+{
+public:
+    virtual ~TInspectorService() = default;
+    virtual void* AddChild(void* Parent) = 0;
+    virtual void UpdateNode(void* Node, const QString& Text, void* Data, int32_t ImageIndex,
+                            int32_t SelectedIndex) = 0;
+    virtual void SelectNode(void* Node, bool Selected) = 0;
+    virtual void DeleteNode(void* Node) = 0;
+};
+
+class TUndoService
+{
+public:
+    virtual ~TUndoService() = default;
+    // Records the z-order of a layer of the page with that identifier.
+    virtual void AddUndoLayerFields(int32_t SeitenID, TLayer* Layer, bool Flag) = 0;
 };
 
 class TStatusService
@@ -98,6 +131,9 @@ struct TDesignServices
     TBereichService* Bereiche = nullptr;
     TPageService* Pages = nullptr;
     TStatusService* Status = nullptr;
+    TPreviewService* Preview = nullptr;
+    TInspectorService* Inspector = nullptr;
+    TUndoService* Undo = nullptr;
 };
 
 // The installed services; every member may be none (the field then does without).

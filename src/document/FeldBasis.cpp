@@ -357,7 +357,8 @@ void TFeldBasis::UpdateInspektorNode()
 
 void TFeldBasis::Invalidate()
 {
-    // The canvas control repaints the window rectangle; none is attached in the model.
+    if (TPreviewService* preview = DesignServices().Preview)
+        preview->Invalidate(FPreview, FWinRect);
 }
 
 void TFeldBasis::AdjustInnerRect(TGPRectF& Rect) const
