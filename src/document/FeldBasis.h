@@ -5,6 +5,7 @@
 
 #include "document/DesignState.h"
 #include "foundation/Basics.h"
+#include "graphics/Typen.h"
 #include "platform/gdiplus/GdiPlusBase.h"
 
 #include <QtCore/QString>
@@ -102,9 +103,6 @@ enum TTouchPos : uint8_t {
     tpBottomRight,
 };
 
-using TRotRect = std::array<TGPPoint, 4>;
-
-enum TLineType : uint8_t { ltHorizontal, ltVertikal, ltDiagonal };
 
 // The reference-choice lists of the position frames: text and ordinal.
 struct TRelPosChoice

@@ -180,13 +180,10 @@ void TFeldBasis::ChangePos(float DeltaX, float DeltaY, bool CanFlip)
     if (FRotated) {
         FCenter = TGPPointF{FWinRect.X + FWinRect.Width / 2, FWinRect.Y + FWinRect.Height / 2};
         const TRect w = GetWinRect();
-        FRotRect = {TGPPoint{w.Left, w.Top}, TGPPoint{w.Right, w.Top}, TGPPoint{w.Right, w.Bottom},
-                    TGPPoint{w.Left, w.Bottom}};
+        FRotRect = feldbasis::RectCorners(w);
         for (auto& p : FRotRect)
             p = TurnPoint(float(p.X), float(p.Y), FCenter.X, FCenter.Y, FSin, FCos);
-        TGPGraphicsPath path(FillModeWinding);
-        path.AddPolygon(FRotRect.data(), 4);
-        FRotRegion = std::make_unique<TGPRegion>(&path);
+        FRotRegion = feldbasis::CornerRegion(FRotRect);
         FRotBounds = RotRectBounds(FRotRect);
     } else {
         FRotBounds = FWinRect;
@@ -248,13 +245,10 @@ void TFeldBasis::ChangeSize(float dx, float dy, TSizeTypeSet SizeTypeSet, bool /
         // The sized rectangle in the field's own frame, shown turned about the unchanged centre.
         const TRect r{RoundInt(w.X), RoundInt(w.Y), RoundInt(w.X) + RoundInt(w.Width),
                       RoundInt(w.Y) + RoundInt(w.Height)};
-        FRotRect = {TGPPoint{r.Left, r.Top}, TGPPoint{r.Right, r.Top}, TGPPoint{r.Right, r.Bottom},
-                    TGPPoint{r.Left, r.Bottom}};
+        FRotRect = feldbasis::RectCorners(r);
         for (auto& p : FRotRect)
             p = TurnPoint(float(p.X), float(p.Y), FCenter.X, FCenter.Y, FSin, FCos);
-        TGPGraphicsPath path(FillModeWinding);
-        path.AddPolygon(FRotRect.data(), 4);
-        FRotRegion = std::make_unique<TGPRegion>(&path);
+        FRotRegion = feldbasis::CornerRegion(FRotRect);
     }
     FWinRect = w;
     FOrgRect = w;

@@ -167,7 +167,7 @@ TEST_F(FeldMovingFixture, RubberBandTakesWholeFieldsAndTouchedRotatedOnes)
     EXPECT_TRUE(f->IsInRect({450, 300, -300, -200})); // dragged up and left
     f->SetRotate(kPi / 6);
     f->UpdateRect();
-    const TGPPoint c = f->RotRect()[2];
+    const TPoint c = f->RotRect()[2];
     EXPECT_TRUE(f->IsInRect({float(c.X) - 5, float(c.Y) - 5, 10, 10}));
     EXPECT_FALSE(f->IsInRect({float(c.X) + 20, float(c.Y) + 20, 10, 10}));
 }
