@@ -280,10 +280,6 @@ public:
     float AbsToRelY(TRelYpos Rel, float Abs, float Size, const TGPRectF& R, const TGPRectF& I) const;
 
     // ---- painting frame and caches
-    struct TPaintState;
-    // Recomputes the geometry, saves the state and moves the origin to the field centre.
-    std::unique_ptr<TPaintState> BeginPaint(TMyGraphics* Graphics);
-    void EndPaint(TMyGraphics* Graphics, std::unique_ptr<TPaintState> State);
     void PaintStart(TMyGraphics* Graphics);
     // Runs Body inside BeginPaint / PaintStart / restore; the state is restored on throw.
     void PaintFrame(TMyGraphics* Graphics, const std::function<void(TMyGraphics*)>& Body);
@@ -374,6 +370,24 @@ public:
     const std::array<TRect, 9>& Marks() const { return FMarks; }
 
 protected:
+    // The graphics state saved by BeginPaint; restored when it ends, also on a throw.
+    class TPaintState
+    {
+    public:
+        explicit TPaintState(TMyGraphics* Graphics);
+        ~TPaintState();
+        TPaintState(const TPaintState&) = delete;
+        TPaintState& operator=(const TPaintState&) = delete;
+
+    private:
+        TMyGraphics* FGraphics;
+        uint32_t FState; // GraphicsState
+    };
+    // Recomputes the geometry, saves the state and moves the origin to the field centre.
+    std::unique_ptr<TPaintState> BeginPaint(TMyGraphics* Graphics);
+    // Restores the state now.
+    void EndPaint(TMyGraphics* Graphics, std::unique_ptr<TPaintState> State);
+
     void InitGeometryFromSource();
 
     bool FAutoWidth = false;

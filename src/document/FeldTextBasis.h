@@ -84,8 +84,6 @@ public:
 
 protected:
     void InitTextBasis();
-    // Origin to the field centre and FRelRect set; the caller saves and restores the state.
-    void BeginLocal(TMyGraphics* Graphics);
     void CopyTextBasis(const TFeldTextBasis* Source);
 
     int32_t FAktCtrlPoint = -2;
