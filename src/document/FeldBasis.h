@@ -235,12 +235,14 @@ public:
     // ---- selection marks on the overlay canvas
     void PaintMarks(TMarkCanvas& Canvas, bool Drehen);
     void MouseOverHitArea(TMarkCanvas& Canvas, THitArea Area);
-    void DrawFocusRect(TMarkCanvas& Canvas, double Scaling);
+    virtual void DrawFocusRect(TMarkCanvas& Canvas, double Scaling);
     void DrawMovingRect(TMarkCanvas& Canvas);
     void DrawRotFocusRect(TMarkCanvas& Canvas);
     // The polygon turned to the rotation minus Delta tenths of a degree.
     void DrawRotFocusRect(TMarkCanvas& Canvas, int32_t Delta);
     void DrawXorPath(TMarkCanvas& Canvas, const QPainterPath& Path);
+    // The move bitmap at the field's place; Zoom is the canvas zoom in percent.
+    virtual void PaintMoveBitmap(TMyGraphics* Graphics, float Zoom);
     TMarkPos OverMarkPos() const { return FOverMarkPos; }
     bool SizeChanged() const { return FSizeChanged; }
 
