@@ -103,6 +103,12 @@ enum TTouchPos : uint8_t {
     tpBottomRight,
 };
 
+// A set of region types, bit n for type n (0..6).
+struct TBereiche
+{
+    uint8_t Bits = 0;
+    constexpr bool Contains(int32_t Typ) const { return Typ >= 0 && Typ < 8 && (Bits >> Typ & 1u) != 0; }
+};
 
 // The reference-choice lists of the position frames: text and ordinal.
 struct TRelPosChoice
@@ -211,10 +217,14 @@ public:
     virtual THitArea HitArea(int32_t X, int32_t Y) const;
     virtual bool IsHit(const TPoint& Point) const;
     virtual bool IsHit(int32_t X, int32_t Y) const;
+    // Also in AktBereich, when one is given.
+    virtual bool IsHit(int32_t X, int32_t Y, const TLayoutBereich* AktBereich) const;
     virtual bool IsHit(int32_t X, int32_t Y, const TLayoutBereich* AktBereich1,
                        const TLayoutBereich* AktBereich2) const;
     // FeldTypes: bit n for kind n.
     virtual bool IsHit(int32_t X, int32_t Y, uint64_t FeldTypes) const;
+    // The type of the field's region is in AktBereiche.
+    virtual bool IsHit(int32_t X, int32_t Y, TBereiche AktBereiche) const;
     virtual bool IsInRect(const TGPRectF& SelRect) const;
     void StartMoving();
     void StartSizing(THitArea Area);

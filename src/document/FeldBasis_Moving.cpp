@@ -77,6 +77,12 @@ bool TFeldBasis::IsHit(int32_t X, int32_t Y) const
     return InWinRect(FWinRect, float(X), float(Y));
 }
 
+bool TFeldBasis::IsHit(int32_t X, int32_t Y, const TLayoutBereich* AktBereich) const
+{
+    // A region's membership test is identity.
+    return IsHit(X, Y) && (!AktBereich || FBereich == AktBereich);
+}
+
 bool TFeldBasis::IsHit(int32_t X, int32_t Y, const TLayoutBereich* AktBereich1,
                        const TLayoutBereich* AktBereich2) const
 {
@@ -86,6 +92,16 @@ bool TFeldBasis::IsHit(int32_t X, int32_t Y, const TLayoutBereich* AktBereich1,
 bool TFeldBasis::IsHit(int32_t X, int32_t Y, uint64_t FeldTypes) const
 {
     return IsHit(X, Y) && FFeldType < 64 && (FeldTypes >> FFeldType & 1u) != 0;
+}
+
+bool TFeldBasis::IsHit(int32_t X, int32_t Y, TBereiche AktBereiche) const
+{
+    TBereichService* service = Bereiche();
+    if (!FBereich || !service || !IsHit(X, Y))
+        return false;
+    int32_t blattArt = -1, seitenIdx = -1, bereichTyp = -1;
+    service->StoreRef(FBereich, blattArt, seitenIdx, bereichTyp);
+    return AktBereiche.Contains(bereichTyp);
 }
 
 bool TFeldBasis::IsInRect(const TGPRectF& SelRect) const

@@ -10,10 +10,10 @@
 #include "platform/gdiplus/GdiPlusPath.h"
 #include "platform/gdiplus/GdiPlusPen.h"
 #include "platform/win/MarkCanvas.h"
-
-#include <QtGui/QTransform>
 #include "text/SchriftInfo.h"
 #include "text/TextInfo.h"
+
+#include <QtGui/QTransform>
 
 namespace {
 
@@ -248,6 +248,19 @@ void TFeldTextBasis::PaintOnBitmap(TMyGraphics* Graphics)
     TGPRectF r = FRelRect;
     AdjustInnerRect(r);
     PaintText(Graphics, FRelRect, r);
+}
+
+void TFeldTextBasis::DrawFocusRect(TMarkCanvas& Canvas, double Scaling)
+{
+    if (!Selected() && !(Gruppe() && Gruppe()->Selected()))
+        return;
+    TFeldFlaeche::DrawFocusRect(Canvas, Scaling);
+    if (!FDrawText || !FTextPath || FTextPath->GetPointCount() == 0)
+        return;
+    QTransform t;
+    t.translate(FWinRect.X + FWinRect.Width / 2, FWinRect.Y + FWinRect.Height / 2);
+    t.rotate(-(FAngle - FOldAngle));
+    DrawXorPath(Canvas, gdip::ToPainterPath(gdip::GeometryOf(*FTextPath), t));
 }
 
 void TFeldTextBasis::DrawEditTextPath(TMyGraphics* Graphics, float Scale, bool ShowText)

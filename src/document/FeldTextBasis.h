@@ -50,6 +50,9 @@ public:
     void Paint(TMyGraphics* Graphics) override;
     void PaintOnBitmap(TMyGraphics* Graphics) override;
     void DrawEditTextPath(TMyGraphics* Graphics, float Scale, bool ShowText) override;
+    // The base focus rectangle, then the text outline turned as far as the field has turned
+    // since the rotation began.
+    void DrawFocusRect(TMarkCanvas& Canvas, double Scaling) override;
     void _Read(TReader* Reader) override;
     void _Write(TWriter* Writer) override;
 
