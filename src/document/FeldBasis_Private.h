@@ -41,7 +41,8 @@ inline TPoint TurnPoint(float X, float Y, float CX, float CY, double S, double C
 // The corners of W, top left first, clockwise.
 inline TRotRect RectCorners(const TRect& W)
 {
-    return {TPoint{W.Left, W.Top}, TPoint{W.Right, W.Top}, TPoint{W.Right, W.Bottom}, TPoint{W.Left, W.Bottom}};
+    return {TPoint{W.Left, W.Top}, TPoint{W.Right, W.Top}, TPoint{W.Right, W.Bottom},
+            TPoint{W.Left, W.Bottom}};
 }
 
 // The region inside the four corners, winding rule.
