@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <type_traits>
 
 TLayoutBereich* AktBereich = nullptr;
 TFeldBasis* AktFeld = nullptr;
@@ -137,10 +138,14 @@ const std::array<TRelPosChoice, 4>& RelYPosChoices()
 
 // ---------------------------------------------------------------- construction
 
-struct TFeldBasis::TPaintState
+static_assert(std::is_same_v<GraphicsState, uint32_t>);
+
+TFeldBasis::TPaintState::TPaintState(TMyGraphics* Graphics) : FGraphics(Graphics), FState(Graphics->Save()) {}
+
+TFeldBasis::TPaintState::~TPaintState()
 {
-    GraphicsState State = 0;
-};
+    FGraphics->Restore(FState);
+}
 
 TFeldBasis::TFeldBasis() : FSchatten(std::make_unique<TFeldSchatten>())
 {
@@ -547,8 +552,7 @@ void TFeldBasis::WriteBinaryValue(TWriter* Writer, const TSaveCallback& Save)
 std::unique_ptr<TFeldBasis::TPaintState> TFeldBasis::BeginPaint(TMyGraphics* Graphics)
 {
     UpdateRect();
-    auto state = std::make_unique<TPaintState>();
-    state->State = Graphics->Save();
+    auto state = std::make_unique<TPaintState>(Graphics);
     const float cx = FWinRect.X + FWinRect.Width / 2;
     const float cy = FWinRect.Y + FWinRect.Height / 2;
     Graphics->TranslateTransform(cx, cy, MatrixOrderPrepend);
@@ -556,10 +560,9 @@ std::unique_ptr<TFeldBasis::TPaintState> TFeldBasis::BeginPaint(TMyGraphics* Gra
     return state;
 }
 
-void TFeldBasis::EndPaint(TMyGraphics* Graphics, std::unique_ptr<TPaintState> State)
+void TFeldBasis::EndPaint(TMyGraphics* /*Graphics*/, std::unique_ptr<TPaintState> State)
 {
-    if (State)
-        Graphics->Restore(State->State);
+    State.reset();
 }
 
 void TFeldBasis::PaintStart(TMyGraphics* Graphics)
@@ -582,16 +585,11 @@ void TFeldBasis::PaintFrame(TMyGraphics* Graphics, const std::function<void(TMyG
         return;
     std::lock_guard lock(FPaintLock);
     auto state = BeginPaint(Graphics);
-    try {
-        PaintStart(Graphics);
-        if (DraftView)
-            PaintDraft(Graphics);
-        else if (Body)
-            Body(Graphics);
-    } catch (...) {
-        EndPaint(Graphics, std::move(state));
-        throw;
-    }
+    PaintStart(Graphics);
+    if (DraftView)
+        PaintDraft(Graphics);
+    else if (Body)
+        Body(Graphics);
     EndPaint(Graphics, std::move(state));
 }
 

@@ -5,6 +5,7 @@
 
 #include "document/DesignState.h"
 #include "foundation/Basics.h"
+#include "graphics/Typen.h"
 #include "platform/gdiplus/GdiPlusBase.h"
 
 #include <QtCore/QString>
@@ -102,9 +103,12 @@ enum TTouchPos : uint8_t {
     tpBottomRight,
 };
 
-using TRotRect = std::array<TGPPoint, 4>;
-
-enum TLineType : uint8_t { ltHorizontal, ltVertikal, ltDiagonal };
+// A set of region types, bit n for type n (0..6).
+struct TBereiche
+{
+    uint8_t Bits = 0;
+    constexpr bool Contains(int32_t Typ) const { return Typ >= 0 && Typ < 8 && (Bits >> Typ & 1u) != 0; }
+};
 
 // The reference-choice lists of the position frames: text and ordinal.
 struct TRelPosChoice
@@ -213,10 +217,14 @@ public:
     virtual THitArea HitArea(int32_t X, int32_t Y) const;
     virtual bool IsHit(const TPoint& Point) const;
     virtual bool IsHit(int32_t X, int32_t Y) const;
+    // Also in AktBereich, when one is given.
+    virtual bool IsHit(int32_t X, int32_t Y, const TLayoutBereich* AktBereich) const;
     virtual bool IsHit(int32_t X, int32_t Y, const TLayoutBereich* AktBereich1,
                        const TLayoutBereich* AktBereich2) const;
     // FeldTypes: bit n for kind n.
     virtual bool IsHit(int32_t X, int32_t Y, uint64_t FeldTypes) const;
+    // The type of the field's region is in AktBereiche.
+    virtual bool IsHit(int32_t X, int32_t Y, TBereiche AktBereiche) const;
     virtual bool IsInRect(const TGPRectF& SelRect) const;
     void StartMoving();
     void StartSizing(THitArea Area);
@@ -237,12 +245,14 @@ public:
     // ---- selection marks on the overlay canvas
     void PaintMarks(TMarkCanvas& Canvas, bool Drehen);
     void MouseOverHitArea(TMarkCanvas& Canvas, THitArea Area);
-    void DrawFocusRect(TMarkCanvas& Canvas, double Scaling);
+    virtual void DrawFocusRect(TMarkCanvas& Canvas, double Scaling);
     void DrawMovingRect(TMarkCanvas& Canvas);
     void DrawRotFocusRect(TMarkCanvas& Canvas);
     // The polygon turned to the rotation minus Delta tenths of a degree.
     void DrawRotFocusRect(TMarkCanvas& Canvas, int32_t Delta);
     void DrawXorPath(TMarkCanvas& Canvas, const QPainterPath& Path);
+    // The move bitmap at the field's place; Zoom is the canvas zoom in percent.
+    virtual void PaintMoveBitmap(TMyGraphics* Graphics, float Zoom);
     TMarkPos OverMarkPos() const { return FOverMarkPos; }
     bool SizeChanged() const { return FSizeChanged; }
 
@@ -282,10 +292,6 @@ public:
     float AbsToRelY(TRelYpos Rel, float Abs, float Size, const TGPRectF& R, const TGPRectF& I) const;
 
     // ---- painting frame and caches
-    struct TPaintState;
-    // Recomputes the geometry, saves the state and moves the origin to the field centre.
-    std::unique_ptr<TPaintState> BeginPaint(TMyGraphics* Graphics);
-    void EndPaint(TMyGraphics* Graphics, std::unique_ptr<TPaintState> State);
     void PaintStart(TMyGraphics* Graphics);
     // Runs Body inside BeginPaint / PaintStart / restore; the state is restored on throw.
     void PaintFrame(TMyGraphics* Graphics, const std::function<void(TMyGraphics*)>& Body);
@@ -376,6 +382,24 @@ public:
     const std::array<TRect, 9>& Marks() const { return FMarks; }
 
 protected:
+    // The graphics state saved by BeginPaint; restored when it ends, also on a throw.
+    class TPaintState
+    {
+    public:
+        explicit TPaintState(TMyGraphics* Graphics);
+        ~TPaintState();
+        TPaintState(const TPaintState&) = delete;
+        TPaintState& operator=(const TPaintState&) = delete;
+
+    private:
+        TMyGraphics* FGraphics;
+        uint32_t FState; // GraphicsState
+    };
+    // Recomputes the geometry, saves the state and moves the origin to the field centre.
+    std::unique_ptr<TPaintState> BeginPaint(TMyGraphics* Graphics);
+    // Restores the state now.
+    void EndPaint(TMyGraphics* Graphics, std::unique_ptr<TPaintState> State);
+
     void InitGeometryFromSource();
 
     bool FAutoWidth = false;

@@ -128,14 +128,11 @@ void TFeldBasis::UpdateRect()
     FCenter = TGPPointF{FWinRect.X + FWinRect.Width / 2, FWinRect.Y + FWinRect.Height / 2};
     if (FCanRotate) {
         const TRect w = GetWinRect();
-        FRotRect = {TGPPoint{w.Left, w.Top}, TGPPoint{w.Right, w.Top}, TGPPoint{w.Right, w.Bottom},
-                    TGPPoint{w.Left, w.Bottom}};
+        FRotRect = feldbasis::RectCorners(w);
         if (FRotated) {
             for (auto& p : FRotRect)
                 p = TurnPoint(float(p.X), float(p.Y), FCenter.X, FCenter.Y, FSin, FCos);
-            TGPGraphicsPath path(FillModeWinding);
-            path.AddPolygon(FRotRect.data(), 4);
-            FRotRegion = std::make_unique<TGPRegion>(&path);
+            FRotRegion = feldbasis::CornerRegion(FRotRect);
         }
     }
     if (!FRotated) {
@@ -169,7 +166,8 @@ TGPPointF TFeldBasis::PointToLocal(const TGPPointF& Point) const
 
 TGPPoint TFeldBasis::RotateFieldPoint(float X, float Y) const
 {
-    return TurnPoint(X, Y, FCenter.X, FCenter.Y, FSin, FCos);
+    const TPoint p = TurnPoint(X, Y, FCenter.X, FCenter.Y, FSin, FCos);
+    return TGPPoint{p.X, p.Y};
 }
 
 // ---------------------------------------------------------------- angles
@@ -189,8 +187,7 @@ void TFeldBasis::SetRotate(double Value)
     if (FRotated) {
         const TRect w = GetWinRect();
         FCenter = TGPPointF{FWinRect.X + FWinRect.Width / 2, FWinRect.Y + FWinRect.Height / 2};
-        FRotRect = {TGPPoint{w.Left, w.Top}, TGPPoint{w.Right, w.Top}, TGPPoint{w.Right, w.Bottom},
-                    TGPPoint{w.Left, w.Bottom}};
+        FRotRect = feldbasis::RectCorners(w);
         for (auto& p : FRotRect)
             p = TurnPoint(float(p.X), float(p.Y), FCenter.X, FCenter.Y, FSin, FCos);
     }

@@ -4,6 +4,10 @@
 #include "document/FeldBasis.h"
 
 #include "document/FeldBasis_Private.h"
+#include "graphics/GdiPStuff_Engine.h"
+#include "platform/gdiplus/GdiPlusGraphics.h"
+#include "platform/gdiplus/GdiPlusImaging.h"
+#include "platform/gdiplus/GdiPlusPen.h"
 #include "platform/win/MarkCanvas.h"
 
 #include <QtGui/QPainter>
@@ -11,6 +15,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
+#include <optional>
 
 namespace {
 
@@ -70,6 +76,38 @@ QImage Scratch(double Degrees, const std::function<void(QPainter&)>& Draw)
     return i;
 }
 
+// The rotation arc round a corner, white, width 3, with a filled arrow head at both ends.
+QImage RotationArc(double Degrees)
+{
+    static const std::unique_ptr<TGPPen> pen = [] {
+        auto p = std::make_unique<TGPPen>(0xFFFFFFFFu, 3);
+        const TGPAdjustableArrowCap cap(4, 4, true);
+        p->SetCustomStartCap(&cap);
+        p->SetCustomEndCap(&cap);
+        return p;
+    }();
+    QImage i(50, 50, QImage::Format_RGB32);
+    i.fill(Qt::black);
+    TGPGraphics g(&i);
+    g.SetSmoothingMode(SmoothingModeAntiAlias);
+    g.TranslateTransform(25, 25);
+    g.RotateTransform(float(Degrees));
+    g.DrawArc(pen.get(), 0.0f, 0.0f, 50.0f, 50.0f, 180.0f, 90.0f);
+    return i;
+}
+
+// The turn rectangle of a region shown turned while the whole page is shown: the canvas
+// mirrors outlines inside it.
+std::optional<TRect> TurnRect(const TLayoutBereich* Bereich, bool WithBleed)
+{
+    TBereichService* service = DesignServices().Bereiche;
+    if (!Bereich || !service || AktBereich || !service->FlipShow(Bereich))
+        return std::nullopt;
+    const TGPRectF r = service->BereichRect(Bereich);
+    const TPoint b = WithBleed ? service->BleedLeftTop(Bereich) : TPoint{};
+    return TRect{b.X, b.Y, RoundInt(r.Width), RoundInt(r.Height)};
+}
+
 // Pictures go to the handle rectangle moved by the region's left and top bleed.
 TRect Bled(const TRect& R, const TLayoutBereich* Bereich)
 {
@@ -120,10 +158,7 @@ void TFeldBasis::PaintMarks(TMarkCanvas& Canvas, bool Drehen)
         for (TMarkPos p : {mpTopMiddle, mpMiddleRight, mpBottomMiddle, mpMiddleLeft})
             FMarks[p] = TRect{-1, -1, -1, -1};
         for (const auto& k : handles) {
-            const QImage pic = Scratch(k.Angle - FAngle, [](QPainter& p) {
-                p.setPen(QPen(Qt::white, 3));
-                p.drawArc(QRectF(0, 0, 50, 50), 180 * 16, -90 * 16);
-            });
+            const QImage pic = RotationArc(k.Angle - FAngle);
             FMarks[k.Pos] = Centred(RotateFieldPoint(float(k.X), float(k.Y)), m);
             Canvas.InvertCopy(pic, Bled(FMarks[k.Pos], FBereich));
         }
@@ -217,7 +252,8 @@ void TFeldBasis::DrawMovingRect(TMarkCanvas& Canvas)
         return;
     }
     const int32_t l = RoundInt(FWinRect.X), t = RoundInt(FWinRect.Y);
-    Canvas.DrawFocusRect(Bled(TRect{l, t, l + RoundInt(FWinRect.Width), t + RoundInt(FWinRect.Height)}, FBereich));
+    const TRect r{l, t, l + RoundInt(FWinRect.Width), t + RoundInt(FWinRect.Height)};
+    Canvas.DrawFocusRect(Bled(r, FBereich), TurnRect(FBereich, true));
 }
 
 void TFeldBasis::DrawRotFocusRect(TMarkCanvas& Canvas)
@@ -228,7 +264,7 @@ void TFeldBasis::DrawRotFocusRect(TMarkCanvas& Canvas)
     const TRect b = Bled(TRect{}, FBereich);
     for (QPoint& p : pts)
         p += QPoint(b.Left, b.Top);
-    Canvas.NotXorPolyline(pts, Qt::blue);
+    Canvas.NotXorPolyline(pts, Qt::blue, TurnRect(FBereich, true));
 }
 
 void TFeldBasis::DrawRotFocusRect(TMarkCanvas& Canvas, int32_t Delta)
@@ -247,10 +283,31 @@ void TFeldBasis::DrawRotFocusRect(TMarkCanvas& Canvas, int32_t Delta)
     const TRect b = Bled(TRect{}, FBereich);
     for (QPoint& p : pts)
         p += QPoint(b.Left, b.Top);
-    Canvas.NotXorPolyline(pts, Qt::blue);
+    Canvas.NotXorPolyline(pts, Qt::blue, TurnRect(FBereich, true));
 }
 
 void TFeldBasis::DrawXorPath(TMarkCanvas& Canvas, const QPainterPath& Path)
 {
-    Canvas.NotXorPath(Path, Qt::green);
+    Canvas.NotXorPath(Path, Qt::green, TurnRect(FBereich, false));
+}
+
+void TFeldBasis::PaintMoveBitmap(TMyGraphics* Graphics, float Zoom)
+{
+    if (!Graphics || !FMoveBitmap || !(Zoom > 0))
+        return;
+    if (FRotated) {
+        // White under the dotted frame keeps it visible on any background.
+        TGPPen white(0xFFFFFFFFu, 700 / Zoom);
+        TGPPen* pen = &white;
+        if (SharedPen && SetSharedPen(0xFFFFFFFFu, 700 / Zoom) == Ok)
+            pen = SharedPen;
+        Graphics->DrawRectangle(pen, FRotBounds);
+        TGPPen frame(0xFF800000u, 300 / Zoom);
+        frame.SetDashStyle(DashStyleDot);
+        Graphics->DrawRectangle(&frame, FRotBounds);
+    }
+    TGPStateGuard guard(Graphics);
+    Graphics->TranslateTransform(FRotBounds.X + FRotBounds.Width / 2, FRotBounds.Y + FRotBounds.Height / 2);
+    Graphics->DrawImage(FMoveBitmap.get(), FBmpRect, 0, 0, float(FMoveBitmap->GetWidth()),
+                        float(FMoveBitmap->GetHeight()), UnitPixel);
 }

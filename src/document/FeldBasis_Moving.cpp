@@ -77,6 +77,12 @@ bool TFeldBasis::IsHit(int32_t X, int32_t Y) const
     return InWinRect(FWinRect, float(X), float(Y));
 }
 
+bool TFeldBasis::IsHit(int32_t X, int32_t Y, const TLayoutBereich* AktBereich) const
+{
+    // A region's membership test is identity.
+    return IsHit(X, Y) && (!AktBereich || FBereich == AktBereich);
+}
+
 bool TFeldBasis::IsHit(int32_t X, int32_t Y, const TLayoutBereich* AktBereich1,
                        const TLayoutBereich* AktBereich2) const
 {
@@ -86,6 +92,16 @@ bool TFeldBasis::IsHit(int32_t X, int32_t Y, const TLayoutBereich* AktBereich1,
 bool TFeldBasis::IsHit(int32_t X, int32_t Y, uint64_t FeldTypes) const
 {
     return IsHit(X, Y) && FFeldType < 64 && (FeldTypes >> FFeldType & 1u) != 0;
+}
+
+bool TFeldBasis::IsHit(int32_t X, int32_t Y, TBereiche AktBereiche) const
+{
+    TBereichService* service = Bereiche();
+    if (!FBereich || !service || !IsHit(X, Y))
+        return false;
+    int32_t blattArt = -1, seitenIdx = -1, bereichTyp = -1;
+    service->StoreRef(FBereich, blattArt, seitenIdx, bereichTyp);
+    return AktBereiche.Contains(bereichTyp);
 }
 
 bool TFeldBasis::IsInRect(const TGPRectF& SelRect) const
@@ -180,13 +196,10 @@ void TFeldBasis::ChangePos(float DeltaX, float DeltaY, bool CanFlip)
     if (FRotated) {
         FCenter = TGPPointF{FWinRect.X + FWinRect.Width / 2, FWinRect.Y + FWinRect.Height / 2};
         const TRect w = GetWinRect();
-        FRotRect = {TGPPoint{w.Left, w.Top}, TGPPoint{w.Right, w.Top}, TGPPoint{w.Right, w.Bottom},
-                    TGPPoint{w.Left, w.Bottom}};
+        FRotRect = feldbasis::RectCorners(w);
         for (auto& p : FRotRect)
             p = TurnPoint(float(p.X), float(p.Y), FCenter.X, FCenter.Y, FSin, FCos);
-        TGPGraphicsPath path(FillModeWinding);
-        path.AddPolygon(FRotRect.data(), 4);
-        FRotRegion = std::make_unique<TGPRegion>(&path);
+        FRotRegion = feldbasis::CornerRegion(FRotRect);
         FRotBounds = RotRectBounds(FRotRect);
     } else {
         FRotBounds = FWinRect;
@@ -248,13 +261,10 @@ void TFeldBasis::ChangeSize(float dx, float dy, TSizeTypeSet SizeTypeSet, bool /
         // The sized rectangle in the field's own frame, shown turned about the unchanged centre.
         const TRect r{RoundInt(w.X), RoundInt(w.Y), RoundInt(w.X) + RoundInt(w.Width),
                       RoundInt(w.Y) + RoundInt(w.Height)};
-        FRotRect = {TGPPoint{r.Left, r.Top}, TGPPoint{r.Right, r.Top}, TGPPoint{r.Right, r.Bottom},
-                    TGPPoint{r.Left, r.Bottom}};
+        FRotRect = feldbasis::RectCorners(r);
         for (auto& p : FRotRect)
             p = TurnPoint(float(p.X), float(p.Y), FCenter.X, FCenter.Y, FSin, FCos);
-        TGPGraphicsPath path(FillModeWinding);
-        path.AddPolygon(FRotRect.data(), 4);
-        FRotRegion = std::make_unique<TGPRegion>(&path);
+        FRotRegion = feldbasis::CornerRegion(FRotRect);
     }
     FWinRect = w;
     FOrgRect = w;

@@ -2,12 +2,16 @@
 #pragma once
 
 #include "document/DesignState.h"
+#include "graphics/Typen.h"
 #include "platform/gdiplus/GdiPlusBase.h"
+#include "platform/gdiplus/GdiPlusPath.h"
+#include "platform/gdiplus/GdiPlusRegion.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <memory>
 
 namespace feldbasis {
 
@@ -27,11 +31,29 @@ inline int32_t RoundInt(double Value)
 }
 
 // (X, Y) turned about (CX, CY) by the angle of sine S and cosine C, rounded.
-inline TGPPoint TurnPoint(float X, float Y, float CX, float CY, double S, double C)
+inline TPoint TurnPoint(float X, float Y, float CX, float CY, double S, double C)
 {
     const float dx = X - CX;
     const float dy = Y - CY;
-    return TGPPoint{RoundInt(dx * C - dy * S + CX), RoundInt(dx * S + dy * C + CY)};
+    return TPoint{RoundInt(dx * C - dy * S + CX), RoundInt(dx * S + dy * C + CY)};
+}
+
+// The corners of W, top left first, clockwise.
+inline TRotRect RectCorners(const TRect& W)
+{
+    return {TPoint{W.Left, W.Top}, TPoint{W.Right, W.Top}, TPoint{W.Right, W.Bottom},
+            TPoint{W.Left, W.Bottom}};
+}
+
+// The region inside the four corners, winding rule.
+inline std::unique_ptr<TGPRegion> CornerRegion(const TRotRect& R)
+{
+    TGPPoint pts[4];
+    for (int i = 0; i < 4; ++i)
+        pts[i] = TGPPoint{R[i].X, R[i].Y};
+    TGPGraphicsPath path(FillModeWinding);
+    path.AddPolygon(pts, 4);
+    return std::make_unique<TGPRegion>(&path);
 }
 
 // The bounds of a turned rectangle's corners.

@@ -9,8 +9,11 @@
 #include "platform/gdiplus/GdiPlusGraphics.h"
 #include "platform/gdiplus/GdiPlusPath.h"
 #include "platform/gdiplus/GdiPlusPen.h"
+#include "platform/win/MarkCanvas.h"
 #include "text/SchriftInfo.h"
 #include "text/TextInfo.h"
+
+#include <QtGui/QTransform>
 
 namespace {
 
@@ -222,23 +225,12 @@ void TFeldTextBasis::CreateTextCharsRotated(TMyGraphics* Graphics, const TGPGrap
                                                TxtRotate, FTextPath.get(), center, FTxtRotCenter, FTextBounds);
 }
 
-void TFeldTextBasis::BeginLocal(TMyGraphics* Graphics)
-{
-    // As the base's BeginPaint, with the state kept by the caller's guard.
-    UpdateRect();
-    const float cx = FWinRect.X + FWinRect.Width / 2;
-    const float cy = FWinRect.Y + FWinRect.Height / 2;
-    Graphics->TranslateTransform(cx, cy, MatrixOrderPrepend);
-    FRelRect = TGPRectF{FWinRect.X - cx, FWinRect.Y - cy, FWinRect.Width, FWinRect.Height};
-}
-
 void TFeldTextBasis::Paint(TMyGraphics* Graphics)
 {
     if (!FDrawText || !Graphics)
         return;
     std::lock_guard lock(PaintLock());
-    TGPStateGuard guard(Graphics);
-    BeginLocal(Graphics);
+    const auto state = BeginPaint(Graphics);
     PaintStart(Graphics);
     PaintFlaeche(Graphics, FRelRect, FAngle);
     if (DraftView) {
@@ -258,13 +250,25 @@ void TFeldTextBasis::PaintOnBitmap(TMyGraphics* Graphics)
     PaintText(Graphics, FRelRect, r);
 }
 
+void TFeldTextBasis::DrawFocusRect(TMarkCanvas& Canvas, double Scaling)
+{
+    if (!Selected() && !(Gruppe() && Gruppe()->Selected()))
+        return;
+    TFeldFlaeche::DrawFocusRect(Canvas, Scaling);
+    if (!FDrawText || !FTextPath || FTextPath->GetPointCount() == 0)
+        return;
+    QTransform t;
+    t.translate(FWinRect.X + FWinRect.Width / 2, FWinRect.Y + FWinRect.Height / 2);
+    t.rotate(-(FAngle - FOldAngle));
+    DrawXorPath(Canvas, gdip::ToPainterPath(gdip::GeometryOf(*FTextPath), t));
+}
+
 void TFeldTextBasis::DrawEditTextPath(TMyGraphics* Graphics, float Scale, bool ShowText)
 {
     if (!Graphics || Scale <= 0)
         return;
     std::lock_guard lock(PaintLock());
-    TGPStateGuard outer(Graphics);
-    BeginLocal(Graphics);
+    const auto state = BeginPaint(Graphics);
     {
         TGPRectF r = FTextRect;
         AdjustInnerRect(r);

@@ -50,6 +50,9 @@ public:
     void Paint(TMyGraphics* Graphics) override;
     void PaintOnBitmap(TMyGraphics* Graphics) override;
     void DrawEditTextPath(TMyGraphics* Graphics, float Scale, bool ShowText) override;
+    // The base focus rectangle, then the text outline turned as far as the field has turned
+    // since the rotation began.
+    void DrawFocusRect(TMarkCanvas& Canvas, double Scaling) override;
     void _Read(TReader* Reader) override;
     void _Write(TWriter* Writer) override;
 
@@ -84,8 +87,6 @@ public:
 
 protected:
     void InitTextBasis();
-    // Origin to the field centre and FRelRect set; the caller saves and restores the state.
-    void BeginLocal(TMyGraphics* Graphics);
     void CopyTextBasis(const TFeldTextBasis* Source);
 
     int32_t FAktCtrlPoint = -2;

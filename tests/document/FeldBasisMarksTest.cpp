@@ -1,9 +1,16 @@
 #include "DocumentTestSupport.h"
 #include "TestSupport.h"
 
+#include "graphics/GdiPStuff_Engine.h"
+#include "platform/gdiplus/GdiPlusBrush.h"
+#include "platform/gdiplus/GdiPlusImaging.h"
 #include "platform/win/MarkCanvas.h"
 
+#include <QtGui/QPainterPath>
+
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace {
 
@@ -15,6 +22,29 @@ public:
     using TProbeFeld::TProbeFeld;
     using TFeldBasis::FShowRotMarks;
 };
+
+// Fills its turned rectangle with opaque blue on its bitmaps.
+class TBlueFeld : public TMarkedFeld
+{
+public:
+    void PaintOnBitmap(TMyGraphics* Graphics) override
+    {
+        const TGPSolidBrush blue(0xFF0000FFu);
+        Graphics->RotateTransform(-FAngle);
+        Graphics->FillRectangle(&blue, RelRect());
+    }
+};
+
+// The bounds of the pixels that differ from black.
+QRect LitBounds(const QImage& Image)
+{
+    QRect r;
+    for (int y = 0; y < Image.height(); ++y)
+        for (int x = 0; x < Image.width(); ++x)
+            if ((Image.pixel(x, y) & 0xFFFFFFu) != 0)
+                r |= QRect(x, y, 1, 1);
+    return r;
+}
 
 // Regions with a left bleed of 7 and a top bleed of 3.
 class TBledBereiche : public TFakeBereiche
@@ -211,6 +241,146 @@ TEST_F(FeldMarksFixture, TurningFeedbackFollowsTheDeltaAndRemovesItself)
     EXPECT_NE(upright.Image().pixel(w.Left, w.Top + 2), empty.pixel(0, 0));
     f->DrawRotFocusRect(upright, 300);
     EXPECT_EQ(upright.Image(), empty);
+}
+
+TEST_F(FeldMarksFixture, MoveBitmapIsFramedWhiteAndDottedWhenRotated)
+{
+    InitializeGdiPStuff();
+    const struct
+    {
+        const char* Name;
+        double Rotate;
+        float Zoom;
+        int Outside; // pixels left of the bounds
+        ARGB Expected;
+    } cases[] = {{"white frame at 100 %", kPi / 6, 100, 3, 0xFFFFFFFFu},
+                 {"beyond the frame at 100 %", kPi / 6, 100, 5, 0xFF808080u},
+                 {"wider frame at 50 %", kPi / 6, 50, 5, 0xFFFFFFFFu},
+                 {"unrotated: no frame", 0, 100, 3, 0xFF808080u}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        auto f = std::make_unique<TBlueFeld>();
+        f->FBereich = AsBereich(&Region);
+        f->FPosX = 300;
+        f->FPosY = 200;
+        f->FWidth = 300;
+        f->FHeight = 150;
+        f->FCanRotate = true;
+        f->UpdateRect();
+        f->SetRotate(c.Rotate);
+        f->UpdateRect();
+        f->SetSelected(true);
+        f->CreateMoveBitmap(nullptr, false);
+        ASSERT_NE(f->MoveBitmap(), nullptr);
+        TGPBitmap canvas(1000, 600, PixelFormat32bppARGB);
+        TMyGraphics g(&canvas);
+        g.Clear(0xFF808080u);
+        TGPMatrix before;
+        g.GetTransform(&before);
+        f->PaintMoveBitmap(&g, c.Zoom);
+        TGPMatrix after;
+        g.GetTransform(&after);
+        EXPECT_TRUE(after.Equals(&before));
+        const TGPRectF b = f->RotBounds();
+        const int midY = int(b.Y + b.Height / 2);
+        ARGB frame = 0, centre = 0, corner = 0;
+        canvas.GetPixel(int(b.X) - c.Outside, midY, frame);
+        canvas.GetPixel(450, 275, centre);
+        canvas.GetPixel(int(b.X) + 12, int(b.Y) + 12, corner);
+        EXPECT_EQ(frame, c.Expected);
+        EXPECT_EQ(centre, 0xFF0000FFu);
+        // The bitmap is transparent outside the turned field.
+        EXPECT_EQ(corner, c.Rotate != 0 ? 0xFF808080u : 0xFF0000FFu);
+    }
+    auto bare = Field(300, 200, 300, 150);
+    TGPBitmap canvas(100, 100, PixelFormat32bppARGB);
+    TMyGraphics g(&canvas);
+    bare->PaintMoveBitmap(&g, 100); // no move bitmap: nothing
+    bare->PaintMoveBitmap(&g, 0);
+}
+
+TEST_F(FeldMarksFixture, RotationArcsCarryArrowHeadsAtBothEnds)
+{
+    auto f = Field(300, 200, 300, 150);
+    f->FShowRotMarks = true;
+    TMarkCanvas canvas = Canvas(1);
+    const QImage empty = canvas.Image();
+    f->PaintMarks(canvas, false);
+    // The unturned top left handle: the arc runs from the middle of its bottom edge to the
+    // middle of its right edge round the field's corner. Beside each end, where a bare arc of
+    // width 3 leaves the picture black, the heads widen it.
+    const TRect m = f->Marks()[mpTopLeft];
+    ASSERT_EQ(m.Width(), 28);
+    auto lit = [&](int X, int Y) { return (canvas.Image().pixel(m.Left + X, m.Top + Y) & 0xFFFFFFu) != 0; };
+    EXPECT_TRUE(lit(12, 23));
+    EXPECT_TRUE(lit(23, 12));
+    EXPECT_FALSE(lit(5, 5));
+    f->PaintMarks(canvas, false);
+    EXPECT_EQ(canvas.Image(), empty);
+}
+
+TEST_F(FeldMarksFixture, OutlinesAreMirroredInsideARegionShownTurnedOnTheWholePage)
+{
+    class TFlippedBled : public TFakeBereiche
+    {
+    public:
+        bool Flip = true;
+        bool FlipShow(const TLayoutBereich*) const override { return Flip; }
+        TPoint BleedLeftTop(const TLayoutBereich*) const override { return TPoint{7, 3}; }
+    } service;
+    service.Regions.push_back(&Region);
+    DesignServices().Bereiche = &service;
+    auto f = Field(300, 200, 300, 150); // 300 .. 600, 200 .. 350
+    f->SetSelected(true);
+    QPainterPath path;
+    path.addRect(300, 200, 300, 150);
+    // Focus rectangles move by the bleed and mirror inside (7, 3, 1000, 600); paths mirror
+    // inside (0, 0, 1000, 600): both end at 400 .. 700, 250 .. 400.
+    const QRect mirrored(400, 250, 300, 150), bled(307, 203, 300, 150), plain(300, 200, 301, 151);
+    const struct
+    {
+        const char* Name;
+        bool Flip, WholePage;
+        std::function<void(TMarkCanvas&)> Draw;
+        QRect Expected;
+    } cases[] = {
+        {"focus rectangle, whole page", true, true, [&](TMarkCanvas& c) { f->DrawFocusRect(c, 1); },
+         mirrored},
+        {"focus rectangle, region alone", true, false, [&](TMarkCanvas& c) { f->DrawFocusRect(c, 1); }, bled},
+        {"focus rectangle, not turned", false, true, [&](TMarkCanvas& c) { f->DrawFocusRect(c, 1); }, bled},
+        {"path, whole page", true, true, [&](TMarkCanvas& c) { f->DrawXorPath(c, path); },
+         QRect(400, 250, 301, 151)},
+        {"path, region alone", true, false, [&](TMarkCanvas& c) { f->DrawXorPath(c, path); }, plain},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        service.Flip = c.Flip;
+        AktBereich = c.WholePage ? nullptr : AsBereich(&Region);
+        TMarkCanvas canvas = Canvas(1);
+        const QImage empty = canvas.Image();
+        c.Draw(canvas);
+        const QRect lit = LitBounds(canvas.Image());
+        EXPECT_EQ(lit.left(), c.Expected.left());
+        EXPECT_EQ(lit.top(), c.Expected.top());
+        EXPECT_NEAR(lit.width(), c.Expected.width(), 1);
+        EXPECT_NEAR(lit.height(), c.Expected.height(), 1);
+        c.Draw(canvas);
+        EXPECT_EQ(canvas.Image(), empty);
+    }
+    AktBereich = nullptr;
+
+    // A turned polygon mirrors about the region's centre: its lit bounds do too.
+    f->SetRotate(kPi / 7);
+    f->UpdateRect();
+    service.Flip = false;
+    TMarkCanvas upright = Canvas(1);
+    f->DrawRotFocusRect(upright);
+    service.Flip = true;
+    TMarkCanvas turned = Canvas(1);
+    f->DrawRotFocusRect(turned);
+    const QRect u = LitBounds(upright.Image()), t = LitBounds(turned.Image());
+    EXPECT_NEAR(t.left(), 7 + 1000 - u.right(), 1);
+    EXPECT_NEAR(t.top(), 3 + 600 - u.bottom(), 1);
 }
 
 } // namespace

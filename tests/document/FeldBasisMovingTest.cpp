@@ -159,6 +159,37 @@ TEST_F(FeldMovingFixture, RotatedFieldIsHitInsideItsTurnedCorners)
     EXPECT_FALSE(f->IsHit(500, 350, nullptr, nullptr));
 }
 
+TEST_F(FeldMovingFixture, RestrictedHitsByRegionKindAndRegionType)
+{
+    Region.Typ = 2;
+    TFakeRegion other{{0, 0, 1000, 600}, {0, 0, 1000, 600}};
+    auto f = Field(100, 100, 200, 100); // 200 .. 400, 150 .. 250
+    f->SetFeldType(ftText);
+    TLayoutBereich* own = AsBereich(&Region);
+    TLayoutBereich* foreign = AsBereich(&other);
+    const struct
+    {
+        const char* Name;
+        bool Hit, Expected;
+    } cases[] = {
+        {"no region given", f->IsHit(300, 200, static_cast<const TLayoutBereich*>(nullptr)), true},
+        {"own region", f->IsHit(300, 200, own), true},
+        {"other region", f->IsHit(300, 200, foreign), false},
+        {"own region, missed", f->IsHit(450, 200, own), false},
+        {"kind in set", f->IsHit(300, 200, uint64_t(FeldTypeBit(ftText))), true},
+        {"kind not in set", f->IsHit(300, 200, uint64_t(FeldTypeBit(ftBild))), false},
+        {"region type in set", f->IsHit(300, 200, TBereiche{0b101}), true},
+        {"region type not in set", f->IsHit(300, 200, TBereiche{0b011}), false},
+        {"region type in set, missed", f->IsHit(450, 200, TBereiche{0b100}), false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        EXPECT_EQ(c.Hit, c.Expected);
+    }
+    f->FBereich = nullptr;
+    EXPECT_FALSE(f->IsHit(300, 200, TBereiche{0x7F})); // no region, no region type
+}
+
 TEST_F(FeldMovingFixture, RubberBandTakesWholeFieldsAndTouchedRotatedOnes)
 {
     auto f = Field(100, 100, 200, 100); // 200 .. 400, 150 .. 250
@@ -167,7 +198,7 @@ TEST_F(FeldMovingFixture, RubberBandTakesWholeFieldsAndTouchedRotatedOnes)
     EXPECT_TRUE(f->IsInRect({450, 300, -300, -200})); // dragged up and left
     f->SetRotate(kPi / 6);
     f->UpdateRect();
-    const TGPPoint c = f->RotRect()[2];
+    const TPoint c = f->RotRect()[2];
     EXPECT_TRUE(f->IsInRect({float(c.X) - 5, float(c.Y) - 5, 10, 10}));
     EXPECT_FALSE(f->IsInRect({float(c.X) + 20, float(c.Y) + 20, 10, 10}));
 }

@@ -303,7 +303,7 @@ TEST_F(FeldBasisFixture, PointToLocalUndoesTheRotation)
     f->SetRotate(kPi / 6);
     f->UpdateRect();
     // The turned top right corner lies at (+100, -50) of the unturned centre.
-    const TGPPoint corner = f->RotRect()[1];
+    const TPoint corner = f->RotRect()[1];
     const TGPPointF local = f->PointToLocal(TGPPointF{float(corner.X), float(corner.Y)});
     EXPECT_NEAR(local.X, 100, 1);
     EXPECT_NEAR(local.Y, -50, 1);

@@ -7,6 +7,7 @@
 #include "graphics/GPTextStuff.h"
 #include "graphics/GdiPStuff_Engine.h"
 #include "platform/gdiplus/GdiPlusImaging.h"
+#include "platform/win/MarkCanvas.h"
 #include "text/TextInfo.h"
 
 #include <gtest/gtest.h>
@@ -212,6 +213,47 @@ TEST(FeldTextBasis, EditorDrawsFrameAndTextOutline)
         EXPECT_EQ(t.TextChars(), nullptr); // the outline is not the cache
     }
     EXPECT_GT(bluePixels[1], bluePixels[0] + 50);
+}
+
+TEST(FeldTextBasis, FocusOutlineAddsTheTextTurnedSinceTheRotationBegan)
+{
+    TTextDocument Doc;
+    TGraphics g;
+    TProbeText t(&Doc.Page); // 100 .. 500, 100 .. 300
+    t.SetText(QStringLiteral("Mmmm"));
+    t.CreateTextChars(&g.Graphics, nullptr);
+    ASSERT_NE(t.TextPath(), nullptr);
+    const auto lit = [](const QImage& I, int X1, int Y1, int X2, int Y2) {
+        int n = 0;
+        for (int y = Y1; y < Y2; ++y)
+            for (int x = X1; x < X2; ++x)
+                n += (I.pixel(x, y) & 0xFFFFFFu) != 0 ? 1 : 0;
+        return n;
+    };
+    TMarkCanvas canvas(QSize(600, 400));
+    canvas.SetWindowExt(600, 400);
+    canvas.SetViewportExt(600, 400);
+    const QImage empty = canvas.Image();
+    t.DrawFocusRect(canvas, 1);
+    EXPECT_EQ(canvas.Image(), empty); // not selected
+
+    t.SetSelected(true);
+    t.DrawFocusRect(canvas, 1);
+    const QImage upright = canvas.Image();
+    EXPECT_GT(lit(upright, 110, 110, 490, 290), 50); // the text inside the frame
+    EXPECT_GT(lit(upright, 100, 99, 500, 101), 50);  // the frame
+    t.DrawFocusRect(canvas, 1);
+    EXPECT_EQ(canvas.Image(), empty);
+
+    // Turned by 90 degrees since the rotation began: the wide text now stands upright.
+    t.SetOldAngle(90);
+    t.DrawFocusRect(canvas, 1);
+    EXPECT_GT(lit(canvas.Image(), 270, 130, 330, 270), 50);
+    EXPECT_EQ(lit(canvas.Image(), 110, 110, 260, 290), 0);
+    EXPECT_EQ(lit(canvas.Image(), 340, 110, 490, 290), 0);
+    EXPECT_GT(lit(canvas.Image(), 100, 99, 500, 101), 50);
+    t.DrawFocusRect(canvas, 1);
+    EXPECT_EQ(canvas.Image(), empty);
 }
 
 } // namespace

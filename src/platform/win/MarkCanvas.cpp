@@ -40,6 +40,14 @@ QTransform TMarkCanvas::Transform() const
     return QTransform(sx, 0, 0, sy, FViewOrg.x() - FWinOrg.x() * sx, FViewOrg.y() - FWinOrg.y() * sy);
 }
 
+QTransform TMarkCanvas::Transform(const std::optional<TRect>& Turn) const
+{
+    if (!Turn)
+        return Transform();
+    const QTransform mirror(-1, 0, 0, -1, Turn->Left + Turn->Right, Turn->Top + Turn->Bottom);
+    return mirror * Transform();
+}
+
 QPointF TMarkCanvas::LPtoDP(const QPointF& Logical) const
 {
     return Transform().map(Logical);
@@ -79,7 +87,8 @@ void TMarkCanvas::InvertCopy(const QImage& Picture, const TRect& Logical)
     XorLayer(layer);
 }
 
-void TMarkCanvas::NotXorPolyline(const std::vector<QPoint>& Logical, const QColor& Pen)
+void TMarkCanvas::NotXorPolyline(const std::vector<QPoint>& Logical, const QColor& Pen,
+                                 const std::optional<TRect>& Turn)
 {
     QPainterPath path;
     for (size_t i = 0; i < Logical.size(); ++i) {
@@ -88,10 +97,10 @@ void TMarkCanvas::NotXorPolyline(const std::vector<QPoint>& Logical, const QColo
         else
             path.lineTo(Logical[i]);
     }
-    NotXorPath(path, Pen);
+    NotXorPath(path, Pen, Turn);
 }
 
-void TMarkCanvas::NotXorPath(const QPainterPath& Logical, const QColor& Pen)
+void TMarkCanvas::NotXorPath(const QPainterPath& Logical, const QColor& Pen, const std::optional<TRect>& Turn)
 {
     // Not-XOR with pen colour c gives dst ^ ~c: drawn as an XOR layer of the inverted pen.
     QImage layer(FImage.size(), QImage::Format_RGB32);
@@ -102,7 +111,7 @@ void TMarkCanvas::NotXorPath(const QPainterPath& Logical, const QColor& Pen)
         pen.setCosmetic(true);
         p.setPen(pen);
         p.setBrush(Qt::NoBrush);
-        p.drawPath(Transform().map(Logical));
+        p.drawPath(Transform(Turn).map(Logical));
     }
     XorLayer(layer);
 }

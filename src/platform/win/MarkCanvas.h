@@ -33,10 +33,12 @@ public:
 
     // Stretches Picture onto the logical rectangle with source XOR destination.
     void InvertCopy(const QImage& Picture, const TRect& Logical);
-    // Dotted not-XOR polyline of logical points.
-    void NotXorPolyline(const std::vector<QPoint>& Logical, const QColor& Pen);
-    void NotXorPath(const QPainterPath& Logical, const QColor& Pen);
-    // The focus rectangle; with a turn rectangle it is mirrored inside that first.
+    // Dotted not-XOR polyline of logical points. With a turn rectangle (left, top, right,
+    // bottom) every outline below is mirrored inside it first: x -> left + right - x.
+    void NotXorPolyline(const std::vector<QPoint>& Logical, const QColor& Pen,
+                        const std::optional<TRect>& Turn = std::nullopt);
+    void NotXorPath(const QPainterPath& Logical, const QColor& Pen,
+                    const std::optional<TRect>& Turn = std::nullopt);
     void DrawFocusRect(const TRect& Logical, const std::optional<TRect>& Turn = std::nullopt);
 
     const QImage& Image() const { return FImage; }
@@ -44,6 +46,7 @@ public:
 private:
     void XorLayer(const QImage& Layer);
     QTransform Transform() const;
+    QTransform Transform(const std::optional<TRect>& Turn) const;
 
     QImage FImage;
     QPoint FWinOrg{0, 0};
