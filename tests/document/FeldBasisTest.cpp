@@ -452,7 +452,8 @@ TEST_F(FeldBasisFixture, PaintFrameRestoresTheStateAndDrawsTheDraftRectangle)
 TEST_F(FeldBasisFixture, WorkerBuildsTheBitmapWhileTheMainThreadPaints)
 {
     auto f = Field(10, 10, 300, 200);
-    TGPBitmap canvas(400, 300, PixelFormat32bppARGB);
+    // Premultiplied like the design view's canvas: Qt then blends the bitmap on this thread.
+    TGPBitmap canvas(400, 300, PixelFormat32bppPARGB);
     TMyGraphics g(&canvas);
     std::thread worker([&] {
         for (int i = 0; i < 20; ++i)
