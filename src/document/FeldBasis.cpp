@@ -629,6 +629,7 @@ void TFeldBasis::CreateShowBitmap(TMyGraphics* Graphics)
 
 void TFeldBasis::CreateBitmap(TMyGraphics* Graphics)
 {
+    std::lock_guard lock(FPaintLock);
     float sx = 1, sy = 1;
     if (HasImage() && Graphics) {
         // Device pixels per world unit, from the world transform and the page scale.
@@ -694,6 +695,7 @@ void TFeldBasis::SetShowBitmap(std::unique_ptr<TGPBitmap> Value)
 
 void TFeldBasis::FreeShowBitmap()
 {
+    std::lock_guard lock(FPaintLock);
     FShowBitmap.reset();
 }
 
@@ -707,6 +709,7 @@ void TFeldBasis::CreateMoveBitmap(TMyGraphics* Graphics, bool LineMoving)
     const bool selected = FSelected || (FGruppe && FGruppe->FSelected);
     if (!selected && !LineMoving)
         return;
+    std::lock_guard lock(FPaintLock);
     if (FShowBitmap)
         FMoveBitmap.reset(FShowBitmap->Clone());
     else {

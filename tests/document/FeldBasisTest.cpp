@@ -452,15 +452,21 @@ TEST_F(FeldBasisFixture, PaintFrameRestoresTheStateAndDrawsTheDraftRectangle)
 TEST_F(FeldBasisFixture, WorkerBuildsTheBitmapWhileTheMainThreadPaints)
 {
     auto f = Field(10, 10, 300, 200);
-    TGPBitmap canvas(400, 300, PixelFormat32bppARGB);
+    // Premultiplied like the design view's canvas: Qt then blends the bitmap on this thread.
+    TGPBitmap canvas(400, 300, PixelFormat32bppPARGB);
     TMyGraphics g(&canvas);
     std::thread worker([&] {
-        for (int i = 0; i < 20; ++i)
+        for (int i = 0; i < 50; ++i)
             f->SetShowBitmap(f->CreateBitmap(1, 1));
     });
-    for (int i = 0; i < 20; ++i)
+    // The main thread paints, starts moving the field and, as a changed value does, drops the bitmap.
+    for (int i = 0; i < 50; ++i) {
         f->PaintFrame(&g, [&](TMyGraphics* gr) { f->PaintShowBitmap(gr); });
+        f->CreateMoveBitmap(nullptr, true);
+        f->FreeShowBitmap();
+    }
     worker.join();
+    f->PaintFrame(&g, [&](TMyGraphics* gr) { f->PaintShowBitmap(gr); });
     ASSERT_NE(f->ShowBitmap(), nullptr);
     EXPECT_EQ(f->ShowBitmap()->GetWidth(), 304u);
 }

@@ -311,6 +311,32 @@ TEST(GdiPlusDrawImage, NegativeExtentsMirrorAndNearestNeighbourKeepsBlocks)
     EXPECT_EQ(flipped.pixel(3, 1), 0xFFFF0000u);
 }
 
+// Smoothing on: moved by whole pixels the pixels are copied as they are; stretched, the
+// neighbours are blended.
+TEST(GdiPlusDrawImage, SmoothDrawingCopiesWholePixelMovesAndBlendsStretches)
+{
+    struct Case
+    {
+        float Width;
+        bool Blended;
+    } cases[] = {{2, false}, {4, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Width);
+        TGPBitmap bitmap = Pixels(2, 1, {0xFFFF0000, 0xFF0000FF});
+        const TGPPointF dest[3] = {{1, 0}, {1 + c.Width, 0}, {1, 1}};
+        const QImage out = DrawOnCanvas(bitmap, 5, 1, nullptr, dest, InterpolationModeHighQualityBilinear);
+        EXPECT_EQ(out.pixel(0, 0), 0u);
+        const QRgb p = out.pixel(2, 0);
+        if (c.Blended) {
+            EXPECT_GT(qRed(p), 60);
+            EXPECT_GT(qBlue(p), 60);
+        } else {
+            EXPECT_EQ(out.pixel(1, 0), 0xFFFF0000u);
+            EXPECT_EQ(p, 0xFF0000FFu);
+        }
+    }
+}
+
 TEST(GdiPlusDrawImage, SourceRectangleInOtherUnitsUsesTheImageResolution)
 {
     TGPBitmap bitmap = Pixels(4, 1, {0xFF000001, 0xFF000002, 0xFF000003, 0xFF000004});

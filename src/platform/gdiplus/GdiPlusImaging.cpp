@@ -229,8 +229,16 @@ TStatus DrawImageOn(QPainter& painter, TGPImage& image, const QTransform& worldT
 
     const AdjustSettings* adjust = BitmapSettings(ImageAccess::Of(attributes));
     painter.save();
-    painter.setTransform(imageToWorld * worldToDevice);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform, interpolation != InterpolationModeNearestNeighbor);
+    const QTransform imageToDevice = imageToWorld * worldToDevice;
+    painter.setTransform(imageToDevice);
+    // Whole source pixels moved by whole device pixels are copied as they are; without the
+    // smoothing hint Qt blends them directly instead of sampling them on its thread pool.
+    auto whole = [](double v) { return std::floor(v) == v; };
+    const bool pixelCopy = imageToDevice.type() <= QTransform::TxTranslate && whole(imageToDevice.dx())
+                           && whole(imageToDevice.dy()) && whole(source.x()) && whole(source.y())
+                           && whole(source.width()) && whole(source.height());
+    painter.setRenderHint(QPainter::SmoothPixmapTransform,
+                          interpolation != InterpolationModeNearestNeighbor && !pixelCopy);
 
     TStatus status = Ok;
     if (d.Type == ImageTypeMetafile && !adjust) {

@@ -1,0 +1,277 @@
+// Area fields on an A4 page at 300 dpi: 500 fields with a gradient fill and a gradient outline,
+// a quarter of them turned, painted directly as a print run does and from their show bitmaps
+// as the design view does; and 10,000 field records written and read back through the filer.
+// Prints fields or records per second and peak memory. QOR_BENCH_PAGE=<file.png> saves the
+// last painted page.
+#include "app/Filer.h"
+#include "document/DesignState.h"
+#include "document/FeldFlaeche.h"
+#include "document/LayoutBereich.h"
+#include "fills/Fuellungen.h"
+#include "graphics/GdiPStuff_Engine.h"
+#include "platform/gdiplus/GdiPlusImaging.h"
+
+#include "../BenchSupport.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QtCore/QBuffer>
+#include <QtCore/QByteArray>
+#include <QtGui/QImage>
+
+#include <cmath>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace {
+
+constexpr int kDpi = 300;
+constexpr float kPageWidth = 2100; // tenths of a millimetre
+constexpr float kPageHeight = 2970;
+constexpr int kColumns = 20;
+constexpr int kRows = 25;
+constexpr int kFields = kColumns * kRows;
+constexpr int kRecords = 10'000;
+
+// One region covering the page; the fields look it up through the service.
+class TPageBereiche final : public TBereichService
+{
+public:
+    explicit TPageBereiche(TLayoutBereich* Bereich) : FBereich(Bereich) {}
+
+    TGPRectF PaintRect(const TLayoutBereich* B) const override { return B->PaintRect(); }
+    TGPRectF BereichRect(const TLayoutBereich* B) const override { return B->BereichRect(); }
+    TGPRectF InnerRect(const TLayoutBereich* B) const override { return B->InnerRect(); }
+    TLayoutBasisSeite* Seite(const TLayoutBereich*) const override { return nullptr; }
+    int32_t ImageIndex(const TLayoutBereich*) const override { return 0; }
+    void StoreRef(const TLayoutBereich*, int32_t& BlattArt, int32_t& SeitenIdx, int32_t& BereichTyp) const override
+    {
+        BlattArt = SeitenIdx = BereichTyp = 0;
+    }
+    TLayoutBereich* GetBereich(int32_t BlattArt, int32_t SeitenIdx, int32_t BereichTyp) const override
+    {
+        return BlattArt == 0 && SeitenIdx == 0 && BereichTyp == 0 ? FBereich : nullptr;
+    }
+    TLayoutBereich* GetBereichAlt(int32_t Nr) const override { return Nr == 0 ? FBereich : nullptr; }
+
+private:
+    TLayoutBereich* FBereich;
+};
+
+struct TDocument
+{
+    TLayoutBereich Bereich{0, nullptr, -1, QString(), QStringLiteral("Seite")};
+    TPageBereiche Bereiche{&Bereich};
+    std::vector<std::unique_ptr<TFeldFlaeche>> Felder;
+
+    TDocument()
+    {
+        Bereich.SetDefault(kPageWidth, kPageHeight, 50, 50);
+        DesignServices() = TDesignServices{nullptr, &Bereiche, nullptr, nullptr};
+    }
+    ~TDocument() { DesignServices() = TDesignServices{}; }
+
+    // Count fields in a grid of cells over the page, repeated when there are more than cells.
+    void Build(int Count)
+    {
+        const float cellW = kPageWidth / kColumns, cellH = kPageHeight / kRows;
+        for (int i = 0; i < Count; ++i) {
+            const int cell = i % kFields;
+            auto f = std::make_unique<TFeldFlaeche>();
+            f->SetBereich(&Bereich);
+            f->SetID(i + 1);
+            f->SetPosX(float(cell % kColumns) * cellW + 8);
+            f->SetPosY(float(cell / kColumns) * cellH + 10);
+            f->SetWidth(cellW - 16);
+            f->SetHeight(cellH - 20);
+            f->SetDoOuterFill(true);
+            if (i % 4 == 3)
+                f->SetFldAngle(30);
+            Felder.push_back(std::move(f));
+        }
+    }
+};
+
+// The page at 300 dpi, its world unit a tenth of a millimetre.
+struct TPage
+{
+    TGPBitmap Bitmap{int32_t(std::ceil(kPageWidth / 254 * kDpi)), int32_t(std::ceil(kPageHeight / 254 * kDpi)),
+                     PixelFormat32bppPARGB};
+    std::unique_ptr<TMyGraphics> Graphics;
+
+    TPage()
+    {
+        Bitmap.SetResolution(kDpi, kDpi);
+        Graphics = std::make_unique<TMyGraphics>(&Bitmap);
+        Graphics->SetPageUnit(UnitMillimeter);
+        Graphics->FFaktor = 0.1f;
+        Graphics->SetPageScale(Graphics->FFaktor);
+        Graphics->SetSmoothingMode(SmoothingModeAntiAlias);
+        Graphics->Clear(GPColor::White);
+    }
+
+    // The centre of every field shows its fill.
+    bool Painted(const TDocument& Doc) const
+    {
+        const double px = double(kDpi) / 254;
+        for (const auto& f : Doc.Felder) {
+            ARGB c = 0;
+            Bitmap.GetPixel(int32_t(f->Center().X * px), int32_t(f->Center().Y * px), c);
+            if ((c & 0xFFu) < 200 || ((c >> 16) & 0xFFu) > 60)
+                return false;
+        }
+        return true;
+    }
+
+    void SaveIfAsked()
+    {
+        const QByteArray file = qgetenv("QOR_BENCH_PAGE");
+        if (file.isEmpty())
+            return;
+        Graphics.reset();
+        gdip::ImagePixels(Bitmap).save(QString::fromLocal8Bit(file));
+    }
+};
+
+void PaintAll(TDocument& Doc, TPage& Page)
+{
+    for (const auto& f : Doc.Felder)
+        f->Paint(Page.Graphics.get());
+    benchmark::ClobberMemory();
+}
+
+void Finish(benchmark::State& state, TDocument& Doc, TPage& Page)
+{
+    IsPrinting = false;
+    if (!Page.Painted(Doc))
+        state.SkipWithError("a field is missing on the page");
+    Page.SaveIfAsked();
+    state.SetItemsProcessed(state.iterations() * kFields);
+    state.counters["fields/s"] =
+        benchmark::Counter(double(state.iterations()) * kFields, benchmark::Counter::kIsRate);
+}
+
+// The print path: every field draws its fill and outline.
+void BM_PaintDirect(benchmark::State& state)
+{
+    TDocument doc;
+    doc.Build(kFields);
+    TPage page;
+    IsPrinting = true;
+    for (auto _ : state)
+        PaintAll(doc, page);
+    Finish(state, doc, page);
+}
+
+// The design path on a repaint: every field draws its cached show bitmap.
+void BM_PaintShowBitmaps(benchmark::State& state)
+{
+    TDocument doc;
+    doc.Build(kFields);
+    TPage page;
+    IsPrinting = false;
+    PaintAll(doc, page);
+    for (auto _ : state)
+        PaintAll(doc, page);
+    for (const auto& f : doc.Felder)
+        if (!f->ShowBitmap())
+            state.SkipWithError("a field has no show bitmap");
+    Finish(state, doc, page);
+}
+
+// The design path after a change: every field makes its show bitmap, then draws it.
+void BM_PaintNewShowBitmaps(benchmark::State& state)
+{
+    TDocument doc;
+    doc.Build(kFields);
+    TPage page;
+    IsPrinting = false;
+    for (auto _ : state) {
+        for (const auto& f : doc.Felder)
+            f->FreeShowBitmap();
+        PaintAll(doc, page);
+    }
+    Finish(state, doc, page);
+}
+
+QByteArray WriteRecords(TDocument& Doc)
+{
+    QByteArray out;
+    QBuffer buffer(&out);
+    buffer.open(QIODevice::WriteOnly);
+    TWriter writer(&buffer);
+    for (const auto& f : Doc.Felder)
+        f->_Write(&writer);
+    writer.FlushBuffer();
+    return out;
+}
+
+void RecordCounter(benchmark::State& state, qsizetype Bytes)
+{
+    state.SetItemsProcessed(state.iterations() * kRecords);
+    state.SetBytesProcessed(state.iterations() * int64_t(Bytes));
+    state.counters["records/s"] =
+        benchmark::Counter(double(state.iterations()) * kRecords, benchmark::Counter::kIsRate);
+}
+
+void BM_WriteRecords(benchmark::State& state)
+{
+    TDocument doc;
+    doc.Build(kRecords);
+    qsizetype size = 0;
+    for (auto _ : state) {
+        const QByteArray bytes = WriteRecords(doc);
+        size = bytes.size();
+        benchmark::DoNotOptimize(bytes.constData());
+    }
+    RecordCounter(state, size);
+}
+
+// Each record is read as the field list does: the kind header, then a new field reads its body.
+void BM_ReadRecords(benchmark::State& state)
+{
+    TDocument doc;
+    doc.Build(kRecords);
+    QByteArray bytes = WriteRecords(doc);
+    SetReadVersions(CurrentLayoutVersion, CurrentFileVersion);
+    std::vector<std::unique_ptr<TFeldFlaeche>> read;
+    for (auto _ : state) {
+        read.clear();
+        read.reserve(kRecords);
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::ReadOnly);
+        {
+            TReader reader(&buffer);
+            for (int i = 0; i < kRecords; ++i) {
+                if (!reader.ReadBoolean() || reader.ReadInteger() != 0xFF04) {
+                    state.SkipWithError("record header expected");
+                    return;
+                }
+                auto f = std::make_unique<TFeldFlaeche>();
+                f->_Read(&reader);
+                read.push_back(std::move(f));
+            }
+        }
+        if (!buffer.atEnd()) {
+            state.SkipWithError("bytes left unread");
+            return;
+        }
+    }
+    if (read.back()->ID() != kRecords || read.back()->Width() != doc.Felder.back()->Width())
+        state.SkipWithError("records read back differ");
+    RecordCounter(state, bytes.size());
+}
+
+} // namespace
+
+BENCHMARK(BM_PaintDirect)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_PaintShowBitmaps)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_PaintNewShowBitmaps)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_WriteRecords)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ReadRecords)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+int main(int argc, char** argv)
+{
+    return RunBenchmarks(argc, argv);
+}
