@@ -11,15 +11,13 @@
 
 TRegion::TRegion(int32_t Left, int32_t Top, int32_t Right, int32_t Bottom)
     : FHandle(CreateRectRgn(Left, Top, Right, Bottom))
-{
-}
+{}
 
 TRegion::TRegion(const TRect& RgnRect) : FHandle(CreateRectRgnIndirect(RgnRect)) {}
 
 TRegion::TRegion(const TRegion& Region)
     : FHandle(Region.FHandle ? std::make_unique<TRgn>(Region.FHandle->Area()) : nullptr)
-{
-}
+{}
 
 TRegion::TRegion(std::unique_ptr<TRgn> Handle) : FHandle(std::move(Handle)) {}
 
@@ -88,7 +86,8 @@ std::unique_ptr<TRegion> TRegion::CreateRoundRect(int32_t Left, int32_t Top, int
 std::unique_ptr<TRegion> TRegion::CreateRoundRect(const TRect& RgnRect, int32_t EllipseWidth,
                                                   int32_t EllipseHeight)
 {
-    return CreateRoundRect(RgnRect.Left, RgnRect.Top, RgnRect.Right, RgnRect.Bottom, EllipseWidth, EllipseHeight);
+    return CreateRoundRect(RgnRect.Left, RgnRect.Top, RgnRect.Right, RgnRect.Bottom, EllipseWidth,
+                           EllipseHeight);
 }
 
 int32_t TRegion::Combine(const TRgn* Other, int32_t Mode)
@@ -127,10 +126,22 @@ int32_t TRegion::CombineDiff(const TRegion* Region)
     return Region ? Combine(Region->Handle(), RGN_DIFF) : RGN_ERROR;
 }
 
-int32_t TRegion::CombineAnd(const TRect& Rect) { return Combine(Rect, RGN_AND); }
-int32_t TRegion::CombineOr(const TRect& Rect) { return Combine(Rect, RGN_OR); }
-int32_t TRegion::CombineXor(const TRect& Rect) { return Combine(Rect, RGN_XOR); }
-int32_t TRegion::CombineDiff(const TRect& Rect) { return Combine(Rect, RGN_DIFF); }
+int32_t TRegion::CombineAnd(const TRect& Rect)
+{
+    return Combine(Rect, RGN_AND);
+}
+int32_t TRegion::CombineOr(const TRect& Rect)
+{
+    return Combine(Rect, RGN_OR);
+}
+int32_t TRegion::CombineXor(const TRect& Rect)
+{
+    return Combine(Rect, RGN_XOR);
+}
+int32_t TRegion::CombineDiff(const TRect& Rect)
+{
+    return Combine(Rect, RGN_DIFF);
+}
 
 void TRegion::Fill(TCanvas* Canvas)
 {

@@ -37,7 +37,8 @@ public:
     static std::unique_ptr<TRegion> CreatePolyPolygon(std::span<const TPoint> Points,
                                                       std::span<const int32_t> PolyCounts, int32_t FillMode);
     // Rect turned about CenterPos by Angle tenths of a degree (clockwise with y downwards).
-    static std::unique_ptr<TRegion> CreateRotateRect(const TRect& Rect, const TPoint& CenterPos, int32_t Angle);
+    static std::unique_ptr<TRegion> CreateRotateRect(const TRect& Rect, const TPoint& CenterPos,
+                                                     int32_t Angle);
     static std::unique_ptr<TRegion> CreateRoundRect(int32_t Left, int32_t Top, int32_t Right, int32_t Bottom,
                                                     int32_t EllipseWidth, int32_t EllipseHeight);
     static std::unique_ptr<TRegion> CreateRoundRect(const TRect& RgnRect, int32_t EllipseWidth,

@@ -192,7 +192,8 @@ void TGitter::DrawGitter(TMyGraphics* Graphics, const TDesignWindow* Preview, co
     DrawLines(Graphics, Preview, v, x, y, Feld, false, true, true);
 }
 
-void TGitter::DrawGitter(TMyGraphics* Graphics, const TDesignWindow* Preview, const TLayoutBereich* Bereich) const
+void TGitter::DrawGitter(TMyGraphics* Graphics, const TDesignWindow* Preview,
+                         const TLayoutBereich* Bereich) const
 {
     if (!FSichtbar || !Graphics || !Preview || !Bereich)
         return;
@@ -400,5 +401,6 @@ void TGitter::ZeigeStatus(const QString& Text) const
         suffix = QStringLiteral("Einfangen");
     else if (FEinrasten)
         suffix = QStringLiteral("Einrasten");
-    SetHintLineText(suffix.isEmpty() ? Text : Text + QStringLiteral(" ~Umschalt~ verhindert ") + suffix + u'.');
+    SetHintLineText(suffix.isEmpty() ? Text
+                                     : Text + QStringLiteral(" ~Umschalt~ verhindert ") + suffix + u'.');
 }

@@ -55,8 +55,8 @@ TEST(Region, TurnsRectangles)
         int32_t Angle;
         TRect Equal; // the turned rectangle, when it is one
     } cases[] = {
-        {{0, 0, 100, 50}, {50, 25}, 900, {25, -25, 75, 75}},   // quarter turn about the centre
-        {{0, 0, 100, 20}, {0, 0}, 900, {-20, 0, 0, 100}},      // clockwise with y downwards
+        {{0, 0, 100, 50}, {50, 25}, 900, {25, -25, 75, 75}}, // quarter turn about the centre
+        {{0, 0, 100, 20}, {0, 0}, 900, {-20, 0, 0, 100}},    // clockwise with y downwards
         {{0, 0, 100, 20}, {0, 0}, -900, {0, -100, 20, 0}},
         {{0, 0, 100, 50}, {50, 25}, 1800, {0, 0, 100, 50}},
     };
@@ -86,11 +86,9 @@ TEST(Region, InsideOutsideAndEdges)
         TRect Rect;
         bool Inside;
     } rects[] = {
-        {{90, 90, 150, 150}, true},  // overlaps the edge only
-        {{99, 0, 120, 5}, true},
-        {{100, 0, 120, 5}, false},   // the right edge is not part of it
-        {{-20, 100, 50, 120}, false},
-        {{-20, -20, 200, 200}, true},
+        {{90, 90, 150, 150}, true},                              // overlaps the edge only
+        {{99, 0, 120, 5}, true},      {{100, 0, 120, 5}, false}, // the right edge is not part of it
+        {{-20, 100, 50, 120}, false}, {{-20, -20, 200, 200}, true},
     };
     for (const auto& c : rects)
         EXPECT_EQ(r.RectIsInside(c.Rect), c.Inside) << c.Rect.Left << "," << c.Rect.Top;

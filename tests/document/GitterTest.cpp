@@ -36,8 +36,9 @@ public:
 struct TGridFeld
 {
     TProbeFeld Feld;
-    TGridFeld(float X, float Y, float W = 40, float H = 30)
+    TGridFeld(float X, float Y, float W = 40, float H = 30, TLayoutBereich* Bereich = nullptr)
     {
+        Feld.FBereich = Bereich;
         Feld.FRotBounds = TGPRectF{X, Y, W, H};
         Feld.StartMoving();
     }
@@ -57,9 +58,9 @@ TEST_F(Gitter, RasterRestWorksOnHundredths)
     {
         float A, S, Rest;
     } cases[] = {
-        {113, 50, 13},     {100, 50, 0},   {-43, 50, -43}, {-113, 50, -13},
-        {12.125f, 5, 2.12f}, // 1212.5 hundredths round to the even 1212
-        {7.5f, 2.5f, 0},   {0.3f, 0.1f, 0},
+        {113, 50, 13},   {100, 50, 0},        {-43, 50, -43},
+        {-113, 50, -13}, {12.125f, 5, 2.12f}, // 1212.5 hundredths round to the even 1212
+        {7.5f, 2.5f, 0}, {0.3f, 0.1f, 0},
     };
     for (const auto& c : cases)
         EXPECT_FLOAT_EQ(RasterRest(c.A, c.S), c.Rest) << c.A << " mod " << c.S;
@@ -88,27 +89,45 @@ void CheckRun(const TGitter& G, TGridFeld& F, std::initializer_list<TRun> Runs)
 TEST_F(Gitter, SnapsAndCapturesStepByStep)
 {
     const float follow = NAN;
+    TLayoutBereich Bereich(0, nullptr, -1, QString(), QStringLiteral("Etikett"));
+    Bereich.SetDefault(120, 80, 40, 30, 0, 0);
+    ASSERT_EQ(Bereich.GitterRect().X, 40);
     const struct
     {
         const char* Name;
         bool Einrasten, Einfangen, Sichtbar;
         std::initializer_list<TRun> Runs;
+        float Start = 100;
+        TLayoutBereich* Bereich = nullptr;
     } cases[] = {
         // The jump comes once the raw position reaches the middle between two lines.
         {"snap left", true, false, true, {{99, 76, 100}, {75, 26, 50}, {25, 20, 0}}},
         {"snap right", true, false, true, {{101, 124, 100}, {125, 160, 150}}},
         {"snapping wins", true, true, true, {{99, 76, 100}, {75, 70, 50}}},
-        {"capture left", false, true, true, {{99, 80, 100}, {79, 71, follow}, {70, 30, 50}, {29, 21, follow}, {20, 15, 0}}},
+        {"capture left",
+         false,
+         true,
+         true,
+         {{99, 80, 100}, {79, 71, follow}, {70, 30, 50}, {29, 21, follow}, {20, 15, 0}}},
         {"capture right", false, true, true, {{101, 120, 100}, {121, 129, follow}, {130, 160, 150}}},
         {"hidden grid", true, true, false, {{99, 20, follow}}},
         {"both off", false, false, true, {{99, 20, follow}}},
+        // The lines start at the region's grid origin 40.
+        {"snap in a region", true, false, true, {{89, 66, 90}, {65, 45, 40}}, 90, &Bereich},
+        {"capture in a region",
+         false,
+         true,
+         true,
+         {{89, 70, 90}, {69, 61, follow}, {60, 45, 40}},
+         90,
+         &Bereich},
     };
     for (const auto& k : cases) {
         SCOPED_TRACE(k.Name);
         TGitter g(k.Sichtbar);
         g.SetEinrasten(k.Einrasten);
         g.SetEinfangen(k.Einfangen);
-        TGridFeld f(100, 0);
+        TGridFeld f(k.Start, 0, 40, 30, k.Bereich);
         CheckRun(g, f, k.Runs);
     }
 }
@@ -119,7 +138,7 @@ TEST_F(Gitter, CapturedFieldJumpsOntoTheNextLine)
     g.SetEinfangen(true);
     TGridFeld f(100, 0);
     CheckRun(g, f, {{99, 80, 100}, {79, 71, NAN}, {70, 69, 50}}); // captured at 50, the raw position at 69
-    f.MoveX(g, 15); // raw 84 lies within 20 of line 100
+    f.MoveX(g, 15);                                               // raw 84 lies within 20 of line 100
     EXPECT_FLOAT_EQ(f.X(), 100);
     f.MoveX(g, -30); // raw 54 lies within 20 of line 50
     EXPECT_FLOAT_EQ(f.X(), 50);
@@ -148,7 +167,9 @@ TEST_F(Gitter, SizingTakesTheDraggedEdge)
         f.FRotBounds = TGPRectF{10, 0, 40, 30};
         f.SetRotate(c.Rotated ? 30 : 0);
         f.FRotBounds = TGPRectF{10, 0, 40, 30};
-        f.StartSizing(c.Set & SizeTypeBit(stLeft) ? haLeft : c.Set & SizeTypeBit(stBottom) ? haBottom : haRight);
+        f.StartSizing(c.Set & SizeTypeBit(stLeft)     ? haLeft
+                      : c.Set & SizeTypeBit(stBottom) ? haBottom
+                                                      : haRight);
         float dx = c.Dx, dy = c.Dy;
         g.FeldEinfangen(&f, c.Set, dx, dy);
         EXPECT_FLOAT_EQ(dx, c.ExpectDx);
@@ -166,9 +187,9 @@ TEST_F(Gitter, KorrigierePosCorrectsNewFields)
         {true, false, 50, 0, 20, 50, 113, 100},
         {true, false, 50, 0, 20, 50, 135, 150},
         {true, false, 50, 0, 20, 50, 125, 125},
-        {true, false, 50, 100, 20, 50, 57, 100}, // 43 left of the offset: remainder -43
+        {true, false, 50, 100, 20, 50, 57, 100},  // 43 left of the offset: remainder -43
         {true, false, 50, 0, 20, 50, -130, -100}, // through the remainder -30
-        {false, true, 50, 0, 20, 50, 125, 100}, // not past the middle
+        {false, true, 50, 0, 20, 50, 125, 100},   // not past the middle
         {false, true, 50, 0, 20, 50, 126, 150},
         {true, true, 50, 0, 5, 10, 113, 110},  // not captured: the raster decides
         {true, true, 50, 0, 20, 10, 131, 150}, // captured: the raster stays out
@@ -207,7 +228,7 @@ TEST_F(Gitter, NextRasterDistances)
         bool UseSnapPos;
         float Expected;
     } cases[] = {
-        {&TGitter::GetNextLeftRaster, true, -25},  // 30 - 5 = 25 past line 5
+        {&TGitter::GetNextLeftRaster, true, -25}, // 30 - 5 = 25 past line 5
         {&TGitter::GetNextRightRaster, true, 25},
         {&TGitter::GetNextLeftRaster, false, -15}, // right edge 70
         {&TGitter::GetNextRightRaster, false, 35},
@@ -253,8 +274,8 @@ TEST_F(Gitter, RecordRoundTripAndDamagedSpacings)
     {
         float Gitter, Raster, ExpectGitter, ExpectRaster;
     } cases[] = {
-        {0, 0, 10, 1}, {-50, -3, 10, 1}, {nan, nan, 50, 50}, {inf, -inf, 50, 50}, {9.9f, 0.5f, 10, 1},
-        {10, 1, 10, 1}, {500, 100, 500, 100},
+        {0, 0, 10, 1},       {-50, -3, 10, 1}, {nan, nan, 50, 50},   {inf, -inf, 50, 50},
+        {9.9f, 0.5f, 10, 1}, {10, 1, 10, 1},   {500, 100, 500, 100},
     };
     for (const auto& c : cases) {
         TGitter d(true);
@@ -368,6 +389,28 @@ TEST_F(Gitter, DrawsDottedLinesOverAnyGround)
     const auto between = column(85);
     EXPECT_GT(between[3], 150);
     EXPECT_EQ(PixelAt(bitmap, 85, 75), ground);
+
+    // Only the lines through the snap point.
+    graphics.Clear(ground);
+    g.DrawTouched(&graphics, &w, &f);
+    EXPECT_EQ(column(60)[3], 200 - 2); // crossed by the touched horizontal line only
+    EXPECT_GT(column(110)[2], 40);
+    f.FRotBounds.X = 111;
+    graphics.Clear(ground);
+    g.DrawTouched(&graphics, &w, &f);
+    EXPECT_LE(column(110)[2], 2); // the vertical line is no longer touched
+
+    // The region form stays inside the region's grid rectangle, from its grid origin on.
+    TLayoutBereich Bereich(0, nullptr, -1, QString(), QStringLiteral("Etikett"));
+    Bereich.SetDefault(120, 80, 40, 30, 0, 0);
+    graphics.Clear(ground);
+    g.DrawGitter(&graphics, &w, &Bereich);
+    EXPECT_EQ(column(30)[3], 200);                // left of the region
+    EXPECT_GT(column(50)[0] + column(50)[1], 40); // 40 + offset 10
+    EXPECT_EQ(column(75)[3], 200 - 2 * 2);        // between lines 50 and 100, crossed at 30 and 80
+    EXPECT_EQ(PixelAt(bitmap, 50, 150), ground);  // below the region
+    if (FindEncoderByMime(QStringLiteral("image/png"), png) >= 0)
+        bitmap.Save(QDir::temp().filePath(QStringLiteral("gitter-region.png")), png);
 }
 
 } // namespace

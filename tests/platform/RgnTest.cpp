@@ -34,20 +34,35 @@ TEST(Rgn, ShapesCoverTheirPixels)
         TRect Box;
         int Count; // pixels inside
     } cases[] = {
-        {"rectangle without right and bottom", [] { return CreateRectRgn(2, 3, 12, 8); }, SIMPLEREGION,
-         {2, 3, 12, 8}, 50},
+        {"rectangle without right and bottom",
+         [] { return CreateRectRgn(2, 3, 12, 8); },
+         SIMPLEREGION,
+         {2, 3, 12, 8},
+         50},
         {"swapped corners", [] { return CreateRectRgn(12, 8, 2, 3); }, SIMPLEREGION, {2, 3, 12, 8}, 50},
         {"empty rectangle", [] { return CreateRectRgn(5, 5, 5, 9); }, NULLREGION, {0, 0, 0, 0}, 0},
-        {"square polygon", [&] { return CreatePolygonRgn(square, ALTERNATE); }, SIMPLEREGION, {0, 0, 10, 10},
+        {"square polygon",
+         [&] { return CreatePolygonRgn(square, ALTERNATE); },
+         SIMPLEREGION,
+         {0, 0, 10, 10},
          100},
         {"diamond", [&] { return CreatePolygonRgn(diamond, WINDING); }, COMPLEXREGION, {0, 0, 19, 20}, 200},
-        {"alternate leaves the overlap out", [&] { return CreatePolyPolygonRgn(twice, counts, ALTERNATE); },
-         COMPLEXREGION, {0, 0, 15, 15}, 150},
-        {"winding fills the overlap", [&] { return CreatePolyPolygonRgn(twice, counts, WINDING); },
-         COMPLEXREGION, {0, 0, 15, 15}, 175},
+        {"alternate leaves the overlap out",
+         [&] { return CreatePolyPolygonRgn(twice, counts, ALTERNATE); },
+         COMPLEXREGION,
+         {0, 0, 15, 15},
+         150},
+        {"winding fills the overlap",
+         [&] { return CreatePolyPolygonRgn(twice, counts, WINDING); },
+         COMPLEXREGION,
+         {0, 0, 15, 15},
+         175},
         {"circle", [] { return CreateEllipticRgn(0, 0, 20, 20); }, COMPLEXREGION, {0, 0, 20, 20}, 316},
-        {"round rectangle", [] { return CreateRoundRectRgn(0, 0, 40, 20, 10, 10); }, COMPLEXREGION,
-         {0, 0, 40, 20}, 780},
+        {"round rectangle",
+         [] { return CreateRoundRectRgn(0, 0, 40, 20, 10, 10); },
+         COMPLEXREGION,
+         {0, 0, 40, 20},
+         780},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -69,14 +84,11 @@ TEST(Rgn, CombinesAnswerTheKind)
         int32_t Kind;
         int Count;
     } cases[] = {
-        {RGN_AND, {20, 0, 30, 10}, NULLREGION, 0},    // disjoint
-        {RGN_AND, {5, 5, 15, 15}, SIMPLEREGION, 25},
-        {RGN_OR, {5, 5, 15, 15}, COMPLEXREGION, 175},
+        {RGN_AND, {20, 0, 30, 10}, NULLREGION, 0}, // disjoint
+        {RGN_AND, {5, 5, 15, 15}, SIMPLEREGION, 25},   {RGN_OR, {5, 5, 15, 15}, COMPLEXREGION, 175},
         {RGN_OR, {10, 0, 20, 10}, SIMPLEREGION, 200}, // side by side: one rectangle
-        {RGN_XOR, {5, 5, 15, 15}, COMPLEXREGION, 150},
-        {RGN_DIFF, {5, 0, 15, 10}, SIMPLEREGION, 50},
-        {RGN_DIFF, {0, 0, 10, 10}, NULLREGION, 0},
-        {RGN_COPY, {0, 0, 0, 0}, SIMPLEREGION, 100},
+        {RGN_XOR, {5, 5, 15, 15}, COMPLEXREGION, 150}, {RGN_DIFF, {5, 0, 15, 10}, SIMPLEREGION, 50},
+        {RGN_DIFF, {0, 0, 10, 10}, NULLREGION, 0},     {RGN_COPY, {0, 0, 0, 0}, SIMPLEREGION, 100},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Mode);
@@ -103,11 +115,9 @@ TEST(Rgn, TestsOffsetAndBands)
         TRect Rect;
         bool Touches;
     } rects[] = {
-        {{14, -12, 20, -9}, true},   // overlaps one corner pixel
-        {{15, -12, 20, -9}, false},  // starts at the excluded right edge
-        {{35, 0, 40, 10}, false},
-        {{0, 9, 6, 30}, true},
-        {{20, -5, 20, 5}, false},    // empty
+        {{14, -12, 20, -9}, true},  // overlaps one corner pixel
+        {{15, -12, 20, -9}, false}, // starts at the excluded right edge
+        {{35, 0, 40, 10}, false},   {{0, 9, 6, 30}, true}, {{20, -5, 20, 5}, false}, // empty
     };
     for (const auto& c : rects)
         EXPECT_EQ(RectInRegion(r.get(), c.Rect), c.Touches) << c.Rect.Left << "," << c.Rect.Top;

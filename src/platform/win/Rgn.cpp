@@ -237,13 +237,15 @@ std::unique_ptr<TRgn> CreateRectRgnIndirect(const TRect& Rect)
 
 std::unique_ptr<TRgn> CreateEllipticRgn(int32_t Left, int32_t Top, int32_t Right, int32_t Bottom)
 {
-    return RoundShape(Left, Top, Right, Bottom, std::abs(double(Right) - Left), std::abs(double(Bottom) - Top));
+    return RoundShape(Left, Top, Right, Bottom, std::abs(double(Right) - Left),
+                      std::abs(double(Bottom) - Top));
 }
 
 std::unique_ptr<TRgn> CreateRoundRectRgn(int32_t Left, int32_t Top, int32_t Right, int32_t Bottom,
                                          int32_t EllipseWidth, int32_t EllipseHeight)
 {
-    return RoundShape(Left, Top, Right, Bottom, std::abs(double(EllipseWidth)), std::abs(double(EllipseHeight)));
+    return RoundShape(Left, Top, Right, Bottom, std::abs(double(EllipseWidth)),
+                      std::abs(double(EllipseHeight)));
 }
 
 std::unique_ptr<TRgn> CreatePolygonRgn(std::span<const TPoint> Points, int32_t FillMode)
@@ -289,12 +291,23 @@ int32_t CombineRgn(HRGN Dest, const TRgn* Src1, const TRgn* Src2, int32_t Mode)
     if (!Dest || !Src1 || (Mode != RGN_COPY && !Src2))
         return RGN_ERROR;
     switch (Mode) {
-    case RGN_AND: Dest->SetArea(Src1->Area().intersected(Src2->Area())); break;
-    case RGN_OR: Dest->SetArea(Src1->Area().united(Src2->Area())); break;
-    case RGN_XOR: Dest->SetArea(Src1->Area().xored(Src2->Area())); break;
-    case RGN_DIFF: Dest->SetArea(Src1->Area().subtracted(Src2->Area())); break;
-    case RGN_COPY: Dest->SetArea(Src1->Area()); break;
-    default: return RGN_ERROR;
+    case RGN_AND:
+        Dest->SetArea(Src1->Area().intersected(Src2->Area()));
+        break;
+    case RGN_OR:
+        Dest->SetArea(Src1->Area().united(Src2->Area()));
+        break;
+    case RGN_XOR:
+        Dest->SetArea(Src1->Area().xored(Src2->Area()));
+        break;
+    case RGN_DIFF:
+        Dest->SetArea(Src1->Area().subtracted(Src2->Area()));
+        break;
+    case RGN_COPY:
+        Dest->SetArea(Src1->Area());
+        break;
+    default:
+        return RGN_ERROR;
     }
     return RegionKind(Dest);
 }
