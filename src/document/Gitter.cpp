@@ -16,6 +16,7 @@ namespace {
 constexpr float MinGitter = 10;
 constexpr float MinRaster = 1;
 constexpr float DefaultGitter = 50;
+constexpr double MaxLines = 100000;
 
 float ReadSpacing(TReader& Reader, float Minimum)
 {
@@ -163,12 +164,13 @@ void TGitter::DrawLines(TMyGraphics* Graphics, const TDesignWindow* Preview, con
         Graphics->DrawLine(SharedPen, x1, y1, x2, y2);
         Graphics->DrawLine(touched ? FTouchPen.get() : FGitterPen.get(), x1, y1, x2, y2);
     };
-    // A spacing that is not positive would never reach the end; files cannot bring one.
+    // A spacing that is not positive would never reach the end (files cannot bring one), and an
+    // offset far outside the spacing would step without moving.
     if (Vert && FGitterX > 0 && (!TouchedOnly || std::isfinite(snapX)))
-        for (double x = StartX; x <= right; x += FGitterX)
+        for (double x = StartX, n = 0; x <= right && n < MaxLines; x += FGitterX, ++n)
             line(float(x), snapX, float(x), float(top), float(x), float(bottom));
     if (Horz && FGitterY > 0 && (!TouchedOnly || std::isfinite(snapY)))
-        for (double y = StartY; y <= bottom; y += FGitterY)
+        for (double y = StartY, n = 0; y <= bottom && n < MaxLines; y += FGitterY, ++n)
             line(float(y), snapY, float(left), float(y), float(right), float(y));
 }
 

@@ -295,6 +295,16 @@ TEST_F(Gitter, RecordRoundTripAndDamagedSpacings)
         TFakeWindow w;
         r.DrawGitter(&graphics, &w);
     }
+    // An offset far off the page steps without moving; drawing still ends.
+    for (float offset : {-1e30f, 1e30f, nan}) {
+        TGitter d(true);
+        d.SetGVersatzX(offset);
+        d.SetGVersatzY(offset);
+        TGPBitmap bitmap(100, 100, PixelFormat32bppARGB);
+        TMyGraphics graphics(&bitmap);
+        TFakeWindow w;
+        d.DrawGitter(&graphics, &w);
+    }
 }
 
 TEST_F(Gitter, ClearKeepsOffsetsAndVisibility)
