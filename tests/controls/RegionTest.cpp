@@ -2,7 +2,9 @@
 
 #include "platform/win/Canvas.h"
 
+#include <QtCore/QDir>
 #include <QtGui/QImage>
+#include <QtGui/QPainter>
 
 #include <gtest/gtest.h>
 
@@ -137,6 +139,23 @@ TEST(Region, PaintsOnACanvas)
         }
     }
     EXPECT_EQ(image, painted);
+
+    // A turned outline framed over its fill, with an ellipse cut out.
+    QImage turned(120, 90, QImage::Format_RGB32);
+    turned.fill(Qt::white);
+    auto t = TRegion::CreateRotateRect({20, 25, 100, 65}, {60, 45}, 300);
+    const auto hole = TRegion::CreateElliptic(45, 35, 75, 55);
+    EXPECT_EQ(t->CombineDiff(hole.get()), 3);
+    {
+        TCanvas canvas(&turned);
+        canvas.BrushColor = clSilver;
+        t->Fill(&canvas);
+        t->Frame(&canvas, QBrush(Qt::black), 1, 1);
+    }
+    turned.save(QDir::temp().filePath(QStringLiteral("region.png")));
+    EXPECT_EQ(turned.pixel(60, 45), qRgb(255, 255, 255)); // the hole
+    EXPECT_EQ(turned.pixel(35, 40), qRgb(192, 192, 192));
+    EXPECT_EQ(turned.pixel(22, 27), qRgb(255, 255, 255)); // a corner turned away
 }
 
 } // namespace
