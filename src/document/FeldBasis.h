@@ -370,6 +370,8 @@ public:
     void SetSnapMove(bool Value) { FSnapMove = Value; }
     float MovePosX() const { return FMovePosX; }
     float MovePosY() const { return FMovePosY; }
+    void SetMovePosX(float Value) { FMovePosX = Value; }
+    void SetMovePosY(float Value) { FMovePosY = Value; }
     const TGPRectF& WinRect() const { return FWinRect; }
     const TGPRectF& OrgRect() const { return FOrgRect; }
     const TGPRectF& RelRect() const { return FRelRect; }

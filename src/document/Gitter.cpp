@@ -26,13 +26,6 @@ float ReadSpacing(TReader& Reader, float Minimum)
     return v < Minimum ? Minimum : v;
 }
 
-// The moving position lives in the field; the grid steps it along with the deltas.
-struct TMovePos : TFeldBasis
-{
-    static float& X(TFeldBasis& Feld) { return Feld.*(&TMovePos::FMovePosX); }
-    static float& Y(TFeldBasis& Feld) { return Feld.*(&TMovePos::FMovePosY); }
-};
-
 TGPPointF GitterOrigin(const TLayoutBereich* Bereich)
 {
     if (!Bereich)
@@ -260,8 +253,8 @@ void TGitter::Step(TFeldBasis* Feld, const TAxis& A, TSizeTypeSet SizeTypeSet, f
         x = A.Horz ? b.X + b.Width : b.Y + b.Height;
     else
         x = A.Horz ? Feld->GetSnapPosX() : Feld->GetSnapPosY();
-    float& move = A.Horz ? TMovePos::X(*Feld) : TMovePos::Y(*Feld);
-    const float c = move + d;
+    // The moving position lives in the field; the grid steps it along with the deltas.
+    const float c = (A.Horz ? Feld->MovePosX() : Feld->MovePosY()) + d;
     const TGPPointF o = GitterOrigin(Feld->Bereich());
     const float origin = A.Horz ? o.X : o.Y;
     if (FEinrasten) {
@@ -296,7 +289,10 @@ void TGitter::Step(TFeldBasis* Feld, const TAxis& A, TSizeTypeSet SizeTypeSet, f
             }
         }
     }
-    move = c;
+    if (A.Horz)
+        Feld->SetMovePosX(c);
+    else
+        Feld->SetMovePosY(c);
 }
 
 void TGitter::FeldEinfangenHorz(TFeldBasis* Feld, float& dx) const
