@@ -357,7 +357,9 @@ void TFeldBasis::UpdateInspektorNode()
 {
     TInspectorService* inspector = DesignServices().Inspector;
     if (FInspektorNode && inspector) {
-        const int32_t image = FSelected ? 0 : (FBereich && Bereiche() ? Bereiche()->ImageIndex(FBereich) : -1);
+        int32_t image = 0;
+        if (!FSelected)
+            image = FBereich && Bereiche() ? Bereiche()->ImageIndex(FBereich) : -1;
         inspector->UpdateNode(FInspektorNode, GetFeldName(), this, image, image);
     }
     if (TLayer::Alive(FLayer))

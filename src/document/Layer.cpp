@@ -401,8 +401,8 @@ void TLayer::MoveFelder(TLayerListBox* Source, int32_t InsertIdx)
     std::vector<TFeldBasis*> moved; // list order: front-most first
     for (int32_t i = 0; i < Source->Count(); ++i) {
         TFeldBasis* feld = Source->Object(i);
-        if (Source->Selected(i) && feld && FFelder.IndexOf(feld) >= 0
-            && std::find(moved.begin(), moved.end(), feld) == moved.end())
+        if (Source->Selected(i) && feld && FFelder.IndexOf(feld) >= 0 &&
+            std::find(moved.begin(), moved.end(), feld) == moved.end())
             moved.push_back(feld);
     }
     if (moved.empty())
@@ -433,8 +433,8 @@ void TLayer::MoveFelder(TLayer* FromLayer, TLayerListBox* Source, int32_t Insert
     std::vector<TFeldBasis*> moved; // list order: front-most first
     for (int32_t i = 0; i < Source->Count(); ++i) {
         TFeldBasis* feld = Source->Object(i);
-        if (Source->Selected(i) && feld && FromLayer->IndexOf(feld) >= 0
-            && std::find(moved.begin(), moved.end(), feld) == moved.end())
+        if (Source->Selected(i) && feld && FromLayer->IndexOf(feld) >= 0 &&
+            std::find(moved.begin(), moved.end(), feld) == moved.end())
             moved.push_back(feld);
     }
     if (moved.empty())
@@ -580,8 +580,8 @@ void TLayer::UpdateFrame()
 
 QString TLayer::StatusText() const
 {
-    return QStringLiteral("Layer ~") + FName + QStringLiteral("~ mit ") + QString::number(FFelder.Count())
-           + QStringLiteral(" Objekten ausgewählt.");
+    return QStringLiteral("Layer ~") + FName + QStringLiteral("~ mit ") + QString::number(FFelder.Count()) +
+           QStringLiteral(" Objekten ausgewählt.");
 }
 
 void TLayer::FillZoomList(TThreadFiFoList<TFeldBasis>& ZoomList) const
@@ -710,15 +710,15 @@ void TLayer::PaintMoveBitmaps(TMyGraphics* Graphics, const TLayoutBereich* AktBe
 }
 
 void TLayer::GetAlignLines(float AktLeft, float AktTop, float AktRight, float AktBottom, float& LeftS,
-                           float& LeftE, float& TopS, float& TopE, float& RightS, float& RightE, float& BottomS,
-                           float& BottomE) const
+                           float& LeftE, float& TopS, float& TopE, float& RightS, float& RightE,
+                           float& BottomS, float& BottomE) const
 {
     if (!FSichtbar)
         return;
     for (TFeldBasis* feld : FFelder)
         if (feld != AktFeld)
-            feld->GetAlignLines(AktLeft, AktTop, AktRight, AktBottom, LeftS, LeftE, TopS, TopE, RightS, RightE,
-                                BottomS, BottomE);
+            feld->GetAlignLines(AktLeft, AktTop, AktRight, AktBottom, LeftS, LeftE, TopS, TopE, RightS,
+                                RightE, BottomS, BottomE);
 }
 
 // ---------------------------------------------------------------- hit tests
@@ -750,14 +750,15 @@ TFeldBasis* TLayer::HitSearch(TFeldBasis* AktFeld, const THitTest& Test, bool Re
 
 TFeldBasis* TLayer::IsHit(int32_t X, int32_t Y, TFeldBasis* AktFeld) const
 {
-    return HitSearch(AktFeld, [X, Y](const TFeldBasis* F) { return F->IsHit(X, Y); }, true);
+    return HitSearch(
+        AktFeld, [X, Y](const TFeldBasis* F) { return F->IsHit(X, Y); }, true);
 }
 
 TFeldBasis* TLayer::IsHit(int32_t X, int32_t Y, const TLayoutBereich* AktBereich, TFeldBasis* AktFeld) const
 {
     return HitSearch(
-        AktFeld, [X, Y, AktBereich](const TFeldBasis* F) { return F->IsHit(X, Y) && InBereich(AktBereich, F); },
-        true);
+        AktFeld,
+        [X, Y, AktBereich](const TFeldBasis* F) { return F->IsHit(X, Y) && InBereich(AktBereich, F); }, true);
 }
 
 TFeldBasis* TLayer::IsHit(int32_t X, int32_t Y, const TLayoutBereich* AktBereich1,
@@ -769,7 +770,8 @@ TFeldBasis* TLayer::IsHit(int32_t X, int32_t Y, const TLayoutBereich* AktBereich
 
 TFeldBasis* TLayer::IsHit(int32_t X, int32_t Y, uint64_t FeldTypes, TFeldBasis* AktFeld) const
 {
-    return HitSearch(AktFeld, [=](const TFeldBasis* F) { return F->IsHit(X, Y, FeldTypes); }, false);
+    return HitSearch(
+        AktFeld, [=](const TFeldBasis* F) { return F->IsHit(X, Y, FeldTypes); }, false);
 }
 
 // ---------------------------------------------------------------- record and state

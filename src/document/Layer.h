@@ -94,15 +94,15 @@ public:
     // Also for a hidden layer.
     void PaintMoveBitmaps(TMyGraphics* Graphics, float Zoom);
     void PaintMoveBitmaps(TMyGraphics* Graphics, const TLayoutBereich* AktBereich, float Zoom);
-    void GetAlignLines(float AktLeft, float AktTop, float AktRight, float AktBottom, float& LeftS, float& LeftE,
-                       float& TopS, float& TopE, float& RightS, float& RightE, float& BottomS,
+    void GetAlignLines(float AktLeft, float AktTop, float AktRight, float AktBottom, float& LeftS,
+                       float& LeftE, float& TopS, float& TopE, float& RightS, float& RightE, float& BottomS,
                        float& BottomE) const;
 
     // ---- hit tests (X, Y in page units); a repeated click walks a stack from front to back
     TFeldBasis* IsHit(int32_t X, int32_t Y, TFeldBasis* AktFeld) const;
     TFeldBasis* IsHit(int32_t X, int32_t Y, const TLayoutBereich* AktBereich, TFeldBasis* AktFeld) const;
-    TFeldBasis* IsHit(int32_t X, int32_t Y, const TLayoutBereich* AktBereich1, const TLayoutBereich* AktBereich2,
-                      TFeldBasis* AktFeld) const;
+    TFeldBasis* IsHit(int32_t X, int32_t Y, const TLayoutBereich* AktBereich1,
+                      const TLayoutBereich* AktBereich2, TFeldBasis* AktFeld) const;
     // FeldTypes: bit n for kind n; leaves the last hit field alone.
     TFeldBasis* IsHit(int32_t X, int32_t Y, uint64_t FeldTypes, TFeldBasis* AktFeld) const;
 

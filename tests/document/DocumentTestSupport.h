@@ -294,7 +294,8 @@ public:
         Nodes.back()->Parent = Parent;
         return Nodes.back().get();
     }
-    void UpdateNode(void* Node, const QString& Text, void* Data, int32_t Image, int32_t SelectedImage) override
+    void UpdateNode(void* Node, const QString& Text, void* Data, int32_t Image,
+                    int32_t SelectedImage) override
     {
         auto* n = static_cast<TNode*>(Node);
         n->Text = Text;
@@ -379,5 +380,8 @@ public:
         LastHitFeld = nullptr;
     }
 
-    static TFakeListBox& ListOf(const TLayer& Layer) { return static_cast<TFakeFraLayer*>(Layer.Frame())->List; }
+    static TFakeListBox& ListOf(const TLayer& Layer)
+    {
+        return static_cast<TFakeFraLayer*>(Layer.Frame())->List;
+    }
 };

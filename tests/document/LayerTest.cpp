@@ -39,7 +39,8 @@ public:
     {
         return B && (B == Akt || Akt == Both);
     }
-    void PaintFliped(TLayoutBereich* B, TMyGraphics* G, const std::function<void(TMyGraphics*)>& Paint) const override
+    void PaintFliped(TLayoutBereich* B, TMyGraphics* G,
+                     const std::function<void(TMyGraphics*)>& Paint) const override
     {
         if (B == Turned)
             *Journal += "~";
@@ -121,8 +122,8 @@ TEST_F(LayerFixture, RepeatedClicksOnAStackWalkFromFrontToBack)
         TFeldBasis* Akt;
         TFeldBasis* Hit;
         TFeldBasis* LastHit;
-    } clicks[] = {{nullptr, front, nullptr}, {front, middle, front}, {middle, back, middle},
-                  {back, front, back}};
+    } clicks[] = {
+        {nullptr, front, nullptr}, {front, middle, front}, {middle, back, middle}, {back, front, back}};
     LastHitFeld = middle;
     for (const auto& k : clicks) {
         EXPECT_EQ(Layer.IsHit(60, 60, k.Akt), k.Hit);
@@ -163,8 +164,9 @@ TEST_F(LayerFixture, MoveDownAndUpStepSelectedFieldsPastBlocksAtTheEnds)
         std::vector<int> Selected; // z-indexes
         Ids Expected;
     } cases[] = {
-        {true, {0, 1, 3}, {1, 2, 4, 3, 5}}, {true, {2, 3}, {1, 3, 4, 2, 5}}, {true, {0, 1}, {1, 2, 3, 4, 5}},
-        {false, {3, 4}, {1, 2, 3, 4, 5}},   {false, {0, 3, 4}, {2, 1, 3, 4, 5}}, {false, {1}, {1, 3, 2, 4, 5}},
+        {true, {0, 1, 3}, {1, 2, 4, 3, 5}},  {true, {2, 3}, {1, 3, 4, 2, 5}},
+        {true, {0, 1}, {1, 2, 3, 4, 5}},     {false, {3, 4}, {1, 2, 3, 4, 5}},
+        {false, {0, 3, 4}, {2, 1, 3, 4, 5}}, {false, {1}, {1, 3, 2, 4, 5}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(::testing::PrintToString(c.Selected));
@@ -188,7 +190,13 @@ TEST_F(LayerFixture, MoveDownAndUpStepSelectedFieldsPastBlocksAtTheEnds)
 
 TEST_F(LayerFixture, ArrangeCommandsRecordUndoOnlyWhenTheyCanMove)
 {
-    enum Op { First, Last, Prev, Next };
+    enum Op
+    {
+        First,
+        Last,
+        Prev,
+        Next
+    };
     const struct
     {
         Op Operation;
@@ -196,9 +204,10 @@ TEST_F(LayerFixture, ArrangeCommandsRecordUndoOnlyWhenTheyCanMove)
         size_t UndoSteps;
         Ids Expected;
     } cases[] = {
-        {First, 0, 0, {1, 2, 3}}, {First, 2, 1, {3, 1, 2}}, {Last, 2, 1, {1, 2, 3}}, {Last, 0, 1, {2, 3, 1}},
-        {Prev, 0, 0, {1, 2, 3}},  {Prev, 2, 1, {1, 3, 2}},  {Prev, -1, 0, {1, 2, 3}}, {Next, 2, 0, {1, 2, 3}},
-        {Next, 0, 1, {2, 1, 3}},  {First, -1, 0, {1, 2, 3}}, {Last, -1, 0, {1, 2, 3}}, {Next, -1, 0, {1, 2, 3}},
+        {First, 0, 0, {1, 2, 3}},  {First, 2, 1, {3, 1, 2}}, {Last, 2, 1, {1, 2, 3}},
+        {Last, 0, 1, {2, 3, 1}},   {Prev, 0, 0, {1, 2, 3}},  {Prev, 2, 1, {1, 3, 2}},
+        {Prev, -1, 0, {1, 2, 3}},  {Next, 2, 0, {1, 2, 3}},  {Next, 0, 1, {2, 1, 3}},
+        {First, -1, 0, {1, 2, 3}}, {Last, -1, 0, {1, 2, 3}}, {Next, -1, 0, {1, 2, 3}},
     };
     TProbeFeld outsider;
     for (const auto& c : cases) {
@@ -210,10 +219,18 @@ TEST_F(LayerFixture, ArrangeCommandsRecordUndoOnlyWhenTheyCanMove)
         TFeldBasis* f = c.Index < 0 ? &outsider : layer.GetFeld(c.Index);
         const Ids before = Order(layer);
         switch (c.Operation) {
-        case First: layer.MoveToFirst(f); break;
-        case Last: layer.MoveToLast(f); break;
-        case Prev: layer.MoveToPrev(f); break;
-        case Next: layer.MoveToNext(f); break;
+        case First:
+            layer.MoveToFirst(f);
+            break;
+        case Last:
+            layer.MoveToLast(f);
+            break;
+        case Prev:
+            layer.MoveToPrev(f);
+            break;
+        case Next:
+            layer.MoveToNext(f);
+            break;
         }
         Ids expected;
         for (int32_t k : c.Expected)
@@ -317,7 +334,8 @@ TEST_F(LayerFixture, PaintVariantsChooseFieldsByRegionKindAndCurrentField)
 }
 
 // Marker, 5, "Ebene 1", visible, not printable, 160, open, fields 1 and 2, end.
-const QByteArray kGoldenLayer = QByteArray::fromHex("09 0205 0607456265 6e652031 09 08 03a000 08 09 0201 09 0202 08");
+const QByteArray kGoldenLayer =
+    QByteArray::fromHex("09 0205 0607456265 6e652031 09 08 03a000 08 09 0201 09 0202 08");
 
 TEST_F(LayerFixture, RecordRoundTripsThroughGoldenBytes)
 {
@@ -353,14 +371,15 @@ TEST_F(LayerFixture, RecordRoundTripsThroughGoldenBytes)
 
 TEST_F(LayerFixture, RecordSkipsDeletedDuplicateAndForeignFields)
 {
-    Add();                                   // 1, in Layer
+    Add();                                     // 1, in Layer
     TProbeFeld* loose = Doc.Felder.Make(0, 0); // 2, in no layer
-    Add();                                   // 3, in Layer
-    TProbeFeld* gone = Doc.Felder.Make(0, 0); // 4, deleted below
+    Add();                                     // 3, in Layer
+    TProbeFeld* gone = Doc.Felder.Make(0, 0);  // 4, deleted below
     Doc.Felder.Delete(gone);
     Layer.DelFeld(Doc.Felder.Find(1));
     // 2, deleted 4, 2 again, 3 of another layer, 1.
-    const QByteArray bytes = QByteArray::fromHex("0203 06054e65756573 09 09 03a000 08 090202 090204 090202 090203 090201 08");
+    const QByteArray bytes =
+        QByteArray::fromHex("0203 06054e65756573 09 09 03a000 08 090202 090204 090202 090203 090201 08");
     QByteArray data = bytes;
     QBuffer buffer(&data);
     buffer.open(QIODevice::ReadOnly);
@@ -375,9 +394,9 @@ TEST_F(LayerFixture, RecordSkipsDeletedDuplicateAndForeignFields)
 
 TEST_F(LayerFixture, RestoringFromIdentifiersKeepsOneLayerPerField)
 {
-    Add();  // 1
-    Add();  // 2
-    Add();  // 3
+    Add(); // 1
+    Add(); // 2
+    Add(); // 3
     TLayer other(nullptr, QStringLiteral("Andere"));
     other.AddFeld(Doc.Felder.Make(0, 0)); // 4
     Doc.Felder.Make(0, 0);                // 5, in no layer
@@ -386,8 +405,8 @@ TEST_F(LayerFixture, RestoringFromIdentifiersKeepsOneLayerPerField)
         int Kind; // 0 sort, 1 fill
         Ids Input, Expected;
     } cases[] = {
-        {0, {3, 1, 2}, {3, 1, 2}},       {0, {2, 1}, {1, 2, 3}},    {0, {1, 1, 2}, {1, 2, 3}},
-        {0, {1, 2, 99}, {1, 2, 3}},      {0, {1, 2, 4}, {1, 2, 3}}, {1, {5, 2, 2, 4, 99, 1}, {5, 2, 1}},
+        {0, {3, 1, 2}, {3, 1, 2}},  {0, {2, 1}, {1, 2, 3}},    {0, {1, 1, 2}, {1, 2, 3}},
+        {0, {1, 2, 99}, {1, 2, 3}}, {0, {1, 2, 4}, {1, 2, 3}}, {1, {5, 2, 2, 4, 99, 1}, {5, 2, 1}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(::testing::PrintToString(c.Input));
@@ -432,7 +451,11 @@ TEST_F(LayerFixture, PanelListFollowsEveryChangeOfTheOrder)
         {[&] { Layer.MoveToNext(c); }, {2, 4, 3, 1}},
         {[&] { Layer.DelFeld(a); }, {2, 4, 3}},
         {[&] { Layer.AddFeld(a, c); }, {2, 4, 1, 3}},
-        {[&] { c->SetSelected(false); Layer.SelectFeld(c); }, {2, 4, 1, 3}},
+        {[&] {
+             c->SetSelected(false);
+             Layer.SelectFeld(c);
+         },
+         {2, 4, 1, 3}},
         {[&] { Doc.Felder.Delete(d); }, {2, 1, 3}},
         {[&] { other.AddFeld(b); }, {1, 3}},
     };
@@ -467,10 +490,8 @@ TEST_F(LayerFixture, DragAndDropInsideAndBetweenLayers)
         int32_t InsertIdx;
         Ids Expected, ExpectedOther;
     } cases[] = {
-        {false, {4, 2}, -1, {1, 3, 5, 2, 4}, {6, 7}},
-        {false, {4, 2}, 0, {2, 4, 1, 3, 5}, {6, 7}},
-        {false, {5, 1}, 3, {2, 3, 1, 5, 4}, {6, 7}},
-        {true, {7, 6}, 1, {1, 6, 7, 2, 3, 4, 5}, {}},
+        {false, {4, 2}, -1, {1, 3, 5, 2, 4}, {6, 7}}, {false, {4, 2}, 0, {2, 4, 1, 3, 5}, {6, 7}},
+        {false, {5, 1}, 3, {2, 3, 1, 5, 4}, {6, 7}},  {true, {7, 6}, 1, {1, 6, 7, 2, 3, 4, 5}, {}},
         {true, {6}, -1, {1, 2, 3, 4, 5, 6}, {7}},
     };
     for (const auto& c : cases) {
