@@ -73,25 +73,36 @@ TLayer::TLayer(void* Preview, const QString& Name) : FName(Name), FPreview(Previ
 TLayer::TLayer(void* Preview, TReader* Reader) : FPreview(Preview)
 {
     LiveLayers().insert(this);
-    FLayerID = Reader->ReadInteger();
-    FName = Reader->ReadString();
-    FSichtbar = Reader->ReadBoolean();
-    FDruckbar = Reader->ReadBoolean();
-    FFrameHeight = Reader->ReadInteger();
-    FFrameClosed = Reader->ReadBoolean();
-    while (Reader->ReadBoolean()) {
-        const int32_t id = Reader->ReadInteger();
-        TFeldBasis* feld = FelderSvc() ? FelderSvc()->Find(id) : nullptr;
-        // A deleted field, one named twice or one of another layer is left out.
-        if (!feld || !CanTake(feld))
-            continue;
-        FFelder.Add(feld);
-        feld->SetLayer(this);
+    try {
+        FLayerID = Reader->ReadInteger();
+        FName = Reader->ReadString();
+        FSichtbar = Reader->ReadBoolean();
+        FDruckbar = Reader->ReadBoolean();
+        FFrameHeight = Reader->ReadInteger();
+        FFrameClosed = Reader->ReadBoolean();
+        while (Reader->ReadBoolean()) {
+            const int32_t id = Reader->ReadInteger();
+            TFeldBasis* feld = FelderSvc() ? FelderSvc()->Find(id) : nullptr;
+            // A deleted field, one named twice or one of another layer is left out.
+            if (!feld || !CanTake(feld))
+                continue;
+            FFelder.Add(feld);
+            feld->SetLayer(this);
+        }
+        CreateFrame();
+    } catch (...) {
+        // A damaged record leaves no field referring to the layer that never came to be.
+        ReleaseAll();
+        throw;
     }
-    CreateFrame();
 }
 
 TLayer::~TLayer()
+{
+    ReleaseAll();
+}
+
+void TLayer::ReleaseAll()
 {
     FFrame.reset();
     for (TFeldBasis* feld : FFelder)

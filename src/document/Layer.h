@@ -149,6 +149,7 @@ private:
     void InvalidateFeld(TFeldBasis* Feld);
     void RepaintPreview();
     void CreateFrame();
+    void ReleaseAll();
 
     int32_t FLayerID = 0;
     QString FName;

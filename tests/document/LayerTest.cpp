@@ -2,6 +2,7 @@
 #include "DocumentTestSupport.h"
 #include "TestSupport.h"
 
+#include "foundation/Exceptions.h"
 #include "foundation/SortList.h"
 
 #include <gtest/gtest.h>
@@ -390,6 +391,18 @@ TEST_F(LayerFixture, RecordSkipsDeletedDuplicateAndForeignFields)
     EXPECT_EQ(loose->Layer(), &loaded);
     EXPECT_EQ(Order(Layer), (Ids{3}));
     EXPECT_EQ(Doc.Felder.Find(3)->Layer(), &Layer);
+}
+
+TEST_F(LayerFixture, DamagedRecordRaisesTheReadErrorAndLeavesNoReference)
+{
+    TProbeFeld* f = Doc.Felder.Make(0, 0); // 1
+    // Cut off after the first entry: the end marker is missing.
+    QByteArray data = QByteArray::fromHex("0203 0601 41 09 09 03a000 08 090201");
+    QBuffer buffer(&data);
+    buffer.open(QIODevice::ReadOnly);
+    TReader reader(&buffer);
+    EXPECT_THROW(TLayer(nullptr, &reader), EReadError);
+    EXPECT_EQ(f->Layer(), nullptr);
 }
 
 TEST_F(LayerFixture, RestoringFromIdentifiersKeepsOneLayerPerField)
