@@ -10,11 +10,13 @@
 #include <QtCore/QString>
 
 #include <cstdint>
+#include <functional>
 
 class TFeldBasis;
 class TLayer;
 class TLayoutBereich;
 class TLayoutBasisSeite;
+class TMyGraphics;
 
 // Main thread only.
 extern TLayoutBereich* AktBereich; // the region shown alone; none = the whole page
@@ -65,6 +67,17 @@ public:
     virtual void UpdateMousePos(const TLayoutBereich* /*Bereich*/, float& /*X*/, float& /*Y*/) const {}
     // The region's left and top bleed in logical units.
     virtual TPoint BleedLeftTop(const TLayoutBereich* /*Bereich*/) const { return {}; }
+    // Whether a field of region Bereich belongs to AktBereich (the region's own test).
+    virtual bool InBereich(const TLayoutBereich* AktBereich, const TLayoutBereich* Bereich) const
+    {
+        return Bereich && Bereich == AktBereich;
+    }
+    // Runs Paint plainly or turned, as the region is shown.
+    virtual void PaintFliped(TLayoutBereich* /*Bereich*/, TMyGraphics* Graphics,
+                             const std::function<void(TMyGraphics*)>& Paint) const
+    {
+        Paint(Graphics);
+    }
 };
 
 class TPageService

@@ -2,6 +2,7 @@
 
 #include "app/Filer.h"
 #include "document/FeldBasis_Private.h"
+#include "document/Layer.h"
 #include "fields/FeldSchatten.h"
 #include "foundation/Exceptions.h"
 #include "graphics/GdiPStuff_Engine.h"
@@ -205,6 +206,8 @@ void TFeldBasis::InitGeometryFromSource()
 
 TFeldBasis::~TFeldBasis()
 {
+    // No layer keeps a z-order entry of a freed field.
+    TLayer::Release(this);
     if (AktFeld == this)
         AktFeld = nullptr;
     if (LastHitFeld == this)
@@ -357,7 +360,41 @@ void TFeldBasis::SetBereich(TLayoutBereich* Value)
 
 void TFeldBasis::UpdateInspektorNode()
 {
-    // The inspector tree is the application's; it reads GetFeldName through the node.
+    TInspectorService* inspector = DesignServices().Inspector;
+    if (FInspektorNode && inspector) {
+        int32_t image = 0;
+        if (!FSelected)
+            image = FBereich && Bereiche() ? Bereiche()->ImageIndex(FBereich) : -1;
+        inspector->UpdateNode(FInspektorNode, GetFeldName(), this, image, image);
+    }
+    if (TLayer::Alive(FLayer))
+        FLayer->UpdateFrame();
+}
+
+void TFeldBasis::Select(bool Only)
+{
+    TInspectorService* inspector = DesignServices().Inspector;
+    if (FInspektorNode && inspector) {
+        if (Only)
+            inspector->SelectNode(FInspektorNode, true);
+        inspector->UpdateNode(FInspektorNode, GetFeldName(), this, 0, 0);
+    }
+    if (TLayer::Alive(FLayer))
+        FLayer->SelectFeld(this);
+    Invalidate();
+}
+
+void TFeldBasis::Deselect()
+{
+    TInspectorService* inspector = DesignServices().Inspector;
+    if (FInspektorNode && inspector) {
+        inspector->SelectNode(FInspektorNode, false);
+        const int32_t image = FBereich && Bereiche() ? Bereiche()->ImageIndex(FBereich) : -1;
+        inspector->UpdateNode(FInspektorNode, GetFeldName(), this, image, image);
+    }
+    Invalidate();
+    if (TLayer::Alive(FLayer))
+        FLayer->SelectFeld(this);
 }
 
 void TFeldBasis::Invalidate()

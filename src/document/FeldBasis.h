@@ -313,6 +313,9 @@ public:
     std::recursive_mutex& PaintLock() const { return FPaintLock; }
 
     void UpdateInspektorNode();
+    // Mirror the selection in the inspector node and the layer's list, and repaint the area.
+    void Select(bool Only);
+    void Deselect();
     void Invalidate();
 
     // ---- properties

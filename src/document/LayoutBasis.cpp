@@ -467,6 +467,20 @@ TPoint TLayoutBereichService::BleedLeftTop(const TLayoutBereich* Bereich) const
     return Bereich ? Point(Bereich->BeschnittL(), Bereich->BeschnittO()) : TPoint{};
 }
 
+bool TLayoutBereichService::InBereich(const TLayoutBereich* AktBereich, const TLayoutBereich* Bereich) const
+{
+    return AktBereich && Bereich && AktBereich->InBereich(Bereich);
+}
+
+void TLayoutBereichService::PaintFliped(TLayoutBereich* Bereich, TMyGraphics* Graphics,
+                                        const std::function<void(TMyGraphics*)>& Paint) const
+{
+    if (Bereich)
+        Bereich->PaintFliped(Graphics, Paint);
+    else
+        Paint(Graphics);
+}
+
 TLayoutBasisSeite* TLayoutBereichService::Seite(const TLayoutBereich* Bereich) const
 {
     return Bereich ? Bereich->Seite() : nullptr;

@@ -167,6 +167,9 @@ public:
     void CorrectFieldPos(const TLayoutBereich* Bereich, TGPRectF& WinRect) const override;
     void UpdateMousePos(const TLayoutBereich* Bereich, float& X, float& Y) const override;
     TPoint BleedLeftTop(const TLayoutBereich* Bereich) const override;
+    bool InBereich(const TLayoutBereich* AktBereich, const TLayoutBereich* Bereich) const override;
+    void PaintFliped(TLayoutBereich* Bereich, TMyGraphics* Graphics,
+                     const std::function<void(TMyGraphics*)>& Paint) const override;
 
 private:
     const TLayoutBasis* FLayout;

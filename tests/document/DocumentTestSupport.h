@@ -6,6 +6,8 @@
 #include "app/Filer.h"
 #include "document/DesignState.h"
 #include "document/FeldBasis.h"
+#include "document/Layer.h"
+#include "document/LayerPanel.h"
 
 #include <QtCore/QBuffer>
 #include <QtCore/QByteArray>
@@ -198,3 +200,188 @@ inline qint64 ReadRecord(TFeldBasis& Feld, const QByteArray& Bytes, int32_t Fv, 
     Feld._Read(&reader);
     return reader.Position();
 }
+
+// ---- doubles for the layers: field list, undo, inspector, canvas and panel
+
+// Owns the fields it lists, as the document's field list does.
+class TFakeFelder : public TFelderService
+{
+public:
+    std::vector<std::unique_ptr<TFeldBasis>> Owned;
+    int32_t NextID = 1;
+    bool TypeNodes = false; // GetTypeNode answers a node for every kind
+
+    // A listed probe field of 100 x 100 at (X, Y) in Region.
+    TProbeFeld* Make(float X, float Y, TLayoutBereich* Region = nullptr)
+    {
+        auto f = std::make_unique<TProbeFeld>();
+        f->FBereich = Region;
+        f->FPosX = X;
+        f->FPosY = Y;
+        f->FWidth = 100;
+        f->FHeight = 100;
+        f->UpdateRect();
+        TProbeFeld* raw = f.release();
+        Add(raw);
+        return raw;
+    }
+    void Add(TFeldBasis* Feld) override
+    {
+        if (Feld->ID() <= 0)
+            Feld->SetID(NextID++);
+        for (const auto& o : Owned)
+            if (o.get() == Feld)
+                return;
+        Owned.emplace_back(Feld);
+    }
+    void Delete(TFeldBasis* Feld) override
+    {
+        for (auto it = Owned.begin(); it != Owned.end(); ++it)
+            if (it->get() == Feld) {
+                Owned.erase(it);
+                return;
+            }
+    }
+    TFeldBasis* Find(int32_t ID) const override
+    {
+        for (const auto& o : Owned)
+            if (o->ID() == ID)
+                return o.get();
+        return nullptr;
+    }
+    TFeldBasis* CopyFeld(const TFeldBasis* Feld, float dx, float dy) override
+    {
+        return Feld ? new TProbeFeld(Feld, dx, dy) : nullptr;
+    }
+    void* GetTypeNode(int32_t FeldType) const override
+    {
+        return TypeNodes ? reinterpret_cast<void*>(intptr_t(1000 + FeldType)) : nullptr;
+    }
+};
+
+class TFakeUndo : public TUndoService
+{
+public:
+    struct TStep
+    {
+        int32_t SeitenID;
+        TLayer* Layer;
+        bool Flag;
+    };
+    std::vector<TStep> Steps;
+    void AddUndoLayerFields(int32_t SeitenID, TLayer* Layer, bool Flag) override
+    {
+        Steps.push_back({SeitenID, Layer, Flag});
+    }
+};
+
+class TFakeInspector : public TInspectorService
+{
+public:
+    struct TNode
+    {
+        void* Parent = nullptr;
+        QString Text;
+        void* Data = nullptr;
+        int32_t Image = -2;
+        int32_t SelectedImage = -2;
+        bool Selected = false;
+    };
+    std::vector<std::unique_ptr<TNode>> Nodes;
+    void* AddChild(void* Parent) override
+    {
+        Nodes.push_back(std::make_unique<TNode>());
+        Nodes.back()->Parent = Parent;
+        return Nodes.back().get();
+    }
+    void UpdateNode(void* Node, const QString& Text, void* Data, int32_t Image,
+                    int32_t SelectedImage) override
+    {
+        auto* n = static_cast<TNode*>(Node);
+        n->Text = Text;
+        n->Data = Data;
+        n->Image = Image;
+        n->SelectedImage = SelectedImage;
+    }
+    void SelectNode(void* Node, bool Selected) override { static_cast<TNode*>(Node)->Selected = Selected; }
+    void DeleteNode(void*) override {}
+};
+
+class TFakePreview : public TPreviewService
+{
+public:
+    std::vector<TGPRectF> Invalidated;
+    int Repaints = 0;
+    void Invalidate(void*, const TGPRectF& Rect) override { Invalidated.push_back(Rect); }
+    void Repaint(void*) override { ++Repaints; }
+};
+
+class TFakeListBox : public TLayerListBox
+{
+public:
+    struct TEntry
+    {
+        QString Text;
+        TFeldBasis* Feld;
+        bool Selected;
+    };
+    std::vector<TEntry> Entries;
+    int Repaints = 0;
+    void Clear() override { Entries.clear(); }
+    int32_t Count() const override { return int32_t(Entries.size()); }
+    void Insert(int32_t Index, const QString& Text, TFeldBasis* Feld) override
+    {
+        Entries.insert(Entries.begin() + Index, TEntry{Text, Feld, false});
+    }
+    void Delete(int32_t Index) override { Entries.erase(Entries.begin() + Index); }
+    bool Selected(int32_t Index) const override { return Entries[size_t(Index)].Selected; }
+    void SetSelected(int32_t Index, bool Value) override { Entries[size_t(Index)].Selected = Value; }
+    TFeldBasis* Object(int32_t Index) const override { return Entries[size_t(Index)].Feld; }
+    void Repaint() override { ++Repaints; }
+};
+
+class TFakeFraLayer : public TFraLayer
+{
+public:
+    TLayer* Layer = nullptr;
+    bool IsActive = false;
+    TFakeListBox List;
+    void SetLayer(TLayer* Value) override
+    {
+        Layer = Value;
+        Value->FillListBox();
+    }
+    void SetActive(bool Value) override { IsActive = Value; }
+    bool Active() const override { return IsActive; }
+    TLayerListBox* LBFelder() override { return &List; }
+};
+
+// The field doubles plus the layer's services, and fake panels for new layers.
+class TFakeLayerDocument : public TFakeDocument
+{
+public:
+    TFakeFelder Felder;
+    TFakeUndo Undo;
+    TFakeInspector Inspector;
+    TFakePreview Preview;
+
+    TFakeLayerDocument()
+    {
+        DesignServices().Felder = &Felder;
+        DesignServices().Undo = &Undo;
+        DesignServices().Inspector = &Inspector;
+        DesignServices().Preview = &Preview;
+        SetFraLayerFactory([] { return std::make_unique<TFakeFraLayer>(); });
+    }
+    ~TFakeLayerDocument()
+    {
+        SetFraLayerFactory({});
+        AktFeld = nullptr;
+        LastHitFeld = nullptr;
+    }
+
+    static TFakeListBox& ListOf(const TLayer& Layer)
+    {
+        return static_cast<TFakeFraLayer*>(Layer.Frame())->List;
+    }
+};
