@@ -79,8 +79,12 @@ bool TFeldBasis::IsHit(int32_t X, int32_t Y) const
 
 bool TFeldBasis::IsHit(int32_t X, int32_t Y, const TLayoutBereich* AktBereich) const
 {
-    // A region's membership test is identity.
-    return IsHit(X, Y) && (!AktBereich || FBereich == AktBereich);
+    if (!IsHit(X, Y))
+        return false;
+    if (!AktBereich)
+        return true;
+    TBereichService* service = feldbasis::Bereiche();
+    return service ? service->InBereich(AktBereich, FBereich) : FBereich == AktBereich;
 }
 
 bool TFeldBasis::IsHit(int32_t X, int32_t Y, const TLayoutBereich* AktBereich1,

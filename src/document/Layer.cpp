@@ -43,13 +43,6 @@ bool KindIn(uint64_t Kinds, const TFeldBasis* Feld)
     return uint32_t(Feld->FeldType()) < 64 && (Kinds & (uint64_t(1) << Feld->FeldType())) != 0;
 }
 
-// The field base's move-bitmap painting, once it offers one.
-template <class F> void PaintFeldMoveBitmap(F* Feld, TMyGraphics* Graphics, float Zoom)
-{
-    if constexpr (requires { Feld->PaintMoveBitmap(Graphics, Zoom); })
-        Feld->PaintMoveBitmap(Graphics, Zoom);
-}
-
 } // namespace
 
 void SetFraLayerFactory(TFraLayerFactory Factory)
@@ -710,14 +703,14 @@ void TLayer::FreeMoveBitmaps()
 void TLayer::PaintMoveBitmaps(TMyGraphics* Graphics, float Zoom)
 {
     for (TFeldBasis* feld : FFelder)
-        PaintFeldMoveBitmap(feld, Graphics, Zoom);
+        feld->PaintMoveBitmap(Graphics, Zoom);
 }
 
 void TLayer::PaintMoveBitmaps(TMyGraphics* Graphics, const TLayoutBereich* AktBereich, float Zoom)
 {
     for (TFeldBasis* feld : FFelder)
         if (InBereich(AktBereich, feld))
-            PaintFeldMoveBitmap(feld, Graphics, Zoom);
+            feld->PaintMoveBitmap(Graphics, Zoom);
 }
 
 void TLayer::GetAlignLines(float AktLeft, float AktTop, float AktRight, float AktBottom, float& LeftS,
