@@ -157,13 +157,21 @@ void TGitter::DrawLines(TMyGraphics* Graphics, const TDesignWindow* Preview, con
         Graphics->DrawLine(SharedPen, x1, y1, x2, y2);
         Graphics->DrawLine(touched ? FTouchPen.get() : FGitterPen.get(), x1, y1, x2, y2);
     };
-    // A spacing that is not positive would never reach the end (files cannot bring one), and an
-    // offset far outside the spacing would step without moving.
+    // A start far before the area only shifts the phase: begin at the last line before it.
+    auto first = [](double Start, double From, double Spacing) {
+        if (Start >= From)
+            return Start;
+        double r = std::fmod(Start - From, Spacing);
+        if (r > 0)
+            r -= Spacing;
+        return From + r;
+    };
+    // A spacing that is not positive would never reach the end (files cannot bring one).
     if (Vert && FGitterX > 0 && (!TouchedOnly || std::isfinite(snapX)))
-        for (double x = StartX, n = 0; x <= right && n < MaxLines; x += FGitterX, ++n)
+        for (double x = first(StartX, left, FGitterX), n = 0; x <= right && n < MaxLines; x += FGitterX, ++n)
             line(float(x), snapX, float(x), float(top), float(x), float(bottom));
     if (Horz && FGitterY > 0 && (!TouchedOnly || std::isfinite(snapY)))
-        for (double y = StartY, n = 0; y <= bottom && n < MaxLines; y += FGitterY, ++n)
+        for (double y = first(StartY, top, FGitterY), n = 0; y <= bottom && n < MaxLines; y += FGitterY, ++n)
             line(float(y), snapY, float(left), float(y), float(right), float(y));
 }
 
