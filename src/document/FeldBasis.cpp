@@ -10,6 +10,7 @@
 #include "platform/gdiplus/GdiPlusImaging.h"
 #include "platform/gdiplus/GdiPlusPath.h"
 #include "platform/gdiplus/GdiPlusRegion.h"
+#include "platform/win/Rgn.h"
 #include "platform/gdiplus/GdiPlusText.h"
 
 #include <QtCore/QBuffer>

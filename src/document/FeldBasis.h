@@ -20,6 +20,7 @@ class QIODevice;
 class TFeldSchatten;
 class TGPBitmap;
 class TGPRegion;
+class TRgn;
 class TMyGraphics;
 class TReader;
 class TWriter;
@@ -381,7 +382,7 @@ public:
     const TGPRectF& RotBounds() const { return FRotBounds; }
     const TGPRectF& BmpRect() const { return FBmpRect; }
     const TRotRect& RotRect() const { return FRotRect; }
-    const TGPRegion* RotRegion() const { return FRotRegion.get(); }
+    const TRgn* RotRegion() const { return FRotRegion.get(); }
     TGPPointF Center() const { return FCenter; }
     TFeldSchatten* Schatten() const { return FSchatten.get(); }
     const std::array<TRect, 9>& Marks() const { return FMarks; }
@@ -436,7 +437,7 @@ protected:
     TRotRect FRotRect{};
     TGPRectF FRotBounds;
     bool FRotFilling = true;
-    std::unique_ptr<TGPRegion> FRotRegion;
+    std::unique_ptr<TRgn> FRotRegion;
     double FRotate = 0;
     bool FRotated = false;
     double FSin = 0;

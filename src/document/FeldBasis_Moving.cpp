@@ -60,7 +60,7 @@ THitArea TFeldBasis::HitArea(int32_t X, int32_t Y) const
         }
         return sizeAreas[i];
     }
-    if (FRotated && FRotRegion && FRotRegion->IsVisible(TGPPoint{X, Y}))
+    if (FRotated && FRotRegion && PtInRegion(FRotRegion.get(), X, Y))
         return haCenter;
     return haNoHit;
 }
@@ -73,7 +73,7 @@ bool TFeldBasis::IsHit(const TPoint& Point) const
 bool TFeldBasis::IsHit(int32_t X, int32_t Y) const
 {
     if (FRotated)
-        return FRotRegion && FRotRegion->IsVisible(TGPPoint{X, Y});
+        return FRotRegion && PtInRegion(FRotRegion.get(), X, Y);
     return InWinRect(FWinRect, float(X), float(Y));
 }
 
@@ -118,9 +118,9 @@ bool TFeldBasis::IsInRect(const TGPRectF& SelRect) const
     }
     if (!FRotRegion)
         return false;
-    const TGPRectF r{float(RoundInt(SelRect.X)), float(RoundInt(SelRect.Y)), float(RoundInt(SelRect.Width)),
-                     float(RoundInt(SelRect.Height))};
-    return FRotRegion->IsVisible(r);
+    const int32_t x = RoundInt(SelRect.X), y = RoundInt(SelRect.Y);
+    const TRect r{x, y, x + RoundInt(SelRect.Width), y + RoundInt(SelRect.Height)};
+    return RectInRegion(FRotRegion.get(), r);
 }
 
 // ---------------------------------------------------------------- snap point

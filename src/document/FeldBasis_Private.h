@@ -6,6 +6,7 @@
 #include "platform/gdiplus/GdiPlusBase.h"
 #include "platform/gdiplus/GdiPlusPath.h"
 #include "platform/gdiplus/GdiPlusRegion.h"
+#include "platform/win/Rgn.h"
 
 #include <algorithm>
 #include <cmath>
@@ -46,14 +47,10 @@ inline TRotRect RectCorners(const TRect& W)
 }
 
 // The region inside the four corners, winding rule.
-inline std::unique_ptr<TGPRegion> CornerRegion(const TRotRect& R)
+inline std::unique_ptr<TRgn> CornerRegion(const TRotRect& R)
 {
-    TGPPoint pts[4];
-    for (int i = 0; i < 4; ++i)
-        pts[i] = TGPPoint{R[i].X, R[i].Y};
-    TGPGraphicsPath path(FillModeWinding);
-    path.AddPolygon(pts, 4);
-    return std::make_unique<TGPRegion>(&path);
+    const TPoint pts[4] = {R[0], R[1], R[2], R[3]};
+    return CreatePolygonRgn(pts, WINDING);
 }
 
 // The bounds of a turned rectangle's corners.

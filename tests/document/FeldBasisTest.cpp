@@ -5,6 +5,7 @@
 #include "graphics/GdiPStuff_Engine.h"
 #include "platform/gdiplus/GdiPlusImaging.h"
 #include "platform/gdiplus/GdiPlusRegion.h"
+#include "platform/win/Rgn.h"
 
 #include <QtGui/QTransform>
 
@@ -285,10 +286,10 @@ TEST_F(FeldBasisFixture, CornersAndBoundsFollowAPlaneRotation)
         EXPECT_NEAR(f->RotBounds().Width, b.width(), 2.01);
         if (deg != 0) {
             ASSERT_NE(f->RotRegion(), nullptr);
-            EXPECT_TRUE(f->RotRegion()->IsVisible(TGPPointF{f->Center().X, f->Center().Y}));
+            EXPECT_TRUE(PtInRegion(f->RotRegion(), int32_t(f->Center().X), int32_t(f->Center().Y)));
             // Off the right angles, the corner of the bounds lies outside the turned polygon.
             if (std::fmod(deg, 90.0) != 0) {
-                EXPECT_FALSE(f->RotRegion()->IsVisible(TGPPointF{float(b.left()) + 1, float(b.top()) + 1}));
+                EXPECT_FALSE(PtInRegion(f->RotRegion(), int32_t(b.left()) + 1, int32_t(b.top()) + 1));
             }
         } else {
             EXPECT_EQ(f->RotRegion(), nullptr);
