@@ -6,6 +6,9 @@
 #include "graphics/GdiPStuff_Engine.h"
 #include "platform/gdiplus/GdiPlusImaging.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace {
 
 // Locks the whole bitmap as 32-bit ARGB for reading and writing; false when it cannot.
@@ -53,6 +56,37 @@ void FillTransparentColor(TGPBitmap* Bitmap, ARGB Color)
         for (uint32_t x = 0; x < data.Width; ++x)
             for (int32_t c = 0; c < 4; ++c)
                 row[4 * x + c] = pixel[c];
+    }
+    Bitmap->UnlockBits(data);
+}
+
+void SetMaxAlpha(TGPBitmap* Bitmap, int32_t Value)
+{
+    TBitmapData data;
+    if (!LockAll(Bitmap, data))
+        return;
+    const uint8_t cap = uint8_t(std::clamp(Value, 0, 255));
+    for (int32_t y = 0; y < int32_t(data.Height); ++y) {
+        uint8_t* row = ScanLine(data, y);
+        for (uint32_t x = 0; x < data.Width; ++x)
+            row[4 * x + 3] = std::min(row[4 * x + 3], cap);
+    }
+    Bitmap->UnlockBits(data);
+}
+
+void GrayscaleMaxAlpha(TGPBitmap* Bitmap, uint8_t Value)
+{
+    TBitmapData data;
+    if (!LockAll(Bitmap, data))
+        return;
+    for (int32_t y = 0; y < int32_t(data.Height); ++y) {
+        uint8_t* row = ScanLine(data, y);
+        for (uint32_t x = 0; x < data.Width; ++x) {
+            uint8_t* p = row + 4 * x;
+            const uint8_t g = uint8_t(std::nearbyint(0.3 * p[2] + 0.59 * p[1] + 0.11 * p[0]));
+            p[0] = p[1] = p[2] = g;
+            p[3] = std::min(p[3], Value);
+        }
     }
     Bitmap->UnlockBits(data);
 }

@@ -13,6 +13,10 @@ class TStrings;
 
 // Every pixel becomes Color's red, green and blue with alpha 0.
 void FillTransparentColor(TGPBitmap* Bitmap, ARGB Color);
+// No pixel stays more opaque than Value (0..255); colours stay.
+void SetMaxAlpha(TGPBitmap* Bitmap, int32_t Value);
+// Every pixel becomes its grey value (0.3 red + 0.59 green + 0.11 blue) with its alpha capped at Value.
+void GrayscaleMaxAlpha(TGPBitmap* Bitmap, uint8_t Value);
 // In place, top row first: each pixel of a row but its last Distance ones becomes the
 // average of the four pixels Distance rows and columns away diagonally.
 void SplitBlur(TGPBitmap* Bitmap, int32_t Distance);

@@ -116,8 +116,37 @@ TEST(FillTransparentColorTest, EveryPixelTakesTheColourWithAlphaZero)
     EXPECT_EQ(PixelsOf(*bitmap), Pixels(3, std::vector<ARGB>(5, 0x00123456u)));
 }
 
+TEST(MaxAlphaTest, CapsAlphaAndGreysByTheWeights)
+{
+    const struct
+    {
+        ARGB In;
+        ARGB MaxAlpha128;
+        ARGB Grey255;
+        ARGB Grey100;
+    } cases[] = {
+        {0xFFFF0000u, 0x80FF0000u, 0xFF4C4C4Cu, 0x644C4C4Cu}, // red: 76.5 rounds to the even 76
+        {0xFF0000FFu, 0x800000FFu, 0xFF1C1C1Cu, 0x641C1C1Cu}, // blue: 28
+        {0x4000FF00u, 0x4000FF00u, 0x40969696u, 0x40969696u}, // alpha below the caps stays
+        {0xFFFFFFFFu, 0x80FFFFFFu, 0xFFFFFFFFu, 0x64FFFFFFu},
+    };
+    for (const auto& c : cases) {
+        auto a = MakeBitmap(1, 1, [&](int32_t, int32_t) { return c.In; });
+        SetMaxAlpha(a.get(), 128);
+        EXPECT_EQ(PixelsOf(*a)[0][0], c.MaxAlpha128) << std::hex << c.In;
+        auto b = MakeBitmap(1, 1, [&](int32_t, int32_t) { return c.In; });
+        GrayscaleMaxAlpha(b.get(), 255);
+        EXPECT_EQ(PixelsOf(*b)[0][0], c.Grey255) << std::hex << c.In;
+        auto d = MakeBitmap(1, 1, [&](int32_t, int32_t) { return c.In; });
+        GrayscaleMaxAlpha(d.get(), 100);
+        EXPECT_EQ(PixelsOf(*d)[0][0], c.Grey100) << std::hex << c.In;
+    }
+}
+
 TEST(FillTransparentColorTest, NoBitmapIsIgnored)
 {
+    SetMaxAlpha(nullptr, 0);
+    GrayscaleMaxAlpha(nullptr, 0);
     FillTransparentColor(nullptr, 0);
     SplitBlur(nullptr, 3);
     SplitBlurSteps(nullptr, 3);
