@@ -43,7 +43,8 @@ int AlignFlags(TAlignment alignment)
 
 QString ShortenLabelText(const QString& Text, const QFontMetrics& Metrics, int32_t Width)
 {
-    const bool path = LooksLikePath(Text) && (Text.contains(QLatin1Char('\\')) || Text.startsWith(QLatin1Char('/')));
+    const bool path =
+        LooksLikePath(Text) && (Text.contains(QLatin1Char('\\')) || Text.startsWith(QLatin1Char('/')));
     return Metrics.elidedText(Text, path ? Qt::ElideMiddle : Qt::ElideRight, std::max(0, Width));
 }
 
@@ -156,8 +157,8 @@ void TInfoLabel::AdjustBounds()
         return;
     const QFontMetrics metrics(font());
     const QString text = FCaption.isEmpty() ? QStringLiteral(" ") : FCaption;
-    const QRect measured = metrics.boundingRect(QRect(0, 0, FWordWrap ? width() : 0x7FFF, 0x7FFF),
-                                                TextFlags(), text);
+    const QRect measured =
+        metrics.boundingRect(QRect(0, 0, FWordWrap ? width() : 0x7FFF, 0x7FFF), TextFlags(), text);
     resize(FWordWrap ? width() : measured.width() + 2 * FIndent, measured.height());
 }
 

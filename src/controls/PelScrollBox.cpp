@@ -73,10 +73,12 @@ TPelScrollBox::TPelScrollBox(QWidget* AOwner) : QScrollArea(AOwner), FContent(ne
     setWidgetResizable(false);
     setWidget(FContent);
     FContent->resize(0, 0);
-    QObject::connect(horizontalScrollBar(), &QAbstractSlider::actionTriggered, this,
-                     [this](int action) { Notify(true, ScrollCodeOf(action), horizontalScrollBar()->sliderPosition()); });
-    QObject::connect(verticalScrollBar(), &QAbstractSlider::actionTriggered, this,
-                     [this](int action) { Notify(false, ScrollCodeOf(action), verticalScrollBar()->sliderPosition()); });
+    QObject::connect(horizontalScrollBar(), &QAbstractSlider::actionTriggered, this, [this](int action) {
+        Notify(true, ScrollCodeOf(action), horizontalScrollBar()->sliderPosition());
+    });
+    QObject::connect(verticalScrollBar(), &QAbstractSlider::actionTriggered, this, [this](int action) {
+        Notify(false, ScrollCodeOf(action), verticalScrollBar()->sliderPosition());
+    });
     QObject::connect(horizontalScrollBar(), &QAbstractSlider::sliderReleased, this,
                      [this] { Notify(true, scEndScroll, horizontalScrollBar()->value()); });
     QObject::connect(verticalScrollBar(), &QAbstractSlider::sliderReleased, this,
@@ -96,8 +98,8 @@ void TPelScrollBox::Notify(bool Horizontal, TScrollCode Code, int32_t Position)
 
 bool TPelScrollBox::AnyBarVisible() const
 {
-    return horizontalScrollBar()->maximum() > horizontalScrollBar()->minimum()
-        || verticalScrollBar()->maximum() > verticalScrollBar()->minimum();
+    return horizontalScrollBar()->maximum() > horizontalScrollBar()->minimum() ||
+           verticalScrollBar()->maximum() > verticalScrollBar()->minimum();
 }
 
 void TPelScrollBox::StartMoving(QWidget* Control, int32_t X, int32_t Y)
@@ -175,9 +177,7 @@ void TPelScrollBox::UpdateScrollBars()
     FContent->resize(right, bottom);
 }
 
-void TPelScrollBox::Paint(QPainter&)
-{
-}
+void TPelScrollBox::Paint(QPainter&) {}
 
 void TPelScrollBox::paintEvent(QPaintEvent* e)
 {

@@ -12,7 +12,10 @@ namespace {
 class FrmStatusTest : public ::testing::Test
 {
 protected:
-    void SetUp() override { SetStatusAnimationSource([this] { return Animation; }); }
+    void SetUp() override
+    {
+        SetStatusAnimationSource([this] { return Animation; });
+    }
     void TearDown() override
     {
         Form.Hide(true);

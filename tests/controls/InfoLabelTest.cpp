@@ -69,7 +69,8 @@ TEST(InfoLabel, AutoSizeTextFitsTheHeight)
     EXPECT_EQ(label.Caption(), QString());
 
     label.SetWordWrap(true);
-    const int32_t grown = label.AutoSizeText(QStringLiteral("Ein langer Hinweis, der über mehrere Zeilen umbrechen muss."));
+    const int32_t grown =
+        label.AutoSizeText(QStringLiteral("Ein langer Hinweis, der über mehrere Zeilen umbrechen muss."));
     EXPECT_GT(grown, 0);
     EXPECT_EQ(label.height(), oneLine + grown);
 }
@@ -87,9 +88,12 @@ TEST(FormatLabel, ValuesFormatOrShowTheError)
         {"Seite %d von %d", {TFormatArg(2), TFormatArg(5)}, "Seite 2 von 5"},
         {"%s", {TFormatArg(QStringLiteral("Lager"))}, "Lager"},
         {"%.2f mm", {TFormatArg(1.5)}, "1,50 mm"},
-        {"%d Etiketten", {TFormatArg(QStringLiteral("zwölf"))},
+        {"%d Etiketten",
+         {TFormatArg(QStringLiteral("zwölf"))},
          "Das Format \"%d Etiketten\" ist ungültig oder passt nicht zu den Argumenten."},
-        {"%d von %d", {TFormatArg(1)}, "Das Format \"%d von %d\" ist ungültig oder passt nicht zu den Argumenten."},
+        {"%d von %d",
+         {TFormatArg(1)},
+         "Das Format \"%d von %d\" ist ungültig oder passt nicht zu den Argumenten."},
     };
     for (const TCase& c : cases) {
         TFormatLabel label;
@@ -106,8 +110,9 @@ TEST(TextBox, TextFallsBackToTheCaptionAndWrapsWithTheWidth)
     box.show();
     box.SetCaption(QStringLiteral("Beschreibung"));
     EXPECT_EQ(box.Text(), QStringLiteral("Beschreibung"));
-    const QString text = QStringLiteral("Diese Schrift enthält Symbole für Verpackung, Versand und Gefahrgut. "
-                                        "Jedes Zeichen ist einer Taste zugeordnet.");
+    const QString text =
+        QStringLiteral("Diese Schrift enthält Symbole für Verpackung, Versand und Gefahrgut. "
+                       "Jedes Zeichen ist einer Taste zugeordnet.");
     box.SetText(text);
     EXPECT_EQ(box.Text(), text);
 
