@@ -43,9 +43,21 @@ int AlignFlags(TAlignment alignment)
 
 QString ShortenLabelText(const QString& Text, const QFontMetrics& Metrics, int32_t Width)
 {
-    const bool path =
-        LooksLikePath(Text) && (Text.contains(QLatin1Char('\\')) || Text.startsWith(QLatin1Char('/')));
-    return Metrics.elidedText(Text, path ? Qt::ElideMiddle : Qt::ElideRight, std::max(0, Width));
+    if (Metrics.horizontalAdvance(Text) <= Width)
+        return Text;
+    if (!LooksLikePath(Text))
+        return Metrics.elidedText(Text, Qt::ElideRight, std::max(0, Width));
+    // The folders in the middle give way first; the file name stays as long as it fits.
+    const QString ellipsis(QChar(0x2026));
+    const int32_t sep =
+        int32_t(std::max(Text.lastIndexOf(QLatin1Char('\\')), Text.lastIndexOf(QLatin1Char('/'))));
+    const QString tail = Text.mid(sep);
+    if (Metrics.horizontalAdvance(ellipsis + tail) > Width)
+        return Metrics.elidedText(tail, Qt::ElideLeft, std::max(0, Width));
+    int32_t keep = sep;
+    while (keep > 0 && Metrics.horizontalAdvance(Text.left(keep) + ellipsis + tail) > Width)
+        --keep;
+    return Text.left(keep) + ellipsis + tail;
 }
 
 // ---------------------------------------------------------------- TInfoLabel

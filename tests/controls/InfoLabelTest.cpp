@@ -49,7 +49,9 @@ TEST(InfoLabel, LongTextsAreShortenedInTheMiddleOrAtTheEnd)
         EXPECT_TRUE(shown.contains(QChar(0x2026))) << shown.toStdString();
         if (c.Middle) {
             EXPECT_EQ(shown.left(2), text.left(2)) << c.Text;
-            EXPECT_TRUE(shown.endsWith(QStringLiteral("qor"))) << shown.toStdString();
+            EXPECT_TRUE(shown.endsWith(text.right(19)))
+                << shown.toStdString(); // the separator and the file name
+            EXPECT_LE(QFontMetrics(label.font()).horizontalAdvance(shown), 156);
         } else {
             EXPECT_TRUE(shown.endsWith(QChar(0x2026))) << shown.toStdString();
         }
