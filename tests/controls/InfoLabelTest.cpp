@@ -77,6 +77,19 @@ TEST(InfoLabel, AutoSizeTextFitsTheHeight)
     EXPECT_EQ(label.height(), oneLine + grown);
 }
 
+TEST(InfoLabel, AutoSizeWidensByTheIndent)
+{
+    TInfoLabel label;
+    label.SetCaption(QStringLiteral("1.234 Etiketten"));
+    label.SetAutoSize(true);
+    const int32_t text =
+        QFontMetrics(label.font()).boundingRect(QRect(0, 0, 0x7FFF, 0x7FFF), 0, label.Caption()).width();
+    EXPECT_EQ(label.width(), text + 4);
+    label.SetIndent(5);
+    EXPECT_EQ(label.width(), text + 10);
+    EXPECT_EQ(label.ShownText(), label.Caption());
+}
+
 TEST(FormatLabel, ValuesFormatOrShowTheError)
 {
     struct TCase
