@@ -23,9 +23,10 @@ TColor FromQRgb(QRgb rgb)
     return TColor(qRed(rgb)) | TColor(qGreen(rgb)) << 8 | TColor(qBlue(rgb)) << 16;
 }
 
+// Paints and timers only: a click must not close or change the document in the middle of a load.
 void ProcessMessages()
 {
-    QCoreApplication::processEvents();
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
 TProgressLine GProgressLine;
