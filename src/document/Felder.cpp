@@ -256,6 +256,8 @@ TFelder::~TFelder()
     FKey.reset();
     if (FelderRef() == this)
         SetFelder(nullptr);
+    if (DesignServices().Felder == this)
+        DesignServices().Felder = nullptr;
 }
 
 void TFelder::Add(TFeldBasis* Feld)
