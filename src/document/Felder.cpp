@@ -92,11 +92,16 @@ std::array<TFeldKind, FeldTypeCount>& Kinds()
     return kinds;
 }
 
-// The group nodes' kinds in the order of the tree's top level.
-std::vector<int32_t>& GroupOrder()
+// The group nodes with their order keys, in the order of the tree's top level.
+struct TTopNode
 {
-    static std::vector<int32_t> order;
-    return order;
+    void* Node;
+    int32_t Order;
+};
+std::vector<TTopNode>& TopNodes()
+{
+    static std::vector<TTopNode> nodes;
+    return nodes;
 }
 
 TEditService*& EditServiceRef()
@@ -211,7 +216,7 @@ TFeldGroup FeldGroup(int32_t FeldType)
 void ClearTypeNodes()
 {
     TypeNodes.fill(nullptr);
-    GroupOrder().clear();
+    TopNodes().clear();
 }
 
 void SetEditService(TEditService* Service)
@@ -476,26 +481,32 @@ TFeldBasis* TFelder::CopyFeld(const TFeldBasis* Feld, float DeltaX, float DeltaY
 
 // ---------------------------------------------------------------- inspector groups
 
+void* TFelder::AddTypeNode(const QString& Text, int32_t Order, int32_t ImageIndex)
+{
+    TInspectorService* inspector = DesignServices().Inspector;
+    if (!inspector)
+        return nullptr;
+    // In front of the first group with a greater key: equal keys keep their creation order.
+    std::vector<TTopNode>& nodes = TopNodes();
+    const auto at =
+        std::find_if(nodes.begin(), nodes.end(), [Order](const TTopNode& n) { return n.Order > Order; });
+    const int32_t index = int32_t(at - nodes.begin());
+    void* node = inspector->InsertTopNode(index);
+    if (!node)
+        return nullptr;
+    inspector->UpdateNode(node, Text, reinterpret_cast<void*>(intptr_t(Order)), ImageIndex, ImageIndex);
+    nodes.insert(nodes.begin() + index, TTopNode{node, Order});
+    return node;
+}
+
 void* TFelder::TypeNodeOf(int32_t FeldType)
 {
     const TFeldGroup group = FeldGroup(FeldType);
-    TInspectorService* inspector = DesignServices().Inspector;
-    if (!group.Text || !inspector)
+    if (!group.Text)
         return nullptr;
     void*& node = TypeNodes[size_t(FeldType)];
-    if (node)
-        return node;
-    // In front of the first group with a greater key: equal keys keep their creation order.
-    std::vector<int32_t>& order = GroupOrder();
-    const auto at = std::find_if(order.begin(), order.end(),
-                                 [&](int32_t kind) { return FeldGroup(kind).Order > group.Order; });
-    const int32_t index = int32_t(at - order.begin());
-    node = inspector->InsertTopNode(index);
     if (!node)
-        return nullptr;
-    inspector->UpdateNode(node, QString::fromUtf16(group.Text),
-                          reinterpret_cast<void*>(intptr_t(group.Order)), group.ImageIndex, group.ImageIndex);
-    order.insert(order.begin() + index, FeldType);
+        node = AddTypeNode(QString::fromUtf16(group.Text), group.Order, group.ImageIndex);
     return node;
 }
 
@@ -511,7 +522,7 @@ void TFelder::RemoveInspektorNode(TFeldBasis* Feld) const
     if (!Feld || !inspector || !Feld->InspektorNode())
         return;
     // An empty tree holds no node of the field any more.
-    if (GroupOrder().empty()) {
+    if (TopNodes().empty()) {
         Feld->SetInspektorNode(nullptr);
         return;
     }
@@ -523,8 +534,10 @@ void TFelder::RemoveInspektorNode(TFeldBasis* Feld) const
         if (group && inspector->ChildCount(group) == 0) {
             inspector->DeleteNode(group);
             TypeNodes[size_t(kind)] = nullptr;
-            std::vector<int32_t>& order = GroupOrder();
-            order.erase(std::remove(order.begin(), order.end(), kind), order.end());
+            std::vector<TTopNode>& nodes = TopNodes();
+            nodes.erase(std::remove_if(nodes.begin(), nodes.end(),
+                                       [group](const TTopNode& n) { return n.Node == group; }),
+                        nodes.end());
         }
     } catch (...) {
         // The tree's failure leaves the document alone.

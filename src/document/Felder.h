@@ -138,6 +138,8 @@ protected:
     // Creates a registered kind of this class's share of the table; none otherwise.
     std::unique_ptr<TFeldBasis> CreateOwnKind(int32_t Tag, bool QorKinds) const;
     static void* TypeNodeOf(int32_t FeldType);
+    // A new top-level node of the inspector tree, placed by its order key.
+    static void* AddTypeNode(const QString& Text, int32_t Order, int32_t ImageIndex);
 
 private:
     using TPredicate = std::function<bool(const TFeldBasis* Feld)>;
