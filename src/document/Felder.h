@@ -174,8 +174,8 @@ public:
     // record raises its read error and pastes nothing.
     bool ClipboardPaste(TLayoutBereich* Bereich);
 
-    void ResetSDFelder();
-    void UpdateValues();
+    virtual void ResetSDFelder();
+    virtual void UpdateValues();
 };
 
 // The program's field list, made by the main window at start and freed at exit.
