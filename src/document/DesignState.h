@@ -116,6 +116,9 @@ public:
                             int32_t SelectedIndex) = 0;
     virtual void SelectNode(void* Node, bool Selected) = 0;
     virtual void DeleteNode(void* Node) = 0;
+    // A new top-level node at Index, at the end when Index is not below their count.
+    virtual void* InsertTopNode(int32_t /*Index*/) { return nullptr; }
+    virtual int32_t ChildCount(void* /*Node*/) const { return 0; }
 };
 
 class TUndoService

@@ -352,6 +352,7 @@ public:
     void* InspektorNode() const { return FInspektorNode; }
     void SetInspektorNode(void* Value) { FInspektorNode = Value; }
     void* Preview() const { return FPreview; }
+    void SetPreview(void* Value) { FPreview = Value; }
     double Rotate() const { return FRotate; }
     bool Rotated() const { return FRotated; }
     float Angle() const { return FAngle; }

@@ -1,0 +1,743 @@
+#include "document/Felder.h"
+
+#include "app/Filer.h"
+#include "document/FeldFlaeche.h"
+#include "document/Layer.h"
+#include "document/LayoutBasisSeite.h"
+#include "foundation/Exceptions.h"
+#include "foundation/ExtClipbrd.h"
+
+#include <QtCore/QBuffer>
+
+#include <algorithm>
+#include <limits>
+#include <vector>
+
+bool ClearingFelder = false;
+std::array<void*, FeldTypeCount> TypeNodes{};
+
+namespace {
+
+enum TOwner : uint8_t
+{
+    owNone,
+    owFelder,
+    owQor
+};
+
+struct TKindRow
+{
+    TOwner Owner;
+    bool Clone;
+    bool Copy;
+    TFeldGroup Group;
+};
+
+// By ordinal: which list's factory makes the kind, whether it clones and copies, and its
+// inspector group.
+constexpr std::array<TKindRow, FeldTypeCount> kKindRows{{
+    {owNone, false, false, {}},                              // ftKeins
+    {owFelder, true, true, {u"Gruppen", 13, 23}},            // ftGruppe
+    {owQor, true, true, {u"Texte", 1, 19}},                  // ftText
+    {owQor, true, true, {u"Sammeltexte", 2, 14}},            // ftSammel
+    {owFelder, true, true, {u"Bilder", 4, 1}},               // ftBild
+    {owFelder, true, true, {u"Flächen", 6, 3}},              // ftFlaeche
+    {owFelder, true, true, {u"Formen", 9, 4}},               // ftForm
+    {owFelder, true, true, {u"Linien", 10, 9}},              // ftLinie
+    {owFelder, true, true, {u"Grafiken", 5, 5}},             // ftGrafik
+    {owFelder, true, true, {u"Objekte", 11, 12}},            // ftObjekt
+    {owFelder, true, true, {u"Rahmen", 7, 13}},              // ftDynRahmen
+    {owNone, false, false, {}},                              // ftKalender
+    {owNone, false, false, {}},                              // ftKalBilder
+    {owNone, false, false, {}},                              // ftTuerchen
+    {owQor, true, true, {u"Tabellen", 3, 18}},               // ftTabelle
+    {owQor, true, true, {u"Strichcodefelder", 11, 16}},      // ftStrichCode
+    {owNone, false, false, {}},                              // ftWochenKal
+    {owFelder, true, false, {}},                             // ftNotizen
+    {owFelder, true, true, {u"Mengentexte", 12, 10}},        // ftMengenText
+    {owFelder, true, true, {u"Shapes", 6, 15}},              // ftShape
+    {owFelder, true, true, {u"Grafiktexte", 2, 6}},          // ftGrafikText
+    {owQor, true, true, {u"CLP-GHS-Felder", 2, 2}},          // ftCLP_GHS
+    {owQor, true, true, {u"2D-Codefelder", 12, 17}},         // ft2DBarcode
+    {owQor, true, true, {u"Variabler Text", 13, 36}},        // ftVarText
+    {owQor, true, true, {u"Nährwerttabelle", 14, 52}},       // ftNWKTabelle
+    {owQor, true, true, {u"Nährwert-\"Tönnchen\"", 15, 53}}, // ftNWKTonnen
+    {owFelder, true, true, {u"Passepartout", 8, 54}},        // ftPassepartout
+}};
+
+constexpr int32_t kFirstTag = 0xFF00;
+// Every tag of the table takes a 32-bit integer value: a record is at least this long.
+constexpr int64_t kMinRecordBytes = 5;
+
+const TKindRow* RowOf(int32_t FeldType)
+{
+    return FeldType >= 0 && FeldType < FeldTypeCount ? &kKindRows[size_t(FeldType)] : nullptr;
+}
+
+// The kind a tag names; -1 for any value outside the table.
+int32_t KindOfTag(int32_t Tag)
+{
+    const int64_t kind = int64_t(Tag) - kFirstTag + 1;
+    return kind >= 1 && kind < FeldTypeCount ? int32_t(kind) : -1;
+}
+
+// The registered constructors; the field list registers the kinds built so far.
+std::array<TFeldKind, FeldTypeCount>& Kinds()
+{
+    static std::array<TFeldKind, FeldTypeCount> kinds = [] {
+        std::array<TFeldKind, FeldTypeCount> k{};
+        k[ftFlaeche] = FeldKindOf<TFeldFlaeche>();
+        return k;
+    }();
+    return kinds;
+}
+
+// The group nodes with their order keys, in the order of the tree's top level.
+struct TTopNode
+{
+    void* Node;
+    int32_t Order;
+};
+std::vector<TTopNode>& TopNodes()
+{
+    static std::vector<TTopNode> nodes;
+    return nodes;
+}
+
+TEditService*& EditServiceRef()
+{
+    static TEditService* service = nullptr;
+    return service;
+}
+
+TQorFelder*& FelderRef()
+{
+    static TQorFelder* felder = nullptr;
+    return felder;
+}
+
+TClipboardFormat VybFieldFormat()
+{
+    return RegisterClipboardFormat(QStringLiteral("Mox: Vyb-Field"));
+}
+
+TClipboardFormat QorFieldFormat()
+{
+    return RegisterClipboardFormat(QStringLiteral("Mox: Qor-Field"));
+}
+
+// The page index and region type of the field's region; false without a region.
+bool RegionRef(const TFeldBasis* Feld, int32_t& SeitenIndex, int32_t& BereichTyp)
+{
+    TBereichService* bereiche = DesignServices().Bereiche;
+    if (!Feld->Bereich() || !bereiche)
+        return false;
+    int32_t blattArt = 0;
+    bereiche->StoreRef(Feld->Bereich(), blattArt, SeitenIndex, BereichTyp);
+    return true;
+}
+
+bool OnSeite(const TFeldBasis* Feld, int32_t SeitenIndex)
+{
+    int32_t seite = 0, typ = 0;
+    return RegionRef(Feld, seite, typ) && seite == SeitenIndex;
+}
+
+bool OnBereich(const TFeldBasis* Feld, int32_t BereichTyp)
+{
+    int32_t seite = 0, typ = 0;
+    return RegionRef(Feld, seite, typ) && typ == BereichTyp;
+}
+
+int32_t IndexOfSeite(const TLayoutBasisSeite* Seite)
+{
+    return Seite ? Seite->Index() : -1;
+}
+
+std::unique_ptr<TFeldBasis> CloneOwnKind(const TFeldBasis* Feld, TOwner Owner)
+{
+    const TKindRow* row = RowOf(Feld->FeldType());
+    if (!row || row->Owner != Owner || !row->Clone)
+        return nullptr;
+    const TFeldKind& kind = Kinds()[Feld->FeldType()];
+    return kind.Clone ? kind.Clone(Feld) : nullptr;
+}
+
+TFeldBasis* CopyOwnKind(const TFeldBasis* Feld, TOwner Owner, float DeltaX, float DeltaY)
+{
+    const TKindRow* row = RowOf(Feld->FeldType());
+    if (!row || row->Owner != Owner || !row->Copy)
+        return nullptr;
+    const TFeldKind& kind = Kinds()[Feld->FeldType()];
+    return kind.Copy ? kind.Copy(Feld, DeltaX, DeltaY).release() : nullptr;
+}
+
+void StatusStep()
+{
+    if (TStatusService* status = DesignServices().Status)
+        status->StatusStep();
+}
+
+class TClearingScope
+{
+public:
+    TClearingScope() : FSaved(ClearingFelder) { ClearingFelder = true; }
+    ~TClearingScope() { ClearingFelder = FSaved; }
+    TClearingScope(const TClearingScope&) = delete;
+    TClearingScope& operator=(const TClearingScope&) = delete;
+
+private:
+    bool FSaved;
+};
+
+} // namespace
+
+// ---------------------------------------------------------------- kinds and groups
+
+void RegisterFeldKind(TFeldType FeldType, const TFeldKind& Kind)
+{
+    const TKindRow* row = RowOf(FeldType);
+    if (!row || row->Owner == owNone)
+        return;
+    TFeldKind& entry = Kinds()[FeldType];
+    entry = Kind;
+    if (!row->Clone)
+        entry.Clone = nullptr;
+    if (!row->Copy)
+        entry.Copy = nullptr;
+}
+
+TFeldGroup FeldGroup(int32_t FeldType)
+{
+    const TKindRow* row = RowOf(FeldType);
+    return row ? row->Group : TFeldGroup{};
+}
+
+void ClearTypeNodes()
+{
+    TypeNodes.fill(nullptr);
+    TopNodes().clear();
+}
+
+void SetEditService(TEditService* Service)
+{
+    EditServiceRef() = Service;
+}
+
+TEditService* EditService()
+{
+    return EditServiceRef();
+}
+
+TQorFelder* GetFelder()
+{
+    return FelderRef();
+}
+
+void SetFelder(TQorFelder* Felder)
+{
+    TQorFelder*& current = FelderRef();
+    if (Felder)
+        DesignServices().Felder = Felder;
+    else if (current && DesignServices().Felder == current)
+        DesignServices().Felder = nullptr;
+    current = Felder;
+}
+
+// ---------------------------------------------------------------- the list
+
+TFelder::TFelder(void* Preview)
+    : FPreview(Preview),
+      FObjekte(TListSortCompare<TFeldBasis>([](const TFeldBasis* Item, const TFeldBasis* Key) {
+                   return Item->ID() < Key->ID() ? -1 : Item->ID() > Key->ID() ? 1 : 0;
+               }),
+               nullptr, true, false),
+      FKey(std::make_unique<TFeldBasis>())
+{}
+
+TFelder::~TFelder()
+{
+    ClearList();
+    FKey.reset();
+    if (FelderRef() == this)
+        SetFelder(nullptr);
+    if (DesignServices().Felder == this)
+        DesignServices().Felder = nullptr;
+}
+
+void TFelder::Add(TFeldBasis* Feld)
+{
+    if (!Feld)
+        return;
+    if (Feld->ID() > 0) {
+        const TFeldBasis* same = Find(Feld->ID());
+        if (same == Feld)
+            return;
+        // Identifiers stay unique: a taken one is replaced like a missing one.
+        if (same)
+            Feld->SetID(0);
+    }
+    if (Feld->ID() <= 0) {
+        const TFeldBasis* last = FObjekte.Last();
+        if (!last) {
+            Feld->SetID(1);
+        } else if (last->ID() < std::numeric_limits<int32_t>::max()) {
+            Feld->SetID(last->ID() + 1);
+        } else {
+            // The largest identifier is taken: the first gap from 1 on.
+            int32_t id = 1;
+            for (int32_t i = 0; i < FObjekte.Count() && FObjekte.Items(i)->ID() <= id; ++i)
+                if (FObjekte.Items(i)->ID() == id)
+                    ++id;
+            Feld->SetID(id);
+        }
+    }
+    FObjekte.Add(Feld);
+}
+
+TFeldBasis* TFelder::Find(int32_t ID) const
+{
+    FKey->SetID(ID);
+    return FObjekte.FindItem(FKey.get());
+}
+
+int32_t TFelder::IndexOfFeld(const TFeldBasis* Feld) const
+{
+    if (!Feld)
+        return -1;
+    FKey->SetID(Feld->ID());
+    int32_t index = -1;
+    return FObjekte.Find(FKey.get(), index) && FObjekte.Items(index) == Feld ? index : -1;
+}
+
+TFeldBasis* TFelder::FindAndRemove(int32_t ID)
+{
+    FKey->SetID(ID);
+    int32_t index = -1;
+    if (!FObjekte.Find(FKey.get(), index))
+        return nullptr;
+    return FObjekte.Remove(index);
+}
+
+void TFelder::Free(TFeldBasis* Feld)
+{
+    TLayer::Release(Feld);
+    delete Feld;
+}
+
+void TFelder::Delete(TFeldBasis* Feld)
+{
+    if (IndexOfFeld(Feld) < 0)
+        return;
+    RemoveInspektorNode(Feld);
+    Feld->BeforeDelete();
+    // BeforeDelete may have changed the list.
+    const int32_t index = IndexOfFeld(Feld);
+    if (index >= 0)
+        FObjekte.Remove(index);
+    Free(Feld);
+}
+
+void TFelder::Remove(TFeldBasis* Feld)
+{
+    const int32_t index = IndexOfFeld(Feld);
+    if (index < 0)
+        return;
+    RemoveInspektorNode(Feld);
+    FObjekte.Remove(index);
+}
+
+void TFelder::ClearList()
+{
+    TClearingScope scope;
+    std::vector<TFeldBasis*> felder(FObjekte.List().begin(), FObjekte.List().end());
+    FObjekte.RemoveAll();
+    for (TFeldBasis* feld : felder) {
+        RemoveInspektorNode(feld);
+        Free(feld);
+    }
+}
+
+TFeldBasis* TFelder::CloneAndAddFeld(const TFeldBasis* Feld)
+{
+    std::unique_ptr<TFeldBasis> clone = CloneFeld(Feld);
+    if (!clone)
+        return nullptr;
+    TFeldBasis* raw = clone.get();
+    Add(raw);
+    clone.release();
+    return raw;
+}
+
+TList<TFeldBasis> TFelder::Matching(const TPredicate& Test) const
+{
+    TList<TFeldBasis> list;
+    for (TFeldBasis* feld : FObjekte.List())
+        if (Test(feld))
+            list.Add(feld);
+    return list;
+}
+
+bool TFelder::AnyMatching(const TPredicate& Test) const
+{
+    const auto& list = FObjekte.List();
+    return std::any_of(list.begin(), list.end(), Test);
+}
+
+void TFelder::DeleteMatching(const TPredicate& Test)
+{
+    for (int32_t i = FObjekte.Count() - 1; i >= 0; --i) {
+        TFeldBasis* feld = FObjekte.Items(i);
+        if (!Test(feld))
+            continue;
+        RemoveInspektorNode(feld);
+        FObjekte.Remove(i);
+        Free(feld);
+    }
+}
+
+bool TFelder::FelderAufSeite(int32_t SeitenIndex) const
+{
+    return AnyMatching([SeitenIndex](const TFeldBasis* f) { return OnSeite(f, SeitenIndex); });
+}
+
+bool TFelder::FelderAufSeite(const TLayoutBasisSeite* Seite) const
+{
+    return FelderAufSeite(IndexOfSeite(Seite));
+}
+
+TList<TFeldBasis> TFelder::GetFelderAufSeite(int32_t SeitenIndex) const
+{
+    return Matching([SeitenIndex](const TFeldBasis* f) { return OnSeite(f, SeitenIndex); });
+}
+
+TList<TFeldBasis> TFelder::GetFelderAufSeite(const TLayoutBasisSeite* Seite) const
+{
+    return GetFelderAufSeite(IndexOfSeite(Seite));
+}
+
+void TFelder::DeleteAufSeite(int32_t SeitenIndex)
+{
+    DeleteMatching([SeitenIndex](const TFeldBasis* f) { return OnSeite(f, SeitenIndex); });
+}
+
+void TFelder::DeleteAufSeite(const TLayoutBasisSeite* Seite)
+{
+    DeleteAufSeite(IndexOfSeite(Seite));
+}
+
+bool TFelder::FelderAufBereich(int32_t BereichTyp) const
+{
+    return AnyMatching([BereichTyp](const TFeldBasis* f) { return OnBereich(f, BereichTyp); });
+}
+
+TList<TFeldBasis> TFelder::GetFelderAufBereich(int32_t BereichTyp) const
+{
+    return Matching([BereichTyp](const TFeldBasis* f) { return OnBereich(f, BereichTyp); });
+}
+
+void TFelder::DeleteAufBereich(int32_t BereichTyp)
+{
+    DeleteMatching([BereichTyp](const TFeldBasis* f) { return OnBereich(f, BereichTyp); });
+}
+
+void TFelder::AddToLayer(TFeldBasis* Feld)
+{
+    TPageService* pages = DesignServices().Pages;
+    if (TLayer* layer = pages ? pages->GetAktLayer() : nullptr)
+        layer->AddFeld(Feld);
+}
+
+// ---------------------------------------------------------------- factory
+
+std::unique_ptr<TFeldBasis> TFelder::CreateOwnKind(int32_t Tag, bool QorKinds) const
+{
+    const int32_t kind = KindOfTag(Tag);
+    const TKindRow* row = RowOf(kind);
+    if (!row || row->Owner != (QorKinds ? owQor : owFelder) || !Kinds()[size_t(kind)].Create)
+        return nullptr;
+    std::unique_ptr<TFeldBasis> feld = Kinds()[size_t(kind)].Create();
+    feld->SetPreview(FPreview);
+    return feld;
+}
+
+std::unique_ptr<TFeldBasis> TFelder::CreateFeld(int32_t Tag)
+{
+    std::unique_ptr<TFeldBasis> feld = CreateOwnKind(Tag, false);
+    if (!feld)
+        throw EReadError(QStringLiteral("Unbekannter Feldtyp!"));
+    return feld;
+}
+
+std::unique_ptr<TFeldBasis> TFelder::CloneFeld(const TFeldBasis* Feld)
+{
+    return Feld ? CloneOwnKind(Feld, owFelder) : nullptr;
+}
+
+TFeldBasis* TFelder::CopyFeld(const TFeldBasis* Feld, float DeltaX, float DeltaY)
+{
+    return Feld ? CopyOwnKind(Feld, owFelder, DeltaX, DeltaY) : nullptr;
+}
+
+// ---------------------------------------------------------------- inspector groups
+
+void* TFelder::AddTypeNode(const QString& Text, int32_t Order, int32_t ImageIndex)
+{
+    TInspectorService* inspector = DesignServices().Inspector;
+    if (!inspector)
+        return nullptr;
+    // In front of the first group with a greater key: equal keys keep their creation order.
+    std::vector<TTopNode>& nodes = TopNodes();
+    const auto at =
+        std::find_if(nodes.begin(), nodes.end(), [Order](const TTopNode& n) { return n.Order > Order; });
+    const int32_t index = int32_t(at - nodes.begin());
+    void* node = inspector->InsertTopNode(index);
+    if (!node)
+        return nullptr;
+    inspector->UpdateNode(node, Text, reinterpret_cast<void*>(intptr_t(Order)), ImageIndex, ImageIndex);
+    nodes.insert(nodes.begin() + index, TTopNode{node, Order});
+    return node;
+}
+
+void* TFelder::TypeNodeOf(int32_t FeldType)
+{
+    const TFeldGroup group = FeldGroup(FeldType);
+    if (!group.Text)
+        return nullptr;
+    void*& node = TypeNodes[size_t(FeldType)];
+    if (!node)
+        node = AddTypeNode(QString::fromUtf16(group.Text), group.Order, group.ImageIndex);
+    return node;
+}
+
+void* TFelder::GetTypeNode(int32_t FeldType) const
+{
+    const TKindRow* row = RowOf(FeldType);
+    return row && row->Owner == owFelder ? TypeNodeOf(FeldType) : nullptr;
+}
+
+void TFelder::RemoveInspektorNode(TFeldBasis* Feld) const
+{
+    TInspectorService* inspector = DesignServices().Inspector;
+    if (!Feld || !inspector || !Feld->InspektorNode())
+        return;
+    // An empty tree holds no node of the field any more.
+    if (TopNodes().empty()) {
+        Feld->SetInspektorNode(nullptr);
+        return;
+    }
+    try {
+        inspector->DeleteNode(Feld->InspektorNode());
+        Feld->SetInspektorNode(nullptr);
+        const int32_t kind = Feld->FeldType();
+        void* group = kind < FeldTypeCount ? TypeNodes[size_t(kind)] : nullptr;
+        if (group && inspector->ChildCount(group) == 0) {
+            inspector->DeleteNode(group);
+            TypeNodes[size_t(kind)] = nullptr;
+            std::vector<TTopNode>& nodes = TopNodes();
+            nodes.erase(std::remove_if(nodes.begin(), nodes.end(),
+                                       [group](const TTopNode& n) { return n.Node == group; }),
+                        nodes.end());
+        }
+    } catch (...) {
+        // The tree's failure leaves the document alone.
+    }
+}
+
+// ---------------------------------------------------------------- record
+
+void TFelder::_Write(TWriter* Writer) const
+{
+    for (TFeldBasis* feld : FObjekte.List())
+        feld->_Write(Writer);
+    Writer->WriteBoolean(false);
+}
+
+void TFelder::ReadRecord(TReader* Reader, int32_t Fv)
+{
+    StatusStep();
+    std::unique_ptr<TFeldBasis> feld = CreateFeld(Reader->ReadInteger());
+    feld->_Read(Reader);
+    if (Fv <= 19 && feld->FeldType() == ftText)
+        ConvertMengenText(feld);
+    TFeldBasis* raw = feld.get();
+    Add(raw);
+    feld.release();
+    if (Fv <= 27)
+        AddToLayer(raw);
+}
+
+void TFelder::_Read(TReader* Reader)
+{
+    ClearList();
+    const int32_t fv = FileVersion();
+    try {
+        if (fv >= 33) {
+            while (Reader->ReadBoolean())
+                ReadRecord(Reader, fv);
+            UpdateGruppen();
+            return;
+        }
+        const int32_t count = Reader->ReadInteger();
+        if (count > 0) {
+            // A damaged count reserves no more than the rest of the stream can hold.
+            const int64_t remaining = Reader->KnownRemaining();
+            if (remaining >= 0)
+                FObjekte.SetCapacity(int32_t(std::min<int64_t>(count, remaining / kMinRecordBytes)));
+        }
+        for (int32_t i = 0; i < count; ++i)
+            ReadRecord(Reader, fv);
+        if (fv >= 28)
+            UpdateGruppen();
+    } catch (...) {
+        // No partial document: the fields read so far leave their layers and are freed.
+        ClearList();
+        throw;
+    }
+}
+
+// ---------------------------------------------------------------- document-wide forwards
+
+void TFelder::UpdateGruppen()
+{
+    for (TFeldBasis* feld : FObjekte.List())
+        feld->UpdateGruppenFelder();
+}
+
+void TFelder::UpdateUsedResources()
+{
+    for (TFeldBasis* feld : FObjekte.List())
+        feld->UpdateUsedResources();
+}
+
+void TFelder::ResetTextChars()
+{
+    for (TFeldBasis* feld : FObjekte.List())
+        feld->ResetTextChars();
+}
+
+void TFelder::RemoveImagePathInfos()
+{
+    for (TFeldBasis* feld : FObjekte.List())
+        feld->RemoveImagePathInfos();
+}
+
+bool TFelder::UseDatenquelle() const
+{
+    return AnyMatching([](const TFeldBasis* f) { return f->UseDatenquelle(); });
+}
+
+// ---------------------------------------------------------------- the program's list
+
+TQorFelder::TQorFelder(void* Preview) : TFelder(Preview) {}
+
+void TQorFelder::ConvertMengenText(std::unique_ptr<TFeldBasis>& /*Feld*/)
+{
+    // Text fields holding a body text convert once the body-text kind exists.
+}
+
+std::unique_ptr<TFeldBasis> TQorFelder::CreateFeld(int32_t Tag)
+{
+    if (std::unique_ptr<TFeldBasis> feld = CreateOwnKind(Tag, true))
+        return feld;
+    return TFelder::CreateFeld(Tag);
+}
+
+std::unique_ptr<TFeldBasis> TQorFelder::CloneFeld(const TFeldBasis* Feld)
+{
+    const TKindRow* row = Feld ? RowOf(Feld->FeldType()) : nullptr;
+    if (row && row->Owner == owQor)
+        return CloneOwnKind(Feld, owQor);
+    return TFelder::CloneFeld(Feld);
+}
+
+TFeldBasis* TQorFelder::CopyFeld(const TFeldBasis* Feld, float DeltaX, float DeltaY)
+{
+    const TKindRow* row = Feld ? RowOf(Feld->FeldType()) : nullptr;
+    if (row && row->Owner == owQor)
+        return CopyOwnKind(Feld, owQor, DeltaX, DeltaY);
+    return TFelder::CopyFeld(Feld, DeltaX, DeltaY);
+}
+
+void* TQorFelder::GetTypeNode(int32_t FeldType) const
+{
+    const TKindRow* row = RowOf(FeldType);
+    if (row && row->Owner == owQor)
+        return TypeNodeOf(FeldType);
+    return TFelder::GetTypeNode(FeldType);
+}
+
+void TQorFelder::ChangeEtikett(TLayoutBereich* ZuEtikett)
+{
+    for (int32_t i = 0; i < GetCount(); ++i) {
+        TFeldBasis* feld = GetItems(i);
+        if (feld->Bereich() == ZuEtikett)
+            continue;
+        feld->SetBereich(ZuEtikett);
+        feld->UpdateInspektorNode();
+    }
+}
+
+bool TQorFelder::ClipboardPaste(TLayoutBereich* Bereich)
+{
+    TExtClipboard* clipboard = ExtClipboard();
+    const TClipboardFormat vyb = VybFieldFormat();
+    const TClipboardFormat qor = QorFieldFormat();
+    if (!clipboard->HasFormat(vyb) && !clipboard->HasFormat(qor))
+        return false;
+    TPageService* pages = DesignServices().Pages;
+    if (!pages || !pages->GetAktLayer())
+        return false;
+    QBuffer stream;
+    const auto fetch = [&](TClipboardFormat Format) {
+        return clipboard->GetMemoryStream(Format, &stream) && stream.size() > 0;
+    };
+    if (!fetch(vyb) && !fetch(qor))
+        return false;
+    stream.seek(0);
+    SetReadVersions(CurrentLayoutVersion, CurrentFileVersion);
+
+    // Every record is read before the document changes, so damaged data pastes nothing.
+    std::vector<std::unique_ptr<TFeldBasis>> felder;
+    {
+        TReader reader(&stream, 2048);
+        while (reader.ReadBoolean()) {
+            std::unique_ptr<TFeldBasis> feld = CreateFeld(reader.ReadInteger());
+            feld->_Read(&reader);
+            felder.push_back(std::move(feld));
+        }
+    }
+    if (felder.empty())
+        return false;
+
+    TEditService* edit = EditService();
+    if (edit)
+        edit->ClearSelBuffer();
+    for (std::unique_ptr<TFeldBasis>& feld : felder) {
+        TFeldBasis* raw = feld.get();
+        raw->SetBereich(Bereich);
+        // A new field: the stored identifier may belong to a field of this document.
+        raw->SetID(0);
+        Add(raw);
+        feld.release();
+        AddToLayer(raw);
+        if (edit)
+            edit->AddSelBuffer(raw, false);
+    }
+    if (edit)
+        edit->AddUndoPaste();
+    LayoutGeaendert = true;
+    return true;
+}
+
+void TQorFelder::ResetSDFelder()
+{
+    for (int32_t i = 0; i < GetCount(); ++i)
+        GetItems(i)->UpdateSDInfos();
+}
+
+void TQorFelder::UpdateValues()
+{
+    for (int32_t i = 0; i < GetCount(); ++i)
+        GetItems(i)->UpdateValues();
+}
