@@ -30,7 +30,7 @@ constexpr float kPageHeight = 2970;
 constexpr int kColumns = 5;
 constexpr int kRows = 13;
 constexpr int kFields = kColumns * kRows;
-constexpr int kCells = 40; // the picture is a grid of kCells x kCells / 2 shapes
+constexpr int kCells = 40;            // the picture is a grid of kCells x kCells / 2 shapes
 constexpr int kFirstColour = 88 + 16; // the colour of the first brush record
 
 struct TMetaWriter
@@ -95,7 +95,8 @@ public:
     TGPRectF InnerRect(const TLayoutBereich* B) const override { return B->InnerRect(); }
     TLayoutBasisSeite* Seite(const TLayoutBereich*) const override { return nullptr; }
     int32_t ImageIndex(const TLayoutBereich*) const override { return 0; }
-    void StoreRef(const TLayoutBereich*, int32_t& BlattArt, int32_t& SeitenIdx, int32_t& BereichTyp) const override
+    void StoreRef(const TLayoutBereich*, int32_t& BlattArt, int32_t& SeitenIdx,
+                  int32_t& BereichTyp) const override
     {
         BlattArt = SeitenIdx = BereichTyp = 0;
     }
@@ -145,8 +146,8 @@ struct TDocument
 
 struct TPage
 {
-    TGPBitmap Bitmap{int32_t(std::ceil(kPageWidth / 254 * kDpi)), int32_t(std::ceil(kPageHeight / 254 * kDpi)),
-                     PixelFormat32bppPARGB};
+    TGPBitmap Bitmap{int32_t(std::ceil(kPageWidth / 254 * kDpi)),
+                     int32_t(std::ceil(kPageHeight / 254 * kDpi)), PixelFormat32bppPARGB};
     std::unique_ptr<TMyGraphics> Graphics;
 
     TPage()

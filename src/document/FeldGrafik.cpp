@@ -1,8 +1,8 @@
 #include "document/FeldGrafik.h"
 
 #include "app/Filer.h"
-#include "foundation/Exceptions.h"
 #include "fills/Fuellungen.h"
+#include "foundation/Exceptions.h"
 #include "foundation/ExtClipbrd.h"
 #include "graphics/GdiPStuff_Engine.h"
 #include "platform/gdiplus/GdiPlusGraphics.h"
@@ -77,7 +77,9 @@ bool ReadRegularFile(const QString& FileName, qint64 Cap, QByteArray& Bytes)
     if (FileName.isEmpty())
         return false;
     const QByteArray path = QFile::encodeName(FileName);
-    struct stat st{};
+    struct stat st
+    {
+    };
     if (::stat(path.constData(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_size > Cap)
         return false;
     const int fd = ::open(path.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);

@@ -120,6 +120,7 @@ const QString kReadError = QStringLiteral("Allgemeiner Lesefehler! (Vermutlich i
 class TProbeGrafik : public TFeldGrafik
 {
 public:
+    using TFeldGrafik::FSizeChanged;
     using TFeldGrafik::TFeldGrafik;
     void Place(TLayoutBereich* Bereich, float X, float Y, float W, float H)
     {
@@ -159,8 +160,14 @@ struct TPage
     }
 };
 
-bool IsRed(QRgb C) { return qRed(C) > 200 && qGreen(C) < 80 && qBlue(C) < 80; }
-bool IsWhite(QRgb C) { return qRed(C) > 240 && qGreen(C) > 240 && qBlue(C) > 240; }
+bool IsRed(QRgb C)
+{
+    return qRed(C) > 200 && qGreen(C) < 80 && qBlue(C) < 80;
+}
+bool IsWhite(QRgb C)
+{
+    return qRed(C) > 240 && qGreen(C) > 240 && qBlue(C) > 240;
+}
 
 // The bounds of the red pixels.
 QRect RedBounds(const QImage& Image)
@@ -274,6 +281,29 @@ TEST(FeldGrafik, DamagedPicturesDrawTheFillOnly)
     }
 }
 
+// The design view's cached picture follows new bytes, the stretch flag and a finished resize.
+TEST(FeldGrafik, ShowBitmapFollowsBytesStretchAndSize)
+{
+    TPage page;
+    TProbeGrafik f;
+    f.Place(AsBereich(&page.Region), 100, 100, 400, 200);
+    f.SetGrafik(SquareEmf());
+    ExpectNear(RedBounds(page.Paint(f, false, "cache-fit")), {200, 100, 200, 200});
+    ASSERT_NE(f.ShowBitmap(), nullptr);
+    f.SetStretch(true);
+    ExpectNear(RedBounds(page.Paint(f, false, "cache-stretch")), {100, 100, 400, 200});
+    f.SetGrafik(QByteArray());
+    EXPECT_TRUE(RedBounds(page.Paint(f, false, "cache-empty")).isEmpty());
+
+    for (bool sized : {false, true}) {
+        SCOPED_TRACE(sized);
+        page.Paint(f, false, "cache-sized");
+        f.FSizeChanged = sized;
+        f.FreeMoveBitmap();
+        EXPECT_EQ(f.ShowBitmap() == nullptr, sized);
+    }
+}
+
 TEST(FeldGrafik, RecordRoundTripKeepsTheRawBytes)
 {
     TFakeDocument Doc;
@@ -289,7 +319,8 @@ TEST(FeldGrafik, RecordRoundTripKeepsTheRawBytes)
             w.WriteBoolean(true);
             w.WriteInteger(int32_t(0xFF07));
         });
-        const QByteArray tail = Written([&](TWriter& w) { w.WriteInteger(int32_t(picture.size())); }) + picture;
+        const QByteArray tail =
+            Written([&](TWriter& w) { w.WriteInteger(int32_t(picture.size())); }) + picture;
         ASSERT_TRUE(bytes.startsWith(header));
         ASSERT_TRUE(bytes.endsWith(tail));
 
