@@ -460,6 +460,29 @@ TEST(FeldGrafik, ReadsVersion16Records)
     }
 }
 
+// A member that keeps its picture but is followed by another value has a damaged record.
+TEST(FeldGrafik, GroupMemberWithoutItsPictureValueIsAReadError)
+{
+    TFakeDocument Doc;
+    const QByteArray bytes = Written([](TWriter& w) {
+        WriteGrafikV16(w, true, QString(), QStringLiteral("a.emf"));
+        w.WriteInteger(77);
+    });
+    SetReadVersions(16, 16);
+    QByteArray data = bytes;
+    QBuffer buffer(&data);
+    buffer.open(QIODevice::ReadOnly);
+    TReader reader(&buffer);
+    TFeldGrafik f;
+    f._Read(&reader);
+    try {
+        f._ReadGrafik(&reader);
+        ADD_FAILURE() << "no read error";
+    } catch (const EReadError& e) {
+        EXPECT_EQ(e.Message(), kReadError);
+    }
+}
+
 // A picture named by an old layout is read only from a regular file up to the size cap.
 TEST(FeldGrafik, ReadsOnlyRegularFilesOfBoundedSize)
 {
