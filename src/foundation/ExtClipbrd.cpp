@@ -242,6 +242,17 @@ bool TExtClipboard::HasMetafile(int32_t& FileCount) const
     return HasKind(CF_METAFILEPICT, FMetaExts, FileCount);
 }
 
+QByteArray TExtClipboard::MetafileData() const
+{
+    const QMimeData* data = Current();
+    if (!data)
+        return {};
+    for (const QString& mime : {QStringLiteral("image/x-emf"), QStringLiteral("image/x-wmf")})
+        if (data->hasFormat(mime))
+            return data->data(mime);
+    return {};
+}
+
 bool TExtClipboard::GetFiles(QStringList& Files, const QString& Exts) const
 {
     ReadDroppedFiles(Files);

@@ -81,6 +81,8 @@ public:
     bool HasGraphic(int32_t& FileCount) const;
     bool HasMetafile() const;
     bool HasMetafile(int32_t& FileCount) const;
+    // The bytes of the metafile picture on the clipboard (EMF before WMF); empty without one.
+    QByteArray MetafileData() const;
 
 private:
     bool GetFiles(QStringList& Files, const QString& Exts) const;

@@ -280,6 +280,12 @@ public:
     TStatus GetMetafileHeader(TMetafileHeader& header) const;
     static TStatus GetMetafileHeader(const QString& filename, TMetafileHeader& header);
     static TStatus GetMetafileHeader(QIODevice* stream, TMetafileHeader& header);
+    // The byte length of the metafile that starts at the stream's position, taken from its
+    // own header (EMF: nBytes; placeable WMF: the 22-byte header plus mtSize words) and
+    // checked against the bytes left in a random-access stream. The position stays.
+    // UnknownImageFormat when no such header starts there, InvalidParameter when the length
+    // is impossible or reaches beyond the stream's end.
+    static TStatus GetEmbeddedSize(QIODevice* stream, qint64& size);
 
     // The metafile's bytes exactly as read.
     QByteArray GetData() const;

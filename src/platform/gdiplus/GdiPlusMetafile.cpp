@@ -587,6 +587,31 @@ TStatus TGPMetafile::GetMetafileHeader(QIODevice* stream, TMetafileHeader& heade
     return s;
 }
 
+TStatus TGPMetafile::GetEmbeddedSize(QIODevice* stream, qint64& size)
+{
+    size = 0;
+    if (!stream || !stream->isReadable())
+        return InvalidParameter;
+    const QByteArray head = stream->peek(gdip::EmfHeaderMinSize);
+    qint64 length = 0;
+    if (gdip::IsEmf(head)) {
+        length = gdip::Read32(head, 48);
+        if (length < gdip::EmfHeaderMinSize || length % 4 != 0)
+            return InvalidParameter;
+    } else if (gdip::IsPlaceable(head) && gdip::IsWmfHeaderAt(head, gdip::PlaceableSize)) {
+        const qint64 words = gdip::Read32(head, gdip::PlaceableSize + 6);
+        if (words * 2 < gdip::WmfHeaderSize)
+            return InvalidParameter;
+        length = gdip::PlaceableSize + words * 2;
+    } else {
+        return UnknownImageFormat;
+    }
+    if (!stream->isSequential() && length > stream->size() - stream->pos())
+        return InvalidParameter;
+    size = length;
+    return Ok;
+}
+
 QByteArray TGPMetafile::GetData() const
 {
     return FData->Meta ? FData->Meta->Bytes : QByteArray();
