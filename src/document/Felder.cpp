@@ -2,6 +2,7 @@
 
 #include "app/Filer.h"
 #include "document/FeldFlaeche.h"
+#include "document/FeldGrafik.h"
 #include "document/Layer.h"
 #include "document/LayoutBasisSeite.h"
 #include "foundation/Exceptions.h"
@@ -87,6 +88,7 @@ std::array<TFeldKind, FeldTypeCount>& Kinds()
     static std::array<TFeldKind, FeldTypeCount> kinds = [] {
         std::array<TFeldKind, FeldTypeCount> k{};
         k[ftFlaeche] = FeldKindOf<TFeldFlaeche>();
+        k[ftGrafik] = FeldKindOf<TFeldGrafik>();
         return k;
     }();
     return kinds;
@@ -565,6 +567,16 @@ void TFelder::ReadRecord(TReader* Reader, int32_t Fv)
     feld.release();
     if (Fv <= 27)
         AddToLayer(raw);
+}
+
+void TFelder::_ReadExtended(QIODevice* Stream)
+{
+    // Old files carry the pictures of graphic fields behind the value stream, in list order.
+    if (FileVersion() > 12)
+        return;
+    for (int32_t i = 0; i < GetCount(); ++i)
+        if (auto* grafik = dynamic_cast<TFeldGrafik*>(GetItems(i)))
+            grafik->_ReadGrafik(Stream);
 }
 
 void TFelder::_Read(TReader* Reader)

@@ -120,7 +120,7 @@ public:
 
     void _Write(TWriter* Writer) const;
     // Raw data old files carry behind the value stream.
-    virtual void _ReadExtended(QIODevice* /*Stream*/) {}
+    virtual void _ReadExtended(QIODevice* Stream);
 
     // Removes the field's node, and its group's node when that has no children left.
     void RemoveInspektorNode(TFeldBasis* Feld) const;

@@ -4,6 +4,7 @@
 
 #include "document/FeldFlaeche.h"
 #include "document/Felder.h"
+#include "document/FeldGrafik.h"
 #include "fields/FeldSchatten.h"
 #include "fills/Fuellungen.h"
 #include "fills/LineStuff.h"
@@ -279,7 +280,7 @@ TEST_F(FelderFixture, NewFieldsGetTheLargestIdentifierPlusOne)
     EXPECT_EQ(AddFlaeche(0)->ID(), 2);
 }
 
-TEST_F(FelderFixture, OnlyTheAreaKindIsMadeEveryOtherTagIsUnknown)
+TEST_F(FelderFixture, OnlyRegisteredKindsAreMadeEveryOtherTagIsUnknown)
 {
     int canvas = 0;
     TQorFelder felder(&canvas);
@@ -289,6 +290,10 @@ TEST_F(FelderFixture, OnlyTheAreaKindIsMadeEveryOtherTagIsUnknown)
     tags.insert(tags.end(), {0xFF1A, 0, 0x1FF04, 0xFEFF, -1});
     for (int32_t tag : tags) {
         SCOPED_TRACE(testing::Message() << std::hex << tag);
+        if (tag == 0xFF07) {
+            EXPECT_NE(dynamic_cast<TFeldGrafik*>(felder.CreateFeld(tag).get()), nullptr);
+            continue;
+        }
         if (tag == 0xFF04) {
             const std::unique_ptr<TFeldBasis> f = felder.CreateFeld(tag);
             ASSERT_NE(dynamic_cast<TFeldFlaeche*>(f.get()), nullptr);
