@@ -149,7 +149,8 @@ protected:
     // Backgrounds, bleed lines (drawn in region coordinates, so moved to the region), the
     // layers back to front, and the margin lines over them, as the view draws them after the
     // work space.
-    void PaintPage(TMyGraphics* G)
+    // PerBereich: each layer paints region by region instead of the whole page at once.
+    void PaintPage(TMyGraphics* G, bool PerBereich = false)
     {
         G->Clear(kGround);
         for (int32_t i = 0; i < Seite->AnzahlBereiche(); ++i)
@@ -160,8 +161,13 @@ protected:
             G->TranslateTransform(B->PaintRect().X, B->PaintRect().Y);
             B->PaintAnschnitte(G);
         }
-        for (TLayer* L : Layers())
-            L->Paint(G, Seite);
+        for (TLayer* L : Layers()) {
+            if (!PerBereich)
+                L->Paint(G, Seite);
+            else
+                for (int32_t i = 0; i < Seite->AnzahlBereiche(); ++i)
+                    L->Paint(G, static_cast<const TLayoutBereich*>(Seite->Bereiche(i)));
+        }
         for (int32_t i = 0; i < Seite->AnzahlBereiche(); ++i)
             Seite->Bereiche(i)->PaintMarkierungen(G, false, false);
     }
@@ -195,13 +201,13 @@ struct TPage
                 N += Test(At(X, Y)) ? 1 : 0;
         return N;
     }
-    void Save(const QString& Name)
+    QImage Image()
     {
         QImage Bild(kWidth, kHeight, QImage::Format_ARGB32);
         for (int32_t Y = 0; Y < kHeight; ++Y)
             for (int32_t X = 0; X < kWidth; ++X)
                 Bild.setPixel(X, Y, At(X, Y));
-        Bild.save(Name);
+        return Bild;
     }
 };
 
@@ -210,7 +216,7 @@ TEST_F(PageRenderFixture, RegionsAndTheirLinesLieWhereTheLayoutPutsThem)
     EXPECT_EQ(Seite->Bereiche(0), Bereich1);
     TPage P;
     PaintPage(&P.Graphics);
-    P.Save(QStringLiteral("/tmp/page-render.png"));
+    P.Image().save(QStringLiteral("/tmp/page-render.png"));
 
     // Region 1's fill covers its bleed; region 2 has none; nothing lies between them.
     EXPECT_TRUE(Near(P.At(10, 10), kFill1));
@@ -278,6 +284,11 @@ TEST_F(PageRenderFixture, LayersPaintBackToFrontAndTheHiddenOneNotAtAll)
         EXPECT_TRUE(Near(P.At(p.X, p.Y), p.Expected)) << std::hex << P.At(p.X, p.Y);
     }
     EXPECT_EQ(P.Count(770, 290, 850, 360, [](ARGB C) { return Near(C, kOrange, 60); }), 0);
+
+    // Region by region the layers paint the same page.
+    TPage Q;
+    PaintPage(&Q.Graphics, true);
+    EXPECT_EQ(Q.Image(), P.Image());
 
     // The soft shadow falls lower right on the region's fill.
     const auto Sum = [](ARGB C) { return Red(C) + Green(C) + Blue(C); };
