@@ -105,6 +105,7 @@ void TFeldTextBasis::CopyTextBasis(const TFeldTextBasis* Source)
 {
     if (!Source)
         return;
+    FInnerFill->SetDoFill(Source->FInnerFill->DoFill());
     FFontInfo->Assign(*Source->FFontInfo);
     FUseParentFont = Source->FUseParentFont;
     FSchriftInfo->Assign(Source->FSchriftInfo.get());

@@ -3,6 +3,7 @@
 #include "DocumentTestSupport.h"
 #include "TestSupport.h"
 
+#include "fills/Fuellungen.h"
 #include "graphics/FontInfo.h"
 #include "graphics/GPTextStuff.h"
 #include "graphics/GdiPStuff_Engine.h"
@@ -76,6 +77,18 @@ TEST(FeldTextBasis, BlankTextsBuildNoGlyphs)
         t.CreateTextChars(&g.Graphics, nullptr);
         EXPECT_EQ(t.TextChars() != nullptr, c.Glyphs);
     }
+}
+
+TEST(FeldTextBasis, ClonesAndCopiesKeepTheFill)
+{
+    TFakeDocument Doc;
+    TFeldTextBasis t;
+    EXPECT_FALSE(t.InnerFill()->DoFill());
+    t.InnerFill()->SetDoFill(true);
+    const TFeldTextBasis clone(TFeldBasis::CloneTag{}, &t);
+    const TFeldTextBasis copy(&t, 10, 10);
+    EXPECT_TRUE(clone.InnerFill()->DoFill());
+    EXPECT_TRUE(copy.InnerFill()->DoFill());
 }
 
 TEST(FeldTextBasis, ChangedTextDropsGlyphsAndShowBitmap)
