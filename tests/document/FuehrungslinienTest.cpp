@@ -241,51 +241,47 @@ TEST_F(Fuehrungslinien, MovingFieldsAreCaptured)
 {
     TGitter gitter(true);
     gitter.SetEinrasten(true); // raster 50
+    // A vertical line at x 200, a horizontal one at y 150, or both.
+    enum TSet
+    {
+        V,
+        H,
+        VH
+    };
+    enum TFlags
+    {
+        Snap = 1,
+        Hidden = 2,
+        Grid = 4
+    };
     const struct
     {
         const char* Name;
-        std::initializer_list<std::array<float, 3>> Lines;
+        TSet Lines;
         TGPRectF Bounds;
         float Dx, Dy;
         bool Result;
         TTouchPos Pos;
         float ExpectDx, ExpectDy;
-        bool Snap = false, Sichtbar = true, Grid = false;
+        int Flags = 0;
     } cases[] = {
-        {"vertical and horizontal at the centre",
-         {{{200, 0, 90}}, {{0, 150, 0}}},
-         {153, 118, 100, 60},
-         1,
-         0,
-         true,
-         tpMiddleCenter,
-         -3,
-         2},
-        {"vertical at the right edge", {{{200, 0, 90}}}, {95, 300, 100, 60}, 1, 4, true, tpTopRight, 5, 4},
-        {"horizontal at the bottom", {{{0, 150, 0}}}, {300, 80, 100, 60}, 4, 1, true, tpBottomLeft, 4, 10},
-        {"nothing near", {{{200, 0, 90}}, {{0, 150, 0}}}, {400, 300, 50, 50}, 2, 3, true, tpNone, 2, 3},
-        {"the grid takes the free axis",
-         {{{200, 0, 90}}},
-         {153, 118, 100, 60},
-         0,
-         5,
-         true,
-         tpTopCenter,
-         -3,
-         32,
-         false,
-         true,
-         true},
-        {"snap point", {{{200, 0, 90}}}, {190, 50, 40, 40}, 2, 0, true, tpTopLeft, 10, 0, true},
-        {"snap point outside the band", {{{200, 0, 90}}}, {150, 50, 40, 40}, 2, 0, true, tpNone, 2, 0, true},
-        {"hidden lines", {{{200, 0, 90}}}, {195, 50, 40, 40}, 2, 1, false, tpNone, 2, 1, false, false},
+        {"vertical and horizontal at the centre", VH, {153, 118, 100, 60}, 1, 0, true, tpMiddleCenter, -3, 2},
+        {"vertical at the right edge", V, {95, 300, 100, 60}, 1, 4, true, tpTopRight, 5, 4},
+        {"horizontal at the bottom", H, {300, 80, 100, 60}, 4, 1, true, tpBottomLeft, 4, 10},
+        {"nothing near", VH, {400, 300, 50, 50}, 2, 3, true, tpNone, 2, 3},
+        {"the grid takes the free axis", V, {153, 118, 100, 60}, 0, 5, true, tpTopCenter, -3, 32, Grid},
+        {"snap point", V, {190, 50, 40, 40}, 2, 0, true, tpTopLeft, 10, 0, Snap},
+        {"snap point outside the band", V, {150, 50, 40, 40}, 2, 0, true, tpNone, 2, 0, Snap},
+        {"hidden lines", V, {195, 50, 40, 40}, 2, 1, false, tpNone, 2, 1, Hidden},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
-        auto lines = MakeLines(c.Lines);
-        lines->SetObjRastPunkt(c.Snap);
-        lines->SetSichtbar(c.Sichtbar);
-        Doc.LinePages.Gitter = c.Grid ? &gitter : nullptr;
+        auto lines = c.Lines == V   ? MakeLines({{{200, 0, 90}}})
+                     : c.Lines == H ? MakeLines({{{0, 150, 0}}})
+                                    : MakeLines({{{200, 0, 90}}, {{0, 150, 0}}});
+        lines->SetObjRastPunkt(c.Flags & Snap);
+        lines->SetSichtbar(!(c.Flags & Hidden));
+        Doc.LinePages.Gitter = (c.Flags & Grid) ? &gitter : nullptr;
         TMoveFeld f(c.Bounds);
         lines->StartObjMoving();
         float dx = c.Dx, dy = c.Dy;
@@ -294,7 +290,7 @@ TEST_F(Fuehrungslinien, MovingFieldsAreCaptured)
         EXPECT_FLOAT_EQ(dx, c.ExpectDx);
         EXPECT_FLOAT_EQ(dy, c.ExpectDy);
         lines->EndObjMoving();
-        if (c.Sichtbar) {
+        if (!(c.Flags & Hidden)) {
             EXPECT_EQ(lines->Linie(0)->RgnCatch(), nullptr);
         }
     }
@@ -333,108 +329,36 @@ TEST_F(Fuehrungslinien, DiagonalLineLetsTheFieldSlide)
 
 TEST_F(Fuehrungslinien, DragsMoveRotateAndSlideTheLine)
 {
+    const TGPPointF pivot{NAN, NAN};
+    const TShiftState shift = ssLeft | ssShift, ctrl = ssLeft | ssCtrl;
     const struct
     {
-        const char* Name;
-        float X, Y, Angle;
+        TGPPointF Pivot;
+        float Angle;
         TShiftState Shift;
-        TGPPointF Press, Move;
+        TGPPointF Press, Move, Expect;
         int32_t Cursor;
         const char* Aktion;
-        float AfterPressX, AfterPressY, ExpectX, ExpectY, ExpectAngle;
+        TGPPointF AfterPress = {NAN, NAN}; // none: the pivot stays at the press
+        bool MoveCursor = false;           // the screen shows the general move cursor
+        float ExpectAngle = NAN;           // none: unchanged
     } cases[] = {
         // The line keeps the distance of 3 it had to the mouse at the press.
-        {"horizontal",
-         500,
-         100,
-         0,
-         ssLeft,
-         {300, 103},
-         {350, 153},
-         209,
-         "Vertikal verschieben",
-         500,
-         100,
-         500,
-         150,
-         0},
-        {"vertical",
-         400,
-         250,
-         90,
-         ssLeft,
-         {402, 300},
-         {452, 10},
-         208,
-         "Horizontal verschieben",
-         400,
-         250,
-         450,
-         250,
-         90},
-        {"diagonal",
-         500,
-         250,
-         45,
-         ssLeft,
-         {400, 150},
-         {420, 150},
-         207,
-         "Linie verschieben",
-         500,
-         250,
-         520,
-         250,
-         45},
-        {"Shift rotates",
-         500,
-         100,
-         0,
-         ssLeft | ssShift,
-         {300, 101},
-         {600, 200},
-         206,
-         "Rotieren",
-         500,
-         100,
-         500,
-         100,
-         45},
-        {"Ctrl slides the pivot",
-         500,
-         100,
-         0,
-         ssLeft | ssCtrl,
-         {300, 101},
-         {200, 130},
-         209,
-         "Drehpunkt verschieben",
-         300,
-         100,
-         200,
-         100,
-         0},
-        {"Ctrl on a diagonal",
-         500,
-         250,
-         45,
-         ssLeft | ssCtrl,
-         {400, 150},
-         {600, 0},
-         207,
-         "Drehpunkt verschieben",
-         400,
-         150,
-         600,
-         350,
-         45},
+        {{500, 100}, 0, ssLeft, {300, 103}, {350, 153}, {500, 150}, 209, "Vertikal verschieben"},
+        {{400, 250}, 90, ssLeft, {402, 300}, {452, 10}, {450, 250}, 208, "Horizontal verschieben"},
+        {{500, 250}, 45, ssLeft, {400, 150}, {420, 150}, {520, 250}, 207, "Linie verschieben"},
+        {{500, 250}, 45, ssLeft, {400, 150}, {450, 300}, {550, 400}, 207, "Linie verschieben", pivot, true},
+        {{500, 100}, 0, shift, {300, 101}, {600, 200}, {500, 100}, 206, "Rotieren", pivot, false, 45},
+        // Ctrl: the pivot jumps to the mouse along the line at once.
+        {{500, 100}, 0, ctrl, {300, 101}, {200, 130}, {200, 100}, 209, "Drehpunkt verschieben", {300, 100}},
+        {{500, 250}, 45, ctrl, {400, 150}, {600, 0}, {600, 350}, 207, "Drehpunkt verschieben", {400, 150}},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.Name);
+        SCOPED_TRACE(c.Aktion);
         Doc.Undo.Steps.clear();
         Doc.Preview.Starts = Doc.Preview.Ends = 0;
         LayoutGeaendert = false;
-        auto lines = MakeLines({{{c.X, c.Y, c.Angle}}});
+        auto lines = MakeLines({{{c.Pivot.X, c.Pivot.Y, c.Angle}}});
         TFuehrungslinie* l = lines->Linie(0);
         // Without a pressed button the machine only sets the cursor.
         EXPECT_TRUE(lines->IsHitLinie(c.Press.X, c.Press.Y));
@@ -444,22 +368,25 @@ TEST_F(Fuehrungslinien, DragsMoveRotateAndSlideTheLine)
         EXPECT_TRUE(lines->Touched(7, c.Press.X, c.Press.Y, c.Shift));
         EXPECT_EQ(ScreenCursor(), c.Cursor);
         EXPECT_TRUE(lines->Dragging());
-        EXPECT_FLOAT_EQ(l->DrehPosX(), c.AfterPressX);
-        EXPECT_FLOAT_EQ(l->DrehPosY(), c.AfterPressY);
+        const TGPPointF after = std::isnan(c.AfterPress.X) ? c.Pivot : c.AfterPress;
+        EXPECT_FLOAT_EQ(l->DrehPosX(), after.X);
+        EXPECT_FLOAT_EQ(l->DrehPosY(), after.Y);
         ASSERT_EQ(Doc.Undo.Steps.size(), 1u);
         const auto& step = Doc.Undo.Steps[0];
         EXPECT_EQ(step.Kind, QStringLiteral("changed"));
         EXPECT_EQ(step.Text, QString::fromUtf8(c.Aktion));
         EXPECT_EQ(step.SeitenID, 7);
-        EXPECT_FLOAT_EQ(step.Linie->DrehPosX(), c.X); // recorded before the pivot jumps
-        EXPECT_FLOAT_EQ(step.Linie->DrehPosY(), c.Y);
+        EXPECT_FLOAT_EQ(step.Linie->DrehPosX(), c.Pivot.X); // recorded before the pivot jumps
+        EXPECT_FLOAT_EQ(step.Linie->DrehPosY(), c.Pivot.Y);
         EXPECT_TRUE(LayoutGeaendert);
         EXPECT_EQ(Doc.Preview.Starts, 1);
 
+        if (c.MoveCursor)
+            SetScreenCursor(100);
         EXPECT_TRUE(lines->Touched(7, c.Move.X, c.Move.Y, c.Shift));
-        EXPECT_FLOAT_EQ(l->DrehPosX(), c.ExpectX);
-        EXPECT_FLOAT_EQ(l->DrehPosY(), c.ExpectY);
-        EXPECT_FLOAT_EQ(l->Drehung(), c.ExpectAngle);
+        EXPECT_FLOAT_EQ(l->DrehPosX(), c.Expect.X);
+        EXPECT_FLOAT_EQ(l->DrehPosY(), c.Expect.Y);
+        EXPECT_FLOAT_EQ(l->Drehung(), std::isnan(c.ExpectAngle) ? c.Angle : c.ExpectAngle);
         EXPECT_EQ(HintLineText,
                   u'~' + QString::fromUtf8(c.Aktion) + QStringLiteral("~: ") + l->GetBezeichnung());
 
@@ -533,6 +460,16 @@ TEST_F(Fuehrungslinien, CreateSelectAndDelete)
 
     lines->CreateNewLine(3, 0, 0, 0);
     EXPECT_EQ(lines->AktLinie()->ID(), 3); // the highest plus 1
+    // Del during a drag ends the drag with the line.
+    ASSERT_TRUE(lines->IsHitLinie(500, 0));
+    ASSERT_TRUE(lines->Touched(3, 500, 0, ssLeft));
+    ASSERT_TRUE(lines->Dragging());
+    EXPECT_TRUE(lines->DeleteAktLinie(3));
+    EXPECT_FALSE(lines->Dragging());
+    EXPECT_EQ(Doc.Preview.Starts, Doc.Preview.Ends);
+    EXPECT_FALSE(lines->EndMoving());
+    lines->CreateNewLine(3, 0, 0, 0);
+    EXPECT_EQ(lines->AktLinie()->ID(), 3);
     EXPECT_EQ(lines->ActivateLine(1), nullptr);
     EXPECT_EQ(HintLineText, keine);
     EXPECT_EQ(lines->ActivateLine(2), lines->Linie(0));
@@ -681,6 +618,7 @@ TEST_F(Fuehrungslinien, AssignCloneAndClear)
     clone->Linie(1)->SetDrehPosX(70);
     lines->Assign(*clone);
     clone.reset(); // the lines must not refer to it
+    EXPECT_EQ(lines->Linie(0)->Owner(), lines.get());
     ASSERT_EQ(lines->AktLinie(), lines->Linie(1));
     EXPECT_FLOAT_EQ(lines->AktLinie()->DrehPosX(), 70);
     lines->UpdatePosition(Page);
