@@ -700,6 +700,32 @@ TEST_F(Fuehrungslinien, DrawsLinesMarkerAndTouchedLines)
     EXPECT_EQ(PixelAt(bitmap, 150, 50), 0xFFFFA500);
     EXPECT_EQ(PixelAt(bitmap, 240, 50), 0xFFFFA500); // no clip without a region
 
+    // At zoom 400 the lines keep their width on the screen.
+    graphics.Clear(ground);
+    lines->UpdateZoom(400);
+    ASSERT_TRUE(lines->ActivateLine(2));
+    {
+        TGPStateGuard state(&graphics);
+        graphics.TranslateTransform(150 - 402, 100 - 242); // the pivot (100.5, 60.5) to (150, 100)
+        graphics.ScaleTransform(4, 4);
+        lines->DrawLines(&graphics, 400, &Bereich, true);
+    }
+    if (FindEncoderByMime(QStringLiteral("image/png"), png) >= 0)
+        bitmap.Save(QDir::temp().filePath(QStringLiteral("fuehrungslinien-400.png")), png);
+    const struct
+    {
+        int X, Y;
+        ARGB Color;
+    } zoomed[] = {
+        {50, 59, 0xFF0000FF},  {50, 60, 0xFF0000FF},  {50, 56, ground}, // 3 and 5 pixels wide as at 100
+        {149, 20, 0xFFFF0000}, {150, 20, 0xFFFF0000}, {146, 20, ground},
+    };
+    for (const auto& p : zoomed)
+        EXPECT_EQ(PixelAt(bitmap, p.X, p.Y), p.Color) << p.X << ' ' << p.Y;
+    const ARGB disc = PixelAt(bitmap, 145, 100); // the marker, 6 pixels scaled by 4
+    EXPECT_GT(disc >> 16 & 0xFF, 200u);
+    EXPECT_LT(disc >> 8 & 0xFF, 60u);
+
     graphics.Clear(ground);
     lines->SetSichtbar(false);
     lines->DrawLines(&graphics, 100, &Bereich, true);
