@@ -732,4 +732,33 @@ TEST_F(Fuehrungslinien, DrawsLinesMarkerAndTouchedLines)
     EXPECT_EQ(PixelAt(bitmap, 150, 50), ground);
 }
 
+TEST_F(Fuehrungslinien, DrawLinesMovesByTheRegionOffsetAndClipsToIt)
+{
+    constexpr ARGB ground = 0xFF3060A0, blue = 0xFF0000FF;
+    TLayoutBereich Bereich(0, nullptr, -1, QString(), QStringLiteral("Etikett"));
+    Bereich.SetDefault(200, 120, 40, 30, 0, 0);
+    ASSERT_FLOAT_EQ(Bereich.OffsetX(), 40);
+    auto lines = MakeLines({{{10, 50.5f, 0}}, {{100.5f, 60.5f, 90}}}, {0, 0, 250, 150});
+    const struct
+    {
+        bool DoOffset;
+        std::vector<std::array<int, 2>> Blue, Ground;
+    } cases[] = {
+        // Moved by (-40, -30) and clipped to the region at (0, 0).
+        {true, {{190, 20}, {5, 20}, {60, 100}}, {{205, 20}, {60, 125}, {100, 50}}},
+        // In place, clipped to the region at its offset.
+        {false, {{230, 50}, {100, 140}, {45, 50}}, {{30, 50}, {100, 20}, {245, 50}}},
+    };
+    for (const auto& c : cases) {
+        TGPBitmap bitmap(300, 200, PixelFormat32bppARGB);
+        TMyGraphics graphics(&bitmap);
+        graphics.Clear(ground);
+        lines->DrawLines(&graphics, 100, &Bereich, c.DoOffset);
+        for (const auto& p : c.Blue)
+            EXPECT_EQ(PixelAt(bitmap, p[0], p[1]), blue) << c.DoOffset << ' ' << p[0] << ' ' << p[1];
+        for (const auto& p : c.Ground)
+            EXPECT_EQ(PixelAt(bitmap, p[0], p[1]), ground) << c.DoOffset << ' ' << p[0] << ' ' << p[1];
+    }
+}
+
 } // namespace
