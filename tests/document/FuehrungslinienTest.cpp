@@ -655,8 +655,12 @@ TEST_F(Fuehrungslinien, DrawsLinesMarkerAndTouchedLines)
     graphics.Clear(ground);
     // Lines over a rectangle wider than the region, so the clip shows.
     auto lines = MakeLines({{{10, 50.5f, 0}}, {{100.5f, 60.5f, 90}}, {{20, 20, 45}}}, {0, 0, 250, 150});
-    lines->AddLinie(std::make_unique<TFuehrungslinie>(lines.get(), NAN, NAN, 0), true); // damaged: not drawn
+    // A damaged line is neither drawn nor hit, and its regions are built safely.
+    TFuehrungslinie* damaged =
+        lines->AddLinie(std::make_unique<TFuehrungslinie>(lines.get(), NAN, NAN, 0), true);
     lines->UpdatePosition({0, 0, 250, 150});
+    EXPECT_FALSE(damaged->IsHitLinie(100, 0));
+    EXPECT_FALSE(damaged->IsHitPunkt(0, 0));
     ASSERT_TRUE(lines->ActivateLine(2));
     TLayoutBereich Bereich(0, nullptr, -1, QString(), QStringLiteral("Etikett"));
     Bereich.SetDefault(200, 120, 0, 0, 0, 0);
