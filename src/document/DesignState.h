@@ -13,6 +13,8 @@
 #include <functional>
 
 class TFeldBasis;
+class TFuehrungslinie;
+class TGitter;
 class TLayer;
 class TLayoutBereich;
 class TLayoutBasisSeite;
@@ -93,6 +95,8 @@ public:
     virtual int32_t SelCount() const = 0;
     // The current page's identifier (undo steps refer to it).
     virtual int32_t AktSeitenID() const { return 0; }
+    // The current page's snap grid, none without a page.
+    virtual TGitter* GetAktGitter() const { return nullptr; }
 };
 
 // The canvas control of the design view; Preview is the field's or layer's canvas.
@@ -104,6 +108,9 @@ public:
     virtual void Invalidate(void* Preview, const TGPRectF& Rect) = 0;
     // Repaints the whole canvas.
     virtual void Repaint(void* Preview) = 0;
+    // The painter's guide-line drag view begins and ends.
+    virtual void StartLineMoving(void* /*Preview*/) {}
+    virtual void EndLineMoving(void* /*Preview*/) {}
 };
 
 // The object inspector's tree; nodes are opaque handles.
@@ -127,6 +134,19 @@ public:
     virtual ~TUndoService() = default;
     // Records the z-order of a layer of the page with that identifier.
     virtual void AddUndoLayerFields(int32_t SeitenID, TLayer* Layer, bool Flag) = 0;
+    // Guide-line edits of the page with that identifier; the steps keep clones of Linie.
+    // After a line was created and made active, with the identifier of the active line.
+    virtual void AddUndoGuidelineNew(int32_t /*SeitenID*/, int32_t /*AktID*/,
+                                     const TFuehrungslinie* /*Linie*/)
+    {}
+    // When a drag of a line begins, with the drag's name.
+    virtual void AddUndoGuidelineChanged(const QString& /*Text*/, int32_t /*SeitenID*/,
+                                         const TFuehrungslinie* /*Linie*/)
+    {}
+    // Before the active line is deleted.
+    virtual void AddUndoGuidelineDeleted(int32_t /*SeitenID*/, int32_t /*AktID*/,
+                                         const TFuehrungslinie* /*Linie*/)
+    {}
 };
 
 class TStatusService
