@@ -58,7 +58,8 @@ TLayerInspector* LayerInspector()
 TLayers::TLayers(TLayoutBasisSeite* Parent, int32_t SeitenID, void* Preview)
     : FParent(Parent), FSeitenID(SeitenID), FPreview(Preview), FLayers(true, false),
       FLayerIDs(TListSortCompare<TLayer>(&CompareIDs), {}, false, false),
-      FNamen(TListSortCompare<TLayer>(&CompareNames), [](const TLayer* L) { return L->Name(); }, false, false),
+      FNamen(
+          TListSortCompare<TLayer>(&CompareNames), [](const TLayer* L) { return L->Name(); }, false, false),
       FKey(std::make_unique<TLayer>(nullptr, QString()))
 {
     FKey->SetFrame(nullptr);

@@ -18,13 +18,13 @@ TLayoutSeite::TLayoutSeite(TDesignWindow* LayoutWindow, void* Preview, TLayoutBa
     FLayers = std::make_unique<TLayers>(this, FSeitenID, FPreview);
     FLayers->ActivateLayer(FLayers->Empty());
     FGitter = std::make_unique<TGitter>(NeuesGitterSichtbar());
+    // The guide lines for the layout window come last.
 }
 
 TLayoutSeite::TLayoutSeite(CloneTag, TLayoutBasis* Layout, TLayoutBlatt* Blatt, int32_t Index,
                            const QString& Name)
     : TLayoutBasisSeite(Layout, Blatt, Index, Name)
-{
-}
+{}
 
 TLayoutSeite::~TLayoutSeite()
 {
@@ -86,6 +86,7 @@ void TLayoutSeite::Clear()
     EmptyLayer();
     if (FGitter)
         FGitter->Clear();
+    // The guide lines are cleared with the grid.
 }
 
 void TLayoutSeite::MoveFelderTo(int32_t Layer)
@@ -147,8 +148,7 @@ TSeitenPool::TSeitenPool()
               }),
               {}, false, false),
       FKey(new TLayoutSeite(TLayoutSeite::CloneTag{}, nullptr, nullptr, 0, QString()))
-{
-}
+{}
 
 TSeitenPool::~TSeitenPool() = default;
 

@@ -61,7 +61,8 @@ public:
 protected:
     friend class TSeitenPool;
     struct CloneTag
-    {};
+    {
+    };
     // The base page alone, for clones.
     TLayoutSeite(CloneTag, TLayoutBasis* Layout, TLayoutBlatt* Blatt, int32_t Index, const QString& Name);
 

@@ -41,7 +41,8 @@ bool SamePixels(TGPBitmap* A, TGPBitmap* B)
     bool same = true;
     for (uint32_t y = 0; same && y < a.Height; ++y)
         same = std::memcmp(static_cast<const uint8_t*>(a.Scan0) + ptrdiff_t(y) * a.Stride,
-                           static_cast<const uint8_t*>(b.Scan0) + ptrdiff_t(y) * b.Stride, size_t(a.Width) * 4) == 0;
+                           static_cast<const uint8_t*>(b.Scan0) + ptrdiff_t(y) * b.Stride,
+                           size_t(a.Width) * 4) == 0;
     A->UnlockBits(a);
     B->UnlockBits(b);
     return same;
@@ -259,7 +260,8 @@ void TZoomThread::Install(TJob* Job)
     const std::unique_ptr<TJob> job = std::move(*it);
     FJobs.erase(it);
     TFelderService* felder = DesignServices().Felder;
-    TFeldBasis* feld = felder && job->Generation == FGeneration && job->Result ? felder->Find(job->ID) : nullptr;
+    TFeldBasis* feld =
+        felder && job->Generation == FGeneration && job->Result ? felder->Find(job->ID) : nullptr;
     // Deleted, replaced or edited since the copy was made: the field renders itself anew.
     const bool unchanged = feld && feld == job->Feld && feld->ShowBitmap() == job->Shown &&
                            SamePixels(feld->ShowBitmap(), job->ShownPixels.get());

@@ -220,10 +220,8 @@ TEST_F(LayersFixture, MovesReorderAndTheInspectorShowsTheTopLayerFirst)
     } cases[] = {
         {&TLayers::MoveUp, 3, "A,B,C,D"},   // the top layer stays
         {&TLayers::MoveDown, 0, "A,B,C,D"}, // the bottom layer stays
-        {&TLayers::MoveUp, 1, "A,C,B,D"},
-        {&TLayers::MoveDown, 2, "A,C,B,D"},
-        {&TLayers::MoveTop, 0, "B,C,D,A"},
-        {&TLayers::MoveBottom, 2, "C,A,B,D"},
+        {&TLayers::MoveUp, 1, "A,C,B,D"},   {&TLayers::MoveDown, 2, "A,C,B,D"},
+        {&TLayers::MoveTop, 0, "B,C,D,A"},  {&TLayers::MoveBottom, 2, "C,A,B,D"},
     };
     TLayers::SetAktLayers(&Layers);
     for (const auto& k : cases) {

@@ -26,7 +26,8 @@ protected:
 
     static std::unique_ptr<TLayoutSeite> NewPage(TLayoutBlatt* Blatt = nullptr, int32_t Index = 0)
     {
-        return std::make_unique<TLayoutSeite>(nullptr, nullptr, nullptr, Blatt, Index, QStringLiteral("Etikett"));
+        return std::make_unique<TLayoutSeite>(nullptr, nullptr, nullptr, Blatt, Index,
+                                              QStringLiteral("Etikett"));
     }
     // A layer record as the layer writes it, without fields.
     static void LayerRecord(TWriter& W, int32_t ID, const char* Name)

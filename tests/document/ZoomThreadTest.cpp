@@ -106,7 +106,8 @@ struct TRenderLog
 class TRenderCopy : public TProbeFeld
 {
 public:
-    TRenderCopy(const TFeldBasis* Source, TRenderLog* Log) : TProbeFeld(Source, 0, 0), FSource(Source->ID()), FLog(Log)
+    TRenderCopy(const TFeldBasis* Source, TRenderLog* Log)
+        : TProbeFeld(Source, 0, 0), FSource(Source->ID()), FLog(Log)
     {}
     bool HasImage() const override { return true; }
     void PaintOnBitmap(TMyGraphics*) override { FLog->Render(FSource); }
@@ -142,7 +143,8 @@ protected:
 
     static std::unique_ptr<TLayoutSeite> NewPage()
     {
-        return std::make_unique<TLayoutSeite>(nullptr, nullptr, nullptr, nullptr, 0, QStringLiteral("Etikett"));
+        return std::make_unique<TLayoutSeite>(nullptr, nullptr, nullptr, nullptr, 0,
+                                              QStringLiteral("Etikett"));
     }
     // A field of 100 x 100 on the layer, showing a bitmap of 104 x 104 unless told otherwise.
     TProbeFeld* Add(TLayer* Layer, bool Shown = true)
