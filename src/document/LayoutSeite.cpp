@@ -205,3 +205,9 @@ int32_t TSeitenService::AktSeitenID() const
 {
     return AktSeite ? AktSeite->FSeitenID : 0;
 }
+
+TSeitenService& SeitenService()
+{
+    static TSeitenService service;
+    return service;
+}

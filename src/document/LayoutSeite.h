@@ -121,3 +121,6 @@ public:
     // The edit helper's count of selected objects.
     std::function<int32_t()> OnSelCount;
 };
+
+// The program's page services, to be installed as DesignServices().Pages.
+TSeitenService& SeitenService();
