@@ -40,6 +40,8 @@ public:
     // A new field of the same kind, identifier 0, moved by dx, dy; none when not copyable.
     virtual TFeldBasis* CopyFeld(const TFeldBasis* Feld, float dx, float dy) = 0;
     virtual void* GetTypeNode(int32_t FeldType) const = 0;
+    // Forgets the inspector's kind nodes before its tree is rebuilt.
+    virtual void ClearTypeNodes() {}
 };
 
 // What the field classes ask of a region, its page and the layout they lie in.

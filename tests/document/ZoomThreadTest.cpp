@@ -1,0 +1,299 @@
+#include "DocumentTestSupport.h"
+#include "TestSupport.h"
+
+#include "document/Layers.h"
+#include "document/LayoutSeite.h"
+#include "document/ZoomThread.h"
+#include "graphics/GdiPStuff_Engine.h"
+#include "platform/gdiplus/GdiPlusImaging.h"
+#include "platform/thread/MainTimer.h"
+
+#include <QtTest/QTest>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+#include <condition_variable>
+#include <mutex>
+#include <vector>
+
+namespace {
+
+// A clock that moves only when told; due timers fire in order of their due time.
+class TManualClock : public TTimerClock
+{
+public:
+    class TTimer : public TMainTimer
+    {
+    public:
+        explicit TTimer(TManualClock* Clock) : FClock(Clock) { Clock->FTimers.push_back(this); }
+        ~TTimer() override { std::erase(FClock->FTimers, this); }
+        void Start(int32_t Interval) override { Due = FClock->Now + Interval; }
+        void Stop() override { Due = -1; }
+        bool Running() const override { return Due >= 0; }
+        int64_t Due = -1;
+
+    private:
+        TManualClock* FClock;
+    };
+
+    int64_t Now = 0;
+
+    std::unique_ptr<TMainTimer> CreateTimer() override { return std::make_unique<TTimer>(this); }
+    void Advance(int64_t Ms)
+    {
+        const int64_t target = Now + Ms;
+        for (;;) {
+            TTimer* next = nullptr;
+            for (TTimer* t : FTimers)
+                if (t->Due >= 0 && t->Due <= target && (!next || t->Due < next->Due))
+                    next = t;
+            if (!next)
+                break;
+            Now = next->Due;
+            next->Due = -1;
+            if (next->OnTimer)
+                next->OnTimer();
+        }
+        Now = target;
+    }
+
+private:
+    std::vector<TTimer*> FTimers;
+};
+
+// What the worker rendered, by the identifier of the field each copy was made of; a render of
+// Blocked waits until the gate opens.
+struct TRenderLog
+{
+    std::mutex Lock;
+    std::condition_variable Changed;
+    std::vector<int32_t> Rendered;
+    int32_t Blocked = -1;
+    bool Reached = false;
+
+    void Render(int32_t ID)
+    {
+        std::unique_lock lock(Lock);
+        Rendered.push_back(ID);
+        if (ID != Blocked)
+            return;
+        Reached = true;
+        Changed.notify_all();
+        Changed.wait(lock, [this] { return Blocked < 0; });
+    }
+    void WaitReached()
+    {
+        std::unique_lock lock(Lock);
+        ASSERT_TRUE(Changed.wait_for(lock, std::chrono::seconds(10), [this] { return Reached; }));
+    }
+    void Open()
+    {
+        std::lock_guard lock(Lock);
+        Blocked = -1;
+        Changed.notify_all();
+    }
+    std::vector<int32_t> Snapshot()
+    {
+        std::lock_guard lock(Lock);
+        return Rendered;
+    }
+};
+
+// The copy the worker renders: a picture-like field, so its bitmap follows the scale.
+class TRenderCopy : public TProbeFeld
+{
+public:
+    TRenderCopy(const TFeldBasis* Source, TRenderLog* Log)
+        : TProbeFeld(Source, 0, 0), FSource(Source->ID()), FLog(Log)
+    {}
+    bool HasImage() const override { return true; }
+    void PaintOnBitmap(TMyGraphics*) override { FLog->Render(FSource); }
+
+private:
+    int32_t FSource;
+    TRenderLog* FLog;
+};
+
+class TCopyingFelder : public TFakeFelder
+{
+public:
+    TRenderLog Log;
+    TFeldBasis* CopyFeld(const TFeldBasis* Feld, float, float) override
+    {
+        return Feld ? new TRenderCopy(Feld, &Log) : nullptr;
+    }
+};
+
+class ZoomThreadFixture : public ::testing::Test
+{
+protected:
+    TFakeLayerDocument Doc;
+    TCopyingFelder Felder;
+    TFakeRegion Region{{0, 0, 1000, 600}, {100, 50, 800, 500}};
+    TManualClock Clock;
+    std::unique_ptr<TLayoutSeite> SeiteA = NewPage();
+    std::unique_ptr<TLayoutSeite> SeiteB = NewPage();
+    TZoomThread Zoom{&Clock};
+
+    ZoomThreadFixture() { DesignServices().Felder = &Felder; }
+    ~ZoomThreadFixture() override { AktSeite = nullptr; }
+
+    static std::unique_ptr<TLayoutSeite> NewPage()
+    {
+        return std::make_unique<TLayoutSeite>(nullptr, nullptr, nullptr, nullptr, 0,
+                                              QStringLiteral("Etikett"));
+    }
+    // A field of 100 x 100 on the layer, showing a bitmap of 104 x 104 unless told otherwise.
+    TProbeFeld* Add(TLayer* Layer, bool Shown = true)
+    {
+        TProbeFeld* f = Felder.Make(0, 0, AsBereich(&Region));
+        Layer->AddFeld(f);
+        if (Shown)
+            f->SetShowBitmap(f->CreateBitmap(1, 1));
+        return f;
+    }
+    void WaitIdle()
+    {
+        ASSERT_TRUE(QTest::qWaitFor([this] { return !Zoom.Running(); }, 10000));
+    }
+    static uint32_t Width(const TFeldBasis* F) { return F->ShowBitmap() ? F->ShowBitmap()->GetWidth() : 0; }
+};
+
+TEST_F(ZoomThreadFixture, ZoomsHalfASecondApartStartOneRunASecondAfterTheLast)
+{
+    TProbeFeld* a = Add(SeiteA->Layers()->AktLayer());
+    TProbeFeld* b = Add(SeiteB->Layers()->AktLayer());
+    const struct
+    {
+        int64_t Advance;
+        bool Zoom;
+        size_t Rendered;
+    } steps[] = {{0, true, 0}, {500, true, 0}, {999, false, 0}, {1, false, 2}, {5000, false, 2}};
+    for (const auto& s : steps) {
+        Clock.Advance(s.Advance);
+        if (s.Zoom)
+            Zoom.ZoomChanged(2, 2);
+        if (s.Rendered > 0)
+            WaitIdle();
+        EXPECT_EQ(Felder.Log.Snapshot().size(), s.Rendered) << "at " << Clock.Now << " ms";
+    }
+    EXPECT_EQ(Width(a), 208u);
+    EXPECT_EQ(Width(b), 208u);
+    EXPECT_EQ(Doc.Preview.Repaints, 1) << "one repaint at the end of the run";
+}
+
+TEST_F(ZoomThreadFixture, TheCurrentPageComesFirstAndNoFieldTwice)
+{
+    TLayer* hinten = SeiteA->Layers()->AktLayer();
+    TLayer* vorne = SeiteA->Layers()->AddNewLayer();
+    const int32_t a1 = Add(vorne)->ID();
+    const int32_t a2 = Add(hinten)->ID();
+    Add(hinten, false); // drawn directly: nothing to render
+    const int32_t b1 = Add(SeiteB->Layers()->AktLayer())->ID();
+    const int32_t b2 = Add(SeiteB->Layers()->AktLayer())->ID();
+
+    const struct
+    {
+        TLayoutSeite* Akt;
+        std::vector<int32_t> Order;
+    } cases[] = {
+        {SeiteB.get(), {b1, b2, a2, a1}},
+        {nullptr, {a2, a1, b1, b2}}, // the whole sheet: pages in identifier order
+    };
+    for (const auto& k : cases) {
+        AktSeite = k.Akt;
+        Felder.Log.Rendered.clear();
+        Zoom.ZoomChanged(1.5f, 1.5f);
+        Zoom.ZoomChanged(2, 2);
+        EXPECT_EQ(Zoom.Queue().Count(), 5);
+        Clock.Advance(1000);
+        WaitIdle();
+        EXPECT_EQ(Felder.Log.Snapshot(), k.Order);
+    }
+}
+
+TEST_F(ZoomThreadFixture, FieldsDeletedOrEditedDuringARunAreLeftAlone)
+{
+    TLayer* layer = SeiteA->Layers()->AktLayer();
+    TProbeFeld* edited = Add(layer);
+    TProbeFeld* copied = Add(layer);
+    TProbeFeld* kept = Add(layer);
+    TProbeFeld* later = Add(layer);
+    const int32_t editedID = edited->ID(), copiedID = copied->ID(), laterID = later->ID();
+
+    Felder.Log.Blocked = editedID;
+    Zoom.ZoomChanged(2, 2);
+    Clock.Advance(1000);
+    Felder.Log.WaitReached();
+    // While the worker renders the first copy, the main thread edits that field (its new bitmap
+    // may well take the freed one's place) and deletes a copied and a queued field.
+    edited->FreeShowBitmap();
+    auto own = std::make_unique<TGPBitmap>(104, 104, PixelFormat32bppPARGB);
+    own->SetPixel(0, 0, 0xFFFF0000);
+    edited->SetShowBitmap(std::move(own));
+    Felder.Delete(copied);
+    Felder.Delete(later);
+    Felder.Log.Open();
+    WaitIdle();
+
+    EXPECT_EQ(Felder.Log.Snapshot(), (std::vector<int32_t>{editedID, copiedID, kept->ID()}));
+    EXPECT_EQ(Felder.Find(laterID), nullptr);
+    EXPECT_EQ(Width(kept), 208u);
+    EXPECT_EQ(Width(edited), 104u) << "the edited field keeps its own bitmap";
+    ARGB pixel = 0;
+    edited->ShowBitmap()->GetPixel(0, 0, pixel);
+    EXPECT_EQ(pixel, 0xFFFF0000u);
+    EXPECT_EQ(Doc.Preview.Repaints, 1);
+}
+
+TEST_F(ZoomThreadFixture, ClearingDuringARunInstallsNothing)
+{
+    TProbeFeld* first = Add(SeiteA->Layers()->AktLayer());
+    TProbeFeld* second = Add(SeiteA->Layers()->AktLayer());
+    Felder.Log.Blocked = first->ID();
+    Zoom.ZoomChanged(2, 2);
+    Clock.Advance(1000);
+    Felder.Log.WaitReached();
+    Zoom.Clear();
+    Felder.Log.Open();
+    WaitIdle();
+    EXPECT_EQ(Width(first), 104u);
+    EXPECT_EQ(Width(second), 104u);
+    EXPECT_EQ(Zoom.Queue().Count(), 0);
+    EXPECT_EQ(Doc.Preview.Repaints, 0);
+
+    // Terminated, it takes no more work.
+    Zoom.Terminate();
+    Zoom.ZoomChanged(2, 2);
+    EXPECT_FALSE(Zoom.Running());
+}
+
+TEST_F(ZoomThreadFixture, TheScaleComesFromTheGraphicsOfTheDesignView)
+{
+    TGPBitmap bitmap(10, 10, PixelFormat32bppPARGB);
+    TMyGraphics graphics(&bitmap);
+    const struct
+    {
+        TUnit Unit;
+        float PageScale;
+        float Sx, Sy;
+        float ScaleX, ScaleY;
+    } cases[] = {
+        {UnitPixel, 1, 2, 3, 2, 3},
+        {UnitMillimeter, 0.1f, 1, 1, 0.1f * graphics.GetDpiX() / 25.4f, 0.1f * graphics.GetDpiX() / 25.4f},
+    };
+    for (const auto& k : cases) {
+        graphics.ResetTransform();
+        graphics.SetPageUnit(k.Unit);
+        graphics.SetPageScale(k.PageScale);
+        graphics.ScaleTransform(k.Sx, k.Sy);
+        Zoom.ZoomChanged(&graphics);
+        EXPECT_FLOAT_EQ(Zoom.ScaleX(), k.ScaleX);
+        EXPECT_FLOAT_EQ(Zoom.ScaleY(), k.ScaleY);
+    }
+}
+
+} // namespace
