@@ -1,6 +1,7 @@
 #include "document/LayoutSeite.h"
 
 #include "app/Filer.h"
+#include "document/Fuehrungslinien.h"
 #include "document/Gitter.h"
 #include "document/Layer.h"
 #include "document/Layers.h"
@@ -18,7 +19,7 @@ TLayoutSeite::TLayoutSeite(TDesignWindow* LayoutWindow, void* Preview, TLayoutBa
     FLayers = std::make_unique<TLayers>(this, FSeitenID, FPreview);
     FLayers->ActivateLayer(FLayers->Empty());
     FGitter = std::make_unique<TGitter>(NeuesGitterSichtbar());
-    // The guide lines for the layout window come last.
+    FFLinien = std::make_unique<TFuehrungslinien>(FPreview);
 }
 
 TLayoutSeite::TLayoutSeite(CloneTag, TLayoutBasis* Layout, TLayoutBlatt* Blatt, int32_t Index,
@@ -34,13 +35,15 @@ TLayoutSeite::~TLayoutSeite()
         AktSeite = nullptr;
     FLayers.reset();
     FGitter.reset();
+    FFLinien.reset();
 }
 
 void TLayoutSeite::_Read(TReader& Reader)
 {
     if (FileVersion() >= 28 && FGitter) {
         FGitter->Read(Reader);
-        // The guide lines' record follows the grid's.
+        if (FFLinien)
+            FFLinien->Read(Reader);
     }
     TLayoutBasisSeite::_Read(Reader);
 }
@@ -49,7 +52,8 @@ void TLayoutSeite::_Write(TWriter& Writer) const
 {
     if (FGitter) {
         FGitter->Write(Writer);
-        // The guide lines' record follows the grid's.
+        if (FFLinien)
+            FFLinien->Write(Writer);
     }
     TLayoutBasisSeite::_Write(Writer);
 }
@@ -86,7 +90,8 @@ void TLayoutSeite::Clear()
     EmptyLayer();
     if (FGitter)
         FGitter->Clear();
-    // The guide lines are cleared with the grid.
+    if (FFLinien)
+        FFLinien->Clear();
 }
 
 void TLayoutSeite::MoveFelderTo(int32_t Layer)

@@ -54,7 +54,7 @@ public:
     TLayers* Layers() const { return FLayers.get(); }
     TGitter* Gitter() const { return FGitter.get(); }
     // Wired by the program; none until then.
-    TFuehrungslinien* FLinien() const { return FFLinien; }
+    TFuehrungslinien* FLinien() const { return FFLinien.get(); }
     void* Preview() const { return FPreview; }
     TDesignWindow* LayoutWindow() const { return FLayoutWindow; }
 
@@ -74,7 +74,7 @@ private:
     void* FPreview = nullptr;
     std::unique_ptr<TLayers> FLayers;
     std::unique_ptr<TGitter> FGitter;
-    TFuehrungslinien* FFLinien = nullptr;
+    std::unique_ptr<TFuehrungslinien> FFLinien;
     bool FInPool = false;
 };
 

@@ -4,6 +4,7 @@
 
 #include "document/Gitter.h"
 #include "document/Layers.h"
+#include "document/Fuehrungslinien.h"
 #include "document/LayoutSeite.h"
 
 #include <gtest/gtest.h>
@@ -178,13 +179,26 @@ TEST_F(LayoutSeiteFixture, ThePageRecordCarriesTheGridFromVersion28On)
     const QByteArray full = Written([&](TWriter& W) { quelle->_Write(W); });
     const QByteArray base = Written([&](TWriter& W) { quelle->Clone()->_Write(W); });
     ASSERT_GT(full.size(), base.size());
+    // Before version 32 the guide lines carry no region colour.
+    const TFuehrungslinien* linien = quelle->FLinien();
+    ASSERT_NE(linien, nullptr);
+    const QByteArray v28 = Written([&](TWriter& W) {
+        quelle->Gitter()->Write(W);
+        W.WriteBoolean(linien->Sichtbar());
+        W.WriteInteger(int32_t(linien->Farbe()));
+        W.WriteInteger(int32_t(linien->AktFarbe()));
+        W.WriteFloat(linien->FangDelta());
+        W.WriteBoolean(linien->Einfangen());
+        W.WriteBoolean(linien->ObjRastPunkt());
+        W.WriteBoolean(false);
+    }) + base;
 
     const struct
     {
         int32_t Fv;
         QByteArray Record;
         float GitterX;
-    } cases[] = {{37, full, 80}, {28, full, 80}, {27, base, 50}};
+    } cases[] = {{37, full, 80}, {28, v28, 80}, {27, base, 50}};
     for (const auto& k : cases) {
         TFileVersionScope version(k.Fv);
         auto seite = NewPage();
