@@ -192,8 +192,11 @@ TFeldBasis* TFeldGruppe::GetFeld(int32_t Index) const
 
 void TFeldGruppe::AddFeld(TFeldBasis* Feld)
 {
-    if (Feld)
-        FFelder.Add(Feld);
+    if (!Feld)
+        return;
+    // An attached member knows its group, or a later resize would misplace it.
+    Feld->SetGruppe(this);
+    FFelder.Add(Feld);
 }
 
 void TFeldGruppe::ClearFelder()

@@ -42,7 +42,7 @@ public:
 
     int32_t Count() const { return FFelder.Count(); }
     TFeldBasis* GetFeld(int32_t Index) const;
-    // Appends a member; sets nothing else.
+    // Appends a member and sets its group reference; nothing else.
     void AddFeld(TFeldBasis* Feld);
     void ClearFelder();
     // Dissolves the group into the active layer at the group's place and selects the members;

@@ -244,6 +244,13 @@ TEST_F(GruppeFixture, NestedGroupCountsAndCopies)
     const std::unique_ptr<TFeldBasis> clone = Felder.CloneFeld(outer);
     EXPECT_EQ(clone->ID(), outer->ID());
     EXPECT_EQ(clone->AnzFelder(false), 0);
+    // Members attached to it know their group.
+    auto* cg = static_cast<TFeldGruppe*>(clone.get());
+    cg->AddFeld(c);
+    EXPECT_EQ(c->Gruppe(), cg);
+    EXPECT_EQ(cg->GetFeld(0), c);
+    cg->ClearFelder();
+    c->SetGruppe(outer);
     Felder.Add(copy.release());
 }
 
@@ -365,6 +372,34 @@ TEST_F(GruppeFixture, DissolvingKeepsMembersDeletingRemovesThem)
     TFeldFlaeche* a = Area(100, 100, 50, 50);
     TFeldGruppe* g = Group({Area(200, 100, 50, 50), a});
     ASSERT_NE(g, nullptr);
+    Felder.DeleteAufSeite(0);
+    EXPECT_EQ(Felder.GetCount(), 0);
+    EXPECT_EQ(Layer1.Count(), 0);
+    // Also when the members' identifiers are larger than the group's.
+    const QByteArray section = Written([this](TWriter& W) {
+        TFeldGruppe g;
+        g.SetBereich(AsBereich(&Page0));
+        g.SetID(1);
+        W.WriteBoolean(true);
+        W.WriteInteger(0xFF00);
+        g.TFeldBasis::_Write(&W);
+        for (int32_t id : {2, 3}) {
+            W.WriteBoolean(true);
+            W.WriteInteger(id);
+        }
+        W.WriteBoolean(false);
+        for (int32_t id : {2, 3}) {
+            TFeldFlaeche f;
+            f.SetBereich(AsBereich(&Page0));
+            f.SetID(id);
+            f._Write(&W);
+        }
+        W.WriteBoolean(false);
+    });
+    ReadSection(section, CurrentFileVersion);
+    ASSERT_EQ(MemberIds(GroupOf(1)), Ids({2, 3}));
+    Layer1.AddFeld(GroupOf(1));
+    EXPECT_EQ(Felder.Find(3)->Layer(), &Layer1);
     Felder.DeleteAufSeite(0);
     EXPECT_EQ(Felder.GetCount(), 0);
     EXPECT_EQ(Layer1.Count(), 0);
