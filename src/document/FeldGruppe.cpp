@@ -284,12 +284,14 @@ bool TFeldGruppe::IsSpecial() const
 
 bool TFeldGruppe::UseDatenquelle() const
 {
-    return std::any_of(FFelder.begin(), FFelder.end(), [](const TFeldBasis* f) { return f->UseDatenquelle(); });
+    return std::any_of(FFelder.begin(), FFelder.end(),
+                       [](const TFeldBasis* f) { return f->UseDatenquelle(); });
 }
 
 bool TFeldGruppe::UseOLEObjects() const
 {
-    return std::any_of(FFelder.begin(), FFelder.end(), [](const TFeldBasis* f) { return f->UseOLEObjects(); });
+    return std::any_of(FFelder.begin(), FFelder.end(),
+                       [](const TFeldBasis* f) { return f->UseOLEObjects(); });
 }
 
 void TFeldGruppe::GetAlignLines(float AktLeft, float AktTop, float AktRight, float AktBottom, float& LeftS,

@@ -69,8 +69,8 @@ public:
     void DrawFocusRect(TMarkCanvas& Canvas, double Scaling) override;
     using TFeldBasis::EndChanging;
     void EndChanging(bool DoOffset) override;
-    void GetAlignLines(float AktLeft, float AktTop, float AktRight, float AktBottom, float& LeftS, float& LeftE,
-                       float& TopS, float& TopE, float& RightS, float& RightE, float& BottomS,
+    void GetAlignLines(float AktLeft, float AktTop, float AktRight, float AktBottom, float& LeftS,
+                       float& LeftE, float& TopS, float& TopE, float& RightS, float& RightE, float& BottomS,
                        float& BottomE) const override;
     void GetUsedFonts(void* Canvas) override;
     bool IsSpecial() const override;

@@ -166,8 +166,8 @@ TEST_F(GruppeFixture, GroupingKeepsPlacesAndTakesTheFirstFieldsPlace)
     EXPECT_FALSE(g->IstNeu());
     EXPECT_FALSE(g->Changing());
     EXPECT_EQ(g->Layer(), &Layer1);
-    for (TFeldBasis* m : {static_cast<TFeldBasis*>(a), static_cast<TFeldBasis*>(centred),
-                          static_cast<TFeldBasis*>(c)}) {
+    for (TFeldBasis* m :
+         {static_cast<TFeldBasis*>(a), static_cast<TFeldBasis*>(centred), static_cast<TFeldBasis*>(c)}) {
         EXPECT_EQ(m->Gruppe(), g);
         EXPECT_EQ(m->RelXPos(), rxpAbsolut);
         EXPECT_EQ(m->RelYPos(), rypAbsolut);
@@ -266,30 +266,54 @@ TEST_F(GruppeFixture, ResizingAndMovingScaleTheMembers)
         std::vector<float> WantX, WantW;
         float WantGroupW;
     } cases[] = {
-        {"width 100 to 50", {100, 140}, {20, 60}, [](TFeldGruppe* g) { g->SetWidth(50); }, {100, 120}, {10, 30}, 50},
-        {"x by 10", {100, 140}, {20, 60}, [](TFeldGruppe* g) { g->SetPosX(g->PosX() + 10); }, {110, 150}, {20, 60}, 100},
-        {"drag by 10", {100, 140}, {20, 60},
+        {"width 100 to 50",
+         {100, 140},
+         {20, 60},
+         [](TFeldGruppe* g) { g->SetWidth(50); },
+         {100, 120},
+         {10, 30},
+         50},
+        {"x by 10",
+         {100, 140},
+         {20, 60},
+         [](TFeldGruppe* g) { g->SetPosX(g->PosX() + 10); },
+         {110, 150},
+         {20, 60},
+         100},
+        {"drag by 10",
+         {100, 140},
+         {20, 60},
          [](TFeldGruppe* g) {
              g->StartMoving();
              g->ChangePos(4, 0, false);
              g->ChangePos(6, 0, false);
              g->EndChanging();
          },
-         {110, 150}, {20, 60}, 100},
-        {"interactive 80 to 120", {100, 177}, {1, 3},
+         {110, 150},
+         {20, 60},
+         100},
+        {"interactive 80 to 120",
+         {100, 177},
+         {1, 3},
          [](TFeldGruppe* g) {
              g->StartSizing(haRight);
              g->ChangeSize(30, 0, SizeTypeBit(stRight), false);
              g->ChangeSize(10, 0, SizeTypeBit(stRight), false);
              g->EndChanging();
          },
-         {100, 216}, {2, 4}, 120},
-        {"interactive from the left", {100, 177}, {1, 3},
+         {100, 216},
+         {2, 4},
+         120},
+        {"interactive from the left",
+         {100, 177},
+         {1, 3},
          [](TFeldGruppe* g) {
              g->ChangeSize(-40, 0, SizeTypeBit(stLeft), false);
              g->EndChanging();
          },
-         {60, 176}, {2, 4}, 120},
+         {60, 176},
+         {2, 4},
+         120},
     };
     for (const auto& k : cases) {
         SCOPED_TRACE(k.Name);
@@ -615,7 +639,9 @@ TEST_F(GruppeFixture, BitmapShowsTheMembersTurnedMemberTurned)
         }
     image.save(QStringLiteral("/tmp/group-bitmap.png"));
     // Bitmap pixel = document position - group position + 2.
-    const auto alpha = [&](float X, float Y) { return qAlpha(image.pixel(int(X - 100 + 2), int(Y - 100 + 2))); };
+    const auto alpha = [&](float X, float Y) {
+        return qAlpha(image.pixel(int(X - 100 + 2), int(Y - 100 + 2)));
+    };
     EXPECT_GT(alpha(300, 250), 200) << "the bar's centre";
     EXPECT_EQ(alpha(205, 225), 0) << "the bar's upright corner is turned away";
     EXPECT_GT(alpha(369, 210), 200) << "its right end turned up";
