@@ -3,6 +3,7 @@
 #include "app/Filer.h"
 #include "document/FeldFlaeche.h"
 #include "document/FeldGrafik.h"
+#include "document/FeldGruppe.h"
 #include "document/Layer.h"
 #include "document/LayoutBasisSeite.h"
 #include "foundation/Exceptions.h"
@@ -87,6 +88,7 @@ std::array<TFeldKind, FeldTypeCount>& Kinds()
 {
     static std::array<TFeldKind, FeldTypeCount> kinds = [] {
         std::array<TFeldKind, FeldTypeCount> k{};
+        k[ftGruppe] = FeldKindOf<TFeldGruppe>();
         k[ftFlaeche] = FeldKindOf<TFeldFlaeche>();
         k[ftGrafik] = FeldKindOf<TFeldGrafik>();
         return k;
@@ -388,6 +390,8 @@ bool TFelder::AnyMatching(const TPredicate& Test) const
 
 void TFelder::DeleteMatching(const TPredicate& Test)
 {
+    // Groups and their members go together, in any order.
+    TClearingScope scope;
     for (int32_t i = FObjekte.Count() - 1; i >= 0; --i) {
         TFeldBasis* feld = FObjekte.Items(i);
         if (!Test(feld))

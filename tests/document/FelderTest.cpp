@@ -5,6 +5,7 @@
 #include "document/FeldFlaeche.h"
 #include "document/Felder.h"
 #include "document/FeldGrafik.h"
+#include "document/FeldGruppe.h"
 #include "fields/FeldSchatten.h"
 #include "fills/Fuellungen.h"
 #include "fills/LineStuff.h"
@@ -290,6 +291,13 @@ TEST_F(FelderFixture, OnlyRegisteredKindsAreMadeEveryOtherTagIsUnknown)
     tags.insert(tags.end(), {0xFF1A, 0, 0x1FF04, 0xFEFF, -1});
     for (int32_t tag : tags) {
         SCOPED_TRACE(testing::Message() << std::hex << tag);
+        if (tag == 0xFF00) {
+            const std::unique_ptr<TFeldBasis> f = felder.CreateFeld(tag);
+            ASSERT_NE(dynamic_cast<TFeldGruppe*>(f.get()), nullptr);
+            EXPECT_EQ(f->FeldType(), ftGruppe);
+            EXPECT_EQ(f->AnzFelder(false), 0);
+            continue;
+        }
         if (tag == 0xFF07) {
             EXPECT_NE(dynamic_cast<TFeldGrafik*>(felder.CreateFeld(tag).get()), nullptr);
             continue;
