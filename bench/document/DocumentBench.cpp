@@ -11,6 +11,7 @@
 #include "graphics/GdiPStuff_Engine.h"
 #include "platform/gdiplus/GdiPlusImaging.h"
 
+#include "../BenchPage.h"
 #include "../BenchSupport.h"
 
 #include <benchmark/benchmark.h>
@@ -26,51 +27,17 @@
 
 namespace {
 
-constexpr int kDpi = 300;
-constexpr float kPageWidth = 2100; // tenths of a millimetre
-constexpr float kPageHeight = 2970;
+using bench::kPageHeight;
+using bench::kPageWidth;
 constexpr int kColumns = 20;
 constexpr int kRows = 25;
 constexpr int kFields = kColumns * kRows;
 constexpr int kRecords = 10'000;
 
-// One region covering the page; the fields look it up through the service.
-class TPageBereiche final : public TBereichService
+struct TDocument : bench::TPageRegion
 {
-public:
-    explicit TPageBereiche(TLayoutBereich* Bereich) : FBereich(Bereich) {}
-
-    TGPRectF PaintRect(const TLayoutBereich* B) const override { return B->PaintRect(); }
-    TGPRectF BereichRect(const TLayoutBereich* B) const override { return B->BereichRect(); }
-    TGPRectF InnerRect(const TLayoutBereich* B) const override { return B->InnerRect(); }
-    TLayoutBasisSeite* Seite(const TLayoutBereich*) const override { return nullptr; }
-    int32_t ImageIndex(const TLayoutBereich*) const override { return 0; }
-    void StoreRef(const TLayoutBereich*, int32_t& BlattArt, int32_t& SeitenIdx, int32_t& BereichTyp) const override
-    {
-        BlattArt = SeitenIdx = BereichTyp = 0;
-    }
-    TLayoutBereich* GetBereich(int32_t BlattArt, int32_t SeitenIdx, int32_t BereichTyp) const override
-    {
-        return BlattArt == 0 && SeitenIdx == 0 && BereichTyp == 0 ? FBereich : nullptr;
-    }
-    TLayoutBereich* GetBereichAlt(int32_t Nr) const override { return Nr == 0 ? FBereich : nullptr; }
-
-private:
-    TLayoutBereich* FBereich;
-};
-
-struct TDocument
-{
-    TLayoutBereich Bereich{0, nullptr, -1, QString(), QStringLiteral("Seite")};
-    TPageBereiche Bereiche{&Bereich};
     std::vector<std::unique_ptr<TFeldFlaeche>> Felder;
 
-    TDocument()
-    {
-        Bereich.SetDefault(kPageWidth, kPageHeight, 50, 50);
-        DesignServices() = TDesignServices{nullptr, &Bereiche, nullptr, nullptr};
-    }
-    ~TDocument() { DesignServices() = TDesignServices{}; }
 
     // Count fields in a grid of cells over the page, repeated when there are more than cells.
     void Build(int Count)
@@ -93,44 +60,17 @@ struct TDocument
     }
 };
 
-// The page at 300 dpi, its world unit a tenth of a millimetre.
-struct TPage
+struct TPage : bench::TPageBitmap
 {
-    TGPBitmap Bitmap{int32_t(std::ceil(kPageWidth / 254 * kDpi)), int32_t(std::ceil(kPageHeight / 254 * kDpi)),
-                     PixelFormat32bppPARGB};
-    std::unique_ptr<TMyGraphics> Graphics;
-
-    TPage()
-    {
-        Bitmap.SetResolution(kDpi, kDpi);
-        Graphics = std::make_unique<TMyGraphics>(&Bitmap);
-        Graphics->SetPageUnit(UnitMillimeter);
-        Graphics->FFaktor = 0.1f;
-        Graphics->SetPageScale(Graphics->FFaktor);
-        Graphics->SetSmoothingMode(SmoothingModeAntiAlias);
-        Graphics->Clear(GPColor::White);
-    }
-
     // The centre of every field shows its fill.
     bool Painted(const TDocument& Doc) const
     {
-        const double px = double(kDpi) / 254;
         for (const auto& f : Doc.Felder) {
-            ARGB c = 0;
-            Bitmap.GetPixel(int32_t(f->Center().X * px), int32_t(f->Center().Y * px), c);
+            const ARGB c = At(f->Center());
             if ((c & 0xFFu) < 200 || ((c >> 16) & 0xFFu) > 60)
                 return false;
         }
         return true;
-    }
-
-    void SaveIfAsked()
-    {
-        const QByteArray file = qgetenv("QOR_BENCH_PAGE");
-        if (file.isEmpty())
-            return;
-        Graphics.reset();
-        gdip::ImagePixels(Bitmap).save(QString::fromLocal8Bit(file));
     }
 };
 

@@ -8,6 +8,7 @@
 #include "graphics/GdiPStuff_Engine.h"
 #include "platform/gdiplus/GdiPlusImaging.h"
 
+#include "../BenchPage.h"
 #include "../BenchSupport.h"
 
 #include <benchmark/benchmark.h>
@@ -24,9 +25,8 @@
 
 namespace {
 
-constexpr int kDpi = 300;
-constexpr float kPageWidth = 2100; // tenths of a millimetre
-constexpr float kPageHeight = 2970;
+using bench::kPageHeight;
+using bench::kPageWidth;
 constexpr int kColumns = 5;
 constexpr int kRows = 13;
 constexpr int kFields = kColumns * kRows;
@@ -85,43 +85,10 @@ QByteArray PictureEmf()
     return head.Out + body.Out;
 }
 
-class TPageBereiche final : public TBereichService
+struct TDocument : bench::TPageRegion
 {
-public:
-    explicit TPageBereiche(TLayoutBereich* Bereich) : FBereich(Bereich) {}
-
-    TGPRectF PaintRect(const TLayoutBereich* B) const override { return B->PaintRect(); }
-    TGPRectF BereichRect(const TLayoutBereich* B) const override { return B->BereichRect(); }
-    TGPRectF InnerRect(const TLayoutBereich* B) const override { return B->InnerRect(); }
-    TLayoutBasisSeite* Seite(const TLayoutBereich*) const override { return nullptr; }
-    int32_t ImageIndex(const TLayoutBereich*) const override { return 0; }
-    void StoreRef(const TLayoutBereich*, int32_t& BlattArt, int32_t& SeitenIdx,
-                  int32_t& BereichTyp) const override
-    {
-        BlattArt = SeitenIdx = BereichTyp = 0;
-    }
-    TLayoutBereich* GetBereich(int32_t BlattArt, int32_t SeitenIdx, int32_t BereichTyp) const override
-    {
-        return BlattArt == 0 && SeitenIdx == 0 && BereichTyp == 0 ? FBereich : nullptr;
-    }
-    TLayoutBereich* GetBereichAlt(int32_t Nr) const override { return Nr == 0 ? FBereich : nullptr; }
-
-private:
-    TLayoutBereich* FBereich;
-};
-
-struct TDocument
-{
-    TLayoutBereich Bereich{0, nullptr, -1, QString(), QStringLiteral("Seite")};
-    TPageBereiche Bereiche{&Bereich};
     std::vector<std::unique_ptr<TFeldGrafik>> Felder;
 
-    TDocument()
-    {
-        Bereich.SetDefault(kPageWidth, kPageHeight, 50, 50);
-        DesignServices() = TDesignServices{nullptr, &Bereiche, nullptr, nullptr};
-    }
-    ~TDocument() { DesignServices() = TDesignServices{}; }
 
     // Every field gets its own copy of the bytes, as read from a layout.
     void Build(const QByteArray& Picture)
@@ -144,47 +111,19 @@ struct TDocument
     }
 };
 
-struct TPage
+struct TPage : bench::TPageBitmap
 {
-    TGPBitmap Bitmap{int32_t(std::ceil(kPageWidth / 254 * kDpi)),
-                     int32_t(std::ceil(kPageHeight / 254 * kDpi)), PixelFormat32bppPARGB};
-    std::unique_ptr<TMyGraphics> Graphics;
-
-    TPage()
-    {
-        Bitmap.SetResolution(kDpi, kDpi);
-        Graphics = std::make_unique<TMyGraphics>(&Bitmap);
-        Graphics->SetPageUnit(UnitMillimeter);
-        Graphics->FFaktor = 0.1f;
-        Graphics->SetPageScale(Graphics->FFaktor);
-        Graphics->SetSmoothingMode(SmoothingModeAntiAlias);
-        Graphics->Clear(GPColor::White);
-    }
-
     // The middle of every field shows some of the picture.
     bool Painted(const TDocument& Doc) const
     {
-        const double px = double(kDpi) / 254;
         for (const auto& f : Doc.Felder) {
             bool found = false;
-            for (int d = -40; d <= 40 && !found; d += 4) {
-                ARGB c = 0;
-                Bitmap.GetPixel(int32_t(f->Center().X * px) + d, int32_t(f->Center().Y * px), c);
-                found = (c & 0xFFFFFFu) != 0xFFFFFFu;
-            }
+            for (int d = -40; d <= 40 && !found; d += 4)
+                found = (At(f->Center(), d) & 0xFFFFFFu) != 0xFFFFFFu;
             if (!found)
                 return false;
         }
         return true;
-    }
-
-    void SaveIfAsked()
-    {
-        const QByteArray file = qgetenv("QOR_BENCH_PAGE");
-        if (file.isEmpty())
-            return;
-        Graphics.reset();
-        gdip::ImagePixels(Bitmap).save(QString::fromLocal8Bit(file));
     }
 };
 
