@@ -1,6 +1,7 @@
 #include "document/FeldGrafik.h"
 #include "DocumentSupport.h"
 #include "DocumentTestSupport.h"
+#include "MetafileBytes.h"
 #include "TestSupport.h"
 
 #include "fills/Fuellungen.h"
@@ -26,28 +27,6 @@
 
 namespace {
 
-// Little-endian metafile records.
-struct TMetaWriter
-{
-    QByteArray Out;
-    void U32(uint32_t V) { Out.append(reinterpret_cast<const char*>(&V), 4); }
-    void U16(uint16_t V) { Out.append(reinterpret_cast<const char*>(&V), 2); }
-    void Record(uint32_t Type, std::initializer_list<uint32_t> Values)
-    {
-        U32(Type);
-        U32(uint32_t(8 + 4 * Values.size()));
-        for (uint32_t v : Values)
-            U32(v);
-    }
-    void Word(uint16_t Function, std::initializer_list<uint16_t> Params)
-    {
-        U32(uint32_t(3 + Params.size()));
-        U16(Function);
-        for (uint16_t v : Params)
-            U16(v);
-    }
-};
-
 // A square EMF of 100 x 100 pixels at 96 dpi, all red: header, brush, null pen, rectangle, end.
 QByteArray SquareEmf()
 {
@@ -58,25 +37,7 @@ QByteArray SquareEmf()
     body.Record(37, {2});
     body.Record(43, {0, 0, 100, 100});
     body.Record(14, {0, 16, 20});
-    TMetaWriter head;
-    head.U32(1);
-    head.U32(88);
-    for (uint32_t v : {0u, 0u, 99u, 99u})
-        head.U32(v);
-    for (uint32_t v : {0u, 0u, 2646u, 2646u})
-        head.U32(v);
-    head.U32(0x464D4520);
-    head.U32(0x10000);
-    head.U32(88 + uint32_t(body.Out.size()));
-    head.U32(7);
-    head.U16(3);
-    head.U16(0);
-    head.U32(0);
-    head.U32(0);
-    head.U32(0);
-    for (uint32_t v : {960u, 960u, 254u, 254u})
-        head.U32(v);
-    return head.Out + body.Out;
+    return EmfOf(body, 100, 100, 7);
 }
 
 // The same square as a placeable WMF of 100 x 100 units at 96 units per inch.
@@ -91,22 +52,7 @@ QByteArray SquareWmf()
     records.Word(0x012D, {1});
     records.Word(0x041B, {100, 100, 0, 0});
     records.Word(0x0000, {});
-    TMetaWriter out;
-    const uint16_t placeable[] = {0xCDD7, 0x9AC6, 0, 0, 0, 100, 100, 96, 0, 0};
-    uint16_t checksum = 0;
-    for (uint16_t w : placeable) {
-        out.U16(w);
-        checksum ^= w;
-    }
-    out.U16(checksum);
-    out.U16(1);
-    out.U16(9);
-    out.U16(0x0300);
-    out.U32(uint32_t(9 + records.Out.size() / 2));
-    out.U16(2);
-    out.U32(8);
-    out.U16(0);
-    return out.Out + records.Out;
+    return PlaceableWmfOf(records, 100, 100);
 }
 
 QByteArray Patched(QByteArray Bytes, int At, uint32_t Value)

@@ -1,5 +1,7 @@
 #include "platform/gdiplus/GdiPlusImaging.h"
 
+#include "MetafileBytes.h"
+
 #include <QtCore/QBuffer>
 #include <QtGui/QImage>
 #include <QtGui/QPainter>
@@ -11,33 +13,11 @@
 
 namespace {
 
-// Little-endian record writer.
-struct Writer
-{
-    QByteArray Out;
-    void U32(uint32_t v) { Out.append(reinterpret_cast<const char*>(&v), 4); }
-    void U16(uint16_t v) { Out.append(reinterpret_cast<const char*>(&v), 2); }
-    void Record(uint32_t type, std::initializer_list<uint32_t> values)
-    {
-        U32(type);
-        U32(uint32_t(8 + 4 * values.size()));
-        for (uint32_t v : values)
-            U32(v);
-    }
-    void Word(uint16_t function, std::initializer_list<uint16_t> params)
-    {
-        U32(uint32_t(3 + params.size()));
-        U16(function);
-        for (uint16_t v : params)
-            U16(v);
-    }
-};
-
 // A 100 x 50 pixel EMF at 96 dpi: a red rectangle (10, 10)-(90, 40) without outline.
 // emfPlusFlags >= 0 adds an EMF+ header comment with those header flags (bit 0: dual).
 QByteArray RedRectangleEmf(int emfPlusFlags = -1)
 {
-    Writer body;
+    TMetaWriter body;
     if (emfPlusFlags >= 0) {
         // EMR_COMMENT holding "EMF+" and the EMF+ header record
         body.U32(70);
@@ -60,32 +40,13 @@ QByteArray RedRectangleEmf(int emfPlusFlags = -1)
     body.Record(43, {10, 10, 90, 40}); // rectangle
     body.Record(14, {0, 16, 20});      // EOF
 
-    Writer head;
-    const uint32_t size = 88 + uint32_t(body.Out.size());
-    head.U32(1);
-    head.U32(88);
-    for (uint32_t v : {0u, 0u, 99u, 49u})
-        head.U32(v); // bounds in pixels
-    for (uint32_t v : {0u, 0u, 2646u, 1323u})
-        head.U32(v); // frame in 0.01 mm
-    head.U32(0x464D4520);
-    head.U32(0x10000);
-    head.U32(size);
-    head.U32(emfPlusFlags >= 0 ? 8 : 7);
-    head.U16(3);
-    head.U16(0);
-    head.U32(0);
-    head.U32(0);
-    head.U32(0);
-    for (uint32_t v : {960u, 960u, 254u, 254u})
-        head.U32(v); // 96 dpi
-    return head.Out + body.Out;
+    return EmfOf(body, 100, 50, emfPlusFlags >= 0 ? 8 : 7);
 }
 
 // A placeable WMF of 100 x 50 units at 96 units per inch with the same red rectangle.
 QByteArray RedRectangleWmf()
 {
-    Writer records;
+    TMetaWriter records;
     records.Word(0x020B, {0, 0});            // window origin
     records.Word(0x020C, {50, 100});         // window extent
     records.Word(0x02FC, {0, 0x00FF, 0, 0}); // solid red brush
@@ -95,22 +56,7 @@ QByteArray RedRectangleWmf()
     records.Word(0x041B, {40, 90, 10, 10}); // rectangle: bottom, right, top, left
     records.Word(0x0000, {});
 
-    Writer out;
-    const uint16_t placeable[] = {0xCDD7, 0x9AC6, 0, 0, 0, 100, 50, 96, 0, 0};
-    uint16_t checksum = 0;
-    for (uint16_t w : placeable) {
-        out.U16(w);
-        checksum ^= w;
-    }
-    out.U16(checksum);
-    out.U16(1);
-    out.U16(9);
-    out.U16(0x0300);
-    out.U32(uint32_t(9 + records.Out.size() / 2));
-    out.U16(2);
-    out.U32(8);
-    out.U16(0);
-    return out.Out + records.Out;
+    return PlaceableWmfOf(records, 100, 50);
 }
 
 std::unique_ptr<TGPMetafile> Load(const QByteArray& bytes)
