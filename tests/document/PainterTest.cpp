@@ -549,3 +549,20 @@ TEST_F(PainterFixture, TextEditingShowsTheDimmedWorkSpaceUntilCleared)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(PainterFixture, MoveBitmapOfAFieldTurnedSinceItsLastPaintCoversItsTurnedBounds)
+{
+    Moving->SetFldAngle(30); // not painted since: the rotated bounds are those of the upright field
+    Painter.StartMoving(false);
+    Painter.Paint(true);
+    ASSERT_NE(Moving->MoveBitmap(), nullptr);
+    const TGPRectF& b = Moving->RotBounds();
+    EXPECT_GT(b.Width, 150 + 10);
+    EXPECT_EQ(Moving->MoveBitmap()->GetWidth(), uint32_t(std::nearbyint(b.Width + 4)));
+    EXPECT_EQ(Moving->MoveBitmap()->GetHeight(), uint32_t(std::nearbyint(b.Height + 4)));
+    Painter.EndMoving();
+}
+
+} // namespace
