@@ -105,7 +105,8 @@ struct TScene
     {
         DesignServices() = TDesignServices{&Felder, &Bereiche, &Pages, nullptr};
         Bereich.SetDefault(kWidth * kUnit, kHeight * kUnit, 0, 0);
-        Seite = std::make_unique<TLayoutSeite>(&Window, nullptr, nullptr, nullptr, 0, QStringLiteral("Etikett"));
+        Seite =
+            std::make_unique<TLayoutSeite>(&Window, nullptr, nullptr, nullptr, 0, QStringLiteral("Etikett"));
         AktSeite = Seite.get();
         TLayers::SetAktLayers(Seite->Layers());
         TLayer* hinten = Seite->Layers()->AktLayer();

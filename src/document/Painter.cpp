@@ -481,10 +481,10 @@ void TPainter::StartMoving(bool Mouse)
         BeginMoving();
     if (Mouse)
         if (TGitter* gitter = AktGitter())
-            gitter->ZeigeStatus(SelectionText()
-                                + QStringLiteral(" mit der Maus verschieben. Mit ~Strg~ nur horizontal oder "
-                                                 "vertikal. ~Umschalt~ + Ziehen löst Objekt von diagonalen "
-                                                 "Linien."));
+            gitter->ZeigeStatus(SelectionText() +
+                                QStringLiteral(" mit der Maus verschieben. Mit ~Strg~ nur horizontal oder "
+                                               "vertikal. ~Umschalt~ + Ziehen löst Objekt von diagonalen "
+                                               "Linien."));
 }
 
 void TPainter::StartSizing(bool Mouse)
@@ -493,8 +493,8 @@ void TPainter::StartSizing(bool Mouse)
         BeginSizing();
     if (Mouse)
         if (TGitter* gitter = AktGitter())
-            gitter->ZeigeStatus(SelectionText()
-                                + QStringLiteral(" Größe verändern. Mit ~Strg~ nur horizontal oder vertikal."));
+            gitter->ZeigeStatus(SelectionText() +
+                                QStringLiteral(" Größe verändern. Mit ~Strg~ nur horizontal oder vertikal."));
 }
 
 void TPainter::StartLineMoving(bool /*Mouse*/)

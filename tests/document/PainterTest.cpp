@@ -52,9 +52,9 @@ int Blue(QRgb C)
 }
 bool Near(QRgb C, ARGB Expected, int Tolerance = 12)
 {
-    return std::abs(Red(C) - int(Expected >> 16 & 0xFF)) + std::abs(Green(C) - int(Expected >> 8 & 0xFF))
-               + std::abs(Blue(C) - int(Expected & 0xFF))
-           <= Tolerance;
+    return std::abs(Red(C) - int(Expected >> 16 & 0xFF)) + std::abs(Green(C) - int(Expected >> 8 & 0xFF)) +
+               std::abs(Blue(C) - int(Expected & 0xFF)) <=
+           Tolerance;
 }
 
 // The design canvas: a bitmap showing the sheet from Visible's corner, at Zoom.
@@ -82,7 +82,8 @@ public:
     {
         Screen.Canvas()->Release();
         const float k = ZoomValue * 96.0f / 25400.0f;
-        return Screen.Image().pixel(int(std::floor(X * k)) - Visible.Left, int(std::floor(Y * k)) - Visible.Top);
+        return Screen.Image().pixel(int(std::floor(X * k)) - Visible.Left,
+                                    int(std::floor(Y * k)) - Visible.Top);
     }
     // Screen pixels of a document rectangle that pass Test.
     int Count(float X1, float Y1, float X2, float Y2, const std::function<bool(QRgb)>& Test)
@@ -124,7 +125,8 @@ class TSpyPainter : public TPainter
 {
 public:
     using TPainter::TPainter;
-    std::string Journal; // one letter per hook: B(latt), H(intergrund), C(ontent), F(ore), A(fter fg), G(itter), M(arken), f(eedback)
+    std::string Journal; // one letter per hook: B(latt), H(intergrund), C(ontent), F(ore), A(fter fg),
+                         // G(itter), M(arken), f(eedback)
     int NormalPaints = 0;
     std::function<void()> OnNormal;
 
@@ -261,7 +263,8 @@ TEST_F(PainterFixture, LayersAreRenderedOncePerFeedbackStateNotPerFrame)
              P.Paint(true);
          },
          16, 5, "f"},
-        {"end sizing: normal view", [](TSpyPainter& P) {
+        {"end sizing: normal view",
+         [](TSpyPainter& P) {
              P.EndSizing();
              P.Paint(false);
          },
@@ -353,7 +356,8 @@ TEST_F(PainterFixture, DesignViewShowsGridGuideLineSnapCrossAndTheMovingField)
     EXPECT_EQ(sx, 575);
     EXPECT_EQ(sy, 310);
     EXPECT_GE(Window.Count(sx - 4, sy - 4, sx + 4, sy + 4, reddish), 6);
-    EXPECT_GE(Window.Count(sx - 4, sy - 4, sx + 4, sy + 4, [](QRgb C) { return Near(C, 0xFFFFFFFF, 30); }), 6);
+    EXPECT_GE(Window.Count(sx - 4, sy - 4, sx + 4, sy + 4, [](QRgb C) { return Near(C, 0xFFFFFFFF, 30); }),
+              6);
     EXPECT_EQ(Window.Count(sx - 12, sy - 12, sx + 12, sy - 6, reddish), 0) << "nothing beyond the arms";
 
     // The end of the state frees the cached parts; the normal view is the subclass's.
@@ -390,9 +394,9 @@ TEST(Painter, SnapCrossesKeepTheirScreenSize)
         float X, Y; // the centre; NAN: no cross
         float Arm, Red, White;
     } cases[] = {
-        {1, 100, 100, 200, 10, 4, 8},   {2, 100, 130, 200, 10, 4, 8},  {3, 400, 160, 200, 2.5f, 1, 2},
-        {4, 400, 100, 220, 2.5f, 1, 2}, {5, 100, 130, 220, 10, 4, 8},  {6, 100, 160, 220, 10, 4, 8},
-        {7, 100, 100, 240, 10, 4, 8},   {8, 100, 130, 240, 10, 4, 8},  {9, 400, 160, 240, 2.5f, 1, 2},
+        {1, 100, 100, 200, 10, 4, 8},   {2, 100, 130, 200, 10, 4, 8}, {3, 400, 160, 200, 2.5f, 1, 2},
+        {4, 400, 100, 220, 2.5f, 1, 2}, {5, 100, 130, 220, 10, 4, 8}, {6, 100, 160, 220, 10, 4, 8},
+        {7, 100, 100, 240, 10, 4, 8},   {8, 100, 130, 240, 10, 4, 8}, {9, 400, 160, 240, 2.5f, 1, 2},
         {0, 100, NAN, NAN, 0, 0, 0},    {10, 100, NAN, NAN, 0, 0, 0},
     };
     for (const auto& c : cases) {
@@ -430,7 +434,11 @@ TEST(Painter, SnapCrossesKeepTheirScreenSize)
 TEST_F(PainterFixture, CtrlMovesAndShiftSizesOnlyWithASelectionAndNoButton)
 {
     constexpr uint16_t shift = 0x10, ctrl = 0x11;
-    enum { Down, Up };
+    enum
+    {
+        Down,
+        Up
+    };
     const struct
     {
         const char* What;
@@ -474,13 +482,15 @@ TEST_F(PainterFixture, HintLineNamesTheDragOnlyWhenTheMouseStartsIt)
     Painter.EndMoving();
     Seite.Gitter()->SetEinfangen(true);
     Painter.StartMoving(true);
-    EXPECT_EQ(HintLineText,
-              QStringLiteral(" mit der Maus verschieben. Mit ~Strg~ nur horizontal oder vertikal. ~Umschalt~ + "
-                             "Ziehen löst Objekt von diagonalen Linien. ~Umschalt~ verhindert Einfangen."));
+    EXPECT_EQ(
+        HintLineText,
+        QStringLiteral(" mit der Maus verschieben. Mit ~Strg~ nur horizontal oder vertikal. ~Umschalt~ + "
+                       "Ziehen löst Objekt von diagonalen Linien. ~Umschalt~ verhindert Einfangen."));
     Painter.EndMoving();
     Painter.StartSizing(true);
-    EXPECT_EQ(HintLineText, QStringLiteral(" Größe verändern. Mit ~Strg~ nur horizontal oder vertikal. ~Umschalt~ "
-                                           "verhindert Einfangen."));
+    EXPECT_EQ(HintLineText,
+              QStringLiteral(" Größe verändern. Mit ~Strg~ nur horizontal oder vertikal. ~Umschalt~ "
+                             "verhindert Einfangen."));
     Painter.EndSizing();
     SetHintLineText(QString());
 }
