@@ -95,6 +95,8 @@ public:
     virtual void KorrigierePos(float& X, float& Y) const = 0;
     // The edit helper's number of selected objects.
     virtual int32_t SelCount() const = 0;
+    // The edit helper's count text of the selection.
+    virtual QString AnzahlObjekte() const { return {}; }
     // The current page's identifier (undo steps refer to it).
     virtual int32_t AktSeitenID() const { return 0; }
     // The current page's snap grid, none without a page.

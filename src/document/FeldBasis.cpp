@@ -688,6 +688,9 @@ std::unique_ptr<TGPBitmap> TFeldBasis::CreateBitmap(float ScaleX, float ScaleY)
 {
     // The zoom thread renders here; the main thread's painting of this field waits.
     std::lock_guard lock(FPaintLock);
+    // The bitmap is sized by the rotated bounds, so they must be those of the current geometry.
+    if (!FGruppe)
+        UpdateRect();
     TGPRectF bmpRect{FRotBounds.X - 2, FRotBounds.Y - 2, FRotBounds.Width + 4, FRotBounds.Height + 4};
     double w, h;
     if (HasImage()) {
@@ -714,8 +717,6 @@ std::unique_ptr<TGPBitmap> TFeldBasis::CreateBitmap(float ScaleX, float ScaleY)
         g.SetSmoothingMode(SmoothingModeAntiAlias);
         g.Clear(0x00FFFFFFu);
         g.TranslateTransform(bmpRect.Width / 2, bmpRect.Height / 2);
-        if (!FGruppe)
-            UpdateRect();
         FRelRect = TGPRectF{-FWinRect.Width / 2, -FWinRect.Height / 2, FWinRect.Width, FWinRect.Height};
         PaintOnBitmap(&g);
     }

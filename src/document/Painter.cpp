@@ -1,0 +1,593 @@
+#include "document/Painter.h"
+
+#include "document/DesignState.h"
+#include "document/DesignWindow.h"
+#include "document/FeldBasis.h"
+#include "document/Fuehrungslinien.h"
+#include "document/Gitter.h"
+#include "document/Layer.h"
+#include "document/Layers.h"
+#include "document/LayoutBereich.h"
+#include "document/LayoutSeite.h"
+#include "document/ZoomThread.h"
+#include "graphics/GdiPStuff_Engine.h"
+#include "pictures/GPBmpStuff.h"
+#include "platform/gdiplus/GdiPlusImaging.h"
+#include "platform/gdiplus/GdiPlusPen.h"
+#include "platform/win/Canvas.h"
+#include "platform/win/ScreenCursor.h"
+
+#include <limits>
+
+bool TextPathEditing = false;
+bool TextRectEditing = false;
+
+namespace {
+
+constexpr uint16_t kKeyShift = 0x10;
+constexpr uint16_t kKeyControl = 0x11;
+constexpr int32_t kCursorHourGlass = -11;
+constexpr ARGB kLightGrey = 0xFFF0F0F0;
+constexpr ARGB kTransparentWhite = 0x00FFFFFF;
+
+TGitter* AktGitter()
+{
+    return AktSeite ? AktSeite->Gitter() : nullptr;
+}
+
+TFuehrungslinien* AktFLinien()
+{
+    return AktSeite ? AktSeite->FLinien() : nullptr;
+}
+
+TLayer* AktLayer()
+{
+    return TLayers::GetAktLayer();
+}
+
+bool HasSelection()
+{
+    const TPageService* pages = DesignServices().Pages;
+    return pages && pages->SelCount() > 0;
+}
+
+QString SelectionText()
+{
+    const TPageService* pages = DesignServices().Pages;
+    return pages ? pages->AnzahlObjekte() : QString();
+}
+
+// A bitmap of the visible part; none for an empty one.
+std::unique_ptr<TGPBitmap> NewBitmap(const TRect& R, ARGB Color)
+{
+    if (R.Width() <= 0 || R.Height() <= 0)
+        return nullptr;
+    auto bitmap = std::make_unique<TGPBitmap>(R.Width(), R.Height(), PixelFormat32bppPARGB);
+    if (bitmap->GetLastStatus() != Ok)
+        return nullptr;
+    TMyGraphics g(bitmap.get());
+    g.Clear(Color);
+    return bitmap;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- snap crosses
+
+TSnapCross PlusCross(const TGPRectF& Bounds, int32_t TouchPos, float Zoom)
+{
+    TSnapCross cross;
+    if (TouchPos < tpTopLeft || TouchPos > tpBottomRight || !(Zoom > 0))
+        return cross;
+    const int32_t col = (TouchPos - 1) % 3, row = (TouchPos - 1) / 3;
+    const float x = Bounds.X + Bounds.Width * float(col) / 2;
+    const float y = Bounds.Y + Bounds.Height * float(row) / 2;
+    const float arm = 1000 / Zoom;
+    cross.RedWidth = 400 / Zoom;
+    cross.WhiteWidth = 800 / Zoom;
+    cross.Lines = {{{x - arm, y}, {x + arm, y}}, {{x, y - arm}, {x, y + arm}}};
+    return cross;
+}
+
+TSnapCross DiagonalCross(float X, float Y, float Zoom)
+{
+    TSnapCross cross;
+    if (!(Zoom > 0))
+        return cross;
+    const float arm = 1000 / Zoom;
+    cross.RedWidth = 400 / Zoom;
+    cross.WhiteWidth = 800 / Zoom;
+    cross.Lines = {{{X - arm, Y - arm}, {X + arm, Y + arm}}, {{X - arm, Y + arm}, {X + arm, Y - arm}}};
+    return cross;
+}
+
+// ---------------------------------------------------------------- life
+
+TPainter::TPainter(TDesignWindow* LayoutWindow)
+    : FLWPreview(LayoutWindow), FDashPen(std::make_unique<TGPPen>(0xFF008000u, 1.0f)),
+      FSnapPen(std::make_unique<TGPPen>(0xFFFF0000u, 1.0f))
+{
+    const float pattern[] = {4, 4};
+    FDashPen->SetDashPattern(pattern, 2);
+}
+
+TPainter::~TPainter() = default;
+
+TRect TPainter::VisibleRect() const
+{
+    return FLWPreview ? FLWPreview->VisibleSheetRect() : TRect{};
+}
+
+float TPainter::WindowZoom() const
+{
+    const float zoom = FLWPreview ? FLWPreview->Zoom() : 100;
+    return zoom > 0 ? zoom : 100;
+}
+
+void TPainter::SetCanvasSystem(TMyGraphics* Graphics, const TPoint& Corner) const
+{
+    Graphics->SetPageUnit(UnitMillimeter);
+    Graphics->FFaktor = 25.4f / Graphics->GetDpiX();
+    Graphics->SetPageScale(Graphics->FFaktor);
+    Graphics->TranslateTransform(-float(Corner.X), -float(Corner.Y));
+    const float scale = WindowZoom() * Graphics->GetDpiX() / 25400.0f;
+    Graphics->ScaleTransform(scale, scale);
+    if (FLWPreview)
+        Graphics->TranslateTransform(FLWPreview->OriginX() * 10, FLWPreview->OriginY() * 10);
+}
+
+void TPainter::Repaint()
+{
+    if (FLWPreview)
+        FLWPreview->LayoutUpdate();
+}
+
+// ---------------------------------------------------------------- steps
+
+void TPainter::PaintGitter(TMyGraphics* Graphics)
+{
+    if (TGitter* gitter = AktGitter())
+        gitter->DrawGitter(Graphics, FLWPreview);
+}
+
+void TPainter::PaintLayers(TMyGraphics* Graphics)
+{
+    if (AktLayers)
+        AktLayers->Paint(Graphics, static_cast<const TLayoutBereich*>(AktBereich));
+}
+
+void TPainter::PaintFLinien(TMyGraphics* Graphics)
+{
+    if (TFuehrungslinien* linien = AktFLinien())
+        linien->DrawLines(Graphics, WindowZoom(), AktBereich, true);
+}
+
+void TPainter::PaintMovingFields(TMyGraphics* Graphics)
+{
+    TLayer* layer = AktLayer();
+    if (!layer)
+        return;
+    if (AktBereich) {
+        AktBereich->MoveToOffset();
+        layer->PaintMoveBitmaps(Graphics, AktBereich, WindowZoom());
+        AktBereich->MoveBack();
+    } else
+        layer->PaintMoveBitmaps(Graphics, WindowZoom());
+}
+
+void TPainter::PaintSizingFields(TMyGraphics* Graphics)
+{
+    PaintMovingFields(Graphics);
+}
+
+void TPainter::PaintWorkSpace(TMyGraphics* Graphics)
+{
+    if (!FZoomed)
+        return;
+    if (ZoomThread)
+        ZoomThread->ZoomChanged(Graphics);
+    FZoomed = false;
+}
+
+void TPainter::DrawCross(TMyGraphics* Graphics, const TSnapCross& Cross)
+{
+    if (Cross.Lines.empty())
+        return;
+    FSnapPen->SetWidth(Cross.RedWidth);
+    SetSharedPenColor(clWhite, Cross.WhiteWidth);
+    for (const TSnapCross::TLine& line : Cross.Lines) {
+        if (SharedPen)
+            Graphics->DrawLine(SharedPen, line.P1, line.P2);
+        Graphics->DrawLine(FSnapPen.get(), line.P1, line.P2);
+    }
+}
+
+void TPainter::PaintHilfen(TMyGraphics* Graphics)
+{
+    const float zoom = WindowZoom();
+    TFuehrungslinien* linien = AktFLinien();
+    if (linien)
+        linien->DrawLines(Graphics, zoom, AktBereich, true);
+    if (linien && linien->TouchPos() != tpNone) {
+        linien->DrawTouched(Graphics);
+        if (AktFeld)
+            DrawCross(Graphics, PlusCross(AktFeld->RotBounds(), linien->TouchPos(), zoom));
+    } else if (TGitter* gitter = AktGitter(); gitter && AktFeld) {
+        gitter->DrawTouched(Graphics, FLWPreview, AktFeld);
+        if (gitter->ZeigeSnapPos())
+            DrawCross(Graphics, DiagonalCross(AktFeld->GetSnapPosX(), AktFeld->GetSnapPosY(), zoom));
+    }
+    PaintAlignLines(Graphics, zoom);
+}
+
+void TPainter::PaintAlignLines(TMyGraphics* Graphics, float Zoom)
+{
+    if (!AktFeld || !AktLayers || !(Zoom > 0))
+        return;
+    FDashPen->SetWidth(300 / Zoom);
+    SetSharedPenColor(clWhite, 300 / Zoom);
+    const TGPRectF& b = AktFeld->RotBounds();
+    const float left = b.X, top = b.Y, right = b.X + b.Width, bottom = b.Y + b.Height;
+    constexpr float none = std::numeric_limits<float>::max();
+    float ls = -1, le = none, ts = -1, te = none, rs = -1, re = none, bs = -1, be = none;
+    AktLayers->GetAlignLines(left, top, right, bottom, ls, le, ts, te, rs, re, bs, be);
+    auto draw = [&](float x1, float y1, float x2, float y2) {
+        if (SharedPen)
+            Graphics->DrawLine(SharedPen, x1, y1, x2, y2);
+        Graphics->DrawLine(FDashPen.get(), x1, y1, x2, y2);
+    };
+    auto found = [](float s, float e) { return s > -1 || e < none; };
+    if (found(ls, le))
+        draw(left, ls > -1 ? ls : top, left, le < none ? le : bottom);
+    if (found(rs, re))
+        draw(right, rs > -1 ? rs : top, right, re < none ? re : bottom);
+    if (found(ts, te))
+        draw(ts > -1 ? ts : left, top, te < none ? te : right, top);
+    if (found(bs, be))
+        draw(bs > -1 ? bs : left, bottom, be < none ? be : right, bottom);
+}
+
+// ---------------------------------------------------------------- cached bitmaps
+
+void TPainter::CreateFeedbackBitmaps(const TRect& R)
+{
+    const TPoint corner{R.Left, R.Top};
+    const auto* bereich = static_cast<const TLayoutBereich*>(AktBereich);
+
+    FBmpBackground = std::make_unique<TBitmap>(R.Width(), R.Height(), pf32bit);
+    {
+        TMyGraphics g(FBmpBackground->Canvas(), false, true);
+        g.Clear(kLightGrey);
+        SetCanvasSystem(&g, corner);
+        PaintBlatt(&g);
+        PaintBereichHintergrund(&g);
+        if (AktLayers)
+            AktLayers->PaintBackground(&g, bereich);
+        AfterContent(&g);
+    }
+    FBmpBackground->Canvas()->Release();
+
+    FBmpForeground = NewBitmap(R, kTransparentWhite);
+    if (FBmpForeground) {
+        {
+            TMyGraphics g(FBmpForeground.get());
+            SetCanvasSystem(&g, corner);
+            BeforeForeground(&g);
+            if (AktLayers)
+                AktLayers->PaintForeground(&g, bereich);
+            AfterContent(&g);
+            AfterForeground(&g);
+        }
+        SetMaxAlpha(FBmpForeground.get(), 128);
+    }
+
+    FBmpGitter = NewBitmap(R, kTransparentWhite);
+    if (FBmpGitter) {
+        TMyGraphics g(FBmpGitter.get());
+        g.SetSmoothingMode(SmoothingModeAntiAlias);
+        SetCanvasSystem(&g, corner);
+        PaintGitter(&g);
+    }
+}
+
+void TPainter::CreateLineMovingBitmap(const TRect& R)
+{
+    FBmpLineMoving = NewBitmap(R, kTransparentWhite);
+    if (!FBmpLineMoving)
+        return;
+    {
+        TMyGraphics g(FBmpLineMoving.get());
+        SetCanvasSystem(&g, TPoint{R.Left, R.Top});
+        PaintBlatt(&g);
+        PaintBereichHintergrund(&g);
+        PaintLayers(&g);
+        AfterContent(&g);
+        PaintGitter(&g);
+        PaintBereichMarken(&g);
+    }
+    GrayscaleMaxAlpha(FBmpLineMoving.get(), 255);
+}
+
+void TPainter::CreateEditBGBitmap(const TRect& R)
+{
+    const int32_t cursor = ScreenCursor();
+    SetScreenCursor(kCursorHourGlass);
+    FEditBGBitmap = NewBitmap(R, 0xFFFFFFFF);
+    if (FEditBGBitmap) {
+        {
+            TMyGraphics g(FEditBGBitmap.get());
+            g.SetTextRenderingHint(TextRenderingHintAntiAlias);
+            g.SetSmoothingMode(SmoothingModeAntiAlias);
+            SetCanvasSystem(&g, TPoint{R.Left, R.Top});
+            PaintWorkSpace(&g);
+        }
+        GrayscaleMaxAlpha(FEditBGBitmap.get(), 128);
+    }
+    SetScreenCursor(cursor);
+}
+
+// ---------------------------------------------------------------- frames
+
+void TPainter::Paint(bool MouseDown)
+{
+    // Pending messages are not processed here: that would paint re-entrantly.
+    if (TextPathEditing || TextRectEditing)
+        PaintTextEdit(MouseDown);
+    else if (FMoving)
+        PaintMoving();
+    else if (FSizing)
+        PaintSizing();
+    else if (FLineMoving)
+        PaintLineMoving();
+    else
+        PaintNormal();
+}
+
+void TPainter::PaintFeedback(bool Sizing)
+{
+    const TRect R = VisibleRect();
+    TCanvas* canvas = FLWPreview ? FLWPreview->GetLayoutCanvas() : nullptr;
+    if (!canvas || R.Width() <= 0 || R.Height() <= 0)
+        return;
+    // Made on the first frame of the state, and again when the visible part changed its size.
+    const bool create =
+        !FBmpBackground || FBmpBackground->Width() != R.Width() || FBmpBackground->Height() != R.Height();
+    if (create)
+        CreateFeedbackBitmaps(R);
+    if (create || (Sizing && FCreateFieldBmp)) {
+        FCreateFieldBmp = false;
+        if (TLayer* layer = AktLayer()) {
+            TMyGraphics g(canvas, false, true);
+            SetCanvasSystem(&g, TPoint{R.Left, R.Top});
+            layer->CreateMoveBitmaps(&g);
+        }
+    }
+    TGPBitmap frame(*FBmpBackground);
+    {
+        TMyGraphics g(&frame);
+        g.SetCompositingMode(CompositingModeSourceOver);
+        g.SetCompositingQuality(CompositingQualityHighSpeed);
+        g.SetSmoothingMode(SmoothingModeNone);
+        g.SetPixelOffsetMode(PixelOffsetModeHalf);
+        g.SetInterpolationMode(InterpolationModeNearestNeighbor);
+        {
+            TGPStateGuard guard(&g);
+            SetCanvasSystem(&g, TPoint{R.Left, R.Top});
+            if (Sizing)
+                PaintSizingFields(&g);
+            else
+                PaintMovingFields(&g);
+        }
+        if (FBmpForeground)
+            g.DrawImage(FBmpForeground.get(), 0, 0);
+        if (FBmpGitter)
+            g.DrawImage(FBmpGitter.get(), 0, 0);
+        SetCanvasSystem(&g, TPoint{R.Left, R.Top});
+        PaintHilfen(&g);
+    }
+    {
+        // The visible part is copied one to one, so no stretching mode is needed.
+        TMyGraphics g(canvas, false, true);
+        g.SetCompositingMode(CompositingModeSourceCopy);
+        g.DrawImage(&frame, 0, 0);
+    }
+    AfterFeedback();
+}
+
+void TPainter::PaintMoving()
+{
+    PaintFeedback(false);
+}
+
+void TPainter::PaintSizing()
+{
+    PaintFeedback(true);
+}
+
+void TPainter::PaintLineMoving()
+{
+    const TRect R = VisibleRect();
+    TCanvas* canvas = FLWPreview ? FLWPreview->GetLayoutCanvas() : nullptr;
+    if (!canvas || R.Width() <= 0 || R.Height() <= 0)
+        return;
+    if (!FBmpLineMoving)
+        CreateLineMovingBitmap(R);
+    std::unique_ptr<TGPBitmap> frame = NewBitmap(R, kLightGrey);
+    if (!frame)
+        return;
+    {
+        TMyGraphics g(frame.get());
+        if (FBmpLineMoving)
+            g.DrawImage(FBmpLineMoving.get(), 0, 0);
+        SetCanvasSystem(&g, TPoint{R.Left, R.Top});
+        PaintFLinien(&g);
+    }
+    TMyGraphics g(canvas, false, true);
+    g.DrawImage(frame.get(), 0, 0);
+}
+
+void TPainter::PaintTextEdit(bool MouseDown)
+{
+    const TRect R = VisibleRect();
+    TCanvas* canvas = FLWPreview ? FLWPreview->GetLayoutCanvas() : nullptr;
+    if (!canvas || R.Width() <= 0 || R.Height() <= 0)
+        return;
+    if (!FEditBGBitmap)
+        CreateEditBGBitmap(R);
+    TMyGraphics g(canvas, false, true);
+    if (FEditBGBitmap)
+        g.DrawImage(FEditBGBitmap.get(), 0, 0);
+    SetCanvasSystem(&g, TPoint{R.Left, R.Top});
+    TFeldBasis* feld = AktFeld;
+    if (!feld)
+        return;
+    TGPStateGuard guard(&g);
+    const TBereichService* bereiche = DesignServices().Bereiche;
+    if (bereiche && feld->Bereich() && !AktBereich && bereiche->FlipShow(feld->Bereich())) {
+        const TGPRectF rect = bereiche->BereichRect(feld->Bereich());
+        g.TranslateTransform(rect.Width, rect.Height);
+        g.ScaleTransform(-1, -1);
+    }
+    if (TextPathEditing)
+        feld->DrawEditTextPath(&g, WindowZoom(), !MouseDown);
+    else
+        feld->DrawEditTextRect(&g, WindowZoom(), !MouseDown);
+}
+
+// ---------------------------------------------------------------- states
+
+void TPainter::BeginMoving()
+{
+    FMoving = true;
+    Repaint();
+}
+
+void TPainter::BeginSizing()
+{
+    FSizing = true;
+    FCreateFieldBmp = true;
+    Repaint();
+}
+
+void TPainter::BeginLineMoving()
+{
+    FLineMoving = true;
+    Repaint();
+}
+
+void TPainter::StartMoving(bool Mouse)
+{
+    if (!FMoving)
+        BeginMoving();
+    if (Mouse)
+        if (TGitter* gitter = AktGitter())
+            gitter->ZeigeStatus(SelectionText() +
+                                QStringLiteral(" mit der Maus verschieben. Mit ~Strg~ nur horizontal oder "
+                                               "vertikal. ~Umschalt~ + Ziehen löst Objekt von diagonalen "
+                                               "Linien."));
+}
+
+void TPainter::StartSizing(bool Mouse)
+{
+    if (!FSizing)
+        BeginSizing();
+    if (Mouse)
+        if (TGitter* gitter = AktGitter())
+            gitter->ZeigeStatus(SelectionText() +
+                                QStringLiteral(" Größe verändern. Mit ~Strg~ nur horizontal oder vertikal."));
+}
+
+void TPainter::StartLineMoving(bool /*Mouse*/)
+{
+    if (!FLineMoving)
+        BeginLineMoving();
+}
+
+void TPainter::EndMoving()
+{
+    if (!FMoving)
+        return;
+    FMoving = false;
+    FBmpBackground.reset();
+    FBmpForeground.reset();
+    if (TLayer* layer = AktLayer())
+        layer->FreeMoveBitmaps();
+    Repaint();
+}
+
+void TPainter::EndSizing()
+{
+    if (!FSizing)
+        return;
+    FSizing = false;
+    FBmpBackground.reset();
+    FBmpForeground.reset();
+    if (TLayer* layer = AktLayer())
+        layer->FreeMoveBitmaps();
+    Repaint();
+}
+
+void TPainter::EndLineMoving()
+{
+    if (!FLineMoving)
+        return;
+    FLineMoving = false;
+    FBmpLineMoving.reset();
+    if (TFuehrungslinien* linien = AktFLinien())
+        linien->EndLineMoving();
+    Repaint();
+}
+
+void TPainter::UpdateSizing()
+{
+    if (!FSizing)
+        return;
+    FCreateFieldBmp = true;
+    if (TLayer* layer = AktLayer())
+        layer->FreeMoveBitmaps();
+    Repaint();
+}
+
+void TPainter::KeyDown(uint16_t Key, TShiftState Shift)
+{
+    if (!HasSelection() || (Shift & (ssLeft | ssRight)))
+        return;
+    if (Key == kKeyControl && !FMoving)
+        BeginMoving();
+    else if (Key == kKeyShift && !FSizing)
+        BeginSizing();
+}
+
+void TPainter::KeyUp(uint16_t Key, TShiftState Shift)
+{
+    if (!HasSelection() || (Shift & (ssLeft | ssRight)))
+        return;
+    if (Key == kKeyControl)
+        EndMoving();
+    else if (Key == kKeyShift)
+        EndSizing();
+}
+
+void TPainter::AfterScrolling()
+{
+    ClearEditBGBitmap();
+    // Drop the cached parts so that the state begins anew at the new place.
+    if (FMoving || FSizing) {
+        FBmpBackground.reset();
+        FBmpForeground.reset();
+    }
+    if (FMoving)
+        BeginMoving();
+    if (FSizing)
+        BeginSizing();
+}
+
+void TPainter::AfterZooming()
+{
+    AfterScrolling();
+}
+
+void TPainter::ClearEditBGBitmap()
+{
+    FEditBGBitmap.reset();
+}

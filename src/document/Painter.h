@@ -1,0 +1,139 @@
+#pragma once
+
+// The painter of the design view: the normal view, fast feedback while fields are moved or
+// sized or a guide line is dragged, the dimmed work space behind an edited text path or text
+// rectangle, and the editing aids (grid, guide lines, snap crosses, alignment lines).
+//
+// The canvas coordinate system: origin at the sheet's corner of the visible part, one world
+// unit a tenth of a millimetre at the window's zoom, moved by the ruler origin.
+
+#include "platform/gdiplus/GdiPlusBase.h"
+#include "platform/win/WinTypes.h"
+
+#include <QtCore/QString>
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+class TBitmap;
+class TDesignWindow;
+class TGPBitmap;
+class TGPPen;
+class TMyGraphics;
+
+// Main thread only: the main window's text-path and text-rectangle editing.
+extern bool TextPathEditing;
+extern bool TextRectEditing;
+
+// The lines of a snap cross and the widths of its two pens, in document units.
+struct TSnapCross
+{
+    struct TLine
+    {
+        TGPPointF P1, P2;
+    };
+    float RedWidth = 0;
+    float WhiteWidth = 0;
+    std::vector<TLine> Lines; // none: no cross
+};
+
+// "+" through the point of Bounds that TouchPos names (1 top left ... 9 bottom right).
+TSnapCross PlusCross(const TGPRectF& Bounds, int32_t TouchPos, float Zoom);
+// "x" over the snap point.
+TSnapCross DiagonalCross(float X, float Y, float Zoom);
+
+class TPainter
+{
+public:
+    explicit TPainter(TDesignWindow* LayoutWindow);
+    virtual ~TPainter();
+    TPainter(const TPainter&) = delete;
+    TPainter& operator=(const TPainter&) = delete;
+
+    // Hooks and steps, in slot order.
+    virtual void PaintGitter(TMyGraphics* Graphics);
+    virtual void PaintLayers(TMyGraphics* Graphics);
+    virtual void PaintHilfen(TMyGraphics* Graphics);
+    virtual void AfterForeground(TMyGraphics* /*Graphics*/) {}
+    virtual void AfterContent(TMyGraphics* /*Graphics*/) {}
+    virtual void BeforeForeground(TMyGraphics* /*Graphics*/) {}
+    virtual void PaintBereichHintergrund(TMyGraphics* /*Graphics*/) {}
+    virtual void PaintFLinien(TMyGraphics* Graphics);
+    virtual void PaintBereichMarken(TMyGraphics* /*Graphics*/) {}
+    virtual void PaintMovingFields(TMyGraphics* Graphics);
+    virtual void PaintSizingFields(TMyGraphics* Graphics);
+    virtual void AfterFeedback() {}
+    virtual void PaintBlatt(TMyGraphics* /*Graphics*/) {}
+    virtual void PaintNormal() {}
+    // Hands the current page's fields to the zoom thread after a zoom change.
+    virtual void PaintWorkSpace(TMyGraphics* Graphics);
+
+    // Every repaint of the design canvas, by the state.
+    void Paint(bool MouseDown);
+    void StartMoving(bool Mouse);
+    void StartSizing(bool Mouse);
+    void StartLineMoving(bool Mouse);
+    void EndMoving();
+    void EndSizing();
+    void EndLineMoving();
+    // The sized selection changed its shape: new move bitmaps on the next frame.
+    void UpdateSizing();
+    // Ctrl held moves, Shift held sizes, with a selection and no mouse button down.
+    void KeyDown(uint16_t Key, TShiftState Shift);
+    void KeyUp(uint16_t Key, TShiftState Shift);
+    void AfterScrolling();
+    void AfterZooming();
+    void ClearEditBGBitmap();
+    void PaintAlignLines(TMyGraphics* Graphics, float Zoom);
+
+    // Sets the canvas coordinate system on a graphics whose device pixel (0, 0) shows the
+    // sheet's pixel at Corner.
+    void SetCanvasSystem(TMyGraphics* Graphics, const TPoint& Corner) const;
+
+    bool Zoomed() const { return FZoomed; }
+    void SetZoomed(bool Value) { FZoomed = Value; }
+    bool Moving() const { return FMoving; }
+    bool Sizing() const { return FSizing; }
+    bool LineMoving() const { return FLineMoving; }
+    TDesignWindow* LWPreview() const { return FLWPreview; }
+
+protected:
+    void BeginMoving();
+    void BeginSizing();
+    void BeginLineMoving();
+    void PaintMoving();
+    void PaintSizing();
+    void PaintLineMoving();
+    void PaintTextEdit(bool MouseDown);
+
+    TBitmap* BmpBackground() const { return FBmpBackground.get(); }
+    TGPBitmap* BmpForeground() const { return FBmpForeground.get(); }
+    TGPBitmap* BmpGitter() const { return FBmpGitter.get(); }
+    TGPBitmap* BmpLineMoving() const { return FBmpLineMoving.get(); }
+    TGPBitmap* EditBGBitmap() const { return FEditBGBitmap.get(); }
+
+private:
+    TRect VisibleRect() const;
+    float WindowZoom() const;
+    void CreateFeedbackBitmaps(const TRect& R);
+    void CreateLineMovingBitmap(const TRect& R);
+    void CreateEditBGBitmap(const TRect& R);
+    void PaintFeedback(bool Sizing);
+    void DrawCross(TMyGraphics* Graphics, const TSnapCross& Cross);
+    void Repaint();
+
+    TDesignWindow* FLWPreview;
+    std::unique_ptr<TGPBitmap> FEditBGBitmap;
+    std::unique_ptr<TBitmap> FBmpBackground;
+    std::unique_ptr<TGPBitmap> FBmpForeground;
+    std::unique_ptr<TGPBitmap> FBmpGitter;
+    std::unique_ptr<TGPBitmap> FBmpLineMoving;
+    bool FZoomed = false;
+    bool FMoving = false;
+    bool FSizing = false;
+    bool FLineMoving = false;
+    bool FCreateFieldBmp = false;
+    std::unique_ptr<TGPPen> FDashPen;
+    std::unique_ptr<TGPPen> FSnapPen;
+};
