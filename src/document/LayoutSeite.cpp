@@ -206,6 +206,11 @@ void TSeitenService::KorrigierePos(float& X, float& Y) const
         AktSeite->Gitter()->KorrigierePos(X, Y);
 }
 
+TGitter* TSeitenService::GetAktGitter() const
+{
+    return AktSeite ? AktSeite->Gitter() : nullptr;
+}
+
 int32_t TSeitenService::AktSeitenID() const
 {
     return AktSeite ? AktSeite->FSeitenID : 0;

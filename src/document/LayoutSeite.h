@@ -117,9 +117,12 @@ public:
     void KorrigierePos(float& X, float& Y) const override;
     int32_t SelCount() const override { return OnSelCount ? OnSelCount() : 0; }
     int32_t AktSeitenID() const override;
+    TGitter* GetAktGitter() const override;
+    QString AnzahlObjekte() const override { return OnAnzahlObjekte ? OnAnzahlObjekte() : QString(); }
 
-    // The edit helper's count of selected objects.
+    // The edit helper's count of selected objects, as a number and as a text.
     std::function<int32_t()> OnSelCount;
+    std::function<QString()> OnAnzahlObjekte;
 };
 
 // The program's page services, to be installed as DesignServices().Pages.

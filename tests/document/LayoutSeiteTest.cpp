@@ -247,6 +247,7 @@ TEST_F(LayoutSeiteFixture, ThePageServiceAnswersFromTheCurrentPage)
     EXPECT_EQ(x, 113);
     EXPECT_EQ(service.GetAktLayer(), nullptr);
     EXPECT_EQ(service.AktSeitenID(), 0);
+    EXPECT_EQ(service.GetAktGitter(), nullptr);
 
     auto seite = NewPage();
     seite->Gitter()->SetEinfangen(true);
@@ -261,6 +262,7 @@ TEST_F(LayoutSeiteFixture, ThePageServiceAnswersFromTheCurrentPage)
     EXPECT_EQ(service.SelCount(), 0);
     service.OnSelCount = [] { return 3; };
     EXPECT_EQ(service.SelCount(), 3);
+    EXPECT_EQ(service.GetAktGitter(), seite->Gitter());
 
     // A freed current page leaves no dangling current page or layer list.
     seite.reset();
