@@ -164,6 +164,9 @@ protected:
     std::unique_ptr<TQorLayout> Layout;
     std::unique_ptr<TLayoutBereichService> BereichService;
 
+    static void SetUpTestSuite() { InitializeGdiPStuff(); }
+    static void TearDownTestSuite() { FinalizeGdiPStuff(); }
+
     QorLayoutFixture()
     {
         SetEtikettenKatalog(&Katalog);
@@ -638,3 +641,4 @@ TEST_F(QorLayoutFixture, FieldsMovedPastTheRightOrBottomEdgeComeBack)
 }
 
 } // namespace
+
