@@ -2,6 +2,7 @@
 #include "DocumentTestSupport.h"
 #include "TestSupport.h"
 
+#include "document/Fuehrungslinien.h"
 #include "document/Layer.h"
 #include "document/Layers.h"
 #include "document/LayoutSeite.h"
@@ -247,9 +248,13 @@ TEST_F(QorLayoutFixture, PagesFollowTheSheetsLabelKinds)
         EXPECT_EQ(Layout->GetLayoutEtikett1()->Breite(), C.B1);
         EXPECT_EQ(Layout->GetLayoutEtikett1()->Hoehe(), C.H1);
         EXPECT_EQ(Layout->GetLayoutEtikett1()->FRndLinks, 30);
+        const TGPRectF Linien1 = Layout->GetEtikett1()->FLinien()->OutRect();
+        EXPECT_EQ(Linien1.Width, C.B1);
+        EXPECT_EQ(Linien1.Height, C.H1);
         if (C.B2 > 0) {
             EXPECT_EQ(Layout->GetLayoutEtikett2()->Breite(), C.B2);
             EXPECT_EQ(Layout->GetLayoutEtikett2()->Hoehe(), C.H2);
+            EXPECT_EQ(Layout->GetEtikett2()->FLinien()->OutRect().Height, C.H2);
             EXPECT_EQ(Layout->GetBereichAlt(2), Layout->GetLayoutEtikett2());
         } else {
             EXPECT_EQ(Layout->GetEtikett2(), nullptr);
@@ -282,6 +287,60 @@ TEST_F(QorLayoutFixture, PageTwoOfAOneKindSheetIsFreedAndItsFieldsMoveToLabelOne
     EXPECT_EQ(AktBereich, Layout->GetLayoutEtikett1());
     // Not new: the region keeps its margins and only takes the new size.
     EXPECT_EQ(Layout->GetLayoutEtikett1()->Breite(), 600);
+}
+
+TEST_F(QorLayoutFixture, DefaultsAndClone)
+{
+    EXPECT_EQ(Layout->FEtikettenBlatt, Katalog.Default);
+    EXPECT_TRUE(Layout->FLetzteReihe);
+    EXPECT_EQ(Layout->FUnbedruckbar, 15);
+    EXPECT_EQ(Layout->FAnzKopien, 1);
+    EXPECT_EQ(DateOf(Layout->FDruDatFest), QDate(2025, 1, 31));
+    EXPECT_EQ(Layout->FDrucker, QStringLiteral("Etikettendrucker"));
+    // Half a millimetre, as the sheet settings offer it.
+    EXPECT_EQ(Layout->FDruLinienDicke, 5);
+    EXPECT_EQ(Layout->FDruLinienFarbe, 0xFF808080u);
+
+    TFakeBlatt* Blatt = NewSheet(Sheets, 600, 400);
+    Use(Blatt);
+    Layout->SetEndWert(3, 99);
+    Layout->FDruDatOffsetJ = 2;
+    Layout->FDruLinienFarbe = 0xFF010203;
+    const std::unique_ptr<TLayoutBasis> Kopie = Layout->Clone();
+    const auto* K = dynamic_cast<const TQorLayout*>(Kopie.get());
+    ASSERT_TRUE(K);
+    EXPECT_EQ(K->FEtikettenBlatt, Blatt);
+    EXPECT_EQ(K->GetEndWert(3), 99);
+    EXPECT_EQ(K->FDruDatOffsetJ, 2);
+    EXPECT_EQ(K->FDruLinienFarbe, 0xFF010203u);
+    EXPECT_NE(K->Blatt(), Layout->Blatt());
+}
+
+TEST_F(QorLayoutFixture, SheetTurning)
+{
+    struct Case
+    {
+        TBlattAusr Ausrichtung;
+        int32_t Format;
+        bool Kippen;
+        TPrinterOrientation Orientation;
+        bool Drehen;
+    };
+    const Case Cases[] = {
+        {ba_Hoch, 1, false, poPortrait, false},  {ba_Hoch, 1, true, poLandscape, true},
+        {ba_Quer, 1, false, poLandscape, true},  {ba_Quer, 1, true, poPortrait, false},
+        {ba_Quer, -1, false, poPortrait, true},  {ba_Quer, -1, true, poLandscape, false},
+    };
+    TFakeBlatt* Blatt = NewSheet(Sheets, 600, 400);
+    Layout->FEtikettenBlatt = Blatt;
+    for (const Case& C : Cases) {
+        SCOPED_TRACE(testing::Message() << int(C.Ausrichtung) << " " << C.Format << " " << C.Kippen);
+        Blatt->FAusrichtung = C.Ausrichtung;
+        Blatt->FBlattFormat = C.Format;
+        Layout->FBlattKippen = C.Kippen;
+        EXPECT_EQ(Layout->GetOrientation(), C.Orientation);
+        EXPECT_EQ(Layout->BlattDrehen(), C.Drehen);
+    }
 }
 
 TEST_F(QorLayoutFixture, LastRowRule)
