@@ -90,6 +90,8 @@ TQorLayout::~TQorLayout()
 {
     if (TheLayout == this)
         TheLayout = nullptr;
+    if (AktBereich && AktBereich->Seite() && AktBereich->Seite()->Layout() == this)
+        AktBereich = nullptr;
 }
 
 std::unique_ptr<TLayoutBereich> TQorLayout::CreateBereich()
@@ -166,7 +168,7 @@ void TQorLayout::DefaultDruckWerte()
     FAnzKopien = 1;
     FDruDatQuelle = ddqTagesdatum;
     FDruDatOffsetT = FDruDatOffsetW = FDruDatOffsetM = FDruDatOffsetJ = 0;
-    FDruDatFest = AktZeit();
+    FDruDatFest = DateToDateTime(Today());
     FDruckArt = daGleich;
     FDrucker = AktDruckerName();
     FDruSchnittMarken = false;
