@@ -11,10 +11,19 @@ TLayoutDaten* TheVariablen = nullptr;
 
 } // namespace
 
-TEtikettenKatalog* EtikettenKatalog() { return TheKatalog; }
-void SetEtikettenKatalog(TEtikettenKatalog* Katalog) { TheKatalog = Katalog; }
+TEtikettenKatalog* EtikettenKatalog()
+{
+    return TheKatalog;
+}
+void SetEtikettenKatalog(TEtikettenKatalog* Katalog)
+{
+    TheKatalog = Katalog;
+}
 
-TDrucker* GlobalDrucker() { return TheDrucker; }
+TDrucker* GlobalDrucker()
+{
+    return TheDrucker;
+}
 
 void SetGlobalDrucker(TDrucker* Drucker)
 {
@@ -41,10 +50,22 @@ void SetGlobalDrucker(TDrucker* Drucker)
     });
 }
 
-TLayoutDaten* SeriendruckInfo() { return TheSeriendruckInfo; }
-void SetSeriendruckInfo(TLayoutDaten* Info) { TheSeriendruckInfo = Info; }
-TLayoutDaten* Variablen() { return TheVariablen; }
-void SetVariablen(TLayoutDaten* Variablen) { TheVariablen = Variablen; }
+TLayoutDaten* SeriendruckInfo()
+{
+    return TheSeriendruckInfo;
+}
+void SetSeriendruckInfo(TLayoutDaten* Info)
+{
+    TheSeriendruckInfo = Info;
+}
+TLayoutDaten* Variablen()
+{
+    return TheVariablen;
+}
+void SetVariablen(TLayoutDaten* Variablen)
+{
+    TheVariablen = Variablen;
+}
 
 std::array<TDruckZaehler, 4>& DruckZaehler()
 {

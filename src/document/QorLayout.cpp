@@ -1,8 +1,8 @@
 #include "document/QorLayout.h"
 
 #include "app/Filer.h"
-#include "document/Felder.h"
 #include "document/FeldBasis.h"
+#include "document/Felder.h"
 #include "document/Fuehrungslinien.h"
 #include "document/Layer.h"
 #include "document/Layers.h"
@@ -61,8 +61,14 @@ TDateTime AktZeit()
     return DateToDateTime(Today()) + QTime::currentTime().msecsSinceStartOfDay() / 86400000.0;
 }
 
-TQorLayout* GetLayout() { return TheLayout; }
-void SetLayout(TQorLayout* Layout) { TheLayout = Layout; }
+TQorLayout* GetLayout()
+{
+    return TheLayout;
+}
+void SetLayout(TQorLayout* Layout)
+{
+    TheLayout = Layout;
+}
 
 // ---------------------------------------------------------------- region
 
@@ -80,7 +86,8 @@ void TQorBereich::CorrectFieldPos(TGPRectF& WinRect) const
 
 // ---------------------------------------------------------------- document
 
-TQorLayout::TQorLayout(TDesignWindow* LayoutWindow, void* Preview) : FLayoutWindow(LayoutWindow), FPreview(Preview)
+TQorLayout::TQorLayout(TDesignWindow* LayoutWindow, void* Preview)
+    : FLayoutWindow(LayoutWindow), FPreview(Preview)
 {
     FBlatt = AddBlattArt(0);
     AddEtikettSeite(24, EtikettIcon1, QStringLiteral("Etikett"));
@@ -101,13 +108,20 @@ std::unique_ptr<TLayoutBereich> TQorLayout::CreateBereich()
 
 void TQorLayout::AddEtikettSeite(int32_t ImageIdx, const QString& IconName, const QString& Name)
 {
-    auto Seite = std::make_unique<TLayoutSeite>(FLayoutWindow, FPreview, this, FBlatt, FBlatt->AnzSeiten(), Name);
+    auto Seite =
+        std::make_unique<TLayoutSeite>(FLayoutWindow, FPreview, this, FBlatt, FBlatt->AnzSeiten(), Name);
     Seite->AddBereich(std::make_unique<TQorBereich>(0, Seite.get(), ImageIdx, IconName, Name));
     FBlatt->AddSeite(std::move(Seite));
 }
 
-TLayoutSeite* TQorLayout::GetEtikett1() const { return dynamic_cast<TLayoutSeite*>(FBlatt->Seiten(0)); }
-TLayoutSeite* TQorLayout::GetEtikett2() const { return dynamic_cast<TLayoutSeite*>(FBlatt->Seiten(1)); }
+TLayoutSeite* TQorLayout::GetEtikett1() const
+{
+    return dynamic_cast<TLayoutSeite*>(FBlatt->Seiten(0));
+}
+TLayoutSeite* TQorLayout::GetEtikett2() const
+{
+    return dynamic_cast<TLayoutSeite*>(FBlatt->Seiten(1));
+}
 
 TLayoutBereich* TQorLayout::GetLayoutEtikett1() const
 {
@@ -121,7 +135,10 @@ TLayoutBereich* TQorLayout::GetLayoutEtikett2() const
     return Seite ? Seite->Bereiche(0) : nullptr;
 }
 
-int32_t TQorLayout::AnzahlEtiketten() const { return FBlatt->AnzSeiten(); }
+int32_t TQorLayout::AnzahlEtiketten() const
+{
+    return FBlatt->AnzSeiten();
+}
 
 TLayoutBereich* TQorLayout::GetBereichAlt(int32_t Bereich) const
 {
@@ -297,7 +314,9 @@ void TQorLayout::RemoveEtikett2()
         return;
     TLayoutSeite* Seite1 = GetEtikett1();
     TLayoutBereich* Ziel = GetLayoutEtikett1();
-    const auto AufSeite = [Seite](const TLayoutBereich* Bereich) { return Bereich && Bereich->Seite() == Seite; };
+    const auto AufSeite = [Seite](const TLayoutBereich* Bereich) {
+        return Bereich && Bereich->Seite() == Seite;
+    };
 
     // Every field still on the page moves to label design 1, into its active layer.
     if (TLayers* Layers = Seite->Layers())
@@ -399,7 +418,8 @@ bool TQorLayout::CheckLastRow(const TGPRectF& EtiRect) const
         const TPrinterArea Area = Drucker->Area();
         int64_t B, S;
         if (!FBlattKippen) {
-            B = Round64(EtiRect.Y + EtiRect.Height) + Round64(Area.LogOffsetBottom) - Round64(Area.SheetHeight);
+            B = Round64(EtiRect.Y + EtiRect.Height) + Round64(Area.LogOffsetBottom) -
+                Round64(Area.SheetHeight);
             S = Round64(EtiRect.Height);
         } else {
             B = Round64(Area.LogOffsetBottom) - Round64(EtiRect.X);
@@ -441,7 +461,8 @@ int32_t TQorLayout::ZaehleEtiketten(const TEtikettenInfo& E, bool Versetzt) cons
         for (int32_t I = 1; I <= E.FReihen; ++I) {
             const bool Ungerade = I % 2 == 1;
             const float X0 = Ungerade ? E.FRandLinks : E.FVersRandL;
-            const float Y = Ungerade ? E.FRandOben + PY * float((I - 1) / 2) : E.FVersRandO + PY * float((I - 2) / 2);
+            const float Y =
+                Ungerade ? E.FRandOben + PY * float((I - 1) / 2) : E.FVersRandO + PY * float((I - 2) / 2);
             const int32_t Spalten = Ungerade || !E.FVersWeniger ? E.FSpalten : E.FSpalten - 1;
             for (int32_t J = 0; J < Spalten; ++J)
                 Zaehle(X0 + float(J) * PX, Y);
@@ -614,7 +635,8 @@ std::unique_ptr<TGPBitmap> TQorLayout::PreviewBitmap(const TPreviewPaintProc& Pa
         return nullptr;
     const int64_t W = Round64(Bereich->Breite() / 2.0);
     const int64_t H = Round64(Bereich->Hoehe() / 2.0);
-    if (W <= 0 || H <= 0 || W > std::numeric_limits<int32_t>::max() || H > std::numeric_limits<int32_t>::max())
+    if (W <= 0 || H <= 0 || W > std::numeric_limits<int32_t>::max() ||
+        H > std::numeric_limits<int32_t>::max())
         return nullptr;
     auto Bitmap = std::make_unique<TGPBitmap>(int32_t(W), int32_t(H), PixelFormat16bppRGB565);
     if (Bitmap->GetLastStatus() != Ok)

@@ -50,11 +50,11 @@ public:
     bool Gleich(const TFakeBlatt& B) const
     {
         const auto Same = [](const TEtikettenInfo* A, const TEtikettenInfo* C) {
-            return (!A && !C) || (A && C && A->FBreite == C->FBreite && A->FHoehe == C->FHoehe
-                                  && A->FReihen == C->FReihen && A->FSpalten == C->FSpalten);
+            return (!A && !C) || (A && C && A->FBreite == C->FBreite && A->FHoehe == C->FHoehe &&
+                                  A->FReihen == C->FReihen && A->FSpalten == C->FSpalten);
         };
-        return FEtikettenTyp == B.FEtikettenTyp && Same(FEtikett1.get(), B.FEtikett1.get())
-               && Same(FEtikett2.get(), B.FEtikett2.get());
+        return FEtikettenTyp == B.FEtikettenTyp && Same(FEtikett1.get(), B.FEtikett1.get()) &&
+               Same(FEtikett2.get(), B.FEtikett2.get());
     }
 
 private:
@@ -327,9 +327,9 @@ TEST_F(QorLayoutFixture, SheetTurning)
         bool Drehen;
     };
     const Case Cases[] = {
-        {ba_Hoch, 1, false, poPortrait, false},  {ba_Hoch, 1, true, poLandscape, true},
-        {ba_Quer, 1, false, poLandscape, true},  {ba_Quer, 1, true, poPortrait, false},
-        {ba_Quer, -1, false, poPortrait, true},  {ba_Quer, -1, true, poLandscape, false},
+        {ba_Hoch, 1, false, poPortrait, false}, {ba_Hoch, 1, true, poLandscape, true},
+        {ba_Quer, 1, false, poLandscape, true}, {ba_Quer, 1, true, poPortrait, false},
+        {ba_Quer, -1, false, poPortrait, true}, {ba_Quer, -1, true, poLandscape, false},
     };
     TFakeBlatt* Blatt = NewSheet(Sheets, 600, 400);
     Layout->FEtikettenBlatt = Blatt;
@@ -431,15 +431,13 @@ TEST_F(QorLayoutFixture, CountersLoadedForPrinting)
         int32_t Start, Ende, Schritt, Akt, Geladen;
     };
     const Case Cases[] = {
-        {1, 10, 1, 12, 1},
-        {1, TQorLayout::Unbegrenzt, 1, 12, 12},
-        {1, 10, 1, 10, 10},
-        {20, 5, -1, 3, 20},
-        {20, 5, -1, 7, 7},
-        {1, 10, 0, 12, 12},
+        {1, 10, 1, 12, 1},  {1, TQorLayout::Unbegrenzt, 1, 12, 12},
+        {1, 10, 1, 10, 10}, {20, 5, -1, 3, 20},
+        {20, 5, -1, 7, 7},  {1, 10, 0, 12, 12},
     };
     for (const Case& C : Cases) {
-        SCOPED_TRACE(testing::Message() << C.Start << ".." << C.Ende << " step " << C.Schritt << " at " << C.Akt);
+        SCOPED_TRACE(testing::Message()
+                     << C.Start << ".." << C.Ende << " step " << C.Schritt << " at " << C.Akt);
         Layout->SetStartWert(2, C.Start);
         Layout->SetEndWert(2, C.Ende);
         Layout->SetSchrittweite(2, C.Schritt);
@@ -497,8 +495,8 @@ TEST_F(QorLayoutFixture, PrintDate)
         Layout->FDruDatOffsetM = C.M;
         Layout->FDruDatOffsetJ = C.J;
         EXPECT_EQ(DateOf(Layout->GetAktDruckDatum()), C.Erwartet);
-        EXPECT_EQ(C.Erwartet, Calendar(C.Heute.year(), unsigned(C.Heute.month()), unsigned(C.Heute.day()), C.T,
-                                       C.W, C.M, C.J));
+        EXPECT_EQ(C.Erwartet, Calendar(C.Heute.year(), unsigned(C.Heute.month()), unsigned(C.Heute.day()),
+                                       C.T, C.W, C.M, C.J));
     }
     Layout->FDruDatQuelle = ddqFestDatum;
     Layout->FDruDatFest = 45000.25;
@@ -700,4 +698,3 @@ TEST_F(QorLayoutFixture, FieldsMovedPastTheRightOrBottomEdgeComeBack)
 }
 
 } // namespace
-
