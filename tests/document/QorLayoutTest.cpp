@@ -7,7 +7,10 @@
 #include "document/Layers.h"
 #include "document/LayoutSeite.h"
 #include "document/QorLayout.h"
+#include "fills/FillTypes.h"
+#include "fills/Fuellungen.h"
 #include "foundation/StringList.h"
+#include "graphics/FontInfo.h"
 #include "graphics/GdiPStuff_Engine.h"
 #include "graphics/GdiPStuff_Streams.h"
 #include "platform/gdiplus/GdiPlusImaging.h"
@@ -582,6 +585,28 @@ TEST_F(QorLayoutFixture, OldProgramVersionsKeepTheDefaultsOfWhatTheyLack)
         EXPECT_EQ(Gelesen->FDruLinienFarbe, 0xFF808080u);
         EXPECT_EQ(Gelesen->GetLayoutEtikett1()->FName, QStringLiteral("Einzelnes Etikett"));
     }
+}
+
+TEST_F(QorLayoutFixture, FileVersion12ReadsTheDocumentsRegionThenOneRegionPerDesign)
+{
+    TFakeBlatt* Blatt = NewSheet(Katalog.Blaetter, 700, 300, 200, 100);
+    auto Gelesen = std::make_unique<TQorLayout>(nullptr, nullptr);
+    TFakePictures Pictures;
+    TFileVersionScope Version(12);
+    bool Ok = false;
+    // The region records of file version 12: fill kind 1 blends, 4 hatches.
+    const QByteArray Bytes = OldOwnPart(12, *Blatt) + RecordV12(1) + RecordV12(4) + RecordV12(1) +
+                             Written([&](TWriter& W) { Seriendruck.Write(W); });
+    EXPECT_TRUE(ReadAll(Bytes, [&](TReader& R) { Ok = Gelesen->_Read(R); }));
+    ASSERT_TRUE(Ok);
+    EXPECT_EQ(Vars.GelesenFv, -1);
+    EXPECT_EQ(Gelesen->FBreite, 500);
+    EXPECT_EQ(Gelesen->FHoehe, 300);
+    EXPECT_EQ(Gelesen->FontInfo()->Name(), QStringLiteral("Times New Roman"));
+    ASSERT_EQ(Gelesen->AnzahlEtiketten(), 2);
+    EXPECT_EQ(Gelesen->GetLayoutEtikett1()->Fuellung()->FillBG()->FillType(), ftHatched);
+    EXPECT_EQ(Gelesen->GetLayoutEtikett2()->Fuellung()->FillBG()->FillType(), ftBlending);
+    EXPECT_EQ(Gelesen->GetStartWert(0), 5);
 }
 
 TEST_F(QorLayoutFixture, LayoutSectionRereadsAndRewritesByteForByte)
