@@ -333,10 +333,17 @@ void TQorLayout::RemoveEtikett2()
                                                         : Layers1->Empty());
         Seite->MoveFelderTo(Layers1->AktLayer());
     }
+    // What was current on the page is now label design 1.
     if (AufSeite(AktBereich))
         AktBereich = Ziel;
+    const bool WarAkt = AktSeite == Seite;
+    const bool WarAktLayers = Seite->Layers() && AktLayers == Seite->Layers();
     // Freed here: the page leaves the page pool with it.
     FBlatt->DelSeite(Seite);
+    if (WarAkt)
+        AktSeite = Seite1;
+    if (WarAktLayers && Seite1)
+        TLayers::SetAktLayers(Seite1->Layers());
 }
 
 bool TQorLayout::BlattDrehen() const

@@ -277,6 +277,8 @@ TEST_F(QorLayoutFixture, PageTwoOfAOneKindSheetIsFreedAndItsFieldsMoveToLabelOne
     Feld->FBereich = Layout->GetLayoutEtikett2();
     Seite2->Layers()->AktLayer()->AddFeld(Feld, nullptr);
     AktBereich = Layout->GetLayoutEtikett2();
+    AktSeite = Seite2;
+    TLayers::SetAktLayers(Seite2->Layers());
 
     Use(NewSheet(Sheets, 600, 400), false);
 
@@ -288,6 +290,8 @@ TEST_F(QorLayoutFixture, PageTwoOfAOneKindSheetIsFreedAndItsFieldsMoveToLabelOne
     EXPECT_EQ(Ziel->GetFeldIndex(Feld), 0);
     EXPECT_EQ(Feld->Bereich(), Layout->GetLayoutEtikett1());
     EXPECT_EQ(AktBereich, Layout->GetLayoutEtikett1());
+    EXPECT_EQ(AktSeite, Layout->GetEtikett1());
+    EXPECT_EQ(AktLayers, Layout->GetEtikett1()->Layers());
     // Not new: the region keeps its margins and only takes the new size.
     EXPECT_EQ(Layout->GetLayoutEtikett1()->Breite(), 600);
 }
