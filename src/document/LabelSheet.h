@@ -1,0 +1,150 @@
+#pragma once
+
+// What the label-sheet document needs of the label sheets and their catalogue, of the printer,
+// of the serial-print data and the variables, and of the print counters. The sheet and printer
+// subsystems implement these; until one is installed the document does without.
+
+#include "document/LayoutBereich.h"
+#include "platform/gdiplus/GdiPlusBase.h"
+
+#include <QtCore/QString>
+#include <QtCore/QStringList>
+
+#include <array>
+#include <cstdint>
+#include <memory>
+
+class TMyGraphics;
+class TReader;
+class TWriter;
+
+enum TBlattAusr : uint8_t
+{
+    ba_Hoch,
+    ba_Quer
+};
+
+enum TEtiVersatz : uint8_t
+{
+    etvKein,
+    etvSpalte,
+    etvReihen
+};
+
+enum TEtikettenTyp : uint8_t
+{
+    etRechteck1,
+    etRechteck2,
+    etAbgerundet1,
+    etAbgerundet2,
+    etKreis,
+    etOval,
+    etCD,
+    etOrdner
+};
+
+// One label kind of a sheet, tenths of a millimetre.
+class TEtikettenInfo
+{
+public:
+    virtual ~TEtikettenInfo() = default;
+    // The rectangle of a label placed at (X, Y) on the sheet.
+    virtual TGPRectF GetEtiRect(float X, float Y) const { return TGPRectF{X, Y, FBreite, FHoehe}; }
+
+    int32_t FReihen = 0;
+    int32_t FSpalten = 0;
+    float FRandLinks = 0;
+    float FRandOben = 0;
+    float FBreite = 0;
+    float FHoehe = 0;
+    float FHorzAbst = 0;
+    float FVertAbst = 0;
+    TEtiVersatz FVersatz = etvKein;
+    float FVersRandL = 0;
+    float FVersRandO = 0;
+    bool FVersWeniger = false;
+};
+
+// One label sheet of the catalogue.
+class TEtikettenBlatt
+{
+public:
+    TEtikettenBlatt() : FEtikett1(std::make_unique<TEtikettenInfo>()) {}
+    virtual ~TEtikettenBlatt() = default;
+    TEtikettenBlatt(const TEtikettenBlatt&) = delete;
+    TEtikettenBlatt& operator=(const TEtikettenBlatt&) = delete;
+
+    // The sheet record of that record version.
+    virtual void Read(TReader& Reader, int32_t Version) = 0;
+    // The sheet record of the current record version.
+    virtual void Write(TWriter& Writer) const = 0;
+    virtual bool HatZweiEtiArten() const { return FEtikett2 != nullptr; }
+    virtual void PaintFrameEtikett1(TMyGraphics* /*Graphics*/) {}
+    virtual void PaintFrameEtikett2(TMyGraphics* /*Graphics*/) {}
+
+    std::unique_ptr<TEtikettenInfo> FEtikett1;
+    std::unique_ptr<TEtikettenInfo> FEtikett2; // none on a sheet of one label kind
+    TBlattAusr FAusrichtung = ba_Hoch;
+    int32_t FBlattFormat = -1; // -1: a free format
+    TEtikettenTyp FEtikettenTyp = etRechteck1;
+};
+
+// The catalogue of label sheets; it owns its sheets.
+class TEtikettenKatalog
+{
+public:
+    virtual ~TEtikettenKatalog() = default;
+    // An empty sheet object for a record to be read into.
+    virtual std::unique_ptr<TEtikettenBlatt> NeuesBlatt() = 0;
+    // The catalogue's sheet equal to Blatt (Blatt is freed), else Blatt itself, now in the catalogue.
+    virtual TEtikettenBlatt* FindOrAdd(std::unique_ptr<TEtikettenBlatt> Blatt) = 0;
+    // The placeholder sheet that stands for no sheet chosen yet.
+    virtual TEtikettenBlatt* DefaultBlatt() const = 0;
+};
+
+// The program's printer: its printers, the one chosen and the chosen one's paper.
+class TDrucker
+{
+public:
+    virtual ~TDrucker() = default;
+    virtual QStringList Printers() const = 0;
+    virtual QString AktDrucker() const = 0;
+    // The chosen printer's paper and printable area (its SheetHeight and LogOffsetBottom are the
+    // sheet height and the bottom offset); may raise when the printer cannot be asked.
+    virtual TPrinterArea Area() const = 0;
+};
+
+// A record of the layout section kept by another subsystem (the serial-print data source, the
+// layout's variables).
+class TLayoutDaten
+{
+public:
+    virtual ~TLayoutDaten() = default;
+    virtual void Read(TReader& Reader, int32_t FileVersion) = 0;
+    virtual void Write(TWriter& Writer) const = 0;
+};
+
+// One of the program-wide print counters A to D.
+struct TDruckZaehler
+{
+    int32_t AktWert = 1;
+    int32_t StartWert = 1;
+    int32_t EndWert = 2147483647;
+    int32_t Delta = 0;
+    bool Speichern = true;
+};
+
+// The installed parts; none until the program installs them. The document does not own them.
+TEtikettenKatalog* EtikettenKatalog();
+void SetEtikettenKatalog(TEtikettenKatalog* Katalog);
+// Installing a printer also makes it the source of the printer name and the printer area of
+// the layout base and the regions; none restores their built-in sources.
+TDrucker* GlobalDrucker();
+void SetGlobalDrucker(TDrucker* Drucker);
+TLayoutDaten* SeriendruckInfo();
+void SetSeriendruckInfo(TLayoutDaten* Info);
+TLayoutDaten* Variablen();
+void SetVariablen(TLayoutDaten* Variablen);
+
+// The program-wide print counters A to D.
+std::array<TDruckZaehler, 4>& DruckZaehler();
