@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <string>
 #include <random>
@@ -496,8 +497,287 @@ TEST_F(UndoFixture, EverySeededScriptUndoesToTheStartAndRedoesToTheEnd)
     }
     // Every kind but the group ones was part of some script.
     for (int kind = uaFieldNew; kind <= uaGuidelineDeleted; ++kind)
-        if ((kind < uaFldGroupNew || kind > uaFldGroupRemoved) && kind != uaPageChanged)
+        if ((kind < uaFldGroupNew || kind > uaFldGroupRemoved) && kind != uaPageChanged) {
             EXPECT_TRUE(seen.count(kind)) << "kind " << kind;
+        }
+}
+
+// ---------------------------------------------------------------- texts and lists
+
+// A text field and a group for the step texts; the group keeps its members in a plain list.
+class TTextFeld : public TFeldFlaeche
+{
+public:
+    TTextFeld() { SetFeldType(ftText); }
+    TTextFeld(CloneTag Tag, const TTextFeld* Source) : TFeldFlaeche(Tag, Source) { SetFeldType(ftText); }
+    TTextFeld(const TTextFeld* Source, float dx, float dy) : TFeldFlaeche(Source, dx, dy) { SetFeldType(ftText); }
+};
+
+class TTestGruppe : public TFeldFlaeche
+{
+public:
+    TTestGruppe() { SetFeldType(ftGruppe); }
+    TTestGruppe(CloneTag Tag, const TTestGruppe* Source) : TFeldFlaeche(Tag, Source) { SetFeldType(ftGruppe); }
+    TTestGruppe(const TTestGruppe* Source, float dx, float dy) : TFeldFlaeche(Source, dx, dy)
+    {
+        SetFeldType(ftGruppe);
+    }
+    TFeldList Members;
+};
+
+struct TKindScope
+{
+    TKindScope()
+    {
+        RegisterFeldKind(ftText, FeldKindOf<TTextFeld>());
+        RegisterFeldKind(ftGruppe, FeldKindOf<TTestGruppe>());
+        TUndoGroupAccess access;
+        access.Members = [](const TFeldBasis* G) { return static_cast<const TTestGruppe*>(G)->Members; };
+        access.AddFeld = [](TFeldBasis* G, TFeldBasis* F) { static_cast<TTestGruppe*>(G)->Members.push_back(F); };
+        access.ClearFelder = [](TFeldBasis* G) { static_cast<TTestGruppe*>(G)->Members.clear(); };
+        SetUndoGroupAccess(access);
+    }
+    ~TKindScope()
+    {
+        RegisterFeldKind(ftText, TFeldKind{});
+        RegisterFeldKind(ftGruppe, TFeldKind{});
+        SetUndoGroupAccess({});
+    }
+};
+
+TEST_F(UndoFixture, StepTextsAsTheActionHintsShowThem)
+{
+    TKindScope kinds;
+    TLayers* layers = Layers(0);
+    TLayer* standard = layers->GetLayer(0);
+    TLayer* zwei = layers->AddNewLayer(7, QStringLiteral("Hinten"));
+    auto* text = new TTextFeld();
+    Felder.Add(text);
+    standard->AddFeld(text);
+    auto* gruppe = new TTestGruppe();
+    Felder.Add(gruppe);
+    standard->AddFeld(gruppe);
+    for (int i = 0; i < 3; ++i) {
+        TFeldBasis* member = NewFeld(0, standard, 0, 0);
+        standard->DelFeld(member);
+        GruppeAddFeld(gruppe, member);
+    }
+    TFeldBasis* a = NewFeld(0, standard, 0, 0);
+    TFeldBasis* b = NewFeld(0, standard, 0, 0);
+    TFuehrungslinien* linien = Seite[0]->FLinien();
+    TFuehrungslinie* linie = linien->AddLinie(std::make_unique<TFuehrungslinie>(linien, 10, 10, 0), true);
+
+    EXPECT_EQ(Undo.GetUndoText(), QStringLiteral("Rückgängig"));
+    EXPECT_EQ(Undo.GetRedoText(), QStringLiteral("Wiederholen"));
+    const struct
+    {
+        std::function<void()> Record;
+        TUndoAction Kind;
+        const char* Text;
+    } cases[] = {
+        {[&] { Undo.AddUndoChanged(QStringLiteral("geändert"), text, true); }, uaFieldChanged, "Text geändert"},
+        {[&] { Undo.AddUndoNew(QStringLiteral("neu"), TFeldList{gruppe}, true); }, uaFldGroupNew,
+         "Gruppe (3 Objekte) neu"},
+        {[&] { Undo.AddUndoChanged(QStringLiteral("- Position verändert"), {a, b}, true); }, uaSelGroupChanged,
+         "Gruppe - Position verändert"},
+        {[&] { Undo.AddUndoFields(QStringLiteral("Ausrichten"), {a, b}, true); }, uaFieldsChanged, "Ausrichten"},
+        {[&] { Undo.AddUndoRemoved(gruppe, true); }, uaFldGroupRemoved, "Gruppenobjekt aufgelöst"},
+        {[&] { Undo.AddUndoLayerNew(ID(0), zwei, standard, true); }, uaLayerNew, "Ebene \"Hinten\" neu"},
+        {[&] { Undo.AddUndoLayerChanged(QStringLiteral("Sichtbarkeit geändert"), ID(0), zwei, true); },
+         uaLayerChanged, "Ebene \"Hinten\": Sichtbarkeit geändert"},
+        {[&] { Undo.AddUndoLayerFields(ID(0), standard, true); }, uaLayerFields,
+         "Ebene \"Standard\": Objektreihenfolge geändert"},
+        {[&] { Undo.AddUndoLayerFldMoved(ID(0), standard, zwei, true); }, uaLayerFldMoved,
+         "Ebene \"Standard\": Objekte nach \"Hinten\" verschoben"},
+        {[&] { Undo.AddUndoLayerFldCopied(ID(0), zwei, standard, 0, true); }, uaLayerFldCopied,
+         "Ebene \"Hinten\": Objekte nach \"Standard\" dupliziert"},
+        {[&] { Undo.AddUndoLayerMoved(layers, zwei, true); }, uaLayerMoved, "Layer \"Hinten\" verschoben"},
+        {[&] { Undo.AddUndoLayerDeleted(layers, zwei, true); }, uaLayerDeleted,
+         "Layer \"Hinten\" inkl. Objekte gelöscht"},
+        {[&] { Undo.AddUndoLayerDelMoved(layers, zwei, standard, true); }, uaLayerDelMoved,
+         "Layer \"Hinten\" gelöscht (Objekte verschoben)"},
+        {[&] { Undo.AddUndoLayout(QStringLiteral("Etikettenbogen geändert"), &Layout, true); }, uaLayoutChanged,
+         "Etikettenbogen geändert"},
+        {[&] { Undo.AddUndoRegion(Seite[0]->Bereiche(0), true); }, uaRegionChanged, "Änderungen Etikett 1"},
+        {[&] { Undo.AddUndoGrid(ID(0), Seite[0]->Gitter(), true); }, uaGridChanged, "Gitterlinien/Raster verändert"},
+        {[&] { Undo.AddUndoGuidelines(ID(0), linien, true); }, uaGuidelinesChanged, "Führungslinien verändert"},
+        {[&] { Undo.AddUndoGuidelineNew(ID(0), 0, linie); }, uaGuidelineNew, "Neue Führungslinie"},
+        {[&] { Undo.AddUndoGuidelineChanged(QStringLiteral("Verschieben"), ID(0), linie); }, uaGuidelineChanged,
+         "Führungslinie geändert (Verschieben)"},
+        {[&] { Undo.AddUndoGuidelineDeleted(ID(0), 0, linie); }, uaGuidelineDeleted, "Führungslinie gelöscht"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Text);
+        const int32_t before = Undo.UndoCount();
+        c.Record();
+        ASSERT_EQ(Undo.UndoCount(), before + 1);
+        EXPECT_EQ(Undo.GetUndoAction(), c.Kind);
+        EXPECT_EQ(Undo.GetUndoText(), QString::fromUtf8(c.Text));
+    }
+    // Undo and redo keep a layer step's text exactly.
+    Undo.AddUndoLayerChanged(QStringLiteral("Sichtbarkeit geändert"), ID(0), zwei, true);
+    zwei->SetName(QStringLiteral("Neu"));
+    Undo.UndoLayerChanged();
+    EXPECT_EQ(Undo.GetRedoText(), QStringLiteral("Ebene \"Hinten\": Sichtbarkeit geändert"));
+    EXPECT_EQ(zwei->Name(), QStringLiteral("Hinten"));
+    Undo.RedoLayerChanged();
+    EXPECT_EQ(Undo.GetUndoText(), QStringLiteral("Ebene \"Hinten\": Sichtbarkeit geändert"));
+    EXPECT_EQ(zwei->Name(), QStringLiteral("Neu"));
+    // A list of one field records a plain step; nothing to group or to select records nothing.
+    Undo.AddUndoDeleted(QStringLiteral("löschen"), TFeldList{a}, true);
+    EXPECT_EQ(Undo.GetUndoAction(), uaFieldDeleted);
+    const int32_t count = Undo.UndoCount();
+    Undo.AddUndoNew(QStringLiteral("neu"), TFeldList{}, true);
+    Undo.AddUndoGrouped(gruppe, {}, true);
+    EXPECT_EQ(Undo.UndoCount(), count);
+    Undo.Clear();
+    GruppeClearFelder(gruppe);
+}
+
+TEST_F(UndoFixture, TheListsKeepTheNewestHundredAndOnlyRecordingEmptiesRedo)
+{
+    for (int i = 1; i <= 101; ++i)
+        Undo.AddUndoLayout(QString::number(i), &Layout, true);
+    ASSERT_EQ(Undo.UndoCount(), 100);
+    EXPECT_EQ(Undo.UndoItem(0)->FText, QStringLiteral("2"));
+    EXPECT_EQ(Undo.GetUndoText(), QStringLiteral("101"));
+    EXPECT_EQ(Actions.back(), std::make_pair(true, false));
+
+    Undo.UndoLayout();
+    Undo.UndoLayout();
+    Undo.UndoLayout();
+    EXPECT_EQ(Undo.RedoCount(), 3);
+    EXPECT_EQ(Undo.GetRedoText(), QStringLiteral("99"));
+    Undo.RedoLayout();
+    EXPECT_EQ(Undo.RedoCount(), 2) << "performing keeps the rest of the redo list";
+    EXPECT_EQ(Undo.UndoCount(), 98);
+    EXPECT_EQ(Actions.back(), std::make_pair(true, true));
+    Undo.AddUndoGrid(ID(0), Seite[0]->Gitter(), true);
+    EXPECT_EQ(Undo.RedoCount(), 0);
+    EXPECT_EQ(Actions.back(), std::make_pair(true, false));
+    Undo.Clear();
+    EXPECT_EQ(Actions.back(), std::make_pair(false, false));
+    EXPECT_EQ(Undo.GetUndoAction(), uaNoAction);
+}
+
+TEST_F(UndoFixture, AStepWhoseObjectIsGoneIsDroppedAndChangesNothing)
+{
+    TLayers* layers = Layers(1);
+    TLayer* zwei = layers->AddNewLayer();
+    TFeldBasis* a = NewFeld(1, zwei, 0, 0);
+    TFeldBasis* b = NewFeld(1, zwei, 0, 0);
+    TFuehrungslinien* linien = Seite[1]->FLinien();
+    TFuehrungslinie* linie = linien->AddLinie(std::make_unique<TFuehrungslinie>(linien, 10, 10, 0), true);
+    const struct
+    {
+        const char* Name;
+        std::function<void()> Record;
+        std::function<void()> Remove;
+    } cases[] = {
+        {"field", [&] { Undo.AddUndoChanged(QStringLiteral("geändert"), a, true); }, [&] { Felder.Delete(a); }},
+        {"selection", [&] { Undo.AddUndoChanged(QStringLiteral("geändert"), TFeldList{b, b}, true); },
+         [&] { Felder.Delete(b); }},
+        {"layer", [&] { Undo.AddUndoLayerChanged(QStringLiteral("Name geändert"), ID(1), zwei, true); },
+         [&] { layers->DeleteLayer(zwei); }},
+        {"guide line", [&] { Undo.AddUndoGuidelineChanged(QStringLiteral("Drehen"), ID(1), linie); },
+         [&] { linien->DelLinie(linie); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        c.Record();
+        c.Remove();
+        LayoutGeaendert = false;
+        const auto before = Snapshot();
+        PerformUndo();
+        EXPECT_EQ(Undo.UndoCount(), 0);
+        EXPECT_EQ(Undo.RedoCount(), 0);
+        EXPECT_FALSE(LayoutGeaendert);
+        ExpectSame(Snapshot(), before);
+    }
+}
+
+// ---------------------------------------------------------------- positions
+
+TEST_F(UndoFixture, FieldsComeBackAtTheirPlaces)
+{
+    TLayer* l = Layers(0)->GetLayer(0);
+    TFeldBasis* a = NewFeld(0, l, 0, 0);
+    TFeldBasis* x = NewFeld(0, l, 0, 0);
+    TFeldBasis* b = NewFeld(0, l, 0, 0);
+    TFeldBasis* y = NewFeld(0, l, 0, 0);
+    TFeldBasis* c = NewFeld(0, l, 0, 0);
+    const int32_t A = a->ID(), X = x->ID(), B = b->ID(), Y = y->ID(), C = c->ID();
+    TFeldList sel;
+
+    // Pasted one after the other at the end: back in their order.
+    TFeldBasis* p = NewFeld(0, l, 0, 0);
+    TFeldBasis* q = NewFeld(0, l, 0, 0);
+    const int32_t P = p->ID(), Q = q->ID();
+    Undo.AddUndoNew(QStringLiteral("aus Zwischenablage einfügen"), {p, q}, true);
+    Undo.UndoGroupNew(sel);
+    EXPECT_EQ(IDs(l), (std::vector<int32_t>{A, X, B, Y, C}));
+    Undo.RedoGroupNew(sel);
+    EXPECT_EQ(IDs(l), (std::vector<int32_t>{A, X, B, Y, C, P, Q}));
+    EXPECT_EQ(sel.size(), 2u);
+    Undo.UndoGroupNew(sel);
+
+    // Two new fields that stood apart: the later one comes back one place further forward.
+    Undo.AddUndoNew(QStringLiteral("neu"), {y, x}, true);
+    Undo.UndoGroupNew(sel);
+    EXPECT_EQ(IDs(l), (std::vector<int32_t>{A, B, C}));
+    Undo.RedoGroupNew(sel);
+    EXPECT_EQ(IDs(l), (std::vector<int32_t>{A, X, Y, B, C}));
+
+    // A deleted field returns with its id at its old place, and its redo finds it again.
+    TFeldBasis* mitte = Felder.Find(Y);
+    Undo.AddUndoDeleted(QStringLiteral("löschen"), mitte, true);
+    Felder.Delete(mitte);
+    TFeldBasis* back = Undo.GetUndoFieldDeleted();
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(back->ID(), Y);
+    EXPECT_EQ(back->Layer(), l);
+    EXPECT_EQ(IDs(l), (std::vector<int32_t>{A, X, Y, B, C}));
+    Undo.GetRedoFieldDeleted();
+    EXPECT_EQ(Felder.Find(Y), nullptr);
+    EXPECT_EQ(IDs(l), (std::vector<int32_t>{A, X, B, C}));
+}
+
+TEST_F(UndoFixture, LayerStepsSwitchTheLayerListAndGridAndLineStepsThePage)
+{
+    TLayer* l1 = Layers(1)->GetLayer(0);
+    TFuehrungslinien* linien = Seite[0]->FLinien();
+    const struct
+    {
+        const char* Name;
+        std::function<void()> Record;
+        uint32_t Code;
+        int Page;
+    } cases[] = {
+        {"layer", [&] { Undo.AddUndoLayerChanged(QStringLiteral("Name geändert"), ID(1), l1, true); },
+         PrivateMsg::AktLayers, 1},
+        {"grid", [&] { Undo.AddUndoGrid(ID(1), Seite[1]->Gitter(), true); }, PrivateMsg::ShowSeite, 1},
+        {"guide lines", [&] { Undo.AddUndoGuidelines(ID(0), linien, true); }, PrivateMsg::ShowSeite, 0},
+        {"new guide line", [&] { linien->CreateNewLine(ID(0), 50, 50, 90); }, PrivateMsg::ShowSeite, 0},
+        {"region", [&] { Undo.AddUndoRegion(Seite[1]->Bereiche(0), true); }, 0, 1},
+        {"layout", [&] { Undo.AddUndoLayout(QStringLiteral("Bogen"), &Layout, true); }, 0, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        c.Record();
+        Sent.clear();
+        PerformUndo();
+        PerformRedo();
+        EXPECT_EQ(Undo.RedoCount(), 0);
+        if (c.Code == 0) {
+            EXPECT_TRUE(Sent.empty());
+            continue;
+        }
+        ASSERT_EQ(Sent.size(), 2u);
+        for (const auto& [code, page] : Sent) {
+            EXPECT_EQ(code, c.Code);
+            EXPECT_EQ(page, Seite[c.Page]);
+        }
+    }
 }
 
 } // namespace
