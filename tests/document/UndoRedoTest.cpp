@@ -218,6 +218,16 @@ public:
         }
         Deselect();
     }
+    // Deleting a group as the document does: its members leave the field list with it.
+    void FreeMembersAndGroup(TFeldBasis* G)
+    {
+        for (TFeldBasis* m : GruppenFelder(G)) {
+            Felder.Remove(m);
+            delete m;
+        }
+        GruppeClearFelder(G);
+        Felder.Delete(G);
+    }
     // The edit helper clears the selection before every command.
     void Deselect()
     {
@@ -778,6 +788,107 @@ TEST_F(UndoFixture, LayerStepsSwitchTheLayerListAndGridAndLineStepsThePage)
             EXPECT_EQ(page, Seite[c.Page]);
         }
     }
+}
+
+// ---------------------------------------------------------------- groups
+
+TEST_F(UndoFixture, GroupingAndUngroupingGoBackAndForthWithTheirMembers)
+{
+    TKindScope kinds;
+    TLayer* l = Layers(0)->GetLayer(0);
+    TFeldBasis* c = NewFeld(0, l, 300, 300);
+    TFeldBasis* a = NewFeld(0, l, 100, 100);
+    TFeldBasis* b = NewFeld(0, l, 200, 100);
+    const int32_t A = a->ID(), B = b->ID();
+    const auto free = Snapshot();
+
+    // Grouping as the group's constructor does it: record, then take the members in.
+    auto* g = new TTestGruppe();
+    g->SetBereich(Seite[0]->Bereiche(0));
+    Felder.Add(g);
+    l->AddFeld(g);
+    const int32_t G = g->ID();
+    Undo.AddUndoGrouped(g, {a, b}, true);
+    for (TFeldBasis* m : {a, b}) {
+        l->DelFeld(m);
+        GruppeAddFeld(g, m);
+        m->SetPosX(m->PosX() - 100);
+    }
+    g->SetWidth(200);
+    const auto grouped = Snapshot();
+    EXPECT_EQ(Undo.GetUndoText(), QStringLiteral("Neues Gruppenobjekt"));
+
+    TFeldList sel;
+    ASSERT_EQ(Undo.GetUndoFldGroupGrouped(sel), nullptr);
+    EXPECT_EQ(Felder.Find(G), nullptr);
+    ASSERT_EQ(sel.size(), 2u);
+    EXPECT_EQ(sel[0]->ID(), A);
+    EXPECT_TRUE(sel[0]->Selected());
+    EXPECT_EQ(sel[0]->Gruppe(), nullptr);
+    EXPECT_EQ(IDs(l), (std::vector<int32_t>{c->ID(), A, B}));
+    Deselect();
+    ExpectSame(Snapshot(), free);
+
+    TFeldBasis* back = Undo.GetRedoFldGroupGrouped();
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(back->ID(), G);
+    ASSERT_EQ(static_cast<TTestGruppe*>(back)->Members.size(), 2u);
+    for (TFeldBasis* m : static_cast<TTestGruppe*>(back)->Members)
+        EXPECT_EQ(m->Gruppe(), back);
+    ExpectSame(Snapshot(), grouped);
+    PerformUndo();
+    ExpectSame(Snapshot(), free);
+    PerformRedo();
+    ExpectSame(Snapshot(), grouped);
+
+    // Ungrouping: record, the members leave with their positions on the page, the group goes.
+    g = static_cast<TTestGruppe*>(Felder.Find(G));
+    Undo.AddUndoRemoved(g, true);
+    for (TFeldBasis* m : TFeldList(g->Members)) {
+        m->SetPosX(m->PosX() + 100);
+        m->SetGruppe(nullptr);
+        l->AddFeld(m);
+    }
+    g->Members.clear();
+    Felder.Delete(g);
+    const auto ungrouped = Snapshot();
+    TFeldBasis* restored = Undo.GetUndoFldGroupRemoved();
+    ASSERT_NE(restored, nullptr);
+    for (TFeldBasis* m : static_cast<TTestGruppe*>(restored)->Members)
+        EXPECT_EQ(m->Gruppe(), restored);
+    ExpectSame(Snapshot(), grouped);
+    sel.clear();
+    Undo.GetRedoFldGroupRemoved(sel);
+    EXPECT_EQ(sel.size(), 2u);
+    Deselect();
+    ExpectSame(Snapshot(), ungrouped);
+    PerformUndo();
+    ExpectSame(Snapshot(), grouped);
+
+    // A new group, changed and deleted, with its members.
+    g = static_cast<TTestGruppe*>(Felder.Find(G));
+    Undo.AddUndoChanged(QStringLiteral("geändert"), g, true);
+    g->SetPosY(77);
+    g->Members[0]->SetPosY(5);
+    const auto changed = Snapshot();
+    PerformUndo();
+    ExpectSame(Snapshot(), grouped);
+    PerformRedo();
+    ExpectSame(Snapshot(), changed);
+    Undo.AddUndoDeleted(QStringLiteral("löschen"), g, true);
+    FreeMembersAndGroup(g);
+    const auto deleted = Snapshot();
+    EXPECT_EQ(Felder.Find(A), nullptr);
+    PerformUndo();
+    ExpectSame(Snapshot(), changed);
+    PerformRedo();
+    ExpectSame(Snapshot(), deleted);
+    PerformUndo();
+    ExpectSame(Snapshot(), changed);
+    Undo.Clear();
+    for (int32_t id : {A, B})
+        if (TFeldBasis* m = Felder.Find(id))
+            m->SetGruppe(nullptr);
 }
 
 } // namespace
