@@ -69,8 +69,9 @@ void FillListBox(TLayer* Layer)
 // Where a new entry goes: before the first entry that is not smaller.
 void InsertSorted(std::vector<std::unique_ptr<TUndoField>>& List, std::unique_ptr<TUndoField> Item)
 {
-    auto at = std::find_if(List.begin(), List.end(),
-                           [&](const std::unique_ptr<TUndoField>& E) { return E->FLayerIdx >= Item->FLayerIdx; });
+    auto at = std::find_if(List.begin(), List.end(), [&](const std::unique_ptr<TUndoField>& E) {
+        return E->FLayerIdx >= Item->FLayerIdx;
+    });
     List.insert(at, std::move(Item));
 }
 
@@ -276,7 +277,8 @@ std::unique_ptr<TUndoField> MakeUndoField(TUndoAction Aktion, const QString& Tex
     return item;
 }
 
-TUndoGroup::TUndoGroup(TUndoAction Aktion, const QString& Text, const TFeldList& Gruppe) : TUndoItem(Aktion, Text)
+TUndoGroup::TUndoGroup(TUndoAction Aktion, const QString& Text, const TFeldList& Gruppe)
+    : TUndoItem(Aktion, Text)
 {
     for (TFeldBasis* feld : Gruppe)
         AddField(feld);

@@ -24,7 +24,8 @@ class TLayoutBasis;
 class TLayoutBereich;
 class TLayoutSeite;
 
-enum TUndoAction : uint8_t {
+enum TUndoAction : uint8_t
+{
     uaNoAction,
     uaFieldNew,
     uaFieldChanged,
@@ -194,7 +195,8 @@ public:
     TUndoLayerChanged(const QString& Text, int32_t SeitenID, const TLayer* Layer);
     // Keeps the composed text of another step.
     struct KeepText
-    {};
+    {
+    };
     TUndoLayerChanged(KeepText, const QString& StepText, int32_t SeitenID, const TLayer* Layer);
     QString FLayerName;
     bool FSichtbar = true;
@@ -373,7 +375,8 @@ public:
                                  bool ClearRedo);
     // The guide lines' own recordings, emptying the redo list.
     void AddUndoGuidelineNew(int32_t SeitenID, int32_t AktID, const TFuehrungslinie* Linie) override;
-    void AddUndoGuidelineChanged(const QString& Text, int32_t SeitenID, const TFuehrungslinie* Linie) override;
+    void AddUndoGuidelineChanged(const QString& Text, int32_t SeitenID,
+                                 const TFuehrungslinie* Linie) override;
     void AddUndoGuidelineDeleted(int32_t SeitenID, int32_t AktID, const TFuehrungslinie* Linie) override;
 
     void AddRedoLayerNew(int32_t SeitenID, TLayer* Layer, TLayer* OldAktLayer);

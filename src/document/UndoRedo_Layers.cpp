@@ -100,15 +100,16 @@ TUndoLayerChanged::TUndoLayerChanged(KeepText, const QString& StepText, int32_t 
 }
 
 TUndoLayerFields::TUndoLayerFields(int32_t SeitenID, const TLayer* Layer)
-    : TUndoLayer(uaLayerFields, QStringLiteral("Ebene ") + Quoted(Layer) + QStringLiteral(": Objektreihenfolge geändert"),
+    : TUndoLayer(uaLayerFields,
+                 QStringLiteral("Ebene ") + Quoted(Layer) + QStringLiteral(": Objektreihenfolge geändert"),
                  SeitenID, Layer ? Layer->LayerID() : 0),
       FFelder(FeldIDs(Layer))
 {}
 
 TUndoLayerFldMoved::TUndoLayerFldMoved(int32_t SeitenID, const TLayer* Source, const TLayer* Target)
     : TUndoLayer(uaLayerFldMoved,
-                 QStringLiteral("Ebene ") + Quoted(Source) + QStringLiteral(": Objekte nach ") + Quoted(Target) +
-                     QStringLiteral(" verschoben"),
+                 QStringLiteral("Ebene ") + Quoted(Source) + QStringLiteral(": Objekte nach ") +
+                     Quoted(Target) + QStringLiteral(" verschoben"),
                  SeitenID, Source ? Source->LayerID() : 0),
       FToLayerID(Target ? Target->LayerID() : 0), FSource(FeldIDs(Source)), FTarget(FeldIDs(Target))
 {}
@@ -126,7 +127,8 @@ TUndoLayerFldCopied::TUndoLayerFldCopied(int32_t SeitenID, const TLayer* Source,
 
 TUndoLayerFldCopied::TUndoLayerFldCopied(const QString& StepText, int32_t SeitenID, int32_t FromLayerID,
                                          const TLayer* Target)
-    : TUndoLayer(uaLayerFldCopied, StepText, SeitenID, Target ? Target->LayerID() : 0), FFromLayerID(FromLayerID)
+    : TUndoLayer(uaLayerFldCopied, StepText, SeitenID, Target ? Target->LayerID() : 0),
+      FFromLayerID(FromLayerID)
 {}
 
 void TUndoLayerFldCopied::AddField(TFeldBasis* Feld)
@@ -145,8 +147,8 @@ TUndoLayerMoved::TUndoLayerMoved(const TLayers* Layers, const TLayer* Layer)
 }
 
 TUndoLayerDeleted::TUndoLayerDeleted(const TLayers* Layers, TLayer* Layer)
-    : TUndoLayerDeleted(QStringLiteral("Layer ") + Quoted(Layer) + QStringLiteral(" inkl. Objekte gelöscht"), Layers,
-                        Layer)
+    : TUndoLayerDeleted(QStringLiteral("Layer ") + Quoted(Layer) + QStringLiteral(" inkl. Objekte gelöscht"),
+                        Layers, Layer)
 {
     if (!Layer)
         return;
@@ -170,7 +172,8 @@ void TUndoLayerDeleted::AddField(TFeldBasis* Feld)
 }
 
 TUndoLayerDelMoved::TUndoLayerDelMoved(const TLayers* Layers, const TLayer* Layer, const TLayer* ToLayer)
-    : TUndoLayer(uaLayerDelMoved, QStringLiteral("Layer ") + Quoted(Layer) + QStringLiteral(" gelöscht (Objekte verschoben)"),
+    : TUndoLayer(uaLayerDelMoved,
+                 QStringLiteral("Layer ") + Quoted(Layer) + QStringLiteral(" gelöscht (Objekte verschoben)"),
                  Layers ? Layers->SeitenID() : 0, Layer ? Layer->LayerID() : 0),
       FToLayerID(ToLayer ? ToLayer->LayerID() : 0), FSource(FeldIDs(Layer)), FTarget(FeldIDs(ToLayer)),
       FSelFelder(SelIDs(Layer))
@@ -209,14 +212,16 @@ TUndoGrid::TUndoGrid(int32_t SeitenID, const TGitter* Gitter)
 TUndoGrid::~TUndoGrid() = default;
 
 TUndoGuidelines::TUndoGuidelines(int32_t SeitenID, const TFuehrungslinien* Linien)
-    : TUndoItem(uaGuidelinesChanged, QString()), FLinien(Linien ? Linien->Clone() : nullptr), FSeitenID(SeitenID)
+    : TUndoItem(uaGuidelinesChanged, QString()), FLinien(Linien ? Linien->Clone() : nullptr),
+      FSeitenID(SeitenID)
 {}
 
 TUndoGuidelines::~TUndoGuidelines() = default;
 
 TUndoGline::TUndoGline(TUndoAction Aktion, const QString& Text, int32_t SeitenID, int32_t OldAktID,
                        const TFuehrungslinie* Linie)
-    : TUndoItem(Aktion, Text), FLinie(Linie ? Linie->Clone() : nullptr), FSeitenID(SeitenID), FOldAktID(OldAktID)
+    : TUndoItem(Aktion, Text), FLinie(Linie ? Linie->Clone() : nullptr), FSeitenID(SeitenID),
+      FOldAktID(OldAktID)
 {}
 
 TUndoGline::~TUndoGline() = default;
@@ -250,7 +255,8 @@ QString TUndoRedo::StepText(const TUndoItem& Item)
         return QStringLiteral("Gruppe ") + Item.FText;
     case uaRegionChanged: {
         const auto* region = dynamic_cast<const TUndoRegion*>(&Item);
-        return QStringLiteral("Änderungen ") + (region && region->FBereich ? region->FBereich->FName : QString());
+        return QStringLiteral("Änderungen ") +
+               (region && region->FBereich ? region->FBereich->FName : QString());
     }
     case uaGridChanged:
         return QStringLiteral("Gitterlinien/Raster verändert");
@@ -346,7 +352,8 @@ void TUndoRedo::AddUndoGuidelines(int32_t SeitenID, const TFuehrungslinien* Lini
         AddUndo(std::make_unique<TUndoGuidelines>(SeitenID, Linien), ClearRedo);
 }
 
-void TUndoRedo::AddUndoGuidelineNew(int32_t SeitenID, int32_t AktID, const TFuehrungslinie* Linie, bool ClearRedo)
+void TUndoRedo::AddUndoGuidelineNew(int32_t SeitenID, int32_t AktID, const TFuehrungslinie* Linie,
+                                    bool ClearRedo)
 {
     if (Linie)
         AddUndo(std::make_unique<TUndoGline>(uaGuidelineNew, QString(), SeitenID, AktID, Linie), ClearRedo);
@@ -363,7 +370,8 @@ void TUndoRedo::AddUndoGuidelineDeleted(int32_t SeitenID, int32_t AktID, const T
                                         bool ClearRedo)
 {
     if (Linie)
-        AddUndo(std::make_unique<TUndoGline>(uaGuidelineDeleted, QString(), SeitenID, AktID, Linie), ClearRedo);
+        AddUndo(std::make_unique<TUndoGline>(uaGuidelineDeleted, QString(), SeitenID, AktID, Linie),
+                ClearRedo);
 }
 
 void TUndoRedo::AddUndoGuidelineNew(int32_t SeitenID, int32_t AktID, const TFuehrungslinie* Linie)
@@ -502,7 +510,8 @@ void TUndoRedo::LayerChanged(bool Undo)
     TLayer* l = layers ? layers->Find(s->FLayerID) : nullptr;
     if (!l)
         return;
-    Record(std::make_unique<TUndoLayerChanged>(TUndoLayerChanged::KeepText{}, s->FText, s->FSeitenID, l), Undo);
+    Record(std::make_unique<TUndoLayerChanged>(TUndoLayerChanged::KeepText{}, s->FText, s->FSeitenID, l),
+           Undo);
     l->SetName(s->FLayerName);
     l->SetSichtbar(s->FSichtbar);
     l->SetDruckbar(s->FDruckbar);

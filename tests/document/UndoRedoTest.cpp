@@ -18,9 +18,9 @@
 #include <algorithm>
 #include <functional>
 #include <map>
-#include <string>
 #include <random>
 #include <set>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -61,7 +61,8 @@ public:
         Undo.OnUpdateActions = [this](bool U, bool R) { Actions.emplace_back(U, R); };
         TLayoutBlatt* blatt = Layout.AddBlattArt(0);
         for (int i = 0; i < 2; ++i) {
-            auto page = std::make_unique<TLayoutSeite>(nullptr, nullptr, &Layout, blatt, i, QStringLiteral("Etikett"));
+            auto page = std::make_unique<TLayoutSeite>(nullptr, nullptr, &Layout, blatt, i,
+                                                       QStringLiteral("Etikett"));
             auto region = std::make_unique<TLayoutBereich>(0, page.get(), -1, QString(),
                                                            QStringLiteral("Etikett %1").arg(i + 1));
             region->SetDefault(600, 400, 30, 20);
@@ -141,7 +142,8 @@ public:
         }
         return s;
     }
-    static void ExpectSame(const std::map<std::string, QByteArray>& A, const std::map<std::string, QByteArray>& B)
+    static void ExpectSame(const std::map<std::string, QByteArray>& A,
+                           const std::map<std::string, QByteArray>& B)
     {
         for (const auto& [name, bytes] : A)
             EXPECT_TRUE(bytes == B.at(name)) << "section " << name << " differs";
@@ -152,34 +154,89 @@ public:
     {
         TFeldList sel;
         switch (Undo.GetUndoAction()) {
-        case uaFieldNew: Undo.GetUndoFieldNew(); break;
-        case uaFieldChanged: Undo.GetUndoFieldChanged(); break;
-        case uaFieldDeleted: Undo.GetUndoFieldDeleted(); break;
-        case uaFldGroupNew: Undo.GetUndoFldGroupNew(); break;
-        case uaFldGroupChanged: Undo.GetUndoFldGroupChanged(); break;
-        case uaFldGroupDeleted: Undo.GetUndoFldGroupDeleted(); break;
-        case uaFldGroupGrouped: Undo.GetUndoFldGroupGrouped(sel); break;
-        case uaFldGroupRemoved: Undo.GetUndoFldGroupRemoved(); break;
-        case uaSelGroupNew: Undo.UndoGroupNew(sel); break;
-        case uaSelGroupChanged: Undo.UndoGroupChanged(sel); break;
-        case uaSelGroupDeleted: Undo.UndoGroupDeleted(sel); break;
-        case uaFieldsChanged: Undo.UndoFieldsChanged(); break;
-        case uaLayerNew: Undo.UndoLayerNew(); break;
-        case uaLayerChanged: Undo.UndoLayerChanged(); break;
-        case uaLayerFields: Undo.UndoLayerFields(); break;
-        case uaLayerFldMoved: Undo.UndoLayerFldMoved(); break;
-        case uaLayerFldCopied: Undo.UndoLayerFldCopied(); break;
-        case uaLayerMoved: Undo.UndoLayerMoved(); break;
-        case uaLayerDeleted: Undo.UndoLayerDeleted(); break;
-        case uaLayerDelMoved: Undo.UndoLayerDelMoved(); break;
-        case uaLayoutChanged: Undo.UndoLayout(); break;
-        case uaRegionChanged: Undo.UndoRegion(); break;
-        case uaGridChanged: Undo.UndoGrid(); break;
-        case uaGuidelinesChanged: Undo.UndoGuidelines(); break;
-        case uaGuidelineNew: Undo.UndoGuidelineNew(); break;
-        case uaGuidelineChanged: Undo.UndoGuidelineChanged(); break;
-        case uaGuidelineDeleted: Undo.UndoGuidelineDeleted(); break;
-        default: break;
+        case uaFieldNew:
+            Undo.GetUndoFieldNew();
+            break;
+        case uaFieldChanged:
+            Undo.GetUndoFieldChanged();
+            break;
+        case uaFieldDeleted:
+            Undo.GetUndoFieldDeleted();
+            break;
+        case uaFldGroupNew:
+            Undo.GetUndoFldGroupNew();
+            break;
+        case uaFldGroupChanged:
+            Undo.GetUndoFldGroupChanged();
+            break;
+        case uaFldGroupDeleted:
+            Undo.GetUndoFldGroupDeleted();
+            break;
+        case uaFldGroupGrouped:
+            Undo.GetUndoFldGroupGrouped(sel);
+            break;
+        case uaFldGroupRemoved:
+            Undo.GetUndoFldGroupRemoved();
+            break;
+        case uaSelGroupNew:
+            Undo.UndoGroupNew(sel);
+            break;
+        case uaSelGroupChanged:
+            Undo.UndoGroupChanged(sel);
+            break;
+        case uaSelGroupDeleted:
+            Undo.UndoGroupDeleted(sel);
+            break;
+        case uaFieldsChanged:
+            Undo.UndoFieldsChanged();
+            break;
+        case uaLayerNew:
+            Undo.UndoLayerNew();
+            break;
+        case uaLayerChanged:
+            Undo.UndoLayerChanged();
+            break;
+        case uaLayerFields:
+            Undo.UndoLayerFields();
+            break;
+        case uaLayerFldMoved:
+            Undo.UndoLayerFldMoved();
+            break;
+        case uaLayerFldCopied:
+            Undo.UndoLayerFldCopied();
+            break;
+        case uaLayerMoved:
+            Undo.UndoLayerMoved();
+            break;
+        case uaLayerDeleted:
+            Undo.UndoLayerDeleted();
+            break;
+        case uaLayerDelMoved:
+            Undo.UndoLayerDelMoved();
+            break;
+        case uaLayoutChanged:
+            Undo.UndoLayout();
+            break;
+        case uaRegionChanged:
+            Undo.UndoRegion();
+            break;
+        case uaGridChanged:
+            Undo.UndoGrid();
+            break;
+        case uaGuidelinesChanged:
+            Undo.UndoGuidelines();
+            break;
+        case uaGuidelineNew:
+            Undo.UndoGuidelineNew();
+            break;
+        case uaGuidelineChanged:
+            Undo.UndoGuidelineChanged();
+            break;
+        case uaGuidelineDeleted:
+            Undo.UndoGuidelineDeleted();
+            break;
+        default:
+            break;
         }
         Deselect();
     }
@@ -187,34 +244,89 @@ public:
     {
         TFeldList sel;
         switch (Undo.GetRedoAction()) {
-        case uaFieldNew: Undo.GetRedoFieldNew(); break;
-        case uaFieldChanged: Undo.GetRedoFieldChanged(); break;
-        case uaFieldDeleted: Undo.GetRedoFieldDeleted(); break;
-        case uaFldGroupNew: Undo.GetRedoFldGroupNew(); break;
-        case uaFldGroupChanged: Undo.GetRedoFldGroupChanged(); break;
-        case uaFldGroupDeleted: Undo.GetRedoFldGroupDeleted(); break;
-        case uaFldGroupGrouped: Undo.GetRedoFldGroupGrouped(); break;
-        case uaFldGroupRemoved: Undo.GetRedoFldGroupRemoved(sel); break;
-        case uaSelGroupNew: Undo.RedoGroupNew(sel); break;
-        case uaSelGroupChanged: Undo.RedoGroupChanged(sel); break;
-        case uaSelGroupDeleted: Undo.RedoGroupDeleted(sel); break;
-        case uaFieldsChanged: Undo.RedoFieldsChanged(); break;
-        case uaLayerNew: Undo.RedoLayerNew(); break;
-        case uaLayerChanged: Undo.RedoLayerChanged(); break;
-        case uaLayerFields: Undo.RedoLayerFields(); break;
-        case uaLayerFldMoved: Undo.RedoLayerFldMoved(); break;
-        case uaLayerFldCopied: Undo.RedoLayerFldCopied(); break;
-        case uaLayerMoved: Undo.RedoLayerMoved(); break;
-        case uaLayerDeleted: Undo.RedoLayerDeleted(); break;
-        case uaLayerDelMoved: Undo.RedoLayerDelMoved(); break;
-        case uaLayoutChanged: Undo.RedoLayout(); break;
-        case uaRegionChanged: Undo.RedoRegion(); break;
-        case uaGridChanged: Undo.RedoGrid(); break;
-        case uaGuidelinesChanged: Undo.RedoGuidelines(); break;
-        case uaGuidelineNew: Undo.RedoGuidelineNew(); break;
-        case uaGuidelineChanged: Undo.RedoGuidelineChanged(); break;
-        case uaGuidelineDeleted: Undo.RedoGuidelineDeleted(); break;
-        default: break;
+        case uaFieldNew:
+            Undo.GetRedoFieldNew();
+            break;
+        case uaFieldChanged:
+            Undo.GetRedoFieldChanged();
+            break;
+        case uaFieldDeleted:
+            Undo.GetRedoFieldDeleted();
+            break;
+        case uaFldGroupNew:
+            Undo.GetRedoFldGroupNew();
+            break;
+        case uaFldGroupChanged:
+            Undo.GetRedoFldGroupChanged();
+            break;
+        case uaFldGroupDeleted:
+            Undo.GetRedoFldGroupDeleted();
+            break;
+        case uaFldGroupGrouped:
+            Undo.GetRedoFldGroupGrouped();
+            break;
+        case uaFldGroupRemoved:
+            Undo.GetRedoFldGroupRemoved(sel);
+            break;
+        case uaSelGroupNew:
+            Undo.RedoGroupNew(sel);
+            break;
+        case uaSelGroupChanged:
+            Undo.RedoGroupChanged(sel);
+            break;
+        case uaSelGroupDeleted:
+            Undo.RedoGroupDeleted(sel);
+            break;
+        case uaFieldsChanged:
+            Undo.RedoFieldsChanged();
+            break;
+        case uaLayerNew:
+            Undo.RedoLayerNew();
+            break;
+        case uaLayerChanged:
+            Undo.RedoLayerChanged();
+            break;
+        case uaLayerFields:
+            Undo.RedoLayerFields();
+            break;
+        case uaLayerFldMoved:
+            Undo.RedoLayerFldMoved();
+            break;
+        case uaLayerFldCopied:
+            Undo.RedoLayerFldCopied();
+            break;
+        case uaLayerMoved:
+            Undo.RedoLayerMoved();
+            break;
+        case uaLayerDeleted:
+            Undo.RedoLayerDeleted();
+            break;
+        case uaLayerDelMoved:
+            Undo.RedoLayerDelMoved();
+            break;
+        case uaLayoutChanged:
+            Undo.RedoLayout();
+            break;
+        case uaRegionChanged:
+            Undo.RedoRegion();
+            break;
+        case uaGridChanged:
+            Undo.RedoGrid();
+            break;
+        case uaGuidelinesChanged:
+            Undo.RedoGuidelines();
+            break;
+        case uaGuidelineNew:
+            Undo.RedoGuidelineNew();
+            break;
+        case uaGuidelineChanged:
+            Undo.RedoGuidelineChanged();
+            break;
+        case uaGuidelineDeleted:
+            Undo.RedoGuidelineDeleted();
+            break;
+        default:
+            break;
         }
         Deselect();
     }
@@ -251,7 +363,10 @@ public:
         TLayers* layers = F.Layers(Page);
         return layers->GetLayer(Pick(layers->Count()));
     }
-    TFeldList FieldsOf(TLayer* Layer) const { return TFeldList(Layer->Felder().begin(), Layer->Felder().end()); }
+    TFeldList FieldsOf(TLayer* Layer) const
+    {
+        return TFeldList(Layer->Felder().begin(), Layer->Felder().end());
+    }
     TFeldBasis* AnyField()
     {
         if (F.Felder.GetCount() == 0)
@@ -520,14 +635,20 @@ class TTextFeld : public TFeldFlaeche
 public:
     TTextFeld() { SetFeldType(ftText); }
     TTextFeld(CloneTag Tag, const TTextFeld* Source) : TFeldFlaeche(Tag, Source) { SetFeldType(ftText); }
-    TTextFeld(const TTextFeld* Source, float dx, float dy) : TFeldFlaeche(Source, dx, dy) { SetFeldType(ftText); }
+    TTextFeld(const TTextFeld* Source, float dx, float dy) : TFeldFlaeche(Source, dx, dy)
+    {
+        SetFeldType(ftText);
+    }
 };
 
 class TTestGruppe : public TFeldFlaeche
 {
 public:
     TTestGruppe() { SetFeldType(ftGruppe); }
-    TTestGruppe(CloneTag Tag, const TTestGruppe* Source) : TFeldFlaeche(Tag, Source) { SetFeldType(ftGruppe); }
+    TTestGruppe(CloneTag Tag, const TTestGruppe* Source) : TFeldFlaeche(Tag, Source)
+    {
+        SetFeldType(ftGruppe);
+    }
     TTestGruppe(const TTestGruppe* Source, float dx, float dy) : TFeldFlaeche(Source, dx, dy)
     {
         SetFeldType(ftGruppe);
@@ -543,7 +664,9 @@ struct TKindScope
         RegisterFeldKind(ftGruppe, FeldKindOf<TTestGruppe>());
         TUndoGroupAccess access;
         access.Members = [](const TFeldBasis* G) { return static_cast<const TTestGruppe*>(G)->Members; };
-        access.AddFeld = [](TFeldBasis* G, TFeldBasis* F) { static_cast<TTestGruppe*>(G)->Members.push_back(F); };
+        access.AddFeld = [](TFeldBasis* G, TFeldBasis* F) {
+            static_cast<TTestGruppe*>(G)->Members.push_back(F);
+        };
         access.ClearFelder = [](TFeldBasis* G) { static_cast<TTestGruppe*>(G)->Members.clear(); };
         SetUndoGroupAccess(access);
     }
@@ -585,12 +708,18 @@ TEST_F(UndoFixture, StepTextsAsTheActionHintsShowThem)
         TUndoAction Kind;
         const char* Text;
     } cases[] = {
-        {[&] { Undo.AddUndoChanged(QStringLiteral("geändert"), text, true); }, uaFieldChanged, "Text geändert"},
+        {[&] { Undo.AddUndoChanged(QStringLiteral("geändert"), text, true); }, uaFieldChanged,
+         "Text geändert"},
         {[&] { Undo.AddUndoNew(QStringLiteral("neu"), TFeldList{gruppe}, true); }, uaFldGroupNew,
          "Gruppe (3 Objekte) neu"},
-        {[&] { Undo.AddUndoChanged(QStringLiteral("- Position verändert"), {a, b}, true); }, uaSelGroupChanged,
-         "Gruppe - Position verändert"},
-        {[&] { Undo.AddUndoFields(QStringLiteral("Ausrichten"), {a, b}, true); }, uaFieldsChanged, "Ausrichten"},
+        {[&] {
+             Undo.AddUndoChanged(QStringLiteral("- Position verändert"), {a, b}, true);
+         },
+         uaSelGroupChanged, "Gruppe - Position verändert"},
+        {[&] {
+             Undo.AddUndoFields(QStringLiteral("Ausrichten"), {a, b}, true);
+         },
+         uaFieldsChanged, "Ausrichten"},
         {[&] { Undo.AddUndoRemoved(gruppe, true); }, uaFldGroupRemoved, "Gruppenobjekt aufgelöst"},
         {[&] { Undo.AddUndoLayerNew(ID(0), zwei, standard, true); }, uaLayerNew, "Ebene \"Hinten\" neu"},
         {[&] { Undo.AddUndoLayerChanged(QStringLiteral("Sichtbarkeit geändert"), ID(0), zwei, true); },
@@ -606,15 +735,18 @@ TEST_F(UndoFixture, StepTextsAsTheActionHintsShowThem)
          "Layer \"Hinten\" inkl. Objekte gelöscht"},
         {[&] { Undo.AddUndoLayerDelMoved(layers, zwei, standard, true); }, uaLayerDelMoved,
          "Layer \"Hinten\" gelöscht (Objekte verschoben)"},
-        {[&] { Undo.AddUndoLayout(QStringLiteral("Etikettenbogen geändert"), &Layout, true); }, uaLayoutChanged,
-         "Etikettenbogen geändert"},
+        {[&] { Undo.AddUndoLayout(QStringLiteral("Etikettenbogen geändert"), &Layout, true); },
+         uaLayoutChanged, "Etikettenbogen geändert"},
         {[&] { Undo.AddUndoRegion(Seite[0]->Bereiche(0), true); }, uaRegionChanged, "Änderungen Etikett 1"},
-        {[&] { Undo.AddUndoGrid(ID(0), Seite[0]->Gitter(), true); }, uaGridChanged, "Gitterlinien/Raster verändert"},
-        {[&] { Undo.AddUndoGuidelines(ID(0), linien, true); }, uaGuidelinesChanged, "Führungslinien verändert"},
+        {[&] { Undo.AddUndoGrid(ID(0), Seite[0]->Gitter(), true); }, uaGridChanged,
+         "Gitterlinien/Raster verändert"},
+        {[&] { Undo.AddUndoGuidelines(ID(0), linien, true); }, uaGuidelinesChanged,
+         "Führungslinien verändert"},
         {[&] { Undo.AddUndoGuidelineNew(ID(0), 0, linie); }, uaGuidelineNew, "Neue Führungslinie"},
-        {[&] { Undo.AddUndoGuidelineChanged(QStringLiteral("Verschieben"), ID(0), linie); }, uaGuidelineChanged,
-         "Führungslinie geändert (Verschieben)"},
-        {[&] { Undo.AddUndoGuidelineDeleted(ID(0), 0, linie); }, uaGuidelineDeleted, "Führungslinie gelöscht"},
+        {[&] { Undo.AddUndoGuidelineChanged(QStringLiteral("Verschieben"), ID(0), linie); },
+         uaGuidelineChanged, "Führungslinie geändert (Verschieben)"},
+        {[&] { Undo.AddUndoGuidelineDeleted(ID(0), 0, linie); }, uaGuidelineDeleted,
+         "Führungslinie gelöscht"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Text);
@@ -684,8 +816,12 @@ TEST_F(UndoFixture, AStepWhoseObjectIsGoneIsDroppedAndChangesNothing)
         std::function<void()> Record;
         std::function<void()> Remove;
     } cases[] = {
-        {"field", [&] { Undo.AddUndoChanged(QStringLiteral("geändert"), a, true); }, [&] { Felder.Delete(a); }},
-        {"selection", [&] { Undo.AddUndoChanged(QStringLiteral("geändert"), TFeldList{b, b}, true); },
+        {"field", [&] { Undo.AddUndoChanged(QStringLiteral("geändert"), a, true); },
+         [&] { Felder.Delete(a); }},
+        {"selection",
+         [&] {
+             Undo.AddUndoChanged(QStringLiteral("geändert"), TFeldList{b, b}, true);
+         },
          [&] { Felder.Delete(b); }},
         {"layer", [&] { Undo.AddUndoLayerChanged(QStringLiteral("Name geändert"), ID(1), zwei, true); },
          [&] { layers->DeleteLayer(zwei); }},
