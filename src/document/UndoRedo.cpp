@@ -719,15 +719,21 @@ TFeldBasis* TUndoRedo::GetUndoFldGroupGrouped(TFeldList& SelBuffer)
     AddRedo(std::make_unique<TUndoFieldGroup>(uaFldGroupGrouped, QString(), g));
     // The grouped members carry the ids of the restored ones: they leave first.
     FreeGruppe(g, l);
+    // Back at the places they had before grouping, the lowest first; selected in member order.
+    std::vector<std::pair<int32_t, TFeldBasis*>> places;
     for (auto& item : s->FFelder) {
         TFeldBasis* m = item->CloneField();
         if (!m)
             continue;
         m->SetGruppe(nullptr);
-        l->AddFeld(m);
         m->SetSelected(true);
         SelBuffer.push_back(m);
+        places.emplace_back(item->FLayerIdx, m);
     }
+    std::stable_sort(places.begin(), places.end(),
+                     [](const auto& A, const auto& B) { return A.first < B.first; });
+    for (const auto& [index, m] : places)
+        l->InsertFeld(m, index);
     Performed();
     FillListBox(l);
     return nullptr;
@@ -745,13 +751,15 @@ TFeldBasis* TUndoRedo::GetRedoFldGroupGrouped()
     g->SetLayer(l);
     auto u = std::make_unique<TUndoFieldGroup>(uaFldGroupGrouped, QString(), g);
     u->FFelder.clear();
-    l->InsertFeld(g, s->FLayerIdx);
-    for (auto& item : s->FFelder) {
-        TFeldBasis* m = item->GetField();
-        if (!m)
-            continue;
-        // The member's state before grouping for the undo, then the state grouping gave it.
-        u->AddField(m);
+    // Every member is recorded at its place before any of them leaves the layer.
+    std::vector<std::pair<TUndoField*, TFeldBasis*>> members;
+    for (auto& item : s->FFelder)
+        if (TFeldBasis* m = item->GetField()) {
+            u->AddField(m);
+            members.emplace_back(item.get(), m);
+        }
+    for (const auto& [item, m] : members) {
+        // The state grouping gave the member.
         m->CopyValues(item->FFeld.get());
         item->CopyFields(l);
         GruppeAddFeld(g, m);
@@ -759,6 +767,9 @@ TFeldBasis* TUndoRedo::GetRedoFldGroupGrouped()
         Felder()->RemoveInspektorNode(m);
         m->SetInspektorNode(nullptr);
     }
+    // Placed once its members have left the layer, so it takes its recorded place.
+    l->InsertFeld(g, s->FLayerIdx);
+    u->FLayerIdx = l->GetFeldIndex(g);
     AddUndo(std::move(u), false);
     Performed();
     FillListBox(l);
@@ -777,13 +788,15 @@ TFeldBasis* TUndoRedo::GetUndoFldGroupRemoved()
     g->SetLayer(l);
     auto u = std::make_unique<TUndoFieldGroup>(uaFldGroupRemoved, QString(), g);
     u->FFelder.clear();
-    l->InsertFeld(g, s->FLayerIdx);
-    for (auto& item : s->FFelder) {
-        TFeldBasis* m = item->GetField();
-        if (!m)
-            continue;
-        // The free member for the redo, then its state inside the group.
-        u->AddField(m);
+    // Every member is recorded at its place before any of them leaves the layer.
+    std::vector<std::pair<TUndoField*, TFeldBasis*>> members;
+    for (auto& item : s->FFelder)
+        if (TFeldBasis* m = item->GetField()) {
+            u->AddField(m);
+            members.emplace_back(item.get(), m);
+        }
+    for (const auto& [item, m] : members) {
+        // The member's state inside the group.
         m->CopyValues(item->FFeld.get());
         item->CopyFields(l);
         GruppeAddFeld(g, m);
@@ -791,6 +804,9 @@ TFeldBasis* TUndoRedo::GetUndoFldGroupRemoved()
         Felder()->RemoveInspektorNode(m);
         m->SetInspektorNode(nullptr);
     }
+    // Placed once its members have left the layer, so it takes its recorded place.
+    l->InsertFeld(g, s->FLayerIdx);
+    u->FLayerIdx = l->GetFeldIndex(g);
     AddRedo(std::move(u));
     Performed();
     FillListBox(l);

@@ -348,6 +348,67 @@ public:
     }
 };
 
+// ---------------------------------------------------------------- field kinds of the tests
+
+// A text field and a group for the step texts; the group keeps its members in a plain list.
+class TTextFeld : public TFeldFlaeche
+{
+public:
+    TTextFeld() { SetFeldType(ftText); }
+    TTextFeld(CloneTag Tag, const TTextFeld* Source) : TFeldFlaeche(Tag, Source) { SetFeldType(ftText); }
+    TTextFeld(const TTextFeld* Source, float dx, float dy) : TFeldFlaeche(Source, dx, dy)
+    {
+        SetFeldType(ftText);
+    }
+};
+
+class TTestGruppe : public TFeldFlaeche
+{
+public:
+    TTestGruppe() { SetFeldType(ftGruppe); }
+    TTestGruppe(CloneTag Tag, const TTestGruppe* Source) : TFeldFlaeche(Tag, Source)
+    {
+        SetFeldType(ftGruppe);
+    }
+    TTestGruppe(const TTestGruppe* Source, float dx, float dy) : TFeldFlaeche(Source, dx, dy)
+    {
+        SetFeldType(ftGruppe);
+    }
+    // The members leave the field list with the group.
+    void BeforeDelete() override
+    {
+        for (TFeldBasis* m : Members) {
+            GetFelder()->Remove(m);
+            m->BeforeDelete();
+            delete m;
+        }
+        Members.clear();
+    }
+    TFeldList Members;
+};
+
+struct TKindScope
+{
+    TKindScope()
+    {
+        RegisterFeldKind(ftText, FeldKindOf<TTextFeld>());
+        RegisterFeldKind(ftGruppe, FeldKindOf<TTestGruppe>());
+        TUndoGroupAccess access;
+        access.Members = [](const TFeldBasis* G) { return static_cast<const TTestGruppe*>(G)->Members; };
+        access.AddFeld = [](TFeldBasis* G, TFeldBasis* F) {
+            static_cast<TTestGruppe*>(G)->Members.push_back(F);
+        };
+        access.ClearFelder = [](TFeldBasis* G) { static_cast<TTestGruppe*>(G)->Members.clear(); };
+        SetUndoGroupAccess(access);
+    }
+    ~TKindScope()
+    {
+        RegisterFeldKind(ftText, TFeldKind{});
+        RegisterFeldKind(ftGruppe, TFeldKind{});
+        SetUndoGroupAccess({});
+    }
+};
+
 // ---------------------------------------------------------------- the oracle
 
 class TScript
@@ -367,11 +428,32 @@ public:
     {
         return TFeldList(Layer->Felder().begin(), Layer->Felder().end());
     }
+    // A field of a layer, not a group member.
     TFeldBasis* AnyField()
     {
-        if (F.Felder.GetCount() == 0)
-            return nullptr;
-        return F.Felder.GetItems(Pick(F.Felder.GetCount()));
+        TFeldList free;
+        for (int32_t i = 0; i < F.Felder.GetCount(); ++i)
+            if (!F.Felder.GetItems(i)->Gruppe())
+                free.push_back(F.Felder.GetItems(i));
+        return free.empty() ? nullptr : free[size_t(Pick(int(free.size())))];
+    }
+    TTestGruppe* AnyGruppe()
+    {
+        std::vector<TTestGruppe*> groups;
+        for (int32_t i = 0; i < F.Felder.GetCount(); ++i)
+            if (IsGruppe(F.Felder.GetItems(i)) && !F.Felder.GetItems(i)->Gruppe())
+                groups.push_back(static_cast<TTestGruppe*>(F.Felder.GetItems(i)));
+        return groups.empty() ? nullptr : groups[size_t(Pick(int(groups.size())))];
+    }
+    TTestGruppe* NewGruppe(int Page, TLayer* Layer)
+    {
+        auto* g = new TTestGruppe();
+        g->SetBereich(F.Seite[Page]->Bereiche(0));
+        g->SetPosX(Pos());
+        g->SetWidth(300);
+        F.Felder.Add(g);
+        Layer->AddFeld(g);
+        return g;
     }
 
     // One edit as the editing code records it; false when it does not apply now.
@@ -560,12 +642,74 @@ public:
             b->FAnschnSeiten = TAnschnSeiten(Pick(16));
             return true;
         }
-        default: {
+        case 21: {
             U.AddUndoLayout(QStringLiteral("Bogen geändert"), &F.Layout, true);
             F.Layout.FBreite = float(1000 + Pick(100));
             F.Layout.FAnschnitte = !F.Layout.FAnschnitte;
             return true;
         }
+        case 22: {
+            TLayer* l = AnyLayer(page);
+            TTestGruppe* g = NewGruppe(page, l);
+            for (int i = 0; i < 2 + Pick(2); ++i) {
+                TFeldBasis* m = F.NewFeld(page, l, Pos(), Pos());
+                l->DelFeld(m);
+                GruppeAddFeld(g, m);
+            }
+            U.AddUndoNew(QStringLiteral("neu"), g, true);
+            return true;
+        }
+        case 23: {
+            TTestGruppe* g = AnyGruppe();
+            if (!g)
+                return false;
+            U.AddUndoChanged(QStringLiteral("geändert"), g, true);
+            g->SetPosY(Pos());
+            if (!g->Members.empty())
+                g->Members.front()->SetPosX(Pos());
+            return true;
+        }
+        case 24: {
+            TTestGruppe* g = AnyGruppe();
+            if (!g)
+                return false;
+            U.AddUndoDeleted(QStringLiteral("löschen"), g, true);
+            F.Felder.Delete(g);
+            return true;
+        }
+        case 25: {
+            TLayer* l = AnyLayer(page);
+            TFeldList sel = FieldsOf(l);
+            if (sel.size() < 2)
+                return false;
+            sel.resize(2);
+            TTestGruppe* g = NewGruppe(page, l);
+            U.AddUndoGrouped(g, sel, true);
+            for (TFeldBasis* m : sel) {
+                l->DelFeld(m);
+                GruppeAddFeld(g, m);
+                m->SetPosX(m->PosX() - g->PosX());
+            }
+            g->SetHeight(g->Height() + 20);
+            return true;
+        }
+        case 26: {
+            TTestGruppe* g = AnyGruppe();
+            if (!g || !TLayer::Alive(g->Layer()))
+                return false;
+            TLayer* l = g->Layer();
+            U.AddUndoRemoved(g, true);
+            for (TFeldBasis* m : TFeldList(g->Members)) {
+                m->SetPosX(m->PosX() + g->PosX());
+                m->SetGruppe(nullptr);
+                l->AddFeld(m);
+            }
+            g->Members.clear();
+            F.Felder.Delete(g);
+            return true;
+        }
+        default:
+            return false;
         }
     }
 
@@ -575,8 +719,9 @@ public:
 
 TEST_F(UndoFixture, EverySeededScriptUndoesToTheStartAndRedoesToTheEnd)
 {
+    TKindScope groups;
     std::set<int> seen;
-    for (uint32_t seed : {1u, 7u, 42u, 2024u, 99991u}) {
+    for (uint32_t seed : {1u, 7u, 42u, 77u, 314u, 2024u, 4711u, 65537u, 99991u, 123456u}) {
         SCOPED_TRACE(seed);
         Undo.Clear();
         TScript script(*this, seed);
@@ -586,17 +731,21 @@ TEST_F(UndoFixture, EverySeededScriptUndoesToTheStartAndRedoesToTheEnd)
             for (int i = 0; i < 3; ++i)
                 NewFeld(page, i % 2 ? oben : Layers(page)->GetLayer(0), script.Pos(), script.Pos());
         }
-        const auto start = Snapshot();
+        // The state before each recorded step, and the end.
+        std::vector<std::map<std::string, QByteArray>> states{Snapshot()};
         std::vector<TUndoAction> kinds;
-        for (int i = 0; i < 60; ++i) {
-            const int kind = script.Pick(22);
+        for (int i = 0; i < 80; ++i) {
+            const int kind = script.Pick(27);
             const int32_t before = Undo.UndoCount();
-            if (script.Step(kind) && Undo.UndoCount() == before + 1)
+            if (script.Step(kind) && Undo.UndoCount() == before + 1) {
                 kinds.push_back(Undo.GetUndoAction());
+                states.push_back(Snapshot());
+            } else {
+                states.back() = Snapshot();
+            }
         }
         seen.insert(kinds.begin(), kinds.end());
         ASSERT_EQ(Undo.UndoCount(), int32_t(kinds.size()));
-        const auto end = Snapshot();
         LayoutGeaendert = false;
 
         for (size_t i = kinds.size(); i-- > 0;) {
@@ -604,15 +753,17 @@ TEST_F(UndoFixture, EverySeededScriptUndoesToTheStartAndRedoesToTheEnd)
             PerformUndo();
             ASSERT_EQ(Undo.UndoCount(), int32_t(i)) << "kind " << int(kinds[i]) << " was not performed";
             ASSERT_EQ(Undo.RedoCount(), int32_t(kinds.size() - i));
+            SCOPED_TRACE(testing::Message() << "undo of step " << i << ", kind " << int(kinds[i]));
+            ExpectSame(Snapshot(), states[i]);
         }
         EXPECT_TRUE(LayoutGeaendert);
-        ExpectSame(Snapshot(), start);
         for (size_t i = 0; i < kinds.size(); ++i) {
             ASSERT_EQ(Undo.GetRedoAction(), kinds[i]);
             PerformRedo();
             ASSERT_EQ(Undo.RedoCount(), int32_t(kinds.size() - i - 1));
+            SCOPED_TRACE(testing::Message() << "redo of step " << i << ", kind " << int(kinds[i]));
+            ExpectSame(Snapshot(), states[i + 1]);
         }
-        ExpectSame(Snapshot(), end);
 
         // Back to an empty document for the next seed.
         Undo.Clear();
@@ -620,63 +771,14 @@ TEST_F(UndoFixture, EverySeededScriptUndoesToTheStartAndRedoesToTheEnd)
         for (int page = 0; page < 2; ++page)
             Seite[page]->Clear();
     }
-    // Every kind but the group ones was part of some script.
+    // Every kind was part of some script.
     for (int kind = uaFieldNew; kind <= uaGuidelineDeleted; ++kind)
-        if ((kind < uaFldGroupNew || kind > uaFldGroupRemoved) && kind != uaPageChanged) {
+        if (kind != uaPageChanged) {
             EXPECT_TRUE(seen.count(kind)) << "kind " << kind;
         }
 }
 
 // ---------------------------------------------------------------- texts and lists
-
-// A text field and a group for the step texts; the group keeps its members in a plain list.
-class TTextFeld : public TFeldFlaeche
-{
-public:
-    TTextFeld() { SetFeldType(ftText); }
-    TTextFeld(CloneTag Tag, const TTextFeld* Source) : TFeldFlaeche(Tag, Source) { SetFeldType(ftText); }
-    TTextFeld(const TTextFeld* Source, float dx, float dy) : TFeldFlaeche(Source, dx, dy)
-    {
-        SetFeldType(ftText);
-    }
-};
-
-class TTestGruppe : public TFeldFlaeche
-{
-public:
-    TTestGruppe() { SetFeldType(ftGruppe); }
-    TTestGruppe(CloneTag Tag, const TTestGruppe* Source) : TFeldFlaeche(Tag, Source)
-    {
-        SetFeldType(ftGruppe);
-    }
-    TTestGruppe(const TTestGruppe* Source, float dx, float dy) : TFeldFlaeche(Source, dx, dy)
-    {
-        SetFeldType(ftGruppe);
-    }
-    TFeldList Members;
-};
-
-struct TKindScope
-{
-    TKindScope()
-    {
-        RegisterFeldKind(ftText, FeldKindOf<TTextFeld>());
-        RegisterFeldKind(ftGruppe, FeldKindOf<TTestGruppe>());
-        TUndoGroupAccess access;
-        access.Members = [](const TFeldBasis* G) { return static_cast<const TTestGruppe*>(G)->Members; };
-        access.AddFeld = [](TFeldBasis* G, TFeldBasis* F) {
-            static_cast<TTestGruppe*>(G)->Members.push_back(F);
-        };
-        access.ClearFelder = [](TFeldBasis* G) { static_cast<TTestGruppe*>(G)->Members.clear(); };
-        SetUndoGroupAccess(access);
-    }
-    ~TKindScope()
-    {
-        RegisterFeldKind(ftText, TFeldKind{});
-        RegisterFeldKind(ftGruppe, TFeldKind{});
-        SetUndoGroupAccess({});
-    }
-};
 
 TEST_F(UndoFixture, StepTextsAsTheActionHintsShowThem)
 {
