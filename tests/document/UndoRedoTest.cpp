@@ -721,7 +721,7 @@ TEST_F(UndoFixture, EverySeededScriptUndoesToTheStartAndRedoesToTheEnd)
 {
     TKindScope groups;
     std::set<int> seen;
-    for (uint32_t seed : {1u, 7u, 42u, 77u, 314u, 2024u, 4711u, 65537u, 99991u, 123456u}) {
+    for (uint32_t seed = 1; seed <= 40; ++seed) {
         SCOPED_TRACE(seed);
         Undo.Clear();
         TScript script(*this, seed);
@@ -734,7 +734,7 @@ TEST_F(UndoFixture, EverySeededScriptUndoesToTheStartAndRedoesToTheEnd)
         // The state before each recorded step, and the end.
         std::vector<std::map<std::string, QByteArray>> states{Snapshot()};
         std::vector<TUndoAction> kinds;
-        for (int i = 0; i < 80; ++i) {
+        for (int i = 0; i < 95; ++i) {
             const int kind = script.Pick(27);
             const int32_t before = Undo.UndoCount();
             if (script.Step(kind) && Undo.UndoCount() == before + 1) {
@@ -749,7 +749,7 @@ TEST_F(UndoFixture, EverySeededScriptUndoesToTheStartAndRedoesToTheEnd)
         LayoutGeaendert = false;
 
         for (size_t i = kinds.size(); i-- > 0;) {
-            ASSERT_EQ(Undo.GetUndoAction(), kinds[i]);
+            ASSERT_EQ(int(Undo.GetUndoAction()), int(kinds[i]));
             PerformUndo();
             ASSERT_EQ(Undo.UndoCount(), int32_t(i)) << "kind " << int(kinds[i]) << " was not performed";
             ASSERT_EQ(Undo.RedoCount(), int32_t(kinds.size() - i));
@@ -758,7 +758,7 @@ TEST_F(UndoFixture, EverySeededScriptUndoesToTheStartAndRedoesToTheEnd)
         }
         EXPECT_TRUE(LayoutGeaendert);
         for (size_t i = 0; i < kinds.size(); ++i) {
-            ASSERT_EQ(Undo.GetRedoAction(), kinds[i]);
+            ASSERT_EQ(int(Undo.GetRedoAction()), int(kinds[i]));
             PerformRedo();
             ASSERT_EQ(Undo.RedoCount(), int32_t(kinds.size() - i - 1));
             SCOPED_TRACE(testing::Message() << "redo of step " << i << ", kind " << int(kinds[i]));
