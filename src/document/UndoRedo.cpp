@@ -46,7 +46,10 @@ void FreeFeld(TFeldBasis* Feld, TLayer* Layer)
 // A group with its members: the members go first, so the group frees none of them again.
 void FreeGruppe(TFeldBasis* Gruppe, TLayer* Layer)
 {
-    for (TFeldBasis* member : GruppenFelder(Gruppe)) {
+    const TFeldList members = GruppenFelder(Gruppe);
+    if (IsGruppe(Gruppe) && GroupAccess().ClearFelder)
+        GroupAccess().ClearFelder(Gruppe);
+    for (TFeldBasis* member : members) {
         if (Felder())
             Felder()->Remove(member);
         if (IsGruppe(member))
@@ -54,7 +57,6 @@ void FreeGruppe(TFeldBasis* Gruppe, TLayer* Layer)
         else
             delete member;
     }
-    GruppeClearFelder(Gruppe);
     if (Felder())
         Felder()->Remove(Gruppe);
     FreeFeld(Gruppe, Layer);

@@ -75,7 +75,7 @@ bool IsGruppe(const TFeldBasis* Feld);
 TFeldList GruppenFelder(const TFeldBasis* Gruppe);
 // Appends Feld to the group and sets its group reference.
 void GruppeAddFeld(TFeldBasis* Gruppe, TFeldBasis* Feld);
-// Empties the member list and clears each member's group reference.
+// Empties the member list and clears each member's group reference; the members must be alive.
 void GruppeClearFelder(TFeldBasis* Gruppe);
 
 // ---- step items

@@ -333,11 +333,12 @@ public:
     // Deleting a group as the document does: its members leave the field list with it.
     void FreeMembersAndGroup(TFeldBasis* G)
     {
-        for (TFeldBasis* m : GruppenFelder(G)) {
+        const TFeldList members = GruppenFelder(G);
+        GruppeClearFelder(G);
+        for (TFeldBasis* m : members) {
             Felder.Remove(m);
             delete m;
         }
-        GruppeClearFelder(G);
         Felder.Delete(G);
     }
     // The edit helper clears the selection before every command.
