@@ -1,6 +1,7 @@
 #include "document/UndoRedo.h"
 
 #include "document/FeldBasis.h"
+#include "document/FeldGruppe.h"
 #include "document/Felder.h"
 #include "document/Layer.h"
 #include "document/Layers.h"
@@ -11,10 +12,59 @@
 
 namespace {
 
+// The members of the program's group field.
+TUndoGroupAccess FeldGruppeAccess()
+{
+    TUndoGroupAccess access;
+    access.Members = [](const TFeldBasis* G) {
+        TFeldList members;
+        if (const auto* gruppe = dynamic_cast<const TFeldGruppe*>(G))
+            for (int32_t i = 0; i < gruppe->Count(); ++i)
+                members.push_back(gruppe->GetFeld(i));
+        return members;
+    };
+    access.AddFeld = [](TFeldBasis* G, TFeldBasis* Feld) {
+        if (auto* gruppe = dynamic_cast<TFeldGruppe*>(G))
+            gruppe->AddFeld(Feld);
+    };
+    access.ClearFelder = [](TFeldBasis* G) {
+        if (auto* gruppe = dynamic_cast<TFeldGruppe*>(G))
+            gruppe->ClearFelder();
+    };
+    return access;
+}
+
 TUndoGroupAccess& GroupAccess()
 {
-    static TUndoGroupAccess access;
+    static TUndoGroupAccess access = FeldGruppeAccess();
     return access;
+}
+
+// Grouping records its step in the installed undo list and rebuilds the current inspector tree.
+class TUndoGruppenService final : public TGruppenService
+{
+public:
+    void AddUndoGrouped(TFeldGruppe* Gruppe, const TList<TFeldBasis>& Felder) override
+    {
+        TUndoRedo* undo = GetUndoRedo();
+        if (!undo)
+            return;
+        TFeldList selected;
+        for (int32_t i = 0; i < Felder.Count(); ++i)
+            selected.push_back(Felder.Items(i));
+        undo->AddUndoGrouped(Gruppe, selected, true);
+    }
+    void FillInspektorTree() override
+    {
+        if (AktLayers)
+            AktLayers->FillInspektorTree();
+    }
+};
+
+TUndoGruppenService& GruppenAdapter()
+{
+    static TUndoGruppenService adapter;
+    return adapter;
 }
 
 TQorFelder* Felder()
@@ -83,7 +133,8 @@ void InsertSorted(std::vector<std::unique_ptr<TUndoField>>& List, std::unique_pt
 
 void SetUndoGroupAccess(TUndoGroupAccess Access)
 {
-    GroupAccess() = std::move(Access);
+    // An empty access restores the program's group field.
+    GroupAccess() = Access.Members ? std::move(Access) : FeldGruppeAccess();
 }
 
 bool IsGruppe(const TFeldBasis* Feld)
@@ -323,10 +374,14 @@ TUndoRedo* GetUndoRedo()
 void SetUndoRedo(TUndoRedo* UndoRedo)
 {
     TUndoRedo*& current = UndoRedoRef();
-    if (UndoRedo)
+    if (UndoRedo) {
         DesignServices().Undo = UndoRedo;
-    else if (current && DesignServices().Undo == current)
+        SetGruppenService(&GruppenAdapter());
+    } else if (current && DesignServices().Undo == current) {
         DesignServices().Undo = nullptr;
+        if (GruppenService() == &GruppenAdapter())
+            SetGruppenService(nullptr);
+    }
     current = UndoRedo;
 }
 
@@ -440,6 +495,11 @@ void TUndoRedo::AddUndoGrouped(TFeldBasis* Feld, const TFeldList& Selected, bool
     item->FFelder.clear();
     for (TFeldBasis* feld : Selected)
         item->AddField(feld);
+    // The group already stands before its first member; undo takes it out again, so the
+    // members' places are those they had without it.
+    for (auto& member : item->FFelder)
+        if (member->FLayerID == item->FLayerID && member->FLayerIdx > item->FLayerIdx)
+            --member->FLayerIdx;
     AddUndo(std::move(item), ClearRedo);
 }
 

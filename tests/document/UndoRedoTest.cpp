@@ -2,6 +2,7 @@
 #include "DocumentTestSupport.h"
 
 #include "document/FeldFlaeche.h"
+#include "document/FeldGruppe.h"
 #include "document/Felder.h"
 #include "document/Fuehrungslinien.h"
 #include "document/Gitter.h"
@@ -405,7 +406,7 @@ struct TKindScope
     ~TKindScope()
     {
         RegisterFeldKind(ftText, TFeldKind{});
-        RegisterFeldKind(ftGruppe, TFeldKind{});
+        RegisterFeldKind(ftGruppe, FeldKindOf<TFeldGruppe>());
         SetUndoGroupAccess({});
     }
 };
@@ -1128,6 +1129,39 @@ TEST_F(UndoFixture, GroupingAndUngroupingGoBackAndForthWithTheirMembers)
     for (int32_t id : {A, B})
         if (TFeldBasis* m = Felder.Find(id))
             m->SetGruppe(nullptr);
+}
+
+} // namespace
+
+namespace {
+
+// The program's group field records its grouping through the installed undo list.
+TEST_F(UndoFixture, RealGroupingIsUndoneAndRedone)
+{
+    TLayer* layer = Layers(0)->AktLayer();
+    TFeldBasis* a = NewFeld(0, layer, 50, 50);
+    TFeldBasis* b = NewFeld(0, layer, 200, 80);
+    NewFeld(0, layer, 400, 200);
+    const auto before = Snapshot();
+    TList<TFeldBasis> list;
+    list.Add(a);
+    list.Add(b);
+    TFeldGruppe* gruppe = TFeldGruppe::Create(list);
+    ASSERT_NE(gruppe, nullptr);
+    ASSERT_EQ(Undo.GetUndoAction(), uaFldGroupGrouped);
+    EXPECT_EQ(a->Gruppe(), gruppe);
+    EXPECT_EQ(layer->Count(), 2);
+    const auto grouped = Snapshot();
+
+    TFeldList sel;
+    Undo.GetUndoFldGroupGrouped(sel);
+    EXPECT_EQ(Snapshot(), before);
+    ASSERT_NE(Undo.GetRedoAction(), uaNoAction);
+    Undo.GetRedoFldGroupGrouped();
+    EXPECT_EQ(Snapshot(), grouped);
+    const auto* again = dynamic_cast<const TFeldGruppe*>(layer->GetFeld(layer->Count() - 2));
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again->Count(), 2);
 }
 
 } // namespace
