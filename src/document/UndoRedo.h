@@ -332,6 +332,7 @@ public:
     std::function<void(TLayers* Layers, TLayer* Layer, TLayer* NewAktLayer)> OnDeleteLayer;
     std::function<void(TLayers* Layers, TLayer* Layer)> OnAddLayer;
     // The document the layout steps act on.
+    // The document the layout and region steps act on; none: the program's layout.
     void SetLayout(TLayoutBasis* Layout) { FLayout = Layout; }
 
     // ---- recording
@@ -496,6 +497,7 @@ private:
     TSteps FUndoList;
     TSteps FRedoList;
     int32_t FMaxUndo;
+    TLayoutBasis* Document() const;
     TLayoutBasis* FLayout = nullptr;
 };
 

@@ -2,6 +2,8 @@
 
 #include "document/UndoRedo.h"
 
+#include "document/QorLayout.h"
+
 #include "document/FeldBasis.h"
 #include "document/Felder.h"
 #include "document/Fuehrungslinien.h"
@@ -728,16 +730,22 @@ void TUndoRedo::RedoLayerDelMoved()
 
 // ---------------------------------------------------------------- layout and regions
 
+TLayoutBasis* TUndoRedo::Document() const
+{
+    return FLayout ? FLayout : GetLayout();
+}
+
 void TUndoRedo::Layout(bool Undo)
 {
     auto s = Take<TUndoLayout>(Undo ? FUndoList : FRedoList, uaLayoutChanged);
-    if (!s || !s->FLayout || !FLayout)
+    TLayoutBasis* layout = Document();
+    if (!s || !s->FLayout || !layout)
         return;
-    auto present = FLayout->Clone();
+    auto present = layout->Clone();
     if (!present)
         return;
     Record(std::make_unique<TUndoLayout>(s->FText, std::move(present)), Undo);
-    FLayout->Assign(*s->FLayout);
+    layout->Assign(*s->FLayout);
     Performed();
 }
 
@@ -758,8 +766,8 @@ void TUndoRedo::Region(bool Undo)
         return;
     TLayoutBereich* live = nullptr;
     const int32_t typ = s->FBereich->BereichTyp();
-    if (FLayout)
-        live = FLayout->GetBereich(TBlattArt(s->FBlattArt), s->FSeitenIdx, typ);
+    if (TLayoutBasis* layout = Document())
+        live = layout->GetBereich(TBlattArt(s->FBlattArt), s->FSeitenIdx, typ);
     else if (DesignServices().Bereiche)
         live = DesignServices().Bereiche->GetBereich(s->FBlattArt, s->FSeitenIdx, typ);
     if (!live)
