@@ -46,7 +46,7 @@ TEST_F(PelPrinters, ReadingTheIndexSelectsTheDefaultPrinter)
 {
     TRecordingPrinter* backend = Install({{"Erster"}, {"Zweiter"}}, 1);
     TPrinter* printer = GlobalPrinter();
-    EXPECT_EQ(printer->FLogPixelsX, 0);
+    EXPECT_EQ(printer->FLogPixelsX, 300);
     EXPECT_EQ(printer->PrinterIndex(), 1);
     EXPECT_EQ(backend->Selected(), 1);
     EXPECT_EQ(printer->FLogPixelsX, 600);
