@@ -2,6 +2,7 @@
 
 #include "foundation/DataComboBox.h"
 #include "foundation/StringList.h"
+#include "platform/print/QtPrinterBackend.h"
 
 #include <QtGui/QGuiApplication>
 #include <QtGui/QImage>
@@ -644,11 +645,18 @@ void TPrinter::FillPaperSizes(TDataComboBox* ComboBox, bool) const
             Match = Data && static_cast<TPaperSize*>(Data)->psPaperSize == Value;
         };
     }
+    // The items may still point at the freed papers of a printer chosen before, so the chosen
+    // item is found among the current papers by its name.
     TSheetSize selected = ssUnknown;
     const int32_t index = ComboBox->ItemIndex();
-    if (index >= 0 && index < ComboBox->Items().Count())
-        if (auto* p = static_cast<TPaperSize*>(ComboBox->Items().Objects(index)))
-            selected = p->psSheetSize;
+    if (index >= 0 && index < ComboBox->Items().Count()) {
+        const QString name = ComboBox->Items().Strings(index);
+        for (const auto& p : FPaperSizes)
+            if (p->psPaperName == name) {
+                selected = p->psSheetSize;
+                break;
+            }
+    }
     FillPaperSizes(&ComboBox->Items(), true);
     if (selected != ssUnknown)
         for (int32_t i = 0; i < ComboBox->Items().Count(); ++i)
@@ -801,6 +809,11 @@ TPrinter* GlobalPrinter()
 {
     static TPrinter printer;
     return &printer;
+}
+
+void UseSystemPrinters()
+{
+    GlobalPrinter()->SetBackend(MakeSystemPrinterBackend());
 }
 
 bool PrinterAvailable()

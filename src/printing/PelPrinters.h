@@ -181,7 +181,7 @@ public:
     void FillPaperSizes(TStrings* Strings, bool NurDINFormate) const;
     void FillPaperSizes(TDataComboBox* ComboBox, bool NurDINFormate) const;
 
-    bool ColorDevice() const { return FBitsPerPixel >= 2 || FNumColors > 2 || FNumColors < 0; }
+    bool ColorDevice() const { return FBitsPerPixel >= 2 || FNumColors > 2; }
     TPixelFormatBmp PixelFormat() const;
     int32_t BitsPerPixel() const { return FBitsPerPixel; }
 
@@ -317,8 +317,10 @@ private:
     std::unique_ptr<TStringList> FMediaTypes;
 };
 
-// The program-wide printer, made on the first call.
+// The program-wide printer, made on the first call, without printers until a backend is set.
 TPrinter* GlobalPrinter();
+// Gives GlobalPrinter the system's printers.
+void UseSystemPrinters();
 // True when the printer holds device settings for the selected printer; no exception.
 bool PrinterAvailable();
 // Selects the first available printer whose name holds no "fax" (in any case).

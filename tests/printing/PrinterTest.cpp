@@ -1,6 +1,7 @@
 // The printer's settings, papers, metrics and documents over the recording backend.
 #include "printing/PelPrinters.h"
 #include "printing/PrinterDrucker.h"
+#include "foundation/DataComboBox.h"
 #include "foundation/StringList.h"
 #include "platform/print/RecordingPrinter.h"
 
@@ -112,6 +113,14 @@ TEST(Printer, PapersSourcesAndMediaOfTheDriver)
     TStringList din;
     printer->FillPaperSizes(&din, true);
     EXPECT_EQ(din.Count(), 3);
+    TDataComboBox combo;
+    printer->FillPaperSizes(&combo, false);
+    combo.SetValue(11);
+    EXPECT_EQ(combo.Items().Count(), 3) << "the combo box offers DIN papers only";
+    EXPECT_EQ(combo.Items().Strings(combo.ItemIndex()), QStringLiteral("A5"));
+    printer->SetPrinterIndex(0);
+    printer->FillPaperSizes(&combo, false);
+    EXPECT_EQ(combo.Value(), 11) << "the sheet stays chosen";
     EXPECT_EQ(printer->BinNames()->Strings(1), QStringLiteral("Schacht 1"));
     EXPECT_EQ(intptr_t(printer->MediaTypes()->Objects(1)), 257);
     printer->SetPaperSource(1);
