@@ -28,20 +28,19 @@ struct TSheetEntry
 };
 
 const TSheetEntry SheetTable[] = {
-    {0, 0, "unbekannt"},           {1480, 2100, "DIN A5"},       {2100, 2970, "DIN A4"},
-    {2970, 4200, "DIN A3"},        {4200, 5940, "DIN A2"},       {5940, 8410, "DIN A1"},
-    {8410, 11890, "DIN A0"},       {2150, 3050, "DIN R A4"},     {3050, 4300, "DIN R A3"},
-    {4300, 6100, "DIN R A2"},      {6100, 8600, "DIN R A1"},     {8600, 12200, "DIN R A0"},
-    {2250, 3200, "DIN SR A4"},     {3200, 4500, "DIN SR A3"},    {4500, 6400, "DIN SR A2"},
-    {6400, 9000, "DIN SR A1"},     {9000, 12800, "DIN SR A0"},   {3050, 4570, "DIN A3+"},
+    {0, 0, "unbekannt"},       {1480, 2100, "DIN A5"},     {2100, 2970, "DIN A4"},
+    {2970, 4200, "DIN A3"},    {4200, 5940, "DIN A2"},     {5940, 8410, "DIN A1"},
+    {8410, 11890, "DIN A0"},   {2150, 3050, "DIN R A4"},   {3050, 4300, "DIN R A3"},
+    {4300, 6100, "DIN R A2"},  {6100, 8600, "DIN R A1"},   {8600, 12200, "DIN R A0"},
+    {2250, 3200, "DIN SR A4"}, {3200, 4500, "DIN SR A3"},  {4500, 6400, "DIN SR A2"},
+    {6400, 9000, "DIN SR A1"}, {9000, 12800, "DIN SR A0"}, {3050, 4570, "DIN A3+"},
 };
 
 // Shows the hourglass while the driver is asked.
 class TWaitCursor
 {
 public:
-    TWaitCursor()
-        : FOn(qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr)
+    TWaitCursor() : FOn(qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr)
     {
         if (FOn)
             QGuiApplication::setOverrideCursor(Qt::WaitCursor);
@@ -374,12 +373,15 @@ void TPrinter::ReadMetrics()
     FPhysOffsetTop = FPhysOffsetY;
     FPhysOffsetBottom = FPhysHeight - FPhysOffsetY - FVertRes;
     const double scale = FScaling == cscDot ? 0 : FScale;
-    auto strip = [&](int32_t dots, int32_t dpi) { return scale == 0 ? dots : Round(dots / double(dpi) * scale); };
+    auto strip = [&](int32_t dots, int32_t dpi) {
+        return scale == 0 ? dots : Round(dots / double(dpi) * scale);
+    };
     FLogOffsetLeft = strip(FPhysOffsetLeft, FLogPixelsX);
     FLogOffsetRight = strip(FPhysOffsetRight, FLogPixelsX);
     FLogOffsetTop = strip(FPhysOffsetTop, FLogPixelsY);
     FLogOffsetBottom = strip(FPhysOffsetBottom, FLogPixelsY);
-    FPrintableRect = {FLogOffsetLeft, FLogOffsetTop, FSheetWidth - FLogOffsetRight, FSheetHeight - FLogOffsetBottom};
+    FPrintableRect = {FLogOffsetLeft, FLogOffsetTop, FSheetWidth - FLogOffsetRight,
+                      FSheetHeight - FLogOffsetBottom};
     FPixelX = FLogPixelsX / 25.4;
     FPixelY = FLogPixelsY / 25.4;
     FRect.Right = PageWidth() - MarginRight;
@@ -415,8 +417,9 @@ void TPrinter::SetPrintBounds(int32_t Links, int32_t Oben, int32_t Rechts, int32
 void TPrinter::SetPrintBounds(double Links, double Oben, double Rechts, double Unten)
 {
     ReadMetrics();
-    SetPrintBounds(DotsToLog(Round(Links * FPixelX), FLogPixelsX), DotsToLog(Round(Oben * FPixelY), FLogPixelsY),
-                   DotsToLog(Round(Rechts * FPixelX), FLogPixelsX), DotsToLog(Round(Unten * FPixelY), FLogPixelsY));
+    SetPrintBounds(
+        DotsToLog(Round(Links * FPixelX), FLogPixelsX), DotsToLog(Round(Oben * FPixelY), FLogPixelsY),
+        DotsToLog(Round(Rechts * FPixelX), FLogPixelsX), DotsToLog(Round(Unten * FPixelY), FLogPixelsY));
 }
 
 void TPrinter::SetPrintLeft(int32_t Value)

@@ -46,7 +46,10 @@ enum TPrinterCapability
     pcCollation
 };
 using TPrinterCapabilities = uint8_t;
-constexpr TPrinterCapabilities CapabilityBit(TPrinterCapability c) { return TPrinterCapabilities(1u << c); }
+constexpr TPrinterCapabilities CapabilityBit(TPrinterCapability c)
+{
+    return TPrinterCapabilities(1u << c);
+}
 
 enum TPrinterDuplex
 {

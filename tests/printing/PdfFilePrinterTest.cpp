@@ -1,6 +1,6 @@
 // Documents printed into a PDF file: pages as the file counts them, paper and strips.
-#include "printing/PelPrinters.h"
 #include "platform/print/PdfFilePrinter.h"
+#include "printing/PelPrinters.h"
 
 #include "TestSupport.h"
 
@@ -73,7 +73,7 @@ TEST(PdfFilePrinter, PapersStripsAndAbort)
     EXPECT_EQ(printer.XResolution(), 600);
     EXPECT_EQ(printer.SheetWidth(), 1480);
     EXPECT_EQ(printer.SheetSize(), ssDIN_A5);
-    EXPECT_EQ(printer.LogOffsetTop(), 51);    // 120 dots
+    EXPECT_EQ(printer.LogOffsetTop(), 51);     // 120 dots
     EXPECT_EQ(printer.LogOffsetBottom(), 102); // 240 dots
     printer.ChangePaperSize(1000, 1500);
     EXPECT_EQ(printer.PaperSize(), 256);

@@ -1,9 +1,9 @@
 // The printer's settings, papers, metrics and documents over the recording backend.
-#include "printing/PelPrinters.h"
-#include "printing/PrinterDrucker.h"
 #include "foundation/DataComboBox.h"
 #include "foundation/StringList.h"
 #include "platform/print/RecordingPrinter.h"
+#include "printing/PelPrinters.h"
+#include "printing/PrinterDrucker.h"
 
 #include "TestSupport.h"
 
@@ -38,7 +38,7 @@ TEST(Printer, FindSheetSizeAllowsTwoTenthsEachWay)
         int32_t Width, Height;
         TSheetSize Expected;
     } cases[] = {
-        {2098, 2972, ssDIN_A4}, {2097, 2970, ssUnknown}, {2102, 2968, ssDIN_A4}, {2100, 2973, ssUnknown},
+        {2098, 2972, ssDIN_A4}, {2097, 2970, ssUnknown}, {2102, 2968, ssDIN_A4},  {2100, 2973, ssUnknown},
         {1480, 2100, ssDIN_A5}, {2970, 2100, ssUnknown}, {3050, 4570, ssDIN_A3P}, {2150, 3050, ssDIN_RA4},
     };
     for (const auto& c : cases)
@@ -174,7 +174,8 @@ TEST(Printer, WithoutADefaultEveryCallRaises)
     };
     for (int round = 0; round < 2; ++round)
         for (size_t i = 0; i < std::size(calls); ++i)
-            EXPECT_EQ(ErrorMessageOf<EPrinter>(calls[i]), QStringLiteral("Aktuell ist kein Standarddrucker ausgewählt"))
+            EXPECT_EQ(ErrorMessageOf<EPrinter>(calls[i]),
+                      QStringLiteral("Aktuell ist kein Standarddrucker ausgewählt"))
                 << "call " << i << ", round " << round;
     EXPECT_FALSE(p->Printing());
     p->SetPrinterIndex(1);
@@ -255,8 +256,8 @@ TEST(Printer, StripsFollowThePrintableRectangleOfTheOrientation)
         printer->SetScaling(cscMM10);
         printer->SetOrientation(c.Orientation);
         EXPECT_EQ(printer->DCOrientation(), c.Rotation);
-        const int32_t got[] = {printer->PhysOffsetLeft(), printer->PhysOffsetTop(), printer->PhysOffsetRight(),
-                               printer->PhysOffsetBottom()};
+        const int32_t got[] = {printer->PhysOffsetLeft(), printer->PhysOffsetTop(),
+                               printer->PhysOffsetRight(), printer->PhysOffsetBottom()};
         const int32_t want[] = {c.Left, c.Top, c.Right, c.Bottom};
         for (int i = 0; i < 4; ++i) {
             EXPECT_EQ(got[i], want[i]) << c.Rotation << "/" << c.Orientation << " side " << i;
@@ -358,11 +359,14 @@ TEST(Printer, DocumentErrors)
     failing.FailEndDocument = true;
     auto [printer, backend] = Make({{"Etiketten"}, refusing, failing});
     TPrinter* p = printer.get();
-    EXPECT_EQ(ErrorMessageOf<EPrinter>([p] { p->EndDoc(); }), QStringLiteral("Der Drucker druckt aktuell nicht"));
-    EXPECT_EQ(ErrorMessageOf<EPrinter>([p] { p->NewPage(true); }), QStringLiteral("Der Drucker druckt aktuell nicht"));
+    EXPECT_EQ(ErrorMessageOf<EPrinter>([p] { p->EndDoc(); }),
+              QStringLiteral("Der Drucker druckt aktuell nicht"));
+    EXPECT_EQ(ErrorMessageOf<EPrinter>([p] { p->NewPage(true); }),
+              QStringLiteral("Der Drucker druckt aktuell nicht"));
     p->BeginDoc();
     EXPECT_EQ(ErrorMessageOf<EPrinter>([p] { p->SetPrinterIndex(1); }), QStringLiteral("Druckvorgang läuft"));
-    EXPECT_EQ(ErrorMessageOf<EPrinter>([p] { p->SetOrientation(poLandscape); }), QStringLiteral("Druckvorgang läuft"));
+    EXPECT_EQ(ErrorMessageOf<EPrinter>([p] { p->SetOrientation(poLandscape); }),
+              QStringLiteral("Druckvorgang läuft"));
     EXPECT_EQ(ErrorMessageOf<EPrinter>([p] { p->BeginDoc(); }), QStringLiteral("Druckvorgang läuft"));
     p->Abort();
     EXPECT_FALSE(p->Printing());
@@ -372,12 +376,14 @@ TEST(Printer, DocumentErrors)
     EXPECT_FALSE(backend->Documents()[0].Ended);
 
     p->SetPrinterIndex(1);
-    EXPECT_EQ(ErrorMessageOf<EPrinter>([p] { p->BeginDoc(); }), QStringLiteral("Ausgewählter Drucker ist ungültig"));
+    EXPECT_EQ(ErrorMessageOf<EPrinter>([p] { p->BeginDoc(); }),
+              QStringLiteral("Ausgewählter Drucker ist ungültig"));
     EXPECT_FALSE(p->Printing());
 
     p->SetPrinterIndex(2);
     p->BeginDoc();
-    EXPECT_EQ(ErrorMessageOf<EPrinter>([p] { p->EndDoc(); }), QStringLiteral("Ausgewählter Drucker ist ungültig"));
+    EXPECT_EQ(ErrorMessageOf<EPrinter>([p] { p->EndDoc(); }),
+              QStringLiteral("Ausgewählter Drucker ist ungültig"));
     EXPECT_FALSE(p->Printing());
 }
 

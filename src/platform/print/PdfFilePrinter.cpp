@@ -36,8 +36,7 @@ TBackendPaper PaperOf(QPageSize::PageSizeId id)
 
 TPdfFilePrinter::TPdfFilePrinter(QString fileName, QString printerName)
     : FFileName(std::move(fileName)), FName(std::move(printerName))
-{
-}
+{}
 
 TPdfFilePrinter::~TPdfFilePrinter() = default;
 
@@ -114,11 +113,13 @@ QPaintDevice* TPdfFilePrinter::BeginDocument(const QString& title, const TPrinte
                             DotsToMM(m.Physical.width() - m.Printable.right() - 1),
                             DotsToMM(m.Physical.height() - m.Printable.bottom() - 1));
     const QPageSize::PageSizeId id = QPageSize::id(settings.dmPaperSize);
-    const QPageSize size = settings.dmPaperSize != CustomPaperCode && id != QPageSize::Custom
-                               ? QPageSize(id)
-                               : QPageSize(QSizeF(settings.dmPaperWidth / 10.0, settings.dmPaperLength / 10.0),
-                                           QPageSize::Millimeter);
-    const QPageLayout layout(size, settings.dmOrientation == 2 ? QPageLayout::Landscape : QPageLayout::Portrait,
+    const QPageSize size =
+        settings.dmPaperSize != CustomPaperCode && id != QPageSize::Custom
+            ? QPageSize(id)
+            : QPageSize(QSizeF(settings.dmPaperWidth / 10.0, settings.dmPaperLength / 10.0),
+                        QPageSize::Millimeter);
+    const QPageLayout layout(size,
+                             settings.dmOrientation == 2 ? QPageLayout::Landscape : QPageLayout::Portrait,
                              margins, QPageLayout::Millimeter, QMarginsF());
     if (!writer->setPageLayout(layout))
         return nullptr;

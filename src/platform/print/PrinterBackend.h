@@ -45,7 +45,7 @@ struct TPrinterSettings
     int16_t dmCopies = 1;
     int16_t dmDefaultSource = 0;
     int16_t dmPrintQuality = 600;
-    int16_t dmColor = 2; // 1 monochrome, 2 colour
+    int16_t dmColor = 2;  // 1 monochrome, 2 colour
     int16_t dmDuplex = 1; // 1 one-sided, 2 long edge, 3 short edge
     int16_t dmCollate = 0;
     uint32_t dmMediaType = 0;

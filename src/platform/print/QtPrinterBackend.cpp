@@ -30,8 +30,9 @@ QPageSize PageSizeOf(const TPrinterSettings& s)
         if (id != QPageSize::Custom)
             return QPageSize(id);
     }
-    return QPageSize(QSizeF(std::max<int16_t>(10, s.dmPaperWidth) / 10.0, std::max<int16_t>(10, s.dmPaperLength) / 10.0),
-                     QPageSize::Millimeter);
+    return QPageSize(
+        QSizeF(std::max<int16_t>(10, s.dmPaperWidth) / 10.0, std::max<int16_t>(10, s.dmPaperLength) / 10.0),
+        QPageSize::Millimeter);
 }
 
 int16_t DuplexCode(QPrinter::DuplexMode mode)
@@ -48,12 +49,14 @@ int16_t DuplexCode(QPrinter::DuplexMode mode)
 
 QPrinter::DuplexMode DuplexMode(int16_t code)
 {
-    return code == 2 ? QPrinter::DuplexLongSide : code == 3 ? QPrinter::DuplexShortSide : QPrinter::DuplexNone;
+    return code == 2   ? QPrinter::DuplexLongSide
+           : code == 3 ? QPrinter::DuplexShortSide
+                       : QPrinter::DuplexNone;
 }
 
-const char* const SourceNames[] = {"Einziger Schacht", "Unterer Schacht", "Mittlerer Schacht", "Manuell",
-                                   "Umschlag", "Umschlag manuell", "Automatisch", "Traktor",
-                                   "Kleinformat", "Großformat", "Großraumschacht", "Kassette",
+const char* const SourceNames[] = {"Einziger Schacht", "Unterer Schacht",  "Mittlerer Schacht", "Manuell",
+                                   "Umschlag",         "Umschlag manuell", "Automatisch",       "Traktor",
+                                   "Kleinformat",      "Großformat",       "Großraumschacht",   "Kassette",
                                    "Formularschacht"};
 
 void ApplyTo(QPrinter& printer, const TPrinterSettings& s)
@@ -127,7 +130,8 @@ std::optional<TPrinterSettings> TQtPrinterBackend::DefaultSettings() const
     TPrinterSettings s;
     s.dmFields = dmfOrientation | dmfPaperSize | dmfPaperLength | dmfPaperWidth | dmfCopies | dmfCollate |
                  dmfColor | dmfDuplex | dmfDefaultSource | dmfPrintQuality;
-    const QPageSize page = info.defaultPageSize().isValid() ? info.defaultPageSize() : QPageSize(QPageSize::A4);
+    const QPageSize page =
+        info.defaultPageSize().isValid() ? info.defaultPageSize() : QPageSize(QPageSize::A4);
     s.dmPaperSize = PaperCode(page);
     const QSize tenths = TenthsOf(page);
     s.dmPaperWidth = int16_t(tenths.width());

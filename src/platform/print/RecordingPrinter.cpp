@@ -63,8 +63,8 @@ std::optional<TPrinterSettings> TRecordingPrinter::DefaultSettings() const
     if (!e || !e->HasDeviceMode)
         return std::nullopt;
     TPrinterSettings s;
-    s.dmFields = dmfOrientation | dmfPaperSize | dmfPaperLength | dmfPaperWidth | dmfCopies | dmfDefaultSource |
-                 dmfDuplex | dmfMediaType | dmfCollate;
+    s.dmFields = dmfOrientation | dmfPaperSize | dmfPaperLength | dmfPaperWidth | dmfCopies |
+                 dmfDefaultSource | dmfDuplex | dmfMediaType | dmfCollate;
     if (!e->Papers.empty()) {
         s.dmPaperSize = int16_t(e->Papers.front().Code);
         s.dmPaperWidth = int16_t(e->Papers.front().Width);

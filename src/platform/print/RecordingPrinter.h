@@ -20,8 +20,10 @@ public:
         QString Name;
         bool HasDeviceMode = true;
         std::vector<TBackendPaper> Papers = StandardPapers();
-        std::vector<TBackendChoice> Bins = {{QStringLiteral("Automatisch"), 7}, {QStringLiteral("Schacht 1"), 1}};
-        std::vector<TBackendChoice> Media = {{QStringLiteral("Normalpapier"), 1}, {QStringLiteral("Etiketten"), 257}};
+        std::vector<TBackendChoice> Bins = {{QStringLiteral("Automatisch"), 7},
+                                            {QStringLiteral("Schacht 1"), 1}};
+        std::vector<TBackendChoice> Media = {{QStringLiteral("Normalpapier"), 1},
+                                             {QStringLiteral("Etiketten"), 257}};
         int32_t Rotation = 270;
         // Unprintable strips of the portrait page in dots: left, top, right, bottom.
         QMargins Strips = {100, 120, 80, 140};
