@@ -110,3 +110,34 @@ TEST_F(PelPrinters, TheEngineDrawsOneWorldUnitPerPrinterDot)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(PelPrinters, TheEngineDrawsOnADocumentsPagesInPrinterDots)
+{
+    TRecordingPrinter* backend = Install({{"Etiketten"}});
+    TPrinter* printer = GlobalPrinter();
+    printer->BeginDoc();
+    {
+        TMyGraphics g(printer, false);
+        g.SetSmoothingMode(SmoothingModeNone);
+        g.FillRectangle(BlackBrush, 100.0f, 100.0f, 600.0f, 300.0f);
+    }
+    printer->EndDoc();
+    ASSERT_EQ(backend->Documents().size(), 1u);
+    QImage page(1000, 600, QImage::Format_ARGB32);
+    page.fill(Qt::white);
+    {
+        QPainter p(&page);
+        QPicture picture = backend->Documents()[0].Pages.front();
+        picture.play(&p);
+    }
+    const std::pair<QPoint, QRgb> probes[] = {{{100, 100}, 0xFF000000},
+                                              {{699, 399}, 0xFF000000},
+                                              {{99, 100}, 0xFFFFFFFF},
+                                              {{700, 399}, 0xFFFFFFFF}};
+    for (const auto& [p, color] : probes)
+        EXPECT_EQ(page.pixel(p), color) << p.x() << "," << p.y();
+}
+
+} // namespace

@@ -348,6 +348,7 @@ TEST(Printer, DocumentsAndPages)
         ASSERT_EQ(int32_t(doc.Pages.size()), c.Pages);
         for (const QPicture& page : doc.Pages)
             EXPECT_GT(page.size(), 0u);
+        EXPECT_EQ(doc.Pages.front().logicalDpiX(), 600);
     }
 }
 

@@ -14,6 +14,19 @@ int32_t TenthsToDots(int32_t tenths, int32_t dpi)
 
 } // namespace
 
+int TRecordedPage::metric(PaintDeviceMetric metric) const
+{
+    switch (metric) {
+    case PdmDpiX:
+    case PdmDpiY:
+    case PdmPhysicalDpiX:
+    case PdmPhysicalDpiY:
+        return TRecordingPrinter::Dpi;
+    default:
+        return QPicture::metric(metric);
+    }
+}
+
 std::vector<TBackendPaper> TRecordingPrinter::StandardPapers()
 {
     return {{8, QStringLiteral("A3"), 2970, 4200},

@@ -12,6 +12,13 @@
 #include <memory>
 #include <vector>
 
+// A recorded page: a picture that measures at the printer's resolution.
+class TRecordedPage : public QPicture
+{
+protected:
+    int metric(PaintDeviceMetric metric) const override;
+};
+
 class TRecordingPrinter : public TPrinterBackend
 {
 public:
@@ -40,7 +47,7 @@ public:
     {
         QString Title;
         TPrinterSettings Settings;
-        std::deque<QPicture> Pages;
+        std::deque<TRecordedPage> Pages;
         bool Ended = false;
         bool Aborted = false;
     };
