@@ -136,6 +136,16 @@ void TPrinter::SetBackend(std::unique_ptr<TPrinterBackend> backend)
         }
 }
 
+void TPrinter::FreePrinters()
+{
+    CheckPrinting(false);
+    SetState(psNoHandle);
+    FPrinters->Clear();
+    FDevices.clear();
+    FPrinterIndex = -1;
+    FDevMode.reset();
+}
+
 const TStrings* TPrinter::Printers() const
 {
     return FPrinters.get();

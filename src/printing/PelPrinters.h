@@ -143,6 +143,8 @@ public:
     // A name not in the list (case ignored) selects the default printer.
     void SetPrinterName(const QString& Value);
     bool PrinterFound(const QString& PrinterName) const;
+    // Empties the printer list; the selection is dropped.
+    void FreePrinters();
 
     // True when the selected printer's device settings are held.
     bool HasDeviceMode() const { return FDevMode.has_value(); }
@@ -189,7 +191,6 @@ public:
     int32_t BitsPerPixel() const { return FBitsPerPixel; }
 
     QString Title;
-    const QString& GetTitle() const { return Title; }
     bool Printing() const { return FPrinting; }
     bool Aborted() const { return FAborted; }
     int32_t PageNumber() const { return FPageNumber; }

@@ -55,6 +55,10 @@ TEST_F(PelPrinters, ReadingTheIndexSelectsTheDefaultPrinter)
     EXPECT_EQ(ErrorMessageOf<EPrinter>([&] { printer->SetPrinterIndex(2); }),
               QStringLiteral("Druckerindex außerhalb des zulässigen Bereichs"));
     EXPECT_EQ(printer->PrinterIndex(), 1);
+    printer->FreePrinters();
+    EXPECT_FALSE(SelectNonFaxPrinter()) << "an empty list on an existing printer";
+    EXPECT_EQ(ErrorMessageOf<EPrinter>([&] { printer->PrinterIndex(); }),
+              QStringLiteral("Aktuell ist kein Standarddrucker ausgewählt"));
 }
 
 TEST_F(PelPrinters, SelectNonFaxPrinter)
