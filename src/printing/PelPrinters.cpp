@@ -190,8 +190,11 @@ void TPrinter::SetPrinter(int32_t Index)
     SetState(psNoHandle);
     FDevMode.reset();
     FCapabilities = 0;
-    if (!FBackend->SelectPrinter(Index))
+    if (!FBackend->SelectPrinter(Index)) {
+        // No half-selected printer stays behind: the next query picks the default again.
+        FPrinterIndex = -1;
         throw EPrinter(InvalidPrinter);
+    }
     FPrinterIndex = Index;
     FDevMode = FBackend->DefaultSettings();
     if (FDevMode) {

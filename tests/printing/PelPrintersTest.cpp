@@ -73,6 +73,7 @@ TEST_F(PelPrinters, SelectNonFaxPrinter)
         {{{"Fax"}, {"Büro", false}, {"Etiketten"}}, true, 2},
         {{{"Telefax"}, {"Büro", false}}, false, 1},
         {{{"Etiketten"}, {"Fax"}}, true, 0},
+        {{{"Fax"}, {.Name = "Büro", .Unreachable = true}, {"Lager"}}, true, 2},
     };
     for (const auto& c : cases) {
         Install(c.Printers);

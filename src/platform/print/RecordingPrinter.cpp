@@ -63,7 +63,7 @@ QStringList TRecordingPrinter::PrinterNames() const
 
 bool TRecordingPrinter::SelectPrinter(int32_t index)
 {
-    if (index < 0 || index >= int32_t(FPrinters.size()))
+    if (index < 0 || index >= int32_t(FPrinters.size()) || FPrinters[size_t(index)].Unreachable)
         return false;
     FSelected = index;
     FSelections.push_back(index);

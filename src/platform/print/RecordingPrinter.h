@@ -41,6 +41,8 @@ public:
         bool RefuseDocument = false;
         bool FailNewPage = false;
         bool FailEndDocument = false;
+        // The printer cannot be opened.
+        bool Unreachable = false;
     };
 
     struct Document
