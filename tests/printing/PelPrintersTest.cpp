@@ -46,7 +46,7 @@ TEST_F(PelPrinters, ReadingTheIndexSelectsTheDefaultPrinter)
 {
     TRecordingPrinter* backend = Install({{"Erster"}, {"Zweiter"}}, 1);
     TPrinter* printer = GlobalPrinter();
-    EXPECT_EQ(printer->FLogPixelsX, 0);
+    EXPECT_EQ(printer->FLogPixelsX, 300);
     EXPECT_EQ(printer->PrinterIndex(), 1);
     EXPECT_EQ(backend->Selected(), 1);
     EXPECT_EQ(printer->FLogPixelsX, 600);
@@ -55,6 +55,10 @@ TEST_F(PelPrinters, ReadingTheIndexSelectsTheDefaultPrinter)
     EXPECT_EQ(ErrorMessageOf<EPrinter>([&] { printer->SetPrinterIndex(2); }),
               QStringLiteral("Druckerindex außerhalb des zulässigen Bereichs"));
     EXPECT_EQ(printer->PrinterIndex(), 1);
+    printer->FreePrinters();
+    EXPECT_FALSE(SelectNonFaxPrinter()) << "an empty list on an existing printer";
+    EXPECT_EQ(ErrorMessageOf<EPrinter>([&] { printer->PrinterIndex(); }),
+              QStringLiteral("Aktuell ist kein Standarddrucker ausgewählt"));
 }
 
 TEST_F(PelPrinters, SelectNonFaxPrinter)
@@ -69,6 +73,7 @@ TEST_F(PelPrinters, SelectNonFaxPrinter)
         {{{"Fax"}, {"Büro", false}, {"Etiketten"}}, true, 2},
         {{{"Telefax"}, {"Büro", false}}, false, 1},
         {{{"Etiketten"}, {"Fax"}}, true, 0},
+        {{{"Fax"}, {.Name = "Büro", .Unreachable = true}, {"Lager"}}, true, 2},
     };
     for (const auto& c : cases) {
         Install(c.Printers);
@@ -105,6 +110,37 @@ TEST_F(PelPrinters, TheEngineDrawsOneWorldUnitPerPrinterDot)
         {{100, 100}, 0xFF000000}, {{699, 399}, 0xFF000000}, {{99, 100}, 0xFFFFFFFF},
         {{700, 399}, 0xFFFFFFFF}, {{699, 400}, 0xFFFFFFFF},
     };
+    for (const auto& [p, color] : probes)
+        EXPECT_EQ(page.pixel(p), color) << p.x() << "," << p.y();
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(PelPrinters, TheEngineDrawsOnADocumentsPagesInPrinterDots)
+{
+    TRecordingPrinter* backend = Install({{"Etiketten"}});
+    TPrinter* printer = GlobalPrinter();
+    printer->BeginDoc();
+    {
+        TMyGraphics g(printer, false);
+        g.SetSmoothingMode(SmoothingModeNone);
+        g.FillRectangle(BlackBrush, 100.0f, 100.0f, 600.0f, 300.0f);
+    }
+    printer->EndDoc();
+    ASSERT_EQ(backend->Documents().size(), 1u);
+    QImage page(1000, 600, QImage::Format_ARGB32);
+    page.fill(Qt::white);
+    {
+        QPainter p(&page);
+        QPicture picture = backend->Documents()[0].Pages.front();
+        picture.play(&p);
+    }
+    const std::pair<QPoint, QRgb> probes[] = {{{100, 100}, 0xFF000000},
+                                              {{699, 399}, 0xFF000000},
+                                              {{99, 100}, 0xFFFFFFFF},
+                                              {{700, 399}, 0xFFFFFFFF}};
     for (const auto& [p, color] : probes)
         EXPECT_EQ(page.pixel(p), color) << p.x() << "," << p.y();
 }
