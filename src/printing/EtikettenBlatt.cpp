@@ -46,7 +46,7 @@ template <class T> T ReadOrdinal(TReader& Reader, int32_t Min, int32_t Max)
 
 bool GeometrieGueltig(const TEtikettenInfo& E)
 {
-    const float Laengen[] = {E.FBreite,   E.FHoehe,       E.FRandLinks, E.FRandOben, E.FHorzAbst,
+    const float Laengen[] = {E.FBreite,   E.FHoehe,      E.FRandLinks, E.FRandOben,  E.FHorzAbst,
                              E.FVertAbst, E.FInnenKreis, E.FGriffLoch, E.FVersRandL, E.FVersRandO};
     for (float L : Laengen)
         if (!std::isfinite(L))
@@ -228,7 +228,9 @@ std::vector<TEtiPosition> TEtikettenInfo::GetPositionen(bool Versetzt) const
     Result.reserve(size_t(FSpalten) * size_t(FReihen));
     const float PX = FBreite + FHorzAbst;
     const float PY = FHoehe + FVertAbst;
-    const auto Add = [&](int32_t K, int32_t R, float X, float Y) { Result.push_back({K, R, GetEtiRect(X, Y)}); };
+    const auto Add = [&](int32_t K, int32_t R, float X, float Y) {
+        Result.push_back({K, R, GetEtiRect(X, Y)});
+    };
     const TEtiVersatz Versatz = Versetzt ? FVersatz : etvKein;
     if (Versatz == etvSpalte) {
         for (int32_t R = 1; R <= FReihen; ++R)
@@ -242,7 +244,8 @@ std::vector<TEtiPosition> TEtikettenInfo::GetPositionen(bool Versetzt) const
         for (int32_t R = 1; R <= FReihen; ++R) {
             const bool Ungerade = R % 2 == 1;
             const float X0 = Ungerade ? FRandLinks : FVersRandL;
-            const float Y = Ungerade ? FRandOben + float((R - 1) / 2) * PY : FVersRandO + float((R - 2) / 2) * PY;
+            const float Y =
+                Ungerade ? FRandOben + float((R - 1) / 2) * PY : FVersRandO + float((R - 2) / 2) * PY;
             const int32_t Spalten = Ungerade || !FVersWeniger ? FSpalten : FSpalten - 1;
             for (int32_t K = 1; K <= Spalten; ++K)
                 Add(K, R, X0 + float(K - 1) * PX, Y);
@@ -512,11 +515,11 @@ QString TEtikettenBlatt::BlattBezeichnung(bool ZeigeMM) const
     case -1:
         return QStringLiteral("Endlos: (Breite:") + Format("%.0f%s)", {double(FBlattBreite) / 10, U});
     case 1:
-        return QStringLiteral("DIN A4: (") +
-               Format("%.0f%s × %.0f%s)", {double(AktBlattBreite()) / 10, U, double(AktBlattHoehe()) / 10, U});
+        return QStringLiteral("DIN A4: (") + Format("%.0f%s × %.0f%s)", {double(AktBlattBreite()) / 10, U,
+                                                                         double(AktBlattHoehe()) / 10, U});
     case 2:
-        return QStringLiteral("DIN A5: (") +
-               Format("%.0f%s × %.0f%s)", {double(AktBlattBreite()) / 10, U, double(AktBlattHoehe()) / 10, U});
+        return QStringLiteral("DIN A5: (") + Format("%.0f%s × %.0f%s)", {double(AktBlattBreite()) / 10, U,
+                                                                         double(AktBlattHoehe()) / 10, U});
     default:
         return Format("%.0f%s × %.0f%s: ", {double(FBlattBreite) / 10, U, double(FBlattHoehe) / 10, U});
     }
@@ -597,7 +600,8 @@ bool TEtikettenBlatt::ImportText(const QString& Text)
     const double Breite = std::nearbyint(double(E.FBreite) * E.FSpalten + 2.0 * E.FRandLinks +
                                          double(E.FHorzAbst) * (E.FSpalten - 1));
     const auto PasstInt = [](double V) {
-        return V >= double(std::numeric_limits<int32_t>::min()) && V <= double(std::numeric_limits<int32_t>::max());
+        return V >= double(std::numeric_limits<int32_t>::min()) &&
+               V <= double(std::numeric_limits<int32_t>::max());
     };
     if (!PasstInt(Hoehe) || !PasstInt(Breite))
         return false;

@@ -40,16 +40,16 @@ TGPRectF Grow(const TGPRectF& R, float D)
 // The centre hole of a CD label.
 TGPRectF Mittelloch(const TGPRectF& EtiRect, float Durchmesser)
 {
-    return TGPRectF{EtiRect.X + (EtiRect.Width - Durchmesser) / 2, EtiRect.Y + (EtiRect.Height - Durchmesser) / 2,
-                    Durchmesser, Durchmesser};
+    return TGPRectF{EtiRect.X + (EtiRect.Width - Durchmesser) / 2,
+                    EtiRect.Y + (EtiRect.Height - Durchmesser) / 2, Durchmesser, Durchmesser};
 }
 
 // The grip hole of a folder spine, placed by the label's width and the rectangle's bottom edge.
 TGPRectF Griffloch(const TGPRectF& EtiRect, float Breite, float GriffLoch)
 {
     const float Unten = EtiRect.Y + EtiRect.Height;
-    return TGPRectF{EtiRect.X + Breite / 2 - GrifflochDurchmesser / 2, Unten - GriffLoch - GrifflochDurchmesser,
-                    GrifflochDurchmesser, GrifflochDurchmesser};
+    return TGPRectF{EtiRect.X + Breite / 2 - GrifflochDurchmesser / 2,
+                    Unten - GriffLoch - GrifflochDurchmesser, GrifflochDurchmesser, GrifflochDurchmesser};
 }
 
 void DrawRounded(TMyGraphics* Graphics, const TGPPen* Pen, const TGPRectF& Rect, float Radius)
@@ -109,9 +109,9 @@ void TEtikettenInfo::GetAllRects(int32_t Spalte, int32_t Reihe, float Zugabe, bo
     ClipRect = TGPRectF{L, T, R - L, B - T};
 }
 
-void TEtikettenInfo::PaintFrame(TMyGraphics* Graphics, TEtikettenTyp EtikettenTyp, int32_t Spalte, int32_t Reihe,
-                                float Zugabe, bool Gekippt, bool Background, const TGPRectF& MaxRect,
-                                const TGPRectF& EtiRect, TGPRectF& FillRect) const
+void TEtikettenInfo::PaintFrame(TMyGraphics* Graphics, TEtikettenTyp EtikettenTyp, int32_t Spalte,
+                                int32_t Reihe, float Zugabe, bool Gekippt, bool Background,
+                                const TGPRectF& MaxRect, const TGPRectF& EtiRect, TGPRectF& FillRect) const
 {
     const TEtiZeichenObjekte& O = Objekte();
     TGPRectF ClipRect;
@@ -220,7 +220,8 @@ void TEtikettenInfo::PaintFrame(TMyGraphics* Graphics, TEtikettenTyp EtikettenTy
     }
 }
 
-void TEtikettenInfo::PaintFrame(TMyGraphics* Graphics, TEtikettenTyp EtikettenTyp, const TGPRectF& EtiRect) const
+void TEtikettenInfo::PaintFrame(TMyGraphics* Graphics, TEtikettenTyp EtikettenTyp,
+                                const TGPRectF& EtiRect) const
 {
     PaintFrame(Graphics, EtikettenTyp, EtiRect, true);
 }
@@ -235,8 +236,8 @@ void TEtikettenInfo::PaintLastRowMarked(TMyGraphics* Graphics, TEtikettenTyp Eti
     Graphics->DrawLine(Pen, R.X, R.Y + R.Height, R.X + R.Width, R.Y);
 }
 
-void TEtikettenInfo::PaintSchnittMarken(TMyGraphics* Graphics, TEtikettenTyp EtikettenTyp, const TGPRectF& EtiRect,
-                                        float Dicke, ARGB Farbe) const
+void TEtikettenInfo::PaintSchnittMarken(TMyGraphics* Graphics, TEtikettenTyp EtikettenTyp,
+                                        const TGPRectF& EtiRect, float Dicke, ARGB Farbe) const
 {
     switch (EtikettenTyp) {
     case etRechteck1:
@@ -262,8 +263,8 @@ void TEtikettenInfo::PaintSchnittMarken(TMyGraphics* Graphics, TEtikettenTyp Eti
         Graphics->DrawLines(&Pen, Ecke, 3);
 }
 
-void TEtikettenInfo::PaintSchnittLinien(TMyGraphics* Graphics, TEtikettenTyp EtikettenTyp, const TGPRectF& EtiRect,
-                                        float Dicke, ARGB Farbe) const
+void TEtikettenInfo::PaintSchnittLinien(TMyGraphics* Graphics, TEtikettenTyp EtikettenTyp,
+                                        const TGPRectF& EtiRect, float Dicke, ARGB Farbe) const
 {
     TGPPen Pen(Farbe, Dicke);
     switch (EtikettenTyp) {
@@ -290,7 +291,8 @@ void TEtikettenInfo::PaintSchnittLinien(TMyGraphics* Graphics, TEtikettenTyp Eti
     }
 }
 
-void TEtikettenInfo::DrawOutline(TMyGraphics* Graphics, TEtikettenTyp EtikettenTyp, const TGPRectF& OutRect) const
+void TEtikettenInfo::DrawOutline(TMyGraphics* Graphics, TEtikettenTyp EtikettenTyp,
+                                 const TGPRectF& OutRect) const
 {
     SetSharedPen(0xFFFF0000, 5, DashStyleSolid);
     // Holes keep their proportion to the label in the units of OutRect.

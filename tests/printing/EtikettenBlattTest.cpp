@@ -345,7 +345,8 @@ TEST_F(EtikettenBlatt, DamagedRecordsAreReadErrors)
         C.Aendere(S);
         TEtikettenBlatt Blatt;
         const QString Meldung = ErrorMessageOf<EReadError>([&] { Lies(Satz(4, S), 4, Blatt); });
-        EXPECT_EQ(Meldung, C.Fehler ? QStringLiteral("Ungültiger Eigenschaftswert") : QStringLiteral("(none)"));
+        EXPECT_EQ(Meldung,
+                  C.Fehler ? QStringLiteral("Ungültiger Eigenschaftswert") : QStringLiteral("(none)"));
     }
 
     // A record that ends early, and one with a float where an old record holds whole numbers.
@@ -363,7 +364,8 @@ TEST_F(EtikettenBlatt, WriteForOneCatalogue)
     {
         bool StdEtikett, Standard, Geschrieben;
     };
-    const Case Cases[] = {{true, true, true}, {true, false, false}, {false, true, false}, {false, false, true}};
+    const Case Cases[] = {
+        {true, true, true}, {true, false, false}, {false, true, false}, {false, false, true}};
     for (const Case& C : Cases) {
         SCOPED_TRACE(testing::Message() << C.StdEtikett << " " << C.Standard);
         TEtikettenBlatt Blatt;
@@ -421,7 +423,8 @@ TEST_F(EtikettenBlatt, Comparison)
         {"equal", etRechteck1, [](TEtikettenBlatt&) {}, 0},
         {"standard flag", etRechteck1, [](TEtikettenBlatt& B) { B.FStdEtikett = true; }, 0},
         {"label 2", etRechteck2, [](TEtikettenBlatt& B) { B.FEtikett2->FBreite = 10; }, 0},
-        {"offset of rectangles", etRechteck1, [](TEtikettenBlatt& B) { B.FEtikett1->FVersatz = etvSpalte; }, 0},
+        {"offset of rectangles", etRechteck1, [](TEtikettenBlatt& B) { B.FEtikett1->FVersatz = etvSpalte; },
+         0},
         {"offset of circles", etKreis, [](TEtikettenBlatt& B) { B.FEtikett1->FVersatz = etvSpalte; }, -1},
         {"fewer in the offset", etOval, [](TEtikettenBlatt& B) { B.FEtikett1->FVersWeniger = false; }, 1},
         {"endless first", etRechteck1, [](TEtikettenBlatt& B) { B.FBlattFormat = -1; }, 1},
@@ -431,13 +434,15 @@ TEST_F(EtikettenBlatt, Comparison)
         {"shape", etRechteck1, [](TEtikettenBlatt& B) { B.SetEtikettenTyp(etOval); }, -1},
         {"width within 1/10000", etRechteck1, [](TEtikettenBlatt& B) { B.FEtikett1->FBreite = 1050.1f; }, 0},
         {"width beyond 1/10000", etRechteck1, [](TEtikettenBlatt& B) { B.FEtikett1->FBreite = 1050.2f; }, -1},
-        {"margin 0 within 1/10000 mm", etRechteck1, [](TEtikettenBlatt& B) { B.FEtikett1->FRandLinks = 5e-5f; }, 0},
-        {"margin 0 beyond 1/10000 mm", etRechteck1, [](TEtikettenBlatt& B) { B.FEtikett1->FRandLinks = 2e-4f; },
-         -1},
+        {"margin 0 within 1/10000 mm", etRechteck1,
+         [](TEtikettenBlatt& B) { B.FEtikett1->FRandLinks = 5e-5f; }, 0},
+        {"margin 0 beyond 1/10000 mm", etRechteck1,
+         [](TEtikettenBlatt& B) { B.FEtikett1->FRandLinks = 2e-4f; }, -1},
         {"columns", etRechteck1, [](TEtikettenBlatt& B) { B.FEtikett1->FSpalten = 1; }, 1},
         {"rotated flag", etRechteck1, [](TEtikettenBlatt& B) { B.FEtikett1->FGedreht = true; }, -1},
         {"grip hole of folders", etOrdner, [](TEtikettenBlatt& B) { B.FEtikett1->FGriffLoch = 500; }, 1},
-        {"grip hole of rectangles", etRechteck1, [](TEtikettenBlatt& B) { B.FEtikett1->FGriffLoch = 500; }, 0},
+        {"grip hole of rectangles", etRechteck1, [](TEtikettenBlatt& B) { B.FEtikett1->FGriffLoch = 500; },
+         0},
         {"hole of CDs", etCD, [](TEtikettenBlatt& B) { B.FEtikett1->FInnenKreis = 150; }, 1},
         {"hole of circles", etKreis, [](TEtikettenBlatt& B) { B.FEtikett1->FInnenKreis = 150; }, 0},
     };
@@ -518,7 +523,13 @@ TEST_F(EtikettenBlatt, LabelPositionsInNumberingOrder)
          2,
          1,
          {{1, 1, 20, 30}, {2, 1, 130, 30}, {1, 2, 20, 85}, {2, 2, 130, 85}}},
-        {"label 2 is a plain grid of its own", etRechteck2, etvSpalte, 2, 1, 2, {{1, 1, 20, 30}, {2, 1, 130, 30}}},
+        {"label 2 is a plain grid of its own",
+         etRechteck2,
+         etvSpalte,
+         2,
+         1,
+         2,
+         {{1, 1, 20, 30}, {2, 1, 130, 30}}},
         {"one kind has no label 2", etKreis, etvKein, 2, 2, 2, {}},
     };
     for (const Case& C : Cases) {
@@ -564,15 +575,40 @@ TEST_F(EtikettenBlatt, AreasOfTheTwoKinds)
     const Case Cases[] = {
         {"one kind", etRechteck1, {100, 100, 500, 500}, {}, false, Blatt, Leer},
         {"one kind, turned", etOval, {100, 100, 500, 500}, {}, true, {0, 0, 2970, 2100}, Leer},
-        {"2 right of 1", etRechteck2, {0, 0, 1000, 2000}, {1100, 500, 900, 900}, false, {0, 0, 1050, 2970},
+        {"2 right of 1",
+         etRechteck2,
+         {0, 0, 1000, 2000},
+         {1100, 500, 900, 900},
+         false,
+         {0, 0, 1050, 2970},
          {1050, 0, 1050, 2970}},
-        {"2 below 1", etAbgerundet2, {0, 0, 2100, 2000}, {0, 2100, 700, 320}, false, {0, 0, 2100, 2050},
+        {"2 below 1",
+         etAbgerundet2,
+         {0, 0, 2100, 2000},
+         {0, 2100, 700, 320},
+         false,
+         {0, 0, 2100, 2050},
          {0, 2050, 2100, 920}},
-        {"2 below 1, turned", etRechteck2, {0, 0, 2100, 1000}, {0, 1200, 700, 320}, true, {0, 0, 2970, 1100},
+        {"2 below 1, turned",
+         etRechteck2,
+         {0, 0, 2100, 1000},
+         {0, 1200, 700, 320},
+         true,
+         {0, 0, 2970, 1100},
          {0, 1100, 2970, 1000}},
-        {"2 left of 1", etRechteck2, {1200, 0, 900, 900}, {0, 300, 1000, 900}, false, {1100, 0, 1000, 2970},
+        {"2 left of 1",
+         etRechteck2,
+         {1200, 0, 900, 900},
+         {0, 300, 1000, 900},
+         false,
+         {1100, 0, 1000, 2970},
          {0, 0, 1100, 2970}},
-        {"2 above 1", etRechteck2, {0, 2000, 2100, 970}, {0, 0, 2100, 1800}, false, {0, 1900, 2100, 1070},
+        {"2 above 1",
+         etRechteck2,
+         {0, 2000, 2100, 970},
+         {0, 0, 2100, 1800},
+         false,
+         {0, 1900, 2100, 1070},
          {0, 0, 2100, 1900}},
         {"overlapping grids", etRechteck2, {0, 0, 1000, 1000}, {500, 500, 1000, 1000}, false, Blatt, Leer},
     };
@@ -608,8 +644,9 @@ TEST_F(EtikettenBlatt, PaperAsOriented)
     };
     // The stored paper is 1000 x 1500 in portrait.
     const Case Cases[] = {
-        {1, ba_Hoch, 2100, 2970}, {1, ba_Quer, 2970, 2100}, {2, ba_Hoch, 1480, 2100}, {2, ba_Quer, 2100, 1480},
-        {-1, ba_Hoch, 1000, 2970}, {-1, ba_Quer, 1000, 2100}, {0, ba_Hoch, 1000, 1500}, {0, ba_Quer, 1500, 1000},
+        {1, ba_Hoch, 2100, 2970}, {1, ba_Quer, 2970, 2100},  {2, ba_Hoch, 1480, 2100},
+        {2, ba_Quer, 2100, 1480}, {-1, ba_Hoch, 1000, 2970}, {-1, ba_Quer, 1000, 2100},
+        {0, ba_Hoch, 1000, 1500}, {0, ba_Quer, 1500, 1000},
     };
     for (const Case& C : Cases) {
         SCOPED_TRACE(testing::Message() << int(C.Format) << " " << int(C.Ausrichtung));
@@ -668,14 +705,15 @@ TEST_F(EtikettenBlatt, TextsInTheUsersLocale)
          [](const TEtikettenBlatt& B) { return B.Bezeichnung(); }, "DIN A5: CD/DVD: Ø 117,0 mm"},
         {"folder", [](TEtikettenBlatt& B) { B.SetEtikettenTyp(etOrdner); },
          [](const TEtikettenBlatt& B) { return B.Bezeichnung(); }, "DIN A4: Ordner: 105,00 × 41,00 mm"},
-        {"no sheet", [](TEtikettenBlatt&) {}, [](const TEtikettenBlatt&) { return TEtikettenBlatt::Bezeichnung(nullptr); },
-         "???"},
+        {"no sheet", [](TEtikettenBlatt&) {},
+         [](const TEtikettenBlatt&) { return TEtikettenBlatt::Bezeichnung(nullptr); }, "???"},
         {"label of a CD",
          [](TEtikettenBlatt& B) {
              B.FEtikett1->FBreite = 1170;
              B.FEtikett1->FInnenKreis = 415;
          },
-         [](const TEtikettenBlatt& B) { return B.FEtikett1->Bezeichnung(etCD); }, "Ø 117,00 mm - Innen: Ø 41,50"},
+         [](const TEtikettenBlatt& B) { return B.FEtikett1->Bezeichnung(etCD); },
+         "Ø 117,00 mm - Innen: Ø 41,50"},
         {"label of a circle", [](TEtikettenBlatt&) {},
          [](const TEtikettenBlatt& B) { return B.FEtikett1->Bezeichnung(etKreis); }, "Ø 105,00 mm"},
         {"label of a folder", [](TEtikettenBlatt&) {},
@@ -735,11 +773,11 @@ TEST_F(EtikettenBlatt, TextsInTheUsersLocale)
 TEST_F(EtikettenBlatt, ImportOfATextLine)
 {
     // Fields 0, 1, 7, 10, 11 and 12 count.
-    const auto Zeile = [](const char* B, const char* H, const char* Spalten, const char* Rand, const char* HAbst,
-                          const char* VAbst) {
+    const auto Zeile = [](const char* B, const char* H, const char* Spalten, const char* Rand,
+                          const char* HAbst, const char* VAbst) {
         return QString::fromUtf8("%1\t%2\tx\tx\tx\tx\tx\t %3 \tx\tx\t%4\t%5\t%6")
-            .arg(QString::fromUtf8(B), QString::fromUtf8(H), QString::fromUtf8(Spalten), QString::fromUtf8(Rand),
-                 QString::fromUtf8(HAbst), QString::fromUtf8(VAbst));
+            .arg(QString::fromUtf8(B), QString::fromUtf8(H), QString::fromUtf8(Spalten),
+                 QString::fromUtf8(Rand), QString::fromUtf8(HAbst), QString::fromUtf8(VAbst));
     };
     struct Case
     {
@@ -752,7 +790,8 @@ TEST_F(EtikettenBlatt, ImportOfATextLine)
     const Case Cases[] = {
         {"two across", Zeile("89", "36", "2", "1,5", "3", "3"), true, 890, 1840, 390},
         {"halves round to even", Zeile("10,05", "3,05", "1", "0", "0", "0"), true, 100.5f, 100, 30},
-        {"decimal point in a German locale", Zeile("89.5", "36", "2", "1", "3", "3"), false, 1050, 2100, 2970},
+        {"decimal point in a German locale", Zeile("89.5", "36", "2", "1", "3", "3"), false, 1050, 2100,
+         2970},
         {"columns not a number", Zeile("54", "25", "zwei", "1", "3", "3"), false, 540, 2100, 2970},
         {"no columns", Zeile("54", "25", "0", "1", "3", "3"), false, 540, 2100, 2970},
         {"too few fields", QStringLiteral("54\t25"), false, 540, 2100, 2970},

@@ -25,7 +25,10 @@ struct TLeinwand
 {
     TGPBitmap Bitmap;
     TMyGraphics Graphics{&Bitmap};
-    TLeinwand(int32_t W, int32_t H, ARGB Grund) : Bitmap(W, H, PixelFormat32bppARGB) { Graphics.Clear(Grund); }
+    TLeinwand(int32_t W, int32_t H, ARGB Grund) : Bitmap(W, H, PixelFormat32bppARGB)
+    {
+        Graphics.Clear(Grund);
+    }
 
     ARGB At(int32_t X, int32_t Y)
     {
@@ -69,8 +72,9 @@ struct TLeinwand
             return;
         const QImage Bild(static_cast<const uchar*>(Daten.Scan0), Alles.Width, Alles.Height, Daten.Stride,
                           QImage::Format_ARGB32);
-        (Klein ? Bild.scaled(Alles.Width / 4, Alles.Height / 4, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
-               : Bild.copy())
+        (Klein
+             ? Bild.scaled(Alles.Width / 4, Alles.Height / 4, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+             : Bild.copy())
             .save(QString::fromUtf8(Name));
         Bitmap.UnlockBits(Daten);
     }
@@ -194,7 +198,7 @@ TEST_F(EtikettenZeichnen, LabelSurfacesAndClipsByShape)
     struct Punkt
     {
         int32_t X, Y;
-        ARGB Fläche, Inhalt; // after PaintFrame, after filling red through its clip
+        ARGB Flaeche, Inhalt; // after PaintFrame, after filling red through its clip
     };
     struct Case
     {
@@ -205,13 +209,21 @@ TEST_F(EtikettenZeichnen, LabelSurfacesAndClipsByShape)
         std::vector<Punkt> Punkte;
     };
     const Case Cases[] = {
-        {"rectangle", etRechteck1, true, true, {{102, 52, Weiss, Rot}, {90, 300, Papier, Rot}, {70, 300, Papier, Papier}}},
+        {"rectangle",
+         etRechteck1,
+         true,
+         true,
+         {{102, 52, Weiss, Rot}, {90, 300, Papier, Rot}, {70, 300, Papier, Papier}}},
         {"rounded on a sheet: content to the rectangle",
          etAbgerundet2,
          true,
          true,
          {{102, 52, Papier, Rot}, {300, 300, Weiss, Rot}}},
-        {"rounded single label: content to the rounding", etAbgerundet1, false, true, {{102, 52, Papier, Papier}}},
+        {"rounded single label: content to the rounding",
+         etAbgerundet1,
+         false,
+         true,
+         {{102, 52, Papier, Papier}}},
         {"circle with corners", etKreis, true, true, {{105, 55, Grau, Grau}, {300, 300, Weiss, Rot}}},
         {"oval without corners", etOval, false, false, {{105, 55, Papier, Papier}, {300, 300, Weiss, Rot}}},
         {"CD: centre unpainted, corners and centre in the corner colour",
@@ -235,7 +247,11 @@ TEST_F(EtikettenZeichnen, LabelSurfacesAndClipsByShape)
          true,
          true,
          {{300, 340, Papier, Papier}, {300, 200, Papier, Rot}, {300, 40, Papier, Rot}}},
-        {"no shape: nothing painted, clip reset", TEtikettenTyp(9), true, true, {{300, 300, Papier, Rot}, {5, 5, Papier, Rot}}},
+        {"no shape: nothing painted, clip reset",
+         TEtikettenTyp(9),
+         true,
+         true,
+         {{300, 300, Papier, Rot}, {5, 5, Papier, Rot}}},
     };
     for (const Case& C : Cases) {
         SCOPED_TRACE(C.Name);
@@ -248,7 +264,7 @@ TEST_F(EtikettenZeichnen, LabelSurfacesAndClipsByShape)
             E.PaintFrame(&L.Graphics, C.Typ, Eti, C.Background);
         for (const Punkt& P : C.Punkte) {
             SCOPED_TRACE(testing::Message() << P.X << ", " << P.Y);
-            EXPECT_EQ(L.At(P.X, P.Y), P.Fläche);
+            EXPECT_EQ(L.At(P.X, P.Y), P.Flaeche);
         }
         L.FillRot();
         for (const Punkt& P : C.Punkte) {
@@ -294,8 +310,9 @@ TEST_F(EtikettenZeichnen, CutMarksAndCutLines)
         TEtikettenTyp Typ;
         bool Marken;
     };
-    const Case Cases[] = {{etRechteck1, true}, {etRechteck2, true}, {etAbgerundet1, true}, {etAbgerundet2, true},
-                          {etOrdner, true},    {etKreis, false},    {etOval, false},       {etCD, false}};
+    const Case Cases[] = {{etRechteck1, true},   {etRechteck2, true}, {etAbgerundet1, true},
+                          {etAbgerundet2, true}, {etOrdner, true},    {etKreis, false},
+                          {etOval, false},       {etCD, false}};
     E.FBreite = 400;
     E.FInnenKreis = 100;
     E.FGriffLoch = 60;
@@ -388,7 +405,8 @@ TEST_F(EtikettenZeichnen, SheetPictures)
         B.DrawEtiketten(&L.Graphics);
         L.Save(C.Datei, true);
         // Holes of 4 mm every 8 mm, 2 mm from both edges.
-        EXPECT_EQ(Nahe(L.At(40, 40), 0xFFADD8E6) && Nahe(L.At(B.FBlattBreite - 40, 120), 0xFFADD8E6), C.Lochung);
+        EXPECT_EQ(Nahe(L.At(40, 40), 0xFFADD8E6) && Nahe(L.At(B.FBlattBreite - 40, 120), 0xFFADD8E6),
+                  C.Lochung);
         EXPECT_EQ(L.At(40, 80), Weiss);
         EXPECT_GT(L.Strecke(C.LinienY, true, [](ARGB P) { return Nahe(P, 0xFF808080); }).first, -1);
     }
