@@ -425,6 +425,55 @@ TEST_F(EtikettenZeichnen, SheetPictures)
     EXPECT_EQ(Eine.Strecke(500, false, Linie), std::make_pair(15, 375));
 }
 
+// Two kinds on one sheet as the painter lays them out: each label's content bleeds by the
+// allowance, but the outer sides of a kind stop where the paper splits between the grids.
+TEST_F(EtikettenZeichnen, AllowanceStopsAtTheSplitBetweenTheKinds)
+{
+    TEtikettenBlatt B;
+    B.SetEtikettenTyp(etRechteck2);
+    TEtikettenInfo& E1 = *B.FEtikett1;
+    E1.FBreite = 1000;
+    E1.FHoehe = 900;
+    E1.FRandLinks = E1.FRandOben = 50;
+    E1.FSpalten = E1.FReihen = 2;
+    TEtikettenInfo& E2 = *B.FEtikett2;
+    E2.FBreite = 600;
+    E2.FHoehe = 400;
+    E2.FRandLinks = 100;
+    E2.FRandOben = 2000;
+    E2.FSpalten = 3;
+    E2.FReihen = 1;
+    E2.FHorzAbst = 50;
+    // The first grid ends at 1850, the second starts at 2000.
+    EXPECT_EQ(B.Etikett1Bereich(false), (TGPRectF{0, 0, 2100, 1925}));
+
+    constexpr ARGB Blau = 0xFF0000FF, Gruen = 0xFF00A000;
+    TLeinwand L(2100, 2970, Weiss);
+    B.PaintSheet(&L.Graphics, false);
+    for (int32_t Art = 1; Art <= 2; ++Art) {
+        const TEtikettenInfo& E = Art == 1 ? E1 : E2;
+        const TGPRectF Max = Art == 1 ? B.Etikett1Bereich(false) : B.Etikett2Bereich(false);
+        TGPSolidBrush Inhalt(Art == 1 ? Blau : Gruen);
+        for (const TEtiPosition& P : B.GetPositionen(Art)) {
+            TGPRectF Fill;
+            E.PaintFrame(&L.Graphics, B.FEtikettenTyp, P.Spalte, P.Reihe, 100, false, true, Max, P.Rect,
+                         Fill);
+            L.Graphics.FillRectangle(&Inhalt, Fill);
+            L.Graphics.ResetClip();
+            E.PaintSchnittMarken(&L.Graphics, B.FEtikettenTyp, P.Rect, 5, 0xFF808080);
+        }
+    }
+    L.Save("/tmp/sheet-two-kinds-painted.png", true);
+
+    EXPECT_EQ(L.Strecke(500, false, [](ARGB P) { return P == Blau; }), std::make_pair(0, 1924));
+    EXPECT_EQ(L.Strecke(500, false, [](ARGB P) { return P == Gruen; }), std::make_pair(1925, 2499));
+    // Kind 2's inner sides meet in the middle of their gaps of 50.
+    EXPECT_EQ(L.Strecke(2200, true, [](ARGB P) { return P == Gruen; }), std::make_pair(0, 2099));
+    EXPECT_EQ(L.At(724, 2200), Gruen);
+    EXPECT_EQ(L.At(725, 2200), Gruen);
+    EXPECT_EQ(L.At(1050, 1200), Blau);
+}
+
 TEST_F(EtikettenZeichnen, PaperAndThePrintersMargins)
 {
     TEtikettenBlatt B;
