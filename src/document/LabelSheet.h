@@ -1,11 +1,13 @@
 #pragma once
 
-// What the label-sheet document needs of the label sheets and their catalogue, of the printer,
-// of the serial-print data and the variables, and of the print counters. The sheet and printer
-// subsystems implement these; until one is installed the document does without.
+// What the label-sheet document needs of the label-sheet catalogue, of the printer, of the
+// serial-print data and the variables, and of the print counters. The sheet and printer
+// subsystems implement these; until one is installed the document does without. The sheets
+// themselves are printing/EtikettenBlatt.h.
 
 #include "document/LayoutBereich.h"
 #include "platform/gdiplus/GdiPlusBase.h"
+#include "printing/EtikettenBlatt.h"
 
 #include <QtCore/QString>
 #include <QtCore/QStringList>
@@ -14,80 +16,8 @@
 #include <cstdint>
 #include <memory>
 
-class TMyGraphics;
 class TReader;
 class TWriter;
-
-enum TBlattAusr : uint8_t
-{
-    ba_Hoch,
-    ba_Quer
-};
-
-enum TEtiVersatz : uint8_t
-{
-    etvKein,
-    etvSpalte,
-    etvReihen
-};
-
-enum TEtikettenTyp : uint8_t
-{
-    etRechteck1,
-    etRechteck2,
-    etAbgerundet1,
-    etAbgerundet2,
-    etKreis,
-    etOval,
-    etCD,
-    etOrdner
-};
-
-// One label kind of a sheet, tenths of a millimetre.
-class TEtikettenInfo
-{
-public:
-    virtual ~TEtikettenInfo() = default;
-    // The rectangle of a label placed at (X, Y) on the sheet.
-    virtual TGPRectF GetEtiRect(float X, float Y) const { return TGPRectF{X, Y, FBreite, FHoehe}; }
-
-    int32_t FReihen = 0;
-    int32_t FSpalten = 0;
-    float FRandLinks = 0;
-    float FRandOben = 0;
-    float FBreite = 0;
-    float FHoehe = 0;
-    float FHorzAbst = 0;
-    float FVertAbst = 0;
-    TEtiVersatz FVersatz = etvKein;
-    float FVersRandL = 0;
-    float FVersRandO = 0;
-    bool FVersWeniger = false;
-};
-
-// One label sheet of the catalogue.
-class TEtikettenBlatt
-{
-public:
-    TEtikettenBlatt() : FEtikett1(std::make_unique<TEtikettenInfo>()) {}
-    virtual ~TEtikettenBlatt() = default;
-    TEtikettenBlatt(const TEtikettenBlatt&) = delete;
-    TEtikettenBlatt& operator=(const TEtikettenBlatt&) = delete;
-
-    // The sheet record of that record version.
-    virtual void Read(TReader& Reader, int32_t Version) = 0;
-    // The sheet record of the current record version.
-    virtual void Write(TWriter& Writer) const = 0;
-    virtual bool HatZweiEtiArten() const { return FEtikett2 != nullptr; }
-    virtual void PaintFrameEtikett1(TMyGraphics* /*Graphics*/) {}
-    virtual void PaintFrameEtikett2(TMyGraphics* /*Graphics*/) {}
-
-    std::unique_ptr<TEtikettenInfo> FEtikett1;
-    std::unique_ptr<TEtikettenInfo> FEtikett2; // none on a sheet of one label kind
-    TBlattAusr FAusrichtung = ba_Hoch;
-    int32_t FBlattFormat = -1; // -1: a free format
-    TEtikettenTyp FEtikettenTyp = etRechteck1;
-};
 
 // The catalogue of label sheets; it owns its sheets.
 class TEtikettenKatalog
