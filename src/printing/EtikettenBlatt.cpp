@@ -1,5 +1,7 @@
 #include "printing/EtikettenBlatt.h"
 
+#include "printing/PelPrinters.h"
+
 #include "app/Filer.h"
 #include "foundation/Basics.h"
 #include "foundation/StringList.h"
@@ -665,4 +667,10 @@ int32_t CompareEtikettenBlatt(const TEtikettenBlatt* A, const TEtikettenBlatt* B
         if (S != 0)
             return S;
     return 0;
+}
+
+void TEtikettenBlatt::SetPageSize(TPrinter* Printer) const
+{
+    if (Printer)
+        Printer->ChangePaperSize(FBlattBreite, FBlattHoehe);
 }
