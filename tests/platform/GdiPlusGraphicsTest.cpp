@@ -1,5 +1,6 @@
 #include "platform/gdiplus/GdiPlusGraphics.h"
 #include "platform/gdiplus/GdiPlusPath.h"
+#include "platform/gdiplus/GdiPlusPen.h"
 #include "platform/gdiplus/GdiPlusRegion.h"
 #include "platform/gdiplus/GdiPlusText.h"
 
@@ -570,6 +571,27 @@ TEST(GdiPlusGraphics, ExcludedLetterLetsNothingThrough)
         if (!smooth) {
             EXPECT_EQ(PaintedIn(img).Count, 120 * 120 - letterPixels) << text.toStdString() << " angle " << angle;
         }
+    }
+}
+
+} // namespace
+
+namespace {
+
+// A pen thinner than a pixel still draws one pixel wide without antialiasing.
+TEST(GdiPlusGraphics, ThinPensDrawOnePixelWithoutAntialiasing)
+{
+    for (float width : {0.05f, 0.3f, 0.9f}) {
+        QImage img = Canvas(40, 40);
+        Paint(img, [&](TGPGraphics& g) {
+            g.SetSmoothingMode(SmoothingModeNone);
+            const TGPPen pen(kRed, width);
+            EXPECT_EQ(g.DrawLine(&pen, 5.3f, 10.4f, 35.3f, 10.4f), Ok);
+            EXPECT_EQ(g.DrawLine(&pen, 20.4f, 15.3f, 20.4f, 35.3f), Ok);
+        });
+        const Painted p = PaintedIn(img);
+        EXPECT_GE(p.Count, 50) << width;
+        EXPECT_LE(p.Bounds.height(), 27) << width;
     }
 }
 

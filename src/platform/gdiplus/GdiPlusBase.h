@@ -608,8 +608,10 @@ struct PathGeometry
 const PathGeometry& GeometryOf(const TGPGraphicsPath& path);
 QPainterPath ToPainterPath(const PathGeometry& geometry, const QTransform& transform = QTransform());
 PathGeometry Flattened(const PathGeometry& geometry, const QTransform* matrix, float flatness);
-// The device-space area a pen covers when it strokes worldPath.
-QPainterPath StrokeArea(const TGPPen& pen, const PathGeometry& worldPath, const QTransform& worldToDevice);
+// The device-space area a pen covers when it strokes worldPath. A pen narrower than
+// MinDeviceWidth device pixels strokes as a one-pixel hairline.
+QPainterPath StrokeArea(const TGPPen& pen, const PathGeometry& worldPath, const QTransform& worldToDevice,
+                        double MinDeviceWidth = 0);
 // The brush a pen paints its area with.
 const TGPBrush& PenBrush(const TGPPen& pen);
 // The area of the stroke as closed figures (outer contour before inner), in

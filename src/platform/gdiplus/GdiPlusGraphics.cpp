@@ -484,7 +484,11 @@ TStatus TGPGraphics::StrokeGeometry(const TGPPen* pen, const gdip::PathGeometry&
         return FLastStatus;
     if (geometry.Points.empty())
         return Ok;
-    const QPainterPath area = gdip::StrokeArea(*pen, geometry, FRender);
+    // Without antialiasing a pen thinner than a pixel would cover no pixel centre; it draws
+    // one pixel wide instead.
+    const bool smooth = FSmoothing == SmoothingModeAntiAlias || FSmoothing == SmoothingModeAntiAlias8x8 ||
+                        FSmoothing == SmoothingModeHighQuality;
+    const QPainterPath area = gdip::StrokeArea(*pen, geometry, FRender, smooth ? 0 : 1);
     return FillDeviceArea(gdip::PenBrush(*pen), area);
 }
 

@@ -594,13 +594,16 @@ uint64_t PointKey(const QPointF& p)
 } // namespace
 
 QPainterPath gdip::StrokeArea(const TGPPen& pen, const PathGeometry& worldPath,
-                              const QTransform& worldToDevice)
+                              const QTransform& worldToDevice, double MinDeviceWidth)
 {
     QTransform toPen, back;
     double width = pen.GetWidth();
     // an infinite or undefined width covers nothing that could be stroked
     if (!std::isfinite(width))
         return {};
+    if (width > 0 && MinDeviceWidth > 0 &&
+        width * TransformScale(PenAccess::Transform(pen) * worldToDevice) < MinDeviceWidth)
+        width = 0;
     if (width <= 0) {
         // a hairline: one device pixel wide whatever the transforms
         toPen = worldToDevice;
