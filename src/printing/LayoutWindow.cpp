@@ -423,7 +423,10 @@ void TLayoutWindow::Scroll(TScrollBar95* Bar, TScrollCode Code, int32_t Pos)
 
 void TLayoutWindow::resizeEvent(QResizeEvent*)
 {
-    Guard("resize", [&] { ArrangeParts(); });
+    Guard("resize", [&] {
+        ArrangeParts();
+        UpdateScrollBars();
+    });
 }
 
 void TLayoutWindow::wheelEvent(QWheelEvent* e)
