@@ -5,6 +5,7 @@
 #include "platform/win/OwnerDraw.h"
 #include "platform/win/SystemInfo.h"
 
+#include <QtCore/QDataStream>
 #include <QtGui/QFontMetrics>
 #include <QtGui/QPainter>
 #include <QtGui/QWheelEvent>
@@ -599,14 +600,30 @@ void TLayoutWindow::PreviewMouseLeaving()
 
 // ---------------------------------------------------------------- painting
 
-void TLayoutWindow::paintEvent(QPaintEvent*)
+QByteArray TLayoutWindow::FrameKey() const
+{
+    // Everything the frame's picture shows; the mouse marks are not part of it.
+    const TPreview* p = FPreview;
+    const TRect sr = p->SheetRect();
+    QByteArray key;
+    QDataStream out(&key, QIODevice::WriteOnly);
+    out << width() << height() << FZoom << FColor << FShowRuler << int(FBevelInner) << int(FBevelOuter)
+        << FBevelWidth << FBorderWidth << FRulerWidth << FRulerHeight << FUnitText << FOriginX << FOriginY
+        << p->ScaleX() << p->ScaleY() << p->OffsetH() << p->OffsetV() << p->PrintWidth() << p->PrintHeight()
+        << sr.Left << sr.Top << font().toString();
+    return key;
+}
+
+void TLayoutWindow::paintEvent(QPaintEvent* e)
 {
     Guard("paint", [&] {
         if (FFirstShow)
             UpdateScrollBars();
-        QImage frame(size(), QImage::Format_RGB32);
-        {
-            QPainter p(&frame);
+        const QByteArray key = FrameKey();
+        if (key != FFrameKey || FFrame.size() != size()) {
+            FFrameKey = key;
+            FFrame = QImage(size(), QImage::Format_RGB32);
+            QPainter p(&FFrame);
             p.setFont(font());
             p.fillRect(rect(), ColorOf(FColor));
             if (FBevelOuter != bvNone)
@@ -620,17 +637,21 @@ void TLayoutWindow::paintEvent(QPaintEvent*)
                 p.drawText(QPoint(FVRulerRect.Left + 1, FHRulerRect.Top + 1 + fm.ascent()), FUnitText);
                 DrawHRuler(p, false);
                 DrawVRuler(p, false);
-                // The mouse marks invert what lies under them.
-                p.setCompositionMode(QPainter::RasterOp_NotDestination);
-                p.setPen(QPen(Qt::black, 1, Qt::DotLine));
-                if (FOldMousePosX != INT32_MAX)
-                    p.drawLine(FOldMousePosX + 1, FHRulerRect.Top, FOldMousePosX + 1, FHRulerRect.Bottom - 1);
-                if (FOldMousePosY != INT32_MAX)
-                    p.drawLine(FVRulerRect.Left, FOldMousePosY + 1, FVRulerRect.Right - 1, FOldMousePosY + 1);
             }
         }
+        QImage shown = FFrame;
+        if (FShowRuler && (FOldMousePosX != INT32_MAX || FOldMousePosY != INT32_MAX)) {
+            // The mouse marks invert what lies under them.
+            QPainter p(&shown);
+            p.setCompositionMode(QPainter::RasterOp_NotDestination);
+            p.setPen(QPen(Qt::black, 1, Qt::DotLine));
+            if (FOldMousePosX != INT32_MAX)
+                p.drawLine(FOldMousePosX + 1, FHRulerRect.Top, FOldMousePosX + 1, FHRulerRect.Bottom - 1);
+            if (FOldMousePosY != INT32_MAX)
+                p.drawLine(FVRulerRect.Left, FOldMousePosY + 1, FVRulerRect.Right - 1, FOldMousePosY + 1);
+        }
         QPainter p(this);
-        p.drawImage(0, 0, frame);
+        p.drawImage(e->rect(), shown, e->rect());
     });
 }
 

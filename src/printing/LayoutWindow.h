@@ -171,8 +171,10 @@ private:
     int32_t FOldMousePosX = INT32_MAX;
     int32_t FOldMousePosY = INT32_MAX;
     TColor FColor = clBtnFace;
-    // The frame's picture: bevels, corner text and rulers; the mouse marks are inverted on it.
+    // The frame's picture: bevels, corner text and rulers; the mouse marks are inverted on a copy.
+    QByteArray FrameKey() const;
     QImage FFrame;
+    QByteArray FFrameKey;
 };
 
 // Repaint requests of the document, served by one layout window. The document's preview
