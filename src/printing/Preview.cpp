@@ -323,7 +323,8 @@ void TPreview::CalcLayout()
     }
     const int32_t w = width();
     const int32_t h = height();
-    if (h == 8 || FPageHeight == 0)
+    // A printer page narrower than half a millimetre would divide by zero below.
+    if (h == 8 || FPageHeight == 0 || FPageWidth <= 0)
         return;
     const double r = double(FPageWidth) / FPageHeight;
     if (r > double(w - 8) / (h - 8)) {
