@@ -310,6 +310,13 @@ TEST_F(Preview, PrinterPageComesFromThePrinter)
     EXPECT_EQ(q.PageWidth(), 210);
     q.SetPrinterPage(false);
     EXPECT_EQ(q.PageWidth(), 50);
+
+    caps.PhysicalWidth = 1; // rounds to a page of no width
+    SetPrinterPageSource([caps] { return std::optional<TPrinterPageCaps>(caps); });
+    const TRect sheet = q.SheetRect();
+    q.SetPrinterPage(true);
+    EXPECT_EQ(q.PageWidth(), 0);
+    EXPECT_EQ(q.SheetRect(), sheet) << "the layout stays as it was";
 }
 
 TEST_F(Preview, DroppedFilesAndMouseReachTheOwnerInSheetCoordinates)
@@ -372,6 +379,19 @@ TEST_F(Preview, DroppedFilesAndMouseReachTheOwnerInSheetCoordinates)
     p.OnMouseDown = [](QObject*, TMouseButton, TShiftState, int32_t, int32_t) { throw std::runtime_error("x"); };
     QTest::mouseClick(&p, Qt::LeftButton, {}, QPoint(14, 54)); // stays inside the handler
     EXPECT_EQ(clicks, 2);
+
+    // A captured mouse dragged out of the control reports leaving once and is released.
+    int leaving = 0;
+    p.OnMouseLeaving = [&](QObject*) { ++leaving; };
+    p.SetMouseCapture(true);
+    QTest::mousePress(&p, Qt::LeftButton, {}, QPoint(50, 50));
+    QTest::mouseMove(&p, QPoint(60, 60));
+    EXPECT_EQ(leaving, 0);
+    QTest::mouseMove(&p, QPoint(130, 60));
+    QTest::mouseMove(&p, QPoint(140, 60));
+    EXPECT_EQ(leaving, 1);
+    EXPECT_FALSE(p.MouseCapture());
+    QTest::mouseRelease(&p, Qt::LeftButton, {}, QPoint(140, 60));
 }
 
 } // namespace
