@@ -201,8 +201,7 @@ void TEditHelper::AddSelBuffer(TFeldBasis* Feld, bool DoClear)
     };
     if (DoClear)
         ClearSelBuffer();
-    else if (!FSelBuffer.empty() && (seite(FSelBuffer.front()) != seite(Feld) ||
-                                     (!seite(Feld) && FSelBuffer.front()->Bereich() != Feld->Bereich())))
+    else if (!FSelBuffer.empty() && seite(FSelBuffer.front()) != seite(Feld))
         ClearSelBuffer();
     if (!IsInSelBuffer(Feld)) {
         FSelBuffer.push_back(Feld);

@@ -19,6 +19,23 @@
 
 namespace {
 
+class TRecordingProps : public TFieldPropsPanel
+{
+public:
+    std::vector<TFeldBasis*> Shown; // none: cleared
+    void ShowProps(TFeldBasis* Feld) override { Shown.push_back(Feld); }
+    void ShowPropsClear() override { Shown.push_back(nullptr); }
+};
+
+class TRecordingHost : public TEditHost
+{
+public:
+    std::vector<std::vector<TFeldBasis*>> Marks;
+    int CheckItemsCount = 0;
+    void PaintMarks(const std::vector<TFeldBasis*>& Felder) override { Marks.push_back(Felder); }
+    void CheckItems() override { ++CheckItemsCount; }
+};
+
 // An area field that counts as special (as text and code fields do).
 class TSpecialFlaeche : public TFeldFlaeche
 {
@@ -169,6 +186,15 @@ TEST_F(EditFixture, CutAndDeleteTakeEachFieldOutOfItsOwnLayer)
         EXPECT_EQ(LastStep()->FText, cut ? QStringLiteral("ausschneiden") : QStringLiteral("löschen"));
         EXPECT_EQ(LastStep()->FAction, uaSelGroupDeleted);
         EXPECT_EQ(Helper.CopyCount(), cut ? 2 : 0);
+        if (!cut) {
+            // Undo brings both back and selects them.
+            Helper.UndoGroupDeleted();
+            ASSERT_EQ(Helper.SelCount(), 2);
+            EXPECT_EQ(AktFeld, Helper.GetSelItem(0));
+            EXPECT_EQ(Helper.GetSelItem(0)->ID() + Helper.GetSelItem(1)->ID(), idA + idB);
+            EXPECT_NE(Helper.GetSelItem(0)->ID(), Helper.GetSelItem(1)->ID());
+            Helper.ClearSelBuffer();
+        }
         if (cut) {
             // The cut fields themselves are pasted 2 mm further with new identifiers.
             Helper.EditPaste(AsBereich(&Page0));
@@ -414,6 +440,39 @@ TEST_F(EditFixture, MovesWithoutSelectionGridOrShiftChangeNothingButTheModifiedF
     Helper.ChangePos(5.0f, 5.0f, false, false, false);
     EXPECT_FLOAT_EQ(a->AbsPosX(), 100);
     EXPECT_EQ(Undo.UndoCount(), 0);
+}
+
+TEST_F(EditFixture, EmptyingTheSelectionRemovesTheMarksShownInTheCurrentRegionOnly)
+{
+    TRecordingHost host;
+    TRecordingProps props;
+    Helper.SetHost(&host);
+    Helper.SetPropsPanel(&props);
+    TFeldFlaeche* a = Add(0, 0);
+    TFeldFlaeche* b = Add(200, 0);
+    b->SetBereich(AsBereich(&Page1));
+    for (TFakeRegion* region : {static_cast<TFakeRegion*>(nullptr), &Page0}) {
+        SCOPED_TRACE(region ? "one region shown" : "whole sheet");
+        AktBereich = region ? AsBereich(region) : nullptr;
+        host.Marks.clear();
+        props.Shown.clear();
+        Helper.AddSelBuffer(a, true);
+        EXPECT_EQ(props.Shown.back(), a);
+        Helper.AddSelBuffer(b, false);
+        EXPECT_EQ(props.Shown.back(), nullptr);
+        AktFeld = a;
+        Helper.ClearSelBuffer();
+        EXPECT_EQ(host.Marks, region ? std::vector<std::vector<TFeldBasis*>>{{a}}
+                                     : std::vector<std::vector<TFeldBasis*>>{});
+        EXPECT_EQ(Helper.SelCount(), 0);
+        EXPECT_FALSE(a->Selected());
+        EXPECT_FALSE(b->Selected());
+        EXPECT_EQ(AktFeld, nullptr);
+    }
+    EXPECT_EQ(host.CheckItemsCount, 2);
+    AktBereich = nullptr;
+    Helper.SetHost(nullptr);
+    Helper.SetPropsPanel(nullptr);
 }
 
 TEST_F(EditFixture, StatusTextsCountTheSelection)
