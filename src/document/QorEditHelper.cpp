@@ -83,7 +83,7 @@ void TQorEditHelper::ChangePos(float dx, float dy, bool ShiftKey, bool Undo, boo
         TGitter* gitter = AktGitter();
         bool moves = linien && linien->FeldEinfangen(AktFeld, dx, dy, ShiftKey);
         if (!moves)
-            moves = ShiftKey || (gitter && gitter->FeldEinfangen(AktFeld, dx, dy));
+            moves = ShiftKey || (gitter ? gitter->FeldEinfangen(AktFeld, dx, dy) : dx != 0 || dy != 0);
         if (moves)
             for (TFeldBasis* feld : TFeldList(FSelBuffer)) {
                 feld->ChangePos(dx, dy, CanFlip);

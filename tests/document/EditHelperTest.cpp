@@ -5,6 +5,7 @@
 #include "document/FeldFlaeche.h"
 #include "document/FeldGruppe.h"
 #include "document/Felder.h"
+#include "document/Gitter.h"
 #include "document/QorEditHelper.h"
 #include "document/UndoRedo.h"
 #include "foundation/ExtClipbrd.h"
@@ -426,20 +427,48 @@ TEST_F(EditFixture, AGestureAddsOneUndoStepUntilItsFlagIsCleared)
     }
 }
 
-TEST_F(EditFixture, MovesWithoutSelectionGridOrShiftChangeNothingButTheModifiedFlag)
+TEST_F(EditFixture, KeyboardMovesStepWithCaptureOffAndAnEmptySelectionOnlyModifies)
 {
+    struct TGridPages : TFakePages
+    {
+        TGitter* Gitter = nullptr;
+        TGitter* GetAktGitter() const override { return Gitter; }
+    } pages;
+    TGitter gitter(false);
+    gitter.SetEinfangen(true);
+    pages.AktLayer = &Layer1;
+    pages.Gitter = &gitter;
+    DesignServices().Pages = &pages;
+
     LayoutGeaendert = false;
     Helper.ChangePos(1, 0);
     EXPECT_EQ(Undo.UndoCount(), 0);
     EXPECT_TRUE(LayoutGeaendert);
 
-    // No grid and no guide line capture, and Shift is not held.
     TFeldFlaeche* a = Add(100, 100);
     Select({a});
-    Helper.ChangePos(0.0f, 0.0f, false, false, false);
-    Helper.ChangePos(5.0f, 5.0f, false, false, false);
-    EXPECT_FLOAT_EQ(a->AbsPosX(), 100);
+    const struct
+    {
+        float DX, DY;
+        float X, Y; // afterwards
+    } mouse[] = {
+        {0, 0, 100, 100}, // the hidden grid lets nothing move
+        {5, 5, 105, 105},
+    };
+    for (const auto& m : mouse) {
+        Helper.ChangePos(m.DX, m.DY, false, false, false);
+        EXPECT_FLOAT_EQ(a->AbsPosX(), m.X);
+        EXPECT_FLOAT_EQ(a->AbsPosY(), m.Y);
+    }
     EXPECT_EQ(Undo.UndoCount(), 0);
+
+    Helper.ChangePos(1, 0);
+    Helper.ChangePos(0, -1);
+    EXPECT_FLOAT_EQ(a->AbsPosX(), 115);
+    EXPECT_FLOAT_EQ(a->AbsPosY(), 95);
+    ASSERT_EQ(Undo.UndoCount(), 1);
+    EXPECT_EQ(LastStep()->FText, QStringLiteral("verschoben"));
+    EXPECT_TRUE(gitter.Einfangen());
 }
 
 TEST_F(EditFixture, EmptyingTheSelectionRemovesTheMarksShownInTheCurrentRegionOnly)
