@@ -5,12 +5,12 @@
 #include "document/Fuehrungslinien.h"
 #include "document/Gitter.h"
 #include "document/Layer.h"
+#include "document/LayerPanel.h"
 #include "foundation/ExtClipbrd.h"
 #include "foundation/ProgGlobals.h"
 #include "foundation/StringList.h"
 
 #include <QtCore/QBuffer>
-#include <QtWidgets/QListWidget>
 
 #include <algorithm>
 #include <cmath>
@@ -20,7 +20,6 @@ bool Entwurf = false;
 bool SizeUndoAdded = false;
 bool PosUndoAdded = false;
 
-// True while the selection goes to the system clipboard.
 bool ClipboardBusy = false;
 
 namespace {
@@ -281,14 +280,13 @@ void TEditHelper::RestoreSelection(TLayer* Layer)
     FSelBuffer.assign(Layer->SelFelder().begin(), Layer->SelFelder().end());
 }
 
-void TEditHelper::UpdateSelBuffer(QListWidget* ListBox)
+void TEditHelper::UpdateSelBuffer(TLayerListBox* ListBox)
 {
     if (!ListBox)
         return;
-    for (int32_t i = 0; i < ListBox->count(); ++i) {
-        QListWidgetItem* item = ListBox->item(i);
-        auto* feld = static_cast<TFeldBasis*>(item->data(Qt::UserRole).value<void*>());
-        if (feld && item->isSelected() != feld->Selected())
+    for (int32_t i = 0; i < ListBox->Count(); ++i) {
+        TFeldBasis* feld = ListBox->Object(i);
+        if (feld && ListBox->Selected(i) != feld->Selected())
             ChangeField(feld);
     }
 }

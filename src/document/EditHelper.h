@@ -16,10 +16,10 @@
 #include <functional>
 #include <vector>
 
-class QListWidget;
 class TFuehrungslinien;
 class TGitter;
 class TLayer;
+class TLayerListBox;
 class TLayoutBereich;
 class TStrings;
 
@@ -107,7 +107,7 @@ public:
     void SaveSelection(TLayer* Layer);
     void RestoreSelection(TLayer* Layer);
     // Every item carries its field; a differing selection state toggles the field.
-    void UpdateSelBuffer(QListWidget* ListBox);
+    void UpdateSelBuffer(TLayerListBox* ListBox);
     THitArea HitArea(int32_t X, int32_t Y) const;
 
     // ---- status texts
@@ -209,6 +209,9 @@ extern bool Entwurf;
 // The undo step of the current sizing or moving gesture has been added.
 extern bool SizeUndoAdded;
 extern bool PosUndoAdded;
+
+// True while the selection is being put on the system clipboard.
+extern bool ClipboardBusy;
 
 // Frees the fields of the copy buffer; the layout calls it before it frees its regions.
 void ClearEditCopyBuffer();

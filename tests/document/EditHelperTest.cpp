@@ -416,10 +416,13 @@ TEST_F(EditFixture, AGestureAddsOneUndoStepUntilItsFlagIsCleared)
             EXPECT_FLOAT_EQ(b->AbsPosX(), 310);
             EXPECT_FLOAT_EQ(b->AbsPosY(), 105);
         }
+        // Sizing redoes its display after a quiet spell; ending the gesture stops the wait.
+        EXPECT_EQ(Helper.Timer().isActive(), c.Size);
         PosUndoAdded = SizeUndoAdded = false;
         step();
         EXPECT_EQ(Undo.UndoCount(), 2);
         Helper.EndSizing();
+        EXPECT_FALSE(Helper.Timer().isActive());
         Helper.ClearSelBuffer();
         Layer1.DelFelder();
         Undo.Clear();
