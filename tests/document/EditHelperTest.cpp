@@ -6,6 +6,7 @@
 #include "document/FeldGruppe.h"
 #include "document/Felder.h"
 #include "document/Gitter.h"
+#include "document/LayoutSeite.h"
 #include "document/QorEditHelper.h"
 #include "document/UndoRedo.h"
 #include "foundation/ExtClipbrd.h"
@@ -539,6 +540,25 @@ TEST_F(EditFixture, StatusTextsCountTheSelection)
         Helper.UpdateStatus();
         EXPECT_EQ(HintLineText, k.Hint ? QString::fromUtf8(k.Hint) : a->StatusText());
     }
+}
+
+TEST_F(EditFixture, TheProgramsHelperAnswersForTheSelectionOnceInstalled)
+{
+    CreateEditHelper();
+    ASSERT_NE(EditHelper, nullptr);
+    EXPECT_EQ(EditService(), EditHelper);
+    TFeldFlaeche* a = Add(0, 0);
+    TFeldFlaeche* b = Add(200, 0);
+    EditHelper->AddSelBuffer(a, true);
+    EditHelper->AddSelBuffer(b, false);
+    EXPECT_EQ(SeitenService().SelCount(), 2);
+    EXPECT_EQ(SeitenService().AnzahlObjekte(), QStringLiteral("~2~ Objekte"));
+    EditHelper->ClearSelBuffer();
+    FreeEditHelper();
+    EXPECT_EQ(EditHelper, nullptr);
+    EXPECT_EQ(EditService(), nullptr);
+    EXPECT_EQ(SeitenService().SelCount(), 0);
+    SetEditService(&Helper);
 }
 
 } // namespace
