@@ -45,6 +45,9 @@ public:
     // Appends a member and sets its group reference; nothing else.
     void AddFeld(TFeldBasis* Feld);
     void ClearFelder();
+    // Member identifiers read and not yet resolved.
+    const std::vector<int32_t>& MemberIDs() const { return FFelderIDs; }
+    void SetMemberIDs(std::vector<int32_t> IDs) { FFelderIDs = std::move(IDs); }
     // Dissolves the group into the active layer at the group's place and selects the members;
     // answers the first member, none for an empty group or without a layer.
     TFeldBasis* MoveObjects();

@@ -13,6 +13,8 @@
 
 #include <algorithm>
 #include <limits>
+#include <map>
+#include <set>
 #include <vector>
 
 bool ClearingFelder = false;
@@ -726,16 +728,44 @@ bool TQorFelder::ClipboardPaste(TLayoutBereich* Bereich)
     if (felder.empty())
         return false;
 
+    // A group's members come as records before it; they are listed but join no layer.
+    std::set<int32_t> memberIDs;
+    std::vector<TFeldGruppe*> gruppen;
+    for (const std::unique_ptr<TFeldBasis>& feld : felder)
+        if (auto* gruppe = dynamic_cast<TFeldGruppe*>(feld.get())) {
+            gruppen.push_back(gruppe);
+            memberIDs.insert(gruppe->MemberIDs().begin(), gruppe->MemberIDs().end());
+        }
+
     TEditService* edit = EditService();
     if (edit)
         edit->ClearSelBuffer();
+    std::map<int32_t, int32_t> renumbered;
+    std::vector<TFeldBasis*> topLevel;
     for (std::unique_ptr<TFeldBasis>& feld : felder) {
         TFeldBasis* raw = feld.get();
+        const int32_t stored = raw->ID();
         raw->SetBereich(Bereich);
         // A new field: the stored identifier may belong to a field of this document.
         raw->SetID(0);
         Add(raw);
         feld.release();
+        if (stored > 0)
+            renumbered[stored] = raw->ID();
+        if (stored <= 0 || memberIDs.count(stored) == 0)
+            topLevel.push_back(raw);
+    }
+    // Members named by a stored identifier that came along; any other would be a field of
+    // this document.
+    for (TFeldGruppe* gruppe : gruppen) {
+        std::vector<int32_t> ids;
+        for (int32_t id : gruppe->MemberIDs())
+            if (auto it = renumbered.find(id); it != renumbered.end())
+                ids.push_back(it->second);
+        gruppe->SetMemberIDs(std::move(ids));
+        gruppe->UpdateGruppenFelder();
+    }
+    for (TFeldBasis* raw : topLevel) {
         AddToLayer(raw);
         if (edit)
             edit->AddSelBuffer(raw, false);

@@ -1,6 +1,7 @@
 #include "document/QorLayout.h"
 
 #include "app/Filer.h"
+#include "document/EditHelper.h"
 #include "document/FeldBasis.h"
 #include "document/Felder.h"
 #include "document/Fuehrungslinien.h"
@@ -196,6 +197,8 @@ void TQorLayout::DefaultDruckWerte()
 
 void TQorLayout::SetDefault()
 {
+    // The copy buffer's fields may refer to the regions about to be replaced.
+    ClearEditCopyBuffer();
     TLayoutBasis::SetDefault();
     const TEtikettenKatalog* Katalog = EtikettenKatalog();
     FEtikettenBlatt = Katalog ? Katalog->DefaultBlatt() : nullptr;
@@ -312,6 +315,7 @@ void TQorLayout::RemoveEtikett2()
     TLayoutSeite* Seite = GetEtikett2();
     if (!Seite)
         return;
+    ClearEditCopyBuffer();
     TLayoutSeite* Seite1 = GetEtikett1();
     TLayoutBereich* Ziel = GetLayoutEtikett1();
     const auto AufSeite = [Seite](const TLayoutBereich* Bereich) {
@@ -549,6 +553,7 @@ void TQorLayout::_WriteLayout(TWriter& Writer) const
 
 void TQorLayout::_ReadLayout(TReader& Reader)
 {
+    ClearEditCopyBuffer();
     const int32_t P = LayoutVersion();
     const int32_t F = FileVersion();
     const int32_t Version = P >= 17 ? Reader.ReadInteger() : 2;

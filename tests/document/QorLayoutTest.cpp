@@ -6,6 +6,7 @@
 #include "document/Layer.h"
 #include "document/Layers.h"
 #include "document/LayoutSeite.h"
+#include "document/QorEditHelper.h"
 #include "document/QorLayout.h"
 #include "fills/FillTypes.h"
 #include "fills/Fuellungen.h"
@@ -18,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <vector>
@@ -294,6 +296,38 @@ TEST_F(QorLayoutFixture, PageTwoOfAOneKindSheetIsFreedAndItsFieldsMoveToLabelOne
     EXPECT_EQ(AktLayers, Layout->GetEtikett1()->Layers());
     // Not new: the region keeps its margins and only takes the new size.
     EXPECT_EQ(Layout->GetLayoutEtikett1()->Breite(), 600);
+}
+
+// The edit helper with fields put into its copy buffer directly.
+class TBufferedHelper : public TQorEditHelper
+{
+public:
+    void Put(TFeldBasis* Feld) { FCopyBuffer.push_back(Feld); }
+};
+
+TEST_F(QorLayoutFixture, TheCopyBufferIsEmptiedBeforeRegionsAreFreed)
+{
+    TBufferedHelper helper;
+    TEditHelper* saved = EditHelper;
+    EditHelper = &helper;
+    const struct
+    {
+        const char* Name;
+        std::function<void()> Free;
+    } cases[] = {
+        {"the second label goes", [&] { Use(NewSheet(Sheets, 600, 400), false); }},
+        {"a new layout", [&] { Layout->SetDefault(); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Use(NewSheet(Sheets, 700, 300, 200, 100));
+        auto* feld = new TProbeFeld();
+        feld->FBereich = Layout->GetLayoutEtikett2();
+        helper.Put(feld);
+        c.Free();
+        EXPECT_EQ(helper.CopyCount(), 0);
+    }
+    EditHelper = saved;
 }
 
 TEST_F(QorLayoutFixture, DefaultsAndClone)
