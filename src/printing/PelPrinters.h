@@ -203,6 +203,8 @@ public:
     int32_t PhysHeight() const { return FPhysHeight; }
     int32_t PhysOffsetX() const { return FPhysOffsetX; }
     int32_t PhysOffsetY() const { return FPhysOffsetY; }
+    int32_t HorzRes() const { return FHorzRes; }
+    int32_t VertRes() const { return FVertRes; }
     int32_t PageWidth() const { return DotsToLog(FPhysWidth, FLogPixelsX); }
     int32_t PageHeight() const { return DotsToLog(FPhysHeight, FLogPixelsY); }
     int32_t MinMarginLeft() const { return DotsToLog(FPhysOffsetX, FLogPixelsX); }

@@ -39,23 +39,28 @@ void Guard(const char* What, const std::function<void()>& Body)
     }
 }
 
-// The program's printer knows its resolution only; the page is taken as A4 with no
-// unprintable border until the printer reports its device caps.
+// The page of the program's printer in its device caps; none without a usable printer.
 std::optional<TPrinterPageCaps> ProgramPrinterPage()
 {
     if (!PrinterAvailable())
         return std::nullopt;
-    TPrinterBackend* backend = GlobalPrinter()->Backend();
-    const int32_t dpiX = backend && backend->ResolutionX() > 0 ? backend->ResolutionX() : 600;
-    const int32_t dpiY = backend && backend->ResolutionY() > 0 ? backend->ResolutionY() : dpiX;
-    TPrinterPageCaps caps;
-    caps.LogPixelsX = dpiX;
-    caps.LogPixelsY = dpiY;
-    caps.PhysicalWidth = Round(210 * dpiX / 25.4);
-    caps.PhysicalHeight = Round(297 * dpiY / 25.4);
-    caps.HorzSize = 210;
-    caps.VertSize = 297;
-    return caps;
+    try {
+        TPrinter* printer = GlobalPrinter();
+        TPrinterPageCaps caps;
+        caps.LogPixelsX = printer->XResolution();
+        caps.LogPixelsY = printer->YResolution();
+        if (caps.LogPixelsX <= 0 || caps.LogPixelsY <= 0)
+            return std::nullopt;
+        caps.PhysicalWidth = printer->PhysWidth();
+        caps.PhysicalHeight = printer->PhysHeight();
+        caps.PhysicalOffsetX = printer->PhysOffsetX();
+        caps.PhysicalOffsetY = printer->PhysOffsetY();
+        caps.HorzSize = Round(printer->HorzRes() * 25.4 / caps.LogPixelsX);
+        caps.VertSize = Round(printer->VertRes() * 25.4 / caps.LogPixelsY);
+        return caps;
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
 }
 
 TPrinterPageSource& PageSource()
