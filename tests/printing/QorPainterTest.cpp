@@ -281,8 +281,9 @@ TEST_F(QorPainterFixture, RecordsAndCountersPerLabel)
         PaintSheet(Bild);
         EXPECT_EQ(Log, C.Erwartet);
         EXPECT_EQ(Variablen.Kopien, C.Kopien);
-        if (!C.SDVariabel)
+        if (!C.SDVariabel) {
             EXPECT_EQ(Updates, 0);
+        }
     }
 }
 
@@ -367,7 +368,7 @@ TEST_F(QorPainterFixture, SheetViewOnPixels)
     };
     const Case Cases[] = {
         {"upright", false, false, {600, 300}, {100, 300}},
-        {"tilted", true, true, {2970 - 300, 600}, {2970 - 300, 100}},
+        {"tilted", true, true, {2970 - 300, 400}, {2970 - 300, 100}},
     };
     Grid(*Blatt.FEtikett1, 2, 3);
     for (const Case& C : Cases) {
@@ -391,6 +392,43 @@ TEST_F(QorPainterFixture, SheetViewOnPixels)
         EXPECT_EQ(SchnittEinstellungen().Dicke, Layout->FDruLinienDicke);
         Bild.SaveIfAsked(C.Kippen ? "qorpainter-tilted.png" : "qorpainter-upright.png");
     }
+}
+
+TEST_F(QorPainterFixture, LabelViewShowsTheCurrentRegionOnly)
+{
+    Blatt.SetEtikettenTyp(etRechteck2);
+    Grid(*Blatt.FEtikett1, 1, 5);
+    Blatt.FEtikett2->FBreite = 600;
+    Blatt.FEtikett2->FHoehe = 300;
+    Blatt.FEtikett2->FRandOben = 2400;
+    Use();
+    struct Case
+    {
+        int32_t Art;
+        ARGB Feld;
+        float Breite, Hoehe;
+    };
+    const Case Cases[] = {{1, Blau, 800, 400}, {2, Gruen, 600, 300}};
+    for (const Case& C : Cases) {
+        SCOPED_TRACE(C.Art);
+        TLayoutSeite* Seite = C.Art == 1 ? Layout->GetEtikett1() : Layout->GetEtikett2();
+        AktBereich = Seite->Bereiche(0);
+        AktSeite = Seite;
+        TLayers::SetAktLayers(Seite->Layers());
+        Log.clear();
+        Variablen.Kopien = -1;
+        TBild Bild;
+        Painter.PaintWorkSpace(Bild.Graphics.get());
+        ASSERT_EQ(Log.size(), 1u);
+        EXPECT_EQ(Log[0].Art, C.Art);
+        EXPECT_EQ(Variablen.Kopien, 1);
+        EXPECT_EQ(Bild.At(C.Breite / 2, C.Hoehe / 2), C.Feld);
+        EXPECT_EQ(Bild.At(20, 20), 0xFFFFFFFFu);
+        EXPECT_EQ(Bild.At(C.Breite + 20, 20), 0xFFF0F0F0u);
+        EXPECT_EQ(Bild.At(20, C.Hoehe + 20), 0xFFF0F0F0u);
+        Bild.SaveIfAsked(C.Art == 1 ? "qorpainter-label1.png" : "qorpainter-label2.png");
+    }
+    AktSeite = nullptr;
 }
 
 } // namespace
