@@ -29,7 +29,8 @@ constexpr int kHeight = 1080;
 
 void Labels(benchmark::State& State)
 {
-    State.counters["labels/s"] = benchmark::Counter(double(State.iterations()) * 65, benchmark::Counter::kIsRate);
+    State.counters["labels/s"] =
+        benchmark::Counter(double(State.iterations()) * 65, benchmark::Counter::kIsRate);
 }
 
 // The sheet view fitted to the height of a full-HD screen.
@@ -81,8 +82,8 @@ void BM_PrintSheet(benchmark::State& State)
         G.FFaktor = 0.1f;
         G.TranslateTransform(-float(Printer.LogOffsetLeft()), -float(Printer.LogOffsetTop()));
         for (const TEtiPosition& P : Positionen)
-            Scene->Painter().DrawEtikett(&G, Scene->Bereich(), Scene->Blatt().FEtikettenTyp, E,
-                                      P.Spalte, P.Reihe, MaxRect, P.Rect);
+            Scene->Painter().DrawEtikett(&G, Scene->Bereich(), Scene->Blatt().FEtikettenTyp, E, P.Spalte,
+                                         P.Reihe, MaxRect, P.Rect);
         benchmark::ClobberMemory();
     }
     IsPrinting = false;

@@ -67,7 +67,8 @@ struct TScene final : TSheetScene
         const struct
         {
             float X, Y, W, H, Winkel;
-        } Felder[] = {{20, 20, W / 2, H / 3, 0}, {W / 2, H / 2, W / 3, H / 3, 30}, {30, H * 2 / 3, W - 60, 30, 0}};
+        } Felder[] = {
+            {20, 20, W / 2, H / 3, 0}, {W / 2, H / 2, W / 3, H / 3, 30}, {30, H * 2 / 3, W - 60, 30, 0}};
         for (const auto& F : Felder) {
             auto* Feld = new TFeldFlaeche();
             Feld->SetBereich(Bereich);

@@ -320,7 +320,8 @@ void TQorPainter::PaintEtiketten(TMyGraphics* Graphics)
                 }
                 if (R == Anzahl)
                     SetSerienSatz(N, Start);
-                DrawEtikett(Graphics, Bereich, Blatt->FEtikettenTyp, Info, P.Spalte, P.Reihe, MaxRect, EtiRect);
+                DrawEtikett(Graphics, Bereich, Blatt->FEtikettenTyp, Info, P.Spalte, P.Reihe, MaxRect,
+                            EtiRect);
                 if (--R == 0) {
                     ++N;
                     if (TDruckVariablen* V = DruckVariablen())

@@ -254,18 +254,38 @@ TEST_F(QorPainterFixture, RecordsAndCountersPerLabel)
         bool SDVariabel;
         int32_t Start, Count;
         std::vector<TGezeigt> Erwartet;
+        int Updates; // one per content, and one when the record is put back
     };
     const Case Cases[] = {
-        {"3 copies",
-         3,
+        {"3 copies", 3, true, 5, 100, {{1, 5, 1}, {1, 5, 1}, {1, 5, 1}, {1, 6, 2}, {1, 6, 2}, {1, 6, 2}}, 3},
+        {"records run out",
+         1,
          true,
+         98,
+         100,
+         {{1, 98, 1}, {1, 99, 2}, {1, -1, 3}, {1, -1, 4}, {1, -1, 5}, {1, -1, 6}},
+         7},
+        {"no records",
+         2,
+         true,
+         -1,
+         0,
+         {{1, -1, 1}, {1, -1, 1}, {1, -1, 2}, {1, -1, 2}, {1, -1, 3}, {1, -1, 3}},
+         3},
+        {"one record for all",
+         2,
+         false,
          5,
          100,
-         {{1, 5, 1}, {1, 5, 1}, {1, 5, 1}, {1, 6, 2}, {1, 6, 2}, {1, 6, 2}}},
-        {"records run out", 1, true, 98, 100, {{1, 98, 1}, {1, 99, 2}, {1, -1, 3}, {1, -1, 4}, {1, -1, 5}, {1, -1, 6}}},
-        {"no records", 2, true, -1, 0, {{1, -1, 1}, {1, -1, 1}, {1, -1, 2}, {1, -1, 2}, {1, -1, 3}, {1, -1, 3}}},
-        {"one record for all", 2, false, 5, 100, {{1, 5, 1}, {1, 5, 1}, {1, 5, 2}, {1, 5, 2}, {1, 5, 3}, {1, 5, 3}}},
-        {"no copies in a damaged layout", 0, true, 0, 100, {{1, 0, 1}, {1, 1, 2}, {1, 2, 3}, {1, 3, 4}, {1, 4, 5}, {1, 5, 6}}},
+         {{1, 5, 1}, {1, 5, 1}, {1, 5, 2}, {1, 5, 2}, {1, 5, 3}, {1, 5, 3}},
+         0},
+        {"no copies in a damaged layout",
+         0,
+         true,
+         0,
+         100,
+         {{1, 0, 1}, {1, 1, 2}, {1, 2, 3}, {1, 3, 4}, {1, 4, 5}, {1, 5, 6}},
+         7},
     };
     Grid(*Blatt.FEtikett1, 2, 3);
     Use();
@@ -281,9 +301,7 @@ TEST_F(QorPainterFixture, RecordsAndCountersPerLabel)
         PaintSheet(Bild);
         EXPECT_EQ(Log, C.Erwartet);
         EXPECT_EQ(Variablen.Kopien, C.Kopien);
-        if (!C.SDVariabel) {
-            EXPECT_EQ(Updates, 0);
-        }
+        EXPECT_EQ(Updates, C.Updates);
     }
 }
 
