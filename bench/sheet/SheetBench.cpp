@@ -1,0 +1,102 @@
+// The sheet view and the printing of a sheet of 65 labels (SheetScene.h): painted into a
+// screen-sized image, and printed at 600 dpi into a PDF file. Prints labels per second for both
+// and peak memory. QOR_BENCH_PAGE=<file.png> saves the painted sheet view.
+#include "SheetScene.h"
+
+#include "document/DesignState.h"
+#include "graphics/GdiPStuff_Engine.h"
+#include "platform/gdiplus/GdiPlusImaging.h"
+#include "platform/print/PdfFilePrinter.h"
+#include "printing/EtikettenBlatt.h"
+#include "printing/PelPrinters.h"
+#include "printing/QorPainter.h"
+
+#include "../BenchSupport.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QtCore/QByteArray>
+#include <QtCore/QTemporaryDir>
+#include <QtGui/QImage>
+
+#include <memory>
+#include <vector>
+
+namespace {
+
+constexpr int kWidth = 1920;
+constexpr int kHeight = 1080;
+
+void Labels(benchmark::State& State)
+{
+    State.counters["labels/s"] =
+        benchmark::Counter(double(State.iterations()) * 65, benchmark::Counter::kIsRate);
+}
+
+// The sheet view fitted to the height of a full-HD screen.
+void BM_SheetView(benchmark::State& State)
+{
+    InitializeGdiPStuff();
+    const std::unique_ptr<TSheetScene> Scene = NewSheetScene();
+    TGPBitmap Bild(kWidth, kHeight, PixelFormat32bppPARGB);
+    for (auto _ : State) {
+        TMyGraphics G(&Bild);
+        G.SetSmoothingMode(SmoothingModeAntiAlias);
+        G.SetTextRenderingHint(TextRenderingHintAntiAlias);
+        G.Clear(0xFFF0F0F0);
+        G.SetPageUnit(UnitPixel);
+        const float Scale = float(kHeight) / 2970;
+        G.ScaleTransform(Scale, Scale);
+        Scene->Painter().PaintWorkSpace(&G);
+        benchmark::ClobberMemory();
+    }
+    Labels(State);
+    const QByteArray File = qgetenv("QOR_BENCH_PAGE");
+    if (!File.isEmpty())
+        gdip::ImagePixels(Bild).save(QString::fromLocal8Bit(File));
+}
+
+// One printed sheet per iteration: the labels as the print loop draws them, at 600 dpi.
+void BM_PrintSheet(benchmark::State& State)
+{
+    InitializeGdiPStuff();
+    const std::unique_ptr<TSheetScene> Scene = NewSheetScene();
+    QTemporaryDir Dir;
+    TPrinter Printer(std::make_unique<TPdfFilePrinter>(Dir.filePath(QStringLiteral("blatt.pdf"))));
+    Printer.SetScaling(cscMM10);
+    Printer.BeginDoc(QStringLiteral("Etiketten"), false);
+    const TEtikettenInfo& E = *Scene->Blatt().FEtikett1;
+    const TGPRectF MaxRect = Scene->Blatt().Etikett1Bereich(false);
+    const std::vector<TEtiPosition> Positionen = Scene->Blatt().GetPositionen(1);
+    const TSchnittEinstellungen Schnitt{true, true, 5, 0xFF808080};
+    SchnittEinstellungen() = Schnitt;
+    IsPrinting = true;
+    bool Erste = true;
+    for (auto _ : State) {
+        if (!Erste)
+            Printer.NewPage(false);
+        Erste = false;
+        TMyGraphics G(&Printer, false);
+        G.SetSmoothingMode(SmoothingModeAntiAlias);
+        G.SetPageScale(0.1f);
+        G.FFaktor = 0.1f;
+        G.TranslateTransform(-float(Printer.LogOffsetLeft()), -float(Printer.LogOffsetTop()));
+        for (const TEtiPosition& P : Positionen)
+            Scene->Painter().DrawEtikett(&G, Scene->Bereich(), Scene->Blatt().FEtikettenTyp, E, P.Spalte,
+                                         P.Reihe, MaxRect, P.Rect);
+        benchmark::ClobberMemory();
+    }
+    IsPrinting = false;
+    Printer.EndDoc();
+    Labels(State);
+}
+
+} // namespace
+
+BENCHMARK(BM_SheetView)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_PrintSheet)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+int main(int argc, char** argv)
+{
+    return RunBenchmarks(argc, argv);
+}

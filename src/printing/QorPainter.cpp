@@ -1,0 +1,345 @@
+#include "printing/QorPainter.h"
+
+#include "document/DesignState.h"
+#include "document/DesignWindow.h"
+#include "document/LabelSheet.h"
+#include "document/Layer.h"
+#include "document/Layers.h"
+#include "document/LayoutBereich.h"
+#include "document/LayoutSeite.h"
+#include "document/QorLayout.h"
+#include "graphics/GdiPStuff_Engine.h"
+#include "platform/win/Canvas.h"
+#include "platform/win/ScreenCursor.h"
+#include "printing/EtikettenBlatt.h"
+
+#include <array>
+
+namespace {
+
+constexpr int32_t kCursorHourGlass = -11;
+constexpr ARGB kLightGrey = 0xFFF0F0F0;
+
+TQorPainter* ThePainter = nullptr;
+TSeriendruckDaten* TheSeriendruckDaten = nullptr;
+TDruckVariablen* TheDruckVariablen = nullptr;
+
+// The layout with a sheet to paint; none before one is chosen.
+TQorLayout* SheetLayout()
+{
+    TQorLayout* Layout = GetLayout();
+    return Layout && Layout->FEtikettenBlatt && Layout->FEtikettenBlatt->FEtikett1 ? Layout : nullptr;
+}
+
+// The fields of a region are on its own page.
+TLayers* LayersOf(const TLayoutBereich* Bereich)
+{
+    if (Bereich)
+        if (auto* Seite = dynamic_cast<TLayoutSeite*>(Bereich->Seite()); Seite && Seite->Layers())
+            return Seite->Layers();
+    return AktLayers;
+}
+
+void ResetZaehler()
+{
+    for (TDruckZaehler& Z : DruckZaehler())
+        Z.AktWert = Z.StartWert;
+}
+
+// Damaged layouts may hold no copies; every content is shown at least once.
+int32_t Kopien(const TQorLayout* Layout)
+{
+    return Layout->FAnzKopien > 0 ? Layout->FAnzKopien : 1;
+}
+
+// The label turned by 90 degrees clockwise on the painted sheet of width Breite.
+TGPRectF Gekippt(const TGPRectF& R, float Breite)
+{
+    return TGPRectF{Breite - R.Y - R.Height, R.X, R.Height, R.Width};
+}
+
+// The record and the counters as the sheet view found them.
+struct TSerienZustand
+{
+    TSeriendruckDaten* Daten = SeriendruckDaten();
+    int32_t Start = Daten ? Daten->GetFilteredNo() : -1;
+    std::array<int32_t, 4> AktWerte{};
+
+    TSerienZustand()
+    {
+        for (size_t I = 0; I < 4; ++I)
+            AktWerte[I] = DruckZaehler()[I].AktWert;
+    }
+    // True when the record had to be put back.
+    bool Restore() const
+    {
+        for (size_t I = 0; I < 4; ++I)
+            DruckZaehler()[I].AktWert = AktWerte[I];
+        if (!Daten || Daten->GetFilteredNo() == Start)
+            return false;
+        Daten->SetFilteredNo(Start);
+        return true;
+    }
+};
+
+} // namespace
+
+TSeriendruckDaten* SeriendruckDaten()
+{
+    return TheSeriendruckDaten;
+}
+void SetSeriendruckDaten(TSeriendruckDaten* Daten)
+{
+    TheSeriendruckDaten = Daten;
+}
+TDruckVariablen* DruckVariablen()
+{
+    return TheDruckVariablen;
+}
+void SetDruckVariablen(TDruckVariablen* Variablen)
+{
+    TheDruckVariablen = Variablen;
+}
+
+TAnsichtOptionen& AnsichtOptionen()
+{
+    static TAnsichtOptionen Optionen;
+    return Optionen;
+}
+
+TSchnittEinstellungen& SchnittEinstellungen()
+{
+    static TSchnittEinstellungen Einstellungen;
+    return Einstellungen;
+}
+
+TQorPainter* Painter()
+{
+    return ThePainter;
+}
+
+// ---------------------------------------------------------------- life
+
+TQorPainter::TQorPainter(TDesignWindow* LayoutWindow) : TPainter(LayoutWindow)
+{
+    ThePainter = this;
+}
+
+TQorPainter::~TQorPainter()
+{
+    if (ThePainter == this)
+        ThePainter = nullptr;
+}
+
+// ---------------------------------------------------------------- hooks
+
+void TQorPainter::AfterContent(TMyGraphics* /*Graphics*/)
+{
+    if (AktBereich)
+        AktBereich->MoveBack();
+}
+
+void TQorPainter::BeforeForeground(TMyGraphics* /*Graphics*/)
+{
+    if (AktBereich)
+        AktBereich->MoveToOffset();
+}
+
+void TQorPainter::PaintBereichHintergrund(TMyGraphics* Graphics)
+{
+    if (AktBereich && !AnsichtEntwurf)
+        AktBereich->PaintHintergrund(Graphics);
+}
+
+void TQorPainter::PaintBereichMarken(TMyGraphics* Graphics)
+{
+    if (AktBereich && AnsichtOptionen().MarkInnere)
+        AktBereich->PaintMarkierungen(Graphics, false, false);
+}
+
+void TQorPainter::PaintBlatt(TMyGraphics* Graphics)
+{
+    TQorLayout* Layout = SheetLayout();
+    if (!AktBereich || !Layout)
+        return;
+    SetZeitWerte(Layout);
+    PaintLabelFrame(Graphics, Layout);
+    AktBereich->MoveToOffset();
+}
+
+void TQorPainter::SetZeitWerte(const TQorLayout* Layout) const
+{
+    if (TDruckVariablen* V = DruckVariablen())
+        V->SetDruckZeitWerte(AktZeit(), Layout->GetAktDruckDatum(), Layout->FAnzKopien);
+}
+
+// The frame of the label kind being designed, at the region's size with the corner background.
+void TQorPainter::PaintLabelFrame(TMyGraphics* Graphics, const TQorLayout* Layout) const
+{
+    const TGPRectF R{0, 0, AktBereich->Breite(), AktBereich->Hoehe()};
+    const TEtikettenBlatt* Blatt = Layout->FEtikettenBlatt;
+    if (AktBereich == Layout->GetLayoutEtikett2() && Blatt->FEtikett2)
+        Blatt->PaintFrameEtikett2(Graphics, R);
+    else
+        Blatt->PaintFrameEtikett1(Graphics, R);
+}
+
+// ---------------------------------------------------------------- views
+
+void TQorPainter::PaintNormal()
+{
+    TDesignWindow* Window = LWPreview();
+    TCanvas* Canvas = Window ? Window->GetLayoutCanvas() : nullptr;
+    const TRect R = Window ? Window->VisibleSheetRect() : TRect{};
+    if (!Canvas || R.Width() <= 0 || R.Height() <= 0)
+        return;
+    // Set back here as well, so that no paint leaves the wait cursor behind.
+    struct TCursorGuard
+    {
+        int32_t Alt = ScreenCursor();
+        TCursorGuard() { SetScreenCursor(kCursorHourGlass); }
+        ~TCursorGuard() { SetScreenCursor(Alt); }
+    } CursorGuard;
+    {
+        TMyGraphics G(Canvas, false, true);
+        G.SetTextRenderingHint(TextRenderingHintAntiAlias);
+        G.SetSmoothingMode(SmoothingModeAntiAlias);
+        SetCanvasSystem(&G, TPoint{R.Left, R.Top});
+        PaintWorkSpace(&G);
+        G.ResetClip();
+        if (AktBereich && AnsichtOptionen().MarkInnere)
+            AktBereich->PaintMarkierungen(&G, false, false);
+        if (!AktBereich && AnsichtOptionen().MarkDruBereich)
+            if (TQorLayout* Layout = SheetLayout())
+                Layout->FEtikettenBlatt->PaintDruckbereich(&G, Layout->BlattDrehen());
+    }
+    if (AktBereich)
+        if (TLayer* Layer = TLayers::GetAktLayer())
+            if (TMarkCanvas* Marks = OnMarkCanvas ? OnMarkCanvas() : nullptr)
+                Layer->PaintMarks(*Marks, AktBereich, false);
+}
+
+void TQorPainter::PaintWorkSpace(TMyGraphics* Graphics)
+{
+    TPainter::PaintWorkSpace(Graphics);
+    TQorLayout* Layout = SheetLayout();
+    if (!Layout)
+        return;
+    SetZeitWerte(Layout);
+    if (!AktBereich) {
+        Layout->FEtikettenBlatt->PaintSheet(Graphics, Layout->BlattDrehen());
+        PaintEtiketten(Graphics);
+        return;
+    }
+    Graphics->Clear(kLightGrey);
+    PaintLabelFrame(Graphics, Layout);
+    AktBereich->MoveToOffset();
+    try {
+        if (!AnsichtEntwurf)
+            AktBereich->PaintHintergrund(Graphics);
+        PaintGitter(Graphics);
+        PaintLayers(Graphics);
+        PaintFLinien(Graphics);
+    } catch (...) {
+        AktBereich->MoveBack();
+        throw;
+    }
+    AktBereich->MoveBack();
+}
+
+// ---------------------------------------------------------------- sheet view
+
+void TQorPainter::DrawEtikett(TMyGraphics* Graphics, TLayoutBereich* AktBereich, TEtikettenTyp EtikettenTyp,
+                              const TEtikettenInfo& EtikettenInfo, int32_t Spalte, int32_t Reihe,
+                              const TGPRectF& MaxRect, const TGPRectF& EtiRect)
+{
+    const TQorLayout* Layout = GetLayout();
+    const float Zugabe = Layout ? Layout->FFuellZugabe : 0;
+    const bool Kippen = Layout && Layout->FBlattKippen;
+    TGPRectF FillRect;
+    EtikettenInfo.PaintFrame(Graphics, EtikettenTyp, Spalte, Reihe, Zugabe, Kippen, false, MaxRect, EtiRect,
+                             FillRect);
+    if (AktBereich) {
+        AktBereich->PaintHintergrund(Graphics, FillRect);
+        TGPStateGuard Guard(Graphics);
+        Graphics->TranslateTransform(EtiRect.X, EtiRect.Y);
+        if (TLayers* Layers = LayersOf(AktBereich))
+            Layers->Paint(Graphics, AktBereich);
+    }
+    const TSchnittEinstellungen& S = SchnittEinstellungen();
+    if (S.Marken)
+        EtikettenInfo.PaintSchnittMarken(Graphics, EtikettenTyp, EtiRect, S.Dicke, S.Farbe);
+    if (S.Linien)
+        EtikettenInfo.PaintSchnittLinien(Graphics, EtikettenTyp, EtiRect, S.Dicke, S.Farbe);
+}
+
+void TQorPainter::SetSerienSatz(int32_t Nummer, int32_t Start)
+{
+    if (!AnsichtOptionen().SDVariabel)
+        return;
+    TSeriendruckDaten* Daten = SeriendruckDaten();
+    if (!Daten)
+        return;
+    const int64_t Satz = int64_t(Start) + Nummer;
+    Daten->SetFilteredNo(Satz < Daten->GetFilteredCount() ? int32_t(Satz) : -1);
+    if (OnUpdatePreviews)
+        OnUpdatePreviews();
+}
+
+void TQorPainter::PaintEtiketten(TMyGraphics* Graphics)
+{
+    TQorLayout* Layout = SheetLayout();
+    if (!Layout)
+        return;
+    const TEtikettenBlatt* Blatt = Layout->FEtikettenBlatt;
+    TSchnittEinstellungen& Schnitt = SchnittEinstellungen();
+    Schnitt.Dicke = Layout->FDruLinienDicke;
+    Schnitt.Farbe = Layout->FDruLinienFarbe;
+    Schnitt.Marken = AnsichtOptionen().SchnittMarken;
+    Schnitt.Linien = AnsichtOptionen().SchnittLinien;
+
+    const bool Drehen = Layout->BlattDrehen();
+    const bool Kippen = Layout->FBlattKippen;
+    // The painted sheet's width, which the turned labels are laid across.
+    const float Breite = float(Drehen ? Blatt->FBlattHoehe : Blatt->FBlattBreite);
+    const int32_t Anzahl = Kopien(Layout);
+
+    const TSerienZustand Zustand;
+    const int32_t Start = Zustand.Start;
+    try {
+        const auto Art = [&](int32_t Nr, const TEtikettenInfo& Info, TLayoutBereich* Bereich,
+                             const TGPRectF& MaxRect) {
+            const bool Versetzt = Nr == 1 && IstVersatzTyp(Blatt->FEtikettenTyp) && Info.FVersatz != etvKein;
+            int32_t R = Anzahl, N = 0;
+            ResetZaehler();
+            for (const TEtiPosition& P : Blatt->GetPositionen(Nr)) {
+                const TGPRectF EtiRect = Kippen ? Gekippt(P.Rect, Breite) : P.Rect;
+                if ((Versetzt || P.Reihe == Info.FReihen) && !Layout->CheckLastRow(EtiRect)) {
+                    Info.PaintLastRowMarked(Graphics, Blatt->FEtikettenTyp, EtiRect);
+                    continue;
+                }
+                if (R == Anzahl)
+                    SetSerienSatz(N, Start);
+                DrawEtikett(Graphics, Bereich, Blatt->FEtikettenTyp, Info, P.Spalte, P.Reihe, MaxRect,
+                            EtiRect);
+                if (--R == 0) {
+                    ++N;
+                    if (TDruckVariablen* V = DruckVariablen())
+                        V->ZaehlerNaechstesEtikett();
+                    R = Anzahl;
+                }
+            }
+        };
+        Art(1, *Blatt->FEtikett1, Layout->GetLayoutEtikett1(), Blatt->Etikett1Bereich(Drehen));
+        if (Blatt->HatZweiEtiArten() && Blatt->FEtikett2)
+            Art(2, *Blatt->FEtikett2, Layout->GetLayoutEtikett2(), Blatt->Etikett2Bereich(Drehen));
+    } catch (...) {
+        Graphics->ResetClip();
+        Zustand.Restore();
+        throw;
+    }
+    Graphics->ResetClip();
+    // The previews showed the last label's record.
+    if (Zustand.Restore() && OnUpdatePreviews)
+        OnUpdatePreviews();
+}

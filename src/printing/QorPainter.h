@@ -1,0 +1,109 @@
+// The painter of the layout canvas for label sheets: the label view (one label design) and the
+// sheet view (every label of the sheet filled in, with copies, counters and serial-print records
+// stepped label by label), and the painting of one finished label for the print loop.
+#pragma once
+
+#include "document/Painter.h"
+#include "foundation/MyDate.h"
+#include "platform/gdiplus/GdiPlusBase.h"
+
+#include <cstdint>
+#include <functional>
+
+class TEtikettenInfo;
+enum TEtikettenTyp : uint8_t;
+class TLayoutBereich;
+class TMarkCanvas;
+class TMyGraphics;
+class TQorLayout;
+
+// The serial-print data source as the painter steps it; installed by serial printing.
+class TSeriendruckDaten
+{
+public:
+    virtual ~TSeriendruckDaten() = default;
+    // The records that pass filter and selection.
+    virtual int32_t GetFilteredCount() const = 0;
+    // The current record's 0-based index among them, -1 for none.
+    virtual int32_t GetFilteredNo() const = 0;
+    virtual void SetFilteredNo(int32_t Value) = 0;
+};
+
+// What the painter asks of the variables: the print counters' next step (their values are
+// DruckZaehler()) and the values the date and time functions read.
+class TDruckVariablen
+{
+public:
+    virtual ~TDruckVariablen() = default;
+    // Every counter with a step adds it; past a set end it starts again at its start value.
+    virtual void ZaehlerNaechstesEtikett() = 0;
+    virtual void SetDruckZeitWerte(TDateTime Zeit, TDateTime DruckDatum, int32_t AnzKopien) = 0;
+};
+
+// None until installed; not owned.
+TSeriendruckDaten* SeriendruckDaten();
+void SetSeriendruckDaten(TSeriendruckDaten* Daten);
+TDruckVariablen* DruckVariablen();
+void SetDruckVariablen(TDruckVariablen* Variablen);
+
+// The view switches the painter reads; the program's options keep them.
+struct TAnsichtOptionen
+{
+    bool MarkInnere = true;     // "Mark-Innere": the region's margin lines
+    bool MarkDruBereich = true; // "Mark-DruBereich": the printer's unprintable margins
+    bool SchnittMarken = false; // "Mark-SchnittM"
+    bool SchnittLinien = false; // "Mark-SchnittL"
+    bool SDVariabel = false;    // "SDVariabel": each label with its own serial-print record
+};
+TAnsichtOptionen& AnsichtOptionen();
+
+// What DrawEtikett draws after a label's content: the sheet view sets it from the view and the
+// layout, the print loop from the print settings.
+struct TSchnittEinstellungen
+{
+    bool Marken = false;
+    bool Linien = false;
+    float Dicke = 5; // tenths of a millimetre
+    ARGB Farbe = 0xFF808080;
+};
+TSchnittEinstellungen& SchnittEinstellungen();
+
+class TQorPainter : public TPainter
+{
+public:
+    // Becomes the program's painter.
+    explicit TQorPainter(TDesignWindow* LayoutWindow);
+    ~TQorPainter() override;
+
+    // The hooks of the base painter.
+    void AfterContent(TMyGraphics* Graphics) override;
+    void BeforeForeground(TMyGraphics* Graphics) override;
+    void PaintBereichHintergrund(TMyGraphics* Graphics) override;
+    void PaintBereichMarken(TMyGraphics* Graphics) override;
+    void PaintBlatt(TMyGraphics* Graphics) override;
+
+    void PaintNormal() override;
+    void PaintWorkSpace(TMyGraphics* Graphics) override;
+
+    // One label of the sheet: frame, background and the fields of AktBereich, then cut marks
+    // and lines. Spalte and Reihe from 1; MaxRect the area of the kind, EtiRect the label.
+    void DrawEtikett(TMyGraphics* Graphics, TLayoutBereich* AktBereich, TEtikettenTyp EtikettenTyp,
+                     const TEtikettenInfo& EtikettenInfo, int32_t Spalte, int32_t Reihe,
+                     const TGPRectF& MaxRect, const TGPRectF& EtiRect);
+    // Every label of the sheet; the record and the counters are left as they were found.
+    void PaintEtiketten(TMyGraphics* Graphics);
+    // With "SDVariabel": record Start + Nummer for the next label, -1 past the last.
+    void SetSerienSatz(int32_t Nummer, int32_t Start);
+
+    // Tells every preview that shows serial-print values that the record changed.
+    std::function<void()> OnUpdatePreviews;
+    // The layout window's overlay for the selection marks; none while it has none.
+    std::function<TMarkCanvas*()> OnMarkCanvas;
+
+private:
+    void SetZeitWerte(const TQorLayout* Layout) const;
+    void PaintLabelFrame(TMyGraphics* Graphics, const TQorLayout* Layout) const;
+};
+
+// The program's painter; none before the main window made it.
+TQorPainter* Painter();
