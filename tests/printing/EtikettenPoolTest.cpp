@@ -89,7 +89,7 @@ QString Umbruch(const char* Text)
     return QString::fromUtf8(Text).replace(u'|', u'\r');
 }
 
-class EtikettenPool : public ::testing::Test
+class Etikettenkatalog : public ::testing::Test
 {
 protected:
     QTemporaryDir Dir;
@@ -98,7 +98,7 @@ protected:
     std::unique_ptr<TEtikettenBlatt> A = Blatt(700, 3, true), B = Blatt(1050, 2, true);
     std::unique_ptr<TEtikettenBlatt> C = Blatt(600, 3, false), D = Blatt(500, 4, false);
 
-    EtikettenPool()
+    Etikettenkatalog()
     {
         const QString P = Dir.path();
         Dateien.Standard = P + QStringLiteral("/daten/StdEtiketten.yoq");
@@ -108,10 +108,10 @@ protected:
         Dateien.AltListe = P + QStringLiteral("/daten/Etiketten-Layout.tuq");
         Dateien.AltListeAlt = P + QStringLiteral("/programm/Etiketten-Layout.tuq");
     }
-    ~EtikettenPool() override { EtiVersion = EtiRecordVersion; }
+    ~Etikettenkatalog() override { EtiVersion = EtiRecordVersion; }
 };
 
-TEST_F(EtikettenPool, WithoutFilesTheUserFileIsWrittenEmpty)
+TEST_F(Etikettenkatalog, WithoutFilesTheUserFileIsWrittenEmpty)
 {
     TEtikettenPool Pool(Dateien);
     EXPECT_TRUE(Pool.Load());
@@ -122,7 +122,7 @@ TEST_F(EtikettenPool, WithoutFilesTheUserFileIsWrittenEmpty)
     EXPECT_FALSE(QFileInfo::exists(Dateien.Standard));
 }
 
-TEST_F(EtikettenPool, UserSheetsEqualToStandardOnesAreSkippedAndEachFileKeepsItsKind)
+TEST_F(Etikettenkatalog, UserSheetsEqualToStandardOnesAreSkippedAndEachFileKeepsItsKind)
 {
     Lege(Dateien.Standard, KatalogDatei(4, {A.get(), B.get()}));
     const auto BAlsAnwender = std::make_unique<TEtikettenBlatt>(B.get(), false);
@@ -153,10 +153,10 @@ enum TDatei
     dFavoriten
 };
 
-TEST_F(EtikettenPool, DamagedForeignAndNewerFilesAreRejected)
+TEST_F(Etikettenkatalog, DamagedForeignAndNewerFilesAreRejected)
 {
     const QByteArray Ganz = KatalogDatei(4, {A.get(), B.get()});
-    const QByteArray Version5 = Umbruch("Datei hat eine Versions-Nummer von 5,|dieses Programm kann aber nur "
+    const QString Version5 = Umbruch("Datei hat eine Versions-Nummer von 5,|dieses Programm kann aber nur "
                                         "Datei bis zur Version 4 verarbeiten.");
     const QString Lesefehler = Umbruch("Lesefehler!|Es könnte sein, dass die Datei beschädigt ist.");
     const QString Fremd = QStringLiteral("Datei ist keine Etiketten-Layout-Datei");
@@ -210,7 +210,7 @@ TEST_F(EtikettenPool, DamagedForeignAndNewerFilesAreRejected)
     }
 }
 
-TEST_F(EtikettenPool, AfterAFailedLoadChangesLeaveTheFileAlone)
+TEST_F(Etikettenkatalog, AfterAFailedLoadChangesLeaveTheFileAlone)
 {
     const QByteArray Kaputt = KatalogDatei(4, {C.get(), D.get()}).chopped(5);
     struct TFall
@@ -263,7 +263,7 @@ TEST_F(EtikettenPool, AfterAFailedLoadChangesLeaveTheFileAlone)
     }
 }
 
-TEST_F(EtikettenPool, Favourites)
+TEST_F(Etikettenkatalog, Favourites)
 {
     Lege(Dateien.Standard, KatalogDatei(4, {A.get(), B.get()}));
     TEtikettenPool Pool(Dateien);
@@ -343,7 +343,7 @@ QByteArray AltListe(int32_t Version, const std::vector<int32_t>& Breiten)
     });
 }
 
-TEST_F(EtikettenPool, LegacyListIsImportedOnceAsUserSheets)
+TEST_F(Etikettenkatalog, LegacyListIsImportedOnceAsUserSheets)
 {
     const QByteArray Zwei = AltListe(2, {700, 640, 700});
     struct TFall
@@ -379,7 +379,7 @@ TEST_F(EtikettenPool, LegacyListIsImportedOnceAsUserSheets)
     }
 }
 
-TEST_F(EtikettenPool, MigrationCopiesOnlyWhereNothingIsYet)
+TEST_F(Etikettenkatalog, MigrationCopiesOnlyWhereNothingIsYet)
 {
     const QString Alt = QFileInfo(Dateien.Standard).absolutePath();
     Lege(Alt + QStringLiteral("/AnwEtiketten.yoq"), "alt-anw");
@@ -390,7 +390,7 @@ TEST_F(EtikettenPool, MigrationCopiesOnlyWhereNothingIsYet)
     EXPECT_EQ(Inhalt(Dateien.Favoriten), "neu-fav");
 }
 
-TEST_F(EtikettenPool, TheLayoutFindsItsSheetOrAddsItAsAUserSheet)
+TEST_F(Etikettenkatalog, TheLayoutFindsItsSheetOrAddsItAsAUserSheet)
 {
     Lege(Dateien.Standard, KatalogDatei(4, {A.get()}));
     InitEtikettenPools(Dateien);
@@ -416,7 +416,7 @@ TEST_F(EtikettenPool, TheLayoutFindsItsSheetOrAddsItAsAUserSheet)
 
 // ---------------------------------------------------------------- the standard catalogue
 
-TEST_F(EtikettenPool, TheStandardCatalogueLoadsWholeAndLiesOnItsPaper)
+TEST_F(Etikettenkatalog, TheStandardCatalogueLoadsWholeAndLiesOnItsPaper)
 {
     const int32_t N = StdKatalog::Schreibe(Dateien.Installiert);
     EXPECT_EQ(N, int32_t(StdKatalog::Blaetter().size()));
@@ -449,7 +449,7 @@ TEST_F(EtikettenPool, TheStandardCatalogueLoadsWholeAndLiesOnItsPaper)
     }
 }
 
-TEST_F(EtikettenPool, TheWizardListsOfTheStandardCatalogue)
+TEST_F(Etikettenkatalog, TheWizardListsOfTheStandardCatalogue)
 {
     StdKatalog::Schreibe(Dateien.Installiert);
     TEtikettenPool Pool(Dateien);
@@ -479,7 +479,7 @@ TEST_F(EtikettenPool, TheWizardListsOfTheStandardCatalogue)
         {"rows of three columns", [&](TStrings* S) { Pool.FillReihen(S, &A4Rechteck); }, {"7", "8"}},
         {"circles 5 × 7", [&](TStrings* S) {
              Pool.FillEtiMasse(S, &A4Kreis);
-             for (int32_t I = 0; I < S->Count(); ++I)
+             for (int32_t I = 0, N = S->Count(); I < N; ++I)
                  S->AddObject(static_cast<TEtikettenBlatt*>(S->Objects(I))->Bezeichnung(), nullptr);
          },
          {"", "DIN A4: Kreisförmig: Ø 37,0 mm"}},
@@ -496,7 +496,7 @@ TEST_F(EtikettenPool, TheWizardListsOfTheStandardCatalogue)
     }
 }
 
-TEST_F(EtikettenPool, SheetsOfOneGridSortByTheirMeasuresInWholeTenths)
+TEST_F(Etikettenkatalog, SheetsOfOneGridSortByTheirMeasuresInWholeTenths)
 {
     // The catalogue orders these C, A, B, D; the measures differ first in the left margin, then
     // in the width rounded to whole tenths.
