@@ -122,7 +122,7 @@ bool KleinereMasse(const TEtikettenBlatt* A, const TEtikettenBlatt* B)
 {
     const TEtikettenInfo& E = *A->FEtikett1;
     const TEtikettenInfo& F = *B->FEtikett1;
-    const std::pair<float, float> Werte[] = {{E.FBreite, F.FBreite},     {E.FHoehe, F.FHoehe},
+    const std::pair<float, float> Werte[] = {{E.FBreite, F.FBreite},       {E.FHoehe, F.FHoehe},
                                              {E.FRandLinks, F.FRandLinks}, {E.FRandOben, F.FRandOben},
                                              {E.FHorzAbst, F.FHorzAbst},   {E.FVertAbst, F.FVertAbst}};
     for (const auto& [X, Y] : Werte) {
@@ -223,7 +223,8 @@ void SaveEtikettenDatei(const QString& Datei, const std::vector<const TEtiketten
 // ---------------------------------------------------------------- TEtikettenPool
 
 TEtikettenPool::TEtikettenPool(TEtikettenDateien Dateien)
-    : FDateien(std::move(Dateien)), FBlaetter(TListSortCompare<TEtikettenBlatt>(&CompareBlatt), {}, true, false)
+    : FDateien(std::move(Dateien)),
+      FBlaetter(TListSortCompare<TEtikettenBlatt>(&CompareBlatt), {}, true, false)
 {}
 
 TEtikettenPool::~TEtikettenPool() = default;
@@ -322,8 +323,9 @@ bool TEtikettenPool::Load()
     FAnwGelesen = false;
     bool Gelesen = false;
     int32_t Version = 0;
-    const QString Standard =
-        !Vorhanden(FDateien.Standard) && Vorhanden(FDateien.Installiert) ? FDateien.Installiert : FDateien.Standard;
+    const QString Standard = !Vorhanden(FDateien.Standard) && Vorhanden(FDateien.Installiert)
+                                 ? FDateien.Installiert
+                                 : FDateien.Standard;
     int32_t Code = ReadFile(Standard, true, Gelesen, Version);
     FStdGelesen = Gelesen && Code == EtiLoadOk;
     if (Code != EtiLoadOk) {
@@ -449,8 +451,9 @@ void TFavoritenBlatt::_Write(TWriter& Writer) const
 TFavoritenPool::TFavoritenPool(TEtikettenPool& Katalog, QString Datei)
     : FKatalog(Katalog), FDatei(std::move(Datei)),
       FPool([](const TFavoritenBlatt* F) { return F->Name(); }, true, false),
-      FNamen(TListSortCompare<TFavoritenBlatt>(&CompareNamen), [](const TFavoritenBlatt* F) { return F->Name(); },
-             false, false),
+      FNamen(
+          TListSortCompare<TFavoritenBlatt>(&CompareNamen),
+          [](const TFavoritenBlatt* F) { return F->Name(); }, false, false),
       FKey(std::make_unique<TFavoritenBlatt>(QString(), nullptr))
 {}
 

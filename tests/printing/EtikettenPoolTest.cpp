@@ -157,7 +157,7 @@ TEST_F(Etikettenkatalog, DamagedForeignAndNewerFilesAreRejected)
 {
     const QByteArray Ganz = KatalogDatei(4, {A.get(), B.get()});
     const QString Version5 = Umbruch("Datei hat eine Versions-Nummer von 5,|dieses Programm kann aber nur "
-                                        "Datei bis zur Version 4 verarbeiten.");
+                                     "Datei bis zur Version 4 verarbeiten.");
     const QString Lesefehler = Umbruch("Lesefehler!|Es könnte sein, dass die Datei beschädigt ist.");
     const QString Fremd = QStringLiteral("Datei ist keine Etiketten-Layout-Datei");
     auto Riesig = std::make_unique<TEtikettenBlatt>(A.get(), true);
@@ -178,8 +178,9 @@ TEST_F(Etikettenkatalog, DamagedForeignAndNewerFilesAreRejected)
         {"cut after the first sheet", dStandard, Ganz.left(Ganz.size() - 20), Lesefehler, 1},
         {"a hundred thousand columns", dAnwender, KatalogDatei(4, {C.get(), Riesig.get()}), Lesefehler, 2},
         {"favourites list of version 2", dFavoriten, FavoritenDatei(2, 4, {{QStringLiteral("X"), A.get()}}),
-         Umbruch("Datei hat eine Versions-Nummer von 2,|dieses Programm kann aber nur Datei bis zur Version 1 "
-                 "verarbeiten."),
+         Umbruch(
+             "Datei hat eine Versions-Nummer von 2,|dieses Programm kann aber nur Datei bis zur Version 1 "
+             "verarbeiten."),
          1},
         {"favourites with records of version 5", dFavoriten, FavoritenDatei(1, 5, {}), Version5, 1},
         {"favourites foreign", dFavoriten, KatalogDatei(4, {}), Fremd, 1},
@@ -191,8 +192,9 @@ TEST_F(Etikettenkatalog, DamagedForeignAndNewerFilesAreRejected)
         QDir(Dir.path()).removeRecursively();
         if (F.Datei != dStandard)
             Lege(Dateien.Standard, KatalogDatei(4, {A.get()}));
-        const QString Pfad =
-            F.Datei == dStandard ? Dateien.Standard : F.Datei == dAnwender ? Dateien.Anwender : Dateien.Favoriten;
+        const QString Pfad = F.Datei == dStandard   ? Dateien.Standard
+                             : F.Datei == dAnwender ? Dateien.Anwender
+                                                    : Dateien.Favoriten;
         Lege(Pfad, F.Daten);
         TEtikettenPool Pool(Dateien);
         TFavoritenPool Favoriten(Pool, Dateien.Favoriten);
@@ -216,7 +218,7 @@ TEST_F(Etikettenkatalog, AfterAFailedLoadChangesLeaveTheFileAlone)
     struct TFall
     {
         const char* Name;
-        TDatei Datei;                                                   // the damaged file
+        TDatei Datei;                                                    // the damaged file
         std::function<void(TEtikettenPool&, TFavoritenPool&)> Aenderung; // after loading both
     };
     const auto NeuerAnwender = [](TEtikettenPool& P, TFavoritenPool&) {
@@ -243,8 +245,9 @@ TEST_F(Etikettenkatalog, AfterAFailedLoadChangesLeaveTheFileAlone)
         Lege(Dateien.Standard, KatalogDatei(4, {A.get()}));
         Lege(Dateien.Anwender, KatalogDatei(4, {C.get()}));
         Lege(Dateien.Favoriten, FavoritenDatei(1, 4, {{QStringLiteral("Alt"), A.get()}}));
-        const QString Pfad =
-            F.Datei == dStandard ? Dateien.Standard : F.Datei == dAnwender ? Dateien.Anwender : Dateien.Favoriten;
+        const QString Pfad = F.Datei == dStandard   ? Dateien.Standard
+                             : F.Datei == dAnwender ? Dateien.Anwender
+                                                    : Dateien.Favoriten;
         Lege(Pfad, F.Datei == dFavoriten ? FavoritenDatei(1, 4, {{QStringLiteral("Alt"), A.get()}}).chopped(4)
                                          : Kaputt);
         const QByteArray Standard = Inhalt(Dateien.Standard), Anwender = Inhalt(Dateien.Anwender),
@@ -273,24 +276,28 @@ TEST_F(Etikettenkatalog, Favourites)
     {
         TFavoritenPool Fav(Pool, Dateien.Favoriten);
         ASSERT_TRUE(Fav.Load());
-        TFavoritenBlatt* Adressen = Fav.AddBlatt(std::make_unique<TFavoritenBlatt>(QStringLiteral("Adressen"), KA));
+        TFavoritenBlatt* Adressen =
+            Fav.AddBlatt(std::make_unique<TFavoritenBlatt>(QStringLiteral("Adressen"), KA));
         TFavoritenBlatt* Buero = Fav.AddBlatt(std::make_unique<TFavoritenBlatt>(QStringLiteral("Büro"), KB));
-        EXPECT_EQ(Hex(Inhalt(Dateien.Favoriten)),
-                  Hex(FavoritenDatei(1, 4, {{QStringLiteral("Büro"), KB}, {QStringLiteral("Adressen"), KA}})));
+        EXPECT_EQ(
+            Hex(Inhalt(Dateien.Favoriten)),
+            Hex(FavoritenDatei(1, 4, {{QStringLiteral("Büro"), KB}, {QStringLiteral("Adressen"), KA}})));
         EXPECT_EQ(Fav.FindName(QStringLiteral("BÜRO")), Buero);
         EXPECT_EQ(Fav.FindName(QStringLiteral("Bür")), nullptr);
         EXPECT_EQ(Fav.FindBlatt(A.get()), Adressen);
         Fav.MoveToFirst(Adressen);
         Buero->SetName(QStringLiteral("Ablage"));
         EXPECT_EQ(Fav.FindName(QStringLiteral("ablage")), Buero);
-        EXPECT_EQ(Hex(Inhalt(Dateien.Favoriten)),
-                  Hex(FavoritenDatei(1, 4, {{QStringLiteral("Adressen"), KA}, {QStringLiteral("Ablage"), KB}})));
+        EXPECT_EQ(
+            Hex(Inhalt(Dateien.Favoriten)),
+            Hex(FavoritenDatei(1, 4, {{QStringLiteral("Adressen"), KA}, {QStringLiteral("Ablage"), KB}})));
         Fav.DelBlatt(Adressen);
         EXPECT_EQ(Fav.Count(), 1);
         EXPECT_EQ(Pool.FindBlatt(A.get()), KA);
     }
     // A favourite of a sheet the catalogue lacks brings it in as a user sheet.
-    Lege(Dateien.Favoriten, FavoritenDatei(1, 4, {{QStringLiteral("Neu"), C.get()}, {QStringLiteral("Alt"), A.get()}}));
+    Lege(Dateien.Favoriten,
+         FavoritenDatei(1, 4, {{QStringLiteral("Neu"), C.get()}, {QStringLiteral("Alt"), A.get()}}));
     TFavoritenPool Fav(Pool, Dateien.Favoriten);
     ASSERT_TRUE(Fav.Load());
     ASSERT_EQ(Fav.Count(), 2);
@@ -357,7 +364,7 @@ TEST_F(Etikettenkatalog, LegacyListIsImportedOnceAsUserSheets)
         {"in the standard folder", false, Zwei, {640, 700}},
         {"only where the older installation kept it", true, Zwei, {640, 700}},
         {"of version 3", false, AltListe(3, {700}), {}},
-        {"cut in the second sheet", false, Zwei.left(Zwei.size() - 30), {640, 700}},
+        {"cut in the last sheet", false, Zwei.left(Zwei.size() - 30), {640, 700}},
         {"cut in the first sheet", false, AltListe(2, {700}).chopped(10), {}},
     };
     for (const TFall& F : Faelle) {
@@ -468,16 +475,19 @@ TEST_F(Etikettenkatalog, TheWizardListsOfTheStandardCatalogue)
     };
     const TFall Faelle[] = {
         {"free sizes", [&](TStrings* S) { Pool.FillBlattFormate(S); }, {QStringLiteral("215,9 × 279,4")}},
-        {"shapes on A4", [&](TStrings* S) { Pool.FillEtikettenTypen(S, &A4Rechteck); },
+        {"shapes on A4",
+         [&](TStrings* S) { Pool.FillEtikettenTypen(S, &A4Rechteck); },
          {QStringLiteral("rechteckige Form, alle Etiketten gleich"),
           QStringLiteral("rechteckige Form, zwei Etikettenarten"),
           QStringLiteral("abgerundete Form, alle Etiketten gleich"), QStringLiteral("runde Form"),
           QStringLiteral("ovale Form"), QStringLiteral("CD-Etiketten"),
           QStringLiteral("Etiketten für Orderrücken")}},
-        {"columns of rectangles", [&](TStrings* S) { Pool.FillSpalten(S, &A4Rechteck); },
+        {"columns of rectangles",
+         [&](TStrings* S) { Pool.FillSpalten(S, &A4Rechteck); },
          {"1", "2", "3", "4", "5"}},
         {"rows of three columns", [&](TStrings* S) { Pool.FillReihen(S, &A4Rechteck); }, {"7", "8"}},
-        {"circles 5 × 7", [&](TStrings* S) {
+        {"circles 5 × 7",
+         [&](TStrings* S) {
              Pool.FillEtiMasse(S, &A4Kreis);
              for (int32_t I = 0, N = S->Count(); I < N; ++I)
                  S->AddObject(static_cast<TEtikettenBlatt*>(S->Objects(I))->Bezeichnung(), nullptr);

@@ -127,7 +127,8 @@ inline std::vector<std::unique_ptr<TEtikettenBlatt>> Blaetter()
     Setze(*Zwei->FEtikett1, {210, 200, 1, 1}, A4, 0);
     Setze(*Zwei->FEtikett2, {70, 32, 3, 3}, A4, 200);
     Result.push_back(std::move(Zwei));
-    for (const TEtikett& E : {TEtikett{89, 36, 1, 1, 3, 3}, TEtikett{54, 25, 1, 1, 3, 3}, TEtikett{89, 36, 2, 1, 3, 3}})
+    for (const TEtikett& E :
+         {TEtikett{89, 36, 1, 1, 3, 3}, TEtikett{54, 25, 1, 1, 3, 3}, TEtikett{89, 36, 2, 1, 3, 3}})
         Result.push_back(Endlos(E));
     return Result;
 }
@@ -140,9 +141,9 @@ inline int32_t Schreibe(const QString& Datei)
     std::vector<const TEtikettenBlatt*> Sortiert;
     for (const auto& B : Alle)
         Sortiert.push_back(B.get());
-    std::stable_sort(Sortiert.begin(), Sortiert.end(), [](const TEtikettenBlatt* A, const TEtikettenBlatt* B) {
-        return CompareEtikettenBlatt(A, B) < 0;
-    });
+    std::stable_sort(
+        Sortiert.begin(), Sortiert.end(),
+        [](const TEtikettenBlatt* A, const TEtikettenBlatt* B) { return CompareEtikettenBlatt(A, B) < 0; });
     for (size_t I = 1; I < Sortiert.size(); ++I)
         if (CompareEtikettenBlatt(Sortiert[I - 1], Sortiert[I]) == 0)
             throw Exception(QStringLiteral("two equal sheets: ") + Sortiert[I]->Bezeichnung());
