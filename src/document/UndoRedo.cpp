@@ -801,9 +801,10 @@ TFeldBasis* TUndoRedo::GetUndoFldGroupGrouped(TFeldList& SelBuffer)
     return nullptr;
 }
 
-TFeldBasis* TUndoRedo::GetRedoFldGroupGrouped()
+// Builds the group of step S again from its members, as grouping left them; the opposite
+// step goes to the other list.
+TFeldBasis* TUndoRedo::Regroup(std::unique_ptr<TUndoFieldGroup> s, bool ToRedo)
 {
-    auto s = Take<TUndoFieldGroup>(FRedoList, uaFldGroupGrouped);
     if (!s || !s->LayerValid() || !s->FindLayer() || !Felder() || Felder()->Find(s->FeldID()))
         return nullptr;
     TLayer* l = s->FindLayer();
@@ -811,44 +812,7 @@ TFeldBasis* TUndoRedo::GetRedoFldGroupGrouped()
     if (!g)
         return nullptr;
     g->SetLayer(l);
-    auto u = std::make_unique<TUndoFieldGroup>(uaFldGroupGrouped, QString(), g);
-    u->FFelder.clear();
-    // Every member is recorded at its place before any of them leaves the layer.
-    std::vector<std::pair<TUndoField*, TFeldBasis*>> members;
-    for (auto& item : s->FFelder)
-        if (TFeldBasis* m = item->GetField()) {
-            u->AddField(m);
-            members.emplace_back(item.get(), m);
-        }
-    for (const auto& [item, m] : members) {
-        // The state grouping gave the member.
-        m->CopyValues(item->FFeld.get());
-        item->CopyFields(l);
-        GruppeAddFeld(g, m);
-        l->DelFeld(m);
-        Felder()->RemoveInspektorNode(m);
-        m->SetInspektorNode(nullptr);
-    }
-    // Placed once its members have left the layer, so it takes its recorded place.
-    l->InsertFeld(g, s->FLayerIdx);
-    u->FLayerIdx = l->GetFeldIndex(g);
-    AddUndo(std::move(u), false);
-    Performed();
-    FillListBox(l);
-    return g;
-}
-
-TFeldBasis* TUndoRedo::GetUndoFldGroupRemoved()
-{
-    auto s = Take<TUndoFieldGroup>(FUndoList, uaFldGroupRemoved);
-    if (!s || !s->LayerValid() || !s->FindLayer() || !Felder() || Felder()->Find(s->FeldID()))
-        return nullptr;
-    TLayer* l = s->FindLayer();
-    TFeldBasis* g = Felder()->CloneAndAddFeld(s->FFeld.get());
-    if (!g)
-        return nullptr;
-    g->SetLayer(l);
-    auto u = std::make_unique<TUndoFieldGroup>(uaFldGroupRemoved, QString(), g);
+    auto u = std::make_unique<TUndoFieldGroup>(s->FAction, QString(), g);
     u->FFelder.clear();
     // Every member is recorded at its place before any of them leaves the layer.
     std::vector<std::pair<TUndoField*, TFeldBasis*>> members;
@@ -869,10 +833,23 @@ TFeldBasis* TUndoRedo::GetUndoFldGroupRemoved()
     // Placed once its members have left the layer, so it takes its recorded place.
     l->InsertFeld(g, s->FLayerIdx);
     u->FLayerIdx = l->GetFeldIndex(g);
-    AddRedo(std::move(u));
+    if (ToRedo)
+        AddRedo(std::move(u));
+    else
+        AddUndo(std::move(u), false);
     Performed();
     FillListBox(l);
     return g;
+}
+
+TFeldBasis* TUndoRedo::GetRedoFldGroupGrouped()
+{
+    return Regroup(Take<TUndoFieldGroup>(FRedoList, uaFldGroupGrouped), false);
+}
+
+TFeldBasis* TUndoRedo::GetUndoFldGroupRemoved()
+{
+    return Regroup(Take<TUndoFieldGroup>(FUndoList, uaFldGroupRemoved), true);
 }
 
 TFeldBasis* TUndoRedo::GetRedoFldGroupRemoved(TFeldList& SelBuffer)
