@@ -6,6 +6,7 @@
 #include "document/DesignState.h"
 #include "document/LayoutBasisSeite.h"
 #include "platform/gdiplus/GdiPlusBase.h"
+#include "printing/PrintTypes.h"
 
 #include <QtCore/QString>
 
@@ -19,28 +20,6 @@ class TMyGraphics;
 class TReader;
 class TStrings;
 class TWriter;
-
-enum TSheetSize : int32_t
-{
-    ssUnknown,
-    ssDIN_A5,
-    ssDIN_A4,
-    ssDIN_A3,
-    ssDIN_A2,
-    ssDIN_A1,
-    ssDIN_A0,
-    ssDIN_RA4,
-    ssDIN_RA3,
-    ssDIN_RA2,
-    ssDIN_RA1,
-    ssDIN_RA0,
-    ssDIN_SRA4,
-    ssDIN_SRA3,
-    ssDIN_SRA2,
-    ssDIN_SRA1,
-    ssDIN_SRA0,
-    ssDIN_A3P
-};
 
 // One crop mark from (X1, Y1) to (X2, Y2).
 struct TSchnittmarke

@@ -37,12 +37,6 @@ enum TDruckArt : int32_t
     daSeriendruck
 };
 
-enum TPrinterOrientation : uint8_t
-{
-    poPortrait,
-    poLandscape
-};
-
 // Paints label design 1 with its fields on the preview picture.
 using TPreviewPaintProc = std::function<void(TMyGraphics* Graphics, TLayoutBereich* Bereich)>;
 

@@ -8,6 +8,7 @@
 #include "platform/print/PrinterBackend.h"
 #include "platform/win/Canvas.h"
 #include "platform/win/WinTypes.h"
+#include "printing/PrintTypes.h"
 
 #include <cstdint>
 #include <memory>
@@ -33,12 +34,6 @@ enum TPrinterState
     psHandleDC
 };
 
-enum TPrinterOrientation
-{
-    poPortrait,
-    poLandscape
-};
-
 enum TPrinterCapability
 {
     pcCopies,
@@ -57,28 +52,6 @@ enum TPrinterDuplex
     pdCanDuplex,
     pdDuplexVertical,
     pdDuplexHorizontal
-};
-
-enum TSheetSize
-{
-    ssUnknown,
-    ssDIN_A5,
-    ssDIN_A4,
-    ssDIN_A3,
-    ssDIN_A2,
-    ssDIN_A1,
-    ssDIN_A0,
-    ssDIN_RA4,
-    ssDIN_RA3,
-    ssDIN_RA2,
-    ssDIN_RA1,
-    ssDIN_RA0,
-    ssDIN_SRA4,
-    ssDIN_SRA3,
-    ssDIN_SRA2,
-    ssDIN_SRA1,
-    ssDIN_SRA0,
-    ssDIN_A3P
 };
 
 // Portrait size of a sheet in tenths of a millimetre (0 × 0 for ssUnknown) and its name.
