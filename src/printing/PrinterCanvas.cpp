@@ -299,7 +299,8 @@ void TPrinter::PrintBitmap(const TRect& DestRect, const TBitmap& Bitmap, bool Us
     PrintBitmap(DestRect, Bitmap, TRect{0, 0, Bitmap.Width(), Bitmap.Height()}, UseHalftone);
 }
 
-void TPrinter::PrintBitmap(const TRect& DestRect, const TBitmap& Bitmap, const TRect& SrcRect, bool UseHalftone)
+void TPrinter::PrintBitmap(const TRect& DestRect, const TBitmap& Bitmap, const TRect& SrcRect,
+                           bool UseHalftone)
 {
     TPrinterCanvas* canvas = GetCanvas();
     canvas->Changing();

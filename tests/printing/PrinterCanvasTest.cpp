@@ -123,7 +123,10 @@ protected:
             pages.push_back(Replay(page));
         return pages;
     }
-    int32_t Width(const QString& Text) { return QFontMetrics(Printer->GetCanvas()->Font.ToQFont()).horizontalAdvance(Text); }
+    int32_t Width(const QString& Text)
+    {
+        return QFontMetrics(Printer->GetCanvas()->Font.ToQFont()).horizontalAdvance(Text);
+    }
 
     TRecordingPrinter* Backend = nullptr;
     std::unique_ptr<TPrinter> Printer;
@@ -144,24 +147,66 @@ TEST_F(PrinterCanvas, TextsAndColumnsLandWhereTheirAlignmentAndTabStopsSay)
         int32_t Returned;
         std::vector<std::pair<QString, double>> Texts; // text and its left end in logical units
     } cases[] = {
-        {"left", {}, [&] { return Printer->PrintText(100, 50, eins, paLeft); }, 100 + Width(eins), {{eins, 100}}},
-        {"centre 0", {}, [&] { return Printer->PrintText(0, 50, eins, paCenter); }, 0,
+        {"left",
+         {},
+         [&] { return Printer->PrintText(100, 50, eins, paLeft); },
+         100 + Width(eins),
+         {{eins, 100}}},
+        {"centre 0",
+         {},
+         [&] { return Printer->PrintText(0, 50, eins, paCenter); },
+         0,
          {{eins, center - Width(eins) / 2}}},
-        {"centre 500", {}, [&] { return Printer->PrintText(500, 50, eins, paCenter); }, 500,
+        {"centre 500",
+         {},
+         [&] { return Printer->PrintText(500, 50, eins, paCenter); },
+         500,
          {{eins, 500 - Width(eins) / 2}}},
-        {"right", {}, [&] { return Printer->PrintText(500, 50, eins, paRight); }, 500, {{eins, 500 - Width(eins)}}},
-        {"columns", {300, -200}, [&] { return Printer->PrintTabbedText(100, 50, QStringList{eins, zwei, drei}); },
-         600 + Width(drei), {{eins, 100}, {zwei, 600 - Width(zwei)}, {drei, 600}}},
-        {"line", {300, -200}, [&] { return Printer->PrintTabbedText(100, 50, QStringLiteral("Eins\tZwei\tDrei")); },
-         600 + Width(drei), {{eins, 100}, {zwei, 600 - Width(zwei)}, {drei, 600}}},
-        {"line without tabs", {300, -200}, [&] { return Printer->PrintTabbedText(100, 50, QStringLiteral("Eins")); },
-         400, {{eins, 100}}},
-        {"no stops", {}, [&] { return Printer->PrintTabbedText(100, 50, QStringList{eins, zwei}); },
-         100 + Width(eins) + Width(zwei), {{eins, 100}, {zwei, 100 + Width(eins)}}},
-        {"clipped columns", {300, -200}, [&] { return Printer->PrintRectText(100, 50, true, QStringList{eins, zwei, drei}); },
-         600 + Width(drei), {{eins, 100}, {QStringLiteral("Z…"), 600 - Width(QStringLiteral("n")) - Width(QStringLiteral("Z…"))}, {drei, 600}}},
-        {"clipped short", {300, -200}, [&] { return Printer->PrintRectText(100, 50, true, QStringList{"A", "B"}); },
-         600, {{"A", 100}, {"B", 600 - Width(QStringLiteral("n")) - Width("B")}}},
+        {"right",
+         {},
+         [&] { return Printer->PrintText(500, 50, eins, paRight); },
+         500,
+         {{eins, 500 - Width(eins)}}},
+        {"columns",
+         {300, -200},
+         [&] {
+             return Printer->PrintTabbedText(100, 50, QStringList{eins, zwei, drei});
+         },
+         600 + Width(drei),
+         {{eins, 100}, {zwei, 600 - Width(zwei)}, {drei, 600}}},
+        {"line",
+         {300, -200},
+         [&] { return Printer->PrintTabbedText(100, 50, QStringLiteral("Eins\tZwei\tDrei")); },
+         600 + Width(drei),
+         {{eins, 100}, {zwei, 600 - Width(zwei)}, {drei, 600}}},
+        {"line without tabs",
+         {300, -200},
+         [&] { return Printer->PrintTabbedText(100, 50, QStringLiteral("Eins")); },
+         400,
+         {{eins, 100}}},
+        {"no stops",
+         {},
+         [&] {
+             return Printer->PrintTabbedText(100, 50, QStringList{eins, zwei});
+         },
+         100 + Width(eins) + Width(zwei),
+         {{eins, 100}, {zwei, 100 + Width(eins)}}},
+        {"clipped columns",
+         {300, -200},
+         [&] {
+             return Printer->PrintRectText(100, 50, true, QStringList{eins, zwei, drei});
+         },
+         600 + Width(drei),
+         {{eins, 100},
+          {QStringLiteral("Z…"), 600 - Width(QStringLiteral("n")) - Width(QStringLiteral("Z…"))},
+          {drei, 600}}},
+        {"clipped short",
+         {300, -200},
+         [&] {
+             return Printer->PrintRectText(100, 50, true, QStringList{"A", "B"});
+         },
+         600,
+         {{"A", 100}, {"B", 600 - Width(QStringLiteral("n")) - Width("B")}}},
     };
     std::vector<int32_t> returned;
     for (const auto& c : cases) {
@@ -189,7 +234,10 @@ TEST_F(PrinterCanvas, OutsideADocumentReportOutputRaises)
     const std::pair<const char*, std::function<void()>> ops[] = {
         {"PrintText", [&] { Printer->PrintText(0, 0, QStringLiteral("x")); }},
         {"PrintLine", [&] { Printer->PrintLine(0, 100, 10, 2); }},
-        {"PrintBitmap", [&] { Printer->PrintBitmap({0, 0, 10, 10}, TBitmap(4, 4), false); }},
+        {"PrintBitmap",
+         [&] {
+             Printer->PrintBitmap({0, 0, 10, 10}, TBitmap(4, 4), false);
+         }},
         {"SetFontSize", [&] { Printer->SetFontSize(10); }},
         {"ChangeFont", [&] { Printer->ChangeFont(QStringLiteral("Arial"), 10); }},
         {"GetFontHeight", [&] { Printer->GetFontHeight(); }},
@@ -207,9 +255,9 @@ TEST_F(PrinterCanvas, FontSizesInLogicalUnits)
         std::function<void()> Op;
         int32_t Height;
     } cases[] = {
-        {cscMM100, [&] { Printer->SetFontSize(10); }, 353},  // 10 pt in 1/100 mm
-        {cscMM10, [&] { Printer->SetFontSize(-12); }, 42},   // sign ignored by the size
-        {cscDot, [&] { Printer->SetFontSize(-12); }, 100},   // 12 pt at 600 dpi
+        {cscMM100, [&] { Printer->SetFontSize(10); }, 353}, // 10 pt in 1/100 mm
+        {cscMM10, [&] { Printer->SetFontSize(-12); }, 42},  // sign ignored by the size
+        {cscDot, [&] { Printer->SetFontSize(-12); }, 100},  // 12 pt at 600 dpi
         {cscMM100, [&] { Printer->ChangeFont(QStringLiteral("Courier New"), 10); }, 350},
         {cscDot, [&] { Printer->ChangeFont(QStringLiteral("Courier New"), -12); }, 100},
     };
@@ -264,7 +312,8 @@ TEST_F(PrinterCanvas, PicturesGoInBandsThatCoverTheWholeDestination)
             covered += r;
             area += int64_t(r.width()) * r.height();
         }
-        const QRect dest(200 - Printer->PhysOffsetX(), 300 - Printer->PhysOffsetY(), c.Dest.width(), c.Dest.height());
+        const QRect dest(200 - Printer->PhysOffsetX(), 300 - Printer->PhysOffsetY(), c.Dest.width(),
+                         c.Dest.height());
         EXPECT_EQ(covered, QRegion(dest)) << c.Dest.width();
         EXPECT_EQ(area, int64_t(c.Dest.width()) * c.Dest.height()) << "bands overlap " << c.Dest.width();
     }
@@ -281,8 +330,14 @@ TEST_F(PrinterCanvas, ClipRectsNestAndRestoreInReverseOrder)
         QRect Clip;
     } steps[] = {
         {[&] { Printer->RestoreClipRect(); }, {}}, // nothing saved: nothing happens
-        {[&] { Printer->SelectClipRect({100, 100, 500, 400}); }, {100, 100, 400, 300}},
-        {[&] { Printer->SelectClipRect({200, 150, 300, 250}); }, {200, 150, 100, 100}},
+        {[&] {
+             Printer->SelectClipRect({100, 100, 500, 400});
+         },
+         {100, 100, 400, 300}},
+        {[&] {
+             Printer->SelectClipRect({200, 150, 300, 250});
+         },
+         {200, 150, 100, 100}},
         {[&] { Printer->RestoreClipRect(); }, {100, 100, 400, 300}},
         {[&] { Printer->RestoreClipRect(); }, {}},
         {[&] { Printer->RestoreClipRect(); }, {}},
@@ -374,7 +429,7 @@ TEST(PrinterCanvasPdf, ReportPagesAndPictureBands)
         c.Op(printer);
         printer.EndDoc();
         EXPECT_EQ(CountInPdf(fileName, QStringLiteral("/Type\\s*/Page(?![a-zA-Z])")), c.Pages) << c.Name;
-        EXPECT_GE(CountInPdf(fileName, QStringLiteral("/Subtype\\s*/Image")), c.Images) << c.Name;
+        EXPECT_EQ(CountInPdf(fileName, QStringLiteral("/Subtype\\s*/Image")), c.Images) << c.Name;
     }
 }
 
