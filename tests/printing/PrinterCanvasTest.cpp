@@ -18,6 +18,7 @@
 
 #include <climits>
 #include <functional>
+#include <map>
 
 namespace {
 
@@ -404,13 +405,6 @@ TEST(PrinterCanvasPdf, ReportPagesAndPictureBands)
              p.PrintLine(100, 1000, 200, 5);
          },
          2, 0},
-        {"columns",
-         [](TPrinter& p) {
-             TPrinter::SetTabs({300, -200});
-             p.PrintTabbedText(100, 100, QStringLiteral("Eins\tZwei\tDrei"));
-             TPrinter::SetTabs({});
-         },
-         1, 0},
         {"picture in bands",
          [](TPrinter& p) {
              TBitmap bitmap(200, 100, pf24bit);
@@ -430,6 +424,118 @@ TEST(PrinterCanvasPdf, ReportPagesAndPictureBands)
         printer.EndDoc();
         EXPECT_EQ(CountInPdf(fileName, QStringLiteral("/Type\\s*/Page(?![a-zA-Z])")), c.Pages) << c.Name;
         EXPECT_EQ(CountInPdf(fileName, QStringLiteral("/Subtype\\s*/Image")), c.Images) << c.Name;
+    }
+}
+
+// The texts of a PDF file in writing order, each with the x where it starts, as written by
+// the file's content streams ("x y Td <glyphs> Tj" runs) and decoded through its ToUnicode maps.
+std::vector<std::pair<QString, double>> PdfTexts(const QString& FileName)
+{
+    QFile file(FileName);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray pdf = file.readAll();
+    QStringList streams;
+    for (qsizetype at = 0;;) {
+        const qsizetype begin = pdf.indexOf("stream\n", at);
+        if (begin < 0)
+            break;
+        const qsizetype end = pdf.indexOf("endstream", begin);
+        if (end < 0)
+            break;
+        const QByteArray raw = pdf.mid(begin + 7, end - begin - 7);
+        // Deflated streams start with a zlib header; qUncompress wants a size first, a guess grows.
+        const bool deflated = raw.size() > 2 && uint8_t(raw[0]) == 0x78;
+        const QByteArray text = deflated ? qUncompress(QByteArray("\x00\x10\x00\x00", 4) + raw) : raw;
+        streams << QString::fromLatin1(text);
+        at = end + 9;
+    }
+    std::map<uint32_t, QChar> glyphs;
+    static const QRegularExpression range(
+        QStringLiteral("<([0-9A-Fa-f]+)>\\s*<([0-9A-Fa-f]+)>\\s*(?:\\[([^\\]]*)\\]|<([0-9A-Fa-f]+)>)"));
+    static const QRegularExpression hex(QStringLiteral("<([0-9A-Fa-f]+)>"));
+    for (const QString& s : streams) {
+        const qsizetype begin = s.indexOf(QLatin1String("beginbfrange"));
+        if (begin < 0)
+            continue;
+        const QString ranges = s.mid(begin, s.indexOf(QLatin1String("endbfrange")) - begin);
+        for (const QRegularExpressionMatch& m : range.globalMatch(ranges)) {
+            uint32_t first = m.captured(1).toUInt(nullptr, 16);
+            const uint32_t last = m.captured(2).toUInt(nullptr, 16);
+            if (m.capturedLength(3) > 0)
+                for (const QRegularExpressionMatch& u : hex.globalMatch(m.captured(3)))
+                    glyphs[first++] = QChar(char16_t(u.captured(1).toUInt(nullptr, 16)));
+            else
+                for (uint32_t unicode = m.captured(4).toUInt(nullptr, 16); first <= last; ++first, ++unicode)
+                    glyphs[first] = QChar(char16_t(unicode));
+        }
+    }
+    std::vector<std::pair<QString, double>> texts;
+    static const QRegularExpression block(QStringLiteral("BT(.*?)ET"),
+                                          QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression start(QStringLiteral("([-0-9.]+)\\s+[-0-9.]+\\s+Td"));
+    static const QRegularExpression shown(QStringLiteral("<([0-9A-Fa-f]+)>\\s*Tj"));
+    for (const QString& s : streams)
+        for (const QRegularExpressionMatch& b : block.globalMatch(s)) {
+            const QRegularExpressionMatch x = start.match(b.captured(1));
+            QString text;
+            for (const QRegularExpressionMatch& g : shown.globalMatch(b.captured(1))) {
+                const QString ids = g.captured(1);
+                for (qsizetype i = 0; i + 4 <= ids.size(); i += 4)
+                    text += glyphs[ids.mid(i, 4).toUInt(nullptr, 16)];
+            }
+            texts.emplace_back(text, x.hasMatch() ? x.captured(1).toDouble() : -1);
+        }
+    return texts;
+}
+
+TEST(PrinterCanvasPdf, ColumnsAtTabStopsAsTheFileHoldsThem)
+{
+    const struct
+    {
+        const char* Name;
+        std::vector<int32_t> Tabs;
+        std::function<int32_t(TPrinter&)> Op;
+        std::vector<QString> Texts;
+    } cases[] = {
+        {"array",
+         {300, -200},
+         [](TPrinter& p) {
+             return p.PrintTabbedText(100, 100, QStringList{"Eins", "Zwei", "Drei"});
+         },
+         {"Eins", "Zwei", "Drei"}},
+        {"line",
+         {300, -200},
+         [](TPrinter& p) { return p.PrintTabbedText(100, 100, QStringLiteral("Eins\tZwei\tDrei")); },
+         {"Eins", "Zwei", "Drei"}},
+        {"line without tabs",
+         {300, -200},
+         [](TPrinter& p) { return p.PrintTabbedText(100, 100, QStringLiteral("Einzeln")); },
+         {"Einzeln"}},
+    };
+    for (const auto& c : cases) {
+        QTemporaryDir dir;
+        const QString fileName = dir.filePath(QStringLiteral("liste.pdf"));
+        TPrinter printer(std::make_unique<TPdfFilePrinter>(fileName));
+        printer.SetScaling(cscMM10);
+        printer.BeginDoc(QStringLiteral("Liste"), false);
+        TPrinter::SetTabs(c.Tabs);
+        const int32_t returned = c.Op(printer);
+        TPrinter::SetTabs({});
+        const QFontMetrics fm(printer.GetCanvas()->Font.ToQFont());
+        printer.EndDoc();
+        const auto texts = PdfTexts(fileName);
+        ASSERT_EQ(texts.size(), c.Texts.size()) << c.Name;
+        for (size_t i = 0; i < texts.size(); ++i)
+            EXPECT_EQ(texts[i].first, c.Texts[i]) << c.Name;
+        EXPECT_NEAR(texts[0].second, 100, 0.5) << c.Name;
+        if (texts.size() == 3) {
+            EXPECT_NEAR(texts[1].second + fm.horizontalAdvance(c.Texts[1]), 600, 1) << c.Name;
+            EXPECT_NEAR(texts[2].second, 600, 0.5) << c.Name;
+            EXPECT_EQ(returned, 600 + fm.horizontalAdvance(c.Texts[2])) << c.Name;
+        } else {
+            EXPECT_EQ(returned, 400) << c.Name;
+        }
     }
 }
 
