@@ -86,6 +86,8 @@ void TPrinter::SetFontSize(int32_t FontSize)
 {
     CheckPrinting(true);
     TPrinterCanvas* canvas = GetCanvas();
+    // Inside a document the font is at the printer's resolution, as sizes are given for it.
+    canvas->UpdateFont();
     if (FScaling != cscDot)
         canvas->Font.Height = -Round(double(FontSize) * FScale / 72);
     else
@@ -96,6 +98,7 @@ void TPrinter::ChangeFont(const QString& FontName, int32_t FontSize)
 {
     CheckPrinting(true);
     TPrinterCanvas* canvas = GetCanvas();
+    canvas->UpdateFont();
     canvas->Font.Name = FontName;
     if (FScaling != cscDot)
         canvas->Font.SetSize(Round(double(std::abs(FontSize)) * FScale / canvas->Font.PixelsPerInch));

@@ -136,7 +136,6 @@ protected:
 TEST_F(PrinterCanvas, TextsAndColumnsLandWhereTheirAlignmentAndTabStopsSay)
 {
     Printer->BeginDoc();
-    Printer->UpdateFont();
     Printer->SetFontSize(10);
     const int32_t center = Printer->PrintCenter();
     const QString eins = QStringLiteral("Eins"), zwei = QStringLiteral("Zwei"), drei = QStringLiteral("Drei");
@@ -265,7 +264,6 @@ TEST_F(PrinterCanvas, FontSizesInLogicalUnits)
     for (const auto& c : cases) {
         Printer->SetScaling(c.Scaling);
         Printer->BeginDoc();
-        Printer->UpdateFont();
         c.Op();
         EXPECT_EQ(Printer->GetFontHeight(), c.Height) << c.Scaling;
         Printer->EndDoc();
