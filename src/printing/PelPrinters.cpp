@@ -87,8 +87,29 @@ TSheetSize FindSheetSize(int32_t Width, int32_t Height)
 
 HDC TPrinterCanvas::Handle()
 {
-    FPrinter->DoPendingPage();
+    FPrinter->GetHandle();
+    if (FPrinter->Printing()) {
+        FPrinter->DoPendingPage();
+        FPrinter->PageIsEmpty = false;
+    }
+    UpdateFont();
     return TCanvas::Handle();
+}
+
+void TPrinterCanvas::Changing()
+{
+    FPrinter->CheckPrinting(true);
+    Handle();
+}
+
+void TPrinterCanvas::UpdateFont()
+{
+    const int32_t dpi = FPrinter->FLogPixelsY;
+    if (Font.PixelsPerInch != dpi) {
+        const int32_t size = Font.Size();
+        Font.PixelsPerInch = dpi;
+        Font.SetSize(size);
+    }
 }
 
 // ---------------------------------------------------------------- printer

@@ -10,6 +10,10 @@
 #include "platform/win/WinTypes.h"
 #include "printing/PrintTypes.h"
 
+#include <QtCore/QStringList>
+#include <QtGui/QRegion>
+
+#include <cmath>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -81,13 +85,34 @@ using PPaperSize = TPaperSize*;
 
 class TPrinter;
 
+enum TPrintAlignment
+{
+    paLeft,
+    paCenter,
+    paRight
+};
+
+// One row of a list: its caption and the texts of its further columns.
+struct TListItem
+{
+    QString Caption;
+    QStringList SubItems;
+};
+
 // The canvas of the printer's device context; owned by the printer. A pending page break
 // happens when it is next drawn on.
 class TPrinterCanvas : public TCanvas
 {
 public:
     TPrinterCanvas(TPrinter* Printer, QPainter* Painter) : TCanvas(Painter), FPrinter(Printer) {}
+    TPrinter* Printer() const { return FPrinter; }
+    // The printer's context, at least an information context; inside a document a pending
+    // page break is carried out first and the page counts as drawn on.
     HDC Handle();
+    // Before a drawing operation: EPrinter outside a document, then as Handle.
+    void Changing();
+    // Keeps the font's point size at the printer's resolution.
+    void UpdateFont();
 
 private:
     TPrinter* FPrinter;
@@ -231,6 +256,35 @@ public:
     // The set-up dialog on the selected printer; the confirmed choice becomes this printer's.
     bool ExecuteSetup(QWidget* Parent);
 
+    // Report output in logical units; each needs an open document.
+    void SetFontSize(int32_t FontSize);
+    void ChangeFont(const QString& FontName, int32_t FontSize);
+    int32_t GetFontHeight();
+    void UpdateFont();
+    // Column widths for every printer: positive left-aligned, negative right-aligned.
+    static void SetTabs(const std::vector<int32_t>& NewTabs);
+    static const std::vector<int32_t>& Tabs();
+    // Returns the x after the text for paLeft, else x; x = 0 centres on the print rectangle.
+    int32_t PrintText(int32_t x, int32_t y, const QString& Text, TPrintAlignment Alignment = paLeft);
+    int32_t PrintTabbedText(int32_t x, int32_t y, const QStringList& Texte);
+    int32_t PrintTabbedText(int32_t x, int32_t y, const QString& Line);
+    int32_t PrintRectText(int32_t x, int32_t y, bool Ellipsis, const QStringList& Texte);
+    // A negative x right-aligns the caption in its column.
+    void PrintListItem(int32_t x, int32_t y, const TListItem& ListItem);
+    void PrintLine(int32_t X1, int32_t X2, int32_t Y, int32_t Dicke, TColor Farbe = clBlack,
+                   TPenStyle PenStyle = psSolid);
+    void PrintVLine(int32_t X, int32_t Y1, int32_t Y2);
+    void PrintVLine(int32_t X, int32_t Y1, int32_t Y2, int32_t Dicke, TColor Farbe, TPenStyle PenStyle);
+    void PrintBitmap(const TRect& DestRect, const TBitmap& Bitmap, bool UseHalftone);
+    void PrintBitmap(const TRect& DestRect, const TBitmap& Bitmap, const TRect& SrcRect, bool UseHalftone);
+    void SelectClipRect(const TRect& CRect);
+    void RestoreClipRect();
+    // Logical units to dots, and millimetres to dots.
+    double DotValX(int32_t ScaledVal) const;
+    double DotValY(int32_t ScaledVal) const;
+    int32_t PosXInPx(double mm) const { return int32_t(std::nearbyint(mm * FPixelX)); }
+    int32_t PosYInPx(double mm) const { return int32_t(std::nearbyint(mm * FPixelY)); }
+
     // Dots per inch; 300 until the device is read.
     int32_t FLogPixelsX = 300;
     int32_t FLogPixelsY = 300;
@@ -291,6 +345,7 @@ private:
     int32_t FLogOffsetBottom = 0;
     TRect FPrintableRect;
     int32_t FDCOrientation = 0;
+    std::vector<std::optional<QRegion>> FClipRgns;
     std::vector<std::unique_ptr<TPaperSize>> FPaperSizes;
     std::unique_ptr<TStringList> FBinNames;
     std::unique_ptr<TStringList> FMediaTypes;

@@ -30,6 +30,13 @@ TCanvas::TCanvas(QPaintDevice* device) : FDevice(device) {}
 
 TCanvas::TCanvas(QPainter* painter) : FDevice(painter ? painter->device() : nullptr), FPainter(painter) {}
 
+QPaintDevice* TCanvas::Device() const
+{
+    if (FPainter && FPainter->isActive())
+        return FPainter->device();
+    return FDevice;
+}
+
 TCanvas::~TCanvas()
 {
     Release();

@@ -31,6 +31,17 @@ public:
     QFont ToQFont() const;
 };
 
+enum TPenStyle
+{
+    psSolid,
+    psDash,
+    psDot,
+    psDashDot,
+    psDashDotDot,
+    psClear,
+    psInsideFrame
+};
+
 class TCanvas
 {
 public:
@@ -42,7 +53,8 @@ public:
     TCanvas(const TCanvas&) = delete;
     TCanvas& operator=(const TCanvas&) = delete;
 
-    QPaintDevice* Device() const { return FDevice; }
+    // With a caller's painter: the device it paints on now.
+    QPaintDevice* Device() const;
     HDC Handle();
     // Ends the own painter so the device can be read or painted elsewhere.
     void Release();
@@ -51,6 +63,7 @@ public:
     TColor BrushColor = clWhite;
     TColor PenColor = clBlack;
     int32_t PenWidth = 1;
+    TPenStyle PenStyle = psSolid;
 
 private:
     QPaintDevice* FDevice = nullptr;
