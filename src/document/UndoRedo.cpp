@@ -432,58 +432,60 @@ void TUndoRedo::Clear()
 
 // ---- recording fields
 
-void TUndoRedo::AddUndoNew(const QString& Text, TFeldBasis* Feld, bool ClearRedo)
+namespace {
+
+// One field as a field step, a group as a group step with its members.
+void RecordFeld(TUndoRedo& Undo, const QString& Text, TFeldBasis* Feld, bool ClearRedo, TUndoAction FieldKind,
+                TUndoAction GroupKind)
 {
     if (!Feld)
         return;
     if (IsGruppe(Feld))
-        AddUndo(std::make_unique<TUndoFieldGroup>(uaFldGroupNew, Text, Feld), ClearRedo);
+        Undo.AddUndo(std::make_unique<TUndoFieldGroup>(GroupKind, Text, Feld), ClearRedo);
     else if (auto clone = CloneOf(Feld))
-        AddUndo(std::make_unique<TUndoField>(uaFieldNew, Text, std::move(clone)), ClearRedo);
+        Undo.AddUndo(std::make_unique<TUndoField>(FieldKind, Text, std::move(clone)), ClearRedo);
+}
+
+// One field as above; several as one selection step.
+void RecordFelder(TUndoRedo& Undo, const QString& Text, const TFeldList& Felder, bool ClearRedo,
+                  TUndoAction FieldKind, TUndoAction GroupKind, TUndoAction SelKind)
+{
+    if (Felder.size() == 1)
+        RecordFeld(Undo, Text, Felder.front(), ClearRedo, FieldKind, GroupKind);
+    else if (!Felder.empty())
+        Undo.AddUndo(std::make_unique<TUndoGroup>(SelKind, Text, Felder), ClearRedo);
+}
+
+} // namespace
+
+void TUndoRedo::AddUndoNew(const QString& Text, TFeldBasis* Feld, bool ClearRedo)
+{
+    RecordFeld(*this, Text, Feld, ClearRedo, uaFieldNew, uaFldGroupNew);
 }
 
 void TUndoRedo::AddUndoNew(const QString& Text, const TFeldList& Felder, bool ClearRedo)
 {
-    if (Felder.size() == 1)
-        AddUndoNew(Text, Felder.front(), ClearRedo);
-    else if (!Felder.empty())
-        AddUndo(std::make_unique<TUndoGroup>(uaSelGroupNew, Text, Felder), ClearRedo);
+    RecordFelder(*this, Text, Felder, ClearRedo, uaFieldNew, uaFldGroupNew, uaSelGroupNew);
 }
 
 void TUndoRedo::AddUndoChanged(const QString& Text, TFeldBasis* Feld, bool ClearRedo)
 {
-    if (!Feld)
-        return;
-    if (IsGruppe(Feld))
-        AddUndo(std::make_unique<TUndoFieldGroup>(uaFldGroupChanged, Text, Feld), ClearRedo);
-    else if (auto clone = CloneOf(Feld))
-        AddUndo(std::make_unique<TUndoField>(uaFieldChanged, Text, std::move(clone)), ClearRedo);
+    RecordFeld(*this, Text, Feld, ClearRedo, uaFieldChanged, uaFldGroupChanged);
 }
 
 void TUndoRedo::AddUndoChanged(const QString& Text, const TFeldList& Felder, bool ClearRedo)
 {
-    if (Felder.size() == 1)
-        AddUndoChanged(Text, Felder.front(), ClearRedo);
-    else if (!Felder.empty())
-        AddUndo(std::make_unique<TUndoGroup>(uaSelGroupChanged, Text, Felder), ClearRedo);
+    RecordFelder(*this, Text, Felder, ClearRedo, uaFieldChanged, uaFldGroupChanged, uaSelGroupChanged);
 }
 
 void TUndoRedo::AddUndoDeleted(const QString& Text, TFeldBasis* Feld, bool ClearRedo)
 {
-    if (!Feld)
-        return;
-    if (IsGruppe(Feld))
-        AddUndo(std::make_unique<TUndoFieldGroup>(uaFldGroupDeleted, Text, Feld), ClearRedo);
-    else if (auto clone = CloneOf(Feld))
-        AddUndo(std::make_unique<TUndoField>(uaFieldDeleted, Text, std::move(clone)), ClearRedo);
+    RecordFeld(*this, Text, Feld, ClearRedo, uaFieldDeleted, uaFldGroupDeleted);
 }
 
 void TUndoRedo::AddUndoDeleted(const QString& Text, const TFeldList& Felder, bool ClearRedo)
 {
-    if (Felder.size() == 1)
-        AddUndoDeleted(Text, Felder.front(), ClearRedo);
-    else if (!Felder.empty())
-        AddUndo(std::make_unique<TUndoGroup>(uaSelGroupDeleted, Text, Felder), ClearRedo);
+    RecordFelder(*this, Text, Felder, ClearRedo, uaFieldDeleted, uaFldGroupDeleted, uaSelGroupDeleted);
 }
 
 void TUndoRedo::AddUndoGrouped(TFeldBasis* Feld, const TFeldList& Selected, bool ClearRedo)
