@@ -3,6 +3,7 @@
 #include "app/Filer.h"
 #include "document/LayoutBereich.h"
 #include "fills/Fuellungen.h"
+#include "foundation/FontStuff.h"
 #include "graphics/FontInfo.h"
 #include "graphics/GPTextStuff.h"
 #include "graphics/GdiPStuff_Engine.h"
@@ -373,4 +374,10 @@ void TFeldTextBasis::_Read(TReader* Reader)
     if (FTextInfo->Zeilenhoehe() == 0)
         FTextInfo->SetZeilenhoehe(TextFont().GetOldLineHeight());
     ResetTextChars();
+}
+
+void TFeldTextBasis::GetUsedFonts(void* Canvas)
+{
+    if (Canvas)
+        CanvasUseFontInfo(static_cast<TCanvas*>(Canvas), TextFont());
 }

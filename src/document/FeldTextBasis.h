@@ -45,6 +45,8 @@ public:
     void CopyValues(const TFeldBasis* Source) override;
     QString GetText(int32_t AufnNr, bool Edit) const override;
     void ResetTextChars() override;
+    // Canvas is the printer's or preview's TCanvas.
+    void GetUsedFonts(void* Canvas) override;
     void UpdateUsedResources() override;
     bool CanEditTextPath() const override;
     void Paint(TMyGraphics* Graphics) override;
