@@ -83,6 +83,7 @@ TEST_F(CupsPrinter, TheQueueIsListedAsDefaultWithThePapersAndBinsOfItsDriver)
     // The driver gives whole points: 595 x 842.
     EXPECT_NEAR(printer->SheetWidth(), 2100, 1);
     EXPECT_NEAR(printer->SheetHeight(), 2970, 1);
+    // The backend names only the queue's current source so far, not its two slots.
     EXPECT_GE(printer->BinNames()->Count(), 1);
 }
 
@@ -101,16 +102,22 @@ TEST_F(CupsPrinter, ATwoPageDocumentArrivesAsPdfOnA4)
     const QString output = qEnvironmentVariable("QOR_CUPS_OUTPUT");
     ASSERT_TRUE(WaitForOutput(output)) << "the job did not reach " << output.toStdString();
 
-    const QString info = ToolOutput(QStringLiteral("pdfinfo"), {output});
+    const QString info =
+        ToolOutput(QStringLiteral("pdfinfo"), {QStringLiteral("-f"), QStringLiteral("1"),
+                                               QStringLiteral("-l"), QStringLiteral("9"), output});
     ASSERT_FALSE(info.isEmpty()) << "pdfinfo could not read the output";
-    static const QRegularExpression pages(QStringLiteral("^Pages:\\s+(\\d+)"), QRegularExpression::MultilineOption);
+    static const QRegularExpression pages(QStringLiteral("^Pages:\\s+(\\d+)"),
+                                          QRegularExpression::MultilineOption);
     EXPECT_EQ(pages.match(info).captured(1), QStringLiteral("2")) << info.toStdString();
-    static const QRegularExpression size(QStringLiteral("^Page size:\\s+([\\d.]+) x ([\\d.]+) pts"),
+    static const QRegularExpression size(QStringLiteral("^Page\\s+\\d+ size:\\s+([\\d.]+) x ([\\d.]+) pts"),
                                          QRegularExpression::MultilineOption);
-    const QRegularExpressionMatch m = size.match(info);
-    ASSERT_TRUE(m.hasMatch()) << info.toStdString();
-    EXPECT_NEAR(m.captured(1).toDouble(), 595.3, 1.0);
-    EXPECT_NEAR(m.captured(2).toDouble(), 841.9, 1.0);
+    int32_t sized = 0;
+    for (QRegularExpressionMatchIterator it = size.globalMatch(info); it.hasNext(); ++sized) {
+        const QRegularExpressionMatch m = it.next();
+        EXPECT_NEAR(m.captured(1).toDouble(), 595.3, 1.0) << sized;
+        EXPECT_NEAR(m.captured(2).toDouble(), 841.9, 1.0) << sized;
+    }
+    EXPECT_EQ(sized, 2) << info.toStdString();
 
     const struct
     {
@@ -120,8 +127,8 @@ TEST_F(CupsPrinter, ATwoPageDocumentArrivesAsPdfOnA4)
     for (const auto& t : texts) {
         const QString page = QString::fromLatin1(t.Page);
         const QString text =
-            ToolOutput(QStringLiteral("pdftotext"), {QStringLiteral("-f"), page, QStringLiteral("-l"), page, output,
-                                              QStringLiteral("-")});
+            ToolOutput(QStringLiteral("pdftotext"),
+                       {QStringLiteral("-f"), page, QStringLiteral("-l"), page, output, QStringLiteral("-")});
         EXPECT_EQ(text.simplified(), t.Text) << t.Page;
     }
 }
