@@ -590,19 +590,31 @@ TFeldBasis* TUndoRedo::GetUndoFieldNew()
     return nullptr;
 }
 
+// The step's field comes back into the field list and, when its layer lives, at its place
+// there; none when the step is stale or a field with its identifier is live.
+TFeldBasis* TUndoRedo::Revive(const TUndoField& Step, TLayer*& Layer)
+{
+    Layer = nullptr;
+    if (!Step.LayerValid() || !Felder() || Felder()->Find(Step.FeldID()))
+        return nullptr;
+    Layer = Step.FindLayer();
+    TFeldBasis* f = Felder()->CloneAndAddFeld(Step.FFeld.get());
+    if (!f)
+        return nullptr;
+    f->SetLayer(Layer);
+    if (Layer)
+        Layer->InsertFeld(f, Step.FLayerIdx);
+    return f;
+}
+
 TFeldBasis* TUndoRedo::GetRedoFieldNew()
 {
     auto s = Take<TUndoField>(FRedoList, uaFieldNew);
-    if (!s || !s->LayerValid() || !Felder() || Felder()->Find(s->FeldID()))
-        return nullptr;
-    TLayer* l = s->FindLayer();
-    TFeldBasis* f = Felder()->CloneAndAddFeld(s->FFeld.get());
+    TLayer* l = nullptr;
+    TFeldBasis* f = s ? Revive(*s, l) : nullptr;
     if (!f)
         return nullptr;
-    if (l)
-        l->InsertFeld(f, s->FLayerIdx);
     AddUndoNew(s->FText, f, false);
-    f->SetLayer(l);
     f->UpdateInspektorNode();
     Performed();
     FillListBox(l);
@@ -640,15 +652,10 @@ TFeldBasis* TUndoRedo::GetRedoFieldChanged()
 TFeldBasis* TUndoRedo::GetUndoFieldDeleted()
 {
     auto s = Take<TUndoField>(FUndoList, uaFieldDeleted);
-    if (!s || !s->LayerValid() || !Felder() || Felder()->Find(s->FeldID()))
-        return nullptr;
-    TLayer* l = s->FindLayer();
-    TFeldBasis* f = Felder()->CloneAndAddFeld(s->FFeld.get());
+    TLayer* l = nullptr;
+    TFeldBasis* f = s ? Revive(*s, l) : nullptr;
     if (!f)
         return nullptr;
-    f->SetLayer(l);
-    if (l)
-        l->InsertFeld(f, s->FLayerIdx);
     AddRedoDeleted(s->FText, CloneOf(f));
     Performed();
     FillListBox(l);
@@ -704,15 +711,10 @@ TFeldBasis* TUndoRedo::GetRedoFldGroupDeleted()
 TFeldBasis* TUndoRedo::GetRedoFldGroupNew()
 {
     auto s = Take<TUndoFieldGroup>(FRedoList, uaFldGroupNew);
-    if (!s || !s->LayerValid() || !Felder() || Felder()->Find(s->FeldID()))
-        return nullptr;
-    TLayer* l = s->FindLayer();
-    TFeldBasis* g = Felder()->CloneAndAddFeld(s->FFeld.get());
+    TLayer* l = nullptr;
+    TFeldBasis* g = s ? Revive(*s, l) : nullptr;
     if (!g)
         return nullptr;
-    if (l)
-        l->InsertFeld(g, s->FLayerIdx);
-    g->SetLayer(l);
     g->UpdateInspektorNode();
     s->CloneFields(g);
     AddUndoNew(s->FText, g, false);
@@ -724,15 +726,10 @@ TFeldBasis* TUndoRedo::GetRedoFldGroupNew()
 TFeldBasis* TUndoRedo::GetUndoFldGroupDeleted()
 {
     auto s = Take<TUndoFieldGroup>(FUndoList, uaFldGroupDeleted);
-    if (!s || !s->LayerValid() || !Felder() || Felder()->Find(s->FeldID()))
-        return nullptr;
-    TLayer* l = s->FindLayer();
-    TFeldBasis* g = Felder()->CloneAndAddFeld(s->FFeld.get());
+    TLayer* l = nullptr;
+    TFeldBasis* g = s ? Revive(*s, l) : nullptr;
     if (!g)
         return nullptr;
-    g->SetLayer(l);
-    if (l)
-        l->InsertFeld(g, s->FLayerIdx);
     s->CloneFields(g);
     AddRedoFldGroupDeleted(s->FText, g);
     Performed();

@@ -498,6 +498,7 @@ private:
     TSteps FRedoList;
     int32_t FMaxUndo;
     TLayoutBasis* Document() const;
+    TFeldBasis* Revive(const TUndoField& Step, TLayer*& Layer);
     TFeldBasis* Regroup(std::unique_ptr<TUndoFieldGroup> s, bool ToRedo);
     TLayoutBasis* FLayout = nullptr;
 };
