@@ -3,7 +3,9 @@
 #include "foundation/StringList.h"
 #include "printing/PelPrinters.h"
 
+#include <QtCore/QDir>
 #include <QtCore/QElapsedTimer>
+#include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtCore/QProcess>
 #include <QtCore/QRegularExpression>
@@ -83,8 +85,46 @@ TEST_F(CupsPrinter, TheQueueIsListedAsDefaultWithThePapersAndBinsOfItsDriver)
     // The driver gives whole points: 595 x 842.
     EXPECT_NEAR(printer->SheetWidth(), 2100, 1);
     EXPECT_NEAR(printer->SheetHeight(), 2970, 1);
-    // The backend names only the queue's current source so far, not its two slots.
-    EXPECT_GE(printer->BinNames()->Count(), 1);
+
+    // The driver's slots and media with their codes; unknown keywords count from 256.
+    const struct
+    {
+        const TStringList* List;
+        QStringList Names;
+        std::vector<intptr_t> Codes;
+    } choices[] = {
+        {printer->BinNames(), {QStringLiteral("Oberes Fach"), QStringLiteral("Unteres Fach")}, {1, 2}},
+        {printer->MediaTypes(), {QStringLiteral("Normalpapier"), QStringLiteral("Etikettenbogen")}, {1, 257}},
+    };
+    for (const auto& c : choices) {
+        ASSERT_EQ(c.List->Count(), c.Names.size());
+        for (int32_t i = 0; i < c.List->Count(); ++i) {
+            EXPECT_EQ(c.List->Strings(i), c.Names[i]);
+            EXPECT_EQ(reinterpret_cast<intptr_t>(c.List->Objects(i)), c.Codes[i]) << i;
+        }
+    }
+    EXPECT_EQ(printer->PaperSource(), 1) << "the driver's default slot";
+    EXPECT_EQ(printer->MediaType(), 1u) << "the driver's default media";
+}
+
+TEST_F(CupsPrinter, TheChosenSlotAndMediaGoWithTheJob)
+{
+    const QString output = qEnvironmentVariable("QOR_CUPS_OUTPUT");
+    const QString optionsFile = QFileInfo(output).dir().filePath(QStringLiteral("tmp/job-options"));
+    QFile::remove(optionsFile);
+    TPrinter* printer = GlobalPrinter();
+    printer->SetPaperSource(2);
+    printer->SetMediaType(257);
+    printer->BeginDoc(QStringLiteral("Etiketten"), false);
+    printer->PrintText(200, 200, QStringLiteral("Unten"));
+    printer->EndDoc();
+
+    ASSERT_TRUE(WaitForOutput(output)) << "the job did not reach " << output.toStdString();
+    QFile options(optionsFile);
+    ASSERT_TRUE(options.open(QIODevice::ReadOnly)) << options.fileName().toStdString();
+    const QStringList given = QString::fromUtf8(options.readAll()).simplified().split(QLatin1Char(' '));
+    EXPECT_TRUE(given.contains(QStringLiteral("InputSlot=Lower"))) << given.join(QLatin1Char(' ')).toStdString();
+    EXPECT_TRUE(given.contains(QStringLiteral("MediaType=Labels"))) << given.join(QLatin1Char(' ')).toStdString();
 }
 
 TEST_F(CupsPrinter, ATwoPageDocumentArrivesAsPdfOnA4)

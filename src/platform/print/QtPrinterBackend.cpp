@@ -1,9 +1,12 @@
 #include "platform/print/QtPrinterBackend.h"
 
+#include "platform/print/CupsChoices.h"
+
 #include <QtGui/QFontDatabase>
 #include <QtGui/QPageLayout>
 #include <QtGui/QPageSize>
 #include <QtPrintSupport/QPrintDialog>
+#include <QtPrintSupport/QPrintEngine>
 #include <QtPrintSupport/QPrinter>
 
 #include <algorithm>
@@ -59,7 +62,83 @@ const char* const SourceNames[] = {"Einziger Schacht", "Unterer Schacht",  "Mitt
                                    "Kleinformat",      "Großformat",       "Großraumschacht",   "Kassette",
                                    "Formularschacht"};
 
-void ApplyTo(QPrinter& printer, const TPrinterSettings& s)
+// The engine property through which Qt's print support hands options to the spooler: a list
+// of option names, each followed by its value.
+const QPrintEngine::PrintEnginePropertyKey SpoolerOptions = QPrintEngine::PrintEnginePropertyKey(0xfe00);
+
+QString SpoolerOption(const QPrinter& printer, const QString& name)
+{
+    const QStringList options = printer.printEngine()->property(SpoolerOptions).toStringList();
+    for (qsizetype i = 0; i + 1 < options.size(); i += 2)
+        if (options[i] == name)
+            return options[i + 1];
+    return QString();
+}
+
+void SetSpoolerOption(QPrinter& printer, const QString& name, const QString& value)
+{
+    QStringList options = printer.printEngine()->property(SpoolerOptions).toStringList();
+    qsizetype i = 0;
+    while (i + 1 < options.size() && options[i] != name)
+        i += 2;
+    if (i + 1 < options.size())
+        options[i + 1] = value;
+    else
+        options << name << value;
+    printer.printEngine()->setProperty(SpoolerOptions, options);
+}
+
+struct TKnownCode
+{
+    const char* Keyword;
+    int32_t Code;
+};
+
+// Driver keywords with a code of their own; the others count from 256 in driver order.
+const TKnownCode KnownBins[] = {
+    {"Upper", 1},         {"Top", 1},           {"OnlyOne", 1},    {"Lower", 2},      {"Bottom", 2},
+    {"Middle", 3},        {"Manual", 4},        {"ManualFeed", 4}, {"Envelope", 5},   {"EnvManual", 6},
+    {"Auto", 7},          {"AutoSelect", 7},    {"Tractor", 8},    {"SmallFormat", 9}, {"LargeFormat", 10},
+    {"LargeCapacity", 11}, {"Cassette", 14},    {"FormSource", 15}};
+const TKnownCode KnownMedia[] = {{"Plain", 1}, {"Standard", 1}, {"Transparency", 2}, {"Glossy", 3}};
+
+template <size_t N>
+std::vector<TDriverChoice> DriverChoices(const QString& queue, const char* option, const TKnownCode (&known)[N],
+                                         QString& defaultKeyword)
+{
+    const TCupsOption found = CupsOptionChoices(queue, option);
+    defaultKeyword = found.Default;
+    std::vector<TDriverChoice> result;
+    for (size_t i = 0; i < found.Choices.size(); ++i) {
+        int32_t code = int32_t(256 + i);
+        for (const TKnownCode& k : known)
+            if (found.Choices[i].Keyword.compare(QLatin1String(k.Keyword), Qt::CaseInsensitive) == 0)
+                code = k.Code;
+        for (const TDriverChoice& taken : result)
+            if (taken.Choice.Code == code)
+                code = int32_t(256 + i);
+        result.push_back({found.Choices[i].Keyword, {found.Choices[i].Text, code}});
+    }
+    return result;
+}
+
+int32_t CodeOf(const std::vector<TDriverChoice>& choices, const QString& keyword)
+{
+    for (const TDriverChoice& c : choices)
+        if (c.Keyword == keyword)
+            return c.Choice.Code;
+    return 0;
+}
+
+QString KeywordOf(const std::vector<TDriverChoice>& choices, int32_t code)
+{
+    for (const TDriverChoice& c : choices)
+        if (c.Choice.Code == code)
+            return c.Keyword;
+    return QString();
+}
+
+void ApplyTo(QPrinter& printer, const TPrinterSettings& s, const TDriverOptions& driver)
 {
     printer.setPageSize(PageSizeOf(s));
     printer.setPageOrientation(s.dmOrientation == 2 ? QPageLayout::Landscape : QPageLayout::Portrait);
@@ -67,13 +146,20 @@ void ApplyTo(QPrinter& printer, const TPrinterSettings& s)
     printer.setCollateCopies(s.dmCollate != 0);
     printer.setDuplex(DuplexMode(s.dmDuplex));
     printer.setColorMode(s.dmColor == 1 ? QPrinter::GrayScale : QPrinter::Color);
-    if (s.dmDefaultSource > 0 && s.dmDefaultSource <= int16_t(std::size(SourceNames)))
+    if (!driver.Bins.empty()) {
+        const QString slot = KeywordOf(driver.Bins, s.dmDefaultSource);
+        if (!slot.isEmpty())
+            SetSpoolerOption(printer, QStringLiteral("InputSlot"), slot);
+    } else if (s.dmDefaultSource > 0 && s.dmDefaultSource <= int16_t(std::size(SourceNames)))
         printer.setPaperSource(QPrinter::PaperSource(s.dmDefaultSource - 1));
+    const QString media = KeywordOf(driver.Media, int32_t(s.dmMediaType));
+    if (!media.isEmpty())
+        SetSpoolerOption(printer, QStringLiteral("MediaType"), media);
     if (s.dmPrintQuality > 0)
         printer.setResolution(s.dmPrintQuality);
 }
 
-TPrinterSettings ReadFrom(const QPrinter& printer, TPrinterSettings s)
+TPrinterSettings ReadFrom(const QPrinter& printer, TPrinterSettings s, const TDriverOptions& driver)
 {
     const QPageLayout layout = printer.pageLayout();
     s.dmPaperSize = PaperCode(layout.pageSize());
@@ -85,7 +171,12 @@ TPrinterSettings ReadFrom(const QPrinter& printer, TPrinterSettings s)
     s.dmCollate = printer.collateCopies() ? 1 : 0;
     s.dmDuplex = DuplexCode(printer.duplex());
     s.dmColor = printer.colorMode() == QPrinter::Color ? 2 : 1;
-    s.dmDefaultSource = int16_t(printer.paperSource() + 1);
+    if (driver.Bins.empty())
+        s.dmDefaultSource = int16_t(printer.paperSource() + 1);
+    else if (const int32_t code = CodeOf(driver.Bins, SpoolerOption(printer, QStringLiteral("InputSlot"))))
+        s.dmDefaultSource = int16_t(code);
+    if (const int32_t code = CodeOf(driver.Media, SpoolerOption(printer, QStringLiteral("MediaType"))))
+        s.dmMediaType = uint32_t(code);
     s.dmPrintQuality = int16_t(std::min(printer.resolution(), 32767));
     return s;
 }
@@ -119,6 +210,10 @@ bool TQtPrinterBackend::SelectPrinter(int32_t index)
         return false;
     FSelected = index;
     FPrinter = std::make_unique<QPrinter>(FPrinters[index], QPrinter::HighResolution);
+    const QString queue = FPrinters[index].printerName();
+    FDriver = TDriverOptions();
+    FDriver.Bins = DriverChoices(queue, "InputSlot", KnownBins, FDriver.DefaultBin);
+    FDriver.Media = DriverChoices(queue, "MediaType", KnownMedia, FDriver.DefaultMedia);
     return FPrinter->isValid();
 }
 
@@ -138,7 +233,17 @@ std::optional<TPrinterSettings> TQtPrinterBackend::DefaultSettings() const
     s.dmPaperLength = int16_t(tenths.height());
     s.dmDuplex = DuplexCode(info.defaultDuplexMode());
     s.dmColor = info.defaultColorMode() == QPrinter::GrayScale ? 1 : 2;
-    s.dmDefaultSource = int16_t(FPrinter->paperSource() + 1);
+    if (FDriver.Bins.empty())
+        s.dmDefaultSource = int16_t(FPrinter->paperSource() + 1);
+    else {
+        const int32_t code = CodeOf(FDriver.Bins, FDriver.DefaultBin);
+        s.dmDefaultSource = int16_t(code ? code : FDriver.Bins.front().Choice.Code);
+    }
+    if (!FDriver.Media.empty()) {
+        s.dmFields |= dmfMediaType;
+        const int32_t code = CodeOf(FDriver.Media, FDriver.DefaultMedia);
+        s.dmMediaType = uint32_t(code ? code : FDriver.Media.front().Choice.Code);
+    }
     s.dmPrintQuality = int16_t(FPrinter->resolution());
     return s;
 }
@@ -161,6 +266,15 @@ TPrinterSettings TQtPrinterBackend::Validate(const TPrinterSettings& settings) c
     s.dmCopies = std::max<int16_t>(1, s.dmCopies);
     if (!info.supportedDuplexModes().contains(DuplexMode(s.dmDuplex)))
         s.dmDuplex = 1;
+    // Sources and media the driver does not know fall back to its defaults.
+    if (!FDriver.Bins.empty() && KeywordOf(FDriver.Bins, s.dmDefaultSource).isEmpty()) {
+        const int32_t code = CodeOf(FDriver.Bins, FDriver.DefaultBin);
+        s.dmDefaultSource = int16_t(code ? code : FDriver.Bins.front().Choice.Code);
+    }
+    if (!FDriver.Media.empty() && KeywordOf(FDriver.Media, int32_t(s.dmMediaType)).isEmpty()) {
+        const int32_t code = CodeOf(FDriver.Media, FDriver.DefaultMedia);
+        s.dmMediaType = uint32_t(code ? code : FDriver.Media.front().Choice.Code);
+    }
     return s;
 }
 
@@ -181,7 +295,11 @@ std::vector<TBackendChoice> TQtPrinterBackend::Bins() const
     std::vector<TBackendChoice> bins;
     if (!FPrinter)
         return bins;
-    // Qt names the queue's input slots only on other systems; the current one stands for them.
+    for (const TDriverChoice& c : FDriver.Bins)
+        bins.push_back(c.Choice);
+    if (!bins.empty())
+        return bins;
+    // A driver that names no slots: the current source stands for them.
     const QPrinter::PaperSource source = FPrinter->paperSource();
     if (source >= 0 && source < int(std::size(SourceNames)))
         bins.push_back({QString::fromUtf8(SourceNames[source]), int32_t(source) + 1});
@@ -190,8 +308,10 @@ std::vector<TBackendChoice> TQtPrinterBackend::Bins() const
 
 std::vector<TBackendChoice> TQtPrinterBackend::MediaTypes() const
 {
-    // Qt offers no media types of a queue.
-    return {};
+    std::vector<TBackendChoice> media;
+    for (const TDriverChoice& c : FDriver.Media)
+        media.push_back(c.Choice);
+    return media;
 }
 
 int32_t TQtPrinterBackend::LandscapeRotation() const
@@ -206,7 +326,7 @@ TDeviceMetrics TQtPrinterBackend::Metrics(const TPrinterSettings& settings) cons
     if (!FPrinter)
         return m;
     QPrinter probe(FPrinters[FSelected], QPrinter::HighResolution);
-    ApplyTo(probe, settings);
+    ApplyTo(probe, settings, FDriver);
     const int dpi = probe.resolution();
     m.DpiX = m.DpiY = dpi;
     const QPageLayout layout = probe.pageLayout();
@@ -228,7 +348,7 @@ QPaintDevice* TQtPrinterBackend::BeginDocument(const QString& title, const TPrin
 {
     if (!FPrinter)
         return nullptr;
-    ApplyTo(*FPrinter, settings);
+    ApplyTo(*FPrinter, settings, FDriver);
     FPrinter->setFullPage(false);
     FPrinter->setDocName(title);
     FAborted = false;
@@ -261,7 +381,7 @@ bool TQtPrinterBackend::SetupDialog(QWidget* parent, int32_t& index, TPrinterSet
         return false;
     if (!FPrinter)
         return false;
-    ApplyTo(*FPrinter, settings);
+    ApplyTo(*FPrinter, settings, FDriver);
     QPrintDialog dialog(FPrinter.get(), parent);
     if (dialog.exec() != QDialog::Accepted)
         return false;
@@ -271,7 +391,7 @@ bool TQtPrinterBackend::SetupDialog(QWidget* parent, int32_t& index, TPrinterSet
             index = i;
             FSelected = i;
         }
-    settings = ReadFrom(*FPrinter, settings);
+    settings = ReadFrom(*FPrinter, settings, FDriver);
     return true;
 }
 

@@ -11,6 +11,21 @@
 
 class QPrinter;
 
+// One choice of the driver: its keyword for the spooler and what the printer class sees.
+struct TDriverChoice
+{
+    QString Keyword;
+    TBackendChoice Choice;
+};
+
+struct TDriverOptions
+{
+    std::vector<TDriverChoice> Bins;
+    std::vector<TDriverChoice> Media;
+    QString DefaultBin;
+    QString DefaultMedia;
+};
+
 class TQtPrinterBackend : public TPrinterBackend
 {
 public:
@@ -38,6 +53,7 @@ private:
     QList<QPrinterInfo> FPrinters;
     int32_t FSelected = -1;
     std::unique_ptr<QPrinter> FPrinter;
+    TDriverOptions FDriver;
     bool FAborted = false;
 };
 
