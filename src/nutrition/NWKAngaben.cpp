@@ -175,8 +175,8 @@ QString TNWKAngabeBasis::FormatWert(double Menge, bool UpdateGering)
     if (!std::isfinite(Menge))
         return QString();
     if (FRundung == nwkRundungA)
-        return NWKFormatZahl(std::nearbyint(Menge), 0) + NNBSP + u"kJ / " + NWKFormatZahl(std::nearbyint(Menge / 4.2), 0)
-               + NNBSP + u"kcal";
+        return NWKFormatZahl(std::nearbyint(Menge), 0) + NNBSP + QStringLiteral("kJ / ") + NWKFormatZahl(std::nearbyint(Menge / 4.2), 0)
+               + NNBSP + QStringLiteral("kcal");
 
     auto Klein = [&](const char16_t* Text) {
         if (UpdateGering)
@@ -218,7 +218,7 @@ QString TNWKAngabeBasis::FormatProzent(double Prozent) const
     if (!std::isfinite(Prozent) || Prozent < 0)
         return QString();
     if (Prozent > 0 && Prozent < Kleinst)
-        return u"< " + NWKFormatZahl(Kleinst, Stellen) + NNBSP + u'%';
+        return QStringLiteral("< ") + NWKFormatZahl(Kleinst, Stellen) + NNBSP + u'%';
     return NWKFormatZahl(Prozent, Stellen) + NNBSP + u'%';
 }
 

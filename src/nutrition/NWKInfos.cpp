@@ -112,7 +112,7 @@ QString PortionenZahl(double P, double S, bool Zaehlbar)
         return NWKFormatZahl(N, 0);
     if (std::nearbyint(N * 10) / 10 * S == P)
         return NWKFormatZahl(N, 1);
-    return u"ca. " + NWKFormatZahl(N, 1);
+    return QStringLiteral("ca. ") + NWKFormatZahl(N, 1);
 }
 
 } // namespace
@@ -239,22 +239,28 @@ void TNWKInfos::SetDefault()
     UpdatePackungText();
 }
 
+// Neither the previous layout nor a damaged section leaves anything behind, the flags that
+// SetDefault keeps included.
 void TNWKInfos::Read(TReader& Reader)
 {
-    SetDefault();
+    ClearAll();
     try {
         ReadSection(Reader);
     } catch (...) {
-        SetDefault();
+        ClearAll();
         throw;
     }
 }
 
-void TNWKInfos::ReadSection(TReader& Reader)
+void TNWKInfos::ClearAll()
 {
-    // What a layout does not store must not come from the previous one.
     for (int32_t i = 0; i < Count(); ++i)
         Angaben(i)->SetImmerAnzeigen(false);
+    SetDefault();
+}
+
+void TNWKInfos::ReadSection(TReader& Reader)
+{
     FIstMl = Reader.ReadBoolean();
     FPackung = Reader.ReadFloat();
     FPortion = Reader.ReadFloat();
@@ -436,7 +442,7 @@ QString TNWKInfos::GetMengenEinheit() const
 
 QString TNWKInfos::Get100Text() const
 {
-    return u"100 " + GetMengenEinheit();
+    return QStringLiteral("100 ") + GetMengenEinheit();
 }
 
 QString TNWKInfos::GetPortionText() const
@@ -468,7 +474,7 @@ void TNWKInfos::UpdatePackungText()
         return;
     }
     if (S == P) {
-        FPackungText = u"Packung enthält 1 " + Name + u" à " + NWKFormatZahl(S, 0);
+        FPackungText = QStringLiteral("Packung enthält 1 ") + Name + QStringLiteral(" à ") + NWKFormatZahl(S, 0);
         return;
     }
     const QString Anzahl = PortionenZahl(P, S, FPortBez && FPortBez->Zaehlbar());
@@ -479,7 +485,7 @@ void TNWKInfos::UpdatePackungText()
     QString Portion = NWKFormatZahl(S, 0) + u' ' + E;
     if (FPortBez && FPortBez->Zaehlbar() && P / std::nearbyint(P / S) != S)
         Portion.prepend(QStringLiteral("ca. "));
-    FPackungText = u"Packung enthält " + Anzahl + u' ' + Mehrzahl + u" à " + Portion;
+    FPackungText = QStringLiteral("Packung enthält ") + Anzahl + u' ' + Mehrzahl + QStringLiteral(" à ") + Portion;
 }
 
 void TNWKInfos::UpdateMinXHoehe()

@@ -86,7 +86,7 @@ public:
     TNWKInfos(const TNWKInfos&) = delete;
     TNWKInfos& operator=(const TNWKInfos&) = delete;
 
-    // SetDefault first; a failed read raises after a second SetDefault.
+    // Starts from the defaults with every ImmerAnzeigen off; a failed read raises and leaves them.
     void Read(TReader& Reader);
     void Write(TWriter& Writer) const;
 
@@ -160,6 +160,7 @@ private:
     };
 
     void ReadSection(TReader& Reader);
+    void ClearAll();
     void UpdatePortionText();
     void UpdatePackungText();
     void UpdateMinXHoehe();
