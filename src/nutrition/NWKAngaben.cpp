@@ -175,8 +175,8 @@ QString TNWKAngabeBasis::FormatWert(double Menge, bool UpdateGering)
     if (!std::isfinite(Menge))
         return QString();
     if (FRundung == nwkRundungA)
-        return NWKFormatZahl(std::nearbyint(Menge), 0) + NNBSP + QStringLiteral("kJ / ") + NWKFormatZahl(std::nearbyint(Menge / 4.2), 0)
-               + NNBSP + QStringLiteral("kcal");
+        return NWKFormatZahl(std::nearbyint(Menge), 0) + NNBSP + QStringLiteral("kJ / ") +
+               NWKFormatZahl(std::nearbyint(Menge / 4.2), 0) + NNBSP + QStringLiteral("kcal");
 
     auto Klein = [&](const char16_t* Text) {
         if (UpdateGering)
@@ -186,19 +186,22 @@ QString TNWKAngabeBasis::FormatWert(double Menge, bool UpdateGering)
     QString S;
     switch (FRundung) {
     case nwkRundungB:
-        S = Menge == 0 ? QStringLiteral("0,0") : Menge >= 10 ? NWKFormatZahl(Menge, 0)
-                                              : Menge > 0.5  ? NWKFormatZahl(Menge, 1)
-                                                             : Klein(u"< 0,5");
+        S = Menge == 0    ? QStringLiteral("0,0")
+            : Menge >= 10 ? NWKFormatZahl(Menge, 0)
+            : Menge > 0.5 ? NWKFormatZahl(Menge, 1)
+                          : Klein(u"< 0,5");
         break;
     case nwkRundungC:
-        S = Menge == 0 ? QStringLiteral("0,0") : Menge >= 10 ? NWKFormatZahl(Menge, 0)
-                                              : Menge > 0.1  ? NWKFormatZahl(Menge, 1)
-                                                             : Klein(u"< 0,1");
+        S = Menge == 0    ? QStringLiteral("0,0")
+            : Menge >= 10 ? NWKFormatZahl(Menge, 0)
+            : Menge > 0.1 ? NWKFormatZahl(Menge, 1)
+                          : Klein(u"< 0,1");
         break;
     case nwkRundungD:
-        S = Menge == 0 ? QStringLiteral("0,00") : Menge >= 1 ? NWKFormatZahl(Menge, 1)
-                                               : Menge > 0.0125 ? NWKFormatZahl(Menge, 2)
-                                                                : Klein(u"< 0,01");
+        S = Menge == 0       ? QStringLiteral("0,00")
+            : Menge >= 1     ? NWKFormatZahl(Menge, 1)
+            : Menge > 0.0125 ? NWKFormatZahl(Menge, 2)
+                             : Klein(u"< 0,01");
         break;
     case nwkRundungE:
         S = NWKFormatZahl(Menge, Menge >= 100 ? 0 : Menge >= 10 ? 1 : Menge >= 1 ? 2 : 3);

@@ -12,15 +12,36 @@ class TReader;
 class TWriter;
 class TNWKInfos;
 
-enum TNWKKlasse : uint8_t { nwkkNährwert, nwkkVitamin, nwkkMineral };
-enum TNWKEinheit : uint8_t { nwkOhne, nwkKJoule, nwkGramm, nwkMilliGramm, nwkMikroGramm };
-enum TNWKRundung : uint8_t { nwkRundungA, nwkRundungB, nwkRundungC, nwkRundungD, nwkRundungE, nwkRundungF };
+enum TNWKKlasse : uint8_t
+{
+    nwkkNährwert,
+    nwkkVitamin,
+    nwkkMineral
+};
+enum TNWKEinheit : uint8_t
+{
+    nwkOhne,
+    nwkKJoule,
+    nwkGramm,
+    nwkMilliGramm,
+    nwkMikroGramm
+};
+enum TNWKRundung : uint8_t
+{
+    nwkRundungA,
+    nwkRundungB,
+    nwkRundungC,
+    nwkRundungD,
+    nwkRundungE,
+    nwkRundungF
+};
 
 class TNWKAngabeBasis
 {
 public:
     TNWKAngabeBasis() = default;
-    TNWKAngabeBasis(TNWKAngabenArt Art, bool Pflicht, TNWKEinheit Einheit, double RMenge, TNWKRundung Rundung);
+    TNWKAngabeBasis(TNWKAngabenArt Art, bool Pflicht, TNWKEinheit Einheit, double RMenge,
+                    TNWKRundung Rundung);
     virtual ~TNWKAngabeBasis() = default;
     TNWKAngabeBasis(const TNWKAngabeBasis&) = delete;
     TNWKAngabeBasis& operator=(const TNWKAngabeBasis&) = delete;

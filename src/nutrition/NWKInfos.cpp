@@ -25,16 +25,11 @@ struct TPortBezEintrag
 };
 
 const TPortBezEintrag PortBezTabelle[] = {
-    {1, u"Portion", u"Portionen", true},
-    {2, u"Stück", u"Stück", true},
-    {3, u"Scheibe", u"Scheiben", true},
-    {4, u"Riegel", u"Riegel", true},
-    {5, u"Keks", u"Kekse", true},
-    {6, u"Glas", u"Gläser", false},
-    {7, u"Tasse", u"Tassen", false},
-    {8, u"Esslöffel", u"Esslöffel", false},
-    {9, u"Teelöffel", u"Teelöffel", false},
-    {10, u"Schale", u"Schalen", false},
+    {1, u"Portion", u"Portionen", true},    {2, u"Stück", u"Stück", true},
+    {3, u"Scheibe", u"Scheiben", true},     {4, u"Riegel", u"Riegel", true},
+    {5, u"Keks", u"Kekse", true},           {6, u"Glas", u"Gläser", false},
+    {7, u"Tasse", u"Tassen", false},        {8, u"Esslöffel", u"Esslöffel", false},
+    {9, u"Teelöffel", u"Teelöffel", false}, {10, u"Schale", u"Schalen", false},
 };
 
 // The entries in the order of the nutrition section. Reference amounts are the daily
@@ -130,7 +125,8 @@ TNWKPortBezListe::TNWKPortBezListe()
       FSuchKey(std::make_unique<TNWKPortBez>(0, QString(), QString(), false))
 {
     for (const TPortBezEintrag& E : PortBezTabelle) {
-        auto* P = new TNWKPortBez(E.Id, QString::fromUtf16(E.Name), QString::fromUtf16(E.Mehrzahl), E.Zaehlbar);
+        auto* P =
+            new TNWKPortBez(E.Id, QString::fromUtf16(E.Name), QString::fromUtf16(E.Mehrzahl), E.Zaehlbar);
         FListe->Add(P);
         FAnzeige->Add(P);
     }
@@ -160,8 +156,7 @@ int32_t TNWKPortBezListe::Count() const
 TNWKAngaben::TNWKAngaben()
     : FStream(std::make_unique<TObjPool<TNWKAngabeBasis>>(true, false)),
       FAnzeige(std::make_unique<TObjPool<TNWKAngabeBasis>>(false, false))
-{
-}
+{}
 
 TNWKAngaben::~TNWKAngaben() = default;
 
@@ -243,16 +238,16 @@ void TNWKInfos::SetDefault()
 // SetDefault keeps included.
 void TNWKInfos::Read(TReader& Reader)
 {
-    ClearAll();
+    Reset();
     try {
         ReadSection(Reader);
     } catch (...) {
-        ClearAll();
+        Reset();
         throw;
     }
 }
 
-void TNWKInfos::ClearAll()
+void TNWKInfos::Reset()
 {
     for (int32_t i = 0; i < Count(); ++i)
         Angaben(i)->SetImmerAnzeigen(false);
@@ -474,7 +469,8 @@ void TNWKInfos::UpdatePackungText()
         return;
     }
     if (S == P) {
-        FPackungText = QStringLiteral("Packung enthält 1 ") + Name + QStringLiteral(" à ") + NWKFormatZahl(S, 0);
+        FPackungText =
+            QStringLiteral("Packung enthält 1 ") + Name + QStringLiteral(" à ") + NWKFormatZahl(S, 0);
         return;
     }
     const QString Anzahl = PortionenZahl(P, S, FPortBez && FPortBez->Zaehlbar());
@@ -485,7 +481,8 @@ void TNWKInfos::UpdatePackungText()
     QString Portion = NWKFormatZahl(S, 0) + u' ' + E;
     if (FPortBez && FPortBez->Zaehlbar() && P / std::nearbyint(P / S) != S)
         Portion.prepend(QStringLiteral("ca. "));
-    FPackungText = QStringLiteral("Packung enthält ") + Anzahl + u' ' + Mehrzahl + QStringLiteral(" à ") + Portion;
+    FPackungText =
+        QStringLiteral("Packung enthält ") + Anzahl + u' ' + Mehrzahl + QStringLiteral(" à ") + Portion;
 }
 
 void TNWKInfos::UpdateMinXHoehe()

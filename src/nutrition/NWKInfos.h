@@ -21,8 +21,7 @@ class TNWKPortBez
 public:
     TNWKPortBez(int32_t Id, const QString& Name, const QString& Mehrzahl, bool Zaehlbar)
         : FId(Id), FName(Name), FMehrzahl(Mehrzahl), FZaehlbar(Zaehlbar)
-    {
-    }
+    {}
 
     int32_t Id() const { return FId; }
     const QString& Name() const { return FName; }
@@ -74,7 +73,7 @@ public:
     TNWKAngabeBasis* FindArt(TNWKAngabenArt Art) const;
 
 private:
-    std::unique_ptr<TObjPool<TNWKAngabeBasis>> FStream;  // owning
+    std::unique_ptr<TObjPool<TNWKAngabeBasis>> FStream; // owning
     std::unique_ptr<TObjPool<TNWKAngabeBasis>> FAnzeige;
 };
 
@@ -93,6 +92,8 @@ public:
     void Backup();
     void Restore();
     void SetDefault();
+    // SetDefault with every ImmerAnzeigen off: the master data of a layout without the section.
+    void Reset();
 
     void SetIstMl(bool Value);
     void SetPackung(double Value);
@@ -160,7 +161,6 @@ private:
     };
 
     void ReadSection(TReader& Reader);
-    void ClearAll();
     void UpdatePortionText();
     void UpdatePackungText();
     void UpdateMinXHoehe();

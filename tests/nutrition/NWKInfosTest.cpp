@@ -74,8 +74,8 @@ protected:
     }
 
     // The thirteen head values of a section.
-    static void WriteHead(TWriter& W, double Packung, double Portion, double Faktor, int32_t PortDez, int32_t Id,
-                          int32_t RMDez)
+    static void WriteHead(TWriter& W, double Packung, double Portion, double Faktor, int32_t PortDez,
+                          int32_t Id, int32_t RMDez)
     {
         W.WriteBoolean(false);
         W.WriteFloat(Packung);
@@ -113,12 +113,17 @@ protected:
 
 TEST_F(NutritionTest, TermSets)
 {
-    const struct {
+    const struct
+    {
         TNWKAngabenArt Art;
         QString Term;
     } Cases[] = {
-        {nwkEnergie, "Energie"}, {nwkBrennwert, "Brennwert"}, {nwkEiweiss, u"Eiweiß"_qs},
-        {nwkCalcium, "Kalcium"}, {nwkDavon, "davon "}, {nwkUnd, " und "},
+        {nwkEnergie, "Energie"},
+        {nwkBrennwert, "Brennwert"},
+        {nwkEiweiss, u"Eiweiß"_qs},
+        {nwkCalcium, "Kalcium"},
+        {nwkDavon, "davon "},
+        {nwkUnd, " und "},
         {nwkGerMenge, u"Enthält geringfügige Mengen von …"_qs},
         {nwkRM, u"Referenzmenge für einen durchschnittlichen Erwachsenen (8400\u202FkJ / 2000\u202Fkcal)"_qs},
     };
@@ -158,7 +163,8 @@ TEST_F(NutritionTest, EntryList)
     }
     EXPECT_EQ(Werte, 39);
 
-    const TNWKAngabenArt Pflicht[] = {nwkEnergie, nwkFett, nwkFettGesFS, nwkKohlenhydrate, nwkZucker, nwkEiweiss, nwkSalz};
+    const TNWKAngabenArt Pflicht[] = {nwkEnergie, nwkFett,    nwkFettGesFS, nwkKohlenhydrate,
+                                      nwkZucker,  nwkEiweiss, nwkSalz};
     int PflichtZahl = 0;
     for (int i = 0; i < NWKInfos->Count(); ++i)
         PflichtZahl += NWKInfos->Angaben(i)->PflichtAngabe();
@@ -191,7 +197,8 @@ TEST_F(NutritionTest, Labels)
 
 TEST_F(NutritionTest, ValueTexts)
 {
-    const struct {
+    const struct
+    {
         TNWKAngabenArt Art;
         double Menge;
         QString Text;
@@ -201,7 +208,7 @@ TEST_F(NutritionTest, ValueTexts)
         {nwkEnergie, 8400, "8400" + N + "kJ / 2000" + N + "kcal", false},
         {nwkEnergie, 0, "0" + N + "kJ / 0" + N + "kcal", true},
         {nwkEnergie, -0.2, "0" + N + "kJ / 0" + N + "kcal", false},
-        {nwkFett, 0, "0,0" + N + "g", true},           // class B
+        {nwkFett, 0, "0,0" + N + "g", true}, // class B
         {nwkFett, 0.5, "< 0,5" + N + "g", true},
         {nwkFett, 0.51, "0,5" + N + "g", false},
         {nwkFett, 9.96, "10,0" + N + "g", false},
@@ -211,14 +218,14 @@ TEST_F(NutritionTest, ValueTexts)
         {nwkFettGesFS, 0.05, "< 0,1" + N + "g", true}, // class C
         {nwkFettEUGFS, 0.05, "< 0,1" + N + "g", false},
         {nwkFettGesFS, 0.2, "0,2" + N + "g", false},
-        {nwkSalz, 0, "0,00" + N + "g", true},          // class D
+        {nwkSalz, 0, "0,00" + N + "g", true}, // class D
         {nwkSalz, 0.0125, "< 0,01" + N + "g", true},
         {nwkSalz, 0.013, "0,01" + N + "g", false},
         {nwkSalz, 1.26, "1,3" + N + "g", false},
         {nwkVitaminA, 0.5, "0,500" + N + Micro + "g", false}, // class E
         {nwkVitaminA, 150, "150" + N + Micro + "g", false},
         {nwkKalium, 12.34, "12,3" + N + "mg", false},
-        {nwkEisen, 0.05, "0,050" + N + "mg", false},   // class F
+        {nwkEisen, 0.05, "0,050" + N + "mg", false}, // class F
         {nwkEisen, 2.34, "2,3" + N + "mg", false},
         {nwkEisen, 23.4, "23" + N + "mg", false},
         {nwkEnergie, NaN, "", false},
@@ -234,7 +241,8 @@ TEST_F(NutritionTest, ValueTexts)
 
 TEST_F(NutritionTest, PercentTexts)
 {
-    const struct {
+    const struct
+    {
         int32_t Dez;
         TNWKAngabenArt Art;
         double Menge;
@@ -276,19 +284,16 @@ TEST_F(NutritionTest, PortionChangesEntries)
 
 TEST_F(NutritionTest, Shown)
 {
-    const struct {
+    const struct
+    {
         bool Getraenk;
         bool Immer;
         double Menge;
         bool Shown;
     } Cases[] = {
         {false, false, 12, false}, // vitamin C, 80 mg: shown above 15 %
-        {false, false, 12.01, true},
-        {false, true, 12, true},
-        {false, true, 0, false},
-        {true, false, 6, false},
-        {true, false, 6.01, true},
-        {false, false, NaN, false},
+        {false, false, 12.01, true}, {false, true, 12, true},   {false, true, 0, false},
+        {true, false, 6, false},     {true, false, 6.01, true}, {false, false, NaN, false},
     };
     TNWKAngabeBasis* C = Entry(nwkVitaminC);
     for (const auto& K : Cases) {
@@ -307,7 +312,8 @@ TEST_F(NutritionTest, Shown)
 
 TEST_F(NutritionTest, PackageTexts)
 {
-    const struct {
+    const struct
+    {
         double Packung;
         double Portion;
         int32_t Einheit; // 1 Portion (counted), 7 Tasse (not counted)
@@ -397,8 +403,8 @@ QByteArray DefaultSection()
 {
     const QByteArray Hundred = QByteArray::fromHex("05 00000000000000C8 0540");
     const QByteArray One = QByteArray::fromHex("05 0000000000000080 FF3F");
-    QByteArray Bytes = QByteArray::fromHex("08") + Hundred + Hundred + One
-                       + QByteArray::fromHex("0200 0201 08 0201 08 08 08 08 08");
+    QByteArray Bytes = QByteArray::fromHex("08") + Hundred + Hundred + One +
+                       QByteArray::fromHex("0200 0201 08 0201 08 08 08 08 08");
     for (int i = 0; i < 39; ++i)
         Bytes += QByteArray::fromHex("05 00000000000000000000 08");
     return Bytes;
@@ -409,6 +415,10 @@ TEST_F(NutritionTest, DefaultSectionBytes)
     EXPECT_EQ(Hex(Section()), Hex(DefaultSection()));
     EXPECT_EQ(ReadSection(DefaultSection()), "");
     EXPECT_EQ(NWKInfos->PackungText(), u"Packung enthält 1 Portion à 100"_qs);
+    // A layout without the section starts from the same state.
+    SetSample();
+    NWKInfos->Reset();
+    EXPECT_EQ(Hex(Section()), Hex(DefaultSection()));
 }
 
 TEST_F(NutritionTest, RoundTrip)
@@ -465,7 +475,8 @@ TEST_F(NutritionTest, Version23HasNoBooleans)
 
 TEST_F(NutritionTest, HostileSections)
 {
-    const struct {
+    const struct
+    {
         const char* What;
         double Packung, Portion, Faktor, Menge;
         int32_t PortDez, Id, RMDez;
@@ -474,8 +485,10 @@ TEST_F(NutritionTest, HostileSections)
     } Cases[] = {
         {"unknown unit", 100, 100, 1, 1, 0, 999, 1, 0, 1, u"Packung enthält 1 Portion à 100"_qs},
         {"negative unit", 100, 100, 1, 1, 0, -1, 1, 0, 1, u"Packung enthält 1 Portion à 100"_qs},
-        {"decimals 2^31-1", 100, 100, 1, 1, 2147483647, 1, 2147483647, 2, 2, u"Packung enthält 1 Portion à 100"_qs},
-        {"negative decimals", 100, 100, 1, 1, -2147483647 - 1, 1, -5, 0, 0, u"Packung enthält 1 Portion à 100"_qs},
+        {"decimals 2^31-1", 100, 100, 1, 1, 2147483647, 1, 2147483647, 2, 2,
+         u"Packung enthält 1 Portion à 100"_qs},
+        {"negative decimals", 100, 100, 1, 1, -2147483647 - 1, 1, -5, 0, 0,
+         u"Packung enthält 1 Portion à 100"_qs},
         {"portion 0", 500, 0, 0, 1, 0, 1, 1, 0, 1, ""},
         {"NaN everywhere", NaN, NaN, NaN, NaN, 0, 1, 1, 0, 1, ""},
         {"infinite", Inf, 100, Inf, -Inf, 0, 7, 1, 0, 1, ""},
