@@ -545,8 +545,9 @@ void TMyMemIniFile::UpdateFile()
     const QString tempExt = suffix.isEmpty() ? QStringLiteral(".~tmp") : QStringLiteral(".~") + suffix;
     QString reason;
     if (!SafeSaveFile(FData->FileName, bytes, tempExt, QString(), reason))
-        throw EFileError(QStringLiteral("Die Datei \"%1\" kann nicht gespeichert werden.").arg(FData->FileName)
-                         + QLatin1Char('\n') + reason);
+        throw EFileError(
+            QStringLiteral("Die Datei \"%1\" kann nicht gespeichert werden.").arg(FData->FileName) +
+            QLatin1Char('\n') + reason);
     FData->Encoding = encoding;
 }
 

@@ -403,9 +403,8 @@ void TProgOptionen::ReadOptUpdate()
 {
     if (!FOptFile)
         return;
-    FUpdDownloadPath =
-        WithSlash(FOptFile->ReadString(SecUpdate, QStringLiteral("DownloadPath"),
-                                       DocumentsParent() + QStringLiteral("Downloads/")));
+    FUpdDownloadPath = WithSlash(FOptFile->ReadString(SecUpdate, QStringLiteral("DownloadPath"),
+                                                      DocumentsParent() + QStringLiteral("Downloads/")));
     FUpdIntervall = static_cast<uint8_t>(FOptFile->ReadInteger(SecUpdate, QStringLiteral("Intervall"), 0));
     FUpdLastSearch = FOptFile->ReadDate(SecUpdate, QStringLiteral("LastSearch"), QDate());
 }

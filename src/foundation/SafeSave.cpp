@@ -163,22 +163,50 @@ TFileOps& PosixFileOps()
 
 // The failing double.
 
-#define PASS_ON(call)                                                                                   \
-    if (Fails())                                                                                        \
-        return FFailError;                                                                              \
-    return FInner.call
-
-int TFailingFileOps::Stat(const QString& path, TFileState& state) { PASS_ON(Stat(path, state)); }
-int TFailingFileOps::ReadLink(const QString& path, QString& target) { PASS_ON(ReadLink(path, target)); }
-int TFailingFileOps::OpenExclusive(const QString& path, int& fd) { PASS_ON(OpenExclusive(path, fd)); }
-int TFailingFileOps::SetMode(int fd, uint32_t mode) { PASS_ON(SetMode(fd, mode)); }
-int TFailingFileOps::Write(int fd, const char* data, size_t size) { PASS_ON(Write(fd, data, size)); }
-int TFailingFileOps::SyncFile(int fd) { PASS_ON(SyncFile(fd)); }
-int TFailingFileOps::Link(const QString& from, const QString& to) { PASS_ON(Link(from, to)); }
-int TFailingFileOps::Copy(const QString& from, const QString& to) { PASS_ON(Copy(from, to)); }
-int TFailingFileOps::Rename(const QString& from, const QString& to) { PASS_ON(Rename(from, to)); }
-int TFailingFileOps::SyncFolder(const QString& folder) { PASS_ON(SyncFolder(folder)); }
-int TFailingFileOps::Remove(const QString& path) { PASS_ON(Remove(path)); }
+int TFailingFileOps::Stat(const QString& path, TFileState& state)
+{
+    return Fails() ? FFailError : FInner.Stat(path, state);
+}
+int TFailingFileOps::ReadLink(const QString& path, QString& target)
+{
+    return Fails() ? FFailError : FInner.ReadLink(path, target);
+}
+int TFailingFileOps::OpenExclusive(const QString& path, int& fd)
+{
+    return Fails() ? FFailError : FInner.OpenExclusive(path, fd);
+}
+int TFailingFileOps::SetMode(int fd, uint32_t mode)
+{
+    return Fails() ? FFailError : FInner.SetMode(fd, mode);
+}
+int TFailingFileOps::Write(int fd, const char* data, size_t size)
+{
+    return Fails() ? FFailError : FInner.Write(fd, data, size);
+}
+int TFailingFileOps::SyncFile(int fd)
+{
+    return Fails() ? FFailError : FInner.SyncFile(fd);
+}
+int TFailingFileOps::Link(const QString& from, const QString& to)
+{
+    return Fails() ? FFailError : FInner.Link(from, to);
+}
+int TFailingFileOps::Copy(const QString& from, const QString& to)
+{
+    return Fails() ? FFailError : FInner.Copy(from, to);
+}
+int TFailingFileOps::Rename(const QString& from, const QString& to)
+{
+    return Fails() ? FFailError : FInner.Rename(from, to);
+}
+int TFailingFileOps::SyncFolder(const QString& folder)
+{
+    return Fails() ? FFailError : FInner.SyncFolder(folder);
+}
+int TFailingFileOps::Remove(const QString& path)
+{
+    return Fails() ? FFailError : FInner.Remove(path);
+}
 
 // A failed close still releases the descriptor.
 int TFailingFileOps::Close(int fd)
@@ -186,8 +214,6 @@ int TFailingFileOps::Close(int fd)
     const int error = FInner.Close(fd);
     return Fails() ? FFailError : error;
 }
-
-#undef PASS_ON
 
 // The safe save.
 
@@ -201,8 +227,8 @@ QString Reason(const QString& step, int error)
 // Errors that say the file system cannot link the file; a copy serves instead.
 bool LinkNotPossible(int error)
 {
-    return error == EXDEV || error == EPERM || error == EMLINK || error == ENOTSUP || error == ENOSYS
-        || error == EOPNOTSUPP;
+    return error == EXDEV || error == EPERM || error == EMLINK || error == ENOTSUP || error == ENOSYS ||
+           error == EOPNOTSUPP;
 }
 
 // Follows links at path to the file they name.
@@ -216,7 +242,8 @@ int ResolveLinks(TFileOps& ops, QString& path, TFileState& state)
         QString target;
         if (const int error = ops.ReadLink(path, target))
             return error;
-        path = QDir::isAbsolutePath(target) ? target : QFileInfo(path).absolutePath() + QLatin1Char('/') + target;
+        path = QDir::isAbsolutePath(target) ? target
+                                            : QFileInfo(path).absolutePath() + QLatin1Char('/') + target;
     }
     return ELOOP;
 }

@@ -94,8 +94,8 @@ TFileOps& PosixFileOps();
 // tempExt (".~kvl"), which replaces it only when complete and synced; the old file's permission
 // bits are kept. With a backup name the old file becomes the backup (hard link, or a copy where
 // links fail); without one the old file is kept under a second name the same way until the new one
-// is in place, so that any failure can put it back. A link at fileName is followed: the file it names is replaced. On failure the
-// temporary files are removed, the file and the backup are left as they were, reason tells why and
-// the result is false.
+// is in place, so that any failure can put it back. A link at fileName is followed: the file it names is
+// replaced. On failure the temporary files are removed, the file and the backup are left as they were, reason
+// tells why and the result is false.
 bool SafeSaveFile(const QString& fileName, const QByteArray& bytes, const QString& tempExt,
                   const QString& backupName, QString& reason, TFileOps& ops = PosixFileOps());

@@ -1,6 +1,6 @@
 #include "app/ProgOptionen.h"
-#include "app/MyMemIniFile.h"
 #include "TestSupport.h"
+#include "app/MyMemIniFile.h"
 #include "document/Layers.h"
 #include "foundation/Basics.h"
 #include "foundation/DynStringTabs.h"
@@ -158,8 +158,8 @@ TEST_F(ProgOptionenTest, EntryLinesAreParsed)
 TEST_F(ProgOptionenTest, HistoryReadKeepsExistingFilesInOrder)
 {
     const QString a = Touch("A.kvl"), b = Touch("B.kvl"), c = Touch("C.kvl");
-    Store("Qor.opt", ("[History]\r\n00000000=" + a + "\r\nzz=" + Dir + "fehlt.kvl\r\n0000ABCD=" + b
-                      + "\r\n" + c + "\r\n0000ABCD=" + c + "\r\n")
+    Store("Qor.opt", ("[History]\r\n00000000=" + a + "\r\nzz=" + Dir + "fehlt.kvl\r\n0000ABCD=" + b + "\r\n" +
+                      c + "\r\n0000ABCD=" + c + "\r\n")
                          .toUtf8());
     TProgOptionen options;
     ASSERT_TRUE(options.ReadOptions(Dir + "Qor.opt"));
@@ -180,8 +180,8 @@ TEST_F(ProgOptionenTest, HistoryAddMovesToFrontAndWritesOnlyOnChange)
     TMyMemIniFile& ini = *options.OptFile();
     options.HistoryAdd("/l/A.kvl");
     options.HistoryAdd("/l/B.kvl");
-    EXPECT_EQ(ini.ReadSectionValues("History"),
-              QStringList({HashKey(FileHash("/l/B.kvl")) + "=/l/B.kvl", HashKey(FileHash("/l/A.kvl")) + "=/l/A.kvl"}));
+    EXPECT_EQ(ini.ReadSectionValues("History"), QStringList({HashKey(FileHash("/l/B.kvl")) + "=/l/B.kvl",
+                                                             HashKey(FileHash("/l/A.kvl")) + "=/l/A.kvl"}));
     ini.WriteString("History", "Merker", "x");
     options.HistoryAdd("/l/B.kvl");
     EXPECT_EQ(ini.ReadString("History", "Merker", ""), "x");
@@ -224,7 +224,8 @@ TEST_F(ProgOptionenTest, OldHistoryFormatIsConverted)
         SCOPED_TRACE(c.Name);
         QFile::remove(Dir + "Qor.opt");
         const QString folder = c.BareExists ? Dir : Dir + "leer/";
-        Store("Qor.opt", ("[Main]\r\nOldLayoutPath=" + folder + "\r\n[Status]\r\nHistory=Alt|/x/y/Neu\r\n").toUtf8());
+        Store("Qor.opt",
+              ("[Main]\r\nOldLayoutPath=" + folder + "\r\n[Status]\r\nHistory=Alt|/x/y/Neu\r\n").toUtf8());
         TProgOptionen options;
         ASSERT_TRUE(options.ReadOptions(Dir + "Qor.opt"));
         QStringList names;
@@ -247,8 +248,8 @@ TEST_F(ProgOptionenTest, HistoryFillMenu)
         QString First;
     };
     const std::vector<Case> cases = {
-        {0, false, false, 0, ""},      {1, true, false, 0, ""},        {1, false, true, 1, "L0"},
-        {2, true, true, 1, "L0"},      {12, false, true, 10, "L11"},   {12, true, true, 10, "L10"},
+        {0, false, false, 0, ""}, {1, true, false, 0, ""},      {1, false, true, 1, "L0"},
+        {2, true, true, 1, "L0"}, {12, false, true, 10, "L11"}, {12, true, true, 10, "L10"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.Entries << " entries, open " << c.LayoutOpen);

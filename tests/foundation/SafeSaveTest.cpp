@@ -75,8 +75,10 @@ TEST_F(SafeSave, FailureAtAnyStepLeavesFileAndBackupAlone)
         int LinkError; // 0: links work
     };
     const Case cases[] = {
-        {"new file", false, false, 0},       {"replace", true, false, 0},
-        {"with backup", true, true, 0},      {"backup by copy", true, true, EXDEV},
+        {"new file", false, false, 0},
+        {"replace", true, false, 0},
+        {"with backup", true, true, 0},
+        {"backup by copy", true, true, EXDEV},
         {"no links, no backup", true, false, EPERM},
     };
     for (const Case& c : cases) {
@@ -164,7 +166,8 @@ TEST_F(SafeSave, LinkPlantedAtTheTemporaryNameIsNotFollowed)
         SCOPED_TRACE(planted.toStdString());
         ASSERT_TRUE(QFile::link(victim, planted));
         QString reason;
-        ASSERT_TRUE(SafeSaveFile(File, "new", ".~kvl", Dir + "Etikett.kvbak", reason)) << reason.toStdString();
+        ASSERT_TRUE(SafeSaveFile(File, "new", ".~kvl", Dir + "Etikett.kvbak", reason))
+            << reason.toStdString();
         EXPECT_EQ(Get(victim), "victim");
         QFile::remove(planted);
         QFile::remove(Dir + "Etikett.kvbak");
