@@ -325,3 +325,37 @@ TEST_F(ProgOptionenTest, TexturesAreMarkedInMemory)
 }
 
 } // namespace
+
+namespace {
+
+// The layout-specific options read their own values after the common ones.
+class TEigeneOptionen : public TProgOptionen
+{
+public:
+    QString Eigen;
+    QString MainAtRead;
+
+protected:
+    void ReadValues() override
+    {
+        TProgOptionen::ReadValues();
+        MainAtRead = PicturePath;
+        Eigen = OptFile()->ReadString("Eigen", "Wert", "leer");
+    }
+};
+
+TEST_F(ProgOptionenTest, InstalledSubclassIsTheInstanceAndReadsAfterTheBase)
+{
+    Store("Qor.opt", "[Main]\r\nPicturePath=/bilder/\r\n[Eigen]\r\nWert=da\r\n");
+    auto owned = std::make_unique<TEigeneOptionen>();
+    TEigeneOptionen* options = owned.get();
+    SetProgOptionen(std::move(owned));
+    EXPECT_EQ(&ProgOptionen(), options);
+    EXPECT_TRUE(ProgOptionen().ReadOptions(Dir + "Qor.opt"));
+    EXPECT_EQ(options->MainAtRead, "/bilder/");
+    EXPECT_EQ(options->Eigen, "da");
+    SetProgOptionen(nullptr);
+    EXPECT_NE(&ProgOptionen(), options);
+}
+
+} // namespace
