@@ -267,11 +267,16 @@ bool SafeSaveFile(const QString& fileName, const QByteArray& bytes, const QStrin
         reason = Reason(QStringLiteral("Die Datei kann nicht geprüft werden"), error);
         return false;
     }
-    const QString temp = ReplaceFileExt(target, tempExt);
+    // No temporary name may meet the file itself.
+    QString temp = ReplaceFileExt(target, tempExt);
+    if (temp == target)
+        temp += QLatin1Char('~');
     // The old file under a second name: the backup to be, and the way back while the new file is not
     // yet in place.
-    const bool withBackup = !backupName.isEmpty() && old.Exists;
-    const QString side = (withBackup ? ReplaceFileExt(backupName, tempExt) : temp) + QLatin1Char('~');
+    const bool withBackup = !backupName.isEmpty() && old.Exists && backupName != target;
+    QString side = (withBackup ? ReplaceFileExt(backupName, tempExt) : temp) + QLatin1Char('~');
+    if (side == target)
+        side += QLatin1Char('~');
     const QString folder = QFileInfo(target).absolutePath();
 
     bool tempMade = false;

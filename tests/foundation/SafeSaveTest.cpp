@@ -192,6 +192,23 @@ TEST_F(SafeSave, SymbolicLinkIsSavedAtItsTarget)
     EXPECT_EQ(QDir(Dir + "real").entryList(QDir::Files), QStringList({"Etikett.kvl"}));
 }
 
+TEST_F(SafeSave, TemporaryNamesNeverMeetTheFile)
+{
+    for (const QString name : {"a.~kvl", "c.~kvl~", "b"}) {
+        SCOPED_TRACE(name.toStdString());
+        QString reason;
+        for (const QByteArray content : {"eins", "zwei", "drei"})
+            ASSERT_TRUE(SafeSaveFile(Dir + name, content, ".~kvl", Dir + name + ".kvbak", reason))
+                << reason.toStdString();
+        EXPECT_EQ(Get(Dir + name), "drei");
+        EXPECT_EQ(Get(Dir + name + ".kvbak"), "zwei");
+        // The file named as its own backup is only replaced.
+        ASSERT_TRUE(SafeSaveFile(Dir + name, "vier", ".~kvl", Dir + name, reason));
+        EXPECT_EQ(Get(Dir + name), "vier");
+    }
+    EXPECT_EQ(Entries().size(), 6);
+}
+
 TEST_F(SafeSave, UnwritableFolderGivesAReason)
 {
     if (::geteuid() == 0)
