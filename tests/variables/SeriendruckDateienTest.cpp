@@ -1,6 +1,7 @@
 #include "variables/Seriendruck.h"
 
 #include "TestSupport.h"
+#include "platform/win/AnsiCodePage.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QElapsedTimer>
@@ -144,6 +145,18 @@ TEST_F(SeriendruckDateien, EachLineIsDecodedOnItsOwn)
     ASSERT_EQ(sd.RecordCount(), int32_t(std::size(cases)));
     for (int32_t i = 0; i < sd.RecordCount(); ++i)
         EXPECT_EQ(sd.GetRow(i)->Col(0), cases[i].text) << cases[i].bytes;
+
+    // Lines handed over as code-page text decode as their bytes do.
+    QStringList lines;
+    for (const Case& c : cases)
+        lines.append(AnsiToUnicode(FromHex(c.bytes)));
+    TSeriendruckInfo buffer;
+    buffer.CreateNewFields({QStringLiteral("A")});
+    buffer.SetNamesFirst(false);
+    buffer.ImportTextBuffer(lines);
+    ASSERT_EQ(buffer.RecordCount(), int32_t(std::size(cases)));
+    for (int32_t i = 0; i < buffer.RecordCount(); ++i)
+        EXPECT_EQ(buffer.GetRow(i)->Col(0), cases[i].text) << cases[i].bytes;
 }
 
 TEST_F(SeriendruckDateien, ByteOrderMarkAndLineEnds)
