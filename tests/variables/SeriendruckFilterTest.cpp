@@ -21,7 +21,7 @@ protected:
         QStringList names;
         const qsizetype cols = Rows.empty() ? 1 : Rows.front().size();
         for (qsizetype c = 0; c < cols; ++c)
-            names << QString(QChar(u'A' + c));
+            names << QString(QChar(char16_t(u'A' + c)));
         S.CreateNewFields(names);
         for (const QStringList& row : Rows) {
             S.Append();
@@ -285,10 +285,12 @@ TEST_F(SeriendruckFilter, SortCompareIsAStrictWeakOrder)
         for (int32_t b = 0; b < n; ++b) {
             EXPECT_EQ(Info.SortCompare(a, b), -Info.SortCompare(b, a)) << a << " " << b;
             for (int32_t c = 0; c < n; ++c) {
-                if (less(a, b) && less(b, c))
+                if (less(a, b) && less(b, c)) {
                     EXPECT_TRUE(less(a, c)) << a << " " << b << " " << c;
-                if (equiv(a, b) && equiv(b, c))
+                }
+                if (equiv(a, b) && equiv(b, c)) {
                     EXPECT_TRUE(equiv(a, c)) << a << " " << b << " " << c;
+                }
             }
         }
     }
@@ -297,8 +299,9 @@ TEST_F(SeriendruckFilter, SortCompareIsAStrictWeakOrder)
     ASSERT_EQ(int32_t(order.size()), n);
     for (int32_t p = 1; p < n; ++p) {
         EXPECT_LE(Info.SortCompare(order[size_t(p - 1)], order[size_t(p)]), 0);
-        if (Info.SortCompare(order[size_t(p - 1)], order[size_t(p)]) == 0)
+        if (Info.SortCompare(order[size_t(p - 1)], order[size_t(p)]) == 0) {
             EXPECT_LT(order[size_t(p - 1)], order[size_t(p)]) << "stable";
+        }
     }
 }
 

@@ -245,21 +245,21 @@ TEST_F(SeriendruckRecord, RoundTripsByteIdentical)
     struct Case
     {
         const char* Name;
-        std::function<void(SeriendruckRecord&, TSeriendruckInfo&)> Setup;
+        std::function<void(TSeriendruckInfo&)> Setup;
     } cases[] = {
-        {"none", [](SeriendruckRecord&, TSeriendruckInfo&) {}},
-        {"three conditions", [](SeriendruckRecord& T, TSeriendruckInfo& S) { T.ThreeConditions(S); }},
-        {"four conditions", [](SeriendruckRecord& T, TSeriendruckInfo& S) { T.FourConditions(S); }},
-        {"fixed widths, five conditions", [](SeriendruckRecord& T, TSeriendruckInfo& S) { T.FixedWidths(S); }},
-        {"old kind", [](SeriendruckRecord& T, TSeriendruckInfo& S) {
-             T.ThreeConditions(S);
+        {"none", [](TSeriendruckInfo&) {}},
+        {"three conditions", [this](TSeriendruckInfo& S) { ThreeConditions(S); }},
+        {"four conditions", [this](TSeriendruckInfo& S) { FourConditions(S); }},
+        {"fixed widths, five conditions", [this](TSeriendruckInfo& S) { FixedWidths(S); }},
+        {"old kind", [this](TSeriendruckInfo& S) {
+             ThreeConditions(S);
              S.SetFileType(sdft_Word);
          }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
         TSeriendruckInfo source;
-        c.Setup(*this, source);
+        c.Setup(source);
         const QByteArray first = Record(source);
         TSeriendruckInfo copy;
         ASSERT_TRUE(ReadRecord(copy, first, CurrentFileVersion));
@@ -286,8 +286,9 @@ TEST_F(SeriendruckRecord, RoundTripsByteIdentical)
             EXPECT_EQ(copy.CompValue(k), source.CompValue(k)) << k;
             EXPECT_EQ(copy.CompPart(k), source.CompPart(k)) << k;
             EXPECT_EQ(copy.CompCaseIg(k), source.CompCaseIg(k)) << k;
-            if (k >= 2)
+            if (k >= 2) {
                 EXPECT_EQ(copy.CompOpp(k), source.CompOpp(k)) << k;
+            }
         }
         EXPECT_EQ(copy.EmpfFont().Name, source.EmpfFont().Name);
         EXPECT_EQ(copy.EmpfFont().Size(), source.EmpfFont().Size());
