@@ -111,6 +111,7 @@ public:
     static std::unique_ptr<TVarBasis> ReadVar(TReader& Reader);
 
 protected:
+    friend class TVariablen;
     TVarBasis(TVarType VarType, const QString& Name);
     // The kind's values after the common head.
     virtual void WriteData(TWriter& Writer) const;
