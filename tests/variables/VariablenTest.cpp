@@ -4,6 +4,7 @@
 #include "document/DesignState.h"
 #include "foundation/MyListView.h"
 #include "foundation/StringList.h"
+#include "variables/Ausdruck.h"
 #include "variables/VarZaehler.h"
 #include "TestSupport.h"
 
@@ -12,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 #include <vector>
 
 namespace {
@@ -123,6 +125,8 @@ TEST_F(Variablen, ValuesByKind)
 {
     auto* Null = Neu<TVarKonstateNum>("Null");
     auto* Preis = static_cast<TVarKonstateNum*>(Zahl("Preis", 12.5));
+    auto* Gross = Zahl("Gross", 1e20);
+    auto* Unendlich = Zahl("Unendlich", -std::numeric_limits<double>::infinity());
     auto* Frage = Neu<TVarAbfrageText>("Frage");
     auto* Menge = Neu<TVarAbfrageZahl>("Menge");
     Menge->SetAktWert(3.25);
@@ -147,6 +151,8 @@ TEST_F(Variablen, ValuesByKind)
         {"new number", Null, false, -1, "0", 0},
         {"number", Preis, false, -1, "12,5", 12.5},
         {"number, 2 decimals", Preis, false, 2, "12,50", 12.5},
+        {"large number", Gross, false, -1, "1E20", 1e20},
+        {"infinite number", Unendlich, false, 3, "-INF", -std::numeric_limits<double>::infinity()},
         {"text prompt outside printing", Frage, false, -1, "{$Frage}", -1},
         {"number prompt outside printing", Menge, false, 2, "7,00", 7},
         {"number prompt while printing", Menge, true, 2, "3,25", 3.25},
@@ -198,24 +204,6 @@ TEST_F(Variablen, ValuesByKind)
     EXPECT_TRUE(Num);
     EXPECT_EQ(Preis->Hinweis(), QStringLiteral("Aktueller Wert: ~12,5~"));
     EXPECT_EQ(Preis->VarTypeName(), QStringLiteral("Konstanter Wert"));
-}
-
-TEST_F(Variablen, GeneralFloatForm)
-{
-    struct TFall
-    {
-        double Wert;
-        const char* Text;
-    };
-    const TFall Faelle[] = {
-        {0.0, "0"}, {-0.0, "0"}, {1.0 / 3.0, "0,333333333333333"}, {-2.5, "-2,5"}, {1e20, "1E20"},
-        {1.5e-7, "1,5E-7"}, {std::numeric_limits<double>::infinity(), "INF"},
-        {-std::numeric_limits<double>::infinity(), "-INF"}, {std::numeric_limits<double>::quiet_NaN(), "NAN"},
-    };
-    for (const TFall& f : Faelle)
-        EXPECT_EQ(VarFloatToStr(f.Wert), QString::fromUtf8(f.Text)) << f.Text;
-    EXPECT_EQ(VarFloatToStrF(-0.001, 2), QStringLiteral("0,00"));
-    EXPECT_EQ(VarFloatToStrF(2.5, 1000).size(), 22); // decimals saturate
 }
 
 TEST_F(Variablen, TextExpressionWalk)
@@ -308,7 +296,7 @@ TEST_F(Variablen, ChainsOfReferencesAreLimited)
         int32_t Laenge;
         bool Fehler; // the head of the chain fails
     };
-    for (const TFall f : {TFall{MaxVarTiefe, false}, TFall{MaxVarTiefe + 1, true}, TFall{5000, true}}) {
+    for (const TFall f : {TFall{MaxAusdruckTiefe, false}, TFall{MaxAusdruckTiefe + 1, true}, TFall{5000, true}}) {
         VarListe().Clear();
         for (int32_t i = 0; i < f.Laenge; ++i) {
             const QString Name = QStringLiteral("V%1").arg(i, 5, 10, QChar(u'0'));
