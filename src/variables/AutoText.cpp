@@ -548,6 +548,10 @@ bool FindAutoTextCode(const QString& Text, int32_t SelStart, int32_t SelLength, 
     const qsizetype Auf = Text.lastIndexOf(u'{', Von);
     if (Auf < 0 || !IstCodeBuchstabe(At(Text, Auf + 1)))
         return false;
+    // A caret behind one code and before the next finds neither.
+    const QString Innen = Text.mid(Auf + 1, Zu - Auf - 1);
+    if (Innen.contains(u'{') || Innen.contains(u'}'))
+        return false;
     Start = int32_t(Auf + 1);
     Length = int32_t(Zu - Auf + 1);
     return true;
