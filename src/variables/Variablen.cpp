@@ -992,7 +992,7 @@ void TVarDatenfeld::AssignData(const TVarBasis& Source)
 
 // ---------------------------------------------------------------- TVariablen
 
-TVariablen::TVariablen() : FKey(QString()) {}
+TVariablen::TVariablen() = default;
 
 TVariablen::~TVariablen() = default;
 

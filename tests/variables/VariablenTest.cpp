@@ -509,6 +509,33 @@ TEST_F(Variablen, PromptsDueByInterval)
     }
 }
 
+TEST_F(Variablen, PrintRunThroughTheList)
+{
+    auto* Nr = Neu<TVarZaehler>("Nr");
+    Nr->SetIntervall(2);
+    Formel("Zeile", "Etikett $Nr");
+    auto* Frage = Neu<TVarAbfrageText>("Frage");
+    Frage->SetAktText(QStringLiteral("Eva"));
+    IsPrinting = true;
+    const char* Erwartet[] = {"Etikett 0001", "Etikett 0001", "Etikett 0002", "Etikett 0002", "Etikett 0003"};
+    for (int32_t Etikett = 0; Etikett < 5; ++Etikett) {
+        if (Etikett == 0)
+            VarListe().Druckbeginn();
+        else
+            VarListe().NaechstesEtikett();
+        EXPECT_EQ(VarListe().Find(QStringLiteral("Zeile"))->AsText(-1), QString::fromUtf8(Erwartet[Etikett]))
+            << Etikett + 1;
+        EXPECT_EQ(ExpandAutoText(QStringLiteral("{$Frage}: {$zeile}")),
+                  QStringLiteral("Eva: ") + QString::fromUtf8(Erwartet[Etikett]));
+    }
+    IsPrinting = false;
+    EXPECT_EQ(ExpandAutoText(QStringLiteral("{$Frage}")), QStringLiteral("{$Frage}"));
+    EXPECT_EQ(Nr->Hinweis(), QStringLiteral("Aktueller Wert: ~0003~"));
+    // the next run starts again
+    VarListe().Druckbeginn();
+    EXPECT_EQ(Nr->AsText(-1), QStringLiteral("0001"));
+}
+
 TEST_F(Variablen, DataFieldNumbers)
 {
     struct TFall
