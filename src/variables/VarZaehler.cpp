@@ -3,6 +3,7 @@
 #include "app/Filer.h"
 #include "foundation/Exceptions.h"
 #include "foundation/MyExtMaskEdit.h"
+#include "variables/Ausdruck.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -182,7 +183,7 @@ QString TVarZaehler::AsText(int32_t /*Nachkomma*/)
 double TVarZaehler::AsValue(int32_t Neutral)
 {
     double v = 0.0;
-    if (FBasis == zbDezimal && VarTryStrToFloat(FAktText, v))
+    if (FBasis == zbDezimal && TextToFloat(FAktText, v))
         return v;
     return Neutral;
 }

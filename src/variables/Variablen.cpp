@@ -7,16 +7,9 @@
 #include "foundation/StringList.h"
 #include "variables/VarZaehler.h"
 
-#if __has_include("variables/Ausdruck.h")
 #include "variables/Ausdruck.h"
 #include "variables/AutoText.h"
 #include "variables/ProgFunktionen.h"
-#define QOR_VARS_EXPR 1
-#else
-class TExpressionEvaluator
-{
-};
-#endif
 #if __has_include("variables/Seriendruck.h")
 #include "variables/Seriendruck.h"
 #define QOR_VARS_SD 1
@@ -29,9 +22,6 @@ class TExpressionEvaluator
 #include <limits>
 
 namespace {
-
-// Most decimals a value is written with.
-constexpr int32_t MaxNachkomma = 20;
 
 const QString ZirkulaererBezug = QStringLiteral("Zirkulärer Bezug!");
 const QString ZuTief = QStringLiteral("Ausdruck zu tief verschachtelt");
@@ -92,14 +82,14 @@ bool IstNameZeichen(QChar Ch)
 // Expression variables evaluated inside one another, over the whole program.
 int32_t VarTiefe = 0;
 
-class TTiefe
+class TVarTiefe
 {
 public:
-    TTiefe() { ++VarTiefe; }
-    ~TTiefe() { --VarTiefe; }
-    TTiefe(const TTiefe&) = delete;
-    TTiefe& operator=(const TTiefe&) = delete;
-    bool ZuTief() const { return VarTiefe > MaxVarTiefe; }
+    TVarTiefe() { ++VarTiefe; }
+    ~TVarTiefe() { --VarTiefe; }
+    TVarTiefe(const TVarTiefe&) = delete;
+    TVarTiefe& operator=(const TVarTiefe&) = delete;
+    bool ZuTief() const { return VarTiefe > MaxAusdruckTiefe; }
 };
 
 // Clears a flag however the scope ends.
@@ -114,16 +104,6 @@ public:
 private:
     bool& FFlag;
 };
-
-QString DatumAlsText(TDateTime Datum, const QString& Format)
-{
-#ifdef QOR_VARS_EXPR
-    return FormatDatum(Datum, Format);
-#else
-    (void)Format;
-    return QLocale().toString(DateOf(Datum), QLocale::ShortFormat);
-#endif
-}
 
 // 0 a value, 1 no current record, 2 no field of that name.
 int FeldHolen(const QString& Feldname, QString& Wert)
@@ -181,46 +161,6 @@ QString VarTypeName(TVarType VarType)
 bool IstAbfrageTyp(TVarType VarType)
 {
     return VarType >= vtZaehler && VarType <= vtAbfrageListe;
-}
-
-QString VarFloatToStr(double Value)
-{
-    if (std::isnan(Value))
-        return QStringLiteral("NAN");
-    if (std::isinf(Value))
-        return Value < 0 ? QStringLiteral("-INF") : QStringLiteral("INF");
-    if (Value == 0.0)
-        return QStringLiteral("0");
-    QString s = QString::number(Value, 'g', 15);
-    const qsizetype e = s.indexOf(u'e');
-    if (e >= 0) {
-        QString Exponent = s.mid(e + 1);
-        const bool Negativ = Exponent.startsWith(u'-');
-        Exponent.remove(u'+').remove(u'-');
-        while (Exponent.size() > 1 && Exponent.startsWith(u'0'))
-            Exponent.remove(0, 1);
-        s = s.left(e) + u'E' + (Negativ ? QStringLiteral("-") : QString()) + Exponent;
-    }
-    return s.replace(u'.', FormatSettings.DecimalSeparator);
-}
-
-QString VarFloatToStrF(double Value, int32_t Nachkomma)
-{
-    if (!std::isfinite(Value))
-        return VarFloatToStr(Value);
-    QString s = QString::number(Value, 'f', std::clamp(Nachkomma, 0, MaxNachkomma));
-    if (s.startsWith(u'-') && std::none_of(s.cbegin(), s.cend(), [](QChar c) { return c >= u'1' && c <= u'9'; }))
-        s.remove(0, 1);
-    return s.replace(u'.', FormatSettings.DecimalSeparator);
-}
-
-bool VarTryStrToFloat(const QString& Text, double& Value)
-{
-    const double v = StrToFloatDefEx(Text, std::numeric_limits<double>::quiet_NaN());
-    if (std::isnan(v))
-        return false;
-    Value = v;
-    return true;
 }
 
 // ---------------------------------------------------------------- TVarBasis
@@ -394,12 +334,12 @@ TVarKonstateNum::TVarKonstateNum(const QString& Name, double Wert) : TVarKonstat
 void TVarKonstateNum::SetWert(double Value)
 {
     FWert = Value;
-    FText = VarFloatToStr(Value);
+    FText = FloatToStrG(Value);
 }
 
 QString TVarKonstateNum::AsText(int32_t Nachkomma)
 {
-    return Nachkomma < 0 ? FText : VarFloatToStrF(FWert, Nachkomma);
+    return Nachkomma < 0 ? FText : FloatToStrF(FWert, Nachkomma);
 }
 
 double TVarKonstateNum::AsValue(int32_t /*Neutral*/)
@@ -417,12 +357,11 @@ void TVarKonstateNum::ReadData(TReader& Reader)
     SetWert(Reader.ReadFloat());
 }
 
-#ifdef QOR_VARS_EXPR
 // ---------------------------------------------------------------- built-in function
 
 TVarFunktion::TVarFunktion(const QString& Name) : TVarBasis(vtFunktion, Name)
 {
-    SetProgFunktion(ProgFunktionen().Find(QStringLiteral("CounterA")));
+    SetProgFunc(pfZaehlerA);
 }
 
 void TVarFunktion::SetProgFunktion(TProgFunktion* Value)
@@ -433,7 +372,7 @@ void TVarFunktion::SetProgFunktion(TProgFunktion* Value)
 
 void TVarFunktion::SetProgFunc(TProgFunc Value)
 {
-    SetProgFunktion(ProgFunktionen().Find(Value));
+    SetProgFunktion(ProgFunktionen()->Func(Value));
 }
 
 QString TVarFunktion::AsText(int32_t /*Nachkomma*/)
@@ -444,7 +383,7 @@ QString TVarFunktion::AsText(int32_t /*Nachkomma*/)
 double TVarFunktion::AsValue(int32_t Neutral)
 {
     double v = 0.0;
-    if (FIstNum && VarTryStrToFloat(FText, v))
+    if (FIstNum && TextToFloat(FText, v))
         return v;
     return Neutral;
 }
@@ -486,17 +425,6 @@ void TVarFunktion::AssignData(const TVarBasis& Source)
     }
 }
 
-#else
-TVarFunktion::TVarFunktion(const QString& Name) : TVarBasis(vtFunktion, Name) {}
-void TVarFunktion::SetProgFunktion(TProgFunktion* Value) { FProgFunc = Value; }
-QString TVarFunktion::AsText(int32_t) { return FText; }
-double TVarFunktion::AsValue(int32_t Neutral) { return Neutral; }
-QString TVarFunktion::Hinweis() { return QString(); }
-void TVarFunktion::UpdateValue(const QString&) {}
-void TVarFunktion::WriteData(TWriter& Writer) const { Writer.WriteInteger(6); Writer.WriteString(FParams); }
-void TVarFunktion::ReadData(TReader& Reader) { LeseOrdinal(Reader, 10); FParams = Reader.ReadString(); }
-void TVarFunktion::AssignData(const TVarBasis&) {}
-#endif
 
 // ---------------------------------------------------------------- expressions
 
@@ -551,7 +479,7 @@ void TVarAusdruckText::UpdateValue(const QString& /*Params*/)
     }
     if (FAktuell)
         return;
-    TTiefe Tiefe;
+    TVarTiefe Tiefe;
     if (Tiefe.ZuTief())
         throw ECalcError(Fehlertext(FName, ZuTief));
     TSetzen Updating(FUpdating);
@@ -612,9 +540,7 @@ void TVarAusdruckText::UpdateValue(const QString& /*Params*/)
 TVarAusdruckNum::TVarAusdruckNum(const QString& Name, const QString& Formel)
     : TVarAusdruck(vtAusdruckNum, Name, Formel)
 {
-#ifdef QOR_VARS_EXPR
     FExprEval = std::make_unique<TExpressionEvaluator>();
-#endif
     FIstNum = true;
 }
 
@@ -626,7 +552,7 @@ QString TVarAusdruckNum::AsText(int32_t Nachkomma)
         FText = QStringLiteral("?");
         throw ECalcError(Fehlertext(FName, FFehler));
     }
-    FText = Nachkomma < 0 ? VarFloatToStr(FWert) : VarFloatToStrF(FWert, Nachkomma);
+    FText = Nachkomma < 0 ? FloatToStrG(FWert) : FloatToStrF(FWert, Nachkomma);
     return FText;
 }
 
@@ -643,16 +569,14 @@ void TVarAusdruckNum::UpdateValue(const QString& /*Params*/)
     }
     if (FAktuell)
         return;
-    TTiefe Tiefe;
+    TVarTiefe Tiefe;
     if (Tiefe.ZuTief()) {
         FFehler = ZuTief;
         throw ECalcError(Fehlertext(FName, ZuTief));
     }
     TSetzen Updating(FUpdating);
     QString Fehler;
-#ifdef QOR_VARS_EXPR
     FWert = FExprEval->Calculate(FFormel, Fehler);
-#endif
     FFehler = Fehler;
     FAktuell = true;
 }
@@ -801,7 +725,7 @@ double TVarAbfrageZahl::Zahl() const
 
 QString TVarAbfrageZahl::AsText(int32_t Nachkomma)
 {
-    FText = Nachkomma < 0 ? VarFloatToStr(Zahl()) : VarFloatToStrF(Zahl(), Nachkomma);
+    FText = Nachkomma < 0 ? FloatToStrG(Zahl()) : FloatToStrF(Zahl(), Nachkomma);
     return FText;
 }
 
@@ -856,7 +780,7 @@ TVarAbfrageDatum::TVarAbfrageDatum(const QString& Name) : TVarAbfrage(vtAbfrageD
 
 QString TVarAbfrageDatum::AsText(int32_t /*Nachkomma*/)
 {
-    FText = DatumAlsText(FAktDatum, FAusgabeFormat);
+    FText = FormatDatum(FAktDatum, FAusgabeFormat);
     return FText;
 }
 
@@ -938,14 +862,14 @@ void TVarAbfrageListe::SetVorgaben(const QStringList& Values)
     FVorgaben = Values;
     double v = 0.0;
     FIstNum = std::all_of(FVorgaben.cbegin(), FVorgaben.cend(),
-                          [&](const QString& s) { return VarTryStrToFloat(s, v); });
+                          [&](const QString& s) { return TextToFloat(s, v); });
 }
 
 QString TVarAbfrageListe::AsText(int32_t Nachkomma)
 {
     double v = 0.0;
-    if (Nachkomma >= 0 && VarTryStrToFloat(FAktAuswahl, v))
-        FText = VarFloatToStrF(v, Nachkomma);
+    if (Nachkomma >= 0 && TextToFloat(FAktAuswahl, v))
+        FText = FloatToStrF(v, Nachkomma);
     else
         FText = FAktAuswahl;
     return FText;
@@ -954,7 +878,7 @@ QString TVarAbfrageListe::AsText(int32_t Nachkomma)
 double TVarAbfrageListe::AsValue(int32_t Neutral)
 {
     double v = 0.0;
-    return VarTryStrToFloat(FAktAuswahl, v) ? v : Neutral;
+    return TextToFloat(FAktAuswahl, v) ? v : Neutral;
 }
 
 void TVarAbfrageListe::WriteData(TWriter& Writer) const
@@ -1028,7 +952,7 @@ bool TVarDatenfeld::WertLesen(const QString& Value, double& Wert) const
         s.remove(u',');
         s.replace(u'.', FormatSettings.DecimalSeparator);
     }
-    return VarTryStrToFloat(s, Wert);
+    return TextToFloat(s, Wert);
 }
 
 QString TVarDatenfeld::AsText(int32_t Nachkomma)
@@ -1036,7 +960,7 @@ QString TVarDatenfeld::AsText(int32_t Nachkomma)
     FText = FeldWert();
     double v = 0.0;
     if (FIstNum && Nachkomma >= 0 && WertLesen(FText, v))
-        FText = VarFloatToStrF(v, Nachkomma);
+        FText = FloatToStrF(v, Nachkomma);
     return FText;
 }
 

@@ -19,6 +19,7 @@
 class TExpressionEvaluator;
 class TMyListView;
 class TProgFunktion;
+enum TProgFunc : uint8_t;
 class TReader;
 class TStrings;
 class TWriter;
@@ -52,16 +53,6 @@ constexpr int32_t VarTypeCount = 12;
 QString VarTypeName(TVarType VarType);
 // Counters and the four prompts.
 bool IstAbfrageTyp(TVarType VarType);
-
-// The general float form (up to 15 significant digits, locale separator, "INF", "-INF", "NAN").
-QString VarFloatToStr(double Value);
-// Fixed point with Nachkomma decimals in the locale's format.
-QString VarFloatToStrF(double Value, int32_t Nachkomma);
-// A number in the locale's format; false when the text does not read as one.
-bool VarTryStrToFloat(const QString& Text, double& Value);
-
-// Deepest chain of expression variables evaluated inside one another.
-constexpr int32_t MaxVarTiefe = 200;
 
 class TVarBasis
 {
@@ -169,6 +160,7 @@ public:
     TProgFunktion* ProgFunktion() const { return FProgFunc; }
     // Also takes the function's numeric flag.
     void SetProgFunktion(TProgFunktion* Value);
+    void SetProgFunc(TProgFunc Value);
     const QString& Params() const { return FParams; }
     void SetParams(const QString& Value) { FParams = Value; }
 
