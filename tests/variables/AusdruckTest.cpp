@@ -48,7 +48,7 @@ TEST_F(AusdruckTest, FormulasInTheGermanLocale)
     const TFall Faelle[] = {
         {"", "0", kWert},
         {"2 3", "0", kUnvollstaendig, 3, 1},
-        {"2 + 3 * 4", "20", ""},
+        {"2 + 3 * 4", "14", ""},
         {"-2 ^ 2", "-4", ""},
         {"2 * 3 ^ 2", "36", ""},
         {"2 ^ 3 ^ 2", "64", ""},
