@@ -24,7 +24,7 @@ protected:
     void TearDown() override
     {
         VarListe().Clear();
-        Zaehlerstand = {};
+        DruckZaehler().fill(TDruckZaehler{});
     }
 };
 

@@ -36,7 +36,7 @@ protected:
     void TearDown() override
     {
         SetUhr({});
-        Zaehlerstand = Zaehlerstart = Zaehlerende = Zaehlerschritt = {};
+        DruckZaehler().fill(TDruckZaehler{});
         Druckzeit = Druckdatum = 0;
         VarListe().Clear();
     }
@@ -222,6 +222,17 @@ TEST_F(AutoTextTest, CountersStepLabelByLabel)
             EXPECT_EQ(Zaehlerstand[1], 0);
         }
     }
+}
+
+TEST_F(AutoTextTest, CodesShowTheProgramWideCounters)
+{
+    DruckZaehler()[2] = TDruckZaehler{42, 40, 50, 5, false};
+    EXPECT_EQ(ExpandAutoText(QStringLiteral("{#C} {#CS} {#CE}")), QStringLiteral("42 40 50"));
+    ZaehlerNaechstesEtikett();
+    EXPECT_EQ(DruckZaehler()[2].AktWert, 47);
+    ZaehlerNaechstesEtikett();
+    EXPECT_EQ(DruckZaehler()[2].AktWert, 40);
+    EXPECT_FALSE(ZaehlerAktiv[2]);
 }
 
 TEST(AutoTextCode, FoundAtTheCaretOrSelection)
