@@ -120,10 +120,12 @@ TEST_F(AusdruckTest, FormulasInTheGermanLocale)
         const double Wert = Eval.Calculate(QString::fromUtf8(F.Formel), Fehler);
         EXPECT_EQ(Fehler, F.Fehler);
         EXPECT_EQ(FloatToStrG(Wert), F.Ergebnis);
-        if (F.Pos > 0)
+        if (F.Pos > 0) {
             EXPECT_EQ(Eval.ErrorPos(), F.Pos);
-        if (F.Len > 0)
+        }
+        if (F.Len > 0) {
             EXPECT_EQ(Eval.ErrorLen(), F.Len);
+        }
     }
 }
 
