@@ -116,6 +116,14 @@ TEST(Seriendruck, ValueLookupAndPlaceholders)
     EXPECT_EQ(sd.GetFieldValue(0, -1), QStringLiteral("??? R=0, F=-1 ???"));
     EXPECT_EQ(sd.GetRow(0)->Col(1), QStringLiteral("b0"));
 
+    // The text part applies to the value before prefix and suffix are added; the filter's raw value stays.
+    sd.GetField(1)->FTextteil = QStringLiteral("{A|<1}");
+    EXPECT_EQ(sd.GetFieldValue(0, 1), QStringLiteral("<0>"));
+    sd.GetField(0)->FTextteil = QStringLiteral("{A}");
+    EXPECT_EQ(sd.GetValues(QStringLiteral("»A«-»B«"), 1), QStringLiteral("A1-<1>"));
+    sd.GetField(0)->FTextteil = QStringLiteral("{$Unbekannt}");
+    (void)sd.GetFieldValue(0, 0);
+
     // -2: records exist but none stands at the position; -1: beyond all records.
     EXPECT_EQ(sd.GetFiltered(1), 1);
     EXPECT_EQ(sd.GetFiltered(-3), -2);
