@@ -5,6 +5,9 @@
 #include "foundation/MyListView.h"
 #include "foundation/StringList.h"
 #include "variables/Ausdruck.h"
+#include "variables/AutoText.h"
+#include "variables/ProgFunktionen.h"
+#include "variables/Seriendruck.h"
 #include "variables/VarZaehler.h"
 #include "TestSupport.h"
 
@@ -312,6 +315,115 @@ TEST_F(Variablen, ChainsOfReferencesAreLimited)
     }
 }
 
+TEST_F(Variablen, NumericExpressions)
+{
+    Zahl("Preis", 12.5);
+    Text("Name", "Hans");
+    auto Rechnung = [](const char* Name, const char* F) {
+        return static_cast<TVarAusdruckNum*>(
+            VarListe().Add(std::make_unique<TVarAusdruckNum>(QString::fromUtf8(Name), QString::fromUtf8(F))));
+    };
+    auto* Brutto = Rechnung("Brutto", "$Preis * 2");
+    auto* Selbst = Rechnung("Selbst", "$Selbst + 1");
+    auto* Davor = Rechnung("Davor", "5 * $Selbst");
+    auto* Danach = Rechnung("Danach", "$Selbst * 5");
+    auto* Kaputt = Rechnung("Kaputt", "2 +");
+    auto* Unendlich = Rechnung("Unendlich", "1 / 0");
+    auto* Mit = Formel("Mit", "$Brutto[1] EUR");
+    Formel("T", "$N");
+    Rechnung("N", "$T + 1");
+    EXPECT_NO_THROW(VarListe().UpdateValues());
+
+    EXPECT_EQ(Brutto->AsText(-1), QStringLiteral("25"));
+    EXPECT_EQ(Brutto->AsText(2), QStringLiteral("25,00"));
+    EXPECT_EQ(Brutto->AsValue(-1), 25.0);
+    EXPECT_EQ(Brutto->Hinweis(), QStringLiteral("Ausdruck: ~$Preis * 2~"));
+    EXPECT_EQ(Mit->AsText(-1), QStringLiteral("25,0 EUR"));
+    EXPECT_EQ(Unendlich->AsText(-1), QStringLiteral("INF"));
+
+    // a formula that refers to itself fails, and counts as neutral in other formulas
+    EXPECT_TRUE(Selbst->Fehler().contains(Zirkulaer));
+    EXPECT_EQ(Selbst->AsValue(-1), -1.0);
+    const QString Meldung = ErrorMessageOf<ECalcError>([&] { Selbst->AsText(-1); });
+    EXPECT_TRUE(Meldung.startsWith(QStringLiteral("?Selbst: "))) << Meldung.toStdString();
+    EXPECT_TRUE(Meldung.contains(Zirkulaer));
+    EXPECT_EQ(Selbst->Text(), QStringLiteral("?"));
+    EXPECT_EQ(Davor->AsValue(-1), 5.0);
+    EXPECT_EQ(Danach->AsValue(-1), 0.0);
+
+    EXPECT_EQ(Kaputt->Fehler(), QStringLiteral("Wert erwartet"));
+    EXPECT_EQ(ErrorMessageOf<ECalcError>([&] { Kaputt->AsText(-1); }), QStringLiteral("?Kaputt: Wert erwartet"));
+
+    // a text and a numeric expression that refer to each other
+    EXPECT_TRUE(VarListe().Find(QStringLiteral("T"))->Text().contains(Zirkulaer));
+    EXPECT_TRUE(static_cast<TVarAusdruckNum*>(VarListe().Find(QStringLiteral("N")))->Fehler().contains(Zirkulaer));
+}
+
+TEST_F(Variablen, BuiltInFunctionKind)
+{
+    const int32_t Alt = Zaehlerstand[0];
+    Zaehlerstand[0] = 7;
+    auto* F = Neu<TVarFunktion>("F");
+    ASSERT_NE(F->ProgFunktion(), nullptr);
+    EXPECT_EQ(F->ProgFunktion()->VarFunc(), pfZaehlerA);
+    EXPECT_TRUE(F->IstNum());
+    EXPECT_EQ(F->AktValue(), QStringLiteral("7"));
+    EXPECT_EQ(F->AsValue(-1), 7.0);
+
+    struct TFall
+    {
+        TProgFunc Func;
+        const char* Params;
+        const char* Aufruf; // parameter of the update, empty for the variable's own
+        const char* Text;
+        double Wert;
+    };
+    const TFall Faelle[] = {
+        {pfZaehlerA, "+10", "", "17", 17},
+        {pfZaehlerA, "+10", "3", "007", 7},
+        {pfZaehlerA, "3", "", "007", 7},
+    };
+    for (const TFall& f : Faelle) {
+        F->SetProgFunc(f.Func);
+        F->SetParams(QString::fromUtf8(f.Params));
+        F->SetAktuell(false);
+        F->UpdateValue(QString::fromUtf8(f.Aufruf));
+        EXPECT_EQ(F->AsText(-1), QString::fromUtf8(f.Text)) << f.Params << ' ' << f.Aufruf;
+        EXPECT_EQ(F->AsValue(-1), f.Wert) << f.Params << ' ' << f.Aufruf;
+    }
+    F->SetParams(QStringLiteral("+1"));
+    EXPECT_EQ(F->Hinweis(), QStringLiteral("~CounterA~: 8"));
+
+    // computed once per pass
+    VarListe().UpdateValues();
+    Zaehlerstand[0] = 9;
+    EXPECT_EQ(F->AktValue(), QStringLiteral("8"));
+    VarListe().UpdateValues();
+    EXPECT_EQ(F->AktValue(), QStringLiteral("10"));
+
+    F->SetProgFunc(pfUhrzeit);
+    EXPECT_FALSE(F->IstNum());
+    Zaehlerstand[0] = Alt;
+}
+
+TEST_F(Variablen, DatePromptUsesTheDateFormat)
+{
+    auto* D = Neu<TVarAbfrageDatum>("D");
+    EXPECT_EQ(DateOf(D->AktDatum()), Today());
+    D->SetAktDatum(DateToDateTime(QDate(2025, 3, 9)));
+    struct TFall
+    {
+        const char* Format;
+        const char* Text;
+    };
+    const TFall Faelle[] = {{"TT.MM.JJJJ", "09.03.2025"}, {"T.M.JJ", "9.3.25"}, {"TT.MM.JJJJ T+1", "10.03.2025 10"}};
+    for (const TFall& f : Faelle) {
+        D->SetAusgabeFormat(QString::fromUtf8(f.Format));
+        EXPECT_EQ(D->AktValue(), QString::fromUtf8(f.Text)) << f.Format;
+        EXPECT_EQ(D->AsValue(-1), -1.0);
+    }
+}
+
 TEST_F(Variablen, PromptOrder)
 {
     Text("Konstante", "k");
@@ -397,6 +509,33 @@ TEST_F(Variablen, PromptsDueByInterval)
     }
 }
 
+TEST_F(Variablen, PrintRunThroughTheList)
+{
+    auto* Nr = Neu<TVarZaehler>("Nr");
+    Nr->SetIntervall(2);
+    Formel("Zeile", "Etikett $Nr");
+    auto* Frage = Neu<TVarAbfrageText>("Frage");
+    Frage->SetAktText(QStringLiteral("Eva"));
+    IsPrinting = true;
+    const char* Erwartet[] = {"Etikett 0001", "Etikett 0001", "Etikett 0002", "Etikett 0002", "Etikett 0003"};
+    for (int32_t Etikett = 0; Etikett < 5; ++Etikett) {
+        if (Etikett == 0)
+            VarListe().Druckbeginn();
+        else
+            VarListe().NaechstesEtikett();
+        EXPECT_EQ(VarListe().Find(QStringLiteral("Zeile"))->AsText(-1), QString::fromUtf8(Erwartet[Etikett]))
+            << Etikett + 1;
+        EXPECT_EQ(ExpandAutoText(QStringLiteral("{$Frage}: {$zeile}")),
+                  QStringLiteral("Eva: ") + QString::fromUtf8(Erwartet[Etikett]));
+    }
+    IsPrinting = false;
+    EXPECT_EQ(ExpandAutoText(QStringLiteral("{$Frage}")), QStringLiteral("{$Frage}"));
+    EXPECT_EQ(Nr->Hinweis(), QStringLiteral("Aktueller Wert: ~0003~"));
+    // the next run starts again
+    VarListe().Druckbeginn();
+    EXPECT_EQ(Nr->AsText(-1), QStringLiteral("0001"));
+}
+
 TEST_F(Variablen, DataFieldNumbers)
 {
     struct TFall
@@ -419,6 +558,77 @@ TEST_F(Variablen, DataFieldNumbers)
             EXPECT_EQ(v, f.Zahl) << f.Wert;
         }
     }
+}
+
+TEST_F(Variablen, DataFieldValues)
+{
+    struct TFall
+    {
+        const char* Titel;
+        const char* Wert;
+        bool Blanks; // the field adds a blank before and after the value
+        bool Trimmen;
+        int32_t Von;
+        int32_t Bis;
+        bool IstNum;
+        QChar DezSep;
+        int32_t Nachkomma;
+        const char* Text;
+        double Zahl; // with the neutral value -1
+    };
+    const TFall Faelle[] = {
+        {"from 3 to the end", "ABCDE", false, false, 3, 0, false, u',', -1, "CDE", -1},
+        {"from 3 to 4", "ABCDE", false, false, 3, 4, false, u',', -1, "CD", -1},
+        {"first position below 1", "ABCDE", false, false, -5, 2, false, u',', -1, "AB", -1},
+        {"last before first", "ABCDE", false, false, 4, 2, false, u',', -1, "", -1},
+        {"beyond the value", "ABCDE", false, false, 9, 0, false, u',', -1, "", -1},
+        {"last beyond the value", "ABCDE", false, false, 2, 99, false, u',', -1, "BCDE", -1},
+        {"trimmed", "ABC", true, true, 1, 0, false, u',', -1, "ABC", -1},
+        {"untrimmed", "ABC", true, false, 1, 0, false, u',', -1, " ABC ", -1},
+        {"empty", "", false, false, 1, 0, false, u',', -1, "-", -1},
+        {"blanks only, trimmed", "", true, true, 1, 0, false, u',', -1, "-", -1},
+        {"decimal comma", "1.234,5", false, false, 1, 0, true, u',', 2, "1234,50", 1234.5},
+        {"decimal point", "1,234.5", false, false, 1, 0, true, u'.', -1, "1,234.5", 1234.5},
+        {"decimal point, 1 decimal", "1,234.56", false, false, 1, 0, true, u'.', 1, "1234,6", 1234.56},
+        {"cut, then read", "EUR 12,5", false, false, 5, 0, true, u',', 2, "12,50", 12.5},
+        {"not numeric", "12,5", false, false, 1, 0, false, u',', 2, "12,5", -1},
+        {"numeric, but a text", "abc", false, false, 1, 0, true, u',', 2, "abc", -1},
+    };
+    for (const TFall& f : Faelle) {
+        TQorSeriendruckInfo& SD = SDInfo();
+        SD.Trennen();
+        SD.CreateNewFields(QStringList{QStringLiteral("Name"), QStringLiteral("Ort")});
+        SD.Append();
+        SD.SetFieldValue(0, 1, QString::fromUtf8(f.Wert));
+        if (f.Blanks) {
+            SD.GetField(1)->FPraefix = QStringLiteral(" ");
+            SD.GetField(1)->FSuffix = QStringLiteral(" ");
+        }
+        SD.GetFilteredRecords();
+        SD.SetFilteredNo(0);
+
+        TVarDatenfeld d(QStringLiteral("D"));
+        d.SetFeldname(QStringLiteral("ort"));
+        d.SetEmptyField(QStringLiteral("-"));
+        d.SetTrimmen(f.Trimmen);
+        d.SetVonStelle(f.Von);
+        d.SetBisStelle(f.Bis);
+        d.SetIstNum(f.IstNum);
+        d.SetDezSep(f.DezSep);
+        EXPECT_EQ(d.AsText(f.Nachkomma), QString::fromUtf8(f.Text)) << f.Titel;
+        EXPECT_EQ(d.AsValue(-1), f.Zahl) << f.Titel;
+    }
+
+    TVarDatenfeld d(QStringLiteral("D"));
+    d.SetNotFound(QStringLiteral("?Feld"));
+    d.SetNoRecord(QStringLiteral("?Satz"));
+    d.SetFeldname(QStringLiteral("Land"));
+    EXPECT_EQ(d.AktValue(), QStringLiteral("?Feld"));
+    d.SetFeldname(QStringLiteral("Name"));
+    SDInfo().SetFilteredNo(-1);
+    EXPECT_EQ(d.AktValue(), QStringLiteral("?Satz"));
+    SDInfo().Trennen();
+    EXPECT_EQ(d.AktValue(), QStringLiteral("?Satz"));
 }
 
 // One variable of every kind with values other than the defaults.
