@@ -8,6 +8,8 @@
 
 #include <QtCore/QBuffer>
 
+#include <algorithm>
+#include <cstring>
 #include <functional>
 #include <limits>
 #include <memory>
@@ -31,19 +33,37 @@ QByteArray Record(const TSeriendruckInfo& S)
     return Written([&](TWriter& W) { S.Write(W); });
 }
 
-// A buffer that does not tell its size, as a socket or pipe would not.
-class TSequentialBuffer : public QBuffer
+// A stream that does not tell its size, as a pipe would not.
+class TSequentialStream : public QIODevice
 {
 public:
-    using QBuffer::QBuffer;
+    explicit TSequentialStream(const QByteArray& Data) : FData(Data) {}
     bool isSequential() const override { return true; }
+
+protected:
+    qint64 readData(char* Data, qint64 MaxSize) override
+    {
+        const qint64 n = std::min<qint64>(MaxSize, FData.size() - FPos);
+        std::memcpy(Data, FData.constData() + FPos, size_t(n));
+        FPos += n;
+        return n;
+    }
+    qint64 writeData(const char*, qint64) override { return -1; }
+
+private:
+    QByteArray FData;
+    qint64 FPos = 0;
 };
 
 // Reads the record; true when every byte was consumed.
 bool ReadRecord(TSeriendruckInfo& S, const QByteArray& Bytes, int32_t Fv, bool Sequential = false)
 {
     QByteArray data = Bytes;
-    std::unique_ptr<QBuffer> in = Sequential ? std::make_unique<TSequentialBuffer>(&data) : std::make_unique<QBuffer>(&data);
+    std::unique_ptr<QIODevice> in;
+    if (Sequential)
+        in = std::make_unique<TSequentialStream>(Bytes);
+    else
+        in = std::make_unique<QBuffer>(&data);
     in->open(QIODevice::ReadOnly);
     TReader reader(in.get());
     S.Read(reader, Fv);
@@ -231,7 +251,7 @@ TEST_F(SeriendruckRecord, ThreeConditionsByValue)
         W.WriteString(QStringLiteral("»Name«\r»Ort«"));
         W.WriteString(QStringLiteral("Qor GmbH"));
         WriteFontRecord(W, "Liberation Serif", 14, 0x0000FF, true, true);
-        WriteFontRecord(W, "Arial", 10, 0, false, false);
+        WriteFontRecord(W, "Arial", 10, int32_t(Info.AbsFont().Color), false, false);
         W.WriteInteger(3);
         W.WriteInteger(2);
         W.WriteBoolean(false);
