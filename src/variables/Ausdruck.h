@@ -49,14 +49,11 @@ private:
     double Term();
     double Factor(int32_t Neutral);
     double Funktion(int32_t Code);
-    void Enter();
 
     QString FExpression;
     QChar FLook;
     int32_t FPtr = 0;
     int32_t FErrorPos = 0;
-    int32_t FTiefe = 0;
-    friend struct TTiefe;
 };
 
 // The decimal separator of numbers in formulas and data fields: the user's locale's.

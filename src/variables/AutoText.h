@@ -10,8 +10,6 @@
 #include <cstdint>
 #include <functional>
 
-class QLineEdit;
-
 enum TZaehler : uint8_t { zlA, zlB, zlC, zlD };
 
 // Counter end meaning none.
@@ -34,9 +32,9 @@ QString ExpandAutoText(const QString& Text);
 QString ExpandAutoTextSafe(const QString& Text);
 
 // The code at the selection or the caret (0-based SelStart); Start is 1-based.
+// An edit passes its text, selection start and selection length.
 bool FindAutoTextCode(const QString& Text, int32_t SelStart, int32_t SelLength, int32_t& Start,
                       int32_t& Length);
-bool FindAutoTextCode(const QLineEdit* Edit, int32_t& Start, int32_t& Length);
 
 // Every counter with a step moves on by one label; past its end it restarts at its start value.
 void ZaehlerNaechstesEtikett();
