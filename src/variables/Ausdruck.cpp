@@ -103,7 +103,7 @@ int64_t Operand64(double X)
 }
 
 // Nesting of expressions over every evaluator, so that chains of variables count too.
-int32_t gTiefe = 0;
+thread_local int32_t gTiefe = 0;
 
 struct TTiefe
 {

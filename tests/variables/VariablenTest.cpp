@@ -5,6 +5,8 @@
 #include "foundation/MyListView.h"
 #include "foundation/StringList.h"
 #include "variables/Ausdruck.h"
+#include "variables/AutoText.h"
+#include "variables/ProgFunktionen.h"
 #include "variables/VarZaehler.h"
 #include "TestSupport.h"
 
@@ -309,6 +311,115 @@ TEST_F(Variablen, ChainsOfReferencesAreLimited)
         EXPECT_EQ(Kopf.contains(QStringLiteral("Ausdruck zu tief verschachtelt")), f.Fehler) << f.Laenge;
         EXPECT_EQ(Kopf == QStringLiteral("Ende"), !f.Fehler) << f.Laenge;
         EXPECT_EQ(VarListe().Items(f.Laenge - 1)->AsText(-1), QStringLiteral("Ende"));
+    }
+}
+
+TEST_F(Variablen, NumericExpressions)
+{
+    Zahl("Preis", 12.5);
+    Text("Name", "Hans");
+    auto Rechnung = [](const char* Name, const char* F) {
+        return static_cast<TVarAusdruckNum*>(
+            VarListe().Add(std::make_unique<TVarAusdruckNum>(QString::fromUtf8(Name), QString::fromUtf8(F))));
+    };
+    auto* Brutto = Rechnung("Brutto", "$Preis * 2");
+    auto* Selbst = Rechnung("Selbst", "$Selbst + 1");
+    auto* Davor = Rechnung("Davor", "5 * $Selbst");
+    auto* Danach = Rechnung("Danach", "$Selbst * 5");
+    auto* Kaputt = Rechnung("Kaputt", "2 +");
+    auto* Unendlich = Rechnung("Unendlich", "1 / 0");
+    auto* Mit = Formel("Mit", "$Brutto[1] EUR");
+    Formel("T", "$N");
+    Rechnung("N", "$T + 1");
+    EXPECT_NO_THROW(VarListe().UpdateValues());
+
+    EXPECT_EQ(Brutto->AsText(-1), QStringLiteral("25"));
+    EXPECT_EQ(Brutto->AsText(2), QStringLiteral("25,00"));
+    EXPECT_EQ(Brutto->AsValue(-1), 25.0);
+    EXPECT_EQ(Brutto->Hinweis(), QStringLiteral("Ausdruck: ~$Preis * 2~"));
+    EXPECT_EQ(Mit->AsText(-1), QStringLiteral("25,0 EUR"));
+    EXPECT_EQ(Unendlich->AsText(-1), QStringLiteral("INF"));
+
+    // a formula that refers to itself fails, and counts as neutral in other formulas
+    EXPECT_TRUE(Selbst->Fehler().contains(Zirkulaer));
+    EXPECT_EQ(Selbst->AsValue(-1), -1.0);
+    const QString Meldung = ErrorMessageOf<ECalcError>([&] { Selbst->AsText(-1); });
+    EXPECT_TRUE(Meldung.startsWith(QStringLiteral("?Selbst: "))) << Meldung.toStdString();
+    EXPECT_TRUE(Meldung.contains(Zirkulaer));
+    EXPECT_EQ(Selbst->Text(), QStringLiteral("?"));
+    EXPECT_EQ(Davor->AsValue(-1), 5.0);
+    EXPECT_EQ(Danach->AsValue(-1), 0.0);
+
+    EXPECT_EQ(Kaputt->Fehler(), QStringLiteral("Wert erwartet"));
+    EXPECT_EQ(ErrorMessageOf<ECalcError>([&] { Kaputt->AsText(-1); }), QStringLiteral("?Kaputt: Wert erwartet"));
+
+    // a text and a numeric expression that refer to each other
+    EXPECT_TRUE(VarListe().Find(QStringLiteral("T"))->Text().contains(Zirkulaer));
+    EXPECT_TRUE(static_cast<TVarAusdruckNum*>(VarListe().Find(QStringLiteral("N")))->Fehler().contains(Zirkulaer));
+}
+
+TEST_F(Variablen, BuiltInFunctionKind)
+{
+    const int32_t Alt = Zaehlerstand[0];
+    Zaehlerstand[0] = 7;
+    auto* F = Neu<TVarFunktion>("F");
+    ASSERT_NE(F->ProgFunktion(), nullptr);
+    EXPECT_EQ(F->ProgFunktion()->VarFunc(), pfZaehlerA);
+    EXPECT_TRUE(F->IstNum());
+    EXPECT_EQ(F->AktValue(), QStringLiteral("7"));
+    EXPECT_EQ(F->AsValue(-1), 7.0);
+
+    struct TFall
+    {
+        TProgFunc Func;
+        const char* Params;
+        const char* Aufruf; // parameter of the update, empty for the variable's own
+        const char* Text;
+        double Wert;
+    };
+    const TFall Faelle[] = {
+        {pfZaehlerA, "+10", "", "17", 17},
+        {pfZaehlerA, "+10", "3", "007", 7},
+        {pfZaehlerA, "3", "", "007", 7},
+    };
+    for (const TFall& f : Faelle) {
+        F->SetProgFunc(f.Func);
+        F->SetParams(QString::fromUtf8(f.Params));
+        F->SetAktuell(false);
+        F->UpdateValue(QString::fromUtf8(f.Aufruf));
+        EXPECT_EQ(F->AsText(-1), QString::fromUtf8(f.Text)) << f.Params << ' ' << f.Aufruf;
+        EXPECT_EQ(F->AsValue(-1), f.Wert) << f.Params << ' ' << f.Aufruf;
+    }
+    F->SetParams(QStringLiteral("+1"));
+    EXPECT_EQ(F->Hinweis(), QStringLiteral("~CounterA~: 8"));
+
+    // computed once per pass
+    VarListe().UpdateValues();
+    Zaehlerstand[0] = 9;
+    EXPECT_EQ(F->AktValue(), QStringLiteral("8"));
+    VarListe().UpdateValues();
+    EXPECT_EQ(F->AktValue(), QStringLiteral("10"));
+
+    F->SetProgFunc(pfUhrzeit);
+    EXPECT_FALSE(F->IstNum());
+    Zaehlerstand[0] = Alt;
+}
+
+TEST_F(Variablen, DatePromptUsesTheDateFormat)
+{
+    auto* D = Neu<TVarAbfrageDatum>("D");
+    EXPECT_EQ(DateOf(D->AktDatum()), Today());
+    D->SetAktDatum(DateToDateTime(QDate(2025, 3, 9)));
+    struct TFall
+    {
+        const char* Format;
+        const char* Text;
+    };
+    const TFall Faelle[] = {{"TT.MM.JJJJ", "09.03.2025"}, {"T.M.JJ", "9.3.25"}, {"TT.MM.JJJJ T+1", "10.03.2025 10"}};
+    for (const TFall& f : Faelle) {
+        D->SetAusgabeFormat(QString::fromUtf8(f.Format));
+        EXPECT_EQ(D->AktValue(), QString::fromUtf8(f.Text)) << f.Format;
+        EXPECT_EQ(D->AsValue(-1), -1.0);
     }
 }
 
