@@ -119,6 +119,7 @@ int32_t LeseOrdinal(TReader& Reader, int32_t Count)
 TVarZaehler::TVarZaehler(const QString& Name) : TVarBasis(vtZaehler, Name)
 {
     FIstNum = true;
+    FText = FAktText;
 }
 
 QString TVarZaehler::StartWert() const

@@ -5,17 +5,11 @@
 #include "foundation/Basics.h"
 #include "foundation/MyListView.h"
 #include "foundation/StringList.h"
-#include "variables/VarZaehler.h"
-
 #include "variables/Ausdruck.h"
 #include "variables/AutoText.h"
 #include "variables/ProgFunktionen.h"
-#if __has_include("variables/Seriendruck.h")
 #include "variables/Seriendruck.h"
-#define QOR_VARS_SD 1
-#endif
-
-#include <QtCore/QLocale>
+#include "variables/VarZaehler.h"
 
 #include <algorithm>
 #include <cmath>
@@ -104,25 +98,6 @@ public:
 private:
     bool& FFlag;
 };
-
-// 0 a value, 1 no current record, 2 no field of that name.
-int FeldHolen(const QString& Feldname, QString& Wert)
-{
-#ifdef QOR_VARS_SD
-    switch (Seriendruck().GetFieldValue(Feldname, Wert)) {
-    case sdveNoRecord:
-        return 1;
-    case sdveFieldError:
-        return 2;
-    default:
-        return 0;
-    }
-#else
-    (void)Feldname;
-    (void)Wert;
-    return 1;
-#endif
-}
 
 } // namespace
 
@@ -923,10 +898,10 @@ TVarDatenfeld::TVarDatenfeld(const QString& Name)
 QString TVarDatenfeld::FeldWert() const
 {
     QString Wert;
-    switch (FeldHolen(FFeldname, Wert)) {
-    case 1:
+    switch (SDInfo().GetFieldValue(FFeldname, Wert)) {
+    case sdveNoRecord:
         return FNoRecord;
-    case 2:
+    case sdveFieldError:
         return FNotFound;
     default:
         break;
@@ -1017,7 +992,7 @@ void TVarDatenfeld::AssignData(const TVarBasis& Source)
 
 // ---------------------------------------------------------------- TVariablen
 
-TVariablen::TVariablen() : FKey(QString()) {}
+TVariablen::TVariablen() = default;
 
 TVariablen::~TVariablen() = default;
 

@@ -519,7 +519,6 @@ private:
 
     std::vector<std::unique_ptr<TVarBasis>> FVars;
     std::vector<TVarBasis*> FAbfrage;
-    TVarBasis FKey;
     int32_t FVarIdx = 0;
 };
 

@@ -7,6 +7,7 @@
 #include "variables/Ausdruck.h"
 #include "variables/AutoText.h"
 #include "variables/ProgFunktionen.h"
+#include "variables/Seriendruck.h"
 #include "variables/VarZaehler.h"
 #include "TestSupport.h"
 
@@ -508,6 +509,33 @@ TEST_F(Variablen, PromptsDueByInterval)
     }
 }
 
+TEST_F(Variablen, PrintRunThroughTheList)
+{
+    auto* Nr = Neu<TVarZaehler>("Nr");
+    Nr->SetIntervall(2);
+    Formel("Zeile", "Etikett $Nr");
+    auto* Frage = Neu<TVarAbfrageText>("Frage");
+    Frage->SetAktText(QStringLiteral("Eva"));
+    IsPrinting = true;
+    const char* Erwartet[] = {"Etikett 0001", "Etikett 0001", "Etikett 0002", "Etikett 0002", "Etikett 0003"};
+    for (int32_t Etikett = 0; Etikett < 5; ++Etikett) {
+        if (Etikett == 0)
+            VarListe().Druckbeginn();
+        else
+            VarListe().NaechstesEtikett();
+        EXPECT_EQ(VarListe().Find(QStringLiteral("Zeile"))->AsText(-1), QString::fromUtf8(Erwartet[Etikett]))
+            << Etikett + 1;
+        EXPECT_EQ(ExpandAutoText(QStringLiteral("{$Frage}: {$zeile}")),
+                  QStringLiteral("Eva: ") + QString::fromUtf8(Erwartet[Etikett]));
+    }
+    IsPrinting = false;
+    EXPECT_EQ(ExpandAutoText(QStringLiteral("{$Frage}")), QStringLiteral("{$Frage}"));
+    EXPECT_EQ(Nr->Hinweis(), QStringLiteral("Aktueller Wert: ~0003~"));
+    // the next run starts again
+    VarListe().Druckbeginn();
+    EXPECT_EQ(Nr->AsText(-1), QStringLiteral("0001"));
+}
+
 TEST_F(Variablen, DataFieldNumbers)
 {
     struct TFall
@@ -530,6 +558,77 @@ TEST_F(Variablen, DataFieldNumbers)
             EXPECT_EQ(v, f.Zahl) << f.Wert;
         }
     }
+}
+
+TEST_F(Variablen, DataFieldValues)
+{
+    struct TFall
+    {
+        const char* Titel;
+        const char* Wert;
+        bool Blanks; // the field adds a blank before and after the value
+        bool Trimmen;
+        int32_t Von;
+        int32_t Bis;
+        bool IstNum;
+        QChar DezSep;
+        int32_t Nachkomma;
+        const char* Text;
+        double Zahl; // with the neutral value -1
+    };
+    const TFall Faelle[] = {
+        {"from 3 to the end", "ABCDE", false, false, 3, 0, false, u',', -1, "CDE", -1},
+        {"from 3 to 4", "ABCDE", false, false, 3, 4, false, u',', -1, "CD", -1},
+        {"first position below 1", "ABCDE", false, false, -5, 2, false, u',', -1, "AB", -1},
+        {"last before first", "ABCDE", false, false, 4, 2, false, u',', -1, "", -1},
+        {"beyond the value", "ABCDE", false, false, 9, 0, false, u',', -1, "", -1},
+        {"last beyond the value", "ABCDE", false, false, 2, 99, false, u',', -1, "BCDE", -1},
+        {"trimmed", "ABC", true, true, 1, 0, false, u',', -1, "ABC", -1},
+        {"untrimmed", "ABC", true, false, 1, 0, false, u',', -1, " ABC ", -1},
+        {"empty", "", false, false, 1, 0, false, u',', -1, "-", -1},
+        {"blanks only, trimmed", "", true, true, 1, 0, false, u',', -1, "-", -1},
+        {"decimal comma", "1.234,5", false, false, 1, 0, true, u',', 2, "1234,50", 1234.5},
+        {"decimal point", "1,234.5", false, false, 1, 0, true, u'.', -1, "1,234.5", 1234.5},
+        {"decimal point, 1 decimal", "1,234.56", false, false, 1, 0, true, u'.', 1, "1234,6", 1234.56},
+        {"cut, then read", "EUR 12,5", false, false, 5, 0, true, u',', 2, "12,50", 12.5},
+        {"not numeric", "12,5", false, false, 1, 0, false, u',', 2, "12,5", -1},
+        {"numeric, but a text", "abc", false, false, 1, 0, true, u',', 2, "abc", -1},
+    };
+    for (const TFall& f : Faelle) {
+        TQorSeriendruckInfo& SD = SDInfo();
+        SD.Trennen();
+        SD.CreateNewFields(QStringList{QStringLiteral("Name"), QStringLiteral("Ort")});
+        SD.Append();
+        SD.SetFieldValue(0, 1, QString::fromUtf8(f.Wert));
+        if (f.Blanks) {
+            SD.GetField(1)->FPraefix = QStringLiteral(" ");
+            SD.GetField(1)->FSuffix = QStringLiteral(" ");
+        }
+        SD.GetFilteredRecords();
+        SD.SetFilteredNo(0);
+
+        TVarDatenfeld d(QStringLiteral("D"));
+        d.SetFeldname(QStringLiteral("ort"));
+        d.SetEmptyField(QStringLiteral("-"));
+        d.SetTrimmen(f.Trimmen);
+        d.SetVonStelle(f.Von);
+        d.SetBisStelle(f.Bis);
+        d.SetIstNum(f.IstNum);
+        d.SetDezSep(f.DezSep);
+        EXPECT_EQ(d.AsText(f.Nachkomma), QString::fromUtf8(f.Text)) << f.Titel;
+        EXPECT_EQ(d.AsValue(-1), f.Zahl) << f.Titel;
+    }
+
+    TVarDatenfeld d(QStringLiteral("D"));
+    d.SetNotFound(QStringLiteral("?Feld"));
+    d.SetNoRecord(QStringLiteral("?Satz"));
+    d.SetFeldname(QStringLiteral("Land"));
+    EXPECT_EQ(d.AktValue(), QStringLiteral("?Feld"));
+    d.SetFeldname(QStringLiteral("Name"));
+    SDInfo().SetFilteredNo(-1);
+    EXPECT_EQ(d.AktValue(), QStringLiteral("?Satz"));
+    SDInfo().Trennen();
+    EXPECT_EQ(d.AktValue(), QStringLiteral("?Satz"));
 }
 
 // One variable of every kind with values other than the defaults.
