@@ -12,11 +12,11 @@
 #include <cmath>
 #include <limits>
 
-std::array<int32_t, 4> Zaehlerstand{};
-std::array<int32_t, 4> Zaehlerstart{};
-std::array<int32_t, 4> Zaehlerende{};
-std::array<int32_t, 4> Zaehlerschritt{};
-std::array<bool, 4> ZaehlerAktiv{};
+TZaehlerWerte<int32_t, &TDruckZaehler::AktWert> Zaehlerstand;
+TZaehlerWerte<int32_t, &TDruckZaehler::StartWert> Zaehlerstart;
+TZaehlerWerte<int32_t, &TDruckZaehler::EndWert> Zaehlerende;
+TZaehlerWerte<int32_t, &TDruckZaehler::Delta> Zaehlerschritt;
+TZaehlerWerte<bool, &TDruckZaehler::Speichern> ZaehlerAktiv;
 TDateTime Druckzeit = 0;
 TDateTime Druckdatum = 0;
 int32_t KopienJeEtikett = 0;

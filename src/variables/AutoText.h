@@ -2,6 +2,7 @@
 // print date and the print time they show.
 #pragma once
 
+#include "document/LabelSheet.h"
 #include "foundation/MyDate.h"
 
 #include <QtCore/QString>
@@ -15,12 +16,28 @@ enum TZaehler : uint8_t { zlA, zlB, zlC, zlD };
 // Counter end meaning none.
 constexpr int32_t ZaehlerOhneEnde = 2147483647;
 
-// Module state, zero at start.
-extern std::array<int32_t, 4> Zaehlerstand;
-extern std::array<int32_t, 4> Zaehlerstart;
-extern std::array<int32_t, 4> Zaehlerende;
-extern std::array<int32_t, 4> Zaehlerschritt;
-extern std::array<bool, 4> ZaehlerAktiv;
+// One value of each of the counters A to D. The counters themselves are the program-wide
+// DruckZaehler() that the layout fills and the sheet painter steps, so every user sees one state.
+template <class T, T TDruckZaehler::*Feld> class TZaehlerWerte
+{
+public:
+    T& operator[](size_t Index) const { return DruckZaehler()[Index].*Feld; }
+    TZaehlerWerte& operator=(const std::array<T, 4>& Werte)
+    {
+        for (size_t I = 0; I < 4; ++I)
+            (*this)[I] = Werte[I];
+        return *this;
+    }
+};
+
+// Current value, start value, end value (ZaehlerOhneEnde: none), step, and whether the
+// counter's value goes back into the layout after the print run.
+extern TZaehlerWerte<int32_t, &TDruckZaehler::AktWert> Zaehlerstand;
+extern TZaehlerWerte<int32_t, &TDruckZaehler::StartWert> Zaehlerstart;
+extern TZaehlerWerte<int32_t, &TDruckZaehler::EndWert> Zaehlerende;
+extern TZaehlerWerte<int32_t, &TDruckZaehler::Delta> Zaehlerschritt;
+extern TZaehlerWerte<bool, &TDruckZaehler::Speichern> ZaehlerAktiv;
+// Zero at start.
 extern TDateTime Druckzeit;
 extern TDateTime Druckdatum;
 extern int32_t KopienJeEtikett;

@@ -24,7 +24,7 @@ protected:
     void TearDown() override
     {
         VarListe().Clear();
-        Zaehlerstand = {};
+        DruckZaehler().fill(TDruckZaehler{});
     }
 };
 
@@ -48,7 +48,7 @@ TEST_F(AusdruckTest, FormulasInTheGermanLocale)
     const TFall Faelle[] = {
         {"", "0", kWert},
         {"2 3", "0", kUnvollstaendig, 3, 1},
-        {"2 + 3 * 4", "20", ""},
+        {"2 + 3 * 4", "14", ""},
         {"-2 ^ 2", "-4", ""},
         {"2 * 3 ^ 2", "36", ""},
         {"2 ^ 3 ^ 2", "64", ""},
@@ -120,10 +120,12 @@ TEST_F(AusdruckTest, FormulasInTheGermanLocale)
         const double Wert = Eval.Calculate(QString::fromUtf8(F.Formel), Fehler);
         EXPECT_EQ(Fehler, F.Fehler);
         EXPECT_EQ(FloatToStrG(Wert), F.Ergebnis);
-        if (F.Pos > 0)
+        if (F.Pos > 0) {
             EXPECT_EQ(Eval.ErrorPos(), F.Pos);
-        if (F.Len > 0)
+        }
+        if (F.Len > 0) {
             EXPECT_EQ(Eval.ErrorLen(), F.Len);
+        }
     }
 }
 

@@ -1,10 +1,14 @@
 #include "TestSupport.h"
 #include "foundation/StringList.h"
+#include "variables/Ausdruck.h"
 #include "variables/AutoText.h"
 #include "variables/ProgFunktionen.h"
+#include "variables/TextAusdruck.h"
 #include "variables/Variablen.h"
 
 #include <gtest/gtest.h>
+
+#include <random>
 
 namespace {
 
@@ -36,7 +40,7 @@ protected:
     void TearDown() override
     {
         SetUhr({});
-        Zaehlerstand = Zaehlerstart = Zaehlerende = Zaehlerschritt = {};
+        DruckZaehler().fill(TDruckZaehler{});
         Druckzeit = Druckdatum = 0;
         VarListe().Clear();
     }
@@ -221,6 +225,41 @@ TEST_F(AutoTextTest, CountersStepLabelByLabel)
             EXPECT_EQ(Zaehlerstand[0], Soll);
             EXPECT_EQ(Zaehlerstand[1], 0);
         }
+    }
+}
+
+TEST_F(AutoTextTest, CodesShowTheProgramWideCounters)
+{
+    DruckZaehler()[2] = TDruckZaehler{42, 40, 50, 5, false};
+    EXPECT_EQ(ExpandAutoText(QStringLiteral("{#C} {#CS} {#CE}")), QStringLiteral("42 40 50"));
+    ZaehlerNaechstesEtikett();
+    EXPECT_EQ(DruckZaehler()[2].AktWert, 47);
+    ZaehlerNaechstesEtikett();
+    EXPECT_EQ(DruckZaehler()[2].AktWert, 40);
+    EXPECT_FALSE(ZaehlerAktiv[2]);
+}
+
+TEST_F(AutoTextTest, HostileTextsNeverCrash)
+{
+    const QString Zeichen =
+        QString::fromUtf8("{}{}$$@@\u00DE//#<,-|[]()09+-*^%\\ .,!&?AaBbTtMmJjWwHhSsDE~x_\t\n") + QChar(0) + QChar(0xD83D);
+    const QStringList Namen = {QStringLiteral("Preis"), QStringLiteral("Name"), QStringLiteral("Kaputt"),
+                               QStringLiteral("Code")};
+    std::mt19937 Gen(7);
+    for (int32_t I = 0; I < 20000; ++I) {
+        QString Text;
+        const int32_t Laenge = int32_t(Gen() % 40);
+        for (int32_t K = 0; K < Laenge; ++K)
+            Text += Gen() % 8 == 0 ? Namen[Gen() % Namen.size()] : QString(Zeichen[Gen() % Zeichen.size()]);
+        SCOPED_TRACE(Text.toStdString());
+        ExpandAutoTextSafe(Text);
+        EvalTextExpressionSafe(Text);
+        int32_t Start = 0, Length = 0;
+        FindAutoTextCode(Text, int32_t(Gen() % 45), int32_t(Gen() % 5), Start, Length);
+        QString Fehler;
+        TExpressionEvaluator Eval;
+        Eval.Calculate(Text, Fehler);
+        EXPECT_LE(Eval.ErrorPos(), Text.size());
     }
 }
 

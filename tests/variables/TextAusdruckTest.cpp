@@ -22,7 +22,7 @@ protected:
     void TearDown() override
     {
         VarListe().Clear();
-        Zaehlerstand = {};
+        DruckZaehler().fill(TDruckZaehler{});
     }
 };
 
