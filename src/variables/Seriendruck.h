@@ -347,11 +347,6 @@ class TQorSeriendruckInfo : public TSeriendruckInfo
 
 // The process-wide data source.
 TQorSeriendruckInfo& SDInfo();
-// The same instance, under the name the variables call it by.
-inline TQorSeriendruckInfo& Seriendruck()
-{
-    return SDInfo();
-}
 
 // Marks every reference »Name« in the edit: underlined and flagged as protected.
 void MarkSDFields(QTextEdit* RichEdit);
