@@ -126,6 +126,8 @@ TSeriendruckInfo::TSeriendruckInfo() : FFieldInfos(true, false), FFieldValues(st
     FCompOpp.fill(sdco_AND);
     FEmpfFont.SetSize(12);
     FAbsFont.SetSize(10);
+    FEmpfFont.Color = clBlack;
+    FAbsFont.Color = clBlack;
 }
 
 TSeriendruckInfo::~TSeriendruckInfo() = default;

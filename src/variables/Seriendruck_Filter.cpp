@@ -2,6 +2,7 @@
 
 #include "variables/Seriendruck.h"
 
+#include "variables/Seriendruck_Intern.h"
 #include "variables/TextAusdruck.h"
 
 #include <QtCore/QCollator>
@@ -14,22 +15,6 @@
 namespace {
 
 const QChar LiteralMark = QChar(0x00DE);
-
-bool IsBlankOrControl(QChar Ch)
-{
-    return Ch.unicode() <= 32;
-}
-
-QString TrimBlanksAndControls(const QString& S)
-{
-    qsizetype first = 0;
-    qsizetype last = S.size();
-    while (first < last && IsBlankOrControl(S.at(first)))
-        ++first;
-    while (last > first && IsBlankOrControl(S.at(last - 1)))
-        --last;
-    return (first == 0 && last == S.size()) ? S : S.mid(first, last - first);
-}
 
 // A finite number in the user's number format.
 bool ReadNumber(const QLocale& Locale, const QString& S, double& Value)
@@ -65,7 +50,7 @@ public:
 
     bool Test(const QString& Value) const
     {
-        QString v = TrimBlanksAndControls(Value);
+        QString v = sd::Trim(Value);
         switch (FType) {
         case sdct_NU:
             return v.isEmpty();

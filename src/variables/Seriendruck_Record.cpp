@@ -168,8 +168,6 @@ void TSeriendruckInfo::Read(TReader& Reader, int32_t FileVersion)
     if (withFields) {
         namesFirst = Reader.ReadBoolean();
         const int32_t n = ReadCount(Reader, FileVersion >= 35 ? MinFieldRecordBytes : MinNameBytes);
-        if (Reader.KnownRemaining() >= 0)
-            fields.reserve(size_t(n));
         for (int32_t i = 0; i < n; ++i) {
             if (FileVersion >= 35)
                 fields.push_back(std::make_unique<TSDFieldInfo>(Reader));

@@ -115,7 +115,6 @@ TEST_F(SeriendruckFilter, EveryJoiningMatchesTheOracle)
 
 TEST_F(SeriendruckFilter, Operators)
 {
-    const QString none;
     struct Case
     {
         const char* Value;
@@ -228,7 +227,6 @@ TEST_F(SeriendruckFilter, OnlySelectedRecords)
 
 TEST_F(SeriendruckFilter, SortOneColumn)
 {
-    const QString c = QStringLiteral("x");
     struct Case
     {
         const char* Name;

@@ -8,6 +8,8 @@
 
 #include <QtCore/QBuffer>
 
+#include <algorithm>
+#include <cstring>
 #include <functional>
 #include <limits>
 #include <memory>
@@ -31,19 +33,37 @@ QByteArray Record(const TSeriendruckInfo& S)
     return Written([&](TWriter& W) { S.Write(W); });
 }
 
-// A buffer that does not tell its size, as a socket or pipe would not.
-class TSequentialBuffer : public QBuffer
+// A stream that does not tell its size, as a pipe would not.
+class TSequentialStream : public QIODevice
 {
 public:
-    using QBuffer::QBuffer;
+    explicit TSequentialStream(const QByteArray& Data) : FData(Data) {}
     bool isSequential() const override { return true; }
+
+protected:
+    qint64 readData(char* Data, qint64 MaxSize) override
+    {
+        const qint64 n = std::min<qint64>(MaxSize, FData.size() - FPos);
+        std::memcpy(Data, FData.constData() + FPos, size_t(n));
+        FPos += n;
+        return n;
+    }
+    qint64 writeData(const char*, qint64) override { return -1; }
+
+private:
+    QByteArray FData;
+    qint64 FPos = 0;
 };
 
 // Reads the record; true when every byte was consumed.
 bool ReadRecord(TSeriendruckInfo& S, const QByteArray& Bytes, int32_t Fv, bool Sequential = false)
 {
     QByteArray data = Bytes;
-    std::unique_ptr<QBuffer> in = Sequential ? std::make_unique<TSequentialBuffer>(&data) : std::make_unique<QBuffer>(&data);
+    std::unique_ptr<QIODevice> in;
+    if (Sequential)
+        in = std::make_unique<TSequentialStream>(Bytes);
+    else
+        in = std::make_unique<QBuffer>(&data);
     in->open(QIODevice::ReadOnly);
     TReader reader(in.get());
     S.Read(reader, Fv);
@@ -73,6 +93,15 @@ void WriteDefaultEnvelope(TWriter& W)
 class SeriendruckRecord : public ::testing::Test
 {
 protected:
+    // The own file's line of record R (the names line for -1).
+    static QString Line(const TSeriendruckInfo& S, int32_t R)
+    {
+        QStringList values;
+        for (int32_t f = 0; f < S.FieldCount(); ++f)
+            values << (R < 0 ? S.GetFieldName(f) : S.GetRow(R)->Col(f));
+        return values.join(QChar(9));
+    }
+
     void Fields(TSeriendruckInfo& S, const QStringList& Names)
     {
         S.CreateNewFields(Names);
@@ -231,7 +260,7 @@ TEST_F(SeriendruckRecord, ThreeConditionsByValue)
         W.WriteString(QStringLiteral("»Name«\r»Ort«"));
         W.WriteString(QStringLiteral("Qor GmbH"));
         WriteFontRecord(W, "Liberation Serif", 14, 0x0000FF, true, true);
-        WriteFontRecord(W, "Arial", 10, 0, false, false);
+        WriteFontRecord(W, "Arial", 10, int32_t(Info.AbsFont().Color), false, false);
         W.WriteInteger(3);
         W.WriteInteger(2);
         W.WriteBoolean(false);
@@ -254,6 +283,8 @@ TEST_F(SeriendruckRecord, RoundTripsByteIdentical)
         {"old kind", [this](TSeriendruckInfo& S) {
              ThreeConditions(S);
              S.SetFileType(sdft_Word);
+             S.GetRow(0)->SetSelected(true);
+             S.GetRow(2)->SetSelected(true);
          }},
     };
     for (const Case& c : cases) {
@@ -263,6 +294,13 @@ TEST_F(SeriendruckRecord, RoundTripsByteIdentical)
         const QByteArray first = Record(source);
         TSeriendruckInfo copy;
         ASSERT_TRUE(ReadRecord(copy, first, CurrentFileVersion));
+        // The data file is loaded after the record, here with its lines reversed.
+        if (source.RecordCount() > 0 && source.FileType() != sdft_Word) {
+            QStringList lines{Line(source, -1)};
+            for (int32_t r = source.RecordCount() - 1; r >= 0; --r)
+                lines << Line(source, r);
+            copy.ImportDataBuffer(lines);
+        }
         EXPECT_EQ(Hex(Record(copy)), Hex(first));
         EXPECT_EQ(copy.FileType(), source.FileType());
         if (source.FileType() == sdft_Data || source.FileType() == sdft_Text) {
@@ -446,6 +484,30 @@ TEST_F(SeriendruckRecord, OlderVersions)
     ASSERT_TRUE(ReadRecord(again, Record(s), CurrentFileVersion));
     EXPECT_EQ(Hex(Record(again)), Hex(Record(s)));
     EXPECT_EQ(again.GetFieldInfo(0)->FFieldLen, 5);
+}
+
+// The layout keeps the selection by content: a record unselected before saving is unselected
+// again wherever it stands in the file, and a changed record is selected.
+TEST_F(SeriendruckRecord, SelectionFollowsTheContent)
+{
+    Info.CreateNewFields({QStringLiteral("Name"), QStringLiteral("Ort")});
+    const QStringList rows = {QStringLiteral("Abt\tKiel"), QStringLiteral("Bode\tUlm"), QStringLiteral("Carl\tUlm")};
+    Info.ImportDataBuffer(QStringList{Line(Info, -1)} + rows);
+    ASSERT_EQ(Info.RecordCount(), 3);
+    Info.GetRow(1)->SetSelected(false);
+
+    TSeriendruckInfo reopened;
+    ASSERT_TRUE(ReadRecord(reopened, Record(Info), CurrentFileVersion));
+    reopened.ImportDataBuffer({Line(Info, -1), QStringLiteral("Dorn\tAue"), rows[2], rows[1], rows[1],
+                               QStringLiteral("Bode\tUlm!"), rows[0]});
+    std::vector<bool> selected;
+    for (int32_t r = 0; r < reopened.RecordCount(); ++r)
+        selected.push_back(reopened.GetRow(r)->Selected());
+    EXPECT_EQ(selected, (std::vector<bool>{true, true, false, false, true, true}));
+    EXPECT_TRUE(reopened.HasUnselected());
+    reopened.SetUseSelected(true);
+    EXPECT_EQ(reopened.FilteredCount(), 4);
+    EXPECT_EQ(reopened.GetFiltered(2), 4);
 }
 
 // Damaged records end with the read error, and the data source keeps its settings.

@@ -7,6 +7,8 @@
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
+#include <QtGui/QFont>
+#include <QtGui/QFontMetrics>
 #include <QtGui/QImage>
 #include <QtGui/QTextCursor>
 #include <QtWidgets/QMenu>
@@ -116,6 +118,14 @@ TEST(Seriendruck, ValueLookupAndPlaceholders)
     EXPECT_EQ(sd.GetFieldValue(0, -1), QStringLiteral("??? R=0, F=-1 ???"));
     EXPECT_EQ(sd.GetRow(0)->Col(1), QStringLiteral("b0"));
 
+    // The text part applies to the value before prefix and suffix are added; the filter's raw value stays.
+    sd.GetField(1)->FTextteil = QStringLiteral("{A|<1}");
+    EXPECT_EQ(sd.GetFieldValue(0, 1), QStringLiteral("<0>"));
+    sd.GetField(0)->FTextteil = QStringLiteral("{A}");
+    EXPECT_EQ(sd.GetValues(QStringLiteral("»A«-»B«"), 1), QStringLiteral("A1-<1>"));
+    sd.GetField(0)->FTextteil = QStringLiteral("{$Unbekannt}");
+    (void)sd.GetFieldValue(0, 0);
+
     // -2: records exist but none stands at the position; -1: beyond all records.
     EXPECT_EQ(sd.GetFiltered(1), 1);
     EXPECT_EQ(sd.GetFiltered(-3), -2);
@@ -128,6 +138,49 @@ TEST(Seriendruck, ValueLookupAndPlaceholders)
     TSeriendruckInfo empty;
     empty.SetRecordNo(3);
     EXPECT_EQ(empty.RecordNo(), -1);
+}
+
+TEST(Seriendruck, CursorsFollowTheFilteredList)
+{
+    TSeriendruckInfo sd;
+    Fill(sd, {QStringLiteral("A")}, {{"r0"}, {"r1"}, {"r2"}, {"r3"}});
+    // Without a filtered list the record editor's record stands for the position.
+    TSeriendruckInfo bare;
+    bare.CreateNewFields({QStringLiteral("A")});
+    bare.Append();
+    bare.Append();
+    EXPECT_EQ(bare.GetFilteredNo(), 1);
+    EXPECT_TRUE(bare.IsLastFiltered());
+    EXPECT_FALSE(bare.IsFirstFiltered());
+
+    sd.GetRow(1)->SetSelected(false);
+    sd.SetRecordNo(1);
+    sd.SetUseSelected(true);
+    ASSERT_EQ(sd.FilteredCount(), 3);
+    EXPECT_EQ(sd.GetFilteredNo(), 0); // record 1 is filtered out
+    EXPECT_EQ(sd.GetFiltered(1), 2);
+    sd.SetRecordNo(3);
+    sd.SyncFiltered();
+    EXPECT_EQ(sd.GetFilteredNo(), 2);
+    EXPECT_TRUE(sd.IsLastFiltered());
+    EXPECT_TRUE(sd.IsLastRecord());
+    EXPECT_TRUE(sd.MoveTo(sd.GetRow(2)));
+    EXPECT_EQ(sd.GetFilteredNo(), 1);
+    EXPECT_EQ(sd.GetFilteredRow(1), sd.GetRow(2));
+    EXPECT_FALSE(sd.MoveTo(sd.GetRow(1)));
+    EXPECT_EQ(sd.GetFilteredNo(), 1);
+    EXPECT_EQ(sd.GetOutText(QStringLiteral("»A«")), QStringLiteral("r2"));
+
+    QFontMetrics metrics(QFont(QStringLiteral("Arial"), 10));
+    sd.GetRow(1)->SetCol(0, QStringLiteral("ein sehr langer Wert"));
+    EXPECT_EQ(sd.GetMaxColWidth(metrics, 0, false), metrics.horizontalAdvance(QStringLiteral("ein sehr langer Wert")));
+    EXPECT_EQ(sd.GetMaxColWidth(metrics, 0, true), metrics.horizontalAdvance(QStringLiteral("r0")));
+
+    sd.DeleteRecord(3);
+    EXPECT_EQ(sd.RecordNo(), 2);
+    sd.InsertRecord(0);
+    EXPECT_EQ(sd.RecordNo(), 0);
+    EXPECT_EQ(sd.GetRow(0)->Col(0), QString());
 }
 
 TEST(Seriendruck, StructureAndDisconnect)

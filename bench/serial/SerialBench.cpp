@@ -1,0 +1,226 @@
+// Serial printing: loads 100,000 records of 10 fields from a UTF-8 CSV file with qualifiers and
+// from the own TAB file, filters them on two conditions, sorts them on two keys, and expands
+// 100,000 label texts (three field references, a date code, a counter code and a variable with a
+// numeric expression). Prints records per second for loading, the filter and sort time, labels
+// per second and peak memory.
+#include "foundation/Basics.h"
+#include "variables/AutoText.h"
+#include "variables/Seriendruck.h"
+#include "variables/Variablen.h"
+
+#include "../BenchSupport.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QtCore/QByteArray>
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QLocale>
+#include <QtCore/QString>
+#include <QtCore/QStringList>
+#include <QtCore/QTemporaryDir>
+#include <QtGui/QGuiApplication>
+
+#include <cstdint>
+#include <cstdio>
+#include <memory>
+
+namespace {
+
+constexpr int32_t kRecords = 100'000;
+constexpr int32_t kFields = 10;
+
+const QStringList& FieldNames()
+{
+    static const QStringList names = {"Name", "Vorname", "Strasse", "PLZ", "Ort",
+                                      "Preis", "Menge", "Artikel", "Charge", "Hinweis"};
+    return names;
+}
+
+// The values of one record; deterministic, with umlauts, blanks and numbers.
+QStringList RecordValues(int32_t R)
+{
+    static const char* names[] = {"Müller", "Schäfer", "Weiß", "Becker", "Hoffmann", "Köhler", "Braun", "Zimmermann"};
+    static const char* towns[] = {"Berlin", "Köln", "München", "Bremen", "Düsseldorf", "Bonn", "Ulm", "Lübeck"};
+    const uint32_t h = uint32_t(R) * 2654435761u;
+    return {QString::fromUtf8(names[h % 8]) + QString::number(R % 97),
+            QStringLiteral("Vorname %1").arg(h % 1000),
+            QStringLiteral("Hauptstraße %1").arg(R % 250 + 1),
+            QStringLiteral("%1").arg(10000 + h % 89999),
+            QString::fromUtf8(towns[(h >> 8) % 8]),
+            QStringLiteral("%1,%2").arg(h % 1000).arg(h % 100, 2, 10, QChar(u'0')),
+            QString::number(h % 50),
+            QStringLiteral("Art. %1; Größe M").arg(h % 5000),
+            QStringLiteral("L%1").arg(h % 100000, 6, 10, QChar(u'0')),
+            QStringLiteral("Hinweis \"%1\"").arg(h % 7)};
+}
+
+struct TFiles
+{
+    QTemporaryDir Dir;
+    QString Csv;
+    QString Tab;
+};
+
+const TFiles& Files()
+{
+    static const std::unique_ptr<TFiles> files = [] {
+        auto f = std::make_unique<TFiles>();
+        f->Csv = f->Dir.filePath(QStringLiteral("daten.csv"));
+        f->Tab = f->Dir.filePath(QStringLiteral("daten.txt"));
+        QByteArray csv;
+        QByteArray tab;
+        csv += FieldNames().join(u';').toUtf8() + "\r\n";
+        tab += FieldNames().join(u'\t').toLatin1() + "\r\n";
+        for (int32_t r = 0; r < kRecords; ++r) {
+            const QStringList values = RecordValues(r);
+            QStringList quoted;
+            for (const QString& v : values)
+                quoted << u'"' + QString(v).replace(QStringLiteral("\""), QStringLiteral("\"\"")) + u'"';
+            csv += quoted.join(u';').toUtf8() + "\r\n";
+            tab += values.join(u'\t').toLatin1() + "\r\n";
+        }
+        QFile c(f->Csv);
+        QFile t(f->Tab);
+        if (!c.open(QIODevice::WriteOnly) || c.write(csv) != csv.size() || !t.open(QIODevice::WriteOnly)
+            || t.write(tab) != tab.size())
+            std::fprintf(stderr, "cannot write the data files\n");
+        return f;
+    }();
+    return *files;
+}
+
+void Configure(TSeriendruckInfo& S, bool Csv)
+{
+    S.CreateNewFields(FieldNames());
+    S.SetFileType(Csv ? sdft_Text : sdft_Data);
+    S.SetFileKind(sdfk_Var);
+    S.SetNamesFirst(true);
+    S.SetSeparator(Csv ? QChar(u';') : QChar(9));
+    S.SetDelimiter(Csv ? QChar(u'"') : QChar(0));
+    S.SetFileName(Csv ? Files().Csv : Files().Tab);
+}
+
+void Load(benchmark::State& State, bool Csv)
+{
+    Files();
+    for (auto _ : State) {
+        TSeriendruckInfo s;
+        Configure(s, Csv);
+        if (!s.LoadValues() || s.RecordCount() != kRecords) {
+            State.SkipWithError("loading failed");
+            return;
+        }
+    }
+    State.SetItemsProcessed(State.iterations() * kRecords);
+    State.counters["records"] = kRecords;
+}
+
+void BM_LoadCsvUtf8(benchmark::State& State)
+{
+    Load(State, true);
+}
+
+void BM_LoadOwnTabFile(benchmark::State& State)
+{
+    Load(State, false);
+}
+
+// Ort starts with "B" and Preis above 500; sorted by Name, then Preis falling.
+void SetFilterAndSort(TSeriendruckInfo& S)
+{
+    S.SetCompFldIdx(1, 4);
+    S.SetCompType(1, sdct_SW);
+    S.SetCompValue(1, QStringLiteral("B"));
+    S.SetCompFldIdx(2, 5);
+    S.SetCompType(2, sdct_GT);
+    S.SetCompValue(2, QStringLiteral("500"));
+    S.SetCompOpp(2, sdco_AND);
+    S.SetSortFldIdx1(0);
+    S.SetSortFldIdx2(5);
+    S.SetSortType2(sdst_Desc);
+}
+
+TSeriendruckInfo& Loaded()
+{
+    static const std::unique_ptr<TSeriendruckInfo> s = [] {
+        auto info = std::make_unique<TSeriendruckInfo>();
+        Configure(*info, false);
+        info->LoadValues();
+        return info;
+    }();
+    return *s;
+}
+
+void BM_FilterAndSort(benchmark::State& State)
+{
+    TSeriendruckInfo& s = Loaded();
+    SetFilterAndSort(s);
+    s.SetUseFilter(true);
+    for (auto _ : State)
+        s.GetFilteredRecords();
+    State.counters["passed"] = s.FilteredCount();
+    State.SetItemsProcessed(State.iterations() * s.RecordCount());
+}
+
+void BM_ExpandLabels(benchmark::State& State)
+{
+    TSeriendruckInfo& s = Loaded();
+    s.SetUseFilter(false);
+    s.SetSortFldIdx1(-1);
+    s.GetFilteredRecords();
+    s.SetEditMode(false);
+    s.SetIsPrinting(true);
+    VarListe().Clear();
+    VarListe().Add(std::make_unique<TVarAusdruckNum>(QStringLiteral("Brutto"), QStringLiteral("(7,5 + 2) * 1,19")));
+    Druckdatum = 46000;
+    Zaehlerstand[zlA] = 1;
+    Zaehlerschritt[zlA] = 1;
+    const QString text = QString::fromUtf8("»Vorname« »Name«\r»Ort«, {%TT.MM.JJJJ} Nr. {#A6} Brutto {$Brutto,2}");
+    int64_t chars = 0;
+    for (auto _ : State) {
+        VarListe().Druckbeginn();
+        for (int32_t label = 0; label < kRecords; ++label) {
+            s.SetFilteredNo(label);
+            if (label > 0)
+                VarListe().NaechstesEtikett();
+            const QString out = ExpandAutoTextSafe(s.GetText(text));
+            chars += out.size();
+            static bool shown = false;
+            if (!shown) {
+                shown = true;
+                std::printf("first label: %s\n", qPrintable(QString(out).replace(u'\r', u'|')));
+            }
+            ZaehlerNaechstesEtikett();
+        }
+    }
+    benchmark::DoNotOptimize(chars);
+    s.SetIsPrinting(false);
+    VarListe().Clear();
+    State.SetItemsProcessed(State.iterations() * kRecords);
+}
+
+BENCHMARK(BM_LoadCsvUtf8)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_LoadOwnTabFile)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_FilterAndSort)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ExpandLabels)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    FormatSettings = TFormatSettings::FromLocale(QLocale());
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    std::printf("serial printing: %d records of %d fields; items per second are records (loading, "
+                "filter and sort) and labels (expansion)\n",
+                kRecords, kFields);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    PrintPeakMemory();
+    return 0;
+}
