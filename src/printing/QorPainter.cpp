@@ -12,6 +12,7 @@
 #include "platform/win/Canvas.h"
 #include "platform/win/ScreenCursor.h"
 #include "printing/EtikettenBlatt.h"
+#include "variables/AutoText.h"
 
 #include <array>
 
@@ -92,9 +93,27 @@ void SetSeriendruckDaten(TSeriendruckDaten* Daten)
 {
     TheSeriendruckDaten = Daten;
 }
+namespace {
+
+// The AutoText codes' counters, print time, print date and copies per label.
+class TAutoTextDruckVariablen : public TDruckVariablen
+{
+public:
+    void ZaehlerNaechstesEtikett() override { ::ZaehlerNaechstesEtikett(); }
+    void SetDruckZeitWerte(TDateTime Zeit, TDateTime DruckDatum, int32_t AnzKopien) override
+    {
+        Druckzeit = Zeit;
+        Druckdatum = DruckDatum;
+        KopienJeEtikett = AnzKopien;
+    }
+};
+
+} // namespace
+
 TDruckVariablen* DruckVariablen()
 {
-    return TheDruckVariablen;
+    static TAutoTextDruckVariablen Standard;
+    return TheDruckVariablen ? TheDruckVariablen : &Standard;
 }
 void SetDruckVariablen(TDruckVariablen* Variablen)
 {

@@ -43,6 +43,7 @@ public:
 // None until installed; not owned.
 TSeriendruckDaten* SeriendruckDaten();
 void SetSeriendruckDaten(TSeriendruckDaten* Daten);
+// The AutoText module's state until another is installed.
 TDruckVariablen* DruckVariablen();
 void SetDruckVariablen(TDruckVariablen* Variablen);
 
