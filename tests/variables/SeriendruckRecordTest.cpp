@@ -510,6 +510,31 @@ TEST_F(SeriendruckRecord, SelectionFollowsTheContent)
     EXPECT_EQ(reopened.GetFiltered(2), 4);
 }
 
+// A font size beyond any font reads, pulled into a range whose pixel height stays an integer.
+TEST_F(SeriendruckRecord, HugeFontSizeIsPulledIn)
+{
+    for (int32_t size : {std::numeric_limits<int32_t>::max(), std::numeric_limits<int32_t>::min()}) {
+        const QByteArray bytes = Written([&](TWriter& W) {
+            W.WriteInteger(int32_t(sdft_Word));
+            W.WriteString(QString());
+            W.WriteInteger(-1);
+            W.WriteInteger(-1);
+            W.WriteBoolean(false);
+            W.WriteBoolean(false);
+            W.WriteBoolean(false);
+            W.WriteString(QString());
+            W.WriteString(QString());
+            WriteFontRecord(W, "Arial", size, 0, false, false);
+            WriteFontRecord(W, "Arial", 10, 0, false, false);
+            W.WriteInteger(1);
+            W.WriteInteger(-1);
+            W.WriteBoolean(true);
+        });
+        ASSERT_TRUE(ReadRecord(Info, bytes, CurrentFileVersion));
+        EXPECT_EQ(Info.EmpfFont().Size(), size > 0 ? 1000000 : -1000000);
+    }
+}
+
 // Damaged records end with the read error, and the data source keeps its settings.
 TEST_F(SeriendruckRecord, HostileRecordsRaiseTheReadError)
 {
