@@ -3,13 +3,14 @@
 #include "foundation/Exceptions.h"
 #include "foundation/FileStuff.h"
 #include "foundation/MyListView.h"
+#include "foundation/SafeSave.h"
 #include "platform/win/AnsiCodePage.h"
 
 #include <QtCore/QDate>
 #include <QtCore/QFile>
+#include <QtCore/QFileInfo>
 #include <QtCore/QHash>
 #include <QtCore/QLocale>
-#include <QtCore/QSaveFile>
 #include <QtCore/QtEndian>
 #include <QtGui/QFont>
 #include <QtGui/QFontInfo>
@@ -540,10 +541,13 @@ void TMyMemIniFile::UpdateFile()
         break;
     }
 
-    QSaveFile file(FData->FileName);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+    const QString suffix = QFileInfo(FData->FileName).suffix();
+    const QString tempExt = suffix.isEmpty() ? QStringLiteral(".~tmp") : QStringLiteral(".~") + suffix;
+    QString reason;
+    if (!SafeSaveFile(FData->FileName, bytes, tempExt, QString(), reason))
         throw EFileError(
-            QStringLiteral("Die Datei \"%1\" kann nicht gespeichert werden.").arg(FData->FileName));
+            QStringLiteral("Die Datei \"%1\" kann nicht gespeichert werden.").arg(FData->FileName) +
+            QLatin1Char('\n') + reason);
     FData->Encoding = encoding;
 }
 

@@ -5,12 +5,13 @@
 #include "app/Filer.h"
 #include "foundation/Basics.h"
 #include "foundation/ProgGlobals.h"
+#include "foundation/SafeSave.h"
 #include "foundation/StringList.h"
 
+#include <QtCore/QBuffer>
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
-#include <QtCore/QSaveFile>
 
 #include <algorithm>
 #include <cmath>
@@ -42,16 +43,17 @@ void SchreibeDatei(const QString& Datei, const std::function<void(TWriter&)>& In
     if (Datei.isEmpty())
         throw EFileError(Fehler);
     QDir().mkpath(Ordner(Datei));
-    QSaveFile F(Datei);
-    if (!F.open(QIODevice::WriteOnly))
-        throw EFileError(Fehler);
+    QByteArray Bytes;
     {
-        TWriter W(&F, PufferGroesse);
+        QBuffer Puffer(&Bytes);
+        Puffer.open(QIODevice::WriteOnly);
+        TWriter W(&Puffer, PufferGroesse);
         Inhalt(W);
         W.FlushBuffer();
     }
-    if (!F.commit())
-        throw EFileError(Fehler);
+    QString Grund;
+    if (!SafeSaveFile(Datei, Bytes, QStringLiteral(".~") + QFileInfo(Datei).suffix(), QString(), Grund))
+        throw EFileError(Fehler + QLatin1Char('\n') + Grund);
 }
 
 // Any failure to read the file's first string means it is no file of ours.
