@@ -3,10 +3,11 @@
 #include "app/Filer.h"
 #include "foundation/Basics.h"
 #include "foundation/Exceptions.h"
+#include "foundation/SafeSave.h"
 #include "graphics/GPColors.h"
 
+#include <QtCore/QBuffer>
 #include <QtCore/QFile>
-#include <QtCore/QSaveFile>
 
 #include <algorithm>
 
@@ -126,18 +127,19 @@ bool LoadCustomColors(const QString& FileName)
 
 bool SaveCustomColors(const QString& FileName)
 {
+    return SaveCustomColors(FileName, PosixFileOps());
+}
+
+bool SaveCustomColors(const QString& FileName, TFileOps& Ops)
+{
     if (FileName.isEmpty())
         return false;
-    QSaveFile file(FileName);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    try {
-        TWriter writer(&file, 1024);
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    {
+        TWriter writer(&buffer, 1024);
         CustomColors.Write(writer);
-        writer.FlushBuffer();
-    } catch (const EFileError&) {
-        file.cancelWriting();
-        return false;
     }
-    return file.commit();
+    QString reason;
+    return SafeSaveFile(FileName, buffer.data(), QStringLiteral(".~clrs"), QString(), reason, Ops);
 }

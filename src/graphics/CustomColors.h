@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <vector>
 
+class TFileOps;
 class TReader;
 class TWriter;
 
@@ -56,3 +57,4 @@ QString CustomColorsFileName();
 bool LoadCustomColors(const QString& FileName = CustomColorsFileName());
 // At exit: the list into the file, replacing it whole or not at all. Returns whether it was written.
 bool SaveCustomColors(const QString& FileName = CustomColorsFileName());
+bool SaveCustomColors(const QString& FileName, TFileOps& Ops);

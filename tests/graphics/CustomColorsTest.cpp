@@ -4,11 +4,13 @@
 #include "app/Filer.h"
 #include "foundation/Basics.h"
 #include "foundation/Exceptions.h"
+#include "foundation/SafeSave.h"
 #include "TestSupport.h"
 
 #include <gtest/gtest.h>
 
 #include <QtCore/QBuffer>
+#include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
 
@@ -251,6 +253,27 @@ TEST_F(CustomColorsFile, FileNameAndFailedSave)
     CustomColors.Assign({1, 2});
     EXPECT_FALSE(SaveCustomColors(Path("nicht-da/x.clrs")));
     EXPECT_EQ(CustomColors.Items(), (TColors{1, 2}));
+}
+
+TEST_F(CustomColorsFile, FailedStepLeavesThePreviousFile)
+{
+    CustomColors.Assign({1, 2, 3});
+    ASSERT_TRUE(SaveCustomColors(Path("c.clrs")));
+    const QByteArray previous = Get("c.clrs");
+    CustomColors.Add(4);
+    for (int failAt = 1;; ++failAt) {
+        SCOPED_TRACE(failAt);
+        TFailingFileOps ops(PosixFileOps(), failAt);
+        const bool saved = SaveCustomColors(Path("c.clrs"), ops);
+        if (saved) {
+            EXPECT_GT(failAt, 1);
+            EXPECT_EQ(Get("c.clrs"), Record(CustomColors));
+            break;
+        }
+        EXPECT_EQ(Get("c.clrs"), previous);
+        EXPECT_EQ(QDir(FDir.path()).entryList(QDir::Files), QStringList{QStringLiteral("c.clrs")});
+        ASSERT_LT(failAt, 50);
+    }
 }
 
 } // namespace
