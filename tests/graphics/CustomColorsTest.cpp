@@ -1,11 +1,11 @@
 // The recently used colours: the list, its record and its file.
 #include "graphics/CustomColors.h"
 
+#include "TestSupport.h"
 #include "app/Filer.h"
 #include "foundation/Basics.h"
 #include "foundation/Exceptions.h"
 #include "foundation/SafeSave.h"
-#include "TestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -92,16 +92,17 @@ TEST(CustomColors, DefaultList)
     const TColors defaults = TCustomColors().Items();
     ASSERT_EQ(defaults.size(), 14u);
     EXPECT_EQ(defaults.front(), 0xFF000000u);
-    EXPECT_EQ(defaults[1], 0xFFFF0000u);  // hue 0
-    EXPECT_EQ(defaults[5], 0xFF00FF00u);  // hue 120
-    EXPECT_EQ(defaults[9], 0xFF0000FFu);  // hue 240
+    EXPECT_EQ(defaults[1], 0xFFFF0000u); // hue 0
+    EXPECT_EQ(defaults[5], 0xFF00FF00u); // hue 120
+    EXPECT_EQ(defaults[9], 0xFF0000FFu); // hue 240
     EXPECT_EQ(defaults.back(), 0xFFFFFFFFu);
     EXPECT_EQ(ListOf(defaults).Items(), defaults);
 }
 
 TEST(CustomColors, AddMovesToFront)
 {
-    struct Case {
+    struct Case
+    {
         const char* Name;
         TColors Before;
         uint32_t Added;
@@ -140,8 +141,8 @@ TEST(CustomColors, RecordBytes)
     EXPECT_EQ(read, list);
 
     // Other integer forms; a 64-bit value keeps its low 32 bits.
-    EXPECT_EQ(ReadRecord(read, Bytes({0x03, 0x02, 0x00, 0x13, 0x00, 0x00, 0x34, 0x12, 0x78, 0x56, 0x34, 0x12, 0x03,
-                                      0xFF, 0x7F})),
+    EXPECT_EQ(ReadRecord(read, Bytes({0x03, 0x02, 0x00, 0x13, 0x00, 0x00, 0x34, 0x12, 0x78, 0x56, 0x34, 0x12,
+                                      0x03, 0xFF, 0x7F})),
               QString());
     EXPECT_EQ(read.Items(), (TColors{0x12340000u, 0x7FFFu}));
 }
@@ -178,11 +179,11 @@ TEST(CustomColors, DamagedRecordLeavesTheList)
     std::vector<QByteArray> damaged;
     for (int n = 0; n < whole.size(); ++n)
         damaged.push_back(whole.left(n));
-    damaged.push_back(Bytes({0x02, 0xFF}));                                // negative count
-    damaged.push_back(Bytes({0x04, 0xFF, 0xFF, 0xFF, 0x7F, 0x02, 0x01}));  // count beyond the bytes left
+    damaged.push_back(Bytes({0x02, 0xFF}));                               // negative count
+    damaged.push_back(Bytes({0x04, 0xFF, 0xFF, 0xFF, 0x7F, 0x02, 0x01})); // count beyond the bytes left
     damaged.push_back(Bytes({0x13, 0x00, 0x00, 0x00, 0x00, 0x01, 0x00, 0x00, 0x00, 0x02, 0x01}));
-    damaged.push_back(Bytes({0x02, 0x02, 0x02, 0x01, 0x06, 0x01, 0x41}));  // a string for a colour
-    damaged.push_back(Bytes({0x09, 0x02, 0x01}));                          // a Boolean for the count
+    damaged.push_back(Bytes({0x02, 0x02, 0x02, 0x01, 0x06, 0x01, 0x41})); // a string for a colour
+    damaged.push_back(Bytes({0x09, 0x02, 0x01}));                         // a Boolean for the count
     for (const QByteArray& bytes : damaged) {
         SCOPED_TRACE(Hex(bytes).toStdString());
         TCustomColors list = ListOf({1, 2});
@@ -212,7 +213,8 @@ TEST_F(CustomColorsFile, RoundTripThroughTheFile)
 TEST_F(CustomColorsFile, MissingOrDamagedFileGivesTheDefaults)
 {
     const QByteArray whole = Record(ListOf({0xFFFFFFFFu, 0xFF000000u, 5}));
-    struct Case {
+    struct Case
+    {
         const char* Name;
         QByteArray Bytes;
     };

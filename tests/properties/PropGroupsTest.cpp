@@ -1,8 +1,8 @@
 // The group lists of the property panel and their open flags in the layout file.
+#include "TestSupport.h"
 #include "app/Filer.h"
 #include "foundation/Exceptions.h"
 #include "properties/Qor_Eigenschaften.h"
-#include "TestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -14,9 +14,28 @@
 namespace {
 
 // The lists of the file section, in its order, by kind.
-enum TListNo {
-    lGruppe, lBild, lFlaeche, lForm, lLinie, lGrafik, lObjekt, lRahmen, lMengenText, lShape, lGrafikText,
-    lPassepartout, lText, lTabelle, lStrichcode, lCLP_GHS, l2DBarcode, lVarText, lNWKTabelle, lNWKTonne,
+enum TListNo
+{
+    lGruppe,
+    lBild,
+    lFlaeche,
+    lForm,
+    lLinie,
+    lGrafik,
+    lObjekt,
+    lRahmen,
+    lMengenText,
+    lShape,
+    lGrafikText,
+    lPassepartout,
+    lText,
+    lTabelle,
+    lStrichcode,
+    lCLP_GHS,
+    l2DBarcode,
+    lVarText,
+    lNWKTabelle,
+    lNWKTonne,
     kListCount
 };
 
@@ -91,8 +110,9 @@ TEST(PropGroups, ListsAsWritten)
 {
     TTestProps props;
     // The field-group list with both entries open, and the empty list of OLE object fields.
-    const QByteArray gruppe = Bytes({0x09, 0x06, 0x0F}) + Ascii("TFraLageGroesse") + Bytes({0x09, 0x09, 0x06, 0x10})
-                              + Ascii("TFraEinrastpunkt") + Bytes({0x09, 0x08});
+    const QByteArray gruppe = Bytes({0x09, 0x06, 0x0F}) + Ascii("TFraLageGroesse") +
+                              Bytes({0x09, 0x09, 0x06, 0x10}) + Ascii("TFraEinrastpunkt") +
+                              Bytes({0x09, 0x08});
     EXPECT_EQ(Hex(Written([&](TWriter& w) { props.List(lGruppe).Write(w); })), Hex(gruppe));
     EXPECT_EQ(Hex(Written([&](TWriter& w) { props.List(lObjekt).Write(w); })), Hex(Bytes({0x08})));
 
@@ -119,7 +139,8 @@ TEST(PropGroups, ListsAsWritten)
 TEST(PropGroups, EntriesOfTheLists)
 {
     TTestProps props;
-    struct Row {
+    struct Row
+    {
         int List, Index;
         const char* Caption;
         int Image;
@@ -157,10 +178,14 @@ TEST(PropGroups, EntriesOfTheLists)
 
     // The entries kept for switching are those of their lists.
     const std::vector<std::pair<const TFieldPropGroup*, const char*>> kept = {
-        {props.FFPG_BarcodeZusatz, "Code-Zusatz"},     {props.FFPG_BarcodeOptionen, "2D-Code-Optionen"},
-        {props.FFPG_BarcodeSchrift, "Klartext-Schrift"}, {props.FFPG_GHS_Saetze, "H- und P-Sätze"},
-        {props.FFPG_GHS_Texte, "Texte"},                {props.FFPG_NWK_VMKopfzeile, "V/M Kopfzeile"},
-        {props.FFPG_NWK_VMSpalten, "V/M Spalten"},      {props.FFPG_NWK_VMZeilen, "V/M Zeilen"},
+        {props.FFPG_BarcodeZusatz, "Code-Zusatz"},
+        {props.FFPG_BarcodeOptionen, "2D-Code-Optionen"},
+        {props.FFPG_BarcodeSchrift, "Klartext-Schrift"},
+        {props.FFPG_GHS_Saetze, "H- und P-Sätze"},
+        {props.FFPG_GHS_Texte, "Texte"},
+        {props.FFPG_NWK_VMKopfzeile, "V/M Kopfzeile"},
+        {props.FFPG_NWK_VMSpalten, "V/M Spalten"},
+        {props.FFPG_NWK_VMZeilen, "V/M Zeilen"},
     };
     for (const auto& [entry, caption] : kept) {
         ASSERT_NE(entry, nullptr) << caption;
@@ -175,7 +200,8 @@ TEST(PropGroups, EntriesOfTheLists)
     EXPECT_EQ(PropertyGroups().Find(QStringLiteral("TFRALAGEGROESSE")), nullptr);
     EXPECT_EQ(PropertyGroups().Count(), 24 + 38);
     for (int i = 1; i < PropertyGroups().Count(); ++i)
-        EXPECT_LT(QString::compare(PropertyGroups().Items(i - 1)->Name(), PropertyGroups().Items(i)->Name()), 0);
+        EXPECT_LT(QString::compare(PropertyGroups().Items(i - 1)->Name(), PropertyGroups().Items(i)->Name()),
+                  0);
     lageBild->SetOpen(true);
     lageGruppe->SetOpen(false);
     EXPECT_TRUE(lageBild->Open());
@@ -220,7 +246,8 @@ QByteArray ClosedSection(const TTestProps& props, int32_t lv, int32_t fv)
 
 TEST(PropGroups, VersionsDecideTheListsRead)
 {
-    struct Case {
+    struct Case
+    {
         int32_t Lv, Fv;
         std::vector<int> Kept; // lists absent from such a file keep their flags
     };
@@ -237,14 +264,16 @@ TEST(PropGroups, VersionsDecideTheListsRead)
         TTestProps props;
         const auto before = props.Flags();
         bool consumed = false;
-        EXPECT_EQ(ReadWith(ClosedSection(props, c.Lv, c.Fv), c.Lv, c.Fv, [&](TReader& r) { props.Read(r); },
-                           &consumed),
-                  QString());
+        EXPECT_EQ(
+            ReadWith(
+                ClosedSection(props, c.Lv, c.Fv), c.Lv, c.Fv, [&](TReader& r) { props.Read(r); }, &consumed),
+            QString());
         EXPECT_TRUE(consumed);
         const auto after = props.Flags();
         for (int no = 0; no < kListCount; ++no) {
             const bool kept = std::find(c.Kept.begin(), c.Kept.end(), no) != c.Kept.end();
-            EXPECT_EQ(after[no], kept ? before[no] : std::vector<bool>(before[no].size(), false)) << "list " << no;
+            EXPECT_EQ(after[no], kept ? before[no] : std::vector<bool>(before[no].size(), false))
+                << "list " << no;
         }
         EXPECT_EQ(props.Sammel() != nullptr, c.Lv < 22);
         if (props.Sammel()) {
@@ -259,25 +288,34 @@ TEST(PropGroups, RecordsFindTheirEntries)
     // names compared exactly; an old file's name in single bytes still finds its entry.
     TTestProps props;
     const QByteArray tonne = Written([](TWriter& w) {
-        for (auto [name, open] : std::vector<std::pair<QString, bool>>{{QStringLiteral("TFraSchatten"), true},
-                                                                       {QStringLiteral("TFraGibtEsNicht"), true},
-                                                                       {QStringLiteral("TFraNWKTonnen"), false},
-                                                                       {QStringLiteral("tfraschrift"), true},
-                                                                       {QStringLiteral("TFraSchatten"), false},
-                                                                       {QStringLiteral("TFraSchatten"), true}}) {
-            w.WriteBoolean(true);
-            w.WriteString(name);
-            w.WriteBoolean(open);
-        }
-        w.WriteBoolean(false);
-    }) + Bytes({0x09, 0x06, 0x0F}) + QByteArray("TFraNWKTonAu\xDF" "en") + Bytes({0x09, 0x08});
+                                 for (auto [name, open] : std::vector<std::pair<QString, bool>>{
+                                          {QStringLiteral("TFraSchatten"), true},
+                                          {QStringLiteral("TFraGibtEsNicht"), true},
+                                          {QStringLiteral("TFraNWKTonnen"), false},
+                                          {QStringLiteral("tfraschrift"), true},
+                                          {QStringLiteral("TFraSchatten"), false},
+                                          {QStringLiteral("TFraSchatten"), true}}) {
+                                     w.WriteBoolean(true);
+                                     w.WriteString(name);
+                                     w.WriteBoolean(open);
+                                 }
+                                 w.WriteBoolean(false);
+                             }) +
+                             Bytes({0x09, 0x06, 0x0F}) +
+                             QByteArray("TFraNWKTonAu\xDF"
+                                        "en") +
+                             Bytes({0x09, 0x08});
 
     TFieldPropGroups& list = props.List(lNWKTonne);
     bool consumed = false;
-    EXPECT_EQ(ReadWith(tonne, 25, 37, [&](TReader& r) {
-        list.Read(r);
-        list.Read(r);
-    }, &consumed), QString());
+    EXPECT_EQ(ReadWith(
+                  tonne, 25, 37,
+                  [&](TReader& r) {
+                      list.Read(r);
+                      list.Read(r);
+                  },
+                  &consumed),
+              QString());
     EXPECT_TRUE(consumed);
     std::vector<bool> open;
     for (int i = 0; i < list.Count(); ++i)
@@ -297,8 +335,9 @@ TEST(PropGroups, RoundTripAndFlagsKeptAcrossReads)
 
     TTestProps target;
     bool consumed = false;
-    EXPECT_EQ(ReadWith(section, CurrentLayoutVersion, CurrentFileVersion, [&](TReader& r) { target.Read(r); },
-                       &consumed),
+    EXPECT_EQ(ReadWith(
+                  section, CurrentLayoutVersion, CurrentFileVersion, [&](TReader& r) { target.Read(r); },
+                  &consumed),
               QString());
     EXPECT_TRUE(consumed);
     EXPECT_EQ(target.Flags(), source.Flags());
@@ -331,8 +370,9 @@ TEST(PropGroups, DamagedSectionChangesNoFlag)
         SCOPED_TRACE(Hex(bytes.left(24)).toStdString());
         TTestProps target;
         const auto before = target.Flags();
-        EXPECT_NE(ReadWith(bytes, CurrentLayoutVersion, CurrentFileVersion, [&](TReader& r) { target.Read(r); }),
-                  QString());
+        EXPECT_NE(
+            ReadWith(bytes, CurrentLayoutVersion, CurrentFileVersion, [&](TReader& r) { target.Read(r); }),
+            QString());
         EXPECT_EQ(target.Flags(), before);
     }
 }
