@@ -32,6 +32,10 @@ public:
     // The stored folder of the picture file (the file name stays).
     virtual QString Pfad() const = 0;
     virtual void SetPfad(const QString& Value) = 0;
+    // Drops the cached output, so the next paint builds it again.
+    virtual void Invalidate() {}
+    // True when the source is a serial-print data field.
+    virtual bool IsSerDruckImage() const { return false; }
 };
 
 // An empty picture of the kind the program installed.
