@@ -12,7 +12,7 @@
 #include <functional>
 #include <memory>
 
-class QIODevice;
+class QByteArray;
 class QWidget;
 class TBitmap;
 class TGPBitmap;
@@ -107,8 +107,8 @@ public:
     void LoadFromFile(const QString& FileName);
     // A clipboard bitmap, stored as PNG.
     void LoadBitmap(const TBitmap& Bitmap);
-    // Encoded picture bytes from the stream's start; none releases the picture.
-    void SetMemImage(QIODevice* Stream);
+    // Encoded picture bytes; empty ones release the picture.
+    void SetMemImage(const QByteArray& Stream);
 
     // Drops the cached output.
     void Invalidate();
@@ -123,9 +123,9 @@ public:
     void ReadBis35B(TReader& Reader, int32_t FileVers);
 
 private:
-    void ReplaceImage(QIODevice* Stream, int32_t Width, int32_t Height);
+    void ReplaceImage(const QByteArray& Stream, int32_t Width, int32_t Height);
     void ReleaseImage();
-    bool LoadLegacyFile(const QString& FileName);
+    void LoadFile(const QString& FileName, int64_t MaxBytes);
 
     TBildQuelle FBildQuelle = bqDatei;
     QString FPfad;
@@ -137,6 +137,8 @@ private:
     std::shared_ptr<TMemoryImage> FMemImage;
     std::shared_ptr<TGPBitmap> FOutBitmap;
     std::shared_ptr<TGPBitmap> FEditBitmap;
+    // The last build failed; painting does not try again until the output is dropped.
+    bool FOutFailed = false;
 };
 
 // ---------------------------------------------------------------- the output step
@@ -194,6 +196,7 @@ std::shared_ptr<TGPBitmap> CreateMissingBitmap(const TRect& Rect, bool InPixel, 
 // Paints Bitmap fitted and centred into Box over a checkerboard, through
 // Attributes when given; without a bitmap "Kein Bild verfügbar!" and False.
 // ScaleX and ScaleY are the client size over the bitmap's size (1 without one).
+// Called from Box's paint event.
 bool PaintBoxDrawBitmap(QWidget* Box, TGPBitmap* Bitmap, TGPImageAttributes* Attributes);
 bool PaintBoxDrawBitmap(QWidget* Box, TGPBitmap* Bitmap, TGPImageAttributes* Attributes, double& ScaleX,
                         double& ScaleY);
