@@ -522,7 +522,8 @@ void TBF_OriginalBild::ReadBis35A(TReader& Reader, int32_t FileVers, bool PicOwn
     image.Image.reset();
     Invalidate();
 
-    if (FMemImage || FDatei.isEmpty())
+    // a serial-print source names its files per record; an old file name stays a name
+    if (FMemImage || FDatei.isEmpty() || FBildQuelle == bqSerDru)
         return;
     if (FPfad.isEmpty())
         FPfad = PicturePathOption();

@@ -622,6 +622,9 @@ TEST_F(BildSchritte, OldSourceRecords)
         {"version 30: source 3", 30, 30, false, three + str("Foto") + str("") + integer(3) + Bytes({0x08}) +
                                                     str("") + str(""),
          bqSerDru, false, false, "", "", "Foto"},
+        {"version 30: source 3 keeps its old file name", 30, 30, false,
+         three + str("Foto") + str("") + integer(3) + Bytes({0x08}) + str(dir) + str("alt.png"), bqSerDru, false,
+         false, dir, "alt.png", "Foto"},
         {"version 30: source 4", 30, 30, false, three + str("") + str("") + integer(4) + Bytes({0x08}) +
                                                     str("Tiere") + str("Katze"),
          bqJyx, false, false, "Tiere", "Katze", ""},
