@@ -60,6 +60,21 @@ void FillTransparentColor(TGPBitmap* Bitmap, ARGB Color)
     Bitmap->UnlockBits(data);
 }
 
+void GetColorRange(ARGB Color, int32_t Tolerance, ARGB& Low, ARGB& High)
+{
+    if (Tolerance <= 0) {
+        Low = High = Color;
+        return;
+    }
+    const int64_t t = Tolerance;
+    Low = High = 0xFF000000u;
+    for (int shift : {16, 8, 0}) {
+        const int64_t c = (Color >> shift) & 0xFF;
+        Low |= ARGB(std::max<int64_t>(c - t, 0)) << shift;
+        High |= ARGB(std::min<int64_t>(c + t, 255)) << shift;
+    }
+}
+
 void SetMaxAlpha(TGPBitmap* Bitmap, int32_t Value)
 {
     TBitmapData data;

@@ -13,6 +13,9 @@ class TStrings;
 
 // Every pixel becomes Color's red, green and blue with alpha 0.
 void FillTransparentColor(TGPBitmap* Bitmap, ARGB Color);
+// The band of colours within Tolerance of Color in each of red, green and blue, both ends
+// opaque; for a Tolerance of 0 or less both ends are Color itself.
+void GetColorRange(ARGB Color, int32_t Tolerance, ARGB& Low, ARGB& High);
 // No pixel stays more opaque than Value (0..255); colours stay.
 void SetMaxAlpha(TGPBitmap* Bitmap, int32_t Value);
 // Every pixel becomes its grey value (0.3 red + 0.59 green + 0.11 blue) with its alpha capped at Value.

@@ -1,0 +1,308 @@
+// The neighbourhood and artistic filters.
+#include "pictures/BildFilterKinds.h"
+
+#include "pictures/BildFilter_Values.h"
+
+using namespace bildfilter;
+
+// ------------------------------------------------------------------ cartoon
+
+TBF_Cartoon::TBF_Cartoon(TImageInfos* Parent) : TBildFilterClone(Parent, bft_Cartoon) {}
+
+TBF_Cartoon::TBF_Cartoon(TImageInfos* Parent, TReader& Reader, int32_t FileVers) : TBF_Cartoon(Parent)
+{
+    Read(Reader, FileVers);
+}
+
+void TBF_Cartoon::Read(TReader& Reader, int32_t)
+{
+    FSchwellwert = ReadByte(Reader);
+    FSmoothFilter = ReadByte<TSmoothingFilterType>(Reader);
+}
+
+void TBF_Cartoon::Write(TWriter& Writer) const
+{
+    TBildFilterBasis::Write(Writer);
+    Writer.WriteInteger(int32_t(FSchwellwert));
+    Writer.WriteInteger(int32_t(FSmoothFilter));
+}
+
+void TBF_Cartoon::Assign(const TBildFilterBasis& Source)
+{
+    TBildFilterBasis::Assign(Source);
+    if (const auto* source = SameClass<TBF_Cartoon>(Source)) {
+        FSchwellwert = source->FSchwellwert;
+        FSmoothFilter = source->FSmoothFilter;
+    }
+}
+
+// ------------------------------------------------------------------ oil painting
+
+TBF_OilPainting::TBF_OilPainting(TImageInfos* Parent) : TBildFilterClone(Parent, bft_OilPainting) {}
+
+TBF_OilPainting::TBF_OilPainting(TImageInfos* Parent, TReader& Reader, int32_t FileVers) : TBF_OilPainting(Parent)
+{
+    Read(Reader, FileVers);
+}
+
+void TBF_OilPainting::Read(TReader& Reader, int32_t)
+{
+    FSchwellwert = ReadByte(Reader);
+    FIntensitaet = ReadByte(Reader);
+    FFilterSize = ReadByte(Reader);
+    FCartoon = Reader.ReadBoolean();
+}
+
+void TBF_OilPainting::Write(TWriter& Writer) const
+{
+    TBildFilterBasis::Write(Writer);
+    Writer.WriteInteger(int32_t(FSchwellwert));
+    Writer.WriteInteger(int32_t(FIntensitaet));
+    Writer.WriteInteger(int32_t(FFilterSize));
+    Writer.WriteBoolean(FCartoon);
+}
+
+void TBF_OilPainting::Assign(const TBildFilterBasis& Source)
+{
+    TBildFilterBasis::Assign(Source);
+    if (const auto* source = SameClass<TBF_OilPainting>(Source)) {
+        FSchwellwert = source->FSchwellwert;
+        FIntensitaet = source->FIntensitaet;
+        FFilterSize = source->FFilterSize;
+        FCartoon = source->FCartoon;
+    }
+}
+
+// ------------------------------------------------------------------ colour average
+
+TBF_ColorAverage::TBF_ColorAverage(TImageInfos* Parent) : TBildFilterClone(Parent, bft_ColorAverage) {}
+
+TBF_ColorAverage::TBF_ColorAverage(TImageInfos* Parent, TReader& Reader, int32_t FileVers)
+    : TBF_ColorAverage(Parent)
+{
+    Read(Reader, FileVers);
+}
+
+void TBF_ColorAverage::Read(TReader& Reader, int32_t)
+{
+    FMatrixSize = Reader.ReadInteger();
+    FApplyBlue = Reader.ReadBoolean();
+    FApplyGreen = Reader.ReadBoolean();
+    FApplyRed = Reader.ReadBoolean();
+    FShiftType = ReadByte<TColorShiftType>(Reader);
+}
+
+void TBF_ColorAverage::Write(TWriter& Writer) const
+{
+    TBildFilterBasis::Write(Writer);
+    Writer.WriteInteger(FMatrixSize);
+    Writer.WriteBoolean(FApplyBlue);
+    Writer.WriteBoolean(FApplyGreen);
+    Writer.WriteBoolean(FApplyRed);
+    Writer.WriteInteger(int32_t(FShiftType));
+}
+
+void TBF_ColorAverage::Assign(const TBildFilterBasis& Source)
+{
+    TBildFilterBasis::Assign(Source);
+    if (const auto* source = SameClass<TBF_ColorAverage>(Source)) {
+        FMatrixSize = source->FMatrixSize;
+        FApplyBlue = source->FApplyBlue;
+        FApplyGreen = source->FApplyGreen;
+        FApplyRed = source->FApplyRed;
+        FShiftType = source->FShiftType;
+    }
+}
+
+// ------------------------------------------------------------------ distortion
+
+TBF_Distortion::TBF_Distortion(TImageInfos* Parent) : TBildFilterClone(Parent, bft_Distortion) {}
+
+TBF_Distortion::TBF_Distortion(TImageInfos* Parent, TReader& Reader, int32_t FileVers) : TBF_Distortion(Parent)
+{
+    Read(Reader, FileVers);
+}
+
+void TBF_Distortion::Read(TReader& Reader, int32_t)
+{
+    FFaktor = Reader.ReadInteger();
+}
+
+void TBF_Distortion::Write(TWriter& Writer) const
+{
+    TBildFilterBasis::Write(Writer);
+    Writer.WriteInteger(FFaktor);
+}
+
+void TBF_Distortion::Assign(const TBildFilterBasis& Source)
+{
+    TBildFilterBasis::Assign(Source);
+    if (const auto* source = SameClass<TBF_Distortion>(Source))
+        FFaktor = source->FFaktor;
+}
+
+// ------------------------------------------------------------------ dilation and erosion
+
+TBF_DilateAndErode::TBF_DilateAndErode(TImageInfos* Parent) : TBildFilterClone(Parent, bft_DilateAndErode) {}
+
+TBF_DilateAndErode::TBF_DilateAndErode(TImageInfos* Parent, TReader& Reader, int32_t FileVers)
+    : TBF_DilateAndErode(Parent)
+{
+    Read(Reader, FileVers);
+}
+
+void TBF_DilateAndErode::Read(TReader& Reader, int32_t)
+{
+    FMatrixSize = Reader.ReadInteger();
+    FApplyBlue = Reader.ReadBoolean();
+    FApplyGreen = Reader.ReadBoolean();
+    FApplyRed = Reader.ReadBoolean();
+    FMorphology = ReadByte<TMorphology>(Reader);
+}
+
+void TBF_DilateAndErode::Write(TWriter& Writer) const
+{
+    TBildFilterBasis::Write(Writer);
+    Writer.WriteInteger(FMatrixSize);
+    Writer.WriteBoolean(FApplyBlue);
+    Writer.WriteBoolean(FApplyGreen);
+    Writer.WriteBoolean(FApplyRed);
+    Writer.WriteInteger(int32_t(FMorphology));
+}
+
+void TBF_DilateAndErode::Assign(const TBildFilterBasis& Source)
+{
+    TBildFilterBasis::Assign(Source);
+    if (const auto* source = SameClass<TBF_DilateAndErode>(Source)) {
+        FMatrixSize = source->FMatrixSize;
+        FApplyBlue = source->FApplyBlue;
+        FApplyGreen = source->FApplyGreen;
+        FApplyRed = source->FApplyRed;
+        FMorphology = source->FMorphology;
+    }
+}
+
+// ------------------------------------------------------------------ stained glass
+
+TBF_StainedGlass::TBF_StainedGlass(TImageInfos* Parent) : TBildFilterClone(Parent, bft_StainedGlass) {}
+
+TBF_StainedGlass::TBF_StainedGlass(TImageInfos* Parent, TReader& Reader, int32_t FileVers)
+    : TBF_StainedGlass(Parent)
+{
+    Read(Reader, FileVers);
+}
+
+void TBF_StainedGlass::Read(TReader& Reader, int32_t)
+{
+    FBlockSize = Reader.ReadInteger();
+    FBlockFactor = ReadFinite(Reader, 2.0);
+    FDistanceType = ReadByte<TDistanceFormulaType>(Reader);
+    FHighlightEdges = Reader.ReadBoolean();
+    FEdgeThreshold = ReadByte(Reader);
+    FEdgeColor = ReadColor(Reader);
+}
+
+void TBF_StainedGlass::Write(TWriter& Writer) const
+{
+    TBildFilterBasis::Write(Writer);
+    Writer.WriteInteger(FBlockSize);
+    Writer.WriteFloat(FBlockFactor);
+    Writer.WriteInteger(int32_t(FDistanceType));
+    Writer.WriteBoolean(FHighlightEdges);
+    Writer.WriteInteger(int32_t(FEdgeThreshold));
+    WriteColor(Writer, FEdgeColor);
+}
+
+void TBF_StainedGlass::Assign(const TBildFilterBasis& Source)
+{
+    TBildFilterBasis::Assign(Source);
+    if (const auto* source = SameClass<TBF_StainedGlass>(Source)) {
+        FBlockSize = source->FBlockSize;
+        FBlockFactor = source->FBlockFactor;
+        FDistanceType = source->FDistanceType;
+        FHighlightEdges = source->FHighlightEdges;
+        FEdgeThreshold = source->FEdgeThreshold;
+        FEdgeColor = source->FEdgeColor;
+    }
+}
+
+// ------------------------------------------------------------------ fuzzy blur
+
+TBF_FuzzyBlur::TBF_FuzzyBlur(TImageInfos* Parent) : TBildFilterClone(Parent, bft_FuzzyBlur) {}
+
+TBF_FuzzyBlur::TBF_FuzzyBlur(TImageInfos* Parent, TReader& Reader, int32_t FileVers) : TBF_FuzzyBlur(Parent)
+{
+    Read(Reader, FileVers);
+}
+
+void TBF_FuzzyBlur::Read(TReader& Reader, int32_t)
+{
+    FFilterSize = Reader.ReadInteger();
+    FEdgeFactor1 = ReadFinite(Reader, 0.5);
+    FEdgeFactor2 = ReadFinite(Reader, 2.0);
+}
+
+void TBF_FuzzyBlur::Write(TWriter& Writer) const
+{
+    TBildFilterBasis::Write(Writer);
+    Writer.WriteInteger(FFilterSize);
+    Writer.WriteFloat(FEdgeFactor1);
+    Writer.WriteFloat(FEdgeFactor2);
+}
+
+void TBF_FuzzyBlur::Assign(const TBildFilterBasis& Source)
+{
+    TBildFilterBasis::Assign(Source);
+    if (const auto* source = SameClass<TBF_FuzzyBlur>(Source)) {
+        FFilterSize = source->FFilterSize;
+        FEdgeFactor1 = source->FEdgeFactor1;
+        FEdgeFactor2 = source->FEdgeFactor2;
+    }
+}
+
+// ------------------------------------------------------------------ abstract colours
+
+TBF_AbstractColors::TBF_AbstractColors(TImageInfos* Parent) : TBildFilterClone(Parent, bft_AbstractColors) {}
+
+TBF_AbstractColors::TBF_AbstractColors(TImageInfos* Parent, TReader& Reader, int32_t FileVers)
+    : TBF_AbstractColors(Parent)
+{
+    Read(Reader, FileVers);
+}
+
+void TBF_AbstractColors::Read(TReader& Reader, int32_t)
+{
+    FFilterSize = Reader.ReadInteger();
+    FApplyBlue = Reader.ReadBoolean();
+    FApplyGreen = Reader.ReadBoolean();
+    FApplyRed = Reader.ReadBoolean();
+    FShiftType = ReadByte<TColorShiftType>(Reader);
+    FEdgeType = ReadByte<TEdgeTracingType>(Reader);
+    FSchwellwert = ReadByte(Reader);
+}
+
+void TBF_AbstractColors::Write(TWriter& Writer) const
+{
+    TBildFilterBasis::Write(Writer);
+    Writer.WriteInteger(FFilterSize);
+    Writer.WriteBoolean(FApplyBlue);
+    Writer.WriteBoolean(FApplyGreen);
+    Writer.WriteBoolean(FApplyRed);
+    Writer.WriteInteger(int32_t(FShiftType));
+    Writer.WriteInteger(int32_t(FEdgeType));
+    Writer.WriteInteger(int32_t(FSchwellwert));
+}
+
+void TBF_AbstractColors::Assign(const TBildFilterBasis& Source)
+{
+    TBildFilterBasis::Assign(Source);
+    if (const auto* source = SameClass<TBF_AbstractColors>(Source)) {
+        FFilterSize = source->FFilterSize;
+        FApplyBlue = source->FApplyBlue;
+        FApplyGreen = source->FApplyGreen;
+        FApplyRed = source->FApplyRed;
+        FShiftType = source->FShiftType;
+        FEdgeType = source->FEdgeType;
+        FSchwellwert = source->FSchwellwert;
+    }
+}
