@@ -24,6 +24,7 @@ QString PersonalDir;
 QString WindowsDir;
 QString SystemDir;
 QString TempDir;
+QString ProgramPrefix = QStringLiteral("Qor");
 bool DebugMode = false;
 TFormatSettings FormatSettings;
 TFormatSettings FileFormatSettings;

@@ -55,6 +55,8 @@ extern QString PersonalDir;
 extern QString WindowsDir;
 extern QString SystemDir;
 extern QString TempDir;
+// The short program text temporary file names start with.
+extern QString ProgramPrefix;
 extern bool DebugMode;
 // The user's locale.
 extern TFormatSettings FormatSettings;

@@ -103,6 +103,8 @@ private:
     int32_t FRefCount = 0;
     QByteArray FOrgImage;
     QString FFilename;
+    // The folder FFilename was created in; set with FFileWritten.
+    QString FDir;
     bool FFileWritten = false;
 };
 
