@@ -160,9 +160,6 @@ std::shared_ptr<TGPBitmap> CropBitmap(const std::shared_ptr<TGPBitmap>& Input, c
         return nullptr;
     {
         TGPGraphics graphics(result.get());
-        graphics.SetCompositingMode(CompositingModeSourceCopy);
-        graphics.SetInterpolationMode(InterpolationModeNearestNeighbor);
-        graphics.SetPixelOffsetMode(PixelOffsetModeHalf);
         graphics.DrawImage(Input.get(), TGPRect{0, 0, int32_t(w), int32_t(h)}, Rect.Left, Rect.Top, int32_t(w),
                            int32_t(h), UnitPixel);
     }

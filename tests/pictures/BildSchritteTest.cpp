@@ -318,7 +318,7 @@ TEST_F(BildSchritte, UnbuildableOutputIsNoBitmapForPainting)
     const int64_t limit = MaxMemImageSize;
     MaxMemImageSize = 16;
     TBF_OriginalBild step(nullptr);
-    step.SetMemImage(png);
+    step.SetMemImage(Encoded(Pattern(6, 5), "PNG"));
     MaxMemImageSize = limit;
     ASSERT_TRUE(step.MemImage());
     ASSERT_TRUE(step.MemImage()->InTempFile());
@@ -362,8 +362,12 @@ TEST_F(BildSchritte, PlaceholderHasTenPixelRedTextInAWhiteBox)
     TGPBitmap scratch(1, 1, PixelFormat32bppARGB);
     TMyGraphics graphics(&scratch);
     TGPFont font(ArialFamily, 10, FontStyleRegular, UnitPixel);
-    const TGPSizeF size = graphics.TextSize(QStringLiteral("Hier fehlt Ihr Bild"), &font);
-    ASSERT_GT(size.Width, 60);
+    TGPStringFormat format;
+    format.SetAlignment(StringAlignmentCenter);
+    format.SetLineAlignment(StringAlignmentCenter);
+    TGPRectF box;
+    graphics.MeasureString(QStringLiteral("Hier fehlt Ihr Bild"), -1, &font, TGPRectF{4, 4, 92, 52}, &format, &box);
+    ASSERT_GT(box.Width, 60);
 
     // the white box: along the middle row from the centre outwards
     const int mid = 30;
@@ -372,7 +376,7 @@ TEST_F(BildSchritte, PlaceholderHasTenPixelRedTextInAWhiteBox)
         --left;
     while (right < 99 && qRed(image.pixel(right + 1, mid)) == 255 && qAlpha(image.pixel(right + 1, mid)) == 255)
         ++right;
-    EXPECT_NEAR(right - left + 1, size.Width, 3.0);
+    EXPECT_NEAR(right - left + 1, box.Width, 1.5);
 
     // red ink inside it, no grey line crossing it
     int redInk = 0;
@@ -531,7 +535,7 @@ TEST_F(BildSchritte, RecordsWriteReadWriteByteIdentical)
     // the serial-print record holds no reference: True, kind 0, source 2, then the strings
     TBF_OriginalBild sd(nullptr);
     sd.SetBildQuelle(bqSerDru);
-    EXPECT_TRUE(Written([&](TWriter& w) { sd.Write(w); }).startsWith(Bytes({0x09, 0x02, 0x00, 0x02, 0x02, 0x06})));
+    EXPECT_EQ(Hex(Written([&](TWriter& w) { sd.Write(w); }).left(6)), Hex(Bytes({0x09, 0x02, 0x00, 0x02, 0x02, 0x12})));
     EXPECT_EQ(held.MemImage()->RefCount(), 1);
 }
 
@@ -739,6 +743,7 @@ TEST_F(BildSchritte, HostileRecordsEndInBoundedTime)
 
     QElapsedTimer timer;
     timer.start();
+    size_t failed = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.What << " " << c.Bytes.size());
         TBF_OriginalBild s(nullptr);
@@ -746,10 +751,12 @@ TEST_F(BildSchritte, HostileRecordsEndInBoundedTime)
         try {
             ReadAll(c.Bytes, c.Read(s, o));
         } catch (const Exception&) {
+            ++failed;
         }
         EXPECT_NO_THROW(s.GetPaintBitmap());
     }
     EXPECT_LT(timer.elapsed(), 20000);
+    EXPECT_EQ(failed, cases.size() - 1); // all but the bytes that do not decode
     EXPECT_EQ(held.MemImage()->RefCount(), 2); // held and source; no read kept a reference
 
     // odd output values are harmless
