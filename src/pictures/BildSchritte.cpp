@@ -76,9 +76,12 @@ QByteArray ReadPictureFile(const QString& FileName, int64_t MaxBytes)
     QFile file(FileName);
     if (!file.open(QIODevice::ReadOnly))
         ThrowOpenError(FileName);
-    // the file may have grown since it was looked at
-    QByteArray bytes = file.read(MaxBytes + 1);
-    if (bytes.size() > MaxBytes || file.error() != QFileDevice::NoError)
+    // the file may have changed since it was looked at
+    const qint64 size = file.size();
+    if (size > MaxBytes)
+        ThrowOpenError(FileName);
+    QByteArray bytes = file.read(size);
+    if (bytes.size() != size || !file.atEnd() || file.error() != QFileDevice::NoError)
         ThrowOpenError(FileName);
     return bytes;
 }
