@@ -132,8 +132,8 @@ QByteArray ReadInlineBytes(TReader& Reader, int32_t Count)
 
 int32_t ClampToInt32(int64_t Value)
 {
-    return int32_t(std::clamp<int64_t>(Value, std::numeric_limits<int32_t>::min(),
-                                       std::numeric_limits<int32_t>::max()));
+    return int32_t(
+        std::clamp<int64_t>(Value, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
 }
 
 float SafeRahmenDicke(double Value)
@@ -163,8 +163,8 @@ std::shared_ptr<TGPBitmap> CropBitmap(const std::shared_ptr<TGPBitmap>& Input, c
         return nullptr;
     {
         TGPGraphics graphics(result.get());
-        graphics.DrawImage(Input.get(), TGPRect{0, 0, int32_t(w), int32_t(h)}, Rect.Left, Rect.Top, int32_t(w),
-                           int32_t(h), UnitPixel);
+        graphics.DrawImage(Input.get(), TGPRect{0, 0, int32_t(w), int32_t(h)}, Rect.Left, Rect.Top,
+                           int32_t(w), int32_t(h), UnitPixel);
     }
     return result;
 }
@@ -292,7 +292,8 @@ TGPRect TBF_OriginalBild::GetOutRect() const
             return TGPRect{0, 0, FMemImage->Width(), FMemImage->Height()};
         return TGPRect{0, 0, 0, 0};
     }
-    return TGPRect{FAusschnitt.Left, FAusschnitt.Top, ClampToInt32(int64_t(FAusschnitt.Right) - FAusschnitt.Left),
+    return TGPRect{FAusschnitt.Left, FAusschnitt.Top,
+                   ClampToInt32(int64_t(FAusschnitt.Right) - FAusschnitt.Left),
                    ClampToInt32(int64_t(FAusschnitt.Bottom) - FAusschnitt.Top)};
 }
 
@@ -530,8 +531,8 @@ void TBF_OriginalBild::ReadBis35A(TReader& Reader, int32_t FileVers, bool PicOwn
     // Only a regular, not too large file of a readable picture named by an
     // absolute path is taken in; anything else counts as missing.
     const QString name = FPfad + FDatei;
-    if (!name.startsWith(QLatin1Char('/')) || FDatei.contains(QLatin1Char('/')) || FDatei == QLatin1String("..") ||
-        FDatei == QLatin1String("."))
+    if (!name.startsWith(QLatin1Char('/')) || FDatei.contains(QLatin1Char('/')) ||
+        FDatei == QLatin1String("..") || FDatei == QLatin1String("."))
         return;
     try {
         LoadFile(name, MaxLegacyFileBytes);

@@ -21,7 +21,8 @@ class TMemoryImage;
 
 // Where the source step's picture comes from. Stored as an Integer; a value
 // read that is none of these is kept as it stands.
-enum TBildQuelle : int32_t {
+enum TBildQuelle : int32_t
+{
     bqDatei = 0,  // a file or the clipboard, stored in the layout
     bqJyx = 1,    // the online picture gallery, stored in the layout
     bqSerDru = 2, // a file named by the current serial-print record, not stored
@@ -29,7 +30,8 @@ enum TBildQuelle : int32_t {
 
 // How the result is fitted into the output area. Stored as an Integer; a value
 // read that is none of these is kept as it stands.
-enum TImgOutSize : int32_t {
+enum TImgOutSize : int32_t
+{
     iosOrgSize = 0,
     iosFullHeight = 1,
     iosFullWidth = 2,

@@ -25,8 +25,9 @@ bool PaintPreview(QWidget* Box, TGPBitmap* Bitmap, TGPImageAttributes* Attribute
     const int32_t w = Box->width(), h = Box->height();
     const TGPRect client{0, 0, w, h};
     const bool hasBitmap = Bitmap && Bitmap->GetWidth() > 0 && Bitmap->GetHeight() > 0;
-    Target = hasBitmap ? FitRect(TGPRect{0, 0, int32_t(Bitmap->GetWidth()), int32_t(Bitmap->GetHeight())}, client)
-                       : client;
+    Target = hasBitmap
+                 ? FitRect(TGPRect{0, 0, int32_t(Bitmap->GetWidth()), int32_t(Bitmap->GetHeight())}, client)
+                 : client;
     if (w <= 0 || h <= 0)
         return hasBitmap;
     TBitmap buffer(w, h, pf32bit);
@@ -34,11 +35,12 @@ bool PaintPreview(QWidget* Box, TGPBitmap* Bitmap, TGPImageAttributes* Attribute
         TMyGraphics graphics(buffer.Canvas(), true, true);
         if (hasBitmap) {
             graphics.FillRectangle(CheckerBrush, Target);
-            graphics.DrawImage(Bitmap, Target, 0, 0, int32_t(Bitmap->GetWidth()), int32_t(Bitmap->GetHeight()),
-                               UnitPixel, Attributes);
+            graphics.DrawImage(Bitmap, Target, 0, 0, int32_t(Bitmap->GetWidth()),
+                               int32_t(Bitmap->GetHeight()), UnitPixel, Attributes);
         } else {
-            graphics.DrawString(QStringLiteral("Kein Bild verfügbar!"), ArialFamily, int32_t(8), FontStyleBold,
-                                0xFFFF0000, RectToRectF(client), StringAlignmentCenter, StringAlignmentCenter);
+            graphics.DrawString(QStringLiteral("Kein Bild verfügbar!"), ArialFamily, int32_t(8),
+                                FontStyleBold, 0xFFFF0000, RectToRectF(client), StringAlignmentCenter,
+                                StringAlignmentCenter);
         }
     }
     buffer.Canvas()->Release();

@@ -99,7 +99,8 @@ ARGB PixelOf(TGPBitmap* Bitmap, int X, int Y)
 }
 
 // The steps' record as the picture hands it over: after the Boolean.
-template <class TStep> bool ReadRecord(TStep& Step, const QByteArray& Bytes, int32_t FileVers = CurrentFileVersion)
+template <class TStep>
+bool ReadRecord(TStep& Step, const QByteArray& Bytes, int32_t FileVers = CurrentFileVersion)
 {
     return ReadAll(Bytes, [&](TReader& r) {
         EXPECT_TRUE(r.ReadBoolean());
@@ -366,7 +367,8 @@ TEST_F(BildSchritte, PlaceholderHasTenPixelRedTextInAWhiteBox)
     format.SetAlignment(StringAlignmentCenter);
     format.SetLineAlignment(StringAlignmentCenter);
     TGPRectF box;
-    graphics.MeasureString(QStringLiteral("Hier fehlt Ihr Bild"), -1, &font, TGPRectF{4, 4, 92, 52}, &format, &box);
+    graphics.MeasureString(QStringLiteral("Hier fehlt Ihr Bild"), -1, &font, TGPRectF{4, 4, 92, 52}, &format,
+                           &box);
     ASSERT_GT(box.Width, 60);
 
     // the white box: along the middle row from the centre outwards
@@ -374,7 +376,8 @@ TEST_F(BildSchritte, PlaceholderHasTenPixelRedTextInAWhiteBox)
     int left = 50, right = 50;
     while (left > 0 && qRed(image.pixel(left - 1, mid)) == 255 && qAlpha(image.pixel(left - 1, mid)) == 255)
         --left;
-    while (right < 99 && qRed(image.pixel(right + 1, mid)) == 255 && qAlpha(image.pixel(right + 1, mid)) == 255)
+    while (right < 99 && qRed(image.pixel(right + 1, mid)) == 255 &&
+           qAlpha(image.pixel(right + 1, mid)) == 255)
         ++right;
     EXPECT_NEAR(right - left + 1, box.Width, 1.5);
 
@@ -442,9 +445,9 @@ TEST_F(BildSchritte, PreviewFitsTheBitmapOverTheCheckerboard)
     EXPECT_DOUBLE_EQ(sx, 4.0);
     EXPECT_DOUBLE_EQ(sy, 2.0);
     EXPECT_EQ(target, (TRect{50, 0, 150, 100}));
-    EXPECT_EQ(shot.pixel(10, 50), qRgb(255, 255, 255));        // outside: white
-    EXPECT_EQ(shot.pixel(60, 50), qRgb(0, 0, 255));            // the opaque half
-    const QRgb checker = shot.pixel(140, 50);                  // the transparent half
+    EXPECT_EQ(shot.pixel(10, 50), qRgb(255, 255, 255)); // outside: white
+    EXPECT_EQ(shot.pixel(60, 50), qRgb(0, 0, 255));     // the opaque half
+    const QRgb checker = shot.pixel(140, 50);           // the transparent half
     EXPECT_TRUE(checker == qRgb(0xA9, 0xA9, 0xA9) || checker == qRgb(0xC0, 0xC0, 0xC0));
 
     box.OnPaint = [&](QWidget* w) {
@@ -535,19 +538,21 @@ TEST_F(BildSchritte, RecordsWriteReadWriteByteIdentical)
     // the serial-print record holds no reference: True, kind 0, source 2, then the strings
     TBF_OriginalBild sd(nullptr);
     sd.SetBildQuelle(bqSerDru);
-    EXPECT_EQ(Hex(Written([&](TWriter& w) { sd.Write(w); }).left(6)), Hex(Bytes({0x09, 0x02, 0x00, 0x02, 0x02, 0x12})));
+    EXPECT_EQ(Hex(Written([&](TWriter& w) { sd.Write(w); }).left(6)),
+              Hex(Bytes({0x09, 0x02, 0x00, 0x02, 0x02, 0x12})));
     EXPECT_EQ(held.MemImage()->RefCount(), 1);
 }
 
 TEST_F(BildSchritte, OutputStepDefaultsRecordBytes)
 {
     TBF_AusgabeBild step(nullptr);
-    EXPECT_EQ(Hex(Written([&](TWriter& w) { step.Write(w); })),
-              Hex(Bytes({0x09, 0x02, 0x01, 0x02, 0x03, 0x08,                                  // True, 1, iosMaxSize, no frame
-                         0x05, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0xA0, 0x02, 0x40,    // 10.0
-                         0x13, 0xA0, 0x9E, 0x5F, 0xFF, 0x00, 0x00, 0x00, 0x00,                // 0xFF5F9EA0
-                         0x08, 0x13, 0xB9, 0xDA, 0xFF, 0xFF, 0x00, 0x00, 0x00, 0x00, 0x08,    // no fill, 0xFFFFDAB9
-                         0x02, 0x00})));
+    EXPECT_EQ(
+        Hex(Written([&](TWriter& w) { step.Write(w); })),
+        Hex(Bytes({0x09, 0x02, 0x01, 0x02, 0x03, 0x08, // True, 1, iosMaxSize, no frame
+                   0x05, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0xA0, 0x02, 0x40, // 10.0
+                   0x13, 0xA0, 0x9E, 0x5F, 0xFF, 0x00, 0x00, 0x00, 0x00,             // 0xFF5F9EA0
+                   0x08, 0x13, 0xB9, 0xDA, 0xFF, 0xFF, 0x00, 0x00, 0x00, 0x00, 0x08, // no fill, 0xFFFFDAB9
+                   0x02, 0x00})));
 }
 
 TEST_F(BildSchritte, OldOutputRecords)
@@ -562,10 +567,10 @@ TEST_F(BildSchritte, OldOutputRecords)
     const QByteArray head = Bytes({0x02, 0x02, 0x09, 0x02, 0x03, 0x09}); // iosFullWidth, stripes, 3, frame
     const std::vector<Case> cases = {
         // integer width, colours of the class library: red, and the no-colour value
-        {12, head + Bytes({0x02, 0x07, 0x04, 0xFF, 0x00, 0x00, 0x00, 0x09, 0x04, 0xFF, 0xFF, 0xFF, 0x1F}), 7.0f,
-         0xFFFF0000, 0},
-        {13, head + Bytes({0x05, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0xC0, 0x00, 0x40, 0x13, 0x78, 0x56, 0x34,
-                           0x12, 0x00, 0x00, 0x00, 0x00, 0x09, 0x04, 0x01, 0x02, 0x03, 0x04}),
+        {12, head + Bytes({0x02, 0x07, 0x04, 0xFF, 0x00, 0x00, 0x00, 0x09, 0x04, 0xFF, 0xFF, 0xFF, 0x1F}),
+         7.0f, 0xFFFF0000, 0},
+        {13, head + Bytes({0x05, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0xC0, 0x00, 0x40, 0x13, 0x78,
+                           0x56, 0x34, 0x12, 0x00, 0x00, 0x00, 0x00, 0x09, 0x04, 0x01, 0x02, 0x03, 0x04}),
          3.0f, 0x12345678, 0x04030201},
     };
     for (const Case& c : cases) {
@@ -607,34 +612,35 @@ TEST_F(BildSchritte, OldSourceRecords)
         QString Pfad, Datei, SDFeld;
     };
     const std::vector<Case> cases = {
-        {"version 5: no picture, no file", 5, 11, false, three + str("") + str(""), bqDatei, false, false, "", "", ""},
-        {"version 5: the named file", 5, 11, false, three + str(dir) + str("alt.png"), bqDatei, true, true, dir,
-         "alt.png", ""},
-        {"named file that does not decode", 5, 11, false, three + str(dir) + str("kaputt.png"), bqDatei, false, false,
-         dir, "kaputt.png", ""},
-        {"relative folder names no file", 5, 11, false, three + str("bilder/") + str("alt.png"), bqDatei, false, false,
-         "bilder/", "alt.png", ""},
-        {"version 16: inline bytes", 16, 16, false, three + str("Feld") + str("/sd/") + inlinePng + str("C:\\") +
-                                                       str("x.png"),
-         bqDatei, true, true, "C:\\", "x.png", "Feld"},
-        {"version 16: inline bytes of its own", 16, 16, true, three + str("Feld") + str("/sd/") + inlinePng +
-                                                                  str("") + str(""),
-         bqDatei, true, false, "", "", "Feld"},
-        {"version 16: no bytes", 16, 16, false, three + str("") + str("") + Bytes({0x09}) + integer(0) + str("") +
-                                                    str(""),
-         bqDatei, false, false, "", "", ""},
-        {"version 30: source 3", 30, 30, false, three + str("Foto") + str("") + integer(3) + Bytes({0x08}) +
-                                                    str("") + str(""),
-         bqSerDru, false, false, "", "", "Foto"},
+        {"version 5: no picture, no file", 5, 11, false, three + str("") + str(""), bqDatei, false, false, "",
+         "", ""},
+        {"version 5: the named file", 5, 11, false, three + str(dir) + str("alt.png"), bqDatei, true, true,
+         dir, "alt.png", ""},
+        {"named file that does not decode", 5, 11, false, three + str(dir) + str("kaputt.png"), bqDatei,
+         false, false, dir, "kaputt.png", ""},
+        {"relative folder names no file", 5, 11, false, three + str("bilder/") + str("alt.png"), bqDatei,
+         false, false, "bilder/", "alt.png", ""},
+        {"version 16: inline bytes", 16, 16, false,
+         three + str("Feld") + str("/sd/") + inlinePng + str("C:\\") + str("x.png"), bqDatei, true, true,
+         "C:\\", "x.png", "Feld"},
+        {"version 16: inline bytes of its own", 16, 16, true,
+         three + str("Feld") + str("/sd/") + inlinePng + str("") + str(""), bqDatei, true, false, "", "",
+         "Feld"},
+        {"version 16: no bytes", 16, 16, false,
+         three + str("") + str("") + Bytes({0x09}) + integer(0) + str("") + str(""), bqDatei, false, false,
+         "", "", ""},
+        {"version 30: source 3", 30, 30, false,
+         three + str("Foto") + str("") + integer(3) + Bytes({0x08}) + str("") + str(""), bqSerDru, false,
+         false, "", "", "Foto"},
         {"version 30: source 3 keeps its old file name", 30, 30, false,
-         three + str("Foto") + str("") + integer(3) + Bytes({0x08}) + str(dir) + str("alt.png"), bqSerDru, false,
-         false, dir, "alt.png", "Foto"},
-        {"version 30: source 4", 30, 30, false, three + str("") + str("") + integer(4) + Bytes({0x08}) +
-                                                    str("Tiere") + str("Katze"),
-         bqJyx, false, false, "Tiere", "Katze", ""},
-        {"version 30: source 1", 30, 30, false, three + str("") + str("") + integer(1) + Bytes({0x08}) + str("") +
-                                                    str(""),
-         bqDatei, false, false, "", "", ""},
+         three + str("Foto") + str("") + integer(3) + Bytes({0x08}) + str(dir) + str("alt.png"), bqSerDru,
+         false, false, dir, "alt.png", "Foto"},
+        {"version 30: source 4", 30, 30, false,
+         three + str("") + str("") + integer(4) + Bytes({0x08}) + str("Tiere") + str("Katze"), bqJyx, false,
+         false, "Tiere", "Katze", ""},
+        {"version 30: source 1", 30, 30, false,
+         three + str("") + str("") + integer(1) + Bytes({0x08}) + str("") + str(""), bqDatei, false, false,
+         "", "", ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.What);
@@ -652,7 +658,8 @@ TEST_F(BildSchritte, OldSourceRecords)
             EXPECT_EQ(step.MemImage()->Width(), 3);
             EXPECT_EQ(step.MemImage()->Height(), 2);
             ASSERT_TRUE(step.GetOutBitmap());
-            EXPECT_EQ(ImageOf(step.GetOutBitmap().get()).convertToFormat(QImage::Format_RGB32), Pattern(3, 2));
+            EXPECT_EQ(ImageOf(step.GetOutBitmap().get()).convertToFormat(QImage::Format_RGB32),
+                      Pattern(3, 2));
         }
     }
 
@@ -681,7 +688,8 @@ TEST_F(BildSchritte, OldRecordNamingAFifoDoesNotHang)
     const QString fifo = FDir.filePath("pipe.png");
     ASSERT_EQ(mkfifo(fifo.toLocal8Bit().constData(), 0600), 0);
     const auto str = [](const QString& s) { return Written([&](TWriter& w) { w.WriteString(s); }); };
-    const QByteArray bytes = Bytes({0x02, 0x00, 0x02, 0x00, 0x02, 0x00}) + str(FDir.path() + "/") + str("pipe.png");
+    const QByteArray bytes =
+        Bytes({0x02, 0x00, 0x02, 0x00, 0x02, 0x00}) + str(FDir.path() + "/") + str("pipe.png");
     SetReadVersions(CurrentLayoutVersion, 5);
     TBF_OriginalBild step(nullptr);
     EXPECT_TRUE(ReadAll(bytes, [&](TReader& r) { step.ReadBis35A(r, 5, false); }));
@@ -733,13 +741,14 @@ TEST_F(BildSchritte, HostileRecordsEndInBoundedTime)
     for (qsizetype n = 0; n < outputRecord.size(); ++n)
         cases.push_back({"truncated output record", outputRecord.left(n), readOutput});
     const QByteArray noText = Written([](TWriter& w) { w.WriteString(QString()); });
-    cases.push_back(
-        {"inline count beyond the bytes", three + noText + noText + Bytes({0x09}) + integer(0x7FFFFFFF), readOld});
+    cases.push_back({"inline count beyond the bytes",
+                     three + noText + noText + Bytes({0x09}) + integer(0x7FFFFFFF), readOld});
     cases.push_back({"negative inline count",
                      three + noText + noText + Bytes({0x09}) + integer(-5) + QByteArray(8, '\0'), readOld});
-    cases.push_back({"inline bytes that do not decode",
-                     three + noText + noText + Bytes({0x09}) + integer(4) + QByteArray("abcd") + noText + noText,
-                     readOld});
+    cases.push_back(
+        {"inline bytes that do not decode",
+         three + noText + noText + Bytes({0x09}) + integer(4) + QByteArray("abcd") + noText + noText,
+         readOld});
 
     QElapsedTimer timer;
     timer.start();
@@ -756,7 +765,7 @@ TEST_F(BildSchritte, HostileRecordsEndInBoundedTime)
         EXPECT_NO_THROW(s.GetPaintBitmap());
     }
     EXPECT_LT(timer.elapsed(), 20000);
-    EXPECT_EQ(failed, cases.size() - 1); // all but the bytes that do not decode
+    EXPECT_EQ(failed, cases.size() - 1);       // all but the bytes that do not decode
     EXPECT_EQ(held.MemImage()->RefCount(), 2); // held and source; no read kept a reference
 
     // odd output values are harmless
@@ -765,7 +774,8 @@ TEST_F(BildSchritte, HostileRecordsEndInBoundedTime)
         double Dicke;
         float Expected;
     };
-    for (const Odd& odd : {Odd{std::nan(""), 0.0f}, Odd{-INFINITY, 0.0f}, Odd{1e300, 100000.0f}, Odd{-3, 0.0f}}) {
+    for (const Odd& odd :
+         {Odd{std::nan(""), 0.0f}, Odd{-INFINITY, 0.0f}, Odd{1e300, 100000.0f}, Odd{-3, 0.0f}}) {
         SCOPED_TRACE(odd.Dicke);
         QByteArray bytes = Bytes({0x09}) + integer(1) + integer(77) + Bytes({0x09}) + real(odd.Dicke) +
                            Written([](TWriter& w) { w.WriteInteger(int64_t(-1)); }) + Bytes({0x09}) +
