@@ -21,7 +21,8 @@ template <class T> std::unique_ptr<TBildFilterBasis> Make(TImageInfos* Parent)
     return std::make_unique<T>(Parent);
 }
 
-template <class T> std::unique_ptr<TBildFilterBasis> MakeRead(TImageInfos* Parent, TReader& Reader, int32_t FileVers)
+template <class T>
+std::unique_ptr<TBildFilterBasis> MakeRead(TImageInfos* Parent, TReader& Reader, int32_t FileVers)
 {
     return std::make_unique<T>(Parent, Reader, FileVers);
 }
@@ -83,14 +84,19 @@ const std::array<TKind, BildFilterTypCount> Kinds = {{
 
 // Alphabetical by caption, but "Farbiges Rauschen" before "Farbenmittelwert".
 constexpr std::array<TBildFilterTyp, 37> MenuOrder = {
-    bft_Soften,        bft_AbstractColors, bft_Motion,         bft_StainedGlass,   bft_Cartoon,
-    bft_Deckungsgrad,  bft_DilateAndErode, bft_RippleTri,      bft_ColorSubstitution, bft_Farben,
-    bft_SepiaColor,    bft_NoiseColor,     bft_ColorAverage,   bft_SwapColors,     bft_Posterize,
-    bft_GaussianBlur,  bft_NoiseMono,      bft_Helligkeit,     bft_HighPass,       bft_EdgeDetection,
-    bft_SepiaMono,     bft_Mosaik,         bft_Inverse,        bft_OilPainting,    bft_Emboss,
-    bft_RippleTooth,   bft_Sharpen,        bft_Solarise,       bft_Solarise3,      bft_Transparenz,
-    bft_FuzzyBlur,     bft_Triangle,       bft_SplitBlur,      bft_Blur,           bft_Distortion,
-    bft_RippleRandom,  bft_Bitonal,
+    bft_Soften,         bft_AbstractColors, bft_Motion,
+    bft_StainedGlass,   bft_Cartoon,        bft_Deckungsgrad,
+    bft_DilateAndErode, bft_RippleTri,      bft_ColorSubstitution,
+    bft_Farben,         bft_SepiaColor,     bft_NoiseColor,
+    bft_ColorAverage,   bft_SwapColors,     bft_Posterize,
+    bft_GaussianBlur,   bft_NoiseMono,      bft_Helligkeit,
+    bft_HighPass,       bft_EdgeDetection,  bft_SepiaMono,
+    bft_Mosaik,         bft_Inverse,        bft_OilPainting,
+    bft_Emboss,         bft_RippleTooth,    bft_Sharpen,
+    bft_Solarise,       bft_Solarise3,      bft_Transparenz,
+    bft_FuzzyBlur,      bft_Triangle,       bft_SplitBlur,
+    bft_Blur,           bft_Distortion,     bft_RippleRandom,
+    bft_Bitonal,
 };
 
 bool IsChainKind(int32_t FilterTyp)
@@ -102,8 +108,7 @@ bool IsChainKind(int32_t FilterTyp)
 
 TBildFilterBasis::TBildFilterBasis(TImageInfos* Parent, TBildFilterTyp FilterTyp)
     : FFilterTyp(FilterTyp), FParent(Parent)
-{
-}
+{}
 
 TBildFilterBasis::~TBildFilterBasis() = default;
 

@@ -17,7 +17,8 @@ class TWriter;
 
 // The kinds of steps. The numbers are stored in layout files and name the menu
 // entries (their "Tag"); they must not change.
-enum TBildFilterTyp : uint8_t {
+enum TBildFilterTyp : uint8_t
+{
     bft_OriginalBild = 0,
     bft_Ausgabe = 1,
     bft_Helligkeit = 2,

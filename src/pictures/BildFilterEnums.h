@@ -4,7 +4,8 @@
 
 #include <cstdint>
 
-enum TConvolutionFilterClass : uint8_t {
+enum TConvolutionFilterClass : uint8_t
+{
     cfcBlur = 0,
     cfcGaussian = 1,
     cfcMotion = 2,
@@ -15,7 +16,8 @@ enum TConvolutionFilterClass : uint8_t {
     cfcSoften = 7,
 };
 
-enum TConvolutionFilterType : uint8_t {
+enum TConvolutionFilterType : uint8_t
+{
     cftNone = 0,
     cftBlur3x3 = 1,
     cftBlur5x5 = 2,
@@ -59,7 +61,8 @@ enum TConvolutionFilterType : uint8_t {
     cftSoften = 40,
 };
 
-enum TColorSwapType : uint8_t {
+enum TColorSwapType : uint8_t
+{
     cwtShiftRight = 0,
     cwtShiftLeft = 1,
     cwtSwapBlueAndRed = 2,
@@ -67,7 +70,8 @@ enum TColorSwapType : uint8_t {
     cwtSwapRedAndGreen = 4,
 };
 
-enum TSmoothingFilterType : uint8_t {
+enum TSmoothingFilterType : uint8_t
+{
     sftNone = 0,
     sftGaussian3x3 = 1,
     sftGaussian5x5 = 2,
@@ -83,13 +87,15 @@ enum TSmoothingFilterType : uint8_t {
     sftSharpen3x3 = 12,
 };
 
-enum TColorShiftType : uint8_t {
+enum TColorShiftType : uint8_t
+{
     cstNone = 0,
     cstShiftLeft = 1,
     cstShiftRight = 2,
 };
 
-enum TEdgeTracingType : uint8_t {
+enum TEdgeTracingType : uint8_t
+{
     ettBlack = 0,
     ettWhite = 1,
     ettHalfIntensity = 2,
@@ -97,7 +103,8 @@ enum TEdgeTracingType : uint8_t {
     ettColorInversion = 4,
 };
 
-enum TDistanceFormulaType : uint8_t {
+enum TDistanceFormulaType : uint8_t
+{
     dftEuclidean = 0,
     dftManhattan = 1,
     dftChebyshev = 2,

@@ -14,8 +14,7 @@
 #include <memory>
 
 // Clone for a class whose defaults constructor takes the picture alone.
-template <class Self, class Base = TBildFilterBasis>
-class TBildFilterClone : public Base
+template <class Self, class Base = TBildFilterBasis> class TBildFilterClone : public Base
 {
 public:
     std::unique_ptr<TBildFilterBasis> Clone() const override
@@ -40,16 +39,14 @@ public:
 
     explicit TBF_StaerkeFilter(TImageInfos* Parent)
         : TBildFilterClone<Self>(Parent, Kind), FStaerke(DefaultStaerke)
-    {
-    }
+    {}
     TBF_StaerkeFilter(TImageInfos* Parent, TReader& Reader, int32_t FileVers) : TBF_StaerkeFilter(Parent)
     {
         TBF_StaerkeFilter::Read(Reader, FileVers);
     }
     TBF_StaerkeFilter(TImageInfos* Parent, int32_t Staerke)
         : TBildFilterClone<Self>(Parent, Kind), FStaerke(Staerke)
-    {
-    }
+    {}
 
     int32_t Staerke() const { return FStaerke; }
     void SetStaerke(int32_t Value) { FStaerke = Value; }
@@ -153,7 +150,8 @@ class TBF_Emboss final : public TBF_KernelFilter<TBF_Emboss, bft_Emboss, cftNone
 public:
     using TBF_KernelFilter::TBF_KernelFilter;
 };
-class TBF_EdgeDetection final : public TBF_KernelFilter<TBF_EdgeDetection, bft_EdgeDetection, cftEdgeDetection>
+class TBF_EdgeDetection final
+    : public TBF_KernelFilter<TBF_EdgeDetection, bft_EdgeDetection, cftEdgeDetection>
 {
 public:
     using TBF_KernelFilter::TBF_KernelFilter;
@@ -211,13 +209,19 @@ class TBF_HighPass final : public TBF_FixedKernelFilter<bft_HighPass, cftHighPas
 {
 public:
     using TBF_FixedKernelFilter::TBF_FixedKernelFilter;
-    std::unique_ptr<TBildFilterBasis> Clone() const override { return std::make_unique<TBF_HighPass>(Parent()); }
+    std::unique_ptr<TBildFilterBasis> Clone() const override
+    {
+        return std::make_unique<TBF_HighPass>(Parent());
+    }
 };
 class TBF_Soften final : public TBF_FixedKernelFilter<bft_Soften, cftSoften>
 {
 public:
     using TBF_FixedKernelFilter::TBF_FixedKernelFilter;
-    std::unique_ptr<TBildFilterBasis> Clone() const override { return std::make_unique<TBF_Soften>(Parent()); }
+    std::unique_ptr<TBildFilterBasis> Clone() const override
+    {
+        return std::make_unique<TBF_Soften>(Parent());
+    }
 };
 
 // ------------------------------------------------------------------ colour filters
@@ -521,7 +525,13 @@ class TBF_DilateAndErode final : public TBildFilterClone<TBF_DilateAndErode>
 {
 public:
     // Any other value leaves the picture as it is.
-    enum TMorphology : uint8_t { Dilatation = 0, Erosion = 1, Open = 2, Closed = 3 };
+    enum TMorphology : uint8_t
+    {
+        Dilatation = 0,
+        Erosion = 1,
+        Open = 2,
+        Closed = 3
+    };
 
     explicit TBF_DilateAndErode(TImageInfos* Parent);
     TBF_DilateAndErode(TImageInfos* Parent, TReader& Reader, int32_t FileVers);

@@ -13,7 +13,8 @@ using namespace bildfilter;
 
 TBF_Helligkeit::TBF_Helligkeit(TImageInfos* Parent) : TBildFilterClone(Parent, bft_Helligkeit) {}
 
-TBF_Helligkeit::TBF_Helligkeit(TImageInfos* Parent, TReader& Reader, int32_t FileVers) : TBF_Helligkeit(Parent)
+TBF_Helligkeit::TBF_Helligkeit(TImageInfos* Parent, TReader& Reader, int32_t FileVers)
+    : TBF_Helligkeit(Parent)
 {
     Read(Reader, FileVers);
 }
@@ -84,7 +85,8 @@ void TBF_Farben::Assign(const TBildFilterBasis& Source)
 
 TBF_Transparenz::TBF_Transparenz(TImageInfos* Parent) : TBildFilterClone(Parent, bft_Transparenz) {}
 
-TBF_Transparenz::TBF_Transparenz(TImageInfos* Parent, TReader& Reader, int32_t FileVers) : TBF_Transparenz(Parent)
+TBF_Transparenz::TBF_Transparenz(TImageInfos* Parent, TReader& Reader, int32_t FileVers)
+    : TBF_Transparenz(Parent)
 {
     Read(Reader, FileVers);
 }
@@ -222,7 +224,9 @@ std::unique_ptr<TBildFilterBasis> TBF_Inverse::Clone() const
 
 // ------------------------------------------------------------------ colour substitution
 
-TBF_ColorSubstitution::TBF_ColorSubstitution(TImageInfos* Parent) : TBildFilterClone(Parent, bft_ColorSubstitution) {}
+TBF_ColorSubstitution::TBF_ColorSubstitution(TImageInfos* Parent)
+    : TBildFilterClone(Parent, bft_ColorSubstitution)
+{}
 
 TBF_ColorSubstitution::TBF_ColorSubstitution(TImageInfos* Parent, TReader& Reader, int32_t FileVers)
     : TBF_ColorSubstitution(Parent)
@@ -259,7 +263,8 @@ void TBF_ColorSubstitution::Assign(const TBildFilterBasis& Source)
 
 TBF_SwapColors::TBF_SwapColors(TImageInfos* Parent) : TBildFilterClone(Parent, bft_SwapColors) {}
 
-TBF_SwapColors::TBF_SwapColors(TImageInfos* Parent, TReader& Reader, int32_t FileVers) : TBF_SwapColors(Parent)
+TBF_SwapColors::TBF_SwapColors(TImageInfos* Parent, TReader& Reader, int32_t FileVers)
+    : TBF_SwapColors(Parent)
 {
     Read(Reader, FileVers);
 }

@@ -40,7 +40,8 @@ void TBF_Cartoon::Assign(const TBildFilterBasis& Source)
 
 TBF_OilPainting::TBF_OilPainting(TImageInfos* Parent) : TBildFilterClone(Parent, bft_OilPainting) {}
 
-TBF_OilPainting::TBF_OilPainting(TImageInfos* Parent, TReader& Reader, int32_t FileVers) : TBF_OilPainting(Parent)
+TBF_OilPainting::TBF_OilPainting(TImageInfos* Parent, TReader& Reader, int32_t FileVers)
+    : TBF_OilPainting(Parent)
 {
     Read(Reader, FileVers);
 }
@@ -118,7 +119,8 @@ void TBF_ColorAverage::Assign(const TBildFilterBasis& Source)
 
 TBF_Distortion::TBF_Distortion(TImageInfos* Parent) : TBildFilterClone(Parent, bft_Distortion) {}
 
-TBF_Distortion::TBF_Distortion(TImageInfos* Parent, TReader& Reader, int32_t FileVers) : TBF_Distortion(Parent)
+TBF_Distortion::TBF_Distortion(TImageInfos* Parent, TReader& Reader, int32_t FileVers)
+    : TBF_Distortion(Parent)
 {
     Read(Reader, FileVers);
 }

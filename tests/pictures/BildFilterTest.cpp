@@ -64,11 +64,16 @@ struct TNonDefault
 const std::vector<TNonDefault>& NonDefaults()
 {
     static const std::vector<TNonDefault> table = {
-        {bft_Helligkeit, [](auto& f) { As<TBF_Helligkeit>(f).SetKontrast(-256); As<TBF_Helligkeit>(f).SetHelligkeit(200); }},
+        {bft_Helligkeit,
+         [](auto& f) {
+             As<TBF_Helligkeit>(f).SetKontrast(-256);
+             As<TBF_Helligkeit>(f).SetHelligkeit(200);
+         }},
         {bft_Farben,
          [](auto& f) {
              auto& x = As<TBF_Farben>(f);
-             x.SetGraustufen(true), x.SetAnteilRot(-5), x.SetAnteilGruen(70000), x.SetAnteilBlau(3), x.SetSaettigung(512);
+             x.SetGraustufen(true), x.SetAnteilRot(-5), x.SetAnteilGruen(70000), x.SetAnteilBlau(3),
+                 x.SetSaettigung(512);
          }},
         {bft_Transparenz,
          [](auto& f) {
@@ -81,7 +86,9 @@ const std::vector<TNonDefault>& NonDefaults()
         {bft_Emboss, [](auto& f) { As<TBF_Emboss>(f).SetFilterType(cftIntenseEmboss); }},
         {bft_SplitBlur, [](auto& f) { As<TBF_SplitBlur>(f).SetStaerke(200); }},
         {bft_GaussianBlur,
-         [](auto& f) { As<TBF_GaussianBlur>(f).SetFilterType(cftGaussian5x5), As<TBF_GaussianBlur>(f).SetStaerke(-7); }},
+         [](auto& f) {
+             As<TBF_GaussianBlur>(f).SetFilterType(cftGaussian5x5), As<TBF_GaussianBlur>(f).SetStaerke(-7);
+         }},
         {bft_NoiseMono, [](auto& f) { As<TBF_NoiseMono>(f).SetStaerke(4); }},
         {bft_NoiseColor, [](auto& f) { As<TBF_NoiseColor>(f).SetStaerke(5); }},
         {bft_Mosaik, [](auto& f) { As<TBF_Mosaik>(f).SetStaerke(6); }},
@@ -92,11 +99,16 @@ const std::vector<TNonDefault>& NonDefaults()
         {bft_Posterize, [](auto& f) { As<TBF_Posterize>(f).SetStaerke(0); }},
         {bft_Solarise, [](auto& f) { As<TBF_Solarise>(f).SetStaerke(100); }},
         {bft_Solarise3,
-         [](auto& f) { As<TBF_Solarise3>(f).SetBlue(255), As<TBF_Solarise3>(f).SetGreen(1), As<TBF_Solarise3>(f).SetRed(128); }},
+         [](auto& f) {
+             As<TBF_Solarise3>(f).SetBlue(255), As<TBF_Solarise3>(f).SetGreen(1),
+                 As<TBF_Solarise3>(f).SetRed(128);
+         }},
         {bft_Inverse, nullptr},
         {bft_EdgeDetection, [](auto& f) { As<TBF_EdgeDetection>(f).SetFilterType(cftKirschFilterGray); }},
         {bft_Cartoon,
-         [](auto& f) { As<TBF_Cartoon>(f).SetSchwellwert(255), As<TBF_Cartoon>(f).SetSmoothFilter(sftSharpen3x3); }},
+         [](auto& f) {
+             As<TBF_Cartoon>(f).SetSchwellwert(255), As<TBF_Cartoon>(f).SetSmoothFilter(sftSharpen3x3);
+         }},
         {bft_OilPainting,
          [](auto& f) {
              auto& x = As<TBF_OilPainting>(f);
@@ -120,7 +132,8 @@ const std::vector<TNonDefault>& NonDefaults()
         {bft_Bitonal,
          [](auto& f) {
              auto& x = As<TBF_Bitonal>(f);
-             x.SetDarkColor(0xFF000001), x.SetLightColor(0x7FFFFFFF), x.SetGrayscale(false), x.SetSchwellwert(3);
+             x.SetDarkColor(0xFF000001), x.SetLightColor(0x7FFFFFFF), x.SetGrayscale(false),
+                 x.SetSchwellwert(3);
          }},
         {bft_Distortion, [](auto& f) { As<TBF_Distortion>(f).SetFaktor(50); }},
         {bft_Blur, [](auto& f) { As<TBF_Blur>(f).SetFilterType(cftBlur5x5); }},
@@ -164,7 +177,8 @@ std::unique_ptr<TBildFilterBasis> NonDefaultFilter(const TNonDefault& entry, TIm
 
 std::unique_ptr<TGPBitmap> MakeBitmap(const std::vector<std::vector<ARGB>>& rows)
 {
-    auto bitmap = std::make_unique<TGPBitmap>(int32_t(rows[0].size()), int32_t(rows.size()), PixelFormat32bppARGB);
+    auto bitmap =
+        std::make_unique<TGPBitmap>(int32_t(rows[0].size()), int32_t(rows.size()), PixelFormat32bppARGB);
     for (size_t y = 0; y < rows.size(); ++y)
         for (size_t x = 0; x < rows[y].size(); ++x)
             bitmap->SetPixel(int32_t(x), int32_t(y), rows[y][x]);
@@ -246,8 +260,7 @@ TEST(BildFilterTest, RecordBytes)
         QByteArray Expected;
     };
     const std::vector<Case> cases = {
-        {"transparency defaults, white as Int64",
-         [] { return std::make_unique<TBF_Transparenz>(nullptr); },
+        {"transparency defaults, white as Int64", [] { return std::make_unique<TBF_Transparenz>(nullptr); },
          Bytes({vaTrue, vaInt8, 4, vaTrue, vaInt64, 0xFF, 0xFF, 0xFF, 0xFF, 0, 0, 0, 0, vaInt8, 4})},
         {"substitution: threshold first, then both colours",
          [] {
@@ -255,13 +268,13 @@ TEST(BildFilterTest, RecordBytes)
              f->SetSourceColor(0x01020304);
              return f;
          },
-         Bytes({vaTrue, vaInt8, 26, vaInt8, 25, vaInt32, 4, 3, 2, 1, vaInt64, 0xFF, 0xFF, 0xFF, 0xFF, 0, 0, 0, 0})},
-        {"gaussian blur from a strength",
-         [] { return std::make_unique<TBF_GaussianBlur>(nullptr, 300); },
+         Bytes({vaTrue, vaInt8, 26, vaInt8, 25, vaInt32, 4, 3, 2, 1, vaInt64, 0xFF, 0xFF, 0xFF, 0xFF, 0, 0, 0,
+                0})},
+        {"gaussian blur from a strength", [] { return std::make_unique<TBF_GaussianBlur>(nullptr, 300); },
          Bytes({vaTrue, vaInt8, 10, vaInt8, 0, vaInt16, 0x2C, 0x01})},
-        {"mosaic defaults", [] { return std::make_unique<TBF_Mosaik>(nullptr); }, Bytes({vaTrue, vaInt8, 13, vaInt8, 25})},
-        {"split blur from a strength",
-         [] { return std::make_unique<TBF_SplitBlur>(nullptr, -1); },
+        {"mosaic defaults", [] { return std::make_unique<TBF_Mosaik>(nullptr); },
+         Bytes({vaTrue, vaInt8, 13, vaInt8, 25})},
+        {"split blur from a strength", [] { return std::make_unique<TBF_SplitBlur>(nullptr, -1); },
          Bytes({vaTrue, vaInt8, 9, vaInt8, 0xFF})},
     };
     for (const Case& c : cases)
@@ -281,14 +294,16 @@ TEST(BildFilterTest, ReadingKeepsLowBytesAndTheKindModulo256)
     EXPECT_EQ(As<TBF_Solarise3>(*solarise).Green(), 255);
     EXPECT_EQ(Record(*solarise), Bytes({vaTrue, vaInt8, 20, vaInt8, 44, vaInt16, 0xFF, 0, vaInt8, 0}));
 
-    auto morph = ReadRecord(Bytes({vaTrue, vaInt8, 35, vaInt8, 3, vaTrue, vaTrue, vaTrue, vaInt16, 0x07, 0x01}));
+    auto morph =
+        ReadRecord(Bytes({vaTrue, vaInt8, 35, vaInt8, 3, vaTrue, vaTrue, vaTrue, vaInt16, 0x07, 0x01}));
     EXPECT_EQ(int(As<TBF_DilateAndErode>(*morph).Morphology()), 7);
 
     auto kernel = ReadRecord(Bytes({vaTrue, vaInt8, 30, vaInt8, 99}));
     EXPECT_EQ(int(As<TBF_Blur>(*kernel).FilterType()), 99);
 
     // Colours take the low 32 bits of whatever Integer holds them.
-    auto edge = ReadRecord(Bytes({vaTrue, vaInt8, 36, vaInt8, 40, vaInt8, 2, vaInt8, 0, vaFalse, vaInt8, 5, vaInt8, -1}));
+    auto edge = ReadRecord(
+        Bytes({vaTrue, vaInt8, 36, vaInt8, 40, vaInt8, 2, vaInt8, 0, vaFalse, vaInt8, 5, vaInt8, -1}));
     EXPECT_EQ(As<TBF_StainedGlass>(*edge).EdgeColor(), 0xFFFFFFFFu);
     EXPECT_EQ(As<TBF_StainedGlass>(*edge).BlockFactor(), 2.0);
 }
@@ -418,11 +433,19 @@ TEST(BildFilterTest, TransparencyClearsTheBandAroundTheKeyColour)
         std::vector<uint8_t> Alpha;
     };
     const std::vector<Case> cases = {
-        {"defaults: within 4 of the bottom-left colour", true, 0xFFFFFFFF, 4,
+        {"defaults: within 4 of the bottom-left colour",
+         true,
+         0xFFFFFFFF,
+         4,
          {0, 255, 0, 0, 255, 0, 255, 255, 0, 255, 255, 0}},
-        {"tolerance 0: the exact colour only", true, 0, 0, {255, 255, 255, 0, 255, 255, 255, 255, 0, 255, 255, 0}},
+        {"tolerance 0: the exact colour only",
+         true,
+         0,
+         0,
+         {255, 255, 255, 0, 255, 255, 255, 255, 0, 255, 255, 0}},
         {"tolerance 255: every pixel", true, 0, 255, std::vector<uint8_t>(12, 0)},
-        {"a huge tolerance: every pixel", true, 0, std::numeric_limits<int32_t>::max(), std::vector<uint8_t>(12, 0)},
+        {"a huge tolerance: every pixel", true, 0, std::numeric_limits<int32_t>::max(),
+         std::vector<uint8_t>(12, 0)},
         {"a fixed colour", false, 0xFFFFFFFF, 4, {255, 255, 255, 0x80, 0, 255, 255, 255, 255, 255, 255, 255}},
     };
     for (const Case& c : cases) {
@@ -452,11 +475,7 @@ TEST(BildFilterTest, OpacityCapsAlpha)
         std::vector<uint8_t> Alpha;
     };
     const std::vector<Case> cases = {
-        {255, {255, 0x80, 0}},
-        {1000, {255, 0x80, 0}},
-        {100, {100, 100, 0}},
-        {0, {0, 0, 0}},
-        {-5, {0, 0, 0}},
+        {255, {255, 0x80, 0}}, {1000, {255, 0x80, 0}}, {100, {100, 100, 0}}, {0, {0, 0, 0}}, {-5, {0, 0, 0}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Deckungsgrad);
@@ -527,7 +546,8 @@ TEST(BildFilterTest, MenuHasTheEntriesInOrderWithTheKindAsTag)
     };
     QMenu menu;
     std::vector<int> clicked;
-    TBildFilterBasis::CreatePopupMenu(&menu, [&](QAction* item) { clicked.push_back(item->property("Tag").toInt()); });
+    TBildFilterBasis::CreatePopupMenu(
+        &menu, [&](QAction* item) { clicked.push_back(item->property("Tag").toInt()); });
     const QList<QAction*> items = menu.actions();
     ASSERT_EQ(items.size(), qsizetype(expected.size()));
     std::set<int> tags;
@@ -537,7 +557,8 @@ TEST(BildFilterTest, MenuHasTheEntriesInOrderWithTheKindAsTag)
         EXPECT_EQ(items[i]->property("Tag").toInt(), expected[size_t(i)].second);
         EXPECT_EQ(items[i]->data().toInt(), expected[size_t(i)].second);
         EXPECT_EQ(items[i]->parent(), &menu);
-        EXPECT_EQ(BildFilterCaption(TBildFilterTyp(expected[size_t(i)].second)), QString::fromUtf8(expected[size_t(i)].first));
+        EXPECT_EQ(BildFilterCaption(TBildFilterTyp(expected[size_t(i)].second)),
+                  QString::fromUtf8(expected[size_t(i)].first));
         tags.insert(items[i]->property("Tag").toInt());
         items[i]->trigger();
     }
