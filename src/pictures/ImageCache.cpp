@@ -59,8 +59,8 @@ void UpdateMaxMemImageSize()
 
 QString NewTempFileName()
 {
-    return u'~' + ProgramPrefix + u'-'
-           + QDateTime::currentDateTime().toString(QStringLiteral("yyMMddhhmmsszzz")) + QStringLiteral(".tmp");
+    return u'~' + ProgramPrefix + u'-' +
+           QDateTime::currentDateTime().toString(QStringLiteral("yyMMddhhmmsszzz")) + QStringLiteral(".tmp");
 }
 
 // The name with a counter before its extension.
@@ -580,7 +580,8 @@ void TImageCache::Read(TReader& Reader, int32_t FileVers)
             std::lock_guard<std::mutex> guard(FLock);
             InsertSorted(image);
             if (FileVers <= 35) {
-                FOldHashes.insert(std::upper_bound(FOldHashes.begin(), FOldHashes.end(), image, OldLess), image);
+                FOldHashes.insert(std::upper_bound(FOldHashes.begin(), FOldHashes.end(), image, OldLess),
+                                  image);
             }
         }
         LoadPosition(Reader.Position());
@@ -613,9 +614,10 @@ void TImageCache::InsertSorted(const TMemoryImagePtr& Image)
 // Called with FLock held.
 TMemoryImagePtr TImageCache::FindLocked(const QString& Hash, int32_t Width, int32_t Height) const
 {
-    const auto it = std::lower_bound(FImages.begin(), FImages.end(), 0, [&](const TMemoryImagePtr& item, int) {
-        return CompareKey(*item, Width, Height, Hash) < 0;
-    });
+    const auto it =
+        std::lower_bound(FImages.begin(), FImages.end(), 0, [&](const TMemoryImagePtr& item, int) {
+            return CompareKey(*item, Width, Height, Hash) < 0;
+        });
     if (it != FImages.end() && CompareKey(**it, Width, Height, Hash) == 0)
         return *it;
     return nullptr;

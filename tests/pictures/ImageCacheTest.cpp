@@ -10,6 +10,7 @@
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtCore/QProcess>
+#include <QtCore/QRegularExpression>
 #include <QtCore/QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -17,8 +18,8 @@
 #include <chrono>
 #include <cstdint>
 #include <limits>
-#include <tuple>
 #include <thread>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -28,9 +29,9 @@ constexpr int64_t kLimitAtLowMemory = 1038336;
 // A 3 x 2 RGB picture: red, green, blue over white, black, grey.
 const QByteArray& Png3x2()
 {
-    static const QByteArray png = QByteArray::fromHex(
-        "89504e470d0a1a0a0000000d49484452000000030000000208020000001216f14d000000154944415478da63f8cfc0c000c1ffff83e8"
-        "8686060047cf077b62218f810000000049454e44ae426082");
+    static const QByteArray png = QByteArray::fromHex("89504e470d0a1a0a0000000d494844520000000300000002080200"
+                                                      "00001216f14d000000154944415478da63f8cfc0c000c1ffff83e8"
+                                                      "8686060047cf077b62218f810000000049454e44ae426082");
     return png;
 }
 // md5sum of the bytes above.
@@ -87,7 +88,8 @@ class ImageCacheTest : public ::testing::Test
 {
 protected:
     // The fixture's cache computes its limit from no free memory.
-    ImageCacheTest() : FSavedLimit((SetAvailPhysMemSource([] { return int64_t(0); }), MaxMemImageSize.load())) {}
+    ImageCacheTest() : FSavedLimit((SetAvailPhysMemSource([] { return int64_t(0); }), MaxMemImageSize.load()))
+    {}
     ~ImageCacheTest() override
     {
         SetAvailPhysMemSource({});
@@ -127,8 +129,8 @@ protected:
 // The section of the 3 x 2 picture, built by hand.
 QByteArray GoldenSection()
 {
-    return Bytes({0x09, 0x02, 78, 0x06, 32}) + Ascii(kPngHash) + Bytes({0x02, 78}) + Png3x2()
-           + Bytes({0x02, 3, 0x02, 2, 0x08});
+    return Bytes({0x09, 0x02, 78, 0x06, 32}) + Ascii(kPngHash) + Bytes({0x02, 78}) + Png3x2() +
+           Bytes({0x02, 3, 0x02, 2, 0x08});
 }
 
 } // namespace
@@ -145,7 +147,8 @@ TEST(ImageHashTest, Rfc1321VectorsAndMd5sumOfAFile)
         {"abc", "900150983cd24fb0d6963f7d28e17f72"},
         {"message digest", "f96b697d7cb7938d525a2f31aaf161d0"},
         {"abcdefghijklmnopqrstuvwxyz", "c3fcd3d76192e4007dfb496cca67e13b"},
-        {"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789", "d174ab98d277d9f5a5611c2c9f419d9f"},
+        {"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789",
+         "d174ab98d277d9f5a5611c2c9f419d9f"},
         {QByteArray("1234567890").repeated(8), "57edf4a22be3c955ac49da2e2107b67a"},
     };
     for (const auto& c : cases)
@@ -251,8 +254,8 @@ TEST_F(ImageCacheTest, TempFilesArePrivateAndDistinct)
     const QFileInfo folder(ImageTempDir().chopped(1));
     EXPECT_TRUE(folder.isDir());
     EXPECT_EQ(folder.absolutePath(), QFileInfo(QDir::tempPath()).absoluteFilePath());
-    const QFile::Permissions others = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther
-                                      | QFile::WriteOther | QFile::ExeOther;
+    const QFile::Permissions others = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup |
+                                      QFile::ReadOther | QFile::WriteOther | QFile::ExeOther;
     EXPECT_EQ(folder.permissions() & others, QFile::Permissions());
     EXPECT_EQ(ImageTempDir(), ImageTempDir());
     std::vector<TMemoryImagePtr> images;
@@ -261,8 +264,9 @@ TEST_F(ImageCacheTest, TempFilesArePrivateAndDistinct)
     QStringList names;
     for (const TMemoryImagePtr& image : images) {
         const QString name = image->Filename();
-        EXPECT_TRUE(name.startsWith(QStringLiteral("~Qor-"))) << name.toStdString();
-        EXPECT_TRUE(name.endsWith(QStringLiteral(".tmp"))) << name.toStdString();
+        // A time stamp to the millisecond, and a counter when that name was taken.
+        EXPECT_TRUE(QRegularExpression(QStringLiteral("^~Qor-\\d{15}(-\\d+)?\\.tmp$")).match(name).hasMatch())
+            << name.toStdString();
         EXPECT_TRUE(QFile::exists(TempPathOf(image)));
         names << name;
     }
@@ -463,8 +467,11 @@ TEST_F(ImageCacheTest, OldSectionFoundThroughOldIdentifiers)
     EXPECT_EQ(read->Width(), 3);
     EXPECT_EQ(read->Height(), 2);
 
-    EXPECT_EQ(ReadReference(FCache, Bytes({0x09, 0x02, 78}) + Bytes({0x13, 0x89, 0x77, 0x66, 0x55, 0x44, 0x33, 0x22, 0x11}), 30),
-              nullptr);
+    EXPECT_EQ(
+        ReadReference(FCache,
+                      Bytes({0x09, 0x02, 78}) + Bytes({0x13, 0x89, 0x77, 0x66, 0x55, 0x44, 0x33, 0x22, 0x11}),
+                      30),
+        nullptr);
     EXPECT_EQ(ReadReference(FCache, Bytes({0x09, 0x02, 77}) + oldId, 30), nullptr);
     TMemoryImagePtr held = ReadReference(FCache, Bytes({0x09, 0x02, 78}) + oldId, 30);
     ASSERT_EQ(held, read);
