@@ -156,7 +156,7 @@ std::shared_ptr<TGPBitmap> CropBitmap(const std::shared_ptr<TGPBitmap>& Input, c
         return nullptr;
     const int64_t w = int64_t(Rect.Right) - Rect.Left;
     const int64_t h = int64_t(Rect.Bottom) - Rect.Top;
-    if (w <= 0 || h <= 0 || w * h > MaxBitmapPixels)
+    if (w <= 0 || h <= 0 || w > MaxBitmapPixels / h)
         return nullptr;
     auto result = std::make_shared<TGPBitmap>(int32_t(w), int32_t(h), PixelFormat32bppARGB);
     if (result->GetLastStatus() != Ok)
@@ -664,7 +664,7 @@ std::shared_ptr<TGPBitmap> CreateMissingBitmap(const TRect& Rect, bool InPixel, 
     const int64_t W = int64_t(Rect.Right) - Rect.Left;
     const int64_t H = int64_t(Rect.Bottom) - Rect.Top;
     std::shared_ptr<TGPBitmap> bitmap;
-    if (W > 0 && H > 0 && W * H <= MaxBitmapPixels) {
+    if (W > 0 && H > 0 && W <= MaxBitmapPixels / H) {
         bitmap = std::make_shared<TGPBitmap>(int32_t(W), int32_t(H), PixelFormat32bppARGB);
         if (bitmap->GetLastStatus() != Ok)
             bitmap.reset();
