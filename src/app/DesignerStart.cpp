@@ -1,5 +1,7 @@
 #include "app/DesignerStart.h"
 
+#include "app/DesignerServices.h"
+
 #include "fills/GPTextureStuff.h"
 #include "fills/StrukturMuster.h"
 #include "foundation/ExtClipbrd.h"
@@ -14,6 +16,7 @@ int RunDesigner(int argc, char** argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Qor5_Main"));
     InitializeGdiPStuff();
+    InstallDesignerServices();
     // The start-up fills the libraries: textures in the background, structures at once.
     SetTextureLibraryLoader(
         [](const QString& Dir, const QStringList& Extensions) { TextureLibrary->Load(Dir, Extensions); });
@@ -26,6 +29,7 @@ int RunDesigner(int argc, char** argv)
     window.show();
     const int result = app.exec();
     DoneExtClipbrd(); // while the application's clipboard still exists
+    RemoveDesignerServices();
     FinalizeGdiPStuff();
     return result;
 }

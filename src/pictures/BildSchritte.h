@@ -39,7 +39,7 @@ enum TImgOutSize : int32_t
     iosFullSize = 4,
 };
 
-// ---------------------------------------------------------------- services not yet built
+// ---------------------------------------------------------------- services the program installs
 
 // Loads the picture named by field FeldName of the current serial-print record,
 // looking in DateiVerz; none when the field is empty or names no readable picture.
