@@ -48,6 +48,8 @@ public:
     void BtnSchnittMClick();
     void BtnSchnittLClick();
     void BtnOKClick();
+    // The note's text as shown; empty while it is hidden.
+    QString HinweisText() const;
 
     QLabel* TxtDrucker = nullptr;
     TImgButton* BtnDrucker = nullptr;
@@ -89,8 +91,15 @@ public:
     TExtDialog* DlgZaehler = nullptr;
     TExtDialog* MsgPrinterError = nullptr;
 
+protected:
+    // A click on a cut caption works its button.
+    bool eventFilter(QObject* Watched, QEvent* Event) override;
+
 private:
     void CreateControls();
+    void CreateHinweis(const QFont& Font);
+    // E labels stay empty on the last sheet; none hides the note.
+    void SetHinweis(int64_t E);
     void PrintKindChanged();
     void VonSatzChanged();
     void BisSatzChanged();
