@@ -41,8 +41,11 @@ protected:
     }
     void mouseDoubleClickEvent(QMouseEvent* Event) override
     {
-        if (Event->button() == Qt::LeftButton)
-            FDlg->PBBlattDblClick();
+        if (Event->button() != Qt::LeftButton)
+            return;
+        // The double click's first click chose the label under it.
+        FDlg->PBBlattMouseUp(Qt::LeftButton, Event->position().toPoint());
+        FDlg->PBBlattDblClick();
     }
 
 private:
