@@ -158,7 +158,7 @@ void TDlgDrucken::CreateControls()
 {
     setWindowTitle(QStringLiteral("Drucken ..."));
     setProperty("HelpContext", HilfeDrucken);
-    setFixedSize(664, 560);
+    setFixedSize(724, 572);
 
     MsgRangeError = new TExtDialog(this);
     MsgRangeError->Title = QStringLiteral("Fehlerhafter Wert!");
@@ -187,11 +187,11 @@ void TDlgDrucken::CreateControls()
 
     // Printer and counts.
     NewLabel(this, QStringLiteral("Der Druck erfolgt auf: "), 8, 12);
-    TxtDrucker = NewLabel(this, QString(), 140, 12, 380);
+    TxtDrucker = NewLabel(this, QString(), 140, 12, 450);
     QFont Fett = TxtDrucker->font();
     Fett.setBold(true);
     TxtDrucker->setFont(Fett);
-    BtnDrucker = NewButton(this, bkCustom, QStringLiteral("Drucker ..."), 540, 6, 116);
+    BtnDrucker = NewButton(this, bkCustom, QStringLiteral("Drucker ..."), 600, 6, 116);
     QObject::connect(BtnDrucker, &QPushButton::clicked, this, [this] { BtnDruckerClick(); });
 
     auto* LbEs = NewLabel(this, QStringLiteral("Es werden "), 8, 38);
@@ -211,12 +211,12 @@ void TDlgDrucken::CreateControls()
     RBGleich->setText(QStringLiteral("Gleicher Inhalt: "));
     RBGleich->setGeometry(8, 102, 300, 19);
     PnGleich = new TPelPanel(this);
-    PnGleich->setGeometry(24, 122, 300, 32);
+    PnGleich->setGeometry(24, 122, 356, 32);
     NewLabel(PnGleich, QStringLiteral("Anzahl der gewünschten Etiketten:"), 0, 7);
-    IIKopien = NewIntInput(PnGleich, 196, 5, 72, 1, 1000000, true);
+    IIKopien = NewIntInput(PnGleich, 236, 5, 80, 1, 1000000, true);
     IIKopien->OnRangeError = RangeError;
     IIKopien->OnChangeValue = [this](QObject*) { UpdateAnzahlen(); };
-    BtnAddBlatt = NewSpeedBtn(PnGleich, QStringLiteral("+"), 272, 5, 22, 21);
+    BtnAddBlatt = NewSpeedBtn(PnGleich, QStringLiteral("+"), 320, 5, 22, 21);
     BtnAddBlatt->setToolTip(QStringLiteral("Erhöht den Wert auf bzw. um\ndie Anzahl der Etiketten pro Blatt "));
     BtnAddBlatt->OnClick = [this](QObject*) { BtnAddBlattClick(); };
 
@@ -225,7 +225,7 @@ void TDlgDrucken::CreateControls()
     RBSeriendruck->setText(QStringLiteral("Seriendruck:"));
     RBSeriendruck->setGeometry(8, 160, 300, 19);
     PnSeriendruck = new TPelPanel(this);
-    PnSeriendruck->setGeometry(24, 180, 300, 112);
+    PnSeriendruck->setGeometry(24, 180, 356, 112);
     RBSDAlles = new TMyRadioButton(PnSeriendruck);
     RBSDAlles->setText(QStringLiteral("Alle (gefilterten) Datensätze verwenden"));
     RBSDAlles->setGeometry(0, 2, 300, 19);
@@ -233,7 +233,7 @@ void TDlgDrucken::CreateControls()
     RBSDVonBis->setText(QStringLiteral("Nur die folgenden, ggf. gefil-\nterten Datensätze verwenden:"));
     RBSDVonBis->setGeometry(0, 24, 300, 34);
     PnSDVonBis = new TPelPanel(PnSeriendruck);
-    PnSDVonBis->setGeometry(18, 62, 282, 28);
+    PnSDVonBis->setGeometry(18, 62, 330, 28);
     NewLabel(PnSDVonBis, QStringLiteral("Von:"), 0, 5);
     IISDVonSatz = NewIntInput(PnSDVonBis, 32, 2, 88, 0, 0, true);
     IISDVonSatz->SetAutoRange(true);
@@ -258,15 +258,15 @@ void TDlgDrucken::CreateControls()
     });
 
     // Copies.
-    auto* LbAnz = NewLabel(this, QStringLiteral("Angegebene Anzahl von inhaltsgleichen Etiketten: "), 8, 306);
-    IIAnzKopien = NewIntInput(this, 12 + LbAnz->width(), 304, 64, 1, 1000, true);
+    NewLabel(this, QStringLiteral("Angegebene Anzahl von inhaltsgleichen Etiketten: "), 8, 302);
+    IIAnzKopien = NewIntInput(this, 260, 320, 80, 1, 1000, true);
     IIAnzKopien->OnRangeError = RangeError;
     IIAnzKopien->OnChangeValue = [this](QObject*) { UpdateAnzahlen(); };
 
     // Cut marks and lines.
     auto* GBOptionen = new TPelGroupBox(this);
     GBOptionen->setTitle(QStringLiteral("Druckoptionen:"));
-    GBOptionen->setGeometry(8, 336, 340, 130);
+    GBOptionen->setGeometry(8, 356, 372, 130);
     BtnSchnittM = NewSpeedBtn(GBOptionen, QString(), 10, 24, 24, 24);
     BtnSchnittL = NewSpeedBtn(GBOptionen, QString(), 10, 56, 24, 24);
     for (TImgSpeedBtn* Btn : {BtnSchnittM, BtnSchnittL}) {
@@ -281,18 +281,18 @@ void TDlgDrucken::CreateControls()
     LbSchnittL->installEventFilter(this);
     GBLinien = new TPelGroupBox(GBOptionen);
     GBLinien->setTitle(QStringLiteral("Linien:"));
-    GBLinien->setGeometry(150, 16, 180, 104);
-    NewLabel(GBLinien, QStringLiteral("Dicke:               mm"), 10, 28, 150);
+    GBLinien->setGeometry(160, 16, 200, 104);
+    NewLabel(GBLinien, QStringLiteral("Dicke:                      mm"), 10, 28, 180);
     FIDicke = new TFloatInput(GBLinien);
     FIDicke->SetMin(0.1);
     FIDicke->SetMax(2.0);
     FIDicke->SetIncrement(0.1);
     FIDicke->SetPrecision(1);
-    FIDicke->setGeometry(52, 26, 56, 21);
+    FIDicke->setGeometry(56, 26, 64, 21);
     FIDicke->OnRangeError = RangeError;
     NewLabel(GBLinien, QStringLiteral("Farbe:"), 10, 64);
     CBFarbe = new QLabel(GBLinien);
-    CBFarbe->setGeometry(52, 60, 56, 22);
+    CBFarbe->setGeometry(56, 60, 64, 22);
     CBFarbe->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     CBFarbe->setAutoFillBackground(true);
 
@@ -302,37 +302,37 @@ void TDlgDrucken::CreateControls()
         auto* GB = new TPelGroupBox(this);
         GBZaehler[I] = GB;
         GB->setTitle(QStringLiteral("Zähler %1 (aktuelle Werte):").arg(Name));
-        GB->setGeometry(360, 40 + int(I) * 112, 296, 106);
+        GB->setGeometry(392, 96 + int(I) * 104, 324, 100);
         NewLabel(GB, QStringLiteral("Startwert:"), 10, 24);
-        IIStartwert[I] = NewIntInput(GB, 80, 21, 70, 0, 100000, true);
-        NewLabel(GB, QStringLiteral("Schrittweite:"), 160, 24);
-        IISchrittweite[I] = NewIntInput(GB, 232, 21, 54, -1000, 1000, false);
+        IIStartwert[I] = NewIntInput(GB, 84, 21, 76, 0, 100000, true);
+        NewLabel(GB, QStringLiteral("Schrittweite:"), 172, 24);
+        IISchrittweite[I] = NewIntInput(GB, 250, 21, 64, -1000, 1000, false);
         NewLabel(GB, QStringLiteral("akt. Stand:"), 10, 50);
-        IIAktZaehler[I] = NewIntInput(GB, 80, 47, 70, -100000, 100000, true);
-        BtnAufStart[I] = NewSpeedBtn(GB, QStringLiteral("«"), 152, 47, 22, 21);
+        IIAktZaehler[I] = NewIntInput(GB, 84, 47, 76, -100000, 100000, true);
+        BtnAufStart[I] = NewSpeedBtn(GB, QStringLiteral("«"), 162, 47, 22, 21);
         BtnAufStart[I]->setToolTip(QStringLiteral("Aktuellen Stand auf\nStartwert setzen"));
         BtnAufStart[I]->OnClick = [this, I](QObject*) { IIAktZaehler[I]->SetValue(IIStartwert[I]->Value()); };
-        NewLabel(GB, QStringLiteral("Endwert*:"), 180, 50);
-        IIEndwert[I] = NewIntInput(GB, 232, 47, 54, -100000, 100000, true);
+        NewLabel(GB, QStringLiteral("Endwert*:"), 190, 50);
+        IIEndwert[I] = NewIntInput(GB, 250, 47, 64, -100000, 100000, true);
         IIEndwert[I]->SetBlankAllowed(true);
         IIEndwert[I]->SetBlankIsMaxInt(true);
         CBSpeichern[I] = new TMyCheckBox(GB);
         CBSpeichern[I]->setText(QStringLiteral("Aktuellen Zählerstand nach Druck speichern."));
-        CBSpeichern[I]->setGeometry(10, 78, 280, 19);
+        CBSpeichern[I]->setGeometry(10, 74, 310, 19);
         CBSpeichern[I]->setChecked(true);
         for (TIntInput* Input : {IIStartwert[I], IISchrittweite[I], IIAktZaehler[I], IIEndwert[I]})
             Input->OnRangeError = RangeError;
     }
-    NewLabel(this, QStringLiteral("* Ein leeres Endwertfeld bedeutet keine Begrenzung."), 364, 488);
+    NewLabel(this, QStringLiteral("* Ein leeres Endwertfeld bedeutet keine Begrenzung."), 396, 512);
 
     // Buttons.
-    BtnOK = NewButton(this, bkOK, QStringLiteral("Druck starten"), 256, 522, 130);
+    BtnOK = NewButton(this, bkOK, QStringLiteral("Druck starten"), 316, 536, 130);
     BtnOK->ModalResult = 0;
     BtnOK->SetDefault(true);
     QObject::connect(BtnOK, &QPushButton::clicked, this, [this] { BtnOKClick(); });
-    BtnCancel = NewButton(this, bkCancel, QStringLiteral("Abbrechen"), 394, 522, 130);
+    BtnCancel = NewButton(this, bkCancel, QStringLiteral("Abbrechen"), 454, 536, 130);
     QObject::connect(BtnCancel, &QPushButton::clicked, this, [this] { reject(); });
-    BtnHilfe = NewButton(this, bkHelp, QString(), 532, 522, 124);
+    BtnHilfe = NewButton(this, bkHelp, QString(), 592, 536, 124);
     BtnHilfe->ModalResult = 0;
     QObject::connect(BtnHilfe, &QPushButton::clicked, this, [] { HelpSystem().HelpContext(HilfeDrucken); });
     for (TIntInput* Input : {IIKopien, IISDVonSatz, IISDBisSatz, IIAnzKopien})
