@@ -13,6 +13,8 @@
 #include "graphics/GdiPStuff_Engine.h"
 #include "printing/DruckEinstellungen.h"
 #include "printing/EtikettenBlatt.h"
+#include "printing/PelPrinters.h"
+#include "platform/print/RecordingPrinter.h"
 #include "variables/Seriendruck.h"
 
 #include <QtCore/QTimer>
@@ -351,6 +353,59 @@ TEST_F(DlgDruckenTest, NoPrintableLabelShowsZeroAndCannotStart)
     EXPECT_EQ(Dlg.IIKopien->Value(), 10);
     Dlg.BtnOKClick();
     EXPECT_NE(Dlg.result(), QDialog::Accepted);
+}
+
+TEST_F(DlgDruckenTest, PrinterSetupShowsTheChosenPrinter)
+{
+    struct TBackendWeg
+    {
+        ~TBackendWeg() { GlobalPrinter()->SetBackend(nullptr); }
+    } Weg;
+    const struct
+    {
+        const char* Name;
+        bool ErsterVerfuegbar;
+        bool Gewaehlt;
+        int32_t Warnungen;
+        const char* Drucker;
+    } Cases[] = {
+        {"chosen", true, true, 0, "Zweiter"},
+        {"cancelled", true, false, 0, "Erster"},
+        // The unavailable printer is warned about and replaced before the set-up.
+        {"unavailable", false, false, 1, "Zweiter"},
+    };
+    Blatt.FAusrichtung = ba_Quer;
+    for (const auto& C : Cases) {
+        SCOPED_TRACE(C.Name);
+        std::vector<TRecordingPrinter::Entry> Drucker{{QStringLiteral("Erster")}, {QStringLiteral("Zweiter")}};
+        Drucker[0].HasDeviceMode = C.ErsterVerfuegbar;
+        auto Backend = std::make_unique<TRecordingPrinter>(std::move(Drucker));
+        if (C.Gewaehlt)
+            Backend->NextDialog = TRecordingPrinter::DialogAnswer{1, {}};
+        GlobalPrinter()->SetBackend(std::move(Backend));
+        int32_t Menues = 0;
+        TDlgDrucken::SetDruckerMenuHook([&] { ++Menues; });
+        TDlgDrucken Dlg(&Blatt, false);
+        int32_t Warnungen = 0;
+        std::function<void()> Antworte = [&] {
+            if (Dlg.MsgPrinterError->DlgForm()) {
+                ++Warnungen;
+                Dlg.MsgPrinterError->DlgForm()->done(1);
+            }
+            if (Dlg.isVisible())
+                QTimer::singleShot(10, Antworte);
+        };
+        Dlg.show();
+        QTimer::singleShot(0, Antworte);
+        Dlg.BtnDruckerClick();
+        Dlg.hide();
+        QApplication::processEvents();
+        TDlgDrucken::SetDruckerMenuHook(nullptr);
+        EXPECT_EQ(Warnungen, C.Warnungen);
+        EXPECT_EQ(Menues, 1);
+        EXPECT_EQ(Dlg.TxtDrucker->text(), QString::fromUtf8(C.Drucker));
+        EXPECT_EQ(GlobalPrinter()->Orientation(), poLandscape);
+    }
 }
 
 TEST_F(DlgDruckenTest, LooksRight)
