@@ -387,16 +387,17 @@ TEST_F(DlgDruckenTest, PrinterSetupShowsTheChosenPrinter)
         TDlgDrucken::SetDruckerMenuHook([&] { ++Menues; });
         TDlgDrucken Dlg(&Blatt, false);
         int32_t Warnungen = 0;
-        std::function<void()> Antworte = [&] {
+        // Closes each warning as it comes; the timer ends with the case.
+        QTimer Antworte;
+        Antworte.setInterval(5);
+        QObject::connect(&Antworte, &QTimer::timeout, [&] {
             if (Dlg.MsgPrinterError->DlgForm()) {
                 ++Warnungen;
                 Dlg.MsgPrinterError->DlgForm()->done(1);
             }
-            if (Dlg.isVisible())
-                QTimer::singleShot(10, Antworte);
-        };
+        });
+        Antworte.start();
         Dlg.show();
-        QTimer::singleShot(0, Antworte);
         Dlg.BtnDruckerClick();
         Dlg.hide();
         QApplication::processEvents();
