@@ -87,7 +87,8 @@ TDlgDruckStart::TDlgDruckStart(TEtikettenBlatt* Blatt, QWidget* Parent) : QDialo
 
     auto* Panel1 = new TPelPanel(this);
     Panel1->setGeometry(0, 0, 369, 32);
-    Label1 = new QLabel(QStringLiteral("Klicken Sie das Etikett an, bei dem der Druck starten soll:"), Panel1);
+    Label1 =
+        new QLabel(QStringLiteral("Klicken Sie das Etikett an, bei dem der Druck starten soll:"), Panel1);
     Label1->setGeometry(8, 8, 353, 18);
 
     PnRahmen = new TPelPanel(this);
@@ -105,13 +106,15 @@ TDlgDruckStart::TDlgDruckStart(TEtikettenBlatt* Blatt, QWidget* Parent) : QDialo
     QFont Fett = font();
     Fett.setBold(true);
     Label4 = new QLabel(
-        QStringLiteral("Achtung! Bei Laserdruckern sollten Sie nur VOLLSTÄNDIGE Etikettenblätter bedrucken."), Panel2);
+        QStringLiteral("Achtung! Bei Laserdruckern sollten Sie nur VOLLSTÄNDIGE Etikettenblätter bedrucken."),
+        Panel2);
     Label4->setWordWrap(true);
     Label4->setFont(Fett);
     Label4->setGeometry(8, 4, 353, 34);
-    Label5 = new QLabel(QStringLiteral("Die Verwendung von Etikettenblättern, bei denen bereits Etiketten entfernt "
-                                       "wurden, könnte bei Laserdruckern zu Beschädigungen führen!"),
-                        Panel2);
+    Label5 = new QLabel(
+        QStringLiteral("Die Verwendung von Etikettenblättern, bei denen bereits Etiketten entfernt "
+                       "wurden, könnte bei Laserdruckern zu Beschädigungen führen!"),
+        Panel2);
     Label5->setWordWrap(true);
     Label5->setGeometry(8, 40, 353, 48);
 
@@ -131,7 +134,8 @@ TDlgDruckStart::TDlgDruckStart(TEtikettenBlatt* Blatt, QWidget* Parent) : QDialo
     BtnHilfe->SetCaption(QStringLiteral("Hilfe"));
     BtnHilfe->ModalResult = 0;
     BtnHilfe->setGeometry(252, 440, 110, 28);
-    QObject::connect(BtnHilfe, &QPushButton::clicked, this, [] { HelpSystem().HelpContext(HilfeDruckStart); });
+    QObject::connect(BtnHilfe, &QPushButton::clicked, this,
+                     [] { HelpSystem().HelpContext(HilfeDruckStart); });
 
     BuildRegions();
 }
@@ -173,9 +177,9 @@ void TDlgDruckStart::BuildRegions()
         const int32_t LW = Rnd(E1.FBreite / 10.0);
         const int32_t LH = Rnd(E1.FHoehe / 10.0);
         for (const TEtiPosition& P : FBlatt->GetPositionen(1))
-            FEtiketten1.push_back({QString::number(FEtiketten1.size() + 1),
-                                   NewRegion(Elliptisch, Rnd(P.Rect.X / 10.0) + Left, Rnd(P.Rect.Y / 10.0) + Top,
-                                             LW, LH)});
+            FEtiketten1.push_back(
+                {QString::number(FEtiketten1.size() + 1),
+                 NewRegion(Elliptisch, Rnd(P.Rect.X / 10.0) + Left, Rnd(P.Rect.Y / 10.0) + Top, LW, LH)});
     } else {
         AddGrid(FEtiketten1, E1, Elliptisch, Left, Top);
     }

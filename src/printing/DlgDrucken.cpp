@@ -163,7 +163,8 @@ void TDlgDrucken::CreateControls()
     MsgRangeError = new TExtDialog(this);
     MsgRangeError->Title = QStringLiteral("Fehlerhafter Wert!");
     MsgRangeError->DialogType = mtError;
-    MsgRangeError->Info = {QStringLiteral("Der eingegeben Wert muss"), QStringLiteral("zwischen %s und %s liegen!")};
+    MsgRangeError->Info = {QStringLiteral("Der eingegeben Wert muss"),
+                           QStringLiteral("zwischen %s und %s liegen!")};
 
     DlgZaehler = new TExtDialog(this);
     DlgZaehler->Title = QStringLiteral("Warnung!");
@@ -172,7 +173,8 @@ void TDlgDrucken::CreateControls()
     DlgZaehler->Info = {QStringLiteral("Bei %s:"),
                         QStringLiteral("Bei einem Startwert von %d und einer Schrittweite von %d"),
                         QStringLiteral("wird der Endwert von %d nie erreicht, d.h. der Zähler"),
-                        QStringLiteral("bleibt auf dem Startwert stehen."), QString(),
+                        QStringLiteral("bleibt auf dem Startwert stehen."),
+                        QString(),
                         QStringLiteral("Wollen Sie trotzdem drucken?")};
 
     MsgPrinterError = new TExtDialog(this);
@@ -217,7 +219,8 @@ void TDlgDrucken::CreateControls()
     IIKopien->OnRangeError = RangeError;
     IIKopien->OnChangeValue = [this](QObject*) { UpdateAnzahlen(); };
     BtnAddBlatt = NewSpeedBtn(PnGleich, QStringLiteral("+"), 320, 5, 22, 21);
-    BtnAddBlatt->setToolTip(QStringLiteral("Erhöht den Wert auf bzw. um\ndie Anzahl der Etiketten pro Blatt "));
+    BtnAddBlatt->setToolTip(
+        QStringLiteral("Erhöht den Wert auf bzw. um\ndie Anzahl der Etiketten pro Blatt "));
     BtnAddBlatt->OnClick = [this](QObject*) { BtnAddBlattClick(); };
 
     // Serial print.
@@ -242,8 +245,10 @@ void TDlgDrucken::CreateControls()
     IISDBisSatz = NewIntInput(PnSDVonBis, 160, 2, 88, 0, 0, true);
     IISDBisSatz->SetAutoRange(true);
     IISDBisSatz->OnChangeValue = [this](QObject*) { BisSatzChanged(); };
+    // The count follows the choice, so the number the loop reads is never a stale one.
     QObject::connect(RBSDVonBis, &QRadioButton::toggled, this, [this](bool) {
         PnSDVonBis->SetEnabled(PnSeriendruck->Enabled() && RBSDVonBis->isChecked());
+        UpdateAnzahlen();
     });
     PnSeriendruck->OnChange = [this](QObject*) {
         PnSDVonBis->SetEnabled(PnSeriendruck->Enabled() && RBSDVonBis->isChecked());
@@ -497,7 +502,8 @@ void TDlgDrucken::BtnOKClick()
         return;
     for (size_t I = 0; I < 4; ++I) {
         const QString Name = QStringLiteral("Zähler %1").arg(QChar(char16_t(u'A' + I)));
-        if (!ZaehlerPruefen(IIStartwert[I]->Value(), IIEndwert[I]->Value(), IISchrittweite[I]->Value(), Name)) {
+        if (!ZaehlerPruefen(IIStartwert[I]->Value(), IIEndwert[I]->Value(), IISchrittweite[I]->Value(),
+                            Name)) {
             IIEndwert[I]->SetFocus();
             return;
         }

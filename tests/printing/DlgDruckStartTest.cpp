@@ -8,8 +8,8 @@
 
 #include <QtCore/QTimer>
 #include <QtGui/QImage>
-#include <QtWidgets/QApplication>
 #include <QtTest/QTest>
+#include <QtWidgets/QApplication>
 
 #include <gtest/gtest.h>
 
@@ -63,7 +63,7 @@ void ZweiArten(TEtikettenBlatt& Blatt)
 
 // Runs Execute; Act sees the shown dialog, which it must close.
 bool Zeige(TEtikettenBlatt& Blatt, int32_t& Start, const std::function<void(TDlgDruckStart&)>& Act,
-         bool* Shown = nullptr)
+           bool* Shown = nullptr)
 {
     QTimer::singleShot(0, [&] {
         auto* Dlg = dynamic_cast<TDlgDruckStart*>(QApplication::activeModalWidget());
@@ -201,7 +201,8 @@ TEST(DlgDruckStart, SingleLabelSheetAsksNothing)
         Blatt.FEtikett1->FReihen = 1;
         int32_t Start = 3;
         bool Shown = true;
-        EXPECT_TRUE(Zeige(Blatt, Start, [](TDlgDruckStart& Dlg) { Dlg.reject(); }, &Shown));
+        EXPECT_TRUE(Zeige(
+            Blatt, Start, [](TDlgDruckStart& Dlg) { Dlg.reject(); }, &Shown));
         EXPECT_FALSE(Shown);
         EXPECT_EQ(Start, 3);
     }

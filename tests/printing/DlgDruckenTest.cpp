@@ -11,16 +11,16 @@
 #include "foundation/MyStdCtrls.h"
 #include "foundation/PelPanel.h"
 #include "graphics/GdiPStuff_Engine.h"
+#include "platform/print/RecordingPrinter.h"
 #include "printing/DruckEinstellungen.h"
 #include "printing/EtikettenBlatt.h"
 #include "printing/PelPrinters.h"
-#include "platform/print/RecordingPrinter.h"
 #include "variables/Seriendruck.h"
 
 #include <QtCore/QTimer>
+#include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLabel>
-#include <QtTest/QTest>
 
 #include <gtest/gtest.h>
 
@@ -145,7 +145,8 @@ TEST_F(DlgDruckenTest, TypedCountsRecount)
     EXPECT_EQ(Dlg.TxtAnzBlaetter->text(), QStringLiteral("2,25"));
     Tippe(Dlg.IIAnzKopien, QStringLiteral("2"));
     EXPECT_EQ(Dlg.TxtAnzEtiketten->text(), QStringLiteral("18"));
-    EXPECT_EQ(Dlg.HinweisText(), QStringLiteral("Auf dem letzten Etikettenblatt bleiben 2 Etiketten unbedruckt!"));
+    EXPECT_EQ(Dlg.HinweisText(),
+              QStringLiteral("Auf dem letzten Etikettenblatt bleiben 2 Etiketten unbedruckt!"));
 }
 
 TEST_F(DlgDruckenTest, AddSheetFillsTheNextSheet)
@@ -280,6 +281,11 @@ TEST_F(DlgDruckenTest, RangeEndsFollowEachOther)
     Tippe(Dlg.IISDBisSatz, QStringLiteral("2"));
     EXPECT_EQ(Dlg.IISDVonSatz->Value(), 2);
     EXPECT_EQ(Dlg.TxtAnzEtiketten->text(), QStringLiteral("1"));
+    // All records again: the count follows at once.
+    Dlg.RBSDAlles->click();
+    EXPECT_EQ(DruckEinstellungen().DruckAnzahl, 10);
+    Dlg.RBSDVonBis->click();
+    EXPECT_EQ(DruckEinstellungen().DruckAnzahl, 1);
     // Back to same content: the range is off with its panel.
     Dlg.RBGleich->click();
     EXPECT_FALSE(Dlg.IISDVonSatz->isEnabled());
@@ -377,7 +383,8 @@ TEST_F(DlgDruckenTest, PrinterSetupShowsTheChosenPrinter)
     Blatt.FAusrichtung = ba_Quer;
     for (const auto& C : Cases) {
         SCOPED_TRACE(C.Name);
-        std::vector<TRecordingPrinter::Entry> Drucker{{QStringLiteral("Erster")}, {QStringLiteral("Zweiter")}};
+        std::vector<TRecordingPrinter::Entry> Drucker{{QStringLiteral("Erster")},
+                                                      {QStringLiteral("Zweiter")}};
         Drucker[0].HasDeviceMode = C.ErsterVerfuegbar;
         auto Backend = std::make_unique<TRecordingPrinter>(std::move(Drucker));
         if (C.Gewaehlt)
