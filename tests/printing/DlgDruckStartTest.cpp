@@ -145,6 +145,7 @@ TEST(DlgDruckStart, ChoosingOnKindTwoMarksBothKinds)
 
     const QImage Bild = Dlg.PBBlatt->grab().toImage();
     Bild.save(QStringLiteral("/tmp/dlgdruckstart.png"));
+    Dlg.grab().save(QStringLiteral("/tmp/dlgdruckstart_form.png"));
     for (const TStartEtiketten* Liste : {&Dlg.Etiketten1(), &Dlg.Etiketten2()})
         for (size_t I = 0; I < Liste->size(); ++I) {
             SCOPED_TRACE(testing::Message() << (Liste == &Dlg.Etiketten1() ? 1 : 2) << " " << I);
