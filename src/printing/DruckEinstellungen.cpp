@@ -1,0 +1,7 @@
+#include "printing/DruckEinstellungen.h"
+
+TDruckEinstellungen& DruckEinstellungen()
+{
+    static TDruckEinstellungen Einstellungen;
+    return Einstellungen;
+}
