@@ -7,7 +7,10 @@
 #include <QtCore/QString>
 #include <QtCore/QStringList>
 
+#include "foundation/MyDate.h"
+
 #include <cstdint>
+#include <functional>
 
 class QIODevice;
 class TFileOps;
@@ -120,6 +123,9 @@ class TLayoutDatei
 {
 public:
     explicit TLayoutDatei(TLayoutDateiHost& Host);
+    ~TLayoutDatei();
+    TLayoutDatei(const TLayoutDatei&) = delete;
+    TLayoutDatei& operator=(const TLayoutDatei&) = delete;
 
     // An empty name asks the open-file dialog. A name holding "/" is a path and gets ".kvl" in place
     // of its extension; any other name is taken from the layout folder with ".kvl" appended.
@@ -143,6 +149,8 @@ public:
 
     // The file operations of a save (tests fail them).
     void SetFileOps(TFileOps* Ops) { FFileOps = Ops; }
+    // The clock of the print time the preview picture is painted with; none: now.
+    void SetClock(std::function<TDateTime()> Clock) { FClock = std::move(Clock); }
 
     // The whole file as written now.
     QByteArray WriteLayoutBytes();
@@ -154,9 +162,11 @@ private:
     void ClearForLoad();
     void ResetToEmpty();
     void CheckDataSource();
+    TDateTime Jetzt() const;
 
     TLayoutDateiHost& FHost;
     TFileOps* FFileOps = nullptr;
+    std::function<TDateTime()> FClock;
     QString FPath;
     QString FDisplayName;
     int32_t FLoadedVersion = 25;
