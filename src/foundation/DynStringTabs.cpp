@@ -125,6 +125,16 @@ void TDynStringRow::SetCol(int32_t idx, const QString& value)
     UpdateHash();
 }
 
+void TDynStringRow::SetColumns(const QStringList& values)
+{
+    const int32_t count = ColCount();
+    QStringList columns = values.mid(0, count);
+    while (columns.size() < count)
+        columns.append(QString());
+    FColumns = std::move(columns);
+    UpdateHash();
+}
+
 void TDynStringRow::AppendCol()
 {
     FColumns.append(QString());

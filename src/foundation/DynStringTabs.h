@@ -24,6 +24,8 @@ public:
     QString Col(int32_t idx) const;
     // An index outside the columns is ignored.
     void SetCol(int32_t idx, const QString& value);
+    // All values at once, padded with empty values or cut to ColCount; one hash for the row.
+    void SetColumns(const QStringList& values);
     bool Selected() const { return FSelected; }
     void SetSelected(bool selected) { FSelected = selected; }
     // lookup3 over the UTF-16LE text of the values, each followed by CR LF; equal rows hash equal.

@@ -1,0 +1,53 @@
+// AutoText codes ("{" + letter + format + "}") and the state of the print counters A to D, the
+// print date and the print time they show.
+#pragma once
+
+#include "foundation/MyDate.h"
+
+#include <QtCore/QString>
+
+#include <array>
+#include <cstdint>
+#include <functional>
+
+enum TZaehler : uint8_t { zlA, zlB, zlC, zlD };
+
+// Counter end meaning none.
+constexpr int32_t ZaehlerOhneEnde = 2147483647;
+
+// Module state, zero at start.
+extern std::array<int32_t, 4> Zaehlerstand;
+extern std::array<int32_t, 4> Zaehlerstart;
+extern std::array<int32_t, 4> Zaehlerende;
+extern std::array<int32_t, 4> Zaehlerschritt;
+extern std::array<bool, 4> ZaehlerAktiv;
+extern TDateTime Druckzeit;
+extern TDateTime Druckdatum;
+extern int32_t KopienJeEtikett;
+
+// Every recognised code replaced by its value; exceptions of variables pass to the caller.
+QString ExpandAutoText(const QString& Text);
+// Never raises: a variable whose value fails shows its message in place of its code
+// ("?" + name + ": " + text). Painting uses this form.
+QString ExpandAutoTextSafe(const QString& Text);
+
+// The code at the selection or the caret (0-based SelStart); Start is 1-based.
+// An edit passes its text, selection start and selection length.
+bool FindAutoTextCode(const QString& Text, int32_t SelStart, int32_t SelLength, int32_t& Start,
+                      int32_t& Length);
+
+// Every counter with a step moves on by one label; past its end it restarts at its start value.
+void ZaehlerNaechstesEtikett();
+
+// A date written with a format of the date code; an empty format gives the short date.
+QString FormatDatum(TDateTime Date, const QString& Format);
+
+// The clock of the date codes; an empty function restores the system clock.
+using TUhr = std::function<TDateTime()>;
+void SetUhr(TUhr Uhr);
+TDateTime Jetzt();
+
+// The program's shared pseudo-random generator: seed := seed * 134775813 + 1, each draw gives
+// the upper 32 bits of seed * N, a number from 0 to N - 1.
+extern uint32_t ZufallSeed;
+int32_t ZufallZahl(int32_t N);

@@ -1,0 +1,391 @@
+// The data files of the data source: the own TAB file, delimited and fixed-width text files.
+
+#include "variables/Seriendruck.h"
+
+#include "platform/win/AnsiCodePage.h"
+#include "variables/Seriendruck_Intern.h"
+
+#include <QtCore/QDir>
+#include <QtCore/QFileInfo>
+#include <QtCore/QSaveFile>
+#include <QtCore/QSet>
+#include <QtCore/QStringDecoder>
+
+#include <algorithm>
+#include <new>
+
+namespace {
+
+// Data files are read up to this size.
+constexpr qint64 MaxDataFileSize = qint64(512) << 20;
+
+QSet<QString>& WritableFiles()
+{
+    static QSet<QString> files;
+    return files;
+}
+
+QString FileKey(const QString& FileName)
+{
+    return QDir::cleanPath(QFileInfo(FileName).absoluteFilePath());
+}
+
+bool IsCont(uint8_t b)
+{
+    return b >= 0x80 && b <= 0xBF;
+}
+
+// Lines split at CR LF, CR or LF; a final break makes no empty last line.
+template <class Text, class Out> void SplitLines(const Text& text, Out&& put)
+{
+    const qsizetype n = text.size();
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < n; ++i) {
+        const auto c = text.at(i);
+        if (c != '\r' && c != '\n')
+            continue;
+        put(text.mid(start, i - start));
+        if (c == '\r' && i + 1 < n && text.at(i + 1) == '\n')
+            ++i;
+        start = i + 1;
+    }
+    if (start < n)
+        put(text.mid(start));
+}
+
+QStringList DecodeLines(const QByteArray& bytes)
+{
+    QStringList lines;
+    const auto putText = [&lines](const QString& line) { lines.append(line); };
+    const auto decoded = [&bytes](QStringConverter::Encoding encoding, qsizetype bom) {
+        QStringDecoder decoder(encoding, QStringConverter::Flag::ConvertInitialBom);
+        return QString(decoder(QByteArrayView(bytes).sliced(bom)));
+    };
+    if (bytes.startsWith("\xEF\xBB\xBF"))
+        SplitLines(decoded(QStringConverter::Utf8, 3), putText);
+    else if (bytes.startsWith("\xFF\xFE"))
+        SplitLines(decoded(QStringConverter::Utf16LE, 2), putText);
+    else if (bytes.startsWith("\xFE\xFF"))
+        SplitLines(decoded(QStringConverter::Utf16BE, 2), putText);
+    else
+        SplitLines(bytes, [&lines](const QByteArray& line) {
+            lines.append(sd::IsUtf8Line(line) ? sd::DecodeUtf8Line(line) : AnsiToUnicode(line));
+        });
+    return lines;
+}
+
+// A line given as text gets the same test on its bytes in the code page.
+QString RedecodeLine(const QString& line)
+{
+    if (!IsAnsiRepresentable(line))
+        return line;
+    const QByteArray bytes = UnicodeToAnsi(line);
+    return sd::IsUtf8Line(bytes) ? sd::DecodeUtf8Line(bytes) : line;
+}
+
+// The fields of a delimited line; a doubled qualifier inside a qualified part stands for one
+// qualifier character. At most MaxFields fields are kept (-1: all).
+QStringList SplitDelimited(const QString& Line, QChar Separator, QChar Qualifier, qsizetype MaxFields)
+{
+    QStringList fields;
+    QString value;
+    bool inside = false;
+    const bool qualified = Qualifier != QChar(0);
+    const qsizetype n = Line.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar c = Line.at(i);
+        if (qualified && c == Qualifier) {
+            if (inside && i + 1 < n && Line.at(i + 1) == Qualifier) {
+                value += c;
+                ++i;
+            } else {
+                inside = !inside;
+            }
+        } else if (inside || c != Separator) {
+            value += c;
+        } else {
+            fields.append(value);
+            value.clear();
+            if (MaxFields >= 0 && fields.size() >= MaxFields)
+                return fields;
+        }
+    }
+    if (MaxFields < 0 || fields.size() < MaxFields)
+        fields.append(value);
+    return fields;
+}
+
+QString Sanitized(const QString& Text)
+{
+    QString out = Text;
+    for (QChar& ch : out)
+        if (ch == u'\t' || ch == u'\r' || ch == u'\n')
+            ch = u' ';
+    return out;
+}
+
+} // namespace
+
+namespace sd {
+
+bool IsUtf8Line(const QByteArray& Bytes)
+{
+    const auto* p = reinterpret_cast<const uint8_t*>(Bytes.constData());
+    const qsizetype n = Bytes.size();
+    bool multi = false;
+    for (qsizetype i = 0; i < n;) {
+        const uint8_t b = p[i];
+        if (b < 0x80) {
+            ++i;
+            continue;
+        }
+        qsizetype more = 0;
+        uint8_t lo = 0x80;
+        uint8_t hi = 0xBF;
+        if (b >= 0xC2 && b <= 0xDF) {
+            more = 1;
+        } else if (b == 0xE0) {
+            more = 2;
+            lo = 0xA0;
+        } else if (b >= 0xE1 && b <= 0xEF) {
+            more = 2;
+        } else if (b == 0xF0) {
+            more = 3;
+            lo = 0x90;
+        } else if (b >= 0xF1 && b <= 0xF3) {
+            more = 3;
+        } else if (b == 0xF4) {
+            more = 3;
+            hi = 0x8F;
+        } else {
+            return false;
+        }
+        if (i + more >= n)
+            return false;
+        if (p[i + 1] < lo || p[i + 1] > hi)
+            return false;
+        for (qsizetype k = 2; k <= more; ++k)
+            if (!IsCont(p[i + k]))
+                return false;
+        multi = true;
+        i += more + 1;
+    }
+    return multi;
+}
+
+QString DecodeUtf8Line(const QByteArray& Bytes)
+{
+    const auto* p = reinterpret_cast<const uint8_t*>(Bytes.constData());
+    const qsizetype n = Bytes.size();
+    QString out;
+    out.reserve(n);
+    for (qsizetype i = 0; i < n;) {
+        const uint8_t b = p[i];
+        char32_t cp = b;
+        qsizetype more = 0;
+        if (b >= 0xF0) {
+            cp = b & 0x07;
+            more = 3;
+        } else if (b >= 0xE0) {
+            cp = b & 0x0F;
+            more = 2;
+        } else if (b >= 0xC0) {
+            cp = b & 0x1F;
+            more = 1;
+        }
+        more = std::min(more, n - i - 1);
+        for (qsizetype k = 1; k <= more; ++k)
+            cp = (cp << 6) | (p[i + k] & 0x3F);
+        i += more + 1;
+        if (cp > 0xFFFF) {
+            out += QChar(QChar::highSurrogate(cp));
+            out += QChar(QChar::lowSurrogate(cp));
+        } else {
+            // three-byte forms of surrogates stay single code units
+            out += QChar(char16_t(cp));
+        }
+    }
+    return out;
+}
+
+} // namespace sd
+
+void AllowDataFileWrite(const QString& FileName)
+{
+    if (!FileName.isEmpty())
+        WritableFiles().insert(FileKey(FileName));
+}
+
+bool DataFileWriteAllowed(const QString& FileName)
+{
+    return !FileName.isEmpty() && WritableFiles().contains(FileKey(FileName));
+}
+
+bool TSeriendruckInfo::SaveValues()
+{
+    if (!FMustSave || FFileType != sdft_Data || FieldCount() == 0)
+        return false;
+    if (!DataFileWriteAllowed(FFileName))
+        throw ESDWriteRefused(
+            QStringLiteral("Die Datenquelle \"%1\" wurde in dieser Sitzung weder angelegt noch gewählt. "
+                           "Bitte bestätigen Sie, dass sie überschrieben werden darf.")
+                .arg(FFileName));
+    QStringList lines;
+    QStringList names;
+    for (int32_t f = 0; f < FieldCount(); ++f)
+        names.append(Sanitized(GetFieldName(f)));
+    lines.append(names.join(QChar(9)));
+    for (int32_t r = 0; r < RecordCount(); ++r) {
+        QStringList values;
+        for (int32_t f = 0; f < FieldCount(); ++f)
+            values.append(Sanitized(FFieldValues->Value(f, r)));
+        lines.append(values.join(QChar(9)));
+    }
+    // The code page when every line survives it and its bytes do not read as UTF-8; else UTF-8,
+    // which the per-line test reads back.
+    const bool ansi = std::all_of(lines.cbegin(), lines.cend(), [](const QString& line) {
+        return IsAnsiRepresentable(line) && !sd::IsUtf8Line(UnicodeToAnsi(line));
+    });
+    QByteArray bytes;
+    for (const QString& line : lines) {
+        bytes += ansi ? UnicodeToAnsi(line) : line.toUtf8();
+        bytes += "\r\n";
+    }
+    QSaveFile file(FFileName);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+        throw EFileError(QStringLiteral("Die Datenquelle \"%1\" konnte nicht gespeichert werden: %2")
+                             .arg(FFileName, file.errorString()));
+    FMustSave = false;
+    return true;
+}
+
+bool TSeriendruckInfo::LoadValues()
+{
+    bool ok = true;
+    switch (FFileType) {
+    case sdft_None:
+        return true;
+    case sdft_Data:
+    case sdft_Text:
+        ok = ImportTextFile();
+        break;
+    case sdft_Word:
+        ok = false;
+        FLastError = sdeNoWordDS;
+        break;
+    }
+    if (!ok) {
+        ClearFixInfos();
+        ClearValues();
+        FFieldInfos.Clear();
+        FFieldValues->SetColCount(0);
+        FFileType = sdft_None;
+    }
+    return ok;
+}
+
+bool TSeriendruckInfo::ImportTextFile()
+{
+    FLastError = sdeNoError;
+    try {
+        QByteArray bytes;
+        if (!sd::ReadRegularFile(FFileName, MaxDataFileSize, bytes)) {
+            FLastError = sdeNoFile;
+            return false;
+        }
+        const QStringList lines = DecodeLines(bytes);
+        bytes.clear();
+        ParseLines(lines, false);
+        return true;
+    } catch (const std::exception&) {
+        FLastError = sdeNoFile;
+        return false;
+    }
+}
+
+void TSeriendruckInfo::ImportTextBuffer(const QStringList& Buffer)
+{
+    ParseLines(Buffer, true);
+    // Only a file with a names line is the own kind: saving writes one.
+    const bool own = FFileKind == sdfk_Var && FSeparator == QChar(9) && FDelimiter == QChar(0) && FNamesFirst;
+    FFileType = own ? sdft_Data : sdft_Text;
+}
+
+void TSeriendruckInfo::ImportDataBuffer(const QStringList& Buffer)
+{
+    ParseLines(Buffer, true);
+    FFileType = sdft_Data;
+}
+
+void TSeriendruckInfo::ParseLines(const QStringList& Lines, bool Redecode)
+{
+    FFieldValues->Clear();
+    FFiltered.clear();
+    FFieldValues->SetColCount(FieldCount());
+    const int32_t fields = FieldCount();
+    for (qsizetype i = FNamesFirst ? 1 : 0; i < Lines.size(); ++i) {
+        const QString line = Redecode ? RedecodeLine(Lines.at(i)) : Lines.at(i);
+        FFieldValues->RowAppend();
+        const int32_t rec = RecordCount() - 1;
+        TDynStringRow* row = FFieldValues->Rows(rec);
+        if (FFileKind == sdfk_Var) {
+            SplitRecord(line, FSeparator, FDelimiter, rec);
+        } else {
+            QStringList values;
+            values.reserve(fields);
+            for (const TSDFieldInfo* info : FFieldInfos.List()) {
+                const qsizetype pos = std::max<qsizetype>(info->FFieldPos, 0);
+                const qsizetype len = std::max<qsizetype>(info->FFieldLen, 0);
+                values.append(pos < line.size() ? sd::Trim(line.mid(pos, len)) : QString());
+            }
+            row->SetColumns(values);
+        }
+        ApplyUnselected(row);
+    }
+    FRecordNo = RecordCount() > 0 ? 0 : -1;
+    GetFilteredRecords();
+}
+
+void TSeriendruckInfo::SplitRecord(const QString& Line, QChar Separator, QChar Qualifier, int32_t RecIdx)
+{
+    FFieldValues->Rows(RecIdx)->SetColumns(SplitDelimited(Line, Separator, Qualifier, FieldCount()));
+}
+
+void SplitAtSeparator(QStringList& Strings, const QString& Line, QChar Separator, QChar Qualifier)
+{
+    Strings = SplitDelimited(Line, Separator, Qualifier, -1);
+}
+
+void SplitAtPositions(QStringList& Strings, const QString& Line, const std::vector<int32_t>& Positions)
+{
+    Strings.clear();
+    const qsizetype n = Line.size();
+    qsizetype prev = 0;
+    for (const int32_t p : Positions) {
+        const qsizetype next = std::clamp<qsizetype>(p, prev, n);
+        Strings.append(Line.mid(prev, next - prev));
+        prev = next;
+    }
+    Strings.append(Line.mid(prev));
+}
+
+int32_t CountFields(const QStringList& Lines, QChar Separator, QChar Qualifier)
+{
+    if (Lines.isEmpty())
+        return 0;
+    int32_t count = 1;
+    bool inside = false;
+    for (const QChar c : Lines.first()) {
+        if (Qualifier != QChar(0) && c == Qualifier)
+            inside = !inside;
+        else if (!inside && c == Separator && count < INT32_MAX)
+            ++count;
+    }
+    return count;
+}
+
+QString SDFileFilter()
+{
+    return QStringLiteral("Datenquellen (*.txt; *.csv)|*.txt;*.csv|Textdateien (*.txt)|*.txt|"
+                          "Text CSV (*.csv)|*.csv|Alle Dateien (*.*)|*.*");
+}

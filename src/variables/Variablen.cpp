@@ -1,0 +1,1203 @@
+#include "variables/Variablen.h"
+
+#include "app/Filer.h"
+#include "document/DesignState.h"
+#include "foundation/Basics.h"
+#include "foundation/MyListView.h"
+#include "foundation/StringList.h"
+#include "variables/Ausdruck.h"
+#include "variables/AutoText.h"
+#include "variables/ProgFunktionen.h"
+#include "variables/Seriendruck.h"
+#include "variables/VarZaehler.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace {
+
+const QString ZirkulaererBezug = QStringLiteral("Zirkulärer Bezug!");
+const QString ZuTief = QStringLiteral("Ausdruck zu tief verschachtelt");
+
+[[noreturn]] void UngueltigerWert()
+{
+    throw EReadError(QStringLiteral("Ungültiger Eigenschaftswert"));
+}
+
+int32_t LeseOrdinal(TReader& Reader, int32_t Count)
+{
+    const int32_t v = Reader.ReadInteger();
+    if (v < 0 || v >= Count)
+        UngueltigerWert();
+    return v;
+}
+
+QChar LeseZeichen(TReader& Reader)
+{
+    const QString s = Reader.ReadString();
+    if (s.size() != 1)
+        UngueltigerWert();
+    return s.at(0);
+}
+
+QString Fehlertext(const QString& Name, const QString& Text)
+{
+    return u'?' + Name + QStringLiteral(": ") + Text;
+}
+
+// Blanks and control characters off both ends.
+QString TrimmeBlanks(const QString& S)
+{
+    qsizetype a = 0;
+    qsizetype e = S.size();
+    while (a < e && S.at(a).unicode() <= u' ')
+        ++a;
+    while (e > a && S.at(e - 1).unicode() <= u' ')
+        --e;
+    return S.mid(a, e - a);
+}
+
+int VergleicheNamen(const QString& A, const QString& B)
+{
+    return A.compare(B, Qt::CaseInsensitive);
+}
+
+bool IstNameAnfang(QChar Ch)
+{
+    return Ch.isLetter() || Ch == u'_';
+}
+
+bool IstNameZeichen(QChar Ch)
+{
+    return Ch.isLetter() || Ch.isDigit() || Ch == u'_';
+}
+
+// Expression variables evaluated inside one another, over the whole program.
+int32_t VarTiefe = 0;
+
+class TVarTiefe
+{
+public:
+    TVarTiefe() { ++VarTiefe; }
+    ~TVarTiefe() { --VarTiefe; }
+    TVarTiefe(const TVarTiefe&) = delete;
+    TVarTiefe& operator=(const TVarTiefe&) = delete;
+    bool ZuTief() const { return VarTiefe > MaxAusdruckTiefe; }
+};
+
+// Clears a flag however the scope ends.
+class TSetzen
+{
+public:
+    explicit TSetzen(bool& Flag) : FFlag(Flag) { FFlag = true; }
+    ~TSetzen() { FFlag = false; }
+    TSetzen(const TSetzen&) = delete;
+    TSetzen& operator=(const TSetzen&) = delete;
+
+private:
+    bool& FFlag;
+};
+
+} // namespace
+
+// ---------------------------------------------------------------- helpers
+
+QString VarTypeName(TVarType VarType)
+{
+    switch (VarType) {
+    case vtKonstText:
+        return QStringLiteral("Konstanter Text");
+    case vtKonstNum:
+        return QStringLiteral("Konstanter Wert");
+    case vtFunktion:
+        return QStringLiteral("Eingebaute Funktion");
+    case vtAusdruckText:
+        return QStringLiteral("Ausdruck (Text)");
+    case vtAusdruckNum:
+        return QStringLiteral("Ausdruck (Wert)");
+    case vtZaehler:
+        return QStringLiteral("Zähler");
+    case vtAbfrageText:
+        return QStringLiteral("Abfrage: Text");
+    case vtAbfrageZahl:
+        return QStringLiteral("Abfrage: Wert");
+    case vtAbfrageDatum:
+        return QStringLiteral("Abfrage: Datum");
+    case vtAbfrageListe:
+        return QStringLiteral("Abfrage: Liste");
+    case vtDatenfeld:
+        return QStringLiteral("Datenfeld");
+    default:
+        return QStringLiteral("(?unbekannt?)");
+    }
+}
+
+bool IstAbfrageTyp(TVarType VarType)
+{
+    return VarType >= vtZaehler && VarType <= vtAbfrageListe;
+}
+
+// ---------------------------------------------------------------- TVarBasis
+
+TVarBasis::TVarBasis(const QString& Name) : TVarBasis(vtUnbekannt, Name) {}
+
+TVarBasis::TVarBasis(TVarType VarType, const QString& Name) : FVarType(VarType), FName(Name) {}
+
+TVarBasis::~TVarBasis() = default;
+
+int32_t TVarBasis::AbfrageIdx() const
+{
+    return -1;
+}
+
+QString TVarBasis::GetText(bool& IstNum)
+{
+    if (!FIstNum)
+        IstNum = false;
+    return FText;
+}
+
+QString TVarBasis::GetText(bool& IstNum, int32_t /*Unused*/)
+{
+    return GetText(IstNum);
+}
+
+void TVarBasis::SetAbfrageIdx(int32_t /*Value*/) {}
+
+void TVarBasis::Write(TWriter& Writer) const
+{
+    Writer.WriteBoolean(true);
+    Writer.WriteInteger(int32_t(FVarType));
+    Writer.WriteString(FName);
+    Writer.WriteInteger(FNachkomma);
+    WriteData(Writer);
+}
+
+QString TVarBasis::AsText(int32_t /*Nachkomma*/)
+{
+    return FText;
+}
+
+double TVarBasis::AsValue(int32_t Neutral)
+{
+    return Neutral;
+}
+
+void TVarBasis::Druckbeginn() {}
+
+QString TVarBasis::Hinweis()
+{
+    return QStringLiteral("Aktueller Wert: ~") + AsText(-1) + u'~';
+}
+
+void TVarBasis::NaechstesEtikett() {}
+
+void TVarBasis::UpdateValue(const QString& /*Params*/) {}
+
+QString TVarBasis::AktValue()
+{
+    UpdateValue(QString());
+    return AsText(-1);
+}
+
+QString TVarBasis::VarTypeName() const
+{
+    return ::VarTypeName(FVarType);
+}
+
+void TVarBasis::Assign(const TVarBasis& Source)
+{
+    if (&Source == this)
+        return;
+    FName = Source.FName;
+    FText = Source.FText;
+    FWert = Source.FWert;
+    FIstNum = Source.FIstNum;
+    FNachkomma = Source.FNachkomma;
+    AssignData(Source);
+}
+
+void TVarBasis::WriteData(TWriter& /*Writer*/) const {}
+
+void TVarBasis::ReadData(TReader& /*Reader*/) {}
+
+void TVarBasis::AssignData(const TVarBasis& /*Source*/) {}
+
+std::unique_ptr<TVarBasis> TVarBasis::ReadVar(TReader& Reader)
+{
+    const int32_t Typ = Reader.ReadInteger();
+    if (Typ <= vtUnbekannt || Typ >= VarTypeCount)
+        UngueltigerWert();
+    const QString Name = Reader.ReadString();
+    std::unique_ptr<TVarBasis> Var = CreateVariable(TVarType(Typ), Name);
+    Var->FNachkomma = Reader.ReadInteger();
+    Var->ReadData(Reader);
+    return Var;
+}
+
+std::unique_ptr<TVarBasis> CreateVariable(TVarType VarType, const QString& Name)
+{
+    switch (VarType) {
+    case vtKonstText:
+        return std::make_unique<TVarKonstateText>(Name);
+    case vtKonstNum:
+        return std::make_unique<TVarKonstateNum>(Name);
+    case vtFunktion:
+        return std::make_unique<TVarFunktion>(Name);
+    case vtAusdruckText:
+        return std::make_unique<TVarAusdruckText>(Name);
+    case vtAusdruckNum:
+        return std::make_unique<TVarAusdruckNum>(Name);
+    case vtZaehler:
+        return std::make_unique<TVarZaehler>(Name);
+    case vtAbfrageText:
+        return std::make_unique<TVarAbfrageText>(Name);
+    case vtAbfrageZahl:
+        return std::make_unique<TVarAbfrageZahl>(Name);
+    case vtAbfrageDatum:
+        return std::make_unique<TVarAbfrageDatum>(Name);
+    case vtAbfrageListe:
+        return std::make_unique<TVarAbfrageListe>(Name);
+    case vtDatenfeld:
+        return std::make_unique<TVarDatenfeld>(Name);
+    default:
+        return std::make_unique<TVarBasis>(Name);
+    }
+}
+
+// ---------------------------------------------------------------- constants
+
+TVarKonstateText::TVarKonstateText(const QString& Name) : TVarBasis(vtKonstText, Name) {}
+
+TVarKonstateText::TVarKonstateText(const QString& Name, const QString& Text) : TVarKonstateText(Name)
+{
+    FText = Text;
+}
+
+QString TVarKonstateText::AsText(int32_t /*Nachkomma*/)
+{
+    return FText;
+}
+
+double TVarKonstateText::AsValue(int32_t Neutral)
+{
+    return Neutral;
+}
+
+void TVarKonstateText::WriteData(TWriter& Writer) const
+{
+    Writer.WriteString(FText);
+}
+
+void TVarKonstateText::ReadData(TReader& Reader)
+{
+    FText = Reader.ReadString();
+}
+
+TVarKonstateNum::TVarKonstateNum(const QString& Name) : TVarBasis(vtKonstNum, Name)
+{
+    FIstNum = true;
+    SetWert(0.0);
+}
+
+TVarKonstateNum::TVarKonstateNum(const QString& Name, double Wert) : TVarKonstateNum(Name)
+{
+    SetWert(Wert);
+}
+
+void TVarKonstateNum::SetWert(double Value)
+{
+    FWert = Value;
+    FText = FloatToStrG(Value);
+}
+
+QString TVarKonstateNum::AsText(int32_t Nachkomma)
+{
+    return Nachkomma < 0 ? FText : FloatToStrF(FWert, Nachkomma);
+}
+
+double TVarKonstateNum::AsValue(int32_t /*Neutral*/)
+{
+    return FWert;
+}
+
+void TVarKonstateNum::WriteData(TWriter& Writer) const
+{
+    Writer.WriteFloat(FWert);
+}
+
+void TVarKonstateNum::ReadData(TReader& Reader)
+{
+    SetWert(Reader.ReadFloat());
+}
+
+// ---------------------------------------------------------------- built-in function
+
+TVarFunktion::TVarFunktion(const QString& Name) : TVarBasis(vtFunktion, Name)
+{
+    SetProgFunc(pfZaehlerA);
+}
+
+void TVarFunktion::SetProgFunktion(TProgFunktion* Value)
+{
+    FProgFunc = Value;
+    FIstNum = Value && Value->IstNum();
+}
+
+void TVarFunktion::SetProgFunc(TProgFunc Value)
+{
+    SetProgFunktion(ProgFunktionen()->Func(Value));
+}
+
+QString TVarFunktion::AsText(int32_t /*Nachkomma*/)
+{
+    return FText;
+}
+
+double TVarFunktion::AsValue(int32_t Neutral)
+{
+    double v = 0.0;
+    if (FIstNum && TextToFloat(FText, v))
+        return v;
+    return Neutral;
+}
+
+QString TVarFunktion::Hinweis()
+{
+    if (!FProgFunc)
+        return QString();
+    FProgFunc->UpdateValue(FParams);
+    return u'~' + FProgFunc->Name() + QStringLiteral("~: ") + FProgFunc->AsText();
+}
+
+void TVarFunktion::UpdateValue(const QString& Params)
+{
+    if (FAktuell || !FProgFunc)
+        return;
+    FProgFunc->UpdateValue(Params.isEmpty() ? FParams : Params);
+    FText = FProgFunc->AsText();
+    FAktuell = true;
+}
+
+void TVarFunktion::WriteData(TWriter& Writer) const
+{
+    Writer.WriteInteger(int32_t(FProgFunc ? FProgFunc->VarFunc() : pfZaehlerA));
+    Writer.WriteString(FParams);
+}
+
+void TVarFunktion::ReadData(TReader& Reader)
+{
+    SetProgFunc(TProgFunc(LeseOrdinal(Reader, ProgFuncCount)));
+    FParams = Reader.ReadString();
+}
+
+void TVarFunktion::AssignData(const TVarBasis& Source)
+{
+    if (const auto* F = dynamic_cast<const TVarFunktion*>(&Source)) {
+        FProgFunc = F->FProgFunc;
+        FParams = F->FParams;
+    }
+}
+
+
+// ---------------------------------------------------------------- expressions
+
+TVarAusdruck::TVarAusdruck(TVarType VarType, const QString& Name, const QString& Formel)
+    : TVarBasis(VarType, Name), FFormel(Formel)
+{
+}
+
+QString TVarAusdruck::Hinweis()
+{
+    return QStringLiteral("Ausdruck: ~") + FFormel + u'~';
+}
+
+void TVarAusdruck::WriteData(TWriter& Writer) const
+{
+    Writer.WriteString(FFormel);
+}
+
+void TVarAusdruck::ReadData(TReader& Reader)
+{
+    FFormel = Reader.ReadString();
+}
+
+void TVarAusdruck::AssignData(const TVarBasis& Source)
+{
+    if (const auto* A = dynamic_cast<const TVarAusdruck*>(&Source))
+        FFormel = A->FFormel;
+}
+
+TVarAusdruckText::TVarAusdruckText(const QString& Name, const QString& Formel)
+    : TVarAusdruck(vtAusdruckText, Name, Formel)
+{
+}
+
+QString TVarAusdruckText::AsText(int32_t /*Nachkomma*/)
+{
+    return FText;
+}
+
+double TVarAusdruckText::AsValue(int32_t Neutral)
+{
+    return Neutral;
+}
+
+// "$" or "@" and a name put in the variable's text ("|" ends a name, "[d]" asks for d decimals);
+// every other character stands for itself.
+void TVarAusdruckText::UpdateValue(const QString& /*Params*/)
+{
+    if (FUpdating) {
+        FText = FName;
+        throw ECalcError(Fehlertext(FName, ZirkulaererBezug));
+    }
+    if (FAktuell)
+        return;
+    TVarTiefe Tiefe;
+    if (Tiefe.ZuTief())
+        throw ECalcError(Fehlertext(FName, ZuTief));
+    TSetzen Updating(FUpdating);
+    FText.clear();
+    const QString& F = FFormel;
+    const qsizetype n = F.size();
+    QString Ergebnis;
+    qsizetype i = 0;
+    while (i < n) {
+        const QChar c = F.at(i);
+        if (c != u'$' && c != u'@') {
+            Ergebnis += c;
+            ++i;
+            continue;
+        }
+        if (i + 1 >= n) {
+            ++i;
+            continue;
+        }
+        if (!IstNameAnfang(F.at(i + 1))) {
+            Ergebnis += F.at(i + 1);
+            i += 2;
+            continue;
+        }
+        qsizetype j = i + 1;
+        while (j < n && IstNameZeichen(F.at(j)))
+            ++j;
+        const QString Name = F.mid(i + 1, j - i - 1);
+        const bool Strich = j < n && F.at(j) == u'|';
+        if (Strich)
+            ++j;
+        TVarBasis* Var = VarListe().Find(Name);
+        if (!Var) {
+            if (Strich)
+                Ergebnis += u'|';
+            Ergebnis += Name;
+            i = j;
+            continue;
+        }
+        int32_t Nachkomma = -1;
+        if (j < n && F.at(j) == u'[') {
+            if (j + 2 < n && F.at(j + 1) >= u'0' && F.at(j + 1) <= u'9' && F.at(j + 2) == u']') {
+                Nachkomma = F.at(j + 1).unicode() - u'0';
+                j += 3;
+            } else {
+                ++j;
+            }
+        }
+        Var->UpdateValue(QString());
+        Ergebnis += Var->AsText(Nachkomma);
+        FText = Ergebnis;
+        i = j;
+    }
+    FText = Ergebnis;
+    FAktuell = true;
+}
+
+TVarAusdruckNum::TVarAusdruckNum(const QString& Name, const QString& Formel)
+    : TVarAusdruck(vtAusdruckNum, Name, Formel)
+{
+    FExprEval = std::make_unique<TExpressionEvaluator>();
+    FIstNum = true;
+}
+
+TVarAusdruckNum::~TVarAusdruckNum() = default;
+
+QString TVarAusdruckNum::AsText(int32_t Nachkomma)
+{
+    if (!FFehler.isEmpty()) {
+        FText = QStringLiteral("?");
+        throw ECalcError(Fehlertext(FName, FFehler));
+    }
+    FText = Nachkomma < 0 ? FloatToStrG(FWert) : FloatToStrF(FWert, Nachkomma);
+    return FText;
+}
+
+double TVarAusdruckNum::AsValue(int32_t Neutral)
+{
+    return FFehler.isEmpty() ? FWert : Neutral;
+}
+
+void TVarAusdruckNum::UpdateValue(const QString& /*Params*/)
+{
+    if (FUpdating) {
+        FFehler = ZirkulaererBezug;
+        throw ECalcError(Fehlertext(FName, ZirkulaererBezug));
+    }
+    if (FAktuell)
+        return;
+    TVarTiefe Tiefe;
+    if (Tiefe.ZuTief()) {
+        FFehler = ZuTief;
+        throw ECalcError(Fehlertext(FName, ZuTief));
+    }
+    TSetzen Updating(FUpdating);
+    QString Fehler;
+    FWert = FExprEval->Calculate(FFormel, Fehler);
+    FFehler = Fehler;
+    FAktuell = true;
+}
+
+void TVarAusdruckNum::AssignData(const TVarBasis& Source)
+{
+    TVarAusdruck::AssignData(Source);
+    if (const auto* A = dynamic_cast<const TVarAusdruckNum*>(&Source))
+        FFehler = A->FFehler;
+}
+
+// ---------------------------------------------------------------- prompts
+
+TVarAbfrage::TVarAbfrage(TVarType VarType, const QString& Name) : TVarBasis(VarType, Name) {}
+
+int32_t TVarAbfrage::AbfrageIdx() const
+{
+    return FAbfrageIdx;
+}
+
+void TVarAbfrage::SetAbfrageIdx(int32_t Value)
+{
+    FAbfrageIdx = Value;
+}
+
+void TVarAbfrage::Druckbeginn()
+{
+    if (FIntervall > 0)
+        FAktIntervall = 1;
+}
+
+void TVarAbfrage::NaechstesEtikett()
+{
+    if (FIntervall <= 0)
+        return;
+    if (FAktIntervall >= FIntervall || FAktIntervall < 1)
+        FAktIntervall = 1;
+    else
+        ++FAktIntervall;
+}
+
+void TVarAbfrage::WriteData(TWriter& Writer) const
+{
+    Writer.WriteString(FAbfrageText);
+    Writer.WriteInteger(FAbfrageIdx);
+    Writer.WriteInteger(FIntervall);
+    Writer.WriteBoolean(FPflichtFeld);
+    Writer.WriteBoolean(FOptional);
+    Writer.WriteBoolean(FNeueVorgabe);
+}
+
+void TVarAbfrage::ReadData(TReader& Reader)
+{
+    FAbfrageText = Reader.ReadString();
+    FAbfrageIdx = Reader.ReadInteger();
+    FIntervall = Reader.ReadInteger();
+    FPflichtFeld = Reader.ReadBoolean();
+    FOptional = Reader.ReadBoolean();
+    FNeueVorgabe = Reader.ReadBoolean();
+}
+
+void TVarAbfrage::AssignData(const TVarBasis& Source)
+{
+    if (const auto* A = dynamic_cast<const TVarAbfrage*>(&Source)) {
+        FAbfrageText = A->FAbfrageText;
+        FAbfrageIdx = A->FAbfrageIdx;
+        FIntervall = A->FIntervall;
+        FPflichtFeld = A->FPflichtFeld;
+        FOptional = A->FOptional;
+        FNeueVorgabe = A->FNeueVorgabe;
+        FAktIntervall = A->FAktIntervall;
+    }
+}
+
+TVarAbfrageText::TVarAbfrageText(const QString& Name) : TVarAbfrage(vtAbfrageText, Name) {}
+
+QString TVarAbfrageText::AsText(int32_t /*Nachkomma*/)
+{
+    if (IsPrinting)
+        FText = !FAktText.isEmpty() ? FAktText : !FPlatzhalter.isEmpty() ? FPlatzhalter : FVorgabe;
+    else
+        FText = !FPlatzhalter.isEmpty() ? FPlatzhalter
+              : !FVorgabe.isEmpty()     ? FVorgabe
+                                        : QStringLiteral("{$") + FName + u'}';
+    return FText;
+}
+
+double TVarAbfrageText::AsValue(int32_t Neutral)
+{
+    return Neutral;
+}
+
+void TVarAbfrageText::WriteData(TWriter& Writer) const
+{
+    TVarAbfrage::WriteData(Writer);
+    Writer.WriteString(FVorgabe);
+    Writer.WriteInteger(FMinZeichen);
+    Writer.WriteInteger(FMaxZeichen);
+    Writer.WriteInteger(int32_t(FTextType));
+    Writer.WriteString(FMaske);
+    Writer.WriteString(FAktText);
+    Writer.WriteString(FPlatzhalter);
+    Writer.WriteBoolean(FLeerzeichen);
+    Writer.WriteBoolean(FOhneMaske);
+}
+
+void TVarAbfrageText::ReadData(TReader& Reader)
+{
+    TVarAbfrage::ReadData(Reader);
+    FVorgabe = Reader.ReadString();
+    FMinZeichen = Reader.ReadInteger();
+    FMaxZeichen = Reader.ReadInteger();
+    FTextType = TMyExtMaskType(LeseOrdinal(Reader, int32_t(mtMaske) + 1));
+    FMaske = Reader.ReadString();
+    FAktText = Reader.ReadString();
+    FPlatzhalter = Reader.ReadString();
+    FLeerzeichen = Reader.ReadBoolean();
+    FOhneMaske = Reader.ReadBoolean();
+}
+
+void TVarAbfrageText::AssignData(const TVarBasis& Source)
+{
+    TVarAbfrage::AssignData(Source);
+    if (const auto* A = dynamic_cast<const TVarAbfrageText*>(&Source)) {
+        FVorgabe = A->FVorgabe;
+        FMinZeichen = A->FMinZeichen;
+        FMaxZeichen = A->FMaxZeichen;
+        FTextType = A->FTextType;
+        FLeerzeichen = A->FLeerzeichen;
+        FOhneMaske = A->FOhneMaske;
+        FMaske = A->FMaske;
+        FAktText = A->FAktText;
+        FPlatzhalter = A->FPlatzhalter;
+    }
+}
+
+TVarAbfrageZahl::TVarAbfrageZahl(const QString& Name) : TVarAbfrage(vtAbfrageZahl, Name)
+{
+    FIstNum = true;
+}
+
+double TVarAbfrageZahl::Zahl() const
+{
+    return IsPrinting ? FAktWert : FPlatzhalter;
+}
+
+QString TVarAbfrageZahl::AsText(int32_t Nachkomma)
+{
+    FText = Nachkomma < 0 ? FloatToStrG(Zahl()) : FloatToStrF(Zahl(), Nachkomma);
+    return FText;
+}
+
+double TVarAbfrageZahl::AsValue(int32_t /*Neutral*/)
+{
+    return Zahl();
+}
+
+void TVarAbfrageZahl::WriteData(TWriter& Writer) const
+{
+    TVarAbfrage::WriteData(Writer);
+    Writer.WriteFloat(FVorgabe);
+    Writer.WriteFloat(FMinWert);
+    Writer.WriteFloat(FMaxWert);
+    Writer.WriteFloat(FInkrement);
+    Writer.WriteInteger(FNachkomma);
+    Writer.WriteFloat(FAktWert);
+    Writer.WriteFloat(FPlatzhalter);
+}
+
+void TVarAbfrageZahl::ReadData(TReader& Reader)
+{
+    TVarAbfrage::ReadData(Reader);
+    FVorgabe = Reader.ReadFloat();
+    FMinWert = Reader.ReadFloat();
+    FMaxWert = Reader.ReadFloat();
+    FInkrement = Reader.ReadFloat();
+    FNachkomma = Reader.ReadInteger();
+    FAktWert = Reader.ReadFloat();
+    FPlatzhalter = Reader.ReadFloat();
+}
+
+void TVarAbfrageZahl::AssignData(const TVarBasis& Source)
+{
+    TVarAbfrage::AssignData(Source);
+    if (const auto* A = dynamic_cast<const TVarAbfrageZahl*>(&Source)) {
+        FVorgabe = A->FVorgabe;
+        FMinWert = A->FMinWert;
+        FMaxWert = A->FMaxWert;
+        FInkrement = A->FInkrement;
+        FNachkomma = A->FNachkomma;
+        FAktWert = A->FAktWert;
+        FPlatzhalter = A->FPlatzhalter;
+    }
+}
+
+TVarAbfrageDatum::TVarAbfrageDatum(const QString& Name) : TVarAbfrage(vtAbfrageDatum, Name)
+{
+    FVorgabeDatum = DateToDateTime(Today());
+    FAktDatum = FVorgabeDatum;
+}
+
+QString TVarAbfrageDatum::AsText(int32_t /*Nachkomma*/)
+{
+    FText = FormatDatum(FAktDatum, FAusgabeFormat);
+    return FText;
+}
+
+double TVarAbfrageDatum::AsValue(int32_t Neutral)
+{
+    return Neutral;
+}
+
+void TVarAbfrageDatum::WriteData(TWriter& Writer) const
+{
+    TVarAbfrage::WriteData(Writer);
+    Writer.WriteInteger(int32_t(FVorgabe));
+    Writer.WriteDate(FVorgabeDatum);
+    Writer.WriteString(FAusgabeFormat);
+    Writer.WriteDate(FAktDatum);
+}
+
+void TVarAbfrageDatum::ReadData(TReader& Reader)
+{
+    TVarAbfrage::ReadData(Reader);
+    FVorgabe = TAbfrVorgabeDatum(LeseOrdinal(Reader, int32_t(abdWieAngegeben) + 1));
+    FVorgabeDatum = Reader.ReadDate();
+    FAusgabeFormat = Reader.ReadString();
+    FAktDatum = Reader.ReadDate();
+}
+
+void TVarAbfrageDatum::AssignData(const TVarBasis& Source)
+{
+    TVarAbfrage::AssignData(Source);
+    if (const auto* A = dynamic_cast<const TVarAbfrageDatum*>(&Source)) {
+        FVorgabe = A->FVorgabe;
+        FVorgabeDatum = A->FVorgabeDatum;
+        FAktDatum = A->FAktDatum;
+        FAusgabeFormat = A->FAusgabeFormat;
+    }
+}
+
+TVarAbfrageListe::TVarAbfrageListe(const QString& Name) : TVarAbfrage(vtAbfrageListe, Name) {}
+
+void TVarAbfrageListe::SetVorgabe(const QString& Value)
+{
+    FVorgabe = Value;
+    FAktAuswahl = Value;
+}
+
+void TVarAbfrageListe::FillListView(TMyListView* ListView) const
+{
+    if (!ListView)
+        return;
+    TMyListItems* Items = ListView->Items();
+    Items->BeginUpdate();
+    Items->Clear();
+    for (const QString& s : FVorgaben)
+        Items->Add()->SetCaption(s);
+    Items->EndUpdate();
+}
+
+void TVarAbfrageListe::FillStrings(TStrings* Strings) const
+{
+    if (!Strings)
+        return;
+    for (const QString& s : FVorgaben)
+        Strings->AddObject(s, nullptr);
+}
+
+void TVarAbfrageListe::SetVorgaben(TMyListView* ListView)
+{
+    if (!ListView)
+        return;
+    QStringList Werte;
+    const TMyListItems* Items = ListView->Items();
+    for (int32_t i = 0; i < Items->Count(); ++i)
+        Werte << Items->Item(i)->Caption();
+    SetVorgaben(Werte);
+}
+
+void TVarAbfrageListe::SetVorgaben(const QStringList& Values)
+{
+    FVorgaben = Values;
+    double v = 0.0;
+    FIstNum = std::all_of(FVorgaben.cbegin(), FVorgaben.cend(),
+                          [&](const QString& s) { return TextToFloat(s, v); });
+}
+
+QString TVarAbfrageListe::AsText(int32_t Nachkomma)
+{
+    double v = 0.0;
+    if (Nachkomma >= 0 && TextToFloat(FAktAuswahl, v))
+        FText = FloatToStrF(v, Nachkomma);
+    else
+        FText = FAktAuswahl;
+    return FText;
+}
+
+double TVarAbfrageListe::AsValue(int32_t Neutral)
+{
+    double v = 0.0;
+    return TextToFloat(FAktAuswahl, v) ? v : Neutral;
+}
+
+void TVarAbfrageListe::WriteData(TWriter& Writer) const
+{
+    TVarAbfrage::WriteData(Writer);
+    for (const QString& s : FVorgaben) {
+        Writer.WriteBoolean(true);
+        Writer.WriteString(s);
+    }
+    Writer.WriteBoolean(false);
+    Writer.WriteString(FVorgabe);
+    Writer.WriteString(FAktAuswahl);
+}
+
+void TVarAbfrageListe::ReadData(TReader& Reader)
+{
+    TVarAbfrage::ReadData(Reader);
+    FVorgaben.clear();
+    while (Reader.ReadBoolean())
+        FVorgaben << Reader.ReadString();
+    FVorgabe = Reader.ReadString();
+    FAktAuswahl = Reader.ReadString();
+}
+
+void TVarAbfrageListe::AssignData(const TVarBasis& Source)
+{
+    TVarAbfrage::AssignData(Source);
+    if (const auto* A = dynamic_cast<const TVarAbfrageListe*>(&Source)) {
+        FVorgaben = A->FVorgaben;
+        FVorgabe = A->FVorgabe;
+        FAktAuswahl = A->FAktAuswahl;
+    }
+}
+
+// ---------------------------------------------------------------- data field
+
+TVarDatenfeld::TVarDatenfeld(const QString& Name)
+    : TVarBasis(vtDatenfeld, Name), FDezSep(FormatSettings.DecimalSeparator)
+{
+}
+
+QString TVarDatenfeld::FeldWert() const
+{
+    QString Wert;
+    switch (SDInfo().GetFieldValue(FFeldname, Wert)) {
+    case sdveNoRecord:
+        return FNoRecord;
+    case sdveFieldError:
+        return FNotFound;
+    default:
+        break;
+    }
+    if (FTrimmen)
+        Wert = TrimmeBlanks(Wert);
+    if (Wert.isEmpty())
+        return FEmptyField;
+    const qsizetype Von = std::max<qsizetype>(FVonStelle, 1) - 1;
+    if (FBisStelle <= 0)
+        return Wert.mid(Von);
+    const qsizetype Bis = std::min<qsizetype>(FBisStelle, Wert.size());
+    return Bis > Von ? Wert.mid(Von, Bis - Von) : QString();
+}
+
+bool TVarDatenfeld::WertLesen(const QString& Value, double& Wert) const
+{
+    QString s = Value;
+    if (FDezSep == u',') {
+        s.remove(u'.');
+        s.replace(u',', FormatSettings.DecimalSeparator);
+    } else {
+        s.remove(u',');
+        s.replace(u'.', FormatSettings.DecimalSeparator);
+    }
+    return TextToFloat(s, Wert);
+}
+
+QString TVarDatenfeld::AsText(int32_t Nachkomma)
+{
+    FText = FeldWert();
+    double v = 0.0;
+    if (FIstNum && Nachkomma >= 0 && WertLesen(FText, v))
+        FText = FloatToStrF(v, Nachkomma);
+    return FText;
+}
+
+double TVarDatenfeld::AsValue(int32_t Neutral)
+{
+    double v = 0.0;
+    if (FIstNum && WertLesen(FeldWert(), v))
+        return v;
+    return Neutral;
+}
+
+void TVarDatenfeld::UpdateValue(const QString& /*Params*/)
+{
+    FText = FeldWert();
+}
+
+void TVarDatenfeld::WriteData(TWriter& Writer) const
+{
+    Writer.WriteString(FFeldname);
+    Writer.WriteChar(FDezSep);
+    Writer.WriteBoolean(FTrimmen);
+    Writer.WriteString(FNotFound);
+    Writer.WriteString(FNoRecord);
+    Writer.WriteString(FEmptyField);
+    Writer.WriteInteger(FVonStelle);
+    Writer.WriteInteger(FBisStelle);
+}
+
+void TVarDatenfeld::ReadData(TReader& Reader)
+{
+    FFeldname = Reader.ReadString();
+    FDezSep = LeseZeichen(Reader);
+    FTrimmen = Reader.ReadBoolean();
+    FNotFound = Reader.ReadString();
+    FNoRecord = Reader.ReadString();
+    FEmptyField = Reader.ReadString();
+    FVonStelle = Reader.ReadInteger();
+    FBisStelle = Reader.ReadInteger();
+}
+
+void TVarDatenfeld::AssignData(const TVarBasis& Source)
+{
+    if (const auto* D = dynamic_cast<const TVarDatenfeld*>(&Source)) {
+        FFeldname = D->FFeldname;
+        FDezSep = D->FDezSep;
+        FTrimmen = D->FTrimmen;
+        FNotFound = D->FNotFound;
+        FNoRecord = D->FNoRecord;
+        FEmptyField = D->FEmptyField;
+        FVonStelle = D->FVonStelle;
+        FBisStelle = D->FBisStelle;
+    }
+}
+
+// ---------------------------------------------------------------- TVariablen
+
+TVariablen::TVariablen() = default;
+
+TVariablen::~TVariablen() = default;
+
+bool TVariablen::Gefragt(const TVarBasis* Var)
+{
+    if (Var->VarType() == vtZaehler)
+        return static_cast<const TVarZaehler*>(Var)->Zuruecksetzen() == zrAbfrage;
+    return IstAbfrageTyp(Var->VarType());
+}
+
+void TVariablen::Insert(std::unique_ptr<TVarBasis> Item)
+{
+    const auto Pos = std::upper_bound(FVars.begin(), FVars.end(), Item->Name(),
+                                      [](const QString& Name, const std::unique_ptr<TVarBasis>& V) {
+                                          return VergleicheNamen(Name, V->Name()) < 0;
+                                      });
+    FVars.insert(Pos, std::move(Item));
+}
+
+TVarBasis* TVariablen::Add(std::unique_ptr<TVarBasis> Item)
+{
+    if (!Item)
+        return nullptr;
+    TVarBasis* Var = Item.get();
+    if (IstAbfrageTyp(Var->VarType())) {
+        Var->SetAbfrageIdx(FAbfrage.empty() ? 1 : FAbfrage.back()->AbfrageIdx() + 1);
+        FAbfrage.push_back(Var);
+    }
+    Insert(std::move(Item));
+    return Var;
+}
+
+void TVariablen::Delete(TVarBasis* Item)
+{
+    std::erase(FAbfrage, Item);
+    const auto it = std::find_if(FVars.begin(), FVars.end(), [&](const auto& V) { return V.get() == Item; });
+    if (it != FVars.end())
+        FVars.erase(it);
+}
+
+void TVariablen::Clear()
+{
+    FAbfrage.clear();
+    FVars.clear();
+    FVarIdx = 0;
+}
+
+TVarBasis* TVariablen::Find(const QString& Name) const
+{
+    const auto it = std::lower_bound(FVars.begin(), FVars.end(), Name,
+                                     [](const std::unique_ptr<TVarBasis>& V, const QString& N) {
+                                         return VergleicheNamen(V->Name(), N) < 0;
+                                     });
+    if (it != FVars.end() && VergleicheNamen((*it)->Name(), Name) == 0)
+        return it->get();
+    return nullptr;
+}
+
+TVarBasis* TVariablen::Items(int32_t Index) const
+{
+    return Index >= 0 && Index < Count() ? FVars[size_t(Index)].get() : nullptr;
+}
+
+TVarBasis* TVariablen::Abfrage(int32_t Index) const
+{
+    return Index >= 0 && Index < AbfrageCount() ? FAbfrage[size_t(Index)] : nullptr;
+}
+
+void TVariablen::FillStrings(TStrings* Strings) const
+{
+    if (!Strings)
+        return;
+    Strings->Clear();
+    for (const auto& V : FVars)
+        Strings->AddObject(V->Name(), V.get());
+}
+
+void TVariablen::FillStrings(TStrings* Strings, bool NurNum, bool Alle, const TVarBasis* Exclude) const
+{
+    if (!Strings)
+        return;
+    for (const auto& V : FVars) {
+        if (!Alle && V.get() == Exclude)
+            continue;
+        if (NurNum && !V->IstNum())
+            continue;
+        Strings->AddObject(V->Name(), V.get());
+    }
+}
+
+void TVariablen::FillAbfrage(TMyListView* ListView) const
+{
+    if (!ListView)
+        return;
+    TMyListItems* Items = ListView->Items();
+    Items->BeginUpdate();
+    Items->Clear();
+    for (TVarBasis* V : FAbfrage) {
+        if (!Gefragt(V))
+            continue;
+        TMyListItem* Item = Items->Add();
+        Item->SetCaption(V->Name());
+        if (V->VarType() == vtZaehler)
+            Item->SubItems().Add(static_cast<TVarZaehler*>(V)->Abfragetext());
+        else
+            Item->SubItems().Add(static_cast<TVarAbfrage*>(V)->AbfrageText());
+        Item->SubItems().Add(V->VarTypeName());
+        Item->SetData(V);
+    }
+    Items->EndUpdate();
+}
+
+void TVariablen::UpdateAbfrage(TMyListView* ListView)
+{
+    if (!ListView)
+        return;
+    const TMyListItems* Items = ListView->Items();
+    for (int32_t i = 0; i < Items->Count(); ++i) {
+        auto* V = static_cast<TVarBasis*>(Items->Item(i)->Data());
+        if (V && std::find(FAbfrage.begin(), FAbfrage.end(), V) != FAbfrage.end())
+            V->SetAbfrageIdx(i + 1);
+    }
+    SortAbfrage();
+}
+
+bool TVariablen::GetAbfrage(TVarBasis*& Abfrage, bool Start)
+{
+    if (Start)
+        FVarIdx = 0;
+    while (FVarIdx >= 0 && FVarIdx < AbfrageCount()) {
+        TVarBasis* V = FAbfrage[size_t(FVarIdx++)];
+        if (Gefragt(V)) {
+            Abfrage = V;
+            return true;
+        }
+    }
+    return false;
+}
+
+void TVariablen::Druckbeginn()
+{
+    for (TVarBasis* V : FAbfrage)
+        V->Druckbeginn();
+    UpdateValues();
+}
+
+void TVariablen::NaechstesEtikett()
+{
+    for (TVarBasis* V : FAbfrage)
+        V->NaechstesEtikett();
+    UpdateValues();
+}
+
+void TVariablen::UpdateValues()
+{
+    for (const auto& V : FVars)
+        V->SetAktuell(false);
+    for (const auto& V : FVars) {
+        try {
+            V->UpdateValue(QString());
+        } catch (const Exception& e) {
+            V->FText = e.Message();
+            V->SetAktuell(true);
+        }
+    }
+}
+
+void TVariablen::SortAbfrage()
+{
+    std::stable_sort(FAbfrage.begin(), FAbfrage.end(),
+                     [](const TVarBasis* A, const TVarBasis* B) { return A->AbfrageIdx() < B->AbfrageIdx(); });
+}
+
+void TVariablen::Resort()
+{
+    std::stable_sort(FVars.begin(), FVars.end(), [](const auto& A, const auto& B) {
+        return VergleicheNamen(A->Name(), B->Name()) < 0;
+    });
+    SortAbfrage();
+}
+
+// A damaged record leaves the list empty.
+void TVariablen::Read(TReader& Reader, int32_t /*FileVersion*/)
+{
+    Clear();
+    std::vector<std::unique_ptr<TVarBasis>> Vars;
+    while (Reader.ReadBoolean())
+        Vars.push_back(TVarBasis::ReadVar(Reader));
+    FVars = std::move(Vars);
+    for (const auto& V : FVars)
+        if (IstAbfrageTyp(V->VarType()))
+            FAbfrage.push_back(V.get());
+    Resort();
+    UpdateValues();
+}
+
+void TVariablen::Write(TWriter& Writer) const
+{
+    for (const auto& V : FVars)
+        V->Write(Writer);
+    Writer.WriteBoolean(false);
+}
+
+TVariablen& VarListe()
+{
+    static TVariablen Liste;
+    return Liste;
+}

@@ -1,0 +1,298 @@
+#include "TestSupport.h"
+#include "foundation/StringList.h"
+#include "variables/AutoText.h"
+#include "variables/ProgFunktionen.h"
+#include "variables/Variablen.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TDateTime Zeitpunkt(int Jahr, int Monat, int Tag, int Std = 0, int Min = 0, int Sek = 0)
+{
+    return EncodeDateTime(QDate(Jahr, Monat, Tag), QTime(Std, Min, Sek));
+}
+
+// Today is Saturday, 31 January 2026, 14:05:09; the print date is Thursday, 29 February 2024.
+class AutoTextTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        SetUhr([] { return Zeitpunkt(2026, 1, 31, 14, 5, 9); });
+        Druckzeit = Zeitpunkt(2026, 1, 31, 14, 5, 9);
+        Druckdatum = Zeitpunkt(2024, 2, 29);
+        Zaehlerstand = {7, 3, 0, 2};
+        Zaehlerstart = {1, 1, 0, 1};
+        Zaehlerende = {ZaehlerOhneEnde, ZaehlerOhneEnde, 0, 3};
+        Zaehlerschritt = {1, 0, 0, 1};
+        ZufallSeed = 0;
+        VarListe().Clear();
+        VarListe().Add(std::make_unique<TVarKonstateNum>(QStringLiteral("Preis"), 12.5));
+        VarListe().Add(std::make_unique<TVarKonstateText>(QStringLiteral("Name"), QStringLiteral("Hallo Welt")));
+        VarListe().Add(std::make_unique<TVarKonstateText>(QStringLiteral("Code"), QStringLiteral("{#A}")));
+        VarListe().Add(std::make_unique<TVarAusdruckNum>(QStringLiteral("Kaputt"), QStringLiteral("1 +")));
+    }
+    void TearDown() override
+    {
+        SetUhr({});
+        Zaehlerstand = Zaehlerstart = Zaehlerende = Zaehlerschritt = {};
+        Druckzeit = Druckdatum = 0;
+        VarListe().Clear();
+    }
+};
+
+TEST_F(AutoTextTest, Codes)
+{
+    const struct
+    {
+        const char* Text;
+        const char* Ergebnis;
+    } Faelle[] = {
+        {"ohne Code", "ohne Code"},
+        {"ab{&", "ab{&"},
+        {"{x}", "{x}"},
+        {"{}}", "{}}"},
+        {"{{&}", "{31.01.2026"},
+        // today and the print date
+        {"{&}", "31.01.2026"},
+        {"{&TT.MM.JJJJ}", "31.01.2026"},
+        {"{&T.M.JJ}", "31.1.26"},
+        {"{&T+1}", "1"},
+        {"{&TT.MM+1.JJJJ}", "28.02.2026"},
+        {"{%TT.MM.JJJJ+1}", "28.02.2025"},
+        {"{%TT.MM-1.JJJJ}", "29.01.2024"},
+        {"{&TTTT T. MMMM JJ}", "Samstag 31. Januar 26"},
+        {"{%MMMM JJJJ}", "Februar 2024"},
+        {"{&TT\\MM|JJ/}", "31.01|26/"},
+        {"{&TT-MM\u2014JJ}", "31-01-26"},
+        {"{&JJ-1}", "25"},
+        {"{&T+1+2}", "2"},
+        {"{&TT.+1}", "{&TT.+1}"},
+        {"{&+1}", "{&+1}"},
+        {"{&TT,MM}", "{&TT,MM}"},
+        {"{&TT", "{&TT"},
+        {"{&T+99999999999999}", "{&T+99999999999999}"},
+        // print time
+        {"{!}", "14:05"},
+        {"{!hh;mm}", "14:05"},
+        {"{!hh:mm+30}", "14:35"},
+        {"{!h:m:s}", "14:5:9"},
+        {"{!hh:mm:ss-10}", "14:04:59"},
+        {"{!hh+12}", "02"},
+        {"{!hh\\mm|ss}", "14\\05|09"},
+        {"{!+1}", "{!+1}"},
+        {"{!hh.mm}", "{!hh.mm}"},
+        // calendar weeks
+        {"{/}", "05/2026"},
+        {"{\\}", "09/2024"},
+        {"{/JJ-WW}", "26-05"},
+        {"{/W}", "5"},
+        {"{/W+1}", "6"},
+        {"{/WW-5 JJJJ}", "52 2025"},
+        {"{/ww/jj}", "05/26"},
+        {"{/WWW/JJ}", "/26"},
+        {"{/J WW}", "26 05"},
+        {"{/JJ}", "{/JJ}"},
+        {"{/+1W}", "{/+1W}"},
+        {"{/WW.JJ}", "{/WW.JJ}"},
+        // counters
+        {"{#A}", "7"},
+        {"{#}", "7"},
+        {"{#A3}", "007"},
+        {"{#3}", "007"},
+        {"{#A+10}", "17"},
+        {"{#A3-10}", "-003"},
+        {"{#AS}", "1"},
+        {"{#AE}", "\u2014"},
+        {"{#DE}", "3"},
+        {"{#B}/{#BS2}", "3/01"},
+        {"{#A-3} a+b", "4 a+b"},
+        {"{#A+x}", "7"},
+        {"{#A+99999999999}", "7"},
+        {"{#A1}", "{#A1}"},
+        {"{#AX}", "{#AX}"},
+        {"{#E}", "{#E}"},
+        {"{#a}", "{#a}"},
+        {"{#A+5", "{#A+5"},
+        // random numbers from seed 0
+        {"{?3} {?03} {?3} {?}x", "0 031 861 27x"},
+        {"{?a}", "{?a}"},
+        {"{?00}", "{?00}"},
+        // variables
+        {"{$Preis}", "12,5"},
+        {"{$preis,2} EUR", "12,50 EUR"},
+        {"{$Name,2}", "Hallo Welt"},
+        {"{$Name[1-3]}", "Hal"},
+        {"{$Name[<4-]},", "Hallo W,"},
+        {"{$Code}", "{#A}"},
+        {"{$Nix}", "{$Nix}"},
+        {"{$}", "{$}"},
+        {"{$Name[1-3}", "{$Name[1-3}"},
+        {"{$Name,x}", "{$Name,x}"},
+        {"{$Name,22}", "{$Name,22}"},
+    };
+    for (const auto& F : Faelle) {
+        SCOPED_TRACE(F.Text);
+        ZufallSeed = 0;
+        EXPECT_EQ(ExpandAutoText(QString::fromUtf8(F.Text)), QString::fromUtf8(F.Ergebnis));
+        ZufallSeed = 0;
+        EXPECT_EQ(ExpandAutoTextSafe(QString::fromUtf8(F.Text)), QString::fromUtf8(F.Ergebnis));
+    }
+}
+
+TEST_F(AutoTextTest, FailingVariablesRaiseOrShowTheirMessage)
+{
+    const QString Text = QStringLiteral("a {$Kaputt} b {#A}");
+    EXPECT_EQ(ErrorMessageOf<ECalcError>([&] { ExpandAutoText(Text); }), QStringLiteral("?Kaputt: Wert erwartet"));
+    EXPECT_EQ(ExpandAutoTextSafe(Text), QStringLiteral("a ?Kaputt: Wert erwartet b 7"));
+}
+
+TEST_F(AutoTextTest, RandomNumbersStayInRange)
+{
+    ZufallSeed = 4711;
+    for (int32_t I = 0; I < 2000; ++I) {
+        const QString Drei = ExpandAutoText(QStringLiteral("{?03}"));
+        ASSERT_EQ(Drei.size(), 3);
+        const QString Frei = ExpandAutoText(QStringLiteral("{?}"));
+        ASSERT_TRUE(Frei.size() >= 1 && Frei.size() <= 9) << Frei.toStdString();
+        bool Ok = false;
+        const int32_t Wert = ExpandAutoText(QStringLiteral("{?1}")).toInt(&Ok);
+        ASSERT_TRUE(Ok && Wert >= 0 && Wert <= 9);
+    }
+}
+
+TEST_F(AutoTextTest, IsoWeeksOfEveryDay)
+{
+    for (QDate D(2000, 1, 1); D <= QDate(2040, 12, 31); D = D.addDays(1)) {
+        SetUhr([D] { return DateToDateTime(D); });
+        int Jahr = 0;
+        const int Woche = D.weekNumber(&Jahr);
+        ASSERT_EQ(ExpandAutoText(QStringLiteral("{/W/JJJJ}")), QStringLiteral("%1/%2").arg(Woche).arg(Jahr))
+            << D.toString(Qt::ISODate).toStdString();
+    }
+}
+
+TEST_F(AutoTextTest, MonthOffsetsClampToTheMonthsEnd)
+{
+    const struct
+    {
+        QDate Datum;
+        const char* Format;
+        const char* Ergebnis;
+    } Faelle[] = {
+        {QDate(2026, 1, 31), "TT.MM+1.JJJJ", "28.02.2026"},
+        {QDate(2024, 1, 31), "TT.MM+1.JJJJ", "29.02.2024"},
+        {QDate(2024, 3, 31), "TT.MM-1.JJJJ", "29.02.2024"},
+        {QDate(2024, 2, 29), "TT.MM.JJJJ+1", "28.02.2025"},
+        {QDate(2024, 1, 31), "TT+1.MM+1.JJJJ", "01.03.2024"},
+        {QDate(2024, 10, 31), "TT.MM+13.JJJJ", "30.11.2025"},
+        {QDate(2024, 1, 31), "", "31.01.2024"},
+        {QDate(2024, 1, 31), "x", ""},
+    };
+    for (const auto& F : Faelle) {
+        SCOPED_TRACE(F.Format);
+        EXPECT_EQ(FormatDatum(DateToDateTime(F.Datum), QString::fromUtf8(F.Format)), QString::fromUtf8(F.Ergebnis));
+    }
+}
+
+TEST_F(AutoTextTest, CountersStepLabelByLabel)
+{
+    const struct
+    {
+        int32_t Stand, Start, Ende, Schritt;
+        std::vector<int32_t> Folge;
+    } Faelle[] = {
+        {1, 1, 3, 1, {2, 3, 1, 2}},
+        {1, 1, ZaehlerOhneEnde, 1, {2, 3, 4, 5}},
+        {5, 5, -3, -2, {3, 1, -1, -3, 5}},
+        {4, 4, 0, 0, {4, 4}},
+        {2147483646, 10, ZaehlerOhneEnde, 1, {2147483647, 10}},
+        {-2147483647, 10, ZaehlerOhneEnde, -5, {10}},
+    };
+    for (const auto& F : Faelle) {
+        SCOPED_TRACE(F.Stand);
+        Zaehlerstand = {F.Stand, 0, 0, 0};
+        Zaehlerstart = {F.Start, 0, 0, 0};
+        Zaehlerende = {F.Ende, 0, 0, 0};
+        Zaehlerschritt = {F.Schritt, 0, 0, 0};
+        for (int32_t Soll : F.Folge) {
+            ZaehlerNaechstesEtikett();
+            EXPECT_EQ(Zaehlerstand[0], Soll);
+            EXPECT_EQ(Zaehlerstand[1], 0);
+        }
+    }
+}
+
+TEST(AutoTextCode, FoundAtTheCaretOrSelection)
+{
+    const QString Text = QStringLiteral("ab{&TT}cd{x}e");
+    const struct
+    {
+        int32_t SelStart, SelLength;
+        bool Gefunden;
+        int32_t Start, Length;
+    } Faelle[] = {
+        {4, 0, true, 3, 5},  {3, 0, true, 3, 5}, {7, 0, false, 0, 0},  {2, 0, false, 0, 0},
+        {2, 5, true, 3, 5},  {3, 2, true, 3, 5}, {1, 7, false, 0, 0}, {11, 0, false, 0, 0},
+        {13, 0, false, 0, 0}, {0, 0, false, 0, 0},
+    };
+    for (const auto& F : Faelle) {
+        SCOPED_TRACE(testing::Message() << F.SelStart << "/" << F.SelLength);
+        int32_t Start = 0, Length = 0;
+        EXPECT_EQ(FindAutoTextCode(Text, F.SelStart, F.SelLength, Start, Length), F.Gefunden);
+        if (F.Gefunden) {
+            EXPECT_EQ(Start, F.Start);
+            EXPECT_EQ(Length, F.Length);
+        }
+    }
+}
+
+TEST_F(AutoTextTest, BuiltInFunctions)
+{
+    const struct
+    {
+        const char* Name;
+        const char* Params;
+        const char* Text;
+        double Wert;
+    } Faelle[] = {
+        {"today", "", "31.01.2026", -1},
+        {"Today", "TT.MM.JJJJ", "31.01.2026", -1},
+        {"Printdate", "MMMM", "Februar", -1},
+        {"Time", "hh:mm", "14:05", -1},
+        {"Week", "", "05", 5},
+        {"Week", "+1", "6", 6},
+        {"Printweek", "", "09", 9},
+        {"Printweek", "-1", "8", 8},
+        {"CounterB", "", "3", 3},
+        {"CounterB", "+10", "13", 13},
+        {"CounterD", "3", "002", 2},
+        {"Random", "03", "000", 0},
+    };
+    for (const auto& F : Faelle) {
+        SCOPED_TRACE(F.Name);
+        ZufallSeed = 0;
+        TProgFunktion* Func = ProgFunktionen()->Find(QString::fromUtf8(F.Name));
+        ASSERT_NE(Func, nullptr);
+        Func->UpdateValue(QString::fromUtf8(F.Params));
+        EXPECT_EQ(Func->AsText(), QString::fromUtf8(F.Text));
+        EXPECT_EQ(Func->AsValue(-1), F.Wert);
+    }
+    EXPECT_EQ(ProgFunktionen()->Find(QStringLiteral("Heute")), nullptr);
+
+    TStringList Alle, Num;
+    ProgFunktionen()->FillStrings(&Alle, false);
+    ProgFunktionen()->FillStrings(&Num, true);
+    QStringList Namen;
+    for (int32_t I = 0; I < Alle.Count(); ++I)
+        Namen << Alle.Strings(I);
+    EXPECT_EQ(Namen.join(u' '), QStringLiteral("CounterA CounterB CounterC CounterD Printdate Printweek Random Time Today Week"));
+    Namen.clear();
+    for (int32_t I = 0; I < Num.Count(); ++I)
+        Namen << Num.Strings(I);
+    EXPECT_EQ(Namen.join(u' '), QStringLiteral("CounterA CounterB CounterC CounterD Printweek Random Week"));
+    EXPECT_EQ(ProgFunktionen()->Func(pfZufall)->Name(), QStringLiteral("Random"));
+}
+
+} // namespace

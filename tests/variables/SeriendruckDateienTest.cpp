@@ -1,0 +1,503 @@
+#include "variables/Seriendruck.h"
+
+#include "TestSupport.h"
+#include "platform/win/AnsiCodePage.h"
+
+#include <QtCore/QDir>
+#include <QtCore/QElapsedTimer>
+#include <QtCore/QFile>
+#include <QtCore/QStringEncoder>
+#include <QtCore/QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <sys/stat.h>
+
+namespace {
+
+QByteArray FromHex(const char* text)
+{
+    return QByteArray::fromHex(QByteArray(text));
+}
+
+void WriteFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+QByteArray ReadFile(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QStringList Values(const TSeriendruckInfo& sd, int32_t rec)
+{
+    QStringList out;
+    for (int32_t c = 0; c < sd.FieldCount(); ++c)
+        out.append(sd.GetRow(rec)->Col(c));
+    return out;
+}
+
+class SeriendruckDateien : public ::testing::Test
+{
+protected:
+    QString Path(const QString& name) const { return FDir.filePath(name); }
+
+    // A text file with the given fields, loaded as a delimited file without a names line.
+    void Load(TSeriendruckInfo& sd, const QByteArray& bytes, int fields, QChar sep = QChar(9), QChar qual = QChar(0))
+    {
+        QStringList names;
+        for (int i = 0; i < fields; ++i)
+            names.append(QStringLiteral("F%1").arg(i));
+        sd.CreateNewFields(names);
+        sd.SetFileType(sdft_Text);
+        sd.SetNamesFirst(false);
+        sd.SetSeparator(sep);
+        sd.SetDelimiter(qual);
+        sd.SetFileName(Path(QStringLiteral("in.txt")));
+        WriteFile(sd.FileName(), bytes);
+    }
+
+    QTemporaryDir FDir;
+};
+
+} // namespace
+
+TEST_F(SeriendruckDateien, RowIdentifierIsLookup3OfTheUtf16Values)
+{
+    struct Case
+    {
+        QStringList values;
+    };
+    const Case cases[] = {
+        {{QString(), QString()}},
+        {{QStringLiteral("Müller"), QStringLiteral("Straße 5")}},
+        {{QString::fromUtf16(u"\U0001F600 x"), QStringLiteral("a\tb")}},
+        {{QStringLiteral("ÄÖÜ äöü ß"), QString()}},
+    };
+    for (const Case& c : cases) {
+        TSeriendruckInfo sd;
+        sd.CreateNewFields({QStringLiteral("A"), QStringLiteral("B")});
+        sd.Append();
+        sd.GetRow(0)->SetColumns(c.values);
+        QStringEncoder utf16(QStringEncoder::Utf16LE);
+        QByteArray bytes;
+        for (const QString& v : c.values)
+            bytes += utf16(v + QStringLiteral("\r\n"));
+        EXPECT_EQ(sd.GetRow(0)->HashID(), int32_t(HashLittle(bytes.constData(), size_t(bytes.size()), 0)))
+            << c.values.join('|').toStdString();
+    }
+    // The same values read from a file give the same identifier.
+    TSeriendruckInfo set;
+    set.CreateNewFields({QStringLiteral("A"), QStringLiteral("B")});
+    set.Append();
+    set.SetFieldValue(0, 0, QStringLiteral("Müller"));
+    set.SetFieldValue(0, 1, QStringLiteral("Köln"));
+    TSeriendruckInfo read;
+    Load(read, "M\xFCller\tK\xF6ln\r\n", 2);
+    ASSERT_TRUE(read.LoadValues());
+    EXPECT_EQ(read.GetRow(0)->HashID(), set.GetRow(0)->HashID());
+}
+
+TEST_F(SeriendruckDateien, EachLineIsDecodedOnItsOwn)
+{
+    struct Case
+    {
+        const char* bytes;
+        QString text;
+    };
+    const Case cases[] = {
+        {"4142", QStringLiteral("AB")},
+        {"e4", QString::fromUtf16(u"ä")},
+        {"c280", QString::fromUtf16(u"\u0080")},
+        {"c180", QString::fromUtf16(u"Á€")},
+        {"dfbf", QString::fromUtf16(u"\u07FF")},
+        {"c27f", QString::fromUtf16(u"Â\u007F")},
+        {"c2c0", QString::fromUtf16(u"ÂÀ")},
+        {"e0a080", QString::fromUtf16(u"\u0800")},
+        {"e09fbf", QString::fromUtf16(u"àŸ¿")},
+        {"e18080", QString::fromUtf16(u"\u1000")},
+        {"ed9fbf", QString::fromUtf16(u"\uD7FF")},
+        {"eda080", QString(QChar(0xD800))},
+        {"efbfbf", QString::fromUtf16(u"\uFFFF")},
+        {"f0908080", QString::fromUtf16(u"\U00010000")},
+        {"f08fbfbf", QString::fromUtf16(u"ð\u008F¿¿")},
+        {"f1808080", QString::fromUtf16(u"\U00040000")},
+        {"f3bfbfbf", QString::fromUtf16(u"\U000FFFFF")},
+        {"f48fbfbf", QString::fromUtf16(u"\U0010FFFF")},
+        {"f4908080", QString::fromUtf16(u"ô\u0090€€")},
+        {"f5808080", QString::fromUtf16(u"õ€€€")},
+        {"ff", QString::fromUtf16(u"ÿ")},
+        {"e180", QString::fromUtf16(u"á€")},
+        {"c3a4e4", QString::fromUtf16(u"Ã¤ä")},
+        {"c3a441", QString::fromUtf16(u"äA")},
+    };
+    QByteArray file;
+    for (const Case& c : cases)
+        file += FromHex(c.bytes) + "\r\n";
+    TSeriendruckInfo sd;
+    Load(sd, file, 1);
+    ASSERT_TRUE(sd.LoadValues());
+    ASSERT_EQ(sd.RecordCount(), int32_t(std::size(cases)));
+    for (int32_t i = 0; i < sd.RecordCount(); ++i)
+        EXPECT_EQ(sd.GetRow(i)->Col(0), cases[i].text) << cases[i].bytes;
+
+    // Lines handed over as code-page text decode as their bytes do.
+    QStringList lines;
+    for (const Case& c : cases)
+        lines.append(AnsiToUnicode(FromHex(c.bytes)));
+    TSeriendruckInfo buffer;
+    buffer.CreateNewFields({QStringLiteral("A")});
+    buffer.SetNamesFirst(false);
+    buffer.ImportTextBuffer(lines);
+    ASSERT_EQ(buffer.RecordCount(), int32_t(std::size(cases)));
+    for (int32_t i = 0; i < buffer.RecordCount(); ++i)
+        EXPECT_EQ(buffer.GetRow(i)->Col(0), cases[i].text) << cases[i].bytes;
+}
+
+TEST_F(SeriendruckDateien, ByteOrderMarkAndLineEnds)
+{
+    struct Case
+    {
+        QByteArray bytes;
+        QStringList lines;
+    };
+    const Case cases[] = {
+        {"a\r\nb\rc\nd", {"a", "b", "c", "d"}},
+        {"a\n\nb\r\n", {"a", "", "b"}},
+        {"\xEF\xBB\xBF\xC3\xA4\r\n\xC3\x83\xC2\xA4", {QStringLiteral("ä"), QStringLiteral("Ã¤")}},
+        {FromHex("fffe") + FromHex("e4000d000a0061006200") , {QStringLiteral("ä"), QStringLiteral("ab")}},
+        {FromHex("feff") + FromHex("00e4000d0061"), {QStringLiteral("ä"), QStringLiteral("a")}},
+    };
+    for (const Case& c : cases) {
+        TSeriendruckInfo sd;
+        Load(sd, c.bytes, 1);
+        ASSERT_TRUE(sd.LoadValues());
+        QStringList got;
+        for (int32_t i = 0; i < sd.RecordCount(); ++i)
+            got.append(sd.GetRow(i)->Col(0));
+        EXPECT_EQ(got, c.lines) << Hex(c.bytes).toStdString();
+    }
+}
+
+TEST_F(SeriendruckDateien, DelimitedLines)
+{
+    struct Case
+    {
+        QString line;
+        QChar qual;
+        int fields;
+        QStringList values;
+    };
+    const QChar q = u'"';
+    const QChar none = QChar(0);
+    const Case cases[] = {
+        {R"(a;"b;c";d)", q, 3, {"a", "b;c", "d"}},
+        {R"("x""y";z)", q, 2, {"x\"y", "z"}},
+        {R"("";b)", q, 2, {"", "b"}},
+        {R"("""";"a""")", q, 2, {"\"", "a\""}},
+        {R"("a";b)", none, 2, {"\"a\"", "b"}},
+        {R"(a;"b)", q, 2, {"a", "b"}},
+        {"1;2;3;4", q, 3, {"1", "2", "3"}},
+        {"1", q, 3, {"1", "", ""}},
+        {"a;;", q, 3, {"a", "", ""}},
+        {" a ;b", q, 2, {" a ", "b"}},
+    };
+    for (const Case& c : cases) {
+        TSeriendruckInfo sd;
+        QStringList names;
+        for (int i = 0; i < c.fields; ++i)
+            names.append(QString::number(i));
+        sd.CreateNewFields(names);
+        sd.SetSeparator(u';');
+        sd.SetDelimiter(c.qual);
+        sd.SetNamesFirst(false);
+        sd.ImportTextBuffer({c.line});
+        ASSERT_EQ(sd.RecordCount(), 1);
+        EXPECT_EQ(Values(sd, 0), c.values) << c.line.toStdString();
+    }
+
+    QStringList parts;
+    SplitAtSeparator(parts, QStringLiteral(R"(a;"b;c";)"), u';', q);
+    EXPECT_EQ(parts, QStringList({"a", "b;c", ""}));
+    EXPECT_EQ(CountFields({QStringLiteral(R"(a;"b;c";d)"), QStringLiteral("x")}, u';', q), 3);
+    EXPECT_EQ(CountFields({QStringLiteral(R"("x""y";z)")}, u';', q), 2);
+    EXPECT_EQ(CountFields({}, u';', q), 0);
+}
+
+TEST_F(SeriendruckDateien, FixedWidths)
+{
+    QStringList parts;
+    SplitAtPositions(parts, QStringLiteral("ABCDEFGHIJ"), {3, 8});
+    EXPECT_EQ(parts, QStringList({"ABC", "DEFGH", "IJ"}));
+    SplitAtPositions(parts, QStringLiteral("ABC"), {2, 1, 50});
+    EXPECT_EQ(parts, QStringList({"AB", "", "C", ""}));
+
+    struct Field
+    {
+        int32_t pos, len;
+    };
+    struct Case
+    {
+        std::vector<Field> fields;
+        QString line;
+        QStringList values;
+    };
+    const Case cases[] = {
+        {{{0, 3}, {3, 5}, {8, 255}}, "ABCDEFGHIJ", {"ABC", "DEFGH", "IJ"}},
+        {{{0, 3}, {3, 5}, {8, 255}}, " A  B", {"A", "B", ""}},
+        {{{-5, 2}, {2, -1}, {INT_MAX, INT_MAX}, {1, INT_MAX}}, "xyz", {"xy", "", "", "yz"}},
+    };
+    for (const Case& c : cases) {
+        TSeriendruckInfo sd;
+        QStringList names;
+        for (size_t i = 0; i < c.fields.size(); ++i)
+            names.append(QString::number(i));
+        sd.CreateNewFields(names);
+        for (size_t i = 0; i < c.fields.size(); ++i) {
+            sd.GetField(int32_t(i))->FFieldPos = c.fields[i].pos;
+            sd.GetField(int32_t(i))->FFieldLen = c.fields[i].len;
+        }
+        sd.SetFileKind(sdfk_Fix);
+        sd.SetNamesFirst(false);
+        sd.ImportTextBuffer({c.line});
+        EXPECT_EQ(sd.FileType(), sdft_Text);
+        EXPECT_EQ(Values(sd, 0), c.values) << c.line.toStdString();
+    }
+}
+
+TEST_F(SeriendruckDateien, OwnFileRoundTrip)
+{
+    struct Case
+    {
+        std::vector<QStringList> records;
+        bool utf8;
+    };
+    const Case cases[] = {
+        {{}, false},
+        {{{"Müller", "Köln"}, {"", "x"}}, false},
+        {{{"Łódź", QString::fromUtf16(u"\U0001F600")}}, true},
+        // code-page bytes that would read back as UTF-8
+        {{{"Ã¤", "a"}}, true},
+    };
+    for (const Case& c : cases) {
+        const QString file = Path(QStringLiteral("own.txt"));
+        QFile::remove(file);
+        TSeriendruckInfo sd;
+        sd.CreateNewFields({QStringLiteral("Name"), QStringLiteral("Ort")});
+        sd.SetFileName(file);
+        for (const QStringList& r : c.records) {
+            sd.Append();
+            sd.SetFieldValue(sd.RecordCount() - 1, 0, r[0]);
+            sd.SetFieldValue(sd.RecordCount() - 1, 1, r[1]);
+        }
+        AllowDataFileWrite(file);
+        sd.SetMustSave(true);
+        ASSERT_TRUE(sd.SaveValues());
+        EXPECT_FALSE(sd.MustSave());
+        const QByteArray bytes = ReadFile(file);
+        EXPECT_TRUE(bytes.startsWith("Name\tOrt\r\n")) << Hex(bytes).toStdString();
+        EXPECT_TRUE(bytes.endsWith("\r\n"));
+        EXPECT_EQ(bytes.count("\r\n"), qsizetype(c.records.size() + 1));
+        if (!c.utf8 && !c.records.empty()) {
+            EXPECT_TRUE(bytes.contains("M\xFCller\tK\xF6ln\r\n\tx\r\n")) << Hex(bytes).toStdString();
+        }
+        if (c.utf8) {
+            EXPECT_EQ(QString::fromUtf8(bytes).toUtf8(), bytes);
+        }
+
+        TSeriendruckInfo back;
+        back.CreateNewFields({QStringLiteral("Name"), QStringLiteral("Ort")});
+        back.SetFileName(file);
+        ASSERT_TRUE(back.LoadValues());
+        ASSERT_EQ(back.RecordCount(), sd.RecordCount());
+        for (int32_t i = 0; i < back.RecordCount(); ++i) {
+            EXPECT_EQ(Values(back, i), c.records[size_t(i)]);
+            EXPECT_EQ(back.GetRow(i)->HashID(), sd.GetRow(i)->HashID());
+        }
+    }
+}
+
+TEST_F(SeriendruckDateien, InnerTabsAndBreaksBecomeBlanks)
+{
+    TSeriendruckInfo sd;
+    sd.CreateNewFields({QStringLiteral("A"), QStringLiteral("B")});
+    sd.Append();
+    sd.SetFieldValue(0, 0, QStringLiteral("  a\tb\r\nc \t"));
+    sd.SetFieldValue(0, 1, QStringLiteral("z"));
+    EXPECT_EQ(sd.GetRow(0)->Col(0), QStringLiteral("a b  c"));
+    const QString file = Path(QStringLiteral("tabs.txt"));
+    sd.SetFileName(file);
+    AllowDataFileWrite(file);
+    sd.SetMustSave(true);
+    ASSERT_TRUE(sd.SaveValues());
+    EXPECT_EQ(ReadFile(file), QByteArray("A\tB\r\na b  c\tz\r\n"));
+}
+
+TEST_F(SeriendruckDateien, SavingReportsWhatHappened)
+{
+    const QString allowed = Path(QStringLiteral("erlaubt.txt"));
+    AllowDataFileWrite(allowed);
+    const QString missingDir = Path(QStringLiteral("fehlt/daten.txt"));
+    AllowDataFileWrite(missingDir);
+    enum Outcome
+    {
+        Nothing,
+        Written,
+        Refused,
+        Failed
+    };
+    struct Case
+    {
+        const char* name;
+        QString file;
+        bool mustSave;
+        SD_FileType type;
+        Outcome outcome;
+    };
+    const Case cases[] = {
+        {"not changed", allowed, false, sdft_Data, Nothing},
+        {"text file", allowed, true, sdft_Text, Nothing},
+        {"written", allowed, true, sdft_Data, Written},
+        {"not chosen in this run", Path(QStringLiteral("fremd.txt")), true, sdft_Data, Refused},
+        {"folder missing", missingDir, true, sdft_Data, Failed},
+    };
+    for (const Case& c : cases) {
+        TSeriendruckInfo sd;
+        sd.CreateNewFields({QStringLiteral("A")});
+        sd.SetFileType(c.type);
+        sd.SetFileName(c.file);
+        sd.SetMustSave(c.mustSave);
+        Outcome got = Nothing;
+        try {
+            got = sd.SaveValues() ? Written : Nothing;
+        } catch (const ESDWriteRefused& e) {
+            got = Refused;
+            EXPECT_TRUE(e.Message().contains(c.file));
+        } catch (const EFileError& e) {
+            got = Failed;
+            EXPECT_TRUE(e.Message().contains(QStringLiteral("konnte nicht gespeichert werden")));
+        }
+        EXPECT_EQ(got, c.outcome) << c.name;
+        EXPECT_EQ(sd.MustSave(), c.mustSave && c.outcome != Written) << c.name;
+        EXPECT_EQ(QFile::exists(c.file), c.file == allowed && QFile::exists(allowed)) << c.name;
+    }
+    EXPECT_FALSE(QFile::exists(Path(QStringLiteral("fremd.txt"))));
+}
+
+TEST_F(SeriendruckDateien, OwnKindNeedsANamesLine)
+{
+    struct Case
+    {
+        bool namesFirst;
+        QChar sep;
+        QChar qual;
+        SD_FileType type;
+    };
+    const Case cases[] = {
+        {true, QChar(9), QChar(0), sdft_Data},
+        {false, QChar(9), QChar(0), sdft_Text},
+        {true, u';', QChar(0), sdft_Text},
+        {true, QChar(9), u'"', sdft_Text},
+    };
+    for (const Case& c : cases) {
+        TSeriendruckInfo sd;
+        sd.CreateNewFields({QStringLiteral("A")});
+        sd.SetNamesFirst(c.namesFirst);
+        sd.SetSeparator(c.sep);
+        sd.SetDelimiter(c.qual);
+        sd.ImportTextBuffer({QStringLiteral("A"), QStringLiteral("1")});
+        EXPECT_EQ(sd.FileType(), c.type);
+        EXPECT_EQ(sd.RecordCount(), c.namesFirst ? 1 : 2);
+    }
+}
+
+TEST_F(SeriendruckDateien, LoadingFailures)
+{
+    const QString fifo = Path(QStringLiteral("fifo"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    struct Case
+    {
+        QString file;
+        SD_FileType type;
+        SD_Error error;
+    };
+    const Case cases[] = {
+        {Path(QStringLiteral("fehlt.txt")), sdft_Data, sdeNoFile},
+        {fifo, sdft_Text, sdeNoFile},
+        {FDir.path(), sdft_Text, sdeNoFile},
+        {Path(QStringLiteral("fehlt.txt")), sdft_Word, sdeNoWordDS},
+    };
+    for (const Case& c : cases) {
+        TSeriendruckInfo sd;
+        sd.CreateNewFields({QStringLiteral("A")});
+        sd.SetFileType(c.type);
+        sd.SetFileName(c.file);
+        sd.SetUseFilter(true);
+        EXPECT_FALSE(sd.LoadValues());
+        EXPECT_EQ(sd.LastError(), c.error);
+        EXPECT_EQ(sd.FileType(), sdft_None);
+        EXPECT_EQ(sd.FieldCount(), 0);
+        EXPECT_EQ(sd.FileName(), c.file);
+        EXPECT_TRUE(sd.UseFilter());
+    }
+    TSeriendruckInfo none;
+    EXPECT_TRUE(none.LoadValues());
+}
+
+TEST_F(SeriendruckDateien, HostileFilesEndInBoundedTime)
+{
+    QByteArray longLine(10 * 1024 * 1024, 'x');
+    longLine[5000] = '\xC3';
+    QByteArray separators(100000, ';');
+    struct Case
+    {
+        const char* name;
+        QByteArray bytes;
+        SD_FileKind kind;
+        int records;
+    };
+    const Case cases[] = {
+        {"empty", QByteArray(), sdfk_Var, 0},
+        {"BOM only", "\xEF\xBB\xBF", sdfk_Var, 0},
+        {"UTF-16 BOM only", "\xFF\xFE", sdfk_Var, 0},
+        {"NUL bytes", QByteArray("a\0;b\0\r\n\0", 8), sdfk_Var, 2},
+        {"10 MB line", longLine, sdfk_Var, 1},
+        {"lone CR", "\r", sdfk_Var, 1},
+        {"broken UTF-8", "\xC3\r\n\xE2\x82\r\n\xF4\x90\x80\x80\xED\xA0\x80", sdfk_Var, 3},
+        {"broken UTF-16", FromHex("fffe00d8410000dc0d") , sdfk_Var, 1},
+        {"unclosed qualifier", "\"a;b\r\n\"", sdfk_Var, 2},
+        {"100,000 separators", separators, sdfk_Var, 1},
+        {"fixed widths, absurd positions", longLine, sdfk_Fix, 1},
+    };
+    for (const Case& c : cases) {
+        QElapsedTimer timer;
+        timer.start();
+        TSeriendruckInfo sd;
+        Load(sd, c.bytes, 3, u';', u'"');
+        sd.SetFileKind(c.kind);
+        sd.GetField(0)->FFieldPos = INT_MAX;
+        sd.GetField(0)->FFieldLen = INT_MAX;
+        sd.GetField(1)->FFieldPos = -7;
+        sd.GetField(1)->FFieldLen = INT_MAX;
+        sd.GetField(2)->FFieldPos = 9;
+        sd.GetField(2)->FFieldLen = -1;
+        EXPECT_TRUE(sd.LoadValues()) << c.name;
+        EXPECT_EQ(sd.RecordCount(), c.records) << c.name;
+        for (int32_t r = 0; r < sd.RecordCount(); ++r)
+            (void)sd.GetOutText(QStringLiteral("»F0«»F1«»F2«"));
+        QStringList parts;
+        SplitAtSeparator(parts, QString::fromLatin1(c.bytes), u';', u'"');
+        EXPECT_LT(timer.elapsed(), 20000) << c.name;
+    }
+}
+
+TEST(SeriendruckDateienText, FileFilter)
+{
+    EXPECT_EQ(SDFileFilter(), QStringLiteral("Datenquellen (*.txt; *.csv)|*.txt;*.csv|Textdateien (*.txt)|*.txt|"
+                                             "Text CSV (*.csv)|*.csv|Alle Dateien (*.*)|*.*"));
+}
