@@ -10,6 +10,7 @@
 #include "variables/Seriendruck.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -21,6 +22,11 @@ constexpr qsizetype kShortTextLength = 25;
 bool IsBlank(const QString& Text)
 {
     return std::all_of(Text.begin(), Text.end(), [](QChar c) { return c.unicode() <= ' '; });
+}
+
+bool IsFinite(const TGPRectF& R)
+{
+    return std::isfinite(R.X) && std::isfinite(R.Y) && std::isfinite(R.Width) && std::isfinite(R.Height);
 }
 
 TGPPointF CenterOf(const TGPRectF& R)
@@ -211,7 +217,8 @@ void TFeldText::PaintText(TMyGraphics* Graphics, const TGPRectF& OutRect, const 
         ResetTextChars();
         FOutText = text;
     }
-    if (IsBlank(text))
+    // A damaged size or distance gives no rectangle to lay the text out in.
+    if (IsBlank(text) || !IsFinite(FTextRect))
         return;
     const TFontInfo& font = TextFont();
     const float angle = FldAngle();

@@ -20,6 +20,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace {
 
 // The stand-in regions carry no font: the field keeps its own.
@@ -59,6 +61,7 @@ public:
         SetUseParentFont(false);
     }
     using TFeldText::FOutText;
+    void Damage(float Width) { FWidth = Width; }
 };
 
 // The text base's record of the same field: what the text field writes before its own values.
@@ -621,5 +624,26 @@ TEST(FeldText, MaskingTextFillPaintsTheAreaAroundTheLetters)
             }
         EXPECT_GT(red, 400 * 200 / 2);
         EXPECT_GT(clear, 1000); // the letters
+    }
+}
+
+// A damaged size or distance paints no text, and does not crash the layout.
+TEST(FeldText, NonFiniteSizeOrDistancePaintsNoText)
+{
+    TTextDocument Doc;
+    const float nan = std::numeric_limits<float>::quiet_NaN(), inf = std::numeric_limits<float>::infinity();
+    const struct
+    {
+        float Abstand;
+        float Width;
+    } cases[] = {{nan, 400}, {inf, 400}, {-inf, 400}, {0, nan}, {0, inf}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.Abstand << " " << c.Width);
+        TProbe t(&Doc.Page);
+        t.SetText(QStringLiteral("Müller\r\nZeile 2"));
+        t.SetAbstand(c.Abstand);
+        t.Damage(c.Width);
+        EXPECT_EQ(DarkPixels(Painted(t)), 0);
+        EXPECT_EQ(t.TextChars(), nullptr);
     }
 }
