@@ -14,7 +14,9 @@
 #include "platform/gdiplus/GdiPlusImaging.h"
 #include "text/SchriftInfo.h"
 #include "text/TextInfo.h"
+#include "variables/AutoText.h"
 #include "variables/Seriendruck.h"
+#include "variables/Variablen.h"
 
 #include <QtGui/QImage>
 
@@ -646,4 +648,24 @@ TEST(FeldText, NonFiniteSizeOrDistancePaintsNoText)
         EXPECT_EQ(DarkPixels(Painted(t)), 0);
         EXPECT_EQ(t.TextChars(), nullptr);
     }
+}
+
+// Codes are painted with their values; a failing variable shows its message instead of raising.
+TEST(FeldText, PaintsAutoTextValues)
+{
+    TTextDocument Doc;
+    VarListe().Clear();
+    VarListe().Add(std::make_unique<TVarAusdruckNum>(QStringLiteral("Kaputt"), QStringLiteral("1 +")));
+    Zaehlerstand = {7, 0, 0, 0};
+    const auto painted = [&](const QString& Text) {
+        TProbe p(&Doc.Page);
+        p.SetText(Text);
+        return Painted(p);
+    };
+    EXPECT_TRUE(painted(QStringLiteral("Nr. {#A}")) == painted(QStringLiteral("Nr. 7")));
+    QImage failing;
+    EXPECT_NO_THROW(failing = painted(QStringLiteral("{$Kaputt}")));
+    EXPECT_TRUE(failing == painted(QStringLiteral("?Kaputt: Wert erwartet")));
+    Zaehlerstand = {};
+    VarListe().Clear();
 }
