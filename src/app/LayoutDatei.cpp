@@ -417,7 +417,15 @@ void TLayoutDatei::ResetToEmpty()
     }
     ImageCache().Clear();
     VarListe().Clear();
-    SDInfo().SetDefault();
+    // No data source: nothing of the previous layout's source stays.
+    TQorSeriendruckInfo& SD = SDInfo();
+    SD.Trennen();
+    SD.SetFileType(sdft_None);
+    SD.SetFileName(QString());
+    SD.SetUseFilter(false);
+    SD.SetUseSelected(false);
+    SD.ClearOptions();
+    SD.SetDefault();
     if (NWKInfos)
         NWKInfos->Reset();
 }
