@@ -49,6 +49,8 @@ QByteArray ReadPreviewFile(const QString& FileName)
 QByteArray ReadPreviewBytes(QIODevice* Stream, QString& Fehler)
 {
     Fehler.clear();
+    // A read error before the picture means the head is not a layout's; after, the picture is bad.
+    QString Stufe = ErrUnbekannt;
     try {
         TReader R(Stream, PreviewBufferSize);
         if (!ReadMagic(R)) {
@@ -66,6 +68,7 @@ QByteArray ReadPreviewBytes(QIODevice* Stream, QString& Fehler)
             Fehler = ErrKeinImage;
             return {};
         }
+        Stufe = ErrLesen;
         uint8_t Typ = 0;
         R.Read(&Typ, 1);
         int32_t Laenge = 0;
@@ -84,7 +87,7 @@ QByteArray ReadPreviewBytes(QIODevice* Stream, QString& Fehler)
         R.Read(Bytes.data(), Laenge);
         return Bytes;
     } catch (const std::exception&) {
-        Fehler = ErrUnbekannt;
+        Fehler = Stufe;
     }
     return {};
 }
