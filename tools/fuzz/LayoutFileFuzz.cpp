@@ -9,8 +9,8 @@
 //     -DQT_NO_KEYWORDS -Isrc $(pkg-config --cflags Qt6Core Qt6Gui Qt6Widgets)
 //     tools/fuzz/LayoutFileFuzz.cpp src/app/LayoutDatei.cpp src/app/PreviewImage.cpp src/app/Filer.cpp
 //     -Wl,--start-group build/src/libqor_designer.a build/src/libqor_shared.a -Wl,--end-group
-//     $(pkg-config --libs Qt6Core Qt6Gui Qt6Widgets Qt6PrintSupport Qt6Svg fontconfig freetype2 zlib libwmf libzip)
-//     -lgif -lemf2svg -lzint -lpthread -o build/LayoutFileFuzz
+//     $(pkg-config --libs Qt6Core Qt6Gui Qt6Widgets Qt6PrintSupport Qt6Svg fontconfig freetype2 zlib libwmf)
+//     -lgif -lemf2svg -lwmflite -lpng -ljpeg -lexpat -lcups -lpthread -o build/LayoutFileFuzz
 // Run (offscreen, seeded with saved layouts):
 //   mkdir -p build/layoutfile-corpus && cp some/*.kvl build/layoutfile-corpus/
 //   QT_QPA_PLATFORM=offscreen build/LayoutFileFuzz -max_total_time=600 -max_len=65536 build/layoutfile-corpus
