@@ -629,3 +629,30 @@ TEST_F(LayoutDateiTest, HostileFilesEndInBoundedTime)
     WriteFile(F, Ganz);
     EXPECT_TRUE(Datei->LoadLayout(F));
 }
+
+TEST_F(LayoutDateiTest, LinksAtTheTemporaryNameAreNotFollowedALinkedFileIsSavedAtItsTarget)
+{
+    const QString F = FilePath(QStringLiteral("Link.kvl"));
+    ASSERT_TRUE(SaveAs(QStringLiteral("Link.kvl")));
+    const QString Opfer = FilePath(QStringLiteral("opfer.txt"));
+    WriteFile(Opfer, QByteArrayLiteral("fremd"));
+    ASSERT_TRUE(QFile::link(Opfer, FilePath(QStringLiteral("Link.~kvl"))));
+    AddFlaeche(Layout->GetLayoutEtikett1(), Layout->GetEtikett1()->Layers()->GetLayer(0), 50);
+    ASSERT_TRUE(Datei->SaveLayout(false));
+    EXPECT_EQ(ReadFile(Opfer), QByteArrayLiteral("fremd"));
+    EXPECT_FALSE(QFileInfo::exists(FilePath(QStringLiteral("Link.~kvl"))));
+    const QByteArray Neu = ReadFile(F);
+
+    // The layout opened through a link: the link stays, its target gets the new content.
+    QDir().mkpath(FilePath(QStringLiteral("ziel")));
+    const QString Ziel = FilePath(QStringLiteral("ziel/Echt.kvl"));
+    WriteFile(Ziel, Neu);
+    const QString Verweis = FilePath(QStringLiteral("Verweis.kvl"));
+    ASSERT_TRUE(QFile::link(Ziel, Verweis));
+    ASSERT_TRUE(Datei->LoadLayout(Verweis));
+    AddFlaeche(Layout->GetLayoutEtikett1(), Layout->GetEtikett1()->Layers()->GetLayer(0), 90);
+    ASSERT_TRUE(Datei->SaveLayout(false));
+    EXPECT_TRUE(QFileInfo(Verweis).isSymLink());
+    EXPECT_NE(ReadFile(Ziel), Neu);
+    EXPECT_EQ(ReadFile(Verweis), ReadFile(Ziel));
+}
