@@ -16,7 +16,7 @@
 #include "nutrition/NWKInfos.h"
 #include "pictures/ImageCache.h"
 #include "pictures/SerDruckImages.h"
-#include "platform/gdiplus/GdiPlusPen.h"
+#include "printing/EtikettenBlatt.h"
 #include "properties/Qor_Eigenschaften.h"
 #include "variables/AutoText.h"
 #include "variables/Seriendruck.h"
@@ -184,8 +184,9 @@ void PaintLayoutPreview(TMyGraphics* Graphics, TLayoutBereich* Bereich)
     Bereich->MoveBack();
     const TGPRectF R = Bereich->PaintRect();
     Graphics->TranslateTransform(-R.X, -R.Y);
-    TGPPen Rand(0xFFC0C0C0, 1);
-    Graphics->DrawRectangle(&Rand, R);
+    const TQorLayout* Layout = GetLayout();
+    if (Layout && Layout->FEtikettenBlatt)
+        Layout->FEtikettenBlatt->PaintFrameEtikett1(Graphics, R);
     Bereich->PaintHintergrund(Graphics);
     if (auto* Seite = dynamic_cast<TLayoutSeite*>(Bereich->Seite()))
         if (TLayers* Layers = Seite->Layers())
