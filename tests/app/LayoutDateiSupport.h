@@ -266,6 +266,9 @@ protected:
         Felder = std::make_unique<TProbeFelder>(nullptr);
         Felder->Log = &Log;
         SetFelder(Felder.get());
+        FAltLayoutPath = ProgOptionen().LayoutPath;
+        FAltDataPath = ProgOptionen().DataPath;
+        FAltBackup = ProgOptionen().FBackupFile;
         ProgOptionen().LayoutPath = Dir.path() + QLatin1Char('/');
         ProgOptionen().DataPath.clear();
         ProgOptionen().FBackupFile = false;
@@ -296,7 +299,17 @@ protected:
         SetGlobalDrucker(nullptr);
         SetEtikettenKatalog(nullptr);
         LayoutGeaendert = false;
+        for (int32_t I = ProgOptionen().History().Count() - 1; I >= 0; --I)
+            if (ProgOptionen().HistoryFileName(I).startsWith(Dir.path()))
+                ProgOptionen().HistoryDelete(ProgOptionen().HistoryFileName(I));
+        ProgOptionen().LayoutPath = FAltLayoutPath;
+        ProgOptionen().DataPath = FAltDataPath;
+        ProgOptionen().FBackupFile = FAltBackup;
     }
+
+    QString FAltLayoutPath;
+    QString FAltDataPath;
+    bool FAltBackup = false;
 
     void UseSheet(TEtikettenBlatt* Blatt)
     {
