@@ -29,7 +29,10 @@ namespace {
 // The stand-in regions carry no font: the field keeps its own.
 struct TNoRegionFont
 {
-    TNoRegionFont() { SetRegionFontSource([](const TLayoutBereich*) -> const TFontInfo* { return nullptr; }); }
+    TNoRegionFont()
+    {
+        SetRegionFontSource([](const TLayoutBereich*) -> const TFontInfo* { return nullptr; });
+    }
     ~TNoRegionFont() { SetRegionFontSource({}); }
 };
 
@@ -482,13 +485,14 @@ TEST(FeldText, MovesAlignTheTextWithShift)
          rypAbsolut},
         {"right with ctrl", &TFeldText::MoveRight, ssCtrl, StringAlignmentCenter, StringAlignmentCenter,
          rxpRahmenRechts, rypAbsolut},
-        {"left with shift", &TFeldText::MoveLeft, ssShift | ssCtrl, StringAlignmentNear, StringAlignmentCenter,
-         rxpRahmenLinks, rypAbsolut},
+        {"left with shift", &TFeldText::MoveLeft, ssShift | ssCtrl, StringAlignmentNear,
+         StringAlignmentCenter, rxpRahmenLinks, rypAbsolut},
         {"bottom with shift", &TFeldText::MoveBottom, ssShift, StringAlignmentCenter, StringAlignmentFar,
          rxpAbsolut, rypRahmenUnten},
-        {"top with shift", &TFeldText::MoveTop, ssShift, StringAlignmentCenter, StringAlignmentNear, rxpAbsolut,
+        {"top with shift", &TFeldText::MoveTop, ssShift, StringAlignmentCenter, StringAlignmentNear,
+         rxpAbsolut, rypRahmenOben},
+        {"top", &TFeldText::MoveTop, 0, StringAlignmentCenter, StringAlignmentCenter, rxpAbsolut,
          rypRahmenOben},
-        {"top", &TFeldText::MoveTop, 0, StringAlignmentCenter, StringAlignmentCenter, rxpAbsolut, rypRahmenOben},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
