@@ -277,6 +277,16 @@ QByteArray GoldenRecord(TFakeRegion* Region)
     });
 }
 
+// A record read from an old file is written in the current form and reads back the same.
+void ExpectStableInCurrentForm(TFeldText& Feld)
+{
+    const QByteArray now = WriteRecord(Feld);
+    ASSERT_EQ(now.left(6), kHeader);
+    TFeldText again;
+    EXPECT_EQ(ReadRecord(again, now.mid(6), CurrentFileVersion), now.size() - 6);
+    EXPECT_EQ(Hex(WriteRecord(again)), Hex(now));
+}
+
 } // namespace
 
 TEST(FeldText, KindNameAndFactory)
@@ -361,6 +371,7 @@ TEST(FeldText, ReadsVersion20Records)
         EXPECT_EQ(t.TextInfo()->AlignmentV(), StringAlignmentFar);
         EXPECT_TRUE(t.TextInfo()->MultiLines());
         EXPECT_FALSE(t.HatMengenText());
+        ExpectStableInCurrentForm(t);
     }
 }
 
@@ -388,6 +399,7 @@ TEST(FeldText, ReadsVersion12Records)
     EXPECT_EQ(t.TextFont().Color(), 0xFFFF0000u);
     EXPECT_EQ(t.TextInfo()->AlignmentH(), StringAlignmentFar);
     EXPECT_EQ(t.TextInfo()->AlignmentV(), StringAlignmentNear);
+    ExpectStableInCurrentForm(t);
 }
 
 // Every cut of a record ends in the read error.
