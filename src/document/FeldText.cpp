@@ -67,8 +67,9 @@ void TFeldText::InitText()
     SetFeldType(ftText);
     FAngle = 0;
     FAbstand = 0;
-    FSchriftInfo->SetDoPaintFlaeche(
-        [this](TMyGraphics* Graphics, const TGPRectF& OutRect, float Angle) { PaintFlaeche(Graphics, OutRect, Angle); });
+    FSchriftInfo->SetDoPaintFlaeche([this](TMyGraphics* Graphics, const TGPRectF& OutRect, float Angle) {
+        PaintFlaeche(Graphics, OutRect, Angle);
+    });
 }
 
 void TFeldText::CopyText(const TFeldText* Source)
@@ -224,12 +225,12 @@ void TFeldText::PaintText(TMyGraphics* Graphics, const TGPRectF& OutRect, const 
     const float angle = FldAngle();
     if (!FTextChars) {
         FTextPath->Reset();
-        FTextChars = FSchriftInfo->CreateTextChars(Graphics, text, FTextRect, font, *FTextInfo, angle,
-                                                   FTextPath.get(), CenterOf(OutRect), CenterOf(FTextRect),
-                                                   FTextBounds);
+        FTextChars =
+            FSchriftInfo->CreateTextChars(Graphics, text, FTextRect, font, *FTextInfo, angle, FTextPath.get(),
+                                          CenterOf(OutRect), CenterOf(FTextRect), FTextBounds);
     }
-    FSchriftInfo->PaintTextChars(Graphics, FTextChars.get(), FTextPath.get(), FTextBounds, InRect, FTextRect, font,
-                                 *FTextInfo, angle, 0, TGPPointF(0, 0), 0);
+    FSchriftInfo->PaintTextChars(Graphics, FTextChars.get(), FTextPath.get(), FTextBounds, InRect, FTextRect,
+                                 font, *FTextInfo, angle, 0, TGPPointF(0, 0), 0);
 }
 
 // ---------------------------------------------------------------- record

@@ -29,7 +29,10 @@ namespace {
 // The stand-in regions carry no font: the field keeps its own.
 struct TNoRegionFont
 {
-    TNoRegionFont() { SetRegionFontSource([](const TLayoutBereich*) -> const TFontInfo* { return nullptr; }); }
+    TNoRegionFont()
+    {
+        SetRegionFontSource([](const TLayoutBereich*) -> const TFontInfo* { return nullptr; });
+    }
     ~TNoRegionFont() { SetRegionFontSource({}); }
 };
 
@@ -274,6 +277,16 @@ QByteArray GoldenRecord(TFakeRegion* Region)
     });
 }
 
+// A record read from an old file is written in the current form and reads back the same.
+void ExpectStableInCurrentForm(TFeldText& Feld)
+{
+    const QByteArray now = WriteRecord(Feld);
+    ASSERT_EQ(now.left(6), kHeader);
+    TFeldText again;
+    EXPECT_EQ(ReadRecord(again, now.mid(6), CurrentFileVersion), now.size() - 6);
+    EXPECT_EQ(Hex(WriteRecord(again)), Hex(now));
+}
+
 } // namespace
 
 TEST(FeldText, KindNameAndFactory)
@@ -358,6 +371,7 @@ TEST(FeldText, ReadsVersion20Records)
         EXPECT_EQ(t.TextInfo()->AlignmentV(), StringAlignmentFar);
         EXPECT_TRUE(t.TextInfo()->MultiLines());
         EXPECT_FALSE(t.HatMengenText());
+        ExpectStableInCurrentForm(t);
     }
 }
 
@@ -385,6 +399,7 @@ TEST(FeldText, ReadsVersion12Records)
     EXPECT_EQ(t.TextFont().Color(), 0xFFFF0000u);
     EXPECT_EQ(t.TextInfo()->AlignmentH(), StringAlignmentFar);
     EXPECT_EQ(t.TextInfo()->AlignmentV(), StringAlignmentNear);
+    ExpectStableInCurrentForm(t);
 }
 
 // Every cut of a record ends in the read error.
@@ -482,13 +497,14 @@ TEST(FeldText, MovesAlignTheTextWithShift)
          rypAbsolut},
         {"right with ctrl", &TFeldText::MoveRight, ssCtrl, StringAlignmentCenter, StringAlignmentCenter,
          rxpRahmenRechts, rypAbsolut},
-        {"left with shift", &TFeldText::MoveLeft, ssShift | ssCtrl, StringAlignmentNear, StringAlignmentCenter,
-         rxpRahmenLinks, rypAbsolut},
+        {"left with shift", &TFeldText::MoveLeft, ssShift | ssCtrl, StringAlignmentNear,
+         StringAlignmentCenter, rxpRahmenLinks, rypAbsolut},
         {"bottom with shift", &TFeldText::MoveBottom, ssShift, StringAlignmentCenter, StringAlignmentFar,
          rxpAbsolut, rypRahmenUnten},
-        {"top with shift", &TFeldText::MoveTop, ssShift, StringAlignmentCenter, StringAlignmentNear, rxpAbsolut,
+        {"top with shift", &TFeldText::MoveTop, ssShift, StringAlignmentCenter, StringAlignmentNear,
+         rxpAbsolut, rypRahmenOben},
+        {"top", &TFeldText::MoveTop, 0, StringAlignmentCenter, StringAlignmentCenter, rxpAbsolut,
          rypRahmenOben},
-        {"top", &TFeldText::MoveTop, 0, StringAlignmentCenter, StringAlignmentCenter, rxpAbsolut, rypRahmenOben},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
