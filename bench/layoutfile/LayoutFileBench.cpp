@@ -182,7 +182,8 @@ struct TDokument
             }
         }
         for (int32_t I = 0; I < 20; ++I)
-            VarListe().Add(std::make_unique<TVarKonstateText>(QStringLiteral("Var%1").arg(I), QStringLiteral("Wert")));
+            VarListe().Add(
+                std::make_unique<TVarKonstateText>(QStringLiteral("Var%1").arg(I), QStringLiteral("Wert")));
         SDInfo().SetFileType(sdft_None);
         SDInfo().SetUseFilter(true);
         SDInfo().SetCompFldIdx(1, 0);

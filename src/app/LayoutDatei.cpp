@@ -38,15 +38,18 @@ const TLayoutMessage& MessageOf(TLayoutDialog Dialog)
     static const TLayoutMessage Messages[] = {
         {QStringLiteral("Warnung!"),
          {QStringLiteral("Das geladene Layout wurde mit einer älterenen Version"),
-          QStringLiteral("dieses Programms gespeichert. Beim Speichern wird"), QStringLiteral("nun die alte Datei"),
-          QStringLiteral("\"%s\""), QStringLiteral("mit der aktuellen Version überschrieben und kann"),
+          QStringLiteral("dieses Programms gespeichert. Beim Speichern wird"),
+          QStringLiteral("nun die alte Datei"), QStringLiteral("\"%s\""),
+          QStringLiteral("mit der aktuellen Version überschrieben und kann"),
           QStringLiteral("dann nicht mehr mit der alten Version geladen werden."), QString(),
           QStringLiteral("Soll das Layout trotzdem gespeichert werden?")},
-         {QStringLiteral("Ja, speichern"), QStringLiteral("Mit anderem Namen ..."), QStringLiteral("Abbrechen")},
+         {QStringLiteral("Ja, speichern"), QStringLiteral("Mit anderem Namen ..."),
+          QStringLiteral("Abbrechen")},
          1},
         {QStringLiteral("Seriendruck-Datei nicht gefunden!"),
-         {QStringLiteral("Die Seriendruckdatei"), QStringLiteral("\"%s\""), QStringLiteral("konnte nicht gefunden werden!"),
-          QString(), QStringLiteral("Es wurde aber im Standardverzeichnis eine"),
+         {QStringLiteral("Die Seriendruckdatei"), QStringLiteral("\"%s\""),
+          QStringLiteral("konnte nicht gefunden werden!"), QString(),
+          QStringLiteral("Es wurde aber im Standardverzeichnis eine"),
           QStringLiteral("Seriendruckdatei mit gleichem Namen (%s) gefunden."), QString(),
           QStringLiteral("Soll diese nun mit dem aktuellen Layout verwendet werden?")},
          {QStringLiteral("Ja"), QStringLiteral("Nein")},
@@ -60,12 +63,14 @@ const TLayoutMessage& MessageOf(TLayoutDialog Dialog)
         {QStringLiteral("Keine Word-Datenquelle!"),
          {QStringLiteral("Das angegebene Word-Dokument"), QStringLiteral("\"%s\""),
           QStringLiteral("ist vermutlich keine Seriendruck-Datenquelle."), QString(),
-          QStringLiteral("Das Word-Dokument besitzt keine"), QStringLiteral("oder mehr als eine Tabelle und kann"),
+          QStringLiteral("Das Word-Dokument besitzt keine"),
+          QStringLiteral("oder mehr als eine Tabelle und kann"),
           QStringLiteral("daher nicht verwendet werden.")},
          {QStringLiteral("OK")},
          0},
         {QStringLiteral("Falsche Layout-Version"),
-         {QStringLiteral("Die angegebene Datei kann nicht verarbeitet werden!"), QString(), QStringLiteral("%s")},
+         {QStringLiteral("Die angegebene Datei kann nicht verarbeitet werden!"), QString(),
+          QStringLiteral("%s")},
          {QStringLiteral("OK")},
          0},
         {QStringLiteral("Fehler in Layout-Datei!"),
@@ -74,7 +79,8 @@ const TLayoutMessage& MessageOf(TLayoutDialog Dialog)
          {QStringLiteral("OK")},
          0},
         {QStringLiteral("Fehler beim Speichern!"),
-         {QStringLiteral("\"%s\""), QStringLiteral("%s"), QString(), QStringLiteral("Die bisherige Datei ist unverändert.")},
+         {QStringLiteral("\"%s\""), QStringLiteral("%s"), QString(),
+          QStringLiteral("Die bisherige Datei ist unverändert.")},
          {QStringLiteral("OK")},
          0},
         {QStringLiteral("Fehler beim Öffnen!"),
@@ -138,7 +144,10 @@ QString BareFileName(const QString& Path)
 
 } // namespace
 
-const TLayoutMessage& LayoutMessage(TLayoutDialog Dialog) { return MessageOf(Dialog); }
+const TLayoutMessage& LayoutMessage(TLayoutDialog Dialog)
+{
+    return MessageOf(Dialog);
+}
 
 QString LayoutMessageText(TLayoutDialog Dialog, const QStringList& Args)
 {
@@ -252,7 +261,8 @@ QByteArray TLayoutDatei::WriteLayoutBytes()
         W.WriteInteger(CurrentFileVersion);
         {
             const TPrintStateScope Druck(Jetzt());
-            Layout->WritePreviewImage(W, [this](TMyGraphics* G, TLayoutBereich* B) { FHost.PaintPreview(G, B); });
+            Layout->WritePreviewImage(
+                W, [this](TMyGraphics* G, TLayoutBereich* B) { FHost.PaintPreview(G, B); });
         }
         FHost.StatusStep();
         WriteCustomColors(W);
@@ -451,7 +461,8 @@ void TLayoutDatei::CheckDataSource()
         const QString Name = BareFileName(Alt);
         const QString Folder = ProgOptionen().DataPath;
         // Only the bare name goes into the standard folder: the stored path cannot lead elsewhere.
-        if (!Folder.isEmpty() && !Name.isEmpty() && Name != QLatin1String(".") && Name != QLatin1String("..")) {
+        if (!Folder.isEmpty() && !Name.isEmpty() && Name != QLatin1String(".") &&
+            Name != QLatin1String("..")) {
             const QString Neu = Folder + Name;
             if (QFileInfo(Neu).isFile() && FHost.ShowDialog(DlgSameSDFile, {Alt, Name}) == 0) {
                 SD.SetFileName(Neu);

@@ -75,7 +75,8 @@ QByteArray ReadPreviewBytes(QIODevice* Stream, QString& Fehler)
         if (Typ == vaBinary) {
             unsigned char L[4];
             R.Read(L, 4);
-            Laenge = int32_t(uint32_t(L[0]) | uint32_t(L[1]) << 8 | uint32_t(L[2]) << 16 | uint32_t(L[3]) << 24);
+            Laenge =
+                int32_t(uint32_t(L[0]) | uint32_t(L[1]) << 8 | uint32_t(L[2]) << 16 | uint32_t(L[3]) << 24);
         }
         // The length must lie within what the stream holds before anything is allocated.
         const qint64 Rest = R.KnownRemaining();
@@ -98,9 +99,10 @@ TBFIImageState ReadPreviewInfo(const QString& FileName, QImage& Thumbnail)
     const QImage Image = DecodePreview(ReadPreviewFile(FileName));
     if (Image.isNull())
         return bfisNoImage;
-    Thumbnail = Image.width() <= PreviewThumbSize && Image.height() <= PreviewThumbSize
-                    ? Image
-                    : Image.scaled(PreviewThumbSize, PreviewThumbSize, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    Thumbnail =
+        Image.width() <= PreviewThumbSize && Image.height() <= PreviewThumbSize
+            ? Image
+            : Image.scaled(PreviewThumbSize, PreviewThumbSize, Qt::KeepAspectRatio, Qt::SmoothTransformation);
     return Thumbnail.isNull() ? bfisNoImage : bfisCreated;
 }
 

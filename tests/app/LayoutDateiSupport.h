@@ -58,7 +58,10 @@ public:
     {
         FImage = ImageCache().GetBild(Reader, FileVers);
     }
-    void ReadBis35(TReader& Reader, int32_t FileVers, bool P, bool V) override { Read(Reader, FileVers, P, V); }
+    void ReadBis35(TReader& Reader, int32_t FileVers, bool P, bool V) override
+    {
+        Read(Reader, FileVers, P, V);
+    }
     void Write(TWriter& Writer) const override { TMemoryImage::WriteID(Writer, FImage.get()); }
     QString Pfad() const override { return {}; }
     void SetPfad(const QString&) override {}

@@ -150,7 +150,8 @@ protected:
         AddText(B1, Mitte, 400, QStringLiteral("»Name« aus »Ort«"), true);
         AddFlaeche(Layout->GetLayoutEtikett2(), Layout->GetEtikett2()->Layers()->GetLayer(0), 30);
 
-        VarListe().Add(std::make_unique<TVarKonstateText>(QStringLiteral("Firma"), QStringLiteral("Muster GmbH")));
+        VarListe().Add(
+            std::make_unique<TVarKonstateText>(QStringLiteral("Firma"), QStringLiteral("Muster GmbH")));
         const QString Daten = FilePath(QStringLiteral("adressen.txt"));
         WriteFile(Daten, QStringLiteral("Name\tOrt\r\nMüller\tBonn\r\nSchmidt\tKöln\r\n").toUtf8());
         TQorSeriendruckInfo& SD = SDInfo();
@@ -189,8 +190,8 @@ TEST_F(LayoutDateiTest, SaveLoadSaveIsByteIdentical)
     const QString F = FilePath(QStringLiteral("Etikett.kvl"));
     const QByteArray Erst = ReadFile(F);
 
-    const QByteArray Kopf = Bytes({0x06, 0x0B}) + QByteArrayLiteral("@@Qop-KVL@@") +
-                            Bytes({0x02, 0x19, 0x02, 0x25, 0x09, 0x0A});
+    const QByteArray Kopf =
+        Bytes({0x06, 0x0B}) + QByteArrayLiteral("@@Qop-KVL@@") + Bytes({0x02, 0x19, 0x02, 0x25, 0x09, 0x0A});
     ASSERT_GT(Erst.size(), Kopf.size() + 12);
     EXPECT_EQ(Hex(Erst.left(Kopf.size())), Hex(Kopf));
     const QByteArray Signatur = Bytes({0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A});
@@ -323,7 +324,8 @@ TEST_F(LayoutDateiTest, RejectedAndDamagedFilesLeaveTheEmptyDefaultLayout)
                              "Die Datei wurde von einer höheren Programmversion erzeugt!"));
     EXPECT_EQ(LayoutMessage(MsgReadError).Title, QStringLiteral("Fehler in Layout-Datei!"));
     EXPECT_EQ(LayoutMessageText(MsgReadError, {}),
-              QStringLiteral("Beim Lesen der Layoutdatei trat ein Fehler auf.\n\nVermutlich ist die Datei beschädigt."));
+              QStringLiteral(
+                  "Beim Lesen der Layoutdatei trat ein Fehler auf.\n\nVermutlich ist die Datei beschädigt."));
 }
 
 TEST_F(LayoutDateiTest, AFileThatCannotBeOpenedKeepsTheDocument)
@@ -356,7 +358,8 @@ TEST_F(LayoutDateiTest, NamesAreResolvedAgainstTheLayoutFolder)
 {
     const QString Ordner = ProgOptionen().LayoutPath;
     EXPECT_EQ(Datei->ResolveFileName(QStringLiteral("Preise")), Ordner + QStringLiteral("Preise.kvl"));
-    EXPECT_EQ(Datei->ResolveFileName(QStringLiteral("Preise.alt")), Ordner + QStringLiteral("Preise.alt.kvl"));
+    EXPECT_EQ(Datei->ResolveFileName(QStringLiteral("Preise.alt")),
+              Ordner + QStringLiteral("Preise.alt.kvl"));
     EXPECT_EQ(Datei->ResolveFileName(QStringLiteral("/x/y/Preise.txt")), QStringLiteral("/x/y/Preise.kvl"));
 
     // An empty name asks the open-file dialog; only its open result loads.
@@ -402,8 +405,9 @@ TEST_F(LayoutDateiTest, EveryFailedFileOperationLeavesTheFileAndTheBackup)
         EXPECT_TRUE(LayoutGeaendert);
         EXPECT_EQ(ReadFile(F), Alt);
         EXPECT_EQ(ReadFile(Bak), QByteArrayLiteral("die alte Sicherung"));
-        EXPECT_EQ(QDir(Dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System).filter(QStringLiteral("~")),
-                  QStringList());
+        EXPECT_EQ(
+            QDir(Dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System).filter(QStringLiteral("~")),
+            QStringList());
         ASSERT_EQ(Host.Dialogs(), std::vector<TLayoutDialog>{MsgSaveError});
         EXPECT_EQ(Host.Shown[0].Args.value(0), F);
         EXPECT_FALSE(Host.Shown[0].Args.value(1).isEmpty());
@@ -458,7 +462,12 @@ TEST_F(LayoutDateiTest, OldLayoutsAskBeforeTheyAreOverwritten)
         {21, {ldaAbbrechen}, {}, false, {DlgLayoutDatei}, 0, nullptr},
         {21, {ldaSpeichern}, {}, true, {DlgLayoutDatei}, 0, "Alt.kvl"},
         // Another name: the same file asks again, its second button offers the dialog once more.
-        {21, {ldaAndererName, ldaAndererName}, {"Alt.kvl", "Neu.kvl"}, true, {DlgLayoutDatei, DlgLayoutDatei}, 2,
+        {21,
+         {ldaAndererName, ldaAndererName},
+         {"Alt.kvl", "Neu.kvl"},
+         true,
+         {DlgLayoutDatei, DlgLayoutDatei},
+         2,
          "Neu.kvl"},
         {21, {ldaAndererName}, {}, false, {DlgLayoutDatei}, 1, nullptr},
     };
@@ -510,13 +519,29 @@ TEST_F(LayoutDateiTest, DataSourceStepAsksAndReports)
     const QString Weg = FilePath(QStringLiteral("weg/kunden.txt"));
     const QString Fehlt = FilePath(QStringLiteral("weg/lieferanten.txt"));
     const Case Cases[] = {
-        {"same name in the standard folder, yes", sdft_Data, Weg, {0}, {DlgSameSDFile},
-         Standard + QStringLiteral("kunden.txt"), true},
+        {"same name in the standard folder, yes",
+         sdft_Data,
+         Weg,
+         {0},
+         {DlgSameSDFile},
+         Standard + QStringLiteral("kunden.txt"),
+         true},
         {"same name, no", sdft_Data, Weg, {1}, {DlgSameSDFile, DlgDQNotFound}, QString(), false},
-        {"a stored Windows path finds the bare name", sdft_Data, QStringLiteral("C:\\Daten\\kunden.txt"), {0},
-         {DlgSameSDFile}, Standard + QStringLiteral("kunden.txt"), true},
+        {"a stored Windows path finds the bare name",
+         sdft_Data,
+         QStringLiteral("C:\\Daten\\kunden.txt"),
+         {0},
+         {DlgSameSDFile},
+         Standard + QStringLiteral("kunden.txt"),
+         true},
         {"missing", sdft_Data, Fehlt, {}, {DlgDQNotFound}, QString(), false},
-        {"word", sdft_Word, Standard + QStringLiteral("kunden.txt"), {}, {MsgNoWordDataSource}, QString(), false},
+        {"word",
+         sdft_Word,
+         Standard + QStringLiteral("kunden.txt"),
+         {},
+         {MsgNoWordDataSource},
+         QString(),
+         false},
     };
     const QString F = FilePath(QStringLiteral("SD.kvl"));
     for (const Case& C : Cases) {

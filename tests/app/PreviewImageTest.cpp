@@ -70,7 +70,8 @@ TEST_F(PreviewImageTest, HeadsWithoutAPictureGiveNoImage)
          QStringLiteral("Frühere Dateiversion")},
         {"flag false", Head(LayoutMagic, 25, false, Binary(Bild, int32_t(Bild.size()))),
          QStringLiteral("Kein Image vorhanden")},
-        {"byte other than 10", Head(LayoutMagic, 25, true, Bytes({vaLString}) + LE32(int32_t(Bild.size())) + Bild),
+        {"byte other than 10",
+         Head(LayoutMagic, 25, true, Bytes({vaLString}) + LE32(int32_t(Bild.size())) + Bild),
          QStringLiteral("Fehler beim Lesen des Images")},
         {"undecodable picture", Head(LayoutMagic, 25, true, Binary(QByteArray(64, 'x'), 64)),
          QStringLiteral("Fehler beim Lesen des Images")},
@@ -78,8 +79,10 @@ TEST_F(PreviewImageTest, HeadsWithoutAPictureGiveNoImage)
          QStringLiteral("Fehler beim Lesen des Images")},
         {"length 2^31 - 1", Head(LayoutMagic, 25, true, Binary(Bild, 0x7FFFFFFF)),
          QStringLiteral("Fehler beim Lesen des Images")},
-        {"negative length", Head(LayoutMagic, 25, true, Binary(Bild, -5)), QStringLiteral("Fehler beim Lesen des Images")},
-        {"cut in the length", Head(LayoutMagic, 25, true, Bytes({vaBinary, 0x10})), QStringLiteral("Fehler beim Lesen des Images")},
+        {"negative length", Head(LayoutMagic, 25, true, Binary(Bild, -5)),
+         QStringLiteral("Fehler beim Lesen des Images")},
+        {"cut in the length", Head(LayoutMagic, 25, true, Bytes({vaBinary, 0x10})),
+         QStringLiteral("Fehler beim Lesen des Images")},
     };
     const QString F = FilePath(QStringLiteral("kopf.kvl"));
     for (const Case& C : Cases) {
