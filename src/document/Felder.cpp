@@ -4,6 +4,7 @@
 #include "document/FeldFlaeche.h"
 #include "document/FeldGrafik.h"
 #include "document/FeldGruppe.h"
+#include "document/FeldText.h"
 #include "document/Layer.h"
 #include "document/LayoutBasisSeite.h"
 #include "foundation/Exceptions.h"
@@ -91,6 +92,7 @@ std::array<TFeldKind, FeldTypeCount>& Kinds()
     static std::array<TFeldKind, FeldTypeCount> kinds = [] {
         std::array<TFeldKind, FeldTypeCount> k{};
         k[ftGruppe] = FeldKindOf<TFeldGruppe>();
+        k[ftText] = FeldKindOf<TFeldText>();
         k[ftFlaeche] = FeldKindOf<TFeldFlaeche>();
         k[ftGrafik] = FeldKindOf<TFeldGrafik>();
         return k;

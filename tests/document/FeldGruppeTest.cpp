@@ -597,7 +597,7 @@ TEST_F(GruppeFixture, OldRecordsHoldTheirMembers)
     EXPECT_EQ(MemberIds(GroupOf(3)), Ids({1, 2}));
     EXPECT_EQ(Hex(Section()), Hex(now));
 
-    for (int32_t tag : {0xFF0A, 0xFF01}) {
+    for (int32_t tag : {0xFF0A, 0xFF0F}) {
         SCOPED_TRACE(tag);
         EXPECT_EQ(ErrorMessageOf<EReadError>([&] { ReadSection(section(tag), 16); }), "Unbekannter Feldtyp!");
         EXPECT_EQ(Felder.GetCount(), 0);

@@ -6,6 +6,7 @@
 #include "document/Felder.h"
 #include "document/FeldGrafik.h"
 #include "document/FeldGruppe.h"
+#include "document/FeldText.h"
 #include "fields/FeldSchatten.h"
 #include "fills/Fuellungen.h"
 #include "fills/LineStuff.h"
@@ -302,6 +303,13 @@ TEST_F(FelderFixture, OnlyRegisteredKindsAreMadeEveryOtherTagIsUnknown)
             EXPECT_NE(dynamic_cast<TFeldGrafik*>(felder.CreateFeld(tag).get()), nullptr);
             continue;
         }
+        if (tag == 0xFF01) {
+            const std::unique_ptr<TFeldBasis> f = felder.CreateFeld(tag);
+            ASSERT_NE(dynamic_cast<TFeldText*>(f.get()), nullptr);
+            EXPECT_EQ(f->FeldType(), ftText);
+            EXPECT_EQ(f->Preview(), &canvas);
+            continue;
+        }
         if (tag == 0xFF04) {
             const std::unique_ptr<TFeldBasis> f = felder.CreateFeld(tag);
             ASSERT_NE(dynamic_cast<TFeldFlaeche*>(f.get()), nullptr);
@@ -519,7 +527,7 @@ TEST_F(FelderFixture, DamagedSectionLeavesNothing)
              f.SetBereich(nullptr);
              f._Write(&W);
              W.WriteBoolean(true);
-             W.WriteInteger(int32_t(0xFF01));
+             W.WriteInteger(int32_t(0xFF0F));
          }),
          "Unbekannter Feldtyp!"},
         {"truncated record", 25, Written([&](TWriter& W) { W.WriteInteger(2); }) + good + good.left(30),

@@ -3,6 +3,7 @@
 
 #include "document/FeldFlaeche.h"
 #include "document/FeldGruppe.h"
+#include "document/FeldText.h"
 #include "document/Felder.h"
 #include "document/Fuehrungslinien.h"
 #include "document/Gitter.h"
@@ -405,7 +406,7 @@ struct TKindScope
     }
     ~TKindScope()
     {
-        RegisterFeldKind(ftText, TFeldKind{});
+        RegisterFeldKind(ftText, FeldKindOf<TFeldText>());
         RegisterFeldKind(ftGruppe, FeldKindOf<TFeldGruppe>());
         SetUndoGroupAccess({});
     }
