@@ -1,5 +1,6 @@
 #include "app/DesignerServices.h"
 
+#include "app/PreviewImage.h"
 #include "app/ProgOptionen.h"
 #include "document/LabelSheet.h"
 #include "nutrition/NWKInfos.h"
@@ -21,6 +22,7 @@ void InstallDesignerServices()
     SetPicturePathOption([] { return ProgOptionen().PicturePath; });
     SetOldPicturePathOption([] { return ProgOptionen().OldPicturePath; });
     InitializeNWKInfos();
+    RegisterPreviewImage();
 }
 
 void RemoveDesignerServices()
@@ -32,4 +34,5 @@ void RemoveDesignerServices()
     SetPicturePathOption({});
     SetOldPicturePathOption({});
     FinalizeNWKInfos();
+    UnregisterPreviewImage();
 }
