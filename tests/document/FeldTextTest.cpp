@@ -682,6 +682,6 @@ TEST(FeldText, PaintsAutoTextValues)
     QImage failing;
     EXPECT_NO_THROW(failing = painted(QStringLiteral("{$Kaputt}")));
     EXPECT_TRUE(failing == painted(QStringLiteral("?Kaputt: Wert erwartet")));
-    Zaehlerstand = {};
+    DruckZaehler().fill(TDruckZaehler{});
     VarListe().Clear();
 }
