@@ -122,7 +122,8 @@ enum TBlattArt
     bReihen,
     bGekippt,
     bZweiGleich,
-    bZweiUngleich
+    bZweiUngleich,
+    bZweiUnten
 };
 
 struct TBlattFall
@@ -280,6 +281,11 @@ protected:
             Gitter(*Blatt.FEtikett1, 800, 400, 1, Art == bZweiGleich ? 4 : 6, 100, 100, 0, 50);
             Gitter(*Blatt.FEtikett2, 800, 400, 1, 4, 1100, 100, 0, 50);
             break;
+        case bZweiUnten:
+            Blatt.SetEtikettenTyp(etRechteck2);
+            Gitter(*Blatt.FEtikett1, 450, 400, 2, 7, 100, 150);
+            Gitter(*Blatt.FEtikett2, 400, 300, 2, 8, 1100, 150);
+            break;
         }
         Layout->FEtikettenBlatt = &Blatt;
         Layout->SetEtikett(true);
@@ -390,6 +396,8 @@ TEST_F(DruckSchleifeFixture, LabelsAgainstTheSheetNumbering)
         {"tilted 3 x 8", bGekippt, 140, 24},
         {"two kinds, equal", bZweiGleich, 140, 4},
         {"two kinds, kind 1 has more", bZweiUngleich, 140, 4},
+        // Kind 1's rejected last row holds two positions: kind 2's label 13 is printed once.
+        {"two kinds, kind 1's last row in the bottom strip", bZweiUnten, 600, 12},
     };
     const TInhalt Inhalte[] = {
         {"3 labels, 2 copies", false, 3, 0, 2, 0},
