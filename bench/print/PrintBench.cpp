@@ -2,8 +2,8 @@
 // on A4 sheets of 3 x 8 labels of 70 x 37 mm, each label with the serial-print texts »name« and
 // »city«, print counter A stepped per label, no prompts asked. Prints labels per second, sheets,
 // PDF bytes and peak memory; run one size per process for its own peak memory:
-//   bench_print --benchmark_filter=BM_PrintSerial/1000
-//   bench_print --benchmark_filter=BM_PrintSerial/10000
+//   bench_print --benchmark_filter='BM_PrintSerial/1000/'
+//   bench_print --benchmark_filter='BM_PrintSerial/10000/'
 // The texts are painted by a small field of the bench (the expanded text in the layout's
 // sans-serif); the barcode place stays free.
 #include "app/DruckSchleife.h"
