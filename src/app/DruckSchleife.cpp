@@ -268,25 +268,31 @@ void TDruckSchleife::PrintLabels(int32_t Erster, int32_t Start, const TWeiterTes
     if (std::none_of(Positionen.begin(), Positionen.end(), [](const TDruckPosition& P) { return P.Druckbar; }))
         return;
     NeueGrafik();
-    bool ErsterGang = true;
-    bool Weiter = true;
-    while (Weiter && FTest(FEtikett)) {
-        // Every complete walk of the sheet fills one page.
-        if (!ErsterGang)
-            EndSheet(true);
-        ErsterGang = false;
-        for (const TDruckPosition& P : Positionen) {
-            if (ZweiArten && FTest(FEtikett) && !PrintLabel2()) {
-                Weiter = false;
-                break;
-            }
-            if (!PrintLabel1(P)) {
-                Weiter = false;
-                break;
+    try {
+        bool ErsterGang = true;
+        bool Weiter = true;
+        while (Weiter && FTest(FEtikett)) {
+            // Every complete walk of the sheet fills one page.
+            if (!ErsterGang)
+                EndSheet(true);
+            ErsterGang = false;
+            for (const TDruckPosition& P : Positionen) {
+                if (ZweiArten && FTest(FEtikett) && !PrintLabel2()) {
+                    Weiter = false;
+                    break;
+                }
+                if (!PrintLabel1(P)) {
+                    Weiter = false;
+                    break;
+                }
             }
         }
+        EndSheet(false);
+    } catch (...) {
+        // The engine goes before the document is ended.
+        FGraphics.reset();
+        throw;
     }
-    EndSheet(false);
     FGraphics.reset();
 }
 

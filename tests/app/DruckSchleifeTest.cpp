@@ -433,10 +433,17 @@ TEST_F(DruckSchleifeFixture, LabelsAgainstTheSheetNumbering)
 
 TEST_F(DruckSchleifeFixture, CasesOfTheLoop)
 {
-    // Three labels in two copies: each content twice, the prompts once per content.
+    // Three labels in two copies: each content twice, the prompts once per content. The cut
+    // lines chosen for printing become the painter's and the view's.
     Setze(b3x8);
     Einstellen({"", false, 3, 0, 2, 0});
+    DruckEinstellungen().DruckSchnittLinien = true;
+    DruckEinstellungen().DruckLinienDicke = 3;
     Run(daGleich);
+    EXPECT_TRUE(SchnittEinstellungen().Linien);
+    EXPECT_FALSE(SchnittEinstellungen().Marken);
+    EXPECT_EQ(SchnittEinstellungen().Dicke, 3);
+    EXPECT_TRUE(AnsichtOptionen().SchnittLinien);
     std::vector<int32_t> Inhalte;
     for (const TGedruckt& G : Log)
         Inhalte.push_back(G.Inhalt);
@@ -530,12 +537,41 @@ TEST_F(DruckSchleifeFixture, AFailingPageEndsTheRunAndStoresNoCounter)
     EXPECT_EQ(Gespeichert, 0);
 }
 
+TEST_F(DruckSchleifeFixture, AnExceptionWhilePaintingEndsTheDocumentAndPassesOn)
+{
+    Setze(b3x8);
+    Einstellen({"", true, 40, 0, 1, 0});
+    ZaehlerAktiv[0] = true;
+    const auto Malen = Dienste.DrawEtikett;
+    Dienste.DrawEtikett = [&](TMyGraphics* G, TLayoutBereich* B, TEtikettenTyp T, const TEtikettenInfo& I,
+                              int32_t S, int32_t R, const TGPRectF& M, const TGPRectF& E) {
+        if (Log.size() == 30)
+            throw EPrinter(QStringLiteral("Feld"));
+        Malen(G, B, T, I, S, R, M, E);
+    };
+    const int32_t Cursor = ScreenCursor();
+    EXPECT_THROW(Run(daSeriendruck), EPrinter);
+    ASSERT_EQ(Drucker->Documents().size(), 1u);
+    EXPECT_TRUE(Drucker->Documents()[0].Ended);
+    EXPECT_EQ(Drucker->Documents()[0].Pages.size(), 2u);
+    ExpectRestored(Cursor, 7);
+    EXPECT_EQ(Gespeichert, 0);
+}
+
 TEST_F(DruckSchleifeFixture, ACancelledPromptPrintsThePagesPaintedSoFar)
 {
     Setze(b3x8);
     Einstellen({"", false, 100, 0, 1, 0});
     AbbruchBei = 30;
+    std::vector<QString> Status;
+    Dienste.ShowStatus = [&Status](const QString& Text, int32_t) { Status.push_back(Text); };
+    Dienste.ChangeStatus = [&Status](const QString& Text) { Status.push_back(Text); };
+    int32_t Versteckt = 0;
+    Dienste.HideStatus = [&Versteckt] { ++Versteckt; };
     Run(daGleich);
+    EXPECT_EQ(Status, (std::vector<QString>{QStringLiteral("Druck von Blatt 1 ..."), QStringLiteral("Druck von Blatt 1 ..."),
+                                            QStringLiteral("Druck von Blatt 2 ...")}));
+    EXPECT_EQ(Versteckt, 1);
     EXPECT_EQ(Log.size(), 29u);
     EXPECT_EQ(Fragen.size(), 30u);
     ASSERT_EQ(Drucker->Documents().size(), 1u);
