@@ -296,11 +296,11 @@ void TDruckSchleife::PrintLabels(int32_t Erster, int32_t Start, const TWeiterTes
     FGraphics.reset();
 }
 
-bool TDruckSchleife::Frage(const TEtikettenInfo& Info)
+bool TDruckSchleife::Frage(const TEtikettenInfo& Info, TLayoutBereich* Bereich)
 {
     const TEtikettenTyp Typ = FLayout->FEtikettenBlatt->FEtikettenTyp;
     if (FDienste.Abfrage)
-        return FDienste.Abfrage(FErstesEtikett, FEtikettNr, Typ, Info);
+        return FDienste.Abfrage(FErstesEtikett, FEtikettNr, Typ, Info, Bereich);
     if (FErstesEtikett)
         VarListe().Druckbeginn();
     else
@@ -332,7 +332,7 @@ bool TDruckSchleife::PrintLabel1(const TDruckPosition& Position)
     if (Position.Nummer >= FStart) {
         SerDruckImages().UpdateImages();
         const TEtikettenInfo& Info = *FLayout->FEtikettenBlatt->FEtikett1;
-        if (FKopienRest == FKopien && !Frage(Info))
+        if (FKopienRest == FKopien && !Frage(Info, FLayout->GetLayoutEtikett1()))
             return false;
         Zeichne(FLayout->GetLayoutEtikett1(), Info, Position.Spalte, Position.Reihe, FMaxRect1, Position.Rect);
         FErstesEtikett = false;
@@ -371,7 +371,7 @@ bool TDruckSchleife::PrintLabel2()
         Rect = Gekippt(Rect, float(FLayout->BlattDrehen() ? Blatt->FBlattHoehe : Blatt->FBlattBreite));
     if (!FLayout->CheckLastRow(Rect))
         return true;
-    if (FKopienRest == FKopien && !Frage(*Info))
+    if (FKopienRest == FKopien && !Frage(*Info, FLayout->GetLayoutEtikett2()))
         return false;
     Zeichne(FLayout->GetLayoutEtikett2(), *Info, C + 1, R + 1, FMaxRect2, Rect);
     FErstesEtikett = false;

@@ -32,8 +32,10 @@ struct TDruckDienste
     // Empty: printing starts at label 1.
     std::function<bool(TEtikettenBlatt* Blatt, int32_t& Start)> DruckStart;
     // The prompts of one label, StartPrinting for the run's first; false stops the run. It
-    // advances the prompt variables itself. Empty: nothing is asked, the variables advance.
-    std::function<bool(bool StartPrinting, int32_t EtiNr, TEtikettenTyp Typ, const TEtikettenInfo& Info)>
+    // advances the prompt variables itself. Bereich is the region of the label being printed (its
+    // preview). Empty: nothing is asked, the variables advance.
+    std::function<bool(bool StartPrinting, int32_t EtiNr, TEtikettenTyp Typ, const TEtikettenInfo& Info,
+                       TLayoutBereich* Bereich)>
         Abfrage;
     // Saves the layout under its own name; called once after kept counters changed it.
     std::function<void()> SaveLayout;
@@ -109,7 +111,7 @@ private:
     void NeueGrafik();
     void Zeichne(TLayoutBereich* Bereich, const TEtikettenInfo& Info, int32_t Spalte, int32_t Reihe,
                  const TGPRectF& MaxRect, const TGPRectF& EtiRect);
-    bool Frage(const TEtikettenInfo& Info);
+    bool Frage(const TEtikettenInfo& Info, TLayoutBereich* Bereich);
 
     TDruckDienste FDienste;
     TQorLayout* FLayout = nullptr;

@@ -190,8 +190,11 @@ protected:
                            Laufend->Etikett(), Laufend->Kopien() - Laufend->KopienRest(), Zaehlerstand[0],
                            SDInfo().GetFilteredNo()});
         };
-        Dienste.Abfrage = [this](bool Start, int32_t EtiNr, TEtikettenTyp, const TEtikettenInfo& Info) {
-            Fragen.push_back({Start, EtiNr, &Info == Blatt.FEtikett1.get() ? 1 : 2});
+        Dienste.Abfrage = [this](bool Start, int32_t EtiNr, TEtikettenTyp, const TEtikettenInfo& Info,
+                                 TLayoutBereich* Bereich) {
+            const int32_t Art = &Info == Blatt.FEtikett1.get() ? 1 : 2;
+            EXPECT_EQ(Bereich, Art == 1 ? Layout->GetLayoutEtikett1() : Layout->GetLayoutEtikett2());
+            Fragen.push_back({Start, EtiNr, Art});
             if (Start)
                 VarListe().Druckbeginn();
             else
