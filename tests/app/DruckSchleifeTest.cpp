@@ -15,6 +15,7 @@
 #include "document/QorLayout.h"
 #include "graphics/GdiPStuff_Engine.h"
 #include "platform/gdiplus/GdiPlusBrush.h"
+#include "platform/gdiplus/GdiPlusImaging.h"
 #include "platform/print/PdfFilePrinter.h"
 #include "platform/print/RecordingPrinter.h"
 #include "platform/win/ScreenCursor.h"
@@ -695,6 +696,49 @@ TEST_F(DruckSchleifePdf, FiftyRecordsFromLabelSixOnThreeSheets)
         else
             EXPECT_LT(Grau, 60) << "label " << Nr + 1;
     }
+}
+
+TEST_F(DruckSchleifePdf, ALabelFromThePdfMatchesTheLabelPaintedIntoAnImage)
+{
+    Einstellen({"", true, 0, 0, 1, 5});
+    Run(daSeriendruck);
+    ASSERT_EQ(Seiten(Pdf), 1);
+    // Label 6 (column 3, row 2) at ten pixels per millimetre.
+    const TGPRectF EtiRect = Nummerierung(*Blatt.FEtikett1, false)[5].Rect;
+    Tool(QStringLiteral("pdftoppm"),
+         {QStringLiteral("-r"), QStringLiteral("254"), QStringLiteral("-gray"), QStringLiteral("-png"),
+          QStringLiteral("-singlefile"), QStringLiteral("-x"), QString::number(R(EtiRect.X)), QStringLiteral("-y"),
+          QString::number(R(EtiRect.Y)), QStringLiteral("-W"), QString::number(R(EtiRect.Width)),
+          QStringLiteral("-H"), QString::number(R(EtiRect.Height)), Pdf, Dir.filePath(QStringLiteral("e"))});
+    const QImage Gedruckt(Dir.filePath(QStringLiteral("e.png")));
+    ASSERT_EQ(Gedruckt.size(), QSize(R(EtiRect.Width), R(EtiRect.Height)));
+
+    TGPBitmap Bitmap(R(EtiRect.Width), R(EtiRect.Height), PixelFormat32bppARGB);
+    Bitmap.SetResolution(254, 254);
+    {
+        TMyGraphics G(&Bitmap);
+        G.SetPageUnit(UnitMillimeter);
+        G.FFaktor = 0.1f;
+        G.SetPageScale(0.1f);
+        G.Clear(0xFFFFFFFF);
+        G.TranslateTransform(-EtiRect.X, -EtiRect.Y);
+        IsPrinting = true;
+        TQorPainter Maler(nullptr);
+        Maler.DrawEtikett(&G, Layout->GetLayoutEtikett1(), Blatt.FEtikettenTyp, *Blatt.FEtikett1, 3, 2,
+                          Blatt.Etikett1Bereich(false), EtiRect);
+        IsPrinting = false;
+    }
+    const QImage Gemalt = gdip::ImagePixels(Bitmap);
+    int32_t Anders = 0, Tinte = 0;
+    for (int32_t Y = 0; Y < Gemalt.height(); ++Y)
+        for (int32_t X = 0; X < Gemalt.width(); ++X) {
+            const int32_t A = qGray(Gedruckt.pixel(X, Y)), B = qGray(Gemalt.pixel(X, Y));
+            Anders += std::abs(A - B) > 96 ? 1 : 0;
+            Tinte += B < 128 ? 1 : 0;
+        }
+    EXPECT_GT(Tinte, Gemalt.width() * Gemalt.height() / 2);
+    // Only the edges may differ by a pixel.
+    EXPECT_LT(Anders, (Gemalt.width() + Gemalt.height()) * 4) << Anders;
 }
 
 TEST_F(DruckSchleifePdf, FiftyRecordsFromLabelSixInTwoCopiesOnFiveSheets)
