@@ -68,7 +68,8 @@ public:
     TBenchText(QString Text, float SizePt, bool Bold) : FText(std::move(Text)), FSize(SizePt), FBold(Bold) {}
     void Paint(TMyGraphics* Graphics) override
     {
-        const std::unique_ptr<TGPFont> Font = Graphics->CreateFont(QStringLiteral("Arial"), FSize, FBold, false);
+        const std::unique_ptr<TGPFont> Font =
+            Graphics->CreateFont(QStringLiteral("Arial"), FSize, FBold, false);
         Graphics->DrawString(SDInfo().GetText(FText), Font.get(), 0xFF000000, FWinRect, StringAlignmentNear,
                              StringAlignmentNear);
     }

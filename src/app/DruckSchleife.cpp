@@ -158,7 +158,8 @@ void TDruckSchleife::PrintLayout(TDruckArt DruckArt)
 
     // Without a printable position every sheet would stay empty and the run never end.
     const std::vector<TDruckPosition> Positionen = DruckPositionen(*FLayout, 1);
-    if (std::none_of(Positionen.begin(), Positionen.end(), [](const TDruckPosition& P) { return P.Druckbar; }))
+    if (std::none_of(Positionen.begin(), Positionen.end(),
+                     [](const TDruckPosition& P) { return P.Druckbar; }))
         throw EPrinter(KeinDruckbaresEtikett);
 
     int32_t Start = 0;
@@ -265,7 +266,8 @@ void TDruckSchleife::PrintLabels(int32_t Erster, int32_t Start, const TWeiterTes
     if (!FTest(FEtikett))
         return;
     // A sheet without a printable position would be walked without end.
-    if (std::none_of(Positionen.begin(), Positionen.end(), [](const TDruckPosition& P) { return P.Druckbar; }))
+    if (std::none_of(Positionen.begin(), Positionen.end(),
+                     [](const TDruckPosition& P) { return P.Druckbar; }))
         return;
     NeueGrafik();
     try {
@@ -308,8 +310,8 @@ bool TDruckSchleife::Frage(const TEtikettenInfo& Info, TLayoutBereich* Bereich)
     return true;
 }
 
-void TDruckSchleife::Zeichne(TLayoutBereich* Bereich, const TEtikettenInfo& Info, int32_t Spalte, int32_t Reihe,
-                             const TGPRectF& MaxRect, const TGPRectF& EtiRect)
+void TDruckSchleife::Zeichne(TLayoutBereich* Bereich, const TEtikettenInfo& Info, int32_t Spalte,
+                             int32_t Reihe, const TGPRectF& MaxRect, const TGPRectF& EtiRect)
 {
     const TEtikettenTyp Typ = FLayout->FEtikettenBlatt->FEtikettenTyp;
     if (FDienste.DrawEtikett) {
@@ -334,7 +336,8 @@ bool TDruckSchleife::PrintLabel1(const TDruckPosition& Position)
         const TEtikettenInfo& Info = *FLayout->FEtikettenBlatt->FEtikett1;
         if (FKopienRest == FKopien && !Frage(Info, FLayout->GetLayoutEtikett1()))
             return false;
-        Zeichne(FLayout->GetLayoutEtikett1(), Info, Position.Spalte, Position.Reihe, FMaxRect1, Position.Rect);
+        Zeichne(FLayout->GetLayoutEtikett1(), Info, Position.Spalte, Position.Reihe, FMaxRect1,
+                Position.Rect);
         FErstesEtikett = false;
         if (--FKopienRest <= 0) {
             ++FEtikett;

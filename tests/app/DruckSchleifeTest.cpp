@@ -107,7 +107,8 @@ std::vector<TNummer> Nummerierung(const TEtikettenInfo& E, bool Versetzt)
                 }
             } else if (ReihenVersatz) {
                 X = (Gerade ? E.FVersRandL : E.FRandLinks) + float(Spalte - 1) * PX;
-                Y = Gerade ? E.FVersRandO + float((Reihe - 2) / 2) * PY : E.FRandOben + float((Reihe - 1) / 2) * PY;
+                Y = Gerade ? E.FVersRandO + float((Reihe - 2) / 2) * PY
+                           : E.FRandOben + float((Reihe - 1) / 2) * PY;
             }
             N.push_back({Spalte, Reihe, TGPRectF{X, Y, E.FBreite, E.FHoehe}});
         }
@@ -184,10 +185,11 @@ protected:
         SD.SetFilteredNo(7);
         DruckZaehler().fill(TDruckZaehler{});
         DruckZaehler()[0] = TDruckZaehler{1, 1, TQorLayout::Unbegrenzt, 1, false};
-        Dienste.DrawEtikett = [this](TMyGraphics*, TLayoutBereich* Bereich, TEtikettenTyp, const TEtikettenInfo&,
-                                     int32_t Spalte, int32_t Reihe, const TGPRectF&, const TGPRectF& EtiRect) {
-            Log.push_back({GlobalPrinter()->PageNumber(), Bereich == Layout->GetLayoutEtikett1() ? 1 : 2, Spalte,
-                           Reihe, R(EtiRect.X), R(EtiRect.Y), R(EtiRect.Width), R(EtiRect.Height),
+        Dienste.DrawEtikett = [this](TMyGraphics*, TLayoutBereich* Bereich, TEtikettenTyp,
+                                     const TEtikettenInfo&, int32_t Spalte, int32_t Reihe, const TGPRectF&,
+                                     const TGPRectF& EtiRect) {
+            Log.push_back({GlobalPrinter()->PageNumber(), Bereich == Layout->GetLayoutEtikett1() ? 1 : 2,
+                           Spalte, Reihe, R(EtiRect.X), R(EtiRect.Y), R(EtiRect.Width), R(EtiRect.Height),
                            Laufend->Etikett(), Laufend->Kopien() - Laufend->KopienRest(), Zaehlerstand[0],
                            SDInfo().GetFilteredNo()});
         };
@@ -336,8 +338,8 @@ protected:
         const auto Lage = [&](TGPRectF Rect) {
             return Kippen ? TGPRectF{Breite - Rect.Y - Rect.Height, Rect.X, Rect.Height, Rect.Width} : Rect;
         };
-        const bool Versetzt = Blatt.FEtikettenTyp == etKreis || Blatt.FEtikettenTyp == etOval ||
-                              Blatt.FEtikettenTyp == etCD;
+        const bool Versetzt =
+            Blatt.FEtikettenTyp == etKreis || Blatt.FEtikettenTyp == etOval || Blatt.FEtikettenTyp == etCD;
         const std::vector<TNummer> Eins = Nummerierung(*Blatt.FEtikett1, Versetzt);
         const std::vector<TNummer> Zwei =
             Blatt.HatZweiEtiArten() ? Nummerierung(*Blatt.FEtikett2, false) : std::vector<TNummer>{};
@@ -347,8 +349,8 @@ protected:
         const auto Mehr = [&] { return K <= Letzter; };
         const auto Neu = [&](int32_t Art, const TNummer& N) {
             const TGPRectF L = Lage(N.Rect);
-            Result.push_back({Seite, Art, N.Spalte, N.Reihe, R(L.X), R(L.Y), R(L.Width), R(L.Height), K, Kopie, A,
-                              I.Serie ? K : SatzVorher});
+            Result.push_back({Seite, Art, N.Spalte, N.Reihe, R(L.X), R(L.Y), R(L.Width), R(L.Height), K,
+                              Kopie, A, I.Serie ? K : SatzVorher});
         };
         while (Mehr()) {
             int32_t Gedruckt = 0; // kind-1 positions the printer takes, so far on this sheet
@@ -573,7 +575,8 @@ TEST_F(DruckSchleifeFixture, ACancelledPromptPrintsThePagesPaintedSoFar)
     int32_t Versteckt = 0;
     Dienste.HideStatus = [&Versteckt] { ++Versteckt; };
     Run(daGleich);
-    EXPECT_EQ(Status, (std::vector<QString>{QStringLiteral("Druck von Blatt 1 ..."), QStringLiteral("Druck von Blatt 1 ..."),
+    EXPECT_EQ(Status, (std::vector<QString>{QStringLiteral("Druck von Blatt 1 ..."),
+                                            QStringLiteral("Druck von Blatt 1 ..."),
                                             QStringLiteral("Druck von Blatt 2 ...")}));
     EXPECT_EQ(Versteckt, 1);
     EXPECT_EQ(Log.size(), 29u);
@@ -641,7 +644,8 @@ QString Tool(const QString& Program, const QStringList& Arguments)
 
 int32_t Seiten(const QString& Pdf)
 {
-    static const QRegularExpression Pages(QStringLiteral("^Pages:\\s+(\\d+)"), QRegularExpression::MultilineOption);
+    static const QRegularExpression Pages(QStringLiteral("^Pages:\\s+(\\d+)"),
+                                          QRegularExpression::MultilineOption);
     return Pages.match(Tool(QStringLiteral("pdfinfo"), {Pdf})).captured(1).toInt();
 }
 
@@ -680,10 +684,10 @@ TEST_F(DruckSchleifePdf, FiftyRecordsFromLabelSixOnThreeSheets)
     Run(daSeriendruck);
     ASSERT_EQ(Seiten(Pdf), 3);
     // Page 1 at 10 pixels per centimetre: ink in the middle of labels 6 to 24, none in 1 to 5.
-    Tool(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("25.4"),
-                                                   QStringLiteral("-gray"), QStringLiteral("-png"),
-                                                   QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
-                                                   QStringLiteral("1"), Pdf, Dir.filePath(QStringLiteral("s"))});
+    Tool(QStringLiteral("pdftoppm"),
+         {QStringLiteral("-r"), QStringLiteral("25.4"), QStringLiteral("-gray"), QStringLiteral("-png"),
+          QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("1"), Pdf,
+          Dir.filePath(QStringLiteral("s"))});
     QImage Bild(Dir.filePath(QStringLiteral("s-1.png")));
     ASSERT_FALSE(Bild.isNull());
     ASSERT_NEAR(Bild.width(), 210, 1);
@@ -707,9 +711,10 @@ TEST_F(DruckSchleifePdf, ALabelFromThePdfMatchesTheLabelPaintedIntoAnImage)
     const TGPRectF EtiRect = Nummerierung(*Blatt.FEtikett1, false)[5].Rect;
     Tool(QStringLiteral("pdftoppm"),
          {QStringLiteral("-r"), QStringLiteral("254"), QStringLiteral("-gray"), QStringLiteral("-png"),
-          QStringLiteral("-singlefile"), QStringLiteral("-x"), QString::number(R(EtiRect.X)), QStringLiteral("-y"),
-          QString::number(R(EtiRect.Y)), QStringLiteral("-W"), QString::number(R(EtiRect.Width)),
-          QStringLiteral("-H"), QString::number(R(EtiRect.Height)), Pdf, Dir.filePath(QStringLiteral("e"))});
+          QStringLiteral("-singlefile"), QStringLiteral("-x"), QString::number(R(EtiRect.X)),
+          QStringLiteral("-y"), QString::number(R(EtiRect.Y)), QStringLiteral("-W"),
+          QString::number(R(EtiRect.Width)), QStringLiteral("-H"), QString::number(R(EtiRect.Height)), Pdf,
+          Dir.filePath(QStringLiteral("e"))});
     const QImage Gedruckt(Dir.filePath(QStringLiteral("e.png")));
     ASSERT_EQ(Gedruckt.size(), QSize(R(EtiRect.Width), R(EtiRect.Height)));
 

@@ -40,8 +40,8 @@ QString Ausgabe(const QString& Program, const QStringList& Arguments)
 
 int32_t FertigeJobs()
 {
-    const QString Liste = Ausgabe(QStringLiteral("lpstat"), {QStringLiteral("-W"), QStringLiteral("completed"),
-                                                            QStringLiteral("-o")});
+    const QString Liste = Ausgabe(QStringLiteral("lpstat"),
+                                  {QStringLiteral("-W"), QStringLiteral("completed"), QStringLiteral("-o")});
     return int32_t(Liste.split(QLatin1Char('\n'), Qt::SkipEmptyParts).size());
 }
 
@@ -138,9 +138,11 @@ TEST_F(CupsPrintLoop, TwoSheetsAreOneJobOfTwoA4Pages)
 
     ASSERT_TRUE(Abgeschlossen(Datei)) << "the job did not reach " << Datei.toStdString();
     EXPECT_EQ(FertigeJobs(), Vorher + 1);
-    const QString Info = Ausgabe(QStringLiteral("pdfinfo"), {QStringLiteral("-f"), QStringLiteral("1"),
-                                                            QStringLiteral("-l"), QStringLiteral("9"), Datei});
-    static const QRegularExpression Pages(QStringLiteral("^Pages:\\s+(\\d+)"), QRegularExpression::MultilineOption);
+    const QString Info =
+        Ausgabe(QStringLiteral("pdfinfo"), {QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
+                                            QStringLiteral("9"), Datei});
+    static const QRegularExpression Pages(QStringLiteral("^Pages:\\s+(\\d+)"),
+                                          QRegularExpression::MultilineOption);
     EXPECT_EQ(Pages.match(Info).captured(1), QStringLiteral("2")) << Info.toStdString();
     static const QRegularExpression Size(QStringLiteral("^Page\\s+\\d+ size:\\s+([\\d.]+) x ([\\d.]+) pts"),
                                          QRegularExpression::MultilineOption);
