@@ -318,11 +318,10 @@ void TDruckSchleife::Zeichne(TLayoutBereich* Bereich, const TEtikettenInfo& Info
         FDienste.DrawEtikett(FGraphics.get(), Bereich, Typ, Info, Spalte, Reihe, MaxRect, EtiRect);
         return;
     }
-    std::unique_ptr<TQorPainter> Eigener;
     TQorPainter* P = Painter();
     if (!P) {
-        Eigener = std::make_unique<TQorPainter>(nullptr);
-        P = Eigener.get();
+        FEigenerMaler = std::make_unique<TQorPainter>(nullptr);
+        P = FEigenerMaler.get();
     }
     P->DrawEtikett(FGraphics.get(), Bereich, Typ, Info, Spalte, Reihe, MaxRect, EtiRect);
 }

@@ -19,6 +19,7 @@ class TEtikettenInfo;
 class TLayoutBereich;
 class TMyGraphics;
 class TQorLayout;
+class TQorPainter;
 enum TDruckArt : int32_t;
 enum TEtikettenTyp : uint8_t;
 
@@ -132,6 +133,8 @@ private:
     int32_t FLetztes2 = -1;
     TGPRectF FMaxRect1;
     TGPRectF FMaxRect2;
+    // The sheet painter of a run without the program's.
+    std::unique_ptr<TQorPainter> FEigenerMaler;
 };
 
 // The run of TDruckSchleife with the program's services.
