@@ -40,6 +40,7 @@
 #include <cmath>
 #include <memory>
 #include <ostream>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -125,7 +126,8 @@ enum TBlattArt
     bGekippt,
     bZweiGleich,
     bZweiUngleich,
-    bZweiUnten
+    bZweiUnten,
+    bVorStart
 };
 
 struct TBlattFall
@@ -287,6 +289,18 @@ protected:
             Gitter(*Blatt.FEtikett1, 800, 400, 1, Art == bZweiGleich ? 4 : 6, 100, 100, 0, 50);
             Gitter(*Blatt.FEtikett2, 800, 400, 1, 4, 1100, 100, 0, 50);
             break;
+        case bVorStart: {
+            // The offset labels of row 1 lie below row 2 and in the bottom strip: numbers 2 and 4
+            // are rejected.
+            Blatt.SetEtikettenTyp(etKreis);
+            TEtikettenInfo& E = *Blatt.FEtikett1;
+            Gitter(E, 400, 400, 2, 2, 100, 100, 100, 100);
+            E.FVersatz = etvSpalte;
+            E.FVersRandL = 350;
+            E.FVersRandO = 1100;
+            E.FVersWeniger = false;
+            break;
+        }
         case bZweiUnten:
             Blatt.SetEtikettenTyp(etRechteck2);
             Gitter(*Blatt.FEtikett1, 450, 400, 2, 7, 100, 150);
@@ -404,6 +418,7 @@ TEST_F(DruckSchleifeFixture, LabelsAgainstTheSheetNumbering)
         {"two kinds, kind 1 has more", bZweiUngleich, 140, 4},
         // Kind 1's rejected last row holds two positions: kind 2's label 13 is printed once.
         {"two kinds, kind 1's last row in the bottom strip", bZweiUnten, 600, 12},
+        {"offset columns, rejected labels before the start", bVorStart, 3945, 2},
     };
     const TInhalt Inhalte[] = {
         {"3 labels, 2 copies", false, 3, 0, 2, 0},
@@ -469,6 +484,15 @@ TEST_F(DruckSchleifeFixture, CasesOfTheLoop)
     EXPECT_EQ(std::make_pair(Log[18].Spalte, Log[18].Reihe), std::make_pair(3, 8));
     EXPECT_EQ(Log[19].Seite, 2);
     EXPECT_EQ(std::make_pair(Log[19].Spalte, Log[19].Reihe), std::make_pair(1, 1));
+
+    // Start label 3 comes after the rejected label 2 and is printed first.
+    Drucken(3945);
+    Setze(bVorStart);
+    Einstellen({"", false, 3, 0, 1, 2});
+    Run(daGleich);
+    ASSERT_EQ(Log.size(), 3u);
+    EXPECT_EQ(std::make_tuple(Log[0].Seite, Log[0].Spalte, Log[0].Reihe), std::make_tuple(1, 1, 2));
+    EXPECT_EQ(std::make_tuple(Log[1].Seite, Log[1].Spalte, Log[1].Reihe), std::make_tuple(2, 1, 1));
 
     // A rejected last row is not counted: 20 labels, then the next page.
     Drucken(600);
