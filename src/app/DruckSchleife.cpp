@@ -185,7 +185,8 @@ void TDruckSchleife::PrintLayout(TDruckArt DruckArt)
         SetScreenCursor(kCursorHourGlass);
         if (FDienste.ShowStatus) {
             const int64_t Felder = GetFelder() ? GetFelder()->GetCount() : 0;
-            int64_t Max = Felder * (Seriendruck ? std::max(0, E.LetzterSatz - E.ErsterSatz + 1) : FAnzahl);
+            // DruckAnzahl counts the labels or the records of the run.
+            int64_t Max = Felder * FAnzahl;
             if (Blatt->HatZweiEtiArten())
                 Max *= 2;
             FDienste.ShowStatus(BlattText(1), int32_t(std::min<int64_t>(Max, INT32_MAX)));
