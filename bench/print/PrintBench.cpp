@@ -1,0 +1,187 @@
+// Serial printing through the print loop into a PDF file at 600 dpi: 1,000 and 10,000 records
+// on A4 sheets of 3 x 8 labels of 70 x 37 mm, each label with the serial-print texts »name« and
+// »city«, print counter A stepped per label, no prompts asked. Prints labels per second, sheets,
+// PDF bytes and peak memory; run one size per process for its own peak memory:
+//   bench_print --benchmark_filter='BM_PrintSerial/1000/'
+//   bench_print --benchmark_filter='BM_PrintSerial/10000/'
+// The texts are painted by a small field of the bench (the expanded text in the layout's
+// sans-serif); the barcode place stays free.
+#include "app/DruckSchleife.h"
+
+#include "../../tests/document/DocumentTestSupport.h"
+
+#include "document/LabelSheet.h"
+#include "document/Layer.h"
+#include "document/Layers.h"
+#include "document/LayoutBasis.h"
+#include "document/LayoutSeite.h"
+#include "document/QorLayout.h"
+#include "graphics/GdiPStuff_Engine.h"
+#include "platform/gdiplus/GdiPlusText.h"
+#include "platform/print/PdfFilePrinter.h"
+#include "printing/DruckEinstellungen.h"
+#include "printing/EtikettenBlatt.h"
+#include "printing/PelPrinters.h"
+#include "printing/PrinterDrucker.h"
+#include "variables/AutoText.h"
+#include "variables/Seriendruck.h"
+
+#include "../BenchSupport.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QtCore/QFile>
+#include <QtCore/QFileInfo>
+#include <QtCore/QTemporaryDir>
+
+#include <cstdint>
+#include <memory>
+
+namespace {
+
+// "400" + nine digits of I + the EAN-13 check digit.
+QString Ean(int32_t I)
+{
+    const QString Ziffern = QStringLiteral("400") + QStringLiteral("%1").arg(I, 9, 10, QLatin1Char('0'));
+    int32_t Summe = 0;
+    for (int32_t K = 0; K < 12; ++K)
+        Summe += (Ziffern[K].unicode() - u'0') * (K % 2 == 0 ? 1 : 3);
+    return Ziffern + QString::number((10 - Summe % 10) % 10);
+}
+
+QString Daten(const QTemporaryDir& Dir, int32_t N)
+{
+    QByteArray Csv = "name,city,ean\n";
+    for (int32_t I = 0; I < N; ++I)
+        Csv += QStringLiteral("Müller %1,Straße %2 Köln,%3\n").arg(I).arg(I % 97).arg(Ean(I)).toUtf8();
+    const QString Name = Dir.filePath(QStringLiteral("daten.csv"));
+    QFile F(Name);
+    if (!F.open(QIODevice::WriteOnly) || F.write(Csv) != Csv.size())
+        return {};
+    return Name;
+}
+
+// The expanded serial-print text in the sans-serif.
+class TBenchText : public TProbeFeld
+{
+public:
+    TBenchText(QString Text, float SizePt, bool Bold) : FText(std::move(Text)), FSize(SizePt), FBold(Bold) {}
+    void Paint(TMyGraphics* Graphics) override
+    {
+        const std::unique_ptr<TGPFont> Font =
+            Graphics->CreateFont(QStringLiteral("Arial"), FSize, FBold, false);
+        Graphics->DrawString(SDInfo().GetText(FText), Font.get(), 0xFF000000, FWinRect, StringAlignmentNear,
+                             StringAlignmentNear);
+    }
+
+private:
+    QString FText;
+    float FSize;
+    bool FBold;
+};
+
+void BM_PrintSerial(benchmark::State& State)
+{
+    const int32_t N = int32_t(State.range(0));
+    const int32_t Blaetter = (N + 23) / 24;
+    InitializeGdiPStuff();
+    QTemporaryDir Dir;
+    TFakeLayerDocument Doc;
+    TQorSeriendruckInfo& SD = SDInfo();
+    SD.Trennen();
+    SD.CreateNewFields(QStringList{QStringLiteral("name"), QStringLiteral("city"), QStringLiteral("ean")});
+    SD.SetFileType(sdft_Text);
+    SD.SetFileKind(sdfk_Var);
+    SD.SetNamesFirst(true);
+    SD.SetSeparator(QChar(u','));
+    SD.SetDelimiter(QChar(0));
+    SD.SetFileName(Daten(Dir, N));
+    if (!SD.LoadValues() || SD.RecordCount() != N) {
+        State.SkipWithError("the data file did not load");
+        return;
+    }
+    SD.GetFilteredRecords();
+
+    const QString Pdf = Dir.filePath(QStringLiteral("etiketten.pdf"));
+    GlobalPrinter()->SetBackend(std::make_unique<TPdfFilePrinter>(Pdf));
+    GlobalPrinter()->SetScaling(cscMM10);
+    InstallGlobalDrucker();
+    TEtikettenBlatt Blatt;
+    TEtikettenInfo& E = *Blatt.FEtikett1;
+    E.FBreite = 700;
+    E.FHoehe = 370;
+    E.FSpalten = 3;
+    E.FReihen = 8;
+    E.FRandLinks = 0;
+    E.FRandOben = 5;
+    auto Layout = std::make_unique<TQorLayout>(nullptr, nullptr);
+    Layout->SetDefault();
+    SetLayout(Layout.get());
+    TLayoutBereichService Bereiche(Layout.get());
+    DesignServices().Bereiche = &Bereiche;
+    Layout->FEtikettenBlatt = &Blatt;
+    Layout->SetEtikett(true);
+    TLayoutBereich* Bereich = Layout->GetLayoutEtikett1();
+    const struct
+    {
+        const char* Text;
+        float X, Y, W, H, Pt;
+        bool Bold;
+    } Texte[] = {{"»name«", 30, 20, 640, 60, 11, true}, {"»city«", 30, 80, 640, 50, 9, false}};
+    for (const auto& T : Texte) {
+        auto* Feld = new TBenchText(QString::fromUtf8(T.Text), T.Pt, T.Bold);
+        Feld->FBereich = Bereich;
+        Feld->FPosX = T.X;
+        Feld->FPosY = T.Y;
+        Feld->FWidth = T.W;
+        Feld->FHeight = T.H;
+        Feld->UpdateRect();
+        Doc.Felder.Add(Feld);
+        dynamic_cast<TLayoutSeite*>(Bereich->Seite())->Layers()->AktLayer()->AddFeld(Feld);
+    }
+
+    TDruckEinstellungen& D = DruckEinstellungen();
+    D.DruckKopien = 1;
+    D.ErsterSatz = 0;
+    D.LetzterSatz = N - 1;
+    D.DruckAnzahl = N;
+    int32_t Seiten = 0;
+    for (auto _ : State) {
+        DruckZaehler()[0] = TDruckZaehler{1, 1, TQorLayout::Unbegrenzt, 1, false};
+        TDruckDienste Dienste;
+        Dienste.DruckStart = [](TEtikettenBlatt*, int32_t& Start) {
+            Start = 0;
+            return true;
+        };
+        TDruckSchleife Schleife(Dienste);
+        Schleife.PrintLayout(daSeriendruck);
+        Seiten = Schleife.BlattNr();
+        if (Zaehlerstand[0] != N + 1) {
+            State.SkipWithError("wrong final counter");
+            break;
+        }
+    }
+    if (Seiten != Blaetter)
+        State.SkipWithError("wrong page count");
+    State.SetItemsProcessed(State.iterations() * N);
+    State.counters["labels/s"] = benchmark::Counter(double(N), benchmark::Counter::kIsIterationInvariantRate);
+    State.counters["sheets"] = Seiten;
+    State.counters["pdf_bytes"] = double(QFileInfo(Pdf).size());
+
+    SetLayout(nullptr);
+    Layout.reset();
+    DesignServices().Bereiche = nullptr;
+    SetGlobalDrucker(nullptr);
+    GlobalPrinter()->SetBackend(nullptr);
+    SD.Trennen();
+    FinalizeGdiPStuff();
+}
+
+BENCHMARK(BM_PrintSerial)->Arg(1000)->Arg(10000)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    return RunBenchmarks(argc, argv);
+}

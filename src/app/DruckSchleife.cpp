@@ -1,0 +1,404 @@
+#include "app/DruckSchleife.h"
+
+#include "document/DesignState.h"
+#include "document/Felder.h"
+#include "document/QorLayout.h"
+#include "graphics/GdiPStuff_Engine.h"
+#include "pictures/SerDruckImages.h"
+#include "platform/win/ScreenCursor.h"
+#include "printing/DruckEinstellungen.h"
+#include "printing/EtikettenBlatt.h"
+#include "printing/PelPrinters.h"
+#include "printing/QorPainter.h"
+#include "variables/AutoText.h"
+#include "variables/Seriendruck.h"
+#include "variables/Variablen.h"
+
+#include <algorithm>
+
+const QString KeinDruckbaresEtikett =
+    QStringLiteral("Auf diesem Etikettenblatt liegt kein Etikett im bedruckbaren Bereich des Druckers!");
+
+namespace {
+
+constexpr int32_t kCursorHourGlass = -11;
+
+// The label turned by 90 degrees clockwise across the painted sheet of width Breite, as the
+// sheet view lays it.
+TGPRectF Gekippt(const TGPRectF& R, float Breite)
+{
+    return TGPRectF{Breite - R.Y - R.Height, R.X, R.Height, R.Width};
+}
+
+QString BlattText(int32_t Nr)
+{
+    return QStringLiteral("Druck von Blatt %1 ...").arg(Nr);
+}
+
+// Cursor, flags, status window, record and edit mode as they were, on every way out.
+class TLaufZustand
+{
+public:
+    TLaufZustand(const TDruckDienste& Dienste, bool Seriendruck)
+        : FDienste(Dienste), FSeriendruck(Seriendruck), FCursor(ScreenCursor())
+    {
+        if (FSeriendruck) {
+            FSatz = SDInfo().GetFilteredNo();
+            FEditMode = SDInfo().EditMode();
+        }
+    }
+    ~TLaufZustand()
+    {
+        TPrinter* Printer = GlobalPrinter();
+        if (Printer->Printing()) {
+            try {
+                Printer->EndDoc();
+            } catch (...) {
+                // The first error is the one that reaches the user.
+            }
+        }
+        if (FSeriendruck) {
+            SDInfo().SetFilteredNo(FSatz);
+            SDInfo().SetEditMode(FEditMode);
+            SerDruckImages().UpdateImages();
+        }
+        IsPrinting = false;
+        SDInfo().SetIsPrinting(false);
+        SetScreenCursor(FCursor);
+        if (FDienste.HideStatus)
+            FDienste.HideStatus();
+    }
+    TLaufZustand(const TLaufZustand&) = delete;
+    TLaufZustand& operator=(const TLaufZustand&) = delete;
+
+private:
+    const TDruckDienste& FDienste;
+    bool FSeriendruck;
+    int32_t FCursor;
+    int32_t FSatz = -1;
+    bool FEditMode = true;
+};
+
+void ResetTextChars()
+{
+    if (TQorFelder* Felder = GetFelder())
+        Felder->ResetTextChars();
+}
+
+} // namespace
+
+TDruckDienste& DruckDienste()
+{
+    static TDruckDienste Dienste;
+    return Dienste;
+}
+
+std::vector<TDruckPosition> DruckPositionen(const TQorLayout& Layout, int32_t Art)
+{
+    std::vector<TDruckPosition> Result;
+    const TEtikettenBlatt* Blatt = Layout.FEtikettenBlatt;
+    if (!Blatt || !Blatt->FEtikett1)
+        return Result;
+    const bool Kippen = Layout.FBlattKippen;
+    const float Breite = float(Layout.BlattDrehen() ? Blatt->FBlattHoehe : Blatt->FBlattBreite);
+    const std::vector<TEtiPosition> Positionen = Blatt->GetPositionen(Art);
+    Result.reserve(Positionen.size());
+    int32_t Nummer = 0;
+    for (const TEtiPosition& P : Positionen) {
+        TDruckPosition D;
+        D.Spalte = P.Spalte;
+        D.Reihe = P.Reihe;
+        D.Nummer = Nummer++;
+        D.Rect = Kippen ? Gekippt(P.Rect, Breite) : P.Rect;
+        D.Druckbar = Layout.CheckLastRow(D.Rect);
+        Result.push_back(D);
+    }
+    return Result;
+}
+
+int32_t DruckbareEtiketten(const TQorLayout& Layout)
+{
+    const auto Zaehle = [&Layout](int32_t Art) {
+        const std::vector<TDruckPosition> P = DruckPositionen(Layout, Art);
+        return int32_t(std::count_if(P.begin(), P.end(), [](const TDruckPosition& D) { return D.Druckbar; }));
+    };
+    const int32_t N1 = Zaehle(1);
+    const int32_t N2 = Zaehle(2);
+    return N2 == 0 ? N1 : std::min(N1, N2);
+}
+
+// ---------------------------------------------------------------- the run
+
+TDruckSchleife::TDruckSchleife(TDruckDienste Dienste) : FDienste(std::move(Dienste)) {}
+
+TDruckSchleife::~TDruckSchleife() = default;
+
+void TDruckSchleife::PrintLayout(TDruckArt DruckArt)
+{
+    FLayout = GetLayout();
+    if (!FLayout || !FLayout->FEtikettenBlatt || !FLayout->FEtikettenBlatt->FEtikett1)
+        return;
+    TEtikettenBlatt* Blatt = FLayout->FEtikettenBlatt;
+    const TDruckEinstellungen& E = DruckEinstellungen();
+    FKopien = std::max(1, E.DruckKopien);
+    FAnzahl = std::max(0, E.DruckAnzahl);
+
+    TSchnittEinstellungen& Schnitt = SchnittEinstellungen();
+    Schnitt.Marken = E.DruckSchnittMarken;
+    Schnitt.Linien = E.DruckSchnittLinien;
+    Schnitt.Dicke = E.DruckLinienDicke;
+    Schnitt.Farbe = E.DruckLinienFarbe;
+    AnsichtOptionen().SchnittMarken = E.DruckSchnittMarken;
+    AnsichtOptionen().SchnittLinien = E.DruckSchnittLinien;
+
+    TPrinter* Printer = GlobalPrinter();
+    Printer->SetScaling(cscMM10);
+    Blatt->SetPageSize(Printer);
+    Printer->SetOrientation(FLayout->GetOrientation());
+
+    // Without a printable position every sheet would stay empty and the run never end.
+    const std::vector<TDruckPosition> Positionen = DruckPositionen(*FLayout, 1);
+    if (std::none_of(Positionen.begin(), Positionen.end(),
+                     [](const TDruckPosition& P) { return P.Druckbar; }))
+        throw EPrinter(KeinDruckbaresEtikett);
+
+    int32_t Start = 0;
+    if (FDienste.DruckStart && !FDienste.DruckStart(Blatt, Start)) {
+        if (FDienste.UpdateCanvas)
+            FDienste.UpdateCanvas();
+        return;
+    }
+    Start = std::max(0, Start);
+
+    ResetTextChars();
+    Druckzeit = Jetzt();
+    Druckdatum = FLayout->GetAktDruckDatum();
+    KopienJeEtikett = FKopien;
+    FLayout->UpdateDruckEtiketten();
+    Printer->Title = FDienste.Titel ? FDienste.Titel() : QString();
+
+    const bool Seriendruck = DruckArt == daSeriendruck;
+    {
+        TLaufZustand Zustand(FDienste, Seriendruck);
+        IsPrinting = true;
+        SDInfo().SetIsPrinting(true);
+        SetScreenCursor(kCursorHourGlass);
+        if (FDienste.ShowStatus) {
+            const int64_t Felder = GetFelder() ? GetFelder()->GetCount() : 0;
+            // DruckAnzahl counts the labels or the records of the run.
+            int64_t Max = Felder * FAnzahl;
+            if (Blatt->HatZweiEtiArten())
+                Max *= 2;
+            FDienste.ShowStatus(BlattText(1), int32_t(std::min<int64_t>(Max, INT32_MAX)));
+        }
+        Printer->BeginDoc(Printer->Title, false);
+        if (!Seriendruck) {
+            PrintLabels(0, Start, [this](int32_t K) { return HasMoreLabels(K); });
+        } else {
+            SDInfo().SetEditMode(false);
+            FLetzterSatz = std::min(E.LetzterSatz, SDInfo().GetFilteredCount() - 1);
+            PrintLabels(std::max(0, E.ErsterSatz), Start, [this](int32_t K) { return SelectRecord(K); });
+        }
+        Printer->EndDoc();
+    }
+
+    bool Gespeichert = false;
+    for (size_t I = 0; I < 4; ++I)
+        if (ZaehlerAktiv[I] && Zaehlerstand[I] != FLayout->GetAktStand(int32_t(I))) {
+            FLayout->SetAktStand(int32_t(I), Zaehlerstand[I]);
+            Gespeichert = true;
+        }
+    if (Gespeichert && FDienste.SaveLayout)
+        FDienste.SaveLayout();
+
+    ResetTextChars();
+    if (FDienste.UpdateCanvas)
+        FDienste.UpdateCanvas();
+}
+
+bool TDruckSchleife::HasMoreLabels(int32_t K) const
+{
+    return K < FAnzahl;
+}
+
+bool TDruckSchleife::SelectRecord(int32_t K)
+{
+    if (K > FLetzterSatz || K < 0)
+        return false;
+    SDInfo().SetFilteredNo(K);
+    return true;
+}
+
+void TDruckSchleife::NeueGrafik()
+{
+    FGraphics.reset();
+    TPrinter* Printer = GlobalPrinter();
+    FGraphics = std::make_unique<TMyGraphics>(Printer, false);
+    // Tenths of a millimetre from the paper's corner; the device starts at the printable area.
+    const float Dpi = FGraphics->GetDpiX();
+    FGraphics->SetPageUnit(UnitMillimeter);
+    FGraphics->FFaktor = 25.4f / Dpi;
+    FGraphics->SetPageScale(FGraphics->FFaktor);
+    FGraphics->TranslateTransform(-float(Printer->PhysOffsetLeft()), -float(Printer->PhysOffsetTop()));
+    FGraphics->ScaleTransform(Dpi / 254.0f, FGraphics->GetDpiY() / 254.0f);
+}
+
+void TDruckSchleife::PrintLabels(int32_t Erster, int32_t Start, const TWeiterTest& Test)
+{
+    if (FDienste.ChangeStatus)
+        FDienste.ChangeStatus(BlattText(1));
+    FTest = Test;
+    FBlattNr = 1;
+    FEtikettNr = 1;
+    FErstesEtikett = true;
+    FEtikett = Erster;
+    FKopienRest = FKopien;
+    FPosZaehler = 0;
+    FStart = Start;
+    FLetztes2 = -1;
+    if (!FLayout)
+        FLayout = GetLayout();
+    const TEtikettenBlatt* Blatt = FLayout->FEtikettenBlatt;
+    const bool Drehen = FLayout->BlattDrehen();
+    FMaxRect1 = Blatt->Etikett1Bereich(Drehen);
+    FMaxRect2 = Blatt->Etikett2Bereich(Drehen);
+    const std::vector<TDruckPosition> Positionen = DruckPositionen(*FLayout, 1);
+    const bool ZweiArten = Blatt->HatZweiEtiArten() && Blatt->FEtikett2;
+    if (!FTest(FEtikett))
+        return;
+    // A sheet without a printable position would be walked without end.
+    if (std::none_of(Positionen.begin(), Positionen.end(),
+                     [](const TDruckPosition& P) { return P.Druckbar; }))
+        return;
+    NeueGrafik();
+    try {
+        bool ErsterGang = true;
+        bool Weiter = true;
+        while (Weiter && FTest(FEtikett)) {
+            // Every complete walk of the sheet fills one page.
+            if (!ErsterGang)
+                EndSheet(true);
+            ErsterGang = false;
+            for (const TDruckPosition& P : Positionen) {
+                if (ZweiArten && FTest(FEtikett) && !PrintLabel2()) {
+                    Weiter = false;
+                    break;
+                }
+                if (!PrintLabel1(P)) {
+                    Weiter = false;
+                    break;
+                }
+            }
+        }
+        EndSheet(false);
+    } catch (...) {
+        // The engine goes before the document is ended.
+        FGraphics.reset();
+        throw;
+    }
+    FGraphics.reset();
+}
+
+bool TDruckSchleife::Frage(const TEtikettenInfo& Info, TLayoutBereich* Bereich)
+{
+    const TEtikettenTyp Typ = FLayout->FEtikettenBlatt->FEtikettenTyp;
+    if (FDienste.Abfrage)
+        return FDienste.Abfrage(FErstesEtikett, FEtikettNr, Typ, Info, Bereich);
+    if (FErstesEtikett)
+        VarListe().Druckbeginn();
+    else
+        VarListe().NaechstesEtikett();
+    return true;
+}
+
+void TDruckSchleife::Zeichne(TLayoutBereich* Bereich, const TEtikettenInfo& Info, int32_t Spalte,
+                             int32_t Reihe, const TGPRectF& MaxRect, const TGPRectF& EtiRect)
+{
+    const TEtikettenTyp Typ = FLayout->FEtikettenBlatt->FEtikettenTyp;
+    if (FDienste.DrawEtikett) {
+        FDienste.DrawEtikett(FGraphics.get(), Bereich, Typ, Info, Spalte, Reihe, MaxRect, EtiRect);
+        return;
+    }
+    TQorPainter* P = Painter();
+    if (!P) {
+        FEigenerMaler = std::make_unique<TQorPainter>(nullptr);
+        P = FEigenerMaler.get();
+    }
+    P->DrawEtikett(FGraphics.get(), Bereich, Typ, Info, Spalte, Reihe, MaxRect, EtiRect);
+}
+
+bool TDruckSchleife::PrintLabel1(const TDruckPosition& Position)
+{
+    if (!Position.Druckbar)
+        return true;
+    if (Position.Nummer >= FStart) {
+        SerDruckImages().UpdateImages();
+        const TEtikettenInfo& Info = *FLayout->FEtikettenBlatt->FEtikett1;
+        if (FKopienRest == FKopien && !Frage(Info, FLayout->GetLayoutEtikett1()))
+            return false;
+        Zeichne(FLayout->GetLayoutEtikett1(), Info, Position.Spalte, Position.Reihe, FMaxRect1,
+                Position.Rect);
+        FErstesEtikett = false;
+        if (--FKopienRest <= 0) {
+            ++FEtikett;
+            ZaehlerNaechstesEtikett();
+            FKopienRest = FKopien;
+            ++FEtikettNr;
+        }
+        if (!FTest(FEtikett))
+            return false;
+    }
+    ++FPosZaehler;
+    return true;
+}
+
+bool TDruckSchleife::PrintLabel2()
+{
+    const TEtikettenBlatt* Blatt = FLayout->FEtikettenBlatt;
+    const TEtikettenInfo* Info = Blatt->FEtikett2.get();
+    if (!Info || Info->FSpalten <= 0)
+        return true;
+    // The kind-2 label numbered like the kind-1 positions printed so far; each once per sheet.
+    const int32_t Nummer = FPosZaehler;
+    if (Nummer == FLetztes2)
+        return true;
+    FLetztes2 = Nummer;
+    if (Nummer < FStart || int64_t(Nummer) >= int64_t(Info->FSpalten) * Info->FReihen)
+        return true;
+    SerDruckImages().UpdateImages();
+    const int32_t R = Nummer / Info->FSpalten;
+    const int32_t C = Nummer % Info->FSpalten;
+    TGPRectF Rect = Info->GetEtiRect(Info->FRandLinks + float(C) * (Info->FBreite + Info->FHorzAbst),
+                                     Info->FRandOben + float(R) * (Info->FHoehe + Info->FVertAbst));
+    if (FLayout->FBlattKippen)
+        Rect = Gekippt(Rect, float(FLayout->BlattDrehen() ? Blatt->FBlattHoehe : Blatt->FBlattBreite));
+    if (!FLayout->CheckLastRow(Rect))
+        return true;
+    if (FKopienRest == FKopien && !Frage(*Info, FLayout->GetLayoutEtikett2()))
+        return false;
+    Zeichne(FLayout->GetLayoutEtikett2(), *Info, C + 1, R + 1, FMaxRect2, Rect);
+    FErstesEtikett = false;
+    ++FEtikettNr;
+    return true;
+}
+
+void TDruckSchleife::EndSheet(bool NeueSeite)
+{
+    if (!NeueSeite)
+        return;
+    FGraphics.reset();
+    GlobalPrinter()->NewPage(true);
+    NeueGrafik();
+    FPosZaehler = 0;
+    FStart = 0;
+    FLetztes2 = -1;
+    ++FBlattNr;
+    if (FDienste.ChangeStatus)
+        FDienste.ChangeStatus(BlattText(FBlattNr));
+}
+
+void PrintLayout(TDruckArt DruckArt)
+{
+    TDruckSchleife Schleife;
+    Schleife.PrintLayout(DruckArt);
+}

@@ -1,0 +1,781 @@
+// The print loop on a recording printer: which label goes where on which page with which
+// content, copy, counter and record, against an enumeration of the sheet's numbering; the
+// prompts, the start label, refusals, failures, the counters written back, and whole runs
+// into a PDF file.
+#include "app/DruckSchleife.h"
+
+#include "document/DocumentTestSupport.h"
+
+#include "document/DesignState.h"
+#include "document/LabelSheet.h"
+#include "document/Layer.h"
+#include "document/Layers.h"
+#include "document/LayoutBasis.h"
+#include "document/LayoutSeite.h"
+#include "document/QorLayout.h"
+#include "graphics/GdiPStuff_Engine.h"
+#include "platform/gdiplus/GdiPlusBrush.h"
+#include "platform/gdiplus/GdiPlusImaging.h"
+#include "platform/print/PdfFilePrinter.h"
+#include "platform/print/RecordingPrinter.h"
+#include "platform/win/ScreenCursor.h"
+#include "printing/DruckEinstellungen.h"
+#include "printing/EtikettenBlatt.h"
+#include "printing/PelPrinters.h"
+#include "printing/PrinterDrucker.h"
+#include "printing/QorPainter.h"
+#include "variables/AutoText.h"
+#include "variables/Seriendruck.h"
+#include "variables/Variablen.h"
+
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QProcess>
+#include <QtCore/QRegularExpression>
+#include <QtCore/QTemporaryDir>
+#include <QtGui/QImage>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <ostream>
+#include <tuple>
+#include <vector>
+
+namespace {
+
+// One painted label as the recording painter saw it.
+struct TGedruckt
+{
+    int32_t Seite, Art, Spalte, Reihe;
+    int32_t X, Y, W, H; // tenths of a millimetre, rounded
+    int32_t Inhalt, Kopie, ZaehlerA, Satz;
+    bool operator==(const TGedruckt&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& Os, const TGedruckt& G)
+{
+    return Os << "{S" << G.Seite << " A" << G.Art << " " << G.Spalte << "/" << G.Reihe << " (" << G.X << ","
+              << G.Y << "," << G.W << "," << G.H << ") i" << G.Inhalt << " k" << G.Kopie << " z" << G.ZaehlerA
+              << " r" << G.Satz << "}";
+}
+
+struct TFrage
+{
+    bool Start;
+    int32_t EtiNr;
+    int32_t Art;
+    bool operator==(const TFrage&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& Os, const TFrage& F)
+{
+    return Os << "{" << F.Start << " " << F.EtiNr << " " << F.Art << "}";
+}
+
+int32_t R(float V)
+{
+    return int32_t(std::lround(V));
+}
+
+// The labels of one kind by the sheet's numbering: row by row, within a row by column; offset
+// columns or rows as the shape allows. Column, row and rectangle per label.
+struct TNummer
+{
+    int32_t Spalte, Reihe;
+    TGPRectF Rect;
+};
+
+std::vector<TNummer> Nummerierung(const TEtikettenInfo& E, bool Versetzt)
+{
+    std::vector<TNummer> N;
+    const float PX = E.FBreite + E.FHorzAbst, PY = E.FHoehe + E.FVertAbst;
+    for (int32_t Reihe = 1; Reihe <= E.FReihen; ++Reihe) {
+        const bool Gerade = Reihe % 2 == 0;
+        const bool ReihenVersatz = Versetzt && E.FVersatz == etvReihen;
+        const int32_t Spalten = ReihenVersatz && Gerade && E.FVersWeniger ? E.FSpalten - 1 : E.FSpalten;
+        for (int32_t Spalte = 1; Spalte <= Spalten; ++Spalte) {
+            float X = E.FRandLinks + float(Spalte - 1) * PX, Y = E.FRandOben + float(Reihe - 1) * PY;
+            if (Versetzt && E.FVersatz == etvSpalte) {
+                if (Spalte % 2 == 0) {
+                    if (E.FVersWeniger && Reihe == E.FReihen)
+                        continue;
+                    X = E.FVersRandL + float((Spalte - 2) / 2) * PX;
+                    Y = E.FVersRandO + float(Reihe - 1) * PY;
+                } else {
+                    X = E.FRandLinks + float((Spalte - 1) / 2) * PX;
+                }
+            } else if (ReihenVersatz) {
+                X = (Gerade ? E.FVersRandL : E.FRandLinks) + float(Spalte - 1) * PX;
+                Y = Gerade ? E.FVersRandO + float((Reihe - 2) / 2) * PY
+                           : E.FRandOben + float((Reihe - 1) / 2) * PY;
+            }
+            N.push_back({Spalte, Reihe, TGPRectF{X, Y, E.FBreite, E.FHoehe}});
+        }
+    }
+    return N;
+}
+
+enum TBlattArt
+{
+    b3x8,
+    b4x6Unten,
+    bSpalten,
+    bReihen,
+    bGekippt,
+    bZweiGleich,
+    bZweiUngleich,
+    bZweiUnten,
+    bVorStart
+};
+
+struct TBlattFall
+{
+    const char* Name;
+    TBlattArt Art;
+    int32_t UntenDots; // the printer's bottom strip
+    int32_t Etiketten; // printable per sheet
+};
+
+struct TInhalt
+{
+    const char* Name;
+    bool Serie;
+    int32_t N; // labels, or the last record with Serie
+    int32_t Erster;
+    int32_t Kopien;
+    int32_t Start;
+};
+
+class DruckSchleifeFixture : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite() { InitializeGdiPStuff(); }
+    static void TearDownTestSuite() { FinalizeGdiPStuff(); }
+
+    TFakeLayerDocument Doc;
+    TEtikettenBlatt Blatt;
+    std::unique_ptr<TQorLayout> Layout;
+    std::unique_ptr<TLayoutBereichService> BereichService;
+    TRecordingPrinter* Drucker = nullptr;
+    TDruckDienste Dienste;
+    TDruckSchleife* Laufend = nullptr;
+    std::vector<TGedruckt> Log;
+    std::vector<TFrage> Fragen;
+    int32_t AbbruchBei = -1; // the prompt's label number that cancels
+    int32_t Gespeichert = 0;
+    int32_t Canvas = 0;
+
+    DruckSchleifeFixture()
+    {
+        Drucken(140);
+        InstallGlobalDrucker();
+        Layout = std::make_unique<TQorLayout>(nullptr, nullptr);
+        Layout->SetDefault();
+        SetLayout(Layout.get());
+        BereichService = std::make_unique<TLayoutBereichService>(Layout.get());
+        DesignServices().Bereiche = BereichService.get();
+        TQorSeriendruckInfo& SD = SDInfo();
+        SD.Trennen();
+        SD.CreateNewFields(QStringList{QStringLiteral("name")});
+        for (int32_t I = 0; I < 50; ++I) {
+            SD.Append();
+            SD.SetFieldValue(I, 0, QStringLiteral("Satz %1").arg(I));
+        }
+        SD.GetFilteredRecords();
+        SD.SetFilteredNo(7);
+        DruckZaehler().fill(TDruckZaehler{});
+        DruckZaehler()[0] = TDruckZaehler{1, 1, TQorLayout::Unbegrenzt, 1, false};
+        Dienste.DrawEtikett = [this](TMyGraphics*, TLayoutBereich* Bereich, TEtikettenTyp,
+                                     const TEtikettenInfo&, int32_t Spalte, int32_t Reihe, const TGPRectF&,
+                                     const TGPRectF& EtiRect) {
+            Log.push_back({GlobalPrinter()->PageNumber(), Bereich == Layout->GetLayoutEtikett1() ? 1 : 2,
+                           Spalte, Reihe, R(EtiRect.X), R(EtiRect.Y), R(EtiRect.Width), R(EtiRect.Height),
+                           Laufend->Etikett(), Laufend->Kopien() - Laufend->KopienRest(), Zaehlerstand[0],
+                           SDInfo().GetFilteredNo()});
+        };
+        Dienste.Abfrage = [this](bool Start, int32_t EtiNr, TEtikettenTyp, const TEtikettenInfo& Info,
+                                 TLayoutBereich* Bereich) {
+            const int32_t Art = &Info == Blatt.FEtikett1.get() ? 1 : 2;
+            EXPECT_EQ(Bereich, Art == 1 ? Layout->GetLayoutEtikett1() : Layout->GetLayoutEtikett2());
+            Fragen.push_back({Start, EtiNr, Art});
+            if (Start)
+                VarListe().Druckbeginn();
+            else
+                VarListe().NaechstesEtikett();
+            return EtiNr != AbbruchBei;
+        };
+        Dienste.SaveLayout = [this] { ++Gespeichert; };
+        Dienste.UpdateCanvas = [this] { ++Canvas; };
+    }
+    ~DruckSchleifeFixture() override
+    {
+        SetLayout(nullptr);
+        Layout.reset();
+        DesignServices().Bereiche = nullptr;
+        SetGlobalDrucker(nullptr);
+        GlobalPrinter()->SetBackend(nullptr);
+        SDInfo().Trennen();
+        DruckZaehler().fill(TDruckZaehler{});
+        DruckEinstellungen() = TDruckEinstellungen{};
+        SchnittEinstellungen() = TSchnittEinstellungen{};
+        AnsichtOptionen() = TAnsichtOptionen{};
+        TLayers::SetAktLayers(nullptr);
+    }
+
+    // A fresh recording printer with that bottom strip in dots.
+    void Drucken(int32_t UntenDots, bool FailNewPage = false)
+    {
+        TRecordingPrinter::Entry E{QStringLiteral("Etiketten")};
+        E.Strips = QMargins(100, 120, 80, UntenDots);
+        E.FailNewPage = FailNewPage;
+        auto Backend = std::make_unique<TRecordingPrinter>(std::vector<TRecordingPrinter::Entry>{E});
+        Drucker = Backend.get();
+        GlobalPrinter()->SetBackend(std::move(Backend));
+        GlobalPrinter()->SetScaling(cscMM10);
+    }
+
+    static void Gitter(TEtikettenInfo& E, float B, float H, int32_t Spalten, int32_t Reihen, float X, float Y,
+                       float DX = 0, float DY = 0)
+    {
+        E.FBreite = B;
+        E.FHoehe = H;
+        E.FSpalten = Spalten;
+        E.FReihen = Reihen;
+        E.FRandLinks = X;
+        E.FRandOben = Y;
+        E.FHorzAbst = DX;
+        E.FVertAbst = DY;
+    }
+
+    void Setze(TBlattArt Art)
+    {
+        Layout->FBlattKippen = false;
+        switch (Art) {
+        case b3x8:
+        case bGekippt:
+            Blatt.SetEtikettenTyp(etRechteck1);
+            Gitter(*Blatt.FEtikett1, 700, 370, 3, 8, 0, 5);
+            Layout->FBlattKippen = Art == bGekippt;
+            break;
+        case b4x6Unten:
+            Blatt.SetEtikettenTyp(etRechteck1);
+            Gitter(*Blatt.FEtikett1, 500, 480, 4, 6, 50, 50);
+            break;
+        case bSpalten: {
+            Blatt.SetEtikettenTyp(etKreis);
+            TEtikettenInfo& E = *Blatt.FEtikett1;
+            Gitter(E, 400, 400, 4, 3, 100, 100, 100, 100);
+            E.FVersatz = etvSpalte;
+            E.FVersRandL = 350;
+            E.FVersRandO = 350;
+            E.FVersWeniger = true;
+            break;
+        }
+        case bReihen: {
+            Blatt.SetEtikettenTyp(etOval);
+            TEtikettenInfo& E = *Blatt.FEtikett1;
+            Gitter(E, 500, 300, 3, 4, 100, 100, 100, 200);
+            E.FVersatz = etvReihen;
+            E.FVersRandL = 400;
+            E.FVersRandO = 350;
+            E.FVersWeniger = true;
+            break;
+        }
+        case bZweiGleich:
+        case bZweiUngleich:
+            Blatt.SetEtikettenTyp(etRechteck2);
+            Gitter(*Blatt.FEtikett1, 800, 400, 1, Art == bZweiGleich ? 4 : 6, 100, 100, 0, 50);
+            Gitter(*Blatt.FEtikett2, 800, 400, 1, 4, 1100, 100, 0, 50);
+            break;
+        case bVorStart: {
+            // The offset labels of row 1 lie below row 2 and in the bottom strip: numbers 2 and 4
+            // are rejected.
+            Blatt.SetEtikettenTyp(etKreis);
+            TEtikettenInfo& E = *Blatt.FEtikett1;
+            Gitter(E, 400, 400, 2, 2, 100, 100, 100, 100);
+            E.FVersatz = etvSpalte;
+            E.FVersRandL = 350;
+            E.FVersRandO = 1100;
+            E.FVersWeniger = false;
+            break;
+        }
+        case bZweiUnten:
+            Blatt.SetEtikettenTyp(etRechteck2);
+            Gitter(*Blatt.FEtikett1, 450, 400, 2, 7, 100, 150);
+            Gitter(*Blatt.FEtikett2, 400, 300, 2, 8, 1100, 150);
+            break;
+        }
+        Layout->FEtikettenBlatt = &Blatt;
+        Layout->SetEtikett(true);
+    }
+
+    void Einstellen(const TInhalt& I)
+    {
+        TDruckEinstellungen& E = DruckEinstellungen();
+        E.DruckKopien = I.Kopien;
+        // The print dialog sets the counters the run starts from.
+        Zaehlerstand[0] = 1;
+        if (I.Serie) {
+            E.ErsterSatz = I.Erster;
+            E.LetzterSatz = I.N;
+            E.DruckAnzahl = std::max(0, I.N - I.Erster + 1);
+        } else {
+            E.DruckAnzahl = I.N;
+        }
+        const int32_t S = I.Start;
+        Dienste.DruckStart = [S](TEtikettenBlatt*, int32_t& Start) {
+            Start = S;
+            return true;
+        };
+    }
+
+    void Run(TDruckArt Art)
+    {
+        Log.clear();
+        Fragen.clear();
+        TDruckSchleife Schleife(Dienste);
+        Laufend = &Schleife;
+        Schleife.PrintLayout(Art);
+        Laufend = nullptr;
+    }
+
+    // The expected labels: the numbering's positions that the printer prints, from the start
+    // label on the first sheet; kind 2 before kind 1 at a position while its grid has a label
+    // for the kind-1 labels printed so far on the sheet.
+    std::vector<TGedruckt> Erwartet(const TInhalt& I, int32_t SatzVorher) const
+    {
+        std::vector<TGedruckt> Result;
+        const bool Kippen = Layout->FBlattKippen;
+        const float Breite = float(Layout->BlattDrehen() ? Blatt.FBlattHoehe : Blatt.FBlattBreite);
+        const auto Lage = [&](TGPRectF Rect) {
+            return Kippen ? TGPRectF{Breite - Rect.Y - Rect.Height, Rect.X, Rect.Height, Rect.Width} : Rect;
+        };
+        const bool Versetzt =
+            Blatt.FEtikettenTyp == etKreis || Blatt.FEtikettenTyp == etOval || Blatt.FEtikettenTyp == etCD;
+        const std::vector<TNummer> Eins = Nummerierung(*Blatt.FEtikett1, Versetzt);
+        const std::vector<TNummer> Zwei =
+            Blatt.HatZweiEtiArten() ? Nummerierung(*Blatt.FEtikett2, false) : std::vector<TNummer>{};
+        int32_t K = I.Serie ? I.Erster : 0;
+        const int32_t Letzter = I.Serie ? I.N : I.N - 1;
+        int32_t Kopie = 0, Seite = 1, S = I.Start, A = 1;
+        const auto Mehr = [&] { return K <= Letzter; };
+        const auto Neu = [&](int32_t Art, const TNummer& N) {
+            const TGPRectF L = Lage(N.Rect);
+            Result.push_back({Seite, Art, N.Spalte, N.Reihe, R(L.X), R(L.Y), R(L.Width), R(L.Height), K,
+                              Kopie, A, I.Serie ? K : SatzVorher});
+        };
+        while (Mehr()) {
+            int32_t Gedruckt = 0; // kind-1 positions the printer takes, so far on this sheet
+            int32_t Zuletzt2 = -1;
+            for (size_t Nr = 0; Nr < Eins.size() && Mehr(); ++Nr) {
+                if (!Zwei.empty() && Gedruckt != Zuletzt2) {
+                    Zuletzt2 = Gedruckt;
+                    if (Gedruckt >= S && Gedruckt < int32_t(Zwei.size()) &&
+                        Layout->CheckLastRow(Lage(Zwei[size_t(Gedruckt)].Rect)))
+                        Neu(2, Zwei[size_t(Gedruckt)]);
+                }
+                if (!Layout->CheckLastRow(Lage(Eins[Nr].Rect)))
+                    continue;
+                if (int32_t(Nr) >= S) {
+                    Neu(1, Eins[Nr]);
+                    if (++Kopie == I.Kopien) {
+                        Kopie = 0;
+                        ++K;
+                        ++A;
+                    }
+                }
+                ++Gedruckt;
+            }
+            ++Seite;
+            S = 0;
+        }
+        return Result;
+    }
+
+    // The state every run leaves.
+    void ExpectRestored(int32_t Cursor, int32_t Satz)
+    {
+        EXPECT_FALSE(IsPrinting);
+        EXPECT_FALSE(SDInfo().IsPrinting());
+        EXPECT_FALSE(GlobalPrinter()->Printing());
+        EXPECT_EQ(ScreenCursor(), Cursor);
+        EXPECT_EQ(SDInfo().GetFilteredNo(), Satz);
+        EXPECT_TRUE(SDInfo().EditMode());
+    }
+};
+
+TEST_F(DruckSchleifeFixture, LabelsAgainstTheSheetNumbering)
+{
+    const TBlattFall Blaetter[] = {
+        {"3 x 8", b3x8, 140, 24},
+        {"4 x 6, last row in the bottom strip", b4x6Unten, 600, 20},
+        {"offset columns, one label less", bSpalten, 140, 10},
+        {"offset rows, one label less", bReihen, 140, 10},
+        {"tilted 3 x 8", bGekippt, 140, 24},
+        {"two kinds, equal", bZweiGleich, 140, 4},
+        {"two kinds, kind 1 has more", bZweiUngleich, 140, 4},
+        // Kind 1's rejected last row holds two positions: kind 2's label 13 is printed once.
+        {"two kinds, kind 1's last row in the bottom strip", bZweiUnten, 600, 12},
+        {"offset columns, rejected labels before the start", bVorStart, 3945, 2},
+    };
+    const TInhalt Inhalte[] = {
+        {"3 labels, 2 copies", false, 3, 0, 2, 0},
+        {"30 labels from label 6", false, 30, 0, 1, 5},
+        {"records 3 to 41, 2 copies, from label 4", true, 40, 2, 2, 3},
+    };
+    for (const TBlattFall& B : Blaetter) {
+        Drucken(B.UntenDots);
+        Setze(B.Art);
+        EXPECT_EQ(DruckbareEtiketten(*Layout), B.Etiketten) << B.Name;
+        for (const TInhalt& I : Inhalte) {
+            SCOPED_TRACE(std::string(B.Name) + ", " + I.Name);
+            Einstellen(I);
+            const int32_t Cursor = ScreenCursor();
+            const std::vector<TGedruckt> Soll = Erwartet(I, 7);
+            Run(I.Serie ? daSeriendruck : daGleich);
+            EXPECT_EQ(Log, Soll);
+            ASSERT_FALSE(Soll.empty());
+            ASSERT_EQ(Drucker->Documents().size(), 1u);
+            EXPECT_EQ(int32_t(Drucker->Documents()[0].Pages.size()), Soll.back().Seite);
+            EXPECT_TRUE(Drucker->Documents()[0].Ended);
+            // The first copy of every content asks the prompts, kind 2 included.
+            int32_t Erste = 0;
+            for (const TGedruckt& G : Soll)
+                Erste += G.Kopie == 0 ? 1 : 0;
+            ASSERT_EQ(int32_t(Fragen.size()), Erste);
+            EXPECT_TRUE(Fragen.front().Start);
+            ExpectRestored(Cursor, 7);
+            Drucken(B.UntenDots);
+        }
+    }
+}
+
+TEST_F(DruckSchleifeFixture, CasesOfTheLoop)
+{
+    // Three labels in two copies: each content twice, the prompts once per content. The cut
+    // lines chosen for printing become the painter's and the view's.
+    Setze(b3x8);
+    Einstellen({"", false, 3, 0, 2, 0});
+    DruckEinstellungen().DruckSchnittLinien = true;
+    DruckEinstellungen().DruckLinienDicke = 3;
+    Run(daGleich);
+    EXPECT_TRUE(SchnittEinstellungen().Linien);
+    EXPECT_FALSE(SchnittEinstellungen().Marken);
+    EXPECT_EQ(SchnittEinstellungen().Dicke, 3);
+    EXPECT_TRUE(AnsichtOptionen().SchnittLinien);
+    std::vector<int32_t> Inhalte;
+    for (const TGedruckt& G : Log)
+        Inhalte.push_back(G.Inhalt);
+    EXPECT_EQ(Inhalte, (std::vector<int32_t>{0, 0, 1, 1, 2, 2}));
+    EXPECT_EQ(Fragen, (std::vector<TFrage>{{true, 1, 1}, {false, 2, 1}, {false, 3, 1}}));
+    EXPECT_EQ(Log.back().ZaehlerA, 3);
+    EXPECT_EQ(KopienJeEtikett, 2);
+
+    // From label 6 of 24: the first sheet holds labels 6 to 24, the second starts at label 1.
+    Drucken(140);
+    Einstellen({"", false, 30, 0, 1, 5});
+    Run(daGleich);
+    ASSERT_EQ(Log.size(), 30u);
+    EXPECT_EQ(Log[0].Seite, 1);
+    EXPECT_EQ(std::make_pair(Log[0].Spalte, Log[0].Reihe), std::make_pair(3, 2));
+    EXPECT_EQ(Log[18].Seite, 1);
+    EXPECT_EQ(std::make_pair(Log[18].Spalte, Log[18].Reihe), std::make_pair(3, 8));
+    EXPECT_EQ(Log[19].Seite, 2);
+    EXPECT_EQ(std::make_pair(Log[19].Spalte, Log[19].Reihe), std::make_pair(1, 1));
+
+    // Start label 3 comes after the rejected label 2 and is printed first.
+    Drucken(3945);
+    Setze(bVorStart);
+    Einstellen({"", false, 3, 0, 1, 2});
+    Run(daGleich);
+    ASSERT_EQ(Log.size(), 3u);
+    EXPECT_EQ(std::make_tuple(Log[0].Seite, Log[0].Spalte, Log[0].Reihe), std::make_tuple(1, 1, 2));
+    EXPECT_EQ(std::make_tuple(Log[1].Seite, Log[1].Spalte, Log[1].Reihe), std::make_tuple(2, 1, 1));
+
+    // A rejected last row is not counted: 20 labels, then the next page.
+    Drucken(600);
+    Setze(b4x6Unten);
+    Einstellen({"", false, 30, 0, 1, 0});
+    Run(daGleich);
+    ASSERT_EQ(Log.size(), 30u);
+    EXPECT_EQ(Log[19].Seite, 1);
+    EXPECT_EQ(Log[20].Seite, 2);
+    EXPECT_LT(Log[19].Y + Log[19].H, 2970 - 254);
+}
+
+TEST_F(DruckSchleifeFixture, AnEmptyRangeBeginsAndEndsAnEmptyDocument)
+{
+    Setze(b3x8);
+    Einstellen({"", true, 4, 5, 1, 0});
+    const int32_t Cursor = ScreenCursor();
+    Run(daSeriendruck);
+    EXPECT_TRUE(Log.empty());
+    EXPECT_TRUE(Fragen.empty());
+    ASSERT_EQ(Drucker->Documents().size(), 1u);
+    EXPECT_TRUE(Drucker->Documents()[0].Ended);
+    ExpectRestored(Cursor, 7);
+    EXPECT_EQ(Canvas, 1);
+}
+
+TEST_F(DruckSchleifeFixture, ASheetWithoutPrintableLabelIsRefused)
+{
+    // Every row of a 2 x 1 sheet lies in a bottom strip of half the page.
+    Drucken(3500);
+    Blatt.SetEtikettenTyp(etRechteck1);
+    Gitter(*Blatt.FEtikett1, 900, 400, 2, 1, 100, 2500);
+    Layout->FEtikettenBlatt = &Blatt;
+    Layout->SetEtikett(true);
+    Einstellen({"", false, 5, 0, 1, 0});
+    EXPECT_EQ(DruckbareEtiketten(*Layout), 0);
+    try {
+        Run(daGleich);
+        ADD_FAILURE() << "no refusal";
+    } catch (const EPrinter& E) {
+        EXPECT_EQ(E.Message(), KeinDruckbaresEtikett);
+    }
+    EXPECT_TRUE(Drucker->Documents().empty());
+    EXPECT_TRUE(Log.empty());
+    EXPECT_FALSE(IsPrinting);
+}
+
+TEST_F(DruckSchleifeFixture, CancellingTheStartLabelPrintsNothing)
+{
+    Setze(b3x8);
+    Einstellen({"", false, 5, 0, 1, 0});
+    Dienste.DruckStart = [](TEtikettenBlatt*, int32_t&) { return false; };
+    Run(daGleich);
+    EXPECT_TRUE(Drucker->Documents().empty());
+    EXPECT_EQ(Canvas, 1);
+}
+
+TEST_F(DruckSchleifeFixture, AFailingPageEndsTheRunAndStoresNoCounter)
+{
+    Drucken(140, true);
+    Setze(b3x8);
+    Einstellen({"", true, 40, 0, 1, 0});
+    ZaehlerAktiv[0] = true;
+    Layout->SetAktStand(0, 1);
+    const int32_t Cursor = ScreenCursor();
+    EXPECT_THROW(Run(daSeriendruck), EPrinter);
+    EXPECT_EQ(Log.size(), 24u);
+    ASSERT_EQ(Drucker->Documents().size(), 1u);
+    EXPECT_TRUE(Drucker->Documents()[0].Ended || Drucker->Documents()[0].Aborted);
+    ExpectRestored(Cursor, 7);
+    EXPECT_EQ(Layout->GetAktStand(0), 1);
+    EXPECT_EQ(Gespeichert, 0);
+}
+
+TEST_F(DruckSchleifeFixture, AnExceptionWhilePaintingEndsTheDocumentAndPassesOn)
+{
+    Setze(b3x8);
+    Einstellen({"", true, 40, 0, 1, 0});
+    ZaehlerAktiv[0] = true;
+    const auto Malen = Dienste.DrawEtikett;
+    Dienste.DrawEtikett = [&](TMyGraphics* G, TLayoutBereich* B, TEtikettenTyp T, const TEtikettenInfo& I,
+                              int32_t S, int32_t R, const TGPRectF& M, const TGPRectF& E) {
+        if (Log.size() == 30)
+            throw EPrinter(QStringLiteral("Feld"));
+        Malen(G, B, T, I, S, R, M, E);
+    };
+    const int32_t Cursor = ScreenCursor();
+    EXPECT_THROW(Run(daSeriendruck), EPrinter);
+    ASSERT_EQ(Drucker->Documents().size(), 1u);
+    EXPECT_TRUE(Drucker->Documents()[0].Ended);
+    EXPECT_EQ(Drucker->Documents()[0].Pages.size(), 2u);
+    ExpectRestored(Cursor, 7);
+    EXPECT_EQ(Gespeichert, 0);
+}
+
+TEST_F(DruckSchleifeFixture, ACancelledPromptPrintsThePagesPaintedSoFar)
+{
+    Setze(b3x8);
+    Einstellen({"", false, 100, 0, 1, 0});
+    AbbruchBei = 30;
+    std::vector<QString> Status;
+    Dienste.ShowStatus = [&Status](const QString& Text, int32_t) { Status.push_back(Text); };
+    Dienste.ChangeStatus = [&Status](const QString& Text) { Status.push_back(Text); };
+    int32_t Versteckt = 0;
+    Dienste.HideStatus = [&Versteckt] { ++Versteckt; };
+    Run(daGleich);
+    EXPECT_EQ(Status, (std::vector<QString>{QStringLiteral("Druck von Blatt 1 ..."),
+                                            QStringLiteral("Druck von Blatt 1 ..."),
+                                            QStringLiteral("Druck von Blatt 2 ...")}));
+    EXPECT_EQ(Versteckt, 1);
+    EXPECT_EQ(Log.size(), 29u);
+    EXPECT_EQ(Fragen.size(), 30u);
+    ASSERT_EQ(Drucker->Documents().size(), 1u);
+    EXPECT_TRUE(Drucker->Documents()[0].Ended);
+    EXPECT_FALSE(Drucker->Documents()[0].Aborted);
+    EXPECT_EQ(Drucker->Documents()[0].Pages.size(), 2u);
+}
+
+TEST_F(DruckSchleifeFixture, KeptCountersGoBackIntoTheLayoutOnce)
+{
+    struct Case
+    {
+        const char* Name;
+        bool AKeep, BKeep;
+        int32_t ASchritt, BSchritt;
+        int32_t Saves;
+        int32_t A, B; // the layout's values after the run
+    };
+    const Case Cases[] = {
+        {"A kept and changed", true, false, 1, 1, 1, 6, 1},
+        {"both kept and changed: one save", true, true, 1, 2, 1, 6, 11},
+        {"A changed but not kept", false, false, 1, 1, 0, 1, 1},
+        {"A kept, unchanged", true, true, 0, 0, 0, 1, 1},
+    };
+    Setze(b3x8);
+    for (const Case& C : Cases) {
+        SCOPED_TRACE(C.Name);
+        Drucken(140);
+        Einstellen({"", false, 5, 0, 1, 0});
+        DruckZaehler()[0] = TDruckZaehler{1, 1, TQorLayout::Unbegrenzt, C.ASchritt, C.AKeep};
+        DruckZaehler()[1] = TDruckZaehler{1, 1, TQorLayout::Unbegrenzt, C.BSchritt, C.BKeep};
+        Layout->SetAktStand(0, 1);
+        Layout->SetAktStand(1, 1);
+        Gespeichert = 0;
+        Run(daGleich);
+        EXPECT_EQ(Gespeichert, C.Saves);
+        EXPECT_EQ(Layout->GetAktStand(0), C.A);
+        EXPECT_EQ(Layout->GetAktStand(1), C.B);
+    }
+}
+
+// ---------------------------------------------------------------- PDF
+
+// A black rectangle over its label, inset by 2 mm.
+class TTinteFeld : public TProbeFeld
+{
+public:
+    void Paint(TMyGraphics* Graphics) override
+    {
+        TGPSolidBrush Brush(0xFF000000);
+        Graphics->FillRectangle(&Brush, FWinRect);
+    }
+};
+
+QString Tool(const QString& Program, const QStringList& Arguments)
+{
+    QProcess P;
+    P.start(Program, Arguments);
+    if (!P.waitForFinished(60000) || P.exitCode() != 0)
+        return {};
+    return QString::fromUtf8(P.readAllStandardOutput());
+}
+
+int32_t Seiten(const QString& Pdf)
+{
+    static const QRegularExpression Pages(QStringLiteral("^Pages:\\s+(\\d+)"),
+                                          QRegularExpression::MultilineOption);
+    return Pages.match(Tool(QStringLiteral("pdfinfo"), {Pdf})).captured(1).toInt();
+}
+
+class DruckSchleifePdf : public DruckSchleifeFixture
+{
+protected:
+    QTemporaryDir Dir;
+    QString Pdf;
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(Dir.isValid());
+        Pdf = Dir.filePath(QStringLiteral("etiketten.pdf"));
+        auto Backend = std::make_unique<TPdfFilePrinter>(Pdf);
+        Backend->SetStrips(QMargins(100, 120, 80, 140));
+        GlobalPrinter()->SetBackend(std::move(Backend));
+        GlobalPrinter()->SetScaling(cscMM10);
+        Setze(b3x8);
+        TLayoutBereich* Bereich = Layout->GetLayoutEtikett1();
+        auto* Feld = new TTinteFeld;
+        Feld->FBereich = Bereich;
+        Feld->FPosX = 20;
+        Feld->FPosY = 20;
+        Feld->FWidth = Bereich->Breite() - 40;
+        Feld->FHeight = Bereich->Hoehe() - 40;
+        Feld->UpdateRect();
+        Doc.Felder.Add(Feld);
+        dynamic_cast<TLayoutSeite*>(Bereich->Seite())->Layers()->AktLayer()->AddFeld(Feld);
+        Dienste.DrawEtikett = nullptr;
+    }
+};
+
+TEST_F(DruckSchleifePdf, FiftyRecordsFromLabelSixOnThreeSheets)
+{
+    Einstellen({"", true, 49, 0, 1, 5});
+    Run(daSeriendruck);
+    ASSERT_EQ(Seiten(Pdf), 3);
+    // Page 1 at 10 pixels per centimetre: ink in the middle of labels 6 to 24, none in 1 to 5.
+    Tool(QStringLiteral("pdftoppm"),
+         {QStringLiteral("-r"), QStringLiteral("25.4"), QStringLiteral("-gray"), QStringLiteral("-png"),
+          QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("1"), Pdf,
+          Dir.filePath(QStringLiteral("s"))});
+    QImage Bild(Dir.filePath(QStringLiteral("s-1.png")));
+    ASSERT_FALSE(Bild.isNull());
+    ASSERT_NEAR(Bild.width(), 210, 1);
+    const std::vector<TNummer> Eins = Nummerierung(*Blatt.FEtikett1, false);
+    for (size_t Nr = 0; Nr < Eins.size(); ++Nr) {
+        const TGPRectF& E = Eins[Nr].Rect;
+        const int32_t Grau = qGray(Bild.pixel(R((E.X + E.Width / 2) / 10), R((E.Y + E.Height / 2) / 10)));
+        if (Nr < 5)
+            EXPECT_GT(Grau, 200) << "label " << Nr + 1;
+        else
+            EXPECT_LT(Grau, 60) << "label " << Nr + 1;
+    }
+}
+
+TEST_F(DruckSchleifePdf, ALabelFromThePdfMatchesTheLabelPaintedIntoAnImage)
+{
+    Einstellen({"", true, 0, 0, 1, 5});
+    Run(daSeriendruck);
+    ASSERT_EQ(Seiten(Pdf), 1);
+    // Label 6 (column 3, row 2) at ten pixels per millimetre.
+    const TGPRectF EtiRect = Nummerierung(*Blatt.FEtikett1, false)[5].Rect;
+    Tool(QStringLiteral("pdftoppm"),
+         {QStringLiteral("-r"), QStringLiteral("254"), QStringLiteral("-gray"), QStringLiteral("-png"),
+          QStringLiteral("-singlefile"), QStringLiteral("-x"), QString::number(R(EtiRect.X)),
+          QStringLiteral("-y"), QString::number(R(EtiRect.Y)), QStringLiteral("-W"),
+          QString::number(R(EtiRect.Width)), QStringLiteral("-H"), QString::number(R(EtiRect.Height)), Pdf,
+          Dir.filePath(QStringLiteral("e"))});
+    const QImage Gedruckt(Dir.filePath(QStringLiteral("e.png")));
+    ASSERT_EQ(Gedruckt.size(), QSize(R(EtiRect.Width), R(EtiRect.Height)));
+
+    TGPBitmap Bitmap(R(EtiRect.Width), R(EtiRect.Height), PixelFormat32bppARGB);
+    Bitmap.SetResolution(254, 254);
+    {
+        TMyGraphics G(&Bitmap);
+        G.SetPageUnit(UnitMillimeter);
+        G.FFaktor = 0.1f;
+        G.SetPageScale(0.1f);
+        G.Clear(0xFFFFFFFF);
+        G.TranslateTransform(-EtiRect.X, -EtiRect.Y);
+        IsPrinting = true;
+        TQorPainter Maler(nullptr);
+        Maler.DrawEtikett(&G, Layout->GetLayoutEtikett1(), Blatt.FEtikettenTyp, *Blatt.FEtikett1, 3, 2,
+                          Blatt.Etikett1Bereich(false), EtiRect);
+        IsPrinting = false;
+    }
+    const QImage Gemalt = gdip::ImagePixels(Bitmap);
+    int32_t Anders = 0, Tinte = 0;
+    for (int32_t Y = 0; Y < Gemalt.height(); ++Y)
+        for (int32_t X = 0; X < Gemalt.width(); ++X) {
+            const int32_t A = qGray(Gedruckt.pixel(X, Y)), B = qGray(Gemalt.pixel(X, Y));
+            Anders += std::abs(A - B) > 96 ? 1 : 0;
+            Tinte += B < 128 ? 1 : 0;
+        }
+    EXPECT_GT(Tinte, Gemalt.width() * Gemalt.height() / 2);
+    // Only the edges may differ by a pixel.
+    EXPECT_LT(Anders, (Gemalt.width() + Gemalt.height()) * 4) << Anders;
+}
+
+TEST_F(DruckSchleifePdf, FiftyRecordsFromLabelSixInTwoCopiesOnFiveSheets)
+{
+    Einstellen({"", true, 49, 0, 2, 5});
+    Run(daSeriendruck);
+    EXPECT_EQ(Seiten(Pdf), 5);
+    EXPECT_EQ(SDInfo().GetFilteredNo(), 7);
+}
+
+} // namespace
