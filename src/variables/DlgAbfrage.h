@@ -180,6 +180,8 @@ private:
     void EdtTextExit();
 
     TVarZaehler* FZaehler = nullptr;
+    // Reported on exit already; the edit's own later report of the same gap is skipped.
+    bool FGemeldet = false;
 };
 
 class TPnHinweis;
@@ -212,6 +214,8 @@ public:
     TEtikettenTyp FEtikettenTyp = etRechteck1;
     TEtikettenInfo FEtikettenInfo;
     TLayoutBereich* FBereich = nullptr;
+    // The error message shown last.
+    QString LetzteMeldung;
 
 protected:
     void reject() override;
