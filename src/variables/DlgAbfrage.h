@@ -265,4 +265,7 @@ public:
 private:
     void UpdateButtons();
     void Moved();
+
+    // One row is selected at a time, however it was chosen.
+    bool FWaehlt = false;
 };

@@ -35,7 +35,17 @@ TDlgAbfrageReihenfolge::TDlgAbfrageReihenfolge(QWidget* AOwner) : QDialog(AOwner
         C->SetCaption(QString::fromUtf8(S.Caption));
         C->SetWidth(ScaleDpi(S.Width));
     }
-    LVVariablen->OnSelectItem = [this](TMyCustomListView*, TMyListItem*, bool) { UpdateButtons(); };
+    LVVariablen->OnSelectItem = [this](TMyCustomListView*, TMyListItem* Item, bool Selected) {
+        if (Selected && !FWaehlt) {
+            FWaehlt = true;
+            TMyListItems* Items = LVVariablen->Items();
+            for (int32_t i = 0; i < Items->Count(); ++i)
+                if (Items->Item(i) != Item && Items->Item(i)->Selected())
+                    Items->Item(i)->SetSelected(false);
+            FWaehlt = false;
+        }
+        UpdateButtons();
+    };
     LVVariablen->OnDragOver = [](TMyCustomListView* Sender, TMyCustomListView* Source, int32_t, int32_t,
                                  bool& Accept) { Accept = Sender == Source; };
     LVVariablen->OnDragDrop = [this](TMyCustomListView*, TMyCustomListView*, int32_t X, int32_t Y) {
