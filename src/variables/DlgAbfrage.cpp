@@ -117,8 +117,12 @@ TDlgAbfrage::TDlgAbfrage(QWidget* AOwner) : QDialog(AOwner)
     SBAbfragen = new QScrollArea(this);
     SBAbfragen->setObjectName(QStringLiteral("SBAbfragen"));
     SBAbfragen->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    SBAbfragen->setWidgetResizable(false);
+    SBAbfragen->setWidgetResizable(true);
     FFrameHost = new QWidget;
+    FFrameLayout = new QVBoxLayout(FFrameHost);
+    FFrameLayout->setContentsMargins(0, 0, 0, 0);
+    FFrameLayout->setSpacing(0);
+    FFrameLayout->addStretch(1);
     SBAbfragen->setWidget(FFrameHost);
     SBAbfragen->setMinimumWidth(ScaleDpi(340));
 
@@ -142,6 +146,10 @@ TDlgAbfrage::TDlgAbfrage(QWidget* AOwner) : QDialog(AOwner)
     BtnAbbrechen->installEventFilter(this);
     QObject::connect(BtnAbbrechen, &QAbstractButton::clicked, this, [this] { BtnAbbrechenClick(); });
 
+    // room for the glyph beside the caption
+    for (TImgButton* B : {BtnWeiter, BtnAbbrechen})
+        B->setMinimumWidth(B->fontMetrics().horizontalAdvance(B->Caption()) + ScaleDpi(44));
+
     MsgFehler = new TExtDialog(this);
     MsgFehler->DialogType = mtError;
     MsgFehler->Title = QStringLiteral("Fehlerhafte Eingabe!");
@@ -160,7 +168,7 @@ TDlgAbfrage::TDlgAbfrage(QWidget* AOwner) : QDialog(AOwner)
     auto* Alles = new QVBoxLayout(this);
     Alles->addLayout(Oben, 1);
     Alles->addLayout(Knoepfe);
-    resize(ScaleDpi(640), ScaleDpi(320));
+    resize(ScaleDpi(680), ScaleDpi(320));
 }
 
 TDlgAbfrage::~TDlgAbfrage() = default;
@@ -188,6 +196,8 @@ bool TDlgAbfrage::Execute(bool StartPrinting, int32_t EtiNr, TEtikettenTyp Etike
     FHinweis.clear();
     PnHinweis->update();
     BtnAbbrechen->setProperty("Tag", QVariant());
+    const QSize Min = minimumSizeHint();
+    resize(std::max(width(), Min.width()), std::max(height(), Min.height()));
 
     const int32_t AltCursor = ScreenCursor();
     SetScreenCursor(crDefault);
@@ -215,8 +225,6 @@ void TDlgAbfrage::BuildFrames(bool StartPrinting)
     FreeFrames();
 
     QAbstractButton* Cancel = BtnAbbrechen;
-    const int32_t Breite = std::max(SBAbfragen->viewport()->width(), ScaleDpi(320));
-    int32_t Top = 0;
     int32_t Nr = 0;
     TVarBasis* V = nullptr;
     for (bool Start = true; Vars.GetAbfrage(V, Start); Start = false) {
@@ -266,8 +274,8 @@ void TDlgAbfrage::BuildFrames(bool StartPrinting)
         if (!Frame)
             continue;
         Frame->setObjectName(QStringLiteral("FraAbfrage%1").arg(Nr));
-        Frame->setGeometry(0, Top, Breite, Frame->height());
-        Top += Frame->height();
+        // one below the other, in the order made
+        FFrameLayout->insertWidget(int32_t(FFrames.size()), Frame);
         Frame->OnError = [this](TFraAbfrage* Sender, const QString& Msg, QWidget* Control) {
             FrameError(Sender, Msg, Control);
         };
@@ -275,7 +283,6 @@ void TDlgAbfrage::BuildFrames(bool StartPrinting)
         Frame->show();
         FFrames.push_back(Frame);
     }
-    FFrameHost->resize(Breite, std::max(Top, 1));
 }
 
 void TDlgAbfrage::FreeFrames()

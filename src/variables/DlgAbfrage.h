@@ -21,6 +21,7 @@ class QAbstractButton;
 class QDateEdit;
 class QLabel;
 class QScrollArea;
+class QVBoxLayout;
 class TDataComboBox;
 class TExtDialog;
 class TFloatInput;
@@ -233,6 +234,7 @@ private:
 
     std::vector<TFraAbfrage*> FFrames;
     QWidget* FFrameHost = nullptr;
+    QVBoxLayout* FFrameLayout = nullptr;
     bool FWeiter = false;
 };
 

@@ -62,6 +62,8 @@ TDlgAbfrageReihenfolge::TDlgAbfrageReihenfolge(QWidget* AOwner) : QDialog(AOwner
         B->SetKind(Kind);
         B->SetCaption(QString::fromUtf8(Caption));
         B->setAutoDefault(false);
+        // room for the glyph beside the caption
+        B->setMinimumWidth(B->fontMetrics().horizontalAdvance(B->Caption()) + ScaleDpi(44));
         return B;
     };
     BtnNachOben = Knopf("BtnNachOben", bkArrowUp, "Nach oben");
