@@ -1,7 +1,14 @@
 #include "variables/DlgAbfrage.h"
 
 #include "document/DesignState.h"
+#include "document/DocumentTestSupport.h"
+#include "document/Layer.h"
 #include "document/Layers.h"
+#include "document/LayoutBasis.h"
+#include "document/LayoutSeite.h"
+#include "document/QorLayout.h"
+#include "graphics/GdiPStuff_Engine.h"
+#include "platform/gdiplus/GdiPlusBrush.h"
 #include "foundation/CustomInput.h"
 #include "foundation/DataComboBox.h"
 #include "foundation/MyListView.h"
@@ -408,6 +415,120 @@ TEST_F(DlgAbfrageTest, OrderIsTakenOnlyAfterAMove)
         EXPECT_EQ(Nachher, F.Uebernehmen);
         EXPECT_EQ(Reihenfolge(), F.Ergebnis);
         EXPECT_EQ(LayoutGeaendert, F.Uebernehmen);
+    }
+}
+
+} // namespace
+
+namespace {
+
+// A field that fills its rectangle with one colour.
+class TFarbFeld : public TProbeFeld
+{
+public:
+    explicit TFarbFeld(ARGB Farbe) : FFarbe(Farbe) {}
+    void Paint(TMyGraphics* Graphics) override
+    {
+        TGPSolidBrush Brush(FFarbe);
+        Graphics->FillRectangle(&Brush, FWinRect);
+    }
+
+private:
+    ARGB FFarbe;
+};
+
+class DlgAbfrageVorschau : public DlgAbfrageTest
+{
+protected:
+    static void SetUpTestSuite() { InitializeGdiPStuff(); }
+    static void TearDownTestSuite() { FinalizeGdiPStuff(); }
+
+    TFakeLayerDocument Doc;
+    TEtikettenBlatt Blatt;
+    std::unique_ptr<TQorLayout> Layout;
+    std::unique_ptr<TLayoutBereichService> BereichService;
+
+    void SetUp() override
+    {
+        DlgAbfrageTest::SetUp();
+        Layout = std::make_unique<TQorLayout>(nullptr, nullptr);
+        Layout->SetDefault();
+        SetLayout(Layout.get());
+        BereichService = std::make_unique<TLayoutBereichService>(Layout.get());
+        DesignServices().Bereiche = BereichService.get();
+        // kind 1 blue, kind 2 green, each filling its label but a margin
+        Blatt.SetEtikettenTyp(etRechteck2);
+        Blatt.FEtikett1->FBreite = 800;
+        Blatt.FEtikett1->FHoehe = 400;
+        Blatt.FEtikett2->FBreite = 600;
+        Blatt.FEtikett2->FHoehe = 300;
+        Blatt.FEtikett2->FRandOben = 2400;
+        Layout->FEtikettenBlatt = &Blatt;
+        Layout->SetEtikett(true);
+        for (int32_t Art = 1; Art <= 2; ++Art) {
+            TLayoutBereich* Bereich = Art == 1 ? Layout->GetLayoutEtikett1() : Layout->GetLayoutEtikett2();
+            auto* Feld = new TFarbFeld(Art == 1 ? Blau : Gruen);
+            Feld->FBereich = Bereich;
+            Feld->FPosX = 50;
+            Feld->FPosY = 50;
+            Feld->FWidth = Bereich->Breite() - 100;
+            Feld->FHeight = Bereich->Hoehe() - 100;
+            Feld->UpdateRect();
+            Doc.Felder.Add(Feld);
+            dynamic_cast<TLayoutSeite*>(Bereich->Seite())->Layers()->AktLayer()->AddFeld(Feld);
+        }
+    }
+    void TearDown() override
+    {
+        FreeDlgAbfrage();
+        AktBereich = nullptr;
+        AktSeite = nullptr;
+        TLayers::SetAktLayers(nullptr);
+        SetLayout(nullptr);
+        Layout.reset();
+        DesignServices().Bereiche = nullptr;
+        DlgAbfrageTest::TearDown();
+    }
+
+    static constexpr ARGB Blau = 0xFF2040C0;
+    static constexpr ARGB Gruen = 0xFF00A000;
+};
+
+TEST_F(DlgAbfrageVorschau, ShowsTheLabelBeingPrinted)
+{
+    Neu<TVarAbfrageText>("T", "Kunde")->SetOptional(true);
+    // the designer shows kind 1 while a kind-2 label is asked
+    AktBereich = Layout->GetLayoutEtikett1();
+    AktSeite = Layout->GetEtikett1();
+    TLayers::SetAktLayers(AktSeite->Layers());
+    const struct
+    {
+        int32_t Art;
+        bool Blau, Gruen;
+    } Faelle[] = {{2, false, true}, {1, true, false}};
+    for (const auto& F : Faelle) {
+        SCOPED_TRACE(F.Art);
+        const TEtikettenInfo& Info = F.Art == 1 ? *Blatt.FEtikett1 : *Blatt.FEtikett2;
+        TLayoutBereich* Bereich = F.Art == 1 ? Layout->GetLayoutEtikett1() : Layout->GetLayoutEtikett2();
+        QImage Bild;
+        auto Watch = WhenShown<TDlgAbfrage>([&](TDlgAbfrage* D) {
+            D->LWVorschau->LayoutUpdate();
+            QApplication::processEvents();
+            Bild = D->LWVorschau->grab().toImage();
+            D->grab().save(QStringLiteral("/tmp/dlgabfrage_vorschau%1.png").arg(F.Art));
+            D->BtnWeiter->click();
+        });
+        EXPECT_TRUE(DlgAbfrage()->Execute(true, 1, Blatt.EtikettenTyp(), Info, Bereich));
+        bool HatBlau = false;
+        bool HatGruen = false;
+        for (int y = 0; y < Bild.height(); ++y)
+            for (int x = 0; x < Bild.width(); ++x) {
+                const QRgb P = Bild.pixel(x, y) | 0xFF000000u;
+                HatBlau |= P == Blau;
+                HatGruen |= P == Gruen;
+            }
+        EXPECT_EQ(HatBlau, F.Blau);
+        EXPECT_EQ(HatGruen, F.Gruen);
     }
 }
 
