@@ -529,6 +529,10 @@ TEST_F(DlgAbfrageVorschau, ShowsTheLabelBeingPrinted)
             }
         EXPECT_EQ(HatBlau, F.Blau);
         EXPECT_EQ(HatGruen, F.Gruen);
+        // the field lies within its label, which the preview centres
+        ASSERT_FALSE(Bild.isNull());
+        EXPECT_EQ(Bild.pixel(Bild.width() / 2, Bild.height() / 2) | 0xFF000000u, F.Gruen ? Gruen : Blau);
+        EXPECT_NE(Bild.pixel(2, 2) | 0xFF000000u, F.Gruen ? Gruen : Blau);
     }
 }
 
