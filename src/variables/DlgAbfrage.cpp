@@ -384,4 +384,7 @@ TDlgAbfrage* DlgAbfrage()
     return GDlgAbfrage.get();
 }
 
-void FreeDlgAbfrage() { GDlgAbfrage.reset(); }
+void FreeDlgAbfrage()
+{
+    GDlgAbfrage.reset();
+}

@@ -97,8 +97,8 @@ TFraAbfrage::~TFraAbfrage() = default;
 void TFraAbfrage::SetAbfragetext(const QString& Text)
 {
     FFrageText = Text;
-    LbAbfragetext->setText(LbAbfragetext->fontMetrics().elidedText(Text, Qt::ElideRight,
-                                                                   std::max(0, LbAbfragetext->width())));
+    LbAbfragetext->setText(
+        LbAbfragetext->fontMetrics().elidedText(Text, Qt::ElideRight, std::max(0, LbAbfragetext->width())));
 }
 
 void TFraAbfrage::ShowAllowed(const QString& Hint)
@@ -110,8 +110,7 @@ void TFraAbfrage::ShowAllowed(const QString& Hint)
 void TFraAbfrage::ReportError(QWidget* Control, const QString& Heading, const QString& Msg)
 {
     const QString Text =
-        Heading.isEmpty() ? Msg
-                          : Heading + u'"' + FFrageText + QStringLiteral("\":") + u'\r' + Msg;
+        Heading.isEmpty() ? Msg : Heading + u'"' + FFrageText + QStringLiteral("\":") + u'\r' + Msg;
     const bool Alt = Meldet;
     Meldet = true;
     if (Control)
@@ -157,9 +156,13 @@ TFraAbfrageText::TFraAbfrageText(QWidget* AOwner) : TFraAbfrage(AOwner, vtAbfrag
     EdtText->OnExit = [this](QObject*) { EdtTextExit(); };
 }
 
-QWidget* TFraAbfrageText::InputControl() const { return EdtText; }
+QWidget* TFraAbfrageText::InputControl() const
+{
+    return EdtText;
+}
 
-QWidget* TFraAbfrageText::SetVariable(TVarAbfrageText* Variable, TLayoutWindow* Vorschau, QAbstractButton* Cancel)
+QWidget* TFraAbfrageText::SetVariable(TVarAbfrageText* Variable, TLayoutWindow* Vorschau,
+                                      QAbstractButton* Cancel)
 {
     FAbfrageText = Variable;
     FVorschau = Vorschau;
@@ -169,7 +172,8 @@ QWidget* TFraAbfrageText::SetVariable(TVarAbfrageText* Variable, TLayoutWindow* 
     EdtText->SetBlanksAllowed(Variable->Leerzeichen());
     EdtText->EmptyAllowed = Variable->Optional() && !Variable->PflichtFeld();
     EdtText->SetMaskType(Variable->TextType());
-    EdtText->SetEditMask(Variable->OhneMaske() ? Variable->Maske() + QStringLiteral(";0") : Variable->Maske());
+    EdtText->SetEditMask(Variable->OhneMaske() ? Variable->Maske() + QStringLiteral(";0")
+                                               : Variable->Maske());
     if (Variable->TextType() != mtMaske) {
         EdtText->SetMaxLength(Variable->MaxZeichen());
         EdtText->SetMinLength(Variable->MinZeichen());
@@ -191,7 +195,8 @@ void TFraAbfrageText::EdtTextShowAllowed(const QString& AllowedKeys)
         ShowAllowed(QString());
         return;
     }
-    QString Hinweis = Vorsatz(FAbfrageText) + QStringLiteral("Erlaubte Zeichen: ~") + AllowedKeys + QStringLiteral("~  (");
+    QString Hinweis =
+        Vorsatz(FAbfrageText) + QStringLiteral("Erlaubte Zeichen: ~") + AllowedKeys + QStringLiteral("~  (");
     if (FAbfrageText->MinZeichen() > 0)
         Hinweis += Format("~mind. %d~, ", {FAbfrageText->MinZeichen()});
     Hinweis += Format("max. %d Zeichen)", {FAbfrageText->MaxZeichen()});
@@ -234,14 +239,17 @@ TFraAbfrageWert::TFraAbfrageWert(QWidget* AOwner) : TFraAbfrage(AOwner, vtAbfrag
     FIWert->SetShowScrollbar(false);
     FIWert->OnEnter = [this](QObject*) { FIWertEnter(); };
     FIWert->OnExit = [this](QObject*) { FIWertExit(); };
-    FIWert->OnRangeError = [this](QObject*, const QString& MinValue, const QString& MaxValue, const QString&) {
-        FIWertRangeError(MinValue, MaxValue);
-    };
+    FIWert->OnRangeError = [this](QObject*, const QString& MinValue, const QString& MaxValue,
+                                  const QString&) { FIWertRangeError(MinValue, MaxValue); };
 }
 
-QWidget* TFraAbfrageWert::InputControl() const { return FIWert; }
+QWidget* TFraAbfrageWert::InputControl() const
+{
+    return FIWert;
+}
 
-QWidget* TFraAbfrageWert::SetVariable(TVarAbfrageZahl* Variable, TLayoutWindow* Vorschau, QAbstractButton* Cancel)
+QWidget* TFraAbfrageWert::SetVariable(TVarAbfrageZahl* Variable, TLayoutWindow* Vorschau,
+                                      QAbstractButton* Cancel)
 {
     FAbfrageZahl = Variable;
     FVorschau = Vorschau;
@@ -272,7 +280,8 @@ void TFraAbfrageWert::FIWertEnter()
     if (FAbfrageZahl->EingabeNachkomma() > 0)
         Hinweis += QStringLiteral("und ~\"") + FormatSettings.DecimalSeparator + QStringLiteral("\"~ ");
     Hinweis += QStringLiteral("(minimaler Wert: ~") + FloatToStrLocale(FIWert->Min()) +
-               QStringLiteral("~, maximaler Wert: ~") + FloatToStrLocale(FIWert->Max()) + QStringLiteral("~)");
+               QStringLiteral("~, maximaler Wert: ~") + FloatToStrLocale(FIWert->Max()) +
+               QStringLiteral("~)");
     ShowAllowed(Hinweis);
 }
 
@@ -317,9 +326,15 @@ TFraAbfrageDatum::TFraAbfrageDatum(QWidget* AOwner) : TFraAbfrage(AOwner, vtAbfr
     DTPDatum->installEventFilter(this);
 }
 
-QWidget* TFraAbfrageDatum::InputControl() const { return DTPDatum; }
+QWidget* TFraAbfrageDatum::InputControl() const
+{
+    return DTPDatum;
+}
 
-TDateTime TFraAbfrageDatum::Datum() const { return DateToDateTime(DTPDatum->date()); }
+TDateTime TFraAbfrageDatum::Datum() const
+{
+    return DateToDateTime(DTPDatum->date());
+}
 
 void TFraAbfrageDatum::SetDatum(TDateTime Value)
 {
@@ -327,7 +342,8 @@ void TFraAbfrageDatum::SetDatum(TDateTime Value)
     DTPDatum->setDate(D.isValid() ? D : Today());
 }
 
-QWidget* TFraAbfrageDatum::SetVariable(TVarAbfrageDatum* Variable, TLayoutWindow* Vorschau, QAbstractButton* Cancel)
+QWidget* TFraAbfrageDatum::SetVariable(TVarAbfrageDatum* Variable, TLayoutWindow* Vorschau,
+                                       QAbstractButton* Cancel)
 {
     FAbfrageDatum = Variable;
     FVorschau = Vorschau;
@@ -403,9 +419,13 @@ TFraAbfrageListe::TFraAbfrageListe(QWidget* AOwner) : TFraAbfrage(AOwner, vtAbfr
     CBAuswahl->installEventFilter(this);
 }
 
-QWidget* TFraAbfrageListe::InputControl() const { return CBAuswahl; }
+QWidget* TFraAbfrageListe::InputControl() const
+{
+    return CBAuswahl;
+}
 
-QWidget* TFraAbfrageListe::SetVariable(TVarAbfrageListe* Variable, TLayoutWindow* Vorschau, QAbstractButton* Cancel)
+QWidget* TFraAbfrageListe::SetVariable(TVarAbfrageListe* Variable, TLayoutWindow* Vorschau,
+                                       QAbstractButton* Cancel)
 {
     FAbfrageListe = Variable;
     FVorschau = Vorschau;
@@ -441,7 +461,8 @@ bool TFraAbfrageListe::eventFilter(QObject* Watched, QEvent* Event)
 void TFraAbfrageListe::CBAuswahlEnter()
 {
     if (FAbfrageListe)
-        ShowAllowed(Vorsatz(FAbfrageListe) + QStringLiteral("Wählen Sie einen Eintrag aus der Aufklappliste aus."));
+        ShowAllowed(Vorsatz(FAbfrageListe) +
+                    QStringLiteral("Wählen Sie einen Eintrag aus der Aufklappliste aus."));
 }
 
 void TFraAbfrageListe::CBAuswahlExit()
@@ -483,9 +504,13 @@ TFraAbfrageZaehler::TFraAbfrageZaehler(QWidget* AOwner) : TFraAbfrage(AOwner, vt
     EdtText->OnExit = [this](QObject*) { EdtTextExit(); };
 }
 
-QWidget* TFraAbfrageZaehler::InputControl() const { return EdtText; }
+QWidget* TFraAbfrageZaehler::InputControl() const
+{
+    return EdtText;
+}
 
-QWidget* TFraAbfrageZaehler::SetVariable(TVarZaehler* Variable, TLayoutWindow* Vorschau, QAbstractButton* Cancel)
+QWidget* TFraAbfrageZaehler::SetVariable(TVarZaehler* Variable, TLayoutWindow* Vorschau,
+                                         QAbstractButton* Cancel)
 {
     FZaehler = Variable;
     FVorschau = Vorschau;

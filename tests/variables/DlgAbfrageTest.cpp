@@ -1,5 +1,6 @@
 #include "variables/DlgAbfrage.h"
 
+#include "TestSupport.h"
 #include "document/DesignState.h"
 #include "document/DocumentTestSupport.h"
 #include "document/Layer.h"
@@ -7,16 +8,15 @@
 #include "document/LayoutBasis.h"
 #include "document/LayoutSeite.h"
 #include "document/QorLayout.h"
-#include "graphics/GdiPStuff_Engine.h"
-#include "platform/gdiplus/GdiPlusBrush.h"
 #include "foundation/CustomInput.h"
 #include "foundation/DataComboBox.h"
-#include "foundation/MyListView.h"
-#include "printing/LayoutWindow.h"
 #include "foundation/ImageButtons.h"
 #include "foundation/MyExtMaskEdit.h"
+#include "foundation/MyListView.h"
+#include "graphics/GdiPStuff_Engine.h"
+#include "platform/gdiplus/GdiPlusBrush.h"
+#include "printing/LayoutWindow.h"
 #include "variables/VarZaehler.h"
-#include "TestSupport.h"
 
 #include <QtCore/QTimer>
 #include <QtTest/QTest>
@@ -185,10 +185,12 @@ TEST_F(DlgAbfrageTest, ChecksKeepTheDialogOpen)
              V->SetMinZeichen(5);
          },
          [](TFraAbfrage* F) { static_cast<TFraAbfrageText*>(F)->EdtText->SetText(QStringLiteral("abc")); },
-         QStringLiteral("Fehler im Eingabefeld \"Kunde\":\rEs müssen mindestens 5 Zeichen angegeben werden!")},
-        {"one character at least",
-         [] { Neu<TVarAbfrageText>("T", "Kunde")->SetMinZeichen(1); }, [](TFraAbfrage*) {},
-         QStringLiteral("Fehler im Eingabefeld \"Kunde\":\rEs muss mindestens ein Zeichen angegeben werden!")},
+         QStringLiteral(
+             "Fehler im Eingabefeld \"Kunde\":\rEs müssen mindestens 5 Zeichen angegeben werden!")},
+        {"one character at least", [] { Neu<TVarAbfrageText>("T", "Kunde")->SetMinZeichen(1); },
+         [](TFraAbfrage*) {},
+         QStringLiteral(
+             "Fehler im Eingabefeld \"Kunde\":\rEs muss mindestens ein Zeichen angegeben werden!")},
         {"empty text that is not optional", [] { Neu<TVarAbfrageText>("T", "Kunde"); }, [](TFraAbfrage*) {},
          QStringLiteral("Fehler im Eingabefeld \"Kunde\":\rDas Feld darf nicht leer bleiben!")},
         {"mandatory number left at its default",
@@ -226,7 +228,8 @@ TEST_F(DlgAbfrageTest, ChecksKeepTheDialogOpen)
             QApplication::processEvents();
             Offen = D->isVisible();
             QWidget* Fokus = D->focusWidget();
-            FokusZurueck = Fokus && (Fokus == Frame->InputControl() || Frame->InputControl()->isAncestorOf(Fokus));
+            FokusZurueck =
+                Fokus && (Fokus == Frame->InputControl() || Frame->InputControl()->isAncestorOf(Fokus));
             if (Balloons.Count == 1)
                 D->grab().save(QStringLiteral("/tmp/dlgabfrage_fehler.png"));
             D->BtnAbbrechen->click();
@@ -309,7 +312,10 @@ TEST_F(DlgAbfrageTest, AnswersAreTakenOnContinue)
         QApplication::processEvents();
         FL->CBAuswahl->setFocus();
         QApplication::processEvents();
-        D->BtnWeiter->click();
+        // Return in the text input is "Weiter"
+        FT->EdtText->setFocus();
+        QApplication::processEvents();
+        QTest::keyClick(FT->EdtText, Qt::Key_Return);
     });
     EXPECT_TRUE(Ausfuehren(true, 1));
     EXPECT_EQ(Balloons.Count, 0);
@@ -397,7 +403,8 @@ TEST_F(DlgAbfrageTest, OrderIsTakenOnlyAfterAMove)
         bool Nachher = false;
         auto Watch = WhenShown<TDlgAbfrageReihenfolge>([&](TDlgAbfrageReihenfolge* D) {
             VorherAus = !D->BtnUebernehmen->isEnabled();
-            ObenAus = !D->BtnNachOben->isEnabled() && !D->BtnAnfang->isEnabled() && D->BtnNachUnten->isEnabled();
+            ObenAus =
+                !D->BtnNachOben->isEnabled() && !D->BtnAnfang->isEnabled() && D->BtnNachUnten->isEnabled();
             F.Aktion(D);
             Nachher = D->BtnUebernehmen->isEnabled();
             if (std::string(F.Name) == "down")
