@@ -544,3 +544,33 @@ TEST_F(DlgAbfrageVorschau, ShowsTheLabelBeingPrinted)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(DlgAbfrageTest, CancelPressedButNotClickedReturnsToTheInput)
+{
+    auto* V = Neu<TVarAbfrageText>("T", "Kunde");
+    V->SetPflichtFeld(true);
+    V->SetVorgabe(QStringLiteral("Muster"));
+    TBalloons Balloons;
+    bool Offen = false;
+    bool FokusZurueck = false;
+    auto Watch = WhenShown<TDlgAbfrage>([&](TDlgAbfrage* D) {
+        auto* F = static_cast<TFraAbfrageText*>(D->Frame(0));
+        F->EdtText->setFocus();
+        QApplication::processEvents();
+        // pressed on the button, released beside it: no check ran, the input has the focus again
+        QTest::mousePress(D->BtnAbbrechen, Qt::LeftButton);
+        QTest::mouseRelease(D->BtnAbbrechen, Qt::LeftButton, {}, QPoint(-20, -20));
+        QTest::qWait(20);
+        Offen = D->isVisible();
+        FokusZurueck = D->focusWidget() == F->EdtText;
+        D->BtnAbbrechen->click();
+    });
+    EXPECT_FALSE(Ausfuehren(true, 1));
+    EXPECT_TRUE(Offen);
+    EXPECT_TRUE(FokusZurueck);
+    EXPECT_EQ(Balloons.Count, 0);
+}
+
+} // namespace
