@@ -273,7 +273,9 @@ void TDlgAbfrage::BuildFrames(bool StartPrinting)
         }
         if (!Frame)
             continue;
-        Frame->setObjectName(QStringLiteral("FraAbfrage%1").arg(Nr));
+        static const char* const Namen[] = {"FraAbfrageZaehler", "FraAbfrageText", "FraAbfrageWert",
+                                            "FraAbfrageDatum", "FraAbfrageListe"};
+        Frame->setObjectName(QString::fromLatin1(Namen[Frame->Tag - vtZaehler]) + QString::number(Nr));
         // one below the other, in the order made
         FFrameLayout->insertWidget(int32_t(FFrames.size()), Frame);
         Frame->OnError = [this](TFraAbfrage* Sender, const QString& Msg, QWidget* Control) {
