@@ -25,11 +25,6 @@ constexpr int32_t kCursorHourGlass = -11;
 
 // The label turned by 90 degrees clockwise across the painted sheet of width Breite, as the
 // sheet view lays it.
-TGPRectF Gekippt(const TGPRectF& R, float Breite)
-{
-    return TGPRectF{Breite - R.Y - R.Height, R.X, R.Height, R.Width};
-}
-
 QString BlattText(int32_t Nr)
 {
     return QStringLiteral("Druck von Blatt %1 ...").arg(Nr);
@@ -99,8 +94,6 @@ std::vector<TDruckPosition> DruckPositionen(const TQorLayout& Layout, int32_t Ar
     const TEtikettenBlatt* Blatt = Layout.FEtikettenBlatt;
     if (!Blatt || !Blatt->FEtikett1)
         return Result;
-    const bool Kippen = Layout.FBlattKippen;
-    const float Breite = float(Layout.BlattDrehen() ? Blatt->FBlattHoehe : Blatt->FBlattBreite);
     const std::vector<TEtiPosition> Positionen = Blatt->GetPositionen(Art);
     Result.reserve(Positionen.size());
     int32_t Nummer = 0;
@@ -109,7 +102,7 @@ std::vector<TDruckPosition> DruckPositionen(const TQorLayout& Layout, int32_t Ar
         D.Spalte = P.Spalte;
         D.Reihe = P.Reihe;
         D.Nummer = Nummer++;
-        D.Rect = Kippen ? Gekippt(P.Rect, Breite) : P.Rect;
+        D.Rect = Layout.AufDruckseite(P.Rect);
         D.Druckbar = Layout.CheckLastRow(D.Rect);
         Result.push_back(D);
     }
@@ -370,8 +363,7 @@ bool TDruckSchleife::PrintLabel2()
     const int32_t C = Nummer % Info->FSpalten;
     TGPRectF Rect = Info->GetEtiRect(Info->FRandLinks + float(C) * (Info->FBreite + Info->FHorzAbst),
                                      Info->FRandOben + float(R) * (Info->FHoehe + Info->FVertAbst));
-    if (FLayout->FBlattKippen)
-        Rect = Gekippt(Rect, float(FLayout->BlattDrehen() ? Blatt->FBlattHoehe : Blatt->FBlattBreite));
+    Rect = FLayout->AufDruckseite(Rect);
     if (!FLayout->CheckLastRow(Rect))
         return true;
     if (FKopienRest == FKopien && !Frage(*Info, FLayout->GetLayoutEtikett2()))

@@ -447,13 +447,21 @@ bool TQorLayout::CheckLastRow(const TGPRectF& EtiRect) const
     }
 }
 
+TGPRectF TQorLayout::AufDruckseite(const TGPRectF& R) const
+{
+    if (!FBlattKippen || !FEtikettenBlatt)
+        return R;
+    const float Breite = float(BlattDrehen() ? FEtikettenBlatt->FBlattHoehe : FEtikettenBlatt->FBlattBreite);
+    return TGPRectF{Breite - R.Y - R.Height, R.X, R.Height, R.Width};
+}
+
 int32_t TQorLayout::ZaehleEtiketten(const TEtikettenInfo& E, bool Versetzt) const
 {
     const float PX = E.FBreite + E.FHorzAbst;
     const float PY = E.FHoehe + E.FVertAbst;
     int32_t Result = 0;
     const auto Zaehle = [&](float X, float Y) {
-        if (CheckLastRow(E.GetEtiRect(X, Y)))
+        if (CheckLastRow(AufDruckseite(E.GetEtiRect(X, Y))))
             ++Result;
     };
     if (!Versetzt || E.FVersatz == etvKein) {

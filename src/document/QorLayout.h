@@ -85,6 +85,8 @@ public:
     void GetPreviewTabs(TStrings* Strings) const;
 
     bool BlattDrehen() const;
+    // A label rectangle of the sheet as it lies on the printed page (turned on a tilted sheet).
+    TGPRectF AufDruckseite(const TGPRectF& R) const;
     TPrinterOrientation GetOrientation() const;
     TDateTime GetAktDruckDatum() const;
 
