@@ -1,12 +1,15 @@
 #include "app/DesignerServices.h"
 
+#include "app/DruckSchleife.h"
 #include "app/PreviewImage.h"
 #include "app/ProgOptionen.h"
 #include "document/LabelSheet.h"
 #include "nutrition/NWKInfos.h"
 #include "pictures/BildSchritte.h"
 #include "platform/gdiplus/GdiPlusImaging.h"
+#include "printing/DlgDruckStart.h"
 #include "printing/QorPainter.h"
+#include "variables/DlgAbfrage.h"
 #include "variables/Seriendruck.h"
 #include "variables/Variablen.h"
 
@@ -23,6 +26,14 @@ void InstallDesignerServices()
     SetOldPicturePathOption([] { return ProgOptionen().OldPicturePath; });
     InitializeNWKInfos();
     RegisterPreviewImage();
+    // The print loop asks through the program's dialogs; saving and the title come with the main window.
+    DruckDienste().DruckStart = [](TEtikettenBlatt* Blatt, int32_t& Start) {
+        return TDlgDruckStart::Execute(Blatt, Start);
+    };
+    DruckDienste().Abfrage = [](bool StartPrinting, int32_t EtiNr, TEtikettenTyp Typ, const TEtikettenInfo& Info,
+                                TLayoutBereich* Bereich) {
+        return DlgAbfrage()->Execute(StartPrinting, EtiNr, Typ, Info, Bereich);
+    };
 }
 
 void RemoveDesignerServices()
@@ -35,4 +46,7 @@ void RemoveDesignerServices()
     SetOldPicturePathOption({});
     FinalizeNWKInfos();
     UnregisterPreviewImage();
+    DruckDienste().DruckStart = nullptr;
+    DruckDienste().Abfrage = nullptr;
+    FreeDlgAbfrage();
 }
