@@ -4,6 +4,7 @@
 #include "fills/Fuellungen.h"
 #include "foundation/Exceptions.h"
 #include "foundation/ExtClipbrd.h"
+#include "foundation/FileStuff.h"
 #include "graphics/GdiPStuff_Engine.h"
 #include "platform/gdiplus/GdiPlusGraphics.h"
 #include "platform/gdiplus/GdiPlusImaging.h"
@@ -13,9 +14,6 @@
 #include <QtCore/QIODevice>
 #include <QtCore/QStringList>
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -70,45 +68,6 @@ QByteArray ReadStreamBytes(QIODevice* Stream, qint64 Count)
     return bytes;
 }
 
-// The bytes of a regular file of at most Cap bytes; false for anything else (missing,
-// unreadable, a folder, device or FIFO, too large).
-bool ReadRegularFile(const QString& FileName, qint64 Cap, QByteArray& Bytes)
-{
-    if (FileName.isEmpty())
-        return false;
-    const QByteArray path = QFile::encodeName(FileName);
-    struct stat st
-    {
-    };
-    if (::stat(path.constData(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_size > Cap)
-        return false;
-    const int fd = ::open(path.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0)
-        return false;
-    // The name may have been swapped between the two looks.
-    bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size <= Cap;
-    QByteArray data;
-    if (ok)
-        data.reserve(qsizetype(st.st_size));
-    char chunk[65536];
-    while (ok) {
-        const ssize_t got = ::read(fd, chunk, sizeof chunk);
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got <= 0) {
-            ok = got == 0;
-            break;
-        }
-        // a file that grew since the look counts against the cap as well
-        ok = data.size() + got <= Cap;
-        if (ok)
-            data.append(chunk, qsizetype(got));
-    }
-    ::close(fd);
-    if (ok)
-        Bytes = data;
-    return ok;
-}
 
 // The folder part of a file name with its trailing delimiter; Windows names of old layouts
 // split at the backslash as well.

@@ -234,7 +234,9 @@ void TFeldTextBasis::Paint(TMyGraphics* Graphics)
     std::lock_guard lock(PaintLock());
     const auto state = BeginPaint(Graphics);
     PaintStart(Graphics);
-    PaintFlaeche(Graphics, FRelRect, FAngle);
+    // A masking text fill paints the area around the letters itself.
+    if (CanShowFill())
+        PaintFlaeche(Graphics, FRelRect, FAngle);
     if (DraftView) {
         PaintDraft(Graphics);
     } else {

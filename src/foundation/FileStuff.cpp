@@ -12,6 +12,12 @@
 #include <QtCore/QSaveFile>
 #include <QtCore/QTemporaryFile>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+
 namespace {
 
 QString WithSlash(const QString& Dir)
@@ -212,4 +218,42 @@ QString ImportFileToFolder(const QString& FileName, const QString& Folder)
         target = dir + base + QString::number(counter) + ext;
     QFile::copy(FileName, target);
     return target;
+}
+
+bool ReadRegularFile(const QString& FileName, qint64 Cap, QByteArray& Bytes)
+{
+    if (FileName.isEmpty())
+        return false;
+    const QByteArray path = QFile::encodeName(FileName);
+    struct stat st
+    {
+    };
+    if (::stat(path.constData(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_size > Cap)
+        return false;
+    const int fd = ::open(path.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    // The name may have been swapped between the two looks.
+    bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size <= Cap;
+    QByteArray data;
+    if (ok)
+        data.reserve(qsizetype(st.st_size));
+    char chunk[65536];
+    while (ok) {
+        const ssize_t got = ::read(fd, chunk, sizeof chunk);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got <= 0) {
+            ok = got == 0;
+            break;
+        }
+        // a file that grew since the look counts against the cap as well
+        ok = data.size() + got <= Cap;
+        if (ok)
+            data.append(chunk, qsizetype(got));
+    }
+    ::close(fd);
+    if (ok)
+        Bytes = data;
+    return ok;
 }

@@ -55,3 +55,7 @@ QString GetTempFileNameTS(const QString& Suffix);
 bool CompareFiles(const QString& FileA, const QString& FileB);
 // The path under which FileName's content is available in Folder, copying it there when needed.
 QString ImportFileToFolder(const QString& FileName, const QString& Folder);
+
+// The bytes of a regular file of at most Cap bytes; false for anything else (missing,
+// unreadable, a folder, device or FIFO, too large). A FIFO swapped in is never waited on.
+bool ReadRegularFile(const QString& FileName, qint64 Cap, QByteArray& Bytes);

@@ -1,5 +1,7 @@
 #include "pictures/BildSchritte.h"
 
+#include "foundation/FileStuff.h"
+
 #include "app/Filer.h"
 #include "foundation/Exceptions.h"
 #include "graphics/GdiPStuff.h"
@@ -70,18 +72,8 @@ TOptionText& OldPicturePathSource()
 // The bytes of a regular file of at most MaxBytes; EFileError otherwise.
 QByteArray ReadPictureFile(const QString& FileName, int64_t MaxBytes)
 {
-    const QFileInfo info(FileName);
-    if (!info.isFile() || info.size() > MaxBytes)
-        ThrowOpenError(FileName);
-    QFile file(FileName);
-    if (!file.open(QIODevice::ReadOnly))
-        ThrowOpenError(FileName);
-    // the file may have changed since it was looked at
-    const qint64 size = file.size();
-    if (size > MaxBytes)
-        ThrowOpenError(FileName);
-    QByteArray bytes = file.read(size);
-    if (bytes.size() != size || !file.atEnd() || file.error() != QFileDevice::NoError)
+    QByteArray bytes;
+    if (!ReadRegularFile(FileName, MaxBytes, bytes))
         ThrowOpenError(FileName);
     return bytes;
 }

@@ -1,5 +1,6 @@
 #include "variables/Seriendruck.h"
 
+#include "foundation/FileStuff.h"
 #include "foundation/StringList.h"
 #include "platform/gdiplus/GdiPlusImaging.h"
 #include "variables/Seriendruck_Intern.h"
@@ -65,41 +66,6 @@ QString Trim(const QString& Text)
     while (end > start && Text.at(end - 1).unicode() <= 32)
         --end;
     return start == 0 && end == Text.size() ? Text : Text.mid(start, end - start);
-}
-
-bool ReadRegularFile(const QString& FileName, qint64 Cap, QByteArray& Bytes)
-{
-    if (FileName.isEmpty())
-        return false;
-    const QByteArray path = QFile::encodeName(FileName);
-    const int fd = ::open(path.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0)
-        return false;
-    struct stat st
-    {
-    };
-    bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size <= Cap;
-    QByteArray data;
-    if (ok)
-        data.reserve(qsizetype(st.st_size));
-    char chunk[65536];
-    while (ok) {
-        const ssize_t got = ::read(fd, chunk, sizeof chunk);
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got <= 0) {
-            ok = got == 0;
-            break;
-        }
-        // a file that grows while it is read counts against the cap as well
-        ok = data.size() + got <= Cap;
-        if (ok)
-            data.append(chunk, qsizetype(got));
-    }
-    ::close(fd);
-    if (ok)
-        Bytes = std::move(data);
-    return ok;
 }
 
 } // namespace sd
@@ -623,7 +589,7 @@ QString TSeriendruckInfo::PictureFileName(const QString& FeldName, const QString
 std::unique_ptr<TGPBitmap> TSeriendruckInfo::GetBitmap(const QString& FeldName, const QString& DateiVerz) const
 {
     QByteArray bytes;
-    if (!sd::ReadRegularFile(PictureFileName(FeldName, DateiVerz), MaxPictureSize, bytes))
+    if (!ReadRegularFile(PictureFileName(FeldName, DateiVerz), MaxPictureSize, bytes))
         return nullptr;
     QBuffer stream(&bytes);
     if (!stream.open(QIODevice::ReadOnly))

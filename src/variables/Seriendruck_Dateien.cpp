@@ -2,6 +2,8 @@
 
 #include "variables/Seriendruck.h"
 
+#include "foundation/FileStuff.h"
+
 #include "platform/win/AnsiCodePage.h"
 #include "variables/Seriendruck_Intern.h"
 
@@ -289,7 +291,7 @@ bool TSeriendruckInfo::ImportTextFile()
     FLastError = sdeNoError;
     try {
         QByteArray bytes;
-        if (!sd::ReadRegularFile(FFileName, MaxDataFileSize, bytes)) {
+        if (!ReadRegularFile(FFileName, MaxDataFileSize, bytes)) {
             FLastError = sdeNoFile;
             return false;
         }

@@ -10,9 +10,6 @@ namespace sd {
 // Without blanks and control characters (code ≤ 32) at both ends.
 QString Trim(const QString& Text);
 
-// The bytes of a regular file of at most Cap bytes; false for anything else (missing,
-// unreadable, a folder, device or FIFO, too large). Never blocks on a special file.
-bool ReadRegularFile(const QString& FileName, qint64 Cap, QByteArray& Bytes);
 
 // Well-formed UTF-8 with at least one byte ≥ 128.
 bool IsUtf8Line(const QByteArray& Bytes);

@@ -643,6 +643,20 @@ TEST(FeldText, MaskingTextFillPaintsTheAreaAroundTheLetters)
         EXPECT_GT(red, 400 * 200 / 2);
         EXPECT_GT(clear, 1000); // the letters
     }
+
+    // Painted on a page, the letters show the paper inside the red area.
+    const QImage page = Painted(t);
+    QRect area;
+    for (int y = 0; y < page.height(); ++y)
+        for (int x = 0; x < page.width(); ++x)
+            if (qRed(page.pixel(x, y)) > 200 && qGreen(page.pixel(x, y)) < 60)
+                area |= QRect(x, y, 1, 1);
+    ASSERT_FALSE(area.isEmpty());
+    int paper = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            paper += qGray(page.pixel(x, y)) > 240 ? 1 : 0;
+    EXPECT_GT(paper, 1000);
 }
 
 // A damaged size or distance paints no text, and does not crash the layout.
