@@ -4,6 +4,7 @@
 #include "foundation/Exceptions.h"
 #include "graphics/GdiPStuff_Engine.h"
 #include "pictures/BildFilterKinds.h"
+#include "pictures/ImageCache.h"
 #include "pictures/SerDruckImages.h"
 #include "platform/gdiplus/GdiPlusGraphics.h"
 #include "platform/gdiplus/GdiPlusImaging.h"
@@ -669,6 +670,16 @@ void TImageInfos::Read(TReader& Reader, int32_t FileVers, bool PicOwner, bool Vi
 void TImageInfos::ReadBis35(TReader& Reader, int32_t FileVers, bool PicOwner, bool)
 {
     FOriginalBild->ReadBis35A(Reader, FileVers, PicOwner);
+    // a picture of its own would be lost on saving, which writes the cache's pictures
+    if (PicOwner && FOriginalBild->MemImage()) {
+        try {
+            const QByteArray bytes = FOriginalBild->MemImage()->Bytes();
+            if (!bytes.isEmpty())
+                FOriginalBild->SetMemImage(bytes);
+        } catch (const Exception&) {
+            // bytes that do not decode stay the step's own
+        }
+    }
     FAusgabeBild->ReadBis35(Reader, FileVers);
     FOriginalBild->ReadBis35B(Reader, FileVers);
 
