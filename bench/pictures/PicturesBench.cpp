@@ -19,14 +19,19 @@
 
 namespace {
 
-// A photo-like picture: smooth gradients with some detail, as a camera JPEG.
+// A photo-like picture: gradients with sensor noise, about the size of a camera JPEG.
 QByteArray Jpeg(int W, int H, int Seed)
 {
     QImage image(W, H, QImage::Format_RGB32);
+    uint32_t noise = uint32_t(Seed) * 2654435761u + 1;
     for (int y = 0; y < H; ++y) {
         auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < W; ++x)
-            row[x] = qRgb((x / 7 + Seed * 31) & 0xFF, (y / 5 + x / 13) & 0xFF, ((x ^ y) >> 3 ^ Seed) & 0xFF);
+        for (int x = 0; x < W; ++x) {
+            noise = noise * 134775813u + 1;
+            const int n = int(noise >> 27); // 0 to 31
+            row[x] = qRgb((x / 7 + Seed * 31 + n) & 0xFF, (y / 5 + x / 13 + n) & 0xFF,
+                          (((x ^ y) >> 3 ^ Seed) + n) & 0xFF);
+        }
     }
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
@@ -89,6 +94,7 @@ void BM_WriteSection20(benchmark::State& state)
         benchmark::DoNotOptimize(section.data());
     }
     state.SetBytesProcessed(int64_t(state.iterations()) * bytes);
+    state.counters["section_MB"] = double(SectionBytes().size()) / 1e6;
     for (TMemoryImagePtr& image : held)
         ImageCache().RemoveImage(image);
     ImageCache().Clear();
@@ -137,7 +143,7 @@ void BM_BuildOutputCold(benchmark::State& state)
         benchmark::DoNotOptimize(picture->GetOutBitmap());
     }
 }
-BENCHMARK(BM_BuildOutputCold)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BuildOutputCold)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // A label of 100 x 60 mm at 600 dpi, the picture in most of it, 65 paints per iteration.
 void BM_PaintLabel600Dpi(benchmark::State& state)
@@ -160,7 +166,7 @@ void BM_PaintLabel600Dpi(benchmark::State& state)
     state.counters["paints_per_s"] =
         benchmark::Counter(double(Paints), benchmark::Counter::kIsIterationInvariantRate);
 }
-BENCHMARK(BM_PaintLabel600Dpi)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PaintLabel600Dpi)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
 

@@ -87,7 +87,8 @@ bool Usable(const TGPBitmap* Bitmap)
 } // namespace
 
 TImageInfos::TImageInfos()
-    : FOriginalBild(std::make_unique<TBF_OriginalBild>(this)), FAusgabeBild(std::make_unique<TBF_AusgabeBild>(this))
+    : FOriginalBild(std::make_unique<TBF_OriginalBild>(this)),
+      FAusgabeBild(std::make_unique<TBF_AusgabeBild>(this))
 {}
 
 TImageInfos::~TImageInfos()
@@ -249,7 +250,8 @@ void TImageInfos::DeleteEffekt(TBildFilterBasis* Effekt)
 
 void TImageInfos::MoveEffekt(TBildFilterBasis* Effekt, int32_t ToIndex)
 {
-    const auto at = std::find_if(FEffekte.begin(), FEffekte.end(), [Effekt](const auto& e) { return e.get() == Effekt; });
+    const auto at =
+        std::find_if(FEffekte.begin(), FEffekte.end(), [Effekt](const auto& e) { return e.get() == Effekt; });
     if (at != FEffekte.end()) {
         std::unique_ptr<TBildFilterBasis> moved = std::move(*at);
         FEffekte.erase(at);
@@ -269,8 +271,8 @@ std::unique_ptr<TGPBitmap> TImageInfos::RunChain(const TBildFilterBasis* Stop, b
     if (!Usable(source.get()))
         return nullptr;
     try {
-        std::unique_ptr<TGPBitmap> bitmap(
-            source->Clone(0, 0, int32_t(source->GetWidth()), int32_t(source->GetHeight()), PixelFormat32bppARGB));
+        std::unique_ptr<TGPBitmap> bitmap(source->Clone(0, 0, int32_t(source->GetWidth()),
+                                                        int32_t(source->GetHeight()), PixelFormat32bppARGB));
         if (!bitmap || bitmap->GetLastStatus() != Ok)
             return nullptr;
         for (const auto& effekt : FEffekte) {
@@ -317,8 +319,8 @@ void TImageInfos::PrepareOutBitmap(bool)
     BuildOutBitmap();
 }
 
-std::shared_ptr<TGPBitmap> TImageInfos::GetOutBitmap(TGPGraphics* Graphics, const TGPRectF& OutRect, bool Vignette,
-                                                     bool Preview)
+std::shared_ptr<TGPBitmap> TImageInfos::GetOutBitmap(TGPGraphics* Graphics, const TGPRectF& OutRect,
+                                                     bool Vignette, bool Preview)
 {
     PrepareOutBitmap(Vignette);
     std::shared_ptr<TGPBitmap> bitmap = CachedOutBitmap();
@@ -608,8 +610,8 @@ void TImageInfos::Paint(TGPGraphics* Graphics, const TGPRectF& OutRect)
         return;
     UpdatePicFrame(Graphics, bitmap.get(), OutRect, raCenter, raCenter, false, false);
     // the whole picture over the frame, also in the cutting modes
-    Graphics->DrawImage(bitmap.get(), FPicFrame, 0.0f, 0.0f, float(bitmap->GetWidth()), float(bitmap->GetHeight()),
-                        UnitPixel);
+    Graphics->DrawImage(bitmap.get(), FPicFrame, 0.0f, 0.0f, float(bitmap->GetWidth()),
+                        float(bitmap->GetHeight()), UnitPixel);
 }
 
 void TImageInfos::PaintOut(TGPGraphics* Graphics, const TGPRectF& OutRect, bool Preview)

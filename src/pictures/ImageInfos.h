@@ -175,8 +175,8 @@ public:
     void AlignOutRect(TGPRectF& OutRect, TRectAlign PicHAlign, TRectAlign PicVAlign);
     void AlignOutRect(TGPRectF& OutRect, float Delta, TRectAlign PicHAlign, TRectAlign PicVAlign);
     // Sets PicFrame and PicRect for OutBitmap (the bitmap to paint when none is given).
-    void UpdatePicFrame(TGPGraphics* Graphics, TGPBitmap* OutBitmap, const TGPRectF& OutRect, TRectAlign HAlign,
-                        TRectAlign VAlign, bool Preview, bool ZeigeStreifen);
+    void UpdatePicFrame(TGPGraphics* Graphics, TGPBitmap* OutBitmap, const TGPRectF& OutRect,
+                        TRectAlign HAlign, TRectAlign VAlign, bool Preview, bool ZeigeStreifen);
 
     // Paints the cached output stretched over PicFrame; nothing while none is cached.
     void Paint(TGPGraphics* Graphics, const TGPRectF& OutRect);

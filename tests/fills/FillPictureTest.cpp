@@ -52,7 +52,10 @@ QByteArray SmallPng()
 
 struct TVersions
 {
-    explicit TVersions(int32_t FileVers) { SetReadVersions(FileVers < 17 ? FileVers : CurrentLayoutVersion, FileVers); }
+    explicit TVersions(int32_t FileVers)
+    {
+        SetReadVersions(FileVers < 17 ? FileVers : CurrentLayoutVersion, FileVers);
+    }
     ~TVersions() { SetReadVersions(CurrentLayoutVersion, CurrentFileVersion); }
 };
 

@@ -163,32 +163,201 @@ TEST_F(ImageInfos, GeometryFitsThePictureAsItsModeSays)
     const TGPRectF tall{0, 0, 300, 1000};
     const TGPRectF wide{0, 0, 1000, 300};
     const Case cases[] = {
-        {"original size centred", 100, 50, iosOrgSize, square, raCenter, raCenter, false, false, false, 0,
-         {250, 375, 500, 250}, {250, 375, 500, 250}, {0, 0, 100, 50}, false},
-        {"original size, the middle 60 pixels", 100, 50, iosOrgSize, tall, raCenter, raCenter, false, false, false,
-         0, {0, 375, 300, 250}, {0, 375, 300, 250}, {20, 0, 60, 50}, false},
-        {"original size at the far edge", 100, 50, iosOrgSize, square, raFar, raNear, false, false, false, 0,
-         {250, 375, 500, 250}, {500, 0, 500, 250}, {0, 0, 100, 50}, false},
-        {"landscape at full height shows the middle", 100, 50, iosFullHeight, tall, raCenter, raCenter, false,
-         false, false, 0, tall, tall, {42.5f, 0, 15, 50}, true},
-        {"landscape at full width is whole", 100, 50, iosFullWidth, tall, raCenter, raFar, false, false, false, 0,
-         {0, 425, 300, 150}, {0, 850, 300, 150}, {0, 0, 100, 50}, true},
-        {"full height that fits exactly", 100, 50, iosFullHeight, {0, 0, 1000, 200}, raNear, raCenter, false,
-         false, false, 0, {300, 0, 400, 200}, {0, 0, 400, 200}, {0, 0, 100, 50}, false},
-        {"full size, landscape", 100, 50, iosFullSize, tall, raCenter, raCenter, false, false, false, 0, tall,
-         tall, {42.5f, 0, 15, 50}, true},
-        {"full size, portrait", 50, 100, iosFullSize, wide, raCenter, raCenter, false, false, false, 0, wide, wide,
-         {0, 42.5f, 50, 15}, false},
-        {"optimal size", 100, 50, iosMaxSize, square, raCenter, raCenter, false, false, false, 0,
-         {0, 250, 1000, 500}, {0, 250, 1000, 500}, {0, 0, 100, 50}, true},
-        {"preview is optimal size", 100, 50, iosOrgSize, square, raCenter, raCenter, true, false, false, 0,
-         {250, 375, 500, 250}, {0, 250, 1000, 500}, {0, 0, 100, 50}, true},
-        {"stripes fit at full height", 100, 50, iosOrgSize, tall, raCenter, raCenter, false, true, false, 0,
-         {0, 375, 300, 250}, tall, {42.5f, 0, 15, 50}, true},
-        {"stripes also in preview", 100, 50, iosMaxSize, tall, raCenter, raCenter, true, true, false, 0,
-         {0, 425, 300, 150}, tall, {42.5f, 0, 15, 50}, true},
-        {"shown stripe 2", 100, 50, iosMaxSize, tall, raCenter, raCenter, false, true, true, 2,
-         {0, 425, 300, 150}, tall, {15, 0, 15, 50}, true},
+        {"original size centred",
+         100,
+         50,
+         iosOrgSize,
+         square,
+         raCenter,
+         raCenter,
+         false,
+         false,
+         false,
+         0,
+         {250, 375, 500, 250},
+         {250, 375, 500, 250},
+         {0, 0, 100, 50},
+         false},
+        {"original size, the middle 60 pixels",
+         100,
+         50,
+         iosOrgSize,
+         tall,
+         raCenter,
+         raCenter,
+         false,
+         false,
+         false,
+         0,
+         {0, 375, 300, 250},
+         {0, 375, 300, 250},
+         {20, 0, 60, 50},
+         false},
+        {"original size at the far edge",
+         100,
+         50,
+         iosOrgSize,
+         square,
+         raFar,
+         raNear,
+         false,
+         false,
+         false,
+         0,
+         {250, 375, 500, 250},
+         {500, 0, 500, 250},
+         {0, 0, 100, 50},
+         false},
+        {"landscape at full height shows the middle",
+         100,
+         50,
+         iosFullHeight,
+         tall,
+         raCenter,
+         raCenter,
+         false,
+         false,
+         false,
+         0,
+         tall,
+         tall,
+         {42.5f, 0, 15, 50},
+         true},
+        {"landscape at full width is whole",
+         100,
+         50,
+         iosFullWidth,
+         tall,
+         raCenter,
+         raFar,
+         false,
+         false,
+         false,
+         0,
+         {0, 425, 300, 150},
+         {0, 850, 300, 150},
+         {0, 0, 100, 50},
+         true},
+        {"full height that fits exactly",
+         100,
+         50,
+         iosFullHeight,
+         {0, 0, 1000, 200},
+         raNear,
+         raCenter,
+         false,
+         false,
+         false,
+         0,
+         {300, 0, 400, 200},
+         {0, 0, 400, 200},
+         {0, 0, 100, 50},
+         false},
+        {"full size, landscape",
+         100,
+         50,
+         iosFullSize,
+         tall,
+         raCenter,
+         raCenter,
+         false,
+         false,
+         false,
+         0,
+         tall,
+         tall,
+         {42.5f, 0, 15, 50},
+         true},
+        {"full size, portrait",
+         50,
+         100,
+         iosFullSize,
+         wide,
+         raCenter,
+         raCenter,
+         false,
+         false,
+         false,
+         0,
+         wide,
+         wide,
+         {0, 42.5f, 50, 15},
+         false},
+        {"optimal size",
+         100,
+         50,
+         iosMaxSize,
+         square,
+         raCenter,
+         raCenter,
+         false,
+         false,
+         false,
+         0,
+         {0, 250, 1000, 500},
+         {0, 250, 1000, 500},
+         {0, 0, 100, 50},
+         true},
+        {"preview is optimal size",
+         100,
+         50,
+         iosOrgSize,
+         square,
+         raCenter,
+         raCenter,
+         true,
+         false,
+         false,
+         0,
+         {250, 375, 500, 250},
+         {0, 250, 1000, 500},
+         {0, 0, 100, 50},
+         true},
+        {"stripes fit at full height",
+         100,
+         50,
+         iosOrgSize,
+         tall,
+         raCenter,
+         raCenter,
+         false,
+         true,
+         false,
+         0,
+         {0, 375, 300, 250},
+         tall,
+         {42.5f, 0, 15, 50},
+         true},
+        {"stripes also in preview",
+         100,
+         50,
+         iosMaxSize,
+         tall,
+         raCenter,
+         raCenter,
+         true,
+         true,
+         false,
+         0,
+         {0, 425, 300, 150},
+         tall,
+         {42.5f, 0, 15, 50},
+         true},
+        {"shown stripe 2",
+         100,
+         50,
+         iosMaxSize,
+         tall,
+         raCenter,
+         raCenter,
+         false,
+         true,
+         true,
+         2,
+         {0, 425, 300, 150},
+         tall,
+         {15, 0, 15, 50},
+         true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.What);
@@ -223,7 +392,12 @@ TEST_F(ImageInfos, AlignOutRectShrinksToThePicture)
     };
     // 120 x 100 pixels at optimal size
     const Case cases[] = {
-        {"margin 10 at the far edge keeps the right edge", 10, raFar, raFar, {0, 0, 1000, 520}, {380, 0, 620, 520}},
+        {"margin 10 at the far edge keeps the right edge",
+         10,
+         raFar,
+         raFar,
+         {0, 0, 1000, 520},
+         {380, 0, 620, 520}},
         {"margin 10 centred", 10, raCenter, raNear, {0, 0, 1000, 520}, {190, 0, 620, 520}},
         {"margin 10 near", 10, raNear, raNear, {0, 0, 1000, 520}, {0, 0, 620, 520}},
         {"no margin, far", 0, raFar, raCenter, {0, 0, 1000, 500}, {400, 0, 600, 500}},
@@ -518,11 +692,11 @@ namespace {
 struct TOldRecord
 {
     int32_t FileVers = 0;
-    QByteArray Picture;            // inline bytes (versions 8 to 19)
-    int32_t Quelle = 1;            // old source number (version 26 and later)
+    QByteArray Picture; // inline bytes (versions 8 to 19)
+    int32_t Quelle = 1; // old source number (version 26 and later)
     bool TransOn = false;
     bool TransAuto = false;
-    int64_t TransColor = 0;        // a VCL colour up to version 16, ARGB from 17
+    int64_t TransColor = 0; // a VCL colour up to version 16, ARGB from 17
     int32_t TransSchwelle = 4;
     bool Grau = false;
     int32_t Rot = 0, Gruen = 0, Blau = 0, Kontrast = 0, Helligkeit = 0, Saettigung = 256;
@@ -668,14 +842,15 @@ TEST_F(ImageInfos, OldRecordsBecomeFiltersInOrder)
          }},
         {"version 19: effect kind modulo 256", v19, [](TImageInfos& p) { p.AddNoiseMono()->SetStaerke(40); }},
         {"version 30: old source 3 is serial printing", v30sd, [](TImageInfos&) {}, bqSerDru},
-        {"version 30: old source 4 is the gallery", v30jyx, [](TImageInfos& p) { p.AddFarben()->SetSaettigung(0); },
-         bqJyx},
+        {"version 30: old source 4 is the gallery", v30jyx,
+         [](TImageInfos& p) { p.AddFarben()->SetSaettigung(0); }, bqJyx},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.What);
         SetReadVersions(CurrentLayoutVersion, c.Record.FileVers);
         TImageInfos picture;
-        EXPECT_TRUE(ReadAll(c.Record.Bytes(), [&](TReader& r) { picture.Read(r, c.Record.FileVers, false, false); }));
+        EXPECT_TRUE(
+            ReadAll(c.Record.Bytes(), [&](TReader& r) { picture.Read(r, c.Record.FileVers, false, false); }));
         TImageInfos expected;
         c.Expected(expected);
         ASSERT_EQ(picture.Count(), expected.Count());
@@ -692,7 +867,8 @@ TEST_F(ImageInfos, OldRecordsBecomeFiltersInOrder)
         }
         SetReadVersions(CurrentLayoutVersion, CurrentFileVersion);
         TImageInfos again;
-        EXPECT_TRUE(ReadAll(RecordOf(picture), [&](TReader& r) { again.Read(r, CurrentFileVersion, false, false); }));
+        EXPECT_TRUE(
+            ReadAll(RecordOf(picture), [&](TReader& r) { again.Read(r, CurrentFileVersion, false, false); }));
         EXPECT_EQ(RecordOf(again), RecordOf(picture));
     }
 }
@@ -755,8 +931,9 @@ TEST_F(ImageInfos, HostileRecordsEndInBoundedTime)
     // odd output values and output rectangles are harmless
     SetReadVersions(CurrentLayoutVersion, CurrentFileVersion);
     const QByteArray odd = Written([&](TWriter& w) { picture.OriginalBild()->Write(w); }) + Bool(true) +
-                           Integer(1) + Integer(99) + Bool(true) + Real(std::nan("")) + Int64(-1) + Bool(true) +
-                           Int64(-1) + Bool(true) + Integer(std::numeric_limits<int32_t>::min()) + Bool(false);
+                           Integer(1) + Integer(99) + Bool(true) + Real(std::nan("")) + Int64(-1) +
+                           Bool(true) + Int64(-1) + Bool(true) +
+                           Integer(std::numeric_limits<int32_t>::min()) + Bool(false);
     TImageInfos read;
     EXPECT_TRUE(ReadAll(odd, [&](TReader& r) { read.Read(r, CurrentFileVersion, false, false); }));
     TGPBitmap target(20, 20, PixelFormat32bppARGB);
