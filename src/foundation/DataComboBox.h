@@ -24,13 +24,6 @@ class TWriter;
 template <class T> class TObjPool;
 template <class T> class TSortList;
 
-// A control that refuses a new item.
-class EOutOfResources : public Exception
-{
-public:
-    using Exception::Exception;
-};
-
 using TNotifyEvent = std::function<void(QObject* Sender)>;
 using TDrawItemEvent =
     std::function<void(QWidget* Control, int32_t Index, const TRect& Rect, TOwnerDrawState State)>;

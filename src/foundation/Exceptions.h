@@ -39,3 +39,10 @@ class EFileError : public Exception
 public:
     using Exception::Exception;
 };
+
+// A control or the system refused a new resource (an item, a handle).
+class EOutOfResources : public Exception
+{
+public:
+    using Exception::Exception;
+};

@@ -30,12 +30,6 @@ class TStringList;
 class TStrings;
 class TWriter;
 
-class EOutOfResources : public Exception
-{
-public:
-    using Exception::Exception;
-};
-
 class EOutOfMemory : public Exception
 {
 public:
