@@ -342,11 +342,9 @@ void TColorBlend::SetNewStyle(bool Value)
     if (Value == FNewStyle)
         return;
     FNewStyle = Value;
+    // The boxes keep themselves as high as their buttons.
     FColorBox1->SetNewStyle(Value);
     FColorBox2->SetNewStyle(Value);
-    const int32_t h = ScaleDpi(Value ? 30 : 26);
-    FColorBox1->resize(FColorBox1->width(), h);
-    FColorBox2->resize(FColorBox2->width(), h);
     resize(width(), FColorBox1->height() + ScaleDpi(4));
     LayoutControls();
 }

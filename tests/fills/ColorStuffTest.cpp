@@ -264,6 +264,27 @@ TEST_F(ColorBlend, StartsAquaToBlueWithTheStylesInDisplayOrder)
     }
 }
 
+TEST_F(ColorBlend, LayoutFollowsWidthAndLook)
+{
+    blend.resize(301, 60);
+    EXPECT_EQ(blend.height(), 34);
+    EXPECT_EQ(blend.ColorBox2()->geometry(), QRect(222, 2, 75, 30));
+    EXPECT_EQ(blend.ComboBox()->geometry().left(), 83);
+    EXPECT_EQ(blend.ComboBox()->geometry().width(), 135);
+
+    blend.SetBtnWidths(60);
+    EXPECT_EQ(blend.ColorBox1()->geometry(), QRect(4, 2, 60, 30));
+    EXPECT_EQ(blend.ComboBox()->geometry().left(), 68);
+    EXPECT_EQ(blend.ComboBox()->geometry().width(), 165);
+
+    blend.ReadState();
+    EXPECT_FALSE(blend.NewStyle());
+    EXPECT_FALSE(blend.ColorBox1()->NewStyle());
+    EXPECT_EQ(blend.ColorBox1()->geometry(), QRect(4, 4, 60, 25));
+    EXPECT_EQ(blend.height(), 29);
+    EXPECT_EQ(changes, 0);
+}
+
 TEST_F(ColorBlend, SetBlendInfoNotifiesOnce)
 {
     const TBlendInfo info(bfConic, 0x80FF0000, 0xFF00FF00);
