@@ -20,10 +20,10 @@ constexpr int32_t OldHeight = 25;
 
 // The blend styles in the order the list shows them.
 constexpr TBlendFillType StyleOrder[BlendFillTypeCount] = {
-    bfColor1,   bfColor2,   bfVert,     bfVertR,    bfVertM,      bfHorz,       bfHorzR,    bfHorzM,
-    bfToOuter,  bfToInner,  bfDiagForew, bfDiagBackw, bfSquareM,  bfSquareTL,   bfSquareTR, bfSquareBL,
-    bfSquareBR, bfRectM,    bfRectTL,   bfRectTR,   bfRectBL,     bfRectBR,     bfCircular, bfElliptic,
-    bfRounded,  bfOval,     bfConic,    bfDiagTL,   bfDiagTR,     bfDiagBL,     bfDiagBR};
+    bfColor1,   bfColor2,  bfVert,      bfVertR,     bfVertM,   bfHorz,     bfHorzR,    bfHorzM,
+    bfToOuter,  bfToInner, bfDiagForew, bfDiagBackw, bfSquareM, bfSquareTL, bfSquareTR, bfSquareBL,
+    bfSquareBR, bfRectM,   bfRectTL,    bfRectTR,    bfRectBL,  bfRectBR,   bfCircular, bfElliptic,
+    bfRounded,  bfOval,    bfConic,     bfDiagTL,    bfDiagTR,  bfDiagBL,   bfDiagBR};
 
 QColor QColorOf(TColor Color)
 {

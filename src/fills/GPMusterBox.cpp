@@ -245,8 +245,8 @@ void TGPMusterBox::DrawItem(int32_t Index, const TRect& Rect, TOwnerDrawState St
     auto* texture = static_cast<TGPTexture*>(FComboBox->Items().Objects(Index));
     if (texture) {
         TMyGraphics g(canvas, false, true);
-        const TGPRectF box = MakeRect(float(Rect.Left), float(Rect.Top), float(ImageBoxWidth),
-                                      float(Rect.Height()));
+        const TGPRectF box =
+            MakeRect(float(Rect.Left), float(Rect.Top), float(ImageBoxWidth), float(Rect.Height()));
         g.SetClip(box);
         texture->Fill(&g, box, false);
     }
@@ -254,6 +254,6 @@ void TGPMusterBox::DrawItem(int32_t Index, const TRect& Rect, TOwnerDrawState St
     painter->setPen(QColorOf(canvas->Font.Color));
     const QRect text = r.adjusted(TextIndent, 0, 0, 0);
     const QString name = painter->fontMetrics().elidedText(FComboBox->Items().Strings(Index), Qt::ElideRight,
-                                                            std::max(0, text.width()));
+                                                           std::max(0, text.width()));
     painter->drawText(text, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, name);
 }

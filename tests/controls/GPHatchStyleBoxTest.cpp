@@ -1,7 +1,7 @@
 // The hatch style box (values, colours, the solid entry's sample) and the bitmap grid (rows, cells,
 // selection from code and from the user, cell painting).
-#include "controls/BitmapGrid.h"
 #include "controls/GPHatchStyleBox.h"
+#include "controls/BitmapGrid.h"
 
 #include "fills/HatchFill.h"
 #include "graphics/GdiPStuff_Engine.h"
@@ -277,11 +277,8 @@ TEST_F(BitmapGrid, LeftAndRightWrapThroughTheValues)
         TSelected Reported;
     };
     const TCase cases[] = {
-        {0, Qt::Key_Left, {0, 1, 16}},
-        {-1, Qt::Key_Left, {0, 1, 16}},
-        {6, Qt::Key_Right, {0, 0, 10}},
-        {5, Qt::Key_Right, {0, 1, 16}},
-        {6, Qt::Key_Left, {5, 0, 15}},
+        {0, Qt::Key_Left, {0, 1, 16}},  {-1, Qt::Key_Left, {0, 1, 16}}, {6, Qt::Key_Right, {0, 0, 10}},
+        {5, Qt::Key_Right, {0, 1, 16}}, {6, Qt::Key_Left, {5, 0, 15}},
     };
     for (const TCase& c : cases) {
         grid.SetItemIndex(c.From);
@@ -357,8 +354,8 @@ TEST_F(BitmapGrid, CellsAreDrawnInsideAFrameOfTheSelection)
         int Y;
         QRgb Expected;
     };
-    const TProbe probes[] = {{41, 20, 0xFFFFFF}, {42, 20, 0xFF0000}, {43, 20, 0xFFFFFF}, {77, 20, 0xFF0000},
-                             {78, 20, 0xFFFFFF}, {60, 1, 0xFFFFFF},  {60, 2, 0xFF0000},  {60, 37, 0xFF0000},
+    const TProbe probes[] = {{41, 20, 0xFFFFFF}, {42, 20, 0xFF0000}, {43, 20, 0xFFFFFF},  {77, 20, 0xFF0000},
+                             {78, 20, 0xFFFFFF}, {60, 1, 0xFFFFFF},  {60, 2, 0xFF0000},   {60, 37, 0xFF0000},
                              {60, 38, 0xFFFFFF}, {2, 20, 0xFFFFFF},  {200, 20, 0xFFFFFF}, {60, 42, 0x000000}};
     for (const TProbe& p : probes)
         EXPECT_EQ(image.pixel(p.X, p.Y) & 0xFFFFFF, p.Expected) << p.X << "," << p.Y;

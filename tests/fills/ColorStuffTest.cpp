@@ -248,9 +248,14 @@ TEST_F(ColorBlend, StartsAquaToBlueWithTheStylesInDisplayOrder)
         const char* Name;
     };
     const TCase cases[] = {
-        {0, bfColor1, "einfarbig 1"},  {3, bfVertR, "vertikal (umgekehrt)"}, {6, bfHorzR, "horizontal (umgekehrt)"},
-        {8, bfToOuter, "nach außen"},  {11, bfDiagBackw, " diag. \\ nach innen"}, {12, bfSquareM, "Quadrat mittig"},
-        {26, bfConic, "konisch"},     {30, bfDiagBR, "diag. von untenrechts"},
+        {0, bfColor1, "einfarbig 1"},
+        {3, bfVertR, "vertikal (umgekehrt)"},
+        {6, bfHorzR, "horizontal (umgekehrt)"},
+        {8, bfToOuter, "nach außen"},
+        {11, bfDiagBackw, " diag. \\ nach innen"},
+        {12, bfSquareM, "Quadrat mittig"},
+        {26, bfConic, "konisch"},
+        {30, bfDiagBR, "diag. von untenrechts"},
     };
     for (const TCase& c : cases) {
         EXPECT_EQ(list->Values(c.Index), int32_t(c.Style)) << c.Index;
