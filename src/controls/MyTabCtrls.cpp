@@ -213,7 +213,7 @@ void TCustomTabControl::LayoutTabs()
     if (arrows) {
         const int32_t h = std::min(rh, 18);
         const int32_t top = FTabPosition == tpTop ? 2 + rh - h - 1 : height() - 2 - rh + 1;
-        FArrows->setGeometry(width() - ArrowsWidth - 2, top, ArrowsWidth, h);
+        FArrows->setGeometry(width() - ArrowsWidth, top, ArrowsWidth, h);
         FArrows->show();
         FArrows->raise();
     } else {
@@ -240,7 +240,7 @@ QRect TCustomTabControl::TabRect(int32_t Index) const
 int32_t TCustomTabControl::IndexOfTabAt(int32_t X, int32_t Y) const
 {
     const QPoint p(X, Y);
-    if (FArrows->isVisible() && FArrows->geometry().contains(p))
+    if (!FArrows->isHidden() && FArrows->geometry().contains(p))
         return -1;
     for (size_t i = 0; i < FTabRects.size(); ++i)
         if (FTabRects[i].contains(p))
@@ -516,7 +516,7 @@ int32_t TPelTabControl::TabHitTest(const QPoint& P) const
         return -2;
     const QRect row(0, 0, width(), height() - DisplayRect().height());
     if (row.contains(P)) {
-        if (ScrollArrows()->isVisible() && P.x() > width() - 40)
+        if (!ScrollArrows()->isHidden() && P.x() > width() - 40)
             return -1;
         return IndexOfTabAt(P.x(), P.y());
     }
@@ -663,7 +663,7 @@ void TMyPageControl::ShowActivePage()
     }
     if (FActivePage)
         FActivePage->raise();
-    if (ScrollArrows()->isVisible())
+    if (!ScrollArrows()->isHidden())
         ScrollArrows()->raise();
 }
 

@@ -165,6 +165,39 @@ void TTrackBar::Action(int Action)
     }
 }
 
+void TTrackBar::keyPressEvent(QKeyEvent* e)
+{
+    // Down, right and page down move towards the maximum.
+    SliderAction action = SliderNoAction;
+    switch (e->key()) {
+    case Qt::Key_Left:
+    case Qt::Key_Up:
+        action = SliderSingleStepSub;
+        break;
+    case Qt::Key_Right:
+    case Qt::Key_Down:
+        action = SliderSingleStepAdd;
+        break;
+    case Qt::Key_PageUp:
+        action = SliderPageStepSub;
+        break;
+    case Qt::Key_PageDown:
+        action = SliderPageStepAdd;
+        break;
+    case Qt::Key_Home:
+        action = SliderToMinimum;
+        break;
+    case Qt::Key_End:
+        action = SliderToMaximum;
+        break;
+    default:
+        QSlider::keyPressEvent(e);
+        return;
+    }
+    triggerAction(action);
+    e->accept();
+}
+
 void TTrackBar::keyReleaseEvent(QKeyEvent* e)
 {
     QSlider::keyReleaseEvent(e);
