@@ -424,7 +424,8 @@ QRect TZoomTrackBar::LabelRect(int32_t K) const
         const int32_t top = marks == tmTopLeft ? bar.top() - h : bar.bottom() + 1;
         return QRect(left, top, w, h);
     }
-    const int32_t y = bar.top() + pos - fm.boundingRect(QStringLiteral("X")).height() / 2;
+    // The middle of an "X" on the tick.
+    const int32_t y = bar.top() + pos - fm.ascent() + fm.capHeight() / 2;
     const int32_t left = marks == tmTopLeft ? bar.left() - w : bar.right() + 1;
     return QRect(left, y, w, h);
 }

@@ -3,8 +3,10 @@
 #include "foundation/MyImgList.h"
 #include "foundation/MyStdCtrls.h"
 #include "foundation/PelPanel.h"
+#include "platform/win/OwnerDraw.h"
 
 #include <QtGui/QHelpEvent>
+#include <QtGui/QKeyEvent>
 #include <QtGui/QMouseEvent>
 #include <QtGui/QWheelEvent>
 #include <QtWidgets/QApplication>
@@ -249,7 +251,7 @@ TEST(MyPageControl, PaneFrameFollowsShowBorder)
     control.Pages(0)->SetCaption(QStringLiteral("Seite"));
     const QRect display = control.DisplayRect();
     const QPoint probe(1, display.center().y());
-    const QColor background = control.palette().color(QPalette::Window);
+    const QColor background = ColorOf(clBtnFace);
     EXPECT_NE(control.grab().toImage().pixelColor(probe), background);
     control.SetShowBorder(false);
     EXPECT_EQ(control.grab().toImage().pixelColor(probe), background);
@@ -305,6 +307,57 @@ TEST(MyPageControl, ImagesSetTheTabHeightAndHiddenTabsMoveTheRest)
     TMyPageControl other;
     control.SetActivePage(new TMyTabSheet(&other));
     EXPECT_EQ(control.ActivePage(), c) << "a sheet of another control is ignored";
+}
+
+TEST(MyPageControl, KeysStepThroughTheTabs)
+{
+    struct TCase
+    {
+        int32_t Start;
+        Qt::Key Key;
+        Qt::KeyboardModifiers Modifiers;
+        int32_t Expected;
+    };
+    const TCase cases[] = {
+        {0, Qt::Key_Right, Qt::NoModifier, 1}, {0, Qt::Key_Left, Qt::NoModifier, 0},
+        {7, Qt::Key_Right, Qt::NoModifier, 7}, {7, Qt::Key_Tab, Qt::ControlModifier, 0},
+        {0, Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier, 7}, {3, Qt::Key_Up, Qt::NoModifier, 3},
+    };
+    for (const TCase& c : cases) {
+        TWidePages pages(220);
+        pages.Control.SetActivePageIndex(c.Start);
+        QKeyEvent key(QEvent::KeyPress, c.Key, c.Modifiers);
+        QApplication::sendEvent(&pages.Control, &key);
+        EXPECT_EQ(pages.Control.ActivePageIndex(), c.Expected) << c.Start << " " << c.Key;
+        const QRect r = pages.Control.TabRect(c.Expected);
+        EXPECT_GE(r.left(), 0) << "the chosen tab is scrolled into view";
+    }
+}
+
+TEST(MyPageControl, SideTabsStackAndTurnTheirText)
+{
+    for (TTabPosition position : {tpLeft, tpRight}) {
+        TMyPageControl control;
+        control.resize(260, 200);
+        control.SetTabPosition(position);
+        for (const char* c : {"Erste Seite", "Zweite Seite"})
+            (new TMyTabSheet(&control))->SetCaption(QString::fromLatin1(c));
+        const QRect a = control.TabRect(0);
+        const QRect b = control.TabRect(1);
+        EXPECT_GT(a.height(), a.width());
+        EXPECT_EQ(b.top(), a.bottom() + 1);
+        const QRect display = control.DisplayRect();
+        EXPECT_TRUE(position == tpLeft ? display.left() > a.right() : display.right() < a.left());
+        // The ink of the inactive tab's text runs along the tab.
+        const QImage image = control.grab().toImage();
+        QRect ink;
+        for (int y = b.top() + 3; y < b.bottom() - 3; ++y)
+            for (int x = b.left() + 3; x < b.right() - 3; ++x)
+                if (qGray(image.pixel(x, y)) < 100)
+                    ink |= QRect(x, y, 1, 1);
+        ASSERT_FALSE(ink.isNull()) << position;
+        EXPECT_GT(ink.height(), 2 * ink.width()) << position;
+    }
 }
 
 // A tab control with three tabs and a hint per tab.

@@ -285,6 +285,20 @@ TEST(ZoomTrackBar, VerticalLabelsStandBesideTheBarAtTheirTicks)
             EXPECT_GT(r.top(), bar.LabelRect(k - 1).top()) << "the minimum stands on top";
         }
     }
+    // The ink of the first label is centred on its tick.
+    const QImage image = bar.grab().toImage();
+    const QRect r = bar.LabelRect(0);
+    int top = -1, bottom = -1;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = r.left(); x <= std::min(r.right(), image.width() - 2); ++x)
+            if (qGray(image.pixel(x, y)) < 100) {
+                if (top < 0)
+                    top = y;
+                bottom = y;
+            }
+    ASSERT_GE(top, 0);
+    EXPECT_NEAR((top + bottom) / 2.0, track.top() + bar.TrackBar()->TickPosition(0), 1.5);
+
     bar.SetTickMarks(tmTopLeft);
     const QRect left = bar.TrackBar()->geometry();
     EXPECT_EQ(bar.LabelRect(0).right() + 1, left.left());
