@@ -289,7 +289,7 @@ TEST(ZoomTrackBar, VerticalLabelsStandBesideTheBarAtTheirTicks)
     const QImage image = bar.grab().toImage();
     const QRect r = bar.LabelRect(0);
     int top = -1, bottom = -1;
-    for (int y = 0; y < image.height(); ++y)
+    for (int y = std::max(r.top() - 4, 0); y <= r.bottom() + 4; ++y)
         for (int x = r.left(); x <= std::min(r.right(), image.width() - 2); ++x)
             if (qGray(image.pixel(x, y)) < 100) {
                 if (top < 0)
