@@ -137,7 +137,10 @@ int32_t TCustomTabControl::TabExtent(int32_t Index) const
 {
     if (FTabWidth > 0)
         return FTabWidth;
-    int32_t extent = QFontMetrics(font()).horizontalAdvance(TabText(Index)) + 12;
+    // Measured in the tab's own font, so that a bold tab keeps its whole text.
+    QFont tabFont = font();
+    const_cast<TCustomTabControl*>(this)->ApplyTabFont(Index, tabFont);
+    int32_t extent = QFontMetrics(tabFont, this).horizontalAdvance(TabText(Index)) + 12;
     const int32_t image = GetImageIndex(Index);
     if (FImages && image >= 0 && image < FImages->Count())
         extent += FImages->Width() + 3;

@@ -425,7 +425,13 @@ TEST(PelTabControl, TabFontEventAndTabsListStayInStep)
         font.setBold(true);
     };
     control.grab();
-    EXPECT_EQ(fonts, (std::vector<int32_t>{1, 0}));
+    ASSERT_GE(fonts.size(), 2u);
+    EXPECT_EQ(std::vector<int32_t>(fonts.end() - 2, fonts.end()), (std::vector<int32_t>{1, 0}))
+        << "the active tab is drawn last";
+    QFont bold = control.font();
+    bold.setBold(true);
+    EXPECT_EQ(control.TabRect(1).width(), QFontMetrics(bold, &control).horizontalAdvance("Etikett") + 12)
+        << "a tab is as wide as its text in its own font";
     bool refuse = true;
     int changes = 0;
     control.OnChanging = [&](QObject*, bool& allow) { allow = !refuse; };
