@@ -232,6 +232,15 @@ TEST(MyPageControl, LeftTabIsClampedAndMinusOneOnMultiLine)
     EXPECT_LE(pages.Control.TabRect(7).right(), pages.Control.width()) << "the last tab fits";
     pages.Control.SetLeftTab(-5);
     EXPECT_EQ(pages.Control.LeftTab(), 0);
+    QWidget* arrows = pages.Control.ScrollArrows();
+    ASSERT_FALSE(arrows->isHidden());
+    EXPECT_GE(arrows->geometry().left(), pages.Control.width() - 40);
+    Click(arrows, QPoint(arrows->width() * 3 / 4, arrows->height() / 2));
+    Click(arrows, QPoint(arrows->width() * 3 / 4, arrows->height() / 2));
+    EXPECT_EQ(pages.Control.LeftTab(), 2);
+    Click(arrows, QPoint(arrows->width() / 4, arrows->height() / 2));
+    EXPECT_EQ(pages.Control.LeftTab(), 1);
+    EXPECT_FALSE(arrows->grab().toImage().isNull());
 
     TWidePages multi(220, true);
     EXPECT_EQ(multi.Control.LeftTab(), -1);
