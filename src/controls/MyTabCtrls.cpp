@@ -783,8 +783,15 @@ void TMyPageControl::MovePage(TMyTabSheet* Page, int32_t NewIndex)
     PageChanged(Page);
 }
 
-void TMyPageControl::PageChanged(TMyTabSheet*)
+void TMyPageControl::PageChanged(TMyTabSheet* Page)
 {
+    if (Page && Page == FActivePage && !Page->TabVisible() && TabIndex() >= 0) {
+        // The active page lost its tab: the tab now at its place, or the last one, takes over.
+        const int32_t index = std::min(TabIndex(), TabCount() - 1);
+        FActivePage = GetTabSheet(index);
+        TCustomTabControl::SetTabIndex(index);
+        ShowActivePage();
+    }
     const int32_t tab = FActivePage ? TabIndexOf(FActivePage) : -1;
     if (tab != TabIndex()) {
         TMyTabSheet* keep = FActivePage;

@@ -316,6 +316,22 @@ TEST(MyPageControl, ImagesSetTheTabHeightAndHiddenTabsMoveTheRest)
     TMyPageControl other;
     control.SetActivePage(new TMyTabSheet(&other));
     EXPECT_EQ(control.ActivePage(), c) << "a sheet of another control is ignored";
+
+    // Hiding the active page's tab hands over to the tab now at its place, else the last one.
+    c->SetTabVisible(false);
+    EXPECT_EQ(control.ActivePage(), a);
+    b->SetTabVisible(true);
+    c->SetTabVisible(true);
+    control.SetActivePage(b);
+    b->SetTabVisible(false);
+    EXPECT_EQ(control.ActivePage(), c);
+    EXPECT_EQ(control.TabIndex(), 1);
+    // A page can be shown without a tab.
+    control.SetActivePage(b);
+    EXPECT_EQ(control.ActivePage(), b);
+    EXPECT_EQ(control.TabIndex(), -1);
+    a->SetCaption(QStringLiteral("Neu"));
+    EXPECT_EQ(control.ActivePage(), b);
 }
 
 TEST(MyPageControl, KeysStepThroughTheTabs)
