@@ -473,7 +473,7 @@ private:
 
 TPelTabControl::TPelTabControl(QWidget* AOwner)
     : TCustomTabControl(AOwner), FTabs(std::make_unique<TTabStrings>(this)),
-      FHintWindow(new TMyHintWindow(this))
+      FHintWindow(new MyTabCtrls::TMyHintWindow(this))
 {
     CreateStyleHook();
     UpdateLayout();

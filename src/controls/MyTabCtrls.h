@@ -106,7 +106,9 @@ private:
     int32_t FPressed = -1;
 };
 
-// The tab control's hint: stays while the pointer stays on the tab it belongs to.
+// The tab control's own hint window (not the program-wide one): it stays while the pointer
+// stays on the tab it belongs to.
+namespace MyTabCtrls {
 class TMyHintWindow : public QLabel
 {
 public:
@@ -122,6 +124,8 @@ public:
 protected:
     bool eventFilter(QObject* Watched, QEvent* e) override;
 };
+} // namespace MyTabCtrls
+
 
 // The tab row shared by the tab control and the page control: layout, scrolling, hit tests.
 class TCustomTabControl : public QWidget
@@ -245,7 +249,7 @@ public:
     // -2 when no tab hint applies, -1 over no tab or the scroll arrows, else the tab.
     int32_t TabHitTest(const QPoint& P) const;
     int32_t LastHintTab() const { return FLastHintTab; }
-    TMyHintWindow* HintWindow() const { return FHintWindow; }
+    MyTabCtrls::TMyHintWindow* HintWindow() const { return FHintWindow; }
 
     TGetTabHint OnGetTabHint;
     TGetTabFont OnGetTabFont;
@@ -261,7 +265,7 @@ private:
     std::unique_ptr<TStrings> FTabs;
     std::vector<std::pair<QString, void*>> FItems;
     int32_t FLastHintTab = -2;
-    TMyHintWindow* FHintWindow = nullptr;
+    MyTabCtrls::TMyHintWindow* FHintWindow = nullptr;
 };
 
 // The dialogs' page control: one page per sheet, a tab for every sheet whose tab is visible.

@@ -491,7 +491,7 @@ void TTabControlStyleHookCheckBox::DrawTab(QPainter& Canvas, int32_t Index)
 
 // ---- TMyHintWindow ----
 
-TMyHintWindow::TMyHintWindow(QWidget* AOwner) : QLabel(AOwner, Qt::ToolTip | Qt::FramelessWindowHint)
+MyTabCtrls::TMyHintWindow::TMyHintWindow(QWidget* AOwner) : QLabel(AOwner, Qt::ToolTip | Qt::FramelessWindowHint)
 {
     setObjectName(QStringLiteral("TMyHintWindow"));
     setPalette(QToolTip::palette());
@@ -502,12 +502,12 @@ TMyHintWindow::TMyHintWindow(QWidget* AOwner) : QLabel(AOwner, Qt::ToolTip | Qt:
     hide();
 }
 
-TMyHintWindow::~TMyHintWindow()
+MyTabCtrls::TMyHintWindow::~TMyHintWindow()
 {
     qApp->removeEventFilter(this);
 }
 
-void TMyHintWindow::ActivateHint(const QPoint& GlobalPos, const QString& Hint)
+void MyTabCtrls::TMyHintWindow::ActivateHint(const QPoint& GlobalPos, const QString& Hint)
 {
     setText(Hint);
     adjustSize();
@@ -517,13 +517,13 @@ void TMyHintWindow::ActivateHint(const QPoint& GlobalPos, const QString& Hint)
     show();
 }
 
-void TMyHintWindow::ReleaseHint()
+void MyTabCtrls::TMyHintWindow::ReleaseHint()
 {
     qApp->removeEventFilter(this);
     hide();
 }
 
-bool TMyHintWindow::IsHintMsg(QObject* Receiver, QEvent* e) const
+bool MyTabCtrls::TMyHintWindow::IsHintMsg(QObject* Receiver, QEvent* e) const
 {
     if (Receiver == this)
         return false;
@@ -560,7 +560,7 @@ bool TMyHintWindow::IsHintMsg(QObject* Receiver, QEvent* e) const
     }
 }
 
-bool TMyHintWindow::eventFilter(QObject* Watched, QEvent* e)
+bool MyTabCtrls::TMyHintWindow::eventFilter(QObject* Watched, QEvent* e)
 {
     if (isVisible() && IsHintMsg(Watched, e))
         ReleaseHint();
