@@ -91,6 +91,19 @@ int32_t Unscaled(int32_t Value)
     return ScreenPPI == 96 || ScreenPPI <= 0 ? Value : RoundInt(Value * 96.0 / ScreenPPI);
 }
 
+// Makes a dialog the running one for the time of an Execute.
+class TRunningDialog
+{
+public:
+    explicit TRunningDialog(TDlgColors* Dlg) : FPrevious(DlgColors) { DlgColors = Dlg; }
+    ~TRunningDialog() { DlgColors = FPrevious; }
+    TRunningDialog(const TRunningDialog&) = delete;
+    TRunningDialog& operator=(const TRunningDialog&) = delete;
+
+private:
+    TDlgColors* FPrevious;
+};
+
 // A recent-colour swatch: its tag is the colour.
 class TUsedColorPanel : public TPelPanel
 {
@@ -633,7 +646,7 @@ bool TDlgColors::eventFilter(QObject* Watched, QEvent* Event)
 bool TDlgColors::Execute(TColor& Color, bool Transparent, QWidget* Parent)
 {
     TDlgColors Dlg(Parent);
-    DlgColors = &Dlg;
+    const TRunningDialog Running(&Dlg);
     Dlg.NBZusatz->setCurrentWidget(Transparent ? Dlg.NBTransparent : Dlg.NBNichts);
     Dlg.InitDialog(Color, 255);
     Dlg.CBTransparent->SetChecked(Transparent && Color == clNoColor);
@@ -649,14 +662,13 @@ bool TDlgColors::Execute(TColor& Color, bool Transparent, QWidget* Parent)
     } else {
         Ok = false;
     }
-    DlgColors = nullptr;
     return Ok;
 }
 
 bool TDlgColors::Execute(TColor& Color, uint8_t& Alpha, QWidget* Parent)
 {
     TDlgColors Dlg(Parent);
-    DlgColors = &Dlg;
+    const TRunningDialog Running(&Dlg);
     Dlg.NBZusatz->setCurrentWidget(Dlg.NBDeckung);
     Dlg.InitDialog(Color, Alpha);
     Dlg.FOldColor = ChangeAlpha(Dlg.FColorA, Dlg.FAktColor);
@@ -671,14 +683,13 @@ bool TDlgColors::Execute(TColor& Color, uint8_t& Alpha, QWidget* Parent)
     } else {
         Ok = false;
     }
-    DlgColors = nullptr;
     return Ok;
 }
 
 bool TDlgColors::Execute(ARGB& Color, QWidget* Parent)
 {
     TDlgColors Dlg(Parent);
-    DlgColors = &Dlg;
+    const TRunningDialog Running(&Dlg);
     Dlg.NBZusatz->setCurrentWidget(Dlg.NBDeckung);
     Dlg.InitDialog(ARGBToColor(Color), GetAlpha(Color));
     Dlg.FOldColor = Color;
@@ -690,7 +701,6 @@ bool TDlgColors::Execute(ARGB& Color, QWidget* Parent)
         Color = 0;
     else
         Ok = false;
-    DlgColors = nullptr;
     return Ok;
 }
 

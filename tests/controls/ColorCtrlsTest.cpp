@@ -219,6 +219,10 @@ TEST(ColorCircle, PressesOnTheEdgesOfTheTriangle)
         EXPECT_NEAR(C.MarkerPoint().X, P.X, 0.6) << t;
         EXPECT_NEAR(C.MarkerPoint().Y, P.Y, 0.6) << t;
     }
+    // Points outside the triangle do not count in a triangle drag.
+    const ARGB Inside = C.GPColor();
+    C.PaintBoxMouseMove(C.PaintBox(), mbLeft, ssLeft, int32_t(B.X - 20), int32_t(B.Y - 20));
+    EXPECT_EQ(C.GPColor(), Inside);
     Shown.Release();
 }
 

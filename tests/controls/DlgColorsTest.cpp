@@ -131,6 +131,7 @@ TEST_F(DlgColorsTest, ExecuteFormsReturnWhatTheTableSays)
         {"transparent not offered gives white", fmPlain, 0x10FFFFFF, 0,
          [](TDlgColors& D) {
              EXPECT_EQ(D.FAktColor, 0xFFFFFFFFu);
+             EXPECT_EQ(D.FOldColor, 0xFFFFFFFFu);
              EXPECT_FALSE(D.CBTransparent->isChecked());
              EXPECT_TRUE(D.TSErweitert->TabVisible());
              EXPECT_EQ(D.NBZusatz->currentWidget(), D.NBNichts);
@@ -152,13 +153,18 @@ TEST_F(DlgColorsTest, ExecuteFormsReturnWhatTheTableSays)
         {"ARGB alpha 128", fmARGB, 0x800000FF, 0,
          [](TDlgColors& D) {
              EXPECT_EQ(D.TBDeckung->Position(), 50);
+             EXPECT_EQ(D.FOldColor, 0x800000FFu);
              EXPECT_EQ(D.NBZusatz->currentWidget(), D.NBDeckung);
          },
          enOK, true, 0x800000FF, 0},
         {"ARGB alpha 1 comes back", fmARGB, 0x01123456, 0,
          [](TDlgColors& D) { EXPECT_EQ(D.TBDeckung->Position(), 0); }, enOK, true, 0x01123456, 0},
         {"alpha 200 comes back", fmAlpha, 0x000000FF, 200,
-         [](TDlgColors& D) { EXPECT_EQ(D.TBDeckung->Position(), 78); }, enOK, true, 0x000000FF, 200},
+         [](TDlgColors& D) {
+             EXPECT_EQ(D.TBDeckung->Position(), 78);
+             EXPECT_EQ(D.FOldColor, 0xC8FF0000u);
+         },
+         enOK, true, 0x000000FF, 200},
         {"alpha 1 comes back", fmAlpha, 0x000000FF, 1, Nothing, enOK, true, 0x000000FF, 1},
         {"bar moved to 50 %", fmARGB, 0xFF123456, 0,
          [](TDlgColors& D) { D.TBDeckung->TrackBar()->setSliderPosition(50); }, enOK, true, 0x80123456, 0},
