@@ -7,6 +7,7 @@
 #include "TestSupport.h"
 
 #include <QtGui/QColor>
+#include <QtTest/QTest>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -262,9 +263,16 @@ TEST(ColorCircle, RingDragsTheHueAndOutsidePressesChangeNothing)
     EXPECT_EQ(Shown.OwnDowns, Downs + 1);
     EXPECT_FALSE(C.MouseInCircle() || C.MouseInTriangle());
     Shown.Release();
+    // The same through the widget's own mouse events.
+    QTest::mousePress(C.PaintBox(), Qt::LeftButton, Qt::NoModifier, QPoint(int(Ctr.X + r), int(Ctr.Y)));
+    EXPECT_EQ(C.Hue(), 0);
+    EXPECT_EQ(Shown.Changes, 4);
+    QTest::mouseRelease(C.PaintBox(), Qt::LeftButton, Qt::NoModifier, QPoint(int(Ctr.X + r), int(Ctr.Y)));
+    EXPECT_FALSE(C.MouseInCircle());
     // Moves without a press change nothing.
-    C.PaintBoxMouseMove(C.PaintBox(), mbLeft, 0, int32_t(Ctr.X + r), int32_t(Ctr.Y));
-    EXPECT_EQ(C.GPColor(), Before);
+    const ARGB Released = C.GPColor();
+    C.PaintBoxMouseMove(C.PaintBox(), mbLeft, 0, int32_t(Ctr.X), int32_t(Ctr.Y - r));
+    EXPECT_EQ(C.GPColor(), Released);
 }
 
 TEST(ColorCircle, RingAndTrianglePicture)

@@ -100,7 +100,8 @@ enum TEnd
     enOK,
     enKeineFarbe,
     enCancel,
-    enEscape
+    enEscape,
+    enInside // the steps close the dialog themselves
 };
 
 TEST_F(DlgColorsTest, ExecuteFormsReturnWhatTheTableSays)
@@ -187,6 +188,15 @@ TEST_F(DlgColorsTest, ExecuteFormsReturnWhatTheTableSays)
              EXPECT_EQ(D.FIdxY, 0);
          },
          enOK, true, 0x000080, 0},
+        {"double click on a colour cell confirms it", fmAlpha, 0x00123456, 90,
+         [](TDlgColors& D) {
+             ShowStandard(D);
+             QTest::mouseDClick(D.DGColors, Qt::LeftButton, Qt::NoModifier,
+                                D.DGColors->CellRect(2 * 6 + 2, 2 * 2 + 2).center());
+             EXPECT_EQ(D.FIdxX, 6);
+             EXPECT_EQ(D.FIdxY, 2);
+         },
+         enInside, true, 0x000080FF, 255},
         {"Cancel keeps the colour", fmARGB, 0x80123456, 0,
          [](TDlgColors& D) { D.SetFromFarbraum(30, 40); }, enCancel, false, 0x80123456, 0},
         {"Escape keeps the colour", fmAlpha, 0x00123456, 99,
@@ -214,6 +224,8 @@ TEST_F(DlgColorsTest, ExecuteFormsReturnWhatTheTableSays)
                 case enEscape:
                     QTest::keyClick(&D, Qt::Key_Escape);
                     break;
+                case enInside:
+                    break;
                 }
             },
             [&] {
@@ -234,7 +246,9 @@ TEST_F(DlgColorsTest, ExecuteFormsReturnWhatTheTableSays)
         if (c.Form == fmAlpha) {
             EXPECT_EQ(Alpha, c.OutAlpha);
         }
-        if (c.End != enOK) {
+        if (c.End == enInside) {
+            EXPECT_EQ(CustomColors[0], 0xFFFF8000u);
+        } else if (c.End != enOK) {
             EXPECT_EQ(CustomColors, Before);
         }
     }
