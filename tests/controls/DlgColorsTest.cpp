@@ -148,6 +148,8 @@ TEST_F(DlgColorsTest, ExecuteFormsReturnWhatTheTableSays)
          enOK, true, 0x000000, 0},
         {"automatic shows black", fmPlain, 0x20000000, 0,
          [](TDlgColors& D) { EXPECT_EQ(D.FAktColor, 0xFF000000u); }, enOK, true, 0x000000, 0},
+        {"system colours are resolved", fmPlain, clBtnFace, 0,
+         [](TDlgColors& D) { EXPECT_EQ(D.FAktColor, ColorToARGB(clBtnFace)); }, enCancel, false, clBtnFace, 0},
         {"Keine Farbe, plain", fmTransparent, 0x00123456, 0, Nothing, enKeineFarbe, true, 0x1FFFFFFF, 0},
         {"Keine Farbe, alpha", fmAlpha, 0x00123456, 200, Nothing, enKeineFarbe, true, 0x1FFFFFFF, 0},
         {"Keine Farbe, ARGB", fmARGB, 0x80123456, 0, Nothing, enKeineFarbe, true, 0, 0},
