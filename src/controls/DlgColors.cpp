@@ -392,10 +392,10 @@ void TDlgColors::BuildPageStandard()
     DGColors->OnDblClick = [this] { DGColorsDblClick(); };
 
     LbFarbe = new QLabel(QStringLiteral("Ausgewählt:"), TSStandard);
-    LbFarbe->setGeometry(S(5), S(306), S(70), S(22));
+    LbFarbe->setGeometry(S(5), S(306), S(78), S(22));
     PnFarbe = new TPelPanel(TSStandard);
     PnFarbe->SetBevelOuter(bvLowered);
-    PnFarbe->setGeometry(S(78), S(303), S(268), S(28));
+    PnFarbe->setGeometry(S(84), S(303), S(262), S(28));
 
     NBZusatz = new QStackedWidget(TSStandard);
     NBZusatz->setGeometry(S(5), S(335), S(342), S(56));
@@ -419,8 +419,6 @@ void TDlgColors::BuildPageStandard()
     TBDeckung->SetMax(100);
     TBDeckung->SetLineSize(5);
     TBDeckung->SetPageSize(10);
-    TBDeckung->SetFrequency(10);
-    TBDeckung->SetLabelsVisible(false);
     TBDeckung->OnScroll = [this](QObject*, TScrollCode, int32_t& Pos) { TBDeckungScroll(Pos); };
 
     FPUsedColors = new TFlowPanel(TSStandard);
@@ -535,7 +533,7 @@ void TDlgColors::BuildPageFarbkreis()
         RGBChanged();
     };
     IIHue->OnChangeValue = [this](QObject*) {
-        FColorH = std::clamp(IIHue->Value(), 0, 360) % 360;
+        FColorH = std::clamp(IIHue->Value(), 0, 360);
         HSVChanged();
     };
     IISat->OnChangeValue = [this](QObject*) {

@@ -300,6 +300,16 @@ TEST(ColorCircle, RingAndTrianglePicture)
     const TGPPointF Wi = Inward(W), Bi = Inward(B);
     EXPECT_GT(Qc(Pixel(C.BmpBuffer(), int32_t(Wi.X), int32_t(Wi.Y))).value(), 200);
     EXPECT_LT(Qc(Pixel(C.BmpBuffer(), int32_t(Bi.X), int32_t(Bi.Y))).value(), 60);
+    // The marker ring sits at the marker point, turned with the hue; black on a light colour.
+    C.SetGPColor(HsvOracle(200, 30, 90));
+    C.grab();
+    const TGPPointF M = C.MarkerPoint();
+    for (const int32_t Angle : {0, 90, 180, 270}) {
+        const double a = Angle * 3.14159265358979 / 180;
+        const ARGB Ring = Pixel(C.BmpBuffer(), int32_t(std::lround(M.X + 4.5 * std::cos(a))),
+                                int32_t(std::lround(M.Y + 4.5 * std::sin(a))));
+        EXPECT_LE(Qc(Ring).value(), 40) << Angle;
+    }
     // A colour change frees the buffer only; a resize both pictures.
     C.SetHue(90);
     EXPECT_EQ(C.BmpBuffer(), nullptr);
