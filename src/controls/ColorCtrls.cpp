@@ -485,12 +485,12 @@ void TColorCircle::PaintBoxMouseDown(QObject*, TMouseButton Button, TShiftState 
         const TGPPointF P{float(X), float(Y)};
         if (FCirclePath->IsVisible(P)) {
             FMouseInCircle = true;
-            SetCapture(FPaintBox);
+            GrabMouseCapture(FPaintBox);
             SetScreenCursor(CursorEditCross);
             SetFromAngle(P.X, P.Y);
         } else if (FTrianglePath->IsVisible(P)) {
             FMouseInTriangle = true;
-            SetCapture(FPaintBox);
+            GrabMouseCapture(FPaintBox);
             SetScreenCursor(CursorEditCross);
             SetFromTriangle(P.X, P.Y);
         }
@@ -514,7 +514,7 @@ void TColorCircle::PaintBoxMouseUp(QObject*, TMouseButton Button, TShiftState Sh
     FMouseInCircle = false;
     FMouseInTriangle = false;
     if (Dragging) {
-        ReleaseCapture(FPaintBox);
+        ReleaseMouseCapture(FPaintBox);
         SetScreenCursor(crDefault);
     }
     FireMouse(OnMouseUp, Button, Shift, X, Y);
@@ -731,7 +731,7 @@ void TColorSlider::PaintBoxMouseDown(QObject*, TMouseButton Button, TShiftState 
     const TRect R = Rect(0, 0, FPaintBox->width(), FPaintBox->height());
     if (Button == mbLeft && X >= R.Left && X < R.Right && Y >= R.Top && Y < R.Bottom) {
         FMouseInRect = true;
-        SetCapture(FPaintBox);
+        GrabMouseCapture(FPaintBox);
         SetFromX(X);
     }
     FireMouse(OnMouseDown, Button, Shift, X, Y);
@@ -748,7 +748,7 @@ void TColorSlider::PaintBoxMouseUp(QObject*, TMouseButton Button, TShiftState Sh
 {
     if (FMouseInRect) {
         FMouseInRect = false;
-        ReleaseCapture(FPaintBox);
+        ReleaseMouseCapture(FPaintBox);
     }
     FireMouse(OnMouseUp, Button, Shift, X, Y);
 }

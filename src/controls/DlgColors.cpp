@@ -162,48 +162,48 @@ const QImage& ColorSpaceBitmap()
     return Bitmap;
 }
 
-// ---------------------------------------------------------------- TColorDrawGrid
+// ---------------------------------------------------------------- TPaletteGrid
 
-TColorDrawGrid::TColorDrawGrid(QWidget* AOwner) : QWidget(AOwner)
+TPaletteGrid::TPaletteGrid(QWidget* AOwner) : QWidget(AOwner)
 {
     setFocusPolicy(Qt::StrongFocus);
 }
 
-void TColorDrawGrid::SetColCount(int32_t Value)
+void TPaletteGrid::SetColCount(int32_t Value)
 {
     FColWidths.resize(size_t(std::max(Value, 0)), 20);
     update();
 }
 
-void TColorDrawGrid::SetRowCount(int32_t Value)
+void TPaletteGrid::SetRowCount(int32_t Value)
 {
     FRowHeights.resize(size_t(std::max(Value, 0)), 20);
     update();
 }
 
-int32_t TColorDrawGrid::ColWidth(int32_t Col) const
+int32_t TPaletteGrid::ColWidth(int32_t Col) const
 {
     return Col >= 0 && Col < ColCount() ? FColWidths[size_t(Col)] : 0;
 }
 
-void TColorDrawGrid::SetColWidth(int32_t Col, int32_t Value)
+void TPaletteGrid::SetColWidth(int32_t Col, int32_t Value)
 {
     if (Col >= 0 && Col < ColCount())
         FColWidths[size_t(Col)] = Value;
 }
 
-int32_t TColorDrawGrid::RowHeight(int32_t Row) const
+int32_t TPaletteGrid::RowHeight(int32_t Row) const
 {
     return Row >= 0 && Row < RowCount() ? FRowHeights[size_t(Row)] : 0;
 }
 
-void TColorDrawGrid::SetRowHeight(int32_t Row, int32_t Value)
+void TPaletteGrid::SetRowHeight(int32_t Row, int32_t Value)
 {
     if (Row >= 0 && Row < RowCount())
         FRowHeights[size_t(Row)] = Value;
 }
 
-QRect TColorDrawGrid::CellRect(int32_t Col, int32_t Row) const
+QRect TPaletteGrid::CellRect(int32_t Col, int32_t Row) const
 {
     int32_t x = 0, y = 0;
     for (int32_t c = 0; c < Col && c < ColCount(); ++c)
@@ -213,7 +213,7 @@ QRect TColorDrawGrid::CellRect(int32_t Col, int32_t Row) const
     return QRect(x, y, ColWidth(Col), RowHeight(Row));
 }
 
-bool TColorDrawGrid::MouseToCell(const QPoint& Pos, int32_t& Col, int32_t& Row) const
+bool TPaletteGrid::MouseToCell(const QPoint& Pos, int32_t& Col, int32_t& Row) const
 {
     Col = -1;
     Row = -1;
@@ -236,7 +236,7 @@ bool TColorDrawGrid::MouseToCell(const QPoint& Pos, int32_t& Col, int32_t& Row) 
     return Col >= 0 && Row >= 0;
 }
 
-void TColorDrawGrid::paintEvent(QPaintEvent*)
+void TPaletteGrid::paintEvent(QPaintEvent*)
 {
     QPainter Painter(this);
     Painter.fillRect(rect(), ColorOfTColor(clBtnFace));
@@ -247,7 +247,7 @@ void TColorDrawGrid::paintEvent(QPaintEvent*)
             OnDrawCell(Painter, c, r, CellRect(c, r));
 }
 
-void TColorDrawGrid::mousePressEvent(QMouseEvent* e)
+void TPaletteGrid::mousePressEvent(QMouseEvent* e)
 {
     setFocus();
     if (OnMouseDown)
@@ -255,18 +255,18 @@ void TColorDrawGrid::mousePressEvent(QMouseEvent* e)
                     0, int32_t(e->position().x()), int32_t(e->position().y()));
 }
 
-void TColorDrawGrid::mouseDoubleClickEvent(QMouseEvent* e)
+void TPaletteGrid::mouseDoubleClickEvent(QMouseEvent* e)
 {
     mousePressEvent(e);
     if (OnDblClick)
         OnDblClick();
 }
 
-// ---------------------------------------------------------------- TFlowPanel
+// ---------------------------------------------------------------- TColorFlowPanel
 
-TFlowPanel::TFlowPanel(QWidget* AOwner) : QWidget(AOwner) {}
+TColorFlowPanel::TColorFlowPanel(QWidget* AOwner) : QWidget(AOwner) {}
 
-void TFlowPanel::Relayout()
+void TColorFlowPanel::Relayout()
 {
     const int32_t Margin = S(3);
     int32_t x = Margin, y = Margin, RowH = 0;
@@ -286,7 +286,7 @@ void TFlowPanel::Relayout()
     }
 }
 
-void TFlowPanel::resizeEvent(QResizeEvent* e)
+void TColorFlowPanel::resizeEvent(QResizeEvent* e)
 {
     QWidget::resizeEvent(e);
     Relayout();
@@ -302,7 +302,7 @@ TDlgColors::TDlgColors(QWidget* Parent) : QDialog(Parent)
 TDlgColors::~TDlgColors()
 {
     if (FPipetteActive) {
-        ReleaseCapture(this);
+        ReleaseMouseCapture(this);
         SetScreenCursor(crDefault);
     }
 }
@@ -372,7 +372,7 @@ void TDlgColors::BuildTransBackground()
 
 void TDlgColors::BuildPageStandard()
 {
-    DGColors = new TColorDrawGrid(TSStandard);
+    DGColors = new TPaletteGrid(TSStandard);
     DGColors->setGeometry(S(5), S(3), S(342), S(296));
     QFont Arial(QStringLiteral("Arial"));
     Arial.setPixelSize(S(11));
@@ -421,7 +421,7 @@ void TDlgColors::BuildPageStandard()
     TBDeckung->SetPageSize(10);
     TBDeckung->OnScroll = [this](QObject*, TScrollCode, int32_t& Pos) { TBDeckungScroll(Pos); };
 
-    FPUsedColors = new TFlowPanel(TSStandard);
+    FPUsedColors = new TColorFlowPanel(TSStandard);
     FPUsedColors->setGeometry(S(356), S(3), S(301), S(382));
 }
 
@@ -1166,7 +1166,7 @@ void TDlgColors::BtnPipetteClick()
 {
     FPipetteActive = true;
     SetScreenCursor(CursorPipette);
-    SetCapture(this);
+    GrabMouseCapture(this);
 }
 
 void TDlgColors::PipetteMove(const QPoint& GlobalPos)
@@ -1183,7 +1183,7 @@ void TDlgColors::PipetteRelease()
         return;
     // The picker ends with the release, also where the screen cannot be read.
     FPipetteActive = false;
-    ReleaseCapture(this);
+    ReleaseMouseCapture(this);
     SetScreenCursor(crDefault);
     if (FPipetteClr != ScreenPixelNone)
         SetAktColor(ColorToARGB(FPipetteClr));

@@ -238,7 +238,7 @@ TEST(ColorCircle, RingDragsTheHueAndOutsidePressesChangeNothing)
     // Above the centre is hue 90 (the hue grows counter-clockwise on the screen).
     Shown.Press(Ctr.X, Ctr.Y - r);
     EXPECT_TRUE(C.MouseInCircle());
-    EXPECT_EQ(GetCapture(), C.PaintBox());
+    EXPECT_EQ(MouseCaptureWidget(), C.PaintBox());
     EXPECT_EQ(ScreenCursor(), 106);
     EXPECT_EQ(C.Hue(), 90);
     EXPECT_EQ(Shown.Changes, 1);
@@ -252,7 +252,7 @@ TEST(ColorCircle, RingDragsTheHueAndOutsidePressesChangeNothing)
     EXPECT_LE(MaxChannelDiff(C.GPColor(), HsvOracle(270, S, V)), 1);
     Shown.Release();
     EXPECT_FALSE(C.MouseInCircle());
-    EXPECT_EQ(GetCapture(), nullptr);
+    EXPECT_EQ(MouseCaptureWidget(), nullptr);
     EXPECT_EQ(ScreenCursor(), crDefault);
     // The white corner outside the ring: nothing but the control's own event.
     const ARGB Before = C.GPColor();
