@@ -8,6 +8,7 @@
 #include "foundation/MyStdCtrls.h"
 #include "foundation/PelPanel.h"
 #include "foundation/ProgGlobals.h"
+#include "foundation/RykCtrl.h"
 #include "graphics/CustomColors.h"
 #include "graphics/GdiPStuff.h"
 #include "platform/win/ScreenCursor.h"
@@ -557,6 +558,23 @@ TEST_F(DlgColorsTest, HelpButtonHiddenWhenAPageHasNoContext)
         EXPECT_EQ(D.BtnCancel->x(), c.HelpShown ? 338 : 403);
         EXPECT_EQ(D.TSErweitert->HelpContext, c.Contexts[1]);
     }
+    // The button asks for the topic of the page shown.
+    ColorDialogHelpContexts = {17, 12, 206};
+    std::vector<int64_t> Asked;
+    const THelpSystem::TOnHelp Saved = HelpSystem().OnHelp;
+    HelpSystem().OnHelp = [&](uint16_t, int64_t Data, bool& CallHelp) {
+        Asked.push_back(Data);
+        CallHelp = false;
+        return true;
+    };
+    TDlgColors D;
+    D.InitDialog(0x000000, 255);
+    for (TMyTabSheet* Page : {D.TSFarbkreis, D.TSStandard, D.TSErweitert}) {
+        D.PageControl1->SetActivePage(Page);
+        D.BtnHelp->click();
+    }
+    HelpSystem().OnHelp = Saved;
+    EXPECT_EQ(Asked, (std::vector<int64_t>{206, 17, 12}));
 }
 
 TEST_F(DlgColorsTest, PageChangeMovesTheSharedPanels)
