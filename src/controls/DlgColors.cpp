@@ -1165,6 +1165,7 @@ void TDlgColors::CBTransparentClick()
 void TDlgColors::BtnPipetteClick()
 {
     FPipetteActive = true;
+    setMouseTracking(true);
     SetScreenCursor(CursorPipette);
     GrabMouseCapture(this);
 }
@@ -1183,6 +1184,7 @@ void TDlgColors::PipetteRelease()
         return;
     // The picker ends with the release, also where the screen cannot be read.
     FPipetteActive = false;
+    setMouseTracking(false);
     ReleaseMouseCapture(this);
     SetScreenCursor(crDefault);
     if (FPipetteClr != ScreenPixelNone)

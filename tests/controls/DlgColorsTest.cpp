@@ -11,6 +11,7 @@
 #include "foundation/RykCtrl.h"
 #include "graphics/CustomColors.h"
 #include "graphics/GdiPStuff.h"
+#include "platform/win/MouseCapture.h"
 #include "platform/win/ScreenCursor.h"
 #include "platform/win/ScreenPixel.h"
 
@@ -526,6 +527,19 @@ TEST_F(DlgColorsTest, ScreenPickerTakesThePixelUnderThePointer)
     EXPECT_FALSE(D.PipetteActive());
     EXPECT_EQ(ScreenCursor(), crDefault);
     EXPECT_EQ(D.FAktColor, 0xFF996633u);
+    // The same through the form's own mouse events, over its free client area.
+    D.show();
+    SetScreenPixelSource([&](const QPoint& P) {
+        Asked = P;
+        return TColor(0x00102030);
+    });
+    D.BtnPipetteClick();
+    EXPECT_EQ(MouseCaptureWidget(), &D);
+    QTest::mouseMove(&D, QPoint(20, 450));
+    EXPECT_EQ(Asked, D.mapToGlobal(QPoint(20, 450)));
+    QTest::mouseClick(&D, Qt::LeftButton, Qt::NoModifier, QPoint(20, 450));
+    EXPECT_EQ(MouseCaptureWidget(), nullptr);
+    EXPECT_EQ(D.FAktColor, 0xFF302010u);
     // Without the picker moves read nothing.
     Asked = QPoint(-1, -1);
     SetScreenPixelSource([&](const QPoint& P) {
