@@ -123,7 +123,9 @@ void TColorPaintBox::mouseDoubleClickEvent(QMouseEvent* e)
 
 TColorControl::TColorControl(QWidget* AOwner) : TCustomPelPanel(AOwner), FPaintBox(new TColorPaintBox(this))
 {
-    FPaintBox->OnPaint = [this](TColorPaintBox* Sender, QPainter& Painter) { PaintBoxPaint(Sender, Painter); };
+    FPaintBox->OnPaint = [this](TColorPaintBox* Sender, QPainter& Painter) {
+        PaintBoxPaint(Sender, Painter);
+    };
     FPaintBox->OnMouseDown = [this](QObject* Sender, TMouseButton Button, TShiftState Shift, int32_t X,
                                     int32_t Y) { PaintBoxMouseDown(Sender, Button, Shift, X, Y); };
     FPaintBox->OnMouseMove = [this](QObject* Sender, TMouseButton Button, TShiftState Shift, int32_t X,
@@ -310,7 +312,8 @@ void TColorCircle::BuildCircleBitmap()
     const double Radius = (double(FInnenRadius) + 15) * 1.05;
     for (int32_t k = 0; k < 12; ++k) {
         const double a = -30.0 * k * DegToRad;
-        Points[k] = TGPPointF{float(FCenter.X + Radius * std::cos(a)), float(FCenter.Y + Radius * std::sin(a))};
+        Points[k] =
+            TGPPointF{float(FCenter.X + Radius * std::cos(a)), float(FCenter.Y + Radius * std::sin(a))};
         Colors[k] = HSVToARGB(30 * k, 100, 100);
     }
     TGPPathGradientBrush Brush(Points, 12, WrapModeClamp);
@@ -607,7 +610,8 @@ void TColorSlider::BuildColorsBitmap()
 
 int32_t TColorSlider::MarkerX() const
 {
-    const TRect R = FColorsRect.Width() > 0 ? FColorsRect : Rect(0, 0, FPaintBox->width(), FPaintBox->height());
+    const TRect R =
+        FColorsRect.Width() > 0 ? FColorsRect : Rect(0, 0, FPaintBox->width(), FPaintBox->height());
     double f = 0;
     switch (FSliderType) {
     case cstHue:

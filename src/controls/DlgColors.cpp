@@ -251,7 +251,9 @@ void TPaletteGrid::mousePressEvent(QMouseEvent* e)
 {
     setFocus();
     if (OnMouseDown)
-        OnMouseDown(e->button() == Qt::RightButton ? mbRight : e->button() == Qt::MiddleButton ? mbMiddle : mbLeft,
+        OnMouseDown(e->button() == Qt::RightButton    ? mbRight
+                    : e->button() == Qt::MiddleButton ? mbMiddle
+                                                      : mbLeft,
                     0, int32_t(e->position().x()), int32_t(e->position().y()));
 }
 
@@ -409,8 +411,8 @@ void TDlgColors::BuildPageStandard()
     CBTransparent->setText(QStringLiteral("Transparent, d.h. der Hintergrund scheint durch"));
     CBTransparent->setGeometry(S(4), S(8), S(330), S(36));
     CBTransparent->OnClick = [this](QObject*) { CBTransparentClick(); };
-    LbDeckung = new QLabel(QStringLiteral("Deckungskraft\r\nder Farbe in %:").replace(QStringLiteral("\r\n"),
-                                                                                        QStringLiteral("\n")),
+    LbDeckung = new QLabel(QStringLiteral("Deckungskraft\r\nder Farbe in %:")
+                               .replace(QStringLiteral("\r\n"), QStringLiteral("\n")),
                            NBDeckung);
     LbDeckung->setGeometry(S(4), S(6), S(100), S(40));
     TBDeckung = new TZoomTrackBar(NBDeckung);
@@ -439,7 +441,9 @@ void TDlgColors::BuildPageErweitert()
     PBFarbraum->OnMouseMove = [this](QObject*, TMouseButton, TShiftState Sh, int32_t X, int32_t Y) {
         PBFarbraumMouseMove(Sh, X, Y);
     };
-    PBFarbraum->OnMouseUp = [this](QObject*, TMouseButton, TShiftState, int32_t, int32_t) { PBFarbraumMouseUp(); };
+    PBFarbraum->OnMouseUp = [this](QObject*, TMouseButton, TShiftState, int32_t, int32_t) {
+        PBFarbraumMouseUp();
+    };
 
     PBSlider = new TColorPaintBox(TSErweitert);
     PBSlider->setGeometry(S(272), S(3), S(25), S(260));
@@ -450,7 +454,9 @@ void TDlgColors::BuildPageErweitert()
     PBSlider->OnMouseMove = [this](QObject*, TMouseButton, TShiftState Sh, int32_t X, int32_t Y) {
         PBSliderMouseMove(Sh, X, Y);
     };
-    PBSlider->OnMouseUp = [this](QObject*, TMouseButton, TShiftState, int32_t, int32_t) { PBSliderMouseUp(); };
+    PBSlider->OnMouseUp = [this](QObject*, TMouseButton, TShiftState, int32_t, int32_t) {
+        PBSliderMouseUp();
+    };
 
     BtnPipette = new TImgButton(TSErweitert);
     BtnPipette->SetCaption(QStringLiteral("Farbe aufnehmen"));
@@ -653,8 +659,9 @@ bool TDlgColors::Execute(TColor& Color, bool Transparent, QWidget* Parent)
     const int32_t Result = Dlg.exec();
     bool Ok = true;
     if (Result == ResultOK) {
-        Color = Transparent && Dlg.CBTransparent->isChecked() ? clNoColor
-                                                              : RGBToColor(Dlg.FColorR, Dlg.FColorG, Dlg.FColorB);
+        Color = Transparent && Dlg.CBTransparent->isChecked()
+                    ? clNoColor
+                    : RGBToColor(Dlg.FColorR, Dlg.FColorG, Dlg.FColorB);
     } else if (Result == ResultNo) {
         Color = clNone;
     } else {
@@ -888,7 +895,8 @@ void TDlgColors::BuildSliderBitmap()
     FBmpSlider.fill(Qt::white);
     const uint8_t H = HueByte(FColorH);
     for (int32_t i = 0; i < 256; ++i) {
-        const QRgb c = i < 128 ? RgbOfHsvBytes(H, uint8_t(2 * i), 255) : RgbOfHsvBytes(H, 255, uint8_t(255 - (2 * i - 256)));
+        const QRgb c = i < 128 ? RgbOfHsvBytes(H, uint8_t(2 * i), 255)
+                               : RgbOfHsvBytes(H, 255, uint8_t(255 - (2 * i - 256)));
         auto* Line = reinterpret_cast<QRgb*>(FBmpSlider.scanLine(i + 2));
         for (int32_t x = 4; x < 16; ++x)
             Line[x] = c;

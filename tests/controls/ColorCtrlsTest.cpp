@@ -30,7 +30,8 @@ ARGB HsvOracle(int32_t H, int32_t S, int32_t V)
 int32_t MaxChannelDiff(ARGB a, ARGB b)
 {
     const QColor x = Qc(a), y = Qc(b);
-    return std::max({std::abs(x.red() - y.red()), std::abs(x.green() - y.green()), std::abs(x.blue() - y.blue())});
+    return std::max(
+        {std::abs(x.red() - y.red()), std::abs(x.green() - y.green()), std::abs(x.blue() - y.blue())});
 }
 
 ARGB Pixel(TGPBitmap* Bitmap, int32_t X, int32_t Y)
@@ -287,7 +288,8 @@ TEST(ColorCircle, RingAndTrianglePicture)
     const float r = C.InnenRadius() + 7.5f;
     for (const int32_t Hue : {60, 120, 180, 240, 300}) {
         const double a = -Hue * 3.14159265358979 / 180;
-        const ARGB Got = Pixel(C.BmpCircle(), int32_t(Ctr.X + r * std::cos(a)), int32_t(Ctr.Y + r * std::sin(a)));
+        const ARGB Got =
+            Pixel(C.BmpCircle(), int32_t(Ctr.X + r * std::cos(a)), int32_t(Ctr.Y + r * std::sin(a)));
         EXPECT_NEAR(Qc(Got).hsvHue(), Hue, 6) << Hue;
         EXPECT_GT(Qc(Got).hsvSaturation(), 200) << Hue;
     }
