@@ -677,7 +677,7 @@ void TColorSlider::SetFromX(int32_t X)
     switch (FSliderType) {
     case cstHue:
         Current = FHue;
-        New = RoundInt(f * 360);
+        New = RoundInt(f * 360) % 360; // the right end is hue 0 again
         break;
     case cstSaturation:
         Current = FSaturation;

@@ -369,7 +369,7 @@ TEST(ColorSlider, PressesMapTheBarToTheComponent)
         S.PaintBoxMouseMove(S.PaintBox(), mbLeft, 0, 40, 10);
         Shown.Press(float(Width - 4), 10);
         Shown.Release();
-        EXPECT_EQ(Shown.Changes, Changes + (c.Kind == cstHue ? 1 : 0)) << int(c.Kind);
+        EXPECT_EQ(Shown.Changes, Changes) << int(c.Kind);
     }
 }
 
