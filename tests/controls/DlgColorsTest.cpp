@@ -20,6 +20,7 @@
 #include <QtCore/QCoreApplication>
 #include <QtCore/QTimer>
 #include <QtGui/QColor>
+#include <QtGui/QMouseEvent>
 #include <QtTest/QTest>
 #include <QtWidgets/QStackedWidget>
 #include <gtest/gtest.h>
@@ -530,17 +531,23 @@ TEST_F(DlgColorsTest, ScreenPickerTakesThePixelUnderThePointer)
     EXPECT_FALSE(D.PipetteActive());
     EXPECT_EQ(ScreenCursor(), crDefault);
     EXPECT_EQ(D.FAktColor, 0xFF996633u);
-    // The same through the form's own mouse events, over its free client area.
-    D.show();
+    // The same through the form's own mouse events.
     SetScreenPixelSource([&](const QPoint& P) {
         Asked = P;
         return TColor(0x00102030);
     });
     D.BtnPipetteClick();
     EXPECT_EQ(MouseCaptureWidget(), &D);
-    QTest::mouseMove(&D, QPoint(20, 450));
-    EXPECT_EQ(Asked, D.mapToGlobal(QPoint(20, 450)));
-    QTest::mouseClick(&D, Qt::LeftButton, Qt::NoModifier, QPoint(20, 450));
+    const QPoint Local(20, 450);
+    const QPoint Global = D.mapToGlobal(Local);
+    QMouseEvent Move(QEvent::MouseMove, QPointF(Local), QPointF(Global), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QCoreApplication::sendEvent(&D, &Move);
+    EXPECT_EQ(Asked, Global);
+    QMouseEvent Up(QEvent::MouseButtonRelease, QPointF(Local), QPointF(Global), Qt::LeftButton, Qt::NoButton,
+                   Qt::NoModifier);
+    QCoreApplication::sendEvent(&D, &Up);
+    EXPECT_FALSE(D.PipetteActive());
     EXPECT_EQ(MouseCaptureWidget(), nullptr);
     EXPECT_EQ(D.FAktColor, 0xFF302010u);
     // Without the picker moves read nothing.
