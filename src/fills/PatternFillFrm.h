@@ -35,7 +35,7 @@ public:
     TPelPanel* ExtColorPanel() const;
 
     TFraPatternFill* FraPatternFill1() const { return FFraPatternFill1; }
-    TExpandBox* Control() const { return FControl; }
+    TExpandBox* Control() const;
     // The frame's height: the form's less its border.
     int32_t ClientHeight() const;
 
