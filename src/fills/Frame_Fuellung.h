@@ -57,6 +57,9 @@ public:
 
     std::function<void(QObject* Sender)> OnChange;
 
+protected:
+    void resizeEvent(QResizeEvent* e) override;
+
 private:
     void Notify();
     void EnableKinds(bool Value);

@@ -40,6 +40,7 @@ public:
 
 protected:
     void showEvent(QShowEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
 
 private:
     class TPreview;
@@ -52,6 +53,8 @@ private:
     TFillInfo* FFillInfo = nullptr;
     // The fill the frame made itself, until it is handed on or freed.
     std::unique_ptr<TFillInfo> FOwnFill;
+    // The fill went to a region with GetFillInfo; FreeFillInfo then only forgets it.
+    bool FHandedOn = false;
     bool FUseImage = false;
     TLayoutBereich* FBereich = nullptr;
     bool FUpdating = false;

@@ -131,6 +131,9 @@ public:
 
     TFrameNotify OnChange;
 
+protected:
+    void resizeEvent(QResizeEvent* e) override;
+
 private:
     void Notify();
     void EnableKinds(bool Value);
