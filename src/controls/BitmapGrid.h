@@ -19,7 +19,7 @@ using TDrawBmpCellEvent = std::function<void(TBitmapGrid* Sender, int32_t ACol, 
 using TSelectBmpCellEvent =
     std::function<void(TBitmapGrid* Sender, int32_t ACol, int32_t ARow, intptr_t Value)>;
 using TGridNotifyEvent = std::function<void(QObject* Sender)>;
-// Key, shift state; setting Key to 0 stops the grid's own handling.
+// Key, shift state; setting Key to 0 stops the grid's own handling of keys other than Left and Right.
 using TGridKeyEvent = std::function<void(QObject* Sender, int32_t& Key, TShiftState Shift)>;
 
 enum TGridOption : uint32_t
@@ -150,9 +150,11 @@ private:
     void DrawCell(int32_t ACol, int32_t ARow, const TRect& Rect, TGridDrawState State);
     // The grid's cell-selection query; false for a cell beyond the last value.
     bool SelectCell(int32_t ACol, int32_t ARow);
-    void MoveTo(int32_t ACol, int32_t ARow, bool FromUser);
+    // Makes the cell the current one when it can be selected; reported unless changed from code.
+    void MoveTo(int32_t ACol, int32_t ARow);
     void RowsFromCount();
     void MakeVisible(int32_t ACol, int32_t ARow);
+    void StepItem(int32_t Delta);
     void UpdateScrollBars();
     int32_t ColWidthWithLine() const { return FDefaultColWidth + FGridLineWidth; }
     int32_t RowHeightWithLine() const { return FDefaultRowHeight + FGridLineWidth; }

@@ -48,12 +48,15 @@ public:
     TImgSpeedBtn* Button() const { return FButton; }
     // The swatch area: the client area less the button.
     QRect SwatchRect() const;
+    // Inside the swatch's frame: what shows the colour.
+    QRect ColorRect() const;
 
     THCBBtnClick OnBtnClick;
     TPanelNotify OnChanged;
 
 protected:
-    void paintEvent(QPaintEvent* e) override;
+    QRect GetPaintRect() const override;
+    void PaintInner(QPainter& Painter) override;
     void resizeEvent(QResizeEvent* e) override;
 
 private:
@@ -108,7 +111,6 @@ public:
 protected:
     // Changes of the panel itself are not reported.
     void DoChange() override {}
-    void paintEvent(QPaintEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
 
 private:
