@@ -1,6 +1,5 @@
 #include "fills/FillDialogs.h"
 
-#include "controls/DlgColors.h"
 
 #include <utility>
 
@@ -74,11 +73,6 @@ bool RequestColor(TColor& Color, uint8_t& Alpha)
         const TColorRequest request = ColorRequest();
         return request(Color, Alpha);
     }
-    TColor color = Color;
-    uint8_t alpha = Alpha;
-    if (!TDlgColors::Execute(color, alpha))
-        return false;
-    Color = color;
-    Alpha = alpha;
-    return true;
+    // Until the colour dialog is linked in, an unanswered request changes nothing.
+    return false;
 }

@@ -14,7 +14,17 @@
 #include "foundation/ProgGlobals.h"
 #include "pictures/ImageInfos.h"
 
+#include <QtGui/QFont>
+
 namespace {
+
+// The fixed layout is made for this font.
+QFont FrameFont()
+{
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(ScaleDpi(11));
+    return font;
+}
 
 void SetBox(QWidget* Control, int32_t Left, int32_t Top, int32_t Width, int32_t Height)
 {
@@ -47,6 +57,7 @@ private:
 
 TFraFuellung::TFraFuellung(QWidget* AOwner) : QWidget(AOwner)
 {
+    setFont(FrameFont());
     resize(ScaleDpi(349), ScaleDpi(180));
     FGBFuellung = new TPelGroupBox(this);
     FGBFuellung->setTitle(QStringLiteral(" Füllung: "));
@@ -57,14 +68,14 @@ TFraFuellung::TFraFuellung(QWidget* AOwner) : QWidget(AOwner)
     SetBox(FRBKeine, 8, 16, 88, 17);
 
     FRBFarbe = new TMyRadioButton(gb);
-    FRBFarbe->setText(QStringLiteral("Farbverlauf:"));
+    FRBFarbe->setText(QStringLiteral("Farbe:"));
     SetBox(FRBFarbe, 8, 44, 88, 17);
     FCBFarbe = new TColorBlend(gb);
     FCBFarbe->ReadState();
     SetBox(FCBFarbe, 100, 35, 241, 34);
 
     FRBMuster = new TMyRadioButton(gb);
-    FRBMuster->setText(QStringLiteral("Textur:"));
+    FRBMuster->setText(QStringLiteral("Muster:"));
     SetBox(FRBMuster, 8, 80, 88, 17);
     FMBMuster = new TGPMusterBox(gb);
     FMBMuster->SetAutoLoad(true);

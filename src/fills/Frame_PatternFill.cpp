@@ -18,6 +18,7 @@
 #include "graphics/GdiPStuff.h"
 #include "platform/win/OwnerDraw.h"
 
+#include <QtGui/QFont>
 #include <QtGui/QKeyEvent>
 #include <QtGui/QMouseEvent>
 #include <QtGui/QPainter>
@@ -36,6 +37,14 @@ ARGB DialogColorToARGB(TColor Color, uint8_t Alpha)
     if (Color == clNone || Color == clNoColor)
         return 0;
     return ColorRefToARGB(Alpha, Color);
+}
+
+// The fixed layout is made for this font.
+QFont FrameFont()
+{
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(ScaleDpi(11));
+    return font;
 }
 
 void SetBox(QWidget* Control, int32_t Left, int32_t Top, int32_t Width, int32_t Height)
@@ -281,6 +290,7 @@ void TColorDrawGrid::wheelEvent(QWheelEvent* e)
 
 TFraPatternFill::TFraPatternFill(QWidget* AOwner) : QWidget(AOwner)
 {
+    setFont(FrameFont());
     resize(ScaleDpi(349), ScaleDpi(380));
     FGBFuellung = new TPelGroupBox(this);
     FGBFuellung->setTitle(QStringLiteral(" Füllung: "));
@@ -291,14 +301,14 @@ TFraPatternFill::TFraPatternFill(QWidget* AOwner) : QWidget(AOwner)
     SetBox(FRBKeine, 8, 16, 88, 17);
 
     FRBFarbe = new TMyRadioButton(gb);
-    FRBFarbe->setText(QStringLiteral("Farbverlauf:"));
+    FRBFarbe->setText(QStringLiteral("Farbe:"));
     SetBox(FRBFarbe, 8, 44, 88, 17);
     FCBFarbe = new TColorBlend(gb);
     FCBFarbe->ReadState();
     SetBox(FCBFarbe, 100, 35, 241, 34);
 
     FRBMuster = new TMyRadioButton(gb);
-    FRBMuster->setText(QStringLiteral("Textur:"));
+    FRBMuster->setText(QStringLiteral("Muster:"));
     SetBox(FRBMuster, 8, 80, 88, 17);
     FMBMuster = new TGPMusterBox(gb);
     FMBMuster->SetAutoLoad(true);
@@ -323,15 +333,15 @@ TFraPatternFill::TFraPatternFill(QWidget* AOwner) : QWidget(AOwner)
 
     FRBMehrfarbig = new TMultilineRadioButton(gb);
     FRBMehrfarbig->setText(QStringLiteral("einfarbig mit wechelnden Farben:"));
-    SetBox(FRBMehrfarbig, 8, 150, 88, 44);
+    SetBox(FRBMehrfarbig, 8, 150, 88, 54);
     FPnMehrfarbig = new TPelPanel(gb);
     FPnMehrfarbig->SetBevelOuter(bvNone);
     SetBox(FPnMehrfarbig, 100, 148, 241, 124);
     FLbCurrentColor = new QLabel(QStringLiteral("Aktuell ausgewählte Farbe:"), FPnMehrfarbig);
-    SetBox(FLbCurrentColor, 4, 6, 140, 15);
+    SetBox(FLbCurrentColor, 4, 6, 150, 15);
     FCBCurrentColor = new TPelColorBox(FPnMehrfarbig);
     FCBCurrentColor->ReadState();
-    SetBox(FCBCurrentColor, 150, 0, 89, 25);
+    SetBox(FCBCurrentColor, 160, 0, 79, 25);
     FDGColors = new TColorDrawGrid(FPnMehrfarbig);
     SetBox(FDGColors, 4, 28, 235, 52);
     FBtnColorAppend = new TImgSpeedBtn(FPnMehrfarbig);
@@ -353,23 +363,23 @@ TFraPatternFill::TFraPatternFill(QWidget* AOwner) : QWidget(AOwner)
     FCBRandom->setText(QStringLiteral("Zufällig Reihenfolge"));
     SetBox(FCBRandom, 90, 86, 149, 17);
     FCBExtInfo1 = new TMyCheckBox(FPnMehrfarbig);
-    SetBox(FCBExtInfo1, 4, 106, 116, 17);
+    SetBox(FCBExtInfo1, 4, 106, 120, 17);
     FCBExtInfo1->hide();
     FCBExtInfo2 = new TMyCheckBox(FPnMehrfarbig);
-    SetBox(FCBExtInfo2, 122, 106, 117, 17);
+    SetBox(FCBExtInfo2, 126, 106, 113, 17);
     FCBExtInfo2->hide();
     FPnExtColor = new TPelPanel(FPnMehrfarbig);
     FPnExtColor->SetBevelOuter(bvNone);
     SetBox(FPnExtColor, 0, 126, 241, 32);
     FLbExtColor = new QLabel(FPnExtColor);
-    SetBox(FLbExtColor, 4, 8, 140, 15);
+    SetBox(FLbExtColor, 4, 8, 150, 15);
     FCBExtColor = new TPelColorBox(FPnExtColor);
     FCBExtColor->ReadState();
-    SetBox(FCBExtColor, 150, 3, 89, 25);
+    SetBox(FCBExtColor, 160, 3, 79, 25);
 
     FRBZufaellig = new TMultilineRadioButton(gb);
     FRBZufaellig->setText(QStringLiteral("zufällige Farben:"));
-    SetBox(FRBZufaellig, 8, 278, 88, 30);
+    SetBox(FRBZufaellig, 8, 278, 88, 34);
     FPnZufaellig = new TPelPanel(gb);
     FPnZufaellig->SetBevelOuter(bvNone);
     SetBox(FPnZufaellig, 100, 287, 241, 50);

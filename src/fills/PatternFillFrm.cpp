@@ -118,7 +118,6 @@ void TFrmPatternFill::ShowAt(TExpandBox* Control, TPatternFill* PatternFill, TFr
     }
 
     show();
-    raise();
     activateWindow();
 }
 
