@@ -8,6 +8,7 @@
 
 #include <QtGui/QPainter>
 #include <QtGui/QScreen>
+#include <QtGui/QWindow>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLabel>
 
@@ -27,6 +28,17 @@ TFrmPatternFill::TFrmPatternFill(QWidget* AOwner)
     setObjectName(QStringLiteral("FrmPatternFill"));
     FFraPatternFill1->move(Border, Border);
     SetClientHeight(ScaleDpi(148));
+    // Back from a dialog opened from the pop-up, the focus may go to another window without the
+    // pop-up having had it again.
+    QObject::connect(qApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow* Window) {
+        if (Window && Window != windowHandle() && !OwnDialogActive())
+            FormDeactivate();
+    });
+}
+
+bool TFrmPatternFill::OwnDialogActive() const
+{
+    return QApplication::activeModalWidget() || QApplication::activePopupWidget();
 }
 
 TFrmPatternFill::~TFrmPatternFill() = default;
@@ -123,6 +135,8 @@ void TFrmPatternFill::ShowAt(TExpandBox* Control, TPatternFill* PatternFill, TFr
 
 void TFrmPatternFill::FormDeactivate()
 {
+    if (!isVisible())
+        return;
     hide();
     if (FControl)
         FControl->Close();
@@ -131,7 +145,7 @@ void TFrmPatternFill::FormDeactivate()
 bool TFrmPatternFill::event(QEvent* e)
 {
     // A dialog opened from the pop-up (the colour dialog) takes the focus for a while only.
-    if (e->type() == QEvent::WindowDeactivate && isVisible() && !QApplication::activeModalWidget())
+    if (e->type() == QEvent::WindowDeactivate && !OwnDialogActive())
         FormDeactivate();
     return QWidget::event(e);
 }

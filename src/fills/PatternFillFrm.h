@@ -45,6 +45,8 @@ protected:
 
 private:
     void SetClientHeight(int32_t Value);
+    // A dialog or drop-down list opened from the pop-up holds the focus for a while only.
+    bool OwnDialogActive() const;
 
     TFraPatternFill* FFraPatternFill1;
     QPointer<TExpandBox> FControl;

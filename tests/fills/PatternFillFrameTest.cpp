@@ -17,6 +17,7 @@
 #include <QtGui/QScreen>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QDialog>
 #include <QtWidgets/QLabel>
 
 #include <gtest/gtest.h>
@@ -373,6 +374,32 @@ TEST_F(PatternFillPopup, ExpandBoxOpensAndClosesByItsRules)
     EXPECT_EQ(2, opened);
     EXPECT_EQ(3, clicks);
     QCursor::setPos(outside);
+}
+
+TEST_F(PatternFillPopup, HidesWhenTheFocusGoesElsewhereButNotForItsOwnDialog)
+{
+    Popup.ShowAt(Box, &Fill, nullptr, false, false, QString());
+    Box->Click();
+    Popup.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&Popup));
+
+    // A modal dialog opened from the pop-up leaves it open.
+    QDialog dialog(&Popup);
+    dialog.setModal(true);
+    dialog.show();
+    dialog.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    QTest::qWait(20);
+    EXPECT_TRUE(Popup.isVisible());
+    dialog.hide();
+
+    // Any other window taking the focus closes pop-up and box.
+    QCursor::setPos(Box->mapToGlobal(QPoint(Box->width() + 40, Box->height() + 40)));
+    Host.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&Host));
+    QTest::qWait(20);
+    EXPECT_FALSE(Popup.isVisible());
+    EXPECT_FALSE(Box->Opened());
 }
 
 TEST_F(PatternFillPopup, ExpandBoxDrawsItsContentLeftOfTheButton)
