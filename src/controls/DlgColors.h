@@ -199,7 +199,8 @@ public:
     void PBSliderMouseDown(TMouseButton Button, int32_t X, int32_t Y);
     void PBSliderMouseMove(TShiftState Shift, int32_t X, int32_t Y);
     void PBSliderMouseUp();
-    void TBDeckungScroll();
+    // A move of the bar to ScrollPos (percent).
+    void TBDeckungScroll(int32_t ScrollPos);
     void PageControl1Change();
     void CBTransparentClick();
     void BtnPipetteClick();
