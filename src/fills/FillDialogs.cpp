@@ -1,5 +1,9 @@
 #include "fills/FillDialogs.h"
 
+#include "controls/DlgColors.h"
+
+#include <QtWidgets/QApplication>
+
 
 #include <utility>
 
@@ -73,6 +77,11 @@ bool RequestColor(TColor& Color, uint8_t& Alpha)
         const TColorRequest request = ColorRequest();
         return request(Color, Alpha);
     }
-    // Until the colour dialog is linked in, an unanswered request changes nothing.
-    return false;
+    TColor color = Color;
+    uint8_t alpha = Alpha;
+    if (!TDlgColors::Execute(color, alpha, QApplication::activeWindow()))
+        return false;
+    Color = color;
+    Alpha = alpha;
+    return true;
 }

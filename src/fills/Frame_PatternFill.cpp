@@ -75,7 +75,7 @@ void DrawRaisedEdge(QPainter& Painter, const QRect& R)
 
 // ---------------------------------------------------------------------------------- colour grid
 
-TColorDrawGrid::TColorDrawGrid(QWidget* AOwner) : QWidget(AOwner), FScrollBar(new QScrollBar(Qt::Horizontal, this))
+TFillColorGrid::TFillColorGrid(QWidget* AOwner) : QWidget(AOwner), FScrollBar(new QScrollBar(Qt::Horizontal, this))
 {
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -86,7 +86,7 @@ TColorDrawGrid::TColorDrawGrid(QWidget* AOwner) : QWidget(AOwner), FScrollBar(ne
     QObject::connect(FScrollBar, &QScrollBar::valueChanged, this, [this](int v) { SetLeftCol(v); });
 }
 
-void TColorDrawGrid::SetColCount(int32_t Value)
+void TFillColorGrid::SetColCount(int32_t Value)
 {
     FColCount = std::max(Value, 0);
     if (FCol >= FColCount)
@@ -97,7 +97,7 @@ void TColorDrawGrid::SetColCount(int32_t Value)
     update();
 }
 
-void TColorDrawGrid::SetCol(int32_t Value)
+void TFillColorGrid::SetCol(int32_t Value)
 {
     if (FColCount == 0)
         return;
@@ -109,26 +109,26 @@ void TColorDrawGrid::SetCol(int32_t Value)
         OnSelectCell(this, Value);
 }
 
-void TColorDrawGrid::SetDefaultColWidth(int32_t Value)
+void TFillColorGrid::SetDefaultColWidth(int32_t Value)
 {
     FColWidth = std::max(Value, 1);
     UpdateScrollBar();
     update();
 }
 
-void TColorDrawGrid::SetRowHeights(int32_t Row, int32_t Value)
+void TFillColorGrid::SetRowHeights(int32_t Row, int32_t Value)
 {
     FRowHeights[Row == 0 ? 0 : 1] = std::max(Value, 1);
     UpdateScrollBar();
     update();
 }
 
-int32_t TColorDrawGrid::VisibleColCount() const
+int32_t TFillColorGrid::VisibleColCount() const
 {
     return std::max(1, (width() - 2) / (FColWidth + 1));
 }
 
-void TColorDrawGrid::SetLeftCol(int32_t Value)
+void TFillColorGrid::SetLeftCol(int32_t Value)
 {
     Value = std::clamp(Value, 0, std::max(0, FColCount - VisibleColCount()));
     if (Value == FLeftCol)
@@ -139,7 +139,7 @@ void TColorDrawGrid::SetLeftCol(int32_t Value)
     update();
 }
 
-void TColorDrawGrid::ScrollInView(int32_t ACol)
+void TFillColorGrid::ScrollInView(int32_t ACol)
 {
     if (ACol < FLeftCol)
         SetLeftCol(ACol);
@@ -147,7 +147,7 @@ void TColorDrawGrid::ScrollInView(int32_t ACol)
         SetLeftCol(ACol - VisibleColCount() + 1);
 }
 
-void TColorDrawGrid::UpdateScrollBar()
+void TFillColorGrid::UpdateScrollBar()
 {
     const int32_t hidden = FColCount - VisibleColCount();
     FScrollBar->setVisible(hidden > 0);
@@ -159,7 +159,7 @@ void TColorDrawGrid::UpdateScrollBar()
         SetLeftCol(std::max(hidden, 0));
 }
 
-QRect TColorDrawGrid::CellRect(int32_t ACol, int32_t ARow) const
+QRect TFillColorGrid::CellRect(int32_t ACol, int32_t ARow) const
 {
     if (ACol < FLeftCol || ACol >= FColCount || ACol >= FLeftCol + VisibleColCount() + 1)
         return {};
@@ -168,7 +168,7 @@ QRect TColorDrawGrid::CellRect(int32_t ACol, int32_t ARow) const
     return QRect(x, y, FColWidth, FRowHeights[ARow == 0 ? 0 : 1]);
 }
 
-int32_t TColorDrawGrid::ColAt(int32_t X) const
+int32_t TFillColorGrid::ColAt(int32_t X) const
 {
     if (X < 1)
         return -1;
@@ -176,7 +176,7 @@ int32_t TColorDrawGrid::ColAt(int32_t X) const
     return col < FColCount ? col : -1;
 }
 
-void TColorDrawGrid::paintEvent(QPaintEvent*)
+void TFillColorGrid::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     p.fillRect(rect(), ColorOf(clWindow));
@@ -200,13 +200,13 @@ void TColorDrawGrid::paintEvent(QPaintEvent*)
     }
 }
 
-void TColorDrawGrid::resizeEvent(QResizeEvent* e)
+void TFillColorGrid::resizeEvent(QResizeEvent* e)
 {
     QWidget::resizeEvent(e);
     UpdateScrollBar();
 }
 
-void TColorDrawGrid::mousePressEvent(QMouseEvent* e)
+void TFillColorGrid::mousePressEvent(QMouseEvent* e)
 {
     setFocus();
     if (e->button() != Qt::LeftButton)
@@ -223,13 +223,13 @@ void TColorDrawGrid::mousePressEvent(QMouseEvent* e)
     }
 }
 
-void TColorDrawGrid::mouseMoveEvent(QMouseEvent* e)
+void TFillColorGrid::mouseMoveEvent(QMouseEvent* e)
 {
     if (FDragFrom >= 0 && ColAt(e->position().toPoint().x()) != FDragFrom)
         FDragging = true;
 }
 
-void TColorDrawGrid::mouseReleaseEvent(QMouseEvent* e)
+void TFillColorGrid::mouseReleaseEvent(QMouseEvent* e)
 {
     const int32_t from = FDragFrom;
     const bool dragging = FDragging;
@@ -253,14 +253,14 @@ void TColorDrawGrid::mouseReleaseEvent(QMouseEvent* e)
         OnColumnMoved(this, from, to);
 }
 
-void TColorDrawGrid::mouseDoubleClickEvent(QMouseEvent* e)
+void TFillColorGrid::mouseDoubleClickEvent(QMouseEvent* e)
 {
     const QPoint pos = e->position().toPoint();
     if (e->button() == Qt::LeftButton && pos.y() > FRowHeights[0] + 1 && ColAt(pos.x()) >= 0 && OnDblClick)
         OnDblClick(this);
 }
 
-void TColorDrawGrid::keyPressEvent(QKeyEvent* e)
+void TFillColorGrid::keyPressEvent(QKeyEvent* e)
 {
     switch (e->key()) {
     case Qt::Key_Left:
@@ -280,7 +280,7 @@ void TColorDrawGrid::keyPressEvent(QKeyEvent* e)
     }
 }
 
-void TColorDrawGrid::wheelEvent(QWheelEvent* e)
+void TFillColorGrid::wheelEvent(QWheelEvent* e)
 {
     if (FScrollBar->isVisible())
         SetLeftCol(FLeftCol + (e->angleDelta().y() < 0 ? 1 : -1));
@@ -342,7 +342,7 @@ TFraPatternFill::TFraPatternFill(QWidget* AOwner) : QWidget(AOwner)
     FCBCurrentColor = new TPelColorBox(FPnMehrfarbig);
     FCBCurrentColor->ReadState();
     SetBox(FCBCurrentColor, 160, 0, 79, 25);
-    FDGColors = new TColorDrawGrid(FPnMehrfarbig);
+    FDGColors = new TFillColorGrid(FPnMehrfarbig);
     SetBox(FDGColors, 4, 28, 235, 52);
     FBtnColorAppend = new TImgSpeedBtn(FPnMehrfarbig);
     FBtnColorAppend->Kind = bkNew;
@@ -454,10 +454,10 @@ TFraPatternFill::TFraPatternFill(QWidget* AOwner) : QWidget(AOwner)
             if (!FChanging)
                 Notify();
         });
-    FDGColors->OnDrawCell = [this](TColorDrawGrid*, int32_t ACol, int32_t ARow, QPainter& Painter, const QRect& Rect,
+    FDGColors->OnDrawCell = [this](TFillColorGrid*, int32_t ACol, int32_t ARow, QPainter& Painter, const QRect& Rect,
                                    bool Selected) { DrawColorCell(ACol, ARow, Painter, Rect, Selected); };
-    FDGColors->OnSelectCell = [this](TColorDrawGrid*, int32_t ACol) { ColorCellSelected(ACol); };
-    FDGColors->OnColumnMoved = [this](TColorDrawGrid*, int32_t FromIndex, int32_t ToIndex) {
+    FDGColors->OnSelectCell = [this](TFillColorGrid*, int32_t ACol) { ColorCellSelected(ACol); };
+    FDGColors->OnColumnMoved = [this](TFillColorGrid*, int32_t FromIndex, int32_t ToIndex) {
         if (FChanging || !FPatternFill)
             return;
         FPatternFill->MoveColor(FromIndex, ToIndex);
@@ -465,7 +465,7 @@ TFraPatternFill::TFraPatternFill(QWidget* AOwner) : QWidget(AOwner)
         FDGColors->update();
         Notify();
     };
-    FDGColors->OnDblClick = [this](TColorDrawGrid*) { FCBCurrentColor->BtnClick(); };
+    FDGColors->OnDblClick = [this](TFillColorGrid*) { FCBCurrentColor->BtnClick(); };
     FBtnColorAppend->OnClick = [this](QObject*) { ColorAppend(); };
     FBtnColorInsert->OnClick = [this](QObject*) { ColorInsert(); };
     FBtnColorDelete->OnClick = [this](QObject*) { ColorDelete(); };

@@ -28,10 +28,10 @@ using TFrameNotify = std::function<void(QObject* Sender)>;
 
 // A grid of one fixed row and one data row whose columns can be dragged to a new place; the
 // owner paints the cells.
-class TColorDrawGrid : public QWidget
+class TFillColorGrid : public QWidget
 {
 public:
-    explicit TColorDrawGrid(QWidget* AOwner = nullptr);
+    explicit TFillColorGrid(QWidget* AOwner = nullptr);
 
     int32_t ColCount() const { return FColCount; }
     void SetColCount(int32_t Value);
@@ -51,12 +51,12 @@ public:
     QRect CellRect(int32_t ACol, int32_t ARow) const;
     QScrollBar* ScrollBar() const { return FScrollBar; }
 
-    std::function<void(TColorDrawGrid* Sender, int32_t ACol, int32_t ARow, QPainter& Painter, const QRect& Rect,
+    std::function<void(TFillColorGrid* Sender, int32_t ACol, int32_t ARow, QPainter& Painter, const QRect& Rect,
                        bool Selected)>
         OnDrawCell;
-    std::function<void(TColorDrawGrid* Sender, int32_t ACol)> OnSelectCell;
-    std::function<void(TColorDrawGrid* Sender, int32_t FromIndex, int32_t ToIndex)> OnColumnMoved;
-    std::function<void(TColorDrawGrid* Sender)> OnDblClick;
+    std::function<void(TFillColorGrid* Sender, int32_t ACol)> OnSelectCell;
+    std::function<void(TFillColorGrid* Sender, int32_t FromIndex, int32_t ToIndex)> OnColumnMoved;
+    std::function<void(TFillColorGrid* Sender)> OnDblClick;
 
 protected:
     void paintEvent(QPaintEvent* e) override;
@@ -112,7 +112,7 @@ public:
     TMyRadioButton* RBMehrfarbig() const { return FRBMehrfarbig; }
     TPelPanel* PnMehrfarbig() const { return FPnMehrfarbig; }
     TPelColorBox* CBCurrentColor() const { return FCBCurrentColor; }
-    TColorDrawGrid* DGColors() const { return FDGColors; }
+    TFillColorGrid* DGColors() const { return FDGColors; }
     TImgSpeedBtn* BtnColorAppend() const { return FBtnColorAppend; }
     TImgSpeedBtn* BtnColorInsert() const { return FBtnColorInsert; }
     TImgSpeedBtn* BtnColorDelete() const { return FBtnColorDelete; }
@@ -170,7 +170,7 @@ private:
     TPelPanel* FPnMehrfarbig;
     QLabel* FLbCurrentColor;
     TPelColorBox* FCBCurrentColor;
-    TColorDrawGrid* FDGColors;
+    TFillColorGrid* FDGColors;
     TImgSpeedBtn* FBtnColorAppend;
     TImgSpeedBtn* FBtnColorInsert;
     TImgSpeedBtn* FBtnColorDelete;

@@ -1,6 +1,7 @@
 #include "fills/Frame_PatternFill.h"
 
 #include "FillFramesSupport.h"
+#include "controls/DlgColors.h"
 #include "controls/GPHatchStyleBox.h"
 #include "fills/ColorStuff.h"
 #include "fills/ExpandBox.h"
@@ -13,6 +14,7 @@
 #include "foundation/MyStdCtrls.h"
 #include "foundation/PelPanel.h"
 
+#include <QtCore/QTimer>
 #include <QtGui/QCursor>
 #include <QtGui/QScreen>
 #include <QtTest/QTest>
@@ -185,7 +187,7 @@ TEST_F(PatternFillFrame, DraggingAColumnMovesItsColour)
     Frame.OnChange = Changes.Handler();
     Frame.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&Frame));
-    TColorDrawGrid* grid = Frame.DGColors();
+    TFillColorGrid* grid = Frame.DGColors();
     const QPoint from = grid->CellRect(0, 0).center();
     const QPoint to = grid->CellRect(2, 0).center();
     QTest::mousePress(grid, Qt::LeftButton, Qt::NoModifier, from);
@@ -229,6 +231,40 @@ TEST_F(PatternFillFrame, HatchColourReachesFillAndBox)
     EXPECT_EQ(0x80FF0000u, fill.HatchInfo()->ForeColor());
     EXPECT_EQ(0x80FF0000u, Frame.CBSchraffur()->GetForeground());
     EXPECT_EQ(1, Changes.Count);
+}
+
+TEST(PatternFillFrameDialog, ColourButtonsOpenTheColourDialog)
+{
+    TTextureFolder textures{{}};
+    TFraPatternFill frame;
+    TPatternFill fill;
+    fill.SetFillType(pftHatched);
+    fill.HatchInfo()->SetForeColor(Red);
+    frame.SetInfos(&fill);
+    TNotifyCount changes;
+    frame.OnChange = changes.Handler();
+    struct TCase
+    {
+        const char* Name;
+        bool KeineFarbe;
+        ARGB Fore;
+        int32_t Changes;
+    };
+    const TCase cases[] = {{"Cancel", false, Red, 0}, {"Keine Farbe", true, 0, 1}};
+    for (const TCase& c : cases) {
+        bool seen = false;
+        QTimer::singleShot(0, [&] {
+            TDlgColors* dialog = DlgColors;
+            seen = dialog != nullptr;
+            if (dialog)
+                (c.KeineFarbe ? dialog->BtnKeineFarbe : dialog->BtnCancel)->click();
+        });
+        frame.CBVGFarbe()->BtnClick();
+        EXPECT_TRUE(seen) << c.Name;
+        EXPECT_EQ(c.Fore, fill.HatchInfo()->ForeColor()) << c.Name;
+        EXPECT_EQ(c.Fore, frame.CBVGFarbe()->GetGPColor()) << c.Name;
+        EXPECT_EQ(c.Changes, changes.Count) << c.Name;
+    }
 }
 
 // ---------------------------------------------------------------------------------- pop-up
