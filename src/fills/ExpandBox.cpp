@@ -10,6 +10,8 @@
 #include <QtGui/QPainter>
 #include <QtGui/QPainterPath>
 
+#include <algorithm>
+
 namespace {
 
 // The drop-down button: an arrow down while the box is closed, up while it is open.

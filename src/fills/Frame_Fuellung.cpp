@@ -134,6 +134,7 @@ TFraFuellung::~TFraFuellung()
 {
     FChanging = true;
     OnChange = nullptr;
+    FGBFuellung->OnChange = nullptr;
 }
 
 void TFraFuellung::resizeEvent(QResizeEvent* e)

@@ -11,6 +11,8 @@
 #include <QtGui/QMouseEvent>
 #include <QtGui/QPainter>
 
+#include <algorithm>
+
 // The small preview: the fill paints itself; a double click acts as the editor button.
 class TFraFuellung3::TPreview : public QWidget
 {

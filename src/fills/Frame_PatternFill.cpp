@@ -476,6 +476,8 @@ TFraPatternFill::~TFraPatternFill()
     // The children's handlers reach into the frame; none may run while it is taken down.
     FChanging = true;
     OnChange = nullptr;
+    FGBFuellung->OnChange = nullptr;
+    FDGColors->OnSelectCell = nullptr;
 }
 
 void TFraPatternFill::Notify()

@@ -10,6 +10,7 @@
 #include "fills/PatternFillFrm.h"
 #include "fills/PatternFills.h"
 #include "foundation/Basics.h"
+#include "foundation/DataComboBox.h"
 #include "foundation/ImageButtons.h"
 #include "foundation/MyStdCtrls.h"
 #include "foundation/PelPanel.h"
@@ -201,6 +202,30 @@ TEST_F(PatternFillFrame, DraggingAColumnMovesItsColour)
     EXPECT_EQ(Blue, Frame.CBCurrentColor()->GetGPColor());
     EXPECT_EQ((std::vector<ARGB>{Green, Blue, Red}), Colors(*fill));
     EXPECT_EQ(1, Changes.Count);
+}
+
+TEST_F(PatternFillFrame, RandomColourControlsShowAndWriteTheFill)
+{
+    auto fill = MultiColorFill({Red, Green});
+    fill->SetRandomColors(true);
+    fill->SetColorRange(rcrDark);
+    Frame.SetInfos(fill.get());
+    EXPECT_TRUE(Frame.CBRandom()->isChecked());
+    EXPECT_FALSE(Frame.CBGrayAllowed()->isChecked());
+    EXPECT_EQ(int32_t(rcrDark), Frame.CBColorRange()->Value());
+    EXPECT_EQ(6, Frame.CBColorRange()->count());
+
+    Frame.OnChange = Changes.Handler();
+    Frame.CBRandom()->click();
+    EXPECT_FALSE(fill->RandomColors());
+    Frame.RBZufaellig()->click();
+    Frame.CBGrayAllowed()->click();
+    EXPECT_TRUE(fill->GrayAllowed());
+    Frame.CBColorRange()->setCurrentIndex(1);
+    Q_EMIT Frame.CBColorRange()->activated(1);
+    EXPECT_EQ(TRandomColorRange(Frame.CBColorRange()->Value()), fill->ColorRange());
+    EXPECT_NE(rcrDark, fill->ColorRange());
+    EXPECT_EQ(4, Changes.Count);
 }
 
 TEST_F(PatternFillFrame, ATextureTheLibraryLacksIsKept)
