@@ -355,10 +355,10 @@ TRect TBitmapGrid::CellRect(int32_t ACol, int32_t ARow) const
         return {};
     if ((ACol >= FFixedCols && ACol < FLeftCol) || (ARow >= FFixedRows && ARow < FTopRow))
         return {};
-    const int32_t x = ACol < FFixedCols ? ACol * ColWidthWithLine()
-                                        : (FFixedCols + ACol - FLeftCol) * ColWidthWithLine();
-    const int32_t y = ARow < FFixedRows ? ARow * RowHeightWithLine()
-                                        : (FFixedRows + ARow - FTopRow) * RowHeightWithLine();
+    const int32_t x =
+        ACol < FFixedCols ? ACol * ColWidthWithLine() : (FFixedCols + ACol - FLeftCol) * ColWidthWithLine();
+    const int32_t y =
+        ARow < FFixedRows ? ARow * RowHeightWithLine() : (FFixedRows + ARow - FTopRow) * RowHeightWithLine();
     if (x >= viewport()->width() || y >= viewport()->height())
         return {};
     return Rect(x, y, x + FDefaultColWidth, y + FDefaultRowHeight);
@@ -495,8 +495,7 @@ void TBitmapGrid::mousePressEvent(QMouseEvent* event)
     const QPoint p = event->position().toPoint();
     int32_t c = -1;
     int32_t r = -1;
-    MouseToCell(layoutDirection() == Qt::RightToLeft ? viewport()->width() - 1 - p.x() : p.x(), p.y(), c,
-                r);
+    MouseToCell(layoutDirection() == Qt::RightToLeft ? viewport()->width() - 1 - p.x() : p.x(), p.y(), c, r);
     if (c >= FFixedCols && r >= FFixedRows)
         MoveTo(c, r);
     event->accept();

@@ -20,10 +20,10 @@ constexpr int32_t OldHeight = 25;
 
 // The blend styles in the order the list shows them.
 constexpr TBlendFillType StyleOrder[BlendFillTypeCount] = {
-    bfColor1,   bfColor2,   bfVert,     bfVertR,    bfVertM,      bfHorz,       bfHorzR,    bfHorzM,
-    bfToOuter,  bfToInner,  bfDiagForew, bfDiagBackw, bfSquareM,  bfSquareTL,   bfSquareTR, bfSquareBL,
-    bfSquareBR, bfRectM,    bfRectTL,   bfRectTR,   bfRectBL,     bfRectBR,     bfCircular, bfElliptic,
-    bfRounded,  bfOval,     bfConic,    bfDiagTL,   bfDiagTR,     bfDiagBL,     bfDiagBR};
+    bfColor1,   bfColor2,  bfVert,      bfVertR,     bfVertM,   bfHorz,     bfHorzR,    bfHorzM,
+    bfToOuter,  bfToInner, bfDiagForew, bfDiagBackw, bfSquareM, bfSquareTL, bfSquareTR, bfSquareBL,
+    bfSquareBR, bfRectM,   bfRectTL,    bfRectTR,    bfRectBL,  bfRectBR,   bfCircular, bfElliptic,
+    bfRounded,  bfOval,    bfConic,     bfDiagTL,    bfDiagTR,  bfDiagBL,   bfDiagBR};
 
 QColor QColorOf(TColor Color)
 {
@@ -342,11 +342,9 @@ void TColorBlend::SetNewStyle(bool Value)
     if (Value == FNewStyle)
         return;
     FNewStyle = Value;
+    // The boxes keep themselves as high as their buttons.
     FColorBox1->SetNewStyle(Value);
     FColorBox2->SetNewStyle(Value);
-    const int32_t h = ScaleDpi(Value ? 30 : 26);
-    FColorBox1->resize(FColorBox1->width(), h);
-    FColorBox2->resize(FColorBox2->width(), h);
     resize(width(), FColorBox1->height() + ScaleDpi(4));
     LayoutControls();
 }

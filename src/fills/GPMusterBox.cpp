@@ -81,19 +81,23 @@ TGPMusterBox::TGPMusterBox(QWidget* AOwner) : TPelPanel(AOwner)
     FImgButton->setGeometry(ScaleDpi(162), ScaleDpi(4), ScaleDpi(75), ScaleDpi(25));
     QObject::connect(FImgButton, &QPushButton::clicked, FImgButton, [this] { BtnClick(); });
     resize(ScaleDpi(241), ScaleDpi(33));
+    LayoutControls();
+}
+
+void TGPMusterBox::LayoutControls()
+{
+    const int32_t h = ScaleDpi(34);
+    const int32_t w = std::max(width(), ScaleDpi(162));
+    if (height() != h || width() != w)
+        resize(w, h);
+    FImgButton->move(width() - FImgButton->width() - ScaleDpi(4), FImgButton->y());
+    FComboBox->resize(std::max(0, width() - FImgButton->width() - ScaleDpi(12)), FComboBox->height());
 }
 
 void TGPMusterBox::resizeEvent(QResizeEvent* e)
 {
     TPelPanel::resizeEvent(e);
-    const int32_t h = ScaleDpi(34);
-    const int32_t w = std::max(width(), ScaleDpi(162));
-    if (height() != h || width() != w) {
-        resize(w, h);
-        return;
-    }
-    FImgButton->move(width() - FImgButton->width() - ScaleDpi(4), FImgButton->y());
-    FComboBox->resize(std::max(0, width() - FImgButton->width() - ScaleDpi(12)), FComboBox->height());
+    LayoutControls();
 }
 
 int32_t TGPMusterBox::BtnWidth() const
@@ -104,8 +108,7 @@ int32_t TGPMusterBox::BtnWidth() const
 void TGPMusterBox::SetBtnWidth(int32_t Value)
 {
     FImgButton->resize(std::max(0, Value), FImgButton->height());
-    FImgButton->move(width() - FImgButton->width() - ScaleDpi(4), FImgButton->y());
-    FComboBox->resize(std::max(0, width() - FImgButton->width() - ScaleDpi(12)), FComboBox->height());
+    LayoutControls();
 }
 
 void TGPMusterBox::Notify()
@@ -242,8 +245,8 @@ void TGPMusterBox::DrawItem(int32_t Index, const TRect& Rect, TOwnerDrawState St
     auto* texture = static_cast<TGPTexture*>(FComboBox->Items().Objects(Index));
     if (texture) {
         TMyGraphics g(canvas, false, true);
-        const TGPRectF box = MakeRect(float(Rect.Left), float(Rect.Top), float(ImageBoxWidth),
-                                      float(Rect.Height()));
+        const TGPRectF box =
+            MakeRect(float(Rect.Left), float(Rect.Top), float(ImageBoxWidth), float(Rect.Height()));
         g.SetClip(box);
         texture->Fill(&g, box, false);
     }
@@ -251,6 +254,6 @@ void TGPMusterBox::DrawItem(int32_t Index, const TRect& Rect, TOwnerDrawState St
     painter->setPen(QColorOf(canvas->Font.Color));
     const QRect text = r.adjusted(TextIndent, 0, 0, 0);
     const QString name = painter->fontMetrics().elidedText(FComboBox->Items().Strings(Index), Qt::ElideRight,
-                                                            std::max(0, text.width()));
+                                                           std::max(0, text.width()));
     painter->drawText(text, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, name);
 }

@@ -74,6 +74,7 @@ protected:
 
 private:
     void Notify();
+    void LayoutControls();
     void ComboChanged();
     void AddFileDialog();
     void DrawItem(int32_t Index, const TRect& Rect, TOwnerDrawState State);
