@@ -123,7 +123,9 @@ void TColorPaintBox::mouseDoubleClickEvent(QMouseEvent* e)
 
 TColorControl::TColorControl(QWidget* AOwner) : TCustomPelPanel(AOwner), FPaintBox(new TColorPaintBox(this))
 {
-    FPaintBox->OnPaint = [this](TColorPaintBox* Sender, QPainter& Painter) { PaintBoxPaint(Sender, Painter); };
+    FPaintBox->OnPaint = [this](TColorPaintBox* Sender, QPainter& Painter) {
+        PaintBoxPaint(Sender, Painter);
+    };
     FPaintBox->OnMouseDown = [this](QObject* Sender, TMouseButton Button, TShiftState Shift, int32_t X,
                                     int32_t Y) { PaintBoxMouseDown(Sender, Button, Shift, X, Y); };
     FPaintBox->OnMouseMove = [this](QObject* Sender, TMouseButton Button, TShiftState Shift, int32_t X,
@@ -310,7 +312,8 @@ void TColorCircle::BuildCircleBitmap()
     const double Radius = (double(FInnenRadius) + 15) * 1.05;
     for (int32_t k = 0; k < 12; ++k) {
         const double a = -30.0 * k * DegToRad;
-        Points[k] = TGPPointF{float(FCenter.X + Radius * std::cos(a)), float(FCenter.Y + Radius * std::sin(a))};
+        Points[k] =
+            TGPPointF{float(FCenter.X + Radius * std::cos(a)), float(FCenter.Y + Radius * std::sin(a))};
         Colors[k] = HSVToARGB(30 * k, 100, 100);
     }
     TGPPathGradientBrush Brush(Points, 12, WrapModeClamp);
@@ -485,12 +488,12 @@ void TColorCircle::PaintBoxMouseDown(QObject*, TMouseButton Button, TShiftState 
         const TGPPointF P{float(X), float(Y)};
         if (FCirclePath->IsVisible(P)) {
             FMouseInCircle = true;
-            SetCapture(FPaintBox);
+            GrabMouseCapture(FPaintBox);
             SetScreenCursor(CursorEditCross);
             SetFromAngle(P.X, P.Y);
         } else if (FTrianglePath->IsVisible(P)) {
             FMouseInTriangle = true;
-            SetCapture(FPaintBox);
+            GrabMouseCapture(FPaintBox);
             SetScreenCursor(CursorEditCross);
             SetFromTriangle(P.X, P.Y);
         }
@@ -514,7 +517,7 @@ void TColorCircle::PaintBoxMouseUp(QObject*, TMouseButton Button, TShiftState Sh
     FMouseInCircle = false;
     FMouseInTriangle = false;
     if (Dragging) {
-        ReleaseCapture(FPaintBox);
+        ReleaseMouseCapture(FPaintBox);
         SetScreenCursor(crDefault);
     }
     FireMouse(OnMouseUp, Button, Shift, X, Y);
@@ -607,7 +610,8 @@ void TColorSlider::BuildColorsBitmap()
 
 int32_t TColorSlider::MarkerX() const
 {
-    const TRect R = FColorsRect.Width() > 0 ? FColorsRect : Rect(0, 0, FPaintBox->width(), FPaintBox->height());
+    const TRect R =
+        FColorsRect.Width() > 0 ? FColorsRect : Rect(0, 0, FPaintBox->width(), FPaintBox->height());
     double f = 0;
     switch (FSliderType) {
     case cstHue:
@@ -673,7 +677,7 @@ void TColorSlider::SetFromX(int32_t X)
     switch (FSliderType) {
     case cstHue:
         Current = FHue;
-        New = RoundInt(f * 360);
+        New = RoundInt(f * 360) % 360; // the right end is hue 0 again
         break;
     case cstSaturation:
         Current = FSaturation;
@@ -731,7 +735,7 @@ void TColorSlider::PaintBoxMouseDown(QObject*, TMouseButton Button, TShiftState 
     const TRect R = Rect(0, 0, FPaintBox->width(), FPaintBox->height());
     if (Button == mbLeft && X >= R.Left && X < R.Right && Y >= R.Top && Y < R.Bottom) {
         FMouseInRect = true;
-        SetCapture(FPaintBox);
+        GrabMouseCapture(FPaintBox);
         SetFromX(X);
     }
     FireMouse(OnMouseDown, Button, Shift, X, Y);
@@ -748,7 +752,7 @@ void TColorSlider::PaintBoxMouseUp(QObject*, TMouseButton Button, TShiftState Sh
 {
     if (FMouseInRect) {
         FMouseInRect = false;
-        ReleaseCapture(FPaintBox);
+        ReleaseMouseCapture(FPaintBox);
     }
     FireMouse(OnMouseUp, Button, Shift, X, Y);
 }

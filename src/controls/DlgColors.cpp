@@ -162,48 +162,48 @@ const QImage& ColorSpaceBitmap()
     return Bitmap;
 }
 
-// ---------------------------------------------------------------- TColorDrawGrid
+// ---------------------------------------------------------------- TPaletteGrid
 
-TColorDrawGrid::TColorDrawGrid(QWidget* AOwner) : QWidget(AOwner)
+TPaletteGrid::TPaletteGrid(QWidget* AOwner) : QWidget(AOwner)
 {
     setFocusPolicy(Qt::StrongFocus);
 }
 
-void TColorDrawGrid::SetColCount(int32_t Value)
+void TPaletteGrid::SetColCount(int32_t Value)
 {
     FColWidths.resize(size_t(std::max(Value, 0)), 20);
     update();
 }
 
-void TColorDrawGrid::SetRowCount(int32_t Value)
+void TPaletteGrid::SetRowCount(int32_t Value)
 {
     FRowHeights.resize(size_t(std::max(Value, 0)), 20);
     update();
 }
 
-int32_t TColorDrawGrid::ColWidth(int32_t Col) const
+int32_t TPaletteGrid::ColWidth(int32_t Col) const
 {
     return Col >= 0 && Col < ColCount() ? FColWidths[size_t(Col)] : 0;
 }
 
-void TColorDrawGrid::SetColWidth(int32_t Col, int32_t Value)
+void TPaletteGrid::SetColWidth(int32_t Col, int32_t Value)
 {
     if (Col >= 0 && Col < ColCount())
         FColWidths[size_t(Col)] = Value;
 }
 
-int32_t TColorDrawGrid::RowHeight(int32_t Row) const
+int32_t TPaletteGrid::RowHeight(int32_t Row) const
 {
     return Row >= 0 && Row < RowCount() ? FRowHeights[size_t(Row)] : 0;
 }
 
-void TColorDrawGrid::SetRowHeight(int32_t Row, int32_t Value)
+void TPaletteGrid::SetRowHeight(int32_t Row, int32_t Value)
 {
     if (Row >= 0 && Row < RowCount())
         FRowHeights[size_t(Row)] = Value;
 }
 
-QRect TColorDrawGrid::CellRect(int32_t Col, int32_t Row) const
+QRect TPaletteGrid::CellRect(int32_t Col, int32_t Row) const
 {
     int32_t x = 0, y = 0;
     for (int32_t c = 0; c < Col && c < ColCount(); ++c)
@@ -213,7 +213,7 @@ QRect TColorDrawGrid::CellRect(int32_t Col, int32_t Row) const
     return QRect(x, y, ColWidth(Col), RowHeight(Row));
 }
 
-bool TColorDrawGrid::MouseToCell(const QPoint& Pos, int32_t& Col, int32_t& Row) const
+bool TPaletteGrid::MouseToCell(const QPoint& Pos, int32_t& Col, int32_t& Row) const
 {
     Col = -1;
     Row = -1;
@@ -236,7 +236,7 @@ bool TColorDrawGrid::MouseToCell(const QPoint& Pos, int32_t& Col, int32_t& Row) 
     return Col >= 0 && Row >= 0;
 }
 
-void TColorDrawGrid::paintEvent(QPaintEvent*)
+void TPaletteGrid::paintEvent(QPaintEvent*)
 {
     QPainter Painter(this);
     Painter.fillRect(rect(), ColorOfTColor(clBtnFace));
@@ -247,26 +247,28 @@ void TColorDrawGrid::paintEvent(QPaintEvent*)
             OnDrawCell(Painter, c, r, CellRect(c, r));
 }
 
-void TColorDrawGrid::mousePressEvent(QMouseEvent* e)
+void TPaletteGrid::mousePressEvent(QMouseEvent* e)
 {
     setFocus();
     if (OnMouseDown)
-        OnMouseDown(e->button() == Qt::RightButton ? mbRight : e->button() == Qt::MiddleButton ? mbMiddle : mbLeft,
+        OnMouseDown(e->button() == Qt::RightButton    ? mbRight
+                    : e->button() == Qt::MiddleButton ? mbMiddle
+                                                      : mbLeft,
                     0, int32_t(e->position().x()), int32_t(e->position().y()));
 }
 
-void TColorDrawGrid::mouseDoubleClickEvent(QMouseEvent* e)
+void TPaletteGrid::mouseDoubleClickEvent(QMouseEvent* e)
 {
     mousePressEvent(e);
     if (OnDblClick)
         OnDblClick();
 }
 
-// ---------------------------------------------------------------- TFlowPanel
+// ---------------------------------------------------------------- TColorFlowPanel
 
-TFlowPanel::TFlowPanel(QWidget* AOwner) : QWidget(AOwner) {}
+TColorFlowPanel::TColorFlowPanel(QWidget* AOwner) : QWidget(AOwner) {}
 
-void TFlowPanel::Relayout()
+void TColorFlowPanel::Relayout()
 {
     const int32_t Margin = S(3);
     int32_t x = Margin, y = Margin, RowH = 0;
@@ -286,7 +288,7 @@ void TFlowPanel::Relayout()
     }
 }
 
-void TFlowPanel::resizeEvent(QResizeEvent* e)
+void TColorFlowPanel::resizeEvent(QResizeEvent* e)
 {
     QWidget::resizeEvent(e);
     Relayout();
@@ -302,7 +304,7 @@ TDlgColors::TDlgColors(QWidget* Parent) : QDialog(Parent)
 TDlgColors::~TDlgColors()
 {
     if (FPipetteActive) {
-        ReleaseCapture(this);
+        ReleaseMouseCapture(this);
         SetScreenCursor(crDefault);
     }
 }
@@ -372,7 +374,7 @@ void TDlgColors::BuildTransBackground()
 
 void TDlgColors::BuildPageStandard()
 {
-    DGColors = new TColorDrawGrid(TSStandard);
+    DGColors = new TPaletteGrid(TSStandard);
     DGColors->setGeometry(S(5), S(3), S(342), S(296));
     QFont Arial(QStringLiteral("Arial"));
     Arial.setPixelSize(S(11));
@@ -392,10 +394,10 @@ void TDlgColors::BuildPageStandard()
     DGColors->OnDblClick = [this] { DGColorsDblClick(); };
 
     LbFarbe = new QLabel(QStringLiteral("Ausgewählt:"), TSStandard);
-    LbFarbe->setGeometry(S(5), S(306), S(70), S(22));
+    LbFarbe->setGeometry(S(5), S(306), S(78), S(22));
     PnFarbe = new TPelPanel(TSStandard);
     PnFarbe->SetBevelOuter(bvLowered);
-    PnFarbe->setGeometry(S(78), S(303), S(268), S(28));
+    PnFarbe->setGeometry(S(84), S(303), S(262), S(28));
 
     NBZusatz = new QStackedWidget(TSStandard);
     NBZusatz->setGeometry(S(5), S(335), S(342), S(56));
@@ -409,8 +411,8 @@ void TDlgColors::BuildPageStandard()
     CBTransparent->setText(QStringLiteral("Transparent, d.h. der Hintergrund scheint durch"));
     CBTransparent->setGeometry(S(4), S(8), S(330), S(36));
     CBTransparent->OnClick = [this](QObject*) { CBTransparentClick(); };
-    LbDeckung = new QLabel(QStringLiteral("Deckungskraft\r\nder Farbe in %:").replace(QStringLiteral("\r\n"),
-                                                                                        QStringLiteral("\n")),
+    LbDeckung = new QLabel(QStringLiteral("Deckungskraft\r\nder Farbe in %:")
+                               .replace(QStringLiteral("\r\n"), QStringLiteral("\n")),
                            NBDeckung);
     LbDeckung->setGeometry(S(4), S(6), S(100), S(40));
     TBDeckung = new TZoomTrackBar(NBDeckung);
@@ -419,11 +421,9 @@ void TDlgColors::BuildPageStandard()
     TBDeckung->SetMax(100);
     TBDeckung->SetLineSize(5);
     TBDeckung->SetPageSize(10);
-    TBDeckung->SetFrequency(10);
-    TBDeckung->SetLabelsVisible(false);
     TBDeckung->OnScroll = [this](QObject*, TScrollCode, int32_t& Pos) { TBDeckungScroll(Pos); };
 
-    FPUsedColors = new TFlowPanel(TSStandard);
+    FPUsedColors = new TColorFlowPanel(TSStandard);
     FPUsedColors->setGeometry(S(356), S(3), S(301), S(382));
 }
 
@@ -441,7 +441,9 @@ void TDlgColors::BuildPageErweitert()
     PBFarbraum->OnMouseMove = [this](QObject*, TMouseButton, TShiftState Sh, int32_t X, int32_t Y) {
         PBFarbraumMouseMove(Sh, X, Y);
     };
-    PBFarbraum->OnMouseUp = [this](QObject*, TMouseButton, TShiftState, int32_t, int32_t) { PBFarbraumMouseUp(); };
+    PBFarbraum->OnMouseUp = [this](QObject*, TMouseButton, TShiftState, int32_t, int32_t) {
+        PBFarbraumMouseUp();
+    };
 
     PBSlider = new TColorPaintBox(TSErweitert);
     PBSlider->setGeometry(S(272), S(3), S(25), S(260));
@@ -452,7 +454,9 @@ void TDlgColors::BuildPageErweitert()
     PBSlider->OnMouseMove = [this](QObject*, TMouseButton, TShiftState Sh, int32_t X, int32_t Y) {
         PBSliderMouseMove(Sh, X, Y);
     };
-    PBSlider->OnMouseUp = [this](QObject*, TMouseButton, TShiftState, int32_t, int32_t) { PBSliderMouseUp(); };
+    PBSlider->OnMouseUp = [this](QObject*, TMouseButton, TShiftState, int32_t, int32_t) {
+        PBSliderMouseUp();
+    };
 
     BtnPipette = new TImgButton(TSErweitert);
     BtnPipette->SetCaption(QStringLiteral("Farbe aufnehmen"));
@@ -535,7 +539,7 @@ void TDlgColors::BuildPageFarbkreis()
         RGBChanged();
     };
     IIHue->OnChangeValue = [this](QObject*) {
-        FColorH = std::clamp(IIHue->Value(), 0, 360) % 360;
+        FColorH = std::clamp(IIHue->Value(), 0, 360);
         HSVChanged();
     };
     IISat->OnChangeValue = [this](QObject*) {
@@ -655,8 +659,9 @@ bool TDlgColors::Execute(TColor& Color, bool Transparent, QWidget* Parent)
     const int32_t Result = Dlg.exec();
     bool Ok = true;
     if (Result == ResultOK) {
-        Color = Transparent && Dlg.CBTransparent->isChecked() ? clNoColor
-                                                              : RGBToColor(Dlg.FColorR, Dlg.FColorG, Dlg.FColorB);
+        Color = Transparent && Dlg.CBTransparent->isChecked()
+                    ? clNoColor
+                    : RGBToColor(Dlg.FColorR, Dlg.FColorG, Dlg.FColorB);
     } else if (Result == ResultNo) {
         Color = clNone;
     } else {
@@ -890,7 +895,8 @@ void TDlgColors::BuildSliderBitmap()
     FBmpSlider.fill(Qt::white);
     const uint8_t H = HueByte(FColorH);
     for (int32_t i = 0; i < 256; ++i) {
-        const QRgb c = i < 128 ? RgbOfHsvBytes(H, uint8_t(2 * i), 255) : RgbOfHsvBytes(H, 255, uint8_t(255 - (2 * i - 256)));
+        const QRgb c = i < 128 ? RgbOfHsvBytes(H, uint8_t(2 * i), 255)
+                               : RgbOfHsvBytes(H, 255, uint8_t(255 - (2 * i - 256)));
         auto* Line = reinterpret_cast<QRgb*>(FBmpSlider.scanLine(i + 2));
         for (int32_t x = 4; x < 16; ++x)
             Line[x] = c;
@@ -1167,8 +1173,9 @@ void TDlgColors::CBTransparentClick()
 void TDlgColors::BtnPipetteClick()
 {
     FPipetteActive = true;
+    setMouseTracking(true);
     SetScreenCursor(CursorPipette);
-    SetCapture(this);
+    GrabMouseCapture(this);
 }
 
 void TDlgColors::PipetteMove(const QPoint& GlobalPos)
@@ -1185,7 +1192,8 @@ void TDlgColors::PipetteRelease()
         return;
     // The picker ends with the release, also where the screen cannot be read.
     FPipetteActive = false;
-    ReleaseCapture(this);
+    setMouseTracking(false);
+    ReleaseMouseCapture(this);
     SetScreenCursor(crDefault);
     if (FPipetteClr != ScreenPixelNone)
         SetAktColor(ColorToARGB(FPipetteClr));

@@ -40,10 +40,10 @@ extern const std::array<std::array<TColor, PaletteCols>, PaletteRows> PaletteCol
 const QImage& ColorSpaceBitmap();
 
 // The palette grid: 27 columns and 23 rows, colour cells at even indices, gaps at odd ones.
-class TColorDrawGrid : public QWidget
+class TPaletteGrid : public QWidget
 {
 public:
-    explicit TColorDrawGrid(QWidget* AOwner = nullptr);
+    explicit TPaletteGrid(QWidget* AOwner = nullptr);
 
     int32_t ColCount() const { return int32_t(FColWidths.size()); }
     int32_t RowCount() const { return int32_t(FRowHeights.size()); }
@@ -72,10 +72,10 @@ private:
 };
 
 // Lays its children out left to right, wrapping at the right edge.
-class TFlowPanel : public QWidget
+class TColorFlowPanel : public QWidget
 {
 public:
-    explicit TFlowPanel(QWidget* AOwner = nullptr);
+    explicit TColorFlowPanel(QWidget* AOwner = nullptr);
     void Relayout();
 
 protected:
@@ -121,7 +121,7 @@ public:
     TMyTabSheet* TSStandard = nullptr;
     TMyTabSheet* TSErweitert = nullptr;
     TMyTabSheet* TSFarbkreis = nullptr;
-    TColorDrawGrid* DGColors = nullptr;
+    TPaletteGrid* DGColors = nullptr;
     QLabel* LbFarbe = nullptr;
     TPelPanel* PnFarbe = nullptr;
     QStackedWidget* NBZusatz = nullptr;
@@ -131,7 +131,7 @@ public:
     TMultilineCheckBox* CBTransparent = nullptr;
     QLabel* LbDeckung = nullptr;
     TZoomTrackBar* TBDeckung = nullptr;
-    TFlowPanel* FPUsedColors = nullptr;
+    TColorFlowPanel* FPUsedColors = nullptr;
     TPelPanel* PnFarbraum = nullptr;
     TColorPaintBox* PBFarbraum = nullptr;
     TColorPaintBox* PBSlider = nullptr;

@@ -30,7 +30,8 @@ ARGB HsvOracle(int32_t H, int32_t S, int32_t V)
 int32_t MaxChannelDiff(ARGB a, ARGB b)
 {
     const QColor x = Qc(a), y = Qc(b);
-    return std::max({std::abs(x.red() - y.red()), std::abs(x.green() - y.green()), std::abs(x.blue() - y.blue())});
+    return std::max(
+        {std::abs(x.red() - y.red()), std::abs(x.green() - y.green()), std::abs(x.blue() - y.blue())});
 }
 
 ARGB Pixel(TGPBitmap* Bitmap, int32_t X, int32_t Y)
@@ -238,7 +239,7 @@ TEST(ColorCircle, RingDragsTheHueAndOutsidePressesChangeNothing)
     // Above the centre is hue 90 (the hue grows counter-clockwise on the screen).
     Shown.Press(Ctr.X, Ctr.Y - r);
     EXPECT_TRUE(C.MouseInCircle());
-    EXPECT_EQ(GetCapture(), C.PaintBox());
+    EXPECT_EQ(MouseCaptureWidget(), C.PaintBox());
     EXPECT_EQ(ScreenCursor(), 106);
     EXPECT_EQ(C.Hue(), 90);
     EXPECT_EQ(Shown.Changes, 1);
@@ -252,7 +253,7 @@ TEST(ColorCircle, RingDragsTheHueAndOutsidePressesChangeNothing)
     EXPECT_LE(MaxChannelDiff(C.GPColor(), HsvOracle(270, S, V)), 1);
     Shown.Release();
     EXPECT_FALSE(C.MouseInCircle());
-    EXPECT_EQ(GetCapture(), nullptr);
+    EXPECT_EQ(MouseCaptureWidget(), nullptr);
     EXPECT_EQ(ScreenCursor(), crDefault);
     // The white corner outside the ring: nothing but the control's own event.
     const ARGB Before = C.GPColor();
@@ -287,7 +288,8 @@ TEST(ColorCircle, RingAndTrianglePicture)
     const float r = C.InnenRadius() + 7.5f;
     for (const int32_t Hue : {60, 120, 180, 240, 300}) {
         const double a = -Hue * 3.14159265358979 / 180;
-        const ARGB Got = Pixel(C.BmpCircle(), int32_t(Ctr.X + r * std::cos(a)), int32_t(Ctr.Y + r * std::sin(a)));
+        const ARGB Got =
+            Pixel(C.BmpCircle(), int32_t(Ctr.X + r * std::cos(a)), int32_t(Ctr.Y + r * std::sin(a)));
         EXPECT_NEAR(Qc(Got).hsvHue(), Hue, 6) << Hue;
         EXPECT_GT(Qc(Got).hsvSaturation(), 200) << Hue;
     }
@@ -300,6 +302,16 @@ TEST(ColorCircle, RingAndTrianglePicture)
     const TGPPointF Wi = Inward(W), Bi = Inward(B);
     EXPECT_GT(Qc(Pixel(C.BmpBuffer(), int32_t(Wi.X), int32_t(Wi.Y))).value(), 200);
     EXPECT_LT(Qc(Pixel(C.BmpBuffer(), int32_t(Bi.X), int32_t(Bi.Y))).value(), 60);
+    // The marker ring sits at the marker point, turned with the hue; black on a light colour.
+    C.SetGPColor(HsvOracle(200, 30, 90));
+    C.grab();
+    const TGPPointF M = C.MarkerPoint();
+    for (const int32_t Angle : {0, 90, 180, 270}) {
+        const double a = Angle * 3.14159265358979 / 180;
+        const ARGB Ring = Pixel(C.BmpBuffer(), int32_t(std::lround(M.X + 4.5 * std::cos(a))),
+                                int32_t(std::lround(M.Y + 4.5 * std::sin(a))));
+        EXPECT_LE(Qc(Ring).value(), 40) << Angle;
+    }
     // A colour change frees the buffer only; a resize both pictures.
     C.SetHue(90);
     EXPECT_EQ(C.BmpBuffer(), nullptr);
@@ -357,7 +369,7 @@ TEST(ColorSlider, PressesMapTheBarToTheComponent)
         S.PaintBoxMouseMove(S.PaintBox(), mbLeft, 0, 40, 10);
         Shown.Press(float(Width - 4), 10);
         Shown.Release();
-        EXPECT_EQ(Shown.Changes, Changes + (c.Kind == cstHue ? 1 : 0)) << int(c.Kind);
+        EXPECT_EQ(Shown.Changes, Changes) << int(c.Kind);
     }
 }
 

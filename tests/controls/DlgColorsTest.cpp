@@ -8,8 +8,10 @@
 #include "foundation/MyStdCtrls.h"
 #include "foundation/PelPanel.h"
 #include "foundation/ProgGlobals.h"
+#include "foundation/RykCtrl.h"
 #include "graphics/CustomColors.h"
 #include "graphics/GdiPStuff.h"
+#include "platform/win/MouseCapture.h"
 #include "platform/win/ScreenCursor.h"
 #include "platform/win/ScreenPixel.h"
 
@@ -18,6 +20,7 @@
 #include <QtCore/QCoreApplication>
 #include <QtCore/QTimer>
 #include <QtGui/QColor>
+#include <QtGui/QMouseEvent>
 #include <QtTest/QTest>
 #include <QtWidgets/QStackedWidget>
 #include <gtest/gtest.h>
@@ -35,7 +38,8 @@ QColor Qc(uint32_t Argb)
 
 int32_t MaxChannelDiff(QRgb a, QRgb b)
 {
-    return std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b))});
+    return std::max(
+        {std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b))});
 }
 
 // Keeps the process-wide recent list and help contexts out of other tests.
@@ -149,7 +153,8 @@ TEST_F(DlgColorsTest, ExecuteFormsReturnWhatTheTableSays)
         {"automatic shows black", fmPlain, 0x20000000, 0,
          [](TDlgColors& D) { EXPECT_EQ(D.FAktColor, 0xFF000000u); }, enOK, true, 0x000000, 0},
         {"system colours are resolved", fmPlain, clBtnFace, 0,
-         [](TDlgColors& D) { EXPECT_EQ(D.FAktColor, ColorToARGB(clBtnFace)); }, enCancel, false, clBtnFace, 0},
+         [](TDlgColors& D) { EXPECT_EQ(D.FAktColor, ColorToARGB(clBtnFace)); }, enCancel, false, clBtnFace,
+         0},
         {"Keine Farbe, plain", fmTransparent, 0x00123456, 0, Nothing, enKeineFarbe, true, 0x1FFFFFFF, 0},
         {"Keine Farbe, alpha", fmAlpha, 0x00123456, 200, Nothing, enKeineFarbe, true, 0x1FFFFFFF, 0},
         {"Keine Farbe, ARGB", fmARGB, 0x80123456, 0, Nothing, enKeineFarbe, true, 0, 0},
@@ -199,10 +204,10 @@ TEST_F(DlgColorsTest, ExecuteFormsReturnWhatTheTableSays)
              EXPECT_EQ(D.FIdxY, 2);
          },
          enInside, true, 0x000080FF, 255},
-        {"Cancel keeps the colour", fmARGB, 0x80123456, 0,
-         [](TDlgColors& D) { D.SetFromFarbraum(30, 40); }, enCancel, false, 0x80123456, 0},
-        {"Escape keeps the colour", fmAlpha, 0x00123456, 99,
-         [](TDlgColors& D) { D.SetAktColor(0xFFFF0000); }, enEscape, false, 0x00123456, 99},
+        {"Cancel keeps the colour", fmARGB, 0x80123456, 0, [](TDlgColors& D) { D.SetFromFarbraum(30, 40); },
+         enCancel, false, 0x80123456, 0},
+        {"Escape keeps the colour", fmAlpha, 0x00123456, 99, [](TDlgColors& D) { D.SetAktColor(0xFFFF0000); },
+         enEscape, false, 0x00123456, 99},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -310,10 +315,10 @@ TEST_F(DlgColorsTest, PaletteKeysAndMouse)
         int32_t X, Y;
     };
     const TStep steps[] = {
-        {Qt::Key_C, "c", 2, 10}, {Qt::Key_5, "5", 2, 5},   {Qt::Key_Minus, "-", 2, 10},
-        {Qt::Key_M, "M", 12, 10}, {Qt::Key_Up, "", 12, 9}, {Qt::Key_Right, "", 12, 9},
+        {Qt::Key_C, "c", 2, 10},    {Qt::Key_5, "5", 2, 5},     {Qt::Key_Minus, "-", 2, 10},
+        {Qt::Key_M, "M", 12, 10},   {Qt::Key_Up, "", 12, 9},    {Qt::Key_Right, "", 12, 9},
         {Qt::Key_Down, "", 12, 10}, {Qt::Key_Down, "", 12, 10}, {Qt::Key_0, "0", 12, 0},
-        {Qt::Key_Up, "", 12, 0},   {Qt::Key_Left, "", 11, 0}, {Qt::Key_A, "a", 0, 0},
+        {Qt::Key_Up, "", 12, 0},    {Qt::Key_Left, "", 11, 0},  {Qt::Key_A, "a", 0, 0},
         {Qt::Key_Left, "", 0, 0},
     };
     for (const TStep& s : steps) {
@@ -385,9 +390,9 @@ TEST_F(DlgColorsTest, SetFromFarbraumTable)
         int32_t H, S, V;
     };
     const TCase cases[] = {
-        {0, 0, 0, 0, 100},      {255, 0, 360, 0, 100},   {128, 64, 181, 50, 100}, {10, 127, 14, 100, 100},
-        {10, 128, 14, 100, 100}, {64, 200, 90, 100, 44}, {300, -5, 360, 0, 100},  {-3, 400, 0, 100, 0},
-        {200, 191, 282, 100, 51},
+        {0, 0, 0, 0, 100},       {255, 0, 360, 0, 100},   {128, 64, 181, 50, 100},
+        {10, 127, 14, 100, 100}, {10, 128, 14, 100, 100}, {64, 200, 90, 100, 44},
+        {300, -5, 360, 0, 100},  {-3, 400, 0, 100, 0},    {200, 191, 282, 100, 51},
     };
     TDlgColors D;
     D.InitDialog(0x000000, 77);
@@ -396,7 +401,8 @@ TEST_F(DlgColorsTest, SetFromFarbraumTable)
         EXPECT_EQ(D.FColorH, c.H) << c.X << "," << c.Y;
         EXPECT_EQ(D.FColorS, c.S) << c.X << "," << c.Y;
         EXPECT_EQ(D.FColorV, c.V) << c.X << "," << c.Y;
-        const QRgb Want = QColor::fromHsvF(float((c.H % 360) / 360.0), float(c.S / 100.0), float(c.V / 100.0)).rgb();
+        const QRgb Want =
+            QColor::fromHsvF(float((c.H % 360) / 360.0), float(c.S / 100.0), float(c.V / 100.0)).rgb();
         EXPECT_LE(MaxChannelDiff(QRgb(D.FAktColor), Want), 1) << c.X << "," << c.Y;
         EXPECT_EQ(D.FAktColor >> 24, 0xFFu);
         EXPECT_EQ(D.FColorA, 77); // the opacity stays
@@ -478,7 +484,7 @@ TEST_F(DlgColorsTest, OpacityPreviewShowsTheColourOverFourBands)
         QRgb Akt;
     };
     const TProbe probes[] = {
-        {60, qRgb(128, 0, 0)},    // over black
+        {60, qRgb(128, 0, 0)},      // over black
         {100, qRgb(255, 127, 127)}, // over white
     };
     for (const TProbe& p : probes)
@@ -525,6 +531,25 @@ TEST_F(DlgColorsTest, ScreenPickerTakesThePixelUnderThePointer)
     EXPECT_FALSE(D.PipetteActive());
     EXPECT_EQ(ScreenCursor(), crDefault);
     EXPECT_EQ(D.FAktColor, 0xFF996633u);
+    // The same through the form's own mouse events.
+    SetScreenPixelSource([&](const QPoint& P) {
+        Asked = P;
+        return TColor(0x00102030);
+    });
+    D.BtnPipetteClick();
+    EXPECT_EQ(MouseCaptureWidget(), &D);
+    const QPoint Local(20, 450);
+    const QPoint Global = D.mapToGlobal(Local);
+    QMouseEvent Move(QEvent::MouseMove, QPointF(Local), QPointF(Global), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QCoreApplication::sendEvent(&D, &Move);
+    EXPECT_EQ(Asked, Global);
+    QMouseEvent Up(QEvent::MouseButtonRelease, QPointF(Local), QPointF(Global), Qt::LeftButton, Qt::NoButton,
+                   Qt::NoModifier);
+    QCoreApplication::sendEvent(&D, &Up);
+    EXPECT_FALSE(D.PipetteActive());
+    EXPECT_EQ(MouseCaptureWidget(), nullptr);
+    EXPECT_EQ(D.FAktColor, 0xFF302010u);
     // Without the picker moves read nothing.
     Asked = QPoint(-1, -1);
     SetScreenPixelSource([&](const QPoint& P) {
@@ -557,6 +582,23 @@ TEST_F(DlgColorsTest, HelpButtonHiddenWhenAPageHasNoContext)
         EXPECT_EQ(D.BtnCancel->x(), c.HelpShown ? 338 : 403);
         EXPECT_EQ(D.TSErweitert->HelpContext, c.Contexts[1]);
     }
+    // The button asks for the topic of the page shown.
+    ColorDialogHelpContexts = {17, 12, 206};
+    std::vector<int64_t> Asked;
+    const THelpSystem::TOnHelp Saved = HelpSystem().OnHelp;
+    HelpSystem().OnHelp = [&](uint16_t, int64_t Data, bool& CallHelp) {
+        Asked.push_back(Data);
+        CallHelp = false;
+        return true;
+    };
+    TDlgColors D;
+    D.InitDialog(0x000000, 255);
+    for (TMyTabSheet* Page : {D.TSFarbkreis, D.TSStandard, D.TSErweitert}) {
+        D.PageControl1->SetActivePage(Page);
+        D.BtnHelp->click();
+    }
+    HelpSystem().OnHelp = Saved;
+    EXPECT_EQ(Asked, (std::vector<int64_t>{206, 17, 12}));
 }
 
 TEST_F(DlgColorsTest, PageChangeMovesTheSharedPanels)

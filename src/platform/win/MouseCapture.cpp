@@ -21,16 +21,16 @@ bool CanGrab()
 
 } // namespace
 
-void SetCapture(QWidget* Widget)
+void GrabMouseCapture(QWidget* Widget)
 {
     if (Holder() && Holder() != Widget)
-        ReleaseCapture(Holder());
+        ReleaseMouseCapture(Holder());
     Holder() = Widget;
     if (Widget && Widget->isVisible() && CanGrab())
         Widget->grabMouse();
 }
 
-void ReleaseCapture(QWidget* Widget)
+void ReleaseMouseCapture(QWidget* Widget)
 {
     QWidget* h = Holder();
     if (!h || (Widget && Widget != h))
@@ -40,7 +40,7 @@ void ReleaseCapture(QWidget* Widget)
         h->releaseMouse();
 }
 
-QWidget* GetCapture()
+QWidget* MouseCaptureWidget()
 {
     return Holder();
 }

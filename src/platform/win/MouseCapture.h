@@ -5,8 +5,8 @@
 class QWidget;
 
 // Captures the mouse to Widget; a hidden widget is only recorded.
-void SetCapture(QWidget* Widget);
+void GrabMouseCapture(QWidget* Widget);
 // Releases the capture when Widget holds it (any holder for null).
-void ReleaseCapture(QWidget* Widget = nullptr);
+void ReleaseMouseCapture(QWidget* Widget = nullptr);
 // The widget holding the capture, or null.
-QWidget* GetCapture();
+QWidget* MouseCaptureWidget();
