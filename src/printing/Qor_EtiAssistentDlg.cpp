@@ -783,6 +783,9 @@ void TDlgEtiAssistent::PreviewPaint()
     if (!Canvas)
         return;
     TMyGraphics G(Canvas, false, true);
+    // The graphics object starts from device pixels; the preview maps sheet coordinates.
+    const TGPMatrix Abbildung(Preview->Mapping());
+    G.SetTransform(&Abbildung);
     const TRect Seite = Preview->PageRect();
     const float L = float(Seite.Left), T = float(Seite.Top);
     const float W = float(Seite.Width()), H = float(Seite.Height());
@@ -804,8 +807,8 @@ void TDlgEtiAssistent::PreviewPaint()
                                       int32_t(std::nearbyint(FAuswInfo->AktBlattHoehe() / 10.0))});
             break;
         }
-        const double Scale = Preview->Scale() > 0 ? Preview->Scale() : 1;
-        auto Font = G.CreateFont(QStringLiteral("Arial"), float(200 / Scale / 10), true, false);
+        // Size 200 in the sheet's tenths of a millimetre.
+        auto Font = G.CreateFont(QStringLiteral("Arial"), 200.0f, true, false);
         G.DrawStringCentered(Text, Font.get(), 0xFF0000FF, TGPRectF{L, T, W, H}, 0);
     };
     const auto Umriss = [&] {
