@@ -842,15 +842,8 @@ void TDlgLayoutBlatt::BtnEtiBlattAuswahlClick()
 {
     TDlgEtiAssistent* Assistent = TDlgEtiAssistent::Instance();
     TEtikettenBlatt* Blatt = FEtiBlatt;
-    hide();
-    int32_t Result = 0;
-    try {
-        Result = Assistent->Execute(Blatt);
-    } catch (...) {
-        show();
-        throw;
-    }
-    show();
+    // The wizard runs modally over this dialog; hiding a dialog would end its own modal loop.
+    const int32_t Result = Assistent->Execute(Blatt);
     if (Result != KindModalResult(bkYes) || !Blatt)
         return;
     SetBlatt(Blatt);
