@@ -807,9 +807,11 @@ void TDlgEtiAssistent::PreviewPaint()
                                       int32_t(std::nearbyint(FAuswInfo->AktBlattHoehe() / 10.0))});
             break;
         }
-        // Size 200 in the sheet's tenths of a millimetre.
-        auto Font = G.CreateFont(QStringLiteral("Arial"), 200.0f, true, false);
-        G.DrawStringCentered(Text, Font.get(), 0xFF0000FF, TGPRectF{L, T, W, H}, 0);
+        const TGPFontFamily Familie(QStringLiteral("Arial"));
+        const double Scale = Preview->Scale() > 0 ? Preview->Scale() : 1;
+        const TGPFont Schrift(&Familie, float(200 / Scale), FontStyleBold, UnitWorld);
+        const TGPFont* Font = &Schrift;
+        G.DrawStringCentered(Text, Font, 0xFF0000FF, TGPRectF{L, T, W, H}, 0);
     };
     const auto Umriss = [&] {
         const float Lang = 0.9f * std::min(W, H);

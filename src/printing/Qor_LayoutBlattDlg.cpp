@@ -368,8 +368,9 @@ void TDlgLayoutBlatt::CreateDruckausgabe()
     GBLinien->setObjectName(QStringLiteral("GBLinien"));
     GBLinien->setTitle(QStringLiteral("Linien:"));
     GBLinien->setGeometry(160, 14, 210, 64);
-    NewLabel(GBLinien, QStringLiteral("Dicke:              mm"), 10, 30, 180);
-    FIDicke = NewFloatInput(GBLinien, "FIDicke", 52, 28, 64, 0.1, 2.0, 0.1, 1);
+    NewLabel(GBLinien, QStringLiteral("Dicke:"), 10, 30);
+    FIDicke = NewFloatInput(GBLinien, "FIDicke", 56, 28, 64, 0.1, 2.0, 0.1, 1);
+    NewLabel(GBLinien, QStringLiteral("mm"), 126, 30);
     FIDicke->OnRangeError = RangeError;
 
     NewLabel(GB, QStringLiteral("Bevorzugter Drucker:"), 10, 92);
@@ -414,9 +415,10 @@ void TDlgLayoutBlatt::CreateOptionen()
     PnLetzteReihe = new TPelPanel(TSOptionen);
     PnLetzteReihe->setObjectName(QStringLiteral("PnLetzteReihe"));
     PnLetzteReihe->setGeometry(26, 154, 340, 44);
-    NewLabel(PnLetzteReihe, QStringLiteral("wenn mehr als               % der Etikettenhöhe"), 0, 4, 320);
+    QLabel* LbWenn = NewLabel(PnLetzteReihe, QStringLiteral("wenn mehr als"), 0, 4);
+    FILetzteReihe = NewFloatInput(PnLetzteReihe, "FILetzteReihe", LbWenn->width() + 6, 1, 52, 5, 75, 1, 0);
+    NewLabel(PnLetzteReihe, QStringLiteral("% der Etikettenhöhe"), LbWenn->width() + 64, 4);
     NewLabel(PnLetzteReihe, QStringLiteral("im unbedruckbaren Bereich des Blattes liegt."), 0, 24, 320);
-    FILetzteReihe = NewFloatInput(PnLetzteReihe, "FILetzteReihe", 80, 1, 52, 5, 75, 1, 0);
     FILetzteReihe->OnRangeError = RangeError;
     QObject::connect(CBLetzteReihe, &QCheckBox::toggled, this, [this](bool On) { PnLetzteReihe->SetEnabled(On); });
 
@@ -809,8 +811,10 @@ void TDlgLayoutBlatt::Preview1Paint()
     G.DrawRectangle(SharedPen, TGPRectF{L, T, R - L, U - T});
     G.DrawLine(SharedPen, L, T, R, U);
     G.DrawLine(SharedPen, R, T, L, U);
-    auto Font = G.CreateFont(QStringLiteral("Arial"), 200.0f, true, false);
-    G.DrawStringCentered(QStringLiteral("?"), Font.get(), 0xFFFF0000,
+    const TGPFontFamily Familie(QStringLiteral("Arial"));
+    const double Scale = Preview1->Scale() > 0 ? Preview1->Scale() : 1;
+    const TGPFont Font(&Familie, float(200 / Scale), FontStyleBold, UnitWorld);
+    G.DrawStringCentered(QStringLiteral("?"), &Font, 0xFFFF0000,
                          TGPRectF{float(S.Left), float(S.Top), float(S.Width()), float(S.Height())}, 0);
 }
 
