@@ -150,9 +150,9 @@ protected:
             Form->done(EtiArtAbbrechen);
             return true;
         }
-        if (Event->type() == QEvent::Close && Form->result() != EtiArtVerschieben &&
-            Form->result() != EtiArtLoeschen) {
-            Form->setResult(EtiArtAbbrechen);
+        if (Event->type() == QEvent::Close && Form->isVisible()) {
+            Form->done(EtiArtAbbrechen);
+            return true;
         }
         return false;
     }
@@ -1077,10 +1077,8 @@ void TDlgLayoutBlatt::FavoritAbfragen()
             return;
         Name = Name.trimmed();
         if (!Name.isEmpty() && !Fav->FindName(Name)) {
-            TFavoritenBlatt* Neu = Fav->AddBlatt(std::make_unique<TFavoritenBlatt>(Name, FEtiBlatt));
-            if (Neu)
-                Fav->MoveToFirst(Neu);
-            Fav->Save();
+            // A new favourite goes to the front, and the file is saved.
+            Fav->AddBlatt(std::make_unique<TFavoritenBlatt>(Name, FEtiBlatt));
             return;
         }
         if (DlgFavName->ExecuteParams({Name}) != KindModalResult(bkOK))
@@ -1105,10 +1103,9 @@ void TDlgLayoutBlatt::Uebernehmen(bool& AnderesBlatt)
     AnderesBlatt = !L->FEtikettenBlatt || !L->FEtikettenBlatt->SindGleich(*FEtiBlatt);
 
     if (TFavoritenPool* Fav = FavoritenPool()) {
-        if (FFavorit) {
+        if (FFavorit)
             Fav->MoveToFirst(FFavorit);
-            Fav->Save();
-        } else if (FNeu || AnderesBlatt) {
+        else if (FNeu || AnderesBlatt) {
             FavoritAbfragen();
         }
     }

@@ -131,7 +131,8 @@ TEST_F(LayoutBlattDlgTest, TwoKindsToOneKindWithFieldsOnLabelTwo)
     TEtikettenBlatt* Zwei = Add({.Typ = etRechteck2, .Spalten = 2, .Reihen = 4, .EtiBreite = 700});
     TEtikettenBlatt* Eins = Add({});
     Favorit(QStringLiteral("Eins"), Eins);
-    for (const int32_t Antwort : {3, 1}) {
+    // 0: Esc, which must not answer with the second button.
+    for (const int32_t Antwort : {3, 0, 1}) {
         SCOPED_TRACE(Antwort);
         Verwende(Zwei);
         ASSERT_NE(Layout->GetEtikett2(), nullptr);
@@ -144,10 +145,17 @@ TEST_F(LayoutBlattDlgTest, TwoKindsToOneKindWithFieldsOnLabelTwo)
         ASSERT_TRUE(Klicke(Dlg.LBFavoriten, QStringLiteral("Eins")));
         ASSERT_EQ(Dlg.EtiBlatt(), Eins);
         bool Gefragt = false;
-        TAntworten A({Meldung(Dlg.DlgEtikettenArt, Antwort, &Gefragt)});
+        TAntworten A({Antwort > 0 ? Meldung(Dlg.DlgEtikettenArt, Antwort, &Gefragt)
+                                  : TAntworten::TSchritt([&Dlg, &Gefragt](QWidget* M) {
+                                        if (M != Dlg.DlgEtikettenArt->DlgForm())
+                                            return false;
+                                        Gefragt = true;
+                                        QTest::keyClick(M, Qt::Key_Escape);
+                                        return true;
+                                    })});
         Dlg.BtnUebernehmenClick();
         EXPECT_TRUE(Gefragt);
-        if (Antwort == 3) {
+        if (Antwort != 1) {
             // "&Abbrechen": open, nothing moved.
             EXPECT_TRUE(Dlg.isVisible());
             EXPECT_EQ(F->Bereich(), Layout->GetLayoutEtikett2());
