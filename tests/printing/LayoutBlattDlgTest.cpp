@@ -31,7 +31,8 @@ protected:
         const auto Items = Liste->findItems(Text, Qt::MatchExactly);
         if (Items.isEmpty())
             return false;
-        QTest::mouseClick(Liste->viewport(), Qt::LeftButton, {}, Liste->visualItemRect(Items.front()).center());
+        QTest::mouseClick(Liste->viewport(), Qt::LeftButton, {},
+                          Liste->visualItemRect(Items.front()).center());
         return Liste->currentItem() == Items.front();
     }
     // Closes the message dialog with Result when it is the window shown.
@@ -180,8 +181,8 @@ TEST_F(LayoutBlattDlgTest, FavouriteFollowsTheSheetChosenInTheMakerList)
     {
         QFile Ini(InstallationsDatei());
         ASSERT_TRUE(Ini.open(QIODevice::WriteOnly));
-        Ini.write("[Hersteller]\nSalz=0a0b\nZugang=" + HerstellerHash(QByteArray::fromHex("0a0b"), "geheim").toHex() +
-                  "\n");
+        Ini.write("[Hersteller]\nSalz=0a0b\nZugang=" +
+                  HerstellerHash(QByteArray::fromHex("0a0b"), "geheim").toHex() + "\n");
     }
     SetHerstellerText(QStringLiteral("geheim"));
     TDlgLayoutBlatt Dlg(Layout.get(), false);
@@ -213,15 +214,20 @@ TEST_F(LayoutBlattDlgTest, MainRoadToANewLayoutWithTheFavouriteDeclined)
     Add({.Typ = etKreis, .Spalten = 4, .Reihen = 6, .EtiBreite = 400, .EtiHoehe = 400});
     bool VorherGeleert = false;
     TDlgLayoutBlatt* Offen = nullptr;
-    const auto Knopf = [](QWidget* W, const char* Name) { return W->findChild<QAbstractButton*>(QLatin1String(Name)); };
-    const auto Liste = [](QWidget* W, const char* Name) { return W->findChild<QListWidget*>(QString::fromUtf8(Name)); };
+    const auto Knopf = [](QWidget* W, const char* Name) {
+        return W->findChild<QAbstractButton*>(QLatin1String(Name));
+    };
+    const auto Liste = [](QWidget* W, const char* Name) {
+        return W->findChild<QListWidget*>(QString::fromUtf8(Name));
+    };
     TAntworten A({
         [&](QWidget* M) {
             Offen = dynamic_cast<TDlgLayoutBlatt*>(M);
             if (!Offen)
                 return false;
             EXPECT_FALSE(Offen->BtnUebernehmen->isEnabled());
-            QTimer::singleShot(0, [&] { QTest::mouseClick(Knopf(Offen, "BtnEtiBlattAuswahl"), Qt::LeftButton); });
+            QTimer::singleShot(
+                0, [&] { QTest::mouseClick(Knopf(Offen, "BtnEtiBlattAuswahl"), Qt::LeftButton); });
             return true;
         },
         [&](QWidget* M) {
@@ -229,7 +235,8 @@ TEST_F(LayoutBlattDlgTest, MainRoadToANewLayoutWithTheFavouriteDeclined)
                 return false;
             QTest::mouseClick(M->findChild<QAbstractButton*>(QStringLiteral("RBDINA4")), Qt::LeftButton);
             QTest::mouseClick(Knopf(M, "BtnWeiter"), Qt::LeftButton);
-            EXPECT_TRUE(Klicke(Liste(M, "LBEtikettenTypen"), QStringLiteral("rechteckige Form, alle Etiketten gleich")));
+            EXPECT_TRUE(Klicke(Liste(M, "LBEtikettenTypen"),
+                               QStringLiteral("rechteckige Form, alle Etiketten gleich")));
             QTest::mouseClick(Knopf(M, "BtnWeiter"), Qt::LeftButton);
             EXPECT_TRUE(Klicke(Liste(M, "LBSpalten"), QStringLiteral("3")));
             EXPECT_TRUE(Klicke(Liste(M, "LBReihen"), QStringLiteral("8")));
@@ -257,9 +264,8 @@ TEST_F(LayoutBlattDlgTest, MainRoadToANewLayoutWithTheFavouriteDeclined)
         },
     });
     bool AnderesBlatt = false;
-    const bool Ok = TDlgLayoutBlatt::Execute(Layout.get(), true, AnderesBlatt, nullptr, [&] {
-        VorherGeleert = Layout->FEtikettenBlatt != Ziel;
-    });
+    const bool Ok = TDlgLayoutBlatt::Execute(Layout.get(), true, AnderesBlatt, nullptr,
+                                             [&] { VorherGeleert = Layout->FEtikettenBlatt != Ziel; });
     EXPECT_TRUE(A.Fertig());
     ASSERT_TRUE(Ok);
     EXPECT_TRUE(VorherGeleert);
