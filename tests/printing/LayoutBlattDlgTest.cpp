@@ -5,6 +5,7 @@
 
 #include "LayoutBlattDlgTestSupport.h"
 
+#include "app/DatumMonatDlg.h"
 #include "document/FeldFlaeche.h"
 #include "document/Layer.h"
 #include "document/Layers.h"
@@ -16,6 +17,7 @@
 #include "foundation/PelPanel.h"
 
 #include <QtTest/QTest>
+#include <QtWidgets/QCalendarWidget>
 #include <QtWidgets/QDateEdit>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QListWidget>
@@ -359,6 +361,33 @@ TEST_F(LayoutBlattDlgTest, NameInUseCancelledAddsNoFavourite)
     EXPECT_TRUE(AnderesBlatt);
     EXPECT_EQ(Layout->FEtikettenBlatt, B);
     EXPECT_EQ(FavoritenPool()->Count(), 1);
+}
+
+TEST_F(LayoutBlattDlgTest, CalendarDayBecomesTheFixedDate)
+{
+    Verwende(Add({}));
+    TDlgLayoutBlatt Dlg(Layout.get(), false);
+    Dlg.show();
+    QTest::mouseClick(Dlg.RBDruDatFestDatum, Qt::LeftButton);
+    ASSERT_TRUE(Dlg.PnDruDatFestDatum->Enabled());
+    TAntworten A({[](QWidget* M) {
+        auto* Popup = dynamic_cast<TDlgDatumMonat*>(M);
+        if (!Popup)
+            return false;
+        Popup->MonthCalendar1->setSelectedDate(QDate(2025, 1, 14));
+        Q_EMIT Popup->MonthCalendar1->clicked(QDate(2025, 1, 14));
+        return true;
+    }});
+    QTest::mouseClick(Dlg.BtnBeginnDate, Qt::LeftButton);
+    EXPECT_TRUE(A.Fertig());
+    EXPECT_EQ(Dlg.DTPFestdatum->date(), QDate(2025, 1, 14));
+    EXPECT_EQ(Dlg.TxtAktDruDatum->text(), QStringLiteral("14.01.2025"));
+    Dlg.BtnUebernehmenClick();
+    bool AnderesBlatt = true;
+    Dlg.Uebernehmen(AnderesBlatt);
+    EXPECT_FALSE(AnderesBlatt);
+    EXPECT_EQ(Layout->FDruDatQuelle, ddqFestDatum);
+    EXPECT_EQ(DateOf(Layout->FDruDatFest), QDate(2025, 1, 14));
 }
 
 } // namespace
