@@ -551,7 +551,7 @@ void TDlgLayoutBlatt::CreateZaehler()
         IIEndwert[I]->SetBlankIsMaxInt(true);
         NewLabel(Seite, QStringLiteral("Akt. Stand:"), 190, 36);
         IIAktStand[I] =
-            NewIntInput(Seite, ("IIAktStand" + Z).constData(), 280, 32, 80, -100000, 100000, true);
+            NewIntInput(Seite, ("IIAktStand" + Z).constData(), 280, 32, 80, -100000, 100000, false);
         CBSpeichern[I] = new TMyCheckBox(Seite);
         CBSpeichern[I]->setObjectName(QString::fromLatin1("CBSpeichern" + Z));
         CBSpeichern[I]->setText(QStringLiteral("Aktuellen Zählerstand nach Druck speichern."));
