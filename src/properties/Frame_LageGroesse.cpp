@@ -92,7 +92,7 @@ TFraLageGroesse::~TFraLageGroesse()
 
 void TFraLageGroesse::CreateControls()
 {
-    resize(S(440), S(336));
+    resize(S(440), S(326));
 
     GBLage = new TPelGroupBox(this);
     GBLage->setTitle(QStringLiteral(" Lage des Objektes: "));
@@ -110,9 +110,9 @@ void TFraLageGroesse::CreateControls()
     CBRelVPos = new TDataComboBox(GBLage);
     CBRelVPos->setGeometry(S(220), S(46), S(204), S(22));
 
-    MakeLabel(GBLage, QStringLiteral("Übergeordneter Bereich:"), 8, 80, 140);
+    MakeLabel(GBLage, QStringLiteral("Übergeordneter Bereich:"), 8, 80, 156);
     CBBereich = new TDataComboBox(GBLage);
-    CBBereich->setGeometry(S(150), S(76), S(274), S(22));
+    CBBereich->setGeometry(S(166), S(76), S(258), S(22));
 
     PnDrehung = MakePanel(GBLage, 4, 104, 424, 56);
     MakeLabel(PnDrehung, QStringLiteral("Drehung: "), 4, 6, 100);
@@ -140,7 +140,7 @@ void TFraLageGroesse::CreateControls()
 
     GBGroesse = new TPelGroupBox(this);
     GBGroesse->setTitle(QStringLiteral(" Größe des Objektes: "));
-    GBGroesse->setGeometry(S(4), S(172), S(432), S(134));
+    GBGroesse->setGeometry(S(4), S(172), S(432), S(124));
 
     PnBreite = MakePanel(GBGroesse, 4, 18, 424, 28);
     MakeLabel(PnBreite, QStringLiteral("Breite: "), 4, 6, 100);
@@ -158,14 +158,14 @@ void TFraLageGroesse::CreateControls()
     FIHeight = MakeInput(PnHeight, 0, 3, 80, 1, 100, 2);
     MakeLabel(PnHeight, QStringLiteral("mm"), 84, 6, 24);
 
-    PnAbstand = MakePanel(GBGroesse, 4, 94, 424, 30);
+    PnAbstand = MakePanel(GBGroesse, 4, 84, 424, 30);
     LbAbstand = MakeLabel(PnAbstand, QStringLiteral("Abstand des Textes zum Rand: "), 4, 7, 264);
     FIAbstand = MakeInput(PnAbstand, 272, 4, 80, 0, 20, 2);
     MakeLabel(PnAbstand, QStringLiteral("mm"), 356, 7, 24);
 
     CBFixiert = new TMyCheckBox(this);
     CBFixiert->setText(QStringLiteral("Fixiert (kann nicht mehr mit der Maus verschoben werden)"));
-    CBFixiert->setGeometry(S(10), S(312), S(424), S(20));
+    CBFixiert->setGeometry(S(10), S(302), S(424), S(20));
 
     MsgRangeError = new TExtDialog(this);
     MsgRangeError->DialogType = mtInformation;

@@ -10,6 +10,7 @@
 #include "foundation/MyStdCtrls.h"
 #include "foundation/PelPanel.h"
 
+#include <QtGui/QFont>
 #include <QtWidgets/QLabel>
 
 namespace {
@@ -54,9 +55,9 @@ TFraSchatten::~TFraSchatten()
 
 void TFraSchatten::CreateControls()
 {
-    resize(S(440), S(262));
+    resize(S(440), S(228));
 
-    GBSchattenArt = MakeGroup(this, QStringLiteral(" "), 4, 10, 432, 248);
+    GBSchattenArt = MakeGroup(this, QStringLiteral(" "), 4, 10, 432, 214);
     LbArt = MakeLabel(GBSchattenArt, QStringLiteral("Art:"), 10, 0, 30);
     LbArt->setAutoFillBackground(true);
     LbArt->adjustSize();
@@ -101,6 +102,9 @@ void TFraSchatten::CreateControls()
         btn->SetGroupIndex(1);
         btn->SetCaption(QString::fromUtf16(buttons[i].Glyph));
         btn->setToolTip(QString::fromUtf16(buttons[i].Hint));
+        QFont font = btn->font();
+        font.setPixelSize(S(16));
+        btn->setFont(font);
         btn->setGeometry(S(x), S(18), S(28), S(28));
         btn->OnClick = [this, i](QObject*) { RichtungClick(i); };
         *buttons[i].Button = btn;
