@@ -5,6 +5,7 @@
 #include "foundation/Basics.h"
 #include "foundation/CustomInput.h"
 #include "foundation/DataComboBox.h"
+#include "foundation/ExtDlg.h"
 #include "foundation/ImageButtons.h"
 #include "foundation/MyStdCtrls.h"
 #include "foundation/PelPanel.h"
@@ -12,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QtCore/QTimer>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLabel>
@@ -259,6 +261,36 @@ TEST_F(LageGroesseFrame, TypingAPositionFixesTheAutomaticWidth)
     EXPECT_TRUE(Frame.RBFesteBreite->isChecked());
     EXPECT_TRUE(Frame.PnWidth->Enabled());
     EXPECT_EQ(Log.Count("lage"), 1);
+    Frame.setParent(nullptr);
+}
+
+TEST_F(LageGroesseFrame, PositionOutsideTheRangeIsReportedAndRefused)
+{
+    Show(rxpAbsolut, rypAbsolut, 100, 0);
+    QWidget window;
+    Frame.setParent(&window);
+    window.show();
+    QApplication::setActiveWindow(&window);
+    if (!QTest::qWaitForWindowActive(&window))
+        GTEST_SKIP() << "no active window on this platform";
+    bool shown = false;
+    QString title;
+    QTimer::singleShot(0, [&] {
+        if (TExtDlgWindow* dlg = Frame.MsgRangeError->DlgForm()) {
+            shown = true;
+            title = Frame.MsgRangeError->Title;
+            dlg->done(1);
+        }
+    });
+    Frame.FIPosX->SetFocus();
+    Frame.FIPosX->SelectAll();
+    QTest::keyClicks(Frame.FIPosX->Edit(), "150");
+    QTest::keyClick(Frame.FIPosX->Edit(), Qt::Key_Return);
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(title, "Fehlerhafter Wert!");
+    EXPECT_EQ(Frame.MsgRangeError->Info,
+              (QStringList{"Der eingegebene Wert muss", "zwischen %s und %s liegen!"}));
+    EXPECT_EQ(Log.Count("lage"), 0);
     Frame.setParent(nullptr);
 }
 
