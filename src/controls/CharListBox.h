@@ -44,7 +44,6 @@ protected:
     void keyPressEvent(QKeyEvent* e) override;
     void focusInEvent(QFocusEvent* e) override;
     void focusOutEvent(QFocusEvent* e) override;
-    bool focusNextPrevChild(bool Next) override;
 
 private:
     void PaintBuffer();

@@ -79,7 +79,7 @@ public:
     TMyRadioButton* RBFettKursiv() const { return FRBFettKursiv; }
     // The scroll box of a style's sample, by style value 0 to 3.
     QScrollArea* StyleBox(int32_t Style) const { return FStyleBoxes[size_t(Style)]; }
-    QWidget* PBVorschau() const { return FPBVorschau; }
+    QWidget* PBVorschau() const;
     QLineEdit* PEVorschau() const { return FPEVorschau; }
     TImgButton* BtnOK() const { return FBtnOK; }
     TImgButton* BtnCancel() const { return FBtnCancel; }

@@ -13,6 +13,7 @@ class QLabel;
 class TDataComboBox;
 class TFloatInput;
 class TFontInfo;
+class TImgButton;
 class TImgSpeedBtn;
 class TMyCheckBox;
 class TMyRadioButton;
@@ -44,7 +45,7 @@ public:
     QGroupBox* GroupBox() const { return FGroupBox; }
     TMyRadioButton* RBFontParent() const { return FRBFontParent; }
     TMyRadioButton* RBFontDefined() const { return FRBFontDefined; }
-    TImgSpeedBtn* BtnBereich() const { return FBtnBereich; }
+    TImgButton* BtnBereich() const { return FBtnBereich; }
     TPelPanel* PnFontInfos() const { return FPnFontInfos; }
     TDataComboBox* CBFontName() const { return FCBFontName; }
     TDataComboBox* CBFontStyle() const { return FCBFontStyle; }
@@ -53,7 +54,7 @@ public:
     TImgSpeedBtn* BtnSchrift() const { return FBtnSchrift; }
     TMyCheckBox* CBUnderline() const { return FCBUnderline; }
     TMyCheckBox* CBStrikeOut() const { return FCBStrikeOut; }
-    QWidget* PBVorschau() const { return FPBVorschau; }
+    QWidget* PBVorschau() const;
 
     std::function<void(QObject* Sender)> OnChange;
     std::function<void(QObject* Sender)> OnChangeInput;
@@ -90,7 +91,7 @@ private:
     QGroupBox* FGroupBox;
     TMyRadioButton* FRBFontParent;
     TMyRadioButton* FRBFontDefined;
-    TImgSpeedBtn* FBtnBereich;
+    TImgButton* FBtnBereich;
     TPelPanel* FPnFontInfos;
     TDataComboBox* FCBFontName;
     TDataComboBox* FCBFontStyle;
