@@ -420,6 +420,8 @@ bool TDlgSchriften::DoExecute(const QString& FamilyName, const QString& Text)
         const QRect g = main->frameGeometry();
         move(g.center() - QPoint(width() / 2, height() / 2));
     }
+    // an empty size input entered takes its minimum, so the focus starts on the list
+    FCBFontname->setFocus(Qt::OtherFocusReason);
     return exec() == ResultYes;
 }
 
@@ -485,7 +487,7 @@ void TDlgSchriften::SetFamilyChecks()
 void TDlgSchriften::RefillFontList()
 {
     FFilling = true;
-    FillFontNames(&FCBFontname->Items(), FFontFamilies, FFamilyName);
+    FillFontList(&FCBFontname->Items(), FFontFamilies, FFamilyName);
     FCBFontname->SetItemIndex(FCBFontname->Items().IndexOf(FFamilyName));
     if (FCBFontname->ItemIndex() < 0)
         FCBFontname->SetText(FFamilyName);

@@ -245,7 +245,7 @@ void TDlgSonderzeichen::SetFamilyChecks()
 void TDlgSonderzeichen::RefillFontList()
 {
     FFilling = true;
-    FillFontNames(&FCBFontname->Items(), FFontFamilies, FFontname);
+    FillFontList(&FCBFontname->Items(), FFontFamilies, FFontname);
     FCBFontname->SetItemIndex(FCBFontname->Items().IndexOf(FFontname));
     if (FCBFontname->ItemIndex() < 0)
         FCBFontname->SetText(FFontname);

@@ -62,7 +62,7 @@ void SetFontDatabase(TFontDatabase* Database)
     CurrentDatabase = Database;
 }
 
-void FillFontNames(TStrings* Strings, TFontClasses Classes, const QString& Keep)
+void FillFontList(TStrings* Strings, TFontClasses Classes, const QString& Keep)
 {
     Strings->Clear();
     const TFontDatabase& db = FontDatabase();

@@ -41,7 +41,7 @@ void SetFontDatabase(TFontDatabase* Database);
 
 // Every family whose class is in Classes, and the family named Keep whatever its class, in
 // alphabetical order, each with its TFontClass as the object.
-void FillFontNames(TStrings* Strings, TFontClasses Classes, const QString& Keep);
+void FillFontList(TStrings* Strings, TFontClasses Classes, const QString& Keep);
 // The styles 0 to 3 the family offers, by name, each with its value; "Standard" when none.
 void FillFontStyles(TStrings* Strings, const QString& Name);
 // The first style the family offers in the order regular, italic, bold, bold italic; -1 for none.
