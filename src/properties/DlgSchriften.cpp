@@ -33,8 +33,8 @@ constexpr int32_t ResultYes = 6;
 constexpr int32_t ResultNo = 7;
 constexpr int32_t FormWidth = 640;
 constexpr int32_t FormHeight = 609;
-// The samples' face at 6 points, in pixels at 96 dpi.
-constexpr int32_t SamplePixels = 8;
+// The samples' face, in pixels at 96 dpi.
+constexpr int32_t SamplePixels = 10;
 
 const QString CharSample = QStringLiteral(
     "ABCDEFGHIJKLMNOPQRSTUVWXZY\r\nabcdefghijklmnopqrstuvwxyz\r\nÄÖÜ äöüß 0123456789\r\n"
@@ -239,7 +239,7 @@ TDlgSchriften::TDlgSchriften() : QDialog(nullptr)
     auto* styleGroup = new QButtonGroup(this);
     const std::array<const char*, 4> styleCaptions = {"Normal:", "Fett:", "Kursiv:", "Fett Kursiv:"};
     // by style value: regular and italic above, bold and bold italic below
-    const std::array<QPoint, 4> places = {QPoint(12, 182), QPoint(12, 322), QPoint(322, 182), QPoint(322, 322)};
+    const std::array<QPoint, 4> places = {QPoint(12, 182), QPoint(12, 310), QPoint(322, 182), QPoint(322, 310)};
     std::array<TMyRadioButton*, 4> radios{};
     for (int32_t s = 0; s < 4; ++s) {
         const QPoint at = places[size_t(s)];
@@ -251,7 +251,7 @@ TDlgSchriften::TDlgSchriften() : QDialog(nullptr)
         QObject::connect(rb, &QRadioButton::clicked, this, [this] { TestStyle(); });
         radios[size_t(s)] = rb;
         auto* box = new QScrollArea(this);
-        box->setGeometry(Scaled(at.x(), at.y() + 20, 306, 114));
+        box->setGeometry(Scaled(at.x(), at.y() + 20, 306, 104));
         box->setWidgetResizable(false);
         box->setBackgroundRole(QPalette::Button);
         auto* sample = new TStyleSample(this, s, box);
@@ -265,15 +265,15 @@ TDlgSchriften::TDlgSchriften() : QDialog(nullptr)
     FRBFettKursiv = radios[3];
 
     FGBVorschau = new QGroupBox(QStringLiteral("Vorschau:   "), this);
-    FGBVorschau->setGeometry(Scaled(12, 458, 616, 104));
+    FGBVorschau->setGeometry(Scaled(12, 436, 616, 126));
     FSBVorschau = new QScrollArea(FGBVorschau);
-    FSBVorschau->setGeometry(Scaled(8, 20, 600, 50));
+    FSBVorschau->setGeometry(Scaled(8, 20, 600, 72));
     FSBVorschau->setWidgetResizable(false);
     FPBVorschau = new TPreview(this, FSBVorschau);
     FSBVorschau->setWidget(FPBVorschau);
     FPEVorschau = new QLineEdit(FGBVorschau);
     FPEVorschau->setPlaceholderText(QStringLiteral("Geben Sie hier einen anderen Text für die Vorschau ein"));
-    FPEVorschau->setGeometry(Scaled(8, 74, 600, 24));
+    FPEVorschau->setGeometry(Scaled(8, 96, 600, 24));
     QObject::connect(FPEVorschau, &QLineEdit::textChanged, this, [this] {
         if (!FFilling)
             TestStyle();
@@ -488,9 +488,7 @@ void TDlgSchriften::RefillFontList()
 {
     FFilling = true;
     FillFontList(&FCBFontname->Items(), FFontFamilies, FFamilyName);
-    FCBFontname->SetItemIndex(FCBFontname->Items().IndexOf(FFamilyName));
-    if (FCBFontname->ItemIndex() < 0)
-        FCBFontname->SetText(FFamilyName);
+    SelectFontListName(FCBFontname, FFamilyName);
     FFilling = false;
 }
 

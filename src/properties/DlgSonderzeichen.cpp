@@ -246,9 +246,7 @@ void TDlgSonderzeichen::RefillFontList()
 {
     FFilling = true;
     FillFontList(&FCBFontname->Items(), FFontFamilies, FFontname);
-    FCBFontname->SetItemIndex(FCBFontname->Items().IndexOf(FFontname));
-    if (FCBFontname->ItemIndex() < 0)
-        FCBFontname->SetText(FFontname);
+    SelectFontListName(FCBFontname, FFontname);
     FFilling = false;
 }
 

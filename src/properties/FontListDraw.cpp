@@ -91,3 +91,16 @@ void DrawFontListItem(TMyComboBox* Box, int32_t Index, const QRect& ItemRect, co
     if (rest.width() > 30)
         DrawName(p, QLatin1Char('(') + name + QLatin1Char(')'), ListFont(fallback, 0, SmallPixels), rest);
 }
+
+void SelectFontListName(TMyComboBox* Box, const QString& Name)
+{
+    TMyComboBoxStrings& items = Box->Items();
+    int32_t index = items.IndexOf(Name);
+    if (index < 0 && !Name.isEmpty()) {
+        index = 0;
+        while (index < items.Count() && items.Strings(index).compare(Name, Qt::CaseInsensitive) < 0)
+            ++index;
+        items.InsertObject(index, Name, reinterpret_cast<void*>(intptr_t(FontDatabase().FontClass(Name))));
+    }
+    Box->SetItemIndex(index);
+}

@@ -18,3 +18,7 @@ QPixmap FontClassIcon(TFontClass Class);
 // is a script or decorative face. TextRect is where the sample goes.
 void DrawFontListItem(TMyComboBox* Box, int32_t Index, const QRect& ItemRect, const QRect& TextRect,
                       int32_t TopLimit);
+
+// Selects Name in a font list; a name that is not installed is inserted at its sorted place
+// first, so that it shows as the list's text.
+void SelectFontListName(TMyComboBox* Box, const QString& Name);
