@@ -122,9 +122,11 @@ void TCharListBox::PaintBuffer()
     p.setFont(font);
     p.setPen(Qt::black);
     for (int32_t code = FirstCode; code <= LastCode; ++code) {
-        if (code == FSelChar)
+        const QChar ch = CodeToChar(code, FSymbolFont);
+        // the code page's unassigned bytes stay empty
+        if (code == FSelChar || (!FSymbolFont && !ch.isPrint()))
             continue;
-        p.drawText(CellRect(code), Qt::AlignCenter, QString(CodeToChar(code, FSymbolFont)));
+        p.drawText(CellRect(code), Qt::AlignCenter, QString(ch));
     }
 
     if (FSelChar >= FirstCode) {

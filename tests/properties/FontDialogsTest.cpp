@@ -8,6 +8,7 @@
 #include "foundation/ImageButtons.h"
 #include "foundation/MyStdCtrls.h"
 #include "foundation/PelPanel.h"
+#include "foundation/StringList.h"
 #include "graphics/FontInfo.h"
 
 #include "FontDialogsSupport.h"
@@ -370,6 +371,29 @@ TEST_F(FraSchriftTest, TheFontButtonShowsTheConfirmedFont)
     auto t2 = WhenModal<TDlgSchriften>([](TDlgSchriften* D) { D->BtnCancel()->click(); });
     Frame.BtnSchrift()->Click();
     EXPECT_EQ(Changes, 1);
+}
+
+} // namespace
+
+namespace {
+
+TEST(SystemFontDatabaseTest, AnswersFromTheInstalledFamilies)
+{
+    const TFontDatabase& db = FontDatabase();
+    const QStringList families = db.Families();
+    ASSERT_TRUE(families.contains(QStringLiteral("Liberation Sans")));
+    for (qsizetype i = 1; i < families.size(); ++i)
+        EXPECT_LT(families[i - 1].compare(families[i], Qt::CaseInsensitive), 0) << families[i].toStdString();
+    for (const QString& f : families)
+        EXPECT_FALSE(f.startsWith(u'@'));
+    for (int32_t style = 0; style < 4; ++style)
+        EXPECT_TRUE(db.IsStyleAvailable(QStringLiteral("Liberation Sans"), style)) << style;
+    EXPECT_EQ(db.FontClass(QStringLiteral("Keine solche Schrift")), fcDontCare);
+    EXPECT_FALSE(db.IsStyleAvailable(QStringLiteral("Keine solche Schrift"), 0));
+
+    TStringList all;
+    FillFontList(&all, AllFontClasses, QString());
+    EXPECT_EQ(all.Count(), families.size());
 }
 
 } // namespace
