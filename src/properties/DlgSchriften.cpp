@@ -36,10 +36,10 @@ constexpr int32_t FormHeight = 609;
 // The samples' face, in pixels at 96 dpi.
 constexpr int32_t SamplePixels = 10;
 
-const QString CharSample = QStringLiteral(
-    "ABCDEFGHIJKLMNOPQRSTUVWXZY\r\nabcdefghijklmnopqrstuvwxyz\r\nÄÖÜ äöüß 0123456789\r\n"
-    "@€°!\"§$%&/()=?`^{}[]\\´*+~'#<>|,.;:-_\r\n¡¿¢£¤¥¦©®™»«±×÷¹²³¼½‰¾\r\n"
-    "ÀÁÂÃÅÆÇÈÉÊËÌÍÎÏÐÑÒÓÔÕØÙÚÛÝŸŒÞŠ\r\nàáâãåæçèéêëìíîïðñòóôõøùúûýÿœþš");
+const QString CharSample =
+    QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXZY\r\nabcdefghijklmnopqrstuvwxyz\r\nÄÖÜ äöüß 0123456789\r\n"
+                   "@€°!\"§$%&/()=?`^{}[]\\´*+~'#<>|,.;:-_\r\n¡¿¢£¤¥¦©®™»«±×÷¹²³¼½‰¾\r\n"
+                   "ÀÁÂÃÅÆÇÈÉÊËÌÍÎÏÐÑÒÓÔÕØÙÚÛÝŸŒÞŠ\r\nàáâãåæçèéêëìíîïðñòóôõøùúûýÿœþš");
 const QString DefaultPreview =
     QStringLiteral("Zwölf Boxkämpfer jagen Viktor quer über den großen Sylter Deich.");
 
@@ -104,14 +104,14 @@ class TDlgSchriften::TStyleSample : public QWidget
 public:
     TStyleSample(TDlgSchriften* Dialog, int32_t Style, QWidget* Parent)
         : QWidget(Parent), FDialog(Dialog), FStyle(Style)
-    {
-    }
+    {}
 
     QFont SampleFont() const { return StyledFont(FDialog->FamilyName(), FStyle, ScaleDpi(SamplePixels)); }
 
     void Measure()
     {
-        const QRect r = QFontMetrics(SampleFont()).boundingRect(QRect(0, 0, 10000, 10000), 0, Lines(CharSample));
+        const QRect r =
+            QFontMetrics(SampleFont()).boundingRect(QRect(0, 0, 10000, 10000), 0, Lines(CharSample));
         resize(r.width() + 10, r.height() + 10);
         update();
     }
@@ -206,7 +206,8 @@ TDlgSchriften::TDlgSchriften() : QDialog(nullptr)
         TExtDialog msg(this);
         msg.Title = QStringLiteral("Fehlerhafter Wert!");
         msg.DialogType = mtError;
-        msg.Info = {QStringLiteral("Der eingegebene Wert muss"), QStringLiteral("zwischen %s und %s liegen!")};
+        msg.Info = {QStringLiteral("Der eingegebene Wert muss"),
+                    QStringLiteral("zwischen %s und %s liegen!")};
         msg.ExecuteParams(QStringList{Min, Max});
     };
     auto* l3 = new QLabel(QStringLiteral("Farbe:"), this);
@@ -239,7 +240,8 @@ TDlgSchriften::TDlgSchriften() : QDialog(nullptr)
     auto* styleGroup = new QButtonGroup(this);
     const std::array<const char*, 4> styleCaptions = {"Normal:", "Fett:", "Kursiv:", "Fett Kursiv:"};
     // by style value: regular and italic above, bold and bold italic below
-    const std::array<QPoint, 4> places = {QPoint(12, 182), QPoint(12, 310), QPoint(322, 182), QPoint(322, 310)};
+    const std::array<QPoint, 4> places = {QPoint(12, 182), QPoint(12, 310), QPoint(322, 182),
+                                          QPoint(322, 310)};
     std::array<TMyRadioButton*, 4> radios{};
     for (int32_t s = 0; s < 4; ++s) {
         const QPoint at = places[size_t(s)];
@@ -283,7 +285,8 @@ TDlgSchriften::TDlgSchriften() : QDialog(nullptr)
     FImgButton1->SetKind(bkHelp);
     FImgButton1->SetCaption(QStringLiteral("Hilfe"));
     FImgButton1->setGeometry(Scaled(12, 570, 110, 30));
-    QObject::connect(FImgButton1, &QPushButton::clicked, this, [] { HelpSystem().HelpContext(HelpSchriften); });
+    QObject::connect(FImgButton1, &QPushButton::clicked, this,
+                     [] { HelpSystem().HelpContext(HelpSchriften); });
     FBtnOK = new TImgButton(this);
     FBtnOK->SetKind(bkYes);
     FBtnOK->SetCaption(QStringLiteral("Übernehmen"));
@@ -363,7 +366,8 @@ bool TDlgSchriften::Execute(const QString& DlgTitle, TGPFontInfo* FontInfo, cons
     return true;
 }
 
-bool TDlgSchriften::Execute(const QString& DlgTitle, TFormTextAttributesIntf* TextAttributes, const QString& Text)
+bool TDlgSchriften::Execute(const QString& DlgTitle, TFormTextAttributesIntf* TextAttributes,
+                            const QString& Text)
 {
     TDlgSchriften* dlg = Instance();
     dlg->setWindowTitle(DlgTitle);
@@ -472,7 +476,7 @@ void TDlgSchriften::LayoutPreview()
     const QFont font = FPBVorschau->PreviewFont();
     const int32_t maxWidth = std::max(1, width() - 30);
     const QRect r = QFontMetrics(font).boundingRect(QRect(0, 0, maxWidth, 100000),
-                                                   Qt::AlignCenter | Qt::TextWordWrap, Lines(FVorschauText));
+                                                    Qt::AlignCenter | Qt::TextWordWrap, Lines(FVorschauText));
     const QSize client = FSBVorschau->viewport()->size();
     FPBVorschau->resize(std::max(r.width() + 10, client.width()), std::max(r.height() + 10, client.height()));
     FPBVorschau->update();

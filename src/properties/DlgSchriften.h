@@ -59,7 +59,8 @@ class TDlgSchriften : public QDialog
 public:
     // Text is the preview text; empty gives the default one. True when confirmed.
     static bool Execute(const QString& DlgTitle, TGPFontInfo* FontInfo, const QString& Text);
-    static bool Execute(const QString& DlgTitle, TFormTextAttributesIntf* TextAttributes, const QString& Text);
+    static bool Execute(const QString& DlgTitle, TFormTextAttributesIntf* TextAttributes,
+                        const QString& Text);
 
     // The one form, created on first use.
     static TDlgSchriften* Instance();

@@ -73,8 +73,7 @@ QString TDlgSonderzeichen::RtfOfCode(int32_t Code)
     return QStringLiteral("{\\rtf1{\\fonttbl}\\'") + digits + QStringLiteral("}");
 }
 
-TDlgSonderzeichen::TDlgSonderzeichen()
-    : QDialog(nullptr), FDlgFontChanged(std::make_unique<TExtDialog>())
+TDlgSonderzeichen::TDlgSonderzeichen() : QDialog(nullptr), FDlgFontChanged(std::make_unique<TExtDialog>())
 {
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     setFixedSize(ScaleDpi(676), ScaleDpi(399));
@@ -118,13 +117,15 @@ TDlgSonderzeichen::TDlgSonderzeichen()
     FBtnHelp->SetKind(bkHelp);
     FBtnHelp->SetCaption(QStringLiteral("Hilfe"));
     FBtnHelp->setGeometry(Scaled(12, 362, 110, 30));
-    QObject::connect(FBtnHelp, &QPushButton::clicked, this, [this] { HelpSystem().HelpContext(FHelpContext); });
+    QObject::connect(FBtnHelp, &QPushButton::clicked, this,
+                     [this] { HelpSystem().HelpContext(FHelpContext); });
     FBtnInsert = new TImgButton(this);
     FBtnInsert->SetKind(bkOK);
     FBtnInsert->SetCaption(QStringLiteral("Einfügen"));
     FBtnInsert->SetDefault(true);
     FBtnInsert->ModalResult = ResultOK;
-    FBtnInsert->setToolTip(QStringLiteral("Fügt das ausgewählte Zeichen\nin den Text ein und schließ das Fenster"));
+    FBtnInsert->setToolTip(
+        QStringLiteral("Fügt das ausgewählte Zeichen\nin den Text ein und schließ das Fenster"));
     FBtnInsert->setGeometry(Scaled(424, 362, 120, 30));
     QObject::connect(FBtnInsert, &QPushButton::clicked, this, [this] { done(ResultOK); });
     FBtnClose = new TImgButton(this);
@@ -278,6 +279,7 @@ void TDlgSonderzeichen::CBFontnameChange()
 void TDlgSonderzeichen::CBFontnameDrawItem(int32_t Index, const TRect& Rect, TOwnerDrawState)
 {
     const QRect item(Rect.Left, Rect.Top, Rect.Width(), Rect.Height());
-    const QRect text(item.left() + ScaleDpi(22), item.top() - 1, item.width() - ScaleDpi(24), item.height() + 2);
+    const QRect text(item.left() + ScaleDpi(22), item.top() - 1, item.width() - ScaleDpi(24),
+                     item.height() + 2);
     DrawFontListItem(FCBFontname, Index, item, text, -2);
 }

@@ -173,7 +173,8 @@ TFraSchrift::TFraSchrift(QWidget* AOwner) : QWidget(AOwner), FAktFontInfo(std::m
         TExtDialog msg(this);
         msg.Title = QStringLiteral("Fehlerhafter Wert!");
         msg.DialogType = mtError;
-        msg.Info = {QStringLiteral("Der eingegebene Wert muss"), QStringLiteral("zwischen %s und %s liegen!")};
+        msg.Info = {QStringLiteral("Der eingegebene Wert muss"),
+                    QStringLiteral("zwischen %s und %s liegen!")};
         msg.ExecuteParams(QStringList{Min, Max});
     };
     FCBFontColor->OnChanged = [this](QObject*) { CBFontColorChange(); };

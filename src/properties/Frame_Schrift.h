@@ -32,8 +32,8 @@ public:
 
     // Binds the frame to the field's own font and the inherited one; neither is owned, only
     // DefinedFont is written. An empty DlgTitle keeps the previous one.
-    void SetInfos(TFontInfo* DefinedFont, const TFontInfo* ParentFont, bool UseParentFont, const QString& Text,
-                  const QString& DlgTitle);
+    void SetInfos(TFontInfo* DefinedFont, const TFontInfo* ParentFont, bool UseParentFont,
+                  const QString& Text, const QString& DlgTitle);
     // Shows the new inherited font when the frame shows the inherited one.
     void UpdateParentFont(const TFontInfo* FontInfo);
     void UpdateLineStyles(bool CanUse);

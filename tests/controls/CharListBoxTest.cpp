@@ -21,10 +21,12 @@ struct KeyCase
 TEST(CharListBoxTest, ArrowKeysWrapAround)
 {
     const KeyCase cases[] = {
-        {40, Qt::Key_Up, 232},     {240, Qt::Key_Down, 48},  {32, Qt::Key_Left, 255},  {255, Qt::Key_Right, 32},
-        {100, Qt::Key_Left, 99},   {100, Qt::Key_Right, 101}, {100, Qt::Key_Up, 68},   {100, Qt::Key_Down, 132},
-        {63, Qt::Key_Up, 255},     {64, Qt::Key_Up, 32},      {223, Qt::Key_Down, 255}, {224, Qt::Key_Down, 32},
-        {0, Qt::Key_Right, 32},    {0, Qt::Key_Up, 32},       {0, Qt::Key_Down, 32},    {0, Qt::Key_Left, 255},
+        {40, Qt::Key_Up, 232},    {240, Qt::Key_Down, 48},  {32, Qt::Key_Left, 255},
+        {255, Qt::Key_Right, 32}, {100, Qt::Key_Left, 99},  {100, Qt::Key_Right, 101},
+        {100, Qt::Key_Up, 68},    {100, Qt::Key_Down, 132}, {63, Qt::Key_Up, 255},
+        {64, Qt::Key_Up, 32},     {223, Qt::Key_Down, 255}, {224, Qt::Key_Down, 32},
+        {0, Qt::Key_Right, 32},   {0, Qt::Key_Up, 32},      {0, Qt::Key_Down, 32},
+        {0, Qt::Key_Left, 255},
     };
     TCharListBox box;
     for (const KeyCase& c : cases) {
@@ -49,10 +51,10 @@ TEST(CharListBoxTest, PressSelectsTheCellAndKeepsTheSelectionOutsideTheGrid)
         {QPoint(10 + cw / 2, 10 + ch / 2), 32},
         {QPoint(10 + 31 * cw + cw / 2, 10 + 6 * ch + ch / 2), 255},
         {QPoint(10 + 1 * cw + 3, 10 + 2 * ch + 3), 32 + 1 + 64},
-        {QPoint(10 + cw / 2, 10 + 7 * ch + 5), 100},       // below the last row
-        {QPoint(10 + 32 * cw + 5, 10 + ch / 2), 100},      // right of the last column
-        {QPoint(4, 4), 100},                               // top left margin
-        {QPoint(10 + 5 * cw, 3), 100},                     // top margin
+        {QPoint(10 + cw / 2, 10 + 7 * ch + 5), 100},  // below the last row
+        {QPoint(10 + 32 * cw + 5, 10 + ch / 2), 100}, // right of the last column
+        {QPoint(4, 4), 100},                          // top left margin
+        {QPoint(10 + 5 * cw, 3), 100},                // top margin
     };
     for (const PressCase& c : cases) {
         box.SetSelChar(100);
@@ -85,9 +87,9 @@ TEST(CharListBoxTest, CodesMapToWindows1252OrToSymbolCodes)
         char16_t Expected;
     };
     const CharCase cases[] = {
-        {32, false, u' '},    {65, false, u'A'},    {128, false, u'\u20AC'}, {150, false, u'\u2013'},
-        {169, false, u'\u00A9'}, {255, false, u'\u00FF'}, {32, true, u'\uF020'}, {169, true, u'\uF0A9'},
-        {255, true, u'\uF0FF'},
+        {32, false, u' '},       {65, false, u'A'},       {128, false, u'\u20AC'},
+        {150, false, u'\u2013'}, {169, false, u'\u00A9'}, {255, false, u'\u00FF'},
+        {32, true, u'\uF020'},   {169, true, u'\uF0A9'},  {255, true, u'\uF0FF'},
     };
     for (const CharCase& c : cases)
         EXPECT_EQ(TCharListBox::CodeToChar(c.Code, c.Symbol), QChar(c.Expected)) << c.Code << " " << c.Symbol;

@@ -81,8 +81,8 @@ TEST_F(DlgSonderzeichenTest, PlainEditResults)
     struct Case
     {
         bool CanFontChange;
-        const char* Pick;   // font chosen in the dialog, empty: none
-        int32_t Answer;     // to the font question, 0: not asked
+        const char* Pick; // font chosen in the dialog, empty: none
+        int32_t Answer;   // to the font question, 0: not asked
         bool Insert;
         int32_t Result;
         const char* Font;
@@ -119,7 +119,8 @@ TEST_F(DlgSonderzeichenTest, PlainEditResults)
             EXPECT_EQ(W->FParent->Title, QStringLiteral("Schriftart geändert ..."));
             W->done(c.Answer);
         });
-        EXPECT_EQ(TDlgSonderzeichen::Execute(font, ch, false, c.CanFontChange), c.Result) << c.Pick << c.Answer;
+        EXPECT_EQ(TDlgSonderzeichen::Execute(font, ch, false, c.CanFontChange), c.Result)
+            << c.Pick << c.Answer;
         EXPECT_EQ(asked, c.Answer != 0);
         EXPECT_EQ(font, QString::fromUtf8(c.Font));
         EXPECT_EQ(ch, c.Result == 2 ? QChar(u'x') : QChar(u'\u00A9'));
@@ -133,14 +134,16 @@ TEST_F(DlgSonderzeichenTest, AllClassesLeaveOutFontsWithoutClassButTheCurrentOne
     auto t = WhenModal<TDlgSonderzeichen>([&](TDlgSonderzeichen* D) {
         EXPECT_TRUE(D->ClassBox(fcDontCare)->isChecked());
         EXPECT_FALSE(D->ClassBox(fcSwiss)->isChecked());
-        EXPECT_EQ(ItemTexts(D->CBFontname()), (QStringList{QStringLiteral("Ohneklasse"), QStringLiteral("Ohneklasse Zwei")}));
+        EXPECT_EQ(ItemTexts(D->CBFontname()),
+                  (QStringList{QStringLiteral("Ohneklasse"), QStringLiteral("Ohneklasse Zwei")}));
         D->BtnAllFamilies()->click();
         EXPECT_FALSE(D->ClassBox(fcDontCare)->isChecked());
         for (TFontClass c : {fcRoman, fcSwiss, fcModern, fcScript, fcDecorative, fcSymbol})
             EXPECT_TRUE(D->ClassBox(c)->isChecked()) << c;
         EXPECT_EQ(ItemTexts(D->CBFontname()),
-                  (QStringList{QStringLiteral("Arial"), QStringLiteral("Courier New"), QStringLiteral("Fettschrift"),
-                               QStringLiteral("Ohneklasse"), QStringLiteral("Symbol"), QStringLiteral("Times New Roman")}));
+                  (QStringList{QStringLiteral("Arial"), QStringLiteral("Courier New"),
+                               QStringLiteral("Fettschrift"), QStringLiteral("Ohneklasse"),
+                               QStringLiteral("Symbol"), QStringLiteral("Times New Roman")}));
         D->grab().save(QStringLiteral("/tmp/fonts22-sonderzeichen-all.png"));
         D->BtnClose()->click();
     });
@@ -193,7 +196,8 @@ TEST_F(DlgSonderzeichenTest, RichEditGetsTheFontAndTheCharacterAsRtf)
             D->BtnInsert()->click();
         });
         EXPECT_EQ(TDlgSonderzeichen::Execute(&edit, false), 1);
-        EXPECT_EQ(edit.Calls, (QStringList{QStringLiteral("font Arial"), QStringLiteral("text ") + QString::fromUtf8(c.Rtf)}));
+        EXPECT_EQ(edit.Calls, (QStringList{QStringLiteral("font Arial"),
+                                           QStringLiteral("text ") + QString::fromUtf8(c.Rtf)}));
     }
     TFakeRichEdit cancelled;
     auto t = WhenModal<TDlgSonderzeichen>([](TDlgSonderzeichen* D) { D->reject(); });

@@ -35,8 +35,7 @@ public:
               {QStringLiteral("Symbol"), fcSymbol, {true, false, false, false}},
               {QStringLiteral("Times New Roman"), fcRoman, {true, true, true, true}},
           }
-    {
-    }
+    {}
 
     QStringList Families() const override
     {

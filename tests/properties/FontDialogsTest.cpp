@@ -108,7 +108,8 @@ TEST_F(FontDialogsTest, BoldOnlyFamilyRefusesTheRegularStyle)
         D->grab().save(QStringLiteral("/tmp/fonts22-dlgschriften-bold.png"));
         D->BtnOK()->click();
     });
-    EXPECT_TRUE(TDlgSchriften::Execute(QStringLiteral("Schrift wählen"), &font, QStringLiteral("Mustertext")));
+    EXPECT_TRUE(
+        TDlgSchriften::Execute(QStringLiteral("Schrift wählen"), &font, QStringLiteral("Mustertext")));
     EXPECT_TRUE(checked);
     EXPECT_EQ(font.Style(), fsBold);
     EXPECT_EQ(font.Name(), QStringLiteral("Fettschrift"));
@@ -153,7 +154,8 @@ TEST_F(FontDialogsTest, ClassBoxesFilterTheListAndAnEmptySetStartsAgainFromTheFa
         EXPECT_EQ(ItemTexts(D->CBFontname()), QStringList{QStringLiteral("Times New Roman")});
         D->ClassBox(fcSwiss)->click();
         EXPECT_EQ(ItemTexts(D->CBFontname()),
-                  (QStringList{QStringLiteral("Arial"), QStringLiteral("Fettschrift"), QStringLiteral("Times New Roman")}));
+                  (QStringList{QStringLiteral("Arial"), QStringLiteral("Fettschrift"),
+                               QStringLiteral("Times New Roman")}));
         D->BtnAllFamilies()->click();
         for (int32_t c = fcDontCare; c <= fcSymbol; ++c)
             EXPECT_TRUE(D->ClassBox(TFontClass(c))->isChecked()) << c;
@@ -229,9 +231,10 @@ TEST_F(FontDialogsTest, FormattedTextAttributesChangeOnlyWhatIsNotMixed)
             D->BtnOK()->click();
         });
         EXPECT_TRUE(TDlgSchriften::Execute(QStringLiteral("x"), &set, QString()));
-        EXPECT_EQ(set.Calls, (QStringList{QStringLiteral("begin"), QStringLiteral("name Arial"), QStringLiteral("size 14"),
-                                          QStringLiteral("color ff00ff00"), QStringLiteral("bold 1"),
-                                          QStringLiteral("italic 1"), QStringLiteral("end")}));
+        EXPECT_EQ(set.Calls,
+                  (QStringList{QStringLiteral("begin"), QStringLiteral("name Arial"),
+                               QStringLiteral("size 14"), QStringLiteral("color ff00ff00"),
+                               QStringLiteral("bold 1"), QStringLiteral("italic 1"), QStringLiteral("end")}));
     }
 }
 
@@ -239,7 +242,8 @@ class FraSchriftTest : public ::testing::Test
 {
 protected:
     FraSchriftTest()
-        : Defined(QStringLiteral("Arial"), 12, 0xFF000000), Parent(QStringLiteral("Times New Roman"), 18, 0xFF0000FF)
+        : Defined(QStringLiteral("Arial"), 12, 0xFF000000),
+          Parent(QStringLiteral("Times New Roman"), 18, 0xFF0000FF)
     {
         Frame.OnChange = [this](QObject*) { ++Changes; };
     }
