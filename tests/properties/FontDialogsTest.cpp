@@ -7,6 +7,7 @@
 #include "foundation/DataComboBox.h"
 #include "foundation/ImageButtons.h"
 #include "foundation/MyStdCtrls.h"
+#include "foundation/NumEdit.h"
 #include "foundation/PelPanel.h"
 #include "foundation/StringList.h"
 #include "graphics/FontInfo.h"
@@ -351,6 +352,44 @@ TEST_F(FraSchriftTest, PreviewBackgroundFollowsTheColoursBrightness)
         const QImage img = Frame.PBVorschau()->grab().toImage();
         EXPECT_EQ(img.pixelColor(1, 1), c.Background) << std::hex << c.Color;
     }
+}
+
+TEST_F(FraSchriftTest, InheritedFontUpdatesLineStylesAndTypedSizes)
+{
+    TFontInfo newParent(QStringLiteral("Courier New"), 9, 0xFF000000);
+    Frame.SetInfos(&Defined, &Parent, true, QString(), QString());
+    Frame.UpdateParentFont(&newParent);
+    EXPECT_EQ(Frame.CBFontName()->Text(), QStringLiteral("Courier New"));
+    EXPECT_EQ(Frame.FIFontSize()->Value(), 9);
+
+    Frame.RBFontDefined()->click();
+    Frame.UpdateParentFont(&Parent);
+    EXPECT_EQ(Frame.CBFontName()->Text(), QStringLiteral("Arial"));
+    EXPECT_EQ(Changes, 1);
+
+    Frame.UpdateLineStyles(false);
+    EXPECT_FALSE(Frame.CBUnderline()->isEnabled());
+    EXPECT_FALSE(Frame.CBStrikeOut()->isEnabled());
+    Frame.UpdateLineStyles(true);
+    EXPECT_TRUE(Frame.CBUnderline()->isEnabled());
+
+    int inputs = 0;
+    Frame.OnChangeInput = [&](QObject*) { ++inputs; };
+    Frame.show();
+    Frame.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&Frame));
+    QWidget* edit = Frame.FIFontSize()->Edit();
+    edit->setFocus();
+    ASSERT_TRUE(edit->hasFocus());
+    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(edit, QStringLiteral("24"));
+    EXPECT_GT(inputs, 0);
+    EXPECT_EQ(Changes, 1);
+    EXPECT_EQ(Defined.Size(), 12.f);
+    QTest::keyClick(edit, Qt::Key_Return);
+    EXPECT_EQ(Defined.Size(), 24.f);
+    EXPECT_EQ(Changes, 2);
+    EXPECT_EQ(Frame.AktFontInfo()->Size(), 20.f);
 }
 
 TEST_F(FraSchriftTest, TheFontButtonShowsTheConfirmedFont)
