@@ -21,10 +21,6 @@ enum TTimerMode
     tmHide
 };
 
-// The tab controls keep a private hint class of the same name; this one lives in its own inline
-// namespace until that one is renamed, so the two never meet at link time.
-inline namespace MyHintWindowUnit {
-
 class TMyHintWindow : public QWidget
 {
 public:
@@ -86,8 +82,6 @@ private:
     QTimer* FWatcher;
     TColor FWindowColor;
 };
-
-} // namespace MyHintWindowUnit
 
 // Created on first use; freed when the application ends.
 TMyHintWindow* GlobalHintWindow();
