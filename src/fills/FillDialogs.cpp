@@ -1,0 +1,87 @@
+#include "fills/FillDialogs.h"
+
+#include "controls/DlgColors.h"
+
+#include <QtWidgets/QApplication>
+
+
+#include <utility>
+
+namespace {
+
+TFillEditor& FillEditor()
+{
+    static TFillEditor editor;
+    return editor;
+}
+
+TPictureSourceDialog& PictureSourceDialog()
+{
+    static TPictureSourceDialog dialog;
+    return dialog;
+}
+
+TColorRequest& ColorRequest()
+{
+    static TColorRequest request;
+    return request;
+}
+
+} // namespace
+
+void SetFillEditor(TFillEditor Editor)
+{
+    FillEditor() = std::move(Editor);
+}
+
+bool HasFillEditor()
+{
+    return bool(FillEditor());
+}
+
+bool ExecuteFillEditor(TFillInfo* FillInfo, TLayoutBereich* Bereich)
+{
+    if (!FillEditor() || !FillInfo)
+        return false;
+    // A copy, so that an editor replacing the registration while it runs stays alive.
+    const TFillEditor editor = FillEditor();
+    return editor(FillInfo, Bereich);
+}
+
+void SetPictureSourceDialog(TPictureSourceDialog Dialog)
+{
+    PictureSourceDialog() = std::move(Dialog);
+}
+
+bool HasPictureSourceDialog()
+{
+    return bool(PictureSourceDialog());
+}
+
+bool ExecutePictureSourceDialog(TImageInfos* Bild, bool AllowSerial)
+{
+    if (!PictureSourceDialog() || !Bild)
+        return false;
+    const TPictureSourceDialog dialog = PictureSourceDialog();
+    return dialog(Bild, AllowSerial);
+}
+
+void SetColorRequest(TColorRequest Request)
+{
+    ColorRequest() = std::move(Request);
+}
+
+bool RequestColor(TColor& Color, uint8_t& Alpha)
+{
+    if (ColorRequest()) {
+        const TColorRequest request = ColorRequest();
+        return request(Color, Alpha);
+    }
+    TColor color = Color;
+    uint8_t alpha = Alpha;
+    if (!TDlgColors::Execute(color, alpha, QApplication::activeWindow()))
+        return false;
+    Color = color;
+    Alpha = alpha;
+    return true;
+}

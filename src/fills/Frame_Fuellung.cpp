@@ -1,0 +1,322 @@
+#include "fills/Frame_Fuellung.h"
+
+#include "controls/GPHatchStyleBox.h"
+#include "fills/BlendFill.h"
+#include "fills/ColorStuff.h"
+#include "fills/FillDialogs.h"
+#include "fills/GPMusterBox.h"
+#include "fills/GPTextureStuff.h"
+#include "fills/HatchFill.h"
+#include "foundation/Basics.h"
+#include "foundation/ImageButtons.h"
+#include "foundation/MyStdCtrls.h"
+#include "foundation/PelPanel.h"
+#include "foundation/ProgGlobals.h"
+#include "pictures/ImageInfos.h"
+
+#include <QtGui/QFont>
+
+namespace {
+
+// The fixed layout is made for this font.
+QFont FrameFont()
+{
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(ScaleDpi(11));
+    return font;
+}
+
+void SetBox(QWidget* Control, int32_t Left, int32_t Top, int32_t Width, int32_t Height)
+{
+    Control->setGeometry(ScaleDpi(Left), ScaleDpi(Top), ScaleDpi(Width), ScaleDpi(Height));
+}
+
+void EnableControl(QWidget* Control, bool Value)
+{
+    if (auto* panel = dynamic_cast<TCustomPelPanel*>(Control))
+        panel->SetEnabled(Value);
+    else
+        Control->setEnabled(Value);
+}
+
+// Restores a flag however the scope ends.
+class TFlagScope
+{
+public:
+    explicit TFlagScope(bool& Flag) : FFlag(Flag), FOld(Flag) { Flag = true; }
+    ~TFlagScope() { FFlag = FOld; }
+    TFlagScope(const TFlagScope&) = delete;
+    TFlagScope& operator=(const TFlagScope&) = delete;
+
+private:
+    bool& FFlag;
+    bool FOld;
+};
+
+} // namespace
+
+TFraFuellung::TFraFuellung(QWidget* AOwner) : QWidget(AOwner)
+{
+    setFont(FrameFont());
+    resize(ScaleDpi(349), ScaleDpi(180));
+    FGBFuellung = new TPelGroupBox(this);
+    FGBFuellung->setTitle(QStringLiteral(" Füllung: "));
+    QWidget* gb = FGBFuellung;
+
+    FRBKeine = new TMyRadioButton(gb);
+    FRBKeine->setText(QStringLiteral("Keine"));
+    SetBox(FRBKeine, 8, 16, 88, 17);
+
+    FRBFarbe = new TMyRadioButton(gb);
+    FRBFarbe->setText(QStringLiteral("Farbe:"));
+    SetBox(FRBFarbe, 8, 44, 88, 17);
+    FCBFarbe = new TColorBlend(gb);
+    FCBFarbe->ReadState();
+    SetBox(FCBFarbe, 100, 35, 241, 34);
+
+    FRBMuster = new TMyRadioButton(gb);
+    FRBMuster->setText(QStringLiteral("Muster:"));
+    SetBox(FRBMuster, 8, 80, 88, 17);
+    FMBMuster = new TGPMusterBox(gb);
+    FMBMuster->SetAutoLoad(true);
+    SetBox(FMBMuster, 100, 71, 241, 34);
+
+    FRBSchraffur = new TMyRadioButton(gb);
+    FRBSchraffur->setText(QStringLiteral("Schraffur:"));
+    SetBox(FRBSchraffur, 8, 116, 88, 17);
+    FPnSchraffur = new TPelPanel(gb);
+    FPnSchraffur->SetBevelOuter(bvNone);
+    SetBox(FPnSchraffur, 100, 108, 241, 34);
+    FCBSchraffur = new TGPHatchStyleBox(FPnSchraffur);
+    SetBox(FCBSchraffur, 4, 5, 121, 24);
+    FCBVGFarbe = new TPelColorBox(FPnSchraffur);
+    FCBVGFarbe->ReadState();
+    SetBox(FCBVGFarbe, 129, 4, 54, 25);
+    FCBVGFarbe->setToolTip(QStringLiteral("Vordergrundfarbe"));
+    FCBHGFarbe = new TPelColorBox(FPnSchraffur);
+    FCBHGFarbe->ReadState();
+    SetBox(FCBHGFarbe, 185, 4, 54, 25);
+    FCBHGFarbe->setToolTip(QStringLiteral("Hintergrundfarbe"));
+
+    FRBBild = new TMyRadioButton(gb);
+    FRBBild->setText(QStringLiteral("Bild:"));
+    SetBox(FRBBild, 8, 152, 88, 17);
+    FBtnBild = new TImgButton(gb);
+    FBtnBild->SetCaption(QStringLiteral("Bild-Infos"));
+    SetBox(FBtnBild, 104, 147, 121, 25);
+
+    for (TMyRadioButton* radio : {FRBKeine, FRBFarbe, FRBMuster, FRBSchraffur})
+        QObject::connect(radio, &QAbstractButton::toggled, this, [this, radio](bool on) {
+            if (on)
+                KindClicked(radio);
+        });
+    QObject::connect(FRBBild, &QAbstractButton::toggled, this, [this](bool on) {
+        if (on)
+            BildClicked();
+    });
+    QObject::connect(FBtnBild, &QAbstractButton::clicked, this, [this] { BtnBildClick(); });
+    FGBFuellung->OnChange = [this](QObject*) { EnableKinds(FGBFuellung->Enabled()); };
+    FCBFarbe->OnChange = [this](QObject*) { BlendChanged(); };
+    const THCBBtnClick colorRequest = [this](QObject*, TColor& Color, uint8_t& Alpha, bool& Changed) {
+        ColorBoxRequest(Color, Alpha, Changed);
+    };
+    FCBFarbe->OnColorBox1Click = colorRequest;
+    FCBFarbe->OnColorBox2Click = colorRequest;
+    FCBVGFarbe->OnBtnClick = colorRequest;
+    FCBHGFarbe->OnBtnClick = colorRequest;
+    FMBMuster->OnChange = [this](QObject*) { TextureChanged(); };
+    FCBSchraffur->OnChange = [this](QObject*) { HatchChanged(); };
+    FCBVGFarbe->OnChanged = [this](QObject*) { HatchColorChanged(FCBVGFarbe); };
+    FCBHGFarbe->OnChanged = [this](QObject*) { HatchColorChanged(FCBHGFarbe); };
+}
+
+TFraFuellung::~TFraFuellung()
+{
+    FChanging = true;
+    OnChange = nullptr;
+    FGBFuellung->OnChange = nullptr;
+}
+
+void TFraFuellung::resizeEvent(QResizeEvent* e)
+{
+    QWidget::resizeEvent(e);
+    FGBFuellung->setGeometry(rect());
+}
+
+void TFraFuellung::Notify()
+{
+    if (OnChange)
+        OnChange(this);
+}
+
+void TFraFuellung::SetFillInfos(TFillType FillType, TFillImage* FillImage, TFillBlending* FillBlending,
+                                TFillTexture* FillTexture, TFillHatch* FillHatch, bool BildErlaubt)
+{
+    TFlagScope changing(FChanging);
+    FFillType = FillType;
+    FFillImage = FillImage;
+    FFillBlending = FillBlending;
+    FFillTexture = FillTexture;
+    FFillHatch = FillHatch;
+    FFeld = nullptr;
+    FBereich = nullptr;
+    FBild = FillImage ? FillImage->Bild() : nullptr;
+
+    FRBBild->setVisible(BildErlaubt);
+    FBtnBild->setVisible(BildErlaubt);
+
+    if (FFillType == ftImage && !BildErlaubt)
+        FFillType = ftNone;
+    switch (FFillType) {
+    case ftNone:
+        FRBKeine->setChecked(true);
+        break;
+    case ftImage:
+        FRBBild->setChecked(true);
+        break;
+    case ftBlending:
+        FRBFarbe->setChecked(true);
+        break;
+    case ftTexture:
+        FRBMuster->setChecked(true);
+        break;
+    case ftHatched:
+        FRBSchraffur->setChecked(true);
+        break;
+    }
+    EnableKinds(FGBFuellung->Enabled());
+
+    if (FillBlending)
+        FCBFarbe->SetBlendInfo(FillBlending->BlendInfo());
+
+    FMBMuster->SetPath(PatternDir);
+    FMBMuster->Reload();
+    if (FillTexture) {
+        TGPTexture* texture = FillTexture->Texture();
+        const QString name = texture->Name();
+        FMBMuster->SetText(name);
+        const bool listed = !name.isEmpty() && FMBMuster->Text().compare(name, Qt::CaseInsensitive) == 0;
+        if (listed || texture == NoTexture)
+            FillTexture->SetTexture(FMBMuster->Texture());
+        else
+            // A texture the library lacks stays the fill's; the list shows no choice until the user makes one.
+            FMBMuster->ClearSelection();
+    }
+
+    if (FillHatch) {
+        const TGPHatchInfo* hatch = FillHatch->HatchInfo();
+        FCBSchraffur->SetHatchInfo(hatch);
+        FCBVGFarbe->SetGPColor(hatch->ForeColor());
+        FCBHGFarbe->SetGPColor(hatch->BackColor());
+    }
+}
+
+void TFraFuellung::SetEnabled(bool Value)
+{
+    FGBFuellung->SetEnabled(Value);
+    EnableKinds(Value);
+}
+
+void TFraFuellung::EnableKinds(bool Value)
+{
+    EnableControl(FBtnBild, Value && FRBBild->isChecked());
+    EnableControl(FCBFarbe, Value && FRBFarbe->isChecked());
+    EnableControl(FMBMuster, Value && FRBMuster->isChecked());
+    EnableControl(FPnSchraffur, Value && FRBSchraffur->isChecked());
+}
+
+void TFraFuellung::KindClicked(TMyRadioButton* Radio)
+{
+    if (FChanging)
+        return;
+    if (Radio == FRBKeine)
+        FFillType = ftNone;
+    else if (Radio == FRBFarbe)
+        FFillType = ftBlending;
+    else if (Radio == FRBMuster)
+        FFillType = ftTexture;
+    else if (Radio == FRBSchraffur)
+        FFillType = ftHatched;
+    EnableKinds(FGBFuellung->Enabled());
+    Notify();
+}
+
+void TFraFuellung::BildClicked()
+{
+    if (FChanging)
+        return;
+    FFillType = ftImage;
+    EnableKinds(FGBFuellung->Enabled());
+    if (FRBBild->isChecked() && (!FBild || FBild->GetEmpty()))
+        BtnBildClick();
+    else
+        Notify();
+}
+
+void TFraFuellung::BtnBildClick()
+{
+    if (FChanging)
+        return;
+    if (FBild)
+        ExecutePictureSourceDialog(FBild, false);
+    // A picture kind is never left without a picture.
+    if (!FBild || FBild->GetEmpty()) {
+        FFillType = ftNone;
+        {
+            TFlagScope changing(FChanging);
+            FRBKeine->setChecked(true);
+        }
+        EnableKinds(FGBFuellung->Enabled());
+    }
+    Notify();
+}
+
+void TFraFuellung::BlendChanged()
+{
+    if (FChanging)
+        return;
+    if (FFillBlending)
+        FCBFarbe->GetBlendInfo(FFillBlending->BlendInfo());
+    Notify();
+}
+
+void TFraFuellung::TextureChanged()
+{
+    if (FChanging)
+        return;
+    if (FFillTexture)
+        FFillTexture->SetTexture(FMBMuster->Texture());
+    Notify();
+}
+
+void TFraFuellung::HatchChanged()
+{
+    if (FChanging)
+        return;
+    if (FFillHatch)
+        FFillHatch->HatchInfo()->SetHatchStyle(THatchStyle(FCBSchraffur->Value()));
+    Notify();
+}
+
+void TFraFuellung::HatchColorChanged(TPelColorBox* Box)
+{
+    if (FChanging)
+        return;
+    const bool fore = Box == FCBVGFarbe;
+    if (fore)
+        FCBSchraffur->SetForeground(Box->GetGPColor());
+    else
+        FCBSchraffur->SetBackground(Box->GetGPColor());
+    if (FFillHatch) {
+        if (fore)
+            FFillHatch->HatchInfo()->SetForeColor(Box->GetGPColor());
+        else
+            FFillHatch->HatchInfo()->SetBackColor(Box->GetGPColor());
+    }
+    Notify();
+}
+
+void TFraFuellung::ColorBoxRequest(TColor& Color, uint8_t& Alpha, bool& Changed)
+{
+    Changed = RequestColor(Color, Alpha);
+}

@@ -1,0 +1,189 @@
+// The frame that edits the fill of a generated pattern's elements in place: one radio per kind with
+// the controls of that kind, and a colour list for the multi-colour kind.
+#pragma once
+
+#include "platform/win/WinTypes.h"
+
+#include <QtWidgets/QWidget>
+
+#include <cstdint>
+#include <functional>
+
+class QLabel;
+class QScrollBar;
+class TColorBlend;
+class TDataComboBox;
+class TGPHatchStyleBox;
+class TGPMusterBox;
+class TImgButton;
+class TImgSpeedBtn;
+class TMyCheckBox;
+class TMyRadioButton;
+class TPatternFill;
+class TPelColorBox;
+class TPelGroupBox;
+class TPelPanel;
+
+using TFrameNotify = std::function<void(QObject* Sender)>;
+
+// A grid of one fixed row and one data row whose columns can be dragged to a new place; the
+// owner paints the cells.
+class TFillColorGrid : public QWidget
+{
+public:
+    explicit TFillColorGrid(QWidget* AOwner = nullptr);
+
+    int32_t ColCount() const { return FColCount; }
+    void SetColCount(int32_t Value);
+    // The selected column, -1 without columns.
+    int32_t Col() const { return FCol; }
+    void SetCol(int32_t Value);
+    int32_t DefaultColWidth() const { return FColWidth; }
+    void SetDefaultColWidth(int32_t Value);
+    int32_t RowHeights(int32_t Row) const { return FRowHeights[Row == 0 ? 0 : 1]; }
+    void SetRowHeights(int32_t Row, int32_t Value);
+    // Columns that fit the width.
+    int32_t VisibleColCount() const;
+    // The first column shown.
+    int32_t LeftCol() const { return FLeftCol; }
+    void SetLeftCol(int32_t Value);
+    // In client coordinates; empty when not shown.
+    QRect CellRect(int32_t ACol, int32_t ARow) const;
+    QScrollBar* ScrollBar() const { return FScrollBar; }
+
+    std::function<void(TFillColorGrid* Sender, int32_t ACol, int32_t ARow, QPainter& Painter, const QRect& Rect,
+                       bool Selected)>
+        OnDrawCell;
+    std::function<void(TFillColorGrid* Sender, int32_t ACol)> OnSelectCell;
+    std::function<void(TFillColorGrid* Sender, int32_t FromIndex, int32_t ToIndex)> OnColumnMoved;
+    std::function<void(TFillColorGrid* Sender)> OnDblClick;
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    void wheelEvent(QWheelEvent* e) override;
+
+private:
+    int32_t ColAt(int32_t X) const;
+    void UpdateScrollBar();
+    void ScrollInView(int32_t ACol);
+
+    QScrollBar* FScrollBar;
+    int32_t FColCount = 1;
+    int32_t FCol = 0;
+    int32_t FLeftCol = 0;
+    int32_t FColWidth = 40;
+    int32_t FRowHeights[2] = {16, 32};
+    int32_t FDragFrom = -1;
+    bool FDragging = false;
+};
+
+class TFraPatternFill : public QWidget
+{
+public:
+    explicit TFraPatternFill(QWidget* AOwner = nullptr);
+    ~TFraPatternFill() override;
+
+    // Shows Value and edits it from then on; it stays the caller's.
+    void SetInfos(TPatternFill* Value);
+    // The group box and, inside it, only the controls of the chosen kind.
+    void SetEnabled(bool Value);
+
+    bool Changing() const { return FChanging; }
+    void SetChanging(bool Value) { FChanging = Value; }
+    TPatternFill* PatternFill() const { return FPatternFill; }
+
+    TPelGroupBox* GBFuellung() const { return FGBFuellung; }
+    TMyRadioButton* RBKeine() const { return FRBKeine; }
+    TMyRadioButton* RBFarbe() const { return FRBFarbe; }
+    TColorBlend* CBFarbe() const { return FCBFarbe; }
+    TMyRadioButton* RBMuster() const { return FRBMuster; }
+    TGPMusterBox* MBMuster() const { return FMBMuster; }
+    TMyRadioButton* RBSchraffur() const { return FRBSchraffur; }
+    TPelPanel* PnSchraffur() const { return FPnSchraffur; }
+    TGPHatchStyleBox* CBSchraffur() const { return FCBSchraffur; }
+    TPelColorBox* CBVGFarbe() const { return FCBVGFarbe; }
+    TPelColorBox* CBHGFarbe() const { return FCBHGFarbe; }
+    TMyRadioButton* RBMehrfarbig() const { return FRBMehrfarbig; }
+    TPelPanel* PnMehrfarbig() const { return FPnMehrfarbig; }
+    TPelColorBox* CBCurrentColor() const { return FCBCurrentColor; }
+    TFillColorGrid* DGColors() const { return FDGColors; }
+    TImgSpeedBtn* BtnColorAppend() const { return FBtnColorAppend; }
+    TImgSpeedBtn* BtnColorInsert() const { return FBtnColorInsert; }
+    TImgSpeedBtn* BtnColorDelete() const { return FBtnColorDelete; }
+    TMyCheckBox* CBRandom() const { return FCBRandom; }
+    TMyCheckBox* CBExtInfo1() const { return FCBExtInfo1; }
+    TMyCheckBox* CBExtInfo2() const { return FCBExtInfo2; }
+    TPelPanel* PnExtColor() const { return FPnExtColor; }
+    QLabel* LbExtColor() const { return FLbExtColor; }
+    TPelColorBox* CBExtColor() const { return FCBExtColor; }
+    TMyRadioButton* RBZufaellig() const { return FRBZufaellig; }
+    TPelPanel* PnZufaellig() const { return FPnZufaellig; }
+    TDataComboBox* CBColorRange() const { return FCBColorRange; }
+    TMyCheckBox* CBGrayAllowed() const { return FCBGrayAllowed; }
+    TMyRadioButton* RBBild() const { return FRBBild; }
+    TImgButton* BtnBild() const { return FBtnBild; }
+
+    TFrameNotify OnChange;
+
+protected:
+    void resizeEvent(QResizeEvent* e) override;
+
+private:
+    void Notify();
+    void EnableKinds(bool Value);
+    void KindClicked(TMyRadioButton* Radio);
+    void BlendChanged();
+    void TextureChanged();
+    void HatchChanged();
+    void HatchColorChanged(TPelColorBox* Box);
+    void ColorBoxRequest(TColor& Color, uint8_t& Alpha, bool& Changed);
+    void DrawColorCell(int32_t ACol, int32_t ARow, QPainter& Painter, const QRect& Rect, bool Selected);
+    void ColorCellSelected(int32_t ACol);
+    void CurrentColorRequest(TColor& Color, uint8_t& Alpha, bool& Changed);
+    void ColorAppend();
+    void ColorInsert();
+    void ColorDelete();
+    void ColorsChanged();
+    void UpdateRowHeights();
+
+    bool FChanging = false;
+    TPatternFill* FPatternFill = nullptr;
+
+    TPelGroupBox* FGBFuellung;
+    TMyRadioButton* FRBKeine;
+    TMyRadioButton* FRBFarbe;
+    TColorBlend* FCBFarbe;
+    TMyRadioButton* FRBMuster;
+    TGPMusterBox* FMBMuster;
+    TMyRadioButton* FRBSchraffur;
+    TPelPanel* FPnSchraffur;
+    TGPHatchStyleBox* FCBSchraffur;
+    TPelColorBox* FCBVGFarbe;
+    TPelColorBox* FCBHGFarbe;
+    TMyRadioButton* FRBMehrfarbig;
+    TPelPanel* FPnMehrfarbig;
+    QLabel* FLbCurrentColor;
+    TPelColorBox* FCBCurrentColor;
+    TFillColorGrid* FDGColors;
+    TImgSpeedBtn* FBtnColorAppend;
+    TImgSpeedBtn* FBtnColorInsert;
+    TImgSpeedBtn* FBtnColorDelete;
+    TMyCheckBox* FCBRandom;
+    TMyCheckBox* FCBExtInfo1;
+    TMyCheckBox* FCBExtInfo2;
+    TPelPanel* FPnExtColor;
+    QLabel* FLbExtColor;
+    TPelColorBox* FCBExtColor;
+    TMyRadioButton* FRBZufaellig;
+    TPelPanel* FPnZufaellig;
+    TDataComboBox* FCBColorRange;
+    TMyCheckBox* FCBGrayAllowed;
+    TMyRadioButton* FRBBild;
+    TImgButton* FBtnBild;
+};
