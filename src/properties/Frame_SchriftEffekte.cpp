@@ -28,8 +28,7 @@
 
 #include <algorithm>
 
-namespace
-{
+namespace {
 
 constexpr int32_t HelpEffekte = 45;
 constexpr int32_t HelpUmriss = 56;
@@ -97,8 +96,7 @@ class TFillPreview : public QWidget
 public:
     TFillPreview(QWidget* AOwner, std::function<const TFillInfo*()> Fill, std::function<void()> DblClick)
         : QWidget(AOwner), FFill(std::move(Fill)), FDblClick(std::move(DblClick))
-    {
-    }
+    {}
 
 protected:
     void paintEvent(QPaintEvent*) override
@@ -130,7 +128,8 @@ TFarbenListe::TFarbenListe(TListe Liste, QWidget* AOwner) : QWidget(AOwner), FLi
     resize(ScaleDpi(400), ScaleDpi(140));
     FBtnInsert = new TImgSpeedBtn(this);
     FBtnInsert->SetCaption(QStringLiteral("+"));
-    FBtnInsert->setToolTip(QStringLiteral("Einfügen einer weiteren Farbe\r\nan die aktuell ausgewählte Stelle"));
+    FBtnInsert->setToolTip(
+        QStringLiteral("Einfügen einer weiteren Farbe\r\nan die aktuell ausgewählte Stelle"));
     FBtnInsert->setGeometry(ScaleDpi(4), ScaleDpi(6), ScaleDpi(25), ScaleDpi(25));
     FBtnAdd = new TImgSpeedBtn(this);
     FBtnAdd->SetCaption(QStringLiteral("»"));
@@ -233,9 +232,9 @@ void TFarbenListe::UpdateDeleteButton()
 
 void TFarbenListe::SetRowHeight()
 {
-    FGrid->SetDefaultRowHeight(FGrid->AllColsVisible()
-                                   ? ScaleDpi(40)
-                                   : ScaleDpi(40) - QApplication::style()->pixelMetric(QStyle::PM_ScrollBarExtent));
+    FGrid->SetDefaultRowHeight(FGrid->AllColsVisible() ? ScaleDpi(40)
+                                                       : ScaleDpi(40) - QApplication::style()->pixelMetric(
+                                                                            QStyle::PM_ScrollBarExtent));
 }
 
 ARGB TFarbenListe::ZufallsFarbe() const
@@ -438,7 +437,8 @@ void TFarbenListe::DrawCell(int32_t ACol, QPainter& Painter, const QRect& Rect, 
         return;
     const QRect frame = Rect.adjusted(3, 3, -3, -3);
     Painter.setBrush(Qt::NoBrush);
-    Painter.setPen(Selected ? FGrid->palette().color(QPalette::Highlight) : FGrid->palette().color(QPalette::Mid));
+    Painter.setPen(Selected ? FGrid->palette().color(QPalette::Highlight)
+                            : FGrid->palette().color(QPalette::Mid));
     Painter.drawRect(frame.adjusted(0, 0, -1, -1));
     Painter.setPen(Qt::white);
     Painter.drawRect(frame.adjusted(2, 2, -3, -3));
@@ -487,7 +487,8 @@ TFraSchriftEffekte::TFraSchriftEffekte(QWidget* AOwner) : QWidget(AOwner)
 
 TFraSchriftEffekte::~TFraSchriftEffekte() = default;
 
-TFloatInput* TFraSchriftEffekte::MakeInput(QWidget* Parent, double Min, double Max, double Step, int32_t Decimals)
+TFloatInput* TFraSchriftEffekte::MakeInput(QWidget* Parent, double Min, double Max, double Step,
+                                           int32_t Decimals)
 {
     auto* input = new TFloatInput(Parent);
     input->resize(ScaleDpi(64), ScaleDpi(24));
@@ -589,14 +590,26 @@ void TFraSchriftEffekte::BuildEffekte()
         });
     }
     QObject::connect(FCBHarterRand, &QCheckBox::clicked, this, [this] { CBHarterRandClick(); });
-    FFISchatten->OnChangeValue = [this](QObject*) { WidthChanged(FFISchatten, &TSchriftInfo::SetBreiteSchatten); };
-    FFIRelief->OnChangeValue = [this](QObject*) { WidthChanged(FFIRelief, &TSchriftInfo::SetBreiteRelief); };
-    FFIExtruiert->OnChangeValue = [this](QObject*) { WidthChanged(FFIExtruiert, &TSchriftInfo::SetBreiteExtrude); };
-    FFIGluehen->OnChangeValue = [this](QObject*) { WidthChanged(FFIGluehen, &TSchriftInfo::SetBreiteGluehen); };
+    FFISchatten->OnChangeValue = [this](QObject*) {
+        WidthChanged(FFISchatten, &TSchriftInfo::BreiteSchatten, &TSchriftInfo::SetBreiteSchatten);
+    };
+    FFIRelief->OnChangeValue = [this](QObject*) {
+        WidthChanged(FFIRelief, &TSchriftInfo::BreiteRelief, &TSchriftInfo::SetBreiteRelief);
+    };
+    FFIExtruiert->OnChangeValue = [this](QObject*) {
+        WidthChanged(FFIExtruiert, &TSchriftInfo::BreiteExtrude, &TSchriftInfo::SetBreiteExtrude);
+    };
+    FFIGluehen->OnChangeValue = [this](QObject*) {
+        WidthChanged(FFIGluehen, &TSchriftInfo::BreiteGluehen, &TSchriftInfo::SetBreiteGluehen);
+    };
     FCBSchatten->OnChanged = [this](QObject*) { ColorChanged(FCBSchatten, &TSchriftInfo::SetFarbeSchatten); };
     FCBReliefHell->OnChanged = [this](QObject*) { ColorChanged(FCBReliefHell, &TSchriftInfo::SetFarbeHell); };
-    FCBReliefDunkel->OnChanged = [this](QObject*) { ColorChanged(FCBReliefDunkel, &TSchriftInfo::SetFarbeDunkel); };
-    FCBExtruiert->OnChanged = [this](QObject*) { ColorChanged(FCBExtruiert, &TSchriftInfo::SetFarbeExtrude); };
+    FCBReliefDunkel->OnChanged = [this](QObject*) {
+        ColorChanged(FCBReliefDunkel, &TSchriftInfo::SetFarbeDunkel);
+    };
+    FCBExtruiert->OnChanged = [this](QObject*) {
+        ColorChanged(FCBExtruiert, &TSchriftInfo::SetFarbeExtrude);
+    };
     FCBGluehen->OnChanged = [this](QObject*) { ColorChanged(FCBGluehen, &TSchriftInfo::SetFarbeGluehen); };
 }
 
@@ -654,10 +667,18 @@ void TFraSchriftEffekte::BuildUmriss()
         });
     }
     QObject::connect(FCBAbgerundet, &QCheckBox::clicked, this, [this] { CBAbgerundetClick(); });
-    FFIBreiteUL1->OnChangeValue = [this](QObject*) { WidthChanged(FFIBreiteUL1, &TSchriftInfo::SetBreiteUL1); };
-    FFIBreiteUL2->OnChangeValue = [this](QObject*) { WidthChanged(FFIBreiteUL2, &TSchriftInfo::SetBreiteUL2); };
-    FFIBreiteGL1->OnChangeValue = [this](QObject*) { WidthChanged(FFIBreiteGL1, &TSchriftInfo::SetBreiteGL1); };
-    FFIBreiteGL2->OnChangeValue = [this](QObject*) { WidthChanged(FFIBreiteGL2, &TSchriftInfo::SetBreiteGL2); };
+    FFIBreiteUL1->OnChangeValue = [this](QObject*) {
+        WidthChanged(FFIBreiteUL1, &TSchriftInfo::BreiteUL1, &TSchriftInfo::SetBreiteUL1);
+    };
+    FFIBreiteUL2->OnChangeValue = [this](QObject*) {
+        WidthChanged(FFIBreiteUL2, &TSchriftInfo::BreiteUL2, &TSchriftInfo::SetBreiteUL2);
+    };
+    FFIBreiteGL1->OnChangeValue = [this](QObject*) {
+        WidthChanged(FFIBreiteGL1, &TSchriftInfo::BreiteGL1, &TSchriftInfo::SetBreiteGL1);
+    };
+    FFIBreiteGL2->OnChangeValue = [this](QObject*) {
+        WidthChanged(FFIBreiteGL2, &TSchriftInfo::BreiteGL2, &TSchriftInfo::SetBreiteGL2);
+    };
     FCBFarbeUl1->OnChanged = [this](QObject*) { ColorChanged(FCBFarbeUl1, &TSchriftInfo::SetFarbeUL1); };
     FCBFarbeUL2->OnChanged = [this](QObject*) { ColorChanged(FCBFarbeUL2, &TSchriftInfo::SetFarbeUL2); };
     FCBFarbeGL1->OnChanged = [this](QObject*) { ColorChanged(FCBFarbeGL1, &TSchriftInfo::SetFarbeGL1); };
@@ -684,7 +705,8 @@ void TFraSchriftEffekte::BuildFuellung()
     FCBRotFuellung = new QComboBox(FPnTextFuelllung);
     FCBRotFuellung->setGeometry(ScaleDpi(4), ScaleDpi(50), ScaleDpi(394), ScaleDpi(24));
     FCBRotFuellung->addItem(QStringLiteral("Die Füllung wird nicht gedreht"), int(trfKeine));
-    FCBRotFuellung->addItem(QStringLiteral("Die Füllung hat die gleiche Drehung wie das Objekt"), int(trfFeld));
+    FCBRotFuellung->addItem(QStringLiteral("Die Füllung hat die gleiche Drehung wie das Objekt"),
+                            int(trfFeld));
     FCBRotFuellung->addItem(QStringLiteral("Die Füllung hat die gleiche Drehung wie der Text"), int(trfText));
     FCBRotFuellung->addItem(QStringLiteral("Jedes Zeichen wird einzeln gefüllt und entsprechend gedreht"),
                             int(trfZeichen));
@@ -703,15 +725,16 @@ void TFraSchriftEffekte::BuildFuellung()
         });
     }
     QObject::connect(FBtnFuellung, &QPushButton::clicked, this, [this] { BtnFuellungClick(); });
-    QObject::connect(FCBRotFuellung, &QComboBox::currentIndexChanged, this, [this] { CBRotFuellungChange(); });
+    QObject::connect(FCBRotFuellung, &QComboBox::currentIndexChanged, this,
+                     [this] { CBRotFuellungChange(); });
 }
 
 void TFraSchriftEffekte::BuildHintergrund()
 {
     QWidget* page = FTSHintergrunrd;
     MakeLabel(page, QStringLiteral("(Alle Angaben relativ zur aktuellen Schriftgröße)"), 8, 6);
-    const auto percentInput = [this](QWidget* Parent, const QString& Caption, int32_t X, int32_t Y, int32_t InputX,
-                                     double Min) {
+    const auto percentInput = [this](QWidget* Parent, const QString& Caption, int32_t X, int32_t Y,
+                                     int32_t InputX, double Min) {
         MakeLabel(Parent, Caption, X, Y + 4);
         TFloatInput* input = MakeInput(Parent, Min, 100, 1, 0);
         input->move(ScaleDpi(InputX), ScaleDpi(Y));
@@ -761,14 +784,17 @@ void TFraSchriftEffekte::BuildHintergrund()
         FPCFormSize->addWidget(sheet);
         return input;
     };
-    FFIHGRoundSize = sizePage(QStringLiteral("Größe der Rundung:"), QStringLiteral("% der kleinsten Flächenseite"), 1);
+    FFIHGRoundSize =
+        sizePage(QStringLiteral("Größe der Rundung:"), QStringLiteral("% der kleinsten Flächenseite"), 1);
     FFIHGLevelSize =
         sizePage(QStringLiteral("Größe der Ablachung:"), QStringLiteral("% der kleinsten Seitenlänge"), 1);
-    FFIHGHexaSize = sizePage(QStringLiteral("Größe der Ausbuchtung:"), QStringLiteral("% der halben Formhöhe"), 1);
-    FFIHGBulgeSize = sizePage(QStringLiteral("Größe der Ausbuchtung:"), QStringLiteral("% zur Flächenhöhe"), 5);
+    FFIHGHexaSize =
+        sizePage(QStringLiteral("Größe der Ausbuchtung:"), QStringLiteral("% der halben Formhöhe"), 1);
+    FFIHGBulgeSize =
+        sizePage(QStringLiteral("Größe der Ausbuchtung:"), QStringLiteral("% zur Flächenhöhe"), 5);
 
-    FCBHGPolyKomplett =
-        MakeCheck(FPnHGPolygon, QStringLiteral("Fläche umfasst den kompletten (mehrzeiligen)Text"), 4, 190, 390);
+    FCBHGPolyKomplett = MakeCheck(
+        FPnHGPolygon, QStringLiteral("Fläche umfasst den kompletten (mehrzeiligen)Text"), 4, 190, 390);
 
     for (size_t i = 0; i < FRBHintergrund.size(); ++i) {
         const auto value = TTextHintergrund(i);
@@ -777,40 +803,46 @@ void TFraSchriftEffekte::BuildHintergrund()
                 RBHintergrundClick(value);
         });
     }
-    QObject::connect(FCBHGPolygonForm, &QComboBox::currentIndexChanged, this, [this] { CBHGPolygonFormChange(); });
+    QObject::connect(FCBHGPolygonForm, &QComboBox::currentIndexChanged, this,
+                     [this] { CBHGPolygonFormChange(); });
     QObject::connect(FCBHGPolyKomplett, &QCheckBox::clicked, this, [this] { CBHGPolyKomplettClick(); });
     FFIHGGluehen->OnChangeValue = [this](QObject*) {
-        PercentChanged(FFIHGGluehen, &TSchriftInfo::SetRelSizeHGGluehen);
+        PercentChanged(FFIHGGluehen, &TSchriftInfo::RelSizeHGGluehen, &TSchriftInfo::SetRelSizeHGGluehen);
     };
     FFIHGOversized->OnChangeValue = [this](QObject*) {
-        PercentChanged(FFIHGOversized, &TSchriftInfo::SetRelSizeHGOversized);
+        PercentChanged(FFIHGOversized, &TSchriftInfo::RelSizeHGOversized,
+                       &TSchriftInfo::SetRelSizeHGOversized);
     };
     FFIHGPolySizeX->OnChangeValue = [this](QObject*) {
-        PercentChanged(FFIHGPolySizeX, &TSchriftInfo::SetRelSizeHGPolygonX);
+        PercentChanged(FFIHGPolySizeX, &TSchriftInfo::RelSizeHGPolygonX, &TSchriftInfo::SetRelSizeHGPolygonX);
     };
     FFIHGPolySizeY->OnChangeValue = [this](QObject*) {
-        PercentChanged(FFIHGPolySizeY, &TSchriftInfo::SetRelSizeHGPolygonY);
+        PercentChanged(FFIHGPolySizeY, &TSchriftInfo::RelSizeHGPolygonY, &TSchriftInfo::SetRelSizeHGPolygonY);
     };
     FFIHGPolyVerlauf->OnChangeValue = [this](QObject*) {
-        PercentChanged(FFIHGPolyVerlauf, &TSchriftInfo::SetSmoothHGPolygon);
+        PercentChanged(FFIHGPolyVerlauf, &TSchriftInfo::SmoothHGPolygon, &TSchriftInfo::SetSmoothHGPolygon);
     };
     FFIHGRoundSize->OnChangeValue = [this](QObject*) {
-        PercentChanged(FFIHGRoundSize, &TSchriftInfo::SetHGPolyRoundSize);
+        PercentChanged(FFIHGRoundSize, &TSchriftInfo::HGPolyRoundSize, &TSchriftInfo::SetHGPolyRoundSize);
     };
     FFIHGLevelSize->OnChangeValue = [this](QObject*) {
-        PercentChanged(FFIHGLevelSize, &TSchriftInfo::SetHGPolyLevelSize);
+        PercentChanged(FFIHGLevelSize, &TSchriftInfo::HGPolyLevelSize, &TSchriftInfo::SetHGPolyLevelSize);
     };
     FFIHGHexaSize->OnChangeValue = [this](QObject*) {
-        PercentChanged(FFIHGHexaSize, &TSchriftInfo::SetHGPolyHexaSize);
+        PercentChanged(FFIHGHexaSize, &TSchriftInfo::HGPolyHexaSize, &TSchriftInfo::SetHGPolyHexaSize);
     };
     FFIHGBulgeSize->OnChangeValue = [this](QObject*) {
-        PercentChanged(FFIHGBulgeSize, &TSchriftInfo::SetHGPolyBulgeSize);
+        PercentChanged(FFIHGBulgeSize, &TSchriftInfo::HGPolyBulgeSize, &TSchriftInfo::SetHGPolyBulgeSize);
     };
-    FCBHGGluehen->OnChanged = [this](QObject*) { ColorChanged(FCBHGGluehen, &TSchriftInfo::SetFarbeHGGluehen); };
+    FCBHGGluehen->OnChanged = [this](QObject*) {
+        ColorChanged(FCBHGGluehen, &TSchriftInfo::SetFarbeHGGluehen);
+    };
     FCBHGOversized->OnChanged = [this](QObject*) {
         ColorChanged(FCBHGOversized, &TSchriftInfo::SetFarbeHGOversized);
     };
-    FCBHGPolygon->OnChanged = [this](QObject*) { ColorChanged(FCBHGPolygon, &TSchriftInfo::SetFarbeHGPolygon); };
+    FCBHGPolygon->OnChanged = [this](QObject*) {
+        ColorChanged(FCBHGPolygon, &TSchriftInfo::SetFarbeHGPolygon);
+    };
 }
 
 void TFraSchriftEffekte::SetInfos(TSchriftInfo* Info)
@@ -1051,19 +1083,28 @@ void TFraSchriftEffekte::BtnFuellungClick()
     Changed();
 }
 
-void TFraSchriftEffekte::WidthChanged(TFloatInput* Input, void (TSchriftInfo::*Setter)(float))
+void TFraSchriftEffekte::WidthChanged(TFloatInput* Input, float (TSchriftInfo::*Getter)() const,
+                                      void (TSchriftInfo::*Setter)(float))
 {
     if (FChanging || !FInfo)
         return;
-    (FInfo->*Setter)(float(Input->Value() * 10.0));
+    const auto value = float(Input->Value() * 10.0);
+    // Leaving an input confirms its value again; that is no change.
+    if (value == (FInfo->*Getter)())
+        return;
+    (FInfo->*Setter)(value);
     Changed();
 }
 
-void TFraSchriftEffekte::PercentChanged(TFloatInput* Input, void (TSchriftInfo::*Setter)(float))
+void TFraSchriftEffekte::PercentChanged(TFloatInput* Input, float (TSchriftInfo::*Getter)() const,
+                                        void (TSchriftInfo::*Setter)(float))
 {
     if (FChanging || !FInfo)
         return;
-    (FInfo->*Setter)(float(Input->Value() / 100.0));
+    const auto value = float(Input->Value() / 100.0);
+    if (value == (FInfo->*Getter)())
+        return;
+    (FInfo->*Setter)(value);
     Changed();
 }
 

@@ -220,9 +220,11 @@ private:
     void CBHGPolygonFormChange();
     void BtnFuellungClick();
     // A width in millimetres stored in tenths.
-    void WidthChanged(TFloatInput* Input, void (TSchriftInfo::*Setter)(float));
+    void WidthChanged(TFloatInput* Input, float (TSchriftInfo::*Getter)() const,
+                      void (TSchriftInfo::*Setter)(float));
     // A percentage stored as a fraction.
-    void PercentChanged(TFloatInput* Input, void (TSchriftInfo::*Setter)(float));
+    void PercentChanged(TFloatInput* Input, float (TSchriftInfo::*Getter)() const,
+                        void (TSchriftInfo::*Setter)(float));
     void ColorChanged(TPelColorBox* Box, void (TSchriftInfo::*Setter)(ARGB));
 
     TSchriftInfo* FInfo = nullptr;

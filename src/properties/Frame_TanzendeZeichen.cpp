@@ -27,8 +27,7 @@ float RandomZeichenWert(float Max)
     return float(double(Random(range)) / 10.0 - double(Max));
 }
 
-namespace
-{
+namespace {
 
 int32_t ScrollBarExtent()
 {
@@ -276,13 +275,13 @@ TFraTanzendeZeichen::TFraTanzendeZeichen(QWidget* AOwner) : QWidget(AOwner)
     FCPRotate = new TPelCheckPanel(this);
     FCPRotate->SetCaption(QStringLiteral("Zeichen einzeln drehen:"));
     FCPRotate->setGeometry(ScaleDpi(4), ScaleDpi(4), ScaleDpi(412), ScaleDpi(164));
-    FBtnRotInsert = MakeListButton(FCPRotate, QStringLiteral("+"),
-                                   QStringLiteral("Einfügen eines weiteren Wertes\r\nan die aktuell ausgewählte Stelle"),
-                                   10, 24);
-    FBtnRotAdd = MakeListButton(FCPRotate, QStringLiteral("»"), QStringLiteral("Hinzufügen eines weiteren Wertes"),
-                                38, 24);
-    FBtnRotDelete = MakeListButton(FCPRotate, QStringLiteral("−"), QStringLiteral("Entfernt den aktuellen Wert"),
-                                   66, 24);
+    FBtnRotInsert = MakeListButton(
+        FCPRotate, QStringLiteral("+"),
+        QStringLiteral("Einfügen eines weiteren Wertes\r\nan die aktuell ausgewählte Stelle"), 10, 24);
+    FBtnRotAdd = MakeListButton(FCPRotate, QStringLiteral("»"),
+                                QStringLiteral("Hinzufügen eines weiteren Wertes"), 38, 24);
+    FBtnRotDelete =
+        MakeListButton(FCPRotate, QStringLiteral("−"), QStringLiteral("Entfernt den aktuellen Wert"), 66, 24);
     MakeLabel(FCPRotate, QStringLiteral("Max. zufällige Drehung"), 110, 29);
     FFIMaxRotate = new TFloatInput(FCPRotate);
     FFIMaxRotate->setGeometry(ScaleDpi(250), ScaleDpi(24), ScaleDpi(60), ScaleDpi(24));
@@ -307,13 +306,13 @@ TFraTanzendeZeichen::TFraTanzendeZeichen(QWidget* AOwner) : QWidget(AOwner)
     FCPOffset = new TPelCheckPanel(this);
     FCPOffset->SetCaption(QStringLiteral("Zeichen einzeln verschieben:"));
     FCPOffset->setGeometry(ScaleDpi(4), ScaleDpi(172), ScaleDpi(412), ScaleDpi(188));
-    FBtnOffInsert = MakeListButton(FCPOffset, QStringLiteral("+"),
-                                   QStringLiteral("Einfügen eines weiteren Wertes\r\nan die aktuell ausgewählte Stelle"),
-                                   10, 24);
-    FBtnOffAdd = MakeListButton(FCPOffset, QStringLiteral("»"), QStringLiteral("Hinzufügen eines weiteren Wertes"),
-                                38, 24);
-    FBtnOffDelete = MakeListButton(FCPOffset, QStringLiteral("−"), QStringLiteral("Entfernt den aktuellen Wert"),
-                                   66, 24);
+    FBtnOffInsert = MakeListButton(
+        FCPOffset, QStringLiteral("+"),
+        QStringLiteral("Einfügen eines weiteren Wertes\r\nan die aktuell ausgewählte Stelle"), 10, 24);
+    FBtnOffAdd = MakeListButton(FCPOffset, QStringLiteral("»"),
+                                QStringLiteral("Hinzufügen eines weiteren Wertes"), 38, 24);
+    FBtnOffDelete =
+        MakeListButton(FCPOffset, QStringLiteral("−"), QStringLiteral("Entfernt den aktuellen Wert"), 66, 24);
     MakeLabel(FCPOffset, QStringLiteral("Max. zufälliger Versatz\n(horiz./vert.):"), 110, 22);
     FFIMaxOffsetX = new TFloatInput(FCPOffset);
     FFIMaxOffsetX->setGeometry(ScaleDpi(250), ScaleDpi(24), ScaleDpi(70), ScaleDpi(24));
@@ -372,9 +371,8 @@ TFraTanzendeZeichen::TFraTanzendeZeichen(QWidget* AOwner) : QWidget(AOwner)
         };
     }
     const auto drawCell = [this](TValueGrid* Grid, int32_t ACol, int32_t ARow, QPainter& Painter,
-                                 const QRect& Rect, bool Selected) {
-        DrawCell(Grid, ACol, ARow, Painter, Rect, Selected);
-    };
+                                 const QRect& Rect,
+                                 bool Selected) { DrawCell(Grid, ACol, ARow, Painter, Rect, Selected); };
     FDGRotates->OnDrawCell = drawCell;
     FDGOffsets->OnDrawCell = drawCell;
     FDGRotates->OnSelectCell = [this](TValueGrid*, int32_t) { ShowAktRotate(); };
@@ -748,6 +746,8 @@ void TFraTanzendeZeichen::FIMaxRotateChange()
     if (FChanging || (!FInfo && !FFeld))
         return;
     const auto value = float(FFIMaxRotate->Value());
+    if (value == GetMaxRotate())
+        return;
     if (FFeld)
         FFeld->SetCharMaxRotate(value);
     else
@@ -761,7 +761,7 @@ void TFraTanzendeZeichen::FIAktRotateChange()
         return;
     const int32_t col = FDGRotates->Col();
     std::vector<float> values = GetRotates();
-    if (col < 0 || col >= int32_t(values.size()))
+    if (col < 0 || col >= int32_t(values.size()) || values[col] == float(FFIAktRotate->Value()))
         return;
     values[col] = float(FFIAktRotate->Value());
     if (FFeld)
@@ -778,6 +778,8 @@ void TFraTanzendeZeichen::FIMaxOffsetXChange()
     if (FChanging || (!FInfo && !FFeld))
         return;
     const auto value = float(FFIMaxOffsetX->Value());
+    if (value == GetMaxOffsetX())
+        return;
     if (FFeld)
         FFeld->SetCharMaxOffsetX(value);
     else
@@ -790,6 +792,8 @@ void TFraTanzendeZeichen::FIMaxOffsetYChange()
     if (FChanging || (!FInfo && !FFeld))
         return;
     const auto value = float(FFIMaxOffsetY->Value());
+    if (value == GetMaxOffsetY())
+        return;
     if (FFeld)
         FFeld->SetCharMaxOffsetY(value);
     else
@@ -803,7 +807,7 @@ void TFraTanzendeZeichen::FIAktOffsetXChange()
         return;
     const int32_t col = FDGOffsets->Col();
     TPointFDynArray values = GetOffsets();
-    if (col < 0 || col >= int32_t(values.size()))
+    if (col < 0 || col >= int32_t(values.size()) || values[col].X == float(FFIAktOffsetX->Value()))
         return;
     values[col].X = float(FFIAktOffsetX->Value());
     if (FFeld) {
@@ -823,7 +827,7 @@ void TFraTanzendeZeichen::FIAktOffsetYChange()
         return;
     const int32_t col = FDGOffsets->Col();
     TPointFDynArray values = GetOffsets();
-    if (col < 0 || col >= int32_t(values.size()))
+    if (col < 0 || col >= int32_t(values.size()) || values[col].Y == float(FFIAktOffsetY->Value()))
         return;
     values[col].Y = float(FFIAktOffsetY->Value());
     if (FFeld) {
@@ -869,8 +873,8 @@ void TFraTanzendeZeichen::DGOffsetsMoved(int32_t FromIndex, int32_t ToIndex)
     Changed();
 }
 
-void TFraTanzendeZeichen::DrawCell(TValueGrid* Grid, int32_t ACol, int32_t ARow, QPainter& Painter, const QRect& Rect,
-                                   bool Selected)
+void TFraTanzendeZeichen::DrawCell(TValueGrid* Grid, int32_t ACol, int32_t ARow, QPainter& Painter,
+                                   const QRect& Rect, bool Selected)
 {
     const QPalette& pal = Grid->palette();
     QColor back = pal.color(QPalette::Base);
