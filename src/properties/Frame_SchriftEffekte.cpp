@@ -141,19 +141,19 @@ TFarbenListe::TFarbenListe(TListe Liste, QWidget* AOwner) : QWidget(AOwner), FLi
     FBtnDelete->setGeometry(ScaleDpi(60), ScaleDpi(6), ScaleDpi(25), ScaleDpi(25));
     MakeLabel(this, QStringLiteral("Aktuell ausgewählt:"), 96, 11);
     FCBAktFarbe = new TPelColorBox(this);
-    FCBAktFarbe->setGeometry(ScaleDpi(210), ScaleDpi(3), ScaleDpi(80), ScaleDpi(30));
-    FCBOszilierend = MakeCheck(this, QStringLiteral("Oszilierend"), 300, 9, 96);
+    FCBAktFarbe->setGeometry(ScaleDpi(222), ScaleDpi(3), ScaleDpi(76), ScaleDpi(30));
+    FCBOszilierend = MakeCheck(this, QStringLiteral("Oszilierend"), 304, 9, 96);
     FGrid = new TValueGrid(this);
     FGrid->setGeometry(ScaleDpi(4), ScaleDpi(38), ScaleDpi(392), ScaleDpi(40));
     FGrid->SetDefaultColWidth(ScaleDpi(36));
     MakeLabel(this, QStringLiteral("Zufall:"), 4, 88);
     FCBBereich = new QComboBox(this);
-    FCBBereich->setGeometry(ScaleDpi(50), ScaleDpi(84), ScaleDpi(210), ScaleDpi(24));
+    FCBBereich->setGeometry(ScaleDpi(50), ScaleDpi(84), ScaleDpi(196), ScaleDpi(24));
     TStringList classes;
     FillBrightnessClasses(&classes);
     for (int32_t i = 0; i < classes.Count(); ++i)
         FCBBereich->addItem(classes.Strings(i));
-    FCBGrau = MakeCheck(this, QStringLiteral("Graustufen erlaubt"), 270, 86, 128);
+    FCBGrau = MakeCheck(this, QStringLiteral("Graustufen erlaubt"), 254, 86, 146);
     FBtnAnzahl = new QPushButton(QStringLiteral("Farbenanzahl = Zeichenanzahl"), this);
     FBtnAnzahl->setGeometry(ScaleDpi(4), ScaleDpi(112), ScaleDpi(194), ScaleDpi(25));
     FBtnZufall = new QPushButton(QStringLiteral("Zufällige Farben"), this);
@@ -535,30 +535,30 @@ void TFraSchriftEffekte::BuildEffekte()
 
     FRBEffekt[teRelief] = MakeRadio(page, QStringLiteral("Relief:"), 8, 80);
     FRBEffekt[teGravur] = MakeRadio(page, QStringLiteral("Gravur:"), 8, 108);
-    FPnRelief = MakePanel(page, 110, 74, 300, 70);
+    FPnRelief = MakePanel(page, 110, 74, 300, 104);
     FFIRelief = widthInput(FPnRelief, 4, 5);
     MakeLabel(FPnRelief, QStringLiteral("\"Helle\" Farbe"), 4, 44);
     FCBReliefHell = MakeColorBox(FPnRelief);
-    FCBReliefHell->setGeometry(ScaleDpi(82), ScaleDpi(36), ScaleDpi(64), ScaleDpi(30));
-    MakeLabel(FPnRelief, QStringLiteral("\"Dunkle\" Farbe"), 152, 44);
+    FCBReliefHell->move(ScaleDpi(110), ScaleDpi(36));
+    MakeLabel(FPnRelief, QStringLiteral("\"Dunkle\" Farbe"), 4, 78);
     FCBReliefDunkel = MakeColorBox(FPnRelief);
-    FCBReliefDunkel->setGeometry(ScaleDpi(234), ScaleDpi(36), ScaleDpi(64), ScaleDpi(30));
+    FCBReliefDunkel->move(ScaleDpi(110), ScaleDpi(70));
 
-    FRBEffekt[teExtruiert] = MakeRadio(page, QStringLiteral("Extruiert:"), 8, 156);
-    FPnExtruiert = MakePanel(page, 110, 148, 300, 34);
+    FRBEffekt[teExtruiert] = MakeRadio(page, QStringLiteral("Extruiert:"), 8, 190);
+    FPnExtruiert = MakePanel(page, 110, 182, 300, 34);
     FFIExtruiert = widthInput(FPnExtruiert, 4, 5);
     FCBExtruiert = MakeColorBox(FPnExtruiert);
     FCBExtruiert->move(ScaleDpi(210), ScaleDpi(2));
 
-    FRBEffekt[teGluehen] = MakeRadio(page, QStringLiteral("Glühen:"), 8, 194);
-    FPnGluehen = MakePanel(page, 110, 186, 300, 34);
+    FRBEffekt[teGluehen] = MakeRadio(page, QStringLiteral("Glühen:"), 8, 228);
+    FPnGluehen = MakePanel(page, 110, 220, 300, 34);
     FFIGluehen = widthInput(FPnGluehen, 4, 5);
     FCBGluehen = MakeColorBox(FPnGluehen);
     FCBGluehen->move(ScaleDpi(210), ScaleDpi(2));
 
     FGBEffekte = new TPelGroupBox(page);
     FGBEffekte->setTitle(QStringLiteral("Weitere Angaben:"));
-    FGBEffekte->setGeometry(ScaleDpi(8), ScaleDpi(230), ScaleDpi(402), ScaleDpi(84));
+    FGBEffekte->setGeometry(ScaleDpi(8), ScaleDpi(264), ScaleDpi(402), ScaleDpi(84));
     MakeLabel(FGBEffekte, QStringLiteral("Effekt-Richtung:"), 10, 28);
     const std::array<std::pair<QString, QString>, 4> buttons = {{
         {QStringLiteral("↘"), QStringLiteral("Schatten unten-rechts")},
@@ -635,6 +635,10 @@ void TFraSchriftEffekte::BuildUmriss()
     FCBFarbeUl1 = MakeColorBox(FPnLinie1);
     FCBFarbeUl1->move(ScaleDpi(96), ScaleDpi(2));
     FFIBreiteUL1 = widthInput(FPnLinie1, 200, 5);
+
+    FPnLinie1->OnChange = [this](QObject*) {
+        FCBFarbeUl1->SetEnabled(FPnLinie1->Enabled() && (!FInfo || FInfo->TextOutline() != toMultiColor));
+    };
 
     FPnLinie2 = MakePanel(page, 8, 114, 402, 34);
     MakeLabel(FPnLinie2, QStringLiteral("Innere Linie:"), 4, 9);
@@ -944,7 +948,7 @@ void TFraSchriftEffekte::EnableUmriss()
 {
     const TTextOutline outline = FInfo ? FInfo->TextOutline() : toNormal;
     SetPanelEnabled(FPnLinie1, outline == toOutline || outline == toDblOutline || outline == toMultiColor);
-    // Rechecked after the panel: the multi-coloured line takes its colours from the list.
+    // Rechecked after the panel as well: the multi-coloured line takes its colours from the list.
     FCBFarbeUl1->SetEnabled(FPnLinie1->Enabled() && outline != toMultiColor);
     SetPanelEnabled(FPnLinie2, outline == toDblOutline);
     SetPanelEnabled(FPnGluehLinie, outline == toGlowing);
