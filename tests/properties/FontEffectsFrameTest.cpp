@@ -457,6 +457,46 @@ TEST_F(FontEffectsFrameTest, ChangingTheBrightnessClassKeepsTheColours)
     EXPECT_EQ(info.Mehrfarben(), expected);
 }
 
+TEST_F(FontEffectsFrameTest, EachFormShowsItsSizeInput)
+{
+    struct Case
+    {
+        TGPBkgrShapeForm Form;
+        std::function<TFloatInput*(TFraSchriftEffekte&)> Input; // null: the empty page
+    };
+    const Case cases[] = {{sfRectangle, nullptr},
+                          {sfRoundRect, [](auto& f) { return f.FIHGRoundSize(); }},
+                          {sfLeveled, [](auto& f) { return f.FIHGLevelSize(); }},
+                          {sfHexagon, [](auto& f) { return f.FIHGHexaSize(); }},
+                          {sfRoundLabel, nullptr},
+                          {sfRoundedSides, [](auto& f) { return f.FIHGBulgeSize(); }}};
+    TSchriftInfo info;
+    info.SetTextHG(thPolygon);
+    info.SetTextHGForm(sfHexagon);
+    Load(&info, 3);
+    for (const Case& c : cases) {
+        FFrame.CBHGPolygonForm()->setCurrentIndex(int(c.Form));
+        QWidget* shown = FFrame.PCFormSize()->currentWidget();
+        if (c.Input)
+            EXPECT_EQ(shown, c.Input(FFrame)->parentWidget()) << c.Form;
+        else
+            EXPECT_TRUE(shown->findChildren<TFloatInput*>().isEmpty()) << c.Form;
+    }
+}
+
+TEST_F(FontEffectsFrameTest, OuterLineColourStaysOffForTheMultiColouredLine)
+{
+    TSchriftInfo info;
+    info.SetTextOutline(toMultiColor);
+    Load(&info, 1);
+    EXPECT_FALSE(FFrame.CBFarbeUl1()->Enabled());
+    FFrame.PnLinie1()->SetEnabled(false);
+    FFrame.PnLinie1()->SetEnabled(true);
+    EXPECT_FALSE(FFrame.CBFarbeUl1()->Enabled());
+    EXPECT_TRUE(FFrame.FIBreiteUL1()->isEnabled());
+    EXPECT_EQ(FChanges, 0);
+}
+
 TEST_F(FontEffectsFrameTest, ColourListDeleteButtonNeedsTwoColoursAndItsPanel)
 {
     struct Case
