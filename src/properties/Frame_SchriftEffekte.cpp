@@ -852,8 +852,14 @@ void TFraSchriftEffekte::BuildHintergrund()
 void TFraSchriftEffekte::SetInfos(TSchriftInfo* Info)
 {
     FInfo = Info;
-    if (!FInfo)
+    if (!FInfo) {
+        // Nothing shown: the embedded editors drop the style as well.
+        FPnMehrfLinie->SetInfos(nullptr);
+        FPnMehrfFuellung->SetInfos(nullptr);
+        FFraTanzendeZeichen->SetInfos(static_cast<TSchriftInfo*>(nullptr));
+        FPBPreview->update();
         return;
+    }
     FChanging = true;
     FBtnFuellung->setVisible(HasFillEditor());
 

@@ -25,6 +25,7 @@
 
 #include <deque>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -549,6 +550,27 @@ TEST_F(FontEffectsFrameTest, FillButtonShowsOnlyWithAFillEditor)
     EXPECT_EQ(FChanges, 1);
     EXPECT_EQ(edited, (std::vector<TFillInfo*>{info.Fuellung(), info.Fuellung()}));
     SetFillEditor(nullptr);
+}
+
+TEST_F(FontEffectsFrameTest, NoStyleLeavesNothingBehind)
+{
+    TColorAnswers colors;
+    {
+        auto info = std::make_unique<TSchriftInfo>();
+        info->SetTextFuellung(tfMehrfarbig);
+        info->SetCharRotate(true);
+        Load(info.get(), 2);
+        FFrame.SetInfos(nullptr);
+    }
+    EXPECT_EQ(FFrame.FraTanzendeZeichen()->Info(), nullptr);
+    for (int32_t page = 0; page < 5; ++page) {
+        FFrame.PCSchriftEffekte()->SetActivePageIndex(page);
+        FFrame.grab();
+    }
+    colors.Confirm(Red, 255);
+    Click(FFrame.PnMehrfFuellung()->BtnAdd());
+    Click(FFrame.FraTanzendeZeichen()->BtnRotAdd());
+    EXPECT_EQ(FChanges, 0);
 }
 
 TEST_F(FontEffectsFrameTest, PagesCarryTheirHelpTopics)
