@@ -88,6 +88,12 @@ ARGB ToARGB(TColor Color, uint8_t Alpha)
     return ColorRefToARGB(Alpha, ColorToRGB(Color));
 }
 
+// The button of Value, the first one for a value outside the group.
+template <class T, size_t N> T* ButtonOf(const std::array<T*, N>& Buttons, int32_t Value)
+{
+    return Buttons[Value >= 0 && size_t(Value) < N ? size_t(Value) : 0];
+}
+
 } // namespace
 
 // The preview of the characters' fill; a double click opens the fill editor.
@@ -863,7 +869,7 @@ void TFraSchriftEffekte::SetInfos(TSchriftInfo* Info)
     FChanging = true;
     FBtnFuellung->setVisible(HasFillEditor());
 
-    FRBEffekt[FInfo->TextEffekt()]->setChecked(true);
+    ButtonOf(FRBEffekt, FInfo->TextEffekt())->setChecked(true);
     FFISchatten->SetValue(FInfo->BreiteSchatten() / 10.0);
     FFIRelief->SetValue(FInfo->BreiteRelief() / 10.0);
     FFIExtruiert->SetValue(FInfo->BreiteExtrude() / 10.0);
@@ -873,11 +879,11 @@ void TFraSchriftEffekte::SetInfos(TSchriftInfo* Info)
     FCBReliefDunkel->SetGPColor(FInfo->FarbeDunkel());
     FCBExtruiert->SetGPColor(FInfo->FarbeExtrude());
     FCBGluehen->SetGPColor(FInfo->FarbeGluehen());
-    FBtnRichtung[FInfo->EffektRichtung()]->setChecked(true);
+    ButtonOf(FBtnRichtung, FInfo->EffektRichtung())->setChecked(true);
     FCBHarterRand->setChecked(!FInfo->WeicherEffekt());
     EnableEffekte();
 
-    FRBUmriss[FInfo->TextOutline()]->setChecked(true);
+    ButtonOf(FRBUmriss, FInfo->TextOutline())->setChecked(true);
     FCBAbgerundet->setChecked(FInfo->ULRounded());
     FFIBreiteUL1->SetValue(FInfo->BreiteUL1() / 10.0);
     FFIBreiteUL2->SetValue(FInfo->BreiteUL2() / 10.0);
@@ -890,13 +896,13 @@ void TFraSchriftEffekte::SetInfos(TSchriftInfo* Info)
     FPnMehrfLinie->SetInfos(FInfo);
     EnableUmriss();
 
-    FRBFuellung[FInfo->TextFuellung()]->setChecked(true);
+    ButtonOf(FRBFuellung, FInfo->TextFuellung())->setChecked(true);
     FCBRotFuellung->setCurrentIndex(FCBRotFuellung->findData(int(FInfo->TextRotFuellung())));
     FPnMehrfFuellung->SetInfos(FInfo);
     EnableFuellung();
     FPBPreview->update();
 
-    FRBHintergrund[FInfo->TextHG()]->setChecked(true);
+    ButtonOf(FRBHintergrund, FInfo->TextHG())->setChecked(true);
     FFIHGGluehen->SetValue(FInfo->RelSizeHGGluehen() * 100.0);
     FFIHGOversized->SetValue(FInfo->RelSizeHGOversized() * 100.0);
     FFIHGPolySizeX->SetValue(FInfo->RelSizeHGPolygonX() * 100.0);

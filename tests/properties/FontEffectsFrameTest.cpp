@@ -573,6 +573,23 @@ TEST_F(FontEffectsFrameTest, NoStyleLeavesNothingBehind)
     EXPECT_EQ(FChanges, 0);
 }
 
+TEST_F(FontEffectsFrameTest, ValuesOutsideTheirGroupsShowTheFirstChoice)
+{
+    TSchriftInfo info;
+    info.SetTextEffekt(TTextEffekt(17));
+    info.SetTextOutline(TTextOutline(-1));
+    info.SetTextFuellung(TTextFuellung(6));
+    info.SetTextHG(TTextHintergrund(4));
+    info.SetEffektRichtung(TGPShadowDirection(9));
+    Load(&info, 0);
+    EXPECT_TRUE(FFrame.RBEffekt(teOhne)->isChecked());
+    EXPECT_TRUE(FFrame.RBUmriss(toNormal)->isChecked());
+    EXPECT_TRUE(FFrame.RBFuellung(tfMaske)->isChecked());
+    EXPECT_TRUE(FFrame.RBHintergrund(thOhne)->isChecked());
+    EXPECT_TRUE(FFrame.BtnRichtungUR()->isChecked());
+    EXPECT_EQ(FChanges, 0);
+}
+
 TEST_F(FontEffectsFrameTest, PagesCarryTheirHelpTopics)
 {
     QWidget host;
