@@ -199,6 +199,61 @@ TEST_F(RahmenFrame, LoadingKeepsATextureTheLibraryLacks)
     EXPECT_EQ(0, Changes.Count);
 }
 
+TEST_F(RahmenFrame, LoadingWritesAndRaisesNothing)
+{
+    TGPTexture* stein = TextureLibrary->FindTexture(QStringLiteral("Stein"));
+    const struct
+    {
+        TExtDashStyle Style;
+        int32_t Cap;
+        TLineAlignment Alignment;
+        TFillType LineKind, GapKind;
+        bool Strokes;
+    } cases[] = {{edsSolid, 0, laCenter, ftBlending, ftTexture, false},
+                 {edsDot, 2, laInner, ftTexture, ftHatched, true},
+                 {edsDashLong25, 3, laOuter, ftHatched, ftNone, true},
+                 {edsDash33, 1, laOuter, ftNone, ftBlending, false}};
+    for (const auto& c : cases) {
+        Line.SetDashStyle(c.Style);
+        Line.SetDashCap(c.Cap);
+        Line.SetLineAlignment(c.Alignment);
+        Line.FillLine()->SetFillType(c.LineKind);
+        Line.FillSpaces()->SetFillType(c.GapKind);
+        Line.FillSpaces()->SetDoFill(c.Strokes);
+        Line.SetDoMultiLines(c.Strokes);
+        Line.FillLine()->FillTexture()->SetTexture(stein);
+        Line.FillSpaces()->FillTexture()->SetTexture(stein);
+        const QByteArray before = LineBytes(Line);
+        Frame.SetLineInfo(c.Strokes, &Line);
+        EXPECT_EQ(before, LineBytes(Line)) << c.Style;
+        EXPECT_EQ(c.Strokes, Frame.DoFill()) << c.Style;
+        EXPECT_EQ(c.Cap == 1, !Frame.BtnCapNormal()->Down() && !Frame.BtnCapRound()->Down() &&
+                                  !Frame.BtnCapTriangle()->Down())
+            << c.Style;
+    }
+    EXPECT_EQ(0, Changes.Count);
+}
+
+TEST_F(RahmenFrame, StrokeButtonsFollowTheStrokeTab)
+{
+    Line.SetDoMultiLines(true);
+    Load();
+    Frame.TSMultiLines()->ToggleClickCheck();
+    EXPECT_FALSE(Line.DoMultiLines());
+    EXPECT_EQ((std::vector<TRowState>{{0xFF110000, false, false, false},
+                                      {0xFF220000, false, false, false},
+                                      {0xFF330000, false, false, false}}),
+              Rows());
+    EXPECT_FALSE(Frame.BtnAddLine()->isEnabled());
+    Frame.TSMultiLines()->ToggleClickCheck();
+    EXPECT_EQ((std::vector<TRowState>{{0xFF110000, false, true, true},
+                                      {0xFF220000, true, true, true},
+                                      {0xFF330000, true, false, true}}),
+              Rows());
+    EXPECT_TRUE(Frame.BtnAddLine()->isEnabled());
+    EXPECT_EQ(2, Changes.Count);
+}
+
 TEST_F(RahmenFrame, StrokeRowsRebindAfterDeleteAndMove)
 {
     Line.SetDoMultiLines(true);
