@@ -129,8 +129,8 @@ protected:
         std::vector<TRowState> rows;
         for (int32_t i = 0; i < Frame.LineFrameCount(); ++i) {
             TFraMultiLine* row = Frame.LineFrames(i);
-            rows.push_back({row->CBFarbe()->GetGPColor(), row->BtnUp()->isEnabled(), row->BtnDown()->isEnabled(),
-                            row->BtnDelete()->isEnabled()});
+            rows.push_back({row->CBFarbe()->GetGPColor(), row->BtnUp()->isEnabled(),
+                            row->BtnDown()->isEnabled(), row->BtnDelete()->isEnabled()});
         }
         return rows;
     }
@@ -277,7 +277,8 @@ TEST_F(RahmenFrame, StrokeRowsRebindAfterDeleteAndMove)
     Press(Frame.LineFrames(0)->BtnDelete());
     QCoreApplication::processEvents();
     EXPECT_EQ((std::vector<ARGB>{0xFF330000, 0xFF110000}), StrokeColors(Line));
-    EXPECT_EQ((std::vector<TRowState>{{0xFF330000, false, true, true}, {0xFF110000, true, false, true}}), Rows());
+    EXPECT_EQ((std::vector<TRowState>{{0xFF330000, false, true, true}, {0xFF110000, true, false, true}}),
+              Rows());
     Press(Frame.LineFrames(1)->BtnDelete());
     EXPECT_EQ((std::vector<TRowState>{{0xFF330000, false, false, false}}), Rows());
 
@@ -288,7 +289,8 @@ TEST_F(RahmenFrame, StrokeRowsRebindAfterDeleteAndMove)
     EXPECT_EQ(0xFF330000u, added->Color());
     EXPECT_FLOAT_EQ(Line.MultiLines()->GetLine(0)->RelPos(), added->RelPos());
     EXPECT_FLOAT_EQ(Line.MultiLines()->GetLine(0)->RelWidth(), added->RelWidth());
-    EXPECT_EQ((std::vector<TRowState>{{0xFF330000, false, true, true}, {0xFF330000, true, false, true}}), Rows());
+    EXPECT_EQ((std::vector<TRowState>{{0xFF330000, false, true, true}, {0xFF330000, true, false, true}}),
+              Rows());
     EXPECT_EQ(5, Changes.Count);
 }
 
@@ -368,7 +370,8 @@ TEST_F(RahmenFrame, EachControlWritesItsValueAndRaisesOneChange)
              fs.CBBack->BtnClick();
          },
          [&] { return Line.FillSpaces()->FillHatch()->HatchInfo()->BackColor() == 0u; }},
-        {"strokes on", [&] { Frame.TSMultiLines()->ToggleClickCheck(); }, [&] { return Line.DoMultiLines(); }},
+        {"strokes on", [&] { Frame.TSMultiLines()->ToggleClickCheck(); },
+         [&] { return Line.DoMultiLines(); }},
         {"stroke pos", [&] { Confirm(Frame.LineFrames(1)->EdPos(), 35); },
          [&] { return Line.MultiLines()->GetLine(1)->RelPos() == 0.35f; }},
         {"stroke width", [&] { Confirm(Frame.LineFrames(2)->EdDicke(), 60); },
