@@ -239,6 +239,25 @@ public:
     void DruckerItemClick(QAction* Item);
 
     // ---- injection for tests and the start-up
+    // The sheet settings dialog; OnBeforeApply runs right before a confirmation writes the layout.
+    using TBlattDialog = std::function<bool(TQorLayout* Layout, bool Neu, bool& AnderesBlatt,
+                                            const std::function<void()>& OnBeforeApply)>;
+    void SetBlattDialog(TBlattDialog Dialog) { FBlattDialog = std::move(Dialog); }
+    // The print dialog: true when confirmed.
+    using TDruckDialog = std::function<bool()>;
+    void SetDruckDialog(TDruckDialog Dialog) { FDruckDialog = std::move(Dialog); }
+    // The about box; the start-up's TFrmInfobox when it is part of the program.
+    void SetInfobox(std::function<void()> Infobox) { FInfobox = std::move(Infobox); }
+    // The file choosers as the layout file asks them (the injected ones, else the platform's).
+    bool ChooseSaveFile(const QString& Folder, const QString& Name, QString& FileName);
+    bool ChooseOpenFile(QString& FileName);
+    // The status window of loading, saving and printing.
+    void StatusShow(const QString& Text, int32_t Maximum);
+    void StatusStep();
+    void StatusPosition(int64_t Position);
+    void StatusHide();
+    // Looks the actions' pictures up in the data module (after it was created).
+    void UpdateActionIcons();
     void SetDialogHook(TMainDialogHook Hook) { FDialogHook = std::move(Hook); }
     void SetSaveChooser(TSaveChooser Chooser) { FSaveChooser = std::move(Chooser); }
     void SetOpenChooser(TOpenChooser Chooser) { FOpenChooser = std::move(Chooser); }
@@ -535,7 +554,6 @@ private:
     void CreatePopupMenus();
     void ConnectCanvas();
     void HideAbsentActions();
-    void UpdateActionIcons();
     QAction* NewAction(const QString& Name, const QString& Caption, const QString& Hint,
                        const QString& Shortcut = {});
     void SetNewFieldAction(QAction* Action, TFeldType FeldType, int32_t Cursor);
@@ -556,6 +574,9 @@ private:
     TMainDialogHook FDialogHook;
     TSaveChooser FSaveChooser;
     TOpenChooser FOpenChooser;
+    TBlattDialog FBlattDialog;
+    TDruckDialog FDruckDialog;
+    std::function<void()> FInfobox;
     std::unique_ptr<TQorLayout> FLayout;
     std::unique_ptr<TQorFelder> FFelder;
     std::unique_ptr<TQorPainter> FPainter;

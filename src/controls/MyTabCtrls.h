@@ -77,6 +77,9 @@ public:
 protected:
     TCustomTabControl* FControl;
     QPointer<QWidget> FUpDownHandle;
+    // The last tab drawn: its rectangle as drawn and its text rectangle.
+    QRect FLastTabRect;
+    QRect FLastTextRect;
     int32_t FHotTab = -1;
     bool FMouseInControl = false;
 };
@@ -182,6 +185,8 @@ protected:
     virtual bool CanChange();
     virtual void Change();
     virtual void TabsChanged();
+    // The tab index was set from code.
+    virtual void TabIndexSet() {}
     virtual void ApplyTabFont(int32_t Index, QFont& Font);
 
     bool event(QEvent* e) override;
@@ -298,6 +303,7 @@ protected:
 
 private:
     void ShowActivePage();
+    void TabIndexSet() override;
 
     std::vector<TMyTabSheet*> FPages;
     TMyTabSheet* FActivePage = nullptr;
@@ -330,6 +336,7 @@ protected:
     void paintEvent(QPaintEvent* e) override;
 
 private:
+    friend class TMyPageControl;
     TMyPageControl* FPageControl = nullptr;
     QString FCaption;
     bool FTabVisible = true;
