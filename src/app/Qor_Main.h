@@ -517,6 +517,17 @@ public:
     bool FOnlyVMove = false;
     bool FCtrlDown = false;
     bool FShiftDown = false;
+    // Keys and wheel of the window reach FormKeyDown/FormKeyUp and the wheel handlers before
+    // its controls; the constructor calls it once.
+    void InstallCanvasEvents();
+    // The mouse stays on the canvas's print rectangle while a button is held.
+    void CaptureCanvas();
+    void ReleaseCanvasCapture();
+    // A canvas point clamped into the page rectangle.
+    void ClampToPage(int32_t& X, int32_t& Y) const;
+    void NewGuideLine(float Drehung);
+    QMenu* FCanvasPopup = nullptr; // context menu of the last press: PMFeld on a field, else PMBlatt
+    bool FDblClickUp = false;      // the next release is the second one of a double click
     // End of canvas interaction
 
     // Start and end (Qor_Main_Start.cpp)
