@@ -172,6 +172,8 @@ public:
 
     TTabNotify OnChange;
     TTabChangingEvent OnChanging;
+    // After the control's size changed; the display area is laid out anew.
+    TTabNotify OnResize;
     TTabGetImageEvent OnGetImageIndex;
     TDrawTabEvent OnBeforeDrawTab;
 
@@ -192,6 +194,7 @@ protected:
     bool event(QEvent* e) override;
     void paintEvent(QPaintEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
     void wheelEvent(QWheelEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
     void changeEvent(QEvent* e) override;

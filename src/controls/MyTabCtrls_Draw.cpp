@@ -192,7 +192,7 @@ void TPelTabControlStyleHook::LayoutTab(QPainter& Canvas, int32_t Index, const Q
 {
     ImageRect = QRect();
     const TTabPosition position = FControl->TabPosition();
-    const int32_t tw = QFontMetrics(Canvas.font()).horizontalAdvance(FControl->TabText(Index));
+    const int32_t tw = QFontMetrics(Canvas.font(), FControl).horizontalAdvance(FControl->TabText(Index));
     const TMyImageList* images = FControl->Images();
     const int32_t image = FControl->GetImageIndex(Index);
     const int32_t right = TabRect.x() + TabRect.width();
@@ -319,7 +319,10 @@ void TPelTabControlStyleHook::DrawTab(QPainter& Canvas, int32_t Index)
     else if (active && position == tpBottom)
         textRect.translate(0, 1);
     if (Horizontal(position)) {
-        DrawTextFlags(&Canvas, text, textRect, DT_SINGLELINE | DT_VCENTER | DT_END_ELLIPSIS);
+        // Elided by the metrics the tab was laid out with.
+        const QString shown = QFontMetrics(Canvas.font(), FControl)
+                                  .elidedText(text, Qt::ElideRight, textRect.width() + 1, Qt::TextShowMnemonic);
+        DrawTextFlags(&Canvas, shown, textRect.adjusted(0, 0, 1, 0), DT_SINGLELINE | DT_VCENTER | DT_NOCLIP);
     } else {
         // Turned text, reading upwards on the left and downwards on the right.
         Canvas.translate(QRectF(textRect).center());

@@ -165,6 +165,39 @@ void TTrackBar::Action(int Action)
     }
 }
 
+void TTrackBar::keyPressEvent(QKeyEvent* e)
+{
+    // Down, right and page down move towards the maximum.
+    SliderAction action = SliderNoAction;
+    switch (e->key()) {
+    case Qt::Key_Left:
+    case Qt::Key_Up:
+        action = SliderSingleStepSub;
+        break;
+    case Qt::Key_Right:
+    case Qt::Key_Down:
+        action = SliderSingleStepAdd;
+        break;
+    case Qt::Key_PageUp:
+        action = SliderPageStepSub;
+        break;
+    case Qt::Key_PageDown:
+        action = SliderPageStepAdd;
+        break;
+    case Qt::Key_Home:
+        action = SliderToMinimum;
+        break;
+    case Qt::Key_End:
+        action = SliderToMaximum;
+        break;
+    default:
+        QSlider::keyPressEvent(e);
+        return;
+    }
+    triggerAction(action);
+    e->accept();
+}
+
 void TTrackBar::keyReleaseEvent(QKeyEvent* e)
 {
     QSlider::keyReleaseEvent(e);
@@ -391,7 +424,8 @@ QRect TZoomTrackBar::LabelRect(int32_t K) const
         const int32_t top = marks == tmTopLeft ? bar.top() - h : bar.bottom() + 1;
         return QRect(left, top, w, h);
     }
-    const int32_t y = bar.top() + pos - fm.boundingRect(QStringLiteral("X")).height() / 2;
+    // The middle of an "X" on the tick.
+    const int32_t y = bar.top() + pos - fm.ascent() + fm.capHeight() / 2;
     const int32_t left = marks == tmTopLeft ? bar.left() - w : bar.right() + 1;
     return QRect(left, y, w, h);
 }
