@@ -180,6 +180,7 @@ TEST_F(EtiAssistentTest, MainRoadByClicks)
     TDlgEtiAssistent Dlg(Katalog.Pool.get());
     TEtikettenBlatt* Blatt = nullptr;
     QTimer::singleShot(0, [&] {
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&Dlg));
         QTest::mouseClick(Dlg.RBDINA4, Qt::LeftButton);
         EXPECT_EQ(Dlg.CBAusrichtung->currentText(), QStringLiteral("Hochformat"));
         QTest::mouseClick(Dlg.BtnWeiter, Qt::LeftButton);

@@ -220,7 +220,7 @@ TEST_F(LayoutBlattDlgTest, MainRoadToANewLayoutWithTheFavouriteDeclined)
             return true;
         },
         [&](QWidget* M) {
-            if (M->objectName() != QStringLiteral("DlgEtiAssistent"))
+            if (M->objectName() != QStringLiteral("DlgEtiAssistent") || !QTest::qWaitForWindowExposed(M))
                 return false;
             QTest::mouseClick(M->findChild<QAbstractButton*>(QStringLiteral("RBDINA4")), Qt::LeftButton);
             QTest::mouseClick(Knopf(M, "BtnWeiter"), Qt::LeftButton);
