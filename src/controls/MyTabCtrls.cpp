@@ -1,8 +1,8 @@
 #include "controls/MyTabCtrls.h"
 
 #include "controls/MyTabCtrls_Private.h"
-#include "foundation/ObjPool.h"
 #include "foundation/MyImgList.h"
+#include "foundation/ObjPool.h"
 #include "foundation/PelPanel.h"
 #include "platform/win/OwnerDraw.h"
 
@@ -290,7 +290,7 @@ bool TCustomTabControl::TabsOverflow() const
     if (FTabRects.front().left() < 0)
         return true;
     return std::any_of(FTabRects.begin(), FTabRects.end(),
-        [this](const QRect& r) { return r.left() + r.width() > width(); });
+                       [this](const QRect& r) { return r.left() + r.width() > width(); });
 }
 
 int32_t TCustomTabControl::LeftTab() const
@@ -471,7 +471,8 @@ private:
 };
 
 TPelTabControl::TPelTabControl(QWidget* AOwner)
-    : TCustomTabControl(AOwner), FTabs(std::make_unique<TTabStrings>(this)), FHintWindow(new TMyHintWindow(this))
+    : TCustomTabControl(AOwner), FTabs(std::make_unique<TTabStrings>(this)),
+      FHintWindow(new TMyHintWindow(this))
 {
     CreateStyleHook();
     UpdateLayout();
@@ -610,7 +611,8 @@ TMyTabSheet* TMyPageControl::Pages(int32_t Index) const
 
 int32_t TMyPageControl::TabCount() const
 {
-    return int32_t(std::count_if(FPages.begin(), FPages.end(), [](TMyTabSheet* p) { return p->TabVisible(); }));
+    return int32_t(
+        std::count_if(FPages.begin(), FPages.end(), [](TMyTabSheet* p) { return p->TabVisible(); }));
 }
 
 TMyTabSheet* TMyPageControl::GetTabSheet(int32_t TabIndex) const
@@ -783,8 +785,15 @@ void TMyPageControl::MovePage(TMyTabSheet* Page, int32_t NewIndex)
     PageChanged(Page);
 }
 
-void TMyPageControl::PageChanged(TMyTabSheet*)
+void TMyPageControl::PageChanged(TMyTabSheet* Page)
 {
+    if (Page && Page == FActivePage && !Page->TabVisible() && TabIndex() >= 0) {
+        // The active page lost its tab: the tab now at its place, or the last one, takes over.
+        const int32_t index = std::min(TabIndex(), TabCount() - 1);
+        FActivePage = GetTabSheet(index);
+        TCustomTabControl::SetTabIndex(index);
+        ShowActivePage();
+    }
     const int32_t tab = FActivePage ? TabIndexOf(FActivePage) : -1;
     if (tab != TabIndex()) {
         TMyTabSheet* keep = FActivePage;

@@ -44,7 +44,8 @@ enum TCheckBoxState
 
 using TTabNotify = std::function<void(QObject* Sender)>;
 using TTabChangingEvent = std::function<void(QObject* Sender, bool& AllowChange)>;
-using TDrawTabEvent = std::function<void(TCustomTabControl* Control, int32_t TabIndex, const QRect& Rect, bool Active)>;
+using TDrawTabEvent =
+    std::function<void(TCustomTabControl* Control, int32_t TabIndex, const QRect& Rect, bool Active)>;
 using TTabGetImageEvent = std::function<void(QObject* Sender, int32_t TabIndex, int32_t& ImageIndex)>;
 using TGetTabFont = std::function<void(TPelTabControl* Sender, int32_t TabIndex, QFont& Font)>;
 using TGetTabHint = std::function<void(TPelTabControl* Sender, int32_t TabIndex, QString& HintStr)>;
@@ -70,7 +71,7 @@ public:
 
     // The image and text rectangles of a tab rectangle (active: the tab is the active one).
     void LayoutTab(QPainter& Canvas, int32_t Index, const QRect& TabRect, bool Active, QRect& ImageRect,
-        QRect& TextRect) const;
+                   QRect& TextRect) const;
     int32_t HotTab() const { return FHotTab; }
     bool MouseInControl() const { return FMouseInControl; }
 

@@ -260,19 +260,58 @@ void TZoomTrackBar::SetLabelsVisible(bool Value)
     update();
 }
 
-int32_t TZoomTrackBar::Min() const { return FTrackBar->Min(); }
-int32_t TZoomTrackBar::Max() const { return FTrackBar->Max(); }
-int32_t TZoomTrackBar::Frequency() const { return FTrackBar->Frequency(); }
-TTickStyle TZoomTrackBar::TickStyle() const { return FTrackBar->TickStyle(); }
-TTrackBarOrientation TZoomTrackBar::Orientation() const { return FTrackBar->Orientation(); }
-TTickMark TZoomTrackBar::TickMarks() const { return FTrackBar->TickMarks(); }
-int32_t TZoomTrackBar::ThumbLength() const { return FTrackBar->ThumbLength(); }
-int32_t TZoomTrackBar::Position() const { return FTrackBar->Position(); }
-int32_t TZoomTrackBar::LineSize() const { return FTrackBar->LineSize(); }
-int32_t TZoomTrackBar::PageSize() const { return FTrackBar->PageSize(); }
-bool TZoomTrackBar::SliderVisible() const { return FTrackBar->SliderVisible(); }
-int32_t TZoomTrackBar::SelStart() const { return FTrackBar->SelStart(); }
-int32_t TZoomTrackBar::SelEnd() const { return FTrackBar->SelEnd(); }
+int32_t TZoomTrackBar::Min() const
+{
+    return FTrackBar->Min();
+}
+int32_t TZoomTrackBar::Max() const
+{
+    return FTrackBar->Max();
+}
+int32_t TZoomTrackBar::Frequency() const
+{
+    return FTrackBar->Frequency();
+}
+TTickStyle TZoomTrackBar::TickStyle() const
+{
+    return FTrackBar->TickStyle();
+}
+TTrackBarOrientation TZoomTrackBar::Orientation() const
+{
+    return FTrackBar->Orientation();
+}
+TTickMark TZoomTrackBar::TickMarks() const
+{
+    return FTrackBar->TickMarks();
+}
+int32_t TZoomTrackBar::ThumbLength() const
+{
+    return FTrackBar->ThumbLength();
+}
+int32_t TZoomTrackBar::Position() const
+{
+    return FTrackBar->Position();
+}
+int32_t TZoomTrackBar::LineSize() const
+{
+    return FTrackBar->LineSize();
+}
+int32_t TZoomTrackBar::PageSize() const
+{
+    return FTrackBar->PageSize();
+}
+bool TZoomTrackBar::SliderVisible() const
+{
+    return FTrackBar->SliderVisible();
+}
+int32_t TZoomTrackBar::SelStart() const
+{
+    return FTrackBar->SelStart();
+}
+int32_t TZoomTrackBar::SelEnd() const
+{
+    return FTrackBar->SelEnd();
+}
 
 void TZoomTrackBar::SetMin(int32_t Value)
 {
@@ -326,11 +365,26 @@ void TZoomTrackBar::SetPosition(int32_t Value)
     FTrackBar->SetPosition(pos);
 }
 
-void TZoomTrackBar::SetLineSize(int32_t Value) { FTrackBar->SetLineSize(Value); }
-void TZoomTrackBar::SetPageSize(int32_t Value) { FTrackBar->SetPageSize(Value); }
-void TZoomTrackBar::SetSliderVisible(bool Value) { FTrackBar->SetSliderVisible(Value); }
-void TZoomTrackBar::SetSelStart(int32_t Value) { FTrackBar->SetSelStart(Value); }
-void TZoomTrackBar::SetSelEnd(int32_t Value) { FTrackBar->SetSelEnd(Value); }
+void TZoomTrackBar::SetLineSize(int32_t Value)
+{
+    FTrackBar->SetLineSize(Value);
+}
+void TZoomTrackBar::SetPageSize(int32_t Value)
+{
+    FTrackBar->SetPageSize(Value);
+}
+void TZoomTrackBar::SetSliderVisible(bool Value)
+{
+    FTrackBar->SetSliderVisible(Value);
+}
+void TZoomTrackBar::SetSelStart(int32_t Value)
+{
+    FTrackBar->SetSelStart(Value);
+}
+void TZoomTrackBar::SetSelEnd(int32_t Value)
+{
+    FTrackBar->SetSelEnd(Value);
+}
 
 void TZoomTrackBar::SetEnabled(bool Value)
 {

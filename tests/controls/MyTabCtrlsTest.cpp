@@ -21,10 +21,10 @@ namespace {
 void Click(QWidget* w, QPoint p)
 {
     QMouseEvent press(QEvent::MouseButtonPress, p, w->mapToGlobal(p), Qt::LeftButton, Qt::LeftButton,
-        Qt::NoModifier);
+                      Qt::NoModifier);
     QApplication::sendEvent(w, &press);
     QMouseEvent release(QEvent::MouseButtonRelease, p, w->mapToGlobal(p), Qt::LeftButton, Qt::NoButton,
-        Qt::NoModifier);
+                        Qt::NoModifier);
     QApplication::sendEvent(w, &release);
 }
 
@@ -37,7 +37,7 @@ void MoveTo(QWidget* w, QPoint p)
 bool Wheel(QWidget* w, QPoint p, int delta)
 {
     QWheelEvent e(p, w->mapToGlobal(p), QPoint(), QPoint(0, delta), Qt::NoButton, Qt::NoModifier,
-        Qt::NoScrollPhase, false);
+                  Qt::NoScrollPhase, false);
     QApplication::sendEvent(w, &e);
     return e.isAccepted();
 }
@@ -203,8 +203,8 @@ TEST(MyPageControl, WheelOverTheTabRowScrollsOverflowingTabsOneByOne)
         bool Handled;
     };
     const TStep steps[] = {
-        {0, -120, 1, true}, {0, -120, 2, true}, {0, 120, 1, true}, {100, -120, 1, true}, {0, 120, 0, true},
-        {0, 120, 0, true},
+        {0, -120, 1, true},   {0, -120, 2, true}, {0, 120, 1, true},
+        {100, -120, 1, true}, {0, 120, 0, true},  {0, 120, 0, true},
     };
     TWidePages pages(220);
     ASSERT_TRUE(pages.Control.TabsOverflow());
@@ -316,6 +316,22 @@ TEST(MyPageControl, ImagesSetTheTabHeightAndHiddenTabsMoveTheRest)
     TMyPageControl other;
     control.SetActivePage(new TMyTabSheet(&other));
     EXPECT_EQ(control.ActivePage(), c) << "a sheet of another control is ignored";
+
+    // Hiding the active page's tab hands over to the tab now at its place, else the last one.
+    c->SetTabVisible(false);
+    EXPECT_EQ(control.ActivePage(), a);
+    b->SetTabVisible(true);
+    c->SetTabVisible(true);
+    control.SetActivePage(b);
+    b->SetTabVisible(false);
+    EXPECT_EQ(control.ActivePage(), c);
+    EXPECT_EQ(control.TabIndex(), 1);
+    // A page can be shown without a tab.
+    control.SetActivePage(b);
+    EXPECT_EQ(control.ActivePage(), b);
+    EXPECT_EQ(control.TabIndex(), -1);
+    a->SetCaption(QStringLiteral("Neu"));
+    EXPECT_EQ(control.ActivePage(), b);
 }
 
 TEST(MyPageControl, KeysStepThroughTheTabs)
@@ -328,9 +344,12 @@ TEST(MyPageControl, KeysStepThroughTheTabs)
         int32_t Expected;
     };
     const TCase cases[] = {
-        {0, Qt::Key_Right, Qt::NoModifier, 1}, {0, Qt::Key_Left, Qt::NoModifier, 0},
-        {7, Qt::Key_Right, Qt::NoModifier, 7}, {7, Qt::Key_Tab, Qt::ControlModifier, 0},
-        {0, Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier, 7}, {3, Qt::Key_Up, Qt::NoModifier, 3},
+        {0, Qt::Key_Right, Qt::NoModifier, 1},
+        {0, Qt::Key_Left, Qt::NoModifier, 0},
+        {7, Qt::Key_Right, Qt::NoModifier, 7},
+        {7, Qt::Key_Tab, Qt::ControlModifier, 0},
+        {0, Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier, 7},
+        {3, Qt::Key_Up, Qt::NoModifier, 3},
     };
     for (const TCase& c : cases) {
         TWidePages pages(220);
@@ -406,7 +425,7 @@ TEST(PelTabControl, HintBelongsToTheTabUnderThePointer)
     EXPECT_EQ(tabs.HintAt(QPoint(tabs.Control.TabRect(5).right() + 20, 8)), QString()) << "beside the tabs";
     EXPECT_EQ(tabs.HintAt(tabs.Control.DisplayRect().center()), QStringLiteral("Etiketten"));
     QMouseEvent press(QEvent::MouseButtonPress, tabs.InTab(1), tabs.Control.mapToGlobal(tabs.InTab(1)),
-        Qt::RightButton, Qt::RightButton, Qt::NoModifier);
+                      Qt::RightButton, Qt::RightButton, Qt::NoModifier);
     QApplication::sendEvent(&tabs.Control, &press);
     EXPECT_FALSE(tabs.Control.HintWindow()->isVisible()) << "a button ends it";
 

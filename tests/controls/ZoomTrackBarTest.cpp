@@ -44,7 +44,8 @@ std::vector<std::pair<int, int>> InkRuns(const QImage& image, const QRect& Band,
         for (int y = Band.top(); y <= Band.bottom() && !ink; ++y) {
             const QColor c = image.pixelColor(x, y);
             ink = std::abs(c.red() - Background.red()) + std::abs(c.green() - Background.green()) +
-                      std::abs(c.blue() - Background.blue()) > 60;
+                      std::abs(c.blue() - Background.blue()) >
+                  60;
         }
         if (!ink)
             continue;
@@ -72,11 +73,8 @@ TEST(ZoomTrackBar, PositionFromCodeRaisesOneClampedEventAndKeepsTheHandlersValue
         int32_t Final;
     };
     const TCase cases[] = {
-        {0, 150, -1, 1, 100, 100},
-        {0, 150, 50, 1, 100, 50},
-        {40, 40, -1, 0, 0, 40},
-        {40, -30, -1, 1, 0, 0},
-        {40, 60, 200, 1, 60, 100},
+        {0, 150, -1, 1, 100, 100}, {0, 150, 50, 1, 100, 50},  {40, 40, -1, 0, 0, 40},
+        {40, -30, -1, 1, 0, 0},    {40, 60, 200, 1, 60, 100},
     };
     for (const TCase& c : cases) {
         TZoomTrackBar bar;
@@ -201,7 +199,8 @@ TEST(ZoomTrackBar, ZoomBarLabelsStandOnTheirTicksAndTheOuterOnesAtTheEdges)
     const QRect track = bar.TrackBar()->geometry();
     const QColor face = ColorOf(clBtnFace);
     const QRect inner = bar.InnerRect();
-    const auto runs = InkRuns(image, QRect(inner.left(), track.bottom() + 1, inner.width(), inner.bottom() - track.bottom()), face);
+    const auto runs = InkRuns(
+        image, QRect(inner.left(), track.bottom() + 1, inner.width(), inner.bottom() - track.bottom()), face);
     ASSERT_EQ(runs.size(), 4u);
     const int32_t values[] = {100, 200, 300, 400};
     for (size_t k = 0; k < 4; ++k) {
@@ -225,7 +224,12 @@ TEST(ZoomTrackBar, ZoomBarLabelsStandOnTheirTicksAndTheOuterOnesAtTheEdges)
 
 TEST(ZoomTrackBar, DisabledLabelsAreEmbossedAndHiddenLabelsLeaveThePanelPlain)
 {
-    enum TInk { Text, Shadow, None };
+    enum TInk
+    {
+        Text,
+        Shadow,
+        None
+    };
     struct TCase
     {
         bool Enabled;
@@ -265,7 +269,8 @@ TEST(ZoomTrackBar, DisabledLabelsAreEmbossedAndHiddenLabelsLeaveThePanelPlain)
                                 : c.Darkest == Shadow ? ColorOf(clBtnShadow)
                                                       : face;
         EXPECT_LE(std::abs(dark.red() - expected.red()) + std::abs(dark.green() - expected.green()) +
-                      std::abs(dark.blue() - expected.blue()), 36)
+                      std::abs(dark.blue() - expected.blue()),
+                  36)
             << c.Enabled << c.LabelsVisible << " " << dark.name().toStdString();
         EXPECT_EQ(lighter, c.Highlight) << c.Enabled << c.LabelsVisible;
     }
