@@ -10,10 +10,12 @@
 #include "graphics/GdiPStuff_Engine.h"
 
 #include "app/DMZentral.h"
+#include "app/Qor_Infobox.h"
 #include "app/Qor_Main.h"
 #include "app/Qor_Willkommen.h"
 #include "foundation/Basics.h"
 #include "foundation/Exceptions.h"
+#include "foundation/RegStuff.h"
 #include "platform/win/AppEvents.h"
 #include "printing/EtikettenPool.h"
 #include "printing/Herstellermodus.h"
@@ -194,6 +196,7 @@ void InstallStartServices()
         [](const QString& Dir, const QStringList& Extensions) { TextureLibrary->Load(Dir, Extensions); });
     SetStructureLibraryLoader(
         [](const QString& Dir, const QStringList& Extensions) { StructureLibrary->Load(Dir, Extensions); });
+    InitRegStuff();
     InitProgGlobals();
     UseSystemPrinters();
     InstallGlobalDrucker();
@@ -210,6 +213,7 @@ void RemoveStartServices()
     RemoveDesignerServices();
     DoneEtikettenPools();
     DoneProgGlobals();
+    DoneRegStuff();
     FinalizeGdiPStuff();
 }
 
@@ -233,6 +237,8 @@ void TDesignerWindows::Start(bool ShowSplash)
     Main->FormCreate();
     DM = std::make_unique<TDMZentral>();
     DM->SetMainForm(Main.get());
+    Main->UpdateActionIcons();
+    Main->SetInfobox([] { TFrmInfobox::Execute(); });
     TFrmMain* Form = Main.get();
     DM->OnSelectionKeyChange = [Form] {
         Form->ShowFeldInfos();

@@ -554,7 +554,7 @@ public:
     QWidget* FSplash = nullptr;
     // The second stage opened a layout from the command line or started the developer layout.
     bool FStartOpened = false;
-    // The options file the start reads; the program's one when empty.
+    // The options file the start reads: "Qor.opt" in the user data folder.
     static QString OptionsFileName();
     // End of start and end
 
