@@ -206,6 +206,44 @@ TEST_F(AppEvents, FocusInEditableInputFollowsTheKeysReceiver)
     EXPECT_EQ(seen, (std::vector<bool>{true, false}));
 }
 
+// Records the wheel turns it receives, ignoring them so that they travel to the parents.
+class TWheelProbe : public QWidget
+{
+public:
+    using QWidget::QWidget;
+    int Turns = 0;
+
+protected:
+    void wheelEvent(QWheelEvent* e) override
+    {
+        ++Turns;
+        e->ignore();
+    }
+};
+
+// The window sees a wheel turn over any of its controls once, before the control.
+TEST_F(AppEvents, WheelPreview)
+{
+    auto* probe = new TWheelProbe(Main.get());
+    std::vector<QWidget*> receivers;
+    bool consume = false;
+    TAppEvents::SetWheelPreview(Main.get(), [&](QWidget* Receiver, QWheelEvent*) {
+        receivers.push_back(Receiver);
+        return consume;
+    });
+    const auto turn = [&] {
+        QWheelEvent e(QPointF(5, 5), probe->mapToGlobal(QPointF(5, 5)), QPoint(), QPoint(0, -120), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+        QSpontaneKeyEvent::setSpontaneous(&e);
+        QApplication::sendEvent(probe, &e);
+    };
+    turn();
+    consume = true;
+    turn();
+    EXPECT_EQ(receivers, (std::vector<QWidget*>{probe, probe}));
+    EXPECT_EQ(probe->Turns, 1);
+}
+
 // A held button keeps the positions inside the capture rectangle until the capture ends.
 TEST_F(AppEvents, CaptureClampsPositions)
 {

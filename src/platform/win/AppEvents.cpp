@@ -3,6 +3,7 @@
 #include <QtCore/QPointer>
 #include <QtGui/QKeyEvent>
 #include <QtGui/QMouseEvent>
+#include <QtGui/QWheelEvent>
 #include <QtWidgets/QAbstractSpinBox>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QComboBox>
@@ -23,6 +24,8 @@ public:
     TAppEvents::TKeyHandler KeyDown;
     TAppEvents::TKeyHandler KeyUp;
     TAppEvents::TKeyHandler Hook;
+    QPointer<QWidget> WheelWindow;
+    TAppEvents::TWheelHandler Wheel;
 
     QPointer<QWidget> Capture;
     QRect Clip;
@@ -41,6 +44,11 @@ private:
     bool IsPropagation(QWidget* Receiver, QKeyEvent* Key) const;
     bool FilterKey(QWidget* Receiver, QKeyEvent* Key);
     bool FilterMouse(QWidget* Receiver, QMouseEvent* Mouse);
+    bool FilterWheel(QWidget* Receiver, QWheelEvent* Wheel);
+
+    // Wheel events travel up to the parents like keys.
+    const QEvent* LastWheel = nullptr;
+    QPointer<QWidget> LastWheelReceiver;
 };
 
 TAppEventFilter* Filter()
@@ -115,6 +123,19 @@ bool TAppEventFilter::FilterMouse(QWidget* Receiver, QMouseEvent* Mouse)
     return true;
 }
 
+bool TAppEventFilter::FilterWheel(QWidget* Receiver, QWheelEvent* Event)
+{
+    if (Event == LastWheel && LastWheelReceiver && Receiver != LastWheelReceiver
+        && Receiver->isAncestorOf(LastWheelReceiver))
+        return false;
+    LastWheel = Event;
+    LastWheelReceiver = Receiver;
+    if (!Wheel || !WheelWindow || Receiver->window() != WheelWindow)
+        return false;
+    const TAppEvents::TWheelHandler H = Wheel;
+    return H(Receiver, Event);
+}
+
 bool TAppEventFilter::eventFilter(QObject* Watched, QEvent* Event)
 {
     switch (Event->type()) {
@@ -122,6 +143,10 @@ bool TAppEventFilter::eventFilter(QObject* Watched, QEvent* Event)
     case QEvent::KeyRelease:
         if (Watched->isWidgetType())
             return FilterKey(static_cast<QWidget*>(Watched), static_cast<QKeyEvent*>(Event));
+        break;
+    case QEvent::Wheel:
+        if (Watched->isWidgetType())
+            return FilterWheel(static_cast<QWidget*>(Watched), static_cast<QWheelEvent*>(Event));
         break;
     case QEvent::MouseMove:
     case QEvent::MouseButtonRelease:
@@ -153,6 +178,15 @@ void TAppEvents::SetKeyPreview(QWidget* MainWindow, TKeyHandler KeyDown, TKeyHan
     F->KeyUp = std::move(KeyUp);
 }
 
+void TAppEvents::SetWheelPreview(QWidget* MainWindow, TWheelHandler Handler)
+{
+    TAppEventFilter* F = Filter();
+    if (!F)
+        return;
+    F->WheelWindow = MainWindow ? MainWindow->window() : nullptr;
+    F->Wheel = std::move(Handler);
+}
+
 void TAppEvents::SetMessageHook(TKeyHandler Hook)
 {
     if (TAppEventFilter* F = Filter())
@@ -179,6 +213,8 @@ void TAppEvents::Clear()
     F->KeyDown = nullptr;
     F->KeyUp = nullptr;
     F->Hook = nullptr;
+    F->WheelWindow = nullptr;
+    F->Wheel = nullptr;
 }
 
 QWidget* TAppEvents::MainWindow()

@@ -1,5 +1,6 @@
 // Application-wide event hooks of the main window, in one application event filter:
-// - key preview: the main window sees the keys of its controls before they do;
+// - key and wheel preview: the main window sees the keys and wheel turns of its controls
+//   before they do;
 // - a message hook that sees key events only while the main window is the active window,
 //   before the key preview and the controls;
 // - cursor capture: while a button is held over a widget the mouse is grabbed by it and its
@@ -13,6 +14,7 @@
 
 class QKeyEvent;
 class QPoint;
+class QWheelEvent;
 class QWidget;
 
 class TAppEvents
@@ -29,7 +31,11 @@ public:
     // An empty hook removes it.
     static void SetMessageHook(TKeyHandler Hook);
     static void SetMessageHook(QWidget* MainWindow, TKeyHandler Hook);
-    // Removes preview, hook and capture.
+    // Wheel events sent to the main window or any of its controls reach Handler first; true
+    // consumes the event.
+    using TWheelHandler = std::function<bool(QWidget* Receiver, QWheelEvent* Event)>;
+    static void SetWheelPreview(QWidget* MainWindow, TWheelHandler Handler);
+    // Removes previews, hook and capture.
     static void Clear();
 
     static QWidget* MainWindow();
