@@ -128,6 +128,7 @@ TFrmMain::TFrmMain(QWidget* Parent) : QMainWindow(Parent)
     CreatePanels();
     CreatePopupMenus();
     ConnectCanvas();
+    InstallCanvasEvents();
     HideAbsentActions();
     UpdateActionIcons();
     resize(1024, 720);

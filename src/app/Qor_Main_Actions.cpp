@@ -133,10 +133,25 @@ bool IstGruppe(const TFeldBasis* Feld)
 
 // ---------------------------------------------------------------- message dialogs
 
+namespace {
+
+TMainDialogHook& DefaultDialogHook()
+{
+    static TMainDialogHook Hook;
+    return Hook;
+}
+
+} // namespace
+
+void TFrmMain::SetDefaultDialogHook(TMainDialogHook Hook)
+{
+    DefaultDialogHook() = std::move(Hook);
+}
+
 int32_t TFrmMain::ShowMessage(const QString& Name, const QStringList& Args)
 {
-    if (FDialogHook) {
-        const int32_t Antwort = FDialogHook(Name, Args);
+    if (const TMainDialogHook& Hook = FDialogHook ? FDialogHook : DefaultDialogHook()) {
+        const int32_t Antwort = Hook(Name, Args);
         if (Antwort >= 0)
             return Antwort;
     }
