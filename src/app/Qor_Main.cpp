@@ -821,6 +821,8 @@ void TFrmMain::CreatePanels()
     TBSerDruck2 = GroupToolBar(GBSerDruck, {AcSDFirst, AcSDPrev, AcSDNext, AcSDLast});
     SDL->addWidget(TBSerDruck2);
     Column->addWidget(GBSerDruck);
+    // Takes the inspector dock's height while the dock is empty.
+    Column->addStretch(1);
 
     // Centre: label tabs with the canvas, hint line and position panel.
     PnCenter = new QWidget(PnClient);
