@@ -990,6 +990,7 @@ void TFrmMain::UpdateActionIcons()
 {
     if (!DMZentral)
         return;
+    TCPreview->SetImages(DMZentral->ILMenue22);
     for (QAction* A : findChildren<QAction*>(Qt::FindDirectChildrenOnly))
         if (!A->objectName().isEmpty()) {
             const QIcon Icon = DMZentral->MenuIcon(A->objectName());

@@ -37,7 +37,10 @@
 #include "printing/PelPrinters.h"
 #include "printing/QorPainter.h"
 #include "printing/Qor_LayoutBlattDlg.h"
+#include "nutrition/NWKAngaben.h"
+#include "nutrition/NWKInfos.h"
 #include "text/TextInfo.h"
+#include "variables/Seriendruck.h"
 #include "variables/DlgAbfrage.h"
 
 #if __has_include("app/Qor_Infobox.h")
@@ -529,10 +532,18 @@ void TFrmMain::AcDateiNeuExecute()
             ClearLayout();
         if (FLayoutDatei)
             FLayoutDatei->SetFileName(QString());
+        // Nutrition master data entered for the old layout: keep them or start afresh.
+        if (NWKInfos && NWKInfos->Count() > 0 && NWKInfos->Angaben(0)->Menge100() > 0 &&
+            ShowMessage(QStringLiteral("DlgNWKInfosVerw")) == 1)
+            NWKInfos->SetDefault();
         Layout->Clear();
         UpdateLayoutActions();
         SetAktBereich(Layout->GetLayoutEtikett1());
         SetTabIndex(0);
+        // The serial-print data source stays only for a serial-print layout; choosing one comes
+        // with the serial-print commands.
+        if (Layout->FDruckArt != daSeriendruck)
+            SDInfo().Trennen();
         ResetView(true);
         ZTBZoom->SetPosition(100);
         CheckItems();
