@@ -826,6 +826,8 @@ void TFrmMain::AcLayoutBlattExecute()
             SetTabIndex(Alt);
             SetAktBereich(TabBereich(Alt));
         }
+        // The field commands follow the view the tab now shows.
+        UpdateLayoutActions();
         ResetView(false);
     }
     if (TPrinter* Printer = GlobalPrinter(); Printer && FPrinterFound) {

@@ -583,3 +583,32 @@ TEST_F(MainWindowTest, HintLineTexts)
         EXPECT_EQ(CurrentHint, C.Zeile);
     }
 }
+
+TEST_F(MainWindowTest, SheetSettingsWithAnotherSheetKeepAValidTab)
+{
+    UseSheet(Sheet(700, 370, 500, 300));
+    Main->SelectBereichTab(Etikett2());
+    ASSERT_EQ(Main->TCPreview->TabIndex(), 1);
+    TEtikettenBlatt* Neu = Sheet(1000, 500);
+    bool Bestaetigen = false;
+    Main->SetBlattDialog([&](TQorLayout* L, bool IstNeu, bool& Anders, const std::function<void()>&) {
+        EXPECT_FALSE(IstNeu);
+        if (!Bestaetigen)
+            return false;
+        L->FEtikettenBlatt = Neu;
+        L->SetEtikett(false);
+        Anders = true;
+        return true;
+    });
+    Main->AcLayoutBlatt->trigger();
+    EXPECT_EQ(AktBereich, Etikett2()); // cancelled: nothing changes
+    Bestaetigen = true;
+    Main->AcLayoutBlatt->trigger();
+    // Two tabs remain (label, whole sheet): index 1 is now the whole sheet.
+    ASSERT_EQ(Main->TCPreview->TabCount(), 2);
+    EXPECT_EQ(Main->TCPreview->TabIndex(), 1);
+    EXPECT_EQ(AktBereich, nullptr);
+    EXPECT_TRUE(Main->FKomplett);
+    EXPECT_FLOAT_EQ(Main->LayoutValue(false).Breite, 210);
+    EXPECT_FALSE(Main->AcFelderText->isEnabled());
+}
