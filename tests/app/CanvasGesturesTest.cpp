@@ -1,6 +1,7 @@
 #include "CanvasSupport.h"
 
 #include "document/FeldText.h"
+#include "document/Painter.h"
 #include "printing/Preview.h"
 
 #include <cmath>
@@ -188,6 +189,46 @@ TEST_F(CanvasGestures, DeleteKey)
         if (c.FeldBleibt)
             EditHelper->EditDelete();
     }
+}
+
+// Keys typed into an input of the window never act on the selection.
+TEST_F(CanvasGestures, KeysInAnInputLeaveTheSelection)
+{
+    auto* eingabe = new QLineEdit(Main->centralWidget() ? Main->centralWidget() : Main.get());
+    eingabe->show();
+    TFeldFlaeche* a = Flaeche(100, 100);
+    Flaeche(400, 100);
+    const struct
+    {
+        const char* Name;
+        Qt::Key Key;
+        Qt::KeyboardModifiers Mods;
+    } keys[] = {
+        {"Delete", Qt::Key_Delete, Qt::NoModifier},
+        {"Ctrl+Tab", Qt::Key_Tab, Qt::ControlModifier},
+        {"Ctrl+Shift+Tab", Qt::Key_Tab, Qt::ControlModifier | Qt::ShiftModifier},
+    };
+    for (const auto& k : keys) {
+        SCOPED_TRACE(k.Name);
+        Click(a);
+        eingabe->setFocus();
+        QTest::keyClick(eingabe, k.Key, k.Mods);
+        EXPECT_EQ(AktFeld, a);
+        EXPECT_EQ(Selected(), (std::set<TFeldBasis*>{a}));
+        EXPECT_NE(GetFelder()->Find(a->ID()), nullptr);
+    }
+}
+
+// While a text path is edited the label tabs stay where they are.
+TEST_F(CanvasGestures, TabsFrozenWhileATextPathIsEdited)
+{
+    for (bool editing : {false, true}) {
+        TextPathEditing = editing;
+        bool allow = !editing;
+        Main->TCPreviewChanging(nullptr, allow);
+        EXPECT_EQ(allow, !editing);
+    }
+    TextPathEditing = false;
 }
 
 // The wheel moves the zoom bar by its page; with Ctrl or Shift it scrolls instead.
