@@ -19,6 +19,11 @@
 
 TDMZentral* DMZentral = nullptr;
 
+void InitQorBilder()
+{
+    Q_INIT_RESOURCE(QorBilder);
+}
+
 namespace {
 
 // Pictures of ILMenue22, in index order; each is :/images/menu/<name>.svg.
@@ -123,6 +128,7 @@ bool IsArrow(int Key)
 TDMZentral::TDMZentral(QObject* AOwner) : QObject(AOwner)
 {
     setObjectName(QStringLiteral("DMZentral"));
+    InitQorBilder();
     CreateImageLists();
     CreateDialogs();
     ControlUnderMouse = [] { return QApplication::widgetAt(QCursor::pos()); };

@@ -74,5 +74,8 @@ private:
     bool FKeySizeChange = false;
 };
 
+// Makes the program's pictures (":/images/...") available.
+void InitQorBilder();
+
 // The program's data module; none before the start-up creates it.
 extern TDMZentral* DMZentral;

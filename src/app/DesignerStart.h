@@ -4,6 +4,11 @@
 #include <QtCore/QString>
 
 #include <cstdint>
+#include <memory>
+
+class TDMZentral;
+class TFrmMain;
+class TFrmWillkommen;
 
 namespace QorIdentity {
 inline constexpr int32_t LayoutVersion = 25;
@@ -41,6 +46,30 @@ void SetQorIdentity();
 QString SwitchValue(const QString& Switch);
 // Whether an argument equals the switch (letters compared without case).
 bool HasSwitch(const QString& Switch);
+
+// What the program sets up before its windows and frees after them: drawing engine, globals,
+// printers, label-sheet catalogue, the document's services and the maker text.
+void InstallStartServices();
+void RemoveStartServices();
+
+// The program's windows in their creation order: splash, main window (with FormCreate), data
+// module; the main window stays hidden until the second idle stage shows it.
+class TDesignerWindows
+{
+public:
+    TDesignerWindows();
+    ~TDesignerWindows();
+    TDesignerWindows(const TDesignerWindows&) = delete;
+    TDesignerWindows& operator=(const TDesignerWindows&) = delete;
+
+    void Start(bool ShowSplash);
+    // FormDestroy, then the windows are freed.
+    void End();
+
+    std::unique_ptr<TFrmWillkommen> Splash;
+    std::unique_ptr<TFrmMain> Main;
+    std::unique_ptr<TDMZentral> DM;
+};
 
 // Starts the label designer and runs its event loop; returns the exit code.
 int RunDesigner(int argc, char** argv);

@@ -1,5 +1,6 @@
 #include "app/Qor_Infobox.h"
 
+#include "app/DMZentral.h"
 #include "app/DesignerStart.h"
 #include "app/Qor_Willkommen.h"
 #include "foundation/Basics.h"
@@ -37,7 +38,7 @@ QRect ScreenRect(QWidget* Widget)
 
 TFrmInfobox::TFrmInfobox(QWidget* AOwner)
     : QDialog(AOwner, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      FPicture(std::make_unique<QSvgRenderer>(QStringLiteral(":/images/Willkommen.svg")))
+      FPicture((InitQorBilder(), std::make_unique<QSvgRenderer>(QStringLiteral(":/images/Willkommen.svg"))))
 {
     setObjectName(QStringLiteral("FrmInfobox"));
     setFixedSize(600, 420);

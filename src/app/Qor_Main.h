@@ -541,6 +541,21 @@ public:
     void AppException(QObject* Sender, const std::exception& E);
     void DoShowHint(QString& HintStr);
     bool FWasVisible = false;
+    // The close box and the close command end in FormCloseQuery.
+    void closeEvent(QCloseEvent* Event) override;
+    // The message dialogs of start and end by name ("MsgKeinDrucker", "DlgNewFunc1",
+    // "DlgNewFunc2", "MsgEtiLayoutError", "MsgPrinterException", "MsgError"). Tests answer them:
+    // the hook gets the name, the arguments and the check box state it may change, and returns the
+    // button index; -1 lets the dialog show itself.
+    using TStartDialogHook = std::function<int32_t(const QString& Name, const QStringList& Args, bool& Checked)>;
+    static void SetStartDialogHook(TStartDialogHook Hook);
+    int32_t ShowStartDialog(const QString& Name, const QStringList& Args, bool& Checked);
+    // The splash window the second stage hides; set by the program entry.
+    QWidget* FSplash = nullptr;
+    // The second stage opened a layout from the command line or started the developer layout.
+    bool FStartOpened = false;
+    // The options file the start reads: "Qor.opt" in the user data folder.
+    static QString OptionsFileName();
     // End of start and end
 
 protected:

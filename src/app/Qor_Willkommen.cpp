@@ -1,5 +1,6 @@
 #include "app/Qor_Willkommen.h"
 
+#include "app/DMZentral.h"
 #include "app/DesignerStart.h"
 
 #include <QtCore/QPropertyAnimation>
@@ -43,7 +44,7 @@ void PaintQorPicture(QWidget* Widget, QSvgRenderer* Picture)
 
 TFrmWillkommen::TFrmWillkommen(QWidget* AOwner)
     : QWidget(AOwner, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
-      FPicture(std::make_unique<QSvgRenderer>(QStringLiteral(":/images/Willkommen.svg")))
+      FPicture((InitQorBilder(), std::make_unique<QSvgRenderer>(QStringLiteral(":/images/Willkommen.svg"))))
 {
     setObjectName(QStringLiteral("FrmWillkommen"));
     setFixedSize(600, 420);

@@ -1,12 +1,14 @@
 #include "controls/MyTabCtrls.h"
 
 #include "controls/MyTabCtrls_Private.h"
-#include "foundation/Exceptions.h"
 #include "foundation/MyImgList.h"
+#include "foundation/ObjPool.h"
 #include "foundation/PelPanel.h"
+#include "platform/win/OwnerDraw.h"
 
 #include <QtGui/QFontMetrics>
 #include <QtGui/QHelpEvent>
+#include <QtGui/QKeyEvent>
 #include <QtGui/QMouseEvent>
 #include <QtGui/QPainter>
 #include <QtGui/QWheelEvent>
@@ -53,7 +55,7 @@ void EnableChildren(QWidget* control, bool value)
 TCustomTabControl::TCustomTabControl(QWidget* AOwner) : QWidget(AOwner)
 {
     setMouseTracking(true);
-    setFocusPolicy(Qt::TabFocus);
+    setFocusPolicy(Qt::StrongFocus);
     FArrows = new TTabScrollArrows(this);
     FArrows->setObjectName(QStringLiteral("TabScrollArrows"));
     FArrows->hide();
@@ -76,7 +78,8 @@ void TCustomTabControl::SetTabIndex(int32_t Value)
         return;
     FTabIndex = Value;
     TabIndexSet();
-    update();
+    // On several rows the row of the new tab moves next to the pages.
+    UpdateLayout();
 }
 
 void TCustomTabControl::SetTabPosition(TTabPosition Value)
@@ -135,7 +138,10 @@ int32_t TCustomTabControl::TabExtent(int32_t Index) const
 {
     if (FTabWidth > 0)
         return FTabWidth;
-    int32_t extent = QFontMetrics(font()).horizontalAdvance(TabText(Index)) + 12;
+    // Measured in the tab's own font, so that a bold tab keeps its whole text.
+    QFont tabFont = font();
+    const_cast<TCustomTabControl*>(this)->ApplyTabFont(Index, tabFont);
+    int32_t extent = QFontMetrics(tabFont, this).horizontalAdvance(TabText(Index)) + 12;
     const int32_t image = GetImageIndex(Index);
     if (FImages && image >= 0 && image < FImages->Count())
         extent += FImages->Width() + 3;
@@ -213,7 +219,7 @@ void TCustomTabControl::LayoutTabs()
     if (arrows) {
         const int32_t h = std::min(rh, 18);
         const int32_t top = FTabPosition == tpTop ? 2 + rh - h - 1 : height() - 2 - rh + 1;
-        FArrows->setGeometry(width() - ArrowsWidth - 2, top, ArrowsWidth, h);
+        FArrows->setGeometry(width() - ArrowsWidth, top, ArrowsWidth, h);
         FArrows->show();
         FArrows->raise();
     } else {
@@ -240,7 +246,7 @@ QRect TCustomTabControl::TabRect(int32_t Index) const
 int32_t TCustomTabControl::IndexOfTabAt(int32_t X, int32_t Y) const
 {
     const QPoint p(X, Y);
-    if (FArrows->isVisible() && FArrows->geometry().contains(p))
+    if (!FArrows->isHidden() && FArrows->geometry().contains(p))
         return -1;
     for (size_t i = 0; i < FTabRects.size(); ++i)
         if (FTabRects[i].contains(p))
@@ -285,7 +291,7 @@ bool TCustomTabControl::TabsOverflow() const
     if (FTabRects.front().left() < 0)
         return true;
     return std::any_of(FTabRects.begin(), FTabRects.end(),
-        [this](const QRect& r) { return r.left() + r.width() > width(); });
+                       [this](const QRect& r) { return r.left() + r.width() > width(); });
 }
 
 int32_t TCustomTabControl::LeftTab() const
@@ -339,7 +345,7 @@ bool TCustomTabControl::SelectTabByUser(int32_t Index)
 
 void TCustomTabControl::PaintBackground(QPainter& Canvas)
 {
-    Canvas.fillRect(rect(), palette().color(QPalette::Window));
+    Canvas.fillRect(rect(), ColorOf(clBtnFace));
 }
 
 bool TCustomTabControl::event(QEvent* e)
@@ -368,6 +374,35 @@ void TCustomTabControl::mousePressEvent(QMouseEvent* e)
     e->accept();
 }
 
+void TCustomTabControl::keyPressEvent(QKeyEvent* e)
+{
+    const int32_t n = TabCount();
+    int32_t next = -1;
+    if ((e->modifiers() & Qt::ControlModifier) && (e->key() == Qt::Key_Tab || e->key() == Qt::Key_Backtab)) {
+        if (n > 0) {
+            const bool back = e->key() == Qt::Key_Backtab || (e->modifiers() & Qt::ShiftModifier);
+            next = ((FTabIndex < 0 ? 0 : FTabIndex) + (back ? n - 1 : 1)) % n;
+        }
+    } else if (e->modifiers() == Qt::NoModifier) {
+        const bool horz = FTabPosition == tpTop || FTabPosition == tpBottom;
+        if (e->key() == (horz ? Qt::Key_Left : Qt::Key_Up))
+            next = std::max(FTabIndex - 1, 0);
+        else if (e->key() == (horz ? Qt::Key_Right : Qt::Key_Down))
+            next = std::min(FTabIndex + 1, n - 1);
+    }
+    if (next < 0) {
+        QWidget::keyPressEvent(e);
+        return;
+    }
+    if (SelectTabByUser(next)) {
+        // Keep the chosen tab in view.
+        const QRect r = TabRect(next);
+        if (r.left() < 0 || (!ScrollArrows()->isHidden() && r.x() + r.width() > ScrollArrows()->x()))
+            SetLeftTab(r.left() < 0 ? next : LeftTab() + 1);
+    }
+    e->accept();
+}
+
 void TCustomTabControl::wheelEvent(QWheelEvent* e)
 {
     e->ignore();
@@ -387,6 +422,8 @@ void TCustomTabControl::resizeEvent(QResizeEvent* e)
 {
     QWidget::resizeEvent(e);
     UpdateLayout();
+    if (OnResize)
+        OnResize(this);
 }
 
 void TCustomTabControl::changeEvent(QEvent* e)
@@ -428,14 +465,15 @@ private:
     void Check(int32_t Index) const
     {
         if (Index < 0 || Index >= Count())
-            throw EListError(QStringLiteral("Der Index %1 liegt außerhalb der Grenzen").arg(Index));
+            ListError::Index(Index);
     }
 
     TPelTabControl* FControl;
 };
 
 TPelTabControl::TPelTabControl(QWidget* AOwner)
-    : TCustomTabControl(AOwner), FTabs(std::make_unique<TTabStrings>(this)), FHintWindow(new TMyHintWindow(this))
+    : TCustomTabControl(AOwner), FTabs(std::make_unique<TTabStrings>(this)),
+      FHintWindow(new TMyHintWindow(this))
 {
     CreateStyleHook();
     UpdateLayout();
@@ -516,7 +554,7 @@ int32_t TPelTabControl::TabHitTest(const QPoint& P) const
         return -2;
     const QRect row(0, 0, width(), height() - DisplayRect().height());
     if (row.contains(P)) {
-        if (ScrollArrows()->isVisible() && P.x() > width() - 40)
+        if (!ScrollArrows()->isHidden() && P.x() > width() - 40)
             return -1;
         return IndexOfTabAt(P.x(), P.y());
     }
@@ -574,7 +612,8 @@ TMyTabSheet* TMyPageControl::Pages(int32_t Index) const
 
 int32_t TMyPageControl::TabCount() const
 {
-    return int32_t(std::count_if(FPages.begin(), FPages.end(), [](TMyTabSheet* p) { return p->TabVisible(); }));
+    return int32_t(
+        std::count_if(FPages.begin(), FPages.end(), [](TMyTabSheet* p) { return p->TabVisible(); }));
 }
 
 TMyTabSheet* TMyPageControl::GetTabSheet(int32_t TabIndex) const
@@ -663,7 +702,7 @@ void TMyPageControl::ShowActivePage()
     }
     if (FActivePage)
         FActivePage->raise();
-    if (ScrollArrows()->isVisible())
+    if (!ScrollArrows()->isHidden())
         ScrollArrows()->raise();
 }
 
@@ -747,8 +786,15 @@ void TMyPageControl::MovePage(TMyTabSheet* Page, int32_t NewIndex)
     PageChanged(Page);
 }
 
-void TMyPageControl::PageChanged(TMyTabSheet*)
+void TMyPageControl::PageChanged(TMyTabSheet* Page)
 {
+    if (Page && Page == FActivePage && !Page->TabVisible() && TabIndex() >= 0) {
+        // The active page lost its tab: the tab now at its place, or the last one, takes over.
+        const int32_t index = std::min(TabIndex(), TabCount() - 1);
+        FActivePage = GetTabSheet(index);
+        TCustomTabControl::SetTabIndex(index);
+        ShowActivePage();
+    }
     const int32_t tab = FActivePage ? TabIndexOf(FActivePage) : -1;
     if (tab != TabIndex()) {
         TMyTabSheet* keep = FActivePage;
@@ -837,7 +883,7 @@ int32_t TMyTabSheet::TabIndex() const
 void TMyTabSheet::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    painter.fillRect(rect(), palette().color(QPalette::Window));
+    painter.fillRect(rect(), ColorOf(clBtnFace));
 }
 
 // ---- TCheckPageControl ----

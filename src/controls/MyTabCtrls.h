@@ -44,7 +44,8 @@ enum TCheckBoxState
 
 using TTabNotify = std::function<void(QObject* Sender)>;
 using TTabChangingEvent = std::function<void(QObject* Sender, bool& AllowChange)>;
-using TDrawTabEvent = std::function<void(TCustomTabControl* Control, int32_t TabIndex, const QRect& Rect, bool Active)>;
+using TDrawTabEvent =
+    std::function<void(TCustomTabControl* Control, int32_t TabIndex, const QRect& Rect, bool Active)>;
 using TTabGetImageEvent = std::function<void(QObject* Sender, int32_t TabIndex, int32_t& ImageIndex)>;
 using TGetTabFont = std::function<void(TPelTabControl* Sender, int32_t TabIndex, QFont& Font)>;
 using TGetTabHint = std::function<void(TPelTabControl* Sender, int32_t TabIndex, QString& HintStr)>;
@@ -70,7 +71,7 @@ public:
 
     // The image and text rectangles of a tab rectangle (active: the tab is the active one).
     void LayoutTab(QPainter& Canvas, int32_t Index, const QRect& TabRect, bool Active, QRect& ImageRect,
-        QRect& TextRect) const;
+                   QRect& TextRect) const;
     int32_t HotTab() const { return FHotTab; }
     bool MouseInControl() const { return FMouseInControl; }
 
@@ -172,6 +173,8 @@ public:
 
     TTabNotify OnChange;
     TTabChangingEvent OnChanging;
+    // After the control's size changed; the display area is laid out anew.
+    TTabNotify OnResize;
     TTabGetImageEvent OnGetImageIndex;
     TDrawTabEvent OnBeforeDrawTab;
 
@@ -192,6 +195,7 @@ protected:
     bool event(QEvent* e) override;
     void paintEvent(QPaintEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
     void wheelEvent(QWheelEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
     void changeEvent(QEvent* e) override;

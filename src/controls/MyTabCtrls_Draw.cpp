@@ -103,7 +103,8 @@ TPelTabControlStyleHook::~TPelTabControlStyleHook() = default;
 QWidget* TPelTabControlStyleHook::UpDown()
 {
     if (!FUpDownHandle)
-        FUpDownHandle = FControl->findChild<QWidget*>(QStringLiteral("TabScrollArrows"), Qt::FindDirectChildrenOnly);
+        FUpDownHandle =
+            FControl->findChild<QWidget*>(QStringLiteral("TabScrollArrows"), Qt::FindDirectChildrenOnly);
     return FUpDownHandle;
 }
 
@@ -188,11 +189,11 @@ void TPelTabControlStyleHook::Paint(QPainter& Canvas)
 }
 
 void TPelTabControlStyleHook::LayoutTab(QPainter& Canvas, int32_t Index, const QRect& TabRect, bool Active,
-    QRect& ImageRect, QRect& TextRect) const
+                                        QRect& ImageRect, QRect& TextRect) const
 {
     ImageRect = QRect();
     const TTabPosition position = FControl->TabPosition();
-    const int32_t tw = QFontMetrics(Canvas.font()).horizontalAdvance(FControl->TabText(Index));
+    const int32_t tw = QFontMetrics(Canvas.font(), FControl).horizontalAdvance(FControl->TabText(Index));
     const TMyImageList* images = FControl->Images();
     const int32_t image = FControl->GetImageIndex(Index);
     const int32_t right = TabRect.x() + TabRect.width();
@@ -210,8 +211,8 @@ void TPelTabControlStyleHook::LayoutTab(QPainter& Canvas, int32_t Index, const Q
             const int32_t left = ImageRect.left() + iw + 3;
             const int32_t end = std::min(left + tw, right - 3);
             TextRect = QRect(left, TabRect.top(), std::max(end - left, 0), TabRect.height());
-            const int32_t shift = std::max(TabRect.left() + (TabRect.width() - (end - ImageRect.left())) / 2 -
-                                               ImageRect.left(), 0);
+            const int32_t shift = std::max(
+                TabRect.left() + (TabRect.width() - (end - ImageRect.left())) / 2 - ImageRect.left(), 0);
             ImageRect.translate(shift, 0);
             TextRect.translate(shift, 0);
             break;
@@ -222,7 +223,8 @@ void TPelTabControlStyleHook::LayoutTab(QPainter& Canvas, int32_t Index, const Q
             break;
         case tpRight:
             ImageRect = QRect(TabRect.left() + (TabRect.width() - iw) / 2, TabRect.top() + 3, iw, ih);
-            TextRect = QRect(TabRect.left(), ImageRect.top() + ih, TabRect.width(), bottom - ImageRect.top() - ih);
+            TextRect =
+                QRect(TabRect.left(), ImageRect.top() + ih, TabRect.width(), bottom - ImageRect.top() - ih);
             break;
         }
         return;
@@ -304,10 +306,11 @@ void TPelTabControlStyleHook::DrawTab(QPainter& Canvas, int32_t Index)
             QStyleOption o;
             o.initFrom(FControl);
             Canvas.drawPixmap(imageRect.topLeft(),
-                style->generatedIconPixmap(QIcon::Disabled, QPixmap::fromImage(image), &o));
+                              style->generatedIconPixmap(QIcon::Disabled, QPixmap::fromImage(image), &o));
         }
     }
-    Canvas.setPen(FControl->isEnabled() ? FControl->palette().color(QPalette::WindowText) : ColorOf(clGrayText));
+    Canvas.setPen(FControl->isEnabled() ? FControl->palette().color(QPalette::WindowText)
+                                        : ColorOf(clGrayText));
     if (FControl->OnBeforeDrawTab)
         FControl->OnBeforeDrawTab(FControl, Index, r, active);
     FLastTabRect = r;
@@ -319,12 +322,17 @@ void TPelTabControlStyleHook::DrawTab(QPainter& Canvas, int32_t Index)
     else if (active && position == tpBottom)
         textRect.translate(0, 1);
     if (Horizontal(position)) {
-        DrawTextFlags(&Canvas, text, textRect, DT_SINGLELINE | DT_VCENTER | DT_END_ELLIPSIS);
+        // Elided by the metrics the tab was laid out with.
+        const QString shown =
+            QFontMetrics(Canvas.font(), FControl)
+                .elidedText(text, Qt::ElideRight, textRect.width() + 1, Qt::TextShowMnemonic);
+        DrawTextFlags(&Canvas, shown, textRect.adjusted(0, 0, 1, 0), DT_SINGLELINE | DT_VCENTER | DT_NOCLIP);
     } else {
         // Turned text, reading upwards on the left and downwards on the right.
         Canvas.translate(QRectF(textRect).center());
         Canvas.rotate(position == tpLeft ? -90 : 90);
-        const QRect turned(-textRect.height() / 2, -textRect.width() / 2, textRect.height(), textRect.width());
+        const QRect turned(-textRect.height() / 2, -textRect.width() / 2, textRect.height(),
+                           textRect.width());
         Canvas.drawText(turned, Qt::AlignCenter | Qt::TextSingleLine, text);
     }
     Canvas.restore();
@@ -355,7 +363,7 @@ void TPelTabControlStyleHook::PaintUpDown()
         style->drawPrimitive(QStyle::PE_PanelButtonTool, &opt, &painter, arrows);
         opt.rect = opt.rect.adjusted(3, 3, -3, -3);
         style->drawPrimitive(side == 0 ? QStyle::PE_IndicatorArrowLeft : QStyle::PE_IndicatorArrowRight, &opt,
-            &painter, arrows);
+                             &painter, arrows);
     }
     painter.end();
     arrows->SetImage(image);
@@ -365,8 +373,7 @@ void TPelTabControlStyleHook::PaintUpDown()
 
 TTabControlStyleHookCheckBox::TTabControlStyleHookCheckBox(TCustomTabControl* AControl)
     : TPelTabControlStyleHook(AControl)
-{
-}
+{}
 
 int32_t TTabControlStyleHookCheckBox::CheckBoxAt(const QPoint& P) const
 {
@@ -456,7 +463,8 @@ void TTabControlStyleHookCheckBox::DrawTab(QPainter& Canvas, int32_t Index)
         return;
     }
     const int32_t size = ScaleDpi(14);
-    const QRect box(FLastTextRect.left() - 3, FLastTabRect.top() + (FLastTabRect.height() - size) / 2, size, size);
+    const QRect box(FLastTextRect.left() - 3, FLastTabRect.top() + (FLastTabRect.height() - size) / 2, size,
+                    size);
     sheet->SetCheckBoxRect(box);
     QStyleOptionButton opt;
     opt.initFrom(FControl);
@@ -542,8 +550,9 @@ bool TMyHintWindow::IsHintMsg(QObject* Receiver, QEvent* e) const
         if (!control)
             return true;
         const auto* m = static_cast<QMouseEvent*>(e);
-        const QPoint p = e->type() == QEvent::MouseMove ? m->position().toPoint()
-                                                        : control->mapFromGlobal(m->globalPosition().toPoint());
+        const QPoint p = e->type() == QEvent::MouseMove
+                             ? m->position().toPoint()
+                             : control->mapFromGlobal(m->globalPosition().toPoint());
         return control->TabHitTest(p) != control->LastHintTab();
     }
     default:

@@ -165,6 +165,39 @@ void TTrackBar::Action(int Action)
     }
 }
 
+void TTrackBar::keyPressEvent(QKeyEvent* e)
+{
+    // Down, right and page down move towards the maximum.
+    SliderAction action = SliderNoAction;
+    switch (e->key()) {
+    case Qt::Key_Left:
+    case Qt::Key_Up:
+        action = SliderSingleStepSub;
+        break;
+    case Qt::Key_Right:
+    case Qt::Key_Down:
+        action = SliderSingleStepAdd;
+        break;
+    case Qt::Key_PageUp:
+        action = SliderPageStepSub;
+        break;
+    case Qt::Key_PageDown:
+        action = SliderPageStepAdd;
+        break;
+    case Qt::Key_Home:
+        action = SliderToMinimum;
+        break;
+    case Qt::Key_End:
+        action = SliderToMaximum;
+        break;
+    default:
+        QSlider::keyPressEvent(e);
+        return;
+    }
+    triggerAction(action);
+    e->accept();
+}
+
 void TTrackBar::keyReleaseEvent(QKeyEvent* e)
 {
     QSlider::keyReleaseEvent(e);
@@ -227,19 +260,58 @@ void TZoomTrackBar::SetLabelsVisible(bool Value)
     update();
 }
 
-int32_t TZoomTrackBar::Min() const { return FTrackBar->Min(); }
-int32_t TZoomTrackBar::Max() const { return FTrackBar->Max(); }
-int32_t TZoomTrackBar::Frequency() const { return FTrackBar->Frequency(); }
-TTickStyle TZoomTrackBar::TickStyle() const { return FTrackBar->TickStyle(); }
-TTrackBarOrientation TZoomTrackBar::Orientation() const { return FTrackBar->Orientation(); }
-TTickMark TZoomTrackBar::TickMarks() const { return FTrackBar->TickMarks(); }
-int32_t TZoomTrackBar::ThumbLength() const { return FTrackBar->ThumbLength(); }
-int32_t TZoomTrackBar::Position() const { return FTrackBar->Position(); }
-int32_t TZoomTrackBar::LineSize() const { return FTrackBar->LineSize(); }
-int32_t TZoomTrackBar::PageSize() const { return FTrackBar->PageSize(); }
-bool TZoomTrackBar::SliderVisible() const { return FTrackBar->SliderVisible(); }
-int32_t TZoomTrackBar::SelStart() const { return FTrackBar->SelStart(); }
-int32_t TZoomTrackBar::SelEnd() const { return FTrackBar->SelEnd(); }
+int32_t TZoomTrackBar::Min() const
+{
+    return FTrackBar->Min();
+}
+int32_t TZoomTrackBar::Max() const
+{
+    return FTrackBar->Max();
+}
+int32_t TZoomTrackBar::Frequency() const
+{
+    return FTrackBar->Frequency();
+}
+TTickStyle TZoomTrackBar::TickStyle() const
+{
+    return FTrackBar->TickStyle();
+}
+TTrackBarOrientation TZoomTrackBar::Orientation() const
+{
+    return FTrackBar->Orientation();
+}
+TTickMark TZoomTrackBar::TickMarks() const
+{
+    return FTrackBar->TickMarks();
+}
+int32_t TZoomTrackBar::ThumbLength() const
+{
+    return FTrackBar->ThumbLength();
+}
+int32_t TZoomTrackBar::Position() const
+{
+    return FTrackBar->Position();
+}
+int32_t TZoomTrackBar::LineSize() const
+{
+    return FTrackBar->LineSize();
+}
+int32_t TZoomTrackBar::PageSize() const
+{
+    return FTrackBar->PageSize();
+}
+bool TZoomTrackBar::SliderVisible() const
+{
+    return FTrackBar->SliderVisible();
+}
+int32_t TZoomTrackBar::SelStart() const
+{
+    return FTrackBar->SelStart();
+}
+int32_t TZoomTrackBar::SelEnd() const
+{
+    return FTrackBar->SelEnd();
+}
 
 void TZoomTrackBar::SetMin(int32_t Value)
 {
@@ -293,11 +365,26 @@ void TZoomTrackBar::SetPosition(int32_t Value)
     FTrackBar->SetPosition(pos);
 }
 
-void TZoomTrackBar::SetLineSize(int32_t Value) { FTrackBar->SetLineSize(Value); }
-void TZoomTrackBar::SetPageSize(int32_t Value) { FTrackBar->SetPageSize(Value); }
-void TZoomTrackBar::SetSliderVisible(bool Value) { FTrackBar->SetSliderVisible(Value); }
-void TZoomTrackBar::SetSelStart(int32_t Value) { FTrackBar->SetSelStart(Value); }
-void TZoomTrackBar::SetSelEnd(int32_t Value) { FTrackBar->SetSelEnd(Value); }
+void TZoomTrackBar::SetLineSize(int32_t Value)
+{
+    FTrackBar->SetLineSize(Value);
+}
+void TZoomTrackBar::SetPageSize(int32_t Value)
+{
+    FTrackBar->SetPageSize(Value);
+}
+void TZoomTrackBar::SetSliderVisible(bool Value)
+{
+    FTrackBar->SetSliderVisible(Value);
+}
+void TZoomTrackBar::SetSelStart(int32_t Value)
+{
+    FTrackBar->SetSelStart(Value);
+}
+void TZoomTrackBar::SetSelEnd(int32_t Value)
+{
+    FTrackBar->SetSelEnd(Value);
+}
 
 void TZoomTrackBar::SetEnabled(bool Value)
 {
@@ -391,7 +478,8 @@ QRect TZoomTrackBar::LabelRect(int32_t K) const
         const int32_t top = marks == tmTopLeft ? bar.top() - h : bar.bottom() + 1;
         return QRect(left, top, w, h);
     }
-    const int32_t y = bar.top() + pos - fm.boundingRect(QStringLiteral("X")).height() / 2;
+    // The middle of an "X" on the tick.
+    const int32_t y = bar.top() + pos - fm.ascent() + fm.capHeight() / 2;
     const int32_t left = marks == tmTopLeft ? bar.left() - w : bar.right() + 1;
     return QRect(left, y, w, h);
 }

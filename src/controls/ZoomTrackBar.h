@@ -71,6 +71,7 @@ public:
     std::function<void(TScrollCode Code, int32_t Pos)> OnUserScroll;
 
 protected:
+    void keyPressEvent(QKeyEvent* e) override;
     void keyReleaseEvent(QKeyEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
     void paintEvent(QPaintEvent* e) override;

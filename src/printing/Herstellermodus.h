@@ -9,7 +9,7 @@
 #include <QtCore/QStringList>
 
 // The start-up switch whose rest of the argument is the maker text, letters compared without case.
-inline constexpr char16_t HerstellerSchalter[] = u"-hm=";
+inline constexpr char16_t HerstellerSchalter[] = u"-hm";
 
 // The rest of the first argument that begins with the switch, empty when none does.
 QString HerstellerTextAus(const QStringList& Argumente);
