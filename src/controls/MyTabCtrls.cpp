@@ -78,7 +78,8 @@ void TCustomTabControl::SetTabIndex(int32_t Value)
         return;
     FTabIndex = Value;
     TabIndexSet();
-    update();
+    // On several rows the row of the new tab moves next to the pages.
+    UpdateLayout();
 }
 
 void TCustomTabControl::SetTabPosition(TTabPosition Value)

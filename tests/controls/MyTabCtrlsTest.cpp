@@ -156,7 +156,14 @@ TEST(CheckPageControl, ABoxClickTogglesWithoutChangingThePageAndATabClickSelects
     ASSERT_EQ(box.size(), QSize(14, 14));
     EXPECT_TRUE(pages.Control.TabRect(1).contains(box));
 
+    const auto* hook = dynamic_cast<TTabControlStyleHookCheckBox*>(pages.Control.StyleHook());
+    ASSERT_NE(hook, nullptr);
+    MoveTo(&pages.Control, box.center());
+    EXPECT_EQ(hook->HotIndex(), 1);
+    MoveTo(&pages.Control, box.center() + QPoint(30, 0));
+    EXPECT_EQ(hook->HotIndex(), -1);
     Click(&pages.Control, box.center());
+    EXPECT_EQ(hook->Pressed(), -1);
     EXPECT_TRUE(pages.Sheets[1]->Checked());
     EXPECT_EQ(pages.Control.ActivePage(), pages.Sheets[0]);
     EXPECT_EQ(changes, 0);

@@ -8,6 +8,7 @@
 #include "document/FeldFlaeche.h"
 #include "document/Layer.h"
 #include "document/Layers.h"
+#include "fills/ColorStuff.h"
 #include "foundation/CustomInput.h"
 #include "foundation/ExtDlg.h"
 #include "foundation/ImageButtons.h"
@@ -108,10 +109,6 @@ TEST_F(LayoutBlattDlgTest, CounterThatNeverReachesItsEndAsks)
         SCOPED_TRACE(testing::Message() << C.Start << " " << C.Schritt << " " << C.Ende);
         bool Gefragt = false;
         TAntworten A({Meldung(Dlg.DlgZaehler, KindModalResult(bkNo), &Gefragt)});
-        QTimer::singleShot(300, [] {
-            if (QWidget* M = QApplication::activeModalWidget())
-                M->close();
-        });
         EXPECT_EQ(Dlg.ZaehlerPruefen(C.Start, C.Ende, C.Schritt, QStringLiteral("Zähler B")), !C.Fragt);
         EXPECT_EQ(Gefragt, C.Fragt);
     }
@@ -263,6 +260,91 @@ TEST_F(LayoutBlattDlgTest, MainRoadToANewLayoutWithTheFavouriteDeclined)
     EXPECT_EQ(FavoritenPool()->Count(), 0);
     EXPECT_EQ(Layout->GetLayoutEtikett1()->Breite(), 700);
     EXPECT_TRUE(LayoutGeaendert);
+}
+
+TEST_F(LayoutBlattDlgTest, ConfirmingWritesTheLayoutWithAnUndoStepAndPromotesTheFavourite)
+{
+    TEtikettenBlatt* A = Add({});
+    TEtikettenBlatt* B = Add({.Spalten = 2, .Reihen = 7, .EtiBreite = 1050, .EtiHoehe = 420});
+    Favorit(QStringLiteral("Zweites"), B);
+    Favorit(QStringLiteral("Erstes"), A);
+    FavoritenPool()->MoveToFirst(FavoritenPool()->FindName(QStringLiteral("Zweites")));
+    Verwende(A);
+    Layout->FDruLinienFarbe = 0xFF112233;
+    LayoutGeaendert = false;
+    TDlgLayoutBlatt Dlg(Layout.get(), false);
+    Dlg.show();
+    ASSERT_EQ(Dlg.Favorit(), FavoritenPool()->FindName(QStringLiteral("Erstes")));
+    EXPECT_EQ(Dlg.CBFarbe->GetGPColor(), 0xFF112233u);
+    Dlg.CBFarbe->SetGPColor(0xFF0000FF);
+    Dlg.CBBlattKippen->setChecked(true);
+    Dlg.IIAnzKopien->SetValue(3);
+    Dlg.IIStartwert[0]->SetValue(7);
+    Dlg.IIEndwert[1]->SetValue(99);
+    Dlg.IISchrittweite[1]->SetValue(2);
+    Dlg.FIZugabe->SetValue(1.5);
+    Dlg.RBDruDatOffset->setChecked(true);
+    Dlg.IIWochen->SetValue(2);
+    Dlg.BtnUebernehmenClick();
+    ASSERT_EQ(Dlg.result(), KindModalResult(bkYes));
+    bool AnderesBlatt = false;
+    Dlg.Uebernehmen(AnderesBlatt);
+    // Same sheet, but tilted.
+    EXPECT_TRUE(AnderesBlatt);
+    EXPECT_EQ(Layout->FEtikettenBlatt, A);
+    EXPECT_TRUE(Layout->FBlattKippen);
+    EXPECT_EQ(Layout->FAnzKopien, 3);
+    EXPECT_EQ(Layout->GetStartWert(0), 7);
+    EXPECT_EQ(Layout->GetEndWert(0), TQorLayout::Unbegrenzt);
+    EXPECT_EQ(Layout->GetEndWert(1), 99);
+    EXPECT_EQ(Layout->GetSchrittweite(1), 2);
+    EXPECT_FLOAT_EQ(Layout->FFuellZugabe, 15);
+    EXPECT_EQ(Layout->FDruDatQuelle, ddqOffset);
+    EXPECT_EQ(Layout->FDruDatOffsetW, 2);
+    EXPECT_EQ(Layout->FDruLinienFarbe, 0xFF0000FFu);
+    EXPECT_EQ(DruckZaehler()[0].StartWert, 7);
+    EXPECT_TRUE(LayoutGeaendert);
+    EXPECT_EQ(Undo.GetUndoText(), QStringLiteral("Angaben zum Etikettenblatt wurden verändert"));
+    EXPECT_EQ(FavoritenPool()->Blatt(0)->Name(), QStringLiteral("Erstes"));
+    EXPECT_EQ(FavoritenPool()->Count(), 2);
+}
+
+TEST_F(LayoutBlattDlgTest, NameInUseCancelledAddsNoFavourite)
+{
+    TEtikettenBlatt* A = Add({});
+    TEtikettenBlatt* B = Add({.Spalten = 2, .Reihen = 7, .EtiBreite = 1050, .EtiHoehe = 420});
+    Favorit(QStringLiteral("Erstes"), A);
+    Verwende(A);
+    TDlgLayoutBlatt Dlg(Layout.get(), false);
+    Dlg.show();
+    Dlg.PCEtikettenBlatt->setCurrentWidget(Dlg.TSListe);
+    bool Gefragt = false;
+    TAntworten Antworten({
+        [](QWidget* M) {
+            auto* Frage = dynamic_cast<TDlgForm*>(M);
+            if (!Frage)
+                return false;
+            Frage->FEdit->setText(QStringLiteral(" erstes "));
+            Frage->done(1);
+            return true;
+        },
+        Meldung(Dlg.DlgFavName, KindModalResult(bkCancel), &Gefragt),
+    });
+    // A sheet that is no favourite, as the wizard would show it.
+    Dlg.LBBlaetter->clear();
+    auto* Item = new QListWidgetItem(QStringLiteral("B"), Dlg.LBBlaetter);
+    Item->setData(Qt::UserRole, QVariant::fromValue(static_cast<void*>(B)));
+    Dlg.LBBlaetter->setCurrentItem(Item);
+    Dlg.LBBlaetterClick();
+    ASSERT_EQ(Dlg.Favorit(), nullptr);
+    Dlg.BtnUebernehmenClick();
+    bool AnderesBlatt = false;
+    Dlg.Uebernehmen(AnderesBlatt);
+    EXPECT_TRUE(Antworten.Fertig());
+    EXPECT_TRUE(Gefragt);
+    EXPECT_TRUE(AnderesBlatt);
+    EXPECT_EQ(Layout->FEtikettenBlatt, B);
+    EXPECT_EQ(FavoritenPool()->Count(), 1);
 }
 
 } // namespace
