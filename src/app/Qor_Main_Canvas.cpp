@@ -278,6 +278,9 @@ void TFrmMain::LWPreviewLayoutMouseDown(QObject* /*Sender*/, TMouseButton Button
     const bool ctrl = (Shift & ssCtrl) != 0;
     TFuehrungslinien* linien = AktLinien();
     if (FNeuesFeld != ftKeins && !dbl) {
+        // Only the left button draws: a field begun otherwise would never reach a layer.
+        if (Button != mbLeft)
+            return;
         if (linien)
             linien->ClearAktLinie();
         if (EditHelper)
@@ -545,8 +548,8 @@ void TFrmMain::LWPreviewLayoutMouseUp(QObject* /*Sender*/, TMouseButton Button, 
             if (feld) {
                 if (shift) {
                     // Shift-click takes the field out of the selection or adds it.
-                    PaintFeldMarks(feld);
                     if (feld->Selected()) {
+                        PaintFeldMarks(feld);
                         EditHelper->DelSelBuffer(feld);
                     } else {
                         const bool ohneAktFeld = !AktFeld;
@@ -555,6 +558,7 @@ void TFrmMain::LWPreviewLayoutMouseUp(QObject* /*Sender*/, TMouseButton Button, 
                         EditHelper->AddSelBuffer(feld, false);
                         if (ohneAktFeld)
                             AktFeld = feld;
+                        PaintFeldMarks(feld);
                     }
                     ShowFeldInfos();
                     CheckItems();
@@ -824,7 +828,7 @@ void TFrmMain::FormKeyUp(QObject* /*Sender*/, int& Key, TShiftState Shift)
     }
     if (FPainter)
         FPainter->KeyUp(PainterKey(Key), Shift);
-    if (ScreenCursor() == crHandPoint && !(Shift & ssCtrl)) {
+    if (ScreenCursor() == crHandPoint && (Key == Qt::Key_Control || !(Shift & ssCtrl))) {
         if (FNeuesFeld != ftKeins)
             SetScreenCursor(crDefault);
         else

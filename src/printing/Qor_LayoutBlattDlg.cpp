@@ -1,13 +1,15 @@
 #include "printing/Qor_LayoutBlattDlg.h"
 
 #include "app/DatumMonatDlg.h"
+#include "controls/DlgColors.h"
 #include "document/DesignState.h"
 #include "document/EditHelper.h"
-#include "document/Felder.h"
 #include "document/FeldBasis.h"
+#include "document/Felder.h"
 #include "document/LayoutSeite.h"
 #include "document/QorLayout.h"
 #include "document/UndoRedo.h"
+#include "fills/ColorStuff.h"
 #include "foundation/Basics.h"
 #include "foundation/CustomInput.h"
 #include "foundation/DataComboBox.h"
@@ -114,6 +116,18 @@ QWidget* NewTab(QTabWidget* Tabs, const QString& Caption, const char* Name)
     return Page;
 }
 
+// A colour box whose button opens the colour dialog.
+TPelColorBox* NewColorBox(QWidget* Parent, const char* Name, int X, int Y, int W)
+{
+    auto* Box = new TPelColorBox(Parent);
+    Box->setObjectName(QString::fromUtf8(Name));
+    Box->setGeometry(X, Y, W, Box->height());
+    Box->OnBtnClick = [Box](QObject*, TColor& Color, uint8_t& Alpha, bool& Changed) {
+        Changed = TDlgColors::Execute(Color, Alpha, Box->window());
+    };
+    return Box;
+}
+
 QString Mm(float Zehntel)
 {
     return Format("%.2f mm", {double(Zehntel) / 10});
@@ -136,9 +150,9 @@ protected:
             Form->done(EtiArtAbbrechen);
             return true;
         }
-        if (Event->type() == QEvent::Close && Form->result() != EtiArtVerschieben &&
-            Form->result() != EtiArtLoeschen) {
-            Form->setResult(EtiArtAbbrechen);
+        if (Event->type() == QEvent::Close && Form->isVisible()) {
+            Form->done(EtiArtAbbrechen);
+            return true;
         }
         return false;
     }
@@ -176,12 +190,13 @@ void TDlgLayoutBlatt::CreateControls()
     setObjectName(QStringLiteral("DlgLayoutBlatt"));
     setWindowTitle(QStringLiteral("Infos zum kompletten Etikettenblatt"));
     setProperty("HelpContext", HilfeLayoutBlatt);
-    setFixedSize(780, 640);
+    setFixedSize(780, 666);
 
     MsgRangeError = new TExtDialog(this);
     MsgRangeError->Title = QStringLiteral("Fehlerhafter Wert!");
     MsgRangeError->DialogType = mtError;
-    MsgRangeError->Info = {QStringLiteral("Der eingegeben Wert muss"), QStringLiteral("zwischen %s und %s liegen!")};
+    MsgRangeError->Info = {QStringLiteral("Der eingegeben Wert muss"),
+                           QStringLiteral("zwischen %s und %s liegen!")};
 
     DlgEtikettenArt = new TExtDialog(this);
     DlgEtikettenArt->Title = QStringLiteral("Warnung!");
@@ -228,13 +243,14 @@ void TDlgLayoutBlatt::CreateControls()
     CreateOptionen();
     CreateZaehler();
 
-    BtnUebernehmen = NewButton(this, bkYes, QStringLiteral("&Übernehmen"), "BtnUebernehmen", 376, 604, 130);
+    BtnUebernehmen = NewButton(this, bkYes, QStringLiteral("&Übernehmen"), "BtnUebernehmen", 376, 630, 130);
     BtnUebernehmen->SetDefault(true);
     QObject::connect(BtnUebernehmen, &QPushButton::clicked, this, [this] { BtnUebernehmenClick(); });
-    BtnVerwerfen = NewButton(this, bkNo, QStringLiteral("&Verwerfen"), "BtnVerwerfen", 514, 604, 130);
+    BtnVerwerfen = NewButton(this, bkNo, QStringLiteral("&Verwerfen"), "BtnVerwerfen", 514, 630, 130);
     QObject::connect(BtnVerwerfen, &QPushButton::clicked, this, [this] { done(KindModalResult(bkNo)); });
-    BtnHilfe = NewButton(this, bkHelp, QStringLiteral("&Hilfe"), "BtnHilfe", 652, 604, 120);
-    QObject::connect(BtnHilfe, &QPushButton::clicked, this, [] { HelpSystem().HelpContext(HilfeLayoutBlatt); });
+    BtnHilfe = NewButton(this, bkHelp, QStringLiteral("&Hilfe"), "BtnHilfe", 652, 630, 120);
+    QObject::connect(BtnHilfe, &QPushButton::clicked, this,
+                     [] { HelpSystem().HelpContext(HilfeLayoutBlatt); });
 }
 
 QWidget* TDlgLayoutBlatt::CreateSheetGroup()
@@ -261,7 +277,8 @@ QWidget* TDlgLayoutBlatt::CreateSheetGroup()
     MIEntfernen = PMFavoriten->addAction(QStringLiteral("Aus Favoriten entfernen"));
     QObject::connect(MINamenAendern, &QAction::triggered, this, [this] { FavoritUmbenennenClick(); });
     QObject::connect(MIEntfernen, &QAction::triggered, this, [this] { FavoritEntfernenClick(); });
-    QObject::connect(LBFavoriten, &QListWidget::itemClicked, this, [this](QListWidgetItem*) { LBFavoritenClick(); });
+    QObject::connect(LBFavoriten, &QListWidget::itemClicked, this,
+                     [this](QListWidgetItem*) { LBFavoritenClick(); });
     QObject::connect(LBFavoriten, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem*) {
         LBFavoritenClick();
         if (BtnUebernehmen->isEnabled())
@@ -310,7 +327,8 @@ QWidget* TDlgLayoutBlatt::CreateSheetGroup()
     LBBlaetter->setObjectName(QStringLiteral("LBBlaetter"));
     LBBlaetter->setGeometry(4, 4, 240, 172);
     LBBlaetter->setSortingEnabled(true);
-    QObject::connect(LBBlaetter, &QListWidget::itemClicked, this, [this](QListWidgetItem*) { LBBlaetterClick(); });
+    QObject::connect(LBBlaetter, &QListWidget::itemClicked, this,
+                     [this](QListWidgetItem*) { LBBlaetterClick(); });
 
     // The information box follows the tab between favourites and list.
     QObject::connect(PCEtikettenBlatt, &QTabWidget::currentChanged, this, [this](int) {
@@ -332,8 +350,8 @@ QWidget* TDlgLayoutBlatt::CreateSheetGroup()
     Preview1->SetPrintScale(10);
     Preview1->OnPaint = [this](QObject*) { Preview1Paint(); };
 
-    BtnEtiBlattAuswahl =
-        NewButton(GB, bkCustom, QStringLiteral("Etikettenblatt auswählen ..."), "BtnEtiBlattAuswahl", 10, 234, 240);
+    BtnEtiBlattAuswahl = NewButton(GB, bkCustom, QStringLiteral("Etikettenblatt auswählen ..."),
+                                   "BtnEtiBlattAuswahl", 10, 234, 240);
     QObject::connect(BtnEtiBlattAuswahl, &QPushButton::clicked, this, [this] { BtnEtiBlattAuswahlClick(); });
     return GB;
 }
@@ -345,7 +363,7 @@ void TDlgLayoutBlatt::CreateDruckausgabe()
     };
     auto* GB = new TPelGroupBox(this);
     GB->setTitle(QStringLiteral("Druckausgabe:"));
-    GB->setGeometry(8, 282, 380, 180);
+    GB->setGeometry(8, 282, 380, 206);
     BtnSchnittM = new TImgSpeedBtn(GB);
     BtnSchnittM->setObjectName(QStringLiteral("BtnSchnittM"));
     BtnSchnittM->setGeometry(10, 22, 24, 24);
@@ -367,23 +385,25 @@ void TDlgLayoutBlatt::CreateDruckausgabe()
     GBLinien = new TPelGroupBox(GB);
     GBLinien->setObjectName(QStringLiteral("GBLinien"));
     GBLinien->setTitle(QStringLiteral("Linien:"));
-    GBLinien->setGeometry(160, 14, 210, 64);
-    NewLabel(GBLinien, QStringLiteral("Dicke:"), 10, 30);
-    FIDicke = NewFloatInput(GBLinien, "FIDicke", 56, 28, 64, 0.1, 2.0, 0.1, 1);
-    NewLabel(GBLinien, QStringLiteral("mm"), 126, 30);
+    GBLinien->setGeometry(160, 10, 210, 96);
+    NewLabel(GBLinien, QStringLiteral("Dicke:"), 10, 28);
+    FIDicke = NewFloatInput(GBLinien, "FIDicke", 56, 26, 64, 0.1, 2.0, 0.1, 1);
+    NewLabel(GBLinien, QStringLiteral("mm"), 126, 28);
     FIDicke->OnRangeError = RangeError;
+    NewLabel(GBLinien, QStringLiteral("Farbe:"), 10, 64);
+    CBFarbe = NewColorBox(GBLinien, "CBFarbe", 56, 56, 140);
 
-    NewLabel(GB, QStringLiteral("Bevorzugter Drucker:"), 10, 92);
+    NewLabel(GB, QStringLiteral("Bevorzugter Drucker:"), 10, 120);
     CBDrucker = new TMyComboBox(GB);
     CBDrucker->setObjectName(QStringLiteral("CBDrucker"));
-    CBDrucker->setGeometry(140, 88, 230, 22);
-    NewLabel(GB, QStringLiteral("Etiketteninhalte:"), 10, 122);
+    CBDrucker->setGeometry(140, 116, 230, 22);
+    NewLabel(GB, QStringLiteral("Etiketteninhalte:"), 10, 148);
     CBDruckArt = new TMyComboBox(GB);
     CBDruckArt->setObjectName(QStringLiteral("CBDruckArt"));
     CBDruckArt->addItems({QStringLiteral("Gleiche Inhalte"), QStringLiteral("Seriendruck")});
-    CBDruckArt->setGeometry(140, 118, 230, 22);
-    NewLabel(GB, QStringLiteral("Anzahl inhaltsgleicher Etiketten:"), 10, 152);
-    IIAnzKopien = NewIntInput(GB, "IIAnzKopien", 290, 148, 80, 1, 100, false);
+    CBDruckArt->setGeometry(140, 144, 230, 22);
+    NewLabel(GB, QStringLiteral("Anzahl inhaltsgleicher Etiketten:"), 10, 178);
+    IIAnzKopien = NewIntInput(GB, "IIAnzKopien", 290, 174, 80, 1, 100, false);
     IIAnzKopien->OnRangeError = RangeError;
 }
 
@@ -394,13 +414,16 @@ void TDlgLayoutBlatt::CreateOptionen()
     };
     PCOptionen = new QTabWidget(this);
     PCOptionen->setObjectName(QStringLiteral("PCOptionen"));
-    PCOptionen->setGeometry(396, 282, 376, 314);
+    PCOptionen->setGeometry(396, 282, 376, 340);
 
     // Sheet options.
     QWidget* TSOptionen = NewTab(PCOptionen, QStringLiteral("Optionen"), "TSOptionen");
-    NewLabel(TSOptionen, QStringLiteral("Falls es der Platz zum Blattrand bzw. zum Nachbaretikett"), 8, 8, 360);
-    NewLabel(TSOptionen, QStringLiteral("zulässt, die Etikettenfüllung maximal um den folgenden"), 8, 24, 360);
-    NewLabel(TSOptionen, QStringLiteral("Wert auf jeder Etikettenseite über den Etikettenrand hinaus"), 8, 40, 360);
+    NewLabel(TSOptionen, QStringLiteral("Falls es der Platz zum Blattrand bzw. zum Nachbaretikett"), 8, 8,
+             360);
+    NewLabel(TSOptionen, QStringLiteral("zulässt, die Etikettenfüllung maximal um den folgenden"), 8, 24,
+             360);
+    NewLabel(TSOptionen, QStringLiteral("Wert auf jeder Etikettenseite über den Etikettenrand hinaus"), 8, 40,
+             360);
     FIZugabe = NewFloatInput(TSOptionen, "FIZugabe", 8, 60, 64, 0, 10, 1, 1);
     FIZugabe->OnRangeError = RangeError;
     NewLabel(TSOptionen, QStringLiteral("mm drucken:"), 78, 62);
@@ -420,7 +443,8 @@ void TDlgLayoutBlatt::CreateOptionen()
     NewLabel(PnLetzteReihe, QStringLiteral("% der Etikettenhöhe"), LbWenn->width() + 64, 4);
     NewLabel(PnLetzteReihe, QStringLiteral("im unbedruckbaren Bereich des Blattes liegt."), 0, 24, 320);
     FILetzteReihe->OnRangeError = RangeError;
-    QObject::connect(CBLetzteReihe, &QCheckBox::toggled, this, [this](bool On) { PnLetzteReihe->SetEnabled(On); });
+    QObject::connect(CBLetzteReihe, &QCheckBox::toggled, this,
+                     [this](bool On) { PnLetzteReihe->SetEnabled(On); });
 
     // Print date.
     QWidget* TSDruckdatum = NewTab(PCOptionen, QStringLiteral("Druckdatum"), "TSDruckdatum");
@@ -488,14 +512,19 @@ void TDlgLayoutBlatt::CreateOptionen()
     NewLabel(TSSchrift, QStringLiteral("Größe:"), 8, 76);
     FIFontSize = NewFloatInput(TSSchrift, "FIFontSize", 80, 72, 64, 4, 72, 1, 1);
     FIFontSize->OnRangeError = RangeError;
+    NewLabel(TSSchrift, QStringLiteral("Farbe:"), 8, 112);
+    CBFontColor = NewColorBox(TSSchrift, "CBFontColor", 80, 104, 160);
+    CBFontColor->OnChanged = [this](QObject*) { FontColorChanged(); };
     PnFontPreview = new QLabel(QStringLiteral("AaBbCc ÄäÖöÜüß 01234"), TSSchrift);
     PnFontPreview->setObjectName(QStringLiteral("PnFontPreview"));
-    PnFontPreview->setGeometry(8, 110, 352, 140);
+    PnFontPreview->setGeometry(8, 146, 352, 150);
     PnFontPreview->setAlignment(Qt::AlignCenter);
     PnFontPreview->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     PnFontPreview->setAutoFillBackground(true);
-    QObject::connect(CBFontName, qOverload<int>(&QComboBox::activated), this, [this](int) { FontNameChanged(); });
-    QObject::connect(CBFontStyle, qOverload<int>(&QComboBox::activated), this, [this](int) { FontStyleChanged(); });
+    QObject::connect(CBFontName, qOverload<int>(&QComboBox::activated), this,
+                     [this](int) { FontNameChanged(); });
+    QObject::connect(CBFontStyle, qOverload<int>(&QComboBox::activated), this,
+                     [this](int) { FontStyleChanged(); });
     FIFontSize->OnChangeValue = [this](QObject*) { FontSizeChanged(); };
 }
 
@@ -506,7 +535,7 @@ void TDlgLayoutBlatt::CreateZaehler()
     };
     PCZaehler = new QTabWidget(this);
     PCZaehler->setObjectName(QStringLiteral("PCZaehler"));
-    PCZaehler->setGeometry(8, 468, 380, 128);
+    PCZaehler->setGeometry(8, 494, 380, 128);
     for (size_t I = 0; I < 4; ++I) {
         const QString Name = QStringLiteral("Zähler %1").arg(QChar(char16_t(u'A' + I)));
         const QByteArray Z(1, char('A' + I));
@@ -514,13 +543,15 @@ void TDlgLayoutBlatt::CreateZaehler()
         NewLabel(Seite, QStringLiteral("Startwert:"), 8, 10);
         IIStartwert[I] = NewIntInput(Seite, ("IIStartwert" + Z).constData(), 90, 6, 80, 0, 100000, true);
         NewLabel(Seite, QStringLiteral("Schrittweite:"), 190, 10);
-        IISchrittweite[I] = NewIntInput(Seite, ("IISchrittweite" + Z).constData(), 280, 6, 80, -1000, 1000, false);
+        IISchrittweite[I] =
+            NewIntInput(Seite, ("IISchrittweite" + Z).constData(), 280, 6, 80, -1000, 1000, false);
         NewLabel(Seite, QStringLiteral("Endwert:"), 8, 36);
         IIEndwert[I] = NewIntInput(Seite, ("IIEndwert" + Z).constData(), 90, 32, 80, -100000, 100000, true);
         IIEndwert[I]->SetBlankAllowed(true);
         IIEndwert[I]->SetBlankIsMaxInt(true);
         NewLabel(Seite, QStringLiteral("Akt. Stand:"), 190, 36);
-        IIAktStand[I] = NewIntInput(Seite, ("IIAktStand" + Z).constData(), 280, 32, 80, -100000, 100000, true);
+        IIAktStand[I] =
+            NewIntInput(Seite, ("IIAktStand" + Z).constData(), 280, 32, 80, -100000, 100000, false);
         CBSpeichern[I] = new TMyCheckBox(Seite);
         CBSpeichern[I]->setObjectName(QString::fromLatin1("CBSpeichern" + Z));
         CBSpeichern[I]->setText(QStringLiteral("Aktuellen Zählerstand nach Druck speichern."));
@@ -585,6 +616,7 @@ void TDlgLayoutBlatt::Fuellen()
         } catch (const std::exception&) {
         }
         FIDicke->SetValue(0.5);
+        CBFarbe->SetGPColor(0xFF808080);
         for (size_t I = 0; I < 4; ++I) {
             IIStartwert[I]->SetValue(1);
             IIEndwert[I]->SetText(QString());
@@ -610,6 +642,7 @@ void TDlgLayoutBlatt::Fuellen()
         BtnSchnittM->SetDown(L->FDruSchnittMarken);
         BtnSchnittL->SetDown(L->FDruSchnittLinien && !L->FDruSchnittMarken);
         FIDicke->SetValue(L->FDruLinienDicke / 10.0);
+        CBFarbe->SetGPColor(L->FDruLinienFarbe);
         for (int32_t I = 0; I < 4; ++I) {
             const size_t U = size_t(I);
             IIStartwert[U]->SetValue(L->GetStartWert(I));
@@ -703,6 +736,7 @@ void TDlgLayoutBlatt::ZeigeSchrift()
         CBFontStyle->Items().AddObject(Stile.Strings(I), Stile.Objects(I));
     FFontInfo->SetStyles(CBFontStyle);
     FIFontSize->SetValue(FFontInfo->Size());
+    CBFontColor->SetGPColor(FFontInfo->Color());
     UpdateSample();
 }
 
@@ -738,6 +772,14 @@ void TDlgLayoutBlatt::FontStyleChanged()
     UpdateSample();
 }
 
+void TDlgLayoutBlatt::FontColorChanged()
+{
+    if (FUpdating)
+        return;
+    FFontInfo->SetColor(CBFontColor->GetGPColor());
+    UpdateSample();
+}
+
 void TDlgLayoutBlatt::FontSizeChanged()
 {
     if (FUpdating)
@@ -756,8 +798,9 @@ void TDlgLayoutBlatt::SetBlatt(TEtikettenBlatt* Blatt)
 
 void TDlgLayoutBlatt::ZeigeBlatt()
 {
-    for (QLabel* L : {TxtArt, TxtBreite, TxtHoehe, TxtSpalten, TxtReihen, TxtFormat, TxtGroesse, TxtAuswFormat,
-                      TxtAuswEtiTyp, TxtAufteilung, TxtAuswRandL, TxtAuswRandO, TxtAuswHAbst, TxtAuswVAbst})
+    for (QLabel* L :
+         {TxtArt, TxtBreite, TxtHoehe, TxtSpalten, TxtReihen, TxtFormat, TxtGroesse, TxtAuswFormat,
+          TxtAuswEtiTyp, TxtAufteilung, TxtAuswRandL, TxtAuswRandO, TxtAuswHAbst, TxtAuswVAbst})
         L->clear();
     if (!FEtiBlatt) {
         BtnUebernehmen->setEnabled(false);
@@ -862,8 +905,8 @@ void TDlgLayoutBlatt::FavoritUmbenennenClick()
         return;
     QString Name = FFavorit->Name();
     for (;;) {
-        if (!ExtInputQuery(QStringLiteral("Favorit umbenennen:"), QStringLiteral("Namen des Favoriten-Etiketts ändern:"),
-                           Name, false, 300, 255))
+        if (!ExtInputQuery(QStringLiteral("Favorit umbenennen:"),
+                           QStringLiteral("Namen des Favoriten-Etiketts ändern:"), Name, false, 300, 255))
             return;
         Name = Name.trimmed();
         if (Name.isEmpty())
@@ -1024,7 +1067,8 @@ void TDlgLayoutBlatt::BtnUebernehmenClick()
         return;
     for (size_t I = 0; I < 4; ++I) {
         const QString Name = QStringLiteral("Zähler %1").arg(QChar(char16_t(u'A' + I)));
-        if (!ZaehlerPruefen(IIStartwert[I]->Value(), IIEndwert[I]->Value(), IISchrittweite[I]->Value(), Name)) {
+        if (!ZaehlerPruefen(IIStartwert[I]->Value(), IIEndwert[I]->Value(), IISchrittweite[I]->Value(),
+                            Name)) {
             PCZaehler->setCurrentIndex(int(I));
             IIEndwert[I]->SetFocus();
             return;
@@ -1047,10 +1091,8 @@ void TDlgLayoutBlatt::FavoritAbfragen()
             return;
         Name = Name.trimmed();
         if (!Name.isEmpty() && !Fav->FindName(Name)) {
-            TFavoritenBlatt* Neu = Fav->AddBlatt(std::make_unique<TFavoritenBlatt>(Name, FEtiBlatt));
-            if (Neu)
-                Fav->MoveToFirst(Neu);
-            Fav->Save();
+            // A new favourite goes to the front, and the file is saved.
+            Fav->AddBlatt(std::make_unique<TFavoritenBlatt>(Name, FEtiBlatt));
             return;
         }
         if (DlgFavName->ExecuteParams({Name}) != KindModalResult(bkOK))
@@ -1075,10 +1117,9 @@ void TDlgLayoutBlatt::Uebernehmen(bool& AnderesBlatt)
     AnderesBlatt = !L->FEtikettenBlatt || !L->FEtikettenBlatt->SindGleich(*FEtiBlatt);
 
     if (TFavoritenPool* Fav = FavoritenPool()) {
-        if (FFavorit) {
+        if (FFavorit)
             Fav->MoveToFirst(FFavorit);
-            Fav->Save();
-        } else if (FNeu || AnderesBlatt) {
+        else if (FNeu || AnderesBlatt) {
             FavoritAbfragen();
         }
     }
@@ -1101,6 +1142,7 @@ void TDlgLayoutBlatt::Uebernehmen(bool& AnderesBlatt)
     L->FDruSchnittMarken = BtnSchnittM->Down();
     L->FDruSchnittLinien = BtnSchnittL->Down();
     L->FDruLinienDicke = float(FIDicke->Value() * 10.0);
+    L->FDruLinienFarbe = CBFarbe->GetGPColor();
     L->FDruDatQuelle = RBDruDatFestDatum->isChecked() ? ddqFestDatum
                        : RBDruDatOffset->isChecked()  ? ddqOffset
                                                       : ddqTagesdatum;

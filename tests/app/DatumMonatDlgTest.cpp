@@ -17,7 +17,7 @@
 
 namespace {
 
-// Runs Op on the popup once it is the modal window; closes it after a while in any case.
+// Runs Op on the popup once it is the modal window.
 void ImPopup(const std::function<void(TDlgDatumMonat*)>& Op)
 {
     QTimer::singleShot(0, [Op] {
@@ -28,10 +28,6 @@ void ImPopup(const std::function<void(TDlgDatumMonat*)>& Op)
         }
         EXPECT_TRUE(QTest::qWaitForWindowExposed(Dlg));
         Op(Dlg);
-    });
-    QTimer::singleShot(2000, [] {
-        if (auto* Dlg = dynamic_cast<TDlgDatumMonat*>(QApplication::activeModalWidget()))
-            Dlg->reject();
     });
 }
 
@@ -70,7 +66,8 @@ TEST(DatumMonatDlgTest, DayArrowsAndEsc)
         {"a day", [](TDlgDatumMonat* D) { KlickeTag(D->MonthCalendar1, 14); }, true, QDate(2025, 1, 14)},
         {"arrow, then a day",
          [](TDlgDatumMonat* D) {
-             auto* Weiter = D->MonthCalendar1->findChild<QToolButton*>(QStringLiteral("qt_calendar_nextmonth"));
+             auto* Weiter =
+                 D->MonthCalendar1->findChild<QToolButton*>(QStringLiteral("qt_calendar_nextmonth"));
              ASSERT_NE(Weiter, nullptr);
              QTest::mouseClick(Weiter, Qt::LeftButton);
              EXPECT_TRUE(D->isVisible());
@@ -82,6 +79,14 @@ TEST(DatumMonatDlgTest, DayArrowsAndEsc)
     for (const auto& C : Cases) {
         SCOPED_TRACE(C.Name);
         Changed.clear();
+        // Closes a popup left open; ends with the case.
+        QTimer Notbremse;
+        Notbremse.setSingleShot(true);
+        QObject::connect(&Notbremse, &QTimer::timeout, [] {
+            if (auto* Dlg = dynamic_cast<TDlgDatumMonat*>(QApplication::activeModalWidget()))
+                Dlg->reject();
+        });
+        Notbremse.start(2000);
         ImPopup(C.Op);
         EXPECT_EQ(TDlgDatumMonat::Execute(&Picker), C.Gewaehlt);
         EXPECT_EQ(Picker.date(), C.Erwartet);

@@ -85,6 +85,12 @@ protected:
         FStarted = true;
         Windows = std::make_unique<TDesignerWindows>();
         Windows->Start(false);
+        // The window's own messages are recorded and answered with their first button.
+        MainDialogs.clear();
+        Windows->Main->SetDialogHook([this](const QString& Name, const QStringList&) {
+            MainDialogs << Name;
+            return 0;
+        });
         RunStages();
     }
 
@@ -118,6 +124,7 @@ protected:
     QString LayoutFolder;
     std::unique_ptr<TDesignerWindows> Windows;
     TRecordingPrinter* Recorder = nullptr;
+    QStringList MainDialogs;
 
 private:
     QTemporaryDir FRoot;
