@@ -493,9 +493,17 @@ void TMainEditHost::LayoutUpdate()
 
 void TMainEditHost::PaintMarks(const std::vector<TFeldBasis*>& Felder)
 {
-    // The painter draws the marks of the selection with every paint.
-    (void)Felder;
-    FMain->LWPreview->LayoutUpdate();
+    // Drawn inverting on the canvas's overlay: a second call removes them.
+    TPreview* P = FMain->LWPreview->Preview();
+    if (!P || !P->Canvas()) {
+        FMain->LWPreview->LayoutUpdate();
+        return;
+    }
+    P->PrepareCanvas(nullptr);
+    for (TFeldBasis* Feld : Felder)
+        Feld->PaintMarks(*P->Canvas(), false);
+    P->RestoreCanvas();
+    P->update();
 }
 
 void TMainEditHost::DrawFocusRect(TFeldBasis* Feld)
