@@ -233,6 +233,26 @@ void TFrmMain::InstallCanvasEvents()
             FormMouseWheelUp(this, shift, pos, handled);
         return handled;
     });
+    // The canvas's context menu is the one its last press chose.
+    if (LWPreview && LWPreview->Preview() && !FCanvasMenuConnected) {
+        TPreview* canvas = LWPreview->Preview();
+        canvas->setContextMenuPolicy(Qt::CustomContextMenu);
+        QObject::connect(canvas, &QWidget::customContextMenuRequested, this, [this, canvas](const QPoint& Pos) {
+            if (FCanvasPopup)
+                FCanvasPopup->popup(canvas->mapToGlobal(Pos));
+        });
+        FCanvasMenuConnected = true;
+    }
+}
+
+void TFrmMain::SelectAlone(TFeldBasis* Feld, int32_t X, int32_t Y)
+{
+    // The rest of the selection goes first, so that the field ends up the only one.
+    if (EditHelper && EditHelper->SelCount() > 0) {
+        EditHelper->ClearSelBuffer();
+        AktFeld = nullptr;
+    }
+    SelectFeldAt(Feld, X, Y);
 }
 
 void TFrmMain::CaptureCanvas()
@@ -334,7 +354,7 @@ void TFrmMain::LWPreviewLayoutMouseDown(QObject* /*Sender*/, TMouseButton Button
                 FOnlyVMove = false;
                 if (Button == mbRight) {
                     if (feld != AktFeld && !feld->Selected())
-                        SelectFeldAt(feld, X, Y);
+                        SelectAlone(feld, X, Y);
                     SetHitCursor(FMouseDown);
                 }
             } else if (Button == mbLeft) {
@@ -575,7 +595,7 @@ void TFrmMain::LWPreviewLayoutMouseUp(QObject* /*Sender*/, TMouseButton Button, 
                     PaintFeldMarks(feld);
                 }
                 if (feld != AktFeld && !feld->Selected())
-                    SelectFeldAt(feld, X, Y);
+                    SelectAlone(feld, X, Y);
                 SetHitCursor(false);
             }
         }
@@ -797,9 +817,14 @@ void TFrmMain::FormMouseWheelUp(QObject* /*Sender*/, TShiftState Shift, QPoint M
 
 // ---------------------------------------------------------------- keys
 
-void TFrmMain::FormKeyDown(QObject* /*Sender*/, int& Key, TShiftState /*Shift*/)
+void TFrmMain::FormKeyDown(QObject* /*Sender*/, int& Key, TShiftState Shift)
 {
     TFuehrungslinien* linien = AktLinien();
+    // Ctrl+Tab steps through the fields when released; the label tabs must not take it first.
+    if ((Key == Qt::Key_Tab || Key == Qt::Key_Backtab) && (Shift & ssCtrl) && !TAppEvents::FocusInEditableInput()) {
+        Key = 0;
+        return;
+    }
     if (Key == Qt::Key_Control && !FCtrlDown) {
         if (ScreenCursor() == crSizeAll)
             SetScreenCursor(crHandPoint);
@@ -845,11 +870,11 @@ void TFrmMain::FormKeyUp(QObject* /*Sender*/, int& Key, TShiftState Shift)
     } else if ((Key == Qt::Key_Tab || Key == Qt::Key_Backtab) && (Shift & ssCtrl)) {
         if (editing)
             return;
-        if (Key == Qt::Key_Backtab || (Shift & ssShift))
+            if (Key == Qt::Key_Backtab || (Shift & ssShift))
             SelectPrevFeld();
         else
             SelectNextFeld();
-    } else if (FPreviewUpdate) {
+        } else if (FPreviewUpdate) {
         if (EditHelper)
             EditHelper->ChangeEnd();
         if (LWPreview)
