@@ -31,6 +31,7 @@
 #include "printing/QorPainter.h"
 
 #include <QtCore/QLocale>
+#include <QtGui/QFontMetrics>
 #include <QtGui/QKeyEvent>
 #include <QtGui/QPainter>
 #include <QtGui/QWheelEvent>
@@ -724,11 +725,19 @@ void TFrmMain::LWPreviewPaint(QObject* /*Sender*/)
         QFont font = QApplication::font();
         font.setBold(true);
         font.setItalic(true);
-        font.setPixelSize(std::max(1, int(std::lround(24.0 * LWPreview->logicalDpiY() / 72.0))));
+        const QString text = QStringLiteral("Klicken Sie auf diese Fläche, um ein Etikettenblatt auszuwählen.");
+        int32_t pixels = std::max(1, int32_t(std::lround(24.0 * LWPreview->logicalDpiY() / 72.0)));
+        font.setPixelSize(pixels);
+        // A sheet narrower than the line gets a smaller font, so that the line stays readable.
+        const int32_t width = QFontMetrics(font).horizontalAdvance(text);
+        const int32_t room = sheet.width() * 9 / 10;
+        if (width > room && width > 0) {
+            pixels = std::max(1, pixels * room / width);
+            font.setPixelSize(pixels);
+        }
         painter->setFont(font);
         painter->setPen(QColor(Qt::gray));
-        painter->drawText(sheet, Qt::AlignCenter | Qt::TextSingleLine,
-                          QStringLiteral("Klicken Sie auf diese Fläche, um ein Etikettenblatt auszuwählen."));
+        painter->drawText(sheet, Qt::AlignCenter | Qt::TextSingleLine, text);
         painter->restore();
         return;
     }
