@@ -7,7 +7,9 @@
 #include "document/FeldBasis.h"
 #include "document/LayoutSeite.h"
 #include "document/QorLayout.h"
+#include "controls/DlgColors.h"
 #include "document/UndoRedo.h"
+#include "fills/ColorStuff.h"
 #include "foundation/Basics.h"
 #include "foundation/CustomInput.h"
 #include "foundation/DataComboBox.h"
@@ -114,6 +116,18 @@ QWidget* NewTab(QTabWidget* Tabs, const QString& Caption, const char* Name)
     return Page;
 }
 
+// A colour box whose button opens the colour dialog.
+TPelColorBox* NewColorBox(QWidget* Parent, const char* Name, int X, int Y, int W)
+{
+    auto* Box = new TPelColorBox(Parent);
+    Box->setObjectName(QString::fromUtf8(Name));
+    Box->setGeometry(X, Y, W, Box->height());
+    Box->OnBtnClick = [Box](QObject*, TColor& Color, uint8_t& Alpha, bool& Changed) {
+        Changed = TDlgColors::Execute(Color, Alpha, Box->window());
+    };
+    return Box;
+}
+
 QString Mm(float Zehntel)
 {
     return Format("%.2f mm", {double(Zehntel) / 10});
@@ -176,7 +190,7 @@ void TDlgLayoutBlatt::CreateControls()
     setObjectName(QStringLiteral("DlgLayoutBlatt"));
     setWindowTitle(QStringLiteral("Infos zum kompletten Etikettenblatt"));
     setProperty("HelpContext", HilfeLayoutBlatt);
-    setFixedSize(780, 640);
+    setFixedSize(780, 666);
 
     MsgRangeError = new TExtDialog(this);
     MsgRangeError->Title = QStringLiteral("Fehlerhafter Wert!");
@@ -228,12 +242,12 @@ void TDlgLayoutBlatt::CreateControls()
     CreateOptionen();
     CreateZaehler();
 
-    BtnUebernehmen = NewButton(this, bkYes, QStringLiteral("&Übernehmen"), "BtnUebernehmen", 376, 604, 130);
+    BtnUebernehmen = NewButton(this, bkYes, QStringLiteral("&Übernehmen"), "BtnUebernehmen", 376, 630, 130);
     BtnUebernehmen->SetDefault(true);
     QObject::connect(BtnUebernehmen, &QPushButton::clicked, this, [this] { BtnUebernehmenClick(); });
-    BtnVerwerfen = NewButton(this, bkNo, QStringLiteral("&Verwerfen"), "BtnVerwerfen", 514, 604, 130);
+    BtnVerwerfen = NewButton(this, bkNo, QStringLiteral("&Verwerfen"), "BtnVerwerfen", 514, 630, 130);
     QObject::connect(BtnVerwerfen, &QPushButton::clicked, this, [this] { done(KindModalResult(bkNo)); });
-    BtnHilfe = NewButton(this, bkHelp, QStringLiteral("&Hilfe"), "BtnHilfe", 652, 604, 120);
+    BtnHilfe = NewButton(this, bkHelp, QStringLiteral("&Hilfe"), "BtnHilfe", 652, 630, 120);
     QObject::connect(BtnHilfe, &QPushButton::clicked, this, [] { HelpSystem().HelpContext(HilfeLayoutBlatt); });
 }
 
@@ -345,7 +359,7 @@ void TDlgLayoutBlatt::CreateDruckausgabe()
     };
     auto* GB = new TPelGroupBox(this);
     GB->setTitle(QStringLiteral("Druckausgabe:"));
-    GB->setGeometry(8, 282, 380, 180);
+    GB->setGeometry(8, 282, 380, 206);
     BtnSchnittM = new TImgSpeedBtn(GB);
     BtnSchnittM->setObjectName(QStringLiteral("BtnSchnittM"));
     BtnSchnittM->setGeometry(10, 22, 24, 24);
@@ -367,23 +381,25 @@ void TDlgLayoutBlatt::CreateDruckausgabe()
     GBLinien = new TPelGroupBox(GB);
     GBLinien->setObjectName(QStringLiteral("GBLinien"));
     GBLinien->setTitle(QStringLiteral("Linien:"));
-    GBLinien->setGeometry(160, 14, 210, 64);
-    NewLabel(GBLinien, QStringLiteral("Dicke:"), 10, 30);
-    FIDicke = NewFloatInput(GBLinien, "FIDicke", 56, 28, 64, 0.1, 2.0, 0.1, 1);
-    NewLabel(GBLinien, QStringLiteral("mm"), 126, 30);
+    GBLinien->setGeometry(160, 10, 210, 96);
+    NewLabel(GBLinien, QStringLiteral("Dicke:"), 10, 28);
+    FIDicke = NewFloatInput(GBLinien, "FIDicke", 56, 26, 64, 0.1, 2.0, 0.1, 1);
+    NewLabel(GBLinien, QStringLiteral("mm"), 126, 28);
     FIDicke->OnRangeError = RangeError;
+    NewLabel(GBLinien, QStringLiteral("Farbe:"), 10, 64);
+    CBFarbe = NewColorBox(GBLinien, "CBFarbe", 56, 56, 140);
 
-    NewLabel(GB, QStringLiteral("Bevorzugter Drucker:"), 10, 92);
+    NewLabel(GB, QStringLiteral("Bevorzugter Drucker:"), 10, 120);
     CBDrucker = new TMyComboBox(GB);
     CBDrucker->setObjectName(QStringLiteral("CBDrucker"));
-    CBDrucker->setGeometry(140, 88, 230, 22);
-    NewLabel(GB, QStringLiteral("Etiketteninhalte:"), 10, 122);
+    CBDrucker->setGeometry(140, 116, 230, 22);
+    NewLabel(GB, QStringLiteral("Etiketteninhalte:"), 10, 148);
     CBDruckArt = new TMyComboBox(GB);
     CBDruckArt->setObjectName(QStringLiteral("CBDruckArt"));
     CBDruckArt->addItems({QStringLiteral("Gleiche Inhalte"), QStringLiteral("Seriendruck")});
-    CBDruckArt->setGeometry(140, 118, 230, 22);
-    NewLabel(GB, QStringLiteral("Anzahl inhaltsgleicher Etiketten:"), 10, 152);
-    IIAnzKopien = NewIntInput(GB, "IIAnzKopien", 290, 148, 80, 1, 100, false);
+    CBDruckArt->setGeometry(140, 144, 230, 22);
+    NewLabel(GB, QStringLiteral("Anzahl inhaltsgleicher Etiketten:"), 10, 178);
+    IIAnzKopien = NewIntInput(GB, "IIAnzKopien", 290, 174, 80, 1, 100, false);
     IIAnzKopien->OnRangeError = RangeError;
 }
 
@@ -394,7 +410,7 @@ void TDlgLayoutBlatt::CreateOptionen()
     };
     PCOptionen = new QTabWidget(this);
     PCOptionen->setObjectName(QStringLiteral("PCOptionen"));
-    PCOptionen->setGeometry(396, 282, 376, 314);
+    PCOptionen->setGeometry(396, 282, 376, 340);
 
     // Sheet options.
     QWidget* TSOptionen = NewTab(PCOptionen, QStringLiteral("Optionen"), "TSOptionen");
@@ -488,9 +504,12 @@ void TDlgLayoutBlatt::CreateOptionen()
     NewLabel(TSSchrift, QStringLiteral("Größe:"), 8, 76);
     FIFontSize = NewFloatInput(TSSchrift, "FIFontSize", 80, 72, 64, 4, 72, 1, 1);
     FIFontSize->OnRangeError = RangeError;
+    NewLabel(TSSchrift, QStringLiteral("Farbe:"), 8, 112);
+    CBFontColor = NewColorBox(TSSchrift, "CBFontColor", 80, 104, 160);
+    CBFontColor->OnChanged = [this](QObject*) { FontColorChanged(); };
     PnFontPreview = new QLabel(QStringLiteral("AaBbCc ÄäÖöÜüß 01234"), TSSchrift);
     PnFontPreview->setObjectName(QStringLiteral("PnFontPreview"));
-    PnFontPreview->setGeometry(8, 110, 352, 140);
+    PnFontPreview->setGeometry(8, 146, 352, 150);
     PnFontPreview->setAlignment(Qt::AlignCenter);
     PnFontPreview->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     PnFontPreview->setAutoFillBackground(true);
@@ -506,7 +525,7 @@ void TDlgLayoutBlatt::CreateZaehler()
     };
     PCZaehler = new QTabWidget(this);
     PCZaehler->setObjectName(QStringLiteral("PCZaehler"));
-    PCZaehler->setGeometry(8, 468, 380, 128);
+    PCZaehler->setGeometry(8, 494, 380, 128);
     for (size_t I = 0; I < 4; ++I) {
         const QString Name = QStringLiteral("Zähler %1").arg(QChar(char16_t(u'A' + I)));
         const QByteArray Z(1, char('A' + I));
@@ -585,6 +604,7 @@ void TDlgLayoutBlatt::Fuellen()
         } catch (const std::exception&) {
         }
         FIDicke->SetValue(0.5);
+        CBFarbe->SetGPColor(0xFF808080);
         for (size_t I = 0; I < 4; ++I) {
             IIStartwert[I]->SetValue(1);
             IIEndwert[I]->SetText(QString());
@@ -610,6 +630,7 @@ void TDlgLayoutBlatt::Fuellen()
         BtnSchnittM->SetDown(L->FDruSchnittMarken);
         BtnSchnittL->SetDown(L->FDruSchnittLinien && !L->FDruSchnittMarken);
         FIDicke->SetValue(L->FDruLinienDicke / 10.0);
+        CBFarbe->SetGPColor(L->FDruLinienFarbe);
         for (int32_t I = 0; I < 4; ++I) {
             const size_t U = size_t(I);
             IIStartwert[U]->SetValue(L->GetStartWert(I));
@@ -703,6 +724,7 @@ void TDlgLayoutBlatt::ZeigeSchrift()
         CBFontStyle->Items().AddObject(Stile.Strings(I), Stile.Objects(I));
     FFontInfo->SetStyles(CBFontStyle);
     FIFontSize->SetValue(FFontInfo->Size());
+    CBFontColor->SetGPColor(FFontInfo->Color());
     UpdateSample();
 }
 
@@ -735,6 +757,14 @@ void TDlgLayoutBlatt::FontStyleChanged()
     if (FUpdating)
         return;
     FFontInfo->GetStyles(CBFontStyle);
+    UpdateSample();
+}
+
+void TDlgLayoutBlatt::FontColorChanged()
+{
+    if (FUpdating)
+        return;
+    FFontInfo->SetColor(CBFontColor->GetGPColor());
     UpdateSample();
 }
 
@@ -1101,6 +1131,7 @@ void TDlgLayoutBlatt::Uebernehmen(bool& AnderesBlatt)
     L->FDruSchnittMarken = BtnSchnittM->Down();
     L->FDruSchnittLinien = BtnSchnittL->Down();
     L->FDruLinienDicke = float(FIDicke->Value() * 10.0);
+    L->FDruLinienFarbe = CBFarbe->GetGPColor();
     L->FDruDatQuelle = RBDruDatFestDatum->isChecked() ? ddqFestDatum
                        : RBDruDatOffset->isChecked()  ? ddqOffset
                                                       : ddqTagesdatum;

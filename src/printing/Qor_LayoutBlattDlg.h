@@ -34,6 +34,7 @@ class TMyCheckBox;
 class TMyComboBox;
 class TMyRadioButton;
 class TPelGroupBox;
+class TPelColorBox;
 class TPelPanel;
 class TPreview;
 class TQorLayout;
@@ -115,6 +116,7 @@ public:
     QLabel* LbSchnittL = nullptr;
     TPelGroupBox* GBLinien = nullptr;
     TFloatInput* FIDicke = nullptr;
+    TPelColorBox* CBFarbe = nullptr;
     TMyComboBox* CBDrucker = nullptr;
     TMyComboBox* CBDruckArt = nullptr;
     TIntInput* IIAnzKopien = nullptr;
@@ -142,6 +144,7 @@ public:
     TMyComboBox* CBFontName = nullptr;
     TDataComboBox* CBFontStyle = nullptr;
     TFloatInput* FIFontSize = nullptr;
+    TPelColorBox* CBFontColor = nullptr;
     QLabel* PnFontPreview = nullptr;
 
     QTabWidget* PCZaehler = nullptr;
@@ -178,6 +181,7 @@ private:
     void FontNameChanged();
     void FontStyleChanged();
     void FontSizeChanged();
+    void FontColorChanged();
     void UpdateSample();
     void BtnSchnittMClick();
     void BtnSchnittLClick();

@@ -17,7 +17,7 @@
 
 namespace {
 
-// Runs Op on the popup once it is the modal window; closes it after a while in any case.
+// Runs Op on the popup once it is the modal window.
 void ImPopup(const std::function<void(TDlgDatumMonat*)>& Op)
 {
     QTimer::singleShot(0, [Op] {
@@ -28,10 +28,6 @@ void ImPopup(const std::function<void(TDlgDatumMonat*)>& Op)
         }
         EXPECT_TRUE(QTest::qWaitForWindowExposed(Dlg));
         Op(Dlg);
-    });
-    QTimer::singleShot(2000, [] {
-        if (auto* Dlg = dynamic_cast<TDlgDatumMonat*>(QApplication::activeModalWidget()))
-            Dlg->reject();
     });
 }
 
@@ -82,6 +78,14 @@ TEST(DatumMonatDlgTest, DayArrowsAndEsc)
     for (const auto& C : Cases) {
         SCOPED_TRACE(C.Name);
         Changed.clear();
+        // Closes a popup left open; ends with the case.
+        QTimer Notbremse;
+        Notbremse.setSingleShot(true);
+        QObject::connect(&Notbremse, &QTimer::timeout, [] {
+            if (auto* Dlg = dynamic_cast<TDlgDatumMonat*>(QApplication::activeModalWidget()))
+                Dlg->reject();
+        });
+        Notbremse.start(2000);
         ImPopup(C.Op);
         EXPECT_EQ(TDlgDatumMonat::Execute(&Picker), C.Gewaehlt);
         EXPECT_EQ(Picker.date(), C.Erwartet);

@@ -74,6 +74,7 @@ protected:
     void Start(const QStringList& Params, int32_t Printers = 1)
     {
         InitBasics(Root + "inst/bin/Qor5_Main", Params);
+        FormatSettings = TFormatSettings::FromLocale(QLocale());
         SetQorIdentity();
         InstallStartServices();
         std::vector<TRecordingPrinter::Entry> Entries;
@@ -85,6 +86,12 @@ protected:
         FStarted = true;
         Windows = std::make_unique<TDesignerWindows>();
         Windows->Start(false);
+        // The window's own messages are recorded and answered with their first button.
+        MainDialogs.clear();
+        Windows->Main->SetDialogHook([this](const QString& Name, const QStringList&) {
+            MainDialogs << Name;
+            return 0;
+        });
         RunStages();
     }
 
@@ -118,6 +125,7 @@ protected:
     QString LayoutFolder;
     std::unique_ptr<TDesignerWindows> Windows;
     TRecordingPrinter* Recorder = nullptr;
+    QStringList MainDialogs;
 
 private:
     QTemporaryDir FRoot;

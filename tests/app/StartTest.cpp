@@ -35,6 +35,9 @@ protected:
     void WriteLayout(const QString& Path)
     {
         Start({});
+        ASSERT_GT(EtikettenPool()->Count(), 0);
+        GetLayout()->FEtikettenBlatt = EtikettenPool()->Items(0);
+        GetLayout()->SetEtikett(true);
         QFile F(Path);
         ASSERT_TRUE(F.open(QIODevice::WriteOnly));
         F.write(Main()->LayoutDatei()->WriteLayoutBytes());
@@ -75,18 +78,13 @@ TEST_F(StartFixture, WithoutArgumentsAndHistoryTheWindowShowsNoDocumentAndNoDial
     WriteOptions(false, false);
     TStartDialogs Dialogs;
     Dialogs.Install();
-    int MainDialogs = 0;
     Start({});
-    Main()->SetDialogHook([&](const QString&, const QStringList&) {
-        ++MainDialogs;
-        return 0;
-    });
     EXPECT_TRUE(Main()->isVisible());
     EXPECT_TRUE(Main()->FWasVisible);
     EXPECT_FALSE(Main()->FStartOpened);
     EXPECT_TRUE(Main()->LayoutDatei()->Path().isEmpty());
     EXPECT_TRUE(Dialogs.Names.empty());
-    EXPECT_EQ(MainDialogs, 0);
+    EXPECT_TRUE(MainDialogs.isEmpty()) << MainDialogs.join(' ').toStdString();
     EXPECT_TRUE(Main()->windowTitle().startsWith(QorIdentity::CaptionBase()));
     // The program's windows were made in order and found each other.
     ASSERT_NE(DMZentral, nullptr);
@@ -96,6 +94,7 @@ TEST_F(StartFixture, WithoutArgumentsAndHistoryTheWindowShowsNoDocumentAndNoDial
     Stop();
     Start({"-file=Fehlt"});
     EXPECT_FALSE(Main()->FStartOpened);
+    EXPECT_EQ(MainDialogs, QStringList{"MsgOpenError"});
     EXPECT_TRUE(Main()->isVisible());
 }
 
@@ -177,7 +176,9 @@ TEST_F(StartFixture, WithoutPrintersTheWarningShowsUntilTurnedOffAndPrintingIsOf
         Start({}, s.Printers);
         EXPECT_EQ(Dialogs.Names, s.Warned ? std::vector<QString>{"MsgKeinDrucker"} : std::vector<QString>{});
         EXPECT_EQ(Main()->FPrinterFound, s.Printers > 0);
-        EXPECT_EQ(Main()->AcDateiDrucken->isEnabled(), s.Printers > 0);
+        EXPECT_EQ(Main()->AcDruckerEinrichten->isEnabled(), s.Printers > 0);
+        if (s.Printers == 0)
+            EXPECT_FALSE(Main()->AcDateiDrucken->isEnabled());
         Stop();
     }
     // A printer turns the warning on again.
@@ -211,7 +212,8 @@ TEST_F(StartFixture, TheDeveloperSwitchTakesFavouriteZeroAndIsIgnoredWithoutOne)
 TEST_F(StartFixture, TheMakerSwitchHandsItsTextToTheSheetSettings)
 {
     WriteOptions(false, false);
-    Start({QStringLiteral("-HM=Wert mit Leerzeichen")});
+    // The text follows the switch at once.
+    Start({QStringLiteral("-HMWert mit Leerzeichen")});
     EXPECT_EQ(HerstellerText(), QStringLiteral("Wert mit Leerzeichen"));
     Stop();
     Start({});

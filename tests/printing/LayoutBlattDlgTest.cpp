@@ -8,6 +8,7 @@
 #include "document/FeldFlaeche.h"
 #include "document/Layer.h"
 #include "document/Layers.h"
+#include "fills/ColorStuff.h"
 #include "foundation/CustomInput.h"
 #include "foundation/ExtDlg.h"
 #include "foundation/ImageButtons.h"
@@ -108,10 +109,6 @@ TEST_F(LayoutBlattDlgTest, CounterThatNeverReachesItsEndAsks)
         SCOPED_TRACE(testing::Message() << C.Start << " " << C.Schritt << " " << C.Ende);
         bool Gefragt = false;
         TAntworten A({Meldung(Dlg.DlgZaehler, KindModalResult(bkNo), &Gefragt)});
-        QTimer::singleShot(300, [] {
-            if (QWidget* M = QApplication::activeModalWidget())
-                M->close();
-        });
         EXPECT_EQ(Dlg.ZaehlerPruefen(C.Start, C.Ende, C.Schritt, QStringLiteral("Zähler B")), !C.Fragt);
         EXPECT_EQ(Gefragt, C.Fragt);
     }
@@ -273,10 +270,13 @@ TEST_F(LayoutBlattDlgTest, ConfirmingWritesTheLayoutWithAnUndoStepAndPromotesThe
     Favorit(QStringLiteral("Erstes"), A);
     FavoritenPool()->MoveToFirst(FavoritenPool()->FindName(QStringLiteral("Zweites")));
     Verwende(A);
+    Layout->FDruLinienFarbe = 0xFF112233;
     LayoutGeaendert = false;
     TDlgLayoutBlatt Dlg(Layout.get(), false);
     Dlg.show();
     ASSERT_EQ(Dlg.Favorit(), FavoritenPool()->FindName(QStringLiteral("Erstes")));
+    EXPECT_EQ(Dlg.CBFarbe->GetGPColor(), 0xFF112233u);
+    Dlg.CBFarbe->SetGPColor(0xFF0000FF);
     Dlg.CBBlattKippen->setChecked(true);
     Dlg.IIAnzKopien->SetValue(3);
     Dlg.IIStartwert[0]->SetValue(7);
@@ -301,6 +301,7 @@ TEST_F(LayoutBlattDlgTest, ConfirmingWritesTheLayoutWithAnUndoStepAndPromotesThe
     EXPECT_FLOAT_EQ(Layout->FFuellZugabe, 15);
     EXPECT_EQ(Layout->FDruDatQuelle, ddqOffset);
     EXPECT_EQ(Layout->FDruDatOffsetW, 2);
+    EXPECT_EQ(Layout->FDruLinienFarbe, 0xFF0000FFu);
     EXPECT_EQ(DruckZaehler()[0].StartWert, 7);
     EXPECT_TRUE(LayoutGeaendert);
     EXPECT_EQ(Undo.GetUndoText(), QStringLiteral("Angaben zum Etikettenblatt wurden verändert"));
