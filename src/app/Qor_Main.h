@@ -259,6 +259,8 @@ public:
     // Looks the actions' pictures up in the data module (after it was created).
     void UpdateActionIcons();
     void SetDialogHook(TMainDialogHook Hook) { FDialogHook = std::move(Hook); }
+    // The hook of every window without its own (tests that create the window indirectly).
+    static void SetDefaultDialogHook(TMainDialogHook Hook);
     void SetSaveChooser(TSaveChooser Chooser) { FSaveChooser = std::move(Chooser); }
     void SetOpenChooser(TOpenChooser Chooser) { FOpenChooser = std::move(Chooser); }
     // Shows a message dialog of the window by its name with its arguments.

@@ -86,6 +86,9 @@ void TFrmMain::CreateDocument()
     D.ChangeStatus = [this](const QString& Text) { FServices->Status->ChangeText(Text); };
     D.HideStatus = [this] { FServices->Status->Hide(true); };
 
+    // The empty document: the default sheet, no file.
+    FLayoutDatei->NewLayout();
+
     FPrinterFound = GlobalPrinter() && GlobalPrinter()->Printers() && GlobalPrinter()->Printers()->Count() > 0;
     FillPreviewTabs();
     SetAktBereich(FLayout->GetLayoutEtikett1());
