@@ -22,6 +22,7 @@
 #include "document/QorLayout.h"
 #include "document/UndoRedo.h"
 #include "foundation/ProgGlobals.h"
+#include "pictures/SerDruckImages.h"
 #include "platform/win/AppEvents.h"
 #include "platform/win/Canvas.h"
 #include "platform/win/ScreenCursor.h"
@@ -750,6 +751,9 @@ void TFrmMain::LWPreviewPaint(QObject* /*Sender*/)
     } catch (...) {
         // The canvas stays as drawn so far.
     }
+    // Each label showed its own record: the pictures load the current one again.
+    if (FKomplett && AnsichtOptionen().SDVariabel)
+        SerDruckImages().UpdateImages();
     FPreviewUpdate = false;
     SetScreenCursor(cursor);
 }
