@@ -883,11 +883,11 @@ void TFrmMain::FormKeyUp(QObject* /*Sender*/, int& Key, TShiftState Shift)
     } else if ((Key == Qt::Key_Tab || Key == Qt::Key_Backtab) && (Shift & ssCtrl)) {
         if (editing)
             return;
-            if (Key == Qt::Key_Backtab || (Shift & ssShift))
+        if (Key == Qt::Key_Backtab || (Shift & ssShift))
             SelectPrevFeld();
         else
             SelectNextFeld();
-        } else if (FPreviewUpdate) {
+    } else if (FPreviewUpdate) {
         if (EditHelper)
             EditHelper->ChangeEnd();
         if (LWPreview)
