@@ -319,9 +319,9 @@ void TFrmMain::LWPreviewLayoutMouseDown(QObject* /*Sender*/, TMouseButton Button
         }
     } else if (AktFeld && linien && linien->IsHitLinie(float(X), float(Y))) {
         // A guide line under the point takes the selection away.
-        AktFeld = nullptr;
         if (EditHelper)
             EditHelper->ClearSelBuffer();
+        AktFeld = nullptr;
         if (ctrl)
             linien->Touched(AktSeitenID(), float(X), float(Y), Shift);
     } else {
