@@ -2,6 +2,7 @@
 
 #include "document/FeldText.h"
 #include "document/Painter.h"
+#include "document/UndoRedo.h"
 #include "printing/Preview.h"
 
 #include <cmath>
@@ -73,6 +74,48 @@ TEST_F(CanvasGestures, DragsMoveAndSizeTheSelection)
         EXPECT_FALSE(SizeUndoAdded);
         EditHelper->EditDelete();
     }
+}
+
+// A drag adds one undo step at its first move; undo puts the field back where it was.
+TEST_F(CanvasGestures, OneUndoStepPerDrag)
+{
+    TFeldFlaeche* feld = Flaeche(300, 200);
+    Click(feld);
+    const TGPRectF start = feld->WinRect();
+    Hover(400, 250);
+    Down(400, 250);
+    Drag(406, 250);
+    Drag(420, 260);
+    Drag(430, 270);
+    Up(430, 270);
+    EXPECT_FLOAT_EQ(feld->WinRect().X - start.X, 30);
+    ASSERT_NE(GetUndoRedo(), nullptr);
+    EXPECT_TRUE(GetUndoRedo()->GetUndoText().endsWith(QStringLiteral("verschoben")));
+    Main->AcEditUndoExecute();
+    TFeldBasis* zurueck = GetFelder()->Find(feld->ID());
+    ASSERT_NE(zurueck, nullptr);
+    EXPECT_FLOAT_EQ(zurueck->WinRect().X, start.X);
+    EXPECT_FLOAT_EQ(zurueck->WinRect().Y, start.Y);
+    EXPECT_FALSE(GetUndoRedo()->GetUndoText().endsWith(QStringLiteral("verschoben")));
+}
+
+// The second release of a double click changes nothing: a double click on the selected field
+// switches its handles once, not twice.
+TEST_F(CanvasGestures, DoubleClickIgnoresItsSecondRelease)
+{
+    TFeldFlaeche* feld = Flaeche(300, 200);
+    Click(feld);
+    ASSERT_FALSE(feld->ShowRotMarks());
+    Hover(400, 250);
+    Down(400, 250);
+    Up(400, 250);
+    EXPECT_TRUE(feld->ShowRotMarks());
+    Main->LWPreviewLayoutDblClick(nullptr);
+    Up(400, 250);
+    EXPECT_TRUE(feld->ShowRotMarks());
+    EXPECT_EQ(AktFeld, feld);
+    Click(feld);
+    EXPECT_FALSE(feld->ShowRotMarks());
 }
 
 // Shift-click takes a selected field out and adds another one, keeping the current field.
