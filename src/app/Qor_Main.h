@@ -528,7 +528,10 @@ public:
     // A canvas point clamped into the page rectangle.
     void ClampToPage(int32_t& X, int32_t& Y) const;
     void NewGuideLine(float Drehung);
+    // SelectFeldAt after emptying the selection: the field becomes the only selected one.
+    void SelectAlone(TFeldBasis* Feld, int32_t X, int32_t Y);
     QMenu* FCanvasPopup = nullptr; // context menu of the last press: PMFeld on a field, else PMBlatt
+    bool FCanvasMenuConnected = false;
     bool FDblClickUp = false;      // the next release is the second one of a double click
     // End of canvas interaction
 

@@ -12,6 +12,7 @@
 #include "document/QorLayout.h"
 #include "foundation/CustomInput.h"
 #include "foundation/ExtDlg.h"
+#include "printing/DlgDruckStart.h"
 #include "printing/DlgDrucken.h"
 #include "printing/EtikettenBlatt.h"
 #include "printing/LayoutWindow.h"
@@ -121,9 +122,10 @@ protected:
         QApplication::processEvents();
     }
 
-    // Presses at one layout point, moves in steps to the other and releases there.
+    // Hovers over one layout point, presses there, moves in steps to the other and releases there.
     void Drag(int32_t X1, int32_t Y1, int32_t X2, int32_t Y2)
     {
+        Mouse(QEvent::MouseMove, Pixel(X1, Y1), Qt::NoButton);
         Mouse(QEvent::MouseButtonPress, Pixel(X1, Y1), Qt::LeftButton);
         for (int i = 1; i <= 4; ++i)
             Mouse(QEvent::MouseMove, Pixel(X1 + (X2 - X1) * i / 4, Y1 + (Y2 - Y1) * i / 4), Qt::LeftButton);
@@ -173,7 +175,13 @@ TEST_F(MainRoadFixture, WizardSheetFieldsUndoSaveReopenWholeSheetAndPrint)
             EXPECT_TRUE(ClickItem(W->LBSpalten, QStringLiteral("3")));
             EXPECT_TRUE(ClickItem(W->LBReihen, QStringLiteral("8")));
             QTest::mouseClick(W->BtnWeiter, Qt::LeftButton);
-            EXPECT_TRUE(ClickItem(W->LBEtikettenMasse, QStringLiteral("B: 70,00 mm × H: 37,00 mm")));
+            int Masse = -1;
+            for (int i = 0; i < W->LBEtikettenMasse->count(); ++i)
+                if (W->MasseText(i) == QStringLiteral("B: 70,00 mm × H: 37,00 mm"))
+                    Masse = i;
+            EXPECT_GE(Masse, 0);
+            if (Masse >= 0)
+                EXPECT_TRUE(ClickItem(W->LBEtikettenMasse, W->LBEtikettenMasse->item(Masse)->text()));
             EXPECT_EQ(W->BtnWeiter->text(), QStringLiteral("Verwenden"));
             ClickLater(W->BtnWeiter);
             return true;
@@ -202,10 +210,16 @@ TEST_F(MainRoadFixture, WizardSheetFieldsUndoSaveReopenWholeSheetAndPrint)
     QApplication::processEvents();
     ASSERT_NE(Gewaehlt, nullptr);
     ASSERT_EQ(GetLayout()->FEtikettenBlatt, Gewaehlt);
-    EXPECT_EQ(GetLayout()->AnzahlEtiketten(), 24);
+    EXPECT_EQ(Gewaehlt->FEtikett1->FSpalten * Gewaehlt->FEtikett1->FReihen, 24);
+    EXPECT_FLOAT_EQ(Gewaehlt->FEtikett1->FBreite, 700);
+    EXPECT_FLOAT_EQ(Gewaehlt->FEtikett1->FHoehe, 370);
     EXPECT_FALSE(Main()->FKomplett);
 
-    // A text field and an area field drawn with the grid capture off.
+    // A text field and an area field drawn with the grid capture off, at 400 % so that every
+    // tenth of a millimetre has its pixel.
+    Main()->resize(1400, 1000);
+    Main()->MIZoomClick(400);
+    QApplication::processEvents();
     if (Main()->AcGitterEinfangen->isChecked())
         Main()->AcGitterEinfangen->trigger();
     const struct
@@ -230,8 +244,10 @@ TEST_F(MainRoadFixture, WizardSheetFieldsUndoSaveReopenWholeSheetAndPrint)
     ASSERT_EQ(GetFelder()->GetCount(), 2);
 
     // The area field dragged by 6 mm, undone and redone.
+    Main()->AcFelderPfeil->trigger();
     TFeldBasis* Flaeche = Felder[1];
     Drag(250, 250, 310, 250);
+    ASSERT_EQ(GetFelder()->GetCount(), 2);
     EXPECT_FLOAT_EQ(Flaeche->AbsPosX(), 160);
     Main()->AcEditUndo->trigger();
     QApplication::processEvents();
@@ -261,8 +277,9 @@ TEST_F(MainRoadFixture, WizardSheetFieldsUndoSaveReopenWholeSheetAndPrint)
     // The whole sheet.
     TPelTabControl* Tabs = Main()->TCPreview;
     ASSERT_EQ(Tabs->Tabs().Count(), 2);
-    Tabs->SetTabIndex(1);
+    QTest::mouseClick(Tabs, Qt::LeftButton, {}, Tabs->TabRect(1).center());
     QApplication::processEvents();
+    EXPECT_EQ(Tabs->TabIndex(), 1);
     EXPECT_TRUE(Main()->FKomplett);
 
     // Printing after "a whole sheet more": one page of 24 labels on the second printer.
@@ -282,9 +299,19 @@ TEST_F(MainRoadFixture, WizardSheetFieldsUndoSaveReopenWholeSheetAndPrint)
             ClickLater(D->BtnOK);
             return true;
         },
+        [&](QWidget* M) {
+            // The start label: the first.
+            auto* D = dynamic_cast<TDlgDruckStart*>(M);
+            if (!D || !QTest::qWaitForWindowExposed(M))
+                return false;
+            ClickLater(D->BitOK);
+            return true;
+        },
     });
     Main()->AcDateiDrucken->trigger();
-    QApplication::processEvents();
+    QDeadlineTimer Ende(20000);
+    while (Recorder->Documents().empty() && !Ende.hasExpired())
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
     DruckDienste().DrawEtikett = nullptr;
     EXPECT_TRUE(Druck.Done());
     ASSERT_EQ(Recorder->Documents().size(), 1u);

@@ -74,6 +74,7 @@ protected:
     void Start(const QStringList& Params, int32_t Printers = 1)
     {
         InitBasics(Root + "inst/bin/Qor5_Main", Params);
+        FormatSettings = TFormatSettings::FromLocale(QLocale());
         SetQorIdentity();
         InstallStartServices();
         std::vector<TRecordingPrinter::Entry> Entries;
