@@ -128,6 +128,7 @@ TFrmMain::TFrmMain(QWidget* Parent) : QMainWindow(Parent)
     CreatePanels();
     CreatePopupMenus();
     ConnectCanvas();
+    InstallCanvasEvents();
     HideAbsentActions();
     UpdateActionIcons();
     resize(1024, 720);
@@ -820,6 +821,8 @@ void TFrmMain::CreatePanels()
     TBSerDruck2 = GroupToolBar(GBSerDruck, {AcSDFirst, AcSDPrev, AcSDNext, AcSDLast});
     SDL->addWidget(TBSerDruck2);
     Column->addWidget(GBSerDruck);
+    // Takes the inspector dock's height while the dock is empty.
+    Column->addStretch(1);
 
     // Centre: label tabs with the canvas, hint line and position panel.
     PnCenter = new QWidget(PnClient);
@@ -987,6 +990,7 @@ void TFrmMain::UpdateActionIcons()
 {
     if (!DMZentral)
         return;
+    TCPreview->SetImages(DMZentral->ILMenue22);
     for (QAction* A : findChildren<QAction*>(Qt::FindDirectChildrenOnly))
         if (!A->objectName().isEmpty()) {
             const QIcon Icon = DMZentral->MenuIcon(A->objectName());

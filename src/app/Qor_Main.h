@@ -259,6 +259,8 @@ public:
     // Looks the actions' pictures up in the data module (after it was created).
     void UpdateActionIcons();
     void SetDialogHook(TMainDialogHook Hook) { FDialogHook = std::move(Hook); }
+    // The hook of every window without its own (tests that create the window indirectly).
+    static void SetDefaultDialogHook(TMainDialogHook Hook);
     void SetSaveChooser(TSaveChooser Chooser) { FSaveChooser = std::move(Chooser); }
     void SetOpenChooser(TOpenChooser Chooser) { FOpenChooser = std::move(Chooser); }
     // Shows a message dialog of the window by its name with its arguments.
@@ -526,7 +528,10 @@ public:
     // A canvas point clamped into the page rectangle.
     void ClampToPage(int32_t& X, int32_t& Y) const;
     void NewGuideLine(float Drehung);
+    // SelectFeldAt after emptying the selection: the field becomes the only selected one.
+    void SelectAlone(TFeldBasis* Feld, int32_t X, int32_t Y);
     QMenu* FCanvasPopup = nullptr; // context menu of the last press: PMFeld on a field, else PMBlatt
+    bool FCanvasMenuConnected = false;
     bool FDblClickUp = false;      // the next release is the second one of a double click
     // End of canvas interaction
 

@@ -37,7 +37,10 @@
 #include "printing/PelPrinters.h"
 #include "printing/QorPainter.h"
 #include "printing/Qor_LayoutBlattDlg.h"
+#include "nutrition/NWKAngaben.h"
+#include "nutrition/NWKInfos.h"
 #include "text/TextInfo.h"
+#include "variables/Seriendruck.h"
 #include "variables/DlgAbfrage.h"
 
 #if __has_include("app/Qor_Infobox.h")
@@ -133,10 +136,25 @@ bool IstGruppe(const TFeldBasis* Feld)
 
 // ---------------------------------------------------------------- message dialogs
 
+namespace {
+
+TMainDialogHook& DefaultDialogHook()
+{
+    static TMainDialogHook Hook;
+    return Hook;
+}
+
+} // namespace
+
+void TFrmMain::SetDefaultDialogHook(TMainDialogHook Hook)
+{
+    DefaultDialogHook() = std::move(Hook);
+}
+
 int32_t TFrmMain::ShowMessage(const QString& Name, const QStringList& Args)
 {
-    if (FDialogHook) {
-        const int32_t Antwort = FDialogHook(Name, Args);
+    if (const TMainDialogHook& Hook = FDialogHook ? FDialogHook : DefaultDialogHook()) {
+        const int32_t Antwort = Hook(Name, Args);
         if (Antwort >= 0)
             return Antwort;
     }
@@ -514,10 +532,18 @@ void TFrmMain::AcDateiNeuExecute()
             ClearLayout();
         if (FLayoutDatei)
             FLayoutDatei->SetFileName(QString());
+        // Nutrition master data entered for the old layout: keep them or start afresh.
+        if (NWKInfos && NWKInfos->Count() > 0 && NWKInfos->Angaben(0)->Menge100() > 0 &&
+            ShowMessage(QStringLiteral("DlgNWKInfosVerw")) == 1)
+            NWKInfos->SetDefault();
         Layout->Clear();
         UpdateLayoutActions();
         SetAktBereich(Layout->GetLayoutEtikett1());
         SetTabIndex(0);
+        // The serial-print data source stays only for a serial-print layout; choosing one comes
+        // with the serial-print commands.
+        if (Layout->FDruckArt != daSeriendruck)
+            SDInfo().Trennen();
         ResetView(true);
         ZTBZoom->SetPosition(100);
         CheckItems();
@@ -800,6 +826,8 @@ void TFrmMain::AcLayoutBlattExecute()
             SetTabIndex(Alt);
             SetAktBereich(TabBereich(Alt));
         }
+        // The field commands follow the view the tab now shows.
+        UpdateLayoutActions();
         ResetView(false);
     }
     if (TPrinter* Printer = GlobalPrinter(); Printer && FPrinterFound) {

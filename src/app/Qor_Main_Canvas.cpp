@@ -31,6 +31,7 @@
 #include "printing/QorPainter.h"
 
 #include <QtCore/QLocale>
+#include <QtGui/QFontMetrics>
 #include <QtGui/QKeyEvent>
 #include <QtGui/QPainter>
 #include <QtGui/QWheelEvent>
@@ -233,6 +234,26 @@ void TFrmMain::InstallCanvasEvents()
             FormMouseWheelUp(this, shift, pos, handled);
         return handled;
     });
+    // The canvas's context menu is the one its last press chose.
+    if (LWPreview && LWPreview->Preview() && !FCanvasMenuConnected) {
+        TPreview* canvas = LWPreview->Preview();
+        canvas->setContextMenuPolicy(Qt::CustomContextMenu);
+        QObject::connect(canvas, &QWidget::customContextMenuRequested, this, [this, canvas](const QPoint& Pos) {
+            if (FCanvasPopup)
+                FCanvasPopup->popup(canvas->mapToGlobal(Pos));
+        });
+        FCanvasMenuConnected = true;
+    }
+}
+
+void TFrmMain::SelectAlone(TFeldBasis* Feld, int32_t X, int32_t Y)
+{
+    // The rest of the selection goes first, so that the field ends up the only one.
+    if (EditHelper && EditHelper->SelCount() > 0) {
+        EditHelper->ClearSelBuffer();
+        AktFeld = nullptr;
+    }
+    SelectFeldAt(Feld, X, Y);
 }
 
 void TFrmMain::CaptureCanvas()
@@ -334,7 +355,7 @@ void TFrmMain::LWPreviewLayoutMouseDown(QObject* /*Sender*/, TMouseButton Button
                 FOnlyVMove = false;
                 if (Button == mbRight) {
                     if (feld != AktFeld && !feld->Selected())
-                        SelectFeldAt(feld, X, Y);
+                        SelectAlone(feld, X, Y);
                     SetHitCursor(FMouseDown);
                 }
             } else if (Button == mbLeft) {
@@ -575,7 +596,7 @@ void TFrmMain::LWPreviewLayoutMouseUp(QObject* /*Sender*/, TMouseButton Button, 
                     PaintFeldMarks(feld);
                 }
                 if (feld != AktFeld && !feld->Selected())
-                    SelectFeldAt(feld, X, Y);
+                    SelectAlone(feld, X, Y);
                 SetHitCursor(false);
             }
         }
@@ -704,11 +725,19 @@ void TFrmMain::LWPreviewPaint(QObject* /*Sender*/)
         QFont font = QApplication::font();
         font.setBold(true);
         font.setItalic(true);
-        font.setPixelSize(std::max(1, int(std::lround(24.0 * LWPreview->logicalDpiY() / 72.0))));
+        const QString text = QStringLiteral("Klicken Sie auf diese Fläche, um ein Etikettenblatt auszuwählen.");
+        int32_t pixels = std::max(1, int32_t(std::lround(24.0 * LWPreview->logicalDpiY() / 72.0)));
+        font.setPixelSize(pixels);
+        // A sheet narrower than the line gets a smaller font, so that the line stays readable.
+        const int32_t width = QFontMetrics(font).horizontalAdvance(text);
+        const int32_t room = sheet.width() * 9 / 10;
+        if (width > room && width > 0) {
+            pixels = std::max(1, pixels * room / width);
+            font.setPixelSize(pixels);
+        }
         painter->setFont(font);
         painter->setPen(QColor(Qt::gray));
-        painter->drawText(sheet, Qt::AlignCenter | Qt::TextSingleLine,
-                          QStringLiteral("Klicken Sie auf diese Fläche, um ein Etikettenblatt auszuwählen."));
+        painter->drawText(sheet, Qt::AlignCenter | Qt::TextSingleLine, text);
         painter->restore();
         return;
     }
@@ -797,9 +826,14 @@ void TFrmMain::FormMouseWheelUp(QObject* /*Sender*/, TShiftState Shift, QPoint M
 
 // ---------------------------------------------------------------- keys
 
-void TFrmMain::FormKeyDown(QObject* /*Sender*/, int& Key, TShiftState /*Shift*/)
+void TFrmMain::FormKeyDown(QObject* /*Sender*/, int& Key, TShiftState Shift)
 {
     TFuehrungslinien* linien = AktLinien();
+    // Ctrl+Tab steps through the fields when released; the label tabs must not take it first.
+    if ((Key == Qt::Key_Tab || Key == Qt::Key_Backtab) && (Shift & ssCtrl) && !TAppEvents::FocusInEditableInput()) {
+        Key = 0;
+        return;
+    }
     if (Key == Qt::Key_Control && !FCtrlDown) {
         if (ScreenCursor() == crSizeAll)
             SetScreenCursor(crHandPoint);
@@ -845,11 +879,11 @@ void TFrmMain::FormKeyUp(QObject* /*Sender*/, int& Key, TShiftState Shift)
     } else if ((Key == Qt::Key_Tab || Key == Qt::Key_Backtab) && (Shift & ssCtrl)) {
         if (editing)
             return;
-        if (Key == Qt::Key_Backtab || (Shift & ssShift))
+            if (Key == Qt::Key_Backtab || (Shift & ssShift))
             SelectPrevFeld();
         else
             SelectNextFeld();
-    } else if (FPreviewUpdate) {
+        } else if (FPreviewUpdate) {
         if (EditHelper)
             EditHelper->ChangeEnd();
         if (LWPreview)

@@ -163,12 +163,13 @@ void TFrmMain::SelectFeldAt(TFeldBasis* Feld, int32_t X, int32_t Y)
         AktFeld->SetSelected(false);
         AktFeld->Deselect();
     }
+    // The field alone becomes the selection, with its marks.
     if (EditHelper)
-        EditHelper->AddSelBuffer(Feld, false);
+        EditHelper->AddSelBuffer(Feld, true);
     AktFeld = Feld;
     Feld->SetSelected(true);
-    Feld->Select(false);
-    Redraw();
+    if (EditHelper && EditHelper->Host())
+        EditHelper->Host()->PaintMarks({Feld});
     FHitArea = Feld->HitArea(X, Y);
     const int32_t Cursor = AreaCursor(FHitArea, ScreenCursor());
     if (Cursor != ScreenCursor())

@@ -86,6 +86,9 @@ void TFrmMain::CreateDocument()
     D.ChangeStatus = [this](const QString& Text) { FServices->Status->ChangeText(Text); };
     D.HideStatus = [this] { FServices->Status->Hide(true); };
 
+    // The empty document: the default sheet, no file.
+    FLayoutDatei->NewLayout();
+
     FPrinterFound = GlobalPrinter() && GlobalPrinter()->Printers() && GlobalPrinter()->Printers()->Count() > 0;
     FillPreviewTabs();
     SetAktBereich(FLayout->GetLayoutEtikett1());
@@ -490,9 +493,17 @@ void TMainEditHost::LayoutUpdate()
 
 void TMainEditHost::PaintMarks(const std::vector<TFeldBasis*>& Felder)
 {
-    // The painter draws the marks of the selection with every paint.
-    (void)Felder;
-    FMain->LWPreview->LayoutUpdate();
+    // Drawn inverting on the canvas's overlay: a second call removes them.
+    TPreview* P = FMain->LWPreview->Preview();
+    if (!P || !P->Canvas()) {
+        FMain->LWPreview->LayoutUpdate();
+        return;
+    }
+    P->PrepareCanvas(nullptr);
+    for (TFeldBasis* Feld : Felder)
+        Feld->PaintMarks(*P->Canvas(), false);
+    P->RestoreCanvas();
+    P->update();
 }
 
 void TMainEditHost::DrawFocusRect(TFeldBasis* Feld)

@@ -154,8 +154,7 @@ class TMasseDelegate : public QStyledItemDelegate
 public:
     TMasseDelegate(TDlgEtiAssistent* Dlg, const std::array<int32_t, 3>* Spalten)
         : QStyledItemDelegate(Dlg), FDlg(Dlg), FSpalten(Spalten)
-    {
-    }
+    {}
 
     void paint(QPainter* P, const QStyleOptionViewItem& Option, const QModelIndex& Index) const override
     {
@@ -167,7 +166,8 @@ public:
         if (!Blatt)
             return;
         P->save();
-        P->setPen(O.palette.color(O.state & QStyle::State_Selected ? QPalette::HighlightedText : QPalette::Text));
+        P->setPen(
+            O.palette.color(O.state & QStyle::State_Selected ? QPalette::HighlightedText : QPalette::Text));
         const QRect R = O.rect.adjusted(2, 0, -2, 0);
         const int32_t Anzahl = Index.model()->rowCount();
         const TEtikettenInfo& E = *Blatt->FEtikett1;
@@ -281,7 +281,8 @@ void TDlgEtiAssistent::CreateControls()
     for (TMyRadioButton* RB : {RBDINA4, RBDINA5, RBEndlos})
         QObject::connect(RB, &QRadioButton::clicked, this, [this] { FormatGewaehlt(); });
     QObject::connect(RBFrei, &QRadioButton::clicked, this, [this] { FormatGewaehlt(); });
-    QObject::connect(CBFormatFrei, qOverload<int>(&QComboBox::activated), this, [this](int) { FreiGewaehlt(); });
+    QObject::connect(CBFormatFrei, qOverload<int>(&QComboBox::activated), this,
+                     [this](int) { FreiGewaehlt(); });
     QObject::connect(CBAusrichtung, qOverload<int>(&QComboBox::activated), this,
                      [this](int) { AusrichtungGewaehlt(); });
     PCSchritte->addWidget(TSFormat);
@@ -289,11 +290,13 @@ void TDlgEtiAssistent::CreateControls()
     // Step 2: shape.
     TSEtikettenTyp = new QWidget(PCSchritte);
     TSEtikettenTyp->setObjectName(QStringLiteral("TSEtikettenTyp"));
-    NewLabel(TSEtikettenTyp, QStringLiteral("Wählen Sie nun die Form des einzelnen Etikettes aus:"), 4, 4, 296);
+    NewLabel(TSEtikettenTyp, QStringLiteral("Wählen Sie nun die Form des einzelnen Etikettes aus:"), 4, 4,
+             296);
     LBEtikettenTypen = new QListWidget(TSEtikettenTyp);
     LBEtikettenTypen->setObjectName(QStringLiteral("LBEtikettenTypen"));
     LBEtikettenTypen->setGeometry(4, 30, 292, 300);
-    QObject::connect(LBEtikettenTypen, &QListWidget::itemClicked, this, [this](QListWidgetItem*) { NimmTyp(); });
+    QObject::connect(LBEtikettenTypen, &QListWidget::itemClicked, this,
+                     [this](QListWidgetItem*) { NimmTyp(); });
     PCSchritte->addWidget(TSEtikettenTyp);
 
     // Step 3: columns and rows.
@@ -322,7 +325,8 @@ void TDlgEtiAssistent::CreateControls()
     LBEtikettenMasse->setObjectName(QStringLiteral("LBEtikettenMaße"));
     LBEtikettenMasse->setGeometry(4, 42, 292, 150);
     LBEtikettenMasse->setItemDelegate(new TMasseDelegate(this, &FSpaltenBreiten));
-    QObject::connect(LBEtikettenMasse, &QListWidget::itemClicked, this, [this](QListWidgetItem*) { NimmMasse(); });
+    QObject::connect(LBEtikettenMasse, &QListWidget::itemClicked, this,
+                     [this](QListWidgetItem*) { NimmMasse(); });
     auto* GB = new TPelGroupBox(TSEtiMasse);
     GB->setTitle(QStringLiteral("Zusätzliche Informationen:"));
     GB->setGeometry(4, 198, 292, 136);
@@ -355,8 +359,12 @@ void TDlgEtiAssistent::CreateControls()
     TxtGriffloch->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     NewLabel(TSOrdner, QStringLiteral("mm"), 134, 0);
     PCZusInfos->addWidget(TSOrdner);
-    for (auto [L, N] : {std::pair{TxtRandL, "TxtRandL"}, {TxtRandO, "TxtRandO"}, {TxtHAbst, "TxtHAbst"},
-                        {TxtVAbst, "TxtVAbst"}, {TxtInnenkreis, "TxtInnenkreis"}, {TxtVersatz, "TxtVersatz"},
+    for (auto [L, N] : {std::pair{TxtRandL, "TxtRandL"},
+                        {TxtRandO, "TxtRandO"},
+                        {TxtHAbst, "TxtHAbst"},
+                        {TxtVAbst, "TxtVAbst"},
+                        {TxtInnenkreis, "TxtInnenkreis"},
+                        {TxtVersatz, "TxtVersatz"},
                         {TxtGriffloch, "TxtGriffloch"}})
         L->setObjectName(QString::fromUtf8(N));
     PCSchritte->addWidget(TSEtiMasse);
@@ -491,7 +499,8 @@ void TDlgEtiAssistent::ZeigeSchritt(TStatus Status)
         F.setBold(I == int(Status));
         L->setFont(F);
         QPalette P = L->palette();
-        P.setColor(QPalette::WindowText, I < int(Status) ? QColor(0, 128, 0) : palette().color(QPalette::WindowText));
+        P.setColor(QPalette::WindowText,
+                   I < int(Status) ? QColor(0, 128, 0) : palette().color(QPalette::WindowText));
         L->setPalette(P);
     }
     PCSchritte->setCurrentIndex(int(Status));
@@ -656,14 +665,16 @@ void TDlgEtiAssistent::FillTypen()
 void TDlgEtiAssistent::FillSpalten()
 {
     FillWerte(
-        LBSpalten, Katalog(), *FAuswInfo, &GleicheForm, [](const TEtikettenBlatt& B) { return B.FEtikett1->FSpalten; },
+        LBSpalten, Katalog(), *FAuswInfo, &GleicheForm,
+        [](const TEtikettenBlatt& B) { return B.FEtikett1->FSpalten; },
         [](int32_t W) { return QString::number(W); });
 }
 
 void TDlgEtiAssistent::FillReihen()
 {
     FillWerte(
-        LBReihen, Katalog(), *FAuswInfo, &GleicheSpalten, [](const TEtikettenBlatt& B) { return B.FEtikett1->FReihen; },
+        LBReihen, Katalog(), *FAuswInfo, &GleicheSpalten,
+        [](const TEtikettenBlatt& B) { return B.FEtikett1->FReihen; },
         [](int32_t W) { return QString::number(W); });
 }
 

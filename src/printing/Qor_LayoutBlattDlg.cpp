@@ -1,13 +1,13 @@
 #include "printing/Qor_LayoutBlattDlg.h"
 
 #include "app/DatumMonatDlg.h"
+#include "controls/DlgColors.h"
 #include "document/DesignState.h"
 #include "document/EditHelper.h"
-#include "document/Felder.h"
 #include "document/FeldBasis.h"
+#include "document/Felder.h"
 #include "document/LayoutSeite.h"
 #include "document/QorLayout.h"
-#include "controls/DlgColors.h"
 #include "document/UndoRedo.h"
 #include "fills/ColorStuff.h"
 #include "foundation/Basics.h"
@@ -150,9 +150,9 @@ protected:
             Form->done(EtiArtAbbrechen);
             return true;
         }
-        if (Event->type() == QEvent::Close && Form->result() != EtiArtVerschieben &&
-            Form->result() != EtiArtLoeschen) {
-            Form->setResult(EtiArtAbbrechen);
+        if (Event->type() == QEvent::Close && Form->isVisible()) {
+            Form->done(EtiArtAbbrechen);
+            return true;
         }
         return false;
     }
@@ -195,7 +195,8 @@ void TDlgLayoutBlatt::CreateControls()
     MsgRangeError = new TExtDialog(this);
     MsgRangeError->Title = QStringLiteral("Fehlerhafter Wert!");
     MsgRangeError->DialogType = mtError;
-    MsgRangeError->Info = {QStringLiteral("Der eingegeben Wert muss"), QStringLiteral("zwischen %s und %s liegen!")};
+    MsgRangeError->Info = {QStringLiteral("Der eingegeben Wert muss"),
+                           QStringLiteral("zwischen %s und %s liegen!")};
 
     DlgEtikettenArt = new TExtDialog(this);
     DlgEtikettenArt->Title = QStringLiteral("Warnung!");
@@ -248,7 +249,8 @@ void TDlgLayoutBlatt::CreateControls()
     BtnVerwerfen = NewButton(this, bkNo, QStringLiteral("&Verwerfen"), "BtnVerwerfen", 514, 630, 130);
     QObject::connect(BtnVerwerfen, &QPushButton::clicked, this, [this] { done(KindModalResult(bkNo)); });
     BtnHilfe = NewButton(this, bkHelp, QStringLiteral("&Hilfe"), "BtnHilfe", 652, 630, 120);
-    QObject::connect(BtnHilfe, &QPushButton::clicked, this, [] { HelpSystem().HelpContext(HilfeLayoutBlatt); });
+    QObject::connect(BtnHilfe, &QPushButton::clicked, this,
+                     [] { HelpSystem().HelpContext(HilfeLayoutBlatt); });
 }
 
 QWidget* TDlgLayoutBlatt::CreateSheetGroup()
@@ -275,7 +277,8 @@ QWidget* TDlgLayoutBlatt::CreateSheetGroup()
     MIEntfernen = PMFavoriten->addAction(QStringLiteral("Aus Favoriten entfernen"));
     QObject::connect(MINamenAendern, &QAction::triggered, this, [this] { FavoritUmbenennenClick(); });
     QObject::connect(MIEntfernen, &QAction::triggered, this, [this] { FavoritEntfernenClick(); });
-    QObject::connect(LBFavoriten, &QListWidget::itemClicked, this, [this](QListWidgetItem*) { LBFavoritenClick(); });
+    QObject::connect(LBFavoriten, &QListWidget::itemClicked, this,
+                     [this](QListWidgetItem*) { LBFavoritenClick(); });
     QObject::connect(LBFavoriten, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem*) {
         LBFavoritenClick();
         if (BtnUebernehmen->isEnabled())
@@ -324,7 +327,8 @@ QWidget* TDlgLayoutBlatt::CreateSheetGroup()
     LBBlaetter->setObjectName(QStringLiteral("LBBlaetter"));
     LBBlaetter->setGeometry(4, 4, 240, 172);
     LBBlaetter->setSortingEnabled(true);
-    QObject::connect(LBBlaetter, &QListWidget::itemClicked, this, [this](QListWidgetItem*) { LBBlaetterClick(); });
+    QObject::connect(LBBlaetter, &QListWidget::itemClicked, this,
+                     [this](QListWidgetItem*) { LBBlaetterClick(); });
 
     // The information box follows the tab between favourites and list.
     QObject::connect(PCEtikettenBlatt, &QTabWidget::currentChanged, this, [this](int) {
@@ -346,8 +350,8 @@ QWidget* TDlgLayoutBlatt::CreateSheetGroup()
     Preview1->SetPrintScale(10);
     Preview1->OnPaint = [this](QObject*) { Preview1Paint(); };
 
-    BtnEtiBlattAuswahl =
-        NewButton(GB, bkCustom, QStringLiteral("Etikettenblatt auswählen ..."), "BtnEtiBlattAuswahl", 10, 234, 240);
+    BtnEtiBlattAuswahl = NewButton(GB, bkCustom, QStringLiteral("Etikettenblatt auswählen ..."),
+                                   "BtnEtiBlattAuswahl", 10, 234, 240);
     QObject::connect(BtnEtiBlattAuswahl, &QPushButton::clicked, this, [this] { BtnEtiBlattAuswahlClick(); });
     return GB;
 }
@@ -414,9 +418,12 @@ void TDlgLayoutBlatt::CreateOptionen()
 
     // Sheet options.
     QWidget* TSOptionen = NewTab(PCOptionen, QStringLiteral("Optionen"), "TSOptionen");
-    NewLabel(TSOptionen, QStringLiteral("Falls es der Platz zum Blattrand bzw. zum Nachbaretikett"), 8, 8, 360);
-    NewLabel(TSOptionen, QStringLiteral("zulässt, die Etikettenfüllung maximal um den folgenden"), 8, 24, 360);
-    NewLabel(TSOptionen, QStringLiteral("Wert auf jeder Etikettenseite über den Etikettenrand hinaus"), 8, 40, 360);
+    NewLabel(TSOptionen, QStringLiteral("Falls es der Platz zum Blattrand bzw. zum Nachbaretikett"), 8, 8,
+             360);
+    NewLabel(TSOptionen, QStringLiteral("zulässt, die Etikettenfüllung maximal um den folgenden"), 8, 24,
+             360);
+    NewLabel(TSOptionen, QStringLiteral("Wert auf jeder Etikettenseite über den Etikettenrand hinaus"), 8, 40,
+             360);
     FIZugabe = NewFloatInput(TSOptionen, "FIZugabe", 8, 60, 64, 0, 10, 1, 1);
     FIZugabe->OnRangeError = RangeError;
     NewLabel(TSOptionen, QStringLiteral("mm drucken:"), 78, 62);
@@ -436,7 +443,8 @@ void TDlgLayoutBlatt::CreateOptionen()
     NewLabel(PnLetzteReihe, QStringLiteral("% der Etikettenhöhe"), LbWenn->width() + 64, 4);
     NewLabel(PnLetzteReihe, QStringLiteral("im unbedruckbaren Bereich des Blattes liegt."), 0, 24, 320);
     FILetzteReihe->OnRangeError = RangeError;
-    QObject::connect(CBLetzteReihe, &QCheckBox::toggled, this, [this](bool On) { PnLetzteReihe->SetEnabled(On); });
+    QObject::connect(CBLetzteReihe, &QCheckBox::toggled, this,
+                     [this](bool On) { PnLetzteReihe->SetEnabled(On); });
 
     // Print date.
     QWidget* TSDruckdatum = NewTab(PCOptionen, QStringLiteral("Druckdatum"), "TSDruckdatum");
@@ -513,8 +521,10 @@ void TDlgLayoutBlatt::CreateOptionen()
     PnFontPreview->setAlignment(Qt::AlignCenter);
     PnFontPreview->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     PnFontPreview->setAutoFillBackground(true);
-    QObject::connect(CBFontName, qOverload<int>(&QComboBox::activated), this, [this](int) { FontNameChanged(); });
-    QObject::connect(CBFontStyle, qOverload<int>(&QComboBox::activated), this, [this](int) { FontStyleChanged(); });
+    QObject::connect(CBFontName, qOverload<int>(&QComboBox::activated), this,
+                     [this](int) { FontNameChanged(); });
+    QObject::connect(CBFontStyle, qOverload<int>(&QComboBox::activated), this,
+                     [this](int) { FontStyleChanged(); });
     FIFontSize->OnChangeValue = [this](QObject*) { FontSizeChanged(); };
 }
 
@@ -533,13 +543,15 @@ void TDlgLayoutBlatt::CreateZaehler()
         NewLabel(Seite, QStringLiteral("Startwert:"), 8, 10);
         IIStartwert[I] = NewIntInput(Seite, ("IIStartwert" + Z).constData(), 90, 6, 80, 0, 100000, true);
         NewLabel(Seite, QStringLiteral("Schrittweite:"), 190, 10);
-        IISchrittweite[I] = NewIntInput(Seite, ("IISchrittweite" + Z).constData(), 280, 6, 80, -1000, 1000, false);
+        IISchrittweite[I] =
+            NewIntInput(Seite, ("IISchrittweite" + Z).constData(), 280, 6, 80, -1000, 1000, false);
         NewLabel(Seite, QStringLiteral("Endwert:"), 8, 36);
         IIEndwert[I] = NewIntInput(Seite, ("IIEndwert" + Z).constData(), 90, 32, 80, -100000, 100000, true);
         IIEndwert[I]->SetBlankAllowed(true);
         IIEndwert[I]->SetBlankIsMaxInt(true);
         NewLabel(Seite, QStringLiteral("Akt. Stand:"), 190, 36);
-        IIAktStand[I] = NewIntInput(Seite, ("IIAktStand" + Z).constData(), 280, 32, 80, -100000, 100000, true);
+        IIAktStand[I] =
+            NewIntInput(Seite, ("IIAktStand" + Z).constData(), 280, 32, 80, -100000, 100000, false);
         CBSpeichern[I] = new TMyCheckBox(Seite);
         CBSpeichern[I]->setObjectName(QString::fromLatin1("CBSpeichern" + Z));
         CBSpeichern[I]->setText(QStringLiteral("Aktuellen Zählerstand nach Druck speichern."));
@@ -786,8 +798,9 @@ void TDlgLayoutBlatt::SetBlatt(TEtikettenBlatt* Blatt)
 
 void TDlgLayoutBlatt::ZeigeBlatt()
 {
-    for (QLabel* L : {TxtArt, TxtBreite, TxtHoehe, TxtSpalten, TxtReihen, TxtFormat, TxtGroesse, TxtAuswFormat,
-                      TxtAuswEtiTyp, TxtAufteilung, TxtAuswRandL, TxtAuswRandO, TxtAuswHAbst, TxtAuswVAbst})
+    for (QLabel* L :
+         {TxtArt, TxtBreite, TxtHoehe, TxtSpalten, TxtReihen, TxtFormat, TxtGroesse, TxtAuswFormat,
+          TxtAuswEtiTyp, TxtAufteilung, TxtAuswRandL, TxtAuswRandO, TxtAuswHAbst, TxtAuswVAbst})
         L->clear();
     if (!FEtiBlatt) {
         BtnUebernehmen->setEnabled(false);
@@ -892,8 +905,8 @@ void TDlgLayoutBlatt::FavoritUmbenennenClick()
         return;
     QString Name = FFavorit->Name();
     for (;;) {
-        if (!ExtInputQuery(QStringLiteral("Favorit umbenennen:"), QStringLiteral("Namen des Favoriten-Etiketts ändern:"),
-                           Name, false, 300, 255))
+        if (!ExtInputQuery(QStringLiteral("Favorit umbenennen:"),
+                           QStringLiteral("Namen des Favoriten-Etiketts ändern:"), Name, false, 300, 255))
             return;
         Name = Name.trimmed();
         if (Name.isEmpty())
@@ -1054,7 +1067,8 @@ void TDlgLayoutBlatt::BtnUebernehmenClick()
         return;
     for (size_t I = 0; I < 4; ++I) {
         const QString Name = QStringLiteral("Zähler %1").arg(QChar(char16_t(u'A' + I)));
-        if (!ZaehlerPruefen(IIStartwert[I]->Value(), IIEndwert[I]->Value(), IISchrittweite[I]->Value(), Name)) {
+        if (!ZaehlerPruefen(IIStartwert[I]->Value(), IIEndwert[I]->Value(), IISchrittweite[I]->Value(),
+                            Name)) {
             PCZaehler->setCurrentIndex(int(I));
             IIEndwert[I]->SetFocus();
             return;
@@ -1077,10 +1091,8 @@ void TDlgLayoutBlatt::FavoritAbfragen()
             return;
         Name = Name.trimmed();
         if (!Name.isEmpty() && !Fav->FindName(Name)) {
-            TFavoritenBlatt* Neu = Fav->AddBlatt(std::make_unique<TFavoritenBlatt>(Name, FEtiBlatt));
-            if (Neu)
-                Fav->MoveToFirst(Neu);
-            Fav->Save();
+            // A new favourite goes to the front, and the file is saved.
+            Fav->AddBlatt(std::make_unique<TFavoritenBlatt>(Name, FEtiBlatt));
             return;
         }
         if (DlgFavName->ExecuteParams({Name}) != KindModalResult(bkOK))
@@ -1105,10 +1117,9 @@ void TDlgLayoutBlatt::Uebernehmen(bool& AnderesBlatt)
     AnderesBlatt = !L->FEtikettenBlatt || !L->FEtikettenBlatt->SindGleich(*FEtiBlatt);
 
     if (TFavoritenPool* Fav = FavoritenPool()) {
-        if (FFavorit) {
+        if (FFavorit)
             Fav->MoveToFirst(FFavorit);
-            Fav->Save();
-        } else if (FNeu || AnderesBlatt) {
+        else if (FNeu || AnderesBlatt) {
             FavoritAbfragen();
         }
     }

@@ -105,7 +105,7 @@ TEST_F(CanvasGestures, RubberBandIsNormalisedAndStaysInTheRegion)
     TFeldFlaeche* a = Flaeche(100, 100, 100, 50);
     TFeldFlaeche* b = Flaeche(300, 200, 100, 50);
     Flaeche(700, 100, 100, 50); // outside the band
-    TFeldFlaeche* other = Flaeche(GetLayout()->GetLayoutEtikett2(), 150, 150, 100, 50);
+    TFeldFlaeche* other = Flaeche(Etikett2(), 150, 150, 100, 50);
     ASSERT_NE(other->Bereich(), AktBereich);
     const struct
     {

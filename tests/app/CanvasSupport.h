@@ -1,9 +1,11 @@
 #pragma once
 
-// The main window with a document on a sheet of two label kinds, the grid switched off, and
-// helpers that drive the canvas handlers in page coordinates (tenths of a millimetre).
+// The main window shown with a document on a sheet of two label kinds, the grid switched off,
+// and helpers that drive the canvas handlers in page coordinates (tenths of a millimetre).
 
 #include "TestSupport.h"
+
+#include "MainWindowSupport.h"
 
 #include "app/Qor_Main.h"
 #include "controls/ZoomTrackBar.h"
@@ -24,6 +26,7 @@
 #include "printing/LayoutWindow.h"
 
 #include <QtTest/QTest>
+#include <QtWidgets/QApplication>
 
 #include <gtest/gtest.h>
 
@@ -31,48 +34,32 @@
 #include <set>
 #include <vector>
 
-class CanvasFixture : public ::testing::Test
+class CanvasFixture : public MainWindowFixture
 {
 protected:
     void SetUp() override
     {
         SetScreenCursor(crDefault);
-        Main = std::make_unique<TFrmMain>();
-        Main->CreateDocument();
         Main->InstallCanvasEvents();
-        Blatt = std::make_unique<TEtikettenBlatt>();
-        Blatt->FEtikett1->FBreite = 1000;
-        Blatt->FEtikett1->FHoehe = 600;
-        Blatt->SetEtikettenTyp(etRechteck2);
-        Blatt->FEtikett2->FBreite = 1000;
-        Blatt->FEtikett2->FHoehe = 600;
-        TQorLayout* layout = GetLayout();
-        ASSERT_NE(layout, nullptr);
-        layout->FEtikettenBlatt = Blatt.get();
-        layout->SetEtikett(true);
-        ASSERT_NE(layout->GetLayoutEtikett2(), nullptr);
-        Main->SetAktBereich(layout->GetLayoutEtikett1());
-        ASSERT_EQ(AktBereich, layout->GetLayoutEtikett1());
+        UseSheet(Sheet(1000, 600, 1000, 600));
+        ASSERT_NE(Etikett2(), nullptr);
+        ASSERT_EQ(AktBereich, Etikett1());
         ASSERT_NE(AktSeite, nullptr);
         AktSeite->Gitter()->SetSichtbar(false);
         AktSeite->Gitter()->SetEinfangen(false);
-        Main->FNeuesFeld = ftKeins;
         Main->resize(1000, 800);
         Main->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(Main.get()));
+        QApplication::processEvents();
     }
 
     void TearDown() override
     {
         TAppEvents::Clear();
         SetScreenCursor(crDefault);
-        if (Main) {
-            Main->FreeDocument();
-            Main.reset();
-        }
     }
 
-    // An area field of W x H at the page point (X, Y) of a region, in its page's first layer.
+    // An area field of W x H at the page point (X, Y) of a region, in its page's active layer.
     TFeldFlaeche* Flaeche(TLayoutBereich* Bereich, int32_t X, int32_t Y, int32_t W = 200, int32_t H = 100)
     {
         auto* feld = new TFeldFlaeche();
@@ -82,7 +69,7 @@ protected:
         feld->SetWidth(float(W));
         feld->SetHeight(float(H));
         auto* seite = dynamic_cast<TLayoutSeite*>(Bereich->Seite());
-        seite->Layers()->GetLayer(0)->AddFeld(feld);
+        seite->Layers()->AktLayer()->AddFeld(feld);
         return feld;
     }
     TFeldFlaeche* Flaeche(int32_t X, int32_t Y, int32_t W = 200, int32_t H = 100)
@@ -101,12 +88,14 @@ protected:
     {
         Main->LWPreviewLayoutMouseUp(nullptr, Button, Shift, X, Y);
     }
-    // A click as the mouse makes it: hover, press and release at one point.
+    // A click as the mouse makes it: hover, press and release at one point; then the canvas
+    // repaints, which places the selection's handles.
     void Click(int32_t X, int32_t Y, TShiftState Shift = 0)
     {
         Hover(X, Y, Shift);
         Down(X, Y, Shift);
         Up(X, Y, Shift);
+        QApplication::processEvents();
     }
     void Click(const TFeldBasis* Feld, TShiftState Shift = 0)
     {
@@ -122,6 +111,4 @@ protected:
         return s;
     }
 
-    std::unique_ptr<TFrmMain> Main;
-    std::unique_ptr<TEtikettenBlatt> Blatt;
 };

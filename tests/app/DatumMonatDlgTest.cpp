@@ -66,7 +66,8 @@ TEST(DatumMonatDlgTest, DayArrowsAndEsc)
         {"a day", [](TDlgDatumMonat* D) { KlickeTag(D->MonthCalendar1, 14); }, true, QDate(2025, 1, 14)},
         {"arrow, then a day",
          [](TDlgDatumMonat* D) {
-             auto* Weiter = D->MonthCalendar1->findChild<QToolButton*>(QStringLiteral("qt_calendar_nextmonth"));
+             auto* Weiter =
+                 D->MonthCalendar1->findChild<QToolButton*>(QStringLiteral("qt_calendar_nextmonth"));
              ASSERT_NE(Weiter, nullptr);
              QTest::mouseClick(Weiter, Qt::LeftButton);
              EXPECT_TRUE(D->isVisible());

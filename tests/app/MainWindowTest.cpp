@@ -2,6 +2,7 @@
 
 #include "app/FeldDialoge.h"
 #include "foundation/ProgGlobals.h"
+#include "text/TextInfo.h"
 #include "controls/MyTabCtrls.h"
 #include "document/FeldGruppe.h"
 #include "platform/win/PrivateMessages.h"
@@ -491,4 +492,123 @@ TEST_F(MainWindowTest, AbsentCommandsAreNotShown)
     for (QAction* A : {Main->AcFelderText, Main->AcFelderFlaeche, Main->AcFelderGrafik, Main->AcGruppeGruppiert,
                        Main->AcVerwAbfrReihenfolge})
         EXPECT_TRUE(A->isVisible()) << A->objectName().toStdString();
+}
+
+// ---------------------------------------------------------------- context menu, undo, messages
+
+TEST_F(MainWindowTest, TextAlignmentItemsOfTheFieldMenu)
+{
+    UseSheet(Sheet(700, 370));
+    auto* Text = AddFeld<TFeldText>(Etikett1(), 100, 50, 300, 100);
+    Text->SetText(QStringLiteral("Muster"));
+    Text->TextInfo()->SetNeueAusricht(true);
+    Text->TextInfo()->SetJustification(btjustFull);
+    Select({Text});
+    Main->PMFeldPopup();
+    EXPECT_TRUE(Main->MITextBlock->isVisible());
+    EXPECT_TRUE(Main->MITextBlock->isChecked());
+    EXPECT_FALSE(Main->MITextLinks->isChecked());
+    const int32_t Schritte = GetUndoRedo()->UndoCount();
+    Main->MITextLinks->trigger();
+    EXPECT_EQ(Text->TextInfo()->Justification(), btjustLeft);
+    EXPECT_EQ(GetUndoRedo()->UndoCount(), Schritte + 1);
+    EXPECT_TRUE(LayoutGeaendert);
+    // The same alignment again records nothing.
+    Main->MITextLinks->trigger();
+    EXPECT_EQ(GetUndoRedo()->UndoCount(), Schritte + 1);
+    // The older alignment has no full justification.
+    Text->TextInfo()->SetNeueAusricht(false);
+    Main->PMFeldPopup();
+    EXPECT_FALSE(Main->MITextBlock->isVisible());
+    // An area field has no text items.
+    Select({AddFeld(Etikett1(), 100, 200, 100, 100)});
+    Main->PMFeldPopup();
+    EXPECT_FALSE(Main->MITextLinks->isVisible());
+}
+
+TEST_F(MainWindowTest, UndoingSeveralChangedFieldsRestoresThemAndDropsTheStep)
+{
+    UseSheet(Sheet(700, 370));
+    TFeldBasis* A = AddFeld(Etikett1(), 100, 50, 300, 100);
+    TFeldBasis* B = AddFeld(Etikett1(), 100, 200, 100, 100);
+    const float XA = A->PosX(), XB = B->PosX();
+    GetUndoRedo()->AddUndoFields(QStringLiteral("Verschieben"), {A, B}, true);
+    A->SetPosX(XA + 50);
+    B->SetPosX(XB + 50);
+    ASSERT_EQ(GetUndoRedo()->GetUndoAction(), uaFieldsChanged);
+    const int32_t Schritte = GetUndoRedo()->UndoCount();
+    Main->AcEditUndo->trigger();
+    EXPECT_EQ(GetUndoRedo()->UndoCount(), Schritte - 1);
+    TFeldBasis* A2 = GetFelder()->Find(A->ID());
+    TFeldBasis* B2 = GetFelder()->Find(B->ID());
+    ASSERT_NE(A2, nullptr);
+    ASSERT_NE(B2, nullptr);
+    EXPECT_FLOAT_EQ(A2->PosX(), XA);
+    EXPECT_FLOAT_EQ(B2->PosX(), XB);
+    EXPECT_TRUE(Main->AcEditRedo->isEnabled());
+}
+
+TEST_F(MainWindowTest, PrivateMessagesReachTheirCommands)
+{
+    UseSheet(Sheet(700, 370, 500, 300));
+    auto* Seite2 = dynamic_cast<TLayoutSeite*>(Etikett2()->Seite());
+    // The layer message makes the page's layers active and keeps the shown page.
+    PrivateMsg::Send(PrivateMsg::AktLayers, Seite2);
+    EXPECT_EQ(AktLayers, Seite2->Layers());
+    EXPECT_EQ(AktBereich, Etikett1());
+    Main->SetAktBereich(Etikett1());
+    // Delete and check-items messages.
+    Select({AddFeld(Etikett1(), 100, 50, 300, 100)});
+    Main->WMMainMessage(WM_MAIN_LOESCHEN, nullptr);
+    EXPECT_EQ(GetFelder()->GetCount(), 0);
+    EXPECT_EQ(AktFeld, nullptr);
+    Main->AcEditCut->setEnabled(true);
+    Main->WMMainMessage(WM_MAIN_CHECKITEMS, nullptr);
+    EXPECT_FALSE(Main->AcEditCut->isEnabled());
+}
+
+TEST_F(MainWindowTest, HintLineTexts)
+{
+    const struct
+    {
+        QString Hint;
+        QString Zeile;
+    } Cases[] = {
+        {QStringLiteral("Speichern"), QStringLiteral("Aktion: Speichern")},
+        {QStringLiteral("C:\\Daten\\Muster.kvl"), QStringLiteral("Layout laden: C:\\Daten\\Muster.kvl")},
+        {QString(), QString()},
+    };
+    for (const auto& C : Cases) {
+        Main->ApplicationEvents1Hint(C.Hint);
+        EXPECT_EQ(CurrentHint, C.Zeile);
+    }
+}
+
+TEST_F(MainWindowTest, SheetSettingsWithAnotherSheetKeepAValidTab)
+{
+    UseSheet(Sheet(700, 370, 500, 300));
+    Main->SelectBereichTab(Etikett2());
+    ASSERT_EQ(Main->TCPreview->TabIndex(), 1);
+    TEtikettenBlatt* Neu = Sheet(1000, 500);
+    bool Bestaetigen = false;
+    Main->SetBlattDialog([&](TQorLayout* L, bool IstNeu, bool& Anders, const std::function<void()>&) {
+        EXPECT_FALSE(IstNeu);
+        if (!Bestaetigen)
+            return false;
+        L->FEtikettenBlatt = Neu;
+        L->SetEtikett(false);
+        Anders = true;
+        return true;
+    });
+    Main->AcLayoutBlatt->trigger();
+    EXPECT_EQ(AktBereich, Etikett2()); // cancelled: nothing changes
+    Bestaetigen = true;
+    Main->AcLayoutBlatt->trigger();
+    // Two tabs remain (label, whole sheet): index 1 is now the whole sheet.
+    ASSERT_EQ(Main->TCPreview->TabCount(), 2);
+    EXPECT_EQ(Main->TCPreview->TabIndex(), 1);
+    EXPECT_EQ(AktBereich, nullptr);
+    EXPECT_TRUE(Main->FKomplett);
+    EXPECT_FLOAT_EQ(Main->LayoutValue(false).Breite, 210);
+    EXPECT_FALSE(Main->AcFelderText->isEnabled());
 }

@@ -50,8 +50,14 @@ TEST_F(EtiAssistentTest, SingleShapeIsPreselectedAndWeiterEnabled)
 {
     Katalog.Add({});
     Katalog.Add({.Spalten = 2, .Reihen = 7, .EtiBreite = 1050, .EtiHoehe = 420});
-    Katalog.Add({.Format = 2, .Breite = 1480, .Hoehe = 2100, .Typ = etKreis, .Spalten = 2, .Reihen = 3,
-                 .EtiBreite = 600, .EtiHoehe = 600});
+    Katalog.Add({.Format = 2,
+                 .Breite = 1480,
+                 .Hoehe = 2100,
+                 .Typ = etKreis,
+                 .Spalten = 2,
+                 .Reihen = 3,
+                 .EtiBreite = 600,
+                 .EtiHoehe = 600});
     TDlgEtiAssistent Dlg(Katalog.Pool.get());
     Dlg.Start(nullptr);
     Dlg.show();
@@ -59,7 +65,8 @@ TEST_F(EtiAssistentTest, SingleShapeIsPreselectedAndWeiterEnabled)
     EXPECT_FALSE(Dlg.BtnZurueck->isEnabled());
     QTest::mouseClick(Dlg.BtnWeiter, Qt::LeftButton);
     ASSERT_EQ(Dlg.Status(), TDlgEtiAssistent::sEtiTyp);
-    EXPECT_EQ(Texte(Dlg.LBEtikettenTypen), QStringList{QStringLiteral("rechteckige Form, alle Etiketten gleich")});
+    EXPECT_EQ(Texte(Dlg.LBEtikettenTypen),
+              QStringList{QStringLiteral("rechteckige Form, alle Etiketten gleich")});
     EXPECT_EQ(Dlg.LBEtikettenTypen->currentRow(), 0);
     EXPECT_TRUE(Dlg.BtnWeiter->isEnabled());
     EXPECT_EQ(Dlg.TxtFormat->text(), QStringLiteral("DIN A4: (210 × 297)"));
@@ -85,11 +92,13 @@ TEST_F(EtiAssistentTest, CatalogueSheetIsKeptThroughTheStepsAndReturned)
         for (int I = 0; I < 3; ++I)
             QTest::mouseClick(Dlg.BtnWeiter, Qt::LeftButton);
         EXPECT_EQ(Dlg.Status(), TDlgEtiAssistent::sEtiMasse);
-        EXPECT_EQ(Dlg.LBEtikettenTypen->currentItem()->text(), QStringLiteral("rechteckige Form, alle Etiketten gleich"));
+        EXPECT_EQ(Dlg.LBEtikettenTypen->currentItem()->text(),
+                  QStringLiteral("rechteckige Form, alle Etiketten gleich"));
         EXPECT_EQ(Dlg.LBSpalten->currentItem()->text(), QStringLiteral("2"));
         EXPECT_EQ(Dlg.LBReihen->currentItem()->text(), QStringLiteral("7"));
         EXPECT_EQ(Dlg.LBEtikettenMasse->count(), 2);
-        EXPECT_EQ(Dlg.MasseText(Dlg.LBEtikettenMasse->currentRow()), QStringLiteral("B: 105,00 mm × H: 42,00 mm"));
+        EXPECT_EQ(Dlg.MasseText(Dlg.LBEtikettenMasse->currentRow()),
+                  QStringLiteral("B: 105,00 mm × H: 42,00 mm"));
         EXPECT_EQ(Dlg.BtnWeiter->text(), QStringLiteral("Verwenden"));
         EXPECT_EQ(Dlg.Blatt(), Gewaehlt);
         QTest::mouseClick(Dlg.BtnWeiter, Qt::LeftButton);
@@ -113,7 +122,12 @@ TEST_F(EtiAssistentTest, FreeSizesEnableOtherFormat)
         EXPECT_FALSE(Dlg.RBFrei->isEnabled());
         EXPECT_FALSE(Dlg.CBFormatFrei->isEnabled());
     }
-    Katalog.Add({.Format = 0, .Breite = 1000, .Hoehe = 1500, .Spalten = 1, .Reihen = 2, .EtiBreite = 900,
+    Katalog.Add({.Format = 0,
+                 .Breite = 1000,
+                 .Hoehe = 1500,
+                 .Spalten = 1,
+                 .Reihen = 2,
+                 .EtiBreite = 900,
                  .EtiHoehe = 700});
     TDlgEtiAssistent Dlg(Katalog.Pool.get());
     Dlg.Start(nullptr);
@@ -138,12 +152,29 @@ TEST_F(EtiAssistentTest, FreeSizesEnableOtherFormat)
 TEST_F(EtiAssistentTest, A5AndEndlessReachTheirSheets)
 {
     Katalog.Add({});
-    TEtikettenBlatt* A5 = Katalog.Add({.Format = 2, .Breite = 1480, .Hoehe = 2100, .Spalten = 2, .Reihen = 4,
-                                       .EtiBreite = 700, .EtiHoehe = 500});
-    TEtikettenBlatt* Endlos = Katalog.Add({.Format = -1, .Breite = 1020, .Hoehe = 2970, .Typ = etAbgerundet1,
-                                           .Spalten = 1, .Reihen = 1, .EtiBreite = 1000, .EtiHoehe = 360});
-    Katalog.Add({.Format = -1, .Breite = 620, .Hoehe = 2970, .Typ = etAbgerundet1, .Spalten = 1, .Reihen = 1,
-                 .EtiBreite = 600, .EtiHoehe = 360});
+    TEtikettenBlatt* A5 = Katalog.Add({.Format = 2,
+                                       .Breite = 1480,
+                                       .Hoehe = 2100,
+                                       .Spalten = 2,
+                                       .Reihen = 4,
+                                       .EtiBreite = 700,
+                                       .EtiHoehe = 500});
+    TEtikettenBlatt* Endlos = Katalog.Add({.Format = -1,
+                                           .Breite = 1020,
+                                           .Hoehe = 2970,
+                                           .Typ = etAbgerundet1,
+                                           .Spalten = 1,
+                                           .Reihen = 1,
+                                           .EtiBreite = 1000,
+                                           .EtiHoehe = 360});
+    Katalog.Add({.Format = -1,
+                 .Breite = 620,
+                 .Hoehe = 2970,
+                 .Typ = etAbgerundet1,
+                 .Spalten = 1,
+                 .Reihen = 1,
+                 .EtiBreite = 600,
+                 .EtiHoehe = 360});
     const struct
     {
         const char* Name;

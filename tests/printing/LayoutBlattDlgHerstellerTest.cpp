@@ -42,7 +42,8 @@ TEST_F(LayoutBlattDlgHerstellerTest, OnOnlyWithTheRightValue)
         {"wrong value", Eintrag(Salz, QStringLiteral("Zugang-42")), "Zugang-43", false},
         {"other case", Eintrag(Salz, QStringLiteral("Zugang-42")), "zugang-42", false},
         {"no maker text", Eintrag(Salz, QStringLiteral("")), "", false},
-        {"no salt", "[Hersteller]\nZugang=" + HerstellerHash({}, QStringLiteral("x")).toHex() + "\n", "x", false},
+        {"no salt", "[Hersteller]\nZugang=" + HerstellerHash({}, QStringLiteral("x")).toHex() + "\n", "x",
+         false},
         {"short hash", "[Hersteller]\nSalz=01\nZugang=abcd\n", "x", false},
         {"damaged file", QByteArray("\x00\xff[[[=\n\x01", 8), "x", false},
     };

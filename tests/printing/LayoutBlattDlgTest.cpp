@@ -5,6 +5,7 @@
 
 #include "LayoutBlattDlgTestSupport.h"
 
+#include "app/DatumMonatDlg.h"
 #include "document/FeldFlaeche.h"
 #include "document/Layer.h"
 #include "document/Layers.h"
@@ -16,6 +17,7 @@
 #include "foundation/PelPanel.h"
 
 #include <QtTest/QTest>
+#include <QtWidgets/QCalendarWidget>
 #include <QtWidgets/QDateEdit>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QListWidget>
@@ -31,7 +33,8 @@ protected:
         const auto Items = Liste->findItems(Text, Qt::MatchExactly);
         if (Items.isEmpty())
             return false;
-        QTest::mouseClick(Liste->viewport(), Qt::LeftButton, {}, Liste->visualItemRect(Items.front()).center());
+        QTest::mouseClick(Liste->viewport(), Qt::LeftButton, {},
+                          Liste->visualItemRect(Items.front()).center());
         return Liste->currentItem() == Items.front();
     }
     // Closes the message dialog with Result when it is the window shown.
@@ -131,7 +134,8 @@ TEST_F(LayoutBlattDlgTest, TwoKindsToOneKindWithFieldsOnLabelTwo)
     TEtikettenBlatt* Zwei = Add({.Typ = etRechteck2, .Spalten = 2, .Reihen = 4, .EtiBreite = 700});
     TEtikettenBlatt* Eins = Add({});
     Favorit(QStringLiteral("Eins"), Eins);
-    for (const int32_t Antwort : {3, 1}) {
+    // 0: Esc, which must not answer with the second button.
+    for (const int32_t Antwort : {3, 0, 1}) {
         SCOPED_TRACE(Antwort);
         Verwende(Zwei);
         ASSERT_NE(Layout->GetEtikett2(), nullptr);
@@ -144,10 +148,17 @@ TEST_F(LayoutBlattDlgTest, TwoKindsToOneKindWithFieldsOnLabelTwo)
         ASSERT_TRUE(Klicke(Dlg.LBFavoriten, QStringLiteral("Eins")));
         ASSERT_EQ(Dlg.EtiBlatt(), Eins);
         bool Gefragt = false;
-        TAntworten A({Meldung(Dlg.DlgEtikettenArt, Antwort, &Gefragt)});
+        TAntworten A({Antwort > 0 ? Meldung(Dlg.DlgEtikettenArt, Antwort, &Gefragt)
+                                  : TAntworten::TSchritt([&Dlg, &Gefragt](QWidget* M) {
+                                        if (M != Dlg.DlgEtikettenArt->DlgForm())
+                                            return false;
+                                        Gefragt = true;
+                                        QTest::keyClick(M, Qt::Key_Escape);
+                                        return true;
+                                    })});
         Dlg.BtnUebernehmenClick();
         EXPECT_TRUE(Gefragt);
-        if (Antwort == 3) {
+        if (Antwort != 1) {
             // "&Abbrechen": open, nothing moved.
             EXPECT_TRUE(Dlg.isVisible());
             EXPECT_EQ(F->Bereich(), Layout->GetLayoutEtikett2());
@@ -172,8 +183,8 @@ TEST_F(LayoutBlattDlgTest, FavouriteFollowsTheSheetChosenInTheMakerList)
     {
         QFile Ini(InstallationsDatei());
         ASSERT_TRUE(Ini.open(QIODevice::WriteOnly));
-        Ini.write("[Hersteller]\nSalz=0a0b\nZugang=" + HerstellerHash(QByteArray::fromHex("0a0b"), "geheim").toHex() +
-                  "\n");
+        Ini.write("[Hersteller]\nSalz=0a0b\nZugang=" +
+                  HerstellerHash(QByteArray::fromHex("0a0b"), "geheim").toHex() + "\n");
     }
     SetHerstellerText(QStringLiteral("geheim"));
     TDlgLayoutBlatt Dlg(Layout.get(), false);
@@ -205,15 +216,20 @@ TEST_F(LayoutBlattDlgTest, MainRoadToANewLayoutWithTheFavouriteDeclined)
     Add({.Typ = etKreis, .Spalten = 4, .Reihen = 6, .EtiBreite = 400, .EtiHoehe = 400});
     bool VorherGeleert = false;
     TDlgLayoutBlatt* Offen = nullptr;
-    const auto Knopf = [](QWidget* W, const char* Name) { return W->findChild<QAbstractButton*>(QLatin1String(Name)); };
-    const auto Liste = [](QWidget* W, const char* Name) { return W->findChild<QListWidget*>(QString::fromUtf8(Name)); };
+    const auto Knopf = [](QWidget* W, const char* Name) {
+        return W->findChild<QAbstractButton*>(QLatin1String(Name));
+    };
+    const auto Liste = [](QWidget* W, const char* Name) {
+        return W->findChild<QListWidget*>(QString::fromUtf8(Name));
+    };
     TAntworten A({
         [&](QWidget* M) {
             Offen = dynamic_cast<TDlgLayoutBlatt*>(M);
             if (!Offen)
                 return false;
             EXPECT_FALSE(Offen->BtnUebernehmen->isEnabled());
-            QTimer::singleShot(0, [&] { QTest::mouseClick(Knopf(Offen, "BtnEtiBlattAuswahl"), Qt::LeftButton); });
+            QTimer::singleShot(
+                0, [&] { QTest::mouseClick(Knopf(Offen, "BtnEtiBlattAuswahl"), Qt::LeftButton); });
             return true;
         },
         [&](QWidget* M) {
@@ -221,7 +237,8 @@ TEST_F(LayoutBlattDlgTest, MainRoadToANewLayoutWithTheFavouriteDeclined)
                 return false;
             QTest::mouseClick(M->findChild<QAbstractButton*>(QStringLiteral("RBDINA4")), Qt::LeftButton);
             QTest::mouseClick(Knopf(M, "BtnWeiter"), Qt::LeftButton);
-            EXPECT_TRUE(Klicke(Liste(M, "LBEtikettenTypen"), QStringLiteral("rechteckige Form, alle Etiketten gleich")));
+            EXPECT_TRUE(Klicke(Liste(M, "LBEtikettenTypen"),
+                               QStringLiteral("rechteckige Form, alle Etiketten gleich")));
             QTest::mouseClick(Knopf(M, "BtnWeiter"), Qt::LeftButton);
             EXPECT_TRUE(Klicke(Liste(M, "LBSpalten"), QStringLiteral("3")));
             EXPECT_TRUE(Klicke(Liste(M, "LBReihen"), QStringLiteral("8")));
@@ -249,9 +266,8 @@ TEST_F(LayoutBlattDlgTest, MainRoadToANewLayoutWithTheFavouriteDeclined)
         },
     });
     bool AnderesBlatt = false;
-    const bool Ok = TDlgLayoutBlatt::Execute(Layout.get(), true, AnderesBlatt, nullptr, [&] {
-        VorherGeleert = Layout->FEtikettenBlatt != Ziel;
-    });
+    const bool Ok = TDlgLayoutBlatt::Execute(Layout.get(), true, AnderesBlatt, nullptr,
+                                             [&] { VorherGeleert = Layout->FEtikettenBlatt != Ziel; });
     EXPECT_TRUE(A.Fertig());
     ASSERT_TRUE(Ok);
     EXPECT_TRUE(VorherGeleert);
@@ -345,6 +361,33 @@ TEST_F(LayoutBlattDlgTest, NameInUseCancelledAddsNoFavourite)
     EXPECT_TRUE(AnderesBlatt);
     EXPECT_EQ(Layout->FEtikettenBlatt, B);
     EXPECT_EQ(FavoritenPool()->Count(), 1);
+}
+
+TEST_F(LayoutBlattDlgTest, CalendarDayBecomesTheFixedDate)
+{
+    Verwende(Add({}));
+    TDlgLayoutBlatt Dlg(Layout.get(), false);
+    Dlg.show();
+    QTest::mouseClick(Dlg.RBDruDatFestDatum, Qt::LeftButton);
+    ASSERT_TRUE(Dlg.PnDruDatFestDatum->Enabled());
+    TAntworten A({[](QWidget* M) {
+        auto* Popup = dynamic_cast<TDlgDatumMonat*>(M);
+        if (!Popup)
+            return false;
+        Popup->MonthCalendar1->setSelectedDate(QDate(2025, 1, 14));
+        Q_EMIT Popup->MonthCalendar1->clicked(QDate(2025, 1, 14));
+        return true;
+    }});
+    QTest::mouseClick(Dlg.BtnBeginnDate, Qt::LeftButton);
+    EXPECT_TRUE(A.Fertig());
+    EXPECT_EQ(Dlg.DTPFestdatum->date(), QDate(2025, 1, 14));
+    EXPECT_EQ(Dlg.TxtAktDruDatum->text(), QStringLiteral("14.01.2025"));
+    Dlg.BtnUebernehmenClick();
+    bool AnderesBlatt = true;
+    Dlg.Uebernehmen(AnderesBlatt);
+    EXPECT_FALSE(AnderesBlatt);
+    EXPECT_EQ(Layout->FDruDatQuelle, ddqFestDatum);
+    EXPECT_EQ(DateOf(Layout->FDruDatFest), QDate(2025, 1, 14));
 }
 
 } // namespace
