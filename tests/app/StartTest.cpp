@@ -193,7 +193,7 @@ TEST_F(StartFixture, TheDeveloperSwitchTakesFavouriteZeroAndIsIgnoredWithoutOne)
     Start({QorIdentity::DeveloperSwitch()});
     EXPECT_EQ(FavoritenPool()->Count(), 0);
     EXPECT_FALSE(Main()->FStartOpened);
-    EXPECT_EQ(GetLayout()->FEtikettenBlatt, nullptr);
+    EXPECT_TRUE(GetLayout()->IsDefault());
     EXPECT_TRUE(Main()->isVisible());
 
     // With a favourite the layout starts on its sheet.
