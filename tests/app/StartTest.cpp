@@ -278,3 +278,19 @@ TEST(StartWindows, IdentityAndSwitches)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(StartFixture, AnUnreadableOptionsFileLeavesTheDefaults)
+{
+    QDir().mkpath(OptionsFile());
+    TStartDialogs Dialogs;
+    Dialogs.Install();
+    Start({});
+    EXPECT_TRUE(Main()->isVisible());
+    EXPECT_EQ(Dialogs.Names, (std::vector<QString>{"DlgNewFunc1", "DlgNewFunc2"}));
+    Stop();
+    EXPECT_TRUE(QFileInfo(OptionsFile()).isDir());
+}
+
+} // namespace
