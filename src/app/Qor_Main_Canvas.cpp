@@ -22,6 +22,7 @@
 #include "document/QorLayout.h"
 #include "document/UndoRedo.h"
 #include "foundation/ProgGlobals.h"
+#include "pictures/SerDruckImages.h"
 #include "platform/win/AppEvents.h"
 #include "platform/win/Canvas.h"
 #include "platform/win/ScreenCursor.h"
@@ -318,9 +319,9 @@ void TFrmMain::LWPreviewLayoutMouseDown(QObject* /*Sender*/, TMouseButton Button
         }
     } else if (AktFeld && linien && linien->IsHitLinie(float(X), float(Y))) {
         // A guide line under the point takes the selection away.
-        AktFeld = nullptr;
         if (EditHelper)
             EditHelper->ClearSelBuffer();
+        AktFeld = nullptr;
         if (ctrl)
             linien->Touched(AktSeitenID(), float(X), float(Y), Shift);
     } else {
@@ -750,6 +751,9 @@ void TFrmMain::LWPreviewPaint(QObject* /*Sender*/)
     } catch (...) {
         // The canvas stays as drawn so far.
     }
+    // Each label showed its own record: the pictures load the current one again.
+    if (FKomplett && AnsichtOptionen().SDVariabel)
+        SerDruckImages().UpdateImages();
     FPreviewUpdate = false;
     SetScreenCursor(cursor);
 }
@@ -879,11 +883,11 @@ void TFrmMain::FormKeyUp(QObject* /*Sender*/, int& Key, TShiftState Shift)
     } else if ((Key == Qt::Key_Tab || Key == Qt::Key_Backtab) && (Shift & ssCtrl)) {
         if (editing)
             return;
-            if (Key == Qt::Key_Backtab || (Shift & ssShift))
+        if (Key == Qt::Key_Backtab || (Shift & ssShift))
             SelectPrevFeld();
         else
             SelectNextFeld();
-        } else if (FPreviewUpdate) {
+    } else if (FPreviewUpdate) {
         if (EditHelper)
             EditHelper->ChangeEnd();
         if (LWPreview)

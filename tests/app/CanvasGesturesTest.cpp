@@ -6,9 +6,12 @@
 
 #include <cmath>
 
+#include <QtCore/QLocale>
 #include <QtGui/QWheelEvent>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
+#include <QtWidgets/QMenu>
 
 #include <utility>
 
@@ -243,6 +246,7 @@ TEST_F(CanvasGestures, WheelZooms)
     Main->FormMouseWheelUp(nullptr, 0, QPoint(), handled);
     EXPECT_EQ(Main->ZTBZoom->Position(), 150);
     EXPECT_EQ(Main->LWPreview->GetZoom(), 150);
+    EXPECT_EQ(Main->TxtZoom->text(), QStringLiteral("150%"));
     Main->FormMouseWheelUp(nullptr, ssCtrl, QPoint(), handled);
     EXPECT_EQ(Main->ZTBZoom->Position(), 150);
 
@@ -252,6 +256,65 @@ TEST_F(CanvasGestures, WheelZooms)
                   Qt::NoModifier, Qt::NoScrollPhase, false);
     QApplication::sendEvent(canvas, &e);
     EXPECT_EQ(Main->ZTBZoom->Position(), 200);
+}
+
+// The position panel shows the mouse in millimetres, grey outside the label; leaving the
+// canvas empties it.
+TEST_F(CanvasGestures, PositionPanel)
+{
+    const TGPRectF r = AktBereich->PaintRect();
+    const struct
+    {
+        int32_t X, Y;
+        bool Grey;
+    } points[] = {
+        {int32_t(r.X) + 100, int32_t(r.Y) + 55, false},
+        {int32_t(r.X + r.Width) + 25, int32_t(r.Y) + 5, true},
+    };
+    for (const auto& p : points) {
+        Hover(p.X, p.Y);
+        EXPECT_EQ(Main->TxtPosX->text(), QLocale().toString(p.X / 10.0, 'f', 2));
+        EXPECT_EQ(Main->TxtPosY->text(), QLocale().toString(p.Y / 10.0, 'f', 2));
+        EXPECT_EQ(Main->TxtPosX->styleSheet().contains(QStringLiteral("gray")), p.Grey);
+    }
+    EXPECT_EQ(QLocale().toString(10.0, 'f', 2), QStringLiteral("10,00"));
+    Main->LWPreviewLayoutMouseLeaving(nullptr);
+    EXPECT_TRUE(Main->TxtPosX->text().isEmpty());
+    EXPECT_TRUE(Main->TxtPosY->text().isEmpty());
+}
+
+// The sheet menu offers the new guide lines only in the label with the lines shown; each
+// runs through the last press point at its angle.
+TEST_F(CanvasGestures, SheetMenuGuideLines)
+{
+    TFuehrungslinien* linien = AktSeite->FLinien();
+    const TGPRectF r = AktBereich->PaintRect();
+    const int32_t x = int32_t(r.X) + 300, y = int32_t(r.Y) + 400;
+    Down(x, y, 0, mbRight);
+    Up(x, y, 0, mbRight);
+    EXPECT_EQ(Main->FCanvasPopup, Main->PMBlatt);
+    for (bool sichtbar : {false, true}) {
+        linien->SetSichtbar(sichtbar);
+        Main->PMBlattPopup(nullptr);
+        EXPECT_EQ(Main->MINeueHLinie->isVisible(), sichtbar);
+        EXPECT_EQ(Main->MINeueM45Linie->isVisible(), sichtbar);
+    }
+    const int32_t vorher = linien->Count();
+    Main->MINeueVLinieClick();
+    Main->MINeue45LinieClick();
+    ASSERT_EQ(linien->Count(), vorher + 2);
+    EXPECT_FLOAT_EQ(linien->Linie(vorher)->Drehung(), 90);
+    EXPECT_FLOAT_EQ(linien->Linie(vorher + 1)->Drehung(), 45);
+
+    // Outside the label the items stay hidden; on a field the field menu is chosen.
+    Down(int32_t(r.X + r.Width) + 50, y, 0, mbRight);
+    Main->PMBlattPopup(nullptr);
+    EXPECT_FALSE(Main->MINeueHLinie->isVisible());
+    TFeldFlaeche* feld = Flaeche(100, 100);
+    Hover(150, 150);
+    Down(150, 150, 0, mbRight);
+    EXPECT_EQ(Main->FCanvasPopup, Main->PMFeld);
+    EXPECT_EQ(AktFeld, feld);
 }
 
 // Ctrl+Tab steps through the fields of the active layer, Ctrl+Shift+Tab back.

@@ -40,7 +40,6 @@ protected:
     void SetUp() override
     {
         SetScreenCursor(crDefault);
-        Main->InstallCanvasEvents();
         UseSheet(Sheet(1000, 600, 1000, 600));
         ASSERT_NE(Etikett2(), nullptr);
         ASSERT_EQ(AktBereich, Etikett1());
