@@ -198,6 +198,8 @@ void InstallStartServices()
         [](const QString& Dir, const QStringList& Extensions) { StructureLibrary->Load(Dir, Extensions); });
     InitRegStuff();
     InitProgGlobals();
+    // The captions carry the program's name themselves; the platform adds nothing to them.
+    QGuiApplication::setApplicationDisplayName(QString());
     UseSystemPrinters();
     InstallGlobalDrucker();
     InitEtikettenPools(ProgEtikettenDateien());

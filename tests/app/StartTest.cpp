@@ -193,7 +193,7 @@ TEST_F(StartFixture, TheDeveloperSwitchTakesFavouriteZeroAndIsIgnoredWithoutOne)
     Start({QorIdentity::DeveloperSwitch()});
     EXPECT_EQ(FavoritenPool()->Count(), 0);
     EXPECT_FALSE(Main()->FStartOpened);
-    EXPECT_EQ(GetLayout()->FEtikettenBlatt, nullptr);
+    EXPECT_TRUE(GetLayout()->IsDefault());
     EXPECT_TRUE(Main()->isVisible());
 
     // With a favourite the layout starts on its sheet.
@@ -275,6 +275,22 @@ TEST(StartWindows, IdentityAndSwitches)
     SetQorIdentity();
     EXPECT_EQ(QGuiApplication::desktopFileName(), "MoxPelvant.Qor5");
     DoneBasics();
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(StartFixture, AnUnreadableOptionsFileLeavesTheDefaults)
+{
+    QDir().mkpath(OptionsFile());
+    TStartDialogs Dialogs;
+    Dialogs.Install();
+    Start({});
+    EXPECT_TRUE(Main()->isVisible());
+    EXPECT_EQ(Dialogs.Names, (std::vector<QString>{"DlgNewFunc1", "DlgNewFunc2"}));
+    Stop();
+    EXPECT_TRUE(QFileInfo(OptionsFile()).isDir());
 }
 
 } // namespace
