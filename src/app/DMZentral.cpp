@@ -4,6 +4,7 @@
 #include "foundation/ExtDlg.h"
 #include "foundation/MyImgList.h"
 #include "foundation/ProgGlobals.h"
+#include "platform/win/AppEvents.h"
 
 #include <QtCore/QBuffer>
 #include <QtCore/QEvent>
@@ -244,8 +245,9 @@ bool TDMZentral::ApplicationEvents1Message(QEvent* Msg)
 {
     if (!Msg || !EditHelper || EditHelper->SelCount() == 0 || !MainFormActive())
         return false;
+    // Keys typed into an input stay there; their release still ends the gesture.
     if (Msg->type() == QEvent::KeyPress)
-        return KeyDown(static_cast<QKeyEvent*>(Msg));
+        return !TAppEvents::FocusInEditableInput() && KeyDown(static_cast<QKeyEvent*>(Msg));
     if (Msg->type() == QEvent::KeyRelease)
         return KeyUp(static_cast<QKeyEvent*>(Msg));
     return false;

@@ -4,10 +4,12 @@
 #include "document/FeldFlaeche.h"
 #include "foundation/MyImgList.h"
 #include "foundation/ProgGlobals.h"
+#include "platform/win/AppEvents.h"
 
 #include <QtGui/QKeyEvent>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QDialog>
+#include <QtWidgets/QLineEdit>
 #include <QtWidgets/QWidget>
 
 #include <gtest/gtest.h>
@@ -202,3 +204,22 @@ TEST(DMZentral, EveryNamedPictureIsDrawnAtItsListsSize)
 }
 
 } // namespace
+
+TEST_F(DMZentralFixture, ArrowKeysTypedIntoAnInputStayInTheInput)
+{
+    Helper.AddSelBuffer(&Feld, true);
+    QLineEdit Edit(&Main);
+    Edit.show();
+    Edit.setFocus();
+    QApplication::processEvents();
+    ASSERT_TRUE(TAppEvents::FocusInEditableInput());
+    EXPECT_FALSE(Press(Qt::Key_Right, Qt::ShiftModifier));
+    EXPECT_FALSE(Press(Qt::Key_Left, Qt::ControlModifier));
+    EXPECT_TRUE(Helper.Calls.empty());
+
+    Edit.clearFocus();
+    QApplication::processEvents();
+    ASSERT_FALSE(TAppEvents::FocusInEditableInput());
+    EXPECT_TRUE(Press(Qt::Key_Left, Qt::ControlModifier));
+    EXPECT_EQ(Helper.Calls, std::vector<std::string>{"pos -10 0"});
+}

@@ -180,8 +180,9 @@ TEST_F(MainRoadFixture, WizardSheetFieldsUndoSaveReopenWholeSheetAndPrint)
                 if (W->MasseText(i) == QStringLiteral("B: 70,00 mm × H: 37,00 mm"))
                     Masse = i;
             EXPECT_GE(Masse, 0);
-            if (Masse >= 0)
+            if (Masse >= 0) {
                 EXPECT_TRUE(ClickItem(W->LBEtikettenMasse, W->LBEtikettenMasse->item(Masse)->text()));
+            }
             EXPECT_EQ(W->BtnWeiter->text(), QStringLiteral("Verwenden"));
             ClickLater(W->BtnWeiter);
             return true;

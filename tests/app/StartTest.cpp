@@ -177,8 +177,9 @@ TEST_F(StartFixture, WithoutPrintersTheWarningShowsUntilTurnedOffAndPrintingIsOf
         EXPECT_EQ(Dialogs.Names, s.Warned ? std::vector<QString>{"MsgKeinDrucker"} : std::vector<QString>{});
         EXPECT_EQ(Main()->FPrinterFound, s.Printers > 0);
         EXPECT_EQ(Main()->AcDruckerEinrichten->isEnabled(), s.Printers > 0);
-        if (s.Printers == 0)
+        if (s.Printers == 0) {
             EXPECT_FALSE(Main()->AcDateiDrucken->isEnabled());
+        }
         Stop();
     }
     // A printer turns the warning on again.
