@@ -33,6 +33,12 @@ struct TFeldDlgPage
 // Per dialog kind, kept until the program ends.
 struct TFeldDlgState
 {
+    TFeldDlgState();
+    // After the application is gone the form is left to the process's end.
+    ~TFeldDlgState();
+    TFeldDlgState(const TFeldDlgState&) = delete;
+    TFeldDlgState& operator=(const TFeldDlgState&) = delete;
+
     std::unique_ptr<TFeldDlgBasis> Form;
     int32_t PageIndex = 0;
     // 0, 0: not shown yet.
@@ -116,7 +122,6 @@ protected:
 private:
     void DecidePages(int32_t& PageIndex);
     void ActivatePage(int32_t Index);
-    void RemoveChangesFocus();
 
     int32_t FModalResult = 0;
 };
