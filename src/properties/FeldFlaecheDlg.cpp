@@ -108,6 +108,11 @@ bool TDlgFeldFlaeche::Execute(TFeldFlaeche* FeldFlaeche, TPreview* Preview, int3
     return state.Form->ExecuteDlg(state, FeldFlaeche, Preview, PageIndex);
 }
 
+bool TDlgFeldFlaeche::Execute(TFeldBasis* Feld, TPreview* Preview, int32_t PageIndex)
+{
+    return Execute(dynamic_cast<TFeldFlaeche*>(Feld), Preview, PageIndex);
+}
+
 void TDlgFeldFlaeche::FillPagesMenu(QMenu* MenuItem)
 {
     TFeldDlgState& state = State();

@@ -4,6 +4,7 @@
 #include "properties/FeldDlgBasis.h"
 
 class QMenu;
+class TFeldBasis;
 class TFeldFlaeche;
 class TFraEinrastpunkt;
 class TFraLageGroesse;
@@ -19,6 +20,8 @@ public:
 
     // The kind's form, created on first use; true when confirmed.
     static bool Execute(TFeldFlaeche* FeldFlaeche, TPreview* Preview, int32_t PageIndex);
+    // For the dialog table: false for a field of another kind.
+    static bool Execute(TFeldBasis* Feld, TPreview* Preview, int32_t PageIndex);
     // The field's properties submenu: its first item kept, one item per page.
     static void FillPagesMenu(QMenu* MenuItem);
     // The kind's state (form, page, position, page list).

@@ -233,7 +233,7 @@ void TFraDlgButtons::SetModalResult(int32_t Result)
     QWidget* form = OwnerForm();
     if (auto* dlg = dynamic_cast<TFeldDlgBasis*>(form))
         dlg->SetModalResult(Result);
-    else if (auto* plain = qobject_cast<QDialog*>(form); plain && plain != this)
+    else if (auto* plain = qobject_cast<QDialog*>(form))
         plain->done(Result);
 }
 
