@@ -14,6 +14,7 @@
 #include "foundation/ExtDlg.h"
 #include "foundation/MyStdCtrls.h"
 #include "foundation/PelPanel.h"
+#include "graphics/GdiPStuff_Engine.h"
 #include "printing/Preview.h"
 #include "properties/FeldFlaecheDlg.h"
 #include "properties/Frame_DlgButtons.h"
@@ -69,6 +70,8 @@ struct TPaintCounter : QObject
 class FeldFlaecheDlg : public ::testing::Test
 {
 protected:
+    static void SetUpTestSuite() { InitializeGdiPStuff(); }
+
     TQorFelder Felder{nullptr};
     TUndoRedo Undo;
     TLayoutBereich Region{0, nullptr, 0, QString(), QStringLiteral("Etikett")};
