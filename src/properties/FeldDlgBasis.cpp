@@ -146,8 +146,9 @@ void TFeldDlgBasis::FormCreate()
     for (int32_t i = 0; i < PageControl1->TabCount(); ++i)
         tabs = std::max(tabs, PageControl1->TabRect(i).right() + 1);
     const QRect pane = PageControl1->DisplayRect();
-    PageControl1->setMinimumSize(std::max(page.width() + PageControl1->width() - pane.width(), tabs + ScaleDpi(4)),
-                                 page.height() + PageControl1->height() - pane.height());
+    PageControl1->setMinimumSize(
+        std::max(page.width() + PageControl1->width() - pane.width(), tabs + ScaleDpi(4)),
+        page.height() + PageControl1->height() - pane.height());
     adjustSize();
     setFixedSize(sizeHint());
 }
@@ -196,7 +197,8 @@ void TFeldDlgBasis::DecidePages(int32_t& PageIndex)
     for (int32_t i = 0; i < PageControl1->PageCount(); ++i)
         PageControl1->Pages(i)->SetTabVisible(hasRegion || !PageNeedsBereich(i));
     // A hidden or unknown page is never activated.
-    if (PageIndex < 0 || PageIndex >= PageControl1->PageCount() || !PageControl1->Pages(PageIndex)->TabVisible())
+    if (PageIndex < 0 || PageIndex >= PageControl1->PageCount() ||
+        !PageControl1->Pages(PageIndex)->TabVisible())
         PageIndex = 0;
 }
 
