@@ -180,6 +180,8 @@ TEST_F(FeldDlgPattern, ConfirmCancelAndTakeOverRecordTheRightSteps)
         QStringList Steps;
         float PosX;
         bool IstNeuAfter;
+        // The layout's modified flag: set by OK and by take-over.
+        bool Modified;
     };
     const std::vector<Case> cases = {
         {"new, OK at once",
@@ -188,7 +190,8 @@ TEST_F(FeldDlgPattern, ConfirmCancelAndTakeOverRecordTheRightSteps)
          true,
          {"neu"},
          100,
-         false},
+         false,
+         true},
         {"new, change, cancel",
          true,
          [](TDlgTestFeld* F) {
@@ -198,7 +201,8 @@ TEST_F(FeldDlgPattern, ConfirmCancelAndTakeOverRecordTheRightSteps)
          false,
          {},
          100,
-         true},
+         true,
+         false},
         {"change, take over, change, cancel",
          true,
          [](TDlgTestFeld* F) {
@@ -211,7 +215,8 @@ TEST_F(FeldDlgPattern, ConfirmCancelAndTakeOverRecordTheRightSteps)
          false,
          {},
          300,
-         false},
+         false,
+         true},
         {"take over, then OK",
          true,
          [](TDlgTestFeld* F) {
@@ -223,7 +228,8 @@ TEST_F(FeldDlgPattern, ConfirmCancelAndTakeOverRecordTheRightSteps)
          true,
          {"geändert"},
          400,
-         false},
+         false,
+         true},
         {"existing, change, OK",
          false,
          [](TDlgTestFeld* F) {
@@ -235,7 +241,8 @@ TEST_F(FeldDlgPattern, ConfirmCancelAndTakeOverRecordTheRightSteps)
          true,
          {"geändert"},
          250,
-         false},
+         false,
+         true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -251,7 +258,7 @@ TEST_F(FeldDlgPattern, ConfirmCancelAndTakeOverRecordTheRightSteps)
         EXPECT_EQ(Steps(), c.Steps);
         EXPECT_FLOAT_EQ(Feld->PosX(), c.PosX);
         EXPECT_EQ(Feld->IstNeu(), c.IstNeuAfter);
-        EXPECT_EQ(LayoutGeaendert, c.Confirmed || c.Steps.isEmpty() != c.IstNeuAfter);
+        EXPECT_EQ(LayoutGeaendert, c.Modified);
     }
 }
 
