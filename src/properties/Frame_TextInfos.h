@@ -156,6 +156,8 @@ private:
     QString FText;
     bool FChanging = false;
     TTextRichtungen FErlaubt = 0;
+    // Directions the host's form cannot take now.
+    TTextRichtungen FFormDisabled = 0;
     QWidget* FHintControl = nullptr;
 
     TPelGroupBox* FGBRichtung;
