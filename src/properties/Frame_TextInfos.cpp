@@ -134,6 +134,8 @@ void TFraTextInfos::BuildControls()
         button->setToolTip(QString::fromUtf8(b.Hint).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
         button->setGeometry(Scaled(b.X, b.Y, b.W, 20));
         button->setMouseTracking(true);
+        // A disabled button keeps its moves to itself; its filter still sees them.
+        button->installEventFilter(this);
         const TTextRichtung richtung = b.Richtung;
         QObject::connect(button, &QRadioButton::clicked, this, [this, richtung] { RichtungClick(richtung); });
         FRichtButtons[b.Richtung] = button;
@@ -703,7 +705,13 @@ void TFraTextInfos::ShowDisabledHint(QWidget* Control)
 
 bool TFraTextInfos::eventFilter(QObject* Watched, QEvent* e)
 {
-    if (Watched == FGBRichtung) {
+    if (e->type() == QEvent::MouseMove && Watched != FGBRichtung) {
+        for (TMyRadioButton* button : FRichtButtons)
+            if (Watched == button) {
+                ShowDisabledHint(button);
+                break;
+            }
+    } else if (Watched == FGBRichtung) {
         if (e->type() == QEvent::MouseMove)
             ShowDisabledHint(RichtungControlAt(static_cast<QMouseEvent*>(e)->position().toPoint()));
         else if (e->type() == QEvent::Leave)

@@ -145,6 +145,14 @@ TEST(FraTextInfos, TwoLinesDisableVerticalAndCurvedWithRedHint)
     SendMouseMove(frame.GBRichtung(), QPoint(1, frame.GBRichtung()->height() - 2));
     EXPECT_EQ(hint->HintControl(), nullptr);
 
+    // The pointer itself over the disabled button, as the window system delivers it.
+    QApplication::setActiveWindow(&frame);
+    QTest::mouseMove(frame.RBRichtNormal());
+    QTest::mouseMove(frame.RBRichtSenkrecht());
+    EXPECT_EQ(hint->HintControl(), frame.RBRichtSenkrecht());
+    QTest::mouseMove(frame.RBRichtNormal());
+    EXPECT_EQ(hint->HintControl(), nullptr);
+
     // The host may name another reason.
     frame.OnGetDisabledText = [](QObject*, QWidget*, QString& Text) { Text = QStringLiteral("anders"); };
     SendMouseMove(frame.GBRichtung(), frame.RBRichtGeschwungen()->geometry().center());
