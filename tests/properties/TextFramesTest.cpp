@@ -553,7 +553,8 @@ TEST_F(TTextFrameFixture, FontButtonsWriteTheOwnFont)
     EXPECT_EQ(Changes.size(), before);
 }
 
-TEST(TextFrames, RenderToPng)
+// Pictures for looking at; run with --gtest_also_run_disabled_tests.
+TEST(TextFrames, DISABLED_RenderToPng)
 {
     TTextInfo info;
     info.SetTextRichtung(trKreisfoermig);
