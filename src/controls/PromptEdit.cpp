@@ -10,6 +10,9 @@
 #include <QtGui/QPainter>
 #include <QtGui/QTextDocument>
 #include <QtGui/QTextOption>
+#include <QtGui/QAction>
+#include <QtGui/QContextMenuEvent>
+#include <QtWidgets/QMenu>
 #include <QtWidgets/QStyle>
 #include <QtWidgets/QStyleOptionFrame>
 
@@ -271,18 +274,7 @@ void TErrorEdit::keyPressEvent(QKeyEvent* e)
 {
     if (e->matches(QKeySequence::Paste)) {
         QLineEdit::keyPressEvent(e);
-        if (!FAllowedChars.isEmpty() || FCharCase != ecNormal) {
-            const int pos = cursorPosition();
-            QString rebuilt = text();
-            for (QChar& ch : rebuilt)
-                ch = Filtered(ch);
-            if (rebuilt != text()) {
-                setText(rebuilt);
-                setCursorPosition(pos);
-            }
-        }
-        if (OnPaste)
-            OnPaste(this);
+        AfterPaste();
         return;
     }
     if (e->matches(QKeySequence::Cut)) {
@@ -356,4 +348,36 @@ void TErrorEdit::paintEvent(QPaintEvent* e)
     const QBrush brush(ZigzagPattern());
     for (const QRect& r : rects)
         painter.fillRect(r, brush);
+}
+
+void TErrorEdit::AfterPaste()
+{
+    if (!FAllowedChars.isEmpty() || FCharCase != ecNormal) {
+        const int pos = cursorPosition();
+        QString rebuilt = text();
+        for (QChar& ch : rebuilt)
+            ch = Filtered(ch);
+        if (rebuilt != text()) {
+            setText(rebuilt);
+            setCursorPosition(pos);
+        }
+    }
+    if (OnPaste)
+        OnPaste(this);
+}
+
+void TErrorEdit::contextMenuEvent(QContextMenuEvent* e)
+{
+    std::unique_ptr<QMenu> menu(createStandardContextMenu());
+    // The menu's own connections run first: these see the text after the paste or cut.
+    for (QAction* action : menu->actions()) {
+        if (action->objectName() == QLatin1String("edit-paste"))
+            connect(action, &QAction::triggered, this, [this] { AfterPaste(); });
+        else if (action->objectName() == QLatin1String("edit-cut"))
+            connect(action, &QAction::triggered, this, [this] {
+                if (OnCut)
+                    OnCut(this);
+            });
+    }
+    menu->exec(e->globalPos());
 }

@@ -131,9 +131,12 @@ protected:
     void paintEvent(QPaintEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
     void focusOutEvent(QFocusEvent* e) override;
+    void contextMenuEvent(QContextMenuEvent* e) override;
 
 private:
     void DoCheck();
+    // After the toolkit pasted: filters the whole text, then OnPaste.
+    void AfterPaste();
     void TextChange();
     QChar Filtered(QChar Ch) const;
     // The x position of the character at a 0-based index.
