@@ -10,6 +10,7 @@
 #include "graphics/GdiPStuff_Engine.h"
 
 #include "app/DMZentral.h"
+#include "app/FeldDialoge.h"
 #include "app/Qor_Infobox.h"
 #include "app/Qor_Main.h"
 #include "app/Qor_Willkommen.h"
@@ -21,6 +22,7 @@
 #include "printing/Herstellermodus.h"
 #include "printing/PelPrinters.h"
 #include "printing/PrinterDrucker.h"
+#include "properties/FeldDlgBasis.h"
 
 #include <QtGui/QGuiApplication>
 #include <QtGui/QStatusTipEvent>
@@ -204,6 +206,7 @@ void InstallStartServices()
     InstallGlobalDrucker();
     InitEtikettenPools(ProgEtikettenDateien());
     InstallDesignerServices();
+    RegisterProgramFeldDialoge();
     QStringList Args;
     for (int32_t i = 1; i <= ParamCount(); ++i)
         Args << ParamStr(i);
@@ -212,6 +215,7 @@ void InstallStartServices()
 
 void RemoveStartServices()
 {
+    FreeProgramFeldDialoge();
     RemoveDesignerServices();
     DoneEtikettenPools();
     DoneProgGlobals();
@@ -240,6 +244,7 @@ void TDesignerWindows::Start(bool ShowSplash)
     DM = std::make_unique<TDMZentral>();
     DM->SetMainForm(Main.get());
     Main->UpdateActionIcons();
+    TFeldDlgBasis::SetMenuImages(DM->ILMenue22);
     Main->SetInfobox([] { TFrmInfobox::Execute(); });
     TFrmMain* Form = Main.get();
     DM->OnSelectionKeyChange = [Form] {

@@ -1,6 +1,7 @@
 #include "app/FeldDialoge.h"
 
 #include "document/FeldBasis.h"
+#include "properties/FeldFlaecheDlg.h"
 
 #include <array>
 
@@ -26,4 +27,18 @@ const TFeldDialog* FeldDialog(TFeldType FeldType)
         return nullptr;
     const TFeldDialog& D = Dialoge()[size_t(FeldType)];
     return D.Execute ? &D : nullptr;
+}
+
+void RegisterProgramFeldDialoge()
+{
+    RegisterFeldDialog(ftFlaeche, {[](TFeldBasis* Feld, TPreview* Preview, int32_t PageIndex) {
+                                       return TDlgFeldFlaeche::Execute(Feld, Preview, PageIndex);
+                                   },
+                                   &TDlgFeldFlaeche::FillPagesMenu});
+}
+
+void FreeProgramFeldDialoge()
+{
+    RegisterFeldDialog(ftFlaeche, {});
+    TDlgFeldFlaeche::FreeState();
 }

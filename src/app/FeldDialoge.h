@@ -25,3 +25,8 @@ struct TFeldDialog
 void RegisterFeldDialog(TFeldType FeldType, TFeldDialog Dialog);
 // The entry of a kind, none when it has no dialog.
 const TFeldDialog* FeldDialog(TFeldType FeldType);
+
+// Enters the dialogs the program has; at start, before the first field is edited.
+void RegisterProgramFeldDialoge();
+// Frees the dialogs' forms; at exit, while the application still exists.
+void FreeProgramFeldDialoge();

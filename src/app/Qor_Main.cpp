@@ -969,7 +969,7 @@ void TFrmMain::HideAbsentActions()
     // Commands whose units are not part of the program yet stay out of menus and tool bars.
     for (QAction* A :
          {AcEditClone, AcEditPasteBild, AcEditTextPath, AcEditTextRect, AcLayoutBereich, AcGitterBearbeiten,
-          AcFLinienBearbeiten, AcFelderEigenschaft, AcFeldTextZuVarText, AcFelderVarText, AcFelderMengenText,
+          AcFLinienBearbeiten, AcFeldTextZuVarText, AcFelderVarText, AcFelderMengenText,
           AcFelderBild, AcFelderForm, AcFelderShape, AcFelderGrafikText, AcFelderTabelle, AcFelderStrichcode,
           AcFelder2DBarcode, AcFelderNWKTabelle, AcFelderNWKTonnen, AcFelderCLPGHS, AcFelderRahmen,
           AcFelderPassepartout, AcFelderLinie, AcFelderObjekt, AcFelderSammel, AcVerwVariablen, AcVerwGraphicFonts,
