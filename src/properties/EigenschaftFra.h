@@ -9,6 +9,7 @@
 class QLabel;
 class QToolButton;
 class TFieldPropGroup;
+class TPropertyGroup;
 
 class TFraEigenschaft : public QFrame
 {
@@ -37,6 +38,8 @@ public:
     void SetFrame(QWidget* Frame);
     QWidget* Frame() const { return FFrame; }
     QString Caption() const;
+    // The registered group whose reference the box clears when it is destroyed first.
+    void SetGroup(TPropertyGroup* Group) { FGroup = Group; }
 
     void BtnOpenCloseClick();
     void PnCaptionDblClick();
@@ -60,6 +63,7 @@ private:
     void FocusChanged(QWidget* Old, QWidget* Now);
 
     TFieldPropGroup* FFieldProp = nullptr;
+    TPropertyGroup* FGroup = nullptr;
     QWidget* FFrame = nullptr;
     int32_t FFrameHeight = 0;
     int32_t FClosedHeight = 26;

@@ -239,16 +239,16 @@ public:
     // The posted messages to the main window (0x87D7, 0x87D8).
     std::function<void(uint32_t Msg)> OnPostMessage;
 
-    // The shared frames, once created.
-    TFraLageGroesse* FraLageGroesse() const { return FFraLageGroesse; }
-    TFraRahmenFuellung* FraRahmenFuellung() const { return FFraRahmenFuellung; }
-    TFraSchatten* FraSchatten() const { return FFraSchatten; }
-    TFraSchrift* FraSchrift() const { return FFraSchrift; }
-    TFraSchriftEffekte* FraSchriftEffekte() const { return FFraSchriftEffekte; }
-    TFraText* FraText() const { return FFraText; }
-    TFraTextInfos* FraTextInfos() const { return FFraTextInfos; }
-    TFraTanzendeZeichen* FraTanzendeZeichen() const { return FFraTanzendeZeichen; }
-    TFraEinrastpunkt* FraEinrastpunkt() const { return FFraEinrastpunkt; }
+    // The shared frames, once created; frames die with their group boxes.
+    TFraLageGroesse* FraLageGroesse() const;
+    TFraRahmenFuellung* FraRahmenFuellung() const;
+    TFraSchatten* FraSchatten() const;
+    TFraSchrift* FraSchrift() const;
+    TFraSchriftEffekte* FraSchriftEffekte() const;
+    TFraText* FraText() const;
+    TFraTextInfos* FraTextInfos() const;
+    TFraTanzendeZeichen* FraTanzendeZeichen() const;
+    TFraEinrastpunkt* FraEinrastpunkt() const;
 
     // Reads the open flags of every list the versions of the file being read hold. The flags change
     // only when the whole section was read; a failing read leaves them all as they were.
@@ -320,23 +320,26 @@ protected:
     TFeldBasis* FAktFeld = nullptr;
     std::unique_ptr<TFeldBasis> FOldFeld;
     TFieldPropGroups* FPropGrp_Aktuell = nullptr;
-    TFraEigenschaften* FPanel = nullptr;
+    QPointer<TFraEigenschaften> FPanel;
     TFelder* FFelder = nullptr;
     TUndoRedo* FUndoRedo = nullptr;
     TEditHelper* FEditHelper = nullptr;
 
-    TFraLageGroesse* FFraLageGroesse = nullptr;
-    TFraRahmenFuellung* FFraRahmenFuellung = nullptr;
-    TFraSchatten* FFraSchatten = nullptr;
-    TFraSchrift* FFraSchrift = nullptr;
-    TFraSchriftEffekte* FFraSchriftEffekte = nullptr;
-    TFraText* FFraText = nullptr;
-    TFraTextInfos* FFraTextInfos = nullptr;
-    TFraTanzendeZeichen* FFraTanzendeZeichen = nullptr;
-    TFraEinrastpunkt* FFraEinrastpunkt = nullptr;
+    QPointer<TFraLageGroesse> FFraLageGroesse;
+    QPointer<TFraRahmenFuellung> FFraRahmenFuellung;
+    QPointer<TFraSchatten> FFraSchatten;
+    QPointer<TFraSchrift> FFraSchrift;
+    QPointer<TFraSchriftEffekte> FFraSchriftEffekte;
+    QPointer<TFraText> FFraText;
+    QPointer<TFraTextInfos> FFraTextInfos;
+    QPointer<TFraTanzendeZeichen> FFraTanzendeZeichen;
+    QPointer<TFraEinrastpunkt> FFraEinrastpunkt;
+
+    // Frees the group boxes (and so the frames) of the given frames.
+    static void ReleaseFrames(const std::vector<QWidget*>& Frames);
+    void ReleaseOwnFrames();
 
 private:
-    void ShowCleared(bool Editable, bool Grouped);
     TFelder* Felder() const;
     TUndoRedo* Undo() const;
 };

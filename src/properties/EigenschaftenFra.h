@@ -30,7 +30,7 @@ public:
     void Collapse();
     // Visible, filled for the current selection, dock panel 412 pixels wide plus the scroll bar.
     void Expand();
-    bool Collapsed() const { return !isVisibleTo(parentWidget()) || isHidden(); }
+    bool Collapsed() const { return isHidden(); }
     bool Changing() const { return FChanging; }
 
     // Names a field in the caption.
@@ -75,6 +75,7 @@ public:
 
 protected:
     bool eventFilter(QObject* Watched, QEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
 
 private:
     void PBFeldTypPaint();

@@ -52,7 +52,7 @@ protected:
     void ObjTextChanged();
     void ObjTextSDChanged();
 
-    QWidget* FFraObjText = nullptr;
+    QPointer<QWidget> FFraObjText;
 
     std::unique_ptr<TFieldPropGroups> FPropGrp_Text;
     std::unique_ptr<TFieldPropGroups> FPropGrp_VarText;
