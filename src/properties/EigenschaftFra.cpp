@@ -156,7 +156,7 @@ void TFraEigenschaft::SetFrameHeight(int32_t Value)
     if (Value + 8 == FFrameHeight)
         return;
     FFrameHeight = Value + 8;
-    if (IsOpen() || FFieldProp == nullptr)
+    if (IsOpen())
         SetBoxHeight(OpenHeight());
 }
 
