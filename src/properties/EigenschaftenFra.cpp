@@ -68,6 +68,12 @@ TFraEigenschaften::TFraEigenschaften(QWidget* AOwner) : QFrame(AOwner)
     PnCaption = new QFrame(this);
     PnCaption->setObjectName(QStringLiteral("PnCaption"));
     static_cast<QFrame*>(PnCaption)->setFrameShape(QFrame::NoFrame);
+    // The bevel on the caption's bottom edge.
+    auto* bevel = new QFrame(PnCaption);
+    bevel->setObjectName(QStringLiteral("BvCaption"));
+    bevel->setFrameShape(QFrame::HLine);
+    bevel->setFrameShadow(QFrame::Sunken);
+    FBevel = bevel;
     PnCaption->installEventFilter(this);
     PBFeldTyp = new QWidget(PnCaption);
     PBFeldTyp->setObjectName(QStringLiteral("PBFeldTyp"));
@@ -321,9 +327,12 @@ void TFraEigenschaften::resizeEvent(QResizeEvent* e)
     QFrame::resizeEvent(e);
     const int32_t captionHeight = ScaleDpi(28);
     PnCaption->setGeometry(0, 0, width(), captionHeight);
+    FBevel->setGeometry(0, captionHeight - 2, width(), 2);
     BtnClose->setGeometry(width() - ScaleDpi(16) - ScaleDpi(2), (captionHeight - ScaleDpi(20)) / 2, ScaleDpi(16),
                           ScaleDpi(20));
-    TxtFeldtyp->setGeometry(ScaleDpi(126), (captionHeight - ScaleDpi(20)) / 2,
-                            std::max(0, BtnClose->x() - ScaleDpi(126) - 2), ScaleDpi(20));
+    // A substituted face can be wider than the one the label was placed for.
+    const int32_t left = std::max(ScaleDpi(126), Label1->x() + Label1->width() + ScaleDpi(4));
+    TxtFeldtyp->setGeometry(left, (captionHeight - ScaleDpi(20)) / 2, std::max(0, BtnClose->x() - left - 2),
+                            ScaleDpi(20));
     SBEigenschaften->setGeometry(0, captionHeight, width(), std::max(0, height() - captionHeight));
 }

@@ -88,5 +88,6 @@ private:
     bool FViewerSet = false;
     bool FRestacking = false;
     QWidget* FDockPanel = nullptr;
+    QWidget* FBevel = nullptr;
     QMetaObject::Connection FClipConnection;
 };
