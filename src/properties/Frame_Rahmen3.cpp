@@ -566,7 +566,7 @@ void TFraRahmen3::BindLineFrames()
 {
     const int32_t count = int32_t(FLineFrames.size());
     const int32_t h = TFraMultiLine::RowHeight();
-    FLinesHost->resize(FSBMultiLines->viewport()->width(), count * h);
+    FLinesHost->resize(FLineFrames.empty() ? 0 : FLineFrames.front()->width(), count * h);
     for (int32_t i = 0; i < count; ++i) {
         FLineFrames[size_t(i)]->move(0, i * h);
         FLineFrames[size_t(i)]->SetLineInfo(FMultiLines->GetLine(i), i, count);
