@@ -88,6 +88,12 @@ ARGB ToARGB(TColor Color, uint8_t Alpha)
     return ColorRefToARGB(Alpha, ColorToRGB(Color));
 }
 
+// The button of Value, the first one for a value outside the group.
+template <class T, size_t N> T* ButtonOf(const std::array<T*, N>& Buttons, int32_t Value)
+{
+    return Buttons[Value >= 0 && size_t(Value) < N ? size_t(Value) : 0];
+}
+
 } // namespace
 
 // The preview of the characters' fill; a double click opens the fill editor.
@@ -141,19 +147,19 @@ TFarbenListe::TFarbenListe(TListe Liste, QWidget* AOwner) : QWidget(AOwner), FLi
     FBtnDelete->setGeometry(ScaleDpi(60), ScaleDpi(6), ScaleDpi(25), ScaleDpi(25));
     MakeLabel(this, QStringLiteral("Aktuell ausgewählt:"), 96, 11);
     FCBAktFarbe = new TPelColorBox(this);
-    FCBAktFarbe->setGeometry(ScaleDpi(210), ScaleDpi(3), ScaleDpi(80), ScaleDpi(30));
-    FCBOszilierend = MakeCheck(this, QStringLiteral("Oszilierend"), 300, 9, 96);
+    FCBAktFarbe->setGeometry(ScaleDpi(222), ScaleDpi(3), ScaleDpi(76), ScaleDpi(30));
+    FCBOszilierend = MakeCheck(this, QStringLiteral("Oszilierend"), 304, 9, 96);
     FGrid = new TValueGrid(this);
     FGrid->setGeometry(ScaleDpi(4), ScaleDpi(38), ScaleDpi(392), ScaleDpi(40));
     FGrid->SetDefaultColWidth(ScaleDpi(36));
     MakeLabel(this, QStringLiteral("Zufall:"), 4, 88);
     FCBBereich = new QComboBox(this);
-    FCBBereich->setGeometry(ScaleDpi(50), ScaleDpi(84), ScaleDpi(210), ScaleDpi(24));
+    FCBBereich->setGeometry(ScaleDpi(50), ScaleDpi(84), ScaleDpi(196), ScaleDpi(24));
     TStringList classes;
     FillBrightnessClasses(&classes);
     for (int32_t i = 0; i < classes.Count(); ++i)
         FCBBereich->addItem(classes.Strings(i));
-    FCBGrau = MakeCheck(this, QStringLiteral("Graustufen erlaubt"), 270, 86, 128);
+    FCBGrau = MakeCheck(this, QStringLiteral("Graustufen erlaubt"), 254, 86, 146);
     FBtnAnzahl = new QPushButton(QStringLiteral("Farbenanzahl = Zeichenanzahl"), this);
     FBtnAnzahl->setGeometry(ScaleDpi(4), ScaleDpi(112), ScaleDpi(194), ScaleDpi(25));
     FBtnZufall = new QPushButton(QStringLiteral("Zufällige Farben"), this);
@@ -535,30 +541,30 @@ void TFraSchriftEffekte::BuildEffekte()
 
     FRBEffekt[teRelief] = MakeRadio(page, QStringLiteral("Relief:"), 8, 80);
     FRBEffekt[teGravur] = MakeRadio(page, QStringLiteral("Gravur:"), 8, 108);
-    FPnRelief = MakePanel(page, 110, 74, 300, 70);
+    FPnRelief = MakePanel(page, 110, 74, 300, 104);
     FFIRelief = widthInput(FPnRelief, 4, 5);
     MakeLabel(FPnRelief, QStringLiteral("\"Helle\" Farbe"), 4, 44);
     FCBReliefHell = MakeColorBox(FPnRelief);
-    FCBReliefHell->setGeometry(ScaleDpi(82), ScaleDpi(36), ScaleDpi(64), ScaleDpi(30));
-    MakeLabel(FPnRelief, QStringLiteral("\"Dunkle\" Farbe"), 152, 44);
+    FCBReliefHell->move(ScaleDpi(110), ScaleDpi(36));
+    MakeLabel(FPnRelief, QStringLiteral("\"Dunkle\" Farbe"), 4, 78);
     FCBReliefDunkel = MakeColorBox(FPnRelief);
-    FCBReliefDunkel->setGeometry(ScaleDpi(234), ScaleDpi(36), ScaleDpi(64), ScaleDpi(30));
+    FCBReliefDunkel->move(ScaleDpi(110), ScaleDpi(70));
 
-    FRBEffekt[teExtruiert] = MakeRadio(page, QStringLiteral("Extruiert:"), 8, 156);
-    FPnExtruiert = MakePanel(page, 110, 148, 300, 34);
+    FRBEffekt[teExtruiert] = MakeRadio(page, QStringLiteral("Extruiert:"), 8, 190);
+    FPnExtruiert = MakePanel(page, 110, 182, 300, 34);
     FFIExtruiert = widthInput(FPnExtruiert, 4, 5);
     FCBExtruiert = MakeColorBox(FPnExtruiert);
     FCBExtruiert->move(ScaleDpi(210), ScaleDpi(2));
 
-    FRBEffekt[teGluehen] = MakeRadio(page, QStringLiteral("Glühen:"), 8, 194);
-    FPnGluehen = MakePanel(page, 110, 186, 300, 34);
+    FRBEffekt[teGluehen] = MakeRadio(page, QStringLiteral("Glühen:"), 8, 228);
+    FPnGluehen = MakePanel(page, 110, 220, 300, 34);
     FFIGluehen = widthInput(FPnGluehen, 4, 5);
     FCBGluehen = MakeColorBox(FPnGluehen);
     FCBGluehen->move(ScaleDpi(210), ScaleDpi(2));
 
     FGBEffekte = new TPelGroupBox(page);
     FGBEffekte->setTitle(QStringLiteral("Weitere Angaben:"));
-    FGBEffekte->setGeometry(ScaleDpi(8), ScaleDpi(230), ScaleDpi(402), ScaleDpi(84));
+    FGBEffekte->setGeometry(ScaleDpi(8), ScaleDpi(264), ScaleDpi(402), ScaleDpi(84));
     MakeLabel(FGBEffekte, QStringLiteral("Effekt-Richtung:"), 10, 28);
     const std::array<std::pair<QString, QString>, 4> buttons = {{
         {QStringLiteral("↘"), QStringLiteral("Schatten unten-rechts")},
@@ -635,6 +641,10 @@ void TFraSchriftEffekte::BuildUmriss()
     FCBFarbeUl1 = MakeColorBox(FPnLinie1);
     FCBFarbeUl1->move(ScaleDpi(96), ScaleDpi(2));
     FFIBreiteUL1 = widthInput(FPnLinie1, 200, 5);
+
+    FPnLinie1->OnChange = [this](QObject*) {
+        FCBFarbeUl1->SetEnabled(FPnLinie1->Enabled() && (!FInfo || FInfo->TextOutline() != toMultiColor));
+    };
 
     FPnLinie2 = MakePanel(page, 8, 114, 402, 34);
     MakeLabel(FPnLinie2, QStringLiteral("Innere Linie:"), 4, 9);
@@ -848,12 +858,18 @@ void TFraSchriftEffekte::BuildHintergrund()
 void TFraSchriftEffekte::SetInfos(TSchriftInfo* Info)
 {
     FInfo = Info;
-    if (!FInfo)
+    if (!FInfo) {
+        // Nothing shown: the embedded editors drop the style as well.
+        FPnMehrfLinie->SetInfos(nullptr);
+        FPnMehrfFuellung->SetInfos(nullptr);
+        FFraTanzendeZeichen->SetInfos(static_cast<TSchriftInfo*>(nullptr));
+        FPBPreview->update();
         return;
+    }
     FChanging = true;
     FBtnFuellung->setVisible(HasFillEditor());
 
-    FRBEffekt[FInfo->TextEffekt()]->setChecked(true);
+    ButtonOf(FRBEffekt, FInfo->TextEffekt())->setChecked(true);
     FFISchatten->SetValue(FInfo->BreiteSchatten() / 10.0);
     FFIRelief->SetValue(FInfo->BreiteRelief() / 10.0);
     FFIExtruiert->SetValue(FInfo->BreiteExtrude() / 10.0);
@@ -863,11 +879,11 @@ void TFraSchriftEffekte::SetInfos(TSchriftInfo* Info)
     FCBReliefDunkel->SetGPColor(FInfo->FarbeDunkel());
     FCBExtruiert->SetGPColor(FInfo->FarbeExtrude());
     FCBGluehen->SetGPColor(FInfo->FarbeGluehen());
-    FBtnRichtung[FInfo->EffektRichtung()]->setChecked(true);
+    ButtonOf(FBtnRichtung, FInfo->EffektRichtung())->setChecked(true);
     FCBHarterRand->setChecked(!FInfo->WeicherEffekt());
     EnableEffekte();
 
-    FRBUmriss[FInfo->TextOutline()]->setChecked(true);
+    ButtonOf(FRBUmriss, FInfo->TextOutline())->setChecked(true);
     FCBAbgerundet->setChecked(FInfo->ULRounded());
     FFIBreiteUL1->SetValue(FInfo->BreiteUL1() / 10.0);
     FFIBreiteUL2->SetValue(FInfo->BreiteUL2() / 10.0);
@@ -880,13 +896,13 @@ void TFraSchriftEffekte::SetInfos(TSchriftInfo* Info)
     FPnMehrfLinie->SetInfos(FInfo);
     EnableUmriss();
 
-    FRBFuellung[FInfo->TextFuellung()]->setChecked(true);
+    ButtonOf(FRBFuellung, FInfo->TextFuellung())->setChecked(true);
     FCBRotFuellung->setCurrentIndex(FCBRotFuellung->findData(int(FInfo->TextRotFuellung())));
     FPnMehrfFuellung->SetInfos(FInfo);
     EnableFuellung();
     FPBPreview->update();
 
-    FRBHintergrund[FInfo->TextHG()]->setChecked(true);
+    ButtonOf(FRBHintergrund, FInfo->TextHG())->setChecked(true);
     FFIHGGluehen->SetValue(FInfo->RelSizeHGGluehen() * 100.0);
     FFIHGOversized->SetValue(FInfo->RelSizeHGOversized() * 100.0);
     FFIHGPolySizeX->SetValue(FInfo->RelSizeHGPolygonX() * 100.0);
@@ -944,7 +960,7 @@ void TFraSchriftEffekte::EnableUmriss()
 {
     const TTextOutline outline = FInfo ? FInfo->TextOutline() : toNormal;
     SetPanelEnabled(FPnLinie1, outline == toOutline || outline == toDblOutline || outline == toMultiColor);
-    // Rechecked after the panel: the multi-coloured line takes its colours from the list.
+    // Rechecked after the panel as well: the multi-coloured line takes its colours from the list.
     FCBFarbeUl1->SetEnabled(FPnLinie1->Enabled() && outline != toMultiColor);
     SetPanelEnabled(FPnLinie2, outline == toDblOutline);
     SetPanelEnabled(FPnGluehLinie, outline == toGlowing);

@@ -103,7 +103,7 @@ public:
     explicit TFraSchriftEffekte(QWidget* AOwner = nullptr);
     ~TFraSchriftEffekte() override;
 
-    // Shows the style, the dancing characters page included; no events.
+    // Shows the style, the dancing characters page included; no events. Null shows nothing.
     void SetInfos(TSchriftInfo* Info);
     TSchriftInfo* Info() const { return FInfo; }
 

@@ -270,11 +270,11 @@ void TValueGrid::changeEvent(QEvent* e)
 
 TFraTanzendeZeichen::TFraTanzendeZeichen(QWidget* AOwner) : QWidget(AOwner)
 {
-    resize(ScaleDpi(420), ScaleDpi(364));
+    resize(ScaleDpi(404), ScaleDpi(364));
 
     FCPRotate = new TPelCheckPanel(this);
     FCPRotate->SetCaption(QStringLiteral("Zeichen einzeln drehen:"));
-    FCPRotate->setGeometry(ScaleDpi(4), ScaleDpi(4), ScaleDpi(412), ScaleDpi(164));
+    FCPRotate->setGeometry(ScaleDpi(4), ScaleDpi(4), ScaleDpi(396), ScaleDpi(164));
     FBtnRotInsert = MakeListButton(
         FCPRotate, QStringLiteral("+"),
         QStringLiteral("Einfügen eines weiteren Wertes\r\nan die aktuell ausgewählte Stelle"), 10, 24);
@@ -298,14 +298,14 @@ TFraTanzendeZeichen::TFraTanzendeZeichen(QWidget* AOwner) : QWidget(AOwner)
     FFIAktRotate->SetIncrement(1);
     FFIAktRotate->SetPrecision(1);
     FDGRotates = new TValueGrid(FCPRotate);
-    FDGRotates->setGeometry(ScaleDpi(10), ScaleDpi(84), ScaleDpi(392), ScaleDpi(40));
+    FDGRotates->setGeometry(ScaleDpi(10), ScaleDpi(84), ScaleDpi(376), ScaleDpi(40));
     FDGRotates->SetDefaultColWidth(ScaleDpi(36));
-    FBtnRotAnzahl = MakeButton(FCPRotate, QStringLiteral("Werteanzahl = Zeichenanzahl"), 10, 130, 190);
-    FBtnRotZufall = MakeButton(FCPRotate, QStringLiteral("Zufällige Drehung"), 212, 130, 190);
+    FBtnRotAnzahl = MakeButton(FCPRotate, QStringLiteral("Werteanzahl = Zeichenanzahl"), 10, 130, 186);
+    FBtnRotZufall = MakeButton(FCPRotate, QStringLiteral("Zufällige Drehung"), 200, 130, 176);
 
     FCPOffset = new TPelCheckPanel(this);
     FCPOffset->SetCaption(QStringLiteral("Zeichen einzeln verschieben:"));
-    FCPOffset->setGeometry(ScaleDpi(4), ScaleDpi(172), ScaleDpi(412), ScaleDpi(188));
+    FCPOffset->setGeometry(ScaleDpi(4), ScaleDpi(172), ScaleDpi(396), ScaleDpi(188));
     FBtnOffInsert = MakeListButton(
         FCPOffset, QStringLiteral("+"),
         QStringLiteral("Einfügen eines weiteren Wertes\r\nan die aktuell ausgewählte Stelle"), 10, 24);
@@ -317,7 +317,7 @@ TFraTanzendeZeichen::TFraTanzendeZeichen(QWidget* AOwner) : QWidget(AOwner)
     FFIMaxOffsetX = new TFloatInput(FCPOffset);
     FFIMaxOffsetX->setGeometry(ScaleDpi(250), ScaleDpi(24), ScaleDpi(70), ScaleDpi(24));
     FFIMaxOffsetY = new TFloatInput(FCPOffset);
-    FFIMaxOffsetY->setGeometry(ScaleDpi(326), ScaleDpi(24), ScaleDpi(70), ScaleDpi(24));
+    FFIMaxOffsetY->setGeometry(ScaleDpi(322), ScaleDpi(24), ScaleDpi(70), ScaleDpi(24));
     for (TFloatInput* input : {FFIMaxOffsetX, FFIMaxOffsetY}) {
         input->SetMin(0);
         input->SetMax(9.9);
@@ -336,11 +336,11 @@ TFraTanzendeZeichen::TFraTanzendeZeichen(QWidget* AOwner) : QWidget(AOwner)
         input->SetPrecision(1);
     }
     FDGOffsets = new TValueGrid(FCPOffset);
-    FDGOffsets->setGeometry(ScaleDpi(10), ScaleDpi(84), ScaleDpi(392), ScaleDpi(64));
+    FDGOffsets->setGeometry(ScaleDpi(10), ScaleDpi(84), ScaleDpi(376), ScaleDpi(64));
     FDGOffsets->SetRowCount(2);
     FDGOffsets->SetDefaultColWidth(ScaleDpi(36));
-    FBtnOffAnzahl = MakeButton(FCPOffset, QStringLiteral("Werteanzahl = Zeichenanzahl"), 10, 154, 190);
-    FBtnOffZufall = MakeButton(FCPOffset, QStringLiteral("Zufälliger Versatz"), 212, 154, 190);
+    FBtnOffAnzahl = MakeButton(FCPOffset, QStringLiteral("Werteanzahl = Zeichenanzahl"), 10, 154, 186);
+    FBtnOffZufall = MakeButton(FCPOffset, QStringLiteral("Zufälliger Versatz"), 200, 154, 176);
 
     FCPRotate->OnChecked = [this](QObject*) { CPRotateChecked(); };
     FCPOffset->OnChecked = [this](QObject*) { CPOffsetChecked(); };

@@ -409,6 +409,23 @@ TEST_F(TanzendeZeichenTest, DropOutsideTheCellsOrOnItselfIsRefused)
     EXPECT_EQ(FChanges, 0);
 }
 
+// Leaving an input confirms its value again; only a new value is a change, also after another
+// style was loaded while the input had the focus.
+TEST_F(TanzendeZeichenTest, LeavingAnInputUnchangedRaisesNothing)
+{
+    Enter(FFrame.FIMaxRotate(), QStringLiteral("12"));
+    EXPECT_EQ(FChanges, 1);
+    FFrame.FIAktRotate()->Edit()->setFocus();
+    FFrame.FIAktOffsetX()->Edit()->setFocus();
+    TSchriftInfo other;
+    other.SetCharOffset(true);
+    FFrame.SetInfos(&other);
+    FFrame.FIMaxOffsetY()->Edit()->setFocus();
+    EXPECT_EQ(FChanges, 1);
+    EXPECT_FLOAT_EQ(FInfo.CharMaxRotate(), 12);
+    EXPECT_EQ(Tenths(other.CharOffsets()), (std::vector<std::pair<int32_t, int32_t>>{{0, 20}, {0, -20}}));
+}
+
 TEST_F(TanzendeZeichenTest, SelectingACellShowsItsValue)
 {
     QTest::mouseClick(FFrame.DGOffsets(), Qt::LeftButton, {}, CellCenter(FFrame.DGOffsets(), 1, 1));
