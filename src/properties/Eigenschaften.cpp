@@ -654,8 +654,10 @@ void TFieldProps::CreateGroups(QWidget* Owner)
 void TFieldProps::SetPanel(TFraEigenschaften* Panel)
 {
     FPanel = Panel;
-    if (Panel)
+    if (Panel) {
         Panel->OnUpdateProps = [this] { UpdateProps(); };
+        Panel->OnFlushChanges = [this] { FlushPendingChanges(); };
+    }
 }
 
 TFraEigenschaften* TFieldProps::Panel() const { return FPanel ? FPanel.data() : TFraEigenschaften::Instance(); }

@@ -157,6 +157,8 @@ void TFraEigenschaften::Collapse()
         bool& Flag;
         ~TDone() { Flag = false; }
     } done{FChanging};
+    if (OnFlushChanges)
+        OnFlushChanges();
     setVisible(false);
     if (FDockPanel)
         FDockPanel->setFixedWidth(ScaleDpi(20));

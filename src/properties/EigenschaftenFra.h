@@ -52,6 +52,8 @@ public:
 
     // Fills the panel for the current selection on expanding (the controller's UpdateProps).
     std::function<void()> OnUpdateProps;
+    // Delivers the changes the frames still hold back; called before the panel collapses.
+    std::function<void()> OnFlushChanges;
 
     QWidget* DockPanel() const { return FDockPanel; }
     void SetDockPanel(QWidget* Panel);

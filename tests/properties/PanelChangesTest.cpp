@@ -200,6 +200,24 @@ TEST_F(PanelFixture, PendingTypingBelongsToTheFieldItWasTypedInto)
     EXPECT_EQ(LastStep()->FeldID(), Text2.ID());
 }
 
+TEST_F(PanelFixture, CollapsingDeliversPendingTyping)
+{
+    Props.ShowProps(&Text);
+    ObjText()->Type(QStringLiteral("q"));
+    Panel->Collapse();
+    ASSERT_EQ(Undo.UndoCount(), 1);
+    EXPECT_EQ(LastStep()->FeldID(), Text.ID());
+}
+
+TEST_F(PanelFixture, MouseMovesReloadThePositionFrame)
+{
+    Props.ShowProps(&Flaeche);
+    Flaeche.SetWidth(455);
+    Props.UpdateLageGroesse();
+    EXPECT_DOUBLE_EQ(Props.FraLageGroesse()->FIWidth->Value(), 45.5);
+    EXPECT_EQ(Undo.UndoCount(), 0);
+}
+
 TEST_F(PanelFixture, SerialPrintRefreshReachesTheTextFrame)
 {
     int raised = 0;

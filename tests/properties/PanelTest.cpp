@@ -7,6 +7,9 @@
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLabel>
+#include "controls/PelScrollBox.h"
+
+#include <QtWidgets/QScrollBar>
 #include <QtWidgets/QToolButton>
 
 namespace {
@@ -167,6 +170,22 @@ TEST_F(PanelFixture, CollapsedPanelIgnoresSelectionAndExpandFillsIt)
     EXPECT_EQ(Props.AktFeld(), &Flaeche);
     EXPECT_EQ(Boxes().size(), 4u);
     EXPECT_GE(Dock.width(), ScaleDpi(412));
+}
+
+TEST_F(PanelFixture, DockWidensByTheScrollBarWhileItIsShown)
+{
+    Dock.resize(ScaleDpi(412), 300);
+    Dock.show();
+    Props.ShowProps(&Gruppe);
+    QApplication::processEvents();
+    ASSERT_TRUE(Panel->SBEigenschaften->verticalScrollBar()->isVisible());
+    const int wide = Dock.width();
+    EXPECT_GT(wide, ScaleDpi(412));
+    BoxOf("TFraLageGroesse")->FrameClose();
+    BoxOf("TFraEinrastpunkt")->FrameClose();
+    QApplication::processEvents();
+    EXPECT_FALSE(Panel->SBEigenschaften->verticalScrollBar()->isVisible());
+    EXPECT_EQ(Dock.width(), ScaleDpi(412));
 }
 
 TEST_F(PanelFixture, ClipboardChangesReachThePanelOnlyWhileJoined)
