@@ -117,9 +117,15 @@ TFraEigenschaft::~TFraEigenschaft()
         FGroup->GrpFrameDestroyed();
 }
 
-int32_t TFraEigenschaft::OpenHeight() const { return FFrameHeight + ScaleDpi(30); }
+int32_t TFraEigenschaft::OpenHeight() const
+{
+    return FFrameHeight + ScaleDpi(30);
+}
 
-QString TFraEigenschaft::Caption() const { return TxtCaption->text(); }
+QString TFraEigenschaft::Caption() const
+{
+    return TxtCaption->text();
+}
 
 void TFraEigenschaft::SetFrame(QWidget* Frame)
 {
@@ -171,7 +177,10 @@ void TFraEigenschaft::SetFieldProp(TFieldPropGroup* FieldProp)
     PBImage->update();
 }
 
-void TFraEigenschaft::ChangeCaption(const QString& Value) { TxtCaption->setText(Value); }
+void TFraEigenschaft::ChangeCaption(const QString& Value)
+{
+    TxtCaption->setText(Value);
+}
 
 void TFraEigenschaft::FrameOpen()
 {
@@ -232,11 +241,20 @@ void TFraEigenschaft::BtnOpenCloseClick()
         FrameOpen();
 }
 
-void TFraEigenschaft::PnCaptionDblClick() { BtnOpenCloseClick(); }
+void TFraEigenschaft::PnCaptionDblClick()
+{
+    BtnOpenCloseClick();
+}
 
-void TFraEigenschaft::FrameEnter() { CaptionColors(true); }
+void TFraEigenschaft::FrameEnter()
+{
+    CaptionColors(true);
+}
 
-void TFraEigenschaft::FrameExit() { CaptionColors(false); }
+void TFraEigenschaft::FrameExit()
+{
+    CaptionColors(false);
+}
 
 void TFraEigenschaft::CaptionColors(bool Active)
 {

@@ -8,6 +8,7 @@
 #include "document/Felder.h"
 #include "document/UndoRedo.h"
 #include "foundation/Exceptions.h"
+#include "graphics/FontInfo.h"
 #include "properties/EigenschaftFra.h"
 #include "properties/EigenschaftenFra.h"
 #include "properties/Frame_Einrastpunkt.h"
@@ -19,7 +20,6 @@
 #include "properties/Frame_TanzendeZeichen.h"
 #include "properties/Frame_Text.h"
 #include "properties/Frame_TextInfos.h"
-#include "graphics/FontInfo.h"
 
 #include <QtCore/QCoreApplication>
 
@@ -183,11 +183,15 @@ void TFieldPropGroup::SetOpen(bool Value)
     if (Value == FOpen)
         return;
     FOpen = Value;
-    if (QWidget* frame = FGroup->PropFrame(); frame && FGroup->GrpFrame() && FGroup->GrpFrame()->FieldProp() == this)
+    if (QWidget* frame = FGroup->PropFrame();
+        frame && FGroup->GrpFrame() && FGroup->GrpFrame()->FieldProp() == this)
         frame->setVisible(Value);
 }
 
-bool TFieldPropGroup::Enabled() const { return FGroup->GrpFrame() && FGroup->GrpFrame()->BoxEnabled(); }
+bool TFieldPropGroup::Enabled() const
+{
+    return FGroup->GrpFrame() && FGroup->GrpFrame()->BoxEnabled();
+}
 
 void TFieldPropGroup::SetEnabled(bool Value)
 {
@@ -195,7 +199,10 @@ void TFieldPropGroup::SetEnabled(bool Value)
         box->SetBoxEnabled(Value);
 }
 
-bool TFieldPropGroup::Visible() const { return FGroup->GrpFrame() && !FGroup->GrpFrame()->isHidden(); }
+bool TFieldPropGroup::Visible() const
+{
+    return FGroup->GrpFrame() && !FGroup->GrpFrame()->isHidden();
+}
 
 void TFieldPropGroup::SetVisible(bool Value)
 {
@@ -203,7 +210,10 @@ void TFieldPropGroup::SetVisible(bool Value)
         box->setVisible(Value);
 }
 
-void TFieldPropGroup::CreateFrame() { FGroup->CreateFrame(); }
+void TFieldPropGroup::CreateFrame()
+{
+    FGroup->CreateFrame();
+}
 
 void TFieldPropGroup::Show(int32_t& XPos, QWidget* Parent)
 {
@@ -215,7 +225,10 @@ void TFieldPropGroup::Show(int32_t& XPos, QWidget* Parent)
     FGroup->PropFrame()->setVisible(FOpen && box->IsOpen());
 }
 
-void TFieldPropGroup::Hide() { FGroup->Hide(); }
+void TFieldPropGroup::Hide()
+{
+    FGroup->Hide();
+}
 
 void TFieldPropGroup::Write(TWriter& Writer) const
 {
@@ -310,13 +323,16 @@ void TFieldPropGroups::Read(TReader& Reader, TPropGroupFlags& Flags) const
 
 TFieldProps::TFieldProps() = default;
 
-TFieldProps::~TFieldProps() { ReleaseOwnFrames(); }
+TFieldProps::~TFieldProps()
+{
+    ReleaseOwnFrames();
+}
 
 void TFieldProps::ReleaseOwnFrames()
 {
     // The group boxes of this controller's frames go with it; the frames die with their boxes.
-    ReleaseFrames({FFraLageGroesse, FFraRahmenFuellung, FFraSchatten, FFraSchrift, FFraSchriftEffekte, FFraText,
-                   FFraTextInfos, FFraTanzendeZeichen, FFraEinrastpunkt});
+    ReleaseFrames({FFraLageGroesse, FFraRahmenFuellung, FFraSchatten, FFraSchrift, FFraSchriftEffekte,
+                   FFraText, FFraTextInfos, FFraTanzendeZeichen, FFraEinrastpunkt});
 }
 
 void TFieldProps::ReleaseFrames(const std::vector<QWidget*>& Frames)
@@ -516,15 +532,42 @@ void TFieldProps::CreateGroups()
 
 // ---------------------------------------------------------------- frames
 
-TFraLageGroesse* TFieldProps::FraLageGroesse() const { return FFraLageGroesse; }
-TFraRahmenFuellung* TFieldProps::FraRahmenFuellung() const { return FFraRahmenFuellung; }
-TFraSchatten* TFieldProps::FraSchatten() const { return FFraSchatten; }
-TFraSchrift* TFieldProps::FraSchrift() const { return FFraSchrift; }
-TFraSchriftEffekte* TFieldProps::FraSchriftEffekte() const { return FFraSchriftEffekte; }
-TFraText* TFieldProps::FraText() const { return FFraText; }
-TFraTextInfos* TFieldProps::FraTextInfos() const { return FFraTextInfos; }
-TFraTanzendeZeichen* TFieldProps::FraTanzendeZeichen() const { return FFraTanzendeZeichen; }
-TFraEinrastpunkt* TFieldProps::FraEinrastpunkt() const { return FFraEinrastpunkt; }
+TFraLageGroesse* TFieldProps::FraLageGroesse() const
+{
+    return FFraLageGroesse;
+}
+TFraRahmenFuellung* TFieldProps::FraRahmenFuellung() const
+{
+    return FFraRahmenFuellung;
+}
+TFraSchatten* TFieldProps::FraSchatten() const
+{
+    return FFraSchatten;
+}
+TFraSchrift* TFieldProps::FraSchrift() const
+{
+    return FFraSchrift;
+}
+TFraSchriftEffekte* TFieldProps::FraSchriftEffekte() const
+{
+    return FFraSchriftEffekte;
+}
+TFraText* TFieldProps::FraText() const
+{
+    return FFraText;
+}
+TFraTextInfos* TFieldProps::FraTextInfos() const
+{
+    return FFraTextInfos;
+}
+TFraTanzendeZeichen* TFieldProps::FraTanzendeZeichen() const
+{
+    return FFraTanzendeZeichen;
+}
+TFraEinrastpunkt* TFieldProps::FraEinrastpunkt() const
+{
+    return FFraEinrastpunkt;
+}
 
 // The frames build their controls at the screen's pixels per inch already.
 void TFieldProps::ScaleFrame(QWidget* /*Frame*/) {}
@@ -549,8 +592,12 @@ TFraRahmenFuellung* TFieldProps::CreateFraRahmenFuellung()
     if (FFraRahmenFuellung)
         return FFraRahmenFuellung;
     auto* f = new TFraRahmenFuellung(FOwner);
-    f->OnChangeFuellung = [this](QObject*) { RahmenFuellungChanged(QStringLiteral("(Füllung geändert)"), false); };
-    f->OnChangeRahmen = [this](QObject*) { RahmenFuellungChanged(QStringLiteral("(Rahmen geändert)"), true); };
+    f->OnChangeFuellung = [this](QObject*) {
+        RahmenFuellungChanged(QStringLiteral("(Füllung geändert)"), false);
+    };
+    f->OnChangeRahmen = [this](QObject*) {
+        RahmenFuellungChanged(QStringLiteral("(Rahmen geändert)"), true);
+    };
     f->OnChangeDrehen = [this](QObject*) {
         RahmenFuellungChanged(QStringLiteral("(Drehung der Füllung / des Rahmens geändert)"), false);
     };
@@ -660,18 +707,30 @@ void TFieldProps::SetPanel(TFraEigenschaften* Panel)
     }
 }
 
-TFraEigenschaften* TFieldProps::Panel() const { return FPanel ? FPanel.data() : TFraEigenschaften::Instance(); }
+TFraEigenschaften* TFieldProps::Panel() const
+{
+    return FPanel ? FPanel.data() : TFraEigenschaften::Instance();
+}
 
-TFelder* TFieldProps::Felder() const { return FFelder ? FFelder : GetFelder(); }
+TFelder* TFieldProps::Felder() const
+{
+    return FFelder ? FFelder : GetFelder();
+}
 
-TUndoRedo* TFieldProps::Undo() const { return FUndoRedo ? FUndoRedo : GetUndoRedo(); }
+TUndoRedo* TFieldProps::Undo() const
+{
+    return FUndoRedo ? FUndoRedo : GetUndoRedo();
+}
 
 void TFieldProps::GetDisabledText(QString& /*HintText*/)
 {
     // Only form fields disable options of the orientation frame; their kind is not built yet.
 }
 
-bool TFieldProps::ShowKindProps(TFeldBasis* /*Feld*/) { return false; }
+bool TFieldProps::ShowKindProps(TFeldBasis* /*Feld*/)
+{
+    return false;
+}
 
 void TFieldProps::TextAusrChanged()
 {
@@ -811,11 +870,13 @@ void TFieldProps::LoadTextFrames(TFeldBasis* Feld)
         return;
     if (FFraSchrift)
         FFraSchrift->SetInfos(const_cast<TFontInfo*>(text->DefinedFontInfo()), text->ParentFontInfo(),
-                              text->UseParentFont(), text->Text(), QStringLiteral("Objektschrift auswählen:"));
+                              text->UseParentFont(), text->Text(),
+                              QStringLiteral("Objektschrift auswählen:"));
     if (FFraSchriftEffekte)
         FFraSchriftEffekte->SetInfos(text->SchriftInfo());
     if (FFraTextInfos && text->TextInfo()) {
-        FFraTextInfos->SetInfos(text->TextInfo(), TextRichtungBit(trKreisfoermig) | TextRichtungBit(trGeschwungen) |
+        FFraTextInfos->SetInfos(text->TextInfo(), TextRichtungBit(trKreisfoermig) |
+                                                      TextRichtungBit(trGeschwungen) |
                                                       TextRichtungBit(trFormFuellung));
         FFraTextInfos->TextChanged(text->Text());
     }
@@ -902,7 +963,10 @@ void TFieldProps::RahmenFuellungChanged(const QString& Text, bool Glyphs)
     FieldChanged(Text);
 }
 
-void TFieldProps::SchattenChanged() { FieldChanged(QStringLiteral("(Objektschatten geändert)")); }
+void TFieldProps::SchattenChanged()
+{
+    FieldChanged(QStringLiteral("(Objektschatten geändert)"));
+}
 
 void TFieldProps::SchriftChanged()
 {
@@ -918,7 +982,10 @@ void TFieldProps::SchriftEffekteChanged()
     FieldChanged(QStringLiteral("(Schrifteffekte geändert)"));
 }
 
-void TFieldProps::TextChanged() { FieldChanged(QStringLiteral("(Text geändert)")); }
+void TFieldProps::TextChanged()
+{
+    FieldChanged(QStringLiteral("(Text geändert)"));
+}
 
 void TFieldProps::TextInfosChanged()
 {
@@ -933,4 +1000,7 @@ void TFieldProps::TanzendeZeichenChanged()
     FieldChanged(QStringLiteral("(\"Tanzende Zeichen\" geändert)"));
 }
 
-void TFieldProps::EinrastpunktChanged() { FieldChanged(QStringLiteral("(Einrastpunkt geändert)")); }
+void TFieldProps::EinrastpunktChanged()
+{
+    FieldChanged(QStringLiteral("(Einrastpunkt geändert)"));
+}

@@ -30,7 +30,10 @@ QPointer<TFraEigenschaften>& PanelRef()
     return panel;
 }
 
-int32_t VScrollWidth(const QWidget* W) { return W->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, W); }
+int32_t VScrollWidth(const QWidget* W)
+{
+    return W->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, W);
+}
 
 // Draws a glyph button caption of the symbol font; see the group box.
 class TCloseButton : public QToolButton
@@ -51,7 +54,8 @@ protected:
         p.setBrush(palette().buttonText());
         const QPointF c = QRectF(rect()).center();
         const qreal s = std::min(width(), height()) * 0.3;
-        const QPointF tri[3] = {{c.x() - s * 0.5, c.y() - s}, {c.x() + s * 0.6, c.y()}, {c.x() - s * 0.5, c.y() + s}};
+        const QPointF tri[3] = {
+            {c.x() - s * 0.5, c.y() - s}, {c.x() + s * 0.6, c.y()}, {c.x() - s * 0.5, c.y() + s}};
         p.drawPolygon(tri, 3);
     }
 };
@@ -129,7 +133,10 @@ TFraEigenschaften* TFraEigenschaften::DockTo(QWidget* Panel)
     return panel;
 }
 
-TFraEigenschaften* TFraEigenschaften::Instance() { return PanelRef(); }
+TFraEigenschaften* TFraEigenschaften::Instance()
+{
+    return PanelRef();
+}
 
 void TFraEigenschaften::SetDockPanel(QWidget* Panel)
 {
@@ -147,7 +154,10 @@ void TFraEigenschaften::SetDockPanel(QWidget* Panel)
     setGeometry(Panel->rect());
 }
 
-QWidget* TFraEigenschaften::GroupParent() const { return SBEigenschaften->Content(); }
+QWidget* TFraEigenschaften::GroupParent() const
+{
+    return SBEigenschaften->Content();
+}
 
 void TFraEigenschaften::Collapse()
 {
@@ -260,7 +270,10 @@ void TFraEigenschaften::Clear(bool Editable, bool Grouped)
     UnsetClipboadViewer();
 }
 
-QString TFraEigenschaften::StateText() const { return TxtFeldtyp->Caption(); }
+QString TFraEigenschaften::StateText() const
+{
+    return TxtFeldtyp->Caption();
+}
 
 int32_t TFraEigenschaften::PictureIndex() const
 {
@@ -276,12 +289,16 @@ void TFraEigenschaften::PBFeldTypPaint()
     const int32_t index = PictureIndex();
     if (index < 0 || !Images22)
         return;
-    const TRect r = FitRectKeepAspect(TRect{0, 0, 22, 22}, TRect{0, 0, PBFeldTyp->width(), PBFeldTyp->height()});
+    const TRect r =
+        FitRectKeepAspect(TRect{0, 0, 22, 22}, TRect{0, 0, PBFeldTyp->width(), PBFeldTyp->height()});
     TCanvas canvas(&p);
     Images22->Draw(&canvas, r, index, true);
 }
 
-void TFraEigenschaften::BtnCloseClick() { Collapse(); }
+void TFraEigenschaften::BtnCloseClick()
+{
+    Collapse();
+}
 
 void TFraEigenschaften::SetClipboadViewer()
 {
@@ -330,8 +347,8 @@ void TFraEigenschaften::resizeEvent(QResizeEvent* e)
     const int32_t captionHeight = ScaleDpi(28);
     PnCaption->setGeometry(0, 0, width(), captionHeight);
     FBevel->setGeometry(0, captionHeight - 2, width(), 2);
-    BtnClose->setGeometry(width() - ScaleDpi(16) - ScaleDpi(2), (captionHeight - ScaleDpi(20)) / 2, ScaleDpi(16),
-                          ScaleDpi(20));
+    BtnClose->setGeometry(width() - ScaleDpi(16) - ScaleDpi(2), (captionHeight - ScaleDpi(20)) / 2,
+                          ScaleDpi(16), ScaleDpi(20));
     // A substituted face can be wider than the one the label was placed for.
     const int32_t left = std::max(ScaleDpi(126), Label1->x() + Label1->width() + ScaleDpi(4));
     TxtFeldtyp->setGeometry(left, (captionHeight - ScaleDpi(20)) / 2, std::max(0, BtnClose->x() - left - 2),

@@ -34,9 +34,15 @@ TObjTextHooks& HooksRef()
 
 } // namespace
 
-void SetObjTextHooks(TObjTextHooks Hooks) { HooksRef() = std::move(Hooks); }
+void SetObjTextHooks(TObjTextHooks Hooks)
+{
+    HooksRef() = std::move(Hooks);
+}
 
-const TObjTextHooks& ObjTextHooks() { return HooksRef(); }
+const TObjTextHooks& ObjTextHooks()
+{
+    return HooksRef();
+}
 
 TQorFieldProps::TQorFieldProps() = default;
 
@@ -94,7 +100,9 @@ void TQorFieldProps::CreateGroups()
     for (const char* name : kFrameClasses)
         PropertyGroups().Add(QString::fromUtf8(name));
     // The text object frame exists once its unit has filled the hooks.
-    PropertyGroups().Find(QStringLiteral("TFraObjText"))->SetFrameCreate([this] { return CreateFraObjText(); });
+    PropertyGroups().Find(QStringLiteral("TFraObjText"))->SetFrameCreate([this] {
+        return CreateFraObjText();
+    });
 
     FPropGrp_Text = std::make_unique<TFieldPropGroups>();
     FPropGrp_Text->AddGroup(QStringLiteral("Angezeigte Informationen"), 399, QStringLiteral("TFraObjText"),
@@ -247,7 +255,8 @@ QWidget* TQorFieldProps::CreateFraObjText()
     const TObjTextHooks& hooks = ObjTextHooks();
     if (!hooks.Create)
         return nullptr;
-    QWidget* f = hooks.Create(FOwner, [this] { ObjTextChanged(); }, [this] { ObjTextSDChanged(); });
+    QWidget* f = hooks.Create(
+        FOwner, [this] { ObjTextChanged(); }, [this] { ObjTextSDChanged(); });
     ScaleFrame(f);
     FFraObjText = f;
     return f;
@@ -312,7 +321,10 @@ void TQorFieldProps::FlushPendingChanges()
         ObjTextHooks().FlushPendingChange(FFraObjText);
 }
 
-void TQorFieldProps::ObjTextChanged() { FieldChanged(QStringLiteral("(Angezeigte Infos geändert)")); }
+void TQorFieldProps::ObjTextChanged()
+{
+    FieldChanged(QStringLiteral("(Angezeigte Infos geändert)"));
+}
 
 void TQorFieldProps::ObjTextSDChanged()
 {

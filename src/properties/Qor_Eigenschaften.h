@@ -11,7 +11,8 @@ class TFeldText;
 struct TObjTextHooks
 {
     // Creates the frame with Owner; TextChanged and SDChanged are its two events.
-    std::function<QWidget*(QWidget* Owner, std::function<void()> TextChanged, std::function<void()> SDChanged)>
+    std::function<QWidget*(QWidget* Owner, std::function<void()> TextChanged,
+                           std::function<void()> SDChanged)>
         Create;
     // Loads the field; the font and orientation frames may be none.
     std::function<void(QWidget* Frame, TFeldText* Feld, TFraSchrift* FraSchrift, TFraTextInfos* FraTextInfos)>

@@ -2,9 +2,9 @@
 // which then follows the field; pending typing belongs to the field it was typed into.
 #include "PanelSupport.h"
 
+#include "document/DesignState.h"
 #include "fields/FeldSchatten.h"
 #include "foundation/CustomInput.h"
-#include "document/DesignState.h"
 
 #include <QtWidgets/QApplication>
 
@@ -25,7 +25,7 @@ class PanelSteps : public PanelFixture, public ::testing::WithParamInterface<TSt
 protected:
     TFeldBasis& FeldOf(int Kind)
     {
-        return Kind == 0 ? static_cast<TFeldBasis&>(Text)
+        return Kind == 0   ? static_cast<TFeldBasis&>(Text)
                : Kind == 1 ? static_cast<TFeldBasis&>(Flaeche)
                            : static_cast<TFeldBasis&>(Gruppe);
     }
@@ -97,11 +97,15 @@ const TFire kDrehen = [](TQorFieldProps& P, TFeldBasis&, TLayoutBereich&) {
 INSTANTIATE_TEST_SUITE_P(
     Events, PanelSteps,
     ::testing::Values(
-        Row("FlaecheLage", 1, kLage, "(Lage geändert)"), Row("FlaecheGroesse", 1, kGroesse, "(Größe geändert)"),
+        Row("FlaecheLage", 1, kLage, "(Lage geändert)"),
+        Row("FlaecheGroesse", 1, kGroesse, "(Größe geändert)"),
         Row("FlaecheDrehung", 1, kDrehung, "(Drehung geändert)"),
         Row("FlaecheAbstand", 1, kAbstand, "(Textabstand geändert)"),
-        Row("FlaecheBereich", 1,
-            [](TQorFieldProps& P, TFeldBasis&, TLayoutBereich& R) { P.FraLageGroesse()->OnBereichChanged(&R); },
+        Row(
+            "FlaecheBereich", 1,
+            [](TQorFieldProps& P, TFeldBasis&, TLayoutBereich& R) {
+                P.FraLageGroesse()->OnBereichChanged(&R);
+            },
             "(Bereich geändert)"),
         Row("FlaecheFuellung", 1, kFuellung, "(Füllung geändert)"),
         Row("FlaecheRahmen", 1, kRahmen, "(Rahmen geändert)"),
@@ -110,24 +114,30 @@ INSTANTIATE_TEST_SUITE_P(
         Row("FlaecheEinrast", 1, kEinrast, "(Einrastpunkt geändert)"),
         Row("GruppeLage", 2, kLage, "(Lage geändert)"), Row("GruppeGroesse", 2, kGroesse, "(Größe geändert)"),
         Row("GruppeEinrast", 2, kEinrast, "(Einrastpunkt geändert)"),
-        Row("TextInfos", 0,
+        Row(
+            "TextInfos", 0,
             [](TQorFieldProps& P, TFeldBasis& F, TLayoutBereich&) {
                 static_cast<TFeldText&>(F).SetText(QStringLiteral("abc"));
                 P.FraObjText()->setProperty("x", 1);
                 static_cast<TFakeObjText*>(P.FraObjText())->TextChanged();
             },
             "(Angezeigte Infos geändert)"),
-        Row("TextFormatierung", 0,
+        Row(
+            "TextFormatierung", 0,
             [](TQorFieldProps& P, TFeldBasis&, TLayoutBereich&) { P.FraTextInfos()->OnChange(nullptr); },
             "(Textformatierung geändert)"),
-        Row("TextEffekte", 0,
+        Row(
+            "TextEffekte", 0,
             [](TQorFieldProps& P, TFeldBasis&, TLayoutBereich&) { P.FraSchriftEffekte()->OnChange(nullptr); },
             "(Schrifteffekte geändert)"),
-        Row("TextSchrift", 0,
+        Row(
+            "TextSchrift", 0,
             [](TQorFieldProps& P, TFeldBasis&, TLayoutBereich&) { P.FraSchrift()->OnChange(nullptr); },
             "(Schrift geändert)"),
-        Row("TextRahmen", 0, kRahmen, "(Rahmen geändert)"), Row("TextSchatten", 0, kSchatten, "(Objektschatten geändert)"),
-        Row("TextLage", 0, kLage, "(Lage geändert)"), Row("TextEinrast", 0, kEinrast, "(Einrastpunkt geändert)")),
+        Row("TextRahmen", 0, kRahmen, "(Rahmen geändert)"),
+        Row("TextSchatten", 0, kSchatten, "(Objektschatten geändert)"),
+        Row("TextLage", 0, kLage, "(Lage geändert)"),
+        Row("TextEinrast", 0, kEinrast, "(Einrastpunkt geändert)")),
     [](const auto& Info) { return std::string(Info.param.Name); });
 
 TEST_F(PanelFixture, NextStepStartsFromTheLast)
@@ -173,8 +183,8 @@ TEST_F(PanelFixture, CharacterCountForEffects)
         int Count;
     };
     Props.ShowProps(&Text);
-    for (const TRow& r : {TRow{"ab", 4}, TRow{"abcdefg", 7}, TRow{"", 4}, TRow{"a b c d e", 5},
-                          TRow{"\t\n   ", 4}}) {
+    for (const TRow& r :
+         {TRow{"ab", 4}, TRow{"abcdefg", 7}, TRow{"", 4}, TRow{"a b c d e", 5}, TRow{"\t\n   ", 4}}) {
         Text.SetText(r.Text);
         EXPECT_EQ(Props.FraSchriftEffekte()->OnGetCharCount(nullptr), r.Count) << r.Text.toStdString();
     }

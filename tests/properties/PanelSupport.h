@@ -4,12 +4,12 @@
 
 #include "app/Filer.h"
 #include "document/FeldFlaeche.h"
-#include "graphics/GdiPStuff_Engine.h"
 #include "document/FeldGruppe.h"
 #include "document/FeldText.h"
 #include "document/Felder.h"
 #include "document/LayoutBereich.h"
 #include "document/UndoRedo.h"
+#include "graphics/GdiPStuff_Engine.h"
 #include "properties/EigenschaftFra.h"
 #include "properties/EigenschaftenFra.h"
 #include "properties/Frame_Einrastpunkt.h"
@@ -158,6 +158,7 @@ protected:
     TFakeObjText* ObjText() const { return static_cast<TFakeObjText*>(Props.FraObjText()); }
     const TUndoField* LastStep() const
     {
-        return Undo.UndoCount() ? dynamic_cast<const TUndoField*>(Undo.UndoItem(Undo.UndoCount() - 1)) : nullptr;
+        return Undo.UndoCount() ? dynamic_cast<const TUndoField*>(Undo.UndoItem(Undo.UndoCount() - 1))
+                                : nullptr;
     }
 };

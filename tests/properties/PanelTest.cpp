@@ -4,10 +4,10 @@
 
 #include "foundation/Basics.h"
 
+#include "controls/PelScrollBox.h"
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLabel>
-#include "controls/PelScrollBox.h"
 
 #include <QtWidgets/QScrollBar>
 #include <QtWidgets/QToolButton>
@@ -23,12 +23,13 @@ struct TKindRow
 };
 
 class PanelGroups : public PanelFixture, public ::testing::WithParamInterface<TKindRow>
-{};
+{
+};
 
 TEST_P(PanelGroups, KindShowsItsListInOrderWithItsOpenGroups)
 {
     const TKindRow& row = GetParam();
-    TFeldBasis* feld = row.Kind == 0 ? static_cast<TFeldBasis*>(&Text)
+    TFeldBasis* feld = row.Kind == 0   ? static_cast<TFeldBasis*>(&Text)
                        : row.Kind == 1 ? static_cast<TFeldBasis*>(&Flaeche)
                                        : static_cast<TFeldBasis*>(&Gruppe);
     Props.ShowProps(feld);
@@ -56,14 +57,17 @@ TEST_P(PanelGroups, KindShowsItsListInOrderWithItsOpenGroups)
 
 INSTANTIATE_TEST_SUITE_P(
     Kinds, PanelGroups,
-    ::testing::Values(TKindRow{"Text", 0,
+    ::testing::Values(TKindRow{"Text",
+                               0,
                                {"Angezeigte Informationen", "Textformatierung", "Schrifteffekte", "Schrift",
                                 "Rahmen + Füllung", "Objektschatten", "Lage + Größe", "Einrastpunkt"},
                                {"Angezeigte Informationen"}},
-                      TKindRow{"Flaeche", 1,
+                      TKindRow{"Flaeche",
+                               1,
                                {"Rahmen + Füllung", "Objektschatten", "Lage + Größe", "Einrastpunkt"},
                                {"Rahmen + Füllung"}},
-                      TKindRow{"Gruppe", 2, {"Lage + Größe", "Einrastpunkt"}, {"Lage + Größe", "Einrastpunkt"}}),
+                      TKindRow{
+                          "Gruppe", 2, {"Lage + Größe", "Einrastpunkt"}, {"Lage + Größe", "Einrastpunkt"}}),
     [](const auto& Info) { return std::string(Info.param.Name); });
 
 TEST_F(PanelFixture, KindWithoutListNamesTheFieldAndBindsNothing)
