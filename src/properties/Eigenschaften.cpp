@@ -22,6 +22,7 @@
 #include "properties/Frame_TextInfos.h"
 
 #include <QtCore/QCoreApplication>
+#include <QtCore/QTimer>
 
 namespace {
 
@@ -812,9 +813,23 @@ void TFieldProps::ShowPropsClear(bool Editable, bool Grouped)
 
 void TFieldProps::ShowPropsClear()
 {
-    TEditHelper* helper = FEditHelper ? FEditHelper : EditHelper;
-    const bool grouped = helper && helper->SelCount() > 1;
+    TEditHelper* own = FEditHelper;
+    const auto selCount = [own] {
+        TEditHelper* helper = own ? own : EditHelper;
+        return helper ? helper->SelCount() : 0;
+    };
+    const bool grouped = selCount() > 1;
     ShowPropsClear(!grouped, grouped);
+    // Clearing the selection calls in while the old selection is still listed: once the helper
+    // is done, the text follows what is left of it.
+    if (TFraEigenschaften* panel = Panel())
+        QTimer::singleShot(0, panel, [panel, selCount] {
+            if (panel->Feld())
+                return;
+            const bool several = selCount() > 1;
+            if (several != panel->Grouped())
+                panel->Clear(!several, several);
+        });
 }
 
 void TFieldProps::UpdateProps()

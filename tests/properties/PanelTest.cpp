@@ -151,6 +151,49 @@ TEST_F(PanelFixture, StateTextsAndPictures)
     EXPECT_EQ(Panel->PictureIndex(), Flaeche.TypImg22Idx());
 }
 
+// Lists and clears its selection the way the program's helper does.
+class TSelection : public TEditHelper
+{
+public:
+    void ChangeAngle(double) override {}
+    void ChangeField(TFeldBasis*) override {}
+    void ChangePos(float, float, bool, bool, bool) override {}
+    void ChangeSize(float, float, bool) override {}
+    void ChangeSize(float, float, TSizeTypeSet, bool, bool, bool) override {}
+    void EditFeld(TFeldBasis*) override {}
+    void ShowMarks() override {}
+    void ClearSelBuffer() override
+    {
+        TEditHelper::ClearSelBuffer();
+        for (TFeldBasis* f : FSelBuffer)
+            f->SetSelected(false);
+        FSelBuffer.clear();
+    }
+};
+
+TEST_F(PanelFixture, SelectionDrivesThePanel)
+{
+    TSelection sel;
+    sel.SetPropsPanel(&Props);
+    Props.SetEditHelper(&sel);
+    sel.AddSelBuffer(&Flaeche, true);
+    EXPECT_EQ(Props.AktFeld(), &Flaeche);
+    sel.AddSelBuffer(&Text, false);
+    QApplication::processEvents();
+    EXPECT_EQ(Panel->StateText(), "(Mehrere Objekte ausgewählt)");
+    EXPECT_EQ(Panel->PictureIndex(), 82);
+    sel.ClearSelBuffer();
+    QApplication::processEvents();
+    EXPECT_EQ(Panel->StateText(), "(Kein Objekt ausgewählt)");
+    EXPECT_EQ(Panel->PictureIndex(), -1);
+    sel.AddSelBuffer(&Gruppe, true);
+    Props.UpdateProps();
+    EXPECT_EQ(Props.AktFeld(), &Gruppe);
+    EXPECT_EQ(Boxes().size(), 2u);
+    sel.SetPropsPanel(nullptr);
+    sel.ClearSelBuffer();
+}
+
 TEST_F(PanelFixture, CollapsedPanelIgnoresSelectionAndExpandFillsIt)
 {
     Panel->Collapse();
