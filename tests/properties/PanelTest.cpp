@@ -320,6 +320,12 @@ TEST_F(PanelFixture, RendersTheTextGroups)
     BoxOf("TFraSchatten")->FrameOpen();
     QApplication::processEvents();
     Dock.grab().save(QStringLiteral("/tmp/p22/panel-area.png"));
+    Props.ShowProps(&Text);
+    BoxOf("TFraSchrift")->FrameOpen();
+    BoxOf("TFraTextInfos")->FrameOpen();
+    Dock.resize(Dock.width(), 1400);
+    QApplication::processEvents();
+    Dock.grab().save(QStringLiteral("/tmp/p22/panel-text-open.png"));
 }
 
 } // namespace
