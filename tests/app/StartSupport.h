@@ -15,6 +15,7 @@
 #include "foundation/Basics.h"
 #include "platform/print/RecordingPrinter.h"
 #include "printing/PelPrinters.h"
+#include "properties/FeldDlgBasis.h"
 
 #include <QtCore/QDeadlineTimer>
 #include <QtCore/QDir>
@@ -92,6 +93,13 @@ protected:
             MainDialogs << Name;
             return 0;
         });
+        // Field dialogs are recorded and confirmed at once, as "Übernehmen" would.
+        FieldDialogs.clear();
+        FOldRunModal = TFeldDlgBasis::RunModal;
+        TFeldDlgBasis::RunModal = [this](TFeldDlgBasis* Form) {
+            FieldDialogs << Form->objectName();
+            return 6;
+        };
         RunStages();
     }
 
@@ -114,6 +122,8 @@ protected:
         Recorder = nullptr;
         GlobalPrinter()->SetBackend(nullptr);
         RemoveStartServices();
+        if (FOldRunModal)
+            TFeldDlgBasis::RunModal = FOldRunModal;
         SetProgOptionen(nullptr);
         DoneBasics();
         LayoutGeaendert = false;
@@ -123,6 +133,8 @@ protected:
 
     QString Root;
     QString LayoutFolder;
+    QStringList FieldDialogs;
+    std::function<int32_t(TFeldDlgBasis*)> FOldRunModal;
     std::unique_ptr<TDesignerWindows> Windows;
     TRecordingPrinter* Recorder = nullptr;
     QStringList MainDialogs;
