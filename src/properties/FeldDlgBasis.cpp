@@ -1,0 +1,360 @@
+#include "properties/FeldDlgBasis.h"
+
+#include "app/ProgOptionen.h"
+#include "controls/MyTabCtrls.h"
+#include "document/DesignState.h"
+#include "document/FeldBasis.h"
+#include "document/UndoRedo.h"
+#include "foundation/Basics.h"
+#include "foundation/CustomInput.h"
+#include "foundation/MyImgList.h"
+#include "foundation/RykCtrl.h"
+#include "printing/Preview.h"
+#include "properties/Frame_DlgButtons.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtGui/QCloseEvent>
+#include <QtGui/QMouseEvent>
+#include <QtGui/QPixmap>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QHBoxLayout>
+#include <QtWidgets/QMenu>
+#include <QtWidgets/QToolButton>
+#include <QtWidgets/QVBoxLayout>
+
+namespace {
+
+TMyImageList*& MenuImagesRef()
+{
+    static TMyImageList* images = nullptr;
+    return images;
+}
+
+QIcon MenuIcon(int32_t Index)
+{
+    TMyImageList* images = MenuImagesRef();
+    if (!images || Index < 0 || Index >= images->Count())
+        return QIcon();
+    return QIcon(QPixmap::fromImage(images->Image(Index)));
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- state
+
+TFeldDlgState::TFeldDlgState() = default;
+
+TFeldDlgState::~TFeldDlgState()
+{
+    if (!QCoreApplication::instance())
+        (void)Form.release();
+}
+
+// ---------------------------------------------------------------- hooks
+
+std::function<void(int32_t Context)> TFeldDlgBasis::ShowHelpTopic = [](int32_t Context) {
+    HelpSystem().HelpContext(Context);
+};
+
+std::function<int32_t(TFeldDlgBasis* Form)> TFeldDlgBasis::RunModal = [](TFeldDlgBasis* Form) {
+    Form->exec();
+    return Form->ModalResult();
+};
+
+void TFeldDlgBasis::SetMenuImages(TMyImageList* Images)
+{
+    MenuImagesRef() = Images;
+}
+
+TMyImageList* TFeldDlgBasis::MenuImages()
+{
+    return MenuImagesRef();
+}
+
+// ---------------------------------------------------------------- form
+
+TFeldDlgBasis::TFeldDlgBasis(std::unique_ptr<TFeldBasis> OldFeld, QWidget* AParent)
+    : QDialog(AParent), FOldFeld(std::move(OldFeld))
+{
+    setModal(true);
+    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(ScaleDpi(6), ScaleDpi(6), ScaleDpi(2), ScaleDpi(6));
+    layout->setSpacing(ScaleDpi(4));
+    PageControl1 = new TMyPageControl(this);
+    if (MenuImages())
+        PageControl1->SetImages(MenuImages());
+    layout->addWidget(PageControl1, 1);
+    FraDlgButtons = new TFraDlgButtons(this);
+    layout->addWidget(FraDlgButtons, 0, Qt::AlignTop);
+    PMTabSheets = new QMenu(this);
+}
+
+TFeldDlgBasis::~TFeldDlgBasis() = default;
+
+TMyTabSheet* TFeldDlgBasis::AddPage(const QString& Caption, int32_t ImageIndex, int32_t HelpContext,
+                                    QWidget* Content)
+{
+    auto* sheet = new TMyTabSheet(PageControl1);
+    sheet->SetCaption(Caption);
+    sheet->SetImageIndex(ImageIndex);
+    sheet->HelpContext = HelpContext;
+    if (Content) {
+        auto* layout = new QVBoxLayout(sheet);
+        layout->setContentsMargins(ScaleDpi(4), ScaleDpi(4), ScaleDpi(4), ScaleDpi(4));
+        Content->setParent(sheet);
+        Content->setProperty("HelpContext", HelpContext);
+        layout->addWidget(Content);
+    }
+    return sheet;
+}
+
+void TFeldDlgBasis::FormCreate()
+{
+    PMTabSheets->clear();
+    for (int32_t i = 0; i < PageControl1->PageCount(); ++i) {
+        TMyTabSheet* sheet = PageControl1->Pages(i);
+        if (!sheet->TabVisible())
+            continue;
+        QAction* item = PMTabSheets->addAction(MenuIcon(sheet->ImageIndex()), sheet->Caption());
+        item->setData(i);
+        QObject::connect(item, &QAction::triggered, this, [this, i] {
+            ActivatePage(i);
+            PageControl1Change();
+        });
+    }
+    PageControl1->OnChange = [this](QObject*) { PageControl1Change(); };
+    PageControl1->installEventFilter(this);
+    FraDlgButtons->OnBtnClick = [this](QObject* Sender, TFraDlgBtnType BtnType) {
+        DlgButtonClick(Sender, BtnType);
+    };
+    ActivatePage(0);
+    PageControl1Change();
+    adjustSize();
+    setFixedSize(sizeHint());
+}
+
+void TFeldDlgBasis::ActivatePage(int32_t Index)
+{
+    if (Index >= 0 && Index < PageControl1->PageCount())
+        PageControl1->SetActivePageIndex(Index);
+}
+
+void TFeldDlgBasis::BuildPageList(TFeldDlgState& State, TFeldDlgBasis* Form)
+{
+    if (State.PageList || !Form)
+        return;
+    State.PageList = std::make_unique<std::vector<TFeldDlgPage>>();
+    for (int32_t i = 0; i < Form->PageControl1->PageCount(); ++i) {
+        const TMyTabSheet* sheet = Form->PageControl1->Pages(i);
+        State.PageList->push_back({sheet->Caption(), sheet->ImageIndex()});
+    }
+}
+
+void TFeldDlgBasis::FillMenuFromPages(const TFeldDlgState& State, QMenu* Menu)
+{
+    if (!Menu)
+        return;
+    const QList<QAction*> items = Menu->actions();
+    for (qsizetype i = 1; i < items.size(); ++i) {
+        Menu->removeAction(items[i]);
+        if (items[i]->parent() == Menu)
+            delete items[i];
+    }
+    if (!State.PageList)
+        return;
+    for (size_t i = 0; i < State.PageList->size(); ++i) {
+        const TFeldDlgPage& page = (*State.PageList)[i];
+        QAction* item = Menu->addAction(MenuIcon(page.ImageIndex), page.Caption);
+        item->setData(int32_t(i));
+    }
+}
+
+// ---------------------------------------------------------------- opening
+
+void TFeldDlgBasis::DecidePages(int32_t& PageIndex)
+{
+    const bool hasRegion = FOrgFeld && FOrgFeld->Bereich();
+    for (int32_t i = 0; i < PageControl1->PageCount(); ++i)
+        PageControl1->Pages(i)->SetTabVisible(hasRegion || !PageNeedsBereich(i));
+    // A hidden or unknown page is never activated.
+    if (PageIndex < 0 || PageIndex >= PageControl1->PageCount() || !PageControl1->Pages(PageIndex)->TabVisible())
+        PageIndex = 0;
+}
+
+bool TFeldDlgBasis::ExecuteDlg(TFeldDlgState& State, TFeldBasis* Feld, TPreview* Preview, int32_t PageIndex)
+{
+    if (!Feld || !FOldFeld)
+        return false;
+    FraDlgButtons->BtnVorschau->setVisible(true);
+    FraDlgButtons->BtnZuweisen->setVisible(true);
+    FraDlgButtons->BtnReset->setVisible(true);
+
+    if (State.Left > 0)
+        move(State.Left, State.Top);
+    else
+        CenterFormOnMainForm(this);
+    BuildPageList(State, this);
+
+    FPreview = Preview;
+    FOrgFeld = Feld;
+    FOldFeld->CopyValues(Feld);
+
+    int32_t page = PageIndex < 0 ? State.PageIndex : PageIndex;
+    DecidePages(page);
+    for (QAction* item : PMTabSheets->actions()) {
+        const int32_t i = item->data().toInt();
+        if (i >= 0 && i < PageControl1->PageCount())
+            item->setVisible(PageControl1->Pages(i)->TabVisible());
+    }
+
+    FChanging = true;
+    LoadFrames();
+    FChanging = false;
+    ActivatePage(page);
+    PageControl1Change();
+    FraDlgButtons->SetEnabled(Feld->IstNeu());
+    FirstActions();
+    Feld->FreeShowBitmap();
+
+    FModalResult = 0;
+    const int32_t result = RunModal(this);
+    const bool yes = result == mrDlgYes;
+    if (!yes)
+        Feld->CopyValues(FOldFeld.get());
+
+    State.PageIndex = PageControl1->ActivePageIndex();
+    State.Left = pos().x();
+    State.Top = pos().y();
+
+    if (yes) {
+        if (TUndoRedo* undo = GetUndoRedo()) {
+            if (Feld->IstNeu())
+                undo->AddUndoNew(QStringLiteral("neu"), Feld, true);
+            else
+                undo->AddUndoChanged(QStringLiteral("geändert"), FOldFeld.get(), true);
+        }
+        Feld->SetIstNeu(false);
+        Feld->UpdateInspektorNode();
+        LayoutGeaendert = true;
+    }
+    FPreview = nullptr;
+    FOrgFeld = nullptr;
+    return yes;
+}
+
+// ---------------------------------------------------------------- live changes
+
+void TFeldDlgBasis::FieldEdited(bool Repaint)
+{
+    if (Repaint && FPreview)
+        FPreview->update();
+    FraDlgButtons->SetEnabled(true);
+}
+
+void TFeldDlgBasis::Changed()
+{
+    if (FChanging)
+        return;
+    FieldEdited(ProgOptionen().DlgAutoUpdate);
+}
+
+void TFeldDlgBasis::DlgButtonClick(QObject* /*Sender*/, TFraDlgBtnType BtnType)
+{
+    QWidget* active = focusWidget();
+    switch (BtnType) {
+    case fdbPreview:
+        FieldEdited(true);
+        break;
+    case fdbOpenChange:
+        if (!FOrgFeld || !CommitActiveInput(active))
+            return;
+        FOrgFeld->SetIstNeu(false);
+        FOrgFeld->UpdateInspektorNode();
+        FOldFeld->CopyValues(FOrgFeld);
+        LayoutGeaendert = true;
+        FraDlgButtons->SetEnabled(false);
+        ReenterActiveInput(active);
+        break;
+    case fdbReset:
+        if (!FOrgFeld)
+            return;
+        CancelActiveInput(active);
+        FOrgFeld->CopyValues(FOldFeld.get());
+        FChanging = true;
+        LoadFrames();
+        FChanging = false;
+        FieldEdited(true);
+        FraDlgButtons->SetEnabled(false);
+        ReenterActiveInput(active);
+        break;
+    case fdbHelp:
+        if (const TMyTabSheet* sheet = PageControl1->ActivePage(); sheet && ShowHelpTopic)
+            ShowHelpTopic(sheet->HelpContext);
+        break;
+    case fdbCloseChange:
+    case fdbCancel:
+        break;
+    }
+}
+
+// ---------------------------------------------------------------- closing
+
+void TFeldDlgBasis::SetModalResult(int32_t Value)
+{
+    done(Value);
+}
+
+bool TFeldDlgBasis::FormCloseQuery()
+{
+    if (FModalResult == mrDlgNo)
+        return true;
+    if (!CommitActiveInput(focusWidget()))
+        return false;
+    if (FModalResult == mrDlgCancel)
+        return FraDlgButtons->CanClose();
+    return true;
+}
+
+void TFeldDlgBasis::done(int r)
+{
+    // Escape and the close box reject: the form's Cancel.
+    FModalResult = r == QDialog::Rejected ? mrDlgCancel : r;
+    if (!FormCloseQuery()) {
+        FModalResult = 0;
+        return;
+    }
+    QDialog::done(FModalResult);
+}
+
+void TFeldDlgBasis::closeEvent(QCloseEvent* e)
+{
+    // The close box asks through done; a refused close keeps the form.
+    QDialog::closeEvent(e);
+}
+
+// ---------------------------------------------------------------- pages
+
+void TFeldDlgBasis::PageControl1Change()
+{
+    const TMyTabSheet* sheet = PageControl1->ActivePage();
+    FormHelpContext = sheet ? sheet->HelpContext : 0;
+    setProperty("HelpContext", FormHelpContext);
+}
+
+void TFeldDlgBasis::PageControl1MouseUp(QMouseEvent* Event)
+{
+    if (!Event || Event->button() != Qt::RightButton)
+        return;
+    const QPoint p = Event->position().toPoint();
+    if (PageControl1->IndexOfTabAt(p.x(), p.y()) < 0)
+        return;
+    PMTabSheets->popup(PageControl1->mapToGlobal(p));
+}
+
+bool TFeldDlgBasis::eventFilter(QObject* Watched, QEvent* Event)
+{
+    if (Watched == PageControl1 && Event->type() == QEvent::MouseButtonRelease)
+        PageControl1MouseUp(static_cast<QMouseEvent*>(Event));
+    return QDialog::eventFilter(Watched, Event);
+}
