@@ -1,0 +1,372 @@
+#include "properties/Frame_Text.h"
+
+#include "controls/PromptEdit.h"
+#include "document/FeldTextBasis.h"
+#include "foundation/Basics.h"
+#include "foundation/ImageButtons.h"
+#include "graphics/FontInfo.h"
+#include "platform/thread/MainTimer.h"
+#include "properties/DlgSchriften.h"
+#include "properties/DlgSonderzeichen.h"
+#include "properties/Frame_Schrift.h"
+#include "properties/Frame_TextInfos.h"
+#include "text/TextInfo.h"
+
+#include <QtGui/QKeyEvent>
+#include <QtGui/QTextCursor>
+#include <QtWidgets/QGroupBox>
+
+namespace {
+
+constexpr int32_t TypingDelay = 500;
+
+class TUpdatingGuard
+{
+public:
+    explicit TUpdatingGuard(bool& Flag) : FFlag(Flag), FOld(Flag) { FFlag = true; }
+    ~TUpdatingGuard() { FFlag = FOld; }
+
+private:
+    bool& FFlag;
+    bool FOld;
+};
+
+QRect Scaled(int32_t X, int32_t Y, int32_t W, int32_t H)
+{
+    return QRect(ScaleDpi(X), ScaleDpi(Y), ScaleDpi(W), ScaleDpi(H));
+}
+
+// The memo shows line feeds; the field keeps carriage return and line feed.
+QString FieldText(const QString& MemoText)
+{
+    QString text = MemoText;
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    text.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+    return text;
+}
+
+QString MemoText(const QString& FieldText)
+{
+    QString text = FieldText;
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return text;
+}
+
+// The field owns its font; the frame edits it in place like the font frame does.
+TFontInfo* OwnFont(TFeldTextBasis* Feld)
+{
+    return const_cast<TFontInfo*>(Feld->DefinedFontInfo());
+}
+
+} // namespace
+
+TFraText::TFraText(QWidget* AOwner, TTimerClock* Clock) : QWidget(AOwner)
+{
+    ExecuteFontDialog = [](const QString& DlgTitle, TGPFontInfo* FontInfo, const QString& Text) {
+        return TDlgSchriften::Execute(DlgTitle, FontInfo, Text);
+    };
+    ExecuteCharDialog = [](QString& Fontname, QChar& Ch, bool Symbole, bool CanFontChange) {
+        return TDlgSonderzeichen::Execute(Fontname, Ch, Symbole, CanFontChange);
+    };
+    FTimer1 = (Clock ? *Clock : SystemTimerClock()).CreateTimer();
+    FTimer1->OnTimer = [this] { Timer1Timer(); };
+    BuildControls();
+}
+
+TFraText::~TFraText() = default;
+
+void TFraText::BuildControls()
+{
+    resize(ScaleDpi(412), ScaleDpi(160));
+    FGBText = new QGroupBox(QStringLiteral(" Text: "), this);
+    FGBText->setGeometry(Scaled(0, 0, 412, 160));
+
+    struct TButtonDef
+    {
+        TImgSpeedBtn** Button;
+        const char* Caption;
+        const char* Hint;
+    };
+    const TButtonDef defs[] = {
+        {&FBtnFSSchrift, "...", "Andere Schrift"},
+        {&FBtnFSNormal, "N", "Normal"},
+        {&FBtnFSFett, "F", "Fett"},
+        {&FBtnFSKursiv, "K", "Kursiv"},
+        {&FBtnFSSonderzeichen, "\u00A9", "Sonderzeichen auswählen ..."},
+        {&FBtnFSSymbole, "\u263A", "Symbol auswählen ..."},
+        {&FBtnFSBereichSchrift, "B", "Auf Bereichsschrift zurücksetzten"},
+        {&FBtnTrennstelle, "\u00A6", "Fügt einen bedingten Trennstrich ein\r\n(Strg-Bindestrich)"},
+    };
+    int32_t x = 10;
+    for (const TButtonDef& def : defs) {
+        auto* button = new TImgSpeedBtn(FGBText);
+        button->SetCaption(QString::fromUtf8(def.Caption));
+        button->setToolTip(QString::fromUtf8(def.Hint).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+        button->SetFlat(true);
+        button->setGeometry(Scaled(x, 18, 26, 24));
+        x += def.Button == &FBtnFSKursiv || def.Button == &FBtnFSSymbole ? 34 : 26;
+        *def.Button = button;
+    }
+    QFont bold = FBtnFSFett->font();
+    bold.setBold(true);
+    FBtnFSFett->setFont(bold);
+    QFont italic = FBtnFSKursiv->font();
+    italic.setItalic(true);
+    FBtnFSKursiv->setFont(italic);
+    FBtnFSFett->SetGroupIndex(1);
+    FBtnFSFett->SetAllowAllUp(true);
+    FBtnFSKursiv->SetGroupIndex(2);
+    FBtnFSKursiv->SetAllowAllUp(true);
+
+    FMmText = new TPromptMemo(FGBText);
+    FMmText->setGeometry(Scaled(10, 46, 392, 106));
+    FMmText->installEventFilter(this);
+    FFontName = QStringLiteral("Arial");
+    QFont memoFont = FMmText->font();
+    memoFont.setFamily(FFontName);
+    FMmText->setFont(memoFont);
+
+    QObject::connect(FMmText, &QPlainTextEdit::textChanged, this, [this] { MmTextChange(); });
+    FBtnFSSchrift->OnClick = [this](QObject*) { BtnFSSchriftClick(); };
+    FBtnFSNormal->OnClick = [this](QObject*) { BtnFSNormalClick(); };
+    FBtnFSFett->OnClick = [this](QObject*) { BtnFSFettClick(); };
+    FBtnFSKursiv->OnClick = [this](QObject*) { BtnFSKursivClick(); };
+    FBtnFSSonderzeichen->OnClick = [this](QObject*) { SonderzeichenClick(false); };
+    FBtnFSSymbole->OnClick = [this](QObject*) { SonderzeichenClick(true); };
+    FBtnFSBereichSchrift->OnClick = [this](QObject*) { BtnFSBereichSchriftClick(); };
+    FBtnTrennstelle->OnClick = [this](QObject*) { BtnTrennstelleClick(); };
+}
+
+void TFraText::SetInfos(TFeldTextBasis* OrgFeld, TFraSchrift* FraSchrift, TFraTextInfos* FraTextInfos,
+                        const QString& Prompt)
+{
+    // Typing not yet reported belongs to the field shown so far.
+    FlushPendingChange();
+    TUpdatingGuard guard(FUpdating);
+    FOrgFeld = OrgFeld;
+    FFraSchrift = FraSchrift;
+    FFraTextInfos = FraTextInfos;
+    FPrompt = Prompt;
+    FMmText->SetPrompt(Prompt);
+    if (!FOrgFeld) {
+        FMmText->SetText(QString());
+        return;
+    }
+    FMmText->SetText(MemoText(FOrgFeld->Text()));
+    switch (FOrgFeld->TextInfo()->AlignmentH()) {
+    case StringAlignmentCenter:
+        FMmText->SetAlignment(taCenter);
+        break;
+    case StringAlignmentFar:
+        FMmText->SetAlignment(taRightJustify);
+        break;
+    default:
+        FMmText->SetAlignment(taLeftJustify);
+        break;
+    }
+    UpdateStyleButtons();
+    UpdateMemoFont();
+}
+
+void TFraText::FlushPendingChange()
+{
+    if (FTimer1->Running())
+        Timer1Timer();
+}
+
+bool TFraText::ChangePending() const
+{
+    return FTimer1->Running();
+}
+
+void TFraText::hideEvent(QHideEvent* e)
+{
+    FlushPendingChange();
+    QWidget::hideEvent(e);
+}
+
+bool TFraText::eventFilter(QObject* Watched, QEvent* e)
+{
+    if (Watched == FMmText && e->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(e);
+        if (key->key() == Qt::Key_Minus && (key->modifiers() & Qt::ControlModifier) &&
+            !(key->modifiers() & Qt::KeypadModifier)) {
+            InsertText(QString(QChar(Trennstelle)));
+            return true;
+        }
+    }
+    return QWidget::eventFilter(Watched, e);
+}
+
+void TFraText::MmTextChange()
+{
+    if (FUpdating || !FOrgFeld)
+        return;
+    FTimer1->Stop();
+    FOrgFeld->SetText(FieldText(FMmText->Text()));
+    FTimer1->Start(TypingDelay);
+}
+
+void TFraText::Timer1Timer()
+{
+    FTimer1->Stop();
+    if (!FOrgFeld)
+        return;
+    ChangeStep();
+    if (FFraTextInfos)
+        FFraTextInfos->TextChanged(FOrgFeld->Text());
+}
+
+void TFraText::ChangeStep()
+{
+    if (!FOrgFeld)
+        return;
+    FOrgFeld->ResetTextChars();
+    if (OnChange)
+        OnChange(this);
+}
+
+void TFraText::ReloadFontFrame()
+{
+    if (FFraSchrift && FOrgFeld)
+        FFraSchrift->SetInfos(OwnFont(FOrgFeld), FOrgFeld->ParentFontInfo(), FOrgFeld->UseParentFont(),
+                              FOrgFeld->Text(), QString());
+}
+
+void TFraText::UseOwnFont()
+{
+    FOrgFeld->SetUseParentFont(false);
+}
+
+void TFraText::InsertText(const QString& Text)
+{
+    FMmText->SetSelText(Text);
+}
+
+void TFraText::UpdateStyleButtons()
+{
+    if (!FOrgFeld)
+        return;
+    const TFontInfo& font = FOrgFeld->TextFont();
+    FBtnFSFett->setEnabled(font.HasRegular() && font.HasBold());
+    FBtnFSKursiv->setEnabled(font.HasItalic() || font.HasBoldItalic());
+    FBtnFSFett->SetDown(font.Bold());
+    FBtnFSKursiv->SetDown(font.Italic());
+}
+
+void TFraText::UpdateMemoFont()
+{
+    if (!FOrgFeld)
+        return;
+    const TFontInfo& font = FOrgFeld->TextFont();
+    FFontName = font.FontClass() == fcSymbol ? font.Name() : QStringLiteral("Arial");
+    QFont memoFont = FMmText->font();
+    memoFont.setFamily(FFontName);
+    FMmText->setFont(memoFont);
+}
+
+void TFraText::BtnFSSchriftClick()
+{
+    if (!FOrgFeld || !ExecuteFontDialog)
+        return;
+    QString sample = FMmText->textCursor().selectedText();
+    sample.replace(QChar(QChar::ParagraphSeparator), QLatin1Char('\n'));
+    if (sample.isEmpty())
+        sample = FMmText->Text().section(QLatin1Char('\n'), 0, 0);
+    TFontInfo font(FOrgFeld->TextFont());
+    if (!ExecuteFontDialog(QStringLiteral("Feldschrift auswählen:"), &font, sample))
+        return;
+    UseOwnFont();
+    FOrgFeld->SetTextFont(font);
+    ReloadFontFrame();
+    ChangeStep();
+    UpdateStyleButtons();
+    UpdateMemoFont();
+}
+
+void TFraText::BtnFSNormalClick()
+{
+    if (!FOrgFeld)
+        return;
+    UseOwnFont();
+    TFontInfo font(*FOrgFeld->DefinedFontInfo());
+    if (FBtnFSFett->isEnabled())
+        font.SetBold(false);
+    font.SetItalic(false);
+    font.SetUnderline(false);
+    font.SetStrikeOut(false);
+    FOrgFeld->SetTextFont(font);
+    ReloadFontFrame();
+    ChangeStep();
+    UpdateStyleButtons();
+}
+
+void TFraText::BtnFSFettClick()
+{
+    if (!FOrgFeld)
+        return;
+    UseOwnFont();
+    TFontInfo font(*FOrgFeld->DefinedFontInfo());
+    font.SetBold(FBtnFSFett->Down());
+    FOrgFeld->SetTextFont(font);
+    ReloadFontFrame();
+    ChangeStep();
+    UpdateStyleButtons();
+}
+
+void TFraText::BtnFSKursivClick()
+{
+    if (!FOrgFeld)
+        return;
+    UseOwnFont();
+    TFontInfo font(*FOrgFeld->DefinedFontInfo());
+    font.SetItalic(FBtnFSKursiv->Down());
+    FOrgFeld->SetTextFont(font);
+    ReloadFontFrame();
+    ChangeStep();
+    UpdateStyleButtons();
+}
+
+void TFraText::SonderzeichenClick(bool Symbole)
+{
+    if (!FOrgFeld || !ExecuteCharDialog)
+        return;
+    QString fontName = FOrgFeld->TextFont().Name();
+    QChar ch;
+    const int32_t result = ExecuteCharDialog(fontName, ch, Symbole, true);
+    if (result == 2)
+        return;
+    InsertText(QString(ch));
+    if (result == 6) {
+        UseOwnFont();
+        TFontInfo font(*FOrgFeld->DefinedFontInfo());
+        font.SetName(fontName);
+        FOrgFeld->SetTextFont(font);
+        ReloadFontFrame();
+        UpdateStyleButtons();
+        UpdateMemoFont();
+    }
+    // The insertion is reported here, not once more by the typing timer.
+    FTimer1->Stop();
+    ChangeStep();
+    if (FFraTextInfos)
+        FFraTextInfos->TextChanged(FOrgFeld->Text());
+}
+
+void TFraText::BtnFSBereichSchriftClick()
+{
+    if (!FOrgFeld)
+        return;
+    FOrgFeld->SetUseParentFont(true);
+    ReloadFontFrame();
+    ChangeStep();
+    UpdateStyleButtons();
+    UpdateMemoFont();
+}
+
+void TFraText::BtnTrennstelleClick()
+{
+    InsertText(QString(QChar(Trennstelle)));
+}

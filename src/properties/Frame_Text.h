@@ -1,0 +1,108 @@
+// The text content frame: the memo of a text-bearing field with a bar of quick font buttons.
+// Typing sets the field's text at once; the change is reported 500 ms after the last key.
+#pragma once
+
+#include <QtCore/QString>
+#include <QtWidgets/QWidget>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+class QGroupBox;
+class TFeldTextBasis;
+class TFraSchrift;
+class TFraTextInfos;
+class TGPFontInfo;
+class TImgSpeedBtn;
+class TMainTimer;
+class TPromptMemo;
+class TTimerClock;
+
+// The conditional hyphen point inserted by Ctrl with minus.
+constexpr char16_t Trennstelle = u'\u00A6';
+
+class TFraText : public QWidget
+{
+public:
+    // Clock null: the event loop's timers.
+    explicit TFraText(QWidget* AOwner = nullptr, TTimerClock* Clock = nullptr);
+    ~TFraText() override;
+
+    // Shows a field; a change still waiting on the timer is delivered first. None of the
+    // objects is owned; FraSchrift and FraTextInfos may be null.
+    void SetInfos(TFeldTextBasis* OrgFeld, TFraSchrift* FraSchrift, TFraTextInfos* FraTextInfos,
+                  const QString& Prompt);
+    // Runs the change step of typing that the timer has not reported yet.
+    void FlushPendingChange();
+    bool ChangePending() const;
+
+    TFeldTextBasis* OrgFeld() const { return FOrgFeld; }
+    // The face the memo shows its text in.
+    const QString& FontName() const { return FFontName; }
+    // Sets the pressed and enabled states of "Fett" and "Kursiv" from the text font.
+    void UpdateStyleButtons();
+    // Shows the memo's text in the text font's face for symbol fonts, else in Arial.
+    void UpdateMemoFont();
+
+    QGroupBox* GBText() const { return FGBText; }
+    TPromptMemo* MmText() const { return FMmText; }
+    TMainTimer* Timer1() const { return FTimer1.get(); }
+    TImgSpeedBtn* BtnFSSchrift() const { return FBtnFSSchrift; }
+    TImgSpeedBtn* BtnFSNormal() const { return FBtnFSNormal; }
+    TImgSpeedBtn* BtnFSFett() const { return FBtnFSFett; }
+    TImgSpeedBtn* BtnFSKursiv() const { return FBtnFSKursiv; }
+    TImgSpeedBtn* BtnFSSonderzeichen() const { return FBtnFSSonderzeichen; }
+    TImgSpeedBtn* BtnFSSymbole() const { return FBtnFSSymbole; }
+    TImgSpeedBtn* BtnFSBereichSchrift() const { return FBtnFSBereichSchrift; }
+    TImgSpeedBtn* BtnTrennstelle() const { return FBtnTrennstelle; }
+
+    std::function<void(QObject* Sender)> OnChange;
+
+    // The dialogs the buttons open; replaceable for tests. Same contracts as
+    // TDlgSchriften::Execute and TDlgSonderzeichen::Execute.
+    std::function<bool(const QString& DlgTitle, TGPFontInfo* FontInfo, const QString& Text)> ExecuteFontDialog;
+    std::function<int32_t(QString& Fontname, QChar& Ch, bool Symbole, bool CanFontChange)> ExecuteCharDialog;
+
+protected:
+    bool eventFilter(QObject* Watched, QEvent* e) override;
+    void hideEvent(QHideEvent* e) override;
+
+private:
+    void BuildControls();
+    void MmTextChange();
+    void Timer1Timer();
+    // ResetTextChars, then OnChange.
+    void ChangeStep();
+    void ReloadFontFrame();
+    // The field takes its own font.
+    void UseOwnFont();
+    void InsertText(const QString& Text);
+
+    void BtnFSSchriftClick();
+    void BtnFSNormalClick();
+    void BtnFSFettClick();
+    void BtnFSKursivClick();
+    void SonderzeichenClick(bool Symbole);
+    void BtnFSBereichSchriftClick();
+    void BtnTrennstelleClick();
+
+    TFeldTextBasis* FOrgFeld = nullptr;
+    TFraSchrift* FFraSchrift = nullptr;
+    TFraTextInfos* FFraTextInfos = nullptr;
+    bool FUpdating = false;
+    QString FFontName;
+    QString FPrompt;
+
+    QGroupBox* FGBText;
+    TPromptMemo* FMmText;
+    std::unique_ptr<TMainTimer> FTimer1;
+    TImgSpeedBtn* FBtnFSSchrift;
+    TImgSpeedBtn* FBtnFSNormal;
+    TImgSpeedBtn* FBtnFSFett;
+    TImgSpeedBtn* FBtnFSKursiv;
+    TImgSpeedBtn* FBtnFSSonderzeichen;
+    TImgSpeedBtn* FBtnFSSymbole;
+    TImgSpeedBtn* FBtnFSBereichSchrift;
+    TImgSpeedBtn* FBtnTrennstelle;
+};

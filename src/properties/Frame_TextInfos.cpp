@@ -1,0 +1,708 @@
+#include "properties/Frame_TextInfos.h"
+
+#include "controls/MyHintWindow.h"
+#include "controls/MyTabCtrls.h"
+#include "foundation/Basics.h"
+#include "foundation/CustomInput.h"
+#include "foundation/DataComboBox.h"
+#include "foundation/ImageButtons.h"
+#include "foundation/MyStdCtrls.h"
+#include "foundation/PelPanel.h"
+#include "platform/win/Canvas.h"
+#include "platform/win/OwnerDraw.h"
+#include "properties/DlgSonderzeichen.h"
+
+#include <QtGui/QMouseEvent>
+#include <QtGui/QPainter>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
+
+#include <cmath>
+
+namespace {
+
+constexpr TColor DisabledHintColor = 0xA6A6FF; // red 255, green 166, blue 166
+
+const QString OneLineHint = QStringLiteral("Option ist nur bei\reinzeiligem Text verfügbar!");
+
+constexpr TTextRichtungen FormRichtungen =
+    TextRichtungBit(trKreisfoermig) | TextRichtungBit(trGeschwungen) | TextRichtungBit(trFormFuellung);
+
+class TChangingGuard
+{
+public:
+    explicit TChangingGuard(bool& Flag) : FFlag(Flag), FOld(Flag) { FFlag = true; }
+    ~TChangingGuard() { FFlag = FOld; }
+
+private:
+    bool& FFlag;
+    bool FOld;
+};
+
+QRect Scaled(int32_t X, int32_t Y, int32_t W, int32_t H)
+{
+    return QRect(ScaleDpi(X), ScaleDpi(Y), ScaleDpi(W), ScaleDpi(H));
+}
+
+QLabel* AddLabel(QWidget* Parent, const QString& Text, int32_t X, int32_t Y, int32_t W)
+{
+    auto* label = new QLabel(Text, Parent);
+    label->setGeometry(Scaled(X, Y, W, 20));
+    return label;
+}
+
+TFloatInput* AddFloatInput(QWidget* Parent, double Min, double Max, int32_t Precision, const QRect& Rect)
+{
+    auto* input = new TFloatInput(Parent);
+    input->SetMin(Min);
+    input->SetMax(Max);
+    input->SetIncrement(1);
+    input->SetPrecision(TPrecision(Precision));
+    input->setGeometry(Rect);
+    return input;
+}
+
+TDataComboBox* AddCombo(QWidget* Parent, const QRect& Rect,
+                        std::initializer_list<std::pair<const char*, int32_t>> Items)
+{
+    auto* box = new TDataComboBox(Parent);
+    box->SetStyle(csDropDownList);
+    for (const auto& [text, value] : Items)
+        box->Items().AddObject(QString::fromUtf8(text), reinterpret_cast<void*>(intptr_t(value)));
+    box->setGeometry(Rect);
+    return box;
+}
+
+void CheckButton(QAbstractButton* Button, bool Value)
+{
+    Button->QAbstractButton::setChecked(Value);
+}
+
+} // namespace
+
+TFraTextInfos::TFraTextInfos(QWidget* AOwner) : QWidget(AOwner)
+{
+    ExecuteCharDialog = [](QString& Fontname, QChar& Ch, bool Symbole, bool CanFontChange) {
+        return TDlgSonderzeichen::Execute(Fontname, Ch, Symbole, CanFontChange);
+    };
+    BuildControls();
+}
+
+TFraTextInfos::~TFraTextInfos()
+{
+    if (FHintControl && GlobalHintWindow()->HintControl() == FHintControl)
+        GlobalHintWindow()->Cancel();
+}
+
+void TFraTextInfos::BuildControls()
+{
+    resize(ScaleDpi(412), ScaleDpi(412));
+
+    // Direction
+    FGBRichtung = new TPelGroupBox(this);
+    FGBRichtung->setTitle(QStringLiteral(" Textrichtung: "));
+    FGBRichtung->setGeometry(Scaled(0, 0, 412, 124));
+    FGBRichtung->setMouseTracking(true);
+    FGBRichtung->installEventFilter(this);
+    struct TRichtButton
+    {
+        TTextRichtung Richtung;
+        const char* Caption;
+        const char* Hint;
+        int32_t X, Y, W;
+    };
+    static const TRichtButton buttons[] = {
+        {trNormal, "Normal", "Text wird normal\r\ndargestellt", 10, 18, 190},
+        {trNachUnten, "Von oben nach unten", "Entspricht einer Drehung\r\ndes Textes um -90 Grad", 10, 38, 190},
+        {trNachOben, "Von unten nach oben", "Entspricht einer Drehung\r\ndes Textes um 90 Grad", 10, 58, 190},
+        {trGedreht, "Gedreht", "Text wird innerhalb des\r\nFeldes gedreht angezeigt", 10, 78, 76},
+        {trSenkrecht, "Senkrecht", "Der Text wird\r\nsenkrecht angezeigt", 214, 18, 192},
+        {trKreisfoermig, "Kreisförmig", "Text wird kreisförmig angeordnet", 214, 38, 192},
+        {trGeschwungen, "Geschwungen",
+         "Der Text wird dem Verlauf\r\neiner geschwungenen Linie\r\nangepasst.", 214, 58, 192},
+        {trFormFuellung, "Text füllt die Form aus",
+         "Der Text wird so formatiert,\r\ndass dieser möglichst komplett\r\ndie aktuelle Form ausfüllt.", 214,
+         78, 192},
+        {trDeformiert, "Text wird der Form angepasst",
+         "Der Text wird - je nach der ausgewählten Form - \r\nhorizontal, vertikal oder in beide Richtung den "
+         "\r\nFormrändern entsprechend verzerrt.",
+         214, 98, 192},
+    };
+    for (const TRichtButton& b : buttons) {
+        auto* button = new TMyRadioButton(FGBRichtung);
+        button->setText(QString::fromUtf8(b.Caption));
+        button->setToolTip(QString::fromUtf8(b.Hint).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+        button->setGeometry(Scaled(b.X, b.Y, b.W, 20));
+        button->setMouseTracking(true);
+        const TTextRichtung richtung = b.Richtung;
+        QObject::connect(button, &QRadioButton::clicked, this, [this, richtung] { RichtungClick(richtung); });
+        FRichtButtons[b.Richtung] = button;
+    }
+    FPnGedreht = new TPelPanel(FGBRichtung);
+    FPnGedreht->SetBevelOuter(bvNone);
+    FPnGedreht->setGeometry(Scaled(88, 76, 120, 24));
+    AddLabel(FPnGedreht, QStringLiteral("um"), 0, 2, 22);
+    FFIGedreht = AddFloatInput(FPnGedreht, -90, 90, 1, Scaled(22, 0, 62, 24));
+    AddLabel(FPnGedreht, QStringLiteral("Grad"), 88, 2, 32);
+
+    // Pages of the directions, without tabs
+    FPCTextRichtung = new TMyPageControl(this);
+    FPCTextRichtung->SetShowBorder(false);
+    FPCTextRichtung->setGeometry(Scaled(0, 126, 412, 124));
+    auto makeSheet = [](TMyPageControl* Control, const QString& Caption, bool TabVisible) {
+        auto* sheet = new TMyTabSheet(Control);
+        sheet->SetCaption(Caption);
+        sheet->SetTabVisible(TabVisible);
+        return sheet;
+    };
+    FTSLeer = makeSheet(FPCTextRichtung, QString(), false);
+    FTSKreisfoermig = makeSheet(FPCTextRichtung, QString(), false);
+    FTSGeschwungen = makeSheet(FPCTextRichtung, QString(), false);
+    FTSTextFuellung = makeSheet(FPCTextRichtung, QString(), false);
+
+    FGBKreisfoermig = new TPelGroupBox(FTSKreisfoermig);
+    FGBKreisfoermig->setTitle(QStringLiteral("Kreisförmiger Text:"));
+    FGBKreisfoermig->setGeometry(Scaled(0, 0, 412, 120));
+    FRBVollkreis = new TMyRadioButton(FGBKreisfoermig);
+    FRBVollkreis->setText(QStringLiteral("ganzer Kreis"));
+    FRBVollkreis->setGeometry(Scaled(10, 20, 134, 20));
+    FRBHalbOben = new TMyRadioButton(FGBKreisfoermig);
+    FRBHalbOben->setText(QStringLiteral("im Halbkreis oben"));
+    FRBHalbOben->setGeometry(Scaled(10, 40, 134, 20));
+    FRBHalbUnten = new TMyRadioButton(FGBKreisfoermig);
+    FRBHalbUnten->setText(QStringLiteral("im Halbkreis unten"));
+    FRBHalbUnten->setGeometry(Scaled(10, 60, 134, 20));
+    FPnVollkreis = new TPelPanel(FGBKreisfoermig);
+    FPnVollkreis->SetBevelOuter(bvNone);
+    FPnVollkreis->setGeometry(Scaled(148, 16, 258, 100));
+    AddLabel(FPnVollkreis, QStringLiteral("Text beginnt bei:"), 0, 4, 104);
+    FFIVonWinkel = AddFloatInput(FPnVollkreis, 0, 359, 0, Scaled(106, 2, 62, 24));
+    AddLabel(FPnVollkreis, QStringLiteral("Grad"), 172, 4, 40);
+    AddLabel(FPnVollkreis, QStringLiteral("Text endet bei:"), 0, 32, 104);
+    FFIBisWinkel = AddFloatInput(FPnVollkreis, 0, 359, 0, Scaled(106, 30, 62, 24));
+    AddLabel(FPnVollkreis, QStringLiteral("Grad"), 172, 32, 40);
+    FGBTextVerlauf = new TPelGroupBox(FPnVollkreis);
+    FGBTextVerlauf->setTitle(QStringLiteral("Textverlauf:"));
+    FGBTextVerlauf->setGeometry(Scaled(0, 56, 258, 44));
+    FRBNormal = new TMyRadioButton(FGBTextVerlauf);
+    FRBNormal->setText(QStringLiteral("im Uhrzeigersinn"));
+    FRBNormal->setGeometry(Scaled(6, 18, 106, 20));
+    FRBUmgekehrt = new TMyRadioButton(FGBTextVerlauf);
+    FRBUmgekehrt->setText(QStringLiteral("gegen den Uhrzeigersinn"));
+    FRBUmgekehrt->setGeometry(Scaled(112, 18, 144, 20));
+
+    FGBGeschwungen = new TPelGroupBox(FTSGeschwungen);
+    FGBGeschwungen->setTitle(QStringLiteral("Geschwungener Text:"));
+    FGBGeschwungen->setGeometry(Scaled(0, 0, 412, 100));
+    AddLabel(FGBGeschwungen, QStringLiteral("Der Verlauf des Textes wird bestimmt durch:"), 10, 18, 392);
+    FCBTextPfadTyp = new TDataComboBox(FGBGeschwungen);
+    FCBTextPfadTyp->SetStyle(csOwnerDrawFixed);
+    FCBTextPfadTyp->SetItemHeight(18);
+    FCBTextPfadTyp->setMaxVisibleItems(13);
+    FCBTextPfadTyp->setGeometry(Scaled(10, 40, 392, 24));
+    for (const auto& [text, value] : TextPfadTypNamen())
+        FCBTextPfadTyp->Items().AddObject(text, reinterpret_cast<void*>(intptr_t(value)));
+    FCBTextPfadTyp->OnDrawItem = [this](QWidget*, int32_t Index, const TRect& Rect, TOwnerDrawState) {
+        CBTextPfadTypDrawItem(Index, QRect(Rect.Left, Rect.Top, Rect.Width(), Rect.Height()));
+    };
+    FCBRotateChars = new TMyCheckBox(FGBGeschwungen);
+    FCBRotateChars->setText(QStringLiteral("Zeichen werden entsprechend dem Pfadverlauf gedreht"));
+    FCBRotateChars->setGeometry(Scaled(10, 72, 392, 20));
+
+    FCPTextFuellung = new TPelCheckPanel(FTSTextFuellung);
+    FCPTextFuellung->SetCaption(QStringLiteral("Zeilentrenner werden ersetzt ..."));
+    FCPTextFuellung->setGeometry(Scaled(0, 0, 412, 84));
+    AddLabel(FCPTextFuellung, QStringLiteral("... durch folgende Zeichenfolge:"), 10, 24, 300);
+    FEdtLFChars = new QLineEdit(FCPTextFuellung);
+    FEdtLFChars->setGeometry(Scaled(10, 46, 200, 24));
+    FBtnSonderzeichen = new TImgSpeedBtn(FCPTextFuellung);
+    FBtnSonderzeichen->SetCaption(QStringLiteral("..."));
+    FBtnSonderzeichen->setToolTip(QStringLiteral("Sonderzeichen auswählen ..."));
+    FBtnSonderzeichen->setGeometry(Scaled(214, 46, 28, 24));
+    AddLabel(FCPTextFuellung, QStringLiteral("(\u02FD = Leerzeichen)"), 250, 48, 150);
+    FPCTextRichtung->SetActivePage(FTSLeer);
+
+    // Alignment
+    FPCAusrichtung = new TMyPageControl(this);
+    FPCAusrichtung->setGeometry(Scaled(0, 252, 412, 160));
+    FTSNeueAusricht = makeSheet(FPCAusrichtung, QStringLiteral("Neue ..."), true);
+    FTSAlteAusricht = makeSheet(FPCAusrichtung, QStringLiteral("Alte ..."), true);
+
+    auto* gbn = new QGroupBox(QStringLiteral(" ... Textausrichtung:"), FTSNeueAusricht);
+    gbn->setObjectName(QStringLiteral("GBNAusrichtung"));
+    gbn->setGeometry(Scaled(4, 4, 204, 78));
+    AddLabel(gbn, QStringLiteral("Horizontal:"), 8, 22, 70);
+    FCBNHorzAusrichtung = AddCombo(gbn, Scaled(80, 20, 116, 24),
+                                   {{"Links", btjustLeft},
+                                    {"Mitte", btjustCenter},
+                                    {"Rechts", btjustRight},
+                                    {"Blocksatz", btjustFull},
+                                    {"Blockfüllung", btjustHard}});
+    AddLabel(gbn, QStringLiteral("Vertikal:"), 8, 50, 70);
+    FCBNVertAusrichtung = AddCombo(
+        gbn, Scaled(80, 48, 116, 24),
+        {{"Oben", StringAlignmentNear}, {"Mitte", StringAlignmentCenter}, {"Unten", StringAlignmentFar}});
+    AddLabel(FTSNeueAusricht, QStringLiteral("Zeilenhöhe:"), 220, 26, 72);
+    FFIZeilenhoehe = AddFloatInput(FTSNeueAusricht, 50, 200, 1, Scaled(294, 24, 80, 24));
+    AddLabel(FTSNeueAusricht, QStringLiteral("%"), 378, 26, 20);
+    FCBVarCharWidth = new TMyCheckBox(FTSNeueAusricht);
+    FCBVarCharWidth->setText(QStringLiteral("Variable Zeichenbreite"));
+    FCBVarCharWidth->setToolTip(QStringLiteral("Bei Blocksatz kann die\nZeichenbreite geändert werden."));
+    FCBVarCharWidth->setGeometry(Scaled(8, 86, 196, 18));
+    FCBTextFill = new TMyCheckBox(FTSNeueAusricht);
+    FCBTextFill->setText(QStringLiteral("Text wiederholen"));
+    FCBTextFill->setGeometry(Scaled(214, 86, 190, 18));
+    FCBAddDescent = new TMyCheckBox(FTSNeueAusricht);
+    FCBAddDescent->setText(QStringLiteral("Platz für Unterlängen immer berücksichtigen"));
+    FCBAddDescent->setGeometry(Scaled(8, 106, 396, 18));
+
+    auto* gba = new QGroupBox(QStringLiteral(" ... Textausrichtung:"), FTSAlteAusricht);
+    gba->setObjectName(QStringLiteral("GBAAusrichtung"));
+    gba->setGeometry(Scaled(4, 4, 204, 78));
+    AddLabel(gba, QStringLiteral("Horizontal:"), 8, 22, 70);
+    FCBAHorzAusrichtung = AddCombo(
+        gba, Scaled(80, 20, 116, 24),
+        {{"Links", StringAlignmentNear}, {"Mitte", StringAlignmentCenter}, {"Rechts", StringAlignmentFar}});
+    FLbVertAusrichtung = AddLabel(gba, QStringLiteral("Vertikal:"), 8, 50, 70);
+    FCBAVertAusrichtung = AddCombo(
+        gba, Scaled(80, 48, 116, 24),
+        {{"Oben", StringAlignmentNear}, {"Mitte", StringAlignmentCenter}, {"Unten", StringAlignmentFar}});
+    FGBLangerText = new TPelGroupBox(FTSAlteAusricht);
+    FGBLangerText->setTitle(QStringLiteral(" Zu langen Text ... "));
+    FGBLangerText->setGeometry(Scaled(214, 4, 192, 78));
+    FRBAbschneiden = new TMyRadioButton(FGBLangerText);
+    FRBAbschneiden->setText(QStringLiteral("... abschneiden"));
+    FRBAbschneiden->setGeometry(Scaled(10, 20, 176, 20));
+    FRBUmbrechen = new TMultilineRadioButton(FGBLangerText);
+    FRBUmbrechen->setText(QStringLiteral("... auf mehrere Zeilen\n    umbrechen"));
+    FRBUmbrechen->setGeometry(Scaled(10, 40, 176, 34));
+    FPCAusrichtung->SetActivePage(FTSNeueAusricht);
+
+    // Handlers
+    FFIGedreht->OnChangeValue = [this](QObject*) { FIGedrehtChange(); };
+    QObject::connect(FRBVollkreis, &QRadioButton::clicked, this, [this] { KreisArtClick(ktaVollkreis); });
+    QObject::connect(FRBHalbOben, &QRadioButton::clicked, this, [this] { KreisArtClick(ktaHalbOben); });
+    QObject::connect(FRBHalbUnten, &QRadioButton::clicked, this, [this] { KreisArtClick(ktaHalbUnten); });
+    FGBKreisfoermig->OnChange = [this](QObject*) { EnablePnVollkreis(); };
+    FFIVonWinkel->OnChangeValue = [this](QObject*) { FIVonWinkelChange(); };
+    FFIBisWinkel->OnChangeValue = [this](QObject*) { FIBisWinkelChange(); };
+    QObject::connect(FRBNormal, &QRadioButton::clicked, this, [this] { UmgekehrtClick(); });
+    QObject::connect(FRBUmgekehrt, &QRadioButton::clicked, this, [this] { UmgekehrtClick(); });
+    FCBTextPfadTyp->OnChange = [this](QObject*) { CBTextPfadTypChange(); };
+    QObject::connect(FCBRotateChars, &QCheckBox::clicked, this, [this] { CBRotateCharsClick(); });
+    FPCAusrichtung->OnChange = [this](QObject*) { PCAusrichtungChange(); };
+    FCBNHorzAusrichtung->OnChange = [this](QObject*) { CBNHorzAusrichtungChange(); };
+    FCBAHorzAusrichtung->OnChange = [this](QObject*) { CBAHorzAusrichtungChange(); };
+    FCBAVertAusrichtung->OnChange = [this](QObject*) { VertAusrichtungChange(FCBAVertAusrichtung); };
+    FCBNVertAusrichtung->OnChange = [this](QObject*) { VertAusrichtungChange(FCBNVertAusrichtung); };
+    QObject::connect(FRBAbschneiden, &QRadioButton::clicked, this, [this] { WordBreakClick(); });
+    QObject::connect(FRBUmbrechen, &QRadioButton::clicked, this, [this] { WordBreakClick(); });
+    FFIZeilenhoehe->OnChangeValue = [this](QObject*) { FIZeilenhoeheChange(); };
+    QObject::connect(FCBVarCharWidth, &QCheckBox::clicked, this, [this] { CBVarCharWidthClick(); });
+    QObject::connect(FCBAddDescent, &QCheckBox::clicked, this, [this] { CBAddDescentClick(); });
+    QObject::connect(FCBTextFill, &QCheckBox::clicked, this, [this] { CBTextFillClick(); });
+    FCPTextFuellung->OnChecked = [this](QObject*) { CPTextFuellungChecked(); };
+    QObject::connect(FEdtLFChars, &QLineEdit::textChanged, this, [this] { EdtLFCharsChange(); });
+    FBtnSonderzeichen->OnClick = [this](QObject*) { BtnSonderzeichenClick(); };
+
+    for (TFloatInput* input : {FFIGedreht, FFIVonWinkel, FFIBisWinkel, FFIZeilenhoehe})
+        input->OnChangeText = [this](QObject*) {
+            if (OnChangeInput)
+                OnChangeInput(this);
+        };
+}
+
+double TFraTextInfos::ShownAngle(float Angle)
+{
+    if (Angle > 180)
+        return std::max(double(Angle) - 360, -90.0);
+    return std::min(double(Angle), 90.0);
+}
+
+QString TFraTextInfos::ShowBlanks(const QString& Chars)
+{
+    QString shown = Chars;
+    shown.replace(QLatin1Char(' '), QChar(ShownBlank));
+    return shown;
+}
+
+QString TFraTextInfos::StoreBlanks(const QString& Shown)
+{
+    QString stored = Shown;
+    stored.replace(QChar(ShownBlank), QLatin1Char(' '));
+    return stored;
+}
+
+void TFraTextInfos::SetInfos(TTextInfo* Info, TTextRichtungen Erlaubt)
+{
+    TChangingGuard guard(FChanging);
+    FInfo = Info;
+    FErlaubt = Erlaubt;
+    if (!FInfo)
+        return;
+
+    FPCAusrichtung->SetActivePage(FInfo->NeueAusricht() ? FTSNeueAusricht : FTSAlteAusricht);
+
+    FCBNHorzAusrichtung->SetValue(FInfo->Justification());
+    FCBAHorzAusrichtung->SetValue(FInfo->AlignmentH());
+    FCBAVertAusrichtung->SetValue(FInfo->AlignmentV());
+    FCBNVertAusrichtung->SetValue(FInfo->AlignmentV());
+    CheckButton(FInfo->WordBreak() ? FRBUmbrechen : FRBAbschneiden, true);
+    FFIZeilenhoehe->SetValue(double(FInfo->Zeilenhoehe()) * 100);
+    FCBVarCharWidth->setChecked(FInfo->VarCharWidth());
+    FCBTextFill->setChecked(FInfo->TextFill());
+    FCBAddDescent->setChecked(FInfo->AddDescent());
+    CheckButton(FRichtButtons[FInfo->TextRichtung()], true);
+    FFIGedreht->SetValue(ShownAngle(FInfo->TxtAngle()));
+
+    const bool kreis = Erlaubt & TextRichtungBit(trKreisfoermig);
+    FRichtButtons[trKreisfoermig]->setVisible(kreis);
+    if (kreis) {
+        FGBKreisfoermig->setVisible(true);
+        TMyRadioButton* art = FInfo->KreisTextArt() == ktaVollkreis  ? FRBVollkreis
+                              : FInfo->KreisTextArt() == ktaHalbOben ? FRBHalbOben
+                                                                     : FRBHalbUnten;
+        CheckButton(art, true);
+        EnablePnVollkreis();
+        FFIVonWinkel->SetValue(FInfo->VonWinkel());
+        FFIBisWinkel->SetValue(FInfo->BisWinkel());
+        CheckButton(FInfo->Umgekehrt() ? FRBUmgekehrt : FRBNormal, true);
+    }
+    const bool geschwungen = Erlaubt & TextRichtungBit(trGeschwungen);
+    FRichtButtons[trGeschwungen]->setVisible(geschwungen);
+    if (geschwungen) {
+        FCBTextPfadTyp->SetValue(FInfo->TextPfadTyp());
+        FCBRotateChars->setChecked(FInfo->RotateChars());
+    }
+    FRichtButtons[trFormFuellung]->setVisible(Erlaubt & TextRichtungBit(trFormFuellung));
+    FRichtButtons[trDeformiert]->setVisible(Erlaubt & TextRichtungBit(trDeformiert));
+
+    FCPTextFuellung->SetChecked(FInfo->LFExchange());
+    FEdtLFChars->setText(ShowBlanks(FInfo->LFExChars()));
+
+    UpdateControls();
+    CheckOneLine();
+}
+
+void TFraTextInfos::TextChanged(const QString& Text)
+{
+    FText = Text;
+    CheckOneLine();
+}
+
+void TFraTextInfos::FormChanged(TTextRichtungen DoDisable)
+{
+    FFormDisabled = DoDisable & FormRichtungen;
+    FRichtButtons[trKreisfoermig]->setEnabled(!(FFormDisabled & TextRichtungBit(trKreisfoermig)));
+    FRichtButtons[trFormFuellung]->setEnabled(!(FFormDisabled & TextRichtungBit(trFormFuellung)));
+    CheckOneLine();
+}
+
+void TFraTextInfos::CheckOneLine()
+{
+    const bool oneLine = !FInfo || FInfo->OnlyOneLine(FText);
+    FRichtButtons[trSenkrecht]->setEnabled(oneLine);
+    FRichtButtons[trGeschwungen]->setEnabled(oneLine && !(FFormDisabled & TextRichtungBit(trGeschwungen)));
+}
+
+void TFraTextInfos::UpdateControls()
+{
+    if (!FInfo)
+        return;
+    const TTextRichtung richtung = FInfo->TextRichtung();
+    FPnGedreht->SetEnabled(richtung == trGedreht);
+
+    const bool vert = richtung != trKreisfoermig && richtung != trGeschwungen && richtung != trFormFuellung;
+    FLbVertAusrichtung->setEnabled(vert);
+    FCBAVertAusrichtung->setEnabled(vert);
+    FCBNVertAusrichtung->setEnabled(vert);
+
+    TMyTabSheet* page = FTSLeer;
+    switch (richtung) {
+    case trKreisfoermig:
+        page = FTSKreisfoermig;
+        break;
+    case trGeschwungen:
+        page = FTSGeschwungen;
+        break;
+    case trFormFuellung:
+        page = FTSTextFuellung;
+        break;
+    case trSenkrecht:
+        page = FTSLeer;
+        break;
+    default:
+        page = FInfo->NeueAusricht() && FInfo->TextFill() ? FTSTextFuellung : FTSLeer;
+        break;
+    }
+    FPCTextRichtung->SetActivePage(page);
+
+    if (richtung == trFormFuellung) {
+        FInfo->SetNeueAusricht(true);
+        TChangingGuard guard(FChanging);
+        FPCAusrichtung->SetActivePage(FTSNeueAusricht);
+        FTSAlteAusricht->SetTabVisible(false);
+    } else {
+        FTSAlteAusricht->SetTabVisible(true);
+    }
+}
+
+void TFraTextInfos::EnablePnVollkreis()
+{
+    FPnVollkreis->SetEnabled(FGBKreisfoermig->Enabled() && FRBVollkreis->isChecked());
+}
+
+void TFraTextInfos::Changed()
+{
+    if (OnChange)
+        OnChange(this);
+}
+
+void TFraTextInfos::RichtungClick(TTextRichtung Richtung)
+{
+    if (FChanging || !FInfo)
+        return;
+    FInfo->SetTextRichtung(Richtung);
+    UpdateControls();
+    Changed();
+}
+
+void TFraTextInfos::FIGedrehtChange()
+{
+    if (FChanging || !FInfo)
+        return;
+    double value = FFIGedreht->Value();
+    if (value < 0)
+        value += 360;
+    FInfo->SetTxtAngle(float(value));
+    Changed();
+}
+
+void TFraTextInfos::KreisArtClick(TKreisTextArt Art)
+{
+    if (FChanging || !FInfo)
+        return;
+    FInfo->SetKreisTextArt(Art);
+    EnablePnVollkreis();
+    Changed();
+}
+
+void TFraTextInfos::FIVonWinkelChange()
+{
+    if (FChanging || !FInfo)
+        return;
+    FInfo->SetVonWinkel(float(FFIVonWinkel->Value()));
+    Changed();
+}
+
+void TFraTextInfos::FIBisWinkelChange()
+{
+    if (FChanging || !FInfo)
+        return;
+    FInfo->SetBisWinkel(float(FFIBisWinkel->Value()));
+    Changed();
+}
+
+void TFraTextInfos::UmgekehrtClick()
+{
+    if (FChanging || !FInfo)
+        return;
+    FInfo->SetUmgekehrt(FRBUmgekehrt->isChecked());
+    Changed();
+}
+
+void TFraTextInfos::CBTextPfadTypChange()
+{
+    if (FChanging || !FInfo)
+        return;
+    FInfo->SetTextPfadTyp(TTextPfadTyp(FCBTextPfadTyp->Value()));
+    UpdateControls();
+    Changed();
+}
+
+void TFraTextInfos::CBRotateCharsClick()
+{
+    if (FChanging || !FInfo)
+        return;
+    FInfo->SetRotateChars(FCBRotateChars->isChecked());
+    Changed();
+}
+
+void TFraTextInfos::PCAusrichtungChange()
+{
+    if (FChanging || !FInfo)
+        return;
+    FInfo->SetNeueAusricht(FPCAusrichtung->ActivePage() == FTSNeueAusricht);
+    UpdateControls();
+    Changed();
+    CheckOneLine();
+}
+
+void TFraTextInfos::CBNHorzAusrichtungChange()
+{
+    if (FChanging || !FInfo)
+        return;
+    FInfo->SetJustification(TBTJustification(FCBNHorzAusrichtung->Value()));
+    if (OnTextAusrChanged)
+        OnTextAusrChanged(this);
+    Changed();
+}
+
+void TFraTextInfos::CBAHorzAusrichtungChange()
+{
+    if (FChanging || !FInfo)
+        return;
+    FInfo->SetAlignmentH(TStringAlignment(FCBAHorzAusrichtung->Value()));
+    if (OnTextAusrChanged)
+        OnTextAusrChanged(this);
+    Changed();
+}
+
+void TFraTextInfos::VertAusrichtungChange(TDataComboBox* Sender)
+{
+    if (FChanging || !FInfo)
+        return;
+    const auto value = TStringAlignment(Sender->Value());
+    FInfo->SetAlignmentV(value);
+    {
+        TChangingGuard guard(FChanging);
+        (Sender == FCBAVertAusrichtung ? FCBNVertAusrichtung : FCBAVertAusrichtung)->SetValue(value);
+    }
+    if (OnTextAusrChanged)
+        OnTextAusrChanged(this);
+    Changed();
+}
+
+void TFraTextInfos::WordBreakClick()
+{
+    if (FChanging || !FInfo)
+        return;
+    FInfo->SetWordBreak(FRBUmbrechen->isChecked());
+    Changed();
+    CheckOneLine();
+}
+
+void TFraTextInfos::FIZeilenhoeheChange()
+{
+    if (FChanging || !FInfo)
+        return;
+    FInfo->SetZeilenhoehe(float(FFIZeilenhoehe->Value() / 100));
+    Changed();
+}
+
+void TFraTextInfos::CBVarCharWidthClick()
+{
+    if (FChanging || !FInfo)
+        return;
+    FInfo->SetVarCharWidth(FCBVarCharWidth->isChecked());
+    Changed();
+}
+
+void TFraTextInfos::CBAddDescentClick()
+{
+    if (FChanging || !FInfo)
+        return;
+    FInfo->SetAddDescent(FCBAddDescent->isChecked());
+    Changed();
+}
+
+void TFraTextInfos::CBTextFillClick()
+{
+    if (FChanging || !FInfo)
+        return;
+    FInfo->SetTextFill(FCBTextFill->isChecked());
+    UpdateControls();
+    Changed();
+}
+
+void TFraTextInfos::CPTextFuellungChecked()
+{
+    if (FChanging || !FInfo)
+        return;
+    FInfo->SetLFExchange(FCPTextFuellung->Checked());
+    Changed();
+}
+
+void TFraTextInfos::EdtLFCharsChange()
+{
+    if (FChanging || !FInfo)
+        return;
+    const QString text = FEdtLFChars->text();
+    if (text.contains(QLatin1Char(' '))) {
+        const int pos = FEdtLFChars->cursorPosition();
+        TChangingGuard guard(FChanging);
+        FEdtLFChars->setText(ShowBlanks(text));
+        FEdtLFChars->setCursorPosition(pos);
+    }
+    FInfo->SetLFExChars(StoreBlanks(FEdtLFChars->text()));
+    Changed();
+}
+
+void TFraTextInfos::BtnSonderzeichenClick()
+{
+    if (!ExecuteCharDialog)
+        return;
+    QString fontName = FEdtLFChars->font().family();
+    QChar ch;
+    if (ExecuteCharDialog(fontName, ch, false, false) == 2)
+        return;
+    FEdtLFChars->insert(QString(ch));
+}
+
+void TFraTextInfos::CBTextPfadTypDrawItem(int32_t Index, const QRect& Rect)
+{
+    TCanvas* canvas = FCBTextPfadTyp->Canvas();
+    if (!canvas)
+        return;
+    QPainter* p = canvas->Handle();
+    p->fillRect(Rect, ColorOf(canvas->BrushColor));
+    if (Index < 0 || Index >= FCBTextPfadTyp->Items().Count())
+        return;
+    QString text = FCBTextPfadTyp->Items().Strings(Index);
+    if (FInfo)
+        text.replace(QStringLiteral("%d"), QString::number(FInfo->CurvePts().size()));
+    p->setPen(ColorOf(canvas->Font.Color));
+    p->drawText(Rect.adjusted(2, 0, -2, 0), int(Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine), text);
+}
+
+QString TFraTextInfos::DisabledHintText(QWidget* Control)
+{
+    QString text = OneLineHint;
+    if (OnGetDisabledText)
+        OnGetDisabledText(this, Control, text);
+    return text;
+}
+
+QWidget* TFraTextInfos::RichtungControlAt(const QPoint& Pos) const
+{
+    for (QObject* child : FGBRichtung->children()) {
+        auto* w = qobject_cast<QWidget*>(child);
+        if (w && w->isVisibleTo(FGBRichtung) && w->geometry().contains(Pos))
+            return w;
+    }
+    return nullptr;
+}
+
+void TFraTextInfos::ShowDisabledHint(QWidget* Control)
+{
+    TMyHintWindow* hint = GlobalHintWindow();
+    if (Control && !Control->isEnabled()) {
+        FHintControl = Control;
+        hint->ShowHint(Control, DisabledHintText(Control), DisabledHintColor);
+    } else if (FHintControl) {
+        if (hint->HintControl() == FHintControl)
+            hint->Cancel();
+        FHintControl = nullptr;
+    }
+}
+
+bool TFraTextInfos::eventFilter(QObject* Watched, QEvent* e)
+{
+    if (Watched == FGBRichtung) {
+        if (e->type() == QEvent::MouseMove)
+            ShowDisabledHint(RichtungControlAt(static_cast<QMouseEvent*>(e)->position().toPoint()));
+        else if (e->type() == QEvent::Leave)
+            ShowDisabledHint(nullptr);
+    }
+    return QWidget::eventFilter(Watched, e);
+}
