@@ -370,6 +370,8 @@ void TFraObjText::MmFixTextChange()
     FTimer1->Stop();
     FFeld->SetText(FieldText(FMmFixText->Text()));
     FTimer1->Start(TypingDelay);
+    if (OnTextInput)
+        OnTextInput(this);
 }
 
 void TFraObjText::RESDTextChange()
@@ -383,6 +385,8 @@ void TFraObjText::RESDTextChange()
     FTimer1->Stop();
     FFeld->SetSDText(text);
     FTimer1->Start(TypingDelay);
+    if (OnTextInput)
+        OnTextInput(this);
 }
 
 void TFraObjText::Timer1Timer()
@@ -610,8 +614,6 @@ void TFraObjText::TBSDEditClick()
 {
     // The record editor is not part of the program yet; its button stays hidden.
 }
-
-void TFraObjText::RecordMoved() {}
 
 // ---------------------------------------------------------------- font bar
 

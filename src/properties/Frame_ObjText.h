@@ -95,6 +95,8 @@ public:
     std::function<void(QObject* Sender)> OnTextChanged;
     std::function<void(QObject* Sender, int32_t HelpContext)> OnHelpContext;
     std::function<void(QObject* Sender)> OnSDChanged;
+    // Raised at once on every typed change, before the delayed OnTextChanged.
+    std::function<void(QObject* Sender)> OnTextInput;
 
     // The dialogs the buttons open; replaceable for tests. Same contracts as
     // TDlgSchriften::Execute and TDlgSonderzeichen::Execute.
@@ -116,7 +118,6 @@ private:
     void MmFixTextSelChange();
     void RESDTextSelChange();
     void UpdateRecordButtons();
-    void RecordMoved();
     void MoveToRecord(int32_t FilteredNo);
     void NESDRecNoExit();
     void TBSDEditModeClick();

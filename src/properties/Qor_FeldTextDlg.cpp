@@ -69,6 +69,8 @@ TDlgFeldText::TDlgFeldText(QWidget* AParent, TTimerClock* Clock)
             page->HelpContext = HelpContext;
         FormHelpContext = HelpContext;
     };
+    // Typed text can be taken over before the delayed change arrives.
+    FraObjText->OnTextInput = enableStrip;
     FraObjText->OnSDChanged = [](QObject*) {
         // The main window shows the current record number from the data source.
     };
@@ -177,6 +179,13 @@ void TDlgFeldText::done(int r)
     // Typing not yet reported is part of what the dialog closes with.
     FraObjText->FlushPendingChange();
     TFeldDlgBasis::done(r);
+}
+
+void TDlgFeldText::closeEvent(QCloseEvent* e)
+{
+    // The close box asks about typing the timer has not reported yet too.
+    FraObjText->FlushPendingChange();
+    TFeldDlgBasis::closeEvent(e);
 }
 
 TFeldDlgState& TDlgFeldText::State()

@@ -51,6 +51,7 @@ public:
 protected:
     void LoadFrames() override;
     void done(int r) override;
+    void closeEvent(QCloseEvent* e) override;
 
 private:
     TFeldText* Feld() const;

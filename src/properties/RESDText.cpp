@@ -286,8 +286,16 @@ void RESDText::keyPressEvent(QKeyEvent* e)
             e->accept();
             return;
         }
-        if (start == end && InsertProtected())
+        const bool typed = !e->text().isEmpty() && e->text().at(0).isPrint();
+        if (typed && start != end && TouchesProtected(start, end)) {
+            // Text typed over a reference does not take its attributes.
+            QTextCursor cursor = textCursor();
+            cursor.removeSelectedText();
+            setTextCursor(cursor);
             PlainInsertFormat();
+        } else if (start == end && InsertProtected()) {
+            PlainInsertFormat();
+        }
     }
     QTextEdit::keyPressEvent(e);
 }
@@ -306,7 +314,7 @@ void RESDText::inputMethodEvent(QInputMethodEvent* e)
             e->accept();
             return;
         }
-        if (start == end && InsertProtected())
+        if (InsertProtected() || (start != end && TouchesProtected(start, end)))
             PlainInsertFormat();
     }
     QTextEdit::inputMethodEvent(e);
