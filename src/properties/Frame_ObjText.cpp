@@ -117,6 +117,7 @@ TFraObjText::~TFraObjText()
 void TFraObjText::BuildControls()
 {
     resize(ScaleDpi(412), ScaleDpi(212));
+    setMinimumSize(size());
     FPCTextQuelle = new TMyPageControl(this);
     FPCTextQuelle->setGeometry(Scaled(0, 0, 412, 212));
     FTSFixText = new TMyTabSheet(FPCTextQuelle);

@@ -55,6 +55,8 @@ protected:
 
 private:
     TFeldText* Feld() const;
+    // Sizes the form to hold its largest page.
+    void FitPages();
     // ResetTextChars, then the dialog's change step.
     void TextLayoutChanged();
 };
