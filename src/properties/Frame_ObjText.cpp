@@ -198,8 +198,9 @@ void TFraObjText::BuildControls()
     sdFont.setFamily(QStringLiteral("Arial"));
     FRESDText->setFont(sdFont);
     FLbKeineDatenquelle = new QLabel(FTSSerText);
-    FLbKeineDatenquelle->setText(QStringLiteral("Es muss zunächst eine Seriendruck-\nDatenquelle ausgewählt werden\n"
-                                                "und mind. 1 Datensatz vorhanden sein!"));
+    FLbKeineDatenquelle->setText(
+        QStringLiteral("Es muss zunächst eine Seriendruck-\nDatenquelle ausgewählt werden\n"
+                       "und mind. 1 Datensatz vorhanden sein!"));
     FLbKeineDatenquelle->setAlignment(Qt::AlignCenter);
     FLbKeineDatenquelle->setGeometry(Scaled(4, 34, 398, 118));
     FLbKeineDatenquelle->lower();
@@ -221,8 +222,8 @@ void TFraObjText::BuildControls()
                                Scaled(142, 0, 24, 24));
     FTBSDLast = MakeToolButton(FTBSerDruck2, QStringLiteral("\u25B6|"), QStringLiteral("Letzter Datensatz"),
                                Scaled(166, 0, 24, 24));
-    FTBSDEdit = MakeToolButton(FTBSerDruck2, QStringLiteral("\u2026"), QStringLiteral("Datensätze bearbeiten"),
-                               Scaled(196, 0, 24, 24));
+    FTBSDEdit = MakeToolButton(FTBSerDruck2, QStringLiteral("\u2026"),
+                               QStringLiteral("Datensätze bearbeiten"), Scaled(196, 0, 24, 24));
     // The record editor is not part of the program yet.
     FTBSDEdit->setVisible(false);
     FBtnSDAutoText = new QToolButton(FTSSerText);
@@ -234,7 +235,8 @@ void TFraObjText::BuildControls()
     FPCTextQuelle->OnChange = [this](QObject*) { PCTextQuelleChange(); };
 
     QObject::connect(FMmFixText, &QPlainTextEdit::textChanged, this, [this] { MmFixTextChange(); });
-    QObject::connect(FMmFixText, &QPlainTextEdit::cursorPositionChanged, this, [this] { MmFixTextSelChange(); });
+    QObject::connect(FMmFixText, &QPlainTextEdit::cursorPositionChanged, this,
+                     [this] { MmFixTextSelChange(); });
     QObject::connect(FMmFixText, &QPlainTextEdit::selectionChanged, this, [this] { MmFixTextSelChange(); });
     FRESDText->OnChange = [this](QObject*) { RESDTextChange(); };
     FRESDText->OnSelectionChange = [this](QObject*) { RESDTextSelChange(); };
@@ -553,8 +555,8 @@ void TFraObjText::RESDTextSelChange()
 {
     int32_t start = 0;
     int32_t length = 0;
-    FSDAutoText =
-        FindAutoTextCode(FRESDText->PlainText(), FRESDText->SelStart(), FRESDText->SelLength(), start, length);
+    FSDAutoText = FindAutoTextCode(FRESDText->PlainText(), FRESDText->SelStart(), FRESDText->SelLength(),
+                                   start, length);
     FSDSelStart = FSDAutoText ? start : 0;
     FSDSelLength = FSDAutoText ? length : 0;
     FBtnSDAutoText->setText(FSDAutoText ? QStringLiteral("AutoText-Feld ändern ...")

@@ -100,7 +100,8 @@ public:
 
     // The dialogs the buttons open; replaceable for tests. Same contracts as
     // TDlgSchriften::Execute and TDlgSonderzeichen::Execute.
-    std::function<bool(const QString& DlgTitle, TGPFontInfo* FontInfo, const QString& Text)> ExecuteFontDialog;
+    std::function<bool(const QString& DlgTitle, TGPFontInfo* FontInfo, const QString& Text)>
+        ExecuteFontDialog;
     std::function<int32_t(QString& Fontname, QChar& Ch, bool Symbole, bool CanFontChange)> ExecuteCharDialog;
 
 protected:

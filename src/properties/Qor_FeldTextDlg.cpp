@@ -199,7 +199,8 @@ void TDlgFeldText::LoadFrames()
     FraSchrift->SetInfos(const_cast<TFontInfo*>(feld->DefinedFontInfo()), feld->ParentFontInfo(),
                          feld->UseParentFont(), QString(), QString());
     FraSchriftEffekte->SetInfos(feld->SchriftInfo());
-    FraTextInfos->SetInfos(feld->TextInfo(), TextRichtungBit(trKreisfoermig) | TextRichtungBit(trGeschwungen));
+    FraTextInfos->SetInfos(feld->TextInfo(),
+                           TextRichtungBit(trKreisfoermig) | TextRichtungBit(trGeschwungen));
     FraTextInfos->TextChanged(feld->GetText(0, false));
     FraLageGroesse->SetFeld(feld, QString());
     FraEinrastpunkt->SetFeld(feld);
@@ -250,6 +251,8 @@ bool TDlgFeldText::Execute(TFeldText* FeldText, TPreview* Preview, int32_t PageI
     const bool yes = state.Form->ExecuteDlg(state, FeldText, Preview, PageIndex);
     if (!yes)
         FeldText->ResetTextChars();
+    // The caller may delete the field now; the frame keeps no pointer to it.
+    static_cast<TDlgFeldText*>(state.Form.get())->FraObjText->SetInfos(nullptr, nullptr, nullptr);
     return yes;
 }
 

@@ -213,9 +213,14 @@ TEST_F(FeldTextDlg, TextTypedJustBeforeClosingCounts)
         int Asked;
     };
     const Case cases[] = {
-        {"Übernehmen at once", [](TDlgFeldText* F) { F->FraDlgButtons->BtnUebernehmen->click(); }, true, "ab",
-         {QStringLiteral("geändert")}, 0},
-        {"close box asks", [](TDlgFeldText* F) {
+        {"Übernehmen at once",
+         [](TDlgFeldText* F) { F->FraDlgButtons->BtnUebernehmen->click(); },
+         true,
+         "ab",
+         {QStringLiteral("geändert")},
+         0},
+        {"close box asks",
+         [](TDlgFeldText* F) {
              QTimer timer;
              QObject::connect(&timer, &QTimer::timeout, [F] {
                  if (TExtDlgWindow* w = F->FraDlgButtons->DlgDoCancel->DlgForm())
@@ -224,7 +229,10 @@ TEST_F(FeldTextDlg, TextTypedJustBeforeClosingCounts)
              timer.start(5);
              F->close();
          },
-         false, "", {}, 1},
+         false,
+         "",
+         {},
+         1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -257,8 +265,13 @@ TEST_F(FeldTextDlg, TextTypedJustBeforeClosingCounts)
 
 TEST_F(FeldTextDlg, PagesMenuAndOrientationOffered)
 {
-    const QStringList captions = {"Angezeigte Informationen", "Textformatierung", "Schrifteffekte", "Schrift",
-                                  "Rahmen + Füllung", "Objektschatten", "Lage + Größe des Objektes",
+    const QStringList captions = {"Angezeigte Informationen",
+                                  "Textformatierung",
+                                  "Schrifteffekte",
+                                  "Schrift",
+                                  "Rahmen + Füllung",
+                                  "Objektschatten",
+                                  "Lage + Größe des Objektes",
                                   "Einrastpunkt"};
     const int32_t images[] = {20, 273, 271, 270, 269, 274, 267, 266};
     const int32_t help[] = {161, 62, 98, 8, 88, 0, 2, 113};

@@ -229,8 +229,8 @@ TEST_F(ObjTextFrame, KeysAroundAndInsideReferences)
         {"Backspace after « on line 1", 11, 0, Qt::Key_Backspace, "", "Herr \r\naus »Ort« hier", -1},
         {"Delete inside", 18, 0, Qt::Key_Delete, "", "Herr »Name«\r\naus  hier", -1},
         {"typing inside refused", 18, 0, Qt::Key_unknown, "x", "Herr »Name«\r\naus »Ort« hier", -1},
-        {"typing over part of a reference refused", 14, 4, Qt::Key_unknown, "x", "Herr »Name«\r\naus »Ort« hier",
-         -1},
+        {"typing over part of a reference refused", 14, 4, Qt::Key_unknown, "x",
+         "Herr »Name«\r\naus »Ort« hier", -1},
         {"typing over a whole reference", 16, 5, Qt::Key_unknown, "x", "Herr »Name«\r\naus x hier", 16},
         {"typing before » is plain", 16, 0, Qt::Key_unknown, "x", "Herr »Name«\r\naus x»Ort« hier", 16},
         {"typing after « is plain", 21, 0, Qt::Key_unknown, "x", "Herr »Name«\r\naus »Ort«x hier", 21},
@@ -355,7 +355,8 @@ TEST_F(ObjTextFrame, PendingTypingBelongsToTheFieldItWasTypedInto)
         void (*Leave)(ObjTextFrame& T, TFeldText* Other);
     };
     const Case cases[] = {
-        {"another field shown", [](ObjTextFrame& T, TFeldText* Other) { T.Frame->SetInfos(Other, nullptr, nullptr); }},
+        {"another field shown",
+         [](ObjTextFrame& T, TFeldText* Other) { T.Frame->SetInfos(Other, nullptr, nullptr); }},
         {"frame hidden", [](ObjTextFrame& T, TFeldText*) { T.Frame->hide(); }},
         {"asked to deliver", [](ObjTextFrame& T, TFeldText*) { T.Frame->FlushPendingChange(); }},
     };
