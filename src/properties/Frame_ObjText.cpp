@@ -415,6 +415,22 @@ void TFraObjText::hideEvent(QHideEvent* e)
     QWidget::hideEvent(e);
 }
 
+void TFraObjText::resizeEvent(QResizeEvent* e)
+{
+    QWidget::resizeEvent(e);
+    // The editors take what the host gives beyond the frame's own size.
+    FPCTextQuelle->setGeometry(rect());
+    const int32_t extra = std::max(0, height() - ScaleDpi(212));
+    const int32_t wide = std::max(0, width() - ScaleDpi(412));
+    FMmFixText->setGeometry(Scaled(4, 34, 398, 146).adjusted(0, 0, wide, extra));
+    FRESDText->setGeometry(Scaled(4, 34, 398, 118).adjusted(0, 0, wide, extra));
+    FLbKeineDatenquelle->setGeometry(FRESDText->geometry());
+    FTBSerDruck2->move(ScaleDpi(4), ScaleDpi(156) + extra);
+    FBtnSDAutoText->move(ScaleDpi(252) + wide, ScaleDpi(156) + extra);
+    FBtnFTAutoText->move(ScaleDpi(252) + wide, ScaleDpi(4));
+    FPnSerDruck1->move(ScaleDpi(252) + wide, ScaleDpi(4));
+}
+
 void TFraObjText::ChangeStep()
 {
     if (!FFeld)

@@ -107,6 +107,7 @@ public:
 protected:
     bool eventFilter(QObject* Watched, QEvent* e) override;
     void hideEvent(QHideEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
 
 private:
     void BuildControls();

@@ -522,6 +522,30 @@ TEST_F(ObjTextFrame, TextSourceHyphenAndAutoTextCaption)
     EXPECT_EQ(help, 161);
 }
 
+TEST_F(ObjTextFrame, UndoMarksReferencesAgainAndTheMenuOffersNoUndo)
+{
+    TObjTextSource source({"Schmidt", "Bonn"});
+    RESDText* edit = ShowSerial(QStringLiteral("a »Name« b"));
+    edit->SetSel(8, 0);
+    QTest::keyClick(edit, Qt::Key_Backspace);
+    ASSERT_EQ(Feld->SDText(), QStringLiteral("a  b"));
+    QTest::keyClick(edit, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(Feld->SDText(), QStringLiteral("a »Name« b"));
+    for (int32_t i = 2; i < 8; ++i)
+        EXPECT_TRUE(edit->IsProtected(i)) << i;
+    EXPECT_FALSE(edit->IsProtected(8));
+
+    // The context menu's cut and delete are checked by name; undo there would pass the veto.
+    edit->SetSel(3, 2);
+    std::unique_ptr<QMenu> menu(edit->createStandardContextMenu());
+    QStringList names;
+    for (QAction* action : menu->actions())
+        names << action->objectName();
+    EXPECT_TRUE(names.contains("edit-cut"));
+    EXPECT_TRUE(names.contains("edit-delete"));
+    EXPECT_TRUE(names.contains("edit-undo"));
+}
+
 TEST_F(ObjTextFrame, LoadingMarksStoredReferences)
 {
     TObjTextSource source({"Schmidt", "Bonn"});
