@@ -129,7 +129,7 @@ void TFraObjText::BuildControls()
 
     // The font bar moves onto the active page.
     FPnSchrift = new QWidget(FTSFixText);
-    FPnSchrift->setGeometry(Scaled(4, 4, 244, 26));
+    FPnSchrift->setGeometry(Scaled(4, 4, 232, 26));
     struct TButtonDef
     {
         TImgSpeedBtn** Button;
@@ -171,7 +171,7 @@ void TFraObjText::BuildControls()
     FBtnFTAutoText = new QToolButton(FTSFixText);
     FBtnFTAutoText->setText(QStringLiteral("AutoText-Feld einfügen ..."));
     FBtnFTAutoText->setProperty("ImageIndex", 14);
-    FBtnFTAutoText->setGeometry(Scaled(252, 4, 150, 24));
+    FBtnFTAutoText->setGeometry(Scaled(238, 4, 164, 24));
     FMmFixText = new TPromptMemo(FTSFixText);
     FMmFixText->setGeometry(Scaled(4, 34, 398, 146));
     FMmFixText->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -184,10 +184,10 @@ void TFraObjText::BuildControls()
 
     // Page "Seriendruck".
     FPnSerDruck1 = new TPelPanel(FTSSerText);
-    FPnSerDruck1->setGeometry(Scaled(252, 4, 150, 24));
+    FPnSerDruck1->setGeometry(Scaled(238, 4, 164, 24));
     FBtnSerInsert = new QToolButton(FPnSerDruck1);
     FBtnSerInsert->setText(QStringLiteral("Seriendruckfeld"));
-    FBtnSerInsert->setGeometry(Scaled(0, 0, 150, 24));
+    FBtnSerInsert->setGeometry(Scaled(0, 0, 164, 24));
     FBtnSerInsert->setPopupMode(QToolButton::InstantPopup);
     FPMFields = new QMenu(this);
     FBtnSerInsert->setMenu(FPMFields);
@@ -229,7 +229,7 @@ void TFraObjText::BuildControls()
     FBtnSDAutoText = new QToolButton(FTSSerText);
     FBtnSDAutoText->setText(QStringLiteral("AutoText-Feld einfügen ..."));
     FBtnSDAutoText->setProperty("ImageIndex", 14);
-    FBtnSDAutoText->setGeometry(Scaled(252, 156, 150, 24));
+    FBtnSDAutoText->setGeometry(Scaled(238, 156, 164, 24));
 
     FPCTextQuelle->SetActivePage(FTSFixText);
     FPCTextQuelle->OnChange = [this](QObject*) { PCTextQuelleChange(); };
@@ -426,9 +426,9 @@ void TFraObjText::resizeEvent(QResizeEvent* e)
     FRESDText->setGeometry(Scaled(4, 34, 398, 118).adjusted(0, 0, wide, extra));
     FLbKeineDatenquelle->setGeometry(FRESDText->geometry());
     FTBSerDruck2->move(ScaleDpi(4), ScaleDpi(156) + extra);
-    FBtnSDAutoText->move(ScaleDpi(252) + wide, ScaleDpi(156) + extra);
-    FBtnFTAutoText->move(ScaleDpi(252) + wide, ScaleDpi(4));
-    FPnSerDruck1->move(ScaleDpi(252) + wide, ScaleDpi(4));
+    FBtnSDAutoText->move(ScaleDpi(238) + wide, ScaleDpi(156) + extra);
+    FBtnFTAutoText->move(ScaleDpi(238) + wide, ScaleDpi(4));
+    FPnSerDruck1->move(ScaleDpi(238) + wide, ScaleDpi(4));
 }
 
 void TFraObjText::ChangeStep()

@@ -169,11 +169,6 @@ TEST_F(FeldTextDlg, NewSerialTextWithReferenceRecordsOneStep)
         EXPECT_EQ(feld->SDText(), QStringLiteral("Müller "));
         Pick(frame, "Name");
         EXPECT_EQ(feld->SDText(), QStringLiteral("Müller »Name«"));
-        QImage shot = F->grab().toImage();
-        shot.save(QStringLiteral("/tmp/td/feldtextdlg.png"));
-        F->PageControl1->SetActivePageIndex(1);
-        F->grab().save(QStringLiteral("/tmp/td/feldtextdlg-1.png"));
-        F->PageControl1->SetActivePageIndex(0);
         F->FraDlgButtons->BtnUebernehmen->click();
     };
     EXPECT_TRUE(TDlgFeldText::Execute(Feld, nullptr, 0));
@@ -194,6 +189,8 @@ TEST_F(FeldTextDlg, DiscardedNewFieldIsLeftNewAndRestored)
         ASSERT_TRUE(F->FraObjText->PCTextQuelle()->SelectTabByUser(1));
         F->FraDlgButtons->BtnVerwerfen->click();
     };
+    // Without a data source the serial-print page can be chosen, its contents disabled.
+    SDInfo().SetFileType(sdft_None);
     EXPECT_FALSE(TDlgFeldText::Execute(Feld, nullptr, 0));
     // The caller deletes a field that is still new.
     EXPECT_TRUE(Feld->IstNeu());
