@@ -22,6 +22,8 @@
 #include <QtWidgets/QToolButton>
 #include <QtWidgets/QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 TMyImageList*& MenuImagesRef()
@@ -102,7 +104,10 @@ TMyTabSheet* TFeldDlgBasis::AddPage(const QString& Caption, int32_t ImageIndex, 
     if (Content) {
         auto* layout = new QVBoxLayout(sheet);
         layout->setContentsMargins(ScaleDpi(4), ScaleDpi(4), ScaleDpi(4), ScaleDpi(4));
+        // Frames come in their designed size.
+        const QSize designed = Content->size();
         Content->setParent(sheet);
+        Content->setMinimumSize(designed);
         Content->setProperty("HelpContext", HelpContext);
         layout->addWidget(Content);
     }
@@ -130,6 +135,20 @@ void TFeldDlgBasis::FormCreate()
     };
     ActivatePage(0);
     PageControl1Change();
+    // The page control takes the largest page.
+    QSize page(ScaleDpi(200), ScaleDpi(120));
+    for (int32_t i = 0; i < PageControl1->PageCount(); ++i)
+        if (QLayout* l = PageControl1->Pages(i)->layout())
+            page = page.expandedTo(l->minimumSize());
+    // ... and shows all tabs in one row.
+    PageControl1->resize(page.width() + ScaleDpi(2000), page.height() + ScaleDpi(200));
+    int32_t tabs = 0;
+    for (int32_t i = 0; i < PageControl1->TabCount(); ++i)
+        tabs = std::max(tabs, PageControl1->TabRect(i).right() + 1);
+    const QRect pane = PageControl1->DisplayRect();
+    PageControl1->setMinimumSize(
+        std::max(page.width() + PageControl1->width() - pane.width(), tabs + ScaleDpi(4)),
+        page.height() + PageControl1->height() - pane.height());
     adjustSize();
     setFixedSize(sizeHint());
 }
@@ -178,7 +197,8 @@ void TFeldDlgBasis::DecidePages(int32_t& PageIndex)
     for (int32_t i = 0; i < PageControl1->PageCount(); ++i)
         PageControl1->Pages(i)->SetTabVisible(hasRegion || !PageNeedsBereich(i));
     // A hidden or unknown page is never activated.
-    if (PageIndex < 0 || PageIndex >= PageControl1->PageCount() || !PageControl1->Pages(PageIndex)->TabVisible())
+    if (PageIndex < 0 || PageIndex >= PageControl1->PageCount() ||
+        !PageControl1->Pages(PageIndex)->TabVisible())
         PageIndex = 0;
 }
 

@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <QtCore/QTimer>
+#include <QtGui/QMouseEvent>
 #include <QtGui/QScreen>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
@@ -179,17 +180,31 @@ TEST_F(FeldDlgPattern, ConfirmCancelAndTakeOverRecordTheRightSteps)
         QStringList Steps;
         float PosX;
         bool IstNeuAfter;
+        // The layout's modified flag: set by OK and by take-over.
+        bool Modified;
     };
     const std::vector<Case> cases = {
-        {"new, OK at once", true, [](TDlgTestFeld* F) { F->FraDlgButtons->BtnUebernehmen->click(); }, true,
-         {"neu"}, 100, false},
-        {"new, change, cancel", true,
+        {"new, OK at once",
+         true,
+         [](TDlgTestFeld* F) { F->FraDlgButtons->BtnUebernehmen->click(); },
+         true,
+         {"neu"},
+         100,
+         false,
+         true},
+        {"new, change, cancel",
+         true,
          [](TDlgTestFeld* F) {
              Change(F, 300);
              F->FraDlgButtons->BtnVerwerfen->click();
          },
-         false, {}, 100, true},
-        {"change, take over, change, cancel", true,
+         false,
+         {},
+         100,
+         true,
+         false},
+        {"change, take over, change, cancel",
+         true,
          [](TDlgTestFeld* F) {
              Change(F, 300);
              F->FraDlgButtons->BtnZuweisen->click();
@@ -197,23 +212,37 @@ TEST_F(FeldDlgPattern, ConfirmCancelAndTakeOverRecordTheRightSteps)
              Change(F, 400);
              F->FraDlgButtons->BtnVerwerfen->click();
          },
-         false, {}, 300, false},
-        {"take over, then OK", true,
+         false,
+         {},
+         300,
+         false,
+         true},
+        {"take over, then OK",
+         true,
          [](TDlgTestFeld* F) {
              Change(F, 300);
              F->FraDlgButtons->BtnZuweisen->click();
              Change(F, 400);
              F->FraDlgButtons->BtnUebernehmen->click();
          },
-         true, {"geändert"}, 400, false},
-        {"existing, change, OK", false,
+         true,
+         {"geändert"},
+         400,
+         false,
+         true},
+        {"existing, change, OK",
+         false,
          [](TDlgTestFeld* F) {
              EXPECT_FALSE(OkEnabled(F));
              Change(F, 250);
              EXPECT_TRUE(OkEnabled(F));
              F->FraDlgButtons->BtnUebernehmen->click();
          },
-         true, {"geändert"}, 250, false},
+         true,
+         {"geändert"},
+         250,
+         false,
+         true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -229,7 +258,7 @@ TEST_F(FeldDlgPattern, ConfirmCancelAndTakeOverRecordTheRightSteps)
         EXPECT_EQ(Steps(), c.Steps);
         EXPECT_FLOAT_EQ(Feld->PosX(), c.PosX);
         EXPECT_EQ(Feld->IstNeu(), c.IstNeuAfter);
-        EXPECT_EQ(LayoutGeaendert, c.Confirmed || c.Steps.isEmpty() != c.IstNeuAfter);
+        EXPECT_EQ(LayoutGeaendert, c.Modified);
     }
 }
 
@@ -336,10 +365,14 @@ TEST_F(FeldDlgPattern, PagesShownAndRemembered)
     };
     // Pages 1 and 4 need a region; a hidden or unknown page gives page 0.
     const Case cases[] = {
-        {"first opening, last page", true, -1, 0}, {"page 3", true, 3, 3},
-        {"remembered", true, -1, 3},               {"hidden page 1", false, 1, 0},
-        {"hidden page 4", false, 4, 0},            {"shown page 2", false, 2, 2},
-        {"remembered 2", false, -1, 2},            {"unknown page", true, 9, 0},
+        {"first opening, last page", true, -1, 0},
+        {"page 3", true, 3, 3},
+        {"remembered", true, -1, 3},
+        {"hidden page 1", false, 1, 0},
+        {"hidden page 4", false, 4, 0},
+        {"shown page 2", false, 2, 2},
+        {"remembered 2", false, -1, 2},
+        {"unknown page", true, 9, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -386,6 +419,42 @@ TEST_F(FeldDlgPattern, PositionRememberedAndHelpFollowsThePage)
     TFeldDlgBasis::ShowHelpTopic = oldHelp;
     EXPECT_EQ(pos, QPoint(300, 200));
     EXPECT_EQ(helped, 13);
+}
+
+TEST_F(FeldDlgPattern, RightClickOnATabPopsThePageMenu)
+{
+    Feld->SetBereich(nullptr);
+    bool overTab = false, elsewhere = true, left = true;
+    int32_t page = -1, help = -1;
+    QStringList items;
+    Script = [&](TDlgTestFeld* F) {
+        auto release = [&](QPoint At, Qt::MouseButton Button) {
+            QMouseEvent e(QEvent::MouseButtonRelease, QPointF(At), F->PageControl1->mapToGlobal(QPointF(At)),
+                          Button, Qt::NoButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(F->PageControl1, &e);
+            const bool shown = F->PMTabSheets->isVisible();
+            F->PMTabSheets->hide();
+            return shown;
+        };
+        const QPoint tab = F->PageControl1->TabRect(1).center();
+        overTab = release(tab, Qt::RightButton);
+        left = release(tab, Qt::LeftButton);
+        elsewhere = release(F->PageControl1->rect().center(), Qt::RightButton);
+        for (QAction* a : F->PMTabSheets->actions())
+            if (a->isVisible())
+                items << a->text();
+        F->PMTabSheets->actions()[3]->trigger();
+        page = F->PageControl1->ActivePageIndex();
+        help = F->FormHelpContext;
+    };
+    TDlgTestFeld::Execute(Feld, 0);
+    EXPECT_TRUE(overTab);
+    EXPECT_FALSE(left);
+    EXPECT_FALSE(elsewhere);
+    // Pages 1 and 4 are hidden for a field without a region.
+    EXPECT_EQ(items, (QStringList{"Eins", "Drei", "Vier"}));
+    EXPECT_EQ(page, 3);
+    EXPECT_EQ(help, 14);
 }
 
 TEST_F(FeldDlgPattern, FillPagesMenuTwiceKeepsTheFirstItemAndOneItemPerPage)
@@ -468,7 +537,8 @@ TEST_F(FeldDlgPattern, PreviewButtonFollowsTheAutomaticRepaintOption)
         bool Enabled;
         bool Preview;
     };
-    const Case cases[] = {{false, true, true}, {true, true, false}, {false, false, false}, {true, false, false}};
+    const Case cases[] = {
+        {false, true, true}, {true, true, false}, {false, false, false}, {true, false, false}};
     TFraDlgButtons strip;
     const bool old = ProgOptionen().DlgAutoUpdate;
     for (const Case& c : cases) {

@@ -1,5 +1,6 @@
 // The area field dialog: its pages, how its frames' events reach the field and the strip, and that
 // discarding after changes on every page gives the field back byte for byte.
+#include "properties/FeldFlaecheDlg.h"
 #include "TestSupport.h"
 #include "app/Filer.h"
 #include "app/ProgOptionen.h"
@@ -14,8 +15,8 @@
 #include "foundation/ExtDlg.h"
 #include "foundation/MyStdCtrls.h"
 #include "foundation/PelPanel.h"
+#include "graphics/GdiPStuff_Engine.h"
 #include "printing/Preview.h"
-#include "properties/FeldFlaecheDlg.h"
 #include "properties/Frame_DlgButtons.h"
 #include "properties/Frame_Einrastpunkt.h"
 #include "properties/Frame_LageGroesse.h"
@@ -69,6 +70,8 @@ struct TPaintCounter : QObject
 class FeldFlaecheDlg : public ::testing::Test
 {
 protected:
+    static void SetUpTestSuite() { InitializeGdiPStuff(); }
+
     TQorFelder Felder{nullptr};
     TUndoRedo Undo;
     TLayoutBereich Region{0, nullptr, 0, QString(), QStringLiteral("Etikett")};
@@ -134,7 +137,8 @@ protected:
 
 TEST_F(FeldFlaecheDlg, PagesCaptionsAndHelp)
 {
-    const QStringList captions = {"Rahmen + Füllung", "Objektschatten", "Lage + Größe der Fläche", "Einrastpunkt"};
+    const QStringList captions = {"Rahmen + Füllung", "Objektschatten", "Lage + Größe der Fläche",
+                                  "Einrastpunkt"};
     const int32_t help[] = {88, 255, 2, 113};
     const int32_t images[] = {269, 274, 267, 266};
     QString title;
@@ -260,8 +264,8 @@ TEST_F(FeldFlaecheDlg, StripAndRepaintPerEvent)
         bool Repaint;
     };
     const Case cases[] = {
-        {"outline width", [](TDlgFeldFlaeche* F) { Confirm(F->FraRahmenFuellung->FraRahmen()->EdDicke(), 2.5); },
-         true},
+        {"outline width",
+         [](TDlgFeldFlaeche* F) { Confirm(F->FraRahmenFuellung->FraRahmen()->EdDicke(), 2.5); }, true},
         {"shadow width", [](TDlgFeldFlaeche* F) { Confirm(F->FraSchatten->FIBreite, 3.5); }, true},
         {"position", [](TDlgFeldFlaeche* F) { Confirm(F->FraLageGroesse->FIPosX, 30); }, true},
         {"lock box", [](TDlgFeldFlaeche* F) { F->FraLageGroesse->CBFixiert->click(); }, false},
