@@ -96,7 +96,7 @@ TFraTextInfos::~TFraTextInfos()
 
 void TFraTextInfos::BuildControls()
 {
-    resize(ScaleDpi(412), ScaleDpi(412));
+    resize(ScaleDpi(412), ScaleDpi(428));
 
     // Direction
     FGBRichtung = new TPelGroupBox(this);
@@ -134,6 +134,8 @@ void TFraTextInfos::BuildControls()
         button->setToolTip(QString::fromUtf8(b.Hint).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
         button->setGeometry(Scaled(b.X, b.Y, b.W, 20));
         button->setMouseTracking(true);
+        // A disabled button keeps its moves to itself; its filter still sees them.
+        button->installEventFilter(this);
         const TTextRichtung richtung = b.Richtung;
         QObject::connect(button, &QRadioButton::clicked, this, [this, richtung] { RichtungClick(richtung); });
         FRichtButtons[b.Richtung] = button;
@@ -148,7 +150,7 @@ void TFraTextInfos::BuildControls()
     // Pages of the directions, without tabs
     FPCTextRichtung = new TMyPageControl(this);
     FPCTextRichtung->SetShowBorder(false);
-    FPCTextRichtung->setGeometry(Scaled(0, 126, 412, 124));
+    FPCTextRichtung->setGeometry(Scaled(0, 126, 412, 140));
     auto makeSheet = [](TMyPageControl* Control, const QString& Caption, bool TabVisible) {
         auto* sheet = new TMyTabSheet(Control);
         sheet->SetCaption(Caption);
@@ -162,7 +164,7 @@ void TFraTextInfos::BuildControls()
 
     FGBKreisfoermig = new TPelGroupBox(FTSKreisfoermig);
     FGBKreisfoermig->setTitle(QStringLiteral("Kreisförmiger Text:"));
-    FGBKreisfoermig->setGeometry(Scaled(0, 0, 412, 120));
+    FGBKreisfoermig->setGeometry(Scaled(0, 0, 412, 136));
     FRBVollkreis = new TMyRadioButton(FGBKreisfoermig);
     FRBVollkreis->setText(QStringLiteral("ganzer Kreis"));
     FRBVollkreis->setGeometry(Scaled(10, 20, 134, 20));
@@ -174,7 +176,7 @@ void TFraTextInfos::BuildControls()
     FRBHalbUnten->setGeometry(Scaled(10, 60, 134, 20));
     FPnVollkreis = new TPelPanel(FGBKreisfoermig);
     FPnVollkreis->SetBevelOuter(bvNone);
-    FPnVollkreis->setGeometry(Scaled(148, 16, 258, 100));
+    FPnVollkreis->setGeometry(Scaled(148, 16, 258, 118));
     AddLabel(FPnVollkreis, QStringLiteral("Text beginnt bei:"), 0, 4, 104);
     FFIVonWinkel = AddFloatInput(FPnVollkreis, 0, 359, 0, Scaled(106, 2, 62, 24));
     AddLabel(FPnVollkreis, QStringLiteral("Grad"), 172, 4, 40);
@@ -183,13 +185,13 @@ void TFraTextInfos::BuildControls()
     AddLabel(FPnVollkreis, QStringLiteral("Grad"), 172, 32, 40);
     FGBTextVerlauf = new TPelGroupBox(FPnVollkreis);
     FGBTextVerlauf->setTitle(QStringLiteral("Textverlauf:"));
-    FGBTextVerlauf->setGeometry(Scaled(0, 56, 258, 44));
+    FGBTextVerlauf->setGeometry(Scaled(0, 56, 258, 62));
     FRBNormal = new TMyRadioButton(FGBTextVerlauf);
     FRBNormal->setText(QStringLiteral("im Uhrzeigersinn"));
-    FRBNormal->setGeometry(Scaled(6, 18, 106, 20));
+    FRBNormal->setGeometry(Scaled(8, 18, 240, 20));
     FRBUmgekehrt = new TMyRadioButton(FGBTextVerlauf);
     FRBUmgekehrt->setText(QStringLiteral("gegen den Uhrzeigersinn"));
-    FRBUmgekehrt->setGeometry(Scaled(112, 18, 144, 20));
+    FRBUmgekehrt->setGeometry(Scaled(8, 38, 240, 20));
 
     FGBGeschwungen = new TPelGroupBox(FTSGeschwungen);
     FGBGeschwungen->setTitle(QStringLiteral("Geschwungener Text:"));
@@ -221,10 +223,15 @@ void TFraTextInfos::BuildControls()
     FBtnSonderzeichen->setGeometry(Scaled(214, 46, 28, 24));
     AddLabel(FCPTextFuellung, QStringLiteral("(\u02FD = Leerzeichen)"), 250, 48, 150);
     FPCTextRichtung->SetActivePage(FTSLeer);
+    // The pages have no tabs: the empty tab row slides under the direction group.
+    const int32_t tabRow = FPCTextRichtung->DisplayRect().top();
+    FPCTextRichtung->setGeometry(0, ScaleDpi(126) - tabRow, ScaleDpi(412), ScaleDpi(140) + tabRow);
+    FPCTextRichtung->lower();
+    FPCTextRichtung->SetActivePage(FTSLeer);
 
     // Alignment
     FPCAusrichtung = new TMyPageControl(this);
-    FPCAusrichtung->setGeometry(Scaled(0, 252, 412, 160));
+    FPCAusrichtung->setGeometry(Scaled(0, 268, 412, 160));
     FTSNeueAusricht = makeSheet(FPCAusrichtung, QStringLiteral("Neue ..."), true);
     FTSAlteAusricht = makeSheet(FPCAusrichtung, QStringLiteral("Alte ..."), true);
 
@@ -698,7 +705,13 @@ void TFraTextInfos::ShowDisabledHint(QWidget* Control)
 
 bool TFraTextInfos::eventFilter(QObject* Watched, QEvent* e)
 {
-    if (Watched == FGBRichtung) {
+    if (e->type() == QEvent::MouseMove && Watched != FGBRichtung) {
+        for (TMyRadioButton* button : FRichtButtons)
+            if (Watched == button) {
+                ShowDisabledHint(button);
+                break;
+            }
+    } else if (Watched == FGBRichtung) {
         if (e->type() == QEvent::MouseMove)
             ShowDisabledHint(RichtungControlAt(static_cast<QMouseEvent*>(e)->position().toPoint()));
         else if (e->type() == QEvent::Leave)
