@@ -25,6 +25,7 @@ void InstallDesignerServices()
     SetPicturePathOption([] { return ProgOptionen().PicturePath; });
     SetOldPicturePathOption([] { return ProgOptionen().OldPicturePath; });
     InitializeNWKInfos();
+    // Registered for the whole run: the picture format stays when the services go.
     RegisterPreviewImage();
     // The print loop asks through the program's dialogs; saving and the title come with the main window.
     DruckDienste().DruckStart = [](TEtikettenBlatt* Blatt, int32_t& Start) {
@@ -45,7 +46,6 @@ void RemoveDesignerServices()
     SetPicturePathOption({});
     SetOldPicturePathOption({});
     FinalizeNWKInfos();
-    UnregisterPreviewImage();
     DruckDienste().DruckStart = nullptr;
     DruckDienste().Abfrage = nullptr;
     FreeDlgAbfrage();

@@ -6,30 +6,283 @@
 #include "fills/StrukturMuster.h"
 #include "foundation/ExtClipbrd.h"
 #include "foundation/ProgGlobals.h"
+#include "platform/win/CommandLine.h"
 #include "graphics/GdiPStuff_Engine.h"
 
-#include <QtWidgets/QApplication>
-#include <QtWidgets/QMainWindow>
+#include "app/DMZentral.h"
+#include "app/FeldDialoge.h"
+#include "app/Qor_Infobox.h"
+#include "app/Qor_Main.h"
+#include "app/Qor_Willkommen.h"
+#include "foundation/Basics.h"
+#include "foundation/Exceptions.h"
+#include "foundation/RegStuff.h"
+#include "platform/win/AppEvents.h"
+#include "printing/EtikettenPool.h"
+#include "printing/Herstellermodus.h"
+#include "printing/PelPrinters.h"
+#include "printing/PrinterDrucker.h"
+#include "properties/FeldDlgBasis.h"
 
-int RunDesigner(int argc, char** argv)
+#include <QtGui/QGuiApplication>
+#include <QtGui/QStatusTipEvent>
+#include <QtWidgets/QApplication>
+
+#include <cstdlib>
+#include <ctime>
+
+namespace QorIdentity {
+
+QString WindowTitle()
 {
-    QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Qor5_Main"));
+    return QStringLiteral("Pelvant`s Kalvora");
+}
+
+QString ApplicationTitle()
+{
+    return QStringLiteral("Pelvant's Kalvora");
+}
+
+QString ApplicationKey()
+{
+    return QStringLiteral("PelKalvora");
+}
+
+QString ProgAbk()
+{
+    return QStringLiteral("Qor");
+}
+
+QString LayoutExt()
+{
+    return QStringLiteral(".kvl");
+}
+
+QString VersionString()
+{
+    return QStringLiteral("%1.%2").arg(VersionMajor).arg(VersionMinor, 2, 10, QLatin1Char('0'));
+}
+
+QString CaptionBase()
+{
+    return WindowTitle() + QLatin1Char(' ') + VersionString();
+}
+
+QString AppUserModelId()
+{
+    return QStringLiteral("MoxPelvant.Qor") + QString::number(VersionMajor);
+}
+
+QString CopyrightNotice()
+{
+    return QStringLiteral("Copyright © Pelvant & Partner. Alle Rechte vorbehalten.");
+}
+
+QString ParentFontText()
+{
+    return QStringLiteral("wie Etikett");
+}
+
+QString ParentFontHint()
+{
+    return QStringLiteral("Übernehme Etikettenschrift");
+}
+
+QString MakerSwitch()
+{
+    return QStringLiteral("-hm");
+}
+
+QString DeveloperSwitch()
+{
+    return QStringLiteral("-dev");
+}
+
+} // namespace QorIdentity
+
+void SetQorIdentity()
+{
+    QGuiApplication::setApplicationName(QorIdentity::ApplicationTitle());
+    QGuiApplication::setApplicationVersion(QorIdentity::VersionString());
+    QGuiApplication::setDesktopFileName(QorIdentity::AppUserModelId());
+    ProgramName = QorIdentity::ApplicationTitle();
+    VersionText = QorIdentity::VersionString();
+}
+
+QString SwitchValue(const QString& Switch)
+{
+    const QString Prefix = Switch + QLatin1Char('=');
+    for (int32_t i = 1; i <= ParamCount(); ++i) {
+        const QString P = ParamStr(i);
+        if (P.startsWith(Prefix, Qt::CaseInsensitive))
+            return P.mid(Prefix.size());
+    }
+    return {};
+}
+
+bool HasSwitch(const QString& Switch)
+{
+    for (int32_t i = 1; i <= ParamCount(); ++i)
+        if (ParamStr(i).compare(Switch, Qt::CaseInsensitive) == 0)
+            return true;
+    return false;
+}
+
+
+namespace {
+
+// Hands unhandled exceptions of event handlers to the main window's handler.
+class TQorApplication : public QApplication
+{
+public:
+    using QApplication::QApplication;
+    bool notify(QObject* Receiver, QEvent* Event) override
+    {
+        try {
+            return QApplication::notify(Receiver, Event);
+        } catch (const std::exception& E) {
+            ReportException(Receiver, E);
+        } catch (...) {
+            ReportException(Receiver, Exception(QStringLiteral("Unbekannter Fehler")));
+        }
+        return false;
+    }
+
+private:
+    static void ReportException(QObject* Receiver, const std::exception& E)
+    {
+        if (TFrmMain* Main = FrmMain())
+            Main->AppException(Receiver, E);
+        else
+            qWarning("%s", E.what());
+    }
+};
+
+// The application's hint: the status tip of the control under the mouse, once per change,
+// to the main window's handler (current hint) and the data module's (default text).
+class THintWatcher : public QObject
+{
+public:
+    THintWatcher(TFrmMain* Main, TDMZentral* DM) : QObject(Main), FMain(Main), FDM(DM) {}
+
+protected:
+    bool eventFilter(QObject* Watched, QEvent* Event) override
+    {
+        if (Event->type() == QEvent::StatusTip && Event != FLastEvent) {
+            FLastEvent = Event;
+            const QString Tip = static_cast<QStatusTipEvent*>(Event)->tip();
+            if (Tip != FLastTip) {
+                FLastTip = Tip;
+                FMain->ApplicationEvents1Hint(Tip);
+                FDM->ApplicationEvents1Hint(Tip);
+            }
+        }
+        return QObject::eventFilter(Watched, Event);
+    }
+
+private:
+    TFrmMain* FMain;
+    TDMZentral* FDM;
+    const QEvent* FLastEvent = nullptr;
+    QString FLastTip;
+};
+
+} // namespace
+
+void InstallStartServices()
+{
+    std::srand(unsigned(std::time(nullptr)));
     InitializeGdiPStuff();
-    InstallDesignerServices();
     // The start-up fills the libraries: textures in the background, structures at once.
     SetTextureLibraryLoader(
         [](const QString& Dir, const QStringList& Extensions) { TextureLibrary->Load(Dir, Extensions); });
     SetStructureLibraryLoader(
         [](const QString& Dir, const QStringList& Extensions) { StructureLibrary->Load(Dir, Extensions); });
-    QMainWindow window;
-    window.setObjectName(QStringLiteral("FrmMain"));
-    window.setWindowTitle(QStringLiteral("Qor5"));
-    window.resize(1024, 700);
-    window.show();
-    const int result = app.exec();
-    DoneExtClipbrd(); // while the application's clipboard still exists
+    InitRegStuff();
+    InitProgGlobals();
+    // The captions carry the program's name themselves; the platform adds nothing to them.
+    QGuiApplication::setApplicationDisplayName(QString());
+    UseSystemPrinters();
+    InstallGlobalDrucker();
+    InitEtikettenPools(ProgEtikettenDateien());
+    InstallDesignerServices();
+    RegisterProgramFeldDialoge();
+    QStringList Args;
+    for (int32_t i = 1; i <= ParamCount(); ++i)
+        Args << ParamStr(i);
+    SetHerstellerText(HerstellerTextAus(Args));
+}
+
+void RemoveStartServices()
+{
+    FreeProgramFeldDialoge();
     RemoveDesignerServices();
+    DoneEtikettenPools();
+    DoneProgGlobals();
+    DoneRegStuff();
     FinalizeGdiPStuff();
-    return result;
+}
+
+TDesignerWindows::TDesignerWindows() = default;
+TDesignerWindows::~TDesignerWindows()
+{
+    End();
+}
+
+void TDesignerWindows::Start(bool ShowSplash)
+{
+    if (ShowSplash) {
+        Splash = std::make_unique<TFrmWillkommen>();
+        Splash->show();
+        Splash->repaint();
+        QCoreApplication::processEvents();
+    }
+    Main = std::make_unique<TFrmMain>();
+    Main->FSplash = Splash.get();
+    SetMainForm(Main.get());
+    Main->FormCreate();
+    DM = std::make_unique<TDMZentral>();
+    DM->SetMainForm(Main.get());
+    Main->UpdateActionIcons();
+    TFeldDlgBasis::SetMenuImages(DM->ILMenue22);
+    Main->SetInfobox([] { TFrmInfobox::Execute(); });
+    TFrmMain* Form = Main.get();
+    DM->OnSelectionKeyChange = [Form] {
+        Form->ShowFeldInfos();
+        Form->CheckItems();
+        Form->FPreviewUpdate = true;
+    };
+    TDMZentral* Module = DM.get();
+    TAppEvents::SetMessageHook(Form, [Module](QKeyEvent* Key) { return Module->ApplicationEvents1Message(Key); });
+    qApp->installEventFilter(new THintWatcher(Form, Module));
+}
+
+void TDesignerWindows::End()
+{
+    if (!Main)
+        return;
+    TAppEvents::SetMessageHook(nullptr);
+    Main->FormDestroy();
+    DM.reset();
+    if (MainForm() == Main.get())
+        SetMainForm(nullptr);
+    Main.reset();
+    Splash.reset();
+}
+
+int RunDesigner(int argc, char** argv)
+{
+    TQorApplication App(argc, argv);
+    SetQorIdentity();
+    InstallStartServices();
+    int Result = 0;
+    {
+        TDesignerWindows Windows;
+        Windows.Start(true);
+        Result = App.exec();
+        Windows.End();
+    }
+    DoneExtClipbrd(); // while the application's clipboard still exists
+    RemoveStartServices();
+    return Result;
 }

@@ -1,7 +1,28 @@
 #include "properties/Eigenschaften.h"
 
 #include "app/Filer.h"
+#include "document/DesignState.h"
+#include "document/FeldBasis.h"
+#include "document/FeldFlaeche.h"
+#include "document/FeldTextBasis.h"
+#include "document/Felder.h"
+#include "document/UndoRedo.h"
 #include "foundation/Exceptions.h"
+#include "graphics/FontInfo.h"
+#include "properties/EigenschaftFra.h"
+#include "properties/EigenschaftenFra.h"
+#include "properties/Frame_Einrastpunkt.h"
+#include "properties/Frame_LageGroesse.h"
+#include "properties/Frame_RahmenFuellung.h"
+#include "properties/Frame_Schatten.h"
+#include "properties/Frame_Schrift.h"
+#include "properties/Frame_SchriftEffekte.h"
+#include "properties/Frame_TanzendeZeichen.h"
+#include "properties/Frame_Text.h"
+#include "properties/Frame_TextInfos.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QTimer>
 
 namespace {
 
@@ -44,11 +65,68 @@ void ApplyFlags(const TPropGroupFlags& Flags)
         entry->SetOpen(open);
 }
 
+// Widgets left when the application is gone are not touched any more.
+void FreeWidget(QWidget* W)
+{
+    if (W && QCoreApplication::instance())
+        delete W;
+}
+
 } // namespace
 
 // ---------------------------------------------------------------- registry
 
-TPropertyGroup::TPropertyGroup(QString Name) : FName(std::move(Name)) {}
+TPropertyGroup::TPropertyGroup(QString Name, TCreateFrame FrameCreate)
+    : FName(std::move(Name)), FFrameCreate(std::move(FrameCreate))
+{}
+
+TPropertyGroup::~TPropertyGroup()
+{
+    TFraEigenschaft* box = FGrpFrame;
+    FGrpFrame = nullptr;
+    FreeWidget(box);
+}
+
+void TPropertyGroup::CreateFrame()
+{
+    if (FPropFrame || !FFrameCreate)
+        return;
+    FPropFrame = FFrameCreate();
+    if (!FPropFrame)
+        return;
+    if (!FGrpFrame) {
+        FGrpFrame = new TFraEigenschaft(nullptr);
+        FGrpFrame->SetGroup(this);
+    }
+    FGrpFrame->SetFrame(FPropFrame);
+}
+
+void TPropertyGroup::Show(int32_t& XPos, QWidget* Parent)
+{
+    if (!FGrpFrame || !FPropFrame)
+        return;
+    if (FGrpFrame->parentWidget() != Parent)
+        FGrpFrame->setParent(Parent);
+    FGrpFrame->move(0, XPos);
+    FGrpFrame->show();
+    XPos += FGrpFrame->height();
+}
+
+void TPropertyGroup::Hide()
+{
+    if (FGrpFrame)
+        FGrpFrame->hide();
+    if (FPropFrame)
+        FPropFrame->hide();
+}
+
+void TPropertyGroup::Reorder(int32_t& XPos)
+{
+    if (!FGrpFrame || FGrpFrame->isHidden())
+        return;
+    FGrpFrame->move(0, XPos);
+    XPos += FGrpFrame->height();
+}
 
 TPropertyGroups::TPropertyGroups()
     : FGroups(TListSortCompare<TPropertyGroup>(&CompareNames), {}, true, false),
@@ -66,9 +144,9 @@ TPropertyGroup* TPropertyGroups::Add(std::unique_ptr<TPropertyGroup> Group)
     return group;
 }
 
-TPropertyGroup* TPropertyGroups::Add(const QString& ClassName)
+TPropertyGroup* TPropertyGroups::Add(const QString& ClassName, TCreateFrame FrameCreate)
 {
-    return Add(std::make_unique<TPropertyGroup>(ClassName));
+    return Add(std::make_unique<TPropertyGroup>(ClassName, std::move(FrameCreate)));
 }
 
 TPropertyGroup* TPropertyGroups::Find(const QString& Name) const
@@ -90,6 +168,67 @@ TFieldPropGroup::TFieldPropGroup(QString Caption, int32_t ImgIndex, const QStrin
 {
     if (FGroup == nullptr)
         throw EListError(QStringLiteral("Eigenschaftsgruppe nicht registriert: %1").arg(ClassName));
+}
+
+void TFieldPropGroup::SetCaption(const QString& Value)
+{
+    if (Value == FCaption)
+        return;
+    FCaption = Value;
+    if (TFraEigenschaft* box = FGroup->GrpFrame(); box && box->FieldProp() == this)
+        box->ChangeCaption(Value);
+}
+
+void TFieldPropGroup::SetOpen(bool Value)
+{
+    if (Value == FOpen)
+        return;
+    FOpen = Value;
+    if (QWidget* frame = FGroup->PropFrame();
+        frame && FGroup->GrpFrame() && FGroup->GrpFrame()->FieldProp() == this)
+        frame->setVisible(Value);
+}
+
+bool TFieldPropGroup::Enabled() const
+{
+    return FGroup->GrpFrame() && FGroup->GrpFrame()->BoxEnabled();
+}
+
+void TFieldPropGroup::SetEnabled(bool Value)
+{
+    if (TFraEigenschaft* box = FGroup->GrpFrame())
+        box->SetBoxEnabled(Value);
+}
+
+bool TFieldPropGroup::Visible() const
+{
+    return FGroup->GrpFrame() && !FGroup->GrpFrame()->isHidden();
+}
+
+void TFieldPropGroup::SetVisible(bool Value)
+{
+    if (TFraEigenschaft* box = FGroup->GrpFrame())
+        box->setVisible(Value);
+}
+
+void TFieldPropGroup::CreateFrame()
+{
+    FGroup->CreateFrame();
+}
+
+void TFieldPropGroup::Show(int32_t& XPos, QWidget* Parent)
+{
+    TFraEigenschaft* box = FGroup->GrpFrame();
+    if (!box || !FGroup->PropFrame())
+        return;
+    box->SetFieldProp(this);
+    FGroup->Show(XPos, Parent);
+    FGroup->PropFrame()->setVisible(FOpen && box->IsOpen());
+}
+
+void TFieldPropGroup::Hide()
+{
+    FGroup->Hide();
 }
 
 void TFieldPropGroup::Write(TWriter& Writer) const
@@ -128,6 +267,35 @@ TFieldPropGroup* TFieldPropGroups::FindEntry(const QString& Name) const
     return nullptr;
 }
 
+void TFieldPropGroups::CreateFrames()
+{
+    if (FCreated)
+        return;
+    for (int32_t i = 0; i < FGroups.Count(); ++i)
+        FGroups.Items(i)->CreateFrame();
+    FCreated = true;
+}
+
+void TFieldPropGroups::Show(QWidget* Parent)
+{
+    int32_t top = 0;
+    for (int32_t i = 0; i < FGroups.Count(); ++i)
+        FGroups.Items(i)->Show(top, Parent);
+}
+
+void TFieldPropGroups::Hide()
+{
+    for (int32_t i = FGroups.Count() - 1; i >= 0; --i)
+        FGroups.Items(i)->Hide();
+}
+
+void TFieldPropGroups::Reorder()
+{
+    int32_t top = 0;
+    for (int32_t i = 0; i < FGroups.Count(); ++i)
+        FGroups.Items(i)->Group()->Reorder(top);
+}
+
 void TFieldPropGroups::Write(TWriter& Writer) const
 {
     for (int32_t i = 0; i < FGroups.Count(); ++i)
@@ -156,7 +324,34 @@ void TFieldPropGroups::Read(TReader& Reader, TPropGroupFlags& Flags) const
 
 TFieldProps::TFieldProps() = default;
 
-TFieldProps::~TFieldProps() = default;
+TFieldProps::~TFieldProps()
+{
+    ReleaseOwnFrames();
+}
+
+void TFieldProps::ReleaseOwnFrames()
+{
+    // The group boxes of this controller's frames go with it; the frames die with their boxes.
+    ReleaseFrames({FFraLageGroesse, FFraRahmenFuellung, FFraSchatten, FFraSchrift, FFraSchriftEffekte,
+                   FFraText, FFraTextInfos, FFraTanzendeZeichen, FFraEinrastpunkt});
+}
+
+void TFieldProps::ReleaseFrames(const std::vector<QWidget*>& Frames)
+{
+    TPropertyGroups& groups = PropertyGroups();
+    for (int32_t i = 0; i < groups.Count(); ++i) {
+        TPropertyGroup* group = groups.Items(i);
+        QWidget* frame = group->PropFrame();
+        if (!frame || std::find(Frames.begin(), Frames.end(), frame) == Frames.end())
+            continue;
+        TFraEigenschaft* box = group->GrpFrame();
+        group->GrpFrameDestroyed();
+        if (box)
+            FreeWidget(box);
+        else
+            FreeWidget(frame);
+    }
+}
 
 void TFieldProps::ReadList(TReader& Reader, const TFieldPropGroups* List, TPropGroupFlags& Flags)
 {
@@ -210,6 +405,19 @@ void TFieldProps::CreateGroups()
         return;
     for (const char* name : kFrameClasses)
         PropertyGroups().Add(QString::fromLatin1(name));
+    // The frames built so far; the other classes keep no factory and show no group.
+    const auto factory = [](const char* Name, TCreateFrame Create) {
+        PropertyGroups().Find(QString::fromLatin1(Name))->SetFrameCreate(std::move(Create));
+    };
+    factory("TFraLageGroesse", [this] { return static_cast<QWidget*>(CreateFraLageGroesse()); });
+    factory("TFraRahmenFuellung", [this] { return static_cast<QWidget*>(CreateFraRahmenFuellung()); });
+    factory("TFraSchatten", [this] { return static_cast<QWidget*>(CreateFraSchatten()); });
+    factory("TFraSchrift", [this] { return static_cast<QWidget*>(CreateFraSchrift()); });
+    factory("TFraSchriftEffekte", [this] { return static_cast<QWidget*>(CreateFraSchriftEffekte()); });
+    factory("TFraText", [this] { return static_cast<QWidget*>(CreateFraText()); });
+    factory("TFraTextInfos", [this] { return static_cast<QWidget*>(CreateFraTextInfos()); });
+    factory("TFraTanzendeZeichen", [this] { return static_cast<QWidget*>(CreateFraTanzendeZeichen()); });
+    factory("TFraEinrastpunkt", [this] { return static_cast<QWidget*>(CreateFraEinrastpunkt()); });
 
     FPropGrp_Gruppe = std::make_unique<TFieldPropGroups>();
     FPropGrp_Gruppe->AddGroup(QStringLiteral("Lage + Größe"), 267, QStringLiteral("TFraLageGroesse"), true);
@@ -321,4 +529,493 @@ void TFieldProps::CreateGroups()
                                     false);
     FPropGrp_Passepartout->AddGroup(QStringLiteral("Einrastpunkt"), 266, QStringLiteral("TFraEinrastpunkt"),
                                     false);
+}
+
+// ---------------------------------------------------------------- frames
+
+TFraLageGroesse* TFieldProps::FraLageGroesse() const
+{
+    return FFraLageGroesse;
+}
+TFraRahmenFuellung* TFieldProps::FraRahmenFuellung() const
+{
+    return FFraRahmenFuellung;
+}
+TFraSchatten* TFieldProps::FraSchatten() const
+{
+    return FFraSchatten;
+}
+TFraSchrift* TFieldProps::FraSchrift() const
+{
+    return FFraSchrift;
+}
+TFraSchriftEffekte* TFieldProps::FraSchriftEffekte() const
+{
+    return FFraSchriftEffekte;
+}
+TFraText* TFieldProps::FraText() const
+{
+    return FFraText;
+}
+TFraTextInfos* TFieldProps::FraTextInfos() const
+{
+    return FFraTextInfos;
+}
+TFraTanzendeZeichen* TFieldProps::FraTanzendeZeichen() const
+{
+    return FFraTanzendeZeichen;
+}
+TFraEinrastpunkt* TFieldProps::FraEinrastpunkt() const
+{
+    return FFraEinrastpunkt;
+}
+
+// The frames build their controls at the screen's pixels per inch already.
+void TFieldProps::ScaleFrame(QWidget* /*Frame*/) {}
+
+TFraLageGroesse* TFieldProps::CreateFraLageGroesse()
+{
+    if (FFraLageGroesse)
+        return FFraLageGroesse;
+    auto* f = new TFraLageGroesse(FOwner);
+    f->OnAbstandChanged = [this](QObject*, float Value) { LageAbstandChanged(Value); };
+    f->OnBereichChanged = [this](TLayoutBereich* Bereich) { LageBereichChanged(Bereich); };
+    f->OnDrehungChanged = [this](QObject*, float Value) { LageDrehungChanged(Value); };
+    f->OnGroesseChanged = [this](QObject*) { LageGroesseChanged(); };
+    f->OnLageChanged = [this](QObject*) { LageLageChanged(); };
+    ScaleFrame(f);
+    FFraLageGroesse = f;
+    return f;
+}
+
+TFraRahmenFuellung* TFieldProps::CreateFraRahmenFuellung()
+{
+    if (FFraRahmenFuellung)
+        return FFraRahmenFuellung;
+    auto* f = new TFraRahmenFuellung(FOwner);
+    f->OnChangeFuellung = [this](QObject*) {
+        RahmenFuellungChanged(QStringLiteral("(Füllung geändert)"), false);
+    };
+    f->OnChangeRahmen = [this](QObject*) {
+        RahmenFuellungChanged(QStringLiteral("(Rahmen geändert)"), true);
+    };
+    f->OnChangeDrehen = [this](QObject*) {
+        RahmenFuellungChanged(QStringLiteral("(Drehung der Füllung / des Rahmens geändert)"), false);
+    };
+    ScaleFrame(f);
+    FFraRahmenFuellung = f;
+    return f;
+}
+
+TFraSchatten* TFieldProps::CreateFraSchatten()
+{
+    if (FFraSchatten)
+        return FFraSchatten;
+    auto* f = new TFraSchatten(FOwner);
+    f->OnChange = [this](QObject*) { SchattenChanged(); };
+    ScaleFrame(f);
+    FFraSchatten = f;
+    return f;
+}
+
+TFraSchrift* TFieldProps::CreateFraSchrift()
+{
+    if (FFraSchrift)
+        return FFraSchrift;
+    auto* f = new TFraSchrift(FOwner);
+    f->setObjectName(QStringLiteral("FFraSchrift"));
+    f->OnChange = [this](QObject*) { SchriftChanged(); };
+    ScaleFrame(f);
+    FFraSchrift = f;
+    return f;
+}
+
+TFraSchriftEffekte* TFieldProps::CreateFraSchriftEffekte()
+{
+    if (FFraSchriftEffekte)
+        return FFraSchriftEffekte;
+    auto* f = new TFraSchriftEffekte(FOwner);
+    f->OnChange = [this](QObject*) { SchriftEffekteChanged(); };
+    f->OnGetCharCount = [this](QObject*) { return CharCount(); };
+    ScaleFrame(f);
+    FFraSchriftEffekte = f;
+    return f;
+}
+
+TFraText* TFieldProps::CreateFraText()
+{
+    if (FFraText)
+        return FFraText;
+    auto* f = new TFraText(FOwner);
+    f->OnChange = [this](QObject*) { TextChanged(); };
+    ScaleFrame(f);
+    FFraText = f;
+    return f;
+}
+
+TFraTextInfos* TFieldProps::CreateFraTextInfos()
+{
+    if (FFraTextInfos)
+        return FFraTextInfos;
+    auto* f = new TFraTextInfos(FOwner);
+    f->OnChange = [this](QObject*) { TextInfosChanged(); };
+    f->OnGetDisabledText = [this](QObject*, QWidget*, QString& HintText) { GetDisabledText(HintText); };
+    f->OnTextAusrChanged = [this](QObject*) { TextAusrChanged(); };
+    ScaleFrame(f);
+    FFraTextInfos = f;
+    return f;
+}
+
+TFraTanzendeZeichen* TFieldProps::CreateFraTanzendeZeichen()
+{
+    if (FFraTanzendeZeichen)
+        return FFraTanzendeZeichen;
+    auto* f = new TFraTanzendeZeichen(FOwner);
+    f->OnChangeZeichen = [this](QObject*) { TanzendeZeichenChanged(); };
+    f->OnGetCharCount = [this](QObject*) { return CharCount(); };
+    ScaleFrame(f);
+    FFraTanzendeZeichen = f;
+    return f;
+}
+
+TFraEinrastpunkt* TFieldProps::CreateFraEinrastpunkt()
+{
+    if (FFraEinrastpunkt)
+        return FFraEinrastpunkt;
+    auto* f = new TFraEinrastpunkt(FOwner);
+    f->OnChanged = [this](QObject*) { EinrastpunktChanged(); };
+    ScaleFrame(f);
+    FFraEinrastpunkt = f;
+    return f;
+}
+
+// ---------------------------------------------------------------- showing
+
+void TFieldProps::CreateGroups(QWidget* Owner)
+{
+    FOwner = Owner;
+    CreateGroups();
+    if (!FPanel && TFraEigenschaften::Instance())
+        SetPanel(TFraEigenschaften::Instance());
+}
+
+void TFieldProps::SetPanel(TFraEigenschaften* Panel)
+{
+    FPanel = Panel;
+    if (Panel) {
+        Panel->OnUpdateProps = [this] { UpdateProps(); };
+        Panel->OnFlushChanges = [this] { FlushPendingChanges(); };
+    }
+}
+
+TFraEigenschaften* TFieldProps::Panel() const
+{
+    return FPanel ? FPanel.data() : TFraEigenschaften::Instance();
+}
+
+TFelder* TFieldProps::Felder() const
+{
+    return FFelder ? FFelder : GetFelder();
+}
+
+TUndoRedo* TFieldProps::Undo() const
+{
+    return FUndoRedo ? FUndoRedo : GetUndoRedo();
+}
+
+void TFieldProps::GetDisabledText(QString& /*HintText*/)
+{
+    // Only form fields disable options of the orientation frame; their kind is not built yet.
+}
+
+bool TFieldProps::ShowKindProps(TFeldBasis* /*Feld*/)
+{
+    return false;
+}
+
+void TFieldProps::TextAusrChanged()
+{
+    // Only the picture-font text field aligns an editor of its own here; its kind is not built yet.
+}
+
+void TFieldProps::FlushPendingChanges()
+{
+    if (FFraText)
+        FFraText->FlushPendingChange();
+}
+
+void TFieldProps::ShowProps(TFeldBasis* Feld)
+{
+    if (!Feld) {
+        ShowPropsClear(true, false);
+        return;
+    }
+    if (!Feld->CanEdit()) {
+        ShowPropsClear(false, false);
+        return;
+    }
+    TFraEigenschaften* panel = Panel();
+    if (!panel || panel->Collapsed())
+        return;
+    // Typing still held back belongs to the field shown so far.
+    FlushPendingChanges();
+    if (!FAktFeld || Feld->ID() != FAktFeld->ID() || !FOldFeld) {
+        if (FPropGrp_Aktuell)
+            FPropGrp_Aktuell->Hide();
+        FPropGrp_Aktuell = nullptr;
+        FOldFeld.reset();
+        if (TFelder* felder = Felder())
+            FOldFeld = felder->CloneFeld(Feld);
+        if (FOldFeld)
+            FOldFeld->SetID(Feld->ID());
+    } else {
+        FOldFeld->CopyValues(Feld);
+    }
+    FAktFeld = Feld;
+    panel->UnsetClipboadViewer();
+
+    bool shown = true;
+    switch (Feld->FeldType()) {
+    case ftGruppe:
+        ShowGruppe(Feld);
+        break;
+    case ftFlaeche:
+        ShowFlaeche(Feld);
+        break;
+    default:
+        shown = ShowKindProps(Feld);
+        break;
+    }
+    if (!shown) {
+        // A kind without a list: its name, and no frame bound to it.
+        if (FPropGrp_Aktuell)
+            FPropGrp_Aktuell->Hide();
+        FPropGrp_Aktuell = nullptr;
+        panel->SetFeld(Feld);
+    }
+    if (FPropGrp_Aktuell)
+        FPropGrp_Aktuell->Show(panel->GroupParent());
+    panel->Restack();
+}
+
+void TFieldProps::ShowPropsClear(bool Editable, bool Grouped)
+{
+    FlushPendingChanges();
+    if (FPropGrp_Aktuell)
+        FPropGrp_Aktuell->Hide();
+    if (TFraEigenschaften* panel = Panel()) {
+        panel->Clear(Editable, Grouped);
+        panel->Restack();
+    }
+    FAktFeld = nullptr;
+    FPropGrp_Aktuell = nullptr;
+}
+
+void TFieldProps::ShowPropsClear()
+{
+    TEditHelper* own = FEditHelper;
+    const auto selCount = [own] {
+        TEditHelper* helper = own ? own : EditHelper;
+        return helper ? helper->SelCount() : 0;
+    };
+    const bool grouped = selCount() > 1;
+    ShowPropsClear(!grouped, grouped);
+    // Clearing the selection calls in while the old selection is still listed: once the helper
+    // is done, the text follows what is left of it.
+    if (TFraEigenschaften* panel = Panel())
+        QTimer::singleShot(0, panel, [panel, selCount] {
+            if (panel->Feld())
+                return;
+            const bool several = selCount() > 1;
+            if (several != panel->Grouped())
+                panel->Clear(!several, several);
+        });
+}
+
+void TFieldProps::UpdateProps()
+{
+    TEditHelper* helper = FEditHelper ? FEditHelper : EditHelper;
+    const int32_t count = helper ? helper->SelCount() : 0;
+    if (count == 1)
+        ShowProps(helper->GetSelItem(0));
+    else
+        ShowPropsClear(true, count > 0);
+}
+
+void TFieldProps::UpdateLageGroesse()
+{
+    if (!FPropGrp_Aktuell)
+        return;
+    if (FFraLageGroesse)
+        FFraLageGroesse->Update();
+    if (TFraEigenschaften* panel = Panel())
+        panel->UpdateName();
+}
+
+void TFieldProps::ShowGruppe(TFeldBasis* Feld)
+{
+    FPropGrp_Gruppe->CreateFrames();
+    Panel()->SetFeld(Feld);
+    if (FFraLageGroesse)
+        FFraLageGroesse->SetFeld(Feld, QString());
+    if (FFraEinrastpunkt)
+        FFraEinrastpunkt->SetFeld(Feld);
+    FPropGrp_Aktuell = FPropGrp_Gruppe.get();
+}
+
+void TFieldProps::ShowFlaeche(TFeldBasis* Feld)
+{
+    FPropGrp_Flaeche->CreateFrames();
+    Panel()->SetFeld(Feld);
+    if (FFraRahmenFuellung)
+        FFraRahmenFuellung->SetFeld(static_cast<TFeldFlaeche*>(Feld));
+    if (FFraSchatten)
+        FFraSchatten->SetInfos(Feld->Schatten());
+    if (FFraLageGroesse)
+        FFraLageGroesse->SetFeld(Feld, QString());
+    if (FFraEinrastpunkt)
+        FFraEinrastpunkt->SetFeld(Feld);
+    FPropGrp_Aktuell = FPropGrp_Flaeche.get();
+}
+
+void TFieldProps::LoadTextFrames(TFeldBasis* Feld)
+{
+    auto* text = dynamic_cast<TFeldTextBasis*>(Feld);
+    if (!text)
+        return;
+    if (FFraSchrift)
+        FFraSchrift->SetInfos(const_cast<TFontInfo*>(text->DefinedFontInfo()), text->ParentFontInfo(),
+                              text->UseParentFont(), text->Text(),
+                              QStringLiteral("Objektschrift auswählen:"));
+    if (FFraSchriftEffekte)
+        FFraSchriftEffekte->SetInfos(text->SchriftInfo());
+    if (FFraTextInfos && text->TextInfo()) {
+        FFraTextInfos->SetInfos(text->TextInfo(), TextRichtungBit(trKreisfoermig) |
+                                                      TextRichtungBit(trGeschwungen) |
+                                                      TextRichtungBit(trFormFuellung));
+        FFraTextInfos->TextChanged(text->Text());
+    }
+}
+
+int32_t TFieldProps::CharCount() const
+{
+    int32_t count = 0;
+    if (const auto* text = dynamic_cast<const TFeldTextBasis*>(FAktFeld))
+        for (QChar c : text->Text())
+            if (c.unicode() > 32)
+                ++count;
+    return std::max(count, 4);
+}
+
+// ---------------------------------------------------------------- recording
+
+void TFieldProps::FieldChanged(const QString& Text)
+{
+    if (!FAktFeld)
+        return;
+    if (TUndoRedo* undo = Undo(); undo && FOldFeld)
+        undo->AddUndoChanged(Text, FOldFeld.get(), true);
+    if (FOldFeld)
+        FOldFeld->CopyValues(FAktFeld);
+    FAktFeld->Invalidate();
+    LayoutGeaendert = true;
+}
+
+void TFieldProps::ResetGlyphs()
+{
+    if (FAktFeld)
+        FAktFeld->ResetTextChars();
+}
+
+void TFieldProps::LageAbstandChanged(float Value)
+{
+    if (!FAktFeld)
+        return;
+    FAktFeld->SetAbstand(Value);
+    ResetGlyphs();
+    FieldChanged(QStringLiteral("(Textabstand geändert)"));
+}
+
+void TFieldProps::LageBereichChanged(TLayoutBereich* Bereich)
+{
+    if (!FAktFeld)
+        return;
+    FAktFeld->SetBereich(Bereich);
+    FieldChanged(QStringLiteral("(Bereich geändert)"));
+}
+
+void TFieldProps::LageDrehungChanged(float Value)
+{
+    if (!FAktFeld)
+        return;
+    FAktFeld->SetFldAngle(Value);
+    FieldChanged(QStringLiteral("(Drehung geändert)"));
+}
+
+void TFieldProps::LageGroesseChanged()
+{
+    if (!FAktFeld)
+        return;
+    if (FFraLageGroesse)
+        FFraLageGroesse->GetInfos(FAktFeld);
+    ResetGlyphs();
+    FieldChanged(QStringLiteral("(Größe geändert)"));
+}
+
+void TFieldProps::LageLageChanged()
+{
+    if (!FAktFeld)
+        return;
+    if (FFraLageGroesse)
+        FFraLageGroesse->GetLage(FAktFeld);
+    FieldChanged(QStringLiteral("(Lage geändert)"));
+}
+
+void TFieldProps::RahmenFuellungChanged(const QString& Text, bool Glyphs)
+{
+    if (Glyphs)
+        ResetGlyphs();
+    FieldChanged(Text);
+}
+
+void TFieldProps::SchattenChanged()
+{
+    FieldChanged(QStringLiteral("(Objektschatten geändert)"));
+}
+
+void TFieldProps::SchriftChanged()
+{
+    if (auto* text = dynamic_cast<TFeldTextBasis*>(FAktFeld); text && FFraSchrift)
+        text->SetUseParentFont(FFraSchrift->AktUseParentFont());
+    ResetGlyphs();
+    FieldChanged(QStringLiteral("(Schrift geändert)"));
+}
+
+void TFieldProps::SchriftEffekteChanged()
+{
+    ResetGlyphs();
+    FieldChanged(QStringLiteral("(Schrifteffekte geändert)"));
+}
+
+void TFieldProps::TextChanged()
+{
+    FieldChanged(QStringLiteral("(Text geändert)"));
+}
+
+void TFieldProps::TextInfosChanged()
+{
+    ResetGlyphs();
+    FieldChanged(QStringLiteral("(Textformatierung geändert)"));
+    if (OnPostMessage)
+        OnPostMessage(0x87D7);
+}
+
+void TFieldProps::TanzendeZeichenChanged()
+{
+    FieldChanged(QStringLiteral("(\"Tanzende Zeichen\" geändert)"));
+}
+
+void TFieldProps::EinrastpunktChanged()
+{
+    FieldChanged(QStringLiteral("(Einrastpunkt geändert)"));
 }

@@ -1,34 +1,79 @@
 // The property groups of the panel: the registry of frame classes, the ordered group list of one
-// field kind, and the controller that holds the lists of the basic field kinds and streams their
-// open flags in the layout file. The frames and the panel itself come with the panel unit; these
-// classes hold what the lists and the file need.
+// field kind, and the controller that shows the lists of the basic field kinds, binds their frames
+// to the shown field, records each change as one undo step and streams the open flags in the
+// layout file.
 #pragma once
 
+#include "document/EditHelper.h"
 #include "foundation/ObjPool.h"
 
+#include <QtCore/QPointer>
 #include <QtCore/QString>
+#include <QtWidgets/QWidget>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <utility>
 #include <vector>
 
+class TFeldBasis;
+class TFelder;
+class TFraEigenschaft;
+class TFraEigenschaften;
+class TFraEinrastpunkt;
+class TFraLageGroesse;
+class TFraRahmenFuellung;
+class TFraSchatten;
+class TFraSchrift;
+class TFraSchriftEffekte;
+class TFraTanzendeZeichen;
+class TFraText;
+class TFraTextInfos;
+class TLayoutBereich;
 class TReader;
+class TUndoRedo;
 class TWriter;
+
+// The factory of one frame class: creates the frame, binds its events, returns it.
+using TCreateFrame = std::function<QWidget*()>;
 
 // One registered frame class. FName is the name of the frame class ("TFraLageGroesse"): the key of
 // the registry, the key by which list entries find their group and the name the layout file stores.
 class TPropertyGroup
 {
 public:
-    // A group without a name serves as the registry's search key.
-    explicit TPropertyGroup(QString Name = {});
+    // A group without a name serves as the registry's search key. A group without a factory
+    // has no frame yet: its entries show nothing.
+    explicit TPropertyGroup(QString Name = {}, TCreateFrame FrameCreate = {});
+    ~TPropertyGroup();
+    TPropertyGroup(const TPropertyGroup&) = delete;
+    TPropertyGroup& operator=(const TPropertyGroup&) = delete;
 
     const QString& Name() const { return FName; }
+    bool HasFactory() const { return bool(FFrameCreate); }
+    // Installs the factory of a frame class registered before its frame existed.
+    void SetFrameCreate(TCreateFrame FrameCreate) { FFrameCreate = std::move(FrameCreate); }
+
+    // Creates frame and group box once; nothing without a factory.
+    void CreateFrame();
+    // The group box goes to Parent at top XPos; XPos grows by its height.
+    void Show(int32_t& XPos, QWidget* Parent);
+    // The group box loses its parent; the frame is hidden.
+    void Hide();
+    void Reorder(int32_t& XPos);
+
+    QWidget* PropFrame() const { return FPropFrame; }
+    TFraEigenschaft* GrpFrame() const { return FGrpFrame; }
+    // Called by a group box destroyed before its group.
+    void GrpFrameDestroyed() { FGrpFrame = nullptr; }
 
 private:
     friend class TPropertyGroups;
     QString FName;
+    TCreateFrame FFrameCreate;
+    QPointer<QWidget> FPropFrame;
+    TFraEigenschaft* FGrpFrame = nullptr;
 };
 
 // The program-wide registry: one group per frame class, sorted by name (ordinal, case-sensitive).
@@ -42,7 +87,7 @@ public:
 
     // Inserts a group at its sorted place; a name registered already keeps its first group.
     TPropertyGroup* Add(std::unique_ptr<TPropertyGroup> Group);
-    TPropertyGroup* Add(const QString& ClassName);
+    TPropertyGroup* Add(const QString& ClassName, TCreateFrame FrameCreate = {});
     // The group with this name, or nullptr.
     TPropertyGroup* Find(const QString& Name) const;
     int32_t Count() const { return FGroups.Count(); }
@@ -65,11 +110,23 @@ public:
     TFieldPropGroup(QString Caption, int32_t ImgIndex, const QString& ClassName, bool Open);
 
     const QString& Caption() const { return FCaption; }
-    void SetCaption(const QString& Value) { FCaption = Value; }
+    // A different caption is stored and shown on the bound group box.
+    void SetCaption(const QString& Value);
     int32_t ImgIndex() const { return FImgIndex; }
     TPropertyGroup* Group() const { return FGroup; }
     bool Open() const { return FOpen; }
-    void SetOpen(bool Value) { FOpen = Value; }
+    // A changed flag shows or hides the group's frame inside its box.
+    void SetOpen(bool Value);
+    // Those of the group box; a group without a box is disabled and invisible.
+    bool Enabled() const;
+    void SetEnabled(bool Value);
+    bool Visible() const;
+    void SetVisible(bool Value);
+
+    void CreateFrame();
+    // Binds the group box to this entry, then stacks it at XPos.
+    void Show(int32_t& XPos, QWidget* Parent);
+    void Hide();
 
     // One record of the panel state section: true, the frame class's name, the open flag.
     void Write(TWriter& Writer) const;
@@ -102,6 +159,15 @@ public:
     // The first entry whose group has exactly this name, or nullptr.
     TFieldPropGroup* FindEntry(const QString& Name) const;
 
+    // Once per list, the frames of every entry in order.
+    void CreateFrames();
+    // Every entry in order, tops running from 0.
+    void Show(QWidget* Parent);
+    // Every entry, last to first.
+    void Hide();
+    void Reorder();
+    bool Created() const { return FCreated; }
+
     // Every entry's record, then false.
     void Write(TWriter& Writer) const;
     // Reads one list; entries with a record take its flag, records no entry names are dropped.
@@ -111,16 +177,78 @@ public:
 
 private:
     TObjPool<TFieldPropGroup> FGroups;
+    bool FCreated = false;
 };
 
-// The panel controller's lists of the basic field kinds, in the order of the file section.
-class TFieldProps
+// The panel controller: the lists of the basic field kinds (in the order of the file section),
+// the frames shared by them, the shown field and the clone every change is recorded against.
+class TFieldProps : public TFieldPropsPanel
 {
 public:
     TFieldProps();
-    virtual ~TFieldProps();
+    ~TFieldProps() override;
     TFieldProps(const TFieldProps&) = delete;
     TFieldProps& operator=(const TFieldProps&) = delete;
+
+    // ---- virtual operations
+    // The text orientation frame's hint of a disabled option.
+    virtual void GetDisabledText(QString& HintText);
+    // A kind ShowProps does not dispatch itself; false: the kind has no list.
+    virtual bool ShowKindProps(TFeldBasis* Feld);
+    virtual void TextAusrChanged();
+    virtual void UpdateQuelle() {}
+    virtual void UpdateSeriendruck() {}
+
+    // ---- the panel
+    // Owner of every frame the factories create; binds the program's panel when it exists.
+    void CreateGroups(QWidget* Owner);
+    // The panel the controller shows in; none: the program's panel.
+    void SetPanel(TFraEigenschaften* Panel);
+    TFraEigenschaften* Panel() const;
+    // Where clones come from and where steps go; none: the program's field list and undo list.
+    void SetFelder(TFelder* Felder) { FFelder = Felder; }
+    void SetUndoRedo(TUndoRedo* UndoRedo) { FUndoRedo = UndoRedo; }
+    // The selection UpdateProps follows; none: the program's edit helper.
+    void SetEditHelper(TEditHelper* Helper) { FEditHelper = Helper; }
+
+    // Shows the groups of one field; ignored while the panel is collapsed.
+    void ShowProps(TFeldBasis* Feld) override;
+    // Shows no groups; the flags choose the panel's text.
+    void ShowPropsClear(bool Editable, bool Grouped);
+    // For the edit helper: several selected fields, else none.
+    void ShowPropsClear() override;
+    // Shows what fits the current selection.
+    void UpdateProps() override;
+    // Reloads the position and size frame after a mouse move, resize or turn.
+    void UpdateLageGroesse();
+    // One undo step against the clone, which then takes the field's values.
+    void FieldChanged(const QString& Text);
+    // Characters above code 32 in the shown field's text, at least 4.
+    int32_t CharCount() const;
+    // Runs the changes the text frames still hold back, against the field they belong to.
+    virtual void FlushPendingChanges();
+
+    TFeldBasis* AktFeld() const { return FAktFeld; }
+    const TFeldBasis* OldFeld() const { return FOldFeld.get(); }
+    TFieldPropGroups* PropGrp_Aktuell() const { return FPropGrp_Aktuell; }
+    TFieldPropGroups* PropGrp_Gruppe() const { return FPropGrp_Gruppe.get(); }
+    TFieldPropGroups* PropGrp_Flaeche() const { return FPropGrp_Flaeche.get(); }
+
+    // Raised when a frame's serial-print display changed.
+    std::function<void()> FOnSerTextChanged;
+    // The posted messages to the main window (0x87D7, 0x87D8).
+    std::function<void(uint32_t Msg)> OnPostMessage;
+
+    // The shared frames, once created; frames die with their group boxes.
+    TFraLageGroesse* FraLageGroesse() const;
+    TFraRahmenFuellung* FraRahmenFuellung() const;
+    TFraSchatten* FraSchatten() const;
+    TFraSchrift* FraSchrift() const;
+    TFraSchriftEffekte* FraSchriftEffekte() const;
+    TFraText* FraText() const;
+    TFraTextInfos* FraTextInfos() const;
+    TFraTanzendeZeichen* FraTanzendeZeichen() const;
+    TFraEinrastpunkt* FraEinrastpunkt() const;
 
     // Reads the open flags of every list the versions of the file being read hold. The flags change
     // only when the whole section was read; a failing read leaves them all as they were.
@@ -134,6 +262,41 @@ public:
     virtual std::vector<TFieldPropGroups*> PropGroupLists() const;
 
 protected:
+    // ---- factories: the existing frame, else a new one with FOwner, bound and scaled
+    TFraLageGroesse* CreateFraLageGroesse();
+    TFraRahmenFuellung* CreateFraRahmenFuellung();
+    TFraSchatten* CreateFraSchatten();
+    TFraSchrift* CreateFraSchrift();
+    TFraSchriftEffekte* CreateFraSchriftEffekte();
+    TFraText* CreateFraText();
+    TFraTextInfos* CreateFraTextInfos();
+    TFraTanzendeZeichen* CreateFraTanzendeZeichen();
+    TFraEinrastpunkt* CreateFraEinrastpunkt();
+    // Scales a new frame from 96 to the screen's pixels per inch.
+    static void ScaleFrame(QWidget* Frame);
+
+    // ---- show routines
+    void ShowGruppe(TFeldBasis* Feld);
+    void ShowFlaeche(TFeldBasis* Feld);
+    // Shows the frames of a text-bearing kind's font, effects and orientation groups.
+    void LoadTextFrames(TFeldBasis* Feld);
+
+    // ---- change handlers
+    void LageAbstandChanged(float Value);
+    void LageBereichChanged(TLayoutBereich* Bereich);
+    void LageDrehungChanged(float Value);
+    void LageGroesseChanged();
+    void LageLageChanged();
+    void RahmenFuellungChanged(const QString& Text, bool Glyphs);
+    void SchattenChanged();
+    void SchriftChanged();
+    void SchriftEffekteChanged();
+    void TextChanged();
+    void TextInfosChanged();
+    void TanzendeZeichenChanged();
+    void EinrastpunktChanged();
+    void ResetGlyphs();
+
     // Reads the lists into Flags; a derived controller reads its own after the inherited ones.
     virtual void ReadLists(TReader& Reader, TPropGroupFlags& Flags);
     // A list not built yet reads and drops its records, and writes as an empty list.
@@ -152,4 +315,31 @@ protected:
     std::unique_ptr<TFieldPropGroups> FPropGrp_Shape;
     std::unique_ptr<TFieldPropGroups> FPropGrp_GrafikText;
     std::unique_ptr<TFieldPropGroups> FPropGrp_Passepartout;
+
+    QWidget* FOwner = nullptr;
+    TFeldBasis* FAktFeld = nullptr;
+    std::unique_ptr<TFeldBasis> FOldFeld;
+    TFieldPropGroups* FPropGrp_Aktuell = nullptr;
+    QPointer<TFraEigenschaften> FPanel;
+    TFelder* FFelder = nullptr;
+    TUndoRedo* FUndoRedo = nullptr;
+    TEditHelper* FEditHelper = nullptr;
+
+    QPointer<TFraLageGroesse> FFraLageGroesse;
+    QPointer<TFraRahmenFuellung> FFraRahmenFuellung;
+    QPointer<TFraSchatten> FFraSchatten;
+    QPointer<TFraSchrift> FFraSchrift;
+    QPointer<TFraSchriftEffekte> FFraSchriftEffekte;
+    QPointer<TFraText> FFraText;
+    QPointer<TFraTextInfos> FFraTextInfos;
+    QPointer<TFraTanzendeZeichen> FFraTanzendeZeichen;
+    QPointer<TFraEinrastpunkt> FFraEinrastpunkt;
+
+    // Frees the group boxes (and so the frames) of the given frames.
+    static void ReleaseFrames(const std::vector<QWidget*>& Frames);
+    void ReleaseOwnFrames();
+
+private:
+    TFelder* Felder() const;
+    TUndoRedo* Undo() const;
 };

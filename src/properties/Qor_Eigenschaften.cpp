@@ -1,6 +1,14 @@
 #include "properties/Qor_Eigenschaften.h"
 
 #include "app/Filer.h"
+#include "document/FeldText.h"
+#include "properties/EigenschaftenFra.h"
+#include "properties/Frame_Einrastpunkt.h"
+#include "properties/Frame_LageGroesse.h"
+#include "properties/Frame_RahmenFuellung.h"
+#include "properties/Frame_Schatten.h"
+#include "properties/Frame_Schrift.h"
+#include "properties/Frame_TextInfos.h"
 
 namespace {
 
@@ -18,11 +26,32 @@ const char* const kFrameClasses[] = {
     "TFraObjText",         "TFraObjVarText",
 };
 
+TObjTextHooks& HooksRef()
+{
+    static TObjTextHooks hooks;
+    return hooks;
+}
+
 } // namespace
+
+void SetObjTextHooks(TObjTextHooks Hooks)
+{
+    HooksRef() = std::move(Hooks);
+}
+
+const TObjTextHooks& ObjTextHooks()
+{
+    return HooksRef();
+}
 
 TQorFieldProps::TQorFieldProps() = default;
 
-TQorFieldProps::~TQorFieldProps() = default;
+TQorFieldProps::~TQorFieldProps()
+{
+    // Before the lists go: the boxes are bound to their entries.
+    ReleaseFrames({FFraObjText});
+    ReleaseOwnFrames();
+}
 
 void TQorFieldProps::ReadLists(TReader& Reader, TPropGroupFlags& Flags)
 {
@@ -70,6 +99,10 @@ void TQorFieldProps::CreateGroups()
     TFieldProps::CreateGroups();
     for (const char* name : kFrameClasses)
         PropertyGroups().Add(QString::fromUtf8(name));
+    // The text object frame exists once its unit has filled the hooks.
+    PropertyGroups().Find(QStringLiteral("TFraObjText"))->SetFrameCreate([this] {
+        return CreateFraObjText();
+    });
 
     FPropGrp_Text = std::make_unique<TFieldPropGroups>();
     FPropGrp_Text->AddGroup(QStringLiteral("Angezeigte Informationen"), 399, QStringLiteral("TFraObjText"),
@@ -211,4 +244,90 @@ TQorFieldProps& FieldProps()
         return instance;
     }();
     return props;
+}
+
+// ---------------------------------------------------------------- text fields
+
+QWidget* TQorFieldProps::CreateFraObjText()
+{
+    if (FFraObjText)
+        return FFraObjText;
+    const TObjTextHooks& hooks = ObjTextHooks();
+    if (!hooks.Create)
+        return nullptr;
+    QWidget* f = hooks.Create(
+        FOwner, [this] { ObjTextChanged(); }, [this] { ObjTextSDChanged(); });
+    ScaleFrame(f);
+    FFraObjText = f;
+    return f;
+}
+
+bool TQorFieldProps::ShowKindProps(TFeldBasis* Feld)
+{
+    switch (Feld->FeldType()) {
+    case ftText:
+        if (auto* text = dynamic_cast<TFeldText*>(Feld)) {
+            ShowText(text);
+            return true;
+        }
+        return false;
+    default:
+        return false;
+    }
+}
+
+void TQorFieldProps::ShowText(TFeldText* Feld)
+{
+    FPropGrp_Text->CreateFrames();
+    Panel()->SetFeld(Feld);
+    const TObjTextHooks& hooks = ObjTextHooks();
+    if (FFraObjText && hooks.SetInfos)
+        hooks.SetInfos(FFraObjText, Feld, FFraSchrift, FFraTextInfos);
+    if (FFraRahmenFuellung)
+        FFraRahmenFuellung->SetFeld(Feld);
+    if (FFraSchatten)
+        FFraSchatten->SetInfos(Feld->Schatten());
+    LoadTextFrames(Feld);
+    if (FFraLageGroesse)
+        FFraLageGroesse->SetFeld(Feld, QString());
+    if (FFraEinrastpunkt)
+        FFraEinrastpunkt->SetFeld(Feld);
+    FPropGrp_Aktuell = FPropGrp_Text.get();
+}
+
+void TQorFieldProps::TextAusrChanged()
+{
+    if (auto* text = dynamic_cast<TFeldText*>(FAktFeld)) {
+        if (FFraObjText && ObjTextHooks().AlignFixText)
+            ObjTextHooks().AlignFixText(FFraObjText, text);
+        return;
+    }
+    TFieldProps::TextAusrChanged();
+}
+
+void TQorFieldProps::UpdateSeriendruck()
+{
+    // The barcode add-on, barcode and variable-text frames come with their kinds.
+    if (!FFraObjText)
+        CreateFraObjText();
+    if (FFraObjText && ObjTextHooks().UpdateSeriendruck)
+        ObjTextHooks().UpdateSeriendruck(FFraObjText);
+}
+
+void TQorFieldProps::FlushPendingChanges()
+{
+    TFieldProps::FlushPendingChanges();
+    if (FFraObjText && ObjTextHooks().FlushPendingChange)
+        ObjTextHooks().FlushPendingChange(FFraObjText);
+}
+
+void TQorFieldProps::ObjTextChanged()
+{
+    FieldChanged(QStringLiteral("(Angezeigte Infos geändert)"));
+}
+
+void TQorFieldProps::ObjTextSDChanged()
+{
+    if (FOnSerTextChanged)
+        FOnSerTextChanged();
 }

@@ -1,0 +1,44 @@
+#include "app/FeldDialoge.h"
+
+#include "document/FeldBasis.h"
+#include "properties/FeldFlaecheDlg.h"
+
+#include <array>
+
+namespace {
+
+std::array<TFeldDialog, FeldTypeCount>& Dialoge()
+{
+    static std::array<TFeldDialog, FeldTypeCount> Table;
+    return Table;
+}
+
+} // namespace
+
+void RegisterFeldDialog(TFeldType FeldType, TFeldDialog Dialog)
+{
+    if (size_t(FeldType) < Dialoge().size())
+        Dialoge()[size_t(FeldType)] = std::move(Dialog);
+}
+
+const TFeldDialog* FeldDialog(TFeldType FeldType)
+{
+    if (size_t(FeldType) >= Dialoge().size())
+        return nullptr;
+    const TFeldDialog& D = Dialoge()[size_t(FeldType)];
+    return D.Execute ? &D : nullptr;
+}
+
+void RegisterProgramFeldDialoge()
+{
+    RegisterFeldDialog(ftFlaeche, {[](TFeldBasis* Feld, TPreview* Preview, int32_t PageIndex) {
+                                       return TDlgFeldFlaeche::Execute(Feld, Preview, PageIndex);
+                                   },
+                                   &TDlgFeldFlaeche::FillPagesMenu});
+}
+
+void FreeProgramFeldDialoge()
+{
+    RegisterFeldDialog(ftFlaeche, {});
+    TDlgFeldFlaeche::FreeState();
+}

@@ -1,0 +1,611 @@
+#pragma once
+
+// The designer's main window: every command is an action of the window; the menus, tool bars,
+// pop-up menus and shortcuts only point at them. The window keeps the state around the document
+// (current region and page, the two remembered views, caption, recent files) and hosts the
+// design canvas LWPreview inside the label tabs TCPreview.
+//
+// Units of the window:
+//   Qor_Main.cpp          controls, menus, tool bars, groups, panels, connections
+//   Qor_Main_State.cpp    current region, views, caption, recent files, private messages
+//   Qor_Main_Actions.cpp  the actions and the command state
+//   Qor_Main_Dialogs.cpp  field dialogs, new-field mode, selection helpers
+//   Qor_Main_Canvas.cpp   canvas, key and wheel handling (its own block below)
+//   Qor_Main_Start.cpp    start and end (its own block below)
+
+#include "foundation/Basics.h"
+#include "foundation/MyStdCtrls.h"
+#include "platform/gdiplus/GdiPlusBase.h"
+#include "platform/win/WinTypes.h"
+
+#include <QtCore/QPoint>
+#include <QtCore/QString>
+#include <QtCore/QStringList>
+#include <QtWidgets/QMainWindow>
+
+#include <array>
+#include <cstdint>
+#include <exception>
+#include <functional>
+#include <memory>
+
+class QAction;
+class QCloseEvent;
+class QDialog;
+class QGroupBox;
+class QLabel;
+class QListWidget;
+class QMenu;
+class QMenuBar;
+class QShowEvent;
+class QStackedWidget;
+class QToolBar;
+class QToolButton;
+class QWidget;
+class TFeldBasis;
+class TFrmStatus;
+class TFrmStatusService;
+class TLayoutBereich;
+class TLayoutDatei;
+class TLayoutPreviewService;
+class TLayoutSeite;
+class TLayoutWindow;
+class TPelTabControl;
+class TQorFelder;
+class TQorLayout;
+class TQorPainter;
+class TUndoRedo;
+class TZoomTrackBar;
+enum TFeldType : uint8_t;
+
+// Private messages to the main window.
+constexpr uint32_t WM_MAIN_EIGENSCHAFTEN = 0x87D1; // posted: AcFelderEigenschaft
+constexpr uint32_t WM_MAIN_LOESCHEN = 0x87D2;      // posted: AcEditDelete
+constexpr uint32_t WM_MAIN_CHECKITEMS = 0x87D3;    // sent: CheckItems
+constexpr uint32_t WM_MAIN_LAYERS = 0x87D4;        // sent, page: its layers become the active ones
+constexpr uint32_t WM_MAIN_SEITE = 0x87D5;         // sent, page: it becomes the current page
+constexpr uint32_t WM_MAIN_TEXTRECT = 0x87D7;      // posted: AcEditTextRect enabled as the field can
+constexpr uint32_t WM_MAIN_TEXTPATH = 0x87D8;      // posted: AcEditTextPath enabled as the field can
+
+// Canvas size in millimetres and zoom in percent of one view.
+struct TLayoutValue
+{
+    float Breite = 210;
+    float Hoehe = 140;
+    int32_t Zoom = 100;
+};
+
+// The message dialogs of the window, by the name they have on the form.
+// Hook for tests: gets the dialog's name and its arguments, returns the button index chosen
+// (for Yes/No/Cancel dialogs 0 = Yes, 1 = No, 2 = Cancel); -1 lets the dialog show itself.
+using TMainDialogHook = std::function<int32_t(const QString& Name, const QStringList& Args)>;
+// File choosers of the layout file (tests inject them): the save dialog in Folder with Name
+// preset, false when cancelled; the open dialog, false when cancelled.
+using TSaveChooser = std::function<bool(const QString& Folder, const QString& Name, QString& FileName)>;
+using TOpenChooser = std::function<bool(const QString& Folder, QString& FileName)>;
+
+class TFrmMain : public QMainWindow
+{
+public:
+    explicit TFrmMain(QWidget* Parent = nullptr);
+    ~TFrmMain() override;
+    TFrmMain(const TFrmMain&) = delete;
+    TFrmMain& operator=(const TFrmMain&) = delete;
+
+    // ---- the document singletons on the canvas: layout, field list, painter, undo list, edit
+    // helper and the services the document reaches the window through. The start-up calls
+    // CreateDocument once; tests call it after construction. FreeDocument undoes it.
+    void CreateDocument();
+    void FreeDocument();
+    bool HasDocument() const { return FDocument; }
+    TLayoutDatei* LayoutDatei() const { return FLayoutDatei.get(); }
+    TQorPainter* Painter() const { return FPainter.get(); }
+
+    // ---- current region, views, caption, recent files
+    void SetAktBereich(TLayoutBereich* Bereich);
+    void SelectBereichTab(TLayoutBereich* Bereich);
+    void UpdateLayoutActions();
+    void UpdatePosActions();
+    void UpdateCaption();
+    void SaveView();
+    void RestoreView();
+    void SetEtikettView(float Breite, float Hoehe, int32_t Zoom);
+    void SetBlattView(float BlattBreite, float BlattHoehe, int32_t Zoom, bool Gedreht);
+    void ResetView(bool ResetZoom);
+    bool AskSaveChanges();
+    void ClearLayout();
+    void AddHistory(const QString& Path);
+    void UpdateHistoryMenu();
+    void HistoryItemClick(QAction* Item);
+    void EnableMainUI(bool Busy);
+    void UpdateSDNavigation();
+    void RefreshSDRecord();
+    void SerTextChanged();
+    void IISDRecNoChangeValue();
+    void IISDRecNoExit();
+    void CustomizeBereichDlg(QDialog* Dialog, TLayoutBereich* Bereich);
+    // Private messages: Code one of WM_MAIN_..., Page for the two page messages.
+    void WMMainMessage(uint32_t Code, void* Page);
+    // Posts a message: it runs when the event loop next comes round.
+    void PostMainMessage(uint32_t Code);
+    // The remembered view record: 0 the single label, 1 the whole sheet.
+    const TLayoutValue& LayoutValue(bool Komplett) const { return FLayoutValues[Komplett ? 1 : 0]; }
+
+    // ---- field dialogs, new-field mode, selection helpers
+    void SetNeuesFeld(TFeldType FeldType, int32_t Cursor);
+    void SetCursors(int32_t Cursor);
+    // The dialog opener of a kind; nothing when the current field has another kind.
+    void EditFeldKind(TFeldType FeldType, int32_t PageIndex);
+    void EditFeldText(int32_t PageIndex);
+    void EditFeldBild(int32_t PageIndex);
+    void EditFeldFlaeche(int32_t PageIndex);
+    void EditFeldForm(int32_t PageIndex);
+    void EditFeldLinie(int32_t PageIndex);
+    void EditFeldGrafik(int32_t PageIndex);
+    void EditFeldObjekt(int32_t PageIndex);
+    void EditFeldRahmen(int32_t PageIndex);
+    void EditFeldTabelle(int32_t PageIndex);
+    void EditFeldStrichcode(int32_t PageIndex);
+    void EditFeldMengenText(int32_t PageIndex);
+    void EditFeldShape(int32_t PageIndex);
+    void EditFeldGrafikText(int32_t PageIndex);
+    void EditFeldCLP_GHS(int32_t PageIndex);
+    void EditFeld2DBarcode(int32_t PageIndex);
+    void EditFeldVarText(int32_t PageIndex);
+    void EditFeldNWKTabelle(int32_t PageIndex);
+    void EditFeldNWKTonne(int32_t PageIndex);
+    void EditFeldPassepartout(int32_t PageIndex);
+    void EditBildQuelle();
+    void SelectFeldAt(TFeldBasis* Feld, int32_t X, int32_t Y);
+    void SetHitCursor(bool ButtonDown);
+    void DrawSelectRect(int32_t X, int32_t Y);
+    void ScrollToFeld();
+    void SelectNextFeld();
+    void SelectPrevFeld();
+    void InspectorSelect(TFeldBasis* Feld, bool ClearSelBuffer, bool DoEdit);
+    void TextPathEditorHide();
+    void TextRectEditorHide();
+
+    // ---- command state
+    void CheckItems();
+    void ChangeFeld(TFeldBasis* NewFeld, bool ClearSelBuffer, bool DoMark, bool DoEdit);
+    void DoEigenschaften(int32_t PageIndex);
+    void ShowFeldInfos();
+    void MakeDruckerPopup();
+    void UpdateSeriendruck();
+    void CheckFLinienItems();
+    void CheckGitterItems();
+    // The clipboard changed: the two clipboard paste actions follow its formats.
+    void WMDrawClipboard();
+    // The print command: print dialog, start label, print loop.
+    void DoPrint();
+    // The hint line text of an application hint.
+    void ApplicationEvents1Hint(const QString& Hint);
+    // A help request; false when it could not be shown.
+    bool ApplicationEvents1Help(int32_t Topic);
+    // The about box.
+    void ShowInfobox();
+    // The arrow-key step in tenths of a millimetre (10, 1 or 0.1).
+    float MoveSizeStep() const;
+
+    // ---- action handlers
+    void AcDateiNeuExecute();
+    void AcDateiOeffnenExecute();
+    void AcDateiSpeichernExecute();
+    void AcDateiSpeichernUnterExecute();
+    void AcDateiDruckenExecute();
+    void AcDateiDruckenHint(QString& Hint);
+    void AcDruckerEinrichtenExecute();
+    void AcDateiBeendenExecute();
+    void AcEditUndoExecute();
+    void AcEditRedoExecute();
+    void AcEditCutExecute();
+    void AcEditCopyExecute();
+    void AcEditPasteExecute();
+    void AcEditDeleteExecute();
+    void AcEditDuplicateExecute();
+    void AcEditClipCopyExecute();
+    void AcEditClipPasteExecute();
+    void AcEditTextPathExecute();
+    void AcEditTextRectExecute();
+    void AcLayoutBlattExecute();
+    void AcLayoutBereichExecute();
+    void AcFelderPfeilExecute();
+    void AcFelderEigenschaftExecute();
+    void AcFelderGrafikTextExecute();
+    void AcAnordnenExecute(QAction* Action);
+    void AcPosBereichExecute(QAction* Action);
+    void AcPosEtikettExecute(QAction* Action);
+    void AcGruppeExecute(QAction* Action);
+    void AcGruppeGruppiertExecute();
+    void AcWZExecute(QAction* Action);
+    void AcGitterAnzeigenExecute();
+    void AcGitterEinfangenExecute();
+    void AcGitterEinrastenExecute();
+    void AcFLinienAnzeigenExecute();
+    void AcFLinienEinfangenExecute();
+    void AcAnzeigeVorschauExecute();
+    void AcAnzeigeEntwurfExecute();
+    void AcAnzeigeToggleExecute(QAction* Action);
+    void AcAnzeigeSchnittMExecute();
+    void AcAnzeigeSchnittLExecute();
+    void AcAnzeigeFeldExecute();
+    void AcAnzeigeAktualisierenExecute();
+    void AcAnzeigeZoomOptExecute();
+    void MIZoomClick(int32_t Zoom);
+    void AcVerwAbfrReihenfolgeExecute();
+    void PMFeldPopup();
+    void MITextAusrichtungClick(QAction* Item);
+    void DruckerItemClick(QAction* Item);
+
+    // ---- injection for tests and the start-up
+    // The sheet settings dialog; OnBeforeApply runs right before a confirmation writes the layout.
+    using TBlattDialog = std::function<bool(TQorLayout* Layout, bool Neu, bool& AnderesBlatt,
+                                            const std::function<void()>& OnBeforeApply)>;
+    void SetBlattDialog(TBlattDialog Dialog) { FBlattDialog = std::move(Dialog); }
+    // The print dialog: true when confirmed.
+    using TDruckDialog = std::function<bool()>;
+    void SetDruckDialog(TDruckDialog Dialog) { FDruckDialog = std::move(Dialog); }
+    // The about box; the start-up's TFrmInfobox when it is part of the program.
+    void SetInfobox(std::function<void()> Infobox) { FInfobox = std::move(Infobox); }
+    // The file choosers as the layout file asks them (the injected ones, else the platform's).
+    bool ChooseSaveFile(const QString& Folder, const QString& Name, QString& FileName);
+    bool ChooseOpenFile(QString& FileName);
+    // The status window of loading, saving and printing.
+    void StatusShow(const QString& Text, int32_t Maximum);
+    void StatusStep();
+    void StatusPosition(int64_t Position);
+    void StatusHide();
+    // Looks the actions' pictures up in the data module (after it was created).
+    void UpdateActionIcons();
+    void SetDialogHook(TMainDialogHook Hook) { FDialogHook = std::move(Hook); }
+    // The hook of every window without its own (tests that create the window indirectly).
+    static void SetDefaultDialogHook(TMainDialogHook Hook);
+    void SetSaveChooser(TSaveChooser Chooser) { FSaveChooser = std::move(Chooser); }
+    void SetOpenChooser(TOpenChooser Chooser) { FOpenChooser = std::move(Chooser); }
+    // Shows a message dialog of the window by its name with its arguments.
+    int32_t ShowMessage(const QString& Name, const QStringList& Args = {});
+    // The caption base: window title text, a blank, the version text.
+    static QString CaptionBase();
+
+    // ---- controls
+    QToolBar* TBLayout = nullptr;
+    QToolButton* TBDateiOeffnen = nullptr;
+    QToolButton* TBDateiDrucken = nullptr;
+    QAction* TBAnzeigeMarkI = nullptr; // the tool bar's entries of the view toggles
+    QAction* TBGitterAnzeigen = nullptr;
+    QAction* TBFLinienAnzeigen = nullptr;
+    QAction* TBAnzeigeSchnittM = nullptr;
+    QAction* TBAnzeigeSchnittL = nullptr;
+    QAction* ToolButton4 = nullptr;
+    QAction* TBAnzeigeSerVariabel = nullptr;
+    QWidget* PnClient = nullptr;
+    QWidget* PnFeldInspektor = nullptr;
+    QGroupBox* GBAusrichten = nullptr;
+    QGroupBox* GBPosition = nullptr;
+    QToolBar* TBPosSeite = nullptr;
+    QGroupBox* GBFelder = nullptr;
+    QGroupBox* GBZoom = nullptr;
+    QLabel* TxtZoom = nullptr;
+    TZoomTrackBar* ZTBZoom = nullptr;
+    QStackedWidget* NBAuswahl = nullptr;
+    QGroupBox* GBAktFeld = nullptr;
+    QLabel* LbFeldArt = nullptr;
+    QLabel* LbFeldBereich = nullptr;
+    QLabel* LbFeldGroesse = nullptr;
+    QLabel* LbFeldPosition = nullptr;
+    QLabel* TxtFeldArt = nullptr;
+    QLabel* TxtFeldBereich = nullptr;
+    QLabel* TxtFeldGroesse = nullptr;
+    QLabel* TxtFeldPosition = nullptr;
+    QGroupBox* GBAktAuswahl = nullptr;
+    QListWidget* LBAktAuswahl = nullptr;
+    QGroupBox* GBSerDruck = nullptr;
+    QToolBar* TBSerDruck2 = nullptr;
+    QWidget* PnCenter = nullptr;
+    TPelTabControl* TCPreview = nullptr;
+    TLayoutWindow* LWPreview = nullptr;
+    QWidget* PnStatus = nullptr;
+    QWidget* PnInfos = nullptr;
+    QLabel* TxtPosX = nullptr;
+    QLabel* TxtPosY = nullptr;
+    QLabel* LbHinweis = nullptr;
+    QLabel* LbCopyright = nullptr;
+    QWidget* PnEigenschaften = nullptr;
+    QToolButton* BtnOpenEigenschaften = nullptr;
+    QMenu* PMFeld = nullptr;
+    QMenu* PMFeldEigenschaften = nullptr;
+    QAction* MITextLinks = nullptr;
+    QAction* MITextZentriert = nullptr;
+    QAction* MITextRechts = nullptr;
+    QAction* MITextBlock = nullptr;
+    QAction* MIFeldEigenschaftenZuletzt = nullptr;
+    QAction* MIBildEigenschaften = nullptr;
+    QMenu* PMBlatt = nullptr;
+    QAction* MIBlattLayoutBereich = nullptr;
+    QAction* MIBlattPasteBild = nullptr;
+    QAction* MINeueHLinie = nullptr;
+    QAction* MINeueVLinie = nullptr;
+    QAction* MINeue45Linie = nullptr;
+    QAction* MINeueM45Linie = nullptr;
+    QMenu* PMHistory = nullptr;
+    QMenu* PMDrucken = nullptr;
+    QAction* MIDruckerSeparator = nullptr;
+    QMenu* MainMenu1 = nullptr; // unused: the window's menu bar is the main menu
+    QMenu* MIDatei = nullptr;
+    QMenu* MIBearbeiten = nullptr;
+    QMenu* MIEtiketten = nullptr;
+    QMenu* MIObjekte = nullptr;
+    QMenu* MIAnordnen = nullptr;
+    QMenu* MIPosition = nullptr;
+    QMenu* MIGruppe = nullptr;
+    QMenu* MIWerkzeuge = nullptr;
+    QMenu* MIAnzeige = nullptr;
+    QMenu* MIZoom = nullptr;
+    QMenu* MISeriendruck = nullptr;
+    QMenu* MIVerwaltung = nullptr;
+    QMenu* MIExtras = nullptr;
+    QMenu* MIHilfe = nullptr;
+    QAction* MIVerwNWKInfos = nullptr;
+    QAction* MIVerwDwnlTexturen = nullptr;
+    QAction* MIUpdSearch = nullptr;
+    QAction* MIUpdEinstellungen = nullptr;
+    QAction* MIHilfeDirekt = nullptr;
+    QAction* MIHilfeInhalt = nullptr;
+    QAction* MIHilfeInfo = nullptr;
+    QAction* MIHilfeDruckerInfo = nullptr;
+
+    // ---- actions (ActionList1)
+    QAction* AcDateiNeu = nullptr;
+    QAction* AcDateiOeffnen = nullptr;
+    QAction* AcDateiSpeichern = nullptr;
+    QAction* AcDateiSpeichernUnter = nullptr;
+    QAction* AcDateiDrucken = nullptr;
+    QAction* AcDruckerEinrichten = nullptr;
+    QAction* AcDateiBeenden = nullptr;
+    QAction* AcEditUndo = nullptr;
+    QAction* AcEditRedo = nullptr;
+    QAction* AcEditCut = nullptr;
+    QAction* AcEditCopy = nullptr;
+    QAction* AcEditPaste = nullptr;
+    QAction* AcEditDelete = nullptr;
+    QAction* AcEditDuplicate = nullptr;
+    QAction* AcEditClone = nullptr;
+    QAction* AcEditPasteBild = nullptr;
+    QAction* AcEditClipCopy = nullptr;
+    QAction* AcEditClipPaste = nullptr;
+    QAction* AcEditTextPath = nullptr;
+    QAction* AcEditTextRect = nullptr;
+    QAction* AcLayoutBlatt = nullptr;
+    QAction* AcLayoutBereich = nullptr;
+    QAction* AcFelderText = nullptr;
+    QAction* AcFelderVarText = nullptr;
+    QAction* AcFelderMengenText = nullptr;
+    QAction* AcFelderBild = nullptr;
+    QAction* AcFelderForm = nullptr;
+    QAction* AcFelderShape = nullptr;
+    QAction* AcFelderGrafik = nullptr;
+    QAction* AcFelderGrafikText = nullptr;
+    QAction* AcFelderTabelle = nullptr;
+    QAction* AcFelderStrichcode = nullptr;
+    QAction* AcFelder2DBarcode = nullptr;
+    QAction* AcFelderNWKTabelle = nullptr;
+    QAction* AcFelderNWKTonnen = nullptr;
+    QAction* AcFelderCLPGHS = nullptr;
+    QAction* AcFelderRahmen = nullptr;
+    QAction* AcFelderPassepartout = nullptr;
+    QAction* AcFelderFlaeche = nullptr;
+    QAction* AcFelderLinie = nullptr;
+    QAction* AcFelderObjekt = nullptr;
+    QAction* AcFelderSammel = nullptr;
+    QAction* AcFelderPfeil = nullptr;
+    QAction* AcFelderEigenschaft = nullptr;
+    QAction* AcFeldTextZuVarText = nullptr;
+    QAction* AcAnordnenVorne = nullptr;
+    QAction* AcAnordnenHinten = nullptr;
+    QAction* AcAnordnen1Vorne = nullptr;
+    QAction* AcAnordnen1Hinten = nullptr;
+    QAction* AcPosBereichLeft = nullptr;
+    QAction* AcPosBereichHCenter = nullptr;
+    QAction* AcPosBereichRight = nullptr;
+    QAction* AcPosBereichHAuto = nullptr;
+    QAction* AcPosBereichTop = nullptr;
+    QAction* AcPosBereichVCenter = nullptr;
+    QAction* AcPosBereichBottom = nullptr;
+    QAction* AcPosBereichVAuto = nullptr;
+    QAction* AcPosEtikett1 = nullptr;
+    QAction* AcPosEtikett2 = nullptr;
+    QAction* AcGruppeHLeft = nullptr;
+    QAction* AcGruppeHCenter = nullptr;
+    QAction* AcGruppeHCentered = nullptr;
+    QAction* AcGruppeHSame = nullptr;
+    QAction* AcGruppeHRight = nullptr;
+    QAction* AcGruppeVTop = nullptr;
+    QAction* AcGruppeVCenter = nullptr;
+    QAction* AcGruppeVCentered = nullptr;
+    QAction* AcGruppeVSame = nullptr;
+    QAction* AcGruppeVBottom = nullptr;
+    QAction* ACGruppeBreite = nullptr;
+    QAction* AcGruppeHoehe = nullptr;
+    QAction* AcGruppeGruppiert = nullptr;
+    QAction* AcWZZehntel = nullptr;
+    QAction* AcWZHundertstel = nullptr;
+    QAction* AcGitterAnzeigen = nullptr;
+    QAction* AcGitterEinfangen = nullptr;
+    QAction* AcGitterEinrasten = nullptr;
+    QAction* AcGitterBearbeiten = nullptr;
+    QAction* AcFLinienAnzeigen = nullptr;
+    QAction* AcFLinienEinfangen = nullptr;
+    QAction* AcFLinienBearbeiten = nullptr;
+    QAction* AcAnzeigeVorschau = nullptr;
+    QAction* AcAnzeigeEntwurf = nullptr;
+    QAction* AcAnzeigeMarkI = nullptr;
+    QAction* AcAnzeigeMarkB = nullptr;
+    QAction* AcAnzeigeLineal = nullptr;
+    QAction* AcAnzeigeSchnittM = nullptr;
+    QAction* AcAnzeigeSchnittL = nullptr;
+    QAction* AcAnzeigeSerVariabel = nullptr;
+    QAction* AcAnzeigeFeld = nullptr;
+    QAction* AcAnzeigeAktualisieren = nullptr;
+    QAction* AcAnzeigeZoomOpt = nullptr;
+    QAction* AcVerwVariablen = nullptr;
+    QAction* AcVerwAbfrReihenfolge = nullptr;
+    QAction* AcVerwGraphicFonts = nullptr;
+    // Serial printing: kept here, shown when its commands land.
+    QAction* AcSDDrucken = nullptr;
+    QAction* AcSDFirst = nullptr;
+    QAction* AcSDPrev = nullptr;
+    QAction* AcSDNext = nullptr;
+    QAction* AcSDLast = nullptr;
+    QAction* AcSDQuelleVorhanden = nullptr;
+    QAction* AcSDQuelleNeu = nullptr;
+    QAction* AcSDBearbeiten = nullptr;
+    QAction* AcSDListe = nullptr;
+    QAction* AcSDOptionen = nullptr;
+    QAction* AcSDEditModus = nullptr;
+    QAction* AcSDUseFilter = nullptr;
+    QAction* AcSDUseSelected = nullptr;
+
+    // ---- state of the window
+    bool FKomplett = false;      // the whole sheet is shown, no label region is current
+    bool FPrinterFound = false;  // at least one printer exists
+    TFeldType FNeuesFeld{};      // kind the next press creates; ftKeins in selection mode
+    bool FLoading = false;       // a layout is being loaded; canvas events are ignored
+    bool FPreviewUpdate = false; // repaint at the end of the running mouse or key action
+    int32_t FLastMouseX = 0;     // last canvas point in tenths of a millimetre
+    int32_t FLastMouseY = 0;
+    std::array<TLayoutValue, 2> FLayoutValues{};
+    int32_t FKopien = 1;
+    bool FSortiert = false;
+
+    // Canvas interaction (Qor_Main_Canvas.cpp)
+    // Called by the window: the connections of LWPreview, ZTBZoom, TCPreview, PMBlatt and the
+    // four new-guide items are made in Qor_Main.cpp. FormKeyDown/FormKeyUp get Qt key codes.
+    void LWPreviewLayoutMouseDown(QObject* Sender, TMouseButton Button, TShiftState Shift, int32_t X, int32_t Y);
+    void LWPreviewLayoutMouseMove(QObject* Sender, TShiftState Shift, int32_t X, int32_t Y);
+    void LWPreviewLayoutMouseUp(QObject* Sender, TMouseButton Button, TShiftState Shift, int32_t X, int32_t Y);
+    void LWPreviewLayoutDblClick(QObject* Sender);
+    void LWPreviewLayoutMouseLeaving(QObject* Sender);
+    void LWPreviewPaint(QObject* Sender);
+    void LWPreviewResize(QObject* Sender);
+    void LWPreviewClick(QObject* Sender);
+    void LWPreviewHorzScroll(QObject* Sender, TScrollCode ScrollCode, int32_t& ScrollPos);
+    void LWPreviewVertScroll(QObject* Sender, TScrollCode ScrollCode, int32_t& ScrollPos);
+    void FormKeyDown(QObject* Sender, int& Key, TShiftState Shift);
+    void FormKeyUp(QObject* Sender, int& Key, TShiftState Shift);
+    void FormMouseMove(QObject* Sender, TShiftState Shift, int32_t X, int32_t Y);
+    void FormMouseWheelDown(QObject* Sender, TShiftState Shift, QPoint MousePos, bool& Handled);
+    void FormMouseWheelUp(QObject* Sender, TShiftState Shift, QPoint MousePos, bool& Handled);
+    void ZTBZoomScroll(QObject* Sender, TScrollCode ScrollCode, int32_t& ScrollPos);
+    void TCPreviewChange(QObject* Sender);
+    void TCPreviewChanging(QObject* Sender, bool& AllowChange);
+    void TCPreviewGetImageIndex(QObject* Sender, int32_t TabIndex, int32_t& ImageIndex);
+    void PMBlattPopup(QObject* Sender);
+    void MINeueHLinieClick();
+    void MINeueVLinieClick();
+    void MINeue45LinieClick();
+    void MINeueM45LinieClick();
+    THitArea FHitArea = haNoHit;
+    TFeldBasis* FHitFeld = nullptr;
+    bool FMouseDown = false;
+    int32_t FSelStartX = 0;
+    int32_t FSelStartY = 0;
+    long double FKorrWinkel = 0;
+    bool FGroupSelect = false;
+    bool FIsOldHit = false;
+    bool FPosOrSizeChanged = false;
+    bool FRotateChanged = false;
+    bool FOnlyHMove = false;
+    bool FOnlyVMove = false;
+    bool FCtrlDown = false;
+    bool FShiftDown = false;
+    // Keys and wheel of the window reach FormKeyDown/FormKeyUp and the wheel handlers before
+    // its controls; the constructor calls it once.
+    void InstallCanvasEvents();
+    // The mouse stays on the canvas's print rectangle while a button is held.
+    void CaptureCanvas();
+    void ReleaseCanvasCapture();
+    // A canvas point clamped into the page rectangle.
+    void ClampToPage(int32_t& X, int32_t& Y) const;
+    void NewGuideLine(float Drehung);
+    // SelectFeldAt after emptying the selection: the field becomes the only selected one.
+    void SelectAlone(TFeldBasis* Feld, int32_t X, int32_t Y);
+    QMenu* FCanvasPopup = nullptr; // context menu of the last press: PMFeld on a field, else PMBlatt
+    bool FCanvasMenuConnected = false;
+    bool FDblClickUp = false;      // the next release is the second one of a double click
+    // End of canvas interaction
+
+    // Start and end (Qor_Main_Start.cpp)
+    // The window calls none of these itself; the program entry and the application do.
+    void FormCreate();
+    void FormDestroy();
+    void FormCloseQuery(bool& CanClose);
+    void AppIdleStart1();
+    void AppIdleStart2();
+    void AppIdleStart3();
+    void AppException(QObject* Sender, const std::exception& E);
+    void DoShowHint(QString& HintStr);
+    bool FWasVisible = false;
+    // The close box and the close command end in FormCloseQuery.
+    void closeEvent(QCloseEvent* Event) override;
+    // The message dialogs of start and end by name ("MsgKeinDrucker", "DlgNewFunc1",
+    // "DlgNewFunc2", "MsgEtiLayoutError", "MsgPrinterException", "MsgError"). Tests answer them:
+    // the hook gets the name, the arguments and the check box state it may change, and returns the
+    // button index; -1 lets the dialog show itself.
+    using TStartDialogHook = std::function<int32_t(const QString& Name, const QStringList& Args, bool& Checked)>;
+    static void SetStartDialogHook(TStartDialogHook Hook);
+    int32_t ShowStartDialog(const QString& Name, const QStringList& Args, bool& Checked);
+    // The splash window the second stage hides; set by the program entry.
+    QWidget* FSplash = nullptr;
+    // The second stage opened a layout from the command line or started the developer layout.
+    bool FStartOpened = false;
+    // The options file the start reads: "Qor.opt" in the user data folder.
+    static QString OptionsFileName();
+    // End of start and end
+
+protected:
+    void showEvent(QShowEvent* Event) override;
+
+private:
+    void CreateActions();
+    void CreateMenus();
+    void CreateToolBars();
+    void CreatePanels();
+    void CreatePopupMenus();
+    void ConnectCanvas();
+    void HideAbsentActions();
+    QAction* NewAction(const QString& Name, const QString& Caption, const QString& Hint,
+                       const QString& Shortcut = {});
+    void SetNewFieldAction(QAction* Action, TFeldType FeldType, int32_t Cursor);
+    // Label tab helpers over TCPreview.
+    void FillPreviewTabs();
+    TLayoutBereich* TabBereich(int32_t Index) const;
+    int32_t TabIndex() const;
+    void SetTabIndex(int32_t Index);
+    int32_t TabCount() const;
+    void Redraw();
+    void UndoStep(bool Redo);
+    bool HasDocumentLayout() const;
+
+    bool FDocument = false;
+    bool FMainUIBusy = false;
+    bool FInTabChange = false;
+    int32_t FLastPageIndex = -1;
+    TMainDialogHook FDialogHook;
+    TSaveChooser FSaveChooser;
+    TOpenChooser FOpenChooser;
+    TBlattDialog FBlattDialog;
+    TDruckDialog FDruckDialog;
+    std::function<void()> FInfobox;
+    std::unique_ptr<TQorLayout> FLayout;
+    std::unique_ptr<TQorFelder> FFelder;
+    std::unique_ptr<TQorPainter> FPainter;
+    std::unique_ptr<TUndoRedo> FUndoRedo;
+    std::unique_ptr<TLayoutDatei> FLayoutDatei;
+    std::unique_ptr<TLayoutPreviewService> FPreviewService;
+    struct TServices;
+    std::unique_ptr<TServices> FServices;
+};
+
+// The program's main window; none before it is created.
+TFrmMain* FrmMain();

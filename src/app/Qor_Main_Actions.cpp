@@ -1,0 +1,1209 @@
+// The actions of the main window and the rules that keep them enabled and checked.
+
+#include "app/Qor_Main.h"
+#include "app/Qor_Main_Private.h"
+
+#include "document/LayoutBasis.h"
+
+#include "app/DruckSchleife.h"
+#include "app/FeldDialoge.h"
+#include "app/LayoutDatei.h"
+#include "app/ProgOptionen.h"
+#include "controls/FrmStatus.h"
+#include "controls/MyTabCtrls.h"
+#include "controls/ZoomTrackBar.h"
+#include "document/DesignState.h"
+#include "document/EditHelper.h"
+#include "document/FeldGruppe.h"
+#include "document/FeldText.h"
+#include "document/Felder.h"
+#include "document/Fuehrungslinien.h"
+#include "document/Gitter.h"
+#include "document/Layer.h"
+#include "document/Layers.h"
+#include "document/LayoutSeite.h"
+#include "document/QorLayout.h"
+#include "document/UndoRedo.h"
+#include "foundation/ExtClipbrd.h"
+#include "foundation/ExtDlg.h"
+#include "foundation/ImageButtons.h"
+#include "foundation/ProgGlobals.h"
+#include "foundation/StringList.h"
+#include "platform/win/ClipboardFormats.h"
+#include "platform/win/ScreenCursor.h"
+#include "printing/DlgDrucken.h"
+#include "printing/EtikettenBlatt.h"
+#include "printing/LayoutWindow.h"
+#include "printing/PelPrinters.h"
+#include "printing/QorPainter.h"
+#include "printing/Qor_LayoutBlattDlg.h"
+#include "nutrition/NWKAngaben.h"
+#include "nutrition/NWKInfos.h"
+#include "text/TextInfo.h"
+#include "variables/Seriendruck.h"
+#include "variables/DlgAbfrage.h"
+
+#if __has_include("app/Qor_Infobox.h")
+#include "app/Qor_Infobox.h"
+#define QOR_HAS_INFOBOX 1
+#endif
+
+#include <QtGui/QAction>
+#include <QtGui/QGuiApplication>
+#include <QtWidgets/QFileDialog>
+#include <QtWidgets/QGroupBox>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QListWidget>
+#include <QtWidgets/QMenu>
+#include <QtWidgets/QStackedWidget>
+
+#include <cmath>
+
+namespace {
+
+QLocale Anzeige()
+{
+    return QLocale();
+}
+
+QString Mm(float Zehntel)
+{
+    return Anzeige().toString(double(Zehntel) / 10, 'f', 2);
+}
+
+// A message dialog of the window: title, text lines with "%s" for the arguments, its buttons.
+struct TMeldung
+{
+    const char* Name;
+    QString Title;
+    QStringList Lines;
+    QStringList Buttons; // empty: Yes, No, Cancel; "OK" alone: OK
+};
+
+const std::vector<TMeldung>& Meldungen()
+{
+    static const std::vector<TMeldung> List = {
+        {"DlgAenderungen", QStringLiteral("Änderungen speichern?"),
+         {QStringLiteral("Möchten Sie die Änderungen in \"%s\" speichern?")},
+         {}},
+        {"MsgPrinterError", QStringLiteral("Hinweis!"),
+         {QStringLiteral("Der ausgewählte Drucker \"%s\""), QStringLiteral("ist derzeit nicht verfügbar."),
+          QString(), QStringLiteral("%s")},
+         {QStringLiteral("OK")}},
+        {"DlgNWKInfosVerw", QStringLiteral("Nährwertangaben weiter verwenden?"),
+         {QStringLiteral("Sollen die aktuellen Nährwertangaben auch für das"),
+          QStringLiteral("neue Etiketten-Layout weiter verwendet"), QStringLiteral("oder gelöscht werden? ")},
+         {QStringLiteral("Weiter verwenden"), QStringLiteral("Löschen")}},
+        {"DlgSerienDruckAlt", QStringLiteral("Seriendruck-Datenquelle?"),
+         {QStringLiteral("Soll die aktuelle Seriendruck-Datenquelle weiter verwendet werden"),
+          QStringLiteral("oder möchten Sie eine andere Datenquelle auswählen?")},
+         {QStringLiteral("Aktuelle Datenquelle"), QStringLiteral("Andere Datenquelle"),
+          QStringLiteral("Neue Datenquelle")}},
+        {"DlgSerienDruckNeu", QStringLiteral("Seriendruck-Datenquelle?"),
+         {QStringLiteral("Als Etiketteninhalte wurde \"Seriendruck\" ausgewählt es ist aber"),
+          QStringLiteral("im Moment keine Seriendruck-Datenquelle ausgewählt."), QString(),
+          QStringLiteral("Damit die Seriendruck-Funktionen verwendet werden können,"),
+          QStringLiteral("muss eine Datenquelle ausgewählt oder neu erstellt werden.")},
+         {QStringLiteral("Vorhandene Datenquelle"), QStringLiteral("Neue Datenquelle"),
+          QStringLiteral("Im Moment nicht")}},
+        {"MsgError", QStringLiteral("Im Programm ist ein Fehler aufgetreten!"),
+         {QStringLiteral("Im Programm trat folgender Fehler auf:"), QStringLiteral("%s")},
+         {QStringLiteral("OK")}},
+    };
+    return List;
+}
+
+// The printer warning of the printer setup through the window's dialog.
+class TPrinterErrorDialog : public TParamsDialog
+{
+public:
+    explicit TPrinterErrorDialog(TFrmMain* Main) : FMain(Main) {}
+    int32_t ExecuteParams(const QStringList& Args) override
+    {
+        return FMain->ShowMessage(QStringLiteral("MsgPrinterError"), Args);
+    }
+
+private:
+    TFrmMain* FMain;
+};
+
+bool IstGruppe(const TFeldBasis* Feld)
+{
+    return Feld && Feld->FeldType() == ftGruppe;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- message dialogs
+
+namespace {
+
+TMainDialogHook& DefaultDialogHook()
+{
+    static TMainDialogHook Hook;
+    return Hook;
+}
+
+} // namespace
+
+void TFrmMain::SetDefaultDialogHook(TMainDialogHook Hook)
+{
+    DefaultDialogHook() = std::move(Hook);
+}
+
+int32_t TFrmMain::ShowMessage(const QString& Name, const QStringList& Args)
+{
+    if (const TMainDialogHook& Hook = FDialogHook ? FDialogHook : DefaultDialogHook()) {
+        const int32_t Antwort = Hook(Name, Args);
+        if (Antwort >= 0)
+            return Antwort;
+    }
+    QString Title;
+    QStringList Lines;
+    QStringList Buttons;
+    bool Gefunden = false;
+    for (const TMeldung& M : Meldungen())
+        if (Name == QLatin1String(M.Name)) {
+            Title = M.Title;
+            Lines = M.Lines;
+            Buttons = M.Buttons;
+            Gefunden = true;
+        }
+    if (!Gefunden) {
+        static const char* const Datei[] = {"DlgLayoutDatei", "DlgSameSDFile", "DlgDQNotFound", "MsgNoWordDataSource",
+                                            "MsgLayoutError", "MsgReadError",  "MsgSaveError",  "MsgOpenError"};
+        for (int32_t I = 0; I < 8; ++I)
+            if (Name == QLatin1String(Datei[I])) {
+                const TLayoutMessage& M = LayoutMessage(TLayoutDialog(I));
+                Title = M.Title;
+                Lines = M.Lines;
+                Buttons = M.Buttons;
+                if (Buttons.isEmpty())
+                    Buttons = {QStringLiteral("OK")};
+                Gefunden = true;
+            }
+    }
+    if (!Gefunden)
+        return 0;
+    TExtDialog Dialog(this);
+    Dialog.Title = Title;
+    Dialog.Info = Lines;
+    Dialog.Position = poActiveCenter;
+    if (Buttons.isEmpty()) {
+        Dialog.SetBtnSystem(BtnSet(mbYes) | BtnSet(mbNo) | BtnSet(mbCancel));
+        const int32_t R = Dialog.ExecuteParams(Args);
+        if (R == KindModalResult(bkYes))
+            return 0;
+        if (R == KindModalResult(bkNo))
+            return 1;
+        return 2;
+    }
+    if (Buttons.size() == 1 && Buttons.front() == QLatin1String("OK")) {
+        Dialog.SetBtnSystem(BtnSet(mbOK));
+        Dialog.ExecuteParams(Args);
+        return 0;
+    }
+    Dialog.SetBtnSystem(0);
+    for (const QString& B : Buttons)
+        Dialog.AddButton(B, true, -1, -1);
+    const int32_t R = Dialog.ExecuteParams(Args);
+    return R >= 1 && R <= Buttons.size() ? R - 1 : int32_t(Buttons.size()) - 1;
+}
+
+bool TFrmMain::ChooseSaveFile(const QString& Folder, const QString& Name, QString& FileName)
+{
+    if (FSaveChooser)
+        return FSaveChooser(Folder, Name, FileName);
+    FileName = QFileDialog::getSaveFileName(this, QStringLiteral("Speichern unter ..."), Folder + Name,
+                                            QStringLiteral("Layout-Dateien (*.kvl)"));
+    return !FileName.isEmpty();
+}
+
+bool TFrmMain::ChooseOpenFile(QString& FileName)
+{
+    const QString Folder = ProgOptionen().LayoutPath;
+    if (FOpenChooser)
+        return FOpenChooser(Folder, FileName);
+    FileName = QFileDialog::getOpenFileName(this, QStringLiteral("Öffnen"), Folder,
+                                            QStringLiteral("Layout-Dateien (*.kvl)"));
+    return !FileName.isEmpty();
+}
+
+void TFrmMain::StatusShow(const QString& Text, int32_t Maximum)
+{
+    if (FServices->Status)
+        FServices->Status->ShowStatus(Text, Maximum);
+}
+
+void TFrmMain::StatusStep()
+{
+    if (FServices->Status)
+        FServices->Status->OneStep();
+}
+
+void TFrmMain::StatusPosition(int64_t Position)
+{
+    if (FServices->Status)
+        FServices->Status->SetValue(int32_t(std::min<int64_t>(Position, INT32_MAX)));
+}
+
+void TFrmMain::StatusHide()
+{
+    if (FServices->Status)
+        FServices->Status->Hide(true);
+}
+
+// ---------------------------------------------------------------- command state
+
+void TFrmMain::CheckItems()
+{
+    const bool Feld = AktFeld && !FKomplett;
+    const int32_t Anzahl = EditHelper ? EditHelper->SelCount() : 0;
+    const bool Multi = Anzahl >= 2 && !FKomplett;
+    const bool Gruppe = Feld && IstGruppe(AktFeld);
+    for (QAction* A : {AcEditCut, AcEditCopy, AcEditDelete, AcEditDuplicate, AcEditClone, AcEditClipCopy,
+                       AcPosBereichLeft, AcPosBereichHCenter, AcPosBereichRight, AcPosBereichHAuto, AcPosBereichTop,
+                       AcPosBereichVCenter, AcPosBereichBottom, AcPosBereichVAuto, AcAnzeigeFeld, AcAnordnenVorne,
+                       AcAnordnenHinten, AcAnordnen1Vorne, AcAnordnen1Hinten})
+        A->setEnabled(Feld);
+    AcEditPaste->setEnabled(EditHelper && EditHelper->CopyCount() > 0);
+    AcEditTextPath->setEnabled(Feld && !Multi && !Gruppe && AktFeld->CanEditTextPath());
+    AcEditTextRect->setEnabled(Feld && !Multi && !Gruppe && AktFeld->CanEditTextRect());
+    AcFelderEigenschaft->setEnabled(Feld && !Gruppe && AktFeld->CanEdit());
+    for (QAction* A : {AcGruppeHLeft, AcGruppeHCenter, AcGruppeHCentered, AcGruppeHSame, AcGruppeHRight, AcGruppeVTop,
+                       AcGruppeVCenter, AcGruppeVCentered, AcGruppeVSame, AcGruppeVBottom, ACGruppeBreite,
+                       AcGruppeHoehe})
+        A->setEnabled(Multi);
+    AcGruppeGruppiert->setEnabled(Multi || Gruppe);
+    AcGruppeGruppiert->setChecked(Gruppe && !Multi);
+    UpdatePosActions();
+}
+
+void TFrmMain::ChangeFeld(TFeldBasis* NewFeld, bool ClearSelBuffer, bool DoMark, bool DoEdit)
+{
+    if (!NewFeld)
+        return;
+    if (ClearSelBuffer && NewFeld == AktFeld) {
+        if (DoEdit)
+            DoEigenschaften(-1);
+        return;
+    }
+    if (!ClearSelBuffer && EditHelper && EditHelper->IsInSelBuffer(NewFeld)) {
+        EditHelper->DelSelBuffer(NewFeld);
+        NewFeld->SetSelected(false);
+        NewFeld->Deselect();
+        if (NewFeld == AktFeld)
+            AktFeld = EditHelper->GetAktFeld();
+        if (DoMark && NewFeld->Bereich() == AktBereich)
+            Redraw();
+        ShowFeldInfos();
+        CheckItems();
+        return;
+    }
+    if (EditHelper) {
+        if (ClearSelBuffer)
+            EditHelper->ClearSelBuffer();
+        EditHelper->AddSelBuffer(NewFeld, false);
+    }
+    AktFeld = NewFeld;
+    NewFeld->SetSelected(true);
+    if (NewFeld->Bereich() != AktBereich)
+        SelectBereichTab(NewFeld->Bereich());
+    if (DoMark && NewFeld->Bereich() == AktBereich)
+        Redraw();
+    ShowFeldInfos();
+    CheckItems();
+    if (DoEdit)
+        DoEigenschaften(-1);
+}
+
+void TFrmMain::DoEigenschaften(int32_t PageIndex)
+{
+    if (!AktFeld)
+        return;
+    EditFeldKind(AktFeld->FeldType(), PageIndex);
+    AcEditTextPath->setEnabled(AktFeld && AktFeld->CanEditTextPath());
+    if (AktFeld)
+        SetHintLineText(AktFeld->StatusText());
+}
+
+void TFrmMain::ShowFeldInfos()
+{
+    const int32_t Anzahl = EditHelper ? EditHelper->SelCount() : 0;
+    if (Anzahl >= 2) {
+        GBAktAuswahl->setTitle(QString::number(Anzahl) + QStringLiteral(" Felder ausgewählt:"));
+        TStringList Liste;
+        EditHelper->GetSelected(&Liste);
+        LBAktAuswahl->clear();
+        for (int32_t I = 0; I < Liste.Count(); ++I)
+            LBAktAuswahl->addItem(Liste.Strings(I));
+        NBAuswahl->setCurrentWidget(GBAktAuswahl);
+        return;
+    }
+    NBAuswahl->setCurrentWidget(GBAktFeld);
+    const bool Eins = AktFeld && Anzahl == 1;
+    if (Eins) {
+        TxtFeldArt->setText(AktFeld->FeldName());
+        TxtFeldBereich->setText(AktFeld->Bereich() ? AktFeld->Bereich()->FName : QString());
+        const TGPRectF& B = AktFeld->RotBounds();
+        TxtFeldPosition->setText(Mm(B.X) + QStringLiteral(" / ") + Mm(B.Y));
+        const TGPRectF& W = AktFeld->WinRect();
+        TxtFeldGroesse->setText(Mm(W.Width) + QStringLiteral(" × ") + Mm(W.Height));
+    } else {
+        TxtFeldArt->clear();
+        TxtFeldBereich->clear();
+        TxtFeldPosition->clear();
+        TxtFeldGroesse->clear();
+    }
+    for (QLabel* L : {LbFeldArt, LbFeldBereich, LbFeldGroesse, LbFeldPosition})
+        L->setEnabled(Eins);
+}
+
+void TFrmMain::CheckFLinienItems()
+{
+    TFuehrungslinien* Linien = AktSeite ? AktSeite->FLinien() : nullptr;
+    if (FKomplett || !Linien) {
+        AcFLinienAnzeigen->setEnabled(false);
+        AcFLinienEinfangen->setEnabled(false);
+        AcFLinienBearbeiten->setEnabled(false);
+        return;
+    }
+    const bool Hat = Linien->HatLinien();
+    AcFLinienAnzeigen->setChecked(Linien->Sichtbar());
+    AcFLinienAnzeigen->setEnabled(Hat);
+    AcFLinienEinfangen->setChecked(Linien->Einfangen());
+    AcFLinienEinfangen->setEnabled(Linien->Sichtbar() && Hat);
+    AcFLinienBearbeiten->setEnabled(true);
+}
+
+void TFrmMain::CheckGitterItems()
+{
+    TGitter* Gitter = AktSeite ? AktSeite->Gitter() : nullptr;
+    if (!Gitter)
+        return;
+    AcGitterAnzeigen->setChecked(Gitter->Sichtbar());
+    AcGitterEinfangen->setChecked(Gitter->Einfangen());
+    AcGitterEinrasten->setChecked(Gitter->Einrasten());
+    AcGitterEinfangen->setEnabled(Gitter->Sichtbar());
+    AcGitterEinrasten->setEnabled(Gitter->Sichtbar());
+}
+
+void TFrmMain::WMDrawClipboard()
+{
+    TExtClipboard* Clip = ExtClipboard();
+    if (!Clip)
+        return;
+    AcEditPasteBild->setEnabled(Clip->HasGraphic());
+    static const TClipboardFormat Vyb = RegisterClipboardFormat(QStringLiteral("Mox: Vyb-Field"));
+    const TClipboardFormat Qor =
+        FieldClipboardFormat ? FieldClipboardFormat : RegisterClipboardFormat(QStringLiteral("Mox: Qor-Field"));
+    AcEditClipPaste->setEnabled(Clip->HasFormat(Qor) || Clip->HasFormat(Vyb));
+}
+
+void TFrmMain::UpdateSeriendruck()
+{
+    UpdateSDNavigation();
+}
+
+float TFrmMain::MoveSizeStep() const
+{
+    return ProgOptionen().MoveSizeStep > 0 ? ProgOptionen().MoveSizeStep : 10;
+}
+
+// ---------------------------------------------------------------- printer menu and printing
+
+void TFrmMain::MakeDruckerPopup()
+{
+    for (QAction* A : FServices->DruckerItems) {
+        PMDrucken->removeAction(A);
+        A->deleteLater();
+    }
+    FServices->DruckerItems.clear();
+    TPrinter* Printer = GlobalPrinter();
+    if (!Printer || !Printer->Printers() || Printer->Printers()->Count() == 0)
+        return;
+    int32_t Aktuell = -1;
+    try {
+        Aktuell = Printer->PrinterIndex();
+    } catch (const std::exception&) {
+        Aktuell = -1;
+    }
+    const TStrings* Liste = Printer->Printers();
+    for (int32_t I = 0; I < Liste->Count(); ++I) {
+        if (I == Aktuell)
+            continue;
+        auto* Item = new QAction(QStringLiteral("Drucken auf ") + Liste->Strings(I), PMDrucken);
+        Item->setData(I);
+        PMDrucken->insertAction(MIDruckerSeparator, Item);
+        connect(Item, &QAction::triggered, this, [this, Item] { DruckerItemClick(Item); });
+        FServices->DruckerItems.push_back(Item);
+    }
+}
+
+void TFrmMain::DruckerItemClick(QAction* Item)
+{
+    TPrinter* Printer = GlobalPrinter();
+    if (!Item || !Printer)
+        return;
+    const int32_t Alt = Printer->PrinterIndex();
+    const auto Zurueck = [&] {
+        Printer->SetPrinterIndex(Alt);
+        if (TQorLayout* Layout = GetLayout())
+            Printer->SetOrientation(Layout->GetOrientation());
+        Redraw();
+    };
+    try {
+        Printer->SetPrinterIndex(Item->data().toInt());
+        DoPrint();
+    } catch (const std::exception& E) {
+        Zurueck();
+        AppException(this, E);
+        return;
+    }
+    Zurueck();
+}
+
+void TFrmMain::DoPrint()
+{
+    TQorLayout* Layout = GetLayout();
+    if (!HasDocumentLayout() || !Layout)
+        return;
+    const bool Bestaetigt = FDruckDialog ? FDruckDialog()
+                                         : TDlgDrucken::Execute(Layout->FEtikettenBlatt, AcSDOptionen->isEnabled(), this);
+    if (Bestaetigt)
+        PrintLayout(Layout->FDruckArt);
+}
+
+// ---------------------------------------------------------------- hints, help, about
+
+void TFrmMain::ApplicationEvents1Hint(const QString& Hint)
+{
+    if (Hint.isEmpty()) {
+        SetCurrentHint(QString());
+        return;
+    }
+    if (Hint.contains(QLatin1Char('\\')) || Hint.contains(QLatin1Char('/')))
+        SetCurrentHint(QStringLiteral("Layout laden: ") + Hint);
+    else
+        SetCurrentHint(QStringLiteral("Aktion: ") + Hint);
+}
+
+bool TFrmMain::ApplicationEvents1Help(int32_t)
+{
+    // The help viewer is not part of the program yet.
+    return false;
+}
+
+void TFrmMain::ShowInfobox()
+{
+    if (FInfobox) {
+        FInfobox();
+        return;
+    }
+#ifdef QOR_HAS_INFOBOX
+    TFrmInfobox::Execute();
+#endif
+}
+
+// ---------------------------------------------------------------- file commands
+
+void TFrmMain::AcDateiNeuExecute()
+{
+    TQorLayout* Layout = GetLayout();
+    if (!Layout || !AskSaveChanges())
+        return;
+    bool AnderesBlatt = false;
+    // The old document goes only when the dialog is confirmed, right before it writes the new
+    // sheet: the sheet's new pages must not be built under the old fields, and a cancelled
+    // dialog keeps the old document.
+    const auto VorUebernahme = [this] {
+        if (TUndoRedo* U = GetUndoRedo())
+            U->Clear();
+        ClearLayout();
+        if (FLayoutDatei)
+            FLayoutDatei->SetFileName(QString());
+    };
+    const bool Ok = FBlattDialog ? FBlattDialog(Layout, true, AnderesBlatt, VorUebernahme)
+                                 : TDlgLayoutBlatt::Execute(Layout, true, AnderesBlatt, this, VorUebernahme);
+    if (Ok) {
+        if (TUndoRedo* U = GetUndoRedo())
+            U->Clear();
+        if (AktFeld || (FFelder && FFelder->GetCount() > 0))
+            ClearLayout();
+        if (FLayoutDatei)
+            FLayoutDatei->SetFileName(QString());
+        // Nutrition master data entered for the old layout: keep them or start afresh.
+        if (NWKInfos && NWKInfos->Count() > 0 && NWKInfos->Angaben(0)->Menge100() > 0 &&
+            ShowMessage(QStringLiteral("DlgNWKInfosVerw")) == 1)
+            NWKInfos->SetDefault();
+        Layout->Clear();
+        UpdateLayoutActions();
+        SetAktBereich(Layout->GetLayoutEtikett1());
+        SetTabIndex(0);
+        // The serial-print data source stays only for a serial-print layout; choosing one comes
+        // with the serial-print commands.
+        if (Layout->FDruckArt != daSeriendruck)
+            SDInfo().Trennen();
+        ResetView(true);
+        ZTBZoom->SetPosition(100);
+        CheckItems();
+        LayoutGeaendert = false;
+    }
+    UpdateSeriendruck();
+    UpdateLayoutActions();
+}
+
+void TFrmMain::AcDateiOeffnenExecute()
+{
+    if (AskSaveChanges() && FLayoutDatei)
+        FLayoutDatei->LoadLayout(QString());
+}
+
+void TFrmMain::AcDateiSpeichernExecute()
+{
+    if (FLayoutDatei)
+        FLayoutDatei->SaveLayout(false);
+}
+
+void TFrmMain::AcDateiSpeichernUnterExecute()
+{
+    if (FLayoutDatei)
+        FLayoutDatei->SaveLayout(true);
+}
+
+void TFrmMain::AcDateiDruckenExecute()
+{
+    try {
+        DoPrint();
+    } catch (const std::exception& E) {
+        AppException(this, E);
+    }
+    Redraw();
+}
+
+void TFrmMain::AcDateiDruckenHint(QString& Hint)
+{
+    TPrinter* Printer = GlobalPrinter();
+    if (FPrinterFound && Printer) {
+        try {
+            Hint = QStringLiteral("Drucken: ") + Printer->PrinterName();
+            return;
+        } catch (const std::exception&) {
+        }
+    }
+    Hint.clear();
+}
+
+void TFrmMain::AcDruckerEinrichtenExecute()
+{
+    TPrinterErrorDialog Warnung(this);
+    ShowPrinterWarning(Warnung, 1);
+    TPelPrinterSetup Setup(this);
+    Setup.Execute();
+    ShowPrinterWarning(Warnung, 0);
+    MakeDruckerPopup();
+    if (TQorLayout* Layout = GetLayout(); Layout && GlobalPrinter())
+        GlobalPrinter()->SetOrientation(Layout->GetOrientation());
+    Redraw();
+}
+
+void TFrmMain::AcDateiBeendenExecute()
+{
+    close();
+}
+
+// ---------------------------------------------------------------- edit commands
+
+void TFrmMain::UndoStep(bool Redo)
+{
+    TUndoRedo* U = GetUndoRedo();
+    if (!U)
+        return;
+    const TUndoAction Art = Redo ? U->GetRedoAction() : U->GetUndoAction();
+    if (Art == uaNoAction)
+        return;
+    switch (Art) {
+    case uaLayerNew: Redo ? U->RedoLayerNew() : U->UndoLayerNew(); break;
+    case uaLayerChanged: Redo ? U->RedoLayerChanged() : U->UndoLayerChanged(); break;
+    case uaLayerFields: Redo ? U->RedoLayerFields() : U->UndoLayerFields(); break;
+    case uaLayerFldMoved: Redo ? U->RedoLayerFldMoved() : U->UndoLayerFldMoved(); break;
+    case uaLayerFldCopied: Redo ? U->RedoLayerFldCopied() : U->UndoLayerFldCopied(); break;
+    case uaLayerMoved: Redo ? U->RedoLayerMoved() : U->UndoLayerMoved(); break;
+    case uaLayerDeleted: Redo ? U->RedoLayerDeleted() : U->UndoLayerDeleted(); break;
+    case uaLayerDelMoved: Redo ? U->RedoLayerDelMoved() : U->UndoLayerDelMoved(); break;
+    case uaLayoutChanged: Redo ? U->RedoLayout() : U->UndoLayout(); break;
+    case uaRegionChanged: Redo ? U->RedoRegion() : U->UndoRegion(); break;
+    case uaGridChanged: Redo ? U->RedoGrid() : U->UndoGrid(); break;
+    case uaGuidelinesChanged: Redo ? U->RedoGuidelines() : U->UndoGuidelines(); break;
+    case uaGuidelineNew: Redo ? U->RedoGuidelineNew() : U->UndoGuidelineNew(); break;
+    case uaGuidelineChanged: Redo ? U->RedoGuidelineChanged() : U->UndoGuidelineChanged(); break;
+    case uaGuidelineDeleted: Redo ? U->RedoGuidelineDeleted() : U->UndoGuidelineDeleted(); break;
+    case uaFieldsChanged: Redo ? U->RedoFieldsChanged() : U->UndoFieldsChanged(); break;
+    default: {
+        if (EditHelper)
+            EditHelper->ClearSelBuffer();
+        if (AktFeld) {
+            AktFeld->SetSelected(false);
+            AktFeld->Deselect();
+        }
+        AktFeld = nullptr;
+        TFeldBasis* Feld = nullptr;
+        switch (Art) {
+        case uaFieldNew:
+            Feld = Redo ? U->GetRedoFieldNew() : U->GetUndoFieldNew();
+            if (!Redo)
+                Feld = nullptr;
+            break;
+        case uaFldGroupNew:
+            Feld = Redo ? U->GetRedoFldGroupNew() : U->GetUndoFldGroupNew();
+            if (!Redo)
+                Feld = nullptr;
+            break;
+        case uaFieldChanged:
+            Feld = Redo ? U->GetRedoFieldChanged() : U->GetUndoFieldChanged();
+            break;
+        case uaFldGroupChanged:
+            Feld = Redo ? U->GetRedoFldGroupChanged() : U->GetUndoFldGroupChanged();
+            break;
+        case uaFieldDeleted:
+            Feld = Redo ? U->GetRedoFieldDeleted() : U->GetUndoFieldDeleted();
+            if (Redo)
+                Feld = nullptr;
+            break;
+        case uaFldGroupDeleted:
+            Feld = Redo ? U->GetRedoFldGroupDeleted() : U->GetUndoFldGroupDeleted();
+            if (Redo)
+                Feld = nullptr;
+            break;
+        case uaFldGroupRemoved:
+            if (Redo) {
+                if (EditHelper)
+                    EditHelper->RedoFldGroupRemoved();
+            } else
+                Feld = U->GetUndoFldGroupRemoved();
+            break;
+        case uaFldGroupGrouped:
+            Feld = Redo ? U->GetRedoFldGroupGrouped() : (EditHelper ? EditHelper->UndoFldGroupGrouped() : nullptr);
+            if (!Redo)
+                Feld = nullptr;
+            break;
+        case uaSelGroupNew:
+            if (EditHelper)
+                Redo ? EditHelper->RedoGroupNew() : EditHelper->UndoGroupNew();
+            break;
+        case uaSelGroupChanged:
+            if (EditHelper)
+                Redo ? EditHelper->RedoGroupChanged() : EditHelper->UndoGroupChanged();
+            break;
+        case uaSelGroupDeleted:
+            if (EditHelper)
+                Redo ? EditHelper->RedoGroupDeleted() : EditHelper->UndoGroupDeleted();
+            break;
+        default:
+            break;
+        }
+        if (TLayers* L = AktLayers; L && DesignServices().Inspector)
+            L->FillInspektorTree();
+        if (Feld)
+            ChangeFeld(Feld, true, true, false);
+        else if (EditHelper && EditHelper->GetAktFeld())
+            AktFeld = EditHelper->GetAktFeld();
+        break;
+    }
+    }
+    Redraw();
+    CheckItems();
+}
+
+void TFrmMain::AcEditUndoExecute()
+{
+    UndoStep(false);
+}
+
+void TFrmMain::AcEditRedoExecute()
+{
+    UndoStep(true);
+}
+
+void TFrmMain::AcEditCutExecute()
+{
+    if (!EditHelper)
+        return;
+    EditHelper->EditCut();
+    SetScreenCursor(0);
+    CheckItems();
+    Redraw();
+}
+
+void TFrmMain::AcEditCopyExecute()
+{
+    if (!EditHelper)
+        return;
+    EditHelper->EditCopy();
+    CheckItems();
+}
+
+void TFrmMain::AcEditPasteExecute()
+{
+    if (!EditHelper)
+        return;
+    EditHelper->EditPaste(nullptr);
+    CheckItems();
+    Redraw();
+}
+
+void TFrmMain::AcEditDeleteExecute()
+{
+    if (!EditHelper)
+        return;
+    EditHelper->EditDelete();
+    SetScreenCursor(0);
+    CheckItems();
+    Redraw();
+}
+
+void TFrmMain::AcEditDuplicateExecute()
+{
+    if (!EditHelper)
+        return;
+    EditHelper->EditDuplicate();
+    CheckItems();
+    Redraw();
+}
+
+void TFrmMain::AcEditClipCopyExecute()
+{
+    if (EditHelper)
+        EditHelper->ClipboardCopy(RegisterClipboardFormat(QStringLiteral("Mox: Qor-Field")));
+}
+
+void TFrmMain::AcEditClipPasteExecute()
+{
+    if (FFelder && FFelder->ClipboardPaste(AktBereich)) {
+        if (EditHelper)
+            AktFeld = EditHelper->GetAktFeld();
+        CheckItems();
+        Redraw();
+    }
+}
+
+void TFrmMain::AcEditTextPathExecute()
+{
+    // The text-path editor comes with its own unit; the action stays hidden until then.
+    TextPathEditing = AcEditTextPath->isChecked() && AcEditTextPath->isEnabled();
+    if (FPainter)
+        FPainter->ClearEditBGBitmap();
+    Redraw();
+}
+
+void TFrmMain::AcEditTextRectExecute()
+{
+    TextRectEditing = AcEditTextRect->isChecked() && AcEditTextRect->isEnabled();
+    if (FPainter)
+        FPainter->ClearEditBGBitmap();
+    Redraw();
+}
+
+// ---------------------------------------------------------------- label commands
+
+void TFrmMain::AcLayoutBlattExecute()
+{
+    TQorLayout* Layout = GetLayout();
+    if (!Layout)
+        return;
+    bool AnderesBlatt = false;
+    const bool Ok = FBlattDialog ? FBlattDialog(Layout, false, AnderesBlatt, {})
+                                 : TDlgLayoutBlatt::Execute(Layout, false, AnderesBlatt, this);
+    if (!Ok)
+        return;
+    if (AnderesBlatt) {
+        const int32_t Alt = TabIndex();
+        UpdateLayoutActions();
+        if (Alt < 0 || Alt >= TabCount()) {
+            SetTabIndex(0);
+            SetAktBereich(Layout->GetLayoutEtikett1());
+        } else {
+            SetTabIndex(Alt);
+            SetAktBereich(TabBereich(Alt));
+        }
+        // The field commands follow the view the tab now shows.
+        UpdateLayoutActions();
+        ResetView(false);
+    }
+    if (TPrinter* Printer = GlobalPrinter(); Printer && FPrinterFound) {
+        try {
+            if (!Layout->FDrucker.isEmpty())
+                Printer->SetPrinterName(Layout->FDrucker);
+            Printer->SetOrientation(Layout->GetOrientation());
+        } catch (const std::exception& E) {
+            AppException(this, E);
+        }
+    }
+    MakeDruckerPopup();
+    CheckItems();
+    if (FFelder)
+        FFelder->ResetTextChars();
+    Redraw();
+}
+
+void TFrmMain::AcLayoutBereichExecute()
+{
+    // The region dialog comes with its own unit; the action stays hidden until then.
+}
+
+// ---------------------------------------------------------------- field commands
+
+void TFrmMain::AcFelderPfeilExecute()
+{
+    SetCursors(0);
+    SetNeuesFeld(ftKeins, 0);
+    AcFelderPfeil->setChecked(true);
+    if (EditHelper)
+        EditHelper->UpdateStatus();
+}
+
+void TFrmMain::AcFelderEigenschaftExecute()
+{
+    if (!AktFeld)
+        return;
+    AcFelderPfeilExecute();
+    DoEigenschaften(-1);
+}
+
+void TFrmMain::AcFelderGrafikTextExecute()
+{
+    // Picture fonts are not part of the program yet: the action stays hidden and unchecked.
+    AcFelderGrafikText->setChecked(FNeuesFeld == ftGrafikText);
+}
+
+void TFrmMain::AcAnordnenExecute(QAction* Action)
+{
+    TLayer* Layer = TLayers::GetAktLayer();
+    if (!Layer || !AktFeld)
+        return;
+    if (Action == AcAnordnenVorne)
+        Layer->MoveToLast(AktFeld);
+    else if (Action == AcAnordnenHinten)
+        Layer->MoveToFirst(AktFeld);
+    else if (Action == AcAnordnen1Vorne)
+        Layer->MoveToNext(AktFeld);
+    else if (Action == AcAnordnen1Hinten)
+        Layer->MoveToPrev(AktFeld);
+    Redraw();
+}
+
+void TFrmMain::AcPosBereichExecute(QAction* Action)
+{
+    if (!EditHelper)
+        return;
+    const TShiftState Shift = (QGuiApplication::queryKeyboardModifiers() & Qt::ShiftModifier) ? ssShift : 0;
+    if (Action == AcPosBereichLeft)
+        EditHelper->PosBereichLeft(Shift);
+    else if (Action == AcPosBereichHCenter)
+        EditHelper->PosBereichHCenter(Shift);
+    else if (Action == AcPosBereichRight)
+        EditHelper->PosBereichRight(Shift);
+    else if (Action == AcPosBereichHAuto)
+        EditHelper->PosBereichHAuto();
+    else if (Action == AcPosBereichTop)
+        EditHelper->PosBereichTop(Shift);
+    else if (Action == AcPosBereichVCenter)
+        EditHelper->PosBereichVCenter(Shift);
+    else if (Action == AcPosBereichBottom)
+        EditHelper->PosBereichBottom(Shift);
+    else if (Action == AcPosBereichVAuto)
+        EditHelper->PosBereichVAuto();
+    Redraw();
+    ShowFeldInfos();
+}
+
+void TFrmMain::AcPosEtikettExecute(QAction* Action)
+{
+    TQorLayout* Layout = GetLayout();
+    if (!AktFeld || !Layout || !EditHelper)
+        return;
+    const bool Zwei = Action == AcPosEtikett2;
+    TLayoutBereich* Ziel = Zwei ? Layout->GetLayoutEtikett2() : Layout->GetLayoutEtikett1();
+    if (!Ziel)
+        return;
+    // With its undo step, like every editing command.
+    EditHelper->PosNachBereich(Ziel, Zwei ? QStringLiteral("zum Etikett 2 verschieben")
+                                          : QStringLiteral("zum Etikett 1 verschieben"));
+    SelectBereichTab(Ziel);
+    Redraw();
+    UpdatePosActions();
+}
+
+void TFrmMain::AcGruppeExecute(QAction* Action)
+{
+    if (!EditHelper)
+        return;
+    bool Infos = false;
+    if (Action == AcGruppeHLeft)
+        EditHelper->GruppeHLeft();
+    else if (Action == AcGruppeHCenter)
+        EditHelper->GruppeHCenter();
+    else if (Action == AcGruppeHCentered)
+        EditHelper->GruppeHCentered(), Infos = true;
+    else if (Action == AcGruppeHSame)
+        EditHelper->GruppeHSame(), Infos = true;
+    else if (Action == AcGruppeHRight)
+        EditHelper->GruppeHRight();
+    else if (Action == AcGruppeVTop)
+        EditHelper->GruppeVTop();
+    else if (Action == AcGruppeVCenter)
+        EditHelper->GruppeVCenter();
+    else if (Action == AcGruppeVCentered)
+        EditHelper->GruppeVCentered(), Infos = true;
+    else if (Action == AcGruppeVSame)
+        EditHelper->GruppeVSame(), Infos = true;
+    else if (Action == AcGruppeVBottom)
+        EditHelper->GruppeVBottom();
+    else if (Action == ACGruppeBreite)
+        EditHelper->GruppeBreite(), Infos = true;
+    else if (Action == AcGruppeHoehe)
+        EditHelper->GruppeHoehe(), Infos = true;
+    Redraw();
+    if (Infos)
+        ShowFeldInfos();
+}
+
+void TFrmMain::AcGruppeGruppiertExecute()
+{
+    if (!EditHelper)
+        return;
+    if (IstGruppe(AktFeld) && EditHelper->SelCount() < 2) {
+        auto* Gruppe = static_cast<TFeldGruppe*>(AktFeld);
+        if (TUndoRedo* U = GetUndoRedo())
+            U->AddUndoRemoved(Gruppe, true);
+        EditHelper->ClearSelBuffer();
+        AktFeld = Gruppe->MoveObjects();
+        if (TLayer* Layer = Gruppe->Layer())
+            Layer->DelFeld(Gruppe);
+        if (FFelder)
+            FFelder->Delete(Gruppe);
+        if (AktFeld && !EditHelper->IsInSelBuffer(AktFeld))
+            EditHelper->AddSelBuffer(AktFeld, false);
+    } else if (EditHelper->SelCount() >= 2) {
+        if (TFeldBasis* Gruppe = EditHelper->CreateGruppe()) {
+            EditHelper->ClearSelBuffer();
+            EditHelper->AddSelBuffer(Gruppe, true);
+            AktFeld = Gruppe;
+            Gruppe->SetSelected(true);
+        }
+    }
+    CheckItems();
+    UpdatePosActions();
+    Redraw();
+    LayoutGeaendert = true;
+}
+
+// ---------------------------------------------------------------- tools
+
+void TFrmMain::AcWZExecute(QAction* Action)
+{
+    if (Action == AcWZZehntel && Action->isChecked()) {
+        ProgOptionen().MoveSizeStep = 1;
+        AcWZHundertstel->setChecked(false);
+    } else if (Action == AcWZHundertstel && Action->isChecked()) {
+        ProgOptionen().MoveSizeStep = 0.1f;
+        AcWZZehntel->setChecked(false);
+    } else
+        ProgOptionen().MoveSizeStep = 10;
+}
+
+void TFrmMain::AcGitterAnzeigenExecute()
+{
+    if (TGitter* G = AktSeite ? AktSeite->Gitter() : nullptr)
+        G->SetSichtbar(!G->Sichtbar());
+    CheckGitterItems();
+    Redraw();
+}
+
+void TFrmMain::AcGitterEinfangenExecute()
+{
+    if (TGitter* G = AktSeite ? AktSeite->Gitter() : nullptr)
+        G->SetEinfangen(AcGitterEinfangen->isChecked());
+    Redraw();
+}
+
+void TFrmMain::AcGitterEinrastenExecute()
+{
+    if (TGitter* G = AktSeite ? AktSeite->Gitter() : nullptr)
+        G->SetEinrasten(AcGitterEinrasten->isChecked());
+    Redraw();
+}
+
+void TFrmMain::AcFLinienAnzeigenExecute()
+{
+    if (TFuehrungslinien* L = AktSeite ? AktSeite->FLinien() : nullptr) {
+        L->SetSichtbar(AcFLinienAnzeigen->isChecked());
+        AcFLinienEinfangen->setEnabled(L->Sichtbar());
+    }
+    Redraw();
+}
+
+void TFrmMain::AcFLinienEinfangenExecute()
+{
+    if (TFuehrungslinien* L = AktSeite ? AktSeite->FLinien() : nullptr)
+        L->SetEinfangen(AcFLinienEinfangen->isChecked());
+    Redraw();
+}
+
+// ---------------------------------------------------------------- view
+
+void TFrmMain::AcAnzeigeVorschauExecute()
+{
+    AnsichtEntwurf = false;
+    Entwurf = false;
+    AcAnzeigeVorschau->setChecked(true);
+    AcAnzeigeEntwurf->setChecked(false);
+    Redraw();
+}
+
+void TFrmMain::AcAnzeigeEntwurfExecute()
+{
+    AnsichtEntwurf = true;
+    Entwurf = true;
+    AcAnzeigeEntwurf->setChecked(true);
+    AcAnzeigeVorschau->setChecked(false);
+    Redraw();
+}
+
+void TFrmMain::AcAnzeigeToggleExecute(QAction* Action)
+{
+    const bool An = Action->isChecked();
+    if (Action == AcAnzeigeMarkI) {
+        AnsichtOptionen().MarkInnere = An;
+        ProgOptionen().MarkInnere = An;
+    } else if (Action == AcAnzeigeMarkB)
+        AnsichtOptionen().MarkDruBereich = An;
+    else if (Action == AcAnzeigeSerVariabel)
+        AnsichtOptionen().SDVariabel = An;
+    else if (Action == AcAnzeigeLineal) {
+        ProgOptionen().Lineal = An;
+        LWPreview->SetShowRuler(An);
+        return;
+    }
+    Redraw();
+}
+
+void TFrmMain::AcAnzeigeSchnittMExecute()
+{
+    AnsichtOptionen().SchnittMarken = AcAnzeigeSchnittM->isChecked();
+    AcAnzeigeSchnittL->setChecked(false);
+    AnsichtOptionen().SchnittLinien = false;
+    Redraw();
+}
+
+void TFrmMain::AcAnzeigeSchnittLExecute()
+{
+    AnsichtOptionen().SchnittLinien = AcAnzeigeSchnittL->isChecked();
+    AcAnzeigeSchnittM->setChecked(false);
+    AnsichtOptionen().SchnittMarken = false;
+    Redraw();
+}
+
+void TFrmMain::AcAnzeigeFeldExecute()
+{
+    if (!AktFeld)
+        return;
+    if (AktFeld->Bereich() && AktFeld->Bereich() != AktBereich)
+        SelectBereichTab(AktFeld->Bereich());
+    ScrollToFeld();
+}
+
+void TFrmMain::AcAnzeigeAktualisierenExecute()
+{
+    Redraw();
+}
+
+void TFrmMain::AcAnzeigeZoomOptExecute()
+{
+    TQorLayout* Layout = GetLayout();
+    int32_t Zoom = 100;
+    if (AktBereich)
+        Zoom = LWPreview->OptimalZoom(AktBereich->Breite() / 10, AktBereich->Hoehe() / 10);
+    else if (Layout && Layout->FEtikettenBlatt)
+        Zoom = LWPreview->OptimalZoom(Layout->FEtikettenBlatt->FBlattBreite / 10.0,
+                                      Layout->FEtikettenBlatt->FBlattHoehe / 10.0);
+    ZTBZoom->SetPosition(Zoom);
+}
+
+void TFrmMain::MIZoomClick(int32_t Zoom)
+{
+    ZTBZoom->SetPosition(Zoom);
+}
+
+void TFrmMain::AcVerwAbfrReihenfolgeExecute()
+{
+    TDlgAbfrageReihenfolge::Execute();
+}
+
+// ---------------------------------------------------------------- field context menu
+
+void TFrmMain::PMFeldPopup()
+{
+    auto* Text = dynamic_cast<TFeldText*>(AktFeld);
+    TTextInfo* Info = Text ? Text->TextInfo() : nullptr;
+    for (QAction* A : {MITextLinks, MITextZentriert, MITextRechts})
+        A->setVisible(Info != nullptr);
+    MITextBlock->setVisible(Info && Info->NeueAusricht());
+    if (Info) {
+        if (Info->NeueAusricht()) {
+            const TBTJustification J = Info->Justification();
+            MITextLinks->setChecked(J == btjustLeft);
+            MITextZentriert->setChecked(J == btjustCenter);
+            MITextRechts->setChecked(J == btjustRight);
+            MITextBlock->setChecked(J == btjustFull);
+        } else {
+            const TStringAlignment A = Info->AlignmentH();
+            MITextLinks->setChecked(A == StringAlignmentNear);
+            MITextZentriert->setChecked(A == StringAlignmentCenter);
+            MITextRechts->setChecked(A == StringAlignmentFar);
+            MITextBlock->setChecked(false);
+        }
+    }
+    TQorLayout* Layout = GetLayout();
+    const bool Mehrere = Layout && Layout->AnzahlEtiketten() > 1;
+    AcPosEtikett1->setVisible(Mehrere);
+    AcPosEtikett2->setVisible(Mehrere);
+    // The properties submenu: its fixed first item, then the pages of the kind's dialog.
+    for (QAction* A : PMFeldEigenschaften->actions())
+        if (A != MIFeldEigenschaftenZuletzt) {
+            PMFeldEigenschaften->removeAction(A);
+            A->deleteLater();
+        }
+    const TFeldDialog* Dialog = AktFeld ? FeldDialog(AktFeld->FeldType()) : nullptr;
+    PMFeldEigenschaften->menuAction()->setVisible(Dialog != nullptr);
+    if (Dialog && Dialog->FillPagesMenu)
+        Dialog->FillPagesMenu(PMFeldEigenschaften);
+}
+
+void TFrmMain::MITextAusrichtungClick(QAction* Item)
+{
+    auto* Text = dynamic_cast<TFeldText*>(AktFeld);
+    TTextInfo* Info = Text ? Text->TextInfo() : nullptr;
+    if (Info) {
+        const TBTJustification Ziel = Item == MITextLinks      ? btjustLeft
+                                      : Item == MITextZentriert ? btjustCenter
+                                      : Item == MITextRechts    ? btjustRight
+                                                                : btjustFull;
+        const TStringAlignment ZielH = Item == MITextLinks      ? StringAlignmentNear
+                                       : Item == MITextZentriert ? StringAlignmentCenter
+                                                                 : StringAlignmentFar;
+        const bool Anders = Info->NeueAusricht() ? Info->Justification() != Ziel
+                                                 : Item != MITextBlock && Info->AlignmentH() != ZielH;
+        if (Anders) {
+            if (TUndoRedo* U = GetUndoRedo())
+                U->AddUndoChanged(QStringLiteral(" - Text-Ausrichtung"), Text, true);
+            if (Item == MITextBlock)
+                Info->SetJustification(btjustFull);
+            else
+                Info->SetHorzAlignment(ZielH);
+            Text->ResetTextChars();
+            LayoutGeaendert = true;
+        }
+    }
+    Redraw();
+}

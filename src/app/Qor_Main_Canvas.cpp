@@ -1,0 +1,977 @@
+// The design canvas of the main window: press, move and release of the mouse, double click,
+// wheel and zoom bar, the window's keys, the label tabs and the sheet's context menu.
+
+#include "app/Qor_Main.h"
+
+#include "controls/MyTabCtrls.h"
+#include "controls/ZoomTrackBar.h"
+#include "document/DesignState.h"
+#include "document/EditHelper.h"
+#include "document/FeldBasis.h"
+#include "document/FeldFlaeche.h"
+#include "document/FeldGrafik.h"
+#include "document/FeldText.h"
+#include "document/FeldTextBasis.h"
+#include "document/Felder.h"
+#include "document/Fuehrungslinien.h"
+#include "document/Layer.h"
+#include "document/Layers.h"
+#include "document/LayoutBereich.h"
+#include "document/LayoutSeite.h"
+#include "document/Painter.h"
+#include "document/QorLayout.h"
+#include "document/UndoRedo.h"
+#include "foundation/ProgGlobals.h"
+#include "pictures/SerDruckImages.h"
+#include "platform/win/AppEvents.h"
+#include "platform/win/Canvas.h"
+#include "platform/win/ScreenCursor.h"
+#include "platform/win/SysColors.h"
+#include "printing/LayoutWindow.h"
+#include "printing/Preview.h"
+#include "printing/QorPainter.h"
+
+#include <QtCore/QLocale>
+#include <QtGui/QFontMetrics>
+#include <QtGui/QKeyEvent>
+#include <QtGui/QPainter>
+#include <QtGui/QWheelEvent>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QMenu>
+
+#include <cmath>
+#include <cstdlib>
+
+namespace {
+
+// Screen cursor numbers.
+constexpr int32_t crSizeAll = -22;
+constexpr int32_t crHandPoint = -21;
+constexpr int32_t crDrag = -12;
+constexpr int32_t crHandZu = 98;
+constexpr int32_t crHand = 99;
+
+// A press on the selection starts a drag after this distance; a Ctrl move chooses its axis
+// after that one (tenths of a millimetre).
+constexpr int32_t DragThreshold = 5;
+constexpr int32_t AxisThreshold = 10;
+
+// Key codes the painter knows.
+constexpr uint16_t VkShift = 0x10;
+constexpr uint16_t VkControl = 0x11;
+
+bool InAktBereich(const TFeldBasis* Feld)
+{
+    if (!Feld || !AktBereich)
+        return false;
+    TBereichService* bereiche = DesignServices().Bereiche;
+    return bereiche ? bereiche->InBereich(AktBereich, Feld->Bereich()) : Feld->Bereich() == AktBereich;
+}
+
+TFuehrungslinien* AktLinien()
+{
+    return AktSeite ? AktSeite->FLinien() : nullptr;
+}
+
+int32_t AktSeitenID()
+{
+    TPageService* pages = DesignServices().Pages;
+    return pages ? pages->AktSeitenID() : 0;
+}
+
+int32_t SelCount()
+{
+    return EditHelper ? EditHelper->SelCount() : 0;
+}
+
+// A field of the kind at a page point in the region; none for a kind that cannot be drawn yet.
+TFeldBasis* CreateNeuesFeld(TFeldType FeldType, TLayoutBereich* Bereich, void* Preview, float X, float Y)
+{
+    switch (FeldType) {
+    case ftText:
+        return new TFeldText(Bereich, Preview, X, Y);
+    case ftFlaeche:
+        return new TFeldFlaeche(Bereich, Preview, X, Y);
+    case ftGrafik: {
+        auto* feld = new TFeldGrafik(Bereich, Preview, X, Y);
+        feld->LoadFromClipboard();
+        return feld;
+    }
+    default:
+        return nullptr;
+    }
+}
+
+TGPPointF FeldMitte(const TFeldBasis* Feld)
+{
+    if (Feld->Rotated())
+        return Feld->Center();
+    const TGPRectF& r = Feld->WinRect();
+    return TGPPointF{r.X + r.Width / 2, r.Y + r.Height / 2};
+}
+
+long double MausWinkel(const TFeldBasis* Feld, int32_t X, int32_t Y)
+{
+    const TGPPointF m = FeldMitte(Feld);
+    return std::atan2(static_cast<long double>(Y) - m.Y, static_cast<long double>(X) - m.X);
+}
+
+bool PtInRectF(const TGPRectF& R, int32_t X, int32_t Y)
+{
+    return X >= R.X && X <= R.X + R.Width && Y >= R.Y && Y <= R.Y + R.Height;
+}
+
+void PaintFeldMarks(TFeldBasis* Feld)
+{
+    if (Feld && EditHelper && EditHelper->Host())
+        EditHelper->Host()->PaintMarks({Feld});
+}
+
+// The lit sizing arrow of a rotated field, on the canvas's overlay.
+void MouseOverHitArea(TLayoutWindow* Window, TFeldBasis* Feld, THitArea Area)
+{
+    if (!Window || !Feld)
+        return;
+    TPreview* preview = Window->Preview();
+    TMarkCanvas* canvas = preview ? preview->Canvas() : nullptr;
+    if (!canvas)
+        return;
+    preview->PrepareCanvas(nullptr);
+    Feld->MouseOverHitArea(*canvas, Area);
+    preview->RestoreCanvas();
+    preview->update();
+}
+
+// The sides and the coupled deltas of a sizing handle.
+TSizeTypeSet SizeSides(THitArea Area, bool OnlyH, bool OnlyV, float& dx, float& dy)
+{
+    const TSizeTypeSet l = SizeTypeBit(stLeft), t = SizeTypeBit(stTop), r = SizeTypeBit(stRight),
+                       b = SizeTypeBit(stBottom);
+    // Corners keep the aspect along a locked axis: same sign on the main diagonal, opposite
+    // on the other one.
+    const auto couple = [&](float sign) {
+        if (OnlyH)
+            dy = sign * dx;
+        else if (OnlyV)
+            dx = sign * dy;
+    };
+    switch (Area) {
+    case haTLeft:
+        couple(1);
+        return l | t;
+    case haTop:
+        return t;
+    case haTRight:
+        couple(-1);
+        return t | r;
+    case haLeft:
+        return l;
+    case haRight:
+        return r;
+    case haBLeft:
+        couple(-1);
+        return l | b;
+    case haBottom:
+        return b;
+    case haBRight:
+        couple(1);
+        return r | b;
+    default:
+        return 0;
+    }
+}
+
+TShiftState ShiftOfModifiers(Qt::KeyboardModifiers Mods)
+{
+    TShiftState s = 0;
+    if (Mods & Qt::ShiftModifier)
+        s |= ssShift;
+    if (Mods & Qt::AltModifier)
+        s |= ssAlt;
+    if (Mods & Qt::ControlModifier)
+        s |= ssCtrl;
+    return s;
+}
+
+uint16_t PainterKey(int Key)
+{
+    return Key == Qt::Key_Shift ? VkShift : Key == Qt::Key_Control ? VkControl : 0;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- installation
+
+void TFrmMain::InstallCanvasEvents()
+{
+    TAppEvents::SetKeyPreview(
+        this,
+        [this](QKeyEvent* e) {
+            int key = e->key();
+            FormKeyDown(this, key, ShiftOfModifiers(e->modifiers()));
+            return key == 0;
+        },
+        [this](QKeyEvent* e) {
+            // Held keys repeat their press only.
+            if (e->isAutoRepeat())
+                return false;
+            int key = e->key();
+            FormKeyUp(this, key, ShiftOfModifiers(e->modifiers()));
+            return key == 0;
+        });
+    TAppEvents::SetWheelPreview(this, [this](QWidget* Receiver, QWheelEvent* e) {
+        if (!LWPreview || !(Receiver == LWPreview || LWPreview->isAncestorOf(Receiver)))
+            return false;
+        const int delta = e->angleDelta().y() != 0 ? e->angleDelta().y() : e->angleDelta().x();
+        if (delta == 0)
+            return false;
+        bool handled = false;
+        const TShiftState shift = ShiftOfModifiers(e->modifiers());
+        const QPoint pos = e->position().toPoint();
+        if (delta < 0)
+            FormMouseWheelDown(this, shift, pos, handled);
+        else
+            FormMouseWheelUp(this, shift, pos, handled);
+        return handled;
+    });
+    // The canvas's context menu is the one its last press chose.
+    if (LWPreview && LWPreview->Preview() && !FCanvasMenuConnected) {
+        TPreview* canvas = LWPreview->Preview();
+        canvas->setContextMenuPolicy(Qt::CustomContextMenu);
+        QObject::connect(canvas, &QWidget::customContextMenuRequested, this, [this, canvas](const QPoint& Pos) {
+            if (FCanvasPopup)
+                FCanvasPopup->popup(canvas->mapToGlobal(Pos));
+        });
+        FCanvasMenuConnected = true;
+    }
+}
+
+void TFrmMain::SelectAlone(TFeldBasis* Feld, int32_t X, int32_t Y)
+{
+    // The rest of the selection goes first, so that the field ends up the only one.
+    if (EditHelper && EditHelper->SelCount() > 0) {
+        EditHelper->ClearSelBuffer();
+        AktFeld = nullptr;
+    }
+    SelectFeldAt(Feld, X, Y);
+}
+
+void TFrmMain::CaptureCanvas()
+{
+    if (!LWPreview || !LWPreview->Preview())
+        return;
+    const TRect r = LWPreview->Preview()->PrintRect();
+    TAppEvents::CaptureMouse(LWPreview->Preview(), QRect(QPoint(r.Left, r.Top), QPoint(r.Right - 1, r.Bottom - 1)));
+}
+
+void TFrmMain::ReleaseCanvasCapture()
+{
+    TAppEvents::ReleaseCapture();
+}
+
+// ---------------------------------------------------------------- press
+
+void TFrmMain::LWPreviewLayoutMouseDown(QObject* /*Sender*/, TMouseButton Button, TShiftState Shift, int32_t X,
+                                        int32_t Y)
+{
+    if (FLoading)
+        return;
+    if (Button == mbLeft)
+        FMouseDown = true;
+    FDblClickUp = false;
+    if (TextPathEditing || TextRectEditing) {
+        if (Button != mbLeft)
+            return;
+        ClampToPage(X, Y);
+        if (TextPathEditing)
+            if (auto* text = dynamic_cast<TFeldTextBasis*>(AktFeld))
+                text->EditTextPathMouseDown(TGPPointF{float(X), float(Y)}, false, false);
+        return;
+    }
+    FGroupSelect = false;
+    FLastMouseX = X;
+    FLastMouseY = Y;
+    FHitFeld = nullptr;
+    if (FKomplett || !AktBereich)
+        return;
+
+    const bool dbl = (Shift & ssDouble) != 0;
+    const bool ctrl = (Shift & ssCtrl) != 0;
+    TFuehrungslinien* linien = AktLinien();
+    if (FNeuesFeld != ftKeins && !dbl) {
+        // Only the left button draws: a field begun otherwise would never reach a layer.
+        if (Button != mbLeft)
+            return;
+        if (linien)
+            linien->ClearAktLinie();
+        if (EditHelper)
+            EditHelper->ClearSelBuffer();
+        AktFeld = nullptr;
+        TFeldBasis* feld = CreateNeuesFeld(FNeuesFeld, AktBereich, LWPreview, float(X), float(Y));
+        if (feld) {
+            if (EditHelper)
+                EditHelper->AddSelBuffer(feld, true);
+            AktFeld = feld;
+            FHitArea = haBRight;
+            FPreviewUpdate = true;
+            ShowFeldInfos();
+        }
+    } else if (AktFeld && linien && linien->IsHitLinie(float(X), float(Y))) {
+        // A guide line under the point takes the selection away.
+        if (EditHelper)
+            EditHelper->ClearSelBuffer();
+        AktFeld = nullptr;
+        if (ctrl)
+            linien->Touched(AktSeitenID(), float(X), float(Y), Shift);
+    } else {
+        if (linien && linien->Sichtbar() && linien->AktLinie() && !linien->IsHitLinie(float(X), float(Y)))
+            linien->ClearAktLinie();
+        if (ScreenCursor() == crHand)
+            SetScreenCursor(crHandZu);
+        FPosOrSizeChanged = false;
+        FRotateChanged = false;
+        const int32_t cursor = ScreenCursor();
+        if (cursor != crDefault && cursor != crSizeAll && cursor != crHandPoint) {
+            // On a handle of the selection.
+            if (FHitArea == haRotate && !dbl && AktFeld) {
+                AktFeld->SetOldAngle(AktFeld->Angle());
+                FKorrWinkel = MausWinkel(AktFeld, X, Y) - AktFeld->Rotate();
+                if (TUndoRedo* undo = GetUndoRedo())
+                    undo->AddUndoChanged(QStringLiteral("Drehung verändert"), AktFeld, true);
+            }
+        } else {
+            TFeldBasis* feld = nullptr;
+            if (AktFeld && InAktBereich(AktFeld) && Button != mbMiddle && (!ctrl || dbl || Button == mbRight)
+                && AktFeld->IsHit(X, Y))
+                feld = AktFeld;
+            else if (ctrl && AktFeld && AktFeld->IsHit(X, Y, AktBereich))
+                feld = AktFeld;
+            else if (TLayer* layer = TLayers::GetAktLayer())
+                feld = layer->IsHit(X, Y, AktBereich, AktFeld);
+            FIsOldHit = feld && feld->Selected();
+            FHitFeld = feld;
+            if (feld) {
+                FOnlyHMove = false;
+                FOnlyVMove = false;
+                if (Button == mbRight) {
+                    if (feld != AktFeld && !feld->Selected())
+                        SelectAlone(feld, X, Y);
+                    SetHitCursor(FMouseDown);
+                }
+            } else if (Button == mbLeft) {
+                if (EditHelper)
+                    EditHelper->ClearSelBuffer();
+                AktFeld = nullptr;
+                CheckItems();
+                FHitArea = haNoHit;
+                SetHitCursor(FMouseDown);
+                if (linien && linien->IsHitLinie(float(X), float(Y))) {
+                    if (ctrl)
+                        linien->Touched(AktSeitenID(), float(X), float(Y), Shift);
+                } else {
+                    FGroupSelect = true;
+                    FSelStartX = X;
+                    FSelStartY = Y;
+                }
+            }
+        }
+    }
+    if (!dbl) {
+        if (Button == mbLeft)
+            CaptureCanvas();
+        FCanvasPopup = FHitFeld ? PMFeld : PMBlatt;
+    }
+    CheckItems();
+}
+
+// ---------------------------------------------------------------- move
+
+void TFrmMain::LWPreviewLayoutMouseMove(QObject* /*Sender*/, TShiftState Shift, int32_t X, int32_t Y)
+{
+    if (FLoading)
+        return;
+    const bool left = (Shift & ssLeft) != 0;
+    if (TextPathEditing || TextRectEditing) {
+        if (X >= 0) {
+            FLastMouseX = X;
+            FLastMouseY = Y;
+        }
+        auto* text = dynamic_cast<TFeldTextBasis*>(AktFeld);
+        if (!text || !TextPathEditing)
+            return;
+        int32_t x = FLastMouseX, y = FLastMouseY;
+        if (left) {
+            ClampToPage(x, y);
+            text->EditTextPathPointMove(TGPPointF{float(x), float(y)});
+        } else {
+            SetScreenCursor(text->EditTextPathMouseMove(TGPPointF{float(x), float(y)}, false, false));
+        }
+        return;
+    }
+    if (FGroupSelect) {
+        // The band is drawn inverting: once more at the old corner removes it.
+        DrawSelectRect(FLastMouseX, FLastMouseY);
+        DrawSelectRect(X, Y);
+        FLastMouseX = X;
+        FLastMouseY = Y;
+        return;
+    }
+    if (LWPreview && LWPreview->Preview())
+        LWPreview->Preview()->SetMouseCapture(true);
+
+    if (TxtPosX && TxtPosY) {
+        const QLocale locale;
+        TxtPosX->setText(locale.toString(X / 10.0, 'f', 2));
+        TxtPosY->setText(locale.toString(Y / 10.0, 'f', 2));
+        const bool inside = AktBereich && PtInRectF(AktBereich->PaintRect(), X, Y);
+        const QString style = inside ? QString() : QStringLiteral("color: gray");
+        TxtPosX->setStyleSheet(style);
+        TxtPosY->setStyleSheet(style);
+    }
+    if (FKomplett || !AktBereich)
+        return;
+
+    const bool ctrl = (Shift & ssCtrl) != 0;
+    const bool shift = (Shift & ssShift) != 0;
+    const bool onSelection = FHitArea != haNoHit && FHitArea != haFixed;
+    if (left && EditHelper && AktFeld && InAktBereich(AktFeld) && onSelection) {
+        if (ctrl && FHitArea == haCenter) {
+            if (!FOnlyHMove && !FOnlyVMove) {
+                if (std::abs(X - FLastMouseX) > AxisThreshold)
+                    FOnlyHMove = true;
+                else if (std::abs(Y - FLastMouseY) > AxisThreshold)
+                    FOnlyVMove = true;
+                else
+                    return;
+            }
+            const float oldX = AktFeld->PosX(), oldY = AktFeld->PosY();
+            if (FOnlyHMove)
+                EditHelper->ChangePos(float(X - FLastMouseX), 0, shift, true, false);
+            else
+                EditHelper->ChangePos(0, float(Y - FLastMouseY), shift, true, false);
+            if (AktFeld && (AktFeld->PosX() != oldX || AktFeld->PosY() != oldY))
+                FPosOrSizeChanged = true;
+            FLastMouseX = X;
+            FLastMouseY = Y;
+            FPreviewUpdate = true;
+            return;
+        }
+        float dx = float(X - FLastMouseX);
+        float dy = float(Y - FLastMouseY);
+        if (!FPosOrSizeChanged && !FRotateChanged && std::abs(dx) <= DragThreshold && std::abs(dy) <= DragThreshold)
+            return;
+        FLastMouseX = X;
+        FLastMouseY = Y;
+        if (FHitArea == haRotate) {
+            FRotateChanged = true;
+            EditHelper->ChangeAngle(double(MausWinkel(AktFeld, X, Y) - FKorrWinkel));
+        } else {
+            MouseOverHitArea(LWPreview, AktFeld, haNoHit);
+            if (!FPosOrSizeChanged) {
+                if (AktFeld->IstNeu()) {
+                    SizeUndoAdded = true;
+                } else if (FHitArea == haCenter) {
+                    if (TFuehrungslinien* linien = AktLinien())
+                        linien->StartObjMoving();
+                    if (FPainter)
+                        FPainter->StartMoving(true);
+                    AktFeld->StartMoving();
+                } else {
+                    if (FPainter)
+                        FPainter->StartSizing(true);
+                    AktFeld->StartSizing(FHitArea);
+                }
+            }
+            FPosOrSizeChanged = true;
+            if (AktFeld->Gleichseitig() && !FOnlyHMove && !FOnlyVMove) {
+                if (std::abs(dx) > std::abs(dy))
+                    FOnlyHMove = true;
+                else
+                    FOnlyVMove = true;
+            }
+            if (FHitArea == haCenter) {
+                EditHelper->ChangePos(dx, dy, shift, true, false);
+            } else {
+                FHitFeld = AktFeld;
+                const TSizeTypeSet sides = SizeSides(FHitArea, FOnlyHMove, FOnlyVMove, dx, dy);
+                EditHelper->ChangeSize(dx, dy, sides, shift, true, false);
+            }
+        }
+        FPreviewUpdate = true;
+        ShowFeldInfos();
+        return;
+    }
+
+    // Hover, or a drag that is not on the current field.
+    if (TFuehrungslinien* linien = AktLinien())
+        if (linien->Touched(AktSeitenID(), float(X), float(Y), Shift))
+            return;
+    if (!AktFeld || !InAktBereich(AktFeld) || !EditHelper)
+        return;
+    if (FNeuesFeld != ftKeins) {
+        if (ScreenCursor() == crHandPoint)
+            SetScreenCursor(crDrag);
+        return;
+    }
+    FHitArea = EditHelper->HitArea(X, Y);
+    MouseOverHitArea(LWPreview, AktFeld, FHitArea);
+    if (ScreenCursor() == crHandPoint) {
+        if (FHitArea == haNoHit)
+            SetHitCursor(left);
+    } else if (FHitArea == haCenter && ctrl) {
+        SetScreenCursor(crHandPoint);
+    } else {
+        SetHitCursor(left);
+    }
+}
+
+// ---------------------------------------------------------------- release
+
+void TFrmMain::LWPreviewLayoutMouseUp(QObject* /*Sender*/, TMouseButton Button, TShiftState Shift, int32_t X,
+                                      int32_t Y)
+{
+    if (FLoading)
+        return;
+    if (Button == mbLeft)
+        FMouseDown = false;
+    if (TextPathEditing || TextRectEditing) {
+        if (LWPreview)
+            LWPreview->LayoutUpdate();
+        return;
+    }
+    ReleaseCanvasCapture();
+    const bool secondUp = FDblClickUp;
+    FDblClickUp = false;
+    TFuehrungslinien* linien = AktLinien();
+    if (FKomplett || !AktBereich || Button == mbRight || secondUp || (linien && linien->EndMoving()))
+        return;
+
+    const bool ctrl = (Shift & ssCtrl) != 0;
+    const bool shift = (Shift & ssShift) != 0;
+    if (FNeuesFeld == ftKeins && EditHelper) {
+        if (linien)
+            linien->EndObjMoving();
+        EditHelper->EndSizing();
+        if (FPainter) {
+            FPainter->EndMoving();
+            FPainter->EndSizing();
+        }
+        EditHelper->UpdateStatus();
+
+        if (!FPosOrSizeChanged && !FRotateChanged) {
+            TFeldBasis* feld = nullptr;
+            if (ctrl)
+                feld = AktFeld && AktFeld->IsHit(X, Y, AktBereich) ? AktFeld : nullptr;
+            else if (TLayer* layer = TLayers::GetAktLayer())
+                feld = layer->IsHit(X, Y, AktBereich, AktFeld);
+            FIsOldHit = feld && feld->Selected();
+            FHitFeld = feld;
+            if (feld) {
+                if (shift) {
+                    // Shift-click takes the field out of the selection or adds it.
+                    if (feld->Selected()) {
+                        PaintFeldMarks(feld);
+                        EditHelper->DelSelBuffer(feld);
+                    } else {
+                        const bool ohneAktFeld = !AktFeld;
+                        if (ohneAktFeld)
+                            EditHelper->ClearSelBuffer();
+                        EditHelper->AddSelBuffer(feld, false);
+                        if (ohneAktFeld)
+                            AktFeld = feld;
+                        PaintFeldMarks(feld);
+                    }
+                    ShowFeldInfos();
+                    CheckItems();
+                    if (LWPreview)
+                        LWPreview->LayoutUpdate();
+                    return;
+                }
+                if (!FIsOldHit && InAktBereich(feld)) {
+                    // Its marks appear with the selection below.
+                    feld->SetShowRotMarks(false);
+                } else if (FIsOldHit && feld->CanRotate() && !feld->Fixiert()) {
+                    PaintFeldMarks(feld);
+                    feld->SetShowRotMarks(!feld->ShowRotMarks());
+                    PaintFeldMarks(feld);
+                }
+                if (feld != AktFeld && !feld->Selected())
+                    SelectAlone(feld, X, Y);
+                SetHitCursor(false);
+            }
+        }
+        if (FGroupSelect) {
+            DrawSelectRect(FLastMouseX, FLastMouseY);
+            const float left = float(std::min(FSelStartX, FLastMouseX));
+            const float top = float(std::min(FSelStartY, FLastMouseY));
+            const TGPRectF band{left, top, float(std::abs(FLastMouseX - FSelStartX)),
+                                float(std::abs(FLastMouseY - FSelStartY))};
+            if (TQorFelder* felder = GetFelder()) {
+                for (int32_t i = 0; i < felder->GetCount(); ++i) {
+                    TFeldBasis* f = felder->GetItems(i);
+                    if (InAktBereich(f) && f->IsInRect(band))
+                        EditHelper->AddSelBuffer(f, false);
+                }
+            }
+            if (EditHelper->SelCount() > 0)
+                AktFeld = EditHelper->GetSelItem(0);
+            EditHelper->ShowMarks();
+            FGroupSelect = false;
+            CheckItems();
+        }
+    }
+
+    if (AktFeld && EditHelper) {
+        EditHelper->ChangeEnd();
+        ShowFeldInfos();
+        if (FNeuesFeld != ftKeins) {
+            // The end of a creation.
+            TFeldBasis* neu = AktFeld;
+            if (TLayer* layer = TLayers::GetAktLayer())
+                layer->AddFeld(neu);
+            if (LWPreview)
+                LWPreview->LayoutUpdate();
+            SetHintLineText(QStringLiteral("Neues Objekt ~") + neu->FeldName() +
+                            QStringLiteral("~: Eigenschaften festlegen."));
+            SizeUndoAdded = false;
+            LayoutGeaendert = true;
+            EditFeldKind(neu->FeldType(), -1);
+            if (AktFeld) {
+                // Drawn to the end: the field is no longer the one being created.
+                if (AktFeld == neu)
+                    neu->SetIstNeu(false);
+                SetHintLineText(AktFeld->StatusText());
+            }
+            AcFelderPfeilExecute();
+        }
+        if (FPosOrSizeChanged) {
+            PosUndoAdded = false;
+            SizeUndoAdded = false;
+            LayoutGeaendert = true;
+        } else if (FRotateChanged) {
+            FRotateChanged = false;
+            LayoutGeaendert = true;
+            if (AktFeld)
+                AktFeld->SetOldAngle(AktFeld->Angle());
+        }
+        CheckItems();
+        FPosOrSizeChanged = false;
+    }
+    if (FPreviewUpdate && LWPreview)
+        LWPreview->LayoutUpdate();
+    UpdatePosActions();
+}
+
+// ---------------------------------------------------------------- double click, leaving, click
+
+void TFrmMain::LWPreviewLayoutDblClick(QObject* /*Sender*/)
+{
+    if (FLoading)
+        return;
+    // The release that follows belongs to the double click.
+    FDblClickUp = true;
+    if (TextPathEditing || TextRectEditing || FHitArea == haNoHit)
+        return;
+    if (LastHitFeld && LastHitFeld != AktFeld && EditHelper) {
+        EditHelper->ClearSelBuffer();
+        EditHelper->AddSelBuffer(LastHitFeld, true);
+        AktFeld = LastHitFeld;
+    }
+    DoEigenschaften(-1);
+}
+
+void TFrmMain::LWPreviewLayoutMouseLeaving(QObject* /*Sender*/)
+{
+    if (FLoading)
+        return;
+    if (ScreenCursor() != crDrag)
+        SetScreenCursor(crDefault);
+    if (TxtPosX)
+        TxtPosX->clear();
+    if (TxtPosY)
+        TxtPosY->clear();
+}
+
+void TFrmMain::LWPreviewClick(QObject* /*Sender*/)
+{
+    TQorLayout* layout = GetLayout();
+    if (layout && layout->IsDefault())
+        AcDateiNeuExecute();
+}
+
+void TFrmMain::FormMouseMove(QObject* Sender, TShiftState Shift, int32_t X, int32_t Y)
+{
+    if (TextPathEditing && X < 0)
+        LWPreviewLayoutMouseMove(Sender, Shift, X, Y);
+}
+
+// ---------------------------------------------------------------- paint, resize, scrolling
+
+void TFrmMain::LWPreviewPaint(QObject* /*Sender*/)
+{
+    if (!LWPreview)
+        return;
+    TQorLayout* layout = GetLayout();
+    if (layout && layout->IsDefault()) {
+        TCanvas* canvas = LWPreview->LayoutCanvas();
+        QPainter* painter = canvas ? canvas->Handle() : nullptr;
+        TPreview* preview = LWPreview->Preview();
+        if (!painter || !preview)
+            return;
+        const TRect s = preview->SheetRect();
+        const QRect sheet = QRect(QPoint(s.Left, s.Top), QPoint(s.Right - 1, s.Bottom - 1)) & preview->rect();
+        painter->save();
+        painter->resetTransform();
+        QFont font = QApplication::font();
+        font.setBold(true);
+        font.setItalic(true);
+        const QString text = QStringLiteral("Klicken Sie auf diese Fläche, um ein Etikettenblatt auszuwählen.");
+        int32_t pixels = std::max(1, int32_t(std::lround(24.0 * LWPreview->logicalDpiY() / 72.0)));
+        font.setPixelSize(pixels);
+        // A sheet narrower than the line gets a smaller font, so that the line stays readable.
+        const int32_t width = QFontMetrics(font).horizontalAdvance(text);
+        const int32_t room = sheet.width() * 9 / 10;
+        if (width > room && width > 0) {
+            pixels = std::max(1, pixels * room / width);
+            font.setPixelSize(pixels);
+        }
+        painter->setFont(font);
+        painter->setPen(QColor(Qt::gray));
+        painter->drawText(sheet, Qt::AlignCenter | Qt::TextSingleLine, text);
+        painter->restore();
+        return;
+    }
+    if (IsPrinting || !TCPreview || TCPreview->TabIndex() < 0)
+        return;
+    const int32_t cursor = ScreenCursor();
+    try {
+        if (FPainter)
+            FPainter->Paint(FMouseDown);
+    } catch (...) {
+        // The canvas stays as drawn so far.
+    }
+    // Each label showed its own record: the pictures load the current one again.
+    if (FKomplett && AnsichtOptionen().SDVariabel)
+        SerDruckImages().UpdateImages();
+    FPreviewUpdate = false;
+    SetScreenCursor(cursor);
+}
+
+void TFrmMain::LWPreviewResize(QObject* /*Sender*/)
+{
+    if (FPainter)
+        FPainter->AfterZooming();
+    if (ZTBZoom) {
+        const int32_t position = ZTBZoom->Position();
+        ZTBZoom->SetPosition(100);
+        ZTBZoom->SetPosition(position);
+    }
+}
+
+void TFrmMain::LWPreviewHorzScroll(QObject* /*Sender*/, TScrollCode /*ScrollCode*/, int32_t& /*ScrollPos*/)
+{
+    if (FPainter)
+        FPainter->AfterScrolling();
+}
+
+void TFrmMain::LWPreviewVertScroll(QObject* /*Sender*/, TScrollCode /*ScrollCode*/, int32_t& /*ScrollPos*/)
+{
+    if (FPainter)
+        FPainter->AfterScrolling();
+}
+
+// ---------------------------------------------------------------- zoom and wheel
+
+void TFrmMain::ZTBZoomScroll(QObject* /*Sender*/, TScrollCode ScrollCode, int32_t& ScrollPos)
+{
+    if (TxtZoom)
+        TxtZoom->setText(QString::number(ScrollPos) + QStringLiteral("%"));
+    if (ScrollCode != scEndScroll || !LWPreview)
+        return;
+    if (FPainter)
+        FPainter->AfterZooming();
+    bool scrollToFeld = false;
+    if (ScrollPos > 100 && AktFeld) {
+        const TGPRectF f = AktFeld->WinRect();
+        const TGPRectF v = LWPreview->GetVisibleRect();
+        scrollToFeld = f.X < v.X + v.Width && v.X < f.X + f.Width && f.Y < v.Y + v.Height && v.Y < f.Y + f.Height;
+    }
+    LWPreview->SetZoom(std::max(50, ScrollPos));
+    if (scrollToFeld)
+        ScrollToFeld();
+    if (TFuehrungslinien* linien = AktLinien())
+        linien->UpdateZoom(LWPreview->GetZoom());
+    if (FPainter)
+        FPainter->SetZoomed(true);
+}
+
+void TFrmMain::FormMouseWheelDown(QObject* /*Sender*/, TShiftState Shift, QPoint MousePos, bool& Handled)
+{
+    if (Shift & (ssCtrl | ssShift)) {
+        if (LWPreview)
+            LWPreview->MouseWheelDown(Shift, TPoint{MousePos.x(), MousePos.y()});
+    } else if (ZTBZoom) {
+        ZTBZoom->SetPosition(ZTBZoom->Position() - ZTBZoom->PageSize());
+    }
+    Handled = true;
+}
+
+void TFrmMain::FormMouseWheelUp(QObject* /*Sender*/, TShiftState Shift, QPoint MousePos, bool& Handled)
+{
+    if (Shift & (ssCtrl | ssShift)) {
+        if (LWPreview)
+            LWPreview->MouseWheelUp(Shift, TPoint{MousePos.x(), MousePos.y()});
+    } else if (ZTBZoom) {
+        ZTBZoom->SetPosition(ZTBZoom->Position() + ZTBZoom->PageSize());
+    }
+    Handled = true;
+}
+
+// ---------------------------------------------------------------- keys
+
+void TFrmMain::FormKeyDown(QObject* /*Sender*/, int& Key, TShiftState Shift)
+{
+    TFuehrungslinien* linien = AktLinien();
+    // Ctrl+Tab steps through the fields when released; the label tabs must not take it first.
+    if ((Key == Qt::Key_Tab || Key == Qt::Key_Backtab) && (Shift & ssCtrl) && !TAppEvents::FocusInEditableInput()) {
+        Key = 0;
+        return;
+    }
+    if (Key == Qt::Key_Control && !FCtrlDown) {
+        if (ScreenCursor() == crSizeAll)
+            SetScreenCursor(crHandPoint);
+        if (!SizeUndoAdded && linien && linien->AktLinie() && SelCount() > 0)
+            SetHintLineText(QStringLiteral("~Strg~: ") + EditHelper->SelectedObjekte() +
+                            QStringLiteral(" mit Pfeiltasten verschieben."));
+        FCtrlDown = true;
+    } else if (Key == Qt::Key_Shift && !FShiftDown) {
+        if (!PosUndoAdded && !SizeUndoAdded && !(linien && linien->ShiftKeyDown()) && SelCount() > 0)
+            SetHintLineText(QStringLiteral("~Umschalt~: ") + EditHelper->SelectedObjekte() +
+                            QStringLiteral(" mit Pfeiltasten Größe verändern. ~Klick~ auf Objekt erweitert "
+                                           "Auwahl bzw. entfernt Objekt daraus."));
+        FShiftDown = true;
+    }
+}
+
+void TFrmMain::FormKeyUp(QObject* /*Sender*/, int& Key, TShiftState Shift)
+{
+    TFuehrungslinien* linien = AktLinien();
+    if (Key == Qt::Key_Control)
+        FCtrlDown = false;
+    if (Key == Qt::Key_Shift) {
+        FShiftDown = false;
+        if (!(linien && linien->ShiftKeyUp()) && EditHelper)
+            EditHelper->UpdateStatus();
+    }
+    if (FPainter)
+        FPainter->KeyUp(PainterKey(Key), Shift);
+    if (ScreenCursor() == crHandPoint && (Key == Qt::Key_Control || !(Shift & ssCtrl))) {
+        if (FNeuesFeld != ftKeins)
+            SetScreenCursor(crDefault);
+        else
+            SetHitCursor(false);
+        return;
+    }
+    // Typing in an input never edits the selection.
+    const bool editing = TAppEvents::FocusInEditableInput();
+    if (Key == Qt::Key_Delete) {
+        if (editing)
+            return;
+        if (!(linien && linien->DeleteAktLinie(AktSeitenID())))
+            AcEditDeleteExecute();
+    } else if ((Key == Qt::Key_Tab || Key == Qt::Key_Backtab) && (Shift & ssCtrl)) {
+        if (editing)
+            return;
+        if (Key == Qt::Key_Backtab || (Shift & ssShift))
+            SelectPrevFeld();
+        else
+            SelectNextFeld();
+    } else if (FPreviewUpdate) {
+        if (EditHelper)
+            EditHelper->ChangeEnd();
+        if (LWPreview)
+            LWPreview->LayoutUpdate();
+    }
+}
+
+// ---------------------------------------------------------------- label tabs
+
+void TFrmMain::TCPreviewChanging(QObject* /*Sender*/, bool& AllowChange)
+{
+    AllowChange = !(TextPathEditing || TextRectEditing);
+}
+
+void TFrmMain::TCPreviewChange(QObject* /*Sender*/)
+{
+    SaveView();
+    SetAktBereich(TabBereich(TabIndex()));
+    RestoreView();
+    UpdateLayoutActions();
+    CheckItems();
+}
+
+void TFrmMain::TCPreviewGetImageIndex(QObject* /*Sender*/, int32_t TabIndex, int32_t& ImageIndex)
+{
+    static constexpr int32_t Drei[3] = {150, 151, 106};
+    if (TabCount() == 3 && TabIndex >= 0 && TabIndex < 3)
+        ImageIndex = Drei[TabIndex];
+    else
+        ImageIndex = TabIndex == 0 ? 104 : 106;
+}
+
+// ---------------------------------------------------------------- sheet context menu
+
+void TFrmMain::PMBlattPopup(QObject* /*Sender*/)
+{
+    const bool inBereich = AktBereich && PtInRectF(AktBereich->PaintRect(), FLastMouseX, FLastMouseY);
+    TFuehrungslinien* linien = AktLinien();
+    const bool linienSichtbar = inBereich && linien && linien->Sichtbar();
+    if (MIBlattLayoutBereich)
+        MIBlattLayoutBereich->setVisible(AktBereich && AcLayoutBereich && AcLayoutBereich->isVisible());
+    if (MIBlattPasteBild)
+        MIBlattPasteBild->setVisible(inBereich && AcEditPasteBild && AcEditPasteBild->isVisible());
+    for (QAction* item : {MINeueHLinie, MINeueVLinie, MINeue45Linie, MINeueM45Linie})
+        if (item)
+            item->setVisible(linienSichtbar);
+    ReleaseCanvasCapture();
+}
+
+void TFrmMain::NewGuideLine(float Drehung)
+{
+    if (TFuehrungslinien* linien = AktLinien())
+        linien->CreateNewLine(AktSeitenID(), float(FLastMouseX), float(FLastMouseY), Drehung);
+}
+
+void TFrmMain::MINeueHLinieClick()
+{
+    NewGuideLine(0);
+}
+
+void TFrmMain::MINeueVLinieClick()
+{
+    NewGuideLine(90);
+}
+
+void TFrmMain::MINeue45LinieClick()
+{
+    NewGuideLine(45);
+}
+
+void TFrmMain::MINeueM45LinieClick()
+{
+    NewGuideLine(-45);
+}
+
+// ---------------------------------------------------------------- helpers
+
+void TFrmMain::ClampToPage(int32_t& X, int32_t& Y) const
+{
+    if (!LWPreview || !LWPreview->Preview())
+        return;
+    const TRect page = LWPreview->Preview()->PageRect();
+    const int32_t ox = int32_t(std::lround(10 * LWPreview->OriginX()));
+    const int32_t oy = int32_t(std::lround(10 * LWPreview->OriginY()));
+    X = std::clamp(X, page.Left - ox, page.Right - ox);
+    Y = std::clamp(Y, page.Top - oy, page.Bottom - oy);
+}

@@ -1,0 +1,636 @@
+// The main window's state around the document: the document singletons, the current region
+// and page, the two remembered views, caption, recent files and the private messages.
+
+#include "app/Qor_Main.h"
+#include "app/Qor_Main_Private.h"
+
+#include "app/DruckSchleife.h"
+#include "app/LayoutDatei.h"
+#include "app/ProgOptionen.h"
+#include "controls/FrmStatus.h"
+#include "controls/MyTabCtrls.h"
+#include "controls/ZoomTrackBar.h"
+#include "document/DesignState.h"
+#include "document/EditHelper.h"
+#include "document/LayoutBasis.h"
+#include "document/Felder.h"
+#include "document/Fuehrungslinien.h"
+#include "document/Layers.h"
+#include "document/LayoutSeite.h"
+#include "document/QorEditHelper.h"
+#include "document/QorLayout.h"
+#include "document/UndoRedo.h"
+#include "document/ZoomThread.h"
+#include "pictures/ImageCache.h"
+#include "pictures/SerDruckImages.h"
+#include "platform/win/MarkCanvas.h"
+#include "printing/EtikettenBlatt.h"
+#include "printing/LayoutWindow.h"
+#include "printing/PelPrinters.h"
+#include "printing/Preview.h"
+#include "printing/QorPainter.h"
+#include "variables/Variablen.h"
+
+#include <QtCore/QFileInfo>
+#include <QtCore/QTimer>
+#include <QtGui/QAction>
+#include <QtWidgets/QFileDialog>
+#include <QtWidgets/QMenu>
+#include <QtWidgets/QMenuBar>
+#include <QtWidgets/QToolBar>
+#include <QtWidgets/QToolButton>
+
+#include <algorithm>
+#include <cmath>
+
+// ---------------------------------------------------------------- the document
+
+void TFrmMain::CreateDocument()
+{
+    if (FDocument)
+        return;
+    FDocument = true;
+    LWPreview->SetPrintScale(10);
+    LWPreview->SetUserWidth(140);
+    LWPreview->SetUserHeight(220);
+    FLayout = std::make_unique<TQorLayout>(LWPreview, LWPreview->Preview());
+    SetLayout(FLayout.get());
+    FServices->Bereiche = std::make_unique<TLayoutBereichService>(FLayout.get());
+    DesignServices().Bereiche = FServices->Bereiche.get();
+    DesignServices().Pages = &SeitenService();
+    FFelder = std::make_unique<TQorFelder>(LWPreview->Preview());
+    SetFelder(FFelder.get());
+    FPainter = std::make_unique<TQorPainter>(LWPreview);
+    FPainter->OnMarkCanvas = [this]() -> TMarkCanvas* { return LWPreview->Preview()->Canvas(); };
+    FPreviewService = std::make_unique<TLayoutPreviewService>(LWPreview, FPainter.get());
+    DesignServices().Preview = FPreviewService.get();
+    FUndoRedo = std::make_unique<TUndoRedo>();
+    FUndoRedo->OnUpdateActions = [this](bool Undo, bool Redo) {
+        AcEditUndo->setEnabled(Undo);
+        AcEditRedo->setEnabled(Redo);
+    };
+    SetUndoRedo(FUndoRedo.get());
+    FServices->Status = new TFrmStatus(this);
+    FServices->StatusService = std::make_unique<TFrmStatusService>(FServices->Status);
+    DesignServices().Status = FServices->StatusService.get();
+    CreateEditHelper();
+    EditHelper->SetHost(&FServices->EditHost);
+    FLayoutDatei = std::make_unique<TLayoutDatei>(FServices->DateiHost);
+
+    // The print loop reaches the window through its services.
+    TDruckDienste& D = DruckDienste();
+    D.SaveLayout = [this] { FLayoutDatei->SaveLayout(false); };
+    D.Titel = [this] { return FLayoutDatei->DisplayName(); };
+    D.UpdateCanvas = [this] { Redraw(); };
+    D.ShowStatus = [this](const QString& Text, int32_t Maximum) { FServices->Status->ShowStatus(Text, Maximum); };
+    D.ChangeStatus = [this](const QString& Text) { FServices->Status->ChangeText(Text); };
+    D.HideStatus = [this] { FServices->Status->Hide(true); };
+
+    // The empty document: the default sheet, no file.
+    FLayoutDatei->NewLayout();
+
+    FPrinterFound = GlobalPrinter() && GlobalPrinter()->Printers() && GlobalPrinter()->Printers()->Count() > 0;
+    FillPreviewTabs();
+    SetAktBereich(FLayout->GetLayoutEtikett1());
+    ResetView(true);
+    UpdateLayoutActions();
+    CheckItems();
+    MakeDruckerPopup();
+}
+
+void TFrmMain::FreeDocument()
+{
+    if (!FDocument)
+        return;
+    if (ZoomThread)
+        ZoomThread->Clear();
+    ClearLayout();
+    TDruckDienste& D = DruckDienste();
+    D.SaveLayout = nullptr;
+    D.Titel = nullptr;
+    D.UpdateCanvas = nullptr;
+    D.ShowStatus = nullptr;
+    D.ChangeStatus = nullptr;
+    D.HideStatus = nullptr;
+    if (EditHelper && EditHelper->Host() == &FServices->EditHost)
+        EditHelper->SetHost(nullptr);
+    FLayoutDatei.reset();
+    ClearEditCopyBuffer();
+    AktBereich = nullptr;
+    AktSeite = nullptr;
+    TLayers::SetAktLayers(nullptr);
+    if (FFelder)
+        FFelder->ClearList();
+    SetFelder(nullptr);
+    FFelder.reset();
+    if (DesignServices().Preview == FPreviewService.get())
+        DesignServices().Preview = nullptr;
+    FPreviewService.reset();
+    FPainter.reset();
+    SetUndoRedo(nullptr);
+    FUndoRedo.reset();
+    if (DesignServices().Status == FServices->StatusService.get())
+        DesignServices().Status = nullptr;
+    FServices->StatusService.reset();
+    delete FServices->Status;
+    FServices->Status = nullptr;
+    SetLayout(nullptr);
+    FLayout.reset();
+    if (DesignServices().Bereiche == FServices->Bereiche.get())
+        DesignServices().Bereiche = nullptr;
+    FServices->Bereiche.reset();
+    AktFeld = nullptr;
+    FDocument = false;
+}
+
+bool TFrmMain::HasDocumentLayout() const
+{
+    TQorLayout* Layout = GetLayout();
+    return Layout && Layout->FEtikettenBlatt && !Layout->IsDefault();
+}
+
+// ---------------------------------------------------------------- current region
+
+void TFrmMain::SetAktBereich(TLayoutBereich* Bereich)
+{
+    AktBereich = Bereich;
+    FKomplett = !Bereich;
+    if (Bereich) {
+        auto* Seite = dynamic_cast<TLayoutSeite*>(Bereich->Seite());
+        AktSeite = Seite;
+        TLayers::SetAktLayers(Seite ? Seite->Layers() : nullptr);
+        CheckGitterItems();
+    }
+    CheckFLinienItems();
+    const bool Einzeln = !FKomplett;
+    TBAnzeigeMarkI->setVisible(Einzeln);
+    TBGitterAnzeigen->setVisible(Einzeln);
+    TBFLinienAnzeigen->setVisible(Einzeln);
+    TBAnzeigeSchnittM->setVisible(!Einzeln);
+    TBAnzeigeSchnittL->setVisible(!Einzeln);
+    ToolButton4->setVisible(!Einzeln);
+    TBAnzeigeSerVariabel->setVisible(!Einzeln);
+}
+
+void TFrmMain::SelectBereichTab(TLayoutBereich* Bereich)
+{
+    for (int32_t I = 0; I < TabCount(); ++I)
+        if (TabBereich(I) == Bereich) {
+            SetTabIndex(I);
+            SetAktBereich(Bereich);
+            RestoreView();
+            UpdateLayoutActions();
+            CheckItems();
+            return;
+        }
+}
+
+void TFrmMain::UpdateLayoutActions()
+{
+    FillPreviewTabs();
+    const bool Doc = HasDocumentLayout();
+    AcDateiSpeichern->setEnabled(Doc);
+    AcDateiSpeichernUnter->setEnabled(Doc);
+    AcDateiDrucken->setEnabled(Doc && FPrinterFound);
+    AcSDDrucken->setEnabled(Doc && FPrinterFound);
+    const bool Einzeln = Doc && !FKomplett;
+    for (QAction* A : {AcLayoutBereich, AcFelderText, AcFelderVarText, AcFelderSammel, AcFelderTabelle,
+                       AcFelderStrichcode, AcFelderBild, AcFelderRahmen, AcFelderGrafik, AcFelderGrafikText,
+                       AcFelderCLPGHS, AcFelder2DBarcode, AcFelderMengenText, AcFelderForm, AcFelderShape,
+                       AcFelderFlaeche, AcFelderLinie, AcFelderObjekt, AcFelderPfeil, AcFelderNWKTabelle,
+                       AcFelderNWKTonnen, AcFelderPassepartout})
+        A->setEnabled(Einzeln);
+}
+
+void TFrmMain::UpdatePosActions()
+{
+    TQorLayout* Layout = GetLayout();
+    if (!AktFeld || FKomplett || !AktFeld->Bereich() || !Layout) {
+        AcPosEtikett1->setEnabled(false);
+        AcPosEtikett2->setEnabled(false);
+    } else {
+        // The label design of the field's region: both label pages carry regions of one type.
+        TLayoutBereich* Bereich = AktFeld->Bereich();
+        const bool ZweiArten = Layout->FEtikettenBlatt && Layout->FEtikettenBlatt->HatZweiEtiArten();
+        AcPosEtikett1->setEnabled(Bereich != Layout->GetLayoutEtikett1());
+        AcPosEtikett2->setEnabled(ZweiArten && Bereich != Layout->GetLayoutEtikett2());
+    }
+    ShowFeldInfos();
+}
+
+void TFrmMain::UpdateCaption()
+{
+    TQorLayout* Layout = GetLayout();
+    if (!HasDocumentLayout() || !Layout) {
+        setWindowTitle(CaptionBase());
+        return;
+    }
+    const QString Name = FLayoutDatei ? FLayoutDatei->DisplayName() : QString();
+    QString Caption = CaptionBase() + QStringLiteral(" - ") + Layout->FEtikettenBlatt->Bezeichnung();
+    Caption += Name.isEmpty() ? QStringLiteral(": <Ohne Namen>") : QStringLiteral(": ") + Name;
+    setWindowTitle(Caption);
+}
+
+// ---------------------------------------------------------------- views
+
+void TFrmMain::SaveView()
+{
+    TLayoutValue& V = FLayoutValues[FKomplett ? 1 : 0];
+    V.Breite = float(LWPreview->UserWidth());
+    V.Hoehe = float(LWPreview->UserHeight());
+    V.Zoom = LWPreview->GetZoom();
+}
+
+void TFrmMain::RestoreView()
+{
+    const TLayoutValue& V = FLayoutValues[FKomplett ? 1 : 0];
+    LWPreview->SetUserWidth(int32_t(std::nearbyint(V.Breite)));
+    LWPreview->SetUserHeight(int32_t(std::nearbyint(V.Hoehe)));
+    LWPreview->SetZoom(V.Zoom);
+    if (ZTBZoom->Position() != V.Zoom)
+        ZTBZoom->SetPosition(V.Zoom);
+    TxtZoom->setText(QStringLiteral("%1%").arg(V.Zoom));
+}
+
+void TFrmMain::SetEtikettView(float Breite, float Hoehe, int32_t Zoom)
+{
+    FLayoutValues[0].Breite = Breite;
+    FLayoutValues[0].Hoehe = Hoehe;
+    if (Zoom > 0)
+        FLayoutValues[0].Zoom = 100;
+}
+
+void TFrmMain::SetBlattView(float BlattBreite, float BlattHoehe, int32_t Zoom, bool Gedreht)
+{
+    float W = BlattBreite / 10;
+    float H = BlattHoehe / 10;
+    if (Gedreht)
+        std::swap(W, H);
+    FLayoutValues[1].Breite = W;
+    FLayoutValues[1].Hoehe = H;
+    if (Zoom > 0)
+        FLayoutValues[1].Zoom = 100;
+}
+
+void TFrmMain::ResetView(bool ResetZoom)
+{
+    const int32_t Zoom = ResetZoom ? 100 : 0;
+    TQorLayout* Layout = GetLayout();
+    if (HasDocumentLayout()) {
+        UpdateCaption();
+        TBPosSeite->setEnabled(true);
+        TBLayout->setEnabled(true);
+        UpdatePosActions();
+        const TEtikettenBlatt* Blatt = Layout->FEtikettenBlatt;
+        float W = std::max(210.0f, Blatt->FEtikett1->FBreite / 10);
+        float H = std::max(140.0f, Blatt->FEtikett1->FHoehe / 10);
+        if (Blatt->HatZweiEtiArten() && Blatt->FEtikett2) {
+            W = std::max(W, Blatt->FEtikett2->FBreite / 10);
+            H = std::max(H, Blatt->FEtikett2->FHoehe / 10);
+        }
+        SetEtikettView(W, H, Zoom);
+        SetBlattView(float(Blatt->FBlattBreite), float(Blatt->FBlattHoehe), Zoom, Layout->BlattDrehen());
+        AcLayoutBereich->setText(QStringLiteral("&Aktuelles Etikett"));
+        AcLayoutBereich->setToolTip(QStringLiteral("Eigenschaften des aktuellen Etiketts"));
+        AcLayoutBereich->setStatusTip(QStringLiteral("Eigenschaften des aktuellen Etiketts"));
+        Layout->SetAktZaehler();
+    } else {
+        setWindowTitle(CaptionBase());
+        TBPosSeite->setEnabled(false);
+        FLayoutValues[0] = {210, 140, 100};
+        FLayoutValues[1] = {210, 297, 100};
+        if (TUndoRedo* U = GetUndoRedo())
+            U->Clear();
+    }
+    RestoreView();
+    Redraw();
+}
+
+// ---------------------------------------------------------------- saving and clearing
+
+bool TFrmMain::AskSaveChanges()
+{
+    if (!LayoutGeaendert)
+        return true;
+    QString Name = FLayoutDatei ? FLayoutDatei->DisplayName() : QString();
+    if (Name.isEmpty())
+        Name = QStringLiteral("<ohne Namen>");
+    const int32_t Antwort = ShowMessage(QStringLiteral("DlgAenderungen"), {Name});
+    if (Antwort != 0 && Antwort != 1)
+        return false;
+    if (Antwort == 0 && (!FLayoutDatei || !FLayoutDatei->SaveLayout(false)))
+        return false;
+    LayoutGeaendert = false;
+    return true;
+}
+
+void TFrmMain::ClearLayout()
+{
+    if (ZoomThread)
+        ZoomThread->Clear();
+    if (AktFeld) {
+        AktFeld->SetSelected(false);
+        AktFeld->Deselect();
+    }
+    AktFeld = nullptr;
+    FHitFeld = nullptr;
+    SerDruckImages().Clear();
+    if (EditHelper)
+        EditHelper->ClearSelBuffer();
+    if (TLayer* Layer = TLayers::GetAktLayer())
+        (void)Layer;
+    if (FFelder)
+        FFelder->ClearList();
+    ImageCache().Clear();
+    VarListe().Clear();
+}
+
+// ---------------------------------------------------------------- recent files
+
+void TFrmMain::AddHistory(const QString& Path)
+{
+    ProgOptionen().HistoryAdd(Path);
+    UpdateHistoryMenu();
+}
+
+void TFrmMain::UpdateHistoryMenu()
+{
+    const bool HatEintraege = ProgOptionen().HistoryFillMenu(PMHistory, [this](QAction* Item) { HistoryItemClick(Item); });
+    if (!TBDateiOeffnen)
+        return;
+    if (HatEintraege) {
+        TBDateiOeffnen->setMenu(PMHistory);
+        TBDateiOeffnen->setPopupMode(QToolButton::MenuButtonPopup);
+    } else {
+        TBDateiOeffnen->setMenu(nullptr);
+        TBDateiOeffnen->setPopupMode(QToolButton::DelayedPopup);
+    }
+}
+
+void TFrmMain::HistoryItemClick(QAction* Item)
+{
+    const int32_t Index = Item ? Item->data().toInt() : -1;
+    const QString Path = Index >= 0 ? ProgOptionen().HistoryFileName(Index) : QString();
+    if (Path.isEmpty()) {
+        UpdateHistoryMenu();
+        return;
+    }
+    if (AskSaveChanges() && FLayoutDatei)
+        FLayoutDatei->LoadLayout(Path);
+}
+
+void TFrmMain::EnableMainUI(bool Busy)
+{
+    FMainUIBusy = Busy;
+    for (QAction* A : menuBar()->actions())
+        A->setEnabled(!Busy);
+    TBLayout->setEnabled(!Busy);
+    GBFelder->setEnabled(!Busy);
+    GBPosition->setEnabled(!Busy);
+    GBAusrichten->setEnabled(!Busy);
+    PnFeldInspektor->setEnabled(!Busy);
+    PnEigenschaften->setEnabled(!Busy && AktFeld && AktFeld->CanEdit());
+    AcDateiBeenden->setEnabled(!Busy);
+}
+
+// ---------------------------------------------------------------- serial-print record
+
+void TFrmMain::UpdateSDNavigation()
+{
+    // The record navigation comes with the serial-print commands; until then it stays off.
+    for (QAction* A : {AcSDFirst, AcSDPrev, AcSDNext, AcSDLast})
+        A->setEnabled(false);
+}
+
+void TFrmMain::RefreshSDRecord()
+{
+    if (FFelder)
+        FFelder->ResetSDFelder();
+    UpdateSDNavigation();
+    Redraw();
+}
+
+void TFrmMain::SerTextChanged()
+{
+    UpdateSDNavigation();
+    if (FFelder)
+        FFelder->ResetSDFelder();
+}
+
+void TFrmMain::IISDRecNoChangeValue()
+{
+    RefreshSDRecord();
+}
+
+void TFrmMain::IISDRecNoExit()
+{
+    RefreshSDRecord();
+}
+
+void TFrmMain::CustomizeBereichDlg(QDialog* Dialog, TLayoutBereich* Bereich)
+{
+    if (Dialog && Bereich)
+        Dialog->setWindowTitle(QStringLiteral("Layout: ") + Bereich->FName);
+}
+
+// ---------------------------------------------------------------- private messages
+
+void TFrmMain::WMMainMessage(uint32_t Code, void* Page)
+{
+    switch (Code) {
+    case WM_MAIN_EIGENSCHAFTEN:
+        AcFelderEigenschaft->trigger();
+        break;
+    case WM_MAIN_LOESCHEN:
+        AcEditDelete->trigger();
+        break;
+    case WM_MAIN_CHECKITEMS:
+        CheckItems();
+        break;
+    case WM_MAIN_LAYERS: {
+        auto* Seite = static_cast<TLayoutSeite*>(Page);
+        if (!Seite)
+            break;
+        if (AktLayers && AktLayers != Seite->Layers())
+            AktLayers->HideLayers();
+        TLayers::SetAktLayers(Seite->Layers());
+        Seite->Layers()->ShowLayers();
+        break;
+    }
+    case WM_MAIN_SEITE: {
+        auto* Seite = static_cast<TLayoutSeite*>(Page);
+        if (!Seite || Seite == AktSeite || Seite->AnzahlBereiche() == 0)
+            break;
+        SaveView();
+        SetAktBereich(Seite->Bereiche(0));
+        RestoreView();
+        UpdateLayoutActions();
+        CheckItems();
+        break;
+    }
+    case WM_MAIN_TEXTRECT:
+        AcEditTextRect->setEnabled(AktFeld && AktFeld->CanEditTextRect());
+        break;
+    case WM_MAIN_TEXTPATH:
+        AcEditTextPath->setEnabled(AktFeld && AktFeld->CanEditTextPath());
+        break;
+    default:
+        break;
+    }
+}
+
+void TFrmMain::PostMainMessage(uint32_t Code)
+{
+    QTimer::singleShot(0, this, [this, Code] { WMMainMessage(Code, nullptr); });
+}
+
+// ---------------------------------------------------------------- hosts
+
+void TMainEditHost::LayoutUpdate()
+{
+    FMain->LWPreview->LayoutUpdate();
+}
+
+void TMainEditHost::PaintMarks(const std::vector<TFeldBasis*>& Felder)
+{
+    // Drawn inverting on the canvas's overlay: a second call removes them.
+    TPreview* P = FMain->LWPreview->Preview();
+    if (!P || !P->Canvas()) {
+        FMain->LWPreview->LayoutUpdate();
+        return;
+    }
+    P->PrepareCanvas(nullptr);
+    for (TFeldBasis* Feld : Felder)
+        Feld->PaintMarks(*P->Canvas(), false);
+    P->RestoreCanvas();
+    P->update();
+}
+
+void TMainEditHost::DrawFocusRect(TFeldBasis* Feld)
+{
+    if (!Feld)
+        return;
+    TPreview* P = FMain->LWPreview->Preview();
+    if (!P->Canvas())
+        return;
+    P->DrawFocusRect(Feld->GetWinRect(), nullptr);
+    P->update();
+}
+
+void TMainEditHost::StartMoving(bool Mouse)
+{
+    if (TQorPainter* Painter = FMain->Painter())
+        Painter->StartMoving(Mouse);
+}
+
+void TMainEditHost::StartSizing(bool Mouse)
+{
+    if (TQorPainter* Painter = FMain->Painter())
+        Painter->StartSizing(Mouse);
+}
+
+void TMainEditHost::UpdateSizing()
+{
+    if (TQorPainter* Painter = FMain->Painter())
+        Painter->UpdateSizing();
+}
+
+TFuehrungslinien* TMainEditHost::AktLinien() const
+{
+    return AktSeite ? AktSeite->FLinien() : nullptr;
+}
+
+float TMainEditHost::BlattBreite() const
+{
+    TQorLayout* Layout = GetLayout();
+    return Layout && Layout->FEtikettenBlatt ? float(Layout->FEtikettenBlatt->FBlattBreite) : 0;
+}
+
+float TMainEditHost::BlattHoehe() const
+{
+    TQorLayout* Layout = GetLayout();
+    return Layout && Layout->FEtikettenBlatt ? float(Layout->FEtikettenBlatt->FBlattHoehe) : 0;
+}
+
+void TMainEditHost::ShowStatus(const QString& Text, int32_t MaxValue)
+{
+    FMain->StatusShow(Text, MaxValue);
+}
+
+void TMainEditHost::HideStatus()
+{
+    FMain->StatusHide();
+}
+
+int32_t TMainDateiHost::ShowDialog(TLayoutDialog Dialog, const QStringList& Args)
+{
+    static const char* const Namen[] = {"DlgLayoutDatei", "DlgSameSDFile", "DlgDQNotFound", "MsgNoWordDataSource",
+                                        "MsgLayoutError", "MsgReadError",  "MsgSaveError",  "MsgOpenError"};
+    const QString Name = QString::fromLatin1(Namen[std::clamp(int32_t(Dialog), 0, 7)]);
+    return FMain->ShowMessage(Name, Args);
+}
+
+bool TMainDateiHost::ExecuteSaveDialog(const QString& Folder, const QString& Name, QString& FileName)
+{
+    return FMain->ChooseSaveFile(Folder, Name, FileName);
+}
+
+int32_t TMainDateiHost::ExecuteOpenDialog(bool, bool, QString& FileName)
+{
+    return FMain->ChooseOpenFile(FileName) ? OpenDialogOpen : 0;
+}
+
+void TMainDateiHost::ClearDocument()
+{
+    FMain->ClearLayout();
+    AktBereich = nullptr;
+    AktSeite = nullptr;
+    TLayers::SetAktLayers(nullptr);
+}
+
+void TMainDateiHost::AfterRead()
+{
+    FMain->UpdateLayoutActions();
+    if (FMain->TCPreview->TabCount() > 0)
+        FMain->TCPreview->SetTabIndex(0);
+    if (TQorLayout* Layout = GetLayout())
+        if (!Layout->FDrucker.isEmpty() && GlobalPrinter() && GlobalPrinter()->PrinterFound(Layout->FDrucker)) {
+            GlobalPrinter()->SetPrinterName(Layout->FDrucker);
+            GlobalPrinter()->SetOrientation(Layout->GetOrientation());
+        }
+    FMain->MakeDruckerPopup();
+}
+
+void TMainDateiHost::ResetView()
+{
+    if (TUndoRedo* U = GetUndoRedo())
+        U->Clear();
+    FMain->ResetView(true);
+    if (TQorPainter* Painter = FMain->Painter())
+        Painter->SetZoomed(true);
+}
+
+void TMainDateiHost::Redraw()
+{
+    FMain->LWPreview->LayoutUpdate();
+}
+
+void TMainDateiHost::ShowStatus(const QString& Text, int64_t Maximum)
+{
+    FMain->StatusShow(Text, int32_t(std::min<int64_t>(Maximum, INT32_MAX)));
+}
+
+void TMainDateiHost::StatusStep()
+{
+    FMain->StatusStep();
+}
+
+void TMainDateiHost::StatusPosition(int64_t Position)
+{
+    FMain->StatusPosition(Position);
+}
+
+void TMainDateiHost::HideStatus()
+{
+    FMain->StatusHide();
+}

@@ -1,0 +1,225 @@
+#include "app/DMZentral.h"
+
+#include "document/EditHelper.h"
+#include "document/FeldFlaeche.h"
+#include "foundation/MyImgList.h"
+#include "foundation/ProgGlobals.h"
+#include "platform/win/AppEvents.h"
+
+#include <QtGui/QKeyEvent>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QDialog>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QWidget>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+// Records the keyboard steps instead of moving fields.
+class TRecordingHelper : public TEditHelper
+{
+public:
+    std::vector<std::string> Calls;
+    void ChangeAngle(double) override {}
+    void ChangeField(TFeldBasis*) override {}
+    void ChangePos(float dx, float dy, bool, bool, bool) override
+    {
+        Calls.push_back("pos " + std::to_string(int(dx)) + " " + std::to_string(int(dy)));
+    }
+    void ChangeSize(float dx, float dy, bool) override
+    {
+        Calls.push_back("size " + std::to_string(int(dx)) + " " + std::to_string(int(dy)));
+    }
+    void ChangeSize(float, float, TSizeTypeSet, bool, bool, bool) override {}
+    void EditFeld(TFeldBasis*) override {}
+    void ShowMarks() override {}
+    using TEditHelper::ChangePos;
+    using TEditHelper::ChangeSize;
+};
+
+class DMZentralFixture : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        Saved = EditHelper;
+        EditHelper = &Helper;
+        Main.resize(300, 200);
+        Main.show();
+        Main.activateWindow();
+        QApplication::processEvents();
+        DM.SetMainForm(&Main);
+        DM.OnSelectionKeyChange = [this] { ++Changes; };
+        SizeUndoAdded = PosUndoAdded = false;
+    }
+    void TearDown() override
+    {
+        Helper.ClearSelBuffer();
+        EditHelper = Saved;
+        SizeUndoAdded = PosUndoAdded = false;
+        SetHintLineText(QString());
+    }
+    bool Press(int Key, Qt::KeyboardModifiers Mods)
+    {
+        QKeyEvent E(QEvent::KeyPress, Key, Mods);
+        return DM.ApplicationEvents1Message(&E);
+    }
+    bool Release(int Key, Qt::KeyboardModifiers Mods)
+    {
+        QKeyEvent E(QEvent::KeyRelease, Key, Mods);
+        return DM.ApplicationEvents1Message(&E);
+    }
+
+    TEditHelper* Saved = nullptr;
+    TRecordingHelper Helper;
+    TFeldFlaeche Feld;
+    QWidget Main;
+    TDMZentral DM;
+    int Changes = 0;
+};
+
+TEST_F(DMZentralFixture, ArrowKeysMoveWithCtrlAndSizeWithShiftWhichWins)
+{
+    Helper.AddSelBuffer(&Feld, true);
+    const struct
+    {
+        int Key;
+        Qt::KeyboardModifiers Mods;
+        bool Consumed;
+        const char* Call; // nullptr: none
+    } cases[] = {
+        {Qt::Key_Left, Qt::ControlModifier, true, "pos -10 0"},
+        {Qt::Key_Down, Qt::ControlModifier, true, "pos 0 10"},
+        {Qt::Key_Right, Qt::ShiftModifier, true, "size 10 0"},
+        {Qt::Key_Up, Qt::ShiftModifier, true, "size 0 -10"},
+        {Qt::Key_Left, Qt::ShiftModifier | Qt::ControlModifier, true, "size -10 0"},
+        {Qt::Key_Left, Qt::NoModifier, false, nullptr},
+        {Qt::Key_A, Qt::ControlModifier, false, nullptr},
+        {Qt::Key_PageUp, Qt::ShiftModifier, false, nullptr},
+    };
+    for (const auto& c : cases) {
+        Helper.Calls.clear();
+        const int Before = Changes;
+        EXPECT_EQ(Press(c.Key, c.Mods), c.Consumed) << c.Key;
+        if (c.Call) {
+            ASSERT_EQ(Helper.Calls.size(), 1u) << c.Call;
+            EXPECT_EQ(Helper.Calls[0], c.Call);
+            EXPECT_EQ(Changes, Before + 1);
+        } else {
+            EXPECT_TRUE(Helper.Calls.empty()) << c.Key;
+            EXPECT_EQ(Changes, Before);
+        }
+    }
+}
+
+TEST_F(DMZentralFixture, KeysPassWithoutSelectionOrWhileAnotherWindowIsActive)
+{
+    EXPECT_FALSE(Press(Qt::Key_Left, Qt::ControlModifier));
+    EXPECT_TRUE(Helper.Calls.empty());
+
+    Helper.AddSelBuffer(&Feld, true);
+    QDialog Dlg(&Main);
+    Dlg.setModal(true);
+    Dlg.show();
+    Dlg.activateWindow();
+    QApplication::processEvents();
+    EXPECT_FALSE(Press(Qt::Key_Right, Qt::ShiftModifier));
+    EXPECT_TRUE(Helper.Calls.empty());
+    Dlg.hide();
+    Main.activateWindow();
+    QApplication::processEvents();
+    EXPECT_TRUE(Press(Qt::Key_Right, Qt::ShiftModifier));
+    EXPECT_EQ(Helper.Calls.size(), 1u);
+}
+
+TEST_F(DMZentralFixture, ReleasingTheModifierEndsTheUndoStepOnlyAfterAKeyStep)
+{
+    Helper.AddSelBuffer(&Feld, true);
+    // Without a step in between the flags stay as they were.
+    PosUndoAdded = SizeUndoAdded = true;
+    EXPECT_FALSE(Release(Qt::Key_Control, Qt::NoModifier));
+    EXPECT_FALSE(Release(Qt::Key_Shift, Qt::NoModifier));
+    EXPECT_TRUE(PosUndoAdded);
+    EXPECT_TRUE(SizeUndoAdded);
+
+    Press(Qt::Key_Right, Qt::ControlModifier);
+    EXPECT_TRUE(Release(Qt::Key_Right, Qt::ControlModifier));
+    EXPECT_FALSE(Release(Qt::Key_Shift, Qt::NoModifier));
+    EXPECT_TRUE(PosUndoAdded);
+    EXPECT_TRUE(SizeUndoAdded);
+    Release(Qt::Key_Control, Qt::NoModifier);
+    EXPECT_FALSE(PosUndoAdded);
+    EXPECT_TRUE(SizeUndoAdded);
+
+    Press(Qt::Key_Up, Qt::ShiftModifier);
+    Release(Qt::Key_Shift, Qt::NoModifier);
+    EXPECT_FALSE(SizeUndoAdded);
+    EXPECT_FALSE(Release(Qt::Key_Right, Qt::NoModifier));
+}
+
+TEST_F(DMZentralFixture, AHintOverTheBareWindowBecomesTheDefaultTextOnOneLine)
+{
+    QWidget* Under = &Main;
+    DM.ControlUnderMouse = [&Under] { return Under; };
+    DM.ApplicationEvents1Hint(QStringLiteral("Neues Objekt\r\nZiehen legt die Größe fest."));
+    EXPECT_EQ(HintLineText, QStringLiteral("Neues Objekt Ziehen legt die Größe fest."));
+
+    QWidget Child(&Main);
+    Under = &Child;
+    DM.ApplicationEvents1Hint(QStringLiteral("Werkzeug\r\nleiste"));
+    EXPECT_EQ(HintLineText, QStringLiteral("Neues Objekt Ziehen legt die Größe fest."));
+}
+
+TEST(DMZentral, EveryNamedPictureIsDrawnAtItsListsSize)
+{
+    TDMZentral DM;
+    const QStringList& Names = TDMZentral::MenuImageNames();
+    ASSERT_EQ(DM.ILMenue22->Count(), Names.size());
+    EXPECT_EQ(DM.ILMenue22->Width(), 22);
+    for (int i = 0; i < Names.size(); ++i) {
+        const QImage Image = DM.ILMenue22->Image(i);
+        ASSERT_EQ(Image.size(), QSize(22, 22)) << Names[i].toStdString();
+        int Opaque = 0;
+        for (int y = 0; y < 22; ++y)
+            for (int x = 0; x < 22; ++x)
+                Opaque += qAlpha(Image.pixel(x, y)) > 128;
+        EXPECT_GT(Opaque, 10) << Names[i].toStdString() << " is empty";
+    }
+    for (TMyImageList* List : {DM.ILImages16, DM.ILSchatten22, DM.ILTabImages22, DM.ILButtons, DM.IKButtons16}) {
+        ASSERT_GT(List->Count(), 0);
+        for (int i = 0; i < List->Count(); ++i)
+            EXPECT_GT(qAlpha(List->Image(i).pixel(List->Width() / 2, List->Height() / 2)) +
+                          qAlpha(List->Image(i).pixel(List->Width() / 3, List->Height() / 3)),
+                      0);
+    }
+    EXPECT_EQ(TDMZentral::MenuImage(QStringLiteral("ACGruppeBreite")),
+              TDMZentral::MenuImage(QStringLiteral("AcGruppeBreite")));
+    EXPECT_EQ(TDMZentral::MenuImage(QStringLiteral("AcFelderBarcode")), -1);
+    EXPECT_TRUE(DM.MenuIcon(QStringLiteral("AcFelderBarcode")).isNull());
+    EXPECT_FALSE(DM.MenuIcon(QStringLiteral("AcDateiNeu")).isNull());
+}
+
+} // namespace
+
+TEST_F(DMZentralFixture, ArrowKeysTypedIntoAnInputStayInTheInput)
+{
+    Helper.AddSelBuffer(&Feld, true);
+    QLineEdit Edit(&Main);
+    Edit.show();
+    Edit.setFocus();
+    QApplication::processEvents();
+    ASSERT_TRUE(TAppEvents::FocusInEditableInput());
+    EXPECT_FALSE(Press(Qt::Key_Right, Qt::ShiftModifier));
+    EXPECT_FALSE(Press(Qt::Key_Left, Qt::ControlModifier));
+    EXPECT_TRUE(Helper.Calls.empty());
+
+    Edit.clearFocus();
+    QApplication::processEvents();
+    ASSERT_FALSE(TAppEvents::FocusInEditableInput());
+    EXPECT_TRUE(Press(Qt::Key_Left, Qt::ControlModifier));
+    EXPECT_EQ(Helper.Calls, std::vector<std::string>{"pos -10 0"});
+}

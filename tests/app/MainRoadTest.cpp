@@ -1,0 +1,323 @@
+// The main road through the program with the mouse: a standard sheet through the wizard, text and
+// area fields, moving, undo and redo, saving, reopening, the whole sheet and printing.
+#include "StartSupport.h"
+
+#include "app/DruckSchleife.h"
+#include "app/Filer.h"
+#include "app/LayoutDatei.h"
+#include "controls/MyTabCtrls.h"
+#include "document/EditHelper.h"
+#include "document/FeldBasis.h"
+#include "document/Felder.h"
+#include "document/QorLayout.h"
+#include "foundation/CustomInput.h"
+#include "foundation/ExtDlg.h"
+#include "printing/DlgDruckStart.h"
+#include "printing/DlgDrucken.h"
+#include "printing/EtikettenBlatt.h"
+#include "printing/LayoutWindow.h"
+#include "printing/Preview.h"
+#include "printing/QorPainter.h"
+#include "printing/Qor_EtiAssistentDlg.h"
+#include "printing/Qor_LayoutBlattDlg.h"
+
+#include <QtCore/QBuffer>
+#include <QtCore/QTimer>
+#include <QtTest/QTest>
+#include <QtWidgets/QAbstractButton>
+#include <QtWidgets/QComboBox>
+#include <QtWidgets/QListWidget>
+
+#include <deque>
+#include <functional>
+
+namespace {
+
+// Answers the modal windows that open, one step each, in order. A step gets the modal window
+// and returns false while it is not the one it waits for.
+class TModalSteps
+{
+public:
+    using TStep = std::function<bool(QWidget* Modal)>;
+    explicit TModalSteps(std::deque<TStep> Steps) : FSteps(std::move(Steps))
+    {
+        FTimer.setInterval(5);
+        QObject::connect(&FTimer, &QTimer::timeout, [this] {
+            QWidget* Modal = QApplication::activeModalWidget();
+            if (!FSteps.empty() && Modal && !FBusy) {
+                FBusy = true;
+                if (FSteps.front()(Modal))
+                    FSteps.pop_front();
+                FBusy = false;
+            }
+        });
+        FTimer.start();
+    }
+    bool Done() const { return FSteps.empty(); }
+    size_t Left() const { return FSteps.size(); }
+
+private:
+    std::deque<TStep> FSteps;
+    QTimer FTimer;
+    bool FBusy = false;
+};
+
+QAbstractButton* Button(QWidget* W, const char* Name)
+{
+    return W->findChild<QAbstractButton*>(QLatin1String(Name));
+}
+
+bool ClickItem(QListWidget* List, const QString& Text)
+{
+    if (!List)
+        return false;
+    for (int i = 0; i < List->count(); ++i)
+        if (List->item(i)->text() == Text) {
+            List->setCurrentRow(i);
+            const QRect R = List->visualItemRect(List->item(i));
+            QTest::mouseClick(List->viewport(), Qt::LeftButton, {}, R.center());
+            return List->currentRow() == i;
+        }
+    return false;
+}
+
+// Clicks a button once the event loop runs again (the caller's modal loop then sees it).
+void ClickLater(QAbstractButton* B)
+{
+    QTimer::singleShot(0, B, [B] { QTest::mouseClick(B, Qt::LeftButton); });
+}
+
+class MainRoadFixture : public TStartFixture
+{
+protected:
+    TPreview* Canvas() const { return Main()->LWPreview->Preview(); }
+
+    // The canvas pixel whose layout position is X, Y (tenths of a millimetre).
+    QPoint Pixel(int32_t X, int32_t Y) const
+    {
+        TPreview* P = Canvas();
+        const int32_t OX = 10 * int32_t(Main()->LWPreview->OriginX());
+        const int32_t OY = 10 * int32_t(Main()->LWPreview->OriginY());
+        const TPoint Guess = P->SheetPosToWinPos(TPoint{X + OX, Y + OY});
+        QPoint Best(Guess.X, Guess.Y);
+        int32_t BestErr = 1 << 30;
+        for (int dx = -4; dx <= 4; ++dx)
+            for (int dy = -4; dy <= 4; ++dy) {
+                const int32_t Err = std::abs(P->MouseXToMM(Guess.X + dx) - OX - X) +
+                                    std::abs(P->MouseYToMM(Guess.Y + dy) - OY - Y);
+                if (Err < BestErr) {
+                    BestErr = Err;
+                    Best = QPoint(Guess.X + dx, Guess.Y + dy);
+                }
+            }
+        return Best;
+    }
+
+    void Mouse(QEvent::Type Type, const QPoint& At, Qt::MouseButtons Buttons)
+    {
+        QWidget* W = Canvas();
+        QMouseEvent E(Type, QPointF(At), W->mapToGlobal(QPointF(At)),
+                      Type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, Buttons, Qt::NoModifier);
+        QApplication::sendEvent(W, &E);
+        QApplication::processEvents();
+    }
+
+    // Hovers over one layout point, presses there, moves in steps to the other and releases there.
+    void Drag(int32_t X1, int32_t Y1, int32_t X2, int32_t Y2)
+    {
+        Mouse(QEvent::MouseMove, Pixel(X1, Y1), Qt::NoButton);
+        Mouse(QEvent::MouseButtonPress, Pixel(X1, Y1), Qt::LeftButton);
+        for (int i = 1; i <= 4; ++i)
+            Mouse(QEvent::MouseMove, Pixel(X1 + (X2 - X1) * i / 4, Y1 + (Y2 - Y1) * i / 4), Qt::LeftButton);
+        Mouse(QEvent::MouseButtonRelease, Pixel(X2, Y2), Qt::NoButton);
+    }
+
+    // The field section as the field list writes it.
+    static QByteArray FieldSection()
+    {
+        QByteArray Bytes;
+        QBuffer Buffer(&Bytes);
+        Buffer.open(QIODevice::WriteOnly);
+        TWriter Writer(&Buffer);
+        GetFelder()->_Write(&Writer);
+        Writer.FlushBuffer();
+        return Bytes;
+    }
+};
+
+TEST_F(MainRoadFixture, WizardSheetFieldsUndoSaveReopenWholeSheetAndPrint)
+{
+    WriteOptions(false, false);
+    Start({}, 2);
+    ASSERT_TRUE(Main()->isVisible());
+    ASSERT_TRUE(GetLayout()->IsDefault());
+
+    // A click on the empty canvas starts a new layout: sheet settings, wizard, favourite declined.
+    TEtikettenBlatt* Gewaehlt = nullptr;
+    TDlgLayoutBlatt* Einstellungen = nullptr;
+    TModalSteps Steps({
+        [&](QWidget* M) {
+            Einstellungen = dynamic_cast<TDlgLayoutBlatt*>(M);
+            if (!Einstellungen || !QTest::qWaitForWindowExposed(M))
+                return false;
+            ClickLater(Button(M, "BtnEtiBlattAuswahl"));
+            return true;
+        },
+        [&](QWidget* M) {
+            auto* W = dynamic_cast<TDlgEtiAssistent*>(M);
+            if (!W || !QTest::qWaitForWindowExposed(M))
+                return false;
+            QTest::mouseClick(Button(M, "RBDINA4"), Qt::LeftButton);
+            EXPECT_EQ(W->CBAusrichtung->currentText(), QStringLiteral("Hochformat"));
+            QTest::mouseClick(W->BtnWeiter, Qt::LeftButton);
+            EXPECT_TRUE(ClickItem(W->LBEtikettenTypen, QStringLiteral("rechteckige Form, alle Etiketten gleich")));
+            QTest::mouseClick(W->BtnWeiter, Qt::LeftButton);
+            EXPECT_TRUE(ClickItem(W->LBSpalten, QStringLiteral("3")));
+            EXPECT_TRUE(ClickItem(W->LBReihen, QStringLiteral("8")));
+            QTest::mouseClick(W->BtnWeiter, Qt::LeftButton);
+            int Masse = -1;
+            for (int i = 0; i < W->LBEtikettenMasse->count(); ++i)
+                if (W->MasseText(i) == QStringLiteral("B: 70,00 mm × H: 37,00 mm"))
+                    Masse = i;
+            EXPECT_GE(Masse, 0);
+            if (Masse >= 0) {
+                EXPECT_TRUE(ClickItem(W->LBEtikettenMasse, W->LBEtikettenMasse->item(Masse)->text()));
+            }
+            EXPECT_EQ(W->BtnWeiter->text(), QStringLiteral("Verwenden"));
+            ClickLater(W->BtnWeiter);
+            return true;
+        },
+        [&](QWidget* M) {
+            if (M != Einstellungen || !Einstellungen->EtiBlatt())
+                return false;
+            Gewaehlt = Einstellungen->EtiBlatt();
+            ClickLater(Einstellungen->BtnUebernehmen);
+            return true;
+        },
+        [&](QWidget* M) {
+            // The favourite query: declined.
+            auto* Frage = dynamic_cast<TDlgForm*>(M);
+            if (!Frage)
+                return false;
+            Frage->done(0);
+            return true;
+        },
+    });
+    QTest::mouseClick(Canvas(), Qt::LeftButton, {}, Canvas()->rect().center());
+    QDeadlineTimer Deadline(20000);
+    while (!Steps.Done() && !Deadline.hasExpired())
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
+    ASSERT_TRUE(Steps.Done()) << Steps.Left() << " steps left";
+    QApplication::processEvents();
+    ASSERT_NE(Gewaehlt, nullptr);
+    ASSERT_EQ(GetLayout()->FEtikettenBlatt, Gewaehlt);
+    EXPECT_EQ(Gewaehlt->FEtikett1->FSpalten * Gewaehlt->FEtikett1->FReihen, 24);
+    EXPECT_FLOAT_EQ(Gewaehlt->FEtikett1->FBreite, 700);
+    EXPECT_FLOAT_EQ(Gewaehlt->FEtikett1->FHoehe, 370);
+    EXPECT_FALSE(Main()->FKomplett);
+
+    // A text field and an area field drawn with the grid capture off, at 400 % so that every
+    // tenth of a millimetre has its pixel.
+    Main()->resize(1400, 1000);
+    Main()->MIZoomClick(400);
+    QApplication::processEvents();
+    if (Main()->AcGitterEinfangen->isChecked())
+        Main()->AcGitterEinfangen->trigger();
+    const struct
+    {
+        QAction* Tool;
+        TFeldType Kind;
+        int32_t Y;
+    } tools[] = {{Main()->AcFelderText, ftText, 50}, {Main()->AcFelderFlaeche, ftFlaeche, 200}};
+    std::vector<TFeldBasis*> Felder;
+    for (const auto& t : tools) {
+        t.Tool->trigger();
+        Drag(100, t.Y, 400, t.Y + 100);
+        TFeldBasis* F = EditHelper->GetAktFeld();
+        ASSERT_NE(F, nullptr);
+        EXPECT_EQ(F->FeldType(), t.Kind);
+        EXPECT_FLOAT_EQ(F->AbsPosX(), 100);
+        EXPECT_FLOAT_EQ(F->AbsPosY(), t.Y);
+        EXPECT_FLOAT_EQ(F->Width(), 300);
+        EXPECT_FLOAT_EQ(F->Height(), 100);
+        Felder.push_back(F);
+    }
+    ASSERT_EQ(GetFelder()->GetCount(), 2);
+
+    // The area field dragged by 6 mm, undone and redone.
+    Main()->AcFelderPfeil->trigger();
+    TFeldBasis* Flaeche = Felder[1];
+    Drag(250, 250, 310, 250);
+    ASSERT_EQ(GetFelder()->GetCount(), 2);
+    EXPECT_FLOAT_EQ(Flaeche->AbsPosX(), 160);
+    Main()->AcEditUndo->trigger();
+    QApplication::processEvents();
+    EXPECT_FLOAT_EQ(GetFelder()->GetItems(1)->AbsPosX(), 100);
+    Main()->AcEditRedo->trigger();
+    QApplication::processEvents();
+    EXPECT_FLOAT_EQ(GetFelder()->GetItems(1)->AbsPosX(), 160);
+    const QByteArray Vorher = FieldSection();
+
+    // Saved through the chooser, then the program starts anew with the file.
+    const QString Datei = LayoutFolder + "Strasse.kvl";
+    Main()->SetSaveChooser([&](const QString&, const QString&, QString& FileName) {
+        FileName = Datei;
+        return true;
+    });
+    Main()->AcDateiSpeichern->trigger();
+    QApplication::processEvents();
+    ASSERT_TRUE(QFileInfo(Datei).isFile());
+    EXPECT_FALSE(LayoutGeaendert);
+    Stop();
+
+    Start({"-file=" + Datei}, 2);
+    ASSERT_TRUE(Main()->FStartOpened);
+    ASSERT_EQ(GetFelder()->GetCount(), 2);
+    EXPECT_EQ(FieldSection(), Vorher);
+
+    // The whole sheet.
+    TPelTabControl* Tabs = Main()->TCPreview;
+    ASSERT_EQ(Tabs->Tabs().Count(), 2);
+    QTest::mouseClick(Tabs, Qt::LeftButton, {}, Tabs->TabRect(1).center());
+    QApplication::processEvents();
+    EXPECT_EQ(Tabs->TabIndex(), 1);
+    EXPECT_TRUE(Main()->FKomplett);
+
+    // Printing after "a whole sheet more": one page of 24 labels on the second printer.
+    int32_t Etiketten = 0;
+    DruckDienste().DrawEtikett = [&](TMyGraphics* G, TLayoutBereich* B, TEtikettenTyp T, const TEtikettenInfo& I,
+                                     int32_t S, int32_t R, const TGPRectF& Max, const TGPRectF& Eti) {
+        ++Etiketten;
+        Main()->Painter()->DrawEtikett(G, B, T, I, S, R, Max, Eti);
+    };
+    TModalSteps Druck({
+        [&](QWidget* M) {
+            auto* D = dynamic_cast<TDlgDrucken*>(M);
+            if (!D || !QTest::qWaitForWindowExposed(M))
+                return false;
+            QTest::mouseClick(D->BtnAddBlatt, Qt::LeftButton);
+            EXPECT_EQ(D->IIKopien->Value(), 24);
+            ClickLater(D->BtnOK);
+            return true;
+        },
+        [&](QWidget* M) {
+            // The start label: the first.
+            auto* D = dynamic_cast<TDlgDruckStart*>(M);
+            if (!D || !QTest::qWaitForWindowExposed(M))
+                return false;
+            ClickLater(D->BitOK);
+            return true;
+        },
+    });
+    Main()->AcDateiDrucken->trigger();
+    QDeadlineTimer Ende(20000);
+    while (Recorder->Documents().empty() && !Ende.hasExpired())
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
+    DruckDienste().DrawEtikett = nullptr;
+    EXPECT_TRUE(Druck.Done());
+    ASSERT_EQ(Recorder->Documents().size(), 1u);
+    EXPECT_EQ(Recorder->Documents()[0].Pages.size(), 1u);
+    EXPECT_EQ(Etiketten, 24);
+}
+
+} // namespace

@@ -1,0 +1,134 @@
+#pragma once
+
+// The program started as its entry starts it, in a private home with its own installation folder
+// (the standard catalogue written there), fake printers and an options file of the test's choice.
+
+#include "TestSupport.h"
+
+#include "../../tools/katalog/StdKatalog.h"
+
+#include "app/DMZentral.h"
+#include "app/DesignerStart.h"
+#include "app/ProgOptionen.h"
+#include "app/Qor_Main.h"
+#include "document/DesignState.h"
+#include "foundation/Basics.h"
+#include "platform/print/RecordingPrinter.h"
+#include "printing/PelPrinters.h"
+
+#include <QtCore/QDeadlineTimer>
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QTemporaryDir>
+#include <QtWidgets/QApplication>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+class TStartFixture : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(FRoot.isValid());
+        Root = FRoot.path() + "/";
+        FEnv.Set("HOME", QFile::encodeName(Root + "home"));
+        FEnv.Set("XDG_CONFIG_HOME", QFile::encodeName(Root + "home/.config"));
+        FEnv.Set("XDG_DATA_HOME", QFile::encodeName(Root + "home/.local/share"));
+        QDir().mkpath(Root + "home");
+        QDir().mkpath(Root + "inst/bin");
+        LayoutFolder = Root + "layouts/";
+        QDir().mkpath(LayoutFolder);
+        const QString Shared = Root + "inst/share/Mox/Gemeinsame Dateien/";
+        QDir().mkpath(Shared);
+        StdKatalog::Schreibe(Shared + "StdEtiketten.yoq");
+        QApplication::setEffectEnabled(Qt::UI_AnimateTooltip, false);
+    }
+
+    void TearDown() override
+    {
+        Stop();
+        TFrmMain::SetStartDialogHook(nullptr);
+    }
+
+    // The options file of the next start; Notices: the one-time notices still to show.
+    void WriteOptions(bool Notices, bool PrinterWarning, const QString& Extra = {})
+    {
+        QString Text = QStringLiteral("[Status]\nWarnKeinDrucker=%1\n[Main]\nLayoutPath=%2\n")
+                           .arg(PrinterWarning ? 1 : 0)
+                           .arg(LayoutFolder);
+        if (!Notices)
+            Text += QStringLiteral("NewFunc=2\n");
+        Text += Extra;
+        QDir().mkpath(QFileInfo(OptionsFile()).absolutePath());
+        QFile F(OptionsFile());
+        ASSERT_TRUE(F.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        F.write(Text.toUtf8());
+    }
+
+    QString OptionsFile() const { return Root + "home/.config/Tarnholm/Qor5_Main/Qor.opt"; }
+
+    // Starts the program with these arguments and runs its idle stages.
+    void Start(const QStringList& Params, int32_t Printers = 1)
+    {
+        InitBasics(Root + "inst/bin/Qor5_Main", Params);
+        FormatSettings = TFormatSettings::FromLocale(QLocale());
+        SetQorIdentity();
+        InstallStartServices();
+        std::vector<TRecordingPrinter::Entry> Entries;
+        for (int32_t i = 0; i < Printers; ++i)
+            Entries.push_back(TRecordingPrinter::Entry{QStringLiteral("Drucker %1").arg(i + 1)});
+        auto Backend = std::make_unique<TRecordingPrinter>(Entries);
+        Recorder = Backend.get();
+        GlobalPrinter()->SetBackend(std::move(Backend));
+        FStarted = true;
+        Windows = std::make_unique<TDesignerWindows>();
+        Windows->Start(false);
+        // The window's own messages are recorded and answered with their first button.
+        MainDialogs.clear();
+        Windows->Main->SetDialogHook([this](const QString& Name, const QStringList&) {
+            MainDialogs << Name;
+            return 0;
+        });
+        RunStages();
+    }
+
+    void RunStages()
+    {
+        QDeadlineTimer Deadline(10000);
+        while (Windows && Windows->Main && !Windows->Main->FWasVisible && !Deadline.hasExpired())
+            QApplication::processEvents(QEventLoop::AllEvents, 50);
+        QApplication::processEvents();
+    }
+
+    void Stop()
+    {
+        if (!FStarted)
+            return;
+        FStarted = false;
+        if (Windows)
+            Windows->End();
+        Windows.reset();
+        Recorder = nullptr;
+        GlobalPrinter()->SetBackend(nullptr);
+        RemoveStartServices();
+        SetProgOptionen(nullptr);
+        DoneBasics();
+        LayoutGeaendert = false;
+    }
+
+    TFrmMain* Main() const { return Windows ? Windows->Main.get() : nullptr; }
+
+    QString Root;
+    QString LayoutFolder;
+    std::unique_ptr<TDesignerWindows> Windows;
+    TRecordingPrinter* Recorder = nullptr;
+    QStringList MainDialogs;
+
+private:
+    QTemporaryDir FRoot;
+    TScopedEnvironment FEnv;
+    bool FStarted = false;
+};

@@ -1,0 +1,297 @@
+#include "StartSupport.h"
+
+#include "app/LayoutDatei.h"
+#include "app/Qor_Infobox.h"
+#include "app/Qor_Willkommen.h"
+#include "document/QorLayout.h"
+#include "printing/EtikettenPool.h"
+#include "printing/Herstellermodus.h"
+
+#include <QtWidgets/QLabel>
+
+#include <map>
+
+namespace {
+
+// Records the start dialogs and answers them with the check box ticked.
+struct TStartDialogs
+{
+    std::vector<QString> Names;
+    bool Tick = true;
+    void Install()
+    {
+        TFrmMain::SetStartDialogHook([this](const QString& Name, const QStringList&, bool& Checked) {
+            Names.push_back(Name);
+            Checked = Tick;
+            return 0;
+        });
+    }
+};
+
+class StartFixture : public TStartFixture
+{
+protected:
+    // A layout file written by the program itself.
+    void WriteLayout(const QString& Path)
+    {
+        Start({});
+        ASSERT_GT(EtikettenPool()->Count(), 0);
+        GetLayout()->FEtikettenBlatt = EtikettenPool()->Items(0);
+        GetLayout()->SetEtikett(true);
+        QFile F(Path);
+        ASSERT_TRUE(F.open(QIODevice::WriteOnly));
+        F.write(Main()->LayoutDatei()->WriteLayoutBytes());
+        F.close();
+        Stop();
+    }
+};
+
+TEST_F(StartFixture, TheFileSwitchOpensFromTheLayoutFolderOrTheGivenPathWithTheLayoutExtension)
+{
+    QDir().mkpath(Root + "daten");
+    const struct
+    {
+        QString Written;
+        QString Param;
+        QString Path; // opened, without extension
+    } cases[] = {
+        {LayoutFolder + "Muster.kvl", "-file=Muster", LayoutFolder + "Muster"},
+        {Root + "daten/Muster.kvl", "-FILE=" + Root + "daten/Muster.xyz", Root + "daten/Muster"},
+    };
+    for (const auto& c : cases) {
+        WriteOptions(false, false);
+        WriteLayout(c.Written);
+        TStartDialogs Dialogs;
+        Dialogs.Install();
+        Start({c.Param});
+        EXPECT_EQ(TFrmMain::OptionsFileName(), OptionsFile());
+        EXPECT_TRUE(Main()->FStartOpened) << c.Param.toStdString();
+        EXPECT_EQ(Main()->LayoutDatei()->Path(), c.Path);
+        EXPECT_TRUE(Main()->isVisible());
+        EXPECT_TRUE(Dialogs.Names.empty());
+        Stop();
+    }
+}
+
+TEST_F(StartFixture, WithoutArgumentsAndHistoryTheWindowShowsNoDocumentAndNoDialog)
+{
+    WriteOptions(false, false);
+    TStartDialogs Dialogs;
+    Dialogs.Install();
+    Start({});
+    EXPECT_TRUE(Main()->isVisible());
+    EXPECT_TRUE(Main()->FWasVisible);
+    EXPECT_FALSE(Main()->FStartOpened);
+    EXPECT_TRUE(Main()->LayoutDatei()->Path().isEmpty());
+    EXPECT_TRUE(Dialogs.Names.empty());
+    EXPECT_TRUE(MainDialogs.isEmpty()) << MainDialogs.join(' ').toStdString();
+    EXPECT_TRUE(Main()->windowTitle().startsWith(QorIdentity::CaptionBase()));
+    // The program's windows were made in order and found each other.
+    ASSERT_NE(DMZentral, nullptr);
+    EXPECT_EQ(DMZentral->MainForm(), Main());
+    EXPECT_EQ(FrmMain(), Main());
+    // A failing file switch on a second start only reports through the layout file's messages.
+    Stop();
+    Start({"-file=Fehlt"});
+    EXPECT_FALSE(Main()->FStartOpened);
+    EXPECT_EQ(MainDialogs, QStringList{"MsgOpenError"});
+    EXPECT_TRUE(Main()->isVisible());
+}
+
+TEST_F(StartFixture, ClosingAModifiedLayoutAsksAndACancelledSaveKeepsTheProgramRunning)
+{
+    WriteOptions(false, false);
+    Start({});
+    const struct
+    {
+        int32_t Answer; // 0 Yes, 1 No, 2 Cancel
+        bool SaveChosen;
+        bool Closes;
+    } cases[] = {
+        {0, false, false},
+        {2, false, false},
+        {1, false, true},
+    };
+    for (const auto& c : cases) {
+        Main()->show();
+        LayoutGeaendert = true;
+        QStringList Asked;
+        Main()->SetDialogHook([&](const QString& Name, const QStringList&) {
+            Asked << Name;
+            return c.Answer;
+        });
+        int Chooser = 0;
+        Main()->SetSaveChooser([&](const QString&, const QString&, QString&) {
+            ++Chooser;
+            return c.SaveChosen;
+        });
+        EXPECT_EQ(Main()->close(), c.Closes) << c.Answer;
+        EXPECT_EQ(Asked, QStringList{"DlgAenderungen"});
+        EXPECT_EQ(Chooser, c.Answer == 0 ? 1 : 0);
+        EXPECT_EQ(Main()->isVisible(), !c.Closes);
+        EXPECT_EQ(LayoutGeaendert, !c.Closes);
+    }
+}
+
+TEST_F(StartFixture, AFreshOptionsFileShowsBothNoticesUntilTheyAreTicked)
+{
+    TStartDialogs Dialogs;
+    Dialogs.Install();
+    const struct
+    {
+        bool Tick;
+        std::vector<QString> Shown;
+    } starts[] = {
+        {false, {"DlgNewFunc1", "DlgNewFunc2"}},
+        {true, {"DlgNewFunc1", "DlgNewFunc2"}},
+        {true, {}},
+    };
+    for (const auto& s : starts) {
+        Dialogs.Names.clear();
+        Dialogs.Tick = s.Tick;
+        Start({});
+        EXPECT_EQ(Dialogs.Names, s.Shown);
+        Stop();
+    }
+    // The options were written at the end, placement included.
+    QFile F(OptionsFile());
+    ASSERT_TRUE(F.open(QIODevice::ReadOnly));
+    const QString Text = QString::fromUtf8(F.readAll());
+    EXPECT_TRUE(Text.contains("NewFunc=2")) << Text.toStdString();
+    EXPECT_TRUE(Text.contains("[FrmMain]")) << Text.toStdString();
+}
+
+TEST_F(StartFixture, WithoutPrintersTheWarningShowsUntilTurnedOffAndPrintingIsOff)
+{
+    TStartDialogs Dialogs;
+    Dialogs.Install();
+    const struct
+    {
+        int32_t Printers;
+        bool Warned;
+    } starts[] = {{0, true}, {0, false}, {1, false}};
+    WriteOptions(false, true);
+    for (const auto& s : starts) {
+        Dialogs.Names.clear();
+        Start({}, s.Printers);
+        EXPECT_EQ(Dialogs.Names, s.Warned ? std::vector<QString>{"MsgKeinDrucker"} : std::vector<QString>{});
+        EXPECT_EQ(Main()->FPrinterFound, s.Printers > 0);
+        EXPECT_EQ(Main()->AcDruckerEinrichten->isEnabled(), s.Printers > 0);
+        if (s.Printers == 0) {
+            EXPECT_FALSE(Main()->AcDateiDrucken->isEnabled());
+        }
+        Stop();
+    }
+    // A printer turns the warning on again.
+    Dialogs.Names.clear();
+    Start({}, 0);
+    EXPECT_EQ(Dialogs.Names, std::vector<QString>{"MsgKeinDrucker"});
+}
+
+TEST_F(StartFixture, TheDeveloperSwitchTakesFavouriteZeroAndIsIgnoredWithoutOne)
+{
+    WriteOptions(false, false);
+    Start({QorIdentity::DeveloperSwitch()});
+    EXPECT_EQ(FavoritenPool()->Count(), 0);
+    EXPECT_FALSE(Main()->FStartOpened);
+    EXPECT_TRUE(GetLayout()->IsDefault());
+    EXPECT_TRUE(Main()->isVisible());
+
+    // With a favourite the layout starts on its sheet.
+    ASSERT_GT(EtikettenPool()->Count(), 0);
+    TEtikettenBlatt* Blatt = EtikettenPool()->Items(0);
+    FavoritenPool()->AddBlatt(std::make_unique<TFavoritenBlatt>(QStringLiteral("Erster"), Blatt));
+    ASSERT_TRUE(FavoritenPool()->Save());
+    Stop();
+    Start({QorIdentity::DeveloperSwitch()});
+    ASSERT_EQ(FavoritenPool()->Count(), 1);
+    EXPECT_TRUE(Main()->FStartOpened);
+    ASSERT_NE(GetLayout()->FEtikettenBlatt, nullptr);
+    EXPECT_EQ(GetLayout()->FEtikettenBlatt->Bezeichnung(), FavoritenPool()->Blatt(0)->Blatt()->Bezeichnung());
+}
+
+TEST_F(StartFixture, TheMakerSwitchHandsItsTextToTheSheetSettings)
+{
+    WriteOptions(false, false);
+    // The text follows the switch at once.
+    Start({QStringLiteral("-HMWert mit Leerzeichen")});
+    EXPECT_EQ(HerstellerText(), QStringLiteral("Wert mit Leerzeichen"));
+    Stop();
+    Start({});
+    EXPECT_EQ(HerstellerText(), QString());
+}
+
+TEST_F(StartFixture, ExceptionsReachTheirDialogWithMessageAndAdvice)
+{
+    WriteOptions(false, false);
+    Start({});
+    std::vector<std::pair<QString, QStringList>> Shown;
+    TFrmMain::SetStartDialogHook([&](const QString& Name, const QStringList& Args, bool&) {
+        Shown.emplace_back(Name, Args);
+        return 0;
+    });
+    Main()->AppException(nullptr, EPrinter(QStringLiteral("Drucker antwortet nicht")));
+    Main()->AppException(nullptr, EFileError(QStringLiteral("Datei fehlt")));
+    ASSERT_EQ(Shown.size(), 2u);
+    EXPECT_EQ(Shown[0].first, "MsgPrinterException");
+    ASSERT_EQ(Shown[0].second.size(), 3);
+    EXPECT_EQ(Shown[0].second[1], "Drucker antwortet nicht");
+    EXPECT_EQ(Shown[1].first, "MsgError");
+    EXPECT_EQ(Shown[1].second.value(0), "Datei fehlt");
+}
+
+TEST(StartWindows, SplashAndAboutBoxShowVersionAndCopyrightAndNeverAnimateInTests)
+{
+    QApplication::setEffectEnabled(Qt::UI_AnimateTooltip, false);
+    EXPECT_FALSE(TFrmWillkommen::Animated());
+    TFrmWillkommen Splash;
+    EXPECT_EQ(Splash.size(), QSize(600, 420));
+    EXPECT_EQ(Splash.LbVersion->text(), "5.01");
+    EXPECT_EQ(Splash.LbVersion->geometry(), QRect(513, 175, 79, 54));
+    EXPECT_EQ(Splash.LbCopyright->text(), QorIdentity::CopyrightNotice());
+    EXPECT_EQ(Splash.LbCopyright->textFormat(), Qt::PlainText);
+    Splash.show();
+    EXPECT_TRUE(Splash.isVisible());
+    Splash.hide();
+    EXPECT_FALSE(Splash.isVisible());
+
+    TFrmInfobox Box;
+    EXPECT_EQ(Box.windowTitle(), QStringLiteral("Pelvant`s Kalvora 5.01"));
+    EXPECT_EQ(Box.LbVersion->text(), "Version 5.01");
+    EXPECT_EQ(Box.LbCopyright->geometry(), QRect(8, 396, 350, 16));
+    // The picture fills the window.
+    const QImage Shot = Box.grab().toImage();
+    EXPECT_NE(Shot.pixel(300, 30), Shot.pixel(300, 410));
+}
+
+TEST(StartWindows, IdentityAndSwitches)
+{
+    EXPECT_EQ(QorIdentity::VersionString(), "5.01");
+    EXPECT_EQ(QorIdentity::AppUserModelId(), "MoxPelvant.Qor5");
+    EXPECT_EQ(QorIdentity::ApplicationTitle(), "Pelvant's Kalvora");
+    InitBasics(QStringLiteral("/opt/qor/bin/Qor5_Main"), {"-debugx", "-FILE=a.kvl", "-file=b.kvl", "-Dev"});
+    EXPECT_EQ(SwitchValue("-file"), "a.kvl");
+    EXPECT_TRUE(HasSwitch(QorIdentity::DeveloperSwitch()));
+    EXPECT_FALSE(HasSwitch("-debug"));
+    SetQorIdentity();
+    EXPECT_EQ(QGuiApplication::desktopFileName(), "MoxPelvant.Qor5");
+    DoneBasics();
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(StartFixture, AnUnreadableOptionsFileLeavesTheDefaults)
+{
+    QDir().mkpath(OptionsFile());
+    TStartDialogs Dialogs;
+    Dialogs.Install();
+    Start({});
+    EXPECT_TRUE(Main()->isVisible());
+    EXPECT_EQ(Dialogs.Names, (std::vector<QString>{"DlgNewFunc1", "DlgNewFunc2"}));
+    Stop();
+    EXPECT_TRUE(QFileInfo(OptionsFile()).isDir());
+}
+
+} // namespace
