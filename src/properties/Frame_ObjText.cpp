@@ -13,6 +13,7 @@
 #include "properties/DlgSonderzeichen.h"
 #include "properties/Frame_Schrift.h"
 #include "properties/Frame_TextInfos.h"
+#include "properties/Qor_Eigenschaften.h"
 #include "properties/RESDText.h"
 #include "text/TextInfo.h"
 #include "variables/AutoText.h"
@@ -769,4 +770,42 @@ void TFraObjText::BtnFSBereichSchriftClick()
     ReloadFontFrame();
     UpdateStyleButtons();
     ChangeStep();
+}
+
+// ---------------------------------------------------------------- panel
+
+void RegisterObjTextFrame()
+{
+    TObjTextHooks hooks;
+    hooks.Create = [](QWidget* Owner, std::function<void()> TextChanged, std::function<void()> SDChanged) {
+        auto* frame = new TFraObjText(Owner);
+        frame->OnTextChanged = [TextChanged](QObject*) {
+            if (TextChanged)
+                TextChanged();
+        };
+        frame->OnSDChanged = [SDChanged](QObject*) {
+            if (SDChanged)
+                SDChanged();
+        };
+        return static_cast<QWidget*>(frame);
+    };
+    hooks.SetInfos = [](QWidget* Frame, TFeldText* Feld, TFraSchrift* FraSchrift,
+                        TFraTextInfos* FraTextInfos) {
+        if (auto* frame = dynamic_cast<TFraObjText*>(Frame))
+            frame->SetInfos(Feld, FraSchrift, FraTextInfos);
+    };
+    hooks.UpdateSeriendruck = [](QWidget* Frame) {
+        if (auto* frame = dynamic_cast<TFraObjText*>(Frame))
+            frame->UpdateSeriendruck();
+    };
+    hooks.FlushPendingChange = [](QWidget* Frame) {
+        if (auto* frame = dynamic_cast<TFraObjText*>(Frame))
+            frame->FlushPendingChange();
+    };
+    hooks.AlignFixText = [](QWidget* Frame, TFeldText* Feld) {
+        auto* frame = dynamic_cast<TFraObjText*>(Frame);
+        if (frame && Feld)
+            frame->MmFixText()->SetAlignment(Feld->TextInfo()->AktHorzAlignment());
+    };
+    SetObjTextHooks(std::move(hooks));
 }

@@ -179,3 +179,6 @@ private:
     TImgSpeedBtn* FBtnTrennstelle = nullptr;
     std::unique_ptr<TMainTimer> FTimer1;
 };
+
+// Gives the property panel its text object frame (the panel knows it only as a widget).
+void RegisterObjTextFrame();

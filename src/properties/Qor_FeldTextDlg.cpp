@@ -17,9 +17,6 @@
 #include "text/TextInfo.h"
 #include "variables/Seriendruck.h"
 
-#include "foundation/Basics.h"
-
-#include <QtWidgets/QLayout>
 #include <QtWidgets/QMenu>
 
 namespace {
@@ -141,37 +138,9 @@ TDlgFeldText::TDlgFeldText(QWidget* AParent, TTimerClock* Clock)
         Changed();
     };
     FormCreate();
-    FitPages();
 }
 
 TDlgFeldText::~TDlgFeldText() = default;
-
-void TDlgFeldText::FitPages()
-{
-    // The page control is as large as its largest page plus its tabs.
-    QSize content;
-    for (int32_t i = 0; i < PageControl1->PageCount(); ++i) {
-        TMyTabSheet* sheet = PageControl1->Pages(i);
-        QSize page = sheet->sizeHint().expandedTo(sheet->minimumSizeHint());
-        if (QLayout* layout = sheet->layout()) {
-            page = page.expandedTo(layout->minimumSize());
-            // Frames built without layouts give their size by resize.
-            const QMargins m = layout->contentsMargins();
-            for (int32_t k = 0; k < layout->count(); ++k)
-                if (QWidget* w = layout->itemAt(k)->widget())
-                    page = page.expandedTo(w->size().grownBy(m));
-        }
-        content = content.expandedTo(page);
-    }
-    setMinimumSize(0, 0);
-    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-    PageControl1->resize(content.width() + ScaleDpi(8), content.height() + ScaleDpi(8));
-    const QRect display = PageControl1->DisplayRect();
-    const QSize frame = PageControl1->size() - display.size();
-    PageControl1->setMinimumSize(content + frame);
-    adjustSize();
-    setFixedSize(sizeHint());
-}
 
 TFeldText* TDlgFeldText::Feld() const
 {

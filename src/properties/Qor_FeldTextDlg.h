@@ -55,8 +55,6 @@ protected:
 
 private:
     TFeldText* Feld() const;
-    // Sizes the form to hold its largest page.
-    void FitPages();
     // ResetTextChars, then the dialog's change step.
     void TextLayoutChanged();
 };

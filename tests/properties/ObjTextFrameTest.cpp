@@ -9,7 +9,9 @@
 #include "foundation/NumEdit.h"
 #include "platform/thread/MainTimer.h"
 #include "properties/Frame_ObjText.h"
+#include "properties/Qor_Eigenschaften.h"
 #include "properties/RESDText.h"
+#include "text/TextInfo.h"
 #include "variables/Seriendruck.h"
 
 #include <gtest/gtest.h>
@@ -544,6 +546,34 @@ TEST_F(ObjTextFrame, UndoMarksReferencesAgainAndTheMenuOffersNoUndo)
     EXPECT_TRUE(names.contains("edit-cut"));
     EXPECT_TRUE(names.contains("edit-delete"));
     EXPECT_TRUE(names.contains("edit-undo"));
+}
+
+TEST_F(ObjTextFrame, PanelHooksReachTheFrame)
+{
+    RegisterObjTextFrame();
+    const TObjTextHooks& hooks = ObjTextHooks();
+    ASSERT_TRUE(hooks.Create && hooks.SetInfos && hooks.UpdateSeriendruck && hooks.FlushPendingChange &&
+                hooks.AlignFixText);
+    QWidget owner;
+    int texts = 0;
+    QWidget* widget = hooks.Create(
+        &owner, [&texts] { ++texts; }, [] {});
+    auto* frame = dynamic_cast<TFraObjText*>(widget);
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(frame->parentWidget(), &owner);
+    Feld->SetText(QStringLiteral("x"));
+    hooks.SetInfos(frame, Feld, nullptr, nullptr);
+    EXPECT_EQ(frame->MmFixText()->Text(), "x");
+    owner.show();
+    QTest::keyClick(frame->MmFixText(), 'y');
+    EXPECT_EQ(texts, 0);
+    hooks.FlushPendingChange(frame);
+    EXPECT_EQ(texts, 1);
+    EXPECT_FALSE(frame->ChangePending());
+    Feld->TextInfo()->SetAlignmentH(StringAlignmentFar);
+    hooks.AlignFixText(frame, Feld);
+    EXPECT_EQ(frame->MmFixText()->Alignment(), Feld->TextInfo()->AktHorzAlignment());
+    SetObjTextHooks({});
 }
 
 TEST_F(ObjTextFrame, LoadingMarksStoredReferences)
