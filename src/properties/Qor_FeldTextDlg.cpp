@@ -72,7 +72,8 @@ TDlgFeldText::TDlgFeldText(QWidget* AParent, TTimerClock* Clock)
     // Typed text can be taken over before the delayed change arrives.
     FraObjText->OnTextInput = enableStrip;
     FraObjText->OnSDChanged = [](QObject*) {
-        // The main window shows the current record number from the data source.
+        if (OnSDChanged())
+            OnSDChanged()();
     };
 
     FraSchrift->OnChange = [this](QObject*) {
@@ -203,6 +204,12 @@ void TDlgFeldText::FreeState()
     state.Left = 0;
     state.Top = 0;
     state.PageList.reset();
+}
+
+std::function<void()>& TDlgFeldText::OnSDChanged()
+{
+    static std::function<void()> handler;
+    return handler;
 }
 
 void TDlgFeldText::SetTimerClock(TTimerClock* Clock)

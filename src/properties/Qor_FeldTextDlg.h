@@ -4,6 +4,8 @@
 
 #include "properties/FeldDlgBasis.h"
 
+#include <functional>
+
 class QMenu;
 class TFeldBasis;
 class TFeldText;
@@ -38,6 +40,9 @@ public:
     static void FreeState();
     // The clock the form is created with on first use (tests); null: the event loop's.
     static void SetTimerClock(TTimerClock* Clock);
+    // Called when the dialog moves the current data record or switches the edit mode, so that
+    // the main window shows the new record number; none: nothing.
+    static std::function<void()>& OnSDChanged();
 
     TFraObjText* FraObjText = nullptr;
     TFraTextInfos* FraTextInfos = nullptr;

@@ -169,6 +169,14 @@ TEST_F(FeldTextDlg, NewSerialTextWithReferenceRecordsOneStep)
         EXPECT_EQ(feld->SDText(), QStringLiteral("Müller "));
         Pick(frame, "Name");
         EXPECT_EQ(feld->SDText(), QStringLiteral("Müller »Name«"));
+        // Switching the edit mode tells the main window.
+        int told = 0;
+        TDlgFeldText::OnSDChanged() = [&told] { ++told; };
+        frame->TBSDEditMode()->click();
+        frame->TBSDEditMode()->click();
+        TDlgFeldText::OnSDChanged() = nullptr;
+        EXPECT_EQ(told, 2);
+        EXPECT_FALSE(SDInfo().EditMode());
         F->FraDlgButtons->BtnUebernehmen->click();
     };
     EXPECT_TRUE(TDlgFeldText::Execute(Feld, nullptr, 0));
