@@ -1,0 +1,811 @@
+#include "properties/Frame_ObjText.h"
+
+#include "controls/MyTabCtrls.h"
+#include "controls/PromptEdit.h"
+#include "document/FeldText.h"
+#include "foundation/Basics.h"
+#include "foundation/ImageButtons.h"
+#include "foundation/NumEdit.h"
+#include "foundation/PelPanel.h"
+#include "graphics/FontInfo.h"
+#include "platform/thread/MainTimer.h"
+#include "properties/DlgSchriften.h"
+#include "properties/DlgSonderzeichen.h"
+#include "properties/Frame_Schrift.h"
+#include "properties/Frame_TextInfos.h"
+#include "properties/Qor_Eigenschaften.h"
+#include "properties/RESDText.h"
+#include "text/TextInfo.h"
+#include "variables/AutoText.h"
+#include "variables/Seriendruck.h"
+
+#include <QtGui/QKeyEvent>
+#include <QtGui/QTextCursor>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QMenu>
+#include <QtWidgets/QToolButton>
+
+namespace {
+
+constexpr int32_t TypingDelay = 500;
+constexpr int32_t HelpFixText = 161;
+constexpr int32_t HelpSerText = 146;
+constexpr QChar RefOpen = QChar(0x00BB);  // »
+constexpr QChar RefClose = QChar(0x00AB); // «
+constexpr QChar HyphenPoint = QChar(0x00A6);
+
+class TUpdatingGuard
+{
+public:
+    explicit TUpdatingGuard(bool& Flag) : FFlag(Flag), FOld(Flag) { FFlag = true; }
+    ~TUpdatingGuard() { FFlag = FOld; }
+
+private:
+    bool& FFlag;
+    bool FOld;
+};
+
+QRect Scaled(int32_t X, int32_t Y, int32_t W, int32_t H)
+{
+    return QRect(ScaleDpi(X), ScaleDpi(Y), ScaleDpi(W), ScaleDpi(H));
+}
+
+QString FieldText(const QString& MemoText)
+{
+    QString text = MemoText;
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    text.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+    return text;
+}
+
+QString MemoText(const QString& FieldText)
+{
+    QString text = FieldText;
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return text;
+}
+
+Qt::Alignment QtAlignment(TAlignment Value)
+{
+    switch (Value) {
+    case taCenter:
+        return Qt::AlignHCenter;
+    case taRightJustify:
+        return Qt::AlignRight;
+    default:
+        return Qt::AlignLeft;
+    }
+}
+
+QToolButton* MakeToolButton(QWidget* Parent, const QString& Caption, const QString& Hint, const QRect& Rect)
+{
+    auto* button = new QToolButton(Parent);
+    button->setText(Caption);
+    button->setToolTip(Hint);
+    button->setAutoRaise(true);
+    button->setGeometry(Rect);
+    return button;
+}
+
+bool DataSourceChosen()
+{
+    return SDInfo().FileType() != sdft_None && SDInfo().FieldCount() > 0;
+}
+
+} // namespace
+
+TFraObjText::TFraObjText(QWidget* AOwner, TTimerClock* Clock) : QWidget(AOwner)
+{
+    ExecuteFontDialog = [](const QString& DlgTitle, TGPFontInfo* FontInfo, const QString& Text) {
+        return TDlgSchriften::Execute(DlgTitle, FontInfo, Text);
+    };
+    ExecuteCharDialog = [](QString& Fontname, QChar& Ch, bool Symbole, bool CanFontChange) {
+        return TDlgSonderzeichen::Execute(Fontname, Ch, Symbole, CanFontChange);
+    };
+    FTimer1 = (Clock ? *Clock : SystemTimerClock()).CreateTimer();
+    FTimer1->OnTimer = [this] { Timer1Timer(); };
+    setProperty("HelpContext", 50);
+    BuildControls();
+}
+
+TFraObjText::~TFraObjText()
+{
+    FTimer1->OnTimer = nullptr;
+}
+
+void TFraObjText::BuildControls()
+{
+    resize(ScaleDpi(412), ScaleDpi(212));
+    setMinimumSize(size());
+    FPCTextQuelle = new TMyPageControl(this);
+    FPCTextQuelle->setGeometry(Scaled(0, 0, 412, 212));
+    FTSFixText = new TMyTabSheet(FPCTextQuelle);
+    FTSFixText->SetCaption(QStringLiteral("Festgelegter Text"));
+    FTSFixText->HelpContext = HelpFixText;
+    FTSSerText = new TMyTabSheet(FPCTextQuelle);
+    FTSSerText->SetCaption(QStringLiteral("Seriendruck"));
+    FTSSerText->HelpContext = HelpSerText;
+
+    // The font bar moves onto the active page.
+    FPnSchrift = new QWidget(FTSFixText);
+    FPnSchrift->setGeometry(Scaled(4, 4, 232, 26));
+    struct TButtonDef
+    {
+        TImgSpeedBtn** Button;
+        const char* Caption;
+        const char* Hint;
+    };
+    const TButtonDef defs[] = {
+        {&FBtnFSSchrift, "...", "Andere Schrift"},
+        {&FBtnFSNormal, "N", "Normal"},
+        {&FBtnFSFett, "F", "Fett"},
+        {&FBtnFSKursiv, "K", "Kursiv"},
+        {&FBtnFSSonderzeichen, "\u00A9", "Sonderzeichen auswählen ..."},
+        {&FBtnFSSymbole, "\u263A", "Symbol auswählen ..."},
+        {&FBtnFSBereichSchrift, "B", "Auf Bereichsschrift zurücksetzten"},
+        {&FBtnTrennstelle, "\u00A6", "Fügt einen bedingten Trennstrich ein\r\n(Strg-Bindestrich)"},
+    };
+    int32_t x = 0;
+    for (const TButtonDef& def : defs) {
+        auto* button = new TImgSpeedBtn(FPnSchrift);
+        button->SetCaption(QString::fromUtf8(def.Caption));
+        button->setToolTip(QString::fromUtf8(def.Hint).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+        button->SetFlat(true);
+        button->setGeometry(Scaled(x, 1, 26, 24));
+        x += def.Button == &FBtnFSKursiv || def.Button == &FBtnFSSymbole ? 34 : 26;
+        *def.Button = button;
+    }
+    QFont bold = FBtnFSFett->font();
+    bold.setBold(true);
+    FBtnFSFett->setFont(bold);
+    QFont italic = FBtnFSKursiv->font();
+    italic.setItalic(true);
+    FBtnFSKursiv->setFont(italic);
+    FBtnFSFett->SetGroupIndex(1);
+    FBtnFSFett->SetAllowAllUp(true);
+    FBtnFSKursiv->SetGroupIndex(2);
+    FBtnFSKursiv->SetAllowAllUp(true);
+
+    // Page "Festgelegter Text".
+    FBtnFTAutoText = new QToolButton(FTSFixText);
+    FBtnFTAutoText->setText(QStringLiteral("AutoText-Feld einfügen ..."));
+    FBtnFTAutoText->setProperty("ImageIndex", 14);
+    FBtnFTAutoText->setGeometry(Scaled(238, 4, 164, 24));
+    FMmFixText = new TPromptMemo(FTSFixText);
+    FMmFixText->setGeometry(Scaled(4, 34, 398, 146));
+    FMmFixText->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    FMmFixText->SetPrompt(QStringLiteral("Geben Sie hier den statischen Text ein."));
+    FMmFixText->installEventFilter(this);
+    FFontName = QStringLiteral("Arial");
+    QFont memoFont = FMmFixText->font();
+    memoFont.setFamily(FFontName);
+    FMmFixText->setFont(memoFont);
+
+    // Page "Seriendruck".
+    FPnSerDruck1 = new TPelPanel(FTSSerText);
+    FPnSerDruck1->setGeometry(Scaled(238, 4, 164, 24));
+    FBtnSerInsert = new QToolButton(FPnSerDruck1);
+    FBtnSerInsert->setText(QStringLiteral("Seriendruckfeld"));
+    FBtnSerInsert->setGeometry(Scaled(0, 0, 164, 24));
+    FBtnSerInsert->setPopupMode(QToolButton::InstantPopup);
+    FPMFields = new QMenu(this);
+    FBtnSerInsert->setMenu(FPMFields);
+
+    FRESDText = new RESDText(FTSSerText);
+    FRESDText->setGeometry(Scaled(4, 34, 398, 118));
+    QFont sdFont = FRESDText->font();
+    sdFont.setFamily(QStringLiteral("Arial"));
+    FRESDText->setFont(sdFont);
+    FLbKeineDatenquelle = new QLabel(FTSSerText);
+    FLbKeineDatenquelle->setText(
+        QStringLiteral("Es muss zunächst eine Seriendruck-\nDatenquelle ausgewählt werden\n"
+                       "und mind. 1 Datensatz vorhanden sein!"));
+    FLbKeineDatenquelle->setAlignment(Qt::AlignCenter);
+    FLbKeineDatenquelle->setGeometry(Scaled(4, 34, 398, 118));
+    FLbKeineDatenquelle->lower();
+
+    FTBSerDruck2 = new QWidget(FTSSerText);
+    FTBSerDruck2->setGeometry(Scaled(4, 156, 248, 24));
+    FTBSDEditMode = MakeToolButton(FTBSerDruck2, QStringLiteral("\u270E"),
+                                   QStringLiteral("Datensatzwerte anzeigen"), Scaled(0, 0, 24, 24));
+    FTBSDEditMode->setCheckable(true);
+    FTBSDFirst = MakeToolButton(FTBSerDruck2, QStringLiteral("|\u25C0"), QStringLiteral("Erster Datensatz"),
+                                Scaled(30, 0, 24, 24));
+    FTBSDPrev = MakeToolButton(FTBSerDruck2, QStringLiteral("\u25C0"), QStringLiteral("Vorheriger Datensatz"),
+                               Scaled(54, 0, 24, 24));
+    FNESDRecNo = new TNumEdit(FTBSerDruck2);
+    FNESDRecNo->setGeometry(Scaled(80, 1, 60, 22));
+    FNESDRecNo->SetAlignment(taRightJustify);
+    FNESDRecNo->SetBlankAllowed(false);
+    FTBSDNext = MakeToolButton(FTBSerDruck2, QStringLiteral("\u25B6"), QStringLiteral("Nächster Datensatz"),
+                               Scaled(142, 0, 24, 24));
+    FTBSDLast = MakeToolButton(FTBSerDruck2, QStringLiteral("\u25B6|"), QStringLiteral("Letzter Datensatz"),
+                               Scaled(166, 0, 24, 24));
+    FTBSDEdit = MakeToolButton(FTBSerDruck2, QStringLiteral("\u2026"),
+                               QStringLiteral("Datensätze bearbeiten"), Scaled(196, 0, 24, 24));
+    // The record editor is not part of the program yet.
+    FTBSDEdit->setVisible(false);
+    FBtnSDAutoText = new QToolButton(FTSSerText);
+    FBtnSDAutoText->setText(QStringLiteral("AutoText-Feld einfügen ..."));
+    FBtnSDAutoText->setProperty("ImageIndex", 14);
+    FBtnSDAutoText->setGeometry(Scaled(238, 156, 164, 24));
+
+    FPCTextQuelle->SetActivePage(FTSFixText);
+    FPCTextQuelle->OnChange = [this](QObject*) { PCTextQuelleChange(); };
+
+    QObject::connect(FMmFixText, &QPlainTextEdit::textChanged, this, [this] { MmFixTextChange(); });
+    QObject::connect(FMmFixText, &QPlainTextEdit::cursorPositionChanged, this,
+                     [this] { MmFixTextSelChange(); });
+    QObject::connect(FMmFixText, &QPlainTextEdit::selectionChanged, this, [this] { MmFixTextSelChange(); });
+    FRESDText->OnChange = [this](QObject*) { RESDTextChange(); };
+    FRESDText->OnSelectionChange = [this](QObject*) { RESDTextSelChange(); };
+    FRESDText->OnKeyDown = [this](RESDText*, QKeyEvent* Key) { return RESDTextKeyDown(Key); };
+    FRESDText->OnProtectChange = [this](RESDText*, int32_t Start, int32_t End) {
+        return AllowProtectedChange(Start, End);
+    };
+
+    QObject::connect(FTBSDFirst, &QToolButton::clicked, this, [this] { MoveToRecord(0); });
+    QObject::connect(FTBSDPrev, &QToolButton::clicked, this,
+                     [this] { MoveToRecord(SDInfo().GetFilteredNo() - 1); });
+    QObject::connect(FTBSDNext, &QToolButton::clicked, this,
+                     [this] { MoveToRecord(SDInfo().GetFilteredNo() + 1); });
+    QObject::connect(FTBSDLast, &QToolButton::clicked, this,
+                     [this] { MoveToRecord(SDInfo().GetFilteredCount() - 1); });
+    QObject::connect(FTBSDEditMode, &QToolButton::clicked, this, [this] { TBSDEditModeClick(); });
+    QObject::connect(FTBSDEdit, &QToolButton::clicked, this, [this] { TBSDEditClick(); });
+    FNESDRecNo->OnExit = [this](QObject*) { NESDRecNoExit(); };
+    FNESDRecNo->OnKeyDown = [this](QObject*, int32_t& Key, TShiftState) {
+        if (Key == Qt::Key_Return || Key == Qt::Key_Enter) {
+            Key = 0;
+            FRESDText->setFocus();
+        }
+    };
+
+    FBtnFSSchrift->OnClick = [this](QObject*) { BtnFSSchriftClick(); };
+    FBtnFSNormal->OnClick = [this](QObject*) { BtnFSNormalClick(); };
+    FBtnFSFett->OnClick = [this](QObject*) { FontStyleClick(true); };
+    FBtnFSKursiv->OnClick = [this](QObject*) { FontStyleClick(false); };
+    FBtnFSSonderzeichen->OnClick = [this](QObject*) { SonderzeichenClick(false); };
+    FBtnFSSymbole->OnClick = [this](QObject*) { SonderzeichenClick(true); };
+    FBtnFSBereichSchrift->OnClick = [this](QObject*) { BtnFSBereichSchriftClick(); };
+    FBtnTrennstelle->OnClick = [this](QObject*) { InsertText(QString(HyphenPoint)); };
+}
+
+// ---------------------------------------------------------------- loading
+
+void TFraObjText::SetInfos(TFeldText* Feld, TFraSchrift* FraSchrift, TFraTextInfos* FraTextInfos)
+{
+    // Typing not yet reported belongs to the field shown so far.
+    FlushPendingChange();
+    TUpdatingGuard guard(FUpdating);
+    FFeld = Feld;
+    FFraSchrift = FraSchrift;
+    FFraTextInfos = FraTextInfos;
+    if (!FFeld) {
+        FMmFixText->SetText(QString());
+        FRESDText->SetText(QString());
+        return;
+    }
+    FPCTextQuelle->SetActivePage(FFeld->Seriendruck() ? FTSSerText : FTSFixText);
+    PCTextQuelleChange();
+
+    const TAlignment alignment = FFeld->TextInfo()->AktHorzAlignment();
+    FMmFixText->SetText(MemoText(FFeld->Text()));
+    FMmFixText->SetAlignment(alignment);
+    UpdateSeriendruck();
+
+    FRESDText->selectAll();
+    FRESDText->ClearSelAttributes();
+    FRESDText->SetText(FFeld->SDText());
+    FRESDText->SetParagraphAlignment(QtAlignment(alignment));
+    MarkSDFields(FRESDText);
+    FRESDText->SetSel(0, 0);
+    FRESDText->document()->clearUndoRedoStacks();
+    UpdateRecordButtons();
+}
+
+void TFraObjText::UpdateSeriendruck()
+{
+    if (!FFeld)
+        return;
+    TSeriendruckInfo& sd = SDInfo();
+    FPMFields->clear();
+    sd.CreateFieldMenu(FPMFields, [this](QObject* Sender) {
+        if (auto* action = qobject_cast<QAction*>(Sender))
+            InsertSDField(action->data().toInt());
+    });
+    FPnSerDruck1->setEnabled(sd.FieldCount() > 0);
+    FTBSerDruck2->setEnabled(sd.GetFilteredCount() > 0);
+    FNESDRecNo->SetValue(sd.GetFilteredNo() + 1);
+    FTBSDEditMode->setChecked(!sd.EditMode());
+    FTBSDEdit->setEnabled(sd.FileType() == sdft_Data);
+
+    const bool enabled = DataSourceChosen();
+    FTSSerText->setEnabled(enabled);
+    FBtnSerInsert->setEnabled(enabled);
+    FBtnSDAutoText->setEnabled(enabled);
+    FRESDText->setVisible(enabled);
+    FLbKeineDatenquelle->setVisible(!enabled);
+    FLbKeineDatenquelle->setEnabled(!enabled);
+    UpdateRecordButtons();
+}
+
+// ---------------------------------------------------------------- text source
+
+int32_t TFraObjText::TextHelpContext() const
+{
+    return FHelpContext;
+}
+
+void TFraObjText::MoveFontBar()
+{
+    TMyTabSheet* page = FPCTextQuelle->ActivePage();
+    if (page && FPnSchrift->parentWidget() != page) {
+        FPnSchrift->setParent(page);
+        FPnSchrift->show();
+    }
+}
+
+void TFraObjText::PCTextQuelleChange()
+{
+    MoveFontBar();
+    const bool serial = FPCTextQuelle->ActivePage() == FTSSerText;
+    FHelpContext = serial ? HelpSerText : HelpFixText;
+    if (!FFeld || FUpdating)
+        return;
+    FFeld->SetSeriendruck(serial);
+    if (FFraTextInfos)
+        FFraTextInfos->FormChanged(0);
+    FFeld->ResetTextChars();
+    if (OnHelpContext)
+        OnHelpContext(this, FHelpContext);
+    if (OnTextChanged)
+        OnTextChanged(this);
+}
+
+// ---------------------------------------------------------------- typing
+
+void TFraObjText::MmFixTextChange()
+{
+    if (FUpdating || !FFeld)
+        return;
+    FTimer1->Stop();
+    FFeld->SetText(FieldText(FMmFixText->Text()));
+    FTimer1->Start(TypingDelay);
+    if (OnTextInput)
+        OnTextInput(this);
+}
+
+void TFraObjText::RESDTextChange()
+{
+    if (FUpdating || !FFeld)
+        return;
+    const QString text = FRESDText->Text();
+    // Format changes report a text change too.
+    if (text == FFeld->SDText())
+        return;
+    FTimer1->Stop();
+    FFeld->SetSDText(text);
+    FTimer1->Start(TypingDelay);
+    if (OnTextInput)
+        OnTextInput(this);
+}
+
+void TFraObjText::Timer1Timer()
+{
+    FTimer1->Stop();
+    ChangeStep();
+}
+
+void TFraObjText::FlushPendingChange()
+{
+    if (FTimer1->Running())
+        Timer1Timer();
+}
+
+bool TFraObjText::ChangePending() const
+{
+    return FTimer1->Running();
+}
+
+void TFraObjText::hideEvent(QHideEvent* e)
+{
+    FlushPendingChange();
+    QWidget::hideEvent(e);
+}
+
+void TFraObjText::resizeEvent(QResizeEvent* e)
+{
+    QWidget::resizeEvent(e);
+    // The editors take what the host gives beyond the frame's own size.
+    FPCTextQuelle->setGeometry(rect());
+    const int32_t extra = std::max(0, height() - ScaleDpi(212));
+    const int32_t wide = std::max(0, width() - ScaleDpi(412));
+    FMmFixText->setGeometry(Scaled(4, 34, 398, 146).adjusted(0, 0, wide, extra));
+    FRESDText->setGeometry(Scaled(4, 34, 398, 118).adjusted(0, 0, wide, extra));
+    FLbKeineDatenquelle->setGeometry(FRESDText->geometry());
+    FTBSerDruck2->move(ScaleDpi(4), ScaleDpi(156) + extra);
+    FBtnSDAutoText->move(ScaleDpi(238) + wide, ScaleDpi(156) + extra);
+    FBtnFTAutoText->move(ScaleDpi(238) + wide, ScaleDpi(4));
+    FPnSerDruck1->move(ScaleDpi(238) + wide, ScaleDpi(4));
+}
+
+void TFraObjText::ChangeStep()
+{
+    if (!FFeld)
+        return;
+    FFeld->ResetTextChars();
+    if (FUpdating)
+        return;
+    if (OnTextChanged)
+        OnTextChanged(this);
+}
+
+bool TFraObjText::eventFilter(QObject* Watched, QEvent* e)
+{
+    if (Watched == FMmFixText && e->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(e);
+        if (key->key() == Qt::Key_Minus && (key->modifiers() & Qt::ControlModifier) &&
+            !(key->modifiers() & Qt::KeypadModifier)) {
+            FMmFixText->SetSelText(QString(HyphenPoint));
+            return true;
+        }
+    }
+    return QWidget::eventFilter(Watched, e);
+}
+
+// ---------------------------------------------------------------- references
+
+bool TFraObjText::AllowProtectedChange(int32_t Start, int32_t End) const
+{
+    if (FUpdating)
+        return true;
+    if (Start == 0 && End == 0)
+        return true;
+    return End > Start && FRESDText->CharAt(Start) == RefOpen && FRESDText->CharAt(End - 1) == RefClose;
+}
+
+void TFraObjText::InsertSDField(int32_t Index)
+{
+    const TSDFieldInfo* info = SDInfo().GetField(Index);
+    if (!info || !FFeld)
+        return;
+    const QString name = info->FieldName();
+    const int32_t pos = FRESDText->SelStart();
+    const int32_t end = pos + FRESDText->SelLength();
+    // A reference never goes into another one.
+    if (FRESDText->TouchesProtected(pos, end) && !AllowProtectedChange(pos, end))
+        return;
+    FRESDText->SetSelUnderline(true);
+    FRESDText->SetSelText(RefOpen + name + RefClose);
+    FRESDText->SetSelUnderline(false);
+    FRESDText->SetSel(pos, int32_t(name.size()) + 2);
+    FRESDText->SetSelProtected(true);
+    FRESDText->SetSel(pos + int32_t(name.size()) + 2, 0);
+    FRESDText->SetSelProtected(false);
+    FRESDText->SetSelUnderline(false);
+    FRESDText->setFocus();
+}
+
+bool TFraObjText::RESDTextKeyDown(QKeyEvent* Key)
+{
+    RESDText* edit = FRESDText;
+    const bool ctrl = Key->modifiers() & Qt::ControlModifier;
+    if (Key->key() == Qt::Key_Minus && ctrl && !(Key->modifiers() & Qt::KeypadModifier)) {
+        const int32_t start = edit->SelStart();
+        const int32_t end = start + edit->SelLength();
+        if (!edit->TouchesProtected(start, end) || AllowProtectedChange(start, end)) {
+            edit->ClearSelAttributes();
+            edit->SetSelText(QString(HyphenPoint));
+        }
+        return true;
+    }
+    if (Key->matches(QKeySequence::Undo)) {
+        const int32_t end = edit->SelStart() + edit->SelLength();
+        {
+            TUpdatingGuard guard(FUpdating);
+            edit->undo();
+        }
+        MarkSDFields(edit);
+        edit->SetSel(std::min(end, edit->TextLength()), 0);
+        RESDTextChange();
+        return true;
+    }
+    const bool del = Key->key() == Qt::Key_Delete && !ctrl;
+    const bool back = Key->key() == Qt::Key_Backspace && !ctrl;
+    if (edit->SelLength() == 0 && (del || back)) {
+        const int32_t pos = edit->SelStart();
+        int32_t caret = pos;
+        bool asDelete = del;
+        if (del && edit->CharAt(pos) == RefOpen) {
+            if (!edit->IsProtected(pos))
+                return false;
+            caret = pos + 1;
+        } else if (back && edit->CharAt(pos - 1) == RefClose) {
+            if (!edit->IsProtected(pos - 1))
+                return false;
+            caret = pos - 1;
+            asDelete = true;
+        }
+        const bool inside = asDelete ? edit->IsProtected(caret) && edit->IsProtected(caret - 1)
+                                     : edit->IsProtected(caret - 1) && edit->IsProtected(caret - 2);
+        const bool onReference = caret != pos || inside;
+        if (onReference) {
+            int32_t start = caret;
+            while (start > 0 && edit->CharAt(start) != RefOpen)
+                --start;
+            int32_t stop = caret;
+            const int32_t length = edit->TextLength();
+            while (stop < length && edit->CharAt(stop) != RefClose)
+                ++stop;
+            stop = std::min(stop + 1, length);
+            edit->SetSel(start, stop - start);
+            edit->ClearSelAttributes();
+        }
+        return false;
+    }
+    if (edit->SelLength() == 0 && edit->InsertProtected() && edit->CharAt(edit->SelStart()) == RefOpen &&
+        !Key->text().isEmpty())
+        edit->ClearSelAttributes();
+    return false;
+}
+
+// ---------------------------------------------------------------- AutoText
+
+void TFraObjText::MmFixTextSelChange()
+{
+    const QTextCursor cursor = FMmFixText->textCursor();
+    int32_t start = 0;
+    int32_t length = 0;
+    FFTAutoText = FindAutoTextCode(FMmFixText->Text(), cursor.selectionStart(),
+                                   cursor.selectionEnd() - cursor.selectionStart(), start, length);
+    FFTSelStart = FFTAutoText ? start : 0;
+    FFTSelLength = FFTAutoText ? length : 0;
+    FBtnFTAutoText->setText(FFTAutoText ? QStringLiteral("AutoText-Feld ändern ...")
+                                        : QStringLiteral("AutoText-Feld einfügen ..."));
+    FBtnFTAutoText->setProperty("ImageIndex", FFTAutoText ? 15 : 14);
+}
+
+void TFraObjText::RESDTextSelChange()
+{
+    int32_t start = 0;
+    int32_t length = 0;
+    FSDAutoText = FindAutoTextCode(FRESDText->PlainText(), FRESDText->SelStart(), FRESDText->SelLength(),
+                                   start, length);
+    FSDSelStart = FSDAutoText ? start : 0;
+    FSDSelLength = FSDAutoText ? length : 0;
+    FBtnSDAutoText->setText(FSDAutoText ? QStringLiteral("AutoText-Feld ändern ...")
+                                        : QStringLiteral("AutoText-Feld einfügen ..."));
+}
+
+// ---------------------------------------------------------------- records
+
+void TFraObjText::UpdateRecordButtons()
+{
+    if (!FTBSerDruck2->isEnabled())
+        return;
+    const TSeriendruckInfo& sd = SDInfo();
+    const bool first = sd.IsFirstFiltered();
+    const bool last = sd.IsLastFiltered();
+    FTBSDFirst->setEnabled(!first);
+    FTBSDPrev->setEnabled(!first);
+    FTBSDNext->setEnabled(!last);
+    FTBSDLast->setEnabled(!last);
+}
+
+void TFraObjText::MoveToRecord(int32_t FilteredNo)
+{
+    SDInfo().SetFilteredNo(FilteredNo);
+    FNESDRecNo->SetValue(SDInfo().GetFilteredNo() + 1);
+    UpdateRecordButtons();
+    if (FFeld)
+        FFeld->ResetTextChars();
+    if (OnSDChanged)
+        OnSDChanged(this);
+    if (OnTextChanged)
+        OnTextChanged(this);
+}
+
+void TFraObjText::NESDRecNoExit()
+{
+    SDInfo().SetFilteredNo(FNESDRecNo->Value() - 1);
+    FNESDRecNo->SetValue(SDInfo().GetFilteredNo() + 1);
+    UpdateRecordButtons();
+    if (FFeld)
+        FFeld->ResetTextChars();
+    if (OnTextChanged)
+        OnTextChanged(this);
+}
+
+void TFraObjText::TBSDEditModeClick()
+{
+    SDInfo().SetEditMode(!FTBSDEditMode->isChecked());
+    if (FFeld)
+        FFeld->ResetTextChars();
+    if (OnSDChanged)
+        OnSDChanged(this);
+    if (OnTextChanged)
+        OnTextChanged(this);
+}
+
+void TFraObjText::TBSDEditClick()
+{
+    // The record editor is not part of the program yet; its button stays hidden.
+}
+
+// ---------------------------------------------------------------- font bar
+
+void TFraObjText::ReloadFontFrame()
+{
+    if (FFraSchrift && FFeld)
+        FFraSchrift->SetInfos(const_cast<TFontInfo*>(FFeld->DefinedFontInfo()), FFeld->ParentFontInfo(),
+                              FFeld->UseParentFont(), FFeld->Text(), QString());
+}
+
+void TFraObjText::UpdateStyleButtons()
+{
+    if (!FFeld)
+        return;
+    const TFontInfo& font = FFeld->TextFont();
+    FBtnFSFett->setEnabled(font.HasRegular() && font.HasBold());
+    FBtnFSKursiv->setEnabled(font.HasItalic() || font.HasBoldItalic());
+    FBtnFSFett->SetDown(font.Bold());
+    FBtnFSKursiv->SetDown(font.Italic());
+}
+
+void TFraObjText::InsertText(const QString& Text)
+{
+    if (FPCTextQuelle->ActivePage() == FTSSerText) {
+        const int32_t start = FRESDText->SelStart();
+        const int32_t end = start + FRESDText->SelLength();
+        if (FRESDText->TouchesProtected(start, end) && !AllowProtectedChange(start, end))
+            return;
+        FRESDText->ClearSelAttributes();
+        FRESDText->SetSelText(Text);
+    } else {
+        FMmFixText->SetSelText(Text);
+    }
+}
+
+QString TFraObjText::ActiveSample() const
+{
+    QString selected;
+    QString text;
+    if (FPCTextQuelle->ActivePage() == FTSSerText) {
+        selected = FRESDText->SelText();
+        text = FRESDText->PlainText();
+    } else {
+        selected = FMmFixText->textCursor().selectedText();
+        selected.replace(QChar(QChar::ParagraphSeparator), QLatin1Char('\n'));
+        text = FMmFixText->Text();
+    }
+    if (!selected.isEmpty())
+        return selected;
+    return text.section(QLatin1Char('\n'), 0, 0);
+}
+
+void TFraObjText::BtnFSSchriftClick()
+{
+    if (!FFeld || !ExecuteFontDialog)
+        return;
+    TFontInfo font(FFeld->TextFont());
+    if (!ExecuteFontDialog(QStringLiteral("Feldschrift auswählen:"), &font, ActiveSample()))
+        return;
+    FFeld->SetUseParentFont(false);
+    FFeld->SetTextFont(font);
+    ReloadFontFrame();
+    UpdateStyleButtons();
+    ChangeStep();
+}
+
+void TFraObjText::BtnFSNormalClick()
+{
+    if (!FFeld)
+        return;
+    FFeld->SetUseParentFont(false);
+    TFontInfo font(FFeld->TextFont());
+    if (FBtnFSFett->isEnabled())
+        font.SetBold(false);
+    font.SetItalic(false);
+    font.SetUnderline(false);
+    font.SetStrikeOut(false);
+    FFeld->SetTextFont(font);
+    ReloadFontFrame();
+    UpdateStyleButtons();
+    ChangeStep();
+}
+
+void TFraObjText::FontStyleClick(bool Bold)
+{
+    if (!FFeld)
+        return;
+    FFeld->SetUseParentFont(false);
+    TFontInfo font(FFeld->TextFont());
+    if (Bold)
+        font.SetBold(FBtnFSFett->Down());
+    else
+        font.SetItalic(FBtnFSKursiv->Down());
+    FFeld->SetTextFont(font);
+    ReloadFontFrame();
+    UpdateStyleButtons();
+    ChangeStep();
+}
+
+void TFraObjText::SonderzeichenClick(bool Symbole)
+{
+    if (!FFeld || !ExecuteCharDialog)
+        return;
+    QString fontName = FFeld->TextFont().Name();
+    QChar ch;
+    const int32_t result = ExecuteCharDialog(fontName, ch, Symbole, true);
+    if (result == 2)
+        return;
+    InsertText(QString(ch));
+    if (result == 6) {
+        FFeld->SetUseParentFont(false);
+        TFontInfo font(FFeld->TextFont());
+        font.SetName(fontName);
+        FFeld->SetTextFont(font);
+        ReloadFontFrame();
+        UpdateStyleButtons();
+        if (FPCTextQuelle->ActivePage() == FTSFixText) {
+            FFontName = font.FontClass() == fcSymbol ? font.Name() : QStringLiteral("Arial");
+            QFont memoFont = FMmFixText->font();
+            memoFont.setFamily(FFontName);
+            FMmFixText->setFont(memoFont);
+        }
+    }
+    // The insertion is reported here, not once more by the typing timer.
+    FTimer1->Stop();
+    ChangeStep();
+}
+
+void TFraObjText::BtnFSBereichSchriftClick()
+{
+    if (!FFeld)
+        return;
+    FFeld->SetUseParentFont(true);
+    ReloadFontFrame();
+    UpdateStyleButtons();
+    ChangeStep();
+}
+
+// ---------------------------------------------------------------- panel
+
+void RegisterObjTextFrame()
+{
+    TObjTextHooks hooks;
+    hooks.Create = [](QWidget* Owner, std::function<void()> TextChanged, std::function<void()> SDChanged) {
+        auto* frame = new TFraObjText(Owner);
+        frame->OnTextChanged = [TextChanged](QObject*) {
+            if (TextChanged)
+                TextChanged();
+        };
+        frame->OnSDChanged = [SDChanged](QObject*) {
+            if (SDChanged)
+                SDChanged();
+        };
+        return static_cast<QWidget*>(frame);
+    };
+    hooks.SetInfos = [](QWidget* Frame, TFeldText* Feld, TFraSchrift* FraSchrift,
+                        TFraTextInfos* FraTextInfos) {
+        if (auto* frame = dynamic_cast<TFraObjText*>(Frame))
+            frame->SetInfos(Feld, FraSchrift, FraTextInfos);
+    };
+    hooks.UpdateSeriendruck = [](QWidget* Frame) {
+        if (auto* frame = dynamic_cast<TFraObjText*>(Frame))
+            frame->UpdateSeriendruck();
+    };
+    hooks.FlushPendingChange = [](QWidget* Frame) {
+        if (auto* frame = dynamic_cast<TFraObjText*>(Frame))
+            frame->FlushPendingChange();
+    };
+    hooks.AlignFixText = [](QWidget* Frame, TFeldText* Feld) {
+        auto* frame = dynamic_cast<TFraObjText*>(Frame);
+        if (frame && Feld)
+            frame->MmFixText()->SetAlignment(Feld->TextInfo()->AktHorzAlignment());
+    };
+    SetObjTextHooks(std::move(hooks));
+}

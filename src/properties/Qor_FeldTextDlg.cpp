@@ -1,0 +1,249 @@
+#include "properties/Qor_FeldTextDlg.h"
+
+#include "controls/MyTabCtrls.h"
+#include "controls/PromptEdit.h"
+#include "document/FeldText.h"
+#include "document/LayoutBereich.h"
+#include "properties/Frame_DlgButtons.h"
+#include "properties/Frame_Einrastpunkt.h"
+#include "properties/Frame_LageGroesse.h"
+#include "properties/Frame_ObjText.h"
+#include "properties/Frame_RahmenFuellung.h"
+#include "properties/Frame_Schatten.h"
+#include "properties/Frame_Schrift.h"
+#include "properties/Frame_SchriftEffekte.h"
+#include "properties/Frame_TextInfos.h"
+#include "properties/RESDText.h"
+#include "text/TextInfo.h"
+#include "variables/Seriendruck.h"
+
+#include <QtWidgets/QMenu>
+
+namespace {
+
+TTimerClock* FormClock = nullptr;
+
+// The characters above the blank in a text, at least 4.
+int32_t VisibleCharCount(const QString& Text)
+{
+    int32_t count = 0;
+    for (const QChar ch : Text)
+        if (ch.unicode() > 32)
+            ++count;
+    return std::max(count, 4);
+}
+
+} // namespace
+
+TDlgFeldText::TDlgFeldText(QWidget* AParent, TTimerClock* Clock)
+    : TFeldDlgBasis(std::make_unique<TFeldText>(nullptr, nullptr, 0, 0), AParent)
+{
+    setWindowTitle(QStringLiteral("Eigenschaften des Textes:"));
+    FormHelpContext = 161;
+
+    FraObjText = new TFraObjText(nullptr, Clock);
+    FraTextInfos = new TFraTextInfos();
+    FraSchriftEffekte = new TFraSchriftEffekte();
+    FraSchrift = new TFraSchrift();
+    FraRahmenFuellung = new TFraRahmenFuellung();
+    FraSchatten = new TFraSchatten();
+    FraLageGroesse = new TFraLageGroesse();
+    FraEinrastpunkt = new TFraEinrastpunkt();
+    AddPage(QStringLiteral("Angezeigte Informationen"), 20, 161, FraObjText);
+    AddPage(QStringLiteral("Textformatierung"), 273, 62, FraTextInfos);
+    AddPage(QStringLiteral("Schrifteffekte"), 271, 98, FraSchriftEffekte);
+    AddPage(QStringLiteral("Schrift"), 270, 8, FraSchrift);
+    AddPage(QStringLiteral("Rahmen + Füllung"), 269, 88, FraRahmenFuellung);
+    AddPage(QStringLiteral("Objektschatten"), 274, 0, FraSchatten);
+    AddPage(QStringLiteral("Lage + Größe des Objektes"), 267, 2, FraLageGroesse);
+    AddPage(QStringLiteral("Einrastpunkt"), 266, 113, FraEinrastpunkt);
+
+    auto enableStrip = [this](QObject*) {
+        if (!FChanging)
+            FraDlgButtons->SetEnabled(true);
+    };
+
+    FraObjText->OnTextChanged = [this](QObject*) { Changed(); };
+    FraObjText->OnHelpContext = [this](QObject*, int32_t HelpContext) {
+        if (TMyTabSheet* page = PageControl1->Pages(0))
+            page->HelpContext = HelpContext;
+        FormHelpContext = HelpContext;
+    };
+    // Typed text can be taken over before the delayed change arrives.
+    FraObjText->OnTextInput = enableStrip;
+    FraObjText->OnSDChanged = [](QObject*) {
+        if (OnSDChanged())
+            OnSDChanged()();
+    };
+
+    FraSchrift->OnChange = [this](QObject*) {
+        if (FChanging || !Feld())
+            return;
+        Feld()->ResetTextChars();
+        Feld()->SetUseParentFont(FraSchrift->AktUseParentFont());
+        Changed();
+    };
+    FraSchrift->OnChangeInput = enableStrip;
+    FraSchriftEffekte->OnChange = [this](QObject*) { TextLayoutChanged(); };
+    FraSchriftEffekte->OnChangeInput = enableStrip;
+    FraSchriftEffekte->OnGetCharCount = [this](QObject*) {
+        return VisibleCharCount(Feld() ? Feld()->Text() : QString());
+    };
+    FraTextInfos->OnChange = [this](QObject*) {
+        if (FChanging || !Feld())
+            return;
+        Feld()->ResetTextChars();
+        const TAlignment alignment = Feld()->TextInfo()->AktHorzAlignment();
+        FraObjText->MmFixText()->SetAlignment(alignment);
+        Changed();
+    };
+    FraTextInfos->OnChangeInput = enableStrip;
+    FraSchatten->OnChange = [this](QObject*) { Changed(); };
+    FraRahmenFuellung->OnChangeFuellung = [this](QObject*) { Changed(); };
+    FraRahmenFuellung->OnChangeRahmen = [this](QObject*) { TextLayoutChanged(); };
+    FraRahmenFuellung->OnChangeDrehen = [this](QObject*) { Changed(); };
+    FraEinrastpunkt->OnChanged = enableStrip;
+    FraLageGroesse->OnChangeInput = enableStrip;
+    FraLageGroesse->OnBereichChanged = [this](TLayoutBereich* Bereich) {
+        if (FChanging || !Feld())
+            return;
+        if (Bereich && Feld()->Bereich() != Bereich)
+            Feld()->SetBereich(Bereich);
+        FraSchrift->UpdateParentFont(Feld()->ParentFontInfo());
+        Changed();
+    };
+    FraLageGroesse->OnAbstandChanged = [this](QObject*, float Value) {
+        if (FChanging || !Feld())
+            return;
+        Feld()->ResetTextChars();
+        Feld()->SetTextAbstand(Value);
+        Changed();
+    };
+    FraLageGroesse->OnDrehungChanged = [this](QObject*, float Value) {
+        if (FChanging || !Feld())
+            return;
+        Feld()->SetFldAngle(Value);
+        Changed();
+    };
+    FraLageGroesse->OnGroesseChanged = [this](QObject*) {
+        if (FChanging || !Feld())
+            return;
+        Feld()->ResetTextChars();
+        FraLageGroesse->GetGroesse(Feld());
+        Changed();
+    };
+    FraLageGroesse->OnLageChanged = [this](QObject*) {
+        if (FChanging || !Feld())
+            return;
+        FraLageGroesse->GetLage(Feld());
+        Changed();
+    };
+    FormCreate();
+}
+
+TDlgFeldText::~TDlgFeldText() = default;
+
+TFeldText* TDlgFeldText::Feld() const
+{
+    return static_cast<TFeldText*>(FOrgFeld);
+}
+
+void TDlgFeldText::TextLayoutChanged()
+{
+    if (FChanging || !Feld())
+        return;
+    Feld()->ResetTextChars();
+    Changed();
+}
+
+void TDlgFeldText::LoadFrames()
+{
+    TFeldText* feld = Feld();
+    if (!feld)
+        return;
+    FraObjText->SetInfos(feld, FraSchrift, FraTextInfos);
+    if (TMyTabSheet* page = PageControl1->Pages(0))
+        page->HelpContext = FraObjText->TextHelpContext();
+    FraRahmenFuellung->SetFeld(feld);
+    FraSchatten->SetInfos(feld->Schatten());
+    FraSchrift->SetInfos(const_cast<TFontInfo*>(feld->DefinedFontInfo()), feld->ParentFontInfo(),
+                         feld->UseParentFont(), QString(), QString());
+    FraSchriftEffekte->SetInfos(feld->SchriftInfo());
+    FraTextInfos->SetInfos(feld->TextInfo(),
+                           TextRichtungBit(trKreisfoermig) | TextRichtungBit(trGeschwungen));
+    FraTextInfos->TextChanged(feld->GetText(0, false));
+    FraLageGroesse->SetFeld(feld, QString());
+    FraEinrastpunkt->SetFeld(feld);
+}
+
+void TDlgFeldText::done(int r)
+{
+    // Typing not yet reported is part of what the dialog closes with.
+    FraObjText->FlushPendingChange();
+    TFeldDlgBasis::done(r);
+}
+
+void TDlgFeldText::closeEvent(QCloseEvent* e)
+{
+    // The close box asks about typing the timer has not reported yet too.
+    FraObjText->FlushPendingChange();
+    TFeldDlgBasis::closeEvent(e);
+}
+
+TFeldDlgState& TDlgFeldText::State()
+{
+    static TFeldDlgState state;
+    return state;
+}
+
+void TDlgFeldText::FreeState()
+{
+    TFeldDlgState& state = State();
+    state.Form.reset();
+    state.PageIndex = 0;
+    state.Left = 0;
+    state.Top = 0;
+    state.PageList.reset();
+}
+
+std::function<void()>& TDlgFeldText::OnSDChanged()
+{
+    static std::function<void()> handler;
+    return handler;
+}
+
+void TDlgFeldText::SetTimerClock(TTimerClock* Clock)
+{
+    FormClock = Clock;
+}
+
+bool TDlgFeldText::Execute(TFeldText* FeldText, TPreview* Preview, int32_t PageIndex)
+{
+    if (!FeldText)
+        return false;
+    TFeldDlgState& state = State();
+    if (!state.Form)
+        state.Form = std::make_unique<TDlgFeldText>(nullptr, FormClock);
+    const bool yes = state.Form->ExecuteDlg(state, FeldText, Preview, PageIndex);
+    if (!yes)
+        FeldText->ResetTextChars();
+    // The caller may delete the field now; the frame keeps no pointer to it.
+    static_cast<TDlgFeldText*>(state.Form.get())->FraObjText->SetInfos(nullptr, nullptr, nullptr);
+    return yes;
+}
+
+bool TDlgFeldText::Execute(TFeldBasis* Feld, TPreview* Preview, int32_t PageIndex)
+{
+    return Execute(dynamic_cast<TFeldText*>(Feld), Preview, PageIndex);
+}
+
+void TDlgFeldText::FillPagesMenu(QMenu* MenuItem)
+{
+    TFeldDlgState& state = State();
+    if (!state.PageList) {
+        if (!state.Form)
+            state.Form = std::make_unique<TDlgFeldText>(nullptr, FormClock);
+        BuildPageList(state, state.Form.get());
+    }
+    FillMenuFromPages(state, MenuItem);
+}

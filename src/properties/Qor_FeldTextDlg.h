@@ -1,0 +1,65 @@
+// The dialog of the plain text field: what it shows, its orientation, font effects, font,
+// outline and fill, shadow, position and size, and snap point.
+#pragma once
+
+#include "properties/FeldDlgBasis.h"
+
+#include <functional>
+
+class QMenu;
+class TFeldBasis;
+class TFeldText;
+class TFraEinrastpunkt;
+class TFraLageGroesse;
+class TFraObjText;
+class TFraRahmenFuellung;
+class TFraSchatten;
+class TFraSchrift;
+class TFraSchriftEffekte;
+class TFraTextInfos;
+class TPreview;
+class TTimerClock;
+
+class TDlgFeldText : public TFeldDlgBasis
+{
+public:
+    // Clock null: the event loop's timers (the text frame's typing delay).
+    explicit TDlgFeldText(QWidget* AParent = nullptr, TTimerClock* Clock = nullptr);
+    ~TDlgFeldText() override;
+
+    // The kind's form, created on first use; true when confirmed. On anything else the field
+    // is restored; a field still new is left for the caller to delete.
+    static bool Execute(TFeldText* FeldText, TPreview* Preview, int32_t PageIndex);
+    // For the dialog table: false for a field of another kind.
+    static bool Execute(TFeldBasis* Feld, TPreview* Preview, int32_t PageIndex);
+    // The field's properties submenu: its first item kept, one item per page.
+    static void FillPagesMenu(QMenu* MenuItem);
+    // The kind's state (form, page, position, page list).
+    static TFeldDlgState& State();
+    // Frees the form and forgets page, position and page list (program end, tests).
+    static void FreeState();
+    // The clock the form is created with on first use (tests); null: the event loop's.
+    static void SetTimerClock(TTimerClock* Clock);
+    // Called when the dialog moves the current data record or switches the edit mode, so that
+    // the main window shows the new record number; none: nothing.
+    static std::function<void()>& OnSDChanged();
+
+    TFraObjText* FraObjText = nullptr;
+    TFraTextInfos* FraTextInfos = nullptr;
+    TFraSchriftEffekte* FraSchriftEffekte = nullptr;
+    TFraSchrift* FraSchrift = nullptr;
+    TFraRahmenFuellung* FraRahmenFuellung = nullptr;
+    TFraSchatten* FraSchatten = nullptr;
+    TFraLageGroesse* FraLageGroesse = nullptr;
+    TFraEinrastpunkt* FraEinrastpunkt = nullptr;
+
+protected:
+    void LoadFrames() override;
+    void done(int r) override;
+    void closeEvent(QCloseEvent* e) override;
+
+private:
+    TFeldText* Feld() const;
+    // ResetTextChars, then the dialog's change step.
+    void TextLayoutChanged();
+};

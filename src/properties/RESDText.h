@@ -1,0 +1,83 @@
+// A small rich-text edit for serial-print texts: plain text whose characters carry underline
+// and protection. Changes of protected text from keys, the input method, paste, drop and cut
+// are put to OnProtectChange first and dropped when it refuses.
+#pragma once
+
+#include <QtGui/QTextFormat>
+#include <QtWidgets/QTextEdit>
+
+#include <cstdint>
+#include <functional>
+
+class QKeyEvent;
+class QMimeData;
+
+// The character property that marks protected text, as the data source marks references.
+constexpr int RESDProtectedProperty = QTextFormat::UserProperty + 0x5D;
+
+class RESDText : public QTextEdit
+{
+public:
+    explicit RESDText(QWidget* AOwner = nullptr);
+    ~RESDText() override;
+
+    // The text with line breaks as "\r\n"; positions count a line break as one character.
+    QString Text() const;
+    void SetText(const QString& Value);
+    // The text as positions count it, line breaks as "\n".
+    QString PlainText() const;
+    int32_t TextLength() const;
+    // The character at Pos, or a null character outside the text.
+    QChar CharAt(int32_t Pos) const;
+
+    int32_t SelStart() const;
+    int32_t SelLength() const;
+    // Selects Length characters from Start (the caret stays at the end).
+    void SetSel(int32_t Start, int32_t Length);
+    void SetSelStart(int32_t Value) { SetSel(Value, 0); }
+    QString SelText() const;
+    // Replaces the selection with the insertion attributes, caret after the new text.
+    void SetSelText(const QString& Value);
+
+    // Attributes of the character at Pos (false outside the text).
+    bool IsProtected(int32_t Pos) const;
+    bool IsUnderline(int32_t Pos) const;
+    // Whether a change of the text from Start to End touches protected text; an insertion
+    // (Start = End) does so only inside a protected run.
+    bool TouchesProtected(int32_t Start, int32_t End) const;
+
+    // The selection's attributes; with no selection those of the next insertion.
+    void SetSelProtected(bool Value);
+    void SetSelUnderline(bool Value);
+    // Clears protection and underline of the selection (and of the next insertion).
+    void ClearSelAttributes();
+    bool InsertProtected() const;
+    bool InsertUnderline() const;
+
+    // The paragraphs' alignment and that of new text.
+    void SetParagraphAlignment(Qt::Alignment Value);
+
+    // Asked before protected text changes (Start, End of the change); true lets it happen.
+    std::function<bool(RESDText* Sender, int32_t Start, int32_t End)> OnProtectChange;
+    // Before the edit handles a key; true when the handler has taken it.
+    std::function<bool(RESDText* Sender, QKeyEvent* Key)> OnKeyDown;
+    std::function<void(QObject* Sender)> OnChange;
+    std::function<void(QObject* Sender)> OnSelectionChange;
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
+    void inputMethodEvent(QInputMethodEvent* e) override;
+    bool canInsertFromMimeData(const QMimeData* Source) const override;
+    void insertFromMimeData(const QMimeData* Source) override;
+    void dragMoveEvent(QDragMoveEvent* e) override;
+    void dropEvent(QDropEvent* e) override;
+    void contextMenuEvent(QContextMenuEvent* e) override;
+
+private:
+    // Whether a change of Start .. End may happen; asks OnProtectChange when it is protected.
+    bool MayChange(int32_t Start, int32_t End);
+    // The range a key would change, false for a key that changes nothing.
+    bool KeyRange(QKeyEvent* e, int32_t& Start, int32_t& End) const;
+    // Typed text next to a reference starts unformatted.
+    void PlainInsertFormat();
+};
