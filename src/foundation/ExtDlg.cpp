@@ -776,3 +776,12 @@ bool ExtInputQuery(const QString& ACaption, const QString& APrompt, QString& Val
 {
     return ExtInputQuery(ACaption, APrompt, Value, false, 300, 255);
 }
+
+void ShowRangeError(QWidget* Parent, const QString& Min, const QString& Max)
+{
+    TExtDialog Msg(Parent);
+    Msg.Title = QStringLiteral("Fehlerhafter Wert!");
+    Msg.DialogType = mtError;
+    Msg.Info = {QStringLiteral("Der eingegebene Wert muss"), QStringLiteral("zwischen %s und %s liegen!")};
+    Msg.ExecuteParams(QStringList{Min, Max});
+}

@@ -247,3 +247,7 @@ public:
 bool ExtInputQuery(const QString& ACaption, const QString& APrompt, QString& Value, bool YesNoButtons,
                    int32_t MinWidth, int32_t MaxLength);
 bool ExtInputQuery(const QString& ACaption, const QString& APrompt, QString& Value);
+
+// The message of a numeric input whose value left its range: "Fehlerhafter Wert!" with the two
+// limits, as an error over Parent.
+void ShowRangeError(QWidget* Parent, const QString& Min, const QString& Max);

@@ -203,12 +203,7 @@ TDlgSchriften::TDlgSchriften() : QDialog(nullptr)
     FFIFontSize->setGeometry(Scaled(354, 30, 96, 24));
     FFIFontSize->OnChangeValue = [this](QObject*) { TestStyle(); };
     FFIFontSize->OnRangeError = [this](QObject*, const QString& Min, const QString& Max, const QString&) {
-        TExtDialog msg(this);
-        msg.Title = QStringLiteral("Fehlerhafter Wert!");
-        msg.DialogType = mtError;
-        msg.Info = {QStringLiteral("Der eingegebene Wert muss"),
-                    QStringLiteral("zwischen %s und %s liegen!")};
-        msg.ExecuteParams(QStringList{Min, Max});
+        ShowRangeError(this, Min, Max);
     };
     auto* l3 = new QLabel(QStringLiteral("Farbe:"), this);
     l3->setGeometry(Scaled(462, 8, 100, 18));

@@ -25,15 +25,6 @@ void SetBox(QWidget* Control, int32_t Left, int32_t Top, int32_t Width, int32_t 
     Control->setGeometry(ScaleDpi(Left), ScaleDpi(Top), ScaleDpi(Width), ScaleDpi(Height));
 }
 
-void ShowRangeError(const QString& MinValue, const QString& MaxValue)
-{
-    TExtDialog dialog;
-    dialog.Title = QStringLiteral("Fehlerhafter Wert!");
-    dialog.DialogType = mtError;
-    dialog.Info = {QStringLiteral("Der eingegebene Wert muss"), QStringLiteral("zwischen %s und %s liegen!")};
-    dialog.ExecuteParams(QStringList{MinValue, MaxValue});
-}
-
 TIntInput* NewPercentInput(QWidget* Parent, int32_t Min, int32_t Max)
 {
     auto* input = new TIntInput(Parent);
@@ -41,7 +32,7 @@ TIntInput* NewPercentInput(QWidget* Parent, int32_t Min, int32_t Max)
     input->SetMax(Max);
     input->SetIncrement(5);
     input->OnRangeError = [](QObject*, const QString& MinValue, const QString& MaxValue, const QString&) {
-        ShowRangeError(MinValue, MaxValue);
+        ShowRangeError(nullptr, MinValue, MaxValue);
     };
     return input;
 }

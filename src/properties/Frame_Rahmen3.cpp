@@ -96,15 +96,6 @@ void CheckRadio(std::initializer_list<TMyRadioButton*> Radios, TMyRadioButton* R
         r->setAutoExclusive(true);
 }
 
-void ShowRangeError(const QString& MinValue, const QString& MaxValue)
-{
-    TExtDialog dialog;
-    dialog.Title = QStringLiteral("Fehlerhafter Wert!");
-    dialog.DialogType = mtError;
-    dialog.Info = {QStringLiteral("Der eingegebene Wert muss"), QStringLiteral("zwischen %s und %s liegen!")};
-    dialog.ExecuteParams(QStringList{MinValue, MaxValue});
-}
-
 } // namespace
 
 TFraRahmen3::TFraRahmen3(QWidget* AOwner) : QWidget(AOwner)
@@ -167,7 +158,7 @@ TFraRahmen3::TFraRahmen3(QWidget* AOwner) : QWidget(AOwner)
     FCPRahmen->OnChecked = [this](QObject*) { RahmenChecked(); };
     FEdDicke->OnChangeValue = [this](QObject*) { DickeChanged(); };
     FEdDicke->OnRangeError = [](QObject*, const QString& MinValue, const QString& MaxValue, const QString&) {
-        ShowRangeError(MinValue, MaxValue);
+        ShowRangeError(nullptr, MinValue, MaxValue);
     };
     FCBDashStyle->OnClick = [this](QObject*) { DashStyleClick(); };
     FCBDashStyle->OnDrawItem = [this](QWidget*, int32_t Index, const TRect& Rect, TOwnerDrawState State) {

@@ -170,12 +170,7 @@ TFraSchrift::TFraSchrift(QWidget* AOwner) : QWidget(AOwner), FAktFontInfo(std::m
             OnChangeInput(this);
     };
     FFIFontSize->OnRangeError = [this](QObject*, const QString& Min, const QString& Max, const QString&) {
-        TExtDialog msg(this);
-        msg.Title = QStringLiteral("Fehlerhafter Wert!");
-        msg.DialogType = mtError;
-        msg.Info = {QStringLiteral("Der eingegebene Wert muss"),
-                    QStringLiteral("zwischen %s und %s liegen!")};
-        msg.ExecuteParams(QStringList{Min, Max});
+        ShowRangeError(this, Min, Max);
     };
     FCBFontColor->OnChanged = [this](QObject*) { CBFontColorChange(); };
     FCBFontColor->OnBtnClick = [this](QObject*, TColor& Color, uint8_t& Alpha, bool& Changed) {

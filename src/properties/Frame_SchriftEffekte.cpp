@@ -68,15 +68,6 @@ TPelPanel* MakePanel(QWidget* Parent, int32_t X, int32_t Y, int32_t W, int32_t H
     return panel;
 }
 
-void ShowRangeError(QWidget* Parent, const QString& Min, const QString& Max)
-{
-    TExtDialog msg(Parent);
-    msg.Title = QStringLiteral("Fehlerhafter Wert!");
-    msg.DialogType = mtError;
-    msg.Info = {QStringLiteral("Der eingegebene Wert muss"), QStringLiteral("zwischen %s und %s liegen!")};
-    msg.ExecuteParams(QStringList{Min, Max});
-}
-
 void SetPanelEnabled(TPelPanel* Panel, bool Value)
 {
     Panel->SetEnabled(Value);

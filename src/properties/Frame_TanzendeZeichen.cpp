@@ -34,15 +34,6 @@ int32_t ScrollBarExtent()
     return QApplication::style()->pixelMetric(QStyle::PM_ScrollBarExtent);
 }
 
-void ShowRangeError(QWidget* Parent, const QString& Min, const QString& Max)
-{
-    TExtDialog msg(Parent);
-    msg.Title = QStringLiteral("Fehlerhafter Wert!");
-    msg.DialogType = mtError;
-    msg.Info = {QStringLiteral("Der eingegebene Wert muss"), QStringLiteral("zwischen %s und %s liegen!")};
-    msg.ExecuteParams(QStringList{Min, Max});
-}
-
 QLabel* MakeLabel(QWidget* Parent, const QString& Text, int32_t X, int32_t Y)
 {
     auto* label = new QLabel(Text, Parent);
