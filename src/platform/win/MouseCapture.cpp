@@ -1,46 +1,22 @@
 #include "platform/win/MouseCapture.h"
 
-#include <QtCore/QPointer>
-#include <QtGui/QGuiApplication>
-#include <QtWidgets/QWidget>
+#include "platform/win/AppEvents.h"
 
-namespace {
-
-QPointer<QWidget>& Holder()
-{
-    static QPointer<QWidget> h;
-    return h;
-}
-
-// Platforms without a window system cannot grab.
-bool CanGrab()
-{
-    const QString p = QGuiApplication::platformName();
-    return p != QLatin1String("offscreen") && p != QLatin1String("minimal");
-}
-
-} // namespace
+// The capture is the application event filter's one, without a clipping rectangle.
 
 void GrabMouseCapture(QWidget* Widget)
 {
-    if (Holder() && Holder() != Widget)
-        ReleaseMouseCapture(Holder());
-    Holder() = Widget;
-    if (Widget && Widget->isVisible() && CanGrab())
-        Widget->grabMouse();
+    TAppEvents::CaptureMouse(Widget);
 }
 
 void ReleaseMouseCapture(QWidget* Widget)
 {
-    QWidget* h = Holder();
-    if (!h || (Widget && Widget != h))
-        return;
-    Holder() = nullptr;
-    if (QWidget::mouseGrabber() == h)
-        h->releaseMouse();
+    QWidget* Holder = TAppEvents::CaptureWidget();
+    if (Holder && (!Widget || Widget == Holder))
+        TAppEvents::ReleaseCapture();
 }
 
 QWidget* MouseCaptureWidget()
 {
-    return Holder();
+    return TAppEvents::CaptureWidget();
 }
