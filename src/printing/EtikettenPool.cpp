@@ -98,43 +98,6 @@ private:
     std::vector<std::pair<intptr_t, QString>> FListe;
 };
 
-bool GleichesPapier(const TEtikettenBlatt& A, const TEtikettenBlatt& B)
-{
-    return A.FBlattFormat == B.FBlattFormat && A.FAusrichtung == B.FAusrichtung &&
-           A.FBlattBreite == B.FBlattBreite && A.FBlattHoehe == B.FBlattHoehe;
-}
-
-bool GleicheForm(const TEtikettenBlatt& A, const TEtikettenBlatt& B)
-{
-    return GleichesPapier(A, B) && A.FEtikettenTyp == B.FEtikettenTyp;
-}
-
-bool GleicheSpalten(const TEtikettenBlatt& A, const TEtikettenBlatt& B)
-{
-    return GleicheForm(A, B) && A.FEtikett1->FSpalten == B.FEtikett1->FSpalten;
-}
-
-bool GleicheReihen(const TEtikettenBlatt& A, const TEtikettenBlatt& B)
-{
-    return GleicheSpalten(A, B) && A.FEtikett1->FReihen == B.FEtikett1->FReihen;
-}
-
-// Label 1's measures, each difference rounded to whole tenths of a millimetre; the first wins.
-bool KleinereMasse(const TEtikettenBlatt* A, const TEtikettenBlatt* B)
-{
-    const TEtikettenInfo& E = *A->FEtikett1;
-    const TEtikettenInfo& F = *B->FEtikett1;
-    const std::pair<float, float> Werte[] = {{E.FBreite, F.FBreite},       {E.FHoehe, F.FHoehe},
-                                             {E.FRandLinks, F.FRandLinks}, {E.FRandOben, F.FRandOben},
-                                             {E.FHorzAbst, F.FHorzAbst},   {E.FVertAbst, F.FVertAbst}};
-    for (const auto& [X, Y] : Werte) {
-        const double D = std::nearbyint(double(X) - double(Y));
-        if (D != 0)
-            return D < 0;
-    }
-    return false;
-}
-
 int CompareBlatt(const TEtikettenBlatt* Item, const TEtikettenBlatt* Key)
 {
     return CompareEtikettenBlatt(Item, Key);
@@ -162,6 +125,44 @@ TPools& Pools()
 }
 
 } // namespace
+
+bool GleichesPapier(const TEtikettenBlatt& A, const TEtikettenBlatt& B)
+{
+    if (A.FBlattFormat != B.FBlattFormat || A.FAusrichtung != B.FAusrichtung)
+        return false;
+    // Endless paper follows its labels: format and orientation are enough.
+    return A.FBlattFormat == -1 || (A.FBlattBreite == B.FBlattBreite && A.FBlattHoehe == B.FBlattHoehe);
+}
+
+bool GleicheForm(const TEtikettenBlatt& A, const TEtikettenBlatt& B)
+{
+    return GleichesPapier(A, B) && A.FEtikettenTyp == B.FEtikettenTyp;
+}
+
+bool GleicheSpalten(const TEtikettenBlatt& A, const TEtikettenBlatt& B)
+{
+    return GleicheForm(A, B) && A.FEtikett1->FSpalten == B.FEtikett1->FSpalten;
+}
+
+bool GleicheReihen(const TEtikettenBlatt& A, const TEtikettenBlatt& B)
+{
+    return GleicheSpalten(A, B) && A.FEtikett1->FReihen == B.FEtikett1->FReihen;
+}
+
+bool KleinereMasse(const TEtikettenBlatt* A, const TEtikettenBlatt* B)
+{
+    const TEtikettenInfo& E = *A->FEtikett1;
+    const TEtikettenInfo& F = *B->FEtikett1;
+    const std::pair<float, float> Werte[] = {{E.FBreite, F.FBreite},       {E.FHoehe, F.FHoehe},
+                                             {E.FRandLinks, F.FRandLinks}, {E.FRandOben, F.FRandOben},
+                                             {E.FHorzAbst, F.FHorzAbst},   {E.FVertAbst, F.FVertAbst}};
+    for (const auto& [X, Y] : Werte) {
+        const double D = std::nearbyint(double(X) - double(Y));
+        if (D != 0)
+            return D < 0;
+    }
+    return false;
+}
 
 // ---------------------------------------------------------------- files
 

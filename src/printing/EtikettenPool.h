@@ -52,6 +52,16 @@ void SaveEtikettenDatei(const QString& Datei, const std::vector<const TEtiketten
 // Every label sheet the program knows, sorted by CompareEtikettenBlatt; it owns them. A file is
 // only ever rewritten after it was read completely in this run (or found missing), so a damaged
 // file stays as it is.
+// The catalogue queries' steps: the same paper (endless paper by format and orientation only, as it
+// follows its labels), then the same shape, columns and rows.
+bool GleichesPapier(const TEtikettenBlatt& A, const TEtikettenBlatt& B);
+bool GleicheForm(const TEtikettenBlatt& A, const TEtikettenBlatt& B);
+bool GleicheSpalten(const TEtikettenBlatt& A, const TEtikettenBlatt& B);
+bool GleicheReihen(const TEtikettenBlatt& A, const TEtikettenBlatt& B);
+// Orders by label 1's measures, each difference rounded to whole tenths of a millimetre; the first
+// difference decides.
+bool KleinereMasse(const TEtikettenBlatt* A, const TEtikettenBlatt* B);
+
 class TEtikettenPool
 {
 public:
