@@ -9,6 +9,7 @@
 #include "foundation/PelPanel.h"
 #include "graphics/FontInfo.h"
 #include "platform/thread/MainTimer.h"
+#include "properties/Frame_Text.h"
 #include "properties/DlgSchriften.h"
 #include "properties/DlgSonderzeichen.h"
 #include "properties/Frame_Schrift.h"
@@ -50,22 +51,6 @@ QRect Scaled(int32_t X, int32_t Y, int32_t W, int32_t H)
     return QRect(ScaleDpi(X), ScaleDpi(Y), ScaleDpi(W), ScaleDpi(H));
 }
 
-QString FieldText(const QString& MemoText)
-{
-    QString text = MemoText;
-    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    text.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
-    return text;
-}
-
-QString MemoText(const QString& FieldText)
-{
-    QString text = FieldText;
-    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    return text;
-}
 
 Qt::Alignment QtAlignment(TAlignment Value)
 {
@@ -131,42 +116,9 @@ void TFraObjText::BuildControls()
     // The font bar moves onto the active page.
     FPnSchrift = new QWidget(FTSFixText);
     FPnSchrift->setGeometry(Scaled(4, 4, 232, 26));
-    struct TButtonDef
-    {
-        TImgSpeedBtn** Button;
-        const char* Caption;
-        const char* Hint;
-    };
-    const TButtonDef defs[] = {
-        {&FBtnFSSchrift, "...", "Andere Schrift"},
-        {&FBtnFSNormal, "N", "Normal"},
-        {&FBtnFSFett, "F", "Fett"},
-        {&FBtnFSKursiv, "K", "Kursiv"},
-        {&FBtnFSSonderzeichen, "\u00A9", "Sonderzeichen auswählen ..."},
-        {&FBtnFSSymbole, "\u263A", "Symbol auswählen ..."},
-        {&FBtnFSBereichSchrift, "B", "Auf Bereichsschrift zurücksetzten"},
-        {&FBtnTrennstelle, "\u00A6", "Fügt einen bedingten Trennstrich ein\r\n(Strg-Bindestrich)"},
-    };
-    int32_t x = 0;
-    for (const TButtonDef& def : defs) {
-        auto* button = new TImgSpeedBtn(FPnSchrift);
-        button->SetCaption(QString::fromUtf8(def.Caption));
-        button->setToolTip(QString::fromUtf8(def.Hint).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
-        button->SetFlat(true);
-        button->setGeometry(Scaled(x, 1, 26, 24));
-        x += def.Button == &FBtnFSKursiv || def.Button == &FBtnFSSymbole ? 34 : 26;
-        *def.Button = button;
-    }
-    QFont bold = FBtnFSFett->font();
-    bold.setBold(true);
-    FBtnFSFett->setFont(bold);
-    QFont italic = FBtnFSKursiv->font();
-    italic.setItalic(true);
-    FBtnFSKursiv->setFont(italic);
-    FBtnFSFett->SetGroupIndex(1);
-    FBtnFSFett->SetAllowAllUp(true);
-    FBtnFSKursiv->SetGroupIndex(2);
-    FBtnFSKursiv->SetAllowAllUp(true);
+    CreateFontButtonBar(FPnSchrift, 0, 1,
+                        {&FBtnFSSchrift, &FBtnFSNormal, &FBtnFSFett, &FBtnFSKursiv, &FBtnFSSonderzeichen,
+                         &FBtnFSSymbole, &FBtnFSBereichSchrift, &FBtnTrennstelle});
 
     // Page "Festgelegter Text".
     FBtnFTAutoText = new QToolButton(FTSFixText);

@@ -36,6 +36,15 @@ QRect Scaled(int32_t X, int32_t Y, int32_t W, int32_t H)
     return QRect(ScaleDpi(X), ScaleDpi(Y), ScaleDpi(W), ScaleDpi(H));
 }
 
+
+// The field owns its font; the frame edits it in place like the font frame does.
+TFontInfo* OwnFont(TFeldTextBasis* Feld)
+{
+    return const_cast<TFontInfo*>(Feld->DefinedFontInfo());
+}
+
+} // namespace
+
 // The memo shows line feeds; the field keeps carriage return and line feed.
 QString FieldText(const QString& MemoText)
 {
@@ -54,13 +63,39 @@ QString MemoText(const QString& FieldText)
     return text;
 }
 
-// The field owns its font; the frame edits it in place like the font frame does.
-TFontInfo* OwnFont(TFeldTextBasis* Feld)
+void CreateFontButtonBar(QWidget* Parent, int32_t X, int32_t Y, const std::array<TImgSpeedBtn**, 8>& Buttons)
 {
-    return const_cast<TFontInfo*>(Feld->DefinedFontInfo());
+    static const char* const Captions[8] = {"...", "N", "F", "K", "\u00A9", "\u263A", "B", "\u00A6"};
+    static const char* const Hints[8] = {"Andere Schrift",
+                                         "Normal",
+                                         "Fett",
+                                         "Kursiv",
+                                         "Sonderzeichen auswählen ...",
+                                         "Symbol auswählen ...",
+                                         "Auf Bereichsschrift zurücksetzten",
+                                         "Fügt einen bedingten Trennstrich ein\n(Strg-Bindestrich)"};
+    for (size_t i = 0; i < Buttons.size(); ++i) {
+        auto* Button = new TImgSpeedBtn(Parent);
+        Button->SetCaption(QString::fromUtf8(Captions[i]));
+        Button->setToolTip(QString::fromUtf8(Hints[i]));
+        Button->SetFlat(true);
+        Button->setGeometry(Scaled(X, Y, 26, 24));
+        X += i == 3 || i == 5 ? 34 : 26; // gaps after italic and symbol
+        *Buttons[i] = Button;
+    }
+    TImgSpeedBtn* Fett = *Buttons[2];
+    TImgSpeedBtn* Kursiv = *Buttons[3];
+    QFont Bold = Fett->font();
+    Bold.setBold(true);
+    Fett->setFont(Bold);
+    QFont Italic = Kursiv->font();
+    Italic.setItalic(true);
+    Kursiv->setFont(Italic);
+    Fett->SetGroupIndex(1);
+    Fett->SetAllowAllUp(true);
+    Kursiv->SetGroupIndex(2);
+    Kursiv->SetAllowAllUp(true);
 }
-
-} // namespace
 
 TFraText::TFraText(QWidget* AOwner, TTimerClock* Clock) : QWidget(AOwner)
 {
@@ -83,42 +118,9 @@ void TFraText::BuildControls()
     FGBText = new QGroupBox(QStringLiteral(" Text: "), this);
     FGBText->setGeometry(Scaled(0, 0, 412, 160));
 
-    struct TButtonDef
-    {
-        TImgSpeedBtn** Button;
-        const char* Caption;
-        const char* Hint;
-    };
-    const TButtonDef defs[] = {
-        {&FBtnFSSchrift, "...", "Andere Schrift"},
-        {&FBtnFSNormal, "N", "Normal"},
-        {&FBtnFSFett, "F", "Fett"},
-        {&FBtnFSKursiv, "K", "Kursiv"},
-        {&FBtnFSSonderzeichen, "\u00A9", "Sonderzeichen auswählen ..."},
-        {&FBtnFSSymbole, "\u263A", "Symbol auswählen ..."},
-        {&FBtnFSBereichSchrift, "B", "Auf Bereichsschrift zurücksetzten"},
-        {&FBtnTrennstelle, "\u00A6", "Fügt einen bedingten Trennstrich ein\r\n(Strg-Bindestrich)"},
-    };
-    int32_t x = 10;
-    for (const TButtonDef& def : defs) {
-        auto* button = new TImgSpeedBtn(FGBText);
-        button->SetCaption(QString::fromUtf8(def.Caption));
-        button->setToolTip(QString::fromUtf8(def.Hint).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
-        button->SetFlat(true);
-        button->setGeometry(Scaled(x, 18, 26, 24));
-        x += def.Button == &FBtnFSKursiv || def.Button == &FBtnFSSymbole ? 34 : 26;
-        *def.Button = button;
-    }
-    QFont bold = FBtnFSFett->font();
-    bold.setBold(true);
-    FBtnFSFett->setFont(bold);
-    QFont italic = FBtnFSKursiv->font();
-    italic.setItalic(true);
-    FBtnFSKursiv->setFont(italic);
-    FBtnFSFett->SetGroupIndex(1);
-    FBtnFSFett->SetAllowAllUp(true);
-    FBtnFSKursiv->SetGroupIndex(2);
-    FBtnFSKursiv->SetAllowAllUp(true);
+    CreateFontButtonBar(FGBText, 10, 18,
+                        {&FBtnFSSchrift, &FBtnFSNormal, &FBtnFSFett, &FBtnFSKursiv, &FBtnFSSonderzeichen,
+                         &FBtnFSSymbole, &FBtnFSBereichSchrift, &FBtnTrennstelle});
 
     FMmText = new TPromptMemo(FGBText);
     FMmText->setGeometry(Scaled(10, 46, 392, 106));

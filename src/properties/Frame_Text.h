@@ -5,6 +5,8 @@
 #include <QtCore/QString>
 #include <QtWidgets/QWidget>
 
+#include <array>
+
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -21,6 +23,15 @@ class TTimerClock;
 
 // The conditional hyphen point inserted by Ctrl with minus.
 constexpr char16_t Trennstelle = u'\u00A6';
+
+// The text of a memo as a field keeps it (line breaks as CR LF), and back (line feeds).
+QString FieldText(const QString& MemoText);
+QString MemoText(const QString& FieldText);
+
+// The quick font buttons of the text editors, left to right from (X, Y) in unscaled pixels: other
+// font, normal, bold, italic, special character, symbol, the region's font, hyphen point. Bold and
+// italic are toggles of their own groups.
+void CreateFontButtonBar(QWidget* Parent, int32_t X, int32_t Y, const std::array<TImgSpeedBtn**, 8>& Buttons);
 
 class TFraText : public QWidget
 {
