@@ -129,31 +129,8 @@ int32_t TTrackBar::TickPosition(int32_t Value) const
 void TTrackBar::Action(int Action)
 {
     TScrollCode code = scPosition;
-    switch (Action) {
-    case SliderSingleStepAdd:
-        code = scLineDown;
-        break;
-    case SliderSingleStepSub:
-        code = scLineUp;
-        break;
-    case SliderPageStepAdd:
-        code = scPageDown;
-        break;
-    case SliderPageStepSub:
-        code = scPageUp;
-        break;
-    case SliderToMinimum:
-        code = scTop;
-        break;
-    case SliderToMaximum:
-        code = scBottom;
-        break;
-    case SliderMove:
-        code = isSliderDown() ? scTrack : scPosition;
-        break;
-    default:
+    if (!SliderActionScrollCode(Action, isSliderDown(), code))
         return;
-    }
     FMoved = true;
     if (OnUserScroll)
         OnUserScroll(code, sliderPosition());

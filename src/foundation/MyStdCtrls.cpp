@@ -201,36 +201,41 @@ void TScrollBar95::SyncRange()
     FSyncing = false;
 }
 
+bool SliderActionScrollCode(int Action, bool Dragging, TScrollCode& Code)
+{
+    switch (Action) {
+    case QAbstractSlider::SliderSingleStepAdd:
+        Code = scLineDown;
+        return true;
+    case QAbstractSlider::SliderSingleStepSub:
+        Code = scLineUp;
+        return true;
+    case QAbstractSlider::SliderPageStepAdd:
+        Code = scPageDown;
+        return true;
+    case QAbstractSlider::SliderPageStepSub:
+        Code = scPageUp;
+        return true;
+    case QAbstractSlider::SliderToMinimum:
+        Code = scTop;
+        return true;
+    case QAbstractSlider::SliderToMaximum:
+        Code = scBottom;
+        return true;
+    case QAbstractSlider::SliderMove:
+        Code = Dragging ? scTrack : scPosition;
+        return true;
+    default:
+        return false;
+    }
+}
+
 void TScrollBar95::Action(int Action)
 {
     if (FSyncing)
         return;
     TScrollCode code = scPosition;
-    switch (Action) {
-    case SliderSingleStepAdd:
-        code = scLineDown;
-        break;
-    case SliderSingleStepSub:
-        code = scLineUp;
-        break;
-    case SliderPageStepAdd:
-        code = scPageDown;
-        break;
-    case SliderPageStepSub:
-        code = scPageUp;
-        break;
-    case SliderToMinimum:
-        code = scTop;
-        break;
-    case SliderToMaximum:
-        code = scBottom;
-        break;
-    case SliderMove:
-        code = scTrack;
-        break;
-    default:
-        break;
-    }
+    SliderActionScrollCode(Action, true, code);
     int32_t pos = sliderPosition();
     DoScroll(code, pos);
     FPosition = pos;

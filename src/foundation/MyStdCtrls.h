@@ -30,6 +30,9 @@ enum TScrollCode
     scEndScroll
 };
 
+// The scroll code a slider action reports; false for actions without one. SliderMove tracks while
+// Dragging, else it is a plain position.
+bool SliderActionScrollCode(int Action, bool Dragging, TScrollCode& Code);
 using TScrollEvent = std::function<void(QObject* Sender, TScrollCode ScrollCode, int32_t& ScrollPos)>;
 
 class TMyCheckBox : public QCheckBox
