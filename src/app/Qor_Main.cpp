@@ -30,6 +30,7 @@
 #include "printing/PelPrinters.h"
 #include "printing/QorPainter.h"
 #include "properties/EigenschaftenFra.h"
+#include "properties/Qor_Eigenschaften.h"
 #include "foundation/Basics.h"
 
 #include <QtCore/QTimer>
@@ -195,6 +196,13 @@ TFrmMain::TFrmMain(QWidget* Parent) : QMainWindow(Parent)
 TFrmMain::~TFrmMain()
 {
     FreeDocument();
+    if (FPropsCreated) {
+        // The panel's frames go with the window; later frames get no owner of this window.
+        TQorFieldProps& Props = FieldProps();
+        Props.FOnSerTextChanged = nullptr;
+        Props.OnPostMessage = nullptr;
+        Props.CreateGroups(nullptr);
+    }
     PrivateMsg::SetHandler({});
     TDlgDrucken::SetDruckerMenuHook({});
     if (TheMainWindow == this)

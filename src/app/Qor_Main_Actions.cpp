@@ -404,7 +404,8 @@ void TFrmMain::WMDrawClipboard()
 void TFrmMain::UpdateSeriendruck()
 {
     UpdateSDNavigation();
-    FieldProps().UpdateSeriendruck();
+    if (FPropsCreated)
+        FieldProps().UpdateSeriendruck();
 }
 
 float TFrmMain::MoveSizeStep() const
@@ -551,7 +552,8 @@ void TFrmMain::AcDateiNeuExecute()
         CheckItems();
         LayoutGeaendert = false;
     }
-    FieldProps().UpdateQuelle();
+    if (FPropsCreated)
+        FieldProps().UpdateQuelle();
     UpdateSeriendruck();
     UpdateLayoutActions();
 }

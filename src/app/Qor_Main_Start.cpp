@@ -284,6 +284,7 @@ void TFrmMain::AppIdleStart2()
         Props.OnPostMessage = [this](uint32_t Msg) {
             QTimer::singleShot(0, this, [this, Msg] { WMMainMessage(Msg, nullptr); });
         };
+        FPropsCreated = true;
         SetScreenCursor(OldCursor);
     }
 

@@ -243,8 +243,8 @@ TEST_F(MainRoadFixture, WizardSheetFieldsUndoSaveReopenWholeSheetAndPrint)
         Felder.push_back(F);
     }
     ASSERT_EQ(GetFelder()->GetCount(), 2);
-    // The drawn area field opened its dialog, which confirmed it.
-    EXPECT_EQ(FieldDialogs.size(), 1);
+    // Each drawn field opened its dialog, which confirmed it.
+    EXPECT_EQ(FieldDialogs.size(), 2);
 
     // The area field dragged by 6 mm, undone and redone.
     Main()->AcFelderPfeil->trigger();
