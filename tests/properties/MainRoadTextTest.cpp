@@ -36,6 +36,17 @@
 
 namespace {
 
+// keyClicks for any text: characters beyond ASCII go as key events with their text.
+void KeyClicks(QWidget* W, const QString& Text)
+{
+    for (const QChar Ch : Text) {
+        if (Ch.unicode() < 0x80)
+            QTest::keyClick(W, char(Ch.unicode()));
+        else
+            QTest::sendKeyEvent(QTest::Click, W, Qt::Key(Ch.toUpper().unicode()), QString(Ch), Qt::NoModifier);
+    }
+}
+
 class MainRoadText : public TStartFixture
 {
 protected:
@@ -188,7 +199,7 @@ TEST_F(MainRoadText, DrawnTextFieldWithSerialTextUndoRedoAndPanel)
         RESDText* Edit = Frame->RESDTextEdit();
         ASSERT_TRUE(Edit->isVisible());
         Edit->setFocus();
-        QTest::keyClicks(Edit, QStringLiteral("Müller "));
+        KeyClicks(Edit, QStringLiteral("Müller "));
         Pick(Frame, QStringLiteral("Name"));
         EXPECT_EQ(Neu->SDText(), QStringLiteral("Müller »Name«"));
         for (int32_t Pos : {7, 12})
@@ -217,9 +228,11 @@ TEST_F(MainRoadText, DrawnTextFieldWithSerialTextUndoRedoAndPanel)
     // On the label the reference shows the record's value, as a plain text would.
     const QImage Serial = View();
     const QByteArray After = FieldSection();
+    const QString FixText = Neu->Text();
     Neu->SetSeriendruck(false);
     Neu->SetText(QStringLiteral("Müller Schmidt"));
     const QImage Plain = View();
+    Neu->SetText(FixText);
     Neu->SetSeriendruck(true);
     ASSERT_FALSE(Serial.isNull());
     EXPECT_TRUE(Serial == Plain);
@@ -275,7 +288,7 @@ TEST_F(MainRoadText, DiscardedNewTextFieldIsDeletedWithoutStep)
     Script = [](TDlgFeldText* F) {
         ASSERT_NE(F, nullptr);
         F->FraObjText->MmFixText()->setFocus();
-        QTest::keyClicks(F->FraObjText->MmFixText(), QStringLiteral("Hallo"));
+        KeyClicks(F->FraObjText->MmFixText(), QStringLiteral("Hallo"));
         F->FraDlgButtons->BtnVerwerfen->click();
     };
     DrawText(100, 50, 600, 150);
