@@ -232,10 +232,13 @@ TEST_F(MainRoadText, DrawnTextFieldWithSerialTextUndoRedoAndPanel)
     Neu->SetSeriendruck(false);
     Neu->SetText(QStringLiteral("Müller Schmidt"));
     const QImage Plain = View();
+    Neu->SetText(QStringLiteral("Müller Bonn"));
+    const QImage Other = View();
     Neu->SetText(FixText);
     Neu->SetSeriendruck(true);
     ASSERT_FALSE(Serial.isNull());
     EXPECT_TRUE(Serial == Plain);
+    EXPECT_FALSE(Serial == Other);
     ASSERT_EQ(FieldSection(), After);
 
     Main()->AcEditUndo->trigger();
