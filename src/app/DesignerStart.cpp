@@ -22,7 +22,9 @@
 #include "printing/Herstellermodus.h"
 #include "printing/PelPrinters.h"
 #include "printing/PrinterDrucker.h"
+#include "properties/EigenschaftenFra.h"
 #include "properties/FeldDlgBasis.h"
+#include "properties/Qor_FeldTextDlg.h"
 
 #include <QtGui/QGuiApplication>
 #include <QtGui/QStatusTipEvent>
@@ -245,6 +247,8 @@ void TDesignerWindows::Start(bool ShowSplash)
     DM->SetMainForm(Main.get());
     Main->UpdateActionIcons();
     TFeldDlgBasis::SetMenuImages(DM->ILMenue22);
+    TFraEigenschaften::Images22 = DM->ILMenue22;
+    TDlgFeldText::OnSDChanged() = [Form = Main.get()] { Form->UpdateSDNavigation(); };
     Main->SetInfobox([] { TFrmInfobox::Execute(); });
     TFrmMain* Form = Main.get();
     DM->OnSelectionKeyChange = [Form] {
@@ -263,6 +267,8 @@ void TDesignerWindows::End()
         return;
     TAppEvents::SetMessageHook(nullptr);
     Main->FormDestroy();
+    TDlgFeldText::OnSDChanged() = nullptr;
+    TFraEigenschaften::Images22 = nullptr;
     DM.reset();
     if (MainForm() == Main.get())
         SetMainForm(nullptr);

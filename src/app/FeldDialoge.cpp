@@ -2,6 +2,8 @@
 
 #include "document/FeldBasis.h"
 #include "properties/FeldFlaecheDlg.h"
+#include "properties/Frame_ObjText.h"
+#include "properties/Qor_FeldTextDlg.h"
 
 #include <array>
 
@@ -35,10 +37,18 @@ void RegisterProgramFeldDialoge()
                                        return TDlgFeldFlaeche::Execute(Feld, Preview, PageIndex);
                                    },
                                    &TDlgFeldFlaeche::FillPagesMenu});
+    RegisterFeldDialog(ftText, {[](TFeldBasis* Feld, TPreview* Preview, int32_t PageIndex) {
+                                    return TDlgFeldText::Execute(Feld, Preview, PageIndex);
+                                },
+                                &TDlgFeldText::FillPagesMenu});
+    RegisterObjTextFrame();
 }
 
 void FreeProgramFeldDialoge()
 {
     RegisterFeldDialog(ftFlaeche, {});
     TDlgFeldFlaeche::FreeState();
+    RegisterFeldDialog(ftText, {});
+    TDlgFeldText::FreeState();
+    TDlgFeldText::OnSDChanged() = nullptr;
 }

@@ -29,6 +29,9 @@
 #include "printing/LayoutWindow.h"
 #include "printing/PelPrinters.h"
 #include "printing/QorPainter.h"
+#include "properties/EigenschaftenFra.h"
+#include "properties/Qor_Eigenschaften.h"
+#include "foundation/Basics.h"
 
 #include <QtCore/QTimer>
 #include <QtGui/QAction>
@@ -48,6 +51,40 @@
 #include <QtWidgets/QToolButton>
 
 namespace {
+
+// The dock of the property panel: narrow, it paints the turned caption and offers the button
+// that expands the panel again.
+class TEigenschaftenDock : public QWidget
+{
+public:
+    using QWidget::QWidget;
+    QToolButton* BtnOpen = nullptr;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        if (width() > ScaleDpi(30))
+            return;
+        QPainter P(this);
+        QFont F(QStringLiteral("Tahoma"));
+        F.setPixelSize(ScaleDpi(12));
+        P.setFont(F);
+        P.setPen(Qt::black);
+        const int32_t Top = ScaleDpi(24);
+        P.translate(0, height());
+        P.rotate(-90);
+        P.drawText(QRect(0, 0, height() - Top, width()), Qt::AlignRight | Qt::AlignVCenter,
+                   QStringLiteral("Objekt-Eigenschaften"));
+    }
+    void resizeEvent(QResizeEvent* e) override
+    {
+        QWidget::resizeEvent(e);
+        if (BtnOpen) {
+            BtnOpen->setGeometry(0, 0, width(), ScaleDpi(22));
+            BtnOpen->setVisible(width() < ScaleDpi(30));
+        }
+    }
+};
 
 TFrmMain* TheMainWindow = nullptr;
 
@@ -159,6 +196,13 @@ TFrmMain::TFrmMain(QWidget* Parent) : QMainWindow(Parent)
 TFrmMain::~TFrmMain()
 {
     FreeDocument();
+    if (FPropsCreated) {
+        // The panel's frames go with the window; later frames get no owner of this window.
+        TQorFieldProps& Props = FieldProps();
+        Props.FOnSerTextChanged = nullptr;
+        Props.OnPostMessage = nullptr;
+        Props.CreateGroups(nullptr);
+    }
     PrivateMsg::SetHandler({});
     TDlgDrucken::SetDruckerMenuHook({});
     if (TheMainWindow == this)
@@ -866,12 +910,23 @@ void TFrmMain::CreatePanels()
     Row->addWidget(PnCenter, 1);
 
     // Right: the dock of the property panel.
-    PnEigenschaften = new QWidget(PnClient);
+    auto* Dock = new TEigenschaftenDock(PnClient);
+    PnEigenschaften = Dock;
     PnEigenschaften->setObjectName(QStringLiteral("PnEigenschaften"));
-    PnEigenschaften->setFixedWidth(30);
+    PnEigenschaften->setFixedWidth(ScaleDpi(20));
     BtnOpenEigenschaften = new QToolButton(PnEigenschaften);
+    BtnOpenEigenschaften->setObjectName(QStringLiteral("BtnOpenEigenschaften"));
+    BtnOpenEigenschaften->setText(QStringLiteral("«"));
     BtnOpenEigenschaften->setToolTip(QStringLiteral("Ausklappen"));
+    BtnOpenEigenschaften->setAutoRaise(true);
+    Dock->BtnOpen = BtnOpenEigenschaften;
     Row->addWidget(PnEigenschaften);
+    TFraEigenschaften* Panel = TFraEigenschaften::DockTo(PnEigenschaften);
+    Panel->Collapse();
+    connect(BtnOpenEigenschaften, &QToolButton::clicked, this, [] {
+        if (TFraEigenschaften* P = TFraEigenschaften::Instance())
+            P->Expand();
+    });
 }
 
 void TFrmMain::CreatePopupMenus()
@@ -983,7 +1038,6 @@ void TFrmMain::HideAbsentActions()
     MIExtras->menuAction()->setVisible(false);
     GBSerDruck->setVisible(false);
     PnFeldInspektor->setVisible(false);
-    PnEigenschaften->setVisible(false);
 }
 
 void TFrmMain::UpdateActionIcons()

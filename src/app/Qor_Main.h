@@ -546,6 +546,8 @@ public:
     void AppException(QObject* Sender, const std::exception& E);
     void DoShowHint(QString& HintStr);
     bool FWasVisible = false;
+    // The property panel's groups belong to this window (from stage 2 on).
+    bool FPropsCreated = false;
     // The close box and the close command end in FormCloseQuery.
     void closeEvent(QCloseEvent* Event) override;
     // The message dialogs of start and end by name ("MsgKeinDrucker", "DlgNewFunc1",

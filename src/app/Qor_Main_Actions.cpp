@@ -1,6 +1,7 @@
 // The actions of the main window and the rules that keep them enabled and checked.
 
 #include "app/Qor_Main.h"
+#include "properties/Qor_Eigenschaften.h"
 #include "app/Qor_Main_Private.h"
 
 #include "document/LayoutBasis.h"
@@ -403,6 +404,8 @@ void TFrmMain::WMDrawClipboard()
 void TFrmMain::UpdateSeriendruck()
 {
     UpdateSDNavigation();
+    if (FPropsCreated)
+        FieldProps().UpdateSeriendruck();
 }
 
 float TFrmMain::MoveSizeStep() const
@@ -549,6 +552,8 @@ void TFrmMain::AcDateiNeuExecute()
         CheckItems();
         LayoutGeaendert = false;
     }
+    if (FPropsCreated)
+        FieldProps().UpdateQuelle();
     UpdateSeriendruck();
     UpdateLayoutActions();
 }
@@ -713,6 +718,7 @@ void TFrmMain::UndoStep(bool Redo)
     }
     Redraw();
     CheckItems();
+    FieldProps().UpdateProps();
 }
 
 void TFrmMain::AcEditUndoExecute()

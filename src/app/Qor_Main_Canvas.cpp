@@ -2,6 +2,8 @@
 // wheel and zoom bar, the window's keys, the label tabs and the sheet's context menu.
 
 #include "app/Qor_Main.h"
+#include "properties/EigenschaftenFra.h"
+#include "properties/Qor_Eigenschaften.h"
 
 #include "controls/MyTabCtrls.h"
 #include "controls/ZoomTrackBar.h"
@@ -628,6 +630,8 @@ void TFrmMain::LWPreviewLayoutMouseUp(QObject* /*Sender*/, TMouseButton Button, 
         if (FNeuesFeld != ftKeins) {
             // The end of a creation.
             TFeldBasis* neu = AktFeld;
+            if (TFraEigenschaften* panel = TFraEigenschaften::Instance())
+                panel->Collapse();
             if (TLayer* layer = TLayers::GetAktLayer())
                 layer->AddFeld(neu);
             if (LWPreview)
@@ -646,10 +650,12 @@ void TFrmMain::LWPreviewLayoutMouseUp(QObject* /*Sender*/, TMouseButton Button, 
             AcFelderPfeilExecute();
         }
         if (FPosOrSizeChanged) {
+            FieldProps().UpdateLageGroesse();
             PosUndoAdded = false;
             SizeUndoAdded = false;
             LayoutGeaendert = true;
         } else if (FRotateChanged) {
+            FieldProps().UpdateLageGroesse();
             FRotateChanged = false;
             LayoutGeaendert = true;
             if (AktFeld)

@@ -2,6 +2,7 @@
 // canvas uses.
 
 #include "app/Qor_Main.h"
+#include "properties/EigenschaftenFra.h"
 #include "app/Qor_Main_Private.h"
 
 #include "controls/FrmStatus.h"
@@ -115,6 +116,8 @@ void TFrmMain::EditFeldKind(TFeldType FeldType, int32_t PageIndex)
         Redraw();
         return;
     }
+    if (TFraEigenschaften* Panel = TFraEigenschaften::Instance())
+        Panel->Collapse();
     TFeldBasis* Feld = AktFeld;
     if (Dialog->Execute(Feld, LWPreview->Preview(), PageIndex))
         UpdatePosActions();

@@ -23,6 +23,7 @@
 #include "printing/EtikettenPool.h"
 #include "printing/LayoutWindow.h"
 #include "printing/PelPrinters.h"
+#include "properties/Qor_Eigenschaften.h"
 
 #include <QtCore/QTimer>
 #include <QtGui/QCloseEvent>
@@ -274,6 +275,18 @@ void TFrmMain::AppIdleStart2()
     OnIdle(this, &TFrmMain::AppIdleStart3);
 
     UpdateLayoutActions();
+    {
+        const int32_t OldCursor = ScreenCursor();
+        SetScreenCursor(-11); // hourglass
+        TQorFieldProps& Props = FieldProps();
+        Props.CreateGroups(this);
+        Props.FOnSerTextChanged = [this] { SerTextChanged(); };
+        Props.OnPostMessage = [this](uint32_t Msg) {
+            QTimer::singleShot(0, this, [this, Msg] { WMMainMessage(Msg, nullptr); });
+        };
+        FPropsCreated = true;
+        SetScreenCursor(OldCursor);
+    }
 
     FStartOpened = false;
     if (ParamCount() > 0) {

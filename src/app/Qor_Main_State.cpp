@@ -18,6 +18,7 @@
 #include "document/Layers.h"
 #include "document/LayoutSeite.h"
 #include "document/QorEditHelper.h"
+#include "properties/Qor_Eigenschaften.h"
 #include "document/QorLayout.h"
 #include "document/UndoRedo.h"
 #include "document/ZoomThread.h"
@@ -75,6 +76,7 @@ void TFrmMain::CreateDocument()
     DesignServices().Status = FServices->StatusService.get();
     CreateEditHelper();
     EditHelper->SetHost(&FServices->EditHost);
+    EditHelper->SetPropsPanel(&FieldProps());
     FLayoutDatei = std::make_unique<TLayoutDatei>(FServices->DateiHost);
 
     // The print loop reaches the window through its services.
@@ -104,6 +106,8 @@ void TFrmMain::FreeDocument()
         return;
     if (ZoomThread)
         ZoomThread->Clear();
+    // The panel lets go of the fields before they go.
+    FieldProps().ShowPropsClear(false, false);
     ClearLayout();
     TDruckDienste& D = DruckDienste();
     D.SaveLayout = nullptr;
@@ -114,6 +118,8 @@ void TFrmMain::FreeDocument()
     D.HideStatus = nullptr;
     if (EditHelper && EditHelper->Host() == &FServices->EditHost)
         EditHelper->SetHost(nullptr);
+    if (EditHelper)
+        EditHelper->SetPropsPanel(nullptr);
     FLayoutDatei.reset();
     ClearEditCopyBuffer();
     AktBereich = nullptr;

@@ -31,6 +31,7 @@
 #include "printing/PelPrinters.h"
 #include "printing/Preview.h"
 #include "printing/Qor_EtiAssistentDlg.h"
+#include "properties/DlgSchriften.h"
 
 #include <QtCore/QTimer>
 #include <QtGui/QKeyEvent>
@@ -39,6 +40,7 @@
 #include <QtWidgets/QListWidget>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QTabWidget>
+#include <QtWidgets/QToolButton>
 
 #include <algorithm>
 #include <cmath>
@@ -515,6 +517,19 @@ void TDlgLayoutBlatt::CreateOptionen()
     NewLabel(TSSchrift, QStringLiteral("Farbe:"), 8, 112);
     CBFontColor = NewColorBox(TSSchrift, "CBFontColor", 80, 104, 160);
     CBFontColor->OnChanged = [this](QObject*) { FontColorChanged(); };
+    auto* BtnSchrift = new QToolButton(TSSchrift);
+    BtnSchrift->setObjectName(QStringLiteral("BtnSchrift"));
+    BtnSchrift->setGeometry(248, 104, 24, 24);
+    BtnSchrift->setText(QStringLiteral("…"));
+    BtnSchrift->setToolTip(QStringLiteral("Schrift"));
+    QObject::connect(BtnSchrift, &QToolButton::clicked, this, [this] {
+        if (!TDlgSchriften::Execute(QStringLiteral("Generelle Schrift"), FFontInfo.get(),
+                                    QStringLiteral("AaBbCc ÄäÖöÜüß 01234")))
+            return;
+        FUpdating = true;
+        ZeigeSchrift();
+        FUpdating = false;
+    });
     PnFontPreview = new QLabel(QStringLiteral("AaBbCc ÄäÖöÜüß 01234"), TSSchrift);
     PnFontPreview->setObjectName(QStringLiteral("PnFontPreview"));
     PnFontPreview->setGeometry(8, 146, 352, 150);

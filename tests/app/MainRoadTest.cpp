@@ -20,6 +20,7 @@
 #include "printing/QorPainter.h"
 #include "printing/Qor_EtiAssistentDlg.h"
 #include "printing/Qor_LayoutBlattDlg.h"
+#include "properties/DlgSchriften.h"
 
 #include <QtCore/QBuffer>
 #include <QtCore/QTimer>
@@ -243,8 +244,8 @@ TEST_F(MainRoadFixture, WizardSheetFieldsUndoSaveReopenWholeSheetAndPrint)
         Felder.push_back(F);
     }
     ASSERT_EQ(GetFelder()->GetCount(), 2);
-    // The drawn area field opened its dialog, which confirmed it.
-    EXPECT_EQ(FieldDialogs.size(), 1);
+    // Each drawn field opened its dialog, which confirmed it.
+    EXPECT_EQ(FieldDialogs.size(), 2);
 
     // The area field dragged by 6 mm, undone and redone.
     Main()->AcFelderPfeil->trigger();
@@ -320,6 +321,51 @@ TEST_F(MainRoadFixture, WizardSheetFieldsUndoSaveReopenWholeSheetAndPrint)
     ASSERT_EQ(Recorder->Documents().size(), 1u);
     EXPECT_EQ(Recorder->Documents()[0].Pages.size(), 1u);
     EXPECT_EQ(Etiketten, 24);
+}
+
+TEST_F(MainRoadFixture, SheetSettingsFontButtonOpensTheFontDialog)
+{
+    WriteOptions(false, false);
+    Start({});
+    TDlgLayoutBlatt* Einstellungen = nullptr;
+    QString Titel;
+    double Groesse = 0;
+    TModalSteps Steps({
+        [&](QWidget* M) {
+            Einstellungen = dynamic_cast<TDlgLayoutBlatt*>(M);
+            if (!Einstellungen || !QTest::qWaitForWindowExposed(M))
+                return false;
+            QAbstractButton* B = Button(M, "BtnSchrift");
+            EXPECT_NE(B, nullptr);
+            if (B)
+                QTimer::singleShot(0, B, [B] { B->click(); });
+            return true;
+        },
+        [&](QWidget* M) {
+            auto* D = dynamic_cast<TDlgSchriften*>(M);
+            if (!D)
+                return false;
+            Titel = D->windowTitle();
+            D->FIFontSize()->SetValue(24);
+            QTimer::singleShot(0, D, [D] { D->BtnOK()->click(); });
+            return true;
+        },
+        [&](QWidget* M) {
+            // The sheet shows the chosen font once the font dialog has returned.
+            if (M != Einstellungen || Einstellungen->FIFontSize->Value() != 24)
+                return false;
+            Groesse = Einstellungen->FIFontSize->Value();
+            QTimer::singleShot(0, Einstellungen, [D = Einstellungen] { D->reject(); });
+            return true;
+        },
+    });
+    QTest::mouseClick(Canvas(), Qt::LeftButton, {}, Canvas()->rect().center());
+    QDeadlineTimer Deadline(20000);
+    while (!Steps.Done() && !Deadline.hasExpired())
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
+    ASSERT_TRUE(Steps.Done()) << Steps.Left() << " steps left";
+    EXPECT_EQ(Titel, QStringLiteral("Generelle Schrift"));
+    EXPECT_DOUBLE_EQ(Groesse, 24);
 }
 
 } // namespace
