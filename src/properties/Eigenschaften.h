@@ -316,7 +316,7 @@ protected:
     std::unique_ptr<TFieldPropGroups> FPropGrp_GrafikText;
     std::unique_ptr<TFieldPropGroups> FPropGrp_Passepartout;
 
-    QWidget* FOwner = nullptr;
+    QPointer<QWidget> FOwner; // the frames' parent; cleared when that window goes
     TFeldBasis* FAktFeld = nullptr;
     std::unique_ptr<TFeldBasis> FOldFeld;
     TFieldPropGroups* FPropGrp_Aktuell = nullptr;
