@@ -64,6 +64,7 @@ const QStringList& MenuNames()
         QStringLiteral("AcAnordnenHinten"),    QStringLiteral("AcAnordnen1Vorne"),
         QStringLiteral("AcAnordnen1Hinten"),   QStringLiteral("TabEtikett1"),
         QStringLiteral("TabEtikett2"),         QStringLiteral("TabBlatt"),
+        QStringLiteral("AcFelderEigenschaft"),
     };
     return Names;
 }
