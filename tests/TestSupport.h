@@ -5,6 +5,8 @@
 #include <QtCore/QString>
 #include <QtCore/QtGlobal>
 
+#include "platform/win/WinTypes.h"
+
 #include <functional>
 #include <initializer_list>
 #include <optional>
@@ -70,3 +72,9 @@ public:
 private:
     std::vector<std::pair<QByteArray, std::optional<QByteArray>>> FSaved;
 };
+
+// Rectangles in assertion messages as (left, top, right, bottom).
+inline void PrintTo(const TRect& r, std::ostream* os)
+{
+    *os << "(" << r.Left << ", " << r.Top << ", " << r.Right << ", " << r.Bottom << ")";
+}

@@ -2,6 +2,7 @@
 
 #include "document/DesignState.h"
 #include "document/Felder.h"
+#include "document/PaintConstants.h"
 #include "document/QorLayout.h"
 #include "graphics/GdiPStuff_Engine.h"
 #include "pictures/SerDruckImages.h"
@@ -20,8 +21,6 @@ const QString KeinDruckbaresEtikett =
     QStringLiteral("Auf diesem Etikettenblatt liegt kein Etikett im bedruckbaren Bereich des Druckers!");
 
 namespace {
-
-constexpr int32_t kCursorHourGlass = -11;
 
 // The label turned by 90 degrees clockwise across the painted sheet of width Breite, as the
 // sheet view lays it.

@@ -28,12 +28,12 @@ constexpr qint64 kReadChunk = 1 << 20; // growth step for long values of unknown
     throw EReadError(QString::fromUtf8(kInvalidValue));
 }
 
-[[noreturn]] void ReadError()
+[[noreturn]] void FilerReadError()
 {
     throw EReadError(QString::fromUtf8(kReadError));
 }
 
-[[noreturn]] void WriteError()
+[[noreturn]] void FilerWriteError()
 {
     throw EFileError(QString::fromUtf8(kWriteError));
 }
@@ -184,7 +184,7 @@ void TWriter::FlushBuffer()
     FBufPos = 0;
     FBase += count;
     if (FStream->write(FBuffer.get(), count) != count)
-        WriteError();
+        FilerWriteError();
 }
 
 qint64 TWriter::Position() const
@@ -220,7 +220,7 @@ void TWriter::Write(const void* buffer, qint64 count)
     }
     FBase += count;
     if (FStream->write(src, count) != count)
-        WriteError();
+        FilerWriteError();
 }
 
 void TWriter::WriteValue(TValueType value)
@@ -375,7 +375,7 @@ void TWriter::WriteString(const QString& value)
 
     if (utf8 >= 2 * qint64(size)) {
         if (size > std::numeric_limits<int32_t>::max())
-            WriteError();
+            FilerWriteError();
         char* p = Reserve(5);
         p[0] = vaWString;
         qToLittleEndian(static_cast<int32_t>(size), p + 1);
@@ -388,7 +388,7 @@ void TWriter::WriteString(const QString& value)
         return;
     }
     if (utf8 > std::numeric_limits<int32_t>::max())
-        WriteError();
+        FilerWriteError();
     if (high) {
         WriteUtf8(text, size, utf8);
         return;
@@ -468,7 +468,7 @@ Q_ALWAYS_INLINE const unsigned char* TReader::Take(int count)
 {
     if (FBufEnd - FBufPos < count) [[unlikely]]
         if (!Fill(count))
-            ReadError();
+            FilerReadError();
     const unsigned char* p = FBuffer.get() + FBufPos;
     FBufPos += count;
     return p;
@@ -478,7 +478,7 @@ Q_ALWAYS_INLINE const unsigned char* TReader::Peek(int count)
 {
     if (FBufEnd - FBufPos < count) [[unlikely]]
         if (!Fill(count))
-            ReadError();
+            FilerReadError();
     return FBuffer.get() + FBufPos;
 }
 
@@ -512,7 +512,7 @@ void TReader::Read(void* buffer, qint64 count)
     FBufPos = FBufEnd = 0;
     if (count < FBufSize) {
         if (!Fill(static_cast<int>(count)))
-            ReadError();
+            FilerReadError();
         std::memcpy(dst, FBuffer.get(), static_cast<size_t>(count));
         FBufPos = static_cast<int>(count);
         return;
@@ -520,7 +520,7 @@ void TReader::Read(void* buffer, qint64 count)
     while (count > 0) {
         const qint64 got = FStream->read(dst, count);
         if (got <= 0)
-            ReadError();
+            FilerReadError();
         dst += got;
         count -= got;
         FBase += got;
@@ -549,7 +549,7 @@ void TReader::SkipBytes(qint64 count)
     while (count > 0) { // read and drop; ends with the stream for a length beyond it
         const qint64 got = FStream->read(reinterpret_cast<char*>(FBuffer.get()), std::min<qint64>(count, FBufSize));
         if (got <= 0)
-            ReadError();
+            FilerReadError();
         count -= got;
         FBase += got;
     }

@@ -552,7 +552,7 @@ void TProgOptionen::TextureMark(const QString& Texture)
 
 namespace {
 
-std::unique_ptr<TProgOptionen>& Instance()
+std::unique_ptr<TProgOptionen>& OptionenInstance()
 {
     static std::unique_ptr<TProgOptionen> instance;
     return instance;
@@ -562,7 +562,7 @@ std::unique_ptr<TProgOptionen>& Instance()
 
 TProgOptionen& ProgOptionen()
 {
-    auto& instance = Instance();
+    auto& instance = OptionenInstance();
     if (!instance)
         instance = std::make_unique<TProgOptionen>();
     return *instance;
@@ -570,5 +570,5 @@ TProgOptionen& ProgOptionen()
 
 void SetProgOptionen(std::unique_ptr<TProgOptionen> Options)
 {
-    Instance() = std::move(Options);
+    OptionenInstance() = std::move(Options);
 }

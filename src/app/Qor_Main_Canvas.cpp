@@ -52,7 +52,7 @@ constexpr int32_t crSizeAll = -22;
 constexpr int32_t crHandPoint = -21;
 constexpr int32_t crDrag = -12;
 constexpr int32_t crHandZu = 98;
-constexpr int32_t crHand = 99;
+constexpr int32_t crHandOffen = 99;
 
 // A press on the selection starts a drag after this distance; a Ctrl move chooses its axis
 // after that one (tenths of a millimetre).
@@ -329,7 +329,7 @@ void TFrmMain::LWPreviewLayoutMouseDown(QObject* /*Sender*/, TMouseButton Button
     } else {
         if (linien && linien->Sichtbar() && linien->AktLinie() && !linien->IsHitLinie(float(X), float(Y)))
             linien->ClearAktLinie();
-        if (ScreenCursor() == crHand)
+        if (ScreenCursor() == crHandOffen)
             SetScreenCursor(crHandZu);
         FPosOrSizeChanged = false;
         FRotateChanged = false;

@@ -1,6 +1,7 @@
 #include "controls/BitmapGrid.h"
 
 #include "platform/win/Canvas.h"
+#include "platform/win/QtTypes.h"
 #include "platform/win/SysColors.h"
 #include "platform/win/SystemInfo.h"
 
@@ -12,17 +13,6 @@
 #include <algorithm>
 
 namespace {
-
-QColor QColorOf(TColor Color)
-{
-    const TColor rgb = ColorToRGB(Color);
-    return QColor(rgb & 0xFF, (rgb >> 8) & 0xFF, (rgb >> 16) & 0xFF);
-}
-
-QRect ToQRect(const TRect& R)
-{
-    return QRect(R.Left, R.Top, R.Width(), R.Height());
-}
 
 Qt::ScrollBarPolicy Policy(bool On)
 {
@@ -387,7 +377,7 @@ void TBitmapGrid::MouseToCell(int32_t X, int32_t Y, int32_t& ACol, int32_t& ARow
 void TBitmapGrid::paintEvent(QPaintEvent*)
 {
     QPainter painter(viewport());
-    painter.fillRect(viewport()->rect(), QColorOf(FColor));
+    painter.fillRect(viewport()->rect(), ToQColor(FColor));
     TCanvas canvas(&painter);
     TCanvas* old = FCanvas;
     FCanvas = &canvas;

@@ -2,6 +2,7 @@
 
 #include "fills/BlendFill.h"
 #include "fills/GdiPBlendFill.h"
+#include "foundation/NumEdit.h"
 #include "graphics/Colors.h"
 #include "graphics/GPColors.h"
 #include "graphics/GdiPStuff.h"
@@ -11,6 +12,7 @@
 #include "platform/gdiplus/GdiPlusPath.h"
 #include "platform/gdiplus/GdiPlusPen.h"
 #include "platform/win/MouseCapture.h"
+#include "platform/win/QtTypes.h"
 #include "platform/win/ScreenCursor.h"
 
 #include <QtGui/QMouseEvent>
@@ -24,23 +26,6 @@ namespace {
 
 constexpr int32_t CursorEditCross = 106;
 constexpr double DegToRad = std::numbers::pi / 180.0;
-
-int32_t RoundInt(double Value)
-{
-    return int32_t(std::nearbyint(Value));
-}
-
-TMouseButton ButtonOf(Qt::MouseButton Button)
-{
-    switch (Button) {
-    case Qt::RightButton:
-        return mbRight;
-    case Qt::MiddleButton:
-        return mbMiddle;
-    default:
-        return mbLeft;
-    }
-}
 
 TShiftState ShiftOf(const QMouseEvent* e)
 {
@@ -94,7 +79,7 @@ void TColorPaintBox::paintEvent(QPaintEvent*)
 void TColorPaintBox::mousePressEvent(QMouseEvent* e)
 {
     if (OnMouseDown)
-        OnMouseDown(this, ButtonOf(e->button()), ShiftOf(e), int32_t(e->position().x()),
+        OnMouseDown(this, MouseButtonOf(e->button()), ShiftOf(e), int32_t(e->position().x()),
                     int32_t(e->position().y()));
 }
 
@@ -107,7 +92,7 @@ void TColorPaintBox::mouseMoveEvent(QMouseEvent* e)
 void TColorPaintBox::mouseReleaseEvent(QMouseEvent* e)
 {
     if (OnMouseUp)
-        OnMouseUp(this, ButtonOf(e->button()), ShiftOf(e), int32_t(e->position().x()),
+        OnMouseUp(this, MouseButtonOf(e->button()), ShiftOf(e), int32_t(e->position().x()),
                   int32_t(e->position().y()));
 }
 
@@ -404,12 +389,12 @@ void TColorCircle::SetFromTriangle(float X, float Y)
         // Along the white-hue edge's direction (cos 150, sin 150) to the line x = B.x.
         const double t = dx / std::cos(30.0 * DegToRad);
         const double Iy = q.Y + t * 0.5;
-        V = RoundInt((Iy - B.Y) / Span * 100);
+        V = Round((Iy - B.Y) / Span * 100);
         const double Angle = std::atan2(dy, dx) / DegToRad;
-        S = RoundInt((90.0 - Angle) / 60.0 * 100);
+        S = Round((90.0 - Angle) / 60.0 * 100);
     } else if (std::fabs(dy) > 1e-4) {
         S = 0;
-        V = RoundInt(dy / Span * 100);
+        V = Round(dy / Span * 100);
     } else {
         V = 0;
         S = 100;
@@ -424,7 +409,7 @@ void TColorCircle::SetFromTriangle(float X, float Y)
 void TColorCircle::SetFromAngle(float X, float Y)
 {
     const double Angle = std::atan2(double(Y) - FCenter.Y, double(X) - FCenter.X) / DegToRad;
-    SetHue(RoundInt(-Angle));
+    SetHue(Round(-Angle));
     DoColorChanged();
 }
 
@@ -636,7 +621,7 @@ int32_t TColorSlider::MarkerX() const
         f = FValue / 200.0;
         break;
     }
-    return RoundInt(R.Left + 4 + f * (R.Width() - 8));
+    return Round(R.Left + 4 + f * (R.Width() - 8));
 }
 
 void TColorSlider::CreateBuffer()
@@ -677,31 +662,31 @@ void TColorSlider::SetFromX(int32_t X)
     switch (FSliderType) {
     case cstHue:
         Current = FHue;
-        New = RoundInt(f * 360) % 360; // the right end is hue 0 again
+        New = Round(f * 360) % 360; // the right end is hue 0 again
         break;
     case cstSaturation:
         Current = FSaturation;
-        New = RoundInt(f * 100);
+        New = Round(f * 100);
         break;
     case cstValue:
         Current = FValue;
-        New = RoundInt(f * 100);
+        New = Round(f * 100);
         break;
     case cstRed:
         Current = FRed;
-        New = RoundInt(f * 255);
+        New = Round(f * 255);
         break;
     case cstGreen:
         Current = FGreen;
-        New = RoundInt(f * 255);
+        New = Round(f * 255);
         break;
     case cstBlue:
         Current = FBlue;
-        New = RoundInt(f * 255);
+        New = Round(f * 255);
         break;
     case cstBrightness:
         Current = FValue;
-        New = RoundInt(f * 200);
+        New = Round(f * 200);
         break;
     }
     if (New == Current)

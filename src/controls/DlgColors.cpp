@@ -20,6 +20,7 @@
 #include "platform/gdiplus/GdiPlusGraphics.h"
 #include "platform/gdiplus/GdiPlusImaging.h"
 #include "platform/win/MouseCapture.h"
+#include "platform/win/QtTypes.h"
 #include "platform/win/ScreenCursor.h"
 #include "platform/win/ScreenPixel.h"
 #include "platform/win/SysColors.h"
@@ -42,35 +43,14 @@ TDlgColors* DlgColors = nullptr;
 namespace {
 
 constexpr int32_t CursorPipette = 107;
-constexpr int32_t ResultOK = 1;
-constexpr int32_t ResultCancel = 2;
-constexpr int32_t ResultNo = 7;
+constexpr int32_t ColorDlgOK = 1;
+constexpr int32_t ColorDlgCancel = 2;
+constexpr int32_t ColorDlgNo = 7;
 
 // #RRGGBB as the TColor of that colour.
 constexpr TColor C(uint32_t Rgb)
 {
     return ((Rgb >> 16) & 0xFF) | (Rgb & 0xFF00) | ((Rgb & 0xFF) << 16);
-}
-
-int32_t RoundInt(double Value)
-{
-    return int32_t(std::nearbyint(Value));
-}
-
-int32_t S(int32_t Value)
-{
-    return ScaleDpi(Value);
-}
-
-QColor ColorOfTColor(TColor Color)
-{
-    const TColor c = ColorToRGB(Color);
-    return QColor(int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF));
-}
-
-QColor QColorOfARGB(ARGB Color)
-{
-    return QColor::fromRgba(QRgb(Color));
 }
 
 QRgb RgbOfHsvBytes(uint8_t H, uint8_t Sat, uint8_t V)
@@ -82,13 +62,13 @@ QRgb RgbOfHsvBytes(uint8_t H, uint8_t Sat, uint8_t V)
 
 uint8_t HueByte(int32_t Hue)
 {
-    return uint8_t(std::clamp(RoundInt(Hue / 360.0 * 255), 0, 255));
+    return uint8_t(std::clamp(Round(Hue / 360.0 * 255), 0, 255));
 }
 
 // A mouse position in bitmap units (the bitmaps are made for 96 DPI).
 int32_t Unscaled(int32_t Value)
 {
-    return ScreenPPI == 96 || ScreenPPI <= 0 ? Value : RoundInt(Value * 96.0 / ScreenPPI);
+    return ScreenPPI == 96 || ScreenPPI <= 0 ? Value : Round(Value * 96.0 / ScreenPPI);
 }
 
 // Makes a dialog the running one for the time of an Execute.
@@ -239,7 +219,7 @@ bool TPaletteGrid::MouseToCell(const QPoint& Pos, int32_t& Col, int32_t& Row) co
 void TPaletteGrid::paintEvent(QPaintEvent*)
 {
     QPainter Painter(this);
-    Painter.fillRect(rect(), ColorOfTColor(clBtnFace));
+    Painter.fillRect(rect(), ToQColor(clBtnFace));
     if (!OnDrawCell)
         return;
     for (int32_t r = 0; r < RowCount(); ++r)
@@ -270,7 +250,7 @@ TColorFlowPanel::TColorFlowPanel(QWidget* AOwner) : QWidget(AOwner) {}
 
 void TColorFlowPanel::Relayout()
 {
-    const int32_t Margin = S(3);
+    const int32_t Margin = ScaleDpi(3);
     int32_t x = Margin, y = Margin, RowH = 0;
     for (QObject* o : children()) {
         auto* w = qobject_cast<QWidget*>(o);
@@ -314,15 +294,15 @@ void TDlgColors::FormCreate()
     setWindowTitle(QStringLiteral("Farben"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-    setFixedSize(S(670), S(470));
+    setFixedSize(ScaleDpi(670), ScaleDpi(470));
 
     FBmpSlider = QImage(25, 260, QImage::Format_RGB32);
-    FBmpBuffer = QImage(S(225), S(28), QImage::Format_ARGB32_Premultiplied);
-    FBmpTransBG = std::make_unique<TGPBitmap>(S(225), S(28), PixelFormat32bppARGB);
+    FBmpBuffer = QImage(ScaleDpi(225), ScaleDpi(28), QImage::Format_ARGB32_Premultiplied);
+    FBmpTransBG = std::make_unique<TGPBitmap>(ScaleDpi(225), ScaleDpi(28), PixelFormat32bppARGB);
     BuildTransBackground();
 
     PageControl1 = new TMyPageControl(this);
-    PageControl1->setGeometry(S(4), S(4), S(662), S(422));
+    PageControl1->setGeometry(ScaleDpi(4), ScaleDpi(4), ScaleDpi(662), ScaleDpi(422));
     TSStandard = new TMyTabSheet(PageControl1);
     TSStandard->SetCaption(QStringLiteral("Standard"));
     TSErweitert = new TMyTabSheet(PageControl1);
@@ -345,9 +325,9 @@ void TDlgColors::FormCreate()
     }
     if (AnyZero) {
         BtnHelp->hide();
-        BtnOK->move(S(141), S(432));
-        BtnKeineFarbe->move(S(272), S(432));
-        BtnCancel->move(S(403), S(432));
+        BtnOK->move(ScaleDpi(141), ScaleDpi(432));
+        BtnKeineFarbe->move(ScaleDpi(272), ScaleDpi(432));
+        BtnCancel->move(ScaleDpi(403), ScaleDpi(432));
     }
 
     PageControl1->OnChange = [this](QObject*) { PageControl1Change(); };
@@ -357,34 +337,34 @@ void TDlgColors::FormCreate()
 void TDlgColors::BuildTransBackground()
 {
     TGPGraphics G(FBmpTransBG.get());
-    const float H = float(S(28));
+    const float H = float(ScaleDpi(28));
     std::unique_ptr<TGPHatchBrush> OwnChecker;
     TGPBrush* Checker = CheckerBrush;
     if (!Checker) {
         OwnChecker = std::make_unique<TGPHatchBrush>(HatchStyleLargeCheckerBoard, 0xFFA9A9A9, 0xFFC0C0C0);
         Checker = OwnChecker.get();
     }
-    G.FillRectangle(Checker, MakeRect(0.0f, 0.0f, float(S(40)), H));
+    G.FillRectangle(Checker, MakeRect(0.0f, 0.0f, float(ScaleDpi(40)), H));
     TGPSolidBrush Black(0xFF000000);
-    G.FillRectangle(&Black, MakeRect(float(S(40)), 0.0f, float(S(40)), H));
+    G.FillRectangle(&Black, MakeRect(float(ScaleDpi(40)), 0.0f, float(ScaleDpi(40)), H));
     TGPSolidBrush White(0xFFFFFFFF);
-    G.FillRectangle(&White, MakeRect(float(S(80)), 0.0f, float(S(40)), H));
-    FillHueSpectrum(&G, MakeRect(float(S(120)), 0.0f, float(S(105)), H));
+    G.FillRectangle(&White, MakeRect(float(ScaleDpi(80)), 0.0f, float(ScaleDpi(40)), H));
+    FillHueSpectrum(&G, MakeRect(float(ScaleDpi(120)), 0.0f, float(ScaleDpi(105)), H));
 }
 
 void TDlgColors::BuildPageStandard()
 {
     DGColors = new TPaletteGrid(TSStandard);
-    DGColors->setGeometry(S(5), S(3), S(342), S(296));
+    DGColors->setGeometry(ScaleDpi(5), ScaleDpi(3), ScaleDpi(342), ScaleDpi(296));
     QFont Arial(QStringLiteral("Arial"));
-    Arial.setPixelSize(S(11));
+    Arial.setPixelSize(ScaleDpi(11));
     DGColors->setFont(Arial);
     DGColors->SetColCount(27);
     DGColors->SetRowCount(23);
     for (int32_t c = 0; c < 27; ++c)
-        DGColors->SetColWidth(c, S(c % 2 == 0 ? 20 : 4));
+        DGColors->SetColWidth(c, ScaleDpi(c % 2 == 0 ? 20 : 4));
     for (int32_t r = 0; r < 23; ++r)
-        DGColors->SetRowHeight(r, S(r % 2 == 0 ? 20 : 4));
+        DGColors->SetRowHeight(r, ScaleDpi(r % 2 == 0 ? 20 : 4));
     DGColors->OnDrawCell = [this](QPainter& P, int32_t Col, int32_t Row, const QRect& R) {
         DGColorsDrawCell(P, Col, Row, R);
     };
@@ -394,13 +374,13 @@ void TDlgColors::BuildPageStandard()
     DGColors->OnDblClick = [this] { DGColorsDblClick(); };
 
     LbFarbe = new QLabel(QStringLiteral("Ausgewählt:"), TSStandard);
-    LbFarbe->setGeometry(S(5), S(306), S(78), S(22));
+    LbFarbe->setGeometry(ScaleDpi(5), ScaleDpi(306), ScaleDpi(78), ScaleDpi(22));
     PnFarbe = new TPelPanel(TSStandard);
     PnFarbe->SetBevelOuter(bvLowered);
-    PnFarbe->setGeometry(S(84), S(303), S(262), S(28));
+    PnFarbe->setGeometry(ScaleDpi(84), ScaleDpi(303), ScaleDpi(262), ScaleDpi(28));
 
     NBZusatz = new QStackedWidget(TSStandard);
-    NBZusatz->setGeometry(S(5), S(335), S(342), S(56));
+    NBZusatz->setGeometry(ScaleDpi(5), ScaleDpi(335), ScaleDpi(342), ScaleDpi(56));
     NBNichts = new QWidget(NBZusatz);
     NBTransparent = new QWidget(NBZusatz);
     NBDeckung = new QWidget(NBZusatz);
@@ -409,14 +389,14 @@ void TDlgColors::BuildPageStandard()
     NBZusatz->addWidget(NBDeckung);
     CBTransparent = new TMultilineCheckBox(NBTransparent);
     CBTransparent->setText(QStringLiteral("Transparent, d.h. der Hintergrund scheint durch"));
-    CBTransparent->setGeometry(S(4), S(8), S(330), S(36));
+    CBTransparent->setGeometry(ScaleDpi(4), ScaleDpi(8), ScaleDpi(330), ScaleDpi(36));
     CBTransparent->OnClick = [this](QObject*) { CBTransparentClick(); };
     LbDeckung = new QLabel(QStringLiteral("Deckungskraft\r\nder Farbe in %:")
                                .replace(QStringLiteral("\r\n"), QStringLiteral("\n")),
                            NBDeckung);
-    LbDeckung->setGeometry(S(4), S(6), S(100), S(40));
+    LbDeckung->setGeometry(ScaleDpi(4), ScaleDpi(6), ScaleDpi(100), ScaleDpi(40));
     TBDeckung = new TZoomTrackBar(NBDeckung);
-    TBDeckung->setGeometry(S(108), S(0), S(230), S(54));
+    TBDeckung->setGeometry(ScaleDpi(108), ScaleDpi(0), ScaleDpi(230), ScaleDpi(54));
     TBDeckung->SetMin(0);
     TBDeckung->SetMax(100);
     TBDeckung->SetLineSize(5);
@@ -424,16 +404,16 @@ void TDlgColors::BuildPageStandard()
     TBDeckung->OnScroll = [this](QObject*, TScrollCode, int32_t& Pos) { TBDeckungScroll(Pos); };
 
     FPUsedColors = new TColorFlowPanel(TSStandard);
-    FPUsedColors->setGeometry(S(356), S(3), S(301), S(382));
+    FPUsedColors->setGeometry(ScaleDpi(356), ScaleDpi(3), ScaleDpi(301), ScaleDpi(382));
 }
 
 void TDlgColors::BuildPageErweitert()
 {
     PnFarbraum = new TPelPanel(TSErweitert);
     PnFarbraum->SetBevelOuter(bvLowered);
-    PnFarbraum->setGeometry(S(5), S(3), S(260), S(260));
+    PnFarbraum->setGeometry(ScaleDpi(5), ScaleDpi(3), ScaleDpi(260), ScaleDpi(260));
     PBFarbraum = new TColorPaintBox(PnFarbraum);
-    PBFarbraum->setGeometry(S(2), S(2), S(256), S(256));
+    PBFarbraum->setGeometry(ScaleDpi(2), ScaleDpi(2), ScaleDpi(256), ScaleDpi(256));
     PBFarbraum->OnPaint = [this](TColorPaintBox*, QPainter& P) { PaintFarbraum(P); };
     PBFarbraum->OnMouseDown = [this](QObject*, TMouseButton B, TShiftState, int32_t X, int32_t Y) {
         PBFarbraumMouseDown(B, X, Y);
@@ -446,7 +426,7 @@ void TDlgColors::BuildPageErweitert()
     };
 
     PBSlider = new TColorPaintBox(TSErweitert);
-    PBSlider->setGeometry(S(272), S(3), S(25), S(260));
+    PBSlider->setGeometry(ScaleDpi(272), ScaleDpi(3), ScaleDpi(25), ScaleDpi(260));
     PBSlider->OnPaint = [this](TColorPaintBox*, QPainter& P) { PaintSlider(P); };
     PBSlider->OnMouseDown = [this](QObject*, TMouseButton B, TShiftState, int32_t X, int32_t Y) {
         PBSliderMouseDown(B, X, Y);
@@ -460,26 +440,26 @@ void TDlgColors::BuildPageErweitert()
 
     BtnPipette = new TImgButton(TSErweitert);
     BtnPipette->SetCaption(QStringLiteral("Farbe aufnehmen"));
-    BtnPipette->setGeometry(S(5), S(274), S(150), S(30));
+    BtnPipette->setGeometry(ScaleDpi(5), ScaleDpi(274), ScaleDpi(150), ScaleDpi(30));
     QObject::connect(BtnPipette, &QPushButton::clicked, this, [this] { BtnPipetteClick(); });
     PBPipette = new TColorPaintBox(TSErweitert);
-    PBPipette->setGeometry(S(160), S(274), S(105), S(30));
+    PBPipette->setGeometry(ScaleDpi(160), ScaleDpi(274), ScaleDpi(105), ScaleDpi(30));
     PBPipette->OnPaint = [this](TColorPaintBox* Box, QPainter& P) {
-        P.fillRect(Box->rect(), ColorOfTColor(clBtnFace));
+        P.fillRect(Box->rect(), ToQColor(clBtnFace));
         if (FPipetteClr != ScreenPixelNone)
-            P.fillRect(Box->rect(), ColorOfTColor(FPipetteClr));
+            P.fillRect(Box->rect(), ToQColor(FPipetteClr));
     };
 }
 
 void TDlgColors::BuildPageFarbkreis()
 {
     ColorCircle1 = new TColorCircle(TSFarbkreis);
-    ColorCircle1->setGeometry(S(5), S(3), S(300), S(300));
+    ColorCircle1->setGeometry(ScaleDpi(5), ScaleDpi(3), ScaleDpi(300), ScaleDpi(300));
     ColorCircle1->OnColorChanged = [this](QObject*) { SetAktColor(ColorCircle1->GPColor()); };
 
     PnFarbwerte = new TPelPanel(TSFarbkreis);
     PnFarbwerte->SetBevelOuter(bvNone);
-    PnFarbwerte->setGeometry(S(317), S(3), S(340), S(172));
+    PnFarbwerte->setGeometry(ScaleDpi(317), ScaleDpi(3), ScaleDpi(340), ScaleDpi(172));
     struct TRow
     {
         const char* Caption;
@@ -499,18 +479,18 @@ void TDlgColors::BuildPageFarbkreis()
     };
     for (int32_t i = 0; i < 6; ++i) {
         const TRow& R = Rows[i];
-        const int32_t y = S(4 + 28 * i);
+        const int32_t y = ScaleDpi(4 + 28 * i);
         auto* Lb = new QLabel(QString::fromUtf8(R.Caption), PnFarbwerte);
-        Lb->setGeometry(S(4), y + S(3), S(20), S(18));
+        Lb->setGeometry(ScaleDpi(4), y + ScaleDpi(3), ScaleDpi(20), ScaleDpi(18));
         auto* Slider = new TColorSlider(PnFarbwerte);
         Slider->SetSliderType(R.Kind);
-        Slider->setGeometry(S(24), y, S(248), S(24));
+        Slider->setGeometry(ScaleDpi(24), y, ScaleDpi(248), ScaleDpi(24));
         Slider->setToolTip(QString::fromUtf8(R.Hint));
         *R.Slider = Slider;
         auto* Input = new TIntInput(PnFarbwerte);
         Input->SetMin(0);
         Input->SetMax(R.Max);
-        Input->setGeometry(S(278), y + S(1), S(58), S(22));
+        Input->setGeometry(ScaleDpi(278), y + ScaleDpi(1), ScaleDpi(58), ScaleDpi(22));
         Input->setToolTip(QString::fromUtf8(R.Hint));
         *R.Input = Input;
     }
@@ -565,22 +545,22 @@ void TDlgColors::BuildPageFarbkreis()
 
     PnVorschau = new TPelPanel(TSFarbkreis);
     PnVorschau->SetBevelOuter(bvNone);
-    PnVorschau->setGeometry(S(317), S(236), S(340), S(80));
+    PnVorschau->setGeometry(ScaleDpi(317), ScaleDpi(236), ScaleDpi(340), ScaleDpi(80));
     const auto Row = [this](int32_t y, const char* Caption, TColorPaintBox*& Plain, TColorPaintBox*& Trans) {
         auto* Lb = new QLabel(QString::fromUtf8(Caption), PnVorschau);
-        Lb->setGeometry(S(4), y + S(5), S(52), S(18));
+        Lb->setGeometry(ScaleDpi(4), y + ScaleDpi(5), ScaleDpi(52), ScaleDpi(18));
         Plain = new TColorPaintBox(PnVorschau);
-        Plain->setGeometry(S(58), y, S(50), S(28));
+        Plain->setGeometry(ScaleDpi(58), y, ScaleDpi(50), ScaleDpi(28));
         Trans = new TColorPaintBox(PnVorschau);
-        Trans->setGeometry(S(110), y, S(225), S(28));
+        Trans->setGeometry(ScaleDpi(110), y, ScaleDpi(225), ScaleDpi(28));
     };
-    Row(S(6), "Aktuell:", PBAktuell, PBAktTrans);
-    Row(S(42), "Vorher:", PBVorher, PBVorTrans);
+    Row(ScaleDpi(6), "Aktuell:", PBAktuell, PBAktTrans);
+    Row(ScaleDpi(42), "Vorher:", PBVorher, PBVorTrans);
     PBAktuell->OnPaint = [this](TColorPaintBox* Box, QPainter& P) {
         P.fillRect(Box->rect(), QColor(FColorR, FColorG, FColorB));
     };
     PBVorher->OnPaint = [this](TColorPaintBox* Box, QPainter& P) {
-        P.fillRect(Box->rect(), QColorOfARGB(FOldColor | 0xFF000000u));
+        P.fillRect(Box->rect(), ArgbToQColor(FOldColor | 0xFF000000u));
     };
     PBAktTrans->OnPaint = [this](TColorPaintBox* Box, QPainter& P) {
         PaintTrans(P, Box, ComposeARGB(FColorA, FColorR, FColorG, FColorB));
@@ -593,28 +573,28 @@ void TDlgColors::BuildButtons()
     BtnOK = new TImgButton(this);
     BtnOK->SetKind(bkOK);
     BtnOK->SetDefault(true);
-    BtnOK->setGeometry(S(76), S(432), S(125), S(30));
+    BtnOK->setGeometry(ScaleDpi(76), ScaleDpi(432), ScaleDpi(125), ScaleDpi(30));
     QObject::connect(BtnOK, &QPushButton::clicked, this, [this] { BtnOKClick(); });
 
     BtnKeineFarbe = new TImgButton(this);
     BtnKeineFarbe->SetCaption(QStringLiteral("Keine Farbe"));
-    BtnKeineFarbe->ModalResult = ResultNo;
+    BtnKeineFarbe->ModalResult = ColorDlgNo;
     BtnKeineFarbe->setToolTip(
         QStringLiteral("\"Keine Farbe\" auswählen bzw.\r\nFarbe entfernen und Dialog verlassen.")
             .replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
-    BtnKeineFarbe->setGeometry(S(207), S(432), S(125), S(30));
+    BtnKeineFarbe->setGeometry(ScaleDpi(207), ScaleDpi(432), ScaleDpi(125), ScaleDpi(30));
     QObject::connect(BtnKeineFarbe, &QPushButton::clicked, this, [this] { BtnKeineFarbeClick(); });
 
     BtnCancel = new TImgButton(this);
     BtnCancel->SetKind(bkCancel);
-    BtnCancel->setGeometry(S(338), S(432), S(125), S(30));
-    QObject::connect(BtnCancel, &QPushButton::clicked, this, [this] { done(ResultCancel); });
+    BtnCancel->setGeometry(ScaleDpi(338), ScaleDpi(432), ScaleDpi(125), ScaleDpi(30));
+    QObject::connect(BtnCancel, &QPushButton::clicked, this, [this] { done(ColorDlgCancel); });
 
     BtnHelp = new TImgButton(this);
     BtnHelp->SetKind(bkHelp);
     BtnHelp->SetCaption(QStringLiteral("Hilfe"));
     BtnHelp->ModalResult = 0;
-    BtnHelp->setGeometry(S(469), S(432), S(125), S(30));
+    BtnHelp->setGeometry(ScaleDpi(469), ScaleDpi(432), ScaleDpi(125), ScaleDpi(30));
     QObject::connect(BtnHelp, &QPushButton::clicked, this, [this] { BtnHelpClick(); });
 }
 
@@ -658,11 +638,11 @@ bool TDlgColors::Execute(TColor& Color, bool Transparent, QWidget* Parent)
     Dlg.FOldColor = Dlg.FAktColor;
     const int32_t Result = Dlg.exec();
     bool Ok = true;
-    if (Result == ResultOK) {
+    if (Result == ColorDlgOK) {
         Color = Transparent && Dlg.CBTransparent->isChecked()
                     ? clNoColor
                     : RGBToColor(Dlg.FColorR, Dlg.FColorG, Dlg.FColorB);
-    } else if (Result == ResultNo) {
+    } else if (Result == ColorDlgNo) {
         Color = clNone;
     } else {
         Ok = false;
@@ -679,10 +659,10 @@ bool TDlgColors::Execute(TColor& Color, uint8_t& Alpha, QWidget* Parent)
     Dlg.FOldColor = ChangeAlpha(Dlg.FColorA, Dlg.FAktColor);
     const int32_t Result = Dlg.exec();
     bool Ok = true;
-    if (Result == ResultOK) {
+    if (Result == ColorDlgOK) {
         Color = RGBToColor(Dlg.FColorR, Dlg.FColorG, Dlg.FColorB);
         Alpha = Dlg.FColorA;
-    } else if (Result == ResultNo) {
+    } else if (Result == ColorDlgNo) {
         Color = clNone;
         Alpha = 0;
     } else {
@@ -700,9 +680,9 @@ bool TDlgColors::Execute(ARGB& Color, QWidget* Parent)
     Dlg.FOldColor = Color;
     const int32_t Result = Dlg.exec();
     bool Ok = true;
-    if (Result == ResultOK)
+    if (Result == ColorDlgOK)
         Color = ComposeARGB(Dlg.FColorA, Dlg.FColorR, Dlg.FColorG, Dlg.FColorB);
-    else if (Result == ResultNo)
+    else if (Result == ColorDlgNo)
         Color = 0;
     else
         Ok = false;
@@ -756,8 +736,8 @@ void TDlgColors::CreateUsedColorPanels()
     UsedColorPanels.clear();
     for (const uint32_t Color : CustomColors.Items()) {
         auto* Swatch = new TUsedColorPanel(FPUsedColors, Color);
-        Swatch->resize(S(53), S(24));
-        Swatch->SetBorderWidth(S(3));
+        Swatch->resize(ScaleDpi(53), ScaleDpi(24));
+        Swatch->SetBorderWidth(ScaleDpi(3));
         Swatch->setToolTip(ColorToName(ARGBToColor(Color)));
         Swatch->OnClick = [this](TUsedColorPanel* p) { UsedColorClick(p); };
         Swatch->OnPaint = [](TCustomPelPanel* Sender, QPainter& Painter) {
@@ -810,7 +790,7 @@ void TDlgColors::SetAktColor(ARGB Color)
     FColorA = GetAlpha(Color);
     // Setting the bar from code reports a scroll; the exact alpha stays.
     FSettingBar = true;
-    TBDeckung->SetPosition(RoundInt(FColorA / 255.0 * 100));
+    TBDeckung->SetPosition(Round(FColorA / 255.0 * 100));
     FSettingBar = false;
     int32_t h, s, v;
     ColorToHSV(Color, h, s, v);
@@ -876,13 +856,13 @@ void TDlgColors::UpdateTransparent()
 
 void TDlgColors::SetFromFarbraum(int32_t X, int32_t Y)
 {
-    FColorH = RoundInt(std::clamp(X, 0, 255) / 255.0 * 360);
+    FColorH = Round(std::clamp(X, 0, 255) / 255.0 * 360);
     if (Y < 128) {
-        FColorS = uint8_t(RoundInt(std::clamp(2 * Y, 0, 255) / 255.0 * 100));
+        FColorS = uint8_t(Round(std::clamp(2 * Y, 0, 255) / 255.0 * 100));
         FColorV = 100;
     } else {
         FColorS = 100;
-        FColorV = uint8_t(RoundInt((255 - std::clamp(2 * Y - 256, 0, 255)) / 255.0 * 100));
+        FColorV = uint8_t(Round((255 - std::clamp(2 * Y - 256, 0, 255)) / 255.0 * 100));
     }
     FAktColor = HSVToARGB(FColorH, FColorS, FColorV);
     GetRGBBytes(FAktColor, FColorR, FColorG, FColorB);
@@ -907,23 +887,23 @@ void TDlgColors::BuildSliderBitmap()
 
 QPoint TDlgColors::FarbraumMarker() const
 {
-    const int32_t x = RoundInt(FColorH / 360.0 * 255);
-    const int32_t y = FColorV == 100 ? RoundInt(FColorS / 100.0 * 255) / 2
-                                     : (255 - RoundInt(FColorV / 100.0 * 255)) / 2 + 128;
+    const int32_t x = Round(FColorH / 360.0 * 255);
+    const int32_t y =
+        FColorV == 100 ? Round(FColorS / 100.0 * 255) / 2 : (255 - Round(FColorV / 100.0 * 255)) / 2 + 128;
     return QPoint(x, y);
 }
 
 int32_t TDlgColors::SliderMark() const
 {
-    return FColorV == 100 ? RoundInt(FColorS / 100.0 * 255) / 2 + 2
-                          : (255 - RoundInt(FColorV / 100.0 * 255)) / 2 + 130;
+    return FColorV == 100 ? Round(FColorS / 100.0 * 255) / 2 + 2
+                          : (255 - Round(FColorV / 100.0 * 255)) / 2 + 130;
 }
 
 void TDlgColors::PaintFarbraum(QPainter& Painter)
 {
     Painter.drawImage(PBFarbraum->rect(), ColorSpaceBitmap());
     const QPoint m = FarbraumMarker();
-    const int32_t x = S(m.x()), y = S(m.y());
+    const int32_t x = ScaleDpi(m.x()), y = ScaleDpi(m.y());
     QColor PenColor = FMouseDown ? QColor(0xC0, 0xC0, 0xC0) : FColorV == 100 ? Qt::black : Qt::white;
     Painter.setPen(QPen(PenColor, 3, Qt::SolidLine, Qt::FlatCap));
     Painter.drawLine(x, y - 8, x, y - 3);
@@ -935,13 +915,13 @@ void TDlgColors::PaintFarbraum(QPainter& Painter)
 void TDlgColors::PaintSlider(QPainter& Painter)
 {
     Painter.drawImage(PBSlider->rect(), FBmpSlider);
-    const int32_t m = S(SliderMark());
-    const QRect r(S(1), m - S(1), S(20) - S(1), S(2));
+    const int32_t m = ScaleDpi(SliderMark());
+    const QRect r(ScaleDpi(1), m - ScaleDpi(1), ScaleDpi(20) - ScaleDpi(1), ScaleDpi(2));
     // A sunken frame: shadow above and left, highlight below and right.
-    Painter.setPen(ColorOfTColor(clBtnShadow));
+    Painter.setPen(ToQColor(clBtnShadow));
     Painter.drawLine(r.left(), r.top(), r.right(), r.top());
     Painter.drawLine(r.left(), r.top(), r.left(), r.bottom());
-    Painter.setPen(ColorOfTColor(clBtnHighlight));
+    Painter.setPen(ToQColor(clBtnHighlight));
     Painter.drawLine(r.left(), r.bottom(), r.right(), r.bottom());
     Painter.drawLine(r.right(), r.top(), r.right(), r.bottom());
 }
@@ -979,7 +959,7 @@ bool TDlgColors::StandardShown() const
 
 void TDlgColors::DGColorsDrawCell(QPainter& Painter, int32_t Col, int32_t Row, const QRect& Rect)
 {
-    const QColor Face = ColorOfTColor(clBtnFace);
+    const QColor Face = ToQColor(clBtnFace);
     if (Col % 2 == 1 || Row % 2 == 1 || (Col == 0 && Row == 0)) {
         Painter.fillRect(Rect, Face);
         return;
@@ -996,7 +976,7 @@ void TDlgColors::DGColorsDrawCell(QPainter& Painter, int32_t Col, int32_t Row, c
         Painter.drawText(Rect, Qt::AlignCenter | Qt::TextSingleLine, Text);
         return;
     }
-    Painter.fillRect(Rect, ColorOfTColor(PaletteColors[size_t(Row / 2 - 1)][size_t(Col / 2 - 1)]));
+    Painter.fillRect(Rect, ToQColor(PaletteColors[size_t(Row / 2 - 1)][size_t(Col / 2 - 1)]));
     if (!CBTransparent->isChecked() && Row / 2 == FIdxY + 1 && Col / 2 == FIdxX + 1) {
         Painter.setPen(Qt::black);
         Painter.setBrush(Qt::NoBrush);
@@ -1113,13 +1093,13 @@ void TDlgColors::PBFarbraumMouseUp()
 void TDlgColors::PBSliderMouseDown(TMouseButton, int32_t, int32_t Y)
 {
     FMouseDown = true;
-    SetFromFarbraum(RoundInt(FColorH / 360.0 * 255), Unscaled(Y));
+    SetFromFarbraum(Round(FColorH / 360.0 * 255), Unscaled(Y));
 }
 
 void TDlgColors::PBSliderMouseMove(TShiftState Shift, int32_t, int32_t Y)
 {
     if (Shift & ssLeft)
-        SetFromFarbraum(RoundInt(FColorH / 360.0 * 255), Unscaled(Y));
+        SetFromFarbraum(Round(FColorH / 360.0 * 255), Unscaled(Y));
 }
 
 void TDlgColors::PBSliderMouseUp()
@@ -1134,7 +1114,7 @@ void TDlgColors::TBDeckungScroll(int32_t ScrollPos)
 {
     if (FSettingBar)
         return;
-    FColorA = uint8_t(RoundInt(std::clamp(ScrollPos, 0, 100) * 255 / 100.0));
+    FColorA = uint8_t(Round(std::clamp(ScrollPos, 0, 100) * 255 / 100.0));
     PBAktTrans->update();
 }
 
@@ -1145,9 +1125,9 @@ void TDlgColors::PageControl1Change()
         return;
     if (Page == TSStandard) {
         NBZusatz->setParent(TSStandard);
-        NBZusatz->move(S(5), S(335));
+        NBZusatz->move(ScaleDpi(5), ScaleDpi(335));
         FPUsedColors->setParent(TSStandard);
-        FPUsedColors->setGeometry(S(356), S(3), S(301), S(382));
+        FPUsedColors->setGeometry(ScaleDpi(356), ScaleDpi(3), ScaleDpi(301), ScaleDpi(382));
         FindPaletteIndex();
     } else {
         PnFarbwerte->setParent(Page);
@@ -1155,9 +1135,10 @@ void TDlgColors::PageControl1Change()
         PnFarbwerte->show();
         PnVorschau->show();
         NBZusatz->setParent(Page);
-        NBZusatz->move(S(317), S(176));
+        NBZusatz->move(ScaleDpi(317), ScaleDpi(176));
         FPUsedColors->setParent(Page);
-        FPUsedColors->setGeometry(S(3), S(321), S(654), ScreenPPI == 96 ? 65 : S(61));
+        FPUsedColors->setGeometry(ScaleDpi(3), ScaleDpi(321), ScaleDpi(654),
+                                  ScreenPPI == 96 ? 65 : ScaleDpi(61));
     }
     NBZusatz->show();
     FPUsedColors->show();
@@ -1216,13 +1197,13 @@ void TDlgColors::mouseReleaseEvent(QMouseEvent* e)
 void TDlgColors::BtnOKClick()
 {
     AddUsedColor();
-    done(ResultOK);
+    done(ColorDlgOK);
 }
 
 void TDlgColors::BtnKeineFarbeClick()
 {
     FAktColor = 0;
-    done(ResultNo);
+    done(ColorDlgNo);
 }
 
 void TDlgColors::BtnHelpClick()

@@ -1,5 +1,6 @@
 #include "controls/InfoLabel.h"
 
+#include "platform/win/QtTypes.h"
 #include "platform/win/SysColors.h"
 
 #include <QtGui/QFontMetrics>
@@ -11,12 +12,6 @@
 #include <exception>
 
 namespace {
-
-QColor ToQColor(TColor color)
-{
-    const TColor rgb = ColorToRGB(color);
-    return QColor(rgb & 0xFF, (rgb >> 8) & 0xFF, (rgb >> 16) & 0xFF);
-}
 
 bool LooksLikePath(const QString& s)
 {

@@ -21,22 +21,6 @@ namespace {
 constexpr int32_t ArrowsWidth = 34;
 constexpr int32_t DisplayInset = 4;
 
-bool EnablesItsChildren(const QWidget* control)
-{
-    return dynamic_cast<const TPelPanel*>(control) || dynamic_cast<const TPelGroupBox*>(control) ||
-           dynamic_cast<const TPelCheckPanel*>(control);
-}
-
-void SetControlEnabled(QWidget* control, bool value)
-{
-    if (auto* panel = dynamic_cast<TCustomPelPanel*>(control))
-        panel->SetEnabled(value);
-    else if (auto* group = dynamic_cast<TPelGroupBox*>(control))
-        group->SetEnabled(value);
-    else
-        control->setEnabled(value);
-}
-
 void EnableChildren(QWidget* control, bool value)
 {
     for (QWidget* child : control->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {

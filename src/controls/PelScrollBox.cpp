@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr int32_t crHand = 99;
+constexpr int32_t crScrollHand = 99;
 
 TScrollCode ScrollCodeOf(int action)
 {
@@ -145,7 +145,7 @@ void TPelScrollBox::Moving(int32_t X, int32_t Y)
     FPanView->show();
     FPanView->raise();
     FPanView->update();
-    viewport()->setCursor(CursorRegistry::Instance().Cursor(crHand));
+    viewport()->setCursor(CursorRegistry::Instance().Cursor(crScrollHand));
 }
 
 void TPelScrollBox::EndMoving(int32_t X, int32_t Y)

@@ -178,3 +178,16 @@ struct TDesignServices
 
 // The installed services; every member may be none (the field then does without).
 TDesignServices& DesignServices();
+
+// The installed field service, or none.
+inline TFelderService* FelderSvc()
+{
+    return DesignServices().Felder;
+}
+
+// The snap grid of the current page, or none.
+inline TGitter* AktGitter()
+{
+    TPageService* pages = DesignServices().Pages;
+    return pages ? pages->GetAktGitter() : nullptr;
+}

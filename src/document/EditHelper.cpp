@@ -29,11 +29,6 @@ TUndoRedo* Undo()
     return GetUndoRedo();
 }
 
-TQorFelder* Felder()
-{
-    return GetFelder();
-}
-
 TLayer* AktLayer()
 {
     TPageService* pages = DesignServices().Pages;
@@ -78,20 +73,20 @@ void ToAktLayer(TFeldBasis* Copy)
 {
     if (TLayer* layer = AktLayer())
         layer->AddFeld(Copy);
-    else if (Felder())
-        Felder()->Add(Copy);
+    else if (GetFelder())
+        GetFelder()->Add(Copy);
 }
 
 // The members of a group, nested ones included, leave the field list (not freed).
 void UnlistMembers(TFeldBasis* Feld)
 {
     auto* gruppe = dynamic_cast<TFeldGruppe*>(Feld);
-    if (!gruppe || !Felder())
+    if (!gruppe || !GetFelder())
         return;
     for (int32_t i = 0; i < gruppe->Count(); ++i) {
         TFeldBasis* member = gruppe->GetFeld(i);
         UnlistMembers(member);
-        Felder()->Remove(member);
+        GetFelder()->Remove(member);
     }
 }
 
@@ -123,11 +118,11 @@ void WriteRecord(TFeldBasis* Feld, TWriter& Writer)
 // stores its distance to that edge, which shrinks as the field moves that way.
 TFeldBasis* CopyOf(const TFeldBasis* Feld, float dx, float dy)
 {
-    if (!Felder() || !Feld)
+    if (!GetFelder() || !Feld)
         return nullptr;
     const float sx = Feld->RelXPos() == rxpRahmenRechts ? -dx : dx;
     const float sy = Feld->RelYPos() == rypRahmenUnten ? -dy : dy;
-    return Felder()->CopyFeld(Feld, sx, sy);
+    return GetFelder()->CopyFeld(Feld, sx, sy);
 }
 
 } // namespace
@@ -382,8 +377,8 @@ void TEditHelper::EditCut()
         // The rubber band selects across layers: each field leaves its own one.
         OutOfLayer(feld);
         UnlistMembers(feld);
-        if (Felder())
-            Felder()->Remove(feld);
+        if (GetFelder())
+            GetFelder()->Remove(feld);
         FCopyBuffer.push_back(feld);
     }
     AktFeld = nullptr;
@@ -421,8 +416,8 @@ void TEditHelper::EditDelete()
     AktFeld = nullptr;
     for (TFeldBasis* feld : felder) {
         OutOfLayer(feld);
-        if (Felder())
-            Felder()->Delete(feld);
+        if (GetFelder())
+            GetFelder()->Delete(feld);
         else
             delete feld;
     }
@@ -548,8 +543,8 @@ void TEditHelper::DeleteNewField()
     FSelBuffer.clear();
     if (AktFeld) {
         OutOfLayer(AktFeld);
-        if (Felder())
-            Felder()->Delete(AktFeld);
+        if (GetFelder())
+            GetFelder()->Delete(AktFeld);
         else
             delete AktFeld;
     }
@@ -953,12 +948,6 @@ private:
     bool FGitterEinfangen = false;
     bool FLinienEinfangen = false;
 };
-
-TGitter* AktGitter()
-{
-    TPageService* pages = DesignServices().Pages;
-    return pages ? pages->GetAktGitter() : nullptr;
-}
 
 } // namespace
 

@@ -15,7 +15,7 @@ namespace {
 
 using feldbasis::Bereiche;
 using feldbasis::RotRectBounds;
-using feldbasis::RoundInt;
+using feldbasis::RoundClamped;
 using feldbasis::TurnPoint;
 
 constexpr double kRadToDeg = 57.29577951308232;
@@ -105,10 +105,10 @@ float TFeldBasis::GetHeight(const TGPRectF& RRect) const
 TRect TFeldBasis::GetWinRect() const
 {
     TRect r;
-    r.Left = RoundInt(FWinRect.X);
-    r.Top = RoundInt(FWinRect.Y);
-    r.Right = r.Left + RoundInt(FWinRect.Width);
-    r.Bottom = r.Top + RoundInt(FWinRect.Height);
+    r.Left = RoundClamped(FWinRect.X);
+    r.Top = RoundClamped(FWinRect.Y);
+    r.Right = r.Left + RoundClamped(FWinRect.Width);
+    r.Bottom = r.Top + RoundClamped(FWinRect.Height);
     return r;
 }
 

@@ -20,7 +20,7 @@
 
 namespace {
 
-using feldbasis::RoundInt;
+using feldbasis::RoundClamped;
 
 // The handle pictures: 15 x 15 for size and locked handles, 30 x 30 for the size arrows.
 const QImage& NormMark()
@@ -105,7 +105,7 @@ std::optional<TRect> TurnRect(const TLayoutBereich* Bereich, bool WithBleed)
         return std::nullopt;
     const TGPRectF r = service->BereichRect(Bereich);
     const TPoint b = WithBleed ? service->BleedLeftTop(Bereich) : TPoint{};
-    return TRect{b.X, b.Y, RoundInt(r.Width), RoundInt(r.Height)};
+    return TRect{b.X, b.Y, RoundClamped(r.Width), RoundClamped(r.Height)};
 }
 
 // Pictures go to the handle rectangle moved by the region's left and top bleed.
@@ -132,7 +132,7 @@ void TFeldBasis::PaintMarks(TMarkCanvas& Canvas, bool Drehen)
     if (Drehen && FBereich && service && service->FlipShow(FBereich)) {
         // Shown turned: the far corner of the region becomes the viewport origin.
         const TGPRectF r = service->BereichRect(FBereich);
-        const QPoint corner = Canvas.LPtoDP(QPoint(RoundInt(r.Width), RoundInt(r.Height)));
+        const QPoint corner = Canvas.LPtoDP(QPoint(RoundClamped(r.Width), RoundClamped(r.Height)));
         const QPoint org = Canvas.ViewportOrg();
         const QSize ext = Canvas.ViewportExt();
         Canvas.SetViewportExt(-ext.width(), -ext.height());
@@ -146,9 +146,9 @@ void TFeldBasis::PaintMarks(TMarkCanvas& Canvas, bool Drehen)
     const double f = Canvas.UnitsPerPixel();
     const float x = FWinRect.X, y = FWinRect.Y, w = FWinRect.Width, h = FWinRect.Height;
     if (FShowRotMarks) {
-        const int32_t m = RoundInt(28 * f);
-        const int32_t l = RoundInt(x - m / 2.0), t = RoundInt(y - m / 2.0);
-        const int32_t r = RoundInt(x + w + m / 2.0), b = RoundInt(y + h + m / 2.0);
+        const int32_t m = RoundClamped(28 * f);
+        const int32_t l = RoundClamped(x - m / 2.0), t = RoundClamped(y - m / 2.0);
+        const int32_t r = RoundClamped(x + w + m / 2.0), b = RoundClamped(y + h + m / 2.0);
         const struct
         {
             TMarkPos Pos;
@@ -165,9 +165,10 @@ void TFeldBasis::PaintMarks(TMarkCanvas& Canvas, bool Drehen)
         return;
     }
     if (!FRotated) {
-        const int32_t m = RoundInt(14 * f);
-        const int32_t x0 = RoundInt(x), y0 = RoundInt(y), x1 = RoundInt(x + w), y1 = RoundInt(y + h);
-        const int32_t cx = RoundInt(x + (w - m) / 2.0), cy = RoundInt(y + (h - m) / 2.0);
+        const int32_t m = RoundClamped(14 * f);
+        const int32_t x0 = RoundClamped(x), y0 = RoundClamped(y), x1 = RoundClamped(x + w),
+                      y1 = RoundClamped(y + h);
+        const int32_t cx = RoundClamped(x + (w - m) / 2.0), cy = RoundClamped(y + (h - m) / 2.0);
         FMarks[mpTopLeft] = TRect{x0 - m, y0 - m, x0, y0};
         FMarks[mpTopMiddle] = TRect{cx, y0 - m, cx + m, y0};
         FMarks[mpTopRight] = TRect{x1, y0 - m, x1 + m, y0};
@@ -181,11 +182,11 @@ void TFeldBasis::PaintMarks(TMarkCanvas& Canvas, bool Drehen)
             Canvas.InvertCopy(pic, Bled(FMarks[i], FBereich));
         return;
     }
-    const int32_t X = RoundInt(x + w / 2.0), Y = RoundInt(y + h / 2.0);
+    const int32_t X = RoundClamped(x + w / 2.0), Y = RoundClamped(y + h / 2.0);
     if (FFixiert) {
-        const int32_t m = RoundInt(14 * f);
-        const int32_t l = RoundInt(x - m / 2.0), t = RoundInt(y - m / 2.0);
-        const int32_t r = RoundInt(x + w + m / 2.0), b = RoundInt(y + h + m / 2.0);
+        const int32_t m = RoundClamped(14 * f);
+        const int32_t l = RoundClamped(x - m / 2.0), t = RoundClamped(y - m / 2.0);
+        const int32_t r = RoundClamped(x + w + m / 2.0), b = RoundClamped(y + h + m / 2.0);
         const TGPPoint pts[8] = {{l, t}, {X, t}, {r, t}, {r, Y}, {r, b}, {X, b}, {l, b}, {l, Y}};
         for (int i = 0; i < 8; ++i) {
             FMarks[i + 1] = Centred(RotateFieldPoint(float(pts[i].X), float(pts[i].Y)), m);
@@ -193,8 +194,9 @@ void TFeldBasis::PaintMarks(TMarkCanvas& Canvas, bool Drehen)
         }
         return;
     }
-    const int32_t m = RoundInt(28 * f);
-    const int32_t x0 = RoundInt(x), y0 = RoundInt(y), x1 = RoundInt(x + w), y1 = RoundInt(y + h);
+    const int32_t m = RoundClamped(28 * f);
+    const int32_t x0 = RoundClamped(x), y0 = RoundClamped(y), x1 = RoundClamped(x + w),
+                  y1 = RoundClamped(y + h);
     const TGPPoint pts[8] = {{x0, y0}, {X, y0}, {x1, y0}, {x1, Y}, {x1, y1}, {X, y1}, {x0, y1}, {x0, Y}};
     for (int i = 0; i < 8; ++i) {
         FMarks[i + 1] = Centred(RotateFieldPoint(float(pts[i].X), float(pts[i].Y)), m);
@@ -251,8 +253,8 @@ void TFeldBasis::DrawMovingRect(TMarkCanvas& Canvas)
         DrawRotFocusRect(Canvas);
         return;
     }
-    const int32_t l = RoundInt(FWinRect.X), t = RoundInt(FWinRect.Y);
-    const TRect r{l, t, l + RoundInt(FWinRect.Width), t + RoundInt(FWinRect.Height)};
+    const int32_t l = RoundClamped(FWinRect.X), t = RoundClamped(FWinRect.Y);
+    const TRect r{l, t, l + RoundClamped(FWinRect.Width), t + RoundClamped(FWinRect.Height)};
     Canvas.DrawFocusRect(Bled(r, FBereich), TurnRect(FBereich, true));
 }
 
@@ -278,7 +280,8 @@ void TFeldBasis::DrawRotFocusRect(TMarkCanvas& Canvas, int32_t Delta)
     std::vector<QPoint> pts;
     for (int i = 0; i < 5; ++i) {
         const QPointF d = corners[i % 4] - QPointF(FCenter.X, FCenter.Y);
-        pts.emplace_back(RoundInt(d.x() * c - d.y() * s + FCenter.X), RoundInt(d.x() * s + d.y() * c + FCenter.Y));
+        pts.emplace_back(RoundClamped(d.x() * c - d.y() * s + FCenter.X),
+                         RoundClamped(d.x() * s + d.y() * c + FCenter.Y));
     }
     const TRect b = Bled(TRect{}, FBereich);
     for (QPoint& p : pts)

@@ -14,7 +14,7 @@ namespace {
 
 using feldbasis::Bereiche;
 using feldbasis::RotRectBounds;
-using feldbasis::RoundInt;
+using feldbasis::RoundClamped;
 using feldbasis::TurnPoint;
 
 void Normalise(TGPRectF& R)
@@ -118,8 +118,8 @@ bool TFeldBasis::IsInRect(const TGPRectF& SelRect) const
     }
     if (!FRotRegion)
         return false;
-    const int32_t x = RoundInt(SelRect.X), y = RoundInt(SelRect.Y);
-    const TRect r{x, y, x + RoundInt(SelRect.Width), y + RoundInt(SelRect.Height)};
+    const int32_t x = RoundClamped(SelRect.X), y = RoundClamped(SelRect.Y);
+    const TRect r{x, y, x + RoundClamped(SelRect.Width), y + RoundClamped(SelRect.Height)};
     return RectInRegion(FRotRegion.get(), r);
 }
 
@@ -263,8 +263,8 @@ void TFeldBasis::ChangeSize(float dx, float dy, TSizeTypeSet SizeTypeSet, bool /
     Normalise(w);
     if (FRotated) {
         // The sized rectangle in the field's own frame, shown turned about the unchanged centre.
-        const TRect r{RoundInt(w.X), RoundInt(w.Y), RoundInt(w.X) + RoundInt(w.Width),
-                      RoundInt(w.Y) + RoundInt(w.Height)};
+        const TRect r{RoundClamped(w.X), RoundClamped(w.Y), RoundClamped(w.X) + RoundClamped(w.Width),
+                      RoundClamped(w.Y) + RoundClamped(w.Height)};
         FRotRect = feldbasis::RectCorners(r);
         for (auto& p : FRotRect)
             p = TurnPoint(float(p.X), float(p.Y), FCenter.X, FCenter.Y, FSin, FCos);

@@ -22,7 +22,7 @@ inline TBereichService* Bereiche()
 }
 
 // Rounded to the nearest, ties to even; 0 when not finite, clamped to the 32-bit range.
-inline int32_t RoundInt(double Value)
+inline int32_t RoundClamped(double Value)
 {
     if (!std::isfinite(Value))
         return 0;
@@ -36,7 +36,7 @@ inline TPoint TurnPoint(float X, float Y, float CX, float CY, double S, double C
 {
     const float dx = X - CX;
     const float dy = Y - CY;
-    return TPoint{RoundInt(dx * C - dy * S + CX), RoundInt(dx * S + dy * C + CY)};
+    return TPoint{RoundClamped(dx * C - dy * S + CX), RoundClamped(dx * S + dy * C + CY)};
 }
 
 // The corners of W, top left first, clockwise.

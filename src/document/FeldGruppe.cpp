@@ -1,6 +1,7 @@
 #include "document/FeldGruppe.h"
 
 #include "app/Filer.h"
+#include "document/FeldBasis_Private.h"
 #include "document/FeldGrafik.h"
 #include "document/Felder.h"
 #include "document/Layer.h"
@@ -14,22 +15,14 @@
 
 namespace {
 
+using feldbasis::Bereiche;
+
 constexpr int32_t kGruppeTag = 0xFF00;
 
 TGruppenService*& ServiceRef()
 {
     static TGruppenService* service = nullptr;
     return service;
-}
-
-TFelderService* FelderSvc()
-{
-    return DesignServices().Felder;
-}
-
-TBereichService* Bereiche()
-{
-    return DesignServices().Bereiche;
 }
 
 // Rounded to the nearest whole tenth, ties to even.

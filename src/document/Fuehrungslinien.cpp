@@ -65,12 +65,6 @@ void Undo(const std::function<void(TUndoService&)>& Call)
         Call(*undo);
 }
 
-TGitter* AktGitter()
-{
-    TPageService* pages = DesignServices().Pages;
-    return pages ? pages->GetAktGitter() : nullptr;
-}
-
 } // namespace
 
 float NormalizeDrehung(double Drehung)

@@ -25,11 +25,6 @@ std::unordered_set<const TLayer*>& LiveLayers()
     return *layers;
 }
 
-TFelderService* FelderSvc()
-{
-    return DesignServices().Felder;
-}
-
 bool InBereich(const TLayoutBereich* AktBereich, const TFeldBasis* Feld)
 {
     if (!AktBereich)

@@ -13,6 +13,7 @@
 #include "platform/gdiplus/GdiPlusBrush.h"
 #include "platform/gdiplus/GdiPlusGraphics.h"
 #include "platform/gdiplus/GdiPlusPen.h"
+#include "platform/win/QtTypes.h"
 
 #include <cmath>
 
@@ -23,8 +24,6 @@ TPrinterAreaSource& PrinterAreaSource()
     static TPrinterAreaSource Source;
     return Source;
 }
-
-int32_t RoundInt(float Value) { return int32_t(std::nearbyint(Value)); }
 
 // The two bleed-line pens live for the whole run.
 TGPPen* AnschnittPenBreit()
@@ -405,14 +404,14 @@ void TLayoutBereich::PaintFliped(TMyGraphics* Graphics, const TPaintProc& PaintP
 
 std::vector<TGPRect> TLayoutBereich::DruckbereichStreifen(const TPrinterArea& Area) const
 {
-    const int32_t B = RoundInt(FBreite);
-    const int32_t H = RoundInt(FHoehe);
-    const int32_t OL = RoundInt(Area.LogOffsetLeft);
-    const int32_t OT = RoundInt(Area.LogOffsetTop);
-    const int32_t OR = RoundInt(Area.LogOffsetRight);
-    const int32_t OB = RoundInt(Area.LogOffsetBottom);
-    const int32_t SW = RoundInt(Area.SheetWidth);
-    const int32_t SH = RoundInt(Area.SheetHeight);
+    const int32_t B = Round(FBreite);
+    const int32_t H = Round(FHoehe);
+    const int32_t OL = Round(Area.LogOffsetLeft);
+    const int32_t OT = Round(Area.LogOffsetTop);
+    const int32_t OR = Round(Area.LogOffsetRight);
+    const int32_t OB = Round(Area.LogOffsetBottom);
+    const int32_t SW = Round(Area.SheetWidth);
+    const int32_t SH = Round(Area.SheetHeight);
     std::vector<TGPRect> Result;
     if (!FFlipPrint) {
         if (0 < OL)

@@ -9,6 +9,7 @@
 #include "document/Layers.h"
 #include "document/LayoutBereich.h"
 #include "document/LayoutSeite.h"
+#include "document/PaintConstants.h"
 #include "document/ZoomThread.h"
 #include "graphics/GdiPStuff_Engine.h"
 #include "pictures/GPBmpStuff.h"
@@ -26,11 +27,9 @@ namespace {
 
 constexpr uint16_t kKeyShift = 0x10;
 constexpr uint16_t kKeyControl = 0x11;
-constexpr int32_t kCursorHourGlass = -11;
-constexpr ARGB kLightGrey = 0xFFF0F0F0;
 constexpr ARGB kTransparentWhite = 0x00FFFFFF;
 
-TGitter* AktGitter()
+TGitter* AktSeitenGitter()
 {
     return AktSeite ? AktSeite->Gitter() : nullptr;
 }
@@ -40,7 +39,7 @@ TFuehrungslinien* AktFLinien()
     return AktSeite ? AktSeite->FLinien() : nullptr;
 }
 
-TLayer* AktLayer()
+TLayer* AktLayersLayer()
 {
     return TLayers::GetAktLayer();
 }
@@ -146,7 +145,7 @@ void TPainter::Repaint()
 
 void TPainter::PaintGitter(TMyGraphics* Graphics)
 {
-    if (TGitter* gitter = AktGitter())
+    if (TGitter* gitter = AktSeitenGitter())
         gitter->DrawGitter(Graphics, FLWPreview);
 }
 
@@ -164,7 +163,7 @@ void TPainter::PaintFLinien(TMyGraphics* Graphics)
 
 void TPainter::PaintMovingFields(TMyGraphics* Graphics)
 {
-    TLayer* layer = AktLayer();
+    TLayer* layer = AktLayersLayer();
     if (!layer)
         return;
     if (AktBereich) {
@@ -212,7 +211,7 @@ void TPainter::PaintHilfen(TMyGraphics* Graphics)
         linien->DrawTouched(Graphics);
         if (AktFeld)
             DrawCross(Graphics, PlusCross(AktFeld->RotBounds(), linien->TouchPos(), zoom));
-    } else if (TGitter* gitter = AktGitter(); gitter && AktFeld) {
+    } else if (TGitter* gitter = AktSeitenGitter(); gitter && AktFeld) {
         gitter->DrawTouched(Graphics, FLWPreview, AktFeld);
         if (gitter->ZeigeSnapPos())
             DrawCross(Graphics, DiagonalCross(AktFeld->GetSnapPosX(), AktFeld->GetSnapPosY(), zoom));
@@ -356,7 +355,7 @@ void TPainter::PaintFeedback(bool Sizing)
         CreateFeedbackBitmaps(R);
     if (create || (Sizing && FCreateFieldBmp)) {
         FCreateFieldBmp = false;
-        if (TLayer* layer = AktLayer()) {
+        if (TLayer* layer = AktLayersLayer()) {
             TMyGraphics g(canvas, false, true);
             SetCanvasSystem(&g, TPoint{R.Left, R.Top});
             layer->CreateMoveBitmaps(&g);
@@ -480,7 +479,7 @@ void TPainter::StartMoving(bool Mouse)
     if (!FMoving)
         BeginMoving();
     if (Mouse)
-        if (TGitter* gitter = AktGitter())
+        if (TGitter* gitter = AktSeitenGitter())
             gitter->ZeigeStatus(SelectionText() +
                                 QStringLiteral(" mit der Maus verschieben. Mit ~Strg~ nur horizontal oder "
                                                "vertikal. ~Umschalt~ + Ziehen löst Objekt von diagonalen "
@@ -492,7 +491,7 @@ void TPainter::StartSizing(bool Mouse)
     if (!FSizing)
         BeginSizing();
     if (Mouse)
-        if (TGitter* gitter = AktGitter())
+        if (TGitter* gitter = AktSeitenGitter())
             gitter->ZeigeStatus(SelectionText() +
                                 QStringLiteral(" Größe verändern. Mit ~Strg~ nur horizontal oder vertikal."));
 }
@@ -510,7 +509,7 @@ void TPainter::EndMoving()
     FMoving = false;
     FBmpBackground.reset();
     FBmpForeground.reset();
-    if (TLayer* layer = AktLayer())
+    if (TLayer* layer = AktLayersLayer())
         layer->FreeMoveBitmaps();
     Repaint();
 }
@@ -522,7 +521,7 @@ void TPainter::EndSizing()
     FSizing = false;
     FBmpBackground.reset();
     FBmpForeground.reset();
-    if (TLayer* layer = AktLayer())
+    if (TLayer* layer = AktLayersLayer())
         layer->FreeMoveBitmaps();
     Repaint();
 }
@@ -543,7 +542,7 @@ void TPainter::UpdateSizing()
     if (!FSizing)
         return;
     FCreateFieldBmp = true;
-    if (TLayer* layer = AktLayer())
+    if (TLayer* layer = AktLayersLayer())
         layer->FreeMoveBitmaps();
     Repaint();
 }

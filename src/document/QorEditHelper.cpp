@@ -6,13 +6,7 @@
 
 namespace {
 
-TGitter* AktGitter()
-{
-    TPageService* pages = DesignServices().Pages;
-    return pages ? pages->GetAktGitter() : nullptr;
-}
-
-std::unique_ptr<TQorEditHelper>& Instance()
+std::unique_ptr<TQorEditHelper>& EditHelperInstance()
 {
     static std::unique_ptr<TQorEditHelper> helper;
     return helper;
@@ -162,10 +156,10 @@ void TQorEditHelper::ShowMarks()
 
 void CreateEditHelper()
 {
-    if (Instance())
+    if (EditHelperInstance())
         return;
-    Instance() = std::make_unique<TQorEditHelper>();
-    EditHelper = Instance().get();
+    EditHelperInstance() = std::make_unique<TQorEditHelper>();
+    EditHelper = EditHelperInstance().get();
     SetEditService(EditHelper);
     SeitenService().OnSelCount = []() { return EditHelper ? EditHelper->SelCount() : 0; };
     SeitenService().OnAnzahlObjekte = []() { return EditHelper ? EditHelper->AnzahlObjekte() : QString(); };
@@ -175,5 +169,5 @@ void FreeEditHelper()
 {
     SeitenService().OnSelCount = nullptr;
     SeitenService().OnAnzahlObjekte = nullptr;
-    Instance().reset();
+    EditHelperInstance().reset();
 }

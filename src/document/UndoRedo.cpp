@@ -67,14 +67,9 @@ TUndoGruppenService& GruppenAdapter()
     return adapter;
 }
 
-TQorFelder* Felder()
-{
-    return GetFelder();
-}
-
 std::unique_ptr<TFeldBasis> CloneOf(const TFeldBasis* Feld)
 {
-    return Felder() && Feld ? Felder()->CloneFeld(Feld) : nullptr;
+    return GetFelder() && Feld ? GetFelder()->CloneFeld(Feld) : nullptr;
 }
 
 TUndoRedo*& UndoRedoRef()
@@ -100,15 +95,15 @@ void FreeGruppe(TFeldBasis* Gruppe, TLayer* Layer)
     if (IsGruppe(Gruppe) && GroupAccess().ClearFelder)
         GroupAccess().ClearFelder(Gruppe);
     for (TFeldBasis* member : members) {
-        if (Felder())
-            Felder()->Remove(member);
+        if (GetFelder())
+            GetFelder()->Remove(member);
         if (IsGruppe(member))
             FreeGruppe(member, nullptr);
         else
             delete member;
     }
-    if (Felder())
-        Felder()->Remove(Gruppe);
+    if (GetFelder())
+        GetFelder()->Remove(Gruppe);
     FreeFeld(Gruppe, Layer);
 }
 
@@ -230,23 +225,23 @@ void TUndoField::ChangeField(TLayer* AktLayer)
 
 TFeldBasis* TUndoField::CloneField()
 {
-    return Felder() ? Felder()->CloneAndAddFeld(FFeld.get()) : nullptr;
+    return GetFelder() ? GetFelder()->CloneAndAddFeld(FFeld.get()) : nullptr;
 }
 
 void TUndoField::DeleteField()
 {
-    if (!Felder())
+    if (!GetFelder())
         return;
-    TFeldBasis* feld = Felder()->Find(FeldID());
+    TFeldBasis* feld = GetFelder()->Find(FeldID());
     if (!feld)
         return;
-    Felder()->Remove(feld);
+    GetFelder()->Remove(feld);
     delete feld;
 }
 
 TFeldBasis* TUndoField::GetField()
 {
-    return Felder() ? Felder()->Find(FeldID()) : nullptr;
+    return GetFelder() ? GetFelder()->Find(FeldID()) : nullptr;
 }
 
 TUndoFieldGroup::TUndoFieldGroup(TUndoAction Aktion, const QString& Text, TFeldBasis* Feld)
@@ -577,11 +572,11 @@ QString TUndoRedo::GetRedoText() const
 TFeldBasis* TUndoRedo::GetUndoFieldNew()
 {
     auto s = Take<TUndoField>(FUndoList, uaFieldNew);
-    TFeldBasis* f = s && s->LayerValid() && Felder() ? Felder()->Find(s->FeldID()) : nullptr;
+    TFeldBasis* f = s && s->LayerValid() && GetFelder() ? GetFelder()->Find(s->FeldID()) : nullptr;
     if (!f)
         return nullptr;
     TLayer* l = s->FindLayer();
-    Felder()->Remove(f);
+    GetFelder()->Remove(f);
     f->SetLayer(l);
     AddRedoNew(s->FText, CloneOf(f));
     FreeFeld(f, l);
@@ -595,10 +590,10 @@ TFeldBasis* TUndoRedo::GetUndoFieldNew()
 TFeldBasis* TUndoRedo::Revive(const TUndoField& Step, TLayer*& Layer)
 {
     Layer = nullptr;
-    if (!Step.LayerValid() || !Felder() || Felder()->Find(Step.FeldID()))
+    if (!Step.LayerValid() || !GetFelder() || GetFelder()->Find(Step.FeldID()))
         return nullptr;
     Layer = Step.FindLayer();
-    TFeldBasis* f = Felder()->CloneAndAddFeld(Step.FFeld.get());
+    TFeldBasis* f = GetFelder()->CloneAndAddFeld(Step.FFeld.get());
     if (!f)
         return nullptr;
     f->SetLayer(Layer);
@@ -669,7 +664,7 @@ TFeldBasis* TUndoRedo::GetRedoFieldDeleted()
     if (!f)
         return nullptr;
     TLayer* l = s->FindLayer();
-    Felder()->Remove(f);
+    GetFelder()->Remove(f);
     AddUndoDeleted(s->FText, f, false);
     f->SetLayer(l);
     FreeFeld(f, l);
@@ -683,7 +678,7 @@ TFeldBasis* TUndoRedo::GetRedoFieldDeleted()
 TFeldBasis* TUndoRedo::GroupRemove(TSteps& List, TUndoAction Kind, bool ToRedo)
 {
     auto s = Take<TUndoFieldGroup>(List, Kind);
-    TFeldBasis* g = s && s->LayerValid() && Felder() ? Felder()->Find(s->FeldID()) : nullptr;
+    TFeldBasis* g = s && s->LayerValid() && GetFelder() ? GetFelder()->Find(s->FeldID()) : nullptr;
     if (!g)
         return nullptr;
     TLayer* l = s->FindLayer();
@@ -740,7 +735,7 @@ TFeldBasis* TUndoRedo::GetUndoFldGroupDeleted()
 TFeldBasis* TUndoRedo::GetUndoFldGroupChanged()
 {
     auto s = Take<TUndoFieldGroup>(FUndoList, uaFldGroupChanged);
-    TFeldBasis* g = s && s->LayerValid() && Felder() ? Felder()->Find(s->FeldID()) : nullptr;
+    TFeldBasis* g = s && s->LayerValid() && GetFelder() ? GetFelder()->Find(s->FeldID()) : nullptr;
     if (!g)
         return nullptr;
     TLayer* l = s->FindLayer();
@@ -756,7 +751,7 @@ TFeldBasis* TUndoRedo::GetUndoFldGroupChanged()
 TFeldBasis* TUndoRedo::GetRedoFldGroupChanged()
 {
     auto s = Take<TUndoFieldGroup>(FRedoList, uaFldGroupChanged);
-    TFeldBasis* g = s && s->LayerValid() && Felder() ? Felder()->Find(s->FeldID()) : nullptr;
+    TFeldBasis* g = s && s->LayerValid() && GetFelder() ? GetFelder()->Find(s->FeldID()) : nullptr;
     if (!g)
         return nullptr;
     TLayer* l = s->FindLayer();
@@ -772,7 +767,7 @@ TFeldBasis* TUndoRedo::GetRedoFldGroupChanged()
 TFeldBasis* TUndoRedo::GetUndoFldGroupGrouped(TFeldList& SelBuffer)
 {
     auto s = Take<TUndoFieldGroup>(FUndoList, uaFldGroupGrouped);
-    TFeldBasis* g = s && s->LayerValid() && Felder() ? Felder()->Find(s->FeldID()) : nullptr;
+    TFeldBasis* g = s && s->LayerValid() && GetFelder() ? GetFelder()->Find(s->FeldID()) : nullptr;
     if (!g || !s->FindLayer())
         return nullptr;
     TLayer* l = s->FindLayer();
@@ -804,10 +799,10 @@ TFeldBasis* TUndoRedo::GetUndoFldGroupGrouped(TFeldList& SelBuffer)
 // step goes to the other list.
 TFeldBasis* TUndoRedo::Regroup(std::unique_ptr<TUndoFieldGroup> s, bool ToRedo)
 {
-    if (!s || !s->LayerValid() || !s->FindLayer() || !Felder() || Felder()->Find(s->FeldID()))
+    if (!s || !s->LayerValid() || !s->FindLayer() || !GetFelder() || GetFelder()->Find(s->FeldID()))
         return nullptr;
     TLayer* l = s->FindLayer();
-    TFeldBasis* g = Felder()->CloneAndAddFeld(s->FFeld.get());
+    TFeldBasis* g = GetFelder()->CloneAndAddFeld(s->FFeld.get());
     if (!g)
         return nullptr;
     g->SetLayer(l);
@@ -826,7 +821,7 @@ TFeldBasis* TUndoRedo::Regroup(std::unique_ptr<TUndoFieldGroup> s, bool ToRedo)
         item->CopyFields(l);
         GruppeAddFeld(g, m);
         l->DelFeld(m);
-        Felder()->RemoveInspektorNode(m);
+        GetFelder()->RemoveInspektorNode(m);
         m->SetInspektorNode(nullptr);
     }
     // Placed once its members have left the layer, so it takes its recorded place.
@@ -854,16 +849,16 @@ TFeldBasis* TUndoRedo::GetUndoFldGroupRemoved()
 TFeldBasis* TUndoRedo::GetRedoFldGroupRemoved(TFeldList& SelBuffer)
 {
     auto s = Take<TUndoFieldGroup>(FRedoList, uaFldGroupRemoved);
-    TFeldBasis* g = s && s->LayerValid() && Felder() ? Felder()->Find(s->FeldID()) : nullptr;
+    TFeldBasis* g = s && s->LayerValid() && GetFelder() ? GetFelder()->Find(s->FeldID()) : nullptr;
     if (!g || !s->FindLayer())
         return nullptr;
     TLayer* l = s->FindLayer();
-    Felder()->Remove(g);
+    GetFelder()->Remove(g);
     g->SetLayer(l);
     AddUndo(std::make_unique<TUndoFieldGroup>(uaFldGroupRemoved, QString(), g), false);
     GruppeClearFelder(g);
     for (auto& item : s->FFelder) {
-        TFeldBasis* m = Felder()->Find(item->FeldID());
+        TFeldBasis* m = GetFelder()->Find(item->FeldID());
         if (!m)
             continue;
         // The member as it stood free after ungrouping.
@@ -884,14 +879,14 @@ TFeldBasis* TUndoRedo::GetRedoFldGroupRemoved(TFeldList& SelBuffer)
 void TUndoRedo::SelRemove(TSteps& List, TUndoAction Kind, bool ToRedo)
 {
     auto s = Take<TUndoGroup>(List, Kind);
-    if (!s || s->FGruppe.empty() || !Felder())
+    if (!s || s->FGruppe.empty() || !GetFelder())
         return;
     auto r = std::make_unique<TUndoGroup>(Kind, s->FText);
     for (auto& e : s->FGruppe) {
-        TFeldBasis* f = Felder()->Find(e->FeldID());
+        TFeldBasis* f = GetFelder()->Find(e->FeldID());
         if (!f)
             continue;
-        Felder()->Remove(f);
+        GetFelder()->Remove(f);
         r->AddField(f);
         TLayer* l = f->Layer();
         FreeFeld(f, TLayer::Alive(l) ? l : nullptr);
@@ -915,7 +910,7 @@ void TUndoRedo::RedoGroupDeleted(TFeldList& /*SelBuffer*/)
 void TUndoRedo::SelRestore(TSteps& List, TUndoAction Kind, bool ToRedo, bool Activate, TFeldList& SelBuffer)
 {
     auto s = Take<TUndoGroup>(List, Kind);
-    if (!s || s->FGruppe.empty() || !Felder())
+    if (!s || s->FGruppe.empty() || !GetFelder())
         return;
     const TUndoField& first = *s->FGruppe.front();
     if (!first.LayerValid())
@@ -926,9 +921,9 @@ void TUndoRedo::SelRestore(TSteps& List, TUndoAction Kind, bool ToRedo, bool Act
             seite->Layers()->ActivateLayer(l);
     auto r = std::make_unique<TUndoGroup>(Kind, s->FText);
     for (auto& e : s->FGruppe) {
-        if (Felder()->Find(e->FeldID()))
+        if (GetFelder()->Find(e->FeldID()))
             continue;
-        TFeldBasis* f = Felder()->CloneAndAddFeld(e->FFeld.get());
+        TFeldBasis* f = GetFelder()->CloneAndAddFeld(e->FFeld.get());
         if (!f)
             continue;
         if (l)
@@ -965,7 +960,7 @@ void TUndoRedo::SelChanged(bool Undo, TFeldList& SelBuffer)
         return;
     auto r = std::make_unique<TUndoGroup>(uaSelGroupChanged, s->FText);
     for (auto& e : s->FGruppe) {
-        TFeldBasis* f = e->LayerValid() ? Felder()->Find(e->FeldID()) : nullptr;
+        TFeldBasis* f = e->LayerValid() ? GetFelder()->Find(e->FeldID()) : nullptr;
         if (!f)
             continue;
         TLayer* l = e->FindLayer();
@@ -1000,7 +995,7 @@ void TUndoRedo::FieldsChanged(bool Undo)
         return;
     auto r = std::make_unique<TUndoFields>(uaFieldsChanged, s->FText);
     for (auto& e : s->FFelder) {
-        TFeldBasis* f = e->LayerValid() ? Felder()->Find(e->FeldID()) : nullptr;
+        TFeldBasis* f = e->LayerValid() ? GetFelder()->Find(e->FeldID()) : nullptr;
         if (!f)
             continue;
         r->AddField(f);

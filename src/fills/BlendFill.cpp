@@ -51,7 +51,7 @@ const TBlendFillType OldStyles[8] = {bfColor1,  bfColor2, bfVert,     bfHorz,
 
 constexpr TColor TransparentColor = 0x10FFFFFF;
 
-TColor ReadColor(TReader& Reader)
+TColor ReadBlendColor(TReader& Reader)
 {
     return static_cast<TColor>(Reader.ReadInteger());
 }
@@ -71,8 +71,8 @@ void SetColor(TColor Stored, TColor& Color, uint8_t& Alpha)
 
 void ReadColorInfoV2(TReader& Reader, TColorInfo& Info)
 {
-    Info.ciColor1 = ReadColor(Reader);
-    Info.ciColor2 = ReadColor(Reader);
+    Info.ciColor1 = ReadBlendColor(Reader);
+    Info.ciColor2 = ReadBlendColor(Reader);
     const int32_t old = Reader.ReadInteger();
     Info.ciFill = old >= 0 && old < 8 ? OldStyles[old] : bfVert;
     Info.ciAlpha1 = 255;
@@ -82,16 +82,16 @@ void ReadColorInfoV2(TReader& Reader, TColorInfo& Info)
 
 void ReadColorInfoV3(TReader& Reader, TColorInfo& Info)
 {
-    SetColor(ReadColor(Reader), Info.ciColor1, Info.ciAlpha1);
-    SetColor(ReadColor(Reader), Info.ciColor2, Info.ciAlpha2);
+    SetColor(ReadBlendColor(Reader), Info.ciColor1, Info.ciAlpha1);
+    SetColor(ReadBlendColor(Reader), Info.ciColor2, Info.ciAlpha2);
     Info.ciFill = static_cast<TBlendFillType>(Reader.ReadInteger());
     Info.ciUsed = true;
 }
 
 void ReadColorInfoV10(TReader& Reader, TColorInfo& Info)
 {
-    Info.ciColor1 = ReadColor(Reader);
-    Info.ciColor2 = ReadColor(Reader);
+    Info.ciColor1 = ReadBlendColor(Reader);
+    Info.ciColor2 = ReadBlendColor(Reader);
     Info.ciAlpha1 = static_cast<uint8_t>(Reader.ReadInteger());
     Info.ciAlpha2 = static_cast<uint8_t>(Reader.ReadInteger());
     Info.ciFill = static_cast<TBlendFillType>(Reader.ReadInteger());

@@ -1,6 +1,7 @@
 #include "fills/BlendFill_DC.h"
 
 #include "fills/PatternTypes.h"
+#include "platform/win/QtTypes.h"
 
 #include <QtCore/QLineF>
 #include <QtGui/QImage>
@@ -14,11 +15,6 @@
 #include <vector>
 
 namespace {
-
-int32_t Round(double Value)
-{
-    return int32_t(std::nearbyint(Value));
-}
 
 uint8_t RedOf(TColor C)
 {
@@ -35,7 +31,7 @@ uint8_t BlueOf(TColor C)
     return uint8_t(C >> 16);
 }
 
-QColor ToQColor(TColor C)
+QColor ColorBytes(TColor C)
 {
     return QColor(RedOf(C), GreenOf(C), BlueOf(C));
 }
@@ -44,7 +40,7 @@ QColor ToQColor(TColor C)
 std::vector<QColor> StepTable(TColor First, TColor Last, int32_t n)
 {
     std::vector<QColor> table(size_t(n) + 1);
-    table[0] = ToQColor(First);
+    table[0] = ColorBytes(First);
     const auto channel = [n](uint8_t a, uint8_t b, int32_t i) {
         return std::clamp(Round(a + (double(b) - a) * i / n), 0, 255);
     };
@@ -53,11 +49,6 @@ std::vector<QColor> StepTable(TColor First, TColor Last, int32_t n)
             QColor(channel(RedOf(First), RedOf(Last), i), channel(GreenOf(First), GreenOf(Last), i),
                    channel(BlueOf(First), BlueOf(Last), i));
     return table;
-}
-
-QRect ToQRect(const TRect& R)
-{
-    return QRect(R.Left, R.Top, R.Width(), R.Height());
 }
 
 bool IsEmpty(const TRect& R)
@@ -340,10 +331,10 @@ void PaintBoth(const TPainterFrame& F, TColor Color1, TColor Color2, TBlendFillT
     const int32_t m = std::min(F.W, F.H);
     switch (Style) {
     case bfColor1:
-        F.Blit(F.R, ToQColor(Color1));
+        F.Blit(F.R, ColorBytes(Color1));
         break;
     case bfColor2:
-        F.Blit(F.R, ToQColor(Color2));
+        F.Blit(F.R, ColorBytes(Color2));
         break;
     case bfVert:
         Bands(F, forward(), bdVert);

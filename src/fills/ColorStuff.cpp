@@ -9,6 +9,7 @@
 #include "graphics/GdiPStuff_Engine.h"
 #include "platform/gdiplus/GdiPlusBrush.h"
 #include "platform/win/Canvas.h"
+#include "platform/win/QtTypes.h"
 #include "platform/win/SysColors.h"
 
 #include <QtGui/QPainter>
@@ -24,12 +25,6 @@ constexpr TBlendFillType StyleOrder[BlendFillTypeCount] = {
     bfToOuter,  bfToInner, bfDiagForew, bfDiagBackw, bfSquareM, bfSquareTL, bfSquareTR, bfSquareBL,
     bfSquareBR, bfRectM,   bfRectTL,    bfRectTR,    bfRectBL,  bfRectBR,   bfCircular, bfElliptic,
     bfRounded,  bfOval,    bfConic,     bfDiagTL,    bfDiagTR,  bfDiagBL,   bfDiagBR};
-
-QColor QColorOf(TColor Color)
-{
-    const TColor rgb = ColorToRGB(Color);
-    return QColor(rgb & 0xFF, (rgb >> 8) & 0xFF, (rgb >> 16) & 0xFF);
-}
 
 QImage MakeTransparentTile()
 {
@@ -178,7 +173,7 @@ void TPelColorBox::resizeEvent(QResizeEvent* e)
 
 void TPelColorBox::PaintInner(QPainter& Painter)
 {
-    Painter.fillRect(InnerRect(), QColorOf(Color()));
+    Painter.fillRect(InnerRect(), ToQColor(Color()));
     const QRect r = ColorRect();
     if (r.width() <= 0 || r.height() <= 0)
         return;
@@ -194,10 +189,10 @@ void TPelColorBox::PaintInner(QPainter& Painter)
         Painter.restore();
         return;
     }
-    Painter.fillRect(r, QColorOf(FInnerColor == clNone ? clWhite : FInnerColor));
+    Painter.fillRect(r, ToQColor(FInnerColor == clNone ? clWhite : FInnerColor));
     if (FInnerColor == clNone) {
         const QRect x = r.adjusted(2, 2, -2, -2);
-        QPen pen(QColorOf(clBtnFace), 2);
+        QPen pen(ToQColor(clBtnFace), 2);
         pen.setCapStyle(Qt::FlatCap);
         Painter.setPen(pen);
         Painter.setRenderHint(QPainter::Antialiasing, false);
@@ -207,7 +202,7 @@ void TPelColorBox::PaintInner(QPainter& Painter)
         const bool light = ColorBrightness(ColorToRGB(FInnerColor)) >= 128;
         QColor ink = light ? Qt::black : Qt::white;
         if (!FEnabled)
-            ink = light ? QColor(Qt::gray) : QColorOf(clSilver);
+            ink = light ? QColor(Qt::gray) : ToQColor(clSilver);
         Painter.setFont(font());
         Painter.setPen(ink);
         Painter.drawText(r, Qt::AlignCenter | Qt::TextSingleLine,

@@ -10,18 +10,13 @@
 
 namespace {
 
-[[noreturn]] void ReadError()
-{
-    throw EReadError(QStringLiteral("Stream-Lesefehler"));
-}
-
 // The kind fill a record of the given tag holds; the read error for any other.
 template <class T> std::unique_ptr<T> LoadKind(TReader& Reader, TFillType Tag)
 {
     TFillBasicPtr fill = TFillBasic::Load(Reader);
     T* kind = dynamic_cast<T*>(fill.get());
     if (!kind || fill->FillType() != Tag)
-        ReadError();
+        ThrowStreamReadError();
     fill.release();
     return std::unique_ptr<T>(kind);
 }
@@ -86,7 +81,7 @@ TFillBasicPtr TFillBasic::Load(TReader& Reader)
     case ftHatched:
         return TFillBasicPtr(new TFillHatch(Reader));
     default:
-        ReadError();
+        ThrowStreamReadError();
     }
 }
 

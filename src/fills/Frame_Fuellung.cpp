@@ -4,6 +4,7 @@
 #include "fills/BlendFill.h"
 #include "fills/ColorStuff.h"
 #include "fills/FillDialogs.h"
+#include "fills/FillFrameLayout.h"
 #include "fills/GPMusterBox.h"
 #include "fills/GPTextureStuff.h"
 #include "fills/HatchFill.h"
@@ -17,27 +18,6 @@
 #include <QtGui/QFont>
 
 namespace {
-
-// The fixed layout is made for this font.
-QFont FrameFont()
-{
-    QFont font(QStringLiteral("Arial"));
-    font.setPixelSize(ScaleDpi(11));
-    return font;
-}
-
-void SetBox(QWidget* Control, int32_t Left, int32_t Top, int32_t Width, int32_t Height)
-{
-    Control->setGeometry(ScaleDpi(Left), ScaleDpi(Top), ScaleDpi(Width), ScaleDpi(Height));
-}
-
-void EnableControl(QWidget* Control, bool Value)
-{
-    if (auto* panel = dynamic_cast<TCustomPelPanel*>(Control))
-        panel->SetEnabled(Value);
-    else
-        Control->setEnabled(Value);
-}
 
 // Restores a flag however the scope ends.
 class TFlagScope
@@ -57,7 +37,7 @@ private:
 
 TFraFuellung::TFraFuellung(QWidget* AOwner) : QWidget(AOwner)
 {
-    setFont(FrameFont());
+    setFont(fillframe::FrameFont());
     resize(ScaleDpi(349), ScaleDpi(180));
     FGBFuellung = new TPelGroupBox(this);
     FGBFuellung->setTitle(QStringLiteral(" Füllung: "));
@@ -65,45 +45,45 @@ TFraFuellung::TFraFuellung(QWidget* AOwner) : QWidget(AOwner)
 
     FRBKeine = new TMyRadioButton(gb);
     FRBKeine->setText(QStringLiteral("Keine"));
-    SetBox(FRBKeine, 8, 16, 88, 17);
+    fillframe::SetBox(FRBKeine, 8, 16, 88, 17);
 
     FRBFarbe = new TMyRadioButton(gb);
     FRBFarbe->setText(QStringLiteral("Farbe:"));
-    SetBox(FRBFarbe, 8, 44, 88, 17);
+    fillframe::SetBox(FRBFarbe, 8, 44, 88, 17);
     FCBFarbe = new TColorBlend(gb);
     FCBFarbe->ReadState();
-    SetBox(FCBFarbe, 100, 35, 241, 34);
+    fillframe::SetBox(FCBFarbe, 100, 35, 241, 34);
 
     FRBMuster = new TMyRadioButton(gb);
     FRBMuster->setText(QStringLiteral("Muster:"));
-    SetBox(FRBMuster, 8, 80, 88, 17);
+    fillframe::SetBox(FRBMuster, 8, 80, 88, 17);
     FMBMuster = new TGPMusterBox(gb);
     FMBMuster->SetAutoLoad(true);
-    SetBox(FMBMuster, 100, 71, 241, 34);
+    fillframe::SetBox(FMBMuster, 100, 71, 241, 34);
 
     FRBSchraffur = new TMyRadioButton(gb);
     FRBSchraffur->setText(QStringLiteral("Schraffur:"));
-    SetBox(FRBSchraffur, 8, 116, 88, 17);
+    fillframe::SetBox(FRBSchraffur, 8, 116, 88, 17);
     FPnSchraffur = new TPelPanel(gb);
     FPnSchraffur->SetBevelOuter(bvNone);
-    SetBox(FPnSchraffur, 100, 108, 241, 34);
+    fillframe::SetBox(FPnSchraffur, 100, 108, 241, 34);
     FCBSchraffur = new TGPHatchStyleBox(FPnSchraffur);
-    SetBox(FCBSchraffur, 4, 5, 121, 24);
+    fillframe::SetBox(FCBSchraffur, 4, 5, 121, 24);
     FCBVGFarbe = new TPelColorBox(FPnSchraffur);
     FCBVGFarbe->ReadState();
-    SetBox(FCBVGFarbe, 129, 4, 54, 25);
+    fillframe::SetBox(FCBVGFarbe, 129, 4, 54, 25);
     FCBVGFarbe->setToolTip(QStringLiteral("Vordergrundfarbe"));
     FCBHGFarbe = new TPelColorBox(FPnSchraffur);
     FCBHGFarbe->ReadState();
-    SetBox(FCBHGFarbe, 185, 4, 54, 25);
+    fillframe::SetBox(FCBHGFarbe, 185, 4, 54, 25);
     FCBHGFarbe->setToolTip(QStringLiteral("Hintergrundfarbe"));
 
     FRBBild = new TMyRadioButton(gb);
     FRBBild->setText(QStringLiteral("Bild:"));
-    SetBox(FRBBild, 8, 152, 88, 17);
+    fillframe::SetBox(FRBBild, 8, 152, 88, 17);
     FBtnBild = new TImgButton(gb);
     FBtnBild->SetCaption(QStringLiteral("Bild-Infos"));
-    SetBox(FBtnBild, 104, 147, 121, 25);
+    fillframe::SetBox(FBtnBild, 104, 147, 121, 25);
 
     for (TMyRadioButton* radio : {FRBKeine, FRBFarbe, FRBMuster, FRBSchraffur})
         QObject::connect(radio, &QAbstractButton::toggled, this, [this, radio](bool on) {
@@ -219,10 +199,10 @@ void TFraFuellung::SetEnabled(bool Value)
 
 void TFraFuellung::EnableKinds(bool Value)
 {
-    EnableControl(FBtnBild, Value && FRBBild->isChecked());
-    EnableControl(FCBFarbe, Value && FRBFarbe->isChecked());
-    EnableControl(FMBMuster, Value && FRBMuster->isChecked());
-    EnableControl(FPnSchraffur, Value && FRBSchraffur->isChecked());
+    fillframe::EnableControl(FBtnBild, Value && FRBBild->isChecked());
+    fillframe::EnableControl(FCBFarbe, Value && FRBFarbe->isChecked());
+    fillframe::EnableControl(FMBMuster, Value && FRBMuster->isChecked());
+    fillframe::EnableControl(FPnSchraffur, Value && FRBSchraffur->isChecked());
 }
 
 void TFraFuellung::KindClicked(TMyRadioButton* Radio)

@@ -4,6 +4,7 @@
 #include "fills/BlendFill.h"
 #include "fills/ColorStuff.h"
 #include "fills/FillDialogs.h"
+#include "fills/FillFrameLayout.h"
 #include "fills/GPMusterBox.h"
 #include "fills/GPTextureStuff.h"
 #include "fills/HatchFill.h"
@@ -37,28 +38,6 @@ ARGB DialogColorToARGB(TColor Color, uint8_t Alpha)
     if (Color == clNone || Color == clNoColor)
         return 0;
     return ColorRefToARGB(Alpha, Color);
-}
-
-// The fixed layout is made for this font.
-QFont FrameFont()
-{
-    QFont font(QStringLiteral("Arial"));
-    font.setPixelSize(ScaleDpi(11));
-    return font;
-}
-
-void SetBox(QWidget* Control, int32_t Left, int32_t Top, int32_t Width, int32_t Height)
-{
-    Control->setGeometry(ScaleDpi(Left), ScaleDpi(Top), ScaleDpi(Width), ScaleDpi(Height));
-}
-
-// The enabled state of a control inside the frame, whichever kind of control it is.
-void EnableControl(QWidget* Control, bool Value)
-{
-    if (auto* panel = dynamic_cast<TCustomPelPanel*>(Control))
-        panel->SetEnabled(Value);
-    else
-        Control->setEnabled(Value);
 }
 
 void DrawRaisedEdge(QPainter& Painter, const QRect& R)
@@ -290,7 +269,7 @@ void TFillColorGrid::wheelEvent(QWheelEvent* e)
 
 TFraPatternFill::TFraPatternFill(QWidget* AOwner) : QWidget(AOwner)
 {
-    setFont(FrameFont());
+    setFont(fillframe::FrameFont());
     resize(ScaleDpi(349), ScaleDpi(380));
     FGBFuellung = new TPelGroupBox(this);
     FGBFuellung->setTitle(QStringLiteral(" Füllung: "));
@@ -298,98 +277,98 @@ TFraPatternFill::TFraPatternFill(QWidget* AOwner) : QWidget(AOwner)
 
     FRBKeine = new TMyRadioButton(gb);
     FRBKeine->setText(QStringLiteral("Keine"));
-    SetBox(FRBKeine, 8, 16, 88, 17);
+    fillframe::SetBox(FRBKeine, 8, 16, 88, 17);
 
     FRBFarbe = new TMyRadioButton(gb);
     FRBFarbe->setText(QStringLiteral("Farbe:"));
-    SetBox(FRBFarbe, 8, 44, 88, 17);
+    fillframe::SetBox(FRBFarbe, 8, 44, 88, 17);
     FCBFarbe = new TColorBlend(gb);
     FCBFarbe->ReadState();
-    SetBox(FCBFarbe, 100, 35, 241, 34);
+    fillframe::SetBox(FCBFarbe, 100, 35, 241, 34);
 
     FRBMuster = new TMyRadioButton(gb);
     FRBMuster->setText(QStringLiteral("Muster:"));
-    SetBox(FRBMuster, 8, 80, 88, 17);
+    fillframe::SetBox(FRBMuster, 8, 80, 88, 17);
     FMBMuster = new TGPMusterBox(gb);
     FMBMuster->SetAutoLoad(true);
-    SetBox(FMBMuster, 100, 71, 241, 34);
+    fillframe::SetBox(FMBMuster, 100, 71, 241, 34);
 
     FRBSchraffur = new TMyRadioButton(gb);
     FRBSchraffur->setText(QStringLiteral("Schraffur:"));
-    SetBox(FRBSchraffur, 8, 116, 88, 17);
+    fillframe::SetBox(FRBSchraffur, 8, 116, 88, 17);
     FPnSchraffur = new TPelPanel(gb);
     FPnSchraffur->SetBevelOuter(bvNone);
-    SetBox(FPnSchraffur, 100, 108, 241, 34);
+    fillframe::SetBox(FPnSchraffur, 100, 108, 241, 34);
     FCBSchraffur = new TGPHatchStyleBox(FPnSchraffur);
-    SetBox(FCBSchraffur, 4, 5, 121, 24);
+    fillframe::SetBox(FCBSchraffur, 4, 5, 121, 24);
     FCBVGFarbe = new TPelColorBox(FPnSchraffur);
     FCBVGFarbe->ReadState();
-    SetBox(FCBVGFarbe, 129, 4, 54, 25);
+    fillframe::SetBox(FCBVGFarbe, 129, 4, 54, 25);
     FCBVGFarbe->setToolTip(QStringLiteral("Vordergrundfarbe"));
     FCBHGFarbe = new TPelColorBox(FPnSchraffur);
     FCBHGFarbe->ReadState();
-    SetBox(FCBHGFarbe, 185, 4, 54, 25);
+    fillframe::SetBox(FCBHGFarbe, 185, 4, 54, 25);
     FCBHGFarbe->setToolTip(QStringLiteral("Hintergrundfarbe"));
 
     FRBMehrfarbig = new TMultilineRadioButton(gb);
     FRBMehrfarbig->setText(QStringLiteral("einfarbig mit wechelnden Farben:"));
-    SetBox(FRBMehrfarbig, 8, 150, 88, 54);
+    fillframe::SetBox(FRBMehrfarbig, 8, 150, 88, 54);
     FPnMehrfarbig = new TPelPanel(gb);
     FPnMehrfarbig->SetBevelOuter(bvNone);
-    SetBox(FPnMehrfarbig, 100, 148, 241, 124);
+    fillframe::SetBox(FPnMehrfarbig, 100, 148, 241, 124);
     FLbCurrentColor = new QLabel(QStringLiteral("Aktuell ausgewählte Farbe:"), FPnMehrfarbig);
-    SetBox(FLbCurrentColor, 4, 6, 150, 15);
+    fillframe::SetBox(FLbCurrentColor, 4, 6, 150, 15);
     FCBCurrentColor = new TPelColorBox(FPnMehrfarbig);
     FCBCurrentColor->ReadState();
-    SetBox(FCBCurrentColor, 160, 0, 79, 25);
+    fillframe::SetBox(FCBCurrentColor, 160, 0, 79, 25);
     FDGColors = new TFillColorGrid(FPnMehrfarbig);
-    SetBox(FDGColors, 4, 28, 235, 52);
+    fillframe::SetBox(FDGColors, 4, 28, 235, 52);
     FBtnColorAppend = new TImgSpeedBtn(FPnMehrfarbig);
     FBtnColorAppend->Kind = bkNew;
     FBtnColorAppend->DefaultSize = dsImages18;
     FBtnColorAppend->setToolTip(QStringLiteral("Hinzufügen einer weiteren Farbe"));
-    SetBox(FBtnColorAppend, 4, 83, 23, 22);
+    fillframe::SetBox(FBtnColorAppend, 4, 83, 23, 22);
     FBtnColorInsert = new TImgSpeedBtn(FPnMehrfarbig);
     FBtnColorInsert->Kind = bkArrowDown;
     FBtnColorInsert->DefaultSize = dsImages18;
     FBtnColorInsert->setToolTip(QStringLiteral("Fügt eine weitere Farbe\nan der aktuelle Position ein."));
-    SetBox(FBtnColorInsert, 29, 83, 23, 22);
+    fillframe::SetBox(FBtnColorInsert, 29, 83, 23, 22);
     FBtnColorDelete = new TImgSpeedBtn(FPnMehrfarbig);
     FBtnColorDelete->Kind = bkDelete;
     FBtnColorDelete->DefaultSize = dsImages18;
     FBtnColorDelete->setToolTip(QStringLiteral("Entfernt die aktuelle Farbe"));
-    SetBox(FBtnColorDelete, 54, 83, 23, 22);
+    fillframe::SetBox(FBtnColorDelete, 54, 83, 23, 22);
     FCBRandom = new TMyCheckBox(FPnMehrfarbig);
     FCBRandom->setText(QStringLiteral("Zufällig Reihenfolge"));
-    SetBox(FCBRandom, 90, 86, 149, 17);
+    fillframe::SetBox(FCBRandom, 90, 86, 149, 17);
     FCBExtInfo1 = new TMyCheckBox(FPnMehrfarbig);
-    SetBox(FCBExtInfo1, 4, 106, 120, 17);
+    fillframe::SetBox(FCBExtInfo1, 4, 106, 120, 17);
     FCBExtInfo1->hide();
     FCBExtInfo2 = new TMyCheckBox(FPnMehrfarbig);
-    SetBox(FCBExtInfo2, 126, 106, 113, 17);
+    fillframe::SetBox(FCBExtInfo2, 126, 106, 113, 17);
     FCBExtInfo2->hide();
     FPnExtColor = new TPelPanel(FPnMehrfarbig);
     FPnExtColor->SetBevelOuter(bvNone);
-    SetBox(FPnExtColor, 0, 126, 241, 32);
+    fillframe::SetBox(FPnExtColor, 0, 126, 241, 32);
     FLbExtColor = new QLabel(FPnExtColor);
-    SetBox(FLbExtColor, 4, 8, 150, 15);
+    fillframe::SetBox(FLbExtColor, 4, 8, 150, 15);
     FCBExtColor = new TPelColorBox(FPnExtColor);
     FCBExtColor->ReadState();
-    SetBox(FCBExtColor, 160, 3, 79, 25);
+    fillframe::SetBox(FCBExtColor, 160, 3, 79, 25);
 
     FRBZufaellig = new TMultilineRadioButton(gb);
     FRBZufaellig->setText(QStringLiteral("zufällige Farben:"));
-    SetBox(FRBZufaellig, 8, 278, 88, 34);
+    fillframe::SetBox(FRBZufaellig, 8, 278, 88, 34);
     FPnZufaellig = new TPelPanel(gb);
     FPnZufaellig->SetBevelOuter(bvNone);
-    SetBox(FPnZufaellig, 100, 287, 241, 50);
+    fillframe::SetBox(FPnZufaellig, 100, 287, 241, 50);
     FCBColorRange = new TDataComboBox(FPnZufaellig);
     FCBColorRange->SetStyle(csDropDownList);
-    SetBox(FCBColorRange, 4, 0, 235, 24);
+    fillframe::SetBox(FCBColorRange, 4, 0, 235, 24);
     FCBGrayAllowed = new TMyCheckBox(FPnZufaellig);
     FCBGrayAllowed->setText(QStringLiteral("Graustufen erlaubt"));
     FCBGrayAllowed->setToolTip(QStringLiteral("Es sind auch Graustufen erlaubt."));
-    SetBox(FCBGrayAllowed, 4, 29, 235, 17);
+    fillframe::SetBox(FCBGrayAllowed, 4, 29, 235, 17);
 
     // An element fill has no picture kind.
     FRBBild = new TMyRadioButton(gb);
@@ -558,12 +537,12 @@ void TFraPatternFill::SetEnabled(bool Value)
 
 void TFraPatternFill::EnableKinds(bool Value)
 {
-    EnableControl(FBtnBild, Value && FRBBild->isChecked());
-    EnableControl(FCBFarbe, Value && FRBFarbe->isChecked());
-    EnableControl(FMBMuster, Value && FRBMuster->isChecked());
-    EnableControl(FPnSchraffur, Value && FRBSchraffur->isChecked());
-    EnableControl(FPnMehrfarbig, Value && FRBMehrfarbig->isChecked());
-    EnableControl(FPnZufaellig, Value && FRBZufaellig->isChecked());
+    fillframe::EnableControl(FBtnBild, Value && FRBBild->isChecked());
+    fillframe::EnableControl(FCBFarbe, Value && FRBFarbe->isChecked());
+    fillframe::EnableControl(FMBMuster, Value && FRBMuster->isChecked());
+    fillframe::EnableControl(FPnSchraffur, Value && FRBSchraffur->isChecked());
+    fillframe::EnableControl(FPnMehrfarbig, Value && FRBMehrfarbig->isChecked());
+    fillframe::EnableControl(FPnZufaellig, Value && FRBZufaellig->isChecked());
     // The panel enables all its buttons; the delete rule comes on top.
     ColorsChanged();
 }

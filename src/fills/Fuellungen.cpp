@@ -56,13 +56,13 @@ bool IsPlainFileName(const QString& Name)
     return !Name.contains(u'/') && !Name.contains(u'\\') && !Name.contains(QChar(0));
 }
 
-std::mutex& FactoryLock()
+std::mutex& HTTPClientFactoryLock()
 {
     static std::mutex lock;
     return lock;
 }
 
-THTTPClientFactory& Factory()
+THTTPClientFactory& StoredHTTPClientFactory()
 {
     static THTTPClientFactory factory;
     return factory;
@@ -72,8 +72,8 @@ std::unique_ptr<THTTPClient> CreateHTTPClient(const QString& Server)
 {
     THTTPClientFactory factory;
     {
-        const std::lock_guard<std::mutex> lock(FactoryLock());
-        factory = Factory();
+        const std::lock_guard<std::mutex> lock(HTTPClientFactoryLock());
+        factory = StoredHTTPClientFactory();
     }
     return factory ? factory(Server) : nullptr;
 }
@@ -508,8 +508,8 @@ void TFillInfo::UpdateUsedStruktur()
 
 void SetHTTPClientFactory(THTTPClientFactory Factory_)
 {
-    const std::lock_guard<std::mutex> lock(FactoryLock());
-    Factory() = std::move(Factory_);
+    const std::lock_guard<std::mutex> lock(HTTPClientFactoryLock());
+    StoredHTTPClientFactory() = std::move(Factory_);
 }
 
 QString TexturePackageSettingsKey()

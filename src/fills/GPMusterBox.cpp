@@ -11,6 +11,7 @@
 #include "platform/gdiplus/GdiPlusImaging.h"
 #include "platform/win/Canvas.h"
 #include "platform/win/OpenFileDialog.h"
+#include "platform/win/QtTypes.h"
 #include "platform/win/SysColors.h"
 
 #include <QtCore/QCollator>
@@ -23,12 +24,6 @@ namespace {
 constexpr int32_t ImageBoxWidth = 57;
 constexpr int32_t TextIndent = 60;
 
-QColor QColorOf(TColor Color)
-{
-    const TColor rgb = ColorToRGB(Color);
-    return QColor(rgb & 0xFF, (rgb >> 8) & 0xFF, (rgb >> 16) & 0xFF);
-}
-
 // Whether File lies in Folder or one of its sub-folders, by canonical paths.
 bool IsInsideFolder(const QString& File, const QString& Folder)
 {
@@ -39,7 +34,7 @@ bool IsInsideFolder(const QString& File, const QString& Folder)
     return dir == folder || dir.startsWith(folder + QLatin1Char('/'));
 }
 
-QString WithSlash(const QString& Folder)
+QString FolderWithSlash(const QString& Folder)
 {
     return Folder.endsWith(QLatin1Char('/')) ? Folder : Folder + QLatin1Char('/');
 }
@@ -226,8 +221,8 @@ void TGPMusterBox::AddFileDialog()
             return;
         }
         QString newName;
-        CopyFileToUniqueName(fileName, WithSlash(FPath), newName);
-        LoadAndAddBitmap(WithSlash(FPath) + newName);
+        CopyFileToUniqueName(fileName, FolderWithSlash(FPath), newName);
+        LoadAndAddBitmap(FolderWithSlash(FPath) + newName);
     } catch (const EFileError&) {
         // A file that cannot be copied or read adds nothing.
     }
@@ -241,7 +236,7 @@ void TGPMusterBox::DrawItem(int32_t Index, const TRect& Rect, TOwnerDrawState St
         return;
     QPainter* painter = canvas->Handle();
     const QRect r(Rect.Left, Rect.Top, Rect.Width(), Rect.Height());
-    painter->fillRect(r, QColorOf(canvas->BrushColor));
+    painter->fillRect(r, ToQColor(canvas->BrushColor));
     auto* texture = static_cast<TGPTexture*>(FComboBox->Items().Objects(Index));
     if (texture) {
         TMyGraphics g(canvas, false, true);
@@ -251,7 +246,7 @@ void TGPMusterBox::DrawItem(int32_t Index, const TRect& Rect, TOwnerDrawState St
         texture->Fill(&g, box, false);
     }
     painter->setFont(canvas->Font.ToQFont());
-    painter->setPen(QColorOf(canvas->Font.Color));
+    painter->setPen(ToQColor(canvas->Font.Color));
     const QRect text = r.adjusted(TextIndent, 0, 0, 0);
     const QString name = painter->fontMetrics().elidedText(FComboBox->Items().Strings(Index), Qt::ElideRight,
                                                            std::max(0, text.width()));

@@ -1,6 +1,7 @@
 #include "fills/GPTextureStuff.h"
 
 #include "app/Filer.h"
+#include "fills/PoolCompare.h"
 #include "foundation/Basics.h"
 #include "foundation/Exceptions.h"
 #include "foundation/FileStuff.h"
@@ -29,17 +30,6 @@ std::function<void(const QString&)>& ScanHook()
 {
     static std::function<void(const QString&)> hook;
     return hook;
-}
-
-int CompareUnsigned(uint32_t a, uint32_t b)
-{
-    return a < b ? -1 : (a > b ? 1 : 0);
-}
-
-int CompareIdentity(const TGPTexture* item, const TGPTexture* key)
-{
-    const int c = CompareUnsigned(item->Hash(), key->Hash());
-    return c != 0 ? c : CompareUnsigned(uint32_t(item->Size()), uint32_t(key->Size()));
 }
 
 uint32_t ChecksumOf(QByteArray Bytes)
@@ -246,8 +236,9 @@ private:
 // ---------------------------------------------------------------- TGPTextures
 
 TGPTextures::TGPTextures()
-    : FHashList(std::make_unique<TObjPool<TGPTexture>>(TListSortCompare<TGPTexture>(CompareIdentity),
-                                                       TObjPoolGetString<TGPTexture>(), true, false)),
+    : FHashList(
+          std::make_unique<TObjPool<TGPTexture>>(TListSortCompare<TGPTexture>(CompareHashAndSize<TGPTexture>),
+                                                 TObjPoolGetString<TGPTexture>(), true, false)),
       FKey(std::make_unique<TGPTexture>())
 {
     FNameList = std::make_unique<TObjPool<TGPTexture>>(

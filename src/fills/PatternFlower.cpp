@@ -1,6 +1,7 @@
 #include "fills/PatternFlower.h"
 
 #include "app/Filer.h"
+#include "fills/PatternAngles.h"
 #include "fills/PatternFills.h"
 #include "graphics/GdiPEffects.h"
 #include "graphics/GdiPExtPen.h"
@@ -17,8 +18,6 @@
 #include <vector>
 
 namespace {
-
-constexpr double kDegToRad = std::numbers::pi / 180.0;
 
 // The pen of a used line style for the time of one Draw.
 class TPenScope
@@ -165,8 +164,8 @@ void TPatternFlower::AddElementPath(const TGPPointF& Center, TGPGraphicsPath* Pa
     if (FBlaetter < 1)
         return;
     for (int32_t i = 0; i < FBlaetter; ++i)
-        AddDropShape(PetalRect(Center), Center, float((-90.0 - FAngle - i * (360.0 / FBlaetter)) * kDegToRad),
-                     Path);
+        AddDropShape(PetalRect(Center), Center,
+                     float((-90.0 - FAngle - i * (360.0 / FBlaetter)) * kPatternDegToRad), Path);
 }
 
 void TPatternFlower::DrawElement(TMyGraphics* Graphics, TGPGraphicsPath* Path, const TGPPointF& Center)
@@ -297,7 +296,7 @@ void TPatternStar::AddElementPath(const TGPPointF& Center, TGPGraphicsPath* Path
     if (FCorners < 1)
         return;
     const double b = 2 * std::numbers::pi / FCorners;
-    double c = (-90.0 - FAngle) * kDegToRad;
+    double c = (-90.0 - FAngle) * kPatternDegToRad;
     const TGPPointF tip{Center.X + FRadius, Center.Y};
     Path->StartFigure();
     for (int32_t i = 0; i < FCorners; ++i) {
@@ -344,7 +343,8 @@ void TPatternStar::DrawElement(TMyGraphics* Graphics, TGPGraphicsPath* Path, con
                 c0 -= 180.0 / FCorners;
             const TGPPointF start{Center.X + FOuterSize / 2, Center.Y};
             for (int32_t k = 0; k < FCorners; ++k) {
-                points[size_t(k)] = RotatePoint(Center, start, (c0 - k * 360.0 / FCorners) * kDegToRad);
+                points[size_t(k)] =
+                    RotatePoint(Center, start, (c0 - k * 360.0 / FCorners) * kPatternDegToRad);
                 colors[size_t(k)] = FFill->CurrentColor();
             }
             TGPPathGradientBrush brush(points.data(), FCorners, WrapModeClamp);
@@ -439,8 +439,8 @@ void TPatternCircles::AddElementPath(const TGPPointF& Center, TGPGraphicsPath* P
         return;
     const TGPPointF first{Center.X + FInnerRadius + FOuterDistance + FOuterRadius, Center.Y};
     for (int32_t i = 0; i < FOuterCircles; ++i) {
-        const TGPPointF s =
-            RotatePoint(Center, first, (-90.0 - FOuterAngle - i * (360.0 / FOuterCircles)) * kDegToRad);
+        const TGPPointF s = RotatePoint(
+            Center, first, (-90.0 - FOuterAngle - i * (360.0 / FOuterCircles)) * kPatternDegToRad);
         Path->AddEllipse(s.X - FOuterRadius, s.Y - FOuterRadius, 2 * FOuterRadius, 2 * FOuterRadius);
     }
 }

@@ -2,6 +2,7 @@
 
 #include "app/Filer.h"
 #include "fills/FillTypes.h"
+#include "fills/PatternAngles.h"
 #include "fills/PatternFills.h"
 #include "graphics/GdiPExtPen.h"
 #include "graphics/GdiPStuff.h"
@@ -13,16 +14,13 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
-#include <numbers>
 #include <vector>
 
 namespace {
 
-constexpr double kDegToRad = std::numbers::pi / 180.0;
-
 TGPPointF AtRadius(const TGPPointF& C, double Angle, double Radius)
 {
-    const double a = Angle * kDegToRad;
+    const double a = Angle * kPatternDegToRad;
     return TGPPointF{float(C.X + Radius * std::cos(a)), float(C.Y + Radius * std::sin(a))};
 }
 
@@ -205,7 +203,7 @@ void TPatternRays::AddWedge(TGPGraphicsPath* Path, double Axis) const
 
 TGPPointF TPatternRays::BoundaryPoint(const TGPRectF& R, double Angle) const
 {
-    const double a = Angle * kDegToRad;
+    const double a = Angle * kPatternDegToRad;
     const double dx = std::cos(a), dy = std::sin(a);
     double t = std::numeric_limits<double>::infinity();
     if (dx > 1e-12)

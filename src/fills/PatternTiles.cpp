@@ -2,6 +2,7 @@
 
 #include "app/Filer.h"
 #include "fills/FillTypes.h"
+#include "fills/PatternAngles.h"
 #include "fills/PatternFills.h"
 #include "foundation/Exceptions.h"
 #include "graphics/GdiPStuff.h"
@@ -13,11 +14,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 namespace {
 
-constexpr double kDegToRad = std::numbers::pi / 180.0;
 // Positions a walk may visit; more are not drawn.
 constexpr double kMaxPositions = 2.0e6;
 
@@ -126,15 +125,15 @@ TGPRectF WalkArea(const TGPRectF& R, float Angle, TGPPointF& C)
         return R;
     }
     C = TGPPointF{R.X + R.Width / 2, R.Y + R.Height / 2};
-    return RotatedRectBounds(R, Angle * kDegToRad);
+    return RotatedRectBounds(R, Angle * kPatternDegToRad);
 }
 
-float Right(const TGPRectF& R)
+float AreaRight(const TGPRectF& R)
 {
     return R.X + R.Width;
 }
 
-float Bottom(const TGPRectF& R)
+float AreaBottom(const TGPRectF& R)
 {
     return R.Y + R.Height;
 }
@@ -335,8 +334,8 @@ bool TPatternTileRechteck::Walk(const TGPRectF& A, TTileWalker& Walker)
     double shift = 0;
     double start = A.X;
     int32_t k = 0;
-    for (double y = A.Y; y <= Bottom(A); y += pitchY) {
-        for (double x = start; x <= Right(A); x += pitchX) {
+    for (double y = A.Y; y <= AreaBottom(A); y += pitchY) {
+        for (double x = start; x <= AreaRight(A); x += pitchX) {
             const TGPPointF p{float(x), float(y)};
             Walker.Joint(joint, p);
             Walker.Part(fill, tile, p);
@@ -432,8 +431,8 @@ bool TPatternTileRaute::Walk(const TGPRectF& A, TTileWalker& Walker)
     joint.AddPath(&tile, false);
     TPatternFill* fill = FRautenFuellung.get();
     bool odd = true;
-    for (double y = A.Y - h / 2 - jy; y <= Bottom(A); y += stepY) {
-        for (double x = odd ? A.X - w / 2 - jx : A.X; x <= Right(A); x += stepX) {
+    for (double y = A.Y - h / 2 - jy; y <= AreaBottom(A); y += stepY) {
+        for (double x = odd ? A.X - w / 2 - jx : A.X; x <= AreaRight(A); x += stepX) {
             Walker.Joint(joint, pt(x, y));
             Walker.Part(fill, tile, pt(x, y));
         }
@@ -542,7 +541,7 @@ bool TPatternTileSechseck::Walk(const TGPRectF& A, TTileWalker& Walker)
     const auto hexagon = [phi0](double r) {
         std::vector<TGPPointF> points;
         for (int32_t k = 0; k < 6; ++k) {
-            const double a = (phi0 + 60.0 * k) * kDegToRad;
+            const double a = (phi0 + 60.0 * k) * kPatternDegToRad;
             points.push_back(TGPPointF{float(r * std::cos(a)), float(r * std::sin(a))});
         }
         return points;
@@ -554,8 +553,8 @@ bool TPatternTileSechseck::Walk(const TGPRectF& A, TTileWalker& Walker)
     joint.AddPath(&tile, false);
     TPatternFill* fill = FFuellung.get();
     int32_t row = 0;
-    for (double y = A.Y; y <= Bottom(A) + dy; y += dy) {
-        for (double x = row % 2 == 0 ? A.X : A.X + dx / 2; x <= Right(A) + dx; x += dx) {
+    for (double y = A.Y; y <= AreaBottom(A) + dy; y += dy) {
+        for (double x = row % 2 == 0 ? A.X : A.X + dx / 2; x <= AreaRight(A) + dx; x += dx) {
             const TGPPointF p{float(x), float(y)};
             Walker.Joint(joint, p);
             Walker.Part(fill, tile, p);
@@ -619,7 +618,7 @@ namespace {
 
 TGPPointF Corner8(double R, int32_t K)
 {
-    const double a = (22.5 + 45.0 * K) * kDegToRad;
+    const double a = (22.5 + 45.0 * K) * kPatternDegToRad;
     return TGPPointF{float(R * std::cos(a)), float(R * std::sin(a))};
 }
 
@@ -666,7 +665,7 @@ bool TPatternTileAchteck::Walk(const TGPRectF& A, TTileWalker& Walker)
     const auto square = [&](double d) {
         std::vector<TGPPointF> points;
         for (int32_t k = 0; k < 4; ++k) {
-            const double t = (beta + 90.0 * k) * kDegToRad;
+            const double t = (beta + 90.0 * k) * kPatternDegToRad;
             points.push_back(TGPPointF{float(m.X + d * std::cos(t)), float(m.Y + d * std::sin(t))});
         }
         return points;
@@ -677,9 +676,9 @@ bool TPatternTileAchteck::Walk(const TGPRectF& A, TTileWalker& Walker)
     AddPolygon(sqJoint, square(h + f / 2));
     sqJoint.AddPath(&sq, false);
     int32_t row = 0;
-    for (double y = A.Y; y <= Bottom(A) + dy; y += dy) {
+    for (double y = A.Y; y <= AreaBottom(A) + dy; y += dy) {
         const double start = FGedreht && row % 2 == 1 ? A.X + dx / 2 : A.X;
-        for (double x = start; x <= Right(A) + dx; x += dx) {
+        for (double x = start; x <= AreaRight(A) + dx; x += dx) {
             const TGPPointF p{float(x), float(y)};
             Walker.Joint(octJoint, p);
             Walker.Joint(sqJoint, p);
@@ -775,8 +774,8 @@ bool TPatternTileEllenbogen::Walk(const TGPRectF& A, TTileWalker& Walker)
                                  {0, -b - f, -b - l / 2 - f - j, -b - l - 2 * f}};
     int32_t p = 0;
     double start = A.X;
-    for (double y = A.Y; y <= Bottom(A) + sy; y += sy) {
-        for (double x = start; x <= Right(A); x += sx) {
+    for (double y = A.Y; y <= AreaBottom(A) + sy; y += sy) {
+        for (double x = start; x <= AreaRight(A); x += sx) {
             const TGPPointF pos{float(x), float(y)};
             Walker.Joint(jointH, pos);
             Walker.Joint(jointV, pos);
@@ -923,24 +922,24 @@ bool TPatternTileParkett::Walk(const TGPRectF& A, TTileWalker& Walker)
             Walker.EndRow(fill, Rule(fill, step));
     };
     if (FHorizontal) {
-        for (double y = A.Y; y <= Bottom(A) + sy; y += sy) {
+        for (double y = A.Y; y <= AreaBottom(A) + sy; y += sy) {
             double start = A.X;
             if (p != 0 && FVersatz == tpvRechts)
                 start = A.X - sx / 4 * (4 - p);
             else if (p != 0 && FVersatz == tpvLinks)
                 start = A.X - sx / 4 * p;
-            for (double x = start; x <= Right(A); x += sx)
+            for (double x = start; x <= AreaRight(A); x += sx)
                 unit(x, y);
             endLine();
         }
     } else {
-        for (double x = A.X; x <= Right(A); x += sx) {
+        for (double x = A.X; x <= AreaRight(A); x += sx) {
             double start = A.Y;
             if (p != 0 && FVersatz == tpvUnten)
                 start = A.Y - sy / 4 * (4 - p);
             else if (p != 0 && FVersatz == tpvOben)
                 start = A.Y - sy / 4 * p;
-            for (double y = start; y <= Bottom(A) + sy; y += sy)
+            for (double y = start; y <= AreaBottom(A) + sy; y += sy)
                 unit(x, y);
             endLine();
         }

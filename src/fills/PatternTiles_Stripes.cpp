@@ -2,6 +2,7 @@
 #include "fills/PatternTiles.h"
 
 #include "app/Filer.h"
+#include "fills/PatternAngles.h"
 #include "fills/PatternFills.h"
 #include "foundation/Exceptions.h"
 #include "graphics/Colors.h"
@@ -15,14 +16,12 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
-#include <numbers>
 #include <utility>
 
 namespace {
 
-constexpr double kDegToRad = std::numbers::pi / 180.0;
 // Stripes one draw may paint.
-constexpr double kMaxStripes = 1.0e6;
+constexpr double kMaxStripesPerDraw = 1.0e6;
 // Side of the thread texture's working bitmap, and points plotted for one texture.
 constexpr int32_t kMaxThreadSide = 4096;
 constexpr double kMaxThreadPoints = 5.0e7;
@@ -163,7 +162,7 @@ void TPatternStripes::Draw(TMyGraphics* Graphics, const TGPRectF& OutRect)
     }
     const TGPRectF& r = OutRect;
     const double diagonal = std::sqrt(double(r.Width) * r.Width + double(r.Height) * r.Height);
-    if (diagonal / minStep > kMaxStripes)
+    if (diagonal / minStep > kMaxStripesPerDraw)
         return;
     size_t k = 0;
     const auto next = [&] {
@@ -197,7 +196,7 @@ void TPatternStripes::Draw(TMyGraphics* Graphics, const TGPRectF& OutRect)
         }
         return;
     }
-    const float a = float(FAngle * kDegToRad);
+    const float a = float(FAngle * kPatternDegToRad);
     const TGPPointF n{std::sin(a), std::cos(a)};
     const TGPPointF c{r.X + r.Width / 2, r.Y + r.Height / 2};
     double px = c.X - diagonal / 2 * n.X, py = c.Y - diagonal / 2 * n.Y;
@@ -375,7 +374,7 @@ void TPatternThreads::CreateTexture()
         color = FFarben.size() == 1 ? FFarben[0] : FFarben[size_t(Random(FarbenAnzahl()))];
     };
     const auto turned = [](double x0, double y0, double x, double y, double degrees) {
-        const double a = degrees * kDegToRad;
+        const double a = degrees * kPatternDegToRad;
         const double dx = x - x0, dy = y - y0;
         return QPoint(int32_t(std::nearbyint(x0 + dx * std::cos(a) - dy * std::sin(a))),
                       int32_t(std::nearbyint(y0 + dx * std::sin(a) + dy * std::cos(a))));

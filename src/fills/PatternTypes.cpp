@@ -2,6 +2,7 @@
 
 #include "app/Filer.h"
 #include "fills/FillTypes.h"
+#include "fills/PatternAngles.h"
 #include "fills/PatternKinds.h"
 #include "foundation/Exceptions.h"
 #include "graphics/Colors.h"
@@ -13,7 +14,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <numbers>
 
 namespace {
 
@@ -23,7 +23,7 @@ struct TPatternKind
     TPatternCopier Copier;
 };
 
-std::array<TPatternKind, PatternTypeCount>& Kinds()
+std::array<TPatternKind, PatternTypeCount>& PatternKinds()
 {
     static std::array<TPatternKind, PatternTypeCount> kinds;
     return kinds;
@@ -35,7 +35,7 @@ const TPatternKind* KindOf(int32_t Tag)
     (void)registered;
     if (Tag <= ptNone || Tag >= PatternTypeCount)
         return nullptr;
-    const TPatternKind& kind = Kinds()[size_t(Tag)];
+    const TPatternKind& kind = PatternKinds()[size_t(Tag)];
     return kind.Reader && kind.Copier ? &kind : nullptr;
 }
 
@@ -45,11 +45,9 @@ TPatternBasic& NoPatternObject()
     return none;
 }
 
-constexpr double kDegToRad = std::numbers::pi / 180.0;
-
 TGPPointF StarPoint(const TGPPointF& Center, double AngleDeg, double Radius)
 {
-    const double a = AngleDeg * kDegToRad;
+    const double a = AngleDeg * kPatternDegToRad;
     return TGPPointF{float(Center.X + Radius * std::cos(a)), float(Center.Y - Radius * std::sin(a))};
 }
 
@@ -94,7 +92,7 @@ void RegisterPatternKind(TPatternType PatternType, TPatternReader Reader, TPatte
 {
     if (PatternType <= ptNone || PatternType >= PatternTypeCount)
         return;
-    Kinds()[size_t(PatternType)] = TPatternKind{std::move(Reader), std::move(Copier)};
+    PatternKinds()[size_t(PatternType)] = TPatternKind{std::move(Reader), std::move(Copier)};
 }
 
 void PatternValueError()
@@ -128,7 +126,7 @@ TPatternKindEntry ReplacePatternKind(TPatternType PatternType, TPatternKindEntry
     (void)KindOf(ptNone);
     TPatternKindEntry previous;
     if (PatternType > ptNone && PatternType < PatternTypeCount) {
-        TPatternKind& kind = Kinds()[size_t(PatternType)];
+        TPatternKind& kind = PatternKinds()[size_t(PatternType)];
         previous = {std::move(kind.Reader), std::move(kind.Copier)};
         kind = TPatternKind{std::move(Entry.Reader), std::move(Entry.Copier)};
     }
@@ -318,7 +316,7 @@ void AddRoundedStarPath(const TGPPointF& Center, TGPGraphicsPath* Path, int32_t 
     const double l = r * Rounding;
     // The tangent direction at an angle, in drawing coordinates (y downwards).
     const auto along = [l](const TGPPointF& p, double angleDeg, double sign) {
-        const double a = angleDeg * kDegToRad;
+        const double a = angleDeg * kPatternDegToRad;
         return TGPPointF{float(p.X + sign * l * -std::sin(a)), float(p.Y + sign * l * -std::cos(a))};
     };
     double a = Angle + 90.0;

@@ -17,7 +17,7 @@
 namespace {
 
 // Stripes one pass may paint.
-constexpr double kMaxStripes = 1.0e5;
+constexpr double kMaxStripesPerPass = 1.0e5;
 constexpr int32_t kHatchStyleCount = 54;
 
 void PaintElement(TGPGraphics* Graphics, const TGPRectF& Rect, int32_t HatchStyle, ARGB Color, bool Opaque,
@@ -249,7 +249,7 @@ void TPatternVichy::Pass(TGPGraphics* Graphics, const TListSettings& S, const TG
     if (S.StartGap)
         pos += gapOf(*list[0]);
     size_t k = 0;
-    for (int32_t n = 0; pos <= end && n < kMaxStripes; ++n) {
+    for (int32_t n = 0; pos <= end && n < kMaxStripesPerPass; ++n) {
         const TPatternWebStripe& s = *list[k];
         const float size = sizeOf(s);
         const TGPRectF band = Vertical ? TGPRectF{float(pos), Area.Y, size, Area.Height}
@@ -518,7 +518,7 @@ void TPatternTartan::CreateTexture()
         const auto walk = [&](float end, const std::function<void(const TPatternTartanBand&, float)>& Paint) {
             size_t k = 0;
             int32_t n = 0;
-            for (double pos = -1.0 - first; pos <= end && n < kMaxStripes; ++n) {
+            for (double pos = -1.0 - first; pos <= end && n < kMaxStripesPerPass; ++n) {
                 Paint(*FBands[k], float(pos));
                 pos += FBands[k]->Delta();
                 k = (k + 1) % FBands.size();

@@ -2,6 +2,7 @@
 
 #include "app/Filer.h"
 #include "fills/GPTextureStuff.h"
+#include "fills/PoolCompare.h"
 #include "foundation/Basics.h"
 #include "foundation/Exceptions.h"
 #include "foundation/FileStuff.h"
@@ -19,17 +20,6 @@
 #include <QtCore/QFileInfo>
 
 namespace {
-
-int CompareUnsigned(uint32_t a, uint32_t b)
-{
-    return a < b ? -1 : (a > b ? 1 : 0);
-}
-
-int CompareIdentity(const TStruktur* item, const TStruktur* key)
-{
-    const int c = CompareUnsigned(item->Hash(), key->Hash());
-    return c != 0 ? c : CompareUnsigned(uint32_t(item->Size()), uint32_t(key->Size()));
-}
 
 // The bytes decoded, or nullptr when they are no picture.
 std::unique_ptr<TGPBitmap> Decode(const QByteArray& Bytes)
@@ -157,8 +147,9 @@ TStruktur* const NoStructure = &NoStructureObject();
 // ---------------------------------------------------------------- TStrukturen
 
 TStrukturen::TStrukturen()
-    : FHashList(std::make_unique<TObjPool<TStruktur>>(TListSortCompare<TStruktur>(CompareIdentity),
-                                                      TObjPoolGetString<TStruktur>(), true, false)),
+    : FHashList(
+          std::make_unique<TObjPool<TStruktur>>(TListSortCompare<TStruktur>(CompareHashAndSize<TStruktur>),
+                                                TObjPoolGetString<TStruktur>(), true, false)),
       FKey(new TStruktur())
 {
     FNameList = std::make_unique<TObjPool<TStruktur>>(

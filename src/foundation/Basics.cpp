@@ -57,7 +57,7 @@ std::unique_ptr<QFile>& DebugFile()
 
 constexpr QLatin1String kMakerFolder("Tarnholm/");
 
-QString WithSlash(const QString& path)
+QString WithTrailingSlash(const QString& path)
 {
     return AddTrailingChar(path, u'/');
 }
@@ -72,7 +72,7 @@ QString Created(const QString& folder)
 // The fallback folders below the home folder, with their German names.
 QString HomeFallback(const QString& relative)
 {
-    return WithSlash(HomeFolderPath()) + relative;
+    return WithTrailingSlash(HomeFolderPath()) + relative;
 }
 
 void RegisterCursors()
@@ -102,7 +102,7 @@ void StartBasics()
 
     const QFileInfo program(ParamStr(0));
     ExeBaseName = program.completeBaseName();
-    ProgramDir = WithSlash(program.absolutePath());
+    ProgramDir = WithTrailingSlash(program.absolutePath());
 
     Cached() = TCachedFolders();
     DataDir = GetUserDataDir();
@@ -184,13 +184,13 @@ QWidget* MainForm()
 QString GetSpecialFolder(int32_t CSIDL)
 {
     const QString path = SpecialFolderPath(CSIDL);
-    return path.isEmpty() ? QString() : WithSlash(path);
+    return path.isEmpty() ? QString() : WithTrailingSlash(path);
 }
 
 QString GetSystemFolder(int32_t Kind)
 {
     const QString path = SystemFolderPath(Kind);
-    return path.isEmpty() ? QString() : WithSlash(path);
+    return path.isEmpty() ? QString() : WithTrailingSlash(path);
 }
 
 QString GetUserDataDir()
@@ -258,7 +258,7 @@ void SetDataSubFolder(const QString& SubFolder)
 {
     DataDir = GetUserDataDir();
     if (!SubFolder.isEmpty())
-        DataDir += WithSlash(SubFolder);
+        DataDir += WithTrailingSlash(SubFolder);
 }
 
 QString GetWindowsUserName()

@@ -3,6 +3,7 @@
 
 #include "platform/gdiplus/GdiPlusBase.h"
 #include "platform/win/Canvas.h"
+#include "platform/win/QtTypes.h"
 
 #include <QtGui/QAction>
 #include <QtGui/QIcon>
@@ -28,11 +29,6 @@ int32_t RoundToInt(double v)
     if (std::isnan(v))
         return 0;
     return static_cast<int32_t>(std::nearbyint(std::clamp(v, -2147483648.0, 2147483647.0)));
-}
-
-QRect ToQRect(const TRect& r)
-{
-    return QRect(r.Left, r.Top, r.Width(), r.Height());
 }
 
 void CenterOn(QWidget* form, const QRect& target)

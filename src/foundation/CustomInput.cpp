@@ -2,6 +2,7 @@
 
 #include "foundation/Basics.h"
 #include "graphics/Colors.h"
+#include "platform/win/QtTypes.h"
 #include "platform/win/SysColors.h"
 #include "platform/win/SystemInfo.h"
 
@@ -19,12 +20,6 @@
 #include <cmath>
 
 namespace {
-
-QColor ToQColor(TColor c)
-{
-    const TColor rgb = ColorToRGB(c);
-    return QColor(rgb & 0xFF, (rgb >> 8) & 0xFF, (rgb >> 16) & 0xFF);
-}
 
 // The fraction of the value bar at X, kept in single precision.
 float BarFraction(const TRect& R, int32_t X)

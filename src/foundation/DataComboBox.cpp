@@ -3,6 +3,7 @@
 #include "app/Filer.h"
 #include "foundation/Basics.h"
 #include "platform/win/Canvas.h"
+#include "platform/win/QtTypes.h"
 
 #include <QtCore/QLocale>
 #include <QtGui/QFontInfo>
@@ -46,7 +47,7 @@ void* SlotOfValue(int32_t value)
     return reinterpret_cast<void*>(static_cast<intptr_t>(value));
 }
 
-QString IndexError(int32_t index)
+QString ListIndexErrorText(int32_t index)
 {
     return QStringLiteral("Listenindex außerhalb des gültigen Bereichs (%1)").arg(index);
 }
@@ -54,16 +55,6 @@ QString IndexError(int32_t index)
 QString InsertError()
 {
     return QStringLiteral("Zeile kann nicht eingefügt werden");
-}
-
-TRect ToTRect(const QRect& r)
-{
-    return Rect(r.left(), r.top(), r.left() + r.width(), r.top() + r.height());
-}
-
-QRect ToQRect(const TRect& r)
-{
-    return QRect(r.Left, r.Top, r.Width(), r.Height());
 }
 
 // The widget's font as the canvas font, in the window text colour.
@@ -185,7 +176,7 @@ QString TMyComboBoxStrings::Strings(int32_t Index) const
 void* TMyComboBoxStrings::Objects(int32_t Index) const
 {
     if (Index < 0 || Index >= Count())
-        throw EListError(IndexError(Index));
+        throw EListError(ListIndexErrorText(Index));
     return SlotOf(FComboBox->itemData(Index, SlotRole));
 }
 
@@ -654,7 +645,7 @@ private:
     QListWidgetItem* Item(int32_t Index) const
     {
         if (Index < 0 || Index >= FList->count())
-            throw EListError(IndexError(Index));
+            throw EListError(ListIndexErrorText(Index));
         return FList->item(Index);
     }
 

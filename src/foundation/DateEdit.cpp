@@ -6,7 +6,7 @@
 
 namespace {
 
-std::optional<TDateEditFormat>& Current()
+std::optional<TDateEditFormat>& CurrentDateFormat()
 {
     static std::optional<TDateEditFormat> format;
     return format;
@@ -89,14 +89,14 @@ bool TDateEditFormat::FieldValue(const QString& Text, int32_t Field, int32_t& Va
 
 const TDateEditFormat& DateEditFormat()
 {
-    if (!Current())
+    if (!CurrentDateFormat())
         InitDateEdit();
-    return *Current();
+    return *CurrentDateFormat();
 }
 
 void InitDateEdit()
 {
-    Current() = TDateEditFormat::Derive(FormatSettings.ShortDateFormat);
+    CurrentDateFormat() = TDateEditFormat::Derive(FormatSettings.ShortDateFormat);
 }
 
 QString DateToStrEx(TDateTime Value, TDateZero Zero)

@@ -8,7 +8,7 @@
 
 namespace {
 
-std::optional<TDateTimeEditFormat>& Current()
+std::optional<TDateTimeEditFormat>& CurrentDateTimeFormat()
 {
     static std::optional<TDateTimeEditFormat> format;
     return format;
@@ -32,14 +32,14 @@ TDateTimeEditFormat TDateTimeEditFormat::Derive()
 
 const TDateTimeEditFormat& DateTimeEditFormat()
 {
-    if (!Current())
+    if (!CurrentDateTimeFormat())
         InitDateTimeEdit();
-    return *Current();
+    return *CurrentDateTimeFormat();
 }
 
 void InitDateTimeEdit()
 {
-    Current() = TDateTimeEditFormat::Derive();
+    CurrentDateTimeFormat() = TDateTimeEditFormat::Derive();
 }
 
 QString DateTimeToStrEx(TDateTime Value, TDateTimeZero Zero)

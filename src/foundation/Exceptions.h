@@ -46,3 +46,9 @@ class EOutOfResources : public Exception
 public:
     using Exception::Exception;
 };
+
+// A stream that ends early or holds damaged data.
+[[noreturn]] inline void ThrowStreamReadError()
+{
+    throw EReadError(QStringLiteral("Stream-Lesefehler"));
+}

@@ -559,7 +559,7 @@ void TExtDialog::CreateDlgWindow()
     if (R < r.Right)
         for (TImgButton* button : buttons)
             button->move(button->x() + (clientWidth - R) / 2, button->y());
-    if (Bevel != bsNone) {
+    if (Bevel != bsNoBevel) {
         auto* bevel = new QFrame(form);
         bevel->setFrameShape(BevelShape == bsTopLine || BevelShape == bsBottomLine   ? QFrame::HLine
                              : BevelShape == bsLeftLine || BevelShape == bsRightLine ? QFrame::VLine

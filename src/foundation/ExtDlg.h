@@ -31,7 +31,7 @@ enum TBtnSize
 };
 enum TBevelSize
 {
-    bsNone,
+    bsNoBevel,
     bsTextOnly,
     bsAll
 };
@@ -131,7 +131,7 @@ public:
 
     TAlignment Alignment = taLeftJustify;
     QStringList BtnCaptions;
-    TBevelSize Bevel = bsNone;
+    TBevelSize Bevel = bsNoBevel;
     TBevelShape BevelShape = bsBox;
     TBevelStyle BevelStyle = bsLowered;
     TExtDlgButtons* DlgButtons() const { return FDlgButtons.get(); }

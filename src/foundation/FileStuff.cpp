@@ -20,7 +20,7 @@
 
 namespace {
 
-QString WithSlash(const QString& Dir)
+QString WithSlashUnlessEmpty(const QString& Dir)
 {
     if (Dir.isEmpty() || Dir.endsWith(QLatin1Char('/')))
         return Dir;
@@ -88,8 +88,8 @@ bool IsDirectory(const QString& Path)
 bool CopyFiles(const QString& SrcDir, const QString& DstDir, const QString& Mask,
                const std::function<void()>& OnStep)
 {
-    const QString src = WithSlash(SrcDir);
-    const QString dst = WithSlash(DstDir);
+    const QString src = WithSlashUnlessEmpty(SrcDir);
+    const QString dst = WithSlashUnlessEmpty(DstDir);
     const QStringList names =
         QDir(src).entryList({Mask}, QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
     bool ok = true;
@@ -104,7 +104,7 @@ bool CopyFiles(const QString& SrcDir, const QString& DstDir, const QString& Mask
 
 bool CopyFileToUniqueName(const QString& SrcFile, const QString& DstDir, QString& NewName)
 {
-    const QString dst = WithSlash(DstDir);
+    const QString dst = WithSlashUnlessEmpty(DstDir);
     const QString name = QFileInfo(SrcFile).fileName();
     const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
     const QString base = dot < 0 ? name : name.left(dot);
@@ -167,8 +167,8 @@ QString GetTempFileNameTS(const QString& Suffix)
     if (dir.isEmpty() || !QFileInfo(dir).isDir())
         dir = TempDir.isEmpty() ? QDir::tempPath() : TempDir;
     const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyMMddhhmmss"));
-    QTemporaryFile file(WithSlash(dir) + QStringLiteral("~Vyb") + stamp + QStringLiteral("-XXXXXX") + Suffix +
-                        QStringLiteral(".tmp"));
+    QTemporaryFile file(WithSlashUnlessEmpty(dir) + QStringLiteral("~Vyb") + stamp +
+                        QStringLiteral("-XXXXXX") + Suffix + QStringLiteral(".tmp"));
     file.setAutoRemove(false);
     if (!file.open())
         return QString();
@@ -200,7 +200,7 @@ bool CompareFiles(const QString& FileA, const QString& FileB)
 
 QString ImportFileToFolder(const QString& FileName, const QString& Folder)
 {
-    const QString dir = WithSlash(Folder);
+    const QString dir = WithSlashUnlessEmpty(Folder);
     const QString base = ExtractFileBaseName(FileName);
     const qsizetype dot = ExtPos(FileName);
     const QString ext = dot < 0 ? QString() : FileName.mid(dot);

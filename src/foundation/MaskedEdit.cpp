@@ -11,7 +11,7 @@
 
 namespace {
 
-TEditErrorSink& Sink()
+TEditErrorSink& EditErrorSink()
 {
     static TEditErrorSink sink;
     return sink;
@@ -37,8 +37,8 @@ QString InputErrorText()
 void EditError(QWidget* Edit, const QString& Message)
 {
     MessageBeep(MB_OK);
-    if (Sink()) {
-        Sink()(Edit, Message);
+    if (EditErrorSink()) {
+        EditErrorSink()(Edit, Message);
         return;
     }
     QPointer<QWidget> edit(Edit);
@@ -53,7 +53,7 @@ void EditError(QWidget* Edit, const QString& Message)
 
 void SetEditErrorSink(TEditErrorSink Sink_)
 {
-    Sink() = std::move(Sink_);
+    EditErrorSink() = std::move(Sink_);
 }
 
 bool TEditVisit::Enter()

@@ -1,6 +1,7 @@
 #include "foundation/MyExtCtrls.h"
 
 #include "foundation/Basics.h"
+#include "platform/win/QtTypes.h"
 #include "platform/win/SysColors.h"
 #include "platform/win/WinTypes.h"
 
@@ -13,12 +14,6 @@
 namespace {
 
 constexpr int32_t Max16 = 65535;
-
-QColor ToQColor(TColor color)
-{
-    const TColor rgb = ColorToRGB(color);
-    return QColor(rgb & 0xFF, (rgb >> 8) & 0xFF, (rgb >> 16) & 0xFF);
-}
 
 } // namespace
 

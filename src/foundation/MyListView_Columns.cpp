@@ -18,11 +18,6 @@
 
 namespace {
 
-[[noreturn]] void IndexError(int32_t Index)
-{
-    throw EListError(QString::asprintf("Der Index %d liegt außerhalb der Grenzen", Index));
-}
-
 bool IsPermutation(std::vector<int32_t> Values, std::vector<int32_t> Of)
 {
     if (Values.size() != Of.size())
@@ -187,7 +182,7 @@ TMyListColumns::~TMyListColumns() = default;
 TMyListColumn* TMyListColumns::Items(int32_t Index) const
 {
     if (Index < 0 || Index >= Count())
-        IndexError(Index);
+        ThrowListIndexError(Index);
     return FItems[Index].get();
 }
 
@@ -582,7 +577,7 @@ void TMyListView::SortByColumn(int32_t C, bool Flip)
     }
     TMyListColumn* column = ColumnByOrgIndex(target);
     if (!column)
-        IndexError(target);
+        ThrowListIndexError(target);
     if (C >= 0) {
         if (C == FSortColumn) {
             if (Flip)

@@ -3,6 +3,7 @@
 #include "foundation/MyImgList.h"
 #include "foundation/MyListView_Private.h"
 #include "platform/win/Canvas.h"
+#include "platform/win/QtTypes.h"
 
 #include <QtGui/QContextMenuEvent>
 #include <QtGui/QHelpEvent>
@@ -34,11 +35,6 @@ TFont ToTFont(const QFont& f, const QColor& color)
 bool SameFont(const TFont& a, const TFont& b)
 {
     return a.Name == b.Name && a.Height == b.Height && a.Style == b.Style && a.Color == b.Color;
-}
-
-TRect ToTRect(const QRect& r)
-{
-    return Rect(r.left(), r.top(), r.right() + 1, r.bottom() + 1);
 }
 
 // Binds a canvas to a painter with the view's font and brush while it lives.

@@ -8,15 +8,6 @@
 
 #include <algorithm>
 
-namespace {
-
-[[noreturn]] void IndexError(int32_t Index)
-{
-    throw EListError(QString::asprintf("Der Index %d liegt außerhalb der Grenzen", Index));
-}
-
-} // namespace
-
 // ---------------------------------------------------------------------------------------------
 // TSubItems
 
@@ -29,7 +20,7 @@ const QString& TSubItems::operator[](int32_t Index) const
 void TSubItems::CheckIndex(int32_t Index) const
 {
     if (Index < 0 || Index >= Count())
-        IndexError(Index);
+        ThrowListIndexError(Index);
 }
 
 void TSubItems::Announce(int32_t SubItem)
@@ -61,7 +52,7 @@ int32_t TSubItems::Add(const QString& S)
 void TSubItems::Insert(int32_t Index, const QString& S)
 {
     if (Index < 0 || Index > Count())
-        IndexError(Index);
+        ThrowListIndexError(Index);
     FStrings.insert(Index, S);
     FImageIndices.insert(FImageIndices.begin() + Index, -1);
     for (int32_t k = Index + 1; k <= Count(); ++k)
@@ -543,7 +534,7 @@ void TMyListItems::Clear()
 void TMyListItems::Delete(int32_t Index)
 {
     if (Index < 0 || Index >= int32_t(FItems.size()))
-        IndexError(Index);
+        ThrowListIndexError(Index);
     FItems[Index]->Delete();
 }
 
@@ -626,7 +617,7 @@ TMyListGroups::~TMyListGroups() = default;
 TMyListGroup* TMyListGroups::Items(int32_t Index) const
 {
     if (Index < 0 || Index >= Count())
-        IndexError(Index);
+        ThrowListIndexError(Index);
     return FItems[Index].get();
 }
 

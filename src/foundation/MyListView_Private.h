@@ -1,6 +1,7 @@
 // Inner pieces of the list view shared by its source files.
 #pragma once
 
+#include "foundation/Exceptions.h"
 #include "foundation/MyListView.h"
 
 #include <QtCore/QAbstractTableModel>
@@ -16,6 +17,12 @@ class QStackedLayout;
 
 // Runs an event handler's body; an exception is reported and goes no further.
 void GuardEvent(const std::function<void()>& Body);
+
+// Reports an item or column index out of range.
+[[noreturn]] inline void ThrowListIndexError(int32_t Index)
+{
+    throw EListError(QString::asprintf("Der Index %d liegt außerhalb der Grenzen", Index));
+}
 
 // The rows of a view: column k shows sub-item k (the caption for 0), k being a control column index.
 class TLVModel : public QAbstractTableModel

@@ -1,5 +1,6 @@
 #include "foundation/MyStdCtrls.h"
 
+#include "platform/win/QtTypes.h"
 #include "platform/win/SysColors.h"
 
 #include <QtGui/QKeyEvent>
@@ -11,12 +12,6 @@
 #include <algorithm>
 
 namespace {
-
-QColor ToQColor(TColor color)
-{
-    const TColor rgb = ColorToRGB(color);
-    return QColor(rgb & 0xFF, (rgb >> 8) & 0xFF, (rgb >> 16) & 0xFF);
-}
 
 // Lets the handler rewrite the hint text right before it shows.
 bool HandleHint(QWidget* control, QEvent* e, const TOnGetHintStr& handler)

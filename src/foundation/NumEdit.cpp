@@ -3,6 +3,7 @@
 #include "foundation/Basics.h"
 #include "foundation/MaskedEdit.h"
 #include "platform/win/Beep.h"
+#include "platform/win/QtTypes.h"
 #include "platform/win/SysColors.h"
 #include "platform/win/SystemInfo.h"
 
@@ -24,12 +25,6 @@ namespace {
 
 constexpr TColor BtnDigitColor = 0x00FFFFE0;
 const QChar Placeholder = QChar(0x00B7);
-
-QColor ToQColor(TColor c)
-{
-    const TColor rgb = ColorToRGB(c);
-    return QColor(rgb & 0xFF, (rgb >> 8) & 0xFF, (rgb >> 16) & 0xFF);
-}
 
 QString GroupThousands(const QString& Digits)
 {

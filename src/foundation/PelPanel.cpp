@@ -70,23 +70,6 @@ void DrawEmbossed(QPainter& p, const QString& text, const QRect& r, uint32_t fla
     DrawTextFlags(&p, text, r, flags);
 }
 
-// Containers that pass a change on to their children through their own Enabled.
-bool EnablesItself(const QWidget* control)
-{
-    return dynamic_cast<const TPelPanel*>(control) || dynamic_cast<const TPelGroupBox*>(control) ||
-           dynamic_cast<const TPelCheckPanel*>(control);
-}
-
-void SetControlEnabled(QWidget* control, bool value)
-{
-    if (auto* panel = dynamic_cast<TCustomPelPanel*>(control))
-        panel->SetEnabled(value);
-    else if (auto* group = dynamic_cast<TPelGroupBox*>(control))
-        group->SetEnabled(value);
-    else
-        control->setEnabled(value);
-}
-
 QList<QWidget*> ChildControls(QWidget* control)
 {
     return control->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
@@ -94,7 +77,7 @@ QList<QWidget*> ChildControls(QWidget* control)
 
 void EnableChildControls(QWidget* control, bool value)
 {
-    if (EnablesItself(control))
+    if (EnablesItsChildren(control))
         return;
     for (QWidget* child : ChildControls(control)) {
         EnableChildControls(child, value);

@@ -184,3 +184,21 @@ private:
     TStringList FDropedFiles;
     TStringList FAllowedFileExt;
 };
+
+// Containers that pass a change on to their children through their own Enabled.
+inline bool EnablesItsChildren(const QWidget* Control)
+{
+    return dynamic_cast<const TPelPanel*>(Control) || dynamic_cast<const TPelGroupBox*>(Control) ||
+           dynamic_cast<const TPelCheckPanel*>(Control);
+}
+
+// Sets Enabled the way the control keeps it: a panel's or group box's own, otherwise the widget's.
+inline void SetControlEnabled(QWidget* Control, bool Value)
+{
+    if (auto* panel = dynamic_cast<TCustomPelPanel*>(Control))
+        panel->SetEnabled(Value);
+    else if (auto* group = dynamic_cast<TPelGroupBox*>(Control))
+        group->SetEnabled(Value);
+    else
+        Control->setEnabled(Value);
+}

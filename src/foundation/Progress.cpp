@@ -1,5 +1,6 @@
 #include "foundation/Progress.h"
 
+#include "platform/win/QtTypes.h"
 #include "platform/win/SysColors.h"
 
 #include <QtCore/QCoreApplication>
@@ -11,12 +12,6 @@
 #include <cmath>
 
 namespace {
-
-QColor ToQColor(TColor color)
-{
-    const TColor rgb = ColorToRGB(color);
-    return QColor(rgb & 0xFF, (rgb >> 8) & 0xFF, (rgb >> 16) & 0xFF);
-}
 
 TColor FromQRgb(QRgb rgb)
 {

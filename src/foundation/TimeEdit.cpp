@@ -7,7 +7,7 @@
 
 namespace {
 
-std::optional<TTimeEditFormat>& Current()
+std::optional<TTimeEditFormat>& CurrentTimeFormat()
 {
     static std::optional<TTimeEditFormat> format;
     return format;
@@ -90,14 +90,14 @@ bool TTimeEditFormat::Parse(const QString& Text, TDateTime& Value) const
 
 const TTimeEditFormat& TimeEditFormat()
 {
-    if (!Current())
+    if (!CurrentTimeFormat())
         InitTimeEdit();
-    return *Current();
+    return *CurrentTimeFormat();
 }
 
 void InitTimeEdit()
 {
-    Current() = TTimeEditFormat::Derive(FormatSettings.LongTimeFormat);
+    CurrentTimeFormat() = TTimeEditFormat::Derive(FormatSettings.LongTimeFormat);
 }
 
 QString TimeToStrEx(TDateTime Value, bool WithSeconds, TNoTime NoTime)

@@ -237,17 +237,17 @@ uint8_t RoundByte(double x)
     return static_cast<uint8_t>(std::nearbyint(x));
 }
 
-uint8_t RedOf(TColor c)
+uint8_t RedOfColor(TColor c)
 {
     return c & 0xFF;
 }
 
-uint8_t GreenOf(TColor c)
+uint8_t GreenOfColor(TColor c)
 {
     return (c >> 8) & 0xFF;
 }
 
-uint8_t BlueOf(TColor c)
+uint8_t BlueOfColor(TColor c)
 {
     return (c >> 16) & 0xFF;
 }
@@ -348,13 +348,13 @@ TColor MixColors(TColor ColorA, TColor ColorB, int32_t Percent)
 int32_t ColorBrightness(TColor Color)
 {
     const TColor c = ColorToRGB(Color);
-    return (77 * RedOf(c) + 151 * GreenOf(c) + 28 * BlueOf(c)) >> 8;
+    return (77 * RedOfColor(c) + 151 * GreenOfColor(c) + 28 * BlueOfColor(c)) >> 8;
 }
 
 int32_t ColorValue(TColor Color)
 {
     const TColor c = (Color & 0x80000000u) ? ColorToRGB(Color) : Color;
-    return std::max({RedOf(c), GreenOf(c), BlueOf(c)});
+    return std::max({RedOfColor(c), GreenOfColor(c), BlueOfColor(c)});
 }
 
 // ---------------------------------------------------------------- names

@@ -18,11 +18,6 @@ namespace {
 // The smallest integer value: one type byte and one byte.
 constexpr qint64 kMinValueBytes = 2;
 
-[[noreturn]] void ReadError()
-{
-    throw EReadError(QStringLiteral("Stream-Lesefehler"));
-}
-
 } // namespace
 
 TCustomColors::TCustomColors() : FItems(DefaultColors()) {}
@@ -70,7 +65,7 @@ void TCustomColors::Read(TReader& Reader)
     const int64_t count = Reader.ReadInt64();
     const qint64 remaining = Reader.KnownRemaining();
     if (count < 0 || (remaining >= 0 && count > remaining / kMinValueBytes))
-        ReadError();
+        ThrowStreamReadError();
     // All values are read, so that the stream stands after the record; the first 60 distinct count.
     std::vector<uint32_t> items;
     for (int64_t i = 0; i < count; ++i) {

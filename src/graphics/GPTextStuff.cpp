@@ -18,13 +18,6 @@
 
 namespace {
 
-TGPRectF BoundsOf(const TGPGraphicsPath* Path)
-{
-    TGPRectF r;
-    Path->GetBounds(&r);
-    return r;
-}
-
 float MiddleX(const TGPRectF& R)
 {
     return R.X + R.Width / 2;
@@ -180,7 +173,7 @@ TGPTextCharInfo::TGPTextCharInfo(const TGPGraphicsPath* Path) : FCharPath(Path->
 
 TGPTextCharInfo::TGPTextCharInfo(TGPGraphicsPath* Path, float Rotate, const TGPPointF& Offset)
 {
-    FCharRect = BoundsOf(Path);
+    FCharRect = PathBounds(*Path);
     if (Rotate != 0)
         Path->RotateAt(-Rotate, RectFCenter(FCharRect));
     Path->Translate(Offset.X, Offset.Y);
@@ -195,7 +188,7 @@ TGPTextCharInfo::TGPTextCharInfo(const TGPGraphicsPath* Path, const TGPPointF& C
     : FCharPath(Path->Clone()), FRotate(Rotate)
 {
     FCharPath->SetFillMode(FillModeWinding);
-    FCharRect = BoundsOf(FCharPath.get());
+    FCharRect = PathBounds(*FCharPath);
     FCharRect.Y = LineRect.Y;
     FCharRect.Height = LineRect.Height;
     MoveAndRotate(Center, Rotate);
@@ -228,7 +221,7 @@ void TGPTextCharInfo::AddOversized(TGPRegion* Region, float Thickness, TGPPointF
 {
     std::unique_ptr<TGPGraphicsPath> flat(FCharPath->Clone());
     flat->Flatten(nullptr, 0.25f);
-    const TGPRectF b = BoundsOf(flat.get());
+    const TGPRectF b = PathBounds(*flat);
     const int32_t n = flat->GetPointCount();
     TPointFDynArray points(size_t(std::max(n, 0)));
     std::vector<uint8_t> types(points.size());
@@ -320,7 +313,7 @@ TGPTextCharPaths::TGPTextCharPaths(const TGPGraphicsPath* TextPath, bool Rotate,
     : TGPTextCharPaths()
 {
     RotPath->Reset();
-    const TGPRectF bounds = BoundsOf(TextPath);
+    const TGPRectF bounds = PathBounds(*TextPath);
     float prevMiddle = bounds.X;
     float prevBottom = bounds.Y;
     int32_t rotIndex = 0, offIndex = 0;
@@ -361,16 +354,16 @@ TGPTextCharPaths::TGPTextCharPaths(TGPGraphics* Graphics, const TGPGraphicsPath*
     WordTrimFormat->SetLineAlignment(StringAlignmentCenter);
     TGPGraphicsPath textPath;
     textPath.AddString(Text, -1, Family, Style, Size, TGPPointF{}, WordTrimFormat);
-    const float textHeight = BoundsOf(&textPath).Height;
+    const float textHeight = PathBounds(textPath).Height;
     TGPGraphicsPath barPath;
     barPath.AddString("|", -1, Family, Style, Size, TGPPointF{}, WordTrimFormat);
-    const TGPRectF bar = BoundsOf(&barPath);
+    const TGPRectF bar = PathBounds(barPath);
     const float lineHeight = std::max(bar.Height, textHeight);
 
     TGPGraphicsPathIterator it(&textPath);
     TGPGraphicsPath sub;
     while (it.NextMarker(&sub) > 0) {
-        const TGPRectF r = BoundsOf(&sub);
+        const TGPRectF r = PathBounds(sub);
         FChars->Add(new TGPTextCharInfo(&sub, MakeRect(r.X, bar.Y, r.Width, lineHeight)));
     }
     if (Count() > 0)
@@ -465,7 +458,7 @@ void TGPTextCharPaths::PlaceAlongPath(TGPGraphics* Graphics, const TGPGraphicsPa
         // from the middle of the straight text.
         TGPGraphicsPath whole;
         GetTextPath(&whole);
-        const TGPRectF textBounds = BoundsOf(&whole);
+        const TGPRectF textBounds = PathBounds(whole);
         const double half = textBounds.Width / 2.0;
         int32_t centre = 0;
         double e = item(0)->HalfWidth();
@@ -619,12 +612,12 @@ bool TGPTextCharPaths::GetLineRects(TRectFDynArray& LineRects, bool TextBounds) 
     for (int32_t i = 0; i < Count(); ++i) {
         const TGPTextCharInfo* info = FChars->Items(i);
         if (info->NewLine() && line.GetPointCount() > 0) {
-            LineRects.push_back(BoundsOf(&line));
+            LineRects.push_back(PathBounds(line));
             line.Reset();
         }
         line.AddPath(info->CharPath(), false);
     }
-    LineRects.push_back(BoundsOf(&line));
+    LineRects.push_back(PathBounds(line));
     if (TextBounds) {
         float l = LineRects[0].X, t = LineRects[0].Y;
         float r = RectFRight(LineRects[0]), b = RectFBottom(LineRects[0]);

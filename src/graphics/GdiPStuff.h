@@ -135,6 +135,8 @@ bool LinesIntersect(const TGPPointF& P1, const TGPPointF& P2, const TGPPointF& P
 
 // ---------------------------------------------------------------- paths and regions
 
+// The path's bounds, without a transform or pen.
+TGPRectF PathBounds(const TGPGraphicsPath& Path);
 // Scales the path about its centre so that its bounds grow by d on every side;
 // an axis of zero extent stays unscaled.
 void InflatePath(TGPGraphicsPath* Path, float d);

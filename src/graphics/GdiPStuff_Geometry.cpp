@@ -3,6 +3,7 @@
 
 #include "platform/gdiplus/GdiPlusPath.h"
 #include "platform/gdiplus/GdiPlusRegion.h"
+#include "platform/win/QtTypes.h"
 
 #include <algorithm>
 #include <cmath>
@@ -10,11 +11,6 @@
 #include <numbers>
 
 namespace {
-
-int32_t Round(double value)
-{
-    return static_cast<int32_t>(std::nearbyint(value));
-}
 
 // Width over height, 1 for a zero height.
 double AspectRatio(double width, double height)
@@ -346,6 +342,13 @@ bool LinesIntersect(const TGPPointF& P1, const TGPPointF& P2, const TGPPointF& P
 }
 
 // ---------------------------------------------------------------- paths and regions
+
+TGPRectF PathBounds(const TGPGraphicsPath& Path)
+{
+    TGPRectF r;
+    Path.GetBounds(&r);
+    return r;
+}
 
 void InflatePath(TGPGraphicsPath* Path, float d)
 {

@@ -17,12 +17,7 @@ namespace {
 constexpr qint64 kFirstChunk = 64 * 1024;
 constexpr int32_t kReserveLimit = 4096; // entries reserved ahead of a count read from a file
 
-[[noreturn]] void ReadError()
-{
-    throw EReadError(QStringLiteral("Stream-Lesefehler"));
-}
-
-[[noreturn]] void WriteError()
+[[noreturn]] void StreamWriteError()
 {
     throw EFileError(QStringLiteral("Stream-Schreibfehler"));
 }
@@ -33,7 +28,7 @@ void CheckRemaining(TReader& reader, qint64 count, qint64 minBytes)
 {
     const qint64 remaining = reader.KnownRemaining();
     if (remaining >= 0 && count * minBytes > remaining)
-        ReadError();
+        ThrowStreamReadError();
 }
 
 // The 4-byte length and the data of a binary value. On a stream of unknown size
@@ -45,7 +40,7 @@ QByteArray ReadBinaryData(TReader& reader)
     reader.Read(bytes, 4);
     const int32_t n = qFromLittleEndian<int32_t>(bytes);
     if (n < 0)
-        ReadError();
+        ThrowStreamReadError();
     CheckRemaining(reader, n, 1);
     QByteArray data;
     qint64 done = 0;
@@ -70,7 +65,7 @@ int32_t ReadCount(TReader& reader)
 {
     const int32_t count = reader.ReadInteger();
     if (count < 0)
-        ReadError();
+        ThrowStreamReadError();
     return count;
 }
 
@@ -123,7 +118,7 @@ void WriteGPBitmap(TWriter& Writer, TGPBitmap* Bitmap, uint8_t Format, int32_t Q
     }
     const QByteArray& data = memory.data();
     if (status != Ok || data.size() > std::numeric_limits<int32_t>::max())
-        WriteError();
+        StreamWriteError();
     unsigned char length[4];
     qToLittleEndian<int32_t>(int32_t(data.size()), length);
     Writer.WriteValue(vaBinary);

@@ -1,16 +1,12 @@
 // Colour conversions, point, size and rectangle makers, font styles.
 #include "graphics/GdiPStuff.h"
 
+#include "platform/win/QtTypes.h"
 #include "platform/win/SysColors.h"
 
 #include <cmath>
 
 namespace {
-
-int32_t Round(double value)
-{
-    return static_cast<int32_t>(std::nearbyint(value));
-}
 
 ARGB SwapToARGB(uint8_t alpha, TColor color)
 {

@@ -13,7 +13,7 @@ TNWKInfos* NWKInfos = nullptr;
 
 namespace {
 
-int InitCount = 0;
+int InfosInitCount = 0;
 
 // Identifiers are stored in layout files and never change; display order as listed.
 struct TPortBezEintrag
@@ -492,7 +492,7 @@ void TNWKInfos::UpdateMinXHoehe()
 
 void InitializeNWKInfos()
 {
-    if (InitCount++ > 0)
+    if (InfosInitCount++ > 0)
         return;
     InitializeNWKSprachen();
     NWKPortBezListe = new TNWKPortBezListe();
@@ -502,7 +502,7 @@ void InitializeNWKInfos()
 
 void FinalizeNWKInfos()
 {
-    if (InitCount == 0 || --InitCount > 0)
+    if (InfosInitCount == 0 || --InfosInitCount > 0)
         return;
     delete NWKInfos;
     NWKInfos = nullptr;

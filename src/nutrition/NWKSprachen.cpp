@@ -95,7 +95,7 @@ void (*FillRoutine(TNWKSprache Sprache))(TNWKBegriffe&)
     return nullptr;
 }
 
-int InitCount = 0;
+int SprachenInitCount = 0;
 
 } // namespace
 
@@ -152,7 +152,7 @@ int32_t TNWKSprachen::Count() const
 
 void InitializeNWKSprachen()
 {
-    if (InitCount++ > 0)
+    if (SprachenInitCount++ > 0)
         return;
     NWKKeineSprache = new TNWKSprachenInfo(nwkKeine, QStringLiteral("(keine)"));
     NWKSprachen = new TNWKSprachen();
@@ -161,7 +161,7 @@ void InitializeNWKSprachen()
 
 void FinalizeNWKSprachen()
 {
-    if (InitCount == 0 || --InitCount > 0)
+    if (SprachenInitCount == 0 || --SprachenInitCount > 0)
         return;
     NWKStdSprache = nullptr;
     delete NWKSprachen;

@@ -40,7 +40,7 @@ template <class T> constexpr TKind Kind(const char16_t* Caption)
 }
 
 // Indexed by TBildFilterTyp; the source and output steps are no chain filters.
-const std::array<TKind, BildFilterTypCount> Kinds = {{
+const std::array<TKind, BildFilterTypCount> FilterKinds = {{
     {u"", nullptr, nullptr},
     {u"", nullptr, nullptr},
     Kind<TBF_Helligkeit>(u"Helligkeit / Kontrast"),
@@ -146,14 +146,14 @@ QString BildFilterCaption(TBildFilterTyp FilterTyp)
 {
     if (FilterTyp >= BildFilterTypCount)
         return {};
-    return QString::fromUtf16(Kinds[FilterTyp].Caption);
+    return QString::fromUtf16(FilterKinds[FilterTyp].Caption);
 }
 
 std::unique_ptr<TBildFilterBasis> CreateBildFilter(TImageInfos* Parent, int32_t FilterTyp)
 {
     if (!IsChainKind(FilterTyp))
         return nullptr;
-    return Kinds[size_t(FilterTyp)].Create(Parent);
+    return FilterKinds[size_t(FilterTyp)].Create(Parent);
 }
 
 std::unique_ptr<TBildFilterBasis> ReadBildFilter(TImageInfos* Parent, TReader& Reader, int32_t FileVers)
@@ -161,5 +161,5 @@ std::unique_ptr<TBildFilterBasis> ReadBildFilter(TImageInfos* Parent, TReader& R
     const int32_t kind = int32_t(uint8_t(Reader.ReadInteger()));
     if (!IsChainKind(kind))
         throw EReadError(QString::fromUtf8("Ungültiger Eigenschaftswert"));
-    return Kinds[size_t(kind)].Read(Parent, Reader, FileVers);
+    return FilterKinds[size_t(kind)].Read(Parent, Reader, FileVers);
 }

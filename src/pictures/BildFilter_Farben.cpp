@@ -94,7 +94,7 @@ TBF_Transparenz::TBF_Transparenz(TImageInfos* Parent, TReader& Reader, int32_t F
 void TBF_Transparenz::Read(TReader& Reader, int32_t)
 {
     FTransAuto = Reader.ReadBoolean();
-    FTransColor = ReadColor(Reader);
+    FTransColor = bildfilter::ReadColor(Reader);
     FTransSchwelle = Reader.ReadInteger();
 }
 
@@ -105,7 +105,7 @@ void TBF_Transparenz::ReadBis35(TReader& Reader, int32_t FileVers)
         FTransColor = ColorToARGB(TColor(Reader.ReadInteger()));
         FTransSchwelle = 4;
     } else {
-        FTransColor = ReadColor(Reader);
+        FTransColor = bildfilter::ReadColor(Reader);
         FTransSchwelle = Reader.ReadInteger();
     }
 }
@@ -114,7 +114,7 @@ void TBF_Transparenz::Write(TWriter& Writer) const
 {
     TBildFilterBasis::Write(Writer);
     Writer.WriteBoolean(FTransAuto);
-    WriteColor(Writer, FTransColor);
+    bildfilter::WriteColor(Writer, FTransColor);
     Writer.WriteInteger(FTransSchwelle);
 }
 
@@ -237,16 +237,16 @@ TBF_ColorSubstitution::TBF_ColorSubstitution(TImageInfos* Parent, TReader& Reade
 void TBF_ColorSubstitution::Read(TReader& Reader, int32_t)
 {
     FSchwellwert = ReadByte(Reader);
-    FSourceColor = ReadColor(Reader);
-    FNewColor = ReadColor(Reader);
+    FSourceColor = bildfilter::ReadColor(Reader);
+    FNewColor = bildfilter::ReadColor(Reader);
 }
 
 void TBF_ColorSubstitution::Write(TWriter& Writer) const
 {
     TBildFilterBasis::Write(Writer);
     Writer.WriteInteger(int32_t(FSchwellwert));
-    WriteColor(Writer, FSourceColor);
-    WriteColor(Writer, FNewColor);
+    bildfilter::WriteColor(Writer, FSourceColor);
+    bildfilter::WriteColor(Writer, FNewColor);
 }
 
 void TBF_ColorSubstitution::Assign(const TBildFilterBasis& Source)
@@ -305,8 +305,8 @@ TBF_Bitonal::TBF_Bitonal(TImageInfos* Parent, TReader& Reader, int32_t FileVers)
 
 void TBF_Bitonal::Read(TReader& Reader, int32_t)
 {
-    FDarkColor = ReadColor(Reader);
-    FLightColor = ReadColor(Reader);
+    FDarkColor = bildfilter::ReadColor(Reader);
+    FLightColor = bildfilter::ReadColor(Reader);
     FGrayscale = Reader.ReadBoolean();
     FSchwellwert = ReadByte(Reader);
 }
@@ -314,8 +314,8 @@ void TBF_Bitonal::Read(TReader& Reader, int32_t)
 void TBF_Bitonal::Write(TWriter& Writer) const
 {
     TBildFilterBasis::Write(Writer);
-    WriteColor(Writer, FDarkColor);
-    WriteColor(Writer, FLightColor);
+    bildfilter::WriteColor(Writer, FDarkColor);
+    bildfilter::WriteColor(Writer, FLightColor);
     Writer.WriteBoolean(FGrayscale);
     Writer.WriteInteger(int32_t(FSchwellwert));
 }

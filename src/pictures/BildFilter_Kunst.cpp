@@ -201,7 +201,7 @@ void TBF_StainedGlass::Read(TReader& Reader, int32_t)
     FDistanceType = ReadByte<TDistanceFormulaType>(Reader);
     FHighlightEdges = Reader.ReadBoolean();
     FEdgeThreshold = ReadByte(Reader);
-    FEdgeColor = ReadColor(Reader);
+    FEdgeColor = bildfilter::ReadColor(Reader);
 }
 
 void TBF_StainedGlass::Write(TWriter& Writer) const
@@ -212,7 +212,7 @@ void TBF_StainedGlass::Write(TWriter& Writer) const
     Writer.WriteInteger(int32_t(FDistanceType));
     Writer.WriteBoolean(FHighlightEdges);
     Writer.WriteInteger(int32_t(FEdgeThreshold));
-    WriteColor(Writer, FEdgeColor);
+    bildfilter::WriteColor(Writer, FEdgeColor);
 }
 
 void TBF_StainedGlass::Assign(const TBildFilterBasis& Source)

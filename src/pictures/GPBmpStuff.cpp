@@ -3,6 +3,7 @@
 #include "foundation/Basics.h"
 #include "foundation/StringList.h"
 #include "graphics/Colors.h"
+#include "graphics/GdiPStuff.h"
 #include "graphics/GdiPStuff_Engine.h"
 #include "platform/gdiplus/GdiPlusImaging.h"
 
@@ -163,21 +164,6 @@ TColorMatrix Multiply(const TColorMatrix& P, const TColorMatrix& M)
     return r;
 }
 
-uint8_t RedOf(ARGB Color)
-{
-    return uint8_t(Color >> 16);
-}
-
-uint8_t GreenOf(ARGB Color)
-{
-    return uint8_t(Color >> 8);
-}
-
-uint8_t BlueOf(ARGB Color)
-{
-    return uint8_t(Color);
-}
-
 } // namespace
 
 TGPColorMatrix::TGPColorMatrix()
@@ -235,9 +221,9 @@ void TGPColorMatrix::Coloring(ARGB Color)
 {
     ResetColorMatrix();
     FUseColor = true;
-    FColorMatrix.M[0][0] = float(RedOf(Color) / 100.0);
-    FColorMatrix.M[1][1] = float(GreenOf(Color) / 100.0);
-    FColorMatrix.M[2][2] = float(BlueOf(Color) / 100.0);
+    FColorMatrix.M[0][0] = float(GetRed(Color) / 100.0);
+    FColorMatrix.M[1][1] = float(GetGreen(Color) / 100.0);
+    FColorMatrix.M[2][2] = float(GetBlue(Color) / 100.0);
     Rebuild();
 }
 
@@ -263,7 +249,7 @@ void TGPColorMatrix::SetColors(float Red, float Green, float Blue)
 
 void TGPColorMatrix::SetColor(ARGB Color)
 {
-    SetColors(float(RedOf(Color) / 255.0), float(GreenOf(Color) / 255.0), float(BlueOf(Color) / 255.0));
+    SetColors(float(GetRed(Color) / 255.0), float(GetGreen(Color) / 255.0), float(GetBlue(Color) / 255.0));
 }
 
 void TGPColorMatrix::SetColorRed(float Red)

@@ -21,7 +21,7 @@ std::atomic<int64_t> MaxMemImageSize{1024 * 1014};
 
 namespace {
 
-constexpr int64_t kChunk = 1 << 20;
+constexpr int64_t kImageChunkSize = 1 << 20;
 constexpr int32_t kMaxNameTries = 100000;
 
 std::mutex gMemSourceLock;
@@ -40,11 +40,6 @@ int64_t AvailMB()
 void UpdateMaxMemImageSize()
 {
     MaxMemImageSize = CalcMaxMemImageSize(AvailMB());
-}
-
-[[noreturn]] void ReadError()
-{
-    throw EReadError(QStringLiteral("Stream-Lesefehler"));
 }
 
 [[noreturn]] void CannotCreate(const QString& Path)
@@ -108,7 +103,7 @@ bool OldLess(const TMemoryImagePtr& A, const TMemoryImagePtr& B)
     return std::make_pair(A->Size(), A->OldHash()) < std::make_pair(B->Size(), B->OldHash());
 }
 
-void StatusStep()
+void ReportStatusStep()
 {
     if (TStatusService* status = DesignServices().Status)
         status->StatusStep();
@@ -254,7 +249,7 @@ void TMemoryImage::Read(TReader& Reader, int32_t FileVers)
     const int64_t count = Reader.ReadInt64();
     const int64_t known = Reader.KnownRemaining();
     if (count < 0 || (known >= 0 && count > known))
-        ReadError();
+        ThrowStreamReadError();
 
     QCryptographicHash md5(QCryptographicHash::Md5);
     QByteArray bytes;
@@ -267,7 +262,7 @@ void TMemoryImage::Read(TReader& Reader, int32_t FileVers)
             Reader.Read(bytes.data(), count);
         } else {
             for (int64_t done = 0; done < count;) {
-                const int64_t n = std::min(kChunk, count - done);
+                const int64_t n = std::min(kImageChunkSize, count - done);
                 bytes.resize(done + n);
                 Reader.Read(bytes.data() + done, n);
                 done += n;
@@ -279,9 +274,9 @@ void TMemoryImage::Read(TReader& Reader, int32_t FileVers)
         dir = ImageTempDir();
         std::unique_ptr<QFile> file = CreateExclusive(dir, filename);
         try {
-            QByteArray chunk(static_cast<qsizetype>(std::min(kChunk, count)), Qt::Uninitialized);
+            QByteArray chunk(static_cast<qsizetype>(std::min(kImageChunkSize, count)), Qt::Uninitialized);
             for (int64_t done = 0; done < count;) {
-                const int64_t n = std::min(kChunk, count - done);
+                const int64_t n = std::min(kImageChunkSize, count - done);
                 Reader.Read(chunk.data(), n);
                 if (old)
                     md5.addData(QByteArrayView(chunk.constData(), n));
@@ -350,7 +345,7 @@ void TMemoryImage::Write(TWriter& Writer)
         Writer.WriteInteger(count);
         QByteArray chunk;
         for (int64_t done = 0; done < count;) {
-            chunk = file.read(std::min(kChunk, count - done));
+            chunk = file.read(std::min(kImageChunkSize, count - done));
             if (chunk.isEmpty())
                 CannotRead(file.fileName());
             Writer.Write(chunk.constData(), chunk.size());
@@ -593,7 +588,7 @@ void TImageCache::Write(TWriter& Writer)
     for (const TMemoryImagePtr& image : Images()) {
         if (image->RefCount() > 0)
             image->Write(Writer);
-        StatusStep();
+        ReportStatusStep();
     }
     Writer.WriteBoolean(false);
 }

@@ -28,11 +28,6 @@ bool OnMainThread()
     return !app || QThread::currentThread() == app->thread();
 }
 
-[[noreturn]] void ThrowReadError()
-{
-    throw EReadError(QStringLiteral("Stream-Lesefehler"));
-}
-
 // The old effect numbers 1 to 14 as filters with the stored strength.
 std::unique_ptr<TBildFilterBasis> OldEffekt(TImageInfos* Parent, int32_t Effekt, int32_t Staerke)
 {
@@ -661,7 +656,7 @@ void TImageInfos::Read(TReader& Reader, int32_t FileVers, bool PicOwner, bool Vi
     std::vector<std::unique_ptr<TBildFilterBasis>> effekte;
     while (Reader.ReadBoolean()) {
         if (int32_t(effekte.size()) >= MaxChainLength)
-            ThrowReadError();
+            ThrowStreamReadError();
         effekte.push_back(ReadBildFilter(this, Reader, FileVers));
     }
     FEffekte = std::move(effekte);
@@ -759,7 +754,7 @@ void TImageInfos::ReadBis35(TReader& Reader, int32_t FileVers, bool PicOwner, bo
 
 namespace {
 
-TImageInfosFactory& Factory()
+TImageInfosFactory& StoredImageInfosFactory()
 {
     static TImageInfosFactory factory;
     return factory;
@@ -769,12 +764,12 @@ TImageInfosFactory& Factory()
 
 std::unique_ptr<TImageInfos> CreateImageInfos()
 {
-    if (const TImageInfosFactory& factory = Factory())
+    if (const TImageInfosFactory& factory = StoredImageInfosFactory())
         return factory();
     return std::make_unique<TImageInfos>();
 }
 
 void SetImageInfosFactory(TImageInfosFactory Factory_)
 {
-    Factory() = std::move(Factory_);
+    StoredImageInfosFactory() = std::move(Factory_);
 }

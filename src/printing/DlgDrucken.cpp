@@ -11,8 +11,10 @@
 #include "foundation/ProgGlobals.h"
 #include "foundation/RykCtrl.h"
 #include "foundation/StringList.h"
+#include "printing/DialogHelpers.h"
 #include "printing/DruckEinstellungen.h"
 #include "printing/PelPrinters.h"
+#include "variables/AutoText.h"
 #include "variables/Seriendruck.h"
 
 #include <QtWidgets/QLabel>
@@ -20,7 +22,6 @@
 namespace {
 
 constexpr int32_t HilfeDrucken = 152;
-constexpr int32_t OhneEnde = 2147483647;
 
 std::function<void()>& DruckerMenuHook()
 {
@@ -39,15 +40,6 @@ QString DruckerListenName()
     } catch (const std::exception&) {
     }
     return {};
-}
-
-QLabel* NewLabel(QWidget* Parent, const QString& Text, int X, int Y, int W = -1, int H = 17)
-{
-    auto* Label = new QLabel(Text, Parent);
-    if (W < 0)
-        W = Label->sizeHint().width();
-    Label->setGeometry(X, Y, W, H);
-    return Label;
 }
 
 TIntInput* NewIntInput(QWidget* Parent, int X, int Y, int W, int32_t Min, int32_t Max, bool Thousands)
@@ -115,7 +107,7 @@ TDlgDrucken::TDlgDrucken(TEtikettenBlatt* Blatt, bool Seriendruck, QWidget* Pare
     const auto& Z = DruckZaehler();
     for (size_t I = 0; I < 4; ++I) {
         IIStartwert[I]->SetValue(Z[I].StartWert);
-        if (Z[I].EndWert == OhneEnde)
+        if (Z[I].EndWert == ZaehlerOhneEnde)
             IIEndwert[I]->SetText(QString());
         else
             IIEndwert[I]->SetValue(Z[I].EndWert);

@@ -3,7 +3,9 @@
 #include "document/Painter.h"
 #include "foundation/Basics.h"
 #include "platform/win/OwnerDraw.h"
+#include "platform/win/QtTypes.h"
 #include "platform/win/SystemInfo.h"
+#include "printing/GuardEvent.h"
 
 #include <QtCore/QDataStream>
 #include <QtGui/QFontMetrics>
@@ -14,22 +16,6 @@
 #include <cmath>
 
 namespace {
-
-int32_t Round(double Value)
-{
-    return int32_t(std::nearbyint(Value));
-}
-
-void Guard(const char* What, const std::function<void()>& Body)
-{
-    try {
-        Body();
-    } catch (const std::exception& e) {
-        qWarning("layout window %s: %s", What, e.what());
-    } catch (...) {
-        qWarning("layout window %s: unknown exception", What);
-    }
-}
 
 void Frame3D(QPainter& P, QRect R, const QColor& TopLeft, const QColor& BottomRight, int32_t Width)
 {
@@ -54,11 +40,6 @@ void Bevel(QPainter& P, const QRect& R, TBevelCut Cut, int32_t Width)
         Frame3D(P, R, dark, light, Width);
 }
 
-QRect ToQRect(const TRect& R)
-{
-    return QRect(R.Left, R.Top, R.Width(), R.Height());
-}
-
 } // namespace
 
 TLayoutWindow::TLayoutWindow(QWidget* AOwner) : QWidget(AOwner)
@@ -78,16 +59,16 @@ TLayoutWindow::TLayoutWindow(QWidget* AOwner) : QWidget(AOwner)
 
     for (TScrollBar95* bar : {FHorzScrollBar, FVertScrollBar}) {
         bar->OnScroll = [this, bar](QObject*, TScrollCode Code, int32_t& Pos) {
-            Guard("scroll", [&] { Scroll(bar, Code, Pos); });
+            GuardEvent("layout window", "scroll", [&] { Scroll(bar, Code, Pos); });
         };
         // The platform slider reports no end of scrolling: a released thumb and every step
         // of the arrows or the track end one here.
         connect(bar, &QAbstractSlider::sliderReleased, this, [this, bar] {
-            Guard("scroll", [&] { Scroll(bar, scPosition, bar->Position()); });
+            GuardEvent("layout window", "scroll", [&] { Scroll(bar, scPosition, bar->Position()); });
         });
         connect(bar, &QAbstractSlider::actionTriggered, this, [this, bar](int Action) {
             if (Action != QAbstractSlider::SliderMove && Action != QAbstractSlider::SliderNoAction)
-                Guard("scroll", [&] { Scroll(bar, scEndScroll, bar->Position()); });
+                GuardEvent("layout window", "scroll", [&] { Scroll(bar, scEndScroll, bar->Position()); });
         });
     }
 
@@ -424,7 +405,7 @@ void TLayoutWindow::Scroll(TScrollBar95* Bar, TScrollCode Code, int32_t Pos)
 
 void TLayoutWindow::resizeEvent(QResizeEvent*)
 {
-    Guard("resize", [&] {
+    GuardEvent("layout window", "resize", [&] {
         ArrangeParts();
         UpdateScrollBars();
     });
@@ -432,7 +413,7 @@ void TLayoutWindow::resizeEvent(QResizeEvent*)
 
 void TLayoutWindow::wheelEvent(QWheelEvent* e)
 {
-    Guard("wheel", [&] {
+    GuardEvent("layout window", "wheel", [&] {
         const TShiftState shift = ShiftStateOf(e->modifiers(), e->buttons());
         const QPoint pos = e->position().toPoint();
         const int delta = e->angleDelta().y() != 0 ? e->angleDelta().y() : e->angleDelta().x();
@@ -616,7 +597,7 @@ QByteArray TLayoutWindow::FrameKey() const
 
 void TLayoutWindow::paintEvent(QPaintEvent* e)
 {
-    Guard("paint", [&] {
+    GuardEvent("layout window", "paint", [&] {
         if (FFirstShow)
             UpdateScrollBars();
         const QByteArray key = FrameKey();

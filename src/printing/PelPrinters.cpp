@@ -3,6 +3,7 @@
 #include "foundation/DataComboBox.h"
 #include "foundation/StringList.h"
 #include "platform/print/QtPrinterBackend.h"
+#include "platform/win/QtTypes.h"
 
 #include <QtGui/QGuiApplication>
 #include <QtGui/QImage>
@@ -56,11 +57,6 @@ public:
 private:
     bool FOn;
 };
-
-int32_t Round(double Value)
-{
-    return int32_t(std::nearbyint(Value));
-}
 
 } // namespace
 

@@ -1,11 +1,14 @@
 #include "printing/Preview.h"
 
 #include "foundation/Basics.h"
+#include "foundation/NumEdit.h"
 #include "foundation/StringList.h"
 #include "platform/print/PrinterBackend.h"
 #include "platform/win/MarkCanvas.h"
 #include "platform/win/OwnerDraw.h"
+#include "platform/win/QtTypes.h"
 #include "platform/win/SystemInfo.h"
+#include "printing/GuardEvent.h"
 #include "printing/PelPrinters.h"
 
 #include <QtCore/QMimeData>
@@ -22,22 +25,6 @@
 #include <cmath>
 
 namespace {
-
-int32_t Round(double Value)
-{
-    return int32_t(std::nearbyint(Value));
-}
-
-void Guard(const char* What, const std::function<void()>& Body)
-{
-    try {
-        Body();
-    } catch (const std::exception& e) {
-        qWarning("preview %s: %s", What, e.what());
-    } catch (...) {
-        qWarning("preview %s: unknown exception", What);
-    }
-}
 
 // The page of the program's printer in its device caps; none without a usable printer.
 std::optional<TPrinterPageCaps> ProgramPrinterPage()
@@ -72,23 +59,6 @@ TPrinterPageSource& PageSource()
 std::optional<TPrinterPageCaps> PrinterPageCaps()
 {
     return PageSource() ? PageSource()() : ProgramPrinterPage();
-}
-
-TMouseButton ButtonOf(Qt::MouseButton Button)
-{
-    switch (Button) {
-    case Qt::RightButton:
-        return mbRight;
-    case Qt::MiddleButton:
-        return mbMiddle;
-    default:
-        return mbLeft;
-    }
-}
-
-QRect ToQRect(const TRect& R)
-{
-    return QRect(R.Left, R.Top, R.Width(), R.Height());
 }
 
 } // namespace
@@ -544,7 +514,7 @@ void TPreview::PaintNow()
 void TPreview::PaintBuffer()
 {
     FPainting = true;
-    Guard("paint", [&] {
+    GuardEvent("preview", "paint", [&] {
         FBuffer->Canvas()->Release();
         QImage& image = FBuffer->Image();
         QPainter p(&image);
@@ -576,7 +546,7 @@ void TPreview::PaintBuffer()
             TCanvas canvas(&p);
             TCanvas* held = FOwnerCanvas;
             FOwnerCanvas = &canvas;
-            Guard("OnPaint", [&] { OnPaint(this); });
+            GuardEvent("preview", "OnPaint", [&] { OnPaint(this); });
             FOwnerCanvas = held;
         }
     });
@@ -591,7 +561,7 @@ void TPreview::Invalidate()
 
 void TPreview::paintEvent(QPaintEvent*)
 {
-    Guard("paintEvent", [&] {
+    GuardEvent("preview", "paintEvent", [&] {
         if (FNeedsBuffer) {
             FNeedsBuffer = false;
             PaintBuffer();
@@ -615,29 +585,29 @@ void TPreview::paintEvent(QPaintEvent*)
 
 void TPreview::resizeEvent(QResizeEvent*)
 {
-    Guard("resize", [&] { Resize(); });
+    GuardEvent("preview", "resize", [&] { Resize(); });
 }
 
 // ---------------------------------------------------------------- mouse and drops
 
 void TPreview::mousePressEvent(QMouseEvent* e)
 {
-    Guard("mouse down", [&] {
+    GuardEvent("preview", "mouse down", [&] {
         FPressed = e->button() == Qt::LeftButton;
         if (!OnMouseDown)
             return;
         const QPoint p = e->position().toPoint();
         const TShiftState shift = ShiftStateOf(e->modifiers(), e->buttons());
         if (FRawMousePos)
-            OnMouseDown(this, ButtonOf(e->button()), shift, p.x(), p.y());
+            OnMouseDown(this, MouseButtonOf(e->button()), shift, p.x(), p.y());
         else
-            OnMouseDown(this, ButtonOf(e->button()), shift, MouseXToMM(p.x()), MouseYToMM(p.y()));
+            OnMouseDown(this, MouseButtonOf(e->button()), shift, MouseXToMM(p.x()), MouseYToMM(p.y()));
     });
 }
 
 void TPreview::mouseMoveEvent(QMouseEvent* e)
 {
-    Guard("mouse move", [&] {
+    GuardEvent("preview", "mouse move", [&] {
         const QPoint p = e->position().toPoint();
         if (OnMouseMove) {
             const TShiftState shift = ShiftStateOf(e->modifiers(), e->buttons());
@@ -656,16 +626,16 @@ void TPreview::mouseMoveEvent(QMouseEvent* e)
 
 void TPreview::mouseReleaseEvent(QMouseEvent* e)
 {
-    Guard("mouse up", [&] {
+    GuardEvent("preview", "mouse up", [&] {
         const QPoint p = e->position().toPoint();
         const bool click = FPressed && e->button() == Qt::LeftButton && rect().contains(p);
         FPressed = false;
         if (OnMouseUp) {
             const TShiftState shift = ShiftStateOf(e->modifiers(), e->buttons());
             if (FRawMousePos)
-                OnMouseUp(this, ButtonOf(e->button()), shift, p.x(), p.y());
+                OnMouseUp(this, MouseButtonOf(e->button()), shift, p.x(), p.y());
             else
-                OnMouseUp(this, ButtonOf(e->button()), shift, MouseXToMM(p.x()), MouseYToMM(p.y()));
+                OnMouseUp(this, MouseButtonOf(e->button()), shift, MouseXToMM(p.x()), MouseYToMM(p.y()));
         }
         if (click && OnClick)
             OnClick(this);
@@ -674,7 +644,7 @@ void TPreview::mouseReleaseEvent(QMouseEvent* e)
 
 void TPreview::mouseDoubleClickEvent(QMouseEvent* e)
 {
-    Guard("double click", [&] {
+    GuardEvent("preview", "double click", [&] {
         if (e->button() == Qt::LeftButton && OnDblClick)
             OnDblClick(this);
     });
@@ -682,7 +652,7 @@ void TPreview::mouseDoubleClickEvent(QMouseEvent* e)
 
 void TPreview::leaveEvent(QEvent*)
 {
-    Guard("mouse leaving", [&] {
+    GuardEvent("preview", "mouse leaving", [&] {
         if (FMouseCapture) {
             FMouseCapture = false;
             if (OnMouseLeaving)
@@ -699,7 +669,7 @@ void TPreview::dragEnterEvent(QDragEnterEvent* e)
 
 void TPreview::dropEvent(QDropEvent* e)
 {
-    Guard("drop", [&] {
+    GuardEvent("preview", "drop", [&] {
         const QPoint p = e->position().toPoint();
         TStringList files;
         for (const QUrl& url : e->mimeData()->urls()) {

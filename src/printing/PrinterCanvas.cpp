@@ -2,6 +2,7 @@
 #include "printing/PelPrinters.h"
 
 #include "platform/win/OwnerDraw.h"
+#include "platform/win/QtTypes.h"
 
 #include <QtGui/QFontMetrics>
 #include <QtGui/QImage>
@@ -18,11 +19,6 @@ std::vector<int32_t>& TabStops()
 {
     static std::vector<int32_t> tabs;
     return tabs;
-}
-
-int32_t Round(double Value)
-{
-    return int32_t(std::nearbyint(Value));
 }
 
 int32_t BitsOf(const TBitmap& Bitmap)

@@ -7,6 +7,7 @@
 #include "document/Layers.h"
 #include "document/LayoutBereich.h"
 #include "document/LayoutSeite.h"
+#include "document/PaintConstants.h"
 #include "document/QorLayout.h"
 #include "graphics/GdiPStuff_Engine.h"
 #include "platform/win/Canvas.h"
@@ -17,9 +18,6 @@
 #include <array>
 
 namespace {
-
-constexpr int32_t kCursorHourGlass = -11;
-constexpr ARGB kLightGrey = 0xFFF0F0F0;
 
 TQorPainter* ThePainter = nullptr;
 TSeriendruckDaten* TheSeriendruckDaten = nullptr;

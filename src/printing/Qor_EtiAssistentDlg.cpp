@@ -8,6 +8,7 @@
 #include "foundation/StringList.h"
 #include "graphics/GdiPStuff_Engine.h"
 #include "platform/gdiplus/GdiPlusText.h"
+#include "printing/DialogHelpers.h"
 #include "printing/EtikettenBlatt.h"
 #include "printing/EtikettenPool.h"
 #include "printing/Preview.h"
@@ -26,7 +27,6 @@
 namespace {
 
 constexpr int32_t HilfeSchritt[4] = {104, 221, 229, 234};
-constexpr int DatenRolle = Qt::UserRole;
 
 std::unique_ptr<TDlgEtiAssistent>& TheInstance()
 {
@@ -84,16 +84,8 @@ bool HatAuswahl(const QListWidget* Liste)
     return Liste->currentRow() >= 0 && !Liste->selectedItems().isEmpty();
 }
 
-QLabel* NewLabel(QWidget* Parent, const QString& Text, int X, int Y, int W = -1, int H = 17)
-{
-    auto* Label = new QLabel(Text, Parent);
-    if (W < 0)
-        W = Label->sizeHint().width();
-    Label->setGeometry(X, Y, W, H);
-    return Label;
-}
-
-TImgButton* NewButton(QWidget* Parent, TImgButtonKind Kind, const QString& Caption, int X, int Y, int W)
+TImgButton* NewButtonKeepOpen(QWidget* Parent, TImgButtonKind Kind, const QString& Caption, int X, int Y,
+                              int W)
 {
     auto* Btn = new TImgButton(Parent);
     Btn->SetKind(Kind);
@@ -104,7 +96,7 @@ TImgButton* NewButton(QWidget* Parent, TImgButtonKind Kind, const QString& Capti
     return Btn;
 }
 
-QString Mm(float Zehntel)
+QString MmZahl(float Zehntel)
 {
     return Format("%.2f", {double(Zehntel) / 10});
 }
@@ -339,10 +331,10 @@ void TDlgEtiAssistent::CreateControls()
     Preview->SetZoom(100);
     Preview->OnPaint = [this](QObject*) { PreviewPaint(); };
 
-    BtnHilfe = NewButton(this, bkHelp, QStringLiteral("Hilfe"), 8, 362, 100);
-    BtnZurueck = NewButton(this, bkCustom, QStringLiteral("Zurück"), 356, 362, 110);
-    BtnWeiter = NewButton(this, bkCustom, QStringLiteral("Weiter"), 474, 362, 110);
-    BtnAbbruch = NewButton(this, bkCancel, QStringLiteral("Abbrechen"), 592, 362, 120);
+    BtnHilfe = NewButtonKeepOpen(this, bkHelp, QStringLiteral("Hilfe"), 8, 362, 100);
+    BtnZurueck = NewButtonKeepOpen(this, bkCustom, QStringLiteral("Zurück"), 356, 362, 110);
+    BtnWeiter = NewButtonKeepOpen(this, bkCustom, QStringLiteral("Weiter"), 474, 362, 110);
+    BtnAbbruch = NewButtonKeepOpen(this, bkCancel, QStringLiteral("Abbrechen"), 592, 362, 120);
     BtnHilfe->setObjectName(QStringLiteral("BtnHilfe"));
     BtnZurueck->setObjectName(QStringLiteral("BtnZurueck"));
     BtnWeiter->setObjectName(QStringLiteral("BtnWeiter"));
@@ -721,10 +713,10 @@ void TDlgEtiAssistent::ZeigeZusInfos()
     if (!FBlatt)
         return;
     const TEtikettenInfo& E = *FBlatt->FEtikett1;
-    TxtRandL->setText(Mm(E.FRandLinks));
-    TxtRandO->setText(Mm(E.FRandOben));
-    TxtHAbst->setText(Mm(E.FHorzAbst));
-    TxtVAbst->setText(Mm(E.FVertAbst));
+    TxtRandL->setText(MmZahl(E.FRandLinks));
+    TxtRandO->setText(MmZahl(E.FRandOben));
+    TxtHAbst->setText(MmZahl(E.FHorzAbst));
+    TxtVAbst->setText(MmZahl(E.FVertAbst));
     const TEtikettenTyp Typ = FBlatt->FEtikettenTyp;
     if (Typ == etKreis || Typ == etOval || Typ == etCD) {
         PCZusInfos->setCurrentWidget(TSRund);
@@ -733,14 +725,14 @@ void TDlgEtiAssistent::ZeigeZusInfos()
                             : E.FVersatz == etvReihen ? QStringLiteral("Jede 2. Reihe")
                                                       : QStringLiteral("Nein"));
         const bool CD = Typ == etCD;
-        TxtInnenkreis->setText(CD ? Mm(E.FInnenKreis) : QString());
+        TxtInnenkreis->setText(CD ? MmZahl(E.FInnenKreis) : QString());
         TxtInnenkreis->setVisible(CD);
         LbInnenkreis->setVisible(CD);
         LbInnenkreisMM->setVisible(CD);
     } else if (Typ == etOrdner) {
         PCZusInfos->setCurrentWidget(TSOrdner);
         PCZusInfos->show();
-        TxtGriffloch->setText(Mm(E.FGriffLoch));
+        TxtGriffloch->setText(MmZahl(E.FGriffLoch));
     } else {
         PCZusInfos->hide();
     }

@@ -25,6 +25,7 @@
 #include "graphics/FontInfo.h"
 #include "graphics/GdiPStuff_Engine.h"
 #include "platform/gdiplus/GdiPlusText.h"
+#include "printing/DialogHelpers.h"
 #include "printing/EtikettenBlatt.h"
 #include "printing/EtikettenPool.h"
 #include "printing/Herstellermodus.h"
@@ -32,6 +33,7 @@
 #include "printing/Preview.h"
 #include "printing/Qor_EtiAssistentDlg.h"
 #include "properties/DlgSchriften.h"
+#include "variables/AutoText.h"
 
 #include <QtCore/QTimer>
 #include <QtGui/QKeyEvent>
@@ -48,20 +50,9 @@
 namespace {
 
 constexpr int32_t HilfeLayoutBlatt = 107;
-constexpr int32_t OhneEnde = 2147483647;
 constexpr int32_t EtiArtVerschieben = 1;
 constexpr int32_t EtiArtLoeschen = 2;
 constexpr int32_t EtiArtAbbrechen = 3;
-constexpr int DatenRolle = Qt::UserRole;
-
-QLabel* NewLabel(QWidget* Parent, const QString& Text, int X, int Y, int W = -1, int H = 17)
-{
-    auto* Label = new QLabel(Text, Parent);
-    if (W < 0)
-        W = Label->sizeHint().width();
-    Label->setGeometry(X, Y, W, H);
-    return Label;
-}
 
 // A caption and its value to the right of it.
 QLabel* NewInfo(QWidget* Parent, const QString& Caption, const char* Name, int X, int Y, int W, int WertX)
@@ -130,7 +121,7 @@ TPelColorBox* NewColorBox(QWidget* Parent, const char* Name, int X, int Y, int W
     return Box;
 }
 
-QString Mm(float Zehntel)
+QString MmMitEinheit(float Zehntel)
 {
     return Format("%.2f mm", {double(Zehntel) / 10});
 }
@@ -661,7 +652,7 @@ void TDlgLayoutBlatt::Fuellen()
         for (int32_t I = 0; I < 4; ++I) {
             const size_t U = size_t(I);
             IIStartwert[U]->SetValue(L->GetStartWert(I));
-            if (L->GetEndWert(I) == OhneEnde)
+            if (L->GetEndWert(I) == ZaehlerOhneEnde)
                 IIEndwert[U]->SetText(QString());
             else
                 IIEndwert[U]->SetValue(L->GetEndWert(I));
@@ -826,8 +817,8 @@ void TDlgLayoutBlatt::ZeigeBlatt()
     const TEtikettenBlatt& B = *FEtiBlatt;
     const TEtikettenInfo& E = *B.FEtikett1;
     TxtArt->setText(B.ArtName());
-    TxtBreite->setText(Mm(E.FBreite));
-    TxtHoehe->setText(Mm(E.FHoehe));
+    TxtBreite->setText(MmMitEinheit(E.FBreite));
+    TxtHoehe->setText(MmMitEinheit(E.FHoehe));
     TxtSpalten->setText(QString::number(E.FSpalten));
     TxtReihen->setText(QString::number(E.FReihen));
     TxtFormat->setText(B.SeitenFormat());
@@ -836,10 +827,10 @@ void TDlgLayoutBlatt::ZeigeBlatt()
     TxtAuswEtiTyp->setText(EtikettenTypText(B.FEtikettenTyp) + QStringLiteral(" (") +
                            E.Bezeichnung(B.FEtikettenTyp) + QStringLiteral(")"));
     TxtAufteilung->setText(B.Verteilung(true));
-    TxtAuswRandL->setText(Mm(E.FRandLinks));
-    TxtAuswRandO->setText(Mm(E.FRandOben));
-    TxtAuswHAbst->setText(Mm(E.FHorzAbst));
-    TxtAuswVAbst->setText(Mm(E.FVertAbst));
+    TxtAuswRandL->setText(MmMitEinheit(E.FRandLinks));
+    TxtAuswRandO->setText(MmMitEinheit(E.FRandOben));
+    TxtAuswHAbst->setText(MmMitEinheit(E.FHorzAbst));
+    TxtAuswVAbst->setText(MmMitEinheit(E.FVertAbst));
     if (B.FBlattFormat == -1)
         Preview1->SetUserSize(297, int32_t(std::nearbyint(B.FBlattBreite / 10.0)));
     else if (B.FAusrichtung == ba_Quer)

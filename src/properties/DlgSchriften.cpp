@@ -10,7 +10,9 @@
 #include "foundation/MyStdCtrls.h"
 #include "foundation/RykCtrl.h"
 #include "graphics/GdiPStuff_FontInfo.h"
+#include "properties/DlgResults.h"
 #include "properties/FontListDraw.h"
+#include "properties/FrameLayout.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtGui/QFontMetrics>
@@ -29,8 +31,6 @@ namespace {
 
 constexpr int32_t HelpSchriften = 249;
 constexpr int32_t HelpSchnitte = 252;
-constexpr int32_t ResultYes = 6;
-constexpr int32_t ResultNo = 7;
 constexpr int32_t FormWidth = 640;
 constexpr int32_t FormHeight = 609;
 // The samples' face, in pixels at 96 dpi.
@@ -83,17 +83,12 @@ QFont StyledFont(const QString& Family, int32_t Style, int32_t Pixels)
     return f;
 }
 
-QRect Scaled(int32_t X, int32_t Y, int32_t W, int32_t H)
-{
-    return QRect(ScaleDpi(X), ScaleDpi(Y), ScaleDpi(W), ScaleDpi(H));
-}
+TDlgSchriften* SchriftenDialog = nullptr;
 
-TDlgSchriften* TheDialog = nullptr;
-
-void FreeDialog()
+void FreeSchriftenDialog()
 {
-    delete TheDialog;
-    TheDialog = nullptr;
+    delete SchriftenDialog;
+    SchriftenDialog = nullptr;
 }
 
 } // namespace
@@ -165,11 +160,11 @@ private:
 
 TDlgSchriften* TDlgSchriften::Instance()
 {
-    if (!TheDialog) {
-        TheDialog = new TDlgSchriften();
-        qAddPostRoutine(FreeDialog);
+    if (!SchriftenDialog) {
+        SchriftenDialog = new TDlgSchriften();
+        qAddPostRoutine(FreeSchriftenDialog);
     }
-    return TheDialog;
+    return SchriftenDialog;
 }
 
 TDlgSchriften::TDlgSchriften() : QDialog(nullptr)
@@ -286,22 +281,22 @@ TDlgSchriften::TDlgSchriften() : QDialog(nullptr)
     FBtnOK->SetKind(bkYes);
     FBtnOK->SetCaption(QStringLiteral("Übernehmen"));
     FBtnOK->SetDefault(true);
-    FBtnOK->ModalResult = ResultYes;
+    FBtnOK->ModalResult = mrDlgYes;
     FBtnOK->setGeometry(Scaled(382, 570, 120, 30));
-    QObject::connect(FBtnOK, &QPushButton::clicked, this, [this] { done(ResultYes); });
+    QObject::connect(FBtnOK, &QPushButton::clicked, this, [this] { done(mrDlgYes); });
     FBtnCancel = new TImgButton(this);
     FBtnCancel->SetKind(bkNo);
     FBtnCancel->SetCaption(QStringLiteral("Verwerfen"));
     FBtnCancel->Cancel = true;
-    FBtnCancel->ModalResult = ResultNo;
+    FBtnCancel->ModalResult = mrDlgNo;
     FBtnCancel->setGeometry(Scaled(508, 570, 120, 30));
-    QObject::connect(FBtnCancel, &QPushButton::clicked, this, [this] { done(ResultNo); });
+    QObject::connect(FBtnCancel, &QPushButton::clicked, this, [this] { done(mrDlgNo); });
 }
 
 TDlgSchriften::~TDlgSchriften()
 {
-    if (TheDialog == this)
-        TheDialog = nullptr;
+    if (SchriftenDialog == this)
+        SchriftenDialog = nullptr;
 }
 
 bool TDlgSchriften::StyleOffered(int32_t Style) const
@@ -421,7 +416,7 @@ bool TDlgSchriften::DoExecute(const QString& FamilyName, const QString& Text)
     }
     // an empty size input entered takes its minimum, so the focus starts on the list
     FCBFontname->setFocus(Qt::OtherFocusReason);
-    return exec() == ResultYes;
+    return exec() == mrDlgYes;
 }
 
 void TDlgSchriften::SelectFamily(const QString& Name)

@@ -7,7 +7,9 @@
 #include "foundation/ImageButtons.h"
 #include "foundation/MyStdCtrls.h"
 #include "foundation/RykCtrl.h"
+#include "properties/DlgResults.h"
 #include "properties/FontListDraw.h"
+#include "properties/FrameLayout.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtWidgets/QApplication>
@@ -18,23 +20,15 @@
 
 namespace {
 
-constexpr int32_t ResultOK = 1;
-constexpr int32_t ResultCancel = 2;
-constexpr int32_t ResultYes = 6;
 constexpr int32_t HelpSonderzeichen = 247;
 constexpr int32_t HelpSymbol = 248;
 
-TDlgSonderzeichen* TheDialog = nullptr;
+TDlgSonderzeichen* SonderzeichenDialog = nullptr;
 
-void FreeDialog()
+void FreeSonderzeichenDialog()
 {
-    delete TheDialog;
-    TheDialog = nullptr;
-}
-
-QRect Scaled(int32_t X, int32_t Y, int32_t W, int32_t H)
-{
-    return QRect(ScaleDpi(X), ScaleDpi(Y), ScaleDpi(W), ScaleDpi(H));
+    delete SonderzeichenDialog;
+    SonderzeichenDialog = nullptr;
 }
 
 struct TClassBoxEntry
@@ -60,11 +54,11 @@ constexpr TFontClasses NamedClasses = AllFontClasses & TFontClasses(~FontClassBi
 
 TDlgSonderzeichen* TDlgSonderzeichen::Instance()
 {
-    if (!TheDialog) {
-        TheDialog = new TDlgSonderzeichen();
-        qAddPostRoutine(FreeDialog);
+    if (!SonderzeichenDialog) {
+        SonderzeichenDialog = new TDlgSonderzeichen();
+        qAddPostRoutine(FreeSonderzeichenDialog);
     }
-    return TheDialog;
+    return SonderzeichenDialog;
 }
 
 QString TDlgSonderzeichen::RtfOfCode(int32_t Code)
@@ -111,7 +105,7 @@ TDlgSonderzeichen::TDlgSonderzeichen() : QDialog(nullptr), FDlgFontChanged(std::
 
     FCharListBox1 = new TCharListBox(this);
     FCharListBox1->move(ScaleDpi(6), ScaleDpi(152));
-    FCharListBox1->OnDblClick = [this](QObject*) { done(ResultOK); };
+    FCharListBox1->OnDblClick = [this](QObject*) { done(mrDlgOk); };
 
     FBtnHelp = new TImgButton(this);
     FBtnHelp->SetKind(bkHelp);
@@ -123,19 +117,19 @@ TDlgSonderzeichen::TDlgSonderzeichen() : QDialog(nullptr), FDlgFontChanged(std::
     FBtnInsert->SetKind(bkOK);
     FBtnInsert->SetCaption(QStringLiteral("Einfügen"));
     FBtnInsert->SetDefault(true);
-    FBtnInsert->ModalResult = ResultOK;
+    FBtnInsert->ModalResult = mrDlgOk;
     FBtnInsert->setToolTip(
         QStringLiteral("Fügt das ausgewählte Zeichen\nin den Text ein und schließ das Fenster"));
     FBtnInsert->setGeometry(Scaled(424, 362, 120, 30));
-    QObject::connect(FBtnInsert, &QPushButton::clicked, this, [this] { done(ResultOK); });
+    QObject::connect(FBtnInsert, &QPushButton::clicked, this, [this] { done(mrDlgOk); });
     FBtnClose = new TImgButton(this);
     FBtnClose->SetKind(bkCancel);
     FBtnClose->SetCaption(QStringLiteral("Abbrechen"));
     FBtnClose->Cancel = true;
-    FBtnClose->ModalResult = ResultCancel;
+    FBtnClose->ModalResult = mrDlgCancel;
     FBtnClose->setToolTip(QStringLiteral("Schließt das Dialog-Fenster"));
     FBtnClose->setGeometry(Scaled(550, 362, 120, 30));
-    QObject::connect(FBtnClose, &QPushButton::clicked, this, [this] { done(ResultCancel); });
+    QObject::connect(FBtnClose, &QPushButton::clicked, this, [this] { done(mrDlgCancel); });
 
     FDlgFontChanged->Title = QStringLiteral("Schriftart geändert ...");
     FDlgFontChanged->DialogType = mtConfirmation;
@@ -149,8 +143,8 @@ TDlgSonderzeichen::TDlgSonderzeichen() : QDialog(nullptr), FDlgFontChanged(std::
 
 TDlgSonderzeichen::~TDlgSonderzeichen()
 {
-    if (TheDialog == this)
-        TheDialog = nullptr;
+    if (SonderzeichenDialog == this)
+        SonderzeichenDialog = nullptr;
 }
 
 QChar TDlgSonderzeichen::SelectedChar() const
@@ -161,34 +155,34 @@ QChar TDlgSonderzeichen::SelectedChar() const
 int32_t TDlgSonderzeichen::Execute(QString& Fontname, QChar& Ch, bool Symbole, bool CanFontChange)
 {
     TDlgSonderzeichen* dlg = Instance();
-    if (dlg->DoExecute(Fontname, Symbole, CanFontChange) != ResultOK)
-        return ResultCancel;
+    if (dlg->DoExecute(Fontname, Symbole, CanFontChange) != mrDlgOk)
+        return mrDlgCancel;
     Ch = dlg->SelectedChar();
     if (dlg->FFontname == Fontname)
-        return ResultOK;
-    if (dlg->FDlgFontChanged->ExecuteParams(QStringList{Fontname, dlg->FFontname}) != ResultYes)
-        return ResultOK;
+        return mrDlgOk;
+    if (dlg->FDlgFontChanged->ExecuteParams(QStringList{Fontname, dlg->FFontname}) != mrDlgYes)
+        return mrDlgOk;
     Fontname = dlg->FFontname;
-    return ResultYes;
+    return mrDlgYes;
 }
 
 int32_t TDlgSonderzeichen::Execute(TCharRichEditTarget* RichEdit, bool Symbole)
 {
     TDlgSonderzeichen* dlg = Instance();
-    if (dlg->DoExecute(RichEdit->SelFontName(), Symbole, true) != ResultOK)
-        return ResultCancel;
+    if (dlg->DoExecute(RichEdit->SelFontName(), Symbole, true) != mrDlgOk)
+        return mrDlgCancel;
     RichEdit->SetSelFontName(dlg->FFontname);
     RichEdit->SetSelText(RtfOfCode(dlg->FCharListBox1->SelChar()));
-    return ResultOK;
+    return mrDlgOk;
 }
 
 int32_t TDlgSonderzeichen::Execute(TCharFormTextTarget* TextEdit, bool Symbole)
 {
     TDlgSonderzeichen* dlg = Instance();
-    if (dlg->DoExecute(TextEdit->AktFontname(), Symbole, true) != ResultOK)
-        return ResultCancel;
+    if (dlg->DoExecute(TextEdit->AktFontname(), Symbole, true) != mrDlgOk)
+        return mrDlgCancel;
     TextEdit->InsertChar(dlg->SelectedChar(), dlg->FFontname);
-    return ResultOK;
+    return mrDlgOk;
 }
 
 int32_t TDlgSonderzeichen::DoExecute(const QString& Fontname, bool Symbole, bool CanFontChange)
@@ -226,9 +220,9 @@ int32_t TDlgSonderzeichen::DoExecute(const QString& Fontname, bool Symbole, bool
     }
     const int32_t result = exec();
     // without a chosen character nothing can be inserted
-    if (result != ResultOK || FCharListBox1->SelChar() < 32 || FCharListBox1->SelChar() > 255)
-        return ResultCancel;
-    return ResultOK;
+    if (result != mrDlgOk || FCharListBox1->SelChar() < 32 || FCharListBox1->SelChar() > 255)
+        return mrDlgCancel;
+    return mrDlgOk;
 }
 
 void TDlgSonderzeichen::SetFontname(const QString& Value)

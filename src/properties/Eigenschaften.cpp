@@ -26,13 +26,13 @@
 
 namespace {
 
-int CompareNames(const TPropertyGroup* Item, const TPropertyGroup* Key)
+int CompareGroupNames(const TPropertyGroup* Item, const TPropertyGroup* Key)
 {
     return QString::compare(Item->Name(), Key->Name(), Qt::CaseSensitive);
 }
 
 // The frame classes of the basic field kinds, in the order of registration.
-const char* const kFrameClasses[] = {
+const char* const kBasicFrameClasses[] = {
     "TFraInnereFuellung",
     "TFraLageGroesse",
     "TFraRahmenFuellung",
@@ -129,7 +129,7 @@ void TPropertyGroup::Reorder(int32_t& XPos)
 }
 
 TPropertyGroups::TPropertyGroups()
-    : FGroups(TListSortCompare<TPropertyGroup>(&CompareNames), {}, true, false),
+    : FGroups(TListSortCompare<TPropertyGroup>(&CompareGroupNames), {}, true, false),
       FKey(std::make_unique<TPropertyGroup>())
 {}
 
@@ -403,7 +403,7 @@ void TFieldProps::CreateGroups()
 {
     if (FPropGrp_Gruppe)
         return;
-    for (const char* name : kFrameClasses)
+    for (const char* name : kBasicFrameClasses)
         PropertyGroups().Add(QString::fromLatin1(name));
     // The frames built so far; the other classes keep no factory and show no group.
     const auto factory = [](const char* Name, TCreateFrame Create) {

@@ -2,6 +2,8 @@
 // take-over, reset, take over and close, discard and close, help.
 #pragma once
 
+#include "properties/DlgResults.h"
+
 #include <QtWidgets/QFrame>
 
 #include <cstdint>
@@ -22,11 +24,6 @@ enum TFraDlgBtnType : uint8_t
 };
 
 using TFraDlgBtnClick = std::function<void(QObject* Sender, TFraDlgBtnType BtnType)>;
-
-// Modal results the strip sets on its form.
-constexpr int32_t mrDlgCancel = 2;
-constexpr int32_t mrDlgYes = 6;
-constexpr int32_t mrDlgNo = 7;
 
 class TFraDlgButtons : public QFrame
 {

@@ -4,14 +4,13 @@
 #include "foundation/Basics.h"
 #include "foundation/MyStdCtrls.h"
 #include "foundation/PelPanel.h"
+#include "properties/FrameLayout.h"
 
 #include <QtGui/QPainter>
 #include <QtGui/QPen>
 #include <QtWidgets/QLabel>
 
 namespace {
-
-int S(int Value) { return ScaleDpi(Value); }
 
 // The small picture of the chosen point.
 class TPaintBox : public QWidget
@@ -30,14 +29,6 @@ private:
     TFraEinrastpunkt* FFrame;
 };
 
-TMyRadioButton* MakeRadio(QWidget* Parent, const QString& Text, int X, int Y)
-{
-    auto* rb = new TMyRadioButton(Parent);
-    rb->setText(Text);
-    rb->setGeometry(S(X), S(Y), S(70), S(20));
-    return rb;
-}
-
 } // namespace
 
 TFraEinrastpunkt::TFraEinrastpunkt(QWidget* AOwner) : QFrame(AOwner)
@@ -53,38 +44,38 @@ TFraEinrastpunkt::~TFraEinrastpunkt()
 
 void TFraEinrastpunkt::CreateControls()
 {
-    resize(S(440), S(190));
+    resize(ScaleDpi(440), ScaleDpi(190));
 
     Label3 = new QLabel(QStringLiteral("Das Objekt rastet am folgendem Punkt der Objektfläche ein:"), this);
-    Label3->setGeometry(S(8), S(8), S(424), S(18));
+    Label3->setGeometry(Scaled(8, 8, 424, 18));
 
     auto* lbH = new QLabel(QStringLiteral("Horizontal:"), this);
-    lbH->setGeometry(S(16), S(40), S(80), S(18));
+    lbH->setGeometry(Scaled(16, 40, 80, 18));
     PnHorizontal = new TPelPanel(this);
     PnHorizontal->SetBevelOuter(bvNone);
-    PnHorizontal->setGeometry(S(96), S(38), S(230), S(22));
-    RBLinks = MakeRadio(PnHorizontal, QStringLiteral("Links"), 0, 1);
-    RBHMitte = MakeRadio(PnHorizontal, QStringLiteral("Mitte"), 76, 1);
-    RBRechts = MakeRadio(PnHorizontal, QStringLiteral("Rechts"), 152, 1);
+    PnHorizontal->setGeometry(Scaled(96, 38, 230, 22));
+    RBLinks = MakeRadio(PnHorizontal, QStringLiteral("Links"), 0, 1, 70);
+    RBHMitte = MakeRadio(PnHorizontal, QStringLiteral("Mitte"), 76, 1, 70);
+    RBRechts = MakeRadio(PnHorizontal, QStringLiteral("Rechts"), 152, 1, 70);
 
     auto* lbV = new QLabel(QStringLiteral("Vertikal:"), this);
-    lbV->setGeometry(S(16), S(70), S(80), S(18));
+    lbV->setGeometry(Scaled(16, 70, 80, 18));
     PnVertikal = new TPelPanel(this);
     PnVertikal->SetBevelOuter(bvNone);
-    PnVertikal->setGeometry(S(96), S(68), S(230), S(22));
-    RBOben = MakeRadio(PnVertikal, QStringLiteral("Oben"), 0, 1);
-    RBVMitte = MakeRadio(PnVertikal, QStringLiteral("Mitte"), 76, 1);
-    RBUnten = MakeRadio(PnVertikal, QStringLiteral("Unten"), 152, 1);
+    PnVertikal->setGeometry(Scaled(96, 68, 230, 22));
+    RBOben = MakeRadio(PnVertikal, QStringLiteral("Oben"), 0, 1, 70);
+    RBVMitte = MakeRadio(PnVertikal, QStringLiteral("Mitte"), 76, 1, 70);
+    RBUnten = MakeRadio(PnVertikal, QStringLiteral("Unten"), 152, 1, 70);
 
     PaintBox1 = new TPaintBox(this, this);
-    PaintBox1->setGeometry(S(340), S(34), S(80), S(60));
+    PaintBox1->setGeometry(Scaled(340, 34, 80, 60));
 
     Label4 = new QLabel(QStringLiteral("Der gleiche Punkt wird auch zum \"Einfangen\" des Objektes an\r\n"
                                        "den Gitterlinien verwendet. Beim \"Einfangen\" an Führungslinien\r\n"
                                        "wird dieser Punk bevorzugt überprüft.")
                             .replace(QStringLiteral("\r\n"), QStringLiteral("\n")),
                         this);
-    Label4->setGeometry(S(8), S(110), S(424), S(60));
+    Label4->setGeometry(Scaled(8, 110, 424, 60));
     Label4->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     const struct

@@ -10,6 +10,7 @@
 #include "foundation/MyStdCtrls.h"
 #include "foundation/PelPanel.h"
 #include "foundation/StringList.h"
+#include "properties/FrameLayout.h"
 
 #include <QtWidgets/QLabel>
 
@@ -19,19 +20,10 @@
 
 namespace {
 
-int S(int Value) { return ScaleDpi(Value); }
-
-QLabel* MakeLabel(QWidget* Parent, const QString& Text, int X, int Y, int W)
-{
-    auto* l = new QLabel(Text, Parent);
-    l->setGeometry(S(X), S(Y), S(W), S(18));
-    return l;
-}
-
 TFloatInput* MakeInput(QWidget* Parent, int X, int Y, int W, double Min, double Max, int Precision)
 {
     auto* fi = new TFloatInput(Parent);
-    fi->setGeometry(S(X), S(Y), S(W), S(22));
+    fi->setGeometry(Scaled(X, Y, W, 22));
     fi->SetAutoRange(false);
     fi->SetWrap(false);
     fi->SetSoundOnError(sndNone);
@@ -41,22 +33,6 @@ TFloatInput* MakeInput(QWidget* Parent, int X, int Y, int W, double Min, double 
     fi->SetMin(Min);
     fi->SetMax(Max);
     return fi;
-}
-
-TPelPanel* MakePanel(QWidget* Parent, int X, int Y, int W, int H)
-{
-    auto* p = new TPelPanel(Parent);
-    p->SetBevelOuter(bvNone);
-    p->setGeometry(S(X), S(Y), S(W), S(H));
-    return p;
-}
-
-TMyRadioButton* MakeRadio(QWidget* Parent, const QString& Text, int X, int Y, int W)
-{
-    auto* rb = new TMyRadioButton(Parent);
-    rb->setText(Text);
-    rb->setGeometry(S(X), S(Y), S(W), S(20));
-    return rb;
 }
 
 void FillChoices(TDataComboBox* Box, const std::array<TRelPosChoice, 4>& Choices)
@@ -92,27 +68,27 @@ TFraLageGroesse::~TFraLageGroesse()
 
 void TFraLageGroesse::CreateControls()
 {
-    resize(S(440), S(326));
+    resize(ScaleDpi(440), ScaleDpi(326));
 
     GBLage = new TPelGroupBox(this);
     GBLage->setTitle(QStringLiteral(" Lage des Objektes: "));
-    GBLage->setGeometry(S(4), S(2), S(432), S(166));
+    GBLage->setGeometry(Scaled(4, 2, 432, 166));
 
     MakeLabel(GBLage, QStringLiteral("Horiz. Position: "), 8, 24, 100);
     FIPosX = MakeInput(GBLage, 110, 20, 80, -100, 100, 2);
     MakeLabel(GBLage, QStringLiteral("mm"), 194, 24, 24);
     CBRelHPos = new TDataComboBox(GBLage);
-    CBRelHPos->setGeometry(S(220), S(20), S(204), S(22));
+    CBRelHPos->setGeometry(Scaled(220, 20, 204, 22));
 
     MakeLabel(GBLage, QStringLiteral("Vert. Position: "), 8, 50, 100);
     FIPosY = MakeInput(GBLage, 110, 46, 80, -100, 100, 2);
     MakeLabel(GBLage, QStringLiteral("mm"), 194, 50, 24);
     CBRelVPos = new TDataComboBox(GBLage);
-    CBRelVPos->setGeometry(S(220), S(46), S(204), S(22));
+    CBRelVPos->setGeometry(Scaled(220, 46, 204, 22));
 
     MakeLabel(GBLage, QStringLiteral("Übergeordneter Bereich:"), 8, 80, 156);
     CBBereich = new TDataComboBox(GBLage);
-    CBBereich->setGeometry(S(166), S(76), S(258), S(22));
+    CBBereich->setGeometry(Scaled(166, 76, 258, 22));
 
     PnDrehung = MakePanel(GBLage, 4, 104, 424, 56);
     MakeLabel(PnDrehung, QStringLiteral("Drehung: "), 4, 6, 100);
@@ -131,7 +107,7 @@ void TFraLageGroesse::CreateControls()
     for (const auto& b : buttons) {
         auto* btn = new TImgSpeedBtn(PnDrehung);
         btn->SetCaption(QString::fromUtf16(b.Caption));
-        btn->setGeometry(S(x), S(30), S(50), S(22));
+        btn->setGeometry(Scaled(x, 30, 50, 22));
         const float angle = b.Angle;
         btn->OnClick = [this, angle](QObject*) { BtnGradClick(angle); };
         *b.Button = btn;
@@ -140,7 +116,7 @@ void TFraLageGroesse::CreateControls()
 
     GBGroesse = new TPelGroupBox(this);
     GBGroesse->setTitle(QStringLiteral(" Größe des Objektes: "));
-    GBGroesse->setGeometry(S(4), S(172), S(432), S(124));
+    GBGroesse->setGeometry(Scaled(4, 172, 432, 124));
 
     PnBreite = MakePanel(GBGroesse, 4, 18, 424, 28);
     MakeLabel(PnBreite, QStringLiteral("Breite: "), 4, 6, 100);
@@ -165,7 +141,7 @@ void TFraLageGroesse::CreateControls()
 
     CBFixiert = new TMyCheckBox(this);
     CBFixiert->setText(QStringLiteral("Fixiert (kann nicht mehr mit der Maus verschoben werden)"));
-    CBFixiert->setGeometry(S(10), S(302), S(424), S(20));
+    CBFixiert->setGeometry(Scaled(10, 302, 424, 20));
 
     MsgRangeError = new TExtDialog(this);
     MsgRangeError->DialogType = mtInformation;

@@ -8,6 +8,7 @@
 #include "foundation/ExtDlg.h"
 #include "foundation/ImageButtons.h"
 #include "foundation/PelPanel.h"
+#include "properties/FrameLayout.h"
 
 #include <QtCore/QEvent>
 #include <QtGui/QFont>
@@ -19,11 +20,6 @@ namespace {
 
 constexpr int32_t RowWidth = 306;
 constexpr int32_t RowHeightUnscaled = 33;
-
-void SetBox(QWidget* Control, int32_t Left, int32_t Top, int32_t Width, int32_t Height)
-{
-    Control->setGeometry(ScaleDpi(Left), ScaleDpi(Top), ScaleDpi(Width), ScaleDpi(Height));
-}
 
 TIntInput* NewPercentInput(QWidget* Parent, int32_t Min, int32_t Max)
 {
@@ -53,29 +49,29 @@ TFraMultiLine::TFraMultiLine(QWidget* AOwner) : QWidget(AOwner)
 
     FPnInner = new TPelPanel(this);
     FPnInner->SetBevelOuter(bvNone);
-    SetBox(FPnInner, 0, 0, RowWidth, RowHeightUnscaled);
+    SetScaledGeometry(FPnInner, 0, 0, RowWidth, RowHeightUnscaled);
     QWidget* pn = FPnInner;
 
     FCBFarbe = new TPelColorBox(pn);
     FCBFarbe->ReadState();
-    SetBox(FCBFarbe, 4, 4, 50, 25);
+    SetScaledGeometry(FCBFarbe, 4, 4, 50, 25);
 
     auto* lbPos = new QLabel(QStringLiteral("Pos.:"), pn);
-    SetBox(lbPos, 60, 8, 28, 17);
+    SetScaledGeometry(lbPos, 60, 8, 28, 17);
     FEdPos = NewPercentInput(pn, 0, 100);
-    SetBox(FEdPos, 88, 6, 48, 21);
+    SetScaledGeometry(FEdPos, 88, 6, 48, 21);
 
     auto* lbDicke = new QLabel(QStringLiteral("Dicke:"), pn);
-    SetBox(lbDicke, 142, 8, 34, 17);
+    SetScaledGeometry(lbDicke, 142, 8, 34, 17);
     FEdDicke = NewPercentInput(pn, 10, 90);
-    SetBox(FEdDicke, 176, 6, 48, 21);
+    SetScaledGeometry(FEdDicke, 176, 6, 48, 21);
 
     FBtnUp = new TImgSpeedBtn(pn);
-    SetBox(FBtnUp, 230, 5, 23, 23);
+    SetScaledGeometry(FBtnUp, 230, 5, 23, 23);
     FBtnDown = new TImgSpeedBtn(pn);
-    SetBox(FBtnDown, 254, 5, 23, 23);
+    SetScaledGeometry(FBtnDown, 254, 5, 23, 23);
     FBtnDelete = new TImgSpeedBtn(pn);
-    SetBox(FBtnDelete, 280, 5, 23, 23);
+    SetScaledGeometry(FBtnDelete, 280, 5, 23, 23);
 
     FCBFarbe->OnBtnClick = [this](QObject*, TColor& Color, uint8_t& Alpha, bool& Changed) {
         ColorRequest(Color, Alpha, Changed);

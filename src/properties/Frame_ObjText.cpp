@@ -12,6 +12,8 @@
 #include "properties/Frame_Text.h"
 #include "properties/DlgSchriften.h"
 #include "properties/DlgSonderzeichen.h"
+#include "properties/FlagGuard.h"
+#include "properties/FrameLayout.h"
 #include "properties/Frame_Schrift.h"
 #include "properties/Frame_TextInfos.h"
 #include "properties/Qor_Eigenschaften.h"
@@ -28,29 +30,11 @@
 
 namespace {
 
-constexpr int32_t TypingDelay = 500;
 constexpr int32_t HelpFixText = 161;
 constexpr int32_t HelpSerText = 146;
-constexpr QChar RefOpen = QChar(0x00BB);  // »
-constexpr QChar RefClose = QChar(0x00AB); // «
+constexpr QChar FieldRefOpen = QChar(0x00BB);  // »
+constexpr QChar FieldRefClose = QChar(0x00AB); // «
 constexpr QChar HyphenPoint = QChar(0x00A6);
-
-class TUpdatingGuard
-{
-public:
-    explicit TUpdatingGuard(bool& Flag) : FFlag(Flag), FOld(Flag) { FFlag = true; }
-    ~TUpdatingGuard() { FFlag = FOld; }
-
-private:
-    bool& FFlag;
-    bool FOld;
-};
-
-QRect Scaled(int32_t X, int32_t Y, int32_t W, int32_t H)
-{
-    return QRect(ScaleDpi(X), ScaleDpi(Y), ScaleDpi(W), ScaleDpi(H));
-}
-
 
 Qt::Alignment QtAlignment(TAlignment Value)
 {
@@ -231,7 +215,7 @@ void TFraObjText::SetInfos(TFeldText* Feld, TFraSchrift* FraSchrift, TFraTextInf
 {
     // Typing not yet reported belongs to the field shown so far.
     FlushPendingChange();
-    TUpdatingGuard guard(FUpdating);
+    TFlagGuard guard(FUpdating);
     FFeld = Feld;
     FFraSchrift = FraSchrift;
     FFraTextInfos = FraTextInfos;
@@ -416,7 +400,8 @@ bool TFraObjText::AllowProtectedChange(int32_t Start, int32_t End) const
         return true;
     if (Start == 0 && End == 0)
         return true;
-    return End > Start && FRESDText->CharAt(Start) == RefOpen && FRESDText->CharAt(End - 1) == RefClose;
+    return End > Start && FRESDText->CharAt(Start) == FieldRefOpen &&
+           FRESDText->CharAt(End - 1) == FieldRefClose;
 }
 
 void TFraObjText::InsertSDField(int32_t Index)
@@ -431,7 +416,7 @@ void TFraObjText::InsertSDField(int32_t Index)
     if (FRESDText->TouchesProtected(pos, end) && !AllowProtectedChange(pos, end))
         return;
     FRESDText->SetSelUnderline(true);
-    FRESDText->SetSelText(RefOpen + name + RefClose);
+    FRESDText->SetSelText(FieldRefOpen + name + FieldRefClose);
     FRESDText->SetSelUnderline(false);
     FRESDText->SetSel(pos, int32_t(name.size()) + 2);
     FRESDText->SetSelProtected(true);
@@ -457,7 +442,7 @@ bool TFraObjText::RESDTextKeyDown(QKeyEvent* Key)
     if (Key->matches(QKeySequence::Undo)) {
         const int32_t end = edit->SelStart() + edit->SelLength();
         {
-            TUpdatingGuard guard(FUpdating);
+            TFlagGuard guard(FUpdating);
             edit->undo();
         }
         MarkSDFields(edit);
@@ -471,11 +456,11 @@ bool TFraObjText::RESDTextKeyDown(QKeyEvent* Key)
         const int32_t pos = edit->SelStart();
         int32_t caret = pos;
         bool asDelete = del;
-        if (del && edit->CharAt(pos) == RefOpen) {
+        if (del && edit->CharAt(pos) == FieldRefOpen) {
             if (!edit->IsProtected(pos))
                 return false;
             caret = pos + 1;
-        } else if (back && edit->CharAt(pos - 1) == RefClose) {
+        } else if (back && edit->CharAt(pos - 1) == FieldRefClose) {
             if (!edit->IsProtected(pos - 1))
                 return false;
             caret = pos - 1;
@@ -486,11 +471,11 @@ bool TFraObjText::RESDTextKeyDown(QKeyEvent* Key)
         const bool onReference = caret != pos || inside;
         if (onReference) {
             int32_t start = caret;
-            while (start > 0 && edit->CharAt(start) != RefOpen)
+            while (start > 0 && edit->CharAt(start) != FieldRefOpen)
                 --start;
             int32_t stop = caret;
             const int32_t length = edit->TextLength();
-            while (stop < length && edit->CharAt(stop) != RefClose)
+            while (stop < length && edit->CharAt(stop) != FieldRefClose)
                 ++stop;
             stop = std::min(stop + 1, length);
             edit->SetSel(start, stop - start);
@@ -498,7 +483,7 @@ bool TFraObjText::RESDTextKeyDown(QKeyEvent* Key)
         }
         return false;
     }
-    if (edit->SelLength() == 0 && edit->InsertProtected() && edit->CharAt(edit->SelStart()) == RefOpen &&
+    if (edit->SelLength() == 0 && edit->InsertProtected() && edit->CharAt(edit->SelStart()) == FieldRefOpen &&
         !Key->text().isEmpty())
         edit->ClearSelAttributes();
     return false;

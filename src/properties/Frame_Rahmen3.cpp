@@ -24,6 +24,8 @@
 #include "graphics/GdiPStuff.h"
 #include "graphics/GdiPStuff_Engine.h"
 #include "platform/win/Canvas.h"
+#include "properties/FlagGuard.h"
+#include "properties/FrameLayout.h"
 #include "properties/Frame_MultiLine.h"
 
 #include <QtGui/QFont>
@@ -39,12 +41,7 @@ constexpr int32_t FrameWidth = 349;
 constexpr int32_t FrameHeight = 262;
 constexpr int32_t DashStyleCount = edsDashLong25 + 1;
 
-void SetBox(QWidget* Control, int32_t Left, int32_t Top, int32_t Width, int32_t Height)
-{
-    Control->setGeometry(ScaleDpi(Left), ScaleDpi(Top), ScaleDpi(Width), ScaleDpi(Height));
-}
-
-void EnableControl(QWidget* Control, bool Value)
+void EnableRahmenControl(QWidget* Control, bool Value)
 {
     if (auto* panel = dynamic_cast<TCustomPelPanel*>(Control))
         panel->SetEnabled(Value);
@@ -52,25 +49,11 @@ void EnableControl(QWidget* Control, bool Value)
         Control->setEnabled(Value);
 }
 
-// Restores a flag however the scope ends.
-class TFlagScope
-{
-public:
-    explicit TFlagScope(bool& Flag) : FFlag(Flag), FOld(Flag) { Flag = true; }
-    ~TFlagScope() { FFlag = FOld; }
-    TFlagScope(const TFlagScope&) = delete;
-    TFlagScope& operator=(const TFlagScope&) = delete;
-
-private:
-    bool& FFlag;
-    bool FOld;
-};
-
 TImgSpeedBtn* NewGroupButton(QWidget* Parent, int32_t Group, int32_t Left, int32_t Top)
 {
     auto* button = new TImgSpeedBtn(Parent);
     button->SetGroupIndex(Group);
-    SetBox(button, Left, Top, 23, 23);
+    SetScaledGeometry(button, Left, Top, 23, 23);
     return button;
 }
 
@@ -110,15 +93,15 @@ TFraRahmen3::TFraRahmen3(QWidget* AOwner) : QWidget(AOwner)
     QWidget* cp = FCPRahmen;
 
     auto* lbDicke = new QLabel(QStringLiteral("Dicke:"), cp);
-    SetBox(lbDicke, 10, 27, 36, 17);
+    SetScaledGeometry(lbDicke, 10, 27, 36, 17);
     FEdDicke = new TFloatInput(cp);
     FEdDicke->SetMin(0.1);
     FEdDicke->SetMax(20.0);
     FEdDicke->SetIncrement(0.1);
     FEdDicke->SetPrecision(1);
-    SetBox(FEdDicke, 48, 24, 60, 21);
+    SetScaledGeometry(FEdDicke, 48, 24, 60, 21);
     auto* lbMm = new QLabel(QStringLiteral("mm"), cp);
-    SetBox(lbMm, 112, 27, 24, 17);
+    SetScaledGeometry(lbMm, 112, 27, 24, 17);
 
     FBtnAlignCenter = NewGroupButton(cp, 1, 150, 23);
     FBtnAlignInner = NewGroupButton(cp, 1, 174, 23);
@@ -130,14 +113,14 @@ TFraRahmen3::TFraRahmen3(QWidget* AOwner) : QWidget(AOwner)
     for (int32_t style = 0; style < DashStyleCount; ++style)
         FCBDashStyle->Items().AddObject(QStringLiteral("X"), reinterpret_cast<void*>(intptr_t(style)));
     FCBDashStyle->SetItemIndex(0);
-    SetBox(FCBDashStyle, 10, 54, 186, 24);
+    SetScaledGeometry(FCBDashStyle, 10, 54, 186, 24);
 
     FBtnCapNormal = NewGroupButton(cp, 2, 208, 54);
     FBtnCapTriangle = NewGroupButton(cp, 2, 232, 54);
     FBtnCapRound = NewGroupButton(cp, 2, 256, 54);
 
     FPCFuellung = new TCheckPageControl(cp);
-    SetBox(FPCFuellung, 6, 86, FrameWidth - 12, 170);
+    SetScaledGeometry(FPCFuellung, 6, 86, FrameWidth - 12, 170);
     BuildFillPage(FFillLinePage, QStringLiteral("Linienfüllung"), false);
     BuildFillPage(FFillSpacesPage, QStringLiteral("Inverse Füllung"), true);
 
@@ -146,12 +129,12 @@ TFraRahmen3::TFraRahmen3(QWidget* AOwner) : QWidget(AOwner)
     FSBMultiLines = new QScrollArea(FTSMultiLines);
     FSBMultiLines->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     FSBMultiLines->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    SetBox(FSBMultiLines, 4, 4, FrameWidth - 24, 104);
+    SetScaledGeometry(FSBMultiLines, 4, 4, FrameWidth - 24, 104);
     FLinesHost = new QWidget;
     FSBMultiLines->setWidget(FLinesHost);
     FBtnAddLine = new TImgButton(FTSMultiLines);
     FBtnAddLine->SetCaption(QStringLiteral("Linie hinzufügen"));
-    SetBox(FBtnAddLine, 4, 112, 130, 25);
+    SetScaledGeometry(FBtnAddLine, 4, 112, 130, 25);
     FTSMultiLines->ReadState();
     FPCFuellung->SetActivePage(FFillLinePage.Sheet);
 
@@ -195,31 +178,31 @@ void TFraRahmen3::BuildFillPage(TLineFillPage& Page, const QString& Caption, boo
     QWidget* sheet = Page.Sheet;
 
     Page.RBBlend = new TMyRadioButton(sheet);
-    SetBox(Page.RBBlend, 8, 16, 17, 17);
+    SetScaledGeometry(Page.RBBlend, 8, 16, 17, 17);
     Page.CBBlend = new TColorBlend(sheet);
     Page.CBBlend->ReadState();
-    SetBox(Page.CBBlend, 30, 7, 241, 34);
+    SetScaledGeometry(Page.CBBlend, 30, 7, 241, 34);
 
     Page.RBTexture = new TMyRadioButton(sheet);
-    SetBox(Page.RBTexture, 8, 54, 17, 17);
+    SetScaledGeometry(Page.RBTexture, 8, 54, 17, 17);
     Page.MBTexture = new TGPMusterBox(sheet);
     Page.MBTexture->SetAutoLoad(true);
-    SetBox(Page.MBTexture, 30, 45, 241, 34);
+    SetScaledGeometry(Page.MBTexture, 30, 45, 241, 34);
 
     Page.RBHatch = new TMyRadioButton(sheet);
-    SetBox(Page.RBHatch, 8, 92, 17, 17);
+    SetScaledGeometry(Page.RBHatch, 8, 92, 17, 17);
     Page.PnHatch = new TPelPanel(sheet);
     Page.PnHatch->SetBevelOuter(bvNone);
-    SetBox(Page.PnHatch, 30, 83, 241, 34);
+    SetScaledGeometry(Page.PnHatch, 30, 83, 241, 34);
     Page.HSHatch = new TGPHatchStyleBox(Page.PnHatch);
-    SetBox(Page.HSHatch, 4, 5, 121, 24);
+    SetScaledGeometry(Page.HSHatch, 4, 5, 121, 24);
     Page.CBFore = new TPelColorBox(Page.PnHatch);
     Page.CBFore->ReadState();
-    SetBox(Page.CBFore, 129, 4, 54, 25);
+    SetScaledGeometry(Page.CBFore, 129, 4, 54, 25);
     Page.CBFore->setToolTip(QStringLiteral("Vordergrundfarbe"));
     Page.CBBack = new TPelColorBox(Page.PnHatch);
     Page.CBBack->ReadState();
-    SetBox(Page.CBBack, 185, 4, 54, 25);
+    SetScaledGeometry(Page.CBBack, 185, 4, 54, 25);
     Page.CBBack->setToolTip(QStringLiteral("Hintergrundfarbe"));
     Page.Sheet->ReadState();
 
@@ -247,7 +230,7 @@ void TFraRahmen3::BuildFillPage(TLineFillPage& Page, const QString& Caption, boo
 
 void TFraRahmen3::SetLineInfo(bool DoInnerFill, TLineInfo* LineInfo)
 {
-    TFlagScope changing(FChanging);
+    TFlagGuard changing(FChanging);
     FLineInfo = LineInfo;
     FDoFill = DoInnerFill;
     FCPRahmen->SetChecked(DoInnerFill);
@@ -361,9 +344,9 @@ void TFraRahmen3::EnableFillPage(const TLineFillPage& Page)
     const bool on = FCPRahmen->Checked() && Page.Sheet->Checked();
     for (TMyRadioButton* radio : {Page.RBBlend, Page.RBTexture, Page.RBHatch})
         radio->setEnabled(on);
-    EnableControl(Page.CBBlend, on && Page.RBBlend->isChecked());
-    EnableControl(Page.MBTexture, on && Page.RBTexture->isChecked());
-    EnableControl(Page.PnHatch, on && Page.RBHatch->isChecked());
+    EnableRahmenControl(Page.CBBlend, on && Page.RBBlend->isChecked());
+    EnableRahmenControl(Page.MBTexture, on && Page.RBTexture->isChecked());
+    EnableRahmenControl(Page.PnHatch, on && Page.RBHatch->isChecked());
 }
 
 void TFraRahmen3::UpdateEnabling()

@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr int32_t FrameWidth = 349;
+constexpr int32_t RahmenWidth = 349;
 constexpr int32_t RahmenHeight = 262;
 constexpr int32_t FuellungHeight = 65;
 constexpr int32_t DrehenHeight = 20;
@@ -22,7 +22,7 @@ TFraRahmenFuellung::TFraRahmenFuellung(QWidget* AOwner) : QWidget(AOwner)
     QFont font(QStringLiteral("Arial"));
     font.setPixelSize(ScaleDpi(11));
     setFont(font);
-    resize(ScaleDpi(FrameWidth), ScaleDpi(RahmenHeight + 4 + FuellungHeight + 6 + DrehenHeight));
+    resize(ScaleDpi(RahmenWidth), ScaleDpi(RahmenHeight + 4 + FuellungHeight + 6 + DrehenHeight));
 
     FFraRahmen = new TFraRahmen3(this);
     FFraFuellung = new TFraFuellung3(this);

@@ -9,33 +9,25 @@
 #include "foundation/ImageButtons.h"
 #include "foundation/MyStdCtrls.h"
 #include "foundation/PelPanel.h"
+#include "properties/FrameLayout.h"
 
 #include <QtGui/QFont>
 #include <QtWidgets/QLabel>
 
 namespace {
 
-int S(int Value) { return ScaleDpi(Value); }
-
-QLabel* MakeLabel(QWidget* Parent, const QString& Text, int X, int Y, int W)
-{
-    auto* l = new QLabel(Text, Parent);
-    l->setGeometry(S(X), S(Y), S(W), S(18));
-    return l;
-}
-
 TPelGroupBox* MakeGroup(QWidget* Parent, const QString& Title, int X, int Y, int W, int H)
 {
     auto* g = new TPelGroupBox(Parent);
     g->setTitle(Title);
-    g->setGeometry(S(X), S(Y), S(W), S(H));
+    g->setGeometry(Scaled(X, Y, W, H));
     return g;
 }
 
 TPelColorBox* MakeColorBox(QWidget* Parent, int X, int Y)
 {
     auto* cb = new TPelColorBox(Parent);
-    cb->setGeometry(S(X), S(Y), S(120), S(30));
+    cb->setGeometry(Scaled(X, Y, 120, 30));
     return cb;
 }
 
@@ -55,7 +47,7 @@ TFraSchatten::~TFraSchatten()
 
 void TFraSchatten::CreateControls()
 {
-    resize(S(440), S(228));
+    resize(ScaleDpi(440), ScaleDpi(228));
 
     GBSchattenArt = MakeGroup(this, QStringLiteral(" "), 4, 10, 432, 214);
     LbArt = MakeLabel(GBSchattenArt, QStringLiteral("Art:"), 10, 0, 30);
@@ -64,14 +56,14 @@ void TFraSchatten::CreateControls()
 
     CBSchattenArt = new TMyComboBox(this);
     CBSchattenArt->SetStyle(csDropDownList);
-    CBSchattenArt->setGeometry(S(46), S(2), S(250), S(22));
+    CBSchattenArt->setGeometry(Scaled(46, 2, 250, 22));
     for (const char16_t* item : {u"Kein Schatten oder sonstiger Effekt", u"Schatten", u"Glüh-Effekt",
                                  u"Farbverlauf zu Transparent "})
         CBSchattenArt->Items().Add(QString::fromUtf16(item));
 
     Label1 = MakeLabel(GBSchattenArt, QStringLiteral("Breite:"), 10, 34, 60);
     FIBreite = new TFloatInput(GBSchattenArt);
-    FIBreite->setGeometry(S(74), S(30), S(70), S(22));
+    FIBreite->setGeometry(Scaled(74, 30, 70, 22));
     FIBreite->SetAutoRange(false);
     FIBreite->SetWrap(false);
     FIBreite->SetSoundOnError(sndNone);
@@ -103,9 +95,9 @@ void TFraSchatten::CreateControls()
         btn->SetCaption(QString::fromUtf16(buttons[i].Glyph));
         btn->setToolTip(QString::fromUtf16(buttons[i].Hint));
         QFont font = btn->font();
-        font.setPixelSize(S(16));
+        font.setPixelSize(ScaleDpi(16));
         btn->setFont(font);
-        btn->setGeometry(S(x), S(18), S(28), S(28));
+        btn->setGeometry(Scaled(x, 18, 28, 28));
         btn->OnClick = [this, i](QObject*) { RichtungClick(i); };
         *buttons[i].Button = btn;
         x += 30;
@@ -114,7 +106,7 @@ void TFraSchatten::CreateControls()
     CBSchattenFarbe = MakeColorBox(GBSchatten, 84, 50);
     CBHarterSchatten = new TMyCheckBox(GBSchatten);
     CBHarterSchatten->setText(QStringLiteral("Harter\r\nSchatten").replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
-    CBHarterSchatten->setGeometry(S(230), S(22), S(120), S(36));
+    CBHarterSchatten->setGeometry(Scaled(230, 22, 120, 36));
 
     GBGluehen = MakeGroup(GBSchattenArt, QStringLiteral("Glüheffekt:"), 8, 148, 204, 56);
     MakeLabel(GBGluehen, QStringLiteral("Farbe:"), 10, 26, 50);

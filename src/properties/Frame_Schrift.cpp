@@ -11,7 +11,9 @@
 #include "foundation/PelPanel.h"
 #include "graphics/FontInfo.h"
 #include "properties/DlgSchriften.h"
+#include "properties/FlagGuard.h"
 #include "properties/FontDatabase.h"
+#include "properties/FrameLayout.h"
 
 #include <QtGui/QPainter>
 #include <QtWidgets/QGroupBox>
@@ -27,22 +29,6 @@ namespace {
 constexpr int32_t HelpSchrift = 8;
 constexpr float PreviewSize = 20;
 
-class TChangingGuard
-{
-public:
-    explicit TChangingGuard(bool& Flag) : FFlag(Flag), FOld(Flag) { FFlag = true; }
-    ~TChangingGuard() { FFlag = FOld; }
-
-private:
-    bool& FFlag;
-    bool FOld;
-};
-
-QRect Scaled(int32_t X, int32_t Y, int32_t W, int32_t H)
-{
-    return QRect(ScaleDpi(X), ScaleDpi(Y), ScaleDpi(W), ScaleDpi(H));
-}
-
 int32_t EntryStyle(const TDataComboBox* Box)
 {
     if (Box->ItemIndex() < 0)
@@ -50,7 +36,7 @@ int32_t EntryStyle(const TDataComboBox* Box)
     return int32_t(reinterpret_cast<intptr_t>(Box->Items().Objects(Box->ItemIndex()))) & 3;
 }
 
-QColor QColorOfARGB(ARGB Color)
+QColor PreviewColorOf(ARGB Color)
 {
     return QColor::fromRgba(Color);
 }
@@ -73,7 +59,7 @@ protected:
         const int32_t g = (color >> 8) & 0xFF;
         const int32_t b = color & 0xFF;
         const double brightness = std::nearbyint(0.3 * r + 0.6 * g + 0.1 * b);
-        p.fillRect(rect(), brightness < 192 ? QColor(Qt::white) : QColorOfARGB(0xFF808080));
+        p.fillRect(rect(), brightness < 192 ? QColor(Qt::white) : PreviewColorOf(0xFF808080));
 
         QFont qf(font->Name());
         qf.setPointSizeF(font->Size());
@@ -82,7 +68,7 @@ protected:
         qf.setUnderline(font->Underline());
         qf.setStrikeOut(font->StrikeOut());
         p.setFont(qf);
-        p.setPen(QColorOfARGB(color));
+        p.setPen(PreviewColorOf(color));
         QRect bounds;
         p.drawText(rect(), Qt::AlignCenter, QStringLiteral("AaBbCc ÄäÖöÜüß 01234"), &bounds);
         p.setPen(QColor(0x80, 0x80, 0x80));
@@ -185,7 +171,7 @@ TFraSchrift::~TFraSchrift() = default;
 void TFraSchrift::SetInfos(TFontInfo* DefinedFont, const TFontInfo* ParentFont, bool UseParentFont,
                            const QString& Text, const QString& DlgTitle)
 {
-    TChangingGuard guard(FChanging);
+    TFlagGuard guard(FChanging);
     FDefinedFont = DefinedFont;
     FParentFont = ParentFont;
     FUseParentFont = UseParentFont || !DefinedFont;
@@ -210,7 +196,7 @@ void TFraSchrift::UpdateParentFont(const TFontInfo* FontInfo)
     FParentFont = FontInfo;
     if (!FUseParentFont)
         return;
-    TChangingGuard guard(FChanging);
+    TFlagGuard guard(FChanging);
     ShowFont(FParentFont);
     FPBVorschau->update();
 }
@@ -225,7 +211,7 @@ void TFraSchrift::ShowFont(const TFontInfo* Font)
 {
     if (!Font)
         return;
-    TChangingGuard guard(FChanging);
+    TFlagGuard guard(FChanging);
     FAktFontInfo->Assign(*Font);
     FCBFontName->SetItemIndex(FCBFontName->Items().IndexOf(Font->Name()));
     FillFontStyles(&FCBFontStyle->Items(), Font->Name());
@@ -277,7 +263,7 @@ void TFraSchrift::SetStyleFromEntry()
     const int32_t style = EntryStyle(FCBFontStyle);
     FDefinedFont->SetStyle(TFontStyles(style));
     FAktFontInfo->SetStyle(TFontStyles(style));
-    TChangingGuard guard(FChanging);
+    TFlagGuard guard(FChanging);
     FCBUnderline->setChecked(false);
     FCBStrikeOut->setChecked(false);
 }
@@ -310,7 +296,7 @@ void TFraSchrift::CBFontNameChange()
     const QString name = FCBFontName->Items().Strings(FCBFontName->ItemIndex());
     FDefinedFont->SetName(name);
     {
-        TChangingGuard guard(FChanging);
+        TFlagGuard guard(FChanging);
         FillFontStyles(&FCBFontStyle->Items(), name);
         SelectStyle(style);
     }

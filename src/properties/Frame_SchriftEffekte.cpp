@@ -15,6 +15,7 @@
 #include "graphics/GdiPStuff.h"
 #include "platform/win/Canvas.h"
 #include "platform/win/SysColors.h"
+#include "properties/FrameLayout.h"
 
 #include <QtGui/QMouseEvent>
 #include <QtGui/QPainter>
@@ -36,36 +37,12 @@ constexpr int32_t HelpFuellung = 46;
 constexpr int32_t HelpHintergrund = 55;
 constexpr int32_t HelpTanzende = 49;
 
-QLabel* MakeLabel(QWidget* Parent, const QString& Text, int32_t X, int32_t Y)
-{
-    auto* label = new QLabel(Text, Parent);
-    label->move(ScaleDpi(X), ScaleDpi(Y));
-    label->adjustSize();
-    return label;
-}
-
-TMyRadioButton* MakeRadio(QWidget* Parent, const QString& Text, int32_t X, int32_t Y, int32_t W = 100)
-{
-    auto* radio = new TMyRadioButton(Parent);
-    radio->setText(Text);
-    radio->setGeometry(ScaleDpi(X), ScaleDpi(Y), ScaleDpi(W), ScaleDpi(20));
-    return radio;
-}
-
 TMyCheckBox* MakeCheck(QWidget* Parent, const QString& Text, int32_t X, int32_t Y, int32_t W)
 {
     auto* check = new TMyCheckBox(Parent);
     check->setText(Text);
     check->setGeometry(ScaleDpi(X), ScaleDpi(Y), ScaleDpi(W), ScaleDpi(20));
     return check;
-}
-
-TPelPanel* MakePanel(QWidget* Parent, int32_t X, int32_t Y, int32_t W, int32_t H)
-{
-    auto* panel = new TPelPanel(Parent);
-    panel->SetBevelOuter(bvNone);
-    panel->setGeometry(ScaleDpi(X), ScaleDpi(Y), ScaleDpi(W), ScaleDpi(H));
-    return panel;
 }
 
 void SetPanelEnabled(TPelPanel* Panel, bool Value)
@@ -80,7 +57,7 @@ ARGB ToARGB(TColor Color, uint8_t Alpha)
 }
 
 // The button of Value, the first one for a value outside the group.
-template <class T, size_t N> T* ButtonOf(const std::array<T*, N>& Buttons, int32_t Value)
+template <class T, size_t N> T* ButtonOfValue(const std::array<T*, N>& Buttons, int32_t Value)
 {
     return Buttons[Value >= 0 && size_t(Value) < N ? size_t(Value) : 0];
 }
@@ -523,15 +500,15 @@ void TFraSchriftEffekte::BuildEffekte()
         MakeLabel(Parent, QStringLiteral("mm"), X + 114, Y + 4);
         return input;
     };
-    FRBEffekt[teOhne] = MakeRadio(page, QStringLiteral("Ohne"), 8, 10);
-    FRBEffekt[teSchatten] = MakeRadio(page, QStringLiteral("Schattiert:"), 8, 44);
+    FRBEffekt[teOhne] = MakeRadio(page, QStringLiteral("Ohne"), 8, 10, 100);
+    FRBEffekt[teSchatten] = MakeRadio(page, QStringLiteral("Schattiert:"), 8, 44, 100);
     FPnSchatten = MakePanel(page, 110, 36, 300, 34);
     FFISchatten = widthInput(FPnSchatten, 4, 5);
     FCBSchatten = MakeColorBox(FPnSchatten);
     FCBSchatten->move(ScaleDpi(210), ScaleDpi(2));
 
-    FRBEffekt[teRelief] = MakeRadio(page, QStringLiteral("Relief:"), 8, 80);
-    FRBEffekt[teGravur] = MakeRadio(page, QStringLiteral("Gravur:"), 8, 108);
+    FRBEffekt[teRelief] = MakeRadio(page, QStringLiteral("Relief:"), 8, 80, 100);
+    FRBEffekt[teGravur] = MakeRadio(page, QStringLiteral("Gravur:"), 8, 108, 100);
     FPnRelief = MakePanel(page, 110, 74, 300, 104);
     FFIRelief = widthInput(FPnRelief, 4, 5);
     MakeLabel(FPnRelief, QStringLiteral("\"Helle\" Farbe"), 4, 44);
@@ -541,13 +518,13 @@ void TFraSchriftEffekte::BuildEffekte()
     FCBReliefDunkel = MakeColorBox(FPnRelief);
     FCBReliefDunkel->move(ScaleDpi(110), ScaleDpi(70));
 
-    FRBEffekt[teExtruiert] = MakeRadio(page, QStringLiteral("Extruiert:"), 8, 190);
+    FRBEffekt[teExtruiert] = MakeRadio(page, QStringLiteral("Extruiert:"), 8, 190, 100);
     FPnExtruiert = MakePanel(page, 110, 182, 300, 34);
     FFIExtruiert = widthInput(FPnExtruiert, 4, 5);
     FCBExtruiert = MakeColorBox(FPnExtruiert);
     FCBExtruiert->move(ScaleDpi(210), ScaleDpi(2));
 
-    FRBEffekt[teGluehen] = MakeRadio(page, QStringLiteral("Glühen:"), 8, 228);
+    FRBEffekt[teGluehen] = MakeRadio(page, QStringLiteral("Glühen:"), 8, 228, 100);
     FPnGluehen = MakePanel(page, 110, 220, 300, 34);
     FFIGluehen = widthInput(FPnGluehen, 4, 5);
     FCBGluehen = MakeColorBox(FPnGluehen);
@@ -742,18 +719,18 @@ void TFraSchriftEffekte::BuildHintergrund()
         MakeLabel(Parent, QStringLiteral("%"), InputX + 68, Y + 4);
         return input;
     };
-    FRBHintergrund[thOhne] = MakeRadio(page, QStringLiteral("Ohne"), 8, 30);
-    FRBHintergrund[thGluehen] = MakeRadio(page, QStringLiteral("Glühen:"), 8, 62);
+    FRBHintergrund[thOhne] = MakeRadio(page, QStringLiteral("Ohne"), 8, 30, 100);
+    FRBHintergrund[thGluehen] = MakeRadio(page, QStringLiteral("Glühen:"), 8, 62, 100);
     FPnHGGluehen = MakePanel(page, 110, 54, 300, 34);
     FFIHGGluehen = percentInput(FPnHGGluehen, QStringLiteral("Rel. Stärke:"), 4, 5, 80, 1);
     FCBHGGluehen = MakeColorBox(FPnHGGluehen);
     FCBHGGluehen->move(ScaleDpi(210), ScaleDpi(2));
-    FRBHintergrund[thOversized] = MakeRadio(page, QStringLiteral("Übergröße:"), 8, 98);
+    FRBHintergrund[thOversized] = MakeRadio(page, QStringLiteral("Übergröße:"), 8, 98, 100);
     FPnHGOversized = MakePanel(page, 110, 90, 300, 34);
     FFIHGOversized = percentInput(FPnHGOversized, QStringLiteral("Rel. Stärke:"), 4, 5, 80, 1);
     FCBHGOversized = MakeColorBox(FPnHGOversized);
     FCBHGOversized->move(ScaleDpi(210), ScaleDpi(2));
-    FRBHintergrund[thPolygon] = MakeRadio(page, QStringLiteral("Fläche:"), 8, 134);
+    FRBHintergrund[thPolygon] = MakeRadio(page, QStringLiteral("Fläche:"), 8, 134, 100);
 
     FPnHGPolygon = MakePanel(page, 8, 156, 402, 240);
     MakeLabel(FPnHGPolygon, QStringLiteral("Form:"), 4, 8);
@@ -860,7 +837,7 @@ void TFraSchriftEffekte::SetInfos(TSchriftInfo* Info)
     FChanging = true;
     FBtnFuellung->setVisible(HasFillEditor());
 
-    ButtonOf(FRBEffekt, FInfo->TextEffekt())->setChecked(true);
+    ButtonOfValue(FRBEffekt, FInfo->TextEffekt())->setChecked(true);
     FFISchatten->SetValue(FInfo->BreiteSchatten() / 10.0);
     FFIRelief->SetValue(FInfo->BreiteRelief() / 10.0);
     FFIExtruiert->SetValue(FInfo->BreiteExtrude() / 10.0);
@@ -870,11 +847,11 @@ void TFraSchriftEffekte::SetInfos(TSchriftInfo* Info)
     FCBReliefDunkel->SetGPColor(FInfo->FarbeDunkel());
     FCBExtruiert->SetGPColor(FInfo->FarbeExtrude());
     FCBGluehen->SetGPColor(FInfo->FarbeGluehen());
-    ButtonOf(FBtnRichtung, FInfo->EffektRichtung())->setChecked(true);
+    ButtonOfValue(FBtnRichtung, FInfo->EffektRichtung())->setChecked(true);
     FCBHarterRand->setChecked(!FInfo->WeicherEffekt());
     EnableEffekte();
 
-    ButtonOf(FRBUmriss, FInfo->TextOutline())->setChecked(true);
+    ButtonOfValue(FRBUmriss, FInfo->TextOutline())->setChecked(true);
     FCBAbgerundet->setChecked(FInfo->ULRounded());
     FFIBreiteUL1->SetValue(FInfo->BreiteUL1() / 10.0);
     FFIBreiteUL2->SetValue(FInfo->BreiteUL2() / 10.0);
@@ -887,13 +864,13 @@ void TFraSchriftEffekte::SetInfos(TSchriftInfo* Info)
     FPnMehrfLinie->SetInfos(FInfo);
     EnableUmriss();
 
-    ButtonOf(FRBFuellung, FInfo->TextFuellung())->setChecked(true);
+    ButtonOfValue(FRBFuellung, FInfo->TextFuellung())->setChecked(true);
     FCBRotFuellung->setCurrentIndex(FCBRotFuellung->findData(int(FInfo->TextRotFuellung())));
     FPnMehrfFuellung->SetInfos(FInfo);
     EnableFuellung();
     FPBPreview->update();
 
-    ButtonOf(FRBHintergrund, FInfo->TextHG())->setChecked(true);
+    ButtonOfValue(FRBHintergrund, FInfo->TextHG())->setChecked(true);
     FFIHGGluehen->SetValue(FInfo->RelSizeHGGluehen() * 100.0);
     FFIHGOversized->SetValue(FInfo->RelSizeHGOversized() * 100.0);
     FFIHGPolySizeX->SetValue(FInfo->RelSizeHGPolygonX() * 100.0);

@@ -6,6 +6,7 @@
 #include "foundation/ImageButtons.h"
 #include "foundation/PelPanel.h"
 #include "graphics/Colors.h"
+#include "properties/FrameLayout.h"
 #include "text/SchriftInfo.h"
 
 #include <QtCore/QLocale>
@@ -34,14 +35,6 @@ int32_t ScrollBarExtent()
     return QApplication::style()->pixelMetric(QStyle::PM_ScrollBarExtent);
 }
 
-QLabel* MakeLabel(QWidget* Parent, const QString& Text, int32_t X, int32_t Y)
-{
-    auto* label = new QLabel(Text, Parent);
-    label->move(ScaleDpi(X), ScaleDpi(Y));
-    label->adjustSize();
-    return label;
-}
-
 TImgSpeedBtn* MakeListButton(QWidget* Parent, const QString& Glyph, const QString& Hint, int32_t X, int32_t Y)
 {
     auto* btn = new TImgSpeedBtn(Parent);
@@ -51,7 +44,7 @@ TImgSpeedBtn* MakeListButton(QWidget* Parent, const QString& Glyph, const QStrin
     return btn;
 }
 
-QPushButton* MakeButton(QWidget* Parent, const QString& Caption, int32_t X, int32_t Y, int32_t W)
+QPushButton* MakePushButton(QWidget* Parent, const QString& Caption, int32_t X, int32_t Y, int32_t W)
 {
     auto* btn = new QPushButton(Caption, Parent);
     btn->setGeometry(ScaleDpi(X), ScaleDpi(Y), ScaleDpi(W), ScaleDpi(25));
@@ -291,8 +284,8 @@ TFraTanzendeZeichen::TFraTanzendeZeichen(QWidget* AOwner) : QWidget(AOwner)
     FDGRotates = new TValueGrid(FCPRotate);
     FDGRotates->setGeometry(ScaleDpi(10), ScaleDpi(84), ScaleDpi(376), ScaleDpi(40));
     FDGRotates->SetDefaultColWidth(ScaleDpi(36));
-    FBtnRotAnzahl = MakeButton(FCPRotate, QStringLiteral("Werteanzahl = Zeichenanzahl"), 10, 130, 186);
-    FBtnRotZufall = MakeButton(FCPRotate, QStringLiteral("Zufällige Drehung"), 200, 130, 176);
+    FBtnRotAnzahl = MakePushButton(FCPRotate, QStringLiteral("Werteanzahl = Zeichenanzahl"), 10, 130, 186);
+    FBtnRotZufall = MakePushButton(FCPRotate, QStringLiteral("Zufällige Drehung"), 200, 130, 176);
 
     FCPOffset = new TPelCheckPanel(this);
     FCPOffset->SetCaption(QStringLiteral("Zeichen einzeln verschieben:"));
@@ -330,8 +323,8 @@ TFraTanzendeZeichen::TFraTanzendeZeichen(QWidget* AOwner) : QWidget(AOwner)
     FDGOffsets->setGeometry(ScaleDpi(10), ScaleDpi(84), ScaleDpi(376), ScaleDpi(64));
     FDGOffsets->SetRowCount(2);
     FDGOffsets->SetDefaultColWidth(ScaleDpi(36));
-    FBtnOffAnzahl = MakeButton(FCPOffset, QStringLiteral("Werteanzahl = Zeichenanzahl"), 10, 154, 186);
-    FBtnOffZufall = MakeButton(FCPOffset, QStringLiteral("Zufälliger Versatz"), 200, 154, 176);
+    FBtnOffAnzahl = MakePushButton(FCPOffset, QStringLiteral("Werteanzahl = Zeichenanzahl"), 10, 154, 186);
+    FBtnOffZufall = MakePushButton(FCPOffset, QStringLiteral("Zufälliger Versatz"), 200, 154, 176);
 
     FCPRotate->OnChecked = [this](QObject*) { CPRotateChecked(); };
     FCPOffset->OnChecked = [this](QObject*) { CPOffsetChecked(); };

@@ -8,6 +8,8 @@
 #include "platform/thread/MainTimer.h"
 #include "properties/DlgSchriften.h"
 #include "properties/DlgSonderzeichen.h"
+#include "properties/FlagGuard.h"
+#include "properties/FrameLayout.h"
 #include "properties/Frame_Schrift.h"
 #include "properties/Frame_TextInfos.h"
 #include "text/TextInfo.h"
@@ -17,25 +19,6 @@
 #include <QtWidgets/QGroupBox>
 
 namespace {
-
-constexpr int32_t TypingDelay = 500;
-
-class TUpdatingGuard
-{
-public:
-    explicit TUpdatingGuard(bool& Flag) : FFlag(Flag), FOld(Flag) { FFlag = true; }
-    ~TUpdatingGuard() { FFlag = FOld; }
-
-private:
-    bool& FFlag;
-    bool FOld;
-};
-
-QRect Scaled(int32_t X, int32_t Y, int32_t W, int32_t H)
-{
-    return QRect(ScaleDpi(X), ScaleDpi(Y), ScaleDpi(W), ScaleDpi(H));
-}
-
 
 // The field owns its font; the frame edits it in place like the font frame does.
 TFontInfo* OwnFont(TFeldTextBasis* Feld)
@@ -146,7 +129,7 @@ void TFraText::SetInfos(TFeldTextBasis* OrgFeld, TFraSchrift* FraSchrift, TFraTe
 {
     // Typing not yet reported belongs to the field shown so far.
     FlushPendingChange();
-    TUpdatingGuard guard(FUpdating);
+    TFlagGuard guard(FUpdating);
     FOrgFeld = OrgFeld;
     FFraSchrift = FraSchrift;
     FFraTextInfos = FraTextInfos;

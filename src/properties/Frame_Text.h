@@ -21,6 +21,9 @@ class TMainTimer;
 class TPromptMemo;
 class TTimerClock;
 
+// The pause after the last key before typing is reported, in milliseconds.
+constexpr int32_t TypingDelay = 500;
+
 // The conditional hyphen point inserted by Ctrl with minus.
 constexpr char16_t Trennstelle = u'\u00A6';
 

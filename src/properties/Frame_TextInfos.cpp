@@ -11,6 +11,8 @@
 #include "platform/win/Canvas.h"
 #include "platform/win/OwnerDraw.h"
 #include "properties/DlgSonderzeichen.h"
+#include "properties/FlagGuard.h"
+#include "properties/FrameLayout.h"
 
 #include <QtGui/QMouseEvent>
 #include <QtGui/QPainter>
@@ -27,22 +29,6 @@ const QString OneLineHint = QStringLiteral("Option ist nur bei\reinzeiligem Text
 
 constexpr TTextRichtungen FormRichtungen =
     TextRichtungBit(trKreisfoermig) | TextRichtungBit(trGeschwungen) | TextRichtungBit(trFormFuellung);
-
-class TChangingGuard
-{
-public:
-    explicit TChangingGuard(bool& Flag) : FFlag(Flag), FOld(Flag) { FFlag = true; }
-    ~TChangingGuard() { FFlag = FOld; }
-
-private:
-    bool& FFlag;
-    bool FOld;
-};
-
-QRect Scaled(int32_t X, int32_t Y, int32_t W, int32_t H)
-{
-    return QRect(ScaleDpi(X), ScaleDpi(Y), ScaleDpi(W), ScaleDpi(H));
-}
 
 QLabel* AddLabel(QWidget* Parent, const QString& Text, int32_t X, int32_t Y, int32_t W)
 {
@@ -342,7 +328,7 @@ QString TFraTextInfos::StoreBlanks(const QString& Shown)
 
 void TFraTextInfos::SetInfos(TTextInfo* Info, TTextRichtungen Erlaubt)
 {
-    TChangingGuard guard(FChanging);
+    TFlagGuard guard(FChanging);
     FInfo = Info;
     FErlaubt = Erlaubt;
     if (!FInfo)
@@ -446,7 +432,7 @@ void TFraTextInfos::UpdateControls()
 
     if (richtung == trFormFuellung) {
         FInfo->SetNeueAusricht(true);
-        TChangingGuard guard(FChanging);
+        TFlagGuard guard(FChanging);
         FPCAusrichtung->SetActivePage(FTSNeueAusricht);
         FTSAlteAusricht->SetTabVisible(false);
     } else {
@@ -572,7 +558,7 @@ void TFraTextInfos::VertAusrichtungChange(TDataComboBox* Sender)
     const auto value = TStringAlignment(Sender->Value());
     FInfo->SetAlignmentV(value);
     {
-        TChangingGuard guard(FChanging);
+        TFlagGuard guard(FChanging);
         (Sender == FCBAVertAusrichtung ? FCBNVertAusrichtung : FCBAVertAusrichtung)->SetValue(value);
     }
     if (OnTextAusrChanged)
@@ -637,7 +623,7 @@ void TFraTextInfos::EdtLFCharsChange()
     const QString text = FEdtLFChars->text();
     if (text.contains(QLatin1Char(' '))) {
         const int pos = FEdtLFChars->cursorPosition();
-        TChangingGuard guard(FChanging);
+        TFlagGuard guard(FChanging);
         FEdtLFChars->setText(ShowBlanks(text));
         FEdtLFChars->setCursorPosition(pos);
     }

@@ -13,7 +13,7 @@
 namespace {
 
 // The frame classes the program adds, in the order of registration.
-const char* const kFrameClasses[] = {
+const char* const kQorFrameClasses[] = {
     "TFraBarcodeZusatz",   "TFraBarcode2DOptionen", "TFraBarcodeSchrift", "TFraStrichcodeSchrift",
     "TFraTabGitterlinien", "TFraTabInhalte",        "TFraTabSpalten",     "TFraTabSpaltenKoepfe",
     "TFraTabZellen",       "TFraTabZwischenraeume", "TFraGHSPikGroesse",  "TFraGHSPiktogramme",
@@ -97,7 +97,7 @@ void TQorFieldProps::CreateGroups()
     if (FPropGrp_Text)
         return;
     TFieldProps::CreateGroups();
-    for (const char* name : kFrameClasses)
+    for (const char* name : kQorFrameClasses)
         PropertyGroups().Add(QString::fromUtf8(name));
     // The text object frame exists once its unit has filled the hooks.
     PropertyGroups().Find(QStringLiteral("TFraObjText"))->SetFrameCreate([this] {

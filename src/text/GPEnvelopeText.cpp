@@ -1,5 +1,6 @@
 #include "text/GPEnvelopeText.h"
 
+#include "graphics/GdiPStuff.h"
 #include "graphics/GdiPStuff_Engine.h"
 #include "platform/gdiplus/GdiPlusPath.h"
 #include "platform/gdiplus/GdiPlusText.h"
@@ -20,13 +21,6 @@ uint32_t PairKey(uint16_t first, uint16_t second)
 int32_t RoundI(double v)
 {
     return int32_t(std::nearbyint(v));
-}
-
-TGPRectF BoundsOf(const TGPGraphicsPath& path)
-{
-    TGPRectF r;
-    path.GetBounds(&r);
-    return r;
 }
 
 } // namespace
@@ -487,11 +481,11 @@ int32_t TGPBlockText::LayoutLines(TGPGraphicsPath* pathOutput, const QString& Te
         };
         place(0);
         if (!DoScale && justified && (L & 2)) {
-            const float b = BoundsOf(linePath).Width;
+            const float b = PathBounds(linePath).Width;
             linePath.Reset();
             place((W - b) / float(glyphs.size()));
         }
-        const TGPRectF lb = BoundsOf(linePath);
+        const TGPRectF lb = PathBounds(linePath);
         Descender = lb.Y + lb.Height > 1.02f * slot.Pen.Y;
         float k = 1;
         if (DoScale && justified && (L & 2) && lb.Width > 0)
@@ -584,7 +578,7 @@ int32_t TGPBlockText::GetBlockText(TGPGraphicsPath* pathOutput, const QString& T
     bool descender = false;
     const int32_t result =
         FFont ? LayoutLines(&laid, Text, slots, DoScale, TextFill, LFExChars, false, descender) : 0;
-    TextBounds = BoundsOf(laid);
+    TextBounds = PathBounds(laid);
     float h = TextBounds.Height;
     if (AddDescent && !descender)
         h += d - e;
@@ -625,7 +619,7 @@ TBTStrips TGPEnvelopeText::GetStrips(float Step, float Gap) const
     TBTStrips strips;
     const TTextMetric tm = TextMetrics();
     const float a = float(tm.tmAscent), il = float(tm.tmInternalLeading);
-    const TGPRectF box = BoundsOf(*FEnvelope);
+    const TGPRectF box = PathBounds(*FEnvelope);
     if (!(Step >= 1) || FEnvelope->GetPointCount() == 0)
         return strips;
     const double rowsD = std::trunc((double(box.Height) + Gap) / Step);

@@ -15,6 +15,7 @@
 #include "platform/gdiplus/GdiPlusPen.h"
 #include "platform/gdiplus/GdiPlusRegion.h"
 #include "text/TextInfo.h"
+#include "text/TextReading.h"
 
 #include <algorithm>
 
@@ -25,19 +26,12 @@ std::unique_ptr<TFillInfo> DefaultFuellung()
     return std::make_unique<TFillInfo>(bfColor1, 0xFFFFFFFF, 0xFFFFFF00, true, frtNone);
 }
 
-// An enumeration value read from a file: the default when outside the range.
-template <class E> E ReadOrdinal(TReader& Reader, int32_t Last, E Default)
-{
-    const int32_t v = Reader.ReadInteger();
-    return v >= 0 && v <= Last ? E(v) : Default;
-}
-
-ARGB ReadColor(TReader& Reader)
+ARGB ReadArgb(TReader& Reader)
 {
     return ARGB(uint64_t(Reader.ReadInt64()));
 }
 
-void WriteColor(TWriter& Writer, ARGB Color)
+void WriteArgb(TWriter& Writer, ARGB Color)
 {
     Writer.WriteInteger(int64_t(Color));
 }
@@ -103,13 +97,6 @@ TGPPointF Direction(TGPShadowDirection d)
     default:
         return {1, 1};
     }
-}
-
-TGPRectF BoundsOf(const TGPGraphicsPath* Path)
-{
-    TGPRectF r;
-    Path->GetBounds(&r);
-    return r;
 }
 
 void SetJoin(TGPPen& Pen, bool Rounded)
@@ -198,19 +185,19 @@ void TSchriftInfo::Read(TReader& Reader)
         ReadV22(Reader);
         return;
     }
-    FTextEffekt = ReadOrdinal(Reader, teGluehen, teOhne);
-    FTextFuellung = ReadOrdinal(Reader, tfMehrfarbig, tfSchriftFarbe);
-    FTextOutline = ReadOrdinal(Reader, toMultiColor, toNormal);
-    FTextHG = ReadOrdinal(Reader, thPolygon, thOhne);
-    FTextHGForm = ReadOrdinal(Reader, sfRoundedSides, sfRoundLabel);
+    FTextEffekt = ReadOrdinalOrDefault(Reader, teGluehen, teOhne);
+    FTextFuellung = ReadOrdinalOrDefault(Reader, tfMehrfarbig, tfSchriftFarbe);
+    FTextOutline = ReadOrdinalOrDefault(Reader, toMultiColor, toNormal);
+    FTextHG = ReadOrdinalOrDefault(Reader, thPolygon, thOhne);
+    FTextHGForm = ReadOrdinalOrDefault(Reader, sfRoundedSides, sfRoundLabel);
     FTextHGKomplett = Reader.ReadBoolean();
-    FTextRotFuellung = ReadOrdinal(Reader, trfZeichen, trfText);
-    FEffektRichtung = ReadOrdinal(Reader, sdTopRight, sdBottomRight);
-    FFarbeSchatten = ReadColor(Reader);
-    FFarbeHell = ReadColor(Reader);
-    FFarbeDunkel = ReadColor(Reader);
-    FFarbeExtrude = ReadColor(Reader);
-    FFarbeGluehen = ReadColor(Reader);
+    FTextRotFuellung = ReadOrdinalOrDefault(Reader, trfZeichen, trfText);
+    FEffektRichtung = ReadOrdinalOrDefault(Reader, sdTopRight, sdBottomRight);
+    FFarbeSchatten = ReadArgb(Reader);
+    FFarbeHell = ReadArgb(Reader);
+    FFarbeDunkel = ReadArgb(Reader);
+    FFarbeExtrude = ReadArgb(Reader);
+    FFarbeGluehen = ReadArgb(Reader);
     FBreiteSchatten = float(Reader.ReadFloat());
     FBreiteRelief = float(Reader.ReadFloat());
     FBreiteExtrude = float(Reader.ReadFloat());
@@ -218,15 +205,15 @@ void TSchriftInfo::Read(TReader& Reader)
     FWeicherEffekt = Reader.ReadBoolean();
     ReadGPColors(Reader, FMehrfarben);
     FMFFuellOsz = Reader.ReadBoolean();
-    FMFFFarbenBereich = ReadOrdinal(Reader, rcrVeryDark, rcrDark);
+    FMFFFarbenBereich = ReadOrdinalOrDefault(Reader, rcrVeryDark, rcrDark);
     FMFFGrauErlaubt = Reader.ReadBoolean();
-    FFarbeUL1 = ReadColor(Reader);
-    FFarbeUL2 = ReadColor(Reader);
-    FFarbeGL1 = ReadColor(Reader);
-    FFarbeGL2 = ReadColor(Reader);
+    FFarbeUL1 = ReadArgb(Reader);
+    FFarbeUL2 = ReadArgb(Reader);
+    FFarbeGL1 = ReadArgb(Reader);
+    FFarbeGL2 = ReadArgb(Reader);
     ReadGPColors(Reader, FMehrfarbenUL);
     FMFUmrissOsz = Reader.ReadBoolean();
-    FMULFarbenBereich = ReadOrdinal(Reader, rcrVeryDark, rcrBright);
+    FMULFarbenBereich = ReadOrdinalOrDefault(Reader, rcrVeryDark, rcrBright);
     FMULGrauErlaubt = Reader.ReadBoolean();
     FULRounded = Reader.ReadBoolean();
     FBreiteUL1 = float(Reader.ReadFloat());
@@ -240,9 +227,9 @@ void TSchriftInfo::Read(TReader& Reader)
     FCharMaxOffsetX = float(Reader.ReadFloat());
     FCharMaxOffsetY = float(Reader.ReadFloat());
     ReadPointFArray(Reader, FCharOffsets);
-    FFarbeHGGluehen = ReadColor(Reader);
-    FFarbeHGOversized = ReadColor(Reader);
-    FFarbeHGPolygon = ReadColor(Reader);
+    FFarbeHGGluehen = ReadArgb(Reader);
+    FFarbeHGOversized = ReadArgb(Reader);
+    FFarbeHGPolygon = ReadArgb(Reader);
     FRelSizeHGGluehen = float(Reader.ReadFloat());
     FRelSizeHGOversized = float(Reader.ReadFloat());
     FRelSizeHGPolygonX = float(Reader.ReadFloat());
@@ -311,11 +298,11 @@ void TSchriftInfo::Write(TWriter& Writer) const
     Writer.WriteBoolean(FTextHGKomplett);
     Writer.WriteInteger(int32_t(FTextRotFuellung));
     Writer.WriteInteger(int32_t(FEffektRichtung));
-    WriteColor(Writer, FFarbeSchatten);
-    WriteColor(Writer, FFarbeHell);
-    WriteColor(Writer, FFarbeDunkel);
-    WriteColor(Writer, FFarbeExtrude);
-    WriteColor(Writer, FFarbeGluehen);
+    WriteArgb(Writer, FFarbeSchatten);
+    WriteArgb(Writer, FFarbeHell);
+    WriteArgb(Writer, FFarbeDunkel);
+    WriteArgb(Writer, FFarbeExtrude);
+    WriteArgb(Writer, FFarbeGluehen);
     Writer.WriteFloat(FBreiteSchatten);
     Writer.WriteFloat(FBreiteRelief);
     Writer.WriteFloat(FBreiteExtrude);
@@ -325,10 +312,10 @@ void TSchriftInfo::Write(TWriter& Writer) const
     Writer.WriteBoolean(FMFFuellOsz);
     Writer.WriteInteger(int32_t(FMFFFarbenBereich));
     Writer.WriteBoolean(FMFFGrauErlaubt);
-    WriteColor(Writer, FFarbeUL1);
-    WriteColor(Writer, FFarbeUL2);
-    WriteColor(Writer, FFarbeGL1);
-    WriteColor(Writer, FFarbeGL2);
+    WriteArgb(Writer, FFarbeUL1);
+    WriteArgb(Writer, FFarbeUL2);
+    WriteArgb(Writer, FFarbeGL1);
+    WriteArgb(Writer, FFarbeGL2);
     WriteGPColors(Writer, FMehrfarbenUL);
     Writer.WriteBoolean(FMFUmrissOsz);
     Writer.WriteInteger(int32_t(FMULFarbenBereich));
@@ -345,9 +332,9 @@ void TSchriftInfo::Write(TWriter& Writer) const
     Writer.WriteFloat(FCharMaxOffsetX);
     Writer.WriteFloat(FCharMaxOffsetY);
     WritePointFArray(Writer, FCharOffsets);
-    WriteColor(Writer, FFarbeHGGluehen);
-    WriteColor(Writer, FFarbeHGOversized);
-    WriteColor(Writer, FFarbeHGPolygon);
+    WriteArgb(Writer, FFarbeHGGluehen);
+    WriteArgb(Writer, FFarbeHGOversized);
+    WriteArgb(Writer, FFarbeHGPolygon);
     Writer.WriteFloat(FRelSizeHGGluehen);
     Writer.WriteFloat(FRelSizeHGOversized);
     Writer.WriteFloat(FRelSizeHGPolygonX);
@@ -648,7 +635,7 @@ void TSchriftInfo::PaintTextChars(TMyGraphics* Graphics, TGPTextCharPaths* CharP
         }
         Graphics->SetClip(TextPath, CombineModeIntersect);
         if (FTextRotFuellung == trfKeine) {
-            FFuellung->Fill(Graphics, BoundsOf(TextPath));
+            FFuellung->Fill(Graphics, PathBounds(*TextPath));
             break;
         }
         Graphics->RotateDeg(fldCenter, -FldAngle);

@@ -15,13 +15,6 @@
 
 namespace {
 
-TGPRectF BoundsOf(const TGPGraphicsPath& path)
-{
-    TGPRectF r;
-    path.GetBounds(&r);
-    return r;
-}
-
 std::unique_ptr<TGPTextCharPaths> Split(const TGPGraphicsPath* TextPath, const TTextCharsStyle& Style,
                                         TGPGraphicsPath* P, const TGPRectF& Rect, float LineHeight)
 {
@@ -60,16 +53,16 @@ std::unique_ptr<TGPTextCharPaths> RectLayout(TMyGraphics* Graphics, const QStrin
     auto chars = Split(TextPath, Style, &P, TxtRect, h);
     TextPath->Reset();
     if (Style.TextRotFuellung == trfText)
-        TextBounds = BoundsOf(P);
+        TextBounds = PathBounds(P);
     if (t != 0)
         P.RotateAt(-t, RotCenter);
     if (Style.TextRotFuellung == trfFeld)
-        TextBounds = BoundsOf(P);
+        TextBounds = PathBounds(P);
     if (FldAngle != 0)
         P.RotateAt(-FldAngle, FldCenter);
     TextPath->AddPath(&P, false);
     if (Style.TextRotFuellung == trfKeine || Style.TextRotFuellung == trfZeichen)
-        TextBounds = BoundsOf(P);
+        TextBounds = PathBounds(P);
     return chars;
 }
 
@@ -94,7 +87,7 @@ std::unique_ptr<TGPTextCharPaths> PathLayout(TMyGraphics* Graphics, const QStrin
     if (Style.CharRotate || Style.CharOffset)
         chars->TwistChars(Style.CharRotate, Style.CharOffset, Style.CharRotates, Style.CharOffsets);
     chars->GetTextPath(TextPath);
-    TextBounds = BoundsOf(*TextPath);
+    TextBounds = PathBounds(*TextPath);
     if (FldAngle != 0)
         TextPath->RotateAt(-FldAngle, RectFCenter(TxtRect));
     return chars;
@@ -137,7 +130,7 @@ std::unique_ptr<TGPTextCharPaths> CircleLayout(TMyGraphics* Graphics, const QStr
     TGPGraphicsPath ref;
     ref.AddString(QStringLiteral("|\u00C4y"), -1, &family, FontInfo.GPStyle(), FontInfo.SizeMM(), C,
                   &centred);
-    const TGPRectF B = BoundsOf(ref);
+    const TGPRectF B = PathBounds(ref);
 
     auto chars = std::make_unique<TGPTextCharPaths>();
     const TAlignment align = TextInfo.AktHorzAlignment();
@@ -180,7 +173,7 @@ std::unique_ptr<TGPTextCharPaths> CircleLayout(TMyGraphics* Graphics, const QStr
         delete line;
     TextPath->Reset();
     chars->GetTextPath(TextPath);
-    TextBounds = BoundsOf(*TextPath);
+    TextBounds = PathBounds(*TextPath);
     if (FldAngle != 0)
         TextPath->RotateAt(-FldAngle, C);
     return chars;
@@ -243,14 +236,14 @@ std::unique_ptr<TGPTextCharPaths> CreateTextChars(TMyGraphics* Graphics, const Q
     TextPath->Reset();
     if (Style.FillTurns && (Style.TextRotFuellung == trfFeld || Style.TextRotFuellung == trfText) &&
         FldAngle != 0) {
-        TextBounds = BoundsOf(P);
+        TextBounds = PathBounds(P);
         P.RotateAt(-FldAngle, C);
         TextPath->AddPath(&P, false);
     } else {
         if (FldAngle != 0)
             P.RotateAt(-FldAngle, C);
         TextPath->AddPath(&P, false);
-        TextBounds = BoundsOf(*TextPath);
+        TextBounds = PathBounds(*TextPath);
     }
     return chars;
 }

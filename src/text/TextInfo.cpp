@@ -7,6 +7,7 @@
 #include "platform/gdiplus/GdiPlusPath.h"
 #include "platform/gdiplus/GdiPlusPen.h"
 #include "platform/gdiplus/GdiPlusText.h"
+#include "text/TextReading.h"
 
 #include <algorithm>
 #include <cmath>
@@ -42,13 +43,6 @@ const TPointFDynArray& DefaultBezier7Pts()
     static const TPointFDynArray pts{{0, 0.5f},     {0.17f, 0.2f}, {0.33f, 0.8f}, {0.5f, 0.5f},
                                      {0.67f, 0.2f}, {0.83f, 0.8f}, {1, 0.5f}};
     return pts;
-}
-
-// An enumeration value read from a file: the default when outside the range.
-template <class E> E ReadOrdinal(TReader& Reader, int32_t Last, E Default)
-{
-    const int32_t v = Reader.ReadInteger();
-    return v >= 0 && v <= Last ? E(v) : Default;
 }
 
 TPointFDynArray ReadPoints(TReader& Reader)
@@ -195,10 +189,10 @@ void TTextInfo::Read(TReader& Reader)
 {
     const int32_t fv = FileVersion();
     if (fv >= 23)
-        FTextRichtung = ReadOrdinal(Reader, trDeformiert, trNormal);
+        FTextRichtung = ReadOrdinalOrDefault(Reader, trDeformiert, trNormal);
     if (fv >= 22) {
-        FAlignmentH = ReadOrdinal(Reader, StringAlignmentFar, StringAlignmentCenter);
-        FAlignmentV = ReadOrdinal(Reader, StringAlignmentFar, StringAlignmentCenter);
+        FAlignmentH = ReadOrdinalOrDefault(Reader, StringAlignmentFar, StringAlignmentCenter);
+        FAlignmentV = ReadOrdinalOrDefault(Reader, StringAlignmentFar, StringAlignmentCenter);
     } else {
         // old codes; anything else is centred
         switch (Reader.ReadInteger()) {
@@ -232,7 +226,7 @@ void TTextInfo::Read(TReader& Reader)
         FAngle = float(Reader.ReadInteger()) / 10.0f;
     if (fv >= 23) {
         FNeueAusricht = Reader.ReadBoolean();
-        FJustification = ReadOrdinal(Reader, btjustHard, btjustCenter);
+        FJustification = ReadOrdinalOrDefault(Reader, btjustHard, btjustCenter);
         if (fv >= 28)
             FZeilenhoehe = float(Reader.ReadFloat());
         else
@@ -250,13 +244,13 @@ void TTextInfo::Read(TReader& Reader)
             FTextRichtung = trKreisfoermig;
     }
     if (fv >= 12) {
-        FKreisTextArt = ReadOrdinal(Reader, ktaHalbUnten, ktaHalbOben);
+        FKreisTextArt = ReadOrdinalOrDefault(Reader, ktaHalbUnten, ktaHalbOben);
         FVonWinkel = float(Reader.ReadFloat());
         FBisWinkel = float(Reader.ReadFloat());
         FUmgekehrt = Reader.ReadBoolean();
     }
     if (fv >= 23) {
-        FTextPfadTyp = ReadOrdinal(Reader, tptKreisUntenU, tptEllipseObenO);
+        FTextPfadTyp = ReadOrdinalOrDefault(Reader, tptKreisUntenU, tptEllipseObenO);
         SetCurvePts(ReadPoints(Reader));
         SetBezier3Pts(ReadPoints(Reader));
         SetBezier4Pts(ReadPoints(Reader));

@@ -3,6 +3,7 @@
 #include "foundation/Basics.h"
 #include "foundation/NumEdit.h"
 #include "foundation/StringList.h"
+#include "variables/ExprChars.h"
 #include "variables/ProgFunktionen.h"
 #include "variables/Variablen.h"
 
@@ -75,14 +76,6 @@ int32_t MathCode(const QString& Name)
     return mfNone;
 }
 
-bool IsLetter(QChar C)
-{
-    return C.isLetter();
-}
-bool IsNameChar(QChar C)
-{
-    return C.isLetter() || C.isDigit() || C == u'_';
-}
 bool IsBlank(QChar C)
 {
     return C == u' ' || C == u'\t';
@@ -265,10 +258,10 @@ void TExpressionEvaluator::Match(QChar C)
 QString TExpressionEvaluator::GetName()
 {
     FErrorPos = FPtr;
-    if (!IsLetter(FLook) && FLook != u'_')
+    if (!IsExprLetter(FLook) && FLook != u'_')
         throw EExpressionError(QStringLiteral("Name") + kErwartet);
     QString Name;
-    while (IsNameChar(FLook)) {
+    while (IsExprNameChar(FLook)) {
         Name += FLook;
         GetChar();
     }
@@ -418,7 +411,7 @@ double TExpressionEvaluator::Factor(int32_t Neutral)
                 Value = Func->AsValue(Neutral);
             }
             FErrorPos = FPtr;
-        } else if (IsLetter(FLook) || FLook == u'_') {
+        } else if (IsExprLetter(FLook) || FLook == u'_') {
             const QString Name = GetName();
             const int32_t Code = MathCode(Name);
             if (Code == mfNone)

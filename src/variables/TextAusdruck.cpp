@@ -1,6 +1,7 @@
 #include "variables/TextAusdruck.h"
 
 #include "foundation/Exceptions.h"
+#include "variables/ExprChars.h"
 #include "variables/ProgFunktionen.h"
 #include "variables/Variablen.h"
 
@@ -12,15 +13,6 @@
 namespace {
 
 constexpr char16_t kLiteral = 0x00DE;
-
-bool IsLetter(QChar C)
-{
-    return C.isLetter();
-}
-bool IsNameChar(QChar C)
-{
-    return C.isLetter() || C.isDigit() || C == u'_';
-}
 
 // Every character of T with a code up to 255 that equals the low 8 bits of a character of Set.
 QString Entfernen(const QString& T, const QString& Set)
@@ -102,7 +94,7 @@ private:
 QString TScan::Name()
 {
     QString N;
-    while (!End() && IsNameChar(Cur())) {
+    while (!End() && IsExprNameChar(Cur())) {
         N += Cur();
         Next();
     }
@@ -161,7 +153,7 @@ QString TScan::VarRef()
 {
     Next();
     FErrorPos = int32_t(std::min<qsizetype>(FPos, std::numeric_limits<int32_t>::max()));
-    if (End() || (!IsLetter(Cur()) && Cur() != u'_'))
+    if (End() || (!IsExprLetter(Cur()) && Cur() != u'_'))
         return QStringLiteral("$");
     const QString N = Name();
     TVarBasis* Var = VarListe().Find(N);
@@ -203,7 +195,7 @@ QString TScan::FuncRef()
 {
     Next();
     FErrorPos = int32_t(std::min<qsizetype>(FPos, std::numeric_limits<int32_t>::max()));
-    if (End() || (!IsLetter(Cur()) && Cur() != u'_'))
+    if (End() || (!IsExprLetter(Cur()) && Cur() != u'_'))
         return QStringLiteral("@");
     const QString N = Name();
     TProgFunktion* Func = ProgFunktionen()->Find(N);

@@ -4,6 +4,7 @@
 #include "foundation/Exceptions.h"
 #include "foundation/MyExtMaskEdit.h"
 #include "variables/Ausdruck.h"
+#include "variables/VarLesen.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -99,19 +100,6 @@ QChar MaskZeichen(TZaehlerBasis Basis)
     default:
         return u'0';
     }
-}
-
-[[noreturn]] void UngueltigerWert()
-{
-    throw EReadError(QStringLiteral("Ungültiger Eigenschaftswert"));
-}
-
-int32_t LeseOrdinal(TReader& Reader, int32_t Count)
-{
-    const int32_t v = Reader.ReadInteger();
-    if (v < 0 || v >= Count)
-        UngueltigerWert();
-    return v;
 }
 
 } // namespace
@@ -375,7 +363,7 @@ void TVarZaehler::ReadData(TReader& Reader)
 {
     FStartWert = Reader.ReadString();
     FFormat = Reader.ReadString();
-    SetBasis(TZaehlerBasis(LeseOrdinal(Reader, ZaehlerBasisCount)));
+    SetBasis(TZaehlerBasis(LeseVarOrdinal(Reader, ZaehlerBasisCount)));
     FSchrittweite = Reader.ReadInteger();
     FAnzahlStellen = Reader.ReadInteger();
     FKeineNullen = Reader.ReadBoolean();
@@ -383,7 +371,7 @@ void TVarZaehler::ReadData(TReader& Reader)
     FIntervall = Reader.ReadInteger();
     FMinWert = Reader.ReadString();
     FMaxWert = Reader.ReadString();
-    FZuruecksetzen = TZaehlerReset(LeseOrdinal(Reader, ZaehlerResetCount));
+    FZuruecksetzen = TZaehlerReset(LeseVarOrdinal(Reader, ZaehlerResetCount));
     FAbfragetext = Reader.ReadString();
     FAbfrageIdx = Reader.ReadInteger();
     FAktWert = Reader.ReadString();

@@ -9,6 +9,7 @@
 #include "variables/AutoText.h"
 #include "variables/ProgFunktionen.h"
 #include "variables/Seriendruck.h"
+#include "variables/VarLesen.h"
 #include "variables/VarZaehler.h"
 
 #include <algorithm>
@@ -20,24 +21,11 @@ namespace {
 const QString ZirkulaererBezug = QStringLiteral("Zirkulärer Bezug!");
 const QString ZuTief = QStringLiteral("Ausdruck zu tief verschachtelt");
 
-[[noreturn]] void UngueltigerWert()
-{
-    throw EReadError(QStringLiteral("Ungültiger Eigenschaftswert"));
-}
-
-int32_t LeseOrdinal(TReader& Reader, int32_t Count)
-{
-    const int32_t v = Reader.ReadInteger();
-    if (v < 0 || v >= Count)
-        UngueltigerWert();
-    return v;
-}
-
 QChar LeseZeichen(TReader& Reader)
 {
     const QString s = Reader.ReadString();
     if (s.size() != 1)
-        UngueltigerWert();
+        UngueltigerVarWert();
     return s.at(0);
 }
 
@@ -228,7 +216,7 @@ std::unique_ptr<TVarBasis> TVarBasis::ReadVar(TReader& Reader)
 {
     const int32_t Typ = Reader.ReadInteger();
     if (Typ <= vtUnbekannt || Typ >= VarTypeCount)
-        UngueltigerWert();
+        UngueltigerVarWert();
     const QString Name = Reader.ReadString();
     std::unique_ptr<TVarBasis> Var = CreateVariable(TVarType(Typ), Name);
     Var->FNachkomma = Reader.ReadInteger();
@@ -388,7 +376,7 @@ void TVarFunktion::WriteData(TWriter& Writer) const
 
 void TVarFunktion::ReadData(TReader& Reader)
 {
-    SetProgFunc(TProgFunc(LeseOrdinal(Reader, ProgFuncCount)));
+    SetProgFunc(TProgFunc(LeseVarOrdinal(Reader, ProgFuncCount)));
     FParams = Reader.ReadString();
 }
 
@@ -664,7 +652,7 @@ void TVarAbfrageText::ReadData(TReader& Reader)
     FVorgabe = Reader.ReadString();
     FMinZeichen = Reader.ReadInteger();
     FMaxZeichen = Reader.ReadInteger();
-    FTextType = TMyExtMaskType(LeseOrdinal(Reader, int32_t(mtMaske) + 1));
+    FTextType = TMyExtMaskType(LeseVarOrdinal(Reader, int32_t(mtMaske) + 1));
     FMaske = Reader.ReadString();
     FAktText = Reader.ReadString();
     FPlatzhalter = Reader.ReadString();
@@ -776,7 +764,7 @@ void TVarAbfrageDatum::WriteData(TWriter& Writer) const
 void TVarAbfrageDatum::ReadData(TReader& Reader)
 {
     TVarAbfrage::ReadData(Reader);
-    FVorgabe = TAbfrVorgabeDatum(LeseOrdinal(Reader, int32_t(abdWieAngegeben) + 1));
+    FVorgabe = TAbfrVorgabeDatum(LeseVarOrdinal(Reader, int32_t(abdWieAngegeben) + 1));
     FVorgabeDatum = Reader.ReadDate();
     FAusgabeFormat = Reader.ReadString();
     FAktDatum = Reader.ReadDate();

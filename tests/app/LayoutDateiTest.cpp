@@ -17,6 +17,8 @@
 #include <chrono>
 #include <functional>
 
+namespace LayoutDateiTest {
+
 namespace {
 
 QByteArray Written(const std::function<void(TWriter&)>& Write)
@@ -681,3 +683,5 @@ TEST_F(LayoutDateiTest, LinksAtTheTemporaryNameAreNotFollowedALinkedFileIsSavedA
     EXPECT_NE(ReadFile(Ziel), Neu);
     EXPECT_EQ(ReadFile(Verweis), ReadFile(Ziel));
 }
+
+} // namespace LayoutDateiTest

@@ -29,6 +29,8 @@
 #include <functional>
 #include <memory>
 
+namespace DlgColorsTest {
+
 namespace {
 
 QColor Qc(uint32_t Argb)
@@ -632,3 +634,5 @@ TEST_F(DlgColorsTest, PageChangeMovesTheSharedPanels)
 }
 
 } // namespace
+
+} // namespace DlgColorsTest

@@ -7,6 +7,8 @@
 
 #include <limits>
 
+namespace FeldBasisMovingTest {
+
 namespace {
 
 constexpr double kPi = 3.14159265358979323846;
@@ -273,3 +275,5 @@ TEST_F(FeldMovingFixture, RotatedAlignSizesInTheFieldsOwnFrame)
 }
 
 } // namespace
+
+} // namespace FeldBasisMovingTest

@@ -15,6 +15,8 @@
 #include <limits>
 #include <thread>
 
+namespace FeldBasisTest {
+
 namespace {
 
 constexpr double kPi = 3.14159265358979323846;
@@ -525,3 +527,5 @@ TEST_F(FeldBasisFixture, ShowBitmapUseAndDirectDrawingWhenItCannotBeMade)
 }
 
 } // namespace
+
+} // namespace FeldBasisTest

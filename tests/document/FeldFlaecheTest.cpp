@@ -16,11 +16,11 @@
 
 namespace {
 
-struct TCanvas
+struct TPaperCanvas
 {
     TGPBitmap Bitmap{400, 400, PixelFormat32bppARGB};
     TMyGraphics Graphics{&Bitmap};
-    TCanvas()
+    TPaperCanvas()
     {
         Graphics.Clear(GPColor::White);
         Graphics.TranslateTransform(200, 200);
@@ -50,7 +50,7 @@ TEST(FeldFlaeche, NewAreaIsBlueToCyanWithoutOutline)
     EXPECT_TRUE(f.CanRotateKind());
     EXPECT_FLOAT_EQ(f.OuterFill()->LineWidth(), 5.0f);
 
-    TCanvas c;
+    TPaperCanvas c;
     f.PaintFlaeche(&c.Graphics, kSquare, 0);
     const ARGB top = c.At(200, 102), middle = c.At(200, 200), bottom = c.At(200, 297);
     EXPECT_EQ(Red(top), 0);
@@ -76,7 +76,7 @@ TEST(FeldFlaeche, DerivedKindsStartWithoutFillAndOutline)
     EXPECT_TRUE(t.UseParentFont());
     EXPECT_TRUE(t.DrawText());
 
-    TCanvas c;
+    TPaperCanvas c;
     t.PaintFlaeche(&c.Graphics, kSquare, 0);
     EXPECT_TRUE(IsWhite(c.At(200, 200)));
 }
@@ -92,7 +92,7 @@ TEST(FeldFlaeche, OutlineShrinksTheInnerRectAndIsDrawn)
     EXPECT_FLOAT_EQ(r.Width, 160);
     EXPECT_FLOAT_EQ(r.Height, 60);
 
-    TCanvas c;
+    TPaperCanvas c;
     f.PaintFlaeche(&c.Graphics, kSquare, 0);
     EXPECT_FALSE(IsWhite(c.At(200, 105)));  // on the line
     EXPECT_TRUE(IsWhite(c.At(200, 200)));   // no fill inside
@@ -112,7 +112,7 @@ TEST(FeldFlaeche, UprightFillCoversTheTurnedArea)
         SCOPED_TRACE(k.RotFilling);
         TFeldFlaeche f;
         f.SetRotateFilling(k.RotFilling);
-        TCanvas c;
+        TPaperCanvas c;
         f.PaintFlaeche(&c.Graphics, kSquare, 30);
         // The row y = 200 crosses the turned square from about x 78 to 322.
         const ARGB left = c.At(130, 200), right = c.At(270, 200);

@@ -25,6 +25,8 @@
 
 #include <initializer_list>
 
+namespace FeldGrafikTest {
+
 namespace {
 
 // A square EMF of 100 x 100 pixels at 96 dpi, all red: header, brush, null pen, rectangle, end.
@@ -711,3 +713,5 @@ TEST(FeldGrafik, EmbeddedMetafileThatOverrunsIsAReadError)
 }
 
 } // namespace
+
+} // namespace FeldGrafikTest

@@ -24,6 +24,8 @@
 
 #include <limits>
 
+namespace FeldTextTest {
+
 namespace {
 
 // The stand-in regions carry no font: the field keeps its own.
@@ -699,3 +701,5 @@ TEST(FeldText, PaintsAutoTextValues)
     DruckZaehler().fill(TDruckZaehler{});
     VarListe().Clear();
 }
+
+} // namespace FeldTextTest

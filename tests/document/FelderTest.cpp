@@ -22,6 +22,8 @@
 #include <limits>
 #include <vector>
 
+namespace FelderTest {
+
 namespace {
 
 // An inspector tree: ordered top-level nodes with children.
@@ -629,3 +631,5 @@ TEST_F(FelderFixture, DamagedOrMissingClipboardDataPastesNothing)
     EXPECT_FALSE(Felder.ClipboardPaste(AsBereich(&Page1)));
     EXPECT_EQ(IdsOf(Felder), Ids({1}));
 }
+
+} // namespace FelderTest

@@ -15,6 +15,8 @@
 #include <cmath>
 #include <limits>
 
+namespace GitterTest {
+
 namespace {
 
 class Gitter : public ::testing::Test
@@ -424,3 +426,5 @@ TEST_F(Gitter, DrawsDottedLinesOverAnyGround)
 }
 
 } // namespace
+
+} // namespace GitterTest

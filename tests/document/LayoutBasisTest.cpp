@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+namespace LayoutBasisTest {
+
 namespace {
 
 TEST(LayoutBasisSeite, RegionsStaySortedByTypeAndAreFoundByPoint)
@@ -314,3 +316,5 @@ TEST(LayoutBasis, CropMarks)
 }
 
 } // namespace
+
+} // namespace LayoutBasisTest

@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+namespace LayoutBereichTest {
+
 namespace {
 
 struct TGeometrie
@@ -263,3 +265,5 @@ TEST(LayoutBereich, PaintFlipedTurnsOnlyOnTheCompleteSheet)
 }
 
 } // namespace
+
+} // namespace LayoutBereichTest

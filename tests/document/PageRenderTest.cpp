@@ -25,6 +25,8 @@
 #include <utility>
 #include <vector>
 
+namespace PageRenderTest {
+
 namespace {
 
 constexpr int32_t kWidth = 1240;
@@ -350,3 +352,5 @@ TEST_F(PageRenderFixture, MarksSitAtTheSelectedFieldsHandlesOnly)
 }
 
 } // namespace
+
+} // namespace PageRenderTest

@@ -28,6 +28,8 @@
 #include <functional>
 #include <string>
 
+namespace PainterTest {
+
 namespace {
 
 // One screen pixel per tenth of a millimetre at 96 pixels per inch.
@@ -576,3 +578,5 @@ TEST_F(PainterFixture, MoveBitmapOfAFieldTurnedSinceItsLastPaintCoversItsTurnedB
 }
 
 } // namespace
+
+} // namespace PainterTest

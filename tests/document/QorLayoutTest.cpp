@@ -24,6 +24,8 @@
 #include <stdexcept>
 #include <vector>
 
+namespace QorLayoutTest {
+
 namespace {
 
 // A sheet whose record is its shape, label 1's geometry and, when present, label 2's.
@@ -761,3 +763,5 @@ TEST_F(QorLayoutFixture, FieldsMovedPastTheRightOrBottomEdgeComeBack)
 }
 
 } // namespace
+
+} // namespace QorLayoutTest

@@ -11,6 +11,8 @@
 #include <cstdlib>
 #include <functional>
 
+namespace RegionPaintTest {
+
 namespace {
 
 struct TCanvas600
@@ -86,3 +88,5 @@ TEST(RegionPaint, BackgroundBleedMarginsAndPrintArea)
 }
 
 } // namespace
+
+} // namespace RegionPaintTest

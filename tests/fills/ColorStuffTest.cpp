@@ -16,6 +16,8 @@
 
 #include <gtest/gtest.h>
 
+namespace ColorStuffTest {
+
 namespace {
 
 QRgb Rgb(TColor Color)
@@ -414,3 +416,5 @@ TEST_F(ColorBlend, StyleChosenInTheListIsReported)
 }
 
 } // namespace
+
+} // namespace ColorStuffTest

@@ -22,6 +22,8 @@
 
 #include <memory>
 
+namespace FraFuellungTest {
+
 namespace {
 
 constexpr ARGB Red = 0xFFFF0000;
@@ -376,3 +378,5 @@ TEST_F(FraFuellung3, EditorButtonOnlyWithARegisteredEditor)
 }
 
 } // namespace
+
+} // namespace FraFuellungTest

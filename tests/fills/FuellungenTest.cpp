@@ -29,6 +29,8 @@
 #include <functional>
 #include <stdexcept>
 
+namespace FuellungenTest {
+
 namespace {
 
 constexpr ARGB Red = 0xFFFF0000;
@@ -795,3 +797,5 @@ TEST_F(TexturePackages, FalseWhenNothingIsLeftOrTheRequestFails)
     TStringList list;
     EXPECT_FALSE(GetOnlineTexturePackages(list));
 }
+
+} // namespace FuellungenTest

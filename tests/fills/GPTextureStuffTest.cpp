@@ -20,6 +20,8 @@
 #include <chrono>
 #include <future>
 
+namespace GPTextureStuffTest {
+
 namespace {
 
 constexpr ARGB Red = 0xFFFF0000;
@@ -300,3 +302,5 @@ TEST(GPTextureStuff, BytesThatAreNoPicturePaintGrey)
     EXPECT_THROW(library.AddItem(dir.path() + QStringLiteral("/fehlt.png")), EFileError);
     EXPECT_EQ(1, library.Count());
 }
+
+} // namespace GPTextureStuffTest

@@ -12,6 +12,8 @@
 #include <cmath>
 #include <numbers>
 
+namespace GdiPBlendFillTest {
+
 namespace {
 
 constexpr ARGB Red = 0xFFFF0000;
@@ -296,3 +298,5 @@ TEST(GdiPBlendFill, LegacyColourInfoFillsInsideItsClip)
     EXPECT_EQ(White, canvas.At(102, 3));
     EXPECT_EQ(Red, canvas.At(50, 50));
 }
+
+} // namespace GdiPBlendFillTest

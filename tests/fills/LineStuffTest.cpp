@@ -15,6 +15,8 @@
 #include <functional>
 #include <limits>
 
+namespace LineStuffTest {
+
 namespace {
 
 struct TFileVersionScope
@@ -287,3 +289,5 @@ TEST(LineStuff, WidthsFromDamagedRecordsDrawNothing)
         EXPECT_EQ(White, c) << width;
     }
 }
+
+} // namespace LineStuffTest

@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+namespace MultiLineStuffTest {
+
 namespace {
 
 // Sets the file version the readers see for one test.
@@ -160,3 +162,5 @@ TEST(MultiLineStuff, ListKeepsCopiesOfItsStrokes)
     stroke.Pen()->GetCompoundArray(bands, 2);
     EXPECT_FLOAT_EQ(0.5f, bands[1]);
 }
+
+} // namespace MultiLineStuffTest

@@ -28,6 +28,8 @@
 #include <memory>
 #include <vector>
 
+namespace PatternFillFrameTest {
+
 namespace {
 
 constexpr ARGB Red = 0xFFFF0000;
@@ -481,3 +483,5 @@ TEST_F(PatternFillPopup, ExpandBoxDrawsItsContentLeftOfTheButton)
 }
 
 } // namespace
+
+} // namespace PatternFillFrameTest

@@ -18,6 +18,8 @@
 #include <functional>
 #include <string>
 
+namespace PatternFillsTest {
+
 namespace {
 
 constexpr ARGB A = 0xFFAA0000;
@@ -303,3 +305,5 @@ TEST(PatternFills, PreviewBoxShowsOneSwatchPerColourAtLeastTenPixelsWide)
         EXPECT_EQ(Green, image.pixel(10 + c.width, 10)) << c.colors;
     }
 }
+
+} // namespace PatternFillsTest

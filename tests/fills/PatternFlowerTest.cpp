@@ -10,6 +10,8 @@
 #include <cmath>
 #include <numbers>
 
+namespace PatternFlowerTest {
+
 namespace {
 
 constexpr ARGB A = 0xFFAA0000;
@@ -140,3 +142,5 @@ TEST(PatternFlowerTest, CentreGradientWithFewColours)
         EXPECT_EQ(grid.At(40, 40), c.AtCentre) << c.Colors.size();
     }
 }
+
+} // namespace PatternFlowerTest

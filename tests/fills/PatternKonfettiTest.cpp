@@ -10,6 +10,8 @@
 #include <cmath>
 #include <set>
 
+namespace PatternKonfettiTest {
+
 namespace {
 
 constexpr ARGB White = 0xFFFFFFFF;
@@ -178,3 +180,5 @@ TEST(PatternQuadrateTest, MoreRowsRecolourEverySquare)
     ASSERT_NE(q, nullptr);
     EXPECT_EQ(q->Quadrate(5, 11)->Color1(), squares.Quadrate(5, 11)->Color1());
 }
+
+} // namespace PatternKonfettiTest

@@ -11,6 +11,8 @@
 #include <cmath>
 #include <numbers>
 
+namespace PatternRaysTest {
+
 namespace {
 
 constexpr ARGB A = 0xFFAA0000;
@@ -123,3 +125,5 @@ TEST(PatternRaysTest, NoRaysBelowOneButTheDiscStays)
     EXPECT_EQ(grid.At(95, 50), White);
     EXPECT_EQ(rays.Rays(), 0);
 }
+
+} // namespace PatternRaysTest

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+namespace PatternTextureTest {
+
 namespace {
 
 constexpr ARGB White = 0xFFFFFFFF;
@@ -120,3 +122,5 @@ TEST(PatternTextureTest, WithoutTheDefaultPictureNothingIsDrawn)
     const TPatternBasicPtr read = LoadedPattern(WrittenPattern(texture));
     EXPECT_EQ(WrittenPattern(*read), WrittenPattern(texture));
 }
+
+} // namespace PatternTextureTest

@@ -9,6 +9,8 @@
 #include <map>
 #include <vector>
 
+namespace PatternTiles_StripesTest {
+
 namespace {
 
 constexpr ARGB A = 0xFFAA0000;
@@ -162,3 +164,5 @@ TEST(PatternThreadsTest, TheDefaultTextureIsDrawn)
         inked += c != White;
     EXPECT_GT(inked, 1000);
 }
+
+} // namespace PatternTiles_StripesTest

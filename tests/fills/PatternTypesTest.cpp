@@ -19,6 +19,8 @@
 #include <cmath>
 #include <vector>
 
+namespace PatternTypesTest {
+
 namespace {
 
 constexpr ARGB Red = 0xFFFF0000;
@@ -333,3 +335,5 @@ TEST(PatternTypes, RandomBrightPointPrefersBrightPixels)
         EXPECT_EQ(c.draws, ScriptPos) << c.name;
     }
 }
+
+} // namespace PatternTypesTest

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+namespace PatternVichyTest {
+
 namespace {
 
 constexpr ARGB White = 0xFFFFFFFF;
@@ -79,3 +81,5 @@ TEST(PatternVichyTest, ATurnedWeaveCoversTheRectangleFromItsCorner)
             EXPECT_NE(grid.At(x, y), White) << tartan << " " << x << "," << y;
     }
 }
+
+} // namespace PatternVichyTest

@@ -20,6 +20,8 @@
 
 #include <functional>
 
+namespace StrukturMusterTest {
+
 namespace {
 
 constexpr ARGB Red = 0xFFFF0000;
@@ -196,3 +198,5 @@ TEST(StrukturMuster, FillTilesThePictureAndTurnsIt)
         }
     EXPECT_EQ(0, wrong);
 }
+
+} // namespace StrukturMusterTest

@@ -13,6 +13,8 @@
 #include <memory>
 #include <vector>
 
+namespace CustomInputTest {
+
 using namespace numtest;
 
 namespace {
@@ -448,3 +450,5 @@ TEST_F(CustomInputTest, DeletingAFocusedInputIsQuiet)
     QCoreApplication::processEvents();
     EXPECT_EQ(events, 0);
 }
+
+} // namespace CustomInputTest

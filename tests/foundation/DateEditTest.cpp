@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+namespace DateEditTest {
+
 namespace {
 
 TEST(DateEditFormatTest, DerivedFromTheShortDateFormat)
@@ -197,3 +199,5 @@ TEST_F(DateEditTest, YearMonthDayLocaleEditsInItsOrder)
 }
 
 } // namespace
+
+} // namespace DateEditTest

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+namespace DateTimeEditTest {
+
 namespace {
 
 TEST(DateTimeEditFormatTest, DateAndTimeJoinedBySpace)
@@ -71,3 +73,5 @@ TEST(DateTimeEditTest, EnterAndValidate)
 }
 
 } // namespace
+
+} // namespace DateTimeEditTest

@@ -16,6 +16,8 @@
 
 #include <gtest/gtest.h>
 
+namespace ImageButtonsTest {
+
 namespace {
 
 void Mouse(QWidget* W, QEvent::Type Type, QPoint P = QPoint(5, 5))
@@ -401,3 +403,5 @@ TEST_F(ImageButtons, ActionLinkCarriesTheActionsState)
     EXPECT_EQ(speed.Caption(), QStringLiteral("&Drucken"));
     EXPECT_EQ(button.Caption(), QStringLiteral("Neu"));
 }
+
+} // namespace ImageButtonsTest

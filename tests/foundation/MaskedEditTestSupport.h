@@ -16,22 +16,7 @@
 
 #include <gtest/gtest.h>
 
-// A key press and release as the keyboard sends them.
-inline void Key(QWidget* W, int K, Qt::KeyboardModifiers Mods = Qt::NoModifier,
-                const QString& Text = QString())
-{
-    QKeyEvent press(QEvent::KeyPress, K, Mods, Text);
-    QApplication::sendEvent(W, &press);
-    QKeyEvent release(QEvent::KeyRelease, K, Mods, Text);
-    QApplication::sendEvent(W, &release);
-}
-
-inline void Keys(QWidget* W, const QString& Text)
-{
-    for (QChar c : Text)
-        Key(W, c.isLetterOrNumber() ? int(c.toUpper().unicode()) : int(c.unicode()), Qt::NoModifier,
-            QString(c));
-}
+#include "KeyInput.h"
 
 // Shows the form and waits until it is the active window.
 inline bool ShowActive(QWidget& Form)

@@ -17,6 +17,8 @@
 
 #include <gtest/gtest.h>
 
+namespace MyExtMaskEditTest {
+
 namespace {
 
 int Beeps = 0;
@@ -512,3 +514,5 @@ TEST_F(MaskEditTest, CutThenEscInTypeMode)
 }
 
 } // namespace
+
+} // namespace MyExtMaskEditTest

@@ -9,6 +9,8 @@
 
 #include <vector>
 
+namespace NumEditTest {
+
 using namespace numtest;
 
 namespace {
@@ -341,3 +343,5 @@ TEST_F(NumEditTest, PlaceholderDotsLeftOfAShortValue)
     // two dots for the step 100: the outer one is highlighted
     EXPECT_EQ(tens.first - hundreds.first, cell);
 }
+
+} // namespace NumEditTest

@@ -19,6 +19,8 @@
 
 #include <vector>
 
+#include "KeyInput.h"
+
 namespace numtest {
 
 inline int KeyOf(QChar c)
@@ -42,17 +44,11 @@ inline void KeyUp(QWidget* W, int Key, const QString& Text = {})
     QCoreApplication::sendEvent(W, &e);
 }
 
-inline void Key(QWidget* W, int Key, const QString& Text = {})
-{
-    KeyDown(W, Key, Text);
-    KeyUp(W, Key, Text);
-}
-
 // Types each character as a key stroke with its text.
 inline void Type(QWidget* W, const QString& Text)
 {
     for (QChar c : Text)
-        Key(W, KeyOf(c), QString(c));
+        Key(W, KeyOf(c), Qt::NoModifier, QString(c));
 }
 
 inline void Mouse(QWidget* W, QEvent::Type Type, QPoint P, Qt::MouseButton Button = Qt::LeftButton)

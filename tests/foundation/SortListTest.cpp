@@ -10,6 +10,8 @@
 #include <thread>
 #include <vector>
 
+namespace SortListTest {
+
 namespace {
 
 // A keyed record that logs its tag when it is destroyed.
@@ -529,3 +531,5 @@ TEST(ThreadFiFoList, WorkerReceivesEveryItemOnceInOrder)
         ASSERT_EQ(received[i], &items[i]) << i;
     EXPECT_EQ(queue.Get(), nullptr);
 }
+
+} // namespace SortListTest

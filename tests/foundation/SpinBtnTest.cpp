@@ -8,6 +8,8 @@
 
 #include <vector>
 
+namespace SpinBtnTest {
+
 using namespace numtest;
 
 namespace {
@@ -180,3 +182,5 @@ TEST_F(SpinBtnTest, UpDownBindingRules)
     first->SetPosition(7);
     EXPECT_EQ(first->Position(), 7);
 }
+
+} // namespace SpinBtnTest

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+namespace TimeEditTest {
+
 namespace {
 
 TDateTime At(int H, int M, int S = 0)
@@ -122,3 +124,5 @@ TEST_F(TimeEditTest, SecondsAndImpossibleTimes)
 }
 
 } // namespace
+
+} // namespace TimeEditTest

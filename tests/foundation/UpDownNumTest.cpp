@@ -8,6 +8,8 @@
 #include <memory>
 #include <vector>
 
+namespace UpDownNumTest {
+
 using namespace numtest;
 
 namespace {
@@ -276,3 +278,5 @@ TEST_F(UpDownNumTest, FloatWorksWithoutAnAssociate)
     Press(ud.BtnUp());
     EXPECT_DOUBLE_EQ(ud.Position(), 0.3);
 }
+
+} // namespace UpDownNumTest

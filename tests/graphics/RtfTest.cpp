@@ -13,6 +13,8 @@
 #include <cmath>
 #include <limits>
 
+namespace RtfTest {
+
 using namespace RTFStuff;
 
 namespace {
@@ -385,3 +387,5 @@ TEST_F(RtfDraw, EmptyAndHostileDocuments)
 }
 
 } // namespace
+
+} // namespace RtfTest

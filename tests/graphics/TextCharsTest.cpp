@@ -14,6 +14,8 @@
 #include <algorithm>
 #include <vector>
 
+namespace TextCharsTest {
+
 namespace {
 
 class TextChars : public ::testing::Test
@@ -385,3 +387,5 @@ TEST(TextCharsRoutines, VerticalText)
 }
 
 } // namespace
+
+} // namespace TextCharsTest

@@ -26,6 +26,8 @@
 #include <thread>
 #include <vector>
 
+namespace ImageInfosTest {
+
 namespace {
 
 QByteArray Written(const std::function<void(TWriter&)>& Write)
@@ -948,3 +950,5 @@ TEST_F(ImageInfos, HostileRecordsEndInBoundedTime)
         EXPECT_NO_THROW(none.GetOutBitmap(&graphics, out, false, false));
     }
 }
+
+} // namespace ImageInfosTest

@@ -11,6 +11,8 @@
 #include <cmath>
 #include <memory>
 
+namespace GdiPlusGradientTest {
+
 namespace {
 
 constexpr QRgb Paper = 0xFF102030;
@@ -382,3 +384,5 @@ TEST(GdiPlusPathGradient, Statuses)
 }
 
 } // namespace
+
+} // namespace GdiPlusGradientTest

@@ -15,6 +15,8 @@
 #include <memory>
 #include <set>
 
+namespace GdiPlusGraphicsTest {
+
 namespace {
 
 constexpr ARGB kRed = 0xFFFF0000;
@@ -596,3 +598,5 @@ TEST(GdiPlusGraphics, ThinPensDrawOnePixelWithoutAntialiasing)
 }
 
 } // namespace
+
+} // namespace GdiPlusGraphicsTest

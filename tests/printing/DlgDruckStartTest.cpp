@@ -1,6 +1,7 @@
 // The start-label dialog: the sheet picture's geometry, choosing with the mouse on both label
 // kinds, the used labels in the picture, and when the dialog is not shown at all.
 #include "printing/DlgDruckStart.h"
+#include "TestSupport.h"
 
 #include "controls/Region.h"
 #include "foundation/ImageButtons.h"
@@ -14,11 +15,6 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-
-inline void PrintTo(const TRect& r, std::ostream* os)
-{
-    *os << "(" << r.Left << ", " << r.Top << ", " << r.Right << ", " << r.Bottom << ")";
-}
 
 namespace {
 

@@ -17,6 +17,8 @@
 #include <limits>
 #include <optional>
 
+namespace EtikettenBlattTest {
+
 namespace {
 
 // ---------------------------------------------------------------- records built by hand
@@ -815,3 +817,5 @@ TEST_F(EtikettenBlatt, ImportOfATextLine)
 }
 
 } // namespace
+
+} // namespace EtikettenBlattTest

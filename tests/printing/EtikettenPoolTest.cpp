@@ -19,6 +19,8 @@
 
 #include <functional>
 
+namespace EtikettenPoolTest {
+
 namespace {
 
 QByteArray Schreibe(const std::function<void(TWriter&)>& Op)
@@ -532,3 +534,5 @@ TEST_F(Etikettenkatalog, SheetsOfOneGridSortByTheirMeasuresInWholeTenths)
 }
 
 } // namespace
+
+} // namespace EtikettenPoolTest

@@ -10,6 +10,8 @@
 #include <QtWidgets/QListWidget>
 #include <QtWidgets/QTabWidget>
 
+namespace LayoutBlattDlgHerstellerTest {
+
 namespace {
 
 class LayoutBlattDlgHerstellerTest : public LayoutBlattDlgFixture
@@ -96,3 +98,5 @@ TEST_F(LayoutBlattDlgHerstellerTest, ListTabOnlyInMakerMode)
 }
 
 } // namespace
+
+} // namespace LayoutBlattDlgHerstellerTest

@@ -23,6 +23,8 @@
 #include <QtWidgets/QListWidget>
 #include <QtWidgets/QTabWidget>
 
+namespace LayoutBlattDlgTest {
+
 namespace {
 
 class LayoutBlattDlgTest : public LayoutBlattDlgFixture
@@ -391,3 +393,5 @@ TEST_F(LayoutBlattDlgTest, CalendarDayBecomesTheFixedDate)
 }
 
 } // namespace
+
+} // namespace LayoutBlattDlgTest

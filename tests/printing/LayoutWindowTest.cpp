@@ -1,6 +1,7 @@
 // The layout window: arrangement of rulers, scroll bars and preview, zoom, scroll bars and
 // wheel, ruler spacing and ticks, mouse marks, events relative to the origin, the repaint service.
 #include "printing/LayoutWindow.h"
+#include "TestSupport.h"
 
 #include "platform/win/MarkCanvas.h"
 
@@ -10,10 +11,7 @@
 
 #include <gtest/gtest.h>
 
-inline void PrintTo(const TRect& r, std::ostream* os)
-{
-    *os << "(" << r.Left << ", " << r.Top << ", " << r.Right << ", " << r.Bottom << ")";
-}
+namespace LayoutWindowTest {
 
 namespace {
 
@@ -300,3 +298,5 @@ TEST_F(LayoutWindow, ServesTheDocumentsRepaintRequests)
 }
 
 } // namespace
+
+} // namespace LayoutWindowTest

@@ -1,6 +1,7 @@
 // The sheet preview: fitting, zoom, conversions, the painting mapping, the buffered paint with
 // the owner's content, the inverting overlay, the printer page and dropped files.
 #include "printing/Preview.h"
+#include "TestSupport.h"
 
 #include "foundation/StringList.h"
 #include "platform/win/MarkCanvas.h"
@@ -11,10 +12,7 @@
 
 #include <gtest/gtest.h>
 
-inline void PrintTo(const TRect& r, std::ostream* os)
-{
-    *os << "(" << r.Left << ", " << r.Top << ", " << r.Right << ", " << r.Bottom << ")";
-}
+namespace PreviewTest {
 
 namespace {
 
@@ -395,3 +393,5 @@ TEST_F(Preview, DroppedFilesAndMouseReachTheOwnerInSheetCoordinates)
 }
 
 } // namespace
+
+} // namespace PreviewTest

@@ -22,6 +22,8 @@
 
 #include <cmath>
 
+namespace FontDialogsTest {
+
 namespace {
 
 const QString DefaultPreview =
@@ -440,3 +442,5 @@ TEST(SystemFontDatabaseTest, AnswersFromTheInstalledFamilies)
 }
 
 } // namespace
+
+} // namespace FontDialogsTest

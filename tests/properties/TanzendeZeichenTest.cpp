@@ -22,6 +22,8 @@
 #include <set>
 #include <vector>
 
+namespace TanzendeZeichenTest {
+
 namespace {
 
 // Random(n) answers a fixed value (clamped below n): 0 gives the lowest value, -Max.
@@ -498,3 +500,5 @@ TEST(TanzendeZeichenFeldTest, EditingTheCurrentOffsetUpdatesTheField)
 }
 
 } // namespace
+
+} // namespace TanzendeZeichenTest

@@ -16,6 +16,8 @@
 #include <algorithm>
 #include <functional>
 
+namespace TextInfoTest {
+
 namespace {
 
 QByteArray Written(const std::function<void(TWriter&)>& write)
@@ -410,3 +412,5 @@ TEST(TextInfo, DrawPathShowsHandles)
 }
 
 } // namespace
+
+} // namespace TextInfoTest

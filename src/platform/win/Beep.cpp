@@ -10,7 +10,7 @@ void DesktopBeep(uint32_t)
         QApplication::beep();
 }
 
-TBeepSink& Sink()
+TBeepSink& BeepSink()
 {
     static TBeepSink sink = &DesktopBeep;
     return sink;
@@ -20,10 +20,10 @@ TBeepSink& Sink()
 
 void MessageBeep(uint32_t kind)
 {
-    Sink()(kind);
+    BeepSink()(kind);
 }
 
 void SetBeepSink(TBeepSink sink)
 {
-    Sink() = sink ? sink : &DesktopBeep;
+    BeepSink() = sink ? sink : &DesktopBeep;
 }

@@ -215,7 +215,7 @@ std::unique_ptr<TRgn> RoundShape(int32_t Left, int32_t Top, int32_t Right, int32
     return std::make_unique<TRgn>(bands.Region());
 }
 
-QRect ToQRect(const TRect& R)
+QRect NormalizedQRect(const TRect& R)
 {
     const int32_t l = std::min(R.Left, R.Right), r = std::max(R.Left, R.Right);
     const int32_t t = std::min(R.Top, R.Bottom), b = std::max(R.Top, R.Bottom);
@@ -226,7 +226,7 @@ QRect ToQRect(const TRect& R)
 
 std::unique_ptr<TRgn> CreateRectRgn(int32_t Left, int32_t Top, int32_t Right, int32_t Bottom)
 {
-    const QRect r = ToQRect(TRect{Left, Top, Right, Bottom});
+    const QRect r = NormalizedQRect(TRect{Left, Top, Right, Bottom});
     return std::make_unique<TRgn>(r.isEmpty() ? QRegion() : QRegion(r));
 }
 
@@ -344,7 +344,7 @@ bool PtInRegion(const TRgn* Rgn, int32_t X, int32_t Y)
 
 bool RectInRegion(const TRgn* Rgn, const TRect& Rect)
 {
-    const QRect r = ToQRect(Rect);
+    const QRect r = NormalizedQRect(Rect);
     return Rgn && !r.isEmpty() && Rgn->Area().intersects(r);
 }
 

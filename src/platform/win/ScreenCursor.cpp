@@ -6,21 +6,21 @@
 
 namespace {
 
-int32_t Current = crDefault;
+int32_t CurrentCursor = crDefault;
 bool Overridden = false;
 
 } // namespace
 
 int32_t ScreenCursor()
 {
-    return Current;
+    return CurrentCursor;
 }
 
 void SetScreenCursor(int32_t Id)
 {
-    if (Id == Current)
+    if (Id == CurrentCursor)
         return;
-    Current = Id;
+    CurrentCursor = Id;
     if (!qGuiApp)
         return;
     if (Id == crDefault) {

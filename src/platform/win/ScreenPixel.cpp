@@ -7,7 +7,7 @@
 
 namespace {
 
-TScreenPixelSource& Source()
+TScreenPixelSource& ScreenPixelSource()
 {
     static TScreenPixelSource s;
     return s;
@@ -32,12 +32,12 @@ TColor GrabPixel(const QPoint& GlobalPos)
 
 TColor GetScreenPixel(const QPoint& GlobalPos)
 {
-    if (Source())
-        return Source()(GlobalPos);
+    if (ScreenPixelSource())
+        return ScreenPixelSource()(GlobalPos);
     return GrabPixel(GlobalPos);
 }
 
 void SetScreenPixelSource(TScreenPixelSource Source_)
 {
-    Source() = std::move(Source_);
+    ScreenPixelSource() = std::move(Source_);
 }

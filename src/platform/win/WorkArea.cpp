@@ -8,7 +8,7 @@
 
 namespace {
 
-TWorkAreaSource& Source()
+TWorkAreaSource& WorkAreaSource()
 {
     static TWorkAreaSource source;
     return source;
@@ -18,8 +18,8 @@ TWorkAreaSource& Source()
 
 QRect WorkAreaOf(const QWidget* Window)
 {
-    if (Source())
-        return Source()(Window);
+    if (WorkAreaSource())
+        return WorkAreaSource()(Window);
     QScreen* screen = nullptr;
     if (Window) {
         const QWidget* top = Window->window();
@@ -34,7 +34,7 @@ QRect WorkAreaOf(const QWidget* Window)
 
 void SetWorkAreaSource(TWorkAreaSource Source_)
 {
-    Source() = std::move(Source_);
+    WorkAreaSource() = std::move(Source_);
 }
 
 int32_t GetSystemMetrics(int32_t Index)

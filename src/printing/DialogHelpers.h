@@ -1,0 +1,18 @@
+// Helpers of the print dialogs that lay out their controls in code.
+#pragma once
+
+#include <QtCore/Qt>
+#include <QtWidgets/QLabel>
+
+// The item data role that holds a list entry's value.
+constexpr int DatenRolle = Qt::UserRole;
+
+// A label at (X, Y); W < 0: as wide as its text.
+inline QLabel* NewLabel(QWidget* Parent, const QString& Text, int X, int Y, int W = -1, int H = 17)
+{
+    auto* Label = new QLabel(Text, Parent);
+    if (W < 0)
+        W = Label->sizeHint().width();
+    Label->setGeometry(X, Y, W, H);
+    return Label;
+}
