@@ -15,7 +15,7 @@ namespace {
 
 constexpr int kAnimationMs = 200;
 
-QLabel* NewLabel(QWidget* Parent, const QString& Text, const QRect& Rect, Qt::Alignment Align)
+QLabel* NewAlignedLabel(QWidget* Parent, const QString& Text, const QRect& Rect, Qt::Alignment Align)
 {
     auto* Label = new QLabel(Text, Parent);
     Label->setGeometry(Rect);
@@ -49,14 +49,14 @@ TFrmWillkommen::TFrmWillkommen(QWidget* AOwner)
     setObjectName(QStringLiteral("FrmWillkommen"));
     setFixedSize(600, 420);
     setStyleSheet(QStringLiteral("#FrmWillkommen { border: 1px solid #0d2540; }"));
-    LbVersion = NewLabel(this, QorIdentity::VersionString(), QRect(513, 175, 79, 54), Qt::AlignCenter);
+    LbVersion = NewAlignedLabel(this, QorIdentity::VersionString(), QRect(513, 175, 79, 54), Qt::AlignCenter);
     QFont Big = LbVersion->font();
     Big.setPixelSize(26);
     Big.setBold(true);
     LbVersion->setFont(Big);
     LbVersion->setObjectName(QStringLiteral("LbVersion"));
-    LbCopyright = NewLabel(this, QorIdentity::CopyrightNotice(), QRect(8, 397, 346, 16),
-                           Qt::AlignLeft | Qt::AlignVCenter);
+    LbCopyright = NewAlignedLabel(this, QorIdentity::CopyrightNotice(), QRect(8, 397, 346, 16),
+                                  Qt::AlignLeft | Qt::AlignVCenter);
     LbCopyright->setObjectName(QStringLiteral("LbCopyright"));
     if (const QScreen* Screen = QGuiApplication::primaryScreen())
         move(Screen->geometry().center() - rect().center());

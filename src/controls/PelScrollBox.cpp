@@ -34,7 +34,7 @@ TScrollCode ScrollCodeOf(int action)
     }
 }
 
-TShiftState ShiftOf(const QInputEvent* e)
+TShiftState EventShiftState(const QInputEvent* e)
 {
     TShiftState shift = GetShiftState();
     const Qt::KeyboardModifiers mods = e->modifiers();
@@ -215,7 +215,7 @@ void TPelScrollBox::mouseReleaseEvent(QMouseEvent* e)
 
 void TPelScrollBox::wheelEvent(QWheelEvent* e)
 {
-    const TShiftState shift = ShiftOf(e);
+    const TShiftState shift = EventShiftState(e);
     const QPoint delta = e->angleDelta();
     const QPoint pos = e->position().toPoint();
     if (delta.y() != 0) {

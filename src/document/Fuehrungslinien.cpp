@@ -59,7 +59,7 @@ int32_t CursorFor(const TFuehrungslinie& L)
     return crLineMove;
 }
 
-void Undo(const std::function<void(TUndoService&)>& Call)
+void WithUndo(const std::function<void(TUndoService&)>& Call)
 {
     if (TUndoService* undo = DesignServices().Undo)
         Call(*undo);
@@ -646,7 +646,7 @@ void TFuehrungslinien::CreateNewLine(int32_t SeitenID, float X, float Y, float D
     TFuehrungslinie* linie = AddActiveLine(std::make_unique<TFuehrungslinie>(this, X, Y, Drehung), false);
     linie->UpdatePosition(FOutRect);
     linie->ShowHint();
-    Undo([&](TUndoService& U) { U.AddUndoGuidelineNew(SeitenID, linie->ID(), linie); });
+    WithUndo([&](TUndoService& U) { U.AddUndoGuidelineNew(SeitenID, linie->ID(), linie); });
     Repaint();
     LayoutGeaendert = true;
 }
@@ -656,7 +656,7 @@ bool TFuehrungslinien::DeleteAktLinie(int32_t SeitenID)
     TFuehrungslinie* linie = FAktLinie;
     if (!linie)
         return false;
-    Undo([&](TUndoService& U) { U.AddUndoGuidelineDeleted(SeitenID, linie->ID(), linie); });
+    WithUndo([&](TUndoService& U) { U.AddUndoGuidelineDeleted(SeitenID, linie->ID(), linie); });
     DelLinie(linie);
     FAktLinie = nullptr;
     Repaint();
@@ -769,7 +769,7 @@ bool TFuehrungslinien::Touched(int32_t SeitenID, float X, float Y, TShiftState S
                                          : QStringLiteral("Linie verschieben");
         }
         // The step holds the line as it was before the drag moves it.
-        Undo([&](TUndoService& U) { U.AddUndoGuidelineChanged(FAktion, SeitenID, L); });
+        WithUndo([&](TUndoService& U) { U.AddUndoGuidelineChanged(FAktion, SeitenID, L); });
         LayoutGeaendert = true;
         if (TPreviewService* preview = DesignServices().Preview)
             preview->StartLineMoving(FPreview);

@@ -36,8 +36,8 @@ std::unique_ptr<TGPBitmap> Decode(const QByteArray& Bytes)
 }
 
 template <class Shape>
-void FillTurned(TGPGraphics* Graphics, TGPBrush* Brush, const Shape& Area, bool Kippen,
-                TStatus (TGPGraphics::*FillOp)(const TGPBrush*, Shape))
+void FillStruktur(TGPGraphics* Graphics, TGPBrush* Brush, const Shape& Area, bool Kippen,
+                  TStatus (TGPGraphics::*FillOp)(const TGPBrush*, Shape))
 {
     if (!Brush || Brush->GetType() != BrushTypeTextureFill)
         return;
@@ -104,12 +104,12 @@ void TStruktur::Draw(TMyGraphics* Graphics, const TGPRectF& Rect) const
 
 void TStruktur::Fill(TGPGraphics* Graphics, const TGPRectF& Rect, bool Kippen) const
 {
-    FillTurned<const TGPRectF&>(Graphics, FBrush.get(), Rect, Kippen, &TGPGraphics::FillRectangle);
+    FillStruktur<const TGPRectF&>(Graphics, FBrush.get(), Rect, Kippen, &TGPGraphics::FillRectangle);
 }
 
 void TStruktur::Fill(TGPGraphics* Graphics, const TGPGraphicsPath* Path, bool Kippen) const
 {
-    FillTurned<const TGPGraphicsPath*>(Graphics, FBrush.get(), Path, Kippen, &TGPGraphics::FillPath);
+    FillStruktur<const TGPGraphicsPath*>(Graphics, FBrush.get(), Path, Kippen, &TGPGraphics::FillPath);
 }
 
 void TStruktur::Write(TWriter& Writer) const

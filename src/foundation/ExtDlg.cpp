@@ -41,7 +41,7 @@ const TKindInfo KindInfos[] = {
 
 const TImgButtonKind SystemKinds[] = {bkYes, bkNo, bkOK, bkCancel, bkAbort, bkRetry, bkIgnore, bkAll};
 
-TFont FontOf(const QFont& F)
+TFont FontFromQFont(const QFont& F)
 {
     TFont result;
     result.Name = F.family();
@@ -149,7 +149,7 @@ TExtDialog::TExtDialog(QObject* AOwner) : QObject(AOwner), FDlgButtons(std::make
     FFont.SetSize(9);
     FBtnFont.SetSize(9);
     if (auto* window = dynamic_cast<TExtDlgWindow*>(AOwner)) {
-        FFont = FontOf(window->font());
+        FFont = FontFromQFont(window->font());
         FBtnFont = FFont;
         FParentFont = true;
         FBtnParentFont = true;
@@ -220,7 +220,7 @@ void TExtDialog::SetParentFont(bool Value)
     if (!owner || !owner->isWindow() || Value == FParentFont)
         return;
     if (Value)
-        FFont = FontOf(owner->font());
+        FFont = FontFromQFont(owner->font());
     FParentFont = Value;
 }
 
@@ -230,7 +230,7 @@ void TExtDialog::SetBtnParentFont(bool Value)
     if (!owner || !owner->isWindow() || Value == FBtnParentFont)
         return;
     if (Value)
-        FBtnFont = FontOf(owner->font());
+        FBtnFont = FontFromQFont(owner->font());
     FBtnParentFont = Value;
 }
 

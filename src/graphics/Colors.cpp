@@ -277,7 +277,7 @@ template <class T> void BySector(int sector, T v, T p, T q, T t, T& r, T& g, T& 
     }
 }
 
-int HexDigit(QChar ch)
+int HexDigitValue(QChar ch)
 {
     const char16_t c = ch.unicode();
     if (c >= u'0' && c <= u'9')
@@ -296,7 +296,7 @@ bool ParseHex(QStringView Digits, uint32_t& Value)
         return false;
     uint64_t v = 0;
     for (QChar ch : Digits) {
-        const int d = HexDigit(ch);
+        const int d = HexDigitValue(ch);
         if (d < 0)
             return false;
         v = v * 16 + uint64_t(d);

@@ -1132,7 +1132,7 @@ TRTFLayout TLayouter::Run()
     return std::move(FResult);
 }
 
-ARGB ColorAt(const TRTFDocument& Doc, int32_t Index, ARGB Fallback)
+ARGB DocColorAt(const TRTFDocument& Doc, int32_t Index, ARGB Fallback)
 {
     return Index >= 0 && size_t(Index) < Doc.Colors.size() ? Doc.Colors[size_t(Index)] : Fallback;
 }
@@ -1166,7 +1166,7 @@ void DrawLines(TMyGraphics* Graphics, const TRTFDocument& Doc, const TRTFLayout&
                 if (items[i].Highlight > 0) {
                     const float x1 =
                         d + (j < items.size() ? items[j].X : items[j - 1].X + items[j - 1].Width);
-                    highlightBrush->SetColor(ColorAt(Doc, items[i].Highlight, GPColor::White));
+                    highlightBrush->SetColor(DocColorAt(Doc, items[i].Highlight, GPColor::White));
                     Graphics->FillRectangle(highlightBrush, d + items[i].X, top, x1 - d - items[i].X,
                                             line.Height);
                 }
@@ -1177,7 +1177,7 @@ void DrawLines(TMyGraphics* Graphics, const TRTFDocument& Doc, const TRTFLayout&
             if (it.Text.isEmpty())
                 continue;
             font.ChangeFont(it.Font, it.Size, StyleOf(it.Flags), it.SuperSub);
-            textBrush->SetColor(ColorAt(Doc, it.Color, GPColor::Black));
+            textBrush->SetColor(DocColorAt(Doc, it.Color, GPColor::Black));
             float y = baseline - font.Ascent();
             if (it.SuperSub == ssSuper)
                 y = top;
@@ -1205,7 +1205,7 @@ void DrawLines(TMyGraphics* Graphics, const TRTFDocument& Doc, const TRTFLayout&
                 float y = baseline + 1.5f * thickness;
                 if (last.SuperSub == ssSub)
                     y = baseline + font.Descent() + 1.5f * font.Underline();
-                TGPPen pen(ColorAt(Doc, last.Color, GPColor::Black), thickness);
+                TGPPen pen(DocColorAt(Doc, last.Color, GPColor::Black), thickness);
                 if (items[i].Underline == 2)
                     pen.SetDashStyle(DashStyleDot);
                 Graphics->DrawLine(&pen, d + items[i].X, y, d + last.X + last.Width, y);

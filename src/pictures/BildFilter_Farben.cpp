@@ -7,8 +7,6 @@
 #include "pictures/GPBmpStuff.h"
 #include "platform/gdiplus/GdiPlusImaging.h"
 
-using namespace bildfilter;
-
 // ------------------------------------------------------------------ brightness and contrast
 
 TBF_Helligkeit::TBF_Helligkeit(TImageInfos* Parent) : TBildFilterClone(Parent, bft_Helligkeit) {}
@@ -35,7 +33,7 @@ void TBF_Helligkeit::Write(TWriter& Writer) const
 void TBF_Helligkeit::Assign(const TBildFilterBasis& Source)
 {
     TBildFilterBasis::Assign(Source);
-    if (const auto* source = SameClass<TBF_Helligkeit>(Source)) {
+    if (const auto* source = bildfilter::SameClass<TBF_Helligkeit>(Source)) {
         FKontrast = source->FKontrast;
         FHelligkeit = source->FHelligkeit;
     }
@@ -72,7 +70,7 @@ void TBF_Farben::Write(TWriter& Writer) const
 void TBF_Farben::Assign(const TBildFilterBasis& Source)
 {
     TBildFilterBasis::Assign(Source);
-    if (const auto* source = SameClass<TBF_Farben>(Source)) {
+    if (const auto* source = bildfilter::SameClass<TBF_Farben>(Source)) {
         FGraustufen = source->FGraustufen;
         FAnteilRot = source->FAnteilRot;
         FAnteilGruen = source->FAnteilGruen;
@@ -135,7 +133,7 @@ std::unique_ptr<TGPBitmap> TBF_Transparenz::Apply(std::unique_ptr<TGPBitmap> Bit
 void TBF_Transparenz::Assign(const TBildFilterBasis& Source)
 {
     TBildFilterBasis::Assign(Source);
-    if (const auto* source = SameClass<TBF_Transparenz>(Source)) {
+    if (const auto* source = bildfilter::SameClass<TBF_Transparenz>(Source)) {
         FTransAuto = source->FTransAuto;
         FTransColor = source->FTransColor;
         FTransSchwelle = source->FTransSchwelle;
@@ -173,7 +171,7 @@ std::unique_ptr<TGPBitmap> TBF_Deckungsgrad::Apply(std::unique_ptr<TGPBitmap> Bi
 void TBF_Deckungsgrad::Assign(const TBildFilterBasis& Source)
 {
     TBildFilterBasis::Assign(Source);
-    if (const auto* source = SameClass<TBF_Deckungsgrad>(Source))
+    if (const auto* source = bildfilter::SameClass<TBF_Deckungsgrad>(Source))
         FDeckungsgrad = source->FDeckungsgrad;
 }
 
@@ -188,9 +186,9 @@ TBF_Solarise3::TBF_Solarise3(TImageInfos* Parent, TReader& Reader, int32_t FileV
 
 void TBF_Solarise3::Read(TReader& Reader, int32_t)
 {
-    FBlue = ReadByte(Reader);
-    FGreen = ReadByte(Reader);
-    FRed = ReadByte(Reader);
+    FBlue = bildfilter::ReadByte(Reader);
+    FGreen = bildfilter::ReadByte(Reader);
+    FRed = bildfilter::ReadByte(Reader);
 }
 
 void TBF_Solarise3::Write(TWriter& Writer) const
@@ -204,7 +202,7 @@ void TBF_Solarise3::Write(TWriter& Writer) const
 void TBF_Solarise3::Assign(const TBildFilterBasis& Source)
 {
     TBildFilterBasis::Assign(Source);
-    if (const auto* source = SameClass<TBF_Solarise3>(Source)) {
+    if (const auto* source = bildfilter::SameClass<TBF_Solarise3>(Source)) {
         FBlue = source->FBlue;
         FGreen = source->FGreen;
         FRed = source->FRed;
@@ -236,7 +234,7 @@ TBF_ColorSubstitution::TBF_ColorSubstitution(TImageInfos* Parent, TReader& Reade
 
 void TBF_ColorSubstitution::Read(TReader& Reader, int32_t)
 {
-    FSchwellwert = ReadByte(Reader);
+    FSchwellwert = bildfilter::ReadByte(Reader);
     FSourceColor = bildfilter::ReadColor(Reader);
     FNewColor = bildfilter::ReadColor(Reader);
 }
@@ -252,7 +250,7 @@ void TBF_ColorSubstitution::Write(TWriter& Writer) const
 void TBF_ColorSubstitution::Assign(const TBildFilterBasis& Source)
 {
     TBildFilterBasis::Assign(Source);
-    if (const auto* source = SameClass<TBF_ColorSubstitution>(Source)) {
+    if (const auto* source = bildfilter::SameClass<TBF_ColorSubstitution>(Source)) {
         FSourceColor = source->FSourceColor;
         FNewColor = source->FNewColor;
         FSchwellwert = source->FSchwellwert;
@@ -271,7 +269,7 @@ TBF_SwapColors::TBF_SwapColors(TImageInfos* Parent, TReader& Reader, int32_t Fil
 
 void TBF_SwapColors::Read(TReader& Reader, int32_t)
 {
-    FColorSwap = ReadByte<TColorSwapType>(Reader);
+    FColorSwap = bildfilter::ReadByte<TColorSwapType>(Reader);
     FInvertColors = Reader.ReadBoolean();
     FHalfColor = Reader.ReadBoolean();
 }
@@ -287,7 +285,7 @@ void TBF_SwapColors::Write(TWriter& Writer) const
 void TBF_SwapColors::Assign(const TBildFilterBasis& Source)
 {
     TBildFilterBasis::Assign(Source);
-    if (const auto* source = SameClass<TBF_SwapColors>(Source)) {
+    if (const auto* source = bildfilter::SameClass<TBF_SwapColors>(Source)) {
         FColorSwap = source->FColorSwap;
         FInvertColors = source->FInvertColors;
         FHalfColor = source->FHalfColor;
@@ -308,7 +306,7 @@ void TBF_Bitonal::Read(TReader& Reader, int32_t)
     FDarkColor = bildfilter::ReadColor(Reader);
     FLightColor = bildfilter::ReadColor(Reader);
     FGrayscale = Reader.ReadBoolean();
-    FSchwellwert = ReadByte(Reader);
+    FSchwellwert = bildfilter::ReadByte(Reader);
 }
 
 void TBF_Bitonal::Write(TWriter& Writer) const
@@ -323,7 +321,7 @@ void TBF_Bitonal::Write(TWriter& Writer) const
 void TBF_Bitonal::Assign(const TBildFilterBasis& Source)
 {
     TBildFilterBasis::Assign(Source);
-    if (const auto* source = SameClass<TBF_Bitonal>(Source)) {
+    if (const auto* source = bildfilter::SameClass<TBF_Bitonal>(Source)) {
         FDarkColor = source->FDarkColor;
         FLightColor = source->FLightColor;
         FGrayscale = source->FGrayscale;

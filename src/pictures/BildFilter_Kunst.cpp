@@ -3,8 +3,6 @@
 
 #include "pictures/BildFilter_Values.h"
 
-using namespace bildfilter;
-
 // ------------------------------------------------------------------ cartoon
 
 TBF_Cartoon::TBF_Cartoon(TImageInfos* Parent) : TBildFilterClone(Parent, bft_Cartoon) {}
@@ -16,8 +14,8 @@ TBF_Cartoon::TBF_Cartoon(TImageInfos* Parent, TReader& Reader, int32_t FileVers)
 
 void TBF_Cartoon::Read(TReader& Reader, int32_t)
 {
-    FSchwellwert = ReadByte(Reader);
-    FSmoothFilter = ReadByte<TSmoothingFilterType>(Reader);
+    FSchwellwert = bildfilter::ReadByte(Reader);
+    FSmoothFilter = bildfilter::ReadByte<TSmoothingFilterType>(Reader);
 }
 
 void TBF_Cartoon::Write(TWriter& Writer) const
@@ -30,7 +28,7 @@ void TBF_Cartoon::Write(TWriter& Writer) const
 void TBF_Cartoon::Assign(const TBildFilterBasis& Source)
 {
     TBildFilterBasis::Assign(Source);
-    if (const auto* source = SameClass<TBF_Cartoon>(Source)) {
+    if (const auto* source = bildfilter::SameClass<TBF_Cartoon>(Source)) {
         FSchwellwert = source->FSchwellwert;
         FSmoothFilter = source->FSmoothFilter;
     }
@@ -48,9 +46,9 @@ TBF_OilPainting::TBF_OilPainting(TImageInfos* Parent, TReader& Reader, int32_t F
 
 void TBF_OilPainting::Read(TReader& Reader, int32_t)
 {
-    FSchwellwert = ReadByte(Reader);
-    FIntensitaet = ReadByte(Reader);
-    FFilterSize = ReadByte(Reader);
+    FSchwellwert = bildfilter::ReadByte(Reader);
+    FIntensitaet = bildfilter::ReadByte(Reader);
+    FFilterSize = bildfilter::ReadByte(Reader);
     FCartoon = Reader.ReadBoolean();
 }
 
@@ -66,7 +64,7 @@ void TBF_OilPainting::Write(TWriter& Writer) const
 void TBF_OilPainting::Assign(const TBildFilterBasis& Source)
 {
     TBildFilterBasis::Assign(Source);
-    if (const auto* source = SameClass<TBF_OilPainting>(Source)) {
+    if (const auto* source = bildfilter::SameClass<TBF_OilPainting>(Source)) {
         FSchwellwert = source->FSchwellwert;
         FIntensitaet = source->FIntensitaet;
         FFilterSize = source->FFilterSize;
@@ -90,7 +88,7 @@ void TBF_ColorAverage::Read(TReader& Reader, int32_t)
     FApplyBlue = Reader.ReadBoolean();
     FApplyGreen = Reader.ReadBoolean();
     FApplyRed = Reader.ReadBoolean();
-    FShiftType = ReadByte<TColorShiftType>(Reader);
+    FShiftType = bildfilter::ReadByte<TColorShiftType>(Reader);
 }
 
 void TBF_ColorAverage::Write(TWriter& Writer) const
@@ -106,7 +104,7 @@ void TBF_ColorAverage::Write(TWriter& Writer) const
 void TBF_ColorAverage::Assign(const TBildFilterBasis& Source)
 {
     TBildFilterBasis::Assign(Source);
-    if (const auto* source = SameClass<TBF_ColorAverage>(Source)) {
+    if (const auto* source = bildfilter::SameClass<TBF_ColorAverage>(Source)) {
         FMatrixSize = source->FMatrixSize;
         FApplyBlue = source->FApplyBlue;
         FApplyGreen = source->FApplyGreen;
@@ -139,7 +137,7 @@ void TBF_Distortion::Write(TWriter& Writer) const
 void TBF_Distortion::Assign(const TBildFilterBasis& Source)
 {
     TBildFilterBasis::Assign(Source);
-    if (const auto* source = SameClass<TBF_Distortion>(Source))
+    if (const auto* source = bildfilter::SameClass<TBF_Distortion>(Source))
         FFaktor = source->FFaktor;
 }
 
@@ -159,7 +157,7 @@ void TBF_DilateAndErode::Read(TReader& Reader, int32_t)
     FApplyBlue = Reader.ReadBoolean();
     FApplyGreen = Reader.ReadBoolean();
     FApplyRed = Reader.ReadBoolean();
-    FMorphology = ReadByte<TMorphology>(Reader);
+    FMorphology = bildfilter::ReadByte<TMorphology>(Reader);
 }
 
 void TBF_DilateAndErode::Write(TWriter& Writer) const
@@ -175,7 +173,7 @@ void TBF_DilateAndErode::Write(TWriter& Writer) const
 void TBF_DilateAndErode::Assign(const TBildFilterBasis& Source)
 {
     TBildFilterBasis::Assign(Source);
-    if (const auto* source = SameClass<TBF_DilateAndErode>(Source)) {
+    if (const auto* source = bildfilter::SameClass<TBF_DilateAndErode>(Source)) {
         FMatrixSize = source->FMatrixSize;
         FApplyBlue = source->FApplyBlue;
         FApplyGreen = source->FApplyGreen;
@@ -197,10 +195,10 @@ TBF_StainedGlass::TBF_StainedGlass(TImageInfos* Parent, TReader& Reader, int32_t
 void TBF_StainedGlass::Read(TReader& Reader, int32_t)
 {
     FBlockSize = Reader.ReadInteger();
-    FBlockFactor = ReadFinite(Reader, 2.0);
-    FDistanceType = ReadByte<TDistanceFormulaType>(Reader);
+    FBlockFactor = bildfilter::ReadFinite(Reader, 2.0);
+    FDistanceType = bildfilter::ReadByte<TDistanceFormulaType>(Reader);
     FHighlightEdges = Reader.ReadBoolean();
-    FEdgeThreshold = ReadByte(Reader);
+    FEdgeThreshold = bildfilter::ReadByte(Reader);
     FEdgeColor = bildfilter::ReadColor(Reader);
 }
 
@@ -218,7 +216,7 @@ void TBF_StainedGlass::Write(TWriter& Writer) const
 void TBF_StainedGlass::Assign(const TBildFilterBasis& Source)
 {
     TBildFilterBasis::Assign(Source);
-    if (const auto* source = SameClass<TBF_StainedGlass>(Source)) {
+    if (const auto* source = bildfilter::SameClass<TBF_StainedGlass>(Source)) {
         FBlockSize = source->FBlockSize;
         FBlockFactor = source->FBlockFactor;
         FDistanceType = source->FDistanceType;
@@ -240,8 +238,8 @@ TBF_FuzzyBlur::TBF_FuzzyBlur(TImageInfos* Parent, TReader& Reader, int32_t FileV
 void TBF_FuzzyBlur::Read(TReader& Reader, int32_t)
 {
     FFilterSize = Reader.ReadInteger();
-    FEdgeFactor1 = ReadFinite(Reader, 0.5);
-    FEdgeFactor2 = ReadFinite(Reader, 2.0);
+    FEdgeFactor1 = bildfilter::ReadFinite(Reader, 0.5);
+    FEdgeFactor2 = bildfilter::ReadFinite(Reader, 2.0);
 }
 
 void TBF_FuzzyBlur::Write(TWriter& Writer) const
@@ -255,7 +253,7 @@ void TBF_FuzzyBlur::Write(TWriter& Writer) const
 void TBF_FuzzyBlur::Assign(const TBildFilterBasis& Source)
 {
     TBildFilterBasis::Assign(Source);
-    if (const auto* source = SameClass<TBF_FuzzyBlur>(Source)) {
+    if (const auto* source = bildfilter::SameClass<TBF_FuzzyBlur>(Source)) {
         FFilterSize = source->FFilterSize;
         FEdgeFactor1 = source->FEdgeFactor1;
         FEdgeFactor2 = source->FEdgeFactor2;
@@ -278,9 +276,9 @@ void TBF_AbstractColors::Read(TReader& Reader, int32_t)
     FApplyBlue = Reader.ReadBoolean();
     FApplyGreen = Reader.ReadBoolean();
     FApplyRed = Reader.ReadBoolean();
-    FShiftType = ReadByte<TColorShiftType>(Reader);
-    FEdgeType = ReadByte<TEdgeTracingType>(Reader);
-    FSchwellwert = ReadByte(Reader);
+    FShiftType = bildfilter::ReadByte<TColorShiftType>(Reader);
+    FEdgeType = bildfilter::ReadByte<TEdgeTracingType>(Reader);
+    FSchwellwert = bildfilter::ReadByte(Reader);
 }
 
 void TBF_AbstractColors::Write(TWriter& Writer) const
@@ -298,7 +296,7 @@ void TBF_AbstractColors::Write(TWriter& Writer) const
 void TBF_AbstractColors::Assign(const TBildFilterBasis& Source)
 {
     TBildFilterBasis::Assign(Source);
-    if (const auto* source = SameClass<TBF_AbstractColors>(Source)) {
+    if (const auto* source = bildfilter::SameClass<TBF_AbstractColors>(Source)) {
         FFilterSize = source->FFilterSize;
         FApplyBlue = source->FApplyBlue;
         FApplyGreen = source->FApplyGreen;

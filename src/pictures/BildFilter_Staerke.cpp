@@ -3,8 +3,6 @@
 
 #include "pictures/BildFilter_Values.h"
 
-using namespace bildfilter;
-
 // ------------------------------------------------------------------ strength filters
 
 template <class Self, TBildFilterTyp Kind, int32_t DefaultStaerke, int32_t Effekt>
@@ -24,7 +22,7 @@ template <class Self, TBildFilterTyp Kind, int32_t DefaultStaerke, int32_t Effek
 void TBF_StaerkeFilter<Self, Kind, DefaultStaerke, Effekt>::Assign(const TBildFilterBasis& Source)
 {
     TBildFilterBasis::Assign(Source);
-    if (const auto* source = SameClass<TBF_StaerkeFilter>(Source))
+    if (const auto* source = bildfilter::SameClass<TBF_StaerkeFilter>(Source))
         FStaerke = source->FStaerke;
 }
 
@@ -46,7 +44,7 @@ template class TBF_StaerkeFilter<TBF_Solarise, bft_Solarise, 50, 14>;
 template <class Self, TBildFilterTyp Kind, TConvolutionFilterType DefaultType>
 void TBF_KernelFilter<Self, Kind, DefaultType>::Read(TReader& Reader, int32_t)
 {
-    FFilterType = ReadByte<TConvolutionFilterType>(Reader);
+    FFilterType = bildfilter::ReadByte<TConvolutionFilterType>(Reader);
 }
 
 template <class Self, TBildFilterTyp Kind, TConvolutionFilterType DefaultType>
@@ -60,7 +58,7 @@ template <class Self, TBildFilterTyp Kind, TConvolutionFilterType DefaultType>
 void TBF_KernelFilter<Self, Kind, DefaultType>::Assign(const TBildFilterBasis& Source)
 {
     TBildFilterBasis::Assign(Source);
-    if (const auto* source = SameClass<TBF_KernelFilter>(Source))
+    if (const auto* source = bildfilter::SameClass<TBF_KernelFilter>(Source))
         FFilterType = source->FFilterType;
 }
 
@@ -85,7 +83,7 @@ TBF_GaussianBlur::TBF_GaussianBlur(TImageInfos* Parent, int32_t Staerke) : TBF_G
 
 void TBF_GaussianBlur::Read(TReader& Reader, int32_t)
 {
-    FFilterType = ReadByte<TConvolutionFilterType>(Reader);
+    FFilterType = bildfilter::ReadByte<TConvolutionFilterType>(Reader);
     FStaerke = Reader.ReadInteger();
 }
 
@@ -99,7 +97,7 @@ void TBF_GaussianBlur::Write(TWriter& Writer) const
 void TBF_GaussianBlur::Assign(const TBildFilterBasis& Source)
 {
     TBildFilterBasis::Assign(Source);
-    if (const auto* source = SameClass<TBF_GaussianBlur>(Source)) {
+    if (const auto* source = bildfilter::SameClass<TBF_GaussianBlur>(Source)) {
         FFilterType = source->FFilterType;
         FStaerke = source->FStaerke;
     }

@@ -31,7 +31,7 @@ TQorLayout* SheetLayout()
 }
 
 // The fields of a region are on its own page.
-TLayers* LayersOf(const TLayoutBereich* Bereich)
+TLayers* BereichLayers(const TLayoutBereich* Bereich)
 {
     if (Bereich)
         if (auto* Seite = dynamic_cast<TLayoutSeite*>(Bereich->Seite()); Seite && Seite->Layers())
@@ -280,7 +280,7 @@ void TQorPainter::DrawEtikett(TMyGraphics* Graphics, TLayoutBereich* AktBereich,
         AktBereich->PaintHintergrund(Graphics, FillRect);
         TGPStateGuard Guard(Graphics);
         Graphics->TranslateTransform(EtiRect.X, EtiRect.Y);
-        if (TLayers* Layers = LayersOf(AktBereich))
+        if (TLayers* Layers = BereichLayers(AktBereich))
             Layers->Paint(Graphics, AktBereich);
     }
     const TSchnittEinstellungen& S = SchnittEinstellungen();

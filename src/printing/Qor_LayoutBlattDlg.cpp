@@ -63,8 +63,8 @@ QLabel* NewInfo(QWidget* Parent, const QString& Caption, const char* Name, int X
     return Wert;
 }
 
-TIntInput* NewIntInput(QWidget* Parent, const char* Name, int X, int Y, int W, int32_t Min, int32_t Max,
-                       bool Thousands)
+TIntInput* NewNamedIntInput(QWidget* Parent, const char* Name, int X, int Y, int W, int32_t Min, int32_t Max,
+                            bool Thousands)
 {
     auto* Input = new TIntInput(Parent);
     Input->setObjectName(QString::fromUtf8(Name));
@@ -88,8 +88,8 @@ TFloatInput* NewFloatInput(QWidget* Parent, const char* Name, int X, int Y, int 
     return Input;
 }
 
-TImgButton* NewButton(QWidget* Parent, TImgButtonKind Kind, const QString& Caption, const char* Name, int X,
-                      int Y, int W)
+TImgButton* NewNamedButton(QWidget* Parent, TImgButtonKind Kind, const QString& Caption, const char* Name,
+                           int X, int Y, int W)
 {
     auto* Btn = new TImgButton(Parent);
     Btn->SetKind(Kind);
@@ -236,12 +236,13 @@ void TDlgLayoutBlatt::CreateControls()
     CreateOptionen();
     CreateZaehler();
 
-    BtnUebernehmen = NewButton(this, bkYes, QStringLiteral("&Übernehmen"), "BtnUebernehmen", 376, 630, 130);
+    BtnUebernehmen =
+        NewNamedButton(this, bkYes, QStringLiteral("&Übernehmen"), "BtnUebernehmen", 376, 630, 130);
     BtnUebernehmen->SetDefault(true);
     QObject::connect(BtnUebernehmen, &QPushButton::clicked, this, [this] { BtnUebernehmenClick(); });
-    BtnVerwerfen = NewButton(this, bkNo, QStringLiteral("&Verwerfen"), "BtnVerwerfen", 514, 630, 130);
+    BtnVerwerfen = NewNamedButton(this, bkNo, QStringLiteral("&Verwerfen"), "BtnVerwerfen", 514, 630, 130);
     QObject::connect(BtnVerwerfen, &QPushButton::clicked, this, [this] { done(KindModalResult(bkNo)); });
-    BtnHilfe = NewButton(this, bkHelp, QStringLiteral("&Hilfe"), "BtnHilfe", 652, 630, 120);
+    BtnHilfe = NewNamedButton(this, bkHelp, QStringLiteral("&Hilfe"), "BtnHilfe", 652, 630, 120);
     QObject::connect(BtnHilfe, &QPushButton::clicked, this,
                      [] { HelpSystem().HelpContext(HilfeLayoutBlatt); });
 }
@@ -343,8 +344,8 @@ QWidget* TDlgLayoutBlatt::CreateSheetGroup()
     Preview1->SetPrintScale(10);
     Preview1->OnPaint = [this](QObject*) { Preview1Paint(); };
 
-    BtnEtiBlattAuswahl = NewButton(GB, bkCustom, QStringLiteral("Etikettenblatt auswählen ..."),
-                                   "BtnEtiBlattAuswahl", 10, 234, 240);
+    BtnEtiBlattAuswahl = NewNamedButton(GB, bkCustom, QStringLiteral("Etikettenblatt auswählen ..."),
+                                        "BtnEtiBlattAuswahl", 10, 234, 240);
     QObject::connect(BtnEtiBlattAuswahl, &QPushButton::clicked, this, [this] { BtnEtiBlattAuswahlClick(); });
     return GB;
 }
@@ -396,7 +397,7 @@ void TDlgLayoutBlatt::CreateDruckausgabe()
     CBDruckArt->addItems({QStringLiteral("Gleiche Inhalte"), QStringLiteral("Seriendruck")});
     CBDruckArt->setGeometry(140, 144, 230, 22);
     NewLabel(GB, QStringLiteral("Anzahl inhaltsgleicher Etiketten:"), 10, 178);
-    IIAnzKopien = NewIntInput(GB, "IIAnzKopien", 290, 174, 80, 1, 100, false);
+    IIAnzKopien = NewNamedIntInput(GB, "IIAnzKopien", 290, 174, 80, 1, 100, false);
     IIAnzKopien->OnRangeError = RangeError;
 }
 
@@ -460,13 +461,13 @@ void TDlgLayoutBlatt::CreateOptionen()
     PnDruDatOffset->setObjectName(QStringLiteral("PnDruDatOffset"));
     PnDruDatOffset->setGeometry(26, 82, 340, 56);
     NewLabel(PnDruDatOffset, QStringLiteral("Tage:"), 0, 5);
-    IITage = NewIntInput(PnDruDatOffset, "IITage", 60, 2, 60, -30, 30, false);
+    IITage = NewNamedIntInput(PnDruDatOffset, "IITage", 60, 2, 60, -30, 30, false);
     NewLabel(PnDruDatOffset, QStringLiteral("Wochen:"), 150, 5);
-    IIWochen = NewIntInput(PnDruDatOffset, "IIWochen", 210, 2, 60, -100, 100, false);
+    IIWochen = NewNamedIntInput(PnDruDatOffset, "IIWochen", 210, 2, 60, -100, 100, false);
     NewLabel(PnDruDatOffset, QStringLiteral("Monate:"), 0, 31);
-    IIMonate = NewIntInput(PnDruDatOffset, "IIMonate", 60, 28, 60, -24, 24, false);
+    IIMonate = NewNamedIntInput(PnDruDatOffset, "IIMonate", 60, 28, 60, -24, 24, false);
     NewLabel(PnDruDatOffset, QStringLiteral("Jahre:"), 150, 31);
-    IIJahre = NewIntInput(PnDruDatOffset, "IIJahre", 210, 28, 60, -50, 50, false);
+    IIJahre = NewNamedIntInput(PnDruDatOffset, "IIJahre", 210, 28, 60, -50, 50, false);
     for (TIntInput* Input : {IITage, IIWochen, IIMonate, IIJahre}) {
         Input->OnRangeError = RangeError;
         Input->OnChangeValue = [this](QObject*) { ZeigeDruckDatum(); };
@@ -547,17 +548,18 @@ void TDlgLayoutBlatt::CreateZaehler()
         const QByteArray Z(1, char('A' + I));
         QWidget* Seite = NewTab(PCZaehler, Name, ("TSZaehler" + Z).constData());
         NewLabel(Seite, QStringLiteral("Startwert:"), 8, 10);
-        IIStartwert[I] = NewIntInput(Seite, ("IIStartwert" + Z).constData(), 90, 6, 80, 0, 100000, true);
+        IIStartwert[I] = NewNamedIntInput(Seite, ("IIStartwert" + Z).constData(), 90, 6, 80, 0, 100000, true);
         NewLabel(Seite, QStringLiteral("Schrittweite:"), 190, 10);
         IISchrittweite[I] =
-            NewIntInput(Seite, ("IISchrittweite" + Z).constData(), 280, 6, 80, -1000, 1000, false);
+            NewNamedIntInput(Seite, ("IISchrittweite" + Z).constData(), 280, 6, 80, -1000, 1000, false);
         NewLabel(Seite, QStringLiteral("Endwert:"), 8, 36);
-        IIEndwert[I] = NewIntInput(Seite, ("IIEndwert" + Z).constData(), 90, 32, 80, -100000, 100000, true);
+        IIEndwert[I] =
+            NewNamedIntInput(Seite, ("IIEndwert" + Z).constData(), 90, 32, 80, -100000, 100000, true);
         IIEndwert[I]->SetBlankAllowed(true);
         IIEndwert[I]->SetBlankIsMaxInt(true);
         NewLabel(Seite, QStringLiteral("Akt. Stand:"), 190, 36);
         IIAktStand[I] =
-            NewIntInput(Seite, ("IIAktStand" + Z).constData(), 280, 32, 80, -100000, 100000, false);
+            NewNamedIntInput(Seite, ("IIAktStand" + Z).constData(), 280, 32, 80, -100000, 100000, false);
         CBSpeichern[I] = new TMyCheckBox(Seite);
         CBSpeichern[I]->setObjectName(QString::fromLatin1("CBSpeichern" + Z));
         CBSpeichern[I]->setText(QStringLiteral("Aktuellen Zählerstand nach Druck speichern."));

@@ -76,7 +76,7 @@ int32_t MathCode(const QString& Name)
     return mfNone;
 }
 
-bool IsBlank(QChar C)
+bool IsSpaceOrTab(QChar C)
 {
     return C == u' ' || C == u'\t';
 }
@@ -243,7 +243,7 @@ void TExpressionEvaluator::GetChar()
 
 void TExpressionEvaluator::SkipBlanks()
 {
-    while (IsBlank(FLook))
+    while (IsSpaceOrTab(FLook))
         GetChar();
 }
 

@@ -19,7 +19,7 @@ constexpr int32_t MaxFontPoints = 1000000;
 }
 
 // An enumeration value: its ordinal must lie in 0 … Count − 1.
-template <class E> E ReadOrdinal(TReader& Reader, int32_t Count)
+template <class E> E ReadEnum(TReader& Reader, int32_t Count)
 {
     const int32_t v = Reader.ReadInteger();
     if (v < 0 || v >= Count)
@@ -152,7 +152,7 @@ void TSeriendruckInfo::Read(TReader& Reader)
 // Everything is read first and taken over at the end, so a damaged record changes nothing.
 void TSeriendruckInfo::Read(TReader& Reader, int32_t FileVersion)
 {
-    const auto fileType = ReadOrdinal<SD_FileType>(Reader, sdft_Word + 1);
+    const auto fileType = ReadEnum<SD_FileType>(Reader, sdft_Word + 1);
     if (fileType == sdft_None) {
         FFileType = sdft_None;
         return;
@@ -174,7 +174,7 @@ void TSeriendruckInfo::Read(TReader& Reader, int32_t FileVersion)
             else
                 fields.push_back(std::make_unique<TSDFieldInfo>(Reader.ReadString(), i));
         }
-        fileKind = ReadOrdinal<SD_FileKind>(Reader, sdfk_Var + 1);
+        fileKind = ReadEnum<SD_FileKind>(Reader, sdfk_Var + 1);
         if (fileKind == sdfk_Var) {
             separator = ReadOneChar(Reader);
             delimiter = ReadOneChar(Reader);
@@ -191,10 +191,10 @@ void TSeriendruckInfo::Read(TReader& Reader, int32_t FileVersion)
     int32_t sortFldIdx2 = FSortFldIdx2;
     SD_SortType sortType2 = FSortType2;
     if (sortFldIdx1 >= 0) {
-        sortType1 = ReadOrdinal<SD_SortType>(Reader, sdst_Desc + 1);
+        sortType1 = ReadEnum<SD_SortType>(Reader, sdst_Desc + 1);
         sortFldIdx2 = Reader.ReadInteger();
         if (sortFldIdx2 >= 0)
-            sortType2 = ReadOrdinal<SD_SortType>(Reader, sdst_Desc + 1);
+            sortType2 = ReadEnum<SD_SortType>(Reader, sdst_Desc + 1);
     }
 
     auto compFldIdx = FCompFldIdx;
@@ -206,11 +206,11 @@ void TSeriendruckInfo::Read(TReader& Reader, int32_t FileVersion)
     compFldIdx[0] = Reader.ReadInteger();
     for (size_t k = 0; k < size_t(MaxConditions) && compFldIdx[k] >= 0; ++k) {
         compPart[k] = FileVersion > 30 ? Reader.ReadString() : QString();
-        compType[k] = ReadOrdinal<SD_CompType>(Reader, sdct_EW + 1);
+        compType[k] = ReadEnum<SD_CompType>(Reader, sdct_EW + 1);
         compCaseIg[k] = FileVersion >= 34 ? Reader.ReadBoolean() : true;
         compValue[k] = Reader.ReadString();
         if (k >= 1)
-            compOpp[k] = ReadOrdinal<SD_CompOpp>(Reader, sdco_OR + 1);
+            compOpp[k] = ReadEnum<SD_CompOpp>(Reader, sdco_OR + 1);
         if (k + 1 < size_t(MaxConditions))
             compFldIdx[k + 1] = Reader.ReadInteger();
     }

@@ -29,7 +29,7 @@ QChar LeseZeichen(TReader& Reader)
     return s.at(0);
 }
 
-QString Fehlertext(const QString& Name, const QString& Text)
+QString VariablenFehlertext(const QString& Name, const QString& Text)
 {
     return u'?' + Name + QStringLiteral(": ") + Text;
 }
@@ -438,13 +438,13 @@ void TVarAusdruckText::UpdateValue(const QString& /*Params*/)
 {
     if (FUpdating) {
         FText = FName;
-        throw ECalcError(Fehlertext(FName, ZirkulaererBezug));
+        throw ECalcError(VariablenFehlertext(FName, ZirkulaererBezug));
     }
     if (FAktuell)
         return;
     TVarTiefe Tiefe;
     if (Tiefe.ZuTief())
-        throw ECalcError(Fehlertext(FName, ZuTief));
+        throw ECalcError(VariablenFehlertext(FName, ZuTief));
     TSetzen Updating(FUpdating);
     FText.clear();
     const QString& F = FFormel;
@@ -513,7 +513,7 @@ QString TVarAusdruckNum::AsText(int32_t Nachkomma)
 {
     if (!FFehler.isEmpty()) {
         FText = QStringLiteral("?");
-        throw ECalcError(Fehlertext(FName, FFehler));
+        throw ECalcError(VariablenFehlertext(FName, FFehler));
     }
     FText = Nachkomma < 0 ? FloatToStrG(FWert) : FloatToStrF(FWert, Nachkomma);
     return FText;
@@ -528,14 +528,14 @@ void TVarAusdruckNum::UpdateValue(const QString& /*Params*/)
 {
     if (FUpdating) {
         FFehler = ZirkulaererBezug;
-        throw ECalcError(Fehlertext(FName, ZirkulaererBezug));
+        throw ECalcError(VariablenFehlertext(FName, ZirkulaererBezug));
     }
     if (FAktuell)
         return;
     TVarTiefe Tiefe;
     if (Tiefe.ZuTief()) {
         FFehler = ZuTief;
-        throw ECalcError(Fehlertext(FName, ZuTief));
+        throw ECalcError(VariablenFehlertext(FName, ZuTief));
     }
     TSetzen Updating(FUpdating);
     QString Fehler;

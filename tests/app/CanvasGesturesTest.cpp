@@ -16,6 +16,8 @@
 
 #include <utility>
 
+namespace CanvasGesturesTest {
+
 namespace {
 
 class CanvasGestures : public CanvasFixture
@@ -479,3 +481,5 @@ TEST_F(CanvasMouse, DrawAndDragAnAreaField)
 }
 
 } // namespace
+
+} // namespace CanvasGesturesTest

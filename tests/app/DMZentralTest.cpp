@@ -17,6 +17,8 @@
 #include <string>
 #include <vector>
 
+namespace DMZentralTest {
+
 namespace {
 
 // Records the keyboard steps instead of moving fields.
@@ -223,3 +225,5 @@ TEST_F(DMZentralFixture, ArrowKeysTypedIntoAnInputStayInTheInput)
     EXPECT_TRUE(Press(Qt::Key_Left, Qt::ControlModifier));
     EXPECT_EQ(Helper.Calls, std::vector<std::string>{"pos -10 0"});
 }
+
+} // namespace DMZentralTest

@@ -15,6 +15,8 @@
 
 #include <functional>
 
+namespace DatumMonatDlgTest {
+
 namespace {
 
 // Runs Op on the popup once it is the modal window.
@@ -107,3 +109,5 @@ TEST(DatumMonatDlgTest, OpensAtTheControlWithItsDate)
 }
 
 } // namespace
+
+} // namespace DatumMonatDlgTest

@@ -43,6 +43,8 @@
 #include <tuple>
 #include <vector>
 
+namespace DruckSchleifeTest {
+
 namespace {
 
 // One painted label as the recording painter saw it.
@@ -779,3 +781,5 @@ TEST_F(DruckSchleifePdf, FiftyRecordsFromLabelSixInTwoCopiesOnFiveSheets)
 }
 
 } // namespace
+
+} // namespace DruckSchleifeTest

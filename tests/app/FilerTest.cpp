@@ -17,6 +17,8 @@
 #include <random>
 #include <vector>
 
+namespace FilerTest {
+
 namespace {
 
 const QString kInvalidValue = QStringLiteral("Ungültiger Eigenschaftswert");
@@ -981,3 +983,5 @@ TEST(Filer, ExtendedMatchesTheX87OnReading)
 }
 
 #endif
+
+} // namespace FilerTest

@@ -32,6 +32,8 @@
 #include <deque>
 #include <functional>
 
+namespace MainRoadTest {
+
 namespace {
 
 // Answers the modal windows that open, one step each, in order. A step gets the modal window
@@ -369,3 +371,5 @@ TEST_F(MainRoadFixture, SheetSettingsFontButtonOpensTheFontDialog)
 }
 
 } // namespace
+
+} // namespace MainRoadTest

@@ -18,6 +18,8 @@
 
 #include <functional>
 
+namespace MainWindowTest {
+
 namespace {
 
 QStringList MenuTexts(QMenu* Menu)
@@ -612,3 +614,5 @@ TEST_F(MainWindowTest, SheetSettingsWithAnotherSheetKeepAValidTab)
     EXPECT_FLOAT_EQ(Main->LayoutValue(false).Breite, 210);
     EXPECT_FALSE(Main->AcFelderText->isEnabled());
 }
+
+} // namespace MainWindowTest

@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <vector>
 
+namespace MyMemIniFileListViewTest {
+
 namespace {
 
 class IniListViewTest : public ::testing::Test
@@ -113,3 +115,5 @@ TEST_F(IniListViewTest, ShortOrForeignValuesReadOnlyWhatTheyHold)
 }
 
 } // namespace
+
+} // namespace MyMemIniFileListViewTest

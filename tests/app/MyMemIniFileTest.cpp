@@ -25,6 +25,8 @@
 #include <array>
 #include <cstdint>
 
+namespace MyMemIniFileTest {
+
 namespace {
 
 class MyMemIniFileTest : public ::testing::Test
@@ -871,3 +873,5 @@ TEST_F(MyMemIniFileTest, UnreadableFileRaisesInsteadOfStartingEmpty)
 }
 
 } // namespace
+
+} // namespace MyMemIniFileTest

@@ -6,6 +6,8 @@
 
 #include <QtGui/QImage>
 
+namespace PreviewImageTest {
+
 namespace {
 
 QByteArray Png(int W, int H)
@@ -132,3 +134,5 @@ TEST_F(PreviewImageTest, ALayoutsPreviewAsTileZoomAndPicture)
     EXPECT_TRUE(In.atEnd());
     EXPECT_EQ(Bitmap.Image().pixel(250, 125), qRgb(255, 255, 255)) << "an empty label is white";
 }
+
+} // namespace PreviewImageTest

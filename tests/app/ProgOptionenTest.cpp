@@ -14,6 +14,8 @@
 
 #include <vector>
 
+namespace ProgOptionenTest {
+
 namespace {
 
 class ProgOptionenTest : public ::testing::Test
@@ -359,3 +361,5 @@ TEST_F(ProgOptionenTest, InstalledSubclassIsTheInstanceAndReadsAfterTheBase)
 }
 
 } // namespace
+
+} // namespace ProgOptionenTest

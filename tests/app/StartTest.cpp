@@ -11,6 +11,8 @@
 
 #include <map>
 
+namespace StartTest {
+
 namespace {
 
 // Records the start dialogs and answers them with the check box ticked.
@@ -295,3 +297,5 @@ TEST_F(StartFixture, AnUnreadableOptionsFileLeavesTheDefaults)
 }
 
 } // namespace
+
+} // namespace StartTest

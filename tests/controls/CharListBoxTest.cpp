@@ -9,6 +9,8 @@
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
 
+namespace CharListBoxTest {
+
 namespace {
 
 struct KeyCase
@@ -112,3 +114,5 @@ TEST(CharListBoxTest, SelectedCellIsDrawnEnlargedOnYellowWithoutFocus)
 }
 
 } // namespace
+
+} // namespace CharListBoxTest

@@ -14,6 +14,8 @@
 #include <cstdlib>
 #include <memory>
 
+namespace ColorCtrlsTest {
+
 namespace {
 
 QColor Qc(ARGB c)
@@ -435,3 +437,5 @@ TEST(ColorSlider, BrightnessMiddleIsValueOneHundred)
 }
 
 } // namespace
+
+} // namespace ColorCtrlsTest

@@ -7,6 +7,8 @@
 #include <QtWidgets/QApplication>
 #include <gtest/gtest.h>
 
+namespace FrmStatusTest {
+
 namespace {
 
 class FrmStatusTest : public ::testing::Test
@@ -118,3 +120,5 @@ TEST_F(FrmStatusTest, RenderedLook)
 }
 
 } // namespace
+
+} // namespace FrmStatusTest

@@ -14,6 +14,8 @@
 
 #include <vector>
 
+namespace GPHatchStyleBoxTest {
+
 namespace {
 
 class HatchStyleBox : public ::testing::Test
@@ -377,3 +379,5 @@ TEST_F(BitmapGrid, ScrollingReportsTheNewTopRow)
 }
 
 } // namespace
+
+} // namespace GPHatchStyleBoxTest

@@ -6,6 +6,8 @@
 #include <QtWidgets/QScrollBar>
 #include <gtest/gtest.h>
 
+namespace InfoLabelTest {
+
 namespace {
 
 TEST(InfoLabel, ValueReadsOnlyWholeNumbers)
@@ -167,3 +169,5 @@ TEST(Controls, RenderedLook)
 }
 
 } // namespace
+
+} // namespace InfoLabelTest

@@ -10,6 +10,8 @@
 
 #include <functional>
 
+namespace MyHintWindowTest {
+
 namespace {
 
 // Runs the event loop until Done holds or TimeoutMs passed; true when it holds.
@@ -133,3 +135,5 @@ TEST_F(MyHintWindowTest, WatcherCancelsWhenThePointerLeavesTheProgram)
 }
 
 } // namespace
+
+} // namespace MyHintWindowTest

@@ -16,6 +16,8 @@
 #include <memory>
 #include <vector>
 
+namespace MyTabCtrlsTest {
+
 namespace {
 
 void Click(QWidget* w, QPoint p)
@@ -483,3 +485,5 @@ TEST(PelTabControl, TabFontEventAndTabsListStayInStep)
 }
 
 } // namespace
+
+} // namespace MyTabCtrlsTest

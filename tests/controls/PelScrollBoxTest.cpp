@@ -11,6 +11,8 @@
 #include <QtWidgets/QScrollBar>
 #include <gtest/gtest.h>
 
+namespace PelScrollBoxTest {
+
 namespace {
 
 uint16_t GInjectedShift = 0;
@@ -212,3 +214,5 @@ TEST_F(PelScrollBoxTest, RenderedLook)
 }
 
 } // namespace
+
+} // namespace PelScrollBoxTest

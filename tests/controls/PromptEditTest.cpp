@@ -13,6 +13,8 @@
 
 #include <vector>
 
+namespace PromptEditTest {
+
 namespace {
 
 // Columns holding prompt-grey pixels (the text itself is black).
@@ -370,3 +372,5 @@ TEST(ErrorEdit, DISABLED_RenderToPng)
     form.Other->setFocus();
     form.Form.grab().save(QStringLiteral("/tmp/tf22_erroredit.png"));
 }
+
+} // namespace PromptEditTest

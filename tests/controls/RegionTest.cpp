@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+namespace RegionTest {
+
 namespace {
 
 TEST(Region, CombinesWithRegionsAndRectangles)
@@ -159,3 +161,5 @@ TEST(Region, PaintsOnACanvas)
 }
 
 } // namespace
+
+} // namespace RegionTest

@@ -10,6 +10,8 @@
 #include <cstdlib>
 #include <vector>
 
+namespace ZoomTrackBarTest {
+
 namespace {
 
 struct TScrollRecord
@@ -310,3 +312,5 @@ TEST(ZoomTrackBar, VerticalLabelsStandBesideTheBarAtTheirTicks)
 }
 
 } // namespace
+
+} // namespace ZoomTrackBarTest

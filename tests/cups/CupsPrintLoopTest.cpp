@@ -27,6 +27,8 @@
 
 #include <gtest/gtest.h>
 
+namespace CupsPrintLoopTest {
+
 namespace {
 
 QString Ausgabe(const QString& Program, const QStringList& Arguments)
@@ -156,3 +158,5 @@ TEST_F(CupsPrintLoop, TwoSheetsAreOneJobOfTwoA4Pages)
 }
 
 } // namespace
+
+} // namespace CupsPrintLoopTest

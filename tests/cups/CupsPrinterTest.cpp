@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+namespace CupsPrinterTest {
+
 namespace {
 
 const QString QueueName = QStringLiteral("TestDrucker");
@@ -174,3 +176,5 @@ TEST_F(CupsPrinter, ATwoPageDocumentArrivesAsPdfOnA4)
 }
 
 } // namespace
+
+} // namespace CupsPrinterTest

@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+namespace BereichBildTest {
+
 namespace {
 
 QByteArray SmallPng()
@@ -89,3 +91,5 @@ TEST(BereichBild, VersionTwelveRegionOpensWithItsPictureAndWritesItAgain)
     EXPECT_EQ(again->GetOutBitmap()->GetWidth(), 3u);
     ImageCache().Clear();
 }
+
+} // namespace BereichBildTest

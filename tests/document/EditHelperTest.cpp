@@ -19,6 +19,8 @@
 
 #include <vector>
 
+namespace EditHelperTest {
+
 namespace {
 
 class TRecordingProps : public TFieldPropsPanel
@@ -562,3 +564,5 @@ TEST_F(EditFixture, TheProgramsHelperAnswersForTheSelectionOnceInstalled)
 }
 
 } // namespace
+
+} // namespace EditHelperTest

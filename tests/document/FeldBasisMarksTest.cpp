@@ -12,6 +12,8 @@
 
 #include <functional>
 
+namespace FeldBasisMarksTest {
+
 namespace {
 
 constexpr double kPi = 3.14159265358979323846;
@@ -384,3 +386,5 @@ TEST_F(FeldMarksFixture, OutlinesAreMirroredInsideARegionShownTurnedOnTheWholePa
 }
 
 } // namespace
+
+} // namespace FeldBasisMarksTest

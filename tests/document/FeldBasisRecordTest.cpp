@@ -8,6 +8,8 @@
 
 #include <cmath>
 
+namespace FeldBasisRecordTest {
+
 namespace {
 
 // Hand-built values of the filer stream.
@@ -286,3 +288,5 @@ TEST(FeldBasisBinary, LengthBeyondTheStreamIsAReadError)
 }
 
 } // namespace
+
+} // namespace FeldBasisRecordTest

@@ -14,6 +14,8 @@
 
 #include <cstdlib>
 
+namespace FeldFlaecheTest {
+
 namespace {
 
 struct TPaperCanvas
@@ -261,3 +263,5 @@ TEST(FeldFlaeche, PaintsDirectlyAndThroughTheShowBitmap)
 }
 
 } // namespace
+
+} // namespace FeldFlaecheTest

@@ -18,6 +18,8 @@
 #include <functional>
 #include <vector>
 
+namespace FeldGruppeTest {
+
 namespace {
 
 using Ids = std::vector<int32_t>;
@@ -649,3 +651,5 @@ TEST_F(GruppeFixture, BitmapShowsTheMembersTurnedMemberTurned)
     EXPECT_GT(alpha(101, 250), 200) << "the frame's outline";
     EXPECT_EQ(alpha(150, 150), 0) << "inside the frame";
 }
+
+} // namespace FeldGruppeTest

@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+namespace FeldTextBasisTest {
+
 namespace {
 
 // The stand-in regions carry no font: the field keeps its own.
@@ -270,3 +272,5 @@ TEST(FeldTextBasis, FocusOutlineAddsTheTextTurnedSinceTheRotationBegan)
 }
 
 } // namespace
+
+} // namespace FeldTextBasisTest

@@ -19,6 +19,8 @@
 #include <limits>
 #include <vector>
 
+namespace FuehrungslinienTest {
+
 namespace {
 
 const TGPRectF Page{0, 0, 1000, 500};
@@ -766,3 +768,5 @@ TEST_F(Fuehrungslinien, DrawLinesMovesByTheRegionOffsetAndClipsToIt)
 }
 
 } // namespace
+
+} // namespace FuehrungslinienTest

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+namespace LayerTest {
+
 namespace {
 
 // Logs every paint, alignment and move-bitmap call into a shared journal.
@@ -632,3 +634,5 @@ TEST_F(LayerFixture, StatusZoomQueueAndPanelState)
 }
 
 } // namespace
+
+} // namespace LayerTest

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+namespace LayersTest {
+
 namespace {
 
 // Logs each paint with the draft flag the field saw: "P3" or "D3".
@@ -382,3 +384,5 @@ TEST_F(LayersFixture, MenuAndInspectorTree)
 }
 
 } // namespace
+
+} // namespace LayersTest

@@ -12,6 +12,8 @@
 #include <memory>
 #include <vector>
 
+namespace LayoutSeiteTest {
+
 namespace {
 
 class LayoutSeiteFixture : public ::testing::Test
@@ -271,3 +273,5 @@ TEST_F(LayoutSeiteFixture, ThePageServiceAnswersFromTheCurrentPage)
 }
 
 } // namespace
+
+} // namespace LayoutSeiteTest

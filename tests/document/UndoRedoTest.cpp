@@ -26,6 +26,8 @@
 #include <utility>
 #include <vector>
 
+namespace UndoRedoTest {
+
 namespace {
 
 class TCloneLayout : public TLayoutBasis
@@ -1166,3 +1168,5 @@ TEST_F(UndoFixture, RealGroupingIsUndoneAndRedone)
 }
 
 } // namespace
+
+} // namespace UndoRedoTest

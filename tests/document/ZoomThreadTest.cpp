@@ -19,6 +19,8 @@
 #include <mutex>
 #include <vector>
 
+namespace ZoomThreadTest {
+
 namespace {
 
 // A clock that moves only when told; due timers fire in order of their due time.
@@ -297,3 +299,5 @@ TEST_F(ZoomThreadFixture, TheScaleComesFromTheGraphicsOfTheDesignView)
 }
 
 } // namespace
+
+} // namespace ZoomThreadTest

@@ -13,6 +13,8 @@
 
 #include <limits>
 
+namespace FeldSchattenTest {
+
 namespace {
 
 QByteArray Written(const TFeldSchatten& S)
@@ -173,3 +175,5 @@ TEST_F(ShadowCanvas, DamagedWidthsDrawNothingAndDoNotHang)
 }
 
 } // namespace
+
+} // namespace FeldSchattenTest

@@ -11,6 +11,8 @@
 #include <cmath>
 #include <functional>
 
+namespace BlendFill_DCTest {
+
 namespace {
 
 constexpr TColor Red = 0x0000FF; // red in the low byte
@@ -211,3 +213,5 @@ TEST(FillBlendDCTest, AFadeLaidOutBeyondThePixelBudgetDrawsNothing)
         EXPECT_EQ(painted, c.Paints ? 40 * 20 : 0) << c.Name;
     }
 }
+
+} // namespace BlendFill_DCTest

@@ -14,6 +14,8 @@
 
 #include <vector>
 
+namespace FillAndOutlineTest {
+
 namespace {
 
 const TGPRectF Outer{20, 20, 500, 300};
@@ -100,3 +102,5 @@ TEST(FillAndOutline, WrittenAndReadPaintsPixelIdentical)
     EXPECT_FALSE(Paint(withoutPattern, line) == painted);
     EXPECT_FALSE(Paint(fill, solidLine) == painted);
 }
+
+} // namespace FillAndOutlineTest

@@ -17,6 +17,8 @@
 
 #include <functional>
 
+namespace FillPictureTest {
+
 namespace {
 
 QByteArray WrittenBy(const std::function<void(TWriter&)>& Write)
@@ -160,3 +162,5 @@ TEST_F(FillPicture, VersionTwelveFillOpensWithItsPicture)
     const TVersions versions(CurrentFileVersion);
     RoundTripped(*fill.FillBG());
 }
+
+} // namespace FillPictureTest

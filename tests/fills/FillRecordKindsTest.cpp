@@ -13,6 +13,8 @@
 #include <set>
 #include <string>
 
+namespace FillRecordKindsTest {
+
 namespace {
 
 constexpr ARGB ElementColor = 0xFF2060C0;
@@ -121,3 +123,5 @@ TEST(FillRecordKindsTest, HandMadeRecordsOfEveryKindReadPaintInsideAndWriteBack)
     expected.erase(ptXmasStar);
     EXPECT_EQ(painted, expected);
 }
+
+} // namespace FillRecordKindsTest

@@ -15,6 +15,8 @@
 
 #include <functional>
 
+namespace FillTypesTest {
+
 namespace {
 
 struct TFileVersionScope
@@ -292,3 +294,5 @@ TEST(FillTypes, LineFillPaintsTheChosenKindWhenOn)
         EXPECT_EQ(Argb(c.expected), Argb(canvas.At(10, 10))) << c.name;
     }
 }
+
+} // namespace FillTypesTest

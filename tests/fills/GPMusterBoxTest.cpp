@@ -17,6 +17,8 @@
 
 #include <memory>
 
+namespace GPMusterBoxTest {
+
 namespace {
 
 const QStringList Suffixes = {QStringLiteral("bmp"), QStringLiteral("jpg"), QStringLiteral("png"),
@@ -236,3 +238,5 @@ TEST(OpenFileDialogFilters, PatternsFollowEachDescription)
 }
 
 } // namespace
+
+} // namespace GPMusterBoxTest

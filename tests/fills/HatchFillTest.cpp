@@ -16,6 +16,8 @@
 #include <functional>
 #include <memory>
 
+namespace HatchFillTest {
+
 namespace {
 
 constexpr ARGB Fore = 0xFF000080;
@@ -212,3 +214,5 @@ TEST(HatchFill, RecordsRoundTrip)
     EXPECT_EQ(0xFFBFBF00u, defaults.ForeColor());
     EXPECT_EQ(0xFFF0E68Cu, defaults.BackColor());
 }
+
+} // namespace HatchFillTest

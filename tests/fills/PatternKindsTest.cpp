@@ -20,6 +20,8 @@
 #include <functional>
 #include <memory>
 
+namespace PatternKindsTest {
+
 namespace {
 
 void SomeColors(TPatternFill* Fill)
@@ -438,3 +440,5 @@ TEST(PatternKindsTest, HandMadeRecordsReadAndWriteBackByteForByte)
         EXPECT_EQ(WrittenPattern(*pattern), bytes) << c.Name;
     }
 }
+
+} // namespace PatternKindsTest

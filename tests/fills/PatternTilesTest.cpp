@@ -10,6 +10,8 @@
 #include <map>
 #include <vector>
 
+namespace PatternTilesTest {
+
 namespace {
 
 // Records the positions of one fill's parts, row by row.
@@ -208,3 +210,5 @@ TEST(PatternTilesTest, ATurnedPatternStillCoversTheRectangle)
     for (const auto& [x, y] : {std::pair{0, 0}, {299, 0}, {0, 199}, {299, 199}, {150, 100}})
         EXPECT_NE(grid.At(x, y), 0xFFFFFFFFu) << x << "," << y;
 }
+
+} // namespace PatternTilesTest

@@ -28,6 +28,8 @@
 #include <cmath>
 #include <optional>
 
+namespace BasicsTest {
+
 namespace {
 
 // Runs a test in a temporary home with its own XDG config and data folders; restores the environment
@@ -493,3 +495,5 @@ TEST(Basics, GridCellColours)
         EXPECT_EQ(canvas.Font.Color, c.Font) << c.State;
     }
 }
+
+} // namespace BasicsTest

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+namespace CryptStuffTest {
+
 TEST(CryptStuff, StreamRoundTripNeedsTheSamePassword)
 {
     const QByteArray plain("Bildergalerie: Inhalt eines Containers\x01\x02\xFF", 42);
@@ -93,3 +95,5 @@ TEST(CryptStuff, PassPhraseComesFromTheSettingWithTheBuiltInDefault)
     store.WriteString("Online", "CipherPassPhrase", QStringLiteral("anderer Schlüssel"));
     EXPECT_EQ(CipherPassPhrase(&store), QStringLiteral("anderer Schlüssel"));
 }
+
+} // namespace CryptStuffTest

@@ -18,6 +18,8 @@
 #include <cstdint>
 #include <vector>
 
+namespace DataComboBoxTest {
+
 namespace {
 
 void* Slot(intptr_t value)
@@ -600,3 +602,5 @@ TEST(MyListBox, VariableHeightsAskForEachItem)
     EXPECT_EQ(list.visualItemRect(list.item(1)).height(), 30);
     EXPECT_EQ(list.visualItemRect(list.item(2)).top(), 44);
 }
+
+} // namespace DataComboBoxTest

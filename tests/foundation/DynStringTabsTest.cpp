@@ -5,8 +5,9 @@
 
 #include <functional>
 
-namespace {
+namespace DynStringTabsTest {
 
+namespace {
 
 int32_t HashOf(const QByteArray& bytes)
 {
@@ -196,3 +197,5 @@ TEST(DynStringTabs, RowOperations)
     table.RowAppend();
     EXPECT_EQ(table.Rows(0)->ColCount(), 1);
 }
+
+} // namespace DynStringTabsTest

@@ -23,6 +23,8 @@
 #include <map>
 #include <unistd.h>
 
+namespace ExtClipbrdTest {
+
 namespace {
 
 QByteArray AllBytes()
@@ -474,3 +476,5 @@ TEST(ExtClipbrdProcess, SecondProcessReadsThePrivateFormats)
     }
     EXPECT_EQ(QString::fromUtf8(QByteArray::fromHex(read["html"])), HtmlSample());
 }
+
+} // namespace ExtClipbrdTest

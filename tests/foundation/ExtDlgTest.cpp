@@ -17,6 +17,8 @@
 
 #include <functional>
 
+namespace ExtDlgTest {
+
 namespace {
 
 void SilentBeep(uint32_t) {}
@@ -335,3 +337,5 @@ TEST_F(ExtDlgTest, InputQueryEnablesConfirmOnlyForNonBlankText)
 }
 
 } // namespace
+
+} // namespace ExtDlgTest

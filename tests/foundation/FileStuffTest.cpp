@@ -16,6 +16,8 @@
 #include <optional>
 #include <vector>
 
+namespace FileStuffTest {
+
 namespace {
 
 void WriteFile(const QString& path, const QByteArray& bytes)
@@ -174,3 +176,5 @@ TEST_F(FilesInTempTree, StatusFlagsInTheUserStore)
     EXPECT_FALSE(RegReadBool("Status\\", "Mark-DruBereich", true));
     EXPECT_TRUE(QFileInfo::exists(Root + "home/.config/Tarnholm/registry.ini"));
 }
+
+} // namespace FileStuffTest

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+namespace FontStuffTest {
+
 namespace {
 
 intptr_t ObjectValue(const TStrings& s, int32_t i)
@@ -138,3 +140,5 @@ TEST(FontStuff, StyleListsOfAFamily)
     EXPECT_EQ(styles.Strings(0), QStringLiteral("Standard"));
     EXPECT_EQ(styles.Objects(0), nullptr);
 }
+
+} // namespace FontStuffTest

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+namespace MyDateTest {
+
 namespace {
 
 TEST(MyDateTest, PackedAsYearMonthDay)
@@ -73,3 +75,5 @@ TEST(MyDateTest, TimeOfDayToTheMillisecond)
 }
 
 } // namespace
+
+} // namespace MyDateTest

@@ -8,6 +8,8 @@
 #include <QtCore/QTimer>
 #include <QtGui/QImage>
 
+namespace MyExtCtrlsTest {
+
 namespace {
 
 // Marquee steps by hand: the factory hands the worker no timer.
@@ -105,3 +107,5 @@ TEST(ExtProgressBarTest, TextIsDrawnOverTheBar)
     bar.SetText("50 %");
     EXPECT_NE(bar.grab().toImage(), plain);
 }
+
+} // namespace MyExtCtrlsTest

@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+namespace MyImgListTest {
+
 namespace {
 
 // Four coloured quadrants so turns and offsets show.
@@ -216,3 +218,5 @@ TEST_F(MyImgList, EveryRegisteredWatcherHearsChanges)
     EXPECT_EQ(a, 1);
     EXPECT_EQ(b, 2);
 }
+
+} // namespace MyImgListTest

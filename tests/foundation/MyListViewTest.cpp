@@ -22,6 +22,8 @@
 #include <cstdint>
 #include <vector>
 
+namespace MyListViewTest {
+
 namespace {
 
 void SendMouse(QWidget* target, QEvent::Type type, QPoint pos, Qt::MouseButton button,
@@ -955,3 +957,5 @@ TEST_F(ListViewTest, RendersHeaderArrowAndRows)
 }
 
 } // namespace
+
+} // namespace MyListViewTest

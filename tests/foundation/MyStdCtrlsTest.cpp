@@ -9,6 +9,8 @@
 
 #include <vector>
 
+namespace MyStdCtrlsTest {
+
 namespace {
 
 void Click(QWidget* target)
@@ -150,3 +152,5 @@ TEST(MyRadioButtonTest, CheckedWritesIgnoredWhileFormShows)
     form.Radio->SetChecked(true);
     EXPECT_TRUE(form.Radio->isChecked());
 }
+
+} // namespace MyStdCtrlsTest

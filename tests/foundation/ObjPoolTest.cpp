@@ -12,6 +12,8 @@
 #include <utility>
 #include <vector>
 
+namespace ObjPoolTest {
+
 namespace {
 
 // A keyed item that logs its tag when it is destroyed.
@@ -65,7 +67,6 @@ std::string Tags(const TObjPool<TItem>& pool)
         tags += static_cast<char>(item->tag);
     return tags;
 }
-
 
 // Owns the items of a test: frees at the end what the pool under test did not free.
 class ObjPoolTest : public ::testing::Test
@@ -684,3 +685,5 @@ TEST(ObjPoolThreads, LockedAddFromTwoThreadsKeepsEveryItemInOrder)
     pool.UnlockList();
     EXPECT_EQ(count, 2 * perThread);
 }
+
+} // namespace ObjPoolTest

@@ -14,6 +14,8 @@
 
 #include <vector>
 
+namespace PelPanelTest {
+
 TEST(PelPanelTest, ClientIndentInsetsAlignedChild)
 {
     TPelPanel panel;
@@ -189,3 +191,5 @@ TEST(DropFilesPanelTest, FiltersDroppedFilesByExtension)
     EXPECT_EQ(drops, 1);
     EXPECT_EQ(panel.DropedFiles().Count(), 0);
 }
+
+} // namespace PelPanelTest

@@ -28,6 +28,8 @@
 #include <optional>
 #include <vector>
 
+namespace ProgGlobalsTest {
+
 namespace {
 
 void Touch(const QString& path)
@@ -355,3 +357,5 @@ TEST(ProgGlobals, ScrambledText)
     for (QChar c : a)
         EXPECT_TRUE(c.unicode() >= 1 && c.unicode() <= 256);
 }
+
+} // namespace ProgGlobalsTest

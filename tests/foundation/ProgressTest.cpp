@@ -7,6 +7,8 @@
 #include <memory>
 #include <vector>
 
+namespace ProgressTest {
+
 namespace {
 
 class TCountingLine : public TProgressLine
@@ -119,3 +121,5 @@ TEST(ProgressLineTest, DrivenBarTakesPercentAndText)
     ProgressLineBar = nullptr;
     EXPECT_EQ(line.Text(), "");
 }
+
+} // namespace ProgressTest

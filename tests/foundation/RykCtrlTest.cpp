@@ -10,6 +10,8 @@
 #include <cstring>
 #include <vector>
 
+namespace RykCtrlTest {
+
 namespace {
 
 constexpr uint32_t kCookie = 0xC0FFEE42;
@@ -272,3 +274,5 @@ TEST_F(RykCtrlTest, F1AsksForTheNearestHelpContextOrKeyword)
 }
 
 } // namespace
+
+} // namespace RykCtrlTest

@@ -13,6 +13,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+namespace SafeSaveTest {
+
 namespace {
 
 void Put(const QString& path, const QByteArray& bytes)
@@ -223,3 +225,5 @@ TEST_F(SafeSave, UnwritableFolderGivesAReason)
 }
 
 } // namespace
+
+} // namespace SafeSaveTest

@@ -17,6 +17,8 @@
 #include <string>
 #include <vector>
 
+namespace ColorsTest {
+
 namespace {
 
 TColor ObjectColor(void* object)
@@ -374,3 +376,5 @@ TEST(HtmlColors, ColorToHtmlAndSwap)
     EXPECT_EQ(SwapRedBlue(0xAABBCCDD), 0x00DDCCBBu);
     EXPECT_EQ(SwapRedBlue(SwapRedBlue(0x123456)), 0x123456u);
 }
+
+} // namespace ColorsTest

@@ -17,6 +17,8 @@
 #include <functional>
 #include <vector>
 
+namespace CustomColorsTest {
+
 namespace {
 
 using TColors = std::vector<uint32_t>;
@@ -279,3 +281,5 @@ TEST_F(CustomColorsFile, FailedStepLeavesThePreviousFile)
 }
 
 } // namespace
+
+} // namespace CustomColorsTest

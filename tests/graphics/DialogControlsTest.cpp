@@ -23,6 +23,8 @@
 
 #include <memory>
 
+namespace DialogControlsTest {
+
 namespace {
 
 struct Model
@@ -229,3 +231,5 @@ TEST_F(DialogControls, AnOutOfRangeFieldHoldsOkAndCancelRestores)
     QCoreApplication::processEvents();
     EXPECT_FALSE(d.Copies->ValueChanged());
 }
+
+} // namespace DialogControlsTest

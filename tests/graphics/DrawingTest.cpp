@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+namespace DrawingTest {
+
 namespace {
 
 QImage WhiteImage(int w, int h)
@@ -122,3 +124,5 @@ TEST(Drawing, StringDrawsExactlyItsOutlinesFilledAsOnePath)
 }
 
 } // namespace
+
+} // namespace DrawingTest

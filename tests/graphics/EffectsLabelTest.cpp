@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+namespace EffectsLabelTest {
+
 namespace {
 
 class EffectsLabel : public ::testing::Test
@@ -95,3 +97,5 @@ TEST_F(EffectsLabel, BodyTextInkStaysInsideItsRectangle)
 }
 
 } // namespace
+
+} // namespace EffectsLabelTest

@@ -15,6 +15,8 @@
 #include <numbers>
 #include <vector>
 
+namespace EffectsTest {
+
 namespace {
 
 // A transparent bitmap with a pixel-mode graphics on it; Scale world units per pixel.
@@ -424,3 +426,5 @@ TEST_F(EffectsTest, DropShapeSpansItsRectangle)
     EXPECT_NEAR(b.Y + b.Height, 125, 0.5);
     EXPECT_EQ(SubpathCount(turned), 1);
 }
+
+} // namespace EffectsTest

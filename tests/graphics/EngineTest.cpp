@@ -21,6 +21,8 @@
 #include <functional>
 #include <numbers>
 
+namespace EngineTest {
+
 namespace {
 
 class Engine : public ::testing::Test
@@ -397,3 +399,5 @@ TEST_F(Engine, SharedObjectsAndPens)
 }
 
 } // namespace
+
+} // namespace EngineTest

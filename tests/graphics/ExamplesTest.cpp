@@ -15,6 +15,8 @@
 #include <numbers>
 #include <vector>
 
+namespace ExamplesTest {
+
 namespace {
 
 // Consecutive repeats (and a last point equal to the first) removed.
@@ -222,3 +224,5 @@ TEST(Examples, DocumentedResults)
 }
 
 } // namespace
+
+} // namespace ExamplesTest

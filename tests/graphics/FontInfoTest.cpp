@@ -25,6 +25,8 @@
 #include <functional>
 #include <utility>
 
+namespace FontInfoTest {
+
 namespace {
 
 // Renamed copies of an installed font, added to this process's fonts before any test runs:
@@ -576,3 +578,5 @@ TEST(FontInfo, StyleBoxes)
     EXPECT_TRUE(info.SetStyles(&box, 0));
     EXPECT_EQ(box.ItemIndex(), 0);
 }
+
+} // namespace FontInfoTest

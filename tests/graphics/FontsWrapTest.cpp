@@ -12,6 +12,8 @@
 #include <cmath>
 #include <numbers>
 
+namespace FontsWrapTest {
+
 namespace {
 
 class FontsWrap : public ::testing::Test
@@ -334,3 +336,5 @@ TEST_F(FontsWrap, CircularLinesShrinkWithTheRadius)
 }
 
 } // namespace
+
+} // namespace FontsWrapTest

@@ -12,6 +12,8 @@
 #include <numbers>
 #include <vector>
 
+namespace GdiPStuffGeometryTest {
+
 namespace {
 
 constexpr double Pi = std::numbers::pi;
@@ -204,3 +206,5 @@ TEST(GdiPStuffGeometry, RegionsIntersectAndOverlap)
 }
 
 } // namespace
+
+} // namespace GdiPStuffGeometryTest

@@ -9,6 +9,8 @@
 
 #include <vector>
 
+namespace GdiPStuffValuesTest {
+
 namespace {
 
 TEST(GdiPStuffValues, SystemColoursFollowTheCurrentPalette)
@@ -84,3 +86,5 @@ TEST(GdiPStuffValues, FontStylesKeepBoldAndItalicOnly)
 }
 
 } // namespace
+
+} // namespace GdiPStuffValuesTest

@@ -6,6 +6,8 @@
 
 #include <memory>
 
+namespace GraphicsPath2Test {
+
 namespace {
 
 uint8_t Kind(uint8_t type)
@@ -84,3 +86,5 @@ TEST(GraphicsPath2, CloneCopiesTheFigures)
 }
 
 } // namespace
+
+} // namespace GraphicsPath2Test

@@ -22,6 +22,8 @@
 
 #include <cstdlib>
 
+namespace LabelDrawingTest {
+
 namespace {
 
 constexpr ARGB Quadrants[4] = {0xFFE02020, 0xFF20A040, 0xFF2040E0, 0xFFF0C000};
@@ -194,3 +196,5 @@ TEST_F(LabelDrawing, EveryElementInksInsideWhatItReturned)
 }
 
 } // namespace
+
+} // namespace LabelDrawingTest

@@ -14,6 +14,8 @@
 #include <QtGui/QImage>
 #include <QtTest/QTest>
 
+namespace LineStyleBoxTest {
+
 namespace {
 
 class LineStyleBox : public ::testing::Test
@@ -147,3 +149,5 @@ TEST_F(LineStyleBox, LightLinesArePreviewedOnBlack)
     box.SetLineColor(0xFF404040);
     EXPECT_EQ(ClosedBackground(), QColor(Qt::white));
 }
+
+} // namespace LineStyleBoxTest

@@ -13,6 +13,8 @@
 
 #include <QtCore/QBuffer>
 
+namespace LineStyleTest {
+
 namespace {
 
 QByteArray Written(const TLineStyle& style)
@@ -127,3 +129,5 @@ TEST(LineStylePen, CreatePenSetPenAndDraw)
     EXPECT_EQ(onLine, 0xFFFF0000u);
     EXPECT_EQ(offLine >> 24, 0u);
 }
+
+} // namespace LineStyleTest

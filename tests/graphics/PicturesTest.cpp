@@ -15,6 +15,8 @@
 
 #include <functional>
 
+namespace PicturesTest {
+
 namespace {
 
 class PicturesTest : public ::testing::Test
@@ -308,3 +310,5 @@ TEST_F(PicturesTest, FormatCodesAndConversions)
     EXPECT_EQ(edsDash3DotDot, DashStyleToExt(DashStyleDashDotDot));
     EXPECT_EQ(edsSolid, DashStyleToExt(DashStyleCustom));
 }
+
+} // namespace PicturesTest

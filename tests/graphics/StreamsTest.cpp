@@ -13,6 +13,8 @@
 
 #include <functional>
 
+namespace StreamsTest {
+
 namespace {
 
 class StreamsTest : public ::testing::Test
@@ -346,3 +348,5 @@ TEST_F(StreamsTest, PictureDataKeepsItsFormat)
     EXPECT_EQ(0, nothing.data().size());
     EXPECT_EQ(nullptr, copied.CloneImage());
 }
+
+} // namespace StreamsTest

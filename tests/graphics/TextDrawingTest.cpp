@@ -13,6 +13,8 @@
 
 #include <functional>
 
+namespace TextDrawingTest {
+
 namespace {
 
 constexpr ARGB Red = 0xFFFF0000;
@@ -384,3 +386,5 @@ TEST_F(TextDrawing, FontDescriptionDrawsTheRowInItsFontAndColour)
 }
 
 } // namespace
+
+} // namespace TextDrawingTest

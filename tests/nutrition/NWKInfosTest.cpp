@@ -13,6 +13,8 @@
 #include <functional>
 #include <limits>
 
+namespace NWKInfosTest {
+
 namespace {
 
 const QString N = QString(QChar(0x202F)); // narrow no-break space
@@ -532,3 +534,5 @@ TEST_F(NutritionTest, DamagedSectionLeavesDefaults)
 }
 
 } // namespace
+
+} // namespace NWKInfosTest

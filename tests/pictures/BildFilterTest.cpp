@@ -20,6 +20,8 @@
 #include <set>
 #include <vector>
 
+namespace BildFilterTest {
+
 namespace {
 
 QByteArray Record(const TBildFilterBasis& Filter)
@@ -569,3 +571,5 @@ TEST(BildFilterTest, MenuHasTheEntriesInOrderWithTheKindAsTag)
     EXPECT_EQ(clicked.front(), 34);
     EXPECT_EQ(clicked.back(), 28);
 }
+
+} // namespace BildFilterTest

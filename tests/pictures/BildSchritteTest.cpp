@@ -28,6 +28,8 @@
 #include <memory>
 #include <vector>
 
+namespace BildSchritteTest {
+
 namespace {
 
 QByteArray Written(const std::function<void(TWriter&)>& Write)
@@ -800,3 +802,5 @@ TEST_F(BildSchritte, HostileRecordsEndInBoundedTime)
     EXPECT_FALSE(again.GetPaintBitmap());
     EXPECT_EQ(again.OutHeight(), std::numeric_limits<int32_t>::max());
 }
+
+} // namespace BildSchritteTest

@@ -10,6 +10,8 @@
 #include <memory>
 #include <vector>
 
+namespace GPBmpStuffTest {
+
 namespace {
 
 using Pixels = std::vector<std::vector<ARGB>>;
@@ -372,3 +374,5 @@ TEST(GPColorMatrixTest, ScalingEnlargesTheTargetWhenTheWidthDoesNotDivide)
     auto none = m.CreateBitmap(empty.get(), 20u, 20u, PixelFormat32bppARGB);
     EXPECT_EQ(none->GetWidth(), 20u);
 }
+
+} // namespace GPBmpStuffTest

@@ -22,6 +22,8 @@
 #include <tuple>
 #include <vector>
 
+namespace ImageCacheTest {
+
 namespace {
 
 constexpr int64_t kLimitAtLowMemory = 1038336;
@@ -551,3 +553,5 @@ TEST_F(ImageCacheTest, ThreadsShareEntriesSafely)
     FCache.RemoveImage(owner);
     EXPECT_EQ(FCache.Count(), 0);
 }
+
+} // namespace ImageCacheTest

@@ -6,6 +6,8 @@
 
 #include <vector>
 
+namespace SerDruckImagesTest {
+
 namespace {
 
 std::vector<int> gInvalidated;
@@ -78,3 +80,5 @@ TEST(SerDruckImagesTest, UpdateImagesInvalidatesTheListedInOrder)
     EXPECT_TRUE(gInvalidated.empty());
     EXPECT_EQ(&SerDruckImages(), &SerDruckImages());
 }
+
+} // namespace SerDruckImagesTest

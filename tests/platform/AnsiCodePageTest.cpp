@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+namespace AnsiCodePageTest {
+
 TEST(AnsiCodePage, RoundTripsEveryByte)
 {
     QByteArray all;
@@ -30,3 +32,5 @@ TEST(AnsiCodePage, ReplacesWhatItCannotHold)
     EXPECT_TRUE(IsAnsiRepresentable(QStringLiteral("Müller €")));
     EXPECT_FALSE(IsAnsiRepresentable(QStringLiteral("\u0141\u00F3d\u017A")));
 }
+
+} // namespace AnsiCodePageTest

@@ -21,6 +21,8 @@
 #include <memory>
 #include <vector>
 
+namespace AppEventsTest {
+
 namespace {
 
 // Records the mouse positions it receives.
@@ -266,3 +268,5 @@ TEST_F(AppEvents, CaptureClampsPositions)
 }
 
 } // namespace
+
+} // namespace AppEventsTest

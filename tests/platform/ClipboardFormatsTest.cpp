@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+namespace ClipboardFormatsTest {
+
 TEST(ClipboardFormats, RegistrationGivesOneIdPerName)
 {
     const TClipboardFormat html = RegisterClipboardFormat(QStringLiteral("Mox: HTML-Text"));
@@ -151,3 +153,5 @@ TEST_P(ClipboardBackendTest, BytesTravelExactly)
 
 INSTANTIATE_TEST_SUITE_P(Backends, ClipboardBackendTest, ::testing::Values(false, true),
                          [](const auto& info) { return info.param ? "Qt" : "Fake"; });
+
+} // namespace ClipboardFormatsTest

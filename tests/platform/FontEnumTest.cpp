@@ -11,6 +11,8 @@
 #include <cmath>
 #include <cstring>
 
+namespace FontEnumTest {
+
 namespace {
 
 tagLOGFONTA LogFont(const char* face, int32_t height, int32_t weight = FW_NORMAL, bool italic = false)
@@ -129,3 +131,5 @@ TEST(FontEnum, SubstituteIsAnInstalledFamily)
     ASSERT_FALSE(sub.isEmpty());
     EXPECT_NE(FontPitchAndFamily(sub), 0);
 }
+
+} // namespace FontEnumTest

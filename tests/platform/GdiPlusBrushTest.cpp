@@ -8,6 +8,8 @@
 
 #include <string>
 
+namespace GdiPlusBrushTest {
+
 namespace {
 
 constexpr QRgb Paper = 0xFF102030;
@@ -281,3 +283,5 @@ TEST(GdiPlusTextureBrush, Statuses)
 }
 
 } // namespace
+
+} // namespace GdiPlusBrushTest

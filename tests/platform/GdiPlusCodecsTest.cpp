@@ -9,6 +9,8 @@
 #include <memory>
 #include <set>
 
+namespace GdiPlusCodecsTest {
+
 namespace {
 
 CLSID Encoder(const char* mime)
@@ -247,3 +249,5 @@ TEST(GdiPlusCodecs, TruncatedAndForeignBytesGiveAFailedImage)
     EXPECT_EQ(missing.GetLastStatus(), FileNotFound);
     EXPECT_EQ(missing.GetType(), ImageTypeUnknown);
 }
+
+} // namespace GdiPlusCodecsTest

@@ -9,6 +9,8 @@
 #include <cstring>
 #include <memory>
 
+namespace GdiPlusImagingTest {
+
 namespace {
 
 // Draws image 1:1 (or into dest) onto a transparent ARGB32 canvas of the given size.
@@ -446,3 +448,5 @@ TEST(GdiPlusImageAttributes, BitmapSettingsReplaceTheDefaultOnes)
     EXPECT_EQ(DrawOnCanvas(bitmap, 2, 1, copy.get()).pixel(0, 0), 0u);
     EXPECT_EQ(DrawOnCanvas(bitmap, 2, 1, &attributes).pixel(0, 0), 0xFFFFFFFFu);
 }
+
+} // namespace GdiPlusImagingTest

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+namespace GdiPlusMatrixTest {
+
 namespace {
 
 TGPPointF Map(const TGPMatrix& m, TGPPointF p)
@@ -61,3 +63,5 @@ TEST(GdiPlusMatrix, RectToParallelogramAndInvert)
 }
 
 } // namespace
+
+} // namespace GdiPlusMatrixTest

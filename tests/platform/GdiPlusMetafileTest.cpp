@@ -11,6 +11,8 @@
 #include <initializer_list>
 #include <memory>
 
+namespace GdiPlusMetafileTest {
+
 namespace {
 
 // A 100 x 50 pixel EMF at 96 dpi: a red rectangle (10, 10)-(90, 40) without outline.
@@ -238,3 +240,5 @@ TEST(GdiPlusMetafile, TruncatedOrDamagedMetafilesFailWithoutDrawing)
     }
     EXPECT_EQ(Load("not a metafile at all")->GetLastStatus(), UnknownImageFormat);
 }
+
+} // namespace GdiPlusMetafileTest

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <functional>
 
+namespace GdiPlusPathTest {
+
 namespace {
 
 std::vector<uint8_t> Types(const TGPGraphicsPath& p)
@@ -375,3 +377,5 @@ TEST(GdiPlusPath, CloneAndPathDataAreCopies)
 }
 
 } // namespace
+
+} // namespace GdiPlusPathTest

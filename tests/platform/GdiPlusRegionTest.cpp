@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+namespace GdiPlusRegionTest {
+
 namespace {
 
 std::vector<TGPRect> ScansOf(const TGPRegion& r, const TGPMatrix& m = TGPMatrix())
@@ -120,3 +122,5 @@ TEST(GdiPlusRegion, TransformAndTranslateMoveTheArea)
 }
 
 } // namespace
+
+} // namespace GdiPlusRegionTest

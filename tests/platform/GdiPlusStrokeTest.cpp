@@ -7,6 +7,8 @@
 #include <cmath>
 #include <vector>
 
+namespace GdiPlusStrokeTest {
+
 namespace {
 
 using Geometry = gdip::PathGeometry;
@@ -500,3 +502,5 @@ TEST(GdiPlusStroke, OutlineKeepsTheSourceFiguresOrderAndMergesOverlaps)
 }
 
 } // namespace
+
+} // namespace GdiPlusStrokeTest

@@ -4,6 +4,8 @@
 
 #include <limits>
 
+namespace GdiPlusTextLayoutTest {
+
 namespace {
 
 // Em 2048 world units: lengths are Liberation Sans design units (metrics of Arial).
@@ -338,3 +340,5 @@ TEST_F(GdiPlusTextLayout, FailuresLeaveNothing)
 }
 
 } // namespace
+
+} // namespace GdiPlusTextLayoutTest

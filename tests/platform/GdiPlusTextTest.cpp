@@ -7,6 +7,8 @@
 #include <atomic>
 #include <thread>
 
+namespace GdiPlusTextTest {
+
 namespace {
 
 TEST(GdiPlusFontFamily, LiberationSansMetricsInDesignUnits)
@@ -245,3 +247,5 @@ TEST(GdiPlusFontFamily, ConcurrentLookupsAndLayouts)
 }
 
 } // namespace
+
+} // namespace GdiPlusTextTest

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+namespace MarkCanvasTest {
+
 namespace {
 
 TEST(MarkCanvas, MapsLogicalUnitsThroughTheExtents)
@@ -74,3 +76,5 @@ TEST(MarkCanvas, FocusRectangleMirrorsInsideTheTurnRectangle)
 }
 
 } // namespace
+
+} // namespace MarkCanvasTest

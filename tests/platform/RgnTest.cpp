@@ -8,6 +8,8 @@
 
 #include <functional>
 
+namespace RgnTest {
+
 namespace {
 
 int Pixels(const TRgn* Rgn, const QRect& Area)
@@ -205,3 +207,5 @@ TEST(Rgn, RefusesWhatCannotBeBuilt)
 }
 
 } // namespace
+
+} // namespace RgnTest

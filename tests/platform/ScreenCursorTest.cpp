@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+namespace ScreenCursorTest {
+
 namespace {
 
 // Changing the screen cursor replaces the one override; the default takes it away.
@@ -32,3 +34,5 @@ TEST(ScreenCursor, OneOverrideUntilTheDefault)
 }
 
 } // namespace
+
+} // namespace ScreenCursorTest

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+namespace StreamCipherTest {
+
 TEST(StreamCipher, Md5MatchesTheReferenceSuite)
 {
     struct Case { const char* input; const char* digest; };
@@ -50,3 +52,5 @@ TEST(StreamCipher, Rc4ContinuesTheKeyStreamAcrossCalls)
     rc4.Apply(reinterpret_cast<uint8_t*>(split.data()) + 13, 27);
     EXPECT_EQ(split, whole);
 }
+
+} // namespace StreamCipherTest

@@ -21,6 +21,8 @@
 #include <sys/statvfs.h>
 #include <unistd.h>
 
+namespace WinPlatformTest {
+
 namespace {
 
 // A temporary home with its own XDG config and data folders; the environment is restored afterwards.
@@ -159,3 +161,5 @@ TEST(WinSystem, Queries)
     for (const auto& s : states)
         EXPECT_EQ(ShiftStateOf(s.Modifiers, s.Buttons), s.Want);
 }
+
+} // namespace WinPlatformTest

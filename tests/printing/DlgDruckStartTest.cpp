@@ -16,6 +16,8 @@
 
 #include <functional>
 
+namespace DlgDruckStartTest {
+
 namespace {
 
 const QColor Silber(192, 192, 192);
@@ -206,3 +208,5 @@ TEST(DlgDruckStart, SingleLabelSheetAsksNothing)
 }
 
 } // namespace
+
+} // namespace DlgDruckStartTest

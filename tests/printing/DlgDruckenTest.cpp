@@ -27,6 +27,8 @@
 #include <functional>
 #include <memory>
 
+namespace DlgDruckenTest {
+
 namespace {
 
 // A printer whose paper is only Hoehe tall, so the last-row rule can reject labels.
@@ -432,3 +434,5 @@ TEST_F(DlgDruckenTest, LooksRight)
 }
 
 } // namespace
+
+} // namespace DlgDruckenTest

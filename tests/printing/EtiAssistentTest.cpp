@@ -17,6 +17,8 @@
 
 #include <gtest/gtest.h>
 
+namespace EtiAssistentTest {
+
 namespace {
 
 class EtiAssistentTest : public ::testing::Test
@@ -231,3 +233,5 @@ TEST_F(EtiAssistentTest, MainRoadByClicks)
 }
 
 } // namespace
+
+} // namespace EtiAssistentTest

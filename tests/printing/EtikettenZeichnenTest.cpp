@@ -14,6 +14,8 @@
 #include <cstdlib>
 #include <functional>
 
+namespace EtikettenZeichnenTest {
+
 namespace {
 
 constexpr ARGB Papier = 0xFFB0E0E6;
@@ -518,3 +520,5 @@ TEST_F(EtikettenZeichnen, PaperAndThePrintersMargins)
 }
 
 } // namespace
+
+} // namespace EtikettenZeichnenTest

@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+namespace PdfFilePrinterTest {
+
 namespace {
 
 // Page objects of the file and the media box of the first one (in whole points, as the file
@@ -100,3 +102,5 @@ TEST(PdfFilePrinter, PapersStripsAndAbort)
 }
 
 } // namespace
+
+} // namespace PdfFilePrinterTest

@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+namespace PelPrintersTest {
+
 namespace {
 
 class PelPrinters : public ::testing::Test
@@ -146,3 +148,5 @@ TEST_F(PelPrinters, TheEngineDrawsOnADocumentsPagesInPrinterDots)
 }
 
 } // namespace
+
+} // namespace PelPrintersTest

@@ -20,6 +20,8 @@
 #include <functional>
 #include <map>
 
+namespace PrinterCanvasTest {
+
 namespace {
 
 // What a page drew, in device dots: texts at their left end and pictures at their place.
@@ -538,3 +540,5 @@ TEST(PrinterCanvasPdf, ColumnsAtTabStopsAsTheFileHoldsThem)
 }
 
 } // namespace
+
+} // namespace PrinterCanvasTest

@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+namespace PrinterTest {
+
 namespace {
 
 using Entry = TRecordingPrinter::Entry;
@@ -430,3 +432,5 @@ TEST(Printer, TheDocumentSeesThePrintersArea)
 }
 
 } // namespace
+
+} // namespace PrinterTest

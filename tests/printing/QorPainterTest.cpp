@@ -26,6 +26,8 @@
 #include <stdexcept>
 #include <vector>
 
+namespace QorPainterTest {
+
 namespace {
 
 class TFakeSerien : public TSeriendruckDaten
@@ -450,3 +452,5 @@ TEST_F(QorPainterFixture, LabelViewShowsTheCurrentRegionOnly)
 }
 
 } // namespace
+
+} // namespace QorPainterTest

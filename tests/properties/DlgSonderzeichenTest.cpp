@@ -14,6 +14,8 @@
 #include <QtWidgets/QGroupBox>
 #include <gtest/gtest.h>
 
+namespace DlgSonderzeichenTest {
+
 namespace {
 
 QStringList ItemTexts(const TMyComboBox* Box)
@@ -248,3 +250,5 @@ TEST_F(DlgSonderzeichenTest, FormattedTextGetsTheCharacterInItsFont)
 }
 
 } // namespace
+
+} // namespace DlgSonderzeichenTest

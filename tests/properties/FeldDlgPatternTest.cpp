@@ -27,6 +27,8 @@
 
 #include <memory>
 
+namespace FeldDlgPatternTest {
+
 namespace {
 
 // Five pages; pages 1 and 4 need the field's region. Page 0 holds an input for the field's
@@ -558,3 +560,5 @@ TEST_F(FeldDlgPattern, PreviewButtonFollowsTheAutomaticRepaintOption)
 }
 
 } // namespace
+
+} // namespace FeldDlgPatternTest

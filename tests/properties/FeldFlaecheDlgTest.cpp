@@ -36,6 +36,8 @@
 #include <functional>
 #include <memory>
 
+namespace FeldFlaecheDlgTest {
+
 namespace {
 
 QByteArray Record(TFeldBasis* Feld)
@@ -305,3 +307,5 @@ TEST_F(FeldFlaecheDlg, StripAndRepaintPerEvent)
 }
 
 } // namespace
+
+} // namespace FeldFlaecheDlgTest

@@ -31,6 +31,8 @@
 #include <memory>
 #include <vector>
 
+namespace FeldTextDlgTest {
+
 namespace {
 
 // A clock whose timers never fire on their own: what is typed stays pending.
@@ -322,3 +324,5 @@ TEST_F(FeldTextDlg, PagesMenuAndOrientationOffered)
 }
 
 } // namespace
+
+} // namespace FeldTextDlgTest

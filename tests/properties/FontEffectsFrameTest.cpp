@@ -29,6 +29,8 @@
 #include <optional>
 #include <vector>
 
+namespace FontEffectsFrameTest {
+
 namespace {
 
 constexpr TColor Red = 0x0000FF; // red in the low byte
@@ -606,3 +608,5 @@ TEST_F(FontEffectsFrameTest, PagesCarryTheirHelpTopics)
 }
 
 } // namespace
+
+} // namespace FontEffectsFrameTest

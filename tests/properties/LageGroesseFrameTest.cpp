@@ -21,6 +21,8 @@
 #include <memory>
 #include <vector>
 
+namespace LageGroesseFrameTest {
+
 namespace {
 
 class TFrameFeld : public TFeldBasis
@@ -374,3 +376,5 @@ TEST_F(LageGroesseFrame, RenderAt96And144Dpi)
 }
 
 } // namespace
+
+} // namespace LageGroesseFrameTest

@@ -34,6 +34,8 @@
 
 #include <functional>
 
+namespace MainRoadTextTest {
+
 namespace {
 
 // keyClicks for any text: characters beyond ASCII go as key events with their text.
@@ -304,3 +306,5 @@ TEST_F(MainRoadText, DiscardedNewTextFieldIsDeletedWithoutStep)
 }
 
 } // namespace
+
+} // namespace MainRoadTextTest

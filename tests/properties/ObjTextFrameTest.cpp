@@ -29,6 +29,8 @@
 #include <memory>
 #include <vector>
 
+namespace ObjTextFrameTest {
+
 namespace {
 
 // Timers that fire only when the test moves the clock on.
@@ -591,3 +593,5 @@ TEST_F(ObjTextFrame, LoadingMarksStoredReferences)
 }
 
 } // namespace
+
+} // namespace ObjTextFrameTest

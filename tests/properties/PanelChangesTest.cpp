@@ -8,6 +8,8 @@
 
 #include <QtWidgets/QApplication>
 
+namespace PanelChangesTest {
+
 namespace {
 
 using TFire = std::function<void(TQorFieldProps& Props, TFeldBasis& Feld, TLayoutBereich& Region)>;
@@ -241,3 +243,5 @@ TEST_F(PanelFixture, SerialPrintRefreshReachesTheTextFrame)
 }
 
 } // namespace
+
+} // namespace PanelChangesTest

@@ -12,6 +12,8 @@
 #include <QtWidgets/QScrollBar>
 #include <QtWidgets/QToolButton>
 
+namespace PanelTest {
+
 namespace {
 
 struct TKindRow
@@ -329,3 +331,5 @@ TEST_F(PanelFixture, RendersTheTextGroups)
 }
 
 } // namespace
+
+} // namespace PanelTest

@@ -11,6 +11,8 @@
 #include <functional>
 #include <vector>
 
+namespace PropGroupsTest {
+
 namespace {
 
 // The lists of the file section, in its order, by kind.
@@ -386,3 +388,5 @@ TEST(PropGroups, ProgramControllerIsBuilt)
 }
 
 } // namespace
+
+} // namespace PropGroupsTest

@@ -36,6 +36,8 @@
 #include <functional>
 #include <vector>
 
+namespace RahmenFuellungFrameTest {
+
 namespace {
 
 QByteArray LineBytes(const TLineInfo& Line)
@@ -537,3 +539,5 @@ TEST_F(RahmenFuellungFrame, TheRotateBoxShowsOnlyForOneSelectedField)
 }
 
 } // namespace
+
+} // namespace RahmenFuellungFrameTest

@@ -23,6 +23,8 @@
 
 #include <functional>
 
+namespace SchattenFrameTest {
+
 namespace {
 
 class SchattenFrame : public ::testing::Test
@@ -258,3 +260,5 @@ TEST(ShadowAndSnapFrames, RenderAt96And144Dpi)
 }
 
 } // namespace
+
+} // namespace SchattenFrameTest

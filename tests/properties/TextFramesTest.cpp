@@ -23,6 +23,8 @@
 
 #include <vector>
 
+namespace TextFramesTest {
+
 namespace {
 
 // One clock for the frame's single timer; time moves only when told.
@@ -585,3 +587,5 @@ TEST(TextFrames, DISABLED_RenderToPng)
 }
 
 } // namespace
+
+} // namespace TextFramesTest

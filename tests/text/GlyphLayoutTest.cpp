@@ -15,6 +15,8 @@
 #include <cmath>
 #include <map>
 
+namespace GlyphLayoutTest {
+
 namespace {
 
 class SyntheticFont : public ::testing::Test
@@ -331,3 +333,5 @@ TEST_F(SyntheticFont, MixedTextsEnd)
 }
 
 } // namespace
+
+} // namespace GlyphLayoutTest

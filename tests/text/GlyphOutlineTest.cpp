@@ -16,6 +16,9 @@
 #include FT_OUTLINE_H
 
 #include <cmath>
+#include <thread>
+
+namespace GlyphOutlineTest {
 
 namespace {
 
@@ -264,8 +267,6 @@ TEST_F(InstalledFont, FontOfGraphicsTakesTheWorldScale)
 
 } // namespace
 
-#include <thread>
-
 namespace {
 
 // Each layouter owns its face, so two threads lay out side by side.
@@ -297,3 +298,5 @@ TEST_F(InstalledFont, TwoThreadsLayOutAlike)
 }
 
 } // namespace
+
+} // namespace GlyphOutlineTest

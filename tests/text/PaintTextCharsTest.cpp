@@ -21,6 +21,8 @@
 #include <memory>
 #include <numbers>
 
+namespace PaintTextCharsTest {
+
 namespace {
 
 constexpr float Dpi = 600;
@@ -393,3 +395,5 @@ TEST_F(PaintTextChars, EveryDirectionWithFillOutlineBackgroundAndEffect)
 }
 
 } // namespace
+
+} // namespace PaintTextCharsTest

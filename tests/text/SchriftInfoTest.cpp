@@ -22,6 +22,8 @@
 #include <cmath>
 #include <functional>
 
+namespace SchriftInfoTest {
+
 namespace {
 
 QByteArray Written(const std::function<void(TWriter&)>& write)
@@ -268,3 +270,5 @@ TEST(SchriftInfo, ListOperations)
 }
 
 } // namespace
+
+} // namespace SchriftInfoTest

@@ -11,6 +11,8 @@
 
 #include <cmath>
 
+namespace TextCharsTest {
+
 namespace {
 
 class TextChars : public ::testing::Test
@@ -160,3 +162,5 @@ TEST_F(TextChars, GuidePathAndEnvelope)
 }
 
 } // namespace
+
+} // namespace TextCharsTest

@@ -9,6 +9,8 @@
 #include <cmath>
 #include <random>
 
+namespace AusdruckTest {
+
 namespace {
 
 class AusdruckTest : public ::testing::Test
@@ -225,3 +227,5 @@ TEST(MathFunctions, HelpLines)
 }
 
 } // namespace
+
+} // namespace AusdruckTest

@@ -10,6 +10,8 @@
 
 #include <random>
 
+namespace AutoTextTest {
+
 namespace {
 
 TDateTime Zeitpunkt(int Jahr, int Monat, int Tag, int Std = 0, int Min = 0, int Sek = 0)
@@ -335,3 +337,5 @@ TEST_F(AutoTextTest, BuiltInFunctions)
 }
 
 } // namespace
+
+} // namespace AutoTextTest

@@ -28,6 +28,8 @@
 #include <functional>
 #include <vector>
 
+namespace DlgAbfrageTest {
+
 namespace {
 
 // Runs Script once the modal window of type W is shown; the watch ends with the returned timer.
@@ -574,3 +576,5 @@ TEST_F(DlgAbfrageTest, CancelPressedButNotClickedReturnsToTheInput)
 }
 
 } // namespace
+
+} // namespace DlgAbfrageTest

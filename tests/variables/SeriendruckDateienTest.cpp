@@ -14,6 +14,8 @@
 #include <climits>
 #include <sys/stat.h>
 
+namespace SeriendruckDateienTest {
+
 namespace {
 
 QByteArray FromHex(const char* text)
@@ -501,3 +503,5 @@ TEST(SeriendruckDateienText, FileFilter)
     EXPECT_EQ(SDFileFilter(), QStringLiteral("Datenquellen (*.txt; *.csv)|*.txt;*.csv|Textdateien (*.txt)|*.txt|"
                                              "Text CSV (*.csv)|*.csv|Alle Dateien (*.*)|*.*"));
 }
+
+} // namespace SeriendruckDateienTest

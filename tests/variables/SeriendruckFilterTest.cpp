@@ -10,6 +10,8 @@
 
 #include <vector>
 
+namespace SeriendruckFilterTest {
+
 namespace {
 
 class SeriendruckFilter : public ::testing::Test
@@ -304,3 +306,5 @@ TEST_F(SeriendruckFilter, SortCompareIsAStrictWeakOrder)
 }
 
 } // namespace
+
+} // namespace SeriendruckFilterTest

@@ -14,6 +14,8 @@
 #include <limits>
 #include <memory>
 
+namespace SeriendruckRecordTest {
+
 namespace {
 
 QByteArray Written(const std::function<void(TWriter&)>& Write)
@@ -684,3 +686,5 @@ TEST_F(SeriendruckRecord, HostileRecordsRaiseTheReadError)
 }
 
 } // namespace
+
+} // namespace SeriendruckRecordTest

@@ -18,6 +18,8 @@
 
 #include <sys/stat.h>
 
+namespace SeriendruckTest {
+
 namespace {
 
 // Fields and records through the record editor's calls; the filtered list holds every record.
@@ -348,3 +350,5 @@ TEST(Seriendruck, ProcessWideInstance)
     EXPECT_EQ(SDInfo().EmpfFont().Size(), 12);
     EXPECT_EQ(SDInfo().AbsFont().Size(), 10);
 }
+
+} // namespace SeriendruckTest

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+namespace TextAusdruckTest {
+
 namespace {
 
 class TextAusdruckTest : public ::testing::Test
@@ -156,3 +158,5 @@ TEST(TextAusschnitt, PositionForms)
 }
 
 } // namespace
+
+} // namespace TextAusdruckTest

@@ -8,6 +8,8 @@
 #include <climits>
 #include <vector>
 
+namespace VarZaehlerTest {
+
 namespace {
 
 struct TSchrittFall
@@ -230,3 +232,5 @@ TEST(VarZaehler, MaskEdit)
 }
 
 } // namespace
+
+} // namespace VarZaehlerTest

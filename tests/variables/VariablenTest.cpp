@@ -19,6 +19,8 @@
 #include <limits>
 #include <vector>
 
+namespace VariablenTest {
+
 namespace {
 
 const QString Zirkulaer = QStringLiteral("Zirkulärer Bezug!");
@@ -896,3 +898,5 @@ TEST_F(Variablen, AssignCopiesTheKind)
 }
 
 } // namespace
+
+} // namespace VariablenTest

@@ -469,7 +469,7 @@ TLineCap DashLineCap(TDashCap cap)
     }
 }
 
-StrokeStyle StyleOf(const TGPPen& pen, double width, double tolerance)
+StrokeStyle StrokeStyleOf(const TGPPen& pen, double width, double tolerance)
 {
     StrokeStyle st;
     st.Width = width;
@@ -504,7 +504,7 @@ QPainterPath StrokeFigures(const std::vector<Figure>& figures, const TGPPen& pen
     QPainterPath out;
     out.setFillRule(Qt::WindingFill);
     const bool inset = pen.GetAlignment() == PenAlignmentInset;
-    StrokeStyle st = StyleOf(pen, width, tolerance);
+    StrokeStyle st = StrokeStyleOf(pen, width, tolerance);
     st.Bands = bands;
     for (const Figure& f : figures) {
         if (!inset || !f.Closed || f.Points.size() < 3) {

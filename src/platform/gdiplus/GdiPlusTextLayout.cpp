@@ -180,7 +180,7 @@ Item EllipsisItem(const Layout& layout, const Item& after)
 }
 
 // Cuts a placed line that is wider than width according to the trimming.
-void Trim(const Layout& layout, std::vector<Item>& items, float width)
+void TrimToWidth(const Layout& layout, std::vector<Item>& items, float width)
 {
     const float eps = 1e-4f * layout.EmSize;
     const TStringTrimming mode = layout.Opt.Trimming;
@@ -358,9 +358,9 @@ TStatus BuildLayout(const QString& text, const TGPFontFamily& family, int32_t st
                 // the last visible line takes the rest of its paragraph, cut to the width
                 line.Items.assign(para.Items.begin() + offset, para.Items.end());
                 Place(layout, line.Items);
-                Trim(layout, line.Items, width);
+                TrimToWidth(layout, line.Items, width);
             } else if (boundedWidth && PrefixWidth(line.Items, line.Items.size()) > width + eps) {
-                Trim(layout, line.Items, width);
+                TrimToWidth(layout, line.Items, width);
             }
             const bool whole = last && line.Items.size() == count && layout.Lines.size() + 1 <= maxLines &&
                                (line.Items.empty() || line.Items.back().Code != Ellipsis);

@@ -7,7 +7,7 @@
 
 namespace {
 
-int32_t TenthsToDots(int32_t tenths, int32_t dpi)
+int32_t TenthsToDotsAt(int32_t tenths, int32_t dpi)
 {
     return int32_t(std::nearbyint(tenths / 254.0 * dpi));
 }
@@ -145,7 +145,7 @@ TDeviceMetrics TRecordingPrinter::Metrics(const TPrinterSettings& settings) cons
         return m;
     m.BitsPerPixel = e->BitsPerPixel;
     m.NumColors = e->BitsPerPixel > 8 ? -1 : 1 << e->BitsPerPixel;
-    QSize page(TenthsToDots(settings.dmPaperWidth, Dpi), TenthsToDots(settings.dmPaperLength, Dpi));
+    QSize page(TenthsToDotsAt(settings.dmPaperWidth, Dpi), TenthsToDotsAt(settings.dmPaperLength, Dpi));
     QMargins strips = e->Strips;
     if (settings.dmOrientation == 2) {
         page.transpose();
