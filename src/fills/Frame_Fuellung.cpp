@@ -9,6 +9,7 @@
 #include "fills/GPTextureStuff.h"
 #include "fills/HatchFill.h"
 #include "foundation/Basics.h"
+#include "foundation/FlagGuard.h"
 #include "foundation/ImageButtons.h"
 #include "foundation/MyStdCtrls.h"
 #include "foundation/PelPanel.h"
@@ -16,24 +17,6 @@
 #include "pictures/ImageInfos.h"
 
 #include <QtGui/QFont>
-
-namespace {
-
-// Restores a flag however the scope ends.
-class TFlagScope
-{
-public:
-    explicit TFlagScope(bool& Flag) : FFlag(Flag), FOld(Flag) { Flag = true; }
-    ~TFlagScope() { FFlag = FOld; }
-    TFlagScope(const TFlagScope&) = delete;
-    TFlagScope& operator=(const TFlagScope&) = delete;
-
-private:
-    bool& FFlag;
-    bool FOld;
-};
-
-} // namespace
 
 TFraFuellung::TFraFuellung(QWidget* AOwner) : QWidget(AOwner)
 {
@@ -132,7 +115,7 @@ void TFraFuellung::Notify()
 void TFraFuellung::SetFillInfos(TFillType FillType, TFillImage* FillImage, TFillBlending* FillBlending,
                                 TFillTexture* FillTexture, TFillHatch* FillHatch, bool BildErlaubt)
 {
-    TFlagScope changing(FChanging);
+    TFlagGuard changing(FChanging);
     FFillType = FillType;
     FFillImage = FillImage;
     FFillBlending = FillBlending;
@@ -243,7 +226,7 @@ void TFraFuellung::BtnBildClick()
     if (!FBild || FBild->GetEmpty()) {
         FFillType = ftNone;
         {
-            TFlagScope changing(FChanging);
+            TFlagGuard changing(FChanging);
             FRBKeine->setChecked(true);
         }
         EnableKinds(FGBFuellung->Enabled());

@@ -16,6 +16,7 @@
 #include "foundation/CustomInput.h"
 #include "foundation/DataComboBox.h"
 #include "foundation/ExtDlg.h"
+#include "foundation/FlagGuard.h"
 #include "foundation/ImageButtons.h"
 #include "foundation/MyStdCtrls.h"
 #include "foundation/PelPanel.h"
@@ -24,7 +25,6 @@
 #include "graphics/GdiPStuff.h"
 #include "graphics/GdiPStuff_Engine.h"
 #include "platform/win/Canvas.h"
-#include "properties/FlagGuard.h"
 #include "properties/FrameLayout.h"
 #include "properties/Frame_MultiLine.h"
 

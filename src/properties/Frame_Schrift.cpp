@@ -6,12 +6,12 @@
 #include "foundation/CustomInput.h"
 #include "foundation/DataComboBox.h"
 #include "foundation/ExtDlg.h"
+#include "foundation/FlagGuard.h"
 #include "foundation/ImageButtons.h"
 #include "foundation/MyStdCtrls.h"
 #include "foundation/PelPanel.h"
 #include "graphics/FontInfo.h"
 #include "properties/DlgSchriften.h"
-#include "properties/FlagGuard.h"
 #include "properties/FontDatabase.h"
 #include "properties/FrameLayout.h"
 

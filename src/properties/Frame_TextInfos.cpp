@@ -5,13 +5,13 @@
 #include "foundation/Basics.h"
 #include "foundation/CustomInput.h"
 #include "foundation/DataComboBox.h"
+#include "foundation/FlagGuard.h"
 #include "foundation/ImageButtons.h"
 #include "foundation/MyStdCtrls.h"
 #include "foundation/PelPanel.h"
 #include "platform/win/Canvas.h"
 #include "platform/win/OwnerDraw.h"
 #include "properties/DlgSonderzeichen.h"
-#include "properties/FlagGuard.h"
 #include "properties/FrameLayout.h"
 
 #include <QtGui/QMouseEvent>
