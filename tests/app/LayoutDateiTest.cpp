@@ -358,7 +358,7 @@ TEST_F(LayoutDateiTest, AFileThatCannotBeOpenedKeepsTheDocument)
 
 TEST_F(LayoutDateiTest, NamesAreResolvedAgainstTheLayoutFolder)
 {
-    const QString Ordner = ProgOptionen().LayoutPath;
+    const QString Ordner = ProgOptionen().OldLayoutPath;
     EXPECT_EQ(Datei->ResolveFileName(QStringLiteral("Preise")), Ordner + QStringLiteral("Preise.kvl"));
     EXPECT_EQ(Datei->ResolveFileName(QStringLiteral("Preise.alt")),
               Ordner + QStringLiteral("Preise.alt.kvl"));
@@ -413,9 +413,10 @@ TEST_F(LayoutDateiTest, EveryFailedFileOperationLeavesTheFileAndTheBackup)
         ASSERT_EQ(Host.Dialogs(), std::vector<TLayoutDialog>{MsgSaveError});
         EXPECT_EQ(Host.Shown[0].Args.value(0), F);
         EXPECT_FALSE(Host.Shown[0].Args.value(1).isEmpty());
+        EXPECT_EQ(Host.Shown[0].Args.value(2), QStringLiteral("Die bisherige Datei ist unverändert."));
     }
     Datei->SetFileOps(nullptr);
-    EXPECT_EQ(LayoutMessageText(MsgSaveError, {F, QStringLiteral("Grund")}),
+    EXPECT_EQ(LayoutMessageText(MsgSaveError, {F, QStringLiteral("Grund"), QStringLiteral("Die bisherige Datei ist unverändert.")}),
               QStringLiteral("\"%1\"\nGrund\n\nDie bisherige Datei ist unverändert.").arg(F));
 }
 
@@ -506,7 +507,7 @@ TEST_F(LayoutDateiTest, DataSourceStepAsksAndReports)
 {
     const QString Standard = FilePath(QStringLiteral("daten/"));
     QDir().mkpath(Standard);
-    ProgOptionen().DataPath = Standard;
+    ProgOptionen().OldDataPath = Standard;
     WriteFile(Standard + QStringLiteral("kunden.txt"), QByteArrayLiteral("Name\r\nMeier\r\n"));
     struct Case
     {
