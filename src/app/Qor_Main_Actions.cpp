@@ -499,14 +499,21 @@ void TFrmMain::DoPrint()
     // Serial printing is possible with a data source that has records.
     const TQorSeriendruckInfo& SD = SDInfo();
     const bool Seriendruck = SD.FileType() != sdft_None && SD.RecordCount() > 0;
+    // A file dialog of the PDF printer cancelled ends the run without a message.
+    const auto Drucke = [](TDruckArt Art) {
+        try {
+            PrintLayout(Art);
+        } catch (const EPrintCancelled&) {
+        }
+    };
     if (FDruckDialog) {
         if (FDruckDialog())
-            PrintLayout(Layout->FDruckArt);
+            Drucke(Layout->FDruckArt);
         return;
     }
     bool Serie = false;
     if (TDlgDrucken::Execute(Layout->FEtikettenBlatt, Seriendruck, this, &Serie))
-        PrintLayout(Serie ? daSeriendruck : daGleich);
+        Drucke(Serie ? daSeriendruck : daGleich);
 }
 
 // ---------------------------------------------------------------- hints, help, about

@@ -5,6 +5,7 @@
 #include "text/TextInfo.h"
 #include "controls/MyTabCtrls.h"
 #include "document/FeldGruppe.h"
+#include "platform/print/SystemPrinters.h"
 #include "platform/win/PrivateMessages.h"
 #include "printing/LayoutWindow.h"
 #include "printing/QorPainter.h"
@@ -300,6 +301,25 @@ TEST_F(MainWindowDrucker, ReadingALayoutTakesItsPrinterWarnsWhenItCannotBeUsedAn
             EXPECT_EQ(GlobalPrinter()->Orientation(), poLandscape);
         }
     }
+}
+
+TEST_F(MainWindowTest, CancellingThePdfFileEndsThePrintWithoutAMessage)
+{
+    GlobalPrinter()->SetBackend(std::make_unique<TSystemPrinters>(nullptr, Dir.path()));
+    UseSheet(Sheet(700, 370));
+    AddFeld(Etikett1(), 100, 50, 300, 100);
+    Main->SetDruckDialog([] { return true; });
+    int32_t Gefragt = 0;
+    Main->SetSaveChooser([&](const QString&, const QString&, QString&) {
+        ++Gefragt;
+        return false;
+    });
+    Main->AcDateiDrucken->trigger();
+    EXPECT_EQ(Gefragt, 1);
+    EXPECT_TRUE(Dialoge.empty()) << Dialoge.front().first.toStdString();
+    EXPECT_FALSE(GlobalPrinter()->Printing());
+    EXPECT_TRUE(QDir(Dir.path()).entryList({QStringLiteral("*.pdf")}).isEmpty());
+    EXPECT_FALSE(IsPrinting);
 }
 
 // ---------------------------------------------------------------- views and messages

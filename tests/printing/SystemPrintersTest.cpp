@@ -120,7 +120,7 @@ TEST(SystemPrinters, ThePdfFileIsAskedForWhenTheDocumentStarts)
             EXPECT_TRUE(QFile::exists(Dir.filePath(C.Written)));
             EXPECT_FALSE(System->FileCancelled());
         } else {
-            EXPECT_THROW(Printer.BeginDoc(C.Title, false), EPrinter);
+            EXPECT_THROW(Printer.BeginDoc(C.Title, false), EPrintCancelled);
             EXPECT_FALSE(Printer.Printing());
             EXPECT_TRUE(System->FileCancelled());
         }

@@ -113,6 +113,8 @@ public:
     virtual QPaintDevice* InfoDevice(const TPrinterSettings&) { return nullptr; }
     // Starts a document with its first page; null when the system refuses it.
     virtual QPaintDevice* BeginDocument(const QString& title, const TPrinterSettings& settings) = 0;
+    // True when the last BeginDocument was refused because the user cancelled it.
+    virtual bool DocumentCancelled() const { return false; }
     // Starts the next page; returns the device to go on with (a paged device returns itself),
     // null on failure. The caller's painter is ended when the device differs.
     virtual QPaintDevice* NewPage() = 0;

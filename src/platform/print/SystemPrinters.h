@@ -31,6 +31,7 @@ public:
     int32_t PdfIndex() const;
     // True when the last document did not start because its file was not chosen.
     bool FileCancelled() const { return FFileCancelled; }
+    bool DocumentCancelled() const override { return FFileCancelled; }
 
     QStringList PrinterNames() const override;
     int32_t DefaultPrinter() const override;
