@@ -27,8 +27,8 @@ void InitQorBilder()
 
 namespace {
 
-// Pictures of ILMenue22, in index order; each is :/images/menu/<name>.svg.
-const QStringList& MenuNames()
+// Pictures of ILMenue22 from index 0, in index order; each is :/images/menu/<name>.svg.
+const QStringList& ActionNames()
 {
     static const QStringList Names = {
         QStringLiteral("AcDateiNeu"),          QStringLiteral("AcDateiOeffnen"),
@@ -62,10 +62,25 @@ const QStringList& MenuNames()
         QStringLiteral("AcPosBereichVAuto"),   QStringLiteral("AcPosEtikett1"),
         QStringLiteral("AcPosEtikett2"),       QStringLiteral("AcAnordnenVorne"),
         QStringLiteral("AcAnordnenHinten"),    QStringLiteral("AcAnordnen1Vorne"),
-        QStringLiteral("AcAnordnen1Hinten"),   QStringLiteral("TabEtikett1"),
-        QStringLiteral("TabEtikett2"),         QStringLiteral("TabBlatt"),
-        QStringLiteral("AcFelderEigenschaft"),
+        QStringLiteral("AcAnordnen1Hinten"),   QStringLiteral("AcFelderEigenschaft"),
     };
+    return Names;
+}
+
+// The label tabs' pictures sit at the indices the tabs ask for (the single design 104, the whole
+// sheet 106, the two designs 150 and 151); the slots in between stay unnamed and empty.
+const QStringList& MenuNames()
+{
+    static const QStringList Names = [] {
+        QStringList L = ActionNames();
+        while (L.size() < 152)
+            L << QString();
+        L[104] = QStringLiteral("TabEtikett1");
+        L[106] = QStringLiteral("TabBlatt");
+        L[150] = QStringLiteral("TabEtikett1");
+        L[151] = QStringLiteral("TabEtikett2");
+        return L;
+    }();
     return Names;
 }
 
@@ -82,6 +97,8 @@ QImage RenderSvg(const QString& ResName, int32_t Size)
 {
     QImage Image(Size, Size, QImage::Format_ARGB32_Premultiplied);
     Image.fill(Qt::transparent);
+    if (ResName.isEmpty())
+        return Image.convertToFormat(QImage::Format_ARGB32);
     QSvgRenderer Renderer(ResName);
     if (Renderer.isValid()) {
         QPainter P(&Image);
@@ -108,7 +125,7 @@ TMyImageList* NewList(QObject* Owner, int32_t Size, const QString& Folder, const
     List->SetWidth(Size);
     List->SetHeight(Size);
     for (const QString& Name : Names)
-        AddPicture(List, QStringLiteral(":/images/%1/%2.svg").arg(Folder, Name));
+        AddPicture(List, Name.isEmpty() ? QString() : QStringLiteral(":/images/%1/%2.svg").arg(Folder, Name));
     return List;
 }
 

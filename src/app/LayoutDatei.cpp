@@ -3,6 +3,7 @@
 #include "app/Filer.h"
 #include "app/ProgOptionen.h"
 #include "document/Felder.h"
+#include "document/Layer.h"
 #include "document/Layers.h"
 #include "document/LayoutSeite.h"
 #include "document/QorLayout.h"
@@ -79,8 +80,7 @@ const TLayoutMessage& MessageOf(TLayoutDialog Dialog)
          {QStringLiteral("OK")},
          0},
         {QStringLiteral("Fehler beim Speichern!"),
-         {QStringLiteral("\"%s\""), QStringLiteral("%s"), QString(),
-          QStringLiteral("Die bisherige Datei ist unverändert.")},
+         {QStringLiteral("\"%s\""), QStringLiteral("%s"), QString(), QStringLiteral("%s")},
          {QStringLiteral("OK")},
          0},
         {QStringLiteral("Fehler beim Öffnen!"),
@@ -230,7 +230,7 @@ QString TLayoutDatei::ResolveFileName(const QString& FileName) const
 {
     if (FileName.contains(QLatin1Char('/')))
         return ReplaceFileExt(FileName, QStringLiteral(".kvl"));
-    return ProgOptionen().LayoutPath + FileName + QStringLiteral(".kvl");
+    return ProgOptionen().OldLayoutPath + FileName + QStringLiteral(".kvl");
 }
 
 TDateTime TLayoutDatei::Jetzt() const
@@ -297,7 +297,7 @@ bool TLayoutDatei::SaveLayout(bool SaveAs)
     if (Dialog) {
         QString Chosen;
         for (;;) {
-            if (!FHost.ExecuteSaveDialog(ProgOptionen().LayoutPath, FDisplayName, Chosen) || Chosen.isEmpty())
+            if (!FHost.ExecuteSaveDialog(ProgOptionen().OldLayoutPath, FDisplayName, Chosen) || Chosen.isEmpty())
                 return false;
             Chosen = ReplaceFileExt(Chosen, QStringLiteral(".kvl"));
             if (FLoadedVersion <= 21 && !F.isEmpty() && Chosen == F) {
@@ -310,7 +310,7 @@ bool TLayoutDatei::SaveLayout(bool SaveAs)
             break;
         }
         SetFileName(Chosen);
-        ProgOptionen().LayoutPath = FolderOf(Chosen);
+        ProgOptionen().OldLayoutPath = FolderOf(Chosen);
         FHost.UpdateCaption(FDisplayName);
         F = Chosen;
     }
@@ -320,12 +320,13 @@ bool TLayoutDatei::SaveLayout(bool SaveAs)
                      int64_t(ImageCache().Count()) + (Felder ? Felder->GetCount() : 0) + 5);
     QString Reason;
     bool Ok = false;
+    bool NeuGespeichert = false;
     try {
         const QByteArray Bytes = WriteLayoutBytes();
         const QString Backup =
             ProgOptionen().FBackupFile ? ReplaceFileExt(F, QStringLiteral(".kvbak")) : QString();
         Ok = SafeSaveFile(F, Bytes, QStringLiteral(".~kvl"), Backup, Reason,
-                          FFileOps ? *FFileOps : PosixFileOps());
+                          FFileOps ? *FFileOps : PosixFileOps(), &NeuGespeichert);
     } catch (const Exception& E) {
         Reason = E.Message();
     } catch (const std::exception& E) {
@@ -333,7 +334,11 @@ bool TLayoutDatei::SaveLayout(bool SaveAs)
     }
     FHost.HideStatus();
     if (!Ok) {
-        FHost.ShowDialog(MsgSaveError, {F, Reason});
+        FHost.ShowDialog(MsgSaveError,
+                         {F, Reason,
+                          NeuGespeichert ? QStringLiteral("Die Datei enthält das neue Layout, die bisherige "
+                                                          "Fassung konnte nicht erhalten werden.")
+                                         : QStringLiteral("Die bisherige Datei ist unverändert.")});
         return false;
     }
     LayoutGeaendert = false;
@@ -397,8 +402,18 @@ TLayoutFehler TLayoutDatei::ReadLayoutStream(QIODevice* Stream)
     Step();
     Felder->_Read(R.get());
     Step();
-    if (Fv > 27)
+    if (Fv > 27) {
         Layout->ReadLayer(*R);
+        // A field no layer lists would be neither drawn nor selectable: it joins the first layer of its page.
+        for (int32_t I = 0; I < Felder->GetCount(); ++I) {
+            TFeldBasis* Feld = Felder->GetItems(I);
+            if (Feld->Layer() || Feld->Gruppe() || !Feld->Bereich())
+                continue;
+            auto* Seite = dynamic_cast<TLayoutSeite*>(Feld->Bereich()->Seite());
+            if (TLayers* Layers = Seite ? Seite->Layers() : nullptr; Layers && Layers->Count() > 0)
+                Layers->GetLayer(0)->AddFeld(Feld);
+        }
+    }
     Step();
     // The reader gives back what it read ahead; the raw data follow the values.
     R.reset();
@@ -459,7 +474,7 @@ void TLayoutDatei::CheckDataSource()
     const QString Alt = SD.FileName();
     if (!Alt.isEmpty() && !QFileInfo::exists(Alt)) {
         const QString Name = BareFileName(Alt);
-        const QString Folder = ProgOptionen().DataPath;
+        const QString Folder = ProgOptionen().OldDataPath;
         // Only the bare name goes into the standard folder: the stored path cannot lead elsewhere.
         if (!Folder.isEmpty() && !Name.isEmpty() && Name != QLatin1String(".") &&
             Name != QLatin1String("..")) {
@@ -547,7 +562,7 @@ bool TLayoutDatei::LoadLayout(const QString& FileName)
     LayoutGeaendert = false;
 
     if (Ok) {
-        ProgOptionen().LayoutPath = FolderOf(F);
+        ProgOptionen().OldLayoutPath = FolderOf(F);
         ProgOptionen().HistoryAdd(F);
         FHost.HistoryChanged();
         CheckDataSource();

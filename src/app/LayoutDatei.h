@@ -30,7 +30,7 @@ enum TLayoutDialog : int32_t
     MsgNoWordDataSource, // OK
     MsgLayoutError,      // OK; the argument is the error state's text
     MsgReadError,        // OK
-    MsgSaveError,        // OK; file and reason
+    MsgSaveError,        // OK; file, reason and what became of the file
     MsgOpenError,        // OK; file and reason
 };
 

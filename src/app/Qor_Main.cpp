@@ -23,6 +23,7 @@
 #include "foundation/ImageButtons.h"
 #include "foundation/ProgGlobals.h"
 #include "foundation/StringList.h"
+#include "platform/print/SystemPrinters.h"
 #include "platform/win/MarkCanvas.h"
 #include "platform/win/PrivateMessages.h"
 #include "printing/DlgDrucken.h"
@@ -184,6 +185,7 @@ TFrmMain::TFrmMain(QWidget* Parent) : QMainWindow(Parent)
     if (QClipboard* Clip = QGuiApplication::clipboard())
         connect(Clip, &QClipboard::dataChanged, this, [this] { WMDrawClipboard(); });
     TDlgDrucken::SetDruckerMenuHook([this] { MakeDruckerPopup(); });
+    SetPdfFileAsker([this](const QString& Proposed, QString& FileName) { return ChoosePdfFile(Proposed, FileName); });
 
     FLayoutValues[0] = {210, 140, 100};
     FLayoutValues[1] = {210, 297, 100};
@@ -205,6 +207,7 @@ TFrmMain::~TFrmMain()
     }
     PrivateMsg::SetHandler({});
     TDlgDrucken::SetDruckerMenuHook({});
+    SetPdfFileAsker({});
     if (TheMainWindow == this)
         TheMainWindow = nullptr;
 }

@@ -251,6 +251,12 @@ public:
     // The file choosers as the layout file asks them (the injected ones, else the platform's).
     bool ChooseSaveFile(const QString& Folder, const QString& Name, QString& FileName);
     bool ChooseOpenFile(QString& FileName);
+    // The file of a document printed to the PDF printer, Proposed preset (through the injected save
+    // chooser when there is one).
+    bool ChoosePdfFile(const QString& Proposed, QString& FileName);
+    // The printer warning (MsgPrinterError) when the current printer is not available; Kind 1 also
+    // picks another printer.
+    void WarnPrinter(int32_t Kind);
     // The status window of loading, saving and printing.
     void StatusShow(const QString& Text, int32_t Maximum);
     void StatusStep();

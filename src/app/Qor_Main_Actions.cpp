@@ -51,6 +51,7 @@
 
 #include <QtGui/QAction>
 #include <QtGui/QGuiApplication>
+#include <QtCore/QFileInfo>
 #include <QtWidgets/QFileDialog>
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QLabel>
@@ -220,9 +221,33 @@ bool TFrmMain::ChooseSaveFile(const QString& Folder, const QString& Name, QStrin
     return !FileName.isEmpty();
 }
 
+bool TFrmMain::ChoosePdfFile(const QString& Proposed, QString& FileName)
+{
+    const QFileInfo Info(Proposed);
+    if (FSaveChooser)
+        return FSaveChooser(Info.absolutePath() + QLatin1Char('/'), Info.fileName(), FileName);
+    QFileDialog Dialog(this, QStringLiteral("Als PDF-Datei drucken"), Info.absolutePath(),
+                       QStringLiteral("PDF-Dateien (*.pdf)"));
+    Dialog.setOption(QFileDialog::DontUseNativeDialog);
+    Dialog.setAcceptMode(QFileDialog::AcceptSave);
+    Dialog.setDefaultSuffix(QStringLiteral("pdf"));
+    Dialog.setLabelText(QFileDialog::LookIn, QStringLiteral("Suchen in:"));
+    Dialog.setLabelText(QFileDialog::FileName, QStringLiteral("Dateiname:"));
+    Dialog.setLabelText(QFileDialog::FileType, QStringLiteral("Dateityp:"));
+    Dialog.setLabelText(QFileDialog::Accept, QStringLiteral("Speichern"));
+    Dialog.setLabelText(QFileDialog::Reject, QStringLiteral("Abbrechen"));
+    Dialog.selectFile(Info.fileName());
+    if (Dialog.exec() != QDialog::Accepted || Dialog.selectedFiles().isEmpty())
+        return false;
+    FileName = Dialog.selectedFiles().constFirst();
+    return !FileName.isEmpty();
+}
+
 bool TFrmMain::ChooseOpenFile(QString& FileName)
 {
-    const QString Folder = ProgOptionen().LayoutPath;
+    // The standard layout folder, else the one last used.
+    const QString Folder =
+        ProgOptionen().LayoutPath.isEmpty() ? ProgOptionen().OldLayoutPath : ProgOptionen().LayoutPath;
     if (FOpenChooser)
         return FOpenChooser(Folder, FileName);
     FileName = QFileDialog::getOpenFileName(this, QStringLiteral("Öffnen"), Folder,
@@ -471,10 +496,24 @@ void TFrmMain::DoPrint()
     TQorLayout* Layout = GetLayout();
     if (!HasDocumentLayout() || !Layout)
         return;
-    const bool Bestaetigt = FDruckDialog ? FDruckDialog()
-                                         : TDlgDrucken::Execute(Layout->FEtikettenBlatt, AcSDOptionen->isEnabled(), this);
-    if (Bestaetigt)
-        PrintLayout(Layout->FDruckArt);
+    // Serial printing is possible with a data source that has records.
+    const TQorSeriendruckInfo& SD = SDInfo();
+    const bool Seriendruck = SD.FileType() != sdft_None && SD.RecordCount() > 0;
+    // A file dialog of the PDF printer cancelled ends the run without a message.
+    const auto Drucke = [](TDruckArt Art) {
+        try {
+            PrintLayout(Art);
+        } catch (const EPrintCancelled&) {
+        }
+    };
+    if (FDruckDialog) {
+        if (FDruckDialog())
+            Drucke(Layout->FDruckArt);
+        return;
+    }
+    bool Serie = false;
+    if (TDlgDrucken::Execute(Layout->FEtikettenBlatt, Seriendruck, this, &Serie))
+        Drucke(Serie ? daSeriendruck : daGleich);
 }
 
 // ---------------------------------------------------------------- hints, help, about
@@ -597,6 +636,12 @@ void TFrmMain::AcDateiDruckenHint(QString& Hint)
         }
     }
     Hint.clear();
+}
+
+void TFrmMain::WarnPrinter(int32_t Kind)
+{
+    TPrinterErrorDialog Warnung(this);
+    ShowPrinterWarning(Warnung, Kind);
 }
 
 void TFrmMain::AcDruckerEinrichtenExecute()

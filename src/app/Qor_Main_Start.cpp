@@ -25,6 +25,7 @@
 #include "printing/PelPrinters.h"
 #include "properties/Qor_Eigenschaften.h"
 
+#include <QtCore/QScopeGuard>
 #include <QtCore/QTimer>
 #include <QtGui/QCloseEvent>
 #include <QtWidgets/QApplication>
@@ -132,6 +133,12 @@ int32_t TFrmMain::ShowStartDialog(const QString& Name, const QStringList& Args, 
         if (Result >= 0)
             return Result;
     }
+    // Before the main window shows, the dialog is the only window: closing it must not end the
+    // program.
+    const bool QuitOnLast = QGuiApplication::quitOnLastWindowClosed();
+    if (!isVisible())
+        QGuiApplication::setQuitOnLastWindowClosed(false);
+    const auto Restore = qScopeGuard([QuitOnLast] { QGuiApplication::setQuitOnLastWindowClosed(QuitOnLast); });
     TExtDialog Dlg(this);
     Dlg.DialogType = Text->Type;
     Dlg.Title = Text->Title;

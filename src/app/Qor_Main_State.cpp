@@ -599,11 +599,23 @@ void TMainDateiHost::AfterRead()
     FMain->UpdateLayoutActions();
     if (FMain->TCPreview->TabCount() > 0)
         FMain->TCPreview->SetTabIndex(0);
-    if (TQorLayout* Layout = GetLayout())
-        if (!Layout->FDrucker.isEmpty() && GlobalPrinter() && GlobalPrinter()->PrinterFound(Layout->FDrucker)) {
-            GlobalPrinter()->SetPrinterName(Layout->FDrucker);
-            GlobalPrinter()->SetOrientation(Layout->GetOrientation());
+    // The layout's printer (the default one when it is not installed), the warning when it cannot
+    // be used, and the layout's orientation.
+    TQorLayout* Layout = GetLayout();
+    TPrinter* Printer = GlobalPrinter();
+    if (Layout && Printer && Printer->Printers()->Count() > 0) {
+        try {
+            if (!Layout->FDrucker.isEmpty())
+                Printer->SetPrinterName(Layout->FDrucker);
+        } catch (const EPrinter&) {
+            // Not available: the warning below tells.
         }
+        FMain->WarnPrinter(0);
+        try {
+            Printer->SetOrientation(Layout->GetOrientation());
+        } catch (const EPrinter&) {
+        }
+    }
     FMain->MakeDruckerPopup();
 }
 

@@ -5,6 +5,7 @@
 #include "platform/win/Canvas.h"
 #include "platform/win/QtTypes.h"
 
+#include <QtCore/QCollator>
 #include <QtCore/QLocale>
 #include <QtGui/QFontInfo>
 #include <QtGui/QKeyEvent>
@@ -20,6 +21,24 @@
 #include <algorithm>
 
 namespace {
+
+// Where a sorted list takes a new text: behind every text that does not come after it, in the
+// user's alphabetical order regardless of case.
+template <class TextAt> int32_t SortedPlace(int32_t Count, TextAt Text, const QString& S)
+{
+    QCollator Order{QLocale()};
+    Order.setCaseSensitivity(Qt::CaseInsensitive);
+    int32_t Lo = 0, Hi = Count;
+    while (Lo < Hi) {
+        const int32_t Mid = (Lo + Hi) / 2;
+        if (Order.compare(Text(Mid), S) <= 0)
+            Lo = Mid + 1;
+        else
+            Hi = Mid;
+    }
+    return Lo;
+}
+
 
 constexpr int SlotRole = Qt::UserRole;
 
@@ -154,6 +173,12 @@ void TMyComboBoxStrings::Clear()
 
 int32_t TMyComboBoxStrings::AddObject(const QString& S, void* AObject)
 {
+    const auto* Box = qobject_cast<const TMyComboBox*>(FComboBox);
+    if (Box && Box->Sorted()) {
+        const int32_t Index = SortedPlace(Count(), [this](int32_t I) { return Strings(I); }, S);
+        InsertObject(Index, S, AObject);
+        return Index;
+    }
     InsertObject(-1, S, AObject);
     return Count() - 1;
 }
@@ -631,6 +656,13 @@ public:
     {
         auto* item = new QListWidgetItem(S);
         item->setData(SlotRole, SlotVariant(AObject));
+        const auto* Box = qobject_cast<const TMyListBox*>(FList);
+        if (Box && Box->Sorted()) {
+            const int32_t Index =
+                SortedPlace(FList->count(), [this](int32_t I) { return FList->item(I)->text(); }, S);
+            FList->insertItem(Index, item);
+            return Index;
+        }
         FList->addItem(item);
         return FList->count() - 1;
     }
@@ -1093,4 +1125,66 @@ void TMyListBox::hideEvent(QHideEvent* event)
     if (QWidget::mouseGrabber() == viewport())
         viewport()->releaseMouse();
     QListWidget::hideEvent(event);
+}
+
+// ---------------------------------------------------------------- sorting
+
+void TMyComboBox::SetSorted(bool Value)
+{
+    if (Value == FSorted)
+        return;
+    FSorted = Value;
+    if (!Value || count() < 2)
+        return;
+    // Re-added in order; the current item stays current.
+    struct TEntry
+    {
+        QString Text;
+        QVariant Slot;
+        QIcon Icon;
+    };
+    std::vector<TEntry> Entries;
+    for (int I = 0; I < count(); ++I)
+        Entries.push_back({itemText(I), itemData(I, SlotRole), itemIcon(I)});
+    const int Current = currentIndex();
+    const QString CurrentText = Current >= 0 ? itemText(Current) : QString();
+    const QVariant CurrentSlot = Current >= 0 ? itemData(Current, SlotRole) : QVariant();
+    QCollator Order{QLocale()};
+    Order.setCaseSensitivity(Qt::CaseInsensitive);
+    std::stable_sort(Entries.begin(), Entries.end(),
+                     [&](const TEntry& A, const TEntry& B) { return Order.compare(A.Text, B.Text) < 0; });
+    const QSignalBlocker Quiet(this);
+    const QString Edit = lineEdit() ? lineEdit()->text() : QString();
+    clear();
+    int NewCurrent = -1;
+    for (const TEntry& E : Entries) {
+        addItem(E.Icon, E.Text, E.Slot);
+        if (NewCurrent < 0 && Current >= 0 && E.Text == CurrentText && E.Slot == CurrentSlot)
+            NewCurrent = count() - 1;
+    }
+    setCurrentIndex(NewCurrent);
+    if (NewCurrent < 0 && lineEdit())
+        lineEdit()->setText(Edit);
+}
+
+void TMyListBox::SetSorted(bool Value)
+{
+    if (Value == FSorted)
+        return;
+    FSorted = Value;
+    if (!Value || count() < 2)
+        return;
+    QListWidgetItem* Current = currentItem();
+    std::vector<QListWidgetItem*> Items;
+    while (count() > 0)
+        Items.push_back(takeItem(0));
+    QCollator Order{QLocale()};
+    Order.setCaseSensitivity(Qt::CaseInsensitive);
+    std::stable_sort(Items.begin(), Items.end(), [&](const QListWidgetItem* A, const QListWidgetItem* B) {
+        return Order.compare(A->text(), B->text()) < 0;
+    });
+    for (QListWidgetItem* Item : Items)
+        addItem(Item);
+    if (Current)
+        setCurrentItem(Current);
 }

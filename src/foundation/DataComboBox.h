@@ -103,6 +103,10 @@ public:
     // Milliseconds within which typed characters extend the search text.
     int32_t AutoCompleteDelay() const { return FAutoCompleteDelay; }
     void SetAutoCompleteDelay(int32_t Value) { FAutoCompleteDelay = Value; }
+    // Items in alphabetical order regardless of case: turning it on sorts them, Add puts each new
+    // one in its place; Insert keeps the index it is given.
+    bool Sorted() const { return FSorted; }
+    void SetSorted(bool Value);
     // Height of the listed items; a value set is designed at 96 dpi and scaled.
     int32_t ItemHeight() const { return FItemHeight; }
     void SetItemHeight(int32_t Value);
@@ -144,6 +148,7 @@ private:
     TMyComboBoxStrings FItems;
     TComboBoxStyle FStyle = csDropDown;
     int32_t FDropDownWidth = 0;
+    bool FSorted = false;
     bool FAutoComplete = true;
     int32_t FAutoCompleteDelay = 1500;
     int32_t FItemHeight = 16;
@@ -234,6 +239,9 @@ public:
     void SetDividerIndex(int32_t Value);
     bool VariableHeights() const { return FVariableHeights; }
     void SetVariableHeights(bool Value);
+    // As TMyComboBox::Sorted.
+    bool Sorted() const { return FSorted; }
+    void SetSorted(bool Value);
     int32_t ItemHeight() const { return FItemHeight; }
     void SetItemHeight(int32_t Value);
 
@@ -291,6 +299,7 @@ private:
     void UpdateSelectionMode();
 
     std::unique_ptr<TListBoxStrings> FItems;
+    bool FSorted = false;
     bool FMultiSelect = false;
     bool FExtendedSelect = true;
     bool FAutoSelect = false;

@@ -1,5 +1,7 @@
 #include "foundation/ProgGlobals.h"
 
+#include "foundation/Progress.h"
+
 #include "app/Filer.h"
 #include "foundation/Basics.h"
 #include "foundation/FileStuff.h"
@@ -153,12 +155,14 @@ bool FirstRunCopy()
 {
     if (!IsMissingOrEmpty(PatternDir))
         return false;
+    // Every file copied moves the progress line on by one step.
+    const auto Step = [] { ProgressLine->OneStep(); };
     QDir().mkpath(PatternDir);
-    CopyFiles(SharedSourceDir + QStringLiteral("Füllmuster/"), PatternDir, QStringLiteral("*"));
+    CopyFiles(SharedSourceDir + QStringLiteral("Füllmuster/"), PatternDir, QStringLiteral("*"), Step);
     QDir().mkpath(StructureDir);
-    CopyFiles(SharedSourceDir + QStringLiteral("Strukturen/"), StructureDir, QStringLiteral("*"));
+    CopyFiles(SharedSourceDir + QStringLiteral("Strukturen/"), StructureDir, QStringLiteral("*"), Step);
     QDir().mkpath(RSymbolDir);
-    CopyFiles(SharedSourceDir + QStringLiteral("R-Symbole/"), RSymbolDir, QStringLiteral("*"));
+    CopyFiles(SharedSourceDir + QStringLiteral("R-Symbole/"), RSymbolDir, QStringLiteral("*"), Step);
     return true;
 }
 

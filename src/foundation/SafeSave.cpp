@@ -258,9 +258,11 @@ int RemoveStale(TFileOps& ops, const QString& path)
 } // namespace
 
 bool SafeSaveFile(const QString& fileName, const QByteArray& bytes, const QString& tempExt,
-                  const QString& backupName, QString& reason, TFileOps& ops)
+                  const QString& backupName, QString& reason, TFileOps& ops, bool* newInPlace)
 {
     reason.clear();
+    if (newInPlace)
+        *newInPlace = false;
     QString target = fileName;
     TFileState old;
     if (const int error = ResolveLinks(ops, target, old)) {
@@ -338,8 +340,8 @@ bool SafeSaveFile(const QString& fileName, const QByteArray& bytes, const QStrin
         } else {
             undoError = EIO;
         }
-        if (undoError != 0)
-            reason += QStringLiteral("; die neue Datei ist gespeichert");
+        if (undoError != 0 && newInPlace)
+            *newInPlace = true;
         if (sideMade)
             ops.Remove(side);
         return false;

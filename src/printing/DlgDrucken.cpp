@@ -91,6 +91,7 @@ TDlgDrucken::TDlgDrucken(TEtikettenBlatt* Blatt, bool Seriendruck, QWidget* Pare
     } else {
         RBGleich->setChecked(true);
     }
+    FSerieBeimOeffnen = RBSeriendruck->isChecked();
     PnGleich->SetEnabled(RBGleich->isChecked());
     PnSeriendruck->SetEnabled(RBSeriendruck->isChecked());
 
@@ -135,10 +136,18 @@ TDlgDrucken::TDlgDrucken(TEtikettenBlatt* Blatt, bool Seriendruck, QWidget* Pare
 
 TDlgDrucken::~TDlgDrucken() = default;
 
-bool TDlgDrucken::Execute(TEtikettenBlatt* Blatt, bool Seriendruck, QWidget* Parent)
+bool TDlgDrucken::Execute(TEtikettenBlatt* Blatt, bool Seriendruck, QWidget* Parent, bool* Serie)
 {
     TDlgDrucken Dlg(Blatt, Seriendruck, Parent);
-    return Dlg.exec() == QDialog::Accepted;
+    const bool Ok = Dlg.exec() == QDialog::Accepted;
+    if (Ok && Serie)
+        *Serie = Dlg.SeriendruckGewaehlt();
+    return Ok;
+}
+
+bool TDlgDrucken::SeriendruckGewaehlt() const
+{
+    return RBSeriendruck->isChecked();
 }
 
 void TDlgDrucken::SetDruckerMenuHook(std::function<void()> Hook)
@@ -509,7 +518,8 @@ void TDlgDrucken::Bestaetigen()
     TDruckEinstellungen& E = DruckEinstellungen();
     E.GewuenschteEtiketten = IIKopien->Value();
     E.DruckKopien = IIAnzKopien->Value();
-    if (TQorLayout* Layout = GetLayout())
+    // A kind the layout cannot print now (serial printing without records) stays its kind.
+    if (TQorLayout* Layout = GetLayout(); Layout && RBSeriendruck->isChecked() != FSerieBeimOeffnen)
         Layout->FDruckArt = RBSeriendruck->isChecked() ? daSeriendruck : daGleich;
     if (RBSDAlles->isChecked()) {
         E.ErsterSatz = 0;

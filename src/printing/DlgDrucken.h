@@ -30,8 +30,9 @@ public:
     TDlgDrucken(TEtikettenBlatt* Blatt, bool Seriendruck, QWidget* Parent = nullptr);
     ~TDlgDrucken() override;
 
-    // True on "Druck starten" with every counter accepted; the print settings are written then.
-    static bool Execute(TEtikettenBlatt* Blatt, bool Seriendruck, QWidget* Parent = nullptr);
+    // True on "Druck starten" with every counter accepted; the print settings are written then,
+    // and Serie tells whether the run prints serial-print records.
+    static bool Execute(TEtikettenBlatt* Blatt, bool Seriendruck, QWidget* Parent = nullptr, bool* Serie = nullptr);
 
     // Rebuilds the main window's printer menu after the printer set-up; none until it is set.
     static void SetDruckerMenuHook(std::function<void()> Hook);
@@ -40,8 +41,10 @@ public:
     void UpdateAnzahlen();
     // False when a counter's question was not answered with Yes; its end input has the focus.
     bool ZaehlerPruefen(int32_t Start, int32_t Ende, int32_t Schritt, const QString& Name);
-    // The settings written on "Druck starten".
+    // The settings written on "Druck starten"; the layout's print kind only when the user changed it.
     void Bestaetigen();
+    // The print kind checked now is serial printing.
+    bool SeriendruckGewaehlt() const;
 
     void BtnAddBlattClick();
     void BtnDruckerClick();
@@ -108,4 +111,6 @@ private:
 
     TEtikettenBlatt* FBlatt;
     ARGB FFarbe = 0;
+    // The print kind checked when the form opened.
+    bool FSerieBeimOeffnen = false;
 };

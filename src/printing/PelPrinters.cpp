@@ -304,6 +304,8 @@ void TPrinter::SetState(TPrinterState Value)
         FInfoImage.reset();
         FState = psNoHandle;
         QPaintDevice* device = FBackend->BeginDocument(Title, FDevMode.value_or(TPrinterSettings()));
+        if (!device && FBackend->DocumentCancelled())
+            throw EPrintCancelled(QStringLiteral("Druck abgebrochen"));
         if (!device)
             throw EPrinter(InvalidPrinter);
         if (!FDC->begin(device)) {

@@ -31,6 +31,13 @@ public:
     using Exception::Exception;
 };
 
+// The user cancelled the start of a document (the file of the PDF printer); nothing to report.
+class EPrintCancelled : public EPrinter
+{
+public:
+    using EPrinter::EPrinter;
+};
+
 enum TPrinterState
 {
     psNoHandle,

@@ -176,6 +176,30 @@ TEST_F(DMZentralFixture, AHintOverTheBareWindowBecomesTheDefaultTextOnOneLine)
     EXPECT_EQ(HintLineText, QStringLiteral("Neues Objekt Ziehen legt die Größe fest."));
 }
 
+TEST(DMZentral, TheLabelTabsFindTheirPicturesAtTheirIndices)
+{
+    TDMZentral DM;
+    const struct
+    {
+        int32_t Index;
+        const char* Name;
+    } Cases[] = {{104, "TabEtikett1"}, {106, "TabBlatt"}, {150, "TabEtikett1"}, {151, "TabEtikett2"}};
+    for (const auto& C : Cases) {
+        SCOPED_TRACE(C.Index);
+        ASSERT_GT(DM.ILMenue22->Count(), C.Index);
+        EXPECT_EQ(TDMZentral::MenuImageNames().value(C.Index), QLatin1String(C.Name));
+        const QImage Image = DM.ILMenue22->Image(C.Index);
+        int Opaque = 0;
+        for (int y = 0; y < 22; ++y)
+            for (int x = 0; x < 22; ++x)
+                Opaque += qAlpha(Image.pixel(x, y)) > 128;
+        EXPECT_GT(Opaque, 10);
+    }
+    EXPECT_EQ(DM.ILMenue22->Image(104), DM.ILMenue22->Image(150));
+    EXPECT_NE(DM.ILMenue22->Image(150), DM.ILMenue22->Image(151));
+    EXPECT_NE(DM.ILMenue22->Image(104), DM.ILMenue22->Image(106));
+}
+
 TEST(DMZentral, EveryNamedPictureIsDrawnAtItsListsSize)
 {
     TDMZentral DM;
@@ -185,6 +209,9 @@ TEST(DMZentral, EveryNamedPictureIsDrawnAtItsListsSize)
     for (int i = 0; i < Names.size(); ++i) {
         const QImage Image = DM.ILMenue22->Image(i);
         ASSERT_EQ(Image.size(), QSize(22, 22)) << Names[i].toStdString();
+        // The free slots before the tabs' pictures.
+        if (Names[i].isEmpty())
+            continue;
         int Opaque = 0;
         for (int y = 0; y < 22; ++y)
             for (int x = 0; x < 22; ++x)

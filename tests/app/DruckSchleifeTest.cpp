@@ -18,6 +18,7 @@
 #include "platform/gdiplus/GdiPlusImaging.h"
 #include "platform/print/PdfFilePrinter.h"
 #include "platform/print/RecordingPrinter.h"
+#include "platform/print/SystemPrinters.h"
 #include "platform/win/ScreenCursor.h"
 #include "printing/DruckEinstellungen.h"
 #include "printing/EtikettenBlatt.h"
@@ -778,6 +779,44 @@ TEST_F(DruckSchleifePdf, FiftyRecordsFromLabelSixInTwoCopiesOnFiveSheets)
     Run(daSeriendruck);
     EXPECT_EQ(Seiten(Pdf), 5);
     EXPECT_EQ(SDInfo().GetFilteredNo(), 7);
+}
+
+TEST_F(DruckSchleifePdf, ThePdfPrinterAsksForItsFileAndPrintsTheSheet)
+{
+    // The platform's printers without any queue: the PDF printer is the default.
+    GlobalPrinter()->SetBackend(std::make_unique<TSystemPrinters>(nullptr, Dir.path()));
+    GlobalPrinter()->SetScaling(cscMM10);
+    ASSERT_EQ(GlobalPrinter()->PrinterName(), QStringLiteral("PDF-Datei"));
+    Dienste.Titel = [] { return QStringLiteral("Preise"); };
+    QStringList Vorschlaege;
+    SetPdfFileAsker([&](const QString& Vorschlag, QString& FileName) {
+        Vorschlaege << Vorschlag;
+        FileName = Pdf;
+        return true;
+    });
+    Einstellen({"", false, 24, 0, 1, 0});
+    Run(daGleich);
+    SetPdfFileAsker({});
+    EXPECT_EQ(Vorschlaege, QStringList{Dir.path() + QStringLiteral("/Preise.pdf")});
+    ASSERT_EQ(Seiten(Pdf), 1);
+    EXPECT_TRUE(Tool(QStringLiteral("pdfinfo"), {Pdf}).contains(QStringLiteral("(A4)")));
+    // One A4 page at 10 pixels per centimetre: ink in the middle of every label, none between them.
+    Tool(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("25.4"), QStringLiteral("-gray"),
+                                      QStringLiteral("-png"), QStringLiteral("-singlefile"), Pdf,
+                                      Dir.filePath(QStringLiteral("a4"))});
+    QImage Bild(Dir.filePath(QStringLiteral("a4.png")));
+    ASSERT_FALSE(Bild.isNull());
+    ASSERT_NEAR(Bild.width(), 210, 1);
+    ASSERT_NEAR(Bild.height(), 297, 1);
+    const std::vector<TNummer> Eins = Nummerierung(*Blatt.FEtikett1, false);
+    ASSERT_EQ(Eins.size(), 24u);
+    for (size_t Nr = 0; Nr < Eins.size(); ++Nr) {
+        const TGPRectF& E = Eins[Nr].Rect;
+        EXPECT_LT(qGray(Bild.pixel(R((E.X + E.Width / 2) / 10), R((E.Y + E.Height / 2) / 10))), 60)
+            << "label " << Nr + 1;
+        // The uninked 2 mm margin of the field inside the label's top left corner.
+        EXPECT_GT(qGray(Bild.pixel(R(E.X / 10), R(E.Y / 10))), 200) << "label " << Nr + 1;
+    }
 }
 
 } // namespace

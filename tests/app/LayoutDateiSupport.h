@@ -269,11 +269,11 @@ protected:
         Felder = std::make_unique<TProbeFelder>(nullptr);
         Felder->Log = &Log;
         SetFelder(Felder.get());
-        FAltLayoutPath = ProgOptionen().LayoutPath;
-        FAltDataPath = ProgOptionen().DataPath;
+        FAltLayoutPath = ProgOptionen().OldLayoutPath;
+        FAltDataPath = ProgOptionen().OldDataPath;
         FAltBackup = ProgOptionen().FBackupFile;
-        ProgOptionen().LayoutPath = Dir.path() + QLatin1Char('/');
-        ProgOptionen().DataPath.clear();
+        ProgOptionen().OldLayoutPath = Dir.path() + QLatin1Char('/');
+        ProgOptionen().OldDataPath.clear();
         ProgOptionen().FBackupFile = false;
         Datei = std::make_unique<TLayoutDatei>(Host);
         Datei->SetClock([] { return 46095.5; });
@@ -305,8 +305,8 @@ protected:
         for (int32_t I = ProgOptionen().History().Count() - 1; I >= 0; --I)
             if (ProgOptionen().HistoryFileName(I).startsWith(Dir.path()))
                 ProgOptionen().HistoryDelete(ProgOptionen().HistoryFileName(I));
-        ProgOptionen().LayoutPath = FAltLayoutPath;
-        ProgOptionen().DataPath = FAltDataPath;
+        ProgOptionen().OldLayoutPath = FAltLayoutPath;
+        ProgOptionen().OldDataPath = FAltDataPath;
         ProgOptionen().FBackupFile = FAltBackup;
     }
 

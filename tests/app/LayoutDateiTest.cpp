@@ -5,6 +5,7 @@
 #include "fills/FillTypes.h"
 #include "fills/Fuellungen.h"
 #include "fills/GPTextureStuff.h"
+#include "fills/HatchFill.h"
 #include "fills/StrukturMuster.h"
 #include "foundation/SafeSave.h"
 #include "graphics/CustomColors.h"
@@ -180,6 +181,46 @@ protected:
 };
 
 } // namespace
+
+// The preview picture at the head of a layout file.
+QImage PreviewOf(const QByteArray& File)
+{
+    const qsizetype Png = File.indexOf(QByteArrayLiteral("\x89PNG"));
+    if (Png < 4)
+        return {};
+    const auto* L = reinterpret_cast<const uchar*>(File.constData() + Png - 4);
+    const qsizetype Length = qsizetype(L[0]) | qsizetype(L[1]) << 8 | qsizetype(L[2]) << 16 | qsizetype(L[3]) << 24;
+    return QImage::fromData(File.mid(Png, Length)).convertToFormat(QImage::Format_RGB32);
+}
+
+TEST_F(LayoutDateiTest, AFieldThatNoLayerListsJoinsTheFirstLayerOfItsPage)
+{
+    const QImage Leer = PreviewOf(Datei->WriteLayoutBytes());
+    TLayers* Layers = Layout->GetEtikett1()->Layers();
+    TLayer* Oben = Layers->AddNewLayer();
+    TFeldFlaeche* F = AddFlaeche(Layout->GetLayoutEtikett1(), Oben, 50);
+    F->InnerFill()->ChangeBGTo(TFillHatch(THatchInfo{}));
+    F->InnerFill()->SetDoFill(true);
+    const QImage Gemalt = PreviewOf(Datei->WriteLayoutBytes());
+    ASSERT_FALSE(Gemalt.isNull());
+    ASSERT_NE(Gemalt, Leer) << "the field paints";
+    // The field stays in the list of fields but leaves its layer: such a file has no layer for it.
+    Oben->DelFeld(F);
+    ASSERT_EQ(F->Layer(), nullptr);
+    const QString Datei1 = FilePath(QStringLiteral("Ohne.kvl"));
+    WriteFile(Datei1, Datei->WriteLayoutBytes());
+
+    ASSERT_TRUE(Datei->LoadLayout(Datei1));
+    ASSERT_EQ(Felder->GetCount(), 1);
+    TFeldBasis* Gelesen = Felder->GetItems(0);
+    TLayers* Neu = Layout->GetEtikett1()->Layers();
+    ASSERT_EQ(Neu->Count(), 2);
+    EXPECT_EQ(Gelesen->Layer(), Neu->GetLayer(0));
+    EXPECT_EQ(Neu->GetLayer(0)->IndexOf(Gelesen), 0);
+    EXPECT_EQ(Neu->GetLayer(1)->Count(), 0);
+    // Drawn again, and saved with its layer.
+    EXPECT_EQ(PreviewOf(Datei->WriteLayoutBytes()), Gemalt);
+}
 
 TEST_F(LayoutDateiTest, SaveLoadSaveIsByteIdentical)
 {
@@ -358,7 +399,7 @@ TEST_F(LayoutDateiTest, AFileThatCannotBeOpenedKeepsTheDocument)
 
 TEST_F(LayoutDateiTest, NamesAreResolvedAgainstTheLayoutFolder)
 {
-    const QString Ordner = ProgOptionen().LayoutPath;
+    const QString Ordner = ProgOptionen().OldLayoutPath;
     EXPECT_EQ(Datei->ResolveFileName(QStringLiteral("Preise")), Ordner + QStringLiteral("Preise.kvl"));
     EXPECT_EQ(Datei->ResolveFileName(QStringLiteral("Preise.alt")),
               Ordner + QStringLiteral("Preise.alt.kvl"));
@@ -375,6 +416,53 @@ TEST_F(LayoutDateiTest, NamesAreResolvedAgainstTheLayoutFolder)
     EXPECT_TRUE(Datei->LoadLayout(QString()));
     EXPECT_EQ(Host.LoadingMarks, 1);
     EXPECT_FALSE(Host.Loading);
+}
+
+// The running system's operations, except that the folder cannot be synced once the new file took
+// the old one's place and the old file cannot be put back then.
+class TKeinWegZurueck : public TFileOps
+{
+public:
+    int Stat(const QString& P, TFileState& S) override { return In.Stat(P, S); }
+    int ReadLink(const QString& P, QString& T) override { return In.ReadLink(P, T); }
+    int OpenExclusive(const QString& P, int& Fd) override { return In.OpenExclusive(P, Fd); }
+    int SetMode(int Fd, uint32_t M) override { return In.SetMode(Fd, M); }
+    int Write(int Fd, const char* D, size_t N) override { return In.Write(Fd, D, N); }
+    int SyncFile(int Fd) override { return In.SyncFile(Fd); }
+    int Close(int Fd) override { return In.Close(Fd); }
+    int Link(const QString& A, const QString& B) override { return In.Link(A, B); }
+    int Copy(const QString& A, const QString& B) override { return In.Copy(A, B); }
+    int Rename(const QString& A, const QString& B) override { return Gesperrt ? 5 : In.Rename(A, B); }
+    int SyncFolder(const QString&) override
+    {
+        Gesperrt = true;
+        return 5;
+    }
+    int Remove(const QString& P) override { return In.Remove(P); }
+
+    TFileOps& In = PosixFileOps();
+    bool Gesperrt = false;
+};
+
+TEST_F(LayoutDateiTest, TheSaveMessageTellsWhatBecameOfTheFile)
+{
+    BuildDocument();
+    const QString F = FilePath(QStringLiteral("Neu.kvl"));
+    ASSERT_TRUE(SaveAs(QStringLiteral("Neu.kvl")));
+    const QByteArray Alt = ReadFile(F);
+    AddFlaeche(Layout->GetLayoutEtikett1(), Layout->GetEtikett1()->Layers()->GetLayer(0), 300);
+    TKeinWegZurueck Ops;
+    Datei->SetFileOps(&Ops);
+    Host.Shown.clear();
+    EXPECT_FALSE(Datei->SaveLayout(false));
+    Datei->SetFileOps(nullptr);
+    ASSERT_EQ(Host.Dialogs(), std::vector<TLayoutDialog>{MsgSaveError});
+    // The new content is in place: the message does not claim the old file is unchanged.
+    EXPECT_NE(ReadFile(F), Alt);
+    EXPECT_EQ(ReadFile(F), Datei->WriteLayoutBytes());
+    EXPECT_EQ(Host.Shown[0].Args.value(2),
+              QStringLiteral("Die Datei enthält das neue Layout, die bisherige Fassung konnte nicht erhalten werden."));
+    EXPECT_FALSE(LayoutMessageText(MsgSaveError, Host.Shown[0].Args).contains(QStringLiteral("unverändert")));
 }
 
 TEST_F(LayoutDateiTest, EveryFailedFileOperationLeavesTheFileAndTheBackup)
@@ -413,9 +501,10 @@ TEST_F(LayoutDateiTest, EveryFailedFileOperationLeavesTheFileAndTheBackup)
         ASSERT_EQ(Host.Dialogs(), std::vector<TLayoutDialog>{MsgSaveError});
         EXPECT_EQ(Host.Shown[0].Args.value(0), F);
         EXPECT_FALSE(Host.Shown[0].Args.value(1).isEmpty());
+        EXPECT_EQ(Host.Shown[0].Args.value(2), QStringLiteral("Die bisherige Datei ist unverändert."));
     }
     Datei->SetFileOps(nullptr);
-    EXPECT_EQ(LayoutMessageText(MsgSaveError, {F, QStringLiteral("Grund")}),
+    EXPECT_EQ(LayoutMessageText(MsgSaveError, {F, QStringLiteral("Grund"), QStringLiteral("Die bisherige Datei ist unverändert.")}),
               QStringLiteral("\"%1\"\nGrund\n\nDie bisherige Datei ist unverändert.").arg(F));
 }
 
@@ -506,7 +595,7 @@ TEST_F(LayoutDateiTest, DataSourceStepAsksAndReports)
 {
     const QString Standard = FilePath(QStringLiteral("daten/"));
     QDir().mkpath(Standard);
-    ProgOptionen().DataPath = Standard;
+    ProgOptionen().OldDataPath = Standard;
     WriteFile(Standard + QStringLiteral("kunden.txt"), QByteArrayLiteral("Name\r\nMeier\r\n"));
     struct Case
     {

@@ -21,8 +21,13 @@
 #include "printing/Qor_EtiAssistentDlg.h"
 #include "printing/Qor_LayoutBlattDlg.h"
 #include "properties/DlgSchriften.h"
+#include "document/FeldTextBasis.h"
+#include "platform/print/SystemPrinters.h"
+#include "variables/Seriendruck.h"
+#include "variables/Variablen.h"
 
 #include <QtCore/QBuffer>
+#include <QtCore/QProcess>
 #include <QtCore/QTimer>
 #include <QtTest/QTest>
 #include <QtWidgets/QAbstractButton>
@@ -368,6 +373,139 @@ TEST_F(MainRoadFixture, SheetSettingsFontButtonOpensTheFontDialog)
     ASSERT_TRUE(Steps.Done()) << Steps.Left() << " steps left";
     EXPECT_EQ(Titel, QStringLiteral("Generelle Schrift"));
     EXPECT_DOUBLE_EQ(Groesse, 24);
+}
+
+// The columns of the label's rectangle (tenths of a millimetre, one pixel each) that hold ink.
+int32_t InkColumns(const QImage& Page, const TGPRectF& Label)
+{
+    int32_t Columns = 0;
+    for (int X = int(Label.X) + 2; X < int(Label.X + Label.Width) - 2; ++X) {
+        bool Ink = false;
+        for (int Y = int(Label.Y) + 2; Y < int(Label.Y + Label.Height) - 2 && !Ink; ++Y)
+            Ink = qGray(Page.pixel(X, Y)) < 128;
+        Columns += Ink ? 1 : 0;
+    }
+    return Columns;
+}
+
+TEST_F(MainRoadFixture, ASerialLayoutPrintsItsRecordsToThePdfPrinterAndKeepsItsKind)
+{
+    const QString Docs = Root + "home/Dokumente";
+    auto Printers = [&] { return std::make_unique<TSystemPrinters>(nullptr, Docs); };
+    WriteOptions(false, false);
+    const QString Daten = LayoutFolder + "namen.txt";
+    {
+        QFile F(Daten);
+        ASSERT_TRUE(F.open(QIODevice::WriteOnly));
+        F.write("I\r\nWWWWWWWW\r\n");
+    }
+    Start({}, 0, Printers());
+    ASSERT_TRUE(Main()->isVisible());
+    TEtikettenBlatt* Blatt = nullptr;
+    for (int32_t I = 0; I < EtikettenPool()->Count() && !Blatt; ++I) {
+        TEtikettenBlatt* B = EtikettenPool()->Items(I);
+        if (B->FEtikett1->FSpalten == 3 && B->FEtikett1->FReihen == 8 && B->FEtikett1->FBreite == 700 &&
+            B->FEtikett1->FHoehe == 370 && B->FBlattBreite == 2100)
+            Blatt = B;
+    }
+    ASSERT_NE(Blatt, nullptr);
+    GetLayout()->FEtikettenBlatt = Blatt;
+    GetLayout()->SetEtikett(true);
+    Main()->SetAktBereich(GetLayout()->GetLayoutEtikett1());
+    Main()->UpdateLayoutActions();
+    Main()->ResetView(true);
+    Main()->resize(1400, 1000);
+    Main()->MIZoomClick(400);
+    QApplication::processEvents();
+    if (Main()->AcGitterEinfangen->isChecked())
+        Main()->AcGitterEinfangen->trigger();
+    Main()->AcFelderText->trigger();
+    Drag(50, 50, 650, 300);
+    auto* Text = dynamic_cast<TFeldTextBasis*>(EditHelper->GetAktFeld());
+    ASSERT_NE(Text, nullptr);
+    Text->SetText(QStringLiteral("{$Name}"));
+    auto Var = std::make_unique<TVarDatenfeld>(QStringLiteral("Name"));
+    Var->SetFeldname(QStringLiteral("F0"));
+    VarListe().Add(std::move(Var));
+    TQorSeriendruckInfo& SD = SDInfo();
+    SD.CreateNewFields({QStringLiteral("F0")});
+    SD.SetFileType(sdft_Text);
+    SD.SetNamesFirst(false);
+    SD.SetSeparator(QChar(9));
+    SD.SetDelimiter(QChar(0));
+    SD.SetFileName(Daten);
+    GetLayout()->FDruckArt = daSeriendruck;
+    const QString Datei = LayoutFolder + "Serie.kvl";
+    Main()->SetSaveChooser([&](const QString&, const QString&, QString& FileName) {
+        FileName = Datei;
+        return true;
+    });
+    Main()->AcDateiSpeichern->trigger();
+    QApplication::processEvents();
+    ASSERT_TRUE(QFileInfo(Datei).isFile());
+    Stop();
+
+    // Opened anew: the source has its two records; the print goes to the PDF printer.
+    Start({"-file=" + Datei}, 0, Printers());
+    ASSERT_TRUE(Main()->FStartOpened);
+    ASSERT_EQ(SDInfo().RecordCount(), 2);
+    ASSERT_EQ(GetLayout()->FDruckArt, daSeriendruck);
+    ASSERT_EQ(GlobalPrinter()->PrinterName(), QStringLiteral("PDF-Datei"));
+    const QString Pdf = Root + "serie.pdf";
+    QStringList Vorschlag;
+    Main()->SetSaveChooser([&](const QString& Folder, const QString& Name, QString& FileName) {
+        Vorschlag << Folder + Name;
+        FileName = Pdf;
+        return true;
+    });
+    bool SerieMoeglich = false;
+    TModalSteps Druck({
+        [&](QWidget* M) {
+            auto* D = dynamic_cast<TDlgDrucken*>(M);
+            if (!D || !QTest::qWaitForWindowExposed(M))
+                return false;
+            SerieMoeglich = D->RBSeriendruck->isEnabled() && D->RBSeriendruck->isChecked();
+            ClickLater(D->BtnOK);
+            return true;
+        },
+        [&](QWidget* M) {
+            auto* D = dynamic_cast<TDlgDruckStart*>(M);
+            if (!D || !QTest::qWaitForWindowExposed(M))
+                return false;
+            ClickLater(D->BitOK);
+            return true;
+        },
+    });
+    Main()->AcDateiDrucken->trigger();
+    QDeadlineTimer Ende(20000);
+    while (!(Druck.Done() && QFileInfo(Pdf).size() > 0) && !Ende.hasExpired())
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
+    QApplication::processEvents();
+    ASSERT_TRUE(Druck.Done()) << Druck.Left() << " steps left";
+    EXPECT_TRUE(SerieMoeglich);
+    EXPECT_EQ(Vorschlag, QStringList{Docs + "/Serie.pdf"});
+    EXPECT_EQ(GetLayout()->FDruckArt, daSeriendruck);
+    EXPECT_TRUE(MainDialogs.isEmpty()) << MainDialogs.join(' ').toStdString();
+
+    // Record 1 ("I") in label 1, record 2 (eight "W") in label 2, nothing further.
+    QProcess P;
+    P.start(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("254"), QStringLiteral("-gray"),
+                                         QStringLiteral("-png"), QStringLiteral("-singlefile"), Pdf,
+                                         Root + "serie"});
+    ASSERT_TRUE(P.waitForFinished(60000));
+    const QImage Seite(Root + "serie.png");
+    ASSERT_FALSE(Seite.isNull());
+    ASSERT_NEAR(Seite.width(), 2100, 2);
+    ASSERT_NE(GetLayout()->FEtikettenBlatt, nullptr);
+    const TEtikettenInfo& E = *GetLayout()->FEtikettenBlatt->FEtikett1;
+    auto Etikett = [&](int32_t Spalte) {
+        return TGPRectF{E.FRandLinks + Spalte * (E.FBreite + E.FHorzAbst), E.FRandOben, E.FBreite, E.FHoehe};
+    };
+    const int32_t Eins = InkColumns(Seite, Etikett(0));
+    const int32_t Zwei = InkColumns(Seite, Etikett(1));
+    EXPECT_GT(Eins, 0);
+    EXPECT_GT(Zwei, 4 * Eins);
+    EXPECT_EQ(InkColumns(Seite, Etikett(2)), 0);
 }
 
 } // namespace

@@ -67,10 +67,10 @@ public:
         SetVariablen(&VarListe());
         SetTodaySource([] { return QDate(2026, 3, 14); });
         SetImageInfosFactory([] { return std::make_unique<TCachedImage>(); });
-        FAltLayoutPath = ProgOptionen().LayoutPath;
+        FAltLayoutPath = ProgOptionen().OldLayoutPath;
         FAltBackup = ProgOptionen().FBackupFile;
         FAltStep = ProgOptionen().MoveSizeStep;
-        ProgOptionen().LayoutPath = Dir.path() + QLatin1Char('/');
+        ProgOptionen().OldLayoutPath = Dir.path() + QLatin1Char('/');
         ProgOptionen().FBackupFile = false;
         Main = std::make_unique<TFrmMain>();
         Main->SetDialogHook([this](const QString& Name, const QStringList& Args) {
@@ -98,7 +98,7 @@ public:
         for (int32_t I = ProgOptionen().History().Count() - 1; I >= 0; --I)
             if (ProgOptionen().HistoryFileName(I).startsWith(Dir.path()))
                 ProgOptionen().HistoryDelete(ProgOptionen().HistoryFileName(I));
-        ProgOptionen().LayoutPath = FAltLayoutPath;
+        ProgOptionen().OldLayoutPath = FAltLayoutPath;
         ProgOptionen().FBackupFile = FAltBackup;
         ProgOptionen().MoveSizeStep = FAltStep;
     }

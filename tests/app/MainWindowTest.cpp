@@ -5,6 +5,7 @@
 #include "text/TextInfo.h"
 #include "controls/MyTabCtrls.h"
 #include "document/FeldGruppe.h"
+#include "platform/print/SystemPrinters.h"
 #include "platform/win/PrivateMessages.h"
 #include "printing/LayoutWindow.h"
 #include "printing/QorPainter.h"
@@ -258,6 +259,67 @@ TEST_F(MainWindowDrucker, PrintingOnAnotherPrinterSelectsTheCurrentOneAgain)
     ASSERT_EQ(Drucker->Documents().size(), 1u);
     EXPECT_TRUE(Drucker->Documents().front().Ended);
     EXPECT_GE(Drucker->Documents().front().Pages.size(), 1u);
+}
+
+TEST_F(MainWindowDrucker, ReadingALayoutTakesItsPrinterWarnsWhenItCannotBeUsedAndTurnsThePage)
+{
+    // "Kaputt" is installed but cannot be opened.
+    std::vector<TRecordingPrinter::Entry> Eintraege{{QStringLiteral("Erster")}, {QStringLiteral("Zweiter")},
+                                                    {QStringLiteral("Kaputt")}};
+    Eintraege[2].HasDeviceMode = false;
+    GlobalPrinter()->SetBackend(std::make_unique<TRecordingPrinter>(std::move(Eintraege), 0));
+    const struct
+    {
+        const char* Name;
+        QString Drucker;
+        QString Gewaehlt;
+        bool Gewarnt;
+    } Cases[] = {
+        {"installed", QStringLiteral("Zweiter"), QStringLiteral("Zweiter"), false},
+        {"not installed: the default", QStringLiteral("Fehlt"), QStringLiteral("Erster"), false},
+        {"cannot be used", QStringLiteral("Kaputt"), QStringLiteral("Kaputt"), true},
+    };
+    TEtikettenBlatt* Blatt = Sheet(700, 370);
+    Blatt->FAusrichtung = ba_Quer;
+    UseSheet(Blatt);
+    const QString Datei = Dir.path() + QStringLiteral("/Drucker.kvl");
+    for (const auto& C : Cases) {
+        SCOPED_TRACE(C.Name);
+        GlobalPrinter()->SetPrinterIndex(0);
+        GlobalPrinter()->SetOrientation(poPortrait);
+        Layout()->FDrucker = C.Drucker;
+        QFile F(Datei);
+        ASSERT_TRUE(F.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        F.write(Main->LayoutDatei()->WriteLayoutBytes());
+        F.close();
+        Dialoge.clear();
+        ASSERT_TRUE(Main->LayoutDatei()->LoadLayout(Datei));
+        EXPECT_EQ(GlobalPrinter()->PrinterName(), C.Gewaehlt);
+        EXPECT_EQ(DialogNamen(), C.Gewarnt ? std::vector<QString>{QStringLiteral("MsgPrinterError")}
+                                           : std::vector<QString>{});
+        if (!C.Gewarnt) {
+            EXPECT_EQ(GlobalPrinter()->Orientation(), poLandscape);
+        }
+    }
+}
+
+TEST_F(MainWindowTest, CancellingThePdfFileEndsThePrintWithoutAMessage)
+{
+    GlobalPrinter()->SetBackend(std::make_unique<TSystemPrinters>(nullptr, Dir.path()));
+    UseSheet(Sheet(700, 370));
+    AddFeld(Etikett1(), 100, 50, 300, 100);
+    Main->SetDruckDialog([] { return true; });
+    int32_t Gefragt = 0;
+    Main->SetSaveChooser([&](const QString&, const QString&, QString&) {
+        ++Gefragt;
+        return false;
+    });
+    Main->AcDateiDrucken->trigger();
+    EXPECT_EQ(Gefragt, 1);
+    EXPECT_TRUE(Dialoge.empty()) << Dialoge.front().first.toStdString();
+    EXPECT_FALSE(GlobalPrinter()->Printing());
+    EXPECT_TRUE(QDir(Dir.path()).entryList({QStringLiteral("*.pdf")}).isEmpty());
+    EXPECT_FALSE(IsPrinting);
 }
 
 // ---------------------------------------------------------------- views and messages

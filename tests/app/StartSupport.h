@@ -57,7 +57,7 @@ protected:
     // The options file of the next start; Notices: the one-time notices still to show.
     void WriteOptions(bool Notices, bool PrinterWarning, const QString& Extra = {})
     {
-        QString Text = QStringLiteral("[Status]\nWarnKeinDrucker=%1\n[Main]\nLayoutPath=%2\n")
+        QString Text = QStringLiteral("[Status]\nWarnKeinDrucker=%1\n[Main]\nOldLayoutPath=%2\n")
                            .arg(PrinterWarning ? 1 : 0)
                            .arg(LayoutFolder);
         if (!Notices)
@@ -71,19 +71,25 @@ protected:
 
     QString OptionsFile() const { return Root + "home/.config/Tarnholm/Qor5_Main/Qor.opt"; }
 
-    // Starts the program with these arguments and runs its idle stages.
-    void Start(const QStringList& Params, int32_t Printers = 1)
+    // Starts the program with these arguments and runs its idle stages; the printers are Printers
+    // recording ones, or the backend Own when one is given.
+    void Start(const QStringList& Params, int32_t Printers = 1, std::unique_ptr<TPrinterBackend> Own = nullptr)
     {
         InitBasics(Root + "inst/bin/Qor5_Main", Params);
         FormatSettings = TFormatSettings::FromLocale(QLocale());
         SetQorIdentity();
         InstallStartServices();
-        std::vector<TRecordingPrinter::Entry> Entries;
-        for (int32_t i = 0; i < Printers; ++i)
-            Entries.push_back(TRecordingPrinter::Entry{QStringLiteral("Drucker %1").arg(i + 1)});
-        auto Backend = std::make_unique<TRecordingPrinter>(Entries);
-        Recorder = Backend.get();
-        GlobalPrinter()->SetBackend(std::move(Backend));
+        if (Own) {
+            Recorder = dynamic_cast<TRecordingPrinter*>(Own.get());
+            GlobalPrinter()->SetBackend(std::move(Own));
+        } else {
+            std::vector<TRecordingPrinter::Entry> Entries;
+            for (int32_t i = 0; i < Printers; ++i)
+                Entries.push_back(TRecordingPrinter::Entry{QStringLiteral("Drucker %1").arg(i + 1)});
+            auto Backend = std::make_unique<TRecordingPrinter>(Entries);
+            Recorder = Backend.get();
+            GlobalPrinter()->SetBackend(std::move(Backend));
+        }
         FStarted = true;
         Windows = std::make_unique<TDesignerWindows>();
         Windows->Start(false);

@@ -6,8 +6,11 @@
 #include "document/QorLayout.h"
 #include "printing/EtikettenPool.h"
 #include "printing/Herstellermodus.h"
+#include "platform/print/SystemPrinters.h"
 
+#include <QtCore/QTimer>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QPushButton>
 
 #include <map>
 
@@ -294,6 +297,113 @@ TEST_F(StartFixture, AnUnreadableOptionsFileLeavesTheDefaults)
     EXPECT_EQ(Dialogs.Names, (std::vector<QString>{"DlgNewFunc1", "DlgNewFunc2"}));
     Stop();
     EXPECT_TRUE(QFileInfo(OptionsFile()).isDir());
+}
+
+TEST_F(StartFixture, ClosingTheNoPrinterWarningGoesOnToTheMainWindow)
+{
+    // The real warning, closed with its first button, while the program's own event loop runs.
+    WriteOptions(false, true);
+    QStringList Shown;
+    QTimer Closer;
+    Closer.setInterval(20);
+    QObject::connect(&Closer, &QTimer::timeout, [&] {
+        QWidget* Modal = QApplication::activeModalWidget();
+        if (!Modal)
+            return;
+        Shown << Modal->windowTitle();
+        for (QPushButton* B : Modal->findChildren<QPushButton*>())
+            if (B->isVisible()) {
+                B->click();
+                return;
+            }
+    });
+    Closer.start();
+    bool Visible = false;
+    QTimer::singleShot(0, [&] {
+        Start({}, 0);
+        Visible = Main() && Main()->isVisible();
+        QTimer::singleShot(200, [] { QCoreApplication::exit(7); });
+    });
+    QTimer::singleShot(20000, [] { QCoreApplication::exit(9); });
+    EXPECT_EQ(QApplication::exec(), 7) << "the program ended before its own exit";
+    Closer.stop();
+    EXPECT_EQ(Shown, QStringList{QStringLiteral("Kein Drucker gefunden!")});
+    EXPECT_TRUE(Visible);
+    ASSERT_NE(Main(), nullptr);
+    EXPECT_TRUE(Main()->isVisible());
+}
+
+TEST_F(StartFixture, ThePlatformsPrintersStartWithoutWarningOrError)
+{
+    const struct
+    {
+        const char* Name;
+        std::vector<QString> Queues;
+        QString Printer;
+    } Cases[] = {
+        {"a queue without a default", {QStringLiteral("Etiketten")}, QStringLiteral("Etiketten")},
+        {"only the PDF printer", {}, QStringLiteral("PDF-Datei")},
+    };
+    WriteOptions(false, true);
+    TStartDialogs Dialogs;
+    Dialogs.Install();
+    for (const auto& C : Cases) {
+        SCOPED_TRACE(C.Name);
+        Dialogs.Names.clear();
+        std::vector<TRecordingPrinter::Entry> Entries;
+        for (const QString& Name : C.Queues)
+            Entries.push_back({Name});
+        Start({}, 0,
+              std::make_unique<TSystemPrinters>(std::make_unique<TRecordingPrinter>(std::move(Entries), -1),
+                                                Root + "home/Dokumente"));
+        EXPECT_TRUE(Dialogs.Names.empty());
+        EXPECT_TRUE(MainDialogs.isEmpty()) << MainDialogs.join(' ').toStdString();
+        EXPECT_TRUE(Main()->isVisible());
+        EXPECT_TRUE(Main()->FPrinterFound);
+        EXPECT_TRUE(Main()->AcDruckerEinrichten->isEnabled());
+        EXPECT_EQ(GlobalPrinter()->PrinterName(), C.Printer);
+        Stop();
+    }
+}
+
+TEST_F(StartFixture, OnAFreshHomeLayoutsLiveInTheDocumentsFolder)
+{
+    // No options file: the layout folder is the documents folder.
+    TStartDialogs Dialogs;
+    Dialogs.Install();
+    Start({});
+    const QString Documents = PersonalDir;
+    ASSERT_TRUE(Documents.startsWith(Root + "home/")) << Documents.toStdString();
+    ASSERT_TRUE(Documents.endsWith(QLatin1Char('/')));
+    QDir().mkpath(Documents);
+    ASSERT_GT(EtikettenPool()->Count(), 0);
+    GetLayout()->FEtikettenBlatt = EtikettenPool()->Items(0);
+    GetLayout()->SetEtikett(true);
+    {
+        QFile F(Documents + "Muster.kvl");
+        ASSERT_TRUE(F.open(QIODevice::WriteOnly));
+        F.write(Main()->LayoutDatei()->WriteLayoutBytes());
+    }
+    Stop();
+    QFile::remove(OptionsFile());
+
+    Start({"-file=Muster"});
+    EXPECT_TRUE(Main()->FStartOpened);
+    EXPECT_EQ(Main()->LayoutDatei()->Path(), Documents + "Muster");
+    // The standard folder of the open-file dialog stays the user's own.
+    EXPECT_EQ(ProgOptionen().LayoutPath, QString());
+    // A new layout is first saved where layouts were used last.
+    Main()->LayoutDatei()->NewLayout();
+    QString Proposed;
+    Main()->SetSaveChooser([&](const QString& Folder, const QString&, QString& FileName) {
+        Proposed = Folder;
+        FileName = Folder + "Neu.kvl";
+        return true;
+    });
+    EXPECT_TRUE(Main()->LayoutDatei()->SaveLayout(false));
+    EXPECT_EQ(Proposed, Documents);
+    EXPECT_TRUE(QFile::exists(Documents + "Neu.kvl"));
+    EXPECT_EQ(ProgOptionen().LayoutPath, QString());
 }
 
 } // namespace

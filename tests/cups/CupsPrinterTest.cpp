@@ -63,8 +63,10 @@ protected:
 TEST_F(CupsPrinter, TheQueueIsListedAsDefaultWithThePapersAndBinsOfItsDriver)
 {
     TPrinter* printer = GlobalPrinter();
-    ASSERT_EQ(printer->Printers()->Count(), 1);
+    // The queue, then the PDF printer the platform always lists.
+    ASSERT_EQ(printer->Printers()->Count(), 2);
     EXPECT_EQ(printer->Printers()->Strings(0), QueueName);
+    EXPECT_EQ(printer->Printers()->Strings(1), QStringLiteral("PDF-Datei"));
     EXPECT_TRUE(printer->PrinterFound(QueueName));
     EXPECT_TRUE(PrinterAvailable());
     EXPECT_EQ(printer->PrinterIndex(), 0);

@@ -603,4 +603,52 @@ TEST(MyListBox, VariableHeightsAskForEachItem)
     EXPECT_EQ(list.visualItemRect(list.item(2)).top(), 44);
 }
 
+TEST(DataComboBox, SortedBoxesAndListsKeepTheirItemsInAlphabeticalOrder)
+{
+    const QStringList Vorher = {QStringLiteral("zwiebel"), QStringLiteral("Apfel"), QStringLiteral("Öl"),
+                                QStringLiteral("birne")};
+    const QStringList Sortiert = {QStringLiteral("Apfel"), QStringLiteral("birne"), QStringLiteral("Öl"),
+                                  QStringLiteral("zwiebel")};
+    auto Texte = [](const TStrings& L) {
+        QStringList T;
+        for (int32_t I = 0; I < L.Count(); ++I)
+            T << L.Strings(I);
+        return T;
+    };
+    int Slots[4] = {};
+    TMyComboBox Box;
+    TMyListBox List;
+    for (int32_t I = 0; I < Vorher.size(); ++I) {
+        Box.Items().AddObject(Vorher[I], &Slots[I]);
+        List.Items().AddObject(Vorher[I], &Slots[I]);
+    }
+    Box.SetItemIndex(0); // "zwiebel"
+    List.SetItemIndex(0);
+    EXPECT_EQ(Texte(Box.Items()), Vorher);
+    Box.SetSorted(true);
+    List.SetSorted(true);
+    EXPECT_EQ(Texte(Box.Items()), Sortiert);
+    EXPECT_EQ(Texte(List.Items()), Sortiert);
+    // The slots went with their texts, the current item stayed current.
+    EXPECT_EQ(Box.Items().Objects(0), &Slots[1]);
+    EXPECT_EQ(List.Items().Objects(3), &Slots[0]);
+    EXPECT_EQ(Box.Text(), QStringLiteral("zwiebel"));
+    EXPECT_EQ(List.ItemIndex(), 3);
+    // Added items find their place, equal ones behind the others.
+    const struct
+    {
+        QString Text;
+        int32_t Index;
+    } Neu[] = {{QStringLiteral("Banane"), 1}, {QStringLiteral("apfel"), 1}, {QStringLiteral("Zitrone"), 5}};
+    for (const auto& N : Neu) {
+        SCOPED_TRACE(N.Text.toStdString());
+        EXPECT_EQ(Box.Items().Add(N.Text), N.Index);
+        EXPECT_EQ(List.Items().AddObject(N.Text, nullptr), N.Index);
+    }
+    EXPECT_EQ(Texte(Box.Items()), Texte(List.Items()));
+    // Unsorted again: new items go to the end.
+    Box.SetSorted(false);
+    EXPECT_EQ(Box.Items().Add(QStringLiteral("Aal")), 7);
+}
+
 } // namespace DataComboBoxTest

@@ -2,6 +2,7 @@
 
 #include "app/Filer.h"
 #include "foundation/Basics.h"
+#include "foundation/Progress.h"
 #include "foundation/RegStuff.h"
 #include "foundation/StringList.h"
 #include "graphics/GdiPStuff_Engine.h"
@@ -22,6 +23,7 @@
 #include <QtCore/QTemporaryDir>
 #include <QtGui/QImage>
 #include <QtGui/QPainter>
+#include <QtWidgets/QWidget>
 
 #include <gtest/gtest.h>
 
@@ -136,6 +138,16 @@ TEST_F(ServicesStartUp, FoldersFirstRunCopyCursorsAndClipboardFormat)
     EXPECT_GE(FieldClipboardFormat, FirstRegisteredClipboardFormat);
     EXPECT_EQ(RegisteredFormatMimeType(FieldClipboardFormat), ClipboardFormatMimeType("Mox: Vyb-Field"));
     EXPECT_EQ(ColorDialogHelpContexts, (std::array<int32_t, 3>{17, 12, 206}));
+
+    // A copy made again moves the progress line by one step per file.
+    Touch(Source + "Füllmuster/Stein.png");
+    QDir(PatternDir).removeRecursively();
+    QWidget Zeile;
+    Zeile.resize(200, 20);
+    ProgressLine->InitLine(10, &Zeile, false);
+    EXPECT_TRUE(FirstRunCopy());
+    EXPECT_EQ(ProgressLine->AbsPos(), 4);
+    ProgressLine->RemoveLine();
 }
 
 TEST_F(ServicesStartUp, SharedFilesAreCopiedOnlyWhileThePatternFolderIsEmpty)

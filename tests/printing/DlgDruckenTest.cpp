@@ -296,14 +296,38 @@ TEST_F(DlgDruckenTest, RangeEndsFollowEachOther)
 
 TEST_F(DlgDruckenTest, SerialPrintNeedsRecordsAndASource)
 {
-    Layout->FDruckArt = daSeriendruck;
+    // The run prints what is checked; the layout's kind changes only when the user picks the other one.
+    const struct
     {
-        // No source ready: same content.
-        TDlgDrucken Dlg(&Blatt, false);
-        EXPECT_FALSE(Dlg.RBSeriendruck->isEnabled());
-        EXPECT_TRUE(Dlg.RBGleich->isChecked());
+        const char* Name;
+        TDruckArt Art;
+        bool Bereit;
+        bool Klick; // the button not checked at opening is clicked
+        bool Serie;
+        TDruckArt Danach;
+    } Cases[] = {
+        {"no source ready: same content, the layout stays serial", daSeriendruck, false, false, false,
+         daSeriendruck},
+        {"serial kept", daSeriendruck, true, false, true, daSeriendruck},
+        {"serial changed to same content", daSeriendruck, true, true, false, daGleich},
+        {"same content changed to serial", daGleich, true, true, true, daSeriendruck},
+    };
+    Saetze(3);
+    for (const auto& C : Cases) {
+        SCOPED_TRACE(C.Name);
+        Layout->FDruckArt = C.Art;
+        TDlgDrucken Dlg(&Blatt, C.Bereit);
+        Dlg.show();
+        EXPECT_EQ(Dlg.RBSeriendruck->isEnabled(), C.Bereit);
+        if (!C.Bereit) {
+            EXPECT_TRUE(Dlg.RBGleich->isChecked());
+        }
+        if (C.Klick)
+            (Dlg.RBSeriendruck->isChecked() ? Dlg.RBGleich : Dlg.RBSeriendruck)->click();
         Dlg.BtnOK->click();
-        EXPECT_EQ(Layout->FDruckArt, daGleich);
+        EXPECT_EQ(Dlg.result(), QDialog::Accepted);
+        EXPECT_EQ(Dlg.SeriendruckGewaehlt(), C.Serie);
+        EXPECT_EQ(Layout->FDruckArt, C.Danach);
     }
     Layout->FDruckArt = daSeriendruck;
     Saetze(0);

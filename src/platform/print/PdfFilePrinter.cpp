@@ -14,14 +14,14 @@ namespace {
 const QPageSize::PageSizeId PdfPapers[] = {QPageSize::A3, QPageSize::A4, QPageSize::A5, QPageSize::Letter,
                                            QPageSize::Legal};
 
-int32_t TenthsToDots(int32_t tenths)
+int32_t TenthsToDots(int32_t tenths, int32_t dpi)
 {
-    return int32_t(std::nearbyint(tenths / 254.0 * TPdfFilePrinter::Dpi));
+    return int32_t(std::nearbyint(tenths / 254.0 * dpi));
 }
 
-double DotsToMM(int32_t dots)
+double DotsToMM(int32_t dots, int32_t dpi)
 {
-    return dots * 25.4 / TPdfFilePrinter::Dpi;
+    return dots * 25.4 / dpi;
 }
 
 TBackendPaper PaperOf(QPageSize::PageSizeId id)
@@ -39,6 +39,11 @@ TPdfFilePrinter::TPdfFilePrinter(QString fileName, QString printerName)
 {}
 
 TPdfFilePrinter::~TPdfFilePrinter() = default;
+
+int32_t TPdfFilePrinter::DpiOf(const TPrinterSettings& settings)
+{
+    return settings.dmPrintQuality >= 72 && settings.dmPrintQuality <= 2400 ? settings.dmPrintQuality : Dpi;
+}
 
 std::optional<TPrinterSettings> TPdfFilePrinter::DefaultSettings() const
 {
@@ -68,7 +73,7 @@ TPrinterSettings TPdfFilePrinter::Validate(const TPrinterSettings& settings) con
         s.dmOrientation = 1;
     s.dmCopies = 1;
     s.dmDuplex = 1;
-    s.dmPrintQuality = Dpi;
+    s.dmPrintQuality = int16_t(DpiOf(s));
     return s;
 }
 
@@ -83,13 +88,16 @@ std::vector<TBackendPaper> TPdfFilePrinter::Papers() const
 TDeviceMetrics TPdfFilePrinter::Metrics(const TPrinterSettings& settings) const
 {
     TDeviceMetrics m;
-    m.DpiX = m.DpiY = Dpi;
+    const int32_t dpi = DpiOf(settings);
+    m.DpiX = m.DpiY = dpi;
     m.Technology = QStringLiteral("Datei");
-    QSize page(TenthsToDots(settings.dmPaperWidth), TenthsToDots(settings.dmPaperLength));
-    QMargins strips = FStrips;
+    QSize page(TenthsToDots(settings.dmPaperWidth, dpi), TenthsToDots(settings.dmPaperLength, dpi));
+    // The strips are given at 600 dpi.
+    QMargins strips(FStrips.left() * dpi / Dpi, FStrips.top() * dpi / Dpi, FStrips.right() * dpi / Dpi,
+                    FStrips.bottom() * dpi / Dpi);
     if (settings.dmOrientation == 2) {
         page.transpose();
-        strips = QMargins(FStrips.bottom(), FStrips.left(), FStrips.top(), FStrips.right());
+        strips = QMargins(strips.bottom(), strips.left(), strips.top(), strips.right());
     }
     m.Physical = page;
     m.Printable = QRect(QPoint(0, 0), page).marginsRemoved(strips);
@@ -105,13 +113,16 @@ QPaintDevice* TPdfFilePrinter::BeginDocument(const QString& title, const TPrinte
 {
     if (FWriter)
         return nullptr;
+    if (FFileName.isEmpty())
+        return nullptr;
+    const int32_t dpi = DpiOf(settings);
     auto writer = std::make_unique<QPdfWriter>(FFileName);
-    writer->setResolution(Dpi);
+    writer->setResolution(dpi);
     writer->setTitle(title);
     const TDeviceMetrics m = Metrics(settings);
-    const QMarginsF margins(DotsToMM(m.Printable.left()), DotsToMM(m.Printable.top()),
-                            DotsToMM(m.Physical.width() - m.Printable.right() - 1),
-                            DotsToMM(m.Physical.height() - m.Printable.bottom() - 1));
+    const QMarginsF margins(DotsToMM(m.Printable.left(), dpi), DotsToMM(m.Printable.top(), dpi),
+                            DotsToMM(m.Physical.width() - m.Printable.right() - 1, dpi),
+                            DotsToMM(m.Physical.height() - m.Printable.bottom() - 1, dpi));
     const QPageSize::PageSizeId id = QPageSize::id(settings.dmPaperSize);
     const QPageSize size =
         settings.dmPaperSize != CustomPaperCode && id != QPageSize::Custom

@@ -1,5 +1,6 @@
 // A printer backend that writes each document into one PDF file: a single printer with
-// fixed papers, 600 dpi and unprintable strips of the caller's choice.
+// fixed papers, the resolution of its settings (600 dpi unless they name another) and
+// unprintable strips of the caller's choice.
 #pragma once
 
 #include "platform/print/PrinterBackend.h"
@@ -14,14 +15,18 @@ class TPdfFilePrinter : public TPrinterBackend
 {
 public:
     static constexpr int32_t Dpi = 600;
+    // The resolution a settings record prints at: its print quality from 72 to 2400 dpi, else Dpi.
+    static int32_t DpiOf(const TPrinterSettings& settings);
 
     explicit TPdfFilePrinter(QString fileName, QString printerName = QStringLiteral("PDF-Datei"));
     ~TPdfFilePrinter() override;
 
-    // Unprintable strips of the portrait page in dots: left, top, right, bottom. In landscape
+    // Unprintable strips of the portrait page in dots at 600 dpi: left, top, right, bottom. In landscape
     // the page is turned by 270°.
     void SetStrips(const QMargins& strips) { FStrips = strips; }
     const QString& FileName() const { return FFileName; }
+    // The file of the next document.
+    void SetFileName(const QString& fileName) { FFileName = fileName; }
 
     QStringList PrinterNames() const override { return {FName}; }
     int32_t DefaultPrinter() const override { return 0; }

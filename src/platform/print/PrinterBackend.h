@@ -90,7 +90,8 @@ public:
 
     // Names of the installed printers, in the order the system lists them.
     virtual QStringList PrinterNames() const = 0;
-    // Index into PrinterNames of the system's default printer; -1 when there is none.
+    // Index into PrinterNames of the system's default printer; -1 when there is none (the
+    // system's backends name the first printer then).
     virtual int32_t DefaultPrinter() const = 0;
     // Makes printer index the current one; false when it cannot be selected.
     virtual bool SelectPrinter(int32_t index) = 0;
@@ -112,6 +113,8 @@ public:
     virtual QPaintDevice* InfoDevice(const TPrinterSettings&) { return nullptr; }
     // Starts a document with its first page; null when the system refuses it.
     virtual QPaintDevice* BeginDocument(const QString& title, const TPrinterSettings& settings) = 0;
+    // True when the last BeginDocument was refused because the user cancelled it.
+    virtual bool DocumentCancelled() const { return false; }
     // Starts the next page; returns the device to go on with (a paged device returns itself),
     // null on failure. The caller's painter is ended when the device differs.
     virtual QPaintDevice* NewPage() = 0;

@@ -1,6 +1,9 @@
 #include "platform/print/QtPrinterBackend.h"
 
 #include "platform/print/CupsChoices.h"
+#include "platform/print/SystemPrinters.h"
+
+#include <QtCore/QStandardPaths>
 
 #include <QtGui/QFontDatabase>
 #include <QtGui/QPageLayout>
@@ -201,7 +204,8 @@ int32_t TQtPrinterBackend::DefaultPrinter() const
     for (int32_t i = 0; i < int32_t(FPrinters.size()); ++i)
         if (FPrinters[i].printerName() == name)
             return i;
-    return -1;
+    // No default destination set: the first queue stands for it.
+    return FPrinters.isEmpty() ? -1 : 0;
 }
 
 bool TQtPrinterBackend::SelectPrinter(int32_t index)
@@ -397,5 +401,6 @@ bool TQtPrinterBackend::SetupDialog(QWidget* parent, int32_t& index, TPrinterSet
 
 std::unique_ptr<TPrinterBackend> MakeSystemPrinterBackend()
 {
-    return std::make_unique<TQtPrinterBackend>();
+    return std::make_unique<TSystemPrinters>(std::make_unique<TQtPrinterBackend>(),
+                                             QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
 }

@@ -57,5 +57,5 @@ private:
     bool FAborted = false;
 };
 
-// The backend over the system's printers.
+// The backend over the system's printers: the queues and the PDF printer.
 std::unique_ptr<TPrinterBackend> MakeSystemPrinterBackend();
