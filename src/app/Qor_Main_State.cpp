@@ -52,8 +52,10 @@ void TFrmMain::CreateDocument()
         return;
     FDocument = true;
     LWPreview->SetPrintScale(10);
-    LWPreview->SetUserWidth(140);
-    LWPreview->SetUserHeight(220);
+    // The canvas shows the views' own sizes, never the printer's page.
+    LWPreview->SetPrinterPage(false);
+    LWPreview->SetUserWidth(220);
+    LWPreview->SetUserHeight(140);
     FLayout = std::make_unique<TQorLayout>(LWPreview, LWPreview->Preview());
     SetLayout(FLayout.get());
     FServices->Bereiche = std::make_unique<TLayoutBereichService>(FLayout.get());
