@@ -64,7 +64,11 @@ void TFrmMain::CreateDocument()
     FFelder = std::make_unique<TQorFelder>(LWPreview->Preview());
     SetFelder(FFelder.get());
     FPainter = std::make_unique<TQorPainter>(LWPreview);
-    FPainter->OnMarkCanvas = [this]() -> TMarkCanvas* { return LWPreview->Preview()->Canvas(); };
+    FPainter->OnMarkCanvas = [this]() -> TMarkCanvas* {
+        TPreview* P = LWPreview->Preview();
+        P->PrepareCanvas(nullptr);
+        return P->Canvas();
+    };
     FPreviewService = std::make_unique<TLayoutPreviewService>(LWPreview, FPainter.get());
     DesignServices().Preview = FPreviewService.get();
     FUndoRedo = std::make_unique<TUndoRedo>();

@@ -192,6 +192,11 @@ TEST_F(DesignView, LabelViewInkMouseClickAndRulerAgree)
             QTest::mouseMove(View(), centre);
             QTest::mouseClick(View(), Qt::LeftButton, {}, centre);
             EXPECT_EQ(AktFeld, Feld);
+            // The size handles sit outside the field's corners, inverted over the white label.
+            const QImage marked = Grab();
+            for (const QPoint corner : {ink.topLeft() - QPoint(4, 4), ink.bottomRight() + QPoint(4, 4),
+                                        QPoint(ink.right() + 4, ink.top() - 4)})
+                EXPECT_LT(qGray(marked.pixel(corner)), 60) << corner.x() << "," << corner.y();
 
             EXPECT_NEAR(RulerTickNear(ink.left()), ink.left(), 1);
         }
@@ -261,6 +266,16 @@ TEST_F(DesignView, WholeSheetViewShowsEveryLabel)
     ASSERT_TRUE(Main->TCPreview->SelectTabByUser(Main->TCPreview->TabCount() - 1));
     QApplication::processEvents();
     ASSERT_EQ(AktBereich, nullptr);
+    {
+        // Shown at once, without a request to repaint.
+        const QImage shown = View()->grab().toImage();
+        for (int32_t row = 0; row < 8; ++row)
+            for (int32_t col = 0; col < 3; ++col) {
+                const TGPRectF label{e->FRandLinks + col * e->FBreite, e->FRandOben + row * e->FHoehe, e->FBreite,
+                                     e->FHoehe};
+                EXPECT_FALSE(InkIn(shown, PixelsOf(label).toRect()).isEmpty()) << "label " << row << "/" << col;
+            }
+    }
     for (const int32_t z : {100, 200}) {
         SCOPED_TRACE("zoom " + std::to_string(z));
         if (View()->Zoom() != z)
