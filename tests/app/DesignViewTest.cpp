@@ -13,6 +13,7 @@
 #include "foundation/MyStdCtrls.h"
 #include "printing/LayoutWindow.h"
 #include "printing/Preview.h"
+#include "properties/EigenschaftenFra.h"
 
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
@@ -156,60 +157,71 @@ protected:
 // ink's left edge.
 TEST_F(DesignView, LabelViewInkMouseClickAndRulerAgree)
 {
-    for (const int32_t z : {100, 150, 200, 300, 400}) {
-        Zoom(z);
-        TScrollBar95* h = Window()->HorzScrollBar();
-        TScrollBar95* v = Window()->VertScrollBar();
-        Scroll(h, 0);
-        Scroll(v, 0);
-        const int32_t hEnd = LabelScrollEnd(h, true);
-        const int32_t vEnd = LabelScrollEnd(v, false);
-        for (const double f : {0.0, 0.4, 1.0}) {
-            SCOPED_TRACE("zoom " + std::to_string(z) + " scroll " + std::to_string(f));
-            Scroll(h, int32_t(hEnd * f));
-            Scroll(v, int32_t(vEnd * f));
-            EXPECT_EQ(View()->OffsetH(), int32_t(hEnd * f));
-            EXPECT_EQ(View()->OffsetV(), int32_t(vEnd * f));
-            PlaceVisible();
-            EditHelper->ClearSelBuffer();
-            AktFeld = nullptr;
+    // The open property panel narrows the canvas, and the fitted scale with it.
+    TFraEigenschaften* panel = TFraEigenschaften::Instance();
+    ASSERT_NE(panel, nullptr);
+    const int32_t closedWidth = View()->width();
+    for (const bool expanded : {false, true})
+        for (const int32_t z : {100, 150, 200, 300, 400}) {
+            SCOPED_TRACE(expanded ? "panel open" : "panel closed");
+            if (expanded != !panel->Collapsed()) {
+                expanded ? panel->Expand() : panel->Collapse();
+                QApplication::processEvents();
+            }
+            EXPECT_EQ(View()->width() < closedWidth, expanded);
+            Zoom(z);
+            TScrollBar95* h = Window()->HorzScrollBar();
+            TScrollBar95* v = Window()->VertScrollBar();
+            Scroll(h, 0);
+            Scroll(v, 0);
+            const int32_t hEnd = LabelScrollEnd(h, true);
+            const int32_t vEnd = LabelScrollEnd(v, false);
+            for (const double f : {0.0, 0.4, 1.0}) {
+                SCOPED_TRACE("zoom " + std::to_string(z) + " scroll " + std::to_string(f));
+                Scroll(h, int32_t(hEnd * f));
+                Scroll(v, int32_t(vEnd * f));
+                EXPECT_EQ(View()->OffsetH(), int32_t(hEnd * f));
+                EXPECT_EQ(View()->OffsetV(), int32_t(vEnd * f));
+                PlaceVisible();
+                EditHelper->ClearSelBuffer();
+                AktFeld = nullptr;
 
-            const QImage shown = Grab();
-            const QRect ink = InkIn(shown, shown.rect());
-            ASSERT_FALSE(ink.isEmpty());
-            const QRectF want = PixelsOf(Feld->WinRect());
-            EXPECT_NEAR(ink.left(), want.left(), 1.0);
-            EXPECT_NEAR(ink.top(), want.top(), 1.0);
-            EXPECT_NEAR(ink.right() + 1, want.right(), 1.0);
-            EXPECT_NEAR(ink.bottom() + 1, want.bottom(), 1.0);
+                const QImage shown = Grab();
+                const QRect ink = InkIn(shown, shown.rect());
+                ASSERT_FALSE(ink.isEmpty());
+                const QRectF want = PixelsOf(Feld->WinRect());
+                EXPECT_NEAR(ink.left(), want.left(), 1.0);
+                EXPECT_NEAR(ink.top(), want.top(), 1.0);
+                EXPECT_NEAR(ink.right() + 1, want.right(), 1.0);
+                EXPECT_NEAR(ink.bottom() + 1, want.bottom(), 1.0);
 
-            const QPoint centre = ink.center();
-            const TGPRectF& w = Feld->WinRect();
-            const double perPixel = 1 / View()->SheetMapping().ScaleX;
-            EXPECT_NEAR(MouseOf(centre).X, w.X + w.Width / 2, perPixel + 1);
-            EXPECT_NEAR(MouseOf(centre).Y, w.Y + w.Height / 2, perPixel + 1);
+                const QPoint centre = ink.center();
+                const TGPRectF& w = Feld->WinRect();
+                const double perPixel = 1 / View()->SheetMapping().ScaleX;
+                EXPECT_NEAR(MouseOf(centre).X, w.X + w.Width / 2, perPixel + 1);
+                EXPECT_NEAR(MouseOf(centre).Y, w.Y + w.Height / 2, perPixel + 1);
 
-            QTest::mouseMove(View(), centre);
-            QTest::mouseClick(View(), Qt::LeftButton, {}, centre);
-            EXPECT_EQ(AktFeld, Feld);
-            // The size handles sit outside the field's corners, inverted over the white label.
-            const QImage marked = Grab();
-            for (const QPoint corner : {ink.topLeft() - QPoint(4, 4), ink.bottomRight() + QPoint(4, 4),
-                                        QPoint(ink.right() + 4, ink.top() - 4)})
-                EXPECT_LT(qGray(marked.pixel(corner)), 60) << corner.x() << "," << corner.y();
+                QTest::mouseMove(View(), centre);
+                QTest::mouseClick(View(), Qt::LeftButton, {}, centre);
+                EXPECT_EQ(AktFeld, Feld);
+                // The size handles sit outside the field's corners, inverted over the white label.
+                const QImage marked = Grab();
+                for (const QPoint corner : {ink.topLeft() - QPoint(4, 4), ink.bottomRight() + QPoint(4, 4),
+                                            QPoint(ink.right() + 4, ink.top() - 4)})
+                    EXPECT_LT(qGray(marked.pixel(corner)), 60) << corner.x() << "," << corner.y();
 
-            EXPECT_NEAR(RulerTickNear(ink.left()), ink.left(), 1);
+                EXPECT_NEAR(RulerTickNear(ink.left()), ink.left(), 1);
+            }
+            // At the far end of both bars, past the label, the ruler and the mouse still agree.
+            Scroll(h, std::max(0, h->Max() - h->PageSize()));
+            Scroll(v, std::max(0, v->Max() - v->PageSize()));
+            Grab();
+            const int32_t cm = (MouseOf(QPoint(View()->width() / 2, 0)).X / 100) * 100;
+            const TSheetMapping m = View()->SheetMapping();
+            const int32_t px = int32_t(std::lround(m.PixelX(cm + 10 * Window()->OriginX())));
+            EXPECT_NEAR(RulerTickNear(px), px, 1) << "zoom " << z;
+            EXPECT_NEAR(MouseOf(QPoint(px, 0)).X, cm, 1 / m.ScaleX + 1) << "zoom " << z;
         }
-        // At the far end of both bars, past the label, the ruler and the mouse still agree.
-        Scroll(h, std::max(0, h->Max() - h->PageSize()));
-        Scroll(v, std::max(0, v->Max() - v->PageSize()));
-        Grab();
-        const int32_t cm = (MouseOf(QPoint(View()->width() / 2, 0)).X / 100) * 100;
-        const TSheetMapping m = View()->SheetMapping();
-        const int32_t px = int32_t(std::lround(m.PixelX(cm + 10 * Window()->OriginX())));
-        EXPECT_NEAR(RulerTickNear(px), px, 1) << "zoom " << z;
-        EXPECT_NEAR(MouseOf(QPoint(px, 0)).X, cm, 1 / m.ScaleX + 1) << "zoom " << z;
-    }
 }
 
 // A selected field dragged by (80, 40) pixels with the real mouse moves the field by that distance in sheet
@@ -271,9 +283,10 @@ TEST_F(DesignView, WholeSheetViewShowsEveryLabel)
         const QImage shown = View()->grab().toImage();
         for (int32_t row = 0; row < 8; ++row)
             for (int32_t col = 0; col < 3; ++col) {
-                const TGPRectF label{e->FRandLinks + col * e->FBreite, e->FRandOben + row * e->FHoehe, e->FBreite,
-                                     e->FHoehe};
-                EXPECT_FALSE(InkIn(shown, PixelsOf(label).toRect()).isEmpty()) << "label " << row << "/" << col;
+                const TGPRectF label{e->FRandLinks + col * e->FBreite, e->FRandOben + row * e->FHoehe,
+                                     e->FBreite, e->FHoehe};
+                EXPECT_FALSE(InkIn(shown, PixelsOf(label).toRect()).isEmpty())
+                    << "label " << row << "/" << col;
             }
     }
     for (const int32_t z : {100, 200}) {
