@@ -9,6 +9,7 @@
 #include "document/DesignWindow.h"
 #include "document/Gitter.h"
 #include "document/LayoutBereich.h"
+#include "document/ZoomThread.h"
 #include "fills/Fuellungen.h"
 #include "foundation/MyStdCtrls.h"
 #include "printing/LayoutWindow.h"
@@ -321,6 +322,23 @@ TEST_F(DesignView, WholeSheetViewShowsEveryLabel)
         }
         EXPECT_EQ(seen.size(), 24u);
     }
+}
+
+// After a zoom the zoom thread renders the fields' bitmaps at the view's own scale.
+TEST_F(DesignView, TheZoomThreadRendersAtTheViewsScale)
+{
+    TZoomThread thread;
+    TZoomThread* saved = ZoomThread;
+    ZoomThread = &thread;
+    for (const int32_t z : {150, 300}) {
+        Zoom(z);
+        Grab();
+        const TSheetMapping m = View()->SheetMapping();
+        EXPECT_NEAR(thread.ScaleX(), m.ScaleX, 1e-4) << z;
+        EXPECT_NEAR(thread.ScaleY(), m.ScaleY, 1e-4) << z;
+    }
+    thread.Clear();
+    ZoomThread = saved;
 }
 
 } // namespace
