@@ -225,48 +225,71 @@ TEST_F(DesignView, LabelViewInkMouseClickAndRulerAgree)
         }
 }
 
-// A selected field dragged by (80, 40) pixels with the real mouse moves the field by that distance in sheet
-// units; while the button is held the feedback shows the field at its new place.
-TEST_F(DesignView, DragMovesByTheMouseDistanceWithFeedback)
+// A selected field dragged by (80, 40) pixels with the real mouse, by its body or by its
+// bottom-right handle, moves or grows by that distance in sheet units; while the button is held
+// the feedback shows the field at its new place or, once the mouse rests, at its new size.
+TEST_F(DesignView, DragsMoveAndSizeByTheMouseDistanceWithFeedback)
 {
-    for (const int32_t z : {100, 300}) {
-        SCOPED_TRACE("zoom " + std::to_string(z));
-        Zoom(z);
-        Scroll(Window()->HorzScrollBar(), 0);
-        Scroll(Window()->VertScrollBar(), 0);
-        PlaceVisible();
-        const QImage before = Grab();
-        const QRect ink = InkIn(before, before.rect());
-        ASSERT_FALSE(ink.isEmpty());
-        const QPoint p0 = ink.center();
-        const QPoint p1 = p0 + QPoint(80, 40);
-        const TGPRectF start = Feld->WinRect();
-        const int32_t dx = View()->MouseXToMM(p1.x()) - View()->MouseXToMM(p0.x());
-        const int32_t dy = View()->MouseYToMM(p1.y()) - View()->MouseYToMM(p0.y());
+    const struct
+    {
+        const char* Name;
+        bool Handle;
+        QMargins Ink; // how far each edge of the ink moves: left, top, right, bottom
+    } cases[] = {
+        {"move", false, QMargins(80, 40, 80, 40)},
+        {"size", true, QMargins(0, 0, 80, 40)},
+    };
+    for (const auto& c : cases)
+        for (const int32_t z : {100, 300}) {
+            SCOPED_TRACE(std::string(c.Name) + " at zoom " + std::to_string(z));
+            Zoom(z);
+            Scroll(Window()->HorzScrollBar(), 0);
+            Scroll(Window()->VertScrollBar(), 0);
+            PlaceVisible();
+            EditHelper->ClearSelBuffer();
+            AktFeld = nullptr;
+            const QImage before = Grab();
+            const QRect ink = InkIn(before, before.rect());
+            ASSERT_FALSE(ink.isEmpty());
+            // A click selects the field; the next press on it, or on its handle, drags it.
+            QTest::mouseMove(View(), ink.center());
+            QTest::mouseClick(View(), Qt::LeftButton, {}, ink.center());
+            ASSERT_EQ(AktFeld, Feld);
+            Grab();
+            const QPoint p0 = c.Handle ? ink.bottomRight() + QPoint(4, 4) : ink.center();
+            const QPoint p1 = p0 + QPoint(80, 40);
+            const TGPRectF start = Feld->WinRect();
+            const int32_t dx = View()->MouseXToMM(p1.x()) - View()->MouseXToMM(p0.x());
+            const int32_t dy = View()->MouseYToMM(p1.y()) - View()->MouseYToMM(p0.y());
+            QTest::mouseMove(View(), p0 + QPoint(1, 0));
+            QTest::mouseMove(View(), p0);
+            QTest::mousePress(View(), Qt::LeftButton, {}, p0);
+            for (int i = 1; i <= 4; ++i)
+                QTest::mouseMove(View(), p0 + QPoint(80, 40) * i / 4);
+            // A quarter of a second after the last sizing step the feedback shows the new size.
+            QTest::qWait(400);
+            const QImage held = View()->grab().toImage();
+            QTest::mouseRelease(View(), Qt::LeftButton, {}, p1);
 
-        // A click selects the field; the next press on it drags it.
-        QTest::mouseMove(View(), p0);
-        QTest::mouseClick(View(), Qt::LeftButton, {}, p0);
-        ASSERT_EQ(AktFeld, Feld);
-        QTest::mouseMove(View(), p0 + QPoint(1, 0));
-        QTest::mouseMove(View(), p0);
-        QTest::mousePress(View(), Qt::LeftButton, {}, p0);
-        for (int i = 1; i <= 4; ++i)
-            QTest::mouseMove(View(), p0 + QPoint(80, 40) * i / 4);
-        QApplication::processEvents();
-        const QImage held = View()->grab().toImage();
-        QTest::mouseRelease(View(), Qt::LeftButton, {}, p1);
+            const QRect shown = InkIn(held, held.rect());
+            EXPECT_NEAR(shown.left() - ink.left(), c.Ink.left(), 1);
+            EXPECT_NEAR(shown.top() - ink.top(), c.Ink.top(), 1);
+            EXPECT_NEAR(shown.right() - ink.right(), c.Ink.right(), 1);
+            EXPECT_NEAR(shown.bottom() - ink.bottom(), c.Ink.bottom(), 1);
+            const TGPRectF& w = Feld->WinRect();
+            EXPECT_FLOAT_EQ(w.X - start.X, c.Handle ? 0.0f : float(dx));
+            EXPECT_FLOAT_EQ(w.Y - start.Y, c.Handle ? 0.0f : float(dy));
+            EXPECT_FLOAT_EQ(w.X + w.Width - start.X - start.Width, float(dx));
+            EXPECT_FLOAT_EQ(w.Y + w.Height - start.Y - start.Height, float(dy));
+            EXPECT_NEAR(dx, 80 / View()->SheetMapping().ScaleX, 1 / View()->SheetMapping().ScaleX);
 
-        const QRect moved = InkIn(held, held.rect());
-        EXPECT_NEAR(moved.left() - ink.left(), 80, 1);
-        EXPECT_NEAR(moved.top() - ink.top(), 40, 1);
-        EXPECT_FLOAT_EQ(Feld->WinRect().X - start.X, float(dx));
-        EXPECT_FLOAT_EQ(Feld->WinRect().Y - start.Y, float(dy));
-        EXPECT_NEAR(dx, 80 / View()->SheetMapping().ScaleX, 1 / View()->SheetMapping().ScaleX);
-
-        const QImage after = Grab();
-        EXPECT_NEAR(InkIn(after, after.rect()).left() - ink.left(), 80, 1);
-    }
+            const QImage after = Grab();
+            const QRect kept = InkIn(after, after.rect());
+            EXPECT_NEAR(kept.right() - ink.right(), c.Ink.right(), 1);
+            EXPECT_NEAR(kept.bottom() - ink.bottom(), c.Ink.bottom(), 1);
+            Feld->SetWidth(200);
+            Feld->SetHeight(100);
+        }
 }
 
 // Choosing the whole-sheet tab draws the sheet at once: the field shows in every label, after
