@@ -149,6 +149,27 @@ protected:
         return std::clamp(int32_t(far) - size, 0, std::max(0, Bar->Max() - Bar->PageSize()));
     }
 
+    // Saves the layout and opens it again, as after a restart; the field is the opened one.
+    void Reopen()
+    {
+        const QString file = Dir.path() + QStringLiteral("/Blatt.kvl");
+        Main->SetSaveChooser([file](const QString&, const QString&, QString& FileName) {
+            FileName = file;
+            return true;
+        });
+        ASSERT_TRUE(Main->LayoutDatei()->SaveLayout(true));
+        Main->LayoutDatei()->NewLayout();
+        ASSERT_TRUE(Main->LayoutDatei()->LoadLayout(file));
+        QApplication::processEvents();
+        Feld = nullptr;
+        for (int32_t i = 0; i < GetFelder()->GetCount() && !Feld; ++i)
+            Feld = dynamic_cast<TFeldFlaeche*>(GetFelder()->GetItems(i));
+        ASSERT_NE(Feld, nullptr);
+        ASSERT_EQ(AktBereich, Etikett1());
+        AktSeite->Gitter()->SetSichtbar(false);
+        AktSeite->Gitter()->SetEinfangen(false);
+    }
+
     TFeldFlaeche* Feld = nullptr;
 };
 
@@ -158,18 +179,27 @@ protected:
 // ink's left edge.
 TEST_F(DesignView, LabelViewInkMouseClickAndRulerAgree)
 {
-    // The open property panel narrows the canvas, and the fitted scale with it.
+    // A new layout with the property panel closed and open (it narrows the canvas, and the
+    // fitted scale with it), then the same layout saved and opened again.
+    const struct
+    {
+        const char* Name;
+        bool Opened;
+        bool Panel;
+    } views[] = {{"new", false, false}, {"new, panel open", false, true}, {"opened", true, false}};
     TFraEigenschaften* panel = TFraEigenschaften::Instance();
     ASSERT_NE(panel, nullptr);
     const int32_t closedWidth = View()->width();
-    for (const bool expanded : {false, true})
+    for (const auto& view : views)
         for (const int32_t z : {100, 150, 200, 300, 400}) {
-            SCOPED_TRACE(expanded ? "panel open" : "panel closed");
-            if (expanded != !panel->Collapsed()) {
-                expanded ? panel->Expand() : panel->Collapse();
+            SCOPED_TRACE(view.Name);
+            if (view.Opened && Main->LayoutDatei()->Path().isEmpty())
+                Reopen();
+            if (view.Panel != !panel->Collapsed()) {
+                view.Panel ? panel->Expand() : panel->Collapse();
                 QApplication::processEvents();
             }
-            EXPECT_EQ(View()->width() < closedWidth, expanded);
+            EXPECT_EQ(View()->width() < closedWidth, view.Panel);
             Zoom(z);
             TScrollBar95* h = Window()->HorzScrollBar();
             TScrollBar95* v = Window()->VertScrollBar();
