@@ -28,6 +28,9 @@
 
 #include <QtGui/QGuiApplication>
 #include <QtGui/QStatusTipEvent>
+#include <QtCore/QLibraryInfo>
+#include <QtCore/QLocale>
+#include <QtCore/QTranslator>
 #include <QtWidgets/QApplication>
 
 #include <cstdlib>
@@ -191,6 +194,18 @@ private:
 
 } // namespace
 
+bool InstallQtTranslation()
+{
+    auto* Translator = new QTranslator(qApp);
+    if (!Translator->load(QLocale(QLocale::German, QLocale::Germany), QStringLiteral("qtbase"), QStringLiteral("_"),
+                          QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        delete Translator;
+        return false;
+    }
+    QCoreApplication::installTranslator(Translator);
+    return true;
+}
+
 void InstallStartServices()
 {
     std::srand(unsigned(std::time(nullptr)));
@@ -280,6 +295,7 @@ int RunDesigner(int argc, char** argv)
 {
     TQorApplication App(argc, argv);
     SetQorIdentity();
+    InstallQtTranslation();
     InstallStartServices();
     int Result = 0;
     {

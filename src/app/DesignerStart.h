@@ -41,6 +41,9 @@ QString DeveloperSwitch();
 
 // Sets the identity constants on the running application (titles, desktop file name, version).
 void SetQorIdentity();
+// Qt's own German texts (file dialogs, standard buttons) for the running application; false
+// when the translation is not installed.
+bool InstallQtTranslation();
 
 // The value of the first argument "<Switch>=value" (letters compared without case), empty when none.
 QString SwitchValue(const QString& Switch);

@@ -188,6 +188,7 @@ void TFrmMain::FormCreate()
 
     if (LWPreview) {
         LWPreview->SetPrintScale(10);
+        LWPreview->SetPrinterPage(false);
         LWPreview->SetUserHeight(140);
         LWPreview->SetUserWidth(220);
     }

@@ -52,8 +52,10 @@ void TFrmMain::CreateDocument()
         return;
     FDocument = true;
     LWPreview->SetPrintScale(10);
-    LWPreview->SetUserWidth(140);
-    LWPreview->SetUserHeight(220);
+    // The canvas shows the views' own sizes, never the printer's page.
+    LWPreview->SetPrinterPage(false);
+    LWPreview->SetUserWidth(220);
+    LWPreview->SetUserHeight(140);
     FLayout = std::make_unique<TQorLayout>(LWPreview, LWPreview->Preview());
     SetLayout(FLayout.get());
     FServices->Bereiche = std::make_unique<TLayoutBereichService>(FLayout.get());
@@ -62,7 +64,11 @@ void TFrmMain::CreateDocument()
     FFelder = std::make_unique<TQorFelder>(LWPreview->Preview());
     SetFelder(FFelder.get());
     FPainter = std::make_unique<TQorPainter>(LWPreview);
-    FPainter->OnMarkCanvas = [this]() -> TMarkCanvas* { return LWPreview->Preview()->Canvas(); };
+    FPainter->OnMarkCanvas = [this]() -> TMarkCanvas* {
+        TPreview* P = LWPreview->Preview();
+        P->PrepareCanvas(nullptr);
+        return P->Canvas();
+    };
     FPreviewService = std::make_unique<TLayoutPreviewService>(LWPreview, FPainter.get());
     DesignServices().Preview = FPreviewService.get();
     FUndoRedo = std::make_unique<TUndoRedo>();

@@ -6,6 +6,20 @@
 
 class TCanvas;
 
+// How a design window maps sheet coordinates to its pixels: pixel = Org + coordinate × Scale.
+// Width and Height are the window's size in pixels.
+struct TSheetMapping
+{
+    double ScaleX = 0;
+    double ScaleY = 0;
+    double OrgX = 0;
+    double OrgY = 0;
+    int32_t Width = 0;
+    int32_t Height = 0;
+    double PixelX(double X) const { return OrgX + X * ScaleX; }
+    double PixelY(double Y) const { return OrgY + Y * ScaleY; }
+};
+
 class TDesignWindow
 {
 public:
@@ -16,13 +30,16 @@ public:
     virtual float Zoom() const = 0;
 
     // What the design painter asks besides.
-    // The part of the sheet the window shows, in screen pixels of the sheet at the zoom.
+    // The part of the sheet the window shows, in sheet coordinates; empty while nothing shows.
     virtual TRect VisibleSheetRect() const { return {}; }
+    // Sheet coordinates to the window's pixels.
+    virtual TSheetMapping SheetMapping() const { return {}; }
     // The ruler origin in millimetres.
     virtual float OriginX() const { return 0; }
     virtual float OriginY() const { return 0; }
-    // The canvas of the visible part: its pixel (0, 0) shows the sheet's pixel at the corner
-    // of VisibleSheetRect. None while the window cannot be painted.
+    // The canvas the layout is painted on, its painter mapping sheet coordinates to the
+    // window's pixels (SheetMapping) and clipped to the sheet. None while the window cannot
+    // be painted.
     virtual TCanvas* GetLayoutCanvas() { return nullptr; }
     // Asks for a repaint of the layout.
     virtual void LayoutUpdate() {}

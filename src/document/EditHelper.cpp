@@ -133,6 +133,9 @@ TEditHelper::TEditHelper()
     FTimer.setSingleShot(true);
     QObject::connect(&FTimer, &QTimer::timeout, [this]() {
         FTimer.stop();
+        // The sized fields' cached pictures show the old size; the display is redone without them.
+        for (TFeldBasis* feld : FSelBuffer)
+            feld->FreeShowBitmap();
         if (FHost)
             FHost->UpdateSizing();
     });

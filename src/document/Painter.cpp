@@ -114,7 +114,13 @@ TPainter::~TPainter() = default;
 
 TRect TPainter::VisibleRect() const
 {
-    return FLWPreview ? FLWPreview->VisibleSheetRect() : TRect{};
+    if (!FLWPreview)
+        return {};
+    const TRect shown = FLWPreview->VisibleSheetRect();
+    const TSheetMapping m = FLWPreview->SheetMapping();
+    if (shown.Width() <= 0 || shown.Height() <= 0 || !(m.ScaleX > 0) || !(m.ScaleY > 0))
+        return {};
+    return TRect{0, 0, m.Width, m.Height};
 }
 
 float TPainter::WindowZoom() const
@@ -123,16 +129,37 @@ float TPainter::WindowZoom() const
     return zoom > 0 ? zoom : 100;
 }
 
-void TPainter::SetCanvasSystem(TMyGraphics* Graphics, const TPoint& Corner) const
+void TPainter::SetCanvasSystem(TMyGraphics* Graphics, bool Bitmap) const
 {
+    // One page unit is one unit of what lies below: the canvas's mapping or the bitmap's pixels.
     Graphics->SetPageUnit(UnitMillimeter);
     Graphics->FFaktor = 25.4f / Graphics->GetDpiX();
     Graphics->SetPageScale(Graphics->FFaktor);
-    Graphics->TranslateTransform(-float(Corner.X), -float(Corner.Y));
-    const float scale = WindowZoom() * Graphics->GetDpiX() / 25400.0f;
-    Graphics->ScaleTransform(scale, scale);
-    if (FLWPreview)
-        Graphics->TranslateTransform(FLWPreview->OriginX() * 10, FLWPreview->OriginY() * 10);
+    if (!FLWPreview)
+        return;
+    if (Bitmap) {
+        const TSheetMapping m = FLWPreview->SheetMapping();
+        Graphics->TranslateTransform(float(m.OrgX), float(m.OrgY));
+        Graphics->ScaleTransform(float(m.ScaleX), float(m.ScaleY));
+    }
+    Graphics->TranslateTransform(FLWPreview->OriginX() * 10, FLWPreview->OriginY() * 10);
+}
+
+void TPainter::CopyToCanvas(TCanvas* Canvas, TGPImage* Image, bool SourceCopy) const
+{
+    if (!Canvas || !Image || !FLWPreview)
+        return;
+    const TSheetMapping m = FLWPreview->SheetMapping();
+    if (!(m.ScaleX > 0) || !(m.ScaleY > 0))
+        return;
+    TMyGraphics g(Canvas, false, true);
+    if (SourceCopy)
+        g.SetCompositingMode(CompositingModeSourceCopy);
+    g.SetInterpolationMode(InterpolationModeNearestNeighbor);
+    // The inverse of the canvas's mapping: the bitmap's pixels land on the window's.
+    g.ScaleTransform(float(1 / m.ScaleX), float(1 / m.ScaleY));
+    g.TranslateTransform(float(-m.OrgX), float(-m.OrgY));
+    g.DrawImage(Image, 0.0f, 0.0f, float(Image->GetWidth()), float(Image->GetHeight()));
 }
 
 void TPainter::Repaint()
@@ -250,14 +277,13 @@ void TPainter::PaintAlignLines(TMyGraphics* Graphics, float Zoom)
 
 void TPainter::CreateFeedbackBitmaps(const TRect& R)
 {
-    const TPoint corner{R.Left, R.Top};
     const auto* bereich = static_cast<const TLayoutBereich*>(AktBereich);
 
     FBmpBackground = std::make_unique<TBitmap>(R.Width(), R.Height(), pf32bit);
     {
         TMyGraphics g(FBmpBackground->Canvas(), false, true);
         g.Clear(kLightGrey);
-        SetCanvasSystem(&g, corner);
+        SetCanvasSystem(&g, true);
         PaintBlatt(&g);
         PaintBereichHintergrund(&g);
         if (AktLayers)
@@ -270,7 +296,7 @@ void TPainter::CreateFeedbackBitmaps(const TRect& R)
     if (FBmpForeground) {
         {
             TMyGraphics g(FBmpForeground.get());
-            SetCanvasSystem(&g, corner);
+            SetCanvasSystem(&g, true);
             BeforeForeground(&g);
             if (AktLayers)
                 AktLayers->PaintForeground(&g, bereich);
@@ -284,7 +310,7 @@ void TPainter::CreateFeedbackBitmaps(const TRect& R)
     if (FBmpGitter) {
         TMyGraphics g(FBmpGitter.get());
         g.SetSmoothingMode(SmoothingModeAntiAlias);
-        SetCanvasSystem(&g, corner);
+        SetCanvasSystem(&g, true);
         PaintGitter(&g);
     }
 }
@@ -296,7 +322,7 @@ void TPainter::CreateLineMovingBitmap(const TRect& R)
         return;
     {
         TMyGraphics g(FBmpLineMoving.get());
-        SetCanvasSystem(&g, TPoint{R.Left, R.Top});
+        SetCanvasSystem(&g, true);
         PaintBlatt(&g);
         PaintBereichHintergrund(&g);
         PaintLayers(&g);
@@ -317,7 +343,7 @@ void TPainter::CreateEditBGBitmap(const TRect& R)
             TMyGraphics g(FEditBGBitmap.get());
             g.SetTextRenderingHint(TextRenderingHintAntiAlias);
             g.SetSmoothingMode(SmoothingModeAntiAlias);
-            SetCanvasSystem(&g, TPoint{R.Left, R.Top});
+            SetCanvasSystem(&g, true);
             PaintWorkSpace(&g);
         }
         GrayscaleMaxAlpha(FEditBGBitmap.get(), 128);
@@ -357,7 +383,7 @@ void TPainter::PaintFeedback(bool Sizing)
         FCreateFieldBmp = false;
         if (TLayer* layer = AktLayersLayer()) {
             TMyGraphics g(canvas, false, true);
-            SetCanvasSystem(&g, TPoint{R.Left, R.Top});
+            SetCanvasSystem(&g, false);
             layer->CreateMoveBitmaps(&g);
         }
     }
@@ -371,7 +397,7 @@ void TPainter::PaintFeedback(bool Sizing)
         g.SetInterpolationMode(InterpolationModeNearestNeighbor);
         {
             TGPStateGuard guard(&g);
-            SetCanvasSystem(&g, TPoint{R.Left, R.Top});
+            SetCanvasSystem(&g, true);
             if (Sizing)
                 PaintSizingFields(&g);
             else
@@ -381,15 +407,11 @@ void TPainter::PaintFeedback(bool Sizing)
             g.DrawImage(FBmpForeground.get(), 0, 0);
         if (FBmpGitter)
             g.DrawImage(FBmpGitter.get(), 0, 0);
-        SetCanvasSystem(&g, TPoint{R.Left, R.Top});
+        SetCanvasSystem(&g, true);
         PaintHilfen(&g);
     }
-    {
-        // The visible part is copied one to one, so no stretching mode is needed.
-        TMyGraphics g(canvas, false, true);
-        g.SetCompositingMode(CompositingModeSourceCopy);
-        g.DrawImage(&frame, 0, 0);
-    }
+    // The window's pixels are copied one to one, so no stretching mode is needed.
+    CopyToCanvas(canvas, &frame, true);
     AfterFeedback();
 }
 
@@ -418,11 +440,10 @@ void TPainter::PaintLineMoving()
         TMyGraphics g(frame.get());
         if (FBmpLineMoving)
             g.DrawImage(FBmpLineMoving.get(), 0, 0);
-        SetCanvasSystem(&g, TPoint{R.Left, R.Top});
+        SetCanvasSystem(&g, true);
         PaintFLinien(&g);
     }
-    TMyGraphics g(canvas, false, true);
-    g.DrawImage(frame.get(), 0, 0);
+    CopyToCanvas(canvas, frame.get(), false);
 }
 
 void TPainter::PaintTextEdit(bool MouseDown)
@@ -433,10 +454,10 @@ void TPainter::PaintTextEdit(bool MouseDown)
         return;
     if (!FEditBGBitmap)
         CreateEditBGBitmap(R);
-    TMyGraphics g(canvas, false, true);
     if (FEditBGBitmap)
-        g.DrawImage(FEditBGBitmap.get(), 0, 0);
-    SetCanvasSystem(&g, TPoint{R.Left, R.Top});
+        CopyToCanvas(canvas, FEditBGBitmap.get(), false);
+    TMyGraphics g(canvas, false, true);
+    SetCanvasSystem(&g, false);
     TFeldBasis* feld = AktFeld;
     if (!feld)
         return;

@@ -4,8 +4,10 @@
 // sized or a guide line is dragged, the dimmed work space behind an edited text path or text
 // rectangle, and the editing aids (grid, guide lines, snap crosses, alignment lines).
 //
-// The canvas coordinate system: origin at the sheet's corner of the visible part, one world
-// unit a tenth of a millimetre at the window's zoom, moved by the ruler origin.
+// The canvas coordinate system: one world unit a sheet coordinate (a tenth of a millimetre),
+// mapped to the window's pixels as the window's SheetMapping says, moved by the ruler origin.
+// On the layout canvas the painter's own mapping does that; the cached bitmaps have the
+// window's pixel size and get the mapping as their world transform.
 
 #include "platform/gdiplus/GdiPlusBase.h"
 #include "platform/win/WinTypes.h"
@@ -17,6 +19,8 @@
 #include <vector>
 
 class TBitmap;
+class TCanvas;
+class TGPImage;
 class TDesignWindow;
 class TGPBitmap;
 class TGPPen;
@@ -87,9 +91,9 @@ public:
     void ClearEditBGBitmap();
     void PaintAlignLines(TMyGraphics* Graphics, float Zoom);
 
-    // Sets the canvas coordinate system on a graphics whose device pixel (0, 0) shows the
-    // sheet's pixel at Corner.
-    void SetCanvasSystem(TMyGraphics* Graphics, const TPoint& Corner) const;
+    // Sets the canvas coordinate system on a graphics on the layout canvas or, with Bitmap, on
+    // a bitmap of the window's pixels.
+    void SetCanvasSystem(TMyGraphics* Graphics, bool Bitmap) const;
 
     bool Zoomed() const { return FZoomed; }
     void SetZoomed(bool Value) { FZoomed = Value; }
@@ -114,8 +118,11 @@ protected:
     TGPBitmap* EditBGBitmap() const { return FEditBGBitmap.get(); }
 
 private:
+    // The window's pixels as a rectangle at (0, 0); empty while nothing of the sheet shows.
     TRect VisibleRect() const;
     float WindowZoom() const;
+    // Draws a bitmap of the window's pixels one to one onto the layout canvas.
+    void CopyToCanvas(TCanvas* Canvas, TGPImage* Image, bool SourceCopy) const;
     void CreateFeedbackBitmaps(const TRect& R);
     void CreateLineMovingBitmap(const TRect& R);
     void CreateEditBGBitmap(const TRect& R);

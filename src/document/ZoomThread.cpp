@@ -118,15 +118,10 @@ void TZoomThread::ZoomChanged(TMyGraphics* Graphics)
 {
     if (!Graphics)
         return;
-    // Device pixels per logical unit, from the world transform and the page scale.
-    TGPMatrix m;
-    Graphics->GetTransform(&m);
-    float e[6] = {};
-    m.GetElements(e);
-    const float unit = Graphics->GetPageUnit() == UnitMillimeter
-                           ? Graphics->GetPageScale() * Graphics->GetDpiX() / 25.4f
-                           : Graphics->GetPageScale();
-    ZoomChanged(std::hypot(e[0], e[1]) * unit, std::hypot(e[2], e[3]) * unit);
+    // Device pixels per world unit, the canvas's own mapping included.
+    TGPPointF p[3] = {{0, 0}, {1, 0}, {0, 1}};
+    Graphics->TransformPoints(CoordinateSpaceDevice, CoordinateSpaceWorld, p, 3);
+    ZoomChanged(std::hypot(p[1].X - p[0].X, p[1].Y - p[0].Y), std::hypot(p[2].X - p[0].X, p[2].Y - p[0].Y));
 }
 
 void TZoomThread::ZoomChanged(float ScaleX, float ScaleY)

@@ -60,7 +60,7 @@ TMyGraphics::TMyGraphics(TCanvas* Canvas, bool DoClear, bool InPixel) : TGPGraph
         Clear(GPColor::White);
 }
 
-TMyGraphics::TMyGraphics(TPrinter* Printer, bool DoClear) : TGPGraphics(PrinterHandle(Printer))
+TMyGraphics::TMyGraphics(TPrinter* Printer, bool DoClear) : TGPGraphics(PrinterHandle(Printer), false)
 {
     const int32_t dpi = Printer && Printer->FLogPixelsX > 0 ? Printer->FLogPixelsX : ScreenPPI;
     FFaktor = 25.4f / float(dpi);

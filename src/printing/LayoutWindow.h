@@ -113,6 +113,7 @@ public:
     TGPRectF GetVisibleRect() const override;
     float Zoom() const override { return float(FZoom); }
     TRect VisibleSheetRect() const override;
+    TSheetMapping SheetMapping() const override { return FPreview->SheetMapping(); }
     float OriginX() const override { return float(FOriginX); }
     float OriginY() const override { return float(FOriginY); }
     TCanvas* GetLayoutCanvas() override { return FPreview->PaintCanvas(); }

@@ -396,41 +396,47 @@ TRect TPreview::VisibleRect() const
 
 // ---------------------------------------------------------------- mapping
 
+TSheetMapping TPreview::SheetMapping() const
+{
+    TSheetMapping m;
+    const double ps = std::max(1, FPrintScale);
+    m.ScaleX = FScaleX * FFaktor / ps;
+    m.ScaleY = FScaleY * FFaktor / ps;
+    m.OrgX = FSheetRect.Left - FOffsetH - double(FUserOffsetX) * ps * m.ScaleX;
+    m.OrgY = FSheetRect.Top - FOffsetV - double(FUserOffsetY) * ps * m.ScaleY;
+    m.Width = width();
+    m.Height = height();
+    return m;
+}
+
 QTransform TPreview::Mapping(const TRect* RotRect) const
 {
-    // Window and viewport extents and origins as a device context holds them.
-    const double winW = std::max(1, FPageWidth * FPrintScale);
-    const double winH = std::max(1, FPageHeight * FPrintScale);
-    double viewW = Round(FDx * FZoom / 100.0);
-    double viewH = Round(FDy * FZoom / 100.0);
-    double orgX = FSheetRect.Left - FOffsetH;
-    double orgY = FSheetRect.Top - FOffsetV;
-    const double winX = double(FUserOffsetX) * FPrintScale;
-    const double winY = double(FUserOffsetY) * FPrintScale;
-    auto build = [&] {
-        const double sx = viewW / winW;
-        const double sy = viewH / winH;
-        return QTransform(sx, 0, 0, sy, orgX - winX * sx, orgY - winY * sy);
-    };
+    const TSheetMapping m = SheetMapping();
+    const QTransform t(m.ScaleX, 0, 0, m.ScaleY, m.OrgX, m.OrgY);
     if (!RotRect)
-        return build();
-    const QPointF corner = build().map(QPointF(RotRect->Right, RotRect->Bottom));
-    viewW = -viewW;
-    viewH = -viewH;
-    orgX = Round(corner.x());
-    orgY = Round(corner.y());
-    return build();
+        return t;
+    // Turned by 180 degrees: the rectangle's far corner lands where its near one was.
+    const QPointF corner = t.map(QPointF(RotRect->Right, RotRect->Bottom));
+    const double winX = double(FUserOffsetX) * std::max(1, FPrintScale);
+    const double winY = double(FUserOffsetY) * std::max(1, FPrintScale);
+    return QTransform(-m.ScaleX, 0, 0, -m.ScaleY, Round(corner.x()) + winX * m.ScaleX,
+                      Round(corner.y()) + winY * m.ScaleY);
 }
+
+// The overlay's integer extents carry the mapping to a hundredth of a pixel.
+constexpr int32_t kExtentPrecision = 100;
 
 void TPreview::PrepareCanvas(const TRect* RotRect)
 {
     FPixelsPerInch = FPageHeight > 0 ? FDy * FZoom / 100.0 / (FPageHeight / 25.4) : 0;
-    int32_t viewW = Round(FDx * FZoom / 100.0);
-    int32_t viewH = Round(FDy * FZoom / 100.0);
+    const int32_t viewW = Round(FDx * FFaktor * kExtentPrecision);
+    const int32_t viewH = Round(FDy * FFaktor * kExtentPrecision);
+    const TSheetMapping m = SheetMapping();
     TMarkCanvas& c = *FOverlay;
-    c.SetWindowExt(FPageWidth * FPrintScale, FPageHeight * FPrintScale);
+    c.SetWindowExt(FPageWidth * FPrintScale * kExtentPrecision, FPageHeight * FPrintScale * kExtentPrecision);
     c.SetViewportExt(viewW, viewH);
-    c.SetViewportOrg(FSheetRect.Left - FOffsetH, FSheetRect.Top - FOffsetV);
+    c.SetViewportOrg(Round(m.OrgX + FUserOffsetX * FPrintScale * m.ScaleX),
+                     Round(m.OrgY + FUserOffsetY * FPrintScale * m.ScaleY));
     c.SetWindowOrg(FUserOffsetX * FPrintScale, FUserOffsetY * FPrintScale);
     if (RotRect) {
         const QPoint corner = c.LPtoDP(QPoint(RotRect->Right, RotRect->Bottom));
@@ -501,9 +507,9 @@ void TPreview::PaintNow()
         return;
     }
     FNeedsBuffer = false;
-    PaintBuffer();
-    // A painted buffer takes every outline off the screen.
+    // A painted buffer takes every outline off the screen; what OnPaint marks stays.
     NewOverlay();
+    PaintBuffer();
     update();
     if (FMustRefresh) {
         FMustRefresh = false;
@@ -564,8 +570,8 @@ void TPreview::paintEvent(QPaintEvent*)
     GuardEvent("preview", "paintEvent", [&] {
         if (FNeedsBuffer) {
             FNeedsBuffer = false;
-            PaintBuffer();
             NewOverlay();
+            PaintBuffer();
         }
         FBuffer->Canvas()->Release();
         QImage screen = FBuffer->Image().convertToFormat(QImage::Format_RGB32);

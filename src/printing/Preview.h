@@ -1,8 +1,27 @@
 // The sheet preview control: fits a page into the control, zooms and scrolls it, paints
 // background, sheet and print area into one buffer on which the owner paints the content in
 // sheet coordinates, and keeps feedback outlines on an inverting overlay.
+//
+// Coordinates. Every place that maps between the window and the sheet uses this one mapping:
+// - sheet units are the page's unit (millimetres), sheet coordinates sheet units × PrintScale
+//   (the layout window works in tenths of a millimetre);
+// - scale: ScaleX = Dx / PageWidth pixels per sheet unit at zoom 100, where Dx × Dy is the
+//   page fitted into the control less 8 pixels; at zoom Z the scale is ScaleX × Z / 100, so
+//   zoom 100 shows the whole page (the label view's canvas or the whole sheet) in the control;
+// - the window pixel of sheet coordinate x is
+//     SheetRect.Left − OffsetH + (x − UserOffsetX × PrintScale) × ScaleX × Z / 100 / PrintScale,
+//   y likewise with Top, OffsetV, UserOffsetY and ScaleY. SheetMapping and Mapping give it;
+//   MouseXToMM and MouseYToMM are its inverse, rounded; SheetPosToWinPos is its distance part;
+//   the rulers place the tick of x millimetres at the same pixel;
+// - VisibleSheetRect is SheetRect moved by the scroll offsets, in sheet coordinates: its
+//   corner is the sheet coordinate distance of the shown sheet's corner from the window's;
+// - during OnPaint, PaintCanvas's painter holds this mapping and the clip to the sheet; the
+//   drawing layer keeps both, so graphics made on it draw in sheet coordinates when their own
+//   page transform is one to one (page unit millimetre, page scale 25.4 / dpi);
+// - the overlay (Canvas) gets the same mapping by PrepareCanvas.
 #pragma once
 
+#include "document/DesignWindow.h"
 #include "platform/win/Canvas.h"
 #include "platform/win/WinTypes.h"
 
@@ -115,7 +134,9 @@ public:
     TRect VisibleSheetRect() const;
     float GetOffsetH() const;
     float GetOffsetV() const;
-    // Sheet coordinates to window pixels; with a rotation rectangle turned by 180 degrees about it.
+    // Sheet coordinates to window pixels.
+    TSheetMapping SheetMapping() const;
+    // The same as a transform; with a rotation rectangle turned by 180 degrees about it.
     QTransform Mapping(const TRect* RotRect = nullptr) const;
     // Prepares the mapping on the overlay; RestoreCanvas undoes it.
     void PrepareCanvas(const TRect* RotRect);

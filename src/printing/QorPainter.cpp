@@ -221,7 +221,7 @@ void TQorPainter::PaintNormal()
         TMyGraphics G(Canvas, false, true);
         G.SetTextRenderingHint(TextRenderingHintAntiAlias);
         G.SetSmoothingMode(SmoothingModeAntiAlias);
-        SetCanvasSystem(&G, TPoint{R.Left, R.Top});
+        SetCanvasSystem(&G, false);
         PaintWorkSpace(&G);
         G.ResetClip();
         if (AktBereich && AnsichtOptionen().MarkInnere)

@@ -98,7 +98,8 @@ public:
 
     // Tells every preview that shows serial-print values that the record changed.
     std::function<void()> OnUpdatePreviews;
-    // The layout window's overlay for the selection marks; none while it has none.
+    // The layout window's overlay for the selection marks, its sheet mapping prepared; none
+    // while it has none.
     std::function<TMarkCanvas*()> OnMarkCanvas;
 
 private:

@@ -747,9 +747,7 @@ void TDlgEtiAssistent::PreviewPaint()
     if (!Canvas)
         return;
     TMyGraphics G(Canvas, false, true);
-    // The graphics object starts from device pixels; the preview maps sheet coordinates.
-    const TGPMatrix Abbildung(Preview->Mapping());
-    G.SetTransform(&Abbildung);
+    // The canvas maps sheet coordinates to the preview's pixels.
     const TRect Seite = Preview->PageRect();
     const float L = float(Seite.Left), T = float(Seite.Top);
     const float W = float(Seite.Width()), H = float(Seite.Height());

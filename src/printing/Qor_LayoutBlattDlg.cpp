@@ -849,8 +849,7 @@ void TDlgLayoutBlatt::Preview1Paint()
     if (!Canvas)
         return;
     TMyGraphics G(Canvas, false, true);
-    const TGPMatrix Abbildung(Preview1->Mapping());
-    G.SetTransform(&Abbildung);
+    // The canvas maps sheet coordinates to the preview's pixels.
     if (FEtiBlatt) {
         FEtiBlatt->DrawEtiketten(&G);
         return;

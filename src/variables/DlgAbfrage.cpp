@@ -369,9 +369,7 @@ void TDlgAbfrage::LWVorschauPaint()
     TMyGraphics G(Canvas, false, true);
     G.SetTextRenderingHint(TextRenderingHintAntiAlias);
     G.SetSmoothingMode(SmoothingModeAntiAlias);
-    // label units to the preview's pixels, the region's corner at the label's corner
-    const TGPMatrix Abbildung(LWVorschau->Preview()->Mapping());
-    G.SetTransform(&Abbildung);
+    // The canvas maps label units to the preview's pixels; the region's corner at the label's corner.
     const TGPRectF R = FBereich->PaintRect();
     G.TranslateTransform(-R.X, -R.Y);
     FBereich->PaintHintergrund(&G);

@@ -9,6 +9,8 @@
 #include "platform/print/SystemPrinters.h"
 
 #include <QtCore/QTimer>
+#include <QtCore/QTranslator>
+#include <QtWidgets/QDialogButtonBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
 
@@ -281,6 +283,19 @@ TEST(StartWindows, IdentityAndSwitches)
     SetQorIdentity();
     EXPECT_EQ(QGuiApplication::desktopFileName(), "MoxPelvant.Qor5");
     DoneBasics();
+}
+
+// Qt's standard buttons and file dialogs speak German.
+TEST(StartWindows, QtsOwnTextsAreGerman)
+{
+    ASSERT_TRUE(InstallQtTranslation()) << "Qt's German translation (qt6-translations-l10n) is installed";
+    QDialogButtonBox Box(QDialogButtonBox::Cancel | QDialogButtonBox::Open);
+    EXPECT_EQ(Box.button(QDialogButtonBox::Cancel)->text(), "Abbrechen");
+    EXPECT_EQ(Box.button(QDialogButtonBox::Open)->text().remove('&'), QString::fromUtf8("Öffnen"));
+    for (QTranslator* T : qApp->findChildren<QTranslator*>()) {
+        QCoreApplication::removeTranslator(T);
+        delete T;
+    }
 }
 
 } // namespace

@@ -20,6 +20,8 @@
 #include <QtCore/QCoreApplication>
 #include <QtCore/QTimer>
 #include <QtGui/QImage>
+#include <QtGui/QPainter>
+#include <QtGui/QTransform>
 
 #include <gtest/gtest.h>
 
@@ -59,33 +61,46 @@ bool Near(QRgb C, ARGB Expected, int Tolerance = 12)
            Tolerance;
 }
 
-// The design canvas: a bitmap showing the sheet from Visible's corner, at Zoom.
+// The design canvas as the layout window gives it: a bitmap whose painter maps sheet
+// coordinates to its pixels, pixel = Corner + coordinate × scale, the scale following Zoom.
 class TFakeLayoutWindow : public TDesignWindow
 {
 public:
-    TRect Visible{100, 50, 900, 550};
+    QPointF Corner{-100, -50};
     float ZoomValue = kPixelZoom;
     TBitmap Screen{800, 500};
     int Updates = 0;
 
+    double Scale() const { return ZoomValue * 96.0 / 25400.0; }
     TGPRectF GetVisibleRect() const override
     {
-        const float k = 25400.0f / (ZoomValue * 96.0f);
-        return TGPRectF{float(Visible.Left) * k, float(Visible.Top) * k, float(Visible.Width()) * k,
-                        float(Visible.Height()) * k};
+        const double k = Scale();
+        return TGPRectF{float(-Corner.x() / k), float(-Corner.y() / k), float(Screen.Width() / k),
+                        float(Screen.Height() / k)};
     }
     float Zoom() const override { return ZoomValue; }
-    TRect VisibleSheetRect() const override { return Visible; }
-    TCanvas* GetLayoutCanvas() override { return Screen.Canvas(); }
+    TRect VisibleSheetRect() const override
+    {
+        const TGPRectF r = GetVisibleRect();
+        return TRect{int32_t(-r.X), int32_t(-r.Y), int32_t(r.Width - r.X), int32_t(r.Height - r.Y)};
+    }
+    TSheetMapping SheetMapping() const override
+    {
+        return TSheetMapping{Scale(), Scale(), Corner.x(), Corner.y(), Screen.Width(), Screen.Height()};
+    }
+    TCanvas* GetLayoutCanvas() override
+    {
+        Screen.Canvas()->Handle()->setTransform(QTransform(Scale(), 0, 0, Scale(), Corner.x(), Corner.y()));
+        return Screen.Canvas();
+    }
     void LayoutUpdate() override { ++Updates; }
 
     // The screen pixel showing a document point.
     QRgb At(float X, float Y)
     {
         Screen.Canvas()->Release();
-        const float k = ZoomValue * 96.0f / 25400.0f;
-        return Screen.Image().pixel(int(std::floor(X * k)) - Visible.Left,
-                                    int(std::floor(Y * k)) - Visible.Top);
+        const TSheetMapping m = SheetMapping();
+        return Screen.Image().pixel(int(std::floor(m.PixelX(X))), int(std::floor(m.PixelY(Y))));
     }
     // Screen pixels of a document rectangle that pass Test.
     int Count(float X1, float Y1, float X2, float Y2, const std::function<bool(QRgb)>& Test)
@@ -508,7 +523,7 @@ TEST_F(PainterFixture, ZoomChangeReachesTheZoomThreadOnceAndPaintingRunsNoEvents
     Painter.OnNormal = [&] {
         TBitmap bitmap(10, 10);
         TMyGraphics g(bitmap.Canvas(), false, true);
-        Painter.SetCanvasSystem(&g, TPoint{});
+        Painter.SetCanvasSystem(&g, true);
         Painter.PaintWorkSpace(&g);
     };
 

@@ -328,21 +328,43 @@ TEST(GdiPlusGraphics, DeviceContextPaintsInDevicePixels)
     EXPECT_EQ(PaintedIn(img).Bounds, QRect(2, 2, 2, 2));
 }
 
-TEST(GdiPlusGraphics, OnAPainterItLeavesThePainterAsFound)
+TEST(GdiPlusGraphics, OnAPainterItKeepsItsMappingAndClipAndLeavesThePainterAsFound)
 {
-    QImage img = Canvas(10, 10);
+    // The painter maps (x, y) to (2x + 5, 2y + 5) and clips to device pixels 5..8 across.
+    const struct
     {
-        QPainter p(&img);
-        p.translate(5, 5);
-        p.setClipRect(QRect(0, 0, 2, 2));
+        bool KeepMapping;
+        QRectF World; // filled in world units
+        QRect Expected;
+    } cases[] = {
+        {true, QRectF(-1000, -1000, 3000, 3000), QRect(5, 5, 4, 4)},
+        {true, QRectF(0, 0, 1, 1), QRect(5, 5, 2, 2)},
+        {true, QRectF(1, 0, 1, 2), QRect(7, 5, 2, 4)},
+        {false, QRectF(-1000, -1000, 3000, 3000), QRect(0, 0, 10, 10)},
+        {false, QRectF(1, 0, 1, 2), QRect(1, 0, 1, 2)},
+    };
+    for (const auto& c : cases) {
+        QImage img = Canvas(10, 10);
         {
-            TGPGraphics g(&p);
-            FillAll(g); // device pixels, no painter transform or clip
+            QPainter p(&img);
+            p.setClipRect(QRect(5, 5, 4, 4));
+            p.translate(5, 5);
+            p.scale(2, 2);
+            const QTransform before = p.transform();
+            {
+                TGPGraphics g(&p, c.KeepMapping);
+                const TGPSolidBrush red(kRed);
+                EXPECT_EQ(g.FillRectangle(&red, float(c.World.x()), float(c.World.y()), float(c.World.width()),
+                                          float(c.World.height())),
+                          Ok);
+            }
+            EXPECT_EQ(p.transform(), before);
+            EXPECT_TRUE(p.hasClipping());
         }
-        EXPECT_EQ(p.transform(), QTransform::fromTranslate(5, 5));
-        EXPECT_TRUE(p.hasClipping());
+        const Painted painted = PaintedIn(img);
+        EXPECT_EQ(painted.Bounds, c.Expected) << c.KeepMapping << " " << c.World.x();
+        EXPECT_EQ(painted.Count, c.Expected.width() * c.Expected.height());
     }
-    EXPECT_EQ(PaintedIn(img).Count, 100);
 }
 
 TEST(GdiPlusGraphics, FillRegionAndPathFollowTheirAreas)

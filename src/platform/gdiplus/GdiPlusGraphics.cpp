@@ -96,7 +96,7 @@ TGPGraphics::TGPGraphics(QPaintDevice* device)
     Init(FOwnPainter.get(), float(device->logicalDpiX()), float(device->logicalDpiY()));
 }
 
-TGPGraphics::TGPGraphics(QPainter* painter)
+TGPGraphics::TGPGraphics(QPainter* painter, bool KeepMapping)
 {
     if (!painter || !painter->isActive()) {
         FLastStatus = InvalidParameter;
@@ -104,6 +104,13 @@ TGPGraphics::TGPGraphics(QPainter* painter)
     }
     FExternalPainter = true;
     painter->save();
+    if (KeepMapping) {
+        FBase = painter->worldTransform();
+        if (painter->hasClipping()) {
+            FHasBaseClip = true;
+            FBaseClip = FBase.map(painter->clipPath());
+        }
+    }
     Init(painter, float(painter->device()->logicalDpiX()), float(painter->device()->logicalDpiY()));
 }
 
@@ -289,7 +296,7 @@ void TGPGraphics::UpdateTransform()
         return gdip::UnitToPixels(FPageUnit, dpi);
     };
     FPage = QTransform::fromScale(factor(FDpiX) * FPageScale, factor(FDpiY) * FPageScale);
-    FWorldToDevice = FWorld * FPage;
+    FWorldToDevice = FWorld * FPage * FBase;
     const bool half = FPixelOffset == PixelOffsetModeHalf || FPixelOffset == PixelOffsetModeHighQuality;
     FRender = half ? FWorldToDevice * QTransform::fromTranslate(-0.5, -0.5) : FWorldToDevice;
 }
@@ -403,7 +410,7 @@ TStatus TGPGraphics::TransformPoints(TCoordinateSpace destSpace, TCoordinateSpac
     if (!pts || count < 0)
         return SetStatus(InvalidParameter);
     auto toDevice = [this](TCoordinateSpace s) {
-        return s == CoordinateSpaceWorld ? FWorldToDevice : s == CoordinateSpacePage ? FPage : QTransform();
+        return s == CoordinateSpaceWorld ? FWorldToDevice : s == CoordinateSpacePage ? FPage * FBase : QTransform();
     };
     bool ok = false;
     const QTransform fromDevice = toDevice(destSpace).inverted(&ok);
@@ -457,8 +464,12 @@ bool TGPGraphics::PreparePainter(bool text)
                                      ? QPainter::CompositionMode_Source
                                      : QPainter::CompositionMode_SourceOver);
     // the clip is rasterised with the hints above
-    if (FClip.Infinite())
+    if (FClip.Infinite() && !FHasBaseClip)
         FPainter->setClipping(false);
+    else if (FClip.Infinite())
+        FPainter->setClipPath(FBaseClip, Qt::ReplaceClip);
+    else if (FHasBaseClip)
+        FPainter->setClipPath(FClip.Area().intersected(FBaseClip), Qt::ReplaceClip);
     else
         FPainter->setClipPath(FClip.Area(), Qt::ReplaceClip);
     FPainterDirty = false;

@@ -27,7 +27,10 @@ public:
     // Paints on a device through a painter of its own.
     explicit TGPGraphics(QPaintDevice* device);
     // Paints through an open painter (also a device context); its state is restored at the end.
-    explicit TGPGraphics(QPainter* painter);
+    // With KeepMapping the painter's transform and clip stay below the graphics' own: world,
+    // then page, then the painter's mapping make device pixels, and nothing is drawn outside
+    // the painter's clip. Without it the graphics starts from the device's pixels.
+    explicit TGPGraphics(QPainter* painter, bool KeepMapping = true);
     virtual ~TGPGraphics();
     TGPGraphics(const TGPGraphics&) = delete;
     TGPGraphics& operator=(const TGPGraphics&) = delete;
@@ -244,7 +247,7 @@ public:
     TStatus DrawRoundRect(const TGPPen* pen, const TGPRect& rect, int32_t roundW, int32_t roundH);
     TStatus DrawRoundRect(const TGPPen* pen, const TRect& rect, int32_t roundW, int32_t roundH);
 
-    // World to device pixels (page transform after the world matrix).
+    // World to device pixels (page transform after the world matrix, then the painter's mapping).
     const QTransform& WorldToDevice() const { return FWorldToDevice; }
     // The device area painted on, in device pixels.
     QRectF DeviceBounds() const;
@@ -285,8 +288,11 @@ private:
     TUnit FPageUnit = UnitDisplay;
     float FPageScale = 1;
     QTransform FPage;
+    QTransform FBase; // the given painter's mapping
     QTransform FWorldToDevice;
     QTransform FRender; // FWorldToDevice with the pixel offset
+    bool FHasBaseClip = false;
+    QPainterPath FBaseClip; // the given painter's clip, device space
 
     TGPRegion FClip; // device space
     TSmoothingMode FSmoothing = SmoothingModeDefault;
