@@ -107,8 +107,8 @@ TRect TFeldBasis::GetWinRect() const
     TRect r;
     r.Left = RoundClamped(FWinRect.X);
     r.Top = RoundClamped(FWinRect.Y);
-    r.Right = r.Left + RoundClamped(FWinRect.Width);
-    r.Bottom = r.Top + RoundClamped(FWinRect.Height);
+    r.Right = RoundClamped(double(r.Left) + RoundClamped(FWinRect.Width));
+    r.Bottom = RoundClamped(double(r.Top) + RoundClamped(FWinRect.Height));
     return r;
 }
 

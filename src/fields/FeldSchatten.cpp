@@ -5,6 +5,7 @@
 #include "graphics/GdiPStuff_Engine.h"
 #include "platform/gdiplus/GdiPlusGraphics.h"
 #include "platform/gdiplus/GdiPlusPath.h"
+#include "text/TextReading.h"
 
 #include <cmath>
 
@@ -77,8 +78,8 @@ void TFeldSchatten::Paint(TMyGraphics* Graphics, const TGPGraphicsPath* Path, fl
 
 void TFeldSchatten::Read(TReader* Reader)
 {
-    FSchattenArt = TSchattenArt(uint8_t(Reader->ReadInteger()));
-    FSchattenRichtung = TGPShadowDirection(uint8_t(Reader->ReadInteger()));
+    FSchattenArt = ReadOrdinalOrDefault(*Reader, saVerlauf, saKeine);
+    FSchattenRichtung = ReadOrdinalOrDefault(*Reader, sdTopRight, sdBottomRight);
     FBreite = float(Reader->ReadFloat());
     FSchattenFarbe = ARGB(Reader->ReadInt64());
     FGluehFarbe = ARGB(Reader->ReadInt64());

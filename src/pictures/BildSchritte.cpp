@@ -622,7 +622,7 @@ void TBF_AusgabeBild::ReadBis35(TReader& Reader, int32_t FileVers)
     ARGB rahmenFarbe, fuellFarbe;
     bool fuellung;
     if (FileVers < 13) {
-        rahmenDicke = float(Reader.ReadInteger());
+        rahmenDicke = SafeRahmenDicke(Reader.ReadInteger());
         rahmenFarbe = ColorToARGB(TColor(Reader.ReadInteger()));
         fuellung = Reader.ReadBoolean();
         fuellFarbe = ColorToARGB(TColor(Reader.ReadInteger()));

@@ -20,7 +20,10 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <functional>
@@ -219,6 +222,56 @@ TEST_F(BildSchritte, RefusedLoadLeavesTheStepAsItWas)
     }
     EXPECT_EQ(ImageCache().Count(), 1);
     EXPECT_EQ(before->RefCount(), 1);
+}
+
+// A placeable WMF of 66 bytes whose header claims 65535 x 65535 units (16 GiB as pixels).
+const unsigned char HugePlaceableWmf[] = {
+    0xd7, 0xcd, 0xc6, 0x9a, 0x00, 0x00, 0x00, 0x80, 0x00, 0x80, 0xff, 0x7f, 0xff, 0x7f, 0xa0, 0x05, 0x00,
+    0x00, 0x00, 0x00, 0xb1, 0x52, 0x01, 0x00, 0x09, 0x00, 0x00, 0x03, 0x16, 0x00, 0x00, 0x00, 0x00, 0x00,
+    0x05, 0x00, 0x00, 0x00, 0x00, 0x00, 0x05, 0x00, 0x00, 0x00, 0x0b, 0x02, 0x00, 0x80, 0x00, 0x80, 0x05,
+    0x00, 0x00, 0x00, 0x0c, 0x02, 0xff, 0xff, 0xff, 0xff, 0x03, 0x00, 0x00, 0x00, 0x00, 0x00};
+
+TEST_F(BildSchritte, MetafileClaimingAHugeSizeIsRefusedInBoundedMemory)
+{
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the address sanitizer reserves more address space than the limit";
+#endif
+    const QString path = WriteFile(FDir, "riesig.wmf",
+                                   QByteArray(reinterpret_cast<const char*>(HugePlaceableWmf),
+                                              qsizetype(sizeof HugePlaceableWmf)));
+    int fds[2];
+    ASSERT_EQ(pipe(fds), 0);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        // the load runs in a child under an address-space limit of 1 GiB
+        close(fds[0]);
+        const rlimit limit{rlim_t(1) << 30, rlim_t(1) << 30};
+        QByteArray message = "(no limit)";
+        if (setrlimit(RLIMIT_AS, &limit) == 0) {
+            try {
+                TBF_OriginalBild step(nullptr);
+                step.LoadFromFile(path);
+                message = "(loaded)";
+            } catch (const Exception& e) {
+                message = e.Message().toUtf8();
+            } catch (const std::bad_alloc&) {
+                message = "(out of memory)";
+            }
+        }
+        const bool written = write(fds[1], message.constData(), size_t(message.size())) == message.size();
+        _exit(written ? 0 : 1);
+    }
+    close(fds[1]);
+    QByteArray message;
+    char chunk[256];
+    for (ssize_t n; (n = read(fds[0], chunk, sizeof chunk)) > 0;)
+        message.append(chunk, qsizetype(n));
+    close(fds[0]);
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    EXPECT_EQ(QString::fromUtf8(message), QStringLiteral("Die Datei %1 enthält kein lesbares Bild.").arg(path));
 }
 
 TEST_F(BildSchritte, AssignMovesOneReferenceEachWayAndClearingReleases)

@@ -1,22 +1,11 @@
-// libFuzzer harness for the records of the source and the output step, run by hand.
+// libFuzzer harness for the records of the source and the output step.
 //
 // The first input byte picks the reader and, for the old readers, the file version; the rest
 // is the record. A record that reads through Read must write, read back and write again to the
 // same bytes; painting must never raise.
-//
-// Build (after the normal build in build/), from the repository root, as one command line:
-//   clang++ -std=c++20 -g -O1 -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined
-//     -DQT_NO_KEYWORDS -Isrc $(pkg-config --cflags Qt6Core Qt6Gui Qt6Widgets)
-//     tools/fuzz/BildSchritteFuzz.cpp src/pictures/BildSchritte.cpp src/pictures/ImageCache.cpp
-//     src/app/Filer.cpp
-//     -Wl,--start-group build/src/libqor_designer.a build/src/libqor_shared.a -Wl,--end-group
-//     $(pkg-config --libs Qt6Core Qt6Gui Qt6Widgets Qt6PrintSupport Qt6Svg fontconfig freetype2 zlib libwmf)
-//     -lgif -lemf2svg -lpthread -o build/BildSchritteFuzz
-// Run (offscreen, for the picture decoder):
-//   mkdir -p build/bildschritte-corpus
-//   QT_QPA_PLATFORM=offscreen build/BildSchritteFuzz -max_total_time=300 -max_len=4096
-//   build/bildschritte-corpus
+// Built and run by scripts/fuzz; the replay test runs it over tests/data/fuzz/BildSchritteFuzz/.
 
+#include "FuzzHarness.h"
 #include "app/Filer.h"
 #include "foundation/Exceptions.h"
 #include "graphics/GdiPStuff_Engine.h"
@@ -25,14 +14,13 @@
 
 #include <QtCore/QBuffer>
 #include <QtCore/QByteArray>
-#include <QtGui/QGuiApplication>
 
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <functional>
 
-namespace {
+namespace BildSchritteFuzz {
 
 QByteArray Written(const TBildFilterBasis& Step)
 {
@@ -66,16 +54,8 @@ void CheckRoundTrip(const TBildFilterBasis& Step, TBildFilterBasis& Fresh)
         std::abort();
 }
 
-} // namespace
-
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size)
+int TestOneInput(const uint8_t* Data, size_t Size)
 {
-    static int argc = 1;
-    static char name[] = "BildSchritteFuzz";
-    static char* argv[] = {name, nullptr};
-    static QGuiApplication app(argc, argv);
-    static const bool started = (InitializeGdiPStuff(), true);
-    (void)started;
     if (Size < 1)
         return 0;
     const uint8_t pick = Data[0];
@@ -117,3 +97,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size)
     ImageCache().Clear();
     return 0;
 }
+
+} // namespace BildSchritteFuzz
+
+QOR_FUZZ_HARNESS(BildSchritteFuzz)

@@ -1,35 +1,25 @@
-// libFuzzer harness for the picture section reader, run by hand.
+// libFuzzer harness for the picture section reader.
 //
 // The first input byte picks the file version (30 when odd, else the current one), the rest is
 // the section. A section that reads gets one reference per entry and must write, read back and
 // write again to the same bytes. The memory limit is set to 64 bytes so that larger entries go
 // through the temporary files.
-//
-// Build (after the normal build in build/), from the repository root, as one command line:
-//   clang++ -std=c++20 -g -O1 -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined
-//     -DQT_NO_KEYWORDS -Isrc $(pkg-config --cflags Qt6Core Qt6Gui Qt6Widgets)
-//     tools/fuzz/ImageCacheFuzz.cpp src/pictures/ImageCache.cpp src/app/Filer.cpp
-//     -Wl,--start-group build/src/libqor_designer.a build/src/libqor_shared.a -Wl,--end-group
-//     $(pkg-config --libs Qt6Core Qt6Gui Qt6Widgets Qt6PrintSupport Qt6Svg fontconfig freetype2 zlib libwmf)
-//     -lgif -lemf2svg -lpthread -o build/ImageCacheFuzz
-// Run (offscreen, for the picture decoder of old sections):
-//   mkdir -p build/imagecache-corpus
-//   QT_QPA_PLATFORM=offscreen build/ImageCacheFuzz -max_total_time=300 -max_len=8192 build/imagecache-corpus
+// Built and run by scripts/fuzz; the replay test runs it over tests/data/fuzz/ImageCacheFuzz/.
 
+#include "FuzzHarness.h"
 #include "app/Filer.h"
 #include "foundation/Exceptions.h"
 #include "pictures/ImageCache.h"
 
 #include <QtCore/QBuffer>
 #include <QtCore/QByteArray>
-#include <QtGui/QGuiApplication>
 
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <vector>
 
-namespace {
+namespace ImageCacheFuzz {
 
 QByteArray SectionOf(TImageCache& Cache)
 {
@@ -71,14 +61,8 @@ std::vector<TMemoryImagePtr> ReferenceAll(TImageCache& Cache)
     return held;
 }
 
-} // namespace
-
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size)
+int TestOneInput(const uint8_t* Data, size_t Size)
 {
-    static int argc = 1;
-    static char name[] = "ImageCacheFuzz";
-    static char* argv[] = {name, nullptr};
-    static QGuiApplication app(argc, argv);
     if (Size < 1)
         return 0;
     const int32_t fileVers = (Data[0] & 1) ? 30 : CurrentFileVersion;
@@ -107,3 +91,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size)
         again.RemoveImage(image);
     return 0;
 }
+
+} // namespace ImageCacheFuzz
+
+QOR_FUZZ_HARNESS(ImageCacheFuzz)

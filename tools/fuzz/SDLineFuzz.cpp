@@ -1,22 +1,11 @@
 // libFuzzer harness for the data-file reader: decoding, line ends, delimited and fixed-width
 // splitting and the reference expansion over the records read.
 //
-// Built by hand, from the repository root, with clang against the libraries of a normal build
-// (a build configured with CMAKE_CXX_FLAGS="-fsanitize=fuzzer-no-link,address" guides it better):
-//   cmake --build build --parallel 3 --target qor_designer
-//   L=/usr/lib/x86_64-linux-gnu
-//   clang++ -std=c++20 -g -O1 -fsanitize=fuzzer,address,undefined -DQT_NO_KEYWORDS -Isrc \
-//       -isystem /usr/include/x86_64-linux-gnu/qt6 -isystem /usr/include/x86_64-linux-gnu/qt6/QtCore \
-//       -isystem /usr/include/x86_64-linux-gnu/qt6/QtGui -isystem /usr/include/x86_64-linux-gnu/qt6/QtWidgets \
-//       tools/fuzz/SDLineFuzz.cpp build/src/libqor_designer.a build/src/libqor_shared.a \
-//       $L/libQt6PrintSupport.so.6 $L/libQt6Svg.so.6 $L/libQt6Widgets.so.6 $L/libQt6Gui.so.6 $L/libQt6Core.so.6 \
-//       -lfreetype -lfontconfig -lgif -lz -lwmf -lwmflite -lemf2svg -lX11 -lexpat -ljpeg -lpng -lGLX -lOpenGL \
-//       -o sd-line-fuzz
-//   QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=0 ./sd-line-fuzz -max_len=100000 -timeout=10 corpus/
-//
 // Input: byte 0 chooses the reading options, byte 1 the field count, then two bytes of position
 // and length per field for fixed widths; the rest is the file.
+// Built and run by scripts/fuzz; the replay test runs it over tests/data/fuzz/SDLineFuzz/.
 
+#include "FuzzHarness.h"
 #include "variables/Seriendruck.h"
 
 #include <QtCore/QFile>
@@ -27,7 +16,7 @@
 #include <cstdlib>
 #include <unistd.h>
 
-namespace {
+namespace SDLineFuzz {
 
 QString FuzzFile()
 {
@@ -35,9 +24,7 @@ QString FuzzFile()
     return name;
 }
 
-} // namespace
-
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+int TestOneInput(const uint8_t* data, size_t size)
 {
     if (size < 2)
         return 0;
@@ -88,3 +75,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     sd.ImportTextBuffer({line, line});
     return 0;
 }
+
+} // namespace SDLineFuzz
+
+QOR_FUZZ_HARNESS(SDLineFuzz)

@@ -1,18 +1,10 @@
-// libFuzzer harness for the serial-print settings record, run by hand.
+// libFuzzer harness for the serial-print settings record.
 //
 // The first input byte picks the file version (30, 33, 34, 35 or the current one), the rest is the
 // record. A record that reads must write, read back and write again to the same bytes.
-//
-// Build (after the normal build in build/), from the repository root, as one command line:
-//   clang++ -std=c++20 -g -O1 -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined
-//     -DQT_NO_KEYWORDS -Isrc $(pkg-config --cflags Qt6Core Qt6Gui Qt6Widgets)
-//     tools/fuzz/SDRecordFuzz.cpp src/variables/Seriendruck_Record.cpp src/app/Filer.cpp
-//     -Wl,--start-group build/src/libqor_designer.a build/src/libqor_shared.a -Wl,--end-group
-//     $(pkg-config --libs Qt6Core Qt6Gui Qt6Widgets Qt6PrintSupport Qt6Svg fontconfig freetype2 zlib libwmf)
-//     -lgif -lemf2svg -lpthread -o build/SDRecordFuzz
-// Run:
-//   mkdir -p build/sdrecord-corpus && build/SDRecordFuzz -max_total_time=300 build/sdrecord-corpus
+// Built and run by scripts/fuzz; the replay test runs it over tests/data/fuzz/SDRecordFuzz/.
 
+#include "FuzzHarness.h"
 #include "app/Filer.h"
 #include "foundation/Exceptions.h"
 #include "variables/Seriendruck.h"
@@ -24,7 +16,7 @@
 #include <cstdint>
 #include <cstdlib>
 
-namespace {
+namespace SDRecordFuzz {
 
 QByteArray Written(const TSeriendruckInfo& Info)
 {
@@ -47,9 +39,7 @@ void ReadFrom(TSeriendruckInfo& Info, const QByteArray& Bytes, int32_t Fv)
     Info.Read(reader, Fv);
 }
 
-} // namespace
-
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size)
+int TestOneInput(const uint8_t* Data, size_t Size)
 {
     if (Size < 1)
         return 0;
@@ -70,3 +60,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size)
         std::abort();
     return 0;
 }
+
+} // namespace SDRecordFuzz
+
+QOR_FUZZ_HARNESS(SDRecordFuzz)

@@ -175,8 +175,11 @@ bool BmpComplete(const QByteArray& b)
     const uint32_t compression = ReadLE32(b, 30);
     if (compression != 0 && compression != 3)
         return fileSize <= uint32_t(b.size());
-    const int64_t stride = (width * bits + 31) / 32 * 4;
-    return int64_t(offset) + stride * height <= int64_t(b.size());
+    // at most 2^31 * 65535 bits a row, so the stride fits; the rows are counted, not multiplied
+    const int64_t stride = (std::abs(width) * bits + 31) / 32 * 4;
+    if (int64_t(offset) > int64_t(b.size()))
+        return false;
+    return stride == 0 || height <= (int64_t(b.size()) - int64_t(offset)) / stride;
 }
 
 bool Complete(const TGUID& format, const QByteArray& bytes)

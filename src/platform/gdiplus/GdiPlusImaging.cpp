@@ -442,22 +442,25 @@ TStatus TGPImage::RotateFlip(TRotateFlipType rotateFlipType)
 TGPBitmap::TGPBitmap(const QString& filename, bool useEmbeddedColorManagement)
     : TGPImage(filename, useEmbeddedColorManagement)
 {
-    if (FData->Type == ImageTypeMetafile) {
-        // a bitmap of a metafile holds the metafile's pixels
-        const QImage pixels = gdip::ImagePixels(*this);
-        gdip::FillImageData(*FData, pixels, PixelFormat32bppARGB);
-        FData->Meta.reset();
-    }
+    if (FData->Type == ImageTypeMetafile)
+        TakeMetafilePixels();
+}
+
+// A bitmap of a metafile holds the metafile's pixels; none above the pixel budget.
+void TGPBitmap::TakeMetafilePixels()
+{
+    const QImage pixels = gdip::ImagePixels(*this);
+    gdip::FillImageData(*FData, pixels, PixelFormat32bppARGB);
+    FData->Meta.reset();
+    if (pixels.isNull())
+        SetStatus(GenericError);
 }
 
 TGPBitmap::TGPBitmap(QIODevice* stream, bool useEmbeddedColorManagement)
     : TGPImage(stream, useEmbeddedColorManagement)
 {
-    if (FData->Type == ImageTypeMetafile) {
-        const QImage pixels = gdip::ImagePixels(*this);
-        gdip::FillImageData(*FData, pixels, PixelFormat32bppARGB);
-        FData->Meta.reset();
-    }
+    if (FData->Type == ImageTypeMetafile)
+        TakeMetafilePixels();
 }
 
 TGPBitmap::TGPBitmap(int32_t width, int32_t height, TPixelFormat format)

@@ -190,6 +190,7 @@ public:
 
 private:
     TGPBitmap() = default;
+    void TakeMetafilePixels();
 };
 
 // ---------------------------------------------------------------- metafiles

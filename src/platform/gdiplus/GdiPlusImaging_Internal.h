@@ -83,7 +83,11 @@ TStatus PaintMetafile(MetafileData& meta, QPainter& painter, const QRectF& bound
 // Converts bytes to SVG text (cached across metafiles with the same bytes).
 TStatus MetafileToSvg(const QByteArray& bytes, const TMetafileHeader& header, QByteArray& svg);
 
-// The metafile rendered at width x height pixels (ARGB32).
+// The most pixels a metafile is rendered to: as many as the picture readers allow a raster
+// picture (1 GiB at four bytes a pixel).
+constexpr int64_t MaxMetafilePixels = int64_t(256) * 1024 * 1024;
+
+// The metafile rendered at width x height pixels (ARGB32); none above MaxMetafilePixels.
 QImage RenderMetafile(MetafileData& meta, int32_t width, int32_t height);
 
 } // namespace gdip

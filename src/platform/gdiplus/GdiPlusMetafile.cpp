@@ -14,6 +14,7 @@ extern "C" {
 #include <libwmf/svg.h>
 }
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -83,7 +84,32 @@ TRect RectAt(const QByteArray& b, qsizetype at)
     return TRect{ReadI32(b, at), ReadI32(b, at + 4), ReadI32(b, at + 8), ReadI32(b, at + 12)};
 }
 
-// Every EMF record lies inside the bytes, and the chain reaches EMR_EOF.
+// The EMF+ records of the comment of size bytes at at lie inside its data.
+bool EmfPlusCommentSound(const QByteArray& b, qsizetype at, uint32_t size)
+{
+    if (size < 12)
+        return false;
+    const uint32_t data = Read32(b, at + 8);
+    if (data > size - 12)
+        return false;
+    if (data < 4 || Read32(b, at + 12) != EmfPlusComment)
+        return true;
+    qsizetype p = at + 16;
+    const qsizetype end = at + 12 + qsizetype(data);
+    while (p < end) {
+        if (end - p < 12)
+            return false;
+        const uint32_t recordSize = Read32(b, p + 4), dataSize = Read32(b, p + 8);
+        if (recordSize < 12 || recordSize % 4 != 0 || qsizetype(recordSize) > end - p ||
+            dataSize > recordSize - 12)
+            return false;
+        p += recordSize;
+    }
+    return true;
+}
+
+// Every EMF record lies inside the bytes, and so does every EMF+ record in a comment; the chain
+// reaches EMR_EOF.
 bool EmfChainSound(const QByteArray& b)
 {
     qsizetype at = 0;
@@ -93,6 +119,8 @@ bool EmfChainSound(const QByteArray& b)
             return false;
         if (type == EmrEof)
             return true;
+        if (type == EmrComment && !EmfPlusCommentSound(b, at, size))
+            return false;
         at += size;
     }
     return false;
@@ -145,6 +173,8 @@ TStatus ParseEmf(const QByteArray& b, TMetafileHeader& h)
     h.DpiY = e.szlMillimeters.cy > 0 && e.szlDevice.cy > 0
                  ? float(e.szlDevice.cy * 25.4 / e.szlMillimeters.cy)
                  : 96;
+    // the sizes derived below must fit in 32 bits
+    int64_t x = 0, y = 0, width = 0, height = 0;
 
     // an EMF+ header travels in the first comment record
     const qsizetype c = e.nSize;
@@ -162,19 +192,29 @@ TStatus ParseEmf(const QByteArray& b, TMetafileHeader& h)
     // the frame is in hundredths of a millimetre, both edges inclusive
     const TRect& f = e.rclFrame;
     if (f.Right > f.Left && f.Bottom > f.Top) {
-        h.X = int32_t(std::nearbyint(f.Left * h.DpiX / 2540.0));
-        h.Y = int32_t(std::nearbyint(f.Top * h.DpiY / 2540.0));
-        h.Width = int32_t(std::nearbyint((double(f.Right) - f.Left) * h.DpiX / 2540.0));
-        h.Height = int32_t(std::nearbyint((double(f.Bottom) - f.Top) * h.DpiY / 2540.0));
+        const double v[4] = {f.Left * double(h.DpiX) / 2540.0, f.Top * double(h.DpiY) / 2540.0,
+                             (double(f.Right) - f.Left) * h.DpiX / 2540.0,
+                             (double(f.Bottom) - f.Top) * h.DpiY / 2540.0};
+        for (double d : v)
+            if (!(std::fabs(d) < 2147483647.0))
+                return GenericError;
+        x = int64_t(std::nearbyint(v[0]));
+        y = int64_t(std::nearbyint(v[1]));
+        width = int64_t(std::nearbyint(v[2]));
+        height = int64_t(std::nearbyint(v[3]));
     } else {
         const TRect& r = e.rclBounds;
-        h.X = r.Left;
-        h.Y = r.Top;
-        h.Width = r.Right - r.Left + 1;
-        h.Height = r.Bottom - r.Top + 1;
+        x = r.Left;
+        y = r.Top;
+        width = int64_t(r.Right) - r.Left + 1;
+        height = int64_t(r.Bottom) - r.Top + 1;
     }
-    if (h.Width <= 0 || h.Height <= 0)
+    if (width <= 0 || height <= 0 || width > INT32_MAX || height > INT32_MAX)
         return GenericError;
+    h.X = int32_t(x);
+    h.Y = int32_t(y);
+    h.Width = int32_t(width);
+    h.Height = int32_t(height);
     return Ok;
 }
 
@@ -320,6 +360,29 @@ wmfMapping* WmfFontMap()
     return fonts.Map.data();
 }
 
+// Sets the header's file size and largest record of the WMF at start to what its records say,
+// since the player allocates by them; false when the records do not lie inside the bytes.
+bool WmfSizesTrue(QByteArray& b, qsizetype start)
+{
+    if (!IsWmfHeaderAt(b, start))
+        return false;
+    uint32_t largest = 0;
+    qsizetype at = start + WmfHeaderSize;
+    while (at + 6 <= b.size()) {
+        const uint32_t words = Read32(b, at);
+        if (words < 3 || uint64_t(words) * 2 > uint64_t(b.size() - at))
+            return false;
+        largest = std::max(largest, words);
+        at += qsizetype(words) * 2;
+        if (Read16(b, at - qsizetype(words) * 2 + 4) == 0)
+            break;
+    }
+    const uint32_t total = uint32_t((at - start) / 2);
+    std::memcpy(b.data() + start + 6, &total, 4);
+    std::memcpy(b.data() + start + 12, &largest, 4);
+    return largest > 0;
+}
+
 TStatus WmfToSvg(const QByteArray& bytes, const TMetafileHeader& h, QByteArray& svg)
 {
     wmfAPI* api = nullptr;
@@ -334,6 +397,8 @@ TStatus WmfToSvg(const QByteArray& bytes, const TMetafileHeader& h, QByteArray& 
         return GenericError;
     }
     QByteArray copy = bytes;
+    if (!WmfSizesTrue(copy, h.IsWmfPlaceable() ? PlaceableSize : 0))
+        return GenericError;
     TStatus status = GenericError;
     wmfD_Rect bbox{};
     if (wmf_mem_open(api, reinterpret_cast<unsigned char*>(copy.data()), long(copy.size())) == wmf_E_None &&
@@ -477,7 +542,7 @@ TStatus PaintMetafile(MetafileData& meta, QPainter& painter, const QRectF& bound
 
 QImage RenderMetafile(MetafileData& meta, int32_t width, int32_t height)
 {
-    if (width <= 0 || height <= 0)
+    if (width <= 0 || height <= 0 || int64_t(width) * height > MaxMetafilePixels)
         return {};
     QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
     if (image.isNull())
@@ -489,7 +554,7 @@ QImage RenderMetafile(MetafileData& meta, int32_t width, int32_t height)
         if (PaintMetafile(meta, painter, QRectF(0, 0, width, height)) != Ok)
             return {};
     }
-    return image.convertToFormat(QImage::Format_ARGB32);
+    return std::move(image).convertToFormat(QImage::Format_ARGB32);
 }
 
 } // namespace gdip

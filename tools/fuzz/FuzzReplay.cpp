@@ -1,0 +1,49 @@
+// Runs every harness's entry point over each file of its corpus, <corpora>/<harness>/, so that a
+// regression fails deterministically without libFuzzer. Arguments: the corpora folder, then
+// optionally the harnesses to run. Fails when a harness has no corpus.
+#include "FuzzHarness.h"
+
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QStringList>
+
+#include <cstdio>
+
+int main(int argc, char** argv)
+{
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: %s corpora [harness...]\n", argv[0]);
+        return 2;
+    }
+    const QString root = QString::fromLocal8Bit(argv[1]);
+    QStringList only;
+    for (int i = 2; i < argc; ++i)
+        only.append(QString::fromLocal8Bit(argv[i]));
+    StartFuzzing(argc, argv);
+    int status = 0;
+    for (const TFuzzHarness& h : FuzzHarnesses()) {
+        const QString name = QString::fromLatin1(h.Name);
+        if (!only.isEmpty() && !only.contains(name))
+            continue;
+        const QDir dir(root + QLatin1Char('/') + name);
+        const QStringList files = dir.entryList(QDir::Files, QDir::Name);
+        if (files.isEmpty()) {
+            std::fprintf(stderr, "%s: no corpus in %s\n", h.Name, qPrintable(dir.path()));
+            status = 1;
+            continue;
+        }
+        for (const QString& f : files) {
+            QFile file(dir.filePath(f));
+            if (!file.open(QIODevice::ReadOnly)) {
+                std::fprintf(stderr, "%s: cannot read %s\n", h.Name, qPrintable(f));
+                status = 1;
+                continue;
+            }
+            const QByteArray bytes = file.readAll();
+            h.Entry(reinterpret_cast<const uint8_t*>(bytes.constData()), size_t(bytes.size()));
+        }
+        std::printf("%s: %d inputs\n", h.Name, int(files.size()));
+        std::fflush(stdout);
+    }
+    return status;
+}

@@ -1,0 +1,28 @@
+#include "FuzzWelt.h"
+
+#include "document/DesignState.h"
+#include "document/LayoutSeite.h"
+#include "variables/Seriendruck.h"
+#include "variables/Variablen.h"
+
+TWelt::TWelt()
+{
+    SetEtikettenKatalog(&Katalog);
+    SetSeriendruckInfo(&SDInfo());
+    SetVariablen(&VarListe());
+    Layout = std::make_unique<TQorLayout>(nullptr, nullptr);
+    Bereiche = std::make_unique<TLayoutBereichService>(Layout.get());
+    DesignServices().Bereiche = Bereiche.get();
+    DesignServices().Pages = &SeitenService();
+    SetLayout(Layout.get());
+    Felder = std::make_unique<TQorFelder>(nullptr);
+    SetFelder(Felder.get());
+    Datei = std::make_unique<TLayoutDatei>(Host);
+    Datei->NewLayout();
+}
+
+TWelt& FuzzWelt()
+{
+    static TWelt welt;
+    return welt;
+}
