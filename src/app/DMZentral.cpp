@@ -1,6 +1,7 @@
 #include "app/DMZentral.h"
 
 #include "document/EditHelper.h"
+#include "document/FeldBasis.h"
 #include "foundation/ExtDlg.h"
 #include "foundation/MyImgList.h"
 #include "foundation/ProgGlobals.h"
@@ -18,6 +19,9 @@
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QWidget>
 
+#include <utility>
+#include <vector>
+
 TDMZentral* DMZentral = nullptr;
 
 void InitQorBilder()
@@ -27,7 +31,8 @@ void InitQorBilder()
 
 namespace {
 
-// Pictures of ILMenue22 from index 0, in index order; each is :/images/menu/<name>.svg.
+// Pictures of the actions, each :/images/menu/<name>.svg; they take the free slots of ILMenue22
+// from index 0, in this order.
 const QStringList& ActionNames()
 {
     static const QStringList Names = {
@@ -67,18 +72,49 @@ const QStringList& ActionNames()
     return Names;
 }
 
-// The label tabs' pictures sit at the indices the tabs ask for (the single design 104, the whole
-// sheet 106, the two designs 150 and 151); the slots in between stay unnamed and empty.
+// Pictures asked for by their index: the property panel's field-kind pictures (by the kind's
+// new-field action; groups by the grouping action) and the label tabs' (the single design 104,
+// the whole sheet 106, the two designs 150 and 151).
+std::vector<std::pair<int32_t, QString>> FixedPictures()
+{
+    const struct
+    {
+        TFeldType Kind;
+        const char* Name;
+    } Kinds[] = {{ftGruppe, "AcGruppeGruppiert"},
+                 {ftText, "AcFelderText"},
+                 {ftFlaeche, "AcFelderFlaeche"},
+                 {ftGrafik, "AcFelderGrafik"}};
+    std::vector<std::pair<int32_t, QString>> R;
+    for (const auto& K : Kinds)
+        R.emplace_back(FeldTypeInfos()[K.Kind].Img22, QLatin1String(K.Name));
+    R.emplace_back(104, QStringLiteral("TabEtikett1"));
+    R.emplace_back(106, QStringLiteral("TabBlatt"));
+    R.emplace_back(150, QStringLiteral("TabEtikett1"));
+    R.emplace_back(151, QStringLiteral("TabEtikett2"));
+    return R;
+}
+
+// Pictures of ILMenue22 in index order; slots nobody names stay empty.
 const QStringList& MenuNames()
 {
     static const QStringList Names = [] {
-        QStringList L = ActionNames();
-        while (L.size() < 152)
-            L << QString();
-        L[104] = QStringLiteral("TabEtikett1");
-        L[106] = QStringLiteral("TabBlatt");
-        L[150] = QStringLiteral("TabEtikett1");
-        L[151] = QStringLiteral("TabEtikett2");
+        QStringList L;
+        for (const auto& [Index, Name] : FixedPictures()) {
+            while (L.size() <= Index)
+                L << QString();
+            L[Index] = Name;
+        }
+        int32_t Free = 0;
+        for (const QString& Name : ActionNames()) {
+            if (L.contains(Name))
+                continue;
+            while (Free < L.size() && !L[Free].isEmpty())
+                ++Free;
+            if (Free == L.size())
+                L << QString();
+            L[Free] = Name;
+        }
         return L;
     }();
     return Names;

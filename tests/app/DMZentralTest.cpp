@@ -1,6 +1,7 @@
 #include "app/DMZentral.h"
 
 #include "document/EditHelper.h"
+#include "document/FeldBasis.h"
 #include "document/FeldFlaeche.h"
 #include "foundation/MyImgList.h"
 #include "foundation/ProgGlobals.h"
@@ -14,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -198,6 +201,50 @@ TEST(DMZentral, TheLabelTabsFindTheirPicturesAtTheirIndices)
     EXPECT_EQ(DM.ILMenue22->Image(104), DM.ILMenue22->Image(150));
     EXPECT_NE(DM.ILMenue22->Image(150), DM.ILMenue22->Image(151));
     EXPECT_NE(DM.ILMenue22->Image(104), DM.ILMenue22->Image(106));
+}
+
+// The property panel's field-kind pictures sit at the kinds' 22-pixel indices, each a picture of
+// its own; the actions whose slots they took still find their pictures by name.
+TEST(DMZentral, TheFieldKindsFindTheirPicturesAtTheirIndices)
+{
+    TDMZentral DM;
+    const struct
+    {
+        TFeldType Kind;
+        int32_t Index;
+        const char* Name;
+    } Cases[] = {{ftGruppe, 82, "AcGruppeGruppiert"},
+                 {ftText, 20, "AcFelderText"},
+                 {ftFlaeche, 4, "AcFelderFlaeche"},
+                 {ftGrafik, 6, "AcFelderGrafik"}};
+    std::set<QByteArray> Seen;
+    for (const auto& C : Cases) {
+        SCOPED_TRACE(C.Name);
+        EXPECT_EQ(FeldTypeInfos()[C.Kind].Img22, C.Index);
+        ASSERT_GT(DM.ILMenue22->Count(), C.Index);
+        EXPECT_EQ(TDMZentral::MenuImageNames().value(C.Index), QLatin1String(C.Name));
+        EXPECT_EQ(TDMZentral::MenuImage(QLatin1String(C.Name)), C.Index);
+        const QImage Image = DM.ILMenue22->Image(C.Index);
+        int Opaque = 0;
+        for (int y = 0; y < 22; ++y)
+            for (int x = 0; x < 22; ++x)
+                Opaque += qAlpha(Image.pixel(x, y)) > 128;
+        EXPECT_GT(Opaque, 10);
+        Seen.insert(QByteArray(reinterpret_cast<const char*>(Image.constBits()), int(Image.sizeInBytes())));
+    }
+    EXPECT_EQ(Seen.size(), std::size(Cases));
+    // Every action's picture appears once, away from the kinds' and tabs' slots.
+    for (const char* Action : {"AcDateiNeu", "AcDateiSpeichern", "AcEditCut", "AcWZHundertstel", "AcFelderPfeil",
+                               "AcFelderEigenschaft"}) {
+        SCOPED_TRACE(Action);
+        const int32_t Index = TDMZentral::MenuImage(QLatin1String(Action));
+        ASSERT_GE(Index, 0);
+        EXPECT_EQ(TDMZentral::MenuImageNames().count(QLatin1String(Action)), 1);
+        for (const auto& C : Cases)
+            EXPECT_NE(Index, C.Index);
+        for (const int32_t Tab : {104, 106, 150, 151})
+            EXPECT_NE(Index, Tab);
+    }
 }
 
 TEST(DMZentral, EveryNamedPictureIsDrawnAtItsListsSize)

@@ -12,6 +12,7 @@
 #include "document/QorLayout.h"
 #include "foundation/CustomInput.h"
 #include "foundation/ExtDlg.h"
+#include "foundation/MyImgList.h"
 #include "printing/DlgDruckStart.h"
 #include "printing/DlgDrucken.h"
 #include "printing/EtikettenBlatt.h"
@@ -21,6 +22,7 @@
 #include "printing/Qor_EtiAssistentDlg.h"
 #include "printing/Qor_LayoutBlattDlg.h"
 #include "properties/DlgSchriften.h"
+#include "properties/EigenschaftenFra.h"
 #include "document/FeldTextBasis.h"
 #include "platform/print/SystemPrinters.h"
 #include "variables/Seriendruck.h"
@@ -29,6 +31,7 @@
 #include <QtCore/QBuffer>
 #include <QtCore/QProcess>
 #include <QtCore/QTimer>
+#include <QtGui/QPainter>
 #include <QtTest/QTest>
 #include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QComboBox>
@@ -506,6 +509,94 @@ TEST_F(MainRoadFixture, ASerialLayoutPrintsItsRecordsToThePdfPrinterAndKeepsItsK
     EXPECT_GT(Eins, 0);
     EXPECT_GT(Zwei, 4 * Eins);
     EXPECT_EQ(InkColumns(Seite, Etikett(2)), 0);
+}
+
+// The property panel's caption shows the kind picture of the field clicked on, and the group
+// picture while two fields are selected: the paint box holds that picture of the 22-pixel list
+// over its own colour.
+TEST_F(MainRoadFixture, ThePropertyPanelShowsTheKindPictureOfTheSelection)
+{
+    WriteOptions(false, false);
+    Start({});
+    ASSERT_TRUE(Main()->isVisible());
+    TEtikettenBlatt* Blatt = nullptr;
+    for (int32_t I = 0; I < EtikettenPool()->Count() && !Blatt; ++I)
+        if (EtikettenPool()->Items(I)->FEtikett1->FBreite >= 400 && EtikettenPool()->Items(I)->FEtikett1->FHoehe >= 300)
+            Blatt = EtikettenPool()->Items(I);
+    ASSERT_NE(Blatt, nullptr);
+    GetLayout()->FEtikettenBlatt = Blatt;
+    GetLayout()->SetEtikett(true);
+    Main()->SetAktBereich(GetLayout()->GetLayoutEtikett1());
+    Main()->UpdateLayoutActions();
+    Main()->ResetView(true);
+    Main()->resize(1400, 1000);
+    Main()->MIZoomClick(200);
+    QApplication::processEvents();
+    if (Main()->AcGitterEinfangen->isChecked())
+        Main()->AcGitterEinfangen->trigger();
+    std::vector<TFeldBasis*> Felder;
+    for (QAction* Tool : {Main()->AcFelderText, Main()->AcFelderFlaeche}) {
+        Tool->trigger();
+        const int32_t Y = 40 + 120 * int32_t(Felder.size());
+        Drag(50, Y, 350, Y + 80);
+        ASSERT_NE(EditHelper->GetAktFeld(), nullptr);
+        Felder.push_back(EditHelper->GetAktFeld());
+    }
+    Main()->AcFelderPfeil->trigger();
+    ASSERT_TRUE(Main()->BtnOpenEigenschaften->isVisible());
+    QTest::mouseClick(Main()->BtnOpenEigenschaften, Qt::LeftButton);
+    QApplication::processEvents();
+    TFraEigenschaften* Panel = TFraEigenschaften::Instance();
+    ASSERT_NE(Panel, nullptr);
+    ASSERT_FALSE(Panel->Collapsed());
+    ASSERT_EQ(TFraEigenschaften::Images22, DMZentral->ILMenue22);
+
+    const struct
+    {
+        const char* Name;
+        std::vector<int32_t> Clicked;
+        int32_t Picture;
+        const char* Action;
+    } Cases[] = {{"text", {0}, 20, "AcFelderText"},
+                 {"area", {1}, 4, "AcFelderFlaeche"},
+                 {"both", {0, 1}, 82, "AcGruppeGruppiert"}};
+    for (const auto& C : Cases) {
+        SCOPED_TRACE(C.Name);
+        for (size_t I = 0; I < C.Clicked.size(); ++I) {
+            TFeldBasis* F = Felder[size_t(C.Clicked[I])];
+            if (I == 0) {
+                const QPoint At = Pixel(int32_t(F->AbsPosX() + F->Width() / 2), int32_t(F->AbsPosY() + 10));
+                Mouse(QEvent::MouseMove, At, Qt::NoButton);
+                Mouse(QEvent::MouseButtonPress, At, Qt::LeftButton);
+                Mouse(QEvent::MouseButtonRelease, At, Qt::NoButton);
+            } else
+                Main()->ChangeFeld(F, false, true, false);
+        }
+        QApplication::processEvents();
+        EXPECT_EQ(EditHelper->SelCount(), int32_t(C.Clicked.size()));
+        EXPECT_EQ(Panel->PictureIndex(), C.Picture);
+        const QImage Shown = Panel->PBFeldTyp->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        ASSERT_EQ(Shown.size(), QSize(22, 22));
+        QImage Want(Shown.size(), QImage::Format_RGB32);
+        const QColor Back = Panel->PBFeldTyp->palette().color(QPalette::Window);
+        Want.fill(Back);
+        {
+            QPainter P(&Want);
+            // The picture of the kind's own action, as its tool button shows it.
+            EXPECT_EQ(TDMZentral::MenuImage(QLatin1String(C.Action)), C.Picture);
+            P.drawImage(0, 0, DMZentral->ILMenue22->Image(TDMZentral::MenuImage(QLatin1String(C.Action))));
+        }
+        int32_t Drawn = 0, Off = 0;
+        for (int Y = 0; Y < 22; ++Y)
+            for (int X = 0; X < 22; ++X) {
+                const QRgb S = Shown.pixel(X, Y), W = Want.pixel(X, Y);
+                Drawn += std::abs(qGray(S) - qGray(Back.rgb())) > 40;
+                Off += std::abs(qRed(S) - qRed(W)) > 8 || std::abs(qGreen(S) - qGreen(W)) > 8 ||
+                       std::abs(qBlue(S) - qBlue(W)) > 8;
+            }
+        EXPECT_GT(Drawn, 10);
+        EXPECT_EQ(Off, 0);
+    }
 }
 
 } // namespace
