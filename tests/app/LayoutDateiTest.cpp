@@ -333,16 +333,19 @@ TEST_F(LayoutDateiTest, RejectedAndDamagedFilesLeaveTheEmptyDefaultLayout)
         QByteArray Datei;
         TLayoutDialog Dialog;
         QString Text;
+        QString Titel;
     };
     const QByteArray Ganz = ProbeFile(TKopf{});
+    const QString Version = QStringLiteral("Falsche Layout-Version");
+    const QString Fehler = QStringLiteral("Fehler in Layout-Datei!");
     const Case Cases[] = {
-        {"lv 26", ProbeFile(Lv26), MsgLayoutError, LayoutFehlerText(lfNeuereVersion)},
-        {"fv 38", ProbeFile(Fv38), MsgLayoutError, LayoutFehlerText(lfNeuereVersion)},
-        {"wrong magic", ProbeFile(Magie), MsgLayoutError, LayoutFehlerText(lfKeineLayoutDatei)},
-        {"failing layout record", ProbeFile(Record), MsgLayoutError, LayoutFehlerText(lfLayoutRecord)},
-        {"cut file", Ganz.left(Ganz.size() - 3), MsgReadError, QString()},
-        {"new magic without nutrition", ProbeFile(OhneNwk), MsgReadError, QString()},
-        {"empty file", QByteArray(), MsgReadError, QString()},
+        {"lv 26", ProbeFile(Lv26), MsgLayoutError, LayoutFehlerText(lfNeuereVersion), Version},
+        {"fv 38", ProbeFile(Fv38), MsgLayoutError, LayoutFehlerText(lfNeuereVersion), Version},
+        {"wrong magic", ProbeFile(Magie), MsgLayoutError, LayoutFehlerText(lfKeineLayoutDatei), Version},
+        {"failing layout record", ProbeFile(Record), MsgLayoutDamaged, LayoutFehlerText(lfLayoutRecord), Fehler},
+        {"cut file", Ganz.left(Ganz.size() - 3), MsgReadError, QString(), Fehler},
+        {"new magic without nutrition", ProbeFile(OhneNwk), MsgReadError, QString(), Fehler},
+        {"empty file", QByteArray(), MsgReadError, QString(), Fehler},
     };
     const QString F = FilePath(QStringLiteral("kaputt.kvl"));
     for (const Case& C : Cases) {
@@ -354,6 +357,7 @@ TEST_F(LayoutDateiTest, RejectedAndDamagedFilesLeaveTheEmptyDefaultLayout)
         ASSERT_EQ(Host.Shown.size(), 1u);
         EXPECT_EQ(Host.Shown[0].Dialog, C.Dialog);
         EXPECT_EQ(Host.Shown[0].Args.value(0), C.Text);
+        EXPECT_EQ(LayoutMessage(Host.Shown[0].Dialog).Title, C.Titel);
         EXPECT_EQ(Felder->GetCount(), 0);
         EXPECT_TRUE(Datei->Path().isEmpty());
         EXPECT_NE(ProgOptionen().HistoryLastFile(), F) << "the file left the recent files";
@@ -366,6 +370,9 @@ TEST_F(LayoutDateiTest, RejectedAndDamagedFilesLeaveTheEmptyDefaultLayout)
               QStringLiteral("Die angegebene Datei kann nicht verarbeitet werden!\n\n"
                              "Die Datei wurde von einer höheren Programmversion erzeugt!"));
     EXPECT_EQ(LayoutMessage(MsgReadError).Title, QStringLiteral("Fehler in Layout-Datei!"));
+    EXPECT_EQ(LayoutMessageText(MsgLayoutDamaged, {LayoutFehlerText(lfLayoutRecord)}),
+              QStringLiteral("Die angegebene Datei kann nicht verarbeitet werden!\n\n"
+                             "Allgemeiner Lesefehler! (Vermutlich ist die Datei beschädigt.)"));
     EXPECT_EQ(LayoutMessageText(MsgReadError, {}),
               QStringLiteral(
                   "Beim Lesen der Layoutdatei trat ein Fehler auf.\n\nVermutlich ist die Datei beschädigt."));
