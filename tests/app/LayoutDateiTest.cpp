@@ -7,6 +7,7 @@
 #include "fills/GPTextureStuff.h"
 #include "fills/HatchFill.h"
 #include "fills/StrukturMuster.h"
+#include "pictures/BildSchritte.h"
 #include "foundation/SafeSave.h"
 #include "graphics/CustomColors.h"
 #include "properties/Qor_Eigenschaften.h"
@@ -118,7 +119,7 @@ TFeldText* AddText(TLayoutBereich* Bereich, TLayer* Layer, float X, const QStrin
 class LayoutDateiTest : public LayoutDateiFixture
 {
 protected:
-    TCachedImage Bild;
+    TImageInfos Bild;
 
     ~LayoutDateiTest() override
     {
@@ -139,7 +140,7 @@ protected:
         TLayer* Oben = Layers->AddNewLayer();
         ASSERT_EQ(Layers->Count(), 3);
 
-        Bild.Take(PngBytes(40, 20, qRgb(200, 30, 30)), 40, 20);
+        Bild.OriginalBild()->SetMemImage(PngBytes(40, 20, qRgb(200, 30, 30)));
         TLayoutBereich* B1 = Layout->GetLayoutEtikett1();
         B1->Fuellung()->ChangeBGTo(TFillImage(&Bild));
         B1->Fuellung()->SetDoFill(true);
@@ -255,6 +256,11 @@ TEST_F(LayoutDateiTest, SaveLoadSaveIsByteIdentical)
     EXPECT_EQ(CustomColors[0], 0x80FEDCBAu);
     EXPECT_EQ(Datei->DisplayName(), QStringLiteral("Etikett"));
     EXPECT_EQ(ProgOptionen().HistoryLastFile(), F);
+    // The picture comes back through the program's own picture record.
+    const auto* Hinten = dynamic_cast<const TFillImage*>(Layout->GetLayoutEtikett1()->Fuellung()->FillBG());
+    ASSERT_TRUE(Hinten && Hinten->Bild());
+    ASSERT_FALSE(Hinten->Bild()->GetEmpty());
+    EXPECT_EQ(Hinten->Bild()->OriginalBild()->MemImage()->Bytes(), PngBytes(40, 20, qRgb(200, 30, 30)));
 
     ASSERT_TRUE(Datei->SaveLayout(false));
     EXPECT_TRUE(Host.Shown.empty());
@@ -694,7 +700,7 @@ TEST_F(LayoutDateiTest, HostileFilesEndInBoundedTime)
     AddFlaeche(B1, Ebene, 10)->InnerFill()->Reset(bfVert, 0xFFFF0000, 0xFF0000FF, true);
     AddText(B1, Ebene, 20, QStringLiteral("Text"), false);
     VarListe().Add(std::make_unique<TVarKonstateText>(QStringLiteral("V"), QStringLiteral("W")));
-    Bild.Take(PngBytes(4, 4, qRgb(1, 2, 3)), 4, 4);
+    Bild.OriginalBild()->SetMemImage(PngBytes(4, 4, qRgb(1, 2, 3)));
     B1->Fuellung()->ChangeBGTo(TFillImage(&Bild));
     ASSERT_TRUE(SaveAs(QStringLiteral("Klein.kvl")));
     const QByteArray Ganz = ReadFile(FilePath(QStringLiteral("Klein.kvl")));
