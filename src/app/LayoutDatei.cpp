@@ -157,9 +157,9 @@ const TLayoutMessage& LayoutMessage(TLayoutDialog Dialog)
 
 QString LayoutDialogName(TLayoutDialog Dialog)
 {
-    static const char* const Names[] = {"DlgLayoutDatei", "DlgSameSDFile", "DlgDQNotFound",
+    static const char* const Names[] = {"DlgLayoutDatei",      "DlgSameSDFile",  "DlgDQNotFound",
                                         "MsgNoWordDataSource", "MsgLayoutError", "MsgReadError",
-                                        "MsgSaveError", "MsgOpenError", "MsgLayoutDamaged"};
+                                        "MsgSaveError",        "MsgOpenError",   "MsgLayoutDamaged"};
     static_assert(std::size(Names) == LayoutDialogCount);
     const auto Index = size_t(Dialog);
     return QString::fromLatin1(Names[Index < std::size(Names) ? Index : size_t(MsgReadError)]);

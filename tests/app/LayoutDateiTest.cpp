@@ -7,9 +7,9 @@
 #include "fills/GPTextureStuff.h"
 #include "fills/HatchFill.h"
 #include "fills/StrukturMuster.h"
-#include "pictures/BildSchritte.h"
 #include "foundation/SafeSave.h"
 #include "graphics/CustomColors.h"
+#include "pictures/BildSchritte.h"
 #include "properties/Qor_Eigenschaften.h"
 #include "variables/Variablen.h"
 
@@ -348,7 +348,8 @@ TEST_F(LayoutDateiTest, RejectedAndDamagedFilesLeaveTheEmptyDefaultLayout)
         {"lv 26", ProbeFile(Lv26), MsgLayoutError, LayoutFehlerText(lfNeuereVersion), Version},
         {"fv 38", ProbeFile(Fv38), MsgLayoutError, LayoutFehlerText(lfNeuereVersion), Version},
         {"wrong magic", ProbeFile(Magie), MsgLayoutError, LayoutFehlerText(lfKeineLayoutDatei), Version},
-        {"failing layout record", ProbeFile(Record), MsgLayoutDamaged, LayoutFehlerText(lfLayoutRecord), Fehler},
+        {"failing layout record", ProbeFile(Record), MsgLayoutDamaged, LayoutFehlerText(lfLayoutRecord),
+         Fehler},
         {"cut file", Ganz.left(Ganz.size() - 3), MsgReadError, QString(), Fehler},
         {"new magic without nutrition", ProbeFile(OhneNwk), MsgReadError, QString(), Fehler},
         {"empty file", QByteArray(), MsgReadError, QString(), Fehler},
