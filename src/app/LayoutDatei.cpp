@@ -87,7 +87,13 @@ const TLayoutMessage& MessageOf(TLayoutDialog Dialog)
          {QStringLiteral("\"%s\""), QStringLiteral("%s")},
          {QStringLiteral("OK")},
          0},
+        {QStringLiteral("Fehler in Layout-Datei!"),
+         {QStringLiteral("Die angegebene Datei kann nicht verarbeitet werden!"), QString(),
+          QStringLiteral("%s")},
+         {QStringLiteral("OK")},
+         0},
     };
+    static_assert(std::size(Messages) == LayoutDialogCount);
     const auto Index = size_t(Dialog);
     return Messages[Index < std::size(Messages) ? Index : size_t(MsgReadError)];
 }
@@ -147,6 +153,16 @@ QString BareFileName(const QString& Path)
 const TLayoutMessage& LayoutMessage(TLayoutDialog Dialog)
 {
     return MessageOf(Dialog);
+}
+
+QString LayoutDialogName(TLayoutDialog Dialog)
+{
+    static const char* const Names[] = {"DlgLayoutDatei",      "DlgSameSDFile",  "DlgDQNotFound",
+                                        "MsgNoWordDataSource", "MsgLayoutError", "MsgReadError",
+                                        "MsgSaveError",        "MsgOpenError",   "MsgLayoutDamaged"};
+    static_assert(std::size(Names) == LayoutDialogCount);
+    const auto Index = size_t(Dialog);
+    return QString::fromLatin1(Names[Index < std::size(Names) ? Index : size_t(MsgReadError)]);
 }
 
 QString LayoutMessageText(TLayoutDialog Dialog, const QStringList& Args)
@@ -540,7 +556,9 @@ bool TLayoutDatei::LoadLayout(const QString& FileName)
         if (LeseFehler)
             FHost.ShowDialog(MsgReadError, {});
         else
-            FHost.ShowDialog(MsgLayoutError, {LayoutFehlerText(Fehler)});
+            // A damaged layout record is no question of the version.
+            FHost.ShowDialog(Fehler == lfLayoutRecord ? MsgLayoutDamaged : MsgLayoutError,
+                             {LayoutFehlerText(Fehler)});
         ResetToEmpty();
         FLoadedVersion = CurrentLayoutVersion;
     }

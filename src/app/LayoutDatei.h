@@ -32,7 +32,11 @@ enum TLayoutDialog : int32_t
     MsgReadError,        // OK
     MsgSaveError,        // OK; file, reason and what became of the file
     MsgOpenError,        // OK; file and reason
+    MsgLayoutDamaged,    // OK; the argument is the error state's text
 };
+constexpr int32_t LayoutDialogCount = MsgLayoutDamaged + 1;
+// The name the main window knows the dialog by ("MsgReadError").
+QString LayoutDialogName(TLayoutDialog Dialog);
 
 // A dialog's title, text lines ("%s" takes the next argument) and buttons, default button by index.
 struct TLayoutMessage

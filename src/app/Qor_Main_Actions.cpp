@@ -172,10 +172,8 @@ int32_t TFrmMain::ShowMessage(const QString& Name, const QStringList& Args)
             Gefunden = true;
         }
     if (!Gefunden) {
-        static const char* const Datei[] = {"DlgLayoutDatei", "DlgSameSDFile", "DlgDQNotFound", "MsgNoWordDataSource",
-                                            "MsgLayoutError", "MsgReadError",  "MsgSaveError",  "MsgOpenError"};
-        for (int32_t I = 0; I < 8; ++I)
-            if (Name == QLatin1String(Datei[I])) {
+        for (int32_t I = 0; I < LayoutDialogCount; ++I)
+            if (Name == LayoutDialogName(TLayoutDialog(I))) {
                 const TLayoutMessage& M = LayoutMessage(TLayoutDialog(I));
                 Title = M.Title;
                 Lines = M.Lines;

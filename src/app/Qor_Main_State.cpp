@@ -576,10 +576,7 @@ void TMainEditHost::HideStatus()
 
 int32_t TMainDateiHost::ShowDialog(TLayoutDialog Dialog, const QStringList& Args)
 {
-    static const char* const Namen[] = {"DlgLayoutDatei", "DlgSameSDFile", "DlgDQNotFound", "MsgNoWordDataSource",
-                                        "MsgLayoutError", "MsgReadError",  "MsgSaveError",  "MsgOpenError"};
-    const QString Name = QString::fromLatin1(Namen[std::clamp(int32_t(Dialog), 0, 7)]);
-    return FMain->ShowMessage(Name, Args);
+    return FMain->ShowMessage(LayoutDialogName(Dialog), Args);
 }
 
 bool TMainDateiHost::ExecuteSaveDialog(const QString& Folder, const QString& Name, QString& FileName)

@@ -215,13 +215,37 @@ int TFailingFileOps::Close(int fd)
     return Fails() ? FFailError : error;
 }
 
+QString FileErrorText(int error)
+{
+    const QString system = QString::fromLocal8Bit(std::strerror(error));
+    QString own;
+    switch (error) {
+    case ENOSPC:
+        own = QStringLiteral("Der Datenträger ist voll");
+        break;
+    case EDQUOT:
+        own = QStringLiteral("Der zugeteilte Speicherplatz ist erschöpft");
+        break;
+    case EACCES:
+    case EPERM:
+        own = QStringLiteral("Die Berechtigung für diesen Zugriff fehlt");
+        break;
+    case EROFS:
+        own = QStringLiteral("Der Datenträger ist schreibgeschützt");
+        break;
+    default:
+        return system;
+    }
+    return own + QStringLiteral(" (") + system + QLatin1Char(')');
+}
+
 // The safe save.
 
 namespace {
 
 QString Reason(const QString& step, int error)
 {
-    return step + QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(error));
+    return step + QStringLiteral(": ") + FileErrorText(error);
 }
 
 // Errors that say the file system cannot link the file; a copy serves instead.

@@ -90,6 +90,10 @@ private:
 
 TFileOps& PosixFileOps();
 
+// Why a file operation failed: the program's own text for the common causes (disk full, no
+// permission, read-only), the system's text after it; the system's text alone for any other.
+QString FileErrorText(int error);
+
 // Writes bytes to fileName through a temporary file named like fileName with the extension
 // tempExt (".~kvl"), which replaces it only when complete and synced; the old file's permission
 // bits are kept. With a backup name the old file becomes the backup (hard link, or a copy where

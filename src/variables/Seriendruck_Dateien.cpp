@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <new>
+#include <optional>
 
 namespace {
 
@@ -55,10 +56,37 @@ template <class Text, class Out> void SplitLines(const Text& text, Out&& put)
         put(text.mid(start));
 }
 
+// Characters no value holds: a byte-order mark past the start of the file, and NUL.
+QString WithoutMarks(QString line)
+{
+    line.remove(QChar(0xFEFF));
+    line.remove(QChar(0));
+    return line;
+}
+
+// UTF-16 without a mark shows by its NUL bytes: the high bytes of the ASCII characters
+// (tabs, line ends, digits) sit on one side only.
+std::optional<QStringConverter::Encoding> Utf16ByNuls(const QByteArray& bytes)
+{
+    const qsizetype n = std::min<qsizetype>(bytes.size(), 65536) & ~qsizetype(1);
+    qsizetype even = 0;
+    qsizetype odd = 0;
+    for (qsizetype i = 0; i < n; i += 2) {
+        even += bytes.at(i) == 0;
+        odd += bytes.at(i + 1) == 0;
+    }
+    const qsizetype units = n / 2;
+    if (odd >= 2 && odd * 8 >= units && even * 8 <= odd)
+        return QStringConverter::Utf16LE;
+    if (even >= 2 && even * 8 >= units && odd * 8 <= even)
+        return QStringConverter::Utf16BE;
+    return std::nullopt;
+}
+
 QStringList DecodeLines(const QByteArray& bytes)
 {
     QStringList lines;
-    const auto putText = [&lines](const QString& line) { lines.append(line); };
+    const auto putText = [&lines](const QString& line) { lines.append(WithoutMarks(line)); };
     const auto decoded = [&bytes](QStringConverter::Encoding encoding, qsizetype bom) {
         QStringDecoder decoder(encoding, QStringConverter::Flag::ConvertInitialBom);
         return QString(decoder(QByteArrayView(bytes).sliced(bom)));
@@ -69,16 +97,22 @@ QStringList DecodeLines(const QByteArray& bytes)
         SplitLines(decoded(QStringConverter::Utf16LE, 2), putText);
     else if (bytes.startsWith("\xFE\xFF"))
         SplitLines(decoded(QStringConverter::Utf16BE, 2), putText);
+    else if (const auto utf16 = Utf16ByNuls(bytes))
+        SplitLines(decoded(*utf16, 0), putText);
     else
-        SplitLines(bytes, [&lines](const QByteArray& line) {
+        SplitLines(bytes, [&lines](QByteArray line) {
+            // a UTF-8 mark inside the file is dropped before the line's encoding is decided
+            line.replace("\xEF\xBB\xBF", "");
+            line.replace('\0', "");
             lines.append(sd::IsUtf8Line(line) ? sd::DecodeUtf8Line(line) : AnsiToUnicode(line));
         });
     return lines;
 }
 
 // A line given as text gets the same test on its bytes in the code page.
-QString RedecodeLine(const QString& line)
+QString RedecodeLine(const QString& text)
 {
+    const QString line = WithoutMarks(text);
     if (!IsAnsiRepresentable(line))
         return line;
     const QByteArray bytes = UnicodeToAnsi(line);

@@ -35,42 +35,6 @@
 #include <memory>
 #include <vector>
 
-// A picture that lives in the picture cache: its record names a cache entry.
-class TCachedImage : public TImageInfos
-{
-public:
-    ~TCachedImage() override
-    {
-        if (FImage)
-            ImageCache().RemoveImage(FImage);
-    }
-    void Assign(const TImageInfos& Source) override
-    {
-        const auto& S = static_cast<const TCachedImage&>(Source);
-        if (FImage)
-            ImageCache().RemoveImage(FImage);
-        FImage = TMemoryImage::Clone(S.FImage);
-    }
-    bool GetEmpty() const override { return !FImage; }
-    void LoadFromFile(const QString&) override {}
-    void Paint(TMyGraphics*, const TGPRectF&, bool) override {}
-    void Read(TReader& Reader, int32_t FileVers, bool, bool) override
-    {
-        FImage = ImageCache().GetBild(Reader, FileVers);
-    }
-    void ReadBis35(TReader& Reader, int32_t FileVers, bool P, bool V) override
-    {
-        Read(Reader, FileVers, P, V);
-    }
-    void Write(TWriter& Writer) const override { TMemoryImage::WriteID(Writer, FImage.get()); }
-    QString Pfad() const override { return {}; }
-    void SetPfad(const QString&) override {}
-
-    void Take(const QByteArray& Bytes, int32_t W, int32_t H) { FImage = ImageCache().AddImage(Bytes, W, H); }
-
-    TMemoryImagePtr FImage;
-};
-
 class TTestKatalog : public TEtikettenKatalog
 {
 public:
@@ -259,7 +223,6 @@ protected:
         SetSeriendruckInfo(&SDInfo());
         SetVariablen(&VarListe());
         SetTodaySource([] { return QDate(2026, 3, 14); });
-        SetImageInfosFactory([] { return std::make_unique<TCachedImage>(); });
         DesignServices().Pages = &SeitenService();
         Layout = std::make_unique<TProbeLayout>(nullptr, nullptr);
         Layout->Log = &Log;
@@ -295,7 +258,6 @@ protected:
         DesignServices().Bereiche = nullptr;
         DesignServices().Pages = nullptr;
         ImageCache().Clear();
-        SetImageInfosFactory({});
         SetTodaySource(nullptr);
         SetVariablen(nullptr);
         SetSeriendruckInfo(nullptr);

@@ -9,6 +9,7 @@
 #include "fills/StrukturMuster.h"
 #include "foundation/SafeSave.h"
 #include "graphics/CustomColors.h"
+#include "pictures/BildSchritte.h"
 #include "properties/Qor_Eigenschaften.h"
 #include "variables/Variablen.h"
 
@@ -118,7 +119,7 @@ TFeldText* AddText(TLayoutBereich* Bereich, TLayer* Layer, float X, const QStrin
 class LayoutDateiTest : public LayoutDateiFixture
 {
 protected:
-    TCachedImage Bild;
+    TImageInfos Bild;
 
     ~LayoutDateiTest() override
     {
@@ -139,7 +140,7 @@ protected:
         TLayer* Oben = Layers->AddNewLayer();
         ASSERT_EQ(Layers->Count(), 3);
 
-        Bild.Take(PngBytes(40, 20, qRgb(200, 30, 30)), 40, 20);
+        Bild.OriginalBild()->SetMemImage(PngBytes(40, 20, qRgb(200, 30, 30)));
         TLayoutBereich* B1 = Layout->GetLayoutEtikett1();
         B1->Fuellung()->ChangeBGTo(TFillImage(&Bild));
         B1->Fuellung()->SetDoFill(true);
@@ -255,6 +256,11 @@ TEST_F(LayoutDateiTest, SaveLoadSaveIsByteIdentical)
     EXPECT_EQ(CustomColors[0], 0x80FEDCBAu);
     EXPECT_EQ(Datei->DisplayName(), QStringLiteral("Etikett"));
     EXPECT_EQ(ProgOptionen().HistoryLastFile(), F);
+    // The picture comes back through the program's own picture record.
+    const auto* Hinten = dynamic_cast<const TFillImage*>(Layout->GetLayoutEtikett1()->Fuellung()->FillBG());
+    ASSERT_TRUE(Hinten && Hinten->Bild());
+    ASSERT_FALSE(Hinten->Bild()->GetEmpty());
+    EXPECT_EQ(Hinten->Bild()->OriginalBild()->MemImage()->Bytes(), PngBytes(40, 20, qRgb(200, 30, 30)));
 
     ASSERT_TRUE(Datei->SaveLayout(false));
     EXPECT_TRUE(Host.Shown.empty());
@@ -333,16 +339,20 @@ TEST_F(LayoutDateiTest, RejectedAndDamagedFilesLeaveTheEmptyDefaultLayout)
         QByteArray Datei;
         TLayoutDialog Dialog;
         QString Text;
+        QString Titel;
     };
     const QByteArray Ganz = ProbeFile(TKopf{});
+    const QString Version = QStringLiteral("Falsche Layout-Version");
+    const QString Fehler = QStringLiteral("Fehler in Layout-Datei!");
     const Case Cases[] = {
-        {"lv 26", ProbeFile(Lv26), MsgLayoutError, LayoutFehlerText(lfNeuereVersion)},
-        {"fv 38", ProbeFile(Fv38), MsgLayoutError, LayoutFehlerText(lfNeuereVersion)},
-        {"wrong magic", ProbeFile(Magie), MsgLayoutError, LayoutFehlerText(lfKeineLayoutDatei)},
-        {"failing layout record", ProbeFile(Record), MsgLayoutError, LayoutFehlerText(lfLayoutRecord)},
-        {"cut file", Ganz.left(Ganz.size() - 3), MsgReadError, QString()},
-        {"new magic without nutrition", ProbeFile(OhneNwk), MsgReadError, QString()},
-        {"empty file", QByteArray(), MsgReadError, QString()},
+        {"lv 26", ProbeFile(Lv26), MsgLayoutError, LayoutFehlerText(lfNeuereVersion), Version},
+        {"fv 38", ProbeFile(Fv38), MsgLayoutError, LayoutFehlerText(lfNeuereVersion), Version},
+        {"wrong magic", ProbeFile(Magie), MsgLayoutError, LayoutFehlerText(lfKeineLayoutDatei), Version},
+        {"failing layout record", ProbeFile(Record), MsgLayoutDamaged, LayoutFehlerText(lfLayoutRecord),
+         Fehler},
+        {"cut file", Ganz.left(Ganz.size() - 3), MsgReadError, QString(), Fehler},
+        {"new magic without nutrition", ProbeFile(OhneNwk), MsgReadError, QString(), Fehler},
+        {"empty file", QByteArray(), MsgReadError, QString(), Fehler},
     };
     const QString F = FilePath(QStringLiteral("kaputt.kvl"));
     for (const Case& C : Cases) {
@@ -354,6 +364,7 @@ TEST_F(LayoutDateiTest, RejectedAndDamagedFilesLeaveTheEmptyDefaultLayout)
         ASSERT_EQ(Host.Shown.size(), 1u);
         EXPECT_EQ(Host.Shown[0].Dialog, C.Dialog);
         EXPECT_EQ(Host.Shown[0].Args.value(0), C.Text);
+        EXPECT_EQ(LayoutMessage(Host.Shown[0].Dialog).Title, C.Titel);
         EXPECT_EQ(Felder->GetCount(), 0);
         EXPECT_TRUE(Datei->Path().isEmpty());
         EXPECT_NE(ProgOptionen().HistoryLastFile(), F) << "the file left the recent files";
@@ -366,6 +377,9 @@ TEST_F(LayoutDateiTest, RejectedAndDamagedFilesLeaveTheEmptyDefaultLayout)
               QStringLiteral("Die angegebene Datei kann nicht verarbeitet werden!\n\n"
                              "Die Datei wurde von einer höheren Programmversion erzeugt!"));
     EXPECT_EQ(LayoutMessage(MsgReadError).Title, QStringLiteral("Fehler in Layout-Datei!"));
+    EXPECT_EQ(LayoutMessageText(MsgLayoutDamaged, {LayoutFehlerText(lfLayoutRecord)}),
+              QStringLiteral("Die angegebene Datei kann nicht verarbeitet werden!\n\n"
+                             "Allgemeiner Lesefehler! (Vermutlich ist die Datei beschädigt.)"));
     EXPECT_EQ(LayoutMessageText(MsgReadError, {}),
               QStringLiteral(
                   "Beim Lesen der Layoutdatei trat ein Fehler auf.\n\nVermutlich ist die Datei beschädigt."));
@@ -687,7 +701,7 @@ TEST_F(LayoutDateiTest, HostileFilesEndInBoundedTime)
     AddFlaeche(B1, Ebene, 10)->InnerFill()->Reset(bfVert, 0xFFFF0000, 0xFF0000FF, true);
     AddText(B1, Ebene, 20, QStringLiteral("Text"), false);
     VarListe().Add(std::make_unique<TVarKonstateText>(QStringLiteral("V"), QStringLiteral("W")));
-    Bild.Take(PngBytes(4, 4, qRgb(1, 2, 3)), 4, 4);
+    Bild.OriginalBild()->SetMemImage(PngBytes(4, 4, qRgb(1, 2, 3)));
     B1->Fuellung()->ChangeBGTo(TFillImage(&Bild));
     ASSERT_TRUE(SaveAs(QStringLiteral("Klein.kvl")));
     const QByteArray Ganz = ReadFile(FilePath(QStringLiteral("Klein.kvl")));

@@ -66,7 +66,6 @@ public:
         SetSeriendruckInfo(&SDInfo());
         SetVariablen(&VarListe());
         SetTodaySource([] { return QDate(2026, 3, 14); });
-        SetImageInfosFactory([] { return std::make_unique<TCachedImage>(); });
         FAltLayoutPath = ProgOptionen().OldLayoutPath;
         FAltBackup = ProgOptionen().FBackupFile;
         FAltStep = ProgOptionen().MoveSizeStep;
@@ -89,7 +88,6 @@ public:
         Main.reset();
         LayoutGeaendert = false;
         ImageCache().Clear();
-        SetImageInfosFactory({});
         SetTodaySource(nullptr);
         SetVariablen(nullptr);
         SetSeriendruckInfo(nullptr);

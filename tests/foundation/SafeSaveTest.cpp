@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <cstring>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -42,6 +43,17 @@ class TNoLinks : public TPosixFileOps
 public:
     explicit TNoLinks(int error) : FError(error) {}
     int Link(const QString&, const QString&) override { return FError; }
+
+private:
+    int FError;
+};
+
+// Fails every Write call with the given error.
+class TNoWrites : public TPosixFileOps
+{
+public:
+    explicit TNoWrites(int error) : FError(error) {}
+    int Write(int, const char*, size_t) override { return FError; }
 
 private:
     int FError;
@@ -209,6 +221,35 @@ TEST_F(SafeSave, TemporaryNamesNeverMeetTheFile)
         EXPECT_EQ(Get(Dir + name), "vier");
     }
     EXPECT_EQ(Entries().size(), 6);
+}
+
+TEST_F(SafeSave, CommonCausesAreToldInGermanBeforeTheSystemsText)
+{
+    struct Case
+    {
+        int Error;
+        const char* Text; // none: the system's text alone
+    };
+    const Case cases[] = {
+        {ENOSPC, "Der Datenträger ist voll"},
+        {EDQUOT, "Der zugeteilte Speicherplatz ist erschöpft"},
+        {EACCES, "Die Berechtigung für diesen Zugriff fehlt"},
+        {EPERM, "Die Berechtigung für diesen Zugriff fehlt"},
+        {EROFS, "Der Datenträger ist schreibgeschützt"},
+        {EIO, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Error);
+        const QString system = QString::fromLocal8Bit(std::strerror(c.Error));
+        const QString text = c.Text ? QString::fromUtf8(c.Text) + " (" + system + ")" : system;
+        EXPECT_EQ(FileErrorText(c.Error), text);
+        Put(File, "old");
+        TNoWrites ops(c.Error);
+        QString reason;
+        EXPECT_FALSE(SafeSaveFile(File, "new", ".~kvl", QString(), reason, ops));
+        EXPECT_EQ(reason, "Die temporäre Datei kann nicht geschrieben werden: " + text);
+        EXPECT_EQ(Get(File), "old");
+    }
 }
 
 TEST_F(SafeSave, UnwritableFolderGivesAReason)

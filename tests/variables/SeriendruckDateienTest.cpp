@@ -186,6 +186,81 @@ TEST_F(SeriendruckDateien, ByteOrderMarkAndLineEnds)
     }
 }
 
+TEST_F(SeriendruckDateien, MarksCountOnlyAtTheStartAndUtf16ShowsByItsNuls)
+{
+    const auto utf16 = [](const QString& text, QStringConverter::Encoding encoding, bool mark) {
+        QStringEncoder encoder(encoding,
+                               mark ? QStringConverter::Flag::WriteBom : QStringConverter::Flag::Default);
+        return QByteArray(encoder(text));
+    };
+    const QString deutsch = QStringLiteral("Müller\tKöln\r\nStraße 5\t€\r\n");
+    const QList<QStringList> deutschWerte = {{QStringLiteral("Müller"), QStringLiteral("Köln")},
+                                             {QStringLiteral("Straße 5"), QStringLiteral("€")}};
+    const QString kyrillisch = QStringLiteral("Иванов\tМосква\r\nПетров\tКиев\r\n");
+    const QList<QStringList> kyrillischWerte = {{QStringLiteral("Иванов"), QStringLiteral("Москва")},
+                                                {QStringLiteral("Петров"), QStringLiteral("Киев")}};
+    struct Case
+    {
+        const char* name;
+        QByteArray bytes;
+        QList<QStringList> records;
+    };
+    const Case cases[] = {
+        {"UTF-8 mark at the start",
+         "\xEF\xBB\xBFM\xC3\xBCller\tK\xC3\xB6ln\r\n",
+         {{QStringLiteral("Müller"), QStringLiteral("Köln")}}},
+        {"UTF-8 mark inside a line",
+         "M\xC3\xBCller\t\xEF\xBB\xBFK\xC3\xB6ln",
+         {{QStringLiteral("Müller"), QStringLiteral("Köln")}}},
+        {"UTF-8 mark at a line start after a marked start",
+         "\xEF\xBB\xBF"
+         "a\tb\r\n\xEF\xBB\xBF\xC3\xA4\tc",
+         {{"a", "b"}, {QStringLiteral("ä"), "c"}}},
+        {"UTF-8 mark at a line start in code-page text",
+         "M\xFCller\tBonn\r\n\xEF\xBB\xBFM\xFCller\tK\xF6ln",
+         {{QStringLiteral("Müller"), "Bonn"}, {QStringLiteral("Müller"), QStringLiteral("Köln")}}},
+        {"Windows-1252",
+         "M\xFCller\tK\xF6ln\r\nStra\xDF"
+         "e 5\t\x80\r\n",
+         deutschWerte},
+        {"stray NUL in code-page text",
+         QByteArray("M\xFCller\tK\xF6ln") + '\0' +
+             "\r\nStra\xDF"
+             "e 5\t\x80\r\n",
+         deutschWerte},
+        {"UTF-16 LE with mark", utf16(deutsch, QStringConverter::Utf16LE, true), deutschWerte},
+        {"UTF-16 LE without mark", utf16(deutsch, QStringConverter::Utf16LE, false), deutschWerte},
+        {"UTF-16 BE with mark", utf16(deutsch, QStringConverter::Utf16BE, true), deutschWerte},
+        {"UTF-16 BE without mark", utf16(deutsch, QStringConverter::Utf16BE, false), deutschWerte},
+        {"UTF-16 LE without mark, Cyrillic", utf16(kyrillisch, QStringConverter::Utf16LE, false),
+         kyrillischWerte},
+        {"UTF-16 BE without mark, Cyrillic", utf16(kyrillisch, QStringConverter::Utf16BE, false),
+         kyrillischWerte},
+        {"UTF-16 LE, second file with its mark",
+         utf16(QStringLiteral("Müller\tKöln\r\n"), QStringConverter::Utf16LE, true) +
+             utf16(QStringLiteral("Straße 5\t€\r\n"), QStringConverter::Utf16LE, true),
+         deutschWerte},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TSeriendruckInfo sd;
+        Load(sd, c.bytes, 2);
+        ASSERT_TRUE(sd.LoadValues());
+        QList<QStringList> got;
+        for (int32_t r = 0; r < sd.RecordCount(); ++r)
+            got.append(Values(sd, r));
+        EXPECT_EQ(got, c.records) << Hex(c.bytes).toStdString();
+    }
+    // Lines handed over as text lose the marks and NULs as well.
+    TSeriendruckInfo buffer;
+    buffer.CreateNewFields({QStringLiteral("A"), QStringLiteral("B")});
+    buffer.SetNamesFirst(false);
+    buffer.ImportTextBuffer(
+        {QString(QChar(0xFEFF)) + QStringLiteral("Müller\tK") + QChar(0) + QStringLiteral("öln")});
+    ASSERT_EQ(buffer.RecordCount(), 1);
+    EXPECT_EQ(Values(buffer, 0), (QStringList{QStringLiteral("Müller"), QStringLiteral("Köln")}));
+}
+
 TEST_F(SeriendruckDateien, DelimitedLines)
 {
     struct Case
