@@ -32,6 +32,8 @@
 #include <QtCore/QTemporaryDir>
 #include <QtGui/QImage>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <memory>
 #include <vector>
@@ -243,6 +245,30 @@ int main(int argc, char** argv)
                 ImageCache().Count(), static_cast<long long>(QFile(D.Datei1).size()));
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    // The figure asked for, as the two benchmarks measure it: a save with the preview picture of a
+    // document painted before, plus a load; median of three.
+    D.Host.MitVorschau = true;
+    std::vector<double> Runden;
+    const auto Ms = [](auto T0) {
+        return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - T0).count();
+    };
+    for (int32_t I = 0; I < 3; ++I) {
+        D.Datei->SaveLayout(true);
+        auto T0 = std::chrono::steady_clock::now();
+        D.Datei->SaveLayout(true);
+        double Summe = Ms(T0);
+        QFile F(D.Datei1);
+        F.open(QIODevice::ReadOnly);
+        QByteArray Data = F.readAll();
+        QBuffer In(&Data);
+        In.open(QIODevice::ReadOnly);
+        T0 = std::chrono::steady_clock::now();
+        D.Datei->ReadLayoutStream(&In);
+        Summe += Ms(T0);
+        Runden.push_back(Summe);
+    }
+    std::sort(Runden.begin(), Runden.end());
+    std::printf("BM_Save/1 + BM_Load: %.1f ms (target: BM_Save/1 + BM_Load <= 100 ms)\n", Runden[1]);
     PrintPeakMemory();
     return 0;
 }

@@ -658,12 +658,13 @@ std::unique_ptr<TGPBitmap> TQorLayout::PreviewBitmap(const TPreviewPaintProc& Pa
     if (W <= 0 || H <= 0 || W > std::numeric_limits<int32_t>::max() ||
         H > std::numeric_limits<int32_t>::max())
         return nullptr;
-    auto Bitmap = std::make_unique<TGPBitmap>(int32_t(W), int32_t(H), PixelFormat16bppRGB565);
-    if (Bitmap->GetLastStatus() != Ok)
+    // Painted in 32 bits (the raster fast path), stored in 16.
+    auto Canvas = std::make_unique<TGPBitmap>(int32_t(W), int32_t(H), PixelFormat32bppRGB);
+    if (Canvas->GetLastStatus() != Ok)
         return nullptr;
-    Bitmap->SetResolution(float(ScreenPPI), float(ScreenPPI));
+    Canvas->SetResolution(float(ScreenPPI), float(ScreenPPI));
     {
-        TMyGraphics Graphics(Bitmap.get());
+        TMyGraphics Graphics(Canvas.get());
         const float Scale = 25.4f / float(ScreenPPI) / 2;
         Graphics.SetPageUnit(UnitMillimeter);
         Graphics.SetPageScale(Scale);
@@ -674,6 +675,9 @@ std::unique_ptr<TGPBitmap> TQorLayout::PreviewBitmap(const TPreviewPaintProc& Pa
         if (Paint)
             Paint(&Graphics, Bereich);
     }
+    std::unique_ptr<TGPBitmap> Bitmap(Canvas->Clone(0, 0, int32_t(W), int32_t(H), PixelFormat16bppRGB565));
+    if (Bitmap->GetLastStatus() != Ok)
+        return nullptr;
     return Bitmap;
 }
 

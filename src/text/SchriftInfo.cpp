@@ -18,6 +18,7 @@
 #include "text/TextReading.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -516,12 +517,18 @@ void TSchriftInfo::PaintTextChars(TMyGraphics* Graphics, TGPTextCharPaths* CharP
         Graphics->IntersectClip(FldRect);
         Graphics->RotateDeg(fldCenter, FldAngle);
     }
-    const TGPRegion letters(TextPath);
+    // made only when a clip needs it
+    std::optional<TGPRegion> lettersRegion;
+    const auto letters = [&]() -> const TGPRegion* {
+        if (!lettersRegion)
+            lettersRegion.emplace(TextPath);
+        return &*lettersRegion;
+    };
 
     if (FTextFuellung == tfMaske && FDoPaintFlaeche) {
         const TGPStateGuard mask(Graphics);
         Graphics->ResetClip();
-        Graphics->ExcludeClip(&letters);
+        Graphics->ExcludeClip(letters());
         FDoPaintFlaeche(Graphics, FldRect, FldAngle);
     }
 
@@ -535,7 +542,7 @@ void TSchriftInfo::PaintTextChars(TMyGraphics* Graphics, TGPTextCharPaths* CharP
         const TGPStateGuard background(Graphics);
         if (FTextFuellung == tfMaske || FTextFuellung == tfHintergrund) {
             Graphics->ResetClip();
-            Graphics->ExcludeClip(&letters);
+            Graphics->ExcludeClip(letters());
         }
         switch (FTextHG) {
         case thGluehen:
@@ -584,7 +591,7 @@ void TSchriftInfo::PaintTextChars(TMyGraphics* Graphics, TGPTextCharPaths* CharP
 
     if (FTextEffekt != teOhne) {
         const TGPStateGuard effect(Graphics);
-        Graphics->ExcludeClip(&letters);
+        Graphics->ExcludeClip(letters());
         const TGPPointF v = Direction(FEffektRichtung);
         switch (FTextEffekt) {
         case teSchatten:

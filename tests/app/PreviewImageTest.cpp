@@ -1,6 +1,9 @@
 #include "LayoutDateiSupport.h"
 
 #include "app/PreviewImage.h"
+#include "document/FeldFlaeche.h"
+#include "document/FeldText.h"
+#include "fills/Fuellungen.h"
 #include "graphics/GdiPStuff_Pictures.h"
 #include "platform/gdiplus/GdiPlusImaging.h"
 
@@ -133,6 +136,67 @@ TEST_F(PreviewImageTest, ALayoutsPreviewAsTileZoomAndPicture)
     EXPECT_EQ(Bitmap.Height(), 250);
     EXPECT_TRUE(In.atEnd());
     EXPECT_EQ(Bitmap.Image().pixel(250, 125), qRgb(255, 255, 255)) << "an empty label is white";
+}
+
+TEST_F(PreviewImageTest, TheStoredPreviewShowsTheFieldsAndTheFileStillRoundTrips)
+{
+    UseSheet(Katalog.Add(1000, 500));
+    TLayoutBereich* B = Layout->GetLayoutEtikett1();
+    TLayer* Ebene = Layout->GetEtikett1()->Layers()->GetLayer(0);
+    const TGPRectF R = B->PaintRect();
+    auto* Rot = new TFeldFlaeche(); // 40 x 20 mm at (10, 10) mm
+    Rot->SetBereich(B);
+    Rot->SetPosX(R.X + 100);
+    Rot->SetPosY(R.Y + 100);
+    Rot->SetWidth(400);
+    Rot->SetHeight(200);
+    Rot->InnerFill()->Reset(0xFFFF0000, true);
+    Ebene->AddFeld(Rot);
+    auto* Text = new TFeldText();
+    Text->SetBereich(B);
+    Text->SetPosX(R.X + 550);
+    Text->SetPosY(R.Y + 300);
+    Text->SetWidth(400);
+    Text->SetHeight(100);
+    Text->SetText(QStringLiteral("Artikel 12 mit Preis"));
+    Ebene->AddFeld(Text);
+    ASSERT_TRUE(SaveAs(QStringLiteral("Felder.kvl")));
+    const QString F = FilePath(QStringLiteral("Felder.kvl"));
+
+    const std::unique_ptr<TGPBitmap> Bild = ReadLayoutPreview(F);
+    ASSERT_TRUE(Bild);
+    ASSERT_EQ(Bild->GetWidth(), 500u);
+    ASSERT_EQ(Bild->GetHeight(), 250u);
+    struct Probe
+    {
+        int32_t X, Y;
+        ARGB Farbe;
+    };
+    for (const Probe& P : {Probe{52, 52, 0xFFFF0000}, Probe{150, 100, 0xFFFF0000}, Probe{248, 148, 0xFFFF0000},
+                           Probe{260, 100, 0xFFFFFFFF}, Probe{150, 160, 0xFFFFFFFF}, Probe{20, 20, 0xFFFFFFFF}}) {
+        ARGB Farbe = 0;
+        Bild->GetPixel(P.X, P.Y, Farbe);
+        EXPECT_EQ(Farbe, P.Farbe) << P.X << ", " << P.Y;
+    }
+    // The text leaves dark pixels inside its field and none outside.
+    int32_t Dunkel = 0, Daneben = 0;
+    for (int32_t Y = 100; Y < 250; ++Y)
+        for (int32_t X = 250; X < 500; ++X) {
+            ARGB Farbe = 0;
+            Bild->GetPixel(X, Y, Farbe);
+            const bool IstDunkel = ((Farbe >> 8) & 0xFF) < 128;
+            const bool ImFeld = X >= 275 && X < 475 && Y >= 150 && Y < 200;
+            (ImFeld ? Dunkel : Daneben) += IstDunkel ? 1 : 0;
+        }
+    EXPECT_GT(Dunkel, 100);
+    EXPECT_EQ(Daneben, 0);
+
+    // save, load, save: the same bytes
+    const QByteArray Erst = ReadFile(F);
+    Datei->NewLayout();
+    ASSERT_TRUE(Datei->LoadLayout(F));
+    ASSERT_TRUE(Datei->SaveLayout(false));
+    EXPECT_TRUE(ReadFile(F) == Erst);
 }
 
 } // namespace PreviewImageTest

@@ -1,5 +1,6 @@
 #include "platform/gdiplus/GdiPlusBrush.h"
 
+#include <QtGui/QFont>
 #include <QtGui/QImage>
 #include <QtGui/QPainter>
 #include <QtGui/QPainterPath>
@@ -283,5 +284,42 @@ TEST(GdiPlusTextureBrush, Statuses)
 }
 
 } // namespace
+
+// A wide path of many figures (a line of text) is filled group by group; the pixels are those of
+// one fill, for either fill rule, with and without a clip.
+TEST(GdiPlusBrushTest, AWideManyFigurePathFillsAsOnePath)
+{
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setPixelSize(15);
+    QPainterPath text;
+    text.addText(3.3, 24.6, font, QStringLiteral("Artikel 123 mit Schatten, ffi Wörter"));
+    QPainterPath flat;
+    for (const QPolygonF& polygon : text.toSubpathPolygons())
+        flat.addPolygon(polygon);
+    ASSERT_GT(flat.elementCount(), 64);
+    const TGPSolidBrush brush(0xFF204080);
+    for (const QPainterPath& area : {text, flat})
+        for (Qt::FillRule rule : {Qt::OddEvenFill, Qt::WindingFill})
+            for (bool clip : {false, true}) {
+                QPainterPath p = area;
+                p.setFillRule(rule);
+                QImage expected = Canvas(300, 40), actual = Canvas(300, 40);
+                {
+                    QPainter painter(&expected);
+                    painter.setRenderHint(QPainter::Antialiasing);
+                    if (clip)
+                        painter.setClipRect(QRectF(40.5, 8, 150, 20));
+                    painter.fillPath(p, QColor(0x20, 0x40, 0x80));
+                }
+                {
+                    QPainter painter(&actual);
+                    painter.setRenderHint(QPainter::Antialiasing);
+                    if (clip)
+                        painter.setClipRect(QRectF(40.5, 8, 150, 20));
+                    brush.FillArea(painter, p, QTransform());
+                }
+                EXPECT_TRUE(actual == expected) << rule << " " << clip << " " << p.elementCount();
+            }
+}
 
 } // namespace GdiPlusBrushTest

@@ -3,7 +3,10 @@
 #include <QtGui/QPainter>
 #include <QtGui/QPainterPath>
 
+#include <QtGui/QPaintEngine>
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 TGPMatrix::TGPMatrix(const TGPRectF& rect, const TGPPointF* dstplg)
 {
@@ -134,7 +137,80 @@ TStatus TGPMatrix::TransformVectors(TGPPointF* pts, int32_t count) const
     return Ok;
 }
 
+namespace {
+
+// Qt's antialiasing rasteriser slows down more than linearly with the width of a path (a line of
+// text); figures that leave a whole empty pixel column between them are filled one group at a
+// time. Closed figures add no coverage beyond their own columns, so the pixels stay the same.
+std::vector<QPainterPath> ColumnGroups(const QPainterPath& area)
+{
+    struct Figure
+    {
+        int Begin, End;
+        double X0, X1;
+    };
+    std::vector<Figure> figures;
+    const int n = area.elementCount();
+    for (int i = 0; i < n;) {
+        int j = i + 1;
+        while (j < n && area.elementAt(j).type != QPainterPath::MoveToElement)
+            ++j;
+        double x0 = area.elementAt(i).x, x1 = x0;
+        for (int k = i + 1; k < j; ++k) {
+            x0 = std::min(x0, area.elementAt(k).x);
+            x1 = std::max(x1, area.elementAt(k).x);
+        }
+        if (!std::isfinite(x0) || !std::isfinite(x1))
+            return {};
+        figures.push_back({i, j, x0, x1});
+        i = j;
+    }
+    if (figures.size() < 2)
+        return {};
+    std::stable_sort(figures.begin(), figures.end(),
+                     [](const Figure& a, const Figure& b) { return a.X0 < b.X0; });
+    std::vector<QPainterPath> groups;
+    double lastColumn = 0;
+    for (const Figure& f : figures) {
+        if (groups.empty() || std::floor(f.X0) >= lastColumn + 2) {
+            groups.emplace_back();
+            groups.back().setFillRule(area.fillRule());
+            lastColumn = std::floor(f.X1);
+        } else {
+            lastColumn = std::max(lastColumn, std::floor(f.X1));
+        }
+        QPainterPath& g = groups.back();
+        for (int k = f.Begin; k < f.End; ++k) {
+            const QPainterPath::Element e = area.elementAt(k);
+            if (e.type == QPainterPath::MoveToElement)
+                g.moveTo(e.x, e.y);
+            else if (e.type == QPainterPath::LineToElement)
+                g.lineTo(e.x, e.y);
+            else if (e.type == QPainterPath::CurveToElement && k + 2 < f.End) {
+                const QPainterPath::Element c2 = area.elementAt(k + 1), p = area.elementAt(k + 2);
+                g.cubicTo(e.x, e.y, c2.x, c2.y, p.x, p.y);
+                k += 2;
+            }
+        }
+    }
+    if (groups.size() < 2)
+        return {};
+    return groups;
+}
+
+} // namespace
+
 void TGPSolidBrush::FillArea(QPainter& painter, const QPainterPath& deviceArea, const QTransform&) const
 {
-    painter.fillPath(deviceArea, ArgbToQColor(FColor));
+    const QColor color = ArgbToQColor(FColor);
+    if (deviceArea.elementCount() > 64 && painter.testRenderHint(QPainter::Antialiasing) &&
+        painter.paintEngine() && painter.paintEngine()->type() == QPaintEngine::Raster) {
+        const std::vector<QPainterPath> groups = ColumnGroups(deviceArea);
+        if (!groups.empty()) {
+            for (const QPainterPath& g : groups)
+                painter.fillPath(g, color);
+            return;
+        }
+    }
+    painter.fillPath(deviceArea, color);
 }
