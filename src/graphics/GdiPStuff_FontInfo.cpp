@@ -9,6 +9,7 @@
 #include "platform/win/Canvas.h"
 #include "platform/win/FontEnum.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -189,7 +190,9 @@ float TGPFontInfo::RealHeight(const TGPGraphicsPath* Path) const
 tagLOGFONTA TGPFontInfo::GetLogFont() const
 {
     tagLOGFONTA lf;
-    lf.lfHeight = -int32_t(std::nearbyint(SizeMM()));
+    // A size from a damaged file may reach beyond int; it is bounded, not converted blindly.
+    const double height = std::nearbyint(double(SizeMM()));
+    lf.lfHeight = std::isnan(height) ? 0 : -int32_t(std::clamp(height, -1e9, 1e9));
     lf.lfWeight = Bold() ? FW_BOLD : FW_NORMAL;
     lf.lfItalic = Italic() ? 1 : 0;
     lf.lfCharSet = DEFAULT_CHARSET;
