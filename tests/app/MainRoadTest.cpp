@@ -404,24 +404,13 @@ TEST_F(MainRoadFixture, ASerialLayoutPrintsItsRecordsToThePdfPrinterAndKeepsItsK
     }
     Start({}, 0, Printers());
     ASSERT_TRUE(Main()->isVisible());
-    TEtikettenBlatt* Blatt = nullptr;
-    for (int32_t I = 0; I < EtikettenPool()->Count() && !Blatt; ++I) {
-        TEtikettenBlatt* B = EtikettenPool()->Items(I);
-        if (B->FEtikett1->FSpalten == 3 && B->FEtikett1->FReihen == 8 && B->FEtikett1->FBreite == 700 &&
-            B->FEtikett1->FHoehe == 370 && B->FBlattBreite == 2100)
-            Blatt = B;
-    }
+    TEtikettenBlatt* Blatt = ShowSheet(
+        [](const TEtikettenBlatt& B) {
+            return B.FEtikett1->FSpalten == 3 && B.FEtikett1->FReihen == 8 && B.FEtikett1->FBreite == 700 &&
+                   B.FEtikett1->FHoehe == 370 && B.FBlattBreite == 2100;
+        },
+        400);
     ASSERT_NE(Blatt, nullptr);
-    GetLayout()->FEtikettenBlatt = Blatt;
-    GetLayout()->SetEtikett(true);
-    Main()->SetAktBereich(GetLayout()->GetLayoutEtikett1());
-    Main()->UpdateLayoutActions();
-    Main()->ResetView(true);
-    Main()->resize(1400, 1000);
-    Main()->MIZoomClick(400);
-    QApplication::processEvents();
-    if (Main()->AcGitterEinfangen->isChecked())
-        Main()->AcGitterEinfangen->trigger();
     Main()->AcFelderText->trigger();
     Drag(50, 50, 650, 300);
     auto* Text = dynamic_cast<TFeldTextBasis*>(EditHelper->GetAktFeld());
@@ -519,21 +508,9 @@ TEST_F(MainRoadFixture, ThePropertyPanelShowsTheKindPictureOfTheSelection)
     WriteOptions(false, false);
     Start({});
     ASSERT_TRUE(Main()->isVisible());
-    TEtikettenBlatt* Blatt = nullptr;
-    for (int32_t I = 0; I < EtikettenPool()->Count() && !Blatt; ++I)
-        if (EtikettenPool()->Items(I)->FEtikett1->FBreite >= 400 && EtikettenPool()->Items(I)->FEtikett1->FHoehe >= 300)
-            Blatt = EtikettenPool()->Items(I);
-    ASSERT_NE(Blatt, nullptr);
-    GetLayout()->FEtikettenBlatt = Blatt;
-    GetLayout()->SetEtikett(true);
-    Main()->SetAktBereich(GetLayout()->GetLayoutEtikett1());
-    Main()->UpdateLayoutActions();
-    Main()->ResetView(true);
-    Main()->resize(1400, 1000);
-    Main()->MIZoomClick(200);
-    QApplication::processEvents();
-    if (Main()->AcGitterEinfangen->isChecked())
-        Main()->AcGitterEinfangen->trigger();
+    ASSERT_NE(ShowSheet([](const TEtikettenBlatt& B) { return B.FEtikett1->FBreite >= 400 && B.FEtikett1->FHoehe >= 300; },
+                        200),
+              nullptr);
     std::vector<TFeldBasis*> Felder;
     for (QAction* Tool : {Main()->AcFelderText, Main()->AcFelderFlaeche}) {
         Tool->trigger();

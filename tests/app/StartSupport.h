@@ -13,7 +13,10 @@
 #include "app/Qor_Main.h"
 #include "document/DesignState.h"
 #include "foundation/Basics.h"
+#include "document/QorLayout.h"
 #include "platform/print/RecordingPrinter.h"
+#include "printing/EtikettenBlatt.h"
+#include "printing/EtikettenPool.h"
 #include "printing/PelPrinters.h"
 #include "properties/FeldDlgBasis.h"
 
@@ -25,6 +28,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -115,6 +119,29 @@ protected:
         while (Windows && Windows->Main && !Windows->Main->FWasVisible && !Deadline.hasExpired())
             QApplication::processEvents(QEventLoop::AllEvents, 50);
         QApplication::processEvents();
+    }
+
+    // Lays the first catalogue sheet that Fits out as the layout, shows its first label at Zoom in a
+    // 1400 × 1000 window and turns grid snapping off; the sheet, or null when none fits.
+    TEtikettenBlatt* ShowSheet(const std::function<bool(const TEtikettenBlatt&)>& Fits, int32_t Zoom)
+    {
+        TEtikettenBlatt* Blatt = nullptr;
+        for (int32_t I = 0; I < EtikettenPool()->Count() && !Blatt; ++I)
+            if (EtikettenPool()->Items(I)->FEtikett1 && Fits(*EtikettenPool()->Items(I)))
+                Blatt = EtikettenPool()->Items(I);
+        if (!Blatt)
+            return nullptr;
+        GetLayout()->FEtikettenBlatt = Blatt;
+        GetLayout()->SetEtikett(true);
+        Main()->SetAktBereich(GetLayout()->GetLayoutEtikett1());
+        Main()->UpdateLayoutActions();
+        Main()->ResetView(true);
+        Main()->resize(1400, 1000);
+        Main()->MIZoomClick(Zoom);
+        QApplication::processEvents();
+        if (Main()->AcGitterEinfangen->isChecked())
+            Main()->AcGitterEinfangen->trigger();
+        return Blatt;
     }
 
     void Stop()

@@ -59,24 +59,10 @@ protected:
         Start({});
         ASSERT_TRUE(Main()->isVisible());
         // A label sheet with a label wide enough for the drawn field.
-        TEtikettenBlatt* Blatt = nullptr;
-        for (int32_t i = 0; i < EtikettenPool()->Count() && !Blatt; ++i) {
-            TEtikettenBlatt* B = EtikettenPool()->Items(i);
-            if (B->FEtikett1 && B->FEtikett1->FBreite >= 700 && B->FEtikett1->FHoehe >= 250)
-                Blatt = B;
-        }
-        ASSERT_NE(Blatt, nullptr);
-        TQorLayout* Layout = GetLayout();
-        Layout->FEtikettenBlatt = Blatt;
-        Layout->SetEtikett(true);
-        Main()->UpdateLayoutActions();
-        Main()->SetAktBereich(Layout->GetLayoutEtikett1());
-        Main()->ResetView(true);
-        Main()->resize(1400, 1000);
-        Main()->MIZoomClick(400);
-        QApplication::processEvents();
-        if (Main()->AcGitterEinfangen->isChecked())
-            Main()->AcGitterEinfangen->trigger();
+        ASSERT_NE(ShowSheet(
+                      [](const TEtikettenBlatt& B) { return B.FEtikett1->FBreite >= 700 && B.FEtikett1->FHoehe >= 250; },
+                      400),
+                  nullptr);
 
         TQorSeriendruckInfo& sd = SDInfo();
         sd.Trennen();
