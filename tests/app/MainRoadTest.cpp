@@ -36,6 +36,7 @@
 #include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QListWidget>
+#include <QtWidgets/QToolButton>
 
 #include <deque>
 #include <functional>

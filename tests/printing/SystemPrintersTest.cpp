@@ -1,5 +1,6 @@
 // The machine's printers as the printer class sees them: the queues, the PDF printer after them,
 // the default named in every case, and the PDF printer's file and resolution.
+#include "foundation/StringList.h"
 #include "platform/print/PdfFilePrinter.h"
 #include "platform/print/RecordingPrinter.h"
 #include "platform/print/SystemPrinters.h"
