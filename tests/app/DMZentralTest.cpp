@@ -179,6 +179,16 @@ TEST_F(DMZentralFixture, AHintOverTheBareWindowBecomesTheDefaultTextOnOneLine)
     EXPECT_EQ(HintLineText, QStringLiteral("Neues Objekt Ziehen legt die Größe fest."));
 }
 
+// How many pixels of a 22-pixel picture are more opaque than not.
+int OpaquePixels(const QImage& Image)
+{
+    int Opaque = 0;
+    for (int y = 0; y < 22; ++y)
+        for (int x = 0; x < 22; ++x)
+            Opaque += qAlpha(Image.pixel(x, y)) > 128;
+    return Opaque;
+}
+
 TEST(DMZentral, TheLabelTabsFindTheirPicturesAtTheirIndices)
 {
     TDMZentral DM;
@@ -192,11 +202,7 @@ TEST(DMZentral, TheLabelTabsFindTheirPicturesAtTheirIndices)
         ASSERT_GT(DM.ILMenue22->Count(), C.Index);
         EXPECT_EQ(TDMZentral::MenuImageNames().value(C.Index), QLatin1String(C.Name));
         const QImage Image = DM.ILMenue22->Image(C.Index);
-        int Opaque = 0;
-        for (int y = 0; y < 22; ++y)
-            for (int x = 0; x < 22; ++x)
-                Opaque += qAlpha(Image.pixel(x, y)) > 128;
-        EXPECT_GT(Opaque, 10);
+        EXPECT_GT(OpaquePixels(Image), 10);
     }
     EXPECT_EQ(DM.ILMenue22->Image(104), DM.ILMenue22->Image(150));
     EXPECT_NE(DM.ILMenue22->Image(150), DM.ILMenue22->Image(151));
@@ -225,11 +231,7 @@ TEST(DMZentral, TheFieldKindsFindTheirPicturesAtTheirIndices)
         EXPECT_EQ(TDMZentral::MenuImageNames().value(C.Index), QLatin1String(C.Name));
         EXPECT_EQ(TDMZentral::MenuImage(QLatin1String(C.Name)), C.Index);
         const QImage Image = DM.ILMenue22->Image(C.Index);
-        int Opaque = 0;
-        for (int y = 0; y < 22; ++y)
-            for (int x = 0; x < 22; ++x)
-                Opaque += qAlpha(Image.pixel(x, y)) > 128;
-        EXPECT_GT(Opaque, 10);
+        EXPECT_GT(OpaquePixels(Image), 10);
         Seen.insert(QByteArray(reinterpret_cast<const char*>(Image.constBits()), int(Image.sizeInBytes())));
     }
     EXPECT_EQ(Seen.size(), std::size(Cases));
