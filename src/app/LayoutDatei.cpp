@@ -491,7 +491,7 @@ void TLayoutDatei::CheckDataSource()
     if (!Alt.isEmpty() && !QFileInfo::exists(Alt)) {
         const QString Name = BareFileName(Alt);
         const QString Folder = ProgOptionen().OldDataPath;
-        // Only the bare name goes into the standard folder: the stored path cannot lead elsewhere.
+        // Only the bare name goes into the data folder: the stored path cannot lead elsewhere.
         if (!Folder.isEmpty() && !Name.isEmpty() && Name != QLatin1String(".") &&
             Name != QLatin1String("..")) {
             const QString Neu = Folder + Name;

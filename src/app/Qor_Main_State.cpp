@@ -64,10 +64,13 @@ void TFrmMain::CreateDocument()
     FFelder = std::make_unique<TQorFelder>(LWPreview->Preview());
     SetFelder(FFelder.get());
     FPainter = std::make_unique<TQorPainter>(LWPreview);
-    FPainter->OnMarkCanvas = [this]() -> TMarkCanvas* {
+    FPainter->OnMarkCanvas = [this](const std::function<void(TMarkCanvas&)>& Paint) {
         TPreview* P = LWPreview->Preview();
+        if (!P->Canvas())
+            return;
         P->PrepareCanvas(nullptr);
-        return P->Canvas();
+        Paint(*P->Canvas());
+        P->RestoreCanvas();
     };
     FPreviewService = std::make_unique<TLayoutPreviewService>(LWPreview, FPainter.get());
     DesignServices().Preview = FPreviewService.get();

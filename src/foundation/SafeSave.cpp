@@ -364,8 +364,12 @@ bool SafeSaveFile(const QString& fileName, const QByteArray& bytes, const QStrin
         } else {
             undoError = EIO;
         }
-        if (undoError != 0 && newInPlace)
-            *newInPlace = true;
+        if (undoError != 0) {
+            if (newInPlace)
+                *newInPlace = true;
+            else
+                reason += QStringLiteral("; die neue Datei ist gespeichert");
+        }
         if (sideMade)
             ops.Remove(side);
         return false;

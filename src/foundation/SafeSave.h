@@ -101,7 +101,7 @@ QString FileErrorText(int error);
 // is in place, so that any failure can put it back. A link at fileName is followed: the file it names is
 // replaced. On failure the temporary files are removed, the file and the backup are left as they were, reason
 // tells why and the result is false. Only when the old file cannot be put back after the new one
-// took its place is the new file left there; newInPlace tells that.
+// took its place is the new file left there; newInPlace tells that, and without it reason says so.
 bool SafeSaveFile(const QString& fileName, const QByteArray& bytes, const QString& tempExt,
                   const QString& backupName, QString& reason, TFileOps& ops = PosixFileOps(),
                   bool* newInPlace = nullptr);

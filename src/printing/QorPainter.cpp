@@ -232,8 +232,8 @@ void TQorPainter::PaintNormal()
     }
     if (AktBereich)
         if (TLayer* Layer = TLayers::GetAktLayer())
-            if (TMarkCanvas* Marks = OnMarkCanvas ? OnMarkCanvas() : nullptr)
-                Layer->PaintMarks(*Marks, AktBereich, false);
+            if (OnMarkCanvas)
+                OnMarkCanvas([&](TMarkCanvas& Marks) { Layer->PaintMarks(Marks, AktBereich, false); });
 }
 
 void TQorPainter::PaintWorkSpace(TMyGraphics* Graphics)

@@ -98,9 +98,9 @@ public:
 
     // Tells every preview that shows serial-print values that the record changed.
     std::function<void()> OnUpdatePreviews;
-    // The layout window's overlay for the selection marks, its sheet mapping prepared; none
-    // while it has none.
-    std::function<TMarkCanvas*()> OnMarkCanvas;
+    // Runs Paint on the layout window's overlay for the selection marks, with its sheet mapping
+    // prepared for the time of the call; does nothing while there is no overlay.
+    std::function<void(const std::function<void(TMarkCanvas&)>& Paint)> OnMarkCanvas;
 
 private:
     void SetZeitWerte(const TQorLayout* Layout) const;

@@ -90,8 +90,7 @@ public:
 
     // Names of the installed printers, in the order the system lists them.
     virtual QStringList PrinterNames() const = 0;
-    // Index into PrinterNames of the system's default printer; -1 when there is none (the
-    // system's backends name the first printer then).
+    // Index into PrinterNames of the system's default printer; -1 when there is none.
     virtual int32_t DefaultPrinter() const = 0;
     // Makes printer index the current one; false when it cannot be selected.
     virtual bool SelectPrinter(int32_t index) = 0;

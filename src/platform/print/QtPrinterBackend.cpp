@@ -204,8 +204,7 @@ int32_t TQtPrinterBackend::DefaultPrinter() const
     for (int32_t i = 0; i < int32_t(FPrinters.size()); ++i)
         if (FPrinters[i].printerName() == name)
             return i;
-    // No default destination set: the first queue stands for it.
-    return FPrinters.isEmpty() ? -1 : 0;
+    return -1;
 }
 
 bool TQtPrinterBackend::SelectPrinter(int32_t index)

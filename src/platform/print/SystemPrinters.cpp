@@ -39,7 +39,8 @@ const TPdfFileAsker& PdfFileAsker()
 }
 
 TSystemPrinters::TSystemPrinters(std::unique_ptr<TPrinterBackend> Queues, QString DocumentsFolder)
-    : FQueues(std::move(Queues)), FPdf(std::make_unique<TPdfFilePrinter>(QString(), PdfPrinterName)),
+    : FQueues(std::move(Queues)), FQueueCount(FQueues ? int32_t(FQueues->PrinterNames().size()) : 0),
+      FPdf(std::make_unique<TPdfFilePrinter>(QString(), PdfPrinterName)),
       FDocuments(std::move(DocumentsFolder))
 {}
 
@@ -47,7 +48,7 @@ TSystemPrinters::~TSystemPrinters() = default;
 
 int32_t TSystemPrinters::PdfIndex() const
 {
-    return FQueues ? int32_t(FQueues->PrinterNames().size()) : 0;
+    return FQueueCount;
 }
 
 TPrinterBackend* TSystemPrinters::Current() const

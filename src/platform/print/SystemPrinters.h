@@ -56,6 +56,7 @@ private:
     bool PdfSelected() const { return FSelected == PdfIndex(); }
 
     std::unique_ptr<TPrinterBackend> FQueues;
+    int32_t FQueueCount = 0; // the queues are listed once, when the backend is made
     std::unique_ptr<TPdfFilePrinter> FPdf;
     QString FDocuments;
     int32_t FSelected = -1;
