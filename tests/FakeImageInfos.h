@@ -1,7 +1,7 @@
 #pragma once
 
 // A picture stand-in for the record tests: its record is one Integer, and it notes which reader ran.
-#include "app/Filer.h"
+#include "foundation/Filer.h"
 #include "pictures/ImageInfos.h"
 
 #include <QtCore/QString>

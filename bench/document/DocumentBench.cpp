@@ -3,7 +3,7 @@
 // as the design view does; and 10,000 field records written and read back through the filer.
 // Prints fields or records per second and peak memory. QOR_BENCH_PAGE=<file.png> saves the
 // last painted page.
-#include "app/Filer.h"
+#include "foundation/Filer.h"
 #include "document/DesignState.h"
 #include "document/FeldFlaeche.h"
 #include "document/LayoutBereich.h"

@@ -1,7 +1,7 @@
 // The field list of a document of 5,000 area fields on two regions: its section written and
 // read back, and 5,000 lookups by identifier in a random order. Prints records or lookups per
 // second; the main prints peak memory.
-#include "app/Filer.h"
+#include "foundation/Filer.h"
 #include "document/DesignState.h"
 #include "document/FeldFlaeche.h"
 #include "document/Felder.h"

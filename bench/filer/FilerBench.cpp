@@ -1,7 +1,7 @@
 // Filer value stream: writes and reads back 10 million mixed values
 // (small and large integers, floats, short texts) through TWriter/TReader, into a QBuffer
 // and through a temporary file. Prints MB/s of the value stream both ways and peak memory.
-#include "app/Filer.h"
+#include "foundation/Filer.h"
 
 #include "../BenchSupport.h"
 

@@ -1,4 +1,4 @@
-#include "app/Filer.h"
+#include "foundation/Filer.h"
 #include "fills/Fuellungen.h"
 #include "fills/HatchFill.h"
 

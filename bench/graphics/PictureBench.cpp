@@ -1,5 +1,5 @@
 // Pictures: reading an embedded PNG value, masking alpha.
-#include "app/Filer.h"
+#include "foundation/Filer.h"
 #include "graphics/GdiPStuff_Engine.h"
 #include "graphics/GdiPStuff_Pictures.h"
 #include "graphics/GdiPStuff_Streams.h"

@@ -1,7 +1,7 @@
 // Layout file: a layout of 1,000 fields (text fields with effects, area fields with gradients and
 // outlines, ten pictures shared through the picture cache), variables and a data source. Prints
 // the save time with and without the preview picture, the load time, the file size and peak memory.
-#include "app/Filer.h"
+#include "foundation/Filer.h"
 #include "app/LayoutDatei.h"
 #include "app/ProgOptionen.h"
 #include "document/DesignState.h"

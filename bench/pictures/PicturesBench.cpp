@@ -3,7 +3,7 @@
 // and peak memory.
 #include "../BenchSupport.h"
 
-#include "app/Filer.h"
+#include "foundation/Filer.h"
 #include "graphics/GdiPStuff_Engine.h"
 #include "pictures/BildFilterKinds.h"
 #include "pictures/ImageCache.h"

@@ -1,6 +1,6 @@
 #include "app/LayoutDatei.h"
 
-#include "app/Filer.h"
+#include "foundation/Filer.h"
 #include "app/ProgOptionen.h"
 #include "document/Felder.h"
 #include "document/Layer.h"
@@ -97,13 +97,6 @@ const TLayoutMessage& MessageOf(TLayoutDialog Dialog)
     const auto Index = size_t(Dialog);
     return Messages[Index < std::size(Messages) ? Index : size_t(MsgReadError)];
 }
-
-// The versions of the file being read, back to those written now when the read ends.
-struct TReadVersionScope
-{
-    TReadVersionScope(int32_t Lv, int32_t Fv) { SetReadVersions(Lv, Fv); }
-    ~TReadVersionScope() { SetReadVersions(CurrentLayoutVersion, CurrentFileVersion); }
-};
 
 // The program-wide states of a preview picture painted as for a real print run.
 struct TPrintStateScope
@@ -383,7 +376,7 @@ TLayoutFehler TLayoutDatei::ReadLayoutStream(QIODevice* Stream)
         return lfNeuereVersion;
     if (Lv < 0 || Fv < 0)
         return lfKeineLayoutDatei;
-    const TReadVersionScope Versions(Lv, Fv);
+    R->SetVersions(Lv, Fv);
     const auto Step = [&] { FHost.StatusPosition(R->Position()); };
 
     if (Lv > 12) {
@@ -433,7 +426,7 @@ TLayoutFehler TLayoutDatei::ReadLayoutStream(QIODevice* Stream)
     Step();
     // The reader gives back what it read ahead; the raw data follow the values.
     R.reset();
-    Felder->_ReadExtended(Stream);
+    Felder->_ReadExtended(Stream, Fv);
     FLoadedVersion = Lv;
     return lfKeinFehler;
 }
@@ -448,7 +441,6 @@ void TLayoutDatei::ClearForLoad()
 
 void TLayoutDatei::ResetToEmpty()
 {
-    SetReadVersions(CurrentLayoutVersion, CurrentFileVersion);
     AktFeld = nullptr;
     if (TQorFelder* Felder = GetFelder())
         Felder->ClearList();
@@ -547,7 +539,6 @@ bool TLayoutDatei::LoadLayout(const QString& FileName)
     } catch (...) {
         LeseFehler = true;
     }
-    SetReadVersions(CurrentLayoutVersion, CurrentFileVersion);
     const bool Ok = Fehler == lfKeinFehler && !LeseFehler;
     if (!Ok) {
         if (TQorFelder* Felder = GetFelder())

@@ -1,6 +1,6 @@
 #include "app/PreviewImage.h"
 
-#include "app/Filer.h"
+#include "foundation/Filer.h"
 #include "graphics/GdiPStuff_Pictures.h"
 #include "platform/gdiplus/GdiPlusImaging.h"
 

@@ -1,6 +1,6 @@
 #include "document/EditHelper.h"
 
-#include "app/Filer.h"
+#include "foundation/Filer.h"
 #include "document/FeldGruppe.h"
 #include "document/Fuehrungslinien.h"
 #include "document/Gitter.h"

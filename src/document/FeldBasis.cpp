@@ -1,6 +1,6 @@
 #include "document/FeldBasis.h"
 
-#include "app/Filer.h"
+#include "foundation/Filer.h"
 #include "document/FeldBasis_Private.h"
 #include "document/Layer.h"
 #include "fields/FeldSchatten.h"
@@ -469,13 +469,13 @@ TLayoutBereich* LookupBereich(int32_t A, int32_t B, int32_t C)
 
 void TFeldBasis::_Read(TReader* Reader)
 {
-    const int32_t fv = FileVersion();
+    const int32_t fv = Reader->FileVersion();
     FIstNeu = false;
     FChanging = false;
     double rotation = 0;
     if (fv <= 12) {
         int32_t n = Reader->ReadInteger();
-        if (LayoutVersion() < 3)
+        if (Reader->LayoutVersion() < 3)
             ++n;
         if (n < 0) {
             FBereich = LookupBereich(0, 0, 0);

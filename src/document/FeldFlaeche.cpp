@@ -1,6 +1,6 @@
 #include "document/FeldFlaeche.h"
 
-#include "app/Filer.h"
+#include "foundation/Filer.h"
 #include "fields/FeldSchatten.h"
 #include "fills/FillTypes.h"
 #include "fills/Fuellungen.h"
@@ -183,7 +183,7 @@ void TFeldFlaeche::_Write(TWriter* Writer)
 void TFeldFlaeche::_Read(TReader* Reader)
 {
     TFeldBasis::_Read(Reader);
-    const int32_t fv = FileVersion();
+    const int32_t fv = Reader->FileVersion();
     if (fv >= 13) {
         FDoOuterFill = Reader->ReadBoolean();
         FInnerFill->SetDoFill(Reader->ReadBoolean());

@@ -1,6 +1,6 @@
 #include "document/FeldGrafik.h"
 
-#include "app/Filer.h"
+#include "foundation/Filer.h"
 #include "fills/Fuellungen.h"
 #include "foundation/Exceptions.h"
 #include "foundation/ExtClipbrd.h"
@@ -312,7 +312,7 @@ void TFeldGrafik::_Write(TWriter* Writer)
 void TFeldGrafik::_Read(TReader* Reader)
 {
     TFeldFlaeche::_Read(Reader);
-    const int32_t fv = FileVersion();
+    const int32_t fv = Reader->FileVersion();
     FIntern = fv <= 16 ? Reader->ReadBoolean() : true;
     FStretch = Reader->ReadBoolean();
     FDatei = Reader->ReadString();

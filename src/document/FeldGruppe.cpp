@@ -1,6 +1,6 @@
 #include "document/FeldGruppe.h"
 
-#include "app/Filer.h"
+#include "foundation/Filer.h"
 #include "document/FeldBasis_Private.h"
 #include "document/FeldGrafik.h"
 #include "document/Felder.h"
@@ -603,7 +603,7 @@ void TFeldGruppe::_Read(TReader* Reader)
     TFeldBasis::_Read(Reader);
     FFelder.Clear();
     FFelderIDs.clear();
-    const int32_t fv = FileVersion();
+    const int32_t fv = Reader->FileVersion();
     if (fv >= 28) {
         while (Reader->ReadBoolean())
             FFelderIDs.push_back(Reader->ReadInteger());

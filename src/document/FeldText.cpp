@@ -1,6 +1,6 @@
 #include "document/FeldText.h"
 
-#include "app/Filer.h"
+#include "foundation/Filer.h"
 #include "graphics/FontInfo.h"
 #include "graphics/GPTextStuff.h"
 #include "platform/gdiplus/GdiPlusPath.h"
@@ -246,7 +246,7 @@ void TFeldText::_Write(TWriter* Writer)
 
 void TFeldText::_Read(TReader* Reader)
 {
-    const int32_t fv = FileVersion();
+    const int32_t fv = Reader->FileVersion();
     if (fv <= 16) {
         ReadOldRecord(Reader, fv);
         return;

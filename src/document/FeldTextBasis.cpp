@@ -1,6 +1,6 @@
 #include "document/FeldTextBasis.h"
 
-#include "app/Filer.h"
+#include "foundation/Filer.h"
 #include "document/LayoutBereich.h"
 #include "fills/Fuellungen.h"
 #include "foundation/FontStuff.h"

@@ -1,6 +1,6 @@
 #include "document/Felder.h"
 
-#include "app/Filer.h"
+#include "foundation/Filer.h"
 #include "document/FeldFlaeche.h"
 #include "document/FeldGrafik.h"
 #include "document/FeldGruppe.h"
@@ -577,10 +577,10 @@ void TFelder::ReadRecord(TReader* Reader, int32_t Fv)
         AddToLayer(raw);
 }
 
-void TFelder::_ReadExtended(QIODevice* Stream)
+void TFelder::_ReadExtended(QIODevice* Stream, int32_t FileVers)
 {
     // Old files carry the pictures of graphic fields behind the value stream, in list order.
-    if (FileVersion() > 12)
+    if (FileVers > 12)
         return;
     for (int32_t i = 0; i < GetCount(); ++i)
         if (auto* grafik = dynamic_cast<TFeldGrafik*>(GetItems(i)))
@@ -590,7 +590,7 @@ void TFelder::_ReadExtended(QIODevice* Stream)
 void TFelder::_Read(TReader* Reader)
 {
     ClearList();
-    const int32_t fv = FileVersion();
+    const int32_t fv = Reader->FileVersion();
     try {
         if (fv >= 33) {
             while (Reader->ReadBoolean())
@@ -715,7 +715,6 @@ bool TQorFelder::ClipboardPaste(TLayoutBereich* Bereich)
     if (!fetch(vyb) && !fetch(qor))
         return false;
     stream.seek(0);
-    SetReadVersions(CurrentLayoutVersion, CurrentFileVersion);
 
     // Every record is read before the document changes, so damaged data pastes nothing.
     std::vector<std::unique_ptr<TFeldBasis>> felder;

@@ -78,7 +78,7 @@ public:
     // ---- virtual operations
     // Text fields of files before version 20 that hold a body text become body-text fields.
     virtual void ConvertMengenText(std::unique_ptr<TFeldBasis>& /*Feld*/) {}
-    // The field-list section of a file of version FileVersion(). On failure the list is empty.
+    // The field-list section of a file of the reader's file version. On failure the list is empty.
     virtual void _Read(TReader* Reader);
     // On top of the active layer of the current page.
     virtual void AddToLayer(TFeldBasis* Feld);
@@ -120,7 +120,7 @@ public:
 
     void _Write(TWriter* Writer) const;
     // Raw data old files carry behind the value stream.
-    virtual void _ReadExtended(QIODevice* Stream);
+    virtual void _ReadExtended(QIODevice* Stream, int32_t FileVers);
 
     // Removes the field's node, and its group's node when that has no children left.
     void RemoveInspektorNode(TFeldBasis* Feld) const;

@@ -1,6 +1,6 @@
 #include "document/Fuehrungslinien.h"
 
-#include "app/Filer.h"
+#include "foundation/Filer.h"
 #include "controls/Region.h"
 #include "document/DesignState.h"
 #include "document/Gitter.h"
@@ -537,7 +537,7 @@ void TFuehrungslinien::Read(TReader& Reader)
     FSichtbar = Reader.ReadBoolean();
     SetFarbe(ARGB(Reader.ReadInt64()));
     SetAktFarbe(ARGB(Reader.ReadInt64()));
-    SetBerFarbe(FileVersion() >= 32 ? ARGB(Reader.ReadInt64()) : DefaultBerFarbe);
+    SetBerFarbe(Reader.FileVersion() >= 32 ? ARGB(Reader.ReadInt64()) : DefaultBerFarbe);
     FFangDelta = float(Reader.ReadFloat());
     FEinfangen = Reader.ReadBoolean();
     FObjRastPunkt = Reader.ReadBoolean();

@@ -1,6 +1,6 @@
 #include "document/Gitter.h"
 
-#include "app/Filer.h"
+#include "foundation/Filer.h"
 #include "document/DesignState.h"
 #include "document/DesignWindow.h"
 #include "document/LayoutBereich.h"

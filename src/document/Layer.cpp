@@ -1,6 +1,6 @@
 #include "document/Layer.h"
 
-#include "app/Filer.h"
+#include "foundation/Filer.h"
 #include "document/DesignState.h"
 #include "document/FeldBasis.h"
 #include "document/LayerPanel.h"

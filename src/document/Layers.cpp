@@ -1,6 +1,6 @@
 #include "document/Layers.h"
 
-#include "app/Filer.h"
+#include "foundation/Filer.h"
 #include "document/DesignState.h"
 #include "document/FeldBasis.h"
 #include "document/Layer.h"

@@ -1,6 +1,6 @@
 #include "document/LayoutBasis.h"
 
-#include "app/Filer.h"
+#include "foundation/Filer.h"
 #include "fills/Fuellungen.h"
 #include "foundation/Exceptions.h"
 #include "foundation/Progress.h"
@@ -328,7 +328,7 @@ TSheetSize ToSheetSize(int32_t Value)
 
 void TLayoutBasis::_ReadLayout(TReader& Reader)
 {
-    const int32_t V = FileVersion();
+    const int32_t V = Reader.FileVersion();
     if (V < 13) {
         _ReadV12(Reader);
         return;
@@ -403,7 +403,7 @@ void TLayoutBasis::_ReadV12(TReader& Reader)
 bool TLayoutBasis::_Read(TReader& Reader)
 {
     try {
-        if (FileVersion() > 2)
+        if (Reader.FileVersion() > 2)
             _ReadLayout(Reader);
         else
             _ReadV2(Reader);

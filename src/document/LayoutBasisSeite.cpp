@@ -1,6 +1,6 @@
 #include "document/LayoutBasisSeite.h"
 
-#include "app/Filer.h"
+#include "foundation/Filer.h"
 #include "document/DesignState.h"
 #include "document/LayoutBasis.h"
 #include "fills/Fuellungen.h"
@@ -189,7 +189,7 @@ TLayoutBlatt::~TLayoutBlatt()
 
 bool TLayoutBlatt::_ReadSeiten(TReader& Reader)
 {
-    if (FileVersion() >= 28)
+    if (Reader.FileVersion() >= 28)
         for (auto& Seite : FSeiten)
             Seite->_Read(Reader);
     return true;

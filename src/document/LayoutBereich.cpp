@@ -1,6 +1,6 @@
 #include "document/LayoutBereich.h"
 
-#include "app/Filer.h"
+#include "foundation/Filer.h"
 #include "document/DesignState.h"
 #include "document/LayoutBasis.h"
 #include "fills/BlendFill.h"
@@ -476,7 +476,7 @@ void TLayoutBereich::_Write(TWriter& Writer) const
 
 void TLayoutBereich::_Read(TReader& Reader)
 {
-    if (FileVersion() <= 12) {
+    if (Reader.FileVersion() <= 12) {
         _ReadV12(Reader);
         return;
     }
@@ -492,7 +492,7 @@ void TLayoutBereich::_Read(TReader& Reader)
 
 void TLayoutBereich::_ReadV12(TReader& Reader)
 {
-    if (FileVersion() <= 2) {
+    if (Reader.FileVersion() <= 2) {
         _ReadV2(Reader);
         return;
     }
@@ -503,18 +503,18 @@ void TLayoutBereich::_ReadV12(TReader& Reader)
     FRndUnten = float(Reader.ReadInteger());
     const TFillType Kind = FuellungToFillType(Reader.ReadInteger());
     TColorInfo Colors;
-    if (FileVersion() < 10)
+    if (Reader.FileVersion() < 10)
         ReadColorInfoV3(Reader, Colors);
     else
         ReadColorInfoV10(Reader, Colors);
     const QString Textur = Reader.ReadString();
     FUseParentFont = Reader.ReadBoolean();
     THatchInfo Hatch;
-    if (FileVersion() >= 10)
+    if (Reader.FileVersion() >= 10)
         ReadHatchInfo(Reader, Hatch);
     FFontInfo->ReadAsFont(&Reader);
     std::unique_ptr<TImageInfos> Bild = CreateImageInfos();
-    Bild->Read(Reader, FileVersion(), true, false);
+    Bild->Read(Reader, Reader.FileVersion(), true, false);
     switch (Kind) {
     case ftImage:
         FFuellung->SetFillBG(TFillBasicPtr(new TFillImage(Bild.get())));
@@ -548,7 +548,7 @@ void TLayoutBereich::_ReadV2(TReader& Reader)
     FUseParentFont = Reader.ReadBoolean();
     FFontInfo->ReadAsFont(&Reader);
     std::unique_ptr<TImageInfos> Bild = CreateImageInfos();
-    Bild->Read(Reader, FileVersion(), true, false);
+    Bild->Read(Reader, Reader.FileVersion(), true, false);
     if (HasBild)
         FFuellung->SetFillBG(TFillBasicPtr(new TFillImage(Bild.get())));
     else if (DoFill)

@@ -1,6 +1,6 @@
 #include "document/LayoutSeite.h"
 
-#include "app/Filer.h"
+#include "foundation/Filer.h"
 #include "document/Fuehrungslinien.h"
 #include "document/Gitter.h"
 #include "document/Layer.h"
@@ -40,7 +40,7 @@ TLayoutSeite::~TLayoutSeite()
 
 void TLayoutSeite::_Read(TReader& Reader)
 {
-    if (FileVersion() >= 28 && FGitter) {
+    if (Reader.FileVersion() >= 28 && FGitter) {
         FGitter->Read(Reader);
         if (FFLinien)
             FFLinien->Read(Reader);

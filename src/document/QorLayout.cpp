@@ -1,6 +1,6 @@
 #include "document/QorLayout.h"
 
-#include "app/Filer.h"
+#include "foundation/Filer.h"
 #include "document/EditHelper.h"
 #include "document/FeldBasis.h"
 #include "document/Felder.h"
@@ -562,8 +562,8 @@ void TQorLayout::_WriteLayout(TWriter& Writer) const
 void TQorLayout::_ReadLayout(TReader& Reader)
 {
     ClearEditCopyBuffer();
-    const int32_t P = LayoutVersion();
-    const int32_t F = FileVersion();
+    const int32_t P = Reader.LayoutVersion();
+    const int32_t F = Reader.FileVersion();
     const int32_t Version = P >= 17 ? Reader.ReadInteger() : 2;
     TEtikettenKatalog* Katalog = EtikettenKatalog();
     if (!Katalog)

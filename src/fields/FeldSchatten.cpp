@@ -1,6 +1,6 @@
 #include "fields/FeldSchatten.h"
 
-#include "app/Filer.h"
+#include "foundation/Filer.h"
 #include "graphics/GdiPStuff.h"
 #include "graphics/GdiPStuff_Engine.h"
 #include "platform/gdiplus/GdiPlusGraphics.h"

@@ -1,6 +1,6 @@
 #include "fills/BlendFill.h"
 
-#include "app/Filer.h"
+#include "foundation/Filer.h"
 
 const char* const BlendFillNames[BlendFillTypeCount] = {
     "einfarbig 1",

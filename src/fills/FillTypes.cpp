@@ -1,6 +1,6 @@
 #include "fills/FillTypes.h"
 
-#include "app/Filer.h"
+#include "foundation/Filer.h"
 #include "fills/GPTextureStuff.h"
 #include "fills/GdiPBlendFill.h"
 #include "foundation/Exceptions.h"
@@ -136,7 +136,7 @@ TFillImage::~TFillImage() = default;
 
 void TFillImage::ReadData(TReader& Reader)
 {
-    const int32_t fv = FileVersion();
+    const int32_t fv = Reader.FileVersion();
     if (fv > 35)
         FBild->Read(Reader, fv, false, false);
     else
@@ -249,7 +249,7 @@ void TFillBlending::ReadV2(TReader& Reader)
 
 void TFillBlending::ReadV12(TReader& Reader)
 {
-    if (FileVersion() < 10)
+    if (Reader.FileVersion() < 10)
         FBlendInfo->ReadV3(Reader);
     else
         FBlendInfo->ReadV10(Reader);

@@ -1,6 +1,6 @@
 #include "fills/Fuellungen.h"
 
-#include "app/Filer.h"
+#include "foundation/Filer.h"
 #include "fills/GPTextureStuff.h"
 #include "fills/HatchFill.h"
 #include "fills/StrukturMuster.h"
@@ -453,7 +453,7 @@ void TFillInfo::ReadV12(TReader& Reader)
 
 void TFillInfo::ReadV12(TReader& Reader, TFillReadType DoFillRead)
 {
-    const int32_t fv = FileVersion();
+    const int32_t fv = Reader.FileVersion();
     if (DoFillRead == frtReadFirst)
         FDoFill = Reader.ReadBoolean();
     const TFillType kind = FuellungToFillType(Reader.ReadInteger());
@@ -481,7 +481,7 @@ void TFillInfo::ReadOhneBild(TReader& Reader)
 {
     const TFillType kind = FuellungToFillType(Reader.ReadInteger());
     TColorInfo colors;
-    if (FileVersion() < 10)
+    if (Reader.FileVersion() < 10)
         ReadColorInfoV3(Reader, colors);
     else
         ReadColorInfoV10(Reader, colors);

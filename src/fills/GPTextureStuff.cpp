@@ -1,6 +1,6 @@
 #include "fills/GPTextureStuff.h"
 
-#include "app/Filer.h"
+#include "foundation/Filer.h"
 #include "fills/PoolCompare.h"
 #include "foundation/Basics.h"
 #include "foundation/Exceptions.h"

@@ -1,6 +1,6 @@
 #include "fills/GdiPBlendFill.h"
 
-#include "app/Filer.h"
+#include "foundation/Filer.h"
 #include "graphics/GPColors.h"
 #include "graphics/GdiPStuff.h"
 #include "platform/gdiplus/GdiPlusBrush.h"

@@ -1,7 +1,7 @@
 // The hatch values, their records and the fill forms that take them.
 #include "fills/HatchFill.h"
 
-#include "app/Filer.h"
+#include "foundation/Filer.h"
 #include "graphics/GdiPStuff.h"
 
 TGPHatchInfo::TGPHatchInfo()

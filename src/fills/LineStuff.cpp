@@ -1,6 +1,6 @@
 #include "fills/LineStuff.h"
 
-#include "app/Filer.h"
+#include "foundation/Filer.h"
 #include "fills/FillTypes.h"
 #include "fills/GdiPBlendFill.h"
 #include "fills/MultiLineStuff.h"
@@ -215,7 +215,7 @@ void TLineInfo::ReadV12(TReader& Reader)
     FLineWidth = float(Reader.ReadInteger());
     FFillLine->FillBlending()->ReadV12(Reader);
     FFillLine->FillTexture()->SetMusterName(Reader.ReadString());
-    if (FileVersion() > 9)
+    if (Reader.FileVersion() > 9)
         FFillLine->FillHatch()->HatchInfo()->ReadV10(Reader);
     FFillLine->SetDoFill(kind != ftNone);
 }

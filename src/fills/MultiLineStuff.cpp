@@ -1,6 +1,6 @@
 #include "fills/MultiLineStuff.h"
 
-#include "app/Filer.h"
+#include "foundation/Filer.h"
 #include "foundation/Exceptions.h"
 #include "foundation/ObjPool.h"
 #include "graphics/GdiPExtPen.h"
@@ -19,7 +19,7 @@ TMultiLineInfo::TMultiLineInfo(ARGB Color, float RelPos, float RelWidth)
 
 TMultiLineInfo::TMultiLineInfo(TReader& Reader) : TMultiLineInfo(0, 0, 0)
 {
-    const ARGB color = FileVersion() >= 13 ? static_cast<ARGB>(Reader.ReadInt64())
+    const ARGB color = Reader.FileVersion() >= 13 ? static_cast<ARGB>(Reader.ReadInt64())
                                            : ColorToARGB(static_cast<TColor>(Reader.ReadInteger()));
     const float relPos = float(Reader.ReadFloat());
     const float relWidth = float(Reader.ReadFloat());

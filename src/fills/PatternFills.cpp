@@ -1,6 +1,6 @@
 #include "fills/PatternFills.h"
 
-#include "app/Filer.h"
+#include "foundation/Filer.h"
 #include "fills/GPTextureStuff.h"
 #include "fills/GdiPBlendFill.h"
 #include "fills/HatchFill.h"
@@ -109,7 +109,7 @@ TPatternFill::TPatternFill(TReader& Reader)
     FRandomColors = Reader.ReadBoolean();
     FLineByLine = Reader.ReadBoolean();
     FTilt = Reader.ReadBoolean();
-    if (FileVersion() > 28) {
+    if (Reader.FileVersion() > 28) {
         FColorRange = ColorRangeOf(Reader.ReadInteger());
         FGrayAllowed = Reader.ReadBoolean();
     }

@@ -1,6 +1,6 @@
 #include "fills/PatternFlower.h"
 
-#include "app/Filer.h"
+#include "foundation/Filer.h"
 #include "fills/PatternAngles.h"
 #include "fills/PatternFills.h"
 #include "graphics/GdiPEffects.h"

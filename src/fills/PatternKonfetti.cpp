@@ -1,6 +1,6 @@
 #include "fills/PatternKonfetti.h"
 
-#include "app/Filer.h"
+#include "foundation/Filer.h"
 #include "fills/BlendFill_DC.h"
 #include "foundation/Exceptions.h"
 #include "graphics/GdiPStuff.h"

@@ -1,6 +1,6 @@
 #include "fills/PatternQuadrate.h"
 
-#include "app/Filer.h"
+#include "foundation/Filer.h"
 #include "fills/GdiPBlendFill.h"
 #include "foundation/Exceptions.h"
 #include "graphics/GdiPStuff_Engine.h"

@@ -1,6 +1,6 @@
 #include "fills/PatternRauten.h"
 
-#include "app/Filer.h"
+#include "foundation/Filer.h"
 #include "fills/PatternFills.h"
 #include "foundation/Exceptions.h"
 #include "graphics/GdiPExtPen.h"

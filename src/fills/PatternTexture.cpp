@@ -1,6 +1,6 @@
 #include "fills/PatternTexture.h"
 
-#include "app/Filer.h"
+#include "foundation/Filer.h"
 #include "foundation/Exceptions.h"
 #include "foundation/ProgGlobals.h"
 #include "graphics/GdiPStuff_Engine.h"

@@ -1,6 +1,6 @@
 #include "fills/PatternTiles.h"
 
-#include "app/Filer.h"
+#include "foundation/Filer.h"
 #include "fills/FillTypes.h"
 #include "fills/PatternAngles.h"
 #include "fills/PatternFills.h"

@@ -1,7 +1,7 @@
 // Stripes and threads.
 #include "fills/PatternTiles.h"
 
-#include "app/Filer.h"
+#include "foundation/Filer.h"
 #include "fills/PatternAngles.h"
 #include "fills/PatternFills.h"
 #include "foundation/Exceptions.h"

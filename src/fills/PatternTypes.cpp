@@ -1,6 +1,6 @@
 #include "fills/PatternTypes.h"
 
-#include "app/Filer.h"
+#include "foundation/Filer.h"
 #include "fills/FillTypes.h"
 #include "fills/PatternAngles.h"
 #include "fills/PatternKinds.h"

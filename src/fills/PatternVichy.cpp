@@ -1,6 +1,6 @@
 #include "fills/PatternVichy.h"
 
-#include "app/Filer.h"
+#include "foundation/Filer.h"
 #include "fills/HatchFill.h"
 #include "foundation/Exceptions.h"
 #include "graphics/GdiPStuff.h"

@@ -1,6 +1,6 @@
 #include "foundation/DataComboBox.h"
 
-#include "app/Filer.h"
+#include "foundation/Filer.h"
 #include "foundation/Basics.h"
 #include "platform/win/Canvas.h"
 #include "platform/win/QtTypes.h"

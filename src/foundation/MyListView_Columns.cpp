@@ -1,6 +1,6 @@
 // Columns, sorting, the column-order memory and the stored column state of the list view.
-#include "app/Filer.h"
-#include "app/MyMemIniFile.h"
+#include "foundation/Filer.h"
+#include "foundation/MyMemIniFile.h"
 #include "foundation/Basics.h"
 #include "foundation/Exceptions.h"
 #include "foundation/MyImgList.h"

@@ -2,7 +2,7 @@
 
 #include "foundation/Progress.h"
 
-#include "app/Filer.h"
+#include "foundation/Filer.h"
 #include "foundation/Basics.h"
 #include "foundation/FileStuff.h"
 #include "foundation/FontStuff.h"

@@ -1,6 +1,6 @@
 #include "graphics/CustomColors.h"
 
-#include "app/Filer.h"
+#include "foundation/Filer.h"
 #include "foundation/Basics.h"
 #include "foundation/Exceptions.h"
 #include "foundation/SafeSave.h"

@@ -1,6 +1,6 @@
 #include "graphics/FontInfo.h"
 
-#include "app/Filer.h"
+#include "foundation/Filer.h"
 #include "foundation/DataComboBox.h"
 #include "foundation/FontStuff.h"
 #include "graphics/GdiPStuff.h"
@@ -177,7 +177,7 @@ void TFontInfo::ChangeFont(const QString& Name, TDataComboBox* StyleBox)
 void TFontInfo::Read(TReader* Reader)
 {
     FName = Reader->ReadString();
-    if (FileVersion() < FloatSizeFileVersion) {
+    if (Reader->FileVersion() < FloatSizeFileVersion) {
         FSize = float(Reader->ReadInteger());
         const bool bold = Reader->ReadBoolean();
         const bool italic = Reader->ReadBoolean();

@@ -1,6 +1,6 @@
 #include "graphics/GdiPStuff_Streams.h"
 
-#include "app/Filer.h"
+#include "foundation/Filer.h"
 #include "foundation/Exceptions.h"
 #include "graphics/GdiPStuff_Engine.h"
 #include "graphics/GdiPStuff_Pictures.h"

@@ -1,6 +1,6 @@
 #include "graphics/LineStyleBox.h"
 
-#include "app/Filer.h"
+#include "foundation/Filer.h"
 #include "foundation/Exceptions.h"
 #include "graphics/GdiPExtPen.h"
 #include "graphics/GdiPStuff_Engine.h"

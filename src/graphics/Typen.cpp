@@ -1,6 +1,6 @@
 #include "graphics/Typen.h"
 
-#include "app/Filer.h"
+#include "foundation/Filer.h"
 
 #include <utility>
 

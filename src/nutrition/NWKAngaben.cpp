@@ -1,6 +1,6 @@
 #include "nutrition/NWKAngaben.h"
 
-#include "app/Filer.h"
+#include "foundation/Filer.h"
 #include "nutrition/NWKInfos.h"
 
 #include <QtCore/QLocale>
@@ -230,7 +230,7 @@ void TNWKAngabeBasis::Read(TReader& Reader)
     if (FEinheit == nwkOhne)
         return;
     SetMenge100(Reader.ReadFloat());
-    if (LayoutVersion() >= 24)
+    if (Reader.LayoutVersion() >= 24)
         SetImmerAnzeigen(Reader.ReadBoolean());
 }
 

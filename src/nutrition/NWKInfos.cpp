@@ -1,6 +1,6 @@
 #include "nutrition/NWKInfos.h"
 
-#include "app/Filer.h"
+#include "foundation/Filer.h"
 #include "foundation/ObjPool.h"
 #include "foundation/StringList.h"
 

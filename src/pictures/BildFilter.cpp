@@ -1,6 +1,6 @@
 #include "pictures/BildFilter.h"
 
-#include "app/Filer.h"
+#include "foundation/Filer.h"
 #include "foundation/Exceptions.h"
 #include "pictures/BildFilterKinds.h"
 #include "platform/gdiplus/GdiPlusImaging.h"

@@ -1,7 +1,7 @@
 // Reading and writing the plain values of filter records.
 #pragma once
 
-#include "app/Filer.h"
+#include "foundation/Filer.h"
 #include "pictures/BildFilter.h"
 
 #include <cmath>

@@ -2,7 +2,7 @@
 
 #include "foundation/FileStuff.h"
 
-#include "app/Filer.h"
+#include "foundation/Filer.h"
 #include "foundation/Exceptions.h"
 #include "graphics/GdiPStuff.h"
 #include "graphics/GdiPStuff_Engine.h"
@@ -469,7 +469,7 @@ void TBF_OriginalBild::ReadBis35A(TReader& Reader, int32_t FileVers, bool PicOwn
     Reader.ReadInteger();
     Reader.ReadInteger();
     QString sdFeld = FSDFeld, sdVerz = FSDVerz;
-    if (FileVersion() >= 12) {
+    if (Reader.FileVersion() >= 12) {
         sdFeld = Reader.ReadString();
         sdVerz = Reader.ReadString();
     }

@@ -1,6 +1,6 @@
 #include "pictures/ImageCache.h"
 
-#include "app/Filer.h"
+#include "foundation/Filer.h"
 #include "document/DesignState.h"
 #include "foundation/Basics.h"
 #include "foundation/Exceptions.h"

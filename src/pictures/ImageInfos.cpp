@@ -1,6 +1,6 @@
 #include "pictures/ImageInfos.h"
 
-#include "app/Filer.h"
+#include "foundation/Filer.h"
 #include "foundation/Exceptions.h"
 #include "graphics/GdiPStuff_Engine.h"
 #include "pictures/BildFilterKinds.h"

@@ -2,7 +2,7 @@
 
 #include "printing/PelPrinters.h"
 
-#include "app/Filer.h"
+#include "foundation/Filer.h"
 #include "foundation/Basics.h"
 #include "foundation/StringList.h"
 

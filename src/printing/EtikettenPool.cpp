@@ -2,7 +2,7 @@
 
 #include "printing/EtikettenBlatt.h"
 
-#include "app/Filer.h"
+#include "foundation/Filer.h"
 #include "foundation/Basics.h"
 #include "foundation/ProgGlobals.h"
 #include "foundation/SafeSave.h"

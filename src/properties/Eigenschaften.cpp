@@ -1,6 +1,6 @@
 #include "properties/Eigenschaften.h"
 
-#include "app/Filer.h"
+#include "foundation/Filer.h"
 #include "document/DesignState.h"
 #include "document/FeldBasis.h"
 #include "document/FeldFlaeche.h"
@@ -381,7 +381,7 @@ void TFieldProps::ReadLists(TReader& Reader, TPropGroupFlags& Flags)
           FPropGrp_Linie.get(), FPropGrp_Grafik.get(), FPropGrp_Objekt.get(), FPropGrp_Rahmen.get(),
           FPropGrp_MengenText.get(), FPropGrp_Shape.get(), FPropGrp_GrafikText.get()})
         ReadList(Reader, list, Flags);
-    if (FileVersion() >= 37)
+    if (Reader.FileVersion() >= 37)
         ReadList(Reader, FPropGrp_Passepartout.get(), Flags);
 }
 

@@ -1,6 +1,6 @@
 #include "properties/Qor_Eigenschaften.h"
 
-#include "app/Filer.h"
+#include "foundation/Filer.h"
 #include "document/FeldText.h"
 #include "properties/EigenschaftenFra.h"
 #include "properties/Frame_Einrastpunkt.h"
@@ -57,7 +57,7 @@ void TQorFieldProps::ReadLists(TReader& Reader, TPropGroupFlags& Flags)
 {
     TFieldProps::ReadLists(Reader, Flags);
     ReadList(Reader, FPropGrp_Text.get(), Flags);
-    if (LayoutVersion() < 22) {
+    if (Reader.LayoutVersion() < 22) {
         if (!FPropGrp_Sammel)
             FPropGrp_Sammel = std::make_unique<TFieldPropGroups>();
         ReadList(Reader, FPropGrp_Sammel.get(), Flags);
@@ -66,9 +66,9 @@ void TQorFieldProps::ReadLists(TReader& Reader, TPropGroupFlags& Flags)
     ReadList(Reader, FPropGrp_Strichcode.get(), Flags);
     ReadList(Reader, FPropGrp_CLP_GHS.get(), Flags);
     ReadList(Reader, FPropGrp_2DBarcode.get(), Flags);
-    if (LayoutVersion() >= 21)
+    if (Reader.LayoutVersion() >= 21)
         ReadList(Reader, FPropGrp_VarText.get(), Flags);
-    if (LayoutVersion() >= 22) {
+    if (Reader.LayoutVersion() >= 22) {
         ReadList(Reader, FPropGrp_NWKTabelle.get(), Flags);
         ReadList(Reader, FPropGrp_NWKTonne.get(), Flags);
     }

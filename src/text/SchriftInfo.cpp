@@ -1,6 +1,6 @@
 #include "text/SchriftInfo.h"
 
-#include "app/Filer.h"
+#include "foundation/Filer.h"
 #include "fills/FillTypes.h"
 #include "fills/Fuellungen.h"
 #include "foundation/Exceptions.h"
@@ -182,7 +182,7 @@ void TSchriftInfo::Assign(const TSchriftInfo* SchriftInfo)
 
 void TSchriftInfo::Read(TReader& Reader)
 {
-    if (FileVersion() < 23) {
+    if (Reader.FileVersion() < 23) {
         ReadV22(Reader);
         return;
     }
@@ -275,7 +275,7 @@ void TSchriftInfo::ReadV22(TReader& Reader)
     const uint32_t ref = uint32_t(Reader.ReadInteger());
     // COLORREF: red in the low byte
     FFarbeUL1 = 0xFF000000u | ((ref & 0xFF) << 16) | (ref & 0xFF00) | ((ref >> 16) & 0xFF);
-    if (FileVersion() >= 13) {
+    if (Reader.FileVersion() >= 13) {
         const bool fillOn = Reader.ReadBoolean();
         if (fillOn && FTextOutline == toOutline)
             FTextFuellung = tfFuellung;

@@ -1,6 +1,6 @@
 #include "text/TextInfo.h"
 
-#include "app/Filer.h"
+#include "foundation/Filer.h"
 #include "foundation/Exceptions.h"
 #include "graphics/GdiPStuff_Engine.h"
 #include "platform/gdiplus/GdiPlusBrush.h"
@@ -187,7 +187,7 @@ void TTextInfo::Assign(const TTextInfo* TextInfo)
 
 void TTextInfo::Read(TReader& Reader)
 {
-    const int32_t fv = FileVersion();
+    const int32_t fv = Reader.FileVersion();
     if (fv >= 23)
         FTextRichtung = ReadOrdinalOrDefault(Reader, trDeformiert, trNormal);
     if (fv >= 22) {

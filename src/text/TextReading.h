@@ -1,7 +1,7 @@
 // Reading the stored records of the text styles.
 #pragma once
 
-#include "app/Filer.h"
+#include "foundation/Filer.h"
 
 #include <cstdint>
 

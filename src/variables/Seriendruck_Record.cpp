@@ -2,7 +2,7 @@
 
 #include "variables/Seriendruck.h"
 
-#include "app/Filer.h"
+#include "foundation/Filer.h"
 #include "foundation/ProgGlobals.h"
 
 #include <algorithm>
@@ -146,7 +146,7 @@ void TSeriendruckInfo::Write(TWriter& Writer) const
 
 void TSeriendruckInfo::Read(TReader& Reader)
 {
-    Read(Reader, FileVersion());
+    Read(Reader, Reader.FileVersion());
 }
 
 // Everything is read first and taken over at the end, so a damaged record changes nothing.

@@ -1,7 +1,7 @@
 // Checks on the stored values the variables read.
 #pragma once
 
-#include "app/Filer.h"
+#include "foundation/Filer.h"
 #include "foundation/Exceptions.h"
 
 #include <cstdint>

@@ -1,6 +1,6 @@
 #include "variables/VarZaehler.h"
 
-#include "app/Filer.h"
+#include "foundation/Filer.h"
 #include "foundation/Exceptions.h"
 #include "foundation/MyExtMaskEdit.h"
 #include "variables/Ausdruck.h"

@@ -1,6 +1,6 @@
 #include "variables/Variablen.h"
 
-#include "app/Filer.h"
+#include "foundation/Filer.h"
 #include "document/DesignState.h"
 #include "foundation/Basics.h"
 #include "foundation/MyListView.h"

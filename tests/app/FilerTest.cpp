@@ -1,5 +1,5 @@
 // The filer value stream.
-#include "app/Filer.h"
+#include "foundation/Filer.h"
 #include "foundation/Exceptions.h"
 #include "TestSupport.h"
 

@@ -6,7 +6,7 @@
 
 #include "TestSupport.h"
 
-#include "app/Filer.h"
+#include "foundation/Filer.h"
 #include "app/LayoutDatei.h"
 #include "app/ProgOptionen.h"
 #include "document/DesignState.h"

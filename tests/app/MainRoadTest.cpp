@@ -3,7 +3,7 @@
 #include "StartSupport.h"
 
 #include "app/DruckSchleife.h"
-#include "app/Filer.h"
+#include "foundation/Filer.h"
 #include "app/LayoutDatei.h"
 #include "controls/MyTabCtrls.h"
 #include "document/EditHelper.h"

@@ -1,4 +1,4 @@
-#include "app/MyMemIniFile.h"
+#include "foundation/MyMemIniFile.h"
 #include "TestSupport.h"
 #include "foundation/Exceptions.h"
 #include "platform/win/AnsiCodePage.h"

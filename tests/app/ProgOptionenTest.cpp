@@ -1,6 +1,6 @@
 #include "app/ProgOptionen.h"
 #include "TestSupport.h"
-#include "app/MyMemIniFile.h"
+#include "foundation/MyMemIniFile.h"
 #include "document/Layers.h"
 #include "foundation/Basics.h"
 #include "foundation/DynStringTabs.h"

@@ -1,7 +1,7 @@
 // Doubles for the abstract page and document, and stream helpers.
 #pragma once
 
-#include "app/Filer.h"
+#include "foundation/Filer.h"
 #include "FakeImageInfos.h"
 #include "document/LayoutBasis.h"
 #include "pictures/ImageInfos.h"

@@ -3,7 +3,7 @@
 // Test doubles of the document services the field classes use, and a probe field that opens
 // the protected state of the base class.
 
-#include "app/Filer.h"
+#include "foundation/Filer.h"
 #include "document/DesignState.h"
 #include "document/FeldBasis.h"
 #include "document/Layer.h"

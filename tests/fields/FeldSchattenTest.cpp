@@ -1,6 +1,6 @@
 #include "TestSupport.h"
 
-#include "app/Filer.h"
+#include "foundation/Filer.h"
 #include "fields/FeldSchatten.h"
 #include "graphics/GdiPStuff_Engine.h"
 #include "platform/gdiplus/GdiPlusGraphics.h"

@@ -1,6 +1,6 @@
 #include "FillLayerSupport.h"
 #include "FillsPaintSupport.h"
-#include "app/Filer.h"
+#include "foundation/Filer.h"
 #include "fills/FillTypes.h"
 #include "fills/Fuellungen.h"
 #include "fills/HatchFill.h"

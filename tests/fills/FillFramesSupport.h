@@ -2,7 +2,7 @@
 // for the fill frames' tests.
 #pragma once
 
-#include "app/Filer.h"
+#include "foundation/Filer.h"
 #include "fills/FillDialogs.h"
 #include "fills/GPTextureStuff.h"
 #include "foundation/ProgGlobals.h"

@@ -3,7 +3,7 @@
 // holding one striped structure.
 #pragma once
 
-#include "app/Filer.h"
+#include "foundation/Filer.h"
 #include "fills/PatternTypes.h"
 #include "fills/StrukturMuster.h"
 #include "foundation/StringList.h"

@@ -1,7 +1,7 @@
 // Picture fills with the program's picture: old and new records open with their
 // picture and write again as they were read.
 #include "TestSupport.h"
-#include "app/Filer.h"
+#include "foundation/Filer.h"
 #include "fills/FillTypes.h"
 #include "fills/Fuellungen.h"
 #include "graphics/GdiPStuff_Engine.h"

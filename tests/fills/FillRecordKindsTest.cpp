@@ -2,7 +2,7 @@
 
 #include "FillsPaintSupport.h"
 #include "PatternSupport.h"
-#include "app/Filer.h"
+#include "foundation/Filer.h"
 #include "fills/FillTypes.h"
 #include "fills/PatternTexture.h"
 

@@ -4,7 +4,7 @@
 #include "FillsPaintSupport.h"
 #include "FakeImageInfos.h"
 #include "TestSupport.h"
-#include "app/Filer.h"
+#include "foundation/Filer.h"
 #include "fills/GPTextureStuff.h"
 #include "fills/GdiPBlendFill.h"
 #include "fills/HatchFill.h"

@@ -2,7 +2,7 @@
 
 #include "FillLayerSupport.h"
 #include "TestSupport.h"
-#include "app/Filer.h"
+#include "foundation/Filer.h"
 #include "foundation/Exceptions.h"
 #include "foundation/StringList.h"
 #include "platform/gdiplus/GdiPlusGraphics.h"

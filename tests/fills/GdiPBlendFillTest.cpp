@@ -1,7 +1,7 @@
 #include "fills/GdiPBlendFill.h"
 #include "FillsPaintSupport.h"
 #include "TestSupport.h"
-#include "app/Filer.h"
+#include "foundation/Filer.h"
 #include "platform/gdiplus/GdiPlusGraphics.h"
 #include "platform/gdiplus/GdiPlusPath.h"
 

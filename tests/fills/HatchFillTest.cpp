@@ -1,6 +1,6 @@
 #include "fills/HatchFill.h"
 #include "TestSupport.h"
-#include "app/Filer.h"
+#include "foundation/Filer.h"
 #include "platform/gdiplus/GdiPlusBrush.h"
 #include "platform/gdiplus/GdiPlusGraphics.h"
 #include "platform/gdiplus/GdiPlusImaging.h"

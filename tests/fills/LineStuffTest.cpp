@@ -1,7 +1,7 @@
 #include "fills/LineStuff.h"
 #include "FillsPaintSupport.h"
 #include "TestSupport.h"
-#include "app/Filer.h"
+#include "foundation/Filer.h"
 #include "fills/FillTypes.h"
 #include "fills/GdiPBlendFill.h"
 #include "fills/MultiLineStuff.h"

@@ -1,6 +1,6 @@
 #include "fills/MultiLineStuff.h"
 #include "TestSupport.h"
-#include "app/Filer.h"
+#include "foundation/Filer.h"
 #include "foundation/Exceptions.h"
 #include "graphics/GdiPExtPen.h"
 #include "platform/gdiplus/GdiPlusGraphics.h"

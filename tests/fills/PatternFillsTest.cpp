@@ -1,7 +1,7 @@
 #include "fills/PatternFills.h"
 
 #include "TestSupport.h"
-#include "app/Filer.h"
+#include "foundation/Filer.h"
 #include "fills/GPTextureStuff.h"
 #include "foundation/Exceptions.h"
 #include "graphics/GdiPStuff_Engine.h"

@@ -2,7 +2,7 @@
 // patterns into pixel grids.
 #pragma once
 
-#include "app/Filer.h"
+#include "foundation/Filer.h"
 #include "fills/PatternFills.h"
 #include "fills/PatternKonfetti.h"
 #include "fills/PatternQuadrate.h"

@@ -1,7 +1,7 @@
 #include "fills/PatternTypes.h"
 
 #include "TestSupport.h"
-#include "app/Filer.h"
+#include "foundation/Filer.h"
 #include "fills/FillTypes.h"
 #include "foundation/Exceptions.h"
 #include "graphics/Colors.h"

@@ -1,7 +1,7 @@
 #include "foundation/DataComboBox.h"
 
 #include "TestSupport.h"
-#include "app/Filer.h"
+#include "foundation/Filer.h"
 #include "foundation/ObjPool.h"
 #include "foundation/SortList.h"
 

@@ -1,6 +1,6 @@
 #include "foundation/ExtClipbrd.h"
 #include "TestSupport.h"
-#include "app/Filer.h"
+#include "foundation/Filer.h"
 #include "platform/win/ClipboardFormats.h"
 
 #include <QtCore/QBuffer>

@@ -1,7 +1,7 @@
 #include "foundation/MyListView.h"
 
 #include "TestSupport.h"
-#include "app/MyMemIniFile.h"
+#include "foundation/MyMemIniFile.h"
 #include "foundation/Exceptions.h"
 #include "foundation/MyImgList.h"
 #include "platform/win/Canvas.h"

@@ -1,6 +1,6 @@
 #include "foundation/ProgGlobals.h"
 
-#include "app/Filer.h"
+#include "foundation/Filer.h"
 #include "foundation/Basics.h"
 #include "foundation/Progress.h"
 #include "foundation/RegStuff.h"

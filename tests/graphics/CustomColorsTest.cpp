@@ -2,7 +2,7 @@
 #include "graphics/CustomColors.h"
 
 #include "TestSupport.h"
-#include "app/Filer.h"
+#include "foundation/Filer.h"
 #include "foundation/Basics.h"
 #include "foundation/Exceptions.h"
 #include "foundation/SafeSave.h"

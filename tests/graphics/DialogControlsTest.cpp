@@ -1,7 +1,7 @@
 // A small dialog with the numeric inputs, a line-style box and a list view: it takes its values from
 // a model when it opens, writes them back on OK after committing the focused field, and leaves the
 // model alone on Cancel.
-#include "app/MyMemIniFile.h"
+#include "foundation/MyMemIniFile.h"
 #include "foundation/CustomInput.h"
 #include "foundation/DataComboBox.h"
 #include "foundation/MyListView.h"

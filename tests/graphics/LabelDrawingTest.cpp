@@ -3,7 +3,7 @@
 // what it changed on the page.
 #include "GraphicsTestSupport.h"
 
-#include "app/Filer.h"
+#include "foundation/Filer.h"
 #include "graphics/GdiPStuff.h"
 #include "graphics/GdiPStuff_Engine.h"
 #include "graphics/GdiPStuff_FontInfo.h"

@@ -2,7 +2,7 @@
 #include "graphics/LineStyleBox.h"
 
 #include "TestSupport.h"
-#include "app/Filer.h"
+#include "foundation/Filer.h"
 #include "foundation/Exceptions.h"
 #include "graphics/GdiPExtPen.h"
 #include "graphics/GdiPStuff_Engine.h"

@@ -1,5 +1,5 @@
 #include "TestSupport.h"
-#include "app/Filer.h"
+#include "foundation/Filer.h"
 #include "foundation/Exceptions.h"
 #include "graphics/GdiPStuff_Engine.h"
 #include "graphics/GdiPStuff_Pictures.h"

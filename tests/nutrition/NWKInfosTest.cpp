@@ -1,6 +1,6 @@
 #include "TestSupport.h"
 
-#include "app/Filer.h"
+#include "foundation/Filer.h"
 #include "foundation/Exceptions.h"
 #include "foundation/StringList.h"
 #include "nutrition/NWKInfos.h"

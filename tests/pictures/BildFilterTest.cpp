@@ -2,7 +2,7 @@
 #include "pictures/BildFilterKinds.h"
 
 #include "TestSupport.h"
-#include "app/Filer.h"
+#include "foundation/Filer.h"
 #include "foundation/Exceptions.h"
 #include "pictures/GPBmpStuff.h"
 #include "pictures/ImageInfos.h"

@@ -1,7 +1,7 @@
 #include "pictures/BildSchritte.h"
 
 #include "TestSupport.h"
-#include "app/Filer.h"
+#include "foundation/Filer.h"
 #include "foundation/Exceptions.h"
 #include "graphics/GdiPStuff_Engine.h"
 #include "pictures/ImageCache.h"

@@ -1,7 +1,7 @@
 #include "pictures/ImageCache.h"
 
 #include "TestSupport.h"
-#include "app/Filer.h"
+#include "foundation/Filer.h"
 #include "foundation/Exceptions.h"
 #include "platform/gdiplus/GdiPlusImaging.h"
 

@@ -1,7 +1,7 @@
 #include "pictures/ImageInfos.h"
 
 #include "TestSupport.h"
-#include "app/Filer.h"
+#include "foundation/Filer.h"
 #include "foundation/Exceptions.h"
 #include "graphics/GdiPStuff_Engine.h"
 #include "pictures/BildFilterKinds.h"

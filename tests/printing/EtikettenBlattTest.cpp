@@ -2,7 +2,7 @@
 // label positions, the areas of the two kinds, the texts and the import of a text line.
 #include "printing/EtikettenBlatt.h"
 
-#include "app/Filer.h"
+#include "foundation/Filer.h"
 #include "foundation/Exceptions.h"
 #include "foundation/StringList.h"
 

@@ -4,7 +4,7 @@
 
 #include "../../tools/katalog/StdKatalog.h"
 
-#include "app/Filer.h"
+#include "foundation/Filer.h"
 #include "foundation/StringList.h"
 #include "printing/EtikettenBlatt.h"
 

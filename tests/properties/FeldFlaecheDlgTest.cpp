@@ -2,7 +2,7 @@
 // discarding after changes on every page gives the field back byte for byte.
 #include "properties/FeldFlaecheDlg.h"
 #include "TestSupport.h"
-#include "app/Filer.h"
+#include "foundation/Filer.h"
 #include "app/ProgOptionen.h"
 #include "controls/MyTabCtrls.h"
 #include "document/FeldFlaeche.h"

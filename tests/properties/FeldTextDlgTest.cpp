@@ -1,7 +1,7 @@
 // The text field dialog: serial-print text with references on a data source, the steps it
 // records, typing just before closing, pages, menu and the orientation offered.
 #include "TestSupport.h"
-#include "app/Filer.h"
+#include "foundation/Filer.h"
 #include "controls/MyTabCtrls.h"
 #include "controls/PromptEdit.h"
 #include "document/FeldText.h"

@@ -3,7 +3,7 @@
 // field, and the expanded panel following the selection.
 #include "../app/StartSupport.h"
 
-#include "app/Filer.h"
+#include "foundation/Filer.h"
 #include "controls/MyTabCtrls.h"
 #include "document/EditHelper.h"
 #include "document/FeldText.h"

@@ -2,7 +2,7 @@
 // stand-in for the text object frame.
 #pragma once
 
-#include "app/Filer.h"
+#include "foundation/Filer.h"
 #include "document/FeldFlaeche.h"
 #include "document/FeldGruppe.h"
 #include "document/FeldText.h"

@@ -1,6 +1,6 @@
 // The group lists of the property panel and their open flags in the layout file.
 #include "TestSupport.h"
-#include "app/Filer.h"
+#include "foundation/Filer.h"
 #include "foundation/Exceptions.h"
 #include "properties/Qor_Eigenschaften.h"
 

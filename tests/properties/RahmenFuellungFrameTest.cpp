@@ -2,7 +2,7 @@
 // the line or field shown, and that loading writes and raises nothing.
 #include "../fills/FillFramesSupport.h"
 #include "TestSupport.h"
-#include "app/Filer.h"
+#include "foundation/Filer.h"
 #include "controls/GPHatchStyleBox.h"
 #include "controls/MyTabCtrls.h"
 #include "document/DesignState.h"

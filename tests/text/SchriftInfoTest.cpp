@@ -1,7 +1,7 @@
 #include "text/SchriftInfo.h"
 #include "FakeImageInfos.h"
 
-#include "app/Filer.h"
+#include "foundation/Filer.h"
 #include "fills/FillTypes.h"
 #include "fills/Fuellungen.h"
 #include "foundation/Exceptions.h"

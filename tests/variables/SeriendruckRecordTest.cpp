@@ -3,7 +3,7 @@
 
 #include "TestSupport.h"
 
-#include "app/Filer.h"
+#include "foundation/Filer.h"
 #include "variables/Seriendruck.h"
 
 #include <QtCore/QBuffer>

@@ -6,7 +6,7 @@
 // Built and run by scripts/fuzz; the replay test runs it over tests/data/fuzz/BildSchritteFuzz/.
 
 #include "FuzzHarness.h"
-#include "app/Filer.h"
+#include "foundation/Filer.h"
 #include "foundation/Exceptions.h"
 #include "graphics/GdiPStuff_Engine.h"
 #include "pictures/BildSchritte.h"

@@ -6,7 +6,7 @@
 
 #include "FuzzHarness.h"
 #include "FuzzWelt.h"
-#include "app/Filer.h"
+#include "foundation/Filer.h"
 #include "foundation/Exceptions.h"
 #include "foundation/ExtClipbrd.h"
 #include "platform/win/ClipboardFormats.h"

@@ -7,7 +7,7 @@
 // Built and run by scripts/fuzz; the replay test runs it over tests/data/fuzz/ImageCacheFuzz/.
 
 #include "FuzzHarness.h"
-#include "app/Filer.h"
+#include "foundation/Filer.h"
 #include "foundation/Exceptions.h"
 #include "pictures/ImageCache.h"
 

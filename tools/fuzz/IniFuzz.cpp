@@ -6,7 +6,7 @@
 
 #include "FuzzHarness.h"
 #include "FuzzTempFile.h"
-#include "app/MyMemIniFile.h"
+#include "foundation/MyMemIniFile.h"
 #include "foundation/Exceptions.h"
 
 #include <QtCore/QDate>

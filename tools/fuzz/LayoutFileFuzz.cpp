@@ -7,7 +7,7 @@
 
 #include "FuzzHarness.h"
 #include "FuzzWelt.h"
-#include "app/Filer.h"
+#include "foundation/Filer.h"
 #include "app/LayoutDatei.h"
 #include "app/PreviewImage.h"
 #include "document/DesignState.h"

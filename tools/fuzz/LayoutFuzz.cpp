@@ -4,7 +4,7 @@
 
 #include "FuzzHarness.h"
 #include "FuzzWelt.h"
-#include "app/Filer.h"
+#include "foundation/Filer.h"
 #include "foundation/Exceptions.h"
 
 #include <QtCore/QBuffer>

@@ -5,7 +5,7 @@
 // Built and run by scripts/fuzz; the replay test runs it over tests/data/fuzz/SDRecordFuzz/.
 
 #include "FuzzHarness.h"
-#include "app/Filer.h"
+#include "foundation/Filer.h"
 #include "foundation/Exceptions.h"
 #include "variables/Seriendruck.h"
 

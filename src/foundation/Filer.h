@@ -47,6 +47,10 @@ enum TValueType : uint8_t {
 void DoubleToExtended(double value, unsigned char out[10]);
 double ExtendedToDouble(const unsigned char in[10]);
 
+// The versions this program writes.
+constexpr int32_t CurrentLayoutVersion = 25;
+constexpr int32_t CurrentFileVersion = 37;
+
 class TWriter
 {
 public:
@@ -135,6 +139,13 @@ public:
     // Bytes surely left (buffer plus the rest of a random-access stream); -1 when unknown.
     qint64 KnownRemaining() const;
 
+    // The layout version and file version fv of the stream being read, set by the file's
+    // reader from its header before any section is read; record readers compare them. A new
+    // reader holds the versions this program writes.
+    int32_t LayoutVersion() const { return FLayoutVersion; }
+    int32_t FileVersion() const { return FFileVersion; }
+    void SetVersions(int32_t layoutVersion, int32_t fileVersion);
+
 private:
     const unsigned char* Take(int count);
     const unsigned char* Peek(int count);
@@ -150,13 +161,7 @@ private:
     int FBufPos = 0;
     int FBufEnd = 0;
     qint64 FBase; // logical position of FBuffer[0]
+    int32_t FLayoutVersion = CurrentLayoutVersion;
+    int32_t FFileVersion = CurrentFileVersion;
 };
 
-// The two version numbers of the layout being read (layout version, then file version fv),
-// set by the layout reader from the file header before any section is read and compared by
-// the record readers. Outside a read they hold the versions this program writes.
-constexpr int32_t CurrentLayoutVersion = 25;
-constexpr int32_t CurrentFileVersion = 37;
-int32_t LayoutVersion();
-int32_t FileVersion();
-void SetReadVersions(int32_t layoutVersion, int32_t fileVersion);

@@ -1,9 +1,8 @@
-#include "app/Filer.h"
+#include "foundation/Filer.h"
 
 #include "foundation/Exceptions.h"
 #include "platform/win/AnsiCodePage.h"
 
-#include <atomic>
 #include <QtCore/QByteArray>
 #include <QtCore/QIODevice>
 #include <QtCore/QtEndian>
@@ -753,23 +752,8 @@ void TReader::SkipValueAt(int depth)
     }
 }
 
-namespace {
-std::atomic<int32_t> GLayoutVersion{CurrentLayoutVersion};
-std::atomic<int32_t> GFileVersion{CurrentFileVersion};
-} // namespace
-
-int32_t LayoutVersion()
+void TReader::SetVersions(int32_t layoutVersion, int32_t fileVersion)
 {
-    return GLayoutVersion.load(std::memory_order_relaxed);
-}
-
-int32_t FileVersion()
-{
-    return GFileVersion.load(std::memory_order_relaxed);
-}
-
-void SetReadVersions(int32_t layoutVersion, int32_t fileVersion)
-{
-    GLayoutVersion.store(layoutVersion, std::memory_order_relaxed);
-    GFileVersion.store(fileVersion, std::memory_order_relaxed);
+    FLayoutVersion = layoutVersion;
+    FFileVersion = fileVersion;
 }

@@ -1,4 +1,4 @@
-#include "app/MyMemIniFile.h"
+#include "foundation/MyMemIniFile.h"
 
 #include "foundation/Exceptions.h"
 #include "foundation/FileStuff.h"
