@@ -5,6 +5,9 @@
 #include <QtCore/QString>
 #include <QtCore/QtGlobal>
 
+#include <QtCore/QBuffer>
+
+#include "foundation/Filer.h"
 #include "platform/win/WinTypes.h"
 
 #include <functional>
@@ -21,6 +24,39 @@ inline QByteArray Bytes(std::initializer_list<int> values)
     for (int v : values)
         out.append(static_cast<char>(v));
     return out;
+}
+
+// The layout version a file of file version fv carries (both were one number before 17).
+constexpr int32_t LayoutVersionOf(int32_t fv)
+{
+    return fv < 17 ? fv : CurrentLayoutVersion;
+}
+
+// The bytes that write puts on a value stream.
+inline QByteArray WrittenBytes(const std::function<void(TWriter&)>& write)
+{
+    QByteArray out;
+    QBuffer buffer(&out);
+    buffer.open(QIODevice::WriteOnly);
+    {
+        TWriter writer(&buffer);
+        write(writer);
+    }
+    return out;
+}
+
+// Reads bytes through read with a reader of file version fv and layout version lv (by default
+// the one a file of fv carries); true when every byte was consumed. Read errors pass through.
+inline bool ReadBytesAt(const QByteArray& bytes, int32_t fv, const std::function<void(TReader&)>& read,
+                        int32_t lv = -1)
+{
+    QByteArray data = bytes;
+    QBuffer buffer(&data);
+    buffer.open(QIODevice::ReadOnly);
+    TReader reader(&buffer);
+    reader.SetVersions(lv < 0 ? LayoutVersionOf(fv) : lv, fv);
+    read(reader);
+    return reader.EndOfStream();
 }
 
 // Hex dump for readable assertion messages.
@@ -41,8 +77,14 @@ template <class E> QString ErrorMessageOf(const std::function<void()>& op)
 }
 
 QT_BEGIN_NAMESPACE
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
-inline void PrintTo(const QByteArray& b, std::ostream* os) { *os << b.toHex(' ').toStdString(); }
+inline void PrintTo(const QString& s, std::ostream* os)
+{
+    *os << '"' << s.toStdString() << '"';
+}
+inline void PrintTo(const QByteArray& b, std::ostream* os)
+{
+    *os << b.toHex(' ').toStdString();
+}
 QT_END_NAMESPACE
 
 // Sets environment variables for one test and puts the earlier values back when it ends.
@@ -64,8 +106,9 @@ public:
 
     void Set(const char* name, const QByteArray& value)
     {
-        FSaved.emplace_back(QByteArray(name),
-                            qEnvironmentVariableIsSet(name) ? std::optional<QByteArray>(qgetenv(name)) : std::nullopt);
+        FSaved.emplace_back(QByteArray(name), qEnvironmentVariableIsSet(name)
+                                                  ? std::optional<QByteArray>(qgetenv(name))
+                                                  : std::nullopt);
         qputenv(name, value);
     }
 

@@ -3,11 +3,11 @@
 // as the design view does; and 10,000 field records written and read back through the filer.
 // Prints fields or records per second and peak memory. QOR_BENCH_PAGE=<file.png> saves the
 // last painted page.
-#include "foundation/Filer.h"
 #include "document/DesignState.h"
 #include "document/FeldFlaeche.h"
 #include "document/LayoutBereich.h"
 #include "fills/Fuellungen.h"
+#include "foundation/Filer.h"
 #include "graphics/GdiPStuff_Engine.h"
 #include "platform/gdiplus/GdiPlusImaging.h"
 
@@ -37,7 +37,6 @@ constexpr int kRecords = 10'000;
 struct TDocument : bench::TPageRegion
 {
     std::vector<std::unique_ptr<TFeldFlaeche>> Felder;
-
 
     // Count fields in a grid of cells over the page, repeated when there are more than cells.
     void Build(int Count)
@@ -174,7 +173,6 @@ void BM_ReadRecords(benchmark::State& state)
     TDocument doc;
     doc.Build(kRecords);
     QByteArray bytes = WriteRecords(doc);
-    SetReadVersions(CurrentLayoutVersion, CurrentFileVersion);
     std::vector<std::unique_ptr<TFeldFlaeche>> read;
     for (auto _ : state) {
         read.clear();

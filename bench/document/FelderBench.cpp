@@ -1,11 +1,11 @@
 // The field list of a document of 5,000 area fields on two regions: its section written and
 // read back, and 5,000 lookups by identifier in a random order. Prints records or lookups per
 // second; the main prints peak memory.
-#include "foundation/Filer.h"
 #include "document/DesignState.h"
 #include "document/FeldFlaeche.h"
 #include "document/Felder.h"
 #include "document/LayoutBereich.h"
+#include "foundation/Filer.h"
 
 #include <benchmark/benchmark.h>
 
@@ -118,7 +118,6 @@ void BM_ReadFelder(benchmark::State& state)
 {
     TDocument doc;
     QByteArray bytes = doc.Section();
-    SetReadVersions(CurrentLayoutVersion, CurrentFileVersion);
     for (auto _ : state) {
         QBuffer buffer(&bytes);
         buffer.open(QIODevice::ReadOnly);

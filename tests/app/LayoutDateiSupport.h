@@ -6,7 +6,6 @@
 
 #include "TestSupport.h"
 
-#include "foundation/Filer.h"
 #include "app/LayoutDatei.h"
 #include "app/ProgOptionen.h"
 #include "document/DesignState.h"
@@ -16,6 +15,7 @@
 #include "document/Layers.h"
 #include "document/LayoutSeite.h"
 #include "document/QorLayout.h"
+#include "foundation/Filer.h"
 #include "graphics/GdiPStuff_Engine.h"
 #include "nutrition/NWKInfos.h"
 #include "pictures/ImageCache.h"
@@ -163,7 +163,7 @@ public:
     {
         if (!Probe)
             return TQorLayout::_ReadLayout(R);
-        Log->push_back(QStringLiteral("layout %1/%2").arg(LayoutVersion()).arg(FileVersion()));
+        Log->push_back(QStringLiteral("layout %1/%2").arg(R.LayoutVersion()).arg(R.FileVersion()));
         if (R.ReadString() != QLatin1String("LAYOUT"))
             throw EReadError(QStringLiteral("Stream-Lesefehler"));
     }
@@ -184,19 +184,24 @@ public:
     bool Probe = false;
     std::vector<QString>* Log = nullptr;
 
+    // Runs in the middle of the field section, as a preview read of another file may.
+    std::function<void()> Inside;
+
     void _Read(TReader* R) override
     {
         if (!Probe)
             return TQorFelder::_Read(R);
-        Log->push_back(QStringLiteral("fields %1").arg(FileVersion()));
+        if (Inside)
+            Inside();
+        Log->push_back(QStringLiteral("fields %1").arg(R->FileVersion()));
         if (R->ReadString() != QLatin1String("FIELDS"))
             throw EReadError(QStringLiteral("Stream-Lesefehler"));
     }
-    void _ReadExtended(QIODevice* Stream) override
+    void _ReadExtended(QIODevice* Stream, int32_t FileVers) override
     {
         if (Probe)
             Log->push_back(QStringLiteral("raw %1").arg(Stream->bytesAvailable()));
-        TQorFelder::_ReadExtended(Stream);
+        TQorFelder::_ReadExtended(Stream, FileVers);
     }
 };
 

@@ -23,18 +23,6 @@ namespace LayoutDateiTest {
 
 namespace {
 
-QByteArray Written(const std::function<void(TWriter&)>& Write)
-{
-    QByteArray Bytes;
-    QBuffer Out(&Bytes);
-    Out.open(QIODevice::WriteOnly);
-    {
-        TWriter W(&Out);
-        Write(W);
-    }
-    return Bytes;
-}
-
 QByteArray PngBytes(int W, int H, QRgb Farbe)
 {
     QImage Image(W, H, QImage::Format_RGB32);
@@ -59,7 +47,7 @@ struct TKopf
 
 QByteArray ProbeFile(const TKopf& K)
 {
-    return Written([&](TWriter& W) {
+    return WrittenBytes([&](TWriter& W) {
         W.WriteString(K.Magic);
         W.WriteInteger(K.Lv);
         if (K.Lv >= 17)
@@ -190,7 +178,8 @@ QImage PreviewOf(const QByteArray& File)
     if (Png < 4)
         return {};
     const auto* L = reinterpret_cast<const uchar*>(File.constData() + Png - 4);
-    const qsizetype Length = qsizetype(L[0]) | qsizetype(L[1]) << 8 | qsizetype(L[2]) << 16 | qsizetype(L[3]) << 24;
+    const qsizetype Length =
+        qsizetype(L[0]) | qsizetype(L[1]) << 8 | qsizetype(L[2]) << 16 | qsizetype(L[3]) << 24;
     return QImage::fromData(File.mid(Png, Length)).convertToFormat(QImage::Format_RGB32);
 }
 
@@ -267,6 +256,38 @@ TEST_F(LayoutDateiTest, SaveLoadSaveIsByteIdentical)
     EXPECT_TRUE(ReadFile(F) == Erst);
 }
 
+// A record of another stream read while an old layout is being read keeps its own version, and
+// the layout's reader keeps the old one.
+TEST_F(LayoutDateiTest, AReadInsideAnotherReadKeepsItsVersion)
+{
+    Layout->Probe = true;
+    Felder->Probe = true;
+    TFeldFlaeche Quelle;
+    Quelle.SetPosX(123);
+    Quelle.SetWidth(456);
+    const QByteArray Neu = WrittenBytes([&](TWriter& W) { Quelle._Write(&W); });
+    QByteArray Innen;
+    Felder->Inside = [&] {
+        TFeldFlaeche Gelesen;
+        // The field list reads the flag and the kind tag in front of the record.
+        EXPECT_TRUE(ReadBytesAt(Neu, CurrentFileVersion, [&](TReader& R) {
+            R.ReadBoolean();
+            R.ReadInteger();
+            Gelesen._Read(&R);
+        }));
+        Innen = WrittenBytes([&](TWriter& W) { Gelesen._Write(&W); });
+    };
+    TKopf V16;
+    V16.Lv = 16;
+    V16.Nwk = false;
+    const QString F = FilePath(QStringLiteral("alt.kvl"));
+    WriteFile(F, ProbeFile(V16));
+    EXPECT_TRUE(Datei->LoadLayout(F));
+    Felder->Inside = nullptr;
+    EXPECT_EQ(Log, (std::vector<QString>{"layout 16/16", "fields 16", "raw 0"}));
+    EXPECT_EQ(Hex(Innen), Hex(Neu));
+}
+
 TEST_F(LayoutDateiTest, VersionsDecideWhichSectionsAreRead)
 {
     Layout->Probe = true;
@@ -303,8 +324,6 @@ TEST_F(LayoutDateiTest, VersionsDecideWhichSectionsAreRead)
         EXPECT_EQ(Log, C.Gelesen);
         EXPECT_TRUE(Host.Shown.empty()) << (Host.Shown.empty() ? 0 : int(Host.Shown[0].Dialog));
         EXPECT_EQ(Datei->LoadedVersion(), C.Kopf.Lv);
-        EXPECT_EQ(LayoutVersion(), CurrentLayoutVersion);
-        EXPECT_EQ(FileVersion(), CurrentFileVersion);
         if (!C.Kopf.Nwk) {
             EXPECT_EQ(NWKInfos->Packung(), 100) << "master data of a new layout";
         }
@@ -475,7 +494,8 @@ TEST_F(LayoutDateiTest, TheSaveMessageTellsWhatBecameOfTheFile)
     EXPECT_NE(ReadFile(F), Alt);
     EXPECT_EQ(ReadFile(F), Datei->WriteLayoutBytes());
     EXPECT_EQ(Host.Shown[0].Args.value(2),
-              QStringLiteral("Die Datei enthält das neue Layout, die bisherige Fassung konnte nicht erhalten werden."));
+              QStringLiteral(
+                  "Die Datei enthält das neue Layout, die bisherige Fassung konnte nicht erhalten werden."));
     EXPECT_FALSE(LayoutMessageText(MsgSaveError, Host.Shown[0].Args).contains(QStringLiteral("unverändert")));
 }
 
@@ -518,7 +538,8 @@ TEST_F(LayoutDateiTest, EveryFailedFileOperationLeavesTheFileAndTheBackup)
         EXPECT_EQ(Host.Shown[0].Args.value(2), QStringLiteral("Die bisherige Datei ist unverändert."));
     }
     Datei->SetFileOps(nullptr);
-    EXPECT_EQ(LayoutMessageText(MsgSaveError, {F, QStringLiteral("Grund"), QStringLiteral("Die bisherige Datei ist unverändert.")}),
+    EXPECT_EQ(LayoutMessageText(MsgSaveError, {F, QStringLiteral("Grund"),
+                                               QStringLiteral("Die bisherige Datei ist unverändert.")}),
               QStringLiteral("\"%1\"\nGrund\n\nDie bisherige Datei ist unverändert.").arg(F));
 }
 
@@ -750,8 +771,6 @@ TEST_F(LayoutDateiTest, HostileFilesEndInBoundedTime)
         const auto Dauer = std::chrono::steady_clock::now() - Einzeln;
         ASSERT_LT(Dauer, std::chrono::seconds(2)) << Hex(V.left(64)).toStdString();
         EXPECT_FALSE(Host.Loading);
-        EXPECT_EQ(LayoutVersion(), CurrentLayoutVersion);
-        EXPECT_EQ(FileVersion(), CurrentFileVersion);
     }
     EXPECT_LT(std::chrono::steady_clock::now() - Start, std::chrono::seconds(120));
     EXPECT_LT(Gelesen, int32_t(Varianten.size()));

@@ -31,7 +31,7 @@ QByteArray SmallPng()
 // The old picture record of version 12: inline bytes, full width, no settings.
 QByteArray OldPicture(const QByteArray& Png)
 {
-    return Written([&](TWriter& W) {
+    return WrittenBytes([&](TWriter& W) {
         for (int32_t v : {0, 0, 0})
             W.WriteInteger(v);
         W.WriteString(QString());
@@ -70,8 +70,8 @@ TEST(BereichBild, VersionTwelveRegionOpensWithItsPictureAndWritesItAgain)
     const QByteArray record = RecordV12(3).chopped(2) + OldPicture(SmallPng());
     TLayoutBereich B(0, nullptr, -1, QString(), QString());
     {
-        TFileVersionScope Version(12);
-        ASSERT_TRUE(ReadAll(record, [&](TReader& R) { B._Read(R); }));
+        ASSERT_TRUE(ReadAll(
+            record, [&](TReader& R) { B._Read(R); }, 12));
     }
     ASSERT_EQ(B.Fuellung()->FillBG()->FillType(), ftImage);
     TImageInfos* bild = static_cast<TFillImage*>(B.Fuellung()->FillBG())->Bild();
@@ -82,10 +82,10 @@ TEST(BereichBild, VersionTwelveRegionOpensWithItsPictureAndWritesItAgain)
     // saving writes the cache's pictures, so the region's picture is one of them
     EXPECT_EQ(ImageCache().Count(), 1);
 
-    const QByteArray first = Written([&](TWriter& W) { B._Write(W); });
+    const QByteArray first = WrittenBytes([&](TWriter& W) { B._Write(W); });
     TLayoutBereich C(0, nullptr, -1, QString(), QString());
     ASSERT_TRUE(ReadAll(first, [&](TReader& R) { C._Read(R); }));
-    EXPECT_EQ(Written([&](TWriter& W) { C._Write(W); }), first);
+    EXPECT_EQ(WrittenBytes([&](TWriter& W) { C._Write(W); }), first);
     TImageInfos* again = static_cast<TFillImage*>(C.Fuellung()->FillBG())->Bild();
     ASSERT_TRUE(again->GetOutBitmap());
     EXPECT_EQ(again->GetOutBitmap()->GetWidth(), 3u);

@@ -1,21 +1,16 @@
 // Doubles for the abstract page and document, and stream helpers.
 #pragma once
 
-#include "foundation/Filer.h"
 #include "FakeImageInfos.h"
+#include "TestSupport.h"
 #include "document/LayoutBasis.h"
+#include "foundation/Filer.h"
 #include "pictures/ImageInfos.h"
 
 #include <QtCore/QBuffer>
 
 #include <functional>
 #include <memory>
-
-struct TFileVersionScope
-{
-    explicit TFileVersionScope(int32_t fv) { SetReadVersions(fv < 17 ? fv : CurrentLayoutVersion, fv); }
-    ~TFileVersionScope() { SetReadVersions(CurrentLayoutVersion, CurrentFileVersion); }
-};
 
 class TTestSeite : public TLayoutBasisSeite
 {
@@ -65,33 +60,17 @@ struct TFakePrinter
     ~TFakePrinter() { SetPrinterAreaSource({}); }
 };
 
-inline QByteArray Written(const std::function<void(TWriter&)>& Write)
+// Runs Read over the bytes at file version Fv; true when it consumed all of them.
+inline bool ReadAll(const QByteArray& Bytes, const std::function<void(TReader&)>& Read,
+                    int32_t Fv = CurrentFileVersion)
 {
-    QByteArray Bytes;
-    QBuffer Out(&Bytes);
-    Out.open(QIODevice::WriteOnly);
-    {
-        TWriter Writer(&Out);
-        Write(Writer);
-    }
-    return Bytes;
-}
-
-// Runs Read over the bytes; true when it consumed all of them.
-inline bool ReadAll(const QByteArray& Bytes, const std::function<void(TReader&)>& Read)
-{
-    QByteArray Data = Bytes;
-    QBuffer In(&Data);
-    In.open(QIODevice::ReadOnly);
-    TReader Reader(&In);
-    Read(Reader);
-    return Reader.EndOfStream();
+    return ReadBytesAt(Bytes, Fv, Read);
 }
 
 // A region record of file versions 3 to 12 with fill kind Kind.
 inline QByteArray RecordV12(int32_t Kind)
 {
-    return Written([Kind](TWriter& W) {
+    return WrittenBytes([Kind](TWriter& W) {
         W.WriteFloat(500);
         W.WriteFloat(300);
         W.WriteFloat(0);

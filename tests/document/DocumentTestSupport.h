@@ -3,11 +3,11 @@
 // Test doubles of the document services the field classes use, and a probe field that opens
 // the protected state of the base class.
 
-#include "foundation/Filer.h"
 #include "document/DesignState.h"
 #include "document/FeldBasis.h"
 #include "document/Layer.h"
 #include "document/LayerPanel.h"
+#include "foundation/Filer.h"
 
 #include <QtCore/QBuffer>
 #include <QtCore/QByteArray>
@@ -131,7 +131,6 @@ public:
     ~TFakeDocument()
     {
         DesignServices() = FSaved;
-        SetReadVersions(CurrentLayoutVersion, CurrentFileVersion);
         DraftView = false;
         IsPrinting = false;
         LayoutGeaendert = false;
@@ -147,7 +146,6 @@ private:
 class TProbeFeld : public TFeldBasis
 {
 public:
-    using TFeldBasis::TFeldBasis;
     using TFeldBasis::FAutoHeight;
     using TFeldBasis::FAutoWidth;
     using TFeldBasis::FBereich;
@@ -170,6 +168,7 @@ public:
     using TFeldBasis::FSnapVPos;
     using TFeldBasis::FWidth;
     using TFeldBasis::FWinRect;
+    using TFeldBasis::TFeldBasis;
 
     QString Text;
     int OnBitmapPaints = 0;
@@ -192,11 +191,11 @@ inline QByteArray WriteRecord(TFeldBasis& Feld)
 // Reads a base record at file version Fv; answers the bytes consumed.
 inline qint64 ReadRecord(TFeldBasis& Feld, const QByteArray& Bytes, int32_t Fv, int32_t LayoutVersion = 25)
 {
-    SetReadVersions(LayoutVersion, Fv);
     QByteArray data = Bytes;
     QBuffer buffer(&data);
     buffer.open(QIODevice::ReadOnly);
     TReader reader(&buffer);
+    reader.SetVersions(LayoutVersion, Fv);
     Feld._Read(&reader);
     return reader.Position();
 }

@@ -1,8 +1,8 @@
 #include "document/FeldFlaeche.h"
-#include "document/FeldTextBasis.h"
 #include "DocumentSupport.h"
 #include "DocumentTestSupport.h"
 #include "TestSupport.h"
+#include "document/FeldTextBasis.h"
 
 #include "fills/FillTypes.h"
 #include "fills/Fuellungen.h"
@@ -35,10 +35,22 @@ struct TPaperCanvas
     }
 };
 
-int Red(ARGB C) { return int((C >> 16) & 0xFF); }
-int Green(ARGB C) { return int((C >> 8) & 0xFF); }
-int Blue(ARGB C) { return int(C & 0xFF); }
-bool IsWhite(ARGB C) { return Red(C) > 240 && Green(C) > 240 && Blue(C) > 240; }
+int Red(ARGB C)
+{
+    return int((C >> 16) & 0xFF);
+}
+int Green(ARGB C)
+{
+    return int((C >> 8) & 0xFF);
+}
+int Blue(ARGB C)
+{
+    return int(C & 0xFF);
+}
+bool IsWhite(ARGB C)
+{
+    return Red(C) > 240 && Green(C) > 240 && Blue(C) > 240;
+}
 
 // A 200 x 200 square about the origin.
 const TGPRectF kSquare{-100, -100, 200, 200};
@@ -96,9 +108,9 @@ TEST(FeldFlaeche, OutlineShrinksTheInnerRectAndIsDrawn)
 
     TPaperCanvas c;
     f.PaintFlaeche(&c.Graphics, kSquare, 0);
-    EXPECT_FALSE(IsWhite(c.At(200, 105)));  // on the line
-    EXPECT_TRUE(IsWhite(c.At(200, 200)));   // no fill inside
-    EXPECT_TRUE(IsWhite(c.At(200, 95)));    // nothing outside
+    EXPECT_FALSE(IsWhite(c.At(200, 105))); // on the line
+    EXPECT_TRUE(IsWhite(c.At(200, 200)));  // no fill inside
+    EXPECT_TRUE(IsWhite(c.At(200, 95)));   // nothing outside
 }
 
 // Turned by 30 degrees: with the fill turning, one row of the square shows several colours;
@@ -135,7 +147,7 @@ TEST(FeldFlaeche, RecordRoundTripWithHeader)
     f.OuterFill()->SetLineWidth(12);
     f.InnerFill()->SetDoFill(false);
     const QByteArray bytes = WriteRecord(f);
-    const QByteArray header = Written([](TWriter& w) {
+    const QByteArray header = WrittenBytes([](TWriter& w) {
         w.WriteBoolean(true);
         w.WriteInteger(int32_t(0xFF04));
     });
@@ -181,8 +193,8 @@ TEST(FeldFlaeche, ReadsVersion12Records)
     } cases[] = {{1, 3, true, true}, {0, 0, false, false}};
     for (const Case& k : cases) {
         SCOPED_TRACE(k.LineKind);
-        const QByteArray bytes = Written([&](TWriter& w) {
-            w.WriteInteger(0);             // old region number
+        const QByteArray bytes = WrittenBytes([&](TWriter& w) {
+            w.WriteInteger(0); // old region number
             for (int v : {100, 50, 200, 30})
                 w.WriteInteger(v);
             w.WriteBoolean(false);
@@ -191,16 +203,16 @@ TEST(FeldFlaeche, ReadsVersion12Records)
             w.WriteInteger(0);
             w.WriteFloat(0.0);
             w.WriteBoolean(true);
-            w.WriteInteger(k.LineKind);    // outline
+            w.WriteInteger(k.LineKind); // outline
             w.WriteInteger(8);
             blend(w);
             w.WriteString(QString());
             hatch(w);
-            w.WriteInteger(k.FillKind);    // fill
+            w.WriteInteger(k.FillKind); // fill
             blend(w);
             w.WriteString(QString());
             hatch(w);
-            w.WriteInteger(7);             // the picture
+            w.WriteInteger(7); // the picture
         });
         TFeldFlaeche f;
         EXPECT_EQ(ReadRecord(f, bytes, 12), bytes.size());

@@ -263,12 +263,12 @@ TEST(FeldGrafik, RecordRoundTripKeepsTheRawBytes)
         f.SetAbstand(7.5f);
         f.SetIntern(false);
         const QByteArray bytes = WriteRecord(f);
-        const QByteArray header = Written([](TWriter& w) {
+        const QByteArray header = WrittenBytes([](TWriter& w) {
             w.WriteBoolean(true);
             w.WriteInteger(int32_t(0xFF07));
         });
         const QByteArray tail =
-            Written([&](TWriter& w) { w.WriteInteger(int32_t(picture.size())); }) + picture;
+            WrittenBytes([&](TWriter& w) { w.WriteInteger(int32_t(picture.size())); }) + picture;
         ASSERT_TRUE(bytes.startsWith(header));
         ASSERT_TRUE(bytes.endsWith(tail));
 
@@ -304,9 +304,9 @@ TEST(FeldGrafik, PictureByteCountBeyondTheStreamIsAReadError)
         const char* Name;
         QByteArray Count;
     } cases[] = {
-        {"one beyond", Written([](TWriter& w) { w.WriteInteger(int32_t(5)); }) + "abcd"},
-        {"negative", Written([](TWriter& w) { w.WriteInteger(int32_t(-1)); })},
-        {"huge", Written([](TWriter& w) { w.WriteInteger(int64_t(1) << 40); }) + "abcd"},
+        {"one beyond", WrittenBytes([](TWriter& w) { w.WriteInteger(int32_t(5)); }) + "abcd"},
+        {"negative", WrittenBytes([](TWriter& w) { w.WriteInteger(int32_t(-1)); })},
+        {"huge", WrittenBytes([](TWriter& w) { w.WriteInteger(int64_t(1) << 40); }) + "abcd"},
         {"cut", Bytes({4, 1})},
     };
     for (const auto& c : cases) {
@@ -381,17 +381,17 @@ TEST(FeldGrafik, ReadsVersion16Records)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
-        const QByteArray bytes = Written([&](TWriter& w) {
+        const QByteArray bytes = WrittenBytes([&](TWriter& w) {
             WriteGrafikV16(w, c.Intern, folder, c.File);
             if (c.Member && c.Intern)
                 TFeldBasis::WriteBinaryValue(&w, [&](QIODevice* s) { s->write(emf); });
             w.WriteInteger(77);
         });
-        SetReadVersions(16, 16);
         QByteArray data = bytes;
         QBuffer buffer(&data);
         buffer.open(QIODevice::ReadOnly);
         TReader reader(&buffer);
+        reader.SetVersions(16, 16);
         TFeldGrafik f;
         f._Read(&reader);
         if (c.Member)
@@ -412,15 +412,15 @@ TEST(FeldGrafik, ReadsVersion16Records)
 TEST(FeldGrafik, GroupMemberWithoutItsPictureValueIsAReadError)
 {
     TFakeDocument Doc;
-    const QByteArray bytes = Written([](TWriter& w) {
+    const QByteArray bytes = WrittenBytes([](TWriter& w) {
         WriteGrafikV16(w, true, QString(), QStringLiteral("a.emf"));
         w.WriteInteger(77);
     });
-    SetReadVersions(16, 16);
     QByteArray data = bytes;
     QBuffer buffer(&data);
     buffer.open(QIODevice::ReadOnly);
     TReader reader(&buffer);
+    reader.SetVersions(16, 16);
     TFeldGrafik f;
     f._Read(&reader);
     try {
@@ -634,7 +634,7 @@ TEST(FeldGrafik, ReadsVersion12PicturesBehindTheFieldSection)
     TFakePictures Pictures;
     const QByteArray emf = SquareEmf(), wmf = SquareWmf();
     const bool interns[] = {true, false, true};
-    QByteArray data = Written([&](TWriter& w) {
+    QByteArray data = WrittenBytes([&](TWriter& w) {
         for (bool intern : interns) {
             WriteV12Base(w);
             w.WriteBoolean(intern);
@@ -647,12 +647,12 @@ TEST(FeldGrafik, ReadsVersion12PicturesBehindTheFieldSection)
     const qsizetype section = data.size();
     data += emf + wmf + "OLE!";
 
-    SetReadVersions(25, 12);
     QBuffer buffer(&data);
     buffer.open(QIODevice::ReadOnly);
     std::vector<std::unique_ptr<TFeldGrafik>> felder;
     {
         TReader reader(&buffer);
+        reader.SetVersions(25, 12);
         for (size_t i = 0; i < std::size(interns); ++i) {
             felder.push_back(std::make_unique<TFeldGrafik>());
             felder.back()->_Read(&reader);

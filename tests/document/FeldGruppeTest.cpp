@@ -120,15 +120,15 @@ protected:
     }
     QByteArray Section() const
     {
-        return Written([&](TWriter& W) { Felder._Write(&W); });
+        return WrittenBytes([&](TWriter& W) { Felder._Write(&W); });
     }
     void ReadSection(const QByteArray& Bytes, int32_t Fv)
     {
-        TFileVersionScope scope(Fv);
         QByteArray data = Bytes;
         QBuffer buffer(&data);
         buffer.open(QIODevice::ReadOnly);
         TReader reader(&buffer);
+        reader.SetVersions(LayoutVersionOf(Fv), Fv);
         Felder._Read(&reader);
     }
     TFeldGruppe* GroupOf(int32_t ID) const { return dynamic_cast<TFeldGruppe*>(Felder.Find(ID)); }
@@ -402,7 +402,7 @@ TEST_F(GruppeFixture, DissolvingKeepsMembersDeletingRemovesThem)
     EXPECT_EQ(Felder.GetCount(), 0);
     EXPECT_EQ(Layer1.Count(), 0);
     // Also when the members' identifiers are larger than the group's.
-    const QByteArray section = Written([this](TWriter& W) {
+    const QByteArray section = WrittenBytes([this](TWriter& W) {
         TFeldGruppe g;
         g.SetBereich(AsBereich(&Page0));
         g.SetID(1);
@@ -444,7 +444,7 @@ TEST_F(GruppeFixture, CurrentRecordReadsBackByteIdentical)
     const int32_t innerId = inner->ID();
     const int32_t groupId = g->ID();
     const QByteArray section = Section();
-    const QByteArray layer = Written([&](TWriter& W) { Layer1.Write(&W); });
+    const QByteArray layer = WrittenBytes([&](TWriter& W) { Layer1.Write(&W); });
 
     ReadSection(section, CurrentFileVersion);
     TFeldGruppe* back = GroupOf(groupId);
@@ -481,7 +481,7 @@ TEST_F(GruppeFixture, DamagedMemberListsAreDropped)
     };
     for (const auto& k : cases) {
         SCOPED_TRACE(k.Name);
-        const QByteArray bytes = Written([&](TWriter& W) {
+        const QByteArray bytes = WrittenBytes([&](TWriter& W) {
             for (int32_t id = 1; id <= 3; ++id) {
                 TFeldFlaeche f;
                 f.SetID(id);
@@ -506,7 +506,7 @@ TEST_F(GruppeFixture, DamagedMemberListsAreDropped)
         EXPECT_EQ(MemberIds(GroupOf(5)), k.Want5);
     }
     // A chain of groups deeper than the limit stops at it.
-    const QByteArray chain = Written([](TWriter& W) {
+    const QByteArray chain = WrittenBytes([](TWriter& W) {
         for (int32_t id = 1; id <= TFeldGruppe::MaxTiefe + 5; ++id) {
             TFeldGruppe g;
             g.SetID(id);
@@ -562,7 +562,7 @@ TEST_F(GruppeFixture, OldRecordsHoldTheirMembers)
 {
     const QByteArray emf("\x01\x00\x00\x00picture bytes", 17);
     const auto section = [&](int32_t SecondTag) {
-        return Written([&](TWriter& W) {
+        return WrittenBytes([&](TWriter& W) {
             W.WriteInteger(1);
             W.WriteInteger(0xFF00);
             WriteOldBase(W, 90, 90);
@@ -606,7 +606,7 @@ TEST_F(GruppeFixture, OldRecordsHoldTheirMembers)
         EXPECT_EQ(Layer1.Count(), 0);
     }
     // Groups nested inline without end are a read error, not a crash.
-    const QByteArray deep = Written([](TWriter& W) {
+    const QByteArray deep = WrittenBytes([](TWriter& W) {
         W.WriteInteger(1);
         for (int i = 0; i < TFeldGruppe::MaxTiefe + 1; ++i) {
             W.WriteInteger(0xFF00);

@@ -153,7 +153,7 @@ void WriteBaseV20(TWriter& W)
 QByteArray RecordV20(int32_t Serial)
 {
     TFeldText area;
-    return Written([&](TWriter& W) {
+    return WrittenBytes([&](TWriter& W) {
         WriteBaseV20(W);
         W.WriteBoolean(false);
         W.WriteBoolean(false);
@@ -204,7 +204,7 @@ QByteArray RecordV12()
         for (int32_t v : {0, 0, 0xFF, 0, 0xFF})
             W.WriteInteger(v);
     };
-    return Written([&](TWriter& W) {
+    return WrittenBytes([&](TWriter& W) {
         W.WriteInteger(0);
         for (int32_t v : {100, 100, 400, 200})
             W.WriteInteger(v);
@@ -270,7 +270,7 @@ QByteArray GoldenRecord(TFakeRegion* Region)
     TBaseProbe base(Region);
     base.SetText(QStringLiteral("Größe\r\nZeile 2"));
     base.TextInfo()->SetAlignmentH(StringAlignmentFar);
-    return Written([&](TWriter& W) {
+    return WrittenBytes([&](TWriter& W) {
         W.WriteBoolean(true);
         W.WriteInteger(0xFF01);
         base._Write(&W);

@@ -3,10 +3,10 @@
 #include "TestSupport.h"
 
 #include "document/FeldFlaeche.h"
-#include "document/Felder.h"
 #include "document/FeldGrafik.h"
 #include "document/FeldGruppe.h"
 #include "document/FeldText.h"
+#include "document/Felder.h"
 #include "fields/FeldSchatten.h"
 #include "fills/Fuellungen.h"
 #include "fills/LineStuff.h"
@@ -189,16 +189,16 @@ protected:
     }
     QByteArray Section() const
     {
-        return Written([&](TWriter& W) { Felder._Write(&W); });
+        return WrittenBytes([&](TWriter& W) { Felder._Write(&W); });
     }
     // Reads a field-list section written for file version Fv.
     void ReadSection(const QByteArray& Bytes, int32_t Fv)
     {
-        TFileVersionScope scope(Fv);
         QByteArray data = Bytes;
         QBuffer buffer(&data);
         buffer.open(QIODevice::ReadOnly);
         TReader reader(&buffer);
+        reader.SetVersions(LayoutVersionOf(Fv), Fv);
         Felder._Read(&reader);
     }
     void PutOnClipboard(const QString& Format, const QByteArray& Bytes)
@@ -246,7 +246,7 @@ void WriteOldFlaeche(TWriter& W, int32_t Fv, int32_t ID, int32_t Seite, float X)
 
 TEST_F(FelderFixture, EmptyListWritesOnlyFalseAndNumbersFromOne)
 {
-    EXPECT_EQ(Hex(Section()), Hex(Written([](TWriter& W) { W.WriteBoolean(false); })));
+    EXPECT_EQ(Hex(Section()), Hex(WrittenBytes([](TWriter& W) { W.WriteBoolean(false); })));
     EXPECT_EQ(AddFlaeche(0)->ID(), 1);
 }
 
@@ -450,7 +450,7 @@ TEST_F(FelderFixture, SectionReadsBackByteIdenticalWithItsLayers)
     AddFlaeche(20, &Page0, &Layer2)->InnerFill()->SetDoFill(false);
     AddFlaeche(30, &Page1Kind1, &Layer1);
     const QByteArray section = Section();
-    const QByteArray layers = Written([&](TWriter& W) {
+    const QByteArray layers = WrittenBytes([&](TWriter& W) {
         Layer1.Write(&W);
         Layer2.Write(&W);
     });
@@ -471,7 +471,7 @@ TEST_F(FelderFixture, SectionReadsBackByteIdenticalWithItsLayers)
     TLayer back2(nullptr, &reader);
     EXPECT_EQ(IdsOf(back1), Ids({1, 4}));
     EXPECT_EQ(IdsOf(back2), Ids({2, 3}));
-    EXPECT_EQ(Hex(Written([&](TWriter& W) {
+    EXPECT_EQ(Hex(WrittenBytes([&](TWriter& W) {
                   back1.Write(&W);
                   back2.Write(&W);
               })),
@@ -496,7 +496,7 @@ TEST_F(FelderFixture, CountFormOfOldFiles)
         SCOPED_TRACE(k.Fv);
         Felder.ClearList();
         const float xs[] = {30, 10, 20};
-        const QByteArray bytes = Written([&](TWriter& W) {
+        const QByteArray bytes = WrittenBytes([&](TWriter& W) {
             W.WriteInteger(3);
             for (int i = 0; i < 3; ++i)
                 WriteOldFlaeche(W, k.Fv, k.Stored[size_t(i)], i == 1 ? 1 : 0, xs[i]);
@@ -516,7 +516,7 @@ TEST_F(FelderFixture, CountFormOfOldFiles)
 // count the stream cannot hold.
 TEST_F(FelderFixture, DamagedSectionLeavesNothing)
 {
-    const QByteArray good = Written([](TWriter& W) { WriteOldFlaeche(W, 25, 0, 0, 5); });
+    const QByteArray good = WrittenBytes([](TWriter& W) { WriteOldFlaeche(W, 25, 0, 0, 5); });
     const struct
     {
         const char* Name;
@@ -524,7 +524,7 @@ TEST_F(FelderFixture, DamagedSectionLeavesNothing)
         QByteArray Bytes;
         QString Message;
     } cases[] = {
-        {"unknown tag", CurrentFileVersion, Written([](TWriter& W) {
+        {"unknown tag", CurrentFileVersion, WrittenBytes([](TWriter& W) {
              TFeldFlaeche f;
              f.SetBereich(nullptr);
              f._Write(&W);
@@ -532,9 +532,9 @@ TEST_F(FelderFixture, DamagedSectionLeavesNothing)
              W.WriteInteger(int32_t(0xFF0F));
          }),
          "Unbekannter Feldtyp!"},
-        {"truncated record", 25, Written([&](TWriter& W) { W.WriteInteger(2); }) + good + good.left(30),
+        {"truncated record", 25, WrittenBytes([&](TWriter& W) { W.WriteInteger(2); }) + good + good.left(30),
          "Stream-Lesefehler"},
-        {"huge count", 32, Written([](TWriter& W) {
+        {"huge count", 32, WrittenBytes([](TWriter& W) {
              W.WriteInteger(std::numeric_limits<int32_t>::max());
              WriteOldFlaeche(W, 32, 4, 0, 5);
          }),
@@ -564,15 +564,12 @@ TEST_F(FelderFixture, PasteIntoTheOwnDocumentGivesFreshIdentifiers)
         foreign.SetBereich(AsBereich(&Page0));
         foreign.SetPosX(50);
         foreign.SetID(9);
-        PutOnClipboard(format, Written([&](TWriter& W) {
+        PutOnClipboard(format, WrittenBytes([&](TWriter& W) {
                            a->_Write(&W);
                            foreign._Write(&W);
                            W.WriteBoolean(false);
                        }));
-        SetReadVersions(CurrentLayoutVersion, 25);
-
         ASSERT_TRUE(Felder.ClipboardPaste(AsBereich(&Page1)));
-        EXPECT_EQ(FileVersion(), CurrentFileVersion);
         EXPECT_EQ(IdsOf(Felder), Ids({1, 2, 3, 4}));
         EXPECT_EQ(Felder.Find(1), a);
         EXPECT_EQ(Felder.Find(2), b);
@@ -593,7 +590,7 @@ TEST_F(FelderFixture, PasteIntoTheOwnDocumentGivesFreshIdentifiers)
 TEST_F(FelderFixture, DamagedOrMissingClipboardDataPastesNothing)
 {
     TFeldFlaeche* a = AddFlaeche(40);
-    const QByteArray record = Written([&](TWriter& W) { a->_Write(&W); });
+    const QByteArray record = WrittenBytes([&](TWriter& W) { a->_Write(&W); });
     const struct
     {
         const char* Name;
@@ -602,12 +599,12 @@ TEST_F(FelderFixture, DamagedOrMissingClipboardDataPastesNothing)
         bool Raises;
     } cases[] = {
         {"truncated second record", "Mox: Vyb-Field", record + record.left(record.size() / 2), true},
-        {"unknown kind", "Mox: Vyb-Field", record + Written([](TWriter& W) {
+        {"unknown kind", "Mox: Vyb-Field", record + WrittenBytes([](TWriter& W) {
                                                W.WriteBoolean(true);
                                                W.WriteInteger(int32_t(0xFF0A));
                                            }),
          true},
-        {"no records", "Mox: Vyb-Field", Written([](TWriter& W) { W.WriteBoolean(false); }), false},
+        {"no records", "Mox: Vyb-Field", WrittenBytes([](TWriter& W) { W.WriteBoolean(false); }), false},
         {"empty data", "Mox: Qor-Field", QByteArray(), false},
         {"another format", "Mox: FormText", record, false},
     };
@@ -626,7 +623,7 @@ TEST_F(FelderFixture, DamagedOrMissingClipboardDataPastesNothing)
     }
     // Without an active layer nothing is pasted either.
     PutOnClipboard(QStringLiteral("Mox: Vyb-Field"),
-                   record + Written([](TWriter& W) { W.WriteBoolean(false); }));
+                   record + WrittenBytes([](TWriter& W) { W.WriteBoolean(false); }));
     Doc.Pages.AktLayer = nullptr;
     EXPECT_FALSE(Felder.ClipboardPaste(AsBereich(&Page1)));
     EXPECT_EQ(IdsOf(Felder), Ids({1}));

@@ -516,7 +516,7 @@ ARGB PenColor(const TGPPen* Pen)
 
 QByteArray WriteLines(const TFuehrungslinien& L)
 {
-    return Written([&](TWriter& W) { L.Write(W); });
+    return WrittenBytes([&](TWriter& W) { L.Write(W); });
 }
 
 TEST_F(Fuehrungslinien, RecordRoundTripAndVersions)
@@ -560,7 +560,7 @@ TEST_F(Fuehrungslinien, RecordRoundTripAndVersions)
         ARGB Ber;
     } versions[] = {{31, 0xFFFFA500}, {28, 0xFFFFA500}, {32, 0xFF00FF00}, {37, 0xFF00FF00}};
     for (const auto& v : versions) {
-        const QByteArray record = Written([&](TWriter& W) {
+        const QByteArray record = WrittenBytes([&](TWriter& W) {
             W.WriteBoolean(true);
             W.WriteInteger(uint32_t(0xFF0000FF));
             W.WriteInteger(uint32_t(0xFFFF0000));
@@ -579,10 +579,11 @@ TEST_F(Fuehrungslinien, RecordRoundTripAndVersions)
             }
             W.WriteBoolean(false);
         });
-        TFileVersionScope scope(v.Fv);
         TFuehrungslinien r(nullptr);
         r.SetBerFarbe(0xFF123456);
-        ASSERT_TRUE(ReadAll(record, [&](TReader& R) { r.Read(R); })) << v.Fv;
+        ASSERT_TRUE(ReadAll(
+            record, [&](TReader& R) { r.Read(R); }, v.Fv))
+            << v.Fv;
         EXPECT_EQ(r.BerFarbe(), v.Ber) << v.Fv;
         EXPECT_EQ(PenColor(r.TLinePen()), v.Ber) << v.Fv;
         ASSERT_EQ(r.Count(), 2);

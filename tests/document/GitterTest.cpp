@@ -245,7 +245,7 @@ TEST_F(Gitter, NextRasterDistances)
 
 QByteArray WriteGitter(const TGitter& G)
 {
-    return Written([&](TWriter& W) { G.Write(W); });
+    return WrittenBytes([&](TWriter& W) { G.Write(W); });
 }
 
 TEST_F(Gitter, RecordRoundTripAndDamagedSpacings)

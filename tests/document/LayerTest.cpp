@@ -86,7 +86,7 @@ protected:
     }
     QByteArray Record(const TLayer& L)
     {
-        return Written([&](TWriter& W) { L.Write(&W); });
+        return WrittenBytes([&](TWriter& W) { L.Write(&W); });
     }
 };
 

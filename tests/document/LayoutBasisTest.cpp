@@ -80,8 +80,8 @@ TEST(LayoutBasis, RegionReferencesNamingNothingAnswerNone)
     {
         int32_t BlattArt, Seite, Bereich;
     };
-    for (const Case& C : {Case{0, 0, 2}, Case{0, 0, -1}, Case{0, 1, 1}, Case{0, 2, 0}, Case{0, -1, 0},
-                          Case{1, 0, 0}}) {
+    for (const Case& C :
+         {Case{0, 0, 2}, Case{0, 0, -1}, Case{0, 1, 1}, Case{0, 2, 0}, Case{0, -1, 0}, Case{1, 0, 0}}) {
         EXPECT_EQ(Layout.GetBereich(TBlattArt(C.BlattArt), C.Seite, C.Bereich), nullptr)
             << C.BlattArt << " " << C.Seite << " " << C.Bereich;
     }
@@ -148,14 +148,14 @@ TEST(LayoutBasis, WriteReadWriteKeepsTheSection)
     Source.FSchnittmarken = false;
     Source.GetBereich(1)->FRndLinks = 77;
     Source.GetSeite(1)->FUseParentFont = false;
-    const QByteArray Bytes = Written([&](TWriter& W) { Source._Write(W); });
+    const QByteArray Bytes = WrittenBytes([&](TWriter& W) { Source._Write(W); });
 
     TTestLayout Target;
     Target.Build({2, 1});
     bool Ok = false;
     EXPECT_TRUE(ReadAll(Bytes, [&](TReader& R) { Ok = Target._Read(R); }));
     EXPECT_TRUE(Ok);
-    EXPECT_EQ(Written([&](TWriter& W) { Target._Write(W); }), Bytes);
+    EXPECT_EQ(WrittenBytes([&](TWriter& W) { Target._Write(W); }), Bytes);
     EXPECT_EQ(Target.GetBereich(1)->FRndLinks, 77);
     EXPECT_EQ(Target.FSelDrucker, QStringLiteral("Büro"));
 }
@@ -165,7 +165,7 @@ TEST(LayoutBasis, MoreSheetKindRecordsThanTheStructureHoldsFailTheRead)
     TTestLayout Source;
     Source.Build({1});
     Source.AddBlattArt(1);
-    const QByteArray Bytes = Written([&](TWriter& W) { Source._Write(W); });
+    const QByteArray Bytes = WrittenBytes([&](TWriter& W) { Source._Write(W); });
     TTestLayout Target;
     Target.Build({1});
     bool Ok = true;
@@ -187,7 +187,7 @@ TEST(LayoutBasis, CropColourTakesTheShortFormBelowAlpha128)
     for (const Case& C : Cases) {
         TTestLayout Source;
         Source.FSchnittmFarbe = C.Farbe;
-        const QByteArray Bytes = Written([&](TWriter& W) { Source._Write(W); });
+        const QByteArray Bytes = WrittenBytes([&](TWriter& W) { Source._Write(W); });
         EXPECT_TRUE(Bytes.endsWith(C.Tail)) << Hex(Bytes).toStdString();
         TTestLayout Target;
         Target.FSchnittmFarbe = 0;
@@ -199,7 +199,7 @@ TEST(LayoutBasis, CropColourTakesTheShortFormBelowAlpha128)
 // The base section as a file of version fv holds it, with no sheet-kind records.
 QByteArray OldSection(int32_t fv)
 {
-    return Written([fv](TWriter& W) {
+    return WrittenBytes([fv](TWriter& W) {
         W.WriteFloat(1000);
         W.WriteFloat(500);
         TFontInfo().Write(&W);
@@ -233,7 +233,6 @@ TEST(LayoutBasis, OlderSectionsKeepWhatTheyDoNotHold)
         {25, false, QStringLiteral("Etikettendrucker"), ssDIN_A4, ssDIN_A3, false, 0x11223344},
     };
     for (const Case& C : Cases) {
-        TFileVersionScope Version(C.fv);
         TTestLayout Layout;
         Layout.Build({1});
         Layout.FSelDrucker = QStringLiteral("Vorher");
@@ -241,8 +240,10 @@ TEST(LayoutBasis, OlderSectionsKeepWhatTheyDoNotHold)
         Layout.FAktBlattFormat = ssDIN_A0;
         bool Ok = false;
         // Below 28 each page reads its record: give the one page one.
-        const QByteArray Seite = Written([&](TWriter& W) { Layout.GetSeite(0)->_Write(W); });
-        EXPECT_TRUE(ReadAll(OldSection(C.fv) + Seite, [&](TReader& R) { Ok = Layout._Read(R); })) << C.fv;
+        const QByteArray Seite = WrittenBytes([&](TWriter& W) { Layout.GetSeite(0)->_Write(W); });
+        EXPECT_TRUE(ReadAll(
+            OldSection(C.fv) + Seite, [&](TReader& R) { Ok = Layout._Read(R); }, C.fv))
+            << C.fv;
         EXPECT_TRUE(Ok);
         EXPECT_EQ(Layout.FBreite, 1000);
         EXPECT_TRUE(Layout.FAnschnitte);
@@ -260,12 +261,12 @@ TEST(LayoutBasis, OlderSectionsKeepWhatTheyDoNotHold)
 TEST(LayoutBasis, OldFilesTakeSheetSizeFontAndPageFillFromTheFirstRegionRecord)
 {
     TFakePictures Pictures;
-    TFileVersionScope Version(12);
     TTestLayout Layout;
     Layout.Build({1});
     bool Ok = false;
     // The document's record, then the record of the page's one region.
-    EXPECT_TRUE(ReadAll(RecordV12(1) + RecordV12(4), [&](TReader& R) { Ok = Layout._Read(R); }));
+    EXPECT_TRUE(ReadAll(
+        RecordV12(1) + RecordV12(4), [&](TReader& R) { Ok = Layout._Read(R); }, 12));
     EXPECT_TRUE(Ok);
     EXPECT_EQ(Layout.FBreite, 500);
     EXPECT_EQ(Layout.FHoehe, 300);
@@ -290,19 +291,53 @@ TEST(LayoutBasis, CropMarks)
     const TPrinterArea Wide{0, 0, 0, 0, 0, 0, 0, 0, 2000, 2000};
     const TPrinterArea Tight{0, 0, 0, 0, 0, 0, 97, 80, 1120, 620};
     const Case Cases[] = {
-        {"outside on every side", false, true, Wide,
-         {{40, 100, 90, 100}, {40, 600, 90, 600}, {1110, 100, 1160, 100}, {1110, 600, 1160, 600},
-          {100, 40, 100, 90}, {1100, 40, 1100, 90}, {100, 610, 100, 660}, {1100, 610, 1100, 660}}},
-        {"centred, inside where there is no room", false, true, Tight,
-         {{100, 100, 150, 100}, {100, 600, 150, 600}, {1050, 100, 1100, 100}, {1050, 600, 1100, 600},
-          {100, 100, 100, 150}, {1100, 100, 1100, 150}, {100, 550, 100, 600}, {1100, 550, 1100, 600}}},
+        {"outside on every side",
+         false,
+         true,
+         Wide,
+         {{40, 100, 90, 100},
+          {40, 600, 90, 600},
+          {1110, 100, 1160, 100},
+          {1110, 600, 1160, 600},
+          {100, 40, 100, 90},
+          {1100, 40, 1100, 90},
+          {100, 610, 100, 660},
+          {1100, 610, 1100, 660}}},
+        {"centred, inside where there is no room",
+         false,
+         true,
+         Tight,
+         {{100, 100, 150, 100},
+          {100, 600, 150, 600},
+          {1050, 100, 1100, 100},
+          {1050, 600, 1100, 600},
+          {100, 100, 100, 150},
+          {1100, 100, 1100, 150},
+          {100, 550, 100, 600},
+          {1100, 550, 1100, 600}}},
         // The left edge lies 3 inside the printable area: no left marks; the top edge 20 inside.
-        {"not centred", false, false, Tight,
-         {{1050, 100, 1100, 100}, {1050, 600, 1100, 600}, {100, 100, 100, 150}, {1100, 100, 1100, 150},
-          {100, 550, 100, 600}, {1100, 550, 1100, 600}}},
-        {"bleed", true, false, Tight,
-         {{110, 100, 110, 50}, {110, 600, 110, 650}, {1080, 100, 1080, 50}, {1080, 600, 1080, 650},
-          {100, 130, 50, 130}, {1100, 130, 1150, 130}, {100, 560, 50, 560}, {1100, 560, 1150, 560}}},
+        {"not centred",
+         false,
+         false,
+         Tight,
+         {{1050, 100, 1100, 100},
+          {1050, 600, 1100, 600},
+          {100, 100, 100, 150},
+          {1100, 100, 1100, 150},
+          {100, 550, 100, 600},
+          {1100, 550, 1100, 600}}},
+        {"bleed",
+         true,
+         false,
+         Tight,
+         {{110, 100, 110, 50},
+          {110, 600, 110, 650},
+          {1080, 100, 1080, 50},
+          {1080, 600, 1080, 650},
+          {100, 130, 50, 130},
+          {1100, 130, 1150, 130},
+          {100, 560, 50, 560},
+          {1100, 560, 1150, 560}}},
     };
     for (const Case& C : Cases) {
         TTestLayout Layout;

@@ -69,14 +69,26 @@ TEST(LayoutBereich, RectanglesFollowBleedSidesAndTurn)
     const Case Cases[] = {
         {"bleed off", false, AlleAnschnSeiten, false, {30, 20, 540, 360}, {0, 0, 600, 400}},
         {"no side", true, 0, false, {30, 20, 540, 360}, {0, 0, 600, 400}},
-        {"left and top", true, TAnschnSeiten(AnschnBit(asLinks) | AnschnBit(asOben)), false,
-         {40, 50, 530, 330}, {10, 30, 590, 370}},
+        {"left and top",
+         true,
+         TAnschnSeiten(AnschnBit(asLinks) | AnschnBit(asOben)),
+         false,
+         {40, 50, 530, 330},
+         {10, 30, 590, 370}},
         {"all sides", true, AlleAnschnSeiten, false, {40, 50, 510, 290}, {10, 30, 570, 330}},
         // Turned, each side's bleed comes off the opposite edge; the inner rectangle is not turned.
-        {"left and top turned", true, TAnschnSeiten(AnschnBit(asLinks) | AnschnBit(asOben)), true,
-         {40, 50, 530, 330}, {0, 0, 590, 370}},
-        {"right and bottom turned", true, TAnschnSeiten(AnschnBit(asRechts) | AnschnBit(asUnten)), true,
-         {30, 20, 520, 320}, {20, 40, 580, 360}},
+        {"left and top turned",
+         true,
+         TAnschnSeiten(AnschnBit(asLinks) | AnschnBit(asOben)),
+         true,
+         {40, 50, 530, 330},
+         {0, 0, 590, 370}},
+        {"right and bottom turned",
+         true,
+         TAnschnSeiten(AnschnBit(asRechts) | AnschnBit(asUnten)),
+         true,
+         {30, 20, 520, 320},
+         {20, 40, 580, 360}},
     };
     for (const Case& C : Cases) {
         TTestLayout Layout;
@@ -152,7 +164,7 @@ TEST(LayoutBereich, RecordWritesTwoZeroFloatsAndReadsBackWithoutTouchingUnstored
     B.FRndUnten = 7;
     B.FUseParentFont = false;
     B.Fuellung()->SetDoFill(true);
-    const QByteArray Bytes = Written([&](TWriter& W) { B._Write(W); });
+    const QByteArray Bytes = WrittenBytes([&](TWriter& W) { B._Write(W); });
 
     EXPECT_TRUE(ReadAll(Bytes, [](TReader& R) {
         EXPECT_EQ(R.ReadFloat(), 612.5);
@@ -169,7 +181,7 @@ TEST(LayoutBereich, RecordWritesTwoZeroFloatsAndReadsBackWithoutTouchingUnstored
     C.SetDefault(10, 10, 44, 55, 1, 1);
     C.FAnschnSeiten = AnschnBit(asRechts);
     EXPECT_TRUE(ReadAll(Bytes, [&](TReader& R) { C._Read(R); }));
-    EXPECT_EQ(Written([&](TWriter& W) { C._Write(W); }), Bytes);
+    EXPECT_EQ(WrittenBytes([&](TWriter& W) { C._Write(W); }), Bytes);
     EXPECT_EQ(C.FName, QStringLiteral("Etikett 2"));
     EXPECT_EQ(C.OffsetX(), 44);
     EXPECT_EQ(C.FAnschnSeiten, AnschnBit(asRechts));
@@ -181,7 +193,6 @@ TEST(LayoutBereich, RecordWritesTwoZeroFloatsAndReadsBackWithoutTouchingUnstored
 TEST(LayoutBereich, LegacyRecordMapsTheOldFillKind)
 {
     TFakePictures Pictures;
-    TFileVersionScope Version(12);
     struct Case
     {
         int32_t Kind;
@@ -191,7 +202,9 @@ TEST(LayoutBereich, LegacyRecordMapsTheOldFillKind)
     for (const Case& C : {Case{1, true, ftBlending}, Case{3, true, ftImage}, Case{4, true, ftHatched},
                           Case{0, false, ftNone}, Case{9, false, ftNone}}) {
         TLayoutBereich B(0, nullptr, -1, QString(), QString());
-        EXPECT_TRUE(ReadAll(RecordV12(C.Kind), [&](TReader& R) { B._Read(R); })) << C.Kind;
+        EXPECT_TRUE(ReadAll(
+            RecordV12(C.Kind), [&](TReader& R) { B._Read(R); }, 12))
+            << C.Kind;
         EXPECT_EQ(B.Breite(), 500);
         EXPECT_TRUE(B.FRueckseite);
         EXPECT_EQ(B.FRndLinks, 11);
@@ -206,9 +219,10 @@ TEST(LayoutBereich, LegacyRecordMapsTheOldFillKind)
 
 TEST(LayoutBereich, LegacyRecordWithoutPictureModelIsAReadError)
 {
-    TFileVersionScope Version(12);
     TLayoutBereich B(0, nullptr, -1, QString(), QString());
-    EXPECT_THROW(ReadAll(RecordV12(1), [&](TReader& R) { B._Read(R); }), EReadError);
+    EXPECT_THROW(ReadAll(
+                     RecordV12(1), [&](TReader& R) { B._Read(R); }, 12),
+                 EReadError);
 }
 
 TEST(LayoutBereich, PrintAreaStripsFromTheFakePrinter)
@@ -224,7 +238,10 @@ TEST(LayoutBereich, PrintAreaStripsFromTheFakePrinter)
     const Case Cases[] = {
         {"inside", false, {0, 0, 0, 0, 2100, 2970}, {}},
         {"left and top", false, {40, 30, 0, 0, 2100, 2970}, {{0, 0, 40, 400}, {0, 0, 600, 30}}},
-        {"right and bottom reach in", false, {0, 0, 50, 60, 620, 430}, {{570, 0, 50, 400}, {0, 370, 600, 60}}},
+        {"right and bottom reach in",
+         false,
+         {0, 0, 50, 60, 620, 430},
+         {{570, 0, 50, 400}, {0, 370, 600, 60}}},
         {"turned left and top", true, {40, 30, 0, 0, 2100, 2970}, {{560, 0, 40, 400}, {0, 370, 600, 30}}},
         {"turned right and bottom", true, {0, 0, 50, 60, 620, 430}, {{0, 0, 50, 400}, {0, 0, 600, 60}}},
     };

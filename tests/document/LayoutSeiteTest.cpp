@@ -2,9 +2,9 @@
 #include "DocumentTestSupport.h"
 #include "TestSupport.h"
 
+#include "document/Fuehrungslinien.h"
 #include "document/Gitter.h"
 #include "document/Layers.h"
-#include "document/Fuehrungslinien.h"
 #include "document/LayoutSeite.h"
 
 #include <gtest/gtest.h>
@@ -46,7 +46,7 @@ protected:
     }
     static QByteArray LayerSection(const TLayoutSeite& Seite)
     {
-        return Written([&](TWriter& W) { Seite.WriteLayer(W); });
+        return WrittenBytes([&](TWriter& W) { Seite.WriteLayer(W); });
     }
     static std::vector<int32_t> FieldIDs(const TLayer* Layer)
     {
@@ -70,7 +70,7 @@ TEST_F(LayoutSeiteFixture, ANewPageHasTheActiveLayerStandardAndAVisibleGrid)
     EXPECT_EQ(SeitenPool().FindSeite(seite->FSeitenID), seite.get());
 
     // The written section of such a page, value by value.
-    const QByteArray expected = Written([](TWriter& W) {
+    const QByteArray expected = WrittenBytes([](TWriter& W) {
         LayerRecord(W, 1, "Standard");
         W.WriteBoolean(false);
         W.WriteInteger(1);
@@ -148,7 +148,7 @@ TEST_F(LayoutSeiteFixture, ReadingLeavesAnActiveLayerWhateverTheStoredOneIs)
     };
     for (const auto& k : cases) {
         auto seite = NewPage();
-        const QByteArray section = Written([&](TWriter& W) {
+        const QByteArray section = WrittenBytes([&](TWriter& W) {
             for (const auto& [id, name] : k.Stored)
                 LayerRecord(W, id, name);
             W.WriteBoolean(false);
@@ -163,7 +163,7 @@ TEST_F(LayoutSeiteFixture, ReadingLeavesAnActiveLayerWhateverTheStoredOneIs)
 
     // A damaged section raises the reader's error and still leaves an active layer.
     auto seite = NewPage();
-    const QByteArray section = Written([](TWriter& W) {
+    const QByteArray section = WrittenBytes([](TWriter& W) {
         LayerRecord(W, 1, "Eins");
         W.WriteBoolean(true);
         W.WriteInteger(2);
@@ -178,22 +178,23 @@ TEST_F(LayoutSeiteFixture, ThePageRecordCarriesTheGridFromVersion28On)
     auto quelle = NewPage();
     quelle->Gitter()->SetGitterX(80);
     quelle->Gitter()->SetEinrasten(true);
-    const QByteArray full = Written([&](TWriter& W) { quelle->_Write(W); });
-    const QByteArray base = Written([&](TWriter& W) { quelle->Clone()->_Write(W); });
+    const QByteArray full = WrittenBytes([&](TWriter& W) { quelle->_Write(W); });
+    const QByteArray base = WrittenBytes([&](TWriter& W) { quelle->Clone()->_Write(W); });
     ASSERT_GT(full.size(), base.size());
     // Before version 32 the guide lines carry no region colour.
     const TFuehrungslinien* linien = quelle->FLinien();
     ASSERT_NE(linien, nullptr);
-    const QByteArray v28 = Written([&](TWriter& W) {
-        quelle->Gitter()->Write(W);
-        W.WriteBoolean(linien->Sichtbar());
-        W.WriteInteger(int32_t(linien->Farbe()));
-        W.WriteInteger(int32_t(linien->AktFarbe()));
-        W.WriteFloat(linien->FangDelta());
-        W.WriteBoolean(linien->Einfangen());
-        W.WriteBoolean(linien->ObjRastPunkt());
-        W.WriteBoolean(false);
-    }) + base;
+    const QByteArray v28 = WrittenBytes([&](TWriter& W) {
+                               quelle->Gitter()->Write(W);
+                               W.WriteBoolean(linien->Sichtbar());
+                               W.WriteInteger(int32_t(linien->Farbe()));
+                               W.WriteInteger(int32_t(linien->AktFarbe()));
+                               W.WriteFloat(linien->FangDelta());
+                               W.WriteBoolean(linien->Einfangen());
+                               W.WriteBoolean(linien->ObjRastPunkt());
+                               W.WriteBoolean(false);
+                           }) +
+                           base;
 
     const struct
     {
@@ -202,12 +203,13 @@ TEST_F(LayoutSeiteFixture, ThePageRecordCarriesTheGridFromVersion28On)
         float GitterX;
     } cases[] = {{37, full, 80}, {28, v28, 80}, {27, base, 50}};
     for (const auto& k : cases) {
-        TFileVersionScope version(k.Fv);
         auto seite = NewPage();
-        EXPECT_TRUE(ReadAll(k.Record, [&](TReader& R) { seite->_Read(R); })) << k.Fv;
+        EXPECT_TRUE(ReadAll(
+            k.Record, [&](TReader& R) { seite->_Read(R); }, k.Fv))
+            << k.Fv;
         EXPECT_EQ(seite->Gitter()->GitterX(), k.GitterX) << k.Fv;
         if (k.Fv >= 28) {
-            EXPECT_EQ(Written([&](TWriter& W) { seite->_Write(W); }), full);
+            EXPECT_EQ(WrittenBytes([&](TWriter& W) { seite->_Write(W); }), full);
         }
     }
 }

@@ -551,7 +551,7 @@ TEST_F(QorLayoutFixture, PrintDate)
 // This program's part of the layout section as a file of an older program version holds it.
 QByteArray OldOwnPart(int32_t P, const TFakeBlatt& Blatt)
 {
-    return Written([&](TWriter& W) {
+    return WrittenBytes([&](TWriter& W) {
         if (P >= 17)
             W.WriteInteger(4);
         Blatt.Write(W);
@@ -573,7 +573,7 @@ TEST_F(QorLayoutFixture, OldProgramVersionsKeepTheDefaultsOfWhatTheyLack)
     TFakeBlatt* Blatt = NewSheet(Katalog.Blaetter, 600, 400);
     Use(Blatt);
     // The rest of the section is that of the current file version.
-    const QByteArray Rest = Written([&](TWriter& W) {
+    const QByteArray Rest = WrittenBytes([&](TWriter& W) {
         Layout->TLayoutBasis::_WriteLayout(W);
         Seriendruck.Write(W);
         Vars.Write(W);
@@ -592,10 +592,10 @@ TEST_F(QorLayoutFixture, OldProgramVersionsKeepTheDefaultsOfWhatTheyLack)
         Gelesen->FDruDatOffsetM = 4;
         Gelesen->SetEndWert(1, 3);
         Gelesen->SetAktStand(0, 77);
-        SetReadVersions(C.P, CurrentFileVersion);
         bool Ok = false;
-        EXPECT_TRUE(ReadAll(OldOwnPart(C.P, *Blatt) + Rest, [&](TReader& R) { Ok = Gelesen->_Read(R); }));
-        SetReadVersions(CurrentLayoutVersion, CurrentFileVersion);
+        EXPECT_TRUE(ReadBytesAt(
+            OldOwnPart(C.P, *Blatt) + Rest, CurrentFileVersion, [&](TReader& R) { Ok = Gelesen->_Read(R); },
+            C.P));
         ASSERT_TRUE(Ok);
         EXPECT_EQ(Katalog.LetzteVersion, 2);
         EXPECT_EQ(Gelesen->FEtikettenBlatt, Blatt);
@@ -632,12 +632,12 @@ TEST_F(QorLayoutFixture, FileVersion12ReadsTheDocumentsRegionThenOneRegionPerDes
     TFakeBlatt* Blatt = NewSheet(Katalog.Blaetter, 700, 300, 200, 100);
     auto Gelesen = std::make_unique<TQorLayout>(nullptr, nullptr);
     TFakePictures Pictures;
-    TFileVersionScope Version(12);
     bool Ok = false;
     // The region records of file version 12: fill kind 1 blends, 4 hatches.
     const QByteArray Bytes = OldOwnPart(12, *Blatt) + RecordV12(1) + RecordV12(4) + RecordV12(1) +
-                             Written([&](TWriter& W) { Seriendruck.Write(W); });
-    EXPECT_TRUE(ReadAll(Bytes, [&](TReader& R) { Ok = Gelesen->_Read(R); }));
+                             WrittenBytes([&](TWriter& W) { Seriendruck.Write(W); });
+    EXPECT_TRUE(ReadAll(
+        Bytes, [&](TReader& R) { Ok = Gelesen->_Read(R); }, 12));
     ASSERT_TRUE(Ok);
     EXPECT_EQ(Vars.GelesenFv, -1);
     EXPECT_EQ(Gelesen->FBreite, 500);
@@ -678,13 +678,13 @@ TEST_F(QorLayoutFixture, LayoutSectionRereadsAndRewritesByteForByte)
     Layout->FDruLinienDicke = 2.5f;
     Layout->FDruLinienFarbe = 0xFF123456;
     Layout->GetLayoutEtikett2()->FRndLinks = 44;
-    const QByteArray Erst = Written([&](TWriter& W) { Layout->_WriteLayout(W); });
+    const QByteArray Erst = WrittenBytes([&](TWriter& W) { Layout->_WriteLayout(W); });
 
     auto Gelesen = NewLayout();
     bool Ok = false;
     EXPECT_TRUE(ReadAll(Erst, [&](TReader& R) { Ok = Gelesen->_Read(R); }));
     ASSERT_TRUE(Ok);
-    EXPECT_EQ(Written([&](TWriter& W) { Gelesen->_WriteLayout(W); }), Erst);
+    EXPECT_EQ(WrittenBytes([&](TWriter& W) { Gelesen->_WriteLayout(W); }), Erst);
     EXPECT_EQ(Gelesen->FEtikettenBlatt, Blatt);
     EXPECT_EQ(Katalog.Blaetter.size(), ImKatalog);
     EXPECT_EQ(Katalog.LetzteVersion, TQorLayout::BlattRecordVersion);
@@ -716,10 +716,11 @@ TEST_F(QorLayoutFixture, PreviewPictureIsLabelOneAtFivePixelsPerMillimetre)
     EXPECT_EQ(Gemalt, Layout->GetLayoutEtikett1());
 
     std::unique_ptr<TGPBitmap> Png;
-    EXPECT_TRUE(ReadAll(Written([&](TWriter& W) { Layout->WritePreviewImage(W, Paint); }), [&](TReader& R) {
-        EXPECT_TRUE(R.ReadBoolean());
-        Png = ReadGPBitmap(R);
-    }));
+    EXPECT_TRUE(
+        ReadAll(WrittenBytes([&](TWriter& W) { Layout->WritePreviewImage(W, Paint); }), [&](TReader& R) {
+            EXPECT_TRUE(R.ReadBoolean());
+            Png = ReadGPBitmap(R);
+        }));
     ASSERT_TRUE(Png);
     EXPECT_EQ(Png->GetWidth(), 500u);
     EXPECT_EQ(Png->GetHeight(), 250u);
@@ -737,7 +738,7 @@ TEST_F(QorLayoutFixture, PreviewPictureIsLabelOneAtFivePixelsPerMillimetre)
 
     // A design of no size has no picture.
     Use(NewSheet(Sheets, 0, 500));
-    EXPECT_TRUE(ReadAll(Written([&](TWriter& W) { Layout->WritePreviewImage(W, Paint); }),
+    EXPECT_TRUE(ReadAll(WrittenBytes([&](TWriter& W) { Layout->WritePreviewImage(W, Paint); }),
                         [](TReader& R) { EXPECT_FALSE(R.ReadBoolean()); }));
 }
 

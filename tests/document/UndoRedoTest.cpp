@@ -121,22 +121,22 @@ public:
     std::map<std::string, QByteArray> Snapshot() const
     {
         std::map<std::string, QByteArray> s;
-        s["fields"] = Written([&](TWriter& W) { Felder._Write(&W); });
-        s["layout"] = Written([&](TWriter& W) { Layout._WriteLayout(W); });
+        s["fields"] = WrittenBytes([&](TWriter& W) { Felder._Write(&W); });
+        s["layout"] = WrittenBytes([&](TWriter& W) { Layout._WriteLayout(W); });
         for (int page = 0; page < 2; ++page) {
             TLayoutSeite* seite = Seite[page];
             const std::string p = std::to_string(page);
-            s["layers" + p] = Written([&](TWriter& W) { seite->Layers()->Write(W); });
-            s["grid" + p] = Written([&](TWriter& W) { seite->Gitter()->Write(W); });
-            s["region" + p] = Written([&](TWriter& W) { seite->Bereiche(0)->_Write(W); });
+            s["layers" + p] = WrittenBytes([&](TWriter& W) { seite->Layers()->Write(W); });
+            s["grid" + p] = WrittenBytes([&](TWriter& W) { seite->Gitter()->Write(W); });
+            s["region" + p] = WrittenBytes([&](TWriter& W) { seite->Bereiche(0)->_Write(W); });
             std::set<QByteArray> lines;
             TFuehrungslinien* linien = seite->FLinien();
             for (int32_t i = 0; i < linien->Count(); ++i)
-                lines.insert(Written([&](TWriter& W) {
+                lines.insert(WrittenBytes([&](TWriter& W) {
                     W.WriteInteger(linien->Linie(i)->ID());
                     linien->Linie(i)->Write(W);
                 }));
-            QByteArray bytes = Written([&](TWriter& W) {
+            QByteArray bytes = WrittenBytes([&](TWriter& W) {
                 W.WriteBoolean(linien->Sichtbar());
                 W.WriteInteger(int32_t(linien->Farbe()));
             });

@@ -1,9 +1,9 @@
 // Picture fills with the program's picture: old and new records open with their
 // picture and write again as they were read.
 #include "TestSupport.h"
-#include "foundation/Filer.h"
 #include "fills/FillTypes.h"
 #include "fills/Fuellungen.h"
+#include "foundation/Filer.h"
 #include "graphics/GdiPStuff_Engine.h"
 #include "pictures/BildFilterKinds.h"
 #include "pictures/ImageCache.h"
@@ -21,25 +21,10 @@ namespace FillPictureTest {
 
 namespace {
 
-QByteArray WrittenBy(const std::function<void(TWriter&)>& Write)
+bool ReadAllOf(const QByteArray& Bytes, const std::function<void(TReader&)>& Read,
+               int32_t FileVers = CurrentFileVersion)
 {
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    {
-        TWriter writer(&buffer);
-        Write(writer);
-    }
-    return buffer.data();
-}
-
-bool ReadAllOf(const QByteArray& Bytes, const std::function<void(TReader&)>& Read)
-{
-    QBuffer buffer;
-    buffer.setData(Bytes);
-    buffer.open(QIODevice::ReadOnly);
-    TReader reader(&buffer);
-    Read(reader);
-    return reader.EndOfStream();
+    return ReadBytesAt(Bytes, FileVers, Read);
 }
 
 QByteArray SmallPng()
@@ -51,15 +36,6 @@ QByteArray SmallPng()
     image.save(&buffer, "PNG");
     return buffer.data();
 }
-
-struct TVersions
-{
-    explicit TVersions(int32_t FileVers)
-    {
-        SetReadVersions(FileVers < 17 ? FileVers : CurrentLayoutVersion, FileVers);
-    }
-    ~TVersions() { SetReadVersions(CurrentLayoutVersion, CurrentFileVersion); }
-};
 
 // A picture record of version 12 with the picture's bytes inline and a sepia effect.
 void WriteOldPicture(TWriter& W, const QByteArray& Png)
@@ -95,10 +71,10 @@ void WriteOldPicture(TWriter& W, const QByteArray& Png)
 // The fill's kind record written, read back and written again gives the same bytes.
 QByteArray RoundTripped(const TFillBasic& Fill)
 {
-    const QByteArray first = WrittenBy([&](TWriter& w) { Fill.Write(w); });
+    const QByteArray first = WrittenBytes([&](TWriter& w) { Fill.Write(w); });
     TFillBasicPtr again;
     EXPECT_TRUE(ReadAllOf(first, [&](TReader& r) { again = TFillBasic::Load(r); }));
-    EXPECT_EQ(WrittenBy([&](TWriter& w) { again->Write(w); }), first);
+    EXPECT_EQ(WrittenBytes([&](TWriter& w) { again->Write(w); }), first);
     return first;
 }
 
@@ -114,7 +90,6 @@ protected:
 
 TEST_F(FillPicture, PictureBackgroundOpensWithItsPicture)
 {
-    const TVersions versions(CurrentFileVersion);
     TImageInfos picture;
     picture.OriginalBild()->SetMemImage(SmallPng());
     picture.AddInverse();
@@ -134,7 +109,7 @@ TEST_F(FillPicture, PictureBackgroundOpensWithItsPicture)
 TEST_F(FillPicture, VersionTwelveFillOpensWithItsPicture)
 {
     const QByteArray png = SmallPng();
-    const QByteArray record = WrittenBy([&](TWriter& w) {
+    const QByteArray record = WrittenBytes([&](TWriter& w) {
         w.WriteBoolean(true);
         w.WriteInteger(3); // picture
         for (int32_t v : {0, 0, 255, 255, 0})
@@ -146,8 +121,8 @@ TEST_F(FillPicture, VersionTwelveFillOpensWithItsPicture)
     });
     TFillInfo fill(0xFFFF0000, true, frtReadFirst);
     {
-        const TVersions versions(12);
-        ASSERT_TRUE(ReadAllOf(record, [&](TReader& r) { fill.ReadV12(r); }));
+        ASSERT_TRUE(ReadAllOf(
+            record, [&](TReader& r) { fill.ReadV12(r); }, 12));
     }
     ASSERT_EQ(fill.FillBG()->FillType(), ftImage);
     TImageInfos* bild = static_cast<TFillImage*>(fill.FillBG())->Bild();
@@ -159,7 +134,6 @@ TEST_F(FillPicture, VersionTwelveFillOpensWithItsPicture)
     EXPECT_EQ(bild->GetEffekt(0)->FilterTyp(), bft_SepiaMono);
     EXPECT_EQ(static_cast<TBF_SepiaMono*>(bild->GetEffekt(0))->Staerke(), 30);
 
-    const TVersions versions(CurrentFileVersion);
     RoundTripped(*fill.FillBG());
 }
 

@@ -2,9 +2,9 @@
 
 #include "FillsPaintSupport.h"
 #include "PatternSupport.h"
-#include "foundation/Filer.h"
 #include "fills/FillTypes.h"
 #include "fills/PatternTexture.h"
+#include "foundation/Filer.h"
 
 #include <gtest/gtest.h>
 
@@ -86,7 +86,6 @@ TEST(FillRecordKindsTest, HandMadeRecordsOfEveryKindReadPaintInsideAndWriteBack)
             const TFillReadType readType = readTypes[n++ % 3];
             const std::string name = std::string(c.Name) + (elementFill ? " with element fill" : "");
             QByteArray bytes = FillRecord(c, readType, elementFill);
-            SetReadVersions(CurrentLayoutVersion, CurrentFileVersion);
             QBuffer buffer(&bytes);
             buffer.open(QIODevice::ReadOnly);
             TReader reader(&buffer);

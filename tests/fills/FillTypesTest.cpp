@@ -1,11 +1,11 @@
 #include "fills/FillTypes.h"
-#include "FillsPaintSupport.h"
 #include "FakeImageInfos.h"
+#include "FillsPaintSupport.h"
 #include "TestSupport.h"
-#include "foundation/Filer.h"
 #include "fills/GPTextureStuff.h"
 #include "fills/GdiPBlendFill.h"
 #include "foundation/Exceptions.h"
+#include "foundation/Filer.h"
 #include "pictures/ImageInfos.h"
 #include "platform/gdiplus/GdiPlusPath.h"
 
@@ -19,39 +19,18 @@ namespace FillTypesTest {
 
 namespace {
 
-struct TFileVersionScope
-{
-    explicit TFileVersionScope(int32_t fv) { SetReadVersions(fv < 17 ? fv : CurrentLayoutVersion, fv); }
-    ~TFileVersionScope() { SetReadVersions(CurrentLayoutVersion, CurrentFileVersion); }
-};
-
-QByteArray Written(const std::function<void(TWriter&)>& write)
-{
-    QByteArray bytes;
-    QBuffer out(&bytes);
-    out.open(QIODevice::WriteOnly);
-    {
-        TWriter writer(&out);
-        write(writer);
-    }
-    return bytes;
-}
-
 // Reads with read, and checks that exactly the bytes were consumed.
-void ReadAll(const QByteArray& bytes, const std::function<void(TReader&)>& read)
+void ReadAll(const QByteArray& bytes, const std::function<void(TReader&)>& read,
+             int32_t fv = CurrentFileVersion)
 {
-    QByteArray data = bytes;
-    QBuffer in(&data);
-    in.open(QIODevice::ReadOnly);
-    TReader reader(&in);
-    read(reader);
-    EXPECT_TRUE(reader.EndOfStream()) << Hex(bytes).toStdString();
+    EXPECT_TRUE(ReadBytesAt(bytes, fv, read)) << Hex(bytes).toStdString();
 }
 
-TFillBasicPtr Load(const QByteArray& bytes)
+TFillBasicPtr Load(const QByteArray& bytes, int32_t fv = CurrentFileVersion)
 {
     TFillBasicPtr fill;
-    ReadAll(bytes, [&](TReader& r) { fill = TFillBasic::Load(r); });
+    ReadAll(
+        bytes, [&](TReader& r) { fill = TFillBasic::Load(r); }, fv);
     return fill;
 }
 
@@ -66,7 +45,6 @@ const QByteArray HatchRecord =
 TEST(FillTypes, KindRecordsRoundTrip)
 {
     const TFakePictures pictures;
-    const TFileVersionScope fv(37);
     struct Case
     {
         const char* name;
@@ -86,10 +64,10 @@ TEST(FillTypes, KindRecordsRoundTrip)
         const TFillBasicPtr fill = Load(c.bytes);
         ASSERT_TRUE(fill) << c.name;
         EXPECT_EQ(c.kind, fill->FillType()) << c.name;
-        EXPECT_EQ(Hex(c.bytes), Hex(Written([&](TWriter& w) { fill->Write(w); }))) << c.name;
+        EXPECT_EQ(Hex(c.bytes), Hex(WrittenBytes([&](TWriter& w) { fill->Write(w); }))) << c.name;
         // A clone writes the same record.
         const TFillBasicPtr clone = fill->Clone();
-        EXPECT_EQ(Hex(c.bytes), Hex(Written([&](TWriter& w) { clone->Write(w); }))) << c.name;
+        EXPECT_EQ(Hex(c.bytes), Hex(WrittenBytes([&](TWriter& w) { clone->Write(w); }))) << c.name;
         EXPECT_EQ(c.kind != ftNone, clone.get() != fill.get()) << c.name;
     }
     const TFillBasicPtr blend = Load(BlendRecord);
@@ -125,8 +103,7 @@ TEST(FillTypes, PictureRecordsNeedThePictureChain)
     // With pictures installed the reader follows the file version.
     const TFakePictures pictures;
     for (const int fv : {35, 36}) {
-        const TFileVersionScope scope(fv);
-        const TFillBasicPtr fill = Load(Bytes({0x02, 1, 0x02, 7}));
+        const TFillBasicPtr fill = Load(Bytes({0x02, 1, 0x02, 7}), fv);
         EXPECT_EQ(fv > 35 ? "Read" : "ReadBis35", TFakeImageInfos::LastReader) << fv;
     }
     TFillImage image;
@@ -194,9 +171,9 @@ TEST(FillTypes, LegacyValuesBecomeArgb)
         Bytes({0x04, 0xFF, 0xFF, 0xFF, 0x10, 0x02, 0, 0x02, 0x40, 0x03, 0xFF, 0x00, 0x02, 4});
     for (const auto& [fv, bytes, colour1] :
          {std::tuple{9, v3, 0x00FFFFFFu}, std::tuple{10, v10, 0x40FFFFFFu}}) {
-        const TFileVersionScope scope(fv);
         TFillBlending fill;
-        ReadAll(bytes, [&](TReader& r) { fill.ReadV12(r); });
+        ReadAll(
+            bytes, [&](TReader& r) { fill.ReadV12(r); }, fv);
         EXPECT_EQ(colour1, fill.BlendInfo()->Color1()) << fv;
         EXPECT_EQ(bfHorz, fill.BlendInfo()->Fill()) << fv;
     }
@@ -250,14 +227,14 @@ TEST(FillTypes, LineFillRecord)
     EXPECT_EQ(bfVertM, line.FillBlending()->BlendInfo()->Fill());
     EXPECT_EQ(HatchStyleWeave, line.FillHatch()->HatchInfo()->HatchStyle());
     EXPECT_FALSE(line.SolidFill());
-    EXPECT_EQ(Hex(golden), Hex(Written([&](TWriter& w) { line.Write(w); })));
+    EXPECT_EQ(Hex(golden), Hex(WrittenBytes([&](TWriter& w) { line.Write(w); })));
 
     const TFillLine copy(line);
-    EXPECT_EQ(Hex(golden), Hex(Written([&](TWriter& w) { copy.Write(w); })));
+    EXPECT_EQ(Hex(golden), Hex(WrittenBytes([&](TWriter& w) { copy.Write(w); })));
     TFillLine target(bfColor2, 1, 2, false);
     EXPECT_TRUE(target.SolidFill());
     target.Copy(&line);
-    EXPECT_EQ(Hex(golden), Hex(Written([&](TWriter& w) { target.Write(w); })));
+    EXPECT_EQ(Hex(golden), Hex(WrittenBytes([&](TWriter& w) { target.Write(w); })));
 
     // The kind records out of order, or one missing, put the stream out of step.
     for (const QByteArray& bad : {Bytes({0x02, 2, 0x08}) + TextureRecord + BlendRecord + HatchRecord,

@@ -1,15 +1,15 @@
 #include "fills/Fuellungen.h"
 
+#include "FakeImageInfos.h"
 #include "FillLayerSupport.h"
 #include "FillsPaintSupport.h"
-#include "FakeImageInfos.h"
 #include "TestSupport.h"
-#include "foundation/Filer.h"
 #include "fills/GPTextureStuff.h"
 #include "fills/GdiPBlendFill.h"
 #include "fills/HatchFill.h"
 #include "fills/StrukturMuster.h"
 #include "foundation/Exceptions.h"
+#include "foundation/Filer.h"
 #include "foundation/ProgGlobals.h"
 #include "foundation/StringList.h"
 #include "pictures/ImageInfos.h"
@@ -37,33 +37,11 @@ constexpr ARGB Red = 0xFFFF0000;
 constexpr ARGB Black = 0xFF000000;
 constexpr ARGB White = 0xFFFFFFFF;
 
-struct TFileVersionScope
-{
-    explicit TFileVersionScope(int32_t fv) { SetReadVersions(fv < 17 ? fv : CurrentLayoutVersion, fv); }
-    ~TFileVersionScope() { SetReadVersions(CurrentLayoutVersion, CurrentFileVersion); }
-};
-
-QByteArray Written(const std::function<void(TWriter&)>& write)
-{
-    QByteArray bytes;
-    QBuffer out(&bytes);
-    out.open(QIODevice::WriteOnly);
-    {
-        TWriter writer(&out);
-        write(writer);
-    }
-    return bytes;
-}
-
 // Reads with read and checks that exactly the bytes were consumed.
-void ReadAll(const QByteArray& bytes, const std::function<void(TReader&)>& read)
+void ReadAll(const QByteArray& bytes, const std::function<void(TReader&)>& read,
+             int32_t fv = CurrentFileVersion)
 {
-    QByteArray data = bytes;
-    QBuffer in(&data);
-    in.open(QIODevice::ReadOnly);
-    TReader reader(&in);
-    read(reader);
-    EXPECT_TRUE(reader.EndOfStream()) << Hex(bytes).toStdString();
+    EXPECT_TRUE(ReadBytesAt(bytes, fv, read)) << Hex(bytes).toStdString();
 }
 
 bool AllWhite(const TFillCanvas& canvas)
@@ -119,7 +97,7 @@ TEST(Fuellungen, RecordAtTheThreeReadPositions)
     for (const Case& c : cases) {
         SCOPED_TRACE(int(c.readType));
         const TFillInfo fill(bfVertM, 0xFFFF0000, 0x7FFF0000, c.doFill, c.readType);
-        EXPECT_EQ(Written([&](TWriter& w) { fill.Write(w); }), c.bytes);
+        EXPECT_EQ(WrittenBytes([&](TWriter& w) { fill.Write(w); }), c.bytes);
 
         // Read into a fill whose flag is the opposite: only a stored flag changes it.
         TFillInfo read(Red, !c.doFill, c.readType);
@@ -133,7 +111,7 @@ TEST(Fuellungen, RecordAtTheThreeReadPositions)
         EXPECT_EQ(read.Pattern(), NoPattern());
         EXPECT_EQ(read.Structure(), NoStructure);
         read.SetDoFill(c.doFill);
-        EXPECT_EQ(Written([&](TWriter& w) { read.Write(w); }), c.bytes);
+        EXPECT_EQ(WrittenBytes([&](TWriter& w) { read.Write(w); }), c.bytes);
     }
 }
 
@@ -147,7 +125,7 @@ TEST(Fuellungen, RecordWithEveryLayerRoundTrips)
     fill.SetPattern(Grid(true, 30, 10, Black).get());
     fill.SetStructure(library.Structure());
     fill.SetDrawStructure(true);
-    const QByteArray bytes = Written([&](TWriter& w) { fill.Write(w); });
+    const QByteArray bytes = WrittenBytes([&](TWriter& w) { fill.Write(w); });
 
     TFillInfo read(false, frtReadLast);
     ReadAll(bytes, [&](TReader& r) { read.Read(r); });
@@ -158,7 +136,7 @@ TEST(Fuellungen, RecordWithEveryLayerRoundTrips)
     EXPECT_EQ(read.FillPF()->FillType(), ftBlending);
     ASSERT_NE(dynamic_cast<TTestGrid*>(read.Pattern()), nullptr);
     EXPECT_TRUE(read.CanPatternFill());
-    EXPECT_EQ(Written([&](TWriter& w) { read.Write(w); }), bytes);
+    EXPECT_EQ(WrittenBytes([&](TWriter& w) { read.Write(w); }), bytes);
 
     // A structure the library does not hold reads as none.
     TFillInfo unknown(false, frtReadLast);
@@ -173,7 +151,6 @@ TEST(Fuellungen, RecordWithEveryLayerRoundTrips)
 
 TEST(Fuellungen, DamagedRecordRaisesTheReadErrorAndKeepsWhatWasRead)
 {
-    const TFileVersionScope fv(37);
     // A background kind tag of 9.
     const QByteArray bytes = Bytes({0x08, 0x02, 2, 0x02, 0x11, 0x02, 0x22, 0x02, 3, 0x02, 9});
     TFillInfo fill(Red, true, frtNone);
@@ -189,7 +166,7 @@ TEST(Fuellungen, DamagedRecordRaisesTheReadErrorAndKeepsWhatWasRead)
 TEST(Fuellungen, VersionTwoRecordGivesAGradient)
 {
     TFillInfo fill(false, frtReadFirst);
-    ReadAll(Written([](TWriter& w) {
+    ReadAll(WrittenBytes([](TWriter& w) {
                 w.WriteInteger(0x0000FF);
                 w.WriteInteger(0xFF0000);
                 w.WriteInteger(3);
@@ -315,9 +292,9 @@ TEST(Fuellungen, RecordOfVersionsThreeToTwelveCarriesAPicture)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const TFileVersionScope fv(c.fv);
         TFillInfo fill(Red, true, c.readType);
-        ReadAll(Written(c.write), [&](TReader& r) { fill.ReadV12(r); });
+        ReadAll(
+            WrittenBytes(c.write), [&](TReader& r) { fill.ReadV12(r); }, c.fv);
         c.check(fill);
     }
 }
@@ -415,9 +392,9 @@ TEST(Fuellungen, RecordWithoutPictureAtVersionsNineAndTen)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const TFileVersionScope fv(c.fv);
         TFillInfo fill(Black, true, frtReadFirst);
-        ReadAll(Written(c.write), [&](TReader& r) { fill.ReadOhneBild(r); });
+        ReadAll(
+            WrittenBytes(c.write), [&](TReader& r) { fill.ReadOhneBild(r); }, c.fv);
         c.check(fill);
     }
 }

@@ -1,10 +1,10 @@
 #include "fills/LineStuff.h"
 #include "FillsPaintSupport.h"
 #include "TestSupport.h"
-#include "foundation/Filer.h"
 #include "fills/FillTypes.h"
 #include "fills/GdiPBlendFill.h"
 #include "fills/MultiLineStuff.h"
+#include "foundation/Filer.h"
 #include "graphics/GdiPExtPen.h"
 #include "platform/gdiplus/GdiPlusPath.h"
 
@@ -19,12 +19,6 @@ namespace LineStuffTest {
 
 namespace {
 
-struct TFileVersionScope
-{
-    explicit TFileVersionScope(int32_t fv) { SetReadVersions(fv < 17 ? fv : CurrentLayoutVersion, fv); }
-    ~TFileVersionScope() { SetReadVersions(CurrentLayoutVersion, CurrentFileVersion); }
-};
-
 QByteArray Written(const TLineInfo& info)
 {
     QByteArray bytes;
@@ -37,14 +31,10 @@ QByteArray Written(const TLineInfo& info)
     return bytes;
 }
 
-void ReadAll(const QByteArray& bytes, const std::function<void(TReader&)>& read)
+void ReadAll(const QByteArray& bytes, const std::function<void(TReader&)>& read,
+             int32_t fv = CurrentFileVersion)
 {
-    QByteArray data = bytes;
-    QBuffer in(&data);
-    in.open(QIODevice::ReadOnly);
-    TReader reader(&in);
-    read(reader);
-    EXPECT_TRUE(reader.EndOfStream()) << Hex(bytes).toStdString();
+    EXPECT_TRUE(ReadBytesAt(bytes, fv, read)) << Hex(bytes).toStdString();
 }
 
 constexpr ARGB White = 0xFFFFFFFF;
@@ -235,9 +225,9 @@ TEST(LineStuff, LegacyRecords)
          false, HatchStyleWeave, 0x40FF0000},
     };
     for (const Case& c : cases) {
-        const TFileVersionScope scope(c.fv);
         TLineInfo line;
-        ReadAll(c.bytes, [&](TReader& r) { line.ReadV12(r); });
+        ReadAll(
+            c.bytes, [&](TReader& r) { line.ReadV12(r); }, c.fv);
         EXPECT_EQ(c.kind, line.FillLine()->FillType()) << c.name;
         EXPECT_EQ(c.on, line.FillLine()->DoFill()) << c.name;
         EXPECT_EQ(5, line.LineWidth()) << c.name;

@@ -1,7 +1,7 @@
 #include "fills/MultiLineStuff.h"
 #include "TestSupport.h"
-#include "foundation/Filer.h"
 #include "foundation/Exceptions.h"
+#include "foundation/Filer.h"
 #include "graphics/GdiPExtPen.h"
 #include "platform/gdiplus/GdiPlusGraphics.h"
 #include "platform/gdiplus/GdiPlusImaging.h"
@@ -16,12 +16,6 @@ namespace MultiLineStuffTest {
 namespace {
 
 // Sets the file version the readers see for one test.
-struct TFileVersionScope
-{
-    explicit TFileVersionScope(int32_t fv) { SetReadVersions(fv < 17 ? fv : CurrentLayoutVersion, fv); }
-    ~TFileVersionScope() { SetReadVersions(CurrentLayoutVersion, CurrentFileVersion); }
-};
-
 QByteArray FloatBytes(double v)
 {
     unsigned char ext[10];
@@ -94,11 +88,11 @@ TEST(MultiLineStuff, StrokeRecordsByFileVersion)
         {"version 12", 12, Bytes({0x03, 0xFF, 0x00}), 0xFFFF0000},
     };
     for (const Case& c : cases) {
-        const TFileVersionScope scope(c.fv);
         QByteArray data = Bytes({0x02, 1}) + c.colour + floats;
         QBuffer in(&data);
         in.open(QIODevice::ReadOnly);
         TReader reader(&in);
+        reader.SetVersions(LayoutVersionOf(c.fv), c.fv);
         const TMultiLineInfos lines(reader);
         EXPECT_TRUE(reader.EndOfStream()) << c.name;
         ASSERT_EQ(1, lines.Count()) << c.name;

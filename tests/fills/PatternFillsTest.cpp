@@ -1,9 +1,9 @@
 #include "fills/PatternFills.h"
 
 #include "TestSupport.h"
-#include "foundation/Filer.h"
 #include "fills/GPTextureStuff.h"
 #include "foundation/Exceptions.h"
+#include "foundation/Filer.h"
 #include "graphics/GdiPStuff_Engine.h"
 #include "platform/gdiplus/GdiPlusGraphics.h"
 #include "platform/gdiplus/GdiPlusImaging.h"
@@ -68,20 +68,12 @@ QByteArray Written(const TPatternFill& fill)
 
 std::unique_ptr<TPatternFill> ReadAt(int32_t fileVersion, QByteArray bytes, bool* atEnd = nullptr)
 {
-    SetReadVersions(CurrentLayoutVersion, fileVersion);
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::ReadOnly);
     std::unique_ptr<TPatternFill> fill;
-    try {
-        TReader reader(&buffer);
-        fill = std::make_unique<TPatternFill>(reader);
-        if (atEnd)
-            *atEnd = reader.EndOfStream();
-    } catch (...) {
-        SetReadVersions(CurrentLayoutVersion, CurrentFileVersion);
-        throw;
-    }
-    SetReadVersions(CurrentLayoutVersion, CurrentFileVersion);
+    const bool end = ReadBytesAt(
+        bytes, fileVersion, [&](TReader& reader) { fill = std::make_unique<TPatternFill>(reader); },
+        CurrentLayoutVersion);
+    if (atEnd)
+        *atEnd = end;
     return fill;
 }
 

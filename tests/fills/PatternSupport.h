@@ -2,7 +2,6 @@
 // patterns into pixel grids.
 #pragma once
 
-#include "foundation/Filer.h"
 #include "fills/PatternFills.h"
 #include "fills/PatternKonfetti.h"
 #include "fills/PatternQuadrate.h"
@@ -10,6 +9,7 @@
 #include "fills/PatternTiles.h"
 #include "fills/PatternTypes.h"
 #include "fills/PatternVichy.h"
+#include "foundation/Filer.h"
 #include "graphics/GdiPExtPen.h"
 #include "graphics/GdiPStuff_Engine.h"
 #include "graphics/LineStyleBox.h"
@@ -40,7 +40,6 @@ inline QByteArray WrittenPattern(const TPatternBasic& Pattern)
 // The pattern of a current record; AtEnd tells whether the record was read up to its end.
 inline TPatternBasicPtr LoadedPattern(QByteArray Bytes, bool* AtEnd = nullptr)
 {
-    SetReadVersions(CurrentLayoutVersion, CurrentFileVersion);
     QBuffer buffer(&Bytes);
     buffer.open(QIODevice::ReadOnly);
     TReader reader(&buffer);

@@ -2,8 +2,8 @@
 
 #include "FillLayerSupport.h"
 #include "TestSupport.h"
-#include "foundation/Filer.h"
 #include "foundation/Exceptions.h"
+#include "foundation/Filer.h"
 #include "foundation/StringList.h"
 #include "graphics/GdiPStuff_Engine.h"
 #include "platform/gdiplus/GdiPlusGraphics.h"
@@ -44,18 +44,6 @@ void ReadSection(TStrukturen& library, QByteArray bytes)
     buffer.open(QIODevice::ReadOnly);
     TReader reader(&buffer);
     library.Read(reader);
-}
-
-QByteArray Written(const std::function<void(TWriter&)>& write)
-{
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    {
-        TWriter writer(&buffer);
-        write(writer);
-    }
-    return bytes;
 }
 
 // Every pixel of a green 8 x 8 bitmap after paint.
@@ -129,7 +117,7 @@ TEST(StrukturMuster, LookupsOfNoIdentityGiveNoStructure)
     for (const Case& c : cases)
         EXPECT_EQ(c.found ? a : NoStructure, library.GetItem(c.hash, c.size)) << c.hash << " " << c.size;
     EXPECT_EQ(Hex(Bytes({0x02, 0x00, 0x02, 0x00})),
-              Hex(Written([](TWriter& w) { NoStructure->WriteIdent(w); })));
+              Hex(WrittenBytes([](TWriter& w) { NoStructure->WriteIdent(w); })));
     EXPECT_EQ(std::vector<ARGB>(64, Green), Paint([](TMyGraphics& g) {
                   NoStructure->Fill(&g, TGPRectF{0, 0, 8, 8}, true);
               }));
@@ -152,7 +140,7 @@ TEST(StrukturMuster, SectionHoldsOnlyTheUsedStructures)
     TStrukturen library;
     ReadSection(library, high + low + Bytes({0x08}));
     ASSERT_EQ(2, library.Count());
-    const auto section = [&] { return Hex(Written([&](TWriter& w) { library.Write(w); })); };
+    const auto section = [&] { return Hex(WrittenBytes([&](TWriter& w) { library.Write(w); })); };
     EXPECT_EQ(Hex(Bytes({0x08})), section());
 
     TStruktur* read = library.GetItem(0x80000005u, 300);

@@ -2,8 +2,8 @@
 
 #include "FontFileMetrics.h"
 #include "TestSupport.h"
-#include "foundation/Filer.h"
 #include "foundation/DataComboBox.h"
+#include "foundation/Filer.h"
 #include "foundation/FontStuff.h"
 #include "foundation/StringList.h"
 #include "graphics/GdiPStuff_Engine.h"
@@ -140,34 +140,19 @@ QByteArray Written(const TFontInfo& info)
     return buffer.data();
 }
 
-QByteArray Record(const std::function<void(TWriter&)>& write)
-{
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    {
-        TWriter writer(&buffer);
-        write(writer);
-    }
-    return buffer.data();
-}
-
 // Reads a record as a layout of the given file version would.
 void ReadBack(TFontInfo& info, const QByteArray& bytes, int32_t fileVersion = CurrentFileVersion,
               bool asFont = false)
 {
-    QBuffer buffer;
-    buffer.setData(bytes);
-    buffer.open(QIODevice::ReadOnly);
-    SetReadVersions(CurrentLayoutVersion, fileVersion);
-    {
-        TReader reader(&buffer);
-        if (asFont)
-            info.ReadAsFont(&reader);
-        else
-            info.Read(&reader);
-        EXPECT_TRUE(reader.EndOfStream());
-    }
-    SetReadVersions(CurrentLayoutVersion, CurrentFileVersion);
+    EXPECT_TRUE(ReadBytesAt(
+        bytes, fileVersion,
+        [&](TReader& reader) {
+            if (asFont)
+                info.ReadAsFont(&reader);
+            else
+                info.Read(&reader);
+        },
+        CurrentLayoutVersion));
 }
 
 } // namespace
@@ -393,7 +378,7 @@ TEST(FontInfo, RecordRoundTrips)
 
 TEST(FontInfo, ReadsOlderRecords)
 {
-    const QByteArray v12 = Record([](TWriter& w) {
+    const QByteArray v12 = WrittenBytes([](TWriter& w) {
         w.WriteString(QStringLiteral("Arial"));
         w.WriteInteger(int32_t(12));
         w.WriteBoolean(false);
@@ -411,7 +396,7 @@ TEST(FontInfo, ReadsOlderRecords)
     EXPECT_FALSE(info.UseSize() || info.UseStyle());
 
     // a stored class-library font: name, size, colour, bold, italic; use flags untouched
-    const QByteArray font = Record([](TWriter& w) {
+    const QByteArray font = WrittenBytes([](TWriter& w) {
         w.WriteString(QStringLiteral("Liberation Mono"));
         w.WriteInteger(int32_t(8));
         w.WriteInteger(int32_t(0x00FF00));

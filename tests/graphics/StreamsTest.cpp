@@ -1,6 +1,6 @@
 #include "TestSupport.h"
-#include "foundation/Filer.h"
 #include "foundation/Exceptions.h"
+#include "foundation/Filer.h"
 #include "graphics/GdiPStuff_Engine.h"
 #include "graphics/GdiPStuff_Pictures.h"
 #include "graphics/GdiPStuff_Streams.h"
@@ -49,18 +49,6 @@ std::vector<ARGB> PixelsOf(const TGPBitmap& bitmap)
     return out;
 }
 
-QByteArray Written(const std::function<void(TWriter&)>& write)
-{
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    {
-        TWriter writer(&buffer);
-        write(writer);
-        writer.FlushBuffer();
-    }
-    return buffer.data();
-}
-
 QByteArray Encoded(TGPBitmap& bitmap, const CLSID& encoder)
 {
     QBuffer file;
@@ -82,7 +70,7 @@ TEST_F(StreamsTest, PngValueFraming)
 {
     const auto bitmap = Sample();
     const QByteArray bytes =
-        Written([&](TWriter& w) { WriteGPBitmap(w, bitmap.get(), PictureFormatPNG, 0); });
+        WrittenBytes([&](TWriter& w) { WriteGPBitmap(w, bitmap.get(), PictureFormatPNG, 0); });
     ASSERT_GT(bytes.size(), 13);
     EXPECT_EQ(char(vaBinary), bytes[0]);
     EXPECT_EQ(bytes.size() - 5, qFromLittleEndian<int32_t>(bytes.constData() + 1));
@@ -112,7 +100,7 @@ TEST_F(StreamsTest, EveryFormatCodeReadsBackInItsFormat)
                  {PictureFormatTIFF, false},
                  {PictureFormatPNG, true}};
     for (const auto& c : cases) {
-        const QByteArray bytes = Written([&](TWriter& w) {
+        const QByteArray bytes = WrittenBytes([&](TWriter& w) {
             WriteGPBitmap(w, bitmap.get(), c.code, 90);
             WriteGPBitmapAuto(w, bitmap.get(), c.code);
         });
@@ -136,7 +124,7 @@ TEST_F(StreamsTest, EveryFormatCodeReadsBackInItsFormat)
 TEST_F(StreamsTest, AutoOfAMemoryBitmapWritesNothing)
 {
     const auto bitmap = Sample();
-    const QByteArray bytes = Written([&](TWriter& w) {
+    const QByteArray bytes = WrittenBytes([&](TWriter& w) {
         WriteGPBitmapAuto(w, bitmap.get());
         w.WriteInteger(7);
     });
@@ -154,14 +142,14 @@ TEST_F(StreamsTest, AutoOfAMemoryBitmapWritesNothing)
     in.open(QIODevice::ReadOnly);
     TReader jpegReader(&in);
     const auto jpeg = ReadGPBitmap(jpegReader);
-    const QByteArray again = Written([&](TWriter& w) { WriteGPBitmapAuto(w, jpeg.get()); });
+    const QByteArray again = WrittenBytes([&](TWriter& w) { WriteGPBitmapAuto(w, jpeg.get()); });
     EXPECT_EQ(Bytes({0xFF, 0xD8}), again.mid(5, 2));
 }
 
 TEST_F(StreamsTest, ReadersOnANonBinaryValue)
 {
     QBuffer in;
-    in.setData(Written([](TWriter& w) {
+    in.setData(WrittenBytes([](TWriter& w) {
         w.WriteBoolean(true);
         w.WriteBoolean(false);
     }));
@@ -178,7 +166,7 @@ TEST_F(StreamsTest, ReadersOnANonBinaryValue)
 TEST_F(StreamsTest, UnknownCodeAndEmptyValue)
 {
     const auto bitmap = Sample();
-    const QByteArray bytes = Written([&](TWriter& w) {
+    const QByteArray bytes = WrittenBytes([&](TWriter& w) {
         WriteGPBitmap(w, bitmap.get(), 9, 0);
         WriteGPBitmap(w, bitmap.get(), PictureFormatNone, 0);
     });
@@ -221,7 +209,7 @@ TEST_F(StreamsTest, DamagedLengthsAndCountsRaiseTheReadError)
     truncated.chop(3);
     QByteArray huge = BinaryValue(png);
     qToLittleEndian<int32_t>(0x7FFFFFFF, huge.data() + 1);
-    const QByteArray oneFloat = Written([](TWriter& w) {
+    const QByteArray oneFloat = WrittenBytes([](TWriter& w) {
         w.WriteInteger(0x7FFFFFFF);
         w.WriteFloat(1.5);
     });
@@ -274,13 +262,13 @@ TEST_F(StreamsTest, DamagedLengthsAndCountsRaiseTheReadError)
 TEST_F(StreamsTest, ColourAndPointArrays)
 {
     const TGPColors colors{0xFF000000, 0x00FFFFFF};
-    const QByteArray bytes = Written([&](TWriter& w) { WriteGPColors(w, colors); });
+    const QByteArray bytes = WrittenBytes([&](TWriter& w) { WriteGPColors(w, colors); });
     EXPECT_EQ(Bytes({vaInt8, 2, vaInt64, 0, 0, 0, 0xFF, 0, 0, 0, 0, vaInt32, 0xFF, 0xFF, 0xFF, 0}), bytes);
-    EXPECT_EQ(Bytes({vaInt8, 0}), Written([](TWriter& w) { WritePointFArray(w, {}); }));
+    EXPECT_EQ(Bytes({vaInt8, 0}), WrittenBytes([](TWriter& w) { WritePointFArray(w, {}); }));
 
     const TPointFDynArray points{{1.5f, -2}, {1e6f, 0.25f}};
     QBuffer in;
-    in.setData(bytes + Written([&](TWriter& w) { WritePointFArray(w, points); }));
+    in.setData(bytes + WrittenBytes([&](TWriter& w) { WritePointFArray(w, points); }));
     in.open(QIODevice::ReadOnly);
     TReader reader(&in);
     TGPColors readColors{1, 2, 3};

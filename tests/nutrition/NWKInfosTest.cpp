@@ -1,7 +1,7 @@
 #include "TestSupport.h"
 
-#include "foundation/Filer.h"
 #include "foundation/Exceptions.h"
+#include "foundation/Filer.h"
 #include "foundation/StringList.h"
 #include "nutrition/NWKInfos.h"
 
@@ -33,7 +33,6 @@ protected:
             NWKInfos->Angaben(i)->SetImmerAnzeigen(false);
         NWKInfos->SetDefault();
     }
-    void TearDown() override { SetReadVersions(CurrentLayoutVersion, CurrentFileVersion); }
 
     static TNWKAngabeBasis* Entry(TNWKAngabenArt Art) { return NWKInfos->AngabenListe().FindArt(Art); }
 
@@ -48,27 +47,12 @@ protected:
         return Buffer.data();
     }
 
-    static QByteArray Written(const std::function<void(TWriter&)>& Write)
-    {
-        QBuffer Buffer;
-        Buffer.open(QIODevice::WriteOnly);
-        {
-            TWriter Writer(&Buffer);
-            Write(Writer);
-        }
-        return Buffer.data();
-    }
-
     // Reads a section; the error message, or "" when the read succeeded.
     static QString ReadSection(const QByteArray& Bytes, int32_t LayoutVersion = 25)
     {
-        SetReadVersions(LayoutVersion, CurrentFileVersion);
-        QBuffer Buffer;
-        Buffer.setData(Bytes);
-        Buffer.open(QIODevice::ReadOnly);
         try {
-            TReader Reader(&Buffer);
-            NWKInfos->Read(Reader);
+            ReadBytesAt(
+                Bytes, CurrentFileVersion, [](TReader& Reader) { NWKInfos->Read(Reader); }, LayoutVersion);
         } catch (const Exception& E) {
             return E.Message();
         }
@@ -446,7 +430,7 @@ TEST_F(NutritionTest, RoundTrip)
 // The stored portion factor is taken as it stands, also when it disagrees with the portion.
 TEST_F(NutritionTest, StoredFactorKept)
 {
-    const QByteArray Bytes = Written([](TWriter& W) {
+    const QByteArray Bytes = WrittenBytes([](TWriter& W) {
         WriteHead(W, 500, 30, 0.5, 0, 1, 1);
         for (int i = 0; i < 39; ++i) {
             W.WriteFloat(i == 0 ? 100.0 : 0.0);
@@ -462,7 +446,7 @@ TEST_F(NutritionTest, StoredFactorKept)
 TEST_F(NutritionTest, Version23HasNoBooleans)
 {
     Entry(nwkVitaminC)->SetImmerAnzeigen(true); // left from the previous layout
-    const QByteArray Bytes = Written([](TWriter& W) {
+    const QByteArray Bytes = WrittenBytes([](TWriter& W) {
         WriteHead(W, 100, 100, 1, 0, 1, 1);
         for (int i = 0; i < 39; ++i)
             W.WriteFloat(i + 1.0);
@@ -497,7 +481,7 @@ TEST_F(NutritionTest, HostileSections)
         {"huge", 1e308, 1e-308, 1e308, 1e308, 2, 1, 2, 2, 2, ""},
     };
     for (const auto& C : Cases) {
-        const QByteArray Bytes = Written([&](TWriter& W) {
+        const QByteArray Bytes = WrittenBytes([&](TWriter& W) {
             WriteHead(W, C.Packung, C.Portion, C.Faktor, C.PortDez, C.Id, C.RMDez);
             for (int i = 0; i < 39; ++i) {
                 W.WriteFloat(C.Menge);

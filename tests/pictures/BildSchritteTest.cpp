@@ -1,8 +1,8 @@
 #include "pictures/BildSchritte.h"
 
 #include "TestSupport.h"
-#include "foundation/Filer.h"
 #include "foundation/Exceptions.h"
+#include "foundation/Filer.h"
 #include "graphics/GdiPStuff_Engine.h"
 #include "pictures/ImageCache.h"
 #include "platform/gdiplus/GdiPlusImaging.h"
@@ -35,26 +35,11 @@ namespace BildSchritteTest {
 
 namespace {
 
-QByteArray Written(const std::function<void(TWriter&)>& Write)
-{
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    {
-        TWriter writer(&buffer);
-        Write(writer);
-    }
-    return buffer.data();
-}
-
 // Runs Read on the bytes and tells whether every byte was consumed.
-bool ReadAll(const QByteArray& Bytes, const std::function<void(TReader&)>& Read)
+bool ReadAll(const QByteArray& Bytes, const std::function<void(TReader&)>& Read,
+             int32_t FileVers = CurrentFileVersion)
 {
-    QBuffer buffer;
-    buffer.setData(Bytes);
-    buffer.open(QIODevice::ReadOnly);
-    TReader reader(&buffer);
-    Read(reader);
-    return reader.EndOfStream();
+    return ReadBytesAt(Bytes, FileVers, Read, CurrentLayoutVersion);
 }
 
 // An opaque picture whose pixels differ from each other.
@@ -121,14 +106,12 @@ protected:
     {
         ASSERT_TRUE(FDir.isValid());
         ImageCache().Clear();
-        SetReadVersions(CurrentLayoutVersion, CurrentFileVersion);
     }
     void TearDown() override
     {
         ImageCache().Clear();
         SetPicturePathOption({});
         SetSDBitmapLoader({});
-        SetReadVersions(CurrentLayoutVersion, CurrentFileVersion);
     }
 
     QTemporaryDir FDir;
@@ -236,9 +219,9 @@ TEST_F(BildSchritte, MetafileClaimingAHugeSizeIsRefusedInBoundedMemory)
 #if defined(__SANITIZE_ADDRESS__)
     GTEST_SKIP() << "the address sanitizer reserves more address space than the limit";
 #endif
-    const QString path = WriteFile(FDir, "riesig.wmf",
-                                   QByteArray(reinterpret_cast<const char*>(HugePlaceableWmf),
-                                              qsizetype(sizeof HugePlaceableWmf)));
+    const QString path = WriteFile(
+        FDir, "riesig.wmf",
+        QByteArray(reinterpret_cast<const char*>(HugePlaceableWmf), qsizetype(sizeof HugePlaceableWmf)));
     int fds[2];
     ASSERT_EQ(pipe(fds), 0);
     const pid_t child = fork();
@@ -271,7 +254,8 @@ TEST_F(BildSchritte, MetafileClaimingAHugeSizeIsRefusedInBoundedMemory)
     int status = 0;
     ASSERT_EQ(waitpid(child, &status, 0), child);
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
-    EXPECT_EQ(QString::fromUtf8(message), QStringLiteral("Die Datei %1 enthält kein lesbares Bild.").arg(path));
+    EXPECT_EQ(QString::fromUtf8(message),
+              QStringLiteral("Die Datei %1 enthält kein lesbares Bild.").arg(path));
 }
 
 TEST_F(BildSchritte, AssignMovesOneReferenceEachWayAndClearingReleases)
@@ -578,9 +562,9 @@ TEST_F(BildSchritte, RecordsWriteReadWriteByteIdentical)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.What);
         const auto step = c.Make();
-        const QByteArray first = Written([&](TWriter& w) { step->Write(w); });
+        const QByteArray first = WrittenBytes([&](TWriter& w) { step->Write(w); });
         const auto copy = step->Clone();
-        EXPECT_EQ(Written([&](TWriter& w) { copy->Write(w); }), first);
+        EXPECT_EQ(WrittenBytes([&](TWriter& w) { copy->Write(w); }), first);
         auto fresh = step->FilterTyp() == bft_OriginalBild
                          ? std::unique_ptr<TBildFilterBasis>(std::make_unique<TBF_OriginalBild>(nullptr))
                          : std::unique_ptr<TBildFilterBasis>(std::make_unique<TBF_AusgabeBild>(nullptr));
@@ -588,12 +572,12 @@ TEST_F(BildSchritte, RecordsWriteReadWriteByteIdentical)
             EXPECT_TRUE(r.ReadBoolean());
             fresh->Read(r, CurrentFileVersion);
         }));
-        EXPECT_EQ(Written([&](TWriter& w) { fresh->Write(w); }), first);
+        EXPECT_EQ(WrittenBytes([&](TWriter& w) { fresh->Write(w); }), first);
     }
     // the serial-print record holds no reference: True, kind 0, source 2, then the strings
     TBF_OriginalBild sd(nullptr);
     sd.SetBildQuelle(bqSerDru);
-    EXPECT_EQ(Hex(Written([&](TWriter& w) { sd.Write(w); }).left(6)),
+    EXPECT_EQ(Hex(WrittenBytes([&](TWriter& w) { sd.Write(w); }).left(6)),
               Hex(Bytes({0x09, 0x02, 0x00, 0x02, 0x02, 0x12})));
     EXPECT_EQ(held.MemImage()->RefCount(), 1);
 }
@@ -602,7 +586,7 @@ TEST_F(BildSchritte, OutputStepDefaultsRecordBytes)
 {
     TBF_AusgabeBild step(nullptr);
     EXPECT_EQ(
-        Hex(Written([&](TWriter& w) { step.Write(w); })),
+        Hex(WrittenBytes([&](TWriter& w) { step.Write(w); })),
         Hex(Bytes({0x09, 0x02, 0x01, 0x02, 0x03, 0x08, // True, 1, iosMaxSize, no frame
                    0x05, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0xA0, 0x02, 0x40, // 10.0
                    0x13, 0xA0, 0x9E, 0x5F, 0xFF, 0x00, 0x00, 0x00, 0x00,             // 0xFF5F9EA0
@@ -649,8 +633,8 @@ TEST_F(BildSchritte, OldSourceRecords)
     const QString onDisk = WriteFile(FDir, "alt.png", png);
     WriteFile(FDir, "kaputt.png", "no picture");
     const QString dir = FDir.path() + "/";
-    const auto str = [](const QString& s) { return Written([&](TWriter& w) { w.WriteString(s); }); };
-    const auto integer = [](int32_t v) { return Written([&](TWriter& w) { w.WriteInteger(v); }); };
+    const auto str = [](const QString& s) { return WrittenBytes([&](TWriter& w) { w.WriteString(s); }); };
+    const auto integer = [](int32_t v) { return WrittenBytes([&](TWriter& w) { w.WriteInteger(v); }); };
     const QByteArray three = integer(1) + integer(2) + integer(3);
     const QByteArray inlinePng = Bytes({0x09}) + integer(int32_t(png.size())) + png;
 
@@ -700,9 +684,9 @@ TEST_F(BildSchritte, OldSourceRecords)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.What);
         ImageCache().Clear();
-        SetReadVersions(CurrentLayoutVersion, c.LayoutFileVers);
         TBF_OriginalBild step(nullptr);
-        EXPECT_TRUE(ReadAll(c.Bytes, [&](TReader& r) { step.ReadBis35A(r, c.FileVers, c.PicOwner); }));
+        EXPECT_TRUE(ReadAll(
+            c.Bytes, [&](TReader& r) { step.ReadBis35A(r, c.FileVers, c.PicOwner); }, c.LayoutFileVers));
         EXPECT_EQ(step.BildQuelle(), c.Quelle);
         EXPECT_EQ(bool(step.MemImage()), c.Picture);
         EXPECT_EQ(ImageCache().Count(), c.Cached ? 1 : 0);
@@ -719,10 +703,10 @@ TEST_F(BildSchritte, OldSourceRecords)
     }
 
     // an empty folder is the option's picture folder
-    SetReadVersions(CurrentLayoutVersion, 11);
     SetPicturePathOption([&] { return dir; });
     TBF_OriginalBild step(nullptr);
-    EXPECT_TRUE(ReadAll(three + str("") + str("alt.png"), [&](TReader& r) { step.ReadBis35A(r, 5, false); }));
+    EXPECT_TRUE(ReadAll(
+        three + str("") + str("alt.png"), [&](TReader& r) { step.ReadBis35A(r, 5, false); }, 11));
     EXPECT_EQ(step.Pfad(), dir);
     EXPECT_TRUE(step.MemImage());
     EXPECT_EQ(onDisk, dir + "alt.png");
@@ -742,12 +726,12 @@ TEST_F(BildSchritte, OldRecordNamingAFifoDoesNotHang)
 {
     const QString fifo = FDir.filePath("pipe.png");
     ASSERT_EQ(mkfifo(fifo.toLocal8Bit().constData(), 0600), 0);
-    const auto str = [](const QString& s) { return Written([&](TWriter& w) { w.WriteString(s); }); };
+    const auto str = [](const QString& s) { return WrittenBytes([&](TWriter& w) { w.WriteString(s); }); };
     const QByteArray bytes =
         Bytes({0x02, 0x00, 0x02, 0x00, 0x02, 0x00}) + str(FDir.path() + "/") + str("pipe.png");
-    SetReadVersions(CurrentLayoutVersion, 5);
     TBF_OriginalBild step(nullptr);
-    EXPECT_TRUE(ReadAll(bytes, [&](TReader& r) { step.ReadBis35A(r, 5, false); }));
+    EXPECT_TRUE(ReadAll(
+        bytes, [&](TReader& r) { step.ReadBis35A(r, 5, false); }, 5));
     EXPECT_FALSE(step.MemImage());
 }
 
@@ -762,10 +746,10 @@ TEST_F(BildSchritte, HostileRecordsEndInBoundedTime)
     source.SetDatei("x.png");
     source.SetKomplett(false);
     source.SetAusschnitt(TRect{0, 0, 2, 2});
-    const QByteArray sourceRecord = Written([&](TWriter& w) { source.Write(w); });
-    const QByteArray outputRecord = Written([&](TWriter& w) { TBF_AusgabeBild(nullptr).Write(w); });
-    const auto integer = [](int32_t v) { return Written([&](TWriter& w) { w.WriteInteger(v); }); };
-    const auto real = [](double v) { return Written([&](TWriter& w) { w.WriteFloat(v); }); };
+    const QByteArray sourceRecord = WrittenBytes([&](TWriter& w) { source.Write(w); });
+    const QByteArray outputRecord = WrittenBytes([&](TWriter& w) { TBF_AusgabeBild(nullptr).Write(w); });
+    const auto integer = [](int32_t v) { return WrittenBytes([&](TWriter& w) { w.WriteInteger(v); }); };
+    const auto real = [](double v) { return WrittenBytes([&](TWriter& w) { w.WriteFloat(v); }); };
     const QByteArray three = integer(0) + integer(0) + integer(0);
 
     using TRead = std::function<void(TReader&)>;
@@ -795,7 +779,7 @@ TEST_F(BildSchritte, HostileRecordsEndInBoundedTime)
         cases.push_back({"truncated source record", sourceRecord.left(n), readSource});
     for (qsizetype n = 0; n < outputRecord.size(); ++n)
         cases.push_back({"truncated output record", outputRecord.left(n), readOutput});
-    const QByteArray noText = Written([](TWriter& w) { w.WriteString(QString()); });
+    const QByteArray noText = WrittenBytes([](TWriter& w) { w.WriteString(QString()); });
     cases.push_back({"inline count beyond the bytes",
                      three + noText + noText + Bytes({0x09}) + integer(0x7FFFFFFF), readOld});
     cases.push_back({"negative inline count",
@@ -832,10 +816,11 @@ TEST_F(BildSchritte, HostileRecordsEndInBoundedTime)
     for (const Odd& odd :
          {Odd{std::nan(""), 0.0f}, Odd{-INFINITY, 0.0f}, Odd{1e300, 100000.0f}, Odd{-3, 0.0f}}) {
         SCOPED_TRACE(odd.Dicke);
-        QByteArray bytes = Bytes({0x09}) + integer(1) + integer(77) + Bytes({0x09}) + real(odd.Dicke) +
-                           Written([](TWriter& w) { w.WriteInteger(int64_t(-1)); }) + Bytes({0x09}) +
-                           Written([](TWriter& w) { w.WriteInteger(std::numeric_limits<int64_t>::max()); }) +
-                           Bytes({0x08}) + integer(std::numeric_limits<int32_t>::min());
+        QByteArray bytes =
+            Bytes({0x09}) + integer(1) + integer(77) + Bytes({0x09}) + real(odd.Dicke) +
+            WrittenBytes([](TWriter& w) { w.WriteInteger(int64_t(-1)); }) + Bytes({0x09}) +
+            WrittenBytes([](TWriter& w) { w.WriteInteger(std::numeric_limits<int64_t>::max()); }) +
+            Bytes({0x08}) + integer(std::numeric_limits<int32_t>::min());
         TBF_AusgabeBild o(nullptr);
         EXPECT_TRUE(ReadRecord(o, bytes));
         EXPECT_FLOAT_EQ(o.RahmenDicke(), odd.Expected);
@@ -851,7 +836,7 @@ TEST_F(BildSchritte, HostileRecordsEndInBoundedTime)
     big.SetAusschnitt(TRect{std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::min(),
                             std::numeric_limits<int32_t>::max(), std::numeric_limits<int32_t>::max()});
     TBF_OriginalBild again(nullptr);
-    EXPECT_TRUE(ReadRecord(again, Written([&](TWriter& w) { big.Write(w); })));
+    EXPECT_TRUE(ReadRecord(again, WrittenBytes([&](TWriter& w) { big.Write(w); })));
     EXPECT_FALSE(again.GetPaintBitmap());
     EXPECT_EQ(again.OutHeight(), std::numeric_limits<int32_t>::max());
 }

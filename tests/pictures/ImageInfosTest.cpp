@@ -1,8 +1,8 @@
 #include "pictures/ImageInfos.h"
 
 #include "TestSupport.h"
-#include "foundation/Filer.h"
 #include "foundation/Exceptions.h"
+#include "foundation/Filer.h"
 #include "graphics/GdiPStuff_Engine.h"
 #include "pictures/BildFilterKinds.h"
 #include "pictures/ImageCache.h"
@@ -30,56 +30,41 @@ namespace ImageInfosTest {
 
 namespace {
 
-QByteArray Written(const std::function<void(TWriter&)>& Write)
-{
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    {
-        TWriter writer(&buffer);
-        Write(writer);
-    }
-    return buffer.data();
-}
-
 QByteArray RecordOf(const TImageInfos& Picture)
 {
-    return Written([&](TWriter& w) { Picture.Write(w); });
+    return WrittenBytes([&](TWriter& w) { Picture.Write(w); });
 }
 
 QByteArray FilterRecord(const TBildFilterBasis* Filter)
 {
-    return Written([&](TWriter& w) { Filter->Write(w); });
+    return WrittenBytes([&](TWriter& w) { Filter->Write(w); });
 }
 
 // Runs Read on the bytes and tells whether every byte was consumed.
-bool ReadAll(const QByteArray& Bytes, const std::function<void(TReader&)>& Read)
+bool ReadAll(const QByteArray& Bytes, const std::function<void(TReader&)>& Read,
+             int32_t FileVers = CurrentFileVersion)
 {
-    QBuffer buffer;
-    buffer.setData(Bytes);
-    buffer.open(QIODevice::ReadOnly);
-    TReader reader(&buffer);
-    Read(reader);
-    return reader.EndOfStream();
+    return ReadBytesAt(Bytes, FileVers, Read, CurrentLayoutVersion);
 }
 
 QByteArray Integer(int32_t V)
 {
-    return Written([&](TWriter& w) { w.WriteInteger(V); });
+    return WrittenBytes([&](TWriter& w) { w.WriteInteger(V); });
 }
 
 QByteArray Int64(int64_t V)
 {
-    return Written([&](TWriter& w) { w.WriteInteger(V); });
+    return WrittenBytes([&](TWriter& w) { w.WriteInteger(V); });
 }
 
 QByteArray Real(double V)
 {
-    return Written([&](TWriter& w) { w.WriteFloat(V); });
+    return WrittenBytes([&](TWriter& w) { w.WriteFloat(V); });
 }
 
 QByteArray Str(const QString& S)
 {
-    return Written([&](TWriter& w) { w.WriteString(S); });
+    return WrittenBytes([&](TWriter& w) { w.WriteString(S); });
 }
 
 QByteArray Bool(bool B)
@@ -119,14 +104,12 @@ protected:
     {
         ImageCache().Clear();
         SerDruckImages().Clear();
-        SetReadVersions(CurrentLayoutVersion, CurrentFileVersion);
     }
     void TearDown() override
     {
         ImageCache().Clear();
         SerDruckImages().Clear();
         SetSDBitmapLoader({});
-        SetReadVersions(CurrentLayoutVersion, CurrentFileVersion);
     }
 };
 
@@ -606,7 +589,7 @@ TEST_F(ImageInfos, CopiesShareTheBuiltOutputAndOnlyTheMainThreadBuilds)
 TEST_F(ImageInfos, RecordsRoundTripByteIdentical)
 {
     TImageInfos empty;
-    const QByteArray steps = Written([&](TWriter& w) {
+    const QByteArray steps = WrittenBytes([&](TWriter& w) {
         empty.OriginalBild()->Write(w);
         empty.AusgabeBild()->Write(w);
     });
@@ -849,10 +832,10 @@ TEST_F(ImageInfos, OldRecordsBecomeFiltersInOrder)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.What);
-        SetReadVersions(CurrentLayoutVersion, c.Record.FileVers);
         TImageInfos picture;
-        EXPECT_TRUE(
-            ReadAll(c.Record.Bytes(), [&](TReader& r) { picture.Read(r, c.Record.FileVers, false, false); }));
+        EXPECT_TRUE(ReadAll(
+            c.Record.Bytes(), [&](TReader& r) { picture.Read(r, c.Record.FileVers, false, false); },
+            c.Record.FileVers));
         TImageInfos expected;
         c.Expected(expected);
         ASSERT_EQ(picture.Count(), expected.Count());
@@ -867,7 +850,6 @@ TEST_F(ImageInfos, OldRecordsBecomeFiltersInOrder)
             ASSERT_TRUE(picture.GetOutBitmap());
             EXPECT_EQ(picture.GetOutBitmap()->GetWidth(), 3u);
         }
-        SetReadVersions(CurrentLayoutVersion, CurrentFileVersion);
         TImageInfos again;
         EXPECT_TRUE(
             ReadAll(RecordOf(picture), [&](TReader& r) { again.Read(r, CurrentFileVersion, false, false); }));
@@ -885,7 +867,7 @@ TEST_F(ImageInfos, HostileRecordsEndInBoundedTime)
     picture.AddStainedGlass();
     picture.AddInverse();
     const QByteArray record = RecordOf(picture);
-    const QByteArray steps = Written([&](TWriter& w) {
+    const QByteArray steps = WrittenBytes([&](TWriter& w) {
         picture.OriginalBild()->Write(w);
         picture.AusgabeBild()->Write(w);
     });
@@ -915,10 +897,10 @@ TEST_F(ImageInfos, HostileRecordsEndInBoundedTime)
     size_t failed = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.FileVers << " " << c.Bytes.size());
-        SetReadVersions(CurrentLayoutVersion, c.FileVers);
         TImageInfos read;
         try {
-            ReadAll(c.Bytes, [&](TReader& r) { read.Read(r, c.FileVers, false, false); });
+            ReadAll(
+                c.Bytes, [&](TReader& r) { read.Read(r, c.FileVers, false, false); }, c.FileVers);
         } catch (const Exception&) {
             ++failed;
         }
@@ -931,8 +913,7 @@ TEST_F(ImageInfos, HostileRecordsEndInBoundedTime)
     EXPECT_EQ(picture.OriginalBild()->MemImage()->RefCount(), 1); // no failed read kept a reference
 
     // odd output values and output rectangles are harmless
-    SetReadVersions(CurrentLayoutVersion, CurrentFileVersion);
-    const QByteArray odd = Written([&](TWriter& w) { picture.OriginalBild()->Write(w); }) + Bool(true) +
+    const QByteArray odd = WrittenBytes([&](TWriter& w) { picture.OriginalBild()->Write(w); }) + Bool(true) +
                            Integer(1) + Integer(99) + Bool(true) + Real(std::nan("")) + Int64(-1) +
                            Bool(true) + Int64(-1) + Bool(true) +
                            Integer(std::numeric_limits<int32_t>::min()) + Bool(false);

@@ -2,8 +2,8 @@
 // label positions, the areas of the two kinds, the texts and the import of a text line.
 #include "printing/EtikettenBlatt.h"
 
-#include "foundation/Filer.h"
 #include "foundation/Exceptions.h"
+#include "foundation/Filer.h"
 #include "foundation/StringList.h"
 
 #include "TestSupport.h"
@@ -44,17 +44,6 @@ struct TBlattWerte
     std::optional<TEtikettWerte> E2;
 };
 
-QByteArray Schreibe(const std::function<void(TWriter&)>& Op)
-{
-    QBuffer Buffer;
-    Buffer.open(QIODevice::WriteOnly);
-    {
-        TWriter W(&Buffer);
-        Op(W);
-    }
-    return Buffer.data();
-}
-
 // A sheet record in the layout of that version, value by value.
 QByteArray Satz(int32_t Version, const TBlattWerte& S)
 {
@@ -83,7 +72,7 @@ QByteArray Satz(int32_t Version, const TBlattWerte& S)
         L(E.VersRandO);
         W.WriteBoolean(E.VersWeniger);
     };
-    return Schreibe([&](TWriter& W) {
+    return WrittenBytes([&](TWriter& W) {
         if (Version < 3) {
             W.WriteInteger(11);
             W.WriteInteger(12);
@@ -114,7 +103,7 @@ bool Lies(const QByteArray& Bytes, int32_t Version, TEtikettenBlatt& Blatt)
 
 QByteArray Record(const TEtikettenBlatt& Blatt)
 {
-    return Schreibe([&](TWriter& W) { Blatt.Write(W); });
+    return WrittenBytes([&](TWriter& W) { Blatt.Write(W); });
 }
 
 class EtikettenBlatt : public ::testing::Test
@@ -372,7 +361,7 @@ TEST_F(EtikettenBlatt, WriteForOneCatalogue)
         SCOPED_TRACE(testing::Message() << C.StdEtikett << " " << C.Standard);
         TEtikettenBlatt Blatt;
         Blatt.FStdEtikett = C.StdEtikett;
-        const QByteArray Bytes = Schreibe([&](TWriter& W) { Blatt._Write(W, C.Standard); });
+        const QByteArray Bytes = WrittenBytes([&](TWriter& W) { Blatt._Write(W, C.Standard); });
         EXPECT_EQ(Bytes, C.Geschrieben ? QByteArray(1, char(vaTrue)) + Record(Blatt) : QByteArray());
     }
 }

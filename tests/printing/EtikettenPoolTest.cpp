@@ -23,17 +23,6 @@ namespace EtikettenPoolTest {
 
 namespace {
 
-QByteArray Schreibe(const std::function<void(TWriter&)>& Op)
-{
-    QBuffer Buffer;
-    Buffer.open(QIODevice::WriteOnly);
-    {
-        TWriter W(&Buffer);
-        Op(W);
-    }
-    return Buffer.data();
-}
-
 // A rectangular A4 sheet.
 std::unique_ptr<TEtikettenBlatt> Blatt(float Breite, int32_t Spalten, bool Standard)
 {
@@ -45,7 +34,7 @@ std::unique_ptr<TEtikettenBlatt> Blatt(float Breite, int32_t Spalten, bool Stand
 
 QByteArray KatalogDatei(int32_t Version, const std::vector<const TEtikettenBlatt*>& Blaetter)
 {
-    return Schreibe([&](TWriter& W) {
+    return WrittenBytes([&](TWriter& W) {
         W.WriteString(QStringLiteral("@@YOQ@@"));
         W.WriteInteger(Version);
         for (const TEtikettenBlatt* B : Blaetter) {
@@ -59,7 +48,7 @@ QByteArray KatalogDatei(int32_t Version, const std::vector<const TEtikettenBlatt
 QByteArray FavoritenDatei(int32_t ListVersion, int32_t SatzVersion,
                           const std::vector<std::pair<QString, const TEtikettenBlatt*>>& Favoriten)
 {
-    return Schreibe([&](TWriter& W) {
+    return WrittenBytes([&](TWriter& W) {
         W.WriteString(QStringLiteral("@@YOQFAV@@"));
         W.WriteInteger(ListVersion);
         W.WriteInteger(SatzVersion);
@@ -332,7 +321,7 @@ void AltSatz(TWriter& W, int32_t Breite)
 
 QByteArray AltListe(int32_t Version, const std::vector<int32_t>& Breiten)
 {
-    return Schreibe([&](TWriter& W) {
+    return WrittenBytes([&](TWriter& W) {
         W.WriteString(QStringLiteral("@@YOQ@@"));
         W.WriteInteger(Version);
         W.WriteInteger(0);

@@ -1,7 +1,7 @@
 // The group lists of the property panel and their open flags in the layout file.
 #include "TestSupport.h"
-#include "foundation/Filer.h"
 #include "foundation/Exceptions.h"
+#include "foundation/Filer.h"
 #include "properties/Qor_Eigenschaften.h"
 
 #include <gtest/gtest.h>
@@ -69,37 +69,23 @@ public:
     }
 };
 
-QByteArray Written(const std::function<void(TWriter&)>& write)
-{
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    {
-        TWriter writer(&buffer);
-        write(writer);
-    }
-    return buffer.data();
-}
-
 // Reads bytes with the given versions; returns the read error or "", and whether all was consumed.
 QString ReadWith(const QByteArray& bytes, int32_t lv, int32_t fv, const std::function<void(TReader&)>& read,
                  bool* consumed = nullptr)
 {
-    QBuffer buffer;
-    buffer.setData(bytes);
+    QByteArray data = bytes;
+    QBuffer buffer(&data);
     buffer.open(QIODevice::ReadOnly);
-    SetReadVersions(lv, fv);
+    TReader reader(&buffer);
+    reader.SetVersions(lv, fv);
     QString error;
-    {
-        TReader reader(&buffer);
-        try {
-            read(reader);
-        } catch (const EReadError& e) {
-            error = e.Message();
-        }
-        if (consumed)
-            *consumed = reader.EndOfStream();
+    try {
+        read(reader);
+    } catch (const EReadError& e) {
+        error = e.Message();
     }
-    SetReadVersions(CurrentLayoutVersion, CurrentFileVersion);
+    if (consumed)
+        *consumed = reader.EndOfStream();
     return error;
 }
 
@@ -115,11 +101,11 @@ TEST(PropGroups, ListsAsWritten)
     const QByteArray gruppe = Bytes({0x09, 0x06, 0x0F}) + Ascii("TFraLageGroesse") +
                               Bytes({0x09, 0x09, 0x06, 0x10}) + Ascii("TFraEinrastpunkt") +
                               Bytes({0x09, 0x08});
-    EXPECT_EQ(Hex(Written([&](TWriter& w) { props.List(lGruppe).Write(w); })), Hex(gruppe));
-    EXPECT_EQ(Hex(Written([&](TWriter& w) { props.List(lObjekt).Write(w); })), Hex(Bytes({0x08})));
+    EXPECT_EQ(Hex(WrittenBytes([&](TWriter& w) { props.List(lGruppe).Write(w); })), Hex(gruppe));
+    EXPECT_EQ(Hex(WrittenBytes([&](TWriter& w) { props.List(lObjekt).Write(w); })), Hex(Bytes({0x08})));
 
     // The whole section starts with that list and holds the twenty lists with all their entries.
-    const QByteArray section = Written([&](TWriter& w) { props.Write(w); });
+    const QByteArray section = WrittenBytes([&](TWriter& w) { props.Write(w); });
     EXPECT_TRUE(section.startsWith(gruppe));
     const std::vector<int> counts = {2, 5, 4, 9, 3, 5, 0, 4, 5, 9, 7, 7, 8, 12, 5, 8, 5, 6, 17, 9};
     std::vector<int> found;
@@ -135,7 +121,7 @@ TEST(PropGroups, ListsAsWritten)
         EXPECT_TRUE(r.EndOfStream());
     });
     EXPECT_EQ(found, counts);
-    EXPECT_EQ(Written([&](TWriter& w) { props.Write(w); }), section);
+    EXPECT_EQ(WrittenBytes([&](TWriter& w) { props.Write(w); }), section);
 }
 
 TEST(PropGroups, EntriesOfTheLists)
@@ -214,7 +200,7 @@ TEST(PropGroups, EntriesOfTheLists)
 // for layouts before 22 a collective-text list after the text list.
 QByteArray ClosedSection(const TTestProps& props, int32_t lv, int32_t fv)
 {
-    return Written([&](TWriter& w) {
+    return WrittenBytes([&](TWriter& w) {
         auto list = [&](int no) {
             const TFieldPropGroups& l = props.List(no);
             for (int i = 0; i < l.Count(); ++i) {
@@ -289,7 +275,7 @@ TEST(PropGroups, RecordsFindTheirEntries)
     // Records in any order, unknown names skipped, missing ones keep their flags, the last of two wins,
     // names compared exactly; an old file's name in single bytes still finds its entry.
     TTestProps props;
-    const QByteArray tonne = Written([](TWriter& w) {
+    const QByteArray tonne = WrittenBytes([](TWriter& w) {
                                  for (auto [name, open] : std::vector<std::pair<QString, bool>>{
                                           {QStringLiteral("TFraSchatten"), true},
                                           {QStringLiteral("TFraGibtEsNicht"), true},
@@ -333,7 +319,7 @@ TEST(PropGroups, RoundTripAndFlagsKeptAcrossReads)
     source.List(lNWKTonne).Items(3)->SetOpen(true);
     source.List(lGruppe).Items(0)->SetOpen(false);
     source.List(l2DBarcode).Items(1)->SetOpen(false);
-    const QByteArray section = Written([&](TWriter& w) { source.Write(w); });
+    const QByteArray section = WrittenBytes([&](TWriter& w) { source.Write(w); });
 
     TTestProps target;
     bool consumed = false;
@@ -343,7 +329,7 @@ TEST(PropGroups, RoundTripAndFlagsKeptAcrossReads)
               QString());
     EXPECT_TRUE(consumed);
     EXPECT_EQ(target.Flags(), source.Flags());
-    EXPECT_EQ(Written([&](TWriter& w) { target.Write(w); }), section);
+    EXPECT_EQ(WrittenBytes([&](TWriter& w) { target.Write(w); }), section);
 
     // Building the groups again (a second start stage) keeps the lists and what was read into them.
     target.CreateGroups();
@@ -356,7 +342,7 @@ TEST(PropGroups, DamagedSectionChangesNoFlag)
     for (auto& list : props.PropGroupLists())
         for (int i = 0; i < list->Count(); ++i)
             list->Items(i)->SetOpen(!list->Items(i)->Open());
-    const QByteArray section = Written([&](TWriter& w) { props.Write(w); });
+    const QByteArray section = WrittenBytes([&](TWriter& w) { props.Write(w); });
 
     // Every cut of the section, and values of another type or with impossible lengths.
     std::vector<QByteArray> damaged;

@@ -1,10 +1,11 @@
 #include "text/SchriftInfo.h"
 #include "FakeImageInfos.h"
+#include "TestSupport.h"
 
-#include "foundation/Filer.h"
 #include "fills/FillTypes.h"
 #include "fills/Fuellungen.h"
 #include "foundation/Exceptions.h"
+#include "foundation/Filer.h"
 #include "graphics/FontInfo.h"
 #include "graphics/GPTextStuff.h"
 #include "graphics/GdiPStuff_Engine.h"
@@ -26,40 +27,15 @@ namespace SchriftInfoTest {
 
 namespace {
 
-QByteArray Written(const std::function<void(TWriter&)>& write)
-{
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    {
-        TWriter writer(&buffer);
-        write(writer);
-    }
-    return buffer.data();
-}
-
 // Reads bytes as a layout of file version fv; true when every byte was used.
 bool ReadAs(TSchriftInfo& info, const QByteArray& bytes, int32_t fv)
 {
-    QBuffer buffer;
-    buffer.setData(bytes);
-    buffer.open(QIODevice::ReadOnly);
-    SetReadVersions(fv < 17 ? fv : 25, fv);
-    bool atEnd = false;
-    try {
-        TReader reader(&buffer);
-        info.Read(reader);
-        atEnd = reader.EndOfStream();
-    } catch (...) {
-        SetReadVersions(CurrentLayoutVersion, CurrentFileVersion);
-        throw;
-    }
-    SetReadVersions(CurrentLayoutVersion, CurrentFileVersion);
-    return atEnd;
+    return ReadBytesAt(bytes, fv, [&](TReader& reader) { info.Read(reader); });
 }
 
 QByteArray Bytes(const TSchriftInfo& info)
 {
-    return Written([&](TWriter& w) { info.Write(w); });
+    return WrittenBytes([&](TWriter& w) { info.Write(w); });
 }
 
 // A style far from the defaults: high colours, longer lists, every enumeration moved.
@@ -154,7 +130,7 @@ TEST(SchriftInfo, DamagedRecords)
         while (at < cut.size() && full[at] == cut[at])
             ++at;
         ASSERT_GT(at, 0);
-        const QByteArray damaged = cut.left(at - 1) + Written([](TWriter& w) {
+        const QByteArray damaged = cut.left(at - 1) + WrittenBytes([](TWriter& w) {
                                        w.WriteInteger(100000);
                                        for (int k = 0; k < 3; ++k)
                                            w.WriteFloat(1);
@@ -167,7 +143,7 @@ TEST(SchriftInfo, DamagedRecords)
 TEST(SchriftInfo, OldRecords)
 {
     SetImageInfosFactory([] { return std::make_unique<TFakeImageInfos>(); });
-    const QByteArray hatchFill = Written(
+    const QByteArray hatchFill = WrittenBytes(
         [](TWriter& w) { TFillInfo(HatchStyleCross, 0xFF0000FF, 0xFFFFFFFF, true, frtNone).Write(w); });
     // the fill record of versions 3 to 12 without its flag: kind, colours, texture, hatch, picture
     const auto v12 = [](int32_t kind) {
@@ -205,7 +181,7 @@ TEST(SchriftInfo, OldRecords)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
-        const QByteArray bytes = Written([&](TWriter& w) {
+        const QByteArray bytes = WrittenBytes([&](TWriter& w) {
             w.WriteInteger(c.Code);
             w.WriteInteger(c.Value);
             w.WriteBoolean(c.OutlineOn);

@@ -1,7 +1,7 @@
 #include "text/TextInfo.h"
 
-#include "foundation/Filer.h"
 #include "foundation/Exceptions.h"
+#include "foundation/Filer.h"
 #include "graphics/GdiPStuff_Engine.h"
 #include "platform/gdiplus/GdiPlusImaging.h"
 #include "platform/gdiplus/GdiPlusPath.h"
@@ -20,35 +20,10 @@ namespace TextInfoTest {
 
 namespace {
 
-QByteArray Written(const std::function<void(TWriter&)>& write)
-{
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    {
-        TWriter writer(&buffer);
-        write(writer);
-    }
-    return buffer.data();
-}
-
 // Reads bytes as a layout of file version fv; true when every byte was used.
 bool ReadAs(TTextInfo& info, const QByteArray& bytes, int32_t fv)
 {
-    QBuffer buffer;
-    buffer.setData(bytes);
-    buffer.open(QIODevice::ReadOnly);
-    SetReadVersions(fv < 17 ? fv : 25, fv);
-    bool atEnd = false;
-    try {
-        TReader reader(&buffer);
-        info.Read(reader);
-        atEnd = reader.EndOfStream();
-    } catch (...) {
-        SetReadVersions(CurrentLayoutVersion, CurrentFileVersion);
-        throw;
-    }
-    SetReadVersions(CurrentLayoutVersion, CurrentFileVersion);
-    return atEnd;
+    return ReadBytesAt(bytes, fv, [&](TReader& reader) { info.Read(reader); });
 }
 
 TEST(TextInfo, DefaultsAndAssignCopiesThePoints)
@@ -94,10 +69,10 @@ TEST(TextInfo, WriteReadWriteIsByteIdentical)
     info.SetCurvePts({{0, 0.1f}, {0.2f, 0.3f}, {0.4f, 0.5f}, {1, 0.9f}});
     info.SetBezier4Pts({{0, 1}, {0.1f, 0.2f}, {0.3f, 0.4f}, {1, 0}});
     info.SetRotateChars(false);
-    const QByteArray first = Written([&](TWriter& w) { info.Write(w); });
+    const QByteArray first = WrittenBytes([&](TWriter& w) { info.Write(w); });
     TTextInfo back;
     EXPECT_TRUE(ReadAs(back, first, CurrentFileVersion));
-    EXPECT_EQ(Written([&](TWriter& w) { back.Write(w); }), first);
+    EXPECT_EQ(WrittenBytes([&](TWriter& w) { back.Write(w); }), first);
     EXPECT_EQ(back.CurvePts().size(), 4u);
     EXPECT_EQ(back.TextPfadTyp(), tptKreisUntenU);
 }
@@ -225,20 +200,20 @@ TEST(TextInfo, LegacyRecords)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
         TTextInfo info;
-        EXPECT_TRUE(ReadAs(info, Written(c.Write), c.Fv));
+        EXPECT_TRUE(ReadAs(info, WrittenBytes(c.Write), c.Fv));
         c.Check(info);
     }
 }
 
 TEST(TextInfo, PointCountBeyondTheStreamIsAReadError)
 {
-    const QByteArray bytes = Written([](TWriter& w) { TTextInfo().Write(w); });
+    const QByteArray bytes = WrittenBytes([](TWriter& w) { TTextInfo().Write(w); });
     // the count of the curve points stands after item 19
     QByteArray damaged = bytes;
-    const QByteArray count = Written([](TWriter& w) { w.WriteInteger(3); });
-    const qsizetype at = damaged.indexOf(count + Written([](TWriter& w) { w.WriteFloat(0); }));
+    const QByteArray count = WrittenBytes([](TWriter& w) { w.WriteInteger(3); });
+    const qsizetype at = damaged.indexOf(count + WrittenBytes([](TWriter& w) { w.WriteFloat(0); }));
     ASSERT_GT(at, 0);
-    damaged.replace(at, count.size(), Written([](TWriter& w) { w.WriteInteger(50000000); }));
+    damaged.replace(at, count.size(), WrittenBytes([](TWriter& w) { w.WriteInteger(50000000); }));
     TTextInfo info;
     EXPECT_EQ(ErrorMessageOf<EReadError>([&] { ReadAs(info, damaged, CurrentFileVersion); }),
               QStringLiteral("Stream-Lesefehler"));

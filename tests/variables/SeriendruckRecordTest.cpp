@@ -18,21 +18,9 @@ namespace SeriendruckRecordTest {
 
 namespace {
 
-QByteArray Written(const std::function<void(TWriter&)>& Write)
-{
-    QByteArray bytes;
-    QBuffer out(&bytes);
-    out.open(QIODevice::WriteOnly);
-    {
-        TWriter writer(&out);
-        Write(writer);
-    }
-    return bytes;
-}
-
 QByteArray Record(const TSeriendruckInfo& S)
 {
-    return Written([&](TWriter& W) { S.Write(W); });
+    return WrittenBytes([&](TWriter& W) { S.Write(W); });
 }
 
 // A stream that does not tell its size, as a pipe would not.
@@ -117,8 +105,8 @@ protected:
         }
     }
 
-    void Cond(TSeriendruckInfo& S, int32_t K, int32_t Col, SD_CompType Type, const QString& Value, SD_CompOpp Opp,
-              const QString& Part = QString(), bool CaseIg = false)
+    void Cond(TSeriendruckInfo& S, int32_t K, int32_t Col, SD_CompType Type, const QString& Value,
+              SD_CompOpp Opp, const QString& Part = QString(), bool CaseIg = false)
     {
         S.SetCompFldIdx(K, Col);
         S.SetCompType(K, Type);
@@ -213,7 +201,7 @@ TEST_F(SeriendruckRecord, ThreeConditionsByValue)
     ThreeConditions(Info);
     const int32_t id = Info.GetRow(0)->HashID();
     ASSERT_EQ(Info.GetRow(2)->HashID(), id);
-    const QByteArray expected = Written([&](TWriter& W) {
+    const QByteArray expected = WrittenBytes([&](TWriter& W) {
         W.WriteInteger(int32_t(sdft_Data));
         W.WriteString(QStringLiteral("/daten/Adressen.txt"));
         W.WriteBoolean(true);
@@ -282,7 +270,8 @@ TEST_F(SeriendruckRecord, RoundTripsByteIdentical)
         {"three conditions", [this](TSeriendruckInfo& S) { ThreeConditions(S); }},
         {"four conditions", [this](TSeriendruckInfo& S) { FourConditions(S); }},
         {"fixed widths, five conditions", [this](TSeriendruckInfo& S) { FixedWidths(S); }},
-        {"old kind", [this](TSeriendruckInfo& S) {
+        {"old kind",
+         [this](TSeriendruckInfo& S) {
              ThreeConditions(S);
              S.SetFileType(sdft_Word);
              S.GetRow(0)->SetSelected(true);
@@ -341,7 +330,7 @@ TEST_F(SeriendruckRecord, SortPart)
     // No key: only -1; a first key without a second: key, type, -1.
     Info.SetFileType(sdft_Word);
     const QByteArray none = Record(Info);
-    const QByteArray head = Written([](TWriter& W) {
+    const QByteArray head = WrittenBytes([](TWriter& W) {
         W.WriteInteger(int32_t(sdft_Word));
         W.WriteString(QString());
     });
@@ -350,14 +339,15 @@ TEST_F(SeriendruckRecord, SortPart)
     Info.SetSortType1(sdst_Desc);
     Info.SetSortFldIdx2(-1);
     Info.SetSortType2(sdst_Desc);
-    EXPECT_EQ(Hex(Record(Info).mid(head.size(), 8)), Hex(Bytes({vaInt8, 0, vaInt8, 1, vaInt8, 0xFF, vaInt8, 0xFF})));
+    EXPECT_EQ(Hex(Record(Info).mid(head.size(), 8)),
+              Hex(Bytes({vaInt8, 0, vaInt8, 1, vaInt8, 0xFF, vaInt8, 0xFF})));
 }
 
 // Older forms, built value by value.
 TEST_F(SeriendruckRecord, OlderVersions)
 {
     // 30: names only, fixed positions after the kind, no text part, no case flag, no switches.
-    const QByteArray v30 = Written([](TWriter& W) {
+    const QByteArray v30 = WrittenBytes([](TWriter& W) {
         W.WriteInteger(int32_t(sdft_Text));
         W.WriteString(QStringLiteral("/daten/adr.txt"));
         W.WriteBoolean(true);
@@ -412,7 +402,7 @@ TEST_F(SeriendruckRecord, OlderVersions)
     // 33: the text part, still no case flag and no switches; no condition: filter off.
     for (bool withCondition : {true, false}) {
         SCOPED_TRACE(withCondition);
-        const QByteArray v33 = Written([&](TWriter& W) {
+        const QByteArray v33 = WrittenBytes([&](TWriter& W) {
             W.WriteInteger(int32_t(sdft_Data));
             W.WriteString(QStringLiteral("/daten/a.txt"));
             W.WriteBoolean(true);
@@ -447,7 +437,7 @@ TEST_F(SeriendruckRecord, OlderVersions)
 
     // 34: case flags, switches and the unselected list; names only and fixed positions after
     // the kind still.
-    const QByteArray v34 = Written([](TWriter& W) {
+    const QByteArray v34 = WrittenBytes([](TWriter& W) {
         W.WriteInteger(int32_t(sdft_Text));
         W.WriteString(QStringLiteral("/daten/f.txt"));
         W.WriteBoolean(false);
@@ -493,7 +483,8 @@ TEST_F(SeriendruckRecord, OlderVersions)
 TEST_F(SeriendruckRecord, SelectionFollowsTheContent)
 {
     Info.CreateNewFields({QStringLiteral("Name"), QStringLiteral("Ort")});
-    const QStringList rows = {QStringLiteral("Abt\tKiel"), QStringLiteral("Bode\tUlm"), QStringLiteral("Carl\tUlm")};
+    const QStringList rows = {QStringLiteral("Abt\tKiel"), QStringLiteral("Bode\tUlm"),
+                              QStringLiteral("Carl\tUlm")};
     Info.ImportDataBuffer(QStringList{Line(Info, -1)} + rows);
     ASSERT_EQ(Info.RecordCount(), 3);
     Info.GetRow(1)->SetSelected(false);
@@ -516,7 +507,7 @@ TEST_F(SeriendruckRecord, SelectionFollowsTheContent)
 TEST_F(SeriendruckRecord, HugeFontSizeIsPulledIn)
 {
     for (int32_t size : {std::numeric_limits<int32_t>::max(), std::numeric_limits<int32_t>::min()}) {
-        const QByteArray bytes = Written([&](TWriter& W) {
+        const QByteArray bytes = WrittenBytes([&](TWriter& W) {
             W.WriteInteger(int32_t(sdft_Word));
             W.WriteString(QString());
             W.WriteInteger(-1);
@@ -561,7 +552,7 @@ TEST_F(SeriendruckRecord, HostileRecordsRaiseTheReadError)
         WriteDefaultEnvelope(W);
     };
     auto withKind = [&](int32_t Kind, const QString& Sep, const QString& Delim) {
-        return Written([&](TWriter& W) {
+        return WrittenBytes([&](TWriter& W) {
             header(W, sdft_Data);
             W.WriteBoolean(true);
             W.WriteInteger(0);
@@ -572,7 +563,7 @@ TEST_F(SeriendruckRecord, HostileRecordsRaiseTheReadError)
         });
     };
     auto withCondition = [&](int32_t Type, int32_t Opp) {
-        return Written([&](TWriter& W) {
+        return WrittenBytes([&](TWriter& W) {
             header(W, sdft_Word);
             W.WriteInteger(-1);
             W.WriteInteger(0);
@@ -600,43 +591,45 @@ TEST_F(SeriendruckRecord, HostileRecordsRaiseTheReadError)
         int32_t Fv;
         bool Sequential;
     } cases[] = {
-        {"file type 4", Written([&](TWriter& W) { header(W, 4); }), 37, false},
-        {"file type -1", Written([&](TWriter& W) { header(W, -1); }), 37, false},
-        {"file type as a string", Written([](TWriter& W) { W.WriteString(QStringLiteral("1")); }), 37, false},
-        {"huge field count", Written([&](TWriter& W) {
-             header(W, sdft_Data);
-             W.WriteBoolean(true);
-             W.WriteInteger(maxInt);
-         }) + good,
+        {"file type 4", WrittenBytes([&](TWriter& W) { header(W, 4); }), 37, false},
+        {"file type -1", WrittenBytes([&](TWriter& W) { header(W, -1); }), 37, false},
+        {"file type as a string", WrittenBytes([](TWriter& W) { W.WriteString(QStringLiteral("1")); }), 37,
+         false},
+        {"huge field count", WrittenBytes([&](TWriter& W) {
+                                 header(W, sdft_Data);
+                                 W.WriteBoolean(true);
+                                 W.WriteInteger(maxInt);
+                             }) + good,
          37, false},
-        {"huge name count", Written([&](TWriter& W) {
-             header(W, sdft_Data);
-             W.WriteBoolean(true);
-             W.WriteInteger(maxInt);
-         }) + good,
+        {"huge name count", WrittenBytes([&](TWriter& W) {
+                                header(W, sdft_Data);
+                                W.WriteBoolean(true);
+                                W.WriteInteger(maxInt);
+                            }) + good,
          30, false},
-        {"huge count, stream of unknown size", Written([&](TWriter& W) {
-             header(W, sdft_Data);
-             W.WriteBoolean(true);
-             W.WriteInteger(maxInt);
-         }) + good,
+        {"huge count, stream of unknown size", WrittenBytes([&](TWriter& W) {
+                                                   header(W, sdft_Data);
+                                                   W.WriteBoolean(true);
+                                                   W.WriteInteger(maxInt);
+                                               }) + good,
          37, true},
-        {"negative field count", Written([&](TWriter& W) {
-             header(W, sdft_Text);
-             W.WriteBoolean(true);
-             W.WriteInteger(-1);
-         }) + good,
+        {"negative field count", WrittenBytes([&](TWriter& W) {
+                                     header(W, sdft_Text);
+                                     W.WriteBoolean(true);
+                                     W.WriteInteger(-1);
+                                 }) + good,
          37, false},
         {"file kind 2", withKind(2, QStringLiteral(";"), QStringLiteral(";")), 37, false},
-        {"separator of two characters", withKind(sdfk_Var, QStringLiteral(";;"), QStringLiteral("\"")), 37, false},
+        {"separator of two characters", withKind(sdfk_Var, QStringLiteral(";;"), QStringLiteral("\"")), 37,
+         false},
         {"empty delimiter", withKind(sdfk_Var, QStringLiteral(";"), QString()), 37, false},
-        {"sort type 2", Written([&](TWriter& W) {
+        {"sort type 2", WrittenBytes([&](TWriter& W) {
              header(W, sdft_Word);
              W.WriteInteger(0);
              W.WriteInteger(2);
          }),
          37, false},
-        {"second sort type -1", Written([&](TWriter& W) {
+        {"second sort type -1", WrittenBytes([&](TWriter& W) {
              header(W, sdft_Word);
              W.WriteInteger(0);
              W.WriteInteger(0);
@@ -647,12 +640,12 @@ TEST_F(SeriendruckRecord, HostileRecordsRaiseTheReadError)
         {"operator 11", withCondition(11, sdco_AND), 37, false},
         {"operator -1", withCondition(-1, sdco_AND), 37, false},
         {"join 2", withCondition(sdct_EQ, 2), 37, false},
-        {"boolean for an integer", Written([&](TWriter& W) {
+        {"boolean for an integer", WrittenBytes([&](TWriter& W) {
              header(W, sdft_Word);
              W.WriteBoolean(true);
          }),
          37, false},
-        {"unselected list without its end", Written([&](TWriter& W) {
+        {"unselected list without its end", WrittenBytes([&](TWriter& W) {
              header(W, sdft_Word);
              W.WriteInteger(-1);
              W.WriteInteger(-1);

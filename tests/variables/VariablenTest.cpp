@@ -1,7 +1,8 @@
 #include "variables/Variablen.h"
 
-#include "foundation/Filer.h"
+#include "TestSupport.h"
 #include "document/DesignState.h"
+#include "foundation/Filer.h"
 #include "foundation/MyListView.h"
 #include "foundation/StringList.h"
 #include "variables/Ausdruck.h"
@@ -9,7 +10,6 @@
 #include "variables/ProgFunktionen.h"
 #include "variables/Seriendruck.h"
 #include "variables/VarZaehler.h"
-#include "TestSupport.h"
 
 #include <QtCore/QBuffer>
 
@@ -41,7 +41,8 @@ protected:
 
     static TVarBasis* Text(const char* Name, const char* Wert)
     {
-        return VarListe().Add(std::make_unique<TVarKonstateText>(QString::fromUtf8(Name), QString::fromUtf8(Wert)));
+        return VarListe().Add(
+            std::make_unique<TVarKonstateText>(QString::fromUtf8(Name), QString::fromUtf8(Wert)));
     }
     static TVarBasis* Zahl(const char* Name, double Wert)
     {
@@ -49,7 +50,8 @@ protected:
     }
     static TVarBasis* Formel(const char* Name, const char* F)
     {
-        return VarListe().Add(std::make_unique<TVarAusdruckText>(QString::fromUtf8(Name), QString::fromUtf8(F)));
+        return VarListe().Add(
+            std::make_unique<TVarAusdruckText>(QString::fromUtf8(Name), QString::fromUtf8(F)));
     }
     template <class T> static T* Neu(const char* Name)
     {
@@ -73,18 +75,6 @@ protected:
         Puffer.open(QIODevice::ReadOnly);
         TReader Reader(&Puffer);
         Liste.Read(Reader, CurrentFileVersion);
-    }
-    // Filer values built by hand.
-    static QByteArray Werte(const std::function<void(TWriter&)>& Schreibe)
-    {
-        QByteArray Daten;
-        QBuffer Puffer(&Daten);
-        Puffer.open(QIODevice::WriteOnly);
-        {
-            TWriter Writer(&Puffer);
-            Schreibe(Writer);
-        }
-        return Daten;
     }
 };
 
@@ -185,11 +175,8 @@ TEST_F(Variablen, ValuesByKind)
         const char* Entwurf;
     };
     const TAntwort Antworten[] = {
-        {"A", "P", "V", "A", "P"},
-        {"", "P", "V", "P", "P"},
-        {"", "", "V", "V", "V"},
-        {"A", "", "", "A", "{$Frage}"},
-        {"", "", "", "", "{$Frage}"},
+        {"A", "P", "V", "A", "P"},      {"", "P", "V", "P", "P"},     {"", "", "V", "V", "V"},
+        {"A", "", "", "A", "{$Frage}"}, {"", "", "", "", "{$Frage}"},
     };
     for (const TAntwort& a : Antworten) {
         Frage->SetAktText(QString::fromUtf8(a.Akt));
@@ -234,7 +221,10 @@ TEST_F(Variablen, TextExpressionWalk)
         {"a$ b", "a b"},
         {"100$", "100"},
         {"$1@@", "1@"},
-        {"/$Vorname {A} \xC3\x9E" "abc", "/Hans {A} \xC3\x9E" "abc"},
+        {"/$Vorname {A} \xC3\x9E"
+         "abc",
+         "/Hans {A} \xC3\x9E"
+         "abc"},
         {"", ""},
     };
     for (const TFall& f : Faelle) {
@@ -272,7 +262,8 @@ TEST_F(Variablen, CircularReferences)
     const TFall Faelle[] = {
         {"itself", {{"X", "vor $X nach"}}, {{"X", X}}},
         {"two", {{"A", "$B"}, {"B", "b$A"}}, {{"A", A}, {"B", QStringLiteral("b") + A}}},
-        {"three, one outside", {{"A", "$B"}, {"B", "$C"}, {"C", "$A"}, {"D", "d=$B"}},
+        {"three, one outside",
+         {{"A", "$B"}, {"B", "$C"}, {"C", "$A"}, {"D", "d=$B"}},
          {{"A", A}, {"B", A}, {"C", A}, {"D", QStringLiteral("d=") + A}}},
     };
     for (const TFall& f : Faelle) {
@@ -281,7 +272,8 @@ TEST_F(Variablen, CircularReferences)
             Formel(Name, F);
         EXPECT_NO_THROW(VarListe().UpdateValues()) << f.Titel;
         for (const auto& [Name, Erwartet] : f.Texte)
-            EXPECT_EQ(VarListe().Find(QString::fromUtf8(Name))->AsText(-1), Erwartet) << f.Titel << ' ' << Name;
+            EXPECT_EQ(VarListe().Find(QString::fromUtf8(Name))->AsText(-1), Erwartet)
+                << f.Titel << ' ' << Name;
 
         // outside a pass the error reaches the caller, and the next pass still succeeds
         for (int32_t i = 0; i < VarListe().Count(); ++i)
@@ -301,7 +293,8 @@ TEST_F(Variablen, ChainsOfReferencesAreLimited)
         int32_t Laenge;
         bool Fehler; // the head of the chain fails
     };
-    for (const TFall f : {TFall{MaxAusdruckTiefe, false}, TFall{MaxAusdruckTiefe + 1, true}, TFall{5000, true}}) {
+    for (const TFall f :
+         {TFall{MaxAusdruckTiefe, false}, TFall{MaxAusdruckTiefe + 1, true}, TFall{5000, true}}) {
         VarListe().Clear();
         for (int32_t i = 0; i < f.Laenge; ++i) {
             const QString Name = QStringLiteral("V%1").arg(i, 5, 10, QChar(u'0'));
@@ -354,11 +347,13 @@ TEST_F(Variablen, NumericExpressions)
     EXPECT_EQ(Danach->AsValue(-1), 0.0);
 
     EXPECT_EQ(Kaputt->Fehler(), QStringLiteral("Wert erwartet"));
-    EXPECT_EQ(ErrorMessageOf<ECalcError>([&] { Kaputt->AsText(-1); }), QStringLiteral("?Kaputt: Wert erwartet"));
+    EXPECT_EQ(ErrorMessageOf<ECalcError>([&] { Kaputt->AsText(-1); }),
+              QStringLiteral("?Kaputt: Wert erwartet"));
 
     // a text and a numeric expression that refer to each other
     EXPECT_TRUE(VarListe().Find(QStringLiteral("T"))->Text().contains(Zirkulaer));
-    EXPECT_TRUE(static_cast<TVarAusdruckNum*>(VarListe().Find(QStringLiteral("N")))->Fehler().contains(Zirkulaer));
+    EXPECT_TRUE(
+        static_cast<TVarAusdruckNum*>(VarListe().Find(QStringLiteral("N")))->Fehler().contains(Zirkulaer));
 }
 
 TEST_F(Variablen, BuiltInFunctionKind)
@@ -418,7 +413,8 @@ TEST_F(Variablen, DatePromptUsesTheDateFormat)
         const char* Format;
         const char* Text;
     };
-    const TFall Faelle[] = {{"TT.MM.JJJJ", "09.03.2025"}, {"T.M.JJ", "9.3.25"}, {"TT.MM.JJJJ T+1", "10.03.2025 10"}};
+    const TFall Faelle[] = {
+        {"TT.MM.JJJJ", "09.03.2025"}, {"T.M.JJ", "9.3.25"}, {"TT.MM.JJJJ T+1", "10.03.2025 10"}};
     for (const TFall& f : Faelle) {
         D->SetAusgabeFormat(QString::fromUtf8(f.Format));
         EXPECT_EQ(D->AktValue(), QString::fromUtf8(f.Text)) << f.Format;
@@ -637,7 +633,8 @@ TEST_F(Variablen, DataFieldValues)
 void AlleArten()
 {
     auto Add = [](std::unique_ptr<TVarBasis> V) { return VarListe().Add(std::move(V)); };
-    Add(std::make_unique<TVarKonstateText>(QStringLiteral("Text"), QStringLiteral("Grüße\tauch")))->SetNachkomma(3);
+    Add(std::make_unique<TVarKonstateText>(QStringLiteral("Text"), QStringLiteral("Grüße\tauch")))
+        ->SetNachkomma(3);
     Add(std::make_unique<TVarKonstateNum>(QStringLiteral("Zahl"), -12.75));
     auto* F = static_cast<TVarFunktion*>(Add(std::make_unique<TVarFunktion>(QStringLiteral("Funktion"))));
     F->SetParams(QStringLiteral("+10"));
@@ -685,13 +682,15 @@ void AlleArten()
     N->SetAktWert(3.75);
     N->SetPlatzhalter(8);
 
-    auto* D = static_cast<TVarAbfrageDatum*>(Add(std::make_unique<TVarAbfrageDatum>(QStringLiteral("Datum"))));
+    auto* D =
+        static_cast<TVarAbfrageDatum*>(Add(std::make_unique<TVarAbfrageDatum>(QStringLiteral("Datum"))));
     D->SetVorgabe(abdWieAngegeben);
     D->SetVorgabeDatum(DateToDateTime(QDate(2024, 2, 29)));
     D->SetAktDatum(DateToDateTime(QDate(2025, 12, 31)));
     D->SetAusgabeFormat(QStringLiteral("TT.MM.JJJJ"));
 
-    auto* L = static_cast<TVarAbfrageListe*>(Add(std::make_unique<TVarAbfrageListe>(QStringLiteral("Liste"))));
+    auto* L =
+        static_cast<TVarAbfrageListe*>(Add(std::make_unique<TVarAbfrageListe>(QStringLiteral("Liste"))));
     L->SetVorgaben(QStringList{"klein", "mittel", "groß"});
     L->SetVorgabe(QStringLiteral("mittel"));
     L->SetAktAuswahl(QStringLiteral("groß"));
@@ -713,8 +712,9 @@ QStringList Zustand(const TVariablen& Liste)
     QStringList z;
     for (int32_t i = 0; i < Liste.Count(); ++i) {
         TVarBasis* V = Liste.Items(i);
-        QString s = V->Name() + u'|' + QString::number(V->VarType()) + u'|' + QString::number(V->Nachkomma()) + u'|'
-                  + QString::number(V->AbfrageIdx()) + u'|' + V->Hinweis();
+        QString s = V->Name() + u'|' + QString::number(V->VarType()) + u'|' +
+                    QString::number(V->Nachkomma()) + u'|' + QString::number(V->AbfrageIdx()) + u'|' +
+                    V->Hinweis();
         try {
             s += u'|' + V->AsText(-1) + u'|' + V->AsText(2);
         } catch (const ECalcError& e) {
@@ -755,7 +755,7 @@ TEST_F(Variablen, RecordLayout)
 {
     TVariablen Liste;
     Liste.Add(std::make_unique<TVarKonstateText>(QStringLiteral("A"), QStringLiteral("b")));
-    const QByteArray Erwartet = Werte([](TWriter& w) {
+    const QByteArray Erwartet = WrittenBytes([](TWriter& w) {
         w.WriteBoolean(true);
         w.WriteInteger(int32_t(vtKonstText));
         w.WriteString(QStringLiteral("A"));
@@ -831,9 +831,21 @@ TEST_F(Variablen, DamagedRecordsAreReadErrors)
         std::function<void(TWriter&)> Schreibe;
     };
     const TFall Faelle[] = {
-        {"unknown kind", [&](TWriter& w) { Kopf(w, vtUnbekannt); w.WriteBoolean(false); }},
-        {"kind above the last", [&](TWriter& w) { Kopf(w, VarTypeCount); w.WriteBoolean(false); }},
-        {"negative kind", [&](TWriter& w) { Kopf(w, -1); w.WriteBoolean(false); }},
+        {"unknown kind",
+         [&](TWriter& w) {
+             Kopf(w, vtUnbekannt);
+             w.WriteBoolean(false);
+         }},
+        {"kind above the last",
+         [&](TWriter& w) {
+             Kopf(w, VarTypeCount);
+             w.WriteBoolean(false);
+         }},
+        {"negative kind",
+         [&](TWriter& w) {
+             Kopf(w, -1);
+             w.WriteBoolean(false);
+         }},
         {"counter basis", [&](TWriter& w) { Zaehler(w, ZaehlerBasisCount, zrDruckbeginn); }},
         {"counter reset", [&](TWriter& w) { Zaehler(w, zbDezimal, -1); }},
         {"mask type",
@@ -851,25 +863,36 @@ TEST_F(Variablen, DamagedRecordsAreReadErrors)
              Abfrage(w);
              w.WriteInteger(3);
          }},
-        {"function", [&](TWriter& w) { Kopf(w, vtFunktion); w.WriteInteger(10); w.WriteString(QString()); }},
+        {"function",
+         [&](TWriter& w) {
+             Kopf(w, vtFunktion);
+             w.WriteInteger(10);
+             w.WriteString(QString());
+         }},
         {"empty separator", [&](TWriter& w) { Datenfeld(w, QString()); }},
         {"two-character separator", [&](TWriter& w) { Datenfeld(w, QStringLiteral(",.")); }},
-        {"value of the wrong type", [&](TWriter& w) { Kopf(w, vtKonstNum); w.WriteString(QStringLiteral("1")); }},
+        {"value of the wrong type",
+         [&](TWriter& w) {
+             Kopf(w, vtKonstNum);
+             w.WriteString(QStringLiteral("1"));
+         }},
         {"end of the stream", [&](TWriter& w) { Kopf(w, vtKonstText); }},
     };
     for (const TFall& f : Faelle) {
         Text("Alt", "x");
-        const QByteArray Daten = Werte(f.Schreibe);
-        EXPECT_NE(ErrorMessageOf<EReadError>([&] { Lesen(VarListe(), Daten); }), QStringLiteral("(none)")) << f.Titel;
+        const QByteArray Daten = WrittenBytes(f.Schreibe);
+        EXPECT_NE(ErrorMessageOf<EReadError>([&] { Lesen(VarListe(), Daten); }), QStringLiteral("(none)"))
+            << f.Titel;
         EXPECT_EQ(VarListe().Count(), 0) << f.Titel;
         EXPECT_EQ(VarListe().AbfrageCount(), 0) << f.Titel;
     }
     // the well-formed neighbours of those records read
     for (QString Sep : {QStringLiteral(","), QStringLiteral(".")}) {
-        EXPECT_NO_THROW(Lesen(VarListe(), Werte([&](TWriter& w) { Datenfeld(w, Sep); })));
+        EXPECT_NO_THROW(Lesen(VarListe(), WrittenBytes([&](TWriter& w) { Datenfeld(w, Sep); })));
         EXPECT_EQ(static_cast<TVarDatenfeld*>(VarListe().Items(0))->DezSep(), Sep.at(0));
     }
-    EXPECT_NO_THROW(Lesen(VarListe(), Werte([&](TWriter& w) { Zaehler(w, zbFreiesFormat, zrUeberlauf); })));
+    EXPECT_NO_THROW(
+        Lesen(VarListe(), WrittenBytes([&](TWriter& w) { Zaehler(w, zbFreiesFormat, zrUeberlauf); })));
 }
 
 TEST_F(Variablen, AssignCopiesTheKind)

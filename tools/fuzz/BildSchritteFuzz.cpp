@@ -6,8 +6,8 @@
 // Built and run by scripts/fuzz; the replay test runs it over tests/data/fuzz/BildSchritteFuzz/.
 
 #include "FuzzHarness.h"
-#include "foundation/Filer.h"
 #include "foundation/Exceptions.h"
+#include "foundation/Filer.h"
 #include "graphics/GdiPStuff_Engine.h"
 #include "pictures/BildSchritte.h"
 #include "pictures/ImageCache.h"
@@ -33,12 +33,14 @@ QByteArray Written(const TBildFilterBasis& Step)
     return buffer.data();
 }
 
-void ReadFrom(const QByteArray& Bytes, const std::function<void(TReader&)>& Read)
+void ReadFrom(const QByteArray& Bytes, const std::function<void(TReader&)>& Read,
+              int32_t FileVers = CurrentFileVersion)
 {
     QBuffer buffer;
     buffer.setData(Bytes);
     buffer.open(QIODevice::ReadOnly);
     TReader reader(&buffer);
+    reader.SetVersions(CurrentLayoutVersion, FileVers);
     Read(reader);
 }
 
@@ -61,33 +63,34 @@ int TestOneInput(const uint8_t* Data, size_t Size)
     const uint8_t pick = Data[0];
     const int32_t fileVers = pick >> 3; // 0 to 31 for the old readers
     const QByteArray input(reinterpret_cast<const char*>(Data + 1), static_cast<qsizetype>(Size - 1));
-    SetReadVersions(CurrentLayoutVersion, fileVers);
 
     TBF_OriginalBild source(nullptr);
     TBF_AusgabeBild output(nullptr);
     try {
-        ReadFrom(input, [&](TReader& r) {
-            switch (pick & 7) {
-            case 0:
-                source.Read(r, CurrentFileVersion);
-                break;
-            case 1:
-                output.Read(r, CurrentFileVersion);
-                break;
-            case 2:
-            case 3:
-                source.ReadBis35A(r, fileVers, (pick & 7) == 3);
-                source.ReadBis35B(r, fileVers);
-                break;
-            default:
-                output.ReadBis35(r, fileVers);
-                break;
-            }
-        });
+        ReadFrom(
+            input,
+            [&](TReader& r) {
+                switch (pick & 7) {
+                case 0:
+                    source.Read(r, CurrentFileVersion);
+                    break;
+                case 1:
+                    output.Read(r, CurrentFileVersion);
+                    break;
+                case 2:
+                case 3:
+                    source.ReadBis35A(r, fileVers, (pick & 7) == 3);
+                    source.ReadBis35B(r, fileVers);
+                    break;
+                default:
+                    output.ReadBis35(r, fileVers);
+                    break;
+                }
+            },
+            fileVers);
     } catch (const Exception&) {
     }
     source.GetPaintBitmap();
-    SetReadVersions(CurrentLayoutVersion, CurrentFileVersion);
     TBF_OriginalBild freshSource(nullptr);
     TBF_AusgabeBild freshOutput(nullptr);
     // a picture of its own is not in the cache, so its reference cannot be read back

@@ -6,9 +6,9 @@
 
 #include "FuzzHarness.h"
 #include "FuzzWelt.h"
-#include "foundation/Filer.h"
 #include "foundation/Exceptions.h"
 #include "foundation/ExtClipbrd.h"
+#include "foundation/Filer.h"
 #include "platform/win/ClipboardFormats.h"
 
 #include <QtCore/QBuffer>
@@ -38,7 +38,6 @@ int TestOneInput(const uint8_t* Data, size_t Size)
         }
     } catch (const Exception&) {
     }
-    SetReadVersions(CurrentLayoutVersion, CurrentFileVersion);
     welt.Datei->NewLayout();
     ExtClipboard()->SetBackend(nullptr);
     return 0;

@@ -7,13 +7,13 @@
 
 #include "FuzzHarness.h"
 #include "FuzzWelt.h"
-#include "foundation/Filer.h"
 #include "app/LayoutDatei.h"
 #include "app/PreviewImage.h"
 #include "document/DesignState.h"
 #include "document/Felder.h"
 #include "document/LabelSheet.h"
 #include "document/QorLayout.h"
+#include "foundation/Filer.h"
 #include "graphics/GdiPStuff_Engine.h"
 #include "printing/EtikettenBlatt.h"
 #include "variables/Seriendruck.h"
@@ -43,7 +43,6 @@ int TestOneInput(const uint8_t* Data, size_t Size)
             Welt.Datei->ReadLayoutStream(&Buffer);
         } catch (...) {
         }
-        SetReadVersions(CurrentLayoutVersion, CurrentFileVersion);
         Welt.Datei->NewLayout();
     }
     {
@@ -55,8 +54,6 @@ int TestOneInput(const uint8_t* Data, size_t Size)
         if (Bild.size() > Bytes.size() || (Bild.isEmpty() == Fehler.isEmpty()))
             std::abort();
     }
-    if (LayoutVersion() != CurrentLayoutVersion || FileVersion() != CurrentFileVersion)
-        std::abort();
     return 0;
 }
 

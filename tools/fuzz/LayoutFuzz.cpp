@@ -4,8 +4,8 @@
 
 #include "FuzzHarness.h"
 #include "FuzzWelt.h"
-#include "foundation/Filer.h"
 #include "foundation/Exceptions.h"
+#include "foundation/Filer.h"
 
 #include <QtCore/QBuffer>
 
@@ -29,7 +29,6 @@ int TestOneInput(const uint8_t* Data, size_t Size)
         read = true;
     } catch (...) {
     }
-    SetReadVersions(CurrentLayoutVersion, CurrentFileVersion);
     if (read) {
         const QByteArray first = welt.Datei->WriteLayoutBytes();
         welt.Datei->NewLayout();
@@ -38,7 +37,6 @@ int TestOneInput(const uint8_t* Data, size_t Size)
         } catch (...) {
             std::abort();
         }
-        SetReadVersions(CurrentLayoutVersion, CurrentFileVersion);
         (void)welt.Datei->WriteLayoutBytes();
     }
     welt.Datei->NewLayout();
