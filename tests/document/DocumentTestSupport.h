@@ -3,6 +3,7 @@
 // Test doubles of the document services the field classes use, and a probe field that opens
 // the protected state of the base class.
 
+#include "TestSupport.h"
 #include "document/DesignState.h"
 #include "document/FeldBasis.h"
 #include "document/Layer.h"
@@ -178,14 +179,7 @@ public:
 
 inline QByteArray WriteRecord(TFeldBasis& Feld)
 {
-    QByteArray out;
-    {
-        QBuffer buffer(&out);
-        buffer.open(QIODevice::WriteOnly);
-        TWriter writer(&buffer);
-        Feld._Write(&writer);
-    }
-    return out;
+    return WrittenBytes([&](TWriter& writer) { Feld._Write(&writer); });
 }
 
 // Reads a base record at file version Fv; answers the bytes consumed.

@@ -124,12 +124,7 @@ protected:
     }
     void ReadSection(const QByteArray& Bytes, int32_t Fv)
     {
-        QByteArray data = Bytes;
-        QBuffer buffer(&data);
-        buffer.open(QIODevice::ReadOnly);
-        TReader reader(&buffer);
-        reader.SetVersions(LayoutVersionOf(Fv), Fv);
-        Felder._Read(&reader);
+        ReadBytesAt(Bytes, Fv, [&](TReader& reader) { Felder._Read(&reader); });
     }
     TFeldGruppe* GroupOf(int32_t ID) const { return dynamic_cast<TFeldGruppe*>(Felder.Find(ID)); }
 };

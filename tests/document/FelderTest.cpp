@@ -194,12 +194,7 @@ protected:
     // Reads a field-list section written for file version Fv.
     void ReadSection(const QByteArray& Bytes, int32_t Fv)
     {
-        QByteArray data = Bytes;
-        QBuffer buffer(&data);
-        buffer.open(QIODevice::ReadOnly);
-        TReader reader(&buffer);
-        reader.SetVersions(LayoutVersionOf(Fv), Fv);
-        Felder._Read(&reader);
+        ReadBytesAt(Bytes, Fv, [&](TReader& reader) { Felder._Read(&reader); });
     }
     void PutOnClipboard(const QString& Format, const QByteArray& Bytes)
     {

@@ -19,14 +19,7 @@ namespace {
 
 QByteArray Written(const TFeldSchatten& S)
 {
-    QByteArray out;
-    QBuffer buffer(&out);
-    buffer.open(QIODevice::WriteOnly);
-    {
-        TWriter writer(&buffer);
-        S.Write(&writer);
-    }
-    return out;
+    return WrittenBytes([&](TWriter& writer) { S.Write(&writer); });
 }
 
 TEST(FeldSchatten, DefaultsAndTheirRecord)

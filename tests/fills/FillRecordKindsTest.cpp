@@ -1,3 +1,4 @@
+#include "TestSupport.h"
 #include "fills/Fuellungen.h"
 
 #include "FillsPaintSupport.h"
@@ -48,14 +49,7 @@ QByteArray FillRecord(const THandMadeRecord& Pattern, TFillReadType ReadType, bo
 
 QByteArray Written(const TFillInfo& Fill)
 {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    {
-        TWriter writer(&buffer);
-        Fill.Write(writer);
-    }
-    return bytes;
+    return WrittenBytes([&](TWriter& writer) { Fill.Write(writer); });
 }
 
 // Drawn with the shape model, or a texture without a picture: nothing to paint here.

@@ -52,14 +52,7 @@ void ReadSection(TGPTextures& library, QByteArray bytes)
 
 QByteArray WriteSection(TGPTextures& library)
 {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    {
-        TWriter writer(&buffer);
-        library.Write(writer);
-    }
-    return bytes;
+    return WrittenBytes([&](TWriter& writer) { library.Write(writer); });
 }
 
 // One hand-made section entry of two bytes 'A' 'B' under the given hash bytes.

@@ -21,14 +21,7 @@ namespace {
 
 QByteArray Written(const TLineInfo& info)
 {
-    QByteArray bytes;
-    QBuffer out(&bytes);
-    out.open(QIODevice::WriteOnly);
-    {
-        TWriter writer(&out);
-        info.Write(writer);
-    }
-    return bytes;
+    return WrittenBytes([&](TWriter& writer) { info.Write(writer); });
 }
 
 void ReadAll(const QByteArray& bytes, const std::function<void(TReader&)>& read,

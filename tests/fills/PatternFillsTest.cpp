@@ -56,14 +56,7 @@ std::vector<ARGB> Paint(int width, int height, const std::function<void(TGPGraph
 
 QByteArray Written(const TPatternFill& fill)
 {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    {
-        TWriter writer(&buffer);
-        fill.Write(writer);
-    }
-    return bytes;
+    return WrittenBytes([&](TWriter& writer) { fill.Write(writer); });
 }
 
 std::unique_ptr<TPatternFill> ReadAt(int32_t fileVersion, QByteArray bytes, bool* atEnd = nullptr)

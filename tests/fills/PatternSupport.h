@@ -2,6 +2,7 @@
 // patterns into pixel grids.
 #pragma once
 
+#include "TestSupport.h"
 #include "fills/PatternFills.h"
 #include "fills/PatternKonfetti.h"
 #include "fills/PatternQuadrate.h"
@@ -27,14 +28,7 @@
 
 inline QByteArray WrittenPattern(const TPatternBasic& Pattern)
 {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    {
-        TWriter writer(&buffer);
-        Pattern.Write(writer);
-    }
-    return bytes;
+    return WrittenBytes([&](TWriter& writer) { Pattern.Write(writer); });
 }
 
 // The pattern of a current record; AtEnd tells whether the record was read up to its end.
@@ -96,14 +90,7 @@ struct THandMadeRecord
 
     QByteArray Bytes() const
     {
-        QByteArray bytes;
-        {
-            QBuffer buffer(&bytes);
-            buffer.open(QIODevice::WriteOnly);
-            TWriter writer(&buffer);
-            Record(writer);
-        }
-        return bytes;
+        return WrittenBytes([&](TWriter& writer) { Record(writer); });
     }
 };
 

@@ -94,14 +94,7 @@ public:
 
 QByteArray Written(const TPatternBasic& pattern)
 {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    {
-        TWriter writer(&buffer);
-        pattern.Write(writer);
-    }
-    return bytes;
+    return WrittenBytes([&](TWriter& writer) { pattern.Write(writer); });
 }
 
 // Loads a pattern; Consumed receives the bytes read.

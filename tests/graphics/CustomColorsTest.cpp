@@ -41,13 +41,7 @@ TColors Series(int n, uint32_t from = 1)
 
 QByteArray Record(const TCustomColors& list)
 {
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    {
-        TWriter writer(&buffer);
-        list.Write(writer);
-    }
-    return buffer.data();
+    return WrittenBytes([&](TWriter& writer) { list.Write(writer); });
 }
 
 // Reads a record into list; the read error or "", and the integer after the record (or -1).

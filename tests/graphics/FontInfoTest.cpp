@@ -131,13 +131,7 @@ const TestFonts Fonts;
 
 QByteArray Written(const TFontInfo& info)
 {
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    {
-        TWriter writer(&buffer);
-        info.Write(&writer);
-    }
-    return buffer.data();
+    return WrittenBytes([&](TWriter& writer) { info.Write(&writer); });
 }
 
 // Reads a record as a layout of the given file version would.

@@ -19,13 +19,7 @@ namespace {
 
 QByteArray Written(const TLineStyle& style)
 {
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    {
-        TWriter writer(&buffer);
-        style.Write(writer);
-    }
-    return buffer.data();
+    return WrittenBytes([&](TWriter& writer) { style.Write(writer); });
 }
 
 // 10.0 as the filer's Float: vaExtended and the 10-byte extended value.

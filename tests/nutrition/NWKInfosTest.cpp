@@ -38,13 +38,7 @@ protected:
 
     static QByteArray Section()
     {
-        QBuffer Buffer;
-        Buffer.open(QIODevice::WriteOnly);
-        {
-            TWriter Writer(&Buffer);
-            NWKInfos->Write(Writer);
-        }
-        return Buffer.data();
+        return WrittenBytes([&](TWriter& Writer) { NWKInfos->Write(Writer); });
     }
 
     // Reads a section; the error message, or "" when the read succeeded.

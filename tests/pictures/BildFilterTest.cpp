@@ -26,13 +26,7 @@ namespace {
 
 QByteArray Record(const TBildFilterBasis& Filter)
 {
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    {
-        TWriter writer(&buffer);
-        Filter.Write(writer);
-    }
-    return buffer.data();
+    return WrittenBytes([&](TWriter& writer) { Filter.Write(writer); });
 }
 
 // Reads one chain entry as the picture does: its Boolean, then the filter.

@@ -2,13 +2,14 @@
 // stand-in for the text object frame.
 #pragma once
 
-#include "foundation/Filer.h"
+#include "TestSupport.h"
 #include "document/FeldFlaeche.h"
 #include "document/FeldGruppe.h"
 #include "document/FeldText.h"
 #include "document/Felder.h"
 #include "document/LayoutBereich.h"
 #include "document/UndoRedo.h"
+#include "foundation/Filer.h"
 #include "graphics/GdiPStuff_Engine.h"
 #include "properties/EigenschaftFra.h"
 #include "properties/EigenschaftenFra.h"
@@ -76,14 +77,7 @@ inline TObjTextHooks FakeObjTextHooks()
 
 inline QByteArray FieldBytes(TFeldBasis& Feld)
 {
-    QByteArray out;
-    {
-        QBuffer buffer(&out);
-        buffer.open(QIODevice::WriteOnly);
-        TWriter writer(&buffer);
-        Feld._Write(&writer);
-    }
-    return out;
+    return WrittenBytes([&](TWriter& writer) { Feld._Write(&writer); });
 }
 
 class TLockedFlaeche : public TFeldFlaeche

@@ -42,13 +42,7 @@ namespace {
 
 QByteArray LineBytes(const TLineInfo& Line)
 {
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    {
-        TWriter writer(&buffer);
-        Line.Write(writer);
-    }
-    return buffer.data();
+    return WrittenBytes([&](TWriter& writer) { Line.Write(writer); });
 }
 
 void Pick(TMyComboBox* Box, int32_t Index)

@@ -60,14 +60,7 @@ protected:
 
     static QByteArray Schreiben(const TVariablen& Liste)
     {
-        QByteArray Daten;
-        QBuffer Puffer(&Daten);
-        Puffer.open(QIODevice::WriteOnly);
-        {
-            TWriter Writer(&Puffer);
-            Liste.Write(Writer);
-        }
-        return Daten;
+        return WrittenBytes([&](TWriter& Writer) { Liste.Write(Writer); });
     }
     static void Lesen(TVariablen& Liste, QByteArray Daten)
     {
