@@ -487,8 +487,7 @@ void TRahmenForm::CreateAlt6EckV(TGPGraphicsPath* Path, const TGPRectF& PathRect
 
 // ---------------------------------------------------------------- owner builders
 
-// Which contour of a widened outline comes first depends on the way the outline runs; both
-// paths take the contour inside the form path.
+// Widening gives the outer contour first; both paths take the contour inside the form path.
 void TRahmenForm::FillOwner(float DeltaO, float DeltaI, bool OuterFlag, bool InnerFlag)
 {
     if (!FParent)
@@ -541,10 +540,10 @@ void TRahmenForm::CreateKreuz(const TGPRectF& OutRect, const TGPRectF& PathRect,
     if (!FParent)
         return;
     CreateKreuz(FParent->GetFormPath(), OutRect, PathRect);
-    // the concave crosses run the other way round
-    const bool inverted = FForm == ftKreuz2 || FForm == ftKreuz3;
-    FParent->SetInnerPath(DeltaI, inverted);
-    FParent->SetOuterPath(DeltaO, !inverted);
+    // The concave crosses run the other way round. Our widening gives the outer contour first
+    // whichever way an outline runs, so they take the same flags as every other kind.
+    FParent->SetInnerPath(DeltaI, false);
+    FParent->SetOuterPath(DeltaO, true);
 }
 
 void TRahmenForm::CreateParallel(const TGPRectF& OutRect, const TGPRectF& PathRect, float DeltaO, float DeltaI)
