@@ -2,6 +2,8 @@
 
 #include "fields/RahmenLinie.h"
 
+#include "fields/ShapeFormen.h"
+
 #include "foundation/Filer.h"
 #include "graphics/GdiPStuff.h"
 #include "platform/gdiplus/GdiPlusBrush.h"
@@ -240,7 +242,7 @@ TGPRectF Shrunk(const TGPRectF& R, float by)
     return r;
 }
 
-void BuildFramePath(TGPGraphicsPath* Path, TRLEckenTyp typ, const TGPRectF& R, float d)
+void BuildFramePathRaw(TGPGraphicsPath* Path, TRLEckenTyp typ, const TGPRectF& R, float d)
 {
     switch (typ) {
     case rletRund: Path->AddRoundRect(R, d, d); return;
@@ -263,6 +265,13 @@ void BuildFramePath(TGPGraphicsPath* Path, TRLEckenTyp typ, const TGPRectF& R, f
         return;
     }
     AssembleFrame(Path, R, d, f, order, e);
+}
+
+void BuildFramePath(TGPGraphicsPath* Path, TRLEckenTyp typ, const TGPRectF& R, float d)
+{
+    TGPGraphicsPath raw;
+    BuildFramePathRaw(&raw, typ, R, d);
+    AddPathTidy(Path, raw);
 }
 
 } // namespace
@@ -414,7 +423,9 @@ void TRLinienInfo::CreateClippingPath(TGPGraphicsPath* Path, const TGPRectF& Out
         TFigure f;
         f.FromVertical = false;
         f.Segs = {ArcSeg(UV(d / 2, d / 2), d / 2, 0, 90)};
-        AssembleFrame(Path, OutRect, d, f, oCounterClockwise, 0);
+        TGPGraphicsPath raw;
+        AssembleFrame(&raw, OutRect, d, f, oCounterClockwise, 0);
+        AddPathTidy(Path, raw);
         break;
     }
     case rletKonvexQuadrat: AddRect(Path, Shrunk(OutRect, d - t / 4)); break;

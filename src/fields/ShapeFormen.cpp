@@ -123,8 +123,10 @@ void AddKreuzEckig(TGPGraphicsPath* Path, const TGPRectF& R, const TGPRectF& I)
     Path->AddPolygonF(points);
 }
 
-void AddKreuzRund(TGPGraphicsPath* Path, const TGPRectF& R, const TGPRectF& I, float x)
+void AddKreuzRund(TGPGraphicsPath* Target, const TGPRectF& R, const TGPRectF& I, float x)
 {
+    TGPGraphicsPath figure;
+    TGPGraphicsPath* Path = &figure;
     const TBox o = BoxOf(R);
     const TBox i = BoxOf(I);
     Path->StartFigure();
@@ -137,10 +139,13 @@ void AddKreuzRund(TGPGraphicsPath* Path, const TGPRectF& R, const TGPRectF& I, f
     Path->AddLine(Pt(i.Right, o.Y), Pt(i.X, o.Y));
     Path->AddArc90(float(o.X), float(o.Y), x, 0);
     Path->CloseFigure();
+    AddPathTidy(Target, figure);
 }
 
-void AddKreuzStufe(TGPGraphicsPath* Path, const TGPRectF& R, const TGPRectF& I, float rho)
+void AddKreuzStufe(TGPGraphicsPath* Target, const TGPRectF& R, const TGPRectF& I, float rho)
 {
+    TGPGraphicsPath figure;
+    TGPGraphicsPath* Path = &figure;
     const TBox o = BoxOf(R);
     const TBox i = BoxOf(I);
     const float X = float(o.X), Y = float(o.Y), Rt = float(o.Right), B = float(o.Bottom);
@@ -158,6 +163,7 @@ void AddKreuzStufe(TGPGraphicsPath* Path, const TGPRectF& R, const TGPRectF& I, 
     Path->AddArc90(X + rho, Y, rho, 0);
     Path->AddArc90(X, Y + rho, rho, 0);
     Path->CloseFigure();
+    AddPathTidy(Target, figure);
 }
 
 // A star of N concave Bézier sides: tips on radius r, both controls on radius ri.
@@ -211,10 +217,52 @@ void AddKissenSide(TGPGraphicsPath* Path, const TGPPointF& P0, const TGPPointF& 
     Path->AddArc(centre.X - r, centre.Y - r, 2 * r, 2 * r, float(start), s > 0 ? theta : -theta);
 }
 
+bool Near(const TGPPointF& a, const TGPPointF& b)
+{
+    const float eps = 1e-3f + 1e-6f * std::max(std::fabs(a.X), std::fabs(a.Y));
+    return std::fabs(a.X - b.X) <= eps && std::fabs(a.Y - b.Y) <= eps;
+}
+
 } // namespace
 
-void AddFormRoundRect(TGPGraphicsPath* Path, const TGPRectF& R, const TRundungenInfos& Infos)
+void AddPathTidy(TGPGraphicsPath* Path, const TGPGraphicsPath& Source)
 {
+    const int32_t n = Source.GetPointCount();
+    if (n <= 0)
+        return;
+    std::vector<TGPPointF> pts(n), out;
+    std::vector<uint8_t> types(n), outTypes;
+    Source.GetPathPoints(pts.data(), n);
+    Source.GetPathTypes(types.data(), n);
+    out.reserve(n);
+    outTypes.reserve(n);
+    size_t figureStart = 0;
+    for (int32_t i = 0; i < n; ++i) {
+        const uint8_t t = types[i];
+        const uint8_t kind = t & PathPointTypePathTypeMask;
+        if (kind == PathPointTypeStart) {
+            figureStart = out.size();
+        } else if (kind == PathPointTypeLine && !out.empty()) {
+            // a line to where the figure already stands, or back to its start just before closing
+            const bool closes = (t & PathPointTypeCloseSubpath) != 0;
+            const bool tiny = Near(out.back(), pts[i]);
+            const bool tinyClose = closes && out.size() - figureStart >= 3 && Near(out[figureStart], pts[i]);
+            if (tiny || tinyClose) {
+                outTypes.back() |= (t & PathPointTypeCloseSubpath);
+                continue;
+            }
+        }
+        out.push_back(pts[i]);
+        outTypes.push_back(t);
+    }
+    const TGPGraphicsPath tidy(out.data(), outTypes.data(), int32_t(out.size()));
+    Path->AddPath(&tidy, false);
+}
+
+void AddFormRoundRect(TGPGraphicsPath* Target, const TGPRectF& R, const TRundungenInfos& Infos)
+{
+    TGPGraphicsPath figure;
+    TGPGraphicsPath* Path = &figure;
     const TBox o = BoxOf(R);
     const double rx = Infos.RundungG() ? Infos.RundungA() : Infos.RundungH();
     const double ry = Infos.RundungG() ? Infos.RundungA() : Infos.RundungV();
@@ -251,6 +299,7 @@ void AddFormRoundRect(TGPGraphicsPath* Path, const TGPRectF& R, const TRundungen
     }
     Path->AddLine(leftStart, start);
     Path->CloseFigure();
+    AddPathTidy(Target, figure);
 }
 
 void AddFormAchteck(TGPGraphicsPath* Path, const TGPRectF& R, const TRundungenInfos& Infos)
@@ -289,8 +338,9 @@ void AddFormAchteck(TGPGraphicsPath* Path, const TGPRectF& R, const TRundungenIn
 void AddFormOval(TGPGraphicsPath* Path, const TGPRectF& R)
 {
     const float m = std::min(R.Width, R.Height);
-    Path->StartFigure();
-    Path->AddRoundRect(R, m / 2, m / 2);
+    TGPGraphicsPath figure;
+    figure.AddRoundRect(R, m / 2, m / 2);
+    AddPathTidy(Path, figure);
 }
 
 void AddFormRaute(TGPGraphicsPath* Path, const TGPRectF& R)
@@ -384,8 +434,10 @@ void AddFormSternWeihn(TGPGraphicsPath* Path, const TGPRectF& R, const TPolygonI
     Path->Outline(nullptr, 0.25f);
 }
 
-void AddFormKissen(TGPGraphicsPath* Path, const TGPRectF& R, const TBuchtungenInfos& Infos)
+void AddFormKissen(TGPGraphicsPath* Target, const TGPRectF& R, const TBuchtungenInfos& Infos)
 {
+    TGPGraphicsPath figure;
+    TGPGraphicsPath* Path = &figure;
     double a, b, t, u;
     BulgeBase(R, Infos, a, b, t, u);
     Path->StartFigure();
@@ -394,10 +446,13 @@ void AddFormKissen(TGPGraphicsPath* Path, const TGPRectF& R, const TBuchtungenIn
     AddKissenSide(Path, Pt(b, u), Pt(a, u), Infos.BuchtungU());
     AddKissenSide(Path, Pt(a, u), Pt(a, t), Infos.BuchtungL());
     Path->CloseFigure();
+    AddPathTidy(Target, figure);
 }
 
-void AddFormZylinder(TGPGraphicsPath* Path, const TGPRectF& R, const TBuchtungenInfos& Infos)
+void AddFormZylinder(TGPGraphicsPath* Target, const TGPRectF& R, const TBuchtungenInfos& Infos)
 {
+    TGPGraphicsPath figure;
+    TGPGraphicsPath* Path = &figure;
     double a, b, t, u;
     BulgeBase(R, Infos, a, b, t, u);
     const float A = float(a), B = float(b), T = float(t), U = float(u);
@@ -420,4 +475,5 @@ void AddFormZylinder(TGPGraphicsPath* Path, const TGPRectF& R, const TBuchtungen
     else
         Path->AddLine(A, U, A, T);
     Path->CloseFigure();
+    AddPathTidy(Target, figure);
 }

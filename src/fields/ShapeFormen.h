@@ -27,6 +27,10 @@ void AddFormSternWeihn(TGPGraphicsPath* Path, const TGPRectF& R, const TPolygonI
 void AddFormKissen(TGPGraphicsPath* Path, const TGPRectF& R, const TBuchtungenInfos& Infos);
 void AddFormZylinder(TGPGraphicsPath* Path, const TGPRectF& R, const TBuchtungenInfos& Infos);
 
+// Appends the figures of Source without the near-zero line segments that float noise leaves
+// where one arc ends and the next piece begins; widening stumbles over such segments.
+void AddPathTidy(TGPGraphicsPath* Path, const TGPGraphicsPath& Source);
+
 // Corner counts the star and polygon builders accept; outside this range they add nothing.
 constexpr int kMinFormEcken = 1;
 constexpr int kMaxFormEcken = 10000;

@@ -128,7 +128,7 @@ TEST_F(ShapeFormen, EdgeCasesOnThePoints)
         {"separate cuts take the horizontal and vertical size", [&](auto* p) { AddFormAchteck(p, wide, *cutsHV); },
          "(0.00,20.00)(10.00,0.00)(90.00,0.00)(100.00,20.00)(100.00,30.00)(90.00,50.00)(10.00,50.00)(0.00,30.00)", 1},
         {"round rectangle without flags: four straight lines", [&](auto* p) { AddFormRoundRect(p, wide, *cutsNone); },
-         "(0.00,0.00)(100.00,0.00)(100.00,50.00)(0.00,50.00)(0.00,0.00)", 1},
+         "(0.00,0.00)(100.00,0.00)(100.00,50.00)(0.00,50.00)", 1},
         {"fixed notch 30 in 50 x 100 becomes 22.5", [&](auto* p) { AddFormKreuz1(p, narrow, *notchFixed, 30); },
          "(22.50,0.00)(27.50,0.00)(27.50,22.50)(50.00,22.50)(50.00,77.50)(27.50,77.50)(27.50,100.00)(22.50,100.00)"
          "(22.50,77.50)(0.00,77.50)(0.00,22.50)(22.50,22.50)", 1},
@@ -276,7 +276,7 @@ TEST_F(ShapeFormen, CushionAndCylinderWithoutBulgesAreTheRectangle)
         TGPGraphicsPath path;
         build(&path, R, b);
         const TPathDump d = Dump(path);
-        EXPECT_EQ(PointsText(d.Points), "(10.00,20.00)(110.00,20.00)(110.00,70.00)(10.00,70.00)(10.00,20.00)");
+        EXPECT_EQ(PointsText(d.Points), "(10.00,20.00)(110.00,20.00)(110.00,70.00)(10.00,70.00)");
         EXPECT_TRUE(PathProbe::AllClosed(d));
     }
 }
