@@ -3,15 +3,15 @@
 #include "fields/ShapeFormen.h"
 #include "foundation/Filer.h"
 #include "graphics/GdiPStuff.h"
-#include "graphics/GdiPStuff_Engine.h"
-#include "graphics/GdiPStuff_Pictures.h"
 #include "platform/gdiplus/GdiPlusPath.h"
+#include "platform/gdiplus/GdiPlusPen.h"
 
 #include <QtCore/QString>
 
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <vector>
 
 namespace {
 
@@ -51,6 +51,61 @@ float Gap(bool bulgeForm, float own, const TRahmenForm* neighbor, float other)
     if (!bulgeForm || !neighbor || own == 0 || other == 0 || std::signbit(own) == std::signbit(other))
         return 0;
     return -std::min(own, other);
+}
+
+// Signed area of one figure of line points.
+double FigureArea(const TGPPointF* p, int32_t count)
+{
+    double a = 0;
+    for (int32_t i = 0; i < count; ++i) {
+        const TGPPointF& u = p[i];
+        const TGPPointF& v = p[(i + 1) % count];
+        a += double(u.X) * v.Y - double(v.X) * u.Y;
+    }
+    return a / 2;
+}
+
+// One contour of the band a stroke of Width along Source covers: the first, or else the
+// second. Slivers that the joins of sharp corners leave in the outline do not count.
+void AddWidenedContour(const TGPGraphicsPath* Source, TGPGraphicsPath* Target, float Width, bool First)
+{
+    std::unique_ptr<TGPGraphicsPath> band(Source->Clone());
+    const TGPPen pen(0xFF000000u, Width);
+    band->Widen(&pen, nullptr, FlatnessDefault);
+    band->Outline(nullptr, FlatnessDefault);
+    const int32_t n = band->GetPointCount();
+    if (n <= 0)
+        return;
+    std::vector<TGPPointF> pts(n);
+    std::vector<uint8_t> types(n);
+    band->GetPathPoints(pts.data(), n);
+    band->GetPathTypes(types.data(), n);
+    const double sliver = double(Width) * Width / 8;
+    int32_t wanted = First ? 0 : 1, found = -1, firstStart = -1, firstCount = 0;
+    for (int32_t start = 0; start < n;) {
+        int32_t end = start + 1;
+        while (end < n && (types[end] & PathPointTypePathTypeMask) != PathPointTypeStart)
+            ++end;
+        const int32_t count = end - start;
+        if (std::fabs(FigureArea(&pts[start], count)) >= sliver) {
+            ++found;
+            if (found == 0) {
+                firstStart = start;
+                firstCount = count;
+            }
+            if (found == wanted) {
+                const TGPGraphicsPath figure(&pts[start], &types[start], count);
+                Target->AddPath(&figure, false);
+                return;
+            }
+        }
+        start = end;
+    }
+    // without a second contour the first one serves
+    if (firstStart >= 0) {
+        const TGPGraphicsPath figure(&pts[firstStart], &types[firstStart], firstCount);
+        Target->AddPath(&figure, false);
+    }
 }
 
 bool RahmenEckenValid(int32_t N)
@@ -148,8 +203,9 @@ void TFormBasis::SetOuterPath(float Offset, bool OuterSubPath)
 {
     TGPGraphicsPath* form = GetFormPath();
     TGPGraphicsPath* outer = GetOuterPath();
+    // the second contour when OuterSubPath is set
     if (Offset > 0)
-        WidenPath(form, outer, Offset, OuterSubPath);
+        AddWidenedContour(form, outer, Offset, !OuterSubPath);
     else
         outer->AddPath(form, false);
 }
@@ -158,8 +214,9 @@ void TFormBasis::SetInnerPath(float Offset, bool OuterSubPath)
 {
     TGPGraphicsPath* form = GetFormPath();
     TGPGraphicsPath* inner = GetInnerPath();
+    // the first contour when OuterSubPath is set
     if (Offset > 0)
-        WidenPathEx(form, inner, Offset, OuterSubPath);
+        AddWidenedContour(form, inner, Offset, OuterSubPath);
     else
         inner->AddPath(form, false);
 }

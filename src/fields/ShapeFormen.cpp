@@ -254,6 +254,9 @@ void AddPathTidy(TGPGraphicsPath* Path, const TGPGraphicsPath& Source)
         }
         out.push_back(pts[i]);
         outTypes.push_back(t);
+        // a curve that ends next to where its closed figure began ends there exactly
+        if ((t & PathPointTypeCloseSubpath) && kind == PathPointTypeBezier && Near(out[figureStart], pts[i]))
+            out.back() = out[figureStart];
     }
     const TGPGraphicsPath tidy(out.data(), outTypes.data(), int32_t(out.size()));
     Path->AddPath(&tidy, false);

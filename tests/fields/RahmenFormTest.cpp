@@ -352,7 +352,7 @@ TEST_F(RahmenForm, OwnerBuildersNestTheirPaths)
             TOwner owner;
             TRahmenForm f(&owner, kind);
             f.Rundungen().SetRundungA(30);
-            f.FormInfos().SetRelValue(60);
+            f.FormInfos().SetRelValue(25);
             const std::string what = std::to_string(kind) + " in " + std::to_string(int(R.Width)) + "x" +
                                      std::to_string(int(R.Height));
             if (!build) {
