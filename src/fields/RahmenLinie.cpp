@@ -53,6 +53,23 @@ float Gap(bool bulgeForm, float own, const TRahmenForm* neighbor, float other)
     return -std::min(own, other);
 }
 
+bool FiniteRect(const TGPRectF& R)
+{
+    return std::isfinite(R.X) && std::isfinite(R.Y) && std::isfinite(R.Width) && std::isfinite(R.Height);
+}
+
+bool FinitePath(const TGPGraphicsPath* Path)
+{
+    const int32_t n = Path->GetPointCount();
+    std::vector<TGPPointF> pts(std::max(n, 0));
+    if (n > 0)
+        Path->GetPathPoints(pts.data(), n);
+    for (const TGPPointF& p : pts)
+        if (!std::isfinite(p.X) || !std::isfinite(p.Y))
+            return false;
+    return true;
+}
+
 // Signed area of one figure of line points.
 double FigureArea(const TGPPointF* p, int32_t count)
 {
@@ -69,6 +86,8 @@ double FigureArea(const TGPPointF* p, int32_t count)
 // second. Slivers that the joins of sharp corners leave in the outline do not count.
 void AddWidenedContour(const TGPGraphicsPath* Source, TGPGraphicsPath* Target, float Width, bool First)
 {
+    if (!std::isfinite(Width) || !FinitePath(Source))
+        return;
     std::unique_ptr<TGPGraphicsPath> band(Source->Clone());
     const TGPPen pen(0xFF000000u, Width);
     band->Widen(&pen, nullptr, FlatnessDefault);
@@ -314,6 +333,8 @@ void TRahmenForm::VoidParent()
 
 void TRahmenForm::CreateFormPath(TGPGraphicsPath* Path, const TGPRectF& OuterRect, const TGPRectF& FormRect) const
 {
+    if (!FiniteRect(OuterRect) || !FiniteRect(FormRect))
+        return;
     switch (FForm) {
     case ftRechteck: CreateRechteck(Path, FormRect); break;
     case ftRoundRect: CreateRoundRect(Path, FormRect); break;
@@ -453,6 +474,9 @@ void TRahmenForm::CreateTrapez(TGPGraphicsPath* Path, const TGPRectF& OutRect, c
 
 void TRahmenForm::CreateSternAbger(TGPGraphicsPath* Path, const TGPRectF& PathRect) const
 {
+    if (!FiniteRect(PathRect) || !std::isfinite(FFormInfos->Drehung()) || !std::isfinite(FFormInfos->Schaerfe()) ||
+        !std::isfinite(FFormInfos->Abrundung()))
+        return;
     const int32_t N = FFormInfos->Ecken();
     if (!RahmenEckenValid(N))
         return;
@@ -492,6 +516,9 @@ void TRahmenForm::CreateStern3D(TGPGraphicsPath* Path, const TGPRectF& PathRect)
 
 void TRahmenForm::CreateStern3DFacetten(TGPGraphicsPath* Path, const TGPRectF& PathRect) const
 {
+    if (!FiniteRect(PathRect) || !std::isfinite(FFormInfos->Drehung()) || !std::isfinite(FFormInfos->Schaerfe()) ||
+        !std::isfinite(FFormInfos->Abrundung()))
+        return;
     const int32_t N = FFormInfos->Ecken();
     if (!RahmenEckenValid(N))
         return;

@@ -230,6 +230,11 @@ void AssembleFrame(TGPGraphicsPath* Path, const TGPRectF& R, float d, const TFig
     Path->CloseFigure();
 }
 
+bool LineRectFinite(const TGPRectF& R)
+{
+    return std::isfinite(R.X) && std::isfinite(R.Y) && std::isfinite(R.Width) && std::isfinite(R.Height);
+}
+
 void AddRect(TGPGraphicsPath* Path, const TGPRectF& R)
 {
     Path->AddRectangle(R);
@@ -340,6 +345,11 @@ void TRLinienInfo::Copy(const TRLinienInfo& Source)
     FAbstand = Source.FAbstand;
     FTyp = Source.FTyp;
     FDelta = Source.FDelta;
+    // a line that already has its pen keeps it in step with its values
+    if (FLinePen) {
+        FLinePen->SetColor(FFarbe);
+        FLinePen->SetWidth(FDicke);
+    }
 }
 
 void TRLinienInfo::Write(TWriter& Writer) const
@@ -401,7 +411,9 @@ void TRLinienInfo::InflateRect(TGPRectF& Rect) const
 void TRLinienInfo::CreateFramePath(TGPGraphicsPath* Path, const TGPRectF& OutRect, float Delta) const
 {
     Path->Reset();
-    if (FTyp == rletEckig)
+    if (!LineRectFinite(OutRect))
+        return;
+    if (FTyp == rletEckig || !std::isfinite(Delta))
         AddRect(Path, OutRect);
     else
         BuildFramePath(Path, FTyp, OutRect, Delta);
@@ -411,6 +423,12 @@ void TRLinienInfo::CreateClippingPath(TGPGraphicsPath* Path, const TGPRectF& Out
 {
     Path->Reset();
     const float t = FDicke, d = FDelta;
+    if (!LineRectFinite(OutRect))
+        return;
+    if (!std::isfinite(t) || !std::isfinite(d)) {
+        AddRect(Path, OutRect);
+        return;
+    }
     switch (FTyp) {
     case rletRund:
     case rletKonvexKreis1: {

@@ -217,6 +217,28 @@ void AddKissenSide(TGPGraphicsPath* Path, const TGPPointF& P0, const TGPPointF& 
     Path->AddArc(centre.X - r, centre.Y - r, 2 * r, 2 * r, float(start), s > 0 ? theta : -theta);
 }
 
+// Damaged values that would fill the path with non-finite points add nothing.
+bool Usable(const TGPRectF& R)
+{
+    return std::isfinite(R.X) && std::isfinite(R.Y) && std::isfinite(R.Width) && std::isfinite(R.Height);
+}
+
+bool Usable(const TRundungenInfos& I)
+{
+    return std::isfinite(I.RundungA()) && std::isfinite(I.RundungH()) && std::isfinite(I.RundungV());
+}
+
+bool Usable(const TPolygonInfos& I)
+{
+    return std::isfinite(I.Drehung()) && std::isfinite(I.Schaerfe()) && std::isfinite(I.Abrundung());
+}
+
+bool Usable(const TBuchtungenInfos& I)
+{
+    return std::isfinite(I.BuchtungO()) && std::isfinite(I.BuchtungR()) && std::isfinite(I.BuchtungU()) &&
+           std::isfinite(I.BuchtungL());
+}
+
 bool Near(const TGPPointF& a, const TGPPointF& b)
 {
     const float eps = 1e-3f + 1e-6f * std::max(std::fabs(a.X), std::fabs(a.Y));
@@ -264,6 +286,8 @@ void AddPathTidy(TGPGraphicsPath* Path, const TGPGraphicsPath& Source)
 
 void AddFormRoundRect(TGPGraphicsPath* Target, const TGPRectF& R, const TRundungenInfos& Infos)
 {
+    if (!(Usable(R) && Usable(Infos)))
+        return;
     TGPGraphicsPath figure;
     TGPGraphicsPath* Path = &figure;
     const TBox o = BoxOf(R);
@@ -307,6 +331,8 @@ void AddFormRoundRect(TGPGraphicsPath* Target, const TGPRectF& R, const TRundung
 
 void AddFormAchteck(TGPGraphicsPath* Path, const TGPRectF& R, const TRundungenInfos& Infos)
 {
+    if (!(Usable(R) && Usable(Infos)))
+        return;
     const TBox o = BoxOf(R);
     const double dx = Infos.RundungG() ? Infos.RundungA() : Infos.RundungH();
     const double dy = Infos.RundungG() ? Infos.RundungA() : Infos.RundungV();
@@ -340,6 +366,8 @@ void AddFormAchteck(TGPGraphicsPath* Path, const TGPRectF& R, const TRundungenIn
 
 void AddFormOval(TGPGraphicsPath* Path, const TGPRectF& R)
 {
+    if (!(Usable(R)))
+        return;
     const float m = std::min(R.Width, R.Height);
     TGPGraphicsPath figure;
     figure.AddRoundRect(R, m / 2, m / 2);
@@ -348,22 +376,30 @@ void AddFormOval(TGPGraphicsPath* Path, const TGPRectF& R)
 
 void AddFormRaute(TGPGraphicsPath* Path, const TGPRectF& R)
 {
+    if (!(Usable(R)))
+        return;
     const TBox o = BoxOf(R);
     Path->AddPolygonF({Pt(o.cx, o.Y), Pt(o.Right, o.cy), Pt(o.cx, o.Bottom), Pt(o.X, o.cy)});
 }
 
 void AddFormSechseckH(TGPGraphicsPath* Path, const TGPRectF& R)
 {
+    if (!(Usable(R)))
+        return;
     AddNEck(Path, R, 6, 90);
 }
 
 void AddFormSechseckV(TGPGraphicsPath* Path, const TGPRectF& R)
 {
+    if (!(Usable(R)))
+        return;
     AddNEck(Path, R, 6, 0);
 }
 
 void AddFormPolygon(TGPGraphicsPath* Path, const TGPRectF& R, const TPolygonInfos& Infos)
 {
+    if (!(Usable(R) && Usable(Infos)))
+        return;
     const TPointFDynArray p = CalcSternPunkte(RectFCenter(R), Infos.Ecken(), std::min(R.Width, R.Height) / 2.0,
                                               Infos.Drehung(), 0, false);
     if (!p.empty())
@@ -372,6 +408,8 @@ void AddFormPolygon(TGPGraphicsPath* Path, const TGPRectF& R, const TPolygonInfo
 
 void AddFormSternPoly(TGPGraphicsPath* Path, const TGPRectF& R, const TPolygonInfos& Infos)
 {
+    if (!(Usable(R) && Usable(Infos)))
+        return;
     const TPointFDynArray p = CalcSternPunkte(RectFCenter(R), Infos.Ecken(), std::min(R.Width, R.Height) / 2.0,
                                               Infos.Drehung(), Infos.Schaerfe(), true);
     if (!p.empty())
@@ -380,12 +418,16 @@ void AddFormSternPoly(TGPGraphicsPath* Path, const TGPRectF& R, const TPolygonIn
 
 void AddFormStern(TGPGraphicsPath* Path, const TGPRectF& R, const TPolygonInfos& Infos)
 {
+    if (!(Usable(R) && Usable(Infos)))
+        return;
     AddSternPolygone(Path, CalcSternPunkte(RectFCenter(R), Infos.Ecken(), std::min(R.Width, R.Height) / 2.0,
                                            Infos.Drehung(), 0, false));
 }
 
 void AddFormKreuz1(TGPGraphicsPath* Path, const TGPRectF& R, const TPolygonInfos& Infos, float Size)
 {
+    if (!(Usable(R) && Usable(Infos) && std::isfinite(Size)))
+        return;
     const float x = float(KreuzNotch(BoxOf(R), Infos, Size));
     TGPRectF I = R;
     InflateRectF(I, -x, -x);
@@ -394,6 +436,8 @@ void AddFormKreuz1(TGPGraphicsPath* Path, const TGPRectF& R, const TPolygonInfos
 
 void AddFormKreuz2(TGPGraphicsPath* Path, const TGPRectF& R, const TPolygonInfos& Infos, float Size)
 {
+    if (!(Usable(R) && Usable(Infos) && std::isfinite(Size)))
+        return;
     const float x = float(KreuzNotch(BoxOf(R), Infos, Size));
     TGPRectF I = R;
     InflateRectF(I, -x, -x);
@@ -402,6 +446,8 @@ void AddFormKreuz2(TGPGraphicsPath* Path, const TGPRectF& R, const TPolygonInfos
 
 void AddFormKreuz3(TGPGraphicsPath* Path, const TGPRectF& R, const TPolygonInfos& Infos, float Size)
 {
+    if (!(Usable(R) && Usable(Infos) && std::isfinite(Size)))
+        return;
     const float x = float(KreuzNotch(BoxOf(R), Infos, Size));
     TGPRectF I = R;
     InflateRectF(I, -x, -x);
@@ -410,6 +456,8 @@ void AddFormKreuz3(TGPGraphicsPath* Path, const TGPRectF& R, const TPolygonInfos
 
 void AddFormSternKonkav(TGPGraphicsPath* Path, const TGPRectF& R, const TPolygonInfos& Infos)
 {
+    if (!(Usable(R) && Usable(Infos)))
+        return;
     const int32_t N = Infos.Ecken();
     if (!EckenValid(N))
         return;
@@ -419,6 +467,8 @@ void AddFormSternKonkav(TGPGraphicsPath* Path, const TGPRectF& R, const TPolygon
 
 void AddFormSternWeihn(TGPGraphicsPath* Path, const TGPRectF& R, const TPolygonInfos& Infos)
 {
+    if (!(Usable(R) && Usable(Infos)))
+        return;
     const int32_t N = Infos.Ecken();
     if (!EckenValid(N))
         return;
@@ -439,6 +489,8 @@ void AddFormSternWeihn(TGPGraphicsPath* Path, const TGPRectF& R, const TPolygonI
 
 void AddFormKissen(TGPGraphicsPath* Target, const TGPRectF& R, const TBuchtungenInfos& Infos)
 {
+    if (!(Usable(R) && Usable(Infos)))
+        return;
     TGPGraphicsPath figure;
     TGPGraphicsPath* Path = &figure;
     double a, b, t, u;
@@ -454,6 +506,8 @@ void AddFormKissen(TGPGraphicsPath* Target, const TGPRectF& R, const TBuchtungen
 
 void AddFormZylinder(TGPGraphicsPath* Target, const TGPRectF& R, const TBuchtungenInfos& Infos)
 {
+    if (!(Usable(R) && Usable(Infos)))
+        return;
     TGPGraphicsPath figure;
     TGPGraphicsPath* Path = &figure;
     double a, b, t, u;

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 #include <string>
 
 namespace RahmenFormTest {
@@ -322,6 +323,38 @@ TEST_F(RahmenForm, DamagedRecords)
         EXPECT_THROW(ReadBytesAt(bytes.left(cut), CurrentFileVersion, [&](TReader& r) { h.Read(r); }),
                      Exception)
             << cut;
+    }
+}
+
+TEST_F(RahmenForm, NonFiniteValuesAddNothingNonFinite)
+{
+    const float nan = std::numeric_limits<float>::quiet_NaN(), inf = std::numeric_limits<float>::infinity();
+    const std::vector<std::function<void(TRahmenForm&)>> damages = {
+        [&](TRahmenForm& f) { f.FormInfos().SetDrehung(nan); },
+        [&](TRahmenForm& f) { f.FormInfos().SetSchaerfe(inf); },
+        [&](TRahmenForm& f) { f.FormInfos().SetAbrundung(nan); },
+        [&](TRahmenForm& f) { f.Rundungen().SetRundungA(nan); },
+        [&](TRahmenForm& f) { f.Rundungen().SetRundungG(false); f.Rundungen().SetRundungV(-inf); },
+        [&](TRahmenForm& f) { f.Buchtungen().SetBuchtungO(nan); },
+        [&](TRahmenForm& f) { f.Buchtungen().SetBuchtungL(inf); },
+    };
+    for (int kind = 0; kind < FormTypCount; ++kind) {
+        for (size_t i = 0; i <= damages.size(); ++i) {
+            TRahmenForm f(nullptr, TFormTyp(kind));
+            TGPRectF R{0, 0, 100, 60};
+            if (i < damages.size())
+                damages[i](f);
+            else
+                R.Width = nan;
+            TGPGraphicsPath path;
+            f.CreateFormPath(&path, R, R);
+            EXPECT_TRUE(PathProbe::AllFinite(Dump(path))) << kind << " damage " << i;
+            TOwner owner;
+            TRahmenForm g(&owner, TFormTyp(kind));
+            g.Copy(f);
+            g.CreateEllipse(R, R, 4, 8);
+            EXPECT_TRUE(PathProbe::AllFinite(Dump(*owner.GetInnerPath()))) << kind << " damage " << i;
+        }
     }
 }
 

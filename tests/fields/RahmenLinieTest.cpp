@@ -14,6 +14,7 @@
 
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <string>
 
 namespace RahmenLinieTest {
@@ -95,6 +96,21 @@ TEST_F(RahmenLinie, FramePathsAreClosedAndSymmetric)
             }
             EXPECT_LT(worst, 0.05) << typ;
         }
+    }
+}
+
+TEST_F(RahmenLinie, NonFiniteSizesGiveTheRectangleOrNothing)
+{
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    for (int typ = 0; typ < EckenTypCount; ++typ) {
+        TRLinienInfo line(nullptr, TRLEckenTyp(typ), 0xFF000000u, nan, 0, nan);
+        TGPGraphicsPath path;
+        line.CreateFramePath(&path, TGPRectF{0, 0, 50, 50}, nan);
+        EXPECT_EQ(PointsText(path), "(0,0)(50,0)(50,50)(0,50)") << typ;
+        line.CreateClippingPath(&path, TGPRectF{0, 0, 50, 50});
+        EXPECT_EQ(PointsText(path), "(0,0)(50,0)(50,50)(0,50)") << typ;
+        line.CreateFramePath(&path, TGPRectF{0, nan, 50, 50}, 10);
+        EXPECT_EQ(path.GetPointCount(), 0) << typ;
     }
 }
 
