@@ -29,8 +29,8 @@ std::unique_ptr<TGPExtPolygons> MakeShape()
         if (k % 2 == 0)
             p->AddLine(at(k, 0.5), at(k + 1, 0.5));
         else
-            p->AppendPart(std::make_unique<TGPPolyBezier4Part>(at(k, 0.5), at(k + 0.33, 0.45), at(k + 0.66, 0.45),
-                                                               at(k + 1, 0.5), p.get()));
+            p->AppendPart(std::make_unique<TGPPolyBezier4Part>(at(k, 0.5), at(k + 0.33, 0.45),
+                                                               at(k + 0.66, 0.45), at(k + 1, 0.5), p.get()));
     }
     p->CloseFigure();
     shape->AppendPolygon(std::move(p));

@@ -175,7 +175,8 @@ public:
 protected:
     TGPPolyBasisPart(TGPPolyPartType PartType, TGPExtPolygon* Parent);
     // Adds the part mapped through Map to Path.
-    virtual void AddMapped(TGPGraphicsPath* Path, const std::function<TGPPointF(const TGPPointF&)>& Map) const = 0;
+    virtual void AddMapped(TGPGraphicsPath* Path,
+                           const std::function<TGPPointF(const TGPPointF&)>& Map) const = 0;
     void MirrorX(TGPPointF& P, const TGPRectF& Bounds) const;
     void MirrorY(TGPPointF& P, const TGPRectF& Bounds) const;
 
@@ -203,7 +204,8 @@ public:
     void Copy(const TGPPolyLinePart& Source);
 
 protected:
-    void AddMapped(TGPGraphicsPath* Path, const std::function<TGPPointF(const TGPPointF&)>& Map) const override;
+    void AddMapped(TGPGraphicsPath* Path,
+                   const std::function<TGPPointF(const TGPPointF&)>& Map) const override;
 };
 
 // Drawn as a cubic segment whose two control points lie on SP.
@@ -243,7 +245,8 @@ public:
     void Copy(const TGPPolyBezier3Part& Source);
 
 protected:
-    void AddMapped(TGPGraphicsPath* Path, const std::function<TGPPointF(const TGPPointF&)>& Map) const override;
+    void AddMapped(TGPGraphicsPath* Path,
+                   const std::function<TGPPointF(const TGPPointF&)>& Map) const override;
 
 private:
     TGPPointF FSP;
@@ -285,7 +288,8 @@ public:
     void Copy(const TGPPolyBezier4Part& Source);
 
 protected:
-    void AddMapped(TGPGraphicsPath* Path, const std::function<TGPPointF(const TGPPointF&)>& Map) const override;
+    void AddMapped(TGPGraphicsPath* Path,
+                   const std::function<TGPPointF(const TGPPointF&)>& Map) const override;
 
 private:
     TGPPointF FSP1;
@@ -333,7 +337,8 @@ public:
     void Copy(const TGPPolyCurvePart& Source);
 
 protected:
-    void AddMapped(TGPGraphicsPath* Path, const std::function<TGPPointF(const TGPPointF&)>& Map) const override;
+    void AddMapped(TGPGraphicsPath* Path,
+                   const std::function<TGPPointF(const TGPPointF&)>& Map) const override;
 
 private:
     void SetFromFlattened(const TGPGraphicsPath* Source);

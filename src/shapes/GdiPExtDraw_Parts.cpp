@@ -59,7 +59,7 @@ void PartNormalizeP(TGPPointF& P, double Left, double Top, double Width, double 
 }
 
 void PartMoveSizeP(TGPPointF& P, double OffsetX, double OffsetY, double MoveX, double MoveY, double ScaleX,
-               double ScaleY)
+                   double ScaleY)
 {
     P.X = float((P.X - OffsetX) * ScaleX + MoveX + OffsetX);
     P.Y = float((P.Y - OffsetY) * ScaleY + MoveY + OffsetY);
@@ -124,7 +124,8 @@ void PartSetGuide(ARGB Color, float Scale)
     EditGuidePen->SetWidth(1.0f / Scale);
 }
 
-void PartStrokeWith(TGPGraphics* Graphics, const TGPPen* Pen, const std::function<void(TGPGraphicsPath&)>& Build)
+void PartStrokeWith(TGPGraphics* Graphics, const TGPPen* Pen,
+                    const std::function<void(TGPGraphicsPath&)>& Build)
 {
     if (!Pen)
         return;
@@ -597,7 +598,8 @@ void TGPPolyBezier3Part::DrawMoveCtrlPoint(TGPGraphics* Graphics, int32_t, const
         Graphics->DrawLine(EditGuidePen, FPe, NewPos);
     }
     PartDrawHandle(Graphics, NewPos, Scale, EditPointPen);
-    PartStrokeWith(Graphics, EditPointPen, [&](TGPGraphicsPath& p) { p.AddBezier(FPs, NewPos, NewPos, FPe); });
+    PartStrokeWith(Graphics, EditPointPen,
+                   [&](TGPGraphicsPath& p) { p.AddBezier(FPs, NewPos, NewPos, FPe); });
 }
 
 void TGPPolyBezier3Part::DrawMoveSPoint(TGPGraphics* Graphics, const TGPPointF& NewPos) const
@@ -628,8 +630,8 @@ int32_t TGPPolyBezier3Part::HitCtrlPtIndex(float X, float Y) const
     return PartCtrlHit(FSP, X, Y) ? 0 : -1;
 }
 
-void TGPPolyBezier3Part::MoveAndSize(double OffsetX, double OffsetY, double MoveX, double MoveY, double ScaleX,
-                                     double ScaleY)
+void TGPPolyBezier3Part::MoveAndSize(double OffsetX, double OffsetY, double MoveX, double MoveY,
+                                     double ScaleX, double ScaleY)
 {
     PartMoveSizeP(FSP, OffsetX, OffsetY, MoveX, MoveY, ScaleX, ScaleY);
     TGPPolyBasisPart::MoveAndSize(OffsetX, OffsetY, MoveX, MoveY, ScaleX, ScaleY);
@@ -820,8 +822,8 @@ int32_t TGPPolyBezier4Part::HitCtrlPtIndex(float X, float Y) const
     return -1;
 }
 
-void TGPPolyBezier4Part::MoveAndSize(double OffsetX, double OffsetY, double MoveX, double MoveY, double ScaleX,
-                                     double ScaleY)
+void TGPPolyBezier4Part::MoveAndSize(double OffsetX, double OffsetY, double MoveX, double MoveY,
+                                     double ScaleX, double ScaleY)
 {
     PartMoveSizeP(FSP1, OffsetX, OffsetY, MoveX, MoveY, ScaleX, ScaleY);
     PartMoveSizeP(FSP2, OffsetX, OffsetY, MoveX, MoveY, ScaleX, ScaleY);
@@ -912,7 +914,8 @@ TGPPolyCurvePart::TGPPolyCurvePart(const TGPPolyBasisPart& From) : TGPPolyBasisP
     UpdatePath();
 }
 
-TGPPolyCurvePart::TGPPolyCurvePart(TReader& Reader, TGPExtPolygon* Parent) : TGPPolyBasisPart(pptCurve, Parent)
+TGPPolyCurvePart::TGPPolyCurvePart(TReader& Reader, TGPExtPolygon* Parent)
+    : TGPPolyBasisPart(pptCurve, Parent)
 {
     Read(Reader);
     UpdatePath();
@@ -1013,7 +1016,7 @@ void TGPPolyCurvePart::DrawMoveCtrlPoint(TGPGraphics* Graphics, int32_t CtrlPtId
     TPointFDynArray pts = FPoints;
     pts[size_t(CtrlPtIdx)] = NewPos;
     PartStrokeWith(Graphics, EditPointPen,
-               [&](TGPGraphicsPath& p) { p.AddCurve(pts.data(), int32_t(pts.size()), 0.5f); });
+                   [&](TGPGraphicsPath& p) { p.AddCurve(pts.data(), int32_t(pts.size()), 0.5f); });
 }
 
 void TGPPolyCurvePart::DrawMoveSPoint(TGPGraphics* Graphics, const TGPPointF& NewPos) const
@@ -1021,7 +1024,7 @@ void TGPPolyCurvePart::DrawMoveSPoint(TGPGraphics* Graphics, const TGPPointF& Ne
     TPointFDynArray pts = FPoints;
     pts.front() = NewPos;
     PartStrokeWith(Graphics, EditPointPen,
-               [&](TGPGraphicsPath& p) { p.AddCurve(pts.data(), int32_t(pts.size()), 0.5f); });
+                   [&](TGPGraphicsPath& p) { p.AddCurve(pts.data(), int32_t(pts.size()), 0.5f); });
 }
 
 void TGPPolyCurvePart::DrawMoveEPoint(TGPGraphics* Graphics, const TGPPointF& NewPos) const
@@ -1029,7 +1032,7 @@ void TGPPolyCurvePart::DrawMoveEPoint(TGPGraphics* Graphics, const TGPPointF& Ne
     TPointFDynArray pts = FPoints;
     pts.back() = NewPos;
     PartStrokeWith(Graphics, EditPointPen,
-               [&](TGPGraphicsPath& p) { p.AddCurve(pts.data(), int32_t(pts.size()), 0.5f); });
+                   [&](TGPGraphicsPath& p) { p.AddCurve(pts.data(), int32_t(pts.size()), 0.5f); });
 }
 
 void TGPPolyCurvePart::DrawPoints(TGPGraphics* Graphics, float Scale, bool Selected) const

@@ -272,7 +272,8 @@ void TGPExtPolygon::AddBeziers(const TGPPointF* Points, int32_t PointCount)
         return;
     TGPPointF start = Points[0];
     for (int32_t i = 1; i + 2 < PointCount; i += 3) {
-        AppendPart(std::make_unique<TGPPolyBezier4Part>(start, Points[i], Points[i + 1], Points[i + 2], this));
+        AppendPart(
+            std::make_unique<TGPPolyBezier4Part>(start, Points[i], Points[i + 1], Points[i + 2], this));
         start = Points[i + 2];
     }
 }
@@ -309,9 +310,15 @@ void TGPExtPolygon::CalcAnchors(float Scale)
     const float cx = b.X + b.Width / 2 - 4 / Scale, cy = b.Y + b.Height / 2 - 4 / Scale;
     const float left = b.X - 10 / Scale, top = b.Y - 10 / Scale;
     const float right = b.X + b.Width + 3 / Scale, bottom = b.Y + b.Height + 3 / Scale;
-    const std::array<TGPPointF, 9> corners = {
-        {{cx, cy}, {left, top}, {cx, top}, {right, top}, {left, bottom}, {cx, bottom}, {right, bottom},
-         {left, cy}, {right, cy}}};
+    const std::array<TGPPointF, 9> corners = {{{cx, cy},
+                                               {left, top},
+                                               {cx, top},
+                                               {right, top},
+                                               {left, bottom},
+                                               {cx, bottom},
+                                               {right, bottom},
+                                               {left, cy},
+                                               {right, cy}}};
     for (size_t i = 0; i < corners.size(); ++i)
         FAnchors[i] = {corners[i].X, corners[i].Y, side, side};
 }
@@ -407,7 +414,8 @@ TGPRectF TGPExtPolygon::GetInnerRect(const TGPRectF& OutRect) const
 {
     return {float(OutRect.X + double(FInnerRect.X) * OutRect.Width),
             float(OutRect.Y + double(FInnerRect.Y) * OutRect.Height),
-            float(double(FInnerRect.Width) * OutRect.Width), float(double(FInnerRect.Height) * OutRect.Height)};
+            float(double(FInnerRect.Width) * OutRect.Width),
+            float(double(FInnerRect.Height) * OutRect.Height)};
 }
 
 void TGPExtPolygon::Draw(TGPGraphics* Graphics, const TGPPen* Pen) const

@@ -299,7 +299,8 @@ void TGPExtPolygons::AddFromPath(TGPGraphicsPath* SourcePath)
         while (k < count && (types[size_t(k)] & typeMask) != 0) {
             const uint8_t type = types[size_t(k)] & typeMask;
             int32_t e = k;
-            while (e + 1 < count && !(types[size_t(e)] & closeFlag) && (types[size_t(e + 1)] & typeMask) == type)
+            while (e + 1 < count && !(types[size_t(e)] & closeFlag) &&
+                   (types[size_t(e + 1)] & typeMask) == type)
                 ++e;
             if (type == lineType)
                 polygon->AddLines(&pts[size_t(k - 1)], e - k + 2, false);

@@ -15,8 +15,8 @@ std::unique_ptr<TGPExtPolygon> MixedOutline(TGPExtPolygons* parent = nullptr)
     p->AppendPart(std::make_unique<TGPPolyBezier4Part>(TGPPointF{1, 0}, TGPPointF{1.2f, 0.3f},
                                                        TGPPointF{1.2f, 0.7f}, TGPPointF{1, 1}, p.get()));
     p->AppendPart(std::make_unique<TGPPolyCurvePart>(TPointFDynArray{{1, 1}, {0.5f, 0.9f}, {0, 1}}, p.get()));
-    p->AppendPart(std::make_unique<TGPPolyBezier3Part>(TGPPointF{0, 1}, TGPPointF{-0.1f, 0.5f}, TGPPointF{0, 0},
-                                                       p.get()));
+    p->AppendPart(std::make_unique<TGPPolyBezier3Part>(TGPPointF{0, 1}, TGPPointF{-0.1f, 0.5f},
+                                                       TGPPointF{0, 0}, p.get()));
     p->SetInnerRect({0.1f, 0.2f, 0.7f, 0.6f});
     p->SetDellung(0.35f);
     p->SetDeformKind(edkBoth);
@@ -89,7 +89,8 @@ TEST(ShapeOutline, MappingOntoRectangles)
     const TPointFDynArray unit = PathPoints(outline->Path());
     ASSERT_FALSE(unit.empty());
     const TGPRectF rects[] = {
-        {0, 0, 1, 1}, {10, 20, 200, 100}, {-50, -30, 20, 400}, {5, 5, 0, 40}, {100, 10, -50, 20}, {0, 0, 1e4f, 1e-3f},
+        {0, 0, 1, 1},  {10, 20, 200, 100}, {-50, -30, 20, 400},
+        {5, 5, 0, 40}, {100, 10, -50, 20}, {0, 0, 1e4f, 1e-3f},
     };
     for (const TGPRectF& r : rects) {
         SCOPED_TRACE(testing::PrintToString(r));
@@ -100,7 +101,8 @@ TEST(ShapeOutline, MappingOntoRectangles)
         for (size_t i = 0; i < unit.size(); ++i) {
             const TGPPointF expected{float(r.X + double(unit[i].X) * r.Width),
                                      float(r.Y + double(unit[i].Y) * r.Height)};
-            EXPECT_NEAR_PT(mapped[i], expected, 1e-3 * std::max(1.f, std::fabs(r.Width) + std::fabs(r.Height)));
+            EXPECT_NEAR_PT(mapped[i], expected,
+                           1e-3 * std::max(1.f, std::fabs(r.Width) + std::fabs(r.Height)));
         }
         EXPECT_TRUE(PathTypes(&path).back() & 0x80) << "one closed figure";
         EXPECT_EQ(PathTypes(&path), PathTypes(outline->Path()));
@@ -163,7 +165,8 @@ TEST(ShapeOutline, StarAgainstTrigonometry)
         }
     }
     const double side = 0.25 * std::sqrt(2.0);
-    EXPECT_NEAR_RECT(p.InnerRect(), (TGPRectF{float(0.5 - side / 2), float(0.5 - side / 2), float(side), float(side)}),
+    EXPECT_NEAR_RECT(p.InnerRect(),
+                     (TGPRectF{float(0.5 - side / 2), float(0.5 - side / 2), float(side), float(side)}),
                      1e-6);
 }
 
@@ -175,7 +178,8 @@ TEST(ShapeOutline, GearAndSawBladeAgainstTrigonometry)
         int32_t teeth;
         float dellung;
     };
-    for (const Case& c : {Case{false, 8, 0.5f}, Case{true, 10, 0.4f}, Case{false, 15, 0.45f}, Case{true, 40, 0.35f}}) {
+    for (const Case& c :
+         {Case{false, 8, 0.5f}, Case{true, 10, 0.4f}, Case{false, 15, 0.45f}, Case{true, 40, 0.35f}}) {
         SCOPED_TRACE(testing::Message() << (c.saw ? "saw blade " : "gear ") << c.teeth);
         TGPExtPolygon p(nullptr);
         p.SetDellung(c.dellung);
@@ -238,8 +242,9 @@ TEST(ShapeOutline, InnerRectFromBorders)
 
     auto sample = [](const Bezier& b, double t) {
         const double u = 1 - t;
-        return TGPPointF{float(u * u * u * b.p0.X + 3 * u * u * t * b.p1.X + 3 * u * t * t * b.p2.X + t * t * t * b.p3.X),
-                         float(u * u * u * b.p0.Y + 3 * u * u * t * b.p1.Y + 3 * u * t * t * b.p2.Y + t * t * t * b.p3.Y)};
+        return TGPPointF{
+            float(u * u * u * b.p0.X + 3 * u * u * t * b.p1.X + 3 * u * t * t * b.p2.X + t * t * t * b.p3.X),
+            float(u * u * u * b.p0.Y + 3 * u * u * t * b.p1.Y + 3 * u * t * t * b.p2.Y + t * t * t * b.p3.Y)};
     };
     double top = 0, right = 1, bottom = 1, left = 0;
     for (int i = 0; i <= 10000; ++i) {

@@ -64,8 +64,8 @@ TEST(ShapePicture, RenderSheet)
         TGPPen line(0xFF000000u, 1);
         TGPPen inner(0xFFFF0000u, 1.5f), outer(0xFF0000FFu, 1.5f);
         for (size_t i = 0; i < shapes.size(); ++i) {
-            const TGPRectF r{float(int(i) % columns * cell + 20), float(int(i) / columns * cell + 20), cell - 40.f,
-                             cell - 40.f};
+            const TGPRectF r{float(int(i) % columns * cell + 20), float(int(i) / columns * cell + 20),
+                             cell - 40.f, cell - 40.f};
             shapes[i]->Fill(&g, &fill, r);
             shapes[i]->Draw(&g, &line, r);
             if (i + 1 == shapes.size()) {

@@ -135,9 +135,10 @@ std::unique_ptr<TGPExtPolygons> TwoOutlineShape()
     auto inner = std::make_unique<TGPExtPolygon>(shape.get());
     const TPointFDynArray pts{{0.3f, 0.3f}, {0.5f, 0.2f}, {0.6f, 0.2f}, {0.7f, 0.3f}};
     inner->AddBeziers(pts.data(), 4);
-    inner->AppendPart(std::make_unique<TGPPolyCurvePart>(TPointFDynArray{{0.7f, 0.3f}, {0.75f, 0.5f}, {0.7f, 0.7f}},
-                                                         inner.get()));
-    inner->AppendPart(std::make_unique<TGPPolyBezier3Part>(TGPPointF{0.7f, 0.7f}, TGPPointF{0.3f, 0.7f}, inner.get()));
+    inner->AppendPart(std::make_unique<TGPPolyCurvePart>(
+        TPointFDynArray{{0.7f, 0.3f}, {0.75f, 0.5f}, {0.7f, 0.7f}}, inner.get()));
+    inner->AppendPart(
+        std::make_unique<TGPPolyBezier3Part>(TGPPointF{0.7f, 0.7f}, TGPPointF{0.3f, 0.7f}, inner.get()));
     inner->AddLine({0.3f, 0.7f}, {0.3f, 0.3f});
     inner->SetBLParts({2, 5});
     inner->CloseFigure();
@@ -194,12 +195,14 @@ TEST(ShapeAdjustValues, PassOnlyWhatApplies)
         {"switch back", [&] { infos.SetSymetrisch(true); }, {{0.55f, 0.55f, 0.55f, 0.55f}}},
         {"the same flag", [&] { infos.SetSymetrisch(true); }, {}},
         {"update", [&] { infos.UpdatePolygon(); }, {{0.55f, 0.55f, 0.55f, 0.55f}}},
-        {"assign", [&] {
+        {"assign",
+         [&] {
              TGPExtPolygonInfos other;
              infos.Assign(other);
          },
          {}},
-        {"without a parent", [&] {
+        {"without a parent",
+         [&] {
              infos.SetParent(nullptr);
              infos.SetAltValue(90);
              infos.SetSymetrisch(false);
@@ -272,10 +275,8 @@ TEST(ShapeRules, ClipFormSetter)
         bool registerComposite;
     };
     const Case cases[] = {
-        {esfUserForm, 1, false},
-        {esfMaxForm, 1, false},
-        {esfRectangle, 1, false},
-        {esfSanduhr, 1, false}, // unregistered composite: one rectangle
+        {esfUserForm, 1, false},  {esfMaxForm, 1, false},
+        {esfRectangle, 1, false}, {esfSanduhr, 1, false}, // unregistered composite: one rectangle
         {esfSanduhr, 3, true},
     };
     for (const Case& c : cases) {
@@ -305,7 +306,8 @@ TEST(ShapeRules, NothingCurrentAfterReadOrCopy)
         TGPExtPolygons shape(esfRectangle);
         ASSERT_NE(shape.Current(), nullptr);
         if (viaRead)
-            ASSERT_TRUE(ReadBytesAt(RecordOf(*source), CurrentFileVersion, [&](TReader& r) { shape.Read(r); }));
+            ASSERT_TRUE(
+                ReadBytesAt(RecordOf(*source), CurrentFileVersion, [&](TReader& r) { shape.Read(r); }));
         else
             shape.Copy(*source);
         EXPECT_EQ(shape.Current(), nullptr);
@@ -321,10 +323,9 @@ TEST(ShapeRules, NothingCurrentAfterReadOrCopy)
 TEST(ShapeRules, AlterValuesAndDeformation)
 {
     const std::pair<int32_t, TGPExtAlterValues> alter[] = {
-        {0, eavNone},          {1, eavNone},         {2, eavCorners},      {3, eavTL_BR},
-        {4, eavTR_BL},         {5, eavCorners},      {6, eavLeftRight},    {7, eavTopBottom},
-        {8, eavSides},         {9, eavLeftRight},    {10, eavTopBottom},   {11, eavSides},
-        {12, eavNone},         {438, eavNone},
+        {0, eavNone},       {1, eavNone},      {2, eavCorners},   {3, eavTL_BR},  {4, eavTR_BL},
+        {5, eavCorners},    {6, eavLeftRight}, {7, eavTopBottom}, {8, eavSides},  {9, eavLeftRight},
+        {10, eavTopBottom}, {11, eavSides},    {12, eavNone},     {438, eavNone},
     };
     for (const auto& [form, expected] : alter) {
         const TGPExtPolygons shape{TGPExtShapeForm(form)};
@@ -527,9 +528,8 @@ TEST(ShapeRecords, DamagedRecords)
         const QByteArray bytes = RecordBytes(c.record);
         const auto start = std::chrono::steady_clock::now();
         auto shape = std::make_unique<TGPExtPolygons>();
-        const QString error = ErrorMessageOf<EReadError>([&] {
-            ReadBytesAt(bytes, CurrentFileVersion, [&](TReader& r) { shape->Read(r); });
-        });
+        const QString error = ErrorMessageOf<EReadError>(
+            [&] { ReadBytesAt(bytes, CurrentFileVersion, [&](TReader& r) { shape->Read(r); }); });
         EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
         if (c.fails)
             EXPECT_EQ(error, QStringLiteral("Stream-Lesefehler"));
@@ -547,7 +547,8 @@ TEST(ShapeRecords, DamagedRecords)
     const QByteArray full = RecordOf(*TwoOutlineShape());
     const auto start = std::chrono::steady_clock::now();
     for (int32_t n = 0; n < full.size(); ++n) {
-        const QString error = ErrorMessageOf<EReadError>([&] { ReadShape(full.left(n), CurrentFileVersion); });
+        const QString error =
+            ErrorMessageOf<EReadError>([&] { ReadShape(full.left(n), CurrentFileVersion); });
         ASSERT_EQ(error, QStringLiteral("Stream-Lesefehler")) << "prefix of " << n << " bytes";
     }
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
@@ -559,10 +560,9 @@ TEST(ShapePixels, CircleHoleAndContours)
 {
     // four cubic arcs, k = 0.552284
     const float k = 0.552284f * 0.5f;
-    const TPointFDynArray arcs{{1, 0.5f},         {1, 0.5f + k},     {0.5f + k, 1},     {0.5f, 1},
-                               {0.5f - k, 1},     {0, 0.5f + k},     {0, 0.5f},         {0, 0.5f - k},
-                               {0.5f - k, 0},     {0.5f, 0},         {0.5f + k, 0},     {1, 0.5f - k},
-                               {1, 0.5f}};
+    const TPointFDynArray arcs{{1, 0.5f},     {1, 0.5f + k}, {0.5f + k, 1}, {0.5f, 1},     {0.5f - k, 1},
+                               {0, 0.5f + k}, {0, 0.5f},     {0, 0.5f - k}, {0.5f - k, 0}, {0.5f, 0},
+                               {0.5f + k, 0}, {1, 0.5f - k}, {1, 0.5f}};
     TGPExtPolygons circle;
     auto p = std::make_unique<TGPExtPolygon>(&circle);
     p->AddBeziers(arcs.data(), int32_t(arcs.size()));

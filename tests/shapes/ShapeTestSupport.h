@@ -31,12 +31,14 @@ inline bool Near(const TGPPointF& a, const TGPPointF& b, double eps = 1e-5)
 
 inline bool Near(const TGPRectF& a, const TGPRectF& b, double eps = 1e-5)
 {
-    return std::fabs(double(a.X) - b.X) <= eps && std::fabs(double(a.Y) - b.Y) <= eps
-           && std::fabs(double(a.Width) - b.Width) <= eps && std::fabs(double(a.Height) - b.Height) <= eps;
+    return std::fabs(double(a.X) - b.X) <= eps && std::fabs(double(a.Y) - b.Y) <= eps &&
+           std::fabs(double(a.Width) - b.Width) <= eps && std::fabs(double(a.Height) - b.Height) <= eps;
 }
 
-#define EXPECT_NEAR_PT(a, b, eps) EXPECT_PRED3([](const TGPPointF& x, const TGPPointF& y, double e) { return Near(x, y, e); }, a, b, eps)
-#define EXPECT_NEAR_RECT(a, b, eps) EXPECT_PRED3([](const TGPRectF& x, const TGPRectF& y, double e) { return Near(x, y, e); }, a, b, eps)
+#define EXPECT_NEAR_PT(a, b, eps)                                                                            \
+    EXPECT_PRED3([](const TGPPointF& x, const TGPPointF& y, double e) { return Near(x, y, e); }, a, b, eps)
+#define EXPECT_NEAR_RECT(a, b, eps)                                                                          \
+    EXPECT_PRED3([](const TGPRectF& x, const TGPRectF& y, double e) { return Near(x, y, e); }, a, b, eps)
 
 inline TPointFDynArray PathPoints(const TGPGraphicsPath* path)
 {
