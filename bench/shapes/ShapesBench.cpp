@@ -1,0 +1,113 @@
+// Shape benchmarks: shape records written and read per second (one outline of
+// 200 parts), and the path plus inner contour of a 100 x 50 mm field per second.
+// Prints items_per_second and peak memory.
+#include "../BenchSupport.h"
+
+#include "foundation/Filer.h"
+#include "graphics/GdiPStuff_Engine.h"
+#include "platform/gdiplus/GdiPlusPath.h"
+#include "shapes/GdiPExtDraw.h"
+
+#include <QtCore/QBuffer>
+
+#include <cmath>
+#include <memory>
+
+namespace {
+
+// 200 parts around a circle, lines and cubics in turn.
+std::unique_ptr<TGPExtPolygons> MakeShape()
+{
+    auto shape = std::make_unique<TGPExtPolygons>();
+    auto p = std::make_unique<TGPExtPolygon>(shape.get());
+    constexpr int n = 200;
+    auto at = [](double k, double r) {
+        const double a = k * 2 * M_PI / n;
+        return TGPPointF{float(0.5 + r * std::cos(a)), float(0.5 + r * std::sin(a))};
+    };
+    for (int k = 0; k < n; ++k) {
+        if (k % 2 == 0)
+            p->AddLine(at(k, 0.5), at(k + 1, 0.5));
+        else
+            p->AppendPart(std::make_unique<TGPPolyBezier4Part>(at(k, 0.5), at(k + 0.33, 0.45),
+                                                               at(k + 0.66, 0.45), at(k + 1, 0.5), p.get()));
+    }
+    p->CloseFigure();
+    shape->AppendPolygon(std::move(p));
+    return shape;
+}
+
+QByteArray Record(const TGPExtPolygons& shape)
+{
+    QByteArray bytes;
+    QBuffer out(&bytes);
+    out.open(QIODevice::WriteOnly);
+    TWriter writer(&out);
+    shape.Write(writer);
+    writer.FlushBuffer();
+    return bytes;
+}
+
+void BM_ShapeRecordWrite(benchmark::State& state)
+{
+    const auto shape = MakeShape();
+    QByteArray bytes;
+    for (auto _ : state) {
+        bytes.clear();
+        QBuffer out(&bytes);
+        out.open(QIODevice::WriteOnly);
+        TWriter writer(&out);
+        shape->Write(writer);
+        writer.FlushBuffer();
+        benchmark::DoNotOptimize(bytes.data());
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_ShapeRecordWrite);
+
+void BM_ShapeRecordRead(benchmark::State& state)
+{
+    QByteArray bytes = Record(*MakeShape());
+    TGPExtPolygons shape;
+    for (auto _ : state) {
+        QBuffer in(&bytes);
+        in.open(QIODevice::ReadOnly);
+        TReader reader(&in);
+        shape.Read(reader);
+        benchmark::DoNotOptimize(shape.Polygons(0));
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_ShapeRecordRead);
+
+// A field of 100 x 50 mm in tenths of a millimetre, its outline and its text distance contour.
+void BM_ShapePathAndInnerPath(benchmark::State& state)
+{
+    const auto shape = MakeShape();
+    const TGPRectF field{0, 0, 1000, 500};
+    for (auto _ : state) {
+        TGPGraphicsPath path, inner;
+        shape->GetPath(&path, field);
+        shape->GetInnerPath(&path, &inner, field, 20);
+        benchmark::DoNotOptimize(inner.GetPointCount());
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_ShapePathAndInnerPath);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    InitializeGdiPStuff();
+    InitializeShapeModel();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    FinalizeShapeModel();
+    FinalizeGdiPStuff();
+    PrintPeakMemory();
+    return 0;
+}

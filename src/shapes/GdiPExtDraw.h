@@ -1,0 +1,653 @@
+// Outlines made of line, curve and Bézier parts in the unit square, the shapes
+// made of outlines, their adjust values, the form dispatcher and the records.
+#pragma once
+
+#include "platform/gdiplus/GdiPlusBase.h"
+#include "shapes/GdiPExtShapeForms.h"
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <initializer_list>
+#include <memory>
+#include <vector>
+
+class TGPBrush;
+class TGPExtPolygon;
+class TGPExtPolygonInfos;
+class TGPExtPolygons;
+class TGPGraphics;
+class TGPGraphicsPath;
+class TGPPen;
+class TPathData;
+class TReader;
+class TWriter;
+template <class T> class TObjPool;
+
+using TIntegerDynArray = std::vector<int32_t>;
+
+// Stored by the ordinal.
+enum TGPPolyPartType : int32_t
+{
+    pptLine,
+    pptBezier3,
+    pptBezier4,
+    pptCurve
+};
+using TGPPolyPartTypes = uint8_t;
+constexpr TGPPolyPartTypes PartTypeSet(TGPPolyPartType Type)
+{
+    return TGPPolyPartTypes(1u << Type);
+}
+
+// Stored by the ordinal.
+enum TGPExtDeformKind : int32_t
+{
+    edkNone,
+    edkHorz,
+    edkVert,
+    edkBoth
+};
+
+enum TGPExtSelMode : int32_t
+{
+    esmSelNone,
+    esmSelAll,
+    esmSelOne,
+    esmSelEdit
+};
+
+// Which adjust values a form offers and how they are coupled.
+enum TGPExtAlterValues : int32_t
+{
+    eavNone,
+    eavSymetric,
+    eavLeftRight,
+    eavTopBottom,
+    eavTL_BR,
+    eavTR_BL,
+    eavSides,
+    eavCorners
+};
+
+// ---------------------------------------------------------------- shape-model set-up
+
+// The editing pens; made by InitializeShapeModel, freed by FinalizeShapeModel.
+extern TGPPen* EditHitPen;   // opaque black, 5 wide: the tolerance of outline hit tests
+extern TGPPen* EditLinePen;  // opaque white, 1 wide
+extern TGPPen* EditPointPen; // opaque red, 1 wide
+extern TGPPen* EditGuidePen; // opaque white, 1 wide, dashed; its colour is set before use
+// Repeated calls only count; the last matching FinalizeShapeModel frees.
+void InitializeShapeModel();
+void FinalizeShapeModel();
+
+// ---------------------------------------------------------------- form tables
+
+// The 60 forms that a shape builds from several outlines, ascending.
+extern const std::array<uint16_t, 60> CompositeShapeForms;
+bool IsCompositeForm(int32_t ClipForm);
+// Composites whose outlines each give their own inner contour.
+bool HasOwnInnerContours(int32_t ClipForm);
+
+using TShapeFormBuilder = void (*)(TGPExtPolygon& Polygon);
+using TCompositeFormBuilder = void (*)(TGPExtPolygons& Shape);
+using TAlterValuesProc = void (*)(TGPExtPolygon& Polygon);
+// Each table takes forms 1 to 438; single-outline builders only non-composite numbers,
+// composite builders only composite ones. False, and nothing changed, otherwise.
+// Nullptr removes an entry.
+bool RegisterShapeFormBuilder(int32_t ClipForm, TShapeFormBuilder Builder);
+bool RegisterCompositeFormBuilder(int32_t ClipForm, TCompositeFormBuilder Builder);
+bool RegisterAlterValuesProc(int32_t ClipForm, TAlterValuesProc Proc);
+TShapeFormBuilder ShapeFormBuilder(int32_t ClipForm);
+TCompositeFormBuilder CompositeFormBuilder(int32_t ClipForm);
+
+// ---------------------------------------------------------------- point functions
+
+TGPPointF MidPointF(const TGPPointF& P1, const TGPPointF& P2);
+TGPPointF LerpPointF(double X1, double Y1, double X2, double Y2, double T);
+// (X + DX, Y) turned about (X + DX, Y + DY) by Angle degrees.
+TGPPointF RotatedOffsetPoint(double X, double Y, double DX, double DY, double Angle);
+
+// ---------------------------------------------------------------- parts
+
+// One segment of an outline. Its own path follows its points at all times.
+class TGPPolyBasisPart
+{
+public:
+    virtual ~TGPPolyBasisPart();
+    TGPPolyBasisPart(const TGPPolyBasisPart&) = delete;
+    TGPPolyBasisPart& operator=(const TGPPolyBasisPart&) = delete;
+
+    // A part of the kind read from the record's first value; the read error for a kind outside 0 to 3.
+    static std::unique_ptr<TGPPolyBasisPart> Create(TReader& Reader, TGPPolyPartType PartType,
+                                                    TGPExtPolygon* Parent);
+    // The same kind, owned by Parent (Source's owner when nullptr).
+    virtual std::unique_ptr<TGPPolyBasisPart> Clone(TGPExtPolygon* Parent) const = 0;
+    // From converted into PartType; nullptr for a kind outside the four.
+    static std::unique_ptr<TGPPolyBasisPart> Convert(const TGPPolyBasisPart& From, int32_t PartType);
+
+    TGPPolyPartType PartType() const { return FType; }
+    TGPExtPolygon* Parent() const { return FParent; }
+    const TGPPointF& Ps() const { return FPs; }
+    void SetPs(const TGPPointF& Value);
+    const TGPPointF& Pe() const { return FPe; }
+    void SetPe(const TGPPointF& Value);
+    TGPGraphicsPath* Path() const { return FPath.get(); }
+
+    // Maps the points from the rectangle into the unit square; an empty axis stays.
+    virtual void Normalize(double Left, double Top, double Width, double Height);
+    virtual void RotateAround(double Cx, double Cy, double SinA, double CosA);
+    virtual void UpdatePath();
+    virtual void AddPath(TGPGraphicsPath* Path, double Width, double Height) const = 0;
+    virtual void AddPath(TGPGraphicsPath* Path, const TGPRectF& OutRect) const = 0;
+    virtual void DrawMoveCtrlPoint(TGPGraphics* Graphics, int32_t CtrlPtIdx, const TGPPointF& NewPos,
+                                   float Scale) const;
+    virtual void DrawMoveSPoint(TGPGraphics* Graphics, const TGPPointF& NewPos) const = 0;
+    virtual void DrawMoveEPoint(TGPGraphics* Graphics, const TGPPointF& NewPos) const = 0;
+    virtual void DrawPoints(TGPGraphics* Graphics, float Scale, bool Selected) const;
+    virtual int32_t HitCtrlPtIndex(float X, float Y) const;
+    virtual int32_t HitCurvePartIndex(float X, float Y) const;
+    virtual void MoveAndSize(double OffsetX, double OffsetY, double MoveX, double MoveY, double ScaleX,
+                             double ScaleY);
+    virtual void MoveCtrlPointTo(int32_t CtrlPtIdx, const TGPPointF& NewPos);
+    virtual void MoveSPointTo(const TGPPointF& NewPos);
+    virtual void MoveEPointTo(const TGPPointF& NewPos);
+    // Degrees; clockwise on the screen.
+    virtual void Rotate(double Angle, double Cx, double Cy);
+    virtual void SpiegelnHorz(const TGPRectF& Bounds);
+    virtual void SpiegelnVert(const TGPRectF& Bounds);
+    // The record after the kind value.
+    virtual void Read(TReader& Reader);
+    virtual void Write(TWriter& Writer) const;
+
+    // Onto the circle of radius 0.5 * RelFromCenter about (0.5, 0.5); a point on the centre stays.
+    void ChangePS(double RelFromCenter);
+    void ChangePE(double RelFromCenter);
+    void ChangePsAndPe(const TGPPointF& NewPs, const TGPPointF& NewPe);
+    bool IsHit(float X, float Y) const;
+    bool PsIsHit(float X, float Y) const;
+    bool PsOrPeIsHit(float X, float Y) const;
+    // Ps and Pe; the kinds copy their control points in their own Copy.
+    void Copy(const TGPPolyBasisPart& Source);
+    void GetExtents(float& MinX, float& MaxX, float& MinY, float& MaxY) const;
+    TGPPointF MidPoint() const;
+
+protected:
+    TGPPolyBasisPart(TGPPolyPartType PartType, TGPExtPolygon* Parent);
+    // Adds the part mapped through Map to Path.
+    virtual void AddMapped(TGPGraphicsPath* Path,
+                           const std::function<TGPPointF(const TGPPointF&)>& Map) const = 0;
+    void MirrorX(TGPPointF& P, const TGPRectF& Bounds) const;
+    void MirrorY(TGPPointF& P, const TGPRectF& Bounds) const;
+
+    const TGPPolyPartType FType;
+    TGPExtPolygon* FParent;
+    TGPPointF FPs;
+    TGPPointF FPe;
+    std::unique_ptr<TGPGraphicsPath> FPath;
+};
+
+class TGPPolyLinePart : public TGPPolyBasisPart
+{
+public:
+    TGPPolyLinePart(const TGPPointF& P1, const TGPPointF& P2, TGPExtPolygon* Parent);
+    explicit TGPPolyLinePart(const TGPPolyBasisPart& From);
+    TGPPolyLinePart(TReader& Reader, TGPExtPolygon* Parent);
+    TGPPolyLinePart(const TGPPolyLinePart& Source, TGPExtPolygon* Parent);
+
+    std::unique_ptr<TGPPolyBasisPart> Clone(TGPExtPolygon* Parent) const override;
+    void AddPath(TGPGraphicsPath* Path, double Width, double Height) const override;
+    void AddPath(TGPGraphicsPath* Path, const TGPRectF& OutRect) const override;
+    void DrawMoveSPoint(TGPGraphics* Graphics, const TGPPointF& NewPos) const override;
+    void DrawMoveEPoint(TGPGraphics* Graphics, const TGPPointF& NewPos) const override;
+    void DrawPoints(TGPGraphics* Graphics, float Scale, bool Selected) const override;
+    void Copy(const TGPPolyLinePart& Source);
+
+protected:
+    void AddMapped(TGPGraphicsPath* Path,
+                   const std::function<TGPPointF(const TGPPointF&)>& Map) const override;
+};
+
+// Drawn as a cubic segment whose two control points lie on SP.
+class TGPPolyBezier3Part : public TGPPolyBasisPart
+{
+public:
+    // SP on the midpoint: the segment starts straight.
+    TGPPolyBezier3Part(const TGPPointF& P1, const TGPPointF& P2, TGPExtPolygon* Parent);
+    TGPPolyBezier3Part(const TGPPointF& P1, const TGPPointF& SP, const TGPPointF& P2, TGPExtPolygon* Parent);
+    explicit TGPPolyBezier3Part(const TGPPolyBasisPart& From);
+    TGPPolyBezier3Part(TReader& Reader, TGPExtPolygon* Parent);
+    TGPPolyBezier3Part(const TGPPolyBezier3Part& Source, TGPExtPolygon* Parent);
+
+    const TGPPointF& SP() const { return FSP; }
+    void SetSP(const TGPPointF& Value);
+    // SP := C + (M - C) * RelFromCenter, M the midpoint of Ps and Pe, C = (0.5, 0.5).
+    void ChangeSP(double RelFromCenter);
+
+    std::unique_ptr<TGPPolyBasisPart> Clone(TGPExtPolygon* Parent) const override;
+    void Normalize(double Left, double Top, double Width, double Height) override;
+    void RotateAround(double Cx, double Cy, double SinA, double CosA) override;
+    void AddPath(TGPGraphicsPath* Path, double Width, double Height) const override;
+    void AddPath(TGPGraphicsPath* Path, const TGPRectF& OutRect) const override;
+    void DrawMoveCtrlPoint(TGPGraphics* Graphics, int32_t CtrlPtIdx, const TGPPointF& NewPos,
+                           float Scale) const override;
+    void DrawMoveSPoint(TGPGraphics* Graphics, const TGPPointF& NewPos) const override;
+    void DrawMoveEPoint(TGPGraphics* Graphics, const TGPPointF& NewPos) const override;
+    void DrawPoints(TGPGraphics* Graphics, float Scale, bool Selected) const override;
+    int32_t HitCtrlPtIndex(float X, float Y) const override;
+    void MoveAndSize(double OffsetX, double OffsetY, double MoveX, double MoveY, double ScaleX,
+                     double ScaleY) override;
+    void MoveCtrlPointTo(int32_t CtrlPtIdx, const TGPPointF& NewPos) override;
+    void SpiegelnHorz(const TGPRectF& Bounds) override;
+    void SpiegelnVert(const TGPRectF& Bounds) override;
+    void Read(TReader& Reader) override;
+    void Write(TWriter& Writer) const override;
+    void Copy(const TGPPolyBezier3Part& Source);
+
+protected:
+    void AddMapped(TGPGraphicsPath* Path,
+                   const std::function<TGPPointF(const TGPPointF&)>& Map) const override;
+
+private:
+    TGPPointF FSP;
+};
+
+class TGPPolyBezier4Part : public TGPPolyBasisPart
+{
+public:
+    TGPPolyBezier4Part(const TGPPointF& P1, const TGPPointF& S1, const TGPPointF& S2, const TGPPointF& P2,
+                       TGPExtPolygon* Parent);
+    explicit TGPPolyBezier4Part(const TGPPolyBasisPart& From);
+    TGPPolyBezier4Part(TReader& Reader, TGPExtPolygon* Parent);
+    TGPPolyBezier4Part(const TGPPolyBezier4Part& Source, TGPExtPolygon* Parent);
+
+    const TGPPointF& SP1() const { return FSP1; }
+    void SetSP1(const TGPPointF& Value);
+    const TGPPointF& SP2() const { return FSP2; }
+    void SetSP2(const TGPPointF& Value);
+
+    std::unique_ptr<TGPPolyBasisPart> Clone(TGPExtPolygon* Parent) const override;
+    void Normalize(double Left, double Top, double Width, double Height) override;
+    void RotateAround(double Cx, double Cy, double SinA, double CosA) override;
+    void AddPath(TGPGraphicsPath* Path, double Width, double Height) const override;
+    void AddPath(TGPGraphicsPath* Path, const TGPRectF& OutRect) const override;
+    void DrawMoveCtrlPoint(TGPGraphics* Graphics, int32_t CtrlPtIdx, const TGPPointF& NewPos,
+                           float Scale) const override;
+    void DrawMoveSPoint(TGPGraphics* Graphics, const TGPPointF& NewPos) const override;
+    void DrawMoveEPoint(TGPGraphics* Graphics, const TGPPointF& NewPos) const override;
+    void DrawPoints(TGPGraphics* Graphics, float Scale, bool Selected) const override;
+    int32_t HitCtrlPtIndex(float X, float Y) const override;
+    void MoveAndSize(double OffsetX, double OffsetY, double MoveX, double MoveY, double ScaleX,
+                     double ScaleY) override;
+    // Index 1 sets SP1, 2 sets SP2, any other changes nothing.
+    void MoveCtrlPointTo(int32_t CtrlPtIdx, const TGPPointF& NewPos) override;
+    void SpiegelnHorz(const TGPRectF& Bounds) override;
+    void SpiegelnVert(const TGPRectF& Bounds) override;
+    void Read(TReader& Reader) override;
+    void Write(TWriter& Writer) const override;
+    void Copy(const TGPPolyBezier4Part& Source);
+
+protected:
+    void AddMapped(TGPGraphicsPath* Path,
+                   const std::function<TGPPointF(const TGPPointF&)>& Map) const override;
+
+private:
+    TGPPointF FSP1;
+    TGPPointF FSP2;
+};
+
+// A cardinal spline of tension 0.5 through at least two points, the first Ps and the last Pe.
+class TGPPolyCurvePart : public TGPPolyBasisPart
+{
+public:
+    TGPPolyCurvePart(const TGPPointF& P1, const TGPPointF& P2, TGPExtPolygon* Parent);
+    TGPPolyCurvePart(const TPointFDynArray& Points, TGPExtPolygon* Parent);
+    // Through the points of a copy of FromPath flattened with flatness 2.
+    TGPPolyCurvePart(const TGPGraphicsPath* FromPath, TGPExtPolygon* Parent);
+    explicit TGPPolyCurvePart(const TGPPolyBasisPart& From);
+    TGPPolyCurvePart(TReader& Reader, TGPExtPolygon* Parent);
+    TGPPolyCurvePart(const TGPPolyCurvePart& Source, TGPExtPolygon* Parent);
+
+    const TPointFDynArray& CtrlPoints() const { return FPoints; }
+    // Inner points only; Ps and Pe stay.
+    void AddPoint(float X, float Y, int32_t Index);
+    void DelPoint(int32_t Index);
+
+    std::unique_ptr<TGPPolyBasisPart> Clone(TGPExtPolygon* Parent) const override;
+    void Normalize(double Left, double Top, double Width, double Height) override;
+    void RotateAround(double Cx, double Cy, double SinA, double CosA) override;
+    void AddPath(TGPGraphicsPath* Path, double Width, double Height) const override;
+    void AddPath(TGPGraphicsPath* Path, const TGPRectF& OutRect) const override;
+    void DrawMoveCtrlPoint(TGPGraphics* Graphics, int32_t CtrlPtIdx, const TGPPointF& NewPos,
+                           float Scale) const override;
+    void DrawMoveSPoint(TGPGraphics* Graphics, const TGPPointF& NewPos) const override;
+    void DrawMoveEPoint(TGPGraphics* Graphics, const TGPPointF& NewPos) const override;
+    void DrawPoints(TGPGraphics* Graphics, float Scale, bool Selected) const override;
+    int32_t HitCtrlPtIndex(float X, float Y) const override;
+    int32_t HitCurvePartIndex(float X, float Y) const override;
+    void MoveAndSize(double OffsetX, double OffsetY, double MoveX, double MoveY, double ScaleX,
+                     double ScaleY) override;
+    void MoveCtrlPointTo(int32_t CtrlPtIdx, const TGPPointF& NewPos) override;
+    void MoveSPointTo(const TGPPointF& NewPos) override;
+    void MoveEPointTo(const TGPPointF& NewPos) override;
+    void SpiegelnHorz(const TGPRectF& Bounds) override;
+    void SpiegelnVert(const TGPRectF& Bounds) override;
+    void Read(TReader& Reader) override;
+    void Write(TWriter& Writer) const override;
+    void Copy(const TGPPolyCurvePart& Source);
+
+protected:
+    void AddMapped(TGPGraphicsPath* Path,
+                   const std::function<TGPPointF(const TGPPointF&)>& Map) const override;
+
+private:
+    void SetFromFlattened(const TGPGraphicsPath* Source);
+
+    TPointFDynArray FPoints;
+};
+
+// ---------------------------------------------------------------- outline
+
+// One closed outline of parts in the unit square.
+class TGPExtPolygon
+{
+public:
+    // Stand-alone, built by form number, without a shape and without a path.
+    explicit TGPExtPolygon(TGPExtShapeForm ClipForm);
+    explicit TGPExtPolygon(TGPExtPolygons* Parent);
+    TGPExtPolygon(TGPExtPolygons* Parent, float Value1, float Value2, float Value3, float Value4);
+    // Four lines around RelRect.
+    TGPExtPolygon(TGPExtPolygons* Parent, const TGPRectF& RelRect);
+    // Adjust values already as fractions.
+    TGPExtPolygon(TGPExtPolygons* Parent, TGPExtShapeForm ClipForm, float Value1, float Value2, float Value3,
+                  float Value4);
+    TGPExtPolygon(TGPExtPolygons* Parent, TReader& Reader);
+    TGPExtPolygon(TGPExtPolygons* Parent, const TGPExtPolygon& Source);
+    TGPExtPolygon(const TGPExtPolygon& Source, TGPExtPolygons* Parent);
+    ~TGPExtPolygon();
+    TGPExtPolygon& operator=(const TGPExtPolygon&) = delete;
+
+    // Appended without rebuilding; CloseFigure rebuilds.
+    void AddLine(const TGPPointF& Ps, const TGPPointF& Pe);
+    void AddLines(const TGPPointF* Points, int32_t PointCount, bool Close);
+    // 1 + 3n points: start, then control, control, end per cubic part.
+    void AddBeziers(const TGPPointF* Points, int32_t PointCount);
+    void CloseFigure();
+
+    // One closed figure of the parts mapped onto OutRect.
+    void AddPath(TGPGraphicsPath* Path, const TGPRectF& OutRect) const;
+    // The parts scaled to OutWidth x OutHeight as a separate figure of FillPath.
+    void DrawToBitmap(TGPGraphicsPath* FillPath, float OutWidth, float OutHeight) const;
+    std::unique_ptr<TGPGraphicsPath> CreateFillPath(float Width, float Height) const;
+    // Rebuilt, in part coordinates; the outline keeps it.
+    TGPGraphicsPath* GetPath();
+    // The contour Space / 2 inside or outside the outline on OutRect, appended as a figure.
+    void GetInnerPath(TGPGraphicsPath* InnerPath, const TGPRectF& OutRect, float Space) const;
+    void GetOuterPath(TGPGraphicsPath* OuterPath, const TGPRectF& OutRect, float Space) const;
+    // The border parts joined and mapped onto OutRect; indices outside the parts are skipped.
+    std::unique_ptr<TGPGraphicsPath> GetTLPath(const TGPRectF& OutRect) const;
+    std::unique_ptr<TGPGraphicsPath> GetRLPath(const TGPRectF& OutRect) const;
+    std::unique_ptr<TGPGraphicsPath> GetBLPath(const TGPRectF& OutRect) const;
+    std::unique_ptr<TGPGraphicsPath> GetLLPath(const TGPRectF& OutRect) const;
+    // Maps the unit square onto TargetRect.
+    static void MovePathTo(TGPGraphicsPath* Path, const TGPRectF& TargetRect);
+    TGPRectF GetInnerRect(const TGPRectF& OutRect) const;
+    void Draw(TGPGraphics* Graphics, const TGPPen* Pen) const;
+    void SetClip(TGPGraphics* Graphics) const;
+
+    // Percentages; each runs ApplyAlterValues.
+    void SetAlterValues(float Value);
+    void SetAlterValues(float Value1, float Value2, float Value3, float Value4);
+    void SetValue1(float Value);
+    void SetValue2(float Value);
+    void SetValue3(float Value);
+    void SetValue4(float Value);
+    // The owning shape's form dents or bulges sides or points.
+    bool HatDellung() const;
+
+    void Rotate(double Angle);
+    void Rotate(double Angle, const TGPRectF& Bounds);
+    void Rotate(double Angle, double Cx, double Cy);
+    void SpiegelnHorz();
+    void SpiegelnVert();
+    void SpiegelnHorz(const TGPRectF& Bounds);
+    void SpiegelnVert(const TGPRectF& Bounds);
+
+    // Neither the form number nor the owner.
+    void Copy(const TGPExtPolygon& Source);
+    void Read(TReader& Reader);
+    void Write(TWriter& Writer) const;
+
+    // Builder interface of the form generators.
+    void CreateShapeForm(int32_t ClipForm);
+    void UpdatePath(float Scale);
+    // With the owner's zoom, 0 without an owner.
+    void UpdatePath();
+    void CalcAnchors(float Scale);
+    void AddRegularPolygon(int32_t Count, double Angle);
+    void AddStar(int32_t Count, double Angle);
+    void AddGear(int32_t Count, double Angle);
+    void AddSawBlade(int32_t Count, double Angle);
+    void SetTLParts(const TIntegerDynArray& Parts);
+    void SetRLParts(const TIntegerDynArray& Parts);
+    void SetBLParts(const TIntegerDynArray& Parts);
+    void SetLLParts(const TIntegerDynArray& Parts);
+    void CalcInnerRect();
+    void SetInnerRectPoints(const TGPPointF& TL, const TGPPointF& BR);
+    void SetInnerRectMidPoints(int32_t I, int32_t J);
+    void ApplyAlterValues();
+    void BuildRectangle();
+    // Maps every part from the rectangle into the unit square and rebuilds.
+    void NormalizeParts(double Left, double Top, double Width, double Height);
+    // Appends a part; the outline owns it.
+    void AppendPart(std::unique_ptr<TGPPolyBasisPart> Part);
+
+    TGPExtPolygons* Parent() const { return FParent; }
+    TGPExtShapeForm ClipForm() const { return FClipForm; }
+    int32_t PartCount() const;
+    TGPPolyBasisPart* Parts(int32_t Index) const;
+    TObjPool<TGPPolyBasisPart>& PartList() const { return *FParts; }
+    TGPGraphicsPath* Path() const { return FPath.get(); }
+    const TGPRectF& Bounds() const { return FBounds; }
+    const TGPRectF& InnerRect() const { return FInnerRect; }
+    void SetInnerRect(const TGPRectF& Value) { FInnerRect = Value; }
+    const std::array<TGPRectF, 9>& Anchors() const { return FAnchors; }
+    float Value1() const { return FValue1; }
+    float Value2() const { return FValue2; }
+    float Value3() const { return FValue3; }
+    float Value4() const { return FValue4; }
+    float Dellung() const { return FDellung; }
+    void SetDellung(float Value) { FDellung = Value; }
+    TGPExtSelMode SelMode() const { return FSelMode; }
+    void SetSelMode(TGPExtSelMode Value) { FSelMode = Value; }
+    TGPExtDeformKind DeformKind() const { return FDeformKind; }
+    void SetDeformKind(TGPExtDeformKind Value) { FDeformKind = Value; }
+    const TIntegerDynArray& TLParts() const { return FTLParts; }
+    const TIntegerDynArray& RLParts() const { return FRLParts; }
+    const TIntegerDynArray& BLParts() const { return FBLParts; }
+    const TIntegerDynArray& LLParts() const { return FLLParts; }
+
+private:
+    void InitEmpty(TGPExtPolygons* Parent);
+    float OwnerScale() const;
+    std::unique_ptr<TGPGraphicsPath> BorderPath(const TIntegerDynArray& List) const;
+    void AddRing(int32_t Count, double Angle, double InnerStart);
+    void SetStarInnerRect(double Radius);
+
+    TGPExtPolygons* FParent = nullptr;
+    TGPExtShapeForm FClipForm = esfUserForm;
+    std::unique_ptr<TObjPool<TGPPolyBasisPart>> FParts;
+    std::unique_ptr<TGPGraphicsPath> FPath;
+    TGPRectF FBounds;
+    TGPRectF FInnerRect;
+    std::array<TGPRectF, 9> FAnchors{};
+    float FValue1 = 0;
+    float FValue2 = 0;
+    float FValue3 = 0;
+    float FValue4 = 0;
+    float FDellung = 0;
+    TGPExtSelMode FSelMode = esmSelNone;
+    float FClickX = 0;
+    float FClickY = 0;
+    float FCorrX = 0;
+    float FCorrY = 0;
+    std::unique_ptr<TPathData> FPathData;
+    bool FRotated = false;
+    float FRotStart = 0;
+    float FRotAngle = 0;
+    TGPExtDeformKind FDeformKind = edkNone;
+    TIntegerDynArray FTLParts;
+    TIntegerDynArray FRLParts;
+    TIntegerDynArray FBLParts;
+    TIntegerDynArray FLLParts;
+};
+
+// ---------------------------------------------------------------- adjust values
+
+// The user's adjust values in percent; changes that apply reach the outline at once.
+class TGPExtPolygonInfos
+{
+public:
+    TGPExtPolygonInfos() = default;
+    TGPExtPolygonInfos(const TGPExtPolygonInfos&) = delete;
+    TGPExtPolygonInfos& operator=(const TGPExtPolygonInfos&) = delete;
+
+    TGPExtPolygon* Parent() const { return FParent; }
+    void SetParent(TGPExtPolygon* Value) { FParent = Value; }
+    float AltValue() const { return FAltValue; }
+    void SetAltValue(float Value);
+    float AltValue1() const { return FAltValue1; }
+    void SetAltValue1(float Value);
+    float AltValue2() const { return FAltValue2; }
+    void SetAltValue2(float Value);
+    float AltValue3() const { return FAltValue3; }
+    void SetAltValue3(float Value);
+    float AltValue4() const { return FAltValue4; }
+    void SetAltValue4(float Value);
+    bool Symetrisch() const { return FSymetrisch; }
+    void SetSymetrisch(bool Value);
+
+    // Passes the values that apply to the outline.
+    void UpdatePolygon();
+    // The values and the flag; the parent stays and hears nothing.
+    void Assign(const TGPExtPolygonInfos& Source);
+    void Read(TReader& Reader);
+    void Write(TWriter& Writer) const;
+
+private:
+    TGPExtPolygon* FParent = nullptr;
+    float FAltValue = 20;
+    float FAltValue1 = 20;
+    float FAltValue2 = 20;
+    float FAltValue3 = 20;
+    float FAltValue4 = 20;
+    bool FSymetrisch = true;
+};
+
+// ---------------------------------------------------------------- shape
+
+using TClipFormChanged = std::function<void(TGPExtPolygons* Sender, TGPExtShapeForm ClipForm)>;
+
+// One or more outlines mapped together onto any rectangle, with form number,
+// adjust values and text rectangle.
+class TGPExtPolygons
+{
+public:
+    TGPExtPolygons();
+    // Add(ClipForm); the text rectangle is the first outline's inner rectangle.
+    explicit TGPExtPolygons(TGPExtShapeForm ClipForm);
+    // Read at the reader's file version; with outlines, the text rectangle is the
+    // first outline's inner rectangle, without, the stored one stays.
+    explicit TGPExtPolygons(TReader& Reader);
+    explicit TGPExtPolygons(const TGPExtPolygons& Source);
+    virtual ~TGPExtPolygons();
+    TGPExtPolygons& operator=(const TGPExtPolygons&) = delete;
+
+    void Add(TGPExtShapeForm ClipForm);
+    void SetClipForm(TGPExtShapeForm Value);
+    // Outlines freed, nothing current; form number and text rectangle stay.
+    void Clear();
+    void Copy(const TGPExtPolygons& Source);
+    // Every closed figure of SourcePath becomes an outline; SourcePath is fitted into the unit square.
+    void AddFromPath(TGPGraphicsPath* SourcePath);
+    // All outlines stretched together so that their part ends fill the unit square.
+    void BlowUp();
+
+    void GetPath(TGPGraphicsPath* Path, const TGPRectF& TargetRect) const;
+    void AddToPath(TGPGraphicsPath* Path, const TGPRectF& TargetRect) const;
+    void GetInnerPath(const TGPGraphicsPath* Path, TGPGraphicsPath* InnerPath, const TGPRectF& OutRect,
+                      float Space) const;
+    void GetOuterPath(const TGPGraphicsPath* Path, TGPGraphicsPath* OuterPath, const TGPRectF& OutRect,
+                      float Space) const;
+    void Draw(TGPGraphics* Graphics, const TGPPen* Pen) const;
+    void Draw(TGPGraphics* Graphics, const TGPPen* Pen, const TGPRectF& OutRect) const;
+    void Fill(TGPGraphics* Graphics, const TGPBrush* Brush, const TGPRectF& OutRect) const;
+    void Clipping(TGPGraphics* Graphics) const;
+
+    TGPExtAlterValues GetAlterValues() const;
+    bool CanDeform() const;
+
+    void Rotate(double Angle);
+    void SpiegelnHorz();
+    void SpiegelnVert();
+
+    void Read(TReader& Reader);
+    void Write(TWriter& Writer) const;
+
+    // esfUserForm, with one OnClipFormChanged, unless it is already.
+    void SetUserForm();
+    // The selection rule: Polygon (or none) becomes current and the adjust values' parent.
+    void SelectPolygon(TGPExtPolygon* Polygon);
+    // Builder interface of the composite generators: appends an outline the shape then owns.
+    void AppendPolygon(std::unique_ptr<TGPExtPolygon> Polygon);
+    void SetCurrent(TGPExtPolygon* Polygon);
+    void SetTextAllowed(bool Value) { FTextAllowed = Value; }
+
+    TGPExtShapeForm ClipForm() const { return FClipForm; }
+    TGPExtPolygonInfos* PolygonInfos() const { return FPolygonInfos.get(); }
+    int32_t Count() const;
+    TGPExtPolygon* Polygons(int32_t Index) const;
+    TGPExtPolygon* Current() const { return FCurrent; }
+    bool TextAllowed() const { return FTextAllowed; }
+    const TGPRectF& TextRect() const { return FTextRect; }
+    void SetTextRect(const TGPRectF& Value) { FTextRect = Value; }
+    bool StandardTR() const { return FStandardTR; }
+    void SetStandardTR(bool Value) { FStandardTR = Value; }
+    TGPExtSelMode SelMode() const { return FSelMode; }
+    float Scale() const { return FScale; }
+    bool ClipBkGrd() const { return FClipBkGrd; }
+    void SetClipBkGrd(bool Value) { FClipBkGrd = Value; }
+    bool NewObject() const { return FNewObject; }
+    void SetNewObject(bool Value) { FNewObject = Value; }
+    const TClipFormChanged& OnClipFormChanged() const { return FOnClipFormChanged; }
+    void SetOnClipFormChanged(TClipFormChanged Value) { FOnClipFormChanged = std::move(Value); }
+
+private:
+    void DropCurrent();
+
+    TGPExtShapeForm FClipForm = esfUserForm;
+    std::unique_ptr<TGPExtPolygonInfos> FPolygonInfos;
+    std::unique_ptr<TObjPool<TGPExtPolygon>> FPolygons;
+    bool FTextAllowed = false;
+    TGPRectF FTextRect;
+    bool FStandardTR = true;
+    std::array<TGPRectF, 9> FAnchors{};
+    TGPExtSelMode FSelMode = esmSelNone;
+    TGPExtPolygon* FCurrent = nullptr;
+    int32_t FPartIdx = -1;
+    int32_t FPtIdx = -1;
+    int32_t FCtrlPtIdx = -1;
+    bool FClipBkGrd = false;
+    float FScale = 1.0f;
+    bool FRotated = false;
+    float FRotAngle = 0;
+    float FClickX = 0;
+    float FClickY = 0;
+    int8_t FHitAnchor = -1;
+    int32_t FMouseX = 0;
+    int32_t FMouseY = 0;
+    bool FNewObject = false;
+    int32_t FNewX = -1;
+    int32_t FNewY = -1;
+    TClipFormChanged FOnClipFormChanged;
+};
