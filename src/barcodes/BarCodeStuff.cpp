@@ -146,7 +146,8 @@ TDotRun SnapToDots(const TMyGraphics& Graphics, bool AlongX, double Start, doubl
     if (!(dots >= 1) || !std::isfinite(dots))
         return run;
     run.Module = std::floor(dots + 1e-6) / std::abs(scale);
-    run.Gap = std::floor(Gap * std::abs(scale) + 0.5) / std::abs(scale);
+    // the gap keeps its count of modules
+    run.Gap = std::floor(Gap / Module + 0.5) * run.Module;
     double start = Start + (Module * Modules + Gap - run.Module * Modules - run.Gap) / 2;
     const QPointF p = AlongX ? t.map(QPointF(start, Across)) : t.map(QPointF(Across, start));
     const double d = deviceX ? p.x() : p.y();

@@ -147,7 +147,7 @@ TBarcode& GlobalBarcode();
 
 // A run of Modules modules of width Module from Start along one world axis (Across is the other
 // coordinate), with an optional gap in world units. When the device maps that axis onto one of its
-// own and a module covers at least one dot, the module becomes whole dots, the gap whole dots, and
+// own and a module covers at least one dot, the module becomes whole dots, the gap whole modules, and
 // the run starts on a dot boundary, centred in its former room.
 struct TDotRun
 {

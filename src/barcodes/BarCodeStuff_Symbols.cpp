@@ -611,7 +611,15 @@ struct TEANPainter
         TGPStringFormat format(StringFormatFlagsNoWrap | StringFormatFlagsNoClip);
         format.SetAlignment(Align);
         format.SetLineAlignment(StringAlignmentNear);
-        G.DrawString(S, -1, Font, R, &format, Bars);
+        // room beyond the box on the side away from the anchor, so a digit wider than its box
+        // overflows instead of being cut
+        TGPRectF r = R;
+        r.Width += 1000;
+        if (Align == StringAlignmentCenter)
+            r.X -= 500;
+        else if (Align == StringAlignmentFar)
+            r.X -= 1000;
+        G.DrawString(S, -1, Font, r, &format, Bars);
     }
 
     // ">" with its right edge at Right.

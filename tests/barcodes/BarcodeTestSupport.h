@@ -20,12 +20,12 @@ namespace BarcodeTest {
 
 // A white bitmap of Width x Height tenths of a millimetre at Dpi, with a graphics in tenths of a
 // millimetre, as fields paint.
-struct TCanvas
+struct TBitmapCanvas
 {
     std::unique_ptr<TGPBitmap> Bitmap;
     std::unique_ptr<TMyGraphics> Graphics;
 
-    TCanvas(float Width, float Height, float Dpi)
+    TBitmapCanvas(float Width, float Height, float Dpi)
     {
         Bitmap = std::make_unique<TGPBitmap>(int(std::ceil(Width * Dpi / 254)), int(std::ceil(Height * Dpi / 254)),
                                              PixelFormat32bppARGB);
