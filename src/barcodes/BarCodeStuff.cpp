@@ -404,6 +404,7 @@ bool TBarcode::DrawBarcode1D(TBarcode1DType Barcode1D, const QString& Data, QIOD
     FZintSymbol->option_2 = 0;
     FZintSymbol->option_3 = 0;
     FZintSymbol->primary[0] = 0;
+    FZintSymbol->height = 0;
     FZintSymbol->symbology = Barcode1DSymbology[Barcode1D < Barcode1DCount ? Barcode1D : 0];
     FZintSymbol->input_mode = UNICODE_MODE;
     SetupTarget();

@@ -49,7 +49,7 @@ struct TDecoded
     std::string Format;
 };
 
-inline TDecoded Decode(const QImage& Image, bool AddOn = false)
+inline TDecoded Decode(const QImage& Image, bool AddOn = false, bool Pure = false)
 {
     const QImage gray = Image.convertToFormat(QImage::Format_Grayscale8);
     ZXing::DecodeHints hints;
@@ -57,6 +57,7 @@ inline TDecoded Decode(const QImage& Image, bool AddOn = false)
     hints.setTryRotate(true);
     if (AddOn)
         hints.setEanAddOnSymbol(ZXing::EanAddOnSymbol::Read);
+    hints.setIsPure(Pure);
     const ZXing::ImageView view(gray.constBits(), gray.width(), gray.height(), ZXing::ImageFormat::Lum,
                                 int(gray.bytesPerLine()));
     const ZXing::Result r = ZXing::ReadBarcode(view, hints);
