@@ -49,7 +49,7 @@ std::optional<TPrinterSettings> TPdfFilePrinter::DefaultSettings() const
 {
     TPrinterSettings s;
     s.dmFields = dmfOrientation | dmfPaperSize | dmfPaperLength | dmfPaperWidth | dmfCopies | dmfColor;
-    s.dmPrintQuality = Dpi;
+    s.dmPrintQuality = int16_t(FDpi);
     return Validate(s);
 }
 

@@ -25,6 +25,8 @@ public:
     // the page is turned by 270°.
     void SetStrips(const QMargins& strips) { FStrips = strips; }
     const QString& FileName() const { return FFileName; }
+    // The resolution of the default settings, 72 to 2400 dpi.
+    void SetResolution(int32_t dpi) { FDpi = dpi >= 72 && dpi <= 2400 ? dpi : Dpi; }
     // The file of the next document.
     void SetFileName(const QString& fileName) { FFileName = fileName; }
 
@@ -50,6 +52,7 @@ private:
     QString FFileName;
     QString FName;
     QMargins FStrips;
+    int32_t FDpi = Dpi;
     std::unique_ptr<QPdfWriter> FWriter;
     bool FAborted = false;
 };

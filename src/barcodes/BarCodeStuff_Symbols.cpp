@@ -1,0 +1,1002 @@
+// The program's own one-dimensional symbols: encoders and drawing.
+#include "barcodes/BarCodeStuff.h"
+
+#include "foundation/Basics.h"
+#include "foundation/ProgGlobals.h"
+#include "graphics/GdiPStuff_Engine.h"
+#include "graphics/GdiPStuff_FontInfo.h"
+#include "platform/gdiplus/GdiPlusPath.h"
+#include "platform/gdiplus/GdiPlusPen.h"
+#include "platform/gdiplus/GdiPlusText.h"
+#include "text/GPEnvelopeText.h"
+
+#include <algorithm>
+#include <cstring>
+#include <cmath>
+#include <memory>
+
+namespace BarCodeSymbolsLocal {
+namespace {
+
+// ---------------------------------------------------------------- tables
+
+// Set A widths, space first; set C has the same widths bar first, set B the reverse of C.
+const char* const EANSetL[10] = {"3211", "2221", "2122", "1411", "1132", "1231", "1114", "1312", "1213", "3112"};
+const char* const EAN13Parity[10] = {"AAAAAA", "AABABB", "AABBAB", "AABBBA", "ABAABB",
+                                     "ABBAAB", "ABBBAA", "ABABAB", "ABABBA", "ABBABA"};
+const char* const UPCEParity[10] = {"BBBAAA", "BBABAA", "BBAABA", "BBAAAB", "BABBAA",
+                                    "BAABBA", "BAAABB", "BABABA", "BABAAB", "BAABAB"};
+const char* const AddOn5Parity[10] = {"BBAAA", "BABAA", "BAABA", "BAAAB", "ABBAA",
+                                      "AABBA", "AAABB", "ABABA", "ABAAB", "AABAB"};
+const char* const AddOn2Parity[4] = {"AA", "AB", "BA", "BB"};
+
+// Narrow (N) and wide (W) bars of 2 of 5.
+const char* const TwoOfFivePatterns[10] = {"NNWWN", "WNNNW", "NWNNW", "WWNNN", "NNWNW",
+                                           "WNWNN", "NWWNN", "NNNWW", "WNNWN", "NWNWN"};
+
+const char Code39Chars[] = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ-. $/+%";
+// Nine elements, bar first, 1 wide.
+const char* const Code39Patterns[44] = {
+    "000110100", "100100001", "001100001", "101100000", "000110001", "100110000", "001110000", "000100101",
+    "100100100", "001100100", "100001001", "001001001", "101001000", "000011001", "100011000", "001011000",
+    "000001101", "100001100", "001001100", "000011100", "100000011", "001000011", "101000010", "000010011",
+    "100010010", "001010010", "000000111", "100000110", "001000110", "000010110", "110000001", "011000001",
+    "111000000", "010010001", "110010000", "011010000", "010000101", "110000100", "011000100", "010101000",
+    "010100010", "010001010", "000101010", "010010100"};
+
+const char* const Code128Patterns[107] = {
+    "212222", "222122", "222221", "121223", "121322", "131222", "122213", "122312", "132212", "221213",
+    "221312", "231212", "112232", "122132", "122231", "113222", "123122", "123221", "223211", "221132",
+    "221231", "213212", "223112", "312131", "311222", "321122", "321221", "312212", "322112", "322211",
+    "212123", "212321", "232121", "111323", "131123", "131321", "112313", "132113", "132311", "211313",
+    "231113", "231311", "112133", "112331", "132131", "113123", "113321", "133121", "313121", "211331",
+    "231131", "213113", "213311", "213131", "311123", "311321", "331121", "312113", "312311", "332111",
+    "314111", "221411", "431111", "111224", "111422", "121124", "121421", "141122", "141221", "112214",
+    "112412", "122114", "122411", "142112", "142211", "241211", "221114", "413111", "241112", "134111",
+    "111242", "121142", "121241", "114212", "124112", "124211", "411212", "421112", "421211", "212141",
+    "214121", "412121", "111143", "111341", "131141", "114113", "114311", "411113", "411311", "113141",
+    "114131", "311141", "411131", "211412", "211214", "211232", "233111"};
+
+constexpr int32_t C128CodeC = 99, C128CodeB = 100, C128FNC1 = 102, C128StartB = 104, C128StartC = 105,
+                  C128Stop = 106;
+
+// An EAN/UPC element: its width in modules (negative a space) and whether it is a long guard bar.
+struct TEANElement
+{
+    int8_t Width;
+    bool Guard;
+};
+using TEANElements = std::vector<TEANElement>;
+
+void AddGuard(TEANElements& E, const char* Bits)
+{
+    for (const char* b = Bits; *b; ++b)
+        E.push_back({int8_t(*b == '1' ? 1 : -1), true});
+}
+
+void AddDigit(TEANElements& E, int32_t Digit, char Set)
+{
+    const char* w = EANSetL[Digit];
+    for (int i = 0; i < 4; ++i) {
+        const int8_t width = int8_t(Set == 'B' ? w[3 - i] - '0' : w[i] - '0');
+        const bool bar = Set == 'A' || Set == 'B' ? (i % 2 == 1) : (i % 2 == 0);
+        E.push_back({int8_t(bar ? width : -width), false});
+    }
+}
+
+TModulePattern Widths(const TEANElements& E)
+{
+    TModulePattern p;
+    p.reserve(E.size());
+    for (const TEANElement& e : E)
+        p.push_back(e.Width);
+    return p;
+}
+
+TEANElements EAN13Elements(const std::vector<int32_t>& D)
+{
+    TEANElements e;
+    AddGuard(e, "101");
+    for (int i = 0; i < 6; ++i)
+        AddDigit(e, D[size_t(i + 1)], EAN13Parity[D[0]][i]);
+    AddGuard(e, "01010");
+    for (int i = 7; i < 13; ++i)
+        AddDigit(e, D[size_t(i)], 'C');
+    AddGuard(e, "101");
+    return e;
+}
+
+TEANElements EAN8Elements(const std::vector<int32_t>& D)
+{
+    TEANElements e;
+    AddGuard(e, "101");
+    for (int i = 0; i < 4; ++i)
+        AddDigit(e, D[size_t(i)], 'A');
+    AddGuard(e, "01010");
+    for (int i = 4; i < 8; ++i)
+        AddDigit(e, D[size_t(i)], 'C');
+    AddGuard(e, "101");
+    return e;
+}
+
+TEANElements UPCAElements(const std::vector<int32_t>& D)
+{
+    TEANElements e;
+    AddGuard(e, "101");
+    for (int i = 0; i < 6; ++i)
+        AddDigit(e, D[size_t(i)], 'A');
+    AddGuard(e, "01010");
+    for (int i = 6; i < 12; ++i)
+        AddDigit(e, D[size_t(i)], 'C');
+    AddGuard(e, "101");
+    return e;
+}
+
+TEANElements UPCEElements(const std::vector<int32_t>& Six, int32_t Check)
+{
+    TEANElements e;
+    AddGuard(e, "101");
+    for (int i = 0; i < 6; ++i)
+        AddDigit(e, Six[size_t(i)], UPCEParity[Check][i]);
+    AddGuard(e, "010101");
+    return e;
+}
+
+TEANElements AddOnElements(const std::vector<int32_t>& D)
+{
+    TEANElements e;
+    e.push_back({1, false});
+    e.push_back({-1, false});
+    e.push_back({2, false});
+    const char* sets;
+    if (D.size() == 2)
+        sets = AddOn2Parity[(10 * D[0] + D[1]) % 4];
+    else
+        sets = AddOn5Parity[(3 * (D[0] + D[2] + D[4]) + 9 * (D[1] + D[3])) % 10];
+    for (size_t i = 0; i < D.size(); ++i) {
+        if (i > 0) {
+            e.push_back({-1, false});
+            e.push_back({1, false});
+        }
+        AddDigit(e, D[i], sets[i]);
+    }
+    return e;
+}
+
+int32_t Modules(const TModulePattern& P)
+{
+    int32_t n = 0;
+    for (const int8_t w : P)
+        n += std::abs(w);
+    return n;
+}
+
+} // namespace
+} // namespace BarCodeSymbolsLocal
+using namespace BarCodeSymbolsLocal;
+
+// ---------------------------------------------------------------- digits and checks
+
+bool ParseDigits(const QString& Text, std::vector<int32_t>& Digits, int32_t N, TCheckRoutine CheckDigit)
+{
+    if (Text.size() != N || N <= 0)
+        return false;
+    Digits.assign(size_t(N), 0);
+    for (int32_t i = 0; i < N; ++i) {
+        const QChar c = Text[i];
+        if (c.unicode() >= '0' && c.unicode() <= '9')
+            Digits[size_t(i)] = c.unicode() - '0';
+        else if (!(CheckDigit && i == N - 1 && c == u'?'))
+            return false;
+    }
+    if (!CheckDigit)
+        return true;
+    const int32_t check = CheckDigit(Digits);
+    if (check < 0)
+        return false;
+    if (Text[N - 1] == u'?') {
+        Digits[size_t(N - 1)] = check;
+        return true;
+    }
+    return Digits[size_t(N - 1)] == check;
+}
+
+int32_t EANCheckDigit(const std::vector<int32_t>& Digits)
+{
+    const size_t n = Digits.size();
+    if (n != 8 && n != 12 && n != 13 && n != 14)
+        return -1;
+    int32_t sum = 0;
+    for (size_t i = 0; i + 1 < n; ++i)
+        sum += Digits[n - 2 - i] * (i % 2 == 0 ? 3 : 1);
+    return (10 - sum % 10) % 10;
+}
+
+float EANNormHeight(TBarcode1DType Kind, TEANAddOn AddOn, float W)
+{
+    float f;
+    switch (Kind) {
+    case btEAN8:
+        f = 0.7972f;
+        break;
+    case btUPC_E:
+        f = AddOn == eaTwo ? 0.62145839f : AddOn == eaFive ? 0.4804079f : 0.8533f;
+        break;
+    case btISBN:
+        f = 0.6948f;
+        break;
+    default:
+        f = AddOn == eaTwo ? 0.56890224f : AddOn == eaFive ? 0.47579904f : 0.6948f;
+    }
+    return W * f;
+}
+
+TModulePattern EAN13Pattern(const std::vector<int32_t>& Digits)
+{
+    return Widths(EAN13Elements(Digits));
+}
+
+TModulePattern EAN8Pattern(const std::vector<int32_t>& Digits)
+{
+    return Widths(EAN8Elements(Digits));
+}
+
+TModulePattern UPCAPattern(const std::vector<int32_t>& Digits)
+{
+    return Widths(UPCAElements(Digits));
+}
+
+TModulePattern UPCEPattern(const std::vector<int32_t>& Six, int32_t Check)
+{
+    return Widths(UPCEElements(Six, Check));
+}
+
+TModulePattern AddOnPattern(const std::vector<int32_t>& Digits)
+{
+    return Widths(AddOnElements(Digits));
+}
+
+bool UPCESuppress(const std::vector<int32_t>& D, std::vector<int32_t>& Six)
+{
+    if (D.size() != 12 || D[0] != 0)
+        return false;
+    const auto M = [&](int i) { return D[size_t(i)]; };
+    const auto P = [&](int i) { return D[size_t(5 + i)]; };
+    if (M(5) != 0 && P(1) == 0 && P(2) == 0 && P(3) == 0 && P(4) == 0 && P(5) >= 5)
+        Six = {M(1), M(2), M(3), M(4), M(5), P(5)};
+    else if (M(4) != 0 && M(5) == 0 && P(1) == 0 && P(2) == 0 && P(3) == 0 && P(4) == 0)
+        Six = {M(1), M(2), M(3), M(4), P(5), 4};
+    else if (M(3) <= 2 && M(4) == 0 && M(5) == 0 && P(1) == 0 && P(2) == 0)
+        Six = {M(1), M(2), P(3), P(4), P(5), M(3)};
+    else if (M(3) >= 3 && M(4) == 0 && M(5) == 0 && P(1) == 0 && P(2) == 0 && P(3) == 0)
+        Six = {M(1), M(2), M(3), P(4), P(5), 3};
+    else
+        return false;
+    return true;
+}
+
+// ---------------------------------------------------------------- 2 of 5, Code 39, Code 128
+
+bool Parse2of5Digits(QString& Text, bool Interleaved, QChar& WrongChar)
+{
+    for (const QChar c : Text)
+        if (c.unicode() < '0' || c.unicode() > '9') {
+            WrongChar = c;
+            return false;
+        }
+    if (Interleaved && Text.size() % 2 == 1)
+        Text.prepend(u'0');
+    return true;
+}
+
+TModulePattern TwoOfFivePattern(const QString& Digits, bool Interleaved)
+{
+    TModulePattern p;
+    const auto wide = [](const QString& s, int i, int k) {
+        return TwoOfFivePatterns[s[i].unicode() - '0'][k] == 'W' ? int8_t(3) : int8_t(1);
+    };
+    if (!Interleaved) {
+        p = {3, -1, 3, -1, 1, -1};
+        for (int i = 0; i < Digits.size(); ++i)
+            for (int k = 0; k < 5; ++k) {
+                p.push_back(wide(Digits, i, k));
+                p.push_back(-1);
+            }
+        p.insert(p.end(), {3, -1, 1, -1, 3});
+        return p;
+    }
+    p = {1, -1, 1, -1};
+    for (int i = 0; i + 1 < Digits.size(); i += 2)
+        for (int k = 0; k < 5; ++k) {
+            p.push_back(wide(Digits, i, k));
+            p.push_back(int8_t(-wide(Digits, i + 1, k)));
+        }
+    p.insert(p.end(), {3, -1, 1});
+    return p;
+}
+
+bool EncodeCode39(const QString& Text, std::vector<int32_t>& Values, QChar& WrongChar)
+{
+    Values.clear();
+    for (const QChar c : Text) {
+        const char* pos = c.unicode() > 0 && c.unicode() < 128 ? std::strchr(Code39Chars, char(c.unicode())) : nullptr;
+        if (!pos) {
+            WrongChar = c;
+            return false;
+        }
+        Values.push_back(int32_t(pos - Code39Chars));
+    }
+    return true;
+}
+
+bool EncodeCode39Ext(const QString& Text, std::vector<int32_t>& Values, QChar& WrongChar)
+{
+    QString plain;
+    for (const QChar ch : Text) {
+        const char16_t c = ch.unicode();
+        if (c == ' ' || (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z'))
+            plain += ch;
+        else if (c >= 'a' && c <= 'z')
+            plain += QLatin1Char('+') + QChar(c - 32);
+        else if ((c >= '!' && c <= '/') || c == ':')
+            plain += QLatin1Char('/') + QChar(c + 32);
+        else if (c >= ';' && c <= '?')
+            plain += QLatin1Char('%') + QChar('F' + (c - ';'));
+        else if (c == '@')
+            plain += QStringLiteral("%V");
+        else if (c >= '[' && c <= '_')
+            plain += QLatin1Char('%') + QChar('K' + (c - '['));
+        else if (c == '`')
+            plain += QStringLiteral("%W");
+        else if (c >= '{' && c <= '~')
+            plain += QLatin1Char('%') + QChar('P' + (c - '{'));
+        else {
+            WrongChar = ch;
+            return false;
+        }
+    }
+    return EncodeCode39(plain, Values, WrongChar);
+}
+
+int32_t Code39CheckChar(const std::vector<int32_t>& Values)
+{
+    int32_t sum = 0;
+    for (const int32_t v : Values)
+        sum += v;
+    return sum % 43;
+}
+
+TModulePattern Code39Pattern(const std::vector<int32_t>& Values)
+{
+    TModulePattern p;
+    const auto add = [&](int32_t v) {
+        if (!p.empty())
+            p.push_back(-1);
+        for (int k = 0; k < 9; ++k) {
+            const int8_t w = Code39Patterns[v][k] == '1' ? 3 : 1;
+            p.push_back(k % 2 == 0 ? w : int8_t(-w));
+        }
+    };
+    add(43);
+    for (const int32_t v : Values)
+        add(v);
+    add(43);
+    return p;
+}
+
+bool EncodeCode128B(const QString& Text, std::vector<int32_t>& Values, QChar& WrongChar)
+{
+    Values = {C128StartB};
+    for (const QChar c : Text) {
+        if (c.unicode() < ' ' || c.unicode() > '~') {
+            WrongChar = c;
+            return false;
+        }
+        Values.push_back(c.unicode() - 32);
+    }
+    return true;
+}
+
+bool EncodeCode128C(const QString& Text, std::vector<int32_t>& Values, QChar& WrongChar)
+{
+    QString digits = Text;
+    for (const QChar c : digits)
+        if (c.unicode() < '0' || c.unicode() > '9') {
+            WrongChar = c;
+            return false;
+        }
+    if (digits.size() % 2 == 1)
+        digits.prepend(u'0');
+    Values = {C128StartC};
+    for (int i = 0; i + 1 < digits.size(); i += 2)
+        Values.push_back((digits[i].unicode() - '0') * 10 + digits[i + 1].unicode() - '0');
+    return true;
+}
+
+int32_t EncodeGS1128(const QString& Text, std::vector<int32_t>& Values, QChar& WrongChar)
+{
+    if (Text.size() > 46)
+        return 1;
+    const auto isDigit = [&](int i) { return i < Text.size() && Text[i].unicode() >= '0' && Text[i].unicode() <= '9'; };
+    const auto digit = [&](int i) { return Text[i].unicode() - '0'; };
+    int lead = 0;
+    while (isDigit(lead))
+        ++lead;
+    int i = 0;
+    if (Text.size() == 2 && lead == 2) {
+        Values = {C128StartC, C128FNC1, digit(0) * 10 + digit(1)};
+        return 0;
+    }
+    if (lead < 4) {
+        Values = {C128StartB, C128FNC1};
+    } else {
+        Values = {C128StartC, C128FNC1};
+        for (; i + 1 < lead; i += 2)
+            Values.push_back(digit(i) * 10 + digit(i + 1));
+        Values.push_back(C128CodeB);
+    }
+    while (i < Text.size()) {
+        const char16_t c = Text[i].unicode();
+        if (c <= ' ' || c > '~') {
+            WrongChar = Text[i];
+            return 2;
+        }
+        int run = 0;
+        while (isDigit(i + run))
+            ++run;
+        if (run >= 4) {
+            if (run % 2 == 1) {
+                Values.push_back(c - 32);
+                ++i;
+                --run;
+            }
+            Values.push_back(C128CodeC);
+            for (; run > 0; run -= 2, i += 2)
+                Values.push_back(digit(i) * 10 + digit(i + 1));
+            Values.push_back(C128CodeB);
+            continue;
+        }
+        Values.push_back(c - 32);
+        ++i;
+    }
+    return 0;
+}
+
+int32_t Code128Checksum(const std::vector<int32_t>& Values)
+{
+    if (Values.empty())
+        return 0;
+    int64_t sum = Values[0];
+    for (size_t i = 1; i < Values.size(); ++i)
+        sum += int64_t(i) * Values[i];
+    return int32_t(sum % 103);
+}
+
+TModulePattern Code128Pattern(const std::vector<int32_t>& Values)
+{
+    TModulePattern p;
+    const auto add = [&](int32_t v) {
+        for (int k = 0; k < 6; ++k) {
+            const int8_t w = int8_t(Code128Patterns[v][k] - '0');
+            p.push_back(k % 2 == 0 ? w : int8_t(-w));
+        }
+    };
+    for (const int32_t v : Values)
+        add(v);
+    add(Code128Checksum(Values));
+    add(C128Stop);
+    p.push_back(2);
+    return p;
+}
+
+// ---------------------------------------------------------------- message texts
+
+namespace BarCodeSymbolsLocal {
+namespace {
+
+QString MM(float Limit)
+{
+    return QString::number(double(Limit) / 10, 'f', 1).replace(u'.', FormatSettings.DecimalSeparator);
+}
+
+QString Quoted(const QString& Text)
+{
+    return QLatin1Char('"') + Text + QLatin1Char('"');
+}
+
+} // namespace
+} // namespace BarCodeSymbolsLocal
+using namespace BarCodeSymbolsLocal;
+
+QString TooSmallText(float Limit)
+{
+    return QStringLiteral("Feld zu klein\n\rMind. Breite: %1 mm").arg(MM(Limit));
+}
+
+QString TooLargeText(float Limit)
+{
+    return QStringLiteral("Feld zu groß\n\rMax. Breite: %1 mm").arg(MM(Limit));
+}
+
+QString WrongCodeText(const QString& Text)
+{
+    return QStringLiteral("Falscher Code:\n\r") + Quoted(Text);
+}
+
+QString NotUPCEText(const QString& Text)
+{
+    return QStringLiteral("Entspricht nicht der UPC-E-Spezifikation:\n\r") + Quoted(Text);
+}
+
+QString WrongCharText(QChar Char, const QString& Text)
+{
+    return QStringLiteral("Falsches Zeichen (") + Char + QStringLiteral(") in:\n\r") + Quoted(Text);
+}
+
+QString GS1SpaceText(const QString& Text)
+{
+    return QStringLiteral("Leerzeichen sind bei\n\rGS1-128 nicht erlaubt!\n\r") + Quoted(Text);
+}
+
+QString TooManyCharsText()
+{
+    return QStringLiteral("Zu viele Zeichen!\n\rMax. 46 Zeichen");
+}
+
+// ---------------------------------------------------------------- drawing
+
+namespace BarCodeSymbolsLocal {
+namespace {
+
+// Bars of a pattern from X over Y..Y+H, modules x wide.
+void DrawPattern(TMyGraphics& G, const TGPBrush* Brush, const TModulePattern& P, double X, float Y, float H,
+                 double x)
+{
+    double pos = X;
+    for (const int8_t w : P) {
+        const double width = std::abs(w) * x;
+        if (w > 0)
+            G.FillRectangle(Brush, float(pos), Y, float(width), H);
+        pos += width;
+    }
+}
+
+// A pattern filling Width from X, its modules on whole dots; returns the run.
+TDotRun DrawPatternIn(TMyGraphics& G, const TGPBrush* Brush, const TModulePattern& P, float X, float Y,
+                      float Width, float H)
+{
+    const int32_t n = Modules(P);
+    const TDotRun run = SnapToDots(G, true, X, Y, double(Width) / n, n);
+    DrawPattern(G, Brush, P, run.Start, Y, H, run.Module);
+    return run;
+}
+
+struct TEANPainter
+{
+    TMyGraphics& G;
+    const TGPBrush* Bars;
+    const TGPFont* Font;
+    double X0;  // start of the bars
+    double x;   // module
+    float Y0;   // top of the bars
+    float L;    // bar height
+    double Pos; // current position
+
+    float TextTop() const { return float(Y0 + L - 10 * x); }
+
+    void Elements(const TEANElements& E, const std::vector<QString>& Texts = {})
+    {
+        size_t digit = 0;
+        int inDigit = 0;
+        double digitStart = Pos;
+        for (const TEANElement& e : E) {
+            if (!e.Guard && inDigit == 0) {
+                digitStart = Pos;
+                inDigit = 4;
+            }
+            const double width = std::abs(e.Width) * x;
+            if (e.Width > 0)
+                G.FillRectangle(Bars, float(Pos), Y0, float(width), float(e.Guard ? L - 5 * x : L - 10 * x));
+            Pos += width;
+            if (!e.Guard && --inDigit == 0) {
+                if (digit < Texts.size() && !Texts[digit].isEmpty())
+                    Text(Texts[digit], TGPRectF{float(digitStart), TextTop(), float(7 * x), L}, StringAlignmentCenter);
+                ++digit;
+            }
+        }
+    }
+
+    void Text(const QString& S, const TGPRectF& R, TStringAlignment Align) const
+    {
+        TGPStringFormat format(StringFormatFlagsNoWrap | StringFormatFlagsNoClip);
+        format.SetAlignment(Align);
+        format.SetLineAlignment(StringAlignmentNear);
+        // room beyond the box on the side away from the anchor, so a digit wider than its box
+        // overflows instead of being cut
+        TGPRectF r = R;
+        r.Width += 1000;
+        if (Align == StringAlignmentCenter)
+            r.X -= 500;
+        else if (Align == StringAlignmentFar)
+            r.X -= 1000;
+        G.DrawString(S, -1, Font, r, &format, Bars);
+    }
+
+    // ">" with its right edge at Right.
+    void RightMark(double Right, float Top) const
+    {
+        Text(QStringLiteral(">"), TGPRectF{float(Right - 1000), Top, 1000, L}, StringAlignmentFar);
+    }
+};
+
+std::vector<QString> DigitTexts(const std::vector<int32_t>& D, size_t From, size_t Count)
+{
+    std::vector<QString> t;
+    for (size_t i = From; i < From + Count; ++i)
+        t.push_back(QString::number(D[i]));
+    return t;
+}
+
+TEANAddOn AddOnKind(const QString& AddOn)
+{
+    return AddOn.size() == 2 ? eaTwo : AddOn.size() == 5 ? eaFive : eaNone;
+}
+
+int32_t AddOnModules(TEANAddOn Kind)
+{
+    return Kind == eaTwo ? 20 : Kind == eaFive ? 47 : 0;
+}
+
+// The add-on from the painter's position; Align is how the main symbol's text stood last.
+void DrawAddOn(TEANPainter& P, TEANAddOn Kind, const QString& AddOn, bool Above, bool Marks,
+               TStringAlignment Align)
+{
+    const int32_t n = AddOnModules(Kind);
+    std::vector<int32_t> digits;
+    if (!ParseDigits(AddOn, digits, Kind == eaTwo ? 2 : 5, nullptr)) {
+        TGPSolidBrush red(0xFFFF0000);
+        const double start = P.Pos;
+        const TGPBrush* bars = P.Bars;
+        P.Bars = &red;
+        TEANElements e;
+        for (int i = 0; i < n / 5; ++i)
+            AddGuard(e, "01010");
+        P.Elements(e);
+        P.Bars = bars;
+        TGPStringFormat format(StringFormatFlagsNoWrap | StringFormatFlagsNoClip);
+        format.SetAlignment(Align);
+        format.SetLineAlignment(StringAlignmentCenter);
+        P.G.DrawString(AddOn, P.Font, 0xFFFF0000, 0xFFFFFFFF, TGPRectF{float(start), P.Y0, float(n * P.x), P.L},
+                       &format);
+        return;
+    }
+    const float T = P.G.TextSize(QStringLiteral("0"), P.Font).Height;
+    const float top = Above ? P.Y0 + T : P.Y0;
+    const float height = Above ? P.L - T : float(P.L - 10 * P.x);
+    const double start = P.Pos;
+    for (const TEANElement& e : AddOnElements(digits)) {
+        const double width = std::abs(e.Width) * P.x;
+        if (e.Width > 0)
+            P.G.FillRectangle(P.Bars, float(P.Pos), top, float(width), height);
+        P.Pos += width;
+    }
+    const float textTop = Above ? P.Y0 : float(P.Y0 + P.L - 8 * P.x);
+    TGPBlockText block;
+    if (block.SetFont(&P.G, P.Font, true)) {
+        TGPGraphicsPath path;
+        block.GetBlockText(&path, AddOn, TGPRectF{float(start), textTop, float(n * P.x), T}, btjustCenter,
+                           StringAlignmentNear, 1.0f);
+        P.G.FillPath(P.Bars, &path);
+    }
+    if (Marks)
+        P.RightMark(P.Pos + 5 * P.x, Above ? P.Y0 : P.TextTop());
+}
+
+struct TEANGeometry
+{
+    double QL, QR, x, X0;
+    float L, Y0;
+};
+
+// Module, quiet zones and bar area of an EAN/UPC symbol, its modules and gap on whole dots.
+TEANGeometry EANGeometry(TMyGraphics& G, const TGPRectF& R, float Divisor, float QLeft, float QRight,
+                         float LFactor, int32_t Main, TEANAddOn AddOn)
+{
+    TEANGeometry g;
+    const double m = R.Width / Divisor;
+    g.QL = std::max(QLeft * m, double(QLeft));
+    g.QR = std::max(QRight * m, double(QRight));
+    g.L = std::min(R.Height, float(LFactor * m));
+    const double B = R.Width - g.QL - g.QR;
+    const int32_t n = Main + AddOnModules(AddOn);
+    const double gap = AddOn == eaNone ? 0 : g.QR;
+    g.x = (B - gap) / n;
+    g.X0 = R.X + g.QL;
+    g.Y0 = R.Y + (R.Height - g.L) / 2;
+    const TDotRun run = SnapToDots(G, true, g.X0, g.Y0, g.x, n, gap);
+    if (run.Snapped) {
+        g.X0 = run.Start;
+        g.x = run.Module;
+        if (AddOn != eaNone)
+            g.QR = run.Gap;
+    }
+    return g;
+}
+
+bool CheckWidth(TMyGraphics& G, const TGPFontInfo& FontInfo, const TGPRectF& R, float Min, float Max)
+{
+    if (R.Width < Min) {
+        DrawErrorBox(G, FontInfo, R, TooSmallText(Min));
+        return false;
+    }
+    if (R.Width > Max) {
+        DrawErrorBox(G, FontInfo, R, TooLargeText(Max));
+        return false;
+    }
+    return true;
+}
+
+const float EAN13Min[3] = {298.3f, 364.3f, 435.6f};
+const float EAN13Max[3] = {745.8f, 910.8f, 1089.0f};
+const float UPCEMin[3] = {176.9f, 242.9f, 314.2f};
+const float UPCEMax[3] = {442.2f, 607.2f, 785.4f};
+
+} // namespace
+} // namespace BarCodeSymbolsLocal
+using namespace BarCodeSymbolsLocal;
+
+TGPRectF DrawEAN13(TMyGraphics& Graphics, const TGPBrush*, const TGPBrush* BarBrush, const TGPFontInfo& FontInfo,
+                   const TGPRectF& R, const QString& Code, const QString& AddOn, bool AddOnAbove, bool Marks)
+{
+    const TEANAddOn kind = AddOnKind(AddOn);
+    if (!CheckWidth(Graphics, FontInfo, R, EAN13Min[kind], EAN13Max[kind]))
+        return R;
+    std::vector<int32_t> d;
+    if (!ParseDigits(Code, d, 13, EANCheckDigit)) {
+        DrawErrorBox(Graphics, FontInfo, R, WrongCodeText(Code));
+        return R;
+    }
+    const TEANGeometry g = EANGeometry(Graphics, R, 372.9f, 36.3f, 23.1f, 259.1f, 95, kind);
+    const std::unique_ptr<TGPFont> font = FontInfo.CreateFont(&Graphics);
+    TEANPainter p{Graphics, BarBrush, font.get(), g.X0, g.x, g.Y0, g.L, g.X0};
+    p.Text(QString::number(d[0]), TGPRectF{float(g.X0 - g.QL), p.TextTop(), float(g.QL), g.L}, StringAlignmentNear);
+    std::vector<QString> texts = DigitTexts(d, 1, 6);
+    TEANElements e;
+    AddGuard(e, "101");
+    for (int i = 0; i < 6; ++i)
+        AddDigit(e, d[size_t(i + 1)], EAN13Parity[d[0]][i]);
+    p.Elements(e, texts);
+    e.clear();
+    AddGuard(e, "01010");
+    for (int i = 7; i < 13; ++i)
+        AddDigit(e, d[size_t(i)], 'C');
+    AddGuard(e, "101");
+    p.Elements(e, DigitTexts(d, 7, 6));
+    if (kind == eaNone) {
+        if (Marks)
+            p.RightMark(p.Pos + 5 * g.x, p.TextTop());
+        return R;
+    }
+    p.Pos += g.QR;
+    DrawAddOn(p, kind, AddOn, AddOnAbove, Marks, StringAlignmentCenter);
+    return R;
+}
+
+TGPRectF DrawEAN8(TMyGraphics& Graphics, const TGPBrush*, const TGPBrush* BarBrush, const TGPFontInfo& FontInfo,
+                  const TGPRectF& R, const QString& Code, bool Marks)
+{
+    if (!CheckWidth(Graphics, FontInfo, R, 213.8f, 534.6f))
+        return R;
+    std::vector<int32_t> d;
+    if (!ParseDigits(Code, d, 8, EANCheckDigit)) {
+        DrawErrorBox(Graphics, FontInfo, R, WrongCodeText(Code));
+        return R;
+    }
+    const TEANGeometry g = EANGeometry(Graphics, R, 267.3f, 23.1f, 23.1f, 213.1f, 67, eaNone);
+    const std::unique_ptr<TGPFont> font = FontInfo.CreateFont(&Graphics);
+    TEANPainter p{Graphics, BarBrush, font.get(), g.X0, g.x, g.Y0, g.L, g.X0};
+    if (Marks)
+        p.Text(QStringLiteral("<"), TGPRectF{float(g.X0 - g.QL), p.TextTop(), float(g.QL), g.L}, StringAlignmentNear);
+    TEANElements e;
+    AddGuard(e, "101");
+    for (int i = 0; i < 4; ++i)
+        AddDigit(e, d[size_t(i)], 'A');
+    p.Elements(e, DigitTexts(d, 0, 4));
+    e.clear();
+    AddGuard(e, "01010");
+    for (int i = 4; i < 8; ++i)
+        AddDigit(e, d[size_t(i)], 'C');
+    AddGuard(e, "101");
+    p.Elements(e, DigitTexts(d, 4, 4));
+    if (Marks)
+        p.RightMark(p.Pos + 5 * g.x, p.TextTop());
+    return R;
+}
+
+TGPRectF DrawUPCA(TMyGraphics& Graphics, const TGPBrush*, const TGPBrush* BarBrush, const TGPFontInfo& FontInfo,
+                  const TGPRectF& R, const QString& Code, const QString& AddOn, bool AddOnAbove, bool Marks)
+{
+    const TEANAddOn kind = AddOnKind(AddOn);
+    if (!CheckWidth(Graphics, FontInfo, R, EAN13Min[kind], EAN13Max[kind]))
+        return R;
+    std::vector<int32_t> d;
+    if (!ParseDigits(Code, d, 12, EANCheckDigit)) {
+        DrawErrorBox(Graphics, FontInfo, R, WrongCodeText(Code));
+        return R;
+    }
+    const TEANGeometry g = EANGeometry(Graphics, R, 372.9f, 29.7f, 29.7f, 259.1f, 95, kind);
+    const std::unique_ptr<TGPFont> font = FontInfo.CreateFont(&Graphics);
+    TEANPainter p{Graphics, BarBrush, font.get(), g.X0, g.x, g.Y0, g.L, g.X0};
+    p.Text(QString::number(d[0]), TGPRectF{float(g.X0 - g.QL), p.TextTop(), float(g.QL), g.L}, StringAlignmentNear);
+    std::vector<QString> texts = DigitTexts(d, 0, 6);
+    texts[0].clear();
+    TEANElements e;
+    AddGuard(e, "101");
+    for (int i = 0; i < 6; ++i)
+        AddDigit(e, d[size_t(i)], 'A');
+    p.Elements(e, texts);
+    e.clear();
+    AddGuard(e, "01010");
+    for (int i = 6; i < 12; ++i)
+        AddDigit(e, d[size_t(i)], 'C');
+    AddGuard(e, "101");
+    texts = DigitTexts(d, 6, 6);
+    texts[5].clear();
+    p.Elements(e, texts);
+    const TStringAlignment align = kind == eaNone ? StringAlignmentFar : StringAlignmentNear;
+    p.Text(QString::number(d[11]), TGPRectF{float(p.Pos), p.TextTop(), float(g.QR), g.L}, align);
+    if (kind == eaNone)
+        return R;
+    p.Pos += g.QR;
+    DrawAddOn(p, kind, AddOn, AddOnAbove, Marks, align);
+    return R;
+}
+
+TGPRectF DrawUPCE(TMyGraphics& Graphics, const TGPBrush*, const TGPBrush* BarBrush, const TGPFontInfo& FontInfo,
+                  const TGPRectF& R, const QString& Code, const QString& AddOn, bool AddOnAbove, bool Marks)
+{
+    const TEANAddOn kind = AddOnKind(AddOn);
+    if (!CheckWidth(Graphics, FontInfo, R, UPCEMin[kind], UPCEMax[kind]))
+        return R;
+    std::vector<int32_t> d, six;
+    if (!ParseDigits(Code, d, 12, EANCheckDigit) || d[0] != 0) {
+        DrawErrorBox(Graphics, FontInfo, R, WrongCodeText(Code));
+        return R;
+    }
+    if (!UPCESuppress(d, six)) {
+        DrawErrorBox(Graphics, FontInfo, R, NotUPCEText(Code));
+        return R;
+    }
+    // the UPC-A divisor, as the symbol has always been sized
+    const TEANGeometry g = EANGeometry(Graphics, R, 372.9f, 29.7f, 29.7f, 259.1f, 51, kind);
+    const std::unique_ptr<TGPFont> font = FontInfo.CreateFont(&Graphics);
+    TEANPainter p{Graphics, BarBrush, font.get(), g.X0, g.x, g.Y0, g.L, g.X0};
+    p.Text(QStringLiteral("0"), TGPRectF{float(g.X0 - g.QL), p.TextTop(), float(g.QL), g.L}, StringAlignmentNear);
+    p.Elements(UPCEElements(six, d[11]), DigitTexts(six, 0, 6));
+    p.Text(QString::number(d[11]), TGPRectF{float(p.Pos), p.TextTop(), float(g.QR), g.L}, StringAlignmentFar);
+    if (kind == eaNone)
+        return R;
+    p.Pos += g.QR;
+    DrawAddOn(p, kind, AddOn, AddOnAbove, Marks, StringAlignmentFar);
+    return R;
+}
+
+TGPRectF Draw2of5(TMyGraphics& Graphics, const TGPBrush*, const TGPBrush* BarBrush, const TGPFontInfo& FontInfo,
+                  const TGPRectF& R, const QString& Code, bool Interleaved)
+{
+    QString digits = Code;
+    QChar wrong;
+    if (!Parse2of5Digits(digits, Interleaved, wrong)) {
+        DrawErrorBox(Graphics, FontInfo, R, WrongCharText(wrong, Code));
+        return R;
+    }
+    DrawPatternIn(Graphics, BarBrush, TwoOfFivePattern(digits, Interleaved), R.X, R.Y, R.Width, R.Height);
+    return R;
+}
+
+TGPRectF DrawITF14(TMyGraphics& Graphics, const TGPBrush*, const TGPBrush* BarBrush, const TGPFontInfo& FontInfo,
+                   const TGPRectF& R, QString& Code, TBarcode1DType Variant)
+{
+    std::vector<int32_t> d;
+    if (!ParseDigits(Code, d, 14, EANCheckDigit)) {
+        DrawErrorBox(Graphics, FontInfo, R, WrongCodeText(Code));
+        return R;
+    }
+    if (Code.endsWith(u'?'))
+        Code = Code.left(13) + QString::number(d[13]);
+    TGPRectF r = R;
+    const float c = 2 * R.Width / 223;
+    if (Variant == btITF_14B) {
+        r.Y += c;
+        r.Height -= 2 * c;
+        TGPPen pen(BarBrush, 2 * c);
+        Graphics.DrawLine(&pen, R.X, r.Y, R.X + R.Width, r.Y);
+        Graphics.DrawLine(&pen, R.X, r.Y + r.Height, R.X + R.Width, r.Y + r.Height);
+    } else if (Variant == btITF_14C) {
+        r = TGPRectF{R.X + c, R.Y + c, R.Width - 2 * c, R.Height - 2 * c};
+        TGPPen pen(BarBrush, 2 * c);
+        Graphics.DrawRectangle(&pen, r);
+        r.X += c;
+        r.Width -= 2 * c;
+    }
+    const float q = 10 * r.Width / 215;
+    DrawPatternIn(Graphics, BarBrush, TwoOfFivePattern(Code, true), r.X + q, r.Y, r.Width - 2 * q, r.Height);
+    return R;
+}
+
+TGPRectF DrawCode39(TMyGraphics& Graphics, const TGPBrush*, const TGPBrush* BarBrush, const TGPFontInfo& FontInfo,
+                    const TGPRectF& R, QString& Code, bool Extended, bool CheckChar)
+{
+    std::vector<int32_t> values;
+    QChar wrong;
+    QString text = Code;
+    bool check = CheckChar;
+    if (!Extended) {
+        if (text.endsWith(u'?')) {
+            text.chop(1);
+            check = true;
+        }
+        for (QChar& c : text)
+            if (c.unicode() >= 'a' && c.unicode() <= 'z')
+                c = QChar(c.unicode() - 32);
+    }
+    if (!(Extended ? EncodeCode39Ext(text, values, wrong) : EncodeCode39(text, values, wrong))) {
+        DrawErrorBox(Graphics, FontInfo, R, WrongCharText(wrong, Code));
+        return R;
+    }
+    if (check) {
+        const int32_t v = Code39CheckChar(values);
+        values.push_back(v);
+        text += QLatin1Char(Code39Chars[v]);
+    }
+    Code = text;
+    DrawPatternIn(Graphics, BarBrush, Code39Pattern(values), R.X, R.Y, R.Width, R.Height);
+    return R;
+}
+
+namespace BarCodeSymbolsLocal {
+namespace {
+
+TGPRectF DrawCode128Values(TMyGraphics& G, const TGPBrush* BarBrush, const TGPRectF& R,
+                           const std::vector<int32_t>& Values)
+{
+    const int32_t n = int32_t(Values.size()) + 1; // with the check
+    const double x = double(R.Width) / (11 * n + 33);
+    const int32_t modules = 11 * n + 13;
+    const TDotRun run = SnapToDots(G, true, R.X + 10 * x, R.Y, x, modules);
+    DrawPattern(G, BarBrush, Code128Pattern(Values), run.Start, R.Y, R.Height, run.Module);
+    return TGPRectF{float(run.Start), R.Y, float(modules * run.Module), R.Height};
+}
+
+} // namespace
+} // namespace BarCodeSymbolsLocal
+using namespace BarCodeSymbolsLocal;
+
+TGPRectF DrawCode128(TMyGraphics& Graphics, const TGPBrush*, const TGPBrush* BarBrush, const TGPFontInfo& FontInfo,
+                     const TGPRectF& R, const QString& Code, bool CharsetC)
+{
+    std::vector<int32_t> values;
+    QChar wrong;
+    if (!(CharsetC ? EncodeCode128C(Code, values, wrong) : EncodeCode128B(Code, values, wrong))) {
+        DrawErrorBox(Graphics, FontInfo, R, WrongCharText(wrong, Code));
+        return R;
+    }
+    return DrawCode128Values(Graphics, BarBrush, R, values);
+}
+
+TGPRectF DrawGS1128(TMyGraphics& Graphics, const TGPBrush*, const TGPBrush* BarBrush, const TGPFontInfo& FontInfo,
+                    const TGPRectF& R, const QString& Code)
+{
+    std::vector<int32_t> values;
+    QChar wrong;
+    switch (EncodeGS1128(Code, values, wrong)) {
+    case 1:
+        DrawErrorBox(Graphics, FontInfo, R, TooManyCharsText());
+        return R;
+    case 2:
+        DrawErrorBox(Graphics, FontInfo, R, wrong == u' ' ? GS1SpaceText(Code) : WrongCharText(wrong, Code));
+        return R;
+    default:
+        return DrawCode128Values(Graphics, BarBrush, R, values);
+    }
+}
