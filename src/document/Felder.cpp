@@ -5,6 +5,7 @@
 #include "document/FeldGrafik.h"
 #include "document/FeldGruppe.h"
 #include "document/FeldText.h"
+#include "document/FeldVarText.h"
 #include "document/Layer.h"
 #include "document/LayoutBasisSeite.h"
 #include "foundation/Exceptions.h"
@@ -95,6 +96,7 @@ std::array<TFeldKind, FeldTypeCount>& Kinds()
         k[ftText] = FeldKindOf<TFeldText>();
         k[ftFlaeche] = FeldKindOf<TFeldFlaeche>();
         k[ftGrafik] = FeldKindOf<TFeldGrafik>();
+        k[ftVarText] = FeldKindOf<TFeldVarText>();
         return k;
     }();
     return kinds;
