@@ -379,6 +379,30 @@ TFeldBasis* TFelder::CloneAndAddFeld(const TFeldBasis* Feld)
     return raw;
 }
 
+TFeldBasis* TFelder::ReplaceFeld(TFeldBasis* Old, std::unique_ptr<TFeldBasis> New)
+{
+    if (!Old || !New || IndexOfFeld(Old) < 0)
+        return nullptr;
+    TLayer* layer = Old->Layer();
+    int32_t index = -1;
+    if (layer && TLayer::Alive(layer)) {
+        index = layer->IndexOf(Old);
+        layer->DelFeld(Old);
+    } else
+        layer = nullptr;
+    Remove(Old);
+    if (LastHitFeld == Old)
+        LastHitFeld = nullptr;
+    if (AktFeld == Old)
+        AktFeld = nullptr;
+    delete Old;
+    TFeldBasis* raw = New.release();
+    Add(raw);
+    if (layer)
+        layer->InsertFeld(raw, index);
+    return raw;
+}
+
 TList<TFeldBasis> TFelder::Matching(const TPredicate& Test) const
 {
     TList<TFeldBasis> list;
