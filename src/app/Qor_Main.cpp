@@ -412,6 +412,7 @@ void TFrmMain::CreateActions()
                                     QStringLiteral("Ändert das Text-Objekt zu einem\nObjekt \"Variabler Text\""));
     On(AcFelderPfeil, &TFrmMain::AcFelderPfeilExecute);
     On(AcFelderEigenschaft, &TFrmMain::AcFelderEigenschaftExecute);
+    On(AcFeldTextZuVarText, &TFrmMain::AcFeldTextZuVarTextExecute);
 
     // Arrange
     AcAnordnenVorne = NewAction(QStringLiteral("AcAnordnenVorne"), QStringLiteral("Nach &vorne"), {});
@@ -1027,7 +1028,7 @@ void TFrmMain::HideAbsentActions()
     // Commands whose units are not part of the program yet stay out of menus and tool bars.
     for (QAction* A :
          {AcEditClone, AcEditPasteBild, AcEditTextPath, AcEditTextRect, AcLayoutBereich, AcGitterBearbeiten,
-          AcFLinienBearbeiten, AcFeldTextZuVarText, AcFelderVarText, AcFelderMengenText,
+          AcFLinienBearbeiten, AcFelderMengenText,
           AcFelderBild, AcFelderForm, AcFelderShape, AcFelderGrafikText, AcFelderTabelle, AcFelderStrichcode,
           AcFelder2DBarcode, AcFelderNWKTabelle, AcFelderNWKTonnen, AcFelderCLPGHS, AcFelderRahmen,
           AcFelderPassepartout, AcFelderLinie, AcFelderObjekt, AcFelderSammel, AcVerwVariablen, AcVerwGraphicFonts,

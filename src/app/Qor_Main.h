@@ -212,6 +212,7 @@ public:
     void AcLayoutBereichExecute();
     void AcFelderPfeilExecute();
     void AcFelderEigenschaftExecute();
+    void AcFeldTextZuVarTextExecute();
     void AcFelderGrafikTextExecute();
     void AcAnordnenExecute(QAction* Action);
     void AcPosBereichExecute(QAction* Action);

@@ -17,6 +17,7 @@
 #include "document/EditHelper.h"
 #include "document/FeldGruppe.h"
 #include "document/FeldText.h"
+#include "document/FeldVarText.h"
 #include "document/Felder.h"
 #include "document/Fuehrungslinien.h"
 #include "document/Gitter.h"
@@ -1223,10 +1224,39 @@ void TFrmMain::PMFeldPopup()
             PMFeldEigenschaften->removeAction(A);
             A->deleteLater();
         }
+    AcFeldTextZuVarText->setVisible(Text && Text->Seriendruck() && !Text->Gruppe());
     const TFeldDialog* Dialog = AktFeld ? FeldDialog(AktFeld->FeldType()) : nullptr;
     PMFeldEigenschaften->menuAction()->setVisible(Dialog != nullptr);
     if (Dialog && Dialog->FillPagesMenu)
         Dialog->FillPagesMenu(PMFeldEigenschaften);
+}
+
+void TFrmMain::AcFeldTextZuVarTextExecute()
+{
+    auto* Text = dynamic_cast<TFeldText*>(AktFeld);
+    TQorFelder* Felder = GetFelder();
+    if (!Text || !Text->Seriendruck() || Text->Gruppe() || !Felder)
+        return;
+    // One step: its undo brings the text field back in the new field's place.
+    if (TUndoRedo* U = GetUndoRedo())
+        U->AddUndoChanged(QStringLiteral("zu \"Variabler Text\" geändert"), Text, true);
+    if (EditHelper)
+        EditHelper->ClearSelBuffer();
+    Text->SetSelected(false);
+    Text->Deselect();
+    AktFeld = nullptr;
+    auto Neu = std::make_unique<TFeldVarText>(Text);
+    TFeldBasis* Feld = Felder->ReplaceFeld(Text, std::move(Neu));
+    if (!Feld)
+        return;
+    if (TLayers* L = AktLayers; L && DesignServices().Inspector)
+        L->FillInspektorTree();
+    ChangeFeld(Feld, true, true, false);
+    FPreviewUpdate = true;
+    ShowFeldInfos();
+    LayoutGeaendert = true;
+    Redraw();
+    CheckItems();
 }
 
 void TFrmMain::MITextAusrichtungClick(QAction* Item)

@@ -13,6 +13,7 @@
 #include "document/FeldFlaeche.h"
 #include "document/FeldGrafik.h"
 #include "document/FeldText.h"
+#include "document/FeldVarText.h"
 #include "document/FeldTextBasis.h"
 #include "document/Felder.h"
 #include "document/Fuehrungslinien.h"
@@ -93,6 +94,8 @@ TFeldBasis* CreateNeuesFeld(TFeldType FeldType, TLayoutBereich* Bereich, void* P
     switch (FeldType) {
     case ftText:
         return new TFeldText(Bereich, Preview, X, Y);
+    case ftVarText:
+        return new TFeldVarText(Bereich, Preview, X, Y);
     case ftFlaeche:
         return new TFeldFlaeche(Bereich, Preview, X, Y);
     case ftGrafik: {

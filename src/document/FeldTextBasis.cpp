@@ -123,6 +123,12 @@ void TFeldTextBasis::CopyValues(const TFeldBasis* Source)
     CopyTextBasis(dynamic_cast<const TFeldTextBasis*>(Source));
 }
 
+const TFontInfo* RegionFont(const TLayoutBereich* Bereich)
+{
+    const TRegionFontSource& source = RegionFontSource();
+    return Bereich && source ? source(Bereich) : nullptr;
+}
+
 const TFontInfo* TFeldTextBasis::ParentFontInfo() const
 {
     const TRegionFontSource& source = RegionFontSource();

@@ -25,6 +25,8 @@ constexpr int32_t crVertCtrlPt = 205;
 // The region's current font; replaceable so that tests can run with stand-in regions.
 using TRegionFontSource = std::function<const TFontInfo*(const TLayoutBereich* Bereich)>;
 void SetRegionFontSource(TRegionFontSource Source);
+// The current font of a region through that source; none without one.
+const TFontInfo* RegionFont(const TLayoutBereich* Bereich);
 
 // The canvas scale the text-path editor's hit tolerance is divided by; set by the canvas.
 void SetEditCanvasScale(float Scale);

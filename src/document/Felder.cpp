@@ -5,6 +5,7 @@
 #include "document/FeldGrafik.h"
 #include "document/FeldGruppe.h"
 #include "document/FeldText.h"
+#include "document/FeldVarText.h"
 #include "document/Layer.h"
 #include "document/LayoutBasisSeite.h"
 #include "foundation/Exceptions.h"
@@ -95,6 +96,7 @@ std::array<TFeldKind, FeldTypeCount>& Kinds()
         k[ftText] = FeldKindOf<TFeldText>();
         k[ftFlaeche] = FeldKindOf<TFeldFlaeche>();
         k[ftGrafik] = FeldKindOf<TFeldGrafik>();
+        k[ftVarText] = FeldKindOf<TFeldVarText>();
         return k;
     }();
     return kinds;
@@ -374,6 +376,30 @@ TFeldBasis* TFelder::CloneAndAddFeld(const TFeldBasis* Feld)
     TFeldBasis* raw = clone.get();
     Add(raw);
     clone.release();
+    return raw;
+}
+
+TFeldBasis* TFelder::ReplaceFeld(TFeldBasis* Old, std::unique_ptr<TFeldBasis> New)
+{
+    if (!Old || !New || IndexOfFeld(Old) < 0)
+        return nullptr;
+    TLayer* layer = Old->Layer();
+    int32_t index = -1;
+    if (layer && TLayer::Alive(layer)) {
+        index = layer->IndexOf(Old);
+        layer->DelFeld(Old);
+    } else
+        layer = nullptr;
+    Remove(Old);
+    if (LastHitFeld == Old)
+        LastHitFeld = nullptr;
+    if (AktFeld == Old)
+        AktFeld = nullptr;
+    delete Old;
+    TFeldBasis* raw = New.release();
+    Add(raw);
+    if (layer)
+        layer->InsertFeld(raw, index);
     return raw;
 }
 

@@ -106,6 +106,9 @@ public:
     void ClearList();
     // The clone, listed under the field's identifier.
     TFeldBasis* CloneAndAddFeld(const TFeldBasis* Feld);
+    // New takes Old's place in the list and in Old's layer; Old is freed. New keeps its own
+    // identifier, which should be Old's. None when Old is not listed.
+    TFeldBasis* ReplaceFeld(TFeldBasis* Old, std::unique_ptr<TFeldBasis> New);
 
     // Pages by their index in the sheet kind; regions by their type on every page.
     bool FelderAufSeite(int32_t SeitenIndex) const;

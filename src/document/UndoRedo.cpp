@@ -8,6 +8,7 @@
 #include "document/LayoutSeite.h"
 
 #include <algorithm>
+#include <typeinfo>
 #include <utility>
 
 namespace {
@@ -627,7 +628,13 @@ TFeldBasis* TUndoRedo::FieldChanged(bool Undo)
         AddRedoChanged(s->FText, CloneOf(f));
     else
         AddUndoChanged(s->FText, f, false);
-    f->CopyValues(s->FFeld.get());
+    if (typeid(*f) != typeid(*s->FFeld)) {
+        // A step across a change of kind brings the other kind's field back in its place.
+        f = GetFelder()->ReplaceFeld(f, CloneOf(s->FFeld.get()));
+        if (!f)
+            return nullptr;
+    } else
+        f->CopyValues(s->FFeld.get());
     f->SetLayer(l);
     f->UpdateInspektorNode();
     Performed();

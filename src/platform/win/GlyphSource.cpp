@@ -71,6 +71,8 @@ public:
             FT_Outline_Get_CBox(&o, &box);
             metrics.BlackBoxX = RoundI(double(box.xMax - box.xMin) * FScale);
             metrics.BlackBoxY = RoundI(double(box.yMax - box.yMin) * FScale);
+            metrics.GlyphOriginX = RoundI(double(box.xMin) * FScale);
+            metrics.GlyphOriginY = RoundI(double(box.yMax) * FScale);
         }
         const double sy = flipY ? -FScale : FScale;
         auto point = [&](int i) {
@@ -272,6 +274,8 @@ public:
         contours.push_back(std::move(box));
         metrics.BlackBoxX = std::max(0, advance - 2 * FParams.Inset);
         metrics.BlackBoxY = FParams.BoxHeight;
+        metrics.GlyphOriginX = FParams.Inset;
+        metrics.GlyphOriginY = FParams.BoxHeight;
         return true;
     }
 

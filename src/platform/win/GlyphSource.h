@@ -36,6 +36,9 @@ struct TGlyphMetrics
 {
     int32_t BlackBoxX = 0;
     int32_t BlackBoxY = 0;
+    // Upper left corner of the black box relative to the origin, y upwards.
+    int32_t GlyphOriginX = 0;
+    int32_t GlyphOriginY = 0;
     int32_t CellIncX = 0;
     int32_t CellIncY = 0;
 };
