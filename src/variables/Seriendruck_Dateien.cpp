@@ -348,7 +348,7 @@ bool ReadDataFileLines(const QString& FileName, QStringList& Lines, QString& Rea
         return false;
     }
     if (!info.isFile()) {
-        Reason = QStringLiteral("Es handelt sich nicht um eine gewöhnliche Datei.");
+        Reason = QStringLiteral("Sie ist keine gewöhnliche Datei (ein Ordner, ein Gerät oder eine Pipe).");
         return false;
     }
     if (info.size() > MaxDataFileSize) {
