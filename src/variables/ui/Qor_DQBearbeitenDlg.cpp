@@ -87,8 +87,13 @@ TDlgDQBearbeiten::TDlgDQBearbeiten(QWidget* Parent) : QDialog(Parent)
     connect(BtnHilfe, &QPushButton::clicked, this, [] { HelpSystem().HelpContext(307); });
     TSeriendruckInfo& sd = SDInfo();
     connect(TBSDFirst, &QToolButton::clicked, this, [this] { GoTo(0); });
-    connect(TBSDPrev, &QToolButton::clicked, this, [this, &sd] { GoTo(sd.RecordNo() - 1); });
-    connect(TBSDNext, &QToolButton::clicked, this, [this, &sd] { GoTo(sd.RecordNo() + 1); });
+    // from an untouched new record, which stands behind the last, back means the last one
+    const auto step = [this, &sd](int32_t Delta) {
+        StoreRecord();
+        GoTo((FNewRecord ? sd.RecordCount() : sd.RecordNo()) + Delta);
+    };
+    connect(TBSDPrev, &QToolButton::clicked, this, [step] { step(-1); });
+    connect(TBSDNext, &QToolButton::clicked, this, [step] { step(1); });
     connect(TBSDLast, &QToolButton::clicked, this, [this, &sd] { GoTo(sd.RecordCount() - 1); });
     NESDRecNo->OnExit = [this](QObject*) { NESDRecNoExit(); };
     NESDRecNo->installEventFilter(this);
@@ -237,6 +242,12 @@ void TDlgDQBearbeiten::StartNewRecord()
         e->clear();
     FShowing = false;
     FBuffer = QStringList(SDInfo().FieldCount(), QString());
+    // the new record stands behind the last one: the way back is open
+    const bool records = SDInfo().RecordCount() > 0;
+    TBSDFirst->setEnabled(records);
+    TBSDPrev->setEnabled(records);
+    TBSDNext->setEnabled(false);
+    TBSDLast->setEnabled(false);
 }
 
 void TDlgDQBearbeiten::EnableRecordInputs(bool Enabled)

@@ -296,7 +296,7 @@ void TDlgDQStruktur::BtnFeldEditClick()
 
 void TDlgDQStruktur::InplaceExit()
 {
-    if (FInExit || !EdtInplace->isVisible())
+    if (FInExit || !!EdtInplace->isHidden())
         return;
     FInExit = true;
     const QString t = EdtInplace->text().trimmed();
@@ -368,9 +368,9 @@ void TDlgDQStruktur::Move(int32_t Delta)
 
 void TDlgDQStruktur::BtnOKClick()
 {
-    if (EdtInplace->isVisible()) {
+    if (!EdtInplace->isHidden()) {
         InplaceExit();
-        if (EdtInplace->isVisible())
+        if (!EdtInplace->isHidden())
             return;
     }
     if (!ListNotEmpty())
