@@ -173,6 +173,13 @@ public:
     void ShowFeldInfos();
     void MakeDruckerPopup();
     void UpdateSeriendruck();
+    // The data source: an existing file chosen and described through the text import, or a new
+    // own data file through the structure dialog. Both refresh the panel and repaint.
+    void SDQuelleVorhanden();
+    void SDQuelleNeu();
+    // A serial-print layout asks for its data source: DlgSerienDruckAlt when one is connected
+    // (only where Alt is set), DlgSerienDruckNeu when none is.
+    void AskSDQuelle(bool Alt);
     void CheckFLinienItems();
     void CheckGitterItems();
     // The clipboard changed: the two clipboard paste actions follow its formats.

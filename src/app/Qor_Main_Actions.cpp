@@ -44,6 +44,9 @@
 #include "text/TextInfo.h"
 #include "variables/Seriendruck.h"
 #include "variables/DlgAbfrage.h"
+#include "variables/ui/Qor_DQStrukturDlg.h"
+#include "variables/ui/Qor_TextImportDlg.h"
+#include "variables/ui/SDDialoge.h"
 
 #if __has_include("app/Qor_Infobox.h")
 #include "app/Qor_Infobox.h"
@@ -432,6 +435,97 @@ void TFrmMain::UpdateSeriendruck()
         FieldProps().UpdateSeriendruck();
 }
 
+namespace {
+
+// The open-dialog filter "Name (*.a; *.b)|*.a;*.b|…" in Qt's form.
+QString QtFilter(const QString& Filter)
+{
+    const QStringList parts = Filter.split(QLatin1Char('|'));
+    QStringList out;
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+        QString name = parts.at(i);
+        const qsizetype paren = name.indexOf(QLatin1Char('('));
+        if (paren > 0)
+            name = name.left(paren).trimmed();
+        QString masks = parts.at(i + 1);
+        masks.replace(QLatin1Char(';'), QLatin1Char(' '));
+        out.append(name + QStringLiteral(" (") + masks.simplified() + QLatin1Char(')'));
+    }
+    return out.join(QStringLiteral(";;"));
+}
+
+} // namespace
+
+void TFrmMain::SDQuelleVorhanden()
+{
+    TSeriendruckInfo& sd = SDInfo();
+    const QString Folder = ProgOptionen().OldDataPath;
+    QString FileName = sd.FileName();
+    bool Ok = false;
+    if (FOpenChooser) {
+        Ok = FOpenChooser(Folder, FileName);
+    } else {
+        QFileDialog Dialog(this, QStringLiteral("Vorhande Datenquelle auswählen ..."), Folder, QtFilter(SDFileFilter()));
+        Dialog.setOption(QFileDialog::DontUseNativeDialog);
+        Dialog.setFileMode(QFileDialog::ExistingFile);
+        Dialog.setLabelText(QFileDialog::LookIn, QStringLiteral("Suchen in:"));
+        Dialog.setLabelText(QFileDialog::FileName, QStringLiteral("Dateiname:"));
+        Dialog.setLabelText(QFileDialog::FileType, QStringLiteral("Dateityp:"));
+        Dialog.setLabelText(QFileDialog::Accept, QStringLiteral("Öffnen"));
+        Dialog.setLabelText(QFileDialog::Reject, QStringLiteral("Abbrechen"));
+        if (!FileName.isEmpty())
+            Dialog.selectFile(FileName);
+        Ok = Dialog.exec() == QDialog::Accepted && !Dialog.selectedFiles().isEmpty();
+        if (Ok)
+            FileName = Dialog.selectedFiles().constFirst();
+    }
+    if (Ok && !FileName.isEmpty()) {
+        // the source names the file only once the wizard has read it
+        if (TFrmTextImport::Execute(FileName, this))
+            LayoutGeaendert = true;
+        ProgOptionen().OldDataPath = QFileInfo(FileName).absolutePath();
+    }
+    if (FPropsCreated)
+        FieldProps().UpdateQuelle();
+    UpdateSeriendruck();
+    Redraw();
+}
+
+void TFrmMain::SDQuelleNeu()
+{
+    const QString Layout =
+        FLayoutDatei && !FLayoutDatei->Path().isEmpty() ? FLayoutDatei->Path() + QStringLiteral(".kvl") : QString();
+    // the window's save chooser answers the dialog's save question as well
+    if (FSaveChooser)
+        SetSDSaveChooser(FSaveChooser);
+    TDlgDQStruktur::Execute(true, this, Layout, ProgOptionen().OldDataPath);
+    if (FSaveChooser)
+        SetSDSaveChooser({});
+    if (FPropsCreated)
+        FieldProps().UpdateQuelle();
+    UpdateSeriendruck();
+    Redraw();
+}
+
+void TFrmMain::AskSDQuelle(bool Alt)
+{
+    const bool Verbunden = SDInfo().FileType() != sdft_None;
+    if (Verbunden && !Alt)
+        return;
+    const int32_t Antwort = ShowMessage(Verbunden ? QStringLiteral("DlgSerienDruckAlt") : QStringLiteral("DlgSerienDruckNeu"));
+    if (Verbunden) {
+        if (Antwort == 1)
+            SDQuelleVorhanden();
+        else if (Antwort == 2)
+            SDQuelleNeu();
+    } else {
+        if (Antwort == 0)
+            SDQuelleVorhanden();
+        else if (Antwort == 1)
+            SDQuelleNeu();
+    }
+}
+
 float TFrmMain::MoveSizeStep() const
 {
     return ProgOptionen().MoveSizeStep > 0 ? ProgOptionen().MoveSizeStep : 10;
@@ -581,10 +675,11 @@ void TFrmMain::AcDateiNeuExecute()
         UpdateLayoutActions();
         SetAktBereich(Layout->GetLayoutEtikett1());
         SetTabIndex(0);
-        // The serial-print data source stays only for a serial-print layout; choosing one comes
-        // with the serial-print commands.
+        // The serial-print data source stays only for a serial-print layout.
         if (Layout->FDruckArt != daSeriendruck)
             SDInfo().Trennen();
+        else
+            AskSDQuelle(true);
         ResetView(true);
         ZTBZoom->SetPosition(100);
         CheckItems();
@@ -891,6 +986,8 @@ void TFrmMain::AcLayoutBlattExecute()
     }
     MakeDruckerPopup();
     CheckItems();
+    if (Layout->FDruckArt == daSeriendruck)
+        AskSDQuelle(false);
     if (FFelder)
         FFelder->ResetTextChars();
     Redraw();

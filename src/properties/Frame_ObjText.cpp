@@ -21,6 +21,8 @@
 #include "text/TextInfo.h"
 #include "variables/AutoText.h"
 #include "variables/Seriendruck.h"
+#include "variables/ui/Qor_DQBearbeitenDlg.h"
+#include "document/Felder.h"
 
 #include <QtGui/QKeyEvent>
 #include <QtGui/QTextCursor>
@@ -161,8 +163,6 @@ void TFraObjText::BuildControls()
                                Scaled(166, 0, 24, 24));
     FTBSDEdit = MakeToolButton(FTBSerDruck2, QStringLiteral("\u2026"),
                                QStringLiteral("Datensätze bearbeiten"), Scaled(196, 0, 24, 24));
-    // The record editor is not part of the program yet.
-    FTBSDEdit->setVisible(false);
     FBtnSDAutoText = new QToolButton(FTSSerText);
     FBtnSDAutoText->setText(QStringLiteral("AutoText-Feld einfügen ..."));
     FBtnSDAutoText->setProperty("ImageIndex", 14);
@@ -253,10 +253,18 @@ void TFraObjText::UpdateSeriendruck()
             InsertSDField(action->data().toInt());
     });
     FPnSerDruck1->setEnabled(sd.FieldCount() > 0);
-    FTBSerDruck2->setEnabled(sd.GetFilteredCount() > 0);
+    // The own data file keeps the bar so that its first records can be typed; without records
+    // the navigation stays off.
+    const bool records = sd.GetFilteredCount() > 0;
+    const bool own = sd.FileType() == sdft_Data && sd.FieldCount() > 0;
+    FTBSerDruck2->setEnabled(records || own);
+    for (QWidget* w : {static_cast<QWidget*>(FTBSDEditMode), static_cast<QWidget*>(FTBSDFirst),
+                       static_cast<QWidget*>(FTBSDPrev), static_cast<QWidget*>(FNESDRecNo),
+                       static_cast<QWidget*>(FTBSDNext), static_cast<QWidget*>(FTBSDLast)})
+        w->setEnabled(records);
     FNESDRecNo->SetValue(sd.GetFilteredNo() + 1);
     FTBSDEditMode->setChecked(!sd.EditMode());
-    FTBSDEdit->setEnabled(sd.FileType() == sdft_Data);
+    FTBSDEdit->setEnabled(own);
 
     const bool enabled = DataSourceChosen();
     FTSSerText->setEnabled(enabled);
@@ -521,9 +529,9 @@ void TFraObjText::RESDTextSelChange()
 
 void TFraObjText::UpdateRecordButtons()
 {
-    if (!FTBSerDruck2->isEnabled())
-        return;
     const TSeriendruckInfo& sd = SDInfo();
+    if (!FTBSerDruck2->isEnabled() || sd.GetFilteredCount() == 0)
+        return;
     const bool first = sd.IsFirstFiltered();
     const bool last = sd.IsLastFiltered();
     FTBSDFirst->setEnabled(!first);
@@ -569,7 +577,18 @@ void TFraObjText::TBSDEditModeClick()
 
 void TFraObjText::TBSDEditClick()
 {
-    // The record editor is not part of the program yet; its button stays hidden.
+    // only the own data file is edited here
+    if (SDInfo().FileType() != sdft_Data)
+        return;
+    TDlgDQBearbeiten::Execute(this);
+    FNESDRecNo->SetValue(SDInfo().GetFilteredNo() + 1);
+    UpdateSeriendruck();
+    if (TQorFelder* felder = GetFelder())
+        felder->ResetSDFelder();
+    if (FFeld)
+        FFeld->ResetTextChars();
+    if (OnTextChanged)
+        OnTextChanged(this);
 }
 
 // ---------------------------------------------------------------- font bar

@@ -357,6 +357,9 @@ void SplitAtSeparator(QStringList& Strings, const QString& Line, QChar Separator
 void SplitAtPositions(QStringList& Strings, const QString& Line, const std::vector<int32_t>& Positions);
 int32_t CountFields(const QStringList& Lines, QChar Separator, QChar Qualifier);
 QString SDFileFilter();
+// The lines of a data file as the data source reads them: a regular file within the size cap,
+// decoded line by line. False with a German reason when it cannot be read.
+bool ReadDataFileLines(const QString& FileName, QStringList& Lines, QString& Reason);
 
 // Data files the program may rewrite: those created, chosen or confirmed in this run.
 void AllowDataFileWrite(const QString& FileName);

@@ -339,6 +339,37 @@ bool TSeriendruckInfo::ImportTextFile()
     }
 }
 
+bool ReadDataFileLines(const QString& FileName, QStringList& Lines, QString& Reason)
+{
+    Reason.clear();
+    const QFileInfo info(FileName);
+    if (FileName.isEmpty() || !info.exists()) {
+        Reason = QStringLiteral("Die Datei wurde nicht gefunden.");
+        return false;
+    }
+    if (!info.isFile()) {
+        Reason = QStringLiteral("Sie ist keine gewöhnliche Datei (ein Ordner, ein Gerät oder eine Pipe).");
+        return false;
+    }
+    if (info.size() > MaxDataFileSize) {
+        Reason = QStringLiteral("Die Datei ist größer als %1 MB.").arg(MaxDataFileSize >> 20);
+        return false;
+    }
+    QByteArray bytes;
+    bool ok = false;
+    try {
+        ok = ReadRegularFile(FileName, MaxDataFileSize, bytes);
+        if (ok)
+            Lines = DecodeLines(bytes);
+    } catch (const std::bad_alloc&) {
+        ok = false;
+    }
+    if (!ok)
+        Reason = info.isReadable() ? QStringLiteral("Die Datei konnte nicht gelesen werden.")
+                                   : QStringLiteral("Es fehlt die Berechtigung zum Lesen.");
+    return ok;
+}
+
 void TSeriendruckInfo::ImportTextBuffer(const QStringList& Buffer)
 {
     ParseLines(Buffer, true);

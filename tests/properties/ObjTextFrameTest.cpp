@@ -397,7 +397,8 @@ TEST_F(ObjTextFrame, SerialPageFollowsTheDataSource)
     const Case cases[] = {
         {"no data source", sdft_None, false, false, false, false},
         {"chosen, no fields", sdft_Text, false, false, false, false},
-        {"fields without records", sdft_Text, true, false, true, false},
+        // fields make the own data file: its bar stays for the record editor, the navigation not
+        {"fields without records", sdft_Text, true, false, true, true},
         {"fields and a record", sdft_Data, true, true, true, true},
     };
     for (const Case& c : cases) {
@@ -422,6 +423,9 @@ TEST_F(ObjTextFrame, SerialPageFollowsTheDataSource)
         EXPECT_EQ(Frame->BtnSerInsert()->isEnabled(), c.PageEnabled);
         EXPECT_EQ(Frame->BtnSDAutoText()->isEnabled(), c.PageEnabled);
         EXPECT_EQ(Frame->TBSerDruck2()->isEnabled(), c.Navigation);
+        EXPECT_EQ(Frame->TBSDEditMode()->isEnabled(), c.Records);
+        EXPECT_EQ(Frame->NESDRecNo()->isEnabled(), c.Records);
+        EXPECT_EQ(Frame->TBSDEdit()->isEnabled(), c.Fields && SDInfo().FileType() == sdft_Data);
         EXPECT_EQ(Frame->PMFields()->actions().size(), c.Fields ? 2 : 0);
         EXPECT_EQ(Frame->PCTextQuelle()->ActivePage(), Frame->TSSerText());
     }
@@ -478,7 +482,7 @@ TEST_F(ObjTextFrame, RecordButtonsAndEditMode)
     Frame->TBSDEditMode()->click();
     EXPECT_FALSE(SDInfo().EditMode());
     EXPECT_EQ(SDChanges, expected + 2);
-    EXPECT_FALSE(Frame->TBSDEdit()->isVisible());
+    EXPECT_TRUE(Frame->TBSDEdit()->isVisible());
 }
 
 TEST_F(ObjTextFrame, TextSourceHyphenAndAutoTextCaption)
