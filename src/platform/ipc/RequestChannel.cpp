@@ -167,7 +167,7 @@ void TRequestServer::Finish(QLocalSocket* Socket)
     if (Socket->property("qorDone").toBool())
         return;
     Socket->setProperty("qorDone", true);
-    const QByteArray data = Socket->readAll();
+    const QByteArray data = Socket->isOpen() ? Socket->readAll() : QByteArray();
     Socket->deleteLater();
     if (data.size() != kRequestSize)
         return;
