@@ -8,6 +8,7 @@
 #include "app/LayoutDatei.h"
 #include "app/ProgOptionen.h"
 #include "controls/FrmStatus.h"
+#include "controls/FrmStatusService.h"
 #include "controls/MyTabCtrls.h"
 #include "controls/ZoomTrackBar.h"
 #include "document/DesignState.h"

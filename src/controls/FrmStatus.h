@@ -2,8 +2,6 @@
 // drives while the window is shown.
 #pragma once
 
-#include "document/DesignState.h"
-
 #include <QtCore/QPointer>
 #include <QtCore/QString>
 #include <QtWidgets/QWidget>
@@ -56,17 +54,4 @@ private:
     TInfoLabel* FTxtMsg;
     bool FAnimate = false;
     QPointer<QPropertyAnimation> FAnimation;
-};
-
-// The status window behind the design services' status calls.
-class TFrmStatusService : public TStatusService
-{
-public:
-    explicit TFrmStatusService(TFrmStatus* Form) : FForm(Form) {}
-    void StatusStep() override;
-    void PaintStep() override;
-    void LoadPosition(int64_t Position) override;
-
-private:
-    QPointer<TFrmStatus> FForm;
 };

@@ -295,6 +295,13 @@ QString GetParamValue(const QString& Option)
     return param ? param->mid(Option.size()) : QString();
 }
 
+int32_t GetParamValueInt(const QString& Option, int32_t Default)
+{
+    bool ok = false;
+    const int32_t value = GetParamValue(Option).toInt(&ok);
+    return ok ? value : Default;
+}
+
 // ---------------------------------------------------------------- screen scaling
 
 int32_t MulDiv(int32_t Value, int32_t Numerator, int32_t Denominator)

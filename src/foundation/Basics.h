@@ -101,6 +101,8 @@ QString GetWindowsUserName();
 
 bool HasParam(const QString& Option);
 QString GetParamValue(const QString& Option);
+// GetParamValue as a decimal integer; Default when empty or no number.
+int32_t GetParamValueInt(const QString& Option, int32_t Default);
 
 // ---------------------------------------------------------------- screen scaling
 
@@ -230,6 +232,8 @@ QString ExtractBetween(const QString& S, QChar StartChar, QChar EndChar);
 QString GetDelimitedField(const QString& S, int32_t Index, QChar Sep);
 QString ExtractNumber(const QString& P, int32_t Start);
 int32_t StrToIntDefEx(const QString& S, int32_t Default);
+// The first run of "-" and digits in S as a number; Default when there is none or it is no number.
+int32_t StrToIntFirst(const QString& S, int32_t Default);
 double StrToFloatDefEx(const QString& S, double Default);
 QString IntToStrThousands(int32_t N);
 QString IntToStrZeroPad(int32_t Value, int32_t Width);

@@ -253,6 +253,19 @@ int32_t StrToIntDefEx(const QString& S, int32_t Default)
     return ok ? value : Default;
 }
 
+int32_t StrToIntFirst(const QString& S, int32_t Default)
+{
+    qsizetype i = 0;
+    while (i < S.size() && !(IsDigit(S.at(i)) || S.at(i) == u'-'))
+        ++i;
+    const qsizetype from = i;
+    while (i < S.size() && (IsDigit(S.at(i)) || S.at(i) == u'-'))
+        ++i;
+    bool ok = false;
+    const int32_t value = S.mid(from, i - from).toInt(&ok, 10);
+    return ok ? value : Default;
+}
+
 double StrToFloatDefEx(const QString& S, double Default)
 {
     const QString s = TrimBlanks(S);

@@ -1,13 +1,68 @@
 #include "viewer/ViewerStart.h"
 
-#include <cstdio>
+#include "controls/FrmStatus.h"
+#include "viewer/DataModule.h"
+#include "viewer/HelpFile.h"
+#include "viewer/LinkStuff.h"
+#include "viewer/MacroStuff.h"
+#include "viewer/Main.h"
+#include "viewer/TopicStuff.h"
+#include "viewer/ViewerGlobals.h"
+#include "viewer/WindowStuff.h"
+
+#include <QtWidgets/QApplication>
+
+void StartViewerUnits()
+{
+    HelpFile = new THelpFile();
+    LinkTargets = new TLinkTargets();
+    NoMacroCalls = new TMacroCalls();
+    Macros = new TMacros();
+    ShowMacroWarnings = true;
+    WindowClasses = new TWindowClasses();
+    NoTopic = new TTopic(-1, QStringLiteral(" "));
+    Topics = new TTopics();
+}
+
+void DoneViewerUnits()
+{
+    delete Topics;
+    Topics = nullptr;
+    delete NoTopic;
+    NoTopic = nullptr;
+    delete WindowClasses;
+    WindowClasses = nullptr;
+    delete Macros;
+    Macros = nullptr;
+    delete NoMacroCalls;
+    NoMacroCalls = nullptr;
+    delete LinkTargets;
+    LinkTargets = nullptr;
+    delete HelpFile;
+    HelpFile = nullptr;
+    Main::ClearHelpFileValues();
+}
 
 int RunViewer(int argc, char** argv)
 {
-    (void)argc;
-    (void)argv;
-    std::fputs("Aufruf: RykViewer -file=\"<Hilfedatei>\" [-prog=<Programm>] "
-               "[-context=<Themennummer> | -keyword=\"<Stichwort>\"]\n",
-               stderr);
-    return 1;
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Pelvant's Dunmere Viewer"));
+    QApplication::setQuitOnLastWindowClosed(false);
+    StartViewerUnits();
+    int result = 0;
+    {
+        DataModule1 = new TDataModule1();
+        Main::FrmStatus = new TFrmStatus();
+        FrmMain = new TFrmMain();
+        FrmMain->FormCreate();
+        result = FrmMain->Terminated() ? FrmMain->ExitCode() : QApplication::exec();
+        // The help windows belong to the window classes and the main form; close them first.
+        delete FrmMain;
+        delete Main::FrmStatus;
+        Main::FrmStatus = nullptr;
+        delete DataModule1;
+        DataModule1 = nullptr;
+    }
+    DoneViewerUnits();
+    return result;
 }

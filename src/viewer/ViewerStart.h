@@ -1,4 +1,10 @@
 #pragma once
 
+// Creates the viewer's process-wide objects in their unit order: help file, link targets,
+// macros with NoMacroCalls, window classes, last topics with NoTopic.
+void StartViewerUnits();
+// Frees them in reverse order.
+void DoneViewerUnits();
+
 // Starts the help viewer; returns the exit code.
 int RunViewer(int argc, char** argv);

@@ -1,4 +1,5 @@
 #include "controls/FrmStatus.h"
+#include "controls/FrmStatusService.h"
 
 #include "controls/InfoLabel.h"
 #include "foundation/MyExtCtrls.h"

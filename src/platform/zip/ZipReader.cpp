@@ -1,0 +1,89 @@
+#include "platform/zip/ZipReader.h"
+
+#include <QtCore/QFile>
+
+#include <zip.h>
+
+TZipReader::~TZipReader()
+{
+    Close();
+}
+
+bool TZipReader::Open(const QString& FileName)
+{
+    Close();
+    int error = 0;
+    FZip = zip_open(QFile::encodeName(FileName).constData(), ZIP_RDONLY | ZIP_CHECKCONS, &error);
+    return FZip != nullptr;
+}
+
+void TZipReader::Close()
+{
+    if (FZip) {
+        zip_discard(FZip);
+        FZip = nullptr;
+    }
+}
+
+int64_t TZipReader::IndexOf(const QString& Name) const
+{
+    if (!FZip || Name.isEmpty())
+        return -1;
+    // Raw bytes: no guessing of code pages, no folding of separators or case.
+    return zip_name_locate(FZip, Name.toUtf8().constData(), ZIP_FL_ENC_RAW);
+}
+
+QStringList TZipReader::Names() const
+{
+    QStringList names;
+    if (!FZip)
+        return names;
+    const zip_int64_t count = zip_get_num_entries(FZip, 0);
+    for (zip_int64_t i = 0; i < count; ++i) {
+        const char* name = zip_get_name(FZip, zip_uint64_t(i), ZIP_FL_ENC_RAW);
+        names.append(name ? QString::fromUtf8(name) : QString());
+    }
+    return names;
+}
+
+std::optional<QByteArray> TZipReader::Read(const QString& Name, int64_t MaxSize) const
+{
+    const int64_t index = IndexOf(Name);
+    if (index < 0)
+        return std::nullopt;
+    zip_stat_t st;
+    zip_stat_init(&st);
+    if (zip_stat_index(FZip, zip_uint64_t(index), 0, &st) != 0)
+        return std::nullopt;
+    if (!(st.valid & ZIP_STAT_SIZE) || !(st.valid & ZIP_STAT_COMP_METHOD))
+        return std::nullopt;
+    if (st.comp_method != ZIP_CM_STORE && st.comp_method != ZIP_CM_DEFLATE)
+        return std::nullopt;
+    if (MaxSize < 0 || st.size > zip_uint64_t(MaxSize))
+        return std::nullopt;
+
+    zip_file_t* file = zip_fopen_index(FZip, zip_uint64_t(index), 0);
+    if (!file)
+        return std::nullopt;
+    QByteArray data(qsizetype(st.size), Qt::Uninitialized);
+    zip_int64_t total = 0;
+    bool ok = true;
+    while (total < zip_int64_t(st.size)) {
+        const zip_int64_t n = zip_fread(file, data.data() + total, st.size - zip_uint64_t(total));
+        if (n <= 0) {
+            ok = false;
+            break;
+        }
+        total += n;
+    }
+    // A member that yields more than its entry says is damaged too.
+    if (ok) {
+        char extra;
+        if (zip_fread(file, &extra, 1) != 0)
+            ok = false;
+    }
+    zip_fclose(file);
+    if (!ok || total != zip_int64_t(st.size))
+        return std::nullopt;
+    return data;
+}

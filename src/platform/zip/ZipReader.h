@@ -1,0 +1,39 @@
+// A read-only ZIP container: members are found by their names exactly as stored and read whole
+// into memory. Stored and deflate members only.
+#pragma once
+
+#include <QtCore/QByteArray>
+#include <QtCore/QString>
+#include <QtCore/QStringList>
+
+#include <cstdint>
+#include <optional>
+
+struct zip;
+
+class TZipReader
+{
+public:
+    TZipReader() = default;
+    ~TZipReader();
+    TZipReader(const TZipReader&) = delete;
+    TZipReader& operator=(const TZipReader&) = delete;
+
+    // Opens the file for reading; false when it is no readable ZIP container. An open
+    // container is closed first.
+    bool Open(const QString& FileName);
+    void Close();
+    bool IsOpen() const { return FZip != nullptr; }
+
+    // The member's index, -1 when no member carries exactly this name.
+    int64_t IndexOf(const QString& Name) const;
+    bool Contains(const QString& Name) const { return IndexOf(Name) >= 0; }
+    // The names of all members in directory order.
+    QStringList Names() const;
+    // The member's bytes; none when it is missing, larger than MaxSize (by its directory entry
+    // or by the bytes that come out), compressed otherwise than stored or deflate, or damaged.
+    std::optional<QByteArray> Read(const QString& Name, int64_t MaxSize) const;
+
+private:
+    zip* FZip = nullptr;
+};

@@ -1,0 +1,172 @@
+// The help file the build writes from help/: it opens, every list member holds exactly its
+// framing, and every reference inside it names something that is there.
+
+#include "ViewerSupport.h"
+#include "foundation/Filer.h"
+#include "platform/zip/ZipReader.h"
+#include "viewer/HelpFile.h"
+#include "viewer/TopicStuff.h"
+#include "viewer/WindowStuff.h"
+
+#include <QtCore/QRegularExpression>
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+namespace {
+
+class ShippedHelpFileTest : public ViewerTest
+{
+protected:
+    void SetUp() override
+    {
+        ViewerTest::SetUp();
+        File = qEnvironmentVariable("QOR_HELP_FILE");
+        if (File.isEmpty())
+            GTEST_SKIP() << "QOR_HELP_FILE not set";
+        ASSERT_TRUE(HelpFile->Open(File)) << qPrintable(File);
+    }
+
+    // Walks a member with Walk and expects its last byte to be the last one read.
+    void ExpectWalk(const QString& List, const std::function<void(TReader&)>& Walk)
+    {
+        const auto stream = HelpFile->GetData(List);
+        ASSERT_NE(stream, nullptr) << qPrintable(List);
+        TReader reader(stream.get(), 2048);
+        EXPECT_NO_THROW(Walk(reader)) << qPrintable(List);
+        EXPECT_TRUE(reader.EndOfStream()) << qPrintable(List);
+    }
+
+    QString File;
+};
+
+void ReadKeyword(TReader& r, std::set<int32_t>& TopicNrs)
+{
+    r.ReadInteger();
+    r.ReadString();
+    for (int32_t n = r.ReadInteger(); n > 0; --n)
+        TopicNrs.insert(r.ReadInteger());
+}
+
+TEST_F(ShippedHelpFileTest, EveryListHoldsExactlyItsFraming)
+{
+    std::set<int32_t> topicNrs, referenced;
+    int subKeywords = 0;
+    ExpectWalk("Macros", [](TReader& r) {
+        EXPECT_EQ(r.ReadInteger(), 0);
+        r.ReadInteger();
+    });
+    ExpectWalk("ALinks", [](TReader& r) { EXPECT_EQ(r.ReadInteger(), 0); });
+    ExpectWalk("Buttons", [](TReader& r) { EXPECT_EQ(r.ReadInteger(), 0); });
+    ExpectWalk("Popups", [](TReader& r) {
+        EXPECT_FALSE(r.ReadBoolean());
+        EXPECT_FALSE(r.ReadBoolean());
+    });
+    ExpectWalk("Keywords", [&](TReader& r) {
+        for (int32_t n = r.ReadInteger(); n > 0; --n) {
+            ReadKeyword(r, referenced);
+            for (int32_t m = r.ReadInteger(); m > 0; --m, ++subKeywords)
+                ReadKeyword(r, referenced);
+        }
+    });
+    EXPECT_EQ(subKeywords, 1);
+    ExpectWalk("content", [&](TReader& r) {
+        r.ReadBoolean();
+        std::set<int32_t> levels;
+        for (int32_t n = r.ReadInteger(); n > 0; --n) {
+            r.ReadInteger();
+            levels.insert(r.ReadInteger());
+            r.ReadString();
+            if (const int32_t nr = r.ReadInteger(); nr > 0)
+                referenced.insert(nr);
+            r.ReadInteger();
+            r.ReadBoolean();
+            r.ReadBoolean();
+        }
+        EXPECT_EQ(levels, (std::set<int32_t>{0, 1}));
+    });
+    ExpectWalk("Windows", [](TReader& r) {
+        int classes = 0;
+        while (r.ReadBoolean()) {
+            EXPECT_EQ(r.ReadInteger(), 0);
+            EXPECT_EQ(r.ReadString(), QStringLiteral("main"));
+            r.ReadString();
+            for (int i = 0; i < 4; ++i)
+                r.ReadInteger();
+            for (int i = 0; i < 9; ++i)
+                r.ReadBoolean();
+            r.ReadInteger();
+            r.ReadInteger();
+            r.ReadInt64();
+            r.ReadString();
+            r.ReadString();
+            for (int i = 0; i < 3; ++i)
+                r.ReadBoolean();
+            for (int i = 0; i < 3; ++i)
+                r.ReadString();
+            for (int i = 0; i < 5; ++i)
+                r.ReadInteger();
+            for (int i = 0; i < 3; ++i)
+                r.ReadBoolean();
+            r.ReadInteger();
+            ++classes;
+        }
+        EXPECT_EQ(classes, 1);
+    });
+    ExpectWalk("Topics", [&](TReader& r) {
+        for (int32_t n = r.ReadInteger(); n > 0; --n) {
+            topicNrs.insert(r.ReadInteger());
+            r.ReadString();
+            r.ReadInteger();
+            r.ReadString();
+            r.ReadInteger();
+            EXPECT_EQ(r.ReadInteger(), 0);
+            EXPECT_EQ(r.ReadInteger(), 0);
+            EXPECT_EQ(r.ReadInteger(), 0);
+            r.ReadInteger();
+            r.ReadInteger();
+        }
+        referenced.insert(r.ReadInteger());
+        EXPECT_FALSE(r.ReadBoolean());
+    });
+    EXPECT_GE(topicNrs.size(), 5u);
+    EXPECT_LE(topicNrs.size(), 8u);
+    for (const int32_t nr : referenced)
+        EXPECT_TRUE(topicNrs.count(nr)) << "topic " << nr;
+    EXPECT_EQ(HelpFile->GetData("Sequenzes"), nullptr);
+    EXPECT_FALSE(Main::HasBrowseSequences);
+}
+
+TEST_F(ShippedHelpFileTest, TopicsOpenAndTheirReferencesExist)
+{
+    WindowClasses->Read();
+    Topics->Read();
+    ASSERT_NE(Topics->DefaultTopic(), NoTopic);
+    EXPECT_EQ(Topics->FindTopic(63)->Name(), QStringLiteral("NeuesLayout"));
+    EXPECT_EQ(Topics->FindTopic(107)->Name(), QStringLiteral("Blatteinstellungen"));
+    static const QRegularExpression ref(QStringLiteral("\"(image|style):([^\"]+)\""));
+    bool image = false, style = false, sections = false;
+    for (int32_t i = 0; i < Topics->Count(); ++i) {
+        TTopic* topic = Topics->GetItem(i);
+        const QString html = topic->HTMLText();
+        ASSERT_FALSE(html.isEmpty()) << topic->TopicNr();
+        EXPECT_EQ(topic->WinClass(), DefaultWinClass);
+        for (const char* region : {"id=\"banner\"", "id=\"main\"", "id=\"footer\""})
+            EXPECT_TRUE(html.contains(QLatin1String(region))) << topic->TopicNr() << region;
+        for (auto it = ref.globalMatch(html); it.hasNext();) {
+            const auto m = it.next();
+            const QString kind = m.captured(1), name = m.captured(2);
+            const bool present = kind == QStringLiteral("image") ? HelpFile->GetImage(name) != nullptr
+                                                                 : HelpFile->GetStyle(name) != nullptr;
+            EXPECT_TRUE(present) << qPrintable(kind + u':' + name);
+            (kind == QStringLiteral("image") ? image : style) = true;
+        }
+        sections = sections || (html.contains(QStringLiteral("id=\"divC")) && html.contains(QStringLiteral("id=\"divE")));
+    }
+    EXPECT_TRUE(image);
+    EXPECT_TRUE(style);
+    EXPECT_TRUE(sections);
+}
+
+} // namespace

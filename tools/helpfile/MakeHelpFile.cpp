@@ -1,0 +1,291 @@
+// Writes the program's help file from the sources in help/: the description Hilfe.txt, one HTML
+// file per topic under topics/, pictures under images/ and style sheets under styles/.
+// Usage: MakeHelpFile <help folder> <help file>
+
+#include "foundation/Filer.h"
+
+#include <QtCore/QBuffer>
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QMap>
+#include <QtCore/QStringList>
+
+#include <zip.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <functional>
+#include <stdexcept>
+#include <vector>
+
+namespace {
+
+struct TTopicSource
+{
+    int32_t Nr = 0;
+    QString Name;
+    int32_t Context = 0;
+    QString Caption;
+    int32_t WinClass = 0;
+    QString File;
+};
+
+struct TKeywordSource
+{
+    QString Name;
+    std::vector<int32_t> Topics;
+    std::vector<TKeywordSource> Subs;
+};
+
+[[noreturn]] void Fail(const QString& Text)
+{
+    std::fprintf(stderr, "MakeHelpFile: %s\n", qPrintable(Text));
+    std::exit(1);
+}
+
+QByteArray ReadAll(const QString& Path)
+{
+    QFile file(Path);
+    if (!file.open(QIODevice::ReadOnly))
+        Fail(QStringLiteral("cannot read ") + Path);
+    return file.readAll();
+}
+
+QByteArray Stream(const std::function<void(TWriter&)>& Write)
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    {
+        TWriter writer(&buffer, 2048);
+        Write(writer);
+        writer.FlushBuffer();
+    }
+    return buffer.data();
+}
+
+std::vector<int32_t> Numbers(const QString& Text)
+{
+    std::vector<int32_t> list;
+    for (const QString& part : Text.split(u',', Qt::SkipEmptyParts))
+        list.push_back(part.trimmed().toInt());
+    return list;
+}
+
+class TZipOut
+{
+public:
+    explicit TZipOut(const QString& Path)
+    {
+        int error = 0;
+        FZip = zip_open(QFile::encodeName(Path).constData(), ZIP_CREATE | ZIP_TRUNCATE, &error);
+        if (!FZip)
+            Fail(QStringLiteral("cannot create ") + Path);
+    }
+    void Add(const QString& Name, const QByteArray& Data, bool Compress)
+    {
+        void* copy = std::malloc(size_t(std::max<qsizetype>(Data.size(), 1)));
+        std::memcpy(copy, Data.constData(), size_t(Data.size()));
+        zip_source_t* source = zip_source_buffer(FZip, copy, zip_uint64_t(Data.size()), 1);
+        const zip_int64_t index = zip_file_add(FZip, Name.toUtf8().constData(), source, ZIP_FL_ENC_UTF_8);
+        if (index < 0) {
+            zip_source_free(source);
+            Fail(QStringLiteral("cannot add ") + Name);
+        }
+        zip_set_file_compression(FZip, zip_uint64_t(index), Compress ? ZIP_CM_DEFLATE : ZIP_CM_STORE, 0);
+        zip_file_set_mtime(FZip, zip_uint64_t(index), 1766016000, 0);
+    }
+    void Close()
+    {
+        if (zip_close(FZip) != 0)
+            Fail(QStringLiteral("cannot write the help file"));
+    }
+
+private:
+    zip_t* FZip;
+};
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc != 3)
+        Fail(QStringLiteral("usage: MakeHelpFile <help folder> <help file>"));
+    const QString folder = QString::fromLocal8Bit(argv[1]);
+    const QString target = QString::fromLocal8Bit(argv[2]);
+
+    QMap<QString, QString> info;
+    std::vector<QStringList> windows, contents;
+    std::vector<TTopicSource> topics;
+    std::vector<TKeywordSource> keywords;
+    int32_t defaultTopic = 0;
+    QString section;
+    const QStringList lines = QString::fromUtf8(ReadAll(folder + QStringLiteral("/Hilfe.txt"))).split(u'\n');
+    for (const QString& raw : lines) {
+        const QString line = raw.trimmed();
+        if (line.isEmpty() || line.startsWith(u'#'))
+            continue;
+        if (line.startsWith(u'[')) {
+            section = line.mid(1, line.size() - 2);
+            continue;
+        }
+        const QStringList f = line.split(u'|');
+        if (section == QStringLiteral("Hilfe") && f.size() == 2) {
+            info[f[0]] = f[1];
+        } else if (section == QStringLiteral("Fenster") && f.size() == 8) {
+            windows.push_back(f);
+        } else if (section == QStringLiteral("Themen") && f.size() == 6) {
+            topics.push_back({f[0].toInt(), f[1], f[2].toInt(), f[3], f[4].toInt(), f[5]});
+        } else if (section == QStringLiteral("Standardthema")) {
+            defaultTopic = line.toInt();
+        } else if (section == QStringLiteral("Inhalt") && f.size() == 4) {
+            contents.push_back(f);
+        } else if (section == QString::fromUtf8("Stichwörter") && f.size() == 2) {
+            if (f[0].startsWith(u'>')) {
+                if (keywords.empty())
+                    Fail(QStringLiteral("sub-keyword without keyword: ") + line);
+                keywords.back().Subs.push_back({f[0].mid(1), Numbers(f[1]), {}});
+            } else {
+                keywords.push_back({f[0], Numbers(f[1]), {}});
+            }
+        } else {
+            Fail(QStringLiteral("unexpected line in [") + section + QStringLiteral("]: ") + line);
+        }
+    }
+    if (topics.empty() || windows.empty())
+        Fail(QStringLiteral("the description names no topics or no windows"));
+
+    const QString temp = target + QStringLiteral(".new");
+    QFile::remove(temp);
+    TZipOut zip(temp);
+
+    zip.Add(QStringLiteral("Options.data"), Stream([&](TWriter& w) {
+                w.WriteString(QStringLiteral("@@ZYC@@"));
+                w.WriteInteger(int32_t(1));
+                w.WriteString(info.value(QStringLiteral("Titel")));
+                for (int i = 2; i <= 7; ++i)
+                    w.WriteString(info.value(QStringLiteral("Info%1").arg(i)));
+                w.WriteBoolean(false);
+                w.WriteBoolean(false); // no browse sequences
+                w.WriteInteger(int32_t(0));
+            }),
+            true);
+    // Macros, A-keywords and buttons: none; the start-up list is none (-1).
+    zip.Add(QStringLiteral("Macros.data"), Stream([](TWriter& w) {
+                w.WriteInteger(int32_t(0));
+                w.WriteInteger(int32_t(-1));
+            }),
+            true);
+    zip.Add(QStringLiteral("ALinks.data"), Stream([](TWriter& w) { w.WriteInteger(int32_t(0)); }), true);
+    zip.Add(QStringLiteral("Buttons.data"), Stream([](TWriter& w) { w.WriteInteger(int32_t(0)); }), true);
+    // Pop-ups: no styles, no texts.
+    zip.Add(QStringLiteral("Popups.data"), Stream([](TWriter& w) {
+                w.WriteBoolean(false);
+                w.WriteBoolean(false);
+            }),
+            true);
+
+    zip.Add(QStringLiteral("Windows.data"), Stream([&](TWriter& w) {
+                for (const QStringList& f : windows) {
+                    w.WriteBoolean(true);
+                    w.WriteInteger(f[0].toInt());
+                    w.WriteString(f[1]);
+                    w.WriteString(f[2]);
+                    for (int i = 3; i <= 6; ++i)
+                        w.WriteInteger(f[i].toInt());
+                    // user save, navigation, content closed, auto-sync, menu, auto show/hide,
+                    // search, advanced and favourites tabs
+                    for (const bool b : {false, true, false, true, true, false, true, false, true})
+                        w.WriteBoolean(b);
+                    w.WriteInteger(int32_t(0));      // default navigation tab
+                    w.WriteInteger(f[7].toInt());     // navigation width
+                    w.WriteInteger(int64_t(2 | 4 | 8 | 64 | 8192)); // hide/show, back, forward, home, print
+                    w.WriteString(QString());
+                    w.WriteString(QString());
+                    for (int i = 0; i < 3; ++i)
+                        w.WriteBoolean(true);
+                    for (int i = 0; i < 3; ++i)
+                        w.WriteString(QString());
+                    for (int i = 0; i < 4; ++i)
+                        w.WriteInteger(int32_t(0)); // jump topics, default and home topic
+                    w.WriteInteger(int32_t(-1));    // no macro list
+                    w.WriteBoolean(false);
+                    w.WriteBoolean(false);
+                    w.WriteBoolean(true);
+                    w.WriteInteger(int32_t(0)); // pictures left on user buttons
+                }
+                w.WriteBoolean(false);
+            }),
+            true);
+
+    zip.Add(QStringLiteral("Topics.data"), Stream([&](TWriter& w) {
+                w.WriteInteger(int32_t(topics.size()));
+                for (const TTopicSource& t : topics) {
+                    w.WriteInteger(t.Nr);
+                    w.WriteString(t.Name);
+                    w.WriteInteger(t.Context);
+                    w.WriteString(t.Caption);
+                    w.WriteInteger(t.WinClass);
+                    w.WriteInteger(int32_t(0)); // A/K links
+                    w.WriteInteger(int32_t(0)); // related-topics links
+                    w.WriteInteger(int32_t(0)); // macro links
+                    w.WriteInteger(int32_t(-1)); // start macros
+                    w.WriteInteger(int32_t(-1)); // leave macros
+                }
+                w.WriteInteger(defaultTopic);
+                w.WriteBoolean(false); // no link targets
+            }),
+            true);
+
+    zip.Add(QStringLiteral("content.data"), Stream([&](TWriter& w) {
+                w.WriteBoolean(false); // books, not folders
+                w.WriteInteger(int32_t(contents.size()));
+                int32_t index = 0;
+                for (const QStringList& f : contents) {
+                    w.WriteInteger(index++);
+                    w.WriteInteger(f[0].toInt());
+                    w.WriteString(f[1]);
+                    w.WriteInteger(f[2].toInt());
+                    w.WriteInteger(int32_t(-1)); // default pictures
+                    w.WriteBoolean(false);
+                    w.WriteBoolean(f[3] == QStringLiteral("ja"));
+                }
+            }),
+            true);
+
+    zip.Add(QStringLiteral("Keywords.data"), Stream([&](TWriter& w) {
+                auto record = [&w](const TKeywordSource& k, int32_t id) {
+                    w.WriteInteger(id);
+                    w.WriteString(k.Name);
+                    w.WriteInteger(int32_t(k.Topics.size()));
+                    for (const int32_t nr : k.Topics)
+                        w.WriteInteger(nr);
+                };
+                w.WriteInteger(int32_t(keywords.size()));
+                int32_t id = 1;
+                for (const TKeywordSource& k : keywords) {
+                    record(k, id++);
+                    w.WriteInteger(int32_t(k.Subs.size()));
+                    int32_t subID = 1;
+                    for (const TKeywordSource& s : k.Subs)
+                        record(s, subID++);
+                }
+            }),
+            true);
+
+    for (const TTopicSource& t : topics)
+        zip.Add(QStringLiteral("topics\\%1.html").arg(t.Nr), ReadAll(folder + QStringLiteral("/topics/") + t.File),
+                true);
+    const QDir images(folder + QStringLiteral("/images"));
+    for (const QString& name : images.entryList({QStringLiteral("*.png")}, QDir::Files, QDir::Name))
+        zip.Add(QStringLiteral("images\\") + name, ReadAll(images.filePath(name)), false);
+    const QDir styles(folder + QStringLiteral("/styles"));
+    for (const QString& name : styles.entryList({QStringLiteral("*.css")}, QDir::Files, QDir::Name))
+        zip.Add(QStringLiteral("styles\\") + name, ReadAll(styles.filePath(name)), true);
+    zip.Close();
+
+    QFile::remove(target);
+    if (!QFile::rename(temp, target))
+        Fail(QStringLiteral("cannot write ") + target);
+    return 0;
+}
