@@ -21,6 +21,8 @@
 
 #include <QtCore/QByteArray>
 #include <QtGui/QImage>
+#include <QtGui/QPainter>
+#include <QtGui/QTransform>
 
 #include <memory>
 #include <vector>
@@ -87,7 +89,16 @@ public:
     TGPRectF GetVisibleRect() const override { return {0, 0, kWidth * kUnit, kHeight * kUnit}; }
     float Zoom() const override { return kZoom; }
     TRect VisibleSheetRect() const override { return {0, 0, kWidth, kHeight}; }
-    TCanvas* GetLayoutCanvas() override { return Screen.Canvas(); }
+    // One sheet unit is 1 / kUnit pixels, the sheet's corner at the window's.
+    TSheetMapping SheetMapping() const override
+    {
+        return TSheetMapping{1.0 / kUnit, 1.0 / kUnit, 0, 0, kWidth, kHeight};
+    }
+    TCanvas* GetLayoutCanvas() override
+    {
+        Screen.Canvas()->Handle()->setTransform(QTransform::fromScale(1.0 / kUnit, 1.0 / kUnit));
+        return Screen.Canvas();
+    }
 };
 
 struct TScene
