@@ -213,6 +213,7 @@ void BM_FirstMovingFrame(benchmark::State& state)
         benchmark::ClobberMemory();
     }
     Frames(state, state.iterations());
+    state.SetLabel("target: <= 50 ms");
 }
 
 } // namespace

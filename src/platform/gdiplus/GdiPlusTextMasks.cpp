@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstring>
 #include <cstdint>
+#include <memory>
 #include <mutex>
 #include <unordered_map>
 
@@ -51,12 +52,41 @@ struct KeyHash
     }
 };
 
+// Pixels of a row with coverage, From to To - 1.
+struct Run
+{
+    int32_t Y, From, To;
+};
+
+std::shared_ptr<const std::vector<Run>> RunsOf(const QImage& Mask)
+{
+    auto runs = std::make_shared<std::vector<Run>>();
+    for (int y = 0; y < Mask.height(); ++y) {
+        const auto* in = reinterpret_cast<const uint32_t*>(Mask.constScanLine(y));
+        for (int x = 0; x < Mask.width();) {
+            if (!in[x]) {
+                ++x;
+                continue;
+            }
+            const int from = x;
+            while (x < Mask.width() && in[x])
+                ++x;
+            runs->push_back({y, from, x});
+        }
+    }
+    return runs;
+}
+
 struct Entry
 {
     QImage Mask; // white, alpha = coverage
+    std::shared_ptr<const std::vector<Run>> Runs;
     QImage Colored;
     ARGB ColoredFor = 0;
-    size_t Bytes() const { return size_t(Mask.sizeInBytes() + Colored.sizeInBytes()); }
+    size_t Bytes() const
+    {
+        return size_t(Mask.sizeInBytes() + Colored.sizeInBytes()) + (Runs ? Runs->size() * sizeof(Run) : 0);
+    }
 };
 
 struct Cache
@@ -210,20 +240,24 @@ bool FillTextMasks(QPainter& Painter, const std::vector<QPainterPath>& Areas, AR
     Cache& cache = TheCache();
     QImage colored;
     QImage mask;
+    std::shared_ptr<const std::vector<Run>> runs;
     {
         std::lock_guard lock(cache.Lock);
         const auto it = cache.Entries.find(key);
         if (it != cache.Entries.end()) {
             ++cache.Hits;
             mask = it->second.Mask;
+            runs = it->second.Runs;
             if (!it->second.Colored.isNull() && it->second.ColoredFor == Color)
                 colored = it->second.Colored;
         } else
             ++cache.Misses;
     }
     const bool found = !mask.isNull();
-    if (!found)
+    if (!found) {
         mask = MakeMask(key, size);
+        runs = RunsOf(mask);
+    }
     if (colored.isNull()) {
         colored = Colorize(mask, Color);
         std::lock_guard lock(cache.Lock);
@@ -235,7 +269,7 @@ bool FillTextMasks(QPainter& Painter, const std::vector<QPainterPath>& Areas, AR
                 cache.Entries.clear();
                 cache.Bytes = 0;
             }
-            entry = &cache.Entries.emplace(key, Entry{mask, {}, 0}).first->second;
+            entry = &cache.Entries.emplace(key, Entry{mask, runs, {}, 0}).first->second;
             cache.Bytes += entry->Bytes();
         }
         cache.Bytes -= entry->Bytes();
@@ -246,20 +280,26 @@ bool FillTextMasks(QPainter& Painter, const std::vector<QPainterPath>& Areas, AR
     auto* target = static_cast<QImage*>(Painter.device());
     if (target->format() == QImage::Format_ARGB32) {
         // What the raster engine does for this format: premultiply, blend, unpremultiply.
-        const QRect r = QRect(corner, colored.size()).intersected(target->rect());
-        for (int y = r.top(); y <= r.bottom(); ++y) {
+        const QRect bounds = target->rect();
+        for (const Run& run : *runs) {
+            const int y = corner.y() + run.Y;
+            if (y < bounds.top() || y > bounds.bottom())
+                continue;
+            const int from = std::max(corner.x() + run.From, bounds.left());
+            const int to = std::min(corner.x() + run.To, bounds.right() + 1);
             auto* d = reinterpret_cast<uint32_t*>(const_cast<uchar*>(target->constScanLine(y)));
-            const auto* src = reinterpret_cast<const uint32_t*>(colored.constScanLine(y - corner.y()));
-            for (int x = r.left(); x <= r.right(); ++x) {
-                const uint32_t sp = src[x - corner.x()];
-                if (sp == 0)
-                    continue;
+            const auto* src = reinterpret_cast<const uint32_t*>(colored.constScanLine(run.Y)) - corner.x();
+            for (int x = from; x < to; ++x) {
+                const uint32_t sp = src[x];
                 if (sp >= 0xFF000000u) {
                     d[x] = sp;
                     continue;
                 }
-                const uint32_t dp = qPremultiply(d[x]);
-                d[x] = qUnpremultiply(sp + Mul(dp, 255 - (sp >> 24)));
+                const uint32_t dp = d[x];
+                if (dp >= 0xFF000000u)
+                    d[x] = sp + Mul(dp, 255 - (sp >> 24));
+                else
+                    d[x] = qUnpremultiply(sp + Mul(qPremultiply(dp), 255 - (sp >> 24)));
             }
         }
     } else
