@@ -101,6 +101,26 @@ public:
     }
 };
 
+// The normal view as the designer paints it before a field is grabbed: the grid, the layers
+// (which leaves their show bitmaps) and the guide lines.
+class TBenchPainter final : public TPainter
+{
+public:
+    using TPainter::TPainter;
+    void PaintNormal() override
+    {
+        TDesignWindow* window = LWPreview();
+        TMyGraphics g(window->GetLayoutCanvas(), false, true);
+        g.SetTextRenderingHint(TextRenderingHintAntiAlias);
+        g.SetSmoothingMode(SmoothingModeAntiAlias);
+        SetCanvasSystem(&g, false);
+        g.Clear(0xFFF0F0F0);
+        PaintGitterBitmap(&g);
+        PaintLayers(&g);
+        PaintFLinien(&g);
+    }
+};
+
 struct TScene
 {
     TBenchBereiche Bereiche;
@@ -151,7 +171,8 @@ struct TScene
         linien->AddLinie(std::make_unique<TFuehrungslinie>(linien, 1000, 1000, 0), false);
         linien->AddLinie(std::make_unique<TFuehrungslinie>(linien, 2000, 1000, 45), false);
         linien->UpdatePosition(Window.GetVisibleRect());
-        Painter = std::make_unique<TPainter>(&Window);
+        Painter = std::make_unique<TBenchPainter>(&Window);
+        Painter->Paint(false);
     }
     ~TScene()
     {
