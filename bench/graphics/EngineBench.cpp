@@ -37,6 +37,7 @@ void BM_DrawString30(benchmark::State& state)
         benchmark::DoNotOptimize(bounds);
     }
     state.SetItemsProcessed(state.iterations());
+    state.SetLabel("target: <= 100 us");
 }
 BENCHMARK(BM_DrawString30);
 

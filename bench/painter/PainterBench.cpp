@@ -21,6 +21,8 @@
 
 #include <QtCore/QByteArray>
 #include <QtGui/QImage>
+#include <QtGui/QPainter>
+#include <QtGui/QTransform>
 
 #include <memory>
 #include <vector>
@@ -87,7 +89,36 @@ public:
     TGPRectF GetVisibleRect() const override { return {0, 0, kWidth * kUnit, kHeight * kUnit}; }
     float Zoom() const override { return kZoom; }
     TRect VisibleSheetRect() const override { return {0, 0, kWidth, kHeight}; }
-    TCanvas* GetLayoutCanvas() override { return Screen.Canvas(); }
+    // One sheet unit is 1 / kUnit pixels, the sheet's corner at the window's.
+    TSheetMapping SheetMapping() const override
+    {
+        return TSheetMapping{1.0 / kUnit, 1.0 / kUnit, 0, 0, kWidth, kHeight};
+    }
+    TCanvas* GetLayoutCanvas() override
+    {
+        Screen.Canvas()->Handle()->setTransform(QTransform::fromScale(1.0 / kUnit, 1.0 / kUnit));
+        return Screen.Canvas();
+    }
+};
+
+// The normal view as the designer paints it before a field is grabbed: the grid, the layers
+// (which leaves their show bitmaps) and the guide lines.
+class TBenchPainter final : public TPainter
+{
+public:
+    using TPainter::TPainter;
+    void PaintNormal() override
+    {
+        TDesignWindow* window = LWPreview();
+        TMyGraphics g(window->GetLayoutCanvas(), false, true);
+        g.SetTextRenderingHint(TextRenderingHintAntiAlias);
+        g.SetSmoothingMode(SmoothingModeAntiAlias);
+        SetCanvasSystem(&g, false);
+        g.Clear(0xFFF0F0F0);
+        PaintGitterBitmap(&g);
+        PaintLayers(&g);
+        PaintFLinien(&g);
+    }
 };
 
 struct TScene
@@ -140,7 +171,8 @@ struct TScene
         linien->AddLinie(std::make_unique<TFuehrungslinie>(linien, 1000, 1000, 0), false);
         linien->AddLinie(std::make_unique<TFuehrungslinie>(linien, 2000, 1000, 45), false);
         linien->UpdatePosition(Window.GetVisibleRect());
-        Painter = std::make_unique<TPainter>(&Window);
+        Painter = std::make_unique<TBenchPainter>(&Window);
+        Painter->Paint(false);
     }
     ~TScene()
     {
@@ -202,6 +234,7 @@ void BM_FirstMovingFrame(benchmark::State& state)
         benchmark::ClobberMemory();
     }
     Frames(state, state.iterations());
+    state.SetLabel("target: <= 50 ms");
 }
 
 } // namespace

@@ -51,6 +51,7 @@ void BM_SheetView(benchmark::State& State)
         benchmark::ClobberMemory();
     }
     Labels(State);
+    State.SetLabel("target: <= 16 ms");
     const QByteArray File = qgetenv("QOR_BENCH_PAGE");
     if (!File.isEmpty())
         gdip::ImagePixels(Bild).save(QString::fromLocal8Bit(File));

@@ -13,11 +13,15 @@
 #include "document/ZoomThread.h"
 #include "graphics/GdiPStuff_Engine.h"
 #include "pictures/GPBmpStuff.h"
+#include "platform/gdiplus/GdiPlusGraphics.h"
 #include "platform/gdiplus/GdiPlusImaging.h"
 #include "platform/gdiplus/GdiPlusPen.h"
 #include "platform/win/Canvas.h"
 #include "platform/win/ScreenCursor.h"
 
+#include <QtGui/QTransform>
+
+#include <cstdint>
 #include <limits>
 
 bool TextPathEditing = false;
@@ -306,6 +310,28 @@ void TPainter::CreateFeedbackBitmaps(const TRect& R)
         SetMaxAlpha(FBmpForeground.get(), 128);
     }
 
+    UpdateGitterBitmap(R);
+}
+
+void TPainter::UpdateGitterBitmap(const TRect& R)
+{
+    std::vector<double> key{double(R.Width()), double(R.Height()), WindowZoom()};
+    if (FLWPreview) {
+        const TSheetMapping m = FLWPreview->SheetMapping();
+        const TGPRectF v = FLWPreview->GetVisibleRect();
+        key.insert(key.end(), {m.ScaleX, m.ScaleY, m.OrgX, m.OrgY, FLWPreview->OriginX(), FLWPreview->OriginY(),
+                               v.X, v.Y, v.Width, v.Height});
+    }
+    if (const TGitter* gitter = AktSeitenGitter())
+        key.insert(key.end(), {double(reinterpret_cast<uintptr_t>(gitter)), double(gitter->Sichtbar()),
+                               gitter->GitterX(), gitter->GitterY(), gitter->GVersatzX(), gitter->GVersatzY()});
+    if (AktBereich) {
+        const TGPRectF g = static_cast<const TLayoutBereich*>(AktBereich)->GitterRect();
+        key.insert(key.end(), {double(reinterpret_cast<uintptr_t>(AktBereich)), g.X, g.Y, g.Width, g.Height});
+    }
+    if (FBmpGitter && key == FGitterKey)
+        return;
+    FGitterKey = std::move(key);
     FBmpGitter = NewBitmap(R, kTransparentWhite);
     if (FBmpGitter) {
         TMyGraphics g(FBmpGitter.get());
@@ -313,6 +339,37 @@ void TPainter::CreateFeedbackBitmaps(const TRect& R)
         SetCanvasSystem(&g, true);
         PaintGitter(&g);
     }
+}
+
+void TPainter::PaintGitterBitmap(TMyGraphics* Graphics)
+{
+    const TRect R = VisibleRect();
+    if (!Graphics || R.Width() <= 0 || R.Height() <= 0)
+        return;
+    UpdateGitterBitmap(R);
+    if (!FBmpGitter)
+        return;
+    TGPMatrix world;
+    Graphics->GetTransform(&world);
+    const TUnit unit = Graphics->GetPageUnit();
+    const float scale = Graphics->GetPageScale();
+    const TInterpolationMode interpolation = Graphics->GetInterpolationMode();
+    Graphics->ResetTransform();
+    Graphics->SetPageUnit(UnitPixel);
+    Graphics->SetPageScale(1);
+    bool invertible = false;
+    const QTransform back = Graphics->WorldToDevice().inverted(&invertible);
+    if (invertible) {
+        const TGPMatrix toWindow(back);
+        Graphics->SetTransform(&toWindow);
+        Graphics->SetInterpolationMode(InterpolationModeNearestNeighbor);
+        Graphics->DrawImage(FBmpGitter.get(), 0.0f, 0.0f, float(FBmpGitter->GetWidth()),
+                            float(FBmpGitter->GetHeight()));
+    }
+    Graphics->SetInterpolationMode(interpolation);
+    Graphics->SetPageUnit(unit);
+    Graphics->SetPageScale(scale);
+    Graphics->SetTransform(&world);
 }
 
 void TPainter::CreateLineMovingBitmap(const TRect& R)
@@ -591,6 +648,7 @@ void TPainter::KeyUp(uint16_t Key, TShiftState Shift)
 void TPainter::AfterScrolling()
 {
     ClearEditBGBitmap();
+    FBmpGitter.reset();
     // Drop the cached parts so that the state begins anew at the new place.
     if (FMoving || FSizing) {
         FBmpBackground.reset();

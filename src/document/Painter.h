@@ -90,6 +90,9 @@ public:
     void AfterZooming();
     void ClearEditBGBitmap();
     void PaintAlignLines(TMyGraphics* Graphics, float Zoom);
+    // The grid from the picture kept for this zoom and scroll position, onto a graphics whose
+    // device pixels are the window's.
+    void PaintGitterBitmap(TMyGraphics* Graphics);
 
     // Sets the canvas coordinate system on a graphics on the layout canvas or, with Bitmap, on
     // a bitmap of the window's pixels.
@@ -124,6 +127,9 @@ private:
     // Draws a bitmap of the window's pixels one to one onto the layout canvas.
     void CopyToCanvas(TCanvas* Canvas, TGPImage* Image, bool SourceCopy) const;
     void CreateFeedbackBitmaps(const TRect& R);
+    // The grid of the visible part in the window's pixels, drawn again only when the zoom, the
+    // scroll position, the grid or the region changed.
+    void UpdateGitterBitmap(const TRect& R);
     void CreateLineMovingBitmap(const TRect& R);
     void CreateEditBGBitmap(const TRect& R);
     void PaintFeedback(bool Sizing);
@@ -135,6 +141,7 @@ private:
     std::unique_ptr<TBitmap> FBmpBackground;
     std::unique_ptr<TGPBitmap> FBmpForeground;
     std::unique_ptr<TGPBitmap> FBmpGitter;
+    std::vector<double> FGitterKey; // what FBmpGitter shows
     std::unique_ptr<TGPBitmap> FBmpLineMoving;
     bool FZoomed = false;
     bool FMoving = false;

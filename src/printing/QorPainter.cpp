@@ -254,7 +254,7 @@ void TQorPainter::PaintWorkSpace(TMyGraphics* Graphics)
     try {
         if (!AnsichtEntwurf)
             AktBereich->PaintHintergrund(Graphics);
-        PaintGitter(Graphics);
+        PaintGitterBitmap(Graphics);
         PaintLayers(Graphics);
         PaintFLinien(Graphics);
     } catch (...) {

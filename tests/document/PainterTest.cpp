@@ -253,13 +253,13 @@ TEST_F(PainterFixture, LayersAreRenderedOncePerFeedbackStateNotPerFrame)
              P.Paint(true);
          },
          4, 1, "ff"},
-        {"end and start again",
+        {"end and start again: the grid of this zoom and place is kept",
          [](TSpyPainter& P) {
              P.EndMoving();
              P.StartMoving(false);
              P.Paint(true);
          },
-         8, 2, "BHCFCAGf"},
+         8, 2, "BHCFCAf"},
         {"scrolling rebuilds",
          [](TSpyPainter& P) {
              P.AfterScrolling();
@@ -273,7 +273,7 @@ TEST_F(PainterFixture, LayersAreRenderedOncePerFeedbackStateNotPerFrame)
              P.Paint(true);
              P.Paint(true);
          },
-         16, 4, "BHCFCAGff"},
+         16, 4, "BHCFCAff"},
         {"the shape changed: only the moving field anew",
          [](TSpyPainter& P) {
              P.UpdateSizing();

@@ -3,6 +3,7 @@
 #include "platform/gdiplus/GdiPlusImaging.h"
 
 #include "platform/gdiplus/GdiPlusPath.h"
+#include "platform/gdiplus/GdiPlusTextMasks.h"
 
 #include <QtGui/QImage>
 #include <QtGui/QPainter>
@@ -142,9 +143,22 @@ TStatus TGPGraphics::DrawText(const QString& string, int32_t length, const TGPFo
         SetClip(clipRect, CombineModeIntersect);
     }
     TStatus filled = Ok;
-    for (const QPainterPath& area : areas)
-        if (filled == Ok)
-            filled = FillDeviceArea(*brush, area, true);
+    bool masked = false;
+    if (brush->GetType() == BrushTypeSolidColor && PreparePainter(true)) {
+        std::optional<QPainterPath> deviceClip;
+        if (FHasBaseClip && FClip.Infinite())
+            deviceClip = FBaseClip;
+        else if (FHasBaseClip)
+            deviceClip = FClip.Area().intersected(FBaseClip);
+        else if (!FClip.Infinite())
+            deviceClip = FClip.Area();
+        masked = gdip::FillTextMasks(*FPainter, areas, static_cast<const TGPSolidBrush*>(brush)->GetColor(),
+                                     deviceClip ? &*deviceClip : nullptr);
+    }
+    if (!masked)
+        for (const QPainterPath& area : areas)
+            if (filled == Ok)
+                filled = FillDeviceArea(*brush, area, true);
     if (clip) {
         FClip = *clip;
         FPainterDirty = true;

@@ -1,0 +1,331 @@
+#include "platform/gdiplus/GdiPlusTextMasks.h"
+
+#include <QtGui/QImage>
+#include <QtGui/QPaintEngine>
+#include <QtGui/QPainter>
+#include <QtGui/QPainterPath>
+
+#include <atomic>
+#include <cmath>
+#include <cstring>
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <unordered_map>
+
+namespace gdip {
+namespace {
+
+// A run keeps its outline to the last bit, moved by whole pixels from the mask's corner: the
+// rasteriser, which flattens curves in floating point and rounds to 64ths of a pixel only then,
+// covers the same pixels, moved.
+constexpr double kMarker = -1e300;
+constexpr size_t kBudget = size_t(64) << 20;
+constexpr int64_t kMaxMaskPixels = int64_t(2) << 20;
+
+// Qt's premultiplying of a solid colour, then its 8-bit channel product with a coverage.
+uint32_t Premultiplied(ARGB Color)
+{
+    return QColor::fromRgba(Color).rgba64().premultiplied().toArgb32();
+}
+
+// Every channel times A / 255, rounded as the raster engine rounds.
+uint32_t Mul(uint32_t X, uint32_t A)
+{
+    uint64_t t = ((uint64_t(X) | (uint64_t(X) << 24)) & 0x00FF00FF00FF00FFull) * A;
+    t = ((t + ((t >> 8) & 0x00FF00FF00FF00FFull) + 0x0080008000800080ull) >> 8) & 0x00FF00FF00FF00FFull;
+    return uint32_t(t) | uint32_t(t >> 24);
+}
+
+struct KeyHash
+{
+    size_t operator()(const std::vector<double>& Key) const
+    {
+        uint64_t h = 1469598103934665603ull;
+        for (const double v : Key) {
+            uint64_t bits;
+            std::memcpy(&bits, &v, sizeof bits);
+            h ^= bits;
+            h *= 1099511628211ull;
+        }
+        return size_t(h);
+    }
+};
+
+// Pixels of a row with coverage, From to To - 1.
+struct Run
+{
+    int32_t Y, From, To;
+};
+
+std::shared_ptr<const std::vector<Run>> RunsOf(const QImage& Mask)
+{
+    auto runs = std::make_shared<std::vector<Run>>();
+    for (int y = 0; y < Mask.height(); ++y) {
+        const auto* in = reinterpret_cast<const uint32_t*>(Mask.constScanLine(y));
+        for (int x = 0; x < Mask.width();) {
+            if (!in[x]) {
+                ++x;
+                continue;
+            }
+            const int from = x;
+            while (x < Mask.width() && in[x])
+                ++x;
+            runs->push_back({y, from, x});
+        }
+    }
+    return runs;
+}
+
+struct Entry
+{
+    QImage Mask; // white, alpha = coverage
+    std::shared_ptr<const std::vector<Run>> Runs;
+    QImage Colored;
+    ARGB ColoredFor = 0;
+    size_t Bytes() const
+    {
+        return size_t(Mask.sizeInBytes() + Colored.sizeInBytes()) + (Runs ? Runs->size() * sizeof(Run) : 0);
+    }
+};
+
+struct Cache
+{
+    std::mutex Lock;
+    std::unordered_map<std::vector<double>, Entry, KeyHash> Entries;
+    size_t Bytes = 0;
+    size_t Hits = 0;
+    size_t Misses = 0;
+};
+
+std::atomic<bool> Enabled{true};
+
+Cache& TheCache()
+{
+    static Cache cache;
+    return cache;
+}
+
+bool FastTarget(QPainter& Painter)
+{
+    const QPaintEngine* engine = Painter.paintEngine();
+    QPaintDevice* device = Painter.device();
+    if (!engine || engine->type() != QPaintEngine::Raster || !device || device->devType() != QInternal::Image)
+        return false;
+    const QImage::Format format = static_cast<QImage*>(device)->format();
+    // Unpremultiplied targets are blended here, so only without a clip.
+    return (format == QImage::Format_ARGB32_Premultiplied || format == QImage::Format_RGB32 ||
+            (format == QImage::Format_ARGB32 && !Painter.hasClipping())) &&
+           Painter.testRenderHint(QPainter::Antialiasing) &&
+           Painter.compositionMode() == QPainter::CompositionMode_SourceOver && Painter.opacity() == 1 &&
+           Painter.deviceTransform().isIdentity();
+}
+
+// The run's outline from a whole-pixel corner, the corner and the size.
+bool MakeKey(const std::vector<QPainterPath>& Areas, std::vector<double>& Key, QPoint& Corner, QSize& Size)
+{
+    size_t n = 0;
+    for (const QPainterPath& area : Areas)
+        n += size_t(area.elementCount()) * 3 + 1;
+    Key.clear();
+    Key.reserve(n);
+    double minX = 1e7, minY = 1e7, maxX = -1, maxY = -1;
+    for (const QPainterPath& area : Areas) {
+        Key.push_back(area.fillRule() == Qt::WindingFill ? kMarker : 2 * kMarker);
+        for (int i = 0, count = area.elementCount(); i < count; ++i) {
+            const QPainterPath::Element e = area.elementAt(i);
+            // Negative coordinates round the other way at a tie, far ones lose bits when moved:
+            // both are left to the plain fill.
+            if (!(e.x >= 0 && e.x < 1e6 && e.y >= 0 && e.y < 1e6))
+                return false;
+            Key.push_back(double(e.type));
+            Key.push_back(e.x);
+            Key.push_back(e.y);
+            minX = std::min(minX, e.x);
+            maxX = std::max(maxX, e.x);
+            minY = std::min(minY, e.y);
+            maxY = std::max(maxY, e.y);
+        }
+    }
+    if (minX > maxX)
+        return false;
+    // One pixel of margin on every side, the corner not below 0.
+    Corner = QPoint(std::max(0, int(std::floor(minX)) - 1), std::max(0, int(std::floor(minY)) - 1));
+    Size = QSize(int(std::floor(maxX)) + 2 - Corner.x(), int(std::floor(maxY)) + 2 - Corner.y());
+    if (int64_t(Size.width()) * Size.height() > kMaxMaskPixels)
+        return false;
+    for (size_t i = 0; i < Key.size(); ++i)
+        if (Key[i] > kMarker) {
+            Key[i + 1] -= Corner.x();
+            Key[i + 2] -= Corner.y();
+            i += 2;
+        }
+    return true;
+}
+
+QImage MakeMask(const std::vector<double>& Key, const QSize& Size)
+{
+    QImage mask(Size, QImage::Format_ARGB32_Premultiplied);
+    mask.fill(0);
+    QPainter p(&mask);
+    p.setRenderHint(QPainter::Antialiasing, true);
+    const TGPSolidBrush white(0xFFFFFFFFu);
+    QPainterPath area;
+    auto flush = [&] {
+        if (!area.isEmpty())
+            white.FillArea(p, area, QTransform());
+        area = QPainterPath();
+    };
+    std::vector<QPointF> curve;
+    for (size_t i = 0; i < Key.size();) {
+        if (Key[i] <= kMarker) {
+            flush();
+            area.setFillRule(Key[i] == kMarker ? Qt::WindingFill : Qt::OddEvenFill);
+            ++i;
+            continue;
+        }
+        const auto type = QPainterPath::ElementType(int(Key[i]));
+        const QPointF pt(Key[i + 1], Key[i + 2]);
+        i += 3;
+        switch (type) {
+        case QPainterPath::MoveToElement:
+            area.moveTo(pt);
+            break;
+        case QPainterPath::LineToElement:
+            area.lineTo(pt);
+            break;
+        case QPainterPath::CurveToElement:
+            curve = {pt};
+            break;
+        case QPainterPath::CurveToDataElement:
+            curve.push_back(pt);
+            if (curve.size() == 3)
+                area.cubicTo(curve[0], curve[1], curve[2]);
+            break;
+        }
+    }
+    flush();
+    return mask;
+}
+
+QImage Colorize(const QImage& Mask, ARGB Color)
+{
+    const uint32_t c = Premultiplied(Color);
+    QImage out(Mask.size(), QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < Mask.height(); ++y) {
+        const auto* in = reinterpret_cast<const uint32_t*>(Mask.constScanLine(y));
+        auto* o = reinterpret_cast<uint32_t*>(out.scanLine(y));
+        for (int x = 0; x < Mask.width(); ++x) {
+            const uint32_t a = in[x] >> 24;
+            o[x] = a == 0 ? 0 : a == 255 ? c : Mul(c, a);
+        }
+    }
+    return out;
+}
+
+} // namespace
+
+bool FillTextMasks(QPainter& Painter, const std::vector<QPainterPath>& Areas, ARGB Color, const QPainterPath* Clip)
+{
+    if (Areas.empty() || !Enabled.load(std::memory_order_relaxed) || !FastTarget(Painter)) {
+        return false;
+    }
+    thread_local std::vector<double> key;
+    QPoint corner;
+    QSize size;
+    if (!MakeKey(Areas, key, corner, size))
+        return false;
+    if (Clip && !Clip->contains(QRectF(QRect(corner, size))))
+        return false;
+    Cache& cache = TheCache();
+    QImage colored;
+    QImage mask;
+    std::shared_ptr<const std::vector<Run>> runs;
+    {
+        std::lock_guard lock(cache.Lock);
+        const auto it = cache.Entries.find(key);
+        if (it != cache.Entries.end()) {
+            ++cache.Hits;
+            mask = it->second.Mask;
+            runs = it->second.Runs;
+            if (!it->second.Colored.isNull() && it->second.ColoredFor == Color)
+                colored = it->second.Colored;
+        } else
+            ++cache.Misses;
+    }
+    const bool found = !mask.isNull();
+    if (!found) {
+        mask = MakeMask(key, size);
+        runs = RunsOf(mask);
+    }
+    if (colored.isNull()) {
+        colored = Colorize(mask, Color);
+        std::lock_guard lock(cache.Lock);
+        Entry* entry = nullptr;
+        if (const auto it = cache.Entries.find(key); it != cache.Entries.end())
+            entry = &it->second;
+        else {
+            if (cache.Bytes + size_t(mask.sizeInBytes()) * 2 > kBudget) {
+                cache.Entries.clear();
+                cache.Bytes = 0;
+            }
+            entry = &cache.Entries.emplace(key, Entry{mask, runs, {}, 0}).first->second;
+            cache.Bytes += entry->Bytes();
+        }
+        cache.Bytes -= entry->Bytes();
+        entry->Colored = colored;
+        entry->ColoredFor = Color;
+        cache.Bytes += entry->Bytes();
+    }
+    auto* target = static_cast<QImage*>(Painter.device());
+    if (target->format() == QImage::Format_ARGB32) {
+        // What the raster engine does for this format: premultiply, blend, unpremultiply.
+        const QRect bounds = target->rect();
+        for (const Run& run : *runs) {
+            const int y = corner.y() + run.Y;
+            if (y < bounds.top() || y > bounds.bottom())
+                continue;
+            const int from = std::max(corner.x() + run.From, bounds.left());
+            const int to = std::min(corner.x() + run.To, bounds.right() + 1);
+            auto* d = reinterpret_cast<uint32_t*>(const_cast<uchar*>(target->constScanLine(y)));
+            const auto* src = reinterpret_cast<const uint32_t*>(colored.constScanLine(run.Y)) - corner.x();
+            for (int x = from; x < to; ++x) {
+                const uint32_t sp = src[x];
+                if (sp >= 0xFF000000u) {
+                    d[x] = sp;
+                    continue;
+                }
+                const uint32_t dp = d[x];
+                if (dp >= 0xFF000000u)
+                    d[x] = sp + Mul(dp, 255 - (sp >> 24));
+                else
+                    d[x] = qUnpremultiply(sp + Mul(qPremultiply(dp), 255 - (sp >> 24)));
+            }
+        }
+    } else
+        Painter.drawImage(corner, colored);
+    return true;
+}
+
+TTextMaskStats TextMaskStats()
+{
+    Cache& cache = TheCache();
+    std::lock_guard lock(cache.Lock);
+    return {cache.Entries.size(), cache.Bytes, cache.Hits, cache.Misses};
+}
+
+void SetTextMasksEnabled(bool Value)
+{
+    Enabled.store(Value);
+}
+
+void ClearTextMasks()
+{
+    Cache& cache = TheCache();
+    std::lock_guard lock(cache.Lock);
+    cache.Entries.clear();
+    cache.Bytes = 0;
+    cache.Hits = cache.Misses = 0;
+}
+
+} // namespace gdip

@@ -1,0 +1,35 @@
+// Coverage masks of text runs for raster targets, shared by every graphics and thread.
+#pragma once
+
+#include "platform/gdiplus/GdiPlusBase.h"
+
+#include <cstddef>
+#include <vector>
+
+class QPainter;
+class QPainterPath;
+
+namespace gdip {
+
+// Fills the device-space glyph areas (pixel-disjoint, as the text painter splits them) in a
+// solid colour from a cached coverage mask, which gives the pixels the plain fill gives. False,
+// with nothing drawn, where the painter's target or state needs the plain fill: not a 32-bit
+// raster image, no antialiasing, another composition, a transform, or a clip (Clip, device
+// space, none for no clip) that does not cover the run's pixels.
+bool FillTextMasks(QPainter& Painter, const std::vector<QPainterPath>& Areas, ARGB Color,
+                   const QPainterPath* Clip);
+
+// What the cache holds; for tests.
+struct TTextMaskStats
+{
+    size_t Entries = 0;
+    size_t Bytes = 0;
+    size_t Hits = 0;
+    size_t Misses = 0;
+};
+TTextMaskStats TextMaskStats();
+void ClearTextMasks();
+// Off: every text takes the plain fill (for comparing the two).
+void SetTextMasksEnabled(bool Value);
+
+} // namespace gdip
