@@ -10,9 +10,9 @@
 #include "fills/HatchFill.h"
 #include "foundation/Basics.h"
 #include "foundation/FlagGuard.h"
-#include "foundation/ImageButtons.h"
-#include "foundation/MyStdCtrls.h"
-#include "foundation/PelPanel.h"
+#include "foundation/widgets/ImageButtons.h"
+#include "foundation/widgets/MyStdCtrls.h"
+#include "foundation/widgets/PelPanel.h"
 #include "foundation/ProgGlobals.h"
 #include "pictures/ImageInfos.h"
 

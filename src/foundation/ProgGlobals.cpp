@@ -1,6 +1,6 @@
 #include "foundation/ProgGlobals.h"
 
-#include "foundation/Progress.h"
+#include "foundation/widgets/Progress.h"
 
 #include "foundation/Filer.h"
 #include "foundation/Basics.h"

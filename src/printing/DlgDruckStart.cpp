@@ -1,9 +1,9 @@
 #include "printing/DlgDruckStart.h"
 
 #include "controls/Region.h"
-#include "foundation/ImageButtons.h"
-#include "foundation/PelPanel.h"
-#include "foundation/RykCtrl.h"
+#include "foundation/widgets/ImageButtons.h"
+#include "foundation/widgets/PelPanel.h"
+#include "foundation/widgets/RykCtrl.h"
 #include "platform/win/Canvas.h"
 #include "printing/EtikettenBlatt.h"
 

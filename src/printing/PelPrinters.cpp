@@ -1,6 +1,6 @@
 #include "printing/PelPrinters.h"
 
-#include "foundation/DataComboBox.h"
+#include "foundation/widgets/DataComboBox.h"
 #include "foundation/StringList.h"
 #include "platform/print/QtPrinterBackend.h"
 #include "platform/win/QtTypes.h"

@@ -1,8 +1,8 @@
 #include "controls/FrmStatus.h"
 
 #include "controls/InfoLabel.h"
-#include "foundation/MyExtCtrls.h"
-#include "foundation/Progress.h"
+#include "foundation/widgets/MyExtCtrls.h"
+#include "foundation/widgets/Progress.h"
 
 #include <QtWidgets/QApplication>
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 
 #include "foundation/Filer.h"
 #include "foundation/Basics.h"
-#include "foundation/Progress.h"
+#include "foundation/widgets/Progress.h"
 #include "foundation/RegStuff.h"
 #include "foundation/StringList.h"
 #include "graphics/GdiPStuff_Engine.h"

@@ -4,7 +4,7 @@
 #include "TestSupport.h"
 
 #include "controls/Region.h"
-#include "foundation/ImageButtons.h"
+#include "foundation/widgets/ImageButtons.h"
 #include "printing/EtikettenBlatt.h"
 
 #include <QtCore/QTimer>

@@ -25,7 +25,7 @@
 #include "properties/RESDText.h"
 #include "variables/Seriendruck.h"
 #include "controls/PromptEdit.h"
-#include "foundation/CustomInput.h"
+#include "foundation/widgets/CustomInput.h"
 
 #include <QtCore/QBuffer>
 #include <QtTest/QTest>

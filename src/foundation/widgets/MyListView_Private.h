@@ -2,7 +2,7 @@
 #pragma once
 
 #include "foundation/Exceptions.h"
-#include "foundation/MyListView.h"
+#include "foundation/widgets/MyListView.h"
 
 #include <QtCore/QAbstractTableModel>
 #include <QtCore/QItemSelectionModel>

@@ -4,8 +4,8 @@
 // re-enter the focused field.
 #pragma once
 
-#include "foundation/NumEdit.h"
-#include "foundation/UpDownNum.h"
+#include "foundation/widgets/NumEdit.h"
+#include "foundation/widgets/UpDownNum.h"
 
 #include <QtCore/QPointer>
 #include <QtCore/QString>

@@ -1,4 +1,4 @@
-#include "foundation/DataComboBox.h"
+#include "foundation/widgets/DataComboBox.h"
 
 #include "foundation/Filer.h"
 #include "foundation/Basics.h"

@@ -1,4 +1,4 @@
-#include "foundation/MyExtMaskEdit.h"
+#include "foundation/widgets/MyExtMaskEdit.h"
 
 #include "platform/win/Beep.h"
 

@@ -1,4 +1,4 @@
-#include "foundation/DateEdit.h"
+#include "foundation/widgets/DateEdit.h"
 
 #include "foundation/Basics.h"
 

@@ -1,7 +1,7 @@
-#include "foundation/UpDownNum.h"
+#include "foundation/widgets/UpDownNum.h"
 
 #include "foundation/Basics.h"
-#include "foundation/MaskedEdit.h"
+#include "foundation/widgets/MaskedEdit.h"
 #include "platform/win/SystemInfo.h"
 
 #include <QtCore/QTimer>

@@ -1,7 +1,7 @@
-#include "foundation/NumEdit.h"
+#include "foundation/widgets/NumEdit.h"
 
 #include "foundation/Basics.h"
-#include "foundation/MaskedEdit.h"
+#include "foundation/widgets/MaskedEdit.h"
 #include "platform/win/Beep.h"
 #include "platform/win/QtTypes.h"
 #include "platform/win/SysColors.h"

@@ -2,7 +2,7 @@
 // draws a thin line along the top edge of a control.
 #pragma once
 
-#include "foundation/MyExtCtrls.h"
+#include "foundation/widgets/MyExtCtrls.h"
 #include "platform/win/WinTypes.h"
 
 #include <QtCore/QPointer>

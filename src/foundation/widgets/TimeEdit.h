@@ -2,7 +2,7 @@
 // mask while it is edited. A negative value means no time; 00:00 typed means no time too.
 #pragma once
 
-#include "foundation/MaskedEdit.h"
+#include "foundation/widgets/MaskedEdit.h"
 #include "foundation/MyDate.h"
 #include "platform/win/WinTypes.h"
 

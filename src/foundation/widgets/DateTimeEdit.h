@@ -2,7 +2,7 @@
 // it is edited.
 #pragma once
 
-#include "foundation/MaskedEdit.h"
+#include "foundation/widgets/MaskedEdit.h"
 #include "foundation/MyDate.h"
 #include "platform/win/WinTypes.h"
 

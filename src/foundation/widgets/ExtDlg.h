@@ -2,7 +2,7 @@
 #pragma once
 
 #include "foundation/Basics.h"
-#include "foundation/ImageButtons.h"
+#include "foundation/widgets/ImageButtons.h"
 #include "foundation/ProgGlobals.h"
 #include "platform/win/Canvas.h"
 #include "platform/win/WinTypes.h"

@@ -1,7 +1,7 @@
 // Items, sub-items, groups and the item model of the list view.
 #include "foundation/Exceptions.h"
 #include "foundation/MyImgList.h"
-#include "foundation/MyListView_Private.h"
+#include "foundation/widgets/MyListView_Private.h"
 
 #include <QtGui/QPixmap>
 #include <QtWidgets/QApplication>

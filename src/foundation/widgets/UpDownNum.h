@@ -2,8 +2,8 @@
 // edit (the associate) through an event filter, with modifier-key steps and staged change events.
 #pragma once
 
-#include "foundation/NumEdit.h"
-#include "foundation/SpinBtn.h"
+#include "foundation/widgets/NumEdit.h"
+#include "foundation/widgets/SpinBtn.h"
 
 #include <QtCore/QMetaObject>
 #include <QtCore/QPointer>

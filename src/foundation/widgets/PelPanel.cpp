@@ -1,7 +1,7 @@
-#include "foundation/PelPanel.h"
+#include "foundation/widgets/PelPanel.h"
 
 #include "foundation/Basics.h"
-#include "foundation/MyStdCtrls.h"
+#include "foundation/widgets/MyStdCtrls.h"
 #include "platform/win/OwnerDraw.h"
 
 #include <QtCore/QMimeData>

@@ -1,7 +1,7 @@
-#include "foundation/MaskedEdit.h"
+#include "foundation/widgets/MaskedEdit.h"
 
 #include "foundation/Basics.h"
-#include "foundation/ExtDlg.h"
+#include "foundation/widgets/ExtDlg.h"
 #include "platform/win/Beep.h"
 
 #include <QtCore/QPointer>

@@ -1,8 +1,8 @@
-#include "foundation/DateTimeEdit.h"
+#include "foundation/widgets/DateTimeEdit.h"
 
 #include "foundation/Basics.h"
-#include "foundation/DateEdit.h"
-#include "foundation/TimeEdit.h"
+#include "foundation/widgets/DateEdit.h"
+#include "foundation/widgets/TimeEdit.h"
 
 #include <optional>
 

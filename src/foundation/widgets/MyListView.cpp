@@ -1,8 +1,8 @@
-#include "foundation/MyListView.h"
+#include "foundation/widgets/MyListView.h"
 
 #include "foundation/Basics.h"
 #include "foundation/MyImgList.h"
-#include "foundation/MyListView_Private.h"
+#include "foundation/widgets/MyListView_Private.h"
 
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QScrollBar>

@@ -1,8 +1,8 @@
-#include "foundation/SpinBtn.h"
+#include "foundation/widgets/SpinBtn.h"
 
 #include "foundation/Basics.h"
-#include "foundation/ImageButtons.h"
-#include "foundation/NumEdit.h"
+#include "foundation/widgets/ImageButtons.h"
+#include "foundation/widgets/NumEdit.h"
 
 #include <QtGui/QKeyEvent>
 #include <QtGui/QPainter>

@@ -1,7 +1,7 @@
 // A text edit restricted by a mask of fixed positions or by a class of characters.
 #pragma once
 
-#include "foundation/MaskedEdit.h"
+#include "foundation/widgets/MaskedEdit.h"
 
 #include <QtCore/QPointer>
 #include <QtCore/QString>

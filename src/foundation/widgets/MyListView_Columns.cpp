@@ -4,7 +4,8 @@
 #include "foundation/Basics.h"
 #include "foundation/Exceptions.h"
 #include "foundation/MyImgList.h"
-#include "foundation/MyListView_Private.h"
+#include "foundation/widgets/IniWidgets.h"
+#include "foundation/widgets/MyListView_Private.h"
 
 #include <QtCore/QBuffer>
 #include <QtCore/QCollator>

@@ -1,9 +1,9 @@
-#include "foundation/ExtDlg.h"
+#include "foundation/widgets/ExtDlg.h"
 
 #include "foundation/ExtDlgSymbols.h"
 #include "foundation/MyImgList.h"
-#include "foundation/MyStdCtrls.h"
-#include "foundation/RykCtrl.h"
+#include "foundation/widgets/MyStdCtrls.h"
+#include "foundation/widgets/RykCtrl.h"
 #include "platform/win/Beep.h"
 
 #include <QtCore/QTimer>
