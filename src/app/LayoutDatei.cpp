@@ -17,7 +17,7 @@
 #include "nutrition/NWKInfos.h"
 #include "pictures/ImageCache.h"
 #include "pictures/SerDruckImages.h"
-#include "printing/EtikettenBlatt.h"
+#include "document/EtikettenBlatt.h"
 #include "properties/Qor_Eigenschaften.h"
 #include "variables/AutoText.h"
 #include "variables/Seriendruck.h"

@@ -33,7 +33,7 @@
 #include "platform/win/ClipboardFormats.h"
 #include "platform/win/ScreenCursor.h"
 #include "printing/DlgDrucken.h"
-#include "printing/EtikettenBlatt.h"
+#include "document/EtikettenBlatt.h"
 #include "printing/LayoutWindow.h"
 #include "printing/PelPrinters.h"
 #include "printing/QorPainter.h"

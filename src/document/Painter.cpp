@@ -12,7 +12,7 @@
 #include "document/PaintConstants.h"
 #include "document/ZoomThread.h"
 #include "graphics/GdiPStuff_Engine.h"
-#include "pictures/GPBmpStuff.h"
+#include "graphics/GPBmpStuff.h"
 #include "platform/gdiplus/GdiPlusImaging.h"
 #include "platform/gdiplus/GdiPlusPen.h"
 #include "platform/win/Canvas.h"

@@ -7,7 +7,7 @@
 #include "fills/FillFrameLayout.h"
 #include "fills/GPMusterBox.h"
 #include "fills/GPTextureStuff.h"
-#include "fills/HatchFill.h"
+#include "graphics/HatchFill.h"
 #include "fills/PatternFills.h"
 #include "foundation/Basics.h"
 #include "foundation/widgets/DataComboBox.h"

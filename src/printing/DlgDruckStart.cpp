@@ -5,7 +5,7 @@
 #include "foundation/widgets/PelPanel.h"
 #include "foundation/widgets/RykCtrl.h"
 #include "platform/win/Canvas.h"
-#include "printing/EtikettenBlatt.h"
+#include "document/EtikettenBlatt.h"
 
 #include <QtGui/QMouseEvent>
 #include <QtGui/QPainter>

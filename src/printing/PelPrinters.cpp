@@ -1,7 +1,9 @@
 #include "printing/PelPrinters.h"
 
 #include "foundation/widgets/DataComboBox.h"
+#include "foundation/ProgGlobals.h"
 #include "foundation/StringList.h"
+#include "graphics/GdiPStuff_Engine.h"
 #include "platform/print/QtPrinterBackend.h"
 #include "platform/win/QtTypes.h"
 
@@ -843,12 +845,60 @@ bool TPelPrinterSetup::Execute()
 TPrinter* GlobalPrinter()
 {
     static TPrinter printer;
+    // The messages below the print side name the selected printer through this.
+    static const bool named = (SetSelectedPrinterNameHook(SelectedPrinterName), true);
+    (void)named;
     return &printer;
+}
+
+std::unique_ptr<TMyGraphics> CreatePrinterGraphics(TPrinter* Printer, bool DoClear)
+{
+    QPainter* device = nullptr;
+    if (Printer) {
+        Printer->GetHandle();
+        device = Printer->GetCanvas()->Handle();
+    }
+    return std::make_unique<TMyGraphics>(device, Printer ? Printer->FLogPixelsX : 0, DoClear);
 }
 
 void UseSystemPrinters()
 {
     GlobalPrinter()->SetBackend(MakeSystemPrinterBackend());
+}
+
+QString SelectedPrinterName()
+{
+    try {
+        TPrinter* printer = GlobalPrinter();
+        const int32_t index = printer->PrinterIndex();
+        return printer->Printers()->Strings(index);
+    } catch (const Exception&) {
+        return QString();
+    }
+}
+
+void ShowPrinterWarning(TParamsDialog& Dialog, int32_t Kind)
+{
+    if (PrinterAvailable())
+        return;
+    const QChar CR(u'\r');
+    const QChar Quote(u'"');
+    const QString name = SelectedPrinterName();
+    QString sentence;
+    if (Kind != 0) {
+        if (SelectNonFaxPrinter())
+            sentence = QStringLiteral("Es wurde automatisch der Drucker ") + Quote + SelectedPrinterName() +
+                       Quote + QStringLiteral(" ausgewählt.");
+        else
+            sentence = QStringLiteral("Aus diesem Grund kann das Dialog-Fenster ") + Quote +
+                       QStringLiteral("Drucker einrichten") + Quote +
+                       QStringLiteral(" nicht angezeigt werden!");
+    } else {
+        sentence = QStringLiteral("Es wird empfohlen einen anderen, verfügbaren Drucker auszuwählen!") + CR +
+                   QStringLiteral("(Einige Funktionen des Programms könnten sonst fehlerhaft") + CR +
+                   QStringLiteral("oder überhaupt nicht funktionieren!)");
+    }
+    Dialog.ExecuteParams({name, sentence});
 }
 
 bool PrinterAvailable()

@@ -9,7 +9,7 @@
 #include "graphics/GdiPStuff_Engine.h"
 #include "platform/gdiplus/GdiPlusText.h"
 #include "printing/DialogHelpers.h"
-#include "printing/EtikettenBlatt.h"
+#include "document/EtikettenBlatt.h"
 #include "printing/EtikettenPool.h"
 #include "printing/Preview.h"
 

@@ -1,6 +1,6 @@
 #include "printing/Qor_LayoutBlattDlg.h"
 
-#include "app/DatumMonatDlg.h"
+#include "printing/DatumMonatDlg.h"
 #include "controls/DlgColors.h"
 #include "document/DesignState.h"
 #include "document/EditHelper.h"
@@ -26,7 +26,7 @@
 #include "graphics/GdiPStuff_Engine.h"
 #include "platform/gdiplus/GdiPlusText.h"
 #include "printing/DialogHelpers.h"
-#include "printing/EtikettenBlatt.h"
+#include "document/EtikettenBlatt.h"
 #include "printing/EtikettenPool.h"
 #include "printing/Herstellermodus.h"
 #include "printing/PelPrinters.h"

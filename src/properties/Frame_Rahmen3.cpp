@@ -9,7 +9,7 @@
 #include "fills/GPMusterBox.h"
 #include "fills/GPTextureStuff.h"
 #include "fills/GdiPBlendFill.h"
-#include "fills/HatchFill.h"
+#include "graphics/HatchFill.h"
 #include "fills/LineStuff.h"
 #include "fills/MultiLineStuff.h"
 #include "foundation/Basics.h"

@@ -15,7 +15,7 @@
 #include "foundation/MyImgList.h"
 #include "printing/DlgDruckStart.h"
 #include "printing/DlgDrucken.h"
-#include "printing/EtikettenBlatt.h"
+#include "document/EtikettenBlatt.h"
 #include "printing/LayoutWindow.h"
 #include "printing/Preview.h"
 #include "printing/QorPainter.h"

@@ -9,7 +9,7 @@
 #include "fills/Frame_Fuellung3.h"
 #include "fills/Fuellungen.h"
 #include "fills/GPMusterBox.h"
-#include "fills/HatchFill.h"
+#include "graphics/HatchFill.h"
 #include "foundation/widgets/ImageButtons.h"
 #include "foundation/widgets/MyStdCtrls.h"
 #include "foundation/widgets/PelPanel.h"

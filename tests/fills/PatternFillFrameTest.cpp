@@ -6,7 +6,7 @@
 #include "fills/ColorStuff.h"
 #include "fills/ExpandBox.h"
 #include "fills/GPMusterBox.h"
-#include "fills/HatchFill.h"
+#include "graphics/HatchFill.h"
 #include "fills/PatternFillFrm.h"
 #include "fills/PatternFills.h"
 #include "foundation/Basics.h"

@@ -5,7 +5,7 @@
 
 #include "controls/Region.h"
 #include "foundation/widgets/ImageButtons.h"
-#include "printing/EtikettenBlatt.h"
+#include "document/EtikettenBlatt.h"
 
 #include <QtCore/QTimer>
 #include <QtGui/QImage>

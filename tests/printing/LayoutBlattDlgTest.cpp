@@ -5,7 +5,7 @@
 
 #include "LayoutBlattDlgTestSupport.h"
 
-#include "app/DatumMonatDlg.h"
+#include "printing/DatumMonatDlg.h"
 #include "document/FeldFlaeche.h"
 #include "document/Layer.h"
 #include "document/Layers.h"

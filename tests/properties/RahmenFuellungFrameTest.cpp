@@ -13,7 +13,7 @@
 #include "fills/Fuellungen.h"
 #include "fills/GPMusterBox.h"
 #include "fills/GdiPBlendFill.h"
-#include "fills/HatchFill.h"
+#include "graphics/HatchFill.h"
 #include "fills/LineStuff.h"
 #include "fills/MultiLineStuff.h"
 #include "foundation/widgets/CustomInput.h"

@@ -13,7 +13,6 @@
 #include <vector>
 
 class TMyGraphics;
-class TPrinter;
 class TReader;
 class TStrings;
 class TWriter;
@@ -159,8 +158,6 @@ public:
     // The defaults of a new sheet, StdEtikett included; a reader of many records into one sheet
     // calls this before each, so a short record takes nothing over from the one before.
     void SetDefault();
-    // Gives the printer the sheet's paper size.
-    void SetPageSize(TPrinter* Printer) const;
 
     // The sheet record of the version EtiVersion; damaged data is a read error.
     void _Read(TReader& Reader);

@@ -1,5 +1,5 @@
 // The hatch values, their records and the fill forms that take them.
-#include "fills/HatchFill.h"
+#include "graphics/HatchFill.h"
 
 #include "foundation/Filer.h"
 #include "graphics/GdiPStuff.h"

@@ -1,4 +1,4 @@
-#include "app/DatumMonatDlg.h"
+#include "printing/DatumMonatDlg.h"
 
 #include <QtGui/QKeyEvent>
 #include <QtWidgets/QCalendarWidget>

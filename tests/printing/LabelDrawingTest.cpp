@@ -1,7 +1,7 @@
 // A whole label printed on the recording printer: a picture read back from a
 // filer stream, rotated, circular and multicolour text. Each element's ink is
 // what it changed on the page.
-#include "GraphicsTestSupport.h"
+#include "graphics/GraphicsTestSupport.h"
 
 #include "foundation/Filer.h"
 #include "graphics/GdiPStuff.h"
@@ -95,7 +95,8 @@ TEST_F(LabelDrawing, EveryElementInksInsideWhatItReturned)
     const std::unique_ptr<TGPBitmap> picture = PictureFromStream();
     ASSERT_TRUE(picture);
 
-    TMyGraphics g(&printer, true);
+    const std::unique_ptr<TMyGraphics> engine = CreatePrinterGraphics(&printer, true);
+    TMyGraphics& g = *engine;
     ASSERT_EQ(g.GetPageUnit(), UnitMillimeter);
     // one world unit is a tenth of a millimetre
     g.FFaktor = 0.1f;

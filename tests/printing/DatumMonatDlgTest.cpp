@@ -1,6 +1,6 @@
 // The month calendar popup: a day closes it and goes into the picker, the month arrows leave it
 // open, Esc keeps the picker's date; the picker's change signal fires in either case.
-#include "app/DatumMonatDlg.h"
+#include "printing/DatumMonatDlg.h"
 
 #include <QtCore/QTimer>
 #include <QtTest/QSignalSpy>

@@ -1,4 +1,4 @@
-#include "fills/HatchFill.h"
+#include "graphics/HatchFill.h"
 #include "TestSupport.h"
 #include "foundation/Filer.h"
 #include "platform/gdiplus/GdiPlusBrush.h"

@@ -1,6 +1,6 @@
 // The drawing of label sheets: label surfaces with their clips, cut marks and lines, marked
 // labels, the wizard's outline, the sheet picture, the paper and the printer's margins.
-#include "printing/EtikettenBlatt.h"
+#include "document/EtikettenBlatt.h"
 
 #include "document/LayoutBereich.h"
 #include "graphics/GdiPStuff_Engine.h"

@@ -1,4 +1,4 @@
-#include "fills/HatchFill.h"
+#include "graphics/HatchFill.h"
 
 #include "platform/gdiplus/GdiPlusBrush.h"
 #include "platform/gdiplus/GdiPlusGraphics.h"

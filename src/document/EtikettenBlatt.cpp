@@ -1,6 +1,4 @@
-#include "printing/EtikettenBlatt.h"
-
-#include "printing/PelPrinters.h"
+#include "document/EtikettenBlatt.h"
 
 #include "foundation/Filer.h"
 #include "foundation/Basics.h"
@@ -667,10 +665,4 @@ int32_t CompareEtikettenBlatt(const TEtikettenBlatt* A, const TEtikettenBlatt* B
         if (S != 0)
             return S;
     return 0;
-}
-
-void TEtikettenBlatt::SetPageSize(TPrinter* Printer) const
-{
-    if (Printer)
-        Printer->ChangePaperSize(FBlattBreite, FBlattHoehe);
 }

@@ -1,4 +1,4 @@
-#include "pictures/GPBmpStuff.h"
+#include "graphics/GPBmpStuff.h"
 
 #include "foundation/StringList.h"
 #include "platform/gdiplus/GdiPlusGraphics.h"
