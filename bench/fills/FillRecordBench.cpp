@@ -1,6 +1,6 @@
 #include "foundation/Filer.h"
 #include "fills/Fuellungen.h"
-#include "fills/HatchFill.h"
+#include "graphics/HatchFill.h"
 
 #include <QtCore/QBuffer>
 

@@ -1,6 +1,6 @@
 #include "graphics/GdiPEffects.h"
 #include "graphics/GdiPStuff_Engine.h"
-#include "pictures/GPBmpStuff.h"
+#include "graphics/GPBmpStuff.h"
 #include "platform/gdiplus/GdiPlusImaging.h"
 #include "platform/gdiplus/GdiPlusPath.h"
 #include "platform/gdiplus/GdiPlusText.h"

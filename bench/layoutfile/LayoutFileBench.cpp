@@ -19,7 +19,7 @@
 #include "graphics/GdiPStuff_Engine.h"
 #include "pictures/ImageCache.h"
 #include "pictures/ImageInfos.h"
-#include "printing/EtikettenBlatt.h"
+#include "document/EtikettenBlatt.h"
 #include "variables/Seriendruck.h"
 #include "variables/Variablen.h"
 

@@ -20,7 +20,7 @@
 #include "platform/gdiplus/GdiPlusText.h"
 #include "platform/print/PdfFilePrinter.h"
 #include "printing/DruckEinstellungen.h"
-#include "printing/EtikettenBlatt.h"
+#include "document/EtikettenBlatt.h"
 #include "printing/PelPrinters.h"
 #include "printing/PrinterDrucker.h"
 #include "variables/AutoText.h"

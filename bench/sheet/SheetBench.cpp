@@ -7,7 +7,7 @@
 #include "graphics/GdiPStuff_Engine.h"
 #include "platform/gdiplus/GdiPlusImaging.h"
 #include "platform/print/PdfFilePrinter.h"
-#include "printing/EtikettenBlatt.h"
+#include "document/EtikettenBlatt.h"
 #include "printing/PelPrinters.h"
 #include "printing/QorPainter.h"
 

@@ -9,7 +9,7 @@
 #include "document/QorLayout.h"
 #include "fills/BlendFill.h"
 #include "fills/Fuellungen.h"
-#include "printing/EtikettenBlatt.h"
+#include "document/EtikettenBlatt.h"
 #include "printing/QorPainter.h"
 
 #include <memory>

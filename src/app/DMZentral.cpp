@@ -2,7 +2,7 @@
 
 #include "document/EditHelper.h"
 #include "document/FeldBasis.h"
-#include "foundation/ExtDlg.h"
+#include "foundation/widgets/ExtDlg.h"
 #include "foundation/MyImgList.h"
 #include "foundation/ProgGlobals.h"
 #include "platform/win/AppEvents.h"

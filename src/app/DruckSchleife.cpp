@@ -8,7 +8,7 @@
 #include "pictures/SerDruckImages.h"
 #include "platform/win/ScreenCursor.h"
 #include "printing/DruckEinstellungen.h"
-#include "printing/EtikettenBlatt.h"
+#include "document/EtikettenBlatt.h"
 #include "printing/PelPrinters.h"
 #include "printing/QorPainter.h"
 #include "variables/AutoText.h"
@@ -145,7 +145,7 @@ void TDruckSchleife::PrintLayout(TDruckArt DruckArt)
 
     TPrinter* Printer = GlobalPrinter();
     Printer->SetScaling(cscMM10);
-    Blatt->SetPageSize(Printer);
+    Printer->ChangePaperSize(Blatt->FBlattBreite, Blatt->FBlattHoehe);
     Printer->SetOrientation(FLayout->GetOrientation());
 
     // Without a printable position every sheet would stay empty and the run never end.
@@ -225,7 +225,7 @@ void TDruckSchleife::NeueGrafik()
 {
     FGraphics.reset();
     TPrinter* Printer = GlobalPrinter();
-    FGraphics = std::make_unique<TMyGraphics>(Printer, false);
+    FGraphics = CreatePrinterGraphics(Printer, false);
     // Tenths of a millimetre from the paper's corner; the device starts at the printable area.
     const float Dpi = FGraphics->GetDpiX();
     FGraphics->SetPageUnit(UnitMillimeter);

@@ -17,8 +17,7 @@
 #include "nutrition/NWKInfos.h"
 #include "pictures/ImageCache.h"
 #include "pictures/SerDruckImages.h"
-#include "printing/EtikettenBlatt.h"
-#include "properties/Qor_Eigenschaften.h"
+#include "document/EtikettenBlatt.h"
 #include "variables/AutoText.h"
 #include "variables/Seriendruck.h"
 #include "variables/Variablen.h"
@@ -276,7 +275,7 @@ QByteArray TLayoutDatei::WriteLayoutBytes()
         FHost.StatusStep();
         WriteCustomColors(W);
         FHost.StatusStep();
-        FieldProps().Write(W);
+        WritePropGroupStates(W, FHost.PropGroupStates());
         FHost.StatusStep();
         TextureLibrary->Write(W);
         FHost.StatusStep();
@@ -386,8 +385,11 @@ TLayoutFehler TLayoutDatei::ReadLayoutStream(QIODevice* Stream)
         if (Fv > 28)
             ReadCustomColors(*R);
         Step();
-        if (Fv > 27)
-            FieldProps().Read(*R);
+        if (Fv > 27) {
+            TPropGroupStates States;
+            ReadPropGroupStates(*R, States);
+            FHost.SetPropGroupStates(States);
+        }
         Step();
         TextureLibrary->Read(*R);
         Step();

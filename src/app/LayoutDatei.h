@@ -7,6 +7,7 @@
 #include <QtCore/QString>
 #include <QtCore/QStringList>
 
+#include "document/PropGroupStates.h"
 #include "foundation/MyDate.h"
 
 #include <cstdint>
@@ -116,6 +117,11 @@ public:
     // Paints label design 1 for the preview picture: label 1 at its origin, the sheet's outline of
     // label 1, the region background, then all its layers. The default does exactly that.
     virtual void PaintPreview(TMyGraphics* Graphics, TLayoutBereich* Bereich);
+
+    // The property panel's group states, written with the layout; a layout read hands its states
+    // over and the panel shows them. The defaults are the program's panel (LayoutDateiHost.cpp).
+    virtual TPropGroupStates PropGroupStates() const;
+    virtual void SetPropGroupStates(const TPropGroupStates& States);
 };
 
 // Paints a region for the preview picture as TLayoutDateiHost::PaintPreview describes.

@@ -5,6 +5,7 @@
 #include "foundation/Basics.h"
 #include "foundation/DynStringTabs.h"
 #include "foundation/ProgGlobals.h"
+#include "foundation/widgets/IniWidgets.h"
 
 #include <QtCore/QDebug>
 #include <QtCore/QFileInfo>
@@ -477,13 +478,13 @@ void TProgOptionen::WriteNewFunc(int32_t Value)
 void TProgOptionen::ReadFormState(QWidget* Form) const
 {
     if (FOptFile)
-        FOptFile->ReadFormState(Form);
+        ::ReadFormState(*FOptFile, Form);
 }
 
 void TProgOptionen::WriteFormState(const QWidget* Form)
 {
     if (FOptFile)
-        FOptFile->WriteFormState(Form);
+        ::WriteFormState(*FOptFile, Form);
 }
 
 void TProgOptionen::UpdateFile()

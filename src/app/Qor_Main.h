@@ -14,7 +14,7 @@
 //   Qor_Main_Start.cpp    start and end (its own block below)
 
 #include "foundation/Basics.h"
-#include "foundation/MyStdCtrls.h"
+#include "foundation/widgets/MyStdCtrls.h"
 #include "platform/gdiplus/GdiPlusBase.h"
 #include "platform/win/WinTypes.h"
 

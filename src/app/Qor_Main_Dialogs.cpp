@@ -17,7 +17,7 @@
 #include "document/Layers.h"
 #include "document/LayoutSeite.h"
 #include "document/Painter.h"
-#include "foundation/MyStdCtrls.h"
+#include "foundation/widgets/MyStdCtrls.h"
 #include "foundation/ProgGlobals.h"
 #include "platform/win/CursorRegistry.h"
 #include "platform/win/ScreenCursor.h"

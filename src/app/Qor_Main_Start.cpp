@@ -14,7 +14,7 @@
 #include "document/ZoomThread.h"
 #include "foundation/Basics.h"
 #include "foundation/Exceptions.h"
-#include "foundation/ExtDlg.h"
+#include "foundation/widgets/ExtDlg.h"
 #include "foundation/ProgGlobals.h"
 #include "platform/win/AppEvents.h"
 #include "platform/win/CommandLine.h"

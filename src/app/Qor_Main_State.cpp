@@ -26,7 +26,7 @@
 #include "pictures/ImageCache.h"
 #include "pictures/SerDruckImages.h"
 #include "platform/win/MarkCanvas.h"
-#include "printing/EtikettenBlatt.h"
+#include "document/EtikettenBlatt.h"
 #include "printing/LayoutWindow.h"
 #include "printing/PelPrinters.h"
 #include "printing/Preview.h"

@@ -2,7 +2,7 @@
 
 #include "fills/BlendFill.h"
 #include "fills/GdiPBlendFill.h"
-#include "foundation/NumEdit.h"
+#include "foundation/widgets/NumEdit.h"
 #include "graphics/Colors.h"
 #include "graphics/GPColors.h"
 #include "graphics/GdiPStuff.h"

@@ -3,7 +3,7 @@
 // red/green/blue, draw through two cached pictures, and report only the user's changes.
 #pragma once
 
-#include "foundation/PelPanel.h"
+#include "foundation/widgets/PelPanel.h"
 #include "platform/gdiplus/GdiPlusBase.h"
 #include "platform/win/WinTypes.h"
 

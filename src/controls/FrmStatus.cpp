@@ -2,8 +2,8 @@
 
 #include "controls/InfoLabel.h"
 #include "foundation/Basics.h"
-#include "foundation/PelPanel.h"
-#include "foundation/Progress.h"
+#include "foundation/widgets/PelPanel.h"
+#include "foundation/widgets/Progress.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QPropertyAnimation>

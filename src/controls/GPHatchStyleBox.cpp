@@ -1,6 +1,6 @@
 #include "controls/GPHatchStyleBox.h"
 
-#include "fills/HatchFill.h"
+#include "graphics/HatchFill.h"
 #include "graphics/GdiPStuff.h"
 #include "platform/win/Canvas.h"
 #include "platform/win/SysColors.h"

@@ -2,7 +2,7 @@
 // back colours; the entry after the last hatch style stands for a solid fill.
 #pragma once
 
-#include "foundation/DataComboBox.h"
+#include "foundation/widgets/DataComboBox.h"
 #include "platform/gdiplus/GdiPlusBase.h"
 #include "platform/win/OwnerDraw.h"
 #include "platform/win/WinTypes.h"

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "foundation/Basics.h"
-#include "foundation/MyListView.h"
+#include "foundation/widgets/MyListView.h"
 #include "platform/win/WinTypes.h"
 
 #include <QtCore/QString>

@@ -3,7 +3,7 @@
 #include "controls/MyTabCtrls_Private.h"
 #include "foundation/MyImgList.h"
 #include "foundation/ObjPool.h"
-#include "foundation/PelPanel.h"
+#include "foundation/widgets/PelPanel.h"
 #include "platform/win/OwnerDraw.h"
 
 #include <QtGui/QFontMetrics>

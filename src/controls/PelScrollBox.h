@@ -2,7 +2,7 @@
 // and whose scroll ranges follow its children.
 #pragma once
 
-#include "foundation/MyStdCtrls.h"
+#include "foundation/widgets/MyStdCtrls.h"
 #include "platform/win/WinTypes.h"
 
 #include <QtCore/QPointer>

@@ -2,8 +2,8 @@
 // move, by the user or by code, as one OnScroll.
 #pragma once
 
-#include "foundation/MyStdCtrls.h"
-#include "foundation/PelPanel.h"
+#include "foundation/widgets/MyStdCtrls.h"
+#include "foundation/widgets/PelPanel.h"
 #include "foundation/StringList.h"
 
 #include <QtWidgets/QSlider>

@@ -7,7 +7,7 @@
 
 #include "document/LayoutBereich.h"
 #include "platform/gdiplus/GdiPlusBase.h"
-#include "printing/EtikettenBlatt.h"
+#include "document/EtikettenBlatt.h"
 
 #include <QtCore/QString>
 #include <QtCore/QStringList>

@@ -3,7 +3,7 @@
 #include "foundation/Filer.h"
 #include "fills/Fuellungen.h"
 #include "foundation/Exceptions.h"
-#include "foundation/Progress.h"
+#include "foundation/widgets/Progress.h"
 #include "foundation/StringList.h"
 #include "graphics/FontInfo.h"
 #include "graphics/GdiPStuff_Engine.h"

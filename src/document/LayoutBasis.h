@@ -6,7 +6,7 @@
 #include "document/DesignState.h"
 #include "document/LayoutBasisSeite.h"
 #include "platform/gdiplus/GdiPlusBase.h"
-#include "printing/PrintTypes.h"
+#include "document/PrintTypes.h"
 
 #include <QtCore/QString>
 

@@ -4,7 +4,7 @@
 #include "document/DesignState.h"
 #include "document/LayoutBasis.h"
 #include "fills/Fuellungen.h"
-#include "foundation/Progress.h"
+#include "foundation/widgets/Progress.h"
 #include "foundation/StringList.h"
 #include "graphics/FontInfo.h"
 #include "graphics/GdiPStuff_Engine.h"

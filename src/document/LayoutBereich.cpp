@@ -6,7 +6,7 @@
 #include "fills/BlendFill.h"
 #include "fills/FillTypes.h"
 #include "fills/Fuellungen.h"
-#include "fills/HatchFill.h"
+#include "graphics/HatchFill.h"
 #include "graphics/FontInfo.h"
 #include "graphics/GdiPStuff_Engine.h"
 #include "pictures/ImageInfos.h"

@@ -12,7 +12,7 @@
 #include "document/PaintConstants.h"
 #include "document/ZoomThread.h"
 #include "graphics/GdiPStuff_Engine.h"
-#include "pictures/GPBmpStuff.h"
+#include "graphics/GPBmpStuff.h"
 #include "platform/gdiplus/GdiPlusGraphics.h"
 #include "platform/gdiplus/GdiPlusImaging.h"
 #include "platform/gdiplus/GdiPlusPen.h"

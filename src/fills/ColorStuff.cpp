@@ -2,8 +2,8 @@
 
 #include "fills/GdiPBlendFill.h"
 #include "foundation/Basics.h"
-#include "foundation/DataComboBox.h"
-#include "foundation/ImageButtons.h"
+#include "foundation/widgets/DataComboBox.h"
+#include "foundation/widgets/ImageButtons.h"
 #include "graphics/Colors.h"
 #include "graphics/GdiPStuff.h"
 #include "graphics/GdiPStuff_Engine.h"

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "fills/BlendFill.h"
-#include "foundation/PelPanel.h"
+#include "foundation/widgets/PelPanel.h"
 #include "graphics/LineStyleBox_Box.h"
 #include "platform/gdiplus/GdiPlusBase.h"
 #include "platform/win/OwnerDraw.h"

@@ -1,7 +1,7 @@
 #include "fills/ExpandBox.h"
 
 #include "foundation/Basics.h"
-#include "foundation/ImageButtons.h"
+#include "foundation/widgets/ImageButtons.h"
 #include "platform/win/Canvas.h"
 #include "platform/win/OwnerDraw.h"
 

@@ -2,7 +2,7 @@
 // opens a pop-up from it.
 #pragma once
 
-#include "foundation/PelPanel.h"
+#include "foundation/widgets/PelPanel.h"
 #include "platform/win/WinTypes.h"
 
 #include <functional>

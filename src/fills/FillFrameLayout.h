@@ -2,7 +2,7 @@
 #pragma once
 
 #include "foundation/Basics.h"
-#include "foundation/PelPanel.h"
+#include "foundation/widgets/PelPanel.h"
 
 #include <QtGui/QFont>
 #include <QtWidgets/QWidget>

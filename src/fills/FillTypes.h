@@ -3,7 +3,7 @@
 #pragma once
 
 #include "fills/BlendFill.h"
-#include "fills/HatchFill.h"
+#include "graphics/HatchFill.h"
 #include "platform/gdiplus/GdiPlusBase.h"
 
 #include <QtCore/QString>

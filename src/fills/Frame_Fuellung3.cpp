@@ -4,8 +4,8 @@
 #include "fills/FillDialogs.h"
 #include "fills/Fuellungen.h"
 #include "foundation/Basics.h"
-#include "foundation/ImageButtons.h"
-#include "foundation/PelPanel.h"
+#include "foundation/widgets/ImageButtons.h"
+#include "foundation/widgets/PelPanel.h"
 #include "platform/win/Canvas.h"
 
 #include <QtGui/QMouseEvent>

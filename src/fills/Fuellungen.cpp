@@ -2,7 +2,7 @@
 
 #include "foundation/Filer.h"
 #include "fills/GPTextureStuff.h"
-#include "fills/HatchFill.h"
+#include "graphics/HatchFill.h"
 #include "fills/StrukturMuster.h"
 #include "foundation/Basics.h"
 #include "foundation/FileStuff.h"

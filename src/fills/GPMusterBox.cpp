@@ -2,10 +2,10 @@
 
 #include "fills/GPTextureStuff.h"
 #include "foundation/Basics.h"
-#include "foundation/DataComboBox.h"
+#include "foundation/widgets/DataComboBox.h"
 #include "foundation/Exceptions.h"
 #include "foundation/FileStuff.h"
-#include "foundation/ImageButtons.h"
+#include "foundation/widgets/ImageButtons.h"
 #include "graphics/GdiPStuff.h"
 #include "graphics/GdiPStuff_Engine.h"
 #include "platform/gdiplus/GdiPlusImaging.h"

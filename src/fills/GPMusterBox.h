@@ -2,7 +2,7 @@
 // adds a picture file to the library; and two plain routines over the library.
 #pragma once
 
-#include "foundation/PelPanel.h"
+#include "foundation/widgets/PelPanel.h"
 #include "platform/win/OwnerDraw.h"
 #include "platform/win/WinTypes.h"
 

@@ -2,8 +2,8 @@
 
 #include "fills/ExpandBox.h"
 #include "foundation/Basics.h"
-#include "foundation/MyStdCtrls.h"
-#include "foundation/PelPanel.h"
+#include "foundation/widgets/MyStdCtrls.h"
+#include "foundation/widgets/PelPanel.h"
 #include "platform/win/OwnerDraw.h"
 
 #include <QtGui/QPainter>

@@ -3,7 +3,7 @@
 #include "foundation/Filer.h"
 #include "fills/GPTextureStuff.h"
 #include "fills/GdiPBlendFill.h"
-#include "fills/HatchFill.h"
+#include "graphics/HatchFill.h"
 #include "foundation/Basics.h"
 #include "foundation/Exceptions.h"
 #include "graphics/GdiPEffects.h"

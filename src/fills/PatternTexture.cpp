@@ -6,7 +6,7 @@
 #include "graphics/GdiPStuff_Engine.h"
 #include "graphics/GdiPStuff_Pictures.h"
 #include "graphics/GdiPStuff_Streams.h"
-#include "pictures/GPBmpStuff.h"
+#include "graphics/GPBmpStuff.h"
 #include "platform/gdiplus/GdiPlusBrush.h"
 #include "platform/gdiplus/GdiPlusGraphics.h"
 #include "platform/gdiplus/GdiPlusImaging.h"

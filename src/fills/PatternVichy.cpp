@@ -1,7 +1,7 @@
 #include "fills/PatternVichy.h"
 
 #include "foundation/Filer.h"
-#include "fills/HatchFill.h"
+#include "graphics/HatchFill.h"
 #include "foundation/Exceptions.h"
 #include "graphics/GdiPStuff.h"
 #include "graphics/GdiPStuff_Engine.h"

@@ -47,6 +47,20 @@ public:
     using Exception::Exception;
 };
 
+// A printer that cannot be selected or does not do what it was asked.
+class EPrinter : public Exception
+{
+public:
+    using Exception::Exception;
+};
+
+// The user cancelled the start of a document (the file of the PDF printer); nothing to report.
+class EPrintCancelled : public EPrinter
+{
+public:
+    using EPrinter::EPrinter;
+};
+
 // A stream that ends early or holds damaged data.
 [[noreturn]] inline void ThrowStreamReadError()
 {

@@ -4,28 +4,11 @@
 #include <QtCore/QString>
 #include <QtCore/QStringList>
 
-#include <array>
 #include <cstdint>
 #include <memory>
-#include <optional>
 
-class QAbstractButton;
-class QCheckBox;
-class QComboBox;
 class QDate;
 class QFont;
-class QObject;
-class QRadioButton;
-class QSlider;
-class QSplitter;
-class QTabBar;
-class QTabWidget;
-class QWidget;
-class TMyCustomListView;
-
-// Name of the section that holds a control's state: the objectName of the nearest ancestor that is a
-// window or carries the dynamic property "IniOwner" = true; empty when there is none.
-QString IniOwnerName(const QWidget* control);
 
 // INI-style file held in memory as sections of key-and-value lines; written back by UpdateFile.
 // Sections and keys compare without regard to case.
@@ -34,7 +17,7 @@ QString IniOwnerName(const QWidget* control);
 // (Windows-1252) stay so while every character fits, else they become UTF-8 with mark; new files
 // are UTF-8 with mark.
 //
-// The control and form helpers do nothing when the section or key name would be empty.
+// Window and control states: foundation/widgets/IniWidgets.h.
 class TMyMemIniFile
 {
 public:
@@ -82,36 +65,6 @@ public:
     void WriteListAsIntegers(const QString& section, const QString& key, const QList<int32_t>& list);
     void ReadFont(const QString& section, QFont& font, uint32_t& color, int32_t defaultSize) const;
     void WriteFont(const QString& section, const QFont& font, uint32_t color);
-    void ReadFormState(QWidget* form) const;
-    void WriteFormState(const QWidget* form);
-    // The key defaults to the component's objectName.
-    bool ReadCheckBoxes(const QObject* component, std::array<uint8_t, 9>& value,
-                        const QString& key = QString()) const;
-    void WriteCheckBoxes(const QObject* component, const std::array<uint8_t, 9>& value,
-                         const QString& key = QString());
-    // Column widths by collection index (a negative value hides the column: width 0, maximum width its
-    // absolute value), then, when stored, the sort column (0 when not below the column count) and the
-    // direction; sort column -1 and ascending when none are stored.
-    void ReadListView(TMyCustomListView* listView, int32_t& sortColumn, bool& descending) const;
-    void ReadListView(TMyCustomListView* listView) const;
-    // Each column's width, or its negated maximum width when the width is 0 or less; the sort entries
-    // follow only when sortColumn is 0 or more.
-    void WriteListView(TMyCustomListView* listView, int32_t sortColumn = -1, bool descending = false);
-    void ReadCheckBox(QCheckBox* control, bool defaultValue) const;
-    void WriteCheckBox(const QCheckBox* control);
-    void ReadRadioButton(QRadioButton* control, bool defaultValue) const;
-    void WriteRadioButton(const QRadioButton* control);
-    void ReadComboBox(QComboBox* control, const QString& defaultText) const;
-    void WriteComboBox(const QComboBox* control);
-    void ReadPageControl(QTabWidget* control, int32_t defaultIndex) const;
-    void WritePageControl(const QTabWidget* control);
-    void ReadTabControl(QTabBar* control, int32_t defaultIndex) const;
-    void WriteTabControl(const QTabBar* control);
-    void ReadTrackBar(QSlider* control, int32_t defaultValue) const;
-    void WriteTrackBar(const QSlider* control);
-    // The size of the first widget in per cent of the splitter's extent along its orientation.
-    void ReadSplitter(QSplitter* control, int32_t defaultPercent) const;
-    void WriteSplitter(const QSplitter* control);
 
 private:
     struct TData;
@@ -119,10 +72,6 @@ private:
     {
     };
     TMyMemIniFile(const QString& fileName, TNoLoad);
-    void ReadChecked(QAbstractButton* control, bool defaultValue) const;
-    void WriteChecked(const QAbstractButton* control);
-    // The stored index when it lies in 0..count-1, else defaultIndex; none when the control has no place.
-    std::optional<int32_t> ReadIndex(const QObject* control, int32_t count, int32_t defaultIndex) const;
 
     std::unique_ptr<TData> FData;
 };

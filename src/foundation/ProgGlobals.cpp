@@ -1,6 +1,6 @@
 #include "foundation/ProgGlobals.h"
 
-#include "foundation/Progress.h"
+#include "foundation/widgets/Progress.h"
 
 #include "foundation/Filer.h"
 #include "foundation/Basics.h"
@@ -13,11 +13,11 @@
 #include "graphics/GdiPStuff_FontInfo.h"
 #include "platform/gdiplus/GdiPlusPen.h"
 #include "platform/gdiplus/GdiPlusText.h"
+#include "platform/win/Canvas.h"
 #include "platform/win/CommandLine.h"
 #include "platform/win/CursorRegistry.h"
 #include "platform/win/RegistryStore.h"
 #include "platform/win/SysColors.h"
-#include "printing/PelPrinters.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
@@ -66,6 +66,7 @@ struct THooks
     TLibraryLoader TextureLoader;
     TLibraryLoader StructureLoader;
     std::function<void()> CloseMainWindow;
+    std::function<QString()> SelectedPrinterName;
 };
 
 THooks& Hooks()
@@ -107,17 +108,6 @@ bool IsMissingOrEmpty(const QString& Dir)
            QDir(Dir).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
 }
 
-QString SelectedPrinterName()
-{
-    try {
-        TPrinter* printer = GlobalPrinter();
-        const int32_t index = printer->PrinterIndex();
-        return printer->Printers()->Strings(index);
-    } catch (const Exception&) {
-        return QString();
-    }
-}
-
 QString NoCR(QString Text)
 {
     return Text.replace(CR, QLatin1Char(' '));
@@ -149,6 +139,11 @@ void SetStructureLibraryLoader(TLibraryLoader Loader)
 void SetCloseMainWindowHook(std::function<void()> Hook)
 {
     Hooks().CloseMainWindow = std::move(Hook);
+}
+
+void SetSelectedPrinterNameHook(std::function<QString()> Hook)
+{
+    Hooks().SelectedPrinterName = std::move(Hook);
 }
 
 bool FirstRunCopy()
@@ -222,28 +217,6 @@ void DoneProgGlobals()
 
 // ---------------------------------------------------------------- messages
 
-void ShowPrinterWarning(TParamsDialog& Dialog, int32_t Kind)
-{
-    if (PrinterAvailable())
-        return;
-    const QString name = SelectedPrinterName();
-    QString sentence;
-    if (Kind != 0) {
-        if (SelectNonFaxPrinter())
-            sentence = QStringLiteral("Es wurde automatisch der Drucker ") + Quote + SelectedPrinterName() +
-                       Quote + QStringLiteral(" ausgewählt.");
-        else
-            sentence = QStringLiteral("Aus diesem Grund kann das Dialog-Fenster ") + Quote +
-                       QStringLiteral("Drucker einrichten") + Quote +
-                       QStringLiteral(" nicht angezeigt werden!");
-    } else {
-        sentence = QStringLiteral("Es wird empfohlen einen anderen, verfügbaren Drucker auszuwählen!") + CR +
-                   QStringLiteral("(Einige Funktionen des Programms könnten sonst fehlerhaft") + CR +
-                   QStringLiteral("oder überhaupt nicht funktionieren!)");
-    }
-    Dialog.ExecuteParams({name, sentence});
-}
-
 void ShowExceptionMessage(TParamsDialog& Dialog, const std::exception& E)
 {
     const auto* base = dynamic_cast<const Exception*>(&E);
@@ -270,7 +243,8 @@ void ShowExceptionMessage(TParamsDialog& Dialog, const std::exception& E)
                    QStringLiteral(" ein anderer") + CR +
                    QStringLiteral("(verfügbarer) Drucker als Standard-Drucker ausgewählt") + CR +
                    QStringLiteral("und dieses Programm neu gestartet wird.");
-        Dialog.ExecuteParams({SelectedPrinterName(), message, hint});
+        const QString printer = Hooks().SelectedPrinterName ? Hooks().SelectedPrinterName() : QString();
+        Dialog.ExecuteParams({printer, message, hint});
     } else if (const auto* os = dynamic_cast<const EWin32Error*>(&E)) {
         QString text;
         if (os->ErrorCode() == 87)

@@ -83,6 +83,8 @@ void SetTextureLibraryLoader(TLibraryLoader Loader);
 void SetStructureLibraryLoader(TLibraryLoader Loader);
 // Asks the main window to close (so unsaved work is asked for); the shell sets it.
 void SetCloseMainWindowHook(std::function<void()> Hook);
+// The selected printer's name for the messages; the print side sets it.
+void SetSelectedPrinterNameHook(std::function<QString()> Hook);
 
 // Start-up, after the folders and the registry helpers; shut-down frees what it made.
 void InitProgGlobals();
@@ -91,7 +93,6 @@ void DoneProgGlobals();
 // folder is missing or empty. True when the copy was made.
 bool FirstRunCopy();
 
-void ShowPrinterWarning(TParamsDialog& Dialog, int32_t Kind);
 void ShowExceptionMessage(TParamsDialog& Dialog, const std::exception& E);
 
 void SetHintLineText(const QString& Text);

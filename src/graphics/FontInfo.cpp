@@ -1,7 +1,7 @@
 #include "graphics/FontInfo.h"
 
 #include "foundation/Filer.h"
-#include "foundation/DataComboBox.h"
+#include "foundation/widgets/DataComboBox.h"
 #include "foundation/FontStuff.h"
 #include "graphics/GdiPStuff.h"
 #include "graphics/GdiPStuff_Engine.h"

@@ -4,7 +4,7 @@
 #include "foundation/ObjPool.h"
 #include "graphics/GdiPStuff.h"
 #include "graphics/GdiPStuff_Engine.h"
-#include "pictures/GPBmpStuff.h"
+#include "graphics/GPBmpStuff.h"
 #include "platform/gdiplus/GdiPlusGraphics.h"
 #include "platform/gdiplus/GdiPlusImaging.h"
 #include "platform/gdiplus/GdiPlusPath.h"

@@ -2,7 +2,7 @@
 
 #include "graphics/GdiPStuff.h"
 #include "graphics/GdiPStuff_Engine.h"
-#include "pictures/GPBmpStuff.h"
+#include "graphics/GPBmpStuff.h"
 #include "platform/gdiplus/GdiPlusBrush.h"
 #include "platform/gdiplus/GdiPlusImaging.h"
 #include "platform/gdiplus/GdiPlusPath.h"

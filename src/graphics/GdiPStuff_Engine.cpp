@@ -12,7 +12,6 @@
 #include "platform/gdiplus/GdiPlusRegion.h"
 #include "platform/gdiplus/GdiPlusText.h"
 #include "platform/win/Canvas.h"
-#include "printing/PelPrinters.h"
 
 #include <cmath>
 #include <numbers>
@@ -25,14 +24,6 @@ constexpr ARGB TransparentHigh = 0xFFFFFFFF;
 QPainter* CanvasHandle(TCanvas* Canvas)
 {
     return Canvas ? Canvas->Handle() : nullptr;
-}
-
-QPainter* PrinterHandle(TPrinter* Printer)
-{
-    if (!Printer)
-        return nullptr;
-    Printer->GetHandle();
-    return Printer->GetCanvas()->Handle();
 }
 
 std::unique_ptr<TGPImageAttributes> NewGrayAttributes(TColorMatrixFlags flags, TColorAdjustType type)
@@ -60,9 +51,9 @@ TMyGraphics::TMyGraphics(TCanvas* Canvas, bool DoClear, bool InPixel) : TGPGraph
         Clear(GPColor::White);
 }
 
-TMyGraphics::TMyGraphics(TPrinter* Printer, bool DoClear) : TGPGraphics(PrinterHandle(Printer), false)
+TMyGraphics::TMyGraphics(QPainter* Device, int32_t Dpi, bool DoClear) : TGPGraphics(Device, false)
 {
-    const int32_t dpi = Printer && Printer->FLogPixelsX > 0 ? Printer->FLogPixelsX : ScreenPPI;
+    const int32_t dpi = Dpi > 0 ? Dpi : ScreenPPI;
     FFaktor = 25.4f / float(dpi);
     SetPageUnit(UnitMillimeter);
     SetPageScale(FFaktor);

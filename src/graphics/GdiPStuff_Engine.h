@@ -15,7 +15,6 @@
 
 class TCanvas;
 class TFont;
-class TPrinter;
 class TStrings;
 class TGPBitmap;
 class TGPExtPen;
@@ -56,7 +55,9 @@ public:
     float FFaktor = 0;
 
     TMyGraphics(TCanvas* Canvas, bool DoClear, bool InPixel);
-    TMyGraphics(TPrinter* Printer, bool DoClear);
+    // On a printer's device context at Dpi dots per inch (the screen's when 0 or less), in millimetres
+    // with one world unit per dot; the print side offers it for its printer (CreatePrinterGraphics).
+    TMyGraphics(QPainter* Device, int32_t Dpi, bool DoClear);
     explicit TMyGraphics(TGPImage* image);
 
     using TGPGraphics::DrawImage;

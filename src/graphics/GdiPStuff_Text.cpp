@@ -5,7 +5,7 @@
 #include "graphics/GdiPStuff_Engine.h"
 #include "graphics/GdiPStuff_FontInfo.h"
 
-#include "fills/HatchFill.h"
+#include "graphics/HatchFill.h"
 #include "foundation/ObjPool.h"
 #include "foundation/StringList.h"
 #include "platform/gdiplus/GdiPlusBrush.h"

@@ -1,9 +1,9 @@
 #include "graphics/LineStyleBox_Box.h"
 
 #include "foundation/Basics.h"
-#include "foundation/DataComboBox.h"
-#include "foundation/ImageButtons.h"
-#include "foundation/UpDownNum.h"
+#include "foundation/widgets/DataComboBox.h"
+#include "foundation/widgets/ImageButtons.h"
+#include "foundation/widgets/UpDownNum.h"
 #include "graphics/GdiPExtPen.h"
 #include "graphics/GdiPStuff.h"
 #include "graphics/GdiPStuff_Engine.h"

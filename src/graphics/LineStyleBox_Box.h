@@ -1,7 +1,7 @@
 // The compact editor of a line style: width up-down, dash-style list and colour button in one row.
 #pragma once
 
-#include "foundation/PelPanel.h"
+#include "foundation/widgets/PelPanel.h"
 #include "platform/win/OwnerDraw.h"
 #include "platform/win/WinTypes.h"
 

@@ -4,7 +4,7 @@
 #include "graphics/GdiPStuff.h"
 #include "graphics/GdiPStuff_Engine.h"
 #include "pictures/BildFilter_Values.h"
-#include "pictures/GPBmpStuff.h"
+#include "graphics/GPBmpStuff.h"
 #include "platform/gdiplus/GdiPlusImaging.h"
 
 // ------------------------------------------------------------------ brightness and contrast

@@ -1,11 +1,11 @@
 #include "printing/DlgDruckStart.h"
 
 #include "controls/Region.h"
-#include "foundation/ImageButtons.h"
-#include "foundation/PelPanel.h"
-#include "foundation/RykCtrl.h"
+#include "foundation/widgets/ImageButtons.h"
+#include "foundation/widgets/PelPanel.h"
+#include "foundation/widgets/RykCtrl.h"
 #include "platform/win/Canvas.h"
-#include "printing/EtikettenBlatt.h"
+#include "document/EtikettenBlatt.h"
 
 #include <QtGui/QMouseEvent>
 #include <QtGui/QPainter>

@@ -1,6 +1,6 @@
 #include "printing/EtikettenPool.h"
 
-#include "printing/EtikettenBlatt.h"
+#include "document/EtikettenBlatt.h"
 
 #include "foundation/Filer.h"
 #include "foundation/Basics.h"

@@ -5,8 +5,8 @@
 
 #include "document/DesignState.h"
 #include "document/DesignWindow.h"
-#include "foundation/MyStdCtrls.h"
-#include "foundation/PelPanel.h"
+#include "foundation/widgets/MyStdCtrls.h"
+#include "foundation/widgets/PelPanel.h"
 #include "printing/Preview.h"
 
 #include <QtWidgets/QWidget>

@@ -1,7 +1,9 @@
 #include "printing/PelPrinters.h"
 
-#include "foundation/DataComboBox.h"
+#include "foundation/widgets/DataComboBox.h"
+#include "foundation/ProgGlobals.h"
 #include "foundation/StringList.h"
+#include "graphics/GdiPStuff_Engine.h"
 #include "platform/print/QtPrinterBackend.h"
 #include "platform/win/QtTypes.h"
 
@@ -14,12 +16,12 @@
 
 namespace {
 
-const QString NotPrinting = QStringLiteral("Der Drucker druckt aktuell nicht");
-const QString IsPrinting = QStringLiteral("Druckvorgang läuft");
-const QString NotAvailable = QStringLiteral("Operation auf ausgewähltem Drucker nicht verfügbar");
-const QString InvalidPrinter = QStringLiteral("Ausgewählter Drucker ist ungültig");
-const QString IndexOutOfRange = QStringLiteral("Druckerindex außerhalb des zulässigen Bereichs");
-const QString NoDefaultPrinter = QStringLiteral("Aktuell ist kein Standarddrucker ausgewählt");
+const QString MsgNotPrinting = QStringLiteral("Der Drucker druckt aktuell nicht");
+const QString MsgIsPrinting = QStringLiteral("Druckvorgang läuft");
+const QString MsgNotAvailable = QStringLiteral("Operation auf ausgewähltem Drucker nicht verfügbar");
+const QString MsgInvalidPrinter = QStringLiteral("Ausgewählter Drucker ist ungültig");
+const QString MsgIndexOutOfRange = QStringLiteral("Druckerindex außerhalb des zulässigen Bereichs");
+const QString MsgNoDefaultPrinter = QStringLiteral("Aktuell ist kein Standarddrucker ausgewählt");
 
 struct TSheetEntry
 {
@@ -171,7 +173,7 @@ const TStrings* TPrinter::Printers() const
 void TPrinter::CheckPrinting(bool Value) const
 {
     if (FPrinting != Value)
-        throw EPrinter(Value ? NotPrinting : IsPrinting);
+        throw EPrinter(Value ? MsgNotPrinting : MsgIsPrinting);
 }
 
 int32_t TPrinter::PrinterIndex()
@@ -187,7 +189,7 @@ void TPrinter::SetPrinterIndex(int32_t Value)
     if (Value == -1)
         SelectDefault();
     else if (Value < 0 || Value >= FPrinters->Count())
-        throw EPrinter(IndexOutOfRange);
+        throw EPrinter(MsgIndexOutOfRange);
     else
         SetPrinter(Value);
     ReadCapabilities();
@@ -197,7 +199,7 @@ void TPrinter::SelectDefault()
 {
     const int32_t index = FBackend ? FBackend->DefaultPrinter() : -1;
     if (index < 0 || index >= FPrinters->Count())
-        throw EPrinter(NoDefaultPrinter);
+        throw EPrinter(MsgNoDefaultPrinter);
     SetPrinter(index);
 }
 
@@ -210,7 +212,7 @@ void TPrinter::SetPrinter(int32_t Index)
     if (!FBackend->SelectPrinter(Index)) {
         // No half-selected printer stays behind: the next query picks the default again.
         FPrinterIndex = -1;
-        throw EPrinter(InvalidPrinter);
+        throw EPrinter(MsgInvalidPrinter);
     }
     FPrinterIndex = Index;
     FDevMode = FBackend->DefaultSettings();
@@ -251,7 +253,7 @@ const TPrinterSettings& TPrinter::DevMode()
 {
     PrinterIndex();
     if (!FDevMode)
-        throw EPrinter(NotAvailable);
+        throw EPrinter(MsgNotAvailable);
     return *FDevMode;
 }
 
@@ -295,7 +297,7 @@ void TPrinter::SetState(TPrinterState Value)
             device = FInfoImage.get();
         }
         if (!device || !FDC->begin(device))
-            throw EPrinter(InvalidPrinter);
+            throw EPrinter(MsgInvalidPrinter);
         break;
     }
     case psHandleDC: {
@@ -307,10 +309,10 @@ void TPrinter::SetState(TPrinterState Value)
         if (!device && FBackend->DocumentCancelled())
             throw EPrintCancelled(QStringLiteral("Druck abgebrochen"));
         if (!device)
-            throw EPrinter(InvalidPrinter);
+            throw EPrinter(MsgInvalidPrinter);
         if (!FDC->begin(device)) {
             FBackend->AbortDocument();
-            throw EPrinter(InvalidPrinter);
+            throw EPrinter(MsgInvalidPrinter);
         }
         break;
     }
@@ -773,13 +775,13 @@ void TPrinter::NewPage(bool Allways)
     QPaintDevice* device = FBackend->NewPage();
     if (!device) {
         Abort();
-        throw EPrinter(InvalidPrinter);
+        throw EPrinter(MsgInvalidPrinter);
     }
     if (device != FDC->device()) {
         FDC->end();
         if (!FDC->begin(device)) {
             Abort();
-            throw EPrinter(InvalidPrinter);
+            throw EPrinter(MsgInvalidPrinter);
         }
     }
     ApplyPageMapping();
@@ -803,7 +805,7 @@ void TPrinter::EndDoc()
     WantNewPage = false;
     FState = psNoHandle;
     if (!ok)
-        throw EPrinter(InvalidPrinter);
+        throw EPrinter(MsgInvalidPrinter);
 }
 
 void TPrinter::Abort()
@@ -825,7 +827,7 @@ bool TPrinter::ExecuteSetup(QWidget* Parent)
         return false;
     SetState(psNoHandle);
     if (index < 0 || index >= FPrinters->Count())
-        throw EPrinter(IndexOutOfRange);
+        throw EPrinter(MsgIndexOutOfRange);
     SetPrinter(index);
     FDevMode = settings;
     ApplyDevMode();
@@ -843,12 +845,60 @@ bool TPelPrinterSetup::Execute()
 TPrinter* GlobalPrinter()
 {
     static TPrinter printer;
+    // The messages below the print side name the selected printer through this.
+    static const bool named = (SetSelectedPrinterNameHook(SelectedPrinterName), true);
+    (void)named;
     return &printer;
+}
+
+std::unique_ptr<TMyGraphics> CreatePrinterGraphics(TPrinter* Printer, bool DoClear)
+{
+    QPainter* device = nullptr;
+    if (Printer) {
+        Printer->GetHandle();
+        device = Printer->GetCanvas()->Handle();
+    }
+    return std::make_unique<TMyGraphics>(device, Printer ? Printer->FLogPixelsX : 0, DoClear);
 }
 
 void UseSystemPrinters()
 {
     GlobalPrinter()->SetBackend(MakeSystemPrinterBackend());
+}
+
+QString SelectedPrinterName()
+{
+    try {
+        TPrinter* printer = GlobalPrinter();
+        const int32_t index = printer->PrinterIndex();
+        return printer->Printers()->Strings(index);
+    } catch (const Exception&) {
+        return QString();
+    }
+}
+
+void ShowPrinterWarning(TParamsDialog& Dialog, int32_t Kind)
+{
+    if (PrinterAvailable())
+        return;
+    const QChar CR(u'\r');
+    const QChar Quote(u'"');
+    const QString name = SelectedPrinterName();
+    QString sentence;
+    if (Kind != 0) {
+        if (SelectNonFaxPrinter())
+            sentence = QStringLiteral("Es wurde automatisch der Drucker ") + Quote + SelectedPrinterName() +
+                       Quote + QStringLiteral(" ausgewählt.");
+        else
+            sentence = QStringLiteral("Aus diesem Grund kann das Dialog-Fenster ") + Quote +
+                       QStringLiteral("Drucker einrichten") + Quote +
+                       QStringLiteral(" nicht angezeigt werden!");
+    } else {
+        sentence = QStringLiteral("Es wird empfohlen einen anderen, verfügbaren Drucker auszuwählen!") + CR +
+                   QStringLiteral("(Einige Funktionen des Programms könnten sonst fehlerhaft") + CR +
+                   QStringLiteral("oder überhaupt nicht funktionieren!)");
+    }
+    Dialog.ExecuteParams({name, sentence});
 }
 
 bool PrinterAvailable()

@@ -8,7 +8,7 @@
 #include "platform/print/PrinterBackend.h"
 #include "platform/win/Canvas.h"
 #include "platform/win/WinTypes.h"
-#include "printing/PrintTypes.h"
+#include "document/PrintTypes.h"
 
 #include <QtCore/QStringList>
 #include <QtGui/QRegion>
@@ -22,21 +22,10 @@ class QImage;
 class QPainter;
 class QWidget;
 class TDataComboBox;
+class TParamsDialog;
+class TMyGraphics;
 class TStringList;
 class TStrings;
-
-class EPrinter : public Exception
-{
-public:
-    using Exception::Exception;
-};
-
-// The user cancelled the start of a document (the file of the PDF printer); nothing to report.
-class EPrintCancelled : public EPrinter
-{
-public:
-    using EPrinter::EPrinter;
-};
 
 enum TPrinterState
 {
@@ -362,10 +351,17 @@ private:
 TPrinter* GlobalPrinter();
 // Gives GlobalPrinter the system's printers.
 void UseSystemPrinters();
+// A drawing engine on the printer's device context at its resolution (see TMyGraphics).
+std::unique_ptr<TMyGraphics> CreatePrinterGraphics(TPrinter* Printer, bool DoClear);
 // True when the printer holds device settings for the selected printer; no exception.
 bool PrinterAvailable();
 // Selects the first available printer whose name holds no "fax" (in any case).
 bool SelectNonFaxPrinter();
+// The name of GlobalPrinter's selected printer; empty when there is none.
+QString SelectedPrinterName();
+// Nothing while a printer is available; else names the selected printer and either the printer that
+// was chosen instead (Kind != 0; the set-up dialog cannot be shown when there is none) or a hint.
+void ShowPrinterWarning(TParamsDialog& Dialog, int32_t Kind);
 
 // The printer set-up dialog: shows the selected printer with its settings and hands a
 // confirmed choice back to the printer.

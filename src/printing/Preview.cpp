@@ -1,7 +1,7 @@
 #include "printing/Preview.h"
 
 #include "foundation/Basics.h"
-#include "foundation/NumEdit.h"
+#include "foundation/widgets/NumEdit.h"
 #include "foundation/StringList.h"
 #include "platform/print/PrinterBackend.h"
 #include "platform/win/MarkCanvas.h"

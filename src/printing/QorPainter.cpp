@@ -12,7 +12,7 @@
 #include "graphics/GdiPStuff_Engine.h"
 #include "platform/win/Canvas.h"
 #include "platform/win/ScreenCursor.h"
-#include "printing/EtikettenBlatt.h"
+#include "document/EtikettenBlatt.h"
 #include "variables/AutoText.h"
 
 #include <array>
@@ -20,8 +20,6 @@
 namespace {
 
 TQorPainter* ThePainter = nullptr;
-TSeriendruckDaten* TheSeriendruckDaten = nullptr;
-TDruckVariablen* TheDruckVariablen = nullptr;
 
 // The layout with a sheet to paint; none before one is chosen.
 TQorLayout* SheetLayout()
@@ -81,18 +79,6 @@ struct TSerienZustand
     }
 };
 
-} // namespace
-
-TSeriendruckDaten* SeriendruckDaten()
-{
-    return TheSeriendruckDaten;
-}
-void SetSeriendruckDaten(TSeriendruckDaten* Daten)
-{
-    TheSeriendruckDaten = Daten;
-}
-namespace {
-
 // The AutoText codes' counters, print time, print date and copies per label.
 class TAutoTextDruckVariablen : public TDruckVariablen
 {
@@ -106,17 +92,15 @@ public:
     }
 };
 
-} // namespace
-
-TDruckVariablen* DruckVariablen()
+// The installed print variables, else the AutoText module's.
+TDruckVariablen* AktDruckVariablen()
 {
     static TAutoTextDruckVariablen Standard;
-    return TheDruckVariablen ? TheDruckVariablen : &Standard;
+    TDruckVariablen* Installed = DruckVariablen();
+    return Installed ? Installed : &Standard;
 }
-void SetDruckVariablen(TDruckVariablen* Variablen)
-{
-    TheDruckVariablen = Variablen;
-}
+
+} // namespace
 
 TAnsichtOptionen& AnsichtOptionen()
 {
@@ -186,7 +170,7 @@ void TQorPainter::PaintBlatt(TMyGraphics* Graphics)
 
 void TQorPainter::SetZeitWerte(const TQorLayout* Layout) const
 {
-    if (TDruckVariablen* V = DruckVariablen())
+    if (TDruckVariablen* V = AktDruckVariablen())
         V->SetDruckZeitWerte(AktZeit(), Layout->GetAktDruckDatum(), Layout->FAnzKopien);
 }
 
@@ -341,7 +325,7 @@ void TQorPainter::PaintEtiketten(TMyGraphics* Graphics)
                             EtiRect);
                 if (--R == 0) {
                     ++N;
-                    if (TDruckVariablen* V = DruckVariablen())
+                    if (TDruckVariablen* V = AktDruckVariablen())
                         V->ZaehlerNaechstesEtikett();
                     R = Anzahl;
                 }

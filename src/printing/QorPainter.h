@@ -4,6 +4,7 @@
 #pragma once
 
 #include "document/Painter.h"
+#include "document/SeriendruckDaten.h"
 #include "foundation/MyDate.h"
 #include "platform/gdiplus/GdiPlusBase.h"
 
@@ -16,36 +17,6 @@ class TLayoutBereich;
 class TMarkCanvas;
 class TMyGraphics;
 class TQorLayout;
-
-// The serial-print data source as the painter steps it; installed by serial printing.
-class TSeriendruckDaten
-{
-public:
-    virtual ~TSeriendruckDaten() = default;
-    // The records that pass filter and selection.
-    virtual int32_t GetFilteredCount() const = 0;
-    // The current record's 0-based index among them, -1 for none.
-    virtual int32_t GetFilteredNo() const = 0;
-    virtual void SetFilteredNo(int32_t Value) = 0;
-};
-
-// What the painter asks of the variables: the print counters' next step (their values are
-// DruckZaehler()) and the values the date and time functions read.
-class TDruckVariablen
-{
-public:
-    virtual ~TDruckVariablen() = default;
-    // Every counter with a step adds it; past a set end it starts again at its start value.
-    virtual void ZaehlerNaechstesEtikett() = 0;
-    virtual void SetDruckZeitWerte(TDateTime Zeit, TDateTime DruckDatum, int32_t AnzKopien) = 0;
-};
-
-// None until installed; not owned.
-TSeriendruckDaten* SeriendruckDaten();
-void SetSeriendruckDaten(TSeriendruckDaten* Daten);
-// The AutoText module's state until another is installed.
-TDruckVariablen* DruckVariablen();
-void SetDruckVariablen(TDruckVariablen* Variablen);
 
 // The view switches the painter reads; the program's options keep them.
 struct TAnsichtOptionen

@@ -391,6 +391,34 @@ void TFieldProps::Write(TWriter& Writer) const
         WriteList(Writer, list);
 }
 
+TPropGroupStates TFieldProps::GroupStates() const
+{
+    TPropGroupStates States;
+    const std::vector<TFieldPropGroups*> Lists = PropGroupLists();
+    for (size_t I = 0; I < Lists.size() && I < States.size(); ++I)
+        if (const TFieldPropGroups* List = Lists[I])
+            for (int32_t J = 0; J < List->Count(); ++J)
+                States[I].push_back({List->Items(J)->Group()->Name(), List->Items(J)->Open()});
+    return States;
+}
+
+void TFieldProps::GroupFlags(const TPropGroupStates& States, TPropGroupFlags& Flags) const
+{
+    const std::vector<TFieldPropGroups*> Lists = PropGroupLists();
+    for (size_t I = 0; I < Lists.size() && I < States.size(); ++I)
+        if (const TFieldPropGroups* List = Lists[I])
+            for (const TPropGroupState& State : States[I])
+                if (TFieldPropGroup* Entry = List->FindEntry(State.Name))
+                    Flags.emplace_back(Entry, State.Open);
+}
+
+void TFieldProps::ApplyGroupStates(const TPropGroupStates& States)
+{
+    TPropGroupFlags Flags;
+    GroupFlags(States, Flags);
+    ApplyFlags(Flags);
+}
+
 std::vector<TFieldPropGroups*> TFieldProps::PropGroupLists() const
 {
     return {FPropGrp_Gruppe.get(), FPropGrp_Bild.get(),       FPropGrp_Flaeche.get(),

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "document/EditHelper.h"
+#include "document/PropGroupStates.h"
 #include "foundation/ObjPool.h"
 
 #include <QtCore/QPointer>
@@ -260,6 +261,10 @@ public:
 
     // The lists in the order of the file section; a list not built yet is nullptr.
     virtual std::vector<TFieldPropGroups*> PropGroupLists() const;
+    // Every list's entries with their open flags, in the order of PropGroupLists.
+    TPropGroupStates GroupStates() const;
+    // Entries named in States take their flag; names no entry of the list has are dropped.
+    void ApplyGroupStates(const TPropGroupStates& States);
 
 protected:
     // ---- factories: the existing frame, else a new one with FOwner, bound and scaled
@@ -302,6 +307,8 @@ protected:
     // A list not built yet reads and drops its records, and writes as an empty list.
     static void ReadList(TReader& Reader, const TFieldPropGroups* List, TPropGroupFlags& Flags);
     static void WriteList(TWriter& Writer, const TFieldPropGroups* List);
+    // The flags of the entries States names.
+    void GroupFlags(const TPropGroupStates& States, TPropGroupFlags& Flags) const;
 
     std::unique_ptr<TFieldPropGroups> FPropGrp_Gruppe;
     std::unique_ptr<TFieldPropGroups> FPropGrp_Bild;

@@ -6,9 +6,9 @@
 #include "document/FeldBasis.h"
 #include "document/UndoRedo.h"
 #include "foundation/Basics.h"
-#include "foundation/CustomInput.h"
+#include "foundation/widgets/CustomInput.h"
 #include "foundation/MyImgList.h"
-#include "foundation/RykCtrl.h"
+#include "foundation/widgets/RykCtrl.h"
 #include "printing/Preview.h"
 #include "properties/Frame_DlgButtons.h"
 

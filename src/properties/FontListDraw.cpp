@@ -1,7 +1,7 @@
 #include "properties/FontListDraw.h"
 
 #include "foundation/Basics.h"
-#include "foundation/DataComboBox.h"
+#include "foundation/widgets/DataComboBox.h"
 #include "platform/win/Canvas.h"
 #include "platform/win/OwnerDraw.h"
 #include "properties/FontDatabase.h"

@@ -3,8 +3,8 @@
 #pragma once
 
 #include "foundation/Basics.h"
-#include "foundation/MyStdCtrls.h"
-#include "foundation/PelPanel.h"
+#include "foundation/widgets/MyStdCtrls.h"
+#include "foundation/widgets/PelPanel.h"
 
 #include <QtCore/QRect>
 #include <QtWidgets/QLabel>

@@ -2,7 +2,7 @@
 
 #include "app/ProgOptionen.h"
 #include "foundation/Basics.h"
-#include "foundation/ExtDlg.h"
+#include "foundation/widgets/ExtDlg.h"
 #include "platform/win/WorkArea.h"
 #include "properties/FeldDlgBasis.h"
 

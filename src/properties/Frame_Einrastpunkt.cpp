@@ -2,8 +2,8 @@
 
 #include "document/FeldBasis.h"
 #include "foundation/Basics.h"
-#include "foundation/MyStdCtrls.h"
-#include "foundation/PelPanel.h"
+#include "foundation/widgets/MyStdCtrls.h"
+#include "foundation/widgets/PelPanel.h"
 #include "properties/FrameLayout.h"
 
 #include <QtGui/QPainter>

@@ -4,10 +4,10 @@
 #include "fills/FillDialogs.h"
 #include "fills/MultiLineStuff.h"
 #include "foundation/Basics.h"
-#include "foundation/CustomInput.h"
-#include "foundation/ExtDlg.h"
-#include "foundation/ImageButtons.h"
-#include "foundation/PelPanel.h"
+#include "foundation/widgets/CustomInput.h"
+#include "foundation/widgets/ExtDlg.h"
+#include "foundation/widgets/ImageButtons.h"
+#include "foundation/widgets/PelPanel.h"
 #include "properties/FrameLayout.h"
 
 #include <QtCore/QEvent>

@@ -3,7 +3,7 @@
 #include "document/FeldFlaeche.h"
 #include "fills/Frame_Fuellung3.h"
 #include "foundation/Basics.h"
-#include "foundation/MyStdCtrls.h"
+#include "foundation/widgets/MyStdCtrls.h"
 #include "properties/Frame_Rahmen3.h"
 
 #include <QtGui/QFont>

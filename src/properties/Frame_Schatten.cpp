@@ -4,11 +4,11 @@
 #include "fields/FeldSchatten.h"
 #include "fills/ColorStuff.h"
 #include "foundation/Basics.h"
-#include "foundation/CustomInput.h"
-#include "foundation/DataComboBox.h"
-#include "foundation/ImageButtons.h"
-#include "foundation/MyStdCtrls.h"
-#include "foundation/PelPanel.h"
+#include "foundation/widgets/CustomInput.h"
+#include "foundation/widgets/DataComboBox.h"
+#include "foundation/widgets/ImageButtons.h"
+#include "foundation/widgets/MyStdCtrls.h"
+#include "foundation/widgets/PelPanel.h"
 #include "properties/FrameLayout.h"
 
 #include <QtGui/QFont>

@@ -4,7 +4,7 @@
 #include "document/FeldTextBasis.h"
 #include "foundation/Basics.h"
 #include "foundation/FlagGuard.h"
-#include "foundation/ImageButtons.h"
+#include "foundation/widgets/ImageButtons.h"
 #include "graphics/FontInfo.h"
 #include "platform/thread/MainTimer.h"
 #include "properties/DlgSchriften.h"

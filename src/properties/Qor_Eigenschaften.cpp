@@ -55,32 +55,16 @@ TQorFieldProps::~TQorFieldProps()
 
 void TQorFieldProps::ReadLists(TReader& Reader, TPropGroupFlags& Flags)
 {
-    TFieldProps::ReadLists(Reader, Flags);
-    ReadList(Reader, FPropGrp_Text.get(), Flags);
-    if (Reader.LayoutVersion() < 22) {
-        if (!FPropGrp_Sammel)
-            FPropGrp_Sammel = std::make_unique<TFieldPropGroups>();
-        ReadList(Reader, FPropGrp_Sammel.get(), Flags);
-    }
-    ReadList(Reader, FPropGrp_Tabelle.get(), Flags);
-    ReadList(Reader, FPropGrp_Strichcode.get(), Flags);
-    ReadList(Reader, FPropGrp_CLP_GHS.get(), Flags);
-    ReadList(Reader, FPropGrp_2DBarcode.get(), Flags);
-    if (Reader.LayoutVersion() >= 21)
-        ReadList(Reader, FPropGrp_VarText.get(), Flags);
-    if (Reader.LayoutVersion() >= 22) {
-        ReadList(Reader, FPropGrp_NWKTabelle.get(), Flags);
-        ReadList(Reader, FPropGrp_NWKTonne.get(), Flags);
-    }
+    TPropGroupStates States;
+    ReadPropGroupStates(Reader, States);
+    if (Reader.LayoutVersion() < 22 && !FPropGrp_Sammel)
+        FPropGrp_Sammel = std::make_unique<TFieldPropGroups>();
+    GroupFlags(States, Flags);
 }
 
 void TQorFieldProps::Write(TWriter& Writer) const
 {
-    TFieldProps::Write(Writer);
-    for (const auto* list : {FPropGrp_Text.get(), FPropGrp_Tabelle.get(), FPropGrp_Strichcode.get(),
-                             FPropGrp_CLP_GHS.get(), FPropGrp_2DBarcode.get(), FPropGrp_VarText.get(),
-                             FPropGrp_NWKTabelle.get(), FPropGrp_NWKTonne.get()})
-        WriteList(Writer, list);
+    WritePropGroupStates(Writer, GroupStates());
 }
 
 std::vector<TFieldPropGroups*> TQorFieldProps::PropGroupLists() const

@@ -5,7 +5,7 @@
 // in which the prompts appear.
 
 #include "foundation/MyDate.h"
-#include "printing/EtikettenBlatt.h"
+#include "document/EtikettenBlatt.h"
 #include "variables/Variablen.h"
 
 #include <QtCore/QString>

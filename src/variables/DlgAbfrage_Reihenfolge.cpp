@@ -4,9 +4,9 @@
 
 #include "document/DesignState.h"
 #include "foundation/Basics.h"
-#include "foundation/ImageButtons.h"
-#include "foundation/MyListView.h"
-#include "foundation/RykCtrl.h"
+#include "foundation/widgets/ImageButtons.h"
+#include "foundation/widgets/MyListView.h"
+#include "foundation/widgets/RykCtrl.h"
 
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QVBoxLayout>

@@ -8,7 +8,7 @@
 #include "foundation/Exceptions.h"
 #include "foundation/ObjPool.h"
 #include "platform/win/Canvas.h"
-#include "printing/QorPainter.h"
+#include "document/SeriendruckDaten.h"
 
 #include <QtCore/QChar>
 #include <QtCore/QString>

@@ -2,7 +2,7 @@
 
 #include "foundation/Filer.h"
 #include "foundation/Exceptions.h"
-#include "foundation/MyExtMaskEdit.h"
+#include "foundation/widgets/MyExtMaskEdit.h"
 #include "variables/Ausdruck.h"
 #include "variables/VarLesen.h"
 

@@ -3,7 +3,7 @@
 #include "foundation/Filer.h"
 #include "document/DesignState.h"
 #include "foundation/Basics.h"
-#include "foundation/MyListView.h"
+#include "foundation/widgets/MyListView.h"
 #include "foundation/StringList.h"
 #include "variables/Ausdruck.h"
 #include "variables/AutoText.h"

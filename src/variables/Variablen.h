@@ -7,7 +7,7 @@
 #include "document/LabelSheet.h"
 #include "foundation/Exceptions.h"
 #include "foundation/MyDate.h"
-#include "foundation/MyExtMaskEdit.h"
+#include "foundation/widgets/MyExtMaskEdit.h"
 
 #include <QtCore/QString>
 #include <QtCore/QStringList>

@@ -22,7 +22,7 @@
 #include "document/QorLayout.h"
 #include "platform/win/AppEvents.h"
 #include "platform/win/ScreenCursor.h"
-#include "printing/EtikettenBlatt.h"
+#include "document/EtikettenBlatt.h"
 #include "printing/LayoutWindow.h"
 
 #include <QtTest/QTest>

@@ -11,7 +11,7 @@
 #include "document/LayoutBereich.h"
 #include "document/ZoomThread.h"
 #include "fills/Fuellungen.h"
-#include "foundation/MyStdCtrls.h"
+#include "foundation/widgets/MyStdCtrls.h"
 #include "printing/LayoutWindow.h"
 #include "printing/Preview.h"
 #include "properties/EigenschaftenFra.h"

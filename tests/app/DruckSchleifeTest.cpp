@@ -21,7 +21,7 @@
 #include "platform/print/SystemPrinters.h"
 #include "platform/win/ScreenCursor.h"
 #include "printing/DruckEinstellungen.h"
-#include "printing/EtikettenBlatt.h"
+#include "document/EtikettenBlatt.h"
 #include "printing/PelPrinters.h"
 #include "printing/PrinterDrucker.h"
 #include "printing/QorPainter.h"

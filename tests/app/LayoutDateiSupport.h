@@ -20,7 +20,7 @@
 #include "nutrition/NWKInfos.h"
 #include "pictures/ImageCache.h"
 #include "pictures/ImageInfos.h"
-#include "printing/EtikettenBlatt.h"
+#include "document/EtikettenBlatt.h"
 #include "variables/Seriendruck.h"
 #include "variables/Variablen.h"
 

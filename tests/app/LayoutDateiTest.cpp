@@ -5,7 +5,7 @@
 #include "fills/FillTypes.h"
 #include "fills/Fuellungen.h"
 #include "fills/GPTextureStuff.h"
-#include "fills/HatchFill.h"
+#include "graphics/HatchFill.h"
 #include "fills/StrukturMuster.h"
 #include "foundation/SafeSave.h"
 #include "graphics/CustomColors.h"

@@ -24,7 +24,7 @@
 #include "graphics/GdiPStuff_Engine.h"
 #include "pictures/ImageCache.h"
 #include "platform/print/RecordingPrinter.h"
-#include "printing/EtikettenBlatt.h"
+#include "document/EtikettenBlatt.h"
 #include "printing/PelPrinters.h"
 #include "variables/Seriendruck.h"
 #include "variables/Variablen.h"

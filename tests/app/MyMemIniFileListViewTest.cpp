@@ -1,5 +1,6 @@
 #include "foundation/MyMemIniFile.h"
-#include "foundation/MyListView.h"
+#include "foundation/widgets/IniWidgets.h"
+#include "foundation/widgets/MyListView.h"
 
 #include <gtest/gtest.h>
 
@@ -48,7 +49,7 @@ TEST_F(IniListViewTest, WidthsHiddenColumnsAndSortRoundTrip)
     hidden->SetMaxWidth(250);
     hidden->SetWidth(0);
     TMyMemIniFile ini(Path());
-    ini.WriteListView(FView, 2, true);
+    WriteListView(ini, FView, 2, true);
     EXPECT_EQ(ini.ReadString(QStringLiteral("FrmAbfrage"), QStringLiteral("lvFelder"), QString()),
               QStringLiteral("03000000"
                              "64000000"
@@ -63,14 +64,14 @@ TEST_F(IniListViewTest, WidthsHiddenColumnsAndSortRoundTrip)
     }
     int32_t sortColumn = 0;
     bool descending = false;
-    ini.ReadListView(FView, sortColumn, descending);
+    ReadListView(ini, FView, sortColumn, descending);
     EXPECT_EQ(Widths(), (std::vector<int32_t>{100, 0, 300}));
     EXPECT_EQ(hidden->MaxWidth(), 250);
     EXPECT_EQ(sortColumn, 2);
     EXPECT_TRUE(descending);
 
-    ini.WriteListView(FView);
-    ini.ReadListView(FView, sortColumn, descending);
+    WriteListView(ini, FView);
+    ReadListView(ini, FView, sortColumn, descending);
     EXPECT_EQ(sortColumn, -1) << "no sort entries stored";
     EXPECT_FALSE(descending);
 }
@@ -107,7 +108,7 @@ TEST_F(IniListViewTest, ShortOrForeignValuesReadOnlyWhatTheyHold)
                             QString::fromLatin1(c.value));
         int32_t sortColumn = 5;
         bool descending = true;
-        ini.ReadListView(FView, sortColumn, descending);
+        ReadListView(ini, FView, sortColumn, descending);
         EXPECT_EQ(Widths(), c.widths);
         EXPECT_EQ(sortColumn, c.sortColumn);
         EXPECT_EQ(descending, c.descending);

@@ -1,4 +1,5 @@
 #include "foundation/MyMemIniFile.h"
+#include "foundation/widgets/IniWidgets.h"
 #include "TestSupport.h"
 #include "foundation/Exceptions.h"
 #include "platform/win/AnsiCodePage.h"
@@ -544,7 +545,7 @@ TEST_F(MyMemIniFileTest, NegativeLeftOrTopCentresTheFormAndKeepsItsSize)
         QWidget form;
         form.setObjectName(QStringLiteral("FrmMitte"));
         form.resize(300, 200);
-        ini.ReadFormState(&form);
+        ReadFormState(ini, &form);
         EXPECT_EQ(form.size(), QSize(300, 200));
         EXPECT_FALSE(form.windowState() & Qt::WindowMaximized);
         const QPoint offset = form.frameGeometry().center() - desk.center();
@@ -564,7 +565,7 @@ TEST_F(MyMemIniFileTest, MaximisedFormStoresItsNormalRectangleAndMaximisesAgain)
         form.showMaximized();
         QApplication::processEvents();
         ASSERT_TRUE(form.windowState() & Qt::WindowMaximized);
-        ini.WriteFormState(&form);
+        WriteFormState(ini, &form);
         EXPECT_EQ(ini.ReadSectionValues(QStringLiteral("FrmHaupt")),
                   QStringList({"WinState=2", "WinLeft=100", "WinTop=120", "WinHeight=200", "WinWidth=300"}));
         ini.UpdateFile();
@@ -573,7 +574,7 @@ TEST_F(MyMemIniFileTest, MaximisedFormStoresItsNormalRectangleAndMaximisesAgain)
     QWidget form;
     form.setObjectName(QStringLiteral("FrmHaupt"));
     form.resize(50, 40);
-    ini.ReadFormState(&form);
+    ReadFormState(ini, &form);
     form.show();
     QApplication::processEvents();
     EXPECT_TRUE(form.windowState() & Qt::WindowMaximized);
@@ -605,7 +606,7 @@ TEST_F(MyMemIniFileTest, StoredStateDecidesMaximisedOrNormal)
         if (c.StartsMaximised)
             form.showMaximized();
         QApplication::processEvents();
-        ini.ReadFormState(&form);
+        ReadFormState(ini, &form);
         QApplication::processEvents();
         EXPECT_EQ(bool(form.windowState() & Qt::WindowMaximized), c.EndsMaximised);
         EXPECT_FALSE(form.windowState() & Qt::WindowMinimized);
@@ -621,12 +622,12 @@ TEST_F(MyMemIniFileTest, NormalFormStoresItsGeometry)
     form.setGeometry(30, 40, 250, 150);
     form.show();
     QApplication::processEvents();
-    ini.WriteFormState(&form);
+    WriteFormState(ini, &form);
     EXPECT_EQ(ini.ReadSectionValues(QStringLiteral("FrmDlg")),
               QStringList({"WinState=0", "WinLeft=30", "WinTop=40", "WinHeight=150", "WinWidth=250"}));
 
     QWidget unnamed;
-    ini.WriteFormState(&unnamed);
+    WriteFormState(ini, &unnamed);
     EXPECT_EQ(ini.ReadSections(), QStringList({"FrmDlg"}));
 }
 
@@ -691,14 +692,14 @@ TEST_F(MyMemIniFileTest, ControlStatesRoundTrip)
     unnamed->setChecked(true);
 
     TMyMemIniFile ini(Path(QStringLiteral("ctl.ini")));
-    ini.WriteCheckBox(check);
-    ini.WriteRadioButton(radio);
-    ini.WriteComboBox(edit);
-    ini.WriteComboBox(list);
-    ini.WritePageControl(pages);
-    ini.WriteTabControl(tabs);
-    ini.WriteTrackBar(slider);
-    ini.WriteCheckBox(unnamed);
+    WriteCheckBox(ini, check);
+    WriteRadioButton(ini, radio);
+    WriteComboBox(ini, edit);
+    WriteComboBox(ini, list);
+    WritePageControl(ini, pages);
+    WriteTabControl(ini, tabs);
+    WriteTrackBar(ini, slider);
+    WriteCheckBox(ini, unnamed);
     EXPECT_EQ(ini.ReadSectionValues(QStringLiteral("FrmOpt")),
               QStringList({"cbBackup=1", "rbMm=1", "cbxFrei=frei getippt", "cbxListe=Letter", "pcSeiten=1",
                            "tcReiter=2", "tbZoom=150"}));
@@ -710,13 +711,13 @@ TEST_F(MyMemIniFileTest, ControlStatesRoundTrip)
     pages->setCurrentIndex(0);
     tabs->setCurrentIndex(0);
     slider->setValue(0);
-    ini.ReadCheckBox(check, false);
-    ini.ReadRadioButton(radio, false);
-    ini.ReadComboBox(edit, QString());
-    ini.ReadComboBox(list, QString());
-    ini.ReadPageControl(pages, 0);
-    ini.ReadTabControl(tabs, 0);
-    ini.ReadTrackBar(slider, 0);
+    ReadCheckBox(ini, check, false);
+    ReadRadioButton(ini, radio, false);
+    ReadComboBox(ini, edit, QString());
+    ReadComboBox(ini, list, QString());
+    ReadPageControl(ini, pages, 0);
+    ReadTabControl(ini, tabs, 0);
+    ReadTrackBar(ini, slider, 0);
     EXPECT_TRUE(check->isChecked());
     EXPECT_TRUE(radio->isChecked());
     EXPECT_EQ(edit->currentText(), QStringLiteral("frei getippt"));
@@ -741,9 +742,9 @@ TEST_F(MyMemIniFileTest, ControlReadsFallBackToTheDefault)
     check->setObjectName(QStringLiteral("cbBackup"));
 
     TMyMemIniFile ini(Path(QStringLiteral("ctl.ini")));
-    ini.ReadComboBox(list, QStringLiteral("A5"));
+    ReadComboBox(ini, list, QStringLiteral("A5"));
     EXPECT_EQ(list->currentIndex(), 1);
-    ini.ReadCheckBox(check, true);
+    ReadCheckBox(ini, check, true);
     EXPECT_TRUE(check->isChecked());
 
     struct Case
@@ -760,8 +761,8 @@ TEST_F(MyMemIniFileTest, ControlReadsFallBackToTheDefault)
         ini.WriteString(QStringLiteral("FrmOpt"), QStringLiteral("pcSeiten"), QString::fromLatin1(c.Stored));
         list->setCurrentIndex(0);
         pages->setCurrentIndex(1);
-        ini.ReadComboBox(list, QStringLiteral("A4"));
-        ini.ReadPageControl(pages, 2);
+        ReadComboBox(ini, list, QStringLiteral("A4"));
+        ReadPageControl(ini, pages, 2);
         EXPECT_EQ(list->currentIndex(), c.ComboIndex);
         EXPECT_EQ(pages->currentIndex(), c.PageIndex);
     }
@@ -776,17 +777,17 @@ TEST_F(MyMemIniFileTest, CheckBoxSetsAreNineBytes)
 
     TMyMemIniFile ini(Path(QStringLiteral("set.ini")));
     const std::array<uint8_t, 9> flags = {0x01, 0x80, 0x00, 0xFF, 0x10, 0x00, 0x00, 0x42, 0x07};
-    ini.WriteCheckBoxes(group, flags);
-    ini.WriteCheckBoxes(group, {}, QStringLiteral("Andere"));
+    WriteCheckBoxes(ini, group, flags);
+    WriteCheckBoxes(ini, group, {}, QStringLiteral("Andere"));
     EXPECT_EQ(ini.ReadSectionValues(QStringLiteral("FrmFelder")),
               QStringList({"gbSpalten=018000FF1000004207", "Andere=000000000000000000"}));
 
     std::array<uint8_t, 9> back = {};
-    EXPECT_TRUE(ini.ReadCheckBoxes(group, back));
+    EXPECT_TRUE(ReadCheckBoxes(ini, group, back));
     EXPECT_EQ(back, flags);
 
     ini.WriteString(QStringLiteral("FrmFelder"), QStringLiteral("gbSpalten"), QStringLiteral("0180"));
-    EXPECT_FALSE(ini.ReadCheckBoxes(group, back));
+    EXPECT_FALSE(ReadCheckBoxes(ini, group, back));
     EXPECT_EQ(back, flags);
 }
 
@@ -815,7 +816,7 @@ TEST_F(MyMemIniFileTest, SplitterStoresTheFirstWidgetInPerCent)
     for (const Case& c : cases) {
         splitter->setSizes({c.First, available - c.First});
         ASSERT_EQ(splitter->sizes().value(0), c.First);
-        ini.WriteSplitter(splitter);
+        WriteSplitter(ini, splitter);
         EXPECT_EQ(ini.ReadInteger(QStringLiteral("FrmSplit"), QStringLiteral("splLinks"), -1), c.Percent)
             << c.First;
     }
@@ -831,7 +832,7 @@ TEST_F(MyMemIniFileTest, SplitterStoresTheFirstWidgetInPerCent)
         ini.WriteString(QStringLiteral("FrmSplit"), QStringLiteral("splLinks"),
                         QString::fromLatin1(r.Stored));
         splitter->setSizes({available / 3, available - available / 3});
-        ini.ReadSplitter(splitter, 50);
+        ReadSplitter(ini, splitter, 50);
         const QList<int> sizes = splitter->sizes();
         EXPECT_EQ(sizes.value(0), r.First);
         EXPECT_EQ(sizes.value(0) + sizes.value(1), available);

@@ -15,7 +15,7 @@
 #include "foundation/Basics.h"
 #include "document/QorLayout.h"
 #include "platform/print/RecordingPrinter.h"
-#include "printing/EtikettenBlatt.h"
+#include "document/EtikettenBlatt.h"
 #include "printing/EtikettenPool.h"
 #include "printing/PelPrinters.h"
 #include "properties/FeldDlgBasis.h"

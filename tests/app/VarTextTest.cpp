@@ -12,7 +12,7 @@
 #include "platform/print/SystemPrinters.h"
 #include "printing/DlgDruckStart.h"
 #include "printing/DlgDrucken.h"
-#include "printing/EtikettenBlatt.h"
+#include "document/EtikettenBlatt.h"
 #include "printing/LayoutWindow.h"
 #include "printing/Preview.h"
 #include "text/MyFormText.h"

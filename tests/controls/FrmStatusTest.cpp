@@ -2,8 +2,8 @@
 #include "controls/FrmStatusService.h"
 
 #include "controls/InfoLabel.h"
-#include "foundation/MyExtCtrls.h"
-#include "foundation/Progress.h"
+#include "foundation/widgets/MyExtCtrls.h"
+#include "foundation/widgets/Progress.h"
 
 #include <QtWidgets/QApplication>
 #include <gtest/gtest.h>

@@ -3,7 +3,7 @@
 #include "controls/GPHatchStyleBox.h"
 #include "controls/BitmapGrid.h"
 
-#include "fills/HatchFill.h"
+#include "graphics/HatchFill.h"
 #include "graphics/GdiPStuff_Engine.h"
 #include "platform/win/SysColors.h"
 

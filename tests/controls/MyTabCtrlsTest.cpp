@@ -1,8 +1,8 @@
 #include "controls/MyTabCtrls.h"
 
 #include "foundation/MyImgList.h"
-#include "foundation/MyStdCtrls.h"
-#include "foundation/PelPanel.h"
+#include "foundation/widgets/MyStdCtrls.h"
+#include "foundation/widgets/PelPanel.h"
 #include "platform/win/OwnerDraw.h"
 
 #include <QtGui/QHelpEvent>

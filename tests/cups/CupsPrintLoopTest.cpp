@@ -13,7 +13,7 @@
 #include "graphics/GdiPStuff_Engine.h"
 #include "platform/gdiplus/GdiPlusBrush.h"
 #include "printing/DruckEinstellungen.h"
-#include "printing/EtikettenBlatt.h"
+#include "document/EtikettenBlatt.h"
 #include "printing/PelPrinters.h"
 #include "printing/PrinterDrucker.h"
 #include "variables/AutoText.h"

@@ -3,8 +3,8 @@
 #include "fills/ColorStuff.h"
 
 #include "fills/GdiPBlendFill.h"
-#include "foundation/DataComboBox.h"
-#include "foundation/ImageButtons.h"
+#include "foundation/widgets/DataComboBox.h"
+#include "foundation/widgets/ImageButtons.h"
 #include "graphics/GdiPStuff_Engine.h"
 #include "platform/win/SysColors.h"
 

@@ -3,7 +3,7 @@
 #include "foundation/Filer.h"
 #include "fills/FillTypes.h"
 #include "fills/Fuellungen.h"
-#include "fills/HatchFill.h"
+#include "graphics/HatchFill.h"
 #include "fills/LineStuff.h"
 #include "graphics/GdiPExtPen.h"
 #include "platform/gdiplus/GdiPlusPath.h"

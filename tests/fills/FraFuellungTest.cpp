@@ -9,10 +9,10 @@
 #include "fills/Frame_Fuellung3.h"
 #include "fills/Fuellungen.h"
 #include "fills/GPMusterBox.h"
-#include "fills/HatchFill.h"
-#include "foundation/ImageButtons.h"
-#include "foundation/MyStdCtrls.h"
-#include "foundation/PelPanel.h"
+#include "graphics/HatchFill.h"
+#include "foundation/widgets/ImageButtons.h"
+#include "foundation/widgets/MyStdCtrls.h"
+#include "foundation/widgets/PelPanel.h"
 #include "pictures/ImageInfos.h"
 
 #include <QtTest/QTest>

@@ -6,7 +6,7 @@
 #include "TestSupport.h"
 #include "fills/GPTextureStuff.h"
 #include "fills/GdiPBlendFill.h"
-#include "fills/HatchFill.h"
+#include "graphics/HatchFill.h"
 #include "fills/StrukturMuster.h"
 #include "foundation/Exceptions.h"
 #include "foundation/Filer.h"

@@ -3,7 +3,7 @@
 #include "fills/GPMusterBox.h"
 
 #include "fills/GPTextureStuff.h"
-#include "foundation/DataComboBox.h"
+#include "foundation/widgets/DataComboBox.h"
 #include "graphics/GdiPStuff_Engine.h"
 #include "platform/gdiplus/GdiPlusImaging.h"
 #include "platform/win/OpenFileDialog.h"

@@ -6,14 +6,14 @@
 #include "fills/ColorStuff.h"
 #include "fills/ExpandBox.h"
 #include "fills/GPMusterBox.h"
-#include "fills/HatchFill.h"
+#include "graphics/HatchFill.h"
 #include "fills/PatternFillFrm.h"
 #include "fills/PatternFills.h"
 #include "foundation/Basics.h"
-#include "foundation/DataComboBox.h"
-#include "foundation/ImageButtons.h"
-#include "foundation/MyStdCtrls.h"
-#include "foundation/PelPanel.h"
+#include "foundation/widgets/DataComboBox.h"
+#include "foundation/widgets/ImageButtons.h"
+#include "foundation/widgets/MyStdCtrls.h"
+#include "foundation/widgets/PelPanel.h"
 
 #include <QtCore/QTimer>
 #include <QtGui/QCursor>

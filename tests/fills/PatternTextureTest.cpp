@@ -1,7 +1,7 @@
 #include "fills/PatternTexture.h"
 
 #include "PatternSupport.h"
-#include "pictures/GPBmpStuff.h"
+#include "graphics/GPBmpStuff.h"
 #include "platform/gdiplus/GdiPlusBrush.h"
 
 #include <QtCore/QFile>

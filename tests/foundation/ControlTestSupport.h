@@ -1,7 +1,7 @@
 #pragma once
 
 // Helpers shared by the control tests.
-#include "foundation/ImageButtons.h"
+#include "foundation/widgets/ImageButtons.h"
 
 #include <cstdint>
 

@@ -1,4 +1,4 @@
-#include "foundation/CustomInput.h"
+#include "foundation/widgets/CustomInput.h"
 
 #include "NumInputTestSupport.h"
 #include "graphics/Colors.h"

@@ -1,4 +1,4 @@
-#include "foundation/DataComboBox.h"
+#include "foundation/widgets/DataComboBox.h"
 
 #include "TestSupport.h"
 #include "foundation/Filer.h"

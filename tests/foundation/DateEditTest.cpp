@@ -1,4 +1,4 @@
-#include "foundation/DateEdit.h"
+#include "foundation/widgets/DateEdit.h"
 
 #include "TestSupport.h"
 #include "foundation/MaskedEditTestSupport.h"

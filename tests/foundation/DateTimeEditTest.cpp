@@ -1,4 +1,4 @@
-#include "foundation/DateTimeEdit.h"
+#include "foundation/widgets/DateTimeEdit.h"
 
 #include "TestSupport.h"
 #include "foundation/MaskedEditTestSupport.h"

@@ -1,4 +1,4 @@
-#include "foundation/ExtDlg.h"
+#include "foundation/widgets/ExtDlg.h"
 
 #include "foundation/Basics.h"
 #include "foundation/ExtDlgSymbols.h"

@@ -1,5 +1,5 @@
-#include "foundation/ImageButtons.h"
-#include "foundation/RykCtrl.h"
+#include "foundation/widgets/ImageButtons.h"
+#include "foundation/widgets/RykCtrl.h"
 
 #include "foundation/Basics.h"
 #include "foundation/ControlTestSupport.h"

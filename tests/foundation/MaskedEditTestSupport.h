@@ -2,7 +2,7 @@
 
 // Keyboard input and focus for the edit tests (the test binaries do not link QtTest).
 #include "foundation/Basics.h"
-#include "foundation/MaskedEdit.h"
+#include "foundation/widgets/MaskedEdit.h"
 #include "platform/win/Beep.h"
 
 #include <QtCore/QCoreApplication>
@@ -36,10 +36,10 @@ inline void FocusTo(QWidget* W)
     QCoreApplication::processEvents();
 }
 
-#include "foundation/DateEdit.h"
-#include "foundation/DateTimeEdit.h"
+#include "foundation/widgets/DateEdit.h"
+#include "foundation/widgets/DateTimeEdit.h"
 #include "foundation/MyDate.h"
-#include "foundation/TimeEdit.h"
+#include "foundation/widgets/TimeEdit.h"
 
 // Date and time formats of a locale for one test, with "today" fixed; the earlier ones come back.
 class TScopedDateFormats

@@ -1,4 +1,4 @@
-#include "foundation/MyExtCtrls.h"
+#include "foundation/widgets/MyExtCtrls.h"
 
 #include "TestSupport.h"
 

@@ -1,10 +1,10 @@
-#include "foundation/MyExtMaskEdit.h"
+#include "foundation/widgets/MyExtMaskEdit.h"
 
 #include "TestSupport.h"
 #include "foundation/MaskedEditTestSupport.h"
 #include "platform/win/Beep.h"
 
-#include "foundation/ExtDlg.h"
+#include "foundation/widgets/ExtDlg.h"
 
 #include <QtCore/QTimer>
 #include <QtGui/QClipboard>

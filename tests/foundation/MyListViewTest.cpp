@@ -1,4 +1,4 @@
-#include "foundation/MyListView.h"
+#include "foundation/widgets/MyListView.h"
 
 #include "TestSupport.h"
 #include "foundation/MyMemIniFile.h"

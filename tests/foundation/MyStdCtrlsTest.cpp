@@ -1,4 +1,4 @@
-#include "foundation/MyStdCtrls.h"
+#include "foundation/widgets/MyStdCtrls.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "foundation/NumEdit.h"
+#include "foundation/widgets/NumEdit.h"
 
 #include "NumInputTestSupport.h"
 

@@ -4,7 +4,7 @@
 // that holds the focus, an exact repeat timer and the German number format.
 #include "foundation/Basics.h"
 #include "foundation/ControlTestSupport.h"
-#include "foundation/ImageButtons.h"
+#include "foundation/widgets/ImageButtons.h"
 #include "platform/win/Beep.h"
 #include "platform/win/SystemInfo.h"
 

@@ -1,6 +1,6 @@
-#include "foundation/PelPanel.h"
+#include "foundation/widgets/PelPanel.h"
 
-#include "foundation/MyStdCtrls.h"
+#include "foundation/widgets/MyStdCtrls.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 
 #include "foundation/Filer.h"
 #include "foundation/Basics.h"
-#include "foundation/Progress.h"
+#include "foundation/widgets/Progress.h"
 #include "foundation/RegStuff.h"
 #include "foundation/StringList.h"
 #include "graphics/GdiPStuff_Engine.h"
@@ -12,8 +12,8 @@
 #include "platform/win/Canvas.h"
 #include "platform/win/CursorRegistry.h"
 #include "platform/win/RegistryStore.h"
-#include "printing/PelPrinters.h"
 
+#include "RecordingDialog.h"
 #include "TestSupport.h"
 
 #include <QtCore/QBuffer>
@@ -80,17 +80,6 @@ protected:
 private:
     QTemporaryDir FRoot;
     TScopedEnvironment FEnv;
-};
-
-class TRecordingDialog : public TParamsDialog
-{
-public:
-    int32_t ExecuteParams(const QStringList& Args) override
-    {
-        Calls.push_back(Args);
-        return 1;
-    }
-    std::vector<QStringList> Calls;
 };
 
 } // namespace
@@ -215,20 +204,6 @@ TEST(ProgGlobals, ExceptionMessageArguments)
         EXPECT_EQ(closes, c.Closes);
     }
     SetCloseMainWindowHook(nullptr);
-}
-
-TEST(ProgGlobals, PrinterWarningWithoutAUsablePrinter)
-{
-    GlobalPrinter()->SetBackend(nullptr);
-    TRecordingDialog dialog;
-    ShowPrinterWarning(dialog, 0);
-    ShowPrinterWarning(dialog, 1);
-    ASSERT_EQ(dialog.Calls.size(), 2u);
-    EXPECT_EQ(dialog.Calls[0][1], "Es wird empfohlen einen anderen, verfügbaren Drucker auszuwählen!\r"
-                                  "(Einige Funktionen des Programms könnten sonst fehlerhaft\r"
-                                  "oder überhaupt nicht funktionieren!)");
-    EXPECT_EQ(dialog.Calls[1][1],
-              "Aus diesem Grund kann das Dialog-Fenster \"Drucker einrichten\" nicht angezeigt werden!");
 }
 
 TEST(ProgGlobals, HintLineRuns)

@@ -1,4 +1,4 @@
-#include "foundation/Progress.h"
+#include "foundation/widgets/Progress.h"
 
 #include <gtest/gtest.h>
 

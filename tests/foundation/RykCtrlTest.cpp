@@ -1,4 +1,4 @@
-#include "foundation/RykCtrl.h"
+#include "foundation/widgets/RykCtrl.h"
 #include "TestSupport.h"
 
 #include <QtGui/QKeyEvent>

@@ -1,4 +1,4 @@
-#include "foundation/SpinBtn.h"
+#include "foundation/widgets/SpinBtn.h"
 
 #include "NumInputTestSupport.h"
 #include "TestSupport.h"

@@ -1,4 +1,4 @@
-#include "foundation/TimeEdit.h"
+#include "foundation/widgets/TimeEdit.h"
 
 #include "TestSupport.h"
 #include "foundation/MaskedEditTestSupport.h"

@@ -1,4 +1,4 @@
-#include "foundation/UpDownNum.h"
+#include "foundation/widgets/UpDownNum.h"
 
 #include "NumInputTestSupport.h"
 #include "TestSupport.h"

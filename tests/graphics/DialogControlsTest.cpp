@@ -2,10 +2,10 @@
 // a model when it opens, writes them back on OK after committing the focused field, and leaves the
 // model alone on Cancel.
 #include "foundation/MyMemIniFile.h"
-#include "foundation/CustomInput.h"
-#include "foundation/DataComboBox.h"
-#include "foundation/MyListView.h"
-#include "foundation/SpinBtn.h"
+#include "foundation/widgets/CustomInput.h"
+#include "foundation/widgets/DataComboBox.h"
+#include "foundation/widgets/MyListView.h"
+#include "foundation/widgets/SpinBtn.h"
 #include "graphics/GdiPExtPen.h"
 #include "graphics/GdiPStuff_Engine.h"
 #include "graphics/LineStyleBox.h"

@@ -2,7 +2,7 @@
 
 #include "FontFileMetrics.h"
 #include "TestSupport.h"
-#include "foundation/DataComboBox.h"
+#include "foundation/widgets/DataComboBox.h"
 #include "foundation/Filer.h"
 #include "foundation/FontStuff.h"
 #include "foundation/StringList.h"

@@ -1,10 +1,10 @@
 // The line-style box: initial values, the "(Keine)" entry, colour button, width steps and the preview.
 #include "graphics/LineStyleBox_Box.h"
 
-#include "foundation/DataComboBox.h"
-#include "foundation/ImageButtons.h"
-#include "foundation/SpinBtn.h"
-#include "foundation/UpDownNum.h"
+#include "foundation/widgets/DataComboBox.h"
+#include "foundation/widgets/ImageButtons.h"
+#include "foundation/widgets/SpinBtn.h"
+#include "foundation/widgets/UpDownNum.h"
 #include "graphics/GdiPExtPen.h"
 #include "graphics/GdiPStuff_Engine.h"
 #include "graphics/LineStyleBox.h"

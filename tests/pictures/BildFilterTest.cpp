@@ -4,7 +4,7 @@
 #include "TestSupport.h"
 #include "foundation/Filer.h"
 #include "foundation/Exceptions.h"
-#include "pictures/GPBmpStuff.h"
+#include "graphics/GPBmpStuff.h"
 #include "pictures/ImageInfos.h"
 #include "platform/gdiplus/GdiPlusImaging.h"
 

@@ -4,8 +4,8 @@
 #include "TestSupport.h"
 
 #include "controls/Region.h"
-#include "foundation/ImageButtons.h"
-#include "printing/EtikettenBlatt.h"
+#include "foundation/widgets/ImageButtons.h"
+#include "document/EtikettenBlatt.h"
 
 #include <QtCore/QTimer>
 #include <QtGui/QImage>

@@ -4,8 +4,8 @@
 
 #include "EtiAssistentTestSupport.h"
 
-#include "foundation/ImageButtons.h"
-#include "foundation/MyStdCtrls.h"
+#include "foundation/widgets/ImageButtons.h"
+#include "foundation/widgets/MyStdCtrls.h"
 #include "graphics/GdiPStuff_Engine.h"
 
 #include <QtCore/QTimer>

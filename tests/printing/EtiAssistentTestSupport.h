@@ -1,7 +1,7 @@
 // A small catalogue in a temporary folder for the sheet dialogs.
 #pragma once
 
-#include "printing/EtikettenBlatt.h"
+#include "document/EtikettenBlatt.h"
 #include "printing/EtikettenPool.h"
 
 #include <QtCore/QTemporaryDir>

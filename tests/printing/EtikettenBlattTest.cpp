@@ -1,6 +1,6 @@
 // Label sheets: the stored record and its older versions, damaged records, the order of sheets,
 // label positions, the areas of the two kinds, the texts and the import of a text line.
-#include "printing/EtikettenBlatt.h"
+#include "document/EtikettenBlatt.h"
 
 #include "foundation/Exceptions.h"
 #include "foundation/Filer.h"

@@ -6,7 +6,7 @@
 
 #include "foundation/Filer.h"
 #include "foundation/StringList.h"
-#include "printing/EtikettenBlatt.h"
+#include "document/EtikettenBlatt.h"
 
 #include "TestSupport.h"
 

@@ -1,6 +1,6 @@
 // The drawing of label sheets on rendered pixels: label surfaces and their clips with and without
 // a fill allowance, cut marks and lines, marked labels, the sheet picture and the paper.
-#include "printing/EtikettenBlatt.h"
+#include "document/EtikettenBlatt.h"
 
 #include "document/LayoutBereich.h"
 #include "graphics/GdiPStuff_Engine.h"

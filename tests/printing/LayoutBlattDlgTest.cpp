@@ -5,16 +5,16 @@
 
 #include "LayoutBlattDlgTestSupport.h"
 
-#include "app/DatumMonatDlg.h"
+#include "printing/DatumMonatDlg.h"
 #include "document/FeldFlaeche.h"
 #include "document/Layer.h"
 #include "document/Layers.h"
 #include "fills/ColorStuff.h"
-#include "foundation/CustomInput.h"
-#include "foundation/ExtDlg.h"
-#include "foundation/ImageButtons.h"
-#include "foundation/MyStdCtrls.h"
-#include "foundation/PelPanel.h"
+#include "foundation/widgets/CustomInput.h"
+#include "foundation/widgets/ExtDlg.h"
+#include "foundation/widgets/ImageButtons.h"
+#include "foundation/widgets/MyStdCtrls.h"
+#include "foundation/widgets/PelPanel.h"
 
 #include <QtTest/QTest>
 #include <QtWidgets/QCalendarWidget>

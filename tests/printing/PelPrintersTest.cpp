@@ -5,6 +5,7 @@
 #include "platform/gdiplus/GdiPlusBase.h"
 #include "platform/print/RecordingPrinter.h"
 
+#include "RecordingDialog.h"
 #include "TestSupport.h"
 
 #include <QtGui/QPainter>
@@ -99,12 +100,12 @@ TEST_F(PelPrinters, TheEngineDrawsOneWorldUnitPerPrinterDot)
 {
     TRecordingPrinter* backend = Install({{"Etiketten"}});
     {
-        TMyGraphics g(GlobalPrinter(), true);
-        EXPECT_FLOAT_EQ(g.FFaktor, 25.4f / 600);
-        EXPECT_EQ(g.GetPageUnit(), UnitMillimeter);
-        EXPECT_FLOAT_EQ(g.GetPageScale(), g.FFaktor);
-        g.SetSmoothingMode(SmoothingModeNone);
-        g.FillRectangle(BlackBrush, 100.0f, 100.0f, 600.0f, 300.0f);
+        const auto g = CreatePrinterGraphics(GlobalPrinter(), true);
+        EXPECT_FLOAT_EQ(g->FFaktor, 25.4f / 600);
+        EXPECT_EQ(g->GetPageUnit(), UnitMillimeter);
+        EXPECT_FLOAT_EQ(g->GetPageScale(), g->FFaktor);
+        g->SetSmoothingMode(SmoothingModeNone);
+        g->FillRectangle(BlackBrush, 100.0f, 100.0f, 600.0f, 300.0f);
     }
     const QImage& page = backend->Page();
     EXPECT_EQ(page.width(), 1182); // 50 mm at 600 dpi
@@ -126,9 +127,9 @@ TEST_F(PelPrinters, TheEngineDrawsOnADocumentsPagesInPrinterDots)
     TPrinter* printer = GlobalPrinter();
     printer->BeginDoc();
     {
-        TMyGraphics g(printer, false);
-        g.SetSmoothingMode(SmoothingModeNone);
-        g.FillRectangle(BlackBrush, 100.0f, 100.0f, 600.0f, 300.0f);
+        const auto g = CreatePrinterGraphics(printer, false);
+        g->SetSmoothingMode(SmoothingModeNone);
+        g->FillRectangle(BlackBrush, 100.0f, 100.0f, 600.0f, 300.0f);
     }
     printer->EndDoc();
     ASSERT_EQ(backend->Documents().size(), 1u);
@@ -145,6 +146,20 @@ TEST_F(PelPrinters, TheEngineDrawsOnADocumentsPagesInPrinterDots)
                                               {{700, 399}, 0xFFFFFFFF}};
     for (const auto& [p, color] : probes)
         EXPECT_EQ(page.pixel(p), color) << p.x() << "," << p.y();
+}
+
+TEST_F(PelPrinters, PrinterWarningWithoutAUsablePrinter)
+{
+    GlobalPrinter()->SetBackend(nullptr);
+    TRecordingDialog dialog;
+    ShowPrinterWarning(dialog, 0);
+    ShowPrinterWarning(dialog, 1);
+    ASSERT_EQ(dialog.Calls.size(), 2u);
+    EXPECT_EQ(dialog.Calls[0][1], "Es wird empfohlen einen anderen, verfügbaren Drucker auszuwählen!\r"
+                                  "(Einige Funktionen des Programms könnten sonst fehlerhaft\r"
+                                  "oder überhaupt nicht funktionieren!)");
+    EXPECT_EQ(dialog.Calls[1][1],
+              "Aus diesem Grund kann das Dialog-Fenster \"Drucker einrichten\" nicht angezeigt werden!");
 }
 
 } // namespace

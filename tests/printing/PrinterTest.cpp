@@ -1,5 +1,5 @@
 // The printer's settings, papers, metrics and documents over the recording backend.
-#include "foundation/DataComboBox.h"
+#include "foundation/widgets/DataComboBox.h"
 #include "foundation/StringList.h"
 #include "platform/print/RecordingPrinter.h"
 #include "printing/PelPrinters.h"

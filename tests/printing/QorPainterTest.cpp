@@ -14,7 +14,7 @@
 #include "graphics/GdiPStuff_Engine.h"
 #include "platform/gdiplus/GdiPlusBrush.h"
 #include "platform/gdiplus/GdiPlusImaging.h"
-#include "printing/EtikettenBlatt.h"
+#include "document/EtikettenBlatt.h"
 
 #include <QtCore/QByteArray>
 #include <QtGui/QImage>

@@ -3,10 +3,10 @@
 #include "properties/DlgSonderzeichen.h"
 
 #include "controls/CharListBox.h"
-#include "foundation/DataComboBox.h"
-#include "foundation/ExtDlg.h"
-#include "foundation/ImageButtons.h"
-#include "foundation/MyStdCtrls.h"
+#include "foundation/widgets/DataComboBox.h"
+#include "foundation/widgets/ExtDlg.h"
+#include "foundation/widgets/ImageButtons.h"
+#include "foundation/widgets/MyStdCtrls.h"
 
 #include "FontDialogsSupport.h"
 #include "TestSupport.h"

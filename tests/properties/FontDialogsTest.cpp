@@ -3,12 +3,12 @@
 #include "properties/Frame_Schrift.h"
 
 #include "fills/ColorStuff.h"
-#include "foundation/CustomInput.h"
-#include "foundation/DataComboBox.h"
-#include "foundation/ImageButtons.h"
-#include "foundation/MyStdCtrls.h"
-#include "foundation/NumEdit.h"
-#include "foundation/PelPanel.h"
+#include "foundation/widgets/CustomInput.h"
+#include "foundation/widgets/DataComboBox.h"
+#include "foundation/widgets/ImageButtons.h"
+#include "foundation/widgets/MyStdCtrls.h"
+#include "foundation/widgets/NumEdit.h"
+#include "foundation/widgets/PelPanel.h"
 #include "foundation/StringList.h"
 #include "graphics/FontInfo.h"
 

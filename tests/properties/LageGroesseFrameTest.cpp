@@ -3,12 +3,12 @@
 #include "document/FeldBasis.h"
 #include "document/LayoutBereich.h"
 #include "foundation/Basics.h"
-#include "foundation/CustomInput.h"
-#include "foundation/DataComboBox.h"
-#include "foundation/ExtDlg.h"
-#include "foundation/ImageButtons.h"
-#include "foundation/MyStdCtrls.h"
-#include "foundation/PelPanel.h"
+#include "foundation/widgets/CustomInput.h"
+#include "foundation/widgets/DataComboBox.h"
+#include "foundation/widgets/ExtDlg.h"
+#include "foundation/widgets/ImageButtons.h"
+#include "foundation/widgets/MyStdCtrls.h"
+#include "foundation/widgets/PelPanel.h"
 #include "properties/Frame_LageGroesse.h"
 
 #include <gtest/gtest.h>

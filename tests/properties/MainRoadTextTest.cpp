@@ -12,7 +12,7 @@
 #include "document/Layers.h"
 #include "document/QorLayout.h"
 #include "document/UndoRedo.h"
-#include "printing/EtikettenBlatt.h"
+#include "document/EtikettenBlatt.h"
 #include "printing/EtikettenPool.h"
 #include "printing/LayoutWindow.h"
 #include "printing/Preview.h"
@@ -25,7 +25,7 @@
 #include "properties/RESDText.h"
 #include "variables/Seriendruck.h"
 #include "controls/PromptEdit.h"
-#include "foundation/CustomInput.h"
+#include "foundation/widgets/CustomInput.h"
 
 #include <QtCore/QBuffer>
 #include <QtTest/QTest>

@@ -6,7 +6,7 @@
 #include "document/FeldText.h"
 #include "document/Felder.h"
 #include "document/LayoutBereich.h"
-#include "foundation/NumEdit.h"
+#include "foundation/widgets/NumEdit.h"
 #include "platform/thread/MainTimer.h"
 #include "properties/Frame_ObjText.h"
 #include "properties/Qor_Eigenschaften.h"

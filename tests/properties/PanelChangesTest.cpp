@@ -4,7 +4,7 @@
 
 #include "document/DesignState.h"
 #include "fields/FeldSchatten.h"
-#include "foundation/CustomInput.h"
+#include "foundation/widgets/CustomInput.h"
 
 #include <QtWidgets/QApplication>
 

@@ -1,11 +1,11 @@
 // The dancing characters frame: random values, the list buttons, the grids and the inputs, on a
 // text style and on a field that keeps the values itself.
 #include "TestSupport.h"
-#include "foundation/CustomInput.h"
-#include "foundation/ImageButtons.h"
-#include "foundation/MyStdCtrls.h"
-#include "foundation/NumEdit.h"
-#include "foundation/PelPanel.h"
+#include "foundation/widgets/CustomInput.h"
+#include "foundation/widgets/ImageButtons.h"
+#include "foundation/widgets/MyStdCtrls.h"
+#include "foundation/widgets/NumEdit.h"
+#include "foundation/widgets/PelPanel.h"
 #include "graphics/Colors.h"
 #include "properties/Frame_TanzendeZeichen.h"
 #include "text/SchriftInfo.h"

@@ -1,6 +1,6 @@
 #include "variables/VarZaehler.h"
 
-#include "foundation/MyExtMaskEdit.h"
+#include "foundation/widgets/MyExtMaskEdit.h"
 #include "TestSupport.h"
 
 #include <gtest/gtest.h>

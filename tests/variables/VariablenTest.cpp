@@ -3,7 +3,7 @@
 #include "TestSupport.h"
 #include "document/DesignState.h"
 #include "foundation/Filer.h"
-#include "foundation/MyListView.h"
+#include "foundation/widgets/MyListView.h"
 #include "foundation/StringList.h"
 #include "variables/Ausdruck.h"
 #include "variables/AutoText.h"

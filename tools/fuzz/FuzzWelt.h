@@ -8,7 +8,7 @@
 #include "document/LabelSheet.h"
 #include "document/LayoutBasis.h"
 #include "document/QorLayout.h"
-#include "printing/EtikettenBlatt.h"
+#include "document/EtikettenBlatt.h"
 
 #include <memory>
 #include <vector>

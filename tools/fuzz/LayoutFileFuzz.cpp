@@ -15,7 +15,7 @@
 #include "document/QorLayout.h"
 #include "foundation/Filer.h"
 #include "graphics/GdiPStuff_Engine.h"
-#include "printing/EtikettenBlatt.h"
+#include "document/EtikettenBlatt.h"
 #include "variables/Seriendruck.h"
 #include "variables/Variablen.h"
 

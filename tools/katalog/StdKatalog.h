@@ -4,7 +4,7 @@
 
 #include "foundation/Basics.h"
 #include "foundation/Exceptions.h"
-#include "printing/EtikettenBlatt.h"
+#include "document/EtikettenBlatt.h"
 #include "printing/EtikettenPool.h"
 
 #include <QtCore/QStringList>

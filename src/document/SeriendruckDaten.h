@@ -1,0 +1,36 @@
+// What the painters ask of serial printing and of the print variables; the program installs them.
+#pragma once
+
+#include "foundation/MyDate.h"
+
+#include <cstdint>
+
+// The serial-print data source as the painter steps it; installed by serial printing.
+class TSeriendruckDaten
+{
+public:
+    virtual ~TSeriendruckDaten() = default;
+    // The records that pass filter and selection.
+    virtual int32_t GetFilteredCount() const = 0;
+    // The current record's 0-based index among them, -1 for none.
+    virtual int32_t GetFilteredNo() const = 0;
+    virtual void SetFilteredNo(int32_t Value) = 0;
+};
+
+// What the painter asks of the variables: the print counters' next step (their values are
+// DruckZaehler()) and the values the date and time functions read.
+class TDruckVariablen
+{
+public:
+    virtual ~TDruckVariablen() = default;
+    // Every counter with a step adds it; past a set end it starts again at its start value.
+    virtual void ZaehlerNaechstesEtikett() = 0;
+    virtual void SetDruckZeitWerte(TDateTime Zeit, TDateTime DruckDatum, int32_t AnzKopien) = 0;
+};
+
+// None until installed; not owned.
+TSeriendruckDaten* SeriendruckDaten();
+void SetSeriendruckDaten(TSeriendruckDaten* Daten);
+// None until installed (the painter then steps the AutoText module's state); not owned.
+TDruckVariablen* DruckVariablen();
+void SetDruckVariablen(TDruckVariablen* Variablen);
