@@ -1,7 +1,7 @@
 #include "controls/FrmStatusService.h"
 
 #include "controls/FrmStatus.h"
-#include "foundation/Progress.h"
+#include "foundation/widgets/Progress.h"
 
 #include <algorithm>
 #include <limits>

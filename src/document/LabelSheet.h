@@ -3,7 +3,7 @@
 // What the label-sheet document needs of the label-sheet catalogue, of the printer, of the
 // serial-print data and the variables, and of the print counters. The sheet and printer
 // subsystems implement these; until one is installed the document does without. The sheets
-// themselves are printing/EtikettenBlatt.h.
+// themselves are document/EtikettenBlatt.h.
 
 #include "document/LayoutBereich.h"
 #include "platform/gdiplus/GdiPlusBase.h"

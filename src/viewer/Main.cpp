@@ -1,6 +1,6 @@
 #include "viewer/Main.h"
 
-#include "foundation/ExtDlg.h"
+#include "foundation/widgets/ExtDlg.h"
 #include "foundation/StringList.h"
 #include "platform/ipc/RequestChannel.h"
 #include "viewer/HelpFile.h"

@@ -243,7 +243,8 @@ TEST(BarcodeDecode, OwnSymbolsPrintedToPdf)
         // two columns on the page
         std::vector<TGPPointF> places;
         {
-            TMyGraphics g(&printer, false);
+            const std::unique_ptr<TMyGraphics> pg = CreatePrinterGraphics(&printer, false);
+            TMyGraphics& g = *pg;
             g.SetPageScale(0.1f);
             g.FFaktor = 0.1f;
             float y[2] = {100, 100};

@@ -6,6 +6,7 @@
 #include "document/FeldGrafik.h"
 #include "document/FeldGruppe.h"
 #include "document/FeldText.h"
+#include "document/FeldVarText.h"
 #include "document/Felder.h"
 #include "fields/FeldSchatten.h"
 #include "fills/Fuellungen.h"
@@ -317,6 +318,12 @@ TEST_F(FelderFixture, OnlyRegisteredKindsAreMadeEveryOtherTagIsUnknown)
             EXPECT_EQ(f->Preview(), &canvas);
             EXPECT_EQ(f->PosX(), 0);
             EXPECT_EQ(f->PosY(), 0);
+            continue;
+        }
+        if (tag == 0xFF16) {
+            const std::unique_ptr<TFeldBasis> f = felder.CreateFeld(tag);
+            ASSERT_NE(dynamic_cast<TFeldVarText*>(f.get()), nullptr);
+            EXPECT_EQ(f->FeldType(), ftVarText);
             continue;
         }
         EXPECT_EQ(ErrorMessageOf<EReadError>([&] { felder.CreateFeld(tag); }), "Unbekannter Feldtyp!");

@@ -1,5 +1,5 @@
 #include "variables/Seriendruck.h"
-#include "foundation/NumEdit.h"
+#include "foundation/widgets/NumEdit.h"
 #include "platform/win/AnsiCodePage.h"
 #include "variables/ui/Qor_DQBearbeitenDlg.h"
 #include "variables/ui/Qor_DQStrukturDlg.h"

@@ -4,7 +4,7 @@
 // TWriter, and a fixture that starts and ends the viewer's process-wide objects.
 
 #include "foundation/Basics.h"
-#include "foundation/ExtDlg.h"
+#include "foundation/widgets/ExtDlg.h"
 #include "foundation/Filer.h"
 #include "viewer/ViewerStart.h"
 

@@ -1,8 +1,8 @@
 #include "variables/ui/Qor_DQBearbeitenDlg.h"
 
 #include "controls/PelScrollBox.h"
-#include "foundation/NumEdit.h"
-#include "foundation/RykCtrl.h"
+#include "foundation/widgets/NumEdit.h"
+#include "foundation/widgets/RykCtrl.h"
 #include "variables/Seriendruck.h"
 #include "variables/ui/Qor_DQStrukturDlg.h"
 #include "variables/ui/SDDialoge.h"

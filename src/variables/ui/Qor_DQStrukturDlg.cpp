@@ -1,7 +1,7 @@
 #include "variables/ui/Qor_DQStrukturDlg.h"
 
 #include "document/DesignState.h"
-#include "foundation/RykCtrl.h"
+#include "foundation/widgets/RykCtrl.h"
 #include "variables/Seriendruck.h"
 #include "variables/ui/SDDialoge.h"
 

@@ -1,6 +1,6 @@
 #include "variables/ui/Qor_TextImportDlg.h"
 
-#include "foundation/RykCtrl.h"
+#include "foundation/widgets/RykCtrl.h"
 #include "variables/Seriendruck.h"
 #include "variables/TextImportFormat.h"
 #include "variables/ui/SDDialoge.h"

@@ -1,7 +1,7 @@
 #include "variables/ui/SDDialoge.h"
 
-#include "foundation/ExtDlg.h"
-#include "foundation/ImageButtons.h"
+#include "foundation/widgets/ExtDlg.h"
+#include "foundation/widgets/ImageButtons.h"
 #include "variables/Seriendruck.h"
 
 #include <QtWidgets/QFileDialog>
