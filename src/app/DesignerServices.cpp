@@ -9,7 +9,7 @@
 #include "platform/gdiplus/GdiPlusImaging.h"
 #include "printing/DlgDruckStart.h"
 #include "printing/QorPainter.h"
-#include "variables/DlgAbfrage.h"
+#include "variables/ui/DlgAbfrage.h"
 #include "variables/Seriendruck.h"
 #include "variables/Variablen.h"
 

@@ -43,7 +43,7 @@
 #include "nutrition/NWKInfos.h"
 #include "text/TextInfo.h"
 #include "variables/Seriendruck.h"
-#include "variables/DlgAbfrage.h"
+#include "variables/ui/DlgAbfrage.h"
 #include "variables/ui/Qor_DQStrukturDlg.h"
 #include "variables/ui/Qor_TextImportDlg.h"
 #include "variables/ui/SDDialoge.h"

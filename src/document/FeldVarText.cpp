@@ -7,6 +7,7 @@
 #include "foundation/Exceptions.h"
 #include "foundation/Filer.h"
 #include "graphics/FontInfo.h"
+#include "graphics/GdiPStuff_Engine.h"
 #include "platform/gdiplus/GdiPlusGraphics.h"
 #include "text/MyFormText.h"
 #include "text/TextInfo.h"

@@ -1,7 +1,7 @@
 #include "document/Fuehrungslinien.h"
 
 #include "foundation/Filer.h"
-#include "controls/Region.h"
+#include "graphics/Region.h"
 #include "document/DesignState.h"
 #include "document/Gitter.h"
 #include "document/LayoutBereich.h"

@@ -1,4 +1,4 @@
-#include "controls/Region.h"
+#include "graphics/Region.h"
 
 #include "platform/win/Canvas.h"
 #include "platform/win/OwnerDraw.h"

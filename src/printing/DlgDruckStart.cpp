@@ -1,6 +1,6 @@
 #include "printing/DlgDruckStart.h"
 
-#include "controls/Region.h"
+#include "graphics/Region.h"
 #include "foundation/widgets/ImageButtons.h"
 #include "foundation/widgets/PelPanel.h"
 #include "foundation/widgets/RykCtrl.h"

@@ -9,7 +9,7 @@
 #include "document/LayoutSeite.h"
 #include "document/QorLayout.h"
 #include "document/UndoRedo.h"
-#include "fills/ColorStuff.h"
+#include "fills/ui/ColorStuff.h"
 #include "foundation/Basics.h"
 #include "foundation/widgets/CustomInput.h"
 #include "foundation/widgets/DataComboBox.h"

@@ -1,7 +1,7 @@
 #include "properties/Frame_MultiLine.h"
 
-#include "fills/ColorStuff.h"
-#include "fills/FillDialogs.h"
+#include "fills/ui/ColorStuff.h"
+#include "fills/ui/FillDialogs.h"
 #include "fills/MultiLineStuff.h"
 #include "foundation/Basics.h"
 #include "foundation/widgets/CustomInput.h"

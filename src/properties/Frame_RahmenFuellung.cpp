@@ -1,7 +1,7 @@
 #include "properties/Frame_RahmenFuellung.h"
 
 #include "document/FeldFlaeche.h"
-#include "fills/Frame_Fuellung3.h"
+#include "fills/ui/Frame_Fuellung3.h"
 #include "foundation/Basics.h"
 #include "foundation/widgets/MyStdCtrls.h"
 #include "properties/Frame_Rahmen3.h"

@@ -2,7 +2,7 @@
 
 #include "controls/DlgColors.h"
 #include "fields/FeldSchatten.h"
-#include "fills/ColorStuff.h"
+#include "fills/ui/ColorStuff.h"
 #include "foundation/Basics.h"
 #include "foundation/widgets/CustomInput.h"
 #include "foundation/widgets/DataComboBox.h"

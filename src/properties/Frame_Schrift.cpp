@@ -1,7 +1,7 @@
 #include "properties/Frame_Schrift.h"
 
 #include "controls/DlgColors.h"
-#include "fills/ColorStuff.h"
+#include "fills/ui/ColorStuff.h"
 #include "foundation/Basics.h"
 #include "foundation/widgets/CustomInput.h"
 #include "foundation/widgets/DataComboBox.h"

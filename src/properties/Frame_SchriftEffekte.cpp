@@ -1,8 +1,8 @@
 #include "properties/Frame_SchriftEffekte.h"
 
 #include "controls/MyTabCtrls.h"
-#include "fills/ColorStuff.h"
-#include "fills/FillDialogs.h"
+#include "fills/ui/ColorStuff.h"
+#include "fills/ui/FillDialogs.h"
 #include "fills/Fuellungen.h"
 #include "foundation/Basics.h"
 #include "foundation/widgets/CustomInput.h"

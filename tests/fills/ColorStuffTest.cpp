@@ -1,6 +1,6 @@
 // The colour box (markers, opacity text, the colour request) and the gradient picker (style list,
 // notifications, checkerboard behind translucent gradients).
-#include "fills/ColorStuff.h"
+#include "fills/ui/ColorStuff.h"
 
 #include "fills/GdiPBlendFill.h"
 #include "foundation/widgets/DataComboBox.h"

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "foundation/Filer.h"
-#include "fills/FillDialogs.h"
+#include "fills/ui/FillDialogs.h"
 #include "fills/GPTextureStuff.h"
 #include "foundation/ProgGlobals.h"
 

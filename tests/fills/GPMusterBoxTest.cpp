@@ -1,6 +1,6 @@
 // The texture picker over the texture library: reloading, selecting by name, texture and index,
 // the add-file dialog with its copy under a free name, and the two library routines.
-#include "fills/GPMusterBox.h"
+#include "fills/ui/GPMusterBox.h"
 
 #include "fills/GPTextureStuff.h"
 #include "foundation/widgets/DataComboBox.h"

@@ -9,7 +9,7 @@
 #include "graphics/GdiPExtPen.h"
 #include "graphics/GdiPStuff_Engine.h"
 #include "graphics/LineStyleBox.h"
-#include "graphics/LineStyleBox_Box.h"
+#include "graphics/ui/LineStyleBox_Box.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // The line-style box: initial values, the "(Keine)" entry, colour button, width steps and the preview.
-#include "graphics/LineStyleBox_Box.h"
+#include "graphics/ui/LineStyleBox_Box.h"
 
 #include "foundation/widgets/DataComboBox.h"
 #include "foundation/widgets/ImageButtons.h"

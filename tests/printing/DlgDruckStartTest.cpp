@@ -3,7 +3,7 @@
 #include "printing/DlgDruckStart.h"
 #include "TestSupport.h"
 
-#include "controls/Region.h"
+#include "graphics/Region.h"
 #include "foundation/widgets/ImageButtons.h"
 #include "document/EtikettenBlatt.h"
 

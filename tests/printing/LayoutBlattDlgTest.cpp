@@ -9,7 +9,7 @@
 #include "document/FeldFlaeche.h"
 #include "document/Layer.h"
 #include "document/Layers.h"
-#include "fills/ColorStuff.h"
+#include "fills/ui/ColorStuff.h"
 #include "foundation/widgets/CustomInput.h"
 #include "foundation/widgets/ExtDlg.h"
 #include "foundation/widgets/ImageButtons.h"

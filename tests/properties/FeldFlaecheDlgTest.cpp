@@ -9,7 +9,7 @@
 #include "document/Felder.h"
 #include "document/LayoutBereich.h"
 #include "document/UndoRedo.h"
-#include "fills/Frame_Fuellung3.h"
+#include "fills/ui/Frame_Fuellung3.h"
 #include "fills/LineStuff.h"
 #include "foundation/widgets/CustomInput.h"
 #include "foundation/widgets/ExtDlg.h"

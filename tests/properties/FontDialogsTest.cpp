@@ -2,7 +2,7 @@
 #include "properties/DlgSchriften.h"
 #include "properties/Frame_Schrift.h"
 
-#include "fills/ColorStuff.h"
+#include "fills/ui/ColorStuff.h"
 #include "foundation/widgets/CustomInput.h"
 #include "foundation/widgets/DataComboBox.h"
 #include "foundation/widgets/ImageButtons.h"

@@ -2,8 +2,8 @@
 // event, the enabling rules, the colour list editors and the fill button.
 #include "TestSupport.h"
 #include "controls/MyTabCtrls.h"
-#include "fills/ColorStuff.h"
-#include "fills/FillDialogs.h"
+#include "fills/ui/ColorStuff.h"
+#include "fills/ui/FillDialogs.h"
 #include "foundation/widgets/CustomInput.h"
 #include "foundation/widgets/ImageButtons.h"
 #include "foundation/widgets/MyStdCtrls.h"

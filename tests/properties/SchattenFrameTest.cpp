@@ -3,7 +3,7 @@
 #include "TestSupport.h"
 #include "document/FeldBasis.h"
 #include "fields/FeldSchatten.h"
-#include "fills/ColorStuff.h"
+#include "fills/ui/ColorStuff.h"
 #include "foundation/Basics.h"
 #include "foundation/widgets/CustomInput.h"
 #include "foundation/widgets/DataComboBox.h"

@@ -1,4 +1,4 @@
-#include "variables/DlgAbfrage.h"
+#include "variables/ui/DlgAbfrage.h"
 
 #include "TestSupport.h"
 #include "document/DesignState.h"

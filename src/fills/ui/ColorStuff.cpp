@@ -1,4 +1,4 @@
-#include "fills/ColorStuff.h"
+#include "fills/ui/ColorStuff.h"
 
 #include "fills/GdiPBlendFill.h"
 #include "foundation/Basics.h"

@@ -4,7 +4,7 @@
 
 #include "fills/BlendFill.h"
 #include "foundation/widgets/PelPanel.h"
-#include "graphics/LineStyleBox_Box.h"
+#include "graphics/ui/LineStyleBox_Box.h"
 #include "platform/gdiplus/GdiPlusBase.h"
 #include "platform/win/OwnerDraw.h"
 #include "platform/win/WinTypes.h"

@@ -1,4 +1,4 @@
-#include "fills/ExpandBox.h"
+#include "fills/ui/ExpandBox.h"
 
 #include "foundation/Basics.h"
 #include "foundation/widgets/ImageButtons.h"

@@ -1,4 +1,4 @@
-#include "fills/FillDialogs.h"
+#include "fills/ui/FillDialogs.h"
 
 #include "controls/DlgColors.h"
 

@@ -1,7 +1,7 @@
-#include "fills/Frame_Fuellung3.h"
+#include "fills/ui/Frame_Fuellung3.h"
 
 #include "document/LayoutBereich.h"
-#include "fills/FillDialogs.h"
+#include "fills/ui/FillDialogs.h"
 #include "fills/Fuellungen.h"
 #include "foundation/Basics.h"
 #include "foundation/widgets/ImageButtons.h"

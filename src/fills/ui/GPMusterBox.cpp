@@ -1,4 +1,4 @@
-#include "fills/GPMusterBox.h"
+#include "fills/ui/GPMusterBox.h"
 
 #include "fills/GPTextureStuff.h"
 #include "foundation/Basics.h"

@@ -1,6 +1,6 @@
-#include "fills/PatternFillFrm.h"
+#include "fills/ui/PatternFillFrm.h"
 
-#include "fills/ExpandBox.h"
+#include "fills/ui/ExpandBox.h"
 #include "foundation/Basics.h"
 #include "foundation/widgets/MyStdCtrls.h"
 #include "foundation/widgets/PelPanel.h"

@@ -2,7 +2,7 @@
 // it loses the focus.
 #pragma once
 
-#include "fills/Frame_PatternFill.h"
+#include "fills/ui/Frame_PatternFill.h"
 
 #include <QtCore/QPointer>
 #include <QtCore/QString>

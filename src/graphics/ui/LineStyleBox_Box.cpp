@@ -1,4 +1,4 @@
-#include "graphics/LineStyleBox_Box.h"
+#include "graphics/ui/LineStyleBox_Box.h"
 
 #include "foundation/Basics.h"
 #include "foundation/widgets/DataComboBox.h"
