@@ -3,7 +3,7 @@
 #include "foundation/Filer.h"
 #include "fills/Fuellungen.h"
 #include "foundation/Exceptions.h"
-#include "foundation/widgets/Progress.h"
+#include "document/DesignState.h"
 #include "foundation/StringList.h"
 #include "graphics/FontInfo.h"
 #include "graphics/GdiPStuff_Engine.h"
@@ -420,7 +420,8 @@ bool TLayoutBasis::_ReadPrint(TReader& Reader)
     } catch (...) {
         return false;
     }
-    ProgressLine->PaintLine(int32_t(Reader.Position()));
+    if (TStatusService* status = DesignServices().Status)
+        status->LoadPosition(Reader.Position());
     return true;
 }
 

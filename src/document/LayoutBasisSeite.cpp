@@ -4,7 +4,6 @@
 #include "document/DesignState.h"
 #include "document/LayoutBasis.h"
 #include "fills/Fuellungen.h"
-#include "foundation/widgets/Progress.h"
 #include "foundation/StringList.h"
 #include "graphics/FontInfo.h"
 #include "graphics/GdiPStuff_Engine.h"
@@ -206,7 +205,8 @@ void TLayoutBlatt::_WriteSeiten(TWriter& Writer) const
 bool TLayoutBlatt::_Read(TReader& Reader)
 {
     const bool Result = _ReadSeiten(Reader);
-    ProgressLine->PaintLine(int32_t(Reader.Position()));
+    if (TStatusService* status = DesignServices().Status)
+        status->LoadPosition(Reader.Position());
     return Result;
 }
 

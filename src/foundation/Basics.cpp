@@ -2,7 +2,6 @@
 
 #include "platform/win/CommandLine.h"
 #include "platform/win/CursorRegistry.h"
-#include "platform/win/Dpi.h"
 #include "platform/win/Folders.h"
 #include "platform/win/Shell.h"
 #include "platform/win/SystemInfo.h"
@@ -35,6 +34,7 @@ float DpiFactor = 1.0f;
 namespace {
 
 QWidget* gMainForm = nullptr;
+QObject* gMainFormObject = nullptr;
 
 struct TCachedFolders
 {
@@ -169,14 +169,20 @@ void DoneBasics()
     CloseDebugProtocol();
 }
 
-void SetMainForm(QWidget* form)
+void SetMainFormPointers(QWidget* form, QObject* object)
 {
     gMainForm = form;
+    gMainFormObject = object;
 }
 
 QWidget* MainForm()
 {
     return gMainForm;
+}
+
+QObject* MainFormObject()
+{
+    return gMainFormObject;
 }
 
 // ---------------------------------------------------------------- folders
@@ -321,12 +327,6 @@ void SetScreenPPI(int32_t PPI)
     ScreenPPI = PPI > 0 ? PPI : 96;
     DpiScaling = ScreenPPI != 96;
     DpiFactor = static_cast<float>(ScreenPPI) / 96.0f;
-}
-
-float InitDpiScale(const QWidget* Form)
-{
-    SetScreenPPI(MonitorPixelsPerInch(Form));
-    return DpiFactor;
 }
 
 int32_t ScaleDpi(int32_t Value)

@@ -20,6 +20,7 @@ class QCheckBox;
 class QIcon;
 class QIODevice;
 class QLocale;
+class QObject;
 class QSize;
 class QWidget;
 class TCanvas;
@@ -76,8 +77,13 @@ void InitBasics(const QString& programFile, const QStringList& params);
 void DoneBasics();
 
 // The main window: the target of poAppCenter and the owner of opened URLs; null until set.
+// SetMainForm is defined on the widget side (widgets/Basics_Forms.cpp).
 void SetMainForm(QWidget* form);
 QWidget* MainForm();
+// The main window as an object, for queued calls from code below the widgets.
+QObject* MainFormObject();
+// SetMainForm's storage.
+void SetMainFormPointers(QWidget* form, QObject* object);
 
 // ---------------------------------------------------------------- folders
 
@@ -106,6 +112,7 @@ int32_t GetParamValueInt(const QString& Option, int32_t Default);
 
 // ---------------------------------------------------------------- screen scaling
 
+// Defined on the widget side (widgets/Basics_Forms.cpp).
 float InitDpiScale(const QWidget* Form);
 // Sets ScreenPPI, DpiScaling and DpiFactor as InitDpiScale does.
 void SetScreenPPI(int32_t PPI);
@@ -280,6 +287,7 @@ float CalcAngle(const TGPPointF& A, const TGPPointF& B);
 TGPPointF MakePointF(float X, float Y);
 
 // ---------------------------------------------------------------- forms and controls
+// Defined on the widget side (widgets/Basics_Forms.cpp).
 
 void CenterForm(QWidget* Form, TDlgPos Pos);
 void CenterFormOnMainForm(QWidget* Form);

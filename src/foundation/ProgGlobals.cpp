@@ -1,7 +1,5 @@
 #include "foundation/ProgGlobals.h"
 
-#include "foundation/widgets/Progress.h"
-
 #include "foundation/Filer.h"
 #include "foundation/Basics.h"
 #include "foundation/FileStuff.h"
@@ -26,7 +24,6 @@
 #include <QtGui/QGuiApplication>
 #include <QtGui/QIcon>
 #include <QtGui/QPainter>
-#include <QtWidgets/QWidget>
 
 #include <cmath>
 #include <new>
@@ -46,7 +43,7 @@ int32_t LayoutFileVersion = 0;
 TClipboardFormat FieldClipboardFormat = 0;
 const TStringList* SymbolFonts = nullptr;
 std::array<QImage, 7> FontFamilyBitmaps;
-QWidget* HintLinePanel = nullptr;
+QObject* HintLinePanel = nullptr;
 QString HintLineText;
 QString CurrentHint;
 std::array<int32_t, 3> ColorDialogHelpContexts = {0, 0, 0};
@@ -67,6 +64,7 @@ struct THooks
     TLibraryLoader StructureLoader;
     std::function<void()> CloseMainWindow;
     std::function<QString()> SelectedPrinterName;
+    std::function<void()> ProgressStep;
 };
 
 THooks& Hooks()
@@ -116,7 +114,7 @@ QString NoCR(QString Text)
 void RepaintHintLine()
 {
     if (HintLinePanel)
-        HintLinePanel->update();
+        QMetaObject::invokeMethod(HintLinePanel, "update");
 }
 
 bool IsDark(int32_t Red, int32_t Green, int32_t Blue)
@@ -146,12 +144,20 @@ void SetSelectedPrinterNameHook(std::function<QString()> Hook)
     Hooks().SelectedPrinterName = std::move(Hook);
 }
 
+void SetProgressStepHook(std::function<void()> Hook)
+{
+    Hooks().ProgressStep = std::move(Hook);
+}
+
 bool FirstRunCopy()
 {
     if (!IsMissingOrEmpty(PatternDir))
         return false;
     // Every file copied moves the progress line on by one step.
-    const auto Step = [] { ProgressLine->OneStep(); };
+    const auto Step = [] {
+        if (Hooks().ProgressStep)
+            Hooks().ProgressStep();
+    };
     QDir().mkpath(PatternDir);
     CopyFiles(SharedSourceDir + QStringLiteral("Füllmuster/"), PatternDir, QStringLiteral("*"), Step);
     QDir().mkpath(StructureDir);
@@ -254,7 +260,7 @@ void ShowExceptionMessage(TParamsDialog& Dialog, const std::exception& E)
         // End through the main window's close, so unsaved work is asked for first.
         if (Hooks().CloseMainWindow)
             Hooks().CloseMainWindow();
-        else if (QWidget* form = MainForm())
+        else if (QObject* form = MainFormObject())
             QMetaObject::invokeMethod(form, "close", Qt::QueuedConnection);
     } else {
         Dialog.ExecuteParams({message, advice});
@@ -275,11 +281,6 @@ void SetCurrentHint(const QString& Text)
     RepaintHintLine();
 }
 
-void PaintHintLine(QWidget* Panel)
-{
-    DrawHintText(Panel, CurrentHint.isEmpty() ? HintLineText : CurrentHint);
-}
-
 std::vector<std::pair<QString, bool>> SplitHintText(const QString& Text)
 {
     std::vector<std::pair<QString, bool>> runs;
@@ -290,14 +291,6 @@ std::vector<std::pair<QString, bool>> SplitHintText(const QString& Text)
         bold = !bold;
     }
     return runs;
-}
-
-void DrawHintText(QWidget* Panel, const QString& Text)
-{
-    if (!Panel)
-        return;
-    QPainter painter(Panel);
-    DrawHintText(painter, Panel->rect(), Panel->font(), Text);
 }
 
 void DrawHintText(QPainter& Painter, const QRect& Client, const QFont& Font, const QString& Text)
@@ -410,18 +403,6 @@ bool SplitPictureFiles(const TStrings& Files, TStrings& Pictures, TStrings& Meta
         }
     }
     return taken;
-}
-
-void SetContrastColor(QWidget* Panel)
-{
-    if (!Panel)
-        return;
-    QPalette palette = Panel->palette();
-    const QColor font = palette.color(QPalette::WindowText);
-    const bool dark = IsDark(font.red(), font.green(), font.blue());
-    palette.setColor(QPalette::Window, dark ? QColor(Qt::white) : QColor(0x80, 0x80, 0x80));
-    Panel->setPalette(palette);
-    Panel->setAutoFillBackground(true);
 }
 
 ARGB ContrastGrayARGB(ARGB Color)

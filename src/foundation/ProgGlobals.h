@@ -71,7 +71,7 @@ extern TClipboardFormat FieldClipboardFormat;
 extern const TStringList* SymbolFonts;
 // Decorative, modern, roman, script, swiss, symbol, don't care.
 extern std::array<QImage, 7> FontFamilyBitmaps;
-extern QWidget* HintLinePanel;
+extern QObject* HintLinePanel;
 extern QString HintLineText;
 extern QString CurrentHint;
 // Help topics of the colour dialog's pages "Standard", "Erweitert" and "Farbkreis".
@@ -85,6 +85,8 @@ void SetStructureLibraryLoader(TLibraryLoader Loader);
 void SetCloseMainWindowHook(std::function<void()> Hook);
 // The selected printer's name for the messages; the print side sets it.
 void SetSelectedPrinterNameHook(std::function<QString()> Hook);
+// One step of the progress line; the widget side sets it.
+void SetProgressStepHook(std::function<void()> Hook);
 
 // Start-up, after the folders and the registry helpers; shut-down frees what it made.
 void InitProgGlobals();

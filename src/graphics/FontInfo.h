@@ -44,6 +44,7 @@ public:
     void AddText(TGPGraphicsPath* Path, const QString& Text, const TGPRectF& layoutRect,
                  TStringAlignment HAlignment, TStringAlignment VAlignment) const;
 
+    // The style box of the font dialogs, defined on the widget side (ui/FontInfo_Styles.cpp).
     // The style chosen in a box whose entries carry style codes (bit 0 bold, bit 1 italic).
     void GetStyles(const TDataComboBox* ComboBox, TFontStyles& Styles) const;
     // Writes the chosen style into the style field without refreshing.

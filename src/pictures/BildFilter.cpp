@@ -5,9 +5,6 @@
 #include "pictures/BildFilterKinds.h"
 #include "platform/gdiplus/GdiPlusImaging.h"
 
-#include <QtGui/QAction>
-#include <QtWidgets/QMenu>
-
 #include <array>
 #include <typeinfo>
 
@@ -131,15 +128,9 @@ void TBildFilterBasis::Assign(const TBildFilterBasis& Source)
         FFilterTyp = Source.FFilterTyp;
 }
 
-void TBildFilterBasis::CreatePopupMenu(QMenu* Items, const std::function<void(QAction*)>& OnClick)
+std::span<const TBildFilterTyp> BildFilterMenuOrder()
 {
-    for (TBildFilterTyp kind : MenuOrder) {
-        QAction* item = Items->addAction(BildFilterCaption(kind));
-        item->setProperty("Tag", int32_t(kind));
-        item->setData(int32_t(kind));
-        if (OnClick)
-            QObject::connect(item, &QAction::triggered, item, [item, OnClick] { OnClick(item); });
-    }
+    return MenuOrder;
 }
 
 QString BildFilterCaption(TBildFilterTyp FilterTyp)

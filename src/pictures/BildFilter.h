@@ -7,9 +7,8 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <span>
 
-class QAction;
-class QMenu;
 class TGPBitmap;
 class TImageInfos;
 class TReader;
@@ -92,10 +91,6 @@ public:
     // A new, independent step of the same class with the same values.
     virtual std::unique_ptr<TBildFilterBasis> Clone() const = 0;
 
-    // Appends the 37 entries that add a filter to Items, in menu order; each entry is
-    // owned by Items, its "Tag" property (and its data) is the kind, and a click calls OnClick.
-    static void CreatePopupMenu(QMenu* Items, const std::function<void(QAction*)>& OnClick);
-
 protected:
     TBildFilterBasis(TImageInfos* Parent, TBildFilterTyp FilterTyp);
 
@@ -106,6 +101,8 @@ private:
 
 // The caption of a chain kind's menu entry; empty for the source and output step.
 QString BildFilterCaption(TBildFilterTyp FilterTyp);
+// The 37 kinds a filter menu offers, in menu order.
+std::span<const TBildFilterTyp> BildFilterMenuOrder();
 // The chain filter of that kind with its defaults; none for kinds outside 2 to 38.
 std::unique_ptr<TBildFilterBasis> CreateBildFilter(TImageInfos* Parent, int32_t FilterTyp);
 // Reads one chain filter after its Boolean: the Integer kind (its low 8 bits count),

@@ -1,5 +1,5 @@
 // The source step and the output step every picture owns, the placeholder for
-// a missing picture and the previews painted on a widget.
+// a missing picture.
 #pragma once
 
 #include "pictures/BildFilter.h"
@@ -13,7 +13,6 @@
 #include <memory>
 
 class QByteArray;
-class QWidget;
 class TBitmap;
 class TGPBitmap;
 class TGPImageAttributes;
@@ -195,12 +194,3 @@ private:
 // None for a size that cannot be made.
 std::shared_ptr<TGPBitmap> CreateMissingBitmap(const TRect& Rect, bool InPixel, bool Preview);
 
-// Paints Bitmap fitted and centred into Box over a checkerboard, through
-// Attributes when given; without a bitmap "Kein Bild verfügbar!" and False.
-// ScaleX and ScaleY are the client size over the bitmap's size (1 without one).
-// Called from Box's paint event.
-bool PaintBoxDrawBitmap(QWidget* Box, TGPBitmap* Bitmap, TGPImageAttributes* Attributes);
-bool PaintBoxDrawBitmap(QWidget* Box, TGPBitmap* Bitmap, TGPImageAttributes* Attributes, double& ScaleX,
-                        double& ScaleY);
-// As PaintBoxDrawBitmap; Target is where the bitmap went (the client area without one).
-bool PaintBoxDrawBitmapFit(QWidget* Box, TGPBitmap* Bitmap, TGPImageAttributes* Attributes, TRect& Target);

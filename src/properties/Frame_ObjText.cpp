@@ -22,6 +22,7 @@
 #include "variables/AutoText.h"
 #include "variables/Seriendruck.h"
 #include "variables/ui/Qor_DQBearbeitenDlg.h"
+#include "variables/ui/SDFieldMenu.h"
 #include "document/Felder.h"
 
 #include <QtGui/QKeyEvent>
@@ -248,7 +249,7 @@ void TFraObjText::UpdateSeriendruck()
         return;
     TSeriendruckInfo& sd = SDInfo();
     FPMFields->clear();
-    sd.CreateFieldMenu(FPMFields, [this](QObject* Sender) {
+    CreateFieldMenu(sd, FPMFields, [this](QObject* Sender) {
         if (auto* action = qobject_cast<QAction*>(Sender))
             InsertSDField(action->data().toInt());
     });

@@ -1,7 +1,7 @@
 #include "variables/Ausdruck.h"
 
 #include "foundation/Basics.h"
-#include "foundation/widgets/NumEdit.h"
+#include "foundation/LocaleNumbers.h"
 #include "foundation/StringList.h"
 #include "variables/ExprChars.h"
 #include "variables/ProgFunktionen.h"

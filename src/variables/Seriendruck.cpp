@@ -11,8 +11,6 @@
 #include <QtGui/QFontMetrics>
 #include <QtGui/QTextCharFormat>
 #include <QtGui/QTextCursor>
-#include <QtWidgets/QMenu>
-#include <QtWidgets/QTextEdit>
 
 #include <algorithm>
 
@@ -28,8 +26,6 @@ constexpr QChar RefClose = QChar(0x00AB); // «
 constexpr QChar Literal = QChar(0x00DE);  // Þ
 // Pictures named by a data field are read up to this size.
 constexpr qint64 MaxPictureSize = qint64(64) << 20;
-// The character property that marks a reference in an edit as protected.
-constexpr int ProtectedProperty = QTextFormat::UserProperty + 0x5D;
 
 QString Placeholder(const QString& Name)
 {
@@ -305,22 +301,6 @@ void TSeriendruckInfo::FillStrings(TStrings& Strings) const
             Strings.AddObject(info->FFieldName, nullptr);
 }
 
-void TSeriendruckInfo::CreateFieldMenu(QMenu* PopupMenu, const TSDNotifyEvent& OnClickProc) const
-{
-    if (!PopupMenu)
-        return;
-    PopupMenu->clear();
-    for (int32_t i = 0; i < FieldCount(); ++i) {
-        const QString& name = FFieldInfos.Items(i)->FFieldName;
-        if (name.isEmpty())
-            continue;
-        QAction* item = PopupMenu->addAction(name);
-        item->setData(i);
-        if (OnClickProc)
-            QObject::connect(item, &QAction::triggered, item, [OnClickProc, item] { OnClickProc(item); });
-    }
-}
-
 // --- records
 
 void TSeriendruckInfo::Append()
@@ -531,39 +511,6 @@ int32_t TSeriendruckInfo::GetMaxColWidth(const QFontMetrics& Canvas, int32_t ACo
         width = std::max(width, static_cast<int32_t>(Canvas.horizontalAdvance(GetFieldValue(rec, ACol))));
     }
     return width;
-}
-
-void MarkSDFields(QTextEdit* RichEdit)
-{
-    if (!RichEdit)
-        return;
-    const QString text = RichEdit->document()->toPlainText();
-    QTextCursor cursor(RichEdit->document());
-    qsizetype pos = 0;
-    while (true) {
-        const qsizetype open = text.indexOf(RefOpen, pos);
-        if (open < 0)
-            break;
-        const qsizetype close = text.indexOf(RefClose, open + 1);
-        if (close < 0) {
-            QTextCursor start = RichEdit->textCursor();
-            start.setPosition(0);
-            RichEdit->setTextCursor(start);
-            break;
-        }
-        cursor.setPosition(int(open));
-        cursor.setPosition(int(close + 1), QTextCursor::KeepAnchor);
-        QTextCharFormat mark;
-        mark.setFontUnderline(true);
-        mark.setProperty(ProtectedProperty, true);
-        cursor.mergeCharFormat(mark);
-        pos = close + 1;
-    }
-    // Typing after a reference starts unformatted.
-    QTextCharFormat plain = RichEdit->currentCharFormat();
-    plain.setFontUnderline(false);
-    plain.clearProperty(ProtectedProperty);
-    RichEdit->setCurrentCharFormat(plain);
 }
 
 // --- pictures named by a data field

@@ -21,9 +21,7 @@
 #include <vector>
 
 class QFontMetrics;
-class QMenu;
 class QObject;
-class QTextEdit;
 class TGPBitmap;
 class TReader;
 class TStrings;
@@ -227,9 +225,6 @@ public:
     // Names compare without regard to the case of A to Z only.
     int32_t FindFieldNo(const QString& Field) const;
     void FillStrings(TStrings& Strings) const;
-    // One action per named field: text = name, data = field index, triggering calls OnClickProc
-    // with the action as sender.
-    void CreateFieldMenu(QMenu* PopupMenu, const TSDNotifyEvent& OnClickProc) const;
 
     // --- records
     void Append();
@@ -347,9 +342,6 @@ class TQorSeriendruckInfo : public TSeriendruckInfo
 
 // The process-wide data source.
 TQorSeriendruckInfo& SDInfo();
-
-// Marks every reference »Name« in the edit: underlined and flagged as protected.
-void MarkSDFields(QTextEdit* RichEdit);
 
 // Fields of a delimited line into Strings; the last field is always put.
 void SplitAtSeparator(QStringList& Strings, const QString& Line, QChar Separator, QChar Qualifier);

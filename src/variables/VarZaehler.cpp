@@ -2,7 +2,6 @@
 
 #include "foundation/Filer.h"
 #include "foundation/Exceptions.h"
-#include "foundation/widgets/MyExtMaskEdit.h"
 #include "variables/Ausdruck.h"
 #include "variables/VarLesen.h"
 
@@ -210,14 +209,6 @@ QString TVarZaehler::EditMask() const
         return Mask;
     }
     return QString(std::clamp(FAnzahlStellen, 0, MaxMaskStellen), MaskZeichen(FBasis));
-}
-
-void TVarZaehler::SetMaskEdit(TMyExtMaskEdit* MaskEdit) const
-{
-    if (!MaskEdit)
-        return;
-    MaskEdit->SetMaskType(mtMaske);
-    MaskEdit->SetEditMask(EditMask());
 }
 
 void TVarZaehler::UpdateAktText()

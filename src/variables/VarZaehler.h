@@ -9,7 +9,6 @@
 
 #include <cstdint>
 
-class TMyExtMaskEdit;
 
 enum TZaehlerBasis : int32_t
 {
@@ -79,8 +78,7 @@ public:
     void Druckbeginn() override;
     void NaechstesEtikett() override;
 
-    // Mask type and edit mask for typing a value of this counter.
-    void SetMaskEdit(TMyExtMaskEdit* MaskEdit) const;
+    // The edit mask for typing a value of this counter.
     QString EditMask() const;
     // The shown text from the raw value.
     void UpdateAktText();

@@ -3,7 +3,6 @@
 #include "foundation/Filer.h"
 #include "document/DesignState.h"
 #include "foundation/Basics.h"
-#include "foundation/widgets/MyListView.h"
 #include "foundation/StringList.h"
 #include "variables/Ausdruck.h"
 #include "variables/AutoText.h"
@@ -789,35 +788,12 @@ void TVarAbfrageListe::SetVorgabe(const QString& Value)
     FAktAuswahl = Value;
 }
 
-void TVarAbfrageListe::FillListView(TMyListView* ListView) const
-{
-    if (!ListView)
-        return;
-    TMyListItems* Items = ListView->Items();
-    Items->BeginUpdate();
-    Items->Clear();
-    for (const QString& s : FVorgaben)
-        Items->Add()->SetCaption(s);
-    Items->EndUpdate();
-}
-
 void TVarAbfrageListe::FillStrings(TStrings* Strings) const
 {
     if (!Strings)
         return;
     for (const QString& s : FVorgaben)
         Strings->AddObject(s, nullptr);
-}
-
-void TVarAbfrageListe::SetVorgaben(TMyListView* ListView)
-{
-    if (!ListView)
-        return;
-    QStringList Werte;
-    const TMyListItems* Items = ListView->Items();
-    for (int32_t i = 0; i < Items->Count(); ++i)
-        Werte << Items->Item(i)->Caption();
-    SetVorgaben(Werte);
 }
 
 void TVarAbfrageListe::SetVorgaben(const QStringList& Values)
@@ -1071,37 +1047,12 @@ void TVariablen::FillStrings(TStrings* Strings, bool NurNum, bool Alle, const TV
     }
 }
 
-void TVariablen::FillAbfrage(TMyListView* ListView) const
+void TVariablen::UpdateAbfrage(const std::vector<TVarBasis*>& Rows)
 {
-    if (!ListView)
-        return;
-    TMyListItems* Items = ListView->Items();
-    Items->BeginUpdate();
-    Items->Clear();
-    for (TVarBasis* V : FAbfrage) {
-        if (!Gefragt(V))
-            continue;
-        TMyListItem* Item = Items->Add();
-        Item->SetCaption(V->Name());
-        if (V->VarType() == vtZaehler)
-            Item->SubItems().Add(static_cast<TVarZaehler*>(V)->Abfragetext());
-        else
-            Item->SubItems().Add(static_cast<TVarAbfrage*>(V)->AbfrageText());
-        Item->SubItems().Add(V->VarTypeName());
-        Item->SetData(V);
-    }
-    Items->EndUpdate();
-}
-
-void TVariablen::UpdateAbfrage(TMyListView* ListView)
-{
-    if (!ListView)
-        return;
-    const TMyListItems* Items = ListView->Items();
-    for (int32_t i = 0; i < Items->Count(); ++i) {
-        auto* V = static_cast<TVarBasis*>(Items->Item(i)->Data());
+    for (size_t i = 0; i < Rows.size(); ++i) {
+        TVarBasis* V = Rows[i];
         if (V && std::find(FAbfrage.begin(), FAbfrage.end(), V) != FAbfrage.end())
-            V->SetAbfrageIdx(i + 1);
+            V->SetAbfrageIdx(int32_t(i) + 1);
     }
     SortAbfrage();
 }

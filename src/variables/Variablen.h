@@ -7,7 +7,7 @@
 #include "document/LabelSheet.h"
 #include "foundation/Exceptions.h"
 #include "foundation/MyDate.h"
-#include "foundation/widgets/MyExtMaskEdit.h"
+#include "foundation/MaskTypes.h"
 
 #include <QtCore/QString>
 #include <QtCore/QStringList>
@@ -17,7 +17,6 @@
 #include <vector>
 
 class TExpressionEvaluator;
-class TMyListView;
 class TProgFunktion;
 enum TProgFunc : uint8_t;
 class TReader;
@@ -399,12 +398,9 @@ public:
     const QString& AktAuswahl() const { return FAktAuswahl; }
     void SetAktAuswahl(const QString& Value) { FAktAuswahl = Value; }
 
-    // One row per choice, the choice as caption.
-    void FillListView(TMyListView* ListView) const;
     // Appends the choices.
     void FillStrings(TStrings* Strings) const;
-    // The choices from the rows' captions; numeric when every one reads as a number.
-    void SetVorgaben(TMyListView* ListView);
+    // The choices; numeric when every one reads as a number.
     void SetVorgaben(const QStringList& Values);
 
     QString AsText(int32_t Nachkomma) override;
@@ -495,10 +491,10 @@ public:
     // Appends name and variable in name order; without Exclude unless Alle, only numeric ones
     // with NurNum.
     void FillStrings(TStrings* Strings, bool NurNum, bool Alle, const TVarBasis* Exclude) const;
-    // One row per asked member of the prompt order: the prompts, and counters that ask.
-    void FillAbfrage(TMyListView* ListView) const;
-    // Each row's variable takes its row number as its prompt index.
-    void UpdateAbfrage(TMyListView* ListView);
+    // Each variable of Rows that is in the prompt order takes its row number as its prompt index.
+    void UpdateAbfrage(const std::vector<TVarBasis*>& Rows);
+    // True for the members of the prompt order that are asked: prompts, and counters that ask.
+    static bool Gefragt(const TVarBasis* Var);
     // The asked members of the prompt order in turn; Start begins again.
     bool GetAbfrage(TVarBasis*& Abfrage, bool Start);
 
@@ -515,7 +511,6 @@ public:
 private:
     void Insert(std::unique_ptr<TVarBasis> Item);
     void SortAbfrage();
-    static bool Gefragt(const TVarBasis* Var);
 
     std::vector<std::unique_ptr<TVarBasis>> FVars;
     std::vector<TVarBasis*> FAbfrage;

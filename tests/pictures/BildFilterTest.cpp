@@ -6,6 +6,7 @@
 #include "foundation/Exceptions.h"
 #include "graphics/GPBmpStuff.h"
 #include "pictures/ImageInfos.h"
+#include "pictures/ui/BildFilterMenu.h"
 #include "platform/gdiplus/GdiPlusImaging.h"
 
 #include <QtCore/QBuffer>
@@ -542,7 +543,7 @@ TEST(BildFilterTest, MenuHasTheEntriesInOrderWithTheKindAsTag)
     };
     QMenu menu;
     std::vector<int> clicked;
-    TBildFilterBasis::CreatePopupMenu(
+    CreateBildFilterMenu(
         &menu, [&](QAction* item) { clicked.push_back(item->property("Tag").toInt()); });
     const QList<QAction*> items = menu.actions();
     ASSERT_EQ(items.size(), qsizetype(expected.size()));

@@ -5,6 +5,7 @@
 #include "foundation/Filer.h"
 #include "graphics/GdiPStuff_Engine.h"
 #include "pictures/ImageCache.h"
+#include "pictures/ui/BildSchritte_PaintBox.h"
 #include "platform/gdiplus/GdiPlusImaging.h"
 #include "platform/gdiplus/GdiPlusText.h"
 #include "platform/win/Canvas.h"

@@ -2,6 +2,7 @@
 
 #include "foundation/StringList.h"
 #include "platform/gdiplus/GdiPlusImaging.h"
+#include "variables/ui/SDFieldMenu.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QElapsedTimer>
@@ -251,7 +252,7 @@ TEST(Seriendruck, FieldMenuAndMarkedReferences)
     QMenu menu;
     menu.addAction(QStringLiteral("alt"));
     QObject* clicked = nullptr;
-    sd.CreateFieldMenu(&menu, [&clicked](QObject* sender) { clicked = sender; });
+    CreateFieldMenu(sd, &menu, [&clicked](QObject* sender) { clicked = sender; });
     const QList<QAction*> actions = menu.actions();
     ASSERT_EQ(actions.size(), 2);
     EXPECT_EQ(actions[1]->text(), QStringLiteral("C"));

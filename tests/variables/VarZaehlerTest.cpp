@@ -1,6 +1,7 @@
 #include "variables/VarZaehler.h"
 
 #include "foundation/widgets/MyExtMaskEdit.h"
+#include "variables/ui/VarEdits.h"
 #include "TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -226,7 +227,7 @@ TEST(VarZaehler, MaskEdit)
     TVarZaehler z(QStringLiteral("Nr"));
     z.SetBasis(zbHexadezimal);
     TMyExtMaskEdit Edit;
-    z.SetMaskEdit(&Edit);
+    SetMaskEdit(z, &Edit);
     EXPECT_EQ(Edit.MaskType(), mtMaske);
     EXPECT_EQ(Edit.EditMask(), QStringLiteral("XXXX"));
 }

@@ -10,6 +10,7 @@
 #include "variables/ProgFunktionen.h"
 #include "variables/Seriendruck.h"
 #include "variables/VarZaehler.h"
+#include "variables/ui/VarEdits.h"
 
 #include <QtCore/QBuffer>
 
@@ -441,7 +442,7 @@ TEST_F(Variablen, PromptOrder)
     EXPECT_EQ(Gefragt, (std::vector<TVarBasis*>{B, A, Q}));
 
     TMyListView Ansicht;
-    VarListe().FillAbfrage(&Ansicht);
+    FillAbfrage(VarListe(), &Ansicht);
     TMyListItems* Zeilen = Ansicht.Items();
     ASSERT_EQ(Zeilen->Count(), 3);
     EXPECT_EQ(Zeilen->Item(0)->Caption(), QStringLiteral("B"));
@@ -457,7 +458,7 @@ TEST_F(Variablen, PromptOrder)
         Zeile->SetCaption(Var->Name());
         Zeile->SetData(Var);
     }
-    VarListe().UpdateAbfrage(&Umgestellt);
+    UpdateAbfrage(VarListe(), &Umgestellt);
     Gefragt.clear();
     for (bool Start = true; VarListe().GetAbfrage(V, Start); Start = false)
         Gefragt.push_back(V);

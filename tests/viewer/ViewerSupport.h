@@ -3,6 +3,7 @@
 // Help files made by the tests: ZIP containers written with libzip, list members written with
 // TWriter, and a fixture that starts and ends the viewer's process-wide objects.
 
+#include "TestSupport.h"
 #include "foundation/Basics.h"
 #include "foundation/widgets/ExtDlg.h"
 #include "foundation/Filer.h"
@@ -51,14 +52,7 @@ inline QByteArray Bool(bool b)
 
 inline QByteArray Written(const std::function<void(TWriter&)>& Write)
 {
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    {
-        TWriter writer(&buffer, 2048);
-        Write(writer);
-        writer.FlushBuffer();
-    }
-    return buffer.data();
+    return WrittenBytes(Write);
 }
 
 // Members in the order added; names exactly as given.

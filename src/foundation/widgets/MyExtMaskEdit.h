@@ -1,6 +1,7 @@
 // A text edit restricted by a mask of fixed positions or by a class of characters.
 #pragma once
 
+#include "foundation/MaskTypes.h"
 #include "foundation/widgets/MaskedEdit.h"
 
 #include <QtCore/QPointer>
@@ -12,21 +13,6 @@
 #include <vector>
 
 class QAbstractButton;
-
-enum TMyExtMaskType
-{
-    mtAlleZeichen,
-    mtAlphaNum,
-    mtBuchstaben,
-    mtGrossBst,
-    mtKleinBst,
-    mtAlphabet,
-    mtAlphabetGross,
-    mtAlphabetKlein,
-    mtZiffern,
-    mtHexaDezimal,
-    mtMaske
-};
 
 using TMaskedText = QString;
 using TEditMask = QString;

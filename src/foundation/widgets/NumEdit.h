@@ -3,6 +3,7 @@
 // digit that a spin button steps.
 #pragma once
 
+#include "foundation/LocaleNumbers.h"
 #include "platform/win/WinTypes.h"
 
 #include <QtCore/QEvent>
@@ -14,7 +15,6 @@
 
 class QPainter;
 
-using TPrecision = int32_t;    // 0..7 decimals
 using TLeftRight = TAlignment; // taLeftJustify or taRightJustify
 
 enum TSoundType
@@ -48,10 +48,6 @@ void PlayErrorSound(TSoundType Sound);
 // Sent to an edit to run its enter or exit processing without moving the focus.
 QEvent::Type EditEnterEventType();
 QEvent::Type EditExitEventType();
-
-// The locale integer reading of TNumEdit: characters from the start while "-" or a digit, thousands
-// separators skipped; Default for an empty or bad result.
-int32_t ParseIntPrefix(const QString& Text, int32_t Default);
 
 class TNumInputEdit : public QLineEdit
 {
@@ -241,9 +237,3 @@ private:
     bool FFloating = false;
 };
 
-// The general float text of the locale: shortest form, locale decimal separator, no grouping.
-QString FloatToStrLocale(double Value);
-// Value with Precision fixed decimals in the locale, grouped when Thousands.
-QString FormatFloatLocale(double Value, TPrecision Precision, bool Thousands);
-// The locale float reading; false when the text does not convert.
-bool TryStrToFloatLocale(const QString& Text, double& Value);

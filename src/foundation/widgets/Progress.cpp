@@ -1,5 +1,6 @@
 #include "foundation/widgets/Progress.h"
 
+#include "foundation/ProgGlobals.h"
 #include "platform/win/QtTypes.h"
 #include "platform/win/SysColors.h"
 
@@ -25,6 +26,9 @@ void ProcessMessages()
 }
 
 TProgressLine GProgressLine;
+
+// The first-run copy of the program globals moves the line on.
+const bool ProgressStepInstalled = (SetProgressStepHook([] { ProgressLine->OneStep(); }), true);
 
 } // namespace
 

@@ -1,4 +1,6 @@
 // The previews of the picture-source dialog: a bitmap fitted into a widget.
+#include "pictures/ui/BildSchritte_PaintBox.h"
+
 #include "pictures/BildSchritte.h"
 
 #include "graphics/GdiPStuff.h"

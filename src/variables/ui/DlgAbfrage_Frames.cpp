@@ -1,6 +1,6 @@
 // The input frames of the prompt dialog, one per prompt kind.
 
-#include "variables/DlgAbfrage.h"
+#include "variables/ui/DlgAbfrage.h"
 
 #include "foundation/Basics.h"
 #include "foundation/widgets/CustomInput.h"
@@ -11,6 +11,7 @@
 #include "printing/LayoutWindow.h"
 #include "variables/AutoText.h"
 #include "variables/VarZaehler.h"
+#include "variables/ui/VarEdits.h"
 
 #include <QtCore/QVariant>
 #include <QtGui/QFocusEvent>
@@ -517,7 +518,7 @@ QWidget* TFraAbfrageZaehler::SetVariable(TVarZaehler* Variable, TLayoutWindow* V
     FOrgInfos = Kopie(Variable);
     SetAbfragetext(Variable->Abfragetext());
     EdtText->CancelButton = Cancel;
-    Variable->SetMaskEdit(EdtText);
+    SetMaskEdit(*Variable, EdtText);
     const QString Start = Variable->StartWert();
     EdtText->SetText(Start);
     Variable->SetStartWert(Start);

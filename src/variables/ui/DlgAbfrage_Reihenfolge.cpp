@@ -1,12 +1,13 @@
 // The dialog that sets the order in which the prompts appear.
 
-#include "variables/DlgAbfrage.h"
+#include "variables/ui/DlgAbfrage.h"
 
 #include "document/DesignState.h"
 #include "foundation/Basics.h"
 #include "foundation/widgets/ImageButtons.h"
 #include "foundation/widgets/MyListView.h"
 #include "foundation/widgets/RykCtrl.h"
+#include "variables/ui/VarEdits.h"
 
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QVBoxLayout>
@@ -118,7 +119,7 @@ TDlgAbfrageReihenfolge::~TDlgAbfrageReihenfolge() = default;
 bool TDlgAbfrageReihenfolge::Execute()
 {
     TDlgAbfrageReihenfolge Dlg;
-    VarListe().FillAbfrage(Dlg.LVVariablen);
+    FillAbfrage(VarListe(), Dlg.LVVariablen);
     Dlg.LVVariablen->UpdateSortIndex();
     Dlg.LVVariablen->SetSortType(stIndex);
     if (Dlg.LVVariablen->Items()->Count() > 0)
@@ -126,7 +127,7 @@ bool TDlgAbfrageReihenfolge::Execute()
     Dlg.UpdateButtons();
     if (Dlg.exec() != QDialog::Accepted)
         return false;
-    VarListe().UpdateAbfrage(Dlg.LVVariablen);
+    UpdateAbfrage(VarListe(), Dlg.LVVariablen);
     LayoutGeaendert = true;
     return true;
 }
