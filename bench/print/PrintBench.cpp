@@ -8,7 +8,7 @@
 // sans-serif); the barcode place stays free.
 #include "app/DruckSchleife.h"
 
-#include "../../tests/document/DocumentTestSupport.h"
+#include "document/DocumentTestSupport.h"
 
 #include "document/LabelSheet.h"
 #include "document/Layer.h"

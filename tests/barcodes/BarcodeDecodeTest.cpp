@@ -11,8 +11,10 @@
 #include <QtCore/QProcess>
 #include <QtCore/QStandardPaths>
 #include <QtCore/QTemporaryDir>
+#include <QtGui/QPainter>
 #include <QtGui/QTransform>
 
+#include <algorithm>
 #include <functional>
 
 namespace BarcodeDecodeTest {
@@ -175,10 +177,13 @@ TEST(BarcodeDecode, OwnSymbolsFromBitmaps)
 {
     ASSERT_FALSE(QStandardPaths::findExecutable(QStringLiteral("zbarimg")).isEmpty());
     QTemporaryDir dir;
+    std::vector<QImage> at203;
     for (const float dpi : {203.f, 300.f, 600.f})
         for (const TOwnCase& c : OwnCases()) {
             SCOPED_TRACE(std::string(c.Name) + " at " + std::to_string(int(dpi)) + " dpi");
             const QImage image = DrawOwn(c, dpi);
+            if (dpi == 203.f)
+                at203.push_back(image);
             const TDecoded d = Decode(image, c.AddOn);
             EXPECT_TRUE(d.Valid);
             EXPECT_EQ(d.Text, c.Text);
@@ -191,6 +196,25 @@ TEST(BarcodeDecode, OwnSymbolsFromBitmaps)
             if (c.Module > 0)
                 ExpectWholeDots(image, int((Margin + c.Height * 0.4f) * dpi / 254), ModuleDots(c.Module, dpi), 8);
         }
+    // QOR_OWN_RASTER names a PNG file for the 203-dpi symbols, one below the other
+    const QByteArray file = qgetenv("QOR_OWN_RASTER");
+    if (!file.isEmpty()) {
+        int w = 0, h = 0;
+        for (const QImage& i : at203) {
+            w = std::max(w, i.width());
+            h += i.height();
+        }
+        QImage sheet(w, h, QImage::Format_Grayscale8);
+        sheet.fill(255);
+        QPainter p(&sheet);
+        int y = 0;
+        for (const QImage& i : at203) {
+            p.drawImage(0, y, i);
+            y += i.height();
+        }
+        p.end();
+        EXPECT_TRUE(sheet.save(QString::fromLocal8Bit(file)));
+    }
 }
 
 TEST(BarcodeDecode, WholeDotsTurnedAndAtFractionalPositions)

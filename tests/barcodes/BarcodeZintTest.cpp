@@ -3,13 +3,18 @@
 #include "BarcodeTestSupport.h"
 
 #include "foundation/StringList.h"
+#include "graphics/GdiPStuff_FontInfo.h"
 #include "platform/gdiplus/GdiPlusPath.h"
 
 #include <gtest/gtest.h>
 
 #include <QtCore/QBuffer>
+#include <QtGui/QFont>
+#include <QtGui/QPainter>
 
 #include <cmath>
+#include <utility>
+#include <vector>
 
 namespace BarcodeZintTest {
 
@@ -459,6 +464,127 @@ TEST(BarcodeZint, MaxiCodeHexagonsAndBullseye)
     const TDecoded d = Decode(image, false, true);
     EXPECT_TRUE(d.Valid);
     EXPECT_EQ(d.Text, "Etikett 12345");
+}
+
+namespace {
+
+const TGPSolidBrush White(0xFFFFFFFF);
+
+const TGPFontInfo& SheetFont()
+{
+    static const TGPFontInfo font(QStringLiteral("Arial"), 8, 0xFF000000);
+    return font;
+}
+
+// Draws one linear kind into R: the own routine where the program has one, else zint's record.
+bool DrawLinear(TMyGraphics& G, TBarcode1DType Kind, const TGPRectF& R)
+{
+    QString code;
+    switch (Kind) {
+    case btEAN13: DrawEAN13(G, &White, &Black, SheetFont(), R, QStringLiteral("400638133393?"), {}, false, true); return true;
+    case btEAN8: DrawEAN8(G, &White, &Black, SheetFont(), R, QStringLiteral("9638507?"), true); return true;
+    case btUPC_A: DrawUPCA(G, &White, &Black, SheetFont(), R, QStringLiteral("036000291452"), {}, false, true); return true;
+    case btUPC_E: // at most 44.2 mm wide
+        DrawUPCE(G, &White, &Black, SheetFont(), TGPRectF{R.X, R.Y, 300, R.Height}, QStringLiteral("012000003455"), {},
+                 false, true);
+        return true;
+    case bt2of5N: Draw2of5(G, &White, &Black, SheetFont(), R, QStringLiteral("12345"), false); return true;
+    case bt2of5I: Draw2of5(G, &White, &Black, SheetFont(), R, QStringLiteral("12345"), true); return true;
+    case btITF_14A: case btITF_14B: case btITF_14C:
+        code = QStringLiteral("1540014128876?");
+        DrawITF14(G, &White, &Black, SheetFont(), R, code, Kind);
+        return true;
+    case btC39N: case btC39E:
+        code = QStringLiteral("Code-39");
+        DrawCode39(G, &White, &Black, SheetFont(), R, code, Kind == btC39E, false);
+        return true;
+    case bt128B: DrawCode128(G, &White, &Black, SheetFont(), R, QStringLiteral("Etikett 1"), false); return true;
+    case bt128C: DrawCode128(G, &White, &Black, SheetFont(), R, QStringLiteral("123456"), true); return true;
+    case btGS1_128: DrawGS1128(G, &White, &Black, SheetFont(), R, QStringLiteral("0104012345123456")); return true;
+    default: break;
+    }
+    QString data = QStringLiteral("12345");
+    for (const TKindData& k : ZintLinear)
+        if (k.Kind == Kind)
+            data = QString::fromUtf8(k.Data);
+    if (Kind == btISBN)
+        data = QStringLiteral("9783161484100");
+    QString e;
+    const QByteArray bytes = Draw1D(Kind, data, e);
+    if (bytes.isEmpty())
+        return false;
+    DrawBarRecord(G, Record(bytes), R);
+    return true;
+}
+
+const char* Sample2D(TBarcode2DType Kind)
+{
+    switch (Kind) {
+    case btMicroQR: return "12345";
+    case btCode49: return "ETIKETT";
+    case btDBar14Stk: case btDBar14StkOmni: return "0123456789012";
+    case btDBarExpanded: return "[01]12345678901231[10]ABC";
+    case btGS1DataMatrix: case btGS1QRCode: return "[01]12345678901231";
+    default: return "Etikett 12345";
+    }
+}
+
+} // namespace
+
+// Every kind draws ink into its cell at 300 dpi; with QOR_CONTACT_SHEET the sheet, each cell named,
+// is written to that PNG file.
+TEST(BarcodeZint, ContactSheetOfAllKinds)
+{
+    constexpr float CellW = 600, CellH = 380, Dpi = 300;
+    constexpr int Cols = 4, Count = Barcode1DCount + Barcode2DCount;
+    constexpr int Rows = (Count + Cols - 1) / Cols;
+    TBitmapCanvas canvas(Cols * CellW, Rows * CellH, Dpi);
+    std::vector<std::pair<TGPRectF, QString>> cells;
+    for (int i = 0; i < Count; ++i) {
+        const TGPRectF cell{float(i % Cols) * CellW, float(i / Cols) * CellH, CellW, CellH};
+        TGPRectF r{cell.X + 60, cell.Y + 80, CellW - 120, CellH - 120};
+        QString name;
+        if (i < Barcode1DCount) {
+            const TBarcode1DType kind = TBarcode1DType(i);
+            name = QString::fromUtf8(Barcode1DNames[kind]);
+            EXPECT_TRUE(DrawLinear(*canvas.Graphics, kind, r)) << name.toStdString();
+        } else {
+            const TBarcode2DType kind = TBarcode2DType(i - Barcode1DCount);
+            name = QString::fromUtf8(Barcode2DNames[kind]);
+            ResetOptions();
+            TGPGraphicsPath path;
+            QString e;
+            EXPECT_TRUE(Draw2D(kind, QString::fromUtf8(Sample2D(kind)), r, path, e)) << name.toStdString() << ": "
+                                                                                     << e.toStdString();
+            // the path and the symbol's rectangle stand at the origin; the caller places them
+            path.Translate(r.X, r.Y);
+            TGPRectF symbol = GlobalBarcode().BarcodeRect();
+            symbol.X += r.X;
+            symbol.Y += r.Y;
+            DrawBarcodePath(*canvas.Graphics, &Black, &path, symbol, GlobalBarcode().ModuleWidth(),
+                            GlobalBarcode().ModuleHeight());
+        }
+        cells.emplace_back(r, name);
+    }
+    QImage image = canvas.Pixels();
+    const float dots = Dpi / 254;
+    for (const auto& [r, name] : cells) {
+        int ink = 0;
+        for (int y = int(r.Y * dots); y < int((r.Y + r.Height) * dots); y += 2)
+            for (int x = int(r.X * dots); x < int((r.X + r.Width) * dots); x += 2)
+                ink += qGray(image.pixel(x, y)) < 128;
+        EXPECT_GT(ink, 200) << name.toStdString();
+    }
+    const QByteArray file = qgetenv("QOR_CONTACT_SHEET");
+    if (file.isEmpty())
+        return;
+    image = image.convertToFormat(QImage::Format_RGB32);
+    QPainter p(&image);
+    p.setFont(QFont(QStringLiteral("Arial"), 9));
+    for (const auto& [r, name] : cells)
+        p.drawText(QPointF(r.X * dots, (r.Y - 30) * dots), name);
+    p.end();
+    EXPECT_TRUE(image.save(QString::fromLocal8Bit(file)));
 }
 
 } // namespace BarcodeZintTest

@@ -108,8 +108,9 @@ TEST_F(MainTest, CommandLine)
         EXPECT_FALSE(FrmMain->Terminated()) << qPrintable(c.Params.join(u' '));
         EXPECT_EQ(ShownTopic(), c.Topic) << qPrintable(c.Params.join(u' '));
         EXPECT_EQ(ShownTitles(), c.Dialogs) << qPrintable(c.Params.join(u' '));
-        if (!c.Args.isEmpty() && !Shown.empty())
+        if (!c.Args.isEmpty() && !Shown.empty()) {
             EXPECT_EQ(Shown[0].Args, c.Args);
+        }
         EXPECT_EQ(FrmMain->MainForm()->windowTitle(),
                   Main::ProgName + QStringLiteral(" - ") + FrmMain->MainForm()->AktTopic()->Caption());
     }
