@@ -55,7 +55,7 @@ private:
 };
 
 // Three outlines, the last without text.
-void BuildThreeOutlines(TGPExtPolygons& shape)
+void BuildThreeOutlines(TGPExtPolygons& shape, int32_t)
 {
     for (int i = 0; i < 3; ++i) {
         auto p = std::make_unique<TGPExtPolygon>(&shape, TGPRectF{i * 0.3f, 0, 0.3f, 1});
