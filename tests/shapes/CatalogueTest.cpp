@@ -580,15 +580,8 @@ TEST(CatalogueKit, SelfChecks)
     EXPECT_TRUE(kit::Clockwise(square));
     EXPECT_FALSE(kit::SelfCrossing(square));
 
-    const float k = 0.552284f * 0.5f;
-    const TPointFDynArray arcs{{1, 0.5f},     {1, 0.5f + k}, {0.5f + k, 1}, {0.5f, 1},     {0.5f - k, 1},
-                               {0, 0.5f + k}, {0, 0.5f},     {0, 0.5f - k}, {0.5f - k, 0}, {0.5f, 0},
-                               {0.5f + k, 0}, {1, 0.5f - k}, {1, 0.5f}};
-    TGPExtPolygons circle;
-    auto p = std::make_unique<TGPExtPolygon>(&circle);
-    p->AddBeziers(arcs.data(), int32_t(arcs.size()));
-    p->CloseFigure();
-    circle.AppendPolygon(std::move(p));
+    const auto shape = FourArcCircle();
+    const TGPExtPolygons& circle = *shape;
     const TGPExtPolygon& c = *circle.Polygons(0);
     EXPECT_NEAR(kit::SignedArea(c), M_PI / 4, 3e-4);
     EXPECT_NEAR(kit::RasterFraction(circle, 400), kit::SignedArea(c), 0.01 * M_PI / 4);
