@@ -18,9 +18,10 @@ struct TCatSlot
     bool Resolving = false;
 };
 
-std::mutex& CatMutex()
+std::recursive_mutex& CatMutex()
 {
-    static std::mutex mutex;
+    // recursive: a builder may build other catalogue forms
+    static std::recursive_mutex mutex;
     return mutex;
 }
 
@@ -239,7 +240,7 @@ QString RegisterCatalogueEntry(const TCatalogueEntry& Entry)
     if (!Entry.Composite && Entry.Outlines.size() != 1)
         return QStringLiteral("Form %1 braucht genau einen Umriss").arg(Entry.Form);
     {
-        const std::lock_guard<std::mutex> lock(CatMutex());
+        const std::lock_guard<std::recursive_mutex> lock(CatMutex());
         if (CatFind(Entry.Form))
             return QStringLiteral("Form %1 ist schon eingetragen").arg(Entry.Form);
         CatSlots()[Entry.Form].Entry = Entry;
@@ -255,7 +256,7 @@ void UnregisterCatalogueEntry(int32_t Form)
 {
     bool removed = false;
     {
-        const std::lock_guard<std::mutex> lock(CatMutex());
+        const std::lock_guard<std::recursive_mutex> lock(CatMutex());
         removed = CatSlots().erase(Form) > 0;
         // Derived entries may hold parts of the removed one.
         for (auto& [form, slot] : CatSlots())
@@ -269,7 +270,7 @@ void UnregisterCatalogueEntry(int32_t Form)
 
 std::vector<int32_t> RegisteredCatalogueForms()
 {
-    const std::lock_guard<std::mutex> lock(CatMutex());
+    const std::lock_guard<std::recursive_mutex> lock(CatMutex());
     std::vector<int32_t> forms;
     for (const auto& [form, slot] : CatSlots())
         forms.push_back(form);
@@ -278,7 +279,7 @@ std::vector<int32_t> RegisteredCatalogueForms()
 
 const TCatalogueTemplate* CatalogueTemplate(int32_t Form)
 {
-    const std::lock_guard<std::mutex> lock(CatMutex());
+    const std::lock_guard<std::recursive_mutex> lock(CatMutex());
     TCatSlot* slot = CatFind(Form);
     return slot ? &CatResolve(*slot) : nullptr;
 }
