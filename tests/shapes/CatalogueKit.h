@@ -309,6 +309,12 @@ inline double RasterFraction(const TGPExtPolygons& shape, int32_t Size)
     return double(inked) / (double(Size) * Size);
 }
 
+// The same for a form built through the shape's Add.
+inline double RasterFraction(int32_t Form, int32_t Size)
+{
+    return RasterFraction(TGPExtPolygons(TGPExtShapeForm(Form)), Size);
+}
+
 inline bool SegmentsCross(const TPt& a, const TPt& b, const TPt& c, const TPt& d)
 {
     auto side = [](const TPt& p, const TPt& q, const TPt& r) {

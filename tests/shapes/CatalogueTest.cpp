@@ -491,7 +491,7 @@ TEST(CatalogueComposite, IntoEmptyAndNonEmptyShapes)
         bitmap.GetPixel(int32_t(p.x * 100), int32_t(p.y * 100), c);
         EXPECT_EQ((c >> 24) >= 128, p.inside) << "pixel at " << p.x << ", " << p.y;
     }
-    EXPECT_NEAR(kit::RasterFraction(shape, 200), 1 - 0.36 + 0.04, 0.01);
+    EXPECT_NEAR(kit::RasterFraction(form, 200), 1 - 0.36 + 0.04, 0.01);
 
     // into a shape that has outlines: appended after them, the user form, one event
     TGPExtPolygons more(esfRectangle);
