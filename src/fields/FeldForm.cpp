@@ -4,7 +4,6 @@
 #include "fields/FeldSchatten.h"
 #include "fills/FillTypes.h"
 #include "fills/Fuellungen.h"
-#include "fills/GdiPBlendFill.h"
 #include "fills/LineStuff.h"
 #include "foundation/Filer.h"
 #include "foundation/StringList.h"
@@ -12,7 +11,6 @@
 #include "graphics/GPTextStuff.h"
 #include "graphics/GdiPStuff.h"
 #include "graphics/GdiPStuff_Engine.h"
-#include "graphics/GdiPStuff_Pictures.h"
 #include "platform/gdiplus/GdiPlusBrush.h"
 #include "platform/gdiplus/GdiPlusGraphics.h"
 #include "platform/gdiplus/GdiPlusPath.h"
@@ -531,30 +529,10 @@ void TFeldForm::_Read(TReader* Reader)
         ReadLegacy(Reader, fv);
     } else if (fv <= 32) {
         TFeldTextBasis::_Read(Reader);
-        ReadFormValues(Reader, false);
-        RahmenForm()->FormInfos().SetRelativ(Reader->ReadBoolean());
-        RahmenForm()->FormInfos().SetRelValue(Reader->ReadInteger());
-        FRahmenBreite = float(Reader->ReadFloat());
-        FRahmenAuto = Reader->ReadBoolean();
-        FRahmenHell = TColor(Reader->ReadInteger());
-        FRahmenDunkel = TColor(Reader->ReadInteger());
-        if (FormTyp() == ftDiagStreifen) {
-            FDStrPosition = TFormDStrPos(Reader->ReadInteger());
-            FDStrHoehe = Reader->ReadInteger();
-            FDStrWinkel = Reader->ReadInteger();
-        }
-        FTafelLinien = Reader->ReadBoolean();
-        FTLDicke = float(Reader->ReadFloat());
-        FTLColor = ARGB(uint32_t(Reader->ReadInt64()));
-        FTLDashStyle = TDashStyle(Reader->ReadInteger());
-        TRundungenInfos& r = RahmenForm()->Rundungen();
-        r.SetRundungG(Reader->ReadBoolean());
-        r.SetRundungH(float(Reader->ReadInteger()));
-        r.SetRundungV(float(Reader->ReadInteger()));
-        r.SetEckeOL(Reader->ReadBoolean());
-        r.SetEckeOR(Reader->ReadBoolean());
-        r.SetEckeUL(Reader->ReadBoolean());
-        r.SetEckeUR(Reader->ReadBoolean());
+        ReadFormValues(Reader, true);
+        ReadRahmenWerte(Reader, false);
+        ReadTafelLinie(Reader);
+        ReadRundungen(Reader);
         RahmenForm()->SetAlt6EckForm(true);
         if (fv >= 29)
             RahmenForm()->FormInfos().SetAbrundung(float(Reader->ReadFloat()));
@@ -562,26 +540,16 @@ void TFeldForm::_Read(TReader* Reader)
         TFeldTextBasis::_Read(Reader);
         FFormInfos->Read(*Reader);
         FGleichseitig = Reader->ReadBoolean();
-        FRahmenBreite = float(Reader->ReadFloat());
-        FRahmenAuto = Reader->ReadBoolean();
-        FRahmenHell = TColor(Reader->ReadInteger());
-        FRahmenDunkel = TColor(Reader->ReadInteger());
-        if (FormTyp() == ftDiagStreifen) {
-            FDStrPosition = TFormDStrPos(Reader->ReadInteger());
-            FDStrHoehe = Reader->ReadInteger();
-            FDStrWinkel = Reader->ReadInteger();
-        }
-        FTafelLinien = Reader->ReadBoolean();
-        FTLDicke = float(Reader->ReadFloat());
-        FTLColor = ARGB(uint32_t(Reader->ReadInt64()));
-        FTLDashStyle = TDashStyle(Reader->ReadInteger());
+        ReadRahmenWerte(Reader, false);
+        ReadTafelLinie(Reader);
     }
     FFormInfos->VoidPaths();
     ResetTextChars();
 }
 
-// Form kind, equal sides, rounding, corners, rotation and sharpness, as the old records hold them.
-void TFeldForm::ReadFormValues(TReader* Reader, bool /*IntegerRahmenBreite*/)
+// Form kind, equal sides, rounding, corners, rotation and sharpness, as the old records hold them;
+// then, when asked, the relative flag and value.
+void TFeldForm::ReadFormValues(TReader* Reader, bool WithRelValue)
 {
     RahmenForm()->SetForm(TFormTyp(Reader->ReadInteger()));
     FGleichseitig = Reader->ReadBoolean();
@@ -590,94 +558,42 @@ void TFeldForm::ReadFormValues(TReader* Reader, bool /*IntegerRahmenBreite*/)
     p.SetEcken(Reader->ReadInteger());
     p.SetDrehung(float(Reader->ReadInteger()));
     p.SetSchaerfe(float(Reader->ReadInteger()));
+    if (WithRelValue) {
+        p.SetRelativ(Reader->ReadBoolean());
+        p.SetRelValue(Reader->ReadInteger());
+    }
 }
 
-void TFeldForm::ReadLegacy(TReader* Reader, int32_t Fv)
+// Bevel width and colours, and the stripe's values for the stripe.
+void TFeldForm::ReadRahmenWerte(TReader* Reader, bool IntegerWidth)
 {
-    TFeldBasis::_Read(Reader);
-    ReadFormValues(Reader, Fv <= 12);
-    TPolygonInfos& p = RahmenForm()->FormInfos();
-    auto readBoard = [&](bool IntegerWidth) {
-        FRahmenBreite = IntegerWidth ? float(Reader->ReadInteger()) : float(Reader->ReadFloat());
-        FRahmenAuto = Reader->ReadBoolean();
-        FRahmenHell = TColor(Reader->ReadInteger());
-        FRahmenDunkel = TColor(Reader->ReadInteger());
-        if (FormTyp() == ftDiagStreifen) {
-            FDStrPosition = TFormDStrPos(Reader->ReadInteger());
-            FDStrHoehe = Reader->ReadInteger();
-            FDStrWinkel = Reader->ReadInteger();
-        }
-    };
-    // the outline of the old records is the board line
-    auto deriveOutline = [&](bool WithStyle) {
-        if (!IsTafel(FormTyp()))
-            FDoOuterFill = FTafelLinien;
-        FOuterFill->SetLineWidth(FTLDicke);
-        if (TFillBlending* blend = FOuterFill->FillLine()->FillBlending())
-            blend->BlendInfo()->SetColor1(FTLColor);
-        if (WithStyle)
-            FOuterFill->SetDashStyle(DashStyleToExt(FTLDashStyle));
-        FOuterFill->FillLine()->SetDoFill(true);
-    };
-    if (Fv >= 13) {
-        p.SetRelativ(Reader->ReadBoolean());
-        p.SetRelValue(Reader->ReadInteger());
-        readBoard(false);
-        FFontInfo->Read(Reader);
-        FUseParentFont = Reader->ReadBoolean();
-        FSchriftInfo->Read(*Reader);
-        SetText(Reader->ReadString());
-        FAbstand = float(Reader->ReadFloat());
-        FTextInfo->Read(*Reader);
-        FTafelLinien = Reader->ReadBoolean();
-        FTLDicke = float(Reader->ReadFloat());
-        FTLColor = ARGB(uint32_t(Reader->ReadInt64()));
-        FTLDashStyle = TDashStyle(Reader->ReadInteger());
-        FDoOuterFill = Reader->ReadBoolean();
-        FOuterFill->Read(*Reader);
-        FInnerFill->SetDoFill(Reader->ReadBoolean());
-        FInnerFill->Read(*Reader);
-        if (Fv >= 16) {
-            TRundungenInfos& r = RahmenForm()->Rundungen();
-            r.SetRundungG(Reader->ReadBoolean());
-            r.SetRundungH(float(Reader->ReadInteger()));
-            r.SetRundungV(float(Reader->ReadInteger()));
-            r.SetEckeOL(Reader->ReadBoolean());
-            r.SetEckeOR(Reader->ReadBoolean());
-            r.SetEckeUL(Reader->ReadBoolean());
-            r.SetEckeUR(Reader->ReadBoolean());
-        }
-    } else if (Fv >= 3) {
-        p.SetRelativ(Reader->ReadBoolean());
-        p.SetRelValue(Reader->ReadInteger());
-        readBoard(true);
-        FFontInfo->ReadAsFont(Reader);
-        FUseParentFont = Reader->ReadBoolean();
-        FSchriftInfo->Read(*Reader);
-        SetText(Reader->ReadString());
-        FAbstand = float(Reader->ReadInteger());
-        FTextInfo->Read(*Reader);
-        FTafelLinien = Reader->ReadBoolean();
-        FTLDicke = float(Reader->ReadInteger());
-        FTLColor = ColorToARGB(TColor(Reader->ReadInteger()));
-        if (Fv >= 10)
-            FTLDashStyle = TDashStyle(Reader->ReadInteger());
-        deriveOutline(true);
-        FInnerFill->ReadV12(*Reader);
-        FInnerFill->SetDoFill(FInnerFill->FillBG() != NoFill());
-    } else {
-        FFontInfo->ReadAsFont(Reader);
-        FUseParentFont = Reader->ReadBoolean();
-        SetText(Reader->ReadString());
-        FAbstand = float(Reader->ReadInteger()) / 10;
-        FTextInfo->SetWordBreak(Reader->ReadBoolean());
-        FTextInfo->SetTxtAngle(float(Reader->ReadInteger()));
-        FTafelLinien = Reader->ReadBoolean();
-        FTLDicke = float(Reader->ReadInteger());
-        FTLColor = ColorToARGB(TColor(Reader->ReadInteger()));
-        deriveOutline(false);
-        FInnerFill->SetDoFill(Reader->ReadBoolean());
-        FInnerFill->ReadV2(*Reader);
+    FRahmenBreite = IntegerWidth ? float(Reader->ReadInteger()) : float(Reader->ReadFloat());
+    FRahmenAuto = Reader->ReadBoolean();
+    FRahmenHell = TColor(Reader->ReadInteger());
+    FRahmenDunkel = TColor(Reader->ReadInteger());
+    if (FormTyp() == ftDiagStreifen) {
+        FDStrPosition = TFormDStrPos(Reader->ReadInteger());
+        FDStrHoehe = Reader->ReadInteger();
+        FDStrWinkel = Reader->ReadInteger();
     }
-    RahmenForm()->SetAlt6EckForm(true);
+}
+
+void TFeldForm::ReadTafelLinie(TReader* Reader)
+{
+    FTafelLinien = Reader->ReadBoolean();
+    FTLDicke = float(Reader->ReadFloat());
+    FTLColor = ARGB(uint32_t(Reader->ReadInt64()));
+    FTLDashStyle = TDashStyle(Reader->ReadInteger());
+}
+
+void TFeldForm::ReadRundungen(TReader* Reader)
+{
+    TRundungenInfos& r = RahmenForm()->Rundungen();
+    r.SetRundungG(Reader->ReadBoolean());
+    r.SetRundungH(float(Reader->ReadInteger()));
+    r.SetRundungV(float(Reader->ReadInteger()));
+    r.SetEckeOL(Reader->ReadBoolean());
+    r.SetEckeOR(Reader->ReadBoolean());
+    r.SetEckeUL(Reader->ReadBoolean());
+    r.SetEckeUR(Reader->ReadBoolean());
 }

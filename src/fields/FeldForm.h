@@ -82,8 +82,12 @@ private:
     void LayoutText(TMyGraphics* Graphics);
     TGPRectF FillRectOf(const TGPRectF& OutRect) const;
     float FrameWidth() const;
+    // The records of file versions below 23.
     void ReadLegacy(TReader* Reader, int32_t Fv);
-    void ReadFormValues(TReader* Reader, bool IntegerRahmenBreite);
+    void ReadFormValues(TReader* Reader, bool WithRelValue);
+    void ReadRahmenWerte(TReader* Reader, bool IntegerWidth);
+    void ReadTafelLinie(TReader* Reader);
+    void ReadRundungen(TReader* Reader);
 
     std::unique_ptr<TRahmenInfos> FFormInfos;
     float FRahmenBreite = 50.0f;

@@ -10,6 +10,7 @@
 #include "document/LayoutSeite.h"
 #include "document/QorLayout.h"
 #include "fields/FeldForm.h"
+#include "fields/RahmenLinie.h"
 #include "fills/LineStuff.h"
 #include "platform/print/SystemPrinters.h"
 
@@ -151,6 +152,51 @@ TEST_F(FormFixture, ALayoutWithAStarABoardAndAStripeOpensAndRenders)
         SCOPED_TRACE(F->FormTyp());
         EXPECT_GT(InkOf(F).size(), 100u);
     }
+}
+
+
+// With QOR_FORM_PAGE naming a folder: a layout with every kind with a text, both boards and the
+// stripe in its four corners, saved there with the design view and its printed page as pictures.
+TEST_F(FormFixture, EveryKindOnOnePageForLookingAt)
+{
+    const QString Ziel = QString::fromLocal8Bit(qgetenv("QOR_FORM_PAGE"));
+    if (Ziel.isEmpty())
+        GTEST_SKIP() << "set QOR_FORM_PAGE to a folder";
+    const QString Docs = Root + "home/Dokumente";
+    WriteOptions(false, false);
+    Start({}, 0, std::make_unique<TSystemPrinters>(nullptr, Docs));
+    ASSERT_NE(ShowSheet([](const TEtikettenBlatt& B) {
+        return B.FEtikett1->FSpalten == 1 && B.FEtikett1->FReihen == 2 && B.FEtikett1->FBreite == 2100;
+    }, 100), nullptr);
+    TLayoutBereich* Bereich = GetLayout()->GetLayoutEtikett1();
+    Main()->SetAktBereich(Bereich);
+    int32_t Zelle = 0;
+    auto Add = [&](TFormTyp Kind, const QString& Text) {
+        const float X = float(60 + Zelle % 6 * 330), Y = float(60 + Zelle / 6 * 230);
+        ++Zelle;
+        auto* F = new TFeldForm(Bereich, nullptr, Bereich->PaintRect().X + X, Bereich->PaintRect().Y + Y);
+        F->SetWidth(300);
+        F->SetHeight(200);
+        F->RahmenForm()->SetForm(Kind);
+        F->SetText(Text);
+        dynamic_cast<TLayoutSeite*>(Bereich->Seite())->Layers()->AktLayer()->AddFeld(F);
+        return F;
+    };
+    for (TFormTyp Kind : FormTypListOrder)
+        if (Kind != ftDiagStreifen)
+            Add(Kind, FormTypName(Kind));
+    Add(ftStern3D, FormTypName(ftStern3D));
+    for (TFormDStrPos Pos : {fdspObenLinks, fdspObenRechts, fdspUntenLinks, fdspUntenRechts})
+        Add(ftDiagStreifen, QStringLiteral("Streifen"))->SetDStrPosition(Pos);
+    Main()->resize(1400, 1000);
+    Main()->MIZoomClick(100);
+    QApplication::processEvents();
+    Canvas()->update();
+    QApplication::processEvents();
+    ASSERT_TRUE(Canvas()->grab().toImage().save(Ziel + "/formen-ansicht.png"));
+    SaveAs(Ziel + "/formen.kvl");
+    ASSERT_TRUE(PrintToPdf(Ziel + "/formen.pdf"));
+    ASSERT_FALSE(Rasterise(Ziel + "/formen.pdf", Ziel + "/formen-druck").isNull());
 }
 
 } // namespace

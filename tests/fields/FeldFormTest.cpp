@@ -1,4 +1,5 @@
 #include "TestSupport.h"
+#include "document/DocumentTestSupport.h"
 
 #include "document/DesignState.h"
 #include "fields/FeldForm.h"
@@ -11,11 +12,14 @@
 #include "platform/gdiplus/GdiPlusImaging.h"
 #include "platform/gdiplus/GdiPlusPath.h"
 #include "text/SchriftInfo.h"
+#include "text/TextInfo.h"
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cmath>
 #include <memory>
+#include <thread>
 
 namespace FeldFormTest {
 
@@ -464,6 +468,85 @@ TEST_F(FeldForm, TheShadowOfAStarFallsLowerRight)
     ASSERT_GT(n, 100);
     EXPECT_GT(double(sx) / n, 200.5);
     EXPECT_GT(double(sy) / n, 200.5);
+}
+
+
+TEST_F(FeldForm, PaintedOnAWorkerAndTheMainThreadAtOnce)
+{
+    IsPrinting = false;
+    auto f = Field(ftStern, 50, 50, 300, 300);
+    f->SetText(QStringLiteral("Neu"));
+    std::atomic<int> made{0};
+    std::thread worker([&] {
+        for (int i = 0; i < 20; ++i)
+            made += f->CreateBitmap(1, 1) != nullptr;
+    });
+    for (int i = 0; i < 20; ++i)
+        f->Paint(&G);
+    worker.join();
+    EXPECT_EQ(made.load(), 20);
+    EXPECT_TRUE(Ink(200, 80));
+}
+
+
+TEST_F(FeldForm, LegacyRecordOfVersion2)
+{
+    TFakeDocument doc;
+    TFakeRegion region{TGPRectF{0, 0, 700, 370}, TGPRectF{0, 0, 700, 370}};
+    doc.Bereiche.Regions.push_back(&region);
+    const QByteArray old = WrittenBytes([](TWriter& w) {
+        // base data: the region by its old number (-1 + 1: the first), place and size
+        w.WriteInteger(-2);
+        for (int v : {40, 50, 300, 200})
+            w.WriteInteger(v);
+        w.WriteBoolean(false);
+        w.WriteBoolean(false);
+        w.WriteInteger(0);
+        w.WriteInteger(0);
+        // form kind, equal sides, rounding, corners, rotation, sharpness
+        w.WriteInteger(int32_t(ftSechseckH));
+        w.WriteBoolean(false);
+        w.WriteInteger(15);
+        w.WriteInteger(6);
+        w.WriteInteger(0);
+        w.WriteInteger(50);
+        // the old font, parent font, text
+        w.WriteString(QStringLiteral("Arial"));
+        w.WriteInteger(12);
+        w.WriteInteger(0x000000);
+        w.WriteBoolean(true);
+        w.WriteBoolean(false);
+        w.WriteBoolean(false);
+        w.WriteString(QStringLiteral("Alt"));
+        // distance in hundredths, word break, text angle
+        w.WriteInteger(55);
+        w.WriteBoolean(true);
+        w.WriteInteger(0);
+        // board line: on, 4 wide, blue as a TColor
+        w.WriteBoolean(true);
+        w.WriteInteger(4);
+        w.WriteInteger(0xFF0000);
+        // fill on and its version-2 blend: two colours and a style
+        w.WriteBoolean(true);
+        w.WriteInteger(0x00FF00);
+        w.WriteInteger(0x008000);
+        w.WriteInteger(0);
+    });
+    TFeldForm f;
+    EXPECT_TRUE(ReadBytesAt(old, 2, [&](TReader& r) { f._Read(&r); }));
+    EXPECT_EQ(f.FormTyp(), ftSechseckH);
+    EXPECT_EQ(f.RahmenForm()->FormInfos().Ecken(), 6);
+    EXPECT_FLOAT_EQ(f.RahmenForm()->Rundungen().RundungA(), 15);
+    EXPECT_TRUE(f.RahmenForm()->Alt6EckForm());
+    EXPECT_EQ(f.Text(), QStringLiteral("Alt"));
+    EXPECT_FLOAT_EQ(f.Abstand(), 5.5f);
+    EXPECT_TRUE(f.TextInfo()->WordBreak());
+    // the outline comes from the board line
+    EXPECT_TRUE(f.DoOuterFill());
+    EXPECT_FLOAT_EQ(f.OuterFill()->LineWidth(), 4);
+    EXPECT_EQ(f.TLFarbe(), 0xFF0000FFu);
+    EXPECT_TRUE(f.HasFilling());
+    EXPECT_FLOAT_EQ(f.Width(), 300);
 }
 
 } // namespace
