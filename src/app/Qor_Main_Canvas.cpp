@@ -24,6 +24,7 @@
 #include "document/Painter.h"
 #include "document/QorLayout.h"
 #include "document/UndoRedo.h"
+#include "fields/FeldForm.h"
 #include "foundation/ProgGlobals.h"
 #include "pictures/SerDruckImages.h"
 #include "platform/win/AppEvents.h"
@@ -98,6 +99,8 @@ TFeldBasis* CreateNeuesFeld(TFeldType FeldType, TLayoutBereich* Bereich, void* P
         return new TFeldVarText(Bereich, Preview, X, Y);
     case ftFlaeche:
         return new TFeldFlaeche(Bereich, Preview, X, Y);
+    case ftForm:
+        return new TFeldForm(Bereich, Preview, X, Y);
     case ftGrafik: {
         auto* feld = new TFeldGrafik(Bereich, Preview, X, Y);
         feld->LoadFromClipboard();

@@ -7,6 +7,7 @@
 #include "document/FeldText.h"
 #include "document/FeldVarText.h"
 #include "document/Layer.h"
+#include "fields/FeldForm.h"
 #include "document/LayoutBasisSeite.h"
 #include "foundation/Exceptions.h"
 #include "foundation/ExtClipbrd.h"
@@ -95,6 +96,7 @@ std::array<TFeldKind, FeldTypeCount>& Kinds()
         k[ftGruppe] = FeldKindOf<TFeldGruppe>();
         k[ftText] = FeldKindOf<TFeldText>();
         k[ftFlaeche] = FeldKindOf<TFeldFlaeche>();
+        k[ftForm] = FeldKindOf<TFeldForm>();
         k[ftGrafik] = FeldKindOf<TFeldGrafik>();
         k[ftVarText] = FeldKindOf<TFeldVarText>();
         return k;
