@@ -77,13 +77,13 @@ void BM_PrintSheet(benchmark::State& State)
         if (!Erste)
             Printer.NewPage(false);
         Erste = false;
-        TMyGraphics G(&Printer, false);
-        G.SetSmoothingMode(SmoothingModeAntiAlias);
-        G.SetPageScale(0.1f);
-        G.FFaktor = 0.1f;
-        G.TranslateTransform(-float(Printer.LogOffsetLeft()), -float(Printer.LogOffsetTop()));
+        const std::unique_ptr<TMyGraphics> G = CreatePrinterGraphics(&Printer, false);
+        G->SetSmoothingMode(SmoothingModeAntiAlias);
+        G->SetPageScale(0.1f);
+        G->FFaktor = 0.1f;
+        G->TranslateTransform(-float(Printer.LogOffsetLeft()), -float(Printer.LogOffsetTop()));
         for (const TEtiPosition& P : Positionen)
-            Scene->Painter().DrawEtikett(&G, Scene->Bereich(), Scene->Blatt().FEtikettenTyp, E, P.Spalte,
+            Scene->Painter().DrawEtikett(G.get(), Scene->Bereich(), Scene->Blatt().FEtikettenTyp, E, P.Spalte,
                                          P.Reihe, MaxRect, P.Rect);
         benchmark::ClobberMemory();
     }
