@@ -5,8 +5,13 @@
 //   bench_print --benchmark_filter='BM_PrintSerial/1000/'
 //   bench_print --benchmark_filter='BM_PrintSerial/10000/'
 // The texts are painted by a small field of the bench (the expanded text in the layout's
-// sans-serif); the barcode place stays free.
+// sans-serif); the place at (3, 14) mm, 40 x 21 mm holds an EAN-13 field of »ean« (own encoder),
+// or stays free in the runs "without barcode", so the barcode's cost per label shows:
+//   bench_print --benchmark_filter='BM_PrintSerial/1000/1/'   (with the barcode)
+//   bench_print --benchmark_filter='BM_PrintSerial/1000/0/'   (without)
 #include "app/DruckSchleife.h"
+
+#include "barcodes/Qor_FeldStrichcode.h"
 
 #include "../../tests/document/DocumentTestSupport.h"
 
@@ -83,6 +88,7 @@ private:
 void BM_PrintSerial(benchmark::State& State)
 {
     const int32_t N = int32_t(State.range(0));
+    const bool MitStrichcode = State.range(1) != 0;
     const int32_t Blaetter = (N + 23) / 24;
     InitializeGdiPStuff();
     QTemporaryDir Dir;
@@ -139,6 +145,15 @@ void BM_PrintSerial(benchmark::State& State)
         Doc.Felder.Add(Feld);
         dynamic_cast<TLayoutSeite*>(Bereich->Seite())->Layers()->AktLayer()->AddFeld(Feld);
     }
+    if (MitStrichcode) {
+        auto* Ean = new TFeldStrichcode(Bereich, nullptr, 30, 140);
+        Ean->SetWidth(400);
+        Ean->SetHeight(210);
+        Ean->SetText(QStringLiteral("»ean«"));
+        Ean->UpdateRect();
+        Doc.Felder.Add(Ean);
+        dynamic_cast<TLayoutSeite*>(Bereich->Seite())->Layers()->AktLayer()->AddFeld(Ean);
+    }
 
     TDruckEinstellungen& D = DruckEinstellungen();
     D.DruckKopien = 1;
@@ -177,7 +192,13 @@ void BM_PrintSerial(benchmark::State& State)
     FinalizeGdiPStuff();
 }
 
-BENCHMARK(BM_PrintSerial)->Arg(1000)->Arg(10000)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PrintSerial)
+    ->Args({1000, 1})
+    ->Args({10000, 1})
+    ->Args({1000, 0})
+    ->Args({10000, 0})
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -12,6 +12,7 @@
 #include "document/Felder.h"
 #include "document/QorLayout.h"
 #include "foundation/Filer.h"
+#include "foundation/widgets/ImageButtons.h"
 #include "platform/print/PdfFilePrinter.h"
 #include "printing/DlgDruckStart.h"
 #include "printing/DlgDrucken.h"
@@ -79,7 +80,7 @@ struct TRead
     std::string Format;
 };
 
-// The symbols zxing-cpp finds in a grey image.
+// The symbol zxing-cpp finds in an image, none or one.
 std::vector<TRead> ReadAll(const QImage& Image)
 {
     const QImage gray = Image.convertToFormat(QImage::Format_Grayscale8);
@@ -89,9 +90,9 @@ std::vector<TRead> ReadAll(const QImage& Image)
     const ZXing::ImageView view(gray.constBits(), gray.width(), gray.height(), ZXing::ImageFormat::Lum,
                                 int(gray.bytesPerLine()));
     std::vector<TRead> found;
-    for (const ZXing::Result& r : ZXing::ReadBarcodes(view, hints))
-        if (r.isValid())
-            found.push_back({true, r.text(), ZXing::ToString(r.format())});
+    const ZXing::Result r = ZXing::ReadBarcode(view, hints);
+    if (r.isValid())
+        found.push_back({true, r.text(), ZXing::ToString(r.format())});
     return found;
 }
 
@@ -272,13 +273,13 @@ TEST_F(BarcodeFieldsFixture, BothKindsAreDrawnWithTheCanvasAndSelectedOnTheirInk
         EXPECT_NEAR(Feld->Width(), 400, 15);
         // an empty code draws its message box
         const QImage View = ViewOf(Feld);
-        const std::vector<QPoint> Ink = Ink(View);
-        ASSERT_GT(Ink.size(), 50u);
+        const std::vector<QPoint> Tinte = Ink(View);
+        ASSERT_GT(Tinte.size(), 50u);
         int Rot = 0;
-        for (const QPoint& P : Ink)
+        for (const QPoint& P : Tinte)
             Rot += qRed(View.pixel(P)) > 180 && qGreen(View.pixel(P)) < 80 ? 1 : 0;
         EXPECT_GT(Rot, 20);
-        EXPECT_TRUE(ClickOnInkSelects(Feld, Ink));
+        EXPECT_TRUE(ClickOnInkSelects(Feld, Tinte));
 
         // copy and paste make a second field of the kind; undo takes it back
         Feld->Select(true);
@@ -336,6 +337,7 @@ TEST_F(BarcodeFieldsFixture, ASavedLayoutWithDataShowsSavesAndPrintsDecodableSym
     ASSERT_NE(Dm, nullptr);
     Dm->SetBarcodeType(btGS1DataMatrix);
     Dm->SetGS1Klartext(TFeld2DBarcode::ktOhne);
+    Dm->SetDMNurQuadrat(true);
     Dm->SetText(QStringLiteral("(01)0»ean«"));
 
     const QString Datei = LayoutFolder + "Codes.kvl";
@@ -357,18 +359,25 @@ TEST_F(BarcodeFieldsFixture, ASavedLayoutWithDataShowsSavesAndPrintsDecodableSym
         ASSERT_TRUE(Main()->FStartOpened);
         EXPECT_TRUE(MainDialogs.isEmpty()) << MainDialogs.join(' ').toStdString();
         ASSERT_EQ(SDInfo().RecordCount(), Saetze);
-        auto* EanFeld = Only<TFeldStrichcode>();
-        ASSERT_NE(EanFeld, nullptr);
+        TFeldStrichcode* EanFeld = nullptr;
         std::vector<TFeld2DBarcode*> Codes2D;
-        for (int32_t I = 0; I < GetFelder()->GetCount(); ++I)
-            if (auto* F = dynamic_cast<TFeld2DBarcode*>(GetFelder()->GetItems(I)))
-                Codes2D.push_back(F);
-        ASSERT_EQ(Codes2D.size(), 2u);
+        // the fields of the layout now open: the EAN, then the QR code and the Data Matrix
+        const auto Collect = [&] {
+            EanFeld = Only<TFeldStrichcode>();
+            Codes2D.clear();
+            for (int32_t I = 0; I < GetFelder()->GetCount(); ++I)
+                if (auto* F = dynamic_cast<TFeld2DBarcode*>(GetFelder()->GetItems(I)))
+                    Codes2D.push_back(F);
+            if (Codes2D.size() == 2 && Codes2D[0]->BarcodeType() != btQRCode)
+                std::swap(Codes2D[0], Codes2D[1]);
+            return EanFeld && Codes2D.size() == 2;
+        };
+        ASSERT_TRUE(Collect());
 
         if (Dpi == 203) {
             Main()->SetAktBereich(GetLayout()->GetLayoutEtikett1());
             Main()->resize(1400, 1000);
-            Main()->MIZoomClick(400);
+            Main()->MIZoomClick(200);
             QApplication::processEvents();
             // the design view shows the first record's symbols where the fields lie
             const QImage EanView = ViewOf(EanFeld);
@@ -391,8 +400,6 @@ TEST_F(BarcodeFieldsFixture, ASavedLayoutWithDataShowsSavesAndPrintsDecodableSym
             Main()->AcDateiSpeichernUnter->trigger();
             QApplication::processEvents();
             ASSERT_TRUE(QFileInfo(Kopie).isFile());
-            QFile A(Datei), B(Kopie);
-            ASSERT_TRUE(A.open(QIODevice::ReadOnly) && B.open(QIODevice::ReadOnly));
             EXPECT_EQ(FieldSection(), Vorher);
             Stop();
             auto Again = std::make_unique<TPdfFilePrinter>(Pdf);
@@ -400,6 +407,7 @@ TEST_F(BarcodeFieldsFixture, ASavedLayoutWithDataShowsSavesAndPrintsDecodableSym
             Start({"-file=" + Kopie}, 0, std::move(Again));
             ASSERT_TRUE(Main()->FStartOpened);
             EXPECT_EQ(FieldSection(), Vorher);
+            ASSERT_TRUE(Collect());
         }
 
         PrintToPdf(Pdf);
@@ -421,14 +429,20 @@ TEST_F(BarcodeFieldsFixture, ASavedLayoutWithDataShowsSavesAndPrintsDecodableSym
             const QRect Etikett(int((E.FRandLinks + Spalte * (E.FBreite + E.FHorzAbst)) * Px),
                                 int((E.FRandOben + Reihe * (E.FHoehe + E.FVertAbst)) * Px), int(E.FBreite * Px),
                                 int(E.FHoehe * Px));
-            std::vector<TRead> Lesungen = ReadAll(Bild.copy(Etikett));
-            std::set<std::string> Texte;
-            for (const TRead& L : Lesungen)
-                Texte.insert(L.Text);
+            // each field's rectangle inside the label, with a little room around it
             const std::string Ean13 = EanOf(Satz).toStdString();
-            EXPECT_EQ(Texte, (std::set<std::string>{Ean13, ("Artikel " + QString::number(Satz) + " " + Datum).toStdString(),
-                                                    "010" + Ean13}));
-            Gelesen += int32_t(Lesungen.size());
+            const std::pair<TFeldBasis*, std::string> Erwartet[] = {
+                {EanFeld, Ean13},
+                {Codes2D[0], ("Artikel " + QString::number(Satz) + " " + Datum).toStdString()},
+                {Codes2D[1], "010" + Ean13}};
+            for (const auto& [F, Text] : Erwartet) {
+                const QRect Feld(Etikett.x() + int((F->PosX() - 20) * Px), Etikett.y() + int((F->PosY() - 20) * Px),
+                                 int((F->Width() + 40) * Px), int((F->Height() + 40) * Px));
+                const std::vector<TRead> Lesung = ReadAll(Bild.copy(Feld));
+                ASSERT_EQ(Lesung.size(), 1u) << Text;
+                EXPECT_EQ(Lesung[0].Text, Text);
+                ++Gelesen;
+            }
         }
         EXPECT_EQ(Gelesen, 3 * Saetze);
         Stop();
