@@ -2,12 +2,15 @@
 // on A4 sheets of 3 x 8 labels of 70 x 37 mm, each label with the serial-print texts »name« and
 // »city«, print counter A stepped per label, no prompts asked. Prints labels per second, sheets,
 // PDF bytes and peak memory; run one case per process for its own peak memory:
-//   bench_print --benchmark_filter='BM_PrintSerial/1000/0/'
-//   bench_print --benchmark_filter='BM_PrintSerial/10000/1/'
+//   bench_print --benchmark_filter='BM_PrintSerial/1000/0/0/'
+//   bench_print --benchmark_filter='BM_PrintSerial/10000/1/1/'
 // The second argument chooses the texts: 0 painted by a small field of the bench (the expanded
-// text in the layout's sans-serif), 1 formatted-text fields with one variable each. The barcode
-// place stays free.
+// text in the layout's sans-serif), 1 formatted-text fields with one variable each. The third puts
+// an EAN-13 field of »ean« (own encoder) at (3, 14) mm, 40 x 21 mm, or leaves the place free (0),
+// so the barcode's cost per label shows.
 #include "app/DruckSchleife.h"
+
+#include "barcodes/Qor_FeldStrichcode.h"
 
 #include "document/DocumentTestSupport.h"
 
@@ -88,6 +91,7 @@ private:
 void BM_PrintSerial(benchmark::State& State)
 {
     const int32_t N = int32_t(State.range(0));
+    const bool MitStrichcode = State.range(2) != 0;
     const int32_t Blaetter = (N + 23) / 24;
     InitializeGdiPStuff();
     QTemporaryDir Dir;
@@ -147,6 +151,15 @@ void BM_PrintSerial(benchmark::State& State)
         Doc.Felder.Add(Feld);
         Sheet->AddFeld(Feld);
     }
+    if (MitStrichcode) {
+        auto* Ean = new TFeldStrichcode(Bereich, nullptr, 30, 140);
+        Ean->SetWidth(400);
+        Ean->SetHeight(210);
+        Ean->SetText(QStringLiteral("»ean«"));
+        Ean->UpdateRect();
+        Doc.Felder.Add(Ean);
+        Sheet->AddFeld(Ean);
+    }
 
     TDruckEinstellungen& D = DruckEinstellungen();
     D.DruckKopien = 1;
@@ -184,11 +197,9 @@ void BM_PrintSerial(benchmark::State& State)
 }
 
 BENCHMARK(BM_PrintSerial)
-    ->Args({1000, 0})
-    ->Args({10000, 0})
-    ->Args({1000, 1})
-    ->Args({10000, 1})
-    ->Iterations(1)->Unit(benchmark::kMillisecond);
+    ->ArgsProduct({{1000, 10000}, {0, 1}, {0, 1}})
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 

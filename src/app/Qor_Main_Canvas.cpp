@@ -2,6 +2,8 @@
 // wheel and zoom bar, the window's keys, the label tabs and the sheet's context menu.
 
 #include "app/Qor_Main.h"
+#include "barcodes/Qor_Feld2DBarcode.h"
+#include "barcodes/Qor_FeldStrichcode.h"
 #include "properties/EigenschaftenFra.h"
 #include "properties/Qor_Eigenschaften.h"
 
@@ -101,6 +103,10 @@ TFeldBasis* CreateNeuesFeld(TFeldType FeldType, TLayoutBereich* Bereich, void* P
         return new TFeldFlaeche(Bereich, Preview, X, Y);
     case ftForm:
         return new TFeldForm(Bereich, Preview, X, Y);
+    case ftStrichCode:
+        return new TFeldStrichcode(Bereich, Preview, X, Y);
+    case ft2DBarcode:
+        return new TFeld2DBarcode(Bereich, Preview, X, Y);
     case ftGrafik: {
         auto* feld = new TFeldGrafik(Bereich, Preview, X, Y);
         feld->LoadFromClipboard();

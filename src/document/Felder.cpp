@@ -1,5 +1,8 @@
 #include "document/Felder.h"
 
+#include "barcodes/Qor_Feld2DBarcode.h"
+#include "barcodes/Qor_FeldStrichcode.h"
+
 #include "foundation/Filer.h"
 #include "document/FeldFlaeche.h"
 #include "document/FeldGrafik.h"
@@ -99,6 +102,8 @@ std::array<TFeldKind, FeldTypeCount>& Kinds()
         k[ftForm] = FeldKindOf<TFeldForm>();
         k[ftGrafik] = FeldKindOf<TFeldGrafik>();
         k[ftVarText] = FeldKindOf<TFeldVarText>();
+        k[ftStrichCode] = FeldKindOf<TFeldStrichcode>();
+        k[ft2DBarcode] = FeldKindOf<TFeld2DBarcode>();
         return k;
     }();
     return kinds;

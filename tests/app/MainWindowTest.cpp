@@ -551,10 +551,10 @@ TEST_F(MainWindowTest, AbsentCommandsAreNotShown)
     EXPECT_EQ(Menues, (QStringList{"&Datei", "&Bearbeiten", "&Etiketten", "&Objekte", "&Position", "&Gruppe",
                                    "&Werkzeuge", "&Anzeige", "Verwaltung", "&?"}));
     for (QAction* A : {Main->AcEditClone, Main->AcEditPasteBild, Main->AcLayoutBereich, Main->AcFelderBild,
-                       Main->AcFelderStrichcode, Main->AcGitterBearbeiten, Main->AcVerwVariablen})
+                       Main->AcFelderTabelle, Main->AcGitterBearbeiten, Main->AcVerwVariablen})
         EXPECT_FALSE(A->isVisible()) << A->objectName().toStdString();
-    for (QAction* A : {Main->AcFelderText, Main->AcFelderFlaeche, Main->AcFelderGrafik, Main->AcGruppeGruppiert,
-                       Main->AcVerwAbfrReihenfolge})
+    for (QAction* A : {Main->AcFelderText, Main->AcFelderFlaeche, Main->AcFelderGrafik, Main->AcFelderStrichcode,
+                       Main->AcFelder2DBarcode, Main->AcGruppeGruppiert, Main->AcVerwAbfrReihenfolge})
         EXPECT_TRUE(A->isVisible()) << A->objectName().toStdString();
 }
 
