@@ -1029,7 +1029,7 @@ void TFrmMain::HideAbsentActions()
     for (QAction* A :
          {AcEditClone, AcEditPasteBild, AcEditTextPath, AcEditTextRect, AcLayoutBereich, AcGitterBearbeiten,
           AcFLinienBearbeiten, AcFelderMengenText,
-          AcFelderBild, AcFelderForm, AcFelderShape, AcFelderGrafikText, AcFelderTabelle, AcFelderStrichcode,
+          AcFelderForm, AcFelderShape, AcFelderGrafikText, AcFelderTabelle, AcFelderStrichcode,
           AcFelder2DBarcode, AcFelderNWKTabelle, AcFelderNWKTonnen, AcFelderCLPGHS, AcFelderRahmen,
           AcFelderPassepartout, AcFelderLinie, AcFelderObjekt, AcFelderSammel, AcVerwVariablen, AcVerwGraphicFonts,
           MIVerwNWKInfos, MIVerwDwnlTexturen, MIUpdSearch, MIUpdEinstellungen, MIHilfeDirekt, MIHilfeInhalt,

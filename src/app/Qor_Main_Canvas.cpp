@@ -19,6 +19,7 @@
 #include "document/Fuehrungslinien.h"
 #include "document/Layer.h"
 #include "document/Layers.h"
+#include "fields/FeldBild.h"
 #include "document/LayoutBereich.h"
 #include "document/LayoutSeite.h"
 #include "document/Painter.h"
@@ -98,6 +99,8 @@ TFeldBasis* CreateNeuesFeld(TFeldType FeldType, TLayoutBereich* Bereich, void* P
         return new TFeldVarText(Bereich, Preview, X, Y);
     case ftFlaeche:
         return new TFeldFlaeche(Bereich, Preview, X, Y);
+    case ftBild:
+        return new TFeldBild(Bereich, Preview, X, Y);
     case ftGrafik: {
         auto* feld = new TFeldGrafik(Bereich, Preview, X, Y);
         feld->LoadFromClipboard();

@@ -8,6 +8,7 @@
 #include "document/FeldVarText.h"
 #include "document/Layer.h"
 #include "document/LayoutBasisSeite.h"
+#include "fields/FeldBild.h"
 #include "foundation/Exceptions.h"
 #include "foundation/ExtClipbrd.h"
 
@@ -94,6 +95,7 @@ std::array<TFeldKind, FeldTypeCount>& Kinds()
         std::array<TFeldKind, FeldTypeCount> k{};
         k[ftGruppe] = FeldKindOf<TFeldGruppe>();
         k[ftText] = FeldKindOf<TFeldText>();
+        k[ftBild] = FeldKindOf<TFeldBild>();
         k[ftFlaeche] = FeldKindOf<TFeldFlaeche>();
         k[ftGrafik] = FeldKindOf<TFeldGrafik>();
         k[ftVarText] = FeldKindOf<TFeldVarText>();

@@ -8,6 +8,7 @@
 #include "document/FeldText.h"
 #include "document/FeldVarText.h"
 #include "document/Felder.h"
+#include "fields/FeldBild.h"
 #include "fields/FeldSchatten.h"
 #include "fills/Fuellungen.h"
 #include "fills/LineStuff.h"
@@ -318,6 +319,12 @@ TEST_F(FelderFixture, OnlyRegisteredKindsAreMadeEveryOtherTagIsUnknown)
             EXPECT_EQ(f->Preview(), &canvas);
             EXPECT_EQ(f->PosX(), 0);
             EXPECT_EQ(f->PosY(), 0);
+            continue;
+        }
+        if (tag == 0xFF03) {
+            const std::unique_ptr<TFeldBasis> f = felder.CreateFeld(tag);
+            ASSERT_NE(dynamic_cast<TFeldBild*>(f.get()), nullptr);
+            EXPECT_EQ(f->FeldType(), ftBild);
             continue;
         }
         if (tag == 0xFF16) {
