@@ -21,6 +21,7 @@
 #include "document/Fuehrungslinien.h"
 #include "document/Layer.h"
 #include "document/Layers.h"
+#include "fields/FeldBild.h"
 #include "document/LayoutBereich.h"
 #include "document/LayoutSeite.h"
 #include "document/Painter.h"
@@ -107,6 +108,8 @@ TFeldBasis* CreateNeuesFeld(TFeldType FeldType, TLayoutBereich* Bereich, void* P
         return new TFeldStrichcode(Bereich, Preview, X, Y);
     case ft2DBarcode:
         return new TFeld2DBarcode(Bereich, Preview, X, Y);
+    case ftBild:
+        return new TFeldBild(Bereich, Preview, X, Y);
     case ftGrafik: {
         auto* feld = new TFeldGrafik(Bereich, Preview, X, Y);
         feld->LoadFromClipboard();

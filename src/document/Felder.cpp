@@ -12,6 +12,7 @@
 #include "document/Layer.h"
 #include "fields/FeldForm.h"
 #include "document/LayoutBasisSeite.h"
+#include "fields/FeldBild.h"
 #include "foundation/Exceptions.h"
 #include "foundation/ExtClipbrd.h"
 
@@ -98,6 +99,7 @@ std::array<TFeldKind, FeldTypeCount>& Kinds()
         std::array<TFeldKind, FeldTypeCount> k{};
         k[ftGruppe] = FeldKindOf<TFeldGruppe>();
         k[ftText] = FeldKindOf<TFeldText>();
+        k[ftBild] = FeldKindOf<TFeldBild>();
         k[ftFlaeche] = FeldKindOf<TFeldFlaeche>();
         k[ftForm] = FeldKindOf<TFeldForm>();
         k[ftGrafik] = FeldKindOf<TFeldGrafik>();

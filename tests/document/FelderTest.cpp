@@ -8,6 +8,7 @@
 #include "document/FeldText.h"
 #include "document/FeldVarText.h"
 #include "document/Felder.h"
+#include "fields/FeldBild.h"
 #include "fields/FeldForm.h"
 #include "fields/FeldSchatten.h"
 #include "fills/Fuellungen.h"
@@ -326,6 +327,12 @@ TEST_F(FelderFixture, OnlyRegisteredKindsAreMadeEveryOtherTagIsUnknown)
             ASSERT_NE(dynamic_cast<TFeldForm*>(f.get()), nullptr);
             EXPECT_EQ(f->FeldType(), ftForm);
             EXPECT_EQ(f->Preview(), &canvas);
+            continue;
+        }
+        if (tag == 0xFF03) {
+            const std::unique_ptr<TFeldBasis> f = felder.CreateFeld(tag);
+            ASSERT_NE(dynamic_cast<TFeldBild*>(f.get()), nullptr);
+            EXPECT_EQ(f->FeldType(), ftBild);
             continue;
         }
         if (tag == 0xFF16) {
