@@ -1,6 +1,6 @@
 // Picture fields in the main window: drawn with the canvas, given a picture, saved, opened from
 // the saved layout, selected on their ink, saved again and printed.
-#include "FieldWindowSupport.h"
+#include "DrawnFieldSupport.h"
 
 #include "document/EtikettenBlatt.h"
 #include "document/QorLayout.h"
@@ -12,15 +12,9 @@
 
 namespace BildFeldTest {
 
-using namespace FieldWindowSupport;
+using namespace DrawnFieldSupport;
 
 namespace {
-
-bool Sheet3x8(const TEtikettenBlatt& B)
-{
-    return B.FEtikett1->FSpalten == 3 && B.FEtikett1->FReihen == 8 && B.FEtikett1->FBreite == 700 &&
-           B.FEtikett1->FHoehe == 370 && B.FBlattBreite == 2100;
-}
 
 bool IsRed(QRgb C)
 {
@@ -49,7 +43,7 @@ QString WriteHalves(const QString& Path)
     return Path;
 }
 
-class BildFeldFixture : public TFieldWindowFixture
+class BildFeldFixture : public TDrawnFieldFixture
 {
 protected:
     // The canvas pixels inside the field's rectangle that pass Test, a few pixels in from its edges.
@@ -188,9 +182,9 @@ TEST_F(BildFeldFixture, ASavedLayoutOpensShowsSelectsSavesTheSameBytesAndPrints)
 
     ASSERT_EQ(GlobalPrinter()->PrinterName(), QStringLiteral("PDF-Datei"));
     const QString Pdf = Root + "bild.pdf";
-    ASSERT_TRUE(PrintPdf(Pdf));
+    ASSERT_TRUE(PrintToPdf(Pdf));
     EXPECT_TRUE(MainDialogs.isEmpty()) << MainDialogs.join(' ').toStdString();
-    const QImage Seite = Rasterised(Pdf, false);
+    const QImage Seite = Rasterise(Pdf, Pdf.left(Pdf.size() - 4), false);
     ASSERT_FALSE(Seite.isNull());
     if (const QByteArray Dir = qgetenv("QOR_TEST_PNG"); !Dir.isEmpty())
         Seite.save(QString::fromLocal8Bit(Dir) + QStringLiteral("/bild-druck.png"));

@@ -185,12 +185,15 @@ protected:
         return Druck.Done() && QFileInfo(Pdf).size() > 0;
     }
 
-    // The first page of Pdf in grey at one pixel per tenth of a millimetre.
-    QImage Rasterise(const QString& Pdf, const QString& Base)
+    // The first page of Pdf, in grey or in colour, at one pixel per tenth of a millimetre.
+    QImage Rasterise(const QString& Pdf, const QString& Base, bool Gray = true)
     {
+        QStringList Args{QStringLiteral("-r"), QStringLiteral("254"), QStringLiteral("-png"),
+                         QStringLiteral("-singlefile"), Pdf, Base};
+        if (Gray)
+            Args.prepend(QStringLiteral("-gray"));
         QProcess P;
-        P.start(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("254"), QStringLiteral("-gray"),
-                                             QStringLiteral("-png"), QStringLiteral("-singlefile"), Pdf, Base});
+        P.start(QStringLiteral("pdftoppm"), Args);
         if (!P.waitForFinished(60000))
             return {};
         return QImage(Base + ".png");

@@ -6,10 +6,7 @@
 #include "document/FeldGrafik.h"
 #include "document/FeldGruppe.h"
 #include "document/FeldText.h"
-#include "document/FeldVarText.h"
 #include "document/Felder.h"
-#include "fields/FeldBild.h"
-#include "fields/FeldForm.h"
 #include "fields/FeldSchatten.h"
 #include "fills/Fuellungen.h"
 #include "fills/LineStuff.h"
@@ -23,6 +20,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <map>
 #include <vector>
 
 namespace FelderTest {
@@ -290,6 +288,10 @@ TEST_F(FelderFixture, OnlyRegisteredKindsAreMadeEveryOtherTagIsUnknown)
     for (int32_t kind = 1; kind < FeldTypeCount; ++kind)
         tags.push_back(FeldTypeTag(TFeldType(kind)));
     tags.insert(tags.end(), {0xFF1A, 0, 0x1FF04, 0xFEFF, -1});
+    // the kinds registered so far, beside the group, the text and the area checked below
+    const std::map<int32_t, TFeldType> Made = {{0xFF03, ftBild},       {0xFF05, ftForm},
+                                               {0xFF07, ftGrafik},     {0xFF0E, ftStrichCode},
+                                               {0xFF15, ft2DBarcode}, {0xFF16, ftVarText}};
     for (int32_t tag : tags) {
         SCOPED_TRACE(testing::Message() << std::hex << tag);
         if (tag == 0xFF00) {
@@ -297,10 +299,6 @@ TEST_F(FelderFixture, OnlyRegisteredKindsAreMadeEveryOtherTagIsUnknown)
             ASSERT_NE(dynamic_cast<TFeldGruppe*>(f.get()), nullptr);
             EXPECT_EQ(f->FeldType(), ftGruppe);
             EXPECT_EQ(f->AnzFelder(false), 0);
-            continue;
-        }
-        if (tag == 0xFF07) {
-            EXPECT_NE(dynamic_cast<TFeldGrafik*>(felder.CreateFeld(tag).get()), nullptr);
             continue;
         }
         if (tag == 0xFF01) {
@@ -322,23 +320,11 @@ TEST_F(FelderFixture, OnlyRegisteredKindsAreMadeEveryOtherTagIsUnknown)
             EXPECT_EQ(f->PosY(), 0);
             continue;
         }
-        if (tag == 0xFF05) {
+        if (const auto kind = Made.find(tag); kind != Made.end()) {
             const std::unique_ptr<TFeldBasis> f = felder.CreateFeld(tag);
-            ASSERT_NE(dynamic_cast<TFeldForm*>(f.get()), nullptr);
-            EXPECT_EQ(f->FeldType(), ftForm);
+            ASSERT_NE(f, nullptr);
+            EXPECT_EQ(f->FeldType(), kind->second);
             EXPECT_EQ(f->Preview(), &canvas);
-            continue;
-        }
-        if (tag == 0xFF03) {
-            const std::unique_ptr<TFeldBasis> f = felder.CreateFeld(tag);
-            ASSERT_NE(dynamic_cast<TFeldBild*>(f.get()), nullptr);
-            EXPECT_EQ(f->FeldType(), ftBild);
-            continue;
-        }
-        if (tag == 0xFF16) {
-            const std::unique_ptr<TFeldBasis> f = felder.CreateFeld(tag);
-            ASSERT_NE(dynamic_cast<TFeldVarText*>(f.get()), nullptr);
-            EXPECT_EQ(f->FeldType(), ftVarText);
             continue;
         }
         EXPECT_EQ(ErrorMessageOf<EReadError>([&] { felder.CreateFeld(tag); }), "Unbekannter Feldtyp!");
