@@ -1,13 +1,19 @@
 // Pictures: storing a photo in the picture cache, the picture section, building a
-// picture's output and painting it on a label. Prints MB/s, ms, paints per second
-// and peak memory.
+// picture's output and painting it on a label; the vignette of the photo, a vignetted picture
+// field on a label, and a sheet of such fields in the design view and printed. Prints MB/s,
+// ms, paints and sheets per second and peak memory.
 #include "../BenchSupport.h"
+#include "PictureSheet.h"
 
 #include "foundation/Filer.h"
 #include "graphics/GdiPStuff_Engine.h"
 #include "pictures/BildFilterKinds.h"
 #include "pictures/ImageCache.h"
 #include "pictures/ImageInfos.h"
+#include "pictures/BildInfos.h"
+#include "document/DesignState.h"
+#include "fields/FeldBild.h"
+#include "../BenchPage.h"
 #include "platform/gdiplus/GdiPlusImaging.h"
 
 #include <QtCore/QBuffer>
@@ -167,6 +173,105 @@ void BM_PaintLabel600Dpi(benchmark::State& state)
         benchmark::Counter(double(Paints), benchmark::Counter::kIsIterationInvariantRate);
 }
 BENCHMARK(BM_PaintLabel600Dpi)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The vignette of the 12-megapixel photo, built anew each iteration from the built output.
+void BM_BuildVignetteCold(benchmark::State& state)
+{
+    InitializeGdiPStuff();
+    ImageCache().Clear();
+    TBildInfos picture;
+    picture.OriginalBild()->SetMemImage(Photo());
+    picture.SetVignette(true);
+    picture.GetOutBitmap();
+    for (auto _ : state) {
+        picture.SetDeckung(picture.Deckung()); // drops the vignette
+        picture.PrepareOutBitmap(true);
+        benchmark::DoNotOptimize(picture.VignetteBitmap());
+    }
+    state.SetLabel("12 megapixels");
+}
+BENCHMARK(BM_BuildVignetteCold)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// A picture field of 90 x 50 mm turned by 30 degrees, the photo vignetted, painted as printed
+// into a label of 100 x 60 mm at 600 dpi.
+void BM_PaintVignettedField600Dpi(benchmark::State& state)
+{
+    InitializeGdiPStuff();
+    ImageCache().Clear();
+    bench::TPageRegion region;
+    TFeldBild feld;
+    feld.SetBereich(&region.Bereich);
+    feld.SetPosX(50);
+    feld.SetPosY(50);
+    feld.SetWidth(900);
+    feld.SetHeight(500);
+    feld.SetFldAngle(30);
+    feld.BildInfos()->OriginalBild()->SetMemImage(Photo());
+    feld.BildInfos()->SetVignette(true);
+    feld.BildInfos()->SetVignetteModus(vmWeiss);
+    const float pixelsPerUnit = 600.0f / 254.0f;
+    TGPBitmap label(int32_t(1000 * pixelsPerUnit), int32_t(600 * pixelsPerUnit), PixelFormat32bppARGB);
+    TMyGraphics graphics(&label);
+    graphics.SetPageUnit(UnitPixel);
+    graphics.ScaleTransform(pixelsPerUnit, pixelsPerUnit);
+    IsPrinting = true;
+    feld.Paint(&graphics); // warm: output and vignette built
+    constexpr int Paints = 10;
+    for (auto _ : state) {
+        for (int i = 0; i < Paints; ++i)
+            feld.Paint(&graphics);
+    }
+    IsPrinting = false;
+    state.counters["paints_per_s"] =
+        benchmark::Counter(double(Paints), benchmark::Counter::kIsIterationInvariantRate);
+}
+BENCHMARK(BM_PaintVignettedField600Dpi)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The design view of the A4 sheet of 24 labels, one vignetted picture field turned by 30
+// degrees each, fitted to a full-HD screen; the show bitmaps are warm after the first paint.
+void BM_SheetViewPictures(benchmark::State& state)
+{
+    InitializeGdiPStuff();
+    ImageCache().Clear();
+    const QByteArray picture = Jpeg(800, 600, 7);
+    const std::unique_ptr<TPictureSheet> sheet = NewPictureSheet(picture);
+    TGPBitmap bild(1920, 1080, PixelFormat32bppPARGB);
+    const auto paint = [&] {
+        TMyGraphics g(&bild);
+        g.SetSmoothingMode(SmoothingModeAntiAlias);
+        g.Clear(0xFFF0F0F0);
+        g.SetPageUnit(UnitPixel);
+        const float scale = 1080.0f / 2970;
+        g.ScaleTransform(scale, scale);
+        sheet->PaintView(&g);
+    };
+    paint();
+    for (auto _ : state) {
+        paint();
+        benchmark::ClobberMemory();
+    }
+    state.SetLabel("target: < 16 ms");
+    if (const QByteArray file = qgetenv("QOR_BENCH_PAGE"); !file.isEmpty())
+        gdip::ImagePixels(bild).save(QString::fromLocal8Bit(file));
+}
+BENCHMARK(BM_SheetViewPictures)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The same sheet printed through the PDF backend at 600 dpi, one sheet per iteration.
+void BM_PrintSheetPictures(benchmark::State& state)
+{
+    InitializeGdiPStuff();
+    ImageCache().Clear();
+    const QByteArray picture = Jpeg(800, 600, 7);
+    const std::unique_ptr<TPictureSheet> sheet = NewPictureSheet(picture);
+    sheet->BeginPrint();
+    for (auto _ : state) {
+        sheet->PrintSheet();
+        benchmark::ClobberMemory();
+    }
+    sheet->EndPrint();
+    state.counters["sheets_per_s"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_PrintSheetPictures)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
 

@@ -1,21 +1,27 @@
 // Serial printing through the print loop into a PDF file at 600 dpi: 1,000 and 10,000 records
 // on A4 sheets of 3 x 8 labels of 70 x 37 mm, each label with the serial-print texts »name« and
 // »city«, print counter A stepped per label, no prompts asked. Prints labels per second, sheets,
-// PDF bytes and peak memory; run one size per process for its own peak memory:
-//   bench_print --benchmark_filter='BM_PrintSerial/1000/'
-//   bench_print --benchmark_filter='BM_PrintSerial/10000/'
-// The texts are painted by a small field of the bench (the expanded text in the layout's
-// sans-serif); the barcode place stays free.
+// PDF bytes and peak memory; run one case per process for its own peak memory:
+//   bench_print --benchmark_filter='BM_PrintSerial/1000/0/0/'
+//   bench_print --benchmark_filter='BM_PrintSerial/10000/1/1/'
+// The second argument chooses the texts: 0 painted by a small field of the bench (the expanded
+// text in the layout's sans-serif), 1 formatted-text fields with one variable each. The third puts
+// an EAN-13 field of »ean« (own encoder) at (3, 14) mm, 40 x 21 mm, or leaves the place free (0),
+// so the barcode's cost per label shows.
 #include "app/DruckSchleife.h"
+
+#include "barcodes/Qor_FeldStrichcode.h"
 
 #include "document/DocumentTestSupport.h"
 
+#include "document/FeldVarText.h"
 #include "document/LabelSheet.h"
 #include "document/Layer.h"
 #include "document/Layers.h"
 #include "document/LayoutBasis.h"
 #include "document/LayoutSeite.h"
 #include "document/QorLayout.h"
+#include "graphics/FontInfo.h"
 #include "graphics/GdiPStuff_Engine.h"
 #include "platform/gdiplus/GdiPlusText.h"
 #include "platform/print/PdfFilePrinter.h"
@@ -23,10 +29,12 @@
 #include "document/EtikettenBlatt.h"
 #include "printing/PelPrinters.h"
 #include "printing/PrinterDrucker.h"
+#include "text/MyFormText.h"
 #include "variables/AutoText.h"
 #include "variables/Seriendruck.h"
 
 #include "../BenchSupport.h"
+#include "../Sheet3x8.h"
 
 #include <benchmark/benchmark.h>
 
@@ -83,6 +91,7 @@ private:
 void BM_PrintSerial(benchmark::State& State)
 {
     const int32_t N = int32_t(State.range(0));
+    const bool MitStrichcode = State.range(2) != 0;
     const int32_t Blaetter = (N + 23) / 24;
     InitializeGdiPStuff();
     QTemporaryDir Dir;
@@ -106,38 +115,50 @@ void BM_PrintSerial(benchmark::State& State)
     GlobalPrinter()->SetBackend(std::make_unique<TPdfFilePrinter>(Pdf));
     GlobalPrinter()->SetScaling(cscMM10);
     InstallGlobalDrucker();
-    TEtikettenBlatt Blatt;
-    TEtikettenInfo& E = *Blatt.FEtikett1;
-    E.FBreite = 700;
-    E.FHoehe = 370;
-    E.FSpalten = 3;
-    E.FReihen = 8;
-    E.FRandLinks = 0;
-    E.FRandOben = 5;
-    auto Layout = std::make_unique<TQorLayout>(nullptr, nullptr);
-    Layout->SetDefault();
-    SetLayout(Layout.get());
-    TLayoutBereichService Bereiche(Layout.get());
-    DesignServices().Bereiche = &Bereiche;
-    Layout->FEtikettenBlatt = &Blatt;
-    Layout->SetEtikett(true);
-    TLayoutBereich* Bereich = Layout->GetLayoutEtikett1();
+    auto Sheet = std::make_unique<bench::TSheet3x8>();
+    TLayoutBereich* Bereich = Sheet->Bereich();
     const struct
     {
         const char* Text;
         float X, Y, W, H, Pt;
         bool Bold;
     } Texte[] = {{"»name«", 30, 20, 640, 60, 11, true}, {"»city«", 30, 80, 640, 50, 9, false}};
+    const bool Formatiert = State.range(1) != 0;
     for (const auto& T : Texte) {
-        auto* Feld = new TBenchText(QString::fromUtf8(T.Text), T.Pt, T.Bold);
-        Feld->FBereich = Bereich;
-        Feld->FPosX = T.X;
-        Feld->FPosY = T.Y;
-        Feld->FWidth = T.W;
-        Feld->FHeight = T.H;
-        Feld->UpdateRect();
+        TFeldBasis* Feld = nullptr;
+        if (Formatiert) {
+            auto* V = new TFeldVarText();
+            V->SetBereich(Bereich);
+            V->SetPosX(T.X);
+            V->SetPosY(T.Y);
+            V->SetWidth(T.W);
+            V->SetHeight(T.H);
+            TFontInfo Font(QStringLiteral("Arial"), T.Pt, 0xFF000000);
+            Font.SetBold(T.Bold);
+            V->SetTextFont(Font);
+            V->VarText()->SetText(QString::fromUtf8(T.Text), btjustLeft);
+            Feld = V;
+        } else {
+            auto* B = new TBenchText(QString::fromUtf8(T.Text), T.Pt, T.Bold);
+            B->FBereich = Bereich;
+            B->FPosX = T.X;
+            B->FPosY = T.Y;
+            B->FWidth = T.W;
+            B->FHeight = T.H;
+            B->UpdateRect();
+            Feld = B;
+        }
         Doc.Felder.Add(Feld);
-        dynamic_cast<TLayoutSeite*>(Bereich->Seite())->Layers()->AktLayer()->AddFeld(Feld);
+        Sheet->AddFeld(Feld);
+    }
+    if (MitStrichcode) {
+        auto* Ean = new TFeldStrichcode(Bereich, nullptr, 30, 140);
+        Ean->SetWidth(400);
+        Ean->SetHeight(210);
+        Ean->SetText(QStringLiteral("»ean«"));
+        Ean->UpdateRect();
+        Doc.Felder.Add(Ean);
+        Sheet->AddFeld(Ean);
     }
 
     TDruckEinstellungen& D = DruckEinstellungen();
@@ -168,16 +189,17 @@ void BM_PrintSerial(benchmark::State& State)
     State.counters["sheets"] = Seiten;
     State.counters["pdf_bytes"] = double(QFileInfo(Pdf).size());
 
-    SetLayout(nullptr);
-    Layout.reset();
-    DesignServices().Bereiche = nullptr;
+    Sheet.reset();
     SetGlobalDrucker(nullptr);
     GlobalPrinter()->SetBackend(nullptr);
     SD.Trennen();
     FinalizeGdiPStuff();
 }
 
-BENCHMARK(BM_PrintSerial)->Arg(1000)->Arg(10000)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PrintSerial)
+    ->ArgsProduct({{1000, 10000}, {0, 1}, {0, 1}})
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -9,6 +9,7 @@
 #include "variables/Variablen.h"
 
 #include "../BenchSupport.h"
+#include "SerialFiles.h"
 
 #include <benchmark/benchmark.h>
 
@@ -19,7 +20,7 @@
 #include <QtCore/QString>
 #include <QtCore/QStringList>
 #include <QtCore/QTemporaryDir>
-#include <QtGui/QGuiApplication>
+#include <QtWidgets/QApplication>
 
 #include <cstdint>
 #include <cstdio>
@@ -27,7 +28,7 @@
 
 namespace {
 
-constexpr int32_t kRecords = 100'000;
+constexpr int32_t kRecords = kSerialRecords;
 constexpr int32_t kFields = 10;
 
 const QStringList& FieldNames()
@@ -55,11 +56,9 @@ QStringList RecordValues(int32_t R)
             QStringLiteral("Hinweis \"%1\"").arg(h % 7)};
 }
 
-struct TFiles
+struct TFiles : TSerialFiles
 {
     QTemporaryDir Dir;
-    QString Csv;
-    QString Tab;
 };
 
 const TFiles& Files()
@@ -207,10 +206,15 @@ BENCHMARK(BM_ExpandLabels)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
 
+const TSerialFiles& SerialFiles()
+{
+    return Files();
+}
+
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
+    QApplication app(argc, argv);
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     FormatSettings = TFormatSettings::FromLocale(QLocale());
     benchmark::Initialize(&argc, argv);

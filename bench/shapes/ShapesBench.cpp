@@ -62,6 +62,7 @@ void BM_ShapeRecordWrite(benchmark::State& state)
         benchmark::DoNotOptimize(bytes.data());
     }
     state.SetItemsProcessed(state.iterations());
+    state.SetLabel("target: none set");
 }
 BENCHMARK(BM_ShapeRecordWrite);
 
@@ -77,6 +78,7 @@ void BM_ShapeRecordRead(benchmark::State& state)
         benchmark::DoNotOptimize(shape.Polygons(0));
     }
     state.SetItemsProcessed(state.iterations());
+    state.SetLabel("target: none set");
 }
 BENCHMARK(BM_ShapeRecordRead);
 
@@ -92,6 +94,7 @@ void BM_ShapePathAndInnerPath(benchmark::State& state)
         benchmark::DoNotOptimize(inner.GetPointCount());
     }
     state.SetItemsProcessed(state.iterations());
+    state.SetLabel("target: none set");
 }
 BENCHMARK(BM_ShapePathAndInnerPath);
 

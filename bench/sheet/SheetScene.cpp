@@ -12,26 +12,14 @@
 #include "document/EtikettenBlatt.h"
 #include "printing/QorPainter.h"
 
+#include "../BenchFelder.h"
+
 #include <memory>
 #include <vector>
 
 namespace {
 
-class TBenchFelder final : public TFelderService
-{
-public:
-    std::vector<std::unique_ptr<TFeldBasis>> Owned;
-    void Add(TFeldBasis* Feld) override
-    {
-        if (Feld->ID() <= 0)
-            Feld->SetID(int32_t(Owned.size()) + 1);
-        Owned.emplace_back(Feld);
-    }
-    void Delete(TFeldBasis*) override {}
-    TFeldBasis* Find(int32_t) const override { return nullptr; }
-    TFeldBasis* CopyFeld(const TFeldBasis*, float, float) override { return nullptr; }
-    TInspektorNode* GetTypeNode(int32_t) const override { return nullptr; }
-};
+using bench::TBenchFelder;
 
 struct TScene final : TSheetScene
 {

@@ -54,7 +54,8 @@ const QStringList& ActionNames()
         QStringLiteral("AcAnzeigeFeld"),       QStringLiteral("AcAnzeigeZoomOpt"),
         QStringLiteral("AcAnzeigeAktualisieren"), QStringLiteral("AcFelderPfeil"),
         QStringLiteral("AcFelderText"),        QStringLiteral("AcFelderFlaeche"),
-        QStringLiteral("AcFelderGrafik"),      QStringLiteral("AcGruppeHLeft"),
+        QStringLiteral("AcFelderGrafik"),      QStringLiteral("AcFelderForm"),
+        QStringLiteral("AcGruppeHLeft"),
         QStringLiteral("AcGruppeHCenter"),     QStringLiteral("AcGruppeHCentered"),
         QStringLiteral("AcGruppeHSame"),       QStringLiteral("AcGruppeHRight"),
         QStringLiteral("AcGruppeBreite"),      QStringLiteral("AcGruppeVTop"),
@@ -84,7 +85,8 @@ std::vector<std::pair<int32_t, QString>> FixedPictures()
     } Kinds[] = {{ftGruppe, "AcGruppeGruppiert"},
                  {ftText, "AcFelderText"},
                  {ftFlaeche, "AcFelderFlaeche"},
-                 {ftGrafik, "AcFelderGrafik"}};
+                 {ftGrafik, "AcFelderGrafik"},
+                 {ftForm, "AcFelderForm"}};
     std::vector<std::pair<int32_t, QString>> R;
     for (const auto& K : Kinds)
         R.emplace_back(FeldTypeInfos()[K.Kind].Img22, QLatin1String(K.Name));
@@ -124,7 +126,8 @@ const QStringList& MenuNames()
 const QStringList& FieldNames()
 {
     static const QStringList Names = {QStringLiteral("AcFelderText"), QStringLiteral("AcFelderFlaeche"),
-                                      QStringLiteral("AcFelderGrafik"), QStringLiteral("Gruppe")};
+                                      QStringLiteral("AcFelderGrafik"), QStringLiteral("Gruppe"),
+                                      QStringLiteral("AcFelderForm")};
     return Names;
 }
 

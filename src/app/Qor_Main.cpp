@@ -1029,9 +1029,9 @@ void TFrmMain::HideAbsentActions()
     for (QAction* A :
          {AcEditClone, AcEditPasteBild, AcEditTextPath, AcEditTextRect, AcLayoutBereich, AcGitterBearbeiten,
           AcFLinienBearbeiten, AcFelderMengenText,
-          AcFelderBild, AcFelderForm, AcFelderShape, AcFelderGrafikText, AcFelderTabelle, AcFelderStrichcode,
-          AcFelder2DBarcode, AcFelderNWKTabelle, AcFelderNWKTonnen, AcFelderCLPGHS, AcFelderRahmen,
-          AcFelderPassepartout, AcFelderLinie, AcFelderObjekt, AcFelderSammel, AcVerwVariablen, AcVerwGraphicFonts,
+          AcFelderShape, AcFelderGrafikText, AcFelderTabelle, AcFelderNWKTabelle, AcFelderNWKTonnen,
+          AcFelderCLPGHS, AcFelderRahmen, AcFelderPassepartout, AcFelderLinie, AcFelderObjekt, AcFelderSammel,
+          AcVerwVariablen, AcVerwGraphicFonts,
           MIVerwNWKInfos, MIVerwDwnlTexturen, MIUpdSearch, MIUpdEinstellungen, MIHilfeDirekt, MIHilfeInhalt,
           MIHilfeDruckerInfo, AcSDDrucken, AcSDFirst, AcSDPrev, AcSDNext, AcSDLast, AcSDQuelleVorhanden,
           AcSDQuelleNeu, AcSDBearbeiten, AcSDListe, AcSDOptionen, AcSDEditModus, AcSDUseFilter, AcSDUseSelected,

@@ -207,9 +207,10 @@ int32_t TFrmMain::ShowMessage(const QString& Name, const QStringList& Args)
         Dialog.ExecuteParams(Args);
         return 0;
     }
-    Dialog.SetBtnSystem(0);
+    // the own buttons first: an empty system set without them would add "OK"
     for (const QString& B : Buttons)
         Dialog.AddButton(B, true, -1, -1);
+    Dialog.SetBtnSystem(0);
     const int32_t R = Dialog.ExecuteParams(Args);
     return R >= 1 && R <= Buttons.size() ? R - 1 : int32_t(Buttons.size()) - 1;
 }

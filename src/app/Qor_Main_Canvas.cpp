@@ -2,6 +2,8 @@
 // wheel and zoom bar, the window's keys, the label tabs and the sheet's context menu.
 
 #include "app/Qor_Main.h"
+#include "barcodes/Qor_Feld2DBarcode.h"
+#include "barcodes/Qor_FeldStrichcode.h"
 #include "properties/EigenschaftenFra.h"
 #include "properties/Qor_Eigenschaften.h"
 
@@ -19,11 +21,13 @@
 #include "document/Fuehrungslinien.h"
 #include "document/Layer.h"
 #include "document/Layers.h"
+#include "fields/FeldBild.h"
 #include "document/LayoutBereich.h"
 #include "document/LayoutSeite.h"
 #include "document/Painter.h"
 #include "document/QorLayout.h"
 #include "document/UndoRedo.h"
+#include "fields/FeldForm.h"
 #include "foundation/ProgGlobals.h"
 #include "pictures/SerDruckImages.h"
 #include "platform/win/AppEvents.h"
@@ -98,6 +102,14 @@ TFeldBasis* CreateNeuesFeld(TFeldType FeldType, TLayoutBereich* Bereich, void* P
         return new TFeldVarText(Bereich, Preview, X, Y);
     case ftFlaeche:
         return new TFeldFlaeche(Bereich, Preview, X, Y);
+    case ftForm:
+        return new TFeldForm(Bereich, Preview, X, Y);
+    case ftStrichCode:
+        return new TFeldStrichcode(Bereich, Preview, X, Y);
+    case ft2DBarcode:
+        return new TFeld2DBarcode(Bereich, Preview, X, Y);
+    case ftBild:
+        return new TFeldBild(Bereich, Preview, X, Y);
     case ftGrafik: {
         auto* feld = new TFeldGrafik(Bereich, Preview, X, Y);
         feld->LoadFromClipboard();

@@ -17,6 +17,7 @@
 #include "document/Layers.h"
 #include "document/LayoutSeite.h"
 #include "document/Painter.h"
+#include "document/UndoRedo.h"
 #include "foundation/widgets/MyStdCtrls.h"
 #include "foundation/ProgGlobals.h"
 #include "platform/win/CursorRegistry.h"
@@ -112,7 +113,14 @@ void TFrmMain::EditFeldKind(TFeldType FeldType, int32_t PageIndex)
     SetCursors(CrDefault);
     const TFeldDialog* Dialog = FeldDialog(FeldType);
     if (!Dialog) {
-        // A kind without a dialog opens nothing; a just-drawn field stays as drawn.
+        // A kind without a dialog opens nothing; a just-drawn field stays as drawn and its
+        // drawing is one undo step.
+        if (AktFeld->IstNeu()) {
+            if (TUndoRedo* Undo = GetUndoRedo())
+                Undo->AddUndoNew(QStringLiteral("neu"), AktFeld, true);
+            AktFeld->SetIstNeu(false);
+            LayoutGeaendert = true;
+        }
         Redraw();
         return;
     }

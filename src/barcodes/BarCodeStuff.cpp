@@ -362,6 +362,7 @@ QString TBarcode::TranslateError(const QString& Text)
 
 bool TBarcode::Encode(const QString& Data, QString& Error)
 {
+    ++FRenderCount;
     QByteArray bytes;
     if (FZintSymbol->input_mode & UNICODE_MODE) {
         bytes = Data.toUtf8();

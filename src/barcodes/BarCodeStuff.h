@@ -123,6 +123,8 @@ public:
                        QString& Error);
 
     static QString TranslateError(const QString& Text);
+    // Symbols encoded so far, for tests of the callers' caches.
+    int64_t RenderCount() const { return FRenderCount; }
 
 private:
     bool Encode(const QString& Data, QString& Error);
@@ -137,6 +139,7 @@ private:
     float FModuleWidth = 0;
     float FModuleHeight = 0;
     TGPRectF FBarcodeRect;
+    int64_t FRenderCount = 0;
 };
 
 // The program's one wrapper. Its users hold RenderLock() from setting options to reading results;

@@ -15,6 +15,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <vector>
 
 class QIODevice;
 class TFeldSchatten;
@@ -121,7 +122,9 @@ const std::array<TRelPosChoice, 4>& RelXPosChoices();
 const std::array<TRelPosChoice, 4>& RelYPosChoices();
 
 class TMarkCanvas;
+class QColor;
 class QPainterPath;
+class QPoint;
 
 class TFeldBasis
 {
@@ -408,6 +411,9 @@ protected:
     void EndPaint(TMyGraphics* Graphics, std::unique_ptr<TPaintState> State);
 
     void InitGeometryFromSource();
+    // A not-XOR outline of layout points on the overlay, moved by the region's bleed and
+    // mirrored like the region.
+    void DrawMarkPolyline(TMarkCanvas& Canvas, std::vector<QPoint> Points, const QColor& Pen) const;
 
     bool FAutoWidth = false;
     bool FAutoHeight = false;

@@ -263,10 +263,15 @@ void TFeldBasis::DrawRotFocusRect(TMarkCanvas& Canvas)
     std::vector<QPoint> pts;
     for (int i = 0; i < 5; ++i)
         pts.emplace_back(FRotRect[i % 4].X, FRotRect[i % 4].Y);
+    DrawMarkPolyline(Canvas, std::move(pts), Qt::blue);
+}
+
+void TFeldBasis::DrawMarkPolyline(TMarkCanvas& Canvas, std::vector<QPoint> Points, const QColor& Pen) const
+{
     const TRect b = Bled(TRect{}, FBereich);
-    for (QPoint& p : pts)
+    for (QPoint& p : Points)
         p += QPoint(b.Left, b.Top);
-    Canvas.NotXorPolyline(pts, Qt::blue, TurnRect(FBereich, true));
+    Canvas.NotXorPolyline(Points, Pen, TurnRect(FBereich, true));
 }
 
 void TFeldBasis::DrawRotFocusRect(TMarkCanvas& Canvas, int32_t Delta)

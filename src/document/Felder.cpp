@@ -1,5 +1,8 @@
 #include "document/Felder.h"
 
+#include "barcodes/Qor_Feld2DBarcode.h"
+#include "barcodes/Qor_FeldStrichcode.h"
+
 #include "foundation/Filer.h"
 #include "document/FeldFlaeche.h"
 #include "document/FeldGrafik.h"
@@ -7,7 +10,9 @@
 #include "document/FeldText.h"
 #include "document/FeldVarText.h"
 #include "document/Layer.h"
+#include "fields/FeldForm.h"
 #include "document/LayoutBasisSeite.h"
+#include "fields/FeldBild.h"
 #include "foundation/Exceptions.h"
 #include "foundation/ExtClipbrd.h"
 
@@ -94,9 +99,13 @@ std::array<TFeldKind, FeldTypeCount>& Kinds()
         std::array<TFeldKind, FeldTypeCount> k{};
         k[ftGruppe] = FeldKindOf<TFeldGruppe>();
         k[ftText] = FeldKindOf<TFeldText>();
+        k[ftBild] = FeldKindOf<TFeldBild>();
         k[ftFlaeche] = FeldKindOf<TFeldFlaeche>();
+        k[ftForm] = FeldKindOf<TFeldForm>();
         k[ftGrafik] = FeldKindOf<TFeldGrafik>();
         k[ftVarText] = FeldKindOf<TFeldVarText>();
+        k[ftStrichCode] = FeldKindOf<TFeldStrichcode>();
+        k[ft2DBarcode] = FeldKindOf<TFeld2DBarcode>();
         return k;
     }();
     return kinds;

@@ -61,16 +61,21 @@ QString SelectionText()
 }
 
 // A bitmap of the visible part; none for an empty one.
-std::unique_ptr<TGPBitmap> NewBitmap(const TRect& R, ARGB Color)
+std::unique_ptr<TGPBitmap> NewBitmap(const TRect& R, ARGB Color, TPixelFormat Format = PixelFormat32bppPARGB)
 {
     if (R.Width() <= 0 || R.Height() <= 0)
         return nullptr;
-    auto bitmap = std::make_unique<TGPBitmap>(R.Width(), R.Height(), PixelFormat32bppPARGB);
+    auto bitmap = std::make_unique<TGPBitmap>(R.Width(), R.Height(), Format);
     if (bitmap->GetLastStatus() != Ok)
         return nullptr;
     TMyGraphics g(bitmap.get());
     g.Clear(Color);
     return bitmap;
+}
+
+bool SameSize(const TGPBitmap* Bitmap, const TRect& R)
+{
+    return Bitmap && int64_t(Bitmap->GetWidth()) == R.Width() && int64_t(Bitmap->GetHeight()) == R.Height();
 }
 
 } // namespace
@@ -283,9 +288,15 @@ void TPainter::CreateFeedbackBitmaps(const TRect& R)
 {
     const auto* bereich = static_cast<const TLayoutBereich*>(AktBereich);
 
-    FBmpBackground = std::make_unique<TBitmap>(R.Width(), R.Height(), pf32bit);
+    // The pixel buffers of the last drag are painted over when the size is the same.
+    if (!SameSize(FBmpBackground.get(), R))
+        FBmpBackground = NewBitmap(R, kLightGrey, PixelFormat32bppRGB);
+    if (!FBmpBackground)
+        return;
     {
-        TMyGraphics g(FBmpBackground->Canvas(), false, true);
+        TMyGraphics g(FBmpBackground.get());
+        g.SetTextRenderingHint(TextRenderingHintAntiAlias);
+        g.SetSmoothingMode(SmoothingModeAntiAlias);
         g.Clear(kLightGrey);
         SetCanvasSystem(&g, true);
         PaintBlatt(&g);
@@ -294,12 +305,13 @@ void TPainter::CreateFeedbackBitmaps(const TRect& R)
             AktLayers->PaintBackground(&g, bereich);
         AfterContent(&g);
     }
-    FBmpBackground->Canvas()->Release();
 
-    FBmpForeground = NewBitmap(R, kTransparentWhite);
+    if (!SameSize(FBmpForeground.get(), R))
+        FBmpForeground = NewBitmap(R, kTransparentWhite);
     if (FBmpForeground) {
         {
             TMyGraphics g(FBmpForeground.get());
+            g.Clear(kTransparentWhite);
             SetCanvasSystem(&g, true);
             BeforeForeground(&g);
             if (AktLayers)
@@ -432,10 +444,13 @@ void TPainter::PaintFeedback(bool Sizing)
     if (!canvas || R.Width() <= 0 || R.Height() <= 0)
         return;
     // Made on the first frame of the state, and again when the visible part changed its size.
-    const bool create =
-        !FBmpBackground || FBmpBackground->Width() != R.Width() || FBmpBackground->Height() != R.Height();
-    if (create)
+    const bool create = !FFeedbackValid || !SameSize(FBmpBackground.get(), R);
+    if (create) {
         CreateFeedbackBitmaps(R);
+        FFeedbackValid = FBmpBackground != nullptr;
+    }
+    if (!FBmpBackground)
+        return;
     if (create || (Sizing && FCreateFieldBmp)) {
         FCreateFieldBmp = false;
         if (TLayer* layer = AktLayersLayer()) {
@@ -444,9 +459,15 @@ void TPainter::PaintFeedback(bool Sizing)
             layer->CreateMoveBitmaps(&g);
         }
     }
-    TGPBitmap frame(*FBmpBackground);
+    if (!SameSize(FBmpFrame.get(), R))
+        FBmpFrame = NewBitmap(R, kLightGrey, PixelFormat32bppRGB);
+    if (!FBmpFrame)
+        return;
+    TGPBitmap& frame = *FBmpFrame;
     {
         TMyGraphics g(&frame);
+        g.SetCompositingMode(CompositingModeSourceCopy);
+        g.DrawImage(FBmpBackground.get(), 0, 0);
         g.SetCompositingMode(CompositingModeSourceOver);
         g.SetCompositingQuality(CompositingQualityHighSpeed);
         g.SetSmoothingMode(SmoothingModeNone);
@@ -585,8 +606,7 @@ void TPainter::EndMoving()
     if (!FMoving)
         return;
     FMoving = false;
-    FBmpBackground.reset();
-    FBmpForeground.reset();
+    FFeedbackValid = false;
     if (TLayer* layer = AktLayersLayer())
         layer->FreeMoveBitmaps();
     Repaint();
@@ -597,8 +617,7 @@ void TPainter::EndSizing()
     if (!FSizing)
         return;
     FSizing = false;
-    FBmpBackground.reset();
-    FBmpForeground.reset();
+    FFeedbackValid = false;
     if (TLayer* layer = AktLayersLayer())
         layer->FreeMoveBitmaps();
     Repaint();
@@ -650,10 +669,8 @@ void TPainter::AfterScrolling()
     ClearEditBGBitmap();
     FBmpGitter.reset();
     // Drop the cached parts so that the state begins anew at the new place.
-    if (FMoving || FSizing) {
-        FBmpBackground.reset();
-        FBmpForeground.reset();
-    }
+    if (FMoving || FSizing)
+        FFeedbackValid = false;
     if (FMoving)
         BeginMoving();
     if (FSizing)

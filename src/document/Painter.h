@@ -114,7 +114,7 @@ protected:
     void PaintLineMoving();
     void PaintTextEdit(bool MouseDown);
 
-    TBitmap* BmpBackground() const { return FBmpBackground.get(); }
+    TGPBitmap* BmpBackground() const { return FBmpBackground.get(); }
     TGPBitmap* BmpForeground() const { return FBmpForeground.get(); }
     TGPBitmap* BmpGitter() const { return FBmpGitter.get(); }
     TGPBitmap* BmpLineMoving() const { return FBmpLineMoving.get(); }
@@ -138,8 +138,11 @@ private:
 
     TDesignWindow* FLWPreview;
     std::unique_ptr<TGPBitmap> FEditBGBitmap;
-    std::unique_ptr<TBitmap> FBmpBackground;
+    // Kept from drag to drag, painted anew at the start of each.
+    std::unique_ptr<TGPBitmap> FBmpBackground;
     std::unique_ptr<TGPBitmap> FBmpForeground;
+    std::unique_ptr<TGPBitmap> FBmpFrame;
+    bool FFeedbackValid = false;
     std::unique_ptr<TGPBitmap> FBmpGitter;
     std::vector<double> FGitterKey; // what FBmpGitter shows
     std::unique_ptr<TGPBitmap> FBmpLineMoving;

@@ -222,9 +222,10 @@ void TFormBasis::SetOuterPath(float Offset, bool OuterSubPath)
 {
     TGPGraphicsPath* form = GetFormPath();
     TGPGraphicsPath* outer = GetOuterPath();
-    // the second contour when OuterSubPath is set
+    // Our widening gives the outer contour first whichever way an outline runs: OuterSubPath
+    // asks for it.
     if (Offset > 0)
-        AddWidenedContour(form, outer, Offset, !OuterSubPath);
+        AddWidenedContour(form, outer, Offset, OuterSubPath);
     else
         outer->AddPath(form, false);
 }

@@ -17,6 +17,7 @@ class TGPGraphicsPath;
 class TGPPen;
 class TReader;
 class TWriter;
+template <class T> class TObjPool;
 
 enum TFormTyp : int32_t {
     ftRechteck,
@@ -277,6 +278,94 @@ private:
     TRLEckenTyp FTyp = rletEckig;
     float FDelta = 10.0f;
     std::unique_ptr<TGPPen> FLinePen;
+};
+
+// A form outline with an ordered list of lines drawn one inside the other; index 0 is the
+// outermost line. A frame without lines draws nothing; its inner rectangle is the out rectangle
+// and its paths are the form outline for it.
+class TRahmenInfos : public TFormBasis
+{
+public:
+    explicit TRahmenInfos(TFormTyp Form);
+    TRahmenInfos(TFormTyp Form, ARGB Farbe, float Dicke);
+    TRahmenInfos(ARGB Farbe, float Dicke, float Abstand);
+    TRahmenInfos(TFormTyp Form, ARGB Farbe, float Dicke, float Abstand, float Oben, float Rechts, float Unten,
+                 float Links);
+    TRahmenInfos(TRLEckenTyp Typ, ARGB Farbe, float Dicke, float Abstand, float Delta);
+    // A form record, then a frame record (which from file version 33 on holds a form record again).
+    explicit TRahmenInfos(TReader& Reader);
+    explicit TRahmenInfos(const TRahmenInfos* Source);
+    ~TRahmenInfos();
+
+    void Read(TReader& Reader);
+    void Write(TWriter& Writer) const;
+
+    int32_t Add(TRLinienInfo* Linie);
+    int32_t Add(ARGB Farbe, float Dicke, float Abstand);
+    int32_t Add(TRLEckenTyp Typ, ARGB Farbe, float Dicke, float Abstand, float Delta);
+    // Raise the list's index error for a bad index.
+    void Insert(int32_t Idx, TRLinienInfo* Linie);
+    void MoveLinie(int32_t FromIdx, int32_t ToIdx);
+    // Frees line Idx; Idx then becomes the last index when it is no longer valid (-1 for none).
+    void Delete(int32_t& Idx);
+    int32_t Count() const;
+    TRLinienInfo* First() const;
+    TRLinienInfo* Last() const;
+    TRLinienInfo* GetLinie(int32_t Idx) const;
+    // The copied lines belong to this frame.
+    void Copy(const TRahmenInfos& Source);
+
+    TRahmenForm* Form() const { return FForm.get(); }
+    bool LinienAnz() const { return FLinienAnz; }
+    void SetLinienAnz(bool Value) { FLinienAnz = Value; }
+
+    float Breite() const;
+    float AusbuchtungO() const;
+    float AusbuchtungR() const;
+    float AusbuchtungU() const;
+    float AusbuchtungL() const;
+    void AdjustWidth(TGPRectF& InnerRect) const;
+    void Clip(TGPGraphics* Graphics, const TGPRectF& OutRect);
+
+    void Draw(TGPGraphics* Graphics, const TGPRectF& OutRect, bool GetFillRect, bool Clear);
+    void Draw(TGPGraphics* Graphics, const TGPRectF& OutRect, TGPRectF& InnerRect, bool GetFillRect, bool Clear);
+    void Draw(TGPGraphics* Graphics, const TGPRectF& OutRect, const TRahmenInfos* InnerFrame, TGPRectF& InnerRect,
+              bool GetFillRect, bool Clear);
+    // Path with the shared pen in the colour and thickness of line 0.
+    void Draw(TGPGraphics* Graphics, const TGPGraphicsPath* Path);
+
+    using TFormBasis::GetInnerPath;
+    using TFormBasis::GetOuterPath;
+    TGPGraphicsPath* GetOuterPath(const TGPRectF& OutRect, bool Clear);
+    TGPGraphicsPath* GetOuterPath(const TGPRectF& OutRect, TGPRectF& OuterRect, bool Clear);
+    TGPGraphicsPath* GetInnerPath(const TGPRectF& OutRect, bool Clear);
+    // InnerRect is set only when the path is built.
+    TGPGraphicsPath* GetInnerPath(const TGPRectF& OutRect, TGPRectF& InnerRect, bool Clear);
+    TGPRectF GetInnerRect(const TGPRectF& OutRect, bool WithLines) const;
+    TGPRectF GetInnerRect(const TGPRectF& OutRect, const TRahmenInfos* InnerFrame, bool WithLines) const;
+    TGPRectF GetOuterRect(const TGPRectF& OutRect) const;
+
+    TGPRectF DeflateRect(const TGPRectF& Rect) const { return FForm->DeflateRect(Rect); }
+    TGPRectF DeflateRect(const TGPRectF& Rect, const TRahmenInfos* InnerFrame) const;
+    float DeltaO(const TRahmenInfos* InnerFrame) const;
+    float DeltaR(const TRahmenInfos* InnerFrame) const;
+    float DeltaU(const TRahmenInfos* InnerFrame) const;
+    float DeltaL(const TRahmenInfos* InnerFrame) const;
+    float GapTop(const TRahmenInfos* Neighbor) const;
+    float GapRight(const TRahmenInfos* Neighbor) const;
+    float GapBottom(const TRahmenInfos* Neighbor) const;
+    float GapLeft(const TRahmenInfos* Neighbor) const;
+
+private:
+    void BuildFormPath(const TGPRectF& R);
+    void BuildLineless(const TGPRectF& R, TGPGraphicsPath* Path) const;
+    void DrawLinien(TGPGraphics* Graphics, const TGPRectF& OutRect, bool GetFillRect, bool Clear);
+    TGPRectF DrawRechteckLinien(TGPGraphics* Graphics, const TGPRectF& OutRect) const;
+    bool IsRechteck() const { return FForm->Form() == ftRechteck; }
+
+    std::unique_ptr<TRahmenForm> FForm;
+    bool FLinienAnz = true;
+    std::unique_ptr<TObjPool<TRLinienInfo>> FLinien;
 };
 
 // Picker samples of the corner kinds: the top-left corner of a frame in Square (position 0),

@@ -7,6 +7,8 @@
 #include "graphics/GdiPStuff_Engine.h"
 #include "platform/gdiplus/GdiPlusImaging.h"
 
+#include <QtGui/QRgb>
+
 #include <algorithm>
 #include <cmath>
 
@@ -78,10 +80,27 @@ void GetColorRange(ARGB Color, int32_t Tolerance, ARGB& Low, ARGB& High)
 
 void SetMaxAlpha(TGPBitmap* Bitmap, int32_t Value)
 {
+    const uint8_t cap = uint8_t(std::clamp(Value, 0, 255));
+    // Premultiplied pixels in place: only those above the cap change, as through straight alpha.
+    if (Bitmap && Bitmap->GetPixelFormat() == PixelFormat32bppPARGB) {
+        TBitmapData data;
+        const TGPRect all{0, 0, int32_t(Bitmap->GetWidth()), int32_t(Bitmap->GetHeight())};
+        if (Bitmap->LockBits(all, ImageLockModeRead | ImageLockModeWrite, PixelFormat32bppPARGB, data) != Ok)
+            return;
+        for (int32_t y = 0; y < int32_t(data.Height); ++y) {
+            auto* row = reinterpret_cast<QRgb*>(ScanLine(data, y));
+            for (uint32_t x = 0; x < data.Width; ++x)
+                if (qAlpha(row[x]) > cap) {
+                    const QRgb straight = qUnpremultiply(row[x]);
+                    row[x] = qPremultiply(qRgba(qRed(straight), qGreen(straight), qBlue(straight), cap));
+                }
+        }
+        Bitmap->UnlockBits(data);
+        return;
+    }
     TBitmapData data;
     if (!LockAll(Bitmap, data))
         return;
-    const uint8_t cap = uint8_t(std::clamp(Value, 0, 255));
     for (int32_t y = 0; y < int32_t(data.Height); ++y) {
         uint8_t* row = ScanLine(data, y);
         for (uint32_t x = 0; x < data.Width; ++x)

@@ -123,6 +123,11 @@ int64_t CalcMaxMemImageSize(int64_t AvailMB)
     return std::max<int64_t>(x, 1024) * 1014;
 }
 
+int64_t AvailPhysMemMB()
+{
+    return AvailMB();
+}
+
 void SetAvailPhysMemSource(std::function<int64_t()> Source)
 {
     std::lock_guard<std::mutex> guard(gMemSourceLock);

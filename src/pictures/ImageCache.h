@@ -30,6 +30,8 @@ int64_t CalcMaxMemImageSize(int64_t AvailMB);
 // The free physical memory in megabytes the limit is computed from; an empty
 // function restores GetAvailPhysMemMB.
 void SetAvailPhysMemSource(std::function<int64_t()> Source);
+// The free physical memory in megabytes, from that source.
+int64_t AvailPhysMemMB();
 
 // MD5 of all bytes as 32 lowercase hexadecimal digits.
 QString ImageHashCode(const QByteArray& Bytes);

@@ -194,10 +194,10 @@ void TDlgLayoutBlatt::CreateControls()
     DlgEtikettenArt = new TExtDialog(this);
     DlgEtikettenArt->Title = QStringLiteral("Warnung!");
     DlgEtikettenArt->DialogType = mtWarning;
-    DlgEtikettenArt->SetBtnSystem(0);
     DlgEtikettenArt->AddButton(QStringLiteral("&Verschieben zum Etikett1"), true, -1, -1);
     DlgEtikettenArt->AddButton(QStringLiteral("&Löschen"), true, -1, -1);
     DlgEtikettenArt->AddButton(QStringLiteral("&Abbrechen"), true, -1, -1);
+    DlgEtikettenArt->SetBtnSystem(0);
     DlgEtikettenArt->SetBtnDefault(EtiArtAbbrechen);
     DlgEtikettenArt->Info = {
         QStringLiteral("Die ursprüngliche Etikettenart hatte zwei unterschiedliche Etikettentypen,"),

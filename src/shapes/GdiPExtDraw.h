@@ -90,7 +90,7 @@ bool IsCompositeForm(int32_t ClipForm);
 bool HasOwnInnerContours(int32_t ClipForm);
 
 using TShapeFormBuilder = void (*)(TGPExtPolygon& Polygon);
-using TCompositeFormBuilder = void (*)(TGPExtPolygons& Shape);
+using TCompositeFormBuilder = void (*)(TGPExtPolygons& Shape, int32_t ClipForm);
 using TAlterValuesProc = void (*)(TGPExtPolygon& Polygon);
 // Each table takes forms 1 to 438; single-outline builders only non-composite numbers,
 // composite builders only composite ones. False, and nothing changed, otherwise.
@@ -600,6 +600,8 @@ public:
     void SelectPolygon(TGPExtPolygon* Polygon);
     // Builder interface of the composite generators: appends an outline the shape then owns.
     void AppendPolygon(std::unique_ptr<TGPExtPolygon> Polygon);
+    // Appends all at once, or none when room cannot be made; the last becomes current.
+    void AppendPolygons(std::vector<std::unique_ptr<TGPExtPolygon>>& Added);
     void SetCurrent(TGPExtPolygon* Polygon);
     void SetTextAllowed(bool Value) { FTextAllowed = Value; }
 
@@ -615,6 +617,7 @@ public:
     void SetStandardTR(bool Value) { FStandardTR = Value; }
     TGPExtSelMode SelMode() const { return FSelMode; }
     float Scale() const { return FScale; }
+    void SetScale(float Value) { FScale = Value; }
     bool ClipBkGrd() const { return FClipBkGrd; }
     void SetClipBkGrd(bool Value) { FClipBkGrd = Value; }
     bool NewObject() const { return FNewObject; }

@@ -744,7 +744,17 @@ void TGPExtPolygon::CalcInnerRect()
         right = std::min(right, p.X);
     for (const TGPPointF& p : borderPoints(FBLParts))
         bottom = std::min(bottom, p.Y);
-    FInnerRect = {left, top, right - left, bottom - top};
+    // crossed borders give the positive rectangle between them
+    float width = float(double(right) - left), height = float(double(bottom) - top);
+    if (width < 0) {
+        left = float(double(left) + width);
+        width = -width;
+    }
+    if (height < 0) {
+        top = float(double(top) + height);
+        height = -height;
+    }
+    FInnerRect = {left, top, width, height};
 }
 
 void TGPExtPolygon::SetInnerRectPoints(const TGPPointF& TL, const TGPPointF& BR)

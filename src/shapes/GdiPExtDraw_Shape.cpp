@@ -162,6 +162,17 @@ void TGPExtPolygons::AppendPolygon(std::unique_ptr<TGPExtPolygon> Polygon)
     Polygon.release();
 }
 
+void TGPExtPolygons::AppendPolygons(std::vector<std::unique_ptr<TGPExtPolygon>>& Added)
+{
+    if (Added.empty())
+        return;
+    FPolygons->SetCapacity(std::max(FPolygons->Capacity(), Count() + int32_t(Added.size())));
+    for (std::unique_ptr<TGPExtPolygon>& polygon : Added)
+        AppendPolygon(std::move(polygon));
+    Added.clear();
+    FCurrent = Polygons(Count() - 1);
+}
+
 void TGPExtPolygons::SetCurrent(TGPExtPolygon* Polygon)
 {
     FCurrent = Polygon;
@@ -208,7 +219,9 @@ void TGPExtPolygons::DropCurrent()
 
 void TGPExtPolygons::Add(TGPExtShapeForm ClipForm)
 {
-    if (Count() > 0)
+    const TGPExtShapeForm formBefore = FClipForm;
+    const bool wasEmpty = Count() == 0;
+    if (!wasEmpty)
         SetUserForm();
     else
         FClipForm = ClipForm;
@@ -217,7 +230,15 @@ void TGPExtPolygons::Add(TGPExtShapeForm ClipForm)
     const TCompositeFormBuilder composite = CompositeFormBuilder(ClipForm);
     if (composite && IsCompositeForm(ClipForm)) {
         const int32_t before = Count();
-        composite(*this);
+        try {
+            composite(*this, ClipForm);
+        } catch (...) {
+            // the builder appends nothing when it fails
+            FCurrent = previous;
+            if (wasEmpty)
+                FClipForm = formBefore;
+            throw;
+        }
         added = Count() > before ? FCurrent : nullptr;
     } else {
         const TGPExtPolygonInfos& v = *FPolygonInfos;

@@ -662,18 +662,39 @@ TMyFormText::~TMyFormText()
     Unbind();
 }
 
+// The colour follow-up a text hangs on its font info.
+struct TMyFormText::TColorFollow
+{
+    TMyFormText* Text;
+    void operator()(TGPFontInfo* Sender) const
+    {
+        Text->FDefaultColor = Sender->Color();
+        if (Text->FPrevColorHandler)
+            Text->FPrevColorHandler(Sender);
+    }
+};
+
 void TMyFormText::Bind(TGPFontInfo* FontInfo)
 {
     Unbind();
     FBoundFontInfo = FontInfo;
-    if (FontInfo)
-        FontInfo->OnColorChanged = [this](TGPFontInfo* Sender) { FDefaultColor = Sender->Color(); };
+    if (!FontInfo)
+        return;
+    // An editable copy binds to its original's font info: both follow, and unbinding the copy
+    // gives the original its handler back.
+    FPrevColorHandler = std::move(FontInfo->OnColorChanged);
+    FontInfo->OnColorChanged = TColorFollow{this};
 }
 
 void TMyFormText::Unbind()
 {
-    if (FBoundFontInfo)
-        FBoundFontInfo->OnColorChanged = nullptr;
+    // Only a handler that is still this text's is taken back.
+    if (FBoundFontInfo) {
+        const auto* follow = FBoundFontInfo->OnColorChanged.target<TColorFollow>();
+        if (follow && follow->Text == this)
+            FBoundFontInfo->OnColorChanged = std::move(FPrevColorHandler);
+    }
+    FPrevColorHandler = nullptr;
     FBoundFontInfo = nullptr;
 }
 
@@ -689,11 +710,8 @@ void TMyFormText::SetDefaultFont(TGPFontInfo* FontInfo)
 void TMyFormText::SetDefaultColor(ARGB Value)
 {
     FDefaultColor = Value;
-    if (FBoundFontInfo) {
-        auto handler = std::move(FBoundFontInfo->OnColorChanged);
+    if (FBoundFontInfo)
         FBoundFontInfo->SetColor(Value);
-        FBoundFontInfo->OnColorChanged = std::move(handler);
-    }
 }
 
 void TMyFormText::ChangeDefaultFont(const TGPFontInfo& FontInfo)

@@ -422,6 +422,7 @@ public:
     TMyFormText& operator=(const TMyFormText&) = delete;
 
     void Assign(const TMyFormText* Source);
+    // Org must outlive this copy (or be unset first): the copy's colour binding chains onto Org's.
     void SetOrgFormText(TMyFormText* Org);
     void UpdateOrgFormText();
     void ChangeDefaultFont(const TGPFontInfo& FontInfo);
@@ -473,6 +474,7 @@ public:
     TMFTFuncTextOK OnFuncTextOK;
 
 private:
+    struct TColorFollow;
     void Bind(TGPFontInfo* FontInfo);
     void Unbind();
 
@@ -482,6 +484,8 @@ private:
     TGPRectF FOutRect;
     TMyFormText* FOrgFormText = nullptr;
     TGPFontInfo* FBoundFontInfo = nullptr;
+    // The handler the bound font info had before; called after this text's.
+    std::function<void(TGPFontInfo*)> FPrevColorHandler;
 };
 
 // One underline of the kind, W its base width, from X1 to X2 below Y.

@@ -622,7 +622,7 @@ void TSchriftInfo::PaintTextChars(TMyGraphics* Graphics, TGPTextCharPaths* CharP
     case tfSchriftFarbe: {
         // a brush of this call: the zoom thread may paint at the same time
         const TGPSolidBrush brush(TextColor == 0 ? FontInfo.Color() : TextColor);
-        Graphics->FillPath(&brush, TextPath);
+        Graphics->FillTextPath(&brush, TextPath);
         break;
     }
     case tfFuellung: {

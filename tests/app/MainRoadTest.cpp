@@ -1,6 +1,6 @@
 // The main road through the program with the mouse: a standard sheet through the wizard, text and
 // area fields, moving, undo and redo, saving, reopening, the whole sheet and printing.
-#include "StartSupport.h"
+#include "RoadSupport.h"
 
 #include "app/DruckSchleife.h"
 #include "foundation/Filer.h"
@@ -13,7 +13,6 @@
 #include "foundation/widgets/CustomInput.h"
 #include "foundation/widgets/ExtDlg.h"
 #include "foundation/MyImgList.h"
-#include "printing/DlgDruckStart.h"
 #include "printing/DlgDrucken.h"
 #include "document/EtikettenBlatt.h"
 #include "printing/LayoutWindow.h"
@@ -29,7 +28,6 @@
 #include "variables/Variablen.h"
 
 #include <QtCore/QBuffer>
-#include <QtCore/QProcess>
 #include <QtCore/QTimer>
 #include <QtGui/QPainter>
 #include <QtTest/QTest>
@@ -45,116 +43,13 @@ namespace MainRoadTest {
 
 namespace {
 
-// Answers the modal windows that open, one step each, in order. A step gets the modal window
-// and returns false while it is not the one it waits for.
-class TModalSteps
+using RoadSupport::Button;
+using RoadSupport::ClickLater;
+using RoadSupport::InkColumns;
+using RoadSupport::TModalSteps;
+
+class MainRoadFixture : public RoadSupport::TRoadFixture
 {
-public:
-    using TStep = std::function<bool(QWidget* Modal)>;
-    explicit TModalSteps(std::deque<TStep> Steps) : FSteps(std::move(Steps))
-    {
-        FTimer.setInterval(5);
-        QObject::connect(&FTimer, &QTimer::timeout, [this] {
-            QWidget* Modal = QApplication::activeModalWidget();
-            if (!FSteps.empty() && Modal && !FBusy) {
-                FBusy = true;
-                if (FSteps.front()(Modal))
-                    FSteps.pop_front();
-                FBusy = false;
-            }
-        });
-        FTimer.start();
-    }
-    bool Done() const { return FSteps.empty(); }
-    size_t Left() const { return FSteps.size(); }
-
-private:
-    std::deque<TStep> FSteps;
-    QTimer FTimer;
-    bool FBusy = false;
-};
-
-QAbstractButton* Button(QWidget* W, const char* Name)
-{
-    return W->findChild<QAbstractButton*>(QLatin1String(Name));
-}
-
-bool ClickItem(QListWidget* List, const QString& Text)
-{
-    if (!List)
-        return false;
-    for (int i = 0; i < List->count(); ++i)
-        if (List->item(i)->text() == Text) {
-            List->setCurrentRow(i);
-            const QRect R = List->visualItemRect(List->item(i));
-            QTest::mouseClick(List->viewport(), Qt::LeftButton, {}, R.center());
-            return List->currentRow() == i;
-        }
-    return false;
-}
-
-// Clicks a button once the event loop runs again (the caller's modal loop then sees it).
-void ClickLater(QAbstractButton* B)
-{
-    QTimer::singleShot(0, B, [B] { QTest::mouseClick(B, Qt::LeftButton); });
-}
-
-class MainRoadFixture : public TStartFixture
-{
-protected:
-    TPreview* Canvas() const { return Main()->LWPreview->Preview(); }
-
-    // The canvas pixel whose layout position is X, Y (tenths of a millimetre).
-    QPoint Pixel(int32_t X, int32_t Y) const
-    {
-        TPreview* P = Canvas();
-        const int32_t OX = 10 * int32_t(Main()->LWPreview->OriginX());
-        const int32_t OY = 10 * int32_t(Main()->LWPreview->OriginY());
-        const TPoint Guess = P->SheetPosToWinPos(TPoint{X + OX, Y + OY});
-        QPoint Best(Guess.X, Guess.Y);
-        int32_t BestErr = 1 << 30;
-        for (int dx = -4; dx <= 4; ++dx)
-            for (int dy = -4; dy <= 4; ++dy) {
-                const int32_t Err = std::abs(P->MouseXToMM(Guess.X + dx) - OX - X) +
-                                    std::abs(P->MouseYToMM(Guess.Y + dy) - OY - Y);
-                if (Err < BestErr) {
-                    BestErr = Err;
-                    Best = QPoint(Guess.X + dx, Guess.Y + dy);
-                }
-            }
-        return Best;
-    }
-
-    void Mouse(QEvent::Type Type, const QPoint& At, Qt::MouseButtons Buttons)
-    {
-        QWidget* W = Canvas();
-        QMouseEvent E(Type, QPointF(At), W->mapToGlobal(QPointF(At)),
-                      Type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, Buttons, Qt::NoModifier);
-        QApplication::sendEvent(W, &E);
-        QApplication::processEvents();
-    }
-
-    // Hovers over one layout point, presses there, moves in steps to the other and releases there.
-    void Drag(int32_t X1, int32_t Y1, int32_t X2, int32_t Y2)
-    {
-        Mouse(QEvent::MouseMove, Pixel(X1, Y1), Qt::NoButton);
-        Mouse(QEvent::MouseButtonPress, Pixel(X1, Y1), Qt::LeftButton);
-        for (int i = 1; i <= 4; ++i)
-            Mouse(QEvent::MouseMove, Pixel(X1 + (X2 - X1) * i / 4, Y1 + (Y2 - Y1) * i / 4), Qt::LeftButton);
-        Mouse(QEvent::MouseButtonRelease, Pixel(X2, Y2), Qt::NoButton);
-    }
-
-    // The field section as the field list writes it.
-    static QByteArray FieldSection()
-    {
-        QByteArray Bytes;
-        QBuffer Buffer(&Bytes);
-        Buffer.open(QIODevice::WriteOnly);
-        TWriter Writer(&Buffer);
-        GetFelder()->_Write(&Writer);
-        Writer.FlushBuffer();
-        return Bytes;
-    }
 };
 
 TEST_F(MainRoadFixture, WizardSheetFieldsUndoSaveReopenWholeSheetAndPrint)
@@ -166,55 +61,7 @@ TEST_F(MainRoadFixture, WizardSheetFieldsUndoSaveReopenWholeSheetAndPrint)
 
     // A click on the empty canvas starts a new layout: sheet settings, wizard, favourite declined.
     TEtikettenBlatt* Gewaehlt = nullptr;
-    TDlgLayoutBlatt* Einstellungen = nullptr;
-    TModalSteps Steps({
-        [&](QWidget* M) {
-            Einstellungen = dynamic_cast<TDlgLayoutBlatt*>(M);
-            if (!Einstellungen || !QTest::qWaitForWindowExposed(M))
-                return false;
-            ClickLater(Button(M, "BtnEtiBlattAuswahl"));
-            return true;
-        },
-        [&](QWidget* M) {
-            auto* W = dynamic_cast<TDlgEtiAssistent*>(M);
-            if (!W || !QTest::qWaitForWindowExposed(M))
-                return false;
-            QTest::mouseClick(Button(M, "RBDINA4"), Qt::LeftButton);
-            EXPECT_EQ(W->CBAusrichtung->currentText(), QStringLiteral("Hochformat"));
-            QTest::mouseClick(W->BtnWeiter, Qt::LeftButton);
-            EXPECT_TRUE(ClickItem(W->LBEtikettenTypen, QStringLiteral("rechteckige Form, alle Etiketten gleich")));
-            QTest::mouseClick(W->BtnWeiter, Qt::LeftButton);
-            EXPECT_TRUE(ClickItem(W->LBSpalten, QStringLiteral("3")));
-            EXPECT_TRUE(ClickItem(W->LBReihen, QStringLiteral("8")));
-            QTest::mouseClick(W->BtnWeiter, Qt::LeftButton);
-            int Masse = -1;
-            for (int i = 0; i < W->LBEtikettenMasse->count(); ++i)
-                if (W->MasseText(i) == QStringLiteral("B: 70,00 mm × H: 37,00 mm"))
-                    Masse = i;
-            EXPECT_GE(Masse, 0);
-            if (Masse >= 0) {
-                EXPECT_TRUE(ClickItem(W->LBEtikettenMasse, W->LBEtikettenMasse->item(Masse)->text()));
-            }
-            EXPECT_EQ(W->BtnWeiter->text(), QStringLiteral("Verwenden"));
-            ClickLater(W->BtnWeiter);
-            return true;
-        },
-        [&](QWidget* M) {
-            if (M != Einstellungen || !Einstellungen->EtiBlatt())
-                return false;
-            Gewaehlt = Einstellungen->EtiBlatt();
-            ClickLater(Einstellungen->BtnUebernehmen);
-            return true;
-        },
-        [&](QWidget* M) {
-            // The favourite query: declined.
-            auto* Frage = dynamic_cast<TDlgForm*>(M);
-            if (!Frage)
-                return false;
-            Frage->done(0);
-            return true;
-        },
-    });
+    TModalSteps Steps(RoadSupport::NewSheetSteps(Gewaehlt));
     QTest::mouseClick(Canvas(), Qt::LeftButton, {}, Canvas()->rect().center());
     QDeadlineTimer Deadline(20000);
     while (!Steps.Done() && !Deadline.hasExpired())
@@ -314,14 +161,7 @@ TEST_F(MainRoadFixture, WizardSheetFieldsUndoSaveReopenWholeSheetAndPrint)
             ClickLater(D->BtnOK);
             return true;
         },
-        [&](QWidget* M) {
-            // The start label: the first.
-            auto* D = dynamic_cast<TDlgDruckStart*>(M);
-            if (!D || !QTest::qWaitForWindowExposed(M))
-                return false;
-            ClickLater(D->BitOK);
-            return true;
-        },
+        RoadSupport::StartLabelStep(),
     });
     Main()->AcDateiDrucken->trigger();
     QDeadlineTimer Ende(20000);
@@ -377,19 +217,6 @@ TEST_F(MainRoadFixture, SheetSettingsFontButtonOpensTheFontDialog)
     ASSERT_TRUE(Steps.Done()) << Steps.Left() << " steps left";
     EXPECT_EQ(Titel, QStringLiteral("Generelle Schrift"));
     EXPECT_DOUBLE_EQ(Groesse, 24);
-}
-
-// The columns of the label's rectangle (tenths of a millimetre, one pixel each) that hold ink.
-int32_t InkColumns(const QImage& Page, const TGPRectF& Label)
-{
-    int32_t Columns = 0;
-    for (int X = int(Label.X) + 2; X < int(Label.X + Label.Width) - 2; ++X) {
-        bool Ink = false;
-        for (int Y = int(Label.Y) + 2; Y < int(Label.Y + Label.Height) - 2 && !Ink; ++Y)
-            Ink = qGray(Page.pixel(X, Y)) < 128;
-        Columns += Ink ? 1 : 0;
-    }
-    return Columns;
 }
 
 TEST_F(MainRoadFixture, ASerialLayoutPrintsItsRecordsToThePdfPrinterAndKeepsItsKind)
@@ -461,13 +288,7 @@ TEST_F(MainRoadFixture, ASerialLayoutPrintsItsRecordsToThePdfPrinterAndKeepsItsK
             ClickLater(D->BtnOK);
             return true;
         },
-        [&](QWidget* M) {
-            auto* D = dynamic_cast<TDlgDruckStart*>(M);
-            if (!D || !QTest::qWaitForWindowExposed(M))
-                return false;
-            ClickLater(D->BitOK);
-            return true;
-        },
+        RoadSupport::StartLabelStep(),
     });
     Main()->AcDateiDrucken->trigger();
     QDeadlineTimer Ende(20000);
@@ -481,12 +302,7 @@ TEST_F(MainRoadFixture, ASerialLayoutPrintsItsRecordsToThePdfPrinterAndKeepsItsK
     EXPECT_TRUE(MainDialogs.isEmpty()) << MainDialogs.join(' ').toStdString();
 
     // Record 1 ("I") in label 1, record 2 (eight "W") in label 2, nothing further.
-    QProcess P;
-    P.start(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("254"), QStringLiteral("-gray"),
-                                         QStringLiteral("-png"), QStringLiteral("-singlefile"), Pdf,
-                                         Root + "serie"});
-    ASSERT_TRUE(P.waitForFinished(60000));
-    const QImage Seite(Root + "serie.png");
+    const QImage Seite = RoadSupport::RasterisePdf(Pdf, Root + "serie");
     ASSERT_FALSE(Seite.isNull());
     ASSERT_NEAR(Seite.width(), 2100, 2);
     ASSERT_NE(GetLayout()->FEtikettenBlatt, nullptr);

@@ -8,6 +8,8 @@
 #include "document/FeldText.h"
 #include "document/FeldVarText.h"
 #include "document/Felder.h"
+#include "fields/FeldBild.h"
+#include "fields/FeldForm.h"
 #include "fields/FeldSchatten.h"
 #include "fills/Fuellungen.h"
 #include "fills/LineStuff.h"
@@ -318,6 +320,19 @@ TEST_F(FelderFixture, OnlyRegisteredKindsAreMadeEveryOtherTagIsUnknown)
             EXPECT_EQ(f->Preview(), &canvas);
             EXPECT_EQ(f->PosX(), 0);
             EXPECT_EQ(f->PosY(), 0);
+            continue;
+        }
+        if (tag == 0xFF05) {
+            const std::unique_ptr<TFeldBasis> f = felder.CreateFeld(tag);
+            ASSERT_NE(dynamic_cast<TFeldForm*>(f.get()), nullptr);
+            EXPECT_EQ(f->FeldType(), ftForm);
+            EXPECT_EQ(f->Preview(), &canvas);
+            continue;
+        }
+        if (tag == 0xFF03) {
+            const std::unique_ptr<TFeldBasis> f = felder.CreateFeld(tag);
+            ASSERT_NE(dynamic_cast<TFeldBild*>(f.get()), nullptr);
+            EXPECT_EQ(f->FeldType(), ftBild);
             continue;
         }
         if (tag == 0xFF16) {

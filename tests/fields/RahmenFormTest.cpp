@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <limits>
 #include <string>
 
@@ -399,7 +400,7 @@ TEST_F(RahmenForm, OwnerBuildersNestTheirPaths)
             const TGPGraphicsPath* outer = owner.OuterPath();
             const TGPGraphicsPath* inner = owner.InnerPath();
             ASSERT_TRUE(form && outer && inner) << what;
-            int innerHits = 0, formOnly = 0, misses = 0;
+            int innerHits = 0, formOnly = 0, misses = 0, outside = 0, outerOnly = 0;
             for (const TGPPointF& p : PathProbe::Grid(R, 60, 10)) {
                 const bool i = inner->IsVisible(p), o = outer->IsVisible(p), fm = form->IsVisible(p);
                 if (i) {
@@ -409,7 +410,19 @@ TEST_F(RahmenForm, OwnerBuildersNestTheirPaths)
                 }
                 if (fm && !i)
                     ++formOnly;
+                if (fm && !o)
+                    ++outside;
             }
+            // the outer path runs outside the form's edge
+            TGPRectF fb, ob;
+            std::unique_ptr<TGPGraphicsPath> flat(form->Clone());
+            flat->Flatten(nullptr, 0.1f);
+            flat->GetBounds(&fb);
+            outer->GetBounds(&ob);
+            if (kind != ftRechteck)
+                outerOnly = ob.Width > fb.Width + deltaO / 2 && ob.Height > fb.Height + deltaO / 2;
+            EXPECT_EQ(outside, 0) << what;
+            EXPECT_TRUE(kind == ftRechteck || outerOnly) << what;
             // the widened pentagram falls into several holes; its inner path is one of them
             EXPECT_GT(innerHits, kind == ftStern ? 0 : 20) << what;
             EXPECT_GT(formOnly, 0) << what;

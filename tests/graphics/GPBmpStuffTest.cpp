@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -16,9 +17,10 @@ namespace {
 
 using Pixels = std::vector<std::vector<ARGB>>;
 
-std::unique_ptr<TGPBitmap> MakeBitmap(int32_t W, int32_t H, const std::function<ARGB(int32_t, int32_t)>& f)
+std::unique_ptr<TGPBitmap> MakeBitmap(int32_t W, int32_t H, const std::function<ARGB(int32_t, int32_t)>& f,
+                                      TPixelFormat Format = PixelFormat32bppARGB)
 {
-    auto bitmap = std::make_unique<TGPBitmap>(W, H, PixelFormat32bppARGB);
+    auto bitmap = std::make_unique<TGPBitmap>(W, H, Format);
     for (int32_t y = 0; y < H; ++y)
         for (int32_t x = 0; x < W; ++x)
             bitmap->SetPixel(x, y, f(x, y));
@@ -143,6 +145,32 @@ TEST(MaxAlphaTest, CapsAlphaAndGreysByTheWeights)
         GrayscaleMaxAlpha(d.get(), 100);
         EXPECT_EQ(PixelsOf(*d)[0][0], c.Grey100) << std::hex << c.In;
     }
+}
+
+// Premultiplied pixels are capped in place: what the straight-alpha bitmap gives, within the
+// rounding of the premultiplied storage.
+TEST(MaxAlphaTest, PremultipliedBitmapsCapLikeStraightOnes)
+{
+    const ARGB colours[] = {0xFF0000u, 0x00FF80u, 0x123456u, 0xFFFFFFu, 0x000000u};
+    const uint32_t alphas[] = {0, 1, 64, 127, 128, 129, 200, 254, 255};
+    const auto pixel = [&](int32_t x, int32_t y) { return (alphas[x] << 24) | colours[y]; };
+    const int32_t w = int32_t(std::size(alphas)), h = int32_t(std::size(colours));
+    auto premultiplied = MakeBitmap(w, h, pixel, PixelFormat32bppPARGB);
+    auto straight = MakeBitmap(w, h, [&](int32_t x, int32_t y) {
+        ARGB p = 0;
+        premultiplied->GetPixel(x, y, p);
+        return p;
+    });
+    SetMaxAlpha(premultiplied.get(), 128);
+    SetMaxAlpha(straight.get(), 128);
+    const Pixels got = PixelsOf(*premultiplied), want = PixelsOf(*straight);
+    for (int32_t y = 0; y < h; ++y)
+        for (int32_t x = 0; x < w; ++x) {
+            SCOPED_TRACE(testing::Message() << std::hex << pixel(x, y));
+            EXPECT_EQ(got[y][x] >> 24, std::min<uint32_t>(alphas[x], 128));
+            for (int shift = 0; shift < 24; shift += 8)
+                EXPECT_NEAR(int((got[y][x] >> shift) & 0xFF), int((want[y][x] >> shift) & 0xFF), 2);
+        }
 }
 
 TEST(FillTransparentColorTest, NoBitmapIsIgnored)

@@ -1,5 +1,6 @@
 #include "pictures/ImageInfos.h"
 
+#include "PictureRecordBytes.h"
 #include "TestSupport.h"
 #include "foundation/Exceptions.h"
 #include "foundation/Filer.h"
@@ -28,6 +29,8 @@
 
 namespace ImageInfosTest {
 
+using namespace PictureRecordBytes;
+
 namespace {
 
 QByteArray RecordOf(const TImageInfos& Picture)
@@ -45,48 +48,6 @@ bool ReadAll(const QByteArray& Bytes, const std::function<void(TReader&)>& Read,
              int32_t FileVers = CurrentFileVersion)
 {
     return ReadBytesAt(Bytes, FileVers, Read, CurrentLayoutVersion);
-}
-
-QByteArray Integer(int32_t V)
-{
-    return WrittenBytes([&](TWriter& w) { w.WriteInteger(V); });
-}
-
-QByteArray Int64(int64_t V)
-{
-    return WrittenBytes([&](TWriter& w) { w.WriteInteger(V); });
-}
-
-QByteArray Real(double V)
-{
-    return WrittenBytes([&](TWriter& w) { w.WriteFloat(V); });
-}
-
-QByteArray Str(const QString& S)
-{
-    return WrittenBytes([&](TWriter& w) { w.WriteString(S); });
-}
-
-QByteArray Bool(bool B)
-{
-    return Bytes({B ? 0x09 : 0x08});
-}
-
-QImage Pattern(int W, int H)
-{
-    QImage image(W, H, QImage::Format_RGB32);
-    for (int y = 0; y < H; ++y)
-        for (int x = 0; x < W; ++x)
-            image.setPixel(x, y, qRgb(40 * x % 256, 60 * y % 256, (x * y * 17) % 256));
-    return image;
-}
-
-QByteArray Png(int W, int H)
-{
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    Pattern(W, H).save(&buffer, "PNG");
-    return buffer.data();
 }
 
 ARGB PixelOf(TGPBitmap* Bitmap, int X, int Y)
@@ -674,68 +635,6 @@ TEST_F(ImageInfos, SerialPrintPicturesJoinAndLeaveTheList)
 
 namespace {
 
-struct TOldRecord
-{
-    int32_t FileVers = 0;
-    QByteArray Picture; // inline bytes (versions 8 to 19)
-    int32_t Quelle = 1; // old source number (version 26 and later)
-    bool TransOn = false;
-    bool TransAuto = false;
-    int64_t TransColor = 0; // a VCL colour up to version 16, ARGB from 17
-    int32_t TransSchwelle = 4;
-    bool Grau = false;
-    int32_t Rot = 0, Gruen = 0, Blau = 0, Kontrast = 0, Helligkeit = 0, Saettigung = 256;
-    int32_t Deckung = 255;
-    int32_t Effekt = 0, Staerke = 0;
-
-    QByteArray Bytes() const
-    {
-        QByteArray b = Integer(0) + Integer(0) + Integer(0);
-        if (FileVers >= 12)
-            b += Str("Foto") + Str("/sd/");
-        if (FileVers >= 8) {
-            if (FileVers >= 26)
-                b += Integer(Quelle);
-            b += Bool(!Picture.isEmpty());
-            if (!Picture.isEmpty())
-                b += Integer(int32_t(Picture.size())) + Picture;
-        }
-        b += Str("") + Str("");
-        // the output part
-        b += Integer(iosFullWidth) + Bool(false) + Integer(2) + Bool(true);
-        if (FileVers < 13)
-            b += Integer(10) + Integer(0x0000FF) + Bool(false) + Integer(0xFFFFFF);
-        else
-            b += Real(10) + Int64(0xFFFF0000) + Bool(false) + Int64(0xFFFFFFFF);
-        // the crop part
-        if (FileVers >= 3)
-            b += Bool(true) + Integer(0) + Integer(0) + Integer(0) + Integer(0);
-        if (FileVers >= 3) {
-            b += Bool(TransOn) + Bool(TransAuto);
-            if (FileVers <= 16)
-                b += Integer(int32_t(TransColor));
-            else
-                b += Int64(TransColor) + Integer(TransSchwelle);
-        } else {
-            b += Bool(true) + Integer(5);
-        }
-        if (FileVers >= 13)
-            b += Bool(Grau) + Integer(Rot) + Integer(Gruen) + Integer(Blau) + Integer(Kontrast) +
-                 Integer(Helligkeit) + Integer(Saettigung);
-        if (FileVers >= 17)
-            b += Integer(Deckung);
-        if (FileVers >= 8)
-            b += Integer(Effekt) + Integer(Staerke);
-        return b;
-    }
-};
-
-TOldRecord OldRecord(int32_t FileVers)
-{
-    TOldRecord record;
-    record.FileVers = FileVers;
-    return record;
-}
 
 } // namespace
 

@@ -1,3 +1,4 @@
+#include "CatalogueKit.h"
 #include "ShapeTestSupport.h"
 
 #include "foundation/Exceptions.h"
@@ -55,7 +56,7 @@ private:
 };
 
 // Three outlines, the last without text.
-void BuildThreeOutlines(TGPExtPolygons& shape)
+void BuildThreeOutlines(TGPExtPolygons& shape, int32_t)
 {
     for (int i = 0; i < 3; ++i) {
         auto p = std::make_unique<TGPExtPolygon>(&shape, TGPRectF{i * 0.3f, 0, 0.3f, 1});
@@ -148,25 +149,6 @@ std::unique_ptr<TGPExtPolygons> TwoOutlineShape()
     shape->PolygonInfos()->SetSymetrisch(false);
     shape->PolygonInfos()->SetAltValue3(35);
     return shape;
-}
-
-double Coverage(const TGPExtPolygons& shape, int32_t size, const TGPRectF& rect)
-{
-    TGPBitmap bitmap(size, size);
-    {
-        TGPGraphics g(&bitmap);
-        g.Clear(0);
-        TGPSolidBrush brush(0xFF000000u);
-        shape.Fill(&g, &brush, rect);
-    }
-    int64_t inked = 0;
-    for (int32_t y = 0; y < size; ++y)
-        for (int32_t x = 0; x < size; ++x) {
-            ARGB c = 0;
-            bitmap.GetPixel(x, y, c);
-            inked += (c >> 24) >= 128;
-        }
-    return double(inked) / (double(size) * size);
 }
 
 } // namespace
@@ -558,22 +540,12 @@ TEST(ShapeRecords, DamagedRecords)
 
 TEST(ShapePixels, CircleHoleAndContours)
 {
-    // four cubic arcs, k = 0.552284
-    const float k = 0.552284f * 0.5f;
-    const TPointFDynArray arcs{{1, 0.5f},     {1, 0.5f + k}, {0.5f + k, 1}, {0.5f, 1},     {0.5f - k, 1},
-                               {0, 0.5f + k}, {0, 0.5f},     {0, 0.5f - k}, {0.5f - k, 0}, {0.5f, 0},
-                               {0.5f + k, 0}, {1, 0.5f - k}, {1, 0.5f}};
-    TGPExtPolygons circle;
-    auto p = std::make_unique<TGPExtPolygon>(&circle);
-    p->AddBeziers(arcs.data(), int32_t(arcs.size()));
-    p->CloseFigure();
-    circle.AppendPolygon(std::move(p));
-    EXPECT_NEAR(Coverage(circle, 512, {0, 0, 512, 512}) / (M_PI / 4), 1.0, 0.005);
+    EXPECT_NEAR(kit::RasterFraction(*FourArcCircle(), 512) / (M_PI / 4), 1.0, 0.005);
 
     // an outline inside another is a hole
     TGPExtPolygons framed(esfRectangle);
     framed.AppendPolygon(std::make_unique<TGPExtPolygon>(&framed, TGPRectF{0.25f, 0.25f, 0.5f, 0.5f}));
-    EXPECT_NEAR(Coverage(framed, 256, {0, 0, 256, 256}), 0.75, 0.01);
+    EXPECT_NEAR(kit::RasterFraction(framed, 256), 0.75, 0.01);
 
     // contours of a 200 x 100 rectangle at space 20: 10 inside and 10 outside
     const TGPExtPolygons rect(esfRectangle);

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 #include <ostream>
 
 inline void PrintTo(const TGPPointF& p, std::ostream* os)
@@ -59,6 +60,21 @@ inline std::vector<uint8_t> PathTypes(const TGPGraphicsPath* path)
 template <class T> QByteArray RecordOf(const T& object)
 {
     return WrittenBytes([&](TWriter& w) { object.Write(w); });
+}
+
+// A shape of one outline: the circle filling the unit square, four cubic arcs with k = 0.552284.
+inline std::unique_ptr<TGPExtPolygons> FourArcCircle()
+{
+    const float k = 0.552284f * 0.5f;
+    const TPointFDynArray arcs{{1, 0.5f},     {1, 0.5f + k}, {0.5f + k, 1}, {0.5f, 1},     {0.5f - k, 1},
+                               {0, 0.5f + k}, {0, 0.5f},     {0, 0.5f - k}, {0.5f - k, 0}, {0.5f, 0},
+                               {0.5f + k, 0}, {1, 0.5f - k}, {1, 0.5f}};
+    auto circle = std::make_unique<TGPExtPolygons>();
+    auto p = std::make_unique<TGPExtPolygon>(circle.get());
+    p->AddBeziers(arcs.data(), int32_t(arcs.size()));
+    p->CloseFigure();
+    circle->AppendPolygon(std::move(p));
+    return circle;
 }
 
 // The number of filer values in bytes, counted with the reader's own value skipping.

@@ -335,6 +335,40 @@ TEST_F(Synthetic, HostileRecordsKeepTheInvariant)
     }
 }
 
+// ---------------------------------------------------------------- colour follow-up
+
+TEST_F(Synthetic, TextsFollowTheColourOfTheirFontInfoAndAnEditableCopyKeepsTheOriginalBound)
+{
+    TGPFontInfo info(QStringLiteral("Arial"), 10, 0xFF000000);
+    TMyFormText org(&info);
+    info.SetColor(0xFFFF0000);
+    EXPECT_EQ(org.DefaultColor(), 0xFFFF0000u);
+    {
+        TMyFormText copy;
+        copy.SetOrgFormText(&org);
+        EXPECT_EQ(copy.DefaultColor(), 0xFFFF0000u);
+        info.SetColor(0xFF0000FF);
+        EXPECT_EQ(copy.DefaultColor(), 0xFF0000FFu);
+        EXPECT_EQ(org.DefaultColor(), 0xFF0000FFu);
+        // writing the copy's colour sets the font info's, which the original follows
+        copy.SetDefaultColor(0xFF00FF00);
+        EXPECT_EQ(info.Color(), 0xFF00FF00u);
+        EXPECT_EQ(org.DefaultColor(), 0xFF00FF00u);
+    }
+    // the gone copy gave the original its binding back
+    info.SetColor(0xFF123456);
+    EXPECT_EQ(org.DefaultColor(), 0xFF123456u);
+    // the cache's shared font info carries no handler
+    EXPECT_FALSE(bool(org.DefaultFont()->FontInfo().OnColorChanged));
+    // rebinding moves the follow-up
+    TGPFontInfo other(QStringLiteral("Arial"), 12, 0xFF654321);
+    org.SetDefaultFont(&other);
+    EXPECT_EQ(org.DefaultColor(), 0xFF654321u);
+    EXPECT_FALSE(bool(info.OnColorChanged));
+    other.SetColor(0xFF111111);
+    EXPECT_EQ(org.DefaultColor(), 0xFF111111u);
+}
+
 // ---------------------------------------------------------------- fonts
 
 TEST(FormTextFonts, OneObjectPerNameSizeAndStyle)

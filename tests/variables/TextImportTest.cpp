@@ -235,6 +235,8 @@ TEST_F(Ruler, ProposesInsertsDragsAndDeletes)
     // a click near a boundary inserts a break there, in order
     QTest::mouseClick(Box(), Qt::LeftButton, {}, QPoint(X(5) + Box()->CharW() / 2 - 1, 60));
     EXPECT_EQ(FForm->Breaks(), (std::vector<int32_t>{5, 10, 20}));
+    if (const QByteArray folder = qgetenv("QOR_ROAD_GRABS"); !folder.isEmpty())
+        FForm->grab().save(QString::fromLocal8Bit(folder) + QStringLiteral("/wizard1.png"));
 
     // a drag cannot reach its neighbours: 10 moves between 5 and 20 only
     SendMouse(Box(), QEvent::MouseButtonPress, X(10), Qt::LeftButton);

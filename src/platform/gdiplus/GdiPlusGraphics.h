@@ -146,6 +146,9 @@ public:
                     float sweepAngle);
     TStatus FillPie(const TGPBrush* brush, const TGPRect& rect, float startAngle, float sweepAngle);
     TStatus FillPath(const TGPBrush* brush, const TGPGraphicsPath* path);
+    // FillPath for the outline of a text: on a 32-bit raster image a solid colour comes from the
+    // cached coverage mask of the same outline, which gives the pixels of the plain fill.
+    TStatus FillTextPath(const TGPBrush* brush, const TGPGraphicsPath* path);
     TStatus FillClosedCurve(const TGPBrush* brush, const TGPPointF* points, int32_t count);
     TStatus FillClosedCurve(const TGPBrush* brush, const TGPPointF* points, int32_t count, TFillMode fillMode,
                             float tension = 0.5f);
@@ -272,6 +275,9 @@ private:
     TGPRegion DeviceRegion(const QPainterPath& worldArea) const;
     TStatus DrawText(const QString& string, int32_t length, const TGPFont* font, const TGPRectF& layoutRect,
                      const TGPStringFormat* format, const TGPBrush* brush);
+    // Device-space glyph areas in a solid brush from the text masks; false with nothing drawn
+    // where the plain fill is needed.
+    bool FillMaskedText(const TGPBrush& brush, const std::vector<QPainterPath>& areas);
     TStatus DrawImageParallelogram(TGPImage* image, const TGPPointF dest[3], const TGPRectF& srcRect,
                                    TUnit srcUnit, const TGPImageAttributes* attributes);
     TGPRectF ImageBounds(TGPImage& image) const;

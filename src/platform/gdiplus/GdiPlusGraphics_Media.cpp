@@ -143,18 +143,7 @@ TStatus TGPGraphics::DrawText(const QString& string, int32_t length, const TGPFo
         SetClip(clipRect, CombineModeIntersect);
     }
     TStatus filled = Ok;
-    bool masked = false;
-    if (brush->GetType() == BrushTypeSolidColor && PreparePainter(true)) {
-        std::optional<QPainterPath> deviceClip;
-        if (FHasBaseClip && FClip.Infinite())
-            deviceClip = FBaseClip;
-        else if (FHasBaseClip)
-            deviceClip = FClip.Area().intersected(FBaseClip);
-        else if (!FClip.Infinite())
-            deviceClip = FClip.Area();
-        masked = gdip::FillTextMasks(*FPainter, areas, static_cast<const TGPSolidBrush*>(brush)->GetColor(),
-                                     deviceClip ? &*deviceClip : nullptr);
-    }
+    const bool masked = PreparePainter(true) && FillMaskedText(*brush, areas);
     if (!masked)
         for (const QPainterPath& area : areas)
             if (filled == Ok)
@@ -164,6 +153,37 @@ TStatus TGPGraphics::DrawText(const QString& string, int32_t length, const TGPFo
         FPainterDirty = true;
     }
     return filled;
+}
+
+bool TGPGraphics::FillMaskedText(const TGPBrush& brush, const std::vector<QPainterPath>& areas)
+{
+    if (brush.GetType() != BrushTypeSolidColor)
+        return false;
+    std::optional<QPainterPath> deviceClip;
+    if (FHasBaseClip && FClip.Infinite())
+        deviceClip = FBaseClip;
+    else if (FHasBaseClip)
+        deviceClip = FClip.Area().intersected(FBaseClip);
+    else if (!FClip.Infinite())
+        deviceClip = FClip.Area();
+    return gdip::FillTextMasks(*FPainter, areas, static_cast<const TGPSolidBrush&>(brush).GetColor(),
+                               deviceClip ? &*deviceClip : nullptr);
+}
+
+TStatus TGPGraphics::FillTextPath(const TGPBrush* brush, const TGPGraphicsPath* path)
+{
+    if (!path || !brush)
+        return SetStatus(InvalidParameter);
+    const gdip::PathGeometry& geometry = gdip::GeometryOf(*path);
+    if (!geometry.Points.empty() && brush->GetType() == BrushTypeSolidColor) {
+        if (!PreparePainter())
+            return FLastStatus;
+        std::vector<QPainterPath> areas{gdip::ToPainterPath(geometry, FRender)};
+        if (FillMaskedText(*brush, areas))
+            return Ok;
+        return FillDeviceArea(*brush, areas.front());
+    }
+    return FillGeometry(brush, geometry);
 }
 
 TStatus TGPGraphics::DrawString(const QString& string, int32_t length, const TGPFont* font,

@@ -5,6 +5,7 @@
 #include <QtGui/QPainter>
 #include <QtGui/QPainterPath>
 
+#include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <cstring>
@@ -52,10 +53,11 @@ struct KeyHash
     }
 };
 
-// Pixels of a row with coverage, From to To - 1.
+// Pixels of a row with coverage, From to To - 1; Full when all of them are fully covered.
 struct Run
 {
     int32_t Y, From, To;
+    bool Full;
 };
 
 std::shared_ptr<const std::vector<Run>> RunsOf(const QImage& Mask)
@@ -69,9 +71,10 @@ std::shared_ptr<const std::vector<Run>> RunsOf(const QImage& Mask)
                 continue;
             }
             const int from = x;
-            while (x < Mask.width() && in[x])
+            const bool full = in[x] >= 0xFF000000u;
+            while (x < Mask.width() && in[x] && (in[x] >= 0xFF000000u) == full)
                 ++x;
-            runs->push_back({y, from, x});
+            runs->push_back({y, from, x, full});
         }
     }
     return runs;
@@ -281,6 +284,7 @@ bool FillTextMasks(QPainter& Painter, const std::vector<QPainterPath>& Areas, AR
     if (target->format() == QImage::Format_ARGB32) {
         // What the raster engine does for this format: premultiply, blend, unpremultiply.
         const QRect bounds = target->rect();
+        const bool opaque = (Color >> 24) == 0xFF;
         for (const Run& run : *runs) {
             const int y = corner.y() + run.Y;
             if (y < bounds.top() || y > bounds.bottom())
@@ -289,6 +293,11 @@ bool FillTextMasks(QPainter& Painter, const std::vector<QPainterPath>& Areas, AR
             const int to = std::min(corner.x() + run.To, bounds.right() + 1);
             auto* d = reinterpret_cast<uint32_t*>(const_cast<uchar*>(target->constScanLine(y)));
             const auto* src = reinterpret_cast<const uint32_t*>(colored.constScanLine(run.Y)) - corner.x();
+            if (run.Full && opaque) {
+                if (from < to)
+                    std::fill(d + from, d + to, src[from]);
+                continue;
+            }
             for (int x = from; x < to; ++x) {
                 const uint32_t sp = src[x];
                 if (sp >= 0xFF000000u) {

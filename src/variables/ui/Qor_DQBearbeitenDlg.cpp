@@ -36,7 +36,7 @@ TDlgDQBearbeiten::TDlgDQBearbeiten(QWidget* Parent) : QDialog(Parent)
     setObjectName(QStringLiteral("DlgDQBearbeiten"));
     setWindowTitle(QStringLiteral("Daten der Datenquelle bearbeiten ..."));
     setProperty("HelpContext", 307);
-    setFixedSize(520, 420);
+    setFixedSize(540, 420);
 
     auto* lbSatz = new QLabel(QStringLiteral("Datensatz:"), this);
     lbSatz->setGeometry(12, 14, 70, 20);
@@ -68,7 +68,7 @@ TDlgDQBearbeiten::TDlgDQBearbeiten(QWidget* Parent) : QDialog(Parent)
     const auto button = [this](const char* Name, const QString& Text, int Y) {
         auto* b = new QPushButton(Text, this);
         b->setObjectName(QLatin1String(Name));
-        b->setGeometry(410, Y, 100, 28);
+        b->setGeometry(410, Y, 118, 28);
         b->setAutoDefault(false);
         return b;
     };

@@ -617,12 +617,14 @@ void TFrmTextImport::FitColumns()
     const QFontMetrics bfm(bold);
     SGTrenner->verticalHeader()->setDefaultSectionSize(fm.height() + 1 + 2);
     const int rows = FModel->rowCount();
-    for (int c = 0; c < FModel->columnCount(); ++c) {
-        int w = bfm.horizontalAdvance(FModel->Cell(0, c));
-        for (int r = 1; r < rows; ++r)
-            w = std::max(w, fm.horizontalAdvance(FModel->Cell(r, c)));
-        SGTrenner->setColumnWidth(c, w + 8);
-    }
+    const int columns = FModel->columnCount();
+    std::vector<int> widths(size_t(std::max(columns, 0)), 0);
+    // row by row, so that the model splits each line once
+    for (int r = 0; r < rows; ++r)
+        for (int c = 0; c < columns; ++c)
+            widths[size_t(c)] = std::max(widths[size_t(c)], (r == 0 ? bfm : fm).horizontalAdvance(FModel->Cell(r, c)));
+    for (int c = 0; c < columns; ++c)
+        SGTrenner->setColumnWidth(c, widths[size_t(c)] + 8);
 }
 
 void TFrmTextImport::FillDelimited()

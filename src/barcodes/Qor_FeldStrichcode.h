@@ -1,0 +1,139 @@
+#pragma once
+
+// The one-dimensional barcode field: a symbol of one of the 1D kinds with its optional
+// human-readable line and EAN/UPC add-on, drawn by the own encoders or through zint with a cache.
+
+#include "barcodes/BarCodeStuff.h"
+#include "document/FeldBasis.h"
+#include "platform/win/WinTypes.h"
+
+#include <QtCore/QString>
+
+#include <memory>
+
+class QBuffer;
+class TFontInfo;
+class TReader;
+
+class TFeldStrichcode : public TFeldBasis
+{
+public:
+    TFeldStrichcode();
+    TFeldStrichcode(TLayoutBereich* Bereich, void* Preview, float PosX, float PosY);
+    TFeldStrichcode(CloneTag Tag, const TFeldStrichcode* Source);
+    TFeldStrichcode(const TFeldStrichcode* Source, float OffsetX, float OffsetY);
+    ~TFeldStrichcode() override;
+
+    QString FeldName() const override;
+    void SetHeight(float Value) override;
+    void SetWidth(float Value) override;
+    void _Read(TReader* Reader) override;
+    void _Write(TWriter* Writer) override;
+    void CopyValues(const TFeldBasis* Source) override;
+    void ChangeSize(float dx, float dy, TSizeTypeSet SizeTypeSet, bool CanFlip) override;
+    bool IsSpecial() const override { return true; }
+    bool UseDatenquelle() const override;
+    void Paint(TMyGraphics* Graphics) override;
+    void PaintOnBitmap(TMyGraphics* Graphics) override;
+    void ResetTextChars() override { MarkStale(); }
+    void UpdateSDInfos() override { MarkStale(); }
+
+    void AssignValues(const TFeldStrichcode* Source);
+    void PaintStrichcode(TMyGraphics* Graphics, const TGPRectF& OutRect);
+    // The bar area of the zint kinds, from the cache while the code data are those it holds.
+    void DrawZintCode(TMyGraphics* Graphics, const QString& Data, const TGPRectF& R);
+    // The line of the kind for its display text and code data (as the encoder left them).
+    QString LineText(const QString& Display, const QString& Data) const;
+
+    static QChar DPCheckDigit(const QString& Digits);
+    static QChar NVECheckDigit(const QString& Digits);
+
+    // ---- properties
+    const QString& Text() const { return FText; }
+    void SetText(const QString& Value) { FText = Value; }
+    TBarcode1DType BarcodeType() const { return FBarcodeType; }
+    void SetBarcodeType(TBarcode1DType Value);
+    bool EANNormHoehe() const { return FEANNormHoehe; }
+    void SetEANNormHoehe(bool Value) { FEANNormHoehe = Value; }
+    TTextLayout EANVertLage() const { return FEANVertLage; }
+    void SetEANVertLage(TTextLayout Value) { FEANVertLage = Value; }
+    bool HZIndikator() const { return FHZIndikator; }
+    void SetHZIndikator(bool Value) { FHZIndikator = Value; }
+    const QString& ZusText() const { return FZusText; }
+    void SetZusText(const QString& Value) { FZusText = Value; }
+    bool ZusTextOben() const { return FZusTextOben; }
+    void SetZusTextOben(bool Value) { FZusTextOben = Value; }
+    bool OhneBlanks() const { return FOhneBlanks; }
+    void SetOhneBlanks(bool Value);
+    const QString& OhneTrenner() const { return FOhneTrenner; }
+    void SetOhneTrenner(const QString& Value);
+    float HorzAbstand() const { return FHorzAbstand; }
+    void SetHorzAbstand(float Value);
+    float VertAbstand() const { return FVertAbstand; }
+    void SetVertAbstand(float Value);
+    bool TextZeigen() const { return FTextZeigen; }
+    void SetTextZeigen(bool Value) { FTextZeigen = Value; }
+    bool TextOben() const { return FTextOben; }
+    void SetTextOben(bool Value) { FTextOben = Value; }
+    float TextAbstand() const { return FTextAbstand; }
+    void SetTextAbstand(float Value) { FTextAbstand = Value; }
+    TAlignment TextHorzAusr() const { return FTextHorzAusr; }
+    void SetTextHorzAusr(TAlignment Value) { FTextHorzAusr = Value; }
+    ARGB BarColor() const { return FBarColor; }
+    void SetBarColor(ARGB Value);
+    ARGB BackColor() const { return FBackColor; }
+    void SetBackColor(ARGB Value);
+    bool CheckDigit() const { return FCheckDigit; }
+    void SetCheckDigit(bool Value) { FCheckDigit = Value; }
+    bool StartStop() const { return FStartStop; }
+    void SetStartStop(bool Value) { FStartStop = Value; }
+    TFontInfo* DefinedFont() const { return FFontInfo.get(); }
+    bool UseParentFont() const { return FUseParentFont; }
+    void SetUseParentFont(bool Value) { FUseParentFont = Value; }
+    // The region's current font; the default font for a field without a region.
+    const TFontInfo& ParentFont() const;
+    const TFontInfo& TextFont() const;
+    void SetTextFont(const TFontInfo& Value);
+    const QString& BarcodeError() const { return FBarcodeError; }
+    bool CacheValid() const { return FCacheValid; }
+
+private:
+    void Init(TLayoutBereich* Bereich);
+    void MarkStale() { FCacheValid = false; }
+
+    QString FText;
+    TBarcode1DType FBarcodeType = btEAN13;
+    bool FEANNormHoehe = true;
+    TTextLayout FEANVertLage = tlCenter;
+    bool FHZIndikator = true;
+    QString FZusText;
+    bool FZusTextOben = true;
+    bool FOhneBlanks = false;
+    QString FOhneTrenner;
+    float FHorzAbstand = 25;
+    float FVertAbstand = 25;
+    bool FTextZeigen = true;
+    bool FTextOben = false;
+    float FTextAbstand = 25;
+    TAlignment FTextHorzAusr = taCenter;
+    ARGB FBarColor = 0xFF000000u;
+    ARGB FBackColor = 0xFFFFFFFFu;
+    bool FCheckDigit = false;
+    bool FStartStop = false;
+    std::unique_ptr<TFontInfo> FFontInfo;
+    bool FUseParentFont = true;
+    std::unique_ptr<QBuffer> FBarcode;
+    QString FBarcodeData;
+    QString FBarcodeError;
+    // The cache belongs to FBarcodeData and the current properties.
+    bool FCacheValid = false;
+};
+
+// The default font info of fields without a region.
+const TFontInfo& DefaultBarcodeFont();
+// The code data of a resolved text: blanks and separator characters removed as asked.
+QString BarcodeCodeData(const QString& Text, bool OhneBlanks, const QString& OhneTrenner);
+// An ordinal of a file inside 0..Last; else the read error.
+int32_t ReadBarcodeOrdinal(TReader* Reader, int32_t Last);
+// A size of a file, as an Integer or a Float; 0 for values no field can have.
+float ReadBarcodeSize(TReader* Reader, bool AsInteger);

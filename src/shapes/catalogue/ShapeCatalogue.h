@@ -1,0 +1,170 @@
+// Catalogue forms as data: one entry per form number, with its outlines given as
+// point text, as a transform of another entry or by a builder, and the registry
+// that builds them for the form dispatcher.
+#pragma once
+
+#include "shapes/GdiPExtDraw.h"
+
+#include <QtCore/QString>
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+// ---------------------------------------------------------------- numbers
+
+// An exact decimal in units of 10^-12, as written in the point text.
+struct TCatalogueDecimal
+{
+    int64_t Units = 0;
+    friend bool operator==(const TCatalogueDecimal&, const TCatalogueDecimal&) = default;
+};
+
+// The text as a decimal of at most twelve places; false for anything else.
+bool ParseCatalogueDecimal(std::string_view Text, TCatalogueDecimal& Value);
+// The Single nearest to the decimal, correctly rounded.
+float CatalogueSingle(const TCatalogueDecimal& Value);
+// Base plus Constant, the constant taken as the shortest decimal of the Single, in double
+// and rounded to Single once.
+float CatalogueCoord(double Base, float Constant);
+
+// ---------------------------------------------------------------- entries
+
+// About the centre of the unit square, y downwards.
+enum class TCatalogueTransform : uint8_t
+{
+    None,
+    MirrorLeftRight,    // (1 - x, y)
+    MirrorTopBottom,    // (x, 1 - y)
+    TurnRight,          // (1 - y, x), 90 degrees clockwise
+    TurnHalf,           // (1 - x, 1 - y)
+    TurnLeft,           // (y, 1 - x)
+    MirrorDiagonal,     // (y, x)
+    MirrorAntiDiagonal, // (1 - y, 1 - x)
+};
+
+struct TCatalogueDecimalPoint
+{
+    TCatalogueDecimal X, Y;
+    friend bool operator==(const TCatalogueDecimalPoint&, const TCatalogueDecimalPoint&) = default;
+};
+
+TCatalogueDecimalPoint TransformCataloguePoint(const TCatalogueDecimalPoint& P, TCatalogueTransform Transform);
+
+// One line or cubic part; a line uses the first two points.
+struct TCataloguePart
+{
+    bool Cubic = false;
+    std::array<TCatalogueDecimalPoint, 4> Points{};
+    int32_t PointCount() const { return Cubic ? 4 : 2; }
+    const TCatalogueDecimalPoint& Start() const { return Points[0]; }
+    const TCatalogueDecimalPoint& End() const { return Points[size_t(PointCount() - 1)]; }
+    friend bool operator==(const TCataloguePart&, const TCataloguePart&) = default;
+};
+using TCatalogueParts = std::vector<TCataloguePart>;
+
+// Parses point text: "start x,y", then items "L x,y" or "C x1,y1 x2,y2 x,y", each optionally
+// preceded by "J x,y" (the part starts there), separated by middle dots. On failure the German
+// reason goes to Error.
+bool ParseCataloguePoints(std::string_view Text, TCatalogueParts& Parts, QString& Error);
+// The parts transformed, reversed (parts last to first, points backwards) and turned so that
+// the part at StartAt comes first.
+TCatalogueParts DeriveCatalogueParts(const TCatalogueParts& Source, TCatalogueTransform Transform,
+                                     bool Reversed, int32_t StartAt);
+// The quarter followed by its three turns of 90 degrees clockwise.
+TCatalogueParts TurnCatalogueQuarter(const TCatalogueParts& Quarter);
+
+enum class TCatalogueSourceKind : uint8_t
+{
+    Points,  // Text in the point notation
+    Quarter, // Text of one quarter, repeated by turning
+    Derived, // outline Outline of the entry From, transformed
+    Builder, // Builder appends the parts
+};
+
+struct TCatalogueOutline
+{
+    TCatalogueSourceKind Kind = TCatalogueSourceKind::Points;
+    std::string_view Text;
+    int32_t From = 0;
+    int32_t Outline = 0;
+    TCatalogueTransform Transform = TCatalogueTransform::None;
+    bool Reversed = false;
+    int32_t StartAt = 0;
+    TShapeFormBuilder Builder = nullptr;
+    // Parts that start away from the previous end, and whether the last end may differ from
+    // the first start; anything else is a transcription fault.
+    TIntegerDynArray Gaps;
+    bool OpenEnd = false;
+};
+
+TCatalogueOutline CataloguePoints(std::string_view Text);
+TCatalogueOutline CatalogueQuarter(std::string_view Text);
+TCatalogueOutline CatalogueDerived(int32_t From, TCatalogueTransform Transform, bool Reversed = false,
+                                   int32_t StartAt = 0, int32_t Outline = 0);
+TCatalogueOutline CatalogueBuilder(TShapeFormBuilder Builder);
+
+enum class TCatalogueInnerRule : uint8_t
+{
+    Keep,      // the dispatcher's (0, 0, 1, 1)
+    Literal,   // Rect, the empty one included
+    Calc,      // CalcInnerRect after the parts
+    Points,    // SetInnerRectPoints(TL, BR)
+    MidPoints, // SetInnerRectMidPoints(I, J)
+};
+
+struct TCatalogueInnerRect
+{
+    TCatalogueInnerRule Rule = TCatalogueInnerRule::Keep;
+    TGPRectF Rect;
+    TGPPointF TL, BR;
+    int32_t I = 0, J = 0;
+};
+
+TCatalogueInnerRect CatalogueRect(float X, float Y, float Width, float Height);
+TCatalogueInnerRect CatalogueCalcRect();
+TCatalogueInnerRect CatalogueRectPoints(const TGPPointF& TL, const TGPPointF& BR);
+TCatalogueInnerRect CatalogueRectMidPoints(int32_t I, int32_t J);
+
+struct TCatalogueEntry
+{
+    int32_t Form = 0;
+    // Several outlines built by the composite frame; one otherwise.
+    bool Composite = false;
+    std::vector<TCatalogueOutline> Outlines;
+    TGPExtDeformKind DeformKind = edkNone;
+    TIntegerDynArray TLParts, RLParts, BLParts, LLParts;
+    // Of the first outline.
+    TCatalogueInnerRect InnerRect;
+    bool SetsDellung = false;
+    float Dellung = 0;
+};
+
+// ---------------------------------------------------------------- registry
+
+// Takes the entry into the registry and the dispatcher's table. Refused, with the German reason,
+// for a number outside 1 to 438, a number already registered, or a single-outline entry for a
+// composite number and the reverse. The entry's text must outlive the registry.
+QString RegisterCatalogueEntry(const TCatalogueEntry& Entry);
+// Removes an entry; its number builds the rectangle again.
+void UnregisterCatalogueEntry(int32_t Form);
+std::vector<int32_t> RegisteredCatalogueForms();
+
+// The parsed and checked outlines of an entry, made on first use and then fixed.
+struct TCatalogueTemplate
+{
+    TCatalogueEntry Entry;
+    std::vector<TCatalogueParts> Outlines; // empty for builder outlines
+    QString Error;                         // why the entry is refused; empty when sound
+};
+// Nullptr for an unregistered number. Thread-safe; valid until an entry is removed.
+const TCatalogueTemplate* CatalogueTemplate(int32_t Form);
+// The German reason an entry is refused at first use: a part text that does not parse, a source
+// that is missing, a border index that names no part, a gap or open end the entry does not name.
+// Empty for a sound entry. Refused entries build the rectangle.
+QString CatalogueEntryError(int32_t Form);
+
+// The generic builders the registry puts in the dispatcher's tables.
+void BuildCatalogueOutline(TGPExtPolygon& Polygon);
+void BuildCatalogueShape(TGPExtPolygons& Shape, int32_t ClipForm);

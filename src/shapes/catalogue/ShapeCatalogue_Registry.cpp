@@ -1,0 +1,328 @@
+// The registry of catalogue entries, their checks, and the generic builders of
+// single outlines and composite shapes.
+#include "shapes/catalogue/ShapeCatalogue.h"
+
+#include "foundation/ObjPool.h"
+
+#include <algorithm>
+#include <map>
+#include <memory>
+#include <mutex>
+
+namespace {
+
+struct TCatSlot
+{
+    TCatalogueEntry Entry;
+    std::unique_ptr<TCatalogueTemplate> Template;
+    bool Resolving = false;
+};
+
+std::recursive_mutex& CatMutex()
+{
+    // recursive: a builder may build other catalogue forms
+    static std::recursive_mutex mutex;
+    return mutex;
+}
+
+std::map<int32_t, TCatSlot>& CatSlots()
+{
+    static std::map<int32_t, TCatSlot> slots;
+    return slots;
+}
+
+TGPPointF CatSingle(const TCatalogueDecimalPoint& P)
+{
+    return {CatalogueSingle(P.X), CatalogueSingle(P.Y)};
+}
+
+void CatAppendParts(TGPExtPolygon& Polygon, const TCatalogueParts& Parts)
+{
+    for (const TCataloguePart& part : Parts) {
+        const TGPPointF ps = CatSingle(part.Points[0]);
+        if (part.Cubic)
+            Polygon.AppendPart(std::make_unique<TGPPolyBezier4Part>(ps, CatSingle(part.Points[1]),
+                                                                    CatSingle(part.Points[2]),
+                                                                    CatSingle(part.Points[3]), &Polygon));
+        else
+            Polygon.AppendPart(std::make_unique<TGPPolyLinePart>(ps, CatSingle(part.Points[1]), &Polygon));
+    }
+}
+
+// The parts of outline Index: from the template, or by the entry's builder.
+void CatFillOutline(TGPExtPolygon& Polygon, const TCatalogueTemplate& Template, size_t Index)
+{
+    if (Template.Entry.SetsDellung)
+        Polygon.SetDellung(Template.Entry.Dellung);
+    const TCatalogueOutline& source = Template.Entry.Outlines[Index];
+    if (source.Kind == TCatalogueSourceKind::Builder)
+        source.Builder(Polygon);
+    else
+        CatAppendParts(Polygon, Template.Outlines[Index]);
+}
+
+void CatApplyInnerRect(TGPExtPolygon& Polygon, const TCatalogueInnerRect& Rule)
+{
+    switch (Rule.Rule) {
+    case TCatalogueInnerRule::Keep:
+        break;
+    case TCatalogueInnerRule::Literal:
+        Polygon.SetInnerRect(Rule.Rect);
+        break;
+    case TCatalogueInnerRule::Calc:
+        Polygon.CalcInnerRect();
+        break;
+    case TCatalogueInnerRule::Points:
+        Polygon.SetInnerRectPoints(Rule.TL, Rule.BR);
+        break;
+    case TCatalogueInnerRule::MidPoints:
+        Polygon.SetInnerRectMidPoints(Rule.I, Rule.J);
+        break;
+    }
+}
+
+// ---------------------------------------------------------------- checks
+
+// Start and end points of one outline's parts as Singles.
+struct TCatEnds
+{
+    std::vector<TGPPointF> Starts, Ends;
+};
+
+TCatEnds CatEndsOf(const TCatalogueTemplate& Template, size_t Index)
+{
+    TCatEnds ends;
+    const TCatalogueOutline& source = Template.Entry.Outlines[Index];
+    if (source.Kind == TCatalogueSourceKind::Builder) {
+        TGPExtPolygon scratch(nullptr);
+        CatFillOutline(scratch, Template, Index);
+        for (int32_t i = 0; i < scratch.PartCount(); ++i) {
+            ends.Starts.push_back(scratch.Parts(i)->Ps());
+            ends.Ends.push_back(scratch.Parts(i)->Pe());
+        }
+    } else {
+        for (const TCataloguePart& part : Template.Outlines[Index]) {
+            ends.Starts.push_back(CatSingle(part.Start()));
+            ends.Ends.push_back(CatSingle(part.End()));
+        }
+    }
+    return ends;
+}
+
+QString CatCheckChain(const TCatEnds& Ends, const TCatalogueOutline& Source, size_t Index)
+{
+    const size_t n = Ends.Starts.size();
+    if (n == 0)
+        return QStringLiteral("Umriss %1 hat keine Teile").arg(Index + 1);
+    for (size_t k = 1; k < n; ++k) {
+        const bool named = std::find(Source.Gaps.begin(), Source.Gaps.end(), int32_t(k)) != Source.Gaps.end();
+        if (Ends.Starts[k] != Ends.Ends[k - 1] && !named)
+            return QStringLiteral("Teil %1 von Umriss %2 beginnt nicht am Ende des vorigen").arg(k).arg(Index + 1);
+    }
+    if (Ends.Ends[n - 1] != Ends.Starts[0] && !Source.OpenEnd)
+        return QStringLiteral("Umriss %1 endet nicht an seinem Anfang").arg(Index + 1);
+    return {};
+}
+
+QString CatCheckIndices(const TCatalogueEntry& Entry, int32_t PartCount)
+{
+    const std::pair<const TIntegerDynArray*, const char*> lists[] = {
+        {&Entry.TLParts, "obere"}, {&Entry.RLParts, "rechte"}, {&Entry.BLParts, "untere"}, {&Entry.LLParts, "linke"}};
+    for (const auto& [list, name] : lists)
+        for (int32_t index : *list)
+            if (index < 0 || index >= PartCount)
+                return QStringLiteral("Die %1 Randliste nennt Teil %2, den es nicht gibt").arg(QLatin1String(name)).arg(index);
+    if (Entry.InnerRect.Rule == TCatalogueInnerRule::MidPoints) {
+        for (int32_t index : {Entry.InnerRect.I, Entry.InnerRect.J})
+            if (index < 0 || index >= PartCount)
+                return QStringLiteral("Das Textrechteck nennt Teil %1, den es nicht gibt").arg(index);
+    }
+    return {};
+}
+
+TCatSlot* CatFind(int32_t Form)
+{
+    auto& slots = CatSlots();
+    const auto it = slots.find(Form);
+    return it == slots.end() ? nullptr : &it->second;
+}
+
+const TCatalogueTemplate& CatResolve(TCatSlot& Slot);
+
+// The parts of one outline source, or the reason there are none.
+QString CatPartsOf(const TCatalogueOutline& Source, TCatalogueParts& Parts)
+{
+    QString error;
+    switch (Source.Kind) {
+    case TCatalogueSourceKind::Points:
+        ParseCataloguePoints(Source.Text, Parts, error);
+        return error;
+    case TCatalogueSourceKind::Quarter: {
+        TCatalogueParts quarter;
+        if (ParseCataloguePoints(Source.Text, quarter, error))
+            Parts = TurnCatalogueQuarter(quarter);
+        return error;
+    }
+    case TCatalogueSourceKind::Derived: {
+        TCatSlot* from = CatFind(Source.From);
+        if (!from)
+            return QStringLiteral("Die Quelle %1 ist nicht eingetragen").arg(Source.From);
+        const TCatalogueTemplate& t = CatResolve(*from);
+        if (!t.Error.isEmpty())
+            return QStringLiteral("Die Quelle %1 ist fehlerhaft: %2").arg(Source.From).arg(t.Error);
+        if (Source.Outline < 0 || size_t(Source.Outline) >= t.Outlines.size() ||
+            t.Entry.Outlines[size_t(Source.Outline)].Kind == TCatalogueSourceKind::Builder)
+            return QStringLiteral("Die Quelle %1 hat keinen Umriss %2 aus Punkten").arg(Source.From).arg(Source.Outline + 1);
+        Parts = DeriveCatalogueParts(t.Outlines[size_t(Source.Outline)], Source.Transform, Source.Reversed,
+                                     Source.StartAt);
+        return {};
+    }
+    case TCatalogueSourceKind::Builder:
+        return Source.Builder ? QString() : QStringLiteral("Bauteil ohne Funktion");
+    }
+    return {};
+}
+
+// Parses and checks the entry once; the caller holds the lock.
+const TCatalogueTemplate& CatResolve(TCatSlot& Slot)
+{
+    if (Slot.Template)
+        return *Slot.Template;
+    if (Slot.Resolving) {
+        static const TCatalogueTemplate cycle{{}, {}, QStringLiteral("Die Ableitung führt im Kreis")};
+        return cycle;
+    }
+    auto t = std::make_unique<TCatalogueTemplate>();
+    t->Entry = Slot.Entry;
+    Slot.Resolving = true;
+    struct TReset
+    {
+        bool& Flag;
+        ~TReset() { Flag = false; }
+    } reset{Slot.Resolving};
+    const TCatalogueEntry& e = t->Entry;
+    t->Outlines.resize(e.Outlines.size());
+    if (e.Outlines.empty())
+        t->Error = QStringLiteral("Eintrag ohne Umriss");
+    for (size_t k = 0; k < e.Outlines.size() && t->Error.isEmpty(); ++k)
+        t->Error = CatPartsOf(e.Outlines[k], t->Outlines[k]);
+    if (t->Error.isEmpty() && e.Composite &&
+        (e.DeformKind != edkNone || !e.TLParts.empty() || !e.RLParts.empty() || !e.BLParts.empty() ||
+         !e.LLParts.empty()))
+        t->Error = QStringLiteral("Eine zusammengesetzte Form hat keine Randlisten");
+    for (size_t k = 0; k < e.Outlines.size() && t->Error.isEmpty(); ++k) {
+        const TCatEnds ends = CatEndsOf(*t, k);
+        t->Error = CatCheckChain(ends, e.Outlines[k], k);
+        if (k == 0 && t->Error.isEmpty())
+            t->Error = CatCheckIndices(e, int32_t(ends.Starts.size()));
+    }
+    Slot.Template = std::move(t);
+    return *Slot.Template;
+}
+
+const TCatalogueTemplate* CatSoundTemplate(int32_t Form)
+{
+    const TCatalogueTemplate* t = CatalogueTemplate(Form);
+    return t && t->Error.isEmpty() ? t : nullptr;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- registry
+
+QString RegisterCatalogueEntry(const TCatalogueEntry& Entry)
+{
+    if (Entry.Form < 1 || Entry.Form >= int32_t(esfMaxForm))
+        return QStringLiteral("Die Formnummer %1 liegt nicht zwischen 1 und 438").arg(Entry.Form);
+    if (Entry.Composite != IsCompositeForm(Entry.Form))
+        return Entry.Composite ? QStringLiteral("Form %1 besteht aus einem Umriss").arg(Entry.Form)
+                               : QStringLiteral("Form %1 ist zusammengesetzt").arg(Entry.Form);
+    if (!Entry.Composite && Entry.Outlines.size() != 1)
+        return QStringLiteral("Form %1 braucht genau einen Umriss").arg(Entry.Form);
+    {
+        const std::lock_guard<std::recursive_mutex> lock(CatMutex());
+        if (CatFind(Entry.Form))
+            return QStringLiteral("Form %1 ist schon eingetragen").arg(Entry.Form);
+        CatSlots()[Entry.Form].Entry = Entry;
+    }
+    if (Entry.Composite)
+        RegisterCompositeFormBuilder(Entry.Form, &BuildCatalogueShape);
+    else
+        RegisterShapeFormBuilder(Entry.Form, &BuildCatalogueOutline);
+    return {};
+}
+
+void UnregisterCatalogueEntry(int32_t Form)
+{
+    bool removed = false;
+    {
+        const std::lock_guard<std::recursive_mutex> lock(CatMutex());
+        removed = CatSlots().erase(Form) > 0;
+        // Derived entries may hold parts of the removed one.
+        for (auto& [form, slot] : CatSlots())
+            slot.Template.reset();
+    }
+    if (removed) {
+        RegisterCompositeFormBuilder(Form, nullptr);
+        RegisterShapeFormBuilder(Form, nullptr);
+    }
+}
+
+std::vector<int32_t> RegisteredCatalogueForms()
+{
+    const std::lock_guard<std::recursive_mutex> lock(CatMutex());
+    std::vector<int32_t> forms;
+    for (const auto& [form, slot] : CatSlots())
+        forms.push_back(form);
+    return forms;
+}
+
+const TCatalogueTemplate* CatalogueTemplate(int32_t Form)
+{
+    const std::lock_guard<std::recursive_mutex> lock(CatMutex());
+    TCatSlot* slot = CatFind(Form);
+    return slot ? &CatResolve(*slot) : nullptr;
+}
+
+QString CatalogueEntryError(int32_t Form)
+{
+    const TCatalogueTemplate* t = CatalogueTemplate(Form);
+    return t ? t->Error : QStringLiteral("Form %1 ist nicht eingetragen").arg(Form);
+}
+
+// ---------------------------------------------------------------- builders
+
+void BuildCatalogueOutline(TGPExtPolygon& Polygon)
+{
+    const TCatalogueTemplate* t = CatSoundTemplate(Polygon.ClipForm());
+    if (!t) {
+        Polygon.BuildRectangle();
+        return;
+    }
+    CatFillOutline(Polygon, *t, 0);
+    const TCatalogueEntry& e = t->Entry;
+    Polygon.SetDeformKind(e.DeformKind);
+    Polygon.SetTLParts(e.TLParts);
+    Polygon.SetRLParts(e.RLParts);
+    Polygon.SetBLParts(e.BLParts);
+    Polygon.SetLLParts(e.LLParts);
+    CatApplyInnerRect(Polygon, e.InnerRect);
+}
+
+void BuildCatalogueShape(TGPExtPolygons& Shape, int32_t ClipForm)
+{
+    std::vector<std::unique_ptr<TGPExtPolygon>> built;
+    if (const TCatalogueTemplate* t = CatSoundTemplate(ClipForm)) {
+        for (size_t k = 0; k < t->Entry.Outlines.size(); ++k) {
+            auto polygon = std::make_unique<TGPExtPolygon>(&Shape);
+            CatFillOutline(*polygon, *t, k);
+            polygon->UpdatePath(Shape.Scale());
+            built.push_back(std::move(polygon));
+        }
+        CatApplyInnerRect(*built.front(), t->Entry.InnerRect);
+    } else
+        built.push_back(std::make_unique<TGPExtPolygon>(&Shape, TGPExtShapeForm(ClipForm), 0.2f, 0.2f, 0.2f, 0.2f));
+    const bool textAllowed = built.front()->InnerRect().Width > 0;
+    Shape.AppendPolygons(built);
+    Shape.SetTextAllowed(textAllowed);
+}

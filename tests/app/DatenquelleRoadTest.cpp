@@ -1,0 +1,397 @@
+// The data source through the main window: a new serial-print layout creates its own data file
+// through the structure dialog, records are typed in the record editor opened from the text
+// dialog and printed one per label; the sheet settings connect a CSV file through the wizard.
+#include "RoadSupport.h"
+
+#include "document/EditHelper.h"
+#include "document/FeldText.h"
+#include "foundation/widgets/CustomInput.h"
+#include "foundation/widgets/DataComboBox.h"
+#include "platform/print/SystemPrinters.h"
+#include "printing/DlgDrucken.h"
+#include "controls/MyTabCtrls.h"
+#include "properties/Frame_ObjText.h"
+#include "properties/Qor_FeldTextDlg.h"
+#include "properties/RESDText.h"
+#include "variables/Seriendruck.h"
+#include "variables/ui/Qor_DQBearbeitenDlg.h"
+#include "variables/ui/Qor_DQStrukturDlg.h"
+#include "variables/ui/Qor_TextImportDlg.h"
+
+#include <QtGui/QAction>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QMenu>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QRadioButton>
+#include <QtWidgets/QStackedWidget>
+#include <QtWidgets/QTableWidget>
+#include <QtWidgets/QToolButton>
+
+namespace DatenquelleRoadTest {
+
+namespace {
+
+using RoadSupport::ClickLater;
+using RoadSupport::InkColumns;
+using RoadSupport::TModalSteps;
+using RoadSupport::WaitFor;
+
+class DatenquelleRoad : public RoadSupport::TRoadFixture
+{
+protected:
+    // Starts with the PDF printer only; the window's messages are recorded and answered from
+    // Answers (0 when empty).
+    void StartWithPdf()
+    {
+        WriteOptions(false, false);
+        Start({}, 0, std::make_unique<TSystemPrinters>(nullptr, Root + "home/Dokumente"));
+        ASSERT_TRUE(Main()->isVisible());
+        ProgOptionen().OldDataPath = Root;
+        Main()->SetDialogHook([this](const QString& Name, const QStringList&) {
+            Messages << Name;
+            if (Answers.empty())
+                return 0;
+            const int32_t A = Answers.front();
+            Answers.pop_front();
+            return A;
+        });
+        Main()->SetSaveChooser([this](const QString&, const QString&, QString& FileName) {
+            FileName = NextSave;
+            return true;
+        });
+    }
+
+    // A new layout from the empty canvas: the 3 x 8 sheet, with "Etiketteninhalte: Seriendruck"
+    // when Serial; More are the modal steps of what the data-source question opens.
+    void NewLayout(bool Serial, std::deque<TModalSteps::TStep> More = {})
+    {
+        TEtikettenBlatt* Chosen = nullptr;
+        auto Steps = RoadSupport::NewSheetSteps(Chosen, [Serial](TDlgLayoutBlatt* D) {
+            D->CBDruckArt->setCurrentIndex(Serial ? 1 : 0);
+        });
+        for (auto& S : More)
+            Steps.push_back(std::move(S));
+        TModalSteps Run(std::move(Steps));
+        QTest::mouseClick(Canvas(), Qt::LeftButton, {}, Canvas()->rect().center());
+        ASSERT_TRUE(WaitFor([&] { return Run.Done(); })) << Run.Left() << " steps left";
+        ASSERT_NE(Chosen, nullptr);
+        ASSERT_EQ(GetLayout()->FEtikettenBlatt, Chosen);
+        ASSERT_EQ(GetLayout()->FDruckArt, Serial ? daSeriendruck : daGleich);
+    }
+
+    // Draws a text field over most of label 1 at 400 %; Dialog acts on its text dialog, which is
+    // shown, before "Übernehmen".
+    TFeldText* DrawText(const std::function<void(TDlgFeldText*)>& Dialog)
+    {
+        Main()->resize(1400, 1000);
+        Main()->MIZoomClick(400);
+        QApplication::processEvents();
+        if (Main()->AcGitterEinfangen->isChecked())
+            Main()->AcGitterEinfangen->trigger();
+        TFeldDlgBasis::RunModal = [&](TFeldDlgBasis* Form) {
+            auto* D = dynamic_cast<TDlgFeldText*>(Form);
+            if (!D)
+                return 6;
+            D->show();
+            EXPECT_TRUE(QTest::qWaitForWindowExposed(D));
+            Dialog(D);
+            D->FraObjText->FlushPendingChange();
+            D->hide();
+            return 6;
+        };
+        Main()->AcFelderText->trigger();
+        Drag(50, 50, 650, 300);
+        return dynamic_cast<TFeldText*>(EditHelper->GetAktFeld());
+    }
+
+    // The frame's serial-print page opened by a click on its tab.
+    static TFraObjText* SerialPage(TDlgFeldText* D)
+    {
+        TFraObjText* F = D->FraObjText;
+        TMyPageControl* P = F->PCTextQuelle();
+        for (int32_t I = 0; I < P->PageCount(); ++I)
+            if (P->Pages(I) == F->TSSerText())
+                QTest::mouseClick(P, Qt::LeftButton, {}, P->TabRect(I).center());
+        EXPECT_EQ(P->ActivePage(), F->TSSerText());
+        return F;
+    }
+
+    static QStringList MenuTexts(QMenu* Menu)
+    {
+        QStringList R;
+        for (QAction* A : Menu->actions())
+            R << A->text().remove(QLatin1Char('&'));
+        return R;
+    }
+
+    // Grabs W into the folder named by QOR_ROAD_GRABS, when set.
+    static void Grab(QWidget* W, const QString& Name) { Grab(W->grab().toImage(), Name); }
+    static void Grab(const QImage& Image, const QString& Name)
+    {
+        const QByteArray Folder = qgetenv("QOR_ROAD_GRABS");
+        if (!Folder.isEmpty())
+            Image.save(QString::fromLocal8Bit(Folder) + QLatin1Char('/') + Name + QStringLiteral(".png"));
+    }
+
+    // Prints the layout with "Seriendruck:" to Pdf and rasterises the page at 254 dpi.
+    QImage PrintSerial(const QString& Pdf)
+    {
+        NextSave = Pdf;
+        bool Serie = false;
+        TModalSteps Druck({
+            [&](QWidget* M) {
+                auto* D = dynamic_cast<TDlgDrucken*>(M);
+                if (!D || !QTest::qWaitForWindowExposed(M))
+                    return false;
+                Serie = D->RBSeriendruck->isEnabled();
+                if (Serie)
+                    QTest::mouseClick(D->RBSeriendruck, Qt::LeftButton);
+                ClickLater(D->BtnOK);
+                return true;
+            },
+            RoadSupport::StartLabelStep(),
+        });
+        Main()->AcDateiDrucken->trigger();
+        EXPECT_TRUE(WaitFor([&] { return Druck.Done() && QFileInfo(Pdf).size() > 0; })) << Druck.Left();
+        EXPECT_TRUE(Serie);
+        return RoadSupport::RasterisePdf(Pdf, Pdf.left(Pdf.size() - 4));
+    }
+
+    // The ink columns of labels 1 … N of the first rows.
+    std::vector<int32_t> LabelInk(const QImage& Page, int32_t N) const
+    {
+        std::vector<int32_t> R;
+        const TEtikettenInfo& E = *GetLayout()->FEtikettenBlatt->FEtikett1;
+        for (int32_t K = 0; K < N; ++K) {
+            const int32_t S = K % E.FSpalten, Z = K / E.FSpalten;
+            R.push_back(InkColumns(Page, TGPRectF{E.FRandLinks + S * (E.FBreite + E.FHorzAbst),
+                                                  E.FRandOben + Z * (E.FHoehe + E.FVertAbst), E.FBreite, E.FHoehe}));
+        }
+        return R;
+    }
+
+    QStringList Messages;
+    std::deque<int32_t> Answers;
+    QString NextSave;
+};
+
+QTableWidgetItem* Row(QTableWidget* T, const QString& Name)
+{
+    for (int R = 0; R < T->rowCount(); ++R)
+        if (T->item(R, 0) && T->item(R, 0)->text() == Name)
+            return T->item(R, 0);
+    return nullptr;
+}
+
+void ClickRow(QTableWidget* T, const QString& Name)
+{
+    QTableWidgetItem* I = Row(T, Name);
+    ASSERT_NE(I, nullptr) << Name.toStdString();
+    QTest::mouseClick(T->viewport(), Qt::LeftButton, {}, T->visualItemRect(I).center());
+    EXPECT_EQ(T->currentItem(), I);
+}
+
+TEST_F(DatenquelleRoad, NewSourceRecordsTypedFromTheTextDialogPrintOnePerLabel)
+{
+    StartWithPdf();
+    const QString Daten = Root + "adressen.txt";
+    NextSave = Daten;
+    // "Neue Datenquelle": the structure dialog with "Anrede" deleted, "Firma" added and moved up.
+    Answers = {1};
+    QStringList Namen;
+    NewLayout(true, {[&](QWidget* M) {
+        auto* D = dynamic_cast<TDlgDQStruktur*>(M);
+        if (!D || !QTest::qWaitForWindowExposed(M))
+            return false;
+        ClickRow(D->SGFelder, QStringLiteral("Anrede"));
+        QTest::mouseClick(D->BtnFeldDel, Qt::LeftButton);
+        EXPECT_EQ(D->EdtFeldname->text(), QStringLiteral("Anrede"));
+        D->EdtFeldname->setFocus();
+        QTest::keyClick(D->EdtFeldname, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(D->EdtFeldname, QStringLiteral("Firma"));
+        EXPECT_TRUE(D->BtnFeldAdd->isEnabled());
+        QTest::mouseClick(D->BtnFeldAdd, Qt::LeftButton);
+        ClickRow(D->SGFelder, QStringLiteral("Firma"));
+        QTest::mouseClick(D->BtnUp, Qt::LeftButton);
+        Namen = D->RowNames();
+        Grab(D, QStringLiteral("struktur"));
+        ClickLater(D->BtnOK);
+        return true;
+    }});
+    EXPECT_EQ(Messages, QStringList{QStringLiteral("DlgSerienDruckNeu")});
+    const QStringList Erwartet = {"Vorname", "Name", "Adresse", "Land", "Postleitzahl", "Ort", "Firma", "Grußformel"};
+    EXPECT_EQ(Namen, Erwartet);
+    ASSERT_EQ(SDInfo().FileType(), sdft_Data);
+    ASSERT_EQ(SDInfo().FieldCount(), 8);
+    EXPECT_EQ(SDInfo().FileName(), Daten);
+    ASSERT_TRUE(QFileInfo(Daten).isFile());
+
+    // The text dialog's serial page: the record editor through its button, three records typed,
+    // Enter in the last edit starting the next; then »Name« from "Seriendruckfeld".
+    const QStringList Werte = {"I", "WWW", "WWWWWWWWW"};
+    QStringList Feldmenue;
+    TFeldText* Text = DrawText([&](TDlgFeldText* D) {
+        TFraObjText* F = SerialPage(D);
+        EXPECT_TRUE(F->TBSDEdit()->isVisible());
+        EXPECT_TRUE(F->TBSDEdit()->isEnabled());
+        TModalSteps Editor({[&](QWidget* M) {
+            auto* E = dynamic_cast<TDlgDQBearbeiten*>(M);
+            if (!E || !QTest::qWaitForWindowExposed(M))
+                return false;
+            const auto& Edits = E->Edits();
+            EXPECT_EQ(Edits.size(), 8u);
+            if (Edits.size() != 8)
+                return true;
+            for (int32_t R = 0; R < 3; ++R) {
+                Edits.front()->setFocus();
+                for (size_t I = 0; I < Edits.size(); ++I) {
+                    if (I == 1)
+                        QTest::keyClicks(Edits[I], Werte[R]);
+                    if (I == 5)
+                        QTest::keyClicks(Edits[I], QStringLiteral("Ort %1").arg(R + 1));
+                    if (R < 2 || I + 1 < Edits.size())
+                        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+                }
+            }
+            Grab(E, QStringLiteral("bearbeiten"));
+            ClickLater(E->BtnSchliessen);
+            return true;
+        }});
+        QTest::mouseClick(F->TBSDEdit(), Qt::LeftButton);
+        EXPECT_TRUE(Editor.Done());
+        Feldmenue = MenuTexts(F->PMFields());
+        F->RESDTextEdit()->setFocus();
+        for (QAction* A : F->PMFields()->actions())
+            if (A->text().remove(QLatin1Char('&')) == QStringLiteral("Name"))
+                A->trigger();
+        Grab(D, QStringLiteral("textdialog"));
+    });
+    ASSERT_NE(Text, nullptr);
+    EXPECT_EQ(Feldmenue, Erwartet);
+    EXPECT_TRUE(Text->Seriendruck());
+    EXPECT_EQ(Text->SDText(), QStringLiteral("»Name«"));
+    ASSERT_EQ(SDInfo().RecordCount(), 3);
+    for (int32_t R = 0; R < 3; ++R)
+        EXPECT_EQ(SDInfo().GetValues(QStringLiteral("»Name«/»Ort«"), R), Werte[R] + QStringLiteral("/Ort %1").arg(R + 1));
+    // The file holds the names line and the three records.
+    {
+        QFile F(Daten);
+        ASSERT_TRUE(F.open(QIODevice::ReadOnly));
+        EXPECT_EQ(F.readAll().count("\r\n"), 4);
+    }
+
+    // Printed with "Seriendruck:": label k shows record k, wider from record to record, label 4 empty.
+    const QImage Seite = PrintSerial(Root + "serie.pdf");
+    ASSERT_FALSE(Seite.isNull());
+    Grab(Main(), QStringLiteral("hauptfenster"));
+    Grab(Seite, QStringLiteral("seite"));
+    const std::vector<int32_t> Ink = LabelInk(Seite, 4);
+    EXPECT_GT(Ink[0], 0);
+    EXPECT_GT(Ink[1], 2 * Ink[0]);
+    EXPECT_GT(Ink[2], 2 * Ink[1]);
+    EXPECT_EQ(Ink[3], 0);
+}
+
+TEST_F(DatenquelleRoad, SheetSettingsConnectACsvThroughTheWizard)
+{
+    StartWithPdf();
+    const QString Csv = Root + "daten/kunden.csv";
+    QDir().mkpath(Root + "daten");
+    {
+        QFile F(Csv);
+        ASSERT_TRUE(F.open(QIODevice::WriteOnly));
+        F.write("Name,Ort,PLZ\r\n\"Müller, Jörg\",Köln,50667\r\n\"Weiß \"\"Karl\"\"\",Bonn,53111\r\nI,Ulm,89073\r\n");
+    }
+    // A layout of same contents first; the sheet settings then turn it to serial printing.
+    NewLayout(false);
+    QStringList Gewaehlt;
+    Main()->SetOpenChooser([&](const QString& Folder, QString& FileName) {
+        Gewaehlt << Folder;
+        FileName = Csv;
+        return true;
+    });
+    LayoutGeaendert = false;
+    Messages.clear();
+    Answers = {0};
+    int32_t Seiten = 0;
+    TModalSteps Steps({
+        [&](QWidget* M) {
+            auto* D = dynamic_cast<TDlgLayoutBlatt*>(M);
+            if (!D || !QTest::qWaitForWindowExposed(M))
+                return false;
+            D->CBDruckArt->setCurrentIndex(1);
+            ClickLater(D->BtnUebernehmen);
+            return true;
+        },
+        [&](QWidget* M) {
+            auto* W = dynamic_cast<TFrmTextImport*>(M);
+            if (!W || !QTest::qWaitForWindowExposed(M))
+                return false;
+            // A comma inside quotes: nothing is preselected; the user picks the format, the
+            // separator and the qualifier.
+            EXPECT_FALSE(W->BtnWeiter->isEnabled());
+            QTest::mouseClick(W->RBTrennzeichen, Qt::LeftButton);
+            for (int32_t Page : {0, 2, 3}) {
+                EXPECT_EQ(W->CurrentPage(), Page);
+                if (Page == 2) {
+                    // on the indicators: a radio button takes clicks on its indicator and text only
+                    for (QRadioButton* B : {W->RBKomma, W->RBDoppelte})
+                        QTest::mouseClick(B, Qt::LeftButton, {}, QPoint(8, B->height() / 2));
+                    EXPECT_TRUE(W->RBKomma->isChecked());
+                }
+                Grab(W, QStringLiteral("wizard%1").arg(Page));
+                ++Seiten;
+                if (Page < 3)
+                    QTest::mouseClick(W->BtnWeiter, Qt::LeftButton);
+            }
+            EXPECT_EQ(W->FieldNames(), (QStringList{"Name", "Ort", "PLZ"}));
+            ClickLater(W->BtnWeiter);
+            return true;
+        },
+    });
+    Main()->AcLayoutBlatt->trigger();
+    ASSERT_TRUE(WaitFor([&] { return Steps.Done(); })) << Steps.Left() << " steps left";
+    EXPECT_EQ(Seiten, 3);
+    EXPECT_EQ(Messages, QStringList{QStringLiteral("DlgSerienDruckNeu")});
+    EXPECT_EQ(Gewaehlt, QStringList{Root});
+    EXPECT_EQ(SDInfo().FileName(), Csv);
+    EXPECT_EQ(SDInfo().FileType(), sdft_Text);
+    ASSERT_EQ(SDInfo().RecordCount(), 3);
+    EXPECT_EQ(SDInfo().GetValues(QStringLiteral("»Name«|»Ort«"), 1), QStringLiteral("Weiß \"Karl\"|Bonn"));
+    EXPECT_TRUE(LayoutGeaendert);
+    EXPECT_EQ(QDir(ProgOptionen().OldDataPath).absolutePath(), QDir(Root + "daten").absolutePath());
+
+    // The text dialog lists the file's names in file order under "Seriendruckfeld".
+    QStringList Feldmenue;
+    ASSERT_NE(DrawText([&](TDlgFeldText* D) { Feldmenue = MenuTexts(SerialPage(D)->PMFields()); }), nullptr);
+    EXPECT_EQ(Feldmenue, (QStringList{"Name", "Ort", "PLZ"}));
+}
+
+// The data-source question offers its three answers and no "OK" beside them.
+TEST_F(DatenquelleRoad, TheSourceQuestionShowsItsOwnButtonsOnly)
+{
+    StartWithPdf();
+    Main()->SetDialogHook([](const QString&, const QStringList&) { return -1; });
+    QStringList Texte;
+    TModalSteps Steps({[&](QWidget* M) {
+        if (!QTest::qWaitForWindowExposed(M))
+            return false;
+        QAbstractButton* Neu = nullptr;
+        for (QAbstractButton* B : M->findChildren<QAbstractButton*>()) {
+            Texte << B->text();
+            if (B->text() == QStringLiteral("Neue Datenquelle"))
+                Neu = B;
+        }
+        EXPECT_NE(Neu, nullptr);
+        if (Neu)
+            ClickLater(Neu);
+        return true;
+    }});
+    EXPECT_EQ(Main()->ShowMessage(QStringLiteral("DlgSerienDruckNeu")), 1);
+    EXPECT_TRUE(Steps.Done());
+    EXPECT_EQ(Texte, (QStringList{"Vorhandene Datenquelle", "Neue Datenquelle", "Im Moment nicht"}));
+}
+
+} // namespace
+
+} // namespace DatenquelleRoadTest
