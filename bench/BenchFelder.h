@@ -22,7 +22,7 @@ public:
     void Delete(TFeldBasis*) override {}
     TFeldBasis* Find(int32_t) const override { return nullptr; }
     TFeldBasis* CopyFeld(const TFeldBasis*, float, float) override { return nullptr; }
-    void* GetTypeNode(int32_t) const override { return nullptr; }
+    TInspektorNode* GetTypeNode(int32_t) const override { return nullptr; }
 };
 
 } // namespace bench

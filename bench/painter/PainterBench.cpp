@@ -70,7 +70,7 @@ public:
         return nullptr;
     }
     TFeldBasis* CopyFeld(const TFeldBasis*, float, float) override { return nullptr; }
-    void* GetTypeNode(int32_t) const override { return nullptr; }
+    TInspektorNode* GetTypeNode(int32_t) const override { return nullptr; }
 };
 
 class TBenchPages final : public TPageService

@@ -15,6 +15,7 @@
 class TFeldBasis;
 class TFuehrungslinie;
 class TGitter;
+class TInspektorNode;
 class TLayer;
 class TLayoutBereich;
 class TLayoutBasisSeite;
@@ -39,7 +40,7 @@ public:
     virtual TFeldBasis* Find(int32_t ID) const = 0;
     // A new field of the same kind, identifier 0, moved by dx, dy; none when not copyable.
     virtual TFeldBasis* CopyFeld(const TFeldBasis* Feld, float dx, float dy) = 0;
-    virtual void* GetTypeNode(int32_t FeldType) const = 0;
+    virtual TInspektorNode* GetTypeNode(int32_t FeldType) const = 0;
     // Forgets the inspector's kind nodes before its tree is rebuilt.
     virtual void ClearTypeNodes() {}
 };
@@ -117,19 +118,27 @@ public:
     virtual void EndLineMoving(void* /*Preview*/) {}
 };
 
-// The object inspector's tree; nodes are opaque handles.
+// A node of the object inspector's tree; the inspector's own nodes derive from it.
+class TInspektorNode
+{
+protected:
+    TInspektorNode() = default;
+    ~TInspektorNode() = default;
+};
+
+// The object inspector's tree.
 class TInspectorService
 {
 public:
     virtual ~TInspectorService() = default;
-    virtual void* AddChild(void* Parent) = 0;
-    virtual void UpdateNode(void* Node, const QString& Text, void* Data, int32_t ImageIndex,
+    virtual TInspektorNode* AddChild(TInspektorNode* Parent) = 0;
+    virtual void UpdateNode(TInspektorNode* Node, const QString& Text, void* Data, int32_t ImageIndex,
                             int32_t SelectedIndex) = 0;
-    virtual void SelectNode(void* Node, bool Selected) = 0;
-    virtual void DeleteNode(void* Node) = 0;
+    virtual void SelectNode(TInspektorNode* Node, bool Selected) = 0;
+    virtual void DeleteNode(TInspektorNode* Node) = 0;
     // A new top-level node at Index, at the end when Index is not below their count.
-    virtual void* InsertTopNode(int32_t /*Index*/) { return nullptr; }
-    virtual int32_t ChildCount(void* /*Node*/) const { return 0; }
+    virtual TInspektorNode* InsertTopNode(int32_t /*Index*/) { return nullptr; }
+    virtual int32_t ChildCount(TInspektorNode* /*Node*/) const { return 0; }
 };
 
 class TUndoService

@@ -352,8 +352,8 @@ public:
     void SetAbstand(float Value) { FAbstand = Value; }
     bool IstNeu() const { return FIstNeu; }
     void SetIstNeu(bool Value) { FIstNeu = Value; }
-    void* InspektorNode() const { return FInspektorNode; }
-    void SetInspektorNode(void* Value) { FInspektorNode = Value; }
+    TInspektorNode* InspektorNode() const { return FInspektorNode; }
+    void SetInspektorNode(TInspektorNode* Value) { FInspektorNode = Value; }
     void* Preview() const { return FPreview; }
     void SetPreview(void* Value) { FPreview = Value; }
     double Rotate() const { return FRotate; }
@@ -421,7 +421,7 @@ protected:
     TRelYpos FRelYPos = rypAbsolut;
     std::array<TRect, 9> FMarks{};
     bool FIstNeu = false;
-    void* FInspektorNode = nullptr;
+    TInspektorNode* FInspektorNode = nullptr;
     int32_t FID = 0;
     bool FCanEdit = true;
     int32_t FTypImg16Idx = -1;

@@ -25,7 +25,7 @@
 #include <vector>
 
 bool ClearingFelder = false;
-std::array<void*, FeldTypeCount> TypeNodes{};
+std::array<TInspektorNode*, FeldTypeCount> TypeNodes{};
 
 namespace {
 
@@ -114,7 +114,7 @@ std::array<TFeldKind, FeldTypeCount>& Kinds()
 // The group nodes with their order keys, in the order of the tree's top level.
 struct TTopNode
 {
-    void* Node;
+    TInspektorNode* Node;
     int32_t Order;
 };
 std::vector<TTopNode>& TopNodes()
@@ -526,7 +526,7 @@ TFeldBasis* TFelder::CopyFeld(const TFeldBasis* Feld, float DeltaX, float DeltaY
 
 // ---------------------------------------------------------------- inspector groups
 
-void* TFelder::AddTypeNode(const QString& Text, int32_t Order, int32_t ImageIndex)
+TInspektorNode* TFelder::AddTypeNode(const QString& Text, int32_t Order, int32_t ImageIndex)
 {
     TInspectorService* inspector = DesignServices().Inspector;
     if (!inspector)
@@ -536,7 +536,7 @@ void* TFelder::AddTypeNode(const QString& Text, int32_t Order, int32_t ImageInde
     const auto at =
         std::find_if(nodes.begin(), nodes.end(), [Order](const TTopNode& n) { return n.Order > Order; });
     const int32_t index = int32_t(at - nodes.begin());
-    void* node = inspector->InsertTopNode(index);
+    TInspektorNode* node = inspector->InsertTopNode(index);
     if (!node)
         return nullptr;
     inspector->UpdateNode(node, Text, reinterpret_cast<void*>(intptr_t(Order)), ImageIndex, ImageIndex);
@@ -544,18 +544,18 @@ void* TFelder::AddTypeNode(const QString& Text, int32_t Order, int32_t ImageInde
     return node;
 }
 
-void* TFelder::TypeNodeOf(int32_t FeldType)
+TInspektorNode* TFelder::TypeNodeOf(int32_t FeldType)
 {
     const TFeldGroup group = FeldGroup(FeldType);
     if (!group.Text)
         return nullptr;
-    void*& node = TypeNodes[size_t(FeldType)];
+    TInspektorNode*& node = TypeNodes[size_t(FeldType)];
     if (!node)
         node = AddTypeNode(QString::fromUtf16(group.Text), group.Order, group.ImageIndex);
     return node;
 }
 
-void* TFelder::GetTypeNode(int32_t FeldType) const
+TInspektorNode* TFelder::GetTypeNode(int32_t FeldType) const
 {
     const TKindRow* row = RowOf(FeldType);
     return row && row->Owner == owFelder ? TypeNodeOf(FeldType) : nullptr;
@@ -575,7 +575,7 @@ void TFelder::RemoveInspektorNode(TFeldBasis* Feld) const
         inspector->DeleteNode(Feld->InspektorNode());
         Feld->SetInspektorNode(nullptr);
         const int32_t kind = Feld->FeldType();
-        void* group = kind < FeldTypeCount ? TypeNodes[size_t(kind)] : nullptr;
+        TInspektorNode* group = kind < FeldTypeCount ? TypeNodes[size_t(kind)] : nullptr;
         if (group && inspector->ChildCount(group) == 0) {
             inspector->DeleteNode(group);
             TypeNodes[size_t(kind)] = nullptr;
@@ -714,7 +714,7 @@ TFeldBasis* TQorFelder::CopyFeld(const TFeldBasis* Feld, float DeltaX, float Del
     return TFelder::CopyFeld(Feld, DeltaX, DeltaY);
 }
 
-void* TQorFelder::GetTypeNode(int32_t FeldType) const
+TInspektorNode* TQorFelder::GetTypeNode(int32_t FeldType) const
 {
     const TKindRow* row = RowOf(FeldType);
     if (row && row->Owner == owQor)

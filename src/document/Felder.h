@@ -22,7 +22,7 @@ class TWriter;
 extern bool ClearingFelder;
 
 // The inspector's group node of every kind (by ordinal), none until made.
-extern std::array<void*, FeldTypeCount> TypeNodes;
+extern std::array<TInspektorNode*, FeldTypeCount> TypeNodes;
 // Forgets the group nodes; runs before the inspector tree is rebuilt.
 void ClearTypeNodes();
 
@@ -88,7 +88,7 @@ public:
     TFeldBasis* CopyFeld(const TFeldBasis* Feld, float DeltaX, float DeltaY) override;
     // Raises EReadError "Unbekannter Feldtyp!" for a tag no kind carries.
     virtual std::unique_ptr<TFeldBasis> CreateFeld(int32_t Tag);
-    void* GetTypeNode(int32_t FeldType) const override;
+    TInspektorNode* GetTypeNode(int32_t FeldType) const override;
 
     // ---- the list
     int32_t GetCount() const { return FObjekte.Count(); }
@@ -140,9 +140,9 @@ public:
 protected:
     // Creates a registered kind of this class's share of the table; none otherwise.
     std::unique_ptr<TFeldBasis> CreateOwnKind(int32_t Tag, bool QorKinds) const;
-    static void* TypeNodeOf(int32_t FeldType);
+    static TInspektorNode* TypeNodeOf(int32_t FeldType);
     // A new top-level node of the inspector tree, placed by its order key.
-    static void* AddTypeNode(const QString& Text, int32_t Order, int32_t ImageIndex);
+    static TInspektorNode* AddTypeNode(const QString& Text, int32_t Order, int32_t ImageIndex);
 
 private:
     using TPredicate = std::function<bool(const TFeldBasis* Feld)>;
@@ -168,7 +168,7 @@ public:
     std::unique_ptr<TFeldBasis> CloneFeld(const TFeldBasis* Feld) override;
     TFeldBasis* CopyFeld(const TFeldBasis* Feld, float DeltaX, float DeltaY) override;
     std::unique_ptr<TFeldBasis> CreateFeld(int32_t Tag) override;
-    void* GetTypeNode(int32_t FeldType) const override;
+    TInspektorNode* GetTypeNode(int32_t FeldType) const override;
 
     // Moves every field of another region into ZuEtikett.
     void ChangeEtikett(TLayoutBereich* ZuEtikett);

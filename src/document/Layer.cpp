@@ -527,10 +527,10 @@ void TLayer::AddInspektorNode(TFeldBasis* Feld)
     TInspectorService* inspector = DesignServices().Inspector;
     if (!Feld || !inspector || !FelderSvc())
         return;
-    void* parent = FelderSvc()->GetTypeNode(Feld->FeldType());
+    TInspektorNode* parent = FelderSvc()->GetTypeNode(Feld->FeldType());
     if (!parent)
         return;
-    void* node = inspector->AddChild(parent);
+    TInspektorNode* node = inspector->AddChild(parent);
     Feld->SetInspektorNode(node);
     if (Feld->Selected())
         inspector->SelectNode(node, true);

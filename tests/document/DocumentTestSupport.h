@@ -246,9 +246,9 @@ public:
     {
         return Feld ? new TProbeFeld(Feld, dx, dy) : nullptr;
     }
-    void* GetTypeNode(int32_t FeldType) const override
+    TInspektorNode* GetTypeNode(int32_t FeldType) const override
     {
-        return TypeNodes ? reinterpret_cast<void*>(intptr_t(1000 + FeldType)) : nullptr;
+        return TypeNodes ? reinterpret_cast<TInspektorNode*>(intptr_t(1000 + FeldType)) : nullptr;
     }
 };
 
@@ -271,7 +271,7 @@ public:
 class TFakeInspector : public TInspectorService
 {
 public:
-    struct TNode
+    struct TNode : TInspektorNode
     {
         void* Parent = nullptr;
         QString Text;
@@ -281,13 +281,13 @@ public:
         bool Selected = false;
     };
     std::vector<std::unique_ptr<TNode>> Nodes;
-    void* AddChild(void* Parent) override
+    TInspektorNode* AddChild(TInspektorNode* Parent) override
     {
         Nodes.push_back(std::make_unique<TNode>());
         Nodes.back()->Parent = Parent;
         return Nodes.back().get();
     }
-    void UpdateNode(void* Node, const QString& Text, void* Data, int32_t Image,
+    void UpdateNode(TInspektorNode* Node, const QString& Text, void* Data, int32_t Image,
                     int32_t SelectedImage) override
     {
         auto* n = static_cast<TNode*>(Node);
@@ -296,8 +296,8 @@ public:
         n->Image = Image;
         n->SelectedImage = SelectedImage;
     }
-    void SelectNode(void* Node, bool Selected) override { static_cast<TNode*>(Node)->Selected = Selected; }
-    void DeleteNode(void*) override {}
+    void SelectNode(TInspektorNode* Node, bool Selected) override { static_cast<TNode*>(Node)->Selected = Selected; }
+    void DeleteNode(TInspektorNode*) override {}
 };
 
 class TFakePreview : public TPreviewService

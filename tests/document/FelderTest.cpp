@@ -31,7 +31,7 @@ namespace {
 class TTreeInspector : public TInspectorService
 {
 public:
-    struct TNode
+    struct TNode : TInspektorNode
     {
         TNode* Parent = nullptr;
         std::vector<TNode*> Children;
@@ -42,32 +42,32 @@ public:
     std::vector<std::unique_ptr<TNode>> Store;
     std::vector<TNode*> Top;
 
-    void* AddChild(void* Parent) override
+    TInspektorNode* AddChild(TInspektorNode* Parent) override
     {
         TNode* node = Make();
         node->Parent = static_cast<TNode*>(Parent);
         node->Parent->Children.push_back(node);
         return node;
     }
-    void* InsertTopNode(int32_t Index) override
+    TInspektorNode* InsertTopNode(int32_t Index) override
     {
         TNode* node = Make();
         Top.insert(Top.begin() + std::clamp<int32_t>(Index, 0, int32_t(Top.size())), node);
         return node;
     }
-    int32_t ChildCount(void* Node) const override
+    int32_t ChildCount(TInspektorNode* Node) const override
     {
         return int32_t(static_cast<TNode*>(Node)->Children.size());
     }
-    void UpdateNode(void* Node, const QString& Text, void* Data, int32_t Image, int32_t) override
+    void UpdateNode(TInspektorNode* Node, const QString& Text, void* Data, int32_t Image, int32_t) override
     {
         auto* n = static_cast<TNode*>(Node);
         n->Text = Text;
         n->Data = Data;
         n->Image = Image;
     }
-    void SelectNode(void*, bool) override {}
-    void DeleteNode(void* Node) override
+    void SelectNode(TInspektorNode*, bool) override {}
+    void DeleteNode(TInspektorNode* Node) override
     {
         auto* n = static_cast<TNode*>(Node);
         auto& list = n->Parent ? n->Parent->Children : Top;
