@@ -6,6 +6,7 @@
 #include "TestSupport.h"
 #include "document/DesignState.h"
 #include "document/FeldBasis.h"
+#include "document/FeldTextBasis.h"
 #include "document/Layer.h"
 #include "document/LayerPanel.h"
 #include "foundation/Filer.h"
@@ -141,6 +142,30 @@ public:
 
 private:
     TDesignServices FSaved;
+};
+
+// The stand-in regions carry no font: text fields keep their own.
+struct TNoRegionFont
+{
+    TNoRegionFont()
+    {
+        SetRegionFontSource([](const TLayoutBereich*) -> const TFontInfo* { return nullptr; });
+    }
+    ~TNoRegionFont() { SetRegionFontSource({}); }
+    TNoRegionFont(const TNoRegionFont&) = delete;
+    TNoRegionFont& operator=(const TNoRegionFont&) = delete;
+};
+
+// A page-sized region at the origin, also under its old number 0, carrying no font.
+struct TTextPageDocument : TFakeDocument
+{
+    TFakeRegion Page{{0, 0, 1000, 600}, {0, 0, 1000, 600}, 0, 0, 0};
+    TNoRegionFont NoFont;
+    TTextPageDocument()
+    {
+        Bereiche.Regions = {&Page};
+        Bereiche.OldNumbers[0] = &Page;
+    }
 };
 
 // Opens the protected state for set-up and checks.

@@ -17,13 +17,6 @@ namespace FeldTextBasisTest {
 
 namespace {
 
-// The stand-in regions carry no font: the field keeps its own.
-struct TNoRegionFont
-{
-    TNoRegionFont() { SetRegionFontSource([](const TLayoutBereich*) -> const TFontInfo* { return nullptr; }); }
-    ~TNoRegionFont() { SetRegionFontSource({}); }
-};
-
 // A page-sized region at the origin.
 struct TTextDocument : TFakeDocument
 {

@@ -28,27 +28,10 @@ namespace FeldTextTest {
 
 namespace {
 
-// The stand-in regions carry no font: the field keeps its own.
-struct TNoRegionFont
+// The page region, and the pictures the fills may ask for.
+struct TTextDocument : TTextPageDocument
 {
-    TNoRegionFont()
-    {
-        SetRegionFontSource([](const TLayoutBereich*) -> const TFontInfo* { return nullptr; });
-    }
-    ~TNoRegionFont() { SetRegionFontSource({}); }
-};
-
-// A page-sized region at the origin, also under its old number 0.
-struct TTextDocument : TFakeDocument
-{
-    TFakeRegion Page{{0, 0, 1000, 600}, {0, 0, 1000, 600}, 0, 0, 0};
-    TNoRegionFont NoFont;
     TFakePictures Pictures;
-    TTextDocument()
-    {
-        Bereiche.Regions = {&Page};
-        Bereiche.OldNumbers[0] = &Page;
-    }
 };
 
 // 400 x 200 at (100, 100) of the region.

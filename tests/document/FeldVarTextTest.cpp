@@ -25,26 +25,6 @@ namespace FeldVarTextTest {
 
 namespace {
 
-struct TNoRegionFont
-{
-    TNoRegionFont()
-    {
-        SetRegionFontSource([](const TLayoutBereich*) -> const TFontInfo* { return nullptr; });
-    }
-    ~TNoRegionFont() { SetRegionFontSource({}); }
-};
-
-struct TVarTextDocument : TFakeDocument
-{
-    TFakeRegion Page{{0, 0, 1000, 600}, {0, 0, 1000, 600}, 0, 0, 0};
-    TNoRegionFont NoFont;
-    TVarTextDocument()
-    {
-        Bereiche.Regions = {&Page};
-        Bereiche.OldNumbers[0] = &Page;
-    }
-};
-
 // The data source with the field "Name" and the records "Schmidt" and "Meier", out of edit mode;
 // today is 31 January 2026.
 struct TNamen
@@ -122,7 +102,7 @@ protected:
         return Painted(p);
     }
 
-    TVarTextDocument Doc;
+    TTextPageDocument Doc;
     TNamen Namen;
 };
 
