@@ -15,6 +15,8 @@
 #include "platform/gdiplus/GdiPlusTextMasks.h"
 #include "text/SchriftInfo.h"
 
+#include "ImageDifference.h"
+
 #include <QtGui/QImage>
 
 #include <gtest/gtest.h>
@@ -121,21 +123,6 @@ struct TLabel : TFakeDocument
     }
 };
 
-int MaxDifference(const QImage& A, const QImage& B)
-{
-    if (A.size() != B.size())
-        return 256;
-    int most = 0;
-    for (int y = 0; y < A.height(); ++y) {
-        const auto* a = reinterpret_cast<const uint32_t*>(A.constScanLine(y));
-        const auto* b = reinterpret_cast<const uint32_t*>(B.constScanLine(y));
-        for (int x = 0; x < A.width(); ++x)
-            for (int shift = 0; shift < 32; shift += 8)
-                most = std::max(most, std::abs(int((a[x] >> shift) & 0xFF) - int((b[x] >> shift) & 0xFF)));
-    }
-    return most;
-}
-
 int DifferentPixels(const QImage& A, const QImage& B)
 {
     int n = 0;
@@ -169,8 +156,8 @@ TEST(LabelPaintCache, CachedPathsGiveThePixelsOfThePlainFill)
             const QImage warm = label.Paint(dpi, format);
             EXPECT_GE(made, 4u);
             EXPECT_GE(gdip::TextMaskStats().Hits, made);
-            EXPECT_LE(MaxDifference(plain, cold), 1);
-            EXPECT_LE(MaxDifference(plain, warm), 1);
+            EXPECT_LE(MaxChannelDifference(plain, cold), 1);
+            EXPECT_LE(MaxChannelDifference(plain, warm), 1);
             QImage paper(plain.size(), plain.format());
             paper.fill(0xFFFFFFFFu);
             EXPECT_GT(DifferentPixels(plain, paper), dpi * 10);
@@ -223,7 +210,7 @@ TEST(LabelPaintCache, CachesFollowChanges)
             c.Change(label);
             fresh = label.Paint(c.Dpi);
         }
-        EXPECT_LE(MaxDifference(fresh, after), 1);
+        EXPECT_LE(MaxChannelDifference(fresh, after), 1);
         if (after.size() == before.size())
             EXPECT_GT(DifferentPixels(before, after), 20);
     }

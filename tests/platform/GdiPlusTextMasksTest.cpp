@@ -4,6 +4,8 @@
 #include "platform/gdiplus/GdiPlusGraphics.h"
 #include "platform/gdiplus/GdiPlusText.h"
 
+#include "ImageDifference.h"
+
 #include <QtGui/QImage>
 
 #include <gtest/gtest.h>
@@ -37,20 +39,6 @@ QImage Paint(QImage::Format Format, int Dpi, const std::function<void(TGPGraphic
         Draw(g);
     }
     return img;
-}
-
-// The largest difference of one channel between two images of one size.
-int MaxDifference(const QImage& A, const QImage& B)
-{
-    int most = 0;
-    for (int y = 0; y < A.height(); ++y) {
-        const auto* a = reinterpret_cast<const uint32_t*>(A.constScanLine(y));
-        const auto* b = reinterpret_cast<const uint32_t*>(B.constScanLine(y));
-        for (int x = 0; x < A.width(); ++x)
-            for (int shift = 0; shift < 32; shift += 8)
-                most = std::max(most, std::abs(int((a[x] >> shift) & 0xFF) - int((b[x] >> shift) & 0xFF)));
-    }
-    return most;
 }
 
 int InkPixels(const QImage& Img)
@@ -102,8 +90,8 @@ TEST(GdiPlusTextMasks, GiveThePixelsOfThePlainFill)
             const gdip::TTextMaskStats reused = gdip::TextMaskStats();
             SCOPED_TRACE(testing::Message() << dpi << " dpi, format " << int(format));
             EXPECT_GT(InkPixels(plain), 100);
-            EXPECT_LE(MaxDifference(plain, first), 1);
-            EXPECT_LE(MaxDifference(plain, again), 1);
+            EXPECT_LE(MaxChannelDifference(plain, first), 1);
+            EXPECT_LE(MaxChannelDifference(plain, again), 1);
             EXPECT_EQ(made.Misses, 4u);
             EXPECT_EQ(reused.Hits, 4u);
             EXPECT_EQ(reused.Misses, 4u);

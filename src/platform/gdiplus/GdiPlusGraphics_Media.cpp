@@ -12,7 +12,11 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
+#include <mutex>
 #include <optional>
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace {
@@ -110,6 +114,73 @@ std::vector<QPainterPath> TextAreas(const gdip::PathGeometry& outlines, const QT
     return areas;
 }
 
+// The device areas of the last outlines drawn, shared by every graphics and thread: a text
+// drawn again at the same place is not split and converted again.
+class TAreaCache
+{
+public:
+    // The areas of outlines under render, from the cache or made and kept.
+    std::vector<QPainterPath> Areas(const gdip::PathGeometry& outlines, const QTransform& render)
+    {
+        std::string key;
+        const size_t points = outlines.Points.size() * sizeof(TGPPointF);
+        const double m[6] = {render.m11(), render.m12(), render.m21(), render.m22(), render.dx(), render.dy()};
+        key.resize(sizeof m + points + outlines.Types.size() + 1);
+        char* out = key.data();
+        std::memcpy(out, m, sizeof m);
+        std::memcpy(out + sizeof m, outlines.Points.data(), points);
+        std::memcpy(out + sizeof m + points, outlines.Types.data(), outlines.Types.size());
+        out[key.size() - 1] = char(outlines.FillMode);
+        {
+            std::lock_guard lock(FLock);
+            if (const auto it = FEntries.find(key); it != FEntries.end())
+                return it->second;
+        }
+        std::vector<QPainterPath> areas = TextAreas(outlines, render);
+        // About what the areas hold beside the key.
+        const size_t bytes = key.size() * 3;
+        if (bytes > kBudget / 16)
+            return areas;
+        std::lock_guard lock(FLock);
+        if (FEntries.size() >= kEntries || FBytes + bytes > kBudget) {
+            FEntries.clear();
+            FBytes = 0;
+        }
+        if (FEntries.emplace(std::move(key), areas).second)
+            FBytes += bytes;
+        return areas;
+    }
+
+private:
+    // Up to 256 words spread over the key and its length; equal keys are compared whole.
+    struct THash
+    {
+        size_t operator()(const std::string& Key) const
+        {
+            const size_t words = Key.size() / 8;
+            const size_t step = std::max<size_t>(1, words / 256);
+            uint64_t h = 1469598103934665603ull ^ Key.size();
+            for (size_t i = 0; i < words; i += step) {
+                uint64_t w;
+                std::memcpy(&w, Key.data() + i * 8, 8);
+                h = (h ^ w) * 1099511628211ull;
+            }
+            return size_t(h ^ (h >> 29));
+        }
+    };
+    static constexpr size_t kEntries = 1024;
+    static constexpr size_t kBudget = size_t(32) << 20;
+    std::mutex FLock;
+    std::unordered_map<std::string, std::vector<QPainterPath>, THash> FEntries;
+    size_t FBytes = 0;
+};
+
+TAreaCache& AreaCache()
+{
+    static TAreaCache cache;
+    return cache;
+}
+
 } // namespace
 
 // ---------------------------------------------------------------- text
@@ -134,7 +205,7 @@ TStatus TGPGraphics::DrawText(const QString& string, int32_t length, const TGPFo
         return SetStatus(s);
     if (outlines.Points.empty())
         return Ok;
-    const std::vector<QPainterPath> areas = TextAreas(outlines, FRender);
+    const std::vector<QPainterPath> areas = AreaCache().Areas(outlines, FRender);
     const bool clipped = clipRect.Width > 0 && clipRect.Height > 0;
     // clipped to the layout box for this call only
     std::optional<TGPRegion> clip;
