@@ -1,7 +1,7 @@
 #include "fills/Frame_PatternFill.h"
 
 #include "controls/GPHatchStyleBox.h"
-#include "fills/BlendFill.h"
+#include "graphics/BlendFill.h"
 #include "fills/ColorStuff.h"
 #include "fills/FillDialogs.h"
 #include "fills/FillFrameLayout.h"

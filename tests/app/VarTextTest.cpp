@@ -3,6 +3,7 @@
 #include "FieldWindowSupport.h"
 
 #include "document/EditHelper.h"
+#include "document/EtikettenBlatt.h"
 #include "document/FeldText.h"
 #include "document/FeldVarText.h"
 #include "document/Felder.h"
@@ -12,7 +13,6 @@
 #include "platform/print/SystemPrinters.h"
 #include "printing/DlgDruckStart.h"
 #include "printing/DlgDrucken.h"
-#include "document/EtikettenBlatt.h"
 #include "printing/LayoutWindow.h"
 #include "printing/Preview.h"
 #include "text/MyFormText.h"
@@ -42,21 +42,10 @@ bool Sheet3x8(const TEtikettenBlatt& B)
 class VarTextFixture : public FieldWindowSupport::TFieldWindowFixture
 {
 protected:
-    // The dark pixels of the canvas inside the field's rectangle, a few pixels in from its edges
-    // (where the selection marks lie).
+    // The dark pixels of the canvas inside the field's rectangle.
     std::vector<QPoint> InkOf(const TFeldBasis* Feld)
     {
-        Canvas()->update();
-        QApplication::processEvents();
-        const QImage Shown = Canvas()->grab().toImage();
-        const QPoint A = Pixel(int32_t(Feld->PosX()), int32_t(Feld->PosY()));
-        const QPoint B = Pixel(int32_t(Feld->PosX() + Feld->Width()), int32_t(Feld->PosY() + Feld->Height()));
-        std::vector<QPoint> Ink;
-        for (int Y = std::max(0, A.y() + 6); Y < std::min(Shown.height(), B.y() - 6); ++Y)
-            for (int X = std::max(0, A.x() + 6); X < std::min(Shown.width(), B.x() - 6); ++X)
-                if (qGray(Shown.pixel(X, Y)) < 100)
-                    Ink.push_back({X, Y});
-        return Ink;
+        return TFieldWindowFixture::InkOf(Feld, [](QRgb C) { return qGray(C) < 100; });
     }
 
     TFeldVarText* OnlyVarText() const
@@ -236,4 +225,3 @@ TEST_F(VarTextFixture, AConvertedSerialTextUndoesSavesReopensAndPrintsItsRecords
 }
 
 } // namespace VarTextTest
-
