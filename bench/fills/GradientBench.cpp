@@ -1,5 +1,5 @@
 #include "fills/FillTypes.h"
-#include "fills/GdiPBlendFill.h"
+#include "graphics/GdiPBlendFill.h"
 #include "fills/LineStuff.h"
 #include "fills/MultiLineStuff.h"
 #include "graphics/GdiPExtPen.h"

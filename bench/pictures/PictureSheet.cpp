@@ -108,7 +108,8 @@ struct TSheet final : TPictureSheet
         First = false;
         const TEtikettenInfo& E = *Blatt.FEtikett1;
         const TGPRectF MaxRect = Blatt.Etikett1Bereich(false);
-        TMyGraphics G(Printer.get(), false);
+        const std::unique_ptr<TMyGraphics> Graphics = CreatePrinterGraphics(Printer.get(), false);
+        TMyGraphics& G = *Graphics;
         G.SetSmoothingMode(SmoothingModeAntiAlias);
         G.SetPageScale(0.1f);
         G.FFaktor = 0.1f;

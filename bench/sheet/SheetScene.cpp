@@ -7,7 +7,7 @@
 #include "document/LayoutBasis.h"
 #include "document/LayoutSeite.h"
 #include "document/QorLayout.h"
-#include "fills/BlendFill.h"
+#include "graphics/BlendFill.h"
 #include "fills/Fuellungen.h"
 #include "document/EtikettenBlatt.h"
 #include "printing/QorPainter.h"

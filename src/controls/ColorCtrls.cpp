@@ -1,7 +1,7 @@
 #include "controls/ColorCtrls.h"
 
-#include "fills/BlendFill.h"
-#include "fills/GdiPBlendFill.h"
+#include "graphics/BlendFill.h"
+#include "graphics/GdiPBlendFill.h"
 #include "foundation/widgets/NumEdit.h"
 #include "graphics/Colors.h"
 #include "graphics/GPColors.h"

@@ -3,7 +3,7 @@
 #include "controls/ColorCtrls.h"
 #include "controls/MyTabCtrls.h"
 #include "controls/ZoomTrackBar.h"
-#include "fills/GdiPBlendFill.h"
+#include "graphics/GdiPBlendFill.h"
 #include "foundation/Basics.h"
 #include "foundation/widgets/CustomInput.h"
 #include "foundation/widgets/ImageButtons.h"

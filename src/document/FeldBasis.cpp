@@ -633,13 +633,17 @@ void TFeldBasis::PaintFrame(TMyGraphics* Graphics, const std::function<void(TMyG
 
 void TFeldBasis::PaintDraft(TMyGraphics* Graphics)
 {
+    PaintDraft(Graphics, FeldName());
+}
+
+void TFeldBasis::PaintDraft(TMyGraphics* Graphics, const QString& Text)
+{
     const TGPFont font(QStringLiteral("Arial"), 30, FontStyleRegular, UnitWorld);
     const TGPSolidBrush blue(0xFF0000FFu);
     TGPStringFormat format;
     format.SetAlignment(StringAlignmentCenter);
     format.SetLineAlignment(StringAlignmentCenter);
-    const QString name = FeldName();
-    Graphics->DrawString(name, int32_t(name.size()), &font, FRelRect, &format, &blue);
+    Graphics->DrawString(Text, int32_t(Text.size()), &font, FRelRect, &format, &blue);
 }
 
 void TFeldBasis::PaintShowBitmap(TMyGraphics* Graphics)

@@ -299,8 +299,9 @@ public:
     void PaintStart(TMyGraphics* Graphics);
     // Runs Body inside BeginPaint / PaintStart / restore; the state is restored on throw.
     void PaintFrame(TMyGraphics* Graphics, const std::function<void(TMyGraphics*)>& Body);
-    // The draft appearance: silver rectangle with the kind's name.
+    // The draft appearance: silver rectangle with the kind's name, or with Text.
     void PaintDraft(TMyGraphics* Graphics);
+    void PaintDraft(TMyGraphics* Graphics, const QString& Text);
     // Draws the show bitmap into FBmpRect, creating it first; without one the field draws
     // directly through PaintOnBitmap.
     void PaintShowBitmap(TMyGraphics* Graphics);

@@ -3,7 +3,7 @@
 #include "foundation/Filer.h"
 #include "document/DesignState.h"
 #include "document/LayoutBasis.h"
-#include "fills/BlendFill.h"
+#include "graphics/BlendFill.h"
 #include "fills/FillTypes.h"
 #include "fills/Fuellungen.h"
 #include "graphics/HatchFill.h"

@@ -4,10 +4,8 @@
 #include "foundation/Filer.h"
 #include "graphics/GdiPStuff_Engine.h"
 #include "pictures/BildInfos.h"
-#include "platform/gdiplus/GdiPlusBrush.h"
 #include "platform/gdiplus/GdiPlusGraphics.h"
 #include "platform/gdiplus/GdiPlusPath.h"
-#include "platform/gdiplus/GdiPlusText.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QPoint>
@@ -393,13 +391,7 @@ void TFeldBild::Paint(TMyGraphics* Graphics)
         auto state = BeginPaint(Graphics);
         PaintStart(Graphics);
         if (DraftView) {
-            const TGPFont font(QStringLiteral("Arial"), 30, FontStyleRegular, UnitWorld);
-            const TGPSolidBrush blue(0xFF0000FFu);
-            TGPStringFormat format;
-            format.SetAlignment(StringAlignmentCenter);
-            format.SetLineAlignment(StringAlignmentCenter);
-            const QString text = EntwurfText();
-            Graphics->DrawString(text, int32_t(text.size()), &font, FRelRect, &format, &blue);
+            PaintDraft(Graphics, EntwurfText());
         } else if (IsPrinting || ((FSelected || (FGruppe && FGruppe->Selected())) && !FShowBitmap)) {
             PaintBild(Graphics, FRelRect, FldAngle());
         } else {

@@ -5,7 +5,7 @@
 
 #include "fills/FillTypes.h"
 #include "fills/Fuellungen.h"
-#include "fills/GdiPBlendFill.h"
+#include "graphics/GdiPBlendFill.h"
 #include "fills/LineStuff.h"
 #include "foundation/Filer.h"
 #include "graphics/FontInfo.h"

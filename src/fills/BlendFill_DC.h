@@ -2,7 +2,7 @@
 // antialiasing, colours with red in the low byte.
 #pragma once
 
-#include "fills/BlendFill.h"
+#include "graphics/BlendFill.h"
 #include "platform/win/Canvas.h"
 
 // Paints the gradient of Style laid out on Rect (RgnRect's bounding box when Rect

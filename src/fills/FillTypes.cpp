@@ -2,7 +2,7 @@
 
 #include "foundation/Filer.h"
 #include "fills/GPTextureStuff.h"
-#include "fills/GdiPBlendFill.h"
+#include "graphics/GdiPBlendFill.h"
 #include "foundation/Exceptions.h"
 #include "graphics/GdiPStuff.h"
 #include "graphics/GdiPStuff_Engine.h"

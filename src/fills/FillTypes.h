@@ -2,7 +2,7 @@
 // their stream records and the line fill of outlines.
 #pragma once
 
-#include "fills/BlendFill.h"
+#include "graphics/BlendFill.h"
 #include "graphics/HatchFill.h"
 #include "platform/gdiplus/GdiPlusBase.h"
 

@@ -3,7 +3,7 @@
 // stream record and the legacy readers; the list of texture packages on the content server.
 #pragma once
 
-#include "fills/BlendFill.h"
+#include "graphics/BlendFill.h"
 #include "fills/FillTypes.h"
 #include "fills/LineStuff.h"
 #include "fills/PatternTypes.h"

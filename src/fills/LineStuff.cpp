@@ -2,7 +2,7 @@
 
 #include "foundation/Filer.h"
 #include "fills/FillTypes.h"
-#include "fills/GdiPBlendFill.h"
+#include "graphics/GdiPBlendFill.h"
 #include "fills/MultiLineStuff.h"
 #include "graphics/GdiPExtPen.h"
 #include "graphics/GdiPStuff.h"

@@ -3,7 +3,7 @@
 // parallel coloured strokes, and how far the owner's fill reaches under it.
 #pragma once
 
-#include "fills/BlendFill.h"
+#include "graphics/BlendFill.h"
 #include "platform/gdiplus/GdiPlusBase.h"
 
 #include <cstdint>

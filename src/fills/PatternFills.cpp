@@ -2,7 +2,7 @@
 
 #include "foundation/Filer.h"
 #include "fills/GPTextureStuff.h"
-#include "fills/GdiPBlendFill.h"
+#include "graphics/GdiPBlendFill.h"
 #include "graphics/HatchFill.h"
 #include "foundation/Basics.h"
 #include "foundation/Exceptions.h"

@@ -3,7 +3,7 @@
 // brightness class; with the cursor through the colour list and a preview box.
 #pragma once
 
-#include "fills/BlendFill.h"
+#include "graphics/BlendFill.h"
 #include "graphics/Colors.h"
 #include "platform/gdiplus/GdiPlusBase.h"
 #include "platform/win/WinTypes.h"

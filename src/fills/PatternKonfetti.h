@@ -1,7 +1,7 @@
 // Confetti: stored round dots scattered over the rectangle by a density gradient.
 #pragma once
 
-#include "fills/BlendFill.h"
+#include "graphics/BlendFill.h"
 #include "fills/PatternTypes.h"
 #include "graphics/Colors.h"
 

@@ -1,7 +1,7 @@
 #include "fills/PatternQuadrate.h"
 
 #include "foundation/Filer.h"
-#include "fills/GdiPBlendFill.h"
+#include "graphics/GdiPBlendFill.h"
 #include "foundation/Exceptions.h"
 #include "graphics/GdiPStuff_Engine.h"
 #include "platform/gdiplus/GdiPlusGraphics.h"

@@ -2,7 +2,7 @@
 // colours, gradient and turn.
 #pragma once
 
-#include "fills/BlendFill.h"
+#include "graphics/BlendFill.h"
 #include "fills/PatternTypes.h"
 #include "graphics/Colors.h"
 #include "graphics/GdiPStuff.h"

@@ -2,7 +2,7 @@
 // with the shape model; until then they draw nothing.
 #pragma once
 
-#include "fills/BlendFill.h"
+#include "graphics/BlendFill.h"
 #include "fills/PatternTypes.h"
 
 #include <array>

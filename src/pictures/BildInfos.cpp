@@ -1,6 +1,6 @@
 #include "pictures/BildInfos.h"
 
-#include "fills/GdiPBlendFill.h"
+#include "graphics/GdiPBlendFill.h"
 #include "foundation/Filer.h"
 #include "graphics/GdiPStuff_Engine.h"
 #include "graphics/GdiPStuff_Pictures.h"

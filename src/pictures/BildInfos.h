@@ -3,7 +3,7 @@
 // bitmap built from them, and the painting with alignment, rotation, frame and fill.
 #pragma once
 
-#include "fills/BlendFill.h"
+#include "graphics/BlendFill.h"
 #include "graphics/GdiPStuff.h"
 #include "pictures/ImageInfos.h"
 

@@ -46,22 +46,6 @@ QString WriteHalves(const QString& Path)
 class BildFeldFixture : public TDrawnFieldFixture
 {
 protected:
-    // The canvas pixels inside the field's rectangle that pass Test, a few pixels in from its edges.
-    std::vector<QPoint> InkOf(const TFeldBasis* Feld, const std::function<bool(QRgb)>& Test)
-    {
-        Canvas()->update();
-        QApplication::processEvents();
-        const QImage Shown = Canvas()->grab().toImage();
-        const QPoint A = Pixel(int32_t(Feld->PosX()), int32_t(Feld->PosY()));
-        const QPoint B = Pixel(int32_t(Feld->PosX() + Feld->Width()), int32_t(Feld->PosY() + Feld->Height()));
-        std::vector<QPoint> Ink;
-        for (int Y = std::max(0, A.y() + 6); Y < std::min(Shown.height(), B.y() - 6); ++Y)
-            for (int X = std::max(0, A.x() + 6); X < std::min(Shown.width(), B.x() - 6); ++X)
-                if (Test(Shown.pixel(X, Y)))
-                    Ink.push_back({X, Y});
-        return Ink;
-    }
-
     TFeldBild* OnlyBild() const
     {
         TFeldBild* Found = nullptr;

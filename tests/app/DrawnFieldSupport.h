@@ -127,9 +127,10 @@ protected:
         return Bytes;
     }
 
-    // The dark pixels of the canvas inside the field's rectangle, a few pixels in from its edges
-    // (where the selection marks lie).
-    std::vector<QPoint> InkOf(const TFeldBasis* Feld)
+    // The canvas pixels inside the field's rectangle that pass Test (by default the dark ones), a
+    // few pixels in from its edges (where the selection marks lie).
+    std::vector<QPoint> InkOf(const TFeldBasis* Feld,
+                              const std::function<bool(QRgb)>& Test = [](QRgb C) { return qGray(C) < 100; })
     {
         Canvas()->update();
         QApplication::processEvents();
@@ -139,7 +140,7 @@ protected:
         std::vector<QPoint> Ink;
         for (int Y = std::max(0, A.y() + 6); Y < std::min(Shown.height(), B.y() - 6); ++Y)
             for (int X = std::max(0, A.x() + 6); X < std::min(Shown.width(), B.x() - 6); ++X)
-                if (qGray(Shown.pixel(X, Y)) < 100)
+                if (Test(Shown.pixel(X, Y)))
                     Ink.push_back({X, Y});
         return Ink;
     }

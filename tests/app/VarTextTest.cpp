@@ -3,6 +3,7 @@
 #include "DrawnFieldSupport.h"
 
 #include "document/EditHelper.h"
+#include "document/EtikettenBlatt.h"
 #include "document/FeldText.h"
 #include "document/FeldVarText.h"
 #include "document/Felder.h"
@@ -12,7 +13,6 @@
 #include "platform/print/SystemPrinters.h"
 #include "printing/DlgDruckStart.h"
 #include "printing/DlgDrucken.h"
-#include "document/EtikettenBlatt.h"
 #include "printing/LayoutWindow.h"
 #include "printing/Preview.h"
 #include "text/MyFormText.h"
@@ -215,4 +215,3 @@ TEST_F(VarTextFixture, AConvertedSerialTextUndoesSavesReopensAndPrintsItsRecords
 }
 
 } // namespace VarTextTest
-

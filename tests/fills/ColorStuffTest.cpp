@@ -2,7 +2,7 @@
 // notifications, checkerboard behind translucent gradients).
 #include "fills/ui/ColorStuff.h"
 
-#include "fills/GdiPBlendFill.h"
+#include "graphics/GdiPBlendFill.h"
 #include "foundation/widgets/DataComboBox.h"
 #include "foundation/widgets/ImageButtons.h"
 #include "graphics/GdiPStuff_Engine.h"

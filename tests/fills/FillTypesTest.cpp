@@ -3,7 +3,7 @@
 #include "FillsPaintSupport.h"
 #include "TestSupport.h"
 #include "fills/GPTextureStuff.h"
-#include "fills/GdiPBlendFill.h"
+#include "graphics/GdiPBlendFill.h"
 #include "foundation/Exceptions.h"
 #include "foundation/Filer.h"
 #include "pictures/ImageInfos.h"

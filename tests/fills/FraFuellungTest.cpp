@@ -5,7 +5,7 @@
 #include "document/LayoutBereich.h"
 #include "fills/ui/ColorStuff.h"
 #include "fills/FillTypes.h"
-#include "fills/GdiPBlendFill.h"
+#include "graphics/GdiPBlendFill.h"
 #include "fills/ui/Frame_Fuellung3.h"
 #include "fills/Fuellungen.h"
 #include "fills/ui/GPMusterBox.h"

@@ -5,7 +5,7 @@
 #include "FillsPaintSupport.h"
 #include "TestSupport.h"
 #include "fills/GPTextureStuff.h"
-#include "fills/GdiPBlendFill.h"
+#include "graphics/GdiPBlendFill.h"
 #include "graphics/HatchFill.h"
 #include "fills/StrukturMuster.h"
 #include "foundation/Exceptions.h"

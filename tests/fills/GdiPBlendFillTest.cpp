@@ -1,4 +1,4 @@
-#include "fills/GdiPBlendFill.h"
+#include "graphics/GdiPBlendFill.h"
 #include "FillsPaintSupport.h"
 #include "TestSupport.h"
 #include "foundation/Filer.h"

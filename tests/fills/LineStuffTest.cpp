@@ -2,7 +2,7 @@
 #include "FillsPaintSupport.h"
 #include "TestSupport.h"
 #include "fills/FillTypes.h"
-#include "fills/GdiPBlendFill.h"
+#include "graphics/GdiPBlendFill.h"
 #include "fills/MultiLineStuff.h"
 #include "foundation/Filer.h"
 #include "graphics/GdiPExtPen.h"

@@ -12,7 +12,7 @@
 #include "fills/ui/Frame_Fuellung3.h"
 #include "fills/Fuellungen.h"
 #include "fills/ui/GPMusterBox.h"
-#include "fills/GdiPBlendFill.h"
+#include "graphics/GdiPBlendFill.h"
 #include "graphics/HatchFill.h"
 #include "fills/LineStuff.h"
 #include "fills/MultiLineStuff.h"

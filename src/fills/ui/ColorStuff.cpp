@@ -1,6 +1,6 @@
 #include "fills/ui/ColorStuff.h"
 
-#include "fills/GdiPBlendFill.h"
+#include "graphics/GdiPBlendFill.h"
 #include "foundation/Basics.h"
 #include "foundation/widgets/DataComboBox.h"
 #include "foundation/widgets/ImageButtons.h"

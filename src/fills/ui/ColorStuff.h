@@ -2,7 +2,7 @@
 // colour, and a two-colour gradient made of two swatches and a list of the blend styles.
 #pragma once
 
-#include "fills/BlendFill.h"
+#include "graphics/BlendFill.h"
 #include "foundation/widgets/PelPanel.h"
 #include "graphics/ui/LineStyleBox_Box.h"
 #include "platform/gdiplus/GdiPlusBase.h"

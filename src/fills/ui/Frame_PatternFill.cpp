@@ -1,7 +1,7 @@
 #include "fills/ui/Frame_PatternFill.h"
 
 #include "controls/GPHatchStyleBox.h"
-#include "fills/BlendFill.h"
+#include "graphics/BlendFill.h"
 #include "fills/ui/ColorStuff.h"
 #include "fills/ui/FillDialogs.h"
 #include "fills/ui/FillFrameLayout.h"

@@ -2,7 +2,7 @@
 // multi-coloured frame edges and the hue spectrum.
 #pragma once
 
-#include "fills/BlendFill.h"
+#include "graphics/BlendFill.h"
 #include "platform/gdiplus/GdiPlusBase.h"
 
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "fills/BlendFill.h"
+#include "graphics/BlendFill.h"
 
 #include "foundation/Filer.h"
 

@@ -1,4 +1,4 @@
-#include "fills/GdiPBlendFill.h"
+#include "graphics/GdiPBlendFill.h"
 
 #include "foundation/Filer.h"
 #include "graphics/GPColors.h"
