@@ -320,10 +320,10 @@ TEST_F(FelderFixture, OnlyRegisteredKindsAreMadeEveryOtherTagIsUnknown)
             EXPECT_EQ(f->PosY(), 0);
             continue;
         }
-        if (tag == 0xFF16) {
+        if (tag == 0xFF16 || tag == 0xFF0E || tag == 0xFF15) {
             const std::unique_ptr<TFeldBasis> f = felder.CreateFeld(tag);
-            ASSERT_NE(dynamic_cast<TFeldVarText*>(f.get()), nullptr);
-            EXPECT_EQ(f->FeldType(), ftVarText);
+            ASSERT_NE(f, nullptr);
+            EXPECT_EQ(FeldTypeTag(f->FeldType()), tag);
             continue;
         }
         EXPECT_EQ(ErrorMessageOf<EReadError>([&] { felder.CreateFeld(tag); }), "Unbekannter Feldtyp!");
