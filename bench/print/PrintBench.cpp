@@ -188,6 +188,8 @@ void BM_PrintSerial(benchmark::State& State)
     State.counters["labels/s"] = benchmark::Counter(double(N), benchmark::Counter::kIsIterationInvariantRate);
     State.counters["sheets"] = Seiten;
     State.counters["pdf_bytes"] = double(QFileInfo(Pdf).size());
+    State.SetLabel(N <= 1000 ? "target: >= 6250 labels/s; barcode <= 40 us/label"
+                             : "target: >= 5990 labels/s, peak <= 150 MiB; barcode <= 40 us/label");
 
     Sheet.reset();
     SetGlobalDrucker(nullptr);

@@ -33,11 +33,12 @@ void Labels(benchmark::State& State)
         benchmark::Counter(double(State.iterations()) * 65, benchmark::Counter::kIsRate);
 }
 
-// The sheet view fitted to the height of a full-HD screen.
+// The sheet view fitted to the height of a full-HD screen; argument 1: the 3 x 8 sheet with
+// barcode fields.
 void BM_SheetView(benchmark::State& State)
 {
     InitializeGdiPStuff();
-    const std::unique_ptr<TSheetScene> Scene = NewSheetScene();
+    const std::unique_ptr<TSheetScene> Scene = State.range(0) ? NewBarcodeSheetScene() : NewSheetScene();
     TGPBitmap Bild(kWidth, kHeight, PixelFormat32bppPARGB);
     for (auto _ : State) {
         TMyGraphics G(&Bild);
@@ -50,7 +51,8 @@ void BM_SheetView(benchmark::State& State)
         Scene->Painter().PaintWorkSpace(&G);
         benchmark::ClobberMemory();
     }
-    Labels(State);
+    State.counters["labels/s"] = benchmark::Counter(double(State.iterations()) * (State.range(0) ? 24 : 65),
+                                                    benchmark::Counter::kIsRate);
     State.SetLabel("target: <= 16 ms");
     const QByteArray File = qgetenv("QOR_BENCH_PAGE");
     if (!File.isEmpty())
@@ -94,7 +96,7 @@ void BM_PrintSheet(benchmark::State& State)
 
 } // namespace
 
-BENCHMARK(BM_SheetView)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_SheetView)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_PrintSheet)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 int main(int argc, char** argv)

@@ -1,5 +1,7 @@
 #include "SheetScene.h"
 
+#include "barcodes/Qor_Feld2DBarcode.h"
+#include "barcodes/Qor_FeldStrichcode.h"
 #include "document/DesignState.h"
 #include "document/FeldFlaeche.h"
 #include "document/Layer.h"
@@ -15,6 +17,7 @@
 #include "../BenchFelder.h"
 
 #include <memory>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -29,8 +32,12 @@ struct TScene final : TSheetScene
     std::unique_ptr<TLayoutBereichService> Bereiche;
     TQorPainter FPainter{nullptr};
 
-    TScene()
+    explicit TScene(bool Barcodes)
     {
+        if (Barcodes) {
+            InitBarcodes();
+            return;
+        }
         TEtikettenInfo& E = *FBlatt.FEtikett1;
         E.FBreite = 381;
         E.FHoehe = 212;
@@ -40,13 +47,7 @@ struct TScene final : TSheetScene
         E.FVertAbst = 0;
         E.FRandLinks = (2100 - 5 * 381 - 4 * 25) / 2.0f;
         E.FRandOben = (2970 - 13 * 212) / 2.0f;
-        Layout = std::make_unique<TQorLayout>(nullptr, nullptr);
-        Layout->SetDefault();
-        SetLayout(Layout.get());
-        Bereiche = std::make_unique<TLayoutBereichService>(Layout.get());
-        DesignServices() = TDesignServices{&Felder, Bereiche.get(), nullptr, nullptr};
-        Layout->FEtikettenBlatt = &FBlatt;
-        Layout->SetEtikett(true);
+        InitLayout();
         Layout->FFuellZugabe = 10;
         TLayoutBereich* Bereich = Layout->GetLayoutEtikett1();
         Bereich->SetFuellung(std::make_unique<TFillInfo>(bfVert, 0xFFFFF0C0, 0xFFC0E0FF, true, frtNone));
@@ -74,6 +75,42 @@ struct TScene final : TSheetScene
         AnsichtOptionen().SchnittMarken = true;
         AnsichtOptionen().SchnittLinien = true;
     }
+    void InitLayout()
+    {
+        Layout = std::make_unique<TQorLayout>(nullptr, nullptr);
+        Layout->SetDefault();
+        SetLayout(Layout.get());
+        Bereiche = std::make_unique<TLayoutBereichService>(Layout.get());
+        DesignServices() = TDesignServices{&Felder, Bereiche.get(), nullptr, nullptr};
+        Layout->FEtikettenBlatt = &FBlatt;
+        Layout->SetEtikett(true);
+    }
+
+    void InitBarcodes()
+    {
+        TEtikettenInfo& E = *FBlatt.FEtikett1;
+        E.FBreite = 700;
+        E.FHoehe = 370;
+        E.FSpalten = 3;
+        E.FReihen = 8;
+        E.FRandLinks = 0;
+        E.FRandOben = 5;
+        InitLayout();
+        TLayoutBereich* Bereich = Layout->GetLayoutEtikett1();
+        TLayer* Layer = Layout->GetEtikett1()->Layers()->AktLayer();
+        auto* Ean = new TFeldStrichcode(Bereich, nullptr, 30, 140);
+        Ean->SetText(QStringLiteral("4006381333931"));
+        auto* Qr = new TFeld2DBarcode(Bereich, nullptr, 450, 20);
+        Qr->SetText(QStringLiteral("Etikett 4006381333931"));
+        for (const auto& [Feld, W, H] : {std::tuple<TFeldBasis*, float, float>{Ean, 400, 210}, {Qr, 230, 230}}) {
+            Feld->SetWidth(W);
+            Feld->SetHeight(H);
+            Felder.Add(Feld);
+            Layer->AddFeld(Feld);
+        }
+        AktBereich = nullptr;
+    }
+
     TEtikettenBlatt& Blatt() override { return FBlatt; }
     TLayoutBereich* Bereich() override { return Layout->GetLayoutEtikett1(); }
     TQorPainter& Painter() override { return FPainter; }
@@ -90,5 +127,10 @@ struct TScene final : TSheetScene
 
 std::unique_ptr<TSheetScene> NewSheetScene()
 {
-    return std::make_unique<TScene>();
+    return std::make_unique<TScene>(false);
+}
+
+std::unique_ptr<TSheetScene> NewBarcodeSheetScene()
+{
+    return std::make_unique<TScene>(true);
 }

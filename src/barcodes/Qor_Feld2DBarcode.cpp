@@ -134,18 +134,18 @@ bool TGS1PrefixList::Value(const QString& Name, QString& Value) const
 
 // ---------------------------------------------------------------- construction
 
-TFeld2DBarcode::TFeld2DBarcode() : TFeldBasis()
+TFeld2DBarcode::TFeld2DBarcode() : TFeldBarcodeBasis()
 {
     CreateObjects(nullptr);
 }
 
 TFeld2DBarcode::TFeld2DBarcode(TLayoutBereich* Bereich, void* Preview, float PosX, float PosY)
-    : TFeldBasis(Bereich, Preview, PosX, PosY)
+    : TFeldBarcodeBasis(Bereich, Preview, PosX, PosY)
 {
     CreateObjects(Bereich);
 }
 
-TFeld2DBarcode::TFeld2DBarcode(CloneTag Tag, const TFeld2DBarcode* Source) : TFeldBasis(Tag, Source)
+TFeld2DBarcode::TFeld2DBarcode(CloneTag Tag, const TFeld2DBarcode* Source) : TFeldBarcodeBasis(Tag, Source)
 {
     CreateObjects(nullptr);
     if (Source)
@@ -153,7 +153,7 @@ TFeld2DBarcode::TFeld2DBarcode(CloneTag Tag, const TFeld2DBarcode* Source) : TFe
 }
 
 TFeld2DBarcode::TFeld2DBarcode(const TFeld2DBarcode* Source, float OffsetX, float OffsetY)
-    : TFeldBasis(Source, OffsetX, OffsetY)
+    : TFeldBarcodeBasis(Source, OffsetX, OffsetY)
 {
     CreateObjects(nullptr);
     if (Source)
@@ -164,16 +164,11 @@ TFeld2DBarcode::~TFeld2DBarcode() = default;
 
 void TFeld2DBarcode::CreateObjects(TLayoutBereich* Bereich)
 {
-    SetFeldType(ft2DBarcode);
+    InitBarcodeFeld(ft2DBarcode, Bereich);
     FBarcodePath = std::make_unique<TGPGraphicsPath>(FillModeAlternate);
     FGS1DisplPath1 = std::make_unique<TGPGraphicsPath>(FillModeWinding);
-    FFontInfo = std::make_unique<TFontInfo>();
-    if (Bereich)
-        if (const TFontInfo* parent = RegionFont(Bereich))
-            FFontInfo->Assign(*parent);
     FGS1AIPraefixe = std::make_unique<TGS1PrefixList>();
     FGS1AIPraefixe->OnChange = [this] { MarkStale(); };
-    FCanRotate = true;
 }
 
 void TFeld2DBarcode::AssignValues(const TFeld2DBarcode* Source)
@@ -237,26 +232,6 @@ bool TFeld2DBarcode::HasAIPraefixe() const
 
 // ---------------------------------------------------------------- properties
 
-void TFeld2DBarcode::SetHeight(float Value)
-{
-    if (Value != FHeight)
-        MarkStale();
-    TFeldBasis::SetHeight(Value);
-}
-
-void TFeld2DBarcode::SetWidth(float Value)
-{
-    if (Value != FWidth)
-        MarkStale();
-    TFeldBasis::SetWidth(Value);
-}
-
-void TFeld2DBarcode::ChangeSize(float dx, float dy, TSizeTypeSet SizeTypeSet, bool CanFlip)
-{
-    TFeldBasis::ChangeSize(dx, dy, SizeTypeSet, CanFlip);
-    MarkStale();
-}
-
 #define QOR_STALE_SETTER(Name, Type, Member)                                                                     \
     void TFeld2DBarcode::Set##Name(Type Value)                                                                   \
     {                                                                                                            \
@@ -292,22 +267,6 @@ QOR_STALE_SETTER(GMKorrektur, uint8_t, FGMKorrektur)
 QOR_STALE_SETTER(GS1Klartext, TGS1Klartext, FGS1Klartext)
 QOR_STALE_SETTER(GS1AIPraefix, bool, FGS1AIPraefix)
 #undef QOR_STALE_SETTER
-
-const TFontInfo& TFeld2DBarcode::ParentFont() const
-{
-    const TFontInfo* parent = FBereich ? RegionFont(FBereich) : nullptr;
-    return parent ? *parent : DefaultBarcodeFont();
-}
-
-const TFontInfo& TFeld2DBarcode::TextFont() const
-{
-    return FUseParentFont ? ParentFont() : *FFontInfo;
-}
-
-void TFeld2DBarcode::SetTextFont(const TFontInfo& Value)
-{
-    FFontInfo->Assign(Value);
-}
 
 // ---------------------------------------------------------------- record
 

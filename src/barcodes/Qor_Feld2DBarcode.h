@@ -4,7 +4,7 @@
 // the human-readable plain text in one of ten layouts. The last encoding is cached.
 
 #include "barcodes/BarCodeStuff.h"
-#include "document/FeldBasis.h"
+#include "barcodes/FeldBarcodeBasis.h"
 
 #include <QtCore/QString>
 #include <QtCore/QStringList>
@@ -36,7 +36,7 @@ private:
     QStringList FLines;
 };
 
-class TFeld2DBarcode : public TFeldBasis
+class TFeld2DBarcode : public TFeldBarcodeBasis
 {
 public:
     enum TGS1Klartext : uint8_t
@@ -51,18 +51,12 @@ public:
     ~TFeld2DBarcode() override;
 
     QString FeldName() const override;
-    void SetHeight(float Value) override;
-    void SetWidth(float Value) override;
     void _Read(TReader* Reader) override;
     void _Write(TWriter* Writer) override;
     void CopyValues(const TFeldBasis* Source) override;
-    void ChangeSize(float dx, float dy, TSizeTypeSet SizeTypeSet, bool CanFlip) override;
-    bool IsSpecial() const override { return true; }
     bool UseDatenquelle() const override;
     void Paint(TMyGraphics* Graphics) override;
     void PaintOnBitmap(TMyGraphics* Graphics) override;
-    void ResetTextChars() override { MarkStale(); }
-    void UpdateSDInfos() override { ResetTextChars(); }
 
     void AssignValues(const TFeld2DBarcode* Source);
     bool HasAIPraefixe() const;
@@ -152,18 +146,10 @@ public:
     void SetGS1AIPraefix(bool Value);
     // Callers edit the list; every change marks the cache stale.
     TGS1PrefixList* GS1AIPraefixe() const { return FGS1AIPraefixe.get(); }
-    bool UseParentFont() const { return FUseParentFont; }
-    void SetUseParentFont(bool Value) { FUseParentFont = Value; }
-    TFontInfo* DefinedFont() const { return FFontInfo.get(); }
-    const TFontInfo& ParentFont() const;
-    const TFontInfo& TextFont() const;
-    void SetTextFont(const TFontInfo& Value);
     const QString& BarcodeError() const { return FBarcodeError; }
-    bool CacheValid() const { return FCacheValid; }
 
 private:
     void CreateObjects(TLayoutBereich* Bereich);
-    void MarkStale() { FCacheValid = false; }
     bool IsGS1Text() const;
     // The whole plain text, each line ended by CR LF.
     QString DisplJoined(qsizetype From = 0) const;
@@ -178,8 +164,6 @@ private:
     ARGB FBackColor = 0xFFFFFFFFu;
     uint8_t FHAlign = 1;
     uint8_t FVAlign = 1;
-    std::unique_ptr<TFontInfo> FFontInfo;
-    bool FUseParentFont = true;
     std::unique_ptr<TGPGraphicsPath> FBarcodePath;
     QString FBarcodeData;
     QString FBarcodeError;
@@ -209,6 +193,4 @@ private:
     // The module size of the cached symbol, for the snapping to device dots.
     float FModuleWidth = 0;
     float FModuleHeight = 0;
-    // The cache belongs to FBarcodeData and the current properties.
-    bool FCacheValid = false;
 };

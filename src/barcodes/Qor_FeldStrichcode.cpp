@@ -59,12 +59,6 @@ float ReadBarcodeSize(TReader* Reader, bool AsInteger)
     return std::isfinite(v) && std::abs(v) < 1e7 ? float(v) : 0.0f;
 }
 
-const TFontInfo& DefaultBarcodeFont()
-{
-    static const TFontInfo font;
-    return font;
-}
-
 QString BarcodeCodeData(const QString& Text, bool OhneBlanks, const QString& OhneTrenner)
 {
     QString data = Text;
@@ -77,18 +71,18 @@ QString BarcodeCodeData(const QString& Text, bool OhneBlanks, const QString& Ohn
 
 // ---------------------------------------------------------------- construction
 
-TFeldStrichcode::TFeldStrichcode() : TFeldBasis()
+TFeldStrichcode::TFeldStrichcode() : TFeldBarcodeBasis()
 {
     Init(nullptr);
 }
 
 TFeldStrichcode::TFeldStrichcode(TLayoutBereich* Bereich, void* Preview, float PosX, float PosY)
-    : TFeldBasis(Bereich, Preview, PosX, PosY)
+    : TFeldBarcodeBasis(Bereich, Preview, PosX, PosY)
 {
     Init(Bereich);
 }
 
-TFeldStrichcode::TFeldStrichcode(CloneTag Tag, const TFeldStrichcode* Source) : TFeldBasis(Tag, Source)
+TFeldStrichcode::TFeldStrichcode(CloneTag Tag, const TFeldStrichcode* Source) : TFeldBarcodeBasis(Tag, Source)
 {
     Init(nullptr);
     if (Source)
@@ -96,7 +90,7 @@ TFeldStrichcode::TFeldStrichcode(CloneTag Tag, const TFeldStrichcode* Source) : 
 }
 
 TFeldStrichcode::TFeldStrichcode(const TFeldStrichcode* Source, float OffsetX, float OffsetY)
-    : TFeldBasis(Source, OffsetX, OffsetY)
+    : TFeldBarcodeBasis(Source, OffsetX, OffsetY)
 {
     Init(nullptr);
     if (Source)
@@ -107,14 +101,9 @@ TFeldStrichcode::~TFeldStrichcode() = default;
 
 void TFeldStrichcode::Init(TLayoutBereich* Bereich)
 {
-    SetFeldType(ftStrichCode);
+    InitBarcodeFeld(ftStrichCode, Bereich);
     FBarcode = std::make_unique<QBuffer>();
     FBarcode->open(QIODevice::ReadWrite);
-    FFontInfo = std::make_unique<TFontInfo>();
-    if (Bereich)
-        if (const TFontInfo* parent = RegionFont(Bereich))
-            FFontInfo->Assign(*parent);
-    FCanRotate = true;
 }
 
 void TFeldStrichcode::AssignValues(const TFeldStrichcode* Source)
@@ -163,26 +152,6 @@ bool TFeldStrichcode::UseDatenquelle() const
 
 // ---------------------------------------------------------------- properties
 
-void TFeldStrichcode::SetHeight(float Value)
-{
-    if (Value != FHeight)
-        MarkStale();
-    TFeldBasis::SetHeight(Value);
-}
-
-void TFeldStrichcode::SetWidth(float Value)
-{
-    if (Value != FWidth)
-        MarkStale();
-    TFeldBasis::SetWidth(Value);
-}
-
-void TFeldStrichcode::ChangeSize(float dx, float dy, TSizeTypeSet SizeTypeSet, bool CanFlip)
-{
-    TFeldBasis::ChangeSize(dx, dy, SizeTypeSet, CanFlip);
-    MarkStale();
-}
-
 #define QOR_STALE_SETTER(Name, Type, Member)                                                                     \
     void TFeldStrichcode::Set##Name(Type Value)                                                                  \
     {                                                                                                            \
@@ -199,22 +168,6 @@ QOR_STALE_SETTER(OhneTrenner, const QString&, FOhneTrenner)
 QOR_STALE_SETTER(HorzAbstand, float, FHorzAbstand)
 QOR_STALE_SETTER(VertAbstand, float, FVertAbstand)
 #undef QOR_STALE_SETTER
-
-const TFontInfo& TFeldStrichcode::ParentFont() const
-{
-    const TFontInfo* parent = FBereich ? RegionFont(FBereich) : nullptr;
-    return parent ? *parent : DefaultBarcodeFont();
-}
-
-const TFontInfo& TFeldStrichcode::TextFont() const
-{
-    return FUseParentFont ? ParentFont() : *FFontInfo;
-}
-
-void TFeldStrichcode::SetTextFont(const TFontInfo& Value)
-{
-    FFontInfo->Assign(Value);
-}
 
 // ---------------------------------------------------------------- record
 

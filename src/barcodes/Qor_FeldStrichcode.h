@@ -4,7 +4,7 @@
 // human-readable line and EAN/UPC add-on, drawn by the own encoders or through zint with a cache.
 
 #include "barcodes/BarCodeStuff.h"
-#include "document/FeldBasis.h"
+#include "barcodes/FeldBarcodeBasis.h"
 #include "platform/win/WinTypes.h"
 
 #include <QtCore/QString>
@@ -15,7 +15,7 @@ class QBuffer;
 class TFontInfo;
 class TReader;
 
-class TFeldStrichcode : public TFeldBasis
+class TFeldStrichcode : public TFeldBarcodeBasis
 {
 public:
     TFeldStrichcode();
@@ -25,18 +25,12 @@ public:
     ~TFeldStrichcode() override;
 
     QString FeldName() const override;
-    void SetHeight(float Value) override;
-    void SetWidth(float Value) override;
     void _Read(TReader* Reader) override;
     void _Write(TWriter* Writer) override;
     void CopyValues(const TFeldBasis* Source) override;
-    void ChangeSize(float dx, float dy, TSizeTypeSet SizeTypeSet, bool CanFlip) override;
-    bool IsSpecial() const override { return true; }
     bool UseDatenquelle() const override;
     void Paint(TMyGraphics* Graphics) override;
     void PaintOnBitmap(TMyGraphics* Graphics) override;
-    void ResetTextChars() override { MarkStale(); }
-    void UpdateSDInfos() override { MarkStale(); }
 
     void AssignValues(const TFeldStrichcode* Source);
     void PaintStrichcode(TMyGraphics* Graphics, const TGPRectF& OutRect);
@@ -87,19 +81,10 @@ public:
     void SetCheckDigit(bool Value) { FCheckDigit = Value; }
     bool StartStop() const { return FStartStop; }
     void SetStartStop(bool Value) { FStartStop = Value; }
-    TFontInfo* DefinedFont() const { return FFontInfo.get(); }
-    bool UseParentFont() const { return FUseParentFont; }
-    void SetUseParentFont(bool Value) { FUseParentFont = Value; }
-    // The region's current font; the default font for a field without a region.
-    const TFontInfo& ParentFont() const;
-    const TFontInfo& TextFont() const;
-    void SetTextFont(const TFontInfo& Value);
     const QString& BarcodeError() const { return FBarcodeError; }
-    bool CacheValid() const { return FCacheValid; }
 
 private:
     void Init(TLayoutBereich* Bereich);
-    void MarkStale() { FCacheValid = false; }
 
     QString FText;
     TBarcode1DType FBarcodeType = btEAN13;
@@ -120,17 +105,11 @@ private:
     ARGB FBackColor = 0xFFFFFFFFu;
     bool FCheckDigit = false;
     bool FStartStop = false;
-    std::unique_ptr<TFontInfo> FFontInfo;
-    bool FUseParentFont = true;
     std::unique_ptr<QBuffer> FBarcode;
     QString FBarcodeData;
     QString FBarcodeError;
-    // The cache belongs to FBarcodeData and the current properties.
-    bool FCacheValid = false;
 };
 
-// The default font info of fields without a region.
-const TFontInfo& DefaultBarcodeFont();
 // The code data of a resolved text: blanks and separator characters removed as asked.
 QString BarcodeCodeData(const QString& Text, bool OhneBlanks, const QString& OhneTrenner);
 // An ordinal of a file inside 0..Last; else the read error.

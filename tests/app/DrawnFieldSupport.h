@@ -145,14 +145,20 @@ protected:
         return Ink;
     }
 
-    // A click beside the field, then one on its ink; true when that one selected it.
-    bool ClickOnInkSelects(TFeldBasis* Feld, const std::vector<QPoint>& Ink)
+    // A click beside the field, then one on the canvas pixel At; true when that one selected it.
+    bool ClickSelects(TFeldBasis* Feld, const QPoint& At)
     {
         Click(Pixel(int32_t(Feld->PosX() + Feld->Width() + 30), int32_t(Feld->PosY() + Feld->Height() + 20)));
         if (EditHelper->GetAktFeld() == Feld)
             return false;
-        Click(Ink[Ink.size() / 2]);
+        Click(At);
         return EditHelper->GetAktFeld() == Feld;
+    }
+
+    // The same with a click in the middle of the field's ink.
+    bool ClickOnInkSelects(TFeldBasis* Feld, const std::vector<QPoint>& Ink)
+    {
+        return ClickSelects(Feld, Ink[Ink.size() / 2]);
     }
 
     // Prints through the print and start dialogs into the PDF file Pdf; true when it is written.
