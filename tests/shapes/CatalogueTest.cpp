@@ -364,6 +364,18 @@ TEST(CatalogueBuild, DerivedEntries)
     EXPECT_EQ(b.Polygons(0)->Parts(0)->PartType(), pptBezier4);
     EXPECT_LT(kit::TransformDistance(*a.Polygons(0), *b.Polygons(0), TCatalogueTransform::MirrorLeftRight), 1e-6);
     EXPECT_TRUE(kit::Clockwise(*a.Polygons(0)));
+    // derived before its source is registered: refused, then sound once the source is there
+    TCatalogueEntry early = Single(CatalogueDerived(FreeForm(false), TCatalogueTransform::TurnLeft));
+    const int32_t late = early.Outlines[0].From;
+    early.Form = late + 1;
+    while (IsCompositeForm(early.Form) || ShapeFormBuilder(early.Form))
+        ++early.Form;
+    const int32_t derived = forms.Add(early);
+    EXPECT_FALSE(CatalogueEntryError(derived).isEmpty());
+    TCatalogueEntry lateSource = Single(CataloguePoints(OuterSquare));
+    lateSource.Form = late;
+    forms.Add(lateSource);
+    EXPECT_EQ(CatalogueEntryError(derived), QString());
     EXPECT_TRUE(kit::Clockwise(*b.Polygons(0))) << "mirrored and reversed, it runs the same way";
 }
 

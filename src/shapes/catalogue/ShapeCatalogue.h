@@ -158,7 +158,8 @@ struct TCatalogueTemplate
     std::vector<TCatalogueParts> Outlines; // empty for builder outlines
     QString Error;                         // why the entry is refused; empty when sound
 };
-// Nullptr for an unregistered number. Thread-safe; valid until an entry is removed.
+// Nullptr for an unregistered number. Thread-safe; valid until an entry is removed, and a refused
+// one until an entry is added.
 const TCatalogueTemplate* CatalogueTemplate(int32_t Form);
 // The German reason an entry is refused at first use: a part text that does not parse, a source
 // that is missing, a border index that names no part, a gap or open end the entry does not name.

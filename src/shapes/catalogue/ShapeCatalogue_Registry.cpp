@@ -244,6 +244,10 @@ QString RegisterCatalogueEntry(const TCatalogueEntry& Entry)
         if (CatFind(Entry.Form))
             return QStringLiteral("Form %1 ist schon eingetragen").arg(Entry.Form);
         CatSlots()[Entry.Form].Entry = Entry;
+        // an entry refused for a missing source is checked again
+        for (auto& [form, slot] : CatSlots())
+            if (slot.Template && !slot.Template->Error.isEmpty())
+                slot.Template.reset();
     }
     if (Entry.Composite)
         RegisterCompositeFormBuilder(Entry.Form, &BuildCatalogueShape);
