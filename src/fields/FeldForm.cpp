@@ -528,6 +528,8 @@ void TFeldForm::_Write(TWriter* Writer)
 
 void TFeldForm::_Read(TReader* Reader)
 {
+    // in the order painting takes them
+    std::lock_guard paint(PaintLock());
     std::lock_guard lock(*FLock);
     const int32_t fv = Reader->FileVersion();
     if (fv < 23) {
