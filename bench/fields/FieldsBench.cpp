@@ -134,7 +134,8 @@ void BM_FormSheetPrint(benchmark::State& State)
         if (!Erste)
             Printer.NewPage(false);
         Erste = false;
-        TMyGraphics G(&Printer, false);
+        const std::unique_ptr<TMyGraphics> Druck = CreatePrinterGraphics(&Printer, false);
+        TMyGraphics& G = *Druck;
         G.SetSmoothingMode(SmoothingModeAntiAlias);
         G.SetPageScale(0.1f);
         G.FFaktor = 0.1f;

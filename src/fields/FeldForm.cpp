@@ -476,7 +476,12 @@ void TFeldForm::DrawFocusRect(TMarkCanvas& Canvas, double Scaling)
         return;
     TFeldBasis::DrawFocusRect(Canvas, Scaling);
     std::lock_guard lock(*FLock);
-    const TGPRectF r = FWinRect;
+    TGPRectF r = FWinRect;
+    if (TBereichService* bereiche = DesignServices().Bereiche; bereiche && FBereich) {
+        const TPoint b = bereiche->BleedLeftTop(FBereich);
+        r.X += float(b.X);
+        r.Y += float(b.Y);
+    }
     if (Scaling != 0) {
         TGPRectF f = FillRectOf(r);
         f.X = -f.Width / 2;
@@ -523,6 +528,8 @@ void TFeldForm::_Write(TWriter* Writer)
 
 void TFeldForm::_Read(TReader* Reader)
 {
+    // in the order painting takes them
+    std::lock_guard paint(PaintLock());
     std::lock_guard lock(*FLock);
     const int32_t fv = Reader->FileVersion();
     if (fv < 23) {

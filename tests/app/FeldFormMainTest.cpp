@@ -93,6 +93,22 @@ TEST_F(FormFixture, ADrawnFormIsSeenSelectedMovedSavedReopenedAndPrinted)
     ASSERT_NE(Feld, nullptr);
     EXPECT_GT(Feld->PosX(), X + 10);
 
+    // copied and pasted with its board line; the paste undone
+    Feld->SetTafelLinien(true);
+    Feld->SetTLDicke(7.5f);
+    Feld->SetTLFarbe(0xFF123456u);
+    Main()->AcEditCopy->trigger();
+    Main()->AcEditPaste->trigger();
+    ASSERT_EQ(Forms().size(), 2u);
+    for (TFeldForm* F : Forms()) {
+        EXPECT_TRUE(F->TafelLinien());
+        EXPECT_FLOAT_EQ(F->TLDicke(), 7.5f);
+        EXPECT_EQ(F->TLFarbe(), 0xFF123456u);
+    }
+    Main()->AcEditUndo->trigger();
+    ASSERT_EQ(Forms().size(), 1u);
+    Feld = Forms().front();
+
     const QString Datei = LayoutFolder + "Form.kvl";
     const QByteArray Vorher = FieldSection();
     SaveAs(Datei);

@@ -224,8 +224,8 @@ TEST_F(FeldForm, LegacyRecordsOfVersions29And32)
     // the snap flag
     const QByteArray whole = Written(expected);
     const QByteArray frame = WrittenBytes([&](TWriter& w) { expected.FormInfos()->Write(w); });
-    const QByteArray tail = WrittenBytes([&](TWriter& w) {
-        w.WriteBoolean(true);
+    // bevel width and colours, the stripe's values, the board line
+    const auto boardValues = [](TWriter& w) {
         w.WriteFloat(22);
         w.WriteBoolean(false);
         w.WriteInteger(0x00FFEEDD);
@@ -237,6 +237,10 @@ TEST_F(FeldForm, LegacyRecordsOfVersions29And32)
         w.WriteFloat(4);
         w.WriteInteger(int64_t(0xFF0000FFu));
         w.WriteInteger(1);
+    };
+    const QByteArray tail = WrittenBytes([&](TWriter& w) {
+        w.WriteBoolean(true);
+        boardValues(w);
     });
     const QByteArray head = WrittenBytes([](TWriter& w) {
         w.WriteBoolean(true);
@@ -260,17 +264,7 @@ TEST_F(FeldForm, LegacyRecordsOfVersions29And32)
                                    w.WriteInteger(40);
                                    w.WriteBoolean(true);
                                    w.WriteInteger(30);
-                                   w.WriteFloat(22);
-                                   w.WriteBoolean(false);
-                                   w.WriteInteger(0x00FFEEDD);
-                                   w.WriteInteger(0x00112233);
-                                   w.WriteInteger(1);
-                                   w.WriteInteger(40);
-                                   w.WriteInteger(45);
-                                   w.WriteBoolean(true);
-                                   w.WriteFloat(4);
-                                   w.WriteInteger(int64_t(0xFF0000FFu));
-                                   w.WriteInteger(1);
+                                   boardValues(w);
                                    w.WriteBoolean(true);
                                    w.WriteInteger(11);
                                    w.WriteInteger(12);

@@ -121,6 +121,24 @@ TEST(GdiPlusRegion, TransformAndTranslateMoveTheArea)
     EXPECT_EQ(ScansOf(r), (std::vector<TGPRect>{{6, 1, 4, 2}}));
 }
 
+
+// A pentagram turns the same way at every corner without being convex: a rectangle clipped to it
+// keeps the five tips of the even-odd rule, not the pentagon in the middle.
+TEST(GdiPlusRegion, AStarPolygonIsNoConvexClip)
+{
+    const TGPPointF star[] = {{50, 0}, {79.4f, 90.5f}, {2.4f, 34.5f}, {97.6f, 34.5f}, {20.6f, 90.5f}};
+    TGPGraphicsPath path(FillModeAlternate);
+    path.AddPolygon(star, 5);
+    for (const bool starFirst : {false, true}) {
+        const TGPRegion box(TGPRectF{-10, -10, 120, 120}), area(&path);
+        TGPRegion r = starFirst ? area : box;
+        r.Intersect(starFirst ? &box : &area);
+        EXPECT_TRUE(r.IsVisible(50.f, 10.f)) << starFirst;
+        EXPECT_FALSE(r.IsVisible(50.f, 50.f)) << starFirst;
+        EXPECT_FALSE(r.IsVisible(5.f, 80.f)) << starFirst;
+    }
+}
+
 } // namespace
 
 } // namespace GdiPlusRegionTest

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 namespace {
 
@@ -48,19 +49,22 @@ bool ConvexPolygonOf(const QPainterPath& area, QPolygonF& corners)
     const int m = int(corners.size());
     if (m < 3)
         return false;
-    double area2 = 0;
+    double area2 = 0, turning = 0;
     int sign = 0;
     for (int i = 0; i < m; ++i) {
         const QPointF a = corners[i], b = corners[(i + 1) % m], c = corners[(i + 2) % m];
         area2 += a.x() * b.y() - b.x() * a.y();
         const double cross = (b.x() - a.x()) * (c.y() - b.y()) - (b.y() - a.y()) * (c.x() - b.x());
+        const double dot = (b.x() - a.x()) * (c.x() - b.x()) + (b.y() - a.y()) * (c.y() - b.y());
+        turning += std::atan2(cross, dot);
         const int s = cross > 0 ? 1 : cross < 0 ? -1 : 0;
         if (s != 0 && sign != 0 && s != sign)
             return false;
         if (s != 0)
             sign = s;
     }
-    if (area2 == 0)
+    // a star polygon turns the same way at every corner too, but more than once round
+    if (area2 == 0 || std::fabs(turning) > 3 * std::numbers::pi)
         return false;
     if (area2 < 0)
         std::reverse(corners.begin(), corners.end());
