@@ -329,6 +329,8 @@ TEST_F(DQOptionen, NoRecordPassingWarnsNoKeepsOpenAndDiscardRestores)
     Choose(d.Rows[0].CBFeld, 2);
     Choose(d.Rows[0].CBComp, sdct_EQ);
     d.Rows[0].EdtValue->setText(QStringLiteral("Atlantis"));
+    if (const QByteArray folder = qgetenv("QOR_ROAD_GRABS"); !folder.isEmpty())
+        d.grab().save(QString::fromLocal8Bit(folder) + QStringLiteral("/optionen.png"));
     d.BtnOK->click();
     EXPECT_EQ(Shown, QStringList{QStringLiteral("DlgKeineDatensaetze")});
     EXPECT_TRUE(d.isVisible());
