@@ -1,4 +1,5 @@
 #include "app/Qor_Main.h"
+#include "foundation/widgets/CustomInput.h"
 #include "app/Qor_Main_Private.h"
 
 #include "document/LayoutBasis.h"
@@ -45,6 +46,7 @@
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QListWidget>
+#include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QMenuBar>
 #include <QtWidgets/QStackedWidget>
@@ -569,20 +571,34 @@ void TFrmMain::CreateActions()
     AcVerwGraphicFonts = NewAction(QStringLiteral("AcVerwGraphicFonts"), QStringLiteral("Grafikschriften ..."), {});
     On(AcVerwAbfrReihenfolge, &TFrmMain::AcVerwAbfrReihenfolgeExecute);
 
-    // Serial printing: the commands come with their own unit.
-    AcSDDrucken = NewAction(QStringLiteral("AcSDDrucken"), QStringLiteral("Seriendruck ..."), {});
-    AcSDFirst = NewAction(QStringLiteral("AcSDFirst"), QStringLiteral("Erster Datensatz"), {});
-    AcSDPrev = NewAction(QStringLiteral("AcSDPrev"), QStringLiteral("Vorheriger Datensatz"), {});
-    AcSDNext = NewAction(QStringLiteral("AcSDNext"), QStringLiteral("Nächster Datensatz"), {});
-    AcSDLast = NewAction(QStringLiteral("AcSDLast"), QStringLiteral("Letzter Datensatz"), {});
-    AcSDQuelleVorhanden = NewAction(QStringLiteral("AcSDQuelleVorhanden"), QStringLiteral("Vorhandene Datenquelle ..."), {});
-    AcSDQuelleNeu = NewAction(QStringLiteral("AcSDQuelleNeu"), QStringLiteral("Neue Datenquelle ..."), {});
-    AcSDBearbeiten = NewAction(QStringLiteral("AcSDBearbeiten"), QStringLiteral("Datenquelle bearbeiten ..."), {});
-    AcSDListe = NewAction(QStringLiteral("AcSDListe"), QStringLiteral("Datensätze ..."), {});
-    AcSDOptionen = NewAction(QStringLiteral("AcSDOptionen"), QStringLiteral("Abfrage-Optionen ..."), {});
-    AcSDEditModus = NewAction(QStringLiteral("AcSDEditModus"), QStringLiteral("Bearbeitungsmodus"), {});
-    AcSDUseFilter = NewAction(QStringLiteral("AcSDUseFilter"), QStringLiteral("Filter verwenden"), {});
-    AcSDUseSelected = NewAction(QStringLiteral("AcSDUseSelected"), QStringLiteral("Auswahl verwenden"), {});
+    // Serial printing (handlers in Qor_Main_Seriendruck.cpp).
+    AcSDQuelleNeu = NewAction(QStringLiteral("AcSDQuelleNeu"), QStringLiteral("&Neue Datenquelle anlegen"),
+                              QStringLiteral("Neue Seriendruck-Datenquelle anlegen"));
+    AcSDQuelleVorhanden =
+        NewAction(QStringLiteral("AcSDQuelleVorhanden"), QStringLiteral("&Vorhandene Datenquelle verwenden"),
+                  QStringLiteral("Vorhandene Datenquell-Datei auswählen"));
+    AcSDBearbeiten = NewAction(QStringLiteral("AcSDBearbeiten"), QStringLiteral("&Datenquelle bearbeiten"),
+                               QStringLiteral("Seriendruck-Datenquelle bearbeiten"));
+    AcSDListe = NewAction(QStringLiteral("AcSDListe"), QStringLiteral("Als Liste anzeigen..."),
+                          QStringLiteral("Zeigt alle Datensätze\nin einer Liste an"));
+    AcSDOptionen = NewAction(QStringLiteral("AcSDOptionen"), QStringLiteral("&Abfrage-Optionen"),
+                             QStringLiteral("Seriendruck-Abfrage-Optionen bestimmen"));
+    AcSDDrucken = NewAction(QStringLiteral("AcSDDrucken"), QStringLiteral("&Druckausgabe"),
+                            QStringLiteral("Aufbereitung und Druck des Seriendrucks"));
+    AcSDEditModus = NewAction(QStringLiteral("AcSDEditModus"), QStringLiteral("&Seriendruck-Vorschau"),
+                              QStringLiteral("Schaltet zwischen Feld- und Vorschau-Anzeige um"));
+    AcSDFirst = NewAction(QStringLiteral("AcSDFirst"), QStringLiteral("&Erster Datensatz"), QStringLiteral("Erster Datensatz"));
+    AcSDPrev = NewAction(QStringLiteral("AcSDPrev"), QStringLiteral("&Vorheriger Datensatz"),
+                         QStringLiteral("Vorheriger Datensatz"));
+    AcSDNext = NewAction(QStringLiteral("AcSDNext"), QStringLiteral("&Nächster Datensatz"), QStringLiteral("Nächster Datensatz"));
+    AcSDLast = NewAction(QStringLiteral("AcSDLast"), QStringLiteral("&Letzter Datensatz"), QStringLiteral("Letzter Datensatz"));
+    AcSDUseFilter = NewAction(QStringLiteral("AcSDUseFilter"), QStringLiteral("Filter verwenden"),
+                              QStringLiteral("Verwendet den angegebenen Filter"));
+    AcSDUseSelected = NewAction(QStringLiteral("AcSDUseSelected"), QStringLiteral("Nur ausgewählte Datensätze"),
+                                QStringLiteral("Es werden nur die ausgewählten\nDatensätze angezeigt bzw. gedruckt"));
+    ACSDTrennen = NewAction(QStringLiteral("ACSDTrennen"), QStringLiteral("&Von Datenquelle trennen"), {});
+    for (QAction* A : {AcSDEditModus, AcSDUseFilter, AcSDUseSelected})
+        Toggle(A);
     for (QAction* A : {AcSDFirst, AcSDPrev, AcSDNext, AcSDLast})
         A->setEnabled(false);
 }
@@ -675,9 +691,13 @@ void TFrmMain::CreateMenus()
     MIAnzeige->addAction(AcAnzeigeAktualisieren);
 
     MISeriendruck = Bar->addMenu(QStringLiteral("&Seriendruck"));
-    MISeriendruck->addActions({AcSDQuelleVorhanden, AcSDQuelleNeu, AcSDBearbeiten, AcSDListe, AcSDOptionen});
+    MISeriendruck->addActions({AcSDQuelleNeu, AcSDQuelleVorhanden, AcSDBearbeiten, AcSDListe, AcSDOptionen, AcSDDrucken});
     MISeriendruck->addSeparator();
-    MISeriendruck->addAction(AcSDDrucken);
+    MISeriendruck->addActions({AcSDEditModus, AcSDFirst, AcSDPrev, AcSDNext, AcSDLast});
+    MISeriendruck->addSeparator();
+    MISeriendruck->addActions({AcSDUseFilter, AcSDUseSelected});
+    MISeriendruck->addSeparator();
+    MISeriendruck->addAction(ACSDTrennen);
 
     MIVerwaltung = Bar->addMenu(QStringLiteral("Verwaltung"));
     MIVerwaltung->addActions({AcVerwVariablen, AcVerwAbfrReihenfolge});
@@ -866,8 +886,36 @@ void TFrmMain::CreatePanels()
 
     GBSerDruck = new QGroupBox(QStringLiteral("Seriendruck:"), Left);
     auto* SDL = new QVBoxLayout(GBSerDruck);
-    TBSerDruck2 = GroupToolBar(GBSerDruck, {AcSDFirst, AcSDPrev, AcSDNext, AcSDLast});
+    auto* DL = new QHBoxLayout();
+    DL->addWidget(new QLabel(QStringLiteral("Aktuelle Datei:"), GBSerDruck));
+    TxtSerDruckDatei = new QLabel(GBSerDruck);
+    TxtSerDruckDatei->setObjectName(QStringLiteral("TxtSerDruckDatei"));
+    TxtSerDruckDatei->setTextFormat(Qt::PlainText);
+    TxtSerDruckDatei->setMinimumWidth(40);
+    DL->addWidget(TxtSerDruckDatei, 1);
+    SDL->addLayout(DL);
+    TBSerDruck1 = GroupToolBar(GBSerDruck, {AcSDQuelleNeu, AcSDQuelleVorhanden});
+    TBSerDruck1->addSeparator();
+    TBSerDruck1->addActions({AcSDBearbeiten, AcSDListe, AcSDOptionen});
+    TBSerDruck1->addSeparator();
+    TBSerDruck1->addActions({AcSDUseFilter, AcSDUseSelected});
+    TBSerDruck1->addSeparator();
+    TBSerDruck1->addAction(AcSDDrucken);
+    TBSerDruck1->addSeparator();
+    TBSerDruck1->addAction(ACSDTrennen);
+    SDL->addWidget(TBSerDruck1);
+    TBSerDruck2 = GroupToolBar(GBSerDruck, {AcSDEditModus});
+    TBSerDruck2->addSeparator();
+    TBSerDruck2->addActions({AcSDFirst, AcSDPrev});
+    IISDRecNo = new TIntInput(TBSerDruck2);
+    IISDRecNo->setObjectName(QStringLiteral("IISDRecNo"));
+    IISDRecNo->SetMin(0);
+    IISDRecNo->SetMax(0);
+    IISDRecNo->setFixedWidth(64);
+    TBSerDruck2->addWidget(IISDRecNo);
+    TBSerDruck2->addActions({AcSDNext, AcSDLast});
     SDL->addWidget(TBSerDruck2);
+    ConnectSDActions();
     Column->addWidget(GBSerDruck);
     // Takes the inspector dock's height while the dock is empty.
     Column->addStretch(1);
@@ -1033,14 +1081,10 @@ void TFrmMain::HideAbsentActions()
           AcFelderCLPGHS, AcFelderRahmen, AcFelderPassepartout, AcFelderLinie, AcFelderObjekt, AcFelderSammel,
           AcVerwVariablen, AcVerwGraphicFonts,
           MIVerwNWKInfos, MIVerwDwnlTexturen, MIUpdSearch, MIUpdEinstellungen, MIHilfeDirekt, MIHilfeInhalt,
-          MIHilfeDruckerInfo, AcSDDrucken, AcSDFirst, AcSDPrev, AcSDNext, AcSDLast, AcSDQuelleVorhanden,
-          AcSDQuelleNeu, AcSDBearbeiten, AcSDListe, AcSDOptionen, AcSDEditModus, AcSDUseFilter, AcSDUseSelected,
-          MIBildEigenschaften})
+          MIHilfeDruckerInfo, AcSDListe, MIBildEigenschaften})
         A->setVisible(false);
     PMFeldEigenschaften->menuAction()->setVisible(false);
-    MISeriendruck->menuAction()->setVisible(false);
     MIExtras->menuAction()->setVisible(false);
-    GBSerDruck->setVisible(false);
     PnFeldInspektor->setVisible(false);
 }
 

@@ -44,6 +44,7 @@ class QToolButton;
 class QWidget;
 class TFeldBasis;
 class TFrmStatus;
+class TIntInput;
 class TFrmStatusService;
 class TLayoutBereich;
 class TLayoutDatei;
@@ -173,6 +174,16 @@ public:
     void ShowFeldInfos();
     void MakeDruckerPopup();
     void UpdateSeriendruck();
+    // The serial-print commands' enabling, the record input and the current data file.
+    void CheckSDItems();
+    // After a change of the data source: CheckSDItems, the panel's source and serial pages.
+    void SDQuelleGeaendert();
+    // Makes filtered position Position (kept inside the list) current and shows it.
+    void GoToSDRecord(int32_t Position);
+    // The hint line's sentence for the record input's hint, empty for other hints.
+    QString SDRecordHint(const QString& Hint) const;
+    void AcSDDruckenExecute();
+    void ACSDTrennenExecute();
     // The data source: an existing file chosen and described through the text import, or a new
     // own data file through the structure dialog. Both refresh the panel and repaint.
     void SDQuelleVorhanden();
@@ -315,7 +326,10 @@ public:
     QGroupBox* GBAktAuswahl = nullptr;
     QListWidget* LBAktAuswahl = nullptr;
     QGroupBox* GBSerDruck = nullptr;
+    QLabel* TxtSerDruckDatei = nullptr;
+    QToolBar* TBSerDruck1 = nullptr;
     QToolBar* TBSerDruck2 = nullptr;
+    TIntInput* IISDRecNo = nullptr;
     QWidget* PnCenter = nullptr;
     TPelTabControl* TCPreview = nullptr;
     TLayoutWindow* LWPreview = nullptr;
@@ -479,6 +493,7 @@ public:
     QAction* AcSDEditModus = nullptr;
     QAction* AcSDUseFilter = nullptr;
     QAction* AcSDUseSelected = nullptr;
+    QAction* ACSDTrennen = nullptr;
 
     // ---- state of the window
     bool FKomplett = false;      // the whole sheet is shown, no label region is current
@@ -590,6 +605,7 @@ private:
     void CreatePopupMenus();
     void ConnectCanvas();
     void HideAbsentActions();
+    void ConnectSDActions();
     QAction* NewAction(const QString& Name, const QString& Caption, const QString& Hint,
                        const QString& Shortcut = {});
     void SetNewFieldAction(QAction* Action, TFeldType FeldType, int32_t Cursor);

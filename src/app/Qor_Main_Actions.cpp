@@ -112,6 +112,15 @@ const std::vector<TMeldung>& Meldungen()
           QStringLiteral("muss eine Datenquelle ausgewählt oder neu erstellt werden.")},
          {QStringLiteral("Vorhandene Datenquelle"), QStringLiteral("Neue Datenquelle"),
           QStringLiteral("Im Moment nicht")}},
+        {"MsgLeererDruck", QStringLiteral("Hinweis!"),
+         {QStringLiteral("Es gibt entweder keine Datensätze oder"),
+          QStringLiteral("es wurden alle Datensätze ausgefiltert.")},
+         {QStringLiteral("OK")}},
+        {"DlgDQTrennen", QStringLiteral("Bestätigung ..."),
+         {QStringLiteral("Soll die Seriendruck-Quelldatei"), QStringLiteral("\"%s\""),
+          QStringLiteral("von der aktuellen Etiketten-Layoutdatei getrennt werden?"), QString(),
+          QStringLiteral("(Die Seriendruck-Quelldatei wird dabei nicht gelöscht!)")},
+         {QStringLiteral("&Ja"), QStringLiteral("&Nein")}},
         {"MsgError", QStringLiteral("Im Programm ist ein Fehler aufgetreten!"),
          {QStringLiteral("Im Programm trat folgender Fehler auf:"), QStringLiteral("%s")},
          {QStringLiteral("OK")}},
@@ -429,13 +438,6 @@ void TFrmMain::WMDrawClipboard()
     AcEditClipPaste->setEnabled(Clip->HasFormat(Qor) || Clip->HasFormat(Vyb));
 }
 
-void TFrmMain::UpdateSeriendruck()
-{
-    UpdateSDNavigation();
-    if (FPropsCreated)
-        FieldProps().UpdateSeriendruck();
-}
-
 namespace {
 
 // The open-dialog filter "Name (*.a; *.b)|*.a;*.b|…" in Qt's form.
@@ -486,9 +488,7 @@ void TFrmMain::SDQuelleVorhanden()
             LayoutGeaendert = true;
         ProgOptionen().OldDataPath = QFileInfo(FileName).absolutePath();
     }
-    if (FPropsCreated)
-        FieldProps().UpdateQuelle();
-    UpdateSeriendruck();
+    SDQuelleGeaendert();
     Redraw();
 }
 
@@ -502,9 +502,7 @@ void TFrmMain::SDQuelleNeu()
     TDlgDQStruktur::Execute(true, this, Layout, ProgOptionen().OldDataPath);
     if (FSaveChooser)
         SetSDSaveChooser({});
-    if (FPropsCreated)
-        FieldProps().UpdateQuelle();
-    UpdateSeriendruck();
+    SDQuelleGeaendert();
     Redraw();
 }
 
@@ -618,7 +616,9 @@ void TFrmMain::ApplicationEvents1Hint(const QString& Hint)
         SetCurrentHint(QString());
         return;
     }
-    if (Hint.contains(QLatin1Char('\\')) || Hint.contains(QLatin1Char('/')))
+    if (const QString Satz = SDRecordHint(Hint); !Satz.isEmpty())
+        SetCurrentHint(Satz);
+    else if (Hint.contains(QLatin1Char('\\')) || Hint.contains(QLatin1Char('/')))
         SetCurrentHint(QStringLiteral("Layout laden: ") + Hint);
     else
         SetCurrentHint(QStringLiteral("Aktion: ") + Hint);
@@ -686,9 +686,7 @@ void TFrmMain::AcDateiNeuExecute()
         CheckItems();
         LayoutGeaendert = false;
     }
-    if (FPropsCreated)
-        FieldProps().UpdateQuelle();
-    UpdateSeriendruck();
+    SDQuelleGeaendert();
     UpdateLayoutActions();
 }
 

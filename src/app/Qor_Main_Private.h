@@ -85,6 +85,7 @@ public:
     void FillLayerTree() override {}
     void ResetView() override;
     void UpdateCommandState() override { FMain->CheckItems(); }
+    void SetSDActions(bool UseFilter, bool UseSelected) override;
     void Redraw() override;
     void ShowStatus(const QString& Text, int64_t Maximum) override;
     void StatusStep() override;

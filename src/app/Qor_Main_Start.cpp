@@ -323,6 +323,7 @@ void TFrmMain::AppIdleStart2()
     if (FSplash)
         FSplash->hide();
     CheckItems();
+    SDQuelleGeaendert();
 
     TProgOptionen& Opt = ProgOptionen();
     if (Opt.ReadNewFunc() < 1) {

@@ -208,7 +208,6 @@ void TFrmMain::UpdateLayoutActions()
     AcDateiSpeichern->setEnabled(Doc);
     AcDateiSpeichernUnter->setEnabled(Doc);
     AcDateiDrucken->setEnabled(Doc && FPrinterFound);
-    AcSDDrucken->setEnabled(Doc && FPrinterFound);
     const bool Einzeln = Doc && !FKomplett;
     for (QAction* A : {AcLayoutBereich, AcFelderText, AcFelderVarText, AcFelderSammel, AcFelderTabelle,
                        AcFelderStrichcode, AcFelderBild, AcFelderRahmen, AcFelderGrafik, AcFelderGrafikText,
@@ -216,6 +215,8 @@ void TFrmMain::UpdateLayoutActions()
                        AcFelderFlaeche, AcFelderLinie, AcFelderObjekt, AcFelderPfeil, AcFelderNWKTabelle,
                        AcFelderNWKTonnen, AcFelderPassepartout})
         A->setEnabled(Einzeln);
+    if (TxtSerDruckDatei)
+        CheckSDItems();
 }
 
 void TFrmMain::UpdatePosActions()
@@ -411,38 +412,6 @@ void TFrmMain::EnableMainUI(bool Busy)
 
 // ---------------------------------------------------------------- serial-print record
 
-void TFrmMain::UpdateSDNavigation()
-{
-    // The record navigation comes with the serial-print commands; until then it stays off.
-    for (QAction* A : {AcSDFirst, AcSDPrev, AcSDNext, AcSDLast})
-        A->setEnabled(false);
-}
-
-void TFrmMain::RefreshSDRecord()
-{
-    if (FFelder)
-        FFelder->ResetSDFelder();
-    UpdateSDNavigation();
-    Redraw();
-}
-
-void TFrmMain::SerTextChanged()
-{
-    UpdateSDNavigation();
-    if (FFelder)
-        FFelder->ResetSDFelder();
-}
-
-void TFrmMain::IISDRecNoChangeValue()
-{
-    RefreshSDRecord();
-}
-
-void TFrmMain::IISDRecNoExit()
-{
-    RefreshSDRecord();
-}
-
 void TFrmMain::CustomizeBereichDlg(QDialog* Dialog, TLayoutBereich* Bereich)
 {
     if (Dialog && Bereich)
@@ -624,6 +593,13 @@ void TMainDateiHost::AfterRead()
         }
     }
     FMain->MakeDruckerPopup();
+}
+
+void TMainDateiHost::SetSDActions(bool UseFilter, bool UseSelected)
+{
+    FMain->SDQuelleGeaendert();
+    FMain->AcSDUseFilter->setChecked(UseFilter);
+    FMain->AcSDUseSelected->setChecked(UseSelected);
 }
 
 void TMainDateiHost::ResetView()

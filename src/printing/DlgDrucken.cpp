@@ -16,6 +16,7 @@
 #include "printing/PelPrinters.h"
 #include "variables/AutoText.h"
 #include "variables/Seriendruck.h"
+#include "variables/ui/Qor_DQOptionenDlg.h"
 
 #include <QtWidgets/QLabel>
 
@@ -246,6 +247,11 @@ void TDlgDrucken::CreateControls()
     IISDBisSatz = NewIntInput(PnSDVonBis, 160, 2, 88, 0, 0, true);
     IISDBisSatz->SetAutoRange(true);
     IISDBisSatz->OnChangeValue = [this](QObject*) { BisSatzChanged(); };
+    BtnSROptionen = new TImgButton(PnSeriendruck);
+    BtnSROptionen->setObjectName(QStringLiteral("BtnSROptionen"));
+    BtnSROptionen->SetCaption(QStringLiteral("Optionen ..."));
+    BtnSROptionen->setGeometry(256, 2, 96, 24);
+    QObject::connect(BtnSROptionen, &QPushButton::clicked, this, [this] { BtnSROptionenClick(); });
     // The count follows the choice, so the number the loop reads is never a stale one.
     QObject::connect(RBSDVonBis, &QRadioButton::toggled, this, [this](bool) {
         PnSDVonBis->SetEnabled(PnSeriendruck->Enabled() && RBSDVonBis->isChecked());
@@ -354,6 +360,13 @@ bool TDlgDrucken::eventFilter(QObject* Watched, QEvent* Event)
         return true;
     }
     return QDialog::eventFilter(Watched, Event);
+}
+
+void TDlgDrucken::BtnSROptionenClick()
+{
+    TDlgDQOptionen::Execute(this);
+    SDInfo().GetFilteredRecords();
+    UpdateSatzbereich();
 }
 
 void TDlgDrucken::UpdateSatzbereich()

@@ -38,6 +38,8 @@ public:
     static void SetDruckerMenuHook(std::function<void()> Hook);
 
     void UpdateSatzbereich();
+    // "Optionen ...": the serial-print options, then the filtered records, range and counts anew.
+    void BtnSROptionenClick();
     void UpdateAnzahlen();
     // False when a counter's question was not answered with Yes; its end input has the focus.
     bool ZaehlerPruefen(int32_t Start, int32_t Ende, int32_t Schritt, const QString& Name);
@@ -70,6 +72,7 @@ public:
     TPelPanel* PnSDVonBis = nullptr;
     TIntInput* IISDVonSatz = nullptr;
     TIntInput* IISDBisSatz = nullptr;
+    TImgButton* BtnSROptionen = nullptr;
     TIntInput* IIAnzKopien = nullptr;
     TImgSpeedBtn* BtnSchnittM = nullptr;
     TImgSpeedBtn* BtnSchnittL = nullptr;

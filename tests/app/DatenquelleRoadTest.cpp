@@ -3,13 +3,13 @@
 // dialog and printed one per label; the sheet settings connect a CSV file through the wizard.
 #include "RoadSupport.h"
 
+#include "controls/MyTabCtrls.h"
 #include "document/EditHelper.h"
 #include "document/FeldText.h"
 #include "foundation/widgets/CustomInput.h"
 #include "foundation/widgets/DataComboBox.h"
 #include "platform/print/SystemPrinters.h"
 #include "printing/DlgDrucken.h"
-#include "controls/MyTabCtrls.h"
 #include "properties/Frame_ObjText.h"
 #include "properties/Qor_FeldTextDlg.h"
 #include "properties/RESDText.h"
@@ -66,9 +66,8 @@ protected:
     void NewLayout(bool Serial, std::deque<TModalSteps::TStep> More = {})
     {
         TEtikettenBlatt* Chosen = nullptr;
-        auto Steps = RoadSupport::NewSheetSteps(Chosen, [Serial](TDlgLayoutBlatt* D) {
-            D->CBDruckArt->setCurrentIndex(Serial ? 1 : 0);
-        });
+        auto Steps = RoadSupport::NewSheetSteps(
+            Chosen, [Serial](TDlgLayoutBlatt* D) { D->CBDruckArt->setCurrentIndex(Serial ? 1 : 0); });
         for (auto& S : More)
             Steps.push_back(std::move(S));
         TModalSteps Run(std::move(Steps));
@@ -164,8 +163,9 @@ protected:
         const TEtikettenInfo& E = *GetLayout()->FEtikettenBlatt->FEtikett1;
         for (int32_t K = 0; K < N; ++K) {
             const int32_t S = K % E.FSpalten, Z = K / E.FSpalten;
-            R.push_back(InkColumns(Page, TGPRectF{E.FRandLinks + S * (E.FBreite + E.FHorzAbst),
-                                                  E.FRandOben + Z * (E.FHoehe + E.FVertAbst), E.FBreite, E.FHoehe}));
+            R.push_back(
+                InkColumns(Page, TGPRectF{E.FRandLinks + S * (E.FBreite + E.FHorzAbst),
+                                          E.FRandOben + Z * (E.FHoehe + E.FVertAbst), E.FBreite, E.FHoehe}));
         }
         return R;
     }
@@ -200,26 +200,27 @@ TEST_F(DatenquelleRoad, NewSourceRecordsTypedFromTheTextDialogPrintOnePerLabel)
     Answers = {1};
     QStringList Namen;
     NewLayout(true, {[&](QWidget* M) {
-        auto* D = dynamic_cast<TDlgDQStruktur*>(M);
-        if (!D || !QTest::qWaitForWindowExposed(M))
-            return false;
-        ClickRow(D->SGFelder, QStringLiteral("Anrede"));
-        QTest::mouseClick(D->BtnFeldDel, Qt::LeftButton);
-        EXPECT_EQ(D->EdtFeldname->text(), QStringLiteral("Anrede"));
-        D->EdtFeldname->setFocus();
-        QTest::keyClick(D->EdtFeldname, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClicks(D->EdtFeldname, QStringLiteral("Firma"));
-        EXPECT_TRUE(D->BtnFeldAdd->isEnabled());
-        QTest::mouseClick(D->BtnFeldAdd, Qt::LeftButton);
-        ClickRow(D->SGFelder, QStringLiteral("Firma"));
-        QTest::mouseClick(D->BtnUp, Qt::LeftButton);
-        Namen = D->RowNames();
-        Grab(D, QStringLiteral("struktur"));
-        ClickLater(D->BtnOK);
-        return true;
-    }});
+                  auto* D = dynamic_cast<TDlgDQStruktur*>(M);
+                  if (!D || !QTest::qWaitForWindowExposed(M))
+                      return false;
+                  ClickRow(D->SGFelder, QStringLiteral("Anrede"));
+                  QTest::mouseClick(D->BtnFeldDel, Qt::LeftButton);
+                  EXPECT_EQ(D->EdtFeldname->text(), QStringLiteral("Anrede"));
+                  D->EdtFeldname->setFocus();
+                  QTest::keyClick(D->EdtFeldname, Qt::Key_A, Qt::ControlModifier);
+                  QTest::keyClicks(D->EdtFeldname, QStringLiteral("Firma"));
+                  EXPECT_TRUE(D->BtnFeldAdd->isEnabled());
+                  QTest::mouseClick(D->BtnFeldAdd, Qt::LeftButton);
+                  ClickRow(D->SGFelder, QStringLiteral("Firma"));
+                  QTest::mouseClick(D->BtnUp, Qt::LeftButton);
+                  Namen = D->RowNames();
+                  Grab(D, QStringLiteral("struktur"));
+                  ClickLater(D->BtnOK);
+                  return true;
+              }});
     EXPECT_EQ(Messages, QStringList{QStringLiteral("DlgSerienDruckNeu")});
-    const QStringList Erwartet = {"Vorname", "Name", "Adresse", "Land", "Postleitzahl", "Ort", "Firma", "Grußformel"};
+    const QStringList Erwartet = {"Vorname",      "Name", "Adresse", "Land",
+                                  "Postleitzahl", "Ort",  "Firma",   "Grußformel"};
     EXPECT_EQ(Namen, Erwartet);
     ASSERT_EQ(SDInfo().FileType(), sdft_Data);
     ASSERT_EQ(SDInfo().FieldCount(), 8);
@@ -272,7 +273,8 @@ TEST_F(DatenquelleRoad, NewSourceRecordsTypedFromTheTextDialogPrintOnePerLabel)
     EXPECT_EQ(Text->SDText(), QStringLiteral("»Name«"));
     ASSERT_EQ(SDInfo().RecordCount(), 3);
     for (int32_t R = 0; R < 3; ++R)
-        EXPECT_EQ(SDInfo().GetValues(QStringLiteral("»Name«/»Ort«"), R), Werte[R] + QStringLiteral("/Ort %1").arg(R + 1));
+        EXPECT_EQ(SDInfo().GetValues(QStringLiteral("»Name«/»Ort«"), R),
+                  Werte[R] + QStringLiteral("/Ort %1").arg(R + 1));
     // The file holds the names line and the three records.
     {
         QFile F(Daten);
@@ -300,7 +302,8 @@ TEST_F(DatenquelleRoad, SheetSettingsConnectACsvThroughTheWizard)
     {
         QFile F(Csv);
         ASSERT_TRUE(F.open(QIODevice::WriteOnly));
-        F.write("Name,Ort,PLZ\r\n\"Müller, Jörg\",Köln,50667\r\n\"Weiß \"\"Karl\"\"\",Bonn,53111\r\nI,Ulm,89073\r\n");
+        F.write("Name,Ort,PLZ\r\n\"Müller, Jörg\",Köln,50667\r\n\"Weiß "
+                "\"\"Karl\"\"\",Bonn,53111\r\nI,Ulm,89073\r\n");
     }
     // A layout of same contents first; the sheet settings then turn it to serial printing.
     NewLayout(false);

@@ -549,7 +549,7 @@ TEST_F(MainWindowTest, AbsentCommandsAreNotShown)
         if (A->isVisible())
             Menues << A->text();
     EXPECT_EQ(Menues, (QStringList{"&Datei", "&Bearbeiten", "&Etiketten", "&Objekte", "&Position", "&Gruppe",
-                                   "&Werkzeuge", "&Anzeige", "Verwaltung", "&?"}));
+                                   "&Werkzeuge", "&Anzeige", "&Seriendruck", "Verwaltung", "&?"}));
     for (QAction* A : {Main->AcEditClone, Main->AcEditPasteBild, Main->AcLayoutBereich, Main->AcFelderTabelle,
                        Main->AcGitterBearbeiten, Main->AcVerwVariablen})
         EXPECT_FALSE(A->isVisible()) << A->objectName().toStdString();

@@ -164,7 +164,8 @@ inline std::deque<TModalSteps::TStep> NewSheetSteps(TEtikettenBlatt*& Chosen,
             QTest::mouseClick(Button(M, "RBDINA4"), Qt::LeftButton);
             EXPECT_EQ(W->CBAusrichtung->currentText(), QStringLiteral("Hochformat"));
             QTest::mouseClick(W->BtnWeiter, Qt::LeftButton);
-            EXPECT_TRUE(ClickItem(W->LBEtikettenTypen, QStringLiteral("rechteckige Form, alle Etiketten gleich")));
+            EXPECT_TRUE(
+                ClickItem(W->LBEtikettenTypen, QStringLiteral("rechteckige Form, alle Etiketten gleich")));
             QTest::mouseClick(W->BtnWeiter, Qt::LeftButton);
             EXPECT_TRUE(ClickItem(W->LBSpalten, QStringLiteral("3")));
             EXPECT_TRUE(ClickItem(W->LBReihen, QStringLiteral("8")));
@@ -218,8 +219,9 @@ inline TModalSteps::TStep StartLabelStep()
 inline QImage RasterisePdf(const QString& Pdf, const QString& PngBase)
 {
     QProcess P;
-    P.start(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("254"), QStringLiteral("-gray"),
-                                         QStringLiteral("-png"), QStringLiteral("-singlefile"), Pdf, PngBase});
+    P.start(QStringLiteral("pdftoppm"),
+            {QStringLiteral("-r"), QStringLiteral("254"), QStringLiteral("-gray"), QStringLiteral("-png"),
+             QStringLiteral("-singlefile"), Pdf, PngBase});
     if (!P.waitForFinished(60000))
         return {};
     return QImage(PngBase + QStringLiteral(".png"));

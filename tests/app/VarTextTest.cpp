@@ -10,6 +10,7 @@
 #include "document/Layer.h"
 #include "document/QorLayout.h"
 #include "foundation/Filer.h"
+#include "foundation/widgets/ImageButtons.h"
 #include "platform/print/SystemPrinters.h"
 #include "printing/DlgDruckStart.h"
 #include "printing/DlgDrucken.h"

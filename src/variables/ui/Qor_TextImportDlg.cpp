@@ -619,10 +619,16 @@ void TFrmTextImport::FitColumns()
     const int rows = FModel->rowCount();
     const int columns = FModel->columnCount();
     std::vector<int> widths(size_t(std::max(columns, 0)), 0);
-    // row by row, so that the model splits each line once
+    // row by row, so that the model splits each line once; a text too short to be wider than
+    // the column's widest so far is not measured
+    const int widest = std::max(fm.maxWidth(), bfm.maxWidth());
     for (int r = 0; r < rows; ++r)
-        for (int c = 0; c < columns; ++c)
-            widths[size_t(c)] = std::max(widths[size_t(c)], (r == 0 ? bfm : fm).horizontalAdvance(FModel->Cell(r, c)));
+        for (int c = 0; c < columns; ++c) {
+            const QString cell = FModel->Cell(r, c);
+            int& w = widths[size_t(c)];
+            if (cell.size() * widest > w)
+                w = std::max(w, (r == 0 ? bfm : fm).horizontalAdvance(cell));
+        }
     for (int c = 0; c < columns; ++c)
         SGTrenner->setColumnWidth(c, widths[size_t(c)] + 8);
 }

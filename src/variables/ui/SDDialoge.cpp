@@ -56,6 +56,9 @@ const std::vector<TSDMeldung>& Meldungen()
           QStringLiteral("wurde in dieser Sitzung weder angelegt noch gewählt."), QString(),
           QStringLiteral("Soll sie überschrieben werden?")}},
         {"MsgSpeicherFehler", mtError, btOK, QStringLiteral("Fehler beim Speichern!"), {QStringLiteral("%s")}},
+        {"DlgKeineDatensaetze", mtWarning, btYesNo, QStringLiteral("Warnung!"),
+         {QStringLiteral("Es gibt aktuell keine Datensätze die"), QStringLiteral("den aktuellen Filtern ensprechen!"),
+          QString(), QStringLiteral("Möchten Sie die aktuellen Filter"), QStringLiteral("trotzdem verwenden?  ")}},
     };
     return list;
 }

@@ -15,7 +15,7 @@ class QWidget;
 // -1 lets the dialog show itself.
 using TSDMessageHook = std::function<int32_t(const QString& Name, const QStringList& Args)>;
 void SetSDMessageHook(TSDMessageHook Hook);
-// "DlgDoppelterName", "DlgLoeschen", "MsgLesefehler", "DlgUeberschreiben", "MsgSpeicherFehler".
+// "DlgDoppelterName", "DlgLoeschen", "MsgLesefehler", "DlgUeberschreiben", "MsgSpeicherFehler", "DlgKeineDatensaetze".
 int32_t SDMessage(QWidget* Parent, const QString& Name, const QStringList& Args);
 
 // The save dialog of a new data file: Folder and Proposed preset; false when cancelled.

@@ -1,0 +1,226 @@
+// The serial-print commands of the main window: enabling, the record navigation, the current
+// data file, printing all passing records and disconnecting.
+#include "app/Qor_Main.h"
+
+#include "app/DruckSchleife.h"
+#include "document/DesignState.h"
+#include "document/Felder.h"
+#include "document/QorLayout.h"
+#include "foundation/widgets/CustomInput.h"
+#include "pictures/SerDruckImages.h"
+#include "printing/DruckEinstellungen.h"
+#include "properties/Qor_Eigenschaften.h"
+#include "variables/Seriendruck.h"
+#include "variables/ui/Qor_DQBearbeitenDlg.h"
+#include "variables/ui/Qor_DQOptionenDlg.h"
+
+#include <QtGui/QAction>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QToolBar>
+
+#include <algorithm>
+
+void TFrmMain::CheckSDItems()
+{
+    const TSeriendruckInfo& sd = SDInfo();
+    const bool Fields = sd.FieldCount() > 0;
+    const int32_t Count = sd.GetFilteredCount();
+    const bool Records = Count >= 1;
+    AcSDBearbeiten->setEnabled(Fields && sd.FileType() == sdft_Data);
+    AcSDListe->setEnabled(Fields && Records);
+    AcSDDrucken->setEnabled(Fields && Records && HasDocumentLayout() && FPrinterFound);
+    TBSerDruck2->setEnabled(Fields && Records);
+    AcSDUseFilter->setEnabled(Fields && sd.CompFldIdx(1) >= 0);
+    AcSDUseFilter->setChecked(sd.UseFilter());
+    AcSDUseSelected->setEnabled(Fields && Records && sd.HasUnselected());
+    AcSDUseSelected->setChecked(sd.UseSelected());
+    for (QAction* A : {AcSDOptionen, AcSDEditModus, ACSDTrennen})
+        A->setEnabled(Fields);
+    AcSDEditModus->setChecked(!sd.EditMode());
+    UpdateSDNavigation();
+
+    // The display follows whether a source is connected; a disconnected one keeps its name.
+    QPalette P = TxtSerDruckDatei->palette();
+    if (sd.FileType() != sdft_None && !sd.FileName().isEmpty()) {
+        IISDRecNo->SetMin(Records ? 1 : 0);
+        IISDRecNo->SetMax(Count);
+        IISDRecNo->SetValue(Records ? sd.GetFilteredNo() + 1 : 0);
+        IISDRecNo->setToolTip(sd.UseFilter() ? QStringLiteral("Max: %1 [%2]").arg(Count).arg(sd.RecordCount())
+                                             : QStringLiteral("Max: %1").arg(Count));
+        TxtSerDruckDatei->setText(sd.FileName());
+        P.setColor(QPalette::WindowText, palette().color(QPalette::Active, QPalette::WindowText));
+    } else {
+        IISDRecNo->SetMin(0);
+        IISDRecNo->SetMax(0);
+        IISDRecNo->SetValue(0);
+        IISDRecNo->setToolTip(QString());
+        TxtSerDruckDatei->setText(QStringLiteral("(Keine ausgewählt)"));
+        P.setColor(QPalette::WindowText, palette().color(QPalette::Disabled, QPalette::WindowText));
+    }
+    TxtSerDruckDatei->setPalette(P);
+    SerDruckImages().UpdateImages();
+}
+
+void TFrmMain::SDQuelleGeaendert()
+{
+    CheckSDItems();
+    if (FPropsCreated)
+        FieldProps().UpdateQuelle();
+    UpdateSeriendruck();
+}
+
+void TFrmMain::UpdateSeriendruck()
+{
+    const TSeriendruckInfo& sd = SDInfo();
+    if (IISDRecNo && sd.GetFilteredCount() > 0)
+        IISDRecNo->SetValue(sd.GetFilteredNo() + 1);
+    if (AcSDEditModus)
+        AcSDEditModus->setChecked(!sd.EditMode());
+    RefreshSDRecord();
+    if (FPropsCreated)
+        FieldProps().UpdateSeriendruck();
+}
+
+void TFrmMain::UpdateSDNavigation()
+{
+    const TSeriendruckInfo& sd = SDInfo();
+    const bool On = TBSerDruck2 && TBSerDruck2->isEnabled() && sd.GetFilteredCount() > 0;
+    AcSDFirst->setEnabled(On && !sd.IsFirstFiltered());
+    AcSDPrev->setEnabled(On && !sd.IsFirstFiltered());
+    AcSDNext->setEnabled(On && !sd.IsLastFiltered());
+    AcSDLast->setEnabled(On && !sd.IsLastFiltered());
+}
+
+void TFrmMain::RefreshSDRecord()
+{
+    if (FFelder)
+        FFelder->ResetSDFelder();
+    UpdateSDNavigation();
+    SerDruckImages().UpdateImages();
+    Redraw();
+}
+
+void TFrmMain::SerTextChanged()
+{
+    const TSeriendruckInfo& sd = SDInfo();
+    if (IISDRecNo && sd.GetFilteredCount() > 0)
+        IISDRecNo->SetValue(sd.GetFilteredNo() + 1);
+    if (AcSDEditModus)
+        AcSDEditModus->setChecked(!sd.EditMode());
+    UpdateSDNavigation();
+    if (FFelder)
+        FFelder->ResetSDFelder();
+}
+
+void TFrmMain::GoToSDRecord(int32_t Position)
+{
+    TSeriendruckInfo& sd = SDInfo();
+    const int32_t Count = sd.GetFilteredCount();
+    if (Count <= 0)
+        return;
+    sd.SetFilteredNo(std::clamp(Position, 0, Count - 1));
+    IISDRecNo->SetValue(sd.GetFilteredNo() + 1);
+    RefreshSDRecord();
+    if (FPropsCreated)
+        FieldProps().UpdateSeriendruck();
+}
+
+void TFrmMain::IISDRecNoChangeValue()
+{
+    GoToSDRecord(IISDRecNo->Value() - 1);
+}
+
+void TFrmMain::IISDRecNoExit()
+{
+    GoToSDRecord(IISDRecNo->Value() - 1);
+}
+
+QString TFrmMain::SDRecordHint(const QString& Hint) const
+{
+    if (!Hint.contains(QStringLiteral("Max:")))
+        return {};
+    const TSeriendruckInfo& sd = SDInfo();
+    if (sd.UseFilter())
+        return QStringLiteral("Anzahl der gefilterten Datensätze: %1 [Gesamt: %2]")
+            .arg(sd.GetFilteredCount())
+            .arg(sd.RecordCount());
+    return QStringLiteral("Anzahl der gesamt Datensätze: %1").arg(sd.GetFilteredCount());
+}
+
+void TFrmMain::ConnectSDActions()
+{
+    connect(AcSDQuelleNeu, &QAction::triggered, this, [this] { SDQuelleNeu(); });
+    connect(AcSDQuelleVorhanden, &QAction::triggered, this, [this] { SDQuelleVorhanden(); });
+    connect(AcSDBearbeiten, &QAction::triggered, this, [this] {
+        if (SDInfo().FileType() != sdft_Data)
+            return;
+        TDlgDQBearbeiten::Execute(this);
+        SDQuelleGeaendert();
+        Redraw();
+    });
+    connect(AcSDOptionen, &QAction::triggered, this, [this] {
+        TDlgDQOptionen::Execute(this);
+        SDQuelleGeaendert();
+    });
+    connect(AcSDEditModus, &QAction::triggered, this, [this](bool Checked) {
+        SDInfo().SetEditMode(!Checked);
+        if (FFelder)
+            FFelder->ResetSDFelder();
+        if (FPropsCreated)
+            FieldProps().UpdateSeriendruck();
+        Redraw();
+    });
+    connect(AcSDFirst, &QAction::triggered, this, [this] { GoToSDRecord(0); });
+    connect(AcSDPrev, &QAction::triggered, this, [this] { GoToSDRecord(SDInfo().GetFilteredNo() - 1); });
+    connect(AcSDNext, &QAction::triggered, this, [this] { GoToSDRecord(SDInfo().GetFilteredNo() + 1); });
+    connect(AcSDLast, &QAction::triggered, this, [this] { GoToSDRecord(SDInfo().GetFilteredCount() - 1); });
+    connect(AcSDUseFilter, &QAction::triggered, this, [this](bool Checked) {
+        SDInfo().SetUseFilter(Checked);
+        CheckSDItems();
+        UpdateSeriendruck();
+    });
+    connect(AcSDUseSelected, &QAction::triggered, this, [this](bool Checked) {
+        SDInfo().SetUseSelected(Checked);
+        CheckSDItems();
+        UpdateSeriendruck();
+    });
+    connect(AcSDDrucken, &QAction::triggered, this, [this] { AcSDDruckenExecute(); });
+    connect(ACSDTrennen, &QAction::triggered, this, [this] { ACSDTrennenExecute(); });
+    IISDRecNo->OnChangeValue = [this](QObject*) { IISDRecNoChangeValue(); };
+}
+
+void TFrmMain::AcSDDruckenExecute()
+{
+    TSeriendruckInfo& sd = SDInfo();
+    sd.GetFilteredRecords();
+    if (sd.GetFilteredCount() == 0) {
+        ShowMessage(QStringLiteral("MsgLeererDruck"), {});
+        return;
+    }
+    // every passing record with the layout's copies, whatever an earlier print dialog chose
+    TDruckEinstellungen& E = DruckEinstellungen();
+    E.DruckSchnittMarken = AcAnzeigeSchnittM->isChecked();
+    E.DruckSchnittLinien = AcAnzeigeSchnittL->isChecked();
+    E.ErsterSatz = 0;
+    E.LetzterSatz = sd.GetFilteredCount() - 1;
+    if (TQorLayout* Layout = GetLayout())
+        E.DruckKopien = std::max(Layout->FAnzKopien, 1);
+    try {
+        PrintLayout(daSeriendruck);
+    } catch (const EPrintCancelled&) {
+    } catch (const std::exception& Fehler) {
+        AppException(this, Fehler);
+    }
+    UpdateSeriendruck();
+}
+
+void TFrmMain::ACSDTrennenExecute()
+{
+    TSeriendruckInfo& sd = SDInfo();
+    if (ShowMessage(QStringLiteral("DlgDQTrennen"), {sd.FileName()}) != 0)
+        return;
+    sd.Trennen();
+    LayoutGeaendert = true;
+    SDQuelleGeaendert();
+    Redraw();
+}

@@ -1,0 +1,122 @@
+#pragma once
+
+// "Seriendruck-Optionen": the filter conditions and sort keys of the data source.
+
+#include <QtCore/QString>
+#include <QtCore/QStringList>
+#include <QtWidgets/QDialog>
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+class QComboBox;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QTabWidget;
+class QToolButton;
+class QGroupBox;
+class QWidget;
+class TErrorEdit;
+class TPelCheckPanel;
+
+// The text function under the caret of a text-part editor: the 1-based position of the "{" or
+// "|" that opens it, and its text (empty: none).
+void TextFunctionAt(const QString& Text, int32_t SelStart, int32_t& Pos, QString& Function);
+// Text after the text function at Pos (Old, from TextFunctionAt) has become New; Caret gets the
+// 0-based caret position for an empty text, -1 otherwise.
+QString ApplyTextFunction(const QString& Text, int32_t Pos, const QString& Old, const QString& New,
+                          int32_t& Caret);
+
+class TDlgDQOptionen : public QDialog
+{
+public:
+    explicit TDlgDQOptionen(QWidget* Parent = nullptr);
+    ~TDlgDQOptionen() override;
+
+    // True when closed with "Übernehmen".
+    static bool Execute(QWidget* Parent = nullptr);
+
+    // The text-function dialog: gets the preview expression and the function under the caret,
+    // returns the new function text; false when cancelled. Unset: the text-part buttons are hidden.
+    using TTextFunctionDialog = std::function<bool(const QString& Expression, QString& Function)>;
+    static void SetTextFunctionDialog(TTextFunctionDialog Dialog);
+
+    struct TRow
+    {
+        QComboBox* CBFeld = nullptr;
+        TErrorEdit* EdtPart = nullptr;
+        QToolButton* BtnPart = nullptr;
+        QComboBox* CBComp = nullptr;
+        QToolButton* BtnCaseIgnore = nullptr;
+        QLineEdit* EdtValue = nullptr;
+        QToolButton* BtnFunc = nullptr;
+        QComboBox* CBOpp = nullptr; // rows 2 … 5
+        int32_t OldIdx = 0;
+        QString PartParam;
+        int32_t InsPos = 0;
+        bool AutoText = false;
+        int32_t SelStart = 0;
+        int32_t SelLength = 0;
+    };
+
+    QPushButton* BtnOK = nullptr;
+    QPushButton* BtnCancel = nullptr;
+    QPushButton* BtnLoeschen = nullptr;
+    QPushButton* BtnHilfe = nullptr;
+    QTabWidget* PageControl1 = nullptr;
+    QWidget* TSFilter = nullptr;
+    QWidget* TSFeldInhalte = nullptr;
+    QWidget* TSSort = nullptr;
+    TPelCheckPanel* CPUseFilter = nullptr;
+    std::array<TRow, 5> Rows;
+    QGroupBox* GBSort1 = nullptr;
+    QComboBox* CBSort1 = nullptr;
+    QWidget* PnSortType1 = nullptr;
+    QRadioButton* RBSortAsc1 = nullptr;
+    QRadioButton* RBSortDesc1 = nullptr;
+    QGroupBox* GBSort2 = nullptr;
+    QComboBox* CBSort2 = nullptr;
+    QWidget* PnSortType2 = nullptr;
+    QRadioButton* RBSortAsc2 = nullptr;
+    QRadioButton* RBSortDesc2 = nullptr;
+
+    // Row k (0-based) given entry E of its field box, with the rows' enabling and shifting.
+    void SetFeldEntry(int32_t K, int32_t E);
+    void SetCaseIgnore(int32_t K, bool Pressed);
+    int32_t HelpTopic() const;
+
+protected:
+    bool eventFilter(QObject* Watched, QEvent* Event) override;
+    void reject() override;
+
+private:
+    struct TSettings;
+
+    void BuildFilterPage();
+    void BuildSortPage();
+    void FillBoxes();
+    void Load();
+    void Store();
+    void EnableRow(int32_t K);
+    void DisableRow(int32_t K);
+    void FindPartFunction(int32_t K);
+    void EditPartFunction(int32_t K);
+    void FindValueCode(int32_t K);
+    void CPUseFilterChecked();
+    void BtnLoeschenClick();
+    void PageControl1Change();
+    void CBSort1Change();
+    void CBSort2Change();
+    void BtnOKClick();
+
+    QStringList FPraefixe;
+    QStringList FTextteile;
+    QStringList FSuffixe;
+    QStringList FFieldValues;
+    std::unique_ptr<TSettings> FOpened;
+    bool FStored = false;
+    bool FLoading = false;
+};
