@@ -10,6 +10,7 @@
 
 #include <QtCore/QFile>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QMenu>
 #include <QtWidgets/QToolBar>
 
 namespace SDKommandosTest {

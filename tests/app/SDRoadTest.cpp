@@ -6,6 +6,7 @@
 #include "document/EditHelper.h"
 #include "document/FeldText.h"
 #include "foundation/widgets/CustomInput.h"
+#include "foundation/widgets/DataComboBox.h"
 #include "platform/print/SystemPrinters.h"
 #include "variables/Seriendruck.h"
 #include "variables/ui/Qor_DQOptionenDlg.h"
