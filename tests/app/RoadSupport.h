@@ -119,6 +119,13 @@ protected:
         QApplication::processEvents();
     }
 
+    void Click(const QPoint& At)
+    {
+        Mouse(QEvent::MouseMove, At, Qt::NoButton);
+        Mouse(QEvent::MouseButtonPress, At, Qt::LeftButton);
+        Mouse(QEvent::MouseButtonRelease, At, Qt::NoButton);
+    }
+
     // Hovers over one layout point, presses there, moves in steps to the other and releases there.
     void Drag(int32_t X1, int32_t Y1, int32_t X2, int32_t Y2)
     {
@@ -215,13 +222,16 @@ inline TModalSteps::TStep StartLabelStep()
     };
 }
 
-// The PDF's first page at 254 dpi in grey, one pixel per tenth of a millimetre; null on failure.
-inline QImage RasterisePdf(const QString& Pdf, const QString& PngBase)
+// The PDF's first page at 254 dpi, one pixel per tenth of a millimetre, in grey or in colour; null
+// on failure.
+inline QImage RasterisePdf(const QString& Pdf, const QString& PngBase, bool Gray = true)
 {
+    QStringList Args{QStringLiteral("-r"), QStringLiteral("254"), QStringLiteral("-png"),
+                     QStringLiteral("-singlefile"), Pdf, PngBase};
+    if (Gray)
+        Args.prepend(QStringLiteral("-gray"));
     QProcess P;
-    P.start(QStringLiteral("pdftoppm"),
-            {QStringLiteral("-r"), QStringLiteral("254"), QStringLiteral("-gray"), QStringLiteral("-png"),
-             QStringLiteral("-singlefile"), Pdf, PngBase});
+    P.start(QStringLiteral("pdftoppm"), Args);
     if (!P.waitForFinished(60000))
         return {};
     return QImage(PngBase + QStringLiteral(".png"));
