@@ -123,15 +123,6 @@ protected:
         return R;
     }
 
-    // Grabs W into the folder named by QOR_ROAD_GRABS, when set.
-    static void Grab(QWidget* W, const QString& Name) { Grab(W->grab().toImage(), Name); }
-    static void Grab(const QImage& Image, const QString& Name)
-    {
-        const QByteArray Folder = qgetenv("QOR_ROAD_GRABS");
-        if (!Folder.isEmpty())
-            Image.save(QString::fromLocal8Bit(Folder) + QLatin1Char('/') + Name + QStringLiteral(".png"));
-    }
-
     // Prints the layout with "Seriendruck:" to Pdf and rasterises the page at 254 dpi.
     QImage PrintSerial(const QString& Pdf)
     {

@@ -136,6 +136,15 @@ protected:
         Mouse(QEvent::MouseButtonRelease, Pixel(X2, Y2), Qt::NoButton);
     }
 
+    // Grabs W into the folder named by QOR_ROAD_GRABS, when set.
+    static void Grab(QWidget* W, const QString& Name) { Grab(W->grab().toImage(), Name); }
+    static void Grab(const QImage& Image, const QString& Name)
+    {
+        const QByteArray Folder = qgetenv("QOR_ROAD_GRABS");
+        if (!Folder.isEmpty())
+            Image.save(QString::fromLocal8Bit(Folder) + QLatin1Char('/') + Name + QStringLiteral(".png"));
+    }
+
     // The field section as the field list writes it.
     static QByteArray FieldSection()
     {

@@ -14,11 +14,14 @@
 
 #include <QtGui/QAction>
 #include <QtWidgets/QComboBox>
+#include <QtWidgets/QGroupBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
 #include <QtWidgets/QToolBar>
+
+#include <functional>
 
 namespace SDRoadTest {
 
@@ -31,13 +34,78 @@ using RoadSupport::WaitFor;
 
 const char* const Orte[] = {"Berlin", "Ulm", "Bonn", "Köln", "Bremen", "Essen"};
 
-// Record i of the 30: a name of i + 1 letters "I", a town, a postcode.
+// Record i of the 30: a name of i + 1 letters "I", a town (one with quotes), a postcode.
 QStringList Record(int32_t I)
 {
-    return {QString(I + 1, QLatin1Char('I')), QString::fromUtf8(Orte[I % 6]), QString::number(10000 + I)};
+    return {QString(I + 1, QLatin1Char('I')),
+            I == 1 ? QStringLiteral("Ulm \"O\"") : QString::fromUtf8(Orte[I % 6]), QString::number(10000 + I)};
 }
 
-class SDRoad : public RoadSupport::TRoadFixture
+// One kind of data file: its bytes and the wizard's answers to it.
+struct TKind
+{
+    const char* Name;
+    const char* File;
+    std::function<QByteArray()> Bytes;
+    std::function<void(TFrmTextImport*)> Wizard;
+};
+
+QByteArray Lines(const std::function<QString(const QStringList&)>& Line)
+{
+    QByteArray B = Line({QStringLiteral("Name"), QStringLiteral("Ort"), QStringLiteral("PLZ")}).toUtf8() + "\r\n";
+    for (int32_t I = 0; I < 30; ++I)
+        B += Line(Record(I)).toUtf8() + "\r\n";
+    return B;
+}
+
+// Fixed width: 30 + 7 + 5 characters without a blank column between the fields, so the ruler
+// proposes no break and the user's clicks place them.
+QString FixedLine(const QStringList& R)
+{
+    return R.at(0).leftJustified(30) + R.at(1).leftJustified(7) + R.at(2);
+}
+
+const TKind Kinds[] = {
+    {"Csv", "kunden.csv",
+     [] {
+         return Lines([](const QStringList& R) {
+             QStringList Q;
+             for (const QString& V : R)
+                 Q << QLatin1Char('"') + QString(V).replace(QLatin1String("\""), QLatin1String("\"\"")) +
+                          QLatin1Char('"');
+             return Q.join(QLatin1Char(','));
+         });
+     },
+     [](TFrmTextImport* W) {
+         EXPECT_TRUE(W->RBTrennzeichen->isChecked());
+         QTest::mouseClick(W->BtnWeiter, Qt::LeftButton);
+         EXPECT_TRUE(W->RBKomma->isChecked());
+         QTest::mouseClick(W->RBDoppelte, Qt::LeftButton);
+         QTest::mouseClick(W->BtnWeiter, Qt::LeftButton);
+     }},
+    {"Tab", "kunden.txt", [] { return Lines([](const QStringList& R) { return R.join(QLatin1Char('\t')); }); },
+     [](TFrmTextImport* W) {
+         EXPECT_TRUE(W->RBTrennzeichen->isChecked());
+         QTest::mouseClick(W->BtnWeiter, Qt::LeftButton);
+         EXPECT_TRUE(W->RBTab->isChecked());
+         QTest::mouseClick(W->BtnWeiter, Qt::LeftButton);
+     }},
+    {"Fest", "kunden.dat", [] { return Lines(FixedLine); },
+     [](TFrmTextImport* W) {
+         EXPECT_TRUE(W->RBFesteBreite->isChecked());
+         QTest::mouseClick(W->BtnWeiter, Qt::LeftButton);
+         EXPECT_EQ(W->CurrentPage(), 1);
+         EXPECT_TRUE(W->Breaks().empty());
+         TFesteBreiteBox* Box = W->PBFesteBreite;
+         for (const int32_t C : {30, 37})
+             QTest::mouseClick(Box, Qt::LeftButton, {},
+                               QPoint((C - Box->HorzOffset()) * Box->CharW(), Box->height() / 2));
+         EXPECT_EQ(W->Breaks(), (std::vector<int32_t>{30, 37}));
+         QTest::mouseClick(W->BtnWeiter, Qt::LeftButton);
+     }},
+};
+
+class SDRoad : public RoadSupport::TRoadFixture, public testing::WithParamInterface<const TKind*>
 {
 protected:
     void StartWithPdf()
@@ -58,17 +126,15 @@ protected:
     QString NextSave;
 };
 
-TEST_F(SDRoad, ConnectStepFilterSortAndPrintFromTheMenu)
+TEST_P(SDRoad, ConnectStepFilterSortAndPrintFromTheMenu)
 {
+    const TKind& Kind = *GetParam();
     StartWithPdf();
-    const QString Csv = Root + "kunden.csv";
+    const QString Csv = Root + QLatin1String(Kind.File);
     {
         QFile F(Csv);
         ASSERT_TRUE(F.open(QIODevice::WriteOnly));
-        QByteArray B = "Name,Ort,PLZ\r\n";
-        for (int32_t I = 0; I < 30; ++I)
-            B += Record(I).join(QLatin1Char(',')).toUtf8() + "\r\n";
-        F.write(B);
+        F.write(Kind.Bytes());
     }
     // A new serial layout whose question is answered "Im Moment nicht".
     TEtikettenBlatt* Chosen = nullptr;
@@ -81,7 +147,7 @@ TEST_F(SDRoad, ConnectStepFilterSortAndPrintFromTheMenu)
     EXPECT_EQ(Main()->TxtSerDruckDatei->text(), QStringLiteral("(Keine ausgewählt)"));
     EXPECT_FALSE(Main()->TBSerDruck2->isEnabled());
 
-    // "&Seriendruck" → "&Vorhandene Datenquelle verwenden" → the wizard, detected as comma-separated.
+    // "&Seriendruck" → "&Vorhandene Datenquelle verwenden" → the wizard, the kind detected.
     Main()->SetOpenChooser([&](const QString&, QString& FileName) {
         FileName = Csv;
         return true;
@@ -91,9 +157,9 @@ TEST_F(SDRoad, ConnectStepFilterSortAndPrintFromTheMenu)
             auto* W = dynamic_cast<TFrmTextImport*>(M);
             if (!W || !QTest::qWaitForWindowExposed(M))
                 return false;
-            EXPECT_TRUE(W->RBTrennzeichen->isChecked());
-            for (int32_t I = 0; I < 2; ++I)
-                QTest::mouseClick(W->BtnWeiter, Qt::LeftButton);
+            Kind.Wizard(W);
+            EXPECT_EQ(W->CurrentPage(), 3);
+            EXPECT_EQ(W->FieldNames(), (QStringList{QStringLiteral("Name"), QStringLiteral("Ort"), QStringLiteral("PLZ")}));
             ClickLater(W->BtnWeiter);
             return true;
         }});
@@ -104,10 +170,15 @@ TEST_F(SDRoad, ConnectStepFilterSortAndPrintFromTheMenu)
     EXPECT_TRUE(Main()->TBSerDruck2->isEnabled());
     EXPECT_EQ(Main()->IISDRecNo->Value(), 1);
     EXPECT_EQ(Main()->IISDRecNo->toolTip(), QStringLiteral("Max: 30"));
+    ASSERT_EQ(SDInfo().FieldCount(), 3);
+    for (const int32_t I : {0, 1, 3, 29})
+        for (int32_t F = 0; F < 3; ++F)
+            EXPECT_EQ(SDInfo().GetFieldValue(I, F), Record(I).at(F)) << I << " " << F;
 
     // A text field showing »Name«.
     Main()->resize(1400, 1000);
     QApplication::processEvents();
+    Grab(Main()->GBSerDruck, QStringLiteral("sd-gruppe-") + QLatin1String(Kind.Name));
     if (Main()->AcGitterEinfangen->isChecked())
         Main()->AcGitterEinfangen->trigger();
     Main()->AcFelderText->trigger();
@@ -171,6 +242,7 @@ TEST_F(SDRoad, ConnectStepFilterSortAndPrintFromTheMenu)
     ASSERT_TRUE(WaitFor([&] { return Start.Done() && QFileInfo(Pdf).size() > 0; }));
     const QImage Seite = RoadSupport::RasterisePdf(Pdf, Root + "serie");
     ASSERT_FALSE(Seite.isNull());
+    Grab(Seite, QStringLiteral("sd-seite-") + QLatin1String(Kind.Name));
     const TEtikettenInfo& E = *GetLayout()->FEtikettenBlatt->FEtikett1;
     std::vector<int32_t> Ink;
     for (int32_t K = 0; K < 17; ++K) {
@@ -186,6 +258,9 @@ TEST_F(SDRoad, ConnectStepFilterSortAndPrintFromTheMenu)
     EXPECT_EQ(Ink[15], 0);
     EXPECT_EQ(Ink[16], 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(Kinds, SDRoad, testing::Values(&Kinds[0], &Kinds[1], &Kinds[2]),
+                         [](const testing::TestParamInfo<const TKind*>& I) { return std::string(I.param->Name); });
 
 } // namespace
 
