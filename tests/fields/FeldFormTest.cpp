@@ -1,3 +1,4 @@
+#include "FakeImageInfos.h"
 #include "TestSupport.h"
 #include "document/DocumentTestSupport.h"
 
@@ -8,6 +9,9 @@
 #include "fills/LineStuff.h"
 #include "foundation/Filer.h"
 #include "foundation/StringList.h"
+#include "graphics/FontInfo.h"
+#include "graphics/GdiPBlendFill.h"
+#include "graphics/GdiPStuff_Pictures.h"
 #include "graphics/GdiPStuff_Engine.h"
 #include "platform/gdiplus/GdiPlusImaging.h"
 #include "platform/gdiplus/GdiPlusPath.h"
@@ -20,6 +24,7 @@
 #include <cmath>
 #include <memory>
 #include <thread>
+#include <utility>
 
 namespace FeldFormTest {
 
@@ -47,6 +52,27 @@ int Blend48(int Base, int Over)
 QByteArray Written(TFeldForm& f)
 {
     return WrittenBytes([&](TWriter& w) { f._Write(&w); });
+}
+
+// Paints both fields on white 400 x 200 bitmaps: the pixels that differ and the inked ones of A.
+std::pair<int, int> PaintedDifference(TFeldForm& A, TFeldForm& B)
+{
+    TGPBitmap a(400, 200, PixelFormat32bppARGB), b(400, 200, PixelFormat32bppARGB);
+    TMyGraphics ga(&a), gb(&b);
+    ga.Clear(0xFFFFFFFFu);
+    gb.Clear(0xFFFFFFFFu);
+    A.Paint(&ga);
+    B.Paint(&gb);
+    int differ = 0, ink = 0;
+    for (int y = 0; y < 200; ++y)
+        for (int x = 0; x < 400; ++x) {
+            ARGB p = 0, q = 0;
+            a.GetPixel(x, y, p);
+            b.GetPixel(x, y, q);
+            differ += p != q;
+            ink += p != 0xFFFFFFFFu;
+        }
+    return {differ, ink};
 }
 
 // A white 400 x 400 page in units of one pixel; the field's rectangle is given in it.
@@ -283,21 +309,205 @@ TEST_F(FeldForm, LegacyRecordsOfVersions29And32)
         EXPECT_EQ(Hex(Written(back)), Hex(whole));
         back.ChangeWinRect(20, 30, 300, 100);
         expected.ChangeWinRect(20, 30, 300, 100);
-        TGPBitmap a(400, 200, PixelFormat32bppARGB), b(400, 200, PixelFormat32bppARGB);
-        TMyGraphics ga(&a), gb(&b);
-        ga.Clear(0xFFFFFFFFu);
-        gb.Clear(0xFFFFFFFFu);
-        back.Paint(&ga);
-        expected.Paint(&gb);
-        int differ = 0, ink = 0;
-        for (int y = 0; y < 200; ++y)
-            for (int x = 0; x < 400; ++x) {
-                ARGB p = 0, q = 0;
-                a.GetPixel(x, y, p);
-                b.GetPixel(x, y, q);
-                differ += p != q;
-                ink += p != 0xFFFFFFFFu;
+        const auto [differ, ink] = PaintedDifference(back, expected);
+        EXPECT_EQ(differ, 0);
+        EXPECT_GT(ink, 1000);
+    }
+}
+
+TEST_F(FeldForm, LegacyRecordsOfVersions12To22)
+{
+    TFakeDocument doc;
+    TFakeRegion region{TGPRectF{0, 0, 700, 370}, TGPRectF{0, 0, 700, 370}};
+    doc.Bereiche.Regions.push_back(&region);
+    TFakePictures pictures;
+    for (int fv : {12, 16, 22}) {
+        SCOPED_TRACE(fv);
+        // The field as it should come out, built through its properties.
+        TFeldForm expected;
+        expected.SetBereich(AsBereich(&region));
+        expected.SetPosX(20);
+        expected.SetPosY(30);
+        expected.SetWidth(300);
+        expected.SetHeight(100);
+        TRahmenForm* form = expected.RahmenForm();
+        form->SetForm(ftSechseckH);
+        expected.SetGleichseitig(true);
+        form->Rundungen().SetRundungA(20);
+        form->FormInfos().SetEcken(6);
+        form->FormInfos().SetDrehung(15);
+        form->FormInfos().SetSchaerfe(40);
+        form->FormInfos().SetRelativ(true);
+        form->FormInfos().SetRelValue(30);
+        expected.SetRahmenBreite(22);
+        expected.SetRahmenAuto(false);
+        expected.SetRahmenHell(0x00FFEEDD);
+        expected.SetRahmenDunkel(0x00112233);
+        TFontInfo font;
+        font.SetName(QStringLiteral("Arial"));
+        font.SetSize(12);
+        font.SetBold(true);
+        font.SetColor(0xFF000000u);
+        expected.SetTextFont(font);
+        expected.SetUseParentFont(false);
+        expected.SchriftInfo()->SetFarbeUL1(0xFFFF0000u);
+        expected.SetText(QStringLiteral("Alt"));
+        expected.SetAbstand(5);
+        expected.TextInfo()->SetAlignmentH(StringAlignmentNear);
+        expected.TextInfo()->SetWordBreak(true);
+        expected.TextInfo()->SetTxtAngle(0);
+        // the old records align the old way
+        expected.TextInfo()->SetNeueAusricht(false);
+        expected.SetTafelLinien(true);
+        expected.SetTLDicke(4);
+        expected.SetTLFarbe(0xFF0000FFu);
+        expected.SetTLStil(DashStyleDash);
+        TLineInfo* outline = expected.OuterFill();
+        if (fv <= 12) {
+            // the outline comes from the board line
+            expected.SetDoOuterFill(true);
+            outline->SetLineWidth(4);
+            outline->FillLine()->FillBlending()->BlendInfo()->SetColor1(0xFF0000FFu);
+            outline->SetDashStyle(DashStyleToExt(DashStyleDash));
+            outline->FillLine()->SetDoFill(true);
+        } else {
+            expected.SetDoOuterFill(true);
+            outline->SetLineWidth(2);
+        }
+        if (fv >= 16) {
+            form->Rundungen().SetRundungG(true);
+            form->Rundungen().SetRundungH(11);
+            form->Rundungen().SetRundungV(12);
+            form->Rundungen().SetEckeOL(true);
+            form->Rundungen().SetEckeOR(false);
+            form->Rundungen().SetEckeUL(false);
+            form->Rundungen().SetEckeUR(true);
+        }
+        form->SetAlt6EckForm(true);
+
+        const bool ints = fv <= 12;
+        const auto number = [ints](TWriter& w, int32_t v) {
+            if (ints)
+                w.WriteInteger(v);
+            else
+                w.WriteFloat(v);
+        };
+        // a v 12 fill: kind, two colours as TColor, two alphas, style, pattern name, hatch, picture
+        const auto fillV12 = [](TWriter& w, int32_t Color1, int32_t Color2, TBlendFillType Style) {
+            for (int32_t v : {1, Color1, Color2, 255, 255, int32_t(Style)})
+                w.WriteInteger(v);
+            w.WriteString(QString());
+            for (int32_t v : {0, 0, 255, 0xFFFFFF, 255})
+                w.WriteInteger(v);
+            w.WriteInteger(7);
+        };
+        const QByteArray old = WrittenBytes([&](TWriter& w) {
+            // base data: the first region (old number -2 + 1, or page and kind), place and size
+            if (fv <= 12) {
+                w.WriteInteger(-2);
+            } else {
+                w.WriteInteger(0);
+                w.WriteInteger(0);
             }
+            for (int v : {20, 30, 300, 100})
+                number(w, v);
+            w.WriteBoolean(false);
+            w.WriteBoolean(false);
+            w.WriteInteger(0);
+            w.WriteInteger(0);
+            w.WriteFloat(0);
+            w.WriteBoolean(true);
+            if (fv > 16)
+                expected.Schatten()->Write(&w);
+            if (fv > 17)
+                w.WriteBoolean(false);
+            // form kind, equal sides, rounding, corners, rotation, sharpness, relative flag and value
+            w.WriteInteger(int32_t(ftSechseckH));
+            w.WriteBoolean(true);
+            for (int32_t v : {20, 6, 15, 40})
+                w.WriteInteger(v);
+            w.WriteBoolean(true);
+            w.WriteInteger(30);
+            // bevel width and colours
+            number(w, 22);
+            w.WriteBoolean(false);
+            w.WriteInteger(0x00FFEEDD);
+            w.WriteInteger(0x00112233);
+            // font, parent font
+            w.WriteString(QStringLiteral("Arial"));
+            if (ints) {
+                w.WriteInteger(12);
+                w.WriteInteger(0x000000);
+                w.WriteBoolean(true);
+                w.WriteBoolean(false);
+            } else {
+                w.WriteFloat(12);
+                w.WriteBoolean(true);
+                w.WriteBoolean(false);
+                w.WriteInteger(int64_t(0xFF000000u));
+                const TFontInfo* f = expected.DefinedFontInfo();
+                for (bool b : {f->UseName(), f->UseSize(), f->UseStyle(), f->UseColor()})
+                    w.WriteBoolean(b);
+            }
+            w.WriteBoolean(false);
+            // the old text effect: none, its value, outline off in red as a COLORREF, the text fill
+            w.WriteInteger(0);
+            w.WriteInteger(0);
+            w.WriteBoolean(false);
+            w.WriteInteger(0x0000FF);
+            if (ints) {
+                fillV12(w, 0xFFFFFF, 0x00FFFF, bfColor1);
+            } else {
+                w.WriteBoolean(false);
+                expected.SchriftInfo()->Fuellung()->Write(w);
+            }
+            w.WriteString(QStringLiteral("Alt"));
+            number(w, 5);
+            // text: left and centred (the old codes and the ordinals agree), word break, no
+            // lines, angle, neither upright nor round, the round text's values
+            const TTextInfo* t = expected.TextInfo();
+            w.WriteInteger(0);
+            w.WriteInteger(1);
+            w.WriteBoolean(true);
+            w.WriteBoolean(false);
+            number(w, 0);
+            w.WriteBoolean(false);
+            w.WriteBoolean(false);
+            w.WriteInteger(int32_t(t->KreisTextArt()));
+            w.WriteFloat(t->VonWinkel());
+            w.WriteFloat(t->BisWinkel());
+            w.WriteBoolean(t->Umgekehrt());
+            // board line: on, 4 wide, blue, dashed
+            w.WriteBoolean(true);
+            if (ints) {
+                w.WriteInteger(4);
+                w.WriteInteger(0xFF0000);
+                w.WriteInteger(int32_t(DashStyleDash));
+                fillV12(w, 0x00FF00, 0x008000, bfVert);
+                return;
+            }
+            w.WriteFloat(4);
+            w.WriteInteger(int64_t(0xFF0000FFu));
+            w.WriteInteger(int32_t(DashStyleDash));
+            w.WriteBoolean(true);
+            outline->Write(w);
+            w.WriteBoolean(true);
+            expected.InnerFill()->Write(w);
+            if (fv >= 16) {
+                w.WriteBoolean(true);
+                w.WriteInteger(11);
+                w.WriteInteger(12);
+                for (bool b : {true, false, false, true})
+                    w.WriteBoolean(b);
+            }
+        });
+        TFeldForm back;
+        EXPECT_TRUE(ReadBytesAt(old, fv, [&](TReader& r) { back._Read(&r); }));
+        EXPECT_TRUE(back.RahmenForm()->Alt6EckForm());
+        EXPECT_EQ(Hex(Written(back)), Hex(Written(expected)));
+        back.ChangeWinRect(20, 30, 300, 100);
+        expected.ChangeWinRect(20, 30, 300, 100);
+        const auto [differ, ink] = PaintedDifference(back, expected);
         EXPECT_EQ(differ, 0);
         EXPECT_GT(ink, 1000);
     }
