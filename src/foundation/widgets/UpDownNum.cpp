@@ -506,5 +506,9 @@ void TCustomUpDownFloat::ButtonStep(int32_t Sign)
 void TCustomUpDownFloat::CommitOnExit(const std::function<void()>& Pass)
 {
     auto* fe = dynamic_cast<TFloatEdit*>(FAssociate.data());
+    if (fe && fe->IsBlank()) {
+        Pass();
+        return;
+    }
     CommitAndPass(fe && fe->CheckRange(), Pass);
 }
