@@ -905,7 +905,7 @@ void TFloatInput::BtnClick(TUDBtnType Button)
 void TFloatInput::EditEnter()
 {
     StoreOldValue();
-    if (FTypedEdit->text().trimmed().isEmpty())
+    if (FTypedEdit->text().trimmed().isEmpty() && !BlankAllowed())
         SetValue(Min());
 }
 
