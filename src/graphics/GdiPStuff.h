@@ -11,7 +11,7 @@ class TGPGraphics;
 class TGPGraphicsPath;
 class TGPRegion;
 
-enum TRectAlign
+enum TRectAlign : uint8_t
 {
     raNear,
     raCenter,
