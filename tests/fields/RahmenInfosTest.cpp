@@ -91,8 +91,10 @@ TEST_F(RahmenInfos, PathsOfOneAndOfSeveralLines)
         TRahmenInfos one(kind, 0xFF000000u, 4);
         const TGPGraphicsPath* outer = one.GetOuterPath(R, true);
         ASSERT_GT(outer->GetPointCount(), 0);
+        // a cleared read rebuilds the paths, so the outer one is copied first
+        const QPainterPath outerShape = gdip::ToPainterPath(gdip::GeometryOf(*outer));
         const TGPGraphicsPath* inner = one.GetInnerPath(R, true);
-        EXPECT_EQ(gdip::ToPainterPath(gdip::GeometryOf(*inner)), gdip::ToPainterPath(gdip::GeometryOf(*outer)));
+        EXPECT_EQ(gdip::ToPainterPath(gdip::GeometryOf(*inner)), outerShape);
 
         TRahmenInfos two(kind, 0xFF000000u, 4);
         two.First()->SetAbstand(6);
