@@ -100,9 +100,11 @@ float TTabSpalte::GetAutoBreite(const TFontInfo& AktFontInfo, TMyGraphics* Graph
                                 const TGPFont* /*Wingdings*/, const QStringList& Inhalte) const
 {
     GetInhFont(Graphics, FontInh, AktFontInfo, nullptr);
+    // Measured as the cells draw: on one line, with the format's padding.
+    TGPStringFormat format(StringFormatFlagsNoWrap);
     float w = 0;
     for (const QString& s : Inhalte)
-        w = std::max(w, Graphics->TextSize(s, FontInh.get()).Width);
+        w = std::max(w, Graphics->TextSize(s, FontInh.get(), 1e7f, &format).Width);
     return std::min(w, FBreiteMax);
 }
 

@@ -125,6 +125,34 @@ TEST_F(TabelleZeichnen, GridLinesLieInTheGapsAndJustOutsideTheCells)
     ExpectProbes({{160, 108, kSchwarz}, {160, 48, kWeiss}, {100, 100, kWeiss}, {160, 70, kWeiss}});
 }
 
+TEST_F(TabelleZeichnen, AnAutomaticColumnShowsItsWidestTextWhole)
+{
+    const auto ink = [&](TTabSpBreite Regel) {
+        TQor_FeldTabelle t;
+        t.SetAnzZeilen(2);
+        t.SetZelle(0, 0, QStringLiteral("kurz"));
+        t.SetZelle(0, 1, QStringLiteral("Wert 10 und etwas mehr"));
+        t.SetSpKZeigen(false);
+        t.SetHorzFeldAusr(halLeft);
+        t.ZWrFuellung()->SetDoFill(false);
+        t.GetSpalte(0)->Fuellung()->SetDoFill(false);
+        t.GetSpalte(0)->SetBreite(Regel);
+        t.GetSpalte(0)->SetBreiteFest(600);
+        for (TTabLinienInfo* l : {t.HorzAussen(), t.HorzTrenn(), t.VertAussen(), t.VertTrenn()})
+            l->tliZeige = false;
+        t.ChangeWinRect(10, 10, 650, 200);
+        Paint(t);
+        int n = 0;
+        for (int y = 0; y < 300; ++y)
+            for (int x = 0; x < 700; ++x)
+                n += Green(At(x, y)) < 128;
+        return n;
+    };
+    const int fest = ink(tsbFest);
+    EXPECT_GT(fest, 500);
+    EXPECT_NEAR(ink(tsbAuto), fest, fest / 50);
+}
+
 TEST_F(TabelleZeichnen, TheRaisedFrameLiesUnderItsLightRectangle)
 {
     auto t = Raster();
