@@ -20,7 +20,6 @@ class TFillInfo;
 class TFontInfo;
 class TGPFont;
 class TGPPen;
-class TGPRegion;
 class TGPSolidBrush;
 class TGPStringFormat;
 class TMyGraphics;

@@ -54,6 +54,33 @@ float LinienBreite(const TTabLinienInfo& L)
     return L.tliZeige ? L.tliDicke : 0;
 }
 
+// The union of the cell rectangles, combined in pairs: far fewer edges per step than adding one
+// cell after the other.
+TGPRegion ZellenRegion(const std::vector<TGPRectF>& Zellen)
+{
+    std::vector<TGPRegion> teile;
+    teile.reserve(Zellen.size());
+    for (const TGPRectF& r : Zellen)
+        teile.emplace_back(r);
+    while (teile.size() > 1) {
+        std::vector<TGPRegion> paare;
+        paare.reserve((teile.size() + 1) / 2);
+        for (size_t i = 0; i + 1 < teile.size(); i += 2) {
+            paare.push_back(teile[i]);
+            paare.back().Union(&teile[i + 1]);
+        }
+        if (teile.size() % 2)
+            paare.push_back(teile.back());
+        teile.swap(paare);
+    }
+    if (teile.empty()) {
+        TGPRegion leer;
+        leer.MakeEmpty();
+        return leer;
+    }
+    return teile.front();
+}
+
 std::unique_ptr<TGPPen> LinienPen(const TTabLinienInfo& L)
 {
     auto pen = std::make_unique<TGPPen>(L.tliFarbe, L.tliDicke);
@@ -229,7 +256,15 @@ struct TFeldTabelle::TPaintCtx
     TMyGraphics* G = nullptr;
     TTabLayout L;
     const TFontInfo* F = nullptr;
-    TGPRegion Zellen; // G of the drawing: every drawn cell
+    // G of the drawing: every drawn cell, the content cells and the header cells apart
+    std::vector<TGPRectF> Zellen;
+    std::vector<TGPRectF> Koepfe;
+    TGPRegion Region() const
+    {
+        std::vector<TGPRectF> alle = Zellen;
+        alle.insert(alle.end(), Koepfe.begin(), Koepfe.end());
+        return ZellenRegion(alle);
+    }
     std::unique_ptr<TGPPen> Pen1;
     std::unique_ptr<TGPPen> Pen2;
     float d = 0;
@@ -295,7 +330,6 @@ void TFeldTabelle::PaintTabelle(TMyGraphics* Graphics, const TGPRectF& Rect)
     case ieKein:
         break;
     }
-    C.Zellen.MakeEmpty();
     {
         TGPStateGuard clip(Graphics);
         Graphics->SetClip(C.L.A, CombineModeIntersect);
@@ -356,19 +390,19 @@ void TFeldTabelle::PaintZellen(TPaintCtx& C)
         s.SetInhFormat(format);
         if (s.FuellungKomplett()) {
             TGPStateGuard guard(G);
-            TGPRegion zone;
-            zone.MakeEmpty();
+            std::vector<TGPRectF> zone;
             const bool kopf = FSpKZeigen && s.FuellungAuchSpK();
             if (kopf)
-                zone.Union(TGPRectF{x, L.T.Y, w, FSpKHoeheAkt});
+                zone.push_back(TGPRectF{x, L.T.Y, w, FSpKHoeheAkt});
             float y = y0;
             for (int32_t j = 0; j < L.R; ++j) {
-                zone.Union(TGPRectF{x, y, w, L.H[size_t(j)]});
+                zone.push_back(TGPRectF{x, y, w, L.H[size_t(j)]});
                 y += L.H[size_t(j)] + FVertAbstand;
             }
             TGPRectF r = kopf ? TGPRectF{x, L.T.Y, w, FSpKHoeheAkt + FVertAbstand} : TGPRectF{x, y0, w, 0};
             r.Height += C.Hoehen();
-            G->SetClip(&zone, CombineModeIntersect);
+            const TGPRegion region = ZellenRegion(zone);
+            G->SetClip(&region, CombineModeIntersect);
             s.Fuellung()->Fill(G, r);
         }
         float y = y0;
@@ -383,7 +417,7 @@ void TFeldTabelle::PaintZellen(TPaintCtx& C)
                 s.DrawZelle(G, &format, font.get(), symbol.get(), &brush, text, j);
             if (FInhEffekt != ieKein)
                 PaintZellenEffekt(C, cell);
-            C.Zellen.Union(cell);
+            C.Zellen.push_back(cell);
             y += L.H[size_t(j)] + FVertAbstand;
         }
         x += w + FHorzAbstand;
@@ -402,11 +436,12 @@ void TFeldTabelle::PaintSpaltenKoepfe(TPaintCtx& C)
     if (FSpKKomplett) {
         for (int32_t i = 0; i < C.n; ++i) {
             if (!FSpalten[size_t(i)]->FuellungAuchSpK())
-                C.Zellen.Union(TGPRectF{x, y, L.W[size_t(i)], FSpKHoeheAkt});
+                C.Koepfe.push_back(TGPRectF{x, y, L.W[size_t(i)], FSpKHoeheAkt});
             x += L.W[size_t(i)] + FHorzAbstand;
         }
         TGPStateGuard guard(G);
-        G->SetClip(&C.Zellen, CombineModeIntersect);
+        const TGPRegion region = C.Region();
+        G->SetClip(&region, CombineModeIntersect);
         FSpKFuellung->Fill(G, TGPRectF{L.T.X, y, C.Breiten(), FSpKHoeheAkt});
         x = L.T.X;
     }
@@ -416,7 +451,7 @@ void TFeldTabelle::PaintSpaltenKoepfe(TPaintCtx& C)
         if (!FSpKKomplett || (s.FuellungAuchSpK() && !s.FuellungKomplett()))
             (s.FuellungAuchSpK() ? s.Fuellung() : FSpKFuellung.get())->Fill(G, cell);
         if (!FSpKKomplett || s.FuellungAuchSpK())
-            C.Zellen.Union(cell);
+            C.Koepfe.push_back(cell);
         s.GetSpKFont(G, font, *C.F, &brush);
         SetKopfFormat(format, s.SpKHAlignment(), s.SpKVAlignment());
         const QString& titel = s.Titel();
@@ -436,7 +471,8 @@ void TFeldTabelle::PaintZwischenraeume(TPaintCtx& C)
         r.Height -= FSpKHoeheAkt + FVertAbstand;
     }
     TGPStateGuard guard(C.G);
-    C.G->SetClip(&C.Zellen, CombineModeExclude);
+    const TGPRegion region = C.Region();
+    C.G->SetClip(&region, CombineModeExclude);
     FZWrFuellung->Fill(C.G, r);
 }
 
@@ -502,12 +538,12 @@ void TFeldTabelle::PaintZellenSchatten(TPaintCtx& C)
     // A stored strength outside 0 to 1 paints as the nearest of them.
     const float staerke = std::isfinite(FInhStaerke) ? std::clamp(FInhStaerke, 0.0f, 1.0f) : 0.0f;
     const TGPSolidBrush brush(ComposeARGB(uint8_t(std::nearbyint(staerke * 255)), 0, 0, 0));
-    if (!FInhRahmenSpK && FSpKZeigen)
-        C.Zellen.Exclude(TGPRectF{C.L.T.X, C.L.T.Y, C.L.T.Width, FSpKHoeheAkt + FVertAbstand});
+    // Without the header band the header cells cast none: they lie wholly inside it.
+    TGPRegion schatten = !FInhRahmenSpK && FSpKZeigen ? ZellenRegion(C.Zellen) : C.Region();
     TGPStateGuard guard(C.G);
-    C.G->SetClip(&C.Zellen, CombineModeExclude);
-    C.Zellen.Translate(FInhVersatz / 10, FInhVersatz / 10);
-    C.G->FillRegion(&brush, &C.Zellen);
+    C.G->SetClip(&schatten, CombineModeExclude);
+    schatten.Translate(FInhVersatz / 10, FInhVersatz / 10);
+    C.G->FillRegion(&brush, &schatten);
 }
 
 void TFeldTabelle::PaintZellenEffekt(TPaintCtx& C, const TGPRectF& Zelle)

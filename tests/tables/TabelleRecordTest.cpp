@@ -19,6 +19,21 @@ QByteArray Int64Bytes(uint32_t V)
     return b + Bytes({0, 0, 0, 0});
 }
 
+// Items 17 to 28 as a new table has them: the header and row heights, the text distances and
+// the cell shadow.
+void WriteHoehenUndSchatten(TWriter& w)
+{
+    w.WriteBoolean(false);
+    w.WriteBoolean(true);
+    w.WriteFloat(50.0);
+    w.WriteBoolean(true);
+    for (double v : {30.0, 200.0, 30.0, 1.0, 1.0})
+        w.WriteFloat(v);
+    w.WriteBoolean(false);
+    w.WriteFloat(0.5);
+    w.WriteFloat(30.0);
+}
+
 TEST(TabelleRecord, ANewTableIsWrittenAsTheDefaultsSay)
 {
     TQor_FeldTabelle t;
@@ -53,15 +68,7 @@ TEST(TabelleRecord, ANewTableIsWrittenAsTheDefaultsSay)
         w.WriteBoolean(true);
         w.WriteBoolean(true);
         TFillInfo(bfDiagTL, 0xFF808080u, 0xFFC0C0C0u, true, frtReadFirst).Write(w);
-        w.WriteBoolean(false);
-        w.WriteBoolean(true);
-        w.WriteFloat(50.0);
-        w.WriteBoolean(true);
-        for (double v : {30.0, 200.0, 30.0, 1.0, 1.0})
-            w.WriteFloat(v);
-        w.WriteBoolean(false);
-        w.WriteFloat(0.5);
-        w.WriteFloat(30.0);
+        WriteHoehenUndSchatten(w);
         w.WriteInteger(0);
         w.WriteFloat(10.0);
         const QByteArray gelb = Int64Bytes(0xFFFFFF00u);
@@ -273,15 +280,7 @@ TEST(TabelleRecord, FileVersion25ReadsTheLegacyLayout)
         w.WriteBoolean(true);
         w.WriteBoolean(true);
         fillOhneBild(w, 0xFF0000, 0xFF0000);
-        w.WriteBoolean(false);
-        w.WriteBoolean(true);
-        w.WriteFloat(50.0);
-        w.WriteBoolean(true);
-        for (double v : {30.0, 200.0, 30.0, 1.0, 1.0})
-            w.WriteFloat(v);
-        w.WriteBoolean(false);
-        w.WriteFloat(0.5);
-        w.WriteFloat(30.0);
+        WriteHoehenUndSchatten(w);
         w.WriteInteger(1);
         w.WriteFloat(10.0);
         w.WriteInteger(0x00FFFF); // yellow
