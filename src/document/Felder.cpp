@@ -2,6 +2,7 @@
 
 #include "barcodes/Qor_Feld2DBarcode.h"
 #include "barcodes/Qor_FeldStrichcode.h"
+#include "tables/Qor_FeldTabelle.h"
 
 #include "foundation/Filer.h"
 #include "document/FeldFlaeche.h"
@@ -106,6 +107,7 @@ std::array<TFeldKind, FeldTypeCount>& Kinds()
         k[ftVarText] = FeldKindOf<TFeldVarText>();
         k[ftStrichCode] = FeldKindOf<TFeldStrichcode>();
         k[ft2DBarcode] = FeldKindOf<TFeld2DBarcode>();
+        k[ftTabelle] = FeldKindOf<TQor_FeldTabelle>();
         return k;
     }();
     return kinds;
