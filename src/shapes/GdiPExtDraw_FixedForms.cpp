@@ -25,6 +25,8 @@ TCatalogueInnerRect GeoRect(float X1, float Y1, float X2, float Y2)
 
 const std::vector<TGeoFixedForm>& GeoFixedForms()
 {
+    // One form a line: number, outline, deformation, top, right, bottom and left parts, inner rectangle.
+    // clang-format off
     static const std::vector<TGeoFixedForm> forms = {
         {16, "start 0.2,0 Q 0.8,0 Q 1,0.2 Q 1,0.8 Q 0.8,1 Q 0.2,1 Q 0,0.8 Q 0,0.2 Q 0.2,0", edkHorz, {7, 0, 1}, {}, {3, 4, 5}, {}, CatalogueRectMidPoints(7, 3)}, // esfAchteckU
         {19, "start 0.5,0 C 0.776142,0 1,0.223858 1,0.5 C 1,0.776142 0.776142,1 0.5,1 C 0.223858,1 0,0.776142 0,0.5 C 0,0.223858 0.223858,0 0.5,0", edkHorz, {3, 0}, {}, {1, 2}, {}, GeoRect(0.14644662f, 0.14644662f, 0.8535534f, 0.8535534f)}, // esfEllipse
@@ -136,6 +138,7 @@ const std::vector<TGeoFixedForm>& GeoFixedForms()
         {157, "start 0.25,0.5 Q 0.25,0 Q 0.75,0 Q 0.75,0.5 Q 1,0.5 Q 0.5,1 Q 0,0.5 Q 0.25,0.5", edkNone, {}, {}, {}, {}, GeoRect(0.25f, 0.0f, 0.75f, 0.75f)}, // esfPfeilU
         {158, "start 0.5,0.25 Q 1,0.25 Q 1,0.75 Q 0.5,0.75 Q 0.5,1 Q 0,0.5 Q 0.5,0 Q 0.5,0.25", edkNone, {}, {}, {}, {}, GeoRect(0.25f, 0.25f, 1.0f, 0.75f)}, // esfPfeilL
     };
+    // clang-format on
     return forms;
 }
 

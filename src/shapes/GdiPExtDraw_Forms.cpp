@@ -59,7 +59,8 @@ public:
     void C(double Ax, double Ay, double Bx, double By, double X, double Y)
     {
         const TGPPointF p = Pt(X, Y);
-        FPolygon.AppendPart(std::make_unique<TGPPolyBezier4Part>(FLast, Pt(Ax, Ay), Pt(Bx, By), p, &FPolygon));
+        FPolygon.AppendPart(
+            std::make_unique<TGPPolyBezier4Part>(FLast, Pt(Ax, Ay), Pt(Bx, By), p, &FPolygon));
         FLast = p;
     }
 
@@ -108,8 +109,8 @@ void GeoMoveCorners(TGPExtPolygon& P, const std::array<TGPPointF, 4>& Corners)
         P.Parts(i)->ChangePsAndPe(Corners[size_t(i)], Corners[size_t((i + 1) % 4)]);
 }
 
-void GeoLists(TGPExtPolygon& P, TGPExtDeformKind Kind, const TIntegerDynArray& Top, const TIntegerDynArray& Right,
-              const TIntegerDynArray& Bottom, const TIntegerDynArray& Left)
+void GeoLists(TGPExtPolygon& P, TGPExtDeformKind Kind, const TIntegerDynArray& Top,
+              const TIntegerDynArray& Right, const TIntegerDynArray& Bottom, const TIntegerDynArray& Left)
 {
     P.SetDeformKind(Kind);
     P.SetTLParts(Top);
@@ -263,15 +264,20 @@ struct TGeoRingForm
 };
 
 constexpr TGeoRingForm GeoRingForms[] = {
-    {113, TGeoRing::Star, 3, 0.8f},      {114, TGeoRing::Star, 4, 0.7f},      {115, TGeoRing::Star, 5, 0.7f},
-    {116, TGeoRing::Star, 6, 0.7f},      {117, TGeoRing::Star, 7, 0.7f},      {118, TGeoRing::Star, 8, 0.7f},
-    {119, TGeoRing::Star, 10, 0.7f},     {120, TGeoRing::Star, 12, 0.7f},     {121, TGeoRing::Star, 20, 0.4f},
-    {122, TGeoRing::Star, 30, 0.4f},     {123, TGeoRing::Star, 40, 0.4f},     {124, TGeoRing::Star, 50, 0.4f},
-    {125, TGeoRing::Star, 60, 0.4f},     {129, TGeoRing::Gear, 8, 0.5f},      {130, TGeoRing::Gear, 10, 0.5f},
-    {131, TGeoRing::Gear, 12, 0.5f},     {132, TGeoRing::Gear, 15, 0.45f},    {133, TGeoRing::Gear, 20, 0.4f},
-    {134, TGeoRing::Gear, 25, 0.35f},    {135, TGeoRing::Gear, 30, 0.3f},     {136, TGeoRing::SawBlade, 10, 0.4f},
-    {137, TGeoRing::SawBlade, 15, 0.475f}, {138, TGeoRing::SawBlade, 20, 0.45f}, {139, TGeoRing::SawBlade, 25, 0.425f},
-    {140, TGeoRing::SawBlade, 30, 0.4f}, {141, TGeoRing::SawBlade, 35, 0.375f}, {142, TGeoRing::SawBlade, 40, 0.35f},
+    {113, TGeoRing::Star, 3, 0.8f},       {114, TGeoRing::Star, 4, 0.7f},
+    {115, TGeoRing::Star, 5, 0.7f},       {116, TGeoRing::Star, 6, 0.7f},
+    {117, TGeoRing::Star, 7, 0.7f},       {118, TGeoRing::Star, 8, 0.7f},
+    {119, TGeoRing::Star, 10, 0.7f},      {120, TGeoRing::Star, 12, 0.7f},
+    {121, TGeoRing::Star, 20, 0.4f},      {122, TGeoRing::Star, 30, 0.4f},
+    {123, TGeoRing::Star, 40, 0.4f},      {124, TGeoRing::Star, 50, 0.4f},
+    {125, TGeoRing::Star, 60, 0.4f},      {129, TGeoRing::Gear, 8, 0.5f},
+    {130, TGeoRing::Gear, 10, 0.5f},      {131, TGeoRing::Gear, 12, 0.5f},
+    {132, TGeoRing::Gear, 15, 0.45f},     {133, TGeoRing::Gear, 20, 0.4f},
+    {134, TGeoRing::Gear, 25, 0.35f},     {135, TGeoRing::Gear, 30, 0.3f},
+    {136, TGeoRing::SawBlade, 10, 0.4f},  {137, TGeoRing::SawBlade, 15, 0.475f},
+    {138, TGeoRing::SawBlade, 20, 0.45f}, {139, TGeoRing::SawBlade, 25, 0.425f},
+    {140, TGeoRing::SawBlade, 30, 0.4f},  {141, TGeoRing::SawBlade, 35, 0.375f},
+    {142, TGeoRing::SawBlade, 40, 0.35f},
 };
 
 void GeoBuildRing(TGPExtPolygon& P)
@@ -296,8 +302,7 @@ void GeoBuildRing(TGPExtPolygon& P)
 }
 
 // Equilateral triangles; the inner rectangle from the midpoints of parts 0 and 2 and the start of part 1.
-template <int Angle>
-void GeoBuildSpitze(TGPExtPolygon& P)
+template <int Angle> void GeoBuildSpitze(TGPExtPolygon& P)
 {
     P.AddRegularPolygon(3, Angle);
     const TGPPointF m0 = P.Parts(0)->MidPoint(), m2 = P.Parts(2)->MidPoint(), s1 = P.Parts(1)->Ps();
@@ -336,7 +341,8 @@ void TGPExtPolygon::RebuildRoundRect(bool Refresh)
     pen.C(0, double(r.R1) - r.K1, double(r.R1) - r.K1, 0, r.R1, 0);
     if (Refresh && FPath)
         UpdatePath();
-    const double l = GeoMax(r.R1, r.R4), t = GeoMax(r.R1, r.R2), rr = GeoMax(r.R2, r.R3), b = GeoMax(r.R3, r.R4);
+    const double l = GeoMax(r.R1, r.R4), t = GeoMax(r.R1, r.R2), rr = GeoMax(r.R2, r.R3),
+                 b = GeoMax(r.R3, r.R4);
     SetInnerRectPoints(RotatedOffsetPoint(0, 0, l, t, -45), RotatedOffsetPoint(1, 1, -rr, -b, -45));
 }
 
@@ -353,7 +359,8 @@ void TGPExtPolygon::RebuildRoundRect1(bool Refresh)
     pen.C(0, double(r.R1) - r.K1, double(r.R1) - r.K1, 0, r.R1, 0);
     if (Refresh && FPath)
         UpdatePath();
-    SetInnerRectPoints(RotatedOffsetPoint(0, 0, r.R1, r.R1, -45), RotatedOffsetPoint(1, 1, -r.R3, -r.R3, -45));
+    SetInnerRectPoints(RotatedOffsetPoint(0, 0, r.R1, r.R1, -45),
+                       RotatedOffsetPoint(1, 1, -r.R3, -r.R3, -45));
 }
 
 void TGPExtPolygon::RebuildRoundRect2(bool Refresh)
@@ -369,7 +376,8 @@ void TGPExtPolygon::RebuildRoundRect2(bool Refresh)
     pen.L(0, 0);
     if (Refresh && FPath)
         UpdatePath();
-    SetInnerRectPoints(RotatedOffsetPoint(0, 0, r.R4, r.R2, -45), RotatedOffsetPoint(1, 1, -r.R2, -r.R4, -45));
+    SetInnerRectPoints(RotatedOffsetPoint(0, 0, r.R4, r.R2, -45),
+                       RotatedOffsetPoint(1, 1, -r.R2, -r.R4, -45));
 }
 
 void TGPExtPolygon::RebuildInvRoundRect(bool Refresh)
@@ -481,8 +489,8 @@ void TGPExtPolygon::StartMoveOrSize(int32_t Anchor, float X, float Y)
     }
 }
 
-void TGPExtPolygon::CalcMoveOrSize(uint8_t Anchor, float X, float Y, float& MoveX, float& MoveY, float& ScaleX,
-                                   float& ScaleY)
+void TGPExtPolygon::CalcMoveOrSize(uint8_t Anchor, float X, float Y, float& MoveX, float& MoveY,
+                                   float& ScaleX, float& ScaleY)
 {
     MoveX = 0;
     MoveY = 0;

@@ -1,5 +1,5 @@
 // Contact sheets of the geometric forms and the thumbnail strip, saved into the folder that
-// QOR_ROAD_GRABS names, for looking at them.
+// QOR_FORM_SHEETS names, for looking at them.
 #include "ShapeTestSupport.h"
 
 #include "graphics/GdiPStuff_Engine.h"
@@ -16,7 +16,7 @@ namespace {
 
 QString SheetFolder()
 {
-    return QString::fromLocal8Bit(qgetenv("QOR_ROAD_GRABS"));
+    return QString::fromLocal8Bit(qgetenv("QOR_FORM_SHEETS"));
 }
 
 // The form filled in its cell, its inner rectangle in red and its border parts in blue (top),
@@ -33,9 +33,10 @@ void DrawCell(TGPGraphics& g, int32_t Form, float Value, const TGPRectF& Cell)
     g.FillPath(&fill, &path);
     const TGPPen outline(0xFF606060, 1);
     g.DrawPath(&outline, &path);
-    const std::pair<std::unique_ptr<TGPGraphicsPath>, ARGB> borders[] = {
-        {p.GetTLPath(r), 0xFF0000FF}, {p.GetRLPath(r), 0xFF00A000}, {p.GetBLPath(r), 0xFFC000C0},
-        {p.GetLLPath(r), 0xFFFF8000}};
+    const std::pair<std::unique_ptr<TGPGraphicsPath>, ARGB> borders[] = {{p.GetTLPath(r), 0xFF0000FF},
+                                                                         {p.GetRLPath(r), 0xFF00A000},
+                                                                         {p.GetBLPath(r), 0xFFC000C0},
+                                                                         {p.GetLLPath(r), 0xFFFF8000}};
     for (const auto& [border, color] : borders) {
         const TGPPen pen(color, 3);
         g.DrawPath(&pen, border.get());
@@ -48,7 +49,7 @@ TEST(FormSheets, SavedWhenAsked)
 {
     const QString folder = SheetFolder();
     if (folder.isEmpty())
-        GTEST_SKIP() << "QOR_ROAD_GRABS not set";
+        GTEST_SKIP() << "QOR_FORM_SHEETS not set";
     std::vector<int32_t> forms;
     for (uint16_t form : ClipFormDisplayOrder)
         if (form >= 1 && form <= 158 && form != esfSternSymbol1)
@@ -66,7 +67,8 @@ TEST(FormSheets, SavedWhenAsked)
     {
         TMyGraphics g(sheet.Canvas(), true, true);
         for (size_t i = 0; i < cells.size(); ++i) {
-            const TGPRectF cell{float(int32_t(i) % columns * side), float(int32_t(i) / columns * side), side, side};
+            const TGPRectF cell{float(int32_t(i) % columns * side), float(int32_t(i) / columns * side), side,
+                                side};
             DrawCell(g, cells[i].first, cells[i].second, cell);
         }
     }
@@ -76,8 +78,8 @@ TEST(FormSheets, SavedWhenAsked)
     strip.Image().fill(0xFF808080);
     for (int32_t form = 1; form <= 438; ++form)
         ShapeThumbnails->DrawClipForm(strip.Canvas(),
-                                      TRect{(form - 1) % 30 * 66, (form - 1) / 30 * 66, (form - 1) % 30 * 66 + 64,
-                                            (form - 1) / 30 * 66 + 64},
+                                      TRect{(form - 1) % 30 * 66, (form - 1) / 30 * 66,
+                                            (form - 1) % 30 * 66 + 64, (form - 1) / 30 * 66 + 64},
                                       form);
     EXPECT_TRUE(strip.Image().save(folder + QStringLiteral("/thumbnails.png")));
 }

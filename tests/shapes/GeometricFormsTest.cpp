@@ -122,6 +122,39 @@ TGPRectF SampledInnerRect(const TGPExtPolygon& p)
     return {float(l), float(t), float(r - l), float(b - t)};
 }
 
+TEST(GeometricForms, QuadraticItemsOfThePointText)
+{
+    TCatalogueParts parts;
+    QString error;
+    ASSERT_TRUE(ParseCataloguePoints("start 0,0 Q 1,0 Q 1.2,0.5 1,1 · Q 0,1 L 0,0", parts, error))
+        << error.toStdString();
+    ASSERT_EQ(parts.size(), 4u);
+    EXPECT_TRUE(parts[0].Quadratic && parts[0].Straight);
+    EXPECT_TRUE(parts[1].Quadratic && !parts[1].Straight);
+    EXPECT_TRUE(parts[2].Straight) << "a keyword follows its one point";
+    EXPECT_FALSE(parts[3].Quadratic);
+    EXPECT_EQ(parts[1].PointCount(), 3);
+    EXPECT_EQ(parts[1].End(), parts[2].Start());
+    for (const char* bad : {"start 0,0 Q", "start 0,0 Q 1,x", "start 0,0 Q 1,0 1,y"})
+        EXPECT_FALSE(ParseCataloguePoints(bad, parts, error)) << bad;
+
+    // reversed, the control point stays between the swapped ends
+    ASSERT_TRUE(ParseCataloguePoints("start 0,0 Q 0.5,0.2 1,0 L 0,0", parts, error));
+    const TCatalogueParts back = DeriveCatalogueParts(parts, TCatalogueTransform::MirrorTopBottom, true, 0);
+    ASSERT_EQ(back.size(), 2u);
+    EXPECT_EQ(back[1].Start(),
+              (TransformCataloguePoint(parts[0].End(), TCatalogueTransform::MirrorTopBottom)));
+    EXPECT_EQ(back[1].Points[1],
+              (TransformCataloguePoint(parts[0].Points[1], TCatalogueTransform::MirrorTopBottom)));
+
+    // built: the straight one from its ends, the other with its control point
+    const auto flag = Built(esfFahne3);
+    const auto* side = static_cast<const TGPPolyBezier3Part*>(flag->Parts(0));
+    EXPECT_EQ(side->SP(), side->MidPoint());
+    const auto* arc = static_cast<const TGPPolyBezier3Part*>(Built(esfZylinderO)->Parts(0));
+    EXPECT_EQ(arc->SP(), (TGPPointF{0.5f, 0}));
+}
+
 TEST(GeometricForms, FactsOfEveryGenerator)
 {
     for (int32_t form : GeometricForms()) {
@@ -131,7 +164,8 @@ TEST(GeometricForms, FactsOfEveryGenerator)
         EXPECT_NE(ShapeFormBuilder(form), nullptr);
         const int32_t n = p->PartCount();
         for (int32_t i = 0; i < n; ++i) {
-            EXPECT_EQ(p->Parts(i)->Ps(), p->Parts((i + n - 1) % n)->Pe()) << "part " << i << " starts at the end before";
+            EXPECT_EQ(p->Parts(i)->Ps(), p->Parts((i + n - 1) % n)->Pe())
+                << "part " << i << " starts at the end before";
             for (const TGPPointF& e : {p->Parts(i)->Ps(), p->Parts(i)->Pe()}) {
                 EXPECT_GE(e.X, 0);
                 EXPECT_LE(e.X, 1);
@@ -172,7 +206,8 @@ TEST(GeometricForms, FactsOfEveryGenerator)
             }
         }
         if (p->DeformKind() == edkNone && form != esfRectangle) {
-            EXPECT_TRUE(p->TLParts().empty() && p->RLParts().empty() && p->BLParts().empty() && p->LLParts().empty());
+            EXPECT_TRUE(p->TLParts().empty() && p->RLParts().empty() && p->BLParts().empty() &&
+                        p->LLParts().empty());
         }
         if (UsesCalcInnerRect(form)) {
             EXPECT_NEAR_RECT(p->InnerRect(), SampledInnerRect(*p), 0.05);
@@ -270,8 +305,8 @@ TEST(GeometricForms, ValuesOfTheTables)
     EXPECT_EQ(cross->TLParts(), (TIntegerDynArray{10, 0, 2}));
     EXPECT_NEAR_RECT(cross->InnerRect(), (TGPRectF{0, 0.33f, 1, 0.34f}), 1e-6);
     EXPECT_EQ(Built(esfKreuzRund)->Parts(0)->Ps(), (TGPPointF{0.33f, 0.165f}));
-    EXPECT_NEAR_RECT(Built(esfHalbkreisO)->InnerRect(), (TGPRectF{0.14644662f, 0.14644662f, 0.70710678f, 0.35355338f}),
-                     1e-6);
+    EXPECT_NEAR_RECT(Built(esfHalbkreisO)->InnerRect(),
+                     (TGPRectF{0.14644662f, 0.14644662f, 0.70710678f, 0.35355338f}), 1e-6);
     EXPECT_EQ(Built(esfEckeOR)->BLParts(), (TIntegerDynArray{2}));
     EXPECT_EQ(Built(esfEckeUR)->TLParts(), (TIntegerDynArray{2}));
     EXPECT_EQ(Built(esfSternSymbol2R)->InnerRect(), (TGPRectF{0.21f, 0.41f, 0.38f, 0.29f}));
@@ -284,9 +319,10 @@ TEST(GeometricForms, RegularPolygonCornersFollowTheCircle)
         int32_t form, count;
         double angle;
     };
-    const Case cases[] = {{esfRaute, 4, 0},      {esfSechseckH, 6, 90}, {esfSechseckV, 6, 0}, {esfAchteckR, 8, 22.5},
-                          {esfZehneck, 10, 0},   {esfZwoelfeck, 12, 0}, {esfSpitzeO, 3, 180}, {esfSpitzeR, 3, -90},
-                          {esfSpitzeU, 3, 0},    {esfSpitzeL, 3, 90}};
+    const Case cases[] = {{esfRaute, 4, 0},       {esfSechseckH, 6, 90}, {esfSechseckV, 6, 0},
+                          {esfAchteckR, 8, 22.5}, {esfZehneck, 10, 0},   {esfZwoelfeck, 12, 0},
+                          {esfSpitzeO, 3, 180},   {esfSpitzeR, 3, -90},  {esfSpitzeU, 3, 0},
+                          {esfSpitzeL, 3, 90}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.form);
         const auto p = Built(c.form);
@@ -381,7 +417,8 @@ TEST(GeometricForms, MoveOrSizeRule)
         }
         float mx = -1, my = -1, sx = -1, sy = -1;
         p.CalcMoveOrSize(uint8_t(c.anchor), c.mouse.X, c.mouse.Y, mx, my, sx, sy);
-        EXPECT_EQ((std::array<float, 4>{mx, my, sx, sy}), (std::array<float, 4>{0, 0, 1, 1})) << "no drag started";
+        EXPECT_EQ((std::array<float, 4>{mx, my, sx, sy}), (std::array<float, 4>{0, 0, 1, 1}))
+            << "no drag started";
         p.StartMoveOrSize(c.anchor, c.click.X, c.click.Y);
         p.CalcMoveOrSize(uint8_t(c.anchor), c.mouse.X, c.mouse.Y, mx, my, sx, sy);
         EXPECT_FLOAT_EQ(mx, c.moveX);
@@ -479,9 +516,9 @@ TEST(ShapeThumbnails, FillClipFormsInDisplayOrder)
 
 TEST(ShapeThumbnails, EditingCursorsAndPens)
 {
-    const char* const names[] = {"CR_EPMOVE",      "CR_EPSIZEH",    "CR_EPSIZEV",    "CR_EPSIZENOSW",
-                                 "CR_EPSIZENWSO",  "CR_EPMOVEPOINT", "CR_EPNEWPOINT", "CR_EPDELPOINT",
-                                 "CR_EPADDPART",   "CR_EPROTATE1",  "CR_EPROTATE2"};
+    const char* const names[] = {"CR_EPMOVE",     "CR_EPSIZEH",     "CR_EPSIZEV",    "CR_EPSIZENOSW",
+                                 "CR_EPSIZENWSO", "CR_EPMOVEPOINT", "CR_EPNEWPOINT", "CR_EPDELPOINT",
+                                 "CR_EPADDPART",  "CR_EPROTATE1",   "CR_EPROTATE2"};
     int32_t id = 2200;
     for (const char* name : names) {
         SCOPED_TRACE(name);
