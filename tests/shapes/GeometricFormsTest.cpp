@@ -151,7 +151,8 @@ TEST(GeometricForms, QuadraticItemsOfThePointText)
     const auto flag = Built(esfFahne3);
     const auto* side = static_cast<const TGPPolyBezier3Part*>(flag->Parts(0));
     EXPECT_EQ(side->SP(), side->MidPoint());
-    const auto* arc = static_cast<const TGPPolyBezier3Part*>(Built(esfZylinderO)->Parts(0));
+    const auto cylinder = Built(esfZylinderO);
+    const auto* arc = static_cast<const TGPPolyBezier3Part*>(cylinder->Parts(0));
     EXPECT_EQ(arc->SP(), (TGPPointF{0.5f, 0}));
 }
 
