@@ -256,6 +256,12 @@ TEST(GeometricForms, ValuesOfTheTables)
         EXPECT_EQ(c.Parts(i)->Ps(), c.Parts(i)->Pe());
     EXPECT_NEAR(kit::RasterFraction(circle, 400), M_PI / 4, M_PI / 4 * 0.005);
 
+    // form 3 rounds only two corners, whatever the other two values hold
+    const TGPExtPolygon diagonal(nullptr, esfRoundRect1, 0.2f, 0.8f, 0.4f, 0.8f);
+    EXPECT_EQ(diagonal.Parts(0)->Pe(), (TGPPointF{1, 0}));
+    EXPECT_EQ(diagonal.Parts(3)->Pe(), (TGPPointF{0, 1}));
+    EXPECT_NEAR_PT(diagonal.Parts(2)->Pe(), (TGPPointF{0.8f, 1}), 1e-7);
+
     const auto koncav = Built(esfRectKoncav, 0);
     for (int32_t i = 0; i < 4; ++i)
         EXPECT_EQ(CtrlOf(*koncav, i), koncav->Parts(i)->MidPoint()) << "straight side " << i;
