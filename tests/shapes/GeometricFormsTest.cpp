@@ -394,6 +394,25 @@ TEST(GeometricForms, AdjustingChangesOnlyTheAdjustableForms)
     EXPECT_NEAR(std::hypot(aloneStar.Parts(0)->Pe().X - 0.5, aloneStar.Parts(0)->Pe().Y - 0.5), 0.2, 1e-6);
 }
 
+TEST(GeometricForms, AdjustValuesOfTheShapeReachTheForm)
+{
+    TGPExtPolygons shape(esfRoundRect1);
+    TGPExtPolygonInfos& infos = *shape.PolygonInfos();
+    infos.SetSymetrisch(false);
+    infos.SetAltValue1(60);
+    infos.SetAltValue3(100);
+    const TGPExtPolygon& p = *shape.Polygons(0);
+    EXPECT_EQ(p.Parts(0)->Ps(), (TGPPointF{0.3f, 0}));
+    EXPECT_EQ(p.Parts(2)->Pe(), (TGPPointF{0.5f, 1}));
+    TGPGraphicsPath path;
+    shape.GetPath(&path, {0, 0, 200, 100});
+    TGPRectF bounds;
+    path.GetBounds(&bounds);
+    EXPECT_NEAR_RECT(bounds, (TGPRectF{0, 0, 200, 100}), 1e-3);
+    EXPECT_FALSE(path.IsVisible(199, 99)) << "the rounded corner is cut off where the field ends";
+    EXPECT_TRUE(path.IsVisible(199, 1)) << "the square corner stays";
+}
+
 TEST(GeometricForms, MoveOrSizeRule)
 {
     struct Case
