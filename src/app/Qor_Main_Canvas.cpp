@@ -29,6 +29,7 @@
 #include "document/UndoRedo.h"
 #include "fields/FeldForm.h"
 #include "foundation/ProgGlobals.h"
+#include "nutrition/Qor_FeldNWKTabelle.h"
 #include "pictures/SerDruckImages.h"
 #include "platform/win/AppEvents.h"
 #include "platform/win/Canvas.h"
@@ -108,6 +109,8 @@ TFeldBasis* CreateNeuesFeld(TFeldType FeldType, TLayoutBereich* Bereich, void* P
         return new TFeldStrichcode(Bereich, Preview, X, Y);
     case ft2DBarcode:
         return new TFeld2DBarcode(Bereich, Preview, X, Y);
+    case ftNWKTabelle:
+        return new TFeldNWKTabelle(Bereich, Preview, X, Y);
     case ftBild:
         return new TFeldBild(Bereich, Preview, X, Y);
     case ftGrafik: {
