@@ -442,26 +442,25 @@ void TFeldNWKTabelle::UpdateValues()
     FHatVitOrMin = FVitamine->Count() > 0 || FMinerale->Count() > 0;
 }
 
-QString TFeldNWKTabelle::ZeilenText(const TNWKAngabeBasis* Angabe) const
+QString TFeldNWKTabelle::InSprachen(const std::function<QString(const TNWKSprachenInfo*)>& Text) const
 {
-    QString text = Angabe->GetBezeichnung(FSpracheA);
+    QString text = Text(FSpracheA ? FSpracheA : NWKKeineSprache);
     const std::pair<const TNWKSprachenInfo*, const QString*> weitere[] = {
         {FSpracheB, &FTrennerB}, {FSpracheC, &FTrennerC}, {FSpracheD, &FTrennerD}};
     for (const auto& [sprache, trenner] : weitere)
         if (sprache && sprache != NWKKeineSprache)
-            text += *trenner + Angabe->GetBezeichnung(sprache);
+            text += *trenner + Text(sprache);
     return text;
+}
+
+QString TFeldNWKTabelle::ZeilenText(const TNWKAngabeBasis* Angabe) const
+{
+    return InSprachen([Angabe](const TNWKSprachenInfo* S) { return Angabe->GetBezeichnung(S); });
 }
 
 QString TFeldNWKTabelle::Begriffe(TNWKAngabenArt Art) const
 {
-    QString text = FSpracheA ? FSpracheA->GetBegriff(Art) : QString();
-    const std::pair<const TNWKSprachenInfo*, const QString*> weitere[] = {
-        {FSpracheB, &FTrennerB}, {FSpracheC, &FTrennerC}, {FSpracheD, &FTrennerD}};
-    for (const auto& [sprache, trenner] : weitere)
-        if (sprache && sprache != NWKKeineSprache)
-            text += *trenner + sprache->GetBegriff(Art);
-    return text;
+    return InSprachen([Art](const TNWKSprachenInfo* S) { return S->GetBegriff(Art); });
 }
 
 void TFeldNWKTabelle::UpdateSprachen()

@@ -12,6 +12,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -276,6 +277,8 @@ public:
     QString ZeilenText(const TNWKAngabeBasis* Angabe) const;
     // A term in the four languages, joined by the separators.
     QString Begriffe(TNWKAngabenArt Art) const;
+    // Text of language A, then the separator and the text of each further language in use.
+    QString InSprachen(const std::function<QString(const TNWKSprachenInfo*)>& Text) const;
     QString GetPortHinweis() const;
 
     // ---- derived state

@@ -461,12 +461,7 @@ float TFeldNWKTabelle::CreateVMKopfzeile(TLayout& L, const TGPRectF& V)
         }
         return t;
     };
-    QString g = gruppe(FSpracheA ? FSpracheA : NWKKeineSprache);
-    const std::pair<const TNWKSprachenInfo*, const QString*> weitere[] = {
-        {FSpracheB, &FTrennerB}, {FSpracheC, &FTrennerC}, {FSpracheD, &FTrennerD}};
-    for (const auto& [sprache, trenner] : weitere)
-        if (sprache && sprache != NWKKeineSprache)
-            g += *trenner + gruppe(sprache);
+    const QString g = InSprachen(gruppe);
     const QString nrv = QStringLiteral("NRV") + SternText(FNRVSterne);
     TGPStringFormat format(L.Format.get());
     format.SetLineAlignment(StringAlignmentFar);
