@@ -747,6 +747,18 @@ TEST_F(NWKTabelleTest, SeparateBlockStandsBelowWithItsOwnHeaderAndNRVLine)
     EXPECT_GT(f.VMKPZeRect().Y, 0);
     EXPECT_GT(f.VMNRVRect().Y, f.VMKPZeRect().Y + f.VMKPZeRect().Height);
     EXPECT_GE(InkRows(img, 0, img.width(), n0, n1).first, 0); // "NRV = …" in the line
+    // down the middle: the table frame's top and bottom, then the block's frame the gap below
+    std::vector<std::pair<int, int>> rahmen;
+    const int mitte = img.width() / 2;
+    for (int y = 0; y < img.height(); ++y)
+        if (img.pixel(mitte, y) == kSienna) {
+            if (rahmen.empty() || rahmen.back().second + 1 < y)
+                rahmen.push_back({y, y});
+            else
+                rahmen.back().second = y;
+        }
+    ASSERT_GE(rahmen.size(), 3u);
+    EXPECT_NEAR(rahmen[2].first - rahmen[1].second - 1, Px(f.VMAbstand()), 2);
 }
 
 TEST_F(NWKTabelleTest, SpacingFillCoversTheTableOnlyWhenComplete)
