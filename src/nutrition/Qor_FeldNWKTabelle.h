@@ -453,7 +453,6 @@ private:
     void CreateObjects();
     void CopyFrom(const TFeldNWKTabelle* Source);
     void ReleaseZeilen();
-    void PaintTabelle(TMyGraphics* Graphics);
     TGPRectF TabellenRect() const;
 
     // layout steps of one painting

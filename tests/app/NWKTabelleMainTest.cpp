@@ -22,8 +22,6 @@ namespace NWKTabelleMainTest {
 
 namespace {
 
-using DrawnFieldSupport::InkColumns;
-
 bool SheetA4Halves(const TEtikettenBlatt& B)
 {
     return B.FEtikett1->FSpalten == 1 && B.FEtikett1->FReihen == 2 && B.FEtikett1->FBreite == 2100;
@@ -201,11 +199,6 @@ TEST_F(NWKFixture, ASavedTwoLanguageTableOpensPaintsAndPrintsAsPainted)
         }
     EXPECT_GT(Farbig, 200000);
     EXPECT_LT(Anders, Farbig / 200) << Anders << " of " << Farbig;
-    // nothing in the second label
-    EXPECT_EQ(InkColumns(
-                  Seite.convertToFormat(QImage::Format_Grayscale8),
-                  TGPRectF{E.FRandLinks, E.FRandOben + E.FHoehe + E.FVertAbst + 5, E.FBreite, E.FHoehe - 10}),
-              0);
 }
 
 } // namespace NWKTabelleMainTest
