@@ -346,6 +346,17 @@ TEST_F(NWKTabelleTest, DefaultRecordEndsWithTheHeaderRowsNotesAndBlockInTheirOrd
     const auto fill = [](TWriter& W, ARGB C) { TFillInfo(C, true, frtReadFirst).Write(W); };
     const auto farbe = [](TWriter& W) { W.WriteInteger(int64_t(0xFF000000u)); };
     const TFontInfo font(QStringLiteral("Arial"), 8.0f, 0xFF000000u);
+    // gaps and lines where Trenner says, thickness 2, fills A and B by group
+    const auto zeilen = [&](TWriter& W, TNWKTabZeTrenner Trenner, float Abstand) {
+        W.WriteInteger(int32_t(Trenner));
+        W.WriteFloat(Abstand);
+        W.WriteInteger(int32_t(Trenner));
+        W.WriteFloat(2);
+        farbe(W);
+        W.WriteInteger(int32_t(tzfWechselG));
+        fill(W, kFillA);
+        fill(W, kFillB);
+    };
     const QByteArray golden = WrittenBytes([&](TWriter& W) {
         // header row: fill, gap, font, line flag, thickness, colour
         fill(W, 0xFFFFFFFF);
@@ -355,14 +366,7 @@ TEST_F(NWKTabelleTest, DefaultRecordEndsWithTheHeaderRowsNotesAndBlockInTheirOrd
         W.WriteFloat(2);
         farbe(W);
         // rows
-        W.WriteInteger(int32_t(tztKeiner));
-        W.WriteFloat(20);
-        W.WriteInteger(int32_t(tztKeiner));
-        W.WriteFloat(2);
-        farbe(W);
-        W.WriteInteger(int32_t(tzfWechselG));
-        fill(W, kFillA);
-        fill(W, kFillB);
+        zeilen(W, tztKeiner, 20);
         // portion and reference notes
         W.WriteBoolean(true);
         W.WriteString(QString());
@@ -410,14 +414,7 @@ TEST_F(NWKTabelleTest, DefaultRecordEndsWithTheHeaderRowsNotesAndBlockInTheirOrd
         W.WriteFloat(2);
         farbe(W);
         // the block's rows
-        W.WriteInteger(int32_t(tztZeile));
-        W.WriteFloat(0);
-        W.WriteInteger(int32_t(tztZeile));
-        W.WriteFloat(2);
-        farbe(W);
-        W.WriteInteger(int32_t(tzfWechselG));
-        fill(W, kFillA);
-        fill(W, kFillB);
+        zeilen(W, tztZeile, 0);
     });
     const QByteArray bytes = Record(f);
     EXPECT_TRUE(bytes.endsWith(golden)) << Hex(bytes.right(golden.size())).toStdString() << "\n"
