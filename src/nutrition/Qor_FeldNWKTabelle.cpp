@@ -44,7 +44,7 @@ float ReadSingle(TReader& Reader)
 TNWKSprachenInfo* ReadSprache(TReader& Reader)
 {
     const int32_t v = Reader.ReadInteger();
-    if (v < 0 || v >= NWKSpracheCount)
+    if (v < 0 || v >= NWKSpracheCount || !NWKSprachen)
         return NWKKeineSprache;
     return NWKSprachen->FindSprache(TNWKSprache(v));
 }
@@ -444,7 +444,8 @@ void TFeldNWKTabelle::UpdateValues()
 
 QString TFeldNWKTabelle::InSprachen(const std::function<QString(const TNWKSprachenInfo*)>& Text) const
 {
-    QString text = Text(FSpracheA ? FSpracheA : NWKKeineSprache);
+    // without the term sets (never so in the program) there is nothing to say
+    QString text = FSpracheA ? Text(FSpracheA) : QString();
     const std::pair<const TNWKSprachenInfo*, const QString*> weitere[] = {
         {FSpracheB, &FTrennerB}, {FSpracheC, &FTrennerC}, {FSpracheD, &FTrennerD}};
     for (const auto& [sprache, trenner] : weitere)

@@ -668,6 +668,7 @@ TEST_F(NWKTabelleTest, RowFillsAndLinesFollowTheirSchemes)
         TNWKTabZeTrenner Linien;
         float HinwAbstand;
         int A, B, Linie;
+        bool Gruppen = false;
     };
     // nine rows: seven nutrients, vitamin C, calcium
     const TCase cases[] = {
@@ -676,6 +677,9 @@ TEST_F(NWKTabelleTest, RowFillsAndLinesFollowTheirSchemes)
         {"lines at class changes", tzfKeine, tztGruppe, 0, 0, 0, 2},
         {"lines between rows", tzfKeine, tztZeile, 0, 0, 0, 8},
         {"and after the last row with a notes gap", tzfKeine, tztZeile, 10, 0, 0, 9},
+        // nutrients B, vitamin group row A, vitamin C B, mineral group row A, calcium B
+        {"fills by group with group rows", tzfWechselG, tztKeiner, 0, 2, 3, 0, true},
+        {"lines before group rows", tzfKeine, tztGruppe, 0, 0, 0, 4, true},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -685,6 +689,7 @@ TEST_F(NWKTabelleTest, RowFillsAndLinesFollowTheirSchemes)
         f.SetZeTrLiFarbe(0xFF0000FF);
         f.SetHinwAbstand(c.HinwAbstand);
         f.SetHinwTrennlinie(false);
+        f.SetVMGruppeAnz(c.Gruppen);
         const QImage img = Render(f);
         const std::vector<ARGB> runs = RunsDown(img, f.TabSpalten()->Spalte(tsaText)->SpaPos() + 2);
         EXPECT_EQ(Count(runs, kFillA), c.A);
