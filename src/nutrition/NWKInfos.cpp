@@ -413,6 +413,24 @@ void TNWKInfos::SetKleinFlaeche(bool Value)
     UpdateMinXHoehe();
 }
 
+void TNWKInfos::SetBrennwert(bool Value)
+{
+    const std::lock_guard lock(RenderLock());
+    FBrennwert = Value;
+}
+
+void TNWKInfos::SetDavonEinr(bool Value)
+{
+    const std::lock_guard lock(RenderLock());
+    FDavonEinr = Value;
+}
+
+void TNWKInfos::SetDavonSpiegel(bool Value)
+{
+    const std::lock_guard lock(RenderLock());
+    FDavonSpiegel = Value;
+}
+
 void TNWKInfos::SetGetraenk(bool Value)
 {
     const std::lock_guard lock(RenderLock());
