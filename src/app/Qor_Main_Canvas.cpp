@@ -30,6 +30,7 @@
 #include "document/UndoRedo.h"
 #include "fields/FeldForm.h"
 #include "foundation/ProgGlobals.h"
+#include "nutrition/Qor_FeldNWKTabelle.h"
 #include "pictures/SerDruckImages.h"
 #include "platform/win/AppEvents.h"
 #include "platform/win/Canvas.h"
@@ -111,6 +112,8 @@ TFeldBasis* CreateNeuesFeld(TFeldType FeldType, TLayoutBereich* Bereich, void* P
         return new TFeld2DBarcode(Bereich, Preview, X, Y);
     case ftTabelle:
         return new TQor_FeldTabelle(Bereich, Preview, X, Y);
+    case ftNWKTabelle:
+        return new TFeldNWKTabelle(Bereich, Preview, X, Y);
     case ftBild:
         return new TFeldBild(Bereich, Preview, X, Y);
     case ftGrafik: {

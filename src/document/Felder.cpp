@@ -16,6 +16,7 @@
 #include "fields/FeldBild.h"
 #include "foundation/Exceptions.h"
 #include "foundation/ExtClipbrd.h"
+#include "nutrition/Qor_FeldNWKTabelle.h"
 
 #include <QtCore/QBuffer>
 
@@ -108,6 +109,7 @@ std::array<TFeldKind, FeldTypeCount>& Kinds()
         k[ftStrichCode] = FeldKindOf<TFeldStrichcode>();
         k[ft2DBarcode] = FeldKindOf<TFeld2DBarcode>();
         k[ftTabelle] = FeldKindOf<TQor_FeldTabelle>();
+        k[ftNWKTabelle] = FeldKindOf<TFeldNWKTabelle>();
         return k;
     }();
     return kinds;
