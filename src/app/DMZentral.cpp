@@ -69,6 +69,11 @@ const QStringList& ActionNames()
         QStringLiteral("AcPosEtikett2"),       QStringLiteral("AcAnordnenVorne"),
         QStringLiteral("AcAnordnenHinten"),    QStringLiteral("AcAnordnen1Vorne"),
         QStringLiteral("AcAnordnen1Hinten"),   QStringLiteral("AcFelderEigenschaft"),
+        // The inspector's layer buttons and layer states.
+        QStringLiteral("EbeneNeu"), QStringLiteral("EbeneName"), QStringLiteral("EbeneDuplizieren"),
+        QStringLiteral("EbeneHoeher"), QStringLiteral("EbeneTiefer"), QStringLiteral("EbeneLoeschen"),
+        QStringLiteral("EbeneGanzOben"), QStringLiteral("EbeneGanzUnten"), QStringLiteral("EbeneSichtbar"),
+        QStringLiteral("EbeneUnsichtbar"), QStringLiteral("EbeneDruckbar"), QStringLiteral("EbeneNichtDruckbar"),
     };
     return Names;
 }

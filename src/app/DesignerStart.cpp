@@ -1,3 +1,4 @@
+#include "app/FrmFeldInspektor.h"
 #include "app/DesignerStart.h"
 
 #include "app/DesignerServices.h"
@@ -255,6 +256,7 @@ void TDesignerWindows::Start(bool ShowSplash)
         QCoreApplication::processEvents();
     }
     Main = std::make_unique<TFrmMain>();
+    Inspektor = std::make_unique<TFrmFeldInspektor>();
     Main->FSplash = Splash.get();
     SetMainForm(Main.get());
     Main->FormCreate();
@@ -285,6 +287,7 @@ void TDesignerWindows::End()
     TDlgFeldText::OnSDChanged() = nullptr;
     TFraEigenschaften::Images22 = nullptr;
     DM.reset();
+    Inspektor.reset();
     if (MainForm() == Main.get())
         SetMainForm(nullptr);
     Main.reset();

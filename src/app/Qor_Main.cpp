@@ -1085,7 +1085,6 @@ void TFrmMain::HideAbsentActions()
         A->setVisible(false);
     PMFeldEigenschaften->menuAction()->setVisible(false);
     MIExtras->menuAction()->setVisible(false);
-    PnFeldInspektor->setVisible(false);
 }
 
 void TFrmMain::UpdateActionIcons()
