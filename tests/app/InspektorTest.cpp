@@ -7,6 +7,7 @@
 #include "app/FraLayer.h"
 #include "app/FrmFeldInspektor.h"
 #include "app/InspektorTree.h"
+#include "controls/InfoLabel.h"
 #include "controls/MyTabCtrls.h"
 #include "document/EditHelper.h"
 #include "document/Felder.h"
@@ -67,15 +68,21 @@ TStep Duplicate(int Answer)
     };
 }
 
+// The delete dialog's text and choices as last shown.
+QString DeleteText;
+QStringList DeleteChoices;
+
 // The delete dialog: moves the fields to the layer named Target, or deletes them when it is empty.
-TStep DeleteDialog(const QString& Target, int32_t* Count = nullptr)
+TStep DeleteDialog(const QString& Target)
 {
-    return [Target, Count](QWidget* M) {
+    return [Target](QWidget* M) {
         auto* D = dynamic_cast<TDlgLayerLoeschen*>(M);
         if (!D)
             return false;
-        if (Count)
-            *Count = D->CBLayer->count();
+        DeleteText = D->FLText->Caption();
+        DeleteChoices.clear();
+        for (int i = 0; i < D->CBLayer->count(); ++i)
+            DeleteChoices << D->CBLayer->itemText(i);
         if (Target.isEmpty()) {
             D->RBObjekteLoeschen->setChecked(true);
         } else {
@@ -222,6 +229,22 @@ TEST_F(InspektorFixture, TheInspectorIsDockedBesideTheCanvasWithBothPages)
     EXPECT_EQ(Frame("Standard")->List()->Object(0), B) << "the front-most field first";
     EXPECT_EQ(I()->BtnLayerUp->toolTip(), QStringLiteral("Ebene eins höher\r\nverschieben"));
     Grab(I(), QStringLiteral("inspektor"));
+    QTest::mouseClick(Frame("Ebene 2")->BtnOpenClose, Qt::LeftButton);
+    Grab(Main(), QStringLiteral("inspektor-hauptfenster"));
+    QTest::mouseClick(Frame("Ebene 2")->BtnOpenClose, Qt::LeftButton);
+
+    // dragging the grabber floats it as a tool window on top; closing docks it back
+    const QPoint Grip(10, TMyDockTree::GrabberSize / 2);
+    QTest::mousePress(I()->DockTree, Qt::LeftButton, {}, Grip);
+    QTest::mouseMove(I()->DockTree, Grip + QPoint(40, 40));
+    EXPECT_TRUE(I()->Floating());
+    EXPECT_TRUE(I()->windowFlags() & Qt::WindowStaysOnTopHint);
+    EXPECT_TRUE(I()->isVisible());
+    I()->close();
+    QApplication::processEvents();
+    EXPECT_FALSE(I()->Floating());
+    EXPECT_EQ(I()->parentWidget(), Main()->PnFeldInspektor);
+    EXPECT_TRUE(I()->isVisible());
 }
 
 TEST_F(InspektorFixture, LayerButtonsActAndUndoGivesTheLayerSectionBack)
@@ -283,6 +306,9 @@ TEST_F(InspektorFixture, LayerButtonsActAndUndoGivesTheLayerSectionBack)
          1},
         {"delete with the fields", "Ebene 2", [] { return std::deque<TStep>{DeleteDialog(QString())}; },
          &TFrmFeldInspektor::BtnLayerDel, [this] {
+             EXPECT_EQ(DeleteText, QStringLiteral("Auf der Ebene, die Sie löschen wollen, befinden sich noch 1 "
+                                                  "Objekte.\r\nWas soll mit diesen Objekten beim Löschen passieren?"));
+             EXPECT_EQ(DeleteChoices, QStringList{QStringLiteral("Standard")});
              EXPECT_EQ(GetFelder()->GetCount(), 2);
              EXPECT_FALSE(I()->BtnLayerDel->isEnabled()); }, 1},
         {"new", "Standard", [] { return std::deque<TStep>{}; }, &TFrmFeldInspektor::BtnLayerNew, [this] {
@@ -339,6 +365,15 @@ TEST_F(InspektorFixture, TreeClicksSelectDoubleClicksOpenAndTheViewShowsIt)
     EXPECT_EQ(EditHelper->SelCount(), 1);
     EXPECT_EQ(EditHelper->GetAktFeld(), C);
     EXPECT_EQ(Layers()->AktLayer(), Layer("Ebene 2"));
+    // over it with Shift held the tree shows the "no" cursor
+    const QPointF Over = I()->TVFelder->visualItemRect(I()->ItemOf(A)).center();
+    for (const auto& [Mods, Shape] : {std::pair{Qt::KeyboardModifiers(Qt::ShiftModifier), Qt::ForbiddenCursor},
+                                      std::pair{Qt::KeyboardModifiers(), Qt::ArrowCursor}}) {
+        QMouseEvent Move(QEvent::MouseMove, Over, I()->TVFelder->viewport()->mapToGlobal(Over), Qt::NoButton,
+                         Qt::NoButton, Mods);
+        QApplication::sendEvent(I()->TVFelder->viewport(), &Move);
+        EXPECT_EQ(I()->TVFelder->viewport()->cursor().shape(), Shape);
+    }
 
     // a plain click activates the field's layer and selects only the field, with its handles
     ClickNode(A);

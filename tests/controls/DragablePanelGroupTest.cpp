@@ -201,6 +201,8 @@ TEST_F(PanelGroup, TheDeleteButtonFreesItsPanelAfterTheMouseRelease)
     ThreePanels();
     Group->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(Group.get()));
+    if (const QByteArray Folder = qgetenv("QOR_ROAD_GRABS"); !Folder.isEmpty())
+        Group->grab().save(QString::fromLocal8Bit(Folder) + QStringLiteral("/panelgruppe.png"));
     QPointer<TDragablePanel> Panel(PB);
     const QPoint At = PB->ButtonRect().center();
     QTest::mouseMove(PB, At);
