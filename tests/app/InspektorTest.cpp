@@ -333,6 +333,14 @@ TEST_F(InspektorFixture, LayerButtonsActAndUndoGivesTheLayerSectionBack)
         K.Check();
         EXPECT_EQ(U->UndoCount(), Steps + K.Recorded);
         if (K.Recorded > 0) {
+            // undo, redo and undo again
+            const QByteArray After = LayerSection();
+            Main()->AcEditUndo->trigger();
+            QApplication::processEvents();
+            EXPECT_EQ(LayerSection(), Before);
+            Main()->AcEditRedo->trigger();
+            QApplication::processEvents();
+            EXPECT_EQ(LayerSection(), After);
             Main()->AcEditUndo->trigger();
             QApplication::processEvents();
             EXPECT_EQ(LayerSection(), Before);
