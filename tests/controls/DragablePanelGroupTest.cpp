@@ -143,7 +143,8 @@ TEST_F(PanelGroup, DraggingReordersAboveTheTargetButNeverOntoTheFirst)
 {
     ThreePanels();
     EXPECT_FALSE(Group->PanelDragOver(PC, First));
-    EXPECT_FALSE(Group->PanelDragOver(Content(10), PA)) << "not a panel";
+    QWidget Plain;
+    EXPECT_FALSE(Group->PanelDragOver(&Plain, PA)) << "not a panel";
     TDragablePanelGroup Other;
     EXPECT_FALSE(Other.PanelDragOver(PC, PA)) << "a panel of another group";
     ASSERT_TRUE(Group->PanelDragOver(PC, PA));
