@@ -76,6 +76,11 @@ const QStringList& ActionNames()
         QStringLiteral("ACSDTrennen"),         QStringLiteral("AcSDEditModus"),
         QStringLiteral("AcSDFirst"),           QStringLiteral("AcSDPrev"),
         QStringLiteral("AcSDNext"),            QStringLiteral("AcSDLast"),
+        // The inspector's layer buttons and layer states.
+        QStringLiteral("EbeneNeu"), QStringLiteral("EbeneName"), QStringLiteral("EbeneDuplizieren"),
+        QStringLiteral("EbeneHoeher"), QStringLiteral("EbeneTiefer"), QStringLiteral("EbeneLoeschen"),
+        QStringLiteral("EbeneGanzOben"), QStringLiteral("EbeneGanzUnten"), QStringLiteral("EbeneSichtbar"),
+        QStringLiteral("EbeneUnsichtbar"), QStringLiteral("EbeneDruckbar"), QStringLiteral("EbeneNichtDruckbar"),
     };
     return Names;
 }

@@ -1,3 +1,4 @@
+#include "app/FrmFeldInspektor.h"
 #include "app/DesignerStart.h"
 
 #include "app/DesignerServices.h"
@@ -258,6 +259,7 @@ void TDesignerWindows::Start(bool ShowSplash)
         QCoreApplication::processEvents();
     }
     Main = std::make_unique<TFrmMain>();
+    Inspektor = std::make_unique<TFrmFeldInspektor>();
     Main->FSplash = Splash.get();
     SetMainForm(Main.get());
     Main->FormCreate();
@@ -288,6 +290,7 @@ void TDesignerWindows::End()
     TDlgFeldText::OnSDChanged() = nullptr;
     TFraEigenschaften::Images22 = nullptr;
     DM.reset();
+    Inspektor.reset();
     if (MainForm() == Main.get())
         SetMainForm(nullptr);
     Main.reset();

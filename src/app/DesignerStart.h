@@ -7,6 +7,7 @@
 #include <memory>
 
 class TDMZentral;
+class TFrmFeldInspektor;
 class TFrmMain;
 class TFrmWillkommen;
 
@@ -71,6 +72,7 @@ public:
 
     std::unique_ptr<TFrmWillkommen> Splash;
     std::unique_ptr<TFrmMain> Main;
+    std::unique_ptr<TFrmFeldInspektor> Inspektor;
     std::unique_ptr<TDMZentral> DM;
 };
 

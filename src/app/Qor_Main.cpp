@@ -1091,7 +1091,6 @@ void TFrmMain::HideAbsentActions()
         A->setVisible(false);
     PMFeldEigenschaften->menuAction()->setVisible(false);
     MIExtras->menuAction()->setVisible(false);
-    PnFeldInspektor->setVisible(false);
 }
 
 void TFrmMain::UpdateActionIcons()

@@ -3,6 +3,7 @@
 #include "app/Qor_Main.h"
 
 #include "app/DesignerStart.h"
+#include "app/FrmFeldInspektor.h"
 #include "app/LayoutDatei.h"
 #include "app/ProgOptionen.h"
 #include "document/DesignState.h"
@@ -228,6 +229,8 @@ void TFrmMain::AppIdleStart1()
         if (Checked)
             Opt.FWarnKeinDru = false;
     }
+
+    DockFeldInspektor(this);
 
     UpdateHistoryMenu();
     if (LayoutDatei())

@@ -5,6 +5,7 @@
 #include "app/Qor_Main_Private.h"
 
 #include "app/DruckSchleife.h"
+#include "app/FrmFeldInspektor.h"
 #include "app/LayoutDatei.h"
 #include "app/ProgOptionen.h"
 #include "controls/FrmStatus.h"
@@ -175,6 +176,7 @@ void TFrmMain::SetAktBereich(TLayoutBereich* Bereich)
         auto* Seite = dynamic_cast<TLayoutSeite*>(Bereich->Seite());
         AktSeite = Seite;
         TLayers::SetAktLayers(Seite ? Seite->Layers() : nullptr);
+        RefreshFeldInspektor();
         CheckGitterItems();
     }
     CheckFLinienItems();
@@ -573,6 +575,7 @@ void TMainDateiHost::ClearDocument()
 void TMainDateiHost::AfterRead()
 {
     FMain->UpdateLayoutActions();
+    RefreshFeldInspektor();
     if (FMain->TCPreview->TabCount() > 0)
         FMain->TCPreview->SetTabIndex(0);
     // The layout's printer (the default one when it is not installed), the warning when it cannot

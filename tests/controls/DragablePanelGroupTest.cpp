@@ -1,0 +1,265 @@
+// The draggable panel group: the fixed first and last panel, the accordion, dragging, deleting
+// (also through a real mouse release), clearing and the bounds rules.
+#include "controls/DragablePanelGroup.h"
+
+#include "foundation/Exceptions.h"
+
+#include <QtTest/QTest>
+#include <QtWidgets/QApplication>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace DragablePanelGroupTest {
+
+namespace {
+
+QWidget* Content(int H)
+{
+    auto* W = new QWidget;
+    W->resize(180, H);
+    return W;
+}
+
+class PanelGroup : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        Group = std::make_unique<TDragablePanelGroup>();
+        Group->resize(220, 600);
+        Group->OnPanelDraged = [this](TDragablePanelGroup*, TDragablePanel* P) { Draged.push_back(P); };
+        Group->OnPanelDelete = [this](TDragablePanelGroup*, TDragablePanel* P) { Deleted.push_back(P); };
+        Group->Init(Content(100), QStringLiteral("Originalbild"), Content(80), QStringLiteral("Ausgabebild"));
+        First = Group->FirstPanel();
+        Last = Group->LastPanel();
+    }
+
+    // A, B and C between the fixed panels, C open.
+    void ThreePanels()
+    {
+        const char* Titles[] = {"A", "B", "C"};
+        for (TDragablePanel** P : {&PA, &PB, &PC}) {
+            *P = Group->AddPanel(Content(60));
+            (*P)->SetCaption(QString::fromLatin1(Titles[P == &PA ? 0 : P == &PB ? 1 : 2]));
+        }
+    }
+
+    std::vector<TDragablePanel*> Order() const
+    {
+        std::vector<TDragablePanel*> R;
+        for (int32_t i = 0; i < Group->Count(); ++i)
+            R.push_back(Group->Panels(i));
+        return R;
+    }
+
+    std::vector<TDragablePanel*> Expanded() const
+    {
+        std::vector<TDragablePanel*> R;
+        for (TDragablePanel* P : Order())
+            if (!P->Collapsed())
+                R.push_back(P);
+        return R;
+    }
+
+    // Place i of the list has PanelIndex i and lies below place i - 1.
+    void ExpectIndexed() const
+    {
+        for (int32_t i = 0; i < Group->Count(); ++i) {
+            EXPECT_EQ(Group->Panels(i)->PanelIndex(), i);
+            if (i > 0) {
+                EXPECT_EQ(Group->Panels(i)->y(), Group->Panels(i - 1)->y() + Group->Panels(i - 1)->height());
+            }
+        }
+    }
+
+    std::unique_ptr<TDragablePanelGroup> Group;
+    TDragablePanel* First = nullptr;
+    TDragablePanel* Last = nullptr;
+    TDragablePanel* PA = nullptr;
+    TDragablePanel* PB = nullptr;
+    TDragablePanel* PC = nullptr;
+    std::vector<TDragablePanel*> Draged;
+    std::vector<TDragablePanel*> Deleted;
+};
+
+using TPanels = std::vector<TDragablePanel*>;
+
+TEST_F(PanelGroup, InitAndAddPanelKeepTheFixedEndsAndOpenOnePanel)
+{
+    EXPECT_EQ(Order(), (TPanels{First, Last}));
+    EXPECT_EQ(Expanded(), (TPanels{First}));
+    EXPECT_EQ(Group->CurrentPanel(), First);
+    for (TDragablePanel* P : {First, Last}) {
+        EXPECT_FALSE(P->CanDelete());
+        EXPECT_FALSE(P->Dragable());
+    }
+    EXPECT_EQ(First->height(), 100 + 28) << "content plus header";
+    EXPECT_EQ(Last->height(), 28 + 6) << "collapsed";
+
+    ThreePanels();
+    EXPECT_EQ(Order(), (TPanels{First, PA, PB, PC, Last}));
+    EXPECT_EQ(Expanded(), (TPanels{PC}));
+    EXPECT_EQ(Group->CurrentPanel(), PC);
+    EXPECT_EQ(Group->CurrentIndex(), 3);
+    EXPECT_TRUE(PA->CanDelete() && PA->Dragable());
+    ExpectIndexed();
+}
+
+TEST_F(PanelGroup, TheAccordionOpensTheLastPanelWhenTheOpenOneCloses)
+{
+    ThreePanels();
+    const struct
+    {
+        const char* Name;
+        std::function<void()> Act;
+        std::function<TPanels()> Open;
+    } Cases[] = {
+        {"collapse the open one", [this] { PC->Collapse(); }, [this] { return TPanels{Last}; }},
+        {"expand a collapsed one", [this] { PA->Expand(); }, [this] { return TPanels{PA}; }},
+        {"Left key collapses", [this] { QTest::keyClick(PA, Qt::Key_Left); }, [this] { return TPanels{Last}; }},
+        {"Right key expands", [this] { QTest::keyClick(PB, Qt::Key_Right); }, [this] { return TPanels{PB}; }},
+        {"Space toggles", [this] { QTest::keyClick(PB, Qt::Key_Space); }, [this] { return TPanels{Last}; }},
+        {"set current index", [this] { Group->SetCurrentIndex(1); }, [this] { return TPanels{PA}; }},
+        {"a click on the chevron", [this] { QTest::mouseClick(PC, Qt::LeftButton, {}, PC->GlyphRect().center()); },
+         [this] { return TPanels{PC}; }},
+        {"a click on the title does not toggle",
+         [this] { QTest::mouseClick(PC, Qt::LeftButton, {}, PC->TextRect().center()); },
+         [this] { return TPanels{PC}; }},
+    };
+    for (const auto& C : Cases) {
+        SCOPED_TRACE(C.Name);
+        C.Act();
+        EXPECT_EQ(Expanded(), C.Open());
+        EXPECT_EQ(Group->CurrentPanel(), C.Open().front());
+        ExpectIndexed();
+    }
+}
+
+TEST_F(PanelGroup, DraggingReordersAboveTheTargetButNeverOntoTheFirst)
+{
+    ThreePanels();
+    EXPECT_FALSE(Group->PanelDragOver(PC, First));
+    QWidget Plain;
+    EXPECT_FALSE(Group->PanelDragOver(&Plain, PA)) << "not a panel";
+    TDragablePanelGroup Other;
+    EXPECT_FALSE(Other.PanelDragOver(PC, PA)) << "a panel of another group";
+    ASSERT_TRUE(Group->PanelDragOver(PC, PA));
+
+    Group->PanelDragDrop(PC, PA);
+    Group->PanelEndDrag(PC);
+    EXPECT_EQ(Order(), (TPanels{First, PC, PA, PB, Last}));
+    EXPECT_EQ(Draged, (TPanels{PC}));
+    ExpectIndexed();
+
+    // onto the last panel: just above it; a refused drop on the first changes nothing
+    Group->PanelDragDrop(PC, Last);
+    Group->PanelEndDrag(PC);
+    EXPECT_EQ(Order(), (TPanels{First, PA, PB, PC, Last}));
+    Group->PanelDragDrop(PB, First);
+    Group->PanelEndDrag(PB); // a cancelled drag still ends
+    EXPECT_EQ(Order(), (TPanels{First, PA, PB, PC, Last}));
+    EXPECT_EQ(Draged, (TPanels{PC, PC, PB}));
+    ExpectIndexed();
+}
+
+TEST_F(PanelGroup, DeletingAsksTheHandlerAndOpensTheFirstPanel)
+{
+    ThreePanels();
+    // a handler that leaves Alllowed alone deletes nothing
+    int Asked = 0;
+    Group->OnPanelCanDeleted = [&](TDragablePanelGroup*, TDragablePanel*, bool&) { ++Asked; };
+    Group->DeletePanel(PB);
+    EXPECT_EQ(Asked, 1);
+    EXPECT_EQ(Group->Count(), 5);
+    EXPECT_TRUE(Deleted.empty());
+
+    Group->OnPanelCanDeleted = [](TDragablePanelGroup*, TDragablePanel*, bool& Allowed) { Allowed = true; };
+    QPointer<TDragablePanel> Gone(PC);
+    Group->DeletePanel(PC);
+    EXPECT_EQ(Deleted, (TPanels{PC}));
+    EXPECT_EQ(Order(), (TPanels{First, PA, PB, Last}));
+    EXPECT_EQ(Expanded(), (TPanels{First})) << "the open panel went";
+    ExpectIndexed();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(Gone.isNull());
+
+    // a collapsed one leaves the open one open
+    PB->Expand();
+    Group->DeletePanel(PA);
+    EXPECT_EQ(Expanded(), (TPanels{PB}));
+
+    Group->Clear();
+    EXPECT_EQ(Order(), (TPanels{First, Last}));
+    EXPECT_EQ(Expanded(), (TPanels{First}));
+}
+
+TEST_F(PanelGroup, TheDeleteButtonFreesItsPanelAfterTheMouseRelease)
+{
+    ThreePanels();
+    Group->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(Group.get()));
+    if (const QByteArray Folder = qgetenv("QOR_ROAD_GRABS"); !Folder.isEmpty())
+        Group->grab().save(QString::fromLocal8Bit(Folder) + QStringLiteral("/panelgruppe.png"));
+    QPointer<TDragablePanel> Panel(PB);
+    const QPoint At = PB->ButtonRect().center();
+    QTest::mouseMove(PB, At);
+    QTest::mousePress(PB, Qt::LeftButton, {}, At);
+    EXPECT_EQ(PB->ButtonState(), hsPressed);
+    QTest::mouseRelease(PB, Qt::LeftButton, {}, At);
+    EXPECT_EQ(Order(), (TPanels{First, PA, PC, Last}));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(Panel.isNull());
+}
+
+TEST_F(PanelGroup, BoundsRulesAndHeaderHeight)
+{
+    ThreePanels();
+    // a collapsed panel refuses heights; an expanded one refuses heights below its header
+    EXPECT_FALSE(PA->SetPanelHeight(300));
+    EXPECT_EQ(PA->height(), 34);
+    EXPECT_FALSE(PC->SetPanelHeight(20));
+    EXPECT_TRUE(PC->SetPanelHeight(150));
+    EXPECT_EQ(PC->height(), 150);
+
+    std::vector<int> Before;
+    for (TDragablePanel* P : Order())
+        Before.push_back(P->height());
+    Group->SetHeaderHeight(32);
+    for (size_t i = 0; i < Before.size(); ++i)
+        EXPECT_EQ(Order()[i]->height(), Before[i] + 4) << i;
+    ExpectIndexed();
+
+    // header geometry with and without the delete button
+    const int W = PA->width();
+    EXPECT_EQ(PA->GlyphRect(), QRect(4, (32 - 16) / 2 - 1, 16, 16));
+    EXPECT_EQ(PA->ButtonRect(), QRect(W - 30, 3, 26, 26));
+    EXPECT_EQ(PA->TextRect().left(), 24);
+    EXPECT_EQ(PA->TextRect().right(), W - 30 - 4 - 1);
+    EXPECT_EQ(First->TextRect().right(), W - 16 - 8 - 1);
+}
+
+TEST_F(PanelGroup, OnlyPanelsJoinAGroup)
+{
+    QWidget Plain;
+    try {
+        Group->InsertControl(&Plain);
+        ADD_FAILURE() << "no error";
+    } catch (const Exception& E) {
+        EXPECT_EQ(E.Message(), QStringLiteral("Nur CategoryPanels können in eine CategoryPanelGroup eingefügt werden"));
+    }
+    try {
+        PA = Group->AddPanel(Content(20));
+        PA->SetPanelGroup(&Plain);
+        ADD_FAILURE() << "no error";
+    } catch (const Exception& E) {
+        EXPECT_EQ(E.Message(), QStringLiteral("Dem CategoryPanel muss eine CategoryPanelGroup übergeordnet sein"));
+    }
+}
+
+} // namespace
+
+} // namespace DragablePanelGroupTest
