@@ -5,6 +5,7 @@
 
 #include "app/LayoutDatei.h"
 #include "app/Qor_Main.h"
+#include "controls/FrmStatusService.h"
 #include "document/EditHelper.h"
 
 #include <QtCore/QEvent>
@@ -14,7 +15,6 @@
 #include <memory>
 
 class TFrmStatus;
-class TFrmStatusService;
 class TLayoutBereichService;
 
 // Runs a function whenever the watched widget is resized.

@@ -1,0 +1,95 @@
+// Renders the SVG sources of the hazard pictures to PNG (8-bit RGBA at the SVG's size) and draws
+// a contact sheet of the catalogue's entries with their captions and the five layout previews.
+#include "graphics/GdiPStuff_Engine.h"
+#include "graphics/GdiPStuff_Pictures.h"
+#include "platform/gdiplus/GdiPlusBase.h"
+#include "platform/gdiplus/GdiPlusGraphics.h"
+#include "platform/gdiplus/GdiPlusImaging.h"
+#include "tables/Qor_CLP_GHS_Symbole.h"
+
+#include <QtCore/QDir>
+#include <QtGui/QGuiApplication>
+#include <QtGui/QImage>
+#include <QtGui/QPainter>
+#include <QtSvg/QSvgRenderer>
+
+#include <cstdio>
+
+namespace {
+
+int RenderPng(const QString& SvgDir, const QString& PngDir)
+{
+    QDir().mkpath(PngDir);
+    const QStringList Names = QDir(SvgDir).entryList({QStringLiteral("*.svg")}, QDir::Files, QDir::Name);
+    for (const QString& Name : Names) {
+        QSvgRenderer Svg(SvgDir + u'/' + Name);
+        if (!Svg.isValid()) {
+            std::fprintf(stderr, "%s: kein gültiges SVG\n", qPrintable(Name));
+            return 1;
+        }
+        QImage Image(Svg.defaultSize(), QImage::Format_ARGB32);
+        Image.fill(Qt::transparent);
+        {
+            QPainter P(&Image);
+            P.setRenderHint(QPainter::Antialiasing);
+            Svg.render(&P);
+        }
+        const QString Out = PngDir + u'/' + Name.chopped(4) + QStringLiteral(".png");
+        if (!Image.save(Out, "PNG")) {
+            std::fprintf(stderr, "%s: nicht geschrieben\n", qPrintable(Out));
+            return 1;
+        }
+    }
+    std::printf("%d Bilder\n", int(Names.size()));
+    return 0;
+}
+
+int DrawSheet(const QString& FileName)
+{
+    InitializeGdiPStuff();
+    CreateGHSSymbole();
+    constexpr int Cell = 200, Columns = 8, Tile = 150;
+    const int Rows = (GHSSymbole->Count() + Columns - 1) / Columns + 1;
+    TGPBitmap Bitmap(Columns * Cell, Rows * Cell);
+    {
+        TMyGraphics G(&Bitmap);
+        G.Clear(0xFFE6E6E6);
+        for (int I = 0; I < GHSSymbole->Count(); ++I) {
+            const TGHSSymbol* S = GHSSymbole->GetItem(I);
+            const float X = float((I % Columns) * Cell + (Cell - Tile) / 2), Y = float((I / Columns) * Cell + 8);
+            S->DrawSymbol(&G, TGPRectF(X, Y, float(Tile), float(Tile)));
+        }
+        const char* Previews[] = {"Ghs_Einfach", "ghs_auft_a", "GHS_AUFT_B", "GHS_Auft_C", "gHS_aUFT_d"};
+        for (int I = 0; I < 5; ++I) {
+            auto Preview = LoadGPImageRes(QString::fromLatin1(Previews[I]), QString::fromLatin1(RT_RCDATA));
+            G.DrawImage(Preview.get(), TGPRectF(float(I * 320 + 8), float((Rows - 1) * Cell + 8), 184.0f, 131.0f));
+        }
+    }
+    QImage Image = gdip::ImagePixels(Bitmap).convertToFormat(QImage::Format_ARGB32);
+    {
+        QPainter P(&Image);
+        P.setFont(QFont(QStringLiteral("Liberation Sans"), 9));
+        for (int I = 0; I < GHSSymbole->Count(); ++I) {
+            const TGHSSymbol* S = GHSSymbole->GetItem(I);
+            const QRect R((I % Columns) * Cell, (I / Columns) * Cell + 160, Cell, 40);
+            P.drawText(R, Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap,
+                       QStringLiteral("%1 (%2)").arg(S->Name()).arg(S->ID()));
+        }
+    }
+    return Image.save(FileName, "PNG") ? 0 : 1;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication App(argc, argv);
+    const QStringList Args = App.arguments();
+    if (Args.size() == 4 && Args[1] == QLatin1String("png"))
+        return RenderPng(Args[2], Args[3]);
+    if (Args.size() == 3 && Args[1] == QLatin1String("sheet"))
+        return DrawSheet(Args[2]);
+    std::fprintf(stderr, "Aufruf: GHSBilder png <SVG-Ordner> <PNG-Ordner> | sheet <Datei.png>\n");
+    return 2;
+}
