@@ -37,6 +37,7 @@
 #include "printing/LayoutWindow.h"
 #include "printing/Preview.h"
 #include "printing/QorPainter.h"
+#include "tables/Qor_FeldCLP_GHS.h"
 
 #include <QtCore/QLocale>
 #include <QtGui/QFontMetrics>
@@ -108,6 +109,8 @@ TFeldBasis* CreateNeuesFeld(TFeldType FeldType, TLayoutBereich* Bereich, void* P
         return new TFeldStrichcode(Bereich, Preview, X, Y);
     case ft2DBarcode:
         return new TFeld2DBarcode(Bereich, Preview, X, Y);
+    case ftCLP_GHS:
+        return new TFeldCLP_GHS(Bereich, Preview, X, Y);
     case ftBild:
         return new TFeldBild(Bereich, Preview, X, Y);
     case ftGrafik: {

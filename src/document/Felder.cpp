@@ -15,6 +15,7 @@
 #include "fields/FeldBild.h"
 #include "foundation/Exceptions.h"
 #include "foundation/ExtClipbrd.h"
+#include "tables/Qor_FeldCLP_GHS.h"
 
 #include <QtCore/QBuffer>
 
@@ -106,6 +107,7 @@ std::array<TFeldKind, FeldTypeCount>& Kinds()
         k[ftVarText] = FeldKindOf<TFeldVarText>();
         k[ftStrichCode] = FeldKindOf<TFeldStrichcode>();
         k[ft2DBarcode] = FeldKindOf<TFeld2DBarcode>();
+        k[ftCLP_GHS] = FeldKindOf<TFeldCLP_GHS>();
         return k;
     }();
     return kinds;
