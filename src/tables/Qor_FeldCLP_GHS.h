@@ -11,6 +11,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 class TFontInfo;
 class TGHSSymbol;
@@ -94,7 +95,35 @@ public:
     float FILDicke = 1;
     ARGB FFuellung = 0xFFFFFFFF;
 
+    // The squares of N pictograms in Area, in drawing order, along x (Horz) or y.
+    struct TAnordnung
+    {
+        int Modus = 0; // 0 one line, 1 tiled, 2 compact
+        std::vector<TGPRectF> Quadrate;
+    };
+    TAnordnung Anordnung(const TGPRectF& Area, int32_t N, bool Horz) const;
+
 private:
+    // What one paint works with: the graphics and the pictograms to draw.
+    struct TZeichnen
+    {
+        TMyGraphics* G;
+        std::vector<TGHSSymbol*> Symbole;
+    };
+    void Linie(TZeichnen& Z, float X1, float Y1, float X2, float Y2) const;
+    float PaintText(TZeichnen& Z, const TGPRectF& R, const QString& Text, const TFontInfo& F, int Align,
+                    int LineAlign) const;
+    float PaintSignalwort(TZeichnen& Z, const TGPRectF& R, int Align, int LineAlign) const;
+    void PaintProduktBlock(TZeichnen& Z, TGPRectF& T) const;
+    void PaintUntenTexte(TZeichnen& Z, TGPRectF& T) const;
+    float PaintSatzBlock(TZeichnen& Z, const TGPRectF& T, const QString& Text, TSchrift Schrift) const;
+    void PaintSaetze(TZeichnen& Z, TGPRectF T) const;
+    void PaintEinfach(TZeichnen& Z, TGPRectF R) const;
+    void PaintAufteilungAB(TZeichnen& Z, TGPRectF R, bool B) const;
+    void PaintAufteilungC(TZeichnen& Z, TGPRectF R) const;
+    void PaintAufteilungD(TZeichnen& Z, TGPRectF R) const;
+    void PaintSymbole(TZeichnen& Z, const TGPRectF& Area, bool Horz) const;
+
     void CreateObjects();
     void AssignValues(const TFeldCLP_GHS* Source);
     // The rounded rectangle with corners of min(a tenth of the shorter side, 3 mm).

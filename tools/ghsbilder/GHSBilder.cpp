@@ -1,11 +1,13 @@
-// Renders the SVG sources of the hazard pictures to PNG (8-bit RGBA at the SVG's size) and draws
-// a contact sheet of the catalogue's entries with their captions and the five layout previews.
+// Renders the SVG sources of the hazard pictures to PNG (8-bit RGBA at the SVG's size), draws a
+// contact sheet of the catalogue's entries with their captions and the five layout previews, and
+// the five hazard-label layouts with one to four pictograms.
 #include "graphics/GdiPStuff_Engine.h"
 #include "graphics/GdiPStuff_Pictures.h"
 #include "platform/gdiplus/GdiPlusBase.h"
 #include "platform/gdiplus/GdiPlusGraphics.h"
 #include "platform/gdiplus/GdiPlusImaging.h"
 #include "tables/Qor_CLP_GHS_Symbole.h"
+#include "tables/Qor_FeldCLP_GHS.h"
 
 #include <QtCore/QDir>
 #include <QtGui/QGuiApplication>
@@ -79,6 +81,44 @@ int DrawSheet(const QString& FileName)
     return Image.save(FileName, "PNG") ? 0 : 1;
 }
 
+// The five layouts, each with one to four pictograms, filled as a user would fill them.
+int DrawLabels(const QString& FileName)
+{
+    InitializeGdiPStuff();
+    CreateGHSSymbole();
+    constexpr int W = 700, H = 420, Gap = 20;
+    TGPBitmap Bitmap(4 * (W + Gap), 5 * (H + Gap));
+    {
+        TMyGraphics G(&Bitmap);
+        G.Clear(0xFFE6E6E6);
+        const int32_t Ids[] = {2, 7, 5, 9};
+        for (int Typ = 0; Typ < 5; ++Typ)
+            for (int N = 1; N <= 4; ++N) {
+                TFeldCLP_GHS Feld;
+                Feld.SetWidth(W);
+                Feld.SetHeight(H);
+                Feld.FTyp = TCLP_GHSTyp(Typ);
+                Feld.FSignalwort = cgs_Gefahr;
+                Feld.FAnordnung = cgs_Kompakt;
+                Feld.FText = QStringLiteral("Nur für gewerbliche Anwender");
+                Feld.FProduktname = QStringLiteral("Glasreiniger");
+                Feld.FUntertitel = QStringLiteral("Konzentrat");
+                Feld.FMenge = QStringLiteral("500 ml");
+                Feld.FFirma = QStringLiteral("Muster GmbH, Hauptstraße 1, 12345 Musterstadt");
+                Feld.FHSaetze = QStringLiteral("[H225] [H319] [H999]");
+                Feld.FPSaetze = QStringLiteral("[P210] [P305+P351+P338] [P501|der Problemstoffsammlung]");
+                Feld.FHUeberschr = true;
+                Feld.FPUeberschr = true;
+                Feld.FTrennlinie = true;
+                Feld.FRaRundung = true;
+                for (int I = 0; I < N; ++I)
+                    Feld.SelectSymbol(GHSSymbole->FindSymbol(Ids[I]));
+                Feld.PaintCLP_GHS(&G, TGPRectF(float((N - 1) * (W + Gap)), float(Typ * (H + Gap)), W, H));
+            }
+    }
+    return gdip::ImagePixels(Bitmap).save(FileName, "PNG") ? 0 : 1;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -90,6 +130,8 @@ int main(int argc, char** argv)
         return RenderPng(Args[2], Args[3]);
     if (Args.size() == 3 && Args[1] == QLatin1String("sheet"))
         return DrawSheet(Args[2]);
-    std::fprintf(stderr, "Aufruf: GHSBilder png <SVG-Ordner> <PNG-Ordner> | sheet <Datei.png>\n");
+    if (Args.size() == 3 && Args[1] == QLatin1String("etiketten"))
+        return DrawLabels(Args[2]);
+    std::fprintf(stderr, "Aufruf: GHSBilder png <SVG-Ordner> <PNG-Ordner> | sheet <Datei.png> | etiketten <Datei.png>\n");
     return 2;
 }
