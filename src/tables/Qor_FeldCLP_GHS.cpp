@@ -271,7 +271,10 @@ void TFeldCLP_GHS::RoundRectPath(TGPGraphicsPath* Path, const TGPRectF& Rect)
 
 void TFeldCLP_GHS::Paint(TMyGraphics* Graphics)
 {
-    PaintFrame(Graphics, [this](TMyGraphics* G) { PaintCLP_GHS(G, FRelRect); });
+    PaintFrame(Graphics, [this](TMyGraphics* G) {
+        G->SetClip(FRelRect, CombineModeIntersect);
+        PaintCLP_GHS(G, FRelRect);
+    });
 }
 
 void TFeldCLP_GHS::PaintOnBitmap(TMyGraphics* Graphics)

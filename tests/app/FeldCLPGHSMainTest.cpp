@@ -1,9 +1,12 @@
 // Hazard-label fields in the main window: drawn with the canvas, seen and selected in the design
-// view, copied, pasted and undone, saved and reopened with the same bytes and seen again.
+// view, copied, pasted and undone, saved and reopened with the same bytes, seen again and printed.
 #include "DrawnFieldSupport.h"
 
 #include "document/EditHelper.h"
 #include "document/Felder.h"
+#include "document/EtikettenBlatt.h"
+#include "document/QorLayout.h"
+#include "platform/print/SystemPrinters.h"
 #include "tables/Qor_CLP_GHS_Symbole.h"
 #include "tables/Qor_FeldCLP_GHS.h"
 
@@ -36,7 +39,18 @@ protected:
         Main()->AcDateiSpeichernUnter->trigger();
         QApplication::processEvents();
     }
+
+    TGPRectF LabelRect(int32_t Spalte) const
+    {
+        const TEtikettenInfo& E = *GetLayout()->FEtikettenBlatt->FEtikett1;
+        return TGPRectF{E.FRandLinks + Spalte * (E.FBreite + E.FHorzAbst), E.FRandOben, E.FBreite, E.FHoehe};
+    }
 };
+
+bool IsRed(QRgb C)
+{
+    return qRed(C) > 180 && qGreen(C) < 90 && qBlue(C) < 90;
+}
 
 bool IsGreen(QRgb C)
 {
@@ -45,10 +59,11 @@ bool IsGreen(QRgb C)
 
 } // namespace
 
-TEST_F(HazardLabelFixture, ADrawnLabelIsSeenSelectedPastedSavedAndReopened)
+TEST_F(HazardLabelFixture, ADrawnLabelIsSeenSelectedPastedSavedReopenedAndPrinted)
 {
+    const QString Docs = Root + "home/Dokumente";
     WriteOptions(false, false);
-    Start({});
+    Start({}, 0, std::make_unique<TSystemPrinters>(nullptr, Docs));
     ASSERT_NE(ShowSheet(Sheet3x8, 400), nullptr);
     ASSERT_TRUE(Main()->AcFelderCLPGHS->isVisible());
     Main()->AcFelderCLPGHS->trigger();
@@ -66,11 +81,15 @@ TEST_F(HazardLabelFixture, ADrawnLabelIsSeenSelectedPastedSavedAndReopened)
         Rahmen += qGray(Shown.pixel(X, Links.y())) < 100 ? 1 : 0;
     EXPECT_GT(Rahmen, 0);
 
-    // a fill and pictograms as the dialog would set them
+    // layout A with its texts and pictograms as the dialog would set them
+    Feld->FTyp = cgtAufteilungA;
     Feld->FFuellung = 0xFF00A000;
     Feld->SelectSymbol(GHSSymbole->FindSymbol(2));
     Feld->SelectSymbol(GHSSymbole->FindSymbol(7));
+    Feld->FSignalwort = cgs_Gefahr;
+    Feld->FProduktname = QStringLiteral("Glasreiniger");
     Feld->FHSaetze = QStringLiteral("[H225] [H319]");
+    Feld->FPSaetze = QStringLiteral("[P210] [P305+P351+P338]");
     EXPECT_TRUE(ClickSelects(Feld, Pixel(int32_t(Feld->PosX() + Feld->Width() / 2),
                                          int32_t(Feld->PosY() + Feld->Height() / 2))));
 
@@ -90,7 +109,7 @@ TEST_F(HazardLabelFixture, ADrawnLabelIsSeenSelectedPastedSavedAndReopened)
     ASSERT_TRUE(QFileInfo(Datei).isFile());
     Stop();
 
-    Start({"-file=" + Datei});
+    Start({"-file=" + Datei}, 0, std::make_unique<TSystemPrinters>(nullptr, Docs));
     ASSERT_TRUE(Main()->FStartOpened);
     ASSERT_EQ(Labels().size(), 1u);
     EXPECT_EQ(FieldSection(), Vorher);
@@ -101,6 +120,23 @@ TEST_F(HazardLabelFixture, ADrawnLabelIsSeenSelectedPastedSavedAndReopened)
     const std::vector<QPoint> Ink = InkOf(Feld, IsGreen);
     ASSERT_GT(Ink.size(), 1000u);
     EXPECT_TRUE(ClickOnInkSelects(Feld, Ink));
+    Grab(Canvas(), QStringLiteral("gefahr-entwurf"));
+
+    // printed: the red diamonds stand in the left column of the first label, nothing in the second
+    const QString Pdf = Root + "gefahr.pdf";
+    ASSERT_TRUE(PrintToPdf(Pdf));
+    const QImage Seite = Rasterise(Pdf, Root + "gefahr", false);
+    ASSERT_FALSE(Seite.isNull());
+    Grab(Seite, QStringLiteral("gefahr-druck"));
+    const TGPRectF Etikett = LabelRect(0);
+    const float Spalte = Etikett.X + Feld->PosX() + Feld->Width() * Feld->FSymbAreaSize;
+    int RotLinks = 0, RotRechts = 0;
+    for (int Y = int(Etikett.Y); Y < int(Etikett.Y + Etikett.Height); Y += 2)
+        for (int X = int(Etikett.X); X < int(Etikett.X + 2 * Etikett.Width); X += 2)
+            if (IsRed(Seite.pixel(X, Y)))
+                ++(X < Spalte ? RotLinks : RotRechts);
+    EXPECT_GT(RotLinks, 200);
+    EXPECT_EQ(RotRechts, 0);
 }
 
 } // namespace FeldCLPGHSMainTest
