@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "foundation/Basics.h"
+#include "tables/Qor_CLP_GHS_Symbole.h"
 
 #include <QtCore/QLocale>
 #include <QtWidgets/QApplication>
@@ -63,6 +64,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     FormatSettings = TFormatSettings::FromLocale(QLocale());
+    CreateGHSSymbole();
 
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

@@ -39,6 +39,7 @@
 #include "printing/LayoutWindow.h"
 #include "printing/Preview.h"
 #include "printing/QorPainter.h"
+#include "tables/Qor_FeldCLP_GHS.h"
 
 #include <QtCore/QLocale>
 #include <QtGui/QFontMetrics>
@@ -114,6 +115,8 @@ TFeldBasis* CreateNeuesFeld(TFeldType FeldType, TLayoutBereich* Bereich, void* P
         return new TQor_FeldTabelle(Bereich, Preview, X, Y);
     case ftNWKTabelle:
         return new TFeldNWKTabelle(Bereich, Preview, X, Y);
+    case ftCLP_GHS:
+        return new TFeldCLP_GHS(Bereich, Preview, X, Y);
     case ftBild:
         return new TFeldBild(Bereich, Preview, X, Y);
     case ftGrafik: {

@@ -15,7 +15,6 @@
 #include <memory>
 
 class TFrmStatus;
-class TFrmStatusService;
 class TLayoutBereichService;
 
 // Runs a function whenever the watched widget is resized.

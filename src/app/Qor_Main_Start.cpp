@@ -24,6 +24,7 @@
 #include "printing/EtikettenPool.h"
 #include "printing/LayoutWindow.h"
 #include "printing/PelPrinters.h"
+#include "tables/Qor_CLP_GHS_Symbole.h"
 #include "properties/Qor_Eigenschaften.h"
 
 #include <QtCore/QScopeGuard>
@@ -217,6 +218,7 @@ void TFrmMain::FormCreate()
 
 void TFrmMain::AppIdleStart1()
 {
+    CreateGHSSymbole();
     // Printers.
     TPrinter* Printer = GlobalPrinter();
     FPrinterFound = Printer->Printers() && Printer->Printers()->Count() > 0;

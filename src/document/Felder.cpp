@@ -17,6 +17,7 @@
 #include "foundation/Exceptions.h"
 #include "foundation/ExtClipbrd.h"
 #include "nutrition/Qor_FeldNWKTabelle.h"
+#include "tables/Qor_FeldCLP_GHS.h"
 
 #include <QtCore/QBuffer>
 
@@ -110,6 +111,7 @@ std::array<TFeldKind, FeldTypeCount>& Kinds()
         k[ft2DBarcode] = FeldKindOf<TFeld2DBarcode>();
         k[ftTabelle] = FeldKindOf<TQor_FeldTabelle>();
         k[ftNWKTabelle] = FeldKindOf<TFeldNWKTabelle>();
+        k[ftCLP_GHS] = FeldKindOf<TFeldCLP_GHS>();
         return k;
     }();
     return kinds;

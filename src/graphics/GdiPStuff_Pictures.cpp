@@ -69,7 +69,9 @@ void MaskTile(TGPBitmap* mask, TGPBitmap* target, const TGPRect& rect)
 
 QString ResourcePath(const QString& resName, const QString& resType)
 {
-    return QStringLiteral(":/%1/%2").arg(resType, resName);
+    // Names are found in any case; the resources hold them as given or in upper case.
+    const QString path = QStringLiteral(":/%1/%2").arg(resType, resName);
+    return QFile::exists(path) ? path : QStringLiteral(":/%1/%2").arg(resType, resName.toUpper());
 }
 
 QByteArray ReadResource(const QString& resName, const QString& resType)

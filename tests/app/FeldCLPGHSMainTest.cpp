@@ -1,0 +1,142 @@
+// Hazard-label fields in the main window: drawn with the canvas, seen and selected in the design
+// view, copied, pasted and undone, saved and reopened with the same bytes, seen again and printed.
+#include "DrawnFieldSupport.h"
+
+#include "document/EditHelper.h"
+#include "document/Felder.h"
+#include "document/EtikettenBlatt.h"
+#include "document/QorLayout.h"
+#include "platform/print/SystemPrinters.h"
+#include "tables/Qor_CLP_GHS_Symbole.h"
+#include "tables/Qor_FeldCLP_GHS.h"
+
+#include <QtCore/QFileInfo>
+
+namespace FeldCLPGHSMainTest {
+
+namespace {
+
+using DrawnFieldSupport::Sheet3x8;
+
+class HazardLabelFixture : public DrawnFieldSupport::TDrawnFieldFixture
+{
+protected:
+    std::vector<TFeldCLP_GHS*> Labels() const
+    {
+        std::vector<TFeldCLP_GHS*> Found;
+        for (int32_t I = 0; I < GetFelder()->GetCount(); ++I)
+            if (auto* F = dynamic_cast<TFeldCLP_GHS*>(GetFelder()->GetItems(I)))
+                Found.push_back(F);
+        return Found;
+    }
+
+    void SaveAs(const QString& Datei)
+    {
+        Main()->SetSaveChooser([Datei](const QString&, const QString&, QString& FileName) {
+            FileName = Datei;
+            return true;
+        });
+        Main()->AcDateiSpeichernUnter->trigger();
+        QApplication::processEvents();
+    }
+
+    TGPRectF LabelRect(int32_t Spalte) const
+    {
+        const TEtikettenInfo& E = *GetLayout()->FEtikettenBlatt->FEtikett1;
+        return TGPRectF{E.FRandLinks + Spalte * (E.FBreite + E.FHorzAbst), E.FRandOben, E.FBreite, E.FHoehe};
+    }
+};
+
+bool IsRed(QRgb C)
+{
+    return qRed(C) > 180 && qGreen(C) < 90 && qBlue(C) < 90;
+}
+
+bool IsGreen(QRgb C)
+{
+    return qGreen(C) > 120 && qRed(C) < 80 && qBlue(C) < 80;
+}
+
+} // namespace
+
+TEST_F(HazardLabelFixture, ADrawnLabelIsSeenSelectedPastedSavedReopenedAndPrinted)
+{
+    const QString Docs = Root + "home/Dokumente";
+    WriteOptions(false, false);
+    Start({}, 0, std::make_unique<TSystemPrinters>(nullptr, Docs));
+    ASSERT_NE(ShowSheet(Sheet3x8, 400), nullptr);
+    ASSERT_TRUE(Main()->AcFelderCLPGHS->isVisible());
+    Main()->AcFelderCLPGHS->trigger();
+    Drag(50, 50, 650, 330);
+    auto* Feld = dynamic_cast<TFeldCLP_GHS*>(EditHelper->GetAktFeld());
+    ASSERT_NE(Feld, nullptr);
+    EXPECT_TRUE(MainDialogs.isEmpty()) << MainDialogs.join(' ').toStdString();
+    EXPECT_NEAR(Feld->Width(), 600, 15);
+    // the empty label: white fill inside a black frame on the field's edge
+    EXPECT_TRUE(InkOf(Feld).empty());
+    const QImage Shown = Canvas()->grab().toImage();
+    const QPoint Links = Pixel(int32_t(Feld->PosX()), int32_t(Feld->PosY() + Feld->Height() / 2));
+    int Rahmen = 0;
+    for (int X = Links.x() - 2; X <= Links.x() + 2; ++X)
+        Rahmen += qGray(Shown.pixel(X, Links.y())) < 100 ? 1 : 0;
+    EXPECT_GT(Rahmen, 0);
+
+    // layout A with its texts and pictograms as the dialog would set them
+    Feld->FTyp = cgtAufteilungA;
+    Feld->FFuellung = 0xFF00A000;
+    Feld->SelectSymbol(GHSSymbole->FindSymbol(2));
+    Feld->SelectSymbol(GHSSymbole->FindSymbol(7));
+    Feld->FSignalwort = cgs_Gefahr;
+    Feld->FProduktname = QStringLiteral("Glasreiniger");
+    Feld->FHSaetze = QStringLiteral("[H225] [H319]");
+    Feld->FPSaetze = QStringLiteral("[P210] [P305+P351+P338]");
+    EXPECT_TRUE(ClickSelects(Feld, Pixel(int32_t(Feld->PosX() + Feld->Width() / 2),
+                                         int32_t(Feld->PosY() + Feld->Height() / 2))));
+
+    Main()->AcEditCopy->trigger();
+    Main()->AcEditPaste->trigger();
+    ASSERT_EQ(Labels().size(), 2u);
+    for (const TFeldCLP_GHS* L : Labels()) {
+        EXPECT_EQ(L->FFuellung, 0xFF00A000u);
+        EXPECT_EQ(L->Symbole().Count(), 2);
+    }
+    Main()->AcEditUndo->trigger();
+    ASSERT_EQ(Labels().size(), 1u);
+
+    const QString Datei = LayoutFolder + "Gefahr.kvl";
+    const QByteArray Vorher = FieldSection();
+    SaveAs(Datei);
+    ASSERT_TRUE(QFileInfo(Datei).isFile());
+    Stop();
+
+    Start({"-file=" + Datei}, 0, std::make_unique<TSystemPrinters>(nullptr, Docs));
+    ASSERT_TRUE(Main()->FStartOpened);
+    ASSERT_EQ(Labels().size(), 1u);
+    EXPECT_EQ(FieldSection(), Vorher);
+    Feld = Labels().front();
+    EXPECT_EQ(Feld->FHSaetze, QStringLiteral("[H225] [H319]"));
+    EXPECT_TRUE(Feld->IsSymbolSelected(7));
+    // the reopened label shows its fill and is selected on it
+    const std::vector<QPoint> Ink = InkOf(Feld, IsGreen);
+    ASSERT_GT(Ink.size(), 1000u);
+    EXPECT_TRUE(ClickOnInkSelects(Feld, Ink));
+    Grab(Canvas(), QStringLiteral("gefahr-entwurf"));
+
+    // printed: the red diamonds stand in the left column of the first label, nothing in the second
+    const QString Pdf = Root + "gefahr.pdf";
+    ASSERT_TRUE(PrintToPdf(Pdf));
+    const QImage Seite = Rasterise(Pdf, Root + "gefahr", false);
+    ASSERT_FALSE(Seite.isNull());
+    Grab(Seite, QStringLiteral("gefahr-druck"));
+    const TGPRectF Etikett = LabelRect(0);
+    const float Spalte = Etikett.X + Feld->PosX() + Feld->Width() * Feld->FSymbAreaSize;
+    int RotLinks = 0, RotRechts = 0;
+    for (int Y = int(Etikett.Y); Y < int(Etikett.Y + Etikett.Height); Y += 2)
+        for (int X = int(Etikett.X); X < int(Etikett.X + 2 * Etikett.Width); X += 2)
+            if (IsRed(Seite.pixel(X, Y)))
+                ++(X < Spalte ? RotLinks : RotRechts);
+    EXPECT_GT(RotLinks, 200);
+    EXPECT_EQ(RotRechts, 0);
+}
+
+} // namespace FeldCLPGHSMainTest
