@@ -1077,7 +1077,7 @@ void TFrmMain::HideAbsentActions()
     for (QAction* A :
          {AcEditClone, AcEditPasteBild, AcEditTextPath, AcEditTextRect, AcLayoutBereich, AcGitterBearbeiten,
           AcFLinienBearbeiten, AcFelderMengenText,
-          AcFelderShape, AcFelderGrafikText, AcFelderTabelle, AcFelderNWKTabelle, AcFelderNWKTonnen,
+          AcFelderGrafikText, AcFelderTabelle, AcFelderNWKTabelle, AcFelderNWKTonnen,
           AcFelderCLPGHS, AcFelderRahmen, AcFelderPassepartout, AcFelderLinie, AcFelderObjekt, AcFelderSammel,
           AcVerwVariablen, AcVerwGraphicFonts,
           MIVerwNWKInfos, MIVerwDwnlTexturen, MIUpdSearch, MIUpdEinstellungen, MIHilfeDirekt, MIHilfeInhalt,

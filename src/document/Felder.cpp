@@ -11,6 +11,7 @@
 #include "document/FeldVarText.h"
 #include "document/Layer.h"
 #include "fields/FeldForm.h"
+#include "fields/FeldShape.h"
 #include "document/LayoutBasisSeite.h"
 #include "fields/FeldBild.h"
 #include "foundation/Exceptions.h"
@@ -106,6 +107,7 @@ std::array<TFeldKind, FeldTypeCount>& Kinds()
         k[ftVarText] = FeldKindOf<TFeldVarText>();
         k[ftStrichCode] = FeldKindOf<TFeldStrichcode>();
         k[ft2DBarcode] = FeldKindOf<TFeld2DBarcode>();
+        k[ftShape] = FeldKindOf<TFeldShape>();
         return k;
     }();
     return kinds;

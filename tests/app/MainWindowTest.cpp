@@ -554,7 +554,7 @@ TEST_F(MainWindowTest, AbsentCommandsAreNotShown)
                        Main->AcGitterBearbeiten, Main->AcVerwVariablen})
         EXPECT_FALSE(A->isVisible()) << A->objectName().toStdString();
     for (QAction* A : {Main->AcFelderText, Main->AcFelderFlaeche, Main->AcFelderGrafik, Main->AcFelderBild,
-                       Main->AcFelderStrichcode, Main->AcFelder2DBarcode, Main->AcGruppeGruppiert,
+                       Main->AcFelderStrichcode, Main->AcFelder2DBarcode, Main->AcFelderShape, Main->AcGruppeGruppiert,
                        Main->AcVerwAbfrReihenfolge})
         EXPECT_TRUE(A->isVisible()) << A->objectName().toStdString();
 }

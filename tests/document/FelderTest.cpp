@@ -291,7 +291,8 @@ TEST_F(FelderFixture, OnlyRegisteredKindsAreMadeEveryOtherTagIsUnknown)
     // the kinds registered so far, beside the group, the text and the area checked below
     const std::map<int32_t, TFeldType> Made = {{0xFF03, ftBild},       {0xFF05, ftForm},
                                                {0xFF07, ftGrafik},     {0xFF0E, ftStrichCode},
-                                               {0xFF15, ft2DBarcode}, {0xFF16, ftVarText}};
+                                               {0xFF15, ft2DBarcode}, {0xFF16, ftVarText},
+                                               {0xFF12, ftShape}};
     for (int32_t tag : tags) {
         SCOPED_TRACE(testing::Message() << std::hex << tag);
         if (tag == 0xFF00) {

@@ -1,0 +1,191 @@
+// Free-shape fields on the A4 sheet of 3 x 8 labels, one per label: a hand-built outline of 24 parts
+// (ten cubic waves along the top and along the bottom) with its text bent into it. Prints the
+// whole-sheet design-view repaint in ms, PDF printing at 600 dpi in labels per second, and the save
+// and load of a field section of 1,000 such fields.
+#include "../../tests/document/DocumentTestSupport.h"
+#include "../Sheet3x8.h"
+#include "document/Felder.h"
+#include "fields/FeldShape.h"
+#include "foundation/Filer.h"
+#include "graphics/GdiPStuff_Engine.h"
+#include "platform/gdiplus/GdiPlusImaging.h"
+#include "platform/print/PdfFilePrinter.h"
+#include "printing/PelPrinters.h"
+#include "printing/QorPainter.h"
+#include "shapes/GdiPExtDraw.h"
+#include "text/TextInfo.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QtCore/QBuffer>
+#include <QtCore/QByteArray>
+#include <QtCore/QTemporaryDir>
+#include <QtGui/QImage>
+
+#include <memory>
+#include <vector>
+
+namespace {
+
+constexpr int kLabels = 24;
+constexpr int kFields = 1000;
+
+// Ten waves along the top (parts 0 to 9) and the bottom (12 to 21), two lines down each side.
+void WaveOutline(TFeldShape& Feld)
+{
+    TGPExtPolygons* shape = Feld.OFPolygons();
+    shape->Clear();
+    shape->SetUserForm();
+    auto p = std::make_unique<TGPExtPolygon>(shape);
+    constexpr int kWaves = 10;
+    auto wave = [&](float Y, float Amplitude, bool Backwards) {
+        for (int i = 0; i < kWaves; ++i) {
+            const float a = float(Backwards ? kWaves - i : i) / kWaves;
+            const float b = float(Backwards ? kWaves - i - 1 : i + 1) / kWaves;
+            const float d = (b - a) / 3;
+            const TGPPointF pts[4] = {{a, Y}, {a + d, Y - Amplitude}, {b - d, Y + Amplitude}, {b, Y}};
+            p->AddBeziers(pts, 4);
+        }
+    };
+    wave(0.1f, 0.12f, false);
+    p->AddLine({1, 0.1f}, {1, 0.5f});
+    p->AddLine({1, 0.5f}, {1, 0.9f});
+    wave(0.9f, 0.12f, true);
+    p->AddLine({0, 0.9f}, {0, 0.5f});
+    p->AddLine({0, 0.5f}, {0, 0.1f});
+    p->CloseFigure();
+    p->SetDeformKind(edkHorz);
+    p->SetTLParts({0, 1, 2, 3, 4, 5, 6, 7, 8, 9});
+    p->SetRLParts({10, 11});
+    p->SetBLParts({12, 13, 14, 15, 16, 17, 18, 19, 20, 21});
+    p->SetLLParts({22, 23});
+    shape->AppendPolygon(std::move(p));
+    shape->TextRectOuter();
+}
+
+TFeldShape* NewShape(TLayoutBereich* Bereich)
+{
+    auto* Feld = new TFeldShape();
+    Feld->SetBereich(Bereich);
+    Feld->SetPosX(30);
+    Feld->SetPosY(30);
+    Feld->SetWidth(640);
+    Feld->SetHeight(310);
+    WaveOutline(*Feld);
+    Feld->TextInfo()->SetTextRichtung(trDeformiert);
+    Feld->SetText(QStringLiteral("Frische Ware"));
+    return Feld;
+}
+
+struct TShapeScene
+{
+    TFakeLayerDocument Doc;
+    bench::TSheet3x8 Sheet;
+    TQorPainter Painter{nullptr};
+
+    TShapeScene()
+    {
+        TFeldShape* Feld = NewShape(Sheet.Bereich());
+        Doc.Felder.Add(Feld);
+        Sheet.AddFeld(Feld);
+        AktBereich = nullptr;
+    }
+};
+
+void BM_ShapeSheetView(benchmark::State& State)
+{
+    InitializeGdiPStuff();
+    TShapeScene Scene;
+    TGPBitmap Bild(1920, 1080, PixelFormat32bppPARGB);
+    for (auto _ : State) {
+        TMyGraphics G(&Bild);
+        G.SetSmoothingMode(SmoothingModeAntiAlias);
+        G.SetTextRenderingHint(TextRenderingHintAntiAlias);
+        G.Clear(0xFFF0F0F0);
+        G.SetPageUnit(UnitPixel);
+        const float Scale = 1080.0f / 2970;
+        G.ScaleTransform(Scale, Scale);
+        Scene.Painter.PaintWorkSpace(&G);
+        benchmark::ClobberMemory();
+    }
+    State.SetLabel("target: < 16 ms for the 24 labels");
+    const QByteArray File = qgetenv("QOR_BENCH_SHAPES");
+    if (!File.isEmpty())
+        gdip::ImagePixels(Bild).save(QString::fromLocal8Bit(File));
+}
+
+void BM_ShapeSheetPrint(benchmark::State& State)
+{
+    InitializeGdiPStuff();
+    TShapeScene Scene;
+    QTemporaryDir Dir;
+    TPrinter Printer(std::make_unique<TPdfFilePrinter>(Dir.filePath(QStringLiteral("shapes.pdf"))));
+    Printer.SetScaling(cscMM10);
+    Printer.BeginDoc(QStringLiteral("Etiketten"), false);
+    const TEtikettenBlatt& Blatt = Scene.Sheet.Blatt;
+    const TEtikettenInfo& E = *Blatt.FEtikett1;
+    const TGPRectF MaxRect = Blatt.Etikett1Bereich(false);
+    const std::vector<TEtiPosition> Positionen = Blatt.GetPositionen(1);
+    IsPrinting = true;
+    bool Erste = true;
+    for (auto _ : State) {
+        if (!Erste)
+            Printer.NewPage(false);
+        Erste = false;
+        const std::unique_ptr<TMyGraphics> Druck = CreatePrinterGraphics(&Printer, false);
+        TMyGraphics& G = *Druck;
+        G.SetSmoothingMode(SmoothingModeAntiAlias);
+        G.SetPageScale(0.1f);
+        G.FFaktor = 0.1f;
+        G.TranslateTransform(-float(Printer.LogOffsetLeft()), -float(Printer.LogOffsetTop()));
+        for (const TEtiPosition& P : Positionen)
+            Scene.Painter.DrawEtikett(&G, Scene.Sheet.Bereich(), Blatt.FEtikettenTyp, E, P.Spalte, P.Reihe, MaxRect,
+                                      P.Rect);
+        benchmark::ClobberMemory();
+    }
+    IsPrinting = false;
+    Printer.EndDoc();
+    State.counters["labels/s"] =
+        benchmark::Counter(double(State.iterations()) * kLabels, benchmark::Counter::kIsRate);
+    State.SetLabel("600 dpi PDF");
+}
+
+// The field section of 1,000 shape fields written and read back, as the layout file holds it.
+void BM_ShapeFieldsSaveAndLoad(benchmark::State& State)
+{
+    InitializeGdiPStuff();
+    TFakeLayerDocument Doc;
+    bench::TSheet3x8 Sheet;
+    int Canvas = 0;
+    TQorFelder Felder(&Canvas);
+    for (int i = 0; i < kFields; ++i)
+        Felder.Add(NewShape(Sheet.Bereich()));
+    QByteArray Bytes;
+    for (auto _ : State) {
+        Bytes.clear();
+        {
+            QBuffer Out(&Bytes);
+            Out.open(QIODevice::WriteOnly);
+            TWriter Writer(&Out);
+            Felder._Write(&Writer);
+            Writer.FlushBuffer();
+        }
+        QBuffer In(&Bytes);
+        In.open(QIODevice::ReadOnly);
+        TReader Reader(&In);
+        Reader.SetVersions(CurrentLayoutVersion, CurrentFileVersion);
+        TQorFelder Back(&Canvas);
+        Back._Read(&Reader);
+        if (Back.GetCount() != kFields)
+            State.SkipWithError("fields lost");
+        benchmark::ClobberMemory();
+    }
+    State.counters["bytes"] = double(Bytes.size());
+    State.SetLabel("target: < 100 ms together");
+}
+
+} // namespace
+
+BENCHMARK(BM_ShapeSheetView)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ShapeSheetPrint)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ShapeFieldsSaveAndLoad)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -1,0 +1,129 @@
+// Free-shape fields in the main window: drawn with the canvas, seen and selected in the design
+// view, their text rectangle dragged on the canvas, saved, reopened and printed.
+#include "DrawnFieldSupport.h"
+
+#include "document/EditHelper.h"
+#include "document/Felder.h"
+#include "document/Painter.h"
+#include "fields/FeldShape.h"
+#include "fills/LineStuff.h"
+#include "platform/print/SystemPrinters.h"
+#include "shapes/GdiPExtDraw.h"
+
+#include <QtCore/QFileInfo>
+
+namespace FeldShapeMainTest {
+
+namespace {
+
+using DrawnFieldSupport::Sheet3x8;
+
+// The violet to thistle of a new field's fill.
+bool Violet(QRgb C)
+{
+    return qRed(C) > 190 && qBlue(C) > 190 && qGreen(C) + 20 < qRed(C);
+}
+
+int32_t ColumnsWhere(const QImage& Page, const TGPRectF& Label, bool (*Test)(QRgb))
+{
+    int32_t Columns = 0;
+    for (int X = int(Label.X) + 2; X < int(Label.X + Label.Width) - 2; ++X) {
+        bool Ink = false;
+        for (int Y = int(Label.Y) + 2; Y < int(Label.Y + Label.Height) - 2 && !Ink; ++Y)
+            Ink = Test(Page.pixel(X, Y));
+        Columns += Ink ? 1 : 0;
+    }
+    return Columns;
+}
+
+class ShapeFixture : public DrawnFieldSupport::TDrawnFieldFixture
+{
+protected:
+    std::vector<TFeldShape*> Shapes() const
+    {
+        std::vector<TFeldShape*> Found;
+        for (int32_t I = 0; I < GetFelder()->GetCount(); ++I)
+            if (auto* F = dynamic_cast<TFeldShape*>(GetFelder()->GetItems(I)))
+                Found.push_back(F);
+        return Found;
+    }
+
+    void SaveAs(const QString& Datei)
+    {
+        Main()->SetSaveChooser([Datei](const QString&, const QString&, QString& FileName) {
+            FileName = Datei;
+            return true;
+        });
+        Main()->AcDateiSpeichernUnter->trigger();
+        QApplication::processEvents();
+    }
+
+    TGPRectF LabelRect(int32_t Spalte) const
+    {
+        const TEtikettenInfo& E = *GetLayout()->FEtikettenBlatt->FEtikett1;
+        return TGPRectF{E.FRandLinks + Spalte * (E.FBreite + E.FHorzAbst), E.FRandOben, E.FBreite, E.FHoehe};
+    }
+};
+
+TEST_F(ShapeFixture, ADrawnShapeIsSeenSelectedItsTextRectangleDraggedSavedReopenedAndPrinted)
+{
+    const QString Docs = Root + "home/Dokumente";
+    WriteOptions(false, false);
+    Start({}, 0, std::make_unique<TSystemPrinters>(nullptr, Docs));
+    ASSERT_NE(ShowSheet(Sheet3x8, 400), nullptr);
+    ASSERT_TRUE(Main()->AcFelderShape->isVisible());
+    EXPECT_EQ(Main()->AcFelderShape->text(), QStringLiteral("Neues Shape"));
+    Main()->AcFelderShape->trigger();
+    Drag(50, 50, 650, 300);
+    auto* Feld = dynamic_cast<TFeldShape*>(EditHelper->GetAktFeld());
+    ASSERT_NE(Feld, nullptr);
+    EXPECT_TRUE(MainDialogs.isEmpty()) << MainDialogs.join(' ').toStdString();
+    EXPECT_EQ(Feld->OuterForm(), esfFahne1);
+    EXPECT_NEAR(Feld->Width(), 600, 15);
+    const std::vector<QPoint> Ink = InkOf(Feld, Violet);
+    ASSERT_GT(Ink.size(), 500u);
+    EXPECT_TRUE(ClickOnInkSelects(Feld, Ink));
+
+    // the text rectangle's left edge, grabbed on the drawn frame and dragged to the right
+    Feld->SetText(QStringLiteral("Neu"));
+    TextRectEditing = true;
+    Main()->LWPreview->LayoutUpdate();
+    QApplication::processEvents();
+    const TGPRectF Frame = Feld->OFPolygons()->FrameRect();
+    const TGPRectF Vorher = Feld->OFPolygons()->TextRect();
+    ASSERT_GT(Frame.Width, 300);
+    // the box the text rectangle is a part of
+    const float Box = Frame.Width / Vorher.Width;
+    const float Mitte = Feld->PosY() + Feld->Height() / 2;
+    const float Links = Feld->PosX() + Feld->Width() / 2 + Frame.X;
+    Drag(int32_t(std::lround(Links)), int32_t(Mitte), int32_t(Links) + 150, int32_t(Mitte));
+    TextRectEditing = false;
+    const TGPRectF Nachher = Feld->OFPolygons()->TextRect();
+    EXPECT_NEAR(Nachher.X, Vorher.X + 150 / Box, 0.02);
+    EXPECT_NEAR(Nachher.X + Nachher.Width, Vorher.X + Vorher.Width, 1e-5);
+    EXPECT_FALSE(Feld->OFPolygons()->StandardTR());
+
+    const QString Datei = LayoutFolder + "Shape.kvl";
+    const QByteArray Abschnitt = FieldSection();
+    SaveAs(Datei);
+    ASSERT_TRUE(QFileInfo(Datei).isFile());
+    Stop();
+
+    Start({"-file=" + Datei}, 0, std::make_unique<TSystemPrinters>(nullptr, Docs));
+    ASSERT_TRUE(Main()->FStartOpened);
+    ASSERT_EQ(Shapes().size(), 1u);
+    EXPECT_EQ(FieldSection(), Abschnitt);
+    EXPECT_FALSE(Shapes().front()->OFPolygons()->StandardTR());
+    const QString Pdf = Root + "shape.pdf";
+    ASSERT_TRUE(PrintToPdf(Pdf));
+    EXPECT_TRUE(MainDialogs.isEmpty()) << MainDialogs.join(' ').toStdString();
+    const QImage Seite = Rasterise(Pdf, Root + "shape", false);
+    ASSERT_FALSE(Seite.isNull());
+    // in the first label, about as wide as the field; nothing in the second
+    EXPECT_NEAR(ColumnsWhere(Seite, LabelRect(0), Violet), 600, 20);
+    EXPECT_EQ(ColumnsWhere(Seite, LabelRect(1), Violet), 0);
+}
+
+} // namespace
+
+} // namespace FeldShapeMainTest
