@@ -3,6 +3,7 @@
 
 #include "platform/gdiplus/GdiPlusPath.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <vector>
@@ -68,46 +69,70 @@ template <class F> void ForEachFigure(const TPathPoints& D, F&& Figure)
     }
 }
 
-// Lookup along x, or along y when Vertical.
-float LookupAxis(const TPointFDynArray& P, double T, double Span, bool Vertical)
+// A border polyline prepared for many lookups: the relative position of each point along the
+// warp direction; searched by halves when it never runs back.
+class TBorderLookup
 {
-    const size_t n = P.size();
-    if (n < 2)
-        return 0;
-    auto along = [Vertical](const TGPPointF& Q) { return double(Vertical ? Q.Y : Q.X); };
-    auto across = [Vertical](const TGPPointF& Q) { return double(Vertical ? Q.X : Q.Y); };
-    size_t i = 1;
-    double u = T;
-    if (n > 2) {
-        const double x0 = along(P[0]);
-        i = 0;
-        for (size_t k = 1; k < n; ++k) {
-            const std::optional<double> rel = Divide(along(P[k]) - x0, Span);
-            if (!rel)
-                return 0;
-            if (*rel >= T) {
-                i = k;
-                break;
-            }
+public:
+    TBorderLookup(const TPointFDynArray& P, double Span, bool Vertical) : FP(P), FVertical(Vertical)
+    {
+        FRel.reserve(P.size());
+        FSorted = true;
+        const double x0 = P.empty() ? 0 : Along(P[0]);
+        for (const TGPPointF& q : P) {
+            const std::optional<double> rel = Divide(Along(q) - x0, Span);
+            FRel.push_back(rel.value_or(std::nan("")));
+            FSorted = FSorted && rel && (FRel.size() < 2 || FRel[FRel.size() - 2] <= *rel);
         }
-        if (i == 0)
-            i = n - 1;
-        const std::optional<double> start = Divide(along(P[i - 1]) - x0, Span);
-        const std::optional<double> width = Divide(along(P[i]) - along(P[i - 1]), Span);
-        if (!start || !width)
-            return 0;
-        const std::optional<double> local = Divide(T - *start, *width);
-        if (!local)
-            return 0;
-        u = *local;
     }
-    const double dx = along(P[i]) - along(P[i - 1]);
-    const std::optional<double> slope = Divide(across(P[i]) - across(P[i - 1]), dx);
-    if (!slope)
-        return 0;
-    const double v = across(P[i - 1]) + dx * u * *slope;
-    return std::isfinite(v) ? float(v) : 0.0f;
-}
+
+    // The y (x when vertical) at the relative position T; 0 when a division fails.
+    float At(double T) const
+    {
+        const size_t n = FP.size();
+        if (n < 2)
+            return 0;
+        size_t i = 1;
+        double u = T;
+        if (n > 2) {
+            i = FSorted ? size_t(std::lower_bound(FRel.begin() + 1, FRel.end(), T) - FRel.begin()) : First(T);
+            if (i == 0)
+                return 0;
+            if (i >= n)
+                i = n - 1;
+            const std::optional<double> local = Divide(T - FRel[i - 1], FRel[i] - FRel[i - 1]);
+            if (!local || std::isnan(FRel[i - 1]) || std::isnan(FRel[i]))
+                return 0;
+            u = *local;
+        }
+        const double dx = Along(FP[i]) - Along(FP[i - 1]);
+        const std::optional<double> slope = Divide(Across(FP[i]) - Across(FP[i - 1]), dx);
+        if (!slope)
+            return 0;
+        const double v = Across(FP[i - 1]) + dx * u * *slope;
+        return std::isfinite(v) ? float(v) : 0.0f;
+    }
+
+private:
+    double Along(const TGPPointF& Q) const { return FVertical ? Q.Y : Q.X; }
+    double Across(const TGPPointF& Q) const { return FVertical ? Q.X : Q.Y; }
+    // The first point at or beyond T, n past the end, 0 when a division failed on the way.
+    size_t First(double T) const
+    {
+        for (size_t k = 1; k < FRel.size(); ++k) {
+            if (std::isnan(FRel[k]))
+                return 0;
+            if (FRel[k] >= T)
+                return k;
+        }
+        return FRel.size();
+    }
+
+    const TPointFDynArray& FP;
+    bool FVertical;
+    std::vector<double> FRel;
+    bool FSorted = true;
+};
 
 // The warp between two polylines; Vertical exchanges the axes.
 struct TWarp
@@ -116,11 +141,13 @@ struct TWarp
     const TPointFDynArray& A;
     const TPointFDynArray& B;
     bool Vertical;
-    double S0 = 0, Sn = 0, SpanA = 0, SpanB = 0;
+    double S0 = 0, Sn = 0;
+    std::optional<TBorderLookup> LA, LB;
 
     TWarp(const TGPRectF& Rect, const TPointFDynArray& PA, const TPointFDynArray& PB, bool V)
         : R(Rect), A(PA), B(PB), Vertical(V)
     {
+        double SpanA = 0, SpanB = 0;
         const TGPPointF a0 = A.front(), an = A.back(), b0 = B.front(), bn = B.back();
         if (!Vertical) {
             S0 = DivOr0(double(b0.X) - a0.X, double(b0.Y) - a0.Y);
@@ -133,6 +160,8 @@ struct TWarp
             SpanA = double(an.Y) - a0.Y;
             SpanB = double(bn.Y) - b0.Y;
         }
+        LA.emplace(A, SpanA, Vertical);
+        LB.emplace(B, SpanB, Vertical);
     }
 
     TGPPointF Map(const TGPPointF& P) const
@@ -143,12 +172,12 @@ struct TWarp
         if (!Vertical) {
             const double xl = (double(b0.Y) - a0.Y) * ty * S0 + a0.X;
             const double xr = (double(bn.Y) - an.Y) * ty * Sn + an.X;
-            const double yt = Lookup(A, tx, SpanA), yb = Lookup(B, tx, SpanB);
+            const double yt = LA->At(tx), yb = LB->At(tx);
             return {float(xl + tx * (xr - xl)), float(yt + ty * (yb - yt))};
         }
         const double yt = (double(b0.X) - a0.X) * tx * S0 + a0.Y;
         const double yb = (double(bn.X) - an.X) * tx * Sn + an.Y;
-        const double xl = LookupV(A, ty, SpanA), xr = LookupV(B, ty, SpanB);
+        const double xl = LA->At(ty), xr = LB->At(ty);
         return {float(xl + tx * (xr - xl)), float(yt + ty * (yb - yt))};
     }
 };
@@ -279,12 +308,12 @@ void DensifyPath(const TGPGraphicsPath* Source, TGPGraphicsPath* Dest)
 
 float Lookup(const TPointFDynArray& P, double T, double Span)
 {
-    return LookupAxis(P, T, Span, false);
+    return TBorderLookup(P, Span, false).At(T);
 }
 
 float LookupV(const TPointFDynArray& P, double T, double Span)
 {
-    return LookupAxis(P, T, Span, true);
+    return TBorderLookup(P, Span, true).At(T);
 }
 
 void HorzEnvelopeWarp(const TGPRectF& R, const TGPGraphicsPath* Source, TGPGraphicsPath* Dest,
