@@ -1,12 +1,14 @@
 // Free-shape fields on the A4 sheet of 3 x 8 labels, one per label: a hand-built outline of 24 parts
-// (ten cubic waves along the top and along the bottom) with its text bent into it. Prints the
+// (eleven cubic waves along the top and along the bottom) with its text bent into it. Prints the
 // whole-sheet design-view repaint in ms, PDF printing at 600 dpi in labels per second, and the save
 // and load of a field section of 1,000 such fields.
 #include "../../tests/document/DocumentTestSupport.h"
+#include "../../tests/fields/WaveShape.h"
 #include "../Sheet3x8.h"
 #include "document/Felder.h"
 #include "fields/FeldShape.h"
 #include "foundation/Filer.h"
+#include "graphics/FontInfo.h"
 #include "graphics/GdiPStuff_Engine.h"
 #include "platform/gdiplus/GdiPlusImaging.h"
 #include "platform/print/PdfFilePrinter.h"
@@ -30,37 +32,11 @@ namespace {
 constexpr int kLabels = 24;
 constexpr int kFields = 1000;
 
-// Ten waves along the top (parts 0 to 9) and the bottom (12 to 21), two lines down each side.
+// Eleven waves along the top and along the bottom, a line down each side: 24 parts.
 void WaveOutline(TFeldShape& Feld)
 {
-    TGPExtPolygons* shape = Feld.OFPolygons();
-    shape->Clear();
-    shape->SetUserForm();
-    auto p = std::make_unique<TGPExtPolygon>(shape);
-    constexpr int kWaves = 10;
-    auto wave = [&](float Y, float Amplitude, bool Backwards) {
-        for (int i = 0; i < kWaves; ++i) {
-            const float a = float(Backwards ? kWaves - i : i) / kWaves;
-            const float b = float(Backwards ? kWaves - i - 1 : i + 1) / kWaves;
-            const float d = (b - a) / 3;
-            const TGPPointF pts[4] = {{a, Y}, {a + d, Y - Amplitude}, {b - d, Y + Amplitude}, {b, Y}};
-            p->AddBeziers(pts, 4);
-        }
-    };
-    wave(0.1f, 0.12f, false);
-    p->AddLine({1, 0.1f}, {1, 0.5f});
-    p->AddLine({1, 0.5f}, {1, 0.9f});
-    wave(0.9f, 0.12f, true);
-    p->AddLine({0, 0.9f}, {0, 0.5f});
-    p->AddLine({0, 0.5f}, {0, 0.1f});
-    p->CloseFigure();
-    p->SetDeformKind(edkHorz);
-    p->SetTLParts({0, 1, 2, 3, 4, 5, 6, 7, 8, 9});
-    p->SetRLParts({10, 11});
-    p->SetBLParts({12, 13, 14, 15, 16, 17, 18, 19, 20, 21});
-    p->SetLLParts({22, 23});
-    shape->AppendPolygon(std::move(p));
-    shape->TextRectOuter();
+    WaveShape::BuildWave(*Feld.OFPolygons(), {0.1f, -0.02f, 0.22f}, {0.9f, 0.78f, 1.02f}, 11);
+    Feld.OFPolygons()->TextRectOuter();
 }
 
 TFeldShape* NewShape(TLayoutBereich* Bereich)
@@ -72,6 +48,10 @@ TFeldShape* NewShape(TLayoutBereich* Bereich)
     Feld->SetWidth(640);
     Feld->SetHeight(310);
     WaveOutline(*Feld);
+    TFontInfo Font;
+    Font.SetSize(24);
+    Feld->SetTextFont(Font);
+    Feld->SetUseParentFont(false);
     Feld->TextInfo()->SetTextRichtung(trDeformiert);
     Feld->SetText(QStringLiteral("Frische Ware"));
     return Feld;

@@ -1,10 +1,19 @@
 // Free-shape fields in the main window: drawn with the canvas, seen and selected in the design
 // view, their text rectangle dragged on the canvas, saved, reopened and printed.
 #include "DrawnFieldSupport.h"
+#include "fields/WaveShape.h"
 
 #include "document/EditHelper.h"
 #include "document/Felder.h"
+#include "document/Layer.h"
+#include "document/Layers.h"
+#include "document/LayoutBereich.h"
+#include "document/LayoutSeite.h"
 #include "document/Painter.h"
+#include "document/QorLayout.h"
+#include "graphics/FontInfo.h"
+#include "text/SchriftInfo.h"
+#include "text/TextInfo.h"
 #include "fields/FeldShape.h"
 #include "fills/LineStuff.h"
 #include "platform/print/SystemPrinters.h"
@@ -56,6 +65,41 @@ protected:
         });
         Main()->AcDateiSpeichernUnter->trigger();
         QApplication::processEvents();
+    }
+
+    // Four fields in the first label: text in a narrowed text rectangle, text bent into a wave, and a
+    // mask fill with and without text.
+    std::vector<TFeldShape*> AddFour()
+    {
+        TLayoutBereich* Bereich = GetLayout()->GetLayoutEtikett1();
+        Main()->SetAktBereich(Bereich);
+        TFontInfo Font;
+        Font.SetSize(20);
+        auto Add = [&](float X, float Y, const QString& Text) {
+            auto* F = new TFeldShape(Bereich, nullptr, Bereich->PaintRect().X + X, Bereich->PaintRect().Y + Y);
+            F->SetWidth(320);
+            F->SetHeight(160);
+            F->SetTextFont(Font);
+            F->SetUseParentFont(false);
+            F->SetText(Text);
+            dynamic_cast<TLayoutSeite*>(Bereich->Seite())->Layers()->AktLayer()->AddFeld(F);
+            return F;
+        };
+        TFeldShape* Rechteck = Add(20, 20, QStringLiteral("Neu"));
+        Rechteck->OFPolygons()->SetTextRect({0.5f, 0, 0.5f, 0.5f});
+        Rechteck->OFPolygons()->SetStandardTR(false);
+        TFeldShape* Welle = Add(360, 20, QStringLiteral("Welle"));
+        TFontInfo Gross;
+        Gross.SetSize(26);
+        Welle->SetTextFont(Gross);
+        WaveShape::BuildWave(*Welle->OFPolygons(), {0.1f, -0.15f, 0.35f}, {0.9f, 0.65f, 1.15f});
+        Welle->TextInfo()->SetTextRichtung(trDeformiert);
+        Welle->SetDoOuterFill(false);
+        TFeldShape* Maske = Add(20, 195, QStringLiteral("Frisch"));
+        Maske->SchriftInfo()->SetTextFuellung(tfMaske);
+        TFeldShape* Leer = Add(360, 195, {});
+        Leer->SchriftInfo()->SetTextFuellung(tfMaske);
+        return {Rechteck, Welle, Maske, Leer};
     }
 
     TGPRectF LabelRect(int32_t Spalte) const
@@ -122,6 +166,60 @@ TEST_F(ShapeFixture, ADrawnShapeIsSeenSelectedItsTextRectangleDraggedSavedReopen
     // in the first label, about as wide as the field; nothing in the second
     EXPECT_NEAR(ColumnsWhere(Seite, LabelRect(0), Violet), 600, 20);
     EXPECT_EQ(ColumnsWhere(Seite, LabelRect(1), Violet), 0);
+}
+
+TEST_F(ShapeFixture, ALayoutWithTextRectanglesWavesAndMasksOpensAndRenders)
+{
+    WriteOptions(false, false);
+    Start({});
+    ASSERT_NE(ShowSheet(Sheet3x8, 400), nullptr);
+    AddFour();
+    const QString Datei = LayoutFolder + "Shapes.kvl";
+    SaveAs(Datei);
+    ASSERT_TRUE(QFileInfo(Datei).isFile());
+    const QByteArray Vorher = FieldSection();
+    Stop();
+
+    Start({"-file=" + Datei});
+    ASSERT_TRUE(Main()->FStartOpened);
+    EXPECT_TRUE(MainDialogs.isEmpty()) << MainDialogs.join(' ').toStdString();
+    const std::vector<TFeldShape*> Felder = Shapes();
+    ASSERT_EQ(Felder.size(), 4u);
+    EXPECT_EQ(FieldSection(), Vorher);
+    EXPECT_TRUE(Felder[1]->OFPolygons()->CanDeform());
+    Main()->SetAktBereich(GetLayout()->GetLayoutEtikett1());
+    Main()->resize(1400, 1000);
+    Main()->MIZoomClick(400);
+    QApplication::processEvents();
+    // the fill of each; the letters of the first three
+    for (TFeldShape* F : Felder) {
+        SCOPED_TRACE(F->Text().toStdString());
+        EXPECT_GT(InkOf(F, Violet).size(), 100u);
+    }
+    for (size_t I = 0; I < 3; ++I)
+        EXPECT_GT(InkOf(Felder[I], [](QRgb C) { return qGray(C) < 60 || qGray(C) > 250; }).size(), 30u);
+}
+
+// With QOR_SHAPE_PAGE naming a folder: the four fields, with the design view and the printed page
+// saved there as pictures.
+TEST_F(ShapeFixture, FourShapesForLookingAt)
+{
+    const QString Ziel = QString::fromLocal8Bit(qgetenv("QOR_SHAPE_PAGE"));
+    if (Ziel.isEmpty())
+        GTEST_SKIP() << "set QOR_SHAPE_PAGE to a folder";
+    const QString Docs = Root + "home/Dokumente";
+    WriteOptions(false, false);
+    Start({}, 0, std::make_unique<TSystemPrinters>(nullptr, Docs));
+    ASSERT_NE(ShowSheet(Sheet3x8, 400), nullptr);
+    AddFour();
+    Main()->resize(1400, 1000);
+    Main()->MIZoomClick(400);
+    Main()->LWPreview->LayoutUpdate();
+    QApplication::processEvents();
+    ASSERT_TRUE(Canvas()->grab().toImage().save(Ziel + "/shapes-ansicht.png"));
+    SaveAs(Ziel + "/shapes.kvl");
+    ASSERT_TRUE(PrintToPdf(Ziel + "/shapes.pdf"));
+    ASSERT_FALSE(Rasterise(Ziel + "/shapes.pdf", Ziel + "/shapes-druck", false).isNull());
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "TestSupport.h"
+#include "WaveShape.h"
 
 #include "document/DesignState.h"
 #include "fields/FeldShape.h"
@@ -63,44 +64,14 @@ void MakeCircle(TFeldShape& F)
     F.ResetTextChars();
 }
 
-// A cubic from (0, Y) to (1, Y) through the control heights A and B.
-struct TWaveBorder
-{
-    float Y, A, B;
-    TGPPointF At(double T) const
-    {
-        const double s = 1 - T;
-        return {float(3 * s * s * T / 3 + 3 * s * T * T * 2 / 3 + T * T * T),
-                float(s * s * s * Y + 3 * s * s * T * A + 3 * s * T * T * B + T * T * T * Y)};
-    }
-    // the border's y at x, the cubic's x running evenly from 0 to 1
-    double YAt(double X) const { return At(X).Y; }
-};
+using WaveShape::TWaveBorder;
 
 const TWaveBorder WaveTop{0.05f, -0.25f, 0.45f};
 const TWaveBorder WaveBottom{0.95f, 0.55f, 1.25f};
 
-// The wave: cubic top and bottom borders between straight sides, deformed between top and bottom.
 void MakeWave(TFeldShape& F)
 {
-    TGPExtPolygons* shape = F.OFPolygons();
-    shape->Clear();
-    shape->SetUserForm();
-    auto p = std::make_unique<TGPExtPolygon>(shape);
-    const TGPPointF top[4] = {{0, WaveTop.Y}, {1 / 3.0f, WaveTop.A}, {2 / 3.0f, WaveTop.B}, {1, WaveTop.Y}};
-    const TGPPointF bottom[4] = {
-        {1, WaveBottom.Y}, {2 / 3.0f, WaveBottom.B}, {1 / 3.0f, WaveBottom.A}, {0, WaveBottom.Y}};
-    p->AddBeziers(top, 4);
-    p->AddLine(top[3], bottom[0]);
-    p->AddBeziers(bottom, 4);
-    p->AddLine(bottom[3], top[0]);
-    p->CloseFigure();
-    p->SetDeformKind(edkHorz);
-    p->SetTLParts({0});
-    p->SetRLParts({1});
-    p->SetBLParts({2});
-    p->SetLLParts({3});
-    shape->AppendPolygon(std::move(p));
+    WaveShape::BuildWave(*F.OFPolygons(), WaveTop, WaveBottom);
     F.ResetTextChars();
 }
 
