@@ -1,5 +1,5 @@
 // Free-shape fields in the main window: drawn with the canvas, seen and selected in the design
-// view, their text rectangle dragged on the canvas, saved, reopened and printed.
+// view, moved and undone, their text rectangle dragged on the canvas, saved, reopened and printed.
 #include "DrawnFieldSupport.h"
 #include "fields/WaveShape.h"
 
@@ -109,7 +109,7 @@ protected:
     }
 };
 
-TEST_F(ShapeFixture, ADrawnShapeIsSeenSelectedItsTextRectangleDraggedSavedReopenedAndPrinted)
+TEST_F(ShapeFixture, ADrawnShapeIsSeenSelectedMovedItsTextRectangleDraggedSavedReopenedAndPrinted)
 {
     const QString Docs = Root + "home/Dokumente";
     WriteOptions(false, false);
@@ -127,6 +127,21 @@ TEST_F(ShapeFixture, ADrawnShapeIsSeenSelectedItsTextRectangleDraggedSavedReopen
     const std::vector<QPoint> Ink = InkOf(Feld, Violet);
     ASSERT_GT(Ink.size(), 500u);
     EXPECT_TRUE(ClickOnInkSelects(Feld, Ink));
+
+    // a move, undone and redone
+    const int32_t ID = Feld->ID();
+    const float X = Feld->PosX();
+    Main()->AcFelderPfeil->trigger();
+    Drag(300, 150, 330, 170);
+    ASSERT_EQ(EditHelper->GetAktFeld(), Feld);
+    EXPECT_GT(Feld->PosX(), X + 10);
+    Main()->AcEditUndo->trigger();
+    EXPECT_FLOAT_EQ(GetFelder()->Find(ID)->PosX(), X);
+    Main()->AcEditRedo->trigger();
+    Feld = dynamic_cast<TFeldShape*>(GetFelder()->Find(ID));
+    ASSERT_NE(Feld, nullptr);
+    EXPECT_GT(Feld->PosX(), X + 10);
+    EXPECT_EQ(EditHelper->GetAktFeld(), Feld);
 
     // the text rectangle's left edge, grabbed on the drawn frame and dragged to the right
     Feld->SetText(QStringLiteral("Neu"));
