@@ -5,14 +5,12 @@
 #include "../../tests/document/DocumentTestSupport.h"
 #include "../../tests/fields/WaveShape.h"
 #include "../Sheet3x8.h"
+#include "SheetRuns.h"
 #include "document/Felder.h"
 #include "fields/FeldShape.h"
 #include "foundation/Filer.h"
 #include "graphics/FontInfo.h"
 #include "graphics/GdiPStuff_Engine.h"
-#include "platform/gdiplus/GdiPlusImaging.h"
-#include "platform/print/PdfFilePrinter.h"
-#include "printing/PelPrinters.h"
 #include "printing/QorPainter.h"
 #include "shapes/GdiPExtDraw.h"
 #include "text/TextInfo.h"
@@ -20,16 +18,11 @@
 #include <benchmark/benchmark.h>
 
 #include <QtCore/QBuffer>
-#include <QtCore/QByteArray>
-#include <QtCore/QTemporaryDir>
-#include <QtGui/QImage>
 
 #include <memory>
-#include <vector>
 
 namespace {
 
-constexpr int kLabels = 24;
 constexpr int kFields = 1000;
 
 // Eleven waves along the top and along the bottom, a line down each side: 24 parts.
@@ -76,57 +69,14 @@ void BM_ShapeSheetView(benchmark::State& State)
 {
     InitializeGdiPStuff();
     TShapeScene Scene;
-    TGPBitmap Bild(1920, 1080, PixelFormat32bppPARGB);
-    for (auto _ : State) {
-        TMyGraphics G(&Bild);
-        G.SetSmoothingMode(SmoothingModeAntiAlias);
-        G.SetTextRenderingHint(TextRenderingHintAntiAlias);
-        G.Clear(0xFFF0F0F0);
-        G.SetPageUnit(UnitPixel);
-        const float Scale = 1080.0f / 2970;
-        G.ScaleTransform(Scale, Scale);
-        Scene.Painter.PaintWorkSpace(&G);
-        benchmark::ClobberMemory();
-    }
-    State.SetLabel("target: < 16 ms for the 24 labels");
-    const QByteArray File = qgetenv("QOR_BENCH_SHAPES");
-    if (!File.isEmpty())
-        gdip::ImagePixels(Bild).save(QString::fromLocal8Bit(File));
+    bench::RunSheetView(State, Scene.Painter, "QOR_BENCH_SHAPES");
 }
 
 void BM_ShapeSheetPrint(benchmark::State& State)
 {
     InitializeGdiPStuff();
     TShapeScene Scene;
-    QTemporaryDir Dir;
-    TPrinter Printer(std::make_unique<TPdfFilePrinter>(Dir.filePath(QStringLiteral("shapes.pdf"))));
-    Printer.SetScaling(cscMM10);
-    Printer.BeginDoc(QStringLiteral("Etiketten"), false);
-    const TEtikettenBlatt& Blatt = Scene.Sheet.Blatt;
-    const TEtikettenInfo& E = *Blatt.FEtikett1;
-    const TGPRectF MaxRect = Blatt.Etikett1Bereich(false);
-    const std::vector<TEtiPosition> Positionen = Blatt.GetPositionen(1);
-    IsPrinting = true;
-    bool Erste = true;
-    for (auto _ : State) {
-        if (!Erste)
-            Printer.NewPage(false);
-        Erste = false;
-        const std::unique_ptr<TMyGraphics> Druck = CreatePrinterGraphics(&Printer, false);
-        TMyGraphics& G = *Druck;
-        G.SetSmoothingMode(SmoothingModeAntiAlias);
-        G.SetPageScale(0.1f);
-        G.FFaktor = 0.1f;
-        G.TranslateTransform(-float(Printer.LogOffsetLeft()), -float(Printer.LogOffsetTop()));
-        for (const TEtiPosition& P : Positionen)
-            Scene.Painter.DrawEtikett(&G, Scene.Sheet.Bereich(), Blatt.FEtikettenTyp, E, P.Spalte, P.Reihe, MaxRect,
-                                      P.Rect);
-        benchmark::ClobberMemory();
-    }
-    IsPrinting = false;
-    Printer.EndDoc();
-    State.counters["labels/s"] =
-        benchmark::Counter(double(State.iterations()) * kLabels, benchmark::Counter::kIsRate);
+    bench::RunSheetPrint(State, Scene.Painter, Scene.Sheet.Blatt, Scene.Sheet.Bereich());
     State.SetLabel("600 dpi PDF");
 }
 

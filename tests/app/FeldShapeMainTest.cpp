@@ -25,6 +25,7 @@ namespace FeldShapeMainTest {
 
 namespace {
 
+using DrawnFieldSupport::InkColumns;
 using DrawnFieldSupport::Sheet3x8;
 
 // The violet to thistle of a new field's fill.
@@ -33,39 +34,10 @@ bool Violet(QRgb C)
     return qRed(C) > 190 && qBlue(C) > 190 && qGreen(C) + 20 < qRed(C);
 }
 
-int32_t ColumnsWhere(const QImage& Page, const TGPRectF& Label, bool (*Test)(QRgb))
-{
-    int32_t Columns = 0;
-    for (int X = int(Label.X) + 2; X < int(Label.X + Label.Width) - 2; ++X) {
-        bool Ink = false;
-        for (int Y = int(Label.Y) + 2; Y < int(Label.Y + Label.Height) - 2 && !Ink; ++Y)
-            Ink = Test(Page.pixel(X, Y));
-        Columns += Ink ? 1 : 0;
-    }
-    return Columns;
-}
-
 class ShapeFixture : public DrawnFieldSupport::TDrawnFieldFixture
 {
 protected:
-    std::vector<TFeldShape*> Shapes() const
-    {
-        std::vector<TFeldShape*> Found;
-        for (int32_t I = 0; I < GetFelder()->GetCount(); ++I)
-            if (auto* F = dynamic_cast<TFeldShape*>(GetFelder()->GetItems(I)))
-                Found.push_back(F);
-        return Found;
-    }
-
-    void SaveAs(const QString& Datei)
-    {
-        Main()->SetSaveChooser([Datei](const QString&, const QString&, QString& FileName) {
-            FileName = Datei;
-            return true;
-        });
-        Main()->AcDateiSpeichernUnter->trigger();
-        QApplication::processEvents();
-    }
+    std::vector<TFeldShape*> Shapes() const { return FieldsOf<TFeldShape>(); }
 
     // Four fields in the first label: text in a narrowed text rectangle, text bent into a wave, and a
     // mask fill with and without text.
@@ -100,12 +72,6 @@ protected:
         TFeldShape* Leer = Add(360, 195, {});
         Leer->SchriftInfo()->SetTextFuellung(tfMaske);
         return {Rechteck, Welle, Maske, Leer};
-    }
-
-    TGPRectF LabelRect(int32_t Spalte) const
-    {
-        const TEtikettenInfo& E = *GetLayout()->FEtikettenBlatt->FEtikett1;
-        return TGPRectF{E.FRandLinks + Spalte * (E.FBreite + E.FHorzAbst), E.FRandOben, E.FBreite, E.FHoehe};
     }
 };
 
@@ -179,8 +145,8 @@ TEST_F(ShapeFixture, ADrawnShapeIsSeenSelectedMovedItsTextRectangleDraggedSavedR
     const QImage Seite = Rasterise(Pdf, Root + "shape", false);
     ASSERT_FALSE(Seite.isNull());
     // in the first label, about as wide as the field; nothing in the second
-    EXPECT_NEAR(ColumnsWhere(Seite, LabelRect(0), Violet), 600, 20);
-    EXPECT_EQ(ColumnsWhere(Seite, LabelRect(1), Violet), 0);
+    EXPECT_NEAR(InkColumns(Seite, LabelRect(0), Violet), 600, 20);
+    EXPECT_EQ(InkColumns(Seite, LabelRect(1), Violet), 0);
 }
 
 TEST_F(ShapeFixture, ALayoutWithTextRectanglesWavesAndMasksOpensAndRenders)
