@@ -2,6 +2,7 @@
 
 #include "barcodes/Qor_Feld2DBarcode.h"
 #include "barcodes/Qor_FeldStrichcode.h"
+#include "tables/Qor_FeldTabelle.h"
 
 #include "foundation/Filer.h"
 #include "document/FeldFlaeche.h"
@@ -108,6 +109,7 @@ std::array<TFeldKind, FeldTypeCount>& Kinds()
         k[ftStrichCode] = FeldKindOf<TFeldStrichcode>();
         k[ft2DBarcode] = FeldKindOf<TFeld2DBarcode>();
         k[ftShape] = FeldKindOf<TFeldShape>();
+        k[ftTabelle] = FeldKindOf<TQor_FeldTabelle>();
         return k;
     }();
     return kinds;
