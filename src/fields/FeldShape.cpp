@@ -6,6 +6,7 @@
 #include "fills/Fuellungen.h"
 #include "fills/LineStuff.h"
 #include "foundation/Filer.h"
+#include "graphics/GPTextStuff.h"
 #include "graphics/GdiPStuff.h"
 #include "graphics/GdiPStuff_Engine.h"
 #include "platform/gdiplus/GdiPlusBrush.h"

@@ -64,6 +64,19 @@ void MakeCircle(TFeldShape& F)
     F.ResetTextChars();
 }
 
+// The unit square as the field's only outline, its inner rectangle the whole box: the probes below
+// do not hang on the geometry of the default form.
+void MakeSquare(TFeldShape& F)
+{
+    TGPExtPolygons* shape = F.OFPolygons();
+    shape->Clear();
+    auto p = std::make_unique<TGPExtPolygon>(shape, TGPRectF{0, 0, 1, 1});
+    p->SetInnerRect({0, 0, 1, 1});
+    shape->AppendPolygon(std::move(p));
+    shape->TextRectStandard();
+    F.ResetTextChars();
+}
+
 using WaveShape::TWaveBorder;
 
 const TWaveBorder WaveTop{0.05f, -0.25f, 0.45f};
@@ -106,12 +119,13 @@ protected:
                 n += White(x, y);
         return n;
     }
-    // The field on (50, 50, 300, 200), painted on a clear page.
+    // The field on (50, 50, 300, 200), a square outline.
     static std::unique_ptr<TFeldShape> Field(const QString& Text = {})
     {
         auto f = std::make_unique<TFeldShape>();
         f->ChangeWinRect(50, 50, 300, 200);
         f->SetText(Text);
+        MakeSquare(*f);
         return f;
     }
     void PaintClear(TFeldShape& F)
@@ -127,9 +141,9 @@ private:
 
 TEST_F(FeldShape, ANewFieldHasACoralOutlineAndAVioletToThistleFill)
 {
+    EXPECT_EQ(TFeldShape().OuterForm(), esfFahne1);
     auto f = Field();
     EXPECT_EQ(f->FeldType(), ftShape);
-    EXPECT_EQ(f->OuterForm(), esfFahne1);
     EXPECT_EQ(f->InnerForm(), esfEllipse);
     EXPECT_FALSE(f->CanShowFill());
     EXPECT_TRUE(f->CanRotateKind());
@@ -151,7 +165,9 @@ TEST_F(FeldShape, ANewFieldHasACoralOutlineAndAVioletToThistleFill)
 
 TEST_F(FeldShape, TheOuterFormKeepsOrResetsTheTextRectangle)
 {
-    auto f = Field(QStringLiteral("Neu"));
+    auto f = std::make_unique<TFeldShape>();
+    f->ChangeWinRect(50, 50, 300, 200);
+    f->SetText(QStringLiteral("Neu"));
     f->Paint(&G);
     const TGPTextCharPaths* glyphs = f->TextChars();
     ASSERT_NE(glyphs, nullptr);
