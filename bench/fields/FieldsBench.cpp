@@ -17,6 +17,7 @@
 #include "printing/QorPainter.h"
 
 #include "../BenchFelder.h"
+#include "SheetRuns.h"
 #include "../BenchSupport.h"
 
 #include <benchmark/benchmark.h>
@@ -29,10 +30,6 @@
 #include <vector>
 
 namespace {
-
-constexpr int kWidth = 1920;
-constexpr int kHeight = 1080;
-constexpr int kLabels = 24;
 
 struct TFormScene
 {
@@ -87,33 +84,12 @@ struct TFormScene
     }
 };
 
-void Labels(benchmark::State& State)
-{
-    State.counters["labels/s"] =
-        benchmark::Counter(double(State.iterations()) * kLabels, benchmark::Counter::kIsRate);
-}
-
 // The whole sheet fitted to the height of a full-HD screen.
 void BM_FormSheetView(benchmark::State& State)
 {
     InitializeGdiPStuff();
     TFormScene Scene;
-    TGPBitmap Bild(kWidth, kHeight, PixelFormat32bppPARGB);
-    for (auto _ : State) {
-        TMyGraphics G(&Bild);
-        G.SetSmoothingMode(SmoothingModeAntiAlias);
-        G.SetTextRenderingHint(TextRenderingHintAntiAlias);
-        G.Clear(0xFFF0F0F0);
-        G.SetPageUnit(UnitPixel);
-        const float Scale = float(kHeight) / 2970;
-        G.ScaleTransform(Scale, Scale);
-        Scene.Painter.PaintWorkSpace(&G);
-        benchmark::ClobberMemory();
-    }
-    State.SetLabel("target: < 16 ms for the 24 labels");
-    const QByteArray File = qgetenv("QOR_BENCH_PAGE");
-    if (!File.isEmpty())
-        gdip::ImagePixels(Bild).save(QString::fromLocal8Bit(File));
+    bench::RunSheetView(State, Scene.Painter, "QOR_BENCH_PAGE");
 }
 
 // One printed sheet per iteration at 600 dpi.
@@ -121,33 +97,7 @@ void BM_FormSheetPrint(benchmark::State& State)
 {
     InitializeGdiPStuff();
     TFormScene Scene;
-    QTemporaryDir Dir;
-    TPrinter Printer(std::make_unique<TPdfFilePrinter>(Dir.filePath(QStringLiteral("blatt.pdf"))));
-    Printer.SetScaling(cscMM10);
-    Printer.BeginDoc(QStringLiteral("Etiketten"), false);
-    const TEtikettenInfo& E = *Scene.Blatt.FEtikett1;
-    const TGPRectF MaxRect = Scene.Blatt.Etikett1Bereich(false);
-    const std::vector<TEtiPosition> Positionen = Scene.Blatt.GetPositionen(1);
-    IsPrinting = true;
-    bool Erste = true;
-    for (auto _ : State) {
-        if (!Erste)
-            Printer.NewPage(false);
-        Erste = false;
-        const std::unique_ptr<TMyGraphics> Druck = CreatePrinterGraphics(&Printer, false);
-        TMyGraphics& G = *Druck;
-        G.SetSmoothingMode(SmoothingModeAntiAlias);
-        G.SetPageScale(0.1f);
-        G.FFaktor = 0.1f;
-        G.TranslateTransform(-float(Printer.LogOffsetLeft()), -float(Printer.LogOffsetTop()));
-        for (const TEtiPosition& P : Positionen)
-            Scene.Painter.DrawEtikett(&G, Scene.Layout->GetLayoutEtikett1(), Scene.Blatt.FEtikettenTyp, E, P.Spalte,
-                                      P.Reihe, MaxRect, P.Rect);
-        benchmark::ClobberMemory();
-    }
-    IsPrinting = false;
-    Printer.EndDoc();
-    Labels(State);
+    bench::RunSheetPrint(State, Scene.Painter, Scene.Blatt, Scene.Layout->GetLayoutEtikett1());
 }
 
 } // namespace

@@ -1083,7 +1083,7 @@ void TFrmMain::HideAbsentActions()
     for (QAction* A :
          {AcEditClone, AcEditPasteBild, AcEditTextPath, AcEditTextRect, AcLayoutBereich, AcGitterBearbeiten,
           AcFLinienBearbeiten, AcFelderMengenText,
-          AcFelderShape, AcFelderGrafikText, AcFelderNWKTonnen,
+          AcFelderGrafikText, AcFelderNWKTonnen,
           AcFelderRahmen, AcFelderPassepartout, AcFelderLinie, AcFelderObjekt, AcFelderSammel,
           AcVerwVariablen, AcVerwGraphicFonts,
           MIVerwNWKInfos, MIVerwDwnlTexturen, MIUpdSearch, MIUpdEinstellungen, MIHilfeDirekt, MIHilfeInhalt,

@@ -29,6 +29,7 @@
 #include "document/QorLayout.h"
 #include "document/UndoRedo.h"
 #include "fields/FeldForm.h"
+#include "fields/FeldShape.h"
 #include "foundation/ProgGlobals.h"
 #include "nutrition/Qor_FeldNWKTabelle.h"
 #include "pictures/SerDruckImages.h"
@@ -107,6 +108,8 @@ TFeldBasis* CreateNeuesFeld(TFeldType FeldType, TLayoutBereich* Bereich, void* P
         return new TFeldFlaeche(Bereich, Preview, X, Y);
     case ftForm:
         return new TFeldForm(Bereich, Preview, X, Y);
+    case ftShape:
+        return new TFeldShape(Bereich, Preview, X, Y);
     case ftStrichCode:
         return new TFeldStrichcode(Bereich, Preview, X, Y);
     case ft2DBarcode:
@@ -310,9 +313,12 @@ void TFrmMain::LWPreviewLayoutMouseDown(QObject* /*Sender*/, TMouseButton Button
         if (Button != mbLeft)
             return;
         ClampToPage(X, Y);
-        if (TextPathEditing)
+        if (TextPathEditing) {
             if (auto* text = dynamic_cast<TFeldTextBasis*>(AktFeld))
                 text->EditTextPathMouseDown(TGPPointF{float(X), float(Y)}, false, false);
+        } else if (AktFeld) {
+            AktFeld->EditTextRectMouseDown(TGPPointF{float(X), float(Y)});
+        }
         return;
     }
     FGroupSelect = false;
@@ -423,10 +429,21 @@ void TFrmMain::LWPreviewLayoutMouseMove(QObject* /*Sender*/, TShiftState Shift, 
             FLastMouseX = X;
             FLastMouseY = Y;
         }
-        auto* text = dynamic_cast<TFeldTextBasis*>(AktFeld);
-        if (!text || !TextPathEditing)
-            return;
         int32_t x = FLastMouseX, y = FLastMouseY;
+        if (!TextPathEditing) {
+            if (!AktFeld)
+                return;
+            if (left) {
+                ClampToPage(x, y);
+                AktFeld->EditTextRectLineMove(TGPPointF{float(x), float(y)});
+            } else {
+                SetScreenCursor(AktFeld->EditTextRectMouseMove(TGPPointF{float(x), float(y)}));
+            }
+            return;
+        }
+        auto* text = dynamic_cast<TFeldTextBasis*>(AktFeld);
+        if (!text)
+            return;
         if (left) {
             ClampToPage(x, y);
             text->EditTextPathPointMove(TGPPointF{float(x), float(y)});

@@ -121,6 +121,10 @@ struct TRelPosChoice
 const std::array<TRelPosChoice, 4>& RelXPosChoices();
 const std::array<TRelPosChoice, 4>& RelYPosChoices();
 
+// The pen that outlines the inner rectangle of a text rectangle being edited; callers keep its colour.
+const TGPPen* TextRectPen();
+
+class TGPPen;
 class TMarkCanvas;
 class QColor;
 class QPainterPath;
@@ -189,6 +193,10 @@ public:
     virtual QString GetText(int32_t /*AufnNr*/, bool /*Edit*/) const { return {}; }
     virtual void DrawEditTextPath(TMyGraphics* /*Graphics*/, float /*Scale*/, bool /*ShowText*/) {}
     virtual void DrawEditTextRect(TMyGraphics* /*Graphics*/, float /*Scale*/, bool /*ShowText*/) {}
+    // Text-rectangle editing; MousePos in page coordinates. The move answers the cursor.
+    virtual bool EditTextRectMouseDown(const TGPPointF& /*MousePos*/) { return false; }
+    virtual int32_t EditTextRectMouseMove(const TGPPointF& /*MousePos*/) { return 0; }
+    virtual void EditTextRectLineMove(const TGPPointF& /*MousePos*/) {}
     virtual void FreeImages(TLayoutBasisSeite* /*AktSeite*/) {}
     virtual void GetUsedFonts(void* /*Canvas*/) {}
     virtual bool HasFilling() const { return false; }

@@ -12,6 +12,7 @@
 #include "document/FeldVarText.h"
 #include "document/Layer.h"
 #include "fields/FeldForm.h"
+#include "fields/FeldShape.h"
 #include "document/LayoutBasisSeite.h"
 #include "fields/FeldBild.h"
 #include "foundation/Exceptions.h"
@@ -109,6 +110,7 @@ std::array<TFeldKind, FeldTypeCount>& Kinds()
         k[ftVarText] = FeldKindOf<TFeldVarText>();
         k[ftStrichCode] = FeldKindOf<TFeldStrichcode>();
         k[ft2DBarcode] = FeldKindOf<TFeld2DBarcode>();
+        k[ftShape] = FeldKindOf<TFeldShape>();
         k[ftTabelle] = FeldKindOf<TQor_FeldTabelle>();
         k[ftNWKTabelle] = FeldKindOf<TFeldNWKTabelle>();
         k[ftCLP_GHS] = FeldKindOf<TFeldCLP_GHS>();

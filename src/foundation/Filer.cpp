@@ -757,3 +757,11 @@ void TReader::SetVersions(int32_t layoutVersion, int32_t fileVersion)
     FLayoutVersion = layoutVersion;
     FFileVersion = fileVersion;
 }
+
+int32_t ReadOrdinal(TReader* Reader, int32_t Last)
+{
+    const int32_t V = Reader->ReadInteger();
+    if (V < 0 || V > Last)
+        ThrowStreamReadError();
+    return V;
+}

@@ -165,3 +165,6 @@ private:
     int32_t FFileVersion = CurrentFileVersion;
 };
 
+// An Integer ordinal in 0 … Last; any other value is the stream read error.
+int32_t ReadOrdinal(TReader* Reader, int32_t Last);
+

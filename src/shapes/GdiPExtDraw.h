@@ -50,6 +50,20 @@ enum TGPExtDeformKind : int32_t
     edkBoth
 };
 
+// The text-frame edge being dragged.
+enum TGPExtFrameHit : int32_t
+{
+    efhNone,
+    efhLeft,
+    efhTop,
+    efhRight,
+    efnBottom
+};
+
+// Cursor ids over a text-frame edge.
+constexpr int32_t crFrameHSplit = -14;
+constexpr int32_t crFrameVSplit = -15;
+
 enum TGPExtSelMode : int32_t
 {
     esmSelNone,
@@ -112,6 +126,29 @@ TGPPointF MidPointF(const TGPPointF& P1, const TGPPointF& P2);
 TGPPointF LerpPointF(double X1, double Y1, double X2, double Y2, double T);
 // (X + DX, Y) turned about (X + DX, Y + DY) by Angle degrees.
 TGPPointF RotatedOffsetPoint(double X, double Y, double DX, double DY, double Angle);
+
+// ---------------------------------------------------------------- envelope deformation
+
+// The points of a flattened copy of Path (flatness 0.05).
+void FlattenToPoints(const TGPGraphicsPath* Path, TPointFDynArray& Points);
+// Dest := Source with every straight segment replaced by unit-step points; curves and markers kept.
+void DensifyPath(const TGPGraphicsPath* Source, TGPGraphicsPath* Dest);
+// The segment as points one unit apart along x (along y when vertical), continuing the figure.
+// A non-finite segment or one of more than 100,000 steps is appended as it is.
+void AddRasterLine(TGPGraphicsPath* Path, float X1, float Y1, float X2, float Y2);
+void AddRasterLines(TGPGraphicsPath* Path, const TGPPointF* Points, int32_t Count, bool Closed);
+// Source mapped from R between the top and bottom polylines (left to right), one marker
+// section of Dest per marker section of Source. A polyline of fewer than two points copies Source.
+void HorzEnvelopeWarp(const TGPRectF& R, const TGPGraphicsPath* Source, TGPGraphicsPath* Dest,
+                      const TPointFDynArray& Top, const TPointFDynArray& Bottom);
+// The same between the left and right polylines (top to bottom).
+void VertEnvelopeWarp(const TGPRectF& R, const TGPGraphicsPath* Source, TGPGraphicsPath* Dest,
+                      const TPointFDynArray& Left, const TPointFDynArray& Right);
+// The y of a polyline at the relative position T along x; beyond the ends the end segments
+// continue. 0 when a division fails.
+float Lookup(const TPointFDynArray& P, double T, double Span);
+// The x of a polyline at the relative position T along y.
+float LookupV(const TPointFDynArray& P, double T, double Span);
 
 // ---------------------------------------------------------------- parts
 
@@ -397,6 +434,8 @@ public:
     // Maps the unit square onto TargetRect.
     static void MovePathTo(TGPGraphicsPath* Path, const TGPRectF& TargetRect);
     TGPRectF GetInnerRect(const TGPRectF& OutRect) const;
+    // OutPath := SourcePath bent between the borders on OutRect; with edkNone a copy and false.
+    bool DeformPath(const TGPRectF& OutRect, const TGPGraphicsPath* SourcePath, TGPGraphicsPath* OutPath) const;
     void Draw(TGPGraphics* Graphics, const TGPPen* Pen) const;
     void SetClip(TGPGraphics* Graphics) const;
 
@@ -496,6 +535,11 @@ private:
     void InitEmpty(TGPExtPolygons* Parent);
     float OwnerScale() const;
     std::unique_ptr<TGPGraphicsPath> BorderPath(const TIntegerDynArray& List) const;
+    // The border polylines on OutRect: top and bottom left to right, left and right top to bottom.
+    TPointFDynArray GetTopPoints(const TGPRectF& OutRect) const;
+    TPointFDynArray GetBottomPoints(const TGPRectF& OutRect) const;
+    TPointFDynArray GetLeftPoints(const TGPRectF& OutRect) const;
+    TPointFDynArray GetRightPoints(const TGPRectF& OutRect) const;
     void AddRing(int32_t Count, double Angle, double InnerStart);
     void SetStarInnerRect(double Radius);
 
@@ -613,6 +657,32 @@ public:
 
     TGPExtAlterValues GetAlterValues() const;
     bool CanDeform() const;
+    // False at once for the composites that give their own inner contours; without outlines a copy.
+    bool DeformPath(const TGPRectF& OutRect, const TGPGraphicsPath* SourcePath, TGPGraphicsPath* OutPath) const;
+
+    // Text rectangle: the first outline's inner rectangle, (0, 0, 1, 1) without outlines.
+    TGPRectF GetInnerRect() const;
+    TGPRectF GetInnerRect(const TGPRectF& InnerRect) const;
+    // The text rectangle mapped onto the box the shape is drawn into.
+    TGPRectF GetTextRect(const TGPRectF& InnerRect) const;
+    void TextRectStandard();
+    void TextRectOuter();
+    void TextRectCenter();
+    void TextRectCenterH();
+    void TextRectCenterV();
+    void TextRectToLeft();
+    void TextRectToTop();
+    void TextRectToRight();
+    void TextRectToBottom();
+    // The text frame on InnerRect, in red; remembered for the mouse operations.
+    void DrawEditTextRect(TGPGraphics* Graphics, const TGPRectF& InnerRect);
+    // Grabs the frame edge within 3 units; top and bottom win over left and right.
+    bool EditTextRectMouseDown(float MouseX, float MouseY);
+    int32_t EditTextRectMouseMove(float MouseX, float MouseY) const;
+    // Moves the grabbed edge, kept within the box and 0.1 from the opposite edge.
+    void EditTextRectLineMove(float MouseX, float MouseY, const TGPRectF& InnerRect);
+    const TGPRectF& FrameRect() const { return FFrameRect; }
+    TGPExtFrameHit FrameHit() const { return FFrameHit; }
 
     void Rotate(double Angle);
     void SpiegelnHorz();
@@ -661,6 +731,8 @@ private:
     bool FTextAllowed = false;
     TGPRectF FTextRect;
     bool FStandardTR = true;
+    TGPRectF FFrameRect;
+    TGPExtFrameHit FFrameHit = efhNone;
     std::array<TGPRectF, 9> FAnchors{};
     TGPExtSelMode FSelMode = esmSelNone;
     TGPExtPolygon* FCurrent = nullptr;

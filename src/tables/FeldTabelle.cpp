@@ -27,14 +27,6 @@ const TFontInfo& DefaultTabellenFont()
     return font;
 }
 
-int32_t ReadOrdinal(TReader* Reader, int32_t Last)
-{
-    const int32_t v = Reader->ReadInteger();
-    if (v < 0 || v > Last)
-        ThrowStreamReadError();
-    return v;
-}
-
 // A count that the bytes left can hold, Each bytes a piece.
 int32_t ReadCount(TReader* Reader, qint64 Each, qint64 Factor = 1)
 {

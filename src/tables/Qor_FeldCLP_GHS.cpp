@@ -36,15 +36,6 @@ constexpr TFeldCLP_GHS::TSchrift RecordFonts[] = {TFeldCLP_GHS::fTx, TFeldCLP_GH
                                                   TFeldCLP_GHS::fMe, TFeldCLP_GHS::fFi, TFeldCLP_GHS::fZu,
                                                   TFeldCLP_GHS::fHS, TFeldCLP_GHS::fPS};
 
-// An ordinal outside 0..Last is the read error.
-int32_t ReadOrdinal(TReader* Reader, int32_t Last)
-{
-    const int32_t V = Reader->ReadInteger();
-    if (V < 0 || V > Last)
-        ThrowStreamReadError();
-    return V;
-}
-
 float ReadSingle(TReader* Reader)
 {
     return float(Reader->ReadFloat());

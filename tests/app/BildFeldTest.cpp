@@ -58,16 +58,6 @@ protected:
         return Count == 1 ? Found : nullptr;
     }
 
-    void SaveAs(const QString& Datei)
-    {
-        Main()->SetSaveChooser([&](const QString&, const QString&, QString& FileName) {
-            FileName = Datei;
-            return true;
-        });
-        Main()->AcDateiSpeichernUnter->trigger();
-        QApplication::processEvents();
-    }
-
     void ShowLabel1()
     {
         Main()->SetAktBereich(GetLayout()->GetLayoutEtikett1());

@@ -39,6 +39,34 @@ inline bool Sheet3x8(const TEtikettenBlatt& B)
 class TDrawnFieldFixture : public RoadSupport::TRoadFixture
 {
 protected:
+    // The listed fields of kind T, in list order.
+    template <class T> std::vector<T*> FieldsOf() const
+    {
+        std::vector<T*> Found;
+        for (int32_t I = 0; I < GetFelder()->GetCount(); ++I)
+            if (auto* F = dynamic_cast<T*>(GetFelder()->GetItems(I)))
+                Found.push_back(F);
+        return Found;
+    }
+
+    // "Speichern unter" into the file Datei.
+    void SaveAs(const QString& Datei)
+    {
+        Main()->SetSaveChooser([Datei](const QString&, const QString&, QString& FileName) {
+            FileName = Datei;
+            return true;
+        });
+        Main()->AcDateiSpeichernUnter->trigger();
+        QApplication::processEvents();
+    }
+
+    // The sheet rectangle of the first row's label in column Spalte.
+    TGPRectF LabelRect(int32_t Spalte) const
+    {
+        const TEtikettenInfo& E = *GetLayout()->FEtikettenBlatt->FEtikett1;
+        return TGPRectF{E.FRandLinks + Spalte * (E.FBreite + E.FHorzAbst), E.FRandOben, E.FBreite, E.FHoehe};
+    }
+
     // The canvas pixels inside the field's rectangle that pass Test (by default the dark ones), a
     // few pixels in from its edges (where the selection marks lie).
     std::vector<QPoint> InkOf(const TFeldBasis* Feld,

@@ -26,31 +26,7 @@ using DrawnFieldSupport::Sheet3x8;
 class FormFixture : public DrawnFieldSupport::TDrawnFieldFixture
 {
 protected:
-    std::vector<TFeldForm*> Forms() const
-    {
-        std::vector<TFeldForm*> Found;
-        for (int32_t I = 0; I < GetFelder()->GetCount(); ++I)
-            if (auto* F = dynamic_cast<TFeldForm*>(GetFelder()->GetItems(I)))
-                Found.push_back(F);
-        return Found;
-    }
-
-    void SaveAs(const QString& Datei)
-    {
-        Main()->SetSaveChooser([Datei](const QString&, const QString&, QString& FileName) {
-            FileName = Datei;
-            return true;
-        });
-        Main()->AcDateiSpeichernUnter->trigger();
-        QApplication::processEvents();
-    }
-
-    TEtikettenInfo& Label() const { return *GetLayout()->FEtikettenBlatt->FEtikett1; }
-    TGPRectF LabelRect(int32_t Spalte) const
-    {
-        const TEtikettenInfo& E = Label();
-        return TGPRectF{E.FRandLinks + Spalte * (E.FBreite + E.FHorzAbst), E.FRandOben, E.FBreite, E.FHoehe};
-    }
+    std::vector<TFeldForm*> Forms() const { return FieldsOf<TFeldForm>(); }
 };
 
 TEST_F(FormFixture, ADrawnFormIsSeenSelectedMovedSavedReopenedAndPrinted)

@@ -554,8 +554,8 @@ TEST_F(MainWindowTest, AbsentCommandsAreNotShown)
                        Main->AcGitterBearbeiten, Main->AcVerwVariablen})
         EXPECT_FALSE(A->isVisible()) << A->objectName().toStdString();
     for (QAction* A : {Main->AcFelderText, Main->AcFelderFlaeche, Main->AcFelderGrafik, Main->AcFelderBild,
-                       Main->AcFelderStrichcode, Main->AcFelder2DBarcode, Main->AcFelderTabelle, Main->AcFelderNWKTabelle, Main->AcGruppeGruppiert,
-                       Main->AcVerwAbfrReihenfolge, Main->AcFelderCLPGHS})
+                       Main->AcFelderStrichcode, Main->AcFelder2DBarcode, Main->AcFelderShape, Main->AcFelderTabelle,
+                       Main->AcFelderNWKTabelle, Main->AcGruppeGruppiert, Main->AcVerwAbfrReihenfolge, Main->AcFelderCLPGHS})
         EXPECT_TRUE(A->isVisible()) << A->objectName().toStdString();
 }
 

@@ -256,14 +256,16 @@ inline bool WaitFor(const std::function<bool()>& Done, int Ms = 20000)
     return Done();
 }
 
-// The columns of the label's rectangle (tenths of a millimetre, one pixel each) that hold ink.
-inline int32_t InkColumns(const QImage& Page, const TGPRectF& Label)
+// The columns of the label's rectangle (tenths of a millimetre, one pixel each) that hold ink
+// (by default a dark pixel).
+inline int32_t InkColumns(const QImage& Page, const TGPRectF& Label,
+                          const std::function<bool(QRgb)>& Test = [](QRgb C) { return qGray(C) < 128; })
 {
     int32_t Columns = 0;
     for (int X = int(Label.X) + 2; X < int(Label.X + Label.Width) - 2; ++X) {
         bool Ink = false;
         for (int Y = int(Label.Y) + 2; Y < int(Label.Y + Label.Height) - 2 && !Ink; ++Y)
-            Ink = qGray(Page.pixel(X, Y)) < 128;
+            Ink = Test(Page.pixel(X, Y));
         Columns += Ink ? 1 : 0;
     }
     return Columns;
