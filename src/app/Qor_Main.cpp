@@ -1078,7 +1078,7 @@ void TFrmMain::HideAbsentActions()
          {AcEditClone, AcEditPasteBild, AcEditTextPath, AcEditTextRect, AcLayoutBereich, AcGitterBearbeiten,
           AcFLinienBearbeiten, AcFelderMengenText,
           AcFelderShape, AcFelderGrafikText, AcFelderTabelle, AcFelderNWKTabelle, AcFelderNWKTonnen,
-          AcFelderCLPGHS, AcFelderRahmen, AcFelderPassepartout, AcFelderLinie, AcFelderObjekt, AcFelderSammel,
+          AcFelderCLPGHS, AcFelderPassepartout, AcFelderLinie, AcFelderObjekt, AcFelderSammel,
           AcVerwVariablen, AcVerwGraphicFonts,
           MIVerwNWKInfos, MIVerwDwnlTexturen, MIUpdSearch, MIUpdEinstellungen, MIHilfeDirekt, MIHilfeInhalt,
           MIHilfeDruckerInfo, AcSDListe, MIBildEigenschaften})

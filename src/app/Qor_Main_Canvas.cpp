@@ -28,6 +28,7 @@
 #include "document/QorLayout.h"
 #include "document/UndoRedo.h"
 #include "fields/FeldForm.h"
+#include "fields/FeldRahmen.h"
 #include "foundation/ProgGlobals.h"
 #include "pictures/SerDruckImages.h"
 #include "platform/win/AppEvents.h"
@@ -104,6 +105,8 @@ TFeldBasis* CreateNeuesFeld(TFeldType FeldType, TLayoutBereich* Bereich, void* P
         return new TFeldFlaeche(Bereich, Preview, X, Y);
     case ftForm:
         return new TFeldForm(Bereich, Preview, X, Y);
+    case ftDynRahmen:
+        return new TFeldRahmen(Bereich, Preview, X, Y);
     case ftStrichCode:
         return new TFeldStrichcode(Bereich, Preview, X, Y);
     case ft2DBarcode:

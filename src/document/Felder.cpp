@@ -11,6 +11,7 @@
 #include "document/FeldVarText.h"
 #include "document/Layer.h"
 #include "fields/FeldForm.h"
+#include "fields/FeldRahmen.h"
 #include "document/LayoutBasisSeite.h"
 #include "fields/FeldBild.h"
 #include "foundation/Exceptions.h"
@@ -102,6 +103,7 @@ std::array<TFeldKind, FeldTypeCount>& Kinds()
         k[ftBild] = FeldKindOf<TFeldBild>();
         k[ftFlaeche] = FeldKindOf<TFeldFlaeche>();
         k[ftForm] = FeldKindOf<TFeldForm>();
+        k[ftDynRahmen] = FeldKindOf<TFeldRahmen>();
         k[ftGrafik] = FeldKindOf<TFeldGrafik>();
         k[ftVarText] = FeldKindOf<TFeldVarText>();
         k[ftStrichCode] = FeldKindOf<TFeldStrichcode>();
