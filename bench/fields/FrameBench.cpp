@@ -50,6 +50,7 @@ struct TFrameScene
         TFeldRahmen* Symbole = Add(rtSymbol, 20);
         Symbole->SFontCharH()->SetFontName(QStringLiteral("DejaVu Sans"));
         Symbole->SFontCharH()->SetChar(QChar(0x2605));
+        Symbole->SFontCharH()->SetFontSize(4);
         Symbole->SetSVarGroesse(rsvIKleiner);
         TFeldRahmen* Muster = Add(rtMuster, 360);
         TRMusterInfo* M = Muster->MusterInfos()->GetInfo(0);

@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <mutex>
 
 namespace {
 
@@ -141,18 +142,57 @@ void TRSFontChar::Write(TWriter& Writer) const
     Writer.WriteChar(FChar);
 }
 
+struct TRSFontChar::TPathCache
+{
+    QString Name;
+    float Size = 0;
+    QChar Char;
+    std::unique_ptr<TGPGraphicsPath> Path;
+    std::mutex Lock;
+};
+
+TRSFontChar::TRSFontChar() : FCache(std::make_unique<TPathCache>()) {}
+
+TRSFontChar::TRSFontChar(TReader& Reader) : TRSFontChar()
+{
+    Read(Reader);
+}
+
+TRSFontChar::TRSFontChar(const TRSFontChar& Source)
+    : FName(Source.FName), FSize(Source.FSize), FColor(Source.FColor), FChar(Source.FChar),
+      FCache(std::make_unique<TPathCache>())
+{}
+
+TRSFontChar& TRSFontChar::operator=(const TRSFontChar& Source)
+{
+    FName = Source.FName;
+    FSize = Source.FSize;
+    FColor = Source.FColor;
+    FChar = Source.FChar;
+    return *this;
+}
+
+TRSFontChar::~TRSFontChar() = default;
+
 std::unique_ptr<TGPGraphicsPath> TRSFontChar::CreatePath(TMyGraphics* /*Graphics*/) const
 {
     // The size counts in millimetres on every device: fields draw in tenths of a millimetre,
     // whatever scale factor the device's engine carries.
     constexpr float kUnitsPerMM = 10.0f;
-    auto path = std::make_unique<TGPGraphicsPath>();
-    const TGPFontFamily family(FName);
-    // a face the system lacks shows the character in the plain face
-    const TGPFontFamily* use = family.GetLastStatus() == Ok ? &family : TGPFontFamily::GenericSansSerif();
-    path->AddString(QString(FChar), 1, use, FontStyleRegular, FSize * kUnitsPerMM, TGPPointF{0, 0},
-                    TGPStringFormat::GenericTypographic());
-    return path;
+    std::lock_guard lock(FCache->Lock);
+    if (!FCache->Path || FCache->Name != FName || FCache->Size != FSize || FCache->Char != FChar) {
+        auto path = std::make_unique<TGPGraphicsPath>();
+        const TGPFontFamily family(FName);
+        // a face the system lacks shows the character in the plain face
+        const TGPFontFamily* use = family.GetLastStatus() == Ok ? &family : TGPFontFamily::GenericSansSerif();
+        path->AddString(QString(FChar), 1, use, FontStyleRegular, FSize * kUnitsPerMM, TGPPointF{0, 0},
+                        TGPStringFormat::GenericTypographic());
+        FCache->Path = std::move(path);
+        FCache->Name = FName;
+        FCache->Size = FSize;
+        FCache->Char = FChar;
+    }
+    return std::unique_ptr<TGPGraphicsPath>(FCache->Path->Clone());
 }
 
 // ---------------------------------------------------------------- TRSMetaInfo

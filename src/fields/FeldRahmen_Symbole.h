@@ -33,10 +33,11 @@ enum TRSVarGroesse : int32_t
 class TRSFontChar
 {
 public:
-    TRSFontChar() = default;
-    explicit TRSFontChar(TReader& Reader) { Read(Reader); }
-    TRSFontChar(const TRSFontChar& Source) = default;
-    TRSFontChar& operator=(const TRSFontChar& Source) = default;
+    TRSFontChar();
+    explicit TRSFontChar(TReader& Reader);
+    TRSFontChar(const TRSFontChar& Source);
+    TRSFontChar& operator=(const TRSFontChar& Source);
+    ~TRSFontChar();
 
     void Assign(const TRSFontChar& Source) { *this = Source; }
     void Read(TReader& Reader);
@@ -59,6 +60,9 @@ private:
     float FSize = 20.0f;
     ARGB FColor = 0xFF000000u;
     QChar FChar = QLatin1Char('!');
+    // The outline last made, for the face, size and character it was made of.
+    struct TPathCache;
+    std::unique_ptr<TPathCache> FCache;
 };
 
 class TRSMetaInfo

@@ -1,6 +1,7 @@
 // Frame fields in the main window: drawn with the canvas, seen and selected in the design view,
 // moved and undone, copied, saved, reopened and printed; a layout holding every painted kind.
 #include "DrawnFieldSupport.h"
+#include "MetafileBytes.h"
 
 #include "document/EditHelper.h"
 #include "document/Felder.h"
@@ -53,11 +54,12 @@ protected:
     }
 
     // One frame of each painted kind in the first label, as a user would set them up.
-    void AddEveryKind(TLayoutBereich* Bereich, float Breite = 300, float Hoehe = 200)
+    void AddEveryKind(TLayoutBereich* Bereich, float Breite, float Hoehe, int32_t Spalten)
     {
         int32_t Zelle = 0;
         auto Add = [&](TRahmenType Kind) {
-            const float X = float(20 + Zelle % 4 * (Breite + 20)), Y = float(20 + Zelle / 4 * (Hoehe + 20));
+            const float X = float(20 + Zelle % Spalten * (Breite + 20));
+            const float Y = float(20 + Zelle / Spalten * (Hoehe + 20));
             ++Zelle;
             auto* F = new TFeldRahmen(Bereich, nullptr, Bereich->PaintRect().X + X, Bereich->PaintRect().Y + Y);
             F->SetWidth(Breite);
@@ -75,6 +77,17 @@ protected:
         Font->SFontCharH()->SetFontColor(0xFFC00000u);
         Font->SFontCharH()->SetFontSize(Hoehe / 40);
         Font->SetSVarGroesse(rsvIKleiner);
+        // a metafile of a filled square in its top left corner and a ring: turned sides mirror it
+        TMetaWriter Body;
+        Body.Record(39, {1, 0, 0x00008000, 0});
+        Body.Record(37, {1});
+        Body.Record(43, {0, 0, 40, 40});
+        Body.Record(42, {30, 30, 95, 75});
+        Body.Record(14, {0, 16, 20});
+        TFeldRahmen* Meta = Add(rtSymbol);
+        Meta->SetSymbolArt(rsaEMFImage);
+        Meta->CreateMetaInfoH(EmfOf(Body, 100, 80, 6), int32_t(Hoehe / 8), int32_t(Hoehe / 10));
+        Meta->SetSVarGroesse(rsvWKleiner);
         TFeldRahmen* Shape = Add(rtSymbol);
         Shape->SetSymbolArt(rsaShape);
         Shape->SShapeInfoH()->SetWidth(30);
@@ -172,7 +185,7 @@ TEST_F(RahmenFixture, ALayoutWithEveryKindOpensAndRenders)
     ASSERT_NE(ShowSheet(Sheet3x8, 400), nullptr);
     TLayoutBereich* Bereich = GetLayout()->GetLayoutEtikett1();
     Main()->SetAktBereich(Bereich);
-    AddEveryKind(Bereich, 150, 110);
+    AddEveryKind(Bereich, 120, 110, 5);
     const QString Datei = LayoutFolder + "AlleRahmen.kvl";
     SaveAs(Datei);
     ASSERT_TRUE(QFileInfo(Datei).isFile());
@@ -182,7 +195,7 @@ TEST_F(RahmenFixture, ALayoutWithEveryKindOpensAndRenders)
     Start({"-file=" + Datei});
     ASSERT_TRUE(Main()->FStartOpened);
     EXPECT_TRUE(MainDialogs.isEmpty()) << MainDialogs.join(' ').toStdString();
-    ASSERT_EQ(Rahmen().size(), 8u);
+    ASSERT_EQ(Rahmen().size(), 9u);
     EXPECT_EQ(FieldSection(), Vorher);
     Main()->SetAktBereich(GetLayout()->GetLayoutEtikett1());
     Main()->resize(1400, 1000);
@@ -210,7 +223,7 @@ TEST_F(RahmenFixture, EveryKindOnOnePageForLookingAt)
     }, 100), nullptr);
     TLayoutBereich* Bereich = GetLayout()->GetLayoutEtikett1();
     Main()->SetAktBereich(Bereich);
-    AddEveryKind(Bereich, 400, 300);
+    AddEveryKind(Bereich, 400, 300, 3);
     Main()->resize(1400, 1000);
     Main()->MIZoomClick(100);
     // the show pictures are made in the background
