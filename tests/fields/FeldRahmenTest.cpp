@@ -199,6 +199,45 @@ TEST_F(FeldRahmen, PlaceholderViewShowsTheKindNameExceptWhilePrinting)
     DraftView = draft;
 }
 
+TEST_F(FeldRahmen, MetafileSymbolsMirrorOnTheTurnedSidesOnly)
+{
+    // a 100 x 100 picture with a filled square in its top left quarter
+    TMetaWriter body;
+    body.Record(39, {1, 0, 0x00000000, 0});
+    body.Record(37, {1});
+    body.Record(43, {0, 0, 50, 50});
+    body.Record(14, {0, 16, 20});
+    for (bool spiegeln : {true, false}) {
+        SCOPED_TRACE(spiegeln);
+        G.Clear(0xFFFFFFFFu);
+        TFeldRahmen f;
+        f.SetRahmenType(rtSymbol);
+        f.SetSymbolArt(rsaEMFImage);
+        f.CreateMetaInfoH(EmfOf(body, 100, 100, 5), 40, 40);
+        f.SetSSpiegeln(spiegeln);
+        f.SetSMinAbstand(10);
+        f.SetSFixAbstand(true);
+        f.PaintRahmen(&G, TGPRectF{0, 0, 400, 300});
+        const TGPRectF r = f.SymbolLayout(&G, TGPRectF{0, 0, 400, 300}).R;
+        // the top left cell never mirrors; the bottom left one only when the symbols turn
+        const int top = int(r.Y), bottom = int(r.Y + r.Height - 40), left = int(r.X);
+        EXPECT_NE(At(left + 10, top + 10), 0xFFFFFFFFu);
+        EXPECT_EQ(At(left + 30, top + 30), 0xFFFFFFFFu);
+        EXPECT_EQ(At(left + 10, bottom + 30) != 0xFFFFFFFFu, spiegeln);
+        EXPECT_EQ(At(left + 10, bottom + 10) != 0xFFFFFFFFu, !spiegeln);
+        // the right column mirrors left to right
+        const int right = int(r.X + r.Width - 40);
+        const TSymbolLayout l = f.SymbolLayout(&G, TGPRectF{0, 0, 400, 300});
+        for (const TSymbolPlace& p : l.Places)
+            if (p.Side == 1) {
+                const int y = int(p.Cell.Y);
+                EXPECT_EQ(At(right + 30, y + 10) != 0xFFFFFFFFu, spiegeln);
+                EXPECT_EQ(At(right + 10, y + 10) != 0xFFFFFFFFu, !spiegeln);
+                break;
+            }
+    }
+}
+
 TEST_F(FeldRahmen, EveryKindRoundTripsByteIdentically)
 {
     TMetaWriter body;
