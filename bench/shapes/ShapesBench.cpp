@@ -1,5 +1,6 @@
 // Shape benchmarks: shape records written and read per second (one outline of
-// 200 parts), and the path plus inner contour of a 100 x 50 mm field per second.
+// 200 parts), the path plus inner contour of a 100 x 50 mm field per second, the
+// forms 1 to 158 built per second, and the time to build all 438 thumbnails.
 // Prints items_per_second and peak memory.
 #include "../BenchSupport.h"
 
@@ -7,6 +8,7 @@
 #include "graphics/GdiPStuff_Engine.h"
 #include "platform/gdiplus/GdiPlusPath.h"
 #include "shapes/GdiPExtDraw.h"
+#include "shapes/GdiPExtThumbnails.h"
 
 #include <QtCore/QBuffer>
 
@@ -97,6 +99,34 @@ void BM_ShapePathAndInnerPath(benchmark::State& state)
     state.SetLabel("target: none set");
 }
 BENCHMARK(BM_ShapePathAndInnerPath);
+
+// Every geometric form built as the first outline of a shape, with its path.
+void BM_GeometricFormsBuilt(benchmark::State& state)
+{
+    int64_t forms = 0;
+    for (auto _ : state) {
+        for (int32_t form = 1; form <= 158; ++form) {
+            TGPExtPolygons shape{TGPExtShapeForm(form)};
+            benchmark::DoNotOptimize(shape.Polygons(0));
+        }
+        forms += 158;
+    }
+    state.SetItemsProcessed(forms);
+    state.SetLabel("forms per second; target: none set");
+}
+BENCHMARK(BM_GeometricFormsBuilt);
+
+// The start-up's thumbnails of all 438 forms; one iteration is one whole set.
+void BM_ThumbnailsAtStart(benchmark::State& state)
+{
+    for (auto _ : state) {
+        TGPPolygonBitmaps thumbnails;
+        benchmark::DoNotOptimize(thumbnails.Bitmap(438));
+    }
+    state.SetItemsProcessed(state.iterations());
+    state.SetLabel("sets of 438 per second; target: none set, start-up should not visibly slow down");
+}
+BENCHMARK(BM_ThumbnailsAtStart)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

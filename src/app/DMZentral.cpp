@@ -69,6 +69,13 @@ const QStringList& ActionNames()
         QStringLiteral("AcPosEtikett2"),       QStringLiteral("AcAnordnenVorne"),
         QStringLiteral("AcAnordnenHinten"),    QStringLiteral("AcAnordnen1Vorne"),
         QStringLiteral("AcAnordnen1Hinten"),   QStringLiteral("AcFelderEigenschaft"),
+        QStringLiteral("AcSDQuelleNeu"),       QStringLiteral("AcSDQuelleVorhanden"),
+        QStringLiteral("AcSDBearbeiten"),      QStringLiteral("AcSDListe"),
+        QStringLiteral("AcSDOptionen"),        QStringLiteral("AcSDUseFilter"),
+        QStringLiteral("AcSDUseSelected"),     QStringLiteral("AcSDDrucken"),
+        QStringLiteral("ACSDTrennen"),         QStringLiteral("AcSDEditModus"),
+        QStringLiteral("AcSDFirst"),           QStringLiteral("AcSDPrev"),
+        QStringLiteral("AcSDNext"),            QStringLiteral("AcSDLast"),
     };
     return Names;
 }

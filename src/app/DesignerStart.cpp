@@ -25,6 +25,7 @@
 #include "properties/EigenschaftenFra.h"
 #include "properties/FeldDlgBasis.h"
 #include "properties/Qor_FeldTextDlg.h"
+#include "shapes/GdiPExtDraw.h"
 
 #include <QtGui/QGuiApplication>
 #include <QtGui/QStatusTipEvent>
@@ -217,6 +218,7 @@ void InstallStartServices()
         [](const QString& Dir, const QStringList& Extensions) { StructureLibrary->Load(Dir, Extensions); });
     InitRegStuff();
     InitProgGlobals();
+    InitializeShapeModel();
     // The captions carry the program's name themselves; the platform adds nothing to them.
     QGuiApplication::setApplicationDisplayName(QString());
     UseSystemPrinters();
@@ -235,6 +237,7 @@ void RemoveStartServices()
     FreeProgramFeldDialoge();
     RemoveDesignerServices();
     DoneEtikettenPools();
+    FinalizeShapeModel();
     DoneProgGlobals();
     DoneRegStuff();
     FinalizeGdiPStuff();

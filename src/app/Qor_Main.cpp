@@ -915,6 +915,12 @@ void TFrmMain::CreatePanels()
     TBSerDruck2->addWidget(IISDRecNo);
     TBSerDruck2->addActions({AcSDNext, AcSDLast});
     SDL->addWidget(TBSerDruck2);
+    // Both bars fit the panel's width with small pictures and narrow margins.
+    SDL->setContentsMargins(4, 4, 4, 4);
+    for (QToolBar* Bar : {TBSerDruck1, TBSerDruck2}) {
+        Bar->setIconSize(QSize(16, 16));
+        Bar->setContentsMargins(0, 0, 0, 0);
+    }
     ConnectSDActions();
     Column->addWidget(GBSerDruck);
     // Takes the inspector dock's height while the dock is empty.
@@ -1077,7 +1083,7 @@ void TFrmMain::HideAbsentActions()
     for (QAction* A :
          {AcEditClone, AcEditPasteBild, AcEditTextPath, AcEditTextRect, AcLayoutBereich, AcGitterBearbeiten,
           AcFLinienBearbeiten, AcFelderMengenText,
-          AcFelderShape, AcFelderGrafikText, AcFelderTabelle, AcFelderNWKTabelle, AcFelderNWKTonnen,
+          AcFelderShape, AcFelderGrafikText, AcFelderNWKTonnen,
           AcFelderCLPGHS, AcFelderPassepartout, AcFelderLinie, AcFelderObjekt, AcFelderSammel,
           AcVerwVariablen, AcVerwGraphicFonts,
           MIVerwNWKInfos, MIVerwDwnlTexturen, MIUpdSearch, MIUpdEinstellungen, MIHilfeDirekt, MIHilfeInhalt,

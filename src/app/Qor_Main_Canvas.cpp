@@ -5,6 +5,7 @@
 #include "barcodes/Qor_Feld2DBarcode.h"
 #include "barcodes/Qor_FeldStrichcode.h"
 #include "properties/EigenschaftenFra.h"
+#include "tables/Qor_FeldTabelle.h"
 #include "properties/Qor_Eigenschaften.h"
 
 #include "controls/MyTabCtrls.h"
@@ -30,6 +31,7 @@
 #include "fields/FeldForm.h"
 #include "fields/FeldRahmen.h"
 #include "foundation/ProgGlobals.h"
+#include "nutrition/Qor_FeldNWKTabelle.h"
 #include "pictures/SerDruckImages.h"
 #include "platform/win/AppEvents.h"
 #include "platform/win/Canvas.h"
@@ -111,6 +113,10 @@ TFeldBasis* CreateNeuesFeld(TFeldType FeldType, TLayoutBereich* Bereich, void* P
         return new TFeldStrichcode(Bereich, Preview, X, Y);
     case ft2DBarcode:
         return new TFeld2DBarcode(Bereich, Preview, X, Y);
+    case ftTabelle:
+        return new TQor_FeldTabelle(Bereich, Preview, X, Y);
+    case ftNWKTabelle:
+        return new TFeldNWKTabelle(Bereich, Preview, X, Y);
     case ftBild:
         return new TFeldBild(Bereich, Preview, X, Y);
     case ftGrafik: {

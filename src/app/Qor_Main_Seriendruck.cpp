@@ -119,6 +119,9 @@ void TFrmMain::GoToSDRecord(int32_t Position)
     if (Count <= 0)
         return;
     sd.SetFilteredNo(std::clamp(Position, 0, Count - 1));
+    // The record shown is the current one, so that a rebuilt filtered list keeps showing it.
+    if (const int32_t Satz = sd.GetFiltered(sd.GetFilteredNo()); Satz >= 0)
+        sd.SetRecordNo(Satz);
     IISDRecNo->SetValue(sd.GetFilteredNo() + 1);
     RefreshSDRecord();
     if (FPropsCreated)

@@ -2,6 +2,7 @@
 
 #include "barcodes/Qor_Feld2DBarcode.h"
 #include "barcodes/Qor_FeldStrichcode.h"
+#include "tables/Qor_FeldTabelle.h"
 
 #include "foundation/Filer.h"
 #include "document/FeldFlaeche.h"
@@ -16,6 +17,7 @@
 #include "fields/FeldBild.h"
 #include "foundation/Exceptions.h"
 #include "foundation/ExtClipbrd.h"
+#include "nutrition/Qor_FeldNWKTabelle.h"
 
 #include <QtCore/QBuffer>
 
@@ -108,6 +110,8 @@ std::array<TFeldKind, FeldTypeCount>& Kinds()
         k[ftVarText] = FeldKindOf<TFeldVarText>();
         k[ftStrichCode] = FeldKindOf<TFeldStrichcode>();
         k[ft2DBarcode] = FeldKindOf<TFeld2DBarcode>();
+        k[ftTabelle] = FeldKindOf<TQor_FeldTabelle>();
+        k[ftNWKTabelle] = FeldKindOf<TFeldNWKTabelle>();
         return k;
     }();
     return kinds;

@@ -1,5 +1,6 @@
 #include "nutrition/NWKAngaben.h"
 
+#include "document/ZoomThread.h"
 #include "foundation/Filer.h"
 #include "nutrition/NWKInfos.h"
 
@@ -62,6 +63,7 @@ double TNWKAngabeBasis::AnzeigenAb() const
 
 void TNWKAngabeBasis::SetMenge100(double Value)
 {
+    const std::lock_guard lock(RenderLock());
     FMenge100 = Value;
     FRM100Proz = FReferenzmenge > 0 ? Value / FReferenzmenge * 100 : -1;
     FAngabe100 = FormatWert(FMenge100, true);
@@ -72,6 +74,7 @@ void TNWKAngabeBasis::SetMenge100(double Value)
 
 void TNWKAngabeBasis::SetImmerAnzeigen(bool Value)
 {
+    const std::lock_guard lock(RenderLock());
     if (Value == FImmerAnzeigen)
         return;
     FImmerAnzeigen = Value;
@@ -80,6 +83,7 @@ void TNWKAngabeBasis::SetImmerAnzeigen(bool Value)
 
 void TNWKAngabeBasis::DoCancel()
 {
+    const std::lock_guard lock(RenderLock());
     SetMenge100(FEditMenge);
     SetImmerAnzeigen(FEditAnzeigen);
 }
@@ -227,6 +231,7 @@ QString TNWKAngabeBasis::FormatProzent(double Prozent) const
 
 void TNWKAngabeBasis::Read(TReader& Reader)
 {
+    const std::lock_guard lock(RenderLock());
     if (FEinheit == nwkOhne)
         return;
     SetMenge100(Reader.ReadFloat());

@@ -1,5 +1,6 @@
 #include "nutrition/NWKInfos.h"
 
+#include "document/ZoomThread.h"
 #include "foundation/Filer.h"
 #include "foundation/ObjPool.h"
 #include "foundation/StringList.h"
@@ -214,6 +215,7 @@ TNWKInfos::~TNWKInfos() = default;
 
 void TNWKInfos::SetDefault()
 {
+    const std::lock_guard lock(RenderLock());
     FIstMl = false;
     FPackung = 100;
     FPortion = 100;
@@ -238,6 +240,7 @@ void TNWKInfos::SetDefault()
 // SetDefault keeps included.
 void TNWKInfos::Read(TReader& Reader)
 {
+    const std::lock_guard lock(RenderLock());
     Reset();
     try {
         ReadSection(Reader);
@@ -249,6 +252,7 @@ void TNWKInfos::Read(TReader& Reader)
 
 void TNWKInfos::Reset()
 {
+    const std::lock_guard lock(RenderLock());
     for (int32_t i = 0; i < Count(); ++i)
         Angaben(i)->SetImmerAnzeigen(false);
     SetDefault();
@@ -310,6 +314,7 @@ void TNWKInfos::Backup()
 
 void TNWKInfos::Restore()
 {
+    const std::lock_guard lock(RenderLock());
     SetIstMl(FGesichert.IstMl);
     SetPackung(FGesichert.Packung);
     SetPortion(FGesichert.Portion);
@@ -329,6 +334,7 @@ void TNWKInfos::Restore()
 
 void TNWKInfos::SetIstMl(bool Value)
 {
+    const std::lock_guard lock(RenderLock());
     if (Value == FIstMl)
         return;
     FIstMl = Value;
@@ -338,6 +344,7 @@ void TNWKInfos::SetIstMl(bool Value)
 
 void TNWKInfos::SetPackung(double Value)
 {
+    const std::lock_guard lock(RenderLock());
     if (Value == FPackung)
         return;
     FPackung = Value;
@@ -346,6 +353,7 @@ void TNWKInfos::SetPackung(double Value)
 
 void TNWKInfos::SetPortion(double Value)
 {
+    const std::lock_guard lock(RenderLock());
     if (Value == FPortion)
         return;
     FPortion = Value;
@@ -358,6 +366,7 @@ void TNWKInfos::SetPortion(double Value)
 
 void TNWKInfos::SetPortDezStellen(int32_t Value)
 {
+    const std::lock_guard lock(RenderLock());
     Value = ClampDezStellen(Value);
     if (Value == FPortDezStellen)
         return;
@@ -367,6 +376,7 @@ void TNWKInfos::SetPortDezStellen(int32_t Value)
 
 void TNWKInfos::SetPortBez(TNWKPortBez* Value)
 {
+    const std::lock_guard lock(RenderLock());
     if (!Value)
         Value = NWKStdPortBez;
     if (Value == FPortBez)
@@ -377,6 +387,7 @@ void TNWKInfos::SetPortBez(TNWKPortBez* Value)
 
 void TNWKInfos::SetPortCirca(bool Value)
 {
+    const std::lock_guard lock(RenderLock());
     if (Value == FPortCirca)
         return;
     FPortCirca = Value;
@@ -385,6 +396,7 @@ void TNWKInfos::SetPortCirca(bool Value)
 
 void TNWKInfos::SetRMDezStellen(int32_t Value)
 {
+    const std::lock_guard lock(RenderLock());
     Value = ClampDezStellen(Value);
     if (Value == FRMDezStellen)
         return;
@@ -394,14 +406,34 @@ void TNWKInfos::SetRMDezStellen(int32_t Value)
 
 void TNWKInfos::SetKleinFlaeche(bool Value)
 {
+    const std::lock_guard lock(RenderLock());
     if (Value == FKleinFlaeche)
         return;
     FKleinFlaeche = Value;
     UpdateMinXHoehe();
 }
 
+void TNWKInfos::SetBrennwert(bool Value)
+{
+    const std::lock_guard lock(RenderLock());
+    FBrennwert = Value;
+}
+
+void TNWKInfos::SetDavonEinr(bool Value)
+{
+    const std::lock_guard lock(RenderLock());
+    FDavonEinr = Value;
+}
+
+void TNWKInfos::SetDavonSpiegel(bool Value)
+{
+    const std::lock_guard lock(RenderLock());
+    FDavonSpiegel = Value;
+}
+
 void TNWKInfos::SetGetraenk(bool Value)
 {
+    const std::lock_guard lock(RenderLock());
     if (Value == FGetraenk)
         return;
     FGetraenk = Value;
@@ -420,12 +452,14 @@ TNWKAngabeBasis* TNWKInfos::Angaben(int32_t Index) const
 
 void TNWKInfos::UpdateAngaben()
 {
+    const std::lock_guard lock(RenderLock());
     for (int32_t i = 0; i < Count(); ++i)
         Angaben(i)->UpdateAngaben();
 }
 
 void TNWKInfos::UpdateAnzeigen()
 {
+    const std::lock_guard lock(RenderLock());
     for (int32_t i = 0; i < Count(); ++i)
         Angaben(i)->UpdateAnzeigen();
 }

@@ -104,9 +104,9 @@ public:
     void SetRMDezStellen(int32_t Value);
     void SetKleinFlaeche(bool Value);
     void SetGetraenk(bool Value);
-    void SetBrennwert(bool Value) { FBrennwert = Value; }
-    void SetDavonEinr(bool Value) { FDavonEinr = Value; }
-    void SetDavonSpiegel(bool Value) { FDavonSpiegel = Value; }
+    void SetBrennwert(bool Value);
+    void SetDavonEinr(bool Value);
+    void SetDavonSpiegel(bool Value);
 
     int32_t Count() const;
     TNWKAngabeBasis* Angaben(int32_t Index) const;

@@ -599,7 +599,11 @@ TFraEinrastpunkt* TFieldProps::FraEinrastpunkt() const
 }
 
 // The frames build their controls at the screen's pixels per inch already.
-void TFieldProps::ScaleFrame(QWidget* /*Frame*/) {}
+void TFieldProps::PrepareFrame(QWidget* Frame)
+{
+    if (Frame)
+        Frame->hide();
+}
 
 TFraLageGroesse* TFieldProps::CreateFraLageGroesse()
 {
@@ -611,7 +615,7 @@ TFraLageGroesse* TFieldProps::CreateFraLageGroesse()
     f->OnDrehungChanged = [this](QObject*, float Value) { LageDrehungChanged(Value); };
     f->OnGroesseChanged = [this](QObject*) { LageGroesseChanged(); };
     f->OnLageChanged = [this](QObject*) { LageLageChanged(); };
-    ScaleFrame(f);
+    PrepareFrame(f);
     FFraLageGroesse = f;
     return f;
 }
@@ -630,7 +634,7 @@ TFraRahmenFuellung* TFieldProps::CreateFraRahmenFuellung()
     f->OnChangeDrehen = [this](QObject*) {
         RahmenFuellungChanged(QStringLiteral("(Drehung der Füllung / des Rahmens geändert)"), false);
     };
-    ScaleFrame(f);
+    PrepareFrame(f);
     FFraRahmenFuellung = f;
     return f;
 }
@@ -641,7 +645,7 @@ TFraSchatten* TFieldProps::CreateFraSchatten()
         return FFraSchatten;
     auto* f = new TFraSchatten(FOwner);
     f->OnChange = [this](QObject*) { SchattenChanged(); };
-    ScaleFrame(f);
+    PrepareFrame(f);
     FFraSchatten = f;
     return f;
 }
@@ -653,7 +657,7 @@ TFraSchrift* TFieldProps::CreateFraSchrift()
     auto* f = new TFraSchrift(FOwner);
     f->setObjectName(QStringLiteral("FFraSchrift"));
     f->OnChange = [this](QObject*) { SchriftChanged(); };
-    ScaleFrame(f);
+    PrepareFrame(f);
     FFraSchrift = f;
     return f;
 }
@@ -665,7 +669,7 @@ TFraSchriftEffekte* TFieldProps::CreateFraSchriftEffekte()
     auto* f = new TFraSchriftEffekte(FOwner);
     f->OnChange = [this](QObject*) { SchriftEffekteChanged(); };
     f->OnGetCharCount = [this](QObject*) { return CharCount(); };
-    ScaleFrame(f);
+    PrepareFrame(f);
     FFraSchriftEffekte = f;
     return f;
 }
@@ -676,7 +680,7 @@ TFraText* TFieldProps::CreateFraText()
         return FFraText;
     auto* f = new TFraText(FOwner);
     f->OnChange = [this](QObject*) { TextChanged(); };
-    ScaleFrame(f);
+    PrepareFrame(f);
     FFraText = f;
     return f;
 }
@@ -689,7 +693,7 @@ TFraTextInfos* TFieldProps::CreateFraTextInfos()
     f->OnChange = [this](QObject*) { TextInfosChanged(); };
     f->OnGetDisabledText = [this](QObject*, QWidget*, QString& HintText) { GetDisabledText(HintText); };
     f->OnTextAusrChanged = [this](QObject*) { TextAusrChanged(); };
-    ScaleFrame(f);
+    PrepareFrame(f);
     FFraTextInfos = f;
     return f;
 }
@@ -701,7 +705,7 @@ TFraTanzendeZeichen* TFieldProps::CreateFraTanzendeZeichen()
     auto* f = new TFraTanzendeZeichen(FOwner);
     f->OnChangeZeichen = [this](QObject*) { TanzendeZeichenChanged(); };
     f->OnGetCharCount = [this](QObject*) { return CharCount(); };
-    ScaleFrame(f);
+    PrepareFrame(f);
     FFraTanzendeZeichen = f;
     return f;
 }
@@ -712,7 +716,7 @@ TFraEinrastpunkt* TFieldProps::CreateFraEinrastpunkt()
         return FFraEinrastpunkt;
     auto* f = new TFraEinrastpunkt(FOwner);
     f->OnChanged = [this](QObject*) { EinrastpunktChanged(); };
-    ScaleFrame(f);
+    PrepareFrame(f);
     FFraEinrastpunkt = f;
     return f;
 }

@@ -277,8 +277,8 @@ protected:
     TFraTextInfos* CreateFraTextInfos();
     TFraTanzendeZeichen* CreateFraTanzendeZeichen();
     TFraEinrastpunkt* CreateFraEinrastpunkt();
-    // Scales a new frame from 96 to the screen's pixels per inch.
-    static void ScaleFrame(QWidget* Frame);
+    // A new frame stays hidden, wherever its owner lies, until a panel group shows it.
+    static void PrepareFrame(QWidget* Frame);
 
     // ---- show routines
     void ShowGruppe(TFeldBasis* Feld);

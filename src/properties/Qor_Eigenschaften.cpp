@@ -241,7 +241,7 @@ QWidget* TQorFieldProps::CreateFraObjText()
         return nullptr;
     QWidget* f = hooks.Create(
         FOwner, [this] { ObjTextChanged(); }, [this] { ObjTextSDChanged(); });
-    ScaleFrame(f);
+    PrepareFrame(f);
     FFraObjText = f;
     return f;
 }

@@ -12,6 +12,7 @@
 #include <memory>
 #include <vector>
 
+class TBitmap;
 class TGPBrush;
 class TGPExtPolygon;
 class TGPExtPolygonInfos;
@@ -72,7 +73,8 @@ enum TGPExtAlterValues : int32_t
 
 // ---------------------------------------------------------------- shape-model set-up
 
-// The editing pens; made by InitializeShapeModel, freed by FinalizeShapeModel.
+// The editing pens, the editing cursors 2200 to 2210 and the thumbnails (GdiPExtThumbnails.h);
+// made by InitializeShapeModel after the drawing layer's set-up, freed by FinalizeShapeModel.
 extern TGPPen* EditHitPen;   // opaque black, 5 wide: the tolerance of outline hit tests
 extern TGPPen* EditLinePen;  // opaque white, 1 wide
 extern TGPPen* EditPointPen; // opaque red, 1 wide
@@ -100,6 +102,9 @@ bool RegisterCompositeFormBuilder(int32_t ClipForm, TCompositeFormBuilder Builde
 bool RegisterAlterValuesProc(int32_t ClipForm, TAlterValuesProc Proc);
 TShapeFormBuilder ShapeFormBuilder(int32_t ClipForm);
 TCompositeFormBuilder CompositeFormBuilder(int32_t ClipForm);
+// The generators and adjust operations of the geometric forms 2 to 158; the tables call it once
+// before their first look-up.
+void RegisterGeometricForms();
 
 // ---------------------------------------------------------------- point functions
 
@@ -437,6 +442,26 @@ public:
     void SetInnerRectMidPoints(int32_t I, int32_t J);
     void ApplyAlterValues();
     void BuildRectangle();
+    // Adjust operations of the geometric forms. The corner forms are built anew; with Refresh
+    // and a path the path follows. The others move the existing parts and keep the inner rectangle.
+    void RebuildRoundRect(bool Refresh);
+    void RebuildRoundRect1(bool Refresh);
+    void RebuildRoundRect2(bool Refresh);
+    void RebuildInvRoundRect(bool Refresh);
+    void AdjustRectHKoncav();
+    void AdjustRectVKoncav();
+    void AdjustRectKoncav();
+    void AdjustRectHKonvex();
+    void AdjustRectVKonvex();
+    void AdjustRectKonvex();
+    void AdjustQuadSides();
+    void AdjustStarDepth();
+    // Starts a move (anchor 0) or size drag (1 to 8) at (X, Y) in the coordinates of the bounds.
+    void StartMoveOrSize(int32_t Anchor, float X, float Y);
+    // The drag's move and scale for the mouse at (X, Y); (0, 0, 1, 1) without a started drag,
+    // for another anchor, and per axis for empty bounds.
+    void CalcMoveOrSize(uint8_t Anchor, float X, float Y, float& MoveX, float& MoveY, float& ScaleX,
+                        float& ScaleY);
     // Maps every part from the rectangle into the unit square and rebuilds.
     void NormalizeParts(double Left, double Top, double Width, double Height);
     // Appends a part; the outline owns it.
@@ -583,6 +608,8 @@ public:
     void Draw(TGPGraphics* Graphics, const TGPPen* Pen, const TGPRectF& OutRect) const;
     void Fill(TGPGraphics* Graphics, const TGPBrush* Brush, const TGPRectF& OutRect) const;
     void Clipping(TGPGraphics* Graphics) const;
+    // A 24-bit picture of the outlines filled with Color on white; the caller owns it.
+    std::unique_ptr<TBitmap> CreateBitmap(int32_t BmpWidth, int32_t BmpHeight, uint32_t Color) const;
 
     TGPExtAlterValues GetAlterValues() const;
     bool CanDeform() const;

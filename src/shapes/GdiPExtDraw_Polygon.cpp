@@ -1,6 +1,7 @@
 // The outline: construction, paths, adjust values, transforms and record; the
 // form dispatcher with its tables, the ring builders and the border lists.
 #include "shapes/GdiPExtDraw.h"
+#include "shapes/GdiPExtThumbnails.h"
 
 #include "foundation/Exceptions.h"
 #include "foundation/Filer.h"
@@ -35,12 +36,16 @@ void InitializeShapeModel()
     EditPointPen = new TGPPen(0xFFFF0000u, 1);
     EditGuidePen = new TGPPen(0xFFFFFFFFu, 1);
     EditGuidePen->SetDashStyle(DashStyleDash);
+    RegisterShapeCursors();
+    ShapeThumbnails = new TGPPolygonBitmaps;
 }
 
 void FinalizeShapeModel()
 {
     if (OutlineShapeModelUsers == 0 || --OutlineShapeModelUsers > 0)
         return;
+    delete ShapeThumbnails;
+    ShapeThumbnails = nullptr;
     for (TGPPen** pen : {&EditGuidePen, &EditPointPen, &EditLinePen, &EditHitPen}) {
         delete *pen;
         *pen = nullptr;
@@ -93,6 +98,12 @@ std::array<TAlterValuesProc, OutlineFormCount>& OutlineAlterProcs()
 bool OutlineIsPredefined(int32_t ClipForm)
 {
     return ClipForm >= 1 && ClipForm < int32_t(esfMaxForm);
+}
+
+void OutlineEnsureGeometricForms()
+{
+    static const bool registered = (RegisterGeometricForms(), true);
+    (void)registered;
 }
 
 // Every value takes at least two bytes.
@@ -155,11 +166,13 @@ bool RegisterAlterValuesProc(int32_t ClipForm, TAlterValuesProc Proc)
 
 TShapeFormBuilder ShapeFormBuilder(int32_t ClipForm)
 {
+    OutlineEnsureGeometricForms();
     return OutlineIsPredefined(ClipForm) ? OutlineSingleBuilders()[size_t(ClipForm)] : nullptr;
 }
 
 TCompositeFormBuilder CompositeFormBuilder(int32_t ClipForm)
 {
+    OutlineEnsureGeometricForms();
     return OutlineIsPredefined(ClipForm) ? OutlineCompositeBuilders()[size_t(ClipForm)] : nullptr;
 }
 
@@ -475,6 +488,7 @@ void TGPExtPolygon::ApplyAlterValues()
 {
     if (!OutlineIsPredefined(FClipForm))
         return;
+    OutlineEnsureGeometricForms();
     if (const TAlterValuesProc proc = OutlineAlterProcs()[size_t(FClipForm)])
         proc(*this);
 }

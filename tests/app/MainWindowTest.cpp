@@ -550,11 +550,11 @@ TEST_F(MainWindowTest, AbsentCommandsAreNotShown)
             Menues << A->text();
     EXPECT_EQ(Menues, (QStringList{"&Datei", "&Bearbeiten", "&Etiketten", "&Objekte", "&Position", "&Gruppe",
                                    "&Werkzeuge", "&Anzeige", "&Seriendruck", "Verwaltung", "&?"}));
-    for (QAction* A : {Main->AcEditClone, Main->AcEditPasteBild, Main->AcLayoutBereich, Main->AcFelderTabelle,
+    for (QAction* A : {Main->AcEditClone, Main->AcEditPasteBild, Main->AcLayoutBereich,
                        Main->AcGitterBearbeiten, Main->AcVerwVariablen})
         EXPECT_FALSE(A->isVisible()) << A->objectName().toStdString();
     for (QAction* A : {Main->AcFelderText, Main->AcFelderFlaeche, Main->AcFelderGrafik, Main->AcFelderBild,
-                       Main->AcFelderStrichcode, Main->AcFelder2DBarcode, Main->AcGruppeGruppiert,
+                       Main->AcFelderStrichcode, Main->AcFelder2DBarcode, Main->AcFelderTabelle, Main->AcFelderNWKTabelle, Main->AcGruppeGruppiert,
                        Main->AcVerwAbfrReihenfolge, Main->AcFelderRahmen})
         EXPECT_TRUE(A->isVisible()) << A->objectName().toStdString();
 }

@@ -1,19 +1,14 @@
 // The serial-print commands through the started program: a file connected from the menu, the
 // records stepped through in the bar, filtered and sorted in the options and printed, one record
 // per label, to the PDF printer.
-#include "RoadSupport.h"
+#include "SerialRoadSupport.h"
 
 #include "document/EditHelper.h"
-#include "document/FeldText.h"
 #include "foundation/widgets/CustomInput.h"
-#include "foundation/widgets/DataComboBox.h"
-#include "platform/print/SystemPrinters.h"
 #include "variables/Seriendruck.h"
 #include "variables/ui/Qor_DQOptionenDlg.h"
 #include "variables/ui/Qor_TextImportDlg.h"
 
-#include <QtGui/QAction>
-#include <QtWidgets/QComboBox>
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
@@ -28,7 +23,6 @@ namespace SDRoadTest {
 namespace {
 
 using RoadSupport::ClickLater;
-using RoadSupport::InkColumns;
 using RoadSupport::TModalSteps;
 using RoadSupport::WaitFor;
 
@@ -105,25 +99,49 @@ const TKind Kinds[] = {
      }},
 };
 
-class SDRoad : public RoadSupport::TRoadFixture, public testing::WithParamInterface<const TKind*>
+// The most dark runs on one row of Area: the strokes of a name of "I"s.
+int32_t Strokes(const QImage& Image, const QRect& Area)
+{
+    int32_t Most = 0;
+    const QRect R = Area.intersected(Image.rect());
+    for (int Y = R.top(); Y <= R.bottom(); ++Y) {
+        int32_t Runs = 0;
+        bool Dark = false;
+        for (int X = R.left(); X <= R.right(); ++X) {
+            const bool D = qGray(Image.pixel(X, Y)) < 60;
+            Runs += D && !Dark ? 1 : 0;
+            Dark = D;
+        }
+        Most = std::max(Most, Runs);
+    }
+    return Most;
+}
+
+class SDRoad : public SerialRoadSupport::TSerialRoadFixture, public testing::WithParamInterface<const TKind*>
 {
 protected:
-    void StartWithPdf()
+    // Canvas strokes inside the field, a few pixels in from its selection marks.
+    int32_t ShownStrokes(const TFeldBasis* Feld)
     {
-        WriteOptions(false, false);
-        Start({}, 0, std::make_unique<TSystemPrinters>(nullptr, Root + "home/Dokumente"));
-        ASSERT_TRUE(Main()->isVisible());
-        Main()->SetDialogHook([this](const QString& Name, const QStringList&) {
-            Messages << Name;
-            return Name == QLatin1String("DlgSerienDruckNeu") ? 2 : 0;
-        });
-        Main()->SetSaveChooser([this](const QString&, const QString&, QString& FileName) {
-            FileName = NextSave;
-            return true;
-        });
+        Canvas()->update();
+        QApplication::processEvents();
+        const QPoint A = Pixel(int32_t(Feld->PosX()), int32_t(Feld->PosY()));
+        const QPoint B = Pixel(int32_t(Feld->PosX() + Feld->Width()), int32_t(Feld->PosY() + Feld->Height()));
+        const QImage Shown = Canvas()->grab().toImage();
+        Grab(Shown, QStringLiteral("sd-ansicht-") + QString::number(Main()->IISDRecNo->Value()));
+        return Strokes(Shown, QRect(A, B).adjusted(6, 6, -6, -6));
     }
-    QStringList Messages;
-    QString NextSave;
+    // The strokes inside label K of a page rasterised at one pixel per tenth of a millimetre.
+    int32_t LabelStrokes(const QImage& Page, int32_t K) const
+    {
+        const TGPRectF R = LabelRect(K);
+        return Strokes(Page, QRect(int(R.X) + 2, int(R.Y) + 2, int(R.Width) - 4, int(R.Height) - 4));
+    }
+    static QByteArray ReadBytes(const QString& Name)
+    {
+        QFile F(Name);
+        return F.open(QIODevice::ReadOnly) ? F.readAll() : QByteArray();
+    }
 };
 
 TEST_P(SDRoad, ConnectStepFilterSortAndPrintFromTheMenu)
@@ -137,13 +155,9 @@ TEST_P(SDRoad, ConnectStepFilterSortAndPrintFromTheMenu)
         F.write(Kind.Bytes());
     }
     // A new serial layout whose question is answered "Im Moment nicht".
-    TEtikettenBlatt* Chosen = nullptr;
-    {
-        TModalSteps Steps(RoadSupport::NewSheetSteps(
-            Chosen, [](TDlgLayoutBlatt* D) { D->CBDruckArt->setCurrentIndex(1); }));
-        QTest::mouseClick(Canvas(), Qt::LeftButton, {}, Canvas()->rect().center());
-        ASSERT_TRUE(WaitFor([&] { return Steps.Done(); })) << Steps.Left();
-    }
+    Answers = {2};
+    NewLayout(true);
+    EXPECT_EQ(Messages, QStringList{QStringLiteral("DlgSerienDruckNeu")});
     EXPECT_EQ(Main()->TxtSerDruckDatei->text(), QStringLiteral("(Keine ausgewählt)"));
     EXPECT_FALSE(Main()->TBSerDruck2->isEnabled());
 
@@ -175,35 +189,43 @@ TEST_P(SDRoad, ConnectStepFilterSortAndPrintFromTheMenu)
         for (int32_t F = 0; F < 3; ++F)
             EXPECT_EQ(SDInfo().GetFieldValue(I, F), Record(I).at(F)) << I << " " << F;
 
-    // A text field showing »Name«.
-    Main()->resize(1400, 1000);
-    QApplication::processEvents();
+    // A text field drawn on the canvas; on its "Seriendruck" page "Seriendruckfeld" lists the
+    // fields in file order and inserts »Name«.
     Grab(Main()->GBSerDruck, QStringLiteral("sd-gruppe-") + QLatin1String(Kind.Name));
-    if (Main()->AcGitterEinfangen->isChecked())
-        Main()->AcGitterEinfangen->trigger();
-    Main()->AcFelderText->trigger();
-    Drag(50, 50, 650, 300);
-    auto* Text = dynamic_cast<TFeldText*>(EditHelper->GetAktFeld());
+    QStringList Feldmenue;
+    TFeldText* Text = DrawText([&](TDlgFeldText* D) {
+        TFraObjText* F = SerialPage(D);
+        Feldmenue = MenuTexts(F->PMFields());
+        F->RESDTextEdit()->setFocus();
+        for (QAction* A : F->PMFields()->actions())
+            if (A->text().remove(QLatin1Char('&')) == QStringLiteral("Name"))
+                A->trigger();
+    });
     ASSERT_NE(Text, nullptr);
-    Text->SetText(QString());
-    Text->SetSDText(QStringLiteral("»Name«"));
-    Text->SetSeriendruck(true);
-    Text->ResetTextChars();
+    EXPECT_EQ(Feldmenue, (QStringList{QStringLiteral("Name"), QStringLiteral("Ort"), QStringLiteral("PLZ")}));
+    EXPECT_TRUE(Text->Seriendruck());
+    EXPECT_EQ(Text->SDText(), QStringLiteral("»Name«"));
 
-    // The bar steps through the records; a number typed beyond the end takes the last.
+    // "&Seriendruck-Vorschau" shows the record in the design view; the bar steps through the
+    // records, and a number typed beyond the end takes the last.
+    EXPECT_EQ(Main()->AcSDEditModus->text(), QStringLiteral("&Seriendruck-Vorschau"));
     if (!Main()->AcSDEditModus->isChecked())
         Main()->AcSDEditModus->trigger();
     EXPECT_TRUE(Main()->AcSDEditModus->isChecked());
     EXPECT_FALSE(SDInfo().EditMode());
+    EXPECT_EQ(ShownStrokes(Text), 1);
     Main()->AcSDNext->trigger();
     EXPECT_EQ(Main()->IISDRecNo->Value(), 2);
     EXPECT_EQ(Text->DisplayText(), Record(1).at(0));
+    EXPECT_EQ(ShownStrokes(Text), 2);
     Main()->AcSDLast->trigger();
     EXPECT_EQ(Main()->IISDRecNo->Value(), 30);
     EXPECT_FALSE(Main()->AcSDNext->isEnabled());
+    EXPECT_EQ(ShownStrokes(Text), 30);
     Main()->IISDRecNo->SetValue(7);
     Main()->IISDRecNoExit();
     EXPECT_EQ(Text->DisplayText(), Record(6).at(0));
+    EXPECT_EQ(ShownStrokes(Text), 7);
 
     // "&Abfrage-Optionen": Ort begins with "B", sorted by Name descending.
     {
@@ -234,7 +256,34 @@ TEST_P(SDRoad, ConnectStepFilterSortAndPrintFromTheMenu)
     Main()->AcSDFirst->trigger();
     EXPECT_EQ(Text->DisplayText(), Record(28).at(0));
 
-    // "&Druckausgabe": every passing record, one per label, wider names first.
+    // The passing records run 29, 27, ... 1 letters long; record k of the run has 31 - 2k.
+    const auto Letters = [](int32_t K) { return 31 - 2 * K; };
+
+    // "Drucken" with "Seriendruck:" and the records 2 to 6: five labels.
+    const QString Bereich = Root + "bereich.pdf";
+    NextSave = Bereich;
+    {
+        TModalSteps Druck({[](QWidget* M) {
+                               auto* D = dynamic_cast<TDlgDrucken*>(M);
+                               if (!D || !QTest::qWaitForWindowExposed(M))
+                                   return false;
+                               EXPECT_TRUE(D->RBSeriendruck->isChecked());
+                               D->RBSDVonBis->click();
+                               D->IISDBisSatz->SetValue(6);
+                               D->IISDVonSatz->SetValue(2);
+                               ClickLater(D->BtnOK);
+                               return true;
+                           },
+                           RoadSupport::StartLabelStep()});
+        Main()->AcDateiDrucken->trigger();
+        ASSERT_TRUE(WaitFor([&] { return Druck.Done() && QFileInfo(Bereich).size() > 0; })) << Druck.Left();
+    }
+    const QImage Teil = RoadSupport::RasterisePdf(Bereich, Root + "bereich");
+    ASSERT_FALSE(Teil.isNull());
+    for (int32_t K = 0; K < 6; ++K)
+        EXPECT_EQ(LabelStrokes(Teil, K), K < 5 ? Letters(K + 2) : 0) << K;
+
+    // "&Druckausgabe": every passing record, one per label, in their order.
     const QString Pdf = Root + "serie.pdf";
     NextSave = Pdf;
     TModalSteps Start({RoadSupport::StartLabelStep()});
@@ -243,20 +292,32 @@ TEST_P(SDRoad, ConnectStepFilterSortAndPrintFromTheMenu)
     const QImage Seite = RoadSupport::RasterisePdf(Pdf, Root + "serie");
     ASSERT_FALSE(Seite.isNull());
     Grab(Seite, QStringLiteral("sd-seite-") + QLatin1String(Kind.Name));
-    const TEtikettenInfo& E = *GetLayout()->FEtikettenBlatt->FEtikett1;
-    std::vector<int32_t> Ink;
-    for (int32_t K = 0; K < 17; ++K) {
-        const int32_t S = K % E.FSpalten, Z = K / E.FSpalten;
-        Ink.push_back(
-            InkColumns(Seite, TGPRectF{E.FRandLinks + S * (E.FBreite + E.FHorzAbst),
-                                       E.FRandOben + Z * (E.FHoehe + E.FVertAbst), E.FBreite, E.FHoehe}));
-    }
-    for (int32_t K = 0; K < 15; ++K)
-        EXPECT_GT(Ink[size_t(K)], 0) << K;
-    for (int32_t K = 1; K < 15; ++K)
-        EXPECT_LT(Ink[size_t(K)], Ink[size_t(K - 1)]) << K;
-    EXPECT_EQ(Ink[15], 0);
-    EXPECT_EQ(Ink[16], 0);
+    for (int32_t K = 0; K < 17; ++K)
+        EXPECT_EQ(LabelStrokes(Seite, K), K < 15 ? Letters(K + 1) : 0) << K;
+
+    // Saved and reopened: the same bytes, the filter and sort kept, the data file read again.
+    const QString Datei = Root + "serie.kvl";
+    NextSave = Datei;
+    Main()->AcDateiSpeichernUnter->trigger();
+    QApplication::processEvents();
+    const QByteArray Gespeichert = ReadBytes(Datei);
+    ASSERT_FALSE(Gespeichert.isEmpty());
+    Stop();
+    StartWithPdf({"-file=" + Datei});
+    ASSERT_TRUE(Main()->FStartOpened);
+    EXPECT_EQ(Main()->TxtSerDruckDatei->text(), Csv);
+    EXPECT_EQ(SDInfo().FieldCount(), 3);
+    EXPECT_EQ(SDInfo().GetFilteredCount(), 15);
+    EXPECT_EQ(Main()->IISDRecNo->toolTip(), QStringLiteral("Max: 15 [30]"));
+    Main()->AcSDFirst->trigger();
+    auto* Wieder = dynamic_cast<TFeldText*>(GetFelder()->GetCount() > 0 ? GetFelder()->GetItems(0) : nullptr);
+    ASSERT_NE(Wieder, nullptr);
+    EXPECT_EQ(Wieder->DisplayText(), Record(28).at(0));
+    const QString Zweite = Root + "serie2.kvl";
+    NextSave = Zweite;
+    Main()->AcDateiSpeichernUnter->trigger();
+    QApplication::processEvents();
+    EXPECT_TRUE(ReadBytes(Zweite) == Gespeichert);
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, SDRoad, testing::Values(&Kinds[0], &Kinds[1], &Kinds[2]),

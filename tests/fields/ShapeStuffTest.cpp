@@ -116,6 +116,8 @@ TEST(ShapeInfo, NewShapeAndAnotherFormKeepTheirValues)
     EXPECT_TRUE(s.Line()->Used());
     EXPECT_EQ(s.Fill()->FillType(), pftMultiColor);
 
+    // the record, on the default outline
+    s.SetShapeForm(esfKarteKaro1);
     const QByteArray once = WrittenBytes([&](TWriter& w) { s.Write(w); });
     std::unique_ptr<TShapeInfo> back;
     EXPECT_TRUE(ReadBytesAt(once, CurrentFileVersion, [&](TReader& r) { back = std::make_unique<TShapeInfo>(r); }));

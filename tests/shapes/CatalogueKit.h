@@ -35,7 +35,7 @@ struct TBox
     }
 };
 
-// One part as a cubic: lines have their control points on the thirds.
+// One part as a cubic: lines have their control points on the thirds, quadratic parts both on SP.
 struct TSeg
 {
     std::array<TPt, 4> P;
@@ -76,6 +76,10 @@ inline std::vector<TSeg> Parts(const TGPExtPolygon& o)
         if (p->PartType() == pptBezier4) {
             const auto* c = static_cast<const TGPPolyBezier4Part*>(p);
             segs.push_back({{Pt(c->Ps()), Pt(c->SP1()), Pt(c->SP2()), Pt(c->Pe())}, true});
+        } else if (p->PartType() == pptBezier3) {
+            // drawn as a cubic with both control points on SP
+            const auto* q = static_cast<const TGPPolyBezier3Part*>(p);
+            segs.push_back({{Pt(q->Ps()), Pt(q->SP()), Pt(q->SP()), Pt(q->Pe())}, true});
         } else
             segs.push_back(Straight(Pt(p->Ps()), Pt(p->Pe())));
     }

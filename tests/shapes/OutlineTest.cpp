@@ -292,7 +292,7 @@ TEST(ShapeOutline, DispatcherBuildsTheRectangleForUnregisteredNumbers)
         EXPECT_EQ(p.Path()->GetPointCount(), 5) << "the last line ends on the start";
     }
     // stand-alone by number: no path, mapped only
-    TGPExtPolygon alone(esfStern05);
+    TGPExtPolygon alone(esfSanduhr);
     EXPECT_EQ(alone.Path(), nullptr);
     EXPECT_FLOAT_EQ(alone.Value1(), 0.2f);
     TGPGraphicsPath path;

@@ -52,19 +52,24 @@ struct TCatalogueDecimalPoint
 
 TCatalogueDecimalPoint TransformCataloguePoint(const TCatalogueDecimalPoint& P, TCatalogueTransform Transform);
 
-// One line or cubic part; a line uses the first two points.
+// One line, quadratic or cubic part. A line and a straight quadratic use the first two points,
+// a quadratic with its control point the first three.
 struct TCataloguePart
 {
     bool Cubic = false;
+    bool Quadratic = false;
+    // Created from its ends only: the control point is their midpoint.
+    bool Straight = false;
     std::array<TCatalogueDecimalPoint, 4> Points{};
-    int32_t PointCount() const { return Cubic ? 4 : 2; }
+    int32_t PointCount() const { return Cubic ? 4 : Quadratic && !Straight ? 3 : 2; }
     const TCatalogueDecimalPoint& Start() const { return Points[0]; }
     const TCatalogueDecimalPoint& End() const { return Points[size_t(PointCount() - 1)]; }
     friend bool operator==(const TCataloguePart&, const TCataloguePart&) = default;
 };
 using TCatalogueParts = std::vector<TCataloguePart>;
 
-// Parses point text: "start x,y", then items "L x,y" or "C x1,y1 x2,y2 x,y", each optionally
+// Parses point text: "start x,y", then items "L x,y", "Q x,y" (straight), "Q cx,cy x,y" or
+// "C x1,y1 x2,y2 x,y", each optionally
 // preceded by "J x,y" (the part starts there), separated by middle dots. On failure the German
 // reason goes to Error.
 bool ParseCataloguePoints(std::string_view Text, TCatalogueParts& Parts, QString& Error);

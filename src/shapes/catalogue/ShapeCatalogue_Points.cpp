@@ -184,6 +184,14 @@ bool ParseCataloguePoints(std::string_view Text, TCatalogueParts& Parts, QString
         if (kind == "L") {
             if (!point(part.Points[1]))
                 return false;
+        } else if (kind == "Q") {
+            part.Quadratic = true;
+            if (!point(part.Points[1]))
+                return false;
+            // a second point makes the first the control point
+            part.Straight = t >= tokens.size() || tokens[t].find(',') == std::string_view::npos;
+            if (!part.Straight && !point(part.Points[2]))
+                return false;
         } else if (kind == "C") {
             part.Cubic = true;
             for (size_t k = 1; k < 4; ++k)

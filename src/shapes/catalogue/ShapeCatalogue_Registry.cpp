@@ -44,6 +44,11 @@ void CatAppendParts(TGPExtPolygon& Polygon, const TCatalogueParts& Parts)
             Polygon.AppendPart(std::make_unique<TGPPolyBezier4Part>(ps, CatSingle(part.Points[1]),
                                                                     CatSingle(part.Points[2]),
                                                                     CatSingle(part.Points[3]), &Polygon));
+        else if (part.Quadratic && part.Straight)
+            Polygon.AppendPart(std::make_unique<TGPPolyBezier3Part>(ps, CatSingle(part.Points[1]), &Polygon));
+        else if (part.Quadratic)
+            Polygon.AppendPart(std::make_unique<TGPPolyBezier3Part>(ps, CatSingle(part.Points[1]),
+                                                                    CatSingle(part.Points[2]), &Polygon));
         else
             Polygon.AppendPart(std::make_unique<TGPPolyLinePart>(ps, CatSingle(part.Points[1]), &Polygon));
     }

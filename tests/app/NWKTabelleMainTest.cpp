@@ -1,0 +1,204 @@
+// Nutrition tables in the main window: drawn with the canvas over the layout's master data, a
+// saved two-language table reopened, seen, selected, copied, undone, saved again and printed.
+#include "DrawnFieldSupport.h"
+
+#include "document/EditHelper.h"
+#include "document/Felder.h"
+#include "document/Layer.h"
+#include "document/Layers.h"
+#include "document/LayoutBereich.h"
+#include "document/LayoutSeite.h"
+#include "document/QorLayout.h"
+#include "graphics/GdiPStuff_Engine.h"
+#include "nutrition/NWKInfos.h"
+#include "nutrition/Qor_FeldNWKTabelle.h"
+#include "platform/gdiplus/GdiPlusImaging.h"
+#include "platform/print/SystemPrinters.h"
+
+#include <QtCore/QFile>
+#include <QtCore/QFileInfo>
+
+namespace NWKTabelleMainTest {
+
+namespace {
+
+bool SheetA4Halves(const TEtikettenBlatt& B)
+{
+    return B.FEtikett1->FSpalten == 1 && B.FEtikett1->FReihen == 2 && B.FEtikett1->FBreite == 2100;
+}
+
+bool IsGold(QRgb C)
+{
+    return std::abs(qRed(C) - 0xDA) < 12 && std::abs(qGreen(C) - 0xA5) < 12 && std::abs(qBlue(C) - 0x20) < 12;
+}
+
+class NWKFixture : public DrawnFieldSupport::TDrawnFieldFixture
+{
+protected:
+    std::vector<TFeldNWKTabelle*> Tabellen() const
+    {
+        std::vector<TFeldNWKTabelle*> Found;
+        for (int32_t I = 0; I < GetFelder()->GetCount(); ++I)
+            if (auto* F = dynamic_cast<TFeldNWKTabelle*>(GetFelder()->GetItems(I)))
+                Found.push_back(F);
+        return Found;
+    }
+
+    void SaveAs(const QString& Datei)
+    {
+        Main()->SetSaveChooser([Datei](const QString&, const QString&, QString& FileName) {
+            FileName = Datei;
+            return true;
+        });
+        Main()->AcDateiSpeichernUnter->trigger();
+        QApplication::processEvents();
+    }
+
+    void ShowLabel1()
+    {
+        Main()->SetAktBereich(GetLayout()->GetLayoutEtikett1());
+        Main()->resize(1400, 1000);
+        Main()->MIZoomClick(100);
+        QApplication::processEvents();
+    }
+
+    static void FillMasterData()
+    {
+        const std::pair<TNWKAngabenArt, double> Mengen[] = {
+            {nwkEnergie, 1500}, {nwkFett, 12},  {nwkFettGesFS, 4}, {nwkKohlenhydrate, 50}, {nwkZucker, 20},
+            {nwkEiweiss, 8},    {nwkSalz, 1.2}, {nwkVitaminC, 40}, {nwkCalcium, 400}};
+        for (const auto& [Art, Menge] : Mengen)
+            NWKInfos->AngabenListe().FindArt(Art)->SetMenge100(Menge);
+    }
+};
+
+} // namespace
+
+TEST_F(NWKFixture, ADrawnTableShowsTheMasterDataAndIsSelectedCopiedAndUndone)
+{
+    WriteOptions(false, false);
+    Start({});
+    ASSERT_NE(ShowSheet(SheetA4Halves, 100), nullptr);
+    ASSERT_TRUE(Main()->AcFelderNWKTabelle->isVisible());
+    EXPECT_EQ(Main()->AcFelderNWKTabelle->text(), QStringLiteral("Neue &NWK-Tabelle"));
+    FillMasterData();
+    Main()->AcFelderNWKTabelle->trigger();
+    Drag(100, 100, 900, 1300);
+    auto* Feld = dynamic_cast<TFeldNWKTabelle*>(EditHelper->GetAktFeld());
+    ASSERT_NE(Feld, nullptr);
+    EXPECT_TRUE(MainDialogs.isEmpty()) << MainDialogs.join(' ').toStdString();
+    EXPECT_NEAR(Feld->Width(), 800, 20);
+    EXPECT_EQ(Feld->TabZeilen().Count(), 7);
+    EXPECT_EQ(Feld->Vitamine().Count(), 1);
+    EXPECT_EQ(Feld->SpracheA(), NWKStdSprache);
+    const std::vector<QPoint> Ink = InkOf(Feld);
+    ASSERT_GT(Ink.size(), 500u);
+    EXPECT_GT(InkOf(Feld, IsGold).size(), 500u);
+    EXPECT_TRUE(ClickOnInkSelects(Feld, Ink));
+    Grab(Canvas(), "nwk-gezeichnet");
+
+    Main()->AcEditCopy->trigger();
+    Main()->AcEditPaste->trigger();
+    ASSERT_EQ(Tabellen().size(), 2u);
+    EXPECT_EQ(Tabellen()[1]->TabZeilen().Count(), 7);
+    Main()->AcEditUndo->trigger();
+    EXPECT_EQ(Tabellen().size(), 1u);
+    Main()->AcEditUndo->trigger();
+    EXPECT_EQ(Tabellen().size(), 0u);
+}
+
+TEST_F(NWKFixture, ASavedTwoLanguageTableOpensPaintsAndPrintsAsPainted)
+{
+    const QString Docs = Root + "home/Dokumente";
+    WriteOptions(false, false);
+    Start({}, 0, std::make_unique<TSystemPrinters>(nullptr, Docs));
+    ASSERT_NE(ShowSheet(SheetA4Halves, 100), nullptr);
+    FillMasterData();
+    TLayoutBereich* Bereich = GetLayout()->GetLayoutEtikett1();
+    Main()->SetAktBereich(Bereich);
+    auto* Neu =
+        new TFeldNWKTabelle(Bereich, nullptr, Bereich->PaintRect().X + 100, Bereich->PaintRect().Y + 50);
+    Neu->SetWidth(900);
+    Neu->SetHeight(1300);
+    Neu->SetSpracheB(NWKSprachen->FindSprache(nwkEnglisch));
+    Neu->UpdateSprachen();
+    dynamic_cast<TLayoutSeite*>(Bereich->Seite())->Layers()->AktLayer()->AddFeld(Neu);
+    const QString Datei = LayoutFolder + "Naehrwerte.kvl";
+    SaveAs(Datei);
+    ASSERT_TRUE(QFileInfo(Datei).isFile());
+    if (const QByteArray Dir = qgetenv("QOR_ROAD_GRABS"); !Dir.isEmpty())
+        QFile::copy(Datei, QString::fromLocal8Bit(Dir) + QStringLiteral("/Naehrwerte.kvl"));
+    Stop();
+
+    // the master data come back from the file: a new start begins without them
+    Start({"-file=" + Datei}, 0, std::make_unique<TSystemPrinters>(nullptr, Docs));
+    ASSERT_TRUE(Main()->FStartOpened);
+    EXPECT_TRUE(MainDialogs.isEmpty()) << MainDialogs.join(' ').toStdString();
+    ASSERT_EQ(Tabellen().size(), 1u);
+    TFeldNWKTabelle* Feld = Tabellen().front();
+    EXPECT_EQ(Feld->SpracheB()->Sprache(), nwkEnglisch);
+    ASSERT_EQ(Feld->TabZeilen().Count(), 7);
+    EXPECT_EQ(Feld->TabZeilen().Zeile(0)->Text(), QStringLiteral("Energie / energy"));
+    EXPECT_EQ(Feld->Minerale().Count(), 1);
+    ShowLabel1();
+    const std::vector<QPoint> Ink = InkOf(Feld);
+    ASSERT_GT(Ink.size(), 500u);
+    EXPECT_TRUE(ClickOnInkSelects(Feld, Ink));
+    Grab(Canvas(), "nwk-geoeffnet");
+
+    const QByteArray Vorher = FieldSection();
+    const QString Kopie = LayoutFolder + "Kopie.kvl";
+    SaveAs(Kopie);
+    Stop();
+    Start({"-file=" + Kopie}, 0, std::make_unique<TSystemPrinters>(nullptr, Docs));
+    ASSERT_TRUE(Main()->FStartOpened);
+    ASSERT_EQ(Tabellen().size(), 1u);
+    EXPECT_EQ(FieldSection(), Vorher);
+    Feld = Tabellen().front();
+
+    ASSERT_EQ(GlobalPrinter()->PrinterName(), QStringLiteral("PDF-Datei"));
+    const QString Pdf = Root + "nwk.pdf";
+    ASSERT_TRUE(PrintToPdf(Pdf));
+    EXPECT_TRUE(MainDialogs.isEmpty()) << MainDialogs.join(' ').toStdString();
+    const QImage Seite = Rasterise(Pdf, Root + "nwk", false).convertToFormat(QImage::Format_ARGB32);
+    ASSERT_FALSE(Seite.isNull());
+    Grab(Seite, "nwk-druck");
+
+    // the same label painted into a picture, one pixel per tenth of a millimetre
+    const TEtikettenInfo& E = *GetLayout()->FEtikettenBlatt->FEtikett1;
+    TGPBitmap Bild(int(E.FBreite), int(E.FHoehe), PixelFormat32bppARGB);
+    Bild.SetResolution(254, 254);
+    {
+        TMyGraphics G(&Bild);
+        G.Clear(0xFFFFFFFF);
+        G.SetPageUnit(UnitMillimeter);
+        G.SetPageScale(0.1f);
+        G.FFaktor = 0.1f;
+        const TGPRectF P = GetLayout()->GetLayoutEtikett1()->PaintRect();
+        Feld->DrawTabelle(&G,
+                          TGPRectF{Feld->PosX() - P.X, Feld->PosY() - P.Y, Feld->Width(), Feld->Height()});
+    }
+    const QImage Gemalt = gdip::ImagePixels(Bild).convertToFormat(QImage::Format_ARGB32);
+    Grab(Gemalt, "nwk-gemalt");
+    // a pixel differs when no pixel of the print within one pixel of it has about its colour
+    const auto Nah = [](QRgb A, QRgb B) {
+        return std::abs(qRed(A) - qRed(B)) + std::abs(qGreen(A) - qGreen(B)) +
+                   std::abs(qBlue(A) - qBlue(B)) <=
+               150;
+    };
+    int64_t Anders = 0, Farbig = 0;
+    for (int Y = 1; Y + 1 < Gemalt.height(); ++Y)
+        for (int X = 1; X + 1 < Gemalt.width(); ++X) {
+            const QRgb A = Gemalt.pixel(X, Y);
+            Farbig += qGray(A) < 240;
+            bool Gleich = false;
+            for (int DY = -1; DY <= 1 && !Gleich; ++DY)
+                for (int DX = -1; DX <= 1 && !Gleich; ++DX)
+                    Gleich = Nah(A, Seite.pixel(int(E.FRandLinks) + X + DX, int(E.FRandOben) + Y + DY));
+            Anders += !Gleich;
+        }
+    EXPECT_GT(Farbig, 200000);
+    EXPECT_LT(Anders, Farbig / 200) << Anders << " of " << Farbig;
+}
+
+} // namespace NWKTabelleMainTest
