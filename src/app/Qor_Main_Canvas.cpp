@@ -29,6 +29,7 @@
 #include "document/QorLayout.h"
 #include "document/UndoRedo.h"
 #include "fields/FeldForm.h"
+#include "fields/FeldRahmen.h"
 #include "fields/FeldShape.h"
 #include "foundation/ProgGlobals.h"
 #include "nutrition/Qor_FeldNWKTabelle.h"
@@ -110,6 +111,8 @@ TFeldBasis* CreateNeuesFeld(TFeldType FeldType, TLayoutBereich* Bereich, void* P
         return new TFeldForm(Bereich, Preview, X, Y);
     case ftShape:
         return new TFeldShape(Bereich, Preview, X, Y);
+    case ftDynRahmen:
+        return new TFeldRahmen(Bereich, Preview, X, Y);
     case ftStrichCode:
         return new TFeldStrichcode(Bereich, Preview, X, Y);
     case ft2DBarcode:

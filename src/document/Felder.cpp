@@ -12,6 +12,7 @@
 #include "document/FeldVarText.h"
 #include "document/Layer.h"
 #include "fields/FeldForm.h"
+#include "fields/FeldRahmen.h"
 #include "fields/FeldShape.h"
 #include "document/LayoutBasisSeite.h"
 #include "fields/FeldBild.h"
@@ -106,6 +107,7 @@ std::array<TFeldKind, FeldTypeCount>& Kinds()
         k[ftBild] = FeldKindOf<TFeldBild>();
         k[ftFlaeche] = FeldKindOf<TFeldFlaeche>();
         k[ftForm] = FeldKindOf<TFeldForm>();
+        k[ftDynRahmen] = FeldKindOf<TFeldRahmen>();
         k[ftGrafik] = FeldKindOf<TFeldGrafik>();
         k[ftVarText] = FeldKindOf<TFeldVarText>();
         k[ftStrichCode] = FeldKindOf<TFeldStrichcode>();

@@ -1,6 +1,7 @@
 #include "fills/PatternFlower.h"
 
 #include "foundation/Filer.h"
+#include "fills/CenterBlend.h"
 #include "fills/PatternAngles.h"
 #include "fills/PatternFills.h"
 #include "graphics/GdiPEffects.h"
@@ -319,22 +320,7 @@ void TPatternStar::DrawElement(TMyGraphics* Graphics, TGPGraphicsPath* Path, con
         return;
     if (FFill->FillType() == pftMultiColor && FInColors) {
         if (FBlendCenter) {
-            const int32_t n = FFill->ColorCount();
-            if (n >= 2) {
-                std::vector<ARGB> colors(static_cast<size_t>(n));
-                std::vector<float> positions(static_cast<size_t>(n));
-                for (int32_t k = 0; k < n; ++k)
-                    positions[size_t(k)] = float(double(k) / (n - 1));
-                for (int32_t k = n - 1; k >= 0; --k)
-                    colors[size_t(k)] = FFill->CurrentColor();
-                TGPPathGradientBrush brush(Path);
-                brush.SetInterpolationColors(colors.data(), positions.data(), n);
-                Graphics->FillPath(&brush, Path);
-            } else if (n == 1) {
-                // One colour has no gradient: it fills plainly.
-                TGPSolidBrush brush(FFill->CurrentColor());
-                Graphics->FillPath(&brush, Path);
-            }
+            FillCenterBlend(Graphics, Path, *FFill, false);
         } else {
             std::vector<TGPPointF> points(static_cast<size_t>(FCorners));
             std::vector<ARGB> colors(static_cast<size_t>(FCorners));

@@ -555,7 +555,8 @@ TEST_F(MainWindowTest, AbsentCommandsAreNotShown)
         EXPECT_FALSE(A->isVisible()) << A->objectName().toStdString();
     for (QAction* A : {Main->AcFelderText, Main->AcFelderFlaeche, Main->AcFelderGrafik, Main->AcFelderBild,
                        Main->AcFelderStrichcode, Main->AcFelder2DBarcode, Main->AcFelderShape, Main->AcFelderTabelle,
-                       Main->AcFelderNWKTabelle, Main->AcGruppeGruppiert, Main->AcVerwAbfrReihenfolge, Main->AcFelderCLPGHS})
+                       Main->AcFelderNWKTabelle, Main->AcGruppeGruppiert, Main->AcVerwAbfrReihenfolge, Main->AcFelderCLPGHS,
+                       Main->AcFelderRahmen})
         EXPECT_TRUE(A->isVisible()) << A->objectName().toStdString();
 }
 
