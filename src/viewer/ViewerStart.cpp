@@ -3,6 +3,7 @@
 #include "controls/FrmStatus.h"
 #include "viewer/DataModule.h"
 #include "viewer/HelpFile.h"
+#include "viewer/HtmlStreams.h"
 #include "viewer/LinkStuff.h"
 #include "viewer/MacroStuff.h"
 #include "viewer/Main.h"
@@ -22,10 +23,23 @@ void StartViewerUnits()
     WindowClasses = new TWindowClasses();
     NoTopic = new TTopic(-1, QStringLiteral(" "));
     Topics = new TTopics();
+    Images = new TImages();
+    HTMLStyles = new THTMLStyles();
+    Scripts = new TScripts();
+    HTMLLinks = new THTMLLinks();
 }
 
 void DoneViewerUnits()
 {
+    DoneStreamServer();
+    delete HTMLLinks;
+    HTMLLinks = nullptr;
+    delete Scripts;
+    Scripts = nullptr;
+    delete HTMLStyles;
+    HTMLStyles = nullptr;
+    delete Images;
+    Images = nullptr;
     delete Topics;
     Topics = nullptr;
     delete NoTopic;

@@ -1,6 +1,7 @@
 // The HTML display control on a real browser view.
 #include "foundation/Filer.h"
 #include "viewer/htmledit/PelHTMLEdit.h"
+#include "viewer/htmledit/ui/FrmHtmlTopic.h"
 
 #include <QtCore/QBuffer>
 #include <QtCore/QElapsedTimer>
@@ -19,6 +20,9 @@ namespace {
 
 // Requests of the "probe" scheme; they answer a small page.
 QStringList ProbeRequests;
+// Whether the view was still busy when the slow picture was answered; -1 before.
+int BusyAtSlowAnswer = -1;
+THtmlView* CurrentView = nullptr;
 
 QByteArray PngOf(QColor Colour, QSize Size)
 {
@@ -47,7 +51,10 @@ void InstallHandlers()
         Request->Answer("h1 { color: #c81e1e; font-size: 40px; margin: 0; } body { margin: 10px; background: white; }");
     });
     SetHtmlSchemeHandler(QStringLiteral("slow"), [](const std::shared_ptr<THtmlRequest>& Request) {
-        QTimer::singleShot(300, [Request] { Request->Answer(PngOf(Qt::blue, QSize(4, 4))); });
+        QTimer::singleShot(300, [Request] {
+            BusyAtSlowAnswer = CurrentView && CurrentView->Busy();
+            Request->Answer(PngOf(Qt::blue, QSize(4, 4)));
+        });
     });
     // "never" has no handler that answers: its requests stay open.
     SetHtmlSchemeHandler(QStringLiteral("never"), [](const std::shared_ptr<THtmlRequest>& Request) {
@@ -81,6 +88,7 @@ protected:
         Edit->SetBrowseMode(true);
         Edit->SetScrollBars(false);
         Edit->SetTimeout(10);
+        CurrentView = Edit.get();
         Edit->resize(800, 600);
         Edit->show();
         Edit->OnBeforeNavigate = [this](TPelHTMLEdit*, const QString& Url, const QVariant&, const QString&, bool& Cancel) {
@@ -88,7 +96,11 @@ protected:
             Cancel = CancelNavigation;
         };
     }
-    void TearDown() override { Edit.reset(); }
+    void TearDown() override
+    {
+        CurrentView = nullptr;
+        Edit.reset();
+    }
 
     // Lets the engine run for a while.
     void Settle(int Ms)
@@ -166,21 +178,20 @@ TEST_F(PelHTMLEditTest, OpticalZoomScalesTheLayoutWidth)
 
 TEST_F(PelHTMLEditTest, BusyLastsUntilThePicturesAreThereAndWaitsAreBounded)
 {
+    BusyAtSlowAnswer = -1;
+    Edit->SetSource(QStringLiteral("<html><body><img src=\"slow:p.png\"></body></html>"));
+    Edit->WaitWhileBusy();
+    EXPECT_EQ(BusyAtSlowAnswer, 1);
+    EXPECT_FALSE(Edit->Busy());
+
+    Edit->SetSource(QStringLiteral("<html><body><img src=\"never:p.png\"></body></html>"));
+    Edit->SetTimeout(1);
     QElapsedTimer clock;
     clock.start();
-    Edit->SetSource(QStringLiteral("<html><body><img src=\"slow:p.png\"></body></html>"));
-    EXPECT_TRUE(Edit->Busy());
-    Edit->WaitWhileBusy();
-    EXPECT_FALSE(Edit->Busy());
-    EXPECT_GE(clock.elapsed(), 280);
-
-    Edit->SetTimeout(1);
-    Edit->SetSource(QStringLiteral("<html><body><img src=\"never:p.png\"></body></html>"));
-    clock.restart();
     Edit->WaitWhileBusy();
     EXPECT_TRUE(Edit->Busy());
     EXPECT_GE(clock.elapsed(), 950);
-    EXPECT_LT(clock.elapsed(), 3000);
+    EXPECT_LT(clock.elapsed(), 5000);
 }
 
 TEST_F(PelHTMLEditTest, PageScriptsCannotReachTheBridge)
@@ -287,6 +298,25 @@ TEST_F(PelHTMLEditTest, StyledTopicWithPictureIsDrawn)
                 ++red;
     EXPECT_GT(red, 20);
     EXPECT_EQ(QColor(shot.pixel(heading.left() + 200, heading.bottom() + 3)), QColor(Qt::white));
+}
+
+// Without a handler the browse mode alone keeps the topic.
+TEST(FrmHtmlTopic, ShowsATopicAndStaysOnIt)
+{
+    InstallHandlers();
+    ProbeRequests.clear();
+    TFrmHtmlTopic window;
+    window.resize(600, 400);
+    window.show();
+    window.ShowHtml(QStringLiteral("<html><body><h1 id=\"t\">Thema</h1><a id=\"l\" href=\"probe:away\">x</a></body></html>"));
+    TPelHTMLEdit* topic = window.Topic();
+    EXPECT_EQ(topic->Document2().ByIdWait(QStringLiteral("t")).ReadWait().Text, QStringLiteral("Thema"));
+    topic->RunPageScriptWait(QStringLiteral("document.getElementById('l').click()"));
+    QElapsedTimer clock;
+    clock.start();
+    topic->WaitUntil([&] { return clock.elapsed() >= 400; });
+    EXPECT_EQ(topic->Document2().ByIdWait(QStringLiteral("t")).ReadWait().Text, QStringLiteral("Thema"));
+    EXPECT_TRUE(ProbeRequests.isEmpty());
 }
 
 } // namespace

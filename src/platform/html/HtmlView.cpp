@@ -29,7 +29,6 @@
 #include <QtWidgets/QVBoxLayout>
 
 #include <map>
-#include <unistd.h>
 
 const QStringList HtmlEventNames = {QStringLiteral("click"),       QStringLiteral("mouseover"),
                                     QStringLiteral("mouseout"),    QStringLiteral("contextmenu"),
@@ -61,6 +60,15 @@ std::map<int, QByteArray>& Sources()
     return sources;
 }
 
+// A reply body that lives as long as its job.
+QBuffer* NewBuffer(QObject* Owner, const QByteArray& Data)
+{
+    auto* buffer = new QBuffer(Owner);
+    buffer->setData(Data);
+    buffer->open(QIODevice::ReadOnly);
+    return buffer;
+}
+
 class TRequest : public THtmlRequest
 {
 public:
@@ -71,10 +79,7 @@ public:
     {
         if (!FJob)
             return;
-        auto* buffer = new QBuffer(FJob);
-        buffer->setData(Data);
-        buffer->open(QIODevice::ReadOnly);
-        FJob->reply(MimeType, buffer);
+        FJob->reply(MimeType, NewBuffer(FJob, Data));
         FJob = nullptr;
     }
     void Fail() override
@@ -111,15 +116,6 @@ public:
             return;
         }
         handler(std::make_shared<TRequest>(Job));
-    }
-
-private:
-    static QBuffer* NewBuffer(QObject* Owner, const QByteArray& Data)
-    {
-        auto* buffer = new QBuffer(Owner);
-        buffer->setData(Data);
-        buffer->open(QIODevice::ReadOnly);
-        return buffer;
     }
 };
 
@@ -245,11 +241,22 @@ THtmlNavigationKind KindOf(QWebEnginePage::NavigationType Type)
     }
 }
 
-struct TResult
+// Starts a call with a callback and waits (bounded by the view's time-out) for its result.
+QVariant WaitForResult(const THtmlView& View, const std::function<void(std::function<void(const QVariant&)>)>& Start)
 {
-    bool Got = false;
-    QVariant Value;
-};
+    struct TResult
+    {
+        bool Got = false;
+        QVariant Value;
+    };
+    auto result = std::make_shared<TResult>();
+    Start([result](const QVariant& v) {
+        result->Value = v;
+        result->Got = true;
+    });
+    View.WaitUntil([result] { return result->Got; });
+    return result->Value;
+}
 
 } // namespace
 
@@ -342,11 +349,6 @@ void HtmlEngine::Prepare(const QStringList& Names)
         QWebEngineUrlScheme::registerScheme(scheme);
     }
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
-    if (geteuid() == 0) {
-        QByteArray flags = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS");
-        if (!flags.contains("--no-sandbox"))
-            qputenv("QTWEBENGINE_CHROMIUM_FLAGS", (flags + " --no-sandbox").trimmed());
-    }
 }
 
 void SetHtmlSchemeHandler(const QString& Scheme, THtmlSchemeHandler Handler)
@@ -423,13 +425,9 @@ QVariant THtmlDocumentState::CallWait(const QString& Function, QJsonArray Args) 
     THtmlView::TPrivate* d = ViewPrivate();
     if (!d)
         return {};
-    auto result = std::make_shared<TResult>();
-    Call(Function, std::move(Args), [result](const QVariant& v) {
-        result->Value = v;
-        result->Got = true;
+    return WaitForResult(*d->Owner, [&](std::function<void(const QVariant&)> Done) {
+        Call(Function, std::move(Args), std::move(Done));
     });
-    d->Owner->WaitUntil([result] { return result->Got; });
-    return result->Value;
 }
 
 THtmlView::THtmlView(QWidget* Parent) : QWidget(Parent), d(std::make_unique<TPrivate>())
@@ -555,13 +553,7 @@ void THtmlView::RunPageScript(const QString& Script, std::function<void(const QV
 
 QVariant THtmlView::RunPageScriptWait(const QString& Script)
 {
-    auto result = std::make_shared<TResult>();
-    RunPageScript(Script, [result](const QVariant& v) {
-        result->Value = v;
-        result->Got = true;
-    });
-    WaitUntil([result] { return result->Got; });
-    return result->Value;
+    return WaitForResult(*this, [&](std::function<void(const QVariant&)> Done) { RunPageScript(Script, std::move(Done)); });
 }
 
 bool THtmlView::DoNavigate(const QUrl&, bool, THtmlNavigationKind)

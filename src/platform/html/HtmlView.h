@@ -20,8 +20,8 @@ class THtmlView;
 
 namespace HtmlEngine {
 // Call before the application object exists: registers the scheme names (path syntax, with the
-// layer's own), sets what the engine needs of the application, and switches the sandbox off
-// when running as root.
+// layer's own) and sets what the engine needs of the application. The engine's sandbox stays
+// as the environment (QTWEBENGINE_CHROMIUM_FLAGS) says.
 void Prepare(const QStringList& SchemeNames);
 // MIME type by the name's extension; "application/octet-stream" for an unknown one.
 QByteArray MimeTypeOf(const QString& Name);
