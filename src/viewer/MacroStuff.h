@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <vector>
 
+class TFrmHelpView;
 class TReader;
 
 class TMacroCalls
@@ -12,6 +13,8 @@ class TMacroCalls
 public:
     int32_t IntID() const { return FIntID; }
     bool IsEmpty() const { return true; }
+    // Runs the calls on the window; no list holds calls yet.
+    void ExecMacros(TFrmHelpView*) const {}
 
 private:
     int32_t FIntID = -1;

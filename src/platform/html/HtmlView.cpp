@@ -41,6 +41,8 @@ namespace {
 // The scheme through which the view's own source texts reach the engine.
 const QString SourceScheme = QStringLiteral("qorhtml");
 
+bool EnginePrepared = false;
+
 QStringList& SchemeNames()
 {
     static QStringList names;
@@ -341,6 +343,7 @@ void HtmlEngine::Prepare(const QStringList& Names)
     if (prepared)
         return;
     prepared = true;
+    EnginePrepared = true;
     SchemeNames() = Names;
     for (const QString& name : Names + QStringList{SourceScheme}) {
         QWebEngineUrlScheme scheme(name.toLatin1());
@@ -400,8 +403,15 @@ void THtmlView::TPrivate::Notify(const QString& Token, int Handle, const QString
 void THtmlView::TPrivate::Run(const QString& Script, QWebEngineScript::ScriptWorldId World,
                               std::function<void(const QVariant&)> Done)
 {
+    if (!Page) {
+        if (Done)
+            QTimer::singleShot(0, [Done = std::move(Done)] { Done(QVariant()); });
+        return;
+    }
     if (Done)
-        Page->runJavaScript(Script, World, [Done = std::move(Done)](const QVariant& v) { Done(v); });
+        Page->runJavaScript(Script, World, [Done = std::move(Done)](const QVariant& v) {
+            QTimer::singleShot(0, [Done, v] { Done(v); });
+        });
     else
         Page->runJavaScript(Script, World);
 }
@@ -436,6 +446,8 @@ THtmlView::THtmlView(QWidget* Parent) : QWidget(Parent), d(std::make_unique<TPri
     d->Self = std::make_shared<TPrivate*>(d.get());
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
+    if (!EnginePrepared)
+        return;
     d->View = new QWebEngineView(this);
     d->View->setContextMenuPolicy(Qt::NoContextMenu);
     d->Page = new TPage(d.get(), SharedProfile(), d->View);
@@ -451,9 +463,13 @@ THtmlView::THtmlView(QWidget* Parent) : QWidget(Parent), d(std::make_unique<TPri
 
     d->Bridge = new THtmlBridgeObject();
     d->Bridge->setParent(d->Page);
-    d->Bridge->OnReady = [p = d.get()](const QString& Href, const QString& Token) { p->Ready(Href, Token); };
-    d->Bridge->OnNotify = [p = d.get()](const QString& Token, int Handle, const QString& Event) {
-        p->Notify(Token, Handle, Event);
+    // The engine runs no task of its own inside a nested wait that one of its callbacks started:
+    // everything it reports is handled from the application's event loop.
+    d->Bridge->OnReady = [this](const QString& Href, const QString& Token) {
+        QTimer::singleShot(0, this, [this, Href, Token] { d->Ready(Href, Token); });
+    };
+    d->Bridge->OnNotify = [this](const QString& Token, int Handle, const QString& Event) {
+        QTimer::singleShot(0, this, [this, Token, Handle, Event] { d->Notify(Token, Handle, Event); });
     };
     d->Channel = new QWebChannel(d->Page);
     d->Channel->registerObject(QStringLiteral("bridge"), d->Bridge);
@@ -475,6 +491,8 @@ THtmlView::THtmlView(QWidget* Parent) : QWidget(Parent), d(std::make_unique<TPri
 THtmlView::~THtmlView()
 {
     *d->Self = nullptr;
+    if (!d->View)
+        return;
     d->Bridge->OnReady = nullptr;
     d->Bridge->OnNotify = nullptr;
     delete d->View; // page, channel and bridge go with it, before the private part
@@ -489,6 +507,8 @@ bool THtmlView::LoadSource(const QString& Html)
     while (sources.size() > 4)
         sources.erase(sources.begin());
     const QUrl url(SourceScheme + QStringLiteral(":source/") + QString::number(id));
+    if (!d->Page)
+        return false;
     d->PendingUrl = url;
     d->LoadingUrl = url;
     d->Busy = true;
@@ -517,33 +537,38 @@ THtmlDocument THtmlView::Document() const
 void THtmlView::SetScrollBars(bool Value)
 {
     FScrollBars = Value;
-    d->Page->settings()->setAttribute(QWebEngineSettings::ShowScrollBars, Value);
+    if (d->Page)
+        d->Page->settings()->setAttribute(QWebEngineSettings::ShowScrollBars, Value);
 }
 
 void THtmlView::SetZoomPercent(int Percent)
 {
-    d->Page->setZoomFactor(Percent / 100.0);
+    if (d->Page)
+        d->Page->setZoomFactor(Percent / 100.0);
 }
 
 int THtmlView::ZoomPercent() const
 {
-    return qRound(d->Page->zoomFactor() * 100);
+    return d->Page ? qRound(d->Page->zoomFactor() * 100) : 100;
 }
 
 bool THtmlView::WaitUntil(const std::function<bool()>& Done) const
 {
+    if (Done())
+        return true;
     QElapsedTimer clock;
     clock.start();
     const qint64 limit = qint64(FTimeout * 1000);
-    while (!Done()) {
-        const qint64 left = limit - clock.elapsed();
-        if (left <= 0)
-            return false;
-        QEventLoop loop;
-        QTimer::singleShot(int(std::min<qint64>(left, 10)), &loop, &QEventLoop::quit);
-        loop.exec(QEventLoop::ExcludeUserInputEvents);
-    }
-    return true;
+    // One loop for the whole wait: when the application is told to end, it ends the wait too.
+    QEventLoop loop;
+    QTimer tick;
+    QObject::connect(&tick, &QTimer::timeout, &loop, [&] {
+        if (Done() || clock.elapsed() >= limit)
+            loop.quit();
+    });
+    tick.start(10);
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
+    return Done();
 }
 
 void THtmlView::RunPageScript(const QString& Script, std::function<void(const QVariant&)> Done)

@@ -21,7 +21,8 @@ class THtmlView;
 namespace HtmlEngine {
 // Call before the application object exists: registers the scheme names (path syntax, with the
 // layer's own) and sets what the engine needs of the application. The engine's sandbox stays
-// as the environment (QTWEBENGINE_CHROMIUM_FLAGS) says.
+// as the environment (QTWEBENGINE_CHROMIUM_FLAGS) says. In a process that never prepares the
+// engine, views start none: they show nothing and load no document.
 void Prepare(const QStringList& SchemeNames);
 // MIME type by the name's extension; "application/octet-stream" for an unknown one.
 QByteArray MimeTypeOf(const QString& Name);
