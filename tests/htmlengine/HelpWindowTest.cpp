@@ -1,0 +1,103 @@
+// The viewer's help window on a real view: topics of a help file with their regions.
+#include "viewer/ViewerSupport.h"
+
+#include "platform/win/CommandLine.h"
+#include "viewer/HelpViewFrm.h"
+#include "viewer/Main.h"
+#include "viewer/TopicStuff.h"
+#include "viewer/htmledit/PelHTMLEdit.h"
+
+#include <QtCore/QDir>
+#include <QtCore/QElapsedTimer>
+#include <QtCore/QTimer>
+
+namespace {
+
+class HelpWindowTest : public ViewerTest
+{
+protected:
+    void SetUp() override
+    {
+        ViewerTest::SetUp();
+        QDir().mkpath(Path("run"));
+        QFile::setPermissions(Path("run"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        Env.Set("XDG_RUNTIME_DIR", QFile::encodeName(Path("run")));
+        FrmMain = new TFrmMain();
+        FrmMain->ShowDialog = [](TExtDialog&, std::span<const TFormatArg>) { return 1; };
+    }
+    void TearDown() override
+    {
+        delete FrmMain;
+        FrmMain = nullptr;
+        SetCommandLine(QStringLiteral("/usr/bin/RykViewer"), {});
+        ViewerTest::TearDown();
+    }
+    void Start(const QString& File)
+    {
+        SetCommandLine(QStringLiteral("/usr/bin/RykViewer"), {QStringLiteral("-file=") + File});
+        FrmMain->FormCreate();
+        FrmMain->IdleLoad();
+        ASSERT_NE(FrmMain->MainForm(), nullptr);
+        Topic()->WaitWhileBusy();
+    }
+    TPelHTMLEdit* Topic() const { return FrmMain->MainForm()->ZamTopic(); }
+    QString Page(const QString& Script) { return Topic()->RunPageScriptWait(Script).toString(); }
+    void Settle(int Ms)
+    {
+        QElapsedTimer clock;
+        clock.start();
+        Topic()->WaitUntil([&] { return clock.elapsed() >= Ms; });
+    }
+
+    TScopedEnvironment Env;
+};
+
+TEST_F(HelpWindowTest, TheShippedTopicKeepsBannerAndFooterInPlace)
+{
+    const QByteArray shipped = qgetenv("QOR_HELP_FILE");
+    ASSERT_FALSE(shipped.isEmpty());
+    Start(QString::fromLocal8Bit(shipped));
+    EXPECT_GT(Page(QStringLiteral("String(document.querySelector('#main img').naturalWidth)")).toInt(), 0);
+    const QString bannerTop = QStringLiteral("String(document.getElementById('banner').getBoundingClientRect().top)");
+    const QString mainTop = QStringLiteral("String(document.getElementById('main').getBoundingClientRect().top)");
+    const QString bannerHeight = QStringLiteral("String(document.getElementById('banner').offsetHeight)");
+    EXPECT_EQ(Page(mainTop), Page(bannerHeight));
+    Page(QStringLiteral("document.getElementById('main').scrollTop = 100"));
+    EXPECT_EQ(Page(bannerTop), QStringLiteral("0"));
+    const int footerBottom = Page(QStringLiteral("String(document.getElementById('footer').getBoundingClientRect().bottom)")).toInt();
+    EXPECT_EQ(footerBottom, Page(QStringLiteral("String(document.body.clientHeight)")).toInt());
+
+    // A resize of the window places the regions again.
+    TFrmHelpView* window = FrmMain->MainForm();
+    window->resize(window->width(), window->height() - 100);
+    EXPECT_TRUE(Topic()->WaitUntil([&] {
+        return Page(QStringLiteral("String(document.getElementById('footer').getBoundingClientRect().bottom)")).toInt()
+               == Page(QStringLiteral("String(document.body.clientHeight)")).toInt()
+               && Page(QStringLiteral("String(document.body.clientHeight)")).toInt() < footerBottom;
+    }));
+}
+
+TEST_F(HelpWindowTest, ATopicAskedForDuringTheWaitFollowsTheCurrentOne)
+{
+    TMembers members = StandardMembers();
+    members = With(members, QStringLiteral("topics\\1.html"),
+                   QByteArray("<html><body><div id=\"main\"><p>Eins</p><img src=\"image:hang.png\"></div></body></html>"));
+    Start(MakeFile(members));
+    std::vector<std::shared_ptr<THtmlRequest>> held;
+    // The picture of the next topic never comes: the control stays busy after its load.
+    SetHtmlSchemeHandler(QStringLiteral("image"), [&](const std::shared_ptr<THtmlRequest>& R) { held.push_back(R); });
+    TFrmHelpView* window = FrmMain->MainForm();
+    Topic()->SetTimeout(2);
+    ASSERT_TRUE(window->ShowTopic(Topics->GetItem(0), true));
+    EXPECT_TRUE(Topic()->Busy());
+    // Asked for while the window waits for the control: shown once the current one is there.
+    QTimer::singleShot(100, [&] { window->ShowTopic(Topics->GetItem(2), true); });
+    QElapsedTimer clock;
+    clock.start();
+    window->ShowTopic(Topics->GetItem(1), true);
+    EXPECT_GE(clock.elapsed(), 1500); // the bounded wait
+    EXPECT_EQ(window->AktTopic(), Topics->GetItem(2));
+    EXPECT_EQ(Topic()->GetBodyElement().ReadWait().Text.trimmed(), PlainTopicText(Topics->GetItem(2)->HTMLText()));
+}
+
+} // namespace
