@@ -149,7 +149,7 @@ TEST_F(PelHTMLEditTest, NavigationsAreVetoed)
         ProbeRequests.clear();
         Edit->Vetoes = 0;
         CancelNavigation = c.Cancel;
-        const int windows = QApplication::topLevelWidgets().size();
+        const QWidgetList windows = QApplication::topLevelWidgets();
         Edit->SetSource(QStringLiteral("<html><body><p id=\"marker\">m</p>%1</body></html>").arg(QLatin1String(c.Body)));
         ASSERT_FALSE(Edit->Document2().IsNull());
         if (*c.Action)
@@ -158,7 +158,8 @@ TEST_F(PelHTMLEditTest, NavigationsAreVetoed)
         EXPECT_EQ(Navigations, c.Events);
         EXPECT_EQ(Edit->Vetoes, c.Vetoes);
         EXPECT_TRUE(MarkerThere());
-        EXPECT_EQ(QApplication::topLevelWidgets().size(), windows);
+        for (QWidget* w : QApplication::topLevelWidgets())
+            EXPECT_TRUE(windows.contains(w)) << "a new window";
         if (QLatin1String(c.Name) == QLatin1String("frame"))
             EXPECT_EQ(ProbeRequests, QStringList{QStringLiteral("probe:frame")});
         else
