@@ -13,6 +13,7 @@
 #include <QtCore/QRegularExpression>
 #include <QtGui/QAction>
 #include <QtGui/QCloseEvent>
+#include <QtWidgets/QMenuBar>
 #include <QtWidgets/QSplitter>
 #include <QtWidgets/QTabWidget>
 #include <QtWidgets/QToolBar>
@@ -73,6 +74,9 @@ TFrmHelpView::TFrmHelpView(QWidget* AOwner) : QWidget(AOwner, Qt::Window)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
 
+    FMainMenu = new QMenuBar(this);
+    layout->setMenuBar(FMainMenu);
+
     FPnButtons = new QWidget(this);
     FPnButtons->setFixedHeight(57);
     auto* buttonsLayout = new QVBoxLayout(FPnButtons);
@@ -113,6 +117,8 @@ TFrmHelpView::TFrmHelpView(QWidget* AOwner) : QWidget(AOwner, Qt::Window)
         if (FWinClass)
             FWinClass->ExecBtnJump2();
     });
+
+    CreateMenu();
 
     FSplitter = new QSplitter(Qt::Horizontal, this);
     FSplitter->setHandleWidth(8);
@@ -170,6 +176,8 @@ void TFrmHelpView::InitForm(TWinFormClass* AWinClass)
         FPnButtons->hide();
         HideNavigation();
     }
+    if (!AWinClass->ShowMenu())
+        FMainMenu->hide();
     const QString caption = AWinClass->Caption().isEmpty() ? Main::HelpTitle : AWinClass->Caption();
     setWindowTitle(Main::ProgName + QStringLiteral(" - ") + caption);
     const int32_t w = AWinClass->Width() > 0 ? AWinClass->Width() : 480;
@@ -264,6 +272,67 @@ void TFrmHelpView::LayoutRegions()
 {
     if (!FDocument2.IsNull() && FDocument2.IsCurrent())
         LayoutTopicRegions(FDocument2);
+}
+
+// Only the items whose commands exist are there; the others come with their features.
+void TFrmHelpView::CreateMenu()
+{
+    QMenu* file = FMainMenu->addMenu(QStringLiteral("Datei"));
+    connect(file->addAction(QStringLiteral("Beenden")), &QAction::triggered, this, [this] { close(); });
+    QMenu* edit = FMainMenu->addMenu(QStringLiteral("Bearbeiten"));
+    QAction* copy = edit->addAction(QStringLiteral("Kopieren"));
+    copy->setShortcut(QKeySequence::Copy);
+    connect(copy, &QAction::triggered, this, [this] { FZamTopic->CopySelection(); });
+    QAction* all = edit->addAction(QStringLiteral("Alles auswählen"));
+    all->setShortcut(QKeySequence::SelectAll);
+    connect(all, &QAction::triggered, this, [this] { FZamTopic->SelectAll(); });
+    QMenu* go = FMainMenu->addMenu(QStringLiteral("Wecheln zu"));
+    go->addAction(AcHome);
+    QMenu* help = FMainMenu->addMenu(QStringLiteral("?"));
+    connect(help->addAction(QStringLiteral("Info zum Hilfetext ...")), &QAction::triggered, this, [] {
+        if (FrmMain)
+            FrmMain->ShowInfos();
+    });
+}
+
+QAction* TFrmHelpView::CreateTBButton(const QString& Caption, int)
+{
+    if (Caption == u"|")
+        return FTBTopButtons->addSeparator();
+    auto* button = new QAction(Caption, this);
+    FTBTopButtons->addAction(button);
+    if (QWidget* widget = FTBTopButtons->widgetForAction(button))
+        widget->setFixedSize(80, 45);
+    connect(button, &QAction::triggered, this, [this, button] { OnToolButtonClick(button); });
+    return button;
+}
+
+void TFrmHelpView::OnToolButtonClick(QAction*)
+{
+    // The button's macro calls come with the macro buttons; none is there yet.
+}
+
+void TFrmHelpView::CollapseSections()
+{
+    SetSectionDisplay(false);
+}
+
+void TFrmHelpView::ExpandSections()
+{
+    SetSectionDisplay(true);
+}
+
+void TFrmHelpView::SetSectionDisplay(bool Expanded)
+{
+    if (FDocument2.IsNull())
+        return;
+    for (const THtmlElement& div : FDocument2.ByTagWait(QStringLiteral("div"))) {
+        const QString id = div.ReadWait().Id;
+        if (id.startsWith(QLatin1String("divC")))
+            div.SetStyle(QStringLiteral("display"), Expanded ? QStringLiteral("none") : QString());
+        else if (id.startsWith(QLatin1String("divE")) || id.startsWith(QLatin1String("divT")))
+            div.SetStyle(QStringLiteral("display"), Expanded ? QString() : QStringLiteral("none"));
+    }
 }
 
 void TFrmHelpView::ExecHome()

@@ -9,6 +9,7 @@
 #include <functional>
 
 class QAction;
+class QMenuBar;
 class QSplitter;
 class QTabWidget;
 class QToolBar;
@@ -31,6 +32,13 @@ public:
     void ShowUserButtons(bool Value);
     // Places banner, main and footer of the shown topic again.
     void LayoutRegions();
+    // Sections: "divC" elements are the collapsed form, "divE" and "divT" the expanded one.
+    void CollapseSections();
+    void ExpandSections();
+    // A tool button right of the last one; the caption "|" makes a separator.
+    QAction* CreateTBButton(const QString& Caption, int ImageIndex);
+    // Runs the macro calls of the clicked tool button.
+    void OnToolButtonClick(QAction* Button);
 
     TWinFormClass* WinClass() const { return FWinClass; }
     TTopic* AktTopic() const { return FAktTopic; }
@@ -54,6 +62,8 @@ protected:
 
 private:
     void ZamTopicSetSource();
+    void SetSectionDisplay(bool Expanded);
+    void CreateMenu();
     void ExecHome();
 
     TWinFormClass* FWinClass = nullptr;
@@ -61,6 +71,7 @@ private:
     THtmlDocument FDocument2;
     THtmlElement FBody;
     THtmlElement FBanner, FMain, FFooter;
+    QMenuBar* FMainMenu = nullptr;
     QWidget* FPnButtons = nullptr;
     QToolBar* FTBTopButtons = nullptr;
     QWidget* FPnNavigation = nullptr;

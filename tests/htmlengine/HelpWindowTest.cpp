@@ -77,6 +77,24 @@ TEST_F(HelpWindowTest, TheShippedTopicKeepsBannerAndFooterInPlace)
     }));
 }
 
+TEST_F(HelpWindowTest, SectionsCollapseAndExpand)
+{
+    const QByteArray shipped = qgetenv("QOR_HELP_FILE");
+    ASSERT_FALSE(shipped.isEmpty());
+    Start(QString::fromLocal8Bit(shipped));
+    TFrmHelpView* window = FrmMain->MainForm();
+    ASSERT_TRUE(FrmMain->ShowTopic(3));
+    Topic()->WaitWhileBusy();
+    const QString display = QStringLiteral(
+        "getComputedStyle(document.getElementById('divC1')).display + ' ' + "
+        "getComputedStyle(document.getElementById('divE1')).display");
+    EXPECT_EQ(Page(display), QStringLiteral("block none"));
+    window->ExpandSections();
+    EXPECT_EQ(Page(display), QStringLiteral("none block"));
+    window->CollapseSections();
+    EXPECT_EQ(Page(display), QStringLiteral("block none"));
+}
+
 TEST_F(HelpWindowTest, ATopicAskedForDuringTheWaitFollowsTheCurrentOne)
 {
     TMembers members = StandardMembers();

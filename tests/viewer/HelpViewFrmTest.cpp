@@ -176,6 +176,22 @@ TEST_F(HelpViewFrmTest, HomeAndJumpsShowTopicsOrOpenOnlyWebAddresses)
     }
 }
 
+TEST_F(HelpViewFrmTest, ToolButtonsAndSeparatorsJoinTheToolBar)
+{
+    auto winClass = MakeClass({});
+    TFrmHelpView view;
+    view.InitForm(winClass.get());
+    const qsizetype before = view.TopButtons()->actions().size();
+    QAction* separator = view.CreateTBButton(QStringLiteral("|"), 3);
+    QAction* button = view.CreateTBButton(QStringLiteral("Makro"), 3);
+    ASSERT_EQ(view.TopButtons()->actions().size(), before + 2);
+    EXPECT_TRUE(separator->isSeparator());
+    EXPECT_FALSE(button->isSeparator());
+    EXPECT_EQ(view.TopButtons()->actions().last(), button);
+    button->trigger();
+    EXPECT_TRUE(winClass->Shown.empty());
+}
+
 TEST_F(HelpViewFrmTest, HidingTheNavigationKeepsTheTopicArea)
 {
     auto winClass = MakeClass({});

@@ -552,6 +552,18 @@ int THtmlView::ZoomPercent() const
     return d->Page ? qRound(d->Page->zoomFactor() * 100) : 100;
 }
 
+void THtmlView::CopySelection()
+{
+    if (d->Page)
+        d->Page->triggerAction(QWebEnginePage::Copy);
+}
+
+void THtmlView::SelectAll()
+{
+    if (d->Page)
+        d->Page->triggerAction(QWebEnginePage::SelectAll);
+}
+
 bool THtmlView::WaitUntil(const std::function<bool()>& Done) const
 {
     if (Done())

@@ -132,6 +132,10 @@ public:
     void SetZoomPercent(int Percent);
     int ZoomPercent() const;
 
+    // Copies the selection to the clipboard; selects the whole document.
+    void CopySelection();
+    void SelectAll();
+
     // Processes events except user input until Done answers true or Timeout runs out; answers
     // whether Done came true.
     bool WaitUntil(const std::function<bool()>& Done) const;
