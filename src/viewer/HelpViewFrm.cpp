@@ -13,6 +13,7 @@
 #include <QtCore/QRegularExpression>
 #include <QtGui/QAction>
 #include <QtGui/QCloseEvent>
+#include <QtWidgets/QMenu>
 #include <QtWidgets/QMenuBar>
 #include <QtWidgets/QSplitter>
 #include <QtWidgets/QTabWidget>
@@ -264,7 +265,8 @@ void TFrmHelpView::ZamTopicSetSource()
     FMain = FDocument2.ByIdWait(QStringLiteral("main"));
     FFooter = FDocument2.ByIdWait(QStringLiteral("footer"));
     // The browser's own menu never opens.
-    FDocument2.SubscribeWindow(QStringLiteral("contextmenu"), true, [] {});
+    FDocument2.SubscribeWindow(QStringLiteral("contextmenu"), true,
+                               [this](const THtmlEvent& Event) { DocContextMenu(Event); });
     LayoutRegions();
 }
 
@@ -286,6 +288,8 @@ void TFrmHelpView::CreateMenu()
     QAction* all = edit->addAction(QStringLiteral("Alles auswählen"));
     all->setShortcut(QKeySequence::SelectAll);
     connect(all, &QAction::triggered, this, [this] { FZamTopic->SelectAll(); });
+    FPMStandard = new QMenu(this);
+    FPMStandard->addAction(all);
     QMenu* go = FMainMenu->addMenu(QStringLiteral("Wecheln zu"));
     go->addAction(AcHome);
     QMenu* help = FMainMenu->addMenu(QStringLiteral("?"));
@@ -310,6 +314,14 @@ QAction* TFrmHelpView::CreateTBButton(const QString& Caption, int)
 void TFrmHelpView::OnToolButtonClick(QAction*)
 {
     // The button's macro calls come with the macro buttons; none is there yet.
+}
+
+void TFrmHelpView::DocContextMenu(const THtmlEvent& Event)
+{
+    if (Event.TargetTag.compare(QLatin1String("OBJECT"), Qt::CaseInsensitive) == 0)
+        return;
+    const double zoom = FZamTopic->ZoomPercent() / 100.0;
+    FPMStandard->popup(FZamTopic->mapToGlobal((Event.ClientPos * zoom).toPoint()));
 }
 
 void TFrmHelpView::CollapseSections()

@@ -9,6 +9,7 @@
 #include <functional>
 
 class QAction;
+class QMenu;
 class QMenuBar;
 class QSplitter;
 class QTabWidget;
@@ -44,6 +45,7 @@ public:
     TTopic* AktTopic() const { return FAktTopic; }
     TPelHTMLEdit* ZamTopic() const { return FZamTopic; }
     QToolBar* TopButtons() const { return FTBTopButtons; }
+    QMenu* PMStandard() const { return FPMStandard; }
     // The shown topic's text without tags.
     QString ShownText() const;
 
@@ -63,6 +65,7 @@ protected:
 private:
     void ZamTopicSetSource();
     void SetSectionDisplay(bool Expanded);
+    void DocContextMenu(const THtmlEvent& Event);
     void CreateMenu();
     void ExecHome();
 
@@ -72,6 +75,7 @@ private:
     THtmlElement FBody;
     THtmlElement FBanner, FMain, FFooter;
     QMenuBar* FMainMenu = nullptr;
+    QMenu* FPMStandard = nullptr;
     QWidget* FPnButtons = nullptr;
     QToolBar* FTBTopButtons = nullptr;
     QWidget* FPnNavigation = nullptr;

@@ -10,6 +10,7 @@
 #include <QtCore/QDir>
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QTimer>
+#include <QtWidgets/QMenu>
 
 namespace {
 
@@ -93,6 +94,27 @@ TEST_F(HelpWindowTest, SectionsCollapseAndExpand)
     EXPECT_EQ(Page(display), QStringLiteral("none block"));
     window->CollapseSections();
     EXPECT_EQ(Page(display), QStringLiteral("block none"));
+}
+
+TEST_F(HelpWindowTest, ARightClickOnAnObjectOpensNoMenu)
+{
+    TMembers members = StandardMembers();
+    members = With(members, QStringLiteral("topics\\1.html"),
+                   QByteArray("<html><body><div id=\"main\"><p id=\"p\">Text</p>"
+                              "<object id=\"o\" width=\"40\" height=\"40\"></object></div></body></html>"));
+    Start(MakeFile(members));
+    QMenu* menu = FrmMain->MainForm()->PMStandard();
+    const auto rightClick = [&](const char* Id) {
+        Page(QStringLiteral("document.getElementById('%1').dispatchEvent(new MouseEvent('contextmenu', "
+                            "{bubbles: true, cancelable: true, clientX: 20, clientY: 20}))")
+                 .arg(QLatin1String(Id)));
+        Settle(300);
+    };
+    rightClick("o");
+    EXPECT_FALSE(menu->isVisible());
+    rightClick("p");
+    EXPECT_TRUE(menu->isVisible());
+    menu->hide();
 }
 
 TEST_F(HelpWindowTest, ATopicAskedForDuringTheWaitFollowsTheCurrentOne)

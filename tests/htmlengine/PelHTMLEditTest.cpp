@@ -1,4 +1,5 @@
 // The HTML display control on a real browser view.
+#include "EngineSupport.h"
 #include "foundation/Filer.h"
 #include "viewer/htmledit/PelHTMLEdit.h"
 #include "viewer/htmledit/ui/FrmHtmlTopic.h"
@@ -23,17 +24,6 @@ QStringList ProbeRequests;
 // Whether the view was still busy when the slow picture was answered; -1 before.
 int BusyAtSlowAnswer = -1;
 THtmlView* CurrentView = nullptr;
-
-QByteArray PngOf(QColor Colour, QSize Size)
-{
-    QImage image(Size, QImage::Format_RGB32);
-    image.fill(Colour);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
-}
 
 void InstallHandlers()
 {

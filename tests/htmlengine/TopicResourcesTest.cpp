@@ -1,4 +1,5 @@
 // Topics of a help file shown by the control, their resources served from the file.
+#include "EngineSupport.h"
 #include "viewer/ViewerSupport.h"
 
 #include "viewer/HelpFile.h"
@@ -11,17 +12,6 @@
 #include <QtGui/QImage>
 
 namespace {
-
-QByteArray Png(QColor Colour)
-{
-    QImage image(24, 12, QImage::Format_RGB32);
-    image.fill(Colour);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
-}
 
 class TopicResources : public ViewerTest
 {
@@ -48,7 +38,7 @@ TEST_F(TopicResources, PicturesStylesAndScriptsComeFromTheHelpFile)
         "</body></html>"));
     members.emplace_back(QStringLiteral("styles\\t.css"), QByteArray("h1 { color: rgb(10, 120, 200); }"));
     members.emplace_back(QStringLiteral("scripts\\s.js"), QByteArray("document.documentElement.dataset.ran = 'yes';"));
-    members.emplace_back(QStringLiteral("images\\pic.png"), Png(Qt::red));
+    members.emplace_back(QStringLiteral("images\\pic.png"), PngOf(Qt::red, QSize(24, 12)));
     Open(members);
     Window.ShowHtml(HelpFile->GetTopic(1));
     Window.Topic()->WaitWhileBusy();

@@ -4,6 +4,7 @@
 
 #include <QtCore/QObject>
 #include <QtCore/QString>
+#include <QtCore/QVariant>
 
 #include <functional>
 
@@ -13,16 +14,16 @@ class THtmlBridgeObject : public QObject
 
 public:
     std::function<void(const QString& Href, const QString& Token)> OnReady;
-    std::function<void(const QString& Token, int Handle, const QString& Event)> OnNotify;
+    std::function<void(const QString& Token, int Handle, const QString& Event, const QVariantMap& Detail)> OnNotify;
 
     Q_INVOKABLE void documentReady(const QString& Href, const QString& Token)
     {
         if (OnReady)
             OnReady(Href, Token);
     }
-    Q_INVOKABLE void notify(const QString& Token, int Handle, const QString& Event)
+    Q_INVOKABLE void notify(const QString& Token, int Handle, const QString& Event, const QVariantMap& Detail)
     {
         if (OnNotify)
-            OnNotify(Token, Handle, Event);
+            OnNotify(Token, Handle, Event, Detail);
     }
 };

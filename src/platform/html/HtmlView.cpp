@@ -162,7 +162,7 @@ const char* const BridgeScript = R"JS(
   var channel = null, queue = [];
   function reg(e) { if (!e) return 0; var i = handles.indexOf(e); if (i > 0) return i; handles.push(e); return handles.length - 1; }
   function el(t, h) { return t === token ? (handles[h] || null) : null; }
-  function send(h, name) { if (channel) channel.objects.bridge.notify(token, h, name); else queue.push([h, name]); }
+  function send(h, name, detail) { if (channel) channel.objects.bridge.notify(token, h, name, detail); else queue.push([h, name, detail]); }
   function textOffset(node, offset) { var r = document.createRange(); r.setStart(document.body, 0); r.setEnd(node, offset); return r.toString().length; }
   function pointAt(pos) {
     var w = document.createTreeWalker(document.body, NodeFilter.SHOW_TEXT), n, last = null;
@@ -202,13 +202,17 @@ const char* const BridgeScript = R"JS(
     subscribe: function (t, h, name, cancel) {
       var target = h === -1 ? (t === token ? window : null) : el(t, h);
       if (!target) return false;
-      target.addEventListener(name, function (ev) { if (cancel) ev.preventDefault(); send(h, name); });
+      target.addEventListener(name, function (ev) {
+        if (cancel) ev.preventDefault();
+        var t = ev.target && ev.target.tagName ? ev.target.tagName : '';
+        send(h, name, { tag: t, x: ev.clientX || 0, y: ev.clientY || 0 });
+      });
       return true;
     }
   };
   new QWebChannel(qt.webChannelTransport, function (ch) {
     channel = ch;
-    queue.splice(0).forEach(function (q) { ch.objects.bridge.notify(token, q[0], q[1]); });
+    queue.splice(0).forEach(function (q) { ch.objects.bridge.notify(token, q[0], q[1], q[2]); });
     function ready() { ch.objects.bridge.documentReady(location.href, token); }
     if (document.readyState === 'loading') document.addEventListener('DOMContentLoaded', ready); else ready();
   });
@@ -267,7 +271,7 @@ struct THtmlDocumentState
     std::shared_ptr<THtmlView::TPrivate*> View; // emptied when the view goes
     QString Token;
     QUrl Url;
-    std::map<std::pair<int, QString>, std::vector<std::function<void()>>> Handlers;
+    std::map<std::pair<int, QString>, std::vector<THtmlEventHandler>> Handlers;
 
     THtmlView::TPrivate* ViewPrivate() const { return View ? *View : nullptr; }
     void Call(const QString& Function, QJsonArray Args, std::function<void(const QVariant&)> Done) const;
@@ -288,7 +292,7 @@ struct THtmlView::TPrivate
     bool Busy = false;
 
     void Ready(const QString& Href, const QString& Token);
-    void Notify(const QString& Token, int Handle, const QString& Event);
+    void Notify(const QString& Token, int Handle, const QString& Event, const THtmlEvent& Info);
     void Run(const QString& Script, QWebEngineScript::ScriptWorldId World, std::function<void(const QVariant&)> Done);
 };
 
@@ -387,7 +391,7 @@ void THtmlView::TPrivate::Ready(const QString& Href, const QString& Token)
         Owner->OnLoaded(THtmlDocument(doc));
 }
 
-void THtmlView::TPrivate::Notify(const QString& Token, int Handle, const QString& Event)
+void THtmlView::TPrivate::Notify(const QString& Token, int Handle, const QString& Event, const THtmlEvent& Info)
 {
     if (!Doc || Token != Doc->Token || !HtmlEventNames.contains(Event))
         return;
@@ -397,7 +401,7 @@ void THtmlView::TPrivate::Notify(const QString& Token, int Handle, const QString
     const auto handlers = found->second; // a handler may load a new document
     const auto keep = Doc;
     for (const auto& handler : handlers)
-        handler();
+        handler(Info);
 }
 
 void THtmlView::TPrivate::Run(const QString& Script, QWebEngineScript::ScriptWorldId World,
@@ -468,8 +472,11 @@ THtmlView::THtmlView(QWidget* Parent) : QWidget(Parent), d(std::make_unique<TPri
     d->Bridge->OnReady = [this](const QString& Href, const QString& Token) {
         QTimer::singleShot(0, this, [this, Href, Token] { d->Ready(Href, Token); });
     };
-    d->Bridge->OnNotify = [this](const QString& Token, int Handle, const QString& Event) {
-        QTimer::singleShot(0, this, [this, Token, Handle, Event] { d->Notify(Token, Handle, Event); });
+    d->Bridge->OnNotify = [this](const QString& Token, int Handle, const QString& Event, const QVariantMap& Detail) {
+        THtmlEvent info;
+        info.TargetTag = Detail.value(QStringLiteral("tag")).toString().left(64);
+        info.ClientPos = QPointF(Detail.value(QStringLiteral("x")).toDouble(), Detail.value(QStringLiteral("y")).toDouble());
+        QTimer::singleShot(0, this, [this, Token, Handle, Event, info] { d->Notify(Token, Handle, Event, info); });
     };
     d->Channel = new QWebChannel(d->Page);
     d->Channel->registerObject(QStringLiteral("bridge"), d->Bridge);
@@ -620,7 +627,7 @@ THtmlElementInfo InfoOf(const QVariant& Value)
 }
 
 void Subscribe(const std::shared_ptr<THtmlDocumentState>& Doc, int Handle, const QString& Event, bool CancelDefault,
-               std::function<void()> Handler)
+               THtmlEventHandler Handler)
 {
     if (!Doc || !HtmlEventNames.contains(Event))
         return;
@@ -680,6 +687,11 @@ void THtmlElement::ScrollIntoView() const
 }
 
 void THtmlElement::Subscribe(const QString& Event, bool CancelDefault, std::function<void()> Handler) const
+{
+    Subscribe(Event, CancelDefault, THtmlEventHandler([Handler = std::move(Handler)](const THtmlEvent&) { Handler(); }));
+}
+
+void THtmlElement::Subscribe(const QString& Event, bool CancelDefault, THtmlEventHandler Handler) const
 {
     if (!IsNull())
         ::Subscribe(FDoc, FHandle, Event, CancelDefault, std::move(Handler));
@@ -749,6 +761,12 @@ void THtmlDocument::SetSelection(int Start, int Length) const
 }
 
 void THtmlDocument::SubscribeWindow(const QString& Event, bool CancelDefault, std::function<void()> Handler) const
+{
+    SubscribeWindow(Event, CancelDefault,
+                    THtmlEventHandler([Handler = std::move(Handler)](const THtmlEvent&) { Handler(); }));
+}
+
+void THtmlDocument::SubscribeWindow(const QString& Event, bool CancelDefault, THtmlEventHandler Handler) const
 {
     ::Subscribe(FDoc, -1, Event, CancelDefault, std::move(Handler));
 }

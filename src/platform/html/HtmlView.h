@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QtCore/QByteArray>
+#include <QtCore/QPointF>
 #include <QtCore/QSize>
 #include <QtCore/QString>
 #include <QtCore/QStringList>
@@ -56,6 +57,15 @@ struct THtmlElementInfo
     QSize ClientSize, OffsetSize;
 };
 
+// What a DOM event tells its handler: the tag of its target and the mouse position in the
+// view's CSS pixels.
+struct THtmlEvent
+{
+    QString TargetTag;
+    QPointF ClientPos;
+};
+using THtmlEventHandler = std::function<void(const THtmlEvent& Event)>;
+
 // Events that can be subscribed to.
 extern const QStringList HtmlEventNames; // click, mouseover, mouseout, contextmenu, copy, resize
 
@@ -80,6 +90,7 @@ public:
     void ScrollIntoView() const;
     // The handler runs after the event; with CancelDefault the page never sees its default action.
     void Subscribe(const QString& Event, bool CancelDefault, std::function<void()> Handler) const;
+    void Subscribe(const QString& Event, bool CancelDefault, THtmlEventHandler Handler) const;
 
 private:
     friend class THtmlDocument;
@@ -106,6 +117,7 @@ public:
     bool SelectionWait(int& Start, int& Length) const;
     void SetSelection(int Start, int Length) const;
     void SubscribeWindow(const QString& Event, bool CancelDefault, std::function<void()> Handler) const;
+    void SubscribeWindow(const QString& Event, bool CancelDefault, THtmlEventHandler Handler) const;
 
 private:
     std::shared_ptr<THtmlDocumentState> FDoc;
