@@ -243,6 +243,11 @@ bool TFrmHelpView::ShowTopic(TTopic* Topic, bool AddHistory)
     setWindowTitle(Main::ProgName + QStringLiteral(" - ") + Topic->Caption());
     FZamTopic->WaitWhileBusy();
     FZamTopic->SetSource(Topic->HTMLText());
+    if (StartupMacroCalls && StartupMacroCalls != NoMacroCalls) {
+        TMacroCalls* startup = StartupMacroCalls;
+        StartupMacroCalls = NoMacroCalls;
+        startup->ExecMacros(this);
+    }
     if (Topic->MacrosStart())
         Topic->MacrosStart()->ExecMacros(this);
     FPCNavigation->show();

@@ -18,6 +18,7 @@ void StartViewerUnits()
     HelpFile = new THelpFile();
     LinkTargets = new TLinkTargets();
     NoMacroCalls = new TMacroCalls();
+    StartupMacroCalls = NoMacroCalls;
     Macros = new TMacros();
     ShowMacroWarnings = true;
     WindowClasses = new TWindowClasses();
@@ -48,6 +49,7 @@ void DoneViewerUnits()
     WindowClasses = nullptr;
     delete Macros;
     Macros = nullptr;
+    StartupMacroCalls = nullptr;
     delete NoMacroCalls;
     NoMacroCalls = nullptr;
     delete LinkTargets;

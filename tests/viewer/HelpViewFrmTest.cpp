@@ -1,9 +1,16 @@
 // The help window shaped by its window class, without a browser engine in this process.
 #include "ViewerSupport.h"
 
+#include "platform/win/CommandLine.h"
 #include "viewer/HelpViewFrm.h"
+#include "viewer/MacroStuff.h"
+#include "viewer/Main.h"
+#include "viewer/TopicStuff.h"
 #include "viewer/ViewerGlobals.h"
 #include "viewer/WindowFormClass.h"
+#include "viewer/htmledit/PelHTMLEdit.h"
+
+#include <QtCore/QDir>
 
 #include <QtCore/QUrl>
 #include <QtGui/QAction>
@@ -207,6 +214,80 @@ TEST_F(HelpViewFrmTest, HidingTheNavigationKeepsTheTopicArea)
     EXPECT_TRUE(view.NavigationVisible());
     EXPECT_EQ(view.AcHideShow->text(), QStringLiteral("Ausblenden"));
     EXPECT_EQ(view.geometry(), before);
+}
+
+} // namespace
+
+namespace {
+
+// Macro runs in order, each with the topic whose text the control held at that moment.
+class ShowTopicOrderTest : public ViewerTest
+{
+protected:
+    void SetUp() override
+    {
+        ViewerTest::SetUp();
+        QDir().mkpath(Path("run"));
+        QFile::setPermissions(Path("run"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        Env.Set("XDG_RUNTIME_DIR", QFile::encodeName(Path("run")));
+        StartupMacroCalls = &Startup;
+        MacroRunner = [this](TMacroCalls* Calls, TFrmHelpView* Window) {
+            QString source;
+            for (int32_t i = 0; i < Topics->Count(); ++i)
+                if (Topics->GetItem(i)->HTMLText() == Window->ZamTopic()->Source())
+                    source = QString::number(Topics->GetItem(i)->TopicNr());
+            Runs << (Calls == &Startup ? QStringLiteral("startup@") : QStringLiteral("calls@")) + source;
+        };
+        FrmMain = new TFrmMain();
+        FrmMain->ShowDialog = [](TExtDialog&, std::span<const TFormatArg>) { return 1; };
+    }
+    void TearDown() override
+    {
+        MacroRunner = nullptr;
+        delete FrmMain;
+        FrmMain = nullptr;
+        SetCommandLine(QStringLiteral("/usr/bin/RykViewer"), {});
+        ViewerTest::TearDown();
+    }
+
+    TMacroCalls Startup;
+    QStringList Runs;
+    TScopedEnvironment Env;
+};
+
+TEST_F(ShowTopicOrderTest, LeaveBeforeTheSourceStartAfterItStartUpOnce)
+{
+    TMembers members = StandardMembers();
+    members = With(members, QStringLiteral("Topics.data"),
+                   TopicsMember({{1, QStringLiteral("Start"), 0, QStringLiteral("Startseite")},
+                                 {2, QStringLiteral("Drucken"), 63, QStringLiteral("Drucken")},
+                                 {3, QStringLiteral("Felder"), 107, QStringLiteral("Felder")},
+                                 {4, QStringLiteral("Leer"), 0, QStringLiteral("Ohne Text")}},
+                                1));
+    SetCommandLine(QStringLiteral("/usr/bin/RykViewer"), {QStringLiteral("-file=") + MakeFile(members)});
+    FrmMain->FormCreate();
+    FrmMain->IdleLoad();
+    TFrmHelpView* window = FrmMain->MainForm();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(Runs, QStringList({"startup@1", "calls@1"}));
+
+    const auto show = [&](int32_t Nr) {
+        Runs.clear();
+        return window->ShowTopic(Topics->GetTopic(Nr), true);
+    };
+    EXPECT_TRUE(show(2));
+    EXPECT_EQ(Runs, QStringList({"calls@1", "calls@2"}));
+    EXPECT_TRUE(show(2));
+    EXPECT_EQ(Runs, QStringList({"calls@2", "calls@2"}));
+    EXPECT_FALSE(show(4));
+    EXPECT_TRUE(Runs.isEmpty());
+    EXPECT_EQ(window->AktTopic()->TopicNr(), 2);
+
+    // Another window: the start-up calls do not run again.
+    TFrmHelpView second;
+    Runs.clear();
+    EXPECT_TRUE(second.ShowTopic(Topics->GetTopic(3), true));
+    EXPECT_EQ(Runs, QStringList({"calls@3"}));
 }
 
 } // namespace
