@@ -14,30 +14,12 @@
 
 namespace {
 
-class HelpWindowTest : public ViewerTest
+class HelpWindowTest : public ViewerMainTest
 {
 protected:
-    void SetUp() override
-    {
-        ViewerTest::SetUp();
-        QDir().mkpath(Path("run"));
-        QFile::setPermissions(Path("run"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        Env.Set("XDG_RUNTIME_DIR", QFile::encodeName(Path("run")));
-        FrmMain = new TFrmMain();
-        FrmMain->ShowDialog = [](TExtDialog&, std::span<const TFormatArg>) { return 1; };
-    }
-    void TearDown() override
-    {
-        delete FrmMain;
-        FrmMain = nullptr;
-        SetCommandLine(QStringLiteral("/usr/bin/RykViewer"), {});
-        ViewerTest::TearDown();
-    }
     void Start(const QString& File)
     {
-        SetCommandLine(QStringLiteral("/usr/bin/RykViewer"), {QStringLiteral("-file=") + File});
-        FrmMain->FormCreate();
-        FrmMain->IdleLoad();
+        StartWith(File);
         ASSERT_NE(FrmMain->MainForm(), nullptr);
         Topic()->WaitWhileBusy();
     }
@@ -49,8 +31,6 @@ protected:
         clock.start();
         Topic()->WaitUntil([&] { return clock.elapsed() >= Ms; });
     }
-
-    TScopedEnvironment Env;
 };
 
 TEST_F(HelpWindowTest, TheShippedTopicKeepsBannerAndFooterInPlace)

@@ -221,15 +221,12 @@ TEST_F(HelpViewFrmTest, HidingTheNavigationKeepsTheTopicArea)
 namespace {
 
 // Macro runs in order, each with the topic whose text the control held at that moment.
-class ShowTopicOrderTest : public ViewerTest
+class ShowTopicOrderTest : public ViewerMainTest
 {
 protected:
     void SetUp() override
     {
-        ViewerTest::SetUp();
-        QDir().mkpath(Path("run"));
-        QFile::setPermissions(Path("run"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        Env.Set("XDG_RUNTIME_DIR", QFile::encodeName(Path("run")));
+        ViewerMainTest::SetUp();
         StartupMacroCalls = &Startup;
         MacroRunner = [this](TMacroCalls* Calls, TFrmHelpView* Window) {
             QString source;
@@ -238,21 +235,15 @@ protected:
                     source = QString::number(Topics->GetItem(i)->TopicNr());
             Runs << (Calls == &Startup ? QStringLiteral("startup@") : QStringLiteral("calls@")) + source;
         };
-        FrmMain = new TFrmMain();
-        FrmMain->ShowDialog = [](TExtDialog&, std::span<const TFormatArg>) { return 1; };
     }
     void TearDown() override
     {
         MacroRunner = nullptr;
-        delete FrmMain;
-        FrmMain = nullptr;
-        SetCommandLine(QStringLiteral("/usr/bin/RykViewer"), {});
-        ViewerTest::TearDown();
+        ViewerMainTest::TearDown();
     }
 
     TMacroCalls Startup;
     QStringList Runs;
-    TScopedEnvironment Env;
 };
 
 TEST_F(ShowTopicOrderTest, LeaveBeforeTheSourceStartAfterItStartUpOnce)
@@ -264,9 +255,7 @@ TEST_F(ShowTopicOrderTest, LeaveBeforeTheSourceStartAfterItStartUpOnce)
                                  {3, QStringLiteral("Felder"), 107, QStringLiteral("Felder")},
                                  {4, QStringLiteral("Leer"), 0, QStringLiteral("Ohne Text")}},
                                 1));
-    SetCommandLine(QStringLiteral("/usr/bin/RykViewer"), {QStringLiteral("-file=") + MakeFile(members)});
-    FrmMain->FormCreate();
-    FrmMain->IdleLoad();
+    StartWith(MakeFile(members));
     TFrmHelpView* window = FrmMain->MainForm();
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(Runs, QStringList({"startup@1", "calls@1"}));
