@@ -329,6 +329,49 @@ void TFrmHelpView::DocContextMenu(const THtmlEvent& Event)
     FPMStandard->popup(FZamTopic->mapToGlobal((Event.ClientPos * zoom).toPoint()));
 }
 
+namespace {
+
+// The text up to the first line break, with " …" when more lines follow.
+QString FirstLine(const QString& Text)
+{
+    const qsizetype br = Text.indexOf(QRegularExpression(QStringLiteral("\r\n|\n|\r")));
+    return br < 0 ? Text : Text.left(br) + QStringLiteral(" …");
+}
+
+} // namespace
+
+void TFrmHelpView::InsertAnnotationMark(const QString& Annotation)
+{
+    if (FDocument2.IsNull() || !FDocument2.ByIdWait(QStringLiteral("paperclipA")).IsNull())
+        return;
+    THtmlElement container = !FBanner.IsNull() ? FBanner : !FMain.IsNull() ? FMain : FBody;
+    if (const THtmlElement para = container.FirstByTagWait(QStringLiteral("p")); !para.IsNull())
+        container = para;
+    container.InsertHtml(false, QStringLiteral("<a id=\"paperclipA\" href=\"#\" style=\"margin-right: 8px\">"
+                                               "<img id=\"paperclipImg\" src=\"image:NotePin.png\" border=\"0\" "
+                                               "width=\"16\" height=\"16\"></a>"));
+    const THtmlElement mark = FDocument2.ByIdWait(QStringLiteral("paperclipA"));
+    mark.SetAttribute(QStringLiteral("title"), FirstLine(Annotation));
+    mark.Subscribe(QStringLiteral("click"), true, [this] {
+        if (OnAnnotationClick)
+            OnAnnotationClick();
+    });
+}
+
+void TFrmHelpView::UpdateAnnotationMark(const QString& Annotation)
+{
+    if (!FDocument2.IsNull())
+        FDocument2.ByIdWait(QStringLiteral("paperclipA")).SetAttribute(QStringLiteral("title"), FirstLine(Annotation));
+}
+
+void TFrmHelpView::RemoveAnnotationMark()
+{
+    if (FDocument2.IsNull())
+        return;
+    for (const char* id : {"paperclipA", "paperclipImg"})
+        FDocument2.ByIdWait(QLatin1String(id)).Remove();
+}
+
 void TFrmHelpView::CollapseSections()
 {
     SetSectionDisplay(false);

@@ -36,6 +36,13 @@ public:
     // Sections: "divC" elements are the collapsed form, "divE" and "divT" the expanded one.
     void CollapseSections();
     void ExpandSections();
+    // The annotation mark of the shown topic: a paper clip at the start of the banner (else
+    // main, else the body; its first paragraph when it has one), its tooltip the first line.
+    void InsertAnnotationMark(const QString& Annotation);
+    void UpdateAnnotationMark(const QString& Annotation);
+    void RemoveAnnotationMark();
+    // Runs when the mark is clicked; the click goes no further.
+    std::function<void()> OnAnnotationClick;
     // A tool button right of the last one; the caption "|" makes a separator.
     QAction* CreateTBButton(const QString& Caption, int ImageIndex);
     // Runs the macro calls of the clicked tool button.

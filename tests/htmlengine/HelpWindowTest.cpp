@@ -121,3 +121,32 @@ TEST_F(HelpWindowTest, ATopicAskedForDuringTheWaitFollowsTheCurrentOne)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(HelpWindowTest, TheAnnotationMarkSitsInTheBannersFirstParagraphOnce)
+{
+    TMembers members = StandardMembers();
+    members = With(members, QStringLiteral("topics\\1.html"),
+                   QByteArray("<html><body><div id=\"banner\"><h1>Kopf</h1><p id=\"bp\">Zeile</p></div>"
+                              "<div id=\"main\"><p>Text</p></div></body></html>"));
+    Start(MakeFile(members));
+    TFrmHelpView* window = FrmMain->MainForm();
+    int clicks = 0;
+    window->OnAnnotationClick = [&] { ++clicks; };
+    window->InsertAnnotationMark(QStringLiteral("Erste Zeile\nzweite Zeile"));
+    window->InsertAnnotationMark(QStringLiteral("noch einmal"));
+    const QString where = QStringLiteral(
+        "document.querySelectorAll('#paperclipA').length + ' ' + document.getElementById('paperclipA').parentNode.id"
+        " + ' ' + document.getElementById('paperclipA').title + ' ' + document.getElementById('paperclipImg').width");
+    EXPECT_EQ(Page(where), QStringLiteral("1 bp Erste Zeile … 16"));
+    window->UpdateAnnotationMark(QStringLiteral("Neu"));
+    EXPECT_EQ(Page(QStringLiteral("document.getElementById('paperclipA').title")), QStringLiteral("Neu"));
+    Page(QStringLiteral("document.getElementById('paperclipA').click()"));
+    EXPECT_TRUE(Topic()->WaitUntil([&] { return clicks == 1; }));
+    window->RemoveAnnotationMark();
+    EXPECT_EQ(Page(QStringLiteral("String(document.querySelectorAll('#paperclipA, #paperclipImg').length)")),
+              QStringLiteral("0"));
+}
+
+} // namespace

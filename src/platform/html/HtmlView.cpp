@@ -183,6 +183,8 @@ const char* const BridgeScript = R"JS(
     insert: function (t, h, atEnd, html) { var e = el(t, h); if (e) e.insertAdjacentHTML(atEnd ? 'beforeend' : 'afterbegin', html); return !!e; },
     remove: function (t, h) { var e = el(t, h); if (e) e.remove(); return !!e; },
     scroll: function (t, h) { var e = el(t, h); if (e) e.scrollIntoView(); return !!e; },
+    setAttr: function (t, h, n, v) { var e = el(t, h); if (e) e.setAttribute(n, v); return !!e; },
+    first: function (t, h, tag) { var e = el(t, h); return e ? reg(e.getElementsByTagName(tag)[0]) : 0; },
     selection: function (t) {
       if (t !== token || !document.body) return null;
       var s = window.getSelection();
@@ -678,6 +680,17 @@ void THtmlElement::Remove() const
 {
     if (!IsNull())
         FDoc->Call(QStringLiteral("remove"), {FHandle}, {});
+}
+
+void THtmlElement::SetAttribute(const QString& Name, const QString& Value) const
+{
+    if (!IsNull())
+        FDoc->Call(QStringLiteral("setAttr"), {FHandle, Name, Value}, {});
+}
+
+THtmlElement THtmlElement::FirstByTagWait(const QString& TagName) const
+{
+    return IsNull() ? THtmlElement() : THtmlElement(FDoc, FDoc->CallWait(QStringLiteral("first"), {FHandle, TagName}).toInt());
 }
 
 void THtmlElement::ScrollIntoView() const

@@ -88,6 +88,9 @@ public:
     void InsertHtml(bool AtEnd, const QString& Html) const;
     void Remove() const;
     void ScrollIntoView() const;
+    void SetAttribute(const QString& Name, const QString& Value) const;
+    // The first element of that tag inside this one, in document order.
+    THtmlElement FirstByTagWait(const QString& TagName) const;
     // The handler runs after the event; with CancelDefault the page never sees its default action.
     void Subscribe(const QString& Event, bool CancelDefault, std::function<void()> Handler) const;
     void Subscribe(const QString& Event, bool CancelDefault, THtmlEventHandler Handler) const;
