@@ -1,12 +1,20 @@
-// The help window of a window class. This plain form shows the topic's text without tags, under
-// the caption ProgName + " - " + the topic's caption.
+// The help window of a window class: tool bar, navigation pane and the topic area, in which the
+// HTML display control shows the topic with its banner and footer fixed.
 #pragma once
+
+#include "platform/html/HtmlView.h"
 
 #include <QtWidgets/QWidget>
 
 #include <functional>
 
-class QPlainTextEdit;
+class QAction;
+class QMenu;
+class QMenuBar;
+class QSplitter;
+class QTabWidget;
+class QToolBar;
+class TPelHTMLEdit;
 class TTopic;
 class TWinFormClass;
 
@@ -14,14 +22,46 @@ class TFrmHelpView : public QWidget
 {
 public:
     explicit TFrmHelpView(QWidget* AOwner = nullptr);
+    ~TFrmHelpView() override;
 
     // Shapes the window after its window class and shows it.
     void InitForm(TWinFormClass* AWinClass);
     bool ShowTopic(TTopic* Topic, bool AddHistory);
+    void ShowNavigation();
+    void HideNavigation();
+    bool NavigationVisible() const;
+    void ShowUserButtons(bool Value);
+    // Places banner, main and footer of the shown topic again.
+    void LayoutRegions();
+    // Sections: "divC" elements are the collapsed form, "divE" and "divT" the expanded one.
+    void CollapseSections();
+    void ExpandSections();
+    // The annotation mark of the shown topic: a paper clip at the start of the banner (else
+    // main, else the body; its first paragraph when it has one), its tooltip the first line.
+    void InsertAnnotationMark(const QString& Annotation);
+    void UpdateAnnotationMark(const QString& Annotation);
+    void RemoveAnnotationMark();
+    // Runs when the mark is clicked; the click goes no further.
+    std::function<void()> OnAnnotationClick;
+    // A tool button right of the last one; the caption "|" makes a separator.
+    QAction* CreateTBButton(const QString& Caption, int ImageIndex);
+    // Runs the macro calls of the clicked tool button.
+    void OnToolButtonClick(QAction* Button);
 
     TWinFormClass* WinClass() const { return FWinClass; }
     TTopic* AktTopic() const { return FAktTopic; }
+    TPelHTMLEdit* ZamTopic() const { return FZamTopic; }
+    QToolBar* TopButtons() const { return FTBTopButtons; }
+    QMenu* PMStandard() const { return FPMStandard; }
+    // The shown topic's text without tags.
     QString ShownText() const;
+
+    QAction* AcHideShow = nullptr;
+    QAction* AcStop = nullptr;
+    QAction* AcHome = nullptr;
+    QAction* AcOptions = nullptr;
+    QAction* AcJump1 = nullptr;
+    QAction* AcJump2 = nullptr;
 
     // Runs when the window is closed by the user or the program.
     std::function<void(TFrmHelpView* Sender)> OnClose;
@@ -30,9 +70,31 @@ protected:
     void closeEvent(QCloseEvent* Event) override;
 
 private:
+    void ZamTopicSetSource();
+    void SetSectionDisplay(bool Expanded);
+    void DocContextMenu(const THtmlEvent& Event);
+    void CreateMenu();
+    void ExecHome();
+
     TWinFormClass* FWinClass = nullptr;
     TTopic* FAktTopic = nullptr;
-    QPlainTextEdit* FText = nullptr;
+    THtmlDocument FDocument2;
+    THtmlElement FBody;
+    THtmlElement FBanner, FMain, FFooter;
+    QMenuBar* FMainMenu = nullptr;
+    QMenu* FPMStandard = nullptr;
+    QWidget* FPnButtons = nullptr;
+    QToolBar* FTBTopButtons = nullptr;
+    QWidget* FPnNavigation = nullptr;
+    QTabWidget* FPCNavigation = nullptr;
+    QSplitter* FSplitter = nullptr;
+    QWidget* FPnUserButtons = nullptr;
+    QWidget* FPnThemes = nullptr;
+    TPelHTMLEdit* FZamTopic = nullptr;
+    // A topic asked for while the window waits for the control; shown after the current one.
+    bool FShowing = false;
+    TTopic* FQueuedTopic = nullptr;
+    bool FQueuedHistory = false;
 };
 
 // The topic's text as a reader sees it: head, scripts and styles removed, block ends as line

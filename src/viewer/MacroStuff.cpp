@@ -7,6 +7,14 @@
 
 TMacros* Macros = nullptr;
 TMacroCalls* NoMacroCalls = nullptr;
+TMacroCalls* StartupMacroCalls = nullptr;
+std::function<void(TMacroCalls* Calls, TFrmHelpView* Window)> MacroRunner;
+
+void TMacroCalls::ExecMacros(TFrmHelpView* Window)
+{
+    if (MacroRunner)
+        MacroRunner(this, Window);
+}
 bool ShowMacroWarnings = true;
 
 void TMacroLinks::Read(TReader& Reader)

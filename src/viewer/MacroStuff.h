@@ -3,8 +3,10 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
+class TFrmHelpView;
 class TReader;
 
 class TMacroCalls
@@ -12,6 +14,8 @@ class TMacroCalls
 public:
     int32_t IntID() const { return FIntID; }
     bool IsEmpty() const { return true; }
+    // Runs the calls on the window (through MacroRunner while one is set; no list holds calls yet).
+    void ExecMacros(TFrmHelpView* Window);
 
 private:
     int32_t FIntID = -1;
@@ -40,5 +44,9 @@ public:
 
 extern TMacros* Macros;
 extern TMacroCalls* NoMacroCalls;
+// The help file's start-up calls; run once, at the first topic shown in any window.
+extern TMacroCalls* StartupMacroCalls;
+// Sees every run of macro calls when set.
+extern std::function<void(TMacroCalls* Calls, TFrmHelpView* Window)> MacroRunner;
 // Macro errors are shown; on at start.
 extern bool ShowMacroWarnings;

@@ -5,6 +5,7 @@
 #include "platform/ipc/RequestChannel.h"
 #include "viewer/HelpFile.h"
 #include "viewer/HelpViewFrm.h"
+#include "viewer/HtmlStreams.h"
 #include "viewer/MacroStuff.h"
 #include "viewer/TopicStuff.h"
 #include "viewer/ViewerGlobals.h"
@@ -129,6 +130,7 @@ void TFrmMain::Terminate(int Code)
 void TFrmMain::FormCreate()
 {
     InitDpiScale(this);
+    RegisterHtmlStreamSources();
     FHelpFile = GetParamValue(QStringLiteral("-file="));
     if (FHelpFile.isEmpty()) {
         MsgNoFileParam->Title = Main::ProgName;

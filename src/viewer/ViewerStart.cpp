@@ -3,6 +3,7 @@
 #include "controls/FrmStatus.h"
 #include "viewer/DataModule.h"
 #include "viewer/HelpFile.h"
+#include "viewer/HtmlStreams.h"
 #include "viewer/LinkStuff.h"
 #include "viewer/MacroStuff.h"
 #include "viewer/Main.h"
@@ -17,15 +18,29 @@ void StartViewerUnits()
     HelpFile = new THelpFile();
     LinkTargets = new TLinkTargets();
     NoMacroCalls = new TMacroCalls();
+    StartupMacroCalls = NoMacroCalls;
     Macros = new TMacros();
     ShowMacroWarnings = true;
     WindowClasses = new TWindowClasses();
     NoTopic = new TTopic(-1, QStringLiteral(" "));
     Topics = new TTopics();
+    Images = new TImages();
+    HTMLStyles = new THTMLStyles();
+    Scripts = new TScripts();
+    HTMLLinks = new THTMLLinks();
 }
 
 void DoneViewerUnits()
 {
+    DoneStreamServer();
+    delete HTMLLinks;
+    HTMLLinks = nullptr;
+    delete Scripts;
+    Scripts = nullptr;
+    delete HTMLStyles;
+    HTMLStyles = nullptr;
+    delete Images;
+    Images = nullptr;
     delete Topics;
     Topics = nullptr;
     delete NoTopic;
@@ -34,6 +49,7 @@ void DoneViewerUnits()
     WindowClasses = nullptr;
     delete Macros;
     Macros = nullptr;
+    StartupMacroCalls = nullptr;
     delete NoMacroCalls;
     NoMacroCalls = nullptr;
     delete LinkTargets;

@@ -4,7 +4,13 @@
 #include "viewer/HelpFile.h"
 #include "viewer/WindowFormClass.h"
 
+#include "viewer/ViewerGlobals.h"
+
 #include <QtCore/QBuffer>
+#include <QtCore/QUrl>
+#include <QtGui/QAction>
+#include <QtGui/QDesktopServices>
+#include <QtWidgets/QMessageBox>
 
 TWindowClasses* WindowClasses = nullptr;
 TWindowClass* DefaultWinClass = nullptr;
@@ -152,4 +158,54 @@ void TWindowClasses::DefaultTopics(int32_t DefaultTopic)
 {
     for (int32_t i = 0; i < Count(); ++i)
         GetItem(i)->DefaultTopics(DefaultTopic);
+}
+
+std::function<bool(const QUrl& Url)> HelpAddressOpener = [](const QUrl& Url) { return QDesktopServices::openUrl(Url); };
+std::function<void(const QString& Message)> HelpAddressRefused = [](const QString& Message) {
+    QMessageBox::warning(nullptr, Main::ProgName, Message);
+};
+
+bool OpenHelpAddress(const QString& Address)
+{
+    const QUrl url(Address.trimmed(), QUrl::StrictMode);
+    const QString scheme = url.scheme().toLower();
+    if (url.isValid() && (scheme == u"http" || scheme == u"https" || scheme == u"mailto")
+        && (scheme == u"mailto" || !url.host().isEmpty())) {
+        return HelpAddressOpener && HelpAddressOpener(url);
+    }
+    if (HelpAddressRefused)
+        HelpAddressRefused(QStringLiteral("Die Adresse \"%1\" wird nicht geöffnet: Es werden nur Web- und "
+                                          "E-Mail-Adressen (http, https, mailto) geöffnet.")
+                               .arg(Address));
+    return false;
+}
+
+void TWindowClass::ShowButton(QAction* Action) const
+{
+    const uint32_t tag = Action->data().toUInt();
+    Action->setVisible((Buttons() & tag) == tag);
+}
+
+bool TWindowClass::ExecBtnHome()
+{
+    if (HomeToTopic())
+        return ShowTopicNr(HomeTopic());
+    OpenHelpAddress(HomeUrl());
+    return true;
+}
+
+bool TWindowClass::ExecBtnJump1()
+{
+    if (Jump1ToTopic())
+        return ShowTopicNr(Jump1Topic());
+    OpenHelpAddress(Jump1Url());
+    return true;
+}
+
+bool TWindowClass::ExecBtnJump2()
+{
+    if (Jump2ToTopic())
+        return ShowTopicNr(Jump2Topic());
+    OpenHelpAddress(Jump2Url());
+    return true;
 }

@@ -7,9 +7,19 @@
 #include <QtCore/QString>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 
+class QAction;
+class QUrl;
 class TReader;
+
+// Opens an address of the help file outside the viewer: only http, https and mailto go to the
+// desktop (the opener); anything else is refused with a German message. True when opened.
+bool OpenHelpAddress(const QString& Address);
+// Where opened addresses and refusals go; the desktop and a message box unless set.
+extern std::function<bool(const QUrl& Url)> HelpAddressOpener;
+extern std::function<void(const QString& Message)> HelpAddressRefused;
 
 enum TNavTab
 {
@@ -75,6 +85,12 @@ public:
     // Sets the default and home topic where they are 0.
     void DefaultTopics(int32_t ADefaultTopic);
     virtual bool ShowTopicNr(int32_t) { return false; }
+    // Visible when the action's tag bits are all set in Buttons (a tag of 0 always is).
+    void ShowButton(QAction* Action) const;
+    // A topic of the help file, or an address opened outside the viewer.
+    bool ExecBtnHome();
+    bool ExecBtnJump1();
+    bool ExecBtnJump2();
 
 protected:
     // The 36 values of the stored record.

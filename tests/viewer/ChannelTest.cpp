@@ -3,6 +3,8 @@
 #include "TestSupport.h"
 #include "ViewerSupport.h"
 
+#include <unistd.h>
+
 #include <QtCore/QDir>
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QFileInfo>
@@ -158,6 +160,8 @@ TEST_F(ChannelTest, TwoViewersOfDifferentCallers)
     env.insert("XDG_CONFIG_HOME", Dir.filePath("home/.config"));
     env.insert("XDG_DATA_HOME", Dir.filePath("home/.local/share"));
     env.insert("QT_QPA_PLATFORM", "offscreen");
+    // The topic view's engine: software drawing, and no sandbox when running as root.
+    env.insert("QTWEBENGINE_CHROMIUM_FLAGS", geteuid() == 0 ? "--disable-gpu --no-sandbox" : "--disable-gpu");
 
     auto start = [&](QProcess& p, const QStringList& args) {
         p.setProcessEnvironment(env);

@@ -7,10 +7,13 @@
 #include "foundation/Basics.h"
 #include "foundation/widgets/ExtDlg.h"
 #include "foundation/Filer.h"
+#include "viewer/Main.h"
 #include "viewer/ViewerStart.h"
+#include "platform/win/CommandLine.h"
 
 #include <QtCore/QBuffer>
 #include <QtCore/QByteArray>
+#include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QString>
 #include <QtCore/QStringList>
@@ -259,3 +262,35 @@ protected:
 
     QTemporaryDir Dir;
 };
+
+// A main form on the viewer's objects, its dialogs answered silently, its request socket in a
+// private runtime folder; Start runs the start-up with a help file.
+class ViewerMainTest : public ViewerTest
+{
+protected:
+    void SetUp() override
+    {
+        ViewerTest::SetUp();
+        QDir().mkpath(Path("run"));
+        QFile::setPermissions(Path("run"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        Env.Set("XDG_RUNTIME_DIR", QFile::encodeName(Path("run")));
+        FrmMain = new TFrmMain();
+        FrmMain->ShowDialog = [](TExtDialog&, std::span<const TFormatArg>) { return 1; };
+    }
+    void TearDown() override
+    {
+        delete FrmMain;
+        FrmMain = nullptr;
+        SetCommandLine(QStringLiteral("/usr/bin/RykViewer"), {});
+        ViewerTest::TearDown();
+    }
+    void StartWith(const QString& File)
+    {
+        SetCommandLine(QStringLiteral("/usr/bin/RykViewer"), {QStringLiteral("-file=") + File});
+        FrmMain->FormCreate();
+        FrmMain->IdleLoad();
+    }
+
+    TScopedEnvironment Env;
+};
+

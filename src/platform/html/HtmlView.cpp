@@ -1,0 +1,785 @@
+#include "platform/html/HtmlView.h"
+
+#include "platform/html/HtmlBridge.h"
+
+#include <QtCore/QBuffer>
+#include <QtCore/QCoreApplication>
+#include <QtCore/QElapsedTimer>
+#include <QtCore/QEventLoop>
+#include <QtCore/QFile>
+#include <QtCore/QHash>
+#include <QtCore/QJsonArray>
+#include <QtCore/QJsonDocument>
+#include <QtCore/QPointer>
+#include <QtCore/QSet>
+#include <QtCore/QTimer>
+#include <QtWebChannel/QWebChannel>
+#include <QtWebEngineCore/QWebEngineLoadingInfo>
+#include <QtWebEngineCore/QWebEnginePage>
+#include <QtWebEngineCore/QWebEngineProfile>
+#include <QtWebEngineCore/QWebEngineScript>
+#include <QtWebEngineCore/QWebEngineScriptCollection>
+#include <QtWebEngineCore/QWebEngineSettings>
+#include <QtWebEngineCore/QWebEngineUrlRequestInfo>
+#include <QtWebEngineCore/QWebEngineUrlRequestInterceptor>
+#include <QtWebEngineCore/QWebEngineUrlRequestJob>
+#include <QtWebEngineCore/QWebEngineUrlScheme>
+#include <QtWebEngineCore/QWebEngineUrlSchemeHandler>
+#include <QtWebEngineWidgets/QWebEngineView>
+#include <QtWidgets/QVBoxLayout>
+
+#include <map>
+
+const QStringList HtmlEventNames = {QStringLiteral("click"),       QStringLiteral("mouseover"),
+                                    QStringLiteral("mouseout"),    QStringLiteral("contextmenu"),
+                                    QStringLiteral("copy"),        QStringLiteral("resize")};
+
+class TPage;
+
+namespace {
+
+// The scheme through which the view's own source texts reach the engine.
+const QString SourceScheme = QStringLiteral("qorhtml");
+
+bool EnginePrepared = false;
+
+QStringList& SchemeNames()
+{
+    static QStringList names;
+    return names;
+}
+
+QHash<QString, THtmlSchemeHandler>& SchemeHandlers()
+{
+    static QHash<QString, THtmlSchemeHandler> handlers;
+    return handlers;
+}
+
+// Source texts by their URL; only the latest few are kept.
+std::map<int, QByteArray>& Sources()
+{
+    static std::map<int, QByteArray> sources;
+    return sources;
+}
+
+// A reply body that lives as long as its job.
+QBuffer* NewBuffer(QObject* Owner, const QByteArray& Data)
+{
+    auto* buffer = new QBuffer(Owner);
+    buffer->setData(Data);
+    buffer->open(QIODevice::ReadOnly);
+    return buffer;
+}
+
+class TRequest : public THtmlRequest
+{
+public:
+    explicit TRequest(QWebEngineUrlRequestJob* Job) : FJob(Job), FUrl(Job->requestUrl()) {}
+    QUrl Url() const override { return FUrl; }
+    using THtmlRequest::Answer;
+    void Answer(const QByteArray& Data, const QByteArray& MimeType) override
+    {
+        if (!FJob)
+            return;
+        FJob->reply(MimeType, NewBuffer(FJob, Data));
+        FJob = nullptr;
+    }
+    void Fail() override
+    {
+        if (FJob)
+            FJob->fail(QWebEngineUrlRequestJob::UrlNotFound);
+        FJob = nullptr;
+    }
+
+private:
+    QPointer<QWebEngineUrlRequestJob> FJob;
+    QUrl FUrl;
+};
+
+class TSchemeHandler : public QWebEngineUrlSchemeHandler
+{
+public:
+    using QWebEngineUrlSchemeHandler::QWebEngineUrlSchemeHandler;
+    void requestStarted(QWebEngineUrlRequestJob* Job) override
+    {
+        const QUrl url = Job->requestUrl();
+        const QString scheme = url.scheme();
+        if (scheme == SourceScheme) {
+            const auto found = Sources().find(url.path().section(u'/', -1).toInt());
+            if (found == Sources().end())
+                Job->fail(QWebEngineUrlRequestJob::UrlNotFound);
+            else
+                Job->reply(QByteArrayLiteral("text/html;charset=UTF-8"), NewBuffer(Job, found->second));
+            return;
+        }
+        const THtmlSchemeHandler handler = SchemeHandlers().value(scheme);
+        if (!handler) {
+            Job->fail(QWebEngineUrlRequestJob::UrlNotFound);
+            return;
+        }
+        handler(std::make_shared<TRequest>(Job));
+    }
+};
+
+// Nothing but the registered schemes and inline data ever leaves the page.
+class TInterceptor : public QWebEngineUrlRequestInterceptor
+{
+public:
+    using QWebEngineUrlRequestInterceptor::QWebEngineUrlRequestInterceptor;
+    void interceptRequest(QWebEngineUrlRequestInfo& Info) override
+    {
+        const QString scheme = Info.requestUrl().scheme();
+        if (scheme != SourceScheme && scheme != u"data" && !SchemeNames().contains(scheme))
+            Info.block(true);
+    }
+};
+
+QWebEngineProfile* SharedProfile()
+{
+    static QPointer<QWebEngineProfile> profile;
+    if (!profile) {
+        // No storage name: off the record, nothing is written to disk.
+        profile = new QWebEngineProfile(QCoreApplication::instance());
+        profile->setHttpCacheType(QWebEngineProfile::MemoryHttpCache);
+        profile->setPersistentCookiesPolicy(QWebEngineProfile::NoPersistentCookies);
+        profile->setSpellCheckEnabled(false);
+        profile->setUrlRequestInterceptor(new TInterceptor(profile));
+        auto* handler = new TSchemeHandler(profile);
+        profile->installUrlSchemeHandler(SourceScheme.toLatin1(), handler);
+        for (const QString& name : SchemeNames())
+            profile->installUrlSchemeHandler(name.toLatin1(), handler);
+    }
+    return profile;
+}
+
+// The bridge: element handles, reads and writes, selection offsets and event subscriptions.
+// It runs in the application's isolated world, so page scripts see neither it nor its channel.
+const char* const BridgeScript = R"JS(
+(function () {
+  if (window.__qorBridge) return;
+  var token = Math.random().toString(36).slice(2) + Date.now().toString(36);
+  var handles = [null];
+  var channel = null, queue = [];
+  function reg(e) { if (!e) return 0; var i = handles.indexOf(e); if (i > 0) return i; handles.push(e); return handles.length - 1; }
+  function el(t, h) { return t === token ? (handles[h] || null) : null; }
+  function send(h, name, detail) { if (channel) channel.objects.bridge.notify(token, h, name, detail); else queue.push([h, name, detail]); }
+  function textOffset(node, offset) { var r = document.createRange(); r.setStart(document.body, 0); r.setEnd(node, offset); return r.toString().length; }
+  function pointAt(pos) {
+    var w = document.createTreeWalker(document.body, NodeFilter.SHOW_TEXT), n, last = null;
+    while ((n = w.nextNode())) { if (pos <= n.data.length) return [n, pos]; pos -= n.data.length; last = n; }
+    return last ? [last, last.data.length] : [document.body, document.body.childNodes.length];
+  }
+  window.__qorBridge = {
+    body: function (t) { return t === token ? reg(document.body) : 0; },
+    byId: function (t, id) { return t === token ? reg(document.getElementById(id)) : 0; },
+    byTag: function (t, tag) { return t === token ? Array.prototype.map.call(document.getElementsByTagName(tag), reg) : []; },
+    read: function (t, h) {
+      var e = el(t, h); if (!e) return null;
+      return { id: e.id, tag: e.tagName, inner: e.innerHTML, outer: e.outerHTML, text: e.innerText,
+               cw: e.clientWidth, ch: e.clientHeight, ow: e.offsetWidth, oh: e.offsetHeight };
+    },
+    style: function (t, h, p) { var e = el(t, h); return e ? getComputedStyle(e).getPropertyValue(p) : null; },
+    setStyle: function (t, h, p, v) { var e = el(t, h); if (e) e.style.setProperty(p, v); return !!e; },
+    insert: function (t, h, atEnd, html) { var e = el(t, h); if (e) e.insertAdjacentHTML(atEnd ? 'beforeend' : 'afterbegin', html); return !!e; },
+    remove: function (t, h) { var e = el(t, h); if (e) e.remove(); return !!e; },
+    scroll: function (t, h) { var e = el(t, h); if (e) e.scrollIntoView(); return !!e; },
+    setAttr: function (t, h, n, v) { var e = el(t, h); if (e) e.setAttribute(n, v); return !!e; },
+    first: function (t, h, tag) { var e = el(t, h); return e ? reg(e.getElementsByTagName(tag)[0]) : 0; },
+    selection: function (t) {
+      if (t !== token || !document.body) return null;
+      var s = window.getSelection();
+      if (!s.rangeCount) return [0, 0];
+      var r = s.getRangeAt(0);
+      if (!document.body.contains(r.startContainer) || !document.body.contains(r.endContainer)) return [0, 0];
+      var a = textOffset(r.startContainer, r.startOffset), b = textOffset(r.endContainer, r.endOffset);
+      return [a, b - a];
+    },
+    select: function (t, start, len) {
+      if (t !== token || !document.body) return false;
+      var a = pointAt(start), b = pointAt(start + len), r = document.createRange();
+      r.setStart(a[0], a[1]); r.setEnd(b[0], b[1]);
+      var s = window.getSelection(); s.removeAllRanges(); s.addRange(r);
+      return true;
+    },
+    subscribe: function (t, h, name, cancel) {
+      var target = h === -1 ? (t === token ? window : null) : el(t, h);
+      if (!target) return false;
+      target.addEventListener(name, function (ev) {
+        if (cancel) ev.preventDefault();
+        var t = ev.target && ev.target.tagName ? ev.target.tagName : '';
+        send(h, name, { tag: t, x: ev.clientX || 0, y: ev.clientY || 0 });
+      });
+      return true;
+    }
+  };
+  new QWebChannel(qt.webChannelTransport, function (ch) {
+    channel = ch;
+    queue.splice(0).forEach(function (q) { ch.objects.bridge.notify(token, q[0], q[1], q[2]); });
+    function ready() { ch.objects.bridge.documentReady(location.href, token); }
+    if (document.readyState === 'loading') document.addEventListener('DOMContentLoaded', ready); else ready();
+  });
+})();
+)JS";
+
+QString ChannelScript()
+{
+    QFile file(QStringLiteral(":/qtwebchannel/qwebchannel.js"));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return QString::fromUtf8(file.readAll());
+}
+
+THtmlNavigationKind KindOf(QWebEnginePage::NavigationType Type)
+{
+    switch (Type) {
+    case QWebEnginePage::NavigationTypeLinkClicked:
+        return THtmlNavigationKind::Link;
+    case QWebEnginePage::NavigationTypeTyped:
+        return THtmlNavigationKind::Typed;
+    case QWebEnginePage::NavigationTypeFormSubmitted:
+        return THtmlNavigationKind::Form;
+    case QWebEnginePage::NavigationTypeBackForward:
+        return THtmlNavigationKind::BackForward;
+    case QWebEnginePage::NavigationTypeReload:
+        return THtmlNavigationKind::Reload;
+    case QWebEnginePage::NavigationTypeRedirect:
+        return THtmlNavigationKind::Redirect;
+    default:
+        return THtmlNavigationKind::Other;
+    }
+}
+
+// Starts a call with a callback and waits (bounded by the view's time-out) for its result.
+QVariant WaitForResult(const THtmlView& View, const std::function<void(std::function<void(const QVariant&)>)>& Start)
+{
+    struct TResult
+    {
+        bool Got = false;
+        QVariant Value;
+    };
+    auto result = std::make_shared<TResult>();
+    Start([result](const QVariant& v) {
+        result->Value = v;
+        result->Got = true;
+    });
+    View.WaitUntil([result] { return result->Got; });
+    return result->Value;
+}
+
+} // namespace
+
+struct THtmlDocumentState
+{
+    std::shared_ptr<THtmlView::TPrivate*> View; // emptied when the view goes
+    QString Token;
+    QUrl Url;
+    std::map<std::pair<int, QString>, std::vector<THtmlEventHandler>> Handlers;
+
+    THtmlView::TPrivate* ViewPrivate() const { return View ? *View : nullptr; }
+    void Call(const QString& Function, QJsonArray Args, std::function<void(const QVariant&)> Done) const;
+    QVariant CallWait(const QString& Function, QJsonArray Args) const;
+};
+
+struct THtmlView::TPrivate
+{
+    THtmlView* Owner = nullptr;
+    QWebEngineView* View = nullptr;
+    TPage* Page = nullptr;
+    QWebChannel* Channel = nullptr;
+    THtmlBridgeObject* Bridge = nullptr;
+    std::shared_ptr<TPrivate*> Self;
+    std::shared_ptr<THtmlDocumentState> Doc;
+    QUrl PendingUrl; // the source load that is on its way
+    QUrl LoadingUrl; // the main-frame load that keeps the view busy
+    bool Busy = false;
+
+    void Ready(const QString& Href, const QString& Token);
+    void Notify(const QString& Token, int Handle, const QString& Event, const THtmlEvent& Info);
+    void Run(const QString& Script, QWebEngineScript::ScriptWorldId World, std::function<void(const QVariant&)> Done);
+};
+
+class TPage : public QWebEnginePage
+{
+public:
+    TPage(THtmlView::TPrivate* Owner, QWebEngineProfile* Profile, QObject* Parent)
+        : QWebEnginePage(Profile, Parent), FOwner(Owner)
+    {
+    }
+    bool Navigate(const QUrl& Url, bool MainFrame, THtmlNavigationKind Kind);
+
+protected:
+    bool acceptNavigationRequest(const QUrl& Url, NavigationType Type, bool MainFrame) override
+    {
+        if (MainFrame && !FOwner->PendingUrl.isEmpty() && Url == FOwner->PendingUrl)
+            return true;
+        return Navigate(Url, MainFrame, KindOf(Type));
+    }
+    QWebEnginePage* createWindow(WebWindowType) override { return nullptr; }
+    void javaScriptConsoleMessage(JavaScriptConsoleMessageLevel, const QString&, int, const QString&) override {}
+
+private:
+    THtmlView::TPrivate* FOwner;
+};
+
+QString THtmlRequest::Name() const
+{
+    return Url().path();
+}
+
+QByteArray HtmlEngine::MimeTypeOf(const QString& Name)
+{
+    static const QHash<QString, QByteArray> types = {
+        {QStringLiteral("html"), "text/html"},       {QStringLiteral("htm"), "text/html"},
+        {QStringLiteral("css"), "text/css"},         {QStringLiteral("js"), "text/javascript"},
+        {QStringLiteral("png"), "image/png"},        {QStringLiteral("gif"), "image/gif"},
+        {QStringLiteral("jpg"), "image/jpeg"},       {QStringLiteral("jpeg"), "image/jpeg"},
+        {QStringLiteral("bmp"), "image/bmp"},        {QStringLiteral("svg"), "image/svg+xml"},
+        {QStringLiteral("ico"), "image/x-icon"},     {QStringLiteral("txt"), "text/plain"},
+        {QStringLiteral("webp"), "image/webp"},
+    };
+    const qsizetype dot = Name.lastIndexOf(u'.');
+    if (dot < 0 || Name.indexOf(u'/', dot) >= 0)
+        return QByteArrayLiteral("application/octet-stream");
+    return types.value(Name.mid(dot + 1).toLower(), QByteArrayLiteral("application/octet-stream"));
+}
+
+void HtmlEngine::Prepare(const QStringList& Names)
+{
+    static bool prepared = false;
+    if (prepared)
+        return;
+    prepared = true;
+    EnginePrepared = true;
+    SchemeNames() = Names;
+    for (const QString& name : Names + QStringList{SourceScheme}) {
+        QWebEngineUrlScheme scheme(name.toLatin1());
+        scheme.setSyntax(QWebEngineUrlScheme::Syntax::Path);
+        scheme.setFlags(QWebEngineUrlScheme::SecureScheme);
+        QWebEngineUrlScheme::registerScheme(scheme);
+    }
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+}
+
+void SetHtmlSchemeHandler(const QString& Scheme, THtmlSchemeHandler Handler)
+{
+    if (Handler)
+        SchemeHandlers().insert(Scheme, std::move(Handler));
+    else
+        SchemeHandlers().remove(Scheme);
+}
+
+bool TPage::Navigate(const QUrl& Url, bool MainFrame, THtmlNavigationKind Kind)
+{
+    const bool accept = FOwner->Owner->DoNavigate(Url, MainFrame, Kind);
+    if (accept && MainFrame) {
+        FOwner->LoadingUrl = Url;
+        FOwner->Busy = true;
+    }
+    return accept;
+}
+
+void THtmlView::TPrivate::Ready(const QString& Href, const QString& Token)
+{
+    if (Doc && Doc->Token == Token)
+        return;
+    auto doc = std::make_shared<THtmlDocumentState>();
+    doc->View = Self;
+    doc->Token = Token;
+    doc->Url = QUrl(Href);
+    Doc = doc;
+    if (doc->Url == PendingUrl)
+        PendingUrl.clear();
+    if (Owner->OnLoaded)
+        Owner->OnLoaded(THtmlDocument(doc));
+}
+
+void THtmlView::TPrivate::Notify(const QString& Token, int Handle, const QString& Event, const THtmlEvent& Info)
+{
+    if (!Doc || Token != Doc->Token || !HtmlEventNames.contains(Event))
+        return;
+    const auto found = Doc->Handlers.find({Handle, Event});
+    if (found == Doc->Handlers.end())
+        return;
+    const auto handlers = found->second; // a handler may load a new document
+    const auto keep = Doc;
+    for (const auto& handler : handlers)
+        handler(Info);
+}
+
+void THtmlView::TPrivate::Run(const QString& Script, QWebEngineScript::ScriptWorldId World,
+                              std::function<void(const QVariant&)> Done)
+{
+    if (!Page) {
+        if (Done)
+            QTimer::singleShot(0, [Done = std::move(Done)] { Done(QVariant()); });
+        return;
+    }
+    if (Done)
+        Page->runJavaScript(Script, World, [Done = std::move(Done)](const QVariant& v) {
+            QTimer::singleShot(0, [Done, v] { Done(v); });
+        });
+    else
+        Page->runJavaScript(Script, World);
+}
+
+void THtmlDocumentState::Call(const QString& Function, QJsonArray Args, std::function<void(const QVariant&)> Done) const
+{
+    THtmlView::TPrivate* d = ViewPrivate();
+    if (!d || !d->Doc || d->Doc->Token != Token) {
+        if (Done)
+            QTimer::singleShot(0, [Done] { Done(QVariant()); });
+        return;
+    }
+    Args.prepend(Token);
+    const QString script = QStringLiteral("(function(a){var b=window.__qorBridge;return b?b.%1.apply(null,a):null;})(%2)")
+                               .arg(Function, QString::fromUtf8(QJsonDocument(Args).toJson(QJsonDocument::Compact)));
+    d->Run(script, QWebEngineScript::ApplicationWorld, std::move(Done));
+}
+
+QVariant THtmlDocumentState::CallWait(const QString& Function, QJsonArray Args) const
+{
+    THtmlView::TPrivate* d = ViewPrivate();
+    if (!d)
+        return {};
+    return WaitForResult(*d->Owner, [&](std::function<void(const QVariant&)> Done) {
+        Call(Function, std::move(Args), std::move(Done));
+    });
+}
+
+THtmlView::THtmlView(QWidget* Parent) : QWidget(Parent), d(std::make_unique<TPrivate>())
+{
+    d->Owner = this;
+    d->Self = std::make_shared<TPrivate*>(d.get());
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    if (!EnginePrepared)
+        return;
+    d->View = new QWebEngineView(this);
+    d->View->setContextMenuPolicy(Qt::NoContextMenu);
+    d->Page = new TPage(d.get(), SharedProfile(), d->View);
+    QWebEngineSettings* settings = d->Page->settings();
+    settings->setAttribute(QWebEngineSettings::JavascriptCanOpenWindows, false);
+    settings->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, false);
+    settings->setAttribute(QWebEngineSettings::PluginsEnabled, false);
+    settings->setAttribute(QWebEngineSettings::AutoLoadIconsForPage, false);
+    settings->setAttribute(QWebEngineSettings::ErrorPageEnabled, false);
+    settings->setAttribute(QWebEngineSettings::FocusOnNavigationEnabled, false);
+    d->View->setPage(d->Page);
+    layout->addWidget(d->View);
+
+    d->Bridge = new THtmlBridgeObject();
+    d->Bridge->setParent(d->Page);
+    // The engine runs no task of its own inside a nested wait that one of its callbacks started:
+    // everything it reports is handled from the application's event loop.
+    d->Bridge->OnReady = [this](const QString& Href, const QString& Token) {
+        QTimer::singleShot(0, this, [this, Href, Token] { d->Ready(Href, Token); });
+    };
+    d->Bridge->OnNotify = [this](const QString& Token, int Handle, const QString& Event, const QVariantMap& Detail) {
+        THtmlEvent info;
+        info.TargetTag = Detail.value(QStringLiteral("tag")).toString().left(64);
+        info.ClientPos = QPointF(Detail.value(QStringLiteral("x")).toDouble(), Detail.value(QStringLiteral("y")).toDouble());
+        QTimer::singleShot(0, this, [this, Token, Handle, Event, info] { d->Notify(Token, Handle, Event, info); });
+    };
+    d->Channel = new QWebChannel(d->Page);
+    d->Channel->registerObject(QStringLiteral("bridge"), d->Bridge);
+    d->Page->setWebChannel(d->Channel, QWebEngineScript::ApplicationWorld);
+    QWebEngineScript script;
+    script.setName(QStringLiteral("qorbridge"));
+    script.setWorldId(QWebEngineScript::ApplicationWorld);
+    script.setInjectionPoint(QWebEngineScript::DocumentCreation);
+    script.setRunsOnSubFrames(false);
+    script.setSourceCode(ChannelScript() + QString::fromLatin1(BridgeScript));
+    d->Page->scripts().insert(script);
+
+    QObject::connect(d->Page, &QWebEnginePage::loadingChanged, this, [p = d.get()](const QWebEngineLoadingInfo& Info) {
+        if (Info.status() != QWebEngineLoadingInfo::LoadStartedStatus && Info.url() == p->LoadingUrl)
+            p->Busy = false;
+    });
+}
+
+THtmlView::~THtmlView()
+{
+    *d->Self = nullptr;
+    if (!d->View)
+        return;
+    d->Bridge->OnReady = nullptr;
+    d->Bridge->OnNotify = nullptr;
+    delete d->View; // page, channel and bridge go with it, before the private part
+}
+
+bool THtmlView::LoadSource(const QString& Html)
+{
+    static int counter = 0;
+    const int id = ++counter;
+    auto& sources = Sources();
+    sources[id] = Html.toUtf8();
+    while (sources.size() > 4)
+        sources.erase(sources.begin());
+    const QUrl url(SourceScheme + QStringLiteral(":source/") + QString::number(id));
+    if (!d->Page)
+        return false;
+    d->PendingUrl = url;
+    d->LoadingUrl = url;
+    d->Busy = true;
+    d->Page->load(url);
+    const bool loaded = WaitUntil([this, url] { return d->Doc && d->Doc->Url == url; });
+    if (!loaded) {
+        d->PendingUrl.clear();
+        d->Page->triggerAction(QWebEnginePage::Stop);
+        d->Busy = false;
+        if (OnTimeout)
+            OnTimeout();
+    }
+    return loaded;
+}
+
+bool THtmlView::Busy() const
+{
+    return d->Busy;
+}
+
+THtmlDocument THtmlView::Document() const
+{
+    return d->Doc ? THtmlDocument(d->Doc) : THtmlDocument();
+}
+
+void THtmlView::SetScrollBars(bool Value)
+{
+    FScrollBars = Value;
+    if (d->Page)
+        d->Page->settings()->setAttribute(QWebEngineSettings::ShowScrollBars, Value);
+}
+
+void THtmlView::SetZoomPercent(int Percent)
+{
+    if (d->Page)
+        d->Page->setZoomFactor(Percent / 100.0);
+}
+
+int THtmlView::ZoomPercent() const
+{
+    return d->Page ? qRound(d->Page->zoomFactor() * 100) : 100;
+}
+
+void THtmlView::CopySelection()
+{
+    if (d->Page)
+        d->Page->triggerAction(QWebEnginePage::Copy);
+}
+
+void THtmlView::SelectAll()
+{
+    if (d->Page)
+        d->Page->triggerAction(QWebEnginePage::SelectAll);
+}
+
+bool THtmlView::WaitUntil(const std::function<bool()>& Done) const
+{
+    if (Done())
+        return true;
+    QElapsedTimer clock;
+    clock.start();
+    const qint64 limit = qint64(FTimeout * 1000);
+    // One loop for the whole wait: when the application is told to end, it ends the wait too.
+    QEventLoop loop;
+    QTimer tick;
+    QObject::connect(&tick, &QTimer::timeout, &loop, [&] {
+        if (Done() || clock.elapsed() >= limit)
+            loop.quit();
+    });
+    tick.start(10);
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
+    return Done();
+}
+
+void THtmlView::RunPageScript(const QString& Script, std::function<void(const QVariant&)> Done)
+{
+    d->Run(Script, QWebEngineScript::MainWorld, std::move(Done));
+}
+
+QVariant THtmlView::RunPageScriptWait(const QString& Script)
+{
+    return WaitForResult(*this, [&](std::function<void(const QVariant&)> Done) { RunPageScript(Script, std::move(Done)); });
+}
+
+bool THtmlView::DoNavigate(const QUrl&, bool, THtmlNavigationKind)
+{
+    return true;
+}
+
+// Documents and elements.
+
+namespace {
+
+THtmlElementInfo InfoOf(const QVariant& Value)
+{
+    THtmlElementInfo info;
+    const QVariantMap m = Value.toMap();
+    if (m.isEmpty())
+        return info;
+    info.Valid = true;
+    info.Id = m.value(QStringLiteral("id")).toString();
+    info.TagName = m.value(QStringLiteral("tag")).toString();
+    info.InnerHtml = m.value(QStringLiteral("inner")).toString();
+    info.OuterHtml = m.value(QStringLiteral("outer")).toString();
+    info.Text = m.value(QStringLiteral("text")).toString();
+    info.ClientSize = QSize(m.value(QStringLiteral("cw")).toInt(), m.value(QStringLiteral("ch")).toInt());
+    info.OffsetSize = QSize(m.value(QStringLiteral("ow")).toInt(), m.value(QStringLiteral("oh")).toInt());
+    return info;
+}
+
+void Subscribe(const std::shared_ptr<THtmlDocumentState>& Doc, int Handle, const QString& Event, bool CancelDefault,
+               THtmlEventHandler Handler)
+{
+    if (!Doc || !HtmlEventNames.contains(Event))
+        return;
+    Doc->Handlers[{Handle, Event}].push_back(std::move(Handler));
+    Doc->Call(QStringLiteral("subscribe"), {Handle, Event, CancelDefault}, {});
+}
+
+} // namespace
+
+void THtmlElement::Read(std::function<void(const THtmlElementInfo&)> Done) const
+{
+    if (IsNull())
+        return Done({});
+    FDoc->Call(QStringLiteral("read"), {FHandle}, [Done = std::move(Done)](const QVariant& v) { Done(InfoOf(v)); });
+}
+
+THtmlElementInfo THtmlElement::ReadWait() const
+{
+    return IsNull() ? THtmlElementInfo() : InfoOf(FDoc->CallWait(QStringLiteral("read"), {FHandle}));
+}
+
+void THtmlElement::ComputedStyle(const QString& Property, std::function<void(const QString&)> Done) const
+{
+    if (IsNull())
+        return Done({});
+    FDoc->Call(QStringLiteral("style"), {FHandle, Property},
+               [Done = std::move(Done)](const QVariant& v) { Done(v.toString()); });
+}
+
+QString THtmlElement::ComputedStyleWait(const QString& Property) const
+{
+    return IsNull() ? QString() : FDoc->CallWait(QStringLiteral("style"), {FHandle, Property}).toString();
+}
+
+void THtmlElement::SetStyle(const QString& Property, const QString& Value) const
+{
+    if (!IsNull())
+        FDoc->Call(QStringLiteral("setStyle"), {FHandle, Property, Value}, {});
+}
+
+void THtmlElement::InsertHtml(bool AtEnd, const QString& Html) const
+{
+    if (!IsNull())
+        FDoc->Call(QStringLiteral("insert"), {FHandle, AtEnd, Html}, {});
+}
+
+void THtmlElement::Remove() const
+{
+    if (!IsNull())
+        FDoc->Call(QStringLiteral("remove"), {FHandle}, {});
+}
+
+void THtmlElement::SetAttribute(const QString& Name, const QString& Value) const
+{
+    if (!IsNull())
+        FDoc->Call(QStringLiteral("setAttr"), {FHandle, Name, Value}, {});
+}
+
+THtmlElement THtmlElement::FirstByTagWait(const QString& TagName) const
+{
+    return IsNull() ? THtmlElement() : THtmlElement(FDoc, FDoc->CallWait(QStringLiteral("first"), {FHandle, TagName}).toInt());
+}
+
+void THtmlElement::ScrollIntoView() const
+{
+    if (!IsNull())
+        FDoc->Call(QStringLiteral("scroll"), {FHandle}, {});
+}
+
+void THtmlElement::Subscribe(const QString& Event, bool CancelDefault, std::function<void()> Handler) const
+{
+    Subscribe(Event, CancelDefault, THtmlEventHandler([Handler = std::move(Handler)](const THtmlEvent&) { Handler(); }));
+}
+
+void THtmlElement::Subscribe(const QString& Event, bool CancelDefault, THtmlEventHandler Handler) const
+{
+    if (!IsNull())
+        ::Subscribe(FDoc, FHandle, Event, CancelDefault, std::move(Handler));
+}
+
+bool THtmlDocument::IsCurrent() const
+{
+    const THtmlView::TPrivate* d = FDoc ? FDoc->ViewPrivate() : nullptr;
+    return d && d->Doc == FDoc;
+}
+
+QUrl THtmlDocument::Url() const
+{
+    return FDoc ? FDoc->Url : QUrl();
+}
+
+void THtmlDocument::Body(std::function<void(const THtmlElement&)> Done) const
+{
+    if (!FDoc)
+        return Done({});
+    FDoc->Call(QStringLiteral("body"), {}, [doc = FDoc, Done = std::move(Done)](const QVariant& v) {
+        Done(THtmlElement(doc, v.toInt()));
+    });
+}
+
+THtmlElement THtmlDocument::BodyWait() const
+{
+    return FDoc ? THtmlElement(FDoc, FDoc->CallWait(QStringLiteral("body"), {}).toInt()) : THtmlElement();
+}
+
+THtmlElement THtmlDocument::ByIdWait(const QString& Id) const
+{
+    return FDoc ? THtmlElement(FDoc, FDoc->CallWait(QStringLiteral("byId"), {Id}).toInt()) : THtmlElement();
+}
+
+std::vector<THtmlElement> THtmlDocument::ByTagWait(const QString& TagName) const
+{
+    std::vector<THtmlElement> out;
+    if (FDoc)
+        for (const QVariant& v : FDoc->CallWait(QStringLiteral("byTag"), {TagName}).toList())
+            out.emplace_back(FDoc, v.toInt());
+    return out;
+}
+
+void THtmlDocument::Selection(std::function<void(int Start, int Length)> Done) const
+{
+    if (!FDoc)
+        return Done(0, 0);
+    FDoc->Call(QStringLiteral("selection"), {}, [Done = std::move(Done)](const QVariant& v) {
+        const QVariantList l = v.toList();
+        Done(l.size() == 2 ? l[0].toInt() : 0, l.size() == 2 ? l[1].toInt() : 0);
+    });
+}
+
+bool THtmlDocument::SelectionWait(int& Start, int& Length) const
+{
+    const QVariantList l = FDoc ? FDoc->CallWait(QStringLiteral("selection"), {}).toList() : QVariantList();
+    Start = l.size() == 2 ? l[0].toInt() : 0;
+    Length = l.size() == 2 ? l[1].toInt() : 0;
+    return l.size() == 2;
+}
+
+void THtmlDocument::SetSelection(int Start, int Length) const
+{
+    if (FDoc)
+        FDoc->CallWait(QStringLiteral("select"), {Start, Length});
+}
+
+void THtmlDocument::SubscribeWindow(const QString& Event, bool CancelDefault, std::function<void()> Handler) const
+{
+    SubscribeWindow(Event, CancelDefault,
+                    THtmlEventHandler([Handler = std::move(Handler)](const THtmlEvent&) { Handler(); }));
+}
+
+void THtmlDocument::SubscribeWindow(const QString& Event, bool CancelDefault, THtmlEventHandler Handler) const
+{
+    ::Subscribe(FDoc, -1, Event, CancelDefault, std::move(Handler));
+}

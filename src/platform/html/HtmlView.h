@@ -1,0 +1,177 @@
+// A browser view for HTML text: sources served through the layer's own scheme, URL schemes
+// answered by handlers (never the network), every navigation put to the owner, optical zoom, and
+// a bridge into the document that lives in an isolated script world page scripts cannot see.
+// No engine header here; the view keeps the engine behind a private part.
+#pragma once
+
+#include <QtCore/QByteArray>
+#include <QtCore/QPointF>
+#include <QtCore/QSize>
+#include <QtCore/QString>
+#include <QtCore/QStringList>
+#include <QtCore/QUrl>
+#include <QtCore/QVariant>
+#include <QtWidgets/QWidget>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+class THtmlView;
+
+namespace HtmlEngine {
+// Call before the application object exists: registers the scheme names (path syntax, with the
+// layer's own) and sets what the engine needs of the application. The engine's sandbox stays
+// as the environment (QTWEBENGINE_CHROMIUM_FLAGS) says. In a process that never prepares the
+// engine, views start none: they show nothing and load no document.
+void Prepare(const QStringList& SchemeNames);
+// MIME type by the name's extension; "application/octet-stream" for an unknown one.
+QByteArray MimeTypeOf(const QString& Name);
+} // namespace HtmlEngine
+
+// One request on a registered scheme; answer it once, now or later.
+class THtmlRequest
+{
+public:
+    virtual ~THtmlRequest() = default;
+    virtual QUrl Url() const = 0;
+    // The URL without its scheme: "image:a/b.png" gives "a/b.png".
+    QString Name() const;
+    // With the MIME type of the name's extension.
+    void Answer(const QByteArray& Data) { Answer(Data, HtmlEngine::MimeTypeOf(Name())); }
+    virtual void Answer(const QByteArray& Data, const QByteArray& MimeType) = 0;
+    virtual void Fail() = 0;
+};
+using THtmlSchemeHandler = std::function<void(const std::shared_ptr<THtmlRequest>& Request)>;
+// Sets or (with an empty handler) removes the handler of a registered scheme; requests of a scheme
+// without handler fail.
+void SetHtmlSchemeHandler(const QString& Scheme, THtmlSchemeHandler Handler);
+
+// The document a view shows at one time; handles of an older document answer nothing.
+struct THtmlDocumentState;
+
+struct THtmlElementInfo
+{
+    bool Valid = false;
+    QString Id, TagName, InnerHtml, OuterHtml, Text;
+    QSize ClientSize, OffsetSize;
+};
+
+// What a DOM event tells its handler: the tag of its target and the mouse position in the
+// view's CSS pixels.
+struct THtmlEvent
+{
+    QString TargetTag;
+    QPointF ClientPos;
+};
+using THtmlEventHandler = std::function<void(const THtmlEvent& Event)>;
+
+// Events that can be subscribed to.
+extern const QStringList HtmlEventNames; // click, mouseover, mouseout, contextmenu, copy, resize
+
+// A handle on an element of a document. Calls without "Wait" are asynchronous; their callback
+// gets an invalid result when the document is gone.
+class THtmlElement
+{
+public:
+    THtmlElement() = default;
+    THtmlElement(std::shared_ptr<THtmlDocumentState> Doc, int Handle) : FDoc(std::move(Doc)), FHandle(Handle) {}
+    bool IsNull() const { return !FDoc || FHandle <= 0; }
+    int Handle() const { return FHandle; }
+    bool operator==(const THtmlElement& Other) const { return FDoc == Other.FDoc && FHandle == Other.FHandle; }
+
+    void Read(std::function<void(const THtmlElementInfo&)> Done) const;
+    THtmlElementInfo ReadWait() const;
+    void ComputedStyle(const QString& Property, std::function<void(const QString&)> Done) const;
+    QString ComputedStyleWait(const QString& Property) const;
+    void SetStyle(const QString& Property, const QString& Value) const;
+    void InsertHtml(bool AtEnd, const QString& Html) const;
+    void Remove() const;
+    void ScrollIntoView() const;
+    void SetAttribute(const QString& Name, const QString& Value) const;
+    // The first element of that tag inside this one, in document order.
+    THtmlElement FirstByTagWait(const QString& TagName) const;
+    // The handler runs after the event; with CancelDefault the page never sees its default action.
+    void Subscribe(const QString& Event, bool CancelDefault, std::function<void()> Handler) const;
+    void Subscribe(const QString& Event, bool CancelDefault, THtmlEventHandler Handler) const;
+
+private:
+    friend class THtmlDocument;
+    std::shared_ptr<THtmlDocumentState> FDoc;
+    int FHandle = 0;
+};
+
+class THtmlDocument
+{
+public:
+    THtmlDocument() = default;
+    explicit THtmlDocument(std::shared_ptr<THtmlDocumentState> Doc) : FDoc(std::move(Doc)) {}
+    bool IsNull() const { return !FDoc; }
+    bool IsCurrent() const;
+    bool operator==(const THtmlDocument& Other) const { return FDoc == Other.FDoc; }
+    QUrl Url() const;
+
+    void Body(std::function<void(const THtmlElement&)> Done) const;
+    THtmlElement BodyWait() const;
+    THtmlElement ByIdWait(const QString& Id) const;
+    std::vector<THtmlElement> ByTagWait(const QString& TagName) const;
+    // Selection as character offsets into the body's text.
+    void Selection(std::function<void(int Start, int Length)> Done) const;
+    bool SelectionWait(int& Start, int& Length) const;
+    void SetSelection(int Start, int Length) const;
+    void SubscribeWindow(const QString& Event, bool CancelDefault, std::function<void()> Handler) const;
+    void SubscribeWindow(const QString& Event, bool CancelDefault, THtmlEventHandler Handler) const;
+
+private:
+    std::shared_ptr<THtmlDocumentState> FDoc;
+};
+
+enum class THtmlNavigationKind { Link, Typed, Form, BackForward, Reload, Redirect, Other };
+
+class THtmlView : public QWidget
+{
+public:
+    explicit THtmlView(QWidget* Parent = nullptr);
+    ~THtmlView() override;
+
+    // Loads a source text and waits (bounded by Timeout) until its document is there; false
+    // when the wait ran out.
+    bool LoadSource(const QString& Html);
+    bool Busy() const;
+    THtmlDocument Document() const;
+    // Seconds that every wait of the view lasts at most.
+    double Timeout() const { return FTimeout; }
+    void SetTimeout(double Seconds) { FTimeout = Seconds; }
+    bool ScrollBars() const { return FScrollBars; }
+    void SetScrollBars(bool Value);
+    void SetZoomPercent(int Percent);
+    int ZoomPercent() const;
+
+    // Copies the selection to the clipboard; selects the whole document.
+    void CopySelection();
+    void SelectAll();
+
+    // Processes events except user input until Done answers true or Timeout runs out; answers
+    // whether Done came true.
+    bool WaitUntil(const std::function<bool()>& Done) const;
+    // Runs a script in the page's own world (as the page's scripts would).
+    void RunPageScript(const QString& Script, std::function<void(const QVariant&)> Done = {});
+    QVariant RunPageScriptWait(const QString& Script);
+
+    // A new document is there (after a source load, or a navigation that was let through).
+    std::function<void(const THtmlDocument& Document)> OnLoaded;
+    // A load did not bring its document within Timeout.
+    std::function<void()> OnTimeout;
+
+    struct TPrivate;
+
+protected:
+    // Every navigation but the view's own source loads; answers whether it may go ahead.
+    virtual bool DoNavigate(const QUrl& Url, bool MainFrame, THtmlNavigationKind Kind);
+
+private:
+    friend class TPage;
+    std::unique_ptr<TPrivate> d;
+    double FTimeout = 30;
+    bool FScrollBars = true;
+};

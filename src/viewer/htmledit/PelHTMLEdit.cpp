@@ -1,0 +1,235 @@
+#include "viewer/htmledit/PelHTMLEdit.h"
+
+#include "foundation/Filer.h"
+#include "viewer/htmledit/HtmlStyles.h"
+
+#include <QtCore/QTimer>
+
+#include <algorithm>
+
+// Spelling stand-ins until a spelling engine is there: no highlights, no menu.
+class TSpellHighlights
+{
+};
+class TSpellMenu
+{
+};
+
+namespace {
+THtmlEditors HtmlEditorsStore;
+}
+
+THtmlEditors* const HtmlEditors = &HtmlEditorsStore;
+
+int32_t TEventObject::Invoke(int32_t DispId) const
+{
+    if (DispId != 0)
+        return E_NOTIMPL;
+    if (FOnEvent)
+        FOnEvent();
+    return S_OK;
+}
+
+void THtmlEditors::DelItem(TPelHTMLEdit* Editor)
+{
+    const auto found = std::find(FItems.begin(), FItems.end(), Editor);
+    if (found != FItems.end())
+        FItems.erase(found);
+}
+
+void THtmlEditors::WordIsCorrect(const QString& Word) const
+{
+    const auto items = FItems;
+    for (TPelHTMLEdit* editor : items)
+        editor->WordIsCorrect(Word);
+}
+
+TPelHTMLEdit::TPelHTMLEdit(QWidget* AOwner)
+    : THtmlView(AOwner), FHasStyles(std::make_unique<THtmlFontStyles>()), FAllStyles(std::make_unique<THtmlFontStyles>())
+{
+    SetUnspecifiedFontStyles(*FHasStyles);
+    *FAllStyles = *FHasStyles;
+    FSpellHighlights = std::make_unique<TSpellHighlights>();
+    FSpellMenu = std::make_unique<TSpellMenu>();
+    HtmlEditors->AddItem(this);
+    FSpellTimer = new QTimer(this);
+    FSpellTimer->setInterval(1000);
+    OnLoaded = [this](const THtmlDocument& Document) { DocumentLoaded(Document); };
+}
+
+TPelHTMLEdit::~TPelHTMLEdit()
+{
+    HtmlEditors->DelItem(this);
+    OnLoaded = nullptr;
+}
+
+void TPelHTMLEdit::SetShowParaBr(bool Value)
+{
+    if (FShowParaBr != Value)
+        FShowParaBr = Value;
+}
+
+void TPelHTMLEdit::SetShowTargets(bool Value)
+{
+    if (FShowTargets != Value)
+        FShowTargets = Value;
+}
+
+void TPelHTMLEdit::SetShowZeroBorders(bool Value)
+{
+    if (FShowZeroBorders == Value)
+        return;
+    FShowZeroBorders = Value;
+    update();
+}
+
+void TPelHTMLEdit::SetSpellCheck(bool Value)
+{
+    if (FSpellCheck != Value)
+        FSpellCheck = Value;
+}
+
+void TPelHTMLEdit::SetSource(const QString& Value)
+{
+    FSource = Value;
+    LoadSource(Value);
+}
+
+void TPelHTMLEdit::DocumentLoaded(const THtmlDocument& Document)
+{
+    if (Document.IsNull())
+        return;
+    FDocument2 = Document;
+    FDocument3 = Document;
+    FBodyElement = {};
+    FLastFontInsert = {};
+    CorrectParaTags();
+    FCheckOnMove = false;
+    if (OnSetSource)
+        OnSetSource(this);
+    UpdateBehaviors();
+}
+
+int TPelHTMLEdit::SelStart() const
+{
+    int start = 0, length = 0;
+    FDocument2.SelectionWait(start, length);
+    return start;
+}
+
+int TPelHTMLEdit::SelLength() const
+{
+    int start = 0, length = 0;
+    FDocument2.SelectionWait(start, length);
+    return length;
+}
+
+void TPelHTMLEdit::SetSelStart(int Value)
+{
+    FDocument2.SetSelection(Value, 0);
+}
+
+void TPelHTMLEdit::SetSelLength(int Value)
+{
+    FDocument2.SetSelection(SelStart(), Value);
+}
+
+THtmlElement TPelHTMLEdit::GetBodyElement()
+{
+    if (FBodyElement.IsNull())
+        FBodyElement = FDocument2.BodyWait();
+    return FBodyElement;
+}
+
+THtmlElement TPelHTMLEdit::GetBodyTag() const
+{
+    const THtmlDocument document = Document();
+    return document.IsNull() ? THtmlElement() : document.BodyWait();
+}
+
+void TPelHTMLEdit::Invalidate()
+{
+    setUpdatesEnabled(true);
+}
+
+void TPelHTMLEdit::Changed()
+{
+    if (OnChange)
+        OnChange(this);
+}
+
+bool TPelHTMLEdit::ExecWB(int CmdID, int CmdExecOpt)
+{
+    QVariant out;
+    return ExecWB(CmdID, CmdExecOpt, QVariant(), out);
+}
+
+bool TPelHTMLEdit::ExecWB(int CmdID, int CmdExecOpt, const QVariant& In)
+{
+    QVariant out;
+    return ExecWB(CmdID, CmdExecOpt, In, out);
+}
+
+bool TPelHTMLEdit::ExecWB(int CmdID, int, const QVariant& In, QVariant&)
+{
+    if (CmdID != OLECMDID_OPTICAL_ZOOM || !In.canConvert<int>())
+        return false;
+    const int percent = In.toInt();
+    if (percent < 10 || percent > 1000)
+        return false;
+    SetZoomPercent(percent);
+    return true;
+}
+
+void TPelHTMLEdit::TextRefresh()
+{
+    int start = 0, length = 0;
+    FDocument2.SelectionWait(start, length);
+    SetSource(Source());
+    WaitWhileBusy();
+    FDocument2.SetSelection(start, 0);
+    FDocument2.SetSelection(start, length);
+}
+
+void TPelHTMLEdit::WaitWhileBusy()
+{
+    WaitUntil([this] { return !Busy(); });
+}
+
+void TPelHTMLEdit::UndoSave(TWriter& Writer) const
+{
+    int start = 0, length = 0;
+    FDocument2.SelectionWait(start, length);
+    Writer.WriteInteger(int32_t(start));
+    Writer.WriteInteger(int32_t(length));
+}
+
+void TPelHTMLEdit::UndoRestore(TReader& Reader)
+{
+    WaitWhileBusy();
+    setFocus();
+    const int32_t start = Reader.ReadInteger();
+    const int32_t length = Reader.ReadInteger();
+    FDocument2.SetSelection(start, 0);
+    FDocument2.SetSelection(start, length);
+}
+
+bool TPelHTMLEdit::DoNavigate(const QUrl& Url, bool MainFrame, THtmlNavigationKind)
+{
+    if (!MainFrame)
+        return true;
+    const QString url = Url.toString();
+    if (url.toLower() == QLatin1String("javascript:;"))
+        return false;
+    bool cancel = false;
+    if (OnBeforeNavigate)
+        OnBeforeNavigate(this, url, QVariant(), QString(), cancel);
+    if (cancel)
+        return false;
+    return DoBeforeNavigate2(Url);
+}
+
+bool TPelHTMLEdit::DoBeforeNavigate2(const QUrl&)
+{
+    return !FBrowseMode;
+}

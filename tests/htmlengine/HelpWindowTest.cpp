@@ -1,0 +1,152 @@
+// The viewer's help window on a real view: topics of a help file with their regions.
+#include "viewer/ViewerSupport.h"
+
+#include "platform/win/CommandLine.h"
+#include "viewer/HelpViewFrm.h"
+#include "viewer/Main.h"
+#include "viewer/TopicStuff.h"
+#include "viewer/htmledit/PelHTMLEdit.h"
+
+#include <QtCore/QDir>
+#include <QtCore/QElapsedTimer>
+#include <QtCore/QTimer>
+#include <QtWidgets/QMenu>
+
+namespace {
+
+class HelpWindowTest : public ViewerMainTest
+{
+protected:
+    void Start(const QString& File)
+    {
+        StartWith(File);
+        ASSERT_NE(FrmMain->MainForm(), nullptr);
+        Topic()->WaitWhileBusy();
+    }
+    TPelHTMLEdit* Topic() const { return FrmMain->MainForm()->ZamTopic(); }
+    QString Page(const QString& Script) { return Topic()->RunPageScriptWait(Script).toString(); }
+    void Settle(int Ms)
+    {
+        QElapsedTimer clock;
+        clock.start();
+        Topic()->WaitUntil([&] { return clock.elapsed() >= Ms; });
+    }
+};
+
+TEST_F(HelpWindowTest, TheShippedTopicKeepsBannerAndFooterInPlace)
+{
+    const QByteArray shipped = qgetenv("QOR_HELP_FILE");
+    ASSERT_FALSE(shipped.isEmpty());
+    Start(QString::fromLocal8Bit(shipped));
+    EXPECT_GT(Page(QStringLiteral("String(document.querySelector('#main img').naturalWidth)")).toInt(), 0);
+    const QString bannerTop = QStringLiteral("String(document.getElementById('banner').getBoundingClientRect().top)");
+    const QString mainTop = QStringLiteral("String(document.getElementById('main').getBoundingClientRect().top)");
+    const QString bannerHeight = QStringLiteral("String(document.getElementById('banner').offsetHeight)");
+    EXPECT_EQ(Page(mainTop), Page(bannerHeight));
+    Page(QStringLiteral("document.getElementById('main').scrollTop = 100"));
+    EXPECT_EQ(Page(bannerTop), QStringLiteral("0"));
+    const int footerBottom = Page(QStringLiteral("String(document.getElementById('footer').getBoundingClientRect().bottom)")).toInt();
+    EXPECT_EQ(footerBottom, Page(QStringLiteral("String(document.body.clientHeight)")).toInt());
+
+    // A resize of the window places the regions again.
+    TFrmHelpView* window = FrmMain->MainForm();
+    window->resize(window->width(), window->height() - 100);
+    EXPECT_TRUE(Topic()->WaitUntil([&] {
+        return Page(QStringLiteral("String(document.getElementById('footer').getBoundingClientRect().bottom)")).toInt()
+               == Page(QStringLiteral("String(document.body.clientHeight)")).toInt()
+               && Page(QStringLiteral("String(document.body.clientHeight)")).toInt() < footerBottom;
+    }));
+}
+
+TEST_F(HelpWindowTest, SectionsCollapseAndExpand)
+{
+    const QByteArray shipped = qgetenv("QOR_HELP_FILE");
+    ASSERT_FALSE(shipped.isEmpty());
+    Start(QString::fromLocal8Bit(shipped));
+    TFrmHelpView* window = FrmMain->MainForm();
+    ASSERT_TRUE(FrmMain->ShowTopic(3));
+    Topic()->WaitWhileBusy();
+    const QString display = QStringLiteral(
+        "getComputedStyle(document.getElementById('divC1')).display + ' ' + "
+        "getComputedStyle(document.getElementById('divE1')).display");
+    EXPECT_EQ(Page(display), QStringLiteral("block none"));
+    window->ExpandSections();
+    EXPECT_EQ(Page(display), QStringLiteral("none block"));
+    window->CollapseSections();
+    EXPECT_EQ(Page(display), QStringLiteral("block none"));
+}
+
+TEST_F(HelpWindowTest, ARightClickOnAnObjectOpensNoMenu)
+{
+    TMembers members = StandardMembers();
+    members = With(members, QStringLiteral("topics\\1.html"),
+                   QByteArray("<html><body><div id=\"main\"><p id=\"p\">Text</p>"
+                              "<object id=\"o\" width=\"40\" height=\"40\"></object></div></body></html>"));
+    Start(MakeFile(members));
+    QMenu* menu = FrmMain->MainForm()->PMStandard();
+    const auto rightClick = [&](const char* Id) {
+        Page(QStringLiteral("document.getElementById('%1').dispatchEvent(new MouseEvent('contextmenu', "
+                            "{bubbles: true, cancelable: true, clientX: 20, clientY: 20}))")
+                 .arg(QLatin1String(Id)));
+        Settle(300);
+    };
+    rightClick("o");
+    EXPECT_FALSE(menu->isVisible());
+    rightClick("p");
+    EXPECT_TRUE(menu->isVisible());
+    menu->hide();
+}
+
+TEST_F(HelpWindowTest, ATopicAskedForDuringTheWaitFollowsTheCurrentOne)
+{
+    TMembers members = StandardMembers();
+    members = With(members, QStringLiteral("topics\\1.html"),
+                   QByteArray("<html><body><div id=\"main\"><p>Eins</p><img src=\"image:hang.png\"></div></body></html>"));
+    Start(MakeFile(members));
+    std::vector<std::shared_ptr<THtmlRequest>> held;
+    // The picture of the next topic never comes: the control stays busy after its load.
+    SetHtmlSchemeHandler(QStringLiteral("image"), [&](const std::shared_ptr<THtmlRequest>& R) { held.push_back(R); });
+    TFrmHelpView* window = FrmMain->MainForm();
+    Topic()->SetTimeout(2);
+    ASSERT_TRUE(window->ShowTopic(Topics->GetItem(0), true));
+    EXPECT_TRUE(Topic()->Busy());
+    // Asked for while the window waits for the control: shown once the current one is there.
+    QTimer::singleShot(100, [&] { window->ShowTopic(Topics->GetItem(2), true); });
+    QElapsedTimer clock;
+    clock.start();
+    window->ShowTopic(Topics->GetItem(1), true);
+    EXPECT_GE(clock.elapsed(), 1500); // the bounded wait
+    EXPECT_EQ(window->AktTopic(), Topics->GetItem(2));
+    EXPECT_EQ(Topic()->GetBodyElement().ReadWait().Text.trimmed(), PlainTopicText(Topics->GetItem(2)->HTMLText()));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(HelpWindowTest, TheAnnotationMarkSitsInTheBannersFirstParagraphOnce)
+{
+    TMembers members = StandardMembers();
+    members = With(members, QStringLiteral("topics\\1.html"),
+                   QByteArray("<html><body><div id=\"banner\"><h1>Kopf</h1><p id=\"bp\">Zeile</p></div>"
+                              "<div id=\"main\"><p>Text</p></div></body></html>"));
+    Start(MakeFile(members));
+    TFrmHelpView* window = FrmMain->MainForm();
+    int clicks = 0;
+    window->OnAnnotationClick = [&] { ++clicks; };
+    window->InsertAnnotationMark(QStringLiteral("Erste Zeile\nzweite Zeile"));
+    window->InsertAnnotationMark(QStringLiteral("noch einmal"));
+    const QString where = QStringLiteral(
+        "document.querySelectorAll('#paperclipA').length + ' ' + document.getElementById('paperclipA').parentNode.id"
+        " + ' ' + document.getElementById('paperclipA').title + ' ' + document.getElementById('paperclipImg').width");
+    EXPECT_EQ(Page(where), QStringLiteral("1 bp Erste Zeile … 16"));
+    window->UpdateAnnotationMark(QStringLiteral("Neu"));
+    EXPECT_EQ(Page(QStringLiteral("document.getElementById('paperclipA').title")), QStringLiteral("Neu"));
+    Page(QStringLiteral("document.getElementById('paperclipA').click()"));
+    EXPECT_TRUE(Topic()->WaitUntil([&] { return clicks == 1; }));
+    window->RemoveAnnotationMark();
+    EXPECT_EQ(Page(QStringLiteral("String(document.querySelectorAll('#paperclipA, #paperclipImg').length)")),
+              QStringLiteral("0"));
+}
+
+} // namespace
