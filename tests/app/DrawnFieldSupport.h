@@ -60,11 +60,14 @@ protected:
         QApplication::processEvents();
     }
 
-    // The sheet rectangle of the first row's label in column Spalte.
-    TGPRectF LabelRect(int32_t Spalte) const
+    // The sheet rectangle of label K, counted row by row from the top left (the first row's
+    // labels are its columns).
+    TGPRectF LabelRect(int32_t K) const
     {
         const TEtikettenInfo& E = *GetLayout()->FEtikettenBlatt->FEtikett1;
-        return TGPRectF{E.FRandLinks + Spalte * (E.FBreite + E.FHorzAbst), E.FRandOben, E.FBreite, E.FHoehe};
+        const int32_t S = K % E.FSpalten, Z = K / E.FSpalten;
+        return TGPRectF{E.FRandLinks + S * (E.FBreite + E.FHorzAbst), E.FRandOben + Z * (E.FHoehe + E.FVertAbst),
+                        E.FBreite, E.FHoehe};
     }
 
     // The canvas pixels inside the field's rectangle that pass Test (by default the dark ones), a

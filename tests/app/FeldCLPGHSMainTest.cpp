@@ -23,28 +23,9 @@ class HazardLabelFixture : public DrawnFieldSupport::TDrawnFieldFixture
 protected:
     std::vector<TFeldCLP_GHS*> Labels() const
     {
-        std::vector<TFeldCLP_GHS*> Found;
-        for (int32_t I = 0; I < GetFelder()->GetCount(); ++I)
-            if (auto* F = dynamic_cast<TFeldCLP_GHS*>(GetFelder()->GetItems(I)))
-                Found.push_back(F);
-        return Found;
+        return FieldsOf<TFeldCLP_GHS>();
     }
 
-    void SaveAs(const QString& Datei)
-    {
-        Main()->SetSaveChooser([Datei](const QString&, const QString&, QString& FileName) {
-            FileName = Datei;
-            return true;
-        });
-        Main()->AcDateiSpeichernUnter->trigger();
-        QApplication::processEvents();
-    }
-
-    TGPRectF LabelRect(int32_t Spalte) const
-    {
-        const TEtikettenInfo& E = *GetLayout()->FEtikettenBlatt->FEtikett1;
-        return TGPRectF{E.FRandLinks + Spalte * (E.FBreite + E.FHorzAbst), E.FRandOben, E.FBreite, E.FHoehe};
-    }
 };
 
 bool IsRed(QRgb C)

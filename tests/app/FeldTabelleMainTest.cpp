@@ -30,27 +30,7 @@ class TabelleFixture : public DrawnFieldSupport::TDrawnFieldFixture
 protected:
     std::vector<TQor_FeldTabelle*> Tabellen() const
     {
-        std::vector<TQor_FeldTabelle*> Found;
-        for (int32_t I = 0; I < GetFelder()->GetCount(); ++I)
-            if (auto* F = dynamic_cast<TQor_FeldTabelle*>(GetFelder()->GetItems(I)))
-                Found.push_back(F);
-        return Found;
-    }
-
-    void SaveAs(const QString& Datei)
-    {
-        Main()->SetSaveChooser([Datei](const QString&, const QString&, QString& FileName) {
-            FileName = Datei;
-            return true;
-        });
-        Main()->AcDateiSpeichernUnter->trigger();
-        QApplication::processEvents();
-    }
-
-    TGPRectF LabelRect(int32_t Spalte) const
-    {
-        const TEtikettenInfo& E = *GetLayout()->FEtikettenBlatt->FEtikett1;
-        return TGPRectF{E.FRandLinks + Spalte * (E.FBreite + E.FHorzAbst), E.FRandOben, E.FBreite, E.FHoehe};
+        return FieldsOf<TQor_FeldTabelle>();
     }
 
     // A table of three columns (fixed, relative, automatic) and four rows in the first label.

@@ -37,21 +37,7 @@ class NWKFixture : public DrawnFieldSupport::TDrawnFieldFixture
 protected:
     std::vector<TFeldNWKTabelle*> Tabellen() const
     {
-        std::vector<TFeldNWKTabelle*> Found;
-        for (int32_t I = 0; I < GetFelder()->GetCount(); ++I)
-            if (auto* F = dynamic_cast<TFeldNWKTabelle*>(GetFelder()->GetItems(I)))
-                Found.push_back(F);
-        return Found;
-    }
-
-    void SaveAs(const QString& Datei)
-    {
-        Main()->SetSaveChooser([Datei](const QString&, const QString&, QString& FileName) {
-            FileName = Datei;
-            return true;
-        });
-        Main()->AcDateiSpeichernUnter->trigger();
-        QApplication::processEvents();
+        return FieldsOf<TFeldNWKTabelle>();
     }
 
     void ShowLabel1()

@@ -115,16 +115,6 @@ protected:
         return R;
     }
 
-    // Label K of the sheet (from the top left, row by row) on a page rasterised at one pixel per
-    // tenth of a millimetre.
-    TGPRectF LabelRect(int32_t K) const
-    {
-        const TEtikettenInfo& E = *GetLayout()->FEtikettenBlatt->FEtikett1;
-        const int32_t S = K % E.FSpalten, Z = K / E.FSpalten;
-        return TGPRectF{E.FRandLinks + S * (E.FBreite + E.FHorzAbst), E.FRandOben + Z * (E.FHoehe + E.FVertAbst),
-                        E.FBreite, E.FHoehe};
-    }
-
     // The ink columns of labels 1 … N.
     std::vector<int32_t> LabelInk(const QImage& Page, int32_t N) const
     {
