@@ -22,3 +22,37 @@ inline int MaxChannelDifference(const QImage& A, const QImage& B)
     }
     return most;
 }
+
+struct TInkComparison
+{
+    int Ink = 0;    // dark pixels of both images
+    int Astray = 0; // dark pixels of one with no dark pixel of the other within one pixel
+};
+
+// Ink (grey below threshold) of two images over their common area, each pixel looked up in the other
+// within one pixel.
+inline TInkComparison CompareInk(const QImage& A, const QImage& B, int Threshold = 128)
+{
+    const int w = std::min(A.width(), B.width());
+    const int h = std::min(A.height(), B.height());
+    const QImage a = A.convertToFormat(QImage::Format_Grayscale8);
+    const QImage b = B.convertToFormat(QImage::Format_Grayscale8);
+    auto dark = [Threshold](const QImage& img, int x, int y) { return img.constScanLine(y)[x] < Threshold; };
+    auto near = [&](const QImage& img, int x, int y) {
+        for (int dy = -1; dy <= 1; ++dy)
+            for (int dx = -1; dx <= 1; ++dx) {
+                const int nx = x + dx, ny = y + dy;
+                if (nx >= 0 && ny >= 0 && nx < w && ny < h && dark(img, nx, ny))
+                    return true;
+            }
+        return false;
+    };
+    TInkComparison r;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const bool da = dark(a, x, y), db = dark(b, x, y);
+            r.Ink += int(da) + int(db);
+            r.Astray += int(da && !near(b, x, y)) + int(db && !near(a, x, y));
+        }
+    return r;
+}

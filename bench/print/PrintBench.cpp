@@ -1,7 +1,7 @@
 // Serial printing through the print loop into a PDF file at 600 dpi: 1,000 and 10,000 records
 // on A4 sheets of 3 x 8 labels of 70 x 37 mm, each label with the serial-print texts »name« and
-// »city«, print counter A stepped per label, no prompts asked. Prints labels per second, sheets,
-// PDF bytes and peak memory; run one case per process for its own peak memory:
+// »city«, print counter A stepped per label, no prompts asked. Prints labels per second, wall and
+// process CPU seconds, sheets, PDF bytes and peak memory; one case per process for its own peak:
 //   bench_print --benchmark_filter='BM_PrintSerial/1000/0/0/'
 //   bench_print --benchmark_filter='BM_PrintSerial/10000/1/1/'
 // The second argument chooses the texts: 0 painted by a small field of the bench (the expanded
@@ -40,9 +40,15 @@
 
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
+#include <QtCore/QStandardPaths>
 #include <QtCore/QTemporaryDir>
 
+#include <sys/resource.h>
+
+#include <chrono>
 #include <cstdint>
+#include <cstdio>
+#include <ctime>
 #include <memory>
 
 namespace {
@@ -167,7 +173,10 @@ void BM_PrintSerial(benchmark::State& State)
     D.LetzterSatz = N - 1;
     D.DruckAnzahl = N;
     int32_t Seiten = 0;
+    double Wand = 0, Cpu = 0;
     for (auto _ : State) {
+        const auto Start = std::chrono::steady_clock::now();
+        const std::clock_t CpuStart = std::clock();
         DruckZaehler()[0] = TDruckZaehler{1, 1, TQorLayout::Unbegrenzt, 1, false};
         TDruckDienste Dienste;
         Dienste.DruckStart = [](TEtikettenBlatt*, int32_t& Start) {
@@ -177,6 +186,8 @@ void BM_PrintSerial(benchmark::State& State)
         TDruckSchleife Schleife(Dienste);
         Schleife.PrintLayout(daSeriendruck);
         Seiten = Schleife.BlattNr();
+        Wand += std::chrono::duration<double>(std::chrono::steady_clock::now() - Start).count();
+        Cpu += double(std::clock() - CpuStart) / CLOCKS_PER_SEC;
         if (Zaehlerstand[0] != N + 1) {
             State.SkipWithError("wrong final counter");
             break;
@@ -188,6 +199,11 @@ void BM_PrintSerial(benchmark::State& State)
     State.counters["labels/s"] = benchmark::Counter(double(N), benchmark::Counter::kIsIterationInvariantRate);
     State.counters["sheets"] = Seiten;
     State.counters["pdf_bytes"] = double(QFileInfo(Pdf).size());
+    State.counters["wall_s"] = Wand / double(State.iterations());
+    State.counters["cpu_s"] = Cpu / double(State.iterations());
+    rusage Usage{};
+    getrusage(RUSAGE_SELF, &Usage);
+    State.counters["peak_MiB"] = double(Usage.ru_maxrss) / 1024.0;
     State.SetLabel(N <= 1000 ? "target: >= 6250 labels/s; barcode <= 40 us/label"
                              : "target: >= 5990 labels/s, peak <= 150 MiB; barcode <= 40 us/label");
 
@@ -207,5 +223,11 @@ BENCHMARK(BM_PrintSerial)
 
 int main(int argc, char** argv)
 {
-    return RunBenchmarks(argc, argv);
+    const int Result = RunBenchmarks(argc, argv);
+    // The side-by-side run needs the peer's own program; without it there is no ratio.
+    if (QStandardPaths::findExecutable(QStringLiteral("glabels-3-batch")).isEmpty())
+        std::printf("peer glabels-3-batch (Debian glabels) not installed: no ratio\n");
+    else
+        std::printf("peer glabels-3-batch installed, but this bench does not run it: no ratio\n");
+    return Result;
 }

@@ -4,15 +4,19 @@
 // into a PDF file.
 #include "app/DruckSchleife.h"
 
+#include "barcodes/Qor_FeldStrichcode.h"
+
 #include "document/DocumentTestSupport.h"
 
 #include "document/DesignState.h"
+#include "document/FeldVarText.h"
 #include "document/LabelSheet.h"
 #include "document/Layer.h"
 #include "document/Layers.h"
 #include "document/LayoutBasis.h"
 #include "document/LayoutSeite.h"
 #include "document/QorLayout.h"
+#include "graphics/FontInfo.h"
 #include "graphics/GdiPStuff_Engine.h"
 #include "platform/gdiplus/GdiPlusBrush.h"
 #include "platform/gdiplus/GdiPlusImaging.h"
@@ -25,9 +29,14 @@
 #include "printing/PelPrinters.h"
 #include "printing/PrinterDrucker.h"
 #include "printing/QorPainter.h"
+#include "text/MyFormText.h"
 #include "variables/AutoText.h"
 #include "variables/Seriendruck.h"
 #include "variables/Variablen.h"
+
+#include "ImageDifference.h"
+
+#include <ZXing/ReadBarcode.h>
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
@@ -35,6 +44,7 @@
 #include <QtCore/QRegularExpression>
 #include <QtCore/QTemporaryDir>
 #include <QtGui/QImage>
+#include <QtGui/QImageReader>
 
 #include <gtest/gtest.h>
 
@@ -682,7 +692,8 @@ protected:
     QTemporaryDir Dir;
     QString Pdf;
 
-    void SetUp() override
+    // The PDF printer and the 3 x 8 sheet.
+    void PdfDrucker()
     {
         ASSERT_TRUE(Dir.isValid());
         Pdf = Dir.filePath(QStringLiteral("etiketten.pdf"));
@@ -691,6 +702,12 @@ protected:
         GlobalPrinter()->SetBackend(std::move(Backend));
         GlobalPrinter()->SetScaling(cscMM10);
         Setze(b3x8);
+        Dienste.DrawEtikett = nullptr;
+    }
+
+    void SetUp() override
+    {
+        PdfDrucker();
         TLayoutBereich* Bereich = Layout->GetLayoutEtikett1();
         auto* Feld = new TTinteFeld;
         Feld->FBereich = Bereich;
@@ -701,7 +718,6 @@ protected:
         Feld->UpdateRect();
         Doc.Felder.Add(Feld);
         dynamic_cast<TLayoutSeite*>(Bereich->Seite())->Layers()->AktLayer()->AddFeld(Feld);
-        Dienste.DrawEtikett = nullptr;
     }
 };
 
@@ -816,6 +832,159 @@ TEST_F(DruckSchleifePdf, ThePdfPrinterAsksForItsFileAndPrintsTheSheet)
             << "label " << Nr + 1;
         // The uninked 2 mm margin of the field inside the label's top left corner.
         EXPECT_GT(qGray(Bild.pixel(R(E.X / 10), R(E.Y / 10))), 200) << "label " << Nr + 1;
+    }
+}
+
+// Serial labels of two texts and an EAN-13 of their record each, printed to a PDF.
+class DruckSchleifeSerienText : public DruckSchleifePdf
+{
+protected:
+    static constexpr int32_t Saetze = 48;
+
+    static QString Name(int32_t I) { return QStringLiteral("Müller %1").arg(I); }
+    static QString Ort(int32_t I) { return QStringLiteral("Straße %1 Köln").arg(I % 97); }
+    static QString Ean(int32_t I)
+    {
+        const QString Ziffern = QStringLiteral("400%1").arg(I, 9, 10, QLatin1Char('0'));
+        int32_t Summe = 0;
+        for (int32_t K = 0; K < 12; ++K)
+            Summe += (Ziffern[K].unicode() - u'0') * (K % 2 == 0 ? 1 : 3);
+        return Ziffern + QString::number((10 - Summe % 10) % 10);
+    }
+
+    void SetUp() override
+    {
+        PdfDrucker();
+        TLayoutBereich* Bereich = Layout->GetLayoutEtikett1();
+        TLayer* Ebene = dynamic_cast<TLayoutSeite*>(Bereich->Seite())->Layers()->AktLayer();
+        TQorSeriendruckInfo& SD = SDInfo();
+        SD.Trennen();
+        SD.CreateNewFields(QStringList{QStringLiteral("name"), QStringLiteral("city"), QStringLiteral("ean")});
+        for (int32_t I = 0; I < Saetze; ++I) {
+            SD.Append();
+            SD.SetFieldValue(I, 0, Name(I));
+            SD.SetFieldValue(I, 1, Ort(I));
+            SD.SetFieldValue(I, 2, Ean(I));
+        }
+        SD.GetFilteredRecords();
+        const struct
+        {
+            const char* Text;
+            float Y, H, Pt;
+            bool Bold;
+        } Texte[] = {{"»name«", 20, 60, 11, true}, {"»city«", 80, 50, 9, false}};
+        for (const auto& T : Texte) {
+            auto* V = new TFeldVarText();
+            V->SetBereich(Bereich);
+            V->SetPosX(30);
+            V->SetPosY(T.Y);
+            V->SetWidth(640);
+            V->SetHeight(T.H);
+            TFontInfo Font(QStringLiteral("Arial"), T.Pt, 0xFF000000);
+            Font.SetBold(T.Bold);
+            V->SetTextFont(Font);
+            V->VarText()->SetText(QString::fromUtf8(T.Text), btjustLeft);
+            Doc.Felder.Add(V);
+            Ebene->AddFeld(V);
+        }
+        auto* Strich = new TFeldStrichcode(Bereich, nullptr, 30, 140);
+        Strich->SetWidth(400);
+        Strich->SetHeight(210);
+        Strich->SetText(QStringLiteral("»ean«"));
+        Strich->UpdateRect();
+        Doc.Felder.Add(Strich);
+        Ebene->AddFeld(Strich);
+    }
+};
+
+std::string Decode(const QImage& Image)
+{
+    const QImage Grau = Image.convertToFormat(QImage::Format_Grayscale8);
+    ZXing::DecodeHints Hints;
+    Hints.setTryHarder(true);
+    Hints.setFormats(ZXing::BarcodeFormat::EAN13);
+    const ZXing::ImageView View(Grau.constBits(), Grau.width(), Grau.height(), ZXing::ImageFormat::Lum,
+                                int(Grau.bytesPerLine()));
+    const ZXing::Result Gelesen = ZXing::ReadBarcode(View, Hints);
+    return Gelesen.isValid() ? Gelesen.text() : std::string();
+}
+
+TEST_F(DruckSchleifeSerienText, RecordsPrintAsTextLookAsPaintedAndDecode)
+{
+    const TInhalt Inhalt{"", true, Saetze - 1, 0, 1, 0};
+    Einstellen(Inhalt);
+    Run(daSeriendruck);
+    const std::vector<TGedruckt> Etiketten = Erwartet(Inhalt, 0);
+    ASSERT_EQ(Etiketten.size(), size_t(Saetze));
+    ASSERT_EQ(Seiten(Pdf), Etiketten.back().Seite);
+
+    // every record's barcode digits are text of the file, in the order of the labels
+    QString Text = Tool(QStringLiteral("pdftotext"), {QStringLiteral("-raw"), Pdf, QStringLiteral("-")});
+    Text.remove(QRegularExpression(QStringLiteral("\\s")));
+    qsizetype Bei = 0;
+    for (const TGedruckt& E : Etiketten) {
+        const qsizetype Da = Text.indexOf(Ean(E.Satz), Bei);
+        EXPECT_GE(Da, 0) << "record " << E.Satz;
+        Bei = std::max(Bei, Da);
+    }
+
+    // the pages at 600 dpi: each label's barcode decodes to its record; some labels against the
+    // same label painted into an image
+    constexpr float Dpi = 600, ProZehntel = Dpi / 254;
+    const int AllocationLimit = QImageReader::allocationLimit();
+    QImageReader::setAllocationLimit(256);
+    std::vector<QImage> Seite;
+    for (int32_t S = 1; S <= Etiketten.back().Seite; ++S) {
+        const QString Basis = Dir.filePath(QStringLiteral("s%1").arg(S));
+        Tool(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QString::number(Dpi), QStringLiteral("-gray"),
+                                          QStringLiteral("-png"), QStringLiteral("-singlefile"),
+                                          QStringLiteral("-f"), QString::number(S), QStringLiteral("-l"),
+                                          QString::number(S), Pdf, Basis});
+        Seite.emplace_back(Basis + QStringLiteral(".png"));
+    }
+    QImageReader::setAllocationLimit(AllocationLimit);
+    for (const QImage& Bild : Seite)
+        ASSERT_FALSE(Bild.isNull());
+    const std::vector<TNummer> Eins = Nummerierung(*Blatt.FEtikett1, false);
+    for (size_t K = 0; K < Etiketten.size(); ++K) {
+        const TGedruckt& E = Etiketten[K];
+        const QRect Pixel(int(std::floor(float(E.X) * ProZehntel)), int(std::floor(float(E.Y) * ProZehntel)),
+                          int(float(E.W) * ProZehntel), int(float(E.H) * ProZehntel));
+        const QImage Gedruckt = Seite[size_t(E.Seite - 1)].copy(Pixel);
+        EXPECT_EQ(Decode(Gedruckt), Ean(E.Satz).toStdString()) << "label " << K + 1;
+        if (K != 0 && K != 24 && K + 1 != Etiketten.size())
+            continue;
+        TGPBitmap Bitmap(Pixel.width(), Pixel.height(), PixelFormat32bppARGB);
+        Bitmap.SetResolution(Dpi, Dpi);
+        {
+            TMyGraphics G(&Bitmap);
+            G.SetPageUnit(UnitMillimeter);
+            G.FFaktor = 0.1f;
+            G.SetPageScale(0.1f);
+            G.Clear(0xFFFFFFFF);
+            G.TranslateTransform(-float(Pixel.x()) / ProZehntel, -float(Pixel.y()) / ProZehntel);
+            IsPrinting = true;
+            SDInfo().SetFilteredNo(E.Satz);
+            SDInfo().SetEditMode(false);
+            TQorPainter Maler(nullptr);
+            const TNummer& N = Eins[K % Eins.size()];
+            Maler.DrawEtikett(&G, Layout->GetLayoutEtikett1(), Blatt.FEtikettenTyp, *Blatt.FEtikett1, N.Spalte,
+                              N.Reihe, Blatt.Etikett1Bereich(false), N.Rect);
+            SDInfo().SetEditMode(true);
+            IsPrinting = false;
+        }
+        // the label as a whole may sit a few pixels off the sheet's grid; within it every ink pixel
+        // is within one pixel of the painted label
+        const QImage Gemalt = gdip::ImagePixels(Bitmap);
+        TInkComparison Tinte = CompareInk(Gedruckt, Gemalt);
+        for (int DY = -4; DY <= 4; ++DY)
+            for (int DX = -4; DX <= 4; ++DX) {
+                const TInkComparison T = CompareInk(Seite[size_t(E.Seite - 1)].copy(Pixel.translated(DX, DY)), Gemalt);
+                if (T.Astray < Tinte.Astray)
+                    Tinte = T;
+            }
+        EXPECT_GT(Tinte.Ink, 20000) << "label " << K + 1;
+        EXPECT_LE(Tinte.Astray, Tinte.Ink / 2000) << "label " << K + 1;
     }
 }
 

@@ -197,7 +197,7 @@ TEST(GdiPlusLinearGradient, Statuses)
     EXPECT_EQ(r, (TGPRectF{1, 2, 3, 4}));
 }
 
-TEST(GdiPlusLinearGradient, VectorDevicesGetAnImageClippedToTheShape)
+TEST(GdiPlusLinearGradient, PdfDevicesGetTheGradientItselfInTheShape)
 {
     QBuffer pdf;
     pdf.open(QIODevice::WriteOnly);
@@ -210,7 +210,8 @@ TEST(GdiPlusLinearGradient, VectorDevicesGetAnImageClippedToTheShape)
         TGPLinearGradientBrush(TGPRectF{10, 10, 100, 60}, Red, Blue, LinearGradientModeHorizontal)
             .FillArea(painter, circle, QTransform());
     }
-    EXPECT_TRUE(pdf.data().contains("/Subtype /Image"));
+    EXPECT_FALSE(pdf.data().contains("/Subtype /Image"));
+    EXPECT_TRUE(pdf.data().contains("/ShadingType 2"));
 }
 
 // ---------------------------------------------------------------- path gradient

@@ -3,12 +3,16 @@
 #include "platform/gdiplus/GdiPlusTextInternal.h"
 
 #include <QtCore/QFile>
+#include <QtGui/QFont>
+#include <QtGui/QGuiApplication>
+#include <QtGui/QRawFont>
 
 #include <fontconfig/fontconfig.h>
 #include <ft2build.h>
 #include FT_FREETYPE_H
 #include FT_OUTLINE_H
 #include FT_TRUETYPE_TABLES_H
+#include FT_TRUETYPE_TAGS_H
 
 #include <algorithm>
 #include <map>
@@ -23,6 +27,9 @@ public:
     FT_Face Face = nullptr;
     FaceMetrics Metrics;
     std::unordered_map<char32_t, std::shared_ptr<const GlyphData>> Glyphs;
+    bool RawLooked = false;
+    QRawFont Raw;                        // the same face through Qt, when it has it
+    std::map<double, QRawFont> RawSized; // by pixel size
 };
 
 namespace {
@@ -293,6 +300,7 @@ std::shared_ptr<const GlyphData> LoadGlyph(FontFace& face, char32_t codePoint)
 {
     auto glyph = std::make_shared<GlyphData>();
     const FT_UInt index = FT_Get_Char_Index(face.Face, codePoint);
+    glyph->Index = index;
     if (FT_Load_Glyph(face.Face, index, FT_LOAD_NO_SCALE | FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) != 0)
         return glyph;
     FT_GlyphSlot slot = face.Face->glyph;
@@ -310,7 +318,62 @@ std::shared_ptr<const GlyphData> LoadGlyph(FontFace& face, char32_t codePoint)
     return glyph;
 }
 
+QByteArray SfntTable(FT_Face face, FT_ULong tag)
+{
+    FT_ULong length = 0;
+    if (FT_Load_Sfnt_Table(face, tag, 0, nullptr, &length) != 0 || length == 0)
+        return {};
+    QByteArray table(qsizetype(length), Qt::Uninitialized);
+    if (FT_Load_Sfnt_Table(face, tag, 0, reinterpret_cast<FT_Byte*>(table.data()), &length) != 0)
+        return {};
+    return table;
+}
+
+// Qt's font of the face's family and style, taken only when its tables are the face's own.
+QRawFont LookUpRaw(FT_Face face)
+{
+    if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance()) || !face->family_name)
+        return {};
+    QFont font(QString::fromUtf8(face->family_name));
+    if (face->style_name)
+        font.setStyleName(QString::fromUtf8(face->style_name));
+    font.setPixelSize(100);
+    font.setHintingPreference(QFont::PreferNoHinting);
+    font.setStyleStrategy(QFont::NoFontMerging);
+    font.setKerning(false);
+    QRawFont raw = QRawFont::fromFont(font);
+    if (!raw.isValid() || raw.unitsPerEm() != face->units_per_EM)
+        return {};
+    for (const FT_ULong tag : {TTAG_head, TTAG_hmtx, TTAG_cmap}) {
+        const char name[5] = {char(tag >> 24), char(tag >> 16), char(tag >> 8), char(tag), 0};
+        const QByteArray own = SfntTable(face, tag);
+        if (own.isEmpty() || raw.fontTable(name) != own)
+            return {};
+    }
+    return raw;
+}
+
 } // namespace
+
+QRawFont RawFontOf(FontFace& face, double pixelSize)
+{
+    std::lock_guard<std::mutex> guard(CacheLock());
+    if (!face.RawLooked) {
+        face.RawLooked = true;
+        face.Raw = LookUpRaw(face.Face);
+    }
+    if (!face.Raw.isValid())
+        return {};
+    auto it = face.RawSized.find(pixelSize);
+    if (it != face.RawSized.end())
+        return it->second;
+    if (face.RawSized.size() >= 64)
+        face.RawSized.clear();
+    QRawFont sized = face.Raw;
+    sized.setPixelSize(pixelSize);
+    face.RawSized.emplace(pixelSize, sized);
+    return sized;
+}
 
 FontFace* FontFamilyData::FaceFor(int32_t style) const
 {

@@ -2,6 +2,7 @@
 // Colours are interpolated as straight ARGB and premultiplied per pixel.
 #include "platform/gdiplus/GdiPlusBrush.h"
 
+#include <QtGui/QLinearGradient>
 #include <QtGui/QPaintDevice>
 #include <QtGui/QPaintEngine>
 #include <QtGui/QPainter>
@@ -84,6 +85,29 @@ std::vector<QRgb> ColorTable(ARGB from, ARGB to, const std::vector<float>& facto
                                                        : PresetColor(presets, presetPositions, t));
     }
     return lut;
+}
+
+// The same colours as stops of a vector gradient, colours straight.
+QGradientStops VectorStops(ARGB from, ARGB to, const std::vector<float>& factors,
+                           const std::vector<float>& factorPositions, const TGPColors& presets,
+                           const std::vector<float>& presetPositions)
+{
+    auto color = [](const ColorF& c) {
+        auto ch = [](float v) { return int(std::clamp(v, 0.0f, 255.0f) + 0.5f); };
+        return QColor(ch(c.R), ch(c.G), ch(c.B), ch(c.A));
+    };
+    QGradientStops stops;
+    if (!presets.empty()) {
+        for (size_t i = 0; i < presets.size() && i < presetPositions.size(); ++i)
+            stops.push_back({std::clamp(double(presetPositions[i]), 0.0, 1.0), color(ToColorF(presets[i]))});
+    } else if (!factors.empty()) {
+        const ColorF a = ToColorF(from), b = ToColorF(to);
+        for (size_t i = 0; i < factors.size() && i < factorPositions.size(); ++i)
+            stops.push_back({std::clamp(double(factorPositions[i]), 0.0, 1.0), color(Lerp(a, b, factors[i]))});
+    } else {
+        stops = {{0.0, color(ToColorF(from))}, {1.0, color(ToColorF(to))}};
+    }
+    return stops;
 }
 
 inline int LutIndex(double t)
@@ -244,9 +268,21 @@ void TGPLinearGradientBrush::FillArea(QPainter& painter, const QPainterPath& dev
     const double a = FAxis[0] * deviceToBrush.m11() + FAxis[1] * deviceToBrush.m12();
     const double b = FAxis[0] * deviceToBrush.m21() + FAxis[1] * deviceToBrush.m22();
     const double c = FAxis[0] * deviceToBrush.dx() + FAxis[1] * deviceToBrush.dy() + FAxis[2];
+    const bool mirror = FWrapMode == WrapModeTileFlipX || FWrapMode == WrapModeTileFlipXY;
+    // A PDF device draws the gradient itself: t = a x + b y + c from start to end, tiled.
+    const double slope = a * a + b * b;
+    if (painter.paintEngine() && painter.paintEngine()->type() == QPaintEngine::Pdf && slope > 0 &&
+        std::isfinite(slope) && std::isfinite(c)) {
+        const QPointF start(-c * a / slope, -c * b / slope);
+        QLinearGradient gradient(start, start + QPointF(a / slope, b / slope));
+        gradient.setSpread(mirror ? QGradient::ReflectSpread : QGradient::RepeatSpread);
+        gradient.setStops(VectorStops(FColor1, FColor2, FStops.Factors, FStops.FactorPositions, FStops.Colors,
+                                      FStops.ColorPositions));
+        painter.fillPath(deviceArea, QBrush(gradient));
+        return;
+    }
     const std::vector<QRgb> lut = ColorTable(FColor1, FColor2, FStops.Factors, FStops.FactorPositions,
                                              FStops.Colors, FStops.ColorPositions);
-    const bool mirror = FWrapMode == WrapModeTileFlipX || FWrapMode == WrapModeTileFlipXY;
 
     QImage image(r.size(), QImage::Format_ARGB32_Premultiplied);
     for (int y = 0; y < r.height(); ++y) {

@@ -7,6 +7,7 @@
 #include <QtGui/QImage>
 #include <QtGui/QPagedPaintDevice>
 #include <QtGui/QPaintDevice>
+#include <QtGui/QPaintEngine>
 #include <QtGui/QPainter>
 #include <QtGui/QPainterPath>
 
@@ -785,6 +786,20 @@ TStatus TGPGraphics::Clear(ARGB color)
 
 TStatus TGPGraphics::FillRectangle(const TGPBrush* brush, const TGPRectF& rect)
 {
+    // A PDF device takes an upright solid rectangle as one, without repeating the colour.
+    if (brush && brush->GetType() == BrushTypeSolidColor && rect.Width > 0 && rect.Height > 0 && FPainter &&
+        FPainter->paintEngine() && FPainter->paintEngine()->type() == QPaintEngine::Pdf &&
+        FRender.type() <= QTransform::TxScale) {
+        if (!PreparePainter())
+            return FLastStatus;
+        const QColor color = ArgbToQColor(static_cast<const TGPSolidBrush*>(brush)->GetColor());
+        if (FPainter->brush().style() != Qt::SolidPattern || FPainter->brush().color() != color)
+            FPainter->setBrush(color);
+        if (FPainter->pen().style() != Qt::NoPen)
+            FPainter->setPen(Qt::NoPen);
+        FPainter->drawRect(FRender.mapRect(QRectF(rect.X, rect.Y, rect.Width, rect.Height)));
+        return Ok;
+    }
     TGPGraphicsPath& p = Scratch();
     p.AddRectangle(rect);
     return FillGeometry(brush, gdip::GeometryOf(p));

@@ -278,6 +278,11 @@ private:
     // Device-space glyph areas in a solid brush from the text masks; false with nothing drawn
     // where the plain fill is needed.
     bool FillMaskedText(const TGPBrush& brush, const std::vector<QPainterPath>& areas);
+    // On a PDF device with an upright, unskewed mapping a solid text goes out as glyphs of an
+    // embedded font; false with nothing drawn where outlines are needed.
+    bool DrawGlyphText(const QString& text, const TGPFontFamily& family, int32_t style, float em,
+                       const TGPRectF& layoutRect, const TGPStringFormat* format, const TGPBrush& brush,
+                       TStatus& status);
     TStatus DrawImageParallelogram(TGPImage* image, const TGPPointF dest[3], const TGPRectF& srcRect,
                                    TUnit srcUnit, const TGPImageAttributes* attributes);
     TGPRectF ImageBounds(TGPImage& image) const;

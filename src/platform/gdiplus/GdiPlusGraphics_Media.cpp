@@ -3,7 +3,12 @@
 #include "platform/gdiplus/GdiPlusImaging.h"
 
 #include "platform/gdiplus/GdiPlusPath.h"
+#include "platform/gdiplus/GdiPlusTextInternal.h"
 #include "platform/gdiplus/GdiPlusTextMasks.h"
+
+#include <QtGui/QGlyphRun>
+#include <QtGui/QPaintEngine>
+#include <QtGui/QRawFont>
 
 #include <QtGui/QImage>
 #include <QtGui/QPainter>
@@ -197,6 +202,10 @@ TStatus TGPGraphics::DrawText(const QString& string, int32_t length, const TGPFo
     if (!PreparePainter(true))
         return FLastStatus;
     const float em = gdip::FontEmSizeInWorld(*font, FDpiY, PixelsPerWorldUnit());
+    TStatus glyphStatus = Ok;
+    if (DrawGlyphText(Head(string, length), *family, gdip::FontStyleOf(*font), em, layoutRect, format, *brush,
+                      glyphStatus))
+        return SetStatus(glyphStatus);
     gdip::PathGeometry outlines;
     TGPRectF clipRect{};
     const TStatus s = gdip::StringOutlines(Head(string, length), *family, gdip::FontStyleOf(*font), em,
@@ -224,6 +233,59 @@ TStatus TGPGraphics::DrawText(const QString& string, int32_t length, const TGPFo
         FPainterDirty = true;
     }
     return filled;
+}
+
+bool TGPGraphics::DrawGlyphText(const QString& text, const TGPFontFamily& family, int32_t style, float em,
+                                const TGPRectF& layoutRect, const TGPStringFormat* format,
+                                const TGPBrush& brush, TStatus& status)
+{
+    if (brush.GetType() != BrushTypeSolidColor || !FPainter->paintEngine() ||
+        FPainter->paintEngine()->type() != QPaintEngine::Pdf || FRender.type() > QTransform::TxScale)
+        return false;
+    const double scale = FRender.m11();
+    if (!(scale > 0) || std::abs(FRender.m22() - scale) > 1e-6 * scale)
+        return false;
+    gdip::GlyphPlacement glyphs;
+    TGPRectF clipRect{};
+    status = gdip::StringGlyphs(text, family, style, em, layoutRect, format, glyphs, &clipRect);
+    if (status != Ok)
+        return true;
+    if (glyphs.Indexes.empty() && glyphs.Decorations.Points.empty())
+        return true;
+    const QRawFont raw = glyphs.Face ? gdip::RawFontOf(*glyphs.Face, double(em) * scale) : QRawFont();
+    if (!raw.isValid())
+        return false;
+    std::optional<TGPRegion> clip;
+    if (clipRect.Width > 0 && clipRect.Height > 0) {
+        clip = FClip;
+        SetClip(clipRect, CombineModeIntersect);
+    }
+    if (PreparePainter(true)) {
+        if (!glyphs.Indexes.empty()) {
+            QList<QPointF> positions;
+            positions.reserve(qsizetype(glyphs.Origins.size()));
+            for (const TGPPointF& p : glyphs.Origins)
+                positions.push_back(FRender.map(QPointF(p.X, p.Y)));
+            QGlyphRun run;
+            run.setRawFont(raw);
+            run.setGlyphIndexes(QList<quint32>(glyphs.Indexes.begin(), glyphs.Indexes.end()));
+            run.setPositions(positions);
+            const QPen pen = FPainter->pen();
+            FPainter->setPen(ArgbToQColor(static_cast<const TGPSolidBrush&>(brush).GetColor()));
+            FPainter->drawGlyphRun(QPointF(0, 0), run);
+            FPainter->setPen(pen);
+        }
+        status = glyphs.Decorations.Points.empty()
+                     ? Ok
+                     : FillDeviceArea(brush, gdip::ToPainterPath(glyphs.Decorations, FRender), true);
+    } else {
+        status = FLastStatus;
+    }
+    if (clip) {
+        FClip = *clip;
+        FPainterDirty = true;
+    }
+    return true;
 }
 
 bool TGPGraphics::FillMaskedText(const TGPBrush& brush, const std::vector<QPainterPath>& areas)

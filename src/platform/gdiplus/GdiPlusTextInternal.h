@@ -6,6 +6,8 @@
 
 #include <QtCore/QString>
 
+class QRawFont;
+
 #include <array>
 #include <memory>
 #include <vector>
@@ -16,6 +18,7 @@ namespace gdip {
 struct GlyphData
 {
     float Advance = 0;
+    uint32_t Index = 0; // in the face
     std::vector<TGPPointF> Points;
     std::vector<uint8_t> Types;
 };
@@ -60,6 +63,23 @@ struct TextAccess
     static const std::vector<float>& TabStops(const TGPStringFormat& f) { return f.FTabStops; }
     static const std::vector<TCharacterRange>& Ranges(const TGPStringFormat& f) { return f.FRanges; }
 };
+
+// Glyphs of a laid-out string with their baseline origins in world units; underline and
+// strikeout as outlines.
+struct GlyphPlacement
+{
+    FontFace* Face = nullptr;
+    float EmSize = 0;
+    std::vector<uint32_t> Indexes;
+    std::vector<TGPPointF> Origins;
+    PathGeometry Decorations;
+};
+// The same layout as StringOutlines, as glyphs.
+TStatus StringGlyphs(const QString& text, const TGPFontFamily& family, int32_t style, float emSize,
+                     const TGPRectF& layoutRect, const TGPStringFormat* format, GlyphPlacement& out,
+                     TGPRectF* clipRect);
+// The face for glyph runs of pixelSize, cached; invalid when no Qt font is the same face.
+QRawFont RawFontOf(FontFace& face, double pixelSize);
 
 // Em size in pixels of font at dpi; 0 for a unit fonts cannot have (world units give 0 too).
 float FontEmSizeInPixels(const TGPFont& font, float dpi);

@@ -415,41 +415,19 @@ void AppendRect(PathGeometry& out, float x, float y, float w, float h)
 
 } // namespace
 
-TStatus StringOutlines(const QString& text, const TGPFontFamily& family, int32_t style, float emSize,
-                       const TGPRectF& layoutRect, const TGPStringFormat* format, PathGeometry& out,
-                       TGPRectF* clipRect)
+namespace {
+
+bool Drawn(const Item& it)
 {
-    if (clipRect)
-        *clipRect = TGPRectF{};
-    Layout layout;
-    const TStatus status = BuildLayout(text, family, style, emSize, layoutRect, format, layout);
-    if (status != Ok)
-        return status;
+    return !(it.IsSpace() || it.IsControl() || it.Glyph->Points.empty());
+}
+
+// Underline, hotkey marks and strikeout of each line as rectangles.
+void AppendDecorations(const Layout& layout, int32_t style, PathGeometry& out)
+{
     const float s = layout.Scale;
-    auto drawn = [](const Item& it) { return !(it.IsSpace() || it.IsControl() || it.Glyph->Points.empty()); };
-    size_t total = out.Points.size();
-    for (const Line& line : layout.Lines)
-        for (const Item& it : line.Items)
-            if (drawn(it))
-                total += it.Glyph->Points.size();
-    // room for the glyphs and a few rectangles per line
-    out.Points.reserve(total + 12 * layout.Lines.size());
-    out.Types.reserve(total + 12 * layout.Lines.size());
     for (const Line& line : layout.Lines) {
         const float baseline = line.Top + layout.Ascent;
-        for (const Item& it : line.Items) {
-            if (!drawn(it))
-                continue;
-            const float x0 = line.Left + it.X;
-            const std::vector<TGPPointF>& src = it.Glyph->Points;
-            const size_t start = out.Points.size();
-            out.Points.resize(start + src.size());
-            TGPPointF* dst = out.Points.data() + start;
-            for (size_t i = 0; i < src.size(); ++i)
-                dst[i] = {x0 + src[i].X * s, baseline - src[i].Y * s};
-            out.Types.insert(out.Types.end(), it.Glyph->Types.begin(), it.Glyph->Types.end());
-            out.Types.back() |= PathPointTypePathMarker;
-        }
         const float w = PrefixWidth(line.Items, line.Items.size());
         const float thickness = std::max(1, layout.Metrics->UnderlineThickness) * s;
         const float underline = baseline - layout.Metrics->UnderlinePosition * s - thickness / 2;
@@ -463,6 +441,10 @@ TStatus StringOutlines(const QString& text, const TGPFontFamily& family, int32_t
             AppendRect(out, line.Left, baseline - layout.Metrics->StrikeoutPosition * s, w, t);
         }
     }
+}
+
+void SetClipRect(const Layout& layout, const TGPRectF& layoutRect, float emSize, TGPRectF* clipRect)
+{
     const bool boundedW = layoutRect.Width > 0;
     const bool boundedH = layoutRect.Height > 0;
     if (clipRect && !(layout.Opt.Flags & StringFormatFlagsNoClip) && (boundedW || boundedH)) {
@@ -478,6 +460,72 @@ TStatus StringOutlines(const QString& text, const TGPFontFamily& family, int32_t
         }
         *clipRect = c;
     }
+}
+
+} // namespace
+
+TStatus StringOutlines(const QString& text, const TGPFontFamily& family, int32_t style, float emSize,
+                       const TGPRectF& layoutRect, const TGPStringFormat* format, PathGeometry& out,
+                       TGPRectF* clipRect)
+{
+    if (clipRect)
+        *clipRect = TGPRectF{};
+    Layout layout;
+    const TStatus status = BuildLayout(text, family, style, emSize, layoutRect, format, layout);
+    if (status != Ok)
+        return status;
+    const float s = layout.Scale;
+    size_t total = out.Points.size();
+    for (const Line& line : layout.Lines)
+        for (const Item& it : line.Items)
+            if (Drawn(it))
+                total += it.Glyph->Points.size();
+    // room for the glyphs and a few rectangles per line
+    out.Points.reserve(total + 12 * layout.Lines.size());
+    out.Types.reserve(total + 12 * layout.Lines.size());
+    for (const Line& line : layout.Lines) {
+        const float baseline = line.Top + layout.Ascent;
+        for (const Item& it : line.Items) {
+            if (!Drawn(it))
+                continue;
+            const float x0 = line.Left + it.X;
+            const std::vector<TGPPointF>& src = it.Glyph->Points;
+            const size_t start = out.Points.size();
+            out.Points.resize(start + src.size());
+            TGPPointF* dst = out.Points.data() + start;
+            for (size_t i = 0; i < src.size(); ++i)
+                dst[i] = {x0 + src[i].X * s, baseline - src[i].Y * s};
+            out.Types.insert(out.Types.end(), it.Glyph->Types.begin(), it.Glyph->Types.end());
+            out.Types.back() |= PathPointTypePathMarker;
+        }
+    }
+    AppendDecorations(layout, style, out);
+    SetClipRect(layout, layoutRect, emSize, clipRect);
+    return Ok;
+}
+
+TStatus StringGlyphs(const QString& text, const TGPFontFamily& family, int32_t style, float emSize,
+                     const TGPRectF& layoutRect, const TGPStringFormat* format, GlyphPlacement& out,
+                     TGPRectF* clipRect)
+{
+    if (clipRect)
+        *clipRect = TGPRectF{};
+    Layout layout;
+    const TStatus status = BuildLayout(text, family, style, emSize, layoutRect, format, layout);
+    if (status != Ok)
+        return status;
+    out.Face = TextAccess::Data(family)->FaceFor(style);
+    out.EmSize = emSize;
+    for (const Line& line : layout.Lines) {
+        const float baseline = line.Top + layout.Ascent;
+        for (const Item& it : line.Items)
+            if (Drawn(it)) {
+                out.Indexes.push_back(it.Glyph->Index);
+                out.Origins.push_back({line.Left + it.X, baseline});
+            }
+    }
+    AppendDecorations(layout, style, out.Decorations);
+    SetClipRect(layout, layoutRect, emSize, clipRect);
     return Ok;
 }
 
