@@ -37,7 +37,7 @@ constexpr TFeldCLP_GHS::TSchrift RecordFonts[] = {TFeldCLP_GHS::fTx, TFeldCLP_GH
                                                   TFeldCLP_GHS::fHS, TFeldCLP_GHS::fPS};
 
 // An ordinal outside 0..Last is the read error.
-int32_t ReadOrdinal(TReader* Reader, int32_t Last)
+int32_t ReadGHSOrdinal(TReader* Reader, int32_t Last)
 {
     const int32_t V = Reader->ReadInteger();
     if (V < 0 || V > Last)
@@ -226,9 +226,9 @@ void TFeldCLP_GHS::_Write(TWriter* Writer)
 void TFeldCLP_GHS::_Read(TReader* Reader)
 {
     TFeldBasis::_Read(Reader);
-    FTyp = TCLP_GHSTyp(ReadOrdinal(Reader, cgtAufteilungD));
-    FSignalwort = TCLP_GHSSignal(ReadOrdinal(Reader, cgs_Gefahr));
-    FSWortAlign = uint8_t(ReadOrdinal(Reader, 2));
+    FTyp = TCLP_GHSTyp(ReadGHSOrdinal(Reader, cgtAufteilungD));
+    FSignalwort = TCLP_GHSSignal(ReadGHSOrdinal(Reader, cgs_Gefahr));
+    FSWortAlign = uint8_t(ReadGHSOrdinal(Reader, 2));
     FTransport = Reader->ReadBoolean();
     // Every id takes at least two bytes.
     const int32_t N = Reader->ReadInteger();
@@ -241,9 +241,9 @@ void TFeldCLP_GHS::_Read(TReader* Reader)
         if (GHSSymbole)
             SelectSymbol(GHSSymbole->FindSymbol(ID));
     }
-    FAnordnung = TCLP_GHSSymbole(ReadOrdinal(Reader, cgs_Kompakt));
+    FAnordnung = TCLP_GHSSymbole(ReadGHSOrdinal(Reader, cgs_Kompakt));
     FSymbAreaSize = ReadSingle(Reader);
-    FSymbGroesse = TCLP_GHSSymbolGroesse(ReadOrdinal(Reader, cgsg_Fest));
+    FSymbGroesse = TCLP_GHSSymbolGroesse(ReadGHSOrdinal(Reader, cgsg_Fest));
     for (float* V : {&FSymbFest, &FSymbRelativ, &FSymbMin, &FSymbMax, &FSymbAbstand})
         *V = ReadSingle(Reader);
     for (QString* S : {&FText, &FProduktname, &FUntertitel, &FMenge, &FFirma, &FZusatz, &FHSaetze, &FPSaetze})
