@@ -324,13 +324,7 @@ TEST(FeldCLPGHSDraw, LayoutAPutsThePictogramsLeftAndTheTextsRight)
             Feld.DeselectSymbol(GHSSymbole->FindSymbol(2));
             Feld.DeselectSymbol(GHSSymbole->FindSymbol(7));
         }
-        TGPBitmap Bitmap(800, 500);
-        {
-            TMyGraphics G(&Bitmap);
-            G.Clear(0x00000000);
-            Feld.PaintCLP_GHS(&G, TGPRectF(0, 0, 800, 500));
-        }
-        const QImage P = gdip::ImagePixels(Bitmap).convertToFormat(QImage::Format_ARGB32);
+        const QImage P = Render(Feld);
         int RotLinks = 0, RotRechts = 0, TextLinks = 0, TextRechts = 0;
         for (int Y = 5; Y < 495; Y += 2)
             for (int X = 5; X < 795; X += 2) {
