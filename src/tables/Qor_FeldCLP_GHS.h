@@ -16,6 +16,7 @@
 class TFontInfo;
 class TGHSSymbol;
 class TGPGraphicsPath;
+class TPictureView;
 
 enum TCLP_GHSTyp : uint8_t
 {
@@ -63,6 +64,8 @@ public:
     void SelectSymbol(TGHSSymbol* Symbol);
     void DeselectSymbol(TGHSSymbol* Symbol);
     bool IsSymbolSelected(int32_t ID) const;
+    // Fills the view with the catalogue entries of the field's kind, the field's own selected.
+    void FillSymbolListe(TPictureView* View) const;
     const TObjPool<TGHSSymbol>& Symbole() const { return *FSymbole; }
 
     TFontInfo* Font(TSchrift Which) const { return FFonts[Which].get(); }

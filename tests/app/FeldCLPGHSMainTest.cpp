@@ -6,6 +6,9 @@
 #include "document/Felder.h"
 #include "document/EtikettenBlatt.h"
 #include "document/QorLayout.h"
+#include "graphics/GdiPStuff_Engine.h"
+#include "platform/gdiplus/GdiPlusBase.h"
+#include "platform/gdiplus/GdiPlusImaging.h"
 #include "platform/print/SystemPrinters.h"
 #include "tables/Qor_CLP_GHS_Symbole.h"
 #include "tables/Qor_FeldCLP_GHS.h"
@@ -118,6 +121,28 @@ TEST_F(HazardLabelFixture, ADrawnLabelIsSeenSelectedPastedSavedReopenedAndPrinte
                 ++(X < Spalte ? RotLinks : RotRechts);
     EXPECT_GT(RotLinks, 200);
     EXPECT_EQ(RotRechts, 0);
+
+    // the printed label equals the label painted into an image, compared in 1 mm blocks
+    const int W = int(Feld->Width()), H = int(Feld->Height());
+    TGPBitmap Bitmap(W, H);
+    {
+        TMyGraphics G(&Bitmap);
+        G.Clear(0xFFFFFFFF);
+        Feld->PaintCLP_GHS(&G, TGPRectF(0, 0, Feld->Width(), Feld->Height()));
+    }
+    const QImage Eigen = gdip::ImagePixels(Bitmap).convertToFormat(QImage::Format_ARGB32);
+    const int X0 = int(std::lround(Etikett.X + Feld->PosX())), Y0 = int(std::lround(Etikett.Y + Feld->PosY()));
+    int Bloecke = 0, Abweichend = 0;
+    for (int BY = 0; BY + 10 <= H; BY += 10)
+        for (int BX = 0; BX + 10 <= W; BX += 10) {
+            int Summe = 0;
+            for (int Y = BY; Y < BY + 10; ++Y)
+                for (int X = BX; X < BX + 10; ++X)
+                    Summe += qGray(Eigen.pixel(X, Y)) - qGray(Seite.pixel(X0 + X, Y0 + Y));
+            ++Bloecke;
+            Abweichend += std::abs(Summe) > 100 * 32 ? 1 : 0;
+        }
+    EXPECT_LT(Abweichend, Bloecke / 50) << Abweichend << " of " << Bloecke;
 }
 
 } // namespace FeldCLPGHSMainTest

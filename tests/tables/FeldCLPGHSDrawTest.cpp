@@ -12,6 +12,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 namespace FeldCLPGHSDrawTest {
 
@@ -22,7 +24,207 @@ bool IsRed(QRgb C)
     return qRed(C) > 180 && qGreen(C) < 80 && qBlue(C) < 80;
 }
 
+// The field painted into an image of its size times Scale, on transparent ground.
+QImage Render(TFeldCLP_GHS& Feld, float Scale = 1)
+{
+    const int W = int(Feld.Width() * Scale), H = int(Feld.Height() * Scale);
+    TGPBitmap Bitmap(W, H);
+    {
+        TMyGraphics G(&Bitmap);
+        G.Clear(0x00000000);
+        G.ScaleTransform(Scale, Scale);
+        Feld.PaintCLP_GHS(&G, TGPRectF(0, 0, Feld.Width(), Feld.Height()));
+    }
+    return gdip::ImagePixels(Bitmap).convertToFormat(QImage::Format_ARGB32);
+}
+
+// A hazard label of 80 × 50 mm with every text, GHS02 and GHS07 and the given layout.
+void Beschriften(TFeldCLP_GHS& Feld, TCLP_GHSTyp Typ)
+{
+    Feld.SetWidth(800);
+    Feld.SetHeight(500);
+    Feld.FTyp = Typ;
+    Feld.FSignalwort = cgs_Gefahr;
+    Feld.FText = QStringLiteral("Text");
+    Feld.FProduktname = QStringLiteral("Reiniger");
+    Feld.FFirma = QStringLiteral("Firma GmbH");
+    Feld.FHSaetze = QStringLiteral("[H225] [H319]");
+    Feld.FPSaetze = QStringLiteral("[P210]");
+    Feld.SelectSymbol(GHSSymbole->FindSymbol(2));
+    Feld.SelectSymbol(GHSSymbole->FindSymbol(7));
+}
+
+bool IsInk(QRgb C)
+{
+    return qAlpha(C) > 200 && qGray(C) < 90 && !IsRed(C);
+}
+
+bool IsGrey(QRgb C)
+{
+    return qAlpha(C) > 200 && std::abs(qRed(C) - qGreen(C)) < 12 && std::abs(qGreen(C) - qBlue(C)) < 12 &&
+           qGray(C) >= 100 && qGray(C) <= 200;
+}
+
+int Count(const QImage& P, const QRect& R, bool (*Is)(QRgb))
+{
+    int N = 0;
+    for (int Y = R.top(); Y <= R.bottom(); ++Y)
+        for (int X = R.left(); X <= R.right(); ++X)
+            N += Is(P.pixel(X, Y)) ? 1 : 0;
+    return N;
+}
+
+// The positions of straight grey lines at least MinRun pixels long, across x (Vertical) or y.
+std::vector<int> GreyLines(const QImage& P, bool Vertical, int MinRun = 150)
+{
+    std::vector<int> Lines;
+    const int N = Vertical ? P.width() : P.height(), L = Vertical ? P.height() : P.width();
+    for (int I = 0; I < N; ++I) {
+        int Run = 0, Best = 0;
+        for (int J = 0; J < L; ++J) {
+            Run = IsGrey(Vertical ? P.pixel(I, J) : P.pixel(J, I)) ? Run + 1 : 0;
+            Best = std::max(Best, Run);
+        }
+        if (Best >= MinRun && (Lines.empty() || I - Lines.back() > 2))
+            Lines.push_back(I);
+    }
+    return Lines;
+}
+
+// The rows holding ink, as (first, last) pairs of consecutive rows.
+std::vector<std::pair<int, int>> InkLines(const QImage& P)
+{
+    std::vector<std::pair<int, int>> Lines;
+    for (int Y = 0; Y < P.height(); ++Y) {
+        if (Count(P, QRect(0, Y, P.width(), 1), IsInk) == 0)
+            continue;
+        if (!Lines.empty() && Lines.back().second == Y - 1)
+            Lines.back().second = Y;
+        else
+            Lines.emplace_back(Y, Y);
+    }
+    return Lines;
+}
+
 } // namespace
+
+TEST(FeldCLPGHSDraw, LayoutsPutEveryPartIntoItsBand)
+{
+    struct Case
+    {
+        TCLP_GHSTyp Typ;
+        QRect Rot;                  // all pictogram red lies here
+        std::vector<QRect> Texte;   // each holds text ink
+        std::vector<int> Senkrecht; // inner vertical lines
+        size_t Waagerecht;          // number of inner horizontal lines
+    } Cases[] = {
+        {cgtEinfach, {0, 0, 800, 400}, {{250, 380, 300, 120}}, {}, 0},
+        {cgtAufteilungA,
+         {0, 0, 320, 440},
+         {{100, 420, 120, 80}, {330, 0, 470, 70}, {330, 80, 470, 150}, {330, 440, 470, 60}},
+         {320},
+         2},
+        {cgtAufteilungB,
+         {0, 75, 320, 370},
+         {{0, 0, 400, 70}, {330, 80, 470, 150}, {200, 440, 400, 60}},
+         {320},
+         2},
+        {cgtAufteilungC,
+         {400, 0, 400, 200},
+         {{0, 0, 400, 70}, {200, 120, 200, 80}, {0, 200, 800, 150}, {200, 440, 400, 60}},
+         {400},
+         2},
+        {cgtAufteilungD,
+         {0, 75, 800, 200},
+         {{0, 0, 400, 70}, {300, 200, 200, 70}, {0, 280, 800, 120}, {200, 440, 400, 60}},
+         {},
+         3},
+    };
+    for (const Case& C : Cases) {
+        SCOPED_TRACE(int(C.Typ));
+        TFeldCLP_GHS Feld;
+        Beschriften(Feld, C.Typ);
+        const QImage P = Render(Feld);
+        const QRect All(0, 0, 800, 500);
+        EXPECT_GT(Count(P, C.Rot, IsRed), 2000);
+        EXPECT_EQ(Count(P, All, IsRed), Count(P, C.Rot, IsRed));
+        for (const QRect& T : C.Texte)
+            EXPECT_GT(Count(P, T, IsInk), 40) << T.x() << "," << T.y();
+        const std::vector<int> Senkrecht = GreyLines(P, true);
+        ASSERT_EQ(Senkrecht.size(), C.Senkrecht.size());
+        for (size_t I = 0; I < Senkrecht.size(); ++I)
+            EXPECT_NEAR(Senkrecht[I], C.Senkrecht[I], 2);
+        EXPECT_EQ(GreyLines(P, false).size(), C.Waagerecht);
+
+        // Without pictograms no red is drawn and no column is kept for them.
+        Feld.DeselectSymbol(GHSSymbole->FindSymbol(2));
+        Feld.DeselectSymbol(GHSSymbole->FindSymbol(7));
+        const QImage Ohne = Render(Feld);
+        EXPECT_EQ(Count(Ohne, All, IsRed), 0);
+        EXPECT_TRUE(GreyLines(Ohne, true).empty());
+    }
+}
+
+TEST(FeldCLPGHSDraw, LayoutCWithoutProductNameKeepsItsBandEmpty)
+{
+    TFeldCLP_GHS Feld;
+    Beschriften(Feld, cgtAufteilungC);
+    Feld.FProduktname.clear();
+    const QImage P = Render(Feld);
+    EXPECT_EQ(Count(P, QRect(4, 4, 392, 192), IsInk), 0);
+    EXPECT_GT(Count(P, QRect(400, 0, 400, 200), IsRed), 2000);
+    const auto Lines = InkLines(P.copy(4, 4, 392, 426));
+    ASSERT_FALSE(Lines.empty());
+    EXPECT_GT(Lines.front().first, 196);
+}
+
+TEST(FeldCLPGHSDraw, FrameOfTwoStartsFillAndContentInside)
+{
+    // 20 × 10 mm drawn at 10 pixels per unit; the frame itself is see-through.
+    TFeldCLP_GHS Feld;
+    Feld.SetWidth(200);
+    Feld.SetHeight(100);
+    Feld.FTyp = cgtAufteilungA;
+    Feld.FRaFarbe = 0x00000000;
+    Feld.FILFarbe = 0xFF0000FF;
+    Feld.FSymbAreaSize = 0.5f;
+    Feld.SelectSymbol(GHSSymbole->FindSymbol(2));
+    const QImage P = Render(Feld, 10);
+    const auto Blue = [&](int X, int Y) { return P.pixel(X, Y) == 0xFF0000FF; };
+    EXPECT_EQ(qAlpha(P.pixel(1995, 500)), 0);
+    EXPECT_EQ(qAlpha(P.pixel(1500, 5)), 0);
+    EXPECT_EQ(P.pixel(1985, 500), 0xFFFFFFFFu);
+    EXPECT_EQ(P.pixel(1500, 15), 0xFFFFFFFFu);
+    // the inner line runs from 0.2 mm below the top to 0.2 mm above the bottom
+    EXPECT_TRUE(Blue(1000, 25));
+    EXPECT_FALSE(Blue(1000, 15));
+    EXPECT_TRUE(Blue(1000, 975));
+    EXPECT_FALSE(Blue(1000, 985));
+}
+
+TEST(FeldCLPGHSDraw, UnknownStatementsStayAsTypedAndBreakMarksNeverShow)
+{
+    auto Statements = [](const QString& Text, float Width) {
+        TFeldCLP_GHS Feld;
+        Feld.SetWidth(Width);
+        Feld.SetHeight(300);
+        Feld.FTyp = cgtAufteilungA;
+        Feld.FRahmen = false;
+        Feld.FHSaetze = Text;
+        return Render(Feld);
+    };
+    // an unknown number stays as typed: one short line, unlike a known one
+    const auto Unbekannt = InkLines(Statements(QStringLiteral("[H999]"), 800));
+    ASSERT_EQ(Unbekannt.size(), 1u);
+    EXPECT_GT(InkLines(Statements(QStringLiteral("[H225] [H319]"), 800)).size(), 1u);
+
+    const QString Marke = QStringLiteral("Gefahrstoff\u00A6verordnung");
+    EXPECT_EQ(Statements(Marke, 800), Statements(QStringLiteral("Gefahrstoffverordnung"), 800));
+    const QImage Schmal = Statements(Marke, 250);
+    EXPECT_EQ(InkLines(Schmal).size(), 2u);
+    // broken there, the line ends in the layouter's hyphen, the mark itself never shows
+    EXPECT_EQ(Schmal, Statements(QStringLiteral("Gefahrstoff-verordnung"), 250));
+}
 
 TEST(FeldCLPGHSDraw, PictogramsArrangeByCountArrangementAndSizeMode)
 {
@@ -122,13 +324,7 @@ TEST(FeldCLPGHSDraw, LayoutAPutsThePictogramsLeftAndTheTextsRight)
             Feld.DeselectSymbol(GHSSymbole->FindSymbol(2));
             Feld.DeselectSymbol(GHSSymbole->FindSymbol(7));
         }
-        TGPBitmap Bitmap(800, 500);
-        {
-            TMyGraphics G(&Bitmap);
-            G.Clear(0x00000000);
-            Feld.PaintCLP_GHS(&G, TGPRectF(0, 0, 800, 500));
-        }
-        const QImage P = gdip::ImagePixels(Bitmap).convertToFormat(QImage::Format_ARGB32);
+        const QImage P = Render(Feld);
         int RotLinks = 0, RotRechts = 0, TextLinks = 0, TextRechts = 0;
         for (int Y = 5; Y < 495; Y += 2)
             for (int X = 5; X < 795; X += 2) {
