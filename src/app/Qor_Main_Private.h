@@ -5,6 +5,7 @@
 
 #include "app/LayoutDatei.h"
 #include "app/Qor_Main.h"
+#include "controls/FrmStatusService.h"
 #include "document/EditHelper.h"
 
 #include <QtCore/QEvent>
