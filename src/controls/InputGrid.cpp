@@ -106,41 +106,12 @@ void* TInputGrid::Item(int32_t ARow) const
     return Source()->Items(ARow);
 }
 
-void TInputGrid::SetRowCount(int32_t Value)
-{
-    Value = std::max(Value, 0);
-    FRowCount = Value;
-    if (SourceCount() != Value)
-        Source()->SetCount(Value);
-    UpdateScrollRanges();
-    viewport()->update();
-}
-
-void TInputGrid::FreeItems()
-{
-    TGridRowSource* source = Source();
-    const int32_t n = std::min(FRowCount, source->Count());
-    for (int32_t r = 0; r < n; ++r) {
-        void* item = source->Items(r);
-        bool canFree = false;
-        if (OnFreeItem)
-            OnFreeItem(this, r, item, canFree);
-        if (canFree && item && ItemDeleter)
-            ItemDeleter(item);
-        if (canFree)
-            source->SetItems(r, nullptr);
-    }
-}
-
 void TInputGrid::SetData(const TList<void>& List)
 {
     if (&List == &FData)
         return;
-    const TList<void> copy = List;
-    FExtern.reset();
-    FreeItems();
-    FData = copy;
-    viewport()->update();
+    TakeOwnList(List);
+    Repaint();
 }
 
 void TInputGrid::SetExternData(std::unique_ptr<TGridRowSource> Source)
@@ -150,7 +121,19 @@ void TInputGrid::SetExternData(std::unique_ptr<TGridRowSource> Source)
     if (!FExtern && !Source)
         return;
     FExtern = std::move(Source);
-    SetRowCount(FExtern ? FExtern->Count() : FData.Count());
+    const int32_t count = SourceCount();
+    // rows the new source lacks belong to the old one: nothing is released for them
+    if (count < FRowCount) {
+        FRowCount = count;
+        if (FRowCount == 0)
+            FTopRow = -1;
+        UpdateScrollRanges();
+        Repaint();
+        if (OnRowCountChange)
+            OnRowCountChange(this, FRowCount, igrCountSetting);
+        return;
+    }
+    SetRowCount(count);
 }
 
 int32_t TInputGrid::RowTag(int32_t Index) const
@@ -307,8 +290,6 @@ bool TInputGrid::CanLeaveGrid(bool Escape)
     }
     return true;
 }
-
-void TInputGrid::SortRows(int32_t) {}
 
 void TInputGrid::InvalidateRow(int32_t)
 {
@@ -787,9 +768,17 @@ void TInputGrid::EditDone()
 {
     if (!IsAutoSortTrigger(FEditCol))
         return;
+    // the change names the edited item at its row after sorting
+    void* edited = Item(FEditRow);
     SortRows(FEditRow);
+    int32_t row = FEditRow;
+    if (edited) {
+        const int32_t index = Source()->IndexOf(edited);
+        if (index >= 0 && index < FRowCount)
+            row = index;
+    }
     if (OnChanged)
-        OnChanged(this, FEditCol, FEditRow, Item(FEditRow));
+        OnChanged(this, FEditCol, row, Item(row));
 }
 
 bool TInputGrid::DoRangeError(const QString& MinValue, const QString& MaxValue, const QString& NewValue)

@@ -253,7 +253,7 @@ public:
     virtual void SetCount(int32_t Count) = 0;
     virtual void Move(int32_t CurIndex, int32_t NewIndex) = 0;
     virtual int32_t IndexOf(const void* Item) const = 0;
-    // The pool's own order; false when it has none.
+    // Sorts by the source's own order; false when it has none.
     virtual bool Sort() = 0;
     // A copy of the items in row order, and writing a reordered copy back.
     virtual TList<void> InnerList() const = 0;
@@ -278,8 +278,6 @@ public:
     int32_t IndexOf(const void* Item) const override { return FPool.IndexOf(static_cast<const T*>(Item)); }
     bool Sort() override
     {
-        if (!FPool.Sorted())
-            return false;
         FPool.Sort();
         return true;
     }
@@ -332,8 +330,7 @@ enum TInputGridReason
 {
     igrInsert,
     igrDelete,
-    igrClear,
-    igrSetCount
+    igrCountSetting
 };
 
 struct TGridCoord
@@ -431,10 +428,56 @@ public:
     {
         SetExternData(Pool ? std::make_unique<TObjPoolRowSource<T>>(*Pool) : nullptr);
     }
-    // Releases every row's item through OnFreeItem and the deleter, and clears the entries.
+    // Releases every row's item through OnFreeItem; freed entries become nil.
     void FreeItems();
-    // Frees an item that OnFreeItem allows to free; without one the entry is only cleared.
+    // Frees an own-list item that OnFreeItem allows to free; without one the entry is only cleared.
     std::function<void(void* Item)> ItemDeleter;
+
+    // ---- row operations
+    bool Add(void* AItem);
+    // Before the current row.
+    bool Insert(void* AItem);
+    // False unless -1 <= ARow < RowCount.
+    bool Insert(int32_t ARow, void* AItem);
+    bool Delete();
+    bool Delete(int32_t ARow);
+    void Clear();
+    void Move(int32_t FromRow, int32_t ToRow);
+    void MoveItemUp();
+    void MoveItemDown();
+    void MoveItemToTop();
+    void MoveItemToBottom();
+    void Sort();
+    // A flag, not a counter.
+    void BeginUpdate() { FUpdating = true; }
+    // Makes up the work skipped in update mode.
+    void EndUpdate();
+    bool Updating() const { return FUpdating; }
+    void UpdateData();
+    void UpdateRow();
+    // As the Data setter, then UpdateData.
+    void CopyData(const TList<void>& List);
+    // Unbinds the pool, releases the items and takes exactly the given entries as rows.
+    void AssignData(const TList<void>& List);
+    void AssignData(const TStrings& Strings);
+    template <class T> void AssignData(const TObjPool<T>& Pool)
+    {
+        TList<void> list;
+        for (T* item : Pool.List())
+            list.Add(item);
+        AssignData(list);
+    }
+    // Repaints and raises OnChanged (-1, Row, item) for the current row.
+    void DataChanged();
+    void FreeRowItem(int32_t ARow);
+    void CreateRowItem(int32_t ARow);
+    void RowEnter(int32_t ARow);
+    void RowExit(int32_t ARow, bool& CanExit);
+    bool RowShown(int32_t ARow);
+    bool InsertRow(int32_t ARow, void* AItem);
+    bool DeleteRow(int32_t ARow);
+    // Sorts through OnSort or the bound pool's own order; ARow's item stays current.
+    virtual void SortRows(int32_t ARow);
     int32_t RowTag(int32_t Index) const;
     void SetRowTag(int32_t Index, int32_t Value);
 
@@ -622,8 +665,6 @@ protected:
     virtual void FocusCell(int32_t ACol, int32_t ARow);
     // The cell whose editor is open; (-1, -1) when none.
     void SetEditCell(int32_t ACol, int32_t ARow);
-    // Re-sorts the rows after an edit of row ARow.
-    virtual void SortRows(int32_t ARow);
     void InvalidateRow(int32_t ARow);
 
     void paintEvent(QPaintEvent* e) override;
@@ -638,6 +679,10 @@ private:
     template <class TValue, class THandler> void CommitEdit(const THandler& Handler, const TValue& Value, bool& Accept);
     template <class TValue, class THandler> void RelayChange(const THandler& Handler, const TValue& Value);
     void UpdateScrollRanges();
+    void Repaint();
+    void AddItemRow(int32_t& ARow, void* AItem);
+    void RemoveRow(int32_t ARow);
+    void TakeOwnList(const TList<void>& List);
 
     std::unique_ptr<TGridColumns> FColumns;
     TList<void> FData;
