@@ -166,7 +166,7 @@ bool TInputGrid::IsValidCell(int32_t ACol, int32_t ARow) const
 
 int32_t TInputGrid::RowHeaderWidth() const
 {
-    return FFixedCols > 0 ? ScaleDpi(FFixedWidth) : 0;
+    return FFixedCols > 0 ? FRowHeaderWidth : 0;
 }
 
 int32_t TInputGrid::VertLineWidth() const
@@ -197,6 +197,7 @@ void TInputGrid::UpdateColumnWidths()
 
 void TInputGrid::ColumnsChanged()
 {
+    CalcRowHeight();
     UpdateColumnWidths();
     if (FCol >= ColCount())
         FCol = std::max(0, ColCount() - 1);
@@ -313,6 +314,7 @@ void TInputGrid::SetOptions(TInputGridOptions Value)
     }
     if (Value & igoRowSelect)
         FocusCell(FCol, FRow);
+    UpdateRowHeaderWidth();
     UpdateColumnWidths();
     viewport()->update();
 }
@@ -382,6 +384,7 @@ void TInputGrid::SetFixedHeight(int32_t Value)
 void TInputGrid::SetFixedWidth(int32_t Value)
 {
     FFixedWidth = Value;
+    UpdateRowHeaderWidth();
     ColumnsChanged();
 }
 
@@ -394,7 +397,7 @@ void TInputGrid::SetGridLineWidth(int32_t Value)
 void TInputGrid::SetMinRowHeight(int32_t Value)
 {
     FMinRowHeight = Value;
-    FRowHeight = std::max(FRowHeight, Value);
+    CalcRowHeight();
     viewport()->update();
 }
 
@@ -410,6 +413,7 @@ void TInputGrid::SetScrollBars(TScrollStyle Value)
 void TInputGrid::SetTopRowNo(int32_t Value)
 {
     FTopRowNo = std::max(Value, 1);
+    UpdateRowHeaderWidth();
     viewport()->update();
 }
 

@@ -500,6 +500,25 @@ public:
     int32_t RowHeaderWidth() const;
     int32_t FixedCols() const { return FFixedCols; }
 
+    // ---- layout
+    // The font height + 2, raised by the column kinds, the images and MinRowHeight.
+    void CalcRowHeight();
+    // "n: " for the last row number, "00:" below two rows, 12 wider with the indicator.
+    int32_t CalcRowNumberWidth() const;
+    void UpdateRowHeaderWidth();
+    int32_t HorzLineWidth() const;
+    // The cell's rectangle in client pixels; empty for a cell that takes no room or lies before the
+    // first visible one.
+    TRect CellRect(int32_t ACol, int32_t ARow) const;
+    // The data cell under a client point, (-1, -1) elsewhere.
+    TGridCoord MouseCoord(int32_t X, int32_t Y) const;
+    int32_t GridWidth() const;
+    int32_t GridHeight() const;
+    int32_t VisibleColCount() const;
+    int32_t VisibleRowCount() const;
+    // Form scaling by M/D.
+    void ChangeScale(int32_t M, int32_t D);
+
     // ---- current and edit cell
     int32_t Col() const { return FCol; }
     void SetCol(int32_t Value);
@@ -728,5 +747,6 @@ private:
     int32_t FSortColumn = -1;
     bool FWrap = false;
     int32_t FRowHeight = 21;
+    int32_t FRowHeaderWidth = 64;
     int32_t FTopRowNo = 1;
 };

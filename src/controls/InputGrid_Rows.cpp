@@ -150,6 +150,8 @@ bool TInputGrid::InsertRow(int32_t ARow, void* AItem)
             break;
         }
     }
+    if (!FUpdating)
+        UpdateRowHeaderWidth();
     return true;
 }
 
@@ -314,6 +316,7 @@ void TInputGrid::EndUpdate()
     if (!FUpdating)
         return;
     FUpdating = false;
+    UpdateRowHeaderWidth();
     if (OnRowCountChange)
         OnRowCountChange(this, FRowCount, igrInsert);
     UpdateScrollRanges();

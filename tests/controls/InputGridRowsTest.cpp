@@ -1,6 +1,9 @@
 // The input grid's row operations: insert, delete, move, sort, update mode and row sources.
 #include "controls/InputGrid.h"
 
+#include "foundation/Basics.h"
+
+#include <QtGui/QFontMetrics>
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -337,3 +340,80 @@ TEST(InputGridRowsTest, ChangedAfterAutoSortNamesTheEditedItem)
 } // namespace
 
 } // namespace InputGridRowsTest
+
+namespace InputGridLayoutTest {
+
+namespace {
+
+TEST(InputGridLayoutTest, RowHeightAndRowHeader)
+{
+    SetScreenPPI(96);
+    QFont font;
+    font.setPixelSize(11);
+    TInputGrid grid;
+    grid.setFont(font);
+    grid.Columns().Add();
+    EXPECT_EQ(grid.RowHeight(), GridFontHeight(font) + 2);
+    grid.Columns().Add()->SetGridColType(gctColorBox);
+    EXPECT_EQ(grid.RowHeight(), 30);
+    grid.SetMinRowHeight(40);
+    EXPECT_EQ(grid.RowHeight(), 40);
+
+    grid.SetFixedWidth(0);
+    const QFontMetrics fixed(grid.FixedFont());
+    struct TCase
+    {
+        int Rows;
+        TInputGridOptions Extra;
+        QString Text;
+        int Plus;
+    };
+    const TCase cases[] = {
+        {120, 0, QStringLiteral("120: "), 0},
+        {120, igoRowIndicator, QStringLiteral("120: "), 12},
+        {1, 0, QStringLiteral("00:"), 0},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Rows);
+        grid.SetRowCount(c.Rows);
+        grid.SetOptions(DefaultInputGridOptions | igoRowHeader | igoRowNumbers | c.Extra);
+        EXPECT_EQ(grid.ColWidths(-1), fixed.horizontalAdvance(c.Text) + c.Plus);
+    }
+    grid.SetTopRowNo(10);
+    grid.SetRowCount(2);
+    grid.SetOptions(DefaultInputGridOptions | igoRowHeader | igoRowNumbers);
+    EXPECT_EQ(grid.ColWidths(-1), fixed.horizontalAdvance(QStringLiteral("11: ")));
+}
+
+TEST(InputGridLayoutTest, CellsAndMouseCoord)
+{
+    SetScreenPPI(96);
+    TInputGrid grid;
+    grid.resize(400, 200);
+    grid.Columns().Add()->SetWidth(50);
+    grid.Columns().Add()->SetVisible(false);
+    grid.Columns().Add()->SetWidth(70);
+    grid.SetRowCount(2);
+    grid.SetOptions(DefaultInputGridOptions | igoRowHeader);
+    const int rh = grid.RowHeight();
+    EXPECT_EQ(grid.CellRect(-1, -1), Rect(0, 0, 64, 21));
+    EXPECT_EQ(grid.CellRect(0, 0), Rect(65, 22, 115, 22 + rh));
+    EXPECT_EQ(grid.CellRect(1, 0), TRect{});
+    EXPECT_EQ(grid.CellRect(2, 1), Rect(116, 23 + rh, 186, 23 + 2 * rh));
+    EXPECT_EQ(grid.GridWidth(), 187);
+    EXPECT_EQ(grid.GridHeight(), 22 + 2 * (rh + 1));
+    const std::pair<QPoint, TGridCoord> probes[] = {
+        {{70, 25}, {0, 0}},       {{120, 24 + rh}, {2, 1}}, {{10, 25}, {-1, -1}},
+        {{70, 5}, {-1, -1}},      {{300, 25}, {-1, -1}},    {{70, 190}, {-1, -1}},
+    };
+    for (const auto& [p, coord] : probes) {
+        const TGridCoord got = grid.MouseCoord(p.x(), p.y());
+        EXPECT_EQ(got, coord) << p.x() << "," << p.y();
+    }
+    EXPECT_EQ(grid.VisibleColCount(), 2);
+    EXPECT_EQ(grid.VisibleRowCount(), 2);
+}
+
+} // namespace
+
+} // namespace InputGridLayoutTest

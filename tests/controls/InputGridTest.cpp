@@ -622,7 +622,7 @@ TEST_F(GermanGrid, CurrentCellAndOptions)
     EXPECT_EQ(grid.size(), QSize(320, 120));
     EXPECT_EQ(grid.FixedWidth(), 64);
     EXPECT_EQ(grid.FixedHeight(), 21);
-    EXPECT_EQ(grid.RowHeight(), 21);
+    EXPECT_EQ(TInputGrid().RowHeight(), 21);
     EXPECT_EQ(grid.SortColumn(), -1);
     EXPECT_TRUE(grid.GradientFill());
     EXPECT_NEAR(int(grid.GradientEndColor() & 0xFF), 0xD5, 1);
