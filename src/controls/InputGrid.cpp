@@ -801,12 +801,6 @@ void TInputGrid::DoBtnClick(QString& Text)
 
 // ---------------------------------------------------------------- widget
 
-void TInputGrid::paintEvent(QPaintEvent*)
-{
-    QPainter p(viewport());
-    p.fillRect(viewport()->rect(), ColorOf(FColor));
-}
-
 void TInputGrid::resizeEvent(QResizeEvent* e)
 {
     QAbstractScrollArea::resizeEvent(e);

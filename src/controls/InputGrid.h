@@ -20,6 +20,7 @@
 #include <memory>
 #include <vector>
 
+class QPainter;
 class TCanvas;
 class TInputGrid;
 class TGridColumns;
@@ -403,6 +404,9 @@ using TIGDrawCell = std::function<void(TInputGrid* Sender, int32_t ACol, int32_t
 using TIGDrawListItem = std::function<void(TInputGrid* Sender, int32_t ACol, int32_t ARow, TCanvas* Canvas,
                                            const TStrings& Items, int32_t Index, const TRect& ARect,
                                            TOwnerDrawState State, bool& Done)>;
+
+// A colour cell: a checkerboard below full opacity, then the ARGB colour over it.
+void DrawColorCell(QPainter& P, const TRect& R, uint32_t Color);
 
 // The gradient's end colour: Color with its lightness (0–240 scale) moved by Delta.
 TColor ShadowColor(TColor Color, int32_t Delta);
