@@ -7,6 +7,7 @@
 #include "platform/win/QtTypes.h"
 
 #include <set>
+#include <tuple>
 
 #include <QtGui/QImage>
 #include <gtest/gtest.h>
@@ -94,6 +95,43 @@ TEST_P(GridPaint, LinesColoursAndCells)
     grid.SetColor(clSilver);
     image = grid.viewport()->grab().toImage();
     EXPECT_EQ(image.pixelColor(cell.Right, (cell.Top + cell.Bottom) / 2), ColorOf(clGray));
+}
+
+TEST_P(GridPaint, ListItemsAndScaling)
+{
+    TInputGrid grid;
+    grid.resize(ScaleDpi(300), ScaleDpi(150));
+    grid.Columns().Add();
+    TGridColumn* list = grid.Columns().Add();
+    list->SetGridColType(gctDropDownList);
+    TStringList strings;
+    strings.AddObject(QStringLiteral("Rot"), nullptr);
+    strings.AddObject(QStringLiteral("Blau"), nullptr);
+    list->SetStrings(strings);
+    grid.SetRowCount(3);
+    grid.OnGetValue = [](TInputGrid*, int32_t, int32_t R, void*, int32_t& V, bool& OK) {
+        V = R % 2;
+        OK = true;
+    };
+    // every list cell is painted with its own column and row
+    std::vector<std::tuple<int, int, int>> drawn;
+    grid.OnDrawListItem = [&](TInputGrid*, int32_t C, int32_t R, TCanvas*, const TStrings&, int32_t Index,
+                              const TRect&, TOwnerDrawState, bool& Done) {
+        drawn.emplace_back(C, R, Index);
+        Done = true;
+    };
+    grid.viewport()->grab();
+    EXPECT_EQ(drawn, (std::vector<std::tuple<int, int, int>>{{1, 0, 0}, {1, 1, 1}, {1, 2, 0}}));
+
+    list->SetMinWidth(20);
+    list->SetMaxWidth(80);
+    grid.ChangeScale(3, 2);
+    EXPECT_EQ(grid.FixedHeight(), 32);
+    EXPECT_EQ(grid.FixedWidth(), 96);
+    EXPECT_EQ(list->Width(), 75);
+    EXPECT_EQ(list->MinWidth(), 30);
+    EXPECT_EQ(list->MaxWidth(), 120);
+    EXPECT_EQ(grid.CellRect(1, -1).Width(), ScaleDpi(75));
 }
 
 INSTANTIATE_TEST_SUITE_P(Dpi, GridPaint, ::testing::Values(96, 144));
