@@ -333,28 +333,26 @@ void TInputGrid::SetBorderStyle(TBorderStyle Value)
     setFrameShape(Value == bsSingle ? QFrame::StyledPanel : QFrame::NoFrame);
 }
 
+void TInputGrid::BindImages(TMyImageList*& Field, TMyImageList* Value)
+{
+    if (Field == Value)
+        return;
+    if (Field)
+        Field->UnRegisterChanges(this);
+    Field = Value;
+    if (Field)
+        Field->RegisterChanges(this, [this] { viewport()->update(); });
+    viewport()->update();
+}
+
 void TInputGrid::SetEnabledImages(TMyImageList* Value)
 {
-    if (FEnabledImages == Value)
-        return;
-    if (FEnabledImages)
-        FEnabledImages->UnRegisterChanges(this);
-    FEnabledImages = Value;
-    if (FEnabledImages)
-        FEnabledImages->RegisterChanges(this, [this] { viewport()->update(); });
-    viewport()->update();
+    BindImages(FEnabledImages, Value);
 }
 
 void TInputGrid::SetDisabledImages(TMyImageList* Value)
 {
-    if (FDisabledImages == Value)
-        return;
-    if (FDisabledImages)
-        FDisabledImages->UnRegisterChanges(this);
-    FDisabledImages = Value;
-    if (FDisabledImages)
-        FDisabledImages->RegisterChanges(this, [this] { viewport()->update(); });
-    viewport()->update();
+    BindImages(FDisabledImages, Value);
 }
 
 #define QOR_GRID_SETTER(Name, Type, Field)                                                                   \

@@ -702,6 +702,8 @@ private:
     template <class TValue, class THandler> void CommitEdit(const THandler& Handler, const TValue& Value, bool& Accept);
     template <class TValue, class THandler> void RelayChange(const THandler& Handler, const TValue& Value);
     void UpdateScrollRanges();
+    // Watches an image list for changes that repaint the grid.
+    void BindImages(TMyImageList*& Field, TMyImageList* Value);
     void Repaint();
     void AddItemRow(int32_t& ARow, void* AItem);
     void RemoveRow(int32_t ARow);
