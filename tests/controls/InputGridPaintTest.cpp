@@ -57,6 +57,10 @@ TEST_P(GridPaint, LinesColoursAndCells)
     QImage image = grid.viewport()->grab().toImage();
     EXPECT_EQ(shown, (std::vector<int>{0, 1, 2, 3}));
     EXPECT_EQ(texts, (std::vector<int>{0, 1, 2}));
+    // a partial repaint reads only the cells it meets
+    texts.clear();
+    grid.viewport()->grab(ToQRect(grid.CellRect(2, 1)));
+    EXPECT_EQ(texts, (std::vector<int>{1}));
     // fixed lines white with the gradient; data lines grey
     const TRect corner = grid.CellRect(-1, -1);
     EXPECT_EQ(image.pixelColor(corner.Right, corner.Bottom / 2), QColor(Qt::white));
