@@ -41,7 +41,7 @@ float ReadSingle(TReader* Reader)
     return float(Reader->ReadFloat());
 }
 
-TGPRectF Shrunk(const TGPRectF& R, float D)
+TGPRectF GhsShrunk(const TGPRectF& R, float D)
 {
     return TGPRectF(R.X + D, R.Y + D, R.Width - 2 * D, R.Height - 2 * D);
 }
@@ -285,12 +285,12 @@ void TFeldCLP_GHS::PaintCLP_GHS(TMyGraphics* Graphics, const TGPRectF& OutRect)
     const TGPSolidBrush Fill(FFuellung);
     if (FRahmen && FRaRundung) {
         TGPGraphicsPath2 Path;
-        RoundRectPath(&Path, Shrunk(OutRect, FRaDicke / 2));
+        RoundRectPath(&Path, GhsShrunk(OutRect, FRaDicke / 2));
         Graphics->FillPath(&Fill, &Path);
     } else {
-        Graphics->FillRectangle(&Fill, FRahmen ? Shrunk(OutRect, FRaDicke / 2) : OutRect);
+        Graphics->FillRectangle(&Fill, FRahmen ? GhsShrunk(OutRect, FRaDicke / 2) : OutRect);
     }
-    TGPRectF R = FRahmen ? Shrunk(OutRect, FRaDicke) : OutRect;
+    TGPRectF R = FRahmen ? GhsShrunk(OutRect, FRaDicke) : OutRect;
     switch (FTyp) {
     case cgtEinfach:
         PaintEinfach(Z, R);
@@ -309,7 +309,7 @@ void TFeldCLP_GHS::PaintCLP_GHS(TMyGraphics* Graphics, const TGPRectF& OutRect)
     if (!FRahmen)
         return;
     const TGPPen Pen(FRaFarbe, FRaDicke);
-    const TGPRectF Frame = Shrunk(OutRect, FRaDicke / 2);
+    const TGPRectF Frame = GhsShrunk(OutRect, FRaDicke / 2);
     if (FRaRundung) {
         TGPGraphicsPath2 Path;
         RoundRectPath(&Path, Frame);
@@ -357,7 +357,7 @@ float TFeldCLP_GHS::PaintText(TZeichnen& Z, const TGPRectF& R, const QString& Te
     if (!Family.IsAvailable())
         Family = TGPFontFamily(QStringLiteral("Arial"));
     const TGPFont Font(&Family, F.SizeMM(), F.GPStyle(), UnitWorld);
-    const TGPRectF L = FAbstand != 0 ? Shrunk(R, FAbstand) : R;
+    const TGPRectF L = FAbstand != 0 ? GhsShrunk(R, FAbstand) : R;
     TGPStringFormat Format;
     TGPRectF Size;
     Z.G->MeasureString(Text, int32_t(Text.size()), &Font, TGPRectF(0, 0, std::max(L.Width, 0.0f), 1e6f), &Format,
@@ -407,7 +407,7 @@ void TFeldCLP_GHS::PaintUntenTexte(TZeichnen& Z, TGPRectF& T) const
 
 float TFeldCLP_GHS::PaintSatzBlock(TZeichnen& Z, const TGPRectF& T, const QString& Text, TSchrift Schrift) const
 {
-    const TGPRectF R = FAbstand != 0 ? Shrunk(T, FAbstand) : T;
+    const TGPRectF R = FAbstand != 0 ? GhsShrunk(T, FAbstand) : T;
     TGPBlockText Block;
     Block.SetFont(FFonts[Schrift]->GetLogFont(), true);
     TGPGraphicsPath Path;
@@ -539,7 +539,7 @@ void TFeldCLP_GHS::PaintAufteilungD(TZeichnen& Z, TGPRectF R) const
 TFeldCLP_GHS::TAnordnung TFeldCLP_GHS::Anordnung(const TGPRectF& Area, int32_t N, bool Horz) const
 {
     TAnordnung A;
-    const TGPRectF R = Shrunk(Area, FSymbAbstand);
+    const TGPRectF R = GhsShrunk(Area, FSymbAbstand);
     const float L = Horz ? R.Width : R.Height, C = Horz ? R.Height : R.Width;
     const float E = L * 0.01f;
     A.Modus = FTransport || FAnordnung == cgs_Einzeln || N <= 2 ? 0 : FAnordnung == cgs_Kompakt && N > 3 ? 2 : 1;
@@ -608,7 +608,7 @@ void TFeldCLP_GHS::PaintShadow(TMyGraphics* Graphics)
         return;
     TGPGraphicsPath2 Path;
     if (FRahmen && FRaRundung)
-        RoundRectPath(&Path, Shrunk(FRelRect, FRaDicke / 2));
+        RoundRectPath(&Path, GhsShrunk(FRelRect, FRaDicke / 2));
     else
         Path.AddRectangle(FRelRect);
     FSchatten->Paint(Graphics, &Path, FldAngle());

@@ -2,6 +2,7 @@
 
 #include "foundation/Filer.h"
 #include "graphics/FontInfo.h"
+#include "graphics/GdiPStuff_Engine.h"
 #include "platform/gdiplus/GdiPlusGraphics.h"
 
 // ---------------------------------------------------------------- column
