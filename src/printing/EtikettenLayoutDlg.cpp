@@ -33,10 +33,10 @@ int32_t ElRund(double V)
     return int32_t(std::lround(V));
 }
 
-TIntInput* NeuerIntInput(QWidget* Parent, const char* Name, int X, int Y)
+TIntInput* NeuerIntInput(QWidget* Parent, const QByteArray& Name, int X, int Y)
 {
     auto* Input = new TIntInput(Parent);
-    Input->setObjectName(QString::fromUtf8(Name));
+    Input->setObjectName(QString::fromLatin1(Name));
     Input->SetMin(1);
     Input->SetMax(MaxEtiSpaltenReihen);
     Input->setGeometry(X, Y, 80, 21);
@@ -189,11 +189,11 @@ bool TDlgEtikettenLayout::Execute(TEtikettenBlatt* Blatt, bool Neu, bool Standar
     return true;
 }
 
-TFloatInput* TDlgEtikettenLayout::MassInput(QWidget* Parent, const char* Name, int X, int Y, double Min, double Max,
-                                            int Decimals, TBemassung Tag)
+TFloatInput* TDlgEtikettenLayout::MassInput(QWidget* Parent, const QByteArray& Name, int X, int Y, double Min,
+                                            double Max, int Decimals, TBemassung Tag)
 {
     auto* Input = new TFloatInput(Parent);
-    Input->setObjectName(QString::fromUtf8(Name));
+    Input->setObjectName(QString::fromLatin1(Name));
     Input->SetMin(Min);
     Input->SetMax(Max);
     Input->SetIncrement(0.1);
@@ -213,6 +213,41 @@ TFloatInput* TDlgEtikettenLayout::MassInput(QWidget* Parent, const char* Name, i
     };
     Input->OnChangeValue = [this, Input](QObject*) { MassChanged(Input); };
     return Input;
+}
+
+void TDlgEtikettenLayout::ArtEingaben(TPelGroupBox* GB, int Art)
+{
+    const bool Eins = Art == 1;
+    const int Basis = Eins ? bmHoehe1 : bmHoehe2;
+    const auto Name = [Art](const char* Stamm) { return (QByteArray(Stamm) + QByteArray::number(Art)); };
+    QLabel* LbH = NewLabel(GB, QStringLiteral("Höhe:"), 10, 24, 90);
+    QLabel* LbB = NewLabel(GB, QStringLiteral("Breite:"), 190, 24, 90);
+    TFloatInput* H = MassInput(GB, Name("FIHoehe"), 100, 20, 5, 297, 2, TBemassung(Basis));
+    TFloatInput* B = MassInput(GB, Name("FIBreite"), 286, 20, 5, 297, 2, TBemassung(Basis + 1));
+    NewLabel(GB, QStringLiteral("Rand oben:"), 10, 50);
+    TFloatInput* RO = MassInput(GB, Name("FIRandOben"), 100, 46, 0, 297, 2, TBemassung(Basis + 3));
+    NewLabel(GB, QStringLiteral("Rand links:"), 190, 50);
+    TFloatInput* RL = MassInput(GB, Name("FIRandLinks"), 286, 46, 0, 297, 2, TBemassung(Basis + 2));
+    NewLabel(GB, QStringLiteral("horiz. Abstand:"), 10, 76);
+    TFloatInput* SA = MassInput(GB, Name("FISpAbst"), 100, 72, 0, 200, 2, TBemassung(Basis + 4));
+    NewLabel(GB, QStringLiteral("vert. Abstand:"), 190, 76);
+    TFloatInput* RA = MassInput(GB, Name("FIReiAbst"), 286, 72, 0, 200, 2, TBemassung(Basis + 5));
+    NewLabel(GB, QStringLiteral("Spalten:"), 10, 102);
+    TIntInput* S = NeuerIntInput(GB, Name("IISpalten"), 100, 98);
+    NewLabel(GB, QStringLiteral("Reihen:"), 190, 102);
+    TIntInput* Z = NeuerIntInput(GB, Name("IIReihen"), 286, 98);
+    if (Eins) {
+        LbHoehe1 = LbH;
+        LbBreite1 = LbB;
+    }
+    (Eins ? FIHoehe1 : FIHoehe2) = H;
+    (Eins ? FIBreite1 : FIBreite2) = B;
+    (Eins ? FIRandOben1 : FIRandOben2) = RO;
+    (Eins ? FIRandLinks1 : FIRandLinks2) = RL;
+    (Eins ? FISpAbst1 : FISpAbst2) = SA;
+    (Eins ? FIReiAbst1 : FIReiAbst2) = RA;
+    (Eins ? IISpalten1 : IISpalten2) = S;
+    (Eins ? IIReihen1 : IIReihen2) = Z;
 }
 
 void TDlgEtikettenLayout::CreateControls()
@@ -270,22 +305,7 @@ void TDlgEtikettenLayout::CreateControls()
     GBEtikett1 = new TPelGroupBox(this);
     GBEtikett1->setTitle(QStringLiteral("Etiketten: "));
     GBEtikett1->setGeometry(8, 180, 380, 300);
-    LbHoehe1 = NewLabel(GBEtikett1, QStringLiteral("Höhe:"), 10, 24, 90);
-    FIHoehe1 = MassInput(GBEtikett1, "FIHoehe1", 100, 20, 5, 297, 2, bmHoehe1);
-    LbBreite1 = NewLabel(GBEtikett1, QStringLiteral("Breite:"), 190, 24, 90);
-    FIBreite1 = MassInput(GBEtikett1, "FIBreite1", 286, 20, 5, 297, 2, bmBreite1);
-    NewLabel(GBEtikett1, QStringLiteral("Rand oben:"), 10, 50);
-    FIRandOben1 = MassInput(GBEtikett1, "FIRandOben1", 100, 46, 0, 297, 2, bmRandO1);
-    NewLabel(GBEtikett1, QStringLiteral("Rand links:"), 190, 50);
-    FIRandLinks1 = MassInput(GBEtikett1, "FIRandLinks1", 286, 46, 0, 297, 2, bmRandL1);
-    NewLabel(GBEtikett1, QStringLiteral("horiz. Abstand:"), 10, 76);
-    FISpAbst1 = MassInput(GBEtikett1, "FISpAbst1", 100, 72, 0, 200, 2, bmSpAbst1);
-    NewLabel(GBEtikett1, QStringLiteral("vert. Abstand:"), 190, 76);
-    FIReiAbst1 = MassInput(GBEtikett1, "FIReiAbst1", 286, 72, 0, 200, 2, bmReiAbst1);
-    NewLabel(GBEtikett1, QStringLiteral("Spalten:"), 10, 102);
-    IISpalten1 = NeuerIntInput(GBEtikett1, "IISpalten1", 100, 98);
-    NewLabel(GBEtikett1, QStringLiteral("Reihen:"), 190, 102);
-    IIReihen1 = NeuerIntInput(GBEtikett1, "IIReihen1", 286, 98);
+    ArtEingaben(GBEtikett1, 1);
     IISpalten1->OnChangeValue = [this](QObject*) {
         if (FEndlos)
             EndlosBreite();
@@ -351,22 +371,7 @@ void TDlgEtikettenLayout::CreateControls()
     GBEtikett2 = new TPelGroupBox(this);
     GBEtikett2->setTitle(QStringLiteral("2. Etikettenart: "));
     GBEtikett2->setGeometry(8, 484, 380, 134);
-    NewLabel(GBEtikett2, QStringLiteral("Höhe:"), 10, 24);
-    FIHoehe2 = MassInput(GBEtikett2, "FIHoehe2", 100, 20, 5, 297, 2, bmHoehe2);
-    NewLabel(GBEtikett2, QStringLiteral("Breite:"), 190, 24);
-    FIBreite2 = MassInput(GBEtikett2, "FIBreite2", 286, 20, 5, 297, 2, bmBreite2);
-    NewLabel(GBEtikett2, QStringLiteral("Rand oben:"), 10, 50);
-    FIRandOben2 = MassInput(GBEtikett2, "FIRandOben2", 100, 46, 0, 297, 2, bmRandO2);
-    NewLabel(GBEtikett2, QStringLiteral("Rand links:"), 190, 50);
-    FIRandLinks2 = MassInput(GBEtikett2, "FIRandLinks2", 286, 46, 0, 297, 2, bmRandL2);
-    NewLabel(GBEtikett2, QStringLiteral("horiz. Abstand:"), 10, 76);
-    FISpAbst2 = MassInput(GBEtikett2, "FISpAbst2", 100, 72, 0, 200, 2, bmSpAbst2);
-    NewLabel(GBEtikett2, QStringLiteral("vert. Abstand:"), 190, 76);
-    FIReiAbst2 = MassInput(GBEtikett2, "FIReiAbst2", 286, 72, 0, 200, 2, bmReiAbst2);
-    NewLabel(GBEtikett2, QStringLiteral("Spalten:"), 10, 102);
-    IISpalten2 = NeuerIntInput(GBEtikett2, "IISpalten2", 100, 98);
-    NewLabel(GBEtikett2, QStringLiteral("Reihen:"), 190, 102);
-    IIReihen2 = NeuerIntInput(GBEtikett2, "IIReihen2", 286, 98);
+    ArtEingaben(GBEtikett2, 2);
     for (TIntInput* Input : {IISpalten2, IIReihen2})
         Input->OnChangeValue = [this](QObject*) { Aendern(); };
     for (TIntInput* Input : {IISpalten1, IIReihen1, IISpalten2, IIReihen2})

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <memory>
 
+class QByteArray;
 class QComboBox;
 class QLabel;
 class QPainter;
@@ -146,8 +147,10 @@ public:
 
 private:
     void CreateControls();
-    TFloatInput* MassInput(QWidget* Parent, const char* Name, int X, int Y, double Min, double Max,
+    TFloatInput* MassInput(QWidget* Parent, const QByteArray& Name, int X, int Y, double Min, double Max,
                            int Decimals, TBemassung Tag);
+    // The size, margin, gap, column and row inputs of label kind Art (1 or 2).
+    void ArtEingaben(TPelGroupBox* GB, int Art);
     void BlattLesen();
     void BlattSchreiben(TEtikettenBlatt& B) const;
     void UpdateTypFelder();

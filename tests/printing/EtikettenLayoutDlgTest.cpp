@@ -286,6 +286,7 @@ TEST_F(EtikettenLayoutDlgTest, TestPrintOfAThreeByEightSheet)
 {
     const QString Pdf = Dir.filePath(QStringLiteral("Test.pdf"));
     GlobalPrinter()->SetBackend(std::make_unique<TPdfFilePrinter>(Pdf));
+    const std::shared_ptr<void> OhneDrucker(nullptr, [](void*) { GlobalPrinter()->SetBackend(nullptr); });
     auto B = NeuesBlatt({});
     TEtikettenInfo& E = *B->FEtikett1;
     E.FRandLinks = 50;
@@ -297,7 +298,6 @@ TEST_F(EtikettenLayoutDlgTest, TestPrintOfAThreeByEightSheet)
         Dlg.BtnTestdruckClick();
         EXPECT_TRUE(Dlg.isEnabled());
     }
-    UseSystemPrinters();
 
     QProcess Text;
     Text.start(QStringLiteral("pdftotext"), {QStringLiteral("-raw"), Pdf, QStringLiteral("-")});
