@@ -84,6 +84,8 @@ public:
     // Takes the sheet (its StdEtikett set by the caller) and saves that file.
     TEtikettenBlatt* AddEtikett(std::unique_ptr<TEtikettenBlatt> Etikett, bool Standard);
     TEtikettenBlatt* FindBlatt(const TEtikettenBlatt* Blatt) const;
+    // Restores the order after a sheet's values were changed in place.
+    void Umsortieren() { FBlaetter.Sort(); }
     // Appends "format:name" with " (S)" for standard sheets, the sheet as object.
     void FillStrings(TStrings* Strings) const;
 

@@ -26,6 +26,7 @@
 #include "graphics/GdiPStuff_Engine.h"
 #include "platform/gdiplus/GdiPlusText.h"
 #include "printing/DialogHelpers.h"
+#include "printing/EtikettenLayoutDlg.h"
 #include "document/EtikettenBlatt.h"
 #include "printing/EtikettenPool.h"
 #include "printing/Herstellermodus.h"
@@ -191,6 +192,13 @@ void TDlgLayoutBlatt::CreateControls()
     MsgRangeError->Info = {QStringLiteral("Der eingegeben Wert muss"),
                            QStringLiteral("zwischen %s und %s liegen!")};
 
+    DlgEtikettNeu = new TExtDialog(this);
+    DlgEtikettNeu->Title = QStringLiteral("Neues Layout ...");
+    DlgEtikettNeu->DialogType = mtConfirmation;
+    DlgEtikettNeu->SetBtnSystem(BtnSet(mbYes) | BtnSet(mbNo));
+    DlgEtikettNeu->Info = {QStringLiteral("Sollen die Angaben des im Moment angezeigten Etikettenblatt als "),
+                           QStringLiteral("Vorgabewerte für das neue Etiketten-Layout verwendet werden?")};
+
     DlgEtikettenArt = new TExtDialog(this);
     DlgEtikettenArt->Title = QStringLiteral("Warnung!");
     DlgEtikettenArt->DialogType = mtWarning;
@@ -316,6 +324,10 @@ QWidget* TDlgLayoutBlatt::CreateSheetGroup()
     TxtAuswRandO = NewInfo(TSAuswahl, QStringLiteral("Rand oben:"), "TxtAuswRandO", 8, 104, 90, 96);
     TxtAuswHAbst = NewInfo(TSAuswahl, QStringLiteral("Horiz. Abstand:"), "TxtAuswHAbst", 220, 84, 90, 110);
     TxtAuswVAbst = NewInfo(TSAuswahl, QStringLiteral("Vert. Abstand:"), "TxtAuswVAbst", 220, 104, 90, 110);
+    BtnNeu = NewNamedButton(TSAuswahl, bkCustom, QStringLiteral("&Neues Layout"), "BtnNeu", 8, 140, 160);
+    QObject::connect(BtnNeu, &QPushButton::clicked, this, [this] { BtnNeuClick(); });
+    BtnAendern = NewNamedButton(TSAuswahl, bkCustom, QStringLiteral("Layout &ändern"), "BtnAendern", 176, 140, 160);
+    QObject::connect(BtnAendern, &QPushButton::clicked, this, [this] { BtnAendernClick(); });
 
     LBBlaetter = new QListWidget(TSListe);
     LBBlaetter->setObjectName(QStringLiteral("LBBlaetter"));
@@ -812,6 +824,7 @@ void TDlgLayoutBlatt::ZeigeBlatt()
         L->clear();
     if (!FEtiBlatt) {
         BtnUebernehmen->setEnabled(false);
+        BtnAendern->setEnabled(false);
         Preview1->SetUserSize(297, 297);
         Preview1->Invalidate();
         return;
@@ -840,6 +853,7 @@ void TDlgLayoutBlatt::ZeigeBlatt()
     else
         Preview1->SetUserSize(297, 210);
     BtnUebernehmen->setEnabled(true);
+    BtnAendern->setEnabled(!B.FStdEtikett || Herstellermodus());
     Preview1->Invalidate();
 }
 
@@ -898,11 +912,64 @@ void TDlgLayoutBlatt::BtnEtiBlattAuswahlClick()
     TEtikettenBlatt* Blatt = FEtiBlatt;
     // The wizard runs modally over this dialog; hiding a dialog would end its own modal loop.
     const int32_t Result = Assistent->Execute(Blatt);
-    if (Result != KindModalResult(bkYes) || !Blatt)
+    if (Result == KindModalResult(bkOK)) {
+        std::unique_ptr<TEtikettenBlatt> Neu = Assistent->TakeNeuesBlatt();
+        TEtikettenBlatt* Anderes = nullptr;
+        if (!Neu || !TDlgEtikettenLayout::Execute(Neu.get(), true, Herstellermodus(), Anderes, this))
+            return;
+        NeuesBlattAufnehmen(std::move(Neu));
+    } else if (Result == KindModalResult(bkYes) && Blatt) {
+        SetBlatt(Blatt);
+    } else {
         return;
-    SetBlatt(Blatt);
+    }
     FFavorit = FavoritenPool() ? FavoritenPool()->FindBlatt(FEtiBlatt) : nullptr;
     ZeigeFavoritenTab();
+}
+
+void TDlgLayoutBlatt::NeuesBlattAufnehmen(std::unique_ptr<TEtikettenBlatt> Blatt)
+{
+    TEtikettenPool* Katalog = EtikettenPool();
+    if (!Katalog)
+        return;
+    TEtikettenBlatt* Gleich = Katalog->FindBlatt(Blatt.get());
+    if (!Gleich) {
+        const bool Standard = Blatt->FStdEtikett;
+        Gleich = Katalog->AddEtikett(std::move(Blatt), Standard);
+    }
+    SetBlatt(Gleich);
+}
+
+void TDlgLayoutBlatt::BtnNeuClick()
+{
+    const bool Hersteller = Herstellermodus();
+    std::unique_ptr<TEtikettenBlatt> Neu;
+    if (FEtiBlatt && DlgEtikettNeu->Execute() == KindModalResult(bkYes)) {
+        Neu = std::make_unique<TEtikettenBlatt>(FEtiBlatt, Hersteller);
+    } else {
+        Neu = std::make_unique<TEtikettenBlatt>(nullptr, false);
+        if (FEtiBlatt)
+            Neu->SetEtikettenTyp(FEtiBlatt->FEtikettenTyp);
+    }
+    TEtikettenBlatt* Anderes = nullptr;
+    if (TDlgEtikettenLayout::Execute(Neu.get(), true, Hersteller, Anderes, this))
+        NeuesBlattAufnehmen(std::move(Neu));
+}
+
+void TDlgLayoutBlatt::BtnAendernClick()
+{
+    TEtikettenPool* Katalog = EtikettenPool();
+    if (!FEtiBlatt || !Katalog)
+        return;
+    TEtikettenBlatt* Anderes = nullptr;
+    if (!TDlgEtikettenLayout::Execute(FEtiBlatt, false, Herstellermodus(), Anderes, this))
+        return;
+    if (Anderes)
+        SetBlatt(Anderes);
+    else {
+        Katalog->Save(FEtiBlatt->FStdEtikett);
+        ZeigeBlatt();
+    }
 }
 
 void TDlgLayoutBlatt::FavoritUmbenennenClick()

@@ -73,6 +73,8 @@ public:
     void LBFavoritenClick();
     void LBBlaetterClick();
     void BtnEtiBlattAuswahlClick();
+    void BtnNeuClick();
+    void BtnAendernClick();
     void FavoritUmbenennenClick();
     void FavoritEntfernenClick();
     void BtnBeginnDateClick();
@@ -89,6 +91,8 @@ public:
     QWidget* TSListe = nullptr;
     TPreview* Preview1 = nullptr;
     TImgButton* BtnEtiBlattAuswahl = nullptr;
+    TImgButton* BtnNeu = nullptr;
+    TImgButton* BtnAendern = nullptr;
     QListWidget* LBFavoriten = nullptr;
     QMenu* PMFavoriten = nullptr;
     QAction* MINamenAendern = nullptr;
@@ -163,6 +167,7 @@ public:
     TExtDialog* DlgFavName = nullptr;
     TExtDialog* DlgDelFavorit = nullptr;
     TExtDialog* DlgZaehler = nullptr;
+    TExtDialog* DlgEtikettNeu = nullptr;
 
 protected:
     // A click on a cut caption works its button.
@@ -191,6 +196,8 @@ private:
     bool EtikettenArtPruefen();
     void FavoritAbfragen();
     void Preview1Paint();
+    // A confirmed new sheet: its equal in the catalogue, or itself added there; then shown.
+    void NeuesBlattAufnehmen(std::unique_ptr<TEtikettenBlatt> Blatt);
 
     TEtikettenBlatt* FEtiBlatt = nullptr;
     TFavoritenBlatt* FFavorit = nullptr;
