@@ -73,7 +73,7 @@ QToolButton* StateButton(QWidget* Parent, const QString& Name)
     return B;
 }
 
-int32_t AktSeitenID()
+int32_t AktLayersSeitenID()
 {
     return AktLayers ? AktLayers->SeitenID() : 0;
 }
@@ -372,7 +372,7 @@ void TFraLayerWidget::BtnSichtbarClick()
     if (!FLayer)
         return;
     if (TUndoRedo* U = GetUndoRedo())
-        U->AddUndoLayerChanged(QStringLiteral("Sichtbarkeit geändert"), AktSeitenID(), FLayer, true);
+        U->AddUndoLayerChanged(QStringLiteral("Sichtbarkeit geändert"), AktLayersSeitenID(), FLayer, true);
     const bool Shown = !BtnSichtbar->isChecked();
     FLayer->SetSichtbar(Shown);
     SetSichtbar(Shown);
@@ -384,7 +384,7 @@ void TFraLayerWidget::BtnDruckbarClick()
     if (!FLayer)
         return;
     if (TUndoRedo* U = GetUndoRedo())
-        U->AddUndoLayerChanged(QStringLiteral("Druckbarkeit geändert"), AktSeitenID(), FLayer, true);
+        U->AddUndoLayerChanged(QStringLiteral("Druckbarkeit geändert"), AktLayersSeitenID(), FLayer, true);
     const bool Printed = !BtnDruckbar->isChecked();
     FLayer->SetDruckbar(Printed);
     SetDruckbar(Printed);
@@ -545,7 +545,7 @@ void TFraLayerWidget::DropFrom(TLayerFieldList* Source, int32_t Index)
         FLayer->MoveFelder(FList, ZPos);
     } else if (From && From->FLayer) {
         if (TUndoRedo* U = GetUndoRedo())
-            U->AddUndoLayerFldMoved(AktSeitenID(), From->FLayer, FLayer, true);
+            U->AddUndoLayerFldMoved(AktLayersSeitenID(), From->FLayer, FLayer, true);
         FLayer->MoveFelder(From->FLayer, Source, ZPos);
         From->Refill();
     }
@@ -567,7 +567,7 @@ void TFraLayerWidget::MoveToLayer(TLayer* Target)
     if (!FLayer || !Target || Target == FLayer)
         return;
     if (TUndoRedo* U = GetUndoRedo())
-        U->AddUndoLayerFldMoved(AktSeitenID(), FLayer, Target, true);
+        U->AddUndoLayerFldMoved(AktLayersSeitenID(), FLayer, Target, true);
     Target->MoveFelder(FLayer, FList, -1);
     Refill();
     if (auto* T = dynamic_cast<TFraLayerWidget*>(Target->Frame()))
@@ -585,7 +585,7 @@ void TFraLayerWidget::CopyToLayer(TLayer* Target)
     if (auto* T = dynamic_cast<TFraLayerWidget*>(Target->Frame()))
         T->Refill();
     if (TUndoRedo* U = GetUndoRedo())
-        U->AddUndoLayerFldCopied(AktSeitenID(), FLayer, Target, First, true);
+        U->AddUndoLayerFldCopied(AktLayersSeitenID(), FLayer, Target, First, true);
     RepaintLayerPreview();
 }
 
