@@ -1084,7 +1084,7 @@ void TFrmMain::HideAbsentActions()
          {AcEditClone, AcEditPasteBild, AcEditTextPath, AcEditTextRect, AcLayoutBereich, AcGitterBearbeiten,
           AcFLinienBearbeiten, AcFelderMengenText,
           AcFelderShape, AcFelderGrafikText, AcFelderNWKTonnen,
-          AcFelderRahmen, AcFelderPassepartout, AcFelderLinie, AcFelderObjekt, AcFelderSammel,
+          AcFelderRahmen, AcFelderPassepartout, AcFelderObjekt, AcFelderSammel,
           AcVerwVariablen, AcVerwGraphicFonts,
           MIVerwNWKInfos, MIVerwDwnlTexturen, MIUpdSearch, MIUpdEinstellungen, MIHilfeDirekt, MIHilfeInhalt,
           MIHilfeDruckerInfo, AcSDListe, MIBildEigenschaften})

@@ -29,6 +29,8 @@
 #include "document/QorLayout.h"
 #include "document/UndoRedo.h"
 #include "fields/FeldForm.h"
+#include "fields/FeldLinie.h"
+#include "fields/FeldMengenText.h"
 #include "foundation/ProgGlobals.h"
 #include "nutrition/Qor_FeldNWKTabelle.h"
 #include "pictures/SerDruckImages.h"
@@ -107,6 +109,10 @@ TFeldBasis* CreateNeuesFeld(TFeldType FeldType, TLayoutBereich* Bereich, void* P
         return new TFeldFlaeche(Bereich, Preview, X, Y);
     case ftForm:
         return new TFeldForm(Bereich, Preview, X, Y);
+    case ftLinie:
+        return new TFeldLinie(Bereich, Preview, X, Y);
+    case ftMengenText:
+        return new TFeldMengenText(Bereich, Preview, X, Y);
     case ftStrichCode:
         return new TFeldStrichcode(Bereich, Preview, X, Y);
     case ft2DBarcode:

@@ -3,6 +3,7 @@
 #include "foundation/Exceptions.h"
 #include "graphics/GdiPStuff_Engine.h"
 #include "graphics/GdiPStuff_Pictures.h"
+#include "platform/gdiplus/GdiPlusImaging.h"
 
 #include <QtCore/QtGlobal>
 

@@ -37,7 +37,7 @@ constexpr TFeldCLP_GHS::TSchrift RecordFonts[] = {TFeldCLP_GHS::fTx, TFeldCLP_GH
                                                   TFeldCLP_GHS::fHS, TFeldCLP_GHS::fPS};
 
 // An ordinal outside 0..Last is the read error.
-int32_t ReadOrdinal(TReader* Reader, int32_t Last)
+int32_t ReadCLPOrdinal(TReader* Reader, int32_t Last)
 {
     const int32_t V = Reader->ReadInteger();
     if (V < 0 || V > Last)
@@ -50,7 +50,7 @@ float ReadSingle(TReader* Reader)
     return float(Reader->ReadFloat());
 }
 
-TGPRectF Shrunk(const TGPRectF& R, float D)
+TGPRectF CLPShrunk(const TGPRectF& R, float D)
 {
     return TGPRectF(R.X + D, R.Y + D, R.Width - 2 * D, R.Height - 2 * D);
 }
@@ -226,9 +226,9 @@ void TFeldCLP_GHS::_Write(TWriter* Writer)
 void TFeldCLP_GHS::_Read(TReader* Reader)
 {
     TFeldBasis::_Read(Reader);
-    FTyp = TCLP_GHSTyp(ReadOrdinal(Reader, cgtAufteilungD));
-    FSignalwort = TCLP_GHSSignal(ReadOrdinal(Reader, cgs_Gefahr));
-    FSWortAlign = uint8_t(ReadOrdinal(Reader, 2));
+    FTyp = TCLP_GHSTyp(ReadCLPOrdinal(Reader, cgtAufteilungD));
+    FSignalwort = TCLP_GHSSignal(ReadCLPOrdinal(Reader, cgs_Gefahr));
+    FSWortAlign = uint8_t(ReadCLPOrdinal(Reader, 2));
     FTransport = Reader->ReadBoolean();
     // Every id takes at least two bytes.
     const int32_t N = Reader->ReadInteger();
@@ -241,9 +241,9 @@ void TFeldCLP_GHS::_Read(TReader* Reader)
         if (GHSSymbole)
             SelectSymbol(GHSSymbole->FindSymbol(ID));
     }
-    FAnordnung = TCLP_GHSSymbole(ReadOrdinal(Reader, cgs_Kompakt));
+    FAnordnung = TCLP_GHSSymbole(ReadCLPOrdinal(Reader, cgs_Kompakt));
     FSymbAreaSize = ReadSingle(Reader);
-    FSymbGroesse = TCLP_GHSSymbolGroesse(ReadOrdinal(Reader, cgsg_Fest));
+    FSymbGroesse = TCLP_GHSSymbolGroesse(ReadCLPOrdinal(Reader, cgsg_Fest));
     for (float* V : {&FSymbFest, &FSymbRelativ, &FSymbMin, &FSymbMax, &FSymbAbstand})
         *V = ReadSingle(Reader);
     for (QString* S : {&FText, &FProduktname, &FUntertitel, &FMenge, &FFirma, &FZusatz, &FHSaetze, &FPSaetze})
@@ -294,12 +294,12 @@ void TFeldCLP_GHS::PaintCLP_GHS(TMyGraphics* Graphics, const TGPRectF& OutRect)
     const TGPSolidBrush Fill(FFuellung);
     if (FRahmen && FRaRundung) {
         TGPGraphicsPath2 Path;
-        RoundRectPath(&Path, Shrunk(OutRect, FRaDicke / 2));
+        RoundRectPath(&Path, CLPShrunk(OutRect, FRaDicke / 2));
         Graphics->FillPath(&Fill, &Path);
     } else {
-        Graphics->FillRectangle(&Fill, FRahmen ? Shrunk(OutRect, FRaDicke / 2) : OutRect);
+        Graphics->FillRectangle(&Fill, FRahmen ? CLPShrunk(OutRect, FRaDicke / 2) : OutRect);
     }
-    TGPRectF R = FRahmen ? Shrunk(OutRect, FRaDicke) : OutRect;
+    TGPRectF R = FRahmen ? CLPShrunk(OutRect, FRaDicke) : OutRect;
     switch (FTyp) {
     case cgtEinfach:
         PaintEinfach(Z, R);
@@ -318,7 +318,7 @@ void TFeldCLP_GHS::PaintCLP_GHS(TMyGraphics* Graphics, const TGPRectF& OutRect)
     if (!FRahmen)
         return;
     const TGPPen Pen(FRaFarbe, FRaDicke);
-    const TGPRectF Frame = Shrunk(OutRect, FRaDicke / 2);
+    const TGPRectF Frame = CLPShrunk(OutRect, FRaDicke / 2);
     if (FRaRundung) {
         TGPGraphicsPath2 Path;
         RoundRectPath(&Path, Frame);
@@ -366,7 +366,7 @@ float TFeldCLP_GHS::PaintText(TZeichnen& Z, const TGPRectF& R, const QString& Te
     if (!Family.IsAvailable())
         Family = TGPFontFamily(QStringLiteral("Arial"));
     const TGPFont Font(&Family, F.SizeMM(), F.GPStyle(), UnitWorld);
-    const TGPRectF L = FAbstand != 0 ? Shrunk(R, FAbstand) : R;
+    const TGPRectF L = FAbstand != 0 ? CLPShrunk(R, FAbstand) : R;
     TGPStringFormat Format;
     TGPRectF Size;
     Z.G->MeasureString(Text, int32_t(Text.size()), &Font, TGPRectF(0, 0, std::max(L.Width, 0.0f), 1e6f), &Format,
@@ -416,7 +416,7 @@ void TFeldCLP_GHS::PaintUntenTexte(TZeichnen& Z, TGPRectF& T) const
 
 float TFeldCLP_GHS::PaintSatzBlock(TZeichnen& Z, const TGPRectF& T, const QString& Text, TSchrift Schrift) const
 {
-    const TGPRectF R = FAbstand != 0 ? Shrunk(T, FAbstand) : T;
+    const TGPRectF R = FAbstand != 0 ? CLPShrunk(T, FAbstand) : T;
     TGPBlockText Block;
     Block.SetFont(FFonts[Schrift]->GetLogFont(), true);
     TGPGraphicsPath Path;
@@ -548,7 +548,7 @@ void TFeldCLP_GHS::PaintAufteilungD(TZeichnen& Z, TGPRectF R) const
 TFeldCLP_GHS::TAnordnung TFeldCLP_GHS::Anordnung(const TGPRectF& Area, int32_t N, bool Horz) const
 {
     TAnordnung A;
-    const TGPRectF R = Shrunk(Area, FSymbAbstand);
+    const TGPRectF R = CLPShrunk(Area, FSymbAbstand);
     const float L = Horz ? R.Width : R.Height, C = Horz ? R.Height : R.Width;
     const float E = L * 0.01f;
     A.Modus = FTransport || FAnordnung == cgs_Einzeln || N <= 2 ? 0 : FAnordnung == cgs_Kompakt && N > 3 ? 2 : 1;
@@ -617,7 +617,7 @@ void TFeldCLP_GHS::PaintShadow(TMyGraphics* Graphics)
         return;
     TGPGraphicsPath2 Path;
     if (FRahmen && FRaRundung)
-        RoundRectPath(&Path, Shrunk(FRelRect, FRaDicke / 2));
+        RoundRectPath(&Path, CLPShrunk(FRelRect, FRaDicke / 2));
     else
         Path.AddRectangle(FRelRect);
     FSchatten->Paint(Graphics, &Path, FldAngle());
