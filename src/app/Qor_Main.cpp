@@ -1082,7 +1082,7 @@ void TFrmMain::HideAbsentActions()
     // Commands whose units are not part of the program yet stay out of menus and tool bars.
     for (QAction* A :
          {AcEditClone, AcEditPasteBild, AcEditTextPath, AcEditTextRect, AcLayoutBereich, AcGitterBearbeiten,
-          AcFLinienBearbeiten, AcFelderMengenText,
+          AcFLinienBearbeiten,
           AcFelderShape, AcFelderGrafikText, AcFelderNWKTonnen,
           AcFelderRahmen, AcFelderPassepartout, AcFelderObjekt, AcFelderSammel,
           AcVerwVariablen, AcVerwGraphicFonts,

@@ -73,6 +73,11 @@ const TKind Kinds[] = {
          L->SetMuster(true);
          L->SetMusterType(mtRaute);
      }},
+    {"body text", &TFrmMain::AcFelderMengenText, "Neuer &Mengentext", ftMengenText, [](TFeldBasis* F) {
+         dynamic_cast<TFeldMengenText*>(F)->SetMengenText(QStringLiteral(
+             "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\pard\\f0\\fs72 \u0391\u03b8\u03ae\u03bd\u03b1 "
+             "\u041c\u043e\u0441\u043a\u0432\u0430 WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW\\par}"));
+     }},
 };
 
 TEST_F(LinieFixture, EachKindIsDrawnSeenSelectedMovedSavedReopenedAndPrinted)
@@ -95,6 +100,7 @@ TEST_F(LinieFixture, EachKindIsDrawnSeenSelectedMovedSavedReopenedAndPrinted)
         EXPECT_NEAR(Feld->Width(), 600, 15);
         Kind.Prepare(Feld);
         Feld->FreeShowBitmap();
+        Feld->Invalidate();
         const std::vector<QPoint> Ink = InkOf(Feld);
         ASSERT_GT(Ink.size(), 500u);
         EXPECT_TRUE(ClickOnInkSelects(Feld, Ink));

@@ -555,7 +555,7 @@ TEST_F(MainWindowTest, AbsentCommandsAreNotShown)
         EXPECT_FALSE(A->isVisible()) << A->objectName().toStdString();
     for (QAction* A : {Main->AcFelderText, Main->AcFelderFlaeche, Main->AcFelderGrafik, Main->AcFelderBild,
                        Main->AcFelderStrichcode, Main->AcFelder2DBarcode, Main->AcFelderTabelle, Main->AcFelderNWKTabelle, Main->AcGruppeGruppiert,
-                       Main->AcVerwAbfrReihenfolge, Main->AcFelderCLPGHS, Main->AcFelderLinie})
+                       Main->AcVerwAbfrReihenfolge, Main->AcFelderCLPGHS, Main->AcFelderLinie, Main->AcFelderMengenText})
         EXPECT_TRUE(A->isVisible()) << A->objectName().toStdString();
 }
 

@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace FeldMengenTextTest {
@@ -140,6 +141,38 @@ TEST_F(FeldMengenText, RecordsKeepEveryCharacterAndTheAlignment)
     f.SetMengenText(greek);
     EXPECT_TRUE(f.RendererText().contains("\\u913?"));
     EXPECT_TRUE(f.RendererText().contains("\\u1052?"));
+}
+
+TEST_F(FeldMengenText, AZoomedViewScalesTheTextWithTheField)
+{
+    // the inked columns of a line of text in a 600-wide field under the view's scale
+    const auto columns = [](float Scale) {
+        TGPBitmap bitmap(600, 300, PixelFormat32bppARGB);
+        TMyGraphics g(&bitmap);
+        g.Clear(White);
+        g.SetPageUnit(UnitMillimeter);
+        g.FFaktor = 25.4f / g.GetDpiX();
+        g.SetPageScale(g.FFaktor);
+        g.ScaleTransform(Scale, Scale);
+        TFeldMengenText f;
+        f.ChangeWinRect(0, 0, 600, 300);
+        f.SetMengenText(QStringLiteral("{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\pard\\f0\\fs72 WWWWW\\par}"));
+        f.Paint(&g);
+        std::pair<int, int> span{600, -1};
+        for (int y = 0; y < 300; ++y)
+            for (int x = 0; x < 600; ++x) {
+                ARGB c = 0;
+                bitmap.GetPixel(x, y, c);
+                if (c != White)
+                    span = {std::min(span.first, x), std::max(span.second, x)};
+            }
+        return span;
+    };
+    const auto full = columns(1), half = columns(0.5f), twice = columns(2);
+    ASSERT_GT(full.second, 100);
+    EXPECT_LE(half.first, 2);
+    EXPECT_NEAR(half.second, full.second / 2.0, 4);
+    EXPECT_LE(twice.first, 2);
 }
 
 TEST_F(FeldMengenText, ATextFieldWithRunningTextBecomesABodyText)
