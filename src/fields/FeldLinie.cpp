@@ -255,22 +255,11 @@ void TFeldLinie::BandFill(TMyGraphics* Graphics, const TGPRectF& OutRect, const 
 void TFeldLinie::PaintHorzLine(TMyGraphics* Graphics, const TGPRectF& OutRect, const TGPRectF& LineRect,
                                TMusterType MusterType, bool FramePart, bool Reverse) const
 {
-    if (!Graphics)
+    TMotifRow row;
+    if (!BeginMotifs(Graphics, OutRect, LineRect, MusterType, FramePart, false, row))
         return;
-    BandFill(Graphics, OutRect, LineRect, FramePart, false);
-    if (!FMuster)
-        return;
-    const float t = LineRect.Height * float(FMDicke) / 100;
-    TGPRectF M{LineRect.X, LineRect.Y + (LineRect.Height - t) / 2, LineRect.Width, t};
-    if (MusterType == mtKeins) {
-        FillRectBlendColorInfo(Graphics, OutRect, M, FMFuellung);
-        return;
-    }
-    const TGPRectF band = M;
-    const double l = double(t) * FMLaenge / 100, g = double(t) * FMAbstand / 100;
-    const double p = FeldLinieLocal::MotifPeriod(l, g, LineRect.Width);
-    if (p == 0)
-        return;
+    const double l = row.L, p = row.P;
+    TGPRectF M = row.Band;
     TGPGraphicsPath path(FillModeWinding);
     const double left = LineRect.X, right = double(LineRect.X) + LineRect.Width;
     M.Width = float(l);
@@ -287,30 +276,17 @@ void TFeldLinie::PaintHorzLine(TMyGraphics* Graphics, const TGPRectF& OutRect, c
             AddMotif(path, M, MusterType, false);
         }
     }
-    TGPStateGuard guard(Graphics);
-    Graphics->IntersectClip(OutRect);
-    FillPathBlendColorInfo(Graphics, &path, band, FMFuellung);
+    FillMotifs(Graphics, OutRect, path, row.Band);
 }
 
 void TFeldLinie::PaintVertLine(TMyGraphics* Graphics, const TGPRectF& OutRect, const TGPRectF& LineRect,
                                TMusterType MusterType, bool FramePart, bool Reverse) const
 {
-    if (!Graphics)
+    TMotifRow row;
+    if (!BeginMotifs(Graphics, OutRect, LineRect, MusterType, FramePart, true, row))
         return;
-    BandFill(Graphics, OutRect, LineRect, FramePart, true);
-    if (!FMuster)
-        return;
-    const float t = LineRect.Width * float(FMDicke) / 100;
-    TGPRectF M{LineRect.X + (LineRect.Width - t) / 2, LineRect.Y, t, LineRect.Height};
-    if (MusterType == mtKeins) {
-        FillRectBlendColorInfo(Graphics, OutRect, M, FMFuellung);
-        return;
-    }
-    const TGPRectF band = M;
-    const double l = double(t) * FMLaenge / 100, g = double(t) * FMAbstand / 100;
-    const double p = FeldLinieLocal::MotifPeriod(l, g, M.Height);
-    if (p == 0)
-        return;
+    const double l = row.L, g = row.G, p = row.P;
+    TGPRectF M = row.Band;
     // the default rounding mode rounds a half to the even neighbour
     const double n = std::nearbyint(double(M.Height) / p);
     if (!(n > 0))
@@ -323,9 +299,36 @@ void TFeldLinie::PaintVertLine(TMyGraphics* Graphics, const TGPRectF& OutRect, c
         M.Y = float(y);
         AddMotif(path, M, MusterType, true);
     }
+    FillMotifs(Graphics, OutRect, path, row.Band);
+}
+
+bool TFeldLinie::BeginMotifs(TMyGraphics* Graphics, const TGPRectF& OutRect, const TGPRectF& LineRect,
+                             TMusterType MusterType, bool FramePart, bool Vertical, TMotifRow& Row) const
+{
+    if (!Graphics)
+        return false;
+    BandFill(Graphics, OutRect, LineRect, FramePart, Vertical);
+    if (!FMuster)
+        return false;
+    const float t = (Vertical ? LineRect.Width : LineRect.Height) * float(FMDicke) / 100;
+    Row.Band = Vertical ? TGPRectF{LineRect.X + (LineRect.Width - t) / 2, LineRect.Y, t, LineRect.Height}
+                        : TGPRectF{LineRect.X, LineRect.Y + (LineRect.Height - t) / 2, LineRect.Width, t};
+    if (MusterType == mtKeins) {
+        FillRectBlendColorInfo(Graphics, OutRect, Row.Band, FMFuellung);
+        return false;
+    }
+    Row.L = double(t) * FMLaenge / 100;
+    Row.G = double(t) * FMAbstand / 100;
+    Row.P = FeldLinieLocal::MotifPeriod(Row.L, Row.G, Vertical ? LineRect.Height : LineRect.Width);
+    return Row.P != 0;
+}
+
+void TFeldLinie::FillMotifs(TMyGraphics* Graphics, const TGPRectF& OutRect, const TGPGraphicsPath& Path,
+                            const TGPRectF& Band) const
+{
     TGPStateGuard guard(Graphics);
     Graphics->IntersectClip(OutRect);
-    FillPathBlendColorInfo(Graphics, &path, band, FMFuellung);
+    FillPathBlendColorInfo(Graphics, &Path, Band, FMFuellung);
 }
 
 void TFeldLinie::AddMotif(TGPGraphicsPath& Path, const TGPRectF& M, TMusterType Type, bool Vertical) const

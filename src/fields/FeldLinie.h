@@ -65,6 +65,17 @@ private:
     void PaintLinie(TMyGraphics* Graphics, const TGPRectF& OutRect) const;
     void BandFill(TMyGraphics* Graphics, const TGPRectF& OutRect, const TGPRectF& LineRect, bool FramePart,
                   bool Vertical) const;
+    // The motif band, length, gap and period of a row.
+    struct TMotifRow
+    {
+        TGPRectF Band;
+        double L = 0, G = 0, P = 0;
+    };
+    // Paints the band, and the motif band of mtKeins; true when motifs are to be laid.
+    bool BeginMotifs(TMyGraphics* Graphics, const TGPRectF& OutRect, const TGPRectF& LineRect,
+                     TMusterType MusterType, bool FramePart, bool Vertical, TMotifRow& Row) const;
+    void FillMotifs(TMyGraphics* Graphics, const TGPRectF& OutRect, const TGPGraphicsPath& Path,
+                    const TGPRectF& Band) const;
     void AddMotif(TGPGraphicsPath& Path, const TGPRectF& M, TMusterType Type, bool Vertical) const;
 
     int32_t FLinienType = ltHLinie;
