@@ -1082,9 +1082,9 @@ void TFrmMain::HideAbsentActions()
     // Commands whose units are not part of the program yet stay out of menus and tool bars.
     for (QAction* A :
          {AcEditClone, AcEditPasteBild, AcEditTextPath, AcEditTextRect, AcLayoutBereich, AcGitterBearbeiten,
-          AcFLinienBearbeiten, AcFelderMengenText,
+          AcFLinienBearbeiten,
           AcFelderGrafikText, AcFelderNWKTonnen,
-          AcFelderPassepartout, AcFelderLinie, AcFelderObjekt, AcFelderSammel,
+          AcFelderPassepartout, AcFelderObjekt, AcFelderSammel,
           AcVerwVariablen, AcVerwGraphicFonts,
           MIVerwNWKInfos, MIVerwDwnlTexturen, MIUpdSearch, MIUpdEinstellungen, MIHilfeDirekt, MIHilfeInhalt,
           MIHilfeDruckerInfo, AcSDListe, MIBildEigenschaften})

@@ -29,6 +29,8 @@
 #include "document/QorLayout.h"
 #include "document/UndoRedo.h"
 #include "fields/FeldForm.h"
+#include "fields/FeldLinie.h"
+#include "fields/FeldMengenText.h"
 #include "fields/FeldRahmen.h"
 #include "fields/FeldShape.h"
 #include "foundation/ProgGlobals.h"
@@ -113,6 +115,10 @@ TFeldBasis* CreateNeuesFeld(TFeldType FeldType, TLayoutBereich* Bereich, void* P
         return new TFeldShape(Bereich, Preview, X, Y);
     case ftDynRahmen:
         return new TFeldRahmen(Bereich, Preview, X, Y);
+    case ftLinie:
+        return new TFeldLinie(Bereich, Preview, X, Y);
+    case ftMengenText:
+        return new TFeldMengenText(Bereich, Preview, X, Y);
     case ftStrichCode:
         return new TFeldStrichcode(Bereich, Preview, X, Y);
     case ft2DBarcode:

@@ -9,9 +9,12 @@
 #include "document/FeldGrafik.h"
 #include "document/FeldGruppe.h"
 #include "document/FeldText.h"
+#include "text/TextInfo.h"
 #include "document/FeldVarText.h"
 #include "document/Layer.h"
 #include "fields/FeldForm.h"
+#include "fields/FeldLinie.h"
+#include "fields/FeldMengenText.h"
 #include "fields/FeldRahmen.h"
 #include "fields/FeldShape.h"
 #include "document/LayoutBasisSeite.h"
@@ -108,6 +111,8 @@ std::array<TFeldKind, FeldTypeCount>& Kinds()
         k[ftFlaeche] = FeldKindOf<TFeldFlaeche>();
         k[ftForm] = FeldKindOf<TFeldForm>();
         k[ftDynRahmen] = FeldKindOf<TFeldRahmen>();
+        k[ftLinie] = FeldKindOf<TFeldLinie>();
+        k[ftMengenText] = FeldKindOf<TFeldMengenText>();
         k[ftGrafik] = FeldKindOf<TFeldGrafik>();
         k[ftVarText] = FeldKindOf<TFeldVarText>();
         k[ftStrichCode] = FeldKindOf<TFeldStrichcode>();
@@ -696,9 +701,14 @@ bool TFelder::UseDatenquelle() const
 
 TQorFelder::TQorFelder(void* Preview) : TFelder(Preview) {}
 
-void TQorFelder::ConvertMengenText(std::unique_ptr<TFeldBasis>& /*Feld*/)
+void TQorFelder::ConvertMengenText(std::unique_ptr<TFeldBasis>& Feld)
 {
-    // Text fields holding a body text convert once the body-text kind exists.
+    const auto* text = dynamic_cast<const TFeldText*>(Feld.get());
+    if (!text || !text->HatMengenText())
+        return;
+    auto mengen = std::make_unique<TFeldMengenText>(text, text->MengenText(), text->TextInfo()->AlignmentV());
+    mengen->SetID(text->ID());
+    Feld = std::move(mengen);
 }
 
 std::unique_ptr<TFeldBasis> TQorFelder::CreateFeld(int32_t Tag)

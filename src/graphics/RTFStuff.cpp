@@ -1253,15 +1253,20 @@ void DrawRTF(TMyGraphics* Graphics, const QByteArray& Data, const TGPRectF& Rect
         toTwips = 1440.0f / Graphics->GetDpiX();
         break;
     }
-    const float originX = (m[4] + Rect.X) * toTwips;
-    const float originY = (m[5] + Rect.Y) * toTwips;
+    // the world's scale (zoom, device resolution) is kept; a turn by half a circle becomes the angle
+    const bool turned = m[0] == -1 && m[3] == -1;
+    const bool scaled = !turned && m[0] > 0 && m[3] > 0 && m[1] == 0 && m[2] == 0;
+    const float sx = scaled ? m[0] : 1, sy = scaled ? m[3] : 1;
+    const float originX = (sx * Rect.X + m[4]) * toTwips;
+    const float originY = (sy * Rect.Y + m[5]) * toTwips;
     const float W = Rect.Width * toTwips;
     const float H = Rect.Height * toTwips;
     Graphics->ResetTransform();
     Graphics->SetPageUnit(UnitPoint);
     Graphics->SetPageScale(F * 0.05f);
     Graphics->TranslateTransform(originX, originY);
-    if (m[0] == -1 && m[3] == -1)
+    Graphics->ScaleTransform(sx, sy);
+    if (turned)
         Angle += 180;
     if (Angle != 0)
         Graphics->RotateDeg(TGPPointF{W / 2, H / 2}, Angle);

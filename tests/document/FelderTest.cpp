@@ -289,7 +289,8 @@ TEST_F(FelderFixture, OnlyRegisteredKindsAreMadeEveryOtherTagIsUnknown)
         tags.push_back(FeldTypeTag(TFeldType(kind)));
     tags.insert(tags.end(), {0xFF1A, 0, 0x1FF04, 0xFEFF, -1});
     // the kinds registered so far, beside the group, the text and the area checked below
-    const std::map<int32_t, TFeldType> Made = {{0xFF03, ftBild},       {0xFF05, ftForm},       {0xFF09, ftDynRahmen},
+    const std::map<int32_t, TFeldType> Made = {{0xFF03, ftBild},       {0xFF05, ftForm}, {0xFF06, ftLinie}, {0xFF11, ftMengenText},
+                                               {0xFF09, ftDynRahmen},
                                                {0xFF07, ftGrafik},     {0xFF0E, ftStrichCode}, {0xFF0D, ftTabelle},
                                                {0xFF15, ft2DBarcode}, {0xFF16, ftVarText},
                                                {0xFF17, ftNWKTabelle}, {0xFF14, ftCLP_GHS}, {0xFF12, ftShape}};
