@@ -11,6 +11,7 @@
 #include "graphics/GdiPStuff.h"
 #include "graphics/GdiPStuff_Engine.h"
 #include "platform/gdiplus/GdiPlusGraphics.h"
+#include "platform/gdiplus/GdiPlusText.h"
 #include "variables/AutoText.h"
 #include "variables/Seriendruck.h"
 
