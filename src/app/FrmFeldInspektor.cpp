@@ -250,7 +250,7 @@ TFrmFeldInspektor::TFrmFeldInspektor(QWidget* Parent) : QWidget(Parent)
     setObjectName(QStringLiteral("FrmFeldInspektor"));
     setWindowTitle(QStringLiteral("Objektübersicht"));
     setMinimumWidth(235);
-    setMinimumHeight(240);
+    setMinimumHeight(180);
     resize(235, 322);
     auto* Column = new QVBoxLayout(this);
     Column->setContentsMargins(0, 0, 0, 0);
