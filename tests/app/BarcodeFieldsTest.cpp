@@ -323,6 +323,7 @@ TEST_F(BarcodeFieldsFixture, ASavedLayoutWithDataShowsSavesAndPrintsDecodableSym
         P.start(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QString::number(Dpi), QStringLiteral("-gray"),
                                              QStringLiteral("-png"), Pdf, Root + QStringLiteral("s%1").arg(Dpi)});
         ASSERT_TRUE(P.waitForFinished(120000));
+        Grab(QImage(Root + QStringLiteral("s%1-1.png").arg(Dpi)), QStringLiteral("strichcodes-%1dpi").arg(Dpi));
         const TEtikettenInfo& E = *GetLayout()->FEtikettenBlatt->FEtikett1;
         const double Px = Dpi / 254.0;
         int32_t Gelesen = 0;
