@@ -78,14 +78,13 @@ int32_t AktLayersSeitenID()
     return AktLayers ? AktLayers->SeitenID() : 0;
 }
 
-// The design view in full (the layer's own handle names the canvas control, not its window).
+} // namespace
+
 void RepaintLayerPreview()
 {
     if (TPreviewService* Preview = DesignServices().Preview)
         Preview->Invalidate(nullptr, TGPRectF{});
 }
-
-} // namespace
 
 // ---------------------------------------------------------------- list
 

@@ -103,5 +103,7 @@ private:
 };
 
 // The main window's requests from the frames and the inspector (posted or sent).
+// Repaints the whole design view after a change to layers or their fields.
+void RepaintLayerPreview();
 void PostMainMessage(uint32_t Msg);
 void SendMainMessage(uint32_t Msg);

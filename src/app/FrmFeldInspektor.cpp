@@ -57,12 +57,6 @@ const TBtnRow LayerButtons[] = {
     {"BtnLayerBottom", "Ebene ganz nach\r\nunten verschieben", "EbeneGanzUnten"},
 };
 
-void RepaintAktPreview()
-{
-    if (TPreviewService* Preview = DesignServices().Preview)
-        Preview->Invalidate(nullptr, TGPRectF{}); // the design view
-}
-
 } // namespace
 
 // A tree node: its item in the tree.
@@ -471,7 +465,7 @@ void TFrmFeldInspektor::AddLayer(TLayer* NewLayer, TLayer* FieldsFromLayer)
     CheckLayerBtns();
     if (NewLayer->Frame())
         ScrollInView(NewLayer->Frame());
-    RepaintAktPreview();
+    RepaintLayerPreview();
 }
 
 void TFrmFeldInspektor::DeleteLayer(TLayer* DelLayer, TLayer* NewAktLayer)
@@ -484,7 +478,7 @@ void TFrmFeldInspektor::DeleteLayer(TLayer* DelLayer, TLayer* NewAktLayer)
     if (TLayer* A = L->AktLayer(); A && A->Frame())
         ScrollInView(A->Frame());
     CheckLayerBtns();
-    RepaintAktPreview();
+    RepaintLayerPreview();
 }
 
 void TFrmFeldInspektor::Relayout()

@@ -645,8 +645,10 @@ TLayoutPreviewService::TLayoutPreviewService(TLayoutWindow* Window, TPainter* Pa
 
 bool TLayoutPreviewService::Serves(void* Preview) const
 {
+    // Fields and layers name the window's canvas control, the main window the window itself.
     return FWindow && (!Preview || Preview == static_cast<void*>(FWindow) ||
-                       Preview == static_cast<void*>(static_cast<TDesignWindow*>(FWindow)));
+                       Preview == static_cast<void*>(static_cast<TDesignWindow*>(FWindow)) ||
+                       Preview == static_cast<void*>(FWindow->Preview()));
 }
 
 void TLayoutPreviewService::Invalidate(void* Preview, const TGPRectF&)
