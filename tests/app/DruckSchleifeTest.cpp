@@ -973,12 +973,12 @@ TEST_F(DruckSchleifeSerienText, RecordsPrintAsTextLookAsPaintedAndDecode)
             SDInfo().SetEditMode(true);
             IsPrinting = false;
         }
-        // the label as a whole may sit a few pixels off the sheet's grid; within it every ink pixel
-        // is within one pixel of the painted label
+        // the label as a whole may sit a pixel off the sheet's grid (rounding); within it every ink
+        // pixel is within one pixel of the painted label
         const QImage Gemalt = gdip::ImagePixels(Bitmap);
         TInkComparison Tinte = CompareInk(Gedruckt, Gemalt);
-        for (int DY = -4; DY <= 4; ++DY)
-            for (int DX = -4; DX <= 4; ++DX) {
+        for (int DY = -1; DY <= 1; ++DY)
+            for (int DX = -1; DX <= 1; ++DX) {
                 const TInkComparison T = CompareInk(Seite[size_t(E.Seite - 1)].copy(Pixel.translated(DX, DY)), Gemalt);
                 if (T.Astray < Tinte.Astray)
                     Tinte = T;

@@ -75,14 +75,15 @@ TEST(PdfFilePrinter, PapersStripsAndAbort)
     EXPECT_EQ(printer.XResolution(), 600);
     EXPECT_EQ(printer.SheetWidth(), 1480);
     EXPECT_EQ(printer.SheetSize(), ssDIN_A5);
-    EXPECT_EQ(printer.LogOffsetTop(), 51);     // 120 dots
+    // the writer rounds the strips to whole points: 120 dots are 14 pt, 117 dots
+    EXPECT_EQ(printer.LogOffsetTop(), 50);
     EXPECT_EQ(printer.LogOffsetBottom(), 102); // 240 dots
     printer.ChangePaperSize(1000, 1500);
     EXPECT_EQ(printer.PaperSize(), 256);
     EXPECT_EQ(printer.SheetHeight(), 1500);
     printer.SetOrientation(poLandscape);
     EXPECT_EQ(printer.SheetWidth(), 1500);
-    EXPECT_EQ(printer.PhysOffsetLeft(), 240);
+    EXPECT_EQ(printer.PhysOffsetLeft(), 242); // 240 dots, 29 pt
     EXPECT_FALSE(printer.CanDuplex());
 
     printer.BeginDoc();

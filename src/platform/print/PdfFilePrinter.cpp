@@ -85,22 +85,39 @@ std::vector<TBackendPaper> TPdfFilePrinter::Papers() const
     return papers;
 }
 
+QPageLayout TPdfFilePrinter::PageLayout(const TPrinterSettings& settings) const
+{
+    const int32_t dpi = DpiOf(settings);
+    // The strips are given at 600 dpi for the portrait page.
+    QMargins strips(FStrips.left() * dpi / Dpi, FStrips.top() * dpi / Dpi, FStrips.right() * dpi / Dpi,
+                    FStrips.bottom() * dpi / Dpi);
+    if (settings.dmOrientation == 2)
+        strips = QMargins(strips.bottom(), strips.left(), strips.top(), strips.right());
+    const QMarginsF margins(DotsToMM(strips.left(), dpi), DotsToMM(strips.top(), dpi),
+                            DotsToMM(strips.right(), dpi), DotsToMM(strips.bottom(), dpi));
+    const QPageSize::PageSizeId id = QPageSize::id(settings.dmPaperSize);
+    const QPageSize size =
+        settings.dmPaperSize != CustomPaperCode && id != QPageSize::Custom
+            ? QPageSize(id)
+            : QPageSize(QSizeF(settings.dmPaperWidth / 10.0, settings.dmPaperLength / 10.0),
+                        QPageSize::Millimeter);
+    return QPageLayout(size, settings.dmOrientation == 2 ? QPageLayout::Landscape : QPageLayout::Portrait,
+                       margins, QPageLayout::Millimeter, QMarginsF());
+}
+
 TDeviceMetrics TPdfFilePrinter::Metrics(const TPrinterSettings& settings) const
 {
     TDeviceMetrics m;
     const int32_t dpi = DpiOf(settings);
     m.DpiX = m.DpiY = dpi;
     m.Technology = QStringLiteral("Datei");
+    // The writer places the device's origin at the layout's paint rectangle, whose margins it rounds
+    // to whole points; the metrics give the same rectangle, so labels land where the sheet puts them.
     QSize page(TenthsToDots(settings.dmPaperWidth, dpi), TenthsToDots(settings.dmPaperLength, dpi));
-    // The strips are given at 600 dpi.
-    QMargins strips(FStrips.left() * dpi / Dpi, FStrips.top() * dpi / Dpi, FStrips.right() * dpi / Dpi,
-                    FStrips.bottom() * dpi / Dpi);
-    if (settings.dmOrientation == 2) {
+    if (settings.dmOrientation == 2)
         page.transpose();
-        strips = QMargins(strips.bottom(), strips.left(), strips.top(), strips.right());
-    }
     m.Physical = page;
-    m.Printable = QRect(QPoint(0, 0), page).marginsRemoved(strips);
+    m.Printable = QRect(QPoint(0, 0), page).marginsRemoved(PageLayout(settings).marginsPixels(dpi));
     return m;
 }
 
@@ -119,19 +136,7 @@ QPaintDevice* TPdfFilePrinter::BeginDocument(const QString& title, const TPrinte
     auto writer = std::make_unique<QPdfWriter>(FFileName);
     writer->setResolution(dpi);
     writer->setTitle(title);
-    const TDeviceMetrics m = Metrics(settings);
-    const QMarginsF margins(DotsToMM(m.Printable.left(), dpi), DotsToMM(m.Printable.top(), dpi),
-                            DotsToMM(m.Physical.width() - m.Printable.right() - 1, dpi),
-                            DotsToMM(m.Physical.height() - m.Printable.bottom() - 1, dpi));
-    const QPageSize::PageSizeId id = QPageSize::id(settings.dmPaperSize);
-    const QPageSize size =
-        settings.dmPaperSize != CustomPaperCode && id != QPageSize::Custom
-            ? QPageSize(id)
-            : QPageSize(QSizeF(settings.dmPaperWidth / 10.0, settings.dmPaperLength / 10.0),
-                        QPageSize::Millimeter);
-    const QPageLayout layout(size,
-                             settings.dmOrientation == 2 ? QPageLayout::Landscape : QPageLayout::Portrait,
-                             margins, QPageLayout::Millimeter, QMarginsF());
+    const QPageLayout layout = PageLayout(settings);
     if (!writer->setPageLayout(layout))
         return nullptr;
     FWriter = std::move(writer);

@@ -9,6 +9,7 @@
 
 #include <memory>
 
+class QPageLayout;
 class QPdfWriter;
 
 class TPdfFilePrinter : public TPrinterBackend
@@ -49,6 +50,8 @@ public:
     bool SetupDialog(QWidget*, int32_t&, TPrinterSettings&) override { return false; }
 
 private:
+    QPageLayout PageLayout(const TPrinterSettings& settings) const;
+
     QString FFileName;
     QString FName;
     QMargins FStrips;
