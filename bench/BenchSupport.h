@@ -2,6 +2,8 @@
 // line every benchmark prints.
 #pragma once
 
+#include "platform/HeapTuning.h"
+
 #include <benchmark/benchmark.h>
 
 #include <QtCore/QByteArray>
@@ -22,6 +24,7 @@ inline void PrintPeakMemory()
 inline int RunBenchmarks(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    TuneHeap(); // as the designer does
     QGuiApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -1,5 +1,6 @@
 #include "foundation/Basics.h"
 
+#include "platform/HeapTuning.h"
 #include "platform/win/CommandLine.h"
 #include "platform/win/CursorRegistry.h"
 #include "platform/win/Folders.h"
@@ -153,6 +154,7 @@ TFormatSettings TFormatSettings::FromLocale(const QLocale& locale)
 
 void InitBasics(int argc, char** argv)
 {
+    TuneHeap();
     SetCommandLine(argc, argv);
     SetUrlOpener(DesktopUrlOpener());
     StartBasics();
