@@ -589,6 +589,7 @@ struct TEANPainter
         size_t digit = 0;
         int inDigit = 0;
         double digitStart = Pos;
+        std::vector<TGPPlacedString> digits;
         for (const TEANElement& e : E) {
             if (!e.Guard && inDigit == 0) {
                 digitStart = Pos;
@@ -600,26 +601,43 @@ struct TEANPainter
             Pos += width;
             if (!e.Guard && --inDigit == 0) {
                 if (digit < Texts.size() && !Texts[digit].isEmpty())
-                    Text(Texts[digit], TGPRectF{float(digitStart), TextTop(), float(7 * x), L}, StringAlignmentCenter);
+                    digits.push_back({Texts[digit], TextBox(TGPRectF{float(digitStart), TextTop(), float(7 * x), L},
+                                                            StringAlignmentCenter)});
                 ++digit;
             }
         }
+        // the digits of a group together: one glyph run on a PDF page
+        if (!digits.empty()) {
+            const TGPStringFormat format = TextFormat(StringAlignmentCenter);
+            G.DrawStrings(digits, Font, &format, Bars);
+        }
     }
 
-    void Text(const QString& S, const TGPRectF& R, TStringAlignment Align) const
+    static TGPStringFormat TextFormat(TStringAlignment Align)
     {
         TGPStringFormat format(StringFormatFlagsNoWrap | StringFormatFlagsNoClip);
         format.SetAlignment(Align);
         format.SetLineAlignment(StringAlignmentNear);
-        // room beyond the box on the side away from the anchor, so a digit wider than its box
-        // overflows instead of being cut
+        return format;
+    }
+
+    // Room beyond the box on the side away from the anchor, so a digit wider than its box
+    // overflows instead of being cut.
+    static TGPRectF TextBox(const TGPRectF& R, TStringAlignment Align)
+    {
         TGPRectF r = R;
         r.Width += 1000;
         if (Align == StringAlignmentCenter)
             r.X -= 500;
         else if (Align == StringAlignmentFar)
             r.X -= 1000;
-        G.DrawString(S, -1, Font, r, &format, Bars);
+        return r;
+    }
+
+    void Text(const QString& S, const TGPRectF& R, TStringAlignment Align) const
+    {
+        const TGPStringFormat format = TextFormat(Align);
+        G.DrawString(S, -1, Font, TextBox(R, Align), &format, Bars);
     }
 
     // ">" with its right edge at Right.

@@ -139,6 +139,25 @@ TEST(GdiPlusPdfText, PrintedTextIsTextOrPictureAndLooksAsPainted)
          },
          {},
          true},
+        {"strings drawn together, as a barcode's digits",
+         600,
+         [](TGPGraphics& G) {
+             const TGPSolidBrush Black(0xFF000000);
+             const TGPFont Font(QStringLiteral("Arial"), 10);
+             TGPStringFormat Centred(StringFormatFlagsNoWrap | StringFormatFlagsNoClip);
+             Centred.SetAlignment(StringAlignmentCenter);
+             std::vector<TGPPlacedString> Digits;
+             for (int I = 0; I < 6; ++I)
+                 Digits.push_back({QString::number(I + 4), TGPRectF{2.2f * float(I) - 6, 4, 20, 6}});
+             G.DrawStrings(Digits, &Font, &Centred, &Black);
+             // a string cut by its box draws the whole call one by one
+             TGPStringFormat Cut;
+             G.DrawStrings({{QStringLiteral("Oben"), TGPRectF{3, 14, 30, 6}},
+                            {QStringLiteral("Unten"), TGPRectF{3, 21, 30, 2}}},
+                           &Font, &Cut, &Black);
+         },
+         {QStringLiteral("456789"), QStringLiteral("Oben"), QStringLiteral("Unten")},
+         false},
     };
     for (const TCase& C : Cases) {
         QTemporaryDir Dir;

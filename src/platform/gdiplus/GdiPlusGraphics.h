@@ -10,10 +10,22 @@
 #include <QtGui/QTransform>
 
 #include <memory>
+#include <vector>
 
 struct TPoint;
 struct TRect;
 class QPaintDevice;
+class QRawFont;
+namespace gdip {
+struct GlyphPlacement;
+}
+
+// One string of DrawStrings and its layout box.
+struct TGPPlacedString
+{
+    QString Text;
+    TGPRectF Rect;
+};
 
 // A device context: a painter in device pixels (as the class library's canvas has it).
 using HDC = QPainter*;
@@ -162,6 +174,10 @@ public:
                        const TGPStringFormat* stringFormat, const TGPBrush* brush);
     TStatus DrawString(const QString& string, int32_t length, const TGPFont* font, const TGPPointF& origin,
                        const TGPBrush* brush);
+    // Several strings in one font, format and brush, as DrawString would draw them one by one; on a
+    // PDF device plain strings of one face go out as one glyph run.
+    TStatus DrawStrings(const std::vector<TGPPlacedString>& strings, const TGPFont* font,
+                        const TGPStringFormat* format, const TGPBrush* brush);
     TStatus MeasureString(const QString& string, int32_t length, const TGPFont* font,
                           const TGPRectF& layoutRect, const TGPStringFormat* stringFormat,
                           TGPRectF* boundingBox, int32_t* codepointsFitted = nullptr,
@@ -283,6 +299,8 @@ private:
     bool DrawGlyphText(const QString& text, const TGPFontFamily& family, int32_t style, float em,
                        const TGPRectF& layoutRect, const TGPStringFormat* format, const TGPBrush& brush,
                        TStatus& status);
+    bool GlyphRunsPossible(const TGPBrush& brush) const;
+    void EmitGlyphRun(const gdip::GlyphPlacement& glyphs, const QRawFont& raw, const TGPBrush& brush);
     TStatus DrawImageParallelogram(TGPImage* image, const TGPPointF dest[3], const TGPRectF& srcRect,
                                    TUnit srcUnit, const TGPImageAttributes* attributes);
     TGPRectF ImageBounds(TGPImage& image) const;

@@ -235,15 +235,36 @@ TStatus TGPGraphics::DrawText(const QString& string, int32_t length, const TGPFo
     return filled;
 }
 
-bool TGPGraphics::DrawGlyphText(const QString& text, const TGPFontFamily& family, int32_t style, float em,
-                                const TGPRectF& layoutRect, const TGPStringFormat* format,
-                                const TGPBrush& brush, TStatus& status)
+bool TGPGraphics::GlyphRunsPossible(const TGPBrush& brush) const
 {
     if (brush.GetType() != BrushTypeSolidColor || !FPainter->paintEngine() ||
         FPainter->paintEngine()->type() != QPaintEngine::Pdf || FRender.type() > QTransform::TxScale)
         return false;
     const double scale = FRender.m11();
-    if (!(scale > 0) || std::abs(FRender.m22() - scale) > 1e-6 * scale)
+    return scale > 0 && std::abs(FRender.m22() - scale) <= 1e-6 * scale;
+}
+
+void TGPGraphics::EmitGlyphRun(const gdip::GlyphPlacement& glyphs, const QRawFont& raw, const TGPBrush& brush)
+{
+    QList<QPointF> positions;
+    positions.reserve(qsizetype(glyphs.Origins.size()));
+    for (const TGPPointF& p : glyphs.Origins)
+        positions.push_back(FRender.map(QPointF(p.X, p.Y)));
+    QGlyphRun run;
+    run.setRawFont(raw);
+    run.setGlyphIndexes(QList<quint32>(glyphs.Indexes.begin(), glyphs.Indexes.end()));
+    run.setPositions(positions);
+    const QPen pen = FPainter->pen();
+    FPainter->setPen(ArgbToQColor(static_cast<const TGPSolidBrush&>(brush).GetColor()));
+    FPainter->drawGlyphRun(QPointF(0, 0), run);
+    FPainter->setPen(pen);
+}
+
+bool TGPGraphics::DrawGlyphText(const QString& text, const TGPFontFamily& family, int32_t style, float em,
+                                const TGPRectF& layoutRect, const TGPStringFormat* format,
+                                const TGPBrush& brush, TStatus& status)
+{
+    if (!GlyphRunsPossible(brush))
         return false;
     gdip::GlyphPlacement glyphs;
     TGPRectF clipRect{};
@@ -252,7 +273,7 @@ bool TGPGraphics::DrawGlyphText(const QString& text, const TGPFontFamily& family
         return true;
     if (glyphs.Indexes.empty() && glyphs.Decorations.Points.empty())
         return true;
-    const QRawFont raw = glyphs.Face ? gdip::RawFontOf(*glyphs.Face, double(em) * scale) : QRawFont();
+    const QRawFont raw = glyphs.Face ? gdip::RawFontOf(*glyphs.Face, double(em) * FRender.m11()) : QRawFont();
     if (!raw.isValid())
         return false;
     std::optional<TGPRegion> clip;
@@ -261,20 +282,8 @@ bool TGPGraphics::DrawGlyphText(const QString& text, const TGPFontFamily& family
         SetClip(clipRect, CombineModeIntersect);
     }
     if (PreparePainter(true)) {
-        if (!glyphs.Indexes.empty()) {
-            QList<QPointF> positions;
-            positions.reserve(qsizetype(glyphs.Origins.size()));
-            for (const TGPPointF& p : glyphs.Origins)
-                positions.push_back(FRender.map(QPointF(p.X, p.Y)));
-            QGlyphRun run;
-            run.setRawFont(raw);
-            run.setGlyphIndexes(QList<quint32>(glyphs.Indexes.begin(), glyphs.Indexes.end()));
-            run.setPositions(positions);
-            const QPen pen = FPainter->pen();
-            FPainter->setPen(ArgbToQColor(static_cast<const TGPSolidBrush&>(brush).GetColor()));
-            FPainter->drawGlyphRun(QPointF(0, 0), run);
-            FPainter->setPen(pen);
-        }
+        if (!glyphs.Indexes.empty())
+            EmitGlyphRun(glyphs, raw, brush);
         status = glyphs.Decorations.Points.empty()
                      ? Ok
                      : FillDeviceArea(brush, gdip::ToPainterPath(glyphs.Decorations, FRender), true);
@@ -286,6 +295,46 @@ bool TGPGraphics::DrawGlyphText(const QString& text, const TGPFontFamily& family
         FPainterDirty = true;
     }
     return true;
+}
+
+TStatus TGPGraphics::DrawStrings(const std::vector<TGPPlacedString>& strings, const TGPFont* font,
+                                 const TGPStringFormat* format, const TGPBrush* brush)
+{
+    if (!font || !brush)
+        return SetStatus(InvalidParameter);
+    const TGPFontFamily* family = gdip::FontFamilyOf(*font);
+    if (!family)
+        return SetStatus(InvalidParameter);
+    if (strings.size() > 1 && PreparePainter(true) && GlyphRunsPossible(*brush)) {
+        // one run for all, when every string lays out as plain glyphs of one face and needs no clip
+        const float em = gdip::FontEmSizeInWorld(*font, FDpiY, PixelsPerWorldUnit());
+        gdip::GlyphPlacement all;
+        bool plain = true;
+        for (const TGPPlacedString& s : strings) {
+            gdip::GlyphPlacement glyphs;
+            TGPRectF clipRect{};
+            if (gdip::StringGlyphs(s.Text, *family, gdip::FontStyleOf(*font), em, s.Rect, format, glyphs,
+                                   &clipRect) != Ok ||
+                (clipRect.Width > 0 && clipRect.Height > 0) || !glyphs.Decorations.Points.empty() ||
+                !glyphs.Face || (all.Face && glyphs.Face != all.Face)) {
+                plain = false;
+                break;
+            }
+            all.Face = glyphs.Face;
+            all.Indexes.insert(all.Indexes.end(), glyphs.Indexes.begin(), glyphs.Indexes.end());
+            all.Origins.insert(all.Origins.end(), glyphs.Origins.begin(), glyphs.Origins.end());
+        }
+        const QRawFont raw = plain && all.Face ? gdip::RawFontOf(*all.Face, double(em) * FRender.m11()) : QRawFont();
+        if (raw.isValid()) {
+            if (!all.Indexes.empty())
+                EmitGlyphRun(all, raw, *brush);
+            return SetStatus(Ok);
+        }
+    }
+    for (const TGPPlacedString& s : strings)
+        if (const TStatus status = DrawText(s.Text, -1, font, s.Rect, format, brush); status != Ok)
+            return status;
+    return Ok;
 }
 
 bool TGPGraphics::FillMaskedText(const TGPBrush& brush, const std::vector<QPainterPath>& areas)
