@@ -100,7 +100,7 @@ int32_t SelCount()
 }
 
 // A field of the kind at a page point in the region; none for a kind that cannot be drawn yet.
-TFeldBasis* CreateNeuesFeld(TFeldType FeldType, TLayoutBereich* Bereich, void* Preview, float X, float Y)
+TFeldBasis* CreateNeuesFeld(TFeldType FeldType, TLayoutBereich* Bereich, TPreviewHandle* Preview, float X, float Y)
 {
     switch (FeldType) {
     case ftText:
@@ -349,7 +349,7 @@ void TFrmMain::LWPreviewLayoutMouseDown(QObject* /*Sender*/, TMouseButton Button
         if (EditHelper)
             EditHelper->ClearSelBuffer();
         AktFeld = nullptr;
-        TFeldBasis* feld = CreateNeuesFeld(FNeuesFeld, AktBereich, LWPreview, float(X), float(Y));
+        TFeldBasis* feld = CreateNeuesFeld(FNeuesFeld, AktBereich, LWPreview->Preview(), float(X), float(Y));
         if (feld) {
             if (EditHelper)
                 EditHelper->AddSelBuffer(feld, true);

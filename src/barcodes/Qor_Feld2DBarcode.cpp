@@ -139,7 +139,7 @@ TFeld2DBarcode::TFeld2DBarcode() : TFeldBarcodeBasis()
     CreateObjects(nullptr);
 }
 
-TFeld2DBarcode::TFeld2DBarcode(TLayoutBereich* Bereich, void* Preview, float PosX, float PosY)
+TFeld2DBarcode::TFeld2DBarcode(TLayoutBereich* Bereich, TPreviewHandle* Preview, float PosX, float PosY)
     : TFeldBarcodeBasis(Bereich, Preview, PosX, PosY)
 {
     CreateObjects(Bereich);

@@ -13,6 +13,8 @@
 
 #include <functional>
 
+class TPreviewHandle;
+
 class TFontInfo;
 
 // The prefix lines "(AI)=Text" of the plain text; every change calls OnChange.
@@ -45,7 +47,7 @@ public:
     };
 
     TFeld2DBarcode();
-    TFeld2DBarcode(TLayoutBereich* Bereich, void* Preview, float PosX, float PosY);
+    TFeld2DBarcode(TLayoutBereich* Bereich, TPreviewHandle* Preview, float PosX, float PosY);
     TFeld2DBarcode(CloneTag Tag, const TFeld2DBarcode* Source);
     TFeld2DBarcode(const TFeld2DBarcode* Source, float OffsetX, float OffsetY);
     ~TFeld2DBarcode() override;

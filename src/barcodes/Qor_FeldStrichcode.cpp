@@ -77,7 +77,7 @@ TFeldStrichcode::TFeldStrichcode() : TFeldBarcodeBasis()
     Init(nullptr);
 }
 
-TFeldStrichcode::TFeldStrichcode(TLayoutBereich* Bereich, void* Preview, float PosX, float PosY)
+TFeldStrichcode::TFeldStrichcode(TLayoutBereich* Bereich, TPreviewHandle* Preview, float PosX, float PosY)
     : TFeldBarcodeBasis(Bereich, Preview, PosX, PosY)
 {
     Init(Bereich);

@@ -11,6 +11,8 @@
 
 #include <memory>
 
+class TPreviewHandle;
+
 class QBuffer;
 class TFontInfo;
 class TReader;
@@ -19,7 +21,7 @@ class TFeldStrichcode : public TFeldBarcodeBasis
 {
 public:
     TFeldStrichcode();
-    TFeldStrichcode(TLayoutBereich* Bereich, void* Preview, float PosX, float PosY);
+    TFeldStrichcode(TLayoutBereich* Bereich, TPreviewHandle* Preview, float PosX, float PosY);
     TFeldStrichcode(CloneTag Tag, const TFeldStrichcode* Source);
     TFeldStrichcode(const TFeldStrichcode* Source, float OffsetX, float OffsetY);
     ~TFeldStrichcode() override;

@@ -12,6 +12,8 @@
 #include <cstdint>
 #include <functional>
 
+class TPreviewHandle;
+
 class TFeldBasis;
 class TFuehrungslinie;
 class TGitter;
@@ -110,12 +112,12 @@ class TPreviewService
 public:
     virtual ~TPreviewService() = default;
     // Repaints the area of a page rectangle in logical units.
-    virtual void Invalidate(void* Preview, const TGPRectF& Rect) = 0;
+    virtual void Invalidate(TPreviewHandle* Preview, const TGPRectF& Rect) = 0;
     // Repaints the whole canvas.
-    virtual void Repaint(void* Preview) = 0;
+    virtual void Repaint(TPreviewHandle* Preview) = 0;
     // The painter's guide-line drag view begins and ends.
-    virtual void StartLineMoving(void* /*Preview*/) {}
-    virtual void EndLineMoving(void* /*Preview*/) {}
+    virtual void StartLineMoving(TPreviewHandle* /*Preview*/) {}
+    virtual void EndLineMoving(TPreviewHandle* /*Preview*/) {}
 };
 
 // A node of the object inspector's tree; the inspector's own nodes derive from it.

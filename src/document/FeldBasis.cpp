@@ -155,7 +155,7 @@ TFeldBasis::TFeldBasis() : FSchatten(std::make_unique<TFeldSchatten>())
     FMarks[mpNone] = TRect{};
 }
 
-TFeldBasis::TFeldBasis(TLayoutBereich* Bereich, void* Preview, float PosX, float PosY) : TFeldBasis()
+TFeldBasis::TFeldBasis(TLayoutBereich* Bereich, TPreviewHandle* Preview, float PosX, float PosY) : TFeldBasis()
 {
     FIstNeu = true;
     FBereich = Bereich;

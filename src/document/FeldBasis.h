@@ -136,7 +136,7 @@ public:
     // Bare field of kind ftKeins for readers and the factory.
     TFeldBasis();
     // Interactive creation at a page point.
-    TFeldBasis(TLayoutBereich* Bereich, void* Preview, float PosX, float PosY);
+    TFeldBasis(TLayoutBereich* Bereich, TPreviewHandle* Preview, float PosX, float PosY);
     struct CloneTag
     {};
     // Same identifier as Source.
@@ -363,8 +363,8 @@ public:
     void SetIstNeu(bool Value) { FIstNeu = Value; }
     TInspektorNode* InspektorNode() const { return FInspektorNode; }
     void SetInspektorNode(TInspektorNode* Value) { FInspektorNode = Value; }
-    void* Preview() const { return FPreview; }
-    void SetPreview(void* Value) { FPreview = Value; }
+    TPreviewHandle* Preview() const { return FPreview; }
+    void SetPreview(TPreviewHandle* Value) { FPreview = Value; }
     double Rotate() const { return FRotate; }
     bool Rotated() const { return FRotated; }
     float Angle() const { return FAngle; }
@@ -447,7 +447,7 @@ protected:
     std::unique_ptr<TFeldSchatten> FSchatten;
     bool FGleichseitig = false;
     float FAbstand = 0;
-    void* FPreview = nullptr;
+    TPreviewHandle* FPreview = nullptr;
     TGPRectF FOrgRect;
     TGPRectF FWinRect;
     TRotRect FRotRect{};

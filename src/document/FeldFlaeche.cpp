@@ -22,7 +22,7 @@ TFeldFlaeche::TFeldFlaeche() : TFeldBasis()
     InitFlaeche(true);
 }
 
-TFeldFlaeche::TFeldFlaeche(TLayoutBereich* Bereich, void* Preview, float PosX, float PosY)
+TFeldFlaeche::TFeldFlaeche(TLayoutBereich* Bereich, TPreviewHandle* Preview, float PosX, float PosY)
     : TFeldBasis(Bereich, Preview, PosX, PosY)
 {
     InitFlaeche(true);

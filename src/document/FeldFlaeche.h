@@ -13,7 +13,7 @@ class TFeldFlaeche : public TFeldBasis
 {
 public:
     TFeldFlaeche();
-    TFeldFlaeche(TLayoutBereich* Bereich, void* Preview, float PosX, float PosY);
+    TFeldFlaeche(TLayoutBereich* Bereich, TPreviewHandle* Preview, float PosX, float PosY);
     TFeldFlaeche(CloneTag, const TFeldFlaeche* Source);
     TFeldFlaeche(const TFeldFlaeche* Source, float OffsetX, float OffsetY);
     ~TFeldFlaeche() override;

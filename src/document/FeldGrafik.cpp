@@ -83,13 +83,13 @@ TFeldGrafik::TFeldGrafik() : TFeldFlaeche()
     InitGrafik();
 }
 
-TFeldGrafik::TFeldGrafik(TLayoutBereich* Bereich, void* Preview, float PosX, float PosY)
+TFeldGrafik::TFeldGrafik(TLayoutBereich* Bereich, TPreviewHandle* Preview, float PosX, float PosY)
     : TFeldFlaeche(Bereich, Preview, PosX, PosY)
 {
     InitGrafik();
 }
 
-TFeldGrafik::TFeldGrafik(const QString& FileName, TLayoutBereich* Bereich, void* Preview, float PosX,
+TFeldGrafik::TFeldGrafik(const QString& FileName, TLayoutBereich* Bereich, TPreviewHandle* Preview, float PosX,
                          float PosY)
     : TFeldFlaeche(Bereich, Preview, PosX, PosY)
 {

@@ -20,9 +20,9 @@ public:
     // For the factory and readers.
     TFeldGrafik();
     // Interactive creation at a page point.
-    TFeldGrafik(TLayoutBereich* Bereich, void* Preview, float PosX, float PosY);
+    TFeldGrafik(TLayoutBereich* Bereich, TPreviewHandle* Preview, float PosX, float PosY);
     // Created with the bytes of FileName; EFileError when it cannot be read.
-    TFeldGrafik(const QString& FileName, TLayoutBereich* Bereich, void* Preview, float PosX, float PosY);
+    TFeldGrafik(const QString& FileName, TLayoutBereich* Bereich, TPreviewHandle* Preview, float PosX, float PosY);
     TFeldGrafik(CloneTag Tag, const TFeldGrafik* Source);
     TFeldGrafik(const TFeldGrafik* Source, float OffsetX, float OffsetY);
     ~TFeldGrafik() override;

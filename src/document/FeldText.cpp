@@ -41,7 +41,7 @@ TFeldText::TFeldText() : TFeldTextBasis()
     InitText();
 }
 
-TFeldText::TFeldText(TLayoutBereich* Bereich, void* Preview, float PosX, float PosY)
+TFeldText::TFeldText(TLayoutBereich* Bereich, TPreviewHandle* Preview, float PosX, float PosY)
     : TFeldTextBasis(Bereich, Preview, PosX, PosY)
 {
     InitText();

@@ -13,7 +13,7 @@ public:
     // For the factory and readers.
     TFeldText();
     // Interactive creation at a page point.
-    TFeldText(TLayoutBereich* Bereich, void* Preview, float PosX, float PosY);
+    TFeldText(TLayoutBereich* Bereich, TPreviewHandle* Preview, float PosX, float PosY);
     TFeldText(CloneTag Tag, const TFeldText* Source);
     TFeldText(const TFeldText* Source, float OffsetX, float OffsetY);
     ~TFeldText() override;

@@ -65,7 +65,7 @@ TFeldTextBasis::TFeldTextBasis() : TFeldFlaeche()
     InitTextBasis();
 }
 
-TFeldTextBasis::TFeldTextBasis(TLayoutBereich* Bereich, void* Preview, float PosX, float PosY)
+TFeldTextBasis::TFeldTextBasis(TLayoutBereich* Bereich, TPreviewHandle* Preview, float PosX, float PosY)
     : TFeldFlaeche(Bereich, Preview, PosX, PosY)
 {
     InitTextBasis();

@@ -36,7 +36,7 @@ class TFeldTextBasis : public TFeldFlaeche
 {
 public:
     TFeldTextBasis();
-    TFeldTextBasis(TLayoutBereich* Bereich, void* Preview, float PosX, float PosY);
+    TFeldTextBasis(TLayoutBereich* Bereich, TPreviewHandle* Preview, float PosX, float PosY);
     TFeldTextBasis(CloneTag Tag, const TFeldTextBasis* Source);
     TFeldTextBasis(const TFeldTextBasis* Source, float OffsetX, float OffsetY);
     ~TFeldTextBasis() override;

@@ -33,7 +33,7 @@ TFeldVarText::TFeldVarText() : TFeldFlaeche()
     InitFormText();
 }
 
-TFeldVarText::TFeldVarText(TLayoutBereich* Bereich, void* Preview, float PosX, float PosY)
+TFeldVarText::TFeldVarText(TLayoutBereich* Bereich, TPreviewHandle* Preview, float PosX, float PosY)
     : TFeldFlaeche(Bereich, Preview, PosX, PosY)
 {
     InitFormText();

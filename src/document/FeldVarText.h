@@ -18,7 +18,7 @@ class TFeldVarText : public TFeldFlaeche
 public:
     // For the factory and readers.
     TFeldVarText();
-    TFeldVarText(TLayoutBereich* Bereich, void* Preview, float PosX, float PosY);
+    TFeldVarText(TLayoutBereich* Bereich, TPreviewHandle* Preview, float PosX, float PosY);
     // Converts a plain text field: same identity, geometry, fill and font; the serial-print
     // text imported into runs.
     explicit TFeldVarText(const TFeldText* FeldText);

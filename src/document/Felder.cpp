@@ -280,7 +280,7 @@ void SetFelder(TQorFelder* Felder)
 
 // ---------------------------------------------------------------- the list
 
-TFelder::TFelder(void* Preview)
+TFelder::TFelder(TPreviewHandle* Preview)
     : FPreview(Preview),
       FObjekte(TListSortCompare<TFeldBasis>([](const TFeldBasis* Item, const TFeldBasis* Key) {
                    return Item->ID() < Key->ID() ? -1 : Item->ID() > Key->ID() ? 1 : 0;
@@ -699,7 +699,7 @@ bool TFelder::UseDatenquelle() const
 
 // ---------------------------------------------------------------- the program's list
 
-TQorFelder::TQorFelder(void* Preview) : TFelder(Preview) {}
+TQorFelder::TQorFelder(TPreviewHandle* Preview) : TFelder(Preview) {}
 
 void TQorFelder::ConvertMengenText(std::unique_ptr<TFeldBasis>& Feld)
 {

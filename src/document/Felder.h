@@ -70,7 +70,7 @@ TEditService* EditService();
 class TFelder : public TFelderService
 {
 public:
-    explicit TFelder(void* Preview);
+    explicit TFelder(TPreviewHandle* Preview);
     ~TFelder() override;
     TFelder(const TFelder&) = delete;
     TFelder& operator=(const TFelder&) = delete;
@@ -135,7 +135,7 @@ public:
     void RemoveImagePathInfos();
     bool UseDatenquelle() const;
 
-    void* Preview() const { return FPreview; }
+    TPreviewHandle* Preview() const { return FPreview; }
 
 protected:
     // Creates a registered kind of this class's share of the table; none otherwise.
@@ -154,7 +154,7 @@ private:
     int32_t IndexOfFeld(const TFeldBasis* Feld) const;
     void ReadRecord(TReader* Reader, int32_t Fv);
 
-    void* FPreview;
+    TPreviewHandle* FPreview;
     TObjPool<TFeldBasis> FObjekte;
     std::unique_ptr<TFeldBasis> FKey;
 };
@@ -162,7 +162,7 @@ private:
 class TQorFelder : public TFelder
 {
 public:
-    explicit TQorFelder(void* Preview);
+    explicit TQorFelder(TPreviewHandle* Preview);
 
     void ConvertMengenText(std::unique_ptr<TFeldBasis>& Feld) override;
     std::unique_ptr<TFeldBasis> CloneFeld(const TFeldBasis* Feld) override;

@@ -462,7 +462,7 @@ QString LineName(const TFuehrungslinie* L)
 
 } // namespace
 
-TFuehrungslinien::TFuehrungslinien(void* Preview)
+TFuehrungslinien::TFuehrungslinien(TPreviewHandle* Preview)
     : FLinien(TListSortCompare<TFuehrungslinie>(CompareID), LineName, true, false),
       FKey(new TFuehrungslinie(this)), FWhitePen(std::make_unique<TGPPen>(0xFFFFFFFF, 5.0f)),
       FLinePen(std::make_unique<TGPPen>(DefaultFarbe, 3.0f)),

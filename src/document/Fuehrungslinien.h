@@ -122,7 +122,7 @@ class TFuehrungslinien
 {
 public:
     // Preview is the layout window the lines repaint.
-    explicit TFuehrungslinien(void* Preview);
+    explicit TFuehrungslinien(TPreviewHandle* Preview);
     // No window and zoom 0, which sizes regions, pens and marker as 100 does.
     explicit TFuehrungslinien(const TFuehrungslinien& Source);
     ~TFuehrungslinien();
@@ -188,7 +188,7 @@ public:
     // Built on first use for the current zoom.
     TGPBitmap* DrehPunkt();
     const TGPRectF& OutRect() const { return FOutRect; }
-    void* Preview() const { return FPreview; }
+    TPreviewHandle* Preview() const { return FPreview; }
     TTouchPos TouchPos() const { return FTouchPos; }
     int32_t AktZoom() const { return FAktZoom; }
     // The zoom regions, pens and marker are sized for.
@@ -226,7 +226,7 @@ private:
     std::unique_ptr<TGPPen> FALinePen;
     std::unique_ptr<TGPPen> FTLinePen;
     std::unique_ptr<TGPBitmap> FDrehPunkt;
-    void* FPreview = nullptr;
+    TPreviewHandle* FPreview = nullptr;
     TGPRectF FOutRect;
     int32_t FAktZoom = 100;
     TFuehrungslinie* FAktLinie = nullptr;

@@ -52,13 +52,13 @@ std::unique_ptr<TFraLayer> CreateFraLayer()
 
 // ---------------------------------------------------------------- construction
 
-TLayer::TLayer(void* Preview, const QString& Name) : FName(Name), FPreview(Preview)
+TLayer::TLayer(TPreviewHandle* Preview, const QString& Name) : FName(Name), FPreview(Preview)
 {
     LiveLayers().insert(this);
     CreateFrame();
 }
 
-TLayer::TLayer(void* Preview, TReader* Reader) : FPreview(Preview)
+TLayer::TLayer(TPreviewHandle* Preview, TReader* Reader) : FPreview(Preview)
 {
     LiveLayers().insert(this);
     try {

@@ -12,6 +12,8 @@
 #include <memory>
 #include <vector>
 
+class TPreviewHandle;
+
 class TFeldBasis;
 class TFraLayer;
 class TLayerListBox;
@@ -26,9 +28,9 @@ template <class T> class TThreadFiFoList;
 class TLayer
 {
 public:
-    TLayer(void* Preview, const QString& Name);
+    TLayer(TPreviewHandle* Preview, const QString& Name);
     // Reads the record after its list marker.
-    TLayer(void* Preview, TReader* Reader);
+    TLayer(TPreviewHandle* Preview, TReader* Reader);
     ~TLayer();
     TLayer(const TLayer&) = delete;
     TLayer& operator=(const TLayer&) = delete;
@@ -131,7 +133,7 @@ public:
     void SetDruckbar(bool Value);
     bool Active() const;
     void SetActive(bool Value);
-    void* Preview() const { return FPreview; }
+    TPreviewHandle* Preview() const { return FPreview; }
     const TList<TFeldBasis>& SelFelder() const { return FSelFelder; }
     const TList<TFeldBasis>& Felder() const { return FFelder; }
 
@@ -157,7 +159,7 @@ private:
     bool FDruckbar = true;
     TList<TFeldBasis> FFelder;
     TList<TFeldBasis> FSelFelder;
-    void* FPreview = nullptr;
+    TPreviewHandle* FPreview = nullptr;
     std::unique_ptr<TFraLayer> FFrame;
     int32_t FFrameHeight = 160;
     bool FFrameClosed = false;

@@ -55,7 +55,7 @@ TLayerInspector* LayerInspector()
 
 // ---------------------------------------------------------------- construction
 
-TLayers::TLayers(TLayoutBasisSeite* Parent, int32_t SeitenID, void* Preview)
+TLayers::TLayers(TLayoutBasisSeite* Parent, int32_t SeitenID, TPreviewHandle* Preview)
     : FParent(Parent), FSeitenID(SeitenID), FPreview(Preview), FLayers(true, false),
       FLayerIDs(TListSortCompare<TLayer>(&CompareIDs), {}, false, false),
       FNamen(

@@ -12,6 +12,8 @@
 #include <memory>
 #include <vector>
 
+class TPreviewHandle;
+
 class TFraLayer;
 class TLayer;
 class TLayoutBasisSeite;
@@ -61,7 +63,7 @@ extern bool AnsichtEntwurf; // the main window's draft view (option "Entwurf")
 class TLayers
 {
 public:
-    TLayers(TLayoutBasisSeite* Parent, int32_t SeitenID, void* Preview);
+    TLayers(TLayoutBasisSeite* Parent, int32_t SeitenID, TPreviewHandle* Preview);
     virtual ~TLayers();
     TLayers(const TLayers&) = delete;
     TLayers& operator=(const TLayers&) = delete;
@@ -145,7 +147,7 @@ public:
 
     TLayoutBasisSeite* Parent() const { return FParent; }
     int32_t SeitenID() const { return FSeitenID; }
-    void* Preview() const { return FPreview; }
+    TPreviewHandle* Preview() const { return FPreview; }
 
 private:
     void Enter(std::unique_ptr<TLayer> Layer, int32_t Index);
@@ -156,7 +158,7 @@ private:
 
     TLayoutBasisSeite* FParent;
     int32_t FSeitenID;
-    void* FPreview;
+    TPreviewHandle* FPreview;
     TObjPool<TLayer> FLayers;
     // Sorted by identifier and by name; re-sorted before use, since layers may be renamed.
     mutable TObjPool<TLayer> FLayerIDs;

@@ -10,7 +10,7 @@ TLayoutSeite* AktSeite = nullptr;
 
 // ---------------------------------------------------------------- page
 
-TLayoutSeite::TLayoutSeite(TDesignWindow* LayoutWindow, void* Preview, TLayoutBasis* Layout,
+TLayoutSeite::TLayoutSeite(TDesignWindow* LayoutWindow, TPreviewHandle* Preview, TLayoutBasis* Layout,
                            TLayoutBlatt* Blatt, int32_t Index, const QString& Name)
     : TLayoutBasisSeite(Layout, Blatt, Index, Name), FLayoutWindow(LayoutWindow), FPreview(Preview)
 {

@@ -27,7 +27,7 @@ class TLayoutSeite : public TLayoutBasisSeite
 {
 public:
     // Enters the page into the page pool and gives it the single active layer "Standard".
-    TLayoutSeite(TDesignWindow* LayoutWindow, void* Preview, TLayoutBasis* Layout, TLayoutBlatt* Blatt,
+    TLayoutSeite(TDesignWindow* LayoutWindow, TPreviewHandle* Preview, TLayoutBasis* Layout, TLayoutBlatt* Blatt,
                  int32_t Index, const QString& Name);
     ~TLayoutSeite() override;
 
@@ -55,7 +55,7 @@ public:
     TGitter* Gitter() const { return FGitter.get(); }
     // Wired by the program; none until then.
     TFuehrungslinien* FLinien() const { return FFLinien.get(); }
-    void* Preview() const { return FPreview; }
+    TPreviewHandle* Preview() const { return FPreview; }
     TDesignWindow* LayoutWindow() const { return FLayoutWindow; }
 
 protected:
@@ -71,7 +71,7 @@ private:
     void ActivateRead(int32_t AktLayerID);
 
     TDesignWindow* FLayoutWindow = nullptr;
-    void* FPreview = nullptr;
+    TPreviewHandle* FPreview = nullptr;
     std::unique_ptr<TLayers> FLayers;
     std::unique_ptr<TGitter> FGitter;
     std::unique_ptr<TFuehrungslinien> FFLinien;

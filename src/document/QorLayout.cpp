@@ -87,7 +87,7 @@ void TQorBereich::CorrectFieldPos(TGPRectF& WinRect) const
 
 // ---------------------------------------------------------------- document
 
-TQorLayout::TQorLayout(TDesignWindow* LayoutWindow, void* Preview)
+TQorLayout::TQorLayout(TDesignWindow* LayoutWindow, TPreviewHandle* Preview)
     : FLayoutWindow(LayoutWindow), FPreview(Preview)
 {
     FBlatt = AddBlattArt(0);

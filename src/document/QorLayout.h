@@ -16,6 +16,8 @@
 #include <functional>
 #include <memory>
 
+class TPreviewHandle;
+
 class TDesignWindow;
 class TGPBitmap;
 class TLayoutSeite;
@@ -55,7 +57,7 @@ public:
     // The version of the sheet record this program writes.
     static constexpr int32_t BlattRecordVersion = 4;
 
-    TQorLayout(TDesignWindow* LayoutWindow, void* Preview);
+    TQorLayout(TDesignWindow* LayoutWindow, TPreviewHandle* Preview);
     ~TQorLayout() override;
 
     std::unique_ptr<TLayoutBereich> CreateBereich() override;
@@ -116,7 +118,7 @@ public:
     std::unique_ptr<TGPBitmap> PreviewBitmap(const TPreviewPaintProc& Paint) const;
 
     TDesignWindow* LayoutWindow() const { return FLayoutWindow; }
-    void* Preview() const { return FPreview; }
+    TPreviewHandle* Preview() const { return FPreview; }
     TLayoutBlatt* Blatt() const { return FBlatt; }
 
     TEtikettenBlatt* FEtikettenBlatt = nullptr; // a sheet of the catalogue, not owned
@@ -158,7 +160,7 @@ private:
     int32_t ZaehleEtiketten(const TEtikettenInfo& Info, bool Versetzt) const;
 
     TDesignWindow* FLayoutWindow;
-    void* FPreview;
+    TPreviewHandle* FPreview;
     TLayoutBlatt* FBlatt = nullptr;
 };
 

@@ -17,6 +17,8 @@
 #include <unordered_set>
 #include <vector>
 
+class TPreviewHandle;
+
 class QObject;
 class TMainTimer;
 class TMyGraphics;
@@ -89,7 +91,7 @@ private:
     uint64_t FGeneration = 0;
     bool FRunning = false;
     bool FInstalled = false;
-    void* FLastPreview = nullptr;
+    TPreviewHandle* FLastPreview = nullptr;
     std::unique_ptr<QObject> FReceiver;
     std::unique_ptr<TWorkerThread> FWorker;
 };

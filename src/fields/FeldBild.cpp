@@ -40,20 +40,20 @@ TFeldBild::TFeldBild() : TFeldBasis()
     InitBild();
 }
 
-TFeldBild::TFeldBild(TLayoutBereich* Bereich, void* Preview, float PosX, float PosY)
+TFeldBild::TFeldBild(TLayoutBereich* Bereich, TPreviewHandle* Preview, float PosX, float PosY)
     : TFeldBasis(Bereich, Preview, PosX, PosY)
 {
     InitBild();
 }
 
-TFeldBild::TFeldBild(const QString& Filename, TLayoutBereich* Bereich, void* Preview, float PosX, float PosY)
+TFeldBild::TFeldBild(const QString& Filename, TLayoutBereich* Bereich, TPreviewHandle* Preview, float PosX, float PosY)
     : TFeldBild(Bereich, Preview, PosX, PosY)
 {
     FBildInfos->LoadFromFile(Filename);
     FIstNeu = false;
 }
 
-TFeldBild::TFeldBild(const TBitmap& Bitmap, TLayoutBereich* Bereich, void* Preview, float PosX, float PosY)
+TFeldBild::TFeldBild(const TBitmap& Bitmap, TLayoutBereich* Bereich, TPreviewHandle* Preview, float PosX, float PosY)
     : TFeldBild(Bereich, Preview, PosX, PosY)
 {
     FBildInfos->LoadBitmap(Bitmap);

@@ -19,11 +19,11 @@ public:
     // For the factory and readers.
     TFeldBild();
     // Interactive creation at a page point.
-    TFeldBild(TLayoutBereich* Bereich, void* Preview, float PosX, float PosY);
+    TFeldBild(TLayoutBereich* Bereich, TPreviewHandle* Preview, float PosX, float PosY);
     // With the picture of Filename (raises as loading does); not new.
-    TFeldBild(const QString& Filename, TLayoutBereich* Bereich, void* Preview, float PosX, float PosY);
+    TFeldBild(const QString& Filename, TLayoutBereich* Bereich, TPreviewHandle* Preview, float PosX, float PosY);
     // With a clipboard bitmap; not new.
-    TFeldBild(const TBitmap& Bitmap, TLayoutBereich* Bereich, void* Preview, float PosX, float PosY);
+    TFeldBild(const TBitmap& Bitmap, TLayoutBereich* Bereich, TPreviewHandle* Preview, float PosX, float PosY);
     // Without region, with the values of Source.
     explicit TFeldBild(const TFeldBild* Source);
     TFeldBild(CloneTag Tag, const TFeldBild* Source);

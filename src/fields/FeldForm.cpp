@@ -101,7 +101,7 @@ TFeldForm::TFeldForm() : TFeldTextBasis()
     InitForm();
 }
 
-TFeldForm::TFeldForm(TLayoutBereich* Bereich, void* Preview, float PosX, float PosY)
+TFeldForm::TFeldForm(TLayoutBereich* Bereich, TPreviewHandle* Preview, float PosX, float PosY)
     : TFeldTextBasis(Bereich, Preview, PosX, PosY)
 {
     InitForm();

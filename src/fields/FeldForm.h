@@ -23,7 +23,7 @@ class TFeldForm : public TFeldTextBasis
 {
 public:
     TFeldForm();
-    TFeldForm(TLayoutBereich* Bereich, void* Preview, float PosX, float PosY);
+    TFeldForm(TLayoutBereich* Bereich, TPreviewHandle* Preview, float PosX, float PosY);
     TFeldForm(CloneTag Tag, const TFeldForm* Source);
     TFeldForm(const TFeldForm* Source, float OffsetX, float OffsetY);
     ~TFeldForm() override;

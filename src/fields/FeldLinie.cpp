@@ -74,7 +74,7 @@ TFeldLinie::TFeldLinie() : TFeldBasis()
     InitLinie();
 }
 
-TFeldLinie::TFeldLinie(TLayoutBereich* Bereich, void* Preview, float PosX, float PosY)
+TFeldLinie::TFeldLinie(TLayoutBereich* Bereich, TPreviewHandle* Preview, float PosX, float PosY)
     : TFeldBasis(Bereich, Preview, PosX, PosY)
 {
     InitLinie();

@@ -15,7 +15,7 @@ class TFeldLinie : public TFeldBasis
 {
 public:
     TFeldLinie();
-    TFeldLinie(TLayoutBereich* Bereich, void* Preview, float PosX, float PosY);
+    TFeldLinie(TLayoutBereich* Bereich, TPreviewHandle* Preview, float PosX, float PosY);
     TFeldLinie(CloneTag Tag, const TFeldLinie* Source);
     TFeldLinie(const TFeldLinie* Source, float OffsetX, float OffsetY);
 

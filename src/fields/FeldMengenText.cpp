@@ -20,7 +20,7 @@ TFeldMengenText::TFeldMengenText() : TFeldFlaeche()
     InitMengenText();
 }
 
-TFeldMengenText::TFeldMengenText(TLayoutBereich* Bereich, void* Preview, float PosX, float PosY)
+TFeldMengenText::TFeldMengenText(TLayoutBereich* Bereich, TPreviewHandle* Preview, float PosX, float PosY)
     : TFeldFlaeche(Bereich, Preview, PosX, PosY)
 {
     InitMengenText();

@@ -13,7 +13,7 @@ class TFeldMengenText : public TFeldFlaeche
 {
 public:
     TFeldMengenText();
-    TFeldMengenText(TLayoutBereich* Bereich, void* Preview, float PosX, float PosY);
+    TFeldMengenText(TLayoutBereich* Bereich, TPreviewHandle* Preview, float PosX, float PosY);
     // Replaces a text field holding running text: its region, place, fill and outline.
     TFeldMengenText(const TFeldFlaeche* Source, const QString& Text, TStringAlignment AlignmentV);
     TFeldMengenText(CloneTag Tag, const TFeldMengenText* Source);

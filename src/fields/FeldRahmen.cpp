@@ -65,7 +65,7 @@ TFeldRahmen::TFeldRahmen() : TFeldBasis()
     InitRahmen();
 }
 
-TFeldRahmen::TFeldRahmen(TLayoutBereich* Bereich, void* Preview, float PosX, float PosY)
+TFeldRahmen::TFeldRahmen(TLayoutBereich* Bereich, TPreviewHandle* Preview, float PosX, float PosY)
     : TFeldBasis(Bereich, Preview, PosX, PosY)
 {
     InitRahmen();

@@ -24,7 +24,7 @@ class TFeldRahmen : public TFeldBasis
 {
 public:
     TFeldRahmen();
-    TFeldRahmen(TLayoutBereich* Bereich, void* Preview, float PosX, float PosY);
+    TFeldRahmen(TLayoutBereich* Bereich, TPreviewHandle* Preview, float PosX, float PosY);
     TFeldRahmen(CloneTag Tag, const TFeldRahmen* Source);
     TFeldRahmen(const TFeldRahmen* Source, float OffsetX, float OffsetY);
     ~TFeldRahmen() override;

@@ -47,7 +47,7 @@ TFeldShape::TFeldShape() : TFeldTextBasis()
     InitShape();
 }
 
-TFeldShape::TFeldShape(TLayoutBereich* Bereich, void* Preview, float PosX, float PosY)
+TFeldShape::TFeldShape(TLayoutBereich* Bereich, TPreviewHandle* Preview, float PosX, float PosY)
     : TFeldTextBasis(Bereich, Preview, PosX, PosY)
 {
     InitShape();

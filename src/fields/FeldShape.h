@@ -16,7 +16,7 @@ class TFeldShape : public TFeldTextBasis
 {
 public:
     TFeldShape();
-    TFeldShape(TLayoutBereich* Bereich, void* Preview, float PosX, float PosY);
+    TFeldShape(TLayoutBereich* Bereich, TPreviewHandle* Preview, float PosX, float PosY);
     TFeldShape(CloneTag Tag, const TFeldShape* Source);
     TFeldShape(const TFeldShape* Source, float OffsetX, float OffsetY);
     ~TFeldShape() override;

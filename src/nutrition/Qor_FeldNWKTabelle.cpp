@@ -238,7 +238,7 @@ TFeldNWKTabelle::TFeldNWKTabelle() : TFeldFlaeche()
     UpdateValues();
 }
 
-TFeldNWKTabelle::TFeldNWKTabelle(TLayoutBereich* Bereich, void* Preview, float PosX, float PosY)
+TFeldNWKTabelle::TFeldNWKTabelle(TLayoutBereich* Bereich, TPreviewHandle* Preview, float PosX, float PosY)
     : TFeldFlaeche(Bereich, Preview, PosX, PosY)
 {
     CreateObjects();

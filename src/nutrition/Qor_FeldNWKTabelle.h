@@ -254,7 +254,7 @@ class TFeldNWKTabelle : public TFeldFlaeche
 {
 public:
     TFeldNWKTabelle();
-    TFeldNWKTabelle(TLayoutBereich* Bereich, void* Preview, float PosX, float PosY);
+    TFeldNWKTabelle(TLayoutBereich* Bereich, TPreviewHandle* Preview, float PosX, float PosY);
     TFeldNWKTabelle(CloneTag Tag, const TFeldNWKTabelle* Source);
     TFeldNWKTabelle(const TFeldNWKTabelle* Source, float OffsetX, float OffsetY);
     ~TFeldNWKTabelle() override;

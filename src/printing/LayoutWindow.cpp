@@ -643,33 +643,31 @@ TLayoutPreviewService::TLayoutPreviewService(TLayoutWindow* Window, TPainter* Pa
 {
 }
 
-bool TLayoutPreviewService::Serves(void* Preview) const
+bool TLayoutPreviewService::Serves(TPreviewHandle* Preview) const
 {
-    // Fields and layers name the window's canvas control, the main window the window itself.
-    return FWindow && (!Preview || Preview == static_cast<void*>(FWindow) ||
-                       Preview == static_cast<void*>(static_cast<TDesignWindow*>(FWindow)) ||
-                       Preview == static_cast<void*>(FWindow->Preview()));
+    // Fields and layers name the window's canvas control; none names every view.
+    return FWindow && (!Preview || Preview == FWindow->Preview());
 }
 
-void TLayoutPreviewService::Invalidate(void* Preview, const TGPRectF&)
+void TLayoutPreviewService::Invalidate(TPreviewHandle* Preview, const TGPRectF&)
 {
     if (Serves(Preview))
         FWindow->LayoutUpdate();
 }
 
-void TLayoutPreviewService::Repaint(void* Preview)
+void TLayoutPreviewService::Repaint(TPreviewHandle* Preview)
 {
     if (Serves(Preview))
         FWindow->Preview()->PaintNow();
 }
 
-void TLayoutPreviewService::StartLineMoving(void* Preview)
+void TLayoutPreviewService::StartLineMoving(TPreviewHandle* Preview)
 {
     if (Serves(Preview) && FPainter)
         FPainter->StartLineMoving(true);
 }
 
-void TLayoutPreviewService::EndLineMoving(void* Preview)
+void TLayoutPreviewService::EndLineMoving(TPreviewHandle* Preview)
 {
     if (Serves(Preview) && FPainter)
         FPainter->EndLineMoving();

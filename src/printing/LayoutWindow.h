@@ -185,13 +185,13 @@ class TLayoutPreviewService : public TPreviewService
 {
 public:
     explicit TLayoutPreviewService(TLayoutWindow* Window, TPainter* Painter = nullptr);
-    void Invalidate(void* Preview, const TGPRectF& Rect) override;
-    void Repaint(void* Preview) override;
-    void StartLineMoving(void* Preview) override;
-    void EndLineMoving(void* Preview) override;
+    void Invalidate(TPreviewHandle* Preview, const TGPRectF& Rect) override;
+    void Repaint(TPreviewHandle* Preview) override;
+    void StartLineMoving(TPreviewHandle* Preview) override;
+    void EndLineMoving(TPreviewHandle* Preview) override;
 
 private:
-    bool Serves(void* Preview) const;
+    bool Serves(TPreviewHandle* Preview) const;
     TLayoutWindow* FWindow;
     TPainter* FPainter;
 };

@@ -21,6 +21,7 @@
 // - the overlay (Canvas) gets the same mapping by PrepareCanvas.
 #pragma once
 
+#include "document/PreviewHandle.h"
 #include "document/DesignWindow.h"
 #include "platform/win/Canvas.h"
 #include "platform/win/WinTypes.h"
@@ -59,7 +60,7 @@ using TPrinterPageSource = std::function<std::optional<TPrinterPageCaps>()>;
 // Replaces where previews take the printer page from; an empty source restores the program's printer.
 void SetPrinterPageSource(TPrinterPageSource Source);
 
-class TPreview : public QWidget
+class TPreview : public QWidget, public TPreviewHandle
 {
 public:
     explicit TPreview(QWidget* AOwner = nullptr);

@@ -159,7 +159,7 @@ TFeldTabelle::TFeldTabelle() : TFeldFlaeche()
     AddSpalte();
 }
 
-TFeldTabelle::TFeldTabelle(TLayoutBereich* Bereich, void* Preview, float PosX, float PosY)
+TFeldTabelle::TFeldTabelle(TLayoutBereich* Bereich, TPreviewHandle* Preview, float PosX, float PosY)
     : TFeldFlaeche(Bereich, Preview, PosX, PosY)
 {
     InitTabelle(Bereich);

@@ -187,7 +187,7 @@ class TFeldTabelle : public TFeldFlaeche
 {
 public:
     TFeldTabelle();
-    TFeldTabelle(TLayoutBereich* Bereich, void* Preview, float PosX, float PosY);
+    TFeldTabelle(TLayoutBereich* Bereich, TPreviewHandle* Preview, float PosX, float PosY);
     TFeldTabelle(CloneTag Tag, const TFeldTabelle* Source);
     TFeldTabelle(const TFeldTabelle* Source, float OffsetX, float OffsetY);
     ~TFeldTabelle() override;

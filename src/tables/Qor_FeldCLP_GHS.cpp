@@ -56,7 +56,7 @@ TFeldCLP_GHS::TFeldCLP_GHS()
     CreateObjects();
 }
 
-TFeldCLP_GHS::TFeldCLP_GHS(TLayoutBereich* Bereich, void* Preview, float PosX, float PosY)
+TFeldCLP_GHS::TFeldCLP_GHS(TLayoutBereich* Bereich, TPreviewHandle* Preview, float PosX, float PosY)
     : TFeldBasis(Bereich, Preview, PosX, PosY)
 {
     CreateObjects();

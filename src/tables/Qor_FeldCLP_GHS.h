@@ -45,7 +45,7 @@ public:
     };
 
     TFeldCLP_GHS();
-    TFeldCLP_GHS(TLayoutBereich* Bereich, void* Preview, float PosX, float PosY);
+    TFeldCLP_GHS(TLayoutBereich* Bereich, TPreviewHandle* Preview, float PosX, float PosY);
     TFeldCLP_GHS(CloneTag Tag, const TFeldCLP_GHS* Source);
     TFeldCLP_GHS(const TFeldCLP_GHS* Source, float OffsetX, float OffsetY);
     ~TFeldCLP_GHS() override;

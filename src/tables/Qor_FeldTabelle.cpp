@@ -44,7 +44,7 @@ TQor_FeldTabelle::TQor_FeldTabelle() : TFeldTabelle()
     AddSpaltenObjekt(std::make_unique<TQor_TabSpalte>(FFontInfo.get()));
 }
 
-TQor_FeldTabelle::TQor_FeldTabelle(TLayoutBereich* Bereich, void* Preview, float PosX, float PosY)
+TQor_FeldTabelle::TQor_FeldTabelle(TLayoutBereich* Bereich, TPreviewHandle* Preview, float PosX, float PosY)
     : TFeldTabelle(Bereich, Preview, PosX, PosY)
 {
     AddSpaltenObjekt(std::make_unique<TQor_TabSpalte>(FFontInfo.get()));

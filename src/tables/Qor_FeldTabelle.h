@@ -25,7 +25,7 @@ class TQor_FeldTabelle : public TFeldTabelle
 public:
     // One column of the program's class.
     TQor_FeldTabelle();
-    TQor_FeldTabelle(TLayoutBereich* Bereich, void* Preview, float PosX, float PosY);
+    TQor_FeldTabelle(TLayoutBereich* Bereich, TPreviewHandle* Preview, float PosX, float PosY);
     TQor_FeldTabelle(CloneTag Tag, const TQor_FeldTabelle* Source);
     TQor_FeldTabelle(const TQor_FeldTabelle* Source, float OffsetX, float OffsetY);
     ~TQor_FeldTabelle() override;

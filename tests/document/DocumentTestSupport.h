@@ -330,8 +330,8 @@ class TFakePreview : public TPreviewService
 public:
     std::vector<TGPRectF> Invalidated;
     int Repaints = 0;
-    void Invalidate(void*, const TGPRectF& Rect) override { Invalidated.push_back(Rect); }
-    void Repaint(void*) override { ++Repaints; }
+    void Invalidate(TPreviewHandle*, const TGPRectF& Rect) override { Invalidated.push_back(Rect); }
+    void Repaint(TPreviewHandle*) override { ++Repaints; }
 };
 
 class TFakeListBox : public TLayerListBox

@@ -2,6 +2,7 @@
 #include "DocumentTestSupport.h"
 #include "TestSupport.h"
 
+#include "document/PreviewHandle.h"
 #include "document/FeldFlaeche.h"
 #include "document/FeldGrafik.h"
 #include "document/FeldGruppe.h"
@@ -282,7 +283,7 @@ TEST_F(FelderFixture, NewFieldsGetTheLargestIdentifierPlusOne)
 
 TEST_F(FelderFixture, OnlyRegisteredKindsAreMadeEveryOtherTagIsUnknown)
 {
-    int canvas = 0;
+    TPreviewHandle canvas;
     TQorFelder felder(&canvas);
     std::vector<int32_t> tags;
     for (int32_t kind = 1; kind < FeldTypeCount; ++kind)

@@ -54,8 +54,8 @@ class TLinePreview : public TFakePreview
 {
 public:
     int Starts = 0, Ends = 0;
-    void StartLineMoving(void*) override { ++Starts; }
-    void EndLineMoving(void*) override { ++Ends; }
+    void StartLineMoving(TPreviewHandle*) override { ++Starts; }
+    void EndLineMoving(TPreviewHandle*) override { ++Ends; }
 };
 
 class TLinePages : public TFakePages

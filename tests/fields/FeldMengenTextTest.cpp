@@ -1,5 +1,6 @@
 #include "TestSupport.h"
 
+#include "document/PreviewHandle.h"
 #include "document/DesignState.h"
 #include "document/FeldText.h"
 #include "document/Felder.h"
@@ -177,7 +178,7 @@ TEST_F(FeldMengenText, AZoomedViewScalesTheTextWithTheField)
 
 TEST_F(FeldMengenText, ATextFieldWithRunningTextBecomesABodyText)
 {
-    int canvas = 0;
+    TPreviewHandle canvas;
     TQorFelder felder(&canvas);
     auto text = std::make_unique<TFeldText>();
     text->SetPosX(40);

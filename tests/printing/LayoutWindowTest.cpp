@@ -273,17 +273,16 @@ TEST_F(LayoutWindow, ServesTheDocumentsRepaintRequests)
         ++paints;
     };
     TLayoutPreviewService service(&l);
-    const int other = 0;
+    TPreviewHandle other;
     const struct
     {
         const char* Name;
-        void* Handle;
+        TPreviewHandle* Handle;
         bool Served;
     } cases[] = {
-        {"the window", &l, true},
-        {"as design window", static_cast<TDesignWindow*>(&l), true},
+        {"the canvas control", l.Preview(), true},
         {"none", nullptr, true},
-        {"another handle", const_cast<int*>(&other), false},
+        {"another view", &other, false},
     };
     for (const auto& c : cases) {
         paints = 0;
