@@ -13,6 +13,7 @@
 #include "viewer/htmledit/HtmlTextStuff.h"
 #include "viewer/htmledit/PelHTMLEdit.h"
 
+#include <QtCore/QCoreApplication>
 #include <QtCore/QRegularExpression>
 #include <QtGui/QAction>
 #include <QtGui/QCloseEvent>
@@ -257,8 +258,14 @@ void TFrmHelpView::HideNavigation()
         return;
     const int shift = FPnNavigation->width() + FSplitter->handleWidth();
     FPnNavigation->hide();
+    // The window's minimum follows the hidden pane first; a shown window may still hold the
+    // first request to its old minimum, so it is made again.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     const QRect g = geometry();
-    setGeometry(g.x() + shift, g.y(), std::max(g.width() - shift, 1), g.height());
+    const QRect target(g.x() + shift, g.y(), std::max(g.width() - shift, 1), g.height());
+    setGeometry(target);
+    if (geometry() != target)
+        setGeometry(target);
     AcHideShow->setText(QStringLiteral("Einblenden"));
     if (DataModule1)
         AcHideShow->setIcon(DataModule1->MenuIcon(15));

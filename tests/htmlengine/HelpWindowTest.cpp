@@ -222,6 +222,22 @@ TEST_F(HelpWindowTest, LinksArePreparedWithEachDocumentAndABodyClickHidesPopUps)
     EXPECT_TRUE(Topic()->WaitUntil([&] { return hides == 1; }));
 }
 
+TEST_F(HelpWindowTest, HidingThePaneKeepsTheTopicOnTheScreen)
+{
+    Start(MakeFile(StandardMembers()));
+    TFrmHelpView* window = FrmMain->MainForm();
+    const auto onScreen = [&] { return QRect(Topic()->mapToGlobal(QPoint(0, 0)), Topic()->size()); };
+    ASSERT_TRUE(Topic()->WaitUntil([&] { return window->isVisible() && Topic()->width() > 0; }));
+    Settle(200);
+    const QRect before = onScreen();
+    window->HideNavigation();
+    Topic()->SetTimeout(3);
+    EXPECT_TRUE(Topic()->WaitUntil([&] { return onScreen() == before; })) << "hidden";
+    EXPECT_FALSE(window->NavigationVisible());
+    window->ShowNavigation();
+    EXPECT_TRUE(Topic()->WaitUntil([&] { return onScreen() == before; })) << "shown";
+}
+
 TEST_F(HelpWindowTest, AZoomStepPlacesTheRegionsAgain)
 {
     HelpViewServices = PresentServices();
