@@ -178,17 +178,21 @@ TEST_F(HelpWindowTest, TheAnnotationDialogOpensFromTheMarkAndStoresItsResult)
     Start(MakeFile(StandardMembers()));
     TFrmHelpView* window = FrmMain->MainForm();
     const QString marks = QStringLiteral("String(document.querySelectorAll('#paperclipA').length)");
+    const QString title = QStringLiteral("document.getElementById('paperclipA').title");
+    // Changes reach the page over the bridge; the page is read until it shows them.
+    const auto shows = [&](const QString& Script, const QString& Expected) {
+        return Topic()->WaitUntil([&] { return Page(Script) == Expected; });
+    };
     EXPECT_EQ(Page(marks), QStringLiteral("0"));
     ASSERT_TRUE(FrmMain->ShowTopic(2));
     Topic()->WaitWhileBusy();
-    EXPECT_EQ(Page(marks), QStringLiteral("1"));
-    EXPECT_EQ(Page(QStringLiteral("document.getElementById('paperclipA').title")), QStringLiteral("Gemerkt"));
+    EXPECT_TRUE(shows(marks + QStringLiteral(" + ") + title, QStringLiteral("1Gemerkt")));
 
     answers = {{AnnotateSave, QStringLiteral("Neu\nmehr")}};
     Page(QStringLiteral("document.getElementById('paperclipA').click()"));
     EXPECT_TRUE(Topic()->WaitUntil([&] { return stores == 1; }));
     EXPECT_EQ(dialogTexts, QStringList({"Gemerkt"}));
-    EXPECT_EQ(Page(marks + QStringLiteral(" + document.getElementById('paperclipA').title")), QStringLiteral("1Neu …"));
+    EXPECT_TRUE(shows(marks + QStringLiteral(" + ") + title, QStringLiteral("1Neu …")));
     EXPECT_EQ(stored[2], QStringLiteral("Neu\nmehr"));
 
     answers = {{2, QStringLiteral("verworfen")}, {AnnotateDelete, QString()}};
@@ -196,7 +200,7 @@ TEST_F(HelpWindowTest, TheAnnotationDialogOpensFromTheMarkAndStoresItsResult)
     EXPECT_EQ(stores, 1);
     window->ShowAnnotate();
     EXPECT_EQ(stores, 2);
-    EXPECT_EQ(Page(marks), QStringLiteral("0"));
+    EXPECT_TRUE(shows(marks, QStringLiteral("0")));
     EXPECT_FALSE(window->Annotate().has_value());
     EXPECT_TRUE(stored.empty());
 
@@ -204,7 +208,7 @@ TEST_F(HelpWindowTest, TheAnnotationDialogOpensFromTheMarkAndStoresItsResult)
     answers = {{AnnotateSave, QStringLiteral("Frisch")}};
     window->ShowAnnotate();
     EXPECT_EQ(stored[2], QStringLiteral("Frisch"));
-    EXPECT_EQ(Page(marks), QStringLiteral("1"));
+    EXPECT_TRUE(shows(marks + QStringLiteral(" + ") + title, QStringLiteral("1Frisch")));
 }
 
 TEST_F(HelpWindowTest, LinksArePreparedWithEachDocumentAndABodyClickHidesPopUps)
