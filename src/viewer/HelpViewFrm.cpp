@@ -15,6 +15,7 @@
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QRegularExpression>
+#include <QtCore/QTimer>
 #include <QtGui/QAction>
 #include <QtGui/QCloseEvent>
 #include <QtWidgets/QMenu>
@@ -439,6 +440,7 @@ void TFrmHelpView::ZamTopicSetSource()
                 HelpViewServices.DocCopy(this);
         });
     FAnnotate.reset();
+    FAnnotationMark = {};
     if (s.Annotation && FAktTopic && FAktTopic != NoTopic)
         FAnnotate = s.Annotation(FAktTopic->TopicNr());
     if (FAnnotate)
@@ -630,15 +632,18 @@ void TFrmHelpView::InsertAnnotationMark(const QString& Annotation)
     container.InsertHtml(false, QStringLiteral("<a id=\"paperclipA\" href=\"#\" style=\"margin-right: 8px\">"
                                                "<img id=\"paperclipImg\" src=\"image:NotePin.png\" border=\"0\" "
                                                "width=\"16\" height=\"16\"></a>"));
-    const THtmlElement mark = FDocument2.ByIdWait(QStringLiteral("paperclipA"));
+    FAnnotationMark = FDocument2.ByIdWait(QStringLiteral("paperclipA"));
+    const THtmlElement& mark = FAnnotationMark;
     mark.SetAttribute(QStringLiteral("title"), FirstLine(Annotation));
-    mark.Subscribe(QStringLiteral("click"), true, [this] { ShowAnnotate(); });
+    // The dialog opens after the page's event, whose handler must not wait on the page.
+    mark.Subscribe(QStringLiteral("click"), true, [this] { QTimer::singleShot(0, this, [this] { ShowAnnotate(); }); });
 }
 
 void TFrmHelpView::UpdateAnnotationMark(const QString& Annotation)
 {
-    if (!FDocument2.IsNull())
-        FDocument2.ByIdWait(QStringLiteral("paperclipA")).SetAttribute(QStringLiteral("title"), FirstLine(Annotation));
+    // The mark of this document, without waiting on the page (the dialog may run inside a wait).
+    if (!FDocument2.IsNull() && !FAnnotationMark.IsNull())
+        FAnnotationMark.SetAttribute(QStringLiteral("title"), FirstLine(Annotation));
 }
 
 void TFrmHelpView::RemoveAnnotationMark()
@@ -647,6 +652,7 @@ void TFrmHelpView::RemoveAnnotationMark()
         return;
     for (const char* id : {"paperclipA", "paperclipImg"})
         FDocument2.ByIdWait(QLatin1String(id)).Remove();
+    FAnnotationMark = {};
 }
 
 void TFrmHelpView::ShowAnnotate()

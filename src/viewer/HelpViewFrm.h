@@ -120,6 +120,7 @@ private:
     THtmlDocument FDocument2;
     THtmlElement FBody;
     THtmlElement FBanner, FMain, FFooter;
+    THtmlElement FAnnotationMark;
     QMenuBar* FMainMenu = nullptr;
     QMenu* FPMStandard = nullptr;
     QMenu* FPMTreeView = nullptr;
