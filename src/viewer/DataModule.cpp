@@ -5,6 +5,15 @@
 #include <QtCore/QBuffer>
 #include <QtGui/QPainter>
 #include <QtGui/QPainterPath>
+#include <QtGui/QPixmap>
+#include <QtSvg/QSvgRenderer>
+
+#include <array>
+
+static void InitViewerBilder()
+{
+    Q_INIT_RESOURCE(ViewerBilder);
+}
 
 TDataModule1* DataModule1 = nullptr;
 
@@ -66,6 +75,27 @@ QImage TreePicture(TPicture Kind, bool Open, bool New, QColor Color)
     return image;
 }
 
+// The menu pictures in index order, each :/viewer/menu/<name>.svg; unnamed slots stay empty.
+constexpr std::array<const char*, 24> MenuPictures = {
+    "AcBack",    "AcForward",  "AcStop",    "AcRefresh",     "AcHome",  "AcPrint",
+    "AcTocNext", "AcTocPrev",  "AcFontSize", "AcJump1",      "AcJump2", "AcOptions",
+    "",          "AcDaDruckvorschau", "AcHideShow-Aus", "AcHideShow-Ein", "", "",
+    "",          "",           "",          "",              "AcBrowseNext", "AcBrowsePrev"};
+
+QImage SvgPicture(const QString& ResName, int32_t Size)
+{
+    QImage image(Size, Size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    if (ResName.isEmpty())
+        return image.convertToFormat(QImage::Format_ARGB32);
+    if (QSvgRenderer renderer(ResName); renderer.isValid()) {
+        QPainter p(&image);
+        p.setRenderHint(QPainter::Antialiasing);
+        renderer.render(&p, QRectF(0, 0, Size, Size));
+    }
+    return image.convertToFormat(QImage::Format_ARGB32);
+}
+
 void Add(TMyImageList* List, const QImage& Image)
 {
     QBuffer png;
@@ -102,4 +132,14 @@ TDataModule1::TDataModule1(QObject* AOwner)
         Add(ILInhaltTree, TreePicture(pBook, false, true, c));
         Add(ILInhaltTree, TreePicture(pBook, true, true, c));
     }
+    InitViewerBilder();
+    for (const char* name : MenuPictures)
+        Add(ILMenu, SvgPicture(*name ? QStringLiteral(":/viewer/menu/%1.svg").arg(QLatin1String(name)) : QString(),
+                               ILMenu->Width()));
+}
+
+QIcon TDataModule1::MenuIcon(int32_t Index) const
+{
+    const QImage image = ILMenu->Image(Index);
+    return image.isNull() ? QIcon() : QIcon(QPixmap::fromImage(image));
 }

@@ -1,8 +1,11 @@
 #include "viewer/HelpViewFrm.h"
 
 #include "foundation/Basics.h"
+#include "viewer/DataModule.h"
+#include "viewer/HelpViewServices.h"
 #include "viewer/MacroStuff.h"
 #include "viewer/Main.h"
+#include "viewer/PageScroller.h"
 #include "viewer/TopicRegions.h"
 #include "viewer/TopicStuff.h"
 #include "viewer/ViewerGlobals.h"
@@ -10,7 +13,9 @@
 #include "viewer/htmledit/HtmlTextStuff.h"
 #include "viewer/htmledit/PelHTMLEdit.h"
 
+#include <QtCore/QCoreApplication>
 #include <QtCore/QRegularExpression>
+#include <QtCore/QTimer>
 #include <QtGui/QAction>
 #include <QtGui/QCloseEvent>
 #include <QtWidgets/QMenu>
@@ -82,43 +87,19 @@ TFrmHelpView::TFrmHelpView(QWidget* AOwner) : QWidget(AOwner, Qt::Window)
     FPnButtons->setFixedHeight(57);
     auto* buttonsLayout = new QVBoxLayout(FPnButtons);
     buttonsLayout->setContentsMargins(0, 0, 0, 0);
-    FTBTopButtons = new QToolBar(FPnButtons);
+    FPSButtons = new TPageScroller(FPnButtons);
+    FPSButtons->SetButtonSize(24);
+    FTBTopButtons = new QToolBar;
     FTBTopButtons->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    FTBTopButtons->setIconSize(QSize(22, 22));
+    FTBTopButtons->setMovable(false);
+    FTBTopButtons->setFloatable(false);
+    FPSButtons->SetControl(FTBTopButtons);
     FTBTopButtons->hide();
-    buttonsLayout->addWidget(FTBTopButtons);
+    buttonsLayout->addWidget(FPSButtons);
     layout->addWidget(FPnButtons);
 
-    // The tool bar's actions with their window-class button bits.
-    const auto action = [this](const QString& Caption, int Tag) {
-        auto* a = new QAction(Caption, this);
-        a->setData(Tag);
-        FTBTopButtons->addAction(a);
-        if (QWidget* button = FTBTopButtons->widgetForAction(a))
-            button->setFixedSize(80, 45);
-        return a;
-    };
-    AcHideShow = action(QStringLiteral("Ausblenden"), 2);
-    AcStop = action(QStringLiteral("Abbrechen"), 16);
-    AcHome = action(QStringLiteral("Startseite"), 64);
-    AcOptions = action(QStringLiteral("Optionen"), 4096);
-    AcJump1 = action(QStringLiteral("Sprung 1"), 262144);
-    AcJump2 = action(QStringLiteral("Sprung 2"), 524288);
-    connect(AcHideShow, &QAction::triggered, this, [this] {
-        if (NavigationVisible())
-            HideNavigation();
-        else
-            ShowNavigation();
-    });
-    connect(AcHome, &QAction::triggered, this, [this] { ExecHome(); });
-    connect(AcJump1, &QAction::triggered, this, [this] {
-        if (FWinClass)
-            FWinClass->ExecBtnJump1();
-    });
-    connect(AcJump2, &QAction::triggered, this, [this] {
-        if (FWinClass)
-            FWinClass->ExecBtnJump2();
-    });
-
+    CreateActions();
     CreateMenu();
 
     FSplitter = new QSplitter(Qt::Horizontal, this);
@@ -155,11 +136,83 @@ TFrmHelpView::TFrmHelpView(QWidget* AOwner) : QWidget(AOwner, Qt::Window)
     FSplitter->addWidget(pnRight);
     FSplitter->setStretchFactor(1, 1);
     layout->addWidget(FSplitter, 1);
+
+    HideAbsent();
+    ShowContent();
 }
 
 TFrmHelpView::~TFrmHelpView()
 {
+    if (FWinClass && HelpViewServices.SaveWinPlacement)
+        HelpViewServices.SaveWinPlacement(this);
     FZamTopic->OnSetSource = nullptr;
+}
+
+void TFrmHelpView::CreateActions()
+{
+    const THelpViewServices& s = HelpViewServices;
+    const auto action = [this](const QString& Caption, int Image, int Tag, std::function<void()> Execute) {
+        auto* a = new QAction(Caption, this);
+        a->setData(Tag);
+        if (DataModule1)
+            a->setIcon(DataModule1->MenuIcon(Image));
+        if (Execute)
+            connect(a, &QAction::triggered, this, std::move(Execute));
+        return a;
+    };
+    const auto step = [this](const std::function<void(TFrmHelpView*, bool)>& Run, bool Next) {
+        return [this, Run, Next] {
+            if (Run)
+                Run(this, Next);
+        };
+    };
+    const auto run = [this](const std::function<void(TFrmHelpView*)>& Run) {
+        return [this, Run] {
+            if (Run)
+                Run(this);
+        };
+    };
+    AcHideShow = action(QStringLiteral("Ausblenden"), 14, 2, [this] {
+        if (NavigationVisible())
+            HideNavigation();
+        else
+            ShowNavigation();
+    });
+    AcBack = action(QStringLiteral("Zurück"), 0, 4, run(s.GoBack));
+    AcForward = action(QStringLiteral("Vorwärts"), 1, 8, run(s.GoForward));
+    AcStop = action(QStringLiteral("Abbrechen"), 2, 16, {});
+    AcRefresh = action(QStringLiteral("Aktualisieren"), 3, 32, run(s.Refresh));
+    AcRefresh->setShortcut(Qt::Key_F5);
+    AcHome = action(QStringLiteral("Startseite"), 4, 64, [this] { ExecHome(); });
+    AcOptions = action(QStringLiteral("Optionen"), 11, 4096, {});
+    AcPrint = action(QStringLiteral("Drucken"), 5, 8192, [this] { PrintCurrentPage(); });
+    AcJump1 = action(QStringLiteral("Sprung 1"), 9, 262144, [this] {
+        if (FWinClass)
+            FWinClass->ExecBtnJump1();
+    });
+    AcJump2 = action(QStringLiteral("Sprung 2"), 10, 524288, [this] {
+        if (FWinClass)
+            FWinClass->ExecBtnJump2();
+    });
+    AcFontSize = action(QStringLiteral("Schriftgröße"), 8, 1048576, [this] {
+        if (HelpViewServices.NextZoom)
+            ZoomTo(HelpViewServices.NextZoom(FZamTopic->ZoomPercent()));
+    });
+    AcTocNext = action(QStringLiteral("Nächstes"), 6, 2097152, step(s.ContentsStep, true));
+    AcTocPrev = action(QStringLiteral("Vorheriges"), 7, 4194304, step(s.ContentsStep, false));
+    AcDaDruckvorschau = action(QStringLiteral("Druckvorschau ..."), 13, 0, run(s.PrintPreview));
+    AcBrowseNext = action(QStringLiteral("Nächstes Thema"), 22, 0, step(s.BrowseStep, true));
+    AcBrowsePrev = action(QStringLiteral("Vorheriges Thema"), 23, 0, step(s.BrowseStep, false));
+    AcTocPrev->setEnabled(false);
+    AcTocNext->setEnabled(false);
+    AcBack->setEnabled(false);
+    AcForward->setEnabled(false);
+    for (QAction* a : {AcHideShow, AcTocPrev, AcTocNext, AcBack, AcForward, AcStop, AcRefresh, AcHome, AcFontSize,
+                       AcPrint, AcOptions, AcJump1, AcJump2}) {
+        FTBTopButtons->addAction(a);
+        if (QWidget* button = FTBTopButtons->widgetForAction(a))
+            button->setFixedSize(80, 45);
+    }
 }
 
 void TFrmHelpView::InitForm(TWinFormClass* AWinClass)
@@ -168,7 +221,8 @@ void TFrmHelpView::InitForm(TWinFormClass* AWinClass)
     setObjectName(AWinClass->Name());
     if (AWinClass->Navigation()) {
         for (QAction* a : FTBTopButtons->actions())
-            AWinClass->ShowButton(a);
+            if (Present(a))
+                AWinClass->ShowButton(a);
         if (!AWinClass->Jump1Text().isEmpty())
             AcJump1->setText(AWinClass->Jump1Text());
         if (!AWinClass->Jump2Text().isEmpty())
@@ -181,11 +235,15 @@ void TFrmHelpView::InitForm(TWinFormClass* AWinClass)
         FMainMenu->hide();
     const QString caption = AWinClass->Caption().isEmpty() ? Main::HelpTitle : AWinClass->Caption();
     setWindowTitle(Main::ProgName + QStringLiteral(" - ") + caption);
-    const int32_t w = AWinClass->Width() > 0 ? AWinClass->Width() : 480;
-    const int32_t h = AWinClass->Height() > 0 ? AWinClass->Height() : 360;
-    setGeometry(ScaleDpi(AWinClass->Left()), ScaleDpi(AWinClass->Top()), ScaleDpi(w), ScaleDpi(h));
-    if (FPnNavigation->isVisibleTo(this))
-        FSplitter->setSizes({std::max(ScaleDpi(AWinClass->NavWidth()), NavigationWidth), ScaleDpi(w)});
+    if (HelpViewServices.LoadWinPlacement && HelpViewServices.LoadWinPlacement(this)) {
+        FMIMarkSearch->setChecked(FMarkSearch);
+    } else {
+        const int32_t w = AWinClass->Width() > 0 ? AWinClass->Width() : 480;
+        const int32_t h = AWinClass->Height() > 0 ? AWinClass->Height() : 360;
+        setGeometry(ScaleDpi(AWinClass->Left()), ScaleDpi(AWinClass->Top()), ScaleDpi(w), ScaleDpi(h));
+        if (FPnNavigation->isVisibleTo(this))
+            SetNavWidth(ScaleDpi(AWinClass->NavWidth()));
+    }
     FTBTopButtons->show();
     show();
 }
@@ -201,9 +259,17 @@ void TFrmHelpView::HideNavigation()
         return;
     const int shift = FPnNavigation->width() + FSplitter->handleWidth();
     FPnNavigation->hide();
+    // The window's minimum follows the hidden pane first; a shown window may still hold the
+    // first request to its old minimum, so it is made again.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     const QRect g = geometry();
-    setGeometry(g.x() + shift, g.y(), std::max(g.width() - shift, 1), g.height());
+    const QRect target(g.x() + shift, g.y(), std::max(g.width() - shift, 1), g.height());
+    setGeometry(target);
+    if (geometry() != target)
+        setGeometry(target);
     AcHideShow->setText(QStringLiteral("Einblenden"));
+    if (DataModule1)
+        AcHideShow->setIcon(DataModule1->MenuIcon(15));
 }
 
 void TFrmHelpView::ShowNavigation()
@@ -216,6 +282,79 @@ void TFrmHelpView::ShowNavigation()
     FPnNavigation->show();
     FSplitter->setSizes({shift - FSplitter->handleWidth(), g.width()});
     AcHideShow->setText(QStringLiteral("Ausblenden"));
+    if (DataModule1)
+        AcHideShow->setIcon(DataModule1->MenuIcon(14));
+}
+
+int TFrmHelpView::NavWidth() const
+{
+    return FSplitter->sizes().value(0);
+}
+
+void TFrmHelpView::SetNavWidth(int Value)
+{
+    const QList<int> sizes = FSplitter->sizes();
+    const int total = sizes.value(0) + sizes.value(1);
+    const int nav = std::max(Value, NavigationWidth);
+    FSplitter->setSizes({nav, std::max(total - nav, width() - nav)});
+}
+
+void TFrmHelpView::ShowContent()
+{
+    FPCNavigation->setCurrentIndex(0);
+}
+
+void TFrmHelpView::ShowIndex()
+{
+    FPCNavigation->setCurrentIndex(1);
+}
+
+void TFrmHelpView::ShowSearch()
+{
+    FPCNavigation->setCurrentIndex(2);
+}
+
+void TFrmHelpView::ShowFavoriten()
+{
+    FPCNavigation->setCurrentIndex(3);
+}
+
+void TFrmHelpView::GoBack()
+{
+    AcBack->trigger();
+}
+
+void TFrmHelpView::PrintCurrentPage()
+{
+    if (HelpViewServices.Print)
+        HelpViewServices.Print(this);
+}
+
+void TFrmHelpView::ShowAbout()
+{
+    if (HelpViewServices.ShowAbout)
+        HelpViewServices.ShowAbout(this);
+}
+
+void TFrmHelpView::SetMarkSearch(bool Value)
+{
+    if (FMarkSearch == Value)
+        return;
+    FMarkSearch = Value;
+    FMIMarkSearch->setChecked(Value);
+    if (HelpViewServices.MarkSearch)
+        HelpViewServices.MarkSearch(this, Value);
+}
+
+bool TFrmHelpView::BrowseBarVisible() const
+{
+    return FPnThemes->isVisibleTo(const_cast<TFrmHelpView*>(this));
+}
+
+void TFrmHelpView::ZoomTo(int Percent)
+{
+    FZamTopic->SetZoomPercent(Percent);
+    LayoutRegions();
 }
 
 void TFrmHelpView::ShowUserButtons(bool Value)
@@ -250,6 +389,21 @@ bool TFrmHelpView::ShowTopic(TTopic* Topic, bool AddHistory)
     }
     if (Topic->MacrosStart())
         Topic->MacrosStart()->ExecMacros(this);
+    const THelpViewServices& s = HelpViewServices;
+    if (AddHistory && s.AddHistory)
+        s.AddHistory(this, Topic);
+    AcBack->setEnabled(s.CanGoBack && s.CanGoBack(this));
+    AcForward->setEnabled(s.CanGoForward && s.CanGoForward(this));
+    bool tocPrev = false, tocNext = false;
+    if (s.SelectInContents)
+        s.SelectInContents(this, Topic, tocPrev, tocNext);
+    AcTocPrev->setEnabled(tocPrev);
+    AcTocNext->setEnabled(tocNext);
+    FPnThemes->setVisible(s.ShowBrowseBar && s.ShowBrowseBar(this, Topic));
+    if (s.WirePopups)
+        s.WirePopups(this);
+    if (s.FavoritesTopicShown)
+        s.FavoritesTopicShown(this, Topic);
     FPCNavigation->show();
     FShowing = false;
     if (TTopic* next = FQueuedTopic) {
@@ -266,12 +420,31 @@ void TFrmHelpView::ZamTopicSetSource()
         return;
     FDocument2.SubscribeWindow(QStringLiteral("resize"), true, [this] { LayoutRegions(); });
     FBody = FZamTopic->GetBodyElement();
+    const THelpViewServices& s = HelpViewServices;
+    if (s.WireLinks)
+        s.WireLinks(this);
     FBanner = FDocument2.ByIdWait(QStringLiteral("banner"));
     FMain = FDocument2.ByIdWait(QStringLiteral("main"));
     FFooter = FDocument2.ByIdWait(QStringLiteral("footer"));
+    if (s.HidePopups)
+        FBody.Subscribe(QStringLiteral("click"), false, [this] {
+            if (HelpViewServices.HidePopups)
+                HelpViewServices.HidePopups(this);
+        });
     // The browser's own menu never opens.
     FDocument2.SubscribeWindow(QStringLiteral("contextmenu"), true,
                                [this](const THtmlEvent& Event) { DocContextMenu(Event); });
+    if (s.DocCopy)
+        FBody.Subscribe(QStringLiteral("copy"), true, [this] {
+            if (HelpViewServices.DocCopy)
+                HelpViewServices.DocCopy(this);
+        });
+    FAnnotate.reset();
+    FAnnotationMark = {};
+    if (s.Annotation && FAktTopic && FAktTopic != NoTopic)
+        FAnnotate = s.Annotation(FAktTopic->TopicNr());
+    if (FAnnotate)
+        InsertAnnotationMark(*FAnnotate);
     LayoutRegions();
 }
 
@@ -281,11 +454,34 @@ void TFrmHelpView::LayoutRegions()
         LayoutTopicRegions(FDocument2);
 }
 
-// Only the items whose commands exist are there; the others come with their features.
+namespace {
+
+// A menu item for an action under a caption of its own; it follows the action's state.
+QAction* MenuItem(QMenu* Menu, QAction* Action, const QString& Caption)
+{
+    auto* item = Menu->addAction(Action->icon(), Caption);
+    item->setShortcut(Action->shortcut());
+    const auto follow = [item, Action] {
+        item->setEnabled(Action->isEnabled());
+        item->setVisible(Action->isVisible());
+    };
+    follow();
+    QObject::connect(Action, &QAction::changed, item, follow);
+    QObject::connect(item, &QAction::triggered, Action, &QAction::trigger);
+    return item;
+}
+
+} // namespace
+
 void TFrmHelpView::CreateMenu()
 {
+    const THelpViewServices& s = HelpViewServices;
     QMenu* file = FMainMenu->addMenu(QStringLiteral("Datei"));
+    file->addAction(AcDaDruckvorschau);
+    MenuItem(file, AcPrint, QStringLiteral("Drucken ..."));
+    file->addSeparator();
     connect(file->addAction(QStringLiteral("Beenden")), &QAction::triggered, this, [this] { close(); });
+
     QMenu* edit = FMainMenu->addMenu(QStringLiteral("Bearbeiten"));
     QAction* copy = edit->addAction(QStringLiteral("Kopieren"));
     copy->setShortcut(QKeySequence::Copy);
@@ -293,15 +489,101 @@ void TFrmHelpView::CreateMenu()
     QAction* all = edit->addAction(QStringLiteral("Alles auswählen"));
     all->setShortcut(QKeySequence::SelectAll);
     connect(all, &QAction::triggered, this, [this] { FZamTopic->SelectAll(); });
-    FPMStandard = new QMenu(this);
-    FPMStandard->addAction(all);
+    edit->addSeparator();
+    edit->addAction(QStringLiteral("In diesem Thema suchen ..."));
+    edit->addSeparator();
+    QAction* annotate = edit->addAction(QStringLiteral("Anmerken ..."));
+    connect(annotate, &QAction::triggered, this, [this] { ShowAnnotate(); });
+    if (!s.Annotation || !s.ExecuteAnnotate || !s.StoreAnnotation)
+        FAbsent.push_back(annotate);
+
+    QMenu* view = FMainMenu->addMenu(QStringLiteral("Ansicht"));
+    view->addAction(QStringLiteral("Navigationsregister"));
+    view->addSeparator();
+    view->addAction(AcStop);
+    view->addAction(AcRefresh);
+    view->addSeparator();
+    FMIMarkSearch = view->addAction(QStringLiteral("Suchbegriff hervorheben"));
+    FMIMarkSearch->setCheckable(true);
+    FMIMarkSearch->setChecked(true);
+    connect(FMIMarkSearch, &QAction::toggled, this, [this](bool On) { SetMarkSearch(On); });
+    if (!s.MarkSearch)
+        FAbsent.push_back(FMIMarkSearch);
+
     QMenu* go = FMainMenu->addMenu(QStringLiteral("Wecheln zu"));
+    go->addAction(AcBack);
+    go->addAction(AcForward);
+    MenuItem(go, AcTocPrev, QStringLiteral("Vorheriges im Inhalt"));
+    MenuItem(go, AcTocNext, QStringLiteral("Nächstes im Inhalt"));
     go->addAction(AcHome);
+    go->addSeparator();
+    go->addAction(AcBrowsePrev);
+    go->addAction(AcBrowseNext);
+
+    QMenu* themes = FMainMenu->addMenu(QStringLiteral("Themenreihen"));
+    if (Main::HasBrowseSequences && s.CreateSequenceMenu)
+        s.CreateSequenceMenu(this, themes);
+    else
+        FAbsent.push_back(themes->menuAction());
+
+    // Linux gives programs no system menu: the two info commands live here only.
     QMenu* help = FMainMenu->addMenu(QStringLiteral("?"));
+    QAction* about = help->addAction(QStringLiteral("Info ..."));
+    connect(about, &QAction::triggered, this, [this] { ShowAbout(); });
+    if (!s.ShowAbout)
+        FAbsent.push_back(about);
     connect(help->addAction(QStringLiteral("Info zum Hilfetext ...")), &QAction::triggered, this, [] {
         if (FrmMain)
             FrmMain->ShowInfos();
     });
+
+    FPMStandard = new QMenu(this);
+    FPMStandard->addAction(AcBack);
+    FPMStandard->addAction(AcForward);
+    FPMStandard->addSeparator();
+    FPMStandard->addAction(all);
+    FPMStandard->addSeparator();
+    FPMStandard->addAction(AcPrint);
+    FPMStandard->addAction(AcDaDruckvorschau);
+    FPMStandard->addAction(AcRefresh);
+    FPMStandard->addSeparator();
+    FPMStandard->addAction(annotate);
+
+    FPMTreeView = new QMenu(this);
+    for (const bool expand : {true, false}) {
+        QAction* a = FPMTreeView->addAction(expand ? QStringLiteral("Alle öffnen") : QStringLiteral("Alle schließen"));
+        connect(a, &QAction::triggered, this, [this, expand] {
+            if (HelpViewServices.ContentsTreeAll)
+                HelpViewServices.ContentsTreeAll(this, expand);
+        });
+        if (!s.ContentsTreeAll)
+            FAbsent.push_back(a);
+    }
+    FPMTreeView->addSeparator();
+    FPMTreeView->addAction(AcDaDruckvorschau);
+    FPMTreeView->addAction(AcPrint);
+}
+
+void TFrmHelpView::HideAbsent()
+{
+    const THelpViewServices& s = HelpViewServices;
+    const std::pair<QAction*, bool> actions[] = {
+        {AcBack, bool(s.GoBack)},           {AcForward, bool(s.GoForward)},
+        {AcTocPrev, bool(s.ContentsStep)},  {AcTocNext, bool(s.ContentsStep)},
+        {AcRefresh, bool(s.Refresh)},       {AcFontSize, bool(s.NextZoom)},
+        {AcPrint, bool(s.Print)},           {AcDaDruckvorschau, bool(s.PrintPreview)},
+        {AcBrowsePrev, bool(s.BrowseStep)}, {AcBrowseNext, bool(s.BrowseStep)},
+    };
+    for (const auto& [a, present] : actions)
+        if (!present)
+            FAbsent.push_back(a);
+    for (QAction* a : FAbsent)
+        a->setVisible(false);
+}
+
+bool TFrmHelpView::Present(const QAction* Action) const
+{
+    return std::find(FAbsent.begin(), FAbsent.end(), Action) == FAbsent.end();
 }
 
 QAction* TFrmHelpView::CreateTBButton(const QString& Caption, int)
@@ -350,18 +632,18 @@ void TFrmHelpView::InsertAnnotationMark(const QString& Annotation)
     container.InsertHtml(false, QStringLiteral("<a id=\"paperclipA\" href=\"#\" style=\"margin-right: 8px\">"
                                                "<img id=\"paperclipImg\" src=\"image:NotePin.png\" border=\"0\" "
                                                "width=\"16\" height=\"16\"></a>"));
-    const THtmlElement mark = FDocument2.ByIdWait(QStringLiteral("paperclipA"));
+    FAnnotationMark = FDocument2.ByIdWait(QStringLiteral("paperclipA"));
+    const THtmlElement& mark = FAnnotationMark;
     mark.SetAttribute(QStringLiteral("title"), FirstLine(Annotation));
-    mark.Subscribe(QStringLiteral("click"), true, [this] {
-        if (OnAnnotationClick)
-            OnAnnotationClick();
-    });
+    // The dialog opens after the page's event, whose handler must not wait on the page.
+    mark.Subscribe(QStringLiteral("click"), true, [this] { QTimer::singleShot(0, this, [this] { ShowAnnotate(); }); });
 }
 
 void TFrmHelpView::UpdateAnnotationMark(const QString& Annotation)
 {
-    if (!FDocument2.IsNull())
-        FDocument2.ByIdWait(QStringLiteral("paperclipA")).SetAttribute(QStringLiteral("title"), FirstLine(Annotation));
+    // The mark of this document, without waiting on the page (the dialog may run inside a wait).
+    if (!FDocument2.IsNull() && !FAnnotationMark.IsNull())
+        FAnnotationMark.SetAttribute(QStringLiteral("title"), FirstLine(Annotation));
 }
 
 void TFrmHelpView::RemoveAnnotationMark()
@@ -370,6 +652,34 @@ void TFrmHelpView::RemoveAnnotationMark()
         return;
     for (const char* id : {"paperclipA", "paperclipImg"})
         FDocument2.ByIdWait(QLatin1String(id)).Remove();
+    FAnnotationMark = {};
+}
+
+void TFrmHelpView::ShowAnnotate()
+{
+    const THelpViewServices& s = HelpViewServices;
+    if (!s.ExecuteAnnotate || !s.StoreAnnotation || !FAktTopic || FAktTopic == NoTopic)
+        return;
+    QString text = FAnnotate.value_or(QString());
+    switch (s.ExecuteAnnotate(text)) {
+    case AnnotateSave: {
+        const bool had = FAnnotate.has_value();
+        FAnnotate = text;
+        if (had)
+            UpdateAnnotationMark(text);
+        else
+            InsertAnnotationMark(text);
+        s.StoreAnnotation(FAktTopic->TopicNr(), FAnnotate);
+        break;
+    }
+    case AnnotateDelete:
+        RemoveAnnotationMark();
+        FAnnotate.reset();
+        s.StoreAnnotation(FAktTopic->TopicNr(), FAnnotate);
+        break;
+    default:
+        break;
+    }
 }
 
 void TFrmHelpView::CollapseSections()

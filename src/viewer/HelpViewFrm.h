@@ -7,6 +7,8 @@
 #include <QtWidgets/QWidget>
 
 #include <functional>
+#include <optional>
+#include <vector>
 
 class QAction;
 class QMenu;
@@ -14,6 +16,7 @@ class QMenuBar;
 class QSplitter;
 class QTabWidget;
 class QToolBar;
+class TPageScroller;
 class TPelHTMLEdit;
 class TTopic;
 class TWinFormClass;
@@ -22,6 +25,7 @@ class TFrmHelpView : public QWidget
 {
 public:
     explicit TFrmHelpView(QWidget* AOwner = nullptr);
+    // Stores the placement through the options file.
     ~TFrmHelpView() override;
 
     // Shapes the window after its window class and shows it.
@@ -31,6 +35,21 @@ public:
     void HideNavigation();
     bool NavigationVisible() const;
     void ShowUserButtons(bool Value);
+    // Navigation pages: contents, index, search, favourites.
+    void ShowContent();
+    void ShowIndex();
+    void ShowSearch();
+    void ShowFavoriten();
+    int NavWidth() const;
+    void SetNavWidth(int Value);
+    void GoBack();
+    void PrintCurrentPage();
+    void ShowAbout();
+    // The annotation dialog of the shown topic: save sets or creates the annotation, delete
+    // removes it with its mark; both store the annotation file.
+    void ShowAnnotate();
+    // Sets the view's zoom and places the regions again.
+    void ZoomTo(int Percent);
     // Places banner, main and footer of the shown topic again.
     void LayoutRegions();
     // Sections: "divC" elements are the collapsed form, "divE" and "divT" the expanded one.
@@ -41,8 +60,6 @@ public:
     void InsertAnnotationMark(const QString& Annotation);
     void UpdateAnnotationMark(const QString& Annotation);
     void RemoveAnnotationMark();
-    // Runs when the mark is clicked; the click goes no further.
-    std::function<void()> OnAnnotationClick;
     // A tool button right of the last one; the caption "|" makes a separator.
     QAction* CreateTBButton(const QString& Caption, int ImageIndex);
     // Runs the macro calls of the clicked tool button.
@@ -52,16 +69,34 @@ public:
     TTopic* AktTopic() const { return FAktTopic; }
     TPelHTMLEdit* ZamTopic() const { return FZamTopic; }
     QToolBar* TopButtons() const { return FTBTopButtons; }
+    TPageScroller* ButtonScroller() const { return FPSButtons; }
+    QMenuBar* MainMenu() const { return FMainMenu; }
     QMenu* PMStandard() const { return FPMStandard; }
+    QMenu* PMTreeView() const { return FPMTreeView; }
+    QTabWidget* PCNavigation() const { return FPCNavigation; }
+    bool BrowseBarVisible() const;
+    bool MarkSearch() const { return FMarkSearch; }
+    void SetMarkSearch(bool Value);
+    const std::optional<QString>& Annotate() const { return FAnnotate; }
     // The shown topic's text without tags.
     QString ShownText() const;
 
     QAction* AcHideShow = nullptr;
+    QAction* AcTocPrev = nullptr;
+    QAction* AcTocNext = nullptr;
+    QAction* AcBack = nullptr;
+    QAction* AcForward = nullptr;
     QAction* AcStop = nullptr;
+    QAction* AcRefresh = nullptr;
     QAction* AcHome = nullptr;
+    QAction* AcFontSize = nullptr;
+    QAction* AcPrint = nullptr;
     QAction* AcOptions = nullptr;
     QAction* AcJump1 = nullptr;
     QAction* AcJump2 = nullptr;
+    QAction* AcDaDruckvorschau = nullptr;
+    QAction* AcBrowseNext = nullptr;
+    QAction* AcBrowsePrev = nullptr;
 
     // Runs when the window is closed by the user or the program.
     std::function<void(TFrmHelpView* Sender)> OnClose;
@@ -73,7 +108,11 @@ private:
     void ZamTopicSetSource();
     void SetSectionDisplay(bool Expanded);
     void DocContextMenu(const THtmlEvent& Event);
+    void CreateActions();
     void CreateMenu();
+    // Hides what acts only through a unit that is not there.
+    void HideAbsent();
+    bool Present(const QAction* Action) const;
     void ExecHome();
 
     TWinFormClass* FWinClass = nullptr;
@@ -81,10 +120,17 @@ private:
     THtmlDocument FDocument2;
     THtmlElement FBody;
     THtmlElement FBanner, FMain, FFooter;
+    THtmlElement FAnnotationMark;
     QMenuBar* FMainMenu = nullptr;
     QMenu* FPMStandard = nullptr;
+    QMenu* FPMTreeView = nullptr;
     QWidget* FPnButtons = nullptr;
+    TPageScroller* FPSButtons = nullptr;
     QToolBar* FTBTopButtons = nullptr;
+    std::vector<QAction*> FAbsent;
+    QAction* FMIMarkSearch = nullptr;
+    bool FMarkSearch = true;
+    std::optional<QString> FAnnotate;
     QWidget* FPnNavigation = nullptr;
     QTabWidget* FPCNavigation = nullptr;
     QSplitter* FSplitter = nullptr;

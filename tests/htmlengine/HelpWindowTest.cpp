@@ -12,6 +12,8 @@
 #include <QtCore/QTimer>
 #include <QtWidgets/QMenu>
 
+#include <map>
+
 namespace {
 
 class HelpWindowTest : public ViewerMainTest
@@ -132,8 +134,6 @@ TEST_F(HelpWindowTest, TheAnnotationMarkSitsInTheBannersFirstParagraphOnce)
                               "<div id=\"main\"><p>Text</p></div></body></html>"));
     Start(MakeFile(members));
     TFrmHelpView* window = FrmMain->MainForm();
-    int clicks = 0;
-    window->OnAnnotationClick = [&] { ++clicks; };
     window->InsertAnnotationMark(QStringLiteral("Erste Zeile\nzweite Zeile"));
     window->InsertAnnotationMark(QStringLiteral("noch einmal"));
     const QString where = QStringLiteral(
@@ -142,11 +142,124 @@ TEST_F(HelpWindowTest, TheAnnotationMarkSitsInTheBannersFirstParagraphOnce)
     EXPECT_EQ(Page(where), QStringLiteral("1 bp Erste Zeile … 16"));
     window->UpdateAnnotationMark(QStringLiteral("Neu"));
     EXPECT_EQ(Page(QStringLiteral("document.getElementById('paperclipA').title")), QStringLiteral("Neu"));
-    Page(QStringLiteral("document.getElementById('paperclipA').click()"));
-    EXPECT_TRUE(Topic()->WaitUntil([&] { return clicks == 1; }));
     window->RemoveAnnotationMark();
     EXPECT_EQ(Page(QStringLiteral("String(document.querySelectorAll('#paperclipA, #paperclipImg').length)")),
               QStringLiteral("0"));
+}
+
+// A stored annotation shows its mark with the topic; a click on it opens the dialog, whose
+// save retitles the mark and whose delete removes it, each storing the annotation file.
+TEST_F(HelpWindowTest, TheAnnotationDialogOpensFromTheMarkAndStoresItsResult)
+{
+    std::map<int32_t, QString> stored{{2, QStringLiteral("Gemerkt")}};
+    std::vector<std::pair<int, QString>> answers; // result and new text of each dialog
+    QStringList dialogTexts;
+    int stores = 0;
+    HelpViewServices = PresentServices();
+    HelpViewServices.Annotation = [&](int32_t Nr) -> std::optional<QString> {
+        if (const auto it = stored.find(Nr); it != stored.end())
+            return it->second;
+        return std::nullopt;
+    };
+    HelpViewServices.ExecuteAnnotate = [&](QString& Text) {
+        dialogTexts << Text;
+        const auto [result, text] = answers.front();
+        answers.erase(answers.begin());
+        Text = text;
+        return result;
+    };
+    HelpViewServices.StoreAnnotation = [&](int32_t Nr, const std::optional<QString>& Text) {
+        ++stores;
+        if (Text)
+            stored[Nr] = *Text;
+        else
+            stored.erase(Nr);
+    };
+    Start(MakeFile(StandardMembers()));
+    TFrmHelpView* window = FrmMain->MainForm();
+    const QString marks = QStringLiteral("String(document.querySelectorAll('#paperclipA').length)");
+    const QString title = QStringLiteral("document.getElementById('paperclipA').title");
+    // Changes reach the page over the bridge; the page is read until it shows them.
+    const auto shows = [&](const QString& Script, const QString& Expected) {
+        return Topic()->WaitUntil([&] { return Page(Script) == Expected; });
+    };
+    EXPECT_EQ(Page(marks), QStringLiteral("0"));
+    ASSERT_TRUE(FrmMain->ShowTopic(2));
+    Topic()->WaitWhileBusy();
+    EXPECT_TRUE(shows(marks + QStringLiteral(" + ") + title, QStringLiteral("1Gemerkt")));
+
+    answers = {{AnnotateSave, QStringLiteral("Neu\nmehr")}};
+    Page(QStringLiteral("document.getElementById('paperclipA').click()"));
+    EXPECT_TRUE(Topic()->WaitUntil([&] { return stores == 1; }));
+    EXPECT_EQ(dialogTexts, QStringList({"Gemerkt"}));
+    EXPECT_TRUE(shows(marks + QStringLiteral(" + ") + title, QStringLiteral("1Neu …")));
+    EXPECT_EQ(stored[2], QStringLiteral("Neu\nmehr"));
+
+    answers = {{2, QStringLiteral("verworfen")}, {AnnotateDelete, QString()}};
+    window->ShowAnnotate();
+    EXPECT_EQ(stores, 1);
+    window->ShowAnnotate();
+    EXPECT_EQ(stores, 2);
+    EXPECT_TRUE(shows(marks, QStringLiteral("0")));
+    EXPECT_FALSE(window->Annotate().has_value());
+    EXPECT_TRUE(stored.empty());
+
+    // Without one, a save creates it and inserts the mark.
+    answers = {{AnnotateSave, QStringLiteral("Frisch")}};
+    window->ShowAnnotate();
+    EXPECT_EQ(stored[2], QStringLiteral("Frisch"));
+    EXPECT_TRUE(shows(marks + QStringLiteral(" + ") + title, QStringLiteral("1Frisch")));
+}
+
+TEST_F(HelpWindowTest, LinksArePreparedWithEachDocumentAndABodyClickHidesPopUps)
+{
+    int links = 0, hides = 0;
+    HelpViewServices = PresentServices();
+    HelpViewServices.WireLinks = [&](TFrmHelpView*) { ++links; };
+    HelpViewServices.HidePopups = [&](TFrmHelpView*) { ++hides; };
+    Start(MakeFile(StandardMembers()));
+    EXPECT_EQ(links, 1);
+    ASSERT_TRUE(FrmMain->ShowTopic(3));
+    Topic()->WaitWhileBusy();
+    EXPECT_EQ(links, 2);
+    Page(QStringLiteral("document.querySelector('#main p').click()"));
+    EXPECT_TRUE(Topic()->WaitUntil([&] { return hides == 1; }));
+}
+
+TEST_F(HelpWindowTest, HidingThePaneKeepsTheTopicOnTheScreen)
+{
+    Start(MakeFile(StandardMembers()));
+    TFrmHelpView* window = FrmMain->MainForm();
+    const auto onScreen = [&] { return QRect(Topic()->mapToGlobal(QPoint(0, 0)), Topic()->size()); };
+    ASSERT_TRUE(Topic()->WaitUntil([&] { return window->isVisible() && Topic()->width() > 0; }));
+    Settle(200);
+    const QRect before = onScreen();
+    window->HideNavigation();
+    Topic()->SetTimeout(3);
+    EXPECT_TRUE(Topic()->WaitUntil([&] { return onScreen() == before; })) << "hidden";
+    EXPECT_FALSE(window->NavigationVisible());
+    window->ShowNavigation();
+    EXPECT_TRUE(Topic()->WaitUntil([&] { return onScreen() == before; })) << "shown";
+}
+
+TEST_F(HelpWindowTest, AZoomStepPlacesTheRegionsAgain)
+{
+    HelpViewServices = PresentServices();
+    HelpViewServices.NextZoom = [](int Percent) { return Percent >= 200 ? 100 : 200; };
+    const QByteArray shipped = qgetenv("QOR_HELP_FILE");
+    ASSERT_FALSE(shipped.isEmpty());
+    Start(QString::fromLocal8Bit(shipped));
+    TFrmHelpView* window = FrmMain->MainForm();
+    const QString fits = QStringLiteral(
+        "String(Math.abs(document.getElementById('footer').getBoundingClientRect().bottom - document.body.clientHeight)"
+        " <= 1)");
+    const int before = Page(QStringLiteral("String(document.body.clientHeight)")).toInt();
+    window->AcFontSize->trigger();
+    EXPECT_EQ(Topic()->ZoomPercent(), 200);
+    EXPECT_TRUE(Topic()->WaitUntil([&] {
+        return Page(QStringLiteral("String(document.body.clientHeight)")).toInt() < before
+               && Page(fits) == QStringLiteral("true");
+    }));
 }
 
 } // namespace

@@ -1,8 +1,11 @@
 // The help window shaped by its window class, without a browser engine in this process.
 #include "ViewerSupport.h"
 
+#include "foundation/MyImgList.h"
 #include "platform/win/CommandLine.h"
+#include "viewer/DataModule.h"
 #include "viewer/HelpViewFrm.h"
+#include "viewer/PageScroller.h"
 #include "viewer/MacroStuff.h"
 #include "viewer/Main.h"
 #include "viewer/TopicStuff.h"
@@ -14,7 +17,11 @@
 
 #include <QtCore/QUrl>
 #include <QtGui/QAction>
+#include <QtWidgets/QMenu>
+#include <QtWidgets/QMenuBar>
+#include <QtWidgets/QTabWidget>
 #include <QtWidgets/QToolBar>
+#include <QtWidgets/QToolButton>
 
 namespace {
 
@@ -83,13 +90,18 @@ std::unique_ptr<TRecordingClass> MakeClass(const TClassRecord& c)
     return std::make_unique<TRecordingClass>(reader);
 }
 
-QStringList VisibleActions(TFrmHelpView& View)
+QStringList VisibleTexts(const QList<QAction*>& Actions)
 {
     QStringList out;
-    for (QAction* a : View.TopButtons()->actions())
-        if (a->isVisible())
+    for (QAction* a : Actions)
+        if (a->isVisible() && !a->isSeparator())
             out << a->text();
     return out;
+}
+
+QStringList VisibleActions(TFrmHelpView& View)
+{
+    return VisibleTexts(View.TopButtons()->actions());
 }
 
 class HelpViewFrmTest : public ViewerTest
@@ -120,22 +132,31 @@ TEST_F(HelpViewFrmTest, TheWindowClassShapesTheWindow)
     {
         const char* Name;
         TClassRecord Record;
+        bool Present; // every unit the actions act through is there
         bool ToolBar, Navigation;
         QStringList Visible;
         QString Caption;
     };
     const Case cases[] = {
-        {"all buttons", Record(QStringLiteral("Zweitfenster")), true, true,
+        {"all buttons", Record(QStringLiteral("Zweitfenster")), false, true, true,
          {"Ausblenden", "Abbrechen", "Startseite", "Optionen", "Erster Sprung", "Zweiter Sprung"},
          QStringLiteral(" - Zweitfenster")},
-        {"back and forward only", Record(QString(), true, 12), true, true, {}, QStringLiteral(" - Testhilfe")},
-        {"no buttons", Record(QString(), true, 0), true, true, {}, QStringLiteral(" - Testhilfe")},
-        {"home and jump 2", Record(QString(), true, 64 | 524288), true, true, {"Startseite", "Zweiter Sprung"},
+        {"all buttons, all units", Record(QStringLiteral("Zweitfenster")), true, true, true,
+         {"Ausblenden", "Vorheriges", "Nächstes", "Zurück", "Vorwärts", "Abbrechen", "Aktualisieren", "Startseite",
+          "Schriftgröße", "Drucken", "Optionen", "Erster Sprung", "Zweiter Sprung"},
+         QStringLiteral(" - Zweitfenster")},
+        {"back and forward only", Record(QString(), true, 12), true, true, true, {"Zurück", "Vorwärts"},
          QStringLiteral(" - Testhilfe")},
-        {"no navigation", Record(QString(), false), false, false, {}, QStringLiteral(" - Testhilfe")},
+        {"back and forward without history", Record(QString(), true, 12), false, true, true, {},
+         QStringLiteral(" - Testhilfe")},
+        {"no buttons", Record(QString(), true, 0), true, true, true, {}, QStringLiteral(" - Testhilfe")},
+        {"home and jump 2", Record(QString(), true, 64 | 524288), false, true, true, {"Startseite", "Zweiter Sprung"},
+         QStringLiteral(" - Testhilfe")},
+        {"no navigation", Record(QString(), false), true, false, false, {}, QStringLiteral(" - Testhilfe")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
+        HelpViewServices = c.Present ? PresentServices() : THelpViewServices();
         auto winClass = MakeClass(c.Record);
         TFrmHelpView view;
         view.InitForm(winClass.get());
@@ -146,6 +167,148 @@ TEST_F(HelpViewFrmTest, TheWindowClassShapesTheWindow)
         }
         EXPECT_EQ(view.windowTitle(), Main::ProgName + c.Caption);
     }
+}
+
+TEST_F(HelpViewFrmTest, MenusShowOnlyWhatTheUnitsThatAreThereCanDo)
+{
+    struct Case
+    {
+        const char* Menu;
+        QStringList Absent, Present;
+    };
+    const Case cases[] = {
+        {"Datei", {"Beenden"}, {"Druckvorschau ...", "Drucken ...", "Beenden"}},
+        {"Bearbeiten",
+         {"Kopieren", "Alles auswählen", "In diesem Thema suchen ..."},
+         {"Kopieren", "Alles auswählen", "In diesem Thema suchen ...", "Anmerken ..."}},
+        {"Ansicht",
+         {"Navigationsregister", "Abbrechen"},
+         {"Navigationsregister", "Abbrechen", "Aktualisieren", "Suchbegriff hervorheben"}},
+        {"Wecheln zu",
+         {"Startseite"},
+         {"Zurück", "Vorwärts", "Vorheriges im Inhalt", "Nächstes im Inhalt", "Startseite", "Vorheriges Thema",
+          "Nächstes Thema"}},
+        {"?", {"Info zum Hilfetext ..."}, {"Info ...", "Info zum Hilfetext ..."}},
+        {"PMStandard",
+         {"Alles auswählen"},
+         {"Zurück", "Vorwärts", "Alles auswählen", "Drucken", "Druckvorschau ...", "Aktualisieren", "Anmerken ..."}},
+        {"PMTreeView", {}, {"Alle öffnen", "Alle schließen", "Druckvorschau ...", "Drucken"}},
+    };
+    Main::HasBrowseSequences = true;
+    for (const bool present : {false, true}) {
+        SCOPED_TRACE(present ? "units there" : "units absent");
+        HelpViewServices = present ? PresentServices() : THelpViewServices();
+        TFrmHelpView view;
+        QStringList titles = VisibleTexts(view.MainMenu()->actions());
+        EXPECT_EQ(titles, present ? QStringList({"Datei", "Bearbeiten", "Ansicht", "Wecheln zu", "Themenreihen", "?"})
+                                  : QStringList({"Datei", "Bearbeiten", "Ansicht", "Wecheln zu", "?"}));
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.Menu);
+            QMenu* menu = c.Menu == std::string_view("PMStandard")   ? view.PMStandard()
+                          : c.Menu == std::string_view("PMTreeView") ? view.PMTreeView()
+                                                                     : nullptr;
+            for (QAction* a : view.MainMenu()->actions())
+                if (a->text() == QString::fromUtf8(c.Menu))
+                    menu = a->menu();
+            ASSERT_NE(menu, nullptr);
+            EXPECT_EQ(VisibleTexts(menu->actions()), present ? c.Present : c.Absent);
+        }
+    }
+}
+
+TEST_F(HelpViewFrmTest, ActionsShowTheirOwnPictures)
+{
+    TDataModule1 dataModule;
+    DataModule1 = &dataModule;
+    HelpViewServices = PresentServices();
+    {
+        TFrmHelpView view;
+        std::vector<QImage> pictures;
+        for (QAction* a : {view.AcHideShow, view.AcTocPrev, view.AcTocNext, view.AcBack, view.AcForward, view.AcStop,
+                           view.AcRefresh, view.AcHome, view.AcFontSize, view.AcPrint, view.AcOptions, view.AcJump1,
+                           view.AcJump2, view.AcDaDruckvorschau, view.AcBrowseNext, view.AcBrowsePrev}) {
+            SCOPED_TRACE(a->text().toStdString());
+            const QImage picture = a->icon().pixmap(22, 22).toImage().convertToFormat(QImage::Format_ARGB32);
+            ASSERT_FALSE(picture.isNull());
+            int opaque = 0;
+            for (int y = 0; y < picture.height(); ++y)
+                for (int x = 0; x < picture.width(); ++x)
+                    opaque += qAlpha(picture.pixel(x, y)) > 128;
+            EXPECT_GT(opaque, 20);
+            for (const QImage& other : pictures)
+                EXPECT_NE(picture, other);
+            pictures.push_back(picture);
+        }
+        // Hiding the pane shows the picture of showing it.
+        auto winClass = MakeClass({});
+        view.InitForm(winClass.get());
+        const QImage hide = view.AcHideShow->icon().pixmap(22, 22).toImage();
+        view.HideNavigation();
+        EXPECT_NE(view.AcHideShow->icon().pixmap(22, 22).toImage(), hide);
+        EXPECT_EQ(dataModule.ILMenu->Count(), 24);
+    }
+    DataModule1 = nullptr;
+}
+
+TEST_F(HelpViewFrmTest, TheStoredPlacementWinsAndIsStoredWhenTheWindowGoes)
+{
+    std::vector<QRect> saved;
+    QRect last;
+    HelpViewServices.LoadWinPlacement = [](TFrmHelpView* Window) {
+        Window->setGeometry(300, 200, 640, 480);
+        Window->SetMarkSearch(false);
+        return true;
+    };
+    HelpViewServices.SaveWinPlacement = [&](TFrmHelpView* Window) { saved.push_back(Window->geometry()); };
+    auto winClass = MakeClass({});
+    {
+        TFrmHelpView view;
+        view.InitForm(winClass.get());
+        EXPECT_EQ(view.geometry(), QRect(300, 200, 640, 480));
+        EXPECT_FALSE(view.MarkSearch());
+        view.setGeometry(310, 210, 600, 400);
+        last = view.geometry();
+        EXPECT_TRUE(saved.empty());
+    }
+    EXPECT_EQ(saved, std::vector<QRect>({last}));
+
+    // None stored: the window class places the window.
+    HelpViewServices.LoadWinPlacement = [](TFrmHelpView*) { return false; };
+    TFrmHelpView view;
+    view.InitForm(winClass.get());
+    EXPECT_EQ(view.geometry().size(), QSize(ScaleDpi(700), ScaleDpi(500)));
+    EXPECT_TRUE(view.MarkSearch());
+}
+
+TEST_F(HelpViewFrmTest, TheToolBarScrollsWhenTheWindowIsNarrow)
+{
+    TPageScroller scroller;
+    auto* bar = new QToolBar;
+    for (int i = 0; i < 10; ++i)
+        bar->addAction(QString::number(i))->setData(i);
+    for (QAction* a : bar->actions())
+        bar->widgetForAction(a)->setFixedSize(80, 45);
+    scroller.SetControl(bar);
+    scroller.resize(300, 57);
+    scroller.show();
+    const int full = bar->sizeHint().width();
+    ASSERT_GT(full, 800);
+    QToolButton* back = scroller.ScrollButton(false);
+    QToolButton* forward = scroller.ScrollButton(true);
+    EXPECT_TRUE(back->isVisible() && forward->isVisible());
+    EXPECT_FALSE(back->isEnabled());
+    EXPECT_EQ(back->width(), 24);
+    forward->click();
+    EXPECT_GT(scroller.Position(), 0);
+    EXPECT_EQ(bar->x(), -scroller.Position());
+    scroller.SetPosition(100000);
+    EXPECT_EQ(scroller.Position(), full - (300 - 2 * 24));
+    EXPECT_FALSE(forward->isEnabled());
+    EXPECT_TRUE(back->isEnabled());
+    scroller.resize(full + 10, 57);
+    EXPECT_FALSE(back->isVisible() || forward->isVisible());
+    EXPECT_EQ(scroller.Position(), 0);
+    EXPECT_EQ(bar->x(), 0);
 }
 
 TEST_F(HelpViewFrmTest, HomeAndJumpsShowTopicsOrOpenOnlyWebAddresses)
@@ -277,6 +440,64 @@ TEST_F(ShowTopicOrderTest, LeaveBeforeTheSourceStartAfterItStartUpOnce)
     Runs.clear();
     EXPECT_TRUE(second.ShowTopic(Topics->GetTopic(3), true));
     EXPECT_EQ(Runs, QStringList({"calls@3"}));
+}
+
+} // namespace
+
+namespace {
+
+// What a shown topic tells the history, contents, browse bar, pop-ups and favourites.
+TEST_F(ViewerMainTest, AShownTopicReachesTheNavigationUnits)
+{
+    QStringList calls;
+    std::vector<int32_t> history;
+    HelpViewServices = PresentServices();
+    HelpViewServices.AddHistory = [&](TFrmHelpView*, TTopic* Topic) { history.push_back(Topic->TopicNr()); };
+    HelpViewServices.CanGoBack = [&](TFrmHelpView*) { return history.size() > 1; };
+    HelpViewServices.SelectInContents = [](TFrmHelpView*, TTopic* Topic, bool& Prev, bool& Next) {
+        Prev = Topic->TopicNr() > 1;
+        Next = Topic->TopicNr() < 3;
+    };
+    HelpViewServices.ShowBrowseBar = [](TFrmHelpView*, TTopic* Topic) { return Topic->TopicNr() == 2; };
+    HelpViewServices.WirePopups = [&](TFrmHelpView*) { calls << QStringLiteral("popups"); };
+    HelpViewServices.FavoritesTopicShown = [&](TFrmHelpView*, TTopic* Topic) {
+        calls << QStringLiteral("favourite ") + Topic->Caption();
+    };
+    // A window class that shows every button.
+    StartWith(MakeFile(With(StandardMembers(), QStringLiteral("Windows.data"), Written([](TWriter& w) {
+                                w.WriteBoolean(true);
+                                WriteWindowClass(w, 0, QStringLiteral("main"), 0, 0xFFFFFFFF);
+                                w.WriteBoolean(false);
+                            }))));
+    TFrmHelpView* window = FrmMain->MainForm();
+    ASSERT_NE(window, nullptr);
+
+    struct Step
+    {
+        int32_t Topic;
+        bool AddHistory;
+        std::vector<int32_t> History;
+        bool Back, TocPrev, TocNext, BrowseBar;
+    };
+    const Step steps[] = {
+        {1, true, {1}, false, false, true, false},
+        {2, true, {1, 2}, true, true, true, true},
+        {3, false, {1, 2}, true, true, false, false},
+    };
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.Topic);
+        if (s.Topic != 1) {
+            calls.clear();
+            ASSERT_TRUE(window->ShowTopic(Topics->GetTopic(s.Topic), s.AddHistory));
+        }
+        EXPECT_EQ(history, s.History);
+        EXPECT_EQ(window->AcBack->isEnabled(), s.Back);
+        EXPECT_FALSE(window->AcForward->isEnabled());
+        EXPECT_EQ(window->AcTocPrev->isEnabled(), s.TocPrev);
+        EXPECT_EQ(window->AcTocNext->isEnabled(), s.TocNext);
+        EXPECT_EQ(window->BrowseBarVisible(), s.BrowseBar);
+        EXPECT_EQ(calls, QStringList({"popups", "favourite " + Topics->GetTopic(s.Topic)->Caption()}));
+    }
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "foundation/Basics.h"
 #include "foundation/widgets/ExtDlg.h"
 #include "foundation/Filer.h"
+#include "viewer/HelpViewServices.h"
 #include "viewer/Main.h"
 #include "viewer/ViewerStart.h"
 #include "platform/win/CommandLine.h"
@@ -109,7 +110,8 @@ struct TTopicRecord
 };
 
 // One window class record of 36 values.
-inline void WriteWindowClass(TWriter& w, int32_t ID, const QString& Name, int32_t DefaultTopic = 0)
+inline void WriteWindowClass(TWriter& w, int32_t ID, const QString& Name, int32_t DefaultTopic = 0,
+                             uint32_t Buttons = 12)
 {
     w.WriteInteger(ID);
     w.WriteString(Name);
@@ -120,7 +122,7 @@ inline void WriteWindowClass(TWriter& w, int32_t ID, const QString& Name, int32_
         w.WriteBoolean(i % 2 == 1);
     w.WriteInteger(int32_t(1));
     w.WriteInteger(int32_t(200));
-    w.WriteInteger(int64_t(12));
+    w.WriteInteger(int64_t(Buttons));
     w.WriteString(QStringLiteral("Sprung 1"));
     w.WriteString(QStringLiteral("Sprung 2"));
     for (int i = 0; i < 3; ++i)
@@ -241,6 +243,29 @@ inline QStringList ArgTexts(std::span<const TFormatArg> Args)
     return out;
 }
 
+// Every unit a help window asks for, each doing nothing; a test replaces what it watches.
+inline THelpViewServices PresentServices()
+{
+    THelpViewServices s;
+    const auto none = [](TFrmHelpView*) {};
+    const auto step = [](TFrmHelpView*, bool) {};
+    s.AddHistory = [](TFrmHelpView*, TTopic*) {};
+    s.CanGoBack = s.CanGoForward = [](TFrmHelpView*) { return false; };
+    s.GoBack = s.GoForward = s.WireLinks = s.WirePopups = s.HidePopups = none;
+    s.Print = s.PrintPreview = s.Refresh = s.DocCopy = s.SaveWinPlacement = s.ShowAbout = none;
+    s.SelectInContents = [](TFrmHelpView*, TTopic*, bool&, bool&) {};
+    s.ContentsStep = s.ContentsTreeAll = s.BrowseStep = s.MarkSearch = step;
+    s.CreateSequenceMenu = [](TFrmHelpView*, QMenu*) {};
+    s.ShowBrowseBar = [](TFrmHelpView*, TTopic*) { return false; };
+    s.FavoritesTopicShown = [](TFrmHelpView*, TTopic*) {};
+    s.Annotation = [](int32_t) { return std::optional<QString>(); };
+    s.ExecuteAnnotate = [](QString&) { return 2; };
+    s.StoreAnnotation = [](int32_t, const std::optional<QString>&) {};
+    s.NextZoom = [](int Percent) { return Percent; };
+    s.LoadWinPlacement = [](TFrmHelpView*) { return false; };
+    return s;
+}
+
 // Starts the viewer's process-wide objects for each test and ends them after it.
 class ViewerTest : public ::testing::Test
 {
@@ -250,7 +275,11 @@ protected:
         ASSERT_TRUE(Dir.isValid());
         StartViewerUnits();
     }
-    void TearDown() override { DoneViewerUnits(); }
+    void TearDown() override
+    {
+        HelpViewServices = {};
+        DoneViewerUnits();
+    }
 
     QString Path(const QString& Name) const { return Dir.filePath(Name); }
     QString MakeFile(const TMembers& Members, const QString& Name = QStringLiteral("Test.zyc"))

@@ -1,0 +1,3 @@
+#include "viewer/HelpViewServices.h"
+
+THelpViewServices HelpViewServices;

@@ -1,0 +1,61 @@
+// What a help window asks of the units for history, contents, browse sequences, links and
+// pop-ups, favourites, annotations, printing and zoom, the options file and the about box. An
+// empty entry means the unit is not there: the window goes without it, and the actions and menu
+// items that act only through it stay hidden.
+#pragma once
+
+#include <QtCore/QString>
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+
+class QMenu;
+class TFrmHelpView;
+class TTopic;
+
+// Results of the annotation dialog.
+enum : int
+{
+    AnnotateSave = 1,
+    AnnotateDelete = 7
+};
+
+struct THelpViewServices
+{
+    // History: the topic shown is added; back and forward by the window's history.
+    std::function<void(TFrmHelpView* Window, TTopic* Topic)> AddHistory;
+    std::function<bool(TFrmHelpView* Window)> CanGoBack, CanGoForward;
+    std::function<void(TFrmHelpView* Window)> GoBack, GoForward;
+    // Contents: selects the topic's node and tells whether it has neighbours.
+    std::function<void(TFrmHelpView* Window, TTopic* Topic, bool& HasPrev, bool& HasNext)> SelectInContents;
+    std::function<void(TFrmHelpView* Window, bool Next)> ContentsStep;
+    std::function<void(TFrmHelpView* Window, bool Expand)> ContentsTreeAll;
+    // Browse sequences: one item per sequence in the menu; the bar for the topic (true when
+    // the topic belongs to a sequence); a step along it.
+    std::function<void(TFrmHelpView* Window, QMenu* Menu)> CreateSequenceMenu;
+    std::function<bool(TFrmHelpView* Window, TTopic* Topic)> ShowBrowseBar;
+    std::function<void(TFrmHelpView* Window, bool Next)> BrowseStep;
+    // Links and pop-ups of the new document; a click on the body hides the pop-ups.
+    std::function<void(TFrmHelpView* Window)> WireLinks, WirePopups, HidePopups;
+    // Favourites page: the topic shown.
+    std::function<void(TFrmHelpView* Window, TTopic* Topic)> FavoritesTopicShown;
+    // Annotations: the text stored for a topic; the dialog (AnnotateSave, AnnotateDelete or
+    // anything else) with the text to edit; storing (none deletes) saves the annotation file.
+    std::function<std::optional<QString>(int32_t TopicNr)> Annotation;
+    std::function<int(QString& Text)> ExecuteAnnotate;
+    std::function<void(int32_t TopicNr, const std::optional<QString>& Text)> StoreAnnotation;
+    // Printing, print preview, reload and copy of the topic document.
+    std::function<void(TFrmHelpView* Window)> Print, PrintPreview, Refresh, DocCopy;
+    // Search highlighting follows "Suchbegriff hervorheben".
+    std::function<void(TFrmHelpView* Window, bool Mark)> MarkSearch;
+    // The zoom step after Percent.
+    std::function<int(int Percent)> NextZoom;
+    // Options file: applies a stored placement (false when none), stores it.
+    std::function<bool(TFrmHelpView* Window)> LoadWinPlacement;
+    std::function<void(TFrmHelpView* Window)> SaveWinPlacement;
+    std::function<void(TFrmHelpView* Window)> ShowAbout;
+};
+
+// Empty until the units come; tests fill what they check.
+extern THelpViewServices HelpViewServices;
