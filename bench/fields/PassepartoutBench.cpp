@@ -8,6 +8,7 @@
 #include "fields/FeldLinie.h"
 #include "fields/FeldPassepartout.h"
 #include "fields/PassepartoutFormen.h"
+#include "graphics/LineStyleBox.h"
 #include "pictures/BildSchritte.h"
 #include "pictures/ImageInfos.h"
 
