@@ -13,12 +13,16 @@
 #include "pictures/ImageInfos.h"
 #include "pictures/PictureRecordBytes.h"
 #include "platform/gdiplus/GdiPlusImaging.h"
+#include "platform/win/MarkCanvas.h"
 #include "shapes/GdiPExtDraw.h"
 
 #include <QtGui/QImage>
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <functional>
+#include <limits>
 #include <memory>
 #include <thread>
 
@@ -212,6 +216,38 @@ TEST_F(FeldPassepartout, PictureFitsTheOuterRectangleAndIsClippedToTheWindow)
     EXPECT_FALSE(redOrBlue(895, 535));
 }
 
+TEST_F(FeldPassepartout, FocusOutlineTracesBothFormsOfTheLastDrawing)
+{
+    auto f = Field(100, 100, 600, 400);
+    f->SetSelected(true);
+    TMarkCanvas unpainted(QSize(900, 700));
+    f->DrawFocusRect(unpainted, 1);
+    Paint(*f, 900, 700);
+    TMarkCanvas canvas(QSize(900, 700));
+    f->DrawFocusRect(canvas, 1);
+    const QImage marks = canvas.Image();
+    const auto lit = [&](int X, int Y) {
+        for (int dy = -2; dy <= 2; ++dy)
+            for (int dx = -2; dx <= 2; ++dx)
+                if (marks.pixel(X + dx, Y + dy) != qRgb(0, 0, 0))
+                    return true;
+        return false;
+    };
+    // the window oval in (130, 120, 540, 360) and the rounded outer corner
+    EXPECT_TRUE(lit(130, 300));
+    EXPECT_TRUE(lit(670, 300));
+    EXPECT_TRUE(lit(400, 120));
+    EXPECT_TRUE(lit(400, 480));
+    int corner = 0;
+    for (int y = 104; y < 136; ++y)
+        for (int x = 104; x < 136; ++x)
+            corner += marks.pixel(x, y) != qRgb(0, 0, 0);
+    EXPECT_GT(corner, 5);
+    EXPECT_FALSE(lit(400, 300));
+    EXPECT_FALSE(lit(160, 160));
+    EXPECT_FALSE(unpainted.Image().pixel(130, 300) != qRgb(0, 0, 0));
+}
+
 TEST_F(FeldPassepartout, ShadowFollowsTheOuterOutlineButNotInThePlaceholder)
 {
     auto f = Field(100, 100, 600, 400);
@@ -288,6 +324,41 @@ TEST_F(FeldPassepartout, RecordRoundTripsAndRaisedFrameOnlyChangesTheBytes)
             same = a == b;
         }
     EXPECT_TRUE(same);
+}
+
+TEST_F(FeldPassepartout, DamagedValuesPaintQuickly)
+{
+    const float nan = std::numeric_limits<float>::quiet_NaN(), inf = std::numeric_limits<float>::infinity();
+    const std::function<void(TFeldPassepartout&)> damages[] = {
+        [&](TFeldPassepartout& F) { F.InnerSize().SetRelative(nan); },
+        [&](TFeldPassepartout& F) { F.InnerSize().SetRelative(-3); },
+        [&](TFeldPassepartout& F) {
+            F.InnerSize().SetSizeType(fstAbsAbstand);
+            F.InnerSize().SetAbsMargins(inf);
+        },
+        [&](TFeldPassepartout& F) {
+            F.OuterLine().SetUsed(true);
+            F.OuterLine().SetWidth(nan);
+        },
+        [&](TFeldPassepartout& F) {
+            F.OuterForm().SetPPTyp(pptSternPoly);
+            F.OuterForm().FormInfos().SetEcken(std::numeric_limits<int32_t>::max());
+        },
+        [&](TFeldPassepartout& F) {
+            F.InnerForm().SetPPTyp(pptKreuz1);
+            F.InnerForm().Rundungen().SetRundungA(nan);
+            F.InnerForm().FormInfos().SetRelativ(false);
+        },
+        [&](TFeldPassepartout& F) { F.OuterForm().Rundungen().SetRundungA(1e30f); },
+    };
+    for (size_t i = 0; i < std::size(damages); ++i) {
+        SCOPED_TRACE(i);
+        auto f = Field(0, 0, 400, 300);
+        damages[i](*f);
+        const auto start = std::chrono::steady_clock::now();
+        Paint(*f, 400, 300);
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+    }
 }
 
 TEST_F(FeldPassepartout, TwoThreadsPaintOneFieldUntilItIsDestroyed)
