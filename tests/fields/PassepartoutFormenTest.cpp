@@ -1,6 +1,7 @@
 #include "TestSupport.h"
 #include "PathProbe.h"
 
+#include "controls/BitmapGrid.h"
 #include "fields/PassepartoutFormen.h"
 #include "foundation/Filer.h"
 #include "graphics/GdiPStuff_Engine.h"
@@ -81,6 +82,14 @@ TEST_F(PassepartoutFormen, CatalogueHoldsEveryKindAtItsIndexWithItsForm)
     EXPECT_EQ(formen.GetForm(233)->PPTyp(), pptSonne5);
     for (int32_t outside : {-1, 234, 300})
         EXPECT_EQ(formen.GetForm(outside), nullptr) << outside;
+
+    // the picker gets one cell per kind, in kind order
+    TBitmapGrid grid;
+    formen.FillBitmapGrid(grid);
+    ASSERT_EQ(grid.Count(), 234);
+    EXPECT_EQ(grid.GetData(0, 0), reinterpret_cast<intptr_t>(formen.GetItem(0)));
+    EXPECT_EQ(grid.GetData(233 % grid.ColCount(), 233 / grid.ColCount()),
+              reinterpret_cast<intptr_t>(formen.GetItem(233)));
 
     // kind -> form samples, the two exceptions among them
     const std::pair<int32_t, TGPExtShapeForm> samples[] = {
