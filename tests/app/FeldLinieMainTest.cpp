@@ -137,6 +137,7 @@ TEST_F(LinieFixture, EachKindIsDrawnSeenSelectedMovedSavedReopenedAndPrinted)
         EXPECT_TRUE(MainDialogs.isEmpty()) << MainDialogs.join(' ').toStdString();
         const QImage Seite = Rasterise(Pdf, Root + Kind.Name);
         ASSERT_FALSE(Seite.isNull());
+        Grab(Seite, QStringLiteral("page-") + Kind.Name);
         // in the first label, at most as wide as the field; nothing in the second
         const int32_t Spalten = InkColumns(Seite, LabelRect(0));
         EXPECT_GT(Spalten, 450);
