@@ -135,6 +135,16 @@ TEST_F(FeldPassepartout, NewFieldIsARoundedMountWithAnOvalWindow)
     // the band runs from teal at the edge towards cadet blue
     EXPECT_GT(GetRed(At(500, 27)), GetRed(At(500, 2)));
 
+    // turned a quarter, the mount stands upright about the same centre
+    auto turned = Field(250, 100, 500, 300);
+    turned->SetFldAngle(90);
+    Paint(*turned, 1000, 600);
+    EXPECT_TRUE(Band(500, 12));
+    EXPECT_TRUE(Band(500, 488));
+    EXPECT_FALSE(Ink(500, 250));
+    EXPECT_FALSE(Ink(300, 250));
+    EXPECT_FALSE(Ink(700, 250));
+
     f->FrameFill().SetDoFill(false);
     EXPECT_FALSE(f->HasFilling());
     f->InnerFill().SetDoFill(true);
