@@ -20,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <functional>
 #include <limits>
@@ -371,26 +372,40 @@ TEST_F(FeldPassepartout, DamagedValuesPaintQuickly)
     }
 }
 
-TEST_F(FeldPassepartout, TwoThreadsPaintOneFieldUntilItIsDestroyed)
+TEST_F(FeldPassepartout, PaintingOnTwoThreadsWhilePathsAreDroppedThenDestroyed)
 {
     auto f = Field(0, 0, 300, 200);
     f->OuterForm().SetPPTyp(pptRectKonvex);
     f->OuterLine().SetUsed(true);
     f->Schatten()->SetArt(saSchatten);
+    f->SetSelected(true);
     const std::unique_ptr<TGPBitmap> reference = PaintOn(*f, 340, 240);
-    auto paintMany = [&f](int Width, bool& Same, const TGPBitmap& Want) {
+    auto paintMany = [&f](bool& Same, const TGPBitmap& Want) {
         for (int i = 0; i < 20; ++i) {
-            const std::unique_ptr<TGPBitmap> b = PaintOn(*f, Width, 240);
-            ARGB got = 0, want = 0;
-            b->GetPixel(150, 5, got);
-            Want.GetPixel(150, 5, want);
-            Same = Same && got == want;
+            const std::unique_ptr<TGPBitmap> b = PaintOn(*f, 340, 240);
+            for (const auto& [x, y] : {std::pair{150, 5}, std::pair{150, 100}, std::pair{320, 100}}) {
+                ARGB got = 0, want = 0;
+                b->GetPixel(x, y, got);
+                Want.GetPixel(x, y, want);
+                Same = Same && got == want;
+            }
         }
     };
     bool sameA = true, sameB = true;
-    std::thread other([&] { paintMany(340, sameB, *reference); });
-    paintMany(340, sameA, *reference);
-    other.join();
+    std::atomic<bool> done = false;
+    std::thread one([&] { paintMany(sameA, *reference); });
+    std::thread two([&] {
+        paintMany(sameB, *reference);
+        done = true;
+    });
+    // the main thread drops the cached outlines and draws the focus outline meanwhile
+    TMarkCanvas canvas(QSize(340, 240));
+    while (!done) {
+        f->ResetPaths();
+        f->DrawFocusRect(canvas, 1);
+    }
+    one.join();
+    two.join();
     f.reset();
     EXPECT_TRUE(sameA);
     EXPECT_TRUE(sameB);
