@@ -345,8 +345,10 @@ void TFeldPassepartout::DrawFocusRect(TMarkCanvas& Canvas, double Scaling)
 {
     if (!Selected() && !(Gruppe() && Gruppe()->Selected()))
         return;
-    TFeldBasis::DrawFocusRect(Canvas, Scaling);
+    // the geometry a drawing on the zoom thread writes; in the order painting takes the locks
+    std::lock_guard paint(PaintLock());
     std::lock_guard lock(*FLock);
+    TFeldBasis::DrawFocusRect(Canvas, Scaling);
     if (FFramePath->GetPointCount() == 0 || FRelRect.Width <= 0 || FRelRect.Height <= 0)
         return;
     TGPRectF r = FWinRect;
