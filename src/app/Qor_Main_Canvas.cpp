@@ -31,6 +31,7 @@
 #include "fields/FeldForm.h"
 #include "fields/FeldLinie.h"
 #include "fields/FeldMengenText.h"
+#include "fields/FeldPassepartout.h"
 #include "fields/FeldRahmen.h"
 #include "fields/FeldShape.h"
 #include "foundation/ProgGlobals.h"
@@ -119,6 +120,8 @@ TFeldBasis* CreateNeuesFeld(TFeldType FeldType, TLayoutBereich* Bereich, TPrevie
         return new TFeldLinie(Bereich, Preview, X, Y);
     case ftMengenText:
         return new TFeldMengenText(Bereich, Preview, X, Y);
+    case ftPassepartout:
+        return new TFeldPassepartout(Bereich, Preview, X, Y);
     case ftStrichCode:
         return new TFeldStrichcode(Bereich, Preview, X, Y);
     case ft2DBarcode:

@@ -15,6 +15,7 @@
 #include "fields/FeldForm.h"
 #include "fields/FeldLinie.h"
 #include "fields/FeldMengenText.h"
+#include "fields/FeldPassepartout.h"
 #include "fields/FeldRahmen.h"
 #include "fields/FeldShape.h"
 #include "document/LayoutBasisSeite.h"
@@ -113,6 +114,7 @@ std::array<TFeldKind, FeldTypeCount>& Kinds()
         k[ftDynRahmen] = FeldKindOf<TFeldRahmen>();
         k[ftLinie] = FeldKindOf<TFeldLinie>();
         k[ftMengenText] = FeldKindOf<TFeldMengenText>();
+        k[ftPassepartout] = FeldKindOf<TFeldPassepartout>();
         k[ftGrafik] = FeldKindOf<TFeldGrafik>();
         k[ftVarText] = FeldKindOf<TFeldVarText>();
         k[ftStrichCode] = FeldKindOf<TFeldStrichcode>();

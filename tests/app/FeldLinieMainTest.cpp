@@ -1,5 +1,5 @@
-// Line and body-text fields in the main window: drawn with the canvas, seen and selected in the
-// design view, moved and undone, saved, reopened and printed.
+// Line, body-text and passe-partout fields in the main window: drawn with the canvas, seen and
+// selected in the design view, moved and undone, saved, reopened and printed.
 #include "DrawnFieldSupport.h"
 
 #include "document/EditHelper.h"
@@ -7,6 +7,7 @@
 #include "document/QorLayout.h"
 #include "fields/FeldLinie.h"
 #include "fields/FeldMengenText.h"
+#include "fields/FeldPassepartout.h"
 #include "platform/print/SystemPrinters.h"
 
 #include <QtCore/QFileInfo>
@@ -78,6 +79,8 @@ const TKind Kinds[] = {
              "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\pard\\f0\\fs72 \u0391\u03b8\u03ae\u03bd\u03b1 "
              "\u041c\u043e\u0441\u043a\u0432\u0430 WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW\\par}"));
      }},
+    {"passe-partout", &TFrmMain::AcFelderPassepartout, "Neues Passepartout", ftPassepartout,
+     [](TFeldBasis* F) { dynamic_cast<TFeldPassepartout*>(F)->InnerFill().SetDoFill(true); }},
 };
 
 TEST_F(LinieFixture, EachKindIsDrawnSeenSelectedMovedSavedReopenedAndPrinted)
@@ -134,6 +137,7 @@ TEST_F(LinieFixture, EachKindIsDrawnSeenSelectedMovedSavedReopenedAndPrinted)
         EXPECT_TRUE(MainDialogs.isEmpty()) << MainDialogs.join(' ').toStdString();
         const QImage Seite = Rasterise(Pdf, Root + Kind.Name);
         ASSERT_FALSE(Seite.isNull());
+        Grab(Seite, QStringLiteral("page-") + Kind.Name);
         // in the first label, at most as wide as the field; nothing in the second
         const int32_t Spalten = InkColumns(Seite, LabelRect(0));
         EXPECT_GT(Spalten, 450);

@@ -28,19 +28,6 @@ using namespace PictureRecordBytes;
 
 namespace {
 
-// Two halves, red left and blue right, opaque.
-QByteArray HalvesPng(int W, int H)
-{
-    QImage image(W, H, QImage::Format_ARGB32);
-    for (int y = 0; y < H; ++y)
-        for (int x = 0; x < W; ++x)
-            image.setPixel(x, y, x < W / 2 ? qRgb(220, 20, 20) : qRgb(20, 20, 220));
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return buffer.data();
-}
-
 class TProbeBild : public TFeldBild
 {
 public:

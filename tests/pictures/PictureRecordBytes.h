@@ -15,6 +15,19 @@
 
 namespace PictureRecordBytes {
 
+// Two halves, red left and blue right, opaque.
+inline QByteArray HalvesPng(int W, int H)
+{
+    QImage image(W, H, QImage::Format_ARGB32);
+    for (int y = 0; y < H; ++y)
+        for (int x = 0; x < W; ++x)
+            image.setPixel(x, y, x < W / 2 ? qRgb(220, 20, 20) : qRgb(20, 20, 220));
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return buffer.data();
+}
+
 inline QByteArray Integer(int32_t V)
 {
     return WrittenBytes([&](TWriter& w) { w.WriteInteger(V); });

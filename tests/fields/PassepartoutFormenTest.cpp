@@ -1,0 +1,231 @@
+#include "TestSupport.h"
+#include "PathProbe.h"
+
+#include "controls/BitmapGrid.h"
+#include "fields/PassepartoutFormen.h"
+#include "foundation/Filer.h"
+#include "graphics/GdiPStuff_Engine.h"
+#include "graphics/Typen.h"
+#include "platform/gdiplus/GdiPlusPath.h"
+#include "platform/win/Canvas.h"
+#include "shapes/GdiPExtDraw.h"
+
+#include <gtest/gtest.h>
+
+#include <QtGui/QImage>
+
+#include <thread>
+
+namespace PassepartoutFormenTest {
+
+namespace {
+
+class PassepartoutFormen : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite() { InitializeGdiPStuff(); }
+};
+
+std::vector<TGPPointF> PointsOf(const TGPGraphicsPath& Path)
+{
+    return PathProbe::Dump(Path).Points;
+}
+
+bool SamePoints(const std::vector<TGPPointF>& A, const std::vector<TGPPointF>& B)
+{
+    if (A.size() != B.size())
+        return false;
+    for (size_t i = 0; i < A.size(); ++i)
+        if (std::abs(A[i].X - B[i].X) > 1e-4f || std::abs(A[i].Y - B[i].Y) > 1e-4f)
+            return false;
+    return true;
+}
+
+bool Ink(const QImage& Image, int X, int Y)
+{
+    return Image.pixel(X, Y) != qRgb(255, 255, 255);
+}
+
+int FirstInk(const QImage& Image, int Y)
+{
+    for (int x = 0; x < Image.width(); ++x)
+        if (Ink(Image, x, Y))
+            return x;
+    return -1;
+}
+
+const QImage& Picture(TPassepartoutTyp Kind)
+{
+    return ::PassepartoutFormen().GetForm(Kind)->Bitmap()->Image();
+}
+
+} // namespace
+
+TEST_F(PassepartoutFormen, CatalogueHoldsEveryKindAtItsIndexWithItsForm)
+{
+    const TPassepartoutFormen& formen = ::PassepartoutFormen();
+    ASSERT_EQ(formen.Count(), 234);
+    for (int32_t kind = 0; kind < formen.Count(); ++kind) {
+        const TPassepartoutForm* form = formen.GetItem(kind);
+        ASSERT_NE(form, nullptr);
+        EXPECT_EQ(form, formen.GetForm(kind));
+        EXPECT_EQ(form->PPTyp(), kind);
+        EXPECT_EQ(form->Polygon() != nullptr, kind >= FirstShapeKind) << kind;
+        if (form->Polygon()) {
+            EXPECT_EQ(form->Polygon()->ClipForm(), PassepartoutShapeForm(kind)) << kind;
+        }
+        ASSERT_NE(form->Bitmap(), nullptr);
+        EXPECT_EQ(form->Bitmap()->Width(), 67);
+        EXPECT_EQ(form->Bitmap()->Height(), 80);
+    }
+    EXPECT_EQ(formen.GetForm(0)->PPTyp(), pptRechteck);
+    EXPECT_EQ(formen.GetForm(233)->PPTyp(), pptSonne5);
+    for (int32_t outside : {-1, 234, 300})
+        EXPECT_EQ(formen.GetForm(outside), nullptr) << outside;
+
+    // the picker gets one cell per kind, in kind order
+    TBitmapGrid grid;
+    formen.FillBitmapGrid(grid);
+    ASSERT_EQ(grid.Count(), 234);
+    EXPECT_EQ(grid.GetData(0, 0), reinterpret_cast<intptr_t>(formen.GetItem(0)));
+    EXPECT_EQ(grid.GetData(233 % grid.ColCount(), 233 / grid.ColCount()),
+              reinterpret_cast<intptr_t>(formen.GetItem(233)));
+
+    // kind -> form samples, the two exceptions among them
+    const std::pair<int32_t, TGPExtShapeForm> samples[] = {
+        {17, esfRectHKoncav}, {22, esfRectKonvex}, {43, esfFahne1}, {88, esfHaus2L}, {112, esfKreuz2},
+        {185, esfKissen},     {231, esfSonne3},    {233, esfSonne5}, {16, esfUserForm}};
+    for (const auto& [kind, form] : samples)
+        EXPECT_EQ(PassepartoutShapeForm(kind), form) << kind;
+    for (int32_t kind = 17; kind <= 22; ++kind)
+        EXPECT_EQ(PassepartoutShapeForm(kind), esfRectHKoncav + (kind - 17));
+    for (int32_t kind = 43; kind <= 88; ++kind)
+        EXPECT_EQ(PassepartoutShapeForm(kind), esfFahne1 + (kind - 43));
+
+    const std::pair<TPassepartoutTyp, TGPExtAlterValues> alter[] = {
+        {pptRectHKoncav, eavLeftRight}, {pptRectHKonvex, eavLeftRight}, {pptRectVKoncav, eavTopBottom},
+        {pptRectVKonvex, eavTopBottom}, {pptRectKoncav, eavSides},      {pptRectKonvex, eavSides},
+        {pptRoundRect, eavNone},        {pptSonne5, eavNone}};
+    for (const auto& [kind, values] : alter)
+        EXPECT_EQ(formen.GetForm(kind)->GetAlterValues(), values) << int(kind);
+}
+
+TEST_F(PassepartoutFormen, PicturesShowTheOutlines)
+{
+    // a regular pentagon on the circle of radius 31.5 about (33.5, 40), first corner on top
+    const QImage& pentagon = Picture(pptPolygon);
+    for (double k = 0; k < 5; ++k) {
+        const double a = -M_PI / 2 + k * 2 * M_PI / 5;
+        EXPECT_TRUE(Ink(pentagon, int(33.5 + 27 * std::cos(a)), int(40 + 27 * std::sin(a)))) << k;
+        EXPECT_FALSE(Ink(pentagon, std::min(66, int(33.5 + 36 * std::cos(a))), int(40 + 36 * std::sin(a)))) << k;
+    }
+    EXPECT_EQ(pentagon.pixel(33, 40), qRgb(0xDC, 0xDC, 0xDC));
+    EXPECT_FALSE(Ink(pentagon, 33, 72));
+    // the corners of the cross are cut by 25 % of the shorter side: 15.75 pixels
+    const QImage& cross = Picture(pptKreuz1);
+    EXPECT_FALSE(Ink(cross, 9, 9));
+    EXPECT_TRUE(Ink(cross, 30, 9));
+    EXPECT_NEAR(FirstInk(cross, 9) - FirstInk(cross, 40), 15.75, 1.0);
+    // a kind of the shape model, and the rectangle filling its frame
+    EXPECT_TRUE(Ink(Picture(pptRechteck), 3, 3));
+    EXPECT_TRUE(Ink(Picture(pptHerz), 33, 50));
+}
+
+TEST_F(PassepartoutFormen, PathIsCachedPerRectangleAndParameters)
+{
+    TPassepartoutInfo info(pptRoundRect);
+    const TGPRectF r{10, 20, 300, 200};
+    TGPGraphicsPath* first = info.GetFormPath(r);
+    ASSERT_NE(first, nullptr);
+    EXPECT_GT(first->GetPointCount(), 4);
+    EXPECT_EQ(info.GetFormPath(TGPRectF{10, 20, 300, 200}), first);
+    TGPGraphicsPath* wider = info.GetFormPath(TGPRectF{10, 20, 301, 200});
+    EXPECT_NE(wider, first);
+
+    info.SetPPTyp(pptRoundRect);
+    EXPECT_EQ(info.CachedPath(), wider);
+    info.FormInfos().SetSchaerfe(40);
+    EXPECT_EQ(info.CachedPath(), nullptr);
+    info.GetFormPath(r);
+    info.Rundungen().SetRundungA(20);
+    EXPECT_EQ(info.CachedPath(), nullptr);
+    info.GetFormPath(r);
+    info.SetPPTyp(pptOval);
+    EXPECT_EQ(info.CachedPath(), nullptr);
+    EXPECT_EQ(info.PPTyp(), pptOval);
+
+    // adjust values change the outline even for an equal rectangle
+    TPassepartoutInfo konkav(pptRectKoncav);
+    const std::vector<TGPPointF> before = PointsOf(*konkav.GetFormPath(r));
+    konkav.ShapeInfos().SetAltValue(45);
+    EXPECT_FALSE(SamePoints(PointsOf(*konkav.GetFormPath(r)), before));
+}
+
+TEST_F(PassepartoutFormen, InfosOfOneKindKeepTheirOwnAdjustValues)
+{
+    const TGPRectF r{0, 0, 400, 300};
+    const TGPExtPolygon& shared = *::PassepartoutFormen().GetForm(pptRectKoncav)->Polygon();
+    const std::vector<TGPPointF> catalogue = PointsOf(*shared.CreateFillPath(1, 1));
+    TPassepartoutInfo a(pptRectKoncav), b(pptRectKoncav);
+    a.ShapeInfos().SetAltValue(10);
+    b.ShapeInfos().SetAltValue(40);
+    const std::vector<TGPPointF> a1 = PointsOf(*a.CreatePath(r));
+    const std::vector<TGPPointF> b1 = PointsOf(*b.CreatePath(r));
+    const std::vector<TGPPointF> a2 = PointsOf(*a.CreatePath(r));
+    EXPECT_TRUE(SamePoints(a1, a2));
+    EXPECT_FALSE(SamePoints(a1, b1));
+    EXPECT_TRUE(SamePoints(PointsOf(*TPassepartoutInfo(b).CreatePath(r)), b1));
+
+    // both drawn at once on two threads, again and again
+    bool sameA = true, sameB = true;
+    std::thread other([&] {
+        for (int i = 0; i < 200; ++i)
+            sameB = sameB && SamePoints(PointsOf(*b.CreatePath(r)), b1);
+    });
+    for (int i = 0; i < 200; ++i)
+        sameA = sameA && SamePoints(PointsOf(*a.CreatePath(r)), a1);
+    other.join();
+    EXPECT_TRUE(sameA);
+    EXPECT_TRUE(sameB);
+    EXPECT_TRUE(SamePoints(PointsOf(*shared.CreateFillPath(1, 1)), catalogue));
+}
+
+TEST_F(PassepartoutFormen, RecordRoundTripsAndUnknownKindsReadAsRectangle)
+{
+    TPassepartoutInfo info(pptRectVKonvex);
+    info.FormInfos().SetEcken(7);
+    info.FormInfos().SetDrehung(12.5f);
+    info.Rundungen().SetEckeUR(false);
+    info.Rundungen().SetRundungA(33);
+    info.Buchtungen().SetBuchtungL(21);
+    info.ShapeInfos().SetSymetrisch(false);
+    info.ShapeInfos().SetAltValue3(35);
+    info.SetDellung(4.5f);
+    const QByteArray bytes = WrittenBytes([&](TWriter& w) { info.Write(w); });
+    std::unique_ptr<TPassepartoutInfo> back;
+    EXPECT_TRUE(ReadBytesAt(bytes, CurrentFileVersion, [&](TReader& r) { back = std::make_unique<TPassepartoutInfo>(r); }));
+    ASSERT_TRUE(back);
+    EXPECT_EQ(Hex(WrittenBytes([&](TWriter& w) { back->Write(w); })), Hex(bytes));
+    EXPECT_EQ(back->PPTyp(), pptRectVKonvex);
+    EXPECT_EQ(back->FormInfos().Ecken(), 7);
+    EXPECT_FALSE(back->Rundungen().EckeUR());
+    EXPECT_FLOAT_EQ(back->Buchtungen().BuchtungL(), 21);
+    EXPECT_FLOAT_EQ(back->ShapeInfos().AltValue3(), 35);
+    EXPECT_FLOAT_EQ(back->Dellung(), 4.5f);
+    const TGPRectF r{0, 0, 200, 100};
+    EXPECT_TRUE(SamePoints(PointsOf(*back->CreatePath(r)), PointsOf(*info.CreatePath(r))));
+
+    for (int32_t kind : {300, -1, 234}) {
+        QByteArray odd = bytes;
+        const QByteArray k = WrittenBytes([&](TWriter& w) { w.WriteInteger(kind); });
+        const QByteArray was = WrittenBytes([&](TWriter& w) { w.WriteInteger(int32_t(pptRectVKonvex)); });
+        odd.replace(0, was.size(), k);
+        TPassepartoutInfo read(pptOval);
+        EXPECT_TRUE(ReadBytesAt(odd, CurrentFileVersion, [&](TReader& r) { read.Read(r); })) << kind;
+        EXPECT_EQ(read.PPTyp(), pptRechteck) << kind;
+        EXPECT_FLOAT_EQ(read.Dellung(), 4.5f) << kind;
+        EXPECT_EQ(read.GetFormPath(r)->GetPointCount(), 4) << kind;
+    }
+}
+
+} // namespace PassepartoutFormenTest
