@@ -556,7 +556,7 @@ TEST_F(MainWindowTest, AbsentCommandsAreNotShown)
     for (QAction* A : {Main->AcFelderText, Main->AcFelderFlaeche, Main->AcFelderGrafik, Main->AcFelderBild,
                        Main->AcFelderStrichcode, Main->AcFelder2DBarcode, Main->AcFelderShape, Main->AcFelderTabelle,
                        Main->AcFelderNWKTabelle, Main->AcGruppeGruppiert, Main->AcVerwAbfrReihenfolge, Main->AcFelderCLPGHS,
-                       Main->AcFelderRahmen, Main->AcFelderLinie, Main->AcFelderMengenText})
+                       Main->AcFelderRahmen, Main->AcFelderLinie, Main->AcFelderMengenText, Main->AcFelderGrafikText})
         EXPECT_TRUE(A->isVisible()) << A->objectName().toStdString();
 }
 
