@@ -13,6 +13,7 @@
 #include "fields/FeldGrafikText.h"
 #include "platform/print/SystemPrinters.h"
 #include "text/GraphicFonts.h"
+#include "text/TextInfo.h"
 #include "text/ui/GraphicFontDlg.h"
 
 #include <QtCore/QFile>
@@ -159,6 +160,43 @@ TEST_F(GrafikTextFixture, ALayoutNamingAMissingFontAsksOncePerFieldAndTakesTheCh
         ASSERT_NE(F->GraphicFont(), nullptr);
         EXPECT_EQ(F->GraphicFont()->Filename(), "Zweite");
     }
+}
+
+// With QOR_GRAFIKTEXT_PAGE naming a folder: a text along a curve, turned and dancing, with the
+// design view and the printed page saved there as pictures.
+TEST_F(GrafikTextFixture, APictureTextAlongACurveForLookingAt)
+{
+    const QString Ziel = QString::fromLocal8Bit(qgetenv("QOR_GRAFIKTEXT_PAGE"));
+    if (Ziel.isEmpty())
+        GTEST_SKIP() << "set QOR_GRAFIKTEXT_PAGE to a folder";
+    const QString Docs = Root + "home/Dokumente";
+    WriteOptions(false, false);
+    Start({}, 0, std::make_unique<TSystemPrinters>(nullptr, Docs));
+    ASSERT_NE(ShowSheet(Sheet3x8, 400), nullptr);
+    auto Font = GraphicFontSupport::LetterFont();
+    GraphicFontSupport::WriteFontFile(GraphicFontsFolder(), "Buchstaben", *Font);
+    ResetGraphicFonts();
+    TLayoutBereich* Bereich = GetLayout()->GetLayoutEtikett1();
+    Main()->SetAktBereich(Bereich);
+    auto* F = new TFeldGrafikText(Bereich, nullptr, Bereich->PaintRect().X + 40, Bereich->PaintRect().Y + 40);
+    F->SetWidth(620);
+    F->SetHeight(290);
+    F->SetFontSize(70);
+    F->SetText("Frische Kräuter");
+    F->TextInfo()->SetTextRichtung(trGeschwungen);
+    F->SetCharOffset(true);
+    F->SetCharOffsets({{0, 6}, {0, -6}});
+    F->SetCharRotate(true);
+    F->SetFldAngle(12);
+    dynamic_cast<TLayoutSeite*>(Bereich->Seite())->Layers()->AktLayer()->AddFeld(F);
+    Main()->resize(1400, 1000);
+    Main()->MIZoomClick(400);
+    Main()->LWPreview->LayoutUpdate();
+    QApplication::processEvents();
+    ASSERT_TRUE(Canvas()->grab().toImage().save(Ziel + "/grafiktext-ansicht.png"));
+    SaveAs(Ziel + "/grafiktext.kvl");
+    ASSERT_TRUE(PrintToPdf(Ziel + "/grafiktext.pdf"));
+    ASSERT_FALSE(Rasterise(Ziel + "/grafiktext.pdf", Ziel + "/grafiktext-druck", false).isNull());
 }
 
 } // namespace

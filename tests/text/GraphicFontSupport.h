@@ -8,7 +8,9 @@
 #include <QtCore/QBuffer>
 #include <QtCore/QDir>
 #include <QtCore/QFile>
+#include <QtGui/QFont>
 #include <QtGui/QImage>
+#include <QtGui/QPainter>
 
 #include <map>
 #include <memory>
@@ -46,6 +48,36 @@ inline void WriteFontFile(const QString& Folder, const QString& Name, TGraphicFo
     QFile File(Folder + "/" + Name + ".wux");
     File.open(QIODevice::WriteOnly | QIODevice::Truncate);
     Font.WriteFont(&File);
+}
+
+// Every letter slot a picture of its letter, drawn in colours that change along the alphabet.
+inline std::unique_ptr<TGraphicFont> LetterFont()
+{
+    auto Font = std::make_unique<TGraphicFont>();
+    for (int32_t Slot = 0; Slot < 71; ++Slot) {
+        QImage Image(48, 60, QImage::Format_ARGB32);
+        Image.fill(Qt::transparent);
+        {
+            QPainter P(&Image);
+            P.setRenderHint(QPainter::Antialiasing);
+            QFont F(QStringLiteral("DejaVu Sans"));
+            F.setPixelSize(52);
+            F.setBold(true);
+            P.setFont(F);
+            P.setPen(QColor::fromHsv((Slot * 23) % 360, 230, 200));
+            P.drawText(Image.rect(), Qt::AlignCenter, QString(QChar(GraphicFontChars[size_t(Slot)])));
+        }
+        QByteArray Bytes;
+        QBuffer Buffer(&Bytes);
+        Buffer.open(QIODevice::WriteOnly);
+        Image.save(&Buffer, "PNG");
+        auto Info = std::make_unique<TGFCharInfo>();
+        Info->SetStream(Bytes);
+        Info->SetBaseLine(10);
+        Font->SetCharInfo(Slot, std::move(Info));
+    }
+    Font->UpdateFontMetrics();
+    return Font;
 }
 
 // Slots of A and B: red and blue.
