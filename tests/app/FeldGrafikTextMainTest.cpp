@@ -175,6 +175,7 @@ TEST_F(GrafikTextFixture, APictureTextAlongACurveForLookingAt)
     ASSERT_NE(ShowSheet(Sheet3x8, 400), nullptr);
     auto Font = GraphicFontSupport::LetterFont();
     GraphicFontSupport::WriteFontFile(GraphicFontsFolder(), "Buchstaben", *Font);
+    GraphicFontSupport::WriteFontFile(Ziel, "Buchstaben", *Font);
     ResetGraphicFonts();
     TLayoutBereich* Bereich = GetLayout()->GetLayoutEtikett1();
     Main()->SetAktBereich(Bereich);
