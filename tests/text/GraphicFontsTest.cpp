@@ -3,6 +3,9 @@
 #include "text/GraphicFontSupport.h"
 
 #include "foundation/Filer.h"
+#include "graphics/GdiPStuff.h"
+#include "graphics/GdiPStuff_Engine.h"
+#include "platform/gdiplus/GdiPlusImaging.h"
 #include "platform/gdiplus/GdiPlusPath.h"
 
 #include <gtest/gtest.h>
@@ -12,6 +15,7 @@
 #include <QtCore/QTemporaryDir>
 
 #include <cstring>
+#include <functional>
 #include <set>
 
 namespace GraphicFontsTest {
@@ -429,6 +433,39 @@ TEST_F(GraphicFontsFixture, OnACircleCharactersTurnOnlyWhenAskedAndNeverOverlap)
                                  Chars[I]->CenterY() - Chars[I - 1]->CenterY()),
                       150);
     }
+}
+
+TEST_F(GraphicFontsFixture, TheOverviewAndTheChooserEntryShowThePictures)
+{
+    InitializeGdiPStuff();
+    auto Font = MakeFont({{0, qRgb(255, 0, 0)}, {1, qRgb(0, 0, 255)}, {2, qRgb(0, 255, 0)}}, 40, 40);
+    Font->SetFilename("Probe");
+    const auto Pixels = [](int W, int H, const std::function<void(TMyGraphics&)>& Draw) {
+        TGPBitmap Bitmap(W, H, PixelFormat32bppARGB);
+        TMyGraphics G(&Bitmap);
+        G.Clear(0xFFFFFFFF);
+        Draw(G);
+        return gdip::ImagePixels(Bitmap).convertToFormat(QImage::Format_ARGB32);
+    };
+    // cells of 40 at (4, 4) every 44 pixels; the third does not fit beside the second
+    const QImage Overview = Pixels(100, 100, [&](TMyGraphics& G) { Font->DrawChars(&G, {0, 0, 100, 100}); });
+    EXPECT_EQ(Overview.pixel(24, 24), qRgb(255, 0, 0));
+    EXPECT_EQ(Overview.pixel(68, 24), qRgb(0, 0, 255));
+    EXPECT_EQ(Overview.pixel(24, 68), qRgb(0, 255, 0));
+    EXPECT_EQ(Overview.pixel(2, 2), qRgb(255, 255, 255));
+    EXPECT_EQ(Overview.pixel(68, 68), qRgb(255, 255, 255));
+
+    // the first picture in a square shrunk by 2, the name in the text colour beside it
+    const QImage Entry = Pixels(200, 40, [&](TMyGraphics& G) {
+        Font->DrawListItem(&G, {0, 0, 200, 40}, {0xFF202020, 0xFFFFFF00});
+    });
+    EXPECT_EQ(Entry.pixel(1, 1), qRgb(0x20, 0x20, 0x20));
+    EXPECT_EQ(Entry.pixel(20, 20), qRgb(255, 0, 0));
+    int Yellow = 0;
+    for (int Y = 0; Y < 40; ++Y)
+        for (int X = 42; X < 200; ++X)
+            Yellow += qRed(Entry.pixel(X, Y)) > 200 && qGreen(Entry.pixel(X, Y)) > 200 && qBlue(Entry.pixel(X, Y)) < 80;
+    EXPECT_GT(Yellow, 30);
 }
 
 } // namespace GraphicFontsTest
