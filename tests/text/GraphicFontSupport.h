@@ -17,16 +17,21 @@
 
 namespace GraphicFontSupport {
 
-// A PNG of W x H pixels in one colour.
-inline QByteArray SolidPng(int W, int H, QRgb Color)
+inline QByteArray PngBytes(const QImage& Image)
 {
-    QImage Image(W, H, QImage::Format_ARGB32);
-    Image.fill(Color);
     QByteArray Bytes;
     QBuffer Buffer(&Bytes);
     Buffer.open(QIODevice::WriteOnly);
     Image.save(&Buffer, "PNG");
     return Bytes;
+}
+
+// A PNG of W x H pixels in one colour.
+inline QByteArray SolidPng(int W, int H, QRgb Color)
+{
+    QImage Image(W, H, QImage::Format_ARGB32);
+    Image.fill(Color);
+    return PngBytes(Image);
 }
 
 // A font with a solid W x H picture in each slot of Colors.
@@ -67,12 +72,8 @@ inline std::unique_ptr<TGraphicFont> LetterFont()
             P.setPen(QColor::fromHsv((Slot * 23) % 360, 230, 200));
             P.drawText(Image.rect(), Qt::AlignCenter, QString(QChar(GraphicFontChars[size_t(Slot)])));
         }
-        QByteArray Bytes;
-        QBuffer Buffer(&Bytes);
-        Buffer.open(QIODevice::WriteOnly);
-        Image.save(&Buffer, "PNG");
         auto Info = std::make_unique<TGFCharInfo>();
-        Info->SetStream(Bytes);
+        Info->SetStream(PngBytes(Image));
         Info->SetBaseLine(10);
         Font->SetCharInfo(Slot, std::move(Info));
     }

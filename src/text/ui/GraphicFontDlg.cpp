@@ -13,6 +13,8 @@
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
+#include <QtWidgets/QStyleOptionComboBox>
+#include <QtWidgets/QStylePainter>
 #include <QtWidgets/QStyledItemDelegate>
 #include <QtWidgets/QVBoxLayout>
 
@@ -23,6 +25,21 @@ constexpr int kFontItemHeight = 40;
 uint32_t Argb(const QColor& C)
 {
     return C.rgba();
+}
+
+// One chooser entry drawn by the font into Rect.
+void PaintFontEntry(QPainter* Painter, TGraphicFont* Font, const QRect& Rect, const QPalette& Pal, bool Selected)
+{
+    if (Rect.width() <= 0 || Rect.height() <= 0)
+        return;
+    TGPBitmap bitmap(Rect.width(), Rect.height(), PixelFormat32bppARGB);
+    {
+        TMyGraphics g(&bitmap);
+        const TGFListItemColors colors{Argb(Selected ? Pal.highlight().color() : Pal.base().color()),
+                                       Argb(Selected ? Pal.highlightedText().color() : Pal.text().color())};
+        Font->DrawListItem(&g, TGPRectF{0, 0, float(Rect.width()), float(Rect.height())}, colors);
+    }
+    Painter->drawImage(Rect.topLeft(), gdip::ImagePixels(bitmap));
 }
 
 // Draws each entry with the font's own picture and name.
@@ -38,21 +55,34 @@ public:
             QStyledItemDelegate::paint(Painter, Option, Index);
             return;
         }
-        const bool selected = Option.state & QStyle::State_Selected;
-        const QPalette& pal = Option.palette;
-        TGPBitmap bitmap(Option.rect.width(), Option.rect.height(), PixelFormat32bppARGB);
-        {
-            TMyGraphics g(&bitmap);
-            const TGFListItemColors colors{Argb(selected ? pal.highlight().color() : pal.base().color()),
-                                           Argb(selected ? pal.highlightedText().color() : pal.text().color())};
-            font->DrawListItem(&g, TGPRectF{0, 0, float(Option.rect.width()), float(Option.rect.height())}, colors);
-        }
-        Painter->drawImage(Option.rect.topLeft(), gdip::ImagePixels(bitmap));
+        PaintFontEntry(Painter, font, Option.rect, Option.palette, Option.state & QStyle::State_Selected);
     }
 
     QSize sizeHint(const QStyleOptionViewItem& Option, const QModelIndex& Index) const override
     {
         return {QStyledItemDelegate::sizeHint(Option, Index).width(), kFontItemHeight};
+    }
+};
+
+// The closed box shows its entry the same way.
+class TGraphicFontCombo : public QComboBox
+{
+public:
+    using QComboBox::QComboBox;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QStylePainter painter(this);
+        QStyleOptionComboBox option;
+        initStyleOption(&option);
+        option.currentText.clear();
+        painter.drawComplexControl(QStyle::CC_ComboBox, option);
+        auto* font = static_cast<TGraphicFont*>(currentData(Qt::UserRole).value<void*>());
+        if (font)
+            PaintFontEntry(&painter, font,
+                           style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this),
+                           palette(), false);
     }
 };
 
@@ -79,7 +109,7 @@ TDlgGraphicFont::TDlgGraphicFont(QWidget* Parent) : QDialog(Parent)
     layout->addWidget(TBText);
     layout->addWidget(new QLabel(
         QStringLiteral("Wählen Sie die Grafikschrift aus, die alternativ\nverwendet werden soll:"), this));
-    CBSchrift = new QComboBox(this);
+    CBSchrift = new TGraphicFontCombo(this);
     CBSchrift->setItemDelegate(new TGraphicFontItemDelegate(CBSchrift));
     CBSchrift->setMinimumHeight(kFontItemHeight + 6);
     layout->addWidget(CBSchrift);
