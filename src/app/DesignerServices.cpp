@@ -9,6 +9,8 @@
 #include "platform/gdiplus/GdiPlusImaging.h"
 #include "printing/DlgDruckStart.h"
 #include "printing/QorPainter.h"
+#include "text/GraphicFonts.h"
+#include "text/ui/GraphicFontDlg.h"
 #include "variables/ui/DlgAbfrage.h"
 #include "variables/Seriendruck.h"
 #include "variables/Variablen.h"
@@ -24,6 +26,7 @@ void InstallDesignerServices()
     });
     SetPicturePathOption([] { return ProgOptionen().PicturePath; });
     SetOldPicturePathOption([] { return ProgOptionen().OldPicturePath; });
+    SetGraphicFontResolver(&TDlgGraphicFont::Execute);
     InitializeNWKInfos();
     // Registered for the whole run: the picture format stays when the services go.
     RegisterPreviewImage();
@@ -45,6 +48,8 @@ void RemoveDesignerServices()
     SetSDBitmapLoader({});
     SetPicturePathOption({});
     SetOldPicturePathOption({});
+    SetGraphicFontResolver({});
+    ResetGraphicFonts();
     FinalizeNWKInfos();
     DruckDienste().DruckStart = nullptr;
     DruckDienste().Abfrage = nullptr;

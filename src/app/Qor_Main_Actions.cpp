@@ -41,6 +41,7 @@
 #include "printing/Qor_LayoutBlattDlg.h"
 #include "nutrition/NWKAngaben.h"
 #include "nutrition/NWKInfos.h"
+#include "text/GraphicFonts.h"
 #include "text/TextInfo.h"
 #include "variables/Seriendruck.h"
 #include "variables/ui/DlgAbfrage.h"
@@ -112,6 +113,14 @@ const std::vector<TMeldung>& Meldungen()
           QStringLiteral("muss eine Datenquelle ausgewählt oder neu erstellt werden.")},
          {QStringLiteral("Vorhandene Datenquelle"), QStringLiteral("Neue Datenquelle"),
           QStringLiteral("Im Moment nicht")}},
+        // "Neue Grafikschrift ..." joins the buttons with the picture-font editors.
+        {"DlgNoGraphicFont", QStringLiteral("Keine Grafikschriften gefunden!"),
+         {QStringLiteral("Das Grafik-Textfeld zeigt Texte auf Basis einer ausgewählten Grafikschrift."),
+          QStringLiteral("Es wurden auf diesem Rechner aber keine Grafikschriften gefunden!"), QString(),
+          QStringLiteral("Das Grafik-Textfeld kann nur verwendet werden, wenn zuvor mindestens"),
+          QStringLiteral("eine Grafikschrift definiert wurde. Weitere Informationen dazu finden Sie"),
+          QStringLiteral("in der Programm-Hilfe.")},
+         {QStringLiteral("Schließen")}},
         {"MsgLeererDruck", QStringLiteral("Hinweis!"),
          {QStringLiteral("Es gibt entweder keine Datensätze oder"),
           QStringLiteral("es wurden alle Datensätze ausgefiltert.")},
@@ -1018,8 +1027,12 @@ void TFrmMain::AcFelderEigenschaftExecute()
 
 void TFrmMain::AcFelderGrafikTextExecute()
 {
-    // Picture fonts are not part of the program yet: the action stays hidden and unchecked.
-    AcFelderGrafikText->setChecked(FNeuesFeld == ftGrafikText);
+    if (GraphicsFontsPool().Count() > 0) {
+        SetNeuesFeld(ftGrafikText, 318);
+    } else {
+        ShowMessage(QStringLiteral("DlgNoGraphicFont"), {});
+        AcFelderGrafikText->setChecked(FNeuesFeld == ftGrafikText);
+    }
 }
 
 void TFrmMain::AcAnordnenExecute(QAction* Action)

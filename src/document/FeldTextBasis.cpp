@@ -311,43 +311,54 @@ void TFeldTextBasis::DrawEditTextPath(TMyGraphics* Graphics, float Scale, bool S
     }
 }
 
-int32_t TFeldTextBasis::EditTextPathMouseMove(const TGPPointF& MousePos, bool AddPoint, bool DelPoint)
+int32_t TextPathMouseMove(const TTextInfo& Info, const TGPPointF& LocalPos, const TGPRectF& TextRect,
+                          bool AddPoint, bool DelPoint, int32_t& AktCtrlPoint)
 {
-    const TGPPointF p = PointToLocal(MousePos);
-    FAktCtrlPoint = FTextInfo->FindCtrlPoint(p, FTextRect, kHandleSize / CanvasScale);
-    if (FTextInfo->TextPfadTyp() == tptKurve) {
-        if (FAktCtrlPoint == -2)
-            return AddPoint && FTextInfo->CurveIsHit(p, FTextRect) ? crAddCtrlPt : 0;
-        if (FAktCtrlPoint >= 1) {
+    AktCtrlPoint = Info.FindCtrlPoint(LocalPos, TextRect, kHandleSize / CanvasScale);
+    if (Info.TextPfadTyp() == tptKurve) {
+        if (AktCtrlPoint == -2)
+            return AddPoint && Info.CurveIsHit(LocalPos, TextRect) ? crAddCtrlPt : 0;
+        if (AktCtrlPoint >= 1) {
             if (!DelPoint)
                 return crMoveCtrlPt;
             // A curve keeps at least three points.
-            return FTextInfo->CurvePts().size() >= 4 ? crDelCtrlPt : crMoveCtrlPt;
+            return Info.CurvePts().size() >= 4 ? crDelCtrlPt : crMoveCtrlPt;
         }
         return crVertCtrlPt;
     }
-    if (FAktCtrlPoint >= 1)
+    if (AktCtrlPoint >= 1)
         return crMoveCtrlPt;
-    if (FAktCtrlPoint == -2)
+    if (AktCtrlPoint == -2)
         return 0;
     return crVertCtrlPt;
 }
 
-bool TFeldTextBasis::EditTextPathMouseDown(const TGPPointF& MousePos, bool AddPoint, bool DelPoint)
+bool TextPathMouseDown(TTextInfo& Info, const TGPPointF& LocalPos, const TGPRectF& TextRect, bool AddPoint,
+                       bool DelPoint, int32_t AktCtrlPoint)
 {
-    if (AddPoint && FAktCtrlPoint == -2) {
-        FTextInfo->PointAdd(PointToLocal(MousePos), FTextRect);
-        ResetTextChars();
-        Invalidate();
+    if (AddPoint && AktCtrlPoint == -2) {
+        Info.PointAdd(LocalPos, TextRect);
         return true;
     }
-    if (DelPoint && FAktCtrlPoint >= 1) {
-        FTextInfo->PointDel(FAktCtrlPoint);
-        ResetTextChars();
-        Invalidate();
+    if (DelPoint && AktCtrlPoint >= 1) {
+        Info.PointDel(AktCtrlPoint);
         return true;
     }
     return false;
+}
+
+int32_t TFeldTextBasis::EditTextPathMouseMove(const TGPPointF& MousePos, bool AddPoint, bool DelPoint)
+{
+    return TextPathMouseMove(*FTextInfo, PointToLocal(MousePos), FTextRect, AddPoint, DelPoint, FAktCtrlPoint);
+}
+
+bool TFeldTextBasis::EditTextPathMouseDown(const TGPPointF& MousePos, bool AddPoint, bool DelPoint)
+{
+    if (!TextPathMouseDown(*FTextInfo, PointToLocal(MousePos), FTextRect, AddPoint, DelPoint, FAktCtrlPoint))
+        return false;
+    ResetTextChars();
+    Invalidate();
+    return true;
 }
 
 void TFeldTextBasis::EditTextPathPointMove(const TGPPointF& MousePos)

@@ -32,6 +32,13 @@ const TFontInfo* RegionFont(const TLayoutBereich* Bereich);
 void SetEditCanvasScale(float Scale);
 float EditCanvasScale();
 
+// The text-path editor on a field's path, positions field-local: the point under the mouse
+// into AktCtrlPoint and the cursor for it; a click that adds or deletes a point (true then).
+int32_t TextPathMouseMove(const TTextInfo& Info, const TGPPointF& LocalPos, const TGPRectF& TextRect,
+                          bool AddPoint, bool DelPoint, int32_t& AktCtrlPoint);
+bool TextPathMouseDown(TTextInfo& Info, const TGPPointF& LocalPos, const TGPRectF& TextRect, bool AddPoint,
+                       bool DelPoint, int32_t AktCtrlPoint);
+
 class TFeldTextBasis : public TFeldFlaeche
 {
 public:

@@ -13,6 +13,7 @@
 #include "document/FeldVarText.h"
 #include "document/Layer.h"
 #include "fields/FeldForm.h"
+#include "fields/FeldGrafikText.h"
 #include "fields/FeldLinie.h"
 #include "fields/FeldMengenText.h"
 #include "fields/FeldPassepartout.h"
@@ -123,6 +124,7 @@ std::array<TFeldKind, FeldTypeCount>& Kinds()
         k[ftTabelle] = FeldKindOf<TQor_FeldTabelle>();
         k[ftNWKTabelle] = FeldKindOf<TFeldNWKTabelle>();
         k[ftCLP_GHS] = FeldKindOf<TFeldCLP_GHS>();
+        k[ftGrafikText] = FeldKindOf<TFeldGrafikText>();
         return k;
     }();
     return kinds;
