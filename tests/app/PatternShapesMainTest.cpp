@@ -16,6 +16,7 @@
 #include "platform/print/SystemPrinters.h"
 #include "shapes/GdiPExtShapeForms.h"
 
+#include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 
 namespace PatternShapesMainTest {
@@ -79,6 +80,9 @@ TEST_F(PatternShapesMain, ShapeLozengeAndStarFillsOpenShowSelectSaveAndPrint)
     const QString Datei = LayoutFolder + "Muster.kvl";
     SaveAs(Datei);
     ASSERT_TRUE(QFileInfo(Datei).isFile());
+    // A copy beside the grabs, for opening by hand.
+    if (const QByteArray Folder = qgetenv("QOR_ROAD_GRABS"); !Folder.isEmpty())
+        QFile::copy(Datei, QString::fromLocal8Bit(Folder) + QStringLiteral("/Muster.kvl"));
     const QByteArray Vorher = FieldSection();
     Stop();
 
