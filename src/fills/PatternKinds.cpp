@@ -5,6 +5,7 @@
 #include "fills/PatternQuadrate.h"
 #include "fills/PatternRauten.h"
 #include "fills/PatternRays.h"
+#include "fills/PatternShapes.h"
 #include "fills/PatternTexture.h"
 #include "fills/PatternTiles.h"
 #include "fills/PatternVichy.h"
@@ -33,6 +34,7 @@ void RegisterPatternKinds()
     Register<TPatternTartan>(ptTartan);
     Register<TPatternKonfetti>(ptKonfetti);
     Register<TPatternQuadrate>(ptQuadrate);
+    Register<TPatternShapes>(ptShapes);
     Register<TPatternRauten>(ptRauten);
     Register<TPatternXmasStar>(ptXmasStar);
     Register<TPatternTexture>(ptTexturen);

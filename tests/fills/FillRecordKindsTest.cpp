@@ -56,9 +56,6 @@ QByteArray Written(const TFillInfo& Fill)
 bool Paints(const TFillInfo& Fill)
 {
     switch (Fill.Pattern()->PatternType()) {
-    case ptRauten:
-    case ptXmasStar:
-        return false;
     case ptTexturen:
         return static_cast<const TPatternTexture*>(Fill.Pattern())->BmpTextureOrg() != nullptr;
     default:
@@ -109,12 +106,9 @@ TEST(FillRecordKindsTest, HandMadeRecordsOfEveryKindReadPaintInsideAndWriteBack)
         }
     const std::set<TPatternType> stored = {ptFlower,   ptStar,   ptCircles,  ptRays,    ptStripes,
                                            ptThreads,  ptTiles,  ptVichy,    ptTartan,  ptKonfetti,
-                                           ptQuadrate, ptRauten, ptXmasStar, ptTexturen};
+                                           ptQuadrate, ptShapes, ptRauten, ptXmasStar, ptTexturen};
     EXPECT_EQ(read, stored);
-    std::set<TPatternType> expected = stored;
-    expected.erase(ptRauten);
-    expected.erase(ptXmasStar);
-    EXPECT_EQ(painted, expected);
+    EXPECT_EQ(painted, stored);
 }
 
 } // namespace FillRecordKindsTest

@@ -19,15 +19,6 @@ constexpr ARGB B = 0xFF00BB00;
 constexpr ARGB C = 0xFF0000CC;
 constexpr ARGB White = 0xFFFFFFFF;
 
-void MultiColor(TPatternFill* Fill, std::initializer_list<ARGB> Colors)
-{
-    Fill->SetFillType(pftMultiColor);
-    while (Fill->ColorCount() > 0)
-        Fill->DeleteColor(0);
-    for (ARGB c : Colors)
-        Fill->AddColor(c);
-}
-
 // The point at Distance from Center in the direction Degrees (0 right, 90 up).
 TGPPointF Towards(const TGPPointF& Center, double Degrees, double Distance)
 {
@@ -55,8 +46,8 @@ TEST(PatternFlowerTest, CountsBelowOneDrawOnlyTheCentre)
 {
     TPatternFlower flower;
     flower.SetBlaetter(0);
-    MultiColor(flower.CenterFill(), {A});
-    MultiColor(flower.PentalFill(), {B});
+    SetMultiColors(flower.CenterFill(), {A});
+    SetMultiColors(flower.PentalFill(), {B});
     const TPixelGrid grid(124, 124, [&](TMyGraphics& g) { flower.Draw(&g, TGPRectF{0, 0, 124, 124}); });
     EXPECT_EQ(grid.At(62, 62), A);
     EXPECT_EQ(grid.At(62, 20), White);
@@ -64,7 +55,7 @@ TEST(PatternFlowerTest, CountsBelowOneDrawOnlyTheCentre)
 
     TPatternCircles circles;
     circles.SetOuterCircles(-2);
-    MultiColor(circles.InnerFill(), {A});
+    SetMultiColors(circles.InnerFill(), {A});
     const TPixelGrid ring(80, 80, [&](TMyGraphics& g) { circles.Draw(&g, TGPRectF{0, 0, 80, 80}); });
     EXPECT_EQ(ring.At(40, 40), A);
     EXPECT_EQ(ring.At(40, 8), White);
@@ -87,7 +78,7 @@ TEST(PatternFlowerTest, OneColourPerFlowerOrPerPetal)
         TPatternFlower flower;
         flower.SetBlaetter(2);
         flower.SetDiffColors(k.DiffColors);
-        MultiColor(flower.PentalFill(), {A, B, C});
+        SetMultiColors(flower.PentalFill(), {A, B, C});
         const TPixelGrid grid(248, 124, [&](TMyGraphics& g) { flower.Draw(&g, TGPRectF{0, 0, 248, 124}); });
         EXPECT_EQ(grid.At(62, 20), k.FirstUp) << k.DiffColors;
         EXPECT_EQ(grid.At(186, 20), k.SecondUp) << k.DiffColors;

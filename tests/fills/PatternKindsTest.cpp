@@ -8,12 +8,14 @@
 #include "fills/PatternQuadrate.h"
 #include "fills/PatternRauten.h"
 #include "fills/PatternRays.h"
+#include "fills/PatternShapes.h"
 #include "fills/PatternTexture.h"
 #include "fills/PatternTiles.h"
 #include "fills/PatternVichy.h"
 #include "foundation/Exceptions.h"
 #include "graphics/GdiPExtPen.h"
 #include "graphics/LineStyleBox.h"
+#include "shapes/GdiPExtShapeForms.h"
 
 #include <gtest/gtest.h>
 
@@ -267,6 +269,21 @@ const std::vector<TKindCase>& KindCases()
              p->SetWrapMode(WrapModeTileFlipY);
              return TPatternBasicPtr(p.release());
          }},
+        {"shapes",
+         [] {
+             auto p = std::make_unique<TPatternShapes>();
+             p->SetShapeForm(esfRectangle);
+             p->SetWidth(40);
+             p->SetHeight(30);
+             p->SetAngle(15);
+             p->SetSquare(false);
+             p->SetBlendCenter(true);
+             p->SetBlendReverse(true);
+             p->SetStagger(false);
+             SomeColors(p->Fill());
+             p->Line()->SetWidth(4);
+             return TPatternBasicPtr(p.release());
+         }},
         {"lozenges",
          [] {
              auto p = std::make_unique<TPatternRauten>();
@@ -337,8 +354,8 @@ TEST(PatternKindsTest, EveryKindPaintsInkInsideItsRectangle)
     for (const TKindCase& c : KindCases()) {
         const TPatternBasicPtr pattern = LoadedPattern(WrittenPattern(*c.Make()));
         const TPatternType kind = pattern->PatternType();
-        if (kind == ptRauten || kind == ptXmasStar || kind == ptTexturen)
-            continue; // drawn with the shape model; the texture here names no picture
+        if (kind == ptTexturen)
+            continue; // the texture here names no picture
         TFillCanvas canvas(600, 400);
         canvas.Graphics->SetClip(r);
         pattern->Draw(canvas.Graphics.get(), r);
@@ -414,7 +431,7 @@ TEST(PatternKindsTest, DamagedCountsAndOrdinalsRaiseTheReadError)
              header(w, ptQuadrate);
              w.WriteInteger(int32_t(500000000));
          }},
-        {"kind 12", [&](TWriter& w) { header(w, ptShapes); }},
+        {"kind 12 cut short", [&](TWriter& w) { header(w, ptShapes); }},
         {"kind 16", [&](TWriter& w) { header(w, TPatternType(16)); }},
     };
     for (const Case& c : cases) {

@@ -7,6 +7,7 @@
 #include "fills/PatternKonfetti.h"
 #include "fills/PatternQuadrate.h"
 #include "fills/PatternRauten.h"
+#include "fills/PatternShapes.h"
 #include "fills/PatternTiles.h"
 #include "fills/PatternTypes.h"
 #include "fills/PatternVichy.h"
@@ -16,6 +17,8 @@
 #include "graphics/LineStyleBox.h"
 #include "platform/gdiplus/GdiPlusGraphics.h"
 #include "platform/gdiplus/GdiPlusImaging.h"
+#include "platform/gdiplus/GdiPlusPath.h"
+#include "shapes/GdiPExtDraw.h"
 
 #include <QtCore/QBuffer>
 #include <QtCore/QByteArray>
@@ -25,6 +28,16 @@
 #include <functional>
 #include <initializer_list>
 #include <vector>
+
+// A multi-colour element fill of exactly Colors.
+inline void SetMultiColors(TPatternFill* Fill, std::initializer_list<ARGB> Colors)
+{
+    Fill->SetFillType(pftMultiColor);
+    while (Fill->ColorCount() > 0)
+        Fill->DeleteColor(0);
+    for (ARGB c : Colors)
+        Fill->AddColor(c);
+}
 
 inline QByteArray WrittenPattern(const TPatternBasic& Pattern)
 {
@@ -94,7 +107,7 @@ struct THandMadeRecord
     }
 };
 
-// One record of every stored kind (ptShapes is not stored), in the order of the tags.
+// One record of every stored kind, in the order of the tags.
 inline const std::vector<THandMadeRecord>& HandMadePatternRecords()
 {
     // Values in the order the file format lists them, written one by one; fractions that
@@ -105,7 +118,7 @@ inline const std::vector<THandMadeRecord>& HandMadePatternRecords()
     const auto header = [](TWriter& w, TPatternType kind, bool grid) {
         w.WriteInteger(int32_t(kind));
         w.WriteBoolean(kind == ptFlower || kind == ptStar || kind == ptCircles || kind == ptRays ||
-                       kind == ptRauten || kind == ptXmasStar);
+                       kind == ptShapes || kind == ptRauten || kind == ptXmasStar);
         if (grid) {
             for (double v : {1.5, 2.5, 3.0, 4.0})
                 w.WriteFloat(v);
@@ -285,6 +298,22 @@ inline const std::vector<THandMadeRecord>& HandMadePatternRecords()
              floats(w, {20, 20});
              w.WriteInteger(int32_t(raNear));
              w.WriteInteger(int32_t(raFar));
+         }},
+        {"shapes with a hand-built outline",
+         [=](TWriter& w) {
+             header(w, ptShapes, true);
+             floats(w, {60, 45, 30});
+             w.WriteBoolean(false);
+             w.WriteBoolean(true);
+             w.WriteBoolean(true);
+             TGPExtPolygons shape;
+             TGPGraphicsPath path;
+             const TGPPointF corners[] = {{0, 0}, {4, 0}, {4, 1}, {1, 1}, {1, 4}, {0, 4}};
+             path.AddPolygon(corners, 6);
+             shape.AddFromPath(&path);
+             shape.Write(w);
+             fill(w);
+             line(w);
          }},
         {"lozenges",
          [=](TWriter& w) {
