@@ -68,7 +68,7 @@ TFeldGrafikText::TFeldGrafikText() : TFeldFlaeche()
     InitGrafikText();
 }
 
-TFeldGrafikText::TFeldGrafikText(TLayoutBereich* Bereich, void* Preview, float PosX, float PosY)
+TFeldGrafikText::TFeldGrafikText(TLayoutBereich* Bereich, TPreviewHandle* Preview, float PosX, float PosY)
     : TFeldFlaeche(Bereich, Preview, PosX, PosY)
 {
     InitGrafikText();

@@ -20,7 +20,7 @@ class TFeldGrafikText : public TFeldFlaeche, public TTanzendeZeichenFeld
 {
 public:
     TFeldGrafikText();
-    TFeldGrafikText(TLayoutBereich* Bereich, void* Preview, float PosX, float PosY);
+    TFeldGrafikText(TLayoutBereich* Bereich, TPreviewHandle* Preview, float PosX, float PosY);
     TFeldGrafikText(CloneTag Tag, const TFeldGrafikText* Source);
     TFeldGrafikText(const TFeldGrafikText* Source, float OffsetX, float OffsetY);
     ~TFeldGrafikText() override;

@@ -69,7 +69,7 @@ TFeldPassepartout::TFeldPassepartout() : TFeldBasis()
     InitPassepartout();
 }
 
-TFeldPassepartout::TFeldPassepartout(TLayoutBereich* Bereich, void* Preview, float PosX, float PosY)
+TFeldPassepartout::TFeldPassepartout(TLayoutBereich* Bereich, TPreviewHandle* Preview, float PosX, float PosY)
     : TFeldBasis(Bereich, Preview, PosX, PosY)
 {
     InitPassepartout();

@@ -55,7 +55,7 @@ class TFeldPassepartout : public TFeldBasis
 {
 public:
     TFeldPassepartout();
-    TFeldPassepartout(TLayoutBereich* Bereich, void* Preview, float PosX, float PosY);
+    TFeldPassepartout(TLayoutBereich* Bereich, TPreviewHandle* Preview, float PosX, float PosY);
     TFeldPassepartout(CloneTag Tag, const TFeldPassepartout* Source);
     TFeldPassepartout(const TFeldPassepartout* Source, float OffsetX, float OffsetY);
     // Waits for a drawing on another thread.
