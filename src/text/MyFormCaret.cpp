@@ -7,7 +7,11 @@
 #include "text/MyFormTextFont.h"
 #include "text/MyFormUndo.h"
 
+#include <QtCore/QStringList>
+
 #include <algorithm>
+#include <optional>
+#include <vector>
 
 namespace {
 
@@ -18,6 +22,24 @@ bool IsPlaceholder(const TMyFormTextPart* Part)
     return Part && Part->Kind() != 0;
 }
 
+// Past a fragment's glyphs (after its space or line end): the next fragment's start.
+void StepPastGlyphs(const TMyFormTextParagraph* Para, int32_t& P, int32_t& S, int32_t& C)
+{
+    for (;;) {
+        const TMyFormTextPart* part = Para->GetPart(P);
+        if (S >= part->SubPartsCount() || C <= int32_t(part->GetSubPart(S)->CharWidths().size()))
+            return;
+        if (S + 1 < part->SubPartsCount())
+            ++S;
+        else if (P + 1 < Para->PartsCount()) {
+            ++P;
+            S = 0;
+        } else
+            return;
+        C = 0;
+    }
+}
+
 // The run's character count as the offsets see it.
 int32_t PartLength(const TMyFormTextPart* Part)
 {
@@ -25,6 +47,49 @@ int32_t PartLength(const TMyFormTextPart* Part)
 }
 
 } // namespace
+
+// One run's text as the undo step of a typed or deleted character. When the edit touches more
+// than that run after all (runs merged, dropped or a neighbour changed), the step becomes the
+// whole text as it was before.
+class TMyFormCaretPos::TOnlyTextStep
+{
+public:
+    TOnlyTextStep(TMyFormCaretPos* Caret, const TMyFormTextPart* Part, bool Record) : FCaret(Caret)
+    {
+        if (!Record)
+            return;
+        FWhole = Caret->FUndoStack->MakeComplete();
+        Caret->FUndoStack->UndoOnlyText(Part);
+        FPara = Part->Parent()->GetParaIdx();
+        FPart = Part->GetPartIdx();
+        FOthers = Others();
+    }
+    ~TOnlyTextStep()
+    {
+        if (FWhole && Others() != FOthers)
+            FCaret->FUndoStack->ReplaceNewest(std::move(FWhole));
+    }
+
+private:
+    // Every run but the recorded one, with the run counts.
+    QStringList Others() const
+    {
+        QStringList list;
+        const TMyFormText* text = FCaret->FFormText;
+        for (int32_t k = 0; k < text->ParaCount(); ++k) {
+            const TMyFormTextParagraph* para = text->GetPara(k);
+            list << QString::number(para->PartsCount());
+            for (int32_t i = 0; i < para->PartsCount(); ++i)
+                if (k != FPara || i != FPart)
+                    list << para->GetPart(i)->Text() + QChar(u'0' + int(para->GetPart(i)->Terminator()));
+        }
+        return list;
+    }
+    TMyFormCaretPos* FCaret;
+    std::unique_ptr<TMFTUndoItem> FWhole;
+    int32_t FPara = -1, FPart = -1;
+    QStringList FOthers;
+};
 
 // ---------------------------------------------------------------- positions
 
@@ -346,20 +411,7 @@ TGPPointF TMyFormCaretPos::CaretPoint(int32_t PartIdx, int32_t SubPartIdx, int32
     if (!FParagraph || FParagraph->PartsCount() == 0)
         return {};
     int32_t p = PartIdx, s = SubPartIdx, c = CharIdx;
-    // Past a fragment's glyphs (after its space or line end): the next fragment's start.
-    for (;;) {
-        const TMyFormTextPart* part = FParagraph->GetPart(p);
-        if (s >= part->SubPartsCount() || c <= int32_t(part->GetSubPart(s)->CharWidths().size()))
-            break;
-        if (s + 1 < part->SubPartsCount())
-            ++s;
-        else if (p + 1 < FParagraph->PartsCount()) {
-            ++p;
-            s = 0;
-        } else
-            break;
-        c = 0;
-    }
+    StepPastGlyphs(FParagraph, p, s, c);
     Part = FParagraph->GetPart(p);
     if (Part->SubPartsCount() == 0) {
         FCaretHeight = 0;
@@ -524,8 +576,7 @@ void TMyFormCaretPos::ProcessChar(QChar Ch, bool Undo)
             FParagraph->ReduceTextParts();
             FCaretWidth = -1;
         } else {
-            if (undo)
-                FUndoStack->UndoOnlyText(part);
+            TOnlyTextStep step(this, part, undo);
             int32_t i = part->CurrentIndex(s, c);
             const bool lastRun = p == FParagraph->PartsCount() - 1;
             if (FInsertMode || (lastRun && i > part->GetTextLength() && part->Terminator() == mfttParaEnd)) {
@@ -566,13 +617,14 @@ void TMyFormCaretPos::DeleteBefore()
     int32_t p, s, c;
     GetPartPos(p, s, c, false);
     FNextPart = next;
+    std::optional<TOnlyTextStep> step;
     if (FCharIdx > 0) {
         TMyFormTextPart* part = FParagraph->GetPart(p);
         if (IsPlaceholder(part)) {
             FUndoStack->UndoComplete();
             FParagraph->RemovePart(p);
         } else {
-            FUndoStack->UndoOnlyText(part);
+            step.emplace(this, part, true);
             const int32_t i = part->CurrentIndex(s, c);
             const TMFTTerminator t = part->Terminator();
             if (i - 1 > part->CharCount() && (t == mfttSpace || t == mfttReturn))
@@ -874,18 +926,7 @@ void TMyFormCaretPos::MoveTextEnd()
 void TMyFormCaretPos::ShownPos(int32_t& PartIdx, int32_t& SubPartIdx, int32_t& CharIdx) const
 {
     GetPartPos(PartIdx, SubPartIdx, CharIdx, false);
-    const TMyFormTextPart* part = FParagraph->GetPart(PartIdx);
-    if (SubPartIdx >= part->SubPartsCount() ||
-        CharIdx <= int32_t(part->GetSubPart(SubPartIdx)->CharWidths().size()))
-        return;
-    if (SubPartIdx + 1 < part->SubPartsCount())
-        ++SubPartIdx;
-    else if (PartIdx + 1 < FParagraph->PartsCount()) {
-        ++PartIdx;
-        SubPartIdx = 0;
-    } else
-        return;
-    CharIdx = 0;
+    StepPastGlyphs(FParagraph, PartIdx, SubPartIdx, CharIdx);
 }
 
 void TMyFormCaretPos::MoveLineEnd()

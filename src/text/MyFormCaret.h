@@ -159,6 +159,7 @@ public:
     TMFTFuncSelected OnFuncSelected;
 
 private:
+    class TOnlyTextStep;
     // The edits without notification.
     void DeleteBefore();
     void Relayout();

@@ -1022,10 +1022,11 @@ void TMyFormEditRange::CollectSelParts()
     moving->SetOffset(toPara, toOffset);
 }
 
-void TMyFormEditRange::AfterAttributeChange()
+void TMyFormEditRange::AfterAttributeChange(bool Reduce)
 {
     FFormText->FormatText();
-    if (!IsEmpty())
+    // Paragraph commands leave the runs as they are: their undo step holds attributes only.
+    if (Reduce && !IsEmpty())
         for (int32_t k = FromPos()->ParaIdx(); k <= ToPos()->ParaIdx() && k < FFormText->ParaCount(); ++k)
             FFormText->GetPara(k)->ReduceTextParts();
     FFormText->FormatText();
@@ -1061,7 +1062,7 @@ void TMyFormEditRange::ApplyToRuns(const std::function<void(TMyFormTextPart*)>& 
         CollectSelParts();
     for (TMyFormTextPart* part : FSelParts)
         Set(part);
-    AfterAttributeChange();
+    AfterAttributeChange(true);
 }
 
 void TMyFormEditRange::ApplyToParas(const std::function<void(TMyFormTextParagraph*)>& Set)
@@ -1073,7 +1074,7 @@ void TMyFormEditRange::ApplyToParas(const std::function<void(TMyFormTextParagrap
     FCaretPos->UndoStack()->UndoParaAttr(FSelParas);
     for (TMyFormTextParagraph* para : FSelParas)
         Set(para);
-    AfterAttributeChange();
+    AfterAttributeChange(false);
 }
 
 void TMyFormEditRange::SetFontName(const QString& Value)

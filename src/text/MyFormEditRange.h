@@ -217,7 +217,7 @@ private:
     void CollectWordParts();
     void CollectSelParts();
     void CollectSelParas();
-    void AfterAttributeChange();
+    void AfterAttributeChange(bool Reduce);
 
     TMyFormText* FFormText;
     TMyFormCaretPos* FCaretPos = nullptr;

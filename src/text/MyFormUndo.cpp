@@ -28,7 +28,8 @@ void TMFTUndoStack::WriteTail(TWriter& Writer) const
     FCaretPos->UndoWrite(&Writer);
 }
 
-void TMFTUndoStack::Push(TMFTUndoAction Action, const std::function<void(TWriter&)>& Body)
+std::unique_ptr<TMFTUndoItem> TMFTUndoStack::Make(TMFTUndoAction Action,
+                                                 const std::function<void(TWriter&)>& Body) const
 {
     auto item = std::make_unique<TMFTUndoItem>(Action);
     QBuffer buffer(&item->Stream());
@@ -39,9 +40,21 @@ void TMFTUndoStack::Push(TMFTUndoAction Action, const std::function<void(TWriter
         WriteTail(writer);
         writer.FlushBuffer();
     }
+    return item;
+}
+
+void TMFTUndoStack::Push(TMFTUndoAction Action, const std::function<void(TWriter&)>& Body)
+{
+    std::unique_ptr<TMFTUndoItem> item = Make(Action, Body);
     if (int32_t(FStack.size()) >= MaxItems)
         FStack.erase(FStack.begin());
     FStack.push_back(std::move(item));
+}
+
+void TMFTUndoStack::ReplaceNewest(std::unique_ptr<TMFTUndoItem> Item)
+{
+    if (!FStack.empty() && Item)
+        FStack.back() = std::move(Item);
 }
 
 void TMFTUndoStack::UndoOnlyText(const TMyFormTextPart* TextPart)
@@ -80,7 +93,14 @@ void TMFTUndoStack::UndoParaAttr(const std::vector<TMyFormTextParagraph*>& Paras
 
 void TMFTUndoStack::UndoComplete()
 {
-    Push(mftaComplete, [&](TWriter& W) {
+    if (int32_t(FStack.size()) >= MaxItems)
+        FStack.erase(FStack.begin());
+    FStack.push_back(MakeComplete());
+}
+
+std::unique_ptr<TMFTUndoItem> TMFTUndoStack::MakeComplete() const
+{
+    return Make(mftaComplete, [&](TWriter& W) {
         for (int32_t i = 0; i < FFormText->ParaCount(); ++i)
             FFormText->GetPara(i)->Write(&W);
         W.WriteBoolean(false);

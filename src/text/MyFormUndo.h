@@ -52,10 +52,14 @@ public:
     void UndoOnlyText(const TMyFormTextPart* TextPart);
     void UndoParaAttr(const std::vector<TMyFormTextParagraph*>& Paras);
     void UndoComplete();
+    // A whole-text step that is not pushed, and one that takes the newest step's place.
+    std::unique_ptr<TMFTUndoItem> MakeComplete() const;
+    void ReplaceNewest(std::unique_ptr<TMFTUndoItem> Item);
     // Undoes the newest step; false on an empty stack.
     bool PullFormStack();
 
 private:
+    std::unique_ptr<TMFTUndoItem> Make(TMFTUndoAction Action, const std::function<void(TWriter&)>& Body) const;
     void Push(TMFTUndoAction Action, const std::function<void(TWriter&)>& Body);
     void WriteTail(TWriter& Writer) const;
 

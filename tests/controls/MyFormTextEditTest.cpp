@@ -16,6 +16,7 @@
 #include <QtWidgets/QDialog>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QPushButton>
+#include <QtWidgets/QScrollBar>
 #include <QtWidgets/QVBoxLayout>
 
 namespace MyFormTextEditTest {
@@ -84,6 +85,37 @@ TEST_F(Edit, BitmapFollowsTheEditSizeAndGrowsWithItsText)
     Control->repaint();
     EXPECT_EQ(Control->FormText()->AsString(), "\r\n");
     EXPECT_FLOAT_EQ(Control->EditHeight(), 300);
+}
+
+TEST_F(Edit, ScrollBarsFollowTheBitmapAndTheCaret)
+{
+    Control->resize(200, 120);
+    MakeText(*Host, QString(40, u'x') + "\r" + QString(40, u'y') + "\rz\rz\rz\rz");
+    Control->SetFormText(Host.get());
+    Control->SetEditSize(3000, 900);
+    Control->repaint();
+    TMFTEScrollBar& h = Control->HorzScrollBar();
+    TMFTEScrollBar& v = Control->VertScrollBar();
+    ASSERT_TRUE(h.Shown());
+    ASSERT_TRUE(v.Shown());
+    const QRect client = Control->ClientRect();
+    EXPECT_EQ(h.Range(), Control->BmpWidth());
+    EXPECT_EQ(h.Bar()->pageStep(), client.width() + 1);
+    EXPECT_EQ(h.CalcRange(), Control->BmpWidth() - client.width());
+    EXPECT_EQ(v.CalcRange(), Control->BmpHeight() - client.height());
+    EXPECT_EQ(h.Bar()->singleStep(), 8);
+
+    QTest::keyClick(Control.get(), Qt::Key_End, Qt::ControlModifier);
+    const QPoint caret = Control->CaretPos()->CaretPos();
+    EXPECT_GE(caret.x(), h.ScrollPos());
+    EXPECT_LE(caret.x(), h.ScrollPos() + client.width());
+    EXPECT_GE(caret.y(), v.ScrollPos());
+    EXPECT_LE(caret.y(), v.ScrollPos() + client.height());
+    QTest::keyClick(Control.get(), Qt::Key_Home, Qt::ControlModifier);
+    EXPECT_EQ(h.ScrollPos(), 0);
+    EXPECT_EQ(v.ScrollPos(), 0);
+    h.SetPosition(100000);
+    EXPECT_EQ(h.Position(), h.CalcRange());
 }
 
 TEST_F(Edit, KeysEditTheTextAndReachTheHost)

@@ -3,12 +3,14 @@
 #include "text/MyFormEditRange.h"
 #include "text/MyFormText.h"
 #include "text/MyFormUndo.h"
+#include "foundation/ExtClipbrd.h"
 
 #include "text/FormTextEditSupport.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <random>
 
 namespace MyFormCaretTest {
 
@@ -297,6 +299,56 @@ TEST_F(Caret, CharacterInAFontBecomesItsOwnRun)
     EXPECT_EQ(changes, 1);
     ASSERT_TRUE(caret.CallUndo());
     EXPECT_EQ(Runs(text), "T:abcd/pe");
+}
+
+TEST_F(Caret, RandomEditsKeepTheTextWhole)
+{
+    FakeClipboardBackend backend;
+    TExtClipboard clip(&backend);
+    std::mt19937 rng(7);
+    for (int round = 0; round < 20; ++round) {
+        TMyFormText text(QStringLiteral("Arial"), 10, false, false);
+        MakeText(text, "ab »v« cd-ef gh\rij kl", 400);
+        TMyFormCaretPos caret(&text, &Clock);
+        TMyFormEditRange* range = caret.SelRange();
+        for (int step = 0; step < 400; ++step) {
+            const int para = int(rng() % uint32_t(text.ParaCount()));
+            const int offset = int(rng() % uint32_t(text.GetPara(para)->CharCount() + 1));
+            const uint32_t op = rng() % 16;
+            const QString before = Runs(text);
+            switch (op) {
+            case 0: caret.SetOffset(para, offset); range->SetStartPos(&caret); break;
+            case 1: caret.SetOffset(para, offset); range->SetEndPos(&caret); break;
+            case 2: caret.ProcessChar(QChar(u'a' + int(rng() % 3)), true); break;
+            case 3: caret.ProcessChar(QChar(u' '), true); break;
+            case 4: caret.ProcessChar(QChar(8), true); break;
+            case 5: caret.DeleteChar(); break;
+            case 6: caret.InsertParagraph(); break;
+            case 7: caret.InsertVariable("w"); break;
+            case 8: caret.SetInsertMode(!caret.InsertMode()); break;
+            case 9: caret.CallUndo(); break;
+            case 10: range->CopyToClipboard(&clip); break;
+            case 11: range->PasteFromClipboard(&clip); break;
+            case 12: range->CutToClipboard(&clip); break;
+            case 13: range->SetFontBold(rng() % 2 ? bsTrue : bsFalse); break;
+            case 14: range->SetJustification(btjustRight); break;
+            default:
+                caret.MoveDown(false);
+                caret.MoveLineStart();
+                caret.Refresh(true);
+                break;
+            }
+            ASSERT_GT(text.ParaCount(), 0);
+            for (int k = 0; k < text.ParaCount(); ++k) {
+                const TMyFormTextParagraph* p = text.GetPara(k);
+                ASSERT_GT(p->PartsCount(), 0) << round << " " << step;
+                ASSERT_EQ(p->GetPart(p->PartsCount() - 1)->Terminator(), mfttParaEnd)
+                    << op << ": " << before.toStdString() << " -> " << Runs(text).toStdString();
+            }
+            ASSERT_LT(caret.ParaIdx(), text.ParaCount());
+            ASSERT_LE(caret.Offset(), text.GetPara(caret.ParaIdx())->CharCount());
+        }
+    }
 }
 
 } // namespace MyFormCaretTest

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <random>
 
 namespace MyFormEditRangeTest {
 
@@ -120,6 +121,21 @@ TEST_F(Range, AttributesShowMixedValuesAndSkipWhatChangesNothing)
     EXPECT_EQ(para->GetPart(2)->AktFontColor(), 0xFF0000FFu);
     EXPECT_FLOAT_EQ(para->GetPart(2)->AktFontSize(), 20);
     EXPECT_EQ(para->GetPart(1)->Underline(), mftuDouble);
+}
+
+TEST_F(Range, SelectionEndingAtARunEndTakesThatRunOnly)
+{
+    TMyFormText text(QStringLiteral("Arial"), 10, false, false);
+    text.Clear();
+    AddRun(text, "ab", mfttSpace)->SetItalic(bsTrue);
+    AddRun(text, "cd", mfttParaEnd);
+    text.FormatText(2000, 2000);
+    TMyFormCaretPos caret(&text, &Clock);
+    Select(caret, 0, 0, 0, 3);
+    caret.SelRange()->SetFontBold(bsTrue);
+    EXPECT_EQ(Runs(text), "T:ab/sp T:cd/pe");
+    EXPECT_TRUE(text.GetPara(0)->GetPart(0)->AktBold());
+    EXPECT_FALSE(text.GetPara(0)->GetPart(1)->AktBold());
 }
 
 TEST_F(Range, AttributeWithoutSelectionChangesTheWordAtTheCaret)
@@ -287,6 +303,36 @@ TEST_F(Range, DamagedRecordChangesNothing)
         EXPECT_EQ(caret.SelRange()->FromPos()->Offset(), 1);
         EXPECT_EQ(caret.SelRange()->ToPos()->Offset(), 3);
         EXPECT_EQ(caret.UndoStack()->Count(), 0);
+    }
+}
+
+TEST_F(Range, MutatedRecordsNeverBreakTheText)
+{
+    TMyFormText source(QStringLiteral("Arial"), 10, false, false);
+    MakeText(source, "ab »v« cd\ref\rgh");
+    TMyFormCaretPos from(&source, &Clock);
+    Select(from, 0, 1, 2, 1);
+    const QByteArray good = from.SelRange()->WriteRange();
+    std::mt19937 rng(3);
+    for (int i = 0; i < 300; ++i) {
+        QByteArray bad = good;
+        for (int k = 0; k < 3; ++k)
+            bad[int(rng() % uint32_t(bad.size()))] = char(rng());
+        TMyFormText text(QStringLiteral("Arial"), 10, false, false);
+        MakeText(text, "xyz\rw");
+        TMyFormCaretPos caret(&text, &Clock);
+        caret.SetOffset(0, 1);
+        caret.SelRange()->SetStartPos(&caret);
+        Clip.Clear();
+        Clip.AddBuffer(CF_FORMTEXT(), bad.constData(), int32_t(bad.size()));
+        caret.SelRange()->PasteFromClipboard(&Clip);
+        ASSERT_GT(text.ParaCount(), 0);
+        for (int k = 0; k < text.ParaCount(); ++k) {
+            const TMyFormTextParagraph* p = text.GetPara(k);
+            ASSERT_GT(p->PartsCount(), 0) << i;
+            ASSERT_EQ(p->GetPart(p->PartsCount() - 1)->Terminator(), mfttParaEnd) << i;
+        }
+        ASSERT_LE(caret.Offset(), text.GetPara(caret.ParaIdx())->CharCount()) << i;
     }
 }
 
