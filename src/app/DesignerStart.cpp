@@ -15,6 +15,7 @@
 #include "app/Qor_Infobox.h"
 #include "app/Qor_Main.h"
 #include "app/Qor_Willkommen.h"
+#include "controls/MyFormTextEdit.h"
 #include "foundation/Basics.h"
 #include "foundation/Exceptions.h"
 #include "foundation/RegStuff.h"
@@ -267,6 +268,7 @@ void TDesignerWindows::Start(bool ShowSplash)
     DM->SetMainForm(Main.get());
     Main->UpdateActionIcons();
     TFeldDlgBasis::SetMenuImages(DM->ILMenue22);
+    TMyFormTextEdit::MenuIcon = [Dm = DM.get()](const QString& Action) { return Dm->MenuIcon(Action); };
     TFraEigenschaften::Images22 = DM->ILMenue22;
     TDlgFeldText::OnSDChanged() = [Form = Main.get()] { Form->UpdateSDNavigation(); };
     Main->SetInfobox([] { TFrmInfobox::Execute(); });

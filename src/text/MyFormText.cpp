@@ -4,6 +4,7 @@
 #include "foundation/Filer.h"
 #include "graphics/GdiPStuff_FontInfo.h"
 #include "platform/gdiplus/GdiPlusPath.h"
+#include "text/MyFormEditRange.h"
 #include "text/MyFormTextFont.h"
 
 #include <QtGui/QGuiApplication>
@@ -576,6 +577,14 @@ void TMyFormTextParagraph::Append(TMyFormTextParagraph* Other)
 
 void TMyFormTextParagraph::Write(TWriter* Writer) const
 {
+    WriteAttributes(Writer);
+    for (const auto& part : FParts)
+        part->Write(Writer);
+    Writer->WriteBoolean(false);
+}
+
+void TMyFormTextParagraph::WriteAttributes(TWriter* Writer) const
+{
     Writer->WriteBoolean(true);
     Writer->WriteInteger(int32_t(FJustification));
     Writer->WriteFloat(double(FMarginTop));
@@ -588,9 +597,6 @@ void TMyFormTextParagraph::Write(TWriter* Writer) const
     Writer->WriteFloat(double(FMinLineHeight));
     Writer->WriteFloat(double(FLeading));
     WriteColor(Writer, FBackColor);
-    for (const auto& part : FParts)
-        part->Write(Writer);
-    Writer->WriteBoolean(false);
 }
 
 void TMyFormTextParagraph::Read(TReader* Reader, int32_t Version)

@@ -18,6 +18,7 @@
 class TGPFontInfo;
 class TGPGraphics;
 class TGPGraphicsPath;
+class TMyFormEditRange;
 class TMyFormText;
 class TMyFormTextFont;
 class TMyFormTextParagraph;
@@ -331,6 +332,10 @@ public:
     TMyFormTextParagraph(TMyFormText* Parent, bool CreatePart);
     // An empty paragraph with Source's attributes.
     TMyFormTextParagraph(TMyFormText* Parent, const TMyFormTextParagraph* Source);
+    // Splits Source at the position: this paragraph gets Source's attributes, the tail of that
+    // run and, unless the run ended the paragraph, the later runs; the split run ends Source.
+    TMyFormTextParagraph(TMyFormText* Parent, TMyFormTextParagraph* Source, int32_t PartIdx, int32_t SubPartIdx,
+                         int32_t CharIdx);
     ~TMyFormTextParagraph();
     TMyFormTextParagraph(const TMyFormTextParagraph&) = delete;
     TMyFormTextParagraph& operator=(const TMyFormTextParagraph&) = delete;
@@ -348,6 +353,8 @@ public:
     void Normalize();
 
     void Write(TWriter* Writer) const;
+    // The head of the record: Boolean True and the paragraph attributes.
+    void WriteAttributes(TWriter* Writer) const;
     void Read(TReader* Reader, int32_t Version);
 
     // Layout.
@@ -363,6 +370,17 @@ public:
     void DrawText(TMyGraphics* Graphics, bool EditMode) const;
 
     // Structural edits.
+    TMyFormTextPart* InsertPart(int32_t Index, std::unique_ptr<TMyFormTextPart> Part);
+    // Any run; a paragraph left without runs gets an empty one ending it.
+    void RemovePart(int32_t Index);
+    // Splits the run at the position; the position becomes the new run's start.
+    void InsertAfterPart(int32_t& PartIdx, int32_t& SubPartIdx, int32_t& CharIdx);
+    // Like InsertAfterPart, but at the end of the run only steps to the next one.
+    void InsertBeforePart(int32_t& PartIdx, int32_t& SubPartIdx, int32_t& CharIdx);
+    // Splits run PartIdx before its 1-based text index; returns the new run (after it).
+    TMyFormTextPart* SplitPart(int32_t PartIdx, int32_t TextIdx);
+    // Deletes from the 1-based index in one run to the one in a later run of this paragraph.
+    void DeleteRange(int32_t& FromPartIdx, int32_t FromTextIdx, int32_t ToPartIdx, int32_t ToTextIdx);
     void ReduceTextParts();
     void Append(TMyFormTextParagraph* Other);
     void DeleteTextPart(int32_t Index);
@@ -438,7 +456,15 @@ public:
     TMyFormTextParagraph* GetPara(int32_t Idx) const { return FParagraphs[size_t(Idx)].get(); }
     int32_t IndexOfPara(const TMyFormTextParagraph* Para) const;
     TMyFormTextParagraph* AddPara(std::unique_ptr<TMyFormTextParagraph> Para);
+    TMyFormTextParagraph* InsertPara(int32_t Idx, std::unique_ptr<TMyFormTextParagraph> Para);
+    void RemovePara(int32_t Idx);
     void Clear() { FParagraphs.clear(); }
+    // From a 1-based index of a run in one paragraph to one in a later paragraph.
+    void DeleteRange(int32_t FromPara, int32_t FromPart, int32_t FromTextIdx, int32_t ToPara, int32_t ToPart,
+                     int32_t ToTextIdx);
+    // The selection of the text's editor, made on first use.
+    TMyFormEditRange* SelRange();
+    TMyFormEditRange* SelRangeIfAny() const { return FSelRange.get(); }
 
     // Plain import: "»Name«" variables, "{…}" groups the function check accepts as functions.
     void SetText(const QString& Text, TBTJustification Justification);
@@ -479,6 +505,7 @@ private:
     void Unbind();
 
     std::vector<std::unique_ptr<TMyFormTextParagraph>> FParagraphs;
+    std::unique_ptr<TMyFormEditRange> FSelRange;
     TMyFormTextFont* FDefaultFont = nullptr;
     ARGB FDefaultColor = 0xFF000000;
     TGPRectF FOutRect;

@@ -7,6 +7,7 @@
 #include "platform/gdiplus/GdiPlusPath.h"
 #include "platform/gdiplus/GdiPlusPen.h"
 #include "platform/gdiplus/GdiPlusText.h"
+#include "text/MyFormEditRange.h"
 #include "text/MyFormTextFont.h"
 
 #include <algorithm>
@@ -239,4 +240,6 @@ void TMyFormText::DrawEditText(TMyGraphics* Graphics)
     Graphics->DrawLine(&pen, right, FOutRect.Y, right, FOutRect.Y + FOutRect.Height);
     for (const auto& para : FParagraphs)
         para->DrawText(Graphics, true);
+    if (FSelRange)
+        FSelRange->DrawRange(Graphics);
 }

@@ -12,6 +12,7 @@
 #include "text/MyFormTextFont.h"
 
 #include "FontFileMetrics.h"
+#include "text/FormTextEditSupport.h"
 #include "TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -37,34 +38,8 @@ void ReadInto(TMyFormText& Text, const QByteArray& Bytes)
     ReadBytesAt(Bytes, CurrentFileVersion, [&](TReader& R) { Text.Read(&R); });
 }
 
-QString TermCode(TMFTTerminator T)
-{
-    static const char* names[] = {"", "vb", "hy", "sh", "sp", "lf", "hb", "cb", "ret", "pe"};
-    return QString::fromLatin1(names[T]);
-}
-
-// Runs as kind:text/terminator, paragraphs split by " | ".
-QString Runs(const TMyFormText& Text)
-{
-    QStringList paras;
-    for (int32_t p = 0; p < Text.ParaCount(); ++p) {
-        QStringList runs;
-        const TMyFormTextParagraph* para = Text.GetPara(p);
-        for (int32_t r = 0; r < para->PartsCount(); ++r) {
-            const TMyFormTextPart* part = para->GetPart(r);
-            QString s;
-            if (auto* v = dynamic_cast<const TMyFormTextVariable*>(part))
-                s = QStringLiteral("V:") + v->VarName();
-            else if (auto* f = dynamic_cast<const TMyFormTextFunction*>(part))
-                s = QStringLiteral("F:") + f->FuncText();
-            else
-                s = QStringLiteral("T:") + part->Text();
-            runs << s + QLatin1Char('/') + TermCode(part->Terminator());
-        }
-        paras << runs.join(QLatin1Char(' '));
-    }
-    return paras.join(QStringLiteral(" | "));
-}
+using FormTextEditSupport::Runs;
+using FormTextEditSupport::TermCode;
 
 // Lines as x:text/terminator fragments, lines split by " | ".
 QString Lines(const TMyFormText& Text)
