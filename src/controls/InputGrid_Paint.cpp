@@ -161,7 +161,7 @@ void TInputGrid::paintEvent(QPaintEvent* e)
                 continue;
             const bool fixed = col == -1 || row == -1;
             TGridDrawState state = fixed ? gdFixed : 0;
-            if (!fixed && col == FCol && row == FRow && (focused || FEditorVisible) && !FReadOnly)
+            if (!fixed && col == FCol && row == FRow && (focused || (FEditor != nullptr)) && !FReadOnly)
                 state |= gdFocused;
             if (col >= 0 && (FOptions & igoRowSelect) && row == FRow)
                 state |= gdSelected;
@@ -220,7 +220,7 @@ void TInputGrid::paintEvent(QPaintEvent* e)
                                  column->CapLayout(), isEnabled(), true);
                 continue;
             }
-            if ((state & gdFocused) && FEditorVisible && *GridColumnKind(column->GridColType()).EditorClass)
+            if ((state & gdFocused) && (FEditor != nullptr) && *GridColumnKind(column->GridColType()).EditorClass)
                 continue;
             const bool selected = state & gdSelected;
             switch (column->GridColType()) {
@@ -304,5 +304,11 @@ void TInputGrid::paintEvent(QPaintEvent* e)
             }
             }
         }
+    }
+    if (SizingLine() >= 0) {
+        // the dotted line of a dragged column border
+        QPen pen(Qt::black, 1, Qt::DotLine);
+        p.setPen(pen);
+        p.drawLine(SizingLine(), 0, SizingLine(), GridHeight());
     }
 }
