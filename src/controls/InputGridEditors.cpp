@@ -197,6 +197,9 @@ TGridEditor::TGridEditor(TInputGrid* Grid, QWidget* Window, TGridColumnType Kind
 void TGridEditor::PlaceEditor(const TRect& Loc, bool Redraw)
 {
     if (Loc.Width() <= 0 || Loc.Height() <= 0) {
+        // scrolled out of view: the grid keeps the focus so the edit stays open
+        if (FWindow->hasFocus() || FWindow->isAncestorOf(QApplication::focusWidget()))
+            FGrid->setFocus(Qt::OtherFocusReason);
         FWindow->hide();
         FWindow->setGeometry(0, 0, 0, 0);
         return;
