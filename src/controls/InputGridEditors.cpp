@@ -269,6 +269,38 @@ bool TGridEditor::Hide()
     return true;
 }
 
+bool TGridEditor::PassToGrid(QEvent* e, bool Wheel, bool DoubleClick)
+{
+    switch (e->type()) {
+    case QEvent::ShortcutOverride: {
+        auto* k = static_cast<QKeyEvent*>(e);
+        if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter || k->key() == Qt::Key_Escape) {
+            k->accept();
+            return true;
+        }
+        return false;
+    }
+    case QEvent::KeyRelease: {
+        auto* k = static_cast<QKeyEvent*>(e);
+        int32_t key = NormalKey(k);
+        FGrid->KeyUp(key, KeyShift(k));
+        return false;
+    }
+    case QEvent::MouseButtonDblClick:
+        if (!DoubleClick)
+            return false;
+        FGrid->DblClick();
+        return true;
+    case QEvent::Wheel:
+        if (!Wheel)
+            return false;
+        FGrid->WheelTurn(static_cast<QWheelEvent*>(e)->angleDelta().y());
+        return true;
+    default:
+        return false;
+    }
+}
+
 bool TGridEditor::KeyGoesToGrid(int32_t Key, TShiftState Shift, bool AtStart, bool AtEnd) const
 {
     for (const TKeyRoute& route : RoutesOf(FKind))
@@ -389,28 +421,8 @@ bool TGridEditBase::EditEvent(QEvent* e)
         }
         return false;
     }
-    case QEvent::ShortcutOverride: {
-        auto* k = static_cast<QKeyEvent*>(e);
-        if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter || k->key() == Qt::Key_Escape) {
-            k->accept();
-            return true;
-        }
-        return false;
-    }
-    case QEvent::KeyRelease: {
-        auto* k = static_cast<QKeyEvent*>(e);
-        int32_t key = NormalKey(k);
-        FGrid->KeyUp(key, KeyShift(k));
-        return false;
-    }
-    case QEvent::MouseButtonDblClick:
-        FGrid->DblClick();
-        return true;
-    case QEvent::Wheel:
-        FGrid->WheelTurn(static_cast<QWheelEvent*>(e)->angleDelta().y());
-        return true;
     default:
-        return false;
+        return PassToGrid(e, true, true);
     }
 }
 
@@ -437,16 +449,7 @@ TGridTextEdit::TGridTextEdit(TInputGrid* Grid, TGridColumnType Kind) : QLineEdit
 
 bool TGridTextEdit::CanLeave()
 {
-    bool accept = true;
-    if (!FEscape && text() != FOldText)
-        FGrid->SetEditText(text(), accept);
-    else
-        return true;
-    if (accept) {
-        FOldText = text();
-        FGrid->EditDone();
-    }
-    return accept;
+    return Commit(text(), FOldText, &TInputGrid::SetEditText, false);
 }
 
 void TGridTextEdit::SetInitText(const QString& InitText)
@@ -596,15 +599,7 @@ TGridNumEdit::TGridNumEdit(TInputGrid* Grid) : TNumEdit(nullptr), TGridEditBase(
 
 bool TGridNumEdit::CanLeave()
 {
-    if (FEscape || Value() == FOldValue)
-        return true;
-    bool accept = true;
-    FGrid->SetEditValue(Value(), accept);
-    if (accept) {
-        FOldValue = Value();
-        FGrid->EditDone();
-    }
-    return accept;
+    return Commit(Value(), FOldValue, &TInputGrid::SetEditValue, false);
 }
 
 void TGridNumEdit::SetInitValue(int32_t InitValue)
@@ -687,15 +682,7 @@ bool TGridFloatEdit::CanLeave()
         MessageBeep(MB_OK);
         return false;
     }
-    if (v == FOldValue)
-        return true;
-    bool accept = true;
-    FGrid->SetEditFloat(v, accept);
-    if (accept) {
-        FOldValue = v;
-        FGrid->EditDone();
-    }
-    return accept;
+    return Commit(v, FOldValue, &TInputGrid::SetEditFloat, false);
 }
 
 void TGridFloatEdit::SetInitValue(double InitValue)
@@ -811,17 +798,11 @@ template <class TBase> bool TGridMaskedEdit<TBase>::CanLeave()
             this->Reset();
         return false;
     }
-    if (value == FOldDateTime)
-        return true;
-    bool accept = true;
-    FGrid->SetEditDateTime(value, accept);
-    if (accept) {
-        FOldDateTime = value;
-        this->FValue = value;
-        this->SetModified(false);
-        FGrid->EditDone();
-    }
-    return accept;
+    if (!Commit(value, FOldDateTime, &TInputGrid::SetEditDateTime, false))
+        return false;
+    this->FValue = FOldDateTime;
+    this->SetModified(false);
+    return true;
 }
 
 template <class TBase> void TGridMaskedEdit<TBase>::SetInitDateTime(TDateTime Value)

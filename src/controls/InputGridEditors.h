@@ -75,6 +75,24 @@ protected:
     bool TakeDoubleClick(const QMouseEvent* e);
     // Hides the window after a granted CanLeave.
     void HideWindow();
+    // Commits Value through the grid's Set relay when it differs from Old and the edit was not
+    // cancelled; on acceptance Value becomes Old and the edit is done. EveryTime: also without a change.
+    template <class T, class TSet> bool Commit(const T& Value, T& Old, TSet Set, bool EveryTime)
+    {
+        bool accept = true;
+        if (!FEscape && Value != Old)
+            (FGrid->*Set)(Value, accept);
+        else if (!EveryTime)
+            return true;
+        if (accept) {
+            Old = Value;
+            FGrid->EditDone();
+        }
+        return accept;
+    }
+    // Key-up, and as asked wheel turns and double clicks, go to the grid; Enter and Escape stay with
+    // the editor. True when the event was used up.
+    bool PassToGrid(QEvent* e, bool Wheel, bool DoubleClick);
 
     TInputGrid* FGrid;
     QWidget* FWindow;

@@ -182,16 +182,8 @@ bool TGridDropDownList::event(QEvent* e)
         keyPressEvent(static_cast<QKeyEvent*>(e));
         return true;
     }
-    if (e->type() == QEvent::KeyRelease) {
-        int32_t key = NormalKey(static_cast<QKeyEvent*>(e));
-        FGrid->KeyUp(key, KeyShift(static_cast<QKeyEvent*>(e)));
-    } else if (e->type() == QEvent::Wheel) {
-        FGrid->WheelTurn(static_cast<QWheelEvent*>(e)->angleDelta().y());
+    if (PassToGrid(e, true, true))
         return true;
-    } else if (e->type() == QEvent::MouseButtonDblClick) {
-        FGrid->DblClick();
-        return true;
-    }
     return QComboBox::event(e);
 }
 
@@ -256,16 +248,8 @@ bool TGridListUpDown::event(QEvent* e)
         keyPressEvent(static_cast<QKeyEvent*>(e));
         return true;
     }
-    if (e->type() == QEvent::KeyRelease) {
-        int32_t key = NormalKey(static_cast<QKeyEvent*>(e));
-        FGrid->KeyUp(key, KeyShift(static_cast<QKeyEvent*>(e)));
-    } else if (e->type() == QEvent::Wheel) {
-        FGrid->WheelTurn(static_cast<QWheelEvent*>(e)->angleDelta().y());
+    if (PassToGrid(e, true, true))
         return true;
-    } else if (e->type() == QEvent::MouseButtonDblClick) {
-        FGrid->DblClick();
-        return true;
-    }
     return TListUpDown::event(e);
 }
 
@@ -306,14 +290,7 @@ TGridUpDownEdit::TGridUpDownEdit(TInputGrid* Grid) : TNumUpDown(nullptr), TGridE
 
 bool TGridUpDownEdit::CanLeave()
 {
-    bool accept = true;
-    if (!FEscape && Value() != FOldValue)
-        FGrid->SetEditValue(Value(), accept);
-    if (accept) {
-        FOldValue = Value();
-        FGrid->EditDone();
-    }
-    return accept;
+    return Commit(Value(), FOldValue, &TInputGrid::SetEditValue, true);
 }
 
 void TGridUpDownEdit::SetInitValue(int32_t InitValue)
@@ -357,22 +334,12 @@ TGridValueInput<TBase, T>::TGridValueInput(TInputGrid* Grid, TGridColumnType Kin
 
 template <class TBase, class T> bool TGridValueInput<TBase, T>::CanLeave()
 {
-    bool accept = true;
-    if (!FEscape) {
-        if (!this->ValidateValue())
-            return false;
-        if (this->Value() != FOldValue) {
-            if constexpr (std::is_same_v<T, double>)
-                FGrid->SetEditFloat(this->Value(), accept);
-            else
-                FGrid->SetEditValue(this->Value(), accept);
-        }
-    }
-    if (accept) {
-        FOldValue = this->Value();
-        FGrid->EditDone();
-    }
-    return accept;
+    if (!FEscape && !this->ValidateValue())
+        return false;
+    if constexpr (std::is_same_v<T, double>)
+        return Commit(this->Value(), FOldValue, &TInputGrid::SetEditFloat, true);
+    else
+        return Commit(this->Value(), FOldValue, &TInputGrid::SetEditValue, true);
 }
 
 template <class TBase, class T> void TGridValueInput<TBase, T>::SetInitValue(T InitValue)
@@ -416,22 +383,8 @@ template <class TBase, class T> bool TGridValueInput<TBase, T>::DoRangeError(T V
         }                                                                                                   \
         return false;                                                                                       \
     }                                                                                                       \
-    if (Watched == Inner && e->type() == QEvent::ShortcutOverride) {                                       \
-        auto* k = static_cast<QKeyEvent*>(e);                                                               \
-        if (k->key() == Qt::Key_Escape || k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {        \
-            k->accept();                                                                                    \
-            return true;                                                                                    \
-        }                                                                                                   \
-    }                                                                                                       \
-    if (Watched == Inner && e->type() == QEvent::KeyRelease) {                                             \
-        auto* k = static_cast<QKeyEvent*>(e);                                                               \
-        int32_t key = NormalKey(k);                                                                         \
-        FGrid->KeyUp(key, KeyShift(k));                                                                     \
-    }                                                                                                       \
-    if (Watched == Inner && e->type() == QEvent::Wheel) {                                                  \
-        FGrid->WheelTurn(static_cast<QWheelEvent*>(e)->angleDelta().y());                                   \
+    if (Watched == Inner && e->type() != QEvent::MouseButtonDblClick && PassToGrid(e, true, false))         \
         return true;                                                                                        \
-    }                                                                                                       \
     if (Watched == Inner && e->type() == QEvent::MouseButtonPress && TakeDoubleClick(static_cast<QMouseEvent*>(e))) { \
         FGrid->DblClick();                                                                                  \
         return true;                                                                                        \
@@ -462,14 +415,7 @@ TGridCheckBox::TGridCheckBox(TInputGrid* Grid) : QWidget(nullptr), TGridEditor(G
 
 bool TGridCheckBox::CanLeave()
 {
-    bool accept = true;
-    if (!FEscape && FChecked != FOldCheck)
-        FGrid->SetEditCheck(FChecked, accept);
-    if (accept) {
-        FOldCheck = FChecked;
-        FGrid->EditDone();
-    }
-    return accept;
+    return Commit(FChecked, FOldCheck, &TInputGrid::SetEditCheck, true);
 }
 
 void TGridCheckBox::SetInitCheck(bool InitCheck)
@@ -508,16 +454,8 @@ bool TGridCheckBox::event(QEvent* e)
         keyPressEvent(static_cast<QKeyEvent*>(e));
         return true;
     }
-    if (e->type() == QEvent::KeyRelease) {
-        int32_t key = NormalKey(static_cast<QKeyEvent*>(e));
-        FGrid->KeyUp(key, KeyShift(static_cast<QKeyEvent*>(e)));
-    } else if (e->type() == QEvent::ShortcutOverride) {
-        auto* k = static_cast<QKeyEvent*>(e);
-        if (k->key() == Qt::Key_Escape || k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
-            k->accept();
-            return true;
-        }
-    }
+    if (PassToGrid(e, false, false))
+        return true;
     return QWidget::event(e);
 }
 
@@ -587,10 +525,8 @@ bool TGridButton::event(QEvent* e)
         keyPressEvent(static_cast<QKeyEvent*>(e));
         return true;
     }
-    if (e->type() == QEvent::KeyRelease) {
-        int32_t key = NormalKey(static_cast<QKeyEvent*>(e));
-        FGrid->KeyUp(key, KeyShift(static_cast<QKeyEvent*>(e)));
-    }
+    if (PassToGrid(e, false, false))
+        return true;
     return TImgButton::event(e);
 }
 
@@ -626,13 +562,8 @@ void TGridColorBox::SetInitValue(uint32_t InitValue)
 
 bool TGridColorBox::event(QEvent* e)
 {
-    if (e->type() == QEvent::KeyRelease) {
-        int32_t key = NormalKey(static_cast<QKeyEvent*>(e));
-        FGrid->KeyUp(key, KeyShift(static_cast<QKeyEvent*>(e)));
-    } else if (e->type() == QEvent::Wheel) {
-        FGrid->WheelTurn(static_cast<QWheelEvent*>(e)->angleDelta().y());
+    if (PassToGrid(e, true, false))
         return true;
-    }
     return TPelColorBox::event(e);
 }
 

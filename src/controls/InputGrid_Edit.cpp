@@ -188,6 +188,17 @@ void TInputGrid::ShowEditor()
         editor->Window()->setFont(font());
         editor->Move(r);
     };
+    // the up-down and the numeric inputs: buttons, range, step, the range check and the value
+    auto SetUpRange = [&](auto* e, auto Min, auto Max, auto Step, auto Value) {
+        e->SetShowButtons(true);
+        e->SetMin(Min);
+        e->SetMax(Max);
+        e->SetIncrement(Step);
+        e->SetAutoRange(column->CheckRange());
+        e->SetInitValue(Value);
+        place();
+        e->SelectAll();
+    };
     switch (FEditKind) {
     case gctEditText:
     case gctEditButton: {
@@ -239,43 +250,19 @@ void TInputGrid::ShowEditor()
         e->SelectAll();
         break;
     }
-    case gctUpDownValue: {
-        auto* e = static_cast<TGridUpDownEdit*>(editor);
-        e->SetShowButtons(true);
-        e->SetMin(MinBound(column->MinValue()));
-        e->SetMax(MaxBound(column->MaxValue()));
-        e->SetIncrement(EvenStep(column->Increment()));
-        e->SetAutoRange(column->CheckRange());
-        e->SetInitValue(GetCurrentValue());
-        place();
-        e->SelectAll();
+    case gctUpDownValue:
+        SetUpRange(static_cast<TGridUpDownEdit*>(editor), MinBound(column->MinValue()), MaxBound(column->MaxValue()),
+                   EvenStep(column->Increment()), GetCurrentValue());
         break;
-    }
-    case gctIntInput: {
-        auto* e = static_cast<TGridIntInput*>(editor);
-        e->SetShowButtons(true);
-        e->SetMin(MinBound(column->MinValue()));
-        e->SetMax(MaxBound(column->MaxValue()));
-        e->SetIncrement(EvenStep(column->Increment()));
-        e->SetAutoRange(column->CheckRange());
-        e->SetInitValue(GetCurrentValue());
-        place();
-        e->SelectAll();
+    case gctIntInput:
+        SetUpRange(static_cast<TGridIntInput*>(editor), MinBound(column->MinValue()), MaxBound(column->MaxValue()),
+                   EvenStep(column->Increment()), GetCurrentValue());
         break;
-    }
-    case gctFloatInput: {
-        auto* e = static_cast<TGridFloatInput*>(editor);
-        e->SetShowButtons(true);
-        e->SetMin(column->MinValue());
-        e->SetMax(column->MaxValue());
-        e->SetPrecision(column->Precision());
-        e->SetIncrement(column->Increment());
-        e->SetAutoRange(column->CheckRange());
-        e->SetInitValue(GetCurrentFloat());
-        place();
-        e->SelectAll();
+    case gctFloatInput:
+        static_cast<TGridFloatInput*>(editor)->SetPrecision(column->Precision());
+        SetUpRange(static_cast<TGridFloatInput*>(editor), column->MinValue(), column->MaxValue(), column->Increment(),
+                   GetCurrentFloat());
         break;
-    }
     case gctUpDownList:
     case gctDropDownList: {
         auto* list = dynamic_cast<TGridListEditor*>(editor);

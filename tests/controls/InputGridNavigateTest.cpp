@@ -251,6 +251,14 @@ TEST_F(EditGrid, ColumnSizingByDragAndCaptionDoubleClick)
         QMouseEvent move(QEvent::MouseMove, QPoint(ToX, from.y()), Grid->viewport()->mapToGlobal(QPoint(ToX, from.y())),
                          Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(Grid->viewport(), &move);
+        // the dotted sizing line follows the mouse over the cells
+        const QImage during = Grid->viewport()->grab().toImage();
+        int ink = 0;
+        for (int y = 0; y < Grid->GridHeight(); ++y)
+            ink += qGray(during.pixel(Grid->SizingLine(), y)) < 60;
+        EXPECT_GT(ink, Grid->GridHeight() / 4);
+        if (const QByteArray folder = qgetenv("QOR_ROAD_GRABS"); !folder.isEmpty())
+            during.save(QString::fromLocal8Bit(folder) + QStringLiteral("/input-grid-sizing-%1.png").arg(ToX));
         QTest::mouseRelease(Grid->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(ToX, from.y()));
         EXPECT_EQ(Grid->State(), igsNormal);
     };
