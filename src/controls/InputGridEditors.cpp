@@ -42,29 +42,31 @@ struct TKeyRoute
 
 using TRoutes = std::initializer_list<TKeyRoute>;
 
-constexpr TRoutes EditRoutes{{Qt::Key_Tab, kwNotAlt},        {Qt::Key_F2, kwAlways},         {Qt::Key_PageUp, kwNoMod},
-                             {Qt::Key_PageDown, kwNoMod},     {Qt::Key_Up, kwNoMod},          {Qt::Key_Down, kwNoMod},
-                             {Qt::Key_Right, kwCtrlOrAtEnd},  {Qt::Key_End, kwCtrlOrAtEnd},   {Qt::Key_Left, kwCtrlOrAtStart},
-                             {Qt::Key_Home, kwCtrlOrAtStart}, {Qt::Key_Insert, kwCtrl},       {Qt::Key_Delete, kwCtrl}};
-constexpr TRoutes DropDownRoutes{{Qt::Key_Tab, kwNotAlt}, {Qt::Key_F2, kwAlways},    {Qt::Key_End, kwCtrl},
-                                 {Qt::Key_Home, kwCtrl},  {Qt::Key_Down, kwCtrl},    {Qt::Key_Insert, kwCtrl},
+constexpr TRoutes EditRoutes{
+    {Qt::Key_Tab, kwNotAlt},         {Qt::Key_F2, kwAlways},       {Qt::Key_PageUp, kwNoMod},
+    {Qt::Key_PageDown, kwNoMod},     {Qt::Key_Up, kwNoMod},        {Qt::Key_Down, kwNoMod},
+    {Qt::Key_Right, kwCtrlOrAtEnd},  {Qt::Key_End, kwCtrlOrAtEnd}, {Qt::Key_Left, kwCtrlOrAtStart},
+    {Qt::Key_Home, kwCtrlOrAtStart}, {Qt::Key_Insert, kwCtrl},     {Qt::Key_Delete, kwCtrl}};
+constexpr TRoutes DropDownRoutes{{Qt::Key_Tab, kwNotAlt}, {Qt::Key_F2, kwAlways}, {Qt::Key_End, kwCtrl},
+                                 {Qt::Key_Home, kwCtrl},  {Qt::Key_Down, kwCtrl}, {Qt::Key_Insert, kwCtrl},
                                  {Qt::Key_Delete, kwCtrl}};
-constexpr TRoutes UpDownRoutes{{Qt::Key_Tab, kwNotAlt},  {Qt::Key_F2, kwAlways},  {Qt::Key_PageUp, kwNoMod},
-                               {Qt::Key_PageDown, kwNoMod}, {Qt::Key_Left, kwNoMod}, {Qt::Key_Up, kwNoMod},
-                               {Qt::Key_Right, kwNoMod}, {Qt::Key_End, kwCtrl},   {Qt::Key_Home, kwCtrl},
-                               {Qt::Key_Down, kwCtrl},   {Qt::Key_Insert, kwCtrl}, {Qt::Key_Delete, kwCtrl}};
-constexpr TRoutes IntInputRoutes{{Qt::Key_Tab, kwNotAlt},   {Qt::Key_F2, kwAlways},    {Qt::Key_PageUp, kwNoMod},
-                                 {Qt::Key_PageDown, kwNoMod}, {Qt::Key_Left, kwNoMod},  {Qt::Key_Right, kwNoMod},
-                                 {Qt::Key_End, kwCtrl},     {Qt::Key_Home, kwCtrl},    {Qt::Key_Insert, kwCtrl},
-                                 {Qt::Key_Delete, kwCtrl},  {Qt::Key_Up, kwShift},     {Qt::Key_Down, kwShift}};
-constexpr TRoutes FloatInputRoutes{{Qt::Key_Tab, kwNotAlt},  {Qt::Key_F2, kwAlways},    {Qt::Key_PageUp, kwCtrl},
-                                   {Qt::Key_PageDown, kwCtrl}, {Qt::Key_End, kwCtrl},    {Qt::Key_Home, kwCtrl},
-                                   {Qt::Key_Left, kwCtrl},   {Qt::Key_Right, kwCtrl},   {Qt::Key_Insert, kwCtrl},
-                                   {Qt::Key_Delete, kwCtrl}, {Qt::Key_Up, kwShift},     {Qt::Key_Down, kwShift}};
-constexpr TRoutes CheckRoutes{{Qt::Key_Tab, kwNotAlt},  {Qt::Key_F2, kwAlways},    {Qt::Key_PageUp, kwCtrl},
-                              {Qt::Key_PageDown, kwCtrl}, {Qt::Key_End, kwCtrl},    {Qt::Key_Home, kwCtrl},
-                              {Qt::Key_Left, kwCtrl},   {Qt::Key_Right, kwCtrl},   {Qt::Key_Insert, kwCtrl},
-                              {Qt::Key_Delete, kwCtrl}, {Qt::Key_Up, kwNoMod},     {Qt::Key_Down, kwNoMod}};
+constexpr TRoutes UpDownRoutes{
+    {Qt::Key_Tab, kwNotAlt}, {Qt::Key_F2, kwAlways}, {Qt::Key_PageUp, kwNoMod}, {Qt::Key_PageDown, kwNoMod},
+    {Qt::Key_Left, kwNoMod}, {Qt::Key_Up, kwNoMod},  {Qt::Key_Right, kwNoMod},  {Qt::Key_End, kwCtrl},
+    {Qt::Key_Home, kwCtrl},  {Qt::Key_Down, kwCtrl}, {Qt::Key_Insert, kwCtrl},  {Qt::Key_Delete, kwCtrl}};
+constexpr TRoutes IntInputRoutes{
+    {Qt::Key_Tab, kwNotAlt},     {Qt::Key_F2, kwAlways},  {Qt::Key_PageUp, kwNoMod},
+    {Qt::Key_PageDown, kwNoMod}, {Qt::Key_Left, kwNoMod}, {Qt::Key_Right, kwNoMod},
+    {Qt::Key_End, kwCtrl},       {Qt::Key_Home, kwCtrl},  {Qt::Key_Insert, kwCtrl},
+    {Qt::Key_Delete, kwCtrl},    {Qt::Key_Up, kwShift},   {Qt::Key_Down, kwShift}};
+constexpr TRoutes FloatInputRoutes{
+    {Qt::Key_Tab, kwNotAlt},  {Qt::Key_F2, kwAlways},   {Qt::Key_PageUp, kwCtrl}, {Qt::Key_PageDown, kwCtrl},
+    {Qt::Key_End, kwCtrl},    {Qt::Key_Home, kwCtrl},   {Qt::Key_Left, kwCtrl},   {Qt::Key_Right, kwCtrl},
+    {Qt::Key_Insert, kwCtrl}, {Qt::Key_Delete, kwCtrl}, {Qt::Key_Up, kwShift},    {Qt::Key_Down, kwShift}};
+constexpr TRoutes CheckRoutes{{Qt::Key_Tab, kwNotAlt},    {Qt::Key_F2, kwAlways},  {Qt::Key_PageUp, kwCtrl},
+                              {Qt::Key_PageDown, kwCtrl}, {Qt::Key_End, kwCtrl},   {Qt::Key_Home, kwCtrl},
+                              {Qt::Key_Left, kwCtrl},     {Qt::Key_Right, kwCtrl}, {Qt::Key_Insert, kwCtrl},
+                              {Qt::Key_Delete, kwCtrl},   {Qt::Key_Up, kwNoMod},   {Qt::Key_Down, kwNoMod}};
 
 TRoutes RoutesOf(TGridColumnType Kind)
 {
@@ -125,7 +127,8 @@ void CaretState(const QLineEdit* Edit, bool& AtStart, bool& AtEnd)
 
 bool AllSelected(const QLineEdit* Edit)
 {
-    return Edit->text().isEmpty() || (Edit->selectionStart() == 0 && Edit->selectionLength() == Edit->text().size());
+    return Edit->text().isEmpty() ||
+           (Edit->selectionStart() == 0 && Edit->selectionLength() == Edit->text().size());
 }
 
 TRect GridRectOf(const QWidget* W)
@@ -340,7 +343,8 @@ bool TGridEditor::TakeDoubleClick(const QMouseEvent* e)
         return false;
     const uint64_t stored = FClickTime;
     FClickTime = 0;
-    return stored != 0 && e->timestamp() >= stored && e->timestamp() - stored <= uint64_t(GridDoubleClickTime());
+    return stored != 0 && e->timestamp() >= stored &&
+           e->timestamp() - stored <= uint64_t(GridDoubleClickTime());
 }
 
 // ---------------------------------------------------------------- edit-based editors
@@ -427,19 +431,20 @@ bool TGridEditBase::EditEvent(QEvent* e)
 }
 
 // A press that comes as the second of a double click goes to the grid as one.
-#define QOR_EDIT_PRESS(Class, Base)                                                                         \
-    void Class::mousePressEvent(QMouseEvent* e)                                                             \
-    {                                                                                                       \
-        if (TakeDoubleClick(e)) {                                                                           \
-            FGrid->DblClick();                                                                              \
-            return;                                                                                         \
-        }                                                                                                   \
-        Base::mousePressEvent(e);                                                                           \
+#define QOR_EDIT_PRESS(Class, Base)                                                                          \
+    void Class::mousePressEvent(QMouseEvent* e)                                                              \
+    {                                                                                                        \
+        if (TakeDoubleClick(e)) {                                                                            \
+            FGrid->DblClick();                                                                               \
+            return;                                                                                          \
+        }                                                                                                    \
+        Base::mousePressEvent(e);                                                                            \
     }
 
 // ---- text
 
-TGridTextEdit::TGridTextEdit(TInputGrid* Grid, TGridColumnType Kind) : QLineEdit(nullptr), TGridEditBase(Grid, this, Kind)
+TGridTextEdit::TGridTextEdit(TInputGrid* Grid, TGridColumnType Kind)
+    : QLineEdit(nullptr), TGridEditBase(Grid, this, Kind)
 {
     connect(this, &QLineEdit::textChanged, this, [this](const QString& Text) {
         if (FChangeEvents && !FEscape)
@@ -476,7 +481,8 @@ QOR_EDIT_PRESS(TGridTextEdit, QLineEdit)
 
 // ---- text with a button
 
-TGridEditButton::TGridEditButton(TInputGrid* Grid) : TGridTextEdit(Grid, gctEditButton), FButtonWidth(ScaleDpi(17))
+TGridEditButton::TGridEditButton(TInputGrid* Grid)
+    : TGridTextEdit(Grid, gctEditButton), FButtonWidth(ScaleDpi(17))
 {
     setMouseTracking(true);
 }
@@ -506,7 +512,8 @@ void TGridEditButton::CancelMode()
 
 void TGridEditButton::keyPressEvent(QKeyEvent* e)
 {
-    if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && (KeyShift(e) & (ssShift | ssAlt | ssCtrl)) == ssCtrl) {
+    if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) &&
+        (KeyShift(e) & (ssShift | ssAlt | ssCtrl)) == ssCtrl) {
         // the Enter character is taken with the key: no line break, no beep
         BtnClick();
         e->accept();
@@ -735,7 +742,8 @@ void TGridFloatEdit::keyPressEvent(QKeyEvent* e)
         QLineEdit::keyPressEvent(e);
         return;
     }
-    const bool minusAllowed = ch == u'-' && FAllowNegative && (cursorPosition() == 0 || (hasSelectedText() && selectionStart() == 0));
+    const bool minusAllowed = ch == u'-' && FAllowNegative &&
+                              (cursorPosition() == 0 || (hasSelectedText() && selectionStart() == 0));
     if (ch == u'\b' || ch.isDigit() || ch == FormatSettings.DecimalSeparator || minusAllowed)
         QLineEdit::keyPressEvent(e);
     e->accept();

@@ -3,9 +3,9 @@
 #pragma once
 
 #include "controls/InputGrid.h"
+#include "fills/ui/ColorStuff.h"
 #include "foundation/widgets/CustomInput.h"
 #include "foundation/widgets/ImageButtons.h"
-#include "fills/ui/ColorStuff.h"
 
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QLineEdit>

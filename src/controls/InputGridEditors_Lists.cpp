@@ -33,8 +33,7 @@ class TListItemDelegate final : public QStyledItemDelegate
 public:
     TListItemDelegate(TInputGrid* Grid, const TStrings& Items, const int32_t& Height, QObject* Parent)
         : QStyledItemDelegate(Parent), FGrid(Grid), FItems(Items), FHeight(Height)
-    {
-    }
+    {}
     void paint(QPainter* Painter, const QStyleOptionViewItem& Option, const QModelIndex& Index) const override
     {
         TCanvas canvas(Painter);
@@ -42,7 +41,8 @@ public:
         canvas.BrushColor = selected ? clHighlight : clWindow;
         canvas.Font.Name = Option.font.family();
         canvas.Font.Color = selected ? clHighlightText : clWindowText;
-        FGrid->DrawListItem(&canvas, FItems, Index.row(), ToTRect(Option.rect), selected ? odSelected | odFocused : 0);
+        FGrid->DrawListItem(&canvas, FItems, Index.row(), ToTRect(Option.rect),
+                            selected ? odSelected | odFocused : 0);
     }
     QSize sizeHint(const QStyleOptionViewItem& Option, const QModelIndex& Index) const override
     {
@@ -125,22 +125,23 @@ static bool ListRoute(TGridEditor& Editor, QKeyEvent* e)
 }
 
 // The key-press stage of the list, up-down and input editors: Escape is swallowed.
-#define QOR_PRESS_STAGE(Swallow)                                                                            \
-    {                                                                                                       \
-        const QChar ch0 = KeyChar(e);                                                                       \
-        if (!ch0.isNull()) {                                                                                \
-            QPointer<QWidget> alive(FWindow);                                                               \
-            const QChar ch = PassKeyPress(ch0);                                                             \
-            if (!alive || ch.isNull() || ch == u'\t' || (Swallow && ch == QChar(27))) {                    \
-                e->accept();                                                                                \
-                return;                                                                                     \
-            }                                                                                               \
-        }                                                                                                   \
+#define QOR_PRESS_STAGE(Swallow)                                                                             \
+    {                                                                                                        \
+        const QChar ch0 = KeyChar(e);                                                                        \
+        if (!ch0.isNull()) {                                                                                 \
+            QPointer<QWidget> alive(FWindow);                                                                \
+            const QChar ch = PassKeyPress(ch0);                                                              \
+            if (!alive || ch.isNull() || ch == u'\t' || (Swallow && ch == QChar(27))) {                      \
+                e->accept();                                                                                 \
+                return;                                                                                      \
+            }                                                                                                \
+        }                                                                                                    \
     }
 
 // ---------------------------------------------------------------- drop-down list
 
-TGridDropDownList::TGridDropDownList(TInputGrid* Grid) : QComboBox(nullptr), TGridListEditor(Grid, this, gctDropDownList)
+TGridDropDownList::TGridDropDownList(TInputGrid* Grid)
+    : QComboBox(nullptr), TGridListEditor(Grid, this, gctDropDownList)
 {
     setFrame(false);
     setFocusPolicy(Qt::ClickFocus);
@@ -220,7 +221,8 @@ void TGridDropDownList::paintEvent(QPaintEvent* e)
 
 // ---------------------------------------------------------------- list up-down
 
-TGridListUpDown::TGridListUpDown(TInputGrid* Grid) : TListUpDown(nullptr), TGridListEditor(Grid, this, gctUpDownList)
+TGridListUpDown::TGridListUpDown(TInputGrid* Grid)
+    : TListUpDown(nullptr), TGridListEditor(Grid, this, gctUpDownList)
 {
     SetBorderStyle(bsNone);
     SetColor(clBtnHighlight);
@@ -279,7 +281,8 @@ void TGridListUpDown::mousePressEvent(QMouseEvent* e)
 
 // ---------------------------------------------------------------- number up-down
 
-TGridUpDownEdit::TGridUpDownEdit(TInputGrid* Grid) : TNumUpDown(nullptr), TGridEditor(Grid, this, gctUpDownValue)
+TGridUpDownEdit::TGridUpDownEdit(TInputGrid* Grid)
+    : TNumUpDown(nullptr), TGridEditor(Grid, this, gctUpDownValue)
 {
     SetBorderStyle(bsNone);
     SetColor(clBtnHighlight);
@@ -367,28 +370,29 @@ template <class TBase, class T> bool TGridValueInput<TBase, T>::DoRangeError(T V
 }
 
 // The composite editors see their inner edit's keys first.
-#define QOR_COMPOSITE_FILTER(Class, Base)                                                                   \
-    if (Watched == Inner && e->type() == QEvent::KeyPress) {                                               \
-        auto* k = static_cast<QKeyEvent*>(e);                                                               \
-        if ((k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab) && !(FGrid->Options() & igoTabs))     \
-            return false;                                                                                   \
-        if (ListRoute(*this, k))                                                                            \
-            return true;                                                                                    \
-        const QChar ch0 = KeyChar(k);                                                                       \
-        if (!ch0.isNull()) {                                                                                \
-            QPointer<QWidget> alive(FWindow);                                                               \
-            const QChar ch = PassKeyPress(ch0);                                                             \
-            if (!alive || ch.isNull() || ch == u'\t' || ch == QChar(27))                                    \
-                return true;                                                                                \
-        }                                                                                                   \
-        return false;                                                                                       \
-    }                                                                                                       \
-    if (Watched == Inner && e->type() != QEvent::MouseButtonDblClick && PassToGrid(e, true, false))         \
-        return true;                                                                                        \
-    if (Watched == Inner && e->type() == QEvent::MouseButtonPress && TakeDoubleClick(static_cast<QMouseEvent*>(e))) { \
-        FGrid->DblClick();                                                                                  \
-        return true;                                                                                        \
-    }                                                                                                       \
+#define QOR_COMPOSITE_FILTER(Class, Base)                                                                    \
+    if (Watched == Inner && e->type() == QEvent::KeyPress) {                                                 \
+        auto* k = static_cast<QKeyEvent*>(e);                                                                \
+        if ((k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab) && !(FGrid->Options() & igoTabs))       \
+            return false;                                                                                    \
+        if (ListRoute(*this, k))                                                                             \
+            return true;                                                                                     \
+        const QChar ch0 = KeyChar(k);                                                                        \
+        if (!ch0.isNull()) {                                                                                 \
+            QPointer<QWidget> alive(FWindow);                                                                \
+            const QChar ch = PassKeyPress(ch0);                                                              \
+            if (!alive || ch.isNull() || ch == u'\t' || ch == QChar(27))                                     \
+                return true;                                                                                 \
+        }                                                                                                    \
+        return false;                                                                                        \
+    }                                                                                                        \
+    if (Watched == Inner && e->type() != QEvent::MouseButtonDblClick && PassToGrid(e, true, false))          \
+        return true;                                                                                         \
+    if (Watched == Inner && e->type() == QEvent::MouseButtonPress &&                                         \
+        TakeDoubleClick(static_cast<QMouseEvent*>(e))) {                                                     \
+        FGrid->DblClick();                                                                                   \
+        return true;                                                                                         \
+    }                                                                                                        \
     return Base::eventFilter(Watched, e);
 
 bool TGridUpDownEdit::eventFilter(QObject* Watched, QEvent* e)

@@ -181,7 +181,8 @@ void TInputGrid::ShowEditor()
     TGridEditor* editor = EditorOf(FEditKind);
     const TRect r = EditorRect(FCol, FRow);
     const TLeftRight aligned = column->CellAlignment() == taRightJustify ? taRightJustify : taLeftJustify;
-    const Qt::Alignment qAligned = (aligned == taRightJustify ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter;
+    const Qt::Alignment qAligned =
+        (aligned == taRightJustify ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter;
     if (editor && FEditKind != gctButton)
         editor->SetChangeEvents(column->ChangeEvents());
     auto place = [&] {
@@ -251,17 +252,17 @@ void TInputGrid::ShowEditor()
         break;
     }
     case gctUpDownValue:
-        SetUpRange(static_cast<TGridUpDownEdit*>(editor), MinBound(column->MinValue()), MaxBound(column->MaxValue()),
-                   EvenStep(column->Increment()), GetCurrentValue());
+        SetUpRange(static_cast<TGridUpDownEdit*>(editor), MinBound(column->MinValue()),
+                   MaxBound(column->MaxValue()), EvenStep(column->Increment()), GetCurrentValue());
         break;
     case gctIntInput:
-        SetUpRange(static_cast<TGridIntInput*>(editor), MinBound(column->MinValue()), MaxBound(column->MaxValue()),
-                   EvenStep(column->Increment()), GetCurrentValue());
+        SetUpRange(static_cast<TGridIntInput*>(editor), MinBound(column->MinValue()),
+                   MaxBound(column->MaxValue()), EvenStep(column->Increment()), GetCurrentValue());
         break;
     case gctFloatInput:
         static_cast<TGridFloatInput*>(editor)->SetPrecision(column->Precision());
-        SetUpRange(static_cast<TGridFloatInput*>(editor), column->MinValue(), column->MaxValue(), column->Increment(),
-                   GetCurrentFloat());
+        SetUpRange(static_cast<TGridFloatInput*>(editor), column->MinValue(), column->MaxValue(),
+                   column->Increment(), GetCurrentFloat());
         break;
     case gctUpDownList:
     case gctDropDownList: {
@@ -313,8 +314,8 @@ void TInputGrid::ShowEditor()
     case gctEditExtern: {
         QString text = GetCurrentText();
         bool changed = false;
-        if (OnEditExtern && Guarded([&] { OnEditExtern(this, FCol, FRow, Item(FRow), column, text, changed); }) &&
-            changed) {
+        if (OnEditExtern &&
+            Guarded([&] { OnEditExtern(this, FCol, FRow, Item(FRow), column, text, changed); }) && changed) {
             bool accept = true;
             SetEditText(text, accept);
         }

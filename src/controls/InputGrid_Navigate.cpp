@@ -231,7 +231,8 @@ void TInputGrid::keyPressEvent(QKeyEvent* e)
         return;
     KeyPress(ch);
     const ushort code = ch.unicode();
-    if (ch == u'\b' || (code >= 32 && code <= 255 && !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))) {
+    if (ch == u'\b' ||
+        (code >= 32 && code <= 255 && !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))) {
         if (!FEditor)
             ShowEditor();
         // the editor gets a copy of the typed key
@@ -241,7 +242,8 @@ void TInputGrid::keyPressEvent(QKeyEvent* e)
                 target = input->Edit();
             else if (auto* upDown = dynamic_cast<TNumUpDown*>(target))
                 target = upDown->NumEdit();
-            QApplication::postEvent(target, new QKeyEvent(QEvent::KeyPress, e->key(), e->modifiers(), e->text()));
+            QApplication::postEvent(target,
+                                    new QKeyEvent(QEvent::KeyPress, e->key(), e->modifiers(), e->text()));
         }
     }
 }
@@ -373,7 +375,8 @@ void TInputGrid::MouseDown(QMouseEvent* e, bool Double)
     }
     if (OnMouseDown) {
         try {
-            OnMouseDown(this, MouseButtonOf(e->button()), ShiftStateOf(e->modifiers(), e->buttons()), p.x(), p.y());
+            OnMouseDown(this, MouseButtonOf(e->button()), ShiftStateOf(e->modifiers(), e->buttons()), p.x(),
+                        p.y());
         } catch (...) {
         }
     }
@@ -403,7 +406,8 @@ void TInputGrid::mouseMoveEvent(QMouseEvent* e)
         viewport()->update();
     } else {
         int32_t offset = 0;
-        viewport()->setCursor(CalcSizingState(p.x(), p.y(), offset) >= 0 ? Qt::SplitHCursor : Qt::ArrowCursor);
+        viewport()->setCursor(CalcSizingState(p.x(), p.y(), offset) >= 0 ? Qt::SplitHCursor
+                                                                         : Qt::ArrowCursor);
     }
     if (OnMouseMove)
         OnMouseMove(this, mbLeft, ShiftStateOf(e->modifiers(), e->buttons()), p.x(), p.y());
@@ -607,7 +611,8 @@ void TInputGrid::ModifyScrollBar(Qt::Orientation Axis, TScrollCode Code, int32_t
     const int32_t count = horz ? ColCount() : FRowCount;
     int32_t first = horz ? FLeftCol : std::max(FTopRow, 0);
     auto empty = [&](int32_t i) {
-        return horz ? (i >= 0 && i < count && (!FColumns->Items(i)->Visible() || FColumns->Items(i)->CurrentWidth() == 0))
+        return horz ? (i >= 0 && i < count &&
+                       (!FColumns->Items(i)->Visible() || FColumns->Items(i)->CurrentWidth() == 0))
                     : false;
     };
     switch (Code) {

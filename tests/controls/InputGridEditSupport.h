@@ -47,7 +47,7 @@ public:
     {
         FSaved = FormatSettings;
         FormatSettings = TFormatSettings::FromLocale(QLocale(QLocale::German, QLocale::Germany));
-        SetScreenPPI(96);
+        SetScreenPPI(Ppi);
         Beeps().clear();
         SetBeepSink([](uint32_t Kind) { Beeps().push_back(Kind); });
         SetEditErrorSink([this](QWidget*, const QString& Message) { Errors.push_back(Message); });
@@ -104,12 +104,24 @@ public:
     void Bind()
     {
         TInputGrid& g = *Grid;
-        g.OnGetText = [](TInputGrid*, int32_t, int32_t, void* I, QString& V, bool& OK) { V = R(I).Text, OK = true; };
-        g.OnGetValue = [](TInputGrid*, int32_t, int32_t, void* I, int32_t& V, bool& OK) { V = R(I).Value, OK = true; };
-        g.OnGetFloat = [](TInputGrid*, int32_t, int32_t, void* I, double& V, bool& OK) { V = R(I).Float, OK = true; };
-        g.OnGetDateTime = [](TInputGrid*, int32_t, int32_t, void* I, TDateTime& V, bool& OK) { V = R(I).Date, OK = true; };
-        g.OnGetCheck = [](TInputGrid*, int32_t, int32_t, void* I, bool& V, bool& OK) { V = R(I).Check, OK = true; };
-        g.OnGetListData = [](TInputGrid*, int32_t, int32_t, void* I, void*& V, bool& OK) { V = R(I).Data, OK = true; };
+        g.OnGetText = [](TInputGrid*, int32_t, int32_t, void* I, QString& V, bool& OK) {
+            V = R(I).Text, OK = true;
+        };
+        g.OnGetValue = [](TInputGrid*, int32_t, int32_t, void* I, int32_t& V, bool& OK) {
+            V = R(I).Value, OK = true;
+        };
+        g.OnGetFloat = [](TInputGrid*, int32_t, int32_t, void* I, double& V, bool& OK) {
+            V = R(I).Float, OK = true;
+        };
+        g.OnGetDateTime = [](TInputGrid*, int32_t, int32_t, void* I, TDateTime& V, bool& OK) {
+            V = R(I).Date, OK = true;
+        };
+        g.OnGetCheck = [](TInputGrid*, int32_t, int32_t, void* I, bool& V, bool& OK) {
+            V = R(I).Check, OK = true;
+        };
+        g.OnGetListData = [](TInputGrid*, int32_t, int32_t, void* I, void*& V, bool& OK) {
+            V = R(I).Data, OK = true;
+        };
         g.OnGetColor = [](TInputGrid*, int32_t, int32_t, void* I, uint32_t& V) { V = R(I).Color; };
         g.OnSetText = [this](TInputGrid*, int32_t C, int32_t Row, void* I, const QString& V, bool& Accept) {
             Note(QStringLiteral("setText %1,%2 %3").arg(C).arg(Row).arg(V));
@@ -129,7 +141,8 @@ public:
             if (Accept)
                 R(I).Float = V;
         };
-        g.OnSetDateTime = [this](TInputGrid*, int32_t C, int32_t Row, void* I, const TDateTime& V, bool& Accept) {
+        g.OnSetDateTime = [this](TInputGrid*, int32_t C, int32_t Row, void* I, const TDateTime& V,
+                                 bool& Accept) {
             Note(QStringLiteral("setDate %1,%2 %3").arg(C).arg(Row).arg(V));
             Accept = !RefuseSet;
             if (Accept)
@@ -209,7 +222,8 @@ public:
     }
     int Count(const QString& Prefix) const
     {
-        return static_cast<int>(std::count_if(Log.begin(), Log.end(), [&](const QString& s) { return s.startsWith(Prefix); }));
+        return static_cast<int>(
+            std::count_if(Log.begin(), Log.end(), [&](const QString& s) { return s.startsWith(Prefix); }));
     }
 
     std::unique_ptr<QWidget> Form;
@@ -219,6 +233,8 @@ public:
     std::vector<QString> Log;
     std::vector<QString> Errors;
     bool RefuseSet = false;
+    // The screen resolution the grid and its editors are made at.
+    int Ppi = 96;
 
 private:
     TFormatSettings FSaved;

@@ -50,7 +50,7 @@ TEST_F(EditGrid, EditKeysGoToTheGridByCaret)
         int Caret; // -1: all selected
         int Key;
         Qt::KeyboardModifiers Mods;
-        int Col;         // current column afterwards
+        int Col;          // current column afterwards
         const char* Text; // the editor's text afterwards
     };
     const TCase cases[] = {
@@ -120,7 +120,9 @@ TEST_F(EditGrid, FloatEditFiltersPastesAndRefusesUnreadableText)
     ASSERT_NE(edit, nullptr);
     EXPECT_EQ(edit->text(), "0,00");
     std::vector<double> changes;
-    Grid->OnChangeFloat = [&](TInputGrid*, int32_t, int32_t, void*, const double& V) { changes.push_back(V); };
+    Grid->OnChangeFloat = [&](TInputGrid*, int32_t, int32_t, void*, const double& V) {
+        changes.push_back(V);
+    };
     Type("-a1");
     EXPECT_EQ(edit->text(), "1");
     QApplication::clipboard()->setText(QStringLiteral("12a,5"));
@@ -206,7 +208,8 @@ TEST_F(EditGrid, EditButtonTracksItsPressAndTakesCtrlEnter)
     QApplication::sendEvent(edit, &press);
     EXPECT_TRUE(edit->Pressed());
     const QPoint off(2, 2);
-    QMouseEvent move(QEvent::MouseMove, off, edit->mapToGlobal(off), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent move(QEvent::MouseMove, off, edit->mapToGlobal(off), Qt::NoButton, Qt::LeftButton,
+                     Qt::NoModifier);
     QApplication::sendEvent(edit, &move);
     EXPECT_FALSE(edit->Pressed());
     QMouseEvent release(QEvent::MouseButtonRelease, off, edit->mapToGlobal(off), Qt::LeftButton, Qt::NoButton,
@@ -382,6 +385,34 @@ TEST_F(EditGrid, ColourChoiceAppliesAtOnceOrNotAtAll)
     EXPECT_EQ(box->GetGPColor(), 0x80FF0000u);
 }
 
+TEST_F(EditGrid, ButtonCellsShowTheEnabledImageOnlyInTheSelectedRow)
+{
+    Grid->SetOptions(Grid->Options() | igoRowSelect);
+    Grid->SetReadOnly(true);
+    Make({gctButton}, 3);
+    TGridColumn* column = Grid->Columns()[0];
+    column->SetWidth(140);
+    column->SetDefaultImages(true);
+    TStringList caption;
+    caption.AddObject(QStringLiteral("OK"), nullptr);
+    column->SetStrings(caption);
+    Grid->FocusCell(0, 1);
+    QApplication::processEvents();
+    const QImage image = Grid->viewport()->grab().toImage();
+    auto colourful = [&](int Row) {
+        const QRect r = ToQRect(Grid->CellRect(0, Row));
+        int n = 0;
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            for (int x = r.left(); x <= r.right(); ++x)
+                n += QColor(image.pixel(x, y)).hsvSaturation() > 100;
+        return n;
+    };
+    EXPECT_GT(colourful(1), 10);
+    EXPECT_EQ(colourful(0), 0);
+    EXPECT_EQ(colourful(2), 0);
+    EXPECT_EQ(Grid->InplaceEditor(), nullptr);
+}
+
 TEST_F(EditGrid, EveryEditorLiesOnItsCell)
 {
     // the edit-based editors and the up-down are one pixel narrower; the button is one pixel larger
@@ -399,44 +430,54 @@ TEST_F(EditGrid, EveryEditorLiesOnItsCell)
     std::vector<TGridColumnType> kinds;
     for (const TCase& c : cases)
         kinds.push_back(c.Kind);
-    Grid->SetOptions(Grid->Options() | igoRowHeader | igoRowIndicator | igoRowNumbers);
-    for (TGridColumnType kind : kinds) {
-        TGridColumn* c = Grid->Columns().Add();
-        c->SetGridColType(kind);
-        c->SetCaption(QStringLiteral("Art %1").arg(int(kind)));
-        c->SetWidth(110);
+    for (int ppi : {96, 144}) {
+        SCOPED_TRACE(ppi);
+        Form.reset();
+        Ppi = ppi;
+        SetUp();
+        Grid->SetOptions(Grid->Options() | igoRowHeader | igoRowIndicator | igoRowNumbers);
+        for (TGridColumnType kind : kinds) {
+            TGridColumn* c = Grid->Columns().Add();
+            c->SetGridColType(kind);
+            c->SetCaption(QStringLiteral("Art %1").arg(int(kind)));
+            c->SetWidth(110);
+        }
+        Make({}, 4);
+        TStringList items;
+        items.AddObject(QStringLiteral("Erster Eintrag"), nullptr);
+        items.AddObject(QStringLiteral("Zweiter"), nullptr);
+        for (int i = 0; i < Grid->ColCount(); ++i)
+            Grid->Columns()[i]->SetStrings(items);
+        Recs[1].Date = DateToDateTime(QDate(2026, 12, 24)) + 0.5;
+        Recs[1].Float = 3.25;
+        Grid->resize(ppi == 96 ? 1900 : 2800, 220);
+        Form->resize(2900, 260);
+        // a contact sheet: each editor open on its cell, with the row header and the captions
+        const int w = ScaleDpi(200), h = ScaleDpi(110);
+        QImage sheet(5 * w, 3 * h, QImage::Format_ARGB32);
+        sheet.fill(Qt::white);
+        for (size_t i = 0; i < std::size(cases); ++i) {
+            const TCase& c = cases[i];
+            SCOPED_TRACE(int(c.Kind));
+            Grid->FocusCell(static_cast<int>(i), 1);
+            TGridEditor* editor = Grid->InplaceEditor();
+            ASSERT_NE(editor, nullptr);
+            EXPECT_EQ(editor->Kind(), c.Kind);
+            EXPECT_TRUE(editor->Visible());
+            TRect cell = Grid->CellRect(static_cast<int>(i), 1);
+            cell = Rect(cell.Left - c.Larger, cell.Top - c.Larger, cell.Right + c.Larger - c.Narrower,
+                        cell.Bottom + c.Larger);
+            EXPECT_TRUE(editor->PosEqual(cell));
+            QApplication::processEvents();
+            QPainter p(&sheet);
+            const QRect area(std::max(cell.Left - ScaleDpi(60), 0), 0, w, h);
+            p.drawPixmap(static_cast<int>(i % 5) * w, static_cast<int>(i / 5) * h,
+                         Grid->viewport()->grab(area));
+        }
+        if (const QByteArray folder = qgetenv("QOR_ROAD_GRABS"); !folder.isEmpty())
+            sheet.save(QString::fromLocal8Bit(folder) +
+                       QStringLiteral("/input-grid-editors-%1.png").arg(ppi));
     }
-    Make({}, 4);
-    TStringList items;
-    items.AddObject(QStringLiteral("Erster Eintrag"), nullptr);
-    items.AddObject(QStringLiteral("Zweiter"), nullptr);
-    for (int i = 0; i < Grid->ColCount(); ++i)
-        Grid->Columns()[i]->SetStrings(items);
-    Recs[1].Date = DateToDateTime(QDate(2026, 12, 24)) + 0.5;
-    Recs[1].Float = 3.25;
-    Grid->resize(1900, 160);
-    Form->resize(1920, 260);
-    // a contact sheet: each editor open on its cell, with the row header and the captions
-    QImage sheet(5 * 200, 3 * 110, QImage::Format_ARGB32);
-    sheet.fill(Qt::white);
-    for (size_t i = 0; i < std::size(cases); ++i) {
-        const TCase& c = cases[i];
-        SCOPED_TRACE(int(c.Kind));
-        Grid->FocusCell(static_cast<int>(i), 1);
-        TGridEditor* editor = Grid->InplaceEditor();
-        ASSERT_NE(editor, nullptr);
-        EXPECT_EQ(editor->Kind(), c.Kind);
-        EXPECT_TRUE(editor->Visible());
-        TRect cell = Grid->CellRect(static_cast<int>(i), 1);
-        cell = Rect(cell.Left - c.Larger, cell.Top - c.Larger, cell.Right + c.Larger - c.Narrower, cell.Bottom + c.Larger);
-        EXPECT_TRUE(editor->PosEqual(cell));
-        QApplication::processEvents();
-        QPainter p(&sheet);
-        const QRect area(std::max(cell.Left - 60, 0), 0, 200, 110);
-        p.drawPixmap(static_cast<int>(i % 5) * 200, static_cast<int>(i / 5) * 110, Grid->viewport()->grab(area));
-    }
-    if (const QByteArray folder = qgetenv("QOR_ROAD_GRABS"); !folder.isEmpty())
-        sheet.save(QString::fromLocal8Bit(folder) + QStringLiteral("/input-grid-editors.png"));
 }
 
 } // namespace InputGridEditorsTest

@@ -24,8 +24,10 @@ TEST_F(EditGrid, EditingCycleOpensTheEditorOfTheCellOrNone)
     };
     const auto f2 = [](EditGrid& T) { T.Press(Qt::Key_F2); };
     const TCase cases[] = {
-        {"NoAutoEdit, F2 opens", gctEditText, [](EditGrid& T) { T.Grid->SetOptions(T.Grid->Options() | igoNoAutoEdit); }, f2, true, nullptr},
-        {"NoAutoEdit, F2 twice closes", gctEditText, [](EditGrid& T) { T.Grid->SetOptions(T.Grid->Options() | igoNoAutoEdit); },
+        {"NoAutoEdit, F2 opens", gctEditText,
+         [](EditGrid& T) { T.Grid->SetOptions(T.Grid->Options() | igoNoAutoEdit); }, f2, true, nullptr},
+        {"NoAutoEdit, F2 twice closes", gctEditText,
+         [](EditGrid& T) { T.Grid->SetOptions(T.Grid->Options() | igoNoAutoEdit); },
          [](EditGrid& T) {
              T.Press(Qt::Key_F2);
              T.Press(Qt::Key_F2);
@@ -34,18 +36,22 @@ TEST_F(EditGrid, EditingCycleOpensTheEditorOfTheCellOrNone)
         {"ReadOnly, F2", gctEditText, [](EditGrid& T) { T.Grid->SetReadOnly(true); }, f2, false, nullptr},
         {"CellCanEdit refuses", gctEditText,
          [](EditGrid& T) {
-             T.Grid->OnCellCanEdit = [](TInputGrid*, int32_t C, int32_t R, void*, bool& CanEdit) { CanEdit = !(C == 0 && R == 1); };
+             T.Grid->OnCellCanEdit = [](TInputGrid*, int32_t C, int32_t R, void*, bool& CanEdit) {
+                 CanEdit = !(C == 0 && R == 1);
+             };
          },
          [](EditGrid&) {}, false, nullptr},
         {"external editing with Changed", gctEditExtern,
          [](EditGrid& T) {
-             T.Grid->OnEditExtern = [](TInputGrid*, int32_t, int32_t, void*, TGridColumn*, QString& Text, bool& Changed) {
+             T.Grid->OnEditExtern = [](TInputGrid*, int32_t, int32_t, void*, TGridColumn*, QString& Text,
+                                       bool& Changed) {
                  Text += QStringLiteral("!");
                  Changed = true;
              };
          },
          [](EditGrid&) {}, false, "setText 0,1 t1!"},
-        {"typing on a closed value cell", gctEditValue, [](EditGrid& T) { T.Grid->SetOptions(T.Grid->Options() | igoNoAutoEdit); },
+        {"typing on a closed value cell", gctEditValue,
+         [](EditGrid& T) { T.Grid->SetOptions(T.Grid->Options() | igoNoAutoEdit); },
          [](EditGrid& T) {
              T.Grid->SetOptions(T.Grid->Options() & ~igoNoAutoEdit);
              T.Type("7");
@@ -125,17 +131,73 @@ TEST_F(EditGrid, KeyMapMovesTheCurrentCell)
     };
     const TCase cases[] = {
         {"Tab on the last column", 0, false, false, {3, 1}, Qt::Key_Tab, Qt::NoModifier, {3, 1}, 5},
-        {"Tab with AppendOnTab", igoAppendOnTab, false, false, {3, 1}, Qt::Key_Tab, Qt::NoModifier, {1, 2}, 5},
-        {"Tab with AppendOnTab and AutoAppend on the last row", igoAppendOnTab, true, false, {3, 4}, Qt::Key_Tab, Qt::NoModifier, {1, 5}, 6},
-        {"Shift+Tab on the first selectable", 0, false, false, {1, 2}, Qt::Key_Tab, Qt::ShiftModifier, {1, 2}, 5},
-        {"Down on the last row with igoAutoAppend", igoAutoAppend, false, false, {1, 4}, Qt::Key_Down, Qt::NoModifier, {1, 5}, 6},
-        {"Down on the last row with AutoAppend", 0, true, false, {1, 4}, Qt::Key_Down, Qt::NoModifier, {1, 5}, 6},
+        {"Tab with AppendOnTab",
+         igoAppendOnTab,
+         false,
+         false,
+         {3, 1},
+         Qt::Key_Tab,
+         Qt::NoModifier,
+         {1, 2},
+         5},
+        {"Tab with AppendOnTab and AutoAppend on the last row",
+         igoAppendOnTab,
+         true,
+         false,
+         {3, 4},
+         Qt::Key_Tab,
+         Qt::NoModifier,
+         {1, 5},
+         6},
+        {"Shift+Tab on the first selectable",
+         0,
+         false,
+         false,
+         {1, 2},
+         Qt::Key_Tab,
+         Qt::ShiftModifier,
+         {1, 2},
+         5},
+        {"Down on the last row with igoAutoAppend",
+         igoAutoAppend,
+         false,
+         false,
+         {1, 4},
+         Qt::Key_Down,
+         Qt::NoModifier,
+         {1, 5},
+         6},
+        {"Down on the last row with AutoAppend",
+         0,
+         true,
+         false,
+         {1, 4},
+         Qt::Key_Down,
+         Qt::NoModifier,
+         {1, 5},
+         6},
         {"Down on the last row with Wrap", 0, true, true, {1, 4}, Qt::Key_Down, Qt::NoModifier, {1, 0}, 5},
-        {"Right on the last column with Wrap", 0, false, true, {3, 2}, Qt::Key_Right, Qt::NoModifier, {0, 2}, 5},
+        {"Right on the last column with Wrap",
+         0,
+         false,
+         true,
+         {3, 2},
+         Qt::Key_Right,
+         Qt::NoModifier,
+         {0, 2},
+         5},
         {"Left from the first selectable", 0, false, false, {1, 2}, Qt::Key_Left, Qt::NoModifier, {1, 2}, 5},
         {"Ctrl+Home", 0, false, false, {3, 3}, Qt::Key_Home, Qt::ControlModifier, {1, 0}, 5},
         {"Ctrl+End", 0, false, false, {1, 0}, Qt::Key_End, Qt::ControlModifier, {3, 4}, 5},
-        {"Ctrl+Delete keeps the row index", 0, false, false, {2, 2}, Qt::Key_Delete, Qt::ControlModifier, {2, 2}, 4},
+        {"Ctrl+Delete keeps the row index",
+         0,
+         false,
+         false,
+         {2, 2},
+         Qt::Key_Delete,
+         Qt::ControlModifier,
+         {2, 2},
+         4},
         {"Ctrl+Insert", 0, false, false, {2, 2}, Qt::Key_Insert, Qt::ControlModifier, {1, 2}, 6},
     };
     for (const TCase& c : cases) {
@@ -248,8 +310,9 @@ TEST_F(EditGrid, ColumnSizingByDragAndCaptionDoubleClick)
         QTest::mousePress(Grid->viewport(), Qt::LeftButton, Qt::NoModifier, from);
         EXPECT_EQ(Grid->State(), igsColSizing);
         EXPECT_GE(Grid->SizingLine(), 0);
-        QMouseEvent move(QEvent::MouseMove, QPoint(ToX, from.y()), Grid->viewport()->mapToGlobal(QPoint(ToX, from.y())),
-                         Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QMouseEvent move(QEvent::MouseMove, QPoint(ToX, from.y()),
+                         Grid->viewport()->mapToGlobal(QPoint(ToX, from.y())), Qt::NoButton, Qt::LeftButton,
+                         Qt::NoModifier);
         QApplication::sendEvent(Grid->viewport(), &move);
         // the dotted sizing line follows the mouse over the cells
         const QImage during = Grid->viewport()->grab().toImage();
@@ -258,7 +321,8 @@ TEST_F(EditGrid, ColumnSizingByDragAndCaptionDoubleClick)
             ink += qGray(during.pixel(Grid->SizingLine(), y)) < 60;
         EXPECT_GT(ink, Grid->GridHeight() / 4);
         if (const QByteArray folder = qgetenv("QOR_ROAD_GRABS"); !folder.isEmpty())
-            during.save(QString::fromLocal8Bit(folder) + QStringLiteral("/input-grid-sizing-%1.png").arg(ToX));
+            during.save(QString::fromLocal8Bit(folder) +
+                        QStringLiteral("/input-grid-sizing-%1.png").arg(ToX));
         QTest::mouseRelease(Grid->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(ToX, from.y()));
         EXPECT_EQ(Grid->State(), igsNormal);
     };
@@ -295,8 +359,8 @@ TEST_F(EditGrid, ScrollBarsMoveByCellsOrPixels)
     EXPECT_EQ(Grid->TopRow(), 1);
     // the wheel: one row per notch, the current cell and its editor stay
     Grid->FocusCell(0, 2);
-    QWheelEvent wheel(QPointF(10, 40), Grid->mapToGlobal(QPointF(10, 40)), QPoint(), QPoint(0, -240), Qt::NoButton,
-                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QWheelEvent wheel(QPointF(10, 40), Grid->mapToGlobal(QPointF(10, 40)), QPoint(), QPoint(0, -240),
+                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
     QApplication::sendEvent(Grid->viewport(), &wheel);
     EXPECT_EQ(Grid->TopRow(), 3);
     EXPECT_EQ(Grid->Row(), 2);
