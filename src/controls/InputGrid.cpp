@@ -83,8 +83,8 @@ TInputGrid::TInputGrid(QWidget* AOwner)
     }
     // focus entering and leaving the grid together with its editors
     FFocusWatch = connect(qApp, &QApplication::focusChanged, this, [this](QWidget* Old, QWidget* Now) {
-        const bool wasIn = Old && (Old == this || isAncestorOf(Old));
-        const bool isIn = Now && (Now == this || isAncestorOf(Now));
+        const bool wasIn = Owns(Old);
+        const bool isIn = Owns(Now);
         if (!wasIn && isIn)
             FocusEnter();
         else if (wasIn && !isIn && Now)

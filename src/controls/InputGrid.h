@@ -559,6 +559,8 @@ public:
     bool EditorCanLeave();
     // The grid or one of its editors has the keyboard focus.
     bool HasFocusWithin() const;
+    // W is the grid or lies in it, also in a pop-up of one of its editors.
+    bool Owns(const QWidget* W) const;
 
     // ---- keyboard, mouse and scrolling
     void KeyDown(int32_t& Key, TShiftState Shift);

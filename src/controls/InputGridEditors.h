@@ -61,14 +61,14 @@ public:
     uint64_t ClickTime() const { return FClickTime; }
     // True when the key goes to the grid's navigation; AtStart/AtEnd describe an edit's caret.
     bool KeyGoesToGrid(int32_t Key, TShiftState Shift, bool AtStart, bool AtEnd) const;
+    // Routes a key down: to the grid's navigation (true, used up) or through the grid's OnKeyDown.
+    bool RouteKeyDown(QKeyEvent* e, bool AtStart = false, bool AtEnd = false);
 
 protected:
     virtual bool FullWidth() const { return true; }
     // Sets the text area after each placement.
     virtual void AdjustEditRect() {}
     void PlaceEditor(const TRect& Loc, bool Redraw);
-    // Routes a key down: to the grid's navigation (true, used up) or through the grid's OnKeyDown.
-    bool RouteKeyDown(QKeyEvent* e, bool AtStart, bool AtEnd);
     // The key-press stage: the Escape mark and the grid's key press; the character that is left.
     QChar PassKeyPress(QChar Ch, bool MarkEscape = true);
     // A left press within the double-click time after the grid's press: true when it is a double click.

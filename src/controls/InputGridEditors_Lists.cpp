@@ -59,8 +59,6 @@ private:
 
 // ---------------------------------------------------------------- shared list behaviour
 
-static bool ListRoute(TGridEditor& Editor, QKeyEvent* e);
-
 bool TGridListEditor::CanLeave()
 {
     bool accept = true;
@@ -103,25 +101,6 @@ void TGridListEditor::ListChanged()
 {
     if (FChangeEvents && !FEscape)
         FGrid->ChangeListIndex(ListItems(), ListIndex());
-}
-
-// The routing of a key on an editor without a caret; true when it was used up.
-static bool ListRoute(TGridEditor& Editor, QKeyEvent* e)
-{
-    int32_t key = NormalKey(e);
-    const TShiftState shift = KeyShift(e);
-    TInputGrid* grid = Editor.Grid();
-    if (Editor.KeyGoesToGrid(key, shift, false, false)) {
-        grid->KeyDown(key, shift);
-        e->accept();
-        return true;
-    }
-    grid->DoKeyDown(key, shift);
-    if (key == 0) {
-        e->accept();
-        return true;
-    }
-    return false;
 }
 
 // The key-press stage of the list, up-down and input editors: Escape is swallowed.
@@ -190,7 +169,7 @@ bool TGridDropDownList::event(QEvent* e)
 
 void TGridDropDownList::keyPressEvent(QKeyEvent* e)
 {
-    if (ListRoute(*this, e))
+    if (RouteKeyDown(e))
         return;
     QOR_PRESS_STAGE(true)
     // Ctrl+Up and plain Up and Down change the selection
@@ -257,7 +236,7 @@ bool TGridListUpDown::event(QEvent* e)
 
 void TGridListUpDown::keyPressEvent(QKeyEvent* e)
 {
-    if (ListRoute(*this, e))
+    if (RouteKeyDown(e))
         return;
     QOR_PRESS_STAGE(true)
     // Down without modifier steps to the next entry
@@ -375,7 +354,7 @@ template <class TBase, class T> bool TGridValueInput<TBase, T>::DoRangeError(T V
         auto* k = static_cast<QKeyEvent*>(e);                                                                \
         if ((k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab) && !(FGrid->Options() & igoTabs))       \
             return false;                                                                                    \
-        if (ListRoute(*this, k))                                                                             \
+        if (RouteKeyDown(k))                                                                                 \
             return true;                                                                                     \
         const QChar ch0 = KeyChar(k);                                                                        \
         if (!ch0.isNull()) {                                                                                 \
@@ -465,7 +444,7 @@ bool TGridCheckBox::event(QEvent* e)
 
 void TGridCheckBox::keyPressEvent(QKeyEvent* e)
 {
-    if (ListRoute(*this, e))
+    if (RouteKeyDown(e))
         return;
     QOR_PRESS_STAGE(false)
     if (e->key() == Qt::Key_Space)
@@ -536,7 +515,7 @@ bool TGridButton::event(QEvent* e)
 
 void TGridButton::keyPressEvent(QKeyEvent* e)
 {
-    if (ListRoute(*this, e))
+    if (RouteKeyDown(e))
         return;
     const QChar ch0 = KeyChar(e);
     if (!ch0.isNull()) {

@@ -66,8 +66,15 @@ TGridEditor* TInputGrid::EditorOf(TGridColumnType Kind) const
 
 bool TInputGrid::HasFocusWithin() const
 {
-    const QWidget* f = QApplication::focusWidget();
-    return f && (f == this || isAncestorOf(f));
+    return Owns(QApplication::focusWidget());
+}
+
+bool TInputGrid::Owns(const QWidget* W) const
+{
+    for (; W; W = W->parentWidget())
+        if (W == this)
+            return true;
+    return false;
 }
 
 bool TInputGrid::Guarded(const std::function<void()>& Handler)

@@ -266,6 +266,13 @@ TEST_F(EditGrid, DropDownListFillsByValueDataOrTextAndCommitsOnlyAChoice)
     EXPECT_EQ(list->currentIndex(), 2);
     EXPECT_EQ(Recs[1].Data, reinterpret_cast<void*>(33));
     EXPECT_EQ(Count("setData 0,1 33"), 1);
+    // the opened list is part of the editor: the focus going there closes nothing
+    list->showPopup();
+    QApplication::processEvents();
+    EXPECT_EQ(Grid->InplaceEditor(), list);
+    list->hidePopup();
+    QApplication::processEvents();
+    EXPECT_EQ(Grid->InplaceEditor(), list);
 }
 
 TEST_F(EditGrid, ListUpDownStepsDownAndLeavesUp)
