@@ -1,4 +1,5 @@
 #include "controls/InputGrid.h"
+#include "controls/InputGridEditors.h"
 
 #include "foundation/Basics.h"
 #include "foundation/LocaleNumbers.h"
@@ -70,10 +71,34 @@ TInputGrid::TInputGrid(QWidget* AOwner)
     resize(320, 120);
     setFocusPolicy(Qt::StrongFocus);
     viewport()->setAutoFillBackground(false);
+    viewport()->setMouseTracking(true);
+    CreateEditors();
+    for (Qt::Orientation axis : {Qt::Horizontal, Qt::Vertical}) {
+        QScrollBar* bar = axis == Qt::Horizontal ? horizontalScrollBar() : verticalScrollBar();
+        connect(bar, &QAbstractSlider::actionTriggered, this, [this, axis](int Action) { ScrollBarAction(axis, Action); });
+        connect(bar, &QAbstractSlider::sliderReleased, this, [this, axis, bar] {
+            if (!FScrolling)
+                ModifyScrollBar(axis, scPosition, bar->sliderPosition());
+        });
+    }
+    // focus entering and leaving the grid together with its editors
+    FFocusWatch = connect(qApp, &QApplication::focusChanged, this, [this](QWidget* Old, QWidget* Now) {
+        const bool wasIn = Owns(Old);
+        const bool isIn = Owns(Now);
+        if (!wasIn && isIn)
+            FocusEnter();
+        else if (wasIn && !isIn && Now)
+            FocusExit(Now);
+    });
 }
 
 TInputGrid::~TInputGrid()
 {
+    disconnect(FFocusWatch);
+    FEditor = nullptr;
+    for (TGridEditor* editor : FEditors)
+        delete editor;
+    FEditors.clear();
     FreeItems();
     if (FEnabledImages)
         FEnabledImages->UnRegisterChanges(this);
@@ -204,13 +229,8 @@ void TInputGrid::ColumnsChanged()
     if (FLeftCol >= ColCount())
         FLeftCol = std::max(0, ColCount() - 1);
     UpdateScrollRanges();
+    PlaceOpenEditor(false);
     viewport()->update();
-}
-
-void TInputGrid::UpdateScrollRanges()
-{
-    horizontalScrollBar()->setRange(0, std::max(0, ColCount() - 1));
-    verticalScrollBar()->setRange(0, std::max(0, FRowCount - 1));
 }
 
 void TInputGrid::FitColumnToTexts(int32_t ACol)
@@ -235,18 +255,6 @@ void TInputGrid::FitColumnToTexts(int32_t ACol)
 }
 
 // ---------------------------------------------------------------- current and edit cell
-
-void TInputGrid::FocusCell(int32_t ACol, int32_t ARow)
-{
-    const bool rowChanged = ARow != FRow;
-    FCol = ACol;
-    FRow = ARow;
-    if (rowChanged && OnChangeRow)
-        OnChangeRow(this, FRow, Item(FRow));
-    if (OnSelectedCell)
-        OnSelectedCell(this, FCol, FRow);
-    viewport()->update();
-}
 
 void TInputGrid::SetCol(int32_t Value)
 {
@@ -281,15 +289,6 @@ void TInputGrid::SetEditCell(int32_t ACol, int32_t ARow)
 {
     FEditCol = ACol;
     FEditRow = ARow;
-}
-
-bool TInputGrid::CanLeaveGrid(bool Escape)
-{
-    if (Escape) {
-        FEditorVisible = false;
-        return true;
-    }
-    return true;
 }
 
 void TInputGrid::InvalidateRow(int32_t)
@@ -794,7 +793,7 @@ bool TInputGrid::DoRangeError(const QString& MinValue, const QString& MaxValue, 
 void TInputGrid::DoBtnClick(QString& Text)
 {
     if (OnBtnClick)
-        OnBtnClick(this, FCol, FRow, Item(FRow), Text);
+        Guarded([&] { OnBtnClick(this, FCol, FRow, Item(FRow), Text); });
 }
 
 // ---------------------------------------------------------------- widget
@@ -803,4 +802,6 @@ void TInputGrid::resizeEvent(QResizeEvent* e)
 {
     QAbstractScrollArea::resizeEvent(e);
     UpdateColumnWidths();
+    UpdateScrollRanges();
+    PlaceOpenEditor(true);
 }

@@ -24,7 +24,9 @@ class QPainter;
 class TCanvas;
 class TInputGrid;
 class TGridColumns;
+class TGridEditor;
 class TMyImageList;
+class QTimer;
 class TReader;
 class TWriter;
 
@@ -399,6 +401,10 @@ using TIGRangeError = std::function<void(TInputGrid* Sender, const QString& MinV
                                          const QString& NewValue)>;
 using TIGDateTimeError =
     std::function<void(TInputGrid* Sender, int32_t ACol, int32_t ARow, void* Item, const QString& Input, bool& DoReset)>;
+using TIGKeyEvent = std::function<void(TInputGrid* Sender, int32_t& Key, TShiftState Shift)>;
+using TIGKeyPressEvent = std::function<void(TInputGrid* Sender, QChar& Key)>;
+using TIGMouseEvent =
+    std::function<void(TInputGrid* Sender, TMouseButton Button, TShiftState Shift, int32_t X, int32_t Y)>;
 using TIGDrawCell = std::function<void(TInputGrid* Sender, int32_t ACol, int32_t ARow, void* Item, TCanvas* Canvas,
                                        const TRect& ARect, TGridDrawState State, bool& Drawed)>;
 using TIGDrawListItem = std::function<void(TInputGrid* Sender, int32_t ACol, int32_t ARow, TCanvas* Canvas,
@@ -537,9 +543,51 @@ public:
     bool CanLeaveGrid(bool Escape);
     TInputGridState State() const { return FState; }
     bool EditorActive() const { return FEditorActive; }
-    void SetEditorActive(bool Value) { FEditorActive = Value; }
-    bool EditorVisible() const { return FEditorVisible; }
-    void SetEditorVisible(bool Value) { FEditorVisible = Value; }
+    void SetEditorActive(bool Value);
+    bool EditorVisible() const { return FEditor != nullptr; }
+    void SetEditorVisible(bool Value);
+    // The open editor, or nullptr; the editor of a kind (nullptr for the kinds without one).
+    TGridEditor* InplaceEditor() const { return FEditor; }
+    TGridEditor* EditorOf(TGridColumnType Kind) const;
+    TGridColumnType EditKind() const { return FEditKind; }
+    // The cell is valid, the keyboard stops on its kind unless ByMouse, and OnSelectCell allows it.
+    bool CellSelectable(int32_t ACol, int32_t ARow, bool ByMouse);
+    // Makes a cell current, closes the old editor and opens the new one; Toggle flips a check box.
+    virtual void FocusCell(int32_t ACol, int32_t ARow, bool Show = true, bool Toggle = false);
+    void ShowEditor();
+    bool HideEditor();
+    bool EditorCanLeave();
+    // The grid or one of its editors has the keyboard focus.
+    bool HasFocusWithin() const;
+    // W is the grid or lies in it, also in a pop-up of one of its editors.
+    bool Owns(const QWidget* W) const;
+
+    // ---- keyboard, mouse and scrolling
+    void KeyDown(int32_t& Key, TShiftState Shift);
+    void KeyPress(QChar& Key);
+    void KeyUp(int32_t& Key, TShiftState Shift);
+    // Raises OnKeyDown with the grid as Sender.
+    void DoKeyDown(int32_t& Key, TShiftState Shift);
+    void DblClick();
+    // A wheel turn in eighths of a degree; one row per notch.
+    void WheelTurn(int32_t Delta);
+    void SetLeftCol(int32_t Value);
+    void SetTopRow(int32_t Value);
+    void MoveTopLeft(int32_t NewLeft, int32_t NewTop);
+    // Scrolls until the cell is fully visible.
+    void ClampInView(int32_t ACol, int32_t ARow);
+    TGridCoord MaxTopLeft() const;
+    // A scroll command on an axis (Qt::Horizontal or Qt::Vertical); Position for the thumb codes.
+    enum TScrollCode { scLineUp, scLineDown, scPageUp, scPageDown, scPosition, scTrack, scTop, scBottom };
+    void ModifyScrollBar(Qt::Orientation Axis, TScrollCode Code, int32_t Position);
+    // The pixel offset of a single-column grid.
+    int32_t ColOffset() const { return FColOffset; }
+    // The border of the column under a header point, -1 when none.
+    int32_t CalcSizingState(int32_t X, int32_t Y, int32_t& Offset) const;
+    // The position of the dotted sizing line while a border is dragged, -1 otherwise.
+    int32_t SizingLine() const { return FState == igsColSizing ? FSizingPos : -1; }
+    // Ends a mouse mode: column sizing and the open editor's.
+    void CancelMode();
 
     // ---- options and properties
     TInputGridOptions Options() const { return FOptions; }
@@ -583,7 +631,7 @@ public:
     int32_t MinRowHeight() const { return FMinRowHeight; }
     void SetMinRowHeight(int32_t Value);
     bool ReadOnly() const { return FReadOnly; }
-    void SetReadOnly(bool Value) { FReadOnly = Value; }
+    void SetReadOnly(bool Value);
     TScrollStyle ScrollBars() const { return FScrollBars; }
     void SetScrollBars(TScrollStyle Value);
     int32_t SortColumn() const { return FSortColumn; }
@@ -632,6 +680,10 @@ public:
     void EditDone();
     bool DoRangeError(const QString& MinValue, const QString& MaxValue, const QString& NewValue);
     void DoBtnClick(QString& Text);
+    void DoDateTimeError(QObject* Sender, const QString& Input, bool& DoReset);
+    void DoColorBtnClick(TColor& Color, uint8_t& Alpha, bool& Changed);
+    void DrawListItem(TCanvas* Canvas, const TStrings& Items, int32_t Index, const TRect& ARect,
+                      TOwnerDrawState State);
 
     // ---- value events
     TIGGetTextEvent OnGetText;
@@ -682,18 +734,48 @@ public:
     TIGDrawCell OnDrawFixed;
     TIGDrawCell OnDrawHeader;
     TIGDrawListItem OnDrawListItem;
+    // ---- input events
+    TIGKeyEvent OnKeyDown;
+    TIGKeyPressEvent OnKeyPress;
+    TIGKeyEvent OnKeyUp;
+    TIGNotify OnClick;
+    TIGNotify OnDblClick;
+    TIGMouseEvent OnMouseDown;
+    TIGMouseEvent OnMouseMove;
+    TIGMouseEvent OnMouseUp;
+    TIGNotify OnEnter;
+    TIGNotify OnExit;
 
 protected:
-    // Makes (ACol, ARow) current, raising OnChangeRow for a new row and OnSelectedCell.
-    virtual void FocusCell(int32_t ACol, int32_t ARow);
     // The cell whose editor is open; (-1, -1) when none.
     void SetEditCell(int32_t ACol, int32_t ARow);
     void InvalidateRow(int32_t ARow);
 
     void paintEvent(QPaintEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
+    bool event(QEvent* e) override;
+    bool focusNextPrevChild(bool Next) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    void keyReleaseEvent(QKeyEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+    void wheelEvent(QWheelEvent* e) override;
+    void scrollContentsBy(int dx, int dy) override;
+    void showEvent(QShowEvent* e) override;
 
 private:
+    void CreateEditors();
+    void PlaceOpenEditor(bool Follow);
+    TRect EditorRect(int32_t ACol, int32_t ARow) const;
+    void FocusEnter();
+    void FocusExit(QWidget* Now);
+    void MouseDown(QMouseEvent* e, bool Double);
+    // Runs a host handler at the event boundary: an exception is shown as an input error.
+    bool Guarded(const std::function<void()>& Handler);
+    void UpdateScrollPos();
+    void ScrollBarAction(Qt::Orientation Axis, int Action);
     TGridRowSource* Source();
     const TGridRowSource* Source() const;
     int32_t SourceCount() const;
@@ -725,6 +807,17 @@ private:
     bool FEditorVisible = false;
     bool FFocusing = false;
     bool FUpdating = false;
+    TGridEditor* FEditor = nullptr;
+    TGridColumnType FEditKind = gctFixText;
+    std::vector<TGridEditor*> FEditors;
+    QMetaObject::Connection FFocusWatch;
+    int32_t FColOffset = 0;
+    int32_t FSizingCol = -1;
+    int32_t FSizingPos = -1;
+    int32_t FSizingOffset = 0;
+    bool FScrolling = false;
+    // The open editor allowed leaving and committed; the next HideEditor does not ask again.
+    bool FLeaveGranted = false;
 
     TInputGridOptions FOptions = DefaultInputGridOptions;
     bool FRowIndicator = false;

@@ -57,15 +57,14 @@ TRect TInputGrid::CellRect(int32_t ACol, int32_t ARow) const
 {
     const int32_t lw = VertLineWidth();
     const int32_t lh = HorzLineWidth();
-    int32_t left = -1;
+    int32_t left = 0;
     int32_t width = 0;
     if (ACol == -1) {
-        if (FFixedCols > 0) {
-            left = 0;
+        if (FFixedCols > 0)
             width = FRowHeaderWidth;
-        }
     } else if (ACol >= FLeftCol && ACol < ColCount() && FColumns->Items(ACol)->Visible()) {
-        int32_t x = FFixedCols > 0 ? FRowHeaderWidth + lw : 0;
+        // a single column scrolls by pixels
+        int32_t x = (FFixedCols > 0 ? FRowHeaderWidth + lw : 0) - (ColCount() == 1 ? FColOffset : 0);
         for (int32_t c = FLeftCol; c < ACol; ++c)
             if (FColumns->Items(c)->Visible())
                 x += FColumns->Items(c)->CurrentWidth() + lw;
@@ -83,7 +82,7 @@ TRect TInputGrid::CellRect(int32_t ACol, int32_t ARow) const
         top = header + lh + (ARow - std::max(FTopRow, 0)) * (rowHeight + lh);
         height = rowHeight;
     }
-    if (left < 0 || top < 0 || width <= 0)
+    if (top < 0 || width <= 0)
         return TRect{};
     return Rect(left, top, left + width, top + height);
 }

@@ -2,6 +2,7 @@
 
 #include "foundation/Basics.h"
 #include "foundation/MyImgList.h"
+#include "foundation/widgets/ImageButtons.h"
 #include "platform/win/Canvas.h"
 #include "platform/win/QtTypes.h"
 
@@ -51,6 +52,33 @@ void DrawLines(QPainter& P, const std::vector<QLine>& Lines, const QColor& Color
     }
     P.setPen(pen);
     P.drawLines(Lines.data(), static_cast<int>(Lines.size()));
+}
+
+// A button face: the image and the caption laid out as the image buttons lay them out; a disabled
+// caption is embossed.
+void DrawButtonFace(QPainter& P, const QFont& Font, const TRect& R, const TDrawnImage& Image, const QString& Caption,
+                    bool Enabled)
+{
+    const TButtonLayoutResult pos =
+        CalcButtonLayout(Font, R, Image.List, Image.Index, Point(0, 0), Caption, blGlyphLeft, -1, 4, false, false);
+    if (Image.List && Image.Index >= 0 && Image.Index < Image.List->Count()) {
+        TCanvas canvas(&P);
+        Image.List->Draw(&canvas,
+                         Rect(pos.GlyphPos.X, pos.GlyphPos.Y, pos.GlyphPos.X + Image.List->Width(),
+                              pos.GlyphPos.Y + Image.List->Height()),
+                         Image.Index, Image.Enabled);
+    }
+    if (Caption.isEmpty())
+        return;
+    const QRect tr = ToQRect(pos.TextBounds);
+    P.setFont(Font);
+    if (!Enabled) {
+        P.setPen(ColorOf(clBtnHighlight));
+        P.drawText(tr.translated(1, 1), Qt::AlignCenter | Qt::TextShowMnemonic, Caption);
+        P.setPen(ColorOf(clBtnShadow));
+    } else
+        P.setPen(ColorOf(clBtnText));
+    P.drawText(tr, Qt::AlignCenter | Qt::TextShowMnemonic, Caption);
 }
 
 } // namespace
@@ -161,7 +189,7 @@ void TInputGrid::paintEvent(QPaintEvent* e)
                 continue;
             const bool fixed = col == -1 || row == -1;
             TGridDrawState state = fixed ? gdFixed : 0;
-            if (!fixed && col == FCol && row == FRow && (focused || FEditorVisible) && !FReadOnly)
+            if (!fixed && col == FCol && row == FRow && (focused || (FEditor != nullptr)) && !FReadOnly)
                 state |= gdFocused;
             if (col >= 0 && (FOptions & igoRowSelect) && row == FRow)
                 state |= gdSelected;
@@ -220,7 +248,7 @@ void TInputGrid::paintEvent(QPaintEvent* e)
                                  column->CapLayout(), isEnabled(), true);
                 continue;
             }
-            if ((state & gdFocused) && FEditorVisible && *GridColumnKind(column->GridColType()).EditorClass)
+            if ((state & gdFocused) && (FEditor != nullptr) && *GridColumnKind(column->GridColType()).EditorClass)
                 continue;
             const bool selected = state & gdSelected;
             switch (column->GridColType()) {
@@ -255,10 +283,20 @@ void TInputGrid::paintEvent(QPaintEvent* e)
                 p.setPen(ColorOf(clBtnShadow));
                 p.drawLine(face.bottomLeft(), face.bottomRight());
                 p.drawLine(face.topRight(), face.bottomRight());
-                if (column->Strings().Count() > 0) {
-                    SetCanvasFont(canvas, f, selected ? clBtnText : clGrayText);
-                    DrawCellText(&canvas, column->Strings().Strings(0), InsetT(r, 2), taCenter, tlCenter, true, false);
-                }
+                // a selected cell shows the enabled image, every other cell the disabled one
+                TDrawnImage image;
+                if (selected)
+                    image = SelectButtonImage(bkCustom, column->DefaultImages(), dsImages18, FEnabledImages,
+                                              FDisabledImages, column->EnabledIndex(), column->DisabledIndex(), true);
+                else if (column->DefaultImages() || FDisabledImages)
+                    image = SelectButtonImage(bkCustom, column->DefaultImages(), dsImages18, FEnabledImages,
+                                              FDisabledImages, column->EnabledIndex(), column->DisabledIndex(), false);
+                else
+                    image = TDrawnImage{FEnabledImages, column->DisabledIndex(), false};
+                if (int32_t index = 0; GetValueOf(col, row, index, false))
+                    image.Index = index;
+                DrawButtonFace(p, f, ToTRect(face), image,
+                               column->Strings().Count() > 0 ? column->Strings().Strings(0) : QString(), selected);
                 break;
             }
             default: {
@@ -304,5 +342,11 @@ void TInputGrid::paintEvent(QPaintEvent* e)
             }
             }
         }
+    }
+    if (SizingLine() >= 0) {
+        // the dotted line of a dragged column border
+        QPen pen(Qt::black, 1, Qt::DotLine);
+        p.setPen(pen);
+        p.drawLine(SizingLine(), 0, SizingLine(), GridHeight());
     }
 }

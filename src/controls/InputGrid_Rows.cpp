@@ -330,6 +330,11 @@ void TInputGrid::EndUpdate()
 
 void TInputGrid::UpdateData()
 {
+    // an open editor takes the present value: closed without a commit and opened again
+    if (FEditor && IsValidCell(FCol, FRow)) {
+        CanLeaveGrid(true);
+        ShowEditor();
+    }
     Repaint();
 }
 

@@ -642,7 +642,7 @@ TEST_F(GermanGrid, CurrentCellAndOptions)
     grid.SetRow(2);
     grid.SetRow(2);
     grid.SetCol(1);
-    EXPECT_EQ(events, (std::vector<QString>{"row 2 30", "cell 0,2", "enter 2", "cell 1,2"}));
+    EXPECT_EQ(events, (std::vector<QString>{"row 2 30", "cell 0,2", "enter 2", "row 2 30", "cell 1,2"}));
     grid.SetCurrentItem(Ptr(20));
     EXPECT_EQ(grid.Row(), 1);
     grid.SetCurrentItem(Ptr(99));
