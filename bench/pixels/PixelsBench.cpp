@@ -162,6 +162,16 @@ int main(int, char** argv)
             std::printf("  FIGURE Gaussian ratio %.2f (asked: at most 1.50)\n", oursGauss / vg);
     }
 
+    // Where our time goes beside the kernel loop: the new bitmap and the lock of a fresh copy.
+    std::printf("  %-34s %8.1f ms\n", "of which: a new 4000 x 3000 bitmap",
+                BestMs([] { auto b = std::make_unique<TGPBitmap>(kW, kH, PixelFormat32bppARGB); }));
+    std::printf("  %-34s %8.1f ms\n", "of which: locking a fresh copy", Ours(*source, [](auto b) {
+                    TBitmapData data;
+                    b->LockBits(TGPRect{0, 0, kW, kH}, ImageLockModeRead, PixelFormat32bppARGB, data);
+                    b->UnlockBits(data);
+                    return b;
+                }));
+
     vips_concurrency_set(1);
     std::printf("Side by side, vips at one thread\n");
     for (int32_t size : {3, 5}) {

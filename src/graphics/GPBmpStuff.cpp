@@ -264,17 +264,10 @@ void SwapColors(TGPBitmap* Bitmap, TColorSwapType SwapType, bool Invert, bool Ha
 
 void FillTransparentColor(TGPBitmap* Bitmap, ARGB Color)
 {
-    TBitmapData data;
-    if (!LockAll(Bitmap, data))
-        return;
-    const uint8_t pixel[4] = {uint8_t(Color), uint8_t(Color >> 8), uint8_t(Color >> 16), 0};
-    for (int32_t y = 0; y < int32_t(data.Height); ++y) {
-        uint8_t* row = ScanLine(data, y);
-        for (uint32_t x = 0; x < data.Width; ++x)
-            for (int32_t c = 0; c < 4; ++c)
-                row[4 * x + c] = pixel[c];
-    }
-    Bitmap->UnlockBits(data);
+    ForEachPixel(Bitmap, [Color](uint8_t* p) {
+        SetBgr(p, Color);
+        p[3] = 0;
+    });
 }
 
 void GetColorRange(ARGB Color, int32_t Tolerance, ARGB& Low, ARGB& High)
@@ -312,32 +305,15 @@ void SetMaxAlpha(TGPBitmap* Bitmap, int32_t Value)
         Bitmap->UnlockBits(data);
         return;
     }
-    TBitmapData data;
-    if (!LockAll(Bitmap, data))
-        return;
-    for (int32_t y = 0; y < int32_t(data.Height); ++y) {
-        uint8_t* row = ScanLine(data, y);
-        for (uint32_t x = 0; x < data.Width; ++x)
-            row[4 * x + 3] = std::min(row[4 * x + 3], cap);
-    }
-    Bitmap->UnlockBits(data);
+    ForEachPixel(Bitmap, [cap](uint8_t* p) { p[3] = std::min(p[3], cap); });
 }
 
 void GrayscaleMaxAlpha(TGPBitmap* Bitmap, uint8_t Value)
 {
-    TBitmapData data;
-    if (!LockAll(Bitmap, data))
-        return;
-    for (int32_t y = 0; y < int32_t(data.Height); ++y) {
-        uint8_t* row = ScanLine(data, y);
-        for (uint32_t x = 0; x < data.Width; ++x) {
-            uint8_t* p = row + 4 * x;
-            const uint8_t g = GreyOf(p);
-            p[0] = p[1] = p[2] = g;
-            p[3] = std::min(p[3], Value);
-        }
-    }
-    Bitmap->UnlockBits(data);
+    ForEachPixel(Bitmap, [Value](uint8_t* p) {
+        p[0] = p[1] = p[2] = GreyOf(p);
+        p[3] = std::min(p[3], Value);
+    });
 }
 
 void SplitBlur(TGPBitmap* Bitmap, int32_t Distance)

@@ -350,16 +350,64 @@ void ConvolveDouble(const TLocked& Src, TLocked& Dst, const TDyn2DArray& K, doub
     }
 }
 
+// Acc[i] += K * Src[i]: the loops of the integer convolution, vectorised, with a wider
+// variant for processors that have it. Kernels without negative weights whose sums stay
+// below 2^16 take the narrower sums.
+#if defined(__GNUC__) && !defined(__clang__) && defined(__x86_64__) && !defined(__SANITIZE_ADDRESS__)
+#define QOR_VECTOR_LOOP __attribute__((target_clones("avx2", "default"), optimize("tree-vectorize")))
+#else
+#define QOR_VECTOR_LOOP
+#endif
+QOR_VECTOR_LOOP void AddTap(int32_t* __restrict Acc, const uint8_t* __restrict Src, int32_t N, int32_t K)
+{
+    for (int32_t i = 0; i < N; ++i)
+        Acc[i] += K * int32_t(Src[i]);
+}
+
+QOR_VECTOR_LOOP void AddTap(uint16_t* __restrict Acc, const uint8_t* __restrict Src, int32_t N, int32_t K)
+{
+    const uint16_t k = uint16_t(K);
+    for (int32_t i = 0; i < N; ++i)
+        Acc[i] = uint16_t(Acc[i] + k * uint16_t(Src[i]));
+}
+
+struct TTap
+{
+    int32_t Dy, Offset, Weight;
+};
+
+// Row by row, in pieces that keep the sums in the first-level cache.
+template <class TSum>
+void ConvolveRows(const TLocked& Src, TLocked& Dst, const std::vector<TTap>& Taps, int32_t r, int32_t Span,
+                  const uint8_t* Lut, int32_t Low)
+{
+    constexpr int32_t kPiece = 4096;
+    std::vector<TSum> acc(static_cast<size_t>(kPiece));
+    const int32_t h = int32_t(Src.Data.Height);
+    for (int32_t y = r; y < h - r; ++y) {
+        const uint8_t* alpha = Src.Row(y) + 4 * r + 3;
+        uint8_t* out = Dst.Row(y) + 4 * r;
+        for (int32_t p0 = 0; p0 < Span; p0 += kPiece) {
+            const int32_t n = std::min(kPiece, Span - p0);
+            std::fill_n(acc.data(), n, TSum(0));
+            for (const TTap& tap : Taps)
+                AddTap(acc.data(), Src.Row(y + tap.Dy) + 4 * r + tap.Offset + p0, n, tap.Weight);
+            for (int32_t i = 0; i < n; i += 4) {
+                out[p0 + i] = Lut[int32_t(acc[size_t(i)]) - Low];
+                out[p0 + i + 1] = Lut[int32_t(acc[size_t(i) + 1]) - Low];
+                out[p0 + i + 2] = Lut[int32_t(acc[size_t(i) + 2]) - Low];
+                out[p0 + i + 3] = alpha[p0 + i];
+            }
+        }
+    }
+}
+
 // The same result for integer kernels: the sums are exact in 32 bits, and a table
 // per sum gives the rounded value of the double formula.
 void ConvolveInteger(const TLocked& Src, TLocked& Dst, const TDyn2DArray& K, double Factor, double Bias)
 {
-    const int32_t w = int32_t(Src.Data.Width), h = int32_t(Src.Data.Height);
+    const int32_t w = int32_t(Src.Data.Width);
     const int32_t n = int32_t(K.size()), r = (n - 1) / 2;
-    struct TTap
-    {
-        int32_t Dy, Offset, Weight;
-    };
     std::vector<TTap> taps;
     int32_t low = 0, high = 0;
     for (int32_t i = 0; i < n; ++i)
@@ -373,28 +421,11 @@ void ConvolveInteger(const TLocked& Src, TLocked& Dst, const TDyn2DArray& K, dou
     std::vector<uint8_t> table(size_t(high - low + 1));
     for (int32_t s = low; s <= high; ++s)
         table[size_t(s - low)] = RoundClamp(Factor * double(s) + Bias);
-    const uint8_t* lut = table.data();
-
     const int32_t span = 4 * (w - 2 * r);
-    std::vector<int32_t> acc(size_t(std::max(span, 0)));
-    for (int32_t y = r; y < h - r; ++y) {
-        std::fill(acc.begin(), acc.end(), 0);
-        for (const TTap& tap : taps) {
-            const uint8_t* src = Src.Row(y + tap.Dy) + 4 * r + tap.Offset;
-            const int32_t k = tap.Weight;
-            int32_t* a = acc.data();
-            for (int32_t i = 0; i < span; ++i)
-                a[i] += k * src[i];
-        }
-        const uint8_t* alpha = Src.Row(y) + 4 * r + 3;
-        uint8_t* out = Dst.Row(y) + 4 * r;
-        for (int32_t i = 0; i < span; i += 4) {
-            out[i] = lut[acc[size_t(i)] - low];
-            out[i + 1] = lut[acc[size_t(i) + 1] - low];
-            out[i + 2] = lut[acc[size_t(i) + 2] - low];
-            out[i + 3] = alpha[i];
-        }
-    }
+    if (low == 0 && high <= 0xFFFF)
+        ConvolveRows<uint16_t>(Src, Dst, taps, r, span, table.data(), low);
+    else
+        ConvolveRows<int32_t>(Src, Dst, taps, r, span, table.data(), low);
 }
 
 bool Usable(const TDyn2DArray& K)

@@ -87,6 +87,10 @@ TEST_F(BildFilterFeldFixture, AnInvertedBlurredPictureOpensShowsAndPrintsFiltere
     Neu->FreeShowBitmap();
     SaveAs(Datei);
     ASSERT_TRUE(QFileInfo(Datei).isFile());
+    if (const QByteArray Dir = qgetenv("QOR_TEST_PNG"); !Dir.isEmpty()) {
+        QFile::copy(Datei, QString::fromLocal8Bit(Dir) + QStringLiteral("/Filter.kvl"));
+        QFile::copy(Png, QString::fromLocal8Bit(Dir) + QStringLiteral("/schachbrett.png"));
+    }
     Stop();
 
     Start({"-file=" + Datei}, 0, Printers());
