@@ -11,7 +11,6 @@
 #include <cmath>
 #include <memory>
 #include <mutex>
-#include <random>
 #include <vector>
 
 namespace {
@@ -191,7 +190,6 @@ std::once_flag gNamesDEOnce;
 std::unique_ptr<TStringList> gNames;
 std::unique_ptr<TStringList> gNamesDE;
 
-std::mt19937_64 gGenerator;
 TRandomSource gRandomSource = nullptr;
 
 TColor PaletteColor(const TNamedColor& c)
@@ -311,18 +309,21 @@ bool ParseHex(QStringView Digits, uint32_t& Value)
 
 // ---------------------------------------------------------------- random numbers
 
+uint32_t ZufallSeed = 0;
+
 int32_t Random(int32_t Range)
 {
+    if (gRandomSource)
+        return Range < 1 ? 0 : gRandomSource(Range);
+    ZufallSeed = ZufallSeed * 134775813u + 1u;
     if (Range < 1)
         return 0;
-    if (gRandomSource)
-        return gRandomSource(Range);
-    return std::uniform_int_distribution<int32_t>(0, Range - 1)(gGenerator);
+    return int32_t((uint64_t(ZufallSeed) * uint64_t(Range)) >> 32);
 }
 
 void RandSeed(uint64_t Seed)
 {
-    gGenerator.seed(Seed);
+    ZufallSeed = uint32_t(Seed);
 }
 
 void SetRandomSource(TRandomSource Source)

@@ -23,10 +23,12 @@ enum TRandomColorRange : uint8_t
     rcrVeryDark
 };
 
-// The process-wide random generator. Random(Range) is uniform in 0 .. Range - 1
-// (0 for a Range below 1).
+// The process-wide random generator, its state the 32-bit seed: each draw sets
+// seed := seed * 134775813 + 1 and Random(Range) gives the upper 32 bits of seed * Range,
+// a number in 0 .. Range - 1 (0 for a Range below 1, still a draw).
+extern uint32_t ZufallSeed;
 int32_t Random(int32_t Range);
-// Seeds the built-in generator; the program does so once at start.
+// Sets the seed to the low 32 bits; the program does so once at start.
 void RandSeed(uint64_t Seed);
 // A replacement for the built-in generator with the contract of Random; nullptr
 // restores the built-in one.

@@ -6,6 +6,7 @@
 #include "graphics/GdiPStuff.h"
 #include "graphics/GdiPStuff_Engine.h"
 #include "platform/gdiplus/GdiPlusImaging.h"
+#include "platform/win/WinTypes.h"
 
 #include <QtGui/QRgb>
 
@@ -25,42 +26,248 @@ bool LockAll(TGPBitmap* Bitmap, TBitmapData& Data)
 
 uint8_t* ScanLine(const TBitmapData& Data, int32_t Row)
 {
-    return static_cast<uint8_t*>(Data.Scan0) + intptr_t(Row) * Data.Stride;
+    return GetScanLine(Data, Row);
 }
 
-void SplitBlurPixels(const TBitmapData& Data, int32_t d)
+// One split blur; false when no byte changed.
+bool SplitBlurPixels(const TBitmapData& Data, int32_t d)
 {
     const int32_t w = int32_t(Data.Width);
     const int32_t h = int32_t(Data.Height);
+    bool changed = false;
     for (int32_t y = 0; y < h; ++y) {
         const uint8_t* upper = ScanLine(Data, y - d < 0 ? y : y - d);
-        const uint8_t* lower = ScanLine(Data, y + d >= h ? y : y + d);
+        const uint8_t* lower = ScanLine(Data, y >= h - d ? y : y + d);
         uint8_t* row = ScanLine(Data, y);
         for (int32_t x = 0; x < w - d; ++x) {
             const int32_t left = 4 * (x - d < 0 ? x : x - d);
             const int32_t right = 4 * (x + d);
-            for (int32_t c = 0; c < 4; ++c)
-                row[4 * x + c] =
+            for (int32_t c = 0; c < 4; ++c) {
+                const uint8_t v =
                     uint8_t((upper[left + c] + lower[left + c] + upper[right + c] + lower[right + c]) / 4);
+                changed |= row[4 * x + c] != v;
+                row[4 * x + c] = v;
+            }
         }
     }
+    return changed;
 }
 
-} // namespace
-
-void FillTransparentColor(TGPBitmap* Bitmap, ARGB Color)
+// Locks the bitmap and calls f(pixel) for every pixel, top row first.
+template <class F> void ForEachPixel(TGPBitmap* Bitmap, F&& f)
 {
     TBitmapData data;
     if (!LockAll(Bitmap, data))
         return;
-    const uint8_t pixel[4] = {uint8_t(Color), uint8_t(Color >> 8), uint8_t(Color >> 16), 0};
     for (int32_t y = 0; y < int32_t(data.Height); ++y) {
         uint8_t* row = ScanLine(data, y);
         for (uint32_t x = 0; x < data.Width; ++x)
-            for (int32_t c = 0; c < 4; ++c)
-                row[4 * x + c] = pixel[c];
+            f(row + 4 * x);
     }
     Bitmap->UnlockBits(data);
+}
+
+// As above, for the pixels that are not fully transparent.
+template <class F> void ForEachVisiblePixel(TGPBitmap* Bitmap, F&& f)
+{
+    ForEachPixel(Bitmap, [&](uint8_t* p) {
+        if (p[3] != 0)
+            f(p);
+    });
+}
+
+uint8_t GreyOf(const uint8_t* p)
+{
+    return uint8_t(std::nearbyint(0.3 * p[2] + 0.59 * p[1] + 0.11 * p[0]));
+}
+
+void SetBgr(uint8_t* p, ARGB Color)
+{
+    p[0] = uint8_t(Color);
+    p[1] = uint8_t(Color >> 8);
+    p[2] = uint8_t(Color >> 16);
+}
+
+} // namespace
+
+uint8_t* GetScanLine(const TBitmapData& Data, int32_t Row)
+{
+    return static_cast<uint8_t*>(Data.Scan0) + intptr_t(Row) * Data.Stride;
+}
+
+uint8_t ClampByte(int64_t Value)
+{
+    return uint8_t(std::clamp<int64_t>(Value, 0, 255));
+}
+
+void AdjustBrightnessContrast(TGPBitmap* Bitmap, int32_t Brightness, int32_t Contrast)
+{
+    // In 64 bits: contrast and brightness from a damaged file may be near the int limits.
+    uint8_t table[256];
+    for (int32_t i = 0; i < 256; ++i) {
+        const int64_t d = (int64_t(std::abs(128 - i)) * Contrast) / 256;
+        table[i] = ClampByte(i < 127 ? i - d + int64_t(Brightness) : i + d + int64_t(Brightness));
+    }
+    ForEachPixel(Bitmap, [&](uint8_t* p) {
+        p[0] = table[p[0]];
+        p[1] = table[p[1]];
+        p[2] = table[p[2]];
+    });
+}
+
+void AdjustContrast(TGPBitmap* Bitmap, int32_t Contrast)
+{
+    AdjustBrightnessContrast(Bitmap, 0, Contrast);
+}
+
+void InvertColors(TGPBitmap* Bitmap)
+{
+    ForEachPixel(Bitmap, [](uint8_t* p) {
+        p[0] = uint8_t(255 - p[0]);
+        p[1] = uint8_t(255 - p[1]);
+        p[2] = uint8_t(255 - p[2]);
+    });
+}
+
+void ClearAlphaRect(TGPBitmap* Bitmap, const TRect& Rect)
+{
+    TBitmapData data;
+    if (!LockAll(Bitmap, data))
+        return;
+    const int32_t left = std::max(Rect.Left, 0);
+    const int32_t top = std::max(Rect.Top, 0);
+    const int32_t right = std::min<int64_t>(Rect.Right, int64_t(data.Width) - 1);
+    const int32_t bottom = std::min<int64_t>(Rect.Bottom, int64_t(data.Height) - 1);
+    for (int32_t y = top; y <= bottom; ++y) {
+        uint8_t* row = ScanLine(data, y);
+        for (int32_t x = left; x <= right; ++x)
+            row[4 * x + 3] = 0;
+    }
+    Bitmap->UnlockBits(data);
+}
+
+void Sepia(TGPBitmap* Bitmap, int32_t Depth, bool Mono)
+{
+    ForEachPixel(Bitmap, [&](uint8_t* p) {
+        int64_t red = p[2];
+        int64_t green = p[1];
+        if (Mono) {
+            const uint8_t g = GreyOf(p);
+            p[0] = g;
+            red = green = g;
+        }
+        p[2] = ClampByte(std::min<int64_t>(255, red + 2 * int64_t(Depth)));
+        p[1] = ClampByte(std::min<int64_t>(255, green + Depth));
+    });
+}
+
+void AddColorNoise(TGPBitmap* Bitmap, int32_t Amount)
+{
+    const int32_t half = Amount / 2;
+    ForEachPixel(Bitmap, [&](uint8_t* p) {
+        for (int32_t c : {2, 1, 0})
+            p[c] = ClampByte(int64_t(p[c]) + Random(Amount) - half);
+    });
+}
+
+void AddMonoNoise(TGPBitmap* Bitmap, int32_t Amount)
+{
+    const int32_t half = Amount / 2;
+    ForEachPixel(Bitmap, [&](uint8_t* p) {
+        const int64_t n = int64_t(Random(Amount)) - half;
+        for (int32_t c = 0; c < 3; ++c)
+            p[c] = ClampByte(p[c] + n);
+    });
+}
+
+void Bitonal(TGPBitmap* Bitmap, ARGB DarkColor, ARGB LightColor, int32_t Threshold, bool Grayscale)
+{
+    ForEachVisiblePixel(Bitmap, [&](uint8_t* p) {
+        const bool light = Grayscale ? Threshold < GreyOf(p) : 3 * int64_t(Threshold) < p[0] + p[1] + p[2];
+        SetBgr(p, light ? LightColor : DarkColor);
+    });
+}
+
+void ColorSubstitution(TGPBitmap* Bitmap, ARGB SourceColor, ARGB NewColor, uint8_t Tolerance)
+{
+    const int32_t source[3] = {int32_t(SourceColor & 0xFF), int32_t((SourceColor >> 8) & 0xFF),
+                               int32_t((SourceColor >> 16) & 0xFF)};
+    const int32_t target[3] = {int32_t(NewColor & 0xFF), int32_t((NewColor >> 8) & 0xFF),
+                               int32_t((NewColor >> 16) & 0xFF)};
+    ForEachVisiblePixel(Bitmap, [&](uint8_t* p) {
+        for (int32_t c = 0; c < 3; ++c)
+            if (p[c] <= source[c] - Tolerance || p[c] >= source[c] + Tolerance)
+                return;
+        for (int32_t c = 0; c < 3; ++c)
+            p[c] = ClampByte(target[c] + source[c] - p[c]);
+    });
+}
+
+void Posterize(TGPBitmap* Bitmap, int32_t Step)
+{
+    if (Step < 1)
+        return;
+    uint8_t table[256];
+    for (int32_t i = 0; i < 256; ++i)
+        table[i] = ClampByte(int64_t(std::nearbyint(double(i) / Step)) * Step);
+    ForEachPixel(Bitmap, [&](uint8_t* p) {
+        p[0] = table[p[0]];
+        p[1] = table[p[1]];
+        p[2] = table[p[2]];
+    });
+}
+
+void Solarize(TGPBitmap* Bitmap, int32_t Threshold)
+{
+    ForEachPixel(Bitmap, [&](uint8_t* p) {
+        if (Threshold < (p[0] + p[1] + p[2]) / 3)
+            for (int32_t c = 0; c < 3; ++c)
+                p[c] = uint8_t(255 - p[c]);
+    });
+}
+
+void SolarizeChannels(TGPBitmap* Bitmap, uint8_t BlueThreshold, uint8_t GreenThreshold, uint8_t RedThreshold)
+{
+    const uint8_t thresholds[3] = {BlueThreshold, GreenThreshold, RedThreshold};
+    ForEachVisiblePixel(Bitmap, [&](uint8_t* p) {
+        for (int32_t c = 0; c < 3; ++c)
+            if (p[c] < thresholds[c])
+                p[c] = uint8_t(255 - p[c]);
+    });
+}
+
+void SwapColors(TGPBitmap* Bitmap, TColorSwapType SwapType, bool Invert, bool Half)
+{
+    if (SwapType > cwtSwapRedAndGreen)
+        return;
+    ForEachVisiblePixel(Bitmap, [&](uint8_t* p) {
+        uint8_t b = p[0], g = p[1], r = p[2];
+        if (Invert) {
+            b = uint8_t(255 - b);
+            g = uint8_t(255 - g);
+            r = uint8_t(255 - r);
+        }
+        if (Half) {
+            b /= 2;
+            g /= 2;
+            r /= 2;
+        }
+        switch (SwapType) {
+        case cwtShiftRight: p[0] = g, p[1] = r, p[2] = b; break;
+        case cwtShiftLeft: p[0] = r, p[1] = b, p[2] = g; break;
+        case cwtSwapBlueAndRed: p[0] = r, p[1] = g, p[2] = b; break;
+        case cwtSwapBlueAndGreen: p[0] = g, p[1] = b, p[2] = r; break;
+        case cwtSwapRedAndGreen: p[0] = b, p[1] = r, p[2] = g; break;
+        }
+    });
+}
+
+void FillTransparentColor(TGPBitmap* Bitmap, ARGB Color)
+{
+    ForEachPixel(Bitmap, [Color](uint8_t* p) {
+        SetBgr(p, Color);
+        p[3] = 0;
+    });
 }
 
 void GetColorRange(ARGB Color, int32_t Tolerance, ARGB& Low, ARGB& High)
@@ -98,38 +305,21 @@ void SetMaxAlpha(TGPBitmap* Bitmap, int32_t Value)
         Bitmap->UnlockBits(data);
         return;
     }
-    TBitmapData data;
-    if (!LockAll(Bitmap, data))
-        return;
-    for (int32_t y = 0; y < int32_t(data.Height); ++y) {
-        uint8_t* row = ScanLine(data, y);
-        for (uint32_t x = 0; x < data.Width; ++x)
-            row[4 * x + 3] = std::min(row[4 * x + 3], cap);
-    }
-    Bitmap->UnlockBits(data);
+    ForEachPixel(Bitmap, [cap](uint8_t* p) { p[3] = std::min(p[3], cap); });
 }
 
 void GrayscaleMaxAlpha(TGPBitmap* Bitmap, uint8_t Value)
 {
-    TBitmapData data;
-    if (!LockAll(Bitmap, data))
-        return;
-    for (int32_t y = 0; y < int32_t(data.Height); ++y) {
-        uint8_t* row = ScanLine(data, y);
-        for (uint32_t x = 0; x < data.Width; ++x) {
-            uint8_t* p = row + 4 * x;
-            const uint8_t g = uint8_t(std::nearbyint(0.3 * p[2] + 0.59 * p[1] + 0.11 * p[0]));
-            p[0] = p[1] = p[2] = g;
-            p[3] = std::min(p[3], Value);
-        }
-    }
-    Bitmap->UnlockBits(data);
+    ForEachPixel(Bitmap, [Value](uint8_t* p) {
+        p[0] = p[1] = p[2] = GreyOf(p);
+        p[3] = std::min(p[3], Value);
+    });
 }
 
 void SplitBlur(TGPBitmap* Bitmap, int32_t Distance)
 {
-    // A negative distance would read outside the rows.
-    if (Distance <= 0)
+    // A negative distance would read outside the rows; from the width on nothing changes.
+    if (!Bitmap || Distance <= 0 || uint32_t(Distance) >= Bitmap->GetWidth())
         return;
     TBitmapData data;
     if (!LockAll(Bitmap, data))
@@ -145,8 +335,12 @@ void SplitBlurSteps(TGPBitmap* Bitmap, int32_t Count)
     TBitmapData data;
     if (!LockAll(Bitmap, data))
         return;
-    for (int32_t i = 0; i <= Count; ++i)
-        SplitBlurPixels(data, 3);
+    // Once a step changes nothing, no later one does; a count from a damaged file is
+    // held to ten times the frame's largest.
+    constexpr int32_t kMaxCount = 300;
+    for (int32_t i = 0; i <= std::min(Count, kMaxCount); ++i)
+        if (!SplitBlurPixels(data, 3))
+            break;
     Bitmap->UnlockBits(data);
 }
 

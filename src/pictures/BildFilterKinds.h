@@ -6,12 +6,23 @@
 #pragma once
 
 #include "pictures/BildFilter.h"
-#include "pictures/BildFilterEnums.h"
+#include "graphics/GPBmpStuffEnums.h"
 
 #include "platform/gdiplus/GdiPlusBase.h"
 
 #include <cstdint>
 #include <memory>
+
+class TGPConvolutionFilterBase;
+
+// The effect routine of the strength filters and of the old single-effect records: the
+// strength mapped onto the routine's range, the bitmap changed in place and returned.
+// Numbers without a routine hand the bitmap on.
+std::unique_ptr<TGPBitmap> ApplyEffekt(int32_t Effekt, std::unique_ptr<TGPBitmap> Bitmap, int32_t Staerke);
+// The registry's kernel of that type; none for cftNone and unknown types.
+const TGPConvolutionFilterBase* KernelOf(TConvolutionFilterType FilterType);
+// The kernel applied, or the bitmap handed on without one.
+std::unique_ptr<TGPBitmap> ApplyKernel(std::unique_ptr<TGPBitmap> Bitmap, const TGPConvolutionFilterBase* Filter);
 
 // Clone for a class whose defaults constructor takes the picture alone.
 template <class Self, class Base = TBildFilterBasis> class TBildFilterClone : public Base
@@ -53,6 +64,7 @@ public:
 
     void Read(TReader& Reader, int32_t FileVers) override;
     void Write(TWriter& Writer) const override;
+    std::unique_ptr<TGPBitmap> Apply(std::unique_ptr<TGPBitmap> Bitmap) override;
     void Assign(const TBildFilterBasis& Source) override;
 
 private:
@@ -123,26 +135,37 @@ public:
 // ------------------------------------------------------------------ kernel filters
 
 // The chosen kernel type; cftNone selects the default mode where the class has one.
-// The kernel itself is looked up in the kernel registry by the type.
+// The kernel itself is the registry's, looked up by the type and shared by copies.
 template <class Self, TBildFilterTyp Kind, TConvolutionFilterType DefaultType>
 class TBF_KernelFilter : public TBildFilterClone<Self>
 {
 public:
-    explicit TBF_KernelFilter(TImageInfos* Parent) : TBildFilterClone<Self>(Parent, Kind) {}
+    explicit TBF_KernelFilter(TImageInfos* Parent)
+        : TBildFilterClone<Self>(Parent, Kind), FFilter(KernelOf(DefaultType))
+    {}
     TBF_KernelFilter(TImageInfos* Parent, TReader& Reader, int32_t FileVers) : TBF_KernelFilter(Parent)
     {
         TBF_KernelFilter::Read(Reader, FileVers);
     }
 
     TConvolutionFilterType FilterType() const { return FFilterType; }
-    void SetFilterType(TConvolutionFilterType Value) { FFilterType = Value; }
+    void SetFilterType(TConvolutionFilterType Value)
+    {
+        if (Value == FFilterType)
+            return;
+        FFilterType = Value;
+        FFilter = KernelOf(Value);
+    }
+    const TGPConvolutionFilterBase* Filter() const { return FFilter; }
 
     void Read(TReader& Reader, int32_t FileVers) override;
     void Write(TWriter& Writer) const override;
+    std::unique_ptr<TGPBitmap> Apply(std::unique_ptr<TGPBitmap> Bitmap) override;
     void Assign(const TBildFilterBasis& Source) override;
 
 private:
     TConvolutionFilterType FFilterType = DefaultType;
+    const TGPConvolutionFilterBase* FFilter;
 };
 
 class TBF_Emboss final : public TBF_KernelFilter<TBF_Emboss, bft_Emboss, cftNone>
@@ -181,16 +204,19 @@ public:
     TBF_GaussianBlur(TImageInfos* Parent, int32_t Staerke);
 
     TConvolutionFilterType FilterType() const { return FFilterType; }
-    void SetFilterType(TConvolutionFilterType Value) { FFilterType = Value; }
+    void SetFilterType(TConvolutionFilterType Value);
+    const TGPConvolutionFilterBase* Filter() const { return FFilter; }
     int32_t Staerke() const { return FStaerke; }
     void SetStaerke(int32_t Value) { FStaerke = Value; }
 
     void Read(TReader& Reader, int32_t FileVers) override;
     void Write(TWriter& Writer) const override;
+    std::unique_ptr<TGPBitmap> Apply(std::unique_ptr<TGPBitmap> Bitmap) override;
     void Assign(const TBildFilterBasis& Source) override;
 
 private:
     TConvolutionFilterType FFilterType = cftNone;
+    const TGPConvolutionFilterBase* FFilter = nullptr;
     int32_t FStaerke = 0;
 };
 
@@ -201,8 +227,13 @@ class TBF_FixedKernelFilter : public TBildFilterBasis
 public:
     static constexpr TConvolutionFilterType FilterType = FixedType;
 
-    explicit TBF_FixedKernelFilter(TImageInfos* Parent) : TBildFilterBasis(Parent, Kind) {}
-    TBF_FixedKernelFilter(TImageInfos* Parent, TReader&, int32_t) : TBildFilterBasis(Parent, Kind) {}
+    explicit TBF_FixedKernelFilter(TImageInfos* Parent) : TBildFilterBasis(Parent, Kind), FFilter(KernelOf(FixedType)) {}
+    TBF_FixedKernelFilter(TImageInfos* Parent, TReader&, int32_t) : TBF_FixedKernelFilter(Parent) {}
+
+    std::unique_ptr<TGPBitmap> Apply(std::unique_ptr<TGPBitmap> Bitmap) override;
+
+private:
+    const TGPConvolutionFilterBase* FFilter;
 };
 
 class TBF_HighPass final : public TBF_FixedKernelFilter<bft_HighPass, cftHighPass3x3>
@@ -239,6 +270,7 @@ public:
 
     void Read(TReader& Reader, int32_t FileVers) override;
     void Write(TWriter& Writer) const override;
+    std::unique_ptr<TGPBitmap> Apply(std::unique_ptr<TGPBitmap> Bitmap) override;
     void Assign(const TBildFilterBasis& Source) override;
 
 private:
@@ -265,6 +297,7 @@ public:
 
     void Read(TReader& Reader, int32_t FileVers) override;
     void Write(TWriter& Writer) const override;
+    std::unique_ptr<TGPBitmap> Apply(std::unique_ptr<TGPBitmap> Bitmap) override;
     void Assign(const TBildFilterBasis& Source) override;
 
 private:
@@ -337,6 +370,7 @@ public:
 
     void Read(TReader& Reader, int32_t FileVers) override;
     void Write(TWriter& Writer) const override;
+    std::unique_ptr<TGPBitmap> Apply(std::unique_ptr<TGPBitmap> Bitmap) override;
     void Assign(const TBildFilterBasis& Source) override;
 
 private:
@@ -353,6 +387,7 @@ public:
     TBF_Inverse(TImageInfos* Parent, TReader& Reader, int32_t FileVers);
 
     std::unique_ptr<TBildFilterBasis> Clone() const override;
+    std::unique_ptr<TGPBitmap> Apply(std::unique_ptr<TGPBitmap> Bitmap) override;
 };
 
 class TBF_ColorSubstitution final : public TBildFilterClone<TBF_ColorSubstitution>
@@ -370,6 +405,7 @@ public:
 
     void Read(TReader& Reader, int32_t FileVers) override;
     void Write(TWriter& Writer) const override;
+    std::unique_ptr<TGPBitmap> Apply(std::unique_ptr<TGPBitmap> Bitmap) override;
     void Assign(const TBildFilterBasis& Source) override;
 
 private:
@@ -393,6 +429,7 @@ public:
 
     void Read(TReader& Reader, int32_t FileVers) override;
     void Write(TWriter& Writer) const override;
+    std::unique_ptr<TGPBitmap> Apply(std::unique_ptr<TGPBitmap> Bitmap) override;
     void Assign(const TBildFilterBasis& Source) override;
 
 private:
@@ -418,6 +455,7 @@ public:
 
     void Read(TReader& Reader, int32_t FileVers) override;
     void Write(TWriter& Writer) const override;
+    std::unique_ptr<TGPBitmap> Apply(std::unique_ptr<TGPBitmap> Bitmap) override;
     void Assign(const TBildFilterBasis& Source) override;
 
 private:
@@ -494,6 +532,7 @@ public:
 
     void Read(TReader& Reader, int32_t FileVers) override;
     void Write(TWriter& Writer) const override;
+    std::unique_ptr<TGPBitmap> Apply(std::unique_ptr<TGPBitmap> Bitmap) override;
     void Assign(const TBildFilterBasis& Source) override;
 
 private:
@@ -549,6 +588,7 @@ public:
 
     void Read(TReader& Reader, int32_t FileVers) override;
     void Write(TWriter& Writer) const override;
+    std::unique_ptr<TGPBitmap> Apply(std::unique_ptr<TGPBitmap> Bitmap) override;
     void Assign(const TBildFilterBasis& Source) override;
 
 private:
@@ -606,6 +646,7 @@ public:
 
     void Read(TReader& Reader, int32_t FileVers) override;
     void Write(TWriter& Writer) const override;
+    std::unique_ptr<TGPBitmap> Apply(std::unique_ptr<TGPBitmap> Bitmap) override;
     void Assign(const TBildFilterBasis& Source) override;
 
 private:

@@ -328,3 +328,56 @@ void TBF_Bitonal::Assign(const TBildFilterBasis& Source)
         FSchwellwert = source->FSchwellwert;
     }
 }
+
+// ------------------------------------------------------------------ the pixel work
+
+std::unique_ptr<TGPBitmap> TBF_Helligkeit::Apply(std::unique_ptr<TGPBitmap> Bitmap)
+{
+    if (FHelligkeit != 0 || FKontrast != 0)
+        AdjustBrightnessContrast(Bitmap.get(), FHelligkeit, FKontrast);
+    return Bitmap;
+}
+
+std::unique_ptr<TGPBitmap> TBF_Farben::Apply(std::unique_ptr<TGPBitmap> Bitmap)
+{
+    if (!Bitmap || (!FGraustufen && FSaettigung == 256 && FAnteilRot == 0 && FAnteilGruen == 0 && FAnteilBlau == 0))
+        return Bitmap;
+    TGPColorMatrix matrix;
+    matrix.GrayScale(FGraustufen);
+    if (!FGraustufen)
+        matrix.SetColors(float(FAnteilRot / 255.0), float(FAnteilGruen / 255.0), float(FAnteilBlau / 255.0));
+    // The frame's neutral 256 is the factor 1.
+    matrix.Saturation(float(FSaettigung / 256.0));
+    return matrix.CreateBitmap(Bitmap.get(), PixelFormat32bppARGB);
+}
+
+std::unique_ptr<TGPBitmap> TBF_Solarise3::Apply(std::unique_ptr<TGPBitmap> Bitmap)
+{
+    SolarizeChannels(Bitmap.get(), FBlue, FGreen, FRed);
+    return Bitmap;
+}
+
+std::unique_ptr<TGPBitmap> TBF_Inverse::Apply(std::unique_ptr<TGPBitmap> Bitmap)
+{
+    InvertColors(Bitmap.get());
+    return Bitmap;
+}
+
+std::unique_ptr<TGPBitmap> TBF_ColorSubstitution::Apply(std::unique_ptr<TGPBitmap> Bitmap)
+{
+    if (FNewColor != FSourceColor)
+        ColorSubstitution(Bitmap.get(), FSourceColor, FNewColor, FSchwellwert);
+    return Bitmap;
+}
+
+std::unique_ptr<TGPBitmap> TBF_SwapColors::Apply(std::unique_ptr<TGPBitmap> Bitmap)
+{
+    SwapColors(Bitmap.get(), FColorSwap, FInvertColors, FHalfColor);
+    return Bitmap;
+}
+
+std::unique_ptr<TGPBitmap> TBF_Bitonal::Apply(std::unique_ptr<TGPBitmap> Bitmap)
+{
+    Bitonal(Bitmap.get(), FDarkColor, FLightColor, FSchwellwert, FGrayscale);
+    return Bitmap;
+}

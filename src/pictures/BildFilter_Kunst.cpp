@@ -1,7 +1,9 @@
 // The neighbourhood and artistic filters.
 #include "pictures/BildFilterKinds.h"
 
+#include "graphics/GPBmpStuff.h"
 #include "pictures/BildFilter_Values.h"
+#include "platform/gdiplus/GdiPlusImaging.h"
 
 // ------------------------------------------------------------------ cartoon
 
@@ -305,4 +307,30 @@ void TBF_AbstractColors::Assign(const TBildFilterBasis& Source)
         FEdgeType = source->FEdgeType;
         FSchwellwert = source->FSchwellwert;
     }
+}
+
+// ------------------------------------------------------------------ the pixel work
+
+std::unique_ptr<TGPBitmap> TBF_ColorAverage::Apply(std::unique_ptr<TGPBitmap> Bitmap)
+{
+    return ColorAverage(std::move(Bitmap), FMatrixSize, FApplyBlue, FApplyGreen, FApplyRed, FShiftType);
+}
+
+std::unique_ptr<TGPBitmap> TBF_DilateAndErode::Apply(std::unique_ptr<TGPBitmap> Bitmap)
+{
+    auto pass = [&](std::unique_ptr<TGPBitmap> b, bool erode) {
+        return DilateOrErode(std::move(b), FMatrixSize, erode, FApplyBlue, FApplyGreen, FApplyRed);
+    };
+    switch (FMorphology) {
+    case Dilatation: return pass(std::move(Bitmap), false);
+    case Erosion: return pass(std::move(Bitmap), true);
+    case Open: return pass(pass(std::move(Bitmap), true), false);
+    case Closed: return pass(pass(std::move(Bitmap), false), true);
+    }
+    return Bitmap;
+}
+
+std::unique_ptr<TGPBitmap> TBF_FuzzyBlur::Apply(std::unique_ptr<TGPBitmap> Bitmap)
+{
+    return FuzzyBlur(std::move(Bitmap), FFilterSize, FEdgeFactor1, FEdgeFactor2);
 }

@@ -2,6 +2,7 @@
 
 #include "foundation/Basics.h"
 #include "foundation/Exceptions.h"
+#include "graphics/Colors.h"
 #include "variables/Ausdruck.h"
 #include "variables/TextAusdruck.h"
 #include "variables/Variablen.h"
@@ -20,7 +21,6 @@ TZaehlerWerte<bool, &TDruckZaehler::Speichern> ZaehlerAktiv;
 TDateTime Druckzeit = 0;
 TDateTime Druckdatum = 0;
 int32_t KopienJeEtikett = 0;
-uint32_t ZufallSeed = 0;
 
 namespace {
 
@@ -593,8 +593,5 @@ TDateTime Jetzt()
 
 int32_t ZufallZahl(int32_t N)
 {
-    ZufallSeed = ZufallSeed * 134775813u + 1u;
-    if (N <= 0)
-        return 0;
-    return int32_t((uint64_t(ZufallSeed) * uint64_t(N)) >> 32);
+    return Random(N);
 }

@@ -64,7 +64,6 @@ using TUhr = std::function<TDateTime()>;
 void SetUhr(TUhr Uhr);
 TDateTime Jetzt();
 
-// The program's shared pseudo-random generator: seed := seed * 134775813 + 1, each draw gives
-// the upper 32 bits of seed * N, a number from 0 to N - 1.
+// The state of the program's one generator (graphics/Colors.h), and a draw of it, 0 to N - 1.
 extern uint32_t ZufallSeed;
 int32_t ZufallZahl(int32_t N);

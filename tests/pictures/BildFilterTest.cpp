@@ -488,8 +488,12 @@ TEST(BildFilterTest, OpacityCapsAlpha)
 
 TEST(BildFilterTest, TheOtherFiltersHandTheirBitmapOn)
 {
+    // The kinds whose pixel work is still to come.
+    const std::set<TBildFilterTyp> waiting = {bft_Mosaik,      bft_Triangle,    bft_RippleTri,   bft_RippleTooth,
+                                              bft_RippleRandom, bft_Cartoon,    bft_OilPainting, bft_Distortion,
+                                              bft_StainedGlass, bft_AbstractColors};
     for (const TNonDefault& entry : NonDefaults()) {
-        if (entry.Kind == bft_Transparenz || entry.Kind == bft_Deckungsgrad)
+        if (!waiting.count(entry.Kind))
             continue;
         SCOPED_TRACE(int(entry.Kind));
         auto bitmap = MakeBitmap({{0xFF102030, 0x80FFFFFF}});

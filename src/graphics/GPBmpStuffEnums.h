@@ -1,5 +1,6 @@
-// The enumerations the filters store and their frames list. Each is a byte, so a
-// value read from a file that names no entry survives for the pixel work to ignore.
+// The enumerations of the pixel routines, stored by the picture filters and listed by
+// their frames. Each is a byte, so a value read from a file that names no entry survives
+// for the pixel work to ignore.
 #pragma once
 
 #include <cstdint>
