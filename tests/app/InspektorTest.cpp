@@ -23,6 +23,7 @@
 #include "properties/Qor_Eigenschaften.h"
 
 #include <QtCore/QFileInfo>
+#include <QtWidgets/QLineEdit>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QRadioButton>
 #include <QtWidgets/QToolButton>
