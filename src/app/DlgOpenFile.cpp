@@ -415,7 +415,8 @@ int32_t TDlgOpenFile::Execute(bool Alle, bool Start, const QString& VorlagenPath
     FAlle = Alle;
     FStart = Start;
     FFileTypes = bfftLayout;
-    FDefaultPath = ProgOptionen().LayoutPath;
+    // Without a standard folder of its own, the one last used.
+    FDefaultPath = ProgOptionen().LayoutPath.isEmpty() ? ProgOptionen().OldLayoutPath : ProgOptionen().LayoutPath;
     FVorlagenPath = VorlagenPath;
     FVorlStream = VorlStream;
     FTextColor = Qt::white;
@@ -719,7 +720,15 @@ void TDlgOpenFile::RemoveTile(TFraOpenFile* Tile, bool FromList)
     if (FFileInfo == Item)
         ShowInfos(nullptr);
     FFrames.erase(std::remove(FFrames.begin(), FFrames.end(), Tile), FFrames.end());
-    delete Tile;
+    // The tile may be handling the click or the menu that removes it: it goes once that is over,
+    // and leaves its item at once.
+    if (Item && Item->FFrame == Tile) {
+        Item->FFrame = nullptr;
+        Item->FTileVisible = true;
+    }
+    Tile->FFileInfo = nullptr;
+    Tile->hide();
+    Tile->deleteLater();
     LayoutTiles();
 }
 
