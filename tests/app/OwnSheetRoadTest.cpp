@@ -1,5 +1,6 @@
 #include "DrawnFieldSupport.h"
 
+#include "controls/MyTabCtrls.h"
 #include "document/FeldTextBasis.h"
 #include "document/QorLayout.h"
 #include "foundation/widgets/CustomInput.h"
@@ -144,6 +145,33 @@ TEST_F(OwnSheetRoad, ANewSheetFromTheSheetSettingsCarriesATextFieldToPaper)
     EXPECT_EQ(RoadSupport::InkColumns(Seite, {L, O + 320, G.FBreite, G.FHoehe - 320}), 0);
     EXPECT_EQ(RoadSupport::InkColumns(Seite, {0, 0, L, float(Seite.height())}), 0);
     EXPECT_EQ(RoadSupport::InkColumns(Seite, {0, 0, float(Seite.width()), O}), 0);
+
+    // The whole sheet.
+    TPelTabControl* Tabs = Main()->TCPreview;
+    ASSERT_EQ(Tabs->Tabs().Count(), 2);
+    QTest::mouseClick(Tabs, Qt::LeftButton, {}, Tabs->TabRect(1).center());
+    QApplication::processEvents();
+    ASSERT_TRUE(Main()->FKomplett);
+    Canvas()->update();
+    QApplication::processEvents();
+    const QImage Blatt = Canvas()->grab().toImage();
+    Grab(Blatt, "ganzes-blatt");
+    // Ten labels with their text: five bands of ink down the sheet, two across (a band ends at a
+    // gap of 20 pixels, wider than those between letters).
+    const auto Bands = [&Blatt](bool Across) {
+        const int N = Across ? Blatt.width() : Blatt.height(), M = Across ? Blatt.height() : Blatt.width();
+        int Count = 0, Gap = 20;
+        for (int I = 0; I < N; ++I) {
+            bool Ink = false;
+            for (int J = 0; J < M && !Ink; ++J)
+                Ink = qGray(Across ? Blatt.pixel(I, J) : Blatt.pixel(J, I)) < 100;
+            Count += Ink && Gap >= 20;
+            Gap = Ink ? 0 : Gap + 1;
+        }
+        return Count;
+    };
+    EXPECT_EQ(Bands(false), 5);
+    EXPECT_EQ(Bands(true), 2);
 }
 
 } // namespace
