@@ -2,6 +2,7 @@
 
 #include "app/DlgOpenFile.h"
 #include "app/LayoutDatei.h"
+#include "controls/DirTreeView.h"
 #include "printing/Qor_LayoutBlattDlg.h"
 
 #include <QtCore/QDeadlineTimer>
@@ -223,6 +224,40 @@ TEST_F(DlgOpenFileFixture, TheTrashTakesTheFileAndItsEntriesOrTheTileStaysWithAM
         if (Blocked)
             EXPECT_TRUE(Messages[0].contains("Papierkorb"));
     }
+}
+
+TEST_F(DlgOpenFileFixture, AnEmptyFolderLeadsToTheStandardFolderAndEmptyViewsSayWhy)
+{
+    const QString Leer = Folder + "leer/";
+    QDir().mkpath(Leer);
+    TDlgOpenFile Dlg;
+    TDOFCurrentView First = cvUnbekannt;
+    size_t Tiles = 0;
+    QStringList Texts;
+    TModalSteps Steps({[&](QWidget* M) {
+        if (M != &Dlg || !QTest::qWaitForWindowExposed(M))
+            return false;
+        First = Dlg.Current();
+        Tiles = Dlg.Frames().size();
+        QTest::mouseClick(Dlg.BtnFavoriten, Qt::LeftButton);
+        Texts << Dlg.TxtNoFiles->text();
+        Dlg.DirTreeView1->SetDirectory(Leer);
+        QTest::mouseClick(Dlg.DirTreeView1->viewport(), Qt::LeftButton, {},
+                          Dlg.DirTreeView1->visualItemRect(Dlg.DirTreeView1->currentItem()).center());
+        Texts << Dlg.TxtNoFiles->text();
+        Texts << QString::number(Dlg.Current());
+        QTest::mouseClick(Dlg.BtnButton1, Qt::LeftButton);
+        return true;
+    }});
+    QString Chosen = Leer;
+    EXPECT_FALSE(Dlg.Execute(bfftTexture, Chosen, Folder, QStringLiteral("Neues Bitmap auswählen:")));
+    EXPECT_TRUE(Steps.Done());
+    EXPECT_EQ(First, cvTexturen);
+    EXPECT_EQ(Tiles, 3u);
+    EXPECT_EQ(Texts, (QStringList{"Keine Favoriten angegeben!",
+                                  "In dem Ordner\n\"" + Leer + "\"\nwurden keine entsprechenden Dateien gefunden!",
+                                  QString::number(cvDirectory)}));
+    EXPECT_EQ(Chosen, Leer);
 }
 
 // The start and the open command with the program's own dialog.
