@@ -661,11 +661,6 @@ bool TDlgOpenFile::eventFilter(QObject* Watched, QEvent* e)
     return QDialog::eventFilter(Watched, e);
 }
 
-void TDlgOpenFile::resizeEvent(QResizeEvent* e)
-{
-    QDialog::resizeEvent(e);
-}
-
 void TDlgOpenFile::changeEvent(QEvent* e)
 {
     QDialog::changeEvent(e);

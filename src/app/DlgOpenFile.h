@@ -177,7 +177,6 @@ public:
     void reject() override;
 
 protected:
-    void resizeEvent(QResizeEvent* e) override;
     void changeEvent(QEvent* e) override;
     bool eventFilter(QObject* Watched, QEvent* e) override;
     void wheelEvent(QWheelEvent* e) override;

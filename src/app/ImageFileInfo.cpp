@@ -10,7 +10,6 @@
 #include <QtGui/QPainter>
 
 #include <algorithm>
-#include <cmath>
 
 const QString PictureFilter = QStringLiteral(".jpg.jpeg.png.tif.tiff.bmp");
 const QString GraphicFilter = QStringLiteral(".emf.wmf");

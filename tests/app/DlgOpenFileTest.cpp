@@ -260,6 +260,23 @@ TEST_F(DlgOpenFileFixture, AnEmptyFolderLeadsToTheStandardFolderAndEmptyViewsSay
     EXPECT_EQ(Chosen, Leer);
 }
 
+TEST_F(DlgOpenFileFixture, TheZoomWindowShowsThePictureAtItsSizeAndSelects)
+{
+    TDlgOpenFileZoom Zoom;
+    EXPECT_FALSE(Zoom.Execute(Folder + "fehlt.png", false));
+    QSize Shown;
+    TModalSteps Steps({[&](QWidget* M) {
+        if (M != &Zoom || !QTest::qWaitForWindowExposed(M))
+            return false;
+        Shown = Zoom.size();
+        QTest::mouseClick(Zoom.BtnSelect, Qt::LeftButton);
+        return true;
+    }});
+    EXPECT_TRUE(Zoom.Execute(Folder + "Apfel.png", false));
+    EXPECT_EQ(Shown, ZoomWindowSize({60, 30}, QGuiApplication::primaryScreen()->geometry().size()));
+    EXPECT_EQ(Zoom.FImage.size(), QSize(60, 30));
+}
+
 // The start and the open command with the program's own dialog.
 class OpenRoadFixture : public TStartFixture
 {
