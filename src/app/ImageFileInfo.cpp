@@ -6,7 +6,6 @@
 
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
-#include <QtCore/QMutexLocker>
 #include <QtGui/QPainter>
 
 #include <algorithm>
@@ -18,9 +17,9 @@ namespace {
 
 const QString LayoutExtension = QStringLiteral(".kvl");
 
-QMutex& HookLock()
+std::mutex& HookLock()
 {
-    static QMutex Lock;
+    static std::mutex Lock;
     return Lock;
 }
 
@@ -156,7 +155,7 @@ TBFIImageState MakePreview(TBFIFileType Kind, const QString& FileName, QImage& I
     case bfftLayout: {
         TLayoutPreviewHook Hook;
         {
-            const QMutexLocker Lock(&HookLock());
+            const std::lock_guard Lock(HookLock());
             Hook = LayoutHook();
         }
         return Hook ? Hook(FileName, Image) : bfisNoImage;
@@ -181,7 +180,7 @@ TBFIImageState MakePreview(TBFIFileType Kind, const QString& FileName, QImage& I
 
 void SetLayoutPreviewHook(TLayoutPreviewHook Hook)
 {
-    const QMutexLocker Lock(&HookLock());
+    const std::lock_guard Lock(HookLock());
     LayoutHook() = std::move(Hook);
 }
 
@@ -380,17 +379,17 @@ void TCreateBitmap::Add(TImageFileInfo* Item)
     Job.FileName = Item->FileName();
     Job.Kind = Item->FFileType;
     Job.Date = Item->FFileDate;
-    const QMutexLocker Lock(&FLock);
+    const std::lock_guard Lock(FLock);
     for (const TJob& J : FFiles)
         if (J.Item == Item)
             return;
     FFiles.push_back(std::move(Job));
-    FWake.wakeAll();
+    FWake.notify_all();
 }
 
 void TCreateBitmap::Clear()
 {
-    const QMutexLocker Lock(&FLock);
+    const std::lock_guard Lock(FLock);
     FFiles.clear();
     FIndex = 0;
     FOnlyVisible = true;
@@ -398,7 +397,7 @@ void TCreateBitmap::Clear()
 
 void TCreateBitmap::Remove(TImageFileInfo* Item)
 {
-    const QMutexLocker Lock(&FLock);
+    const std::lock_guard Lock(FLock);
     const auto It = std::find_if(FFiles.begin(), FFiles.end(), [Item](const TJob& J) { return J.Item == Item; });
     if (It == FFiles.end())
         return;
@@ -409,23 +408,23 @@ void TCreateBitmap::Remove(TImageFileInfo* Item)
 
 void TCreateBitmap::Scrolled()
 {
-    const QMutexLocker Lock(&FLock);
+    const std::lock_guard Lock(FLock);
     FIndex = 0;
     FOnlyVisible = true;
 }
 
 int32_t TCreateBitmap::Count() const
 {
-    const QMutexLocker Lock(&FLock);
+    const std::lock_guard Lock(FLock);
     return int32_t(FFiles.size());
 }
 
 void TCreateBitmap::Stop()
 {
     {
-        const QMutexLocker Lock(&FLock);
+        const std::lock_guard Lock(FLock);
         FTerminated = true;
-        FWake.wakeAll();
+        FWake.notify_all();
     }
     wait();
 }
@@ -462,9 +461,9 @@ void TCreateBitmap::run()
     for (;;) {
         TJob Job;
         {
-            QMutexLocker Lock(&FLock);
+            std::unique_lock Lock(FLock);
             while (!FTerminated && !NextItem(Job))
-                FWake.wait(&FLock);
+                FWake.wait(Lock);
             if (FTerminated)
                 return;
         }

@@ -6,14 +6,14 @@
 #include "app/ProgOptionen.h"
 
 #include <QtCore/QDateTime>
-#include <QtCore/QMutex>
 #include <QtCore/QThread>
-#include <QtCore/QWaitCondition>
 #include <QtGui/QImage>
 
 #include <atomic>
+#include <condition_variable>
 #include <cstdint>
 #include <functional>
+#include <mutex>
 #include <vector>
 
 class QFileInfo;
@@ -163,8 +163,8 @@ private:
     void Install(const TJob& Job, TBFIImageState State, const QImage& Image);
 
     std::vector<TJob> FFiles;
-    mutable QMutex FLock;
-    QWaitCondition FWake;
+    mutable std::mutex FLock;
+    std::condition_variable FWake;
     int32_t FIndex = 0;
     bool FOnlyVisible = true;
     bool FTerminated = false;
