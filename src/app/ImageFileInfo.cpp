@@ -363,7 +363,12 @@ TVisibleFiles& VisibleFiles()
 
 // ---------------------------------------------------------------- TCreateBitmap
 
-TCreateBitmap::TCreateBitmap() = default;
+TCreateBitmap::TCreateBitmap()
+{
+    // The pictures pass to the main thread under the queue's lock; the main thread's timer takes them.
+    FDeliver.setInterval(15);
+    QObject::connect(&FDeliver, &QTimer::timeout, [this] { Deliver(); });
+}
 
 TCreateBitmap::~TCreateBitmap()
 {
@@ -385,6 +390,8 @@ void TCreateBitmap::Add(TImageFileInfo* Item)
             return;
     FFiles.push_back(std::move(Job));
     FWake.notify_all();
+    if (!FDeliver.isActive())
+        FDeliver.start();
 }
 
 void TCreateBitmap::Clear()
@@ -466,24 +473,34 @@ void TCreateBitmap::run()
                 FWake.wait(Lock);
             if (FTerminated)
                 return;
+            FBusy = true;
         }
         QImage Image;
         const TBFIImageState State = MakePreview(Job.Kind, Job.FileName, Image);
-        // Installed on the main thread, into the item found again by its hash.
-        QMetaObject::invokeMethod(
-            this, [this, Job = std::move(Job), State, Image = std::move(Image)] { Install(Job, State, Image); },
-            Qt::QueuedConnection);
+        const std::lock_guard Lock(FLock);
+        FMade.push_back({std::move(Job), State, std::move(Image)});
+        FBusy = false;
     }
 }
 
-void TCreateBitmap::Install(const TJob& Job, TBFIImageState State, const QImage& Image)
+void TCreateBitmap::Deliver()
 {
-    TImageFileInfo* Item = Job.Cache ? Job.Cache->Find(Job.Hash) : nullptr;
-    if (!Item || Item->FImageState != bfisUnknown || Item->FFileDate != Job.Date)
-        return;
-    Item->SetImage(State, Image);
-    if (State == bfisCreated && Item->FFrame)
-        Item->FFrame->update();
+    std::vector<TMade> Made;
+    {
+        const std::lock_guard Lock(FLock);
+        Made.swap(FMade);
+        if (FFiles.empty() && !FBusy)
+            FDeliver.stop();
+    }
+    // Each item is found again by its hash: it may have left its cache meanwhile.
+    for (const TMade& M : Made) {
+        TImageFileInfo* Item = M.Job.Cache ? M.Job.Cache->Find(M.Job.Hash) : nullptr;
+        if (!Item || Item->FImageState != bfisUnknown || Item->FFileDate != M.Job.Date)
+            continue;
+        Item->SetImage(M.State, M.Image);
+        if (M.State == bfisCreated && Item->FFrame)
+            Item->FFrame->update();
+    }
 }
 
 TCreateBitmap& CreateBitmapThread()

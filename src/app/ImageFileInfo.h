@@ -7,6 +7,7 @@
 
 #include <QtCore/QDateTime>
 #include <QtCore/QThread>
+#include <QtCore/QTimer>
 #include <QtGui/QImage>
 
 #include <atomic>
@@ -159,10 +160,20 @@ private:
         TBFIFileType Kind = bfftUnknown;
         QDateTime Date;
     };
+    struct TMade
+    {
+        TJob Job;
+        TBFIImageState State = bfisNoImage;
+        QImage Image;
+    };
     bool NextItem(TJob& Job);
-    void Install(const TJob& Job, TBFIImageState State, const QImage& Image);
+    // On the main thread: installs the pictures made so far.
+    void Deliver();
 
     std::vector<TJob> FFiles;
+    std::vector<TMade> FMade;
+    QTimer FDeliver;
+    bool FBusy = false;
     mutable std::mutex FLock;
     std::condition_variable FWake;
     int32_t FIndex = 0;
