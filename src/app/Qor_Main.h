@@ -269,7 +269,8 @@ public:
     void SetInfobox(std::function<void()> Infobox) { FInfobox = std::move(Infobox); }
     // The file choosers as the layout file asks them (the injected ones, else the platform's).
     bool ChooseSaveFile(const QString& Folder, const QString& Name, QString& FileName);
-    bool ChooseOpenFile(QString& FileName);
+    // The open-file dialog for layouts (or the chooser a test installed); 6 with the chosen file.
+    int32_t ExecuteOpenDialog(bool Alle, bool Start, QString& FileName);
     // The file of a document printed to the PDF printer, Proposed preset (through the injected save
     // chooser when there is one).
     bool ChoosePdfFile(const QString& Proposed, QString& FileName);

@@ -6,6 +6,7 @@
 
 #include "document/LayoutBasis.h"
 
+#include "app/DlgOpenFile.h"
 #include "app/DruckSchleife.h"
 #include "app/FeldDialoge.h"
 #include "app/LayoutDatei.h"
@@ -264,16 +265,22 @@ bool TFrmMain::ChoosePdfFile(const QString& Proposed, QString& FileName)
     return !FileName.isEmpty();
 }
 
-bool TFrmMain::ChooseOpenFile(QString& FileName)
+int32_t TFrmMain::ExecuteOpenDialog(bool Alle, bool Start, QString& FileName)
 {
-    // The standard layout folder, else the one last used.
-    const QString Folder =
-        ProgOptionen().LayoutPath.isEmpty() ? ProgOptionen().OldLayoutPath : ProgOptionen().LayoutPath;
-    if (FOpenChooser)
-        return FOpenChooser(Folder, FileName);
-    FileName = QFileDialog::getOpenFileName(this, QStringLiteral("Öffnen"), Folder,
-                                            QStringLiteral("Layout-Dateien (*.kvl)"));
-    return !FileName.isEmpty();
+    if (FOpenChooser) {
+        // The standard layout folder, else the one last used.
+        const QString Folder =
+            ProgOptionen().LayoutPath.isEmpty() ? ProgOptionen().OldLayoutPath : ProgOptionen().LayoutPath;
+        return FOpenChooser(Folder, FileName) ? OpenDialogOpen : 0;
+    }
+    TDlgOpenFile& Dlg = DlgOpenFile();
+    Dlg.OnActivate = [this] {
+        if (FSplash)
+            FSplash->hide();
+    };
+    const int32_t Result = Dlg.Execute(Alle, Start, QString(), nullptr);
+    FileName = Dlg.FileName();
+    return Result;
 }
 
 void TFrmMain::StatusShow(const QString& Text, int32_t Maximum)

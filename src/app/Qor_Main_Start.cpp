@@ -3,6 +3,7 @@
 #include "app/Qor_Main.h"
 
 #include "app/DesignerStart.h"
+#include "app/DlgOpenFile.h"
 #include "app/FrmFeldInspektor.h"
 #include "app/LayoutDatei.h"
 #include "app/ProgOptionen.h"
@@ -233,6 +234,11 @@ void TFrmMain::AppIdleStart1()
     }
 
     DockFeldInspektor(this);
+    // The previews of the open-file dialog: layouts show the picture in their head.
+    SetLayoutPreviewHook(ReadPreviewInfo);
+    Opt.History().CreateInfo = [](THashFileInfos* Parent, const QString& FileName) -> THashFileInfo* {
+        return new TImageFileInfo(Parent, FileName);
+    };
 
     UpdateHistoryMenu();
     if (LayoutDatei())
@@ -324,9 +330,25 @@ void TFrmMain::AppIdleStart2()
 
     show();
 
-    // The open-file dialog of the start joins with its unit; until then the start shows no document.
-    if (FSplash)
-        FSplash->hide();
+    // Without a layout opened, the recent layouts are offered.
+    if (FStartOpened || ProgOptionen().HistoryLastFile().isEmpty()) {
+        if (FSplash)
+            FSplash->hide();
+    } else {
+        QString File;
+        const int32_t Result = ExecuteOpenDialog(true, true, File);
+        if (Result == TDlgOpenFile::ResultClosed) {
+            ClearLayout();
+            FWasVisible = true;
+            close();
+            QCoreApplication::quit();
+            return;
+        }
+        if (Result == OpenDialogOpen && LayoutDatei())
+            LayoutDatei()->LoadLayout(File);
+        else
+            AcDateiNeuExecute();
+    }
     CheckItems();
     SDQuelleGeaendert();
 

@@ -559,9 +559,9 @@ bool TMainDateiHost::ExecuteSaveDialog(const QString& Folder, const QString& Nam
     return FMain->ChooseSaveFile(Folder, Name, FileName);
 }
 
-int32_t TMainDateiHost::ExecuteOpenDialog(bool, bool, QString& FileName)
+int32_t TMainDateiHost::ExecuteOpenDialog(bool Alle, bool Start, QString& FileName)
 {
-    return FMain->ChooseOpenFile(FileName) ? OpenDialogOpen : 0;
+    return FMain->ExecuteOpenDialog(Alle, Start, FileName);
 }
 
 void TMainDateiHost::ClearDocument()
