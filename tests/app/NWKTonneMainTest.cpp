@@ -77,13 +77,13 @@ TEST_F(NWKTonneFixture, DrawnIconsShowSelectSaveReopenAndPrint)
     const QImage Seite = Rasterise(Pdf, Root + "tonnen", false).convertToFormat(QImage::Format_ARGB32);
     ASSERT_FALSE(Seite.isNull());
     Grab(Seite, "nwk-tonnen-druck");
-    // the icons stand in the first label: its upper half holds icon fill, the lower half none
-    int64_t Oben = 0, Unten = 0;
-    for (int Y = 0; Y < Seite.height(); ++Y)
+    // the icons stand where the field lies in the first label: its upper left quarter
+    int64_t Links = 0, Rechts = 0;
+    for (int Y = 0; Y < Seite.height() / 2; ++Y)
         for (int X = 0; X < Seite.width(); ++X)
-            (Y < Seite.height() / 2 ? Oben : Unten) += IsIconFill(Seite.pixel(X, Y));
-    EXPECT_GT(Oben, 1000);
-    EXPECT_EQ(Unten, 0);
+            (X < Seite.width() / 2 ? Links : Rechts) += IsIconFill(Seite.pixel(X, Y));
+    EXPECT_GT(Links, 1000);
+    EXPECT_EQ(Rechts, 0);
 }
 
 } // namespace NWKTonneMainTest

@@ -12,6 +12,7 @@
 #include "nutrition/Qor_FeldNWKTonne.h"
 #include "platform/gdiplus/GdiPlusImaging.h"
 #include "platform/gdiplus/GdiPlusPath.h"
+#include "platform/gdiplus/GdiPlusText.h"
 
 #include <QtGui/QImage>
 
@@ -429,6 +430,23 @@ TEST_F(NWKTonneTest, TextsReplaceTheFirstMarkAndCountTheirAsterisks)
         EXPECT_TRUE(f.P100Zeile(false).endsWith(QStringLiteral(":") + QString::fromLatin1(erwartet))) << sterne;
     }
     EXPECT_TRUE(f.RMSatz().contains(QStringLiteral("\u202F/\u202F")));
+}
+
+TEST_F(NWKTonneTest, LineFeedBeforeReturnIsOneBreak)
+{
+    const TFontInfo font(QStringLiteral("Arial"), 8.0f, 0xFF000000u);
+    const auto height = [&](const QString& Text) {
+        TGPGraphicsPath p;
+        p.AddString(Text, int32_t(Text.size()), font.FontFamily(), font.GPStyle(), font.SizeMM(),
+                    TGPRectF{0, 0, 500, 500}, TGPStringFormat::GenericDefault());
+        TGPRectF b;
+        p.GetBounds(&b);
+        return b.Height;
+    };
+    const float zwei = height(QStringLiteral("Ag\nAg"));
+    EXPECT_FLOAT_EQ(height(QStringLiteral("Ag\n\rAg")), zwei);
+    EXPECT_FLOAT_EQ(height(QStringLiteral("Ag\r\nAg")), zwei);
+    EXPECT_GT(height(QStringLiteral("Ag\n\nAg")), zwei);
 }
 
 TEST_F(NWKTonneTest, LensesAreCirclesForSquaresAndArcsOtherwise)
