@@ -37,6 +37,7 @@
 #include "fields/FeldShape.h"
 #include "foundation/ProgGlobals.h"
 #include "nutrition/Qor_FeldNWKTabelle.h"
+#include "nutrition/Qor_FeldNWKTonne.h"
 #include "pictures/SerDruckImages.h"
 #include "platform/win/AppEvents.h"
 #include "platform/win/Canvas.h"
@@ -131,6 +132,8 @@ TFeldBasis* CreateNeuesFeld(TFeldType FeldType, TLayoutBereich* Bereich, TPrevie
         return new TQor_FeldTabelle(Bereich, Preview, X, Y);
     case ftNWKTabelle:
         return new TFeldNWKTabelle(Bereich, Preview, X, Y);
+    case ftNWKTonnen:
+        return new TFeldNWKTonne(Bereich, Preview, X, Y);
     case ftCLP_GHS:
         return new TFeldCLP_GHS(Bereich, Preview, X, Y);
     case ftBild:

@@ -24,6 +24,7 @@
 #include "foundation/Exceptions.h"
 #include "foundation/ExtClipbrd.h"
 #include "nutrition/Qor_FeldNWKTabelle.h"
+#include "nutrition/Qor_FeldNWKTonne.h"
 #include "tables/Qor_FeldCLP_GHS.h"
 
 #include <QtCore/QBuffer>
@@ -123,6 +124,7 @@ std::array<TFeldKind, FeldTypeCount>& Kinds()
         k[ftShape] = FeldKindOf<TFeldShape>();
         k[ftTabelle] = FeldKindOf<TQor_FeldTabelle>();
         k[ftNWKTabelle] = FeldKindOf<TFeldNWKTabelle>();
+        k[ftNWKTonnen] = FeldKindOf<TFeldNWKTonne>();
         k[ftCLP_GHS] = FeldKindOf<TFeldCLP_GHS>();
         k[ftGrafikText] = FeldKindOf<TFeldGrafikText>();
         return k;

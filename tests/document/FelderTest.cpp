@@ -295,7 +295,8 @@ TEST_F(FelderFixture, OnlyRegisteredKindsAreMadeEveryOtherTagIsUnknown)
                                                {0xFF07, ftGrafik},     {0xFF0E, ftStrichCode}, {0xFF0D, ftTabelle},
                                                {0xFF15, ft2DBarcode}, {0xFF16, ftVarText},
                                                {0xFF17, ftNWKTabelle}, {0xFF14, ftCLP_GHS}, {0xFF12, ftShape},
-                                               {0xFF19, ftPassepartout}, {0xFF13, ftGrafikText}};
+                                               {0xFF19, ftPassepartout}, {0xFF13, ftGrafikText},
+                                               {0xFF18, ftNWKTonnen}};
     for (int32_t tag : tags) {
         SCOPED_TRACE(testing::Message() << std::hex << tag);
         if (tag == 0xFF00) {

@@ -321,7 +321,9 @@ TStatus BuildLayout(const QString& text, const TGPFontFamily& family, int32_t st
             const Item& it = items[i];
             if (it.Code == '\r' || it.Code == '\n') {
                 int32_t end = it.Source + it.SourceLength;
-                if (it.Code == '\r' && i + 1 < items.size() && items[i + 1].Code == '\n') {
+                // CR LF and LF CR are one break each
+                if (i + 1 < items.size() && (items[i + 1].Code == '\r' || items[i + 1].Code == '\n') &&
+                    items[i + 1].Code != it.Code) {
                     ++i;
                     end = items[i].Source + items[i].SourceLength;
                 }
