@@ -570,6 +570,7 @@ void TFrmMain::CreateActions()
         NewAction(QStringLiteral("AcVerwAbfrReihenfolge"), QStringLiteral("Abfragereihenfolge ..."), {});
     AcVerwGraphicFonts = NewAction(QStringLiteral("AcVerwGraphicFonts"), QStringLiteral("Grafikschriften ..."), {});
     On(AcVerwAbfrReihenfolge, &TFrmMain::AcVerwAbfrReihenfolgeExecute);
+    On(AcVerwVariablen, &TFrmMain::AcVerwVariablenExecute);
 
     // Serial printing (handlers in Qor_Main_Seriendruck.cpp).
     AcSDQuelleNeu = NewAction(QStringLiteral("AcSDQuelleNeu"), QStringLiteral("&Neue Datenquelle anlegen"),
@@ -1085,7 +1086,7 @@ void TFrmMain::HideAbsentActions()
           AcFLinienBearbeiten,
           AcFelderGrafikText, AcFelderNWKTonnen,
           AcFelderPassepartout, AcFelderObjekt, AcFelderSammel,
-          AcVerwVariablen, AcVerwGraphicFonts,
+          AcVerwGraphicFonts,
           MIVerwNWKInfos, MIVerwDwnlTexturen, MIUpdSearch, MIUpdEinstellungen, MIHilfeDirekt, MIHilfeInhalt,
           MIHilfeDruckerInfo, AcSDListe, MIBildEigenschaften})
         A->setVisible(false);
