@@ -145,13 +145,15 @@ TEST_F(VarVerwaltungFixture, TheNameFieldRefusesEarlyDigitsAndBlanksKeepAcceptOf
         const char* Typed;
         const char* Shown;
         bool Uebernehmen;
-    } Cases[] = {{"a1", "a", true}, {"ab1", "ab1", true}, {"Größe", "Größe", true}, {"   ", "   ", false}};
+    } Cases[] = {{"a1", "a", true}, {"ab1", "ab1", true}, {"Größe", "Größe", true}, {"   ", "", false}};
     for (const auto& C : Cases) {
         TypeName(QString::fromUtf8(C.Typed));
         EXPECT_EQ(Dlg->EdtName->text(), QString::fromUtf8(C.Shown)) << C.Typed;
         EXPECT_EQ(Dlg->BtnUebernehmen->isEnabled(), C.Uebernehmen) << C.Typed;
     }
-    // A pasted text is cleaned when the field is left.
+    // Pasted blanks keep "Übernehmen" off; a pasted text is cleaned when the field is left.
+    Dlg->EdtName->setText(QStringLiteral("   "));
+    EXPECT_FALSE(Dlg->BtnUebernehmen->isEnabled());
     Dlg->EdtName->setText(QStringLiteral(" 9a1-b "));
     Dlg->FEKWWert->setFocus();
     QApplication::processEvents();
@@ -288,6 +290,8 @@ TEST_F(VarVerwaltungFixture, ADataFieldNeedsAnOpenSource)
     Dlg->CBDFNumerisch->setChecked(true);
     EXPECT_TRUE(Dlg->PnDFDezimalzeichen->Enabled());
     Dlg->RBDFDezPunkt->setChecked(true);
+    if (const QByteArray Folder = qgetenv("QOR_ROAD_GRABS"); !Folder.isEmpty())
+        Dlg->grab().save(QString::fromLocal8Bit(Folder) + QStringLiteral("/variablen-datenfeld.png"));
     Click(Dlg->BtnUebernehmen);
     auto* D = dynamic_cast<TVarDatenfeld*>(VarListe().Find(QStringLiteral("Kunde")));
     ASSERT_NE(D, nullptr);

@@ -207,6 +207,7 @@ void TDlgVariablenVerw::BuildFrame()
         if (Kind != bkCustom)
             B->SetKind(Kind);
         B->SetCaption(Caption);
+        B->setMinimumWidth(B->fontMetrics().horizontalAdvance(Caption) + 48);
         return B;
     };
     BtnVarNew = MakeBtn(PnButtons, "BtnVarNew", QStringLiteral("Neue Variable"), bkNew);
