@@ -570,6 +570,7 @@ void TFrmMain::CreateActions()
         NewAction(QStringLiteral("AcVerwAbfrReihenfolge"), QStringLiteral("Abfragereihenfolge ..."), {});
     AcVerwGraphicFonts = NewAction(QStringLiteral("AcVerwGraphicFonts"), QStringLiteral("Grafikschriften ..."), {});
     On(AcVerwAbfrReihenfolge, &TFrmMain::AcVerwAbfrReihenfolgeExecute);
+    On(AcVerwVariablen, &TFrmMain::AcVerwVariablenExecute);
 
     // Serial printing (handlers in Qor_Main_Seriendruck.cpp).
     AcSDQuelleNeu = NewAction(QStringLiteral("AcSDQuelleNeu"), QStringLiteral("&Neue Datenquelle anlegen"),
@@ -1084,7 +1085,7 @@ void TFrmMain::HideAbsentActions()
          {AcEditClone, AcEditPasteBild, AcEditTextPath, AcEditTextRect, AcLayoutBereich, AcGitterBearbeiten,
           AcFLinienBearbeiten,
           AcFelderObjekt, AcFelderSammel,
-          AcVerwVariablen, AcVerwGraphicFonts,
+          AcVerwGraphicFonts,
           MIVerwNWKInfos, MIVerwDwnlTexturen, MIUpdSearch, MIUpdEinstellungen, MIHilfeDirekt, MIHilfeInhalt,
           MIHilfeDruckerInfo, AcSDListe, MIBildEigenschaften})
         A->setVisible(false);

@@ -253,6 +253,7 @@ public:
     void AcAnzeigeZoomOptExecute();
     void MIZoomClick(int32_t Zoom);
     void AcVerwAbfrReihenfolgeExecute();
+    void AcVerwVariablenExecute();
     void PMFeldPopup();
     void MITextAusrichtungClick(QAction* Item);
     void DruckerItemClick(QAction* Item);

@@ -46,6 +46,7 @@
 #include "text/TextInfo.h"
 #include "variables/Seriendruck.h"
 #include "variables/ui/DlgAbfrage.h"
+#include "variables/ui/DlgVariablenVerw.h"
 #include "variables/ui/Qor_DQStrukturDlg.h"
 #include "variables/ui/Qor_TextImportDlg.h"
 #include "variables/ui/SDDialoge.h"
@@ -1304,6 +1305,12 @@ void TFrmMain::MIZoomClick(int32_t Zoom)
 void TFrmMain::AcVerwAbfrReihenfolgeExecute()
 {
     TDlgAbfrageReihenfolge::Execute();
+}
+
+void TFrmMain::AcVerwVariablenExecute()
+{
+    if (TDlgVariablenVerw::Execute())
+        Redraw();
 }
 
 // ---------------------------------------------------------------- field context menu

@@ -551,11 +551,11 @@ TEST_F(MainWindowTest, AbsentCommandsAreNotShown)
     EXPECT_EQ(Menues, (QStringList{"&Datei", "&Bearbeiten", "&Etiketten", "&Objekte", "&Position", "&Gruppe",
                                    "&Werkzeuge", "&Anzeige", "&Seriendruck", "Verwaltung", "&?"}));
     for (QAction* A : {Main->AcEditClone, Main->AcEditPasteBild, Main->AcLayoutBereich,
-                       Main->AcGitterBearbeiten, Main->AcVerwVariablen})
+                       Main->AcGitterBearbeiten})
         EXPECT_FALSE(A->isVisible()) << A->objectName().toStdString();
     for (QAction* A : {Main->AcFelderText, Main->AcFelderFlaeche, Main->AcFelderGrafik, Main->AcFelderBild,
                        Main->AcFelderStrichcode, Main->AcFelder2DBarcode, Main->AcFelderShape, Main->AcFelderTabelle,
-                       Main->AcFelderNWKTabelle, Main->AcGruppeGruppiert, Main->AcVerwAbfrReihenfolge, Main->AcFelderCLPGHS,
+                       Main->AcFelderNWKTabelle, Main->AcGruppeGruppiert, Main->AcVerwAbfrReihenfolge, Main->AcVerwVariablen, Main->AcFelderCLPGHS,
                        Main->AcFelderRahmen, Main->AcFelderLinie, Main->AcFelderMengenText,
                        Main->AcFelderPassepartout, Main->AcFelderGrafikText, Main->AcFelderNWKTonnen})
         EXPECT_TRUE(A->isVisible()) << A->objectName().toStdString();
