@@ -59,6 +59,20 @@ inline bool ReadBytesAt(const QByteArray& bytes, int32_t fv, const std::function
     return reader.EndOfStream();
 }
 
+// Reads a field's record as the field list stores it (kind flag, tag, then the field's own record)
+// into F at file version fv; true when flag and tag are there and every byte was consumed.
+template <class TFeld>
+bool ReadFieldRecord(TFeld& F, const QByteArray& bytes, int32_t tag, int32_t fv = CurrentFileVersion)
+{
+    bool head = false;
+    const bool all = ReadBytesAt(bytes, fv, [&](TReader& r) {
+        head = r.ReadBoolean();
+        head = r.ReadInteger() == tag && head;
+        F._Read(&r);
+    });
+    return head && all;
+}
+
 // Hex dump for readable assertion messages.
 inline QString Hex(const QByteArray& bytes)
 {

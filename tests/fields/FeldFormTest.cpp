@@ -170,11 +170,7 @@ TEST_F(FeldForm, RecordsRoundTripForEveryKind)
         ASSERT_GT(bytes.size(), 6);
         TFeldForm back;
         // the field list reads the flag and the tag
-        EXPECT_TRUE(ReadBytesAt(bytes, CurrentFileVersion, [&](TReader& r) {
-            EXPECT_TRUE(r.ReadBoolean());
-            EXPECT_EQ(r.ReadInteger(), 0xFF05);
-            back._Read(&r);
-        }));
+        EXPECT_TRUE(ReadFieldRecord(back, bytes, 0xFF05));
         EXPECT_EQ(Hex(Written(back)), Hex(bytes));
         EXPECT_EQ(back.FormTyp(), TFormTyp(kind));
         EXPECT_EQ(back.TLStil(), DashStyleDot);

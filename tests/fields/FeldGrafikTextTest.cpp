@@ -37,11 +37,7 @@ QByteArray Written(TFeldGrafikText& F)
 // Reads the record, its kind and tag first; true when every byte was used.
 bool ReadBack(TFeldGrafikText& F, const QByteArray& Bytes)
 {
-    return ReadBytesAt(Bytes, CurrentFileVersion, [&](TReader& R) {
-        EXPECT_TRUE(R.ReadBoolean());
-        EXPECT_EQ(R.ReadInteger(), 0xFF13);
-        F._Read(&R);
-    });
+    return ReadFieldRecord(F, Bytes, 0xFF13);
 }
 
 bool Red(QRgb C)

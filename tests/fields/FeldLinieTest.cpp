@@ -334,11 +334,7 @@ TEST_F(FeldLinie, RecordsRoundTripAndKeepUnknownKinds)
         f.SetMFuellung(m);
         const QByteArray bytes = Written(f);
         TFeldLinie back;
-        EXPECT_TRUE(ReadBytesAt(bytes, CurrentFileVersion, [&](TReader& r) {
-            EXPECT_TRUE(r.ReadBoolean());
-            EXPECT_EQ(r.ReadInteger(), 0xFF06);
-            back._Read(&r);
-        }));
+        EXPECT_TRUE(ReadFieldRecord(back, bytes, 0xFF06));
         EXPECT_EQ(Hex(Written(back)), Hex(bytes));
         EXPECT_EQ(back.LinienType(), c.Drawn);
         EXPECT_FLOAT_EQ(back.Dicke(), 12.75f);

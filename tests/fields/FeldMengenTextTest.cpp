@@ -125,11 +125,7 @@ TEST_F(FeldMengenText, RecordsKeepEveryCharacterAndTheAlignment)
         // the alignment is the record's last small integer
         bytes[bytes.size() - 1] = char(c.Stored);
         TFeldMengenText back;
-        EXPECT_TRUE(ReadBytesAt(bytes, CurrentFileVersion, [&](TReader& r) {
-            EXPECT_TRUE(r.ReadBoolean());
-            EXPECT_EQ(r.ReadInteger(), 0xFF11);
-            back._Read(&r);
-        }));
+        EXPECT_TRUE(ReadFieldRecord(back, bytes, 0xFF11));
         EXPECT_EQ(back.MengenText(), c.Text);
         EXPECT_EQ(back.AlignmentV(), c.Read);
         EXPECT_FLOAT_EQ(back.Abstand(), 2.5f);

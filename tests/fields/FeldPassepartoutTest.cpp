@@ -302,11 +302,7 @@ TEST_F(FeldPassepartout, RecordRoundTripsAndRaisedFrameOnlyChangesTheBytes)
     f->BildSize().SetSizeType(fstAbsAbstand);
     const QByteArray bytes = Written(*f);
     TFeldPassepartout back;
-    EXPECT_TRUE(ReadBytesAt(bytes, CurrentFileVersion, [&](TReader& r) {
-        EXPECT_TRUE(r.ReadBoolean());
-        EXPECT_EQ(r.ReadInteger(), 0xFF19);
-        back._Read(&r);
-    }));
+    EXPECT_TRUE(ReadFieldRecord(back, bytes, 0xFF19));
     EXPECT_EQ(Hex(Written(back)), Hex(bytes));
     EXPECT_EQ(back.OuterForm().PPTyp(), pptStern05);
     EXPECT_FLOAT_EQ(back.InnerForm().ShapeInfos().AltValue(), 35);

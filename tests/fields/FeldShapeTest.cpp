@@ -262,11 +262,7 @@ TEST_F(FeldShape, TheRecordWithInnerFormOutlineAndFillRoundTrips)
     f->TextInfo()->SetTextRichtung(trDeformiert);
     const QByteArray bytes = Written(*f);
     TFeldShape back;
-    ASSERT_TRUE(ReadBytesAt(bytes, CurrentFileVersion, [&](TReader& r) {
-        EXPECT_TRUE(r.ReadBoolean());
-        EXPECT_EQ(r.ReadInteger(), 0xFF12);
-        back._Read(&r);
-    }));
+    ASSERT_TRUE(ReadFieldRecord(back, bytes, 0xFF12));
     EXPECT_EQ(Hex(Written(back)), Hex(bytes));
     EXPECT_TRUE(back.UseInnerForm());
     EXPECT_EQ(back.InnerForm(), 30);

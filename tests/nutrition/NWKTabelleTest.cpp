@@ -66,12 +66,7 @@ protected:
     static std::unique_ptr<TFeldNWKTabelle> ReadRecord(const QByteArray& Bytes)
     {
         auto f = std::make_unique<TFeldNWKTabelle>();
-        const bool all = ReadBytesAt(Bytes, CurrentFileVersion, [&](TReader& R) {
-            EXPECT_TRUE(R.ReadBoolean());
-            EXPECT_EQ(R.ReadInteger(), 0xFF17);
-            f->_Read(&R);
-        });
-        EXPECT_TRUE(all);
+        EXPECT_TRUE(ReadFieldRecord(*f, Bytes, 0xFF17));
         return f;
     }
 

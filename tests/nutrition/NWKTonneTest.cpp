@@ -54,12 +54,7 @@ protected:
     static std::unique_ptr<TFeldNWKTonne> ReadRecord(const QByteArray& Bytes)
     {
         auto f = std::make_unique<TFeldNWKTonne>();
-        const bool all = ReadBytesAt(Bytes, CurrentFileVersion, [&](TReader& R) {
-            EXPECT_TRUE(R.ReadBoolean());
-            EXPECT_EQ(R.ReadInteger(), 0xFF18);
-            f->_Read(&R);
-        });
-        EXPECT_TRUE(all);
+        EXPECT_TRUE(ReadFieldRecord(*f, Bytes, 0xFF18));
         return f;
     }
 };
