@@ -1,0 +1,15 @@
+// The AutoText dialog: builds or changes one AutoText code with controls.
+#pragma once
+
+#include <functional>
+
+class QString;
+class QWidget;
+
+// Opens the dialog on AutoText (empty: a new code). On "Übernehmen" AutoText holds the chosen code,
+// braces included, and the result is true.
+bool ExecuteAutoTextDlg(QWidget* Parent, QString& AutoText);
+
+// Replaces the dialog (tests answer it here); an empty runner restores the dialog.
+using TAutoTextRunner = std::function<bool(QWidget* Parent, QString& AutoText)>;
+void SetAutoTextRunner(TAutoTextRunner Runner);
