@@ -3,7 +3,7 @@
 #include "document/EditHelper.h"
 #include "document/FeldBasis.h"
 #include "foundation/widgets/ExtDlg.h"
-#include "foundation/MyImgList.h"
+#include "graphics/MyImgList.h"
 #include "foundation/ProgGlobals.h"
 #include "platform/win/AppEvents.h"
 

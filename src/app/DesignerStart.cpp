@@ -19,6 +19,7 @@
 #include "foundation/Basics.h"
 #include "foundation/Exceptions.h"
 #include "foundation/RegStuff.h"
+#include "graphics/Colors.h"
 #include "platform/win/AppEvents.h"
 #include "printing/EtikettenPool.h"
 #include "printing/Herstellermodus.h"
@@ -31,6 +32,7 @@
 
 #include <QtGui/QGuiApplication>
 #include <QtGui/QStatusTipEvent>
+#include <QtCore/QDateTime>
 #include <QtCore/QLibraryInfo>
 #include <QtCore/QLocale>
 #include <QtCore/QTranslator>
@@ -219,6 +221,7 @@ void InstallStartServices()
     SetStructureLibraryLoader(
         [](const QString& Dir, const QStringList& Extensions) { StructureLibrary->Load(Dir, Extensions); });
     InitRegStuff();
+    RandSeed(uint64_t(QDateTime::currentMSecsSinceEpoch()));
     InitProgGlobals();
     InitializeShapeModel();
     // The captions carry the program's name themselves; the platform adds nothing to them.

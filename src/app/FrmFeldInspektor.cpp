@@ -11,7 +11,7 @@
 #include "document/Felder.h"
 #include "document/Layer.h"
 #include "document/UndoRedo.h"
-#include "foundation/MyImgList.h"
+#include "graphics/MyImgList.h"
 #include "foundation/widgets/ExtDlg.h"
 
 #include <QtCore/QTimer>

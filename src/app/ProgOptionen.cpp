@@ -6,6 +6,7 @@
 #include "foundation/DynStringTabs.h"
 #include "foundation/ProgGlobals.h"
 #include "foundation/widgets/IniWidgets.h"
+#include "properties/DlgOptions.h"
 
 #include <QtCore/QDebug>
 #include <QtCore/QFileInfo>
@@ -563,6 +564,8 @@ std::unique_ptr<TProgOptionen>& OptionenInstance()
 
 TProgOptionen& ProgOptionen()
 {
+    static const bool Wired = (SetDlgAutoUpdateSource([] { return ProgOptionen().DlgAutoUpdate; }), true);
+    (void)Wired;
     auto& instance = OptionenInstance();
     if (!instance)
         instance = std::make_unique<TProgOptionen>();

@@ -1,8 +1,8 @@
 #include "controls/DragablePanelGroup.h"
 
 #include "foundation/Exceptions.h"
-#include "foundation/MyImgList.h"
-#include "foundation/StdImages.h"
+#include "graphics/MyImgList.h"
+#include "graphics/StdImages.h"
 #include "foundation/widgets/MyExtCtrls.h"
 
 #include <QtCore/QMimeData>

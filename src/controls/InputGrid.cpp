@@ -3,7 +3,7 @@
 
 #include "foundation/Basics.h"
 #include "foundation/LocaleNumbers.h"
-#include "foundation/MyImgList.h"
+#include "graphics/MyImgList.h"
 #include "platform/win/OwnerDraw.h"
 
 #include <QtGui/QColor>

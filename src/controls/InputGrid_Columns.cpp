@@ -2,7 +2,7 @@
 
 #include "foundation/Basics.h"
 #include "foundation/Filer.h"
-#include "foundation/MyImgList.h"
+#include "graphics/MyImgList.h"
 
 #include <algorithm>
 #include <array>

@@ -1,7 +1,7 @@
 #include "controls/InputGrid.h"
 
 #include "foundation/Basics.h"
-#include "foundation/MyImgList.h"
+#include "graphics/MyImgList.h"
 
 #include <QtGui/QFontMetrics>
 

@@ -1,7 +1,7 @@
 #include "controls/InputGrid.h"
 
 #include "foundation/Basics.h"
-#include "foundation/MyImgList.h"
+#include "graphics/MyImgList.h"
 #include "foundation/widgets/ImageButtons.h"
 #include "platform/win/Canvas.h"
 #include "platform/win/QtTypes.h"

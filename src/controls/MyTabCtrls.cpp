@@ -1,7 +1,7 @@
 #include "controls/MyTabCtrls.h"
 
 #include "controls/MyTabCtrls_Private.h"
-#include "foundation/MyImgList.h"
+#include "graphics/MyImgList.h"
 #include "foundation/ObjPool.h"
 #include "foundation/widgets/PelPanel.h"
 #include "platform/win/OwnerDraw.h"

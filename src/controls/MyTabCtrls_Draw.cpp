@@ -3,7 +3,7 @@
 
 #include "controls/MyTabCtrls_Private.h"
 #include "foundation/Basics.h"
-#include "foundation/MyImgList.h"
+#include "graphics/MyImgList.h"
 #include "platform/win/OwnerDraw.h"
 
 #include <QtGui/QFontMetrics>

@@ -4,6 +4,7 @@
 // reach only through these interfaces (the field list, the current page's active layer and
 // snap grid, the region lookup of the layout, the status window).
 
+#include "foundation/DesignServices.h"
 #include "platform/gdiplus/GdiPlusBase.h"
 #include "platform/win/WinTypes.h"
 
@@ -164,31 +165,6 @@ public:
     {}
 };
 
-class TStatusService
-{
-public:
-    virtual ~TStatusService() = default;
-    // One step of the status window; repaints it, never processes user input.
-    virtual void StatusStep() = 0;
-    // One step of the paint progress line.
-    virtual void PaintStep() = 0;
-    // The progress line of a load follows the reader's position.
-    virtual void LoadPosition(int64_t Position) = 0;
-};
-
-struct TDesignServices
-{
-    TFelderService* Felder = nullptr;
-    TBereichService* Bereiche = nullptr;
-    TPageService* Pages = nullptr;
-    TStatusService* Status = nullptr;
-    TPreviewService* Preview = nullptr;
-    TInspectorService* Inspector = nullptr;
-    TUndoService* Undo = nullptr;
-};
-
-// The installed services; every member may be none (the field then does without).
-TDesignServices& DesignServices();
 
 // The installed field service, or none.
 inline TFelderService* FelderSvc()

@@ -28,12 +28,6 @@ bool LayoutGeaendert = false;
 bool DraftView = false;
 bool IsPrinting = false;
 
-TDesignServices& DesignServices()
-{
-    static TDesignServices services;
-    return services;
-}
-
 namespace {
 
 using feldbasis::Bereiche;

@@ -1,8 +1,6 @@
 #include "foundation/FontStuff.h"
 
 #include "foundation/StringList.h"
-#include "graphics/FontInfo.h"
-#include "graphics/GdiPStuff_Engine.h"
 #include "platform/gdiplus/GdiPlusText.h"
 #include "platform/win/Canvas.h"
 #include "platform/win/FontEnum.h"
@@ -128,17 +126,6 @@ void GetFontStyles(const QString& FamilyName, TStrings* Strings)
     }
 }
 
-void GetGPFontStyles(const QString& FamilyName, TStrings* Strings)
-{
-    Strings->Clear();
-    const TGPFontFamily family(FamilyName);
-    for (int32_t style = 0; style <= 3; ++style)
-        if (family.IsStyleAvailable(style))
-            Strings->AddObject(FontStyleName(style), reinterpret_cast<void*>(intptr_t(style)));
-    if (Strings->Count() == 0)
-        Strings->AddObject(QStringLiteral("Standard"), nullptr);
-}
-
 void ScaleFontHeight(TFont& Font, TCanvasScaling Scaling)
 {
     const double size = Font.Size();
@@ -162,11 +149,4 @@ void SetCanvasFontHiMetric(TCanvas* Canvas, const TFont& Font)
 void CanvasUseFont(TCanvas* Canvas, const TFont& Font)
 {
     Canvas->Font = Font;
-}
-
-void CanvasUseFontInfo(TCanvas* Canvas, const TFontInfo& FontInfo)
-{
-    Canvas->Font.Name = FontInfo.Name();
-    Canvas->Font.SetSize(int32_t(std::nearbyint(FontInfo.Size())));
-    Canvas->Font.Style = FontInfo.Style();
 }

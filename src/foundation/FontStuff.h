@@ -8,7 +8,6 @@
 
 class TCanvas;
 class TFont;
-class TFontInfo;
 class TStringList;
 class TStrings;
 
@@ -51,11 +50,8 @@ void FillFontNames(TStrings* Strings, TFontFamilies Kinds, const QString& Keep);
 TFontFamily GetFontKind(const QString& Name);
 // The faces' style names, each with bit 0 bold and bit 1 italic as the object.
 void GetFontStyles(const QString& FamilyName, TStrings* Strings);
-// The drawing styles 0 to 3 the family offers, by display name, each with its value.
-void GetGPFontStyles(const QString& FamilyName, TStrings* Strings);
 
 void ScaleFontHeight(TFont& Font, TCanvasScaling Scaling);
 void SetCanvasFont(TCanvas* Canvas, const TFont& Font, TCanvasScaling Scaling);
 void SetCanvasFontHiMetric(TCanvas* Canvas, const TFont& Font);
 void CanvasUseFont(TCanvas* Canvas, const TFont& Font);
-void CanvasUseFontInfo(TCanvas* Canvas, const TFontInfo& FontInfo);

@@ -6,9 +6,6 @@
 #include "foundation/FontStuff.h"
 #include "foundation/RegStuff.h"
 #include "foundation/StringList.h"
-#include "graphics/Colors.h"
-#include "graphics/GdiPStuff_Engine.h"
-#include "graphics/GdiPStuff_FontInfo.h"
 #include "platform/gdiplus/GdiPlusPen.h"
 #include "platform/gdiplus/GdiPlusText.h"
 #include "platform/win/Canvas.h"
@@ -170,8 +167,6 @@ bool FirstRunCopy()
 void InitProgGlobals()
 {
     InitFieldResources();
-    InitColorNames();
-    InitColorNamesDE();
 
     HelpFileName = ReplaceFileExt(ParamStr(0), QStringLiteral(".zyc"));
     QGuiApplication::setApplicationDisplayName(ProgramName + QLatin1Char(' ') + VersionText);
@@ -368,18 +363,6 @@ void WriteSingleArray(TWriter& Writer, const std::vector<float>& A)
 }
 
 // ---------------------------------------------------------------- small routines
-
-void DrawErrorBox(TMyGraphics& Graphics, const TGPFontInfo& FontInfo, const TGPRectF& Rect,
-                  const QString& Text)
-{
-    const TGPRectF r(Rect.X - 10, Rect.Y - 10, Rect.Width + 20, Rect.Height + 20);
-    TGPPen pen(0xFFFF0000, 10);
-    Graphics.DrawRectangle(&pen, r);
-    Graphics.DrawLine(&pen, r.X, r.Y, r.X + r.Width, r.Y + r.Height);
-    Graphics.DrawLine(&pen, r.X + r.Width, r.Y, r.X, r.Y + r.Height);
-    const std::unique_ptr<TGPFont> font = FontInfo.CreateFont(&Graphics);
-    Graphics.DrawStringCentered(Text, font.get(), 0xFFFF0000, r, 0xFFFFFFFF);
-}
 
 bool SplitPictureFiles(const TStrings& Files, TStrings& Pictures, TStrings& Metafiles)
 {

@@ -23,8 +23,6 @@ class QPainter;
 class QRect;
 class QWidget;
 class TFont;
-class TGPFontInfo;
-class TMyGraphics;
 class TReader;
 class TStringList;
 class TStrings;
@@ -113,8 +111,6 @@ void WriteFontStyleBits(TWriter& Writer, uint8_t Bits);
 void ReadSingleArray(TReader& Reader, std::vector<float>& A);
 void WriteSingleArray(TWriter& Writer, const std::vector<float>& A);
 
-void DrawErrorBox(TMyGraphics& Graphics, const TGPFontInfo& FontInfo, const TGPRectF& Rect,
-                  const QString& Text);
 bool SplitPictureFiles(const TStrings& Files, TStrings& Pictures, TStrings& Metafiles);
 void SetContrastColor(QWidget* Panel);
 ARGB ContrastGrayARGB(ARGB Color);

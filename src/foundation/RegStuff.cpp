@@ -1,10 +1,8 @@
 #include "foundation/RegStuff.h"
 
-#include "graphics/Colors.h"
 #include "platform/win/Folders.h"
 #include "platform/win/RegistryStore.h"
 
-#include <QtCore/QDateTime>
 
 #include <memory>
 
@@ -30,11 +28,6 @@ void InitRegStuff()
 {
     ProgramFilesDir = SpecialFolderPath(CSIDL_PROGRAM_FILES);
     Store() = std::make_unique<TRegistryStore>();
-    static bool seeded = false;
-    if (!seeded) {
-        RandSeed(uint64_t(QDateTime::currentMSecsSinceEpoch()));
-        seeded = true;
-    }
 }
 
 void DoneRegStuff()

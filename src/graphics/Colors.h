@@ -41,8 +41,7 @@ int32_t ColorBrightness(TColor Color);
 int32_t ColorValue(TColor Color);
 
 // Build the English list (sorted by name, ignoring case) and the German list
-// (table order). Each builds once; call both at start-up before any other
-// thread reads them.
+// (table order). Each builds once, on first use from any thread.
 void InitColorNames();
 void InitColorNamesDE();
 // The lists, built on first call; each entry's object is its TColor.

@@ -176,3 +176,21 @@ float TFontInfo::GetOldLineHeight() const
         return 1;
     return float(tm.tmInternalLeading) / float(tm.tmHeight) + 1;
 }
+
+void GetGPFontStyles(const QString& FamilyName, TStrings* Strings)
+{
+    Strings->Clear();
+    const TGPFontFamily family(FamilyName);
+    for (int32_t style = 0; style <= 3; ++style)
+        if (family.IsStyleAvailable(style))
+            Strings->AddObject(FontStyleName(style), reinterpret_cast<void*>(intptr_t(style)));
+    if (Strings->Count() == 0)
+        Strings->AddObject(QStringLiteral("Standard"), nullptr);
+}
+
+void CanvasUseFontInfo(TCanvas* Canvas, const TFontInfo& FontInfo)
+{
+    Canvas->Font.Name = FontInfo.Name();
+    Canvas->Font.SetSize(int32_t(std::nearbyint(FontInfo.Size())));
+    Canvas->Font.Style = FontInfo.Style();
+}

@@ -4,10 +4,12 @@
 
 #include "graphics/GdiPStuff_FontInfo.h"
 
+class TCanvas;
 class TDataComboBox;
 class TFont;
 class TGPGraphicsPath;
 class TReader;
+class TStrings;
 class TWriter;
 
 class TFontInfo : public TGPFontInfo
@@ -70,3 +72,7 @@ private:
     bool FUseStyle = false;
     bool FUseColor = false;
 };
+
+// The drawing styles 0 to 3 the family offers, by display name, each with its value.
+void GetGPFontStyles(const QString& FamilyName, TStrings* Strings);
+void CanvasUseFontInfo(TCanvas* Canvas, const TFontInfo& FontInfo);

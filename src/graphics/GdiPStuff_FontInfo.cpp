@@ -296,3 +296,15 @@ void TGPFontInfo::DrawMultiColorText(TMyGraphics* Graphics, const TGPRectF& OutR
     Graphics->DrawMultiColorText(font.get(), FColor, OutRect, Texte, Colors, Muster, HorzJustify, VertJustify,
                                  NewLineBefore, Square, Path);
 }
+
+void DrawErrorBox(TMyGraphics& Graphics, const TGPFontInfo& FontInfo, const TGPRectF& Rect,
+                  const QString& Text)
+{
+    const TGPRectF r(Rect.X - 10, Rect.Y - 10, Rect.Width + 20, Rect.Height + 20);
+    TGPPen pen(0xFFFF0000, 10);
+    Graphics.DrawRectangle(&pen, r);
+    Graphics.DrawLine(&pen, r.X, r.Y, r.X + r.Width, r.Y + r.Height);
+    Graphics.DrawLine(&pen, r.X + r.Width, r.Y, r.X, r.Y + r.Height);
+    const std::unique_ptr<TGPFont> font = FontInfo.CreateFont(&Graphics);
+    Graphics.DrawStringCentered(Text, font.get(), 0xFFFF0000, r, 0xFFFFFFFF);
+}

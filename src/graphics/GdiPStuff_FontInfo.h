@@ -121,3 +121,7 @@ protected:
     bool FHasItalic = false;
     bool FHasBldIt = false;
 };
+
+// A red crossed frame around Rect with Text centred in it, for a field that cannot draw.
+void DrawErrorBox(TMyGraphics& Graphics, const TGPFontInfo& FontInfo, const TGPRectF& Rect,
+                  const QString& Text);

@@ -1,9 +1,9 @@
 #include "pictures/ImageCache.h"
 
 #include "foundation/Filer.h"
-#include "document/DesignState.h"
 #include "foundation/Basics.h"
 #include "foundation/Exceptions.h"
+#include "foundation/DesignServices.h"
 #include "graphics/GdiPStuff_Pictures.h"
 #include "platform/gdiplus/GdiPlusImaging.h"
 

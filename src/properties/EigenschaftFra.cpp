@@ -1,7 +1,7 @@
 #include "properties/EigenschaftFra.h"
 
 #include "foundation/Basics.h"
-#include "foundation/MyImgList.h"
+#include "graphics/MyImgList.h"
 #include "platform/win/Canvas.h"
 #include "properties/Eigenschaften.h"
 #include "properties/EigenschaftenFra.h"

@@ -4,7 +4,7 @@
 #include "controls/PelScrollBox.h"
 #include "document/FeldBasis.h"
 #include "foundation/Basics.h"
-#include "foundation/MyImgList.h"
+#include "graphics/MyImgList.h"
 #include "platform/win/Canvas.h"
 #include "properties/EigenschaftFra.h"
 

@@ -1,13 +1,13 @@
 #include "properties/FeldDlgBasis.h"
 
-#include "app/ProgOptionen.h"
+#include "properties/DlgOptions.h"
 #include "controls/MyTabCtrls.h"
 #include "document/DesignState.h"
 #include "document/FeldBasis.h"
 #include "document/UndoRedo.h"
 #include "foundation/Basics.h"
 #include "foundation/widgets/CustomInput.h"
-#include "foundation/MyImgList.h"
+#include "graphics/MyImgList.h"
 #include "foundation/widgets/RykCtrl.h"
 #include "printing/Preview.h"
 #include "properties/Frame_DlgButtons.h"
@@ -276,7 +276,7 @@ void TFeldDlgBasis::Changed()
 {
     if (FChanging)
         return;
-    FieldEdited(ProgOptionen().DlgAutoUpdate);
+    FieldEdited(DlgAutoUpdate());
 }
 
 void TFeldDlgBasis::DlgButtonClick(QObject* /*Sender*/, TFraDlgBtnType BtnType)

@@ -1,6 +1,6 @@
 #include "properties/Frame_DlgButtons.h"
 
-#include "app/ProgOptionen.h"
+#include "properties/DlgOptions.h"
 #include "foundation/Basics.h"
 #include "foundation/widgets/ExtDlg.h"
 #include "platform/win/WorkArea.h"
@@ -213,7 +213,7 @@ void TFraDlgButtons::SetEnabled(bool Enabled)
     BtnZuweisen->setEnabled(Enabled);
     BtnReset->setEnabled(Enabled);
     BtnUebernehmen->setEnabled(Enabled);
-    BtnVorschau->setEnabled(Enabled && !ProgOptionen().DlgAutoUpdate);
+    BtnVorschau->setEnabled(Enabled && !DlgAutoUpdate());
 }
 
 bool TFraDlgButtons::CanClose()

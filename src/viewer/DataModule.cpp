@@ -1,6 +1,6 @@
 #include "viewer/DataModule.h"
 
-#include "foundation/MyImgList.h"
+#include "graphics/MyImgList.h"
 
 #include <QtCore/QBuffer>
 #include <QtGui/QPainter>

@@ -12,7 +12,7 @@
 #include "document/QorLayout.h"
 #include "foundation/widgets/CustomInput.h"
 #include "foundation/widgets/ExtDlg.h"
-#include "foundation/MyImgList.h"
+#include "graphics/MyImgList.h"
 #include "printing/DlgDrucken.h"
 #include "document/EtikettenBlatt.h"
 #include "printing/LayoutWindow.h"

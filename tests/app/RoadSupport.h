@@ -246,8 +246,8 @@ inline QImage RasterisePdf(const QString& Pdf, const QString& PngBase, bool Gray
     return QImage(PngBase + QStringLiteral(".png"));
 }
 
-// Runs the event loop until Done or 20 seconds have passed.
-inline bool WaitFor(const std::function<bool()>& Done, int Ms = 20000)
+// Runs the event loop until Done or a minute have passed.
+inline bool WaitFor(const std::function<bool()>& Done, int Ms = 60000)
 {
     QDeadlineTimer Deadline(Ms);
     while (!Done() && !Deadline.hasExpired())

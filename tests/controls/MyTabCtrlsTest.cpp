@@ -1,6 +1,6 @@
 #include "controls/MyTabCtrls.h"
 
-#include "foundation/MyImgList.h"
+#include "graphics/MyImgList.h"
 #include "foundation/widgets/MyStdCtrls.h"
 #include "foundation/widgets/PelPanel.h"
 #include "platform/win/OwnerDraw.h"

@@ -68,10 +68,12 @@ TEST(Separator, TheCaptionSitsAtTheIndentOfItsSide)
         const TDrawn D = Draw(QStringLiteral("Titel"), C.Alignment);
         const std::vector<int> G = Gaps(D.Image, D.Y, Shadow);
         ASSERT_FALSE(G.empty());
-        if (C.LastLeft >= 0)
+        if (C.LastLeft >= 0) {
             EXPECT_EQ(G.front(), C.LastLeft + 1) << C.Alignment;
-        if (C.FirstRight >= 0)
+        }
+        if (C.FirstRight >= 0) {
             EXPECT_EQ(G.back(), C.FirstRight - 1) << C.Alignment;
+        }
         bool Inked = false;
         for (int Y = 0; Y < D.Image.height(); ++Y)
             for (int X = 0; X < D.Image.width(); ++X)

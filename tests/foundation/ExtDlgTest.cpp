@@ -1,8 +1,8 @@
 #include "foundation/widgets/ExtDlg.h"
 
 #include "foundation/Basics.h"
-#include "foundation/ExtDlgSymbols.h"
-#include "foundation/MyImgList.h"
+#include "graphics/ExtDlgSymbols.h"
+#include "graphics/MyImgList.h"
 #include "platform/win/Beep.h"
 
 #include <QtCore/QTimer>

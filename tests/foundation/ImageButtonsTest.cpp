@@ -3,8 +3,8 @@
 
 #include "foundation/Basics.h"
 #include "foundation/ControlTestSupport.h"
-#include "foundation/MyImgList.h"
-#include "foundation/StdImages.h"
+#include "graphics/MyImgList.h"
+#include "graphics/StdImages.h"
 #include "graphics/GdiPStuff_Engine.h"
 #include "platform/win/WinEvents.h"
 

@@ -3,7 +3,7 @@
 #include "TestSupport.h"
 #include "foundation/MyMemIniFile.h"
 #include "foundation/Exceptions.h"
-#include "foundation/MyImgList.h"
+#include "graphics/MyImgList.h"
 #include "platform/win/Canvas.h"
 
 #include <gtest/gtest.h>

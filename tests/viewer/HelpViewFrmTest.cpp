@@ -1,7 +1,7 @@
 // The help window shaped by its window class, without a browser engine in this process.
 #include "ViewerSupport.h"
 
-#include "foundation/MyImgList.h"
+#include "graphics/MyImgList.h"
 #include "platform/win/CommandLine.h"
 #include "viewer/DataModule.h"
 #include "viewer/HelpViewFrm.h"

@@ -1,7 +1,7 @@
 #include "foundation/widgets/ExtDlg.h"
 
-#include "foundation/ExtDlgSymbols.h"
-#include "foundation/MyImgList.h"
+#include "graphics/ExtDlgSymbols.h"
+#include "graphics/MyImgList.h"
 #include "foundation/widgets/MyStdCtrls.h"
 #include "foundation/widgets/RykCtrl.h"
 #include "platform/win/Beep.h"

@@ -3,8 +3,8 @@
 #include "foundation/widgets/RykCtrl.h"
 
 #include "foundation/Basics.h"
-#include "foundation/MyImgList.h"
-#include "foundation/StdImages.h"
+#include "graphics/MyImgList.h"
+#include "graphics/StdImages.h"
 #include "platform/win/Canvas.h"
 #include "platform/win/WinEvents.h"
 

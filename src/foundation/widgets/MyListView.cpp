@@ -1,7 +1,7 @@
 #include "foundation/widgets/MyListView.h"
 
 #include "foundation/Basics.h"
-#include "foundation/MyImgList.h"
+#include "graphics/MyImgList.h"
 #include "foundation/widgets/MyListView_Private.h"
 
 #include <QtWidgets/QApplication>

@@ -3,7 +3,7 @@
 #include "foundation/MyMemIniFile.h"
 #include "foundation/Basics.h"
 #include "foundation/Exceptions.h"
-#include "foundation/MyImgList.h"
+#include "graphics/MyImgList.h"
 #include "foundation/widgets/IniWidgets.h"
 #include "foundation/widgets/MyListView_Private.h"
 

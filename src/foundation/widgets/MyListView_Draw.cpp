@@ -1,6 +1,6 @@
 // Drawing, the header, in-place editing, hints, the context menu and dragging within the list.
 #include "foundation/Basics.h"
-#include "foundation/MyImgList.h"
+#include "graphics/MyImgList.h"
 #include "foundation/widgets/MyListView_Private.h"
 #include "platform/win/Canvas.h"
 #include "platform/win/QtTypes.h"

@@ -1,6 +1,6 @@
 // Items, sub-items, groups and the item model of the list view.
 #include "foundation/Exceptions.h"
-#include "foundation/MyImgList.h"
+#include "graphics/MyImgList.h"
 #include "foundation/widgets/MyListView_Private.h"
 
 #include <QtGui/QPixmap>

@@ -1,6 +1,6 @@
-#include "foundation/StdImages.h"
+#include "graphics/StdImages.h"
 
-#include "foundation/MyImgList.h"
+#include "graphics/MyImgList.h"
 #include "platform/gdiplus/GdiPlusBase.h"
 #include "platform/gdiplus/GdiPlusImaging.h"
 

@@ -1,4 +1,4 @@
-#include "foundation/MyImgList.h"
+#include "graphics/MyImgList.h"
 
 #include "foundation/Basics.h"
 #include "foundation/Exceptions.h"

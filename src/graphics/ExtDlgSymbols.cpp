@@ -1,6 +1,6 @@
-#include "foundation/ExtDlgSymbols.h"
+#include "graphics/ExtDlgSymbols.h"
 
-#include "foundation/MyImgList.h"
+#include "graphics/MyImgList.h"
 
 #include <QtCore/QBuffer>
 #include <QtGui/QImage>

@@ -1,0 +1,7 @@
+#include "foundation/DesignServices.h"
+
+TDesignServices& DesignServices()
+{
+    static TDesignServices services;
+    return services;
+}
