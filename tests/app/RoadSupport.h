@@ -246,7 +246,7 @@ inline QImage RasterisePdf(const QString& Pdf, const QString& PngBase, bool Gray
     return QImage(PngBase + QStringLiteral(".png"));
 }
 
-// Runs the event loop until Done or a minute have passed.
+// Runs the event loop until Done or a minute has passed.
 inline bool WaitFor(const std::function<bool()>& Done, int Ms = 60000)
 {
     QDeadlineTimer Deadline(Ms);
