@@ -131,16 +131,24 @@ long PeakMb()
     return usage.ru_maxrss / 1024;
 }
 
-// The peak resident memory is reset, Run runs, and the new peak is returned in MB.
+// A line of /proc/self/status in MB ("VmHWM:" the peak, "VmRSS:" the present).
+long StatusMb(const char* Key)
+{
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.rfind(Key, 0) == 0)
+            return std::stol(line.substr(std::strlen(Key))) / 1024;
+    return -1;
+}
+
+// The peak resident memory is reset, Run runs; the growth of the peak over the memory
+// held before, in MB.
 long PeakMbOf(const std::function<void()>& Run)
 {
     std::ofstream("/proc/self/clear_refs") << "5";
+    const long before = StatusMb("VmRSS:");
     Run();
-    std::ifstream status("/proc/self/status");
-    for (std::string line; std::getline(status, line);)
-        if (line.rfind("VmHWM:", 0) == 0)
-            return std::stol(line.substr(6)) / 1024;
-    return -1;
+    return StatusMb("VmHWM:") - before;
 }
 
 // Every filter kind at its defaults, the whole chain, and the heavy settings of the
@@ -172,7 +180,7 @@ void FilterKinds(const TGPBitmap& Source)
             auto result = StainedGlass(std::move(copy), size, 2.0, dftEuclidean, false, 5, 0xFF000000);
             ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin).count();
         });
-        std::printf("  stained glass block size %-16d %8.1f ms   peak %ld MB\n", size, ms, mb);
+        std::printf("  stained glass block size %-16d %8.1f ms   peak +%ld MB\n", size, ms, mb);
     }
 }
 

@@ -87,6 +87,8 @@ TEST_F(BildEffekteFeldFixture, MosaicAndStainedGlassOpenShowAndPrint)
     ASSERT_NE(Draw(380, 620, Halves, bft_StainedGlass), nullptr); // defaults: blocks of 40
     SaveAs(Datei);
     ASSERT_TRUE(QFileInfo(Datei).isFile());
+    if (const QByteArray Dir = qgetenv("QOR_TEST_PNG"); !Dir.isEmpty())
+        QFile::copy(Datei, QString::fromLocal8Bit(Dir) + QStringLiteral("/Effekte.kvl"));
     Stop();
 
     Start({"-file=" + Datei}, 0, Printers());
