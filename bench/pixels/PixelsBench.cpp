@@ -3,6 +3,7 @@
 // Prints milliseconds (best of three), the ratios and the peak memory.
 #include "graphics/Colors.h"
 #include "graphics/GPBmpStuff.h"
+#include "pictures/BildFilter.h"
 #include "platform/gdiplus/GdiPlusImaging.h"
 
 #include <vips/vips.h>
@@ -13,6 +14,8 @@
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <fstream>
+#include <string>
 #include <functional>
 #include <memory>
 #include <thread>
@@ -128,6 +131,59 @@ long PeakMb()
     return usage.ru_maxrss / 1024;
 }
 
+// A line of /proc/self/status in MB ("VmHWM:" the peak, "VmRSS:" the present).
+long StatusMb(const char* Key)
+{
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.rfind(Key, 0) == 0)
+            return std::stol(line.substr(std::strlen(Key))) / 1024;
+    return -1;
+}
+
+// The peak resident memory is reset, Run runs; the growth of the peak over the memory
+// held before, in MB.
+long PeakMbOf(const std::function<void()>& Run)
+{
+    std::ofstream("/proc/self/clear_refs") << "5";
+    const long before = StatusMb("VmRSS:");
+    Run();
+    return StatusMb("VmHWM:") - before;
+}
+
+// Every filter kind at its defaults, the whole chain, and the heavy settings of the
+// oil painting and the stained glass.
+void FilterKinds(const TGPBitmap& Source)
+{
+    std::printf("Filter kinds at their defaults (Apply, best of three)\n");
+    for (int32_t kind = FirstChainFilterTyp; kind <= LastChainFilterTyp; ++kind) {
+        auto filter = CreateBildFilter(nullptr, TBildFilterTyp(kind));
+        const double ms = Ours(Source, [&](auto b) { return filter->Apply(std::move(b)); });
+        std::printf("  %2d %-38s %8.1f ms\n", kind, BildFilterCaption(TBildFilterTyp(kind)).toUtf8().constData(), ms);
+    }
+    std::vector<std::unique_ptr<TBildFilterBasis>> chain;
+    for (int32_t kind = FirstChainFilterTyp; kind <= LastChainFilterTyp; ++kind)
+        chain.push_back(CreateBildFilter(nullptr, TBildFilterTyp(kind)));
+    const auto start = std::chrono::steady_clock::now();
+    auto b = Copy(Source);
+    for (auto& filter : chain)
+        b = filter->Apply(std::move(b));
+    std::printf("  %-41s %8.1f ms\n", "the chain of all 37",
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    std::printf("  %-41s %8.1f ms\n", "oil painting size 15, 150 levels",
+                Ours(Source, [](auto b) { return OilPaint(std::move(b), false, 150, 15, 100); }));
+    for (int32_t size : {10, 40}) {
+        double ms = 0;
+        const long mb = PeakMbOf([&] {
+            auto copy = Copy(Source);
+            const auto begin = std::chrono::steady_clock::now();
+            auto result = StainedGlass(std::move(copy), size, 2.0, dftEuclidean, false, 5, 0xFF000000);
+            ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin).count();
+        });
+        std::printf("  stained glass block size %-16d %8.1f ms   peak +%ld MB\n", size, ms, mb);
+    }
+}
+
 } // namespace
 
 int main(int, char** argv)
@@ -235,6 +291,7 @@ int main(int, char** argv)
                     SplitBlurSteps(b.get(), 30);
                     return b;
                 }));
+    FilterKinds(*source);
     std::printf("Peak memory %ld MB\n", PeakMb());
     g_object_unref(recomb);
     g_object_unref(gaussMask);

@@ -239,3 +239,58 @@ std::unique_ptr<TGPBitmap> ColorAverage(std::unique_ptr<TGPBitmap> Bitmap, int32
 // Inner pixels: the chosen channels the window's maximum, or minimum with Erode.
 std::unique_ptr<TGPBitmap> DilateOrErode(std::unique_ptr<TGPBitmap> Bitmap, int32_t MatrixSize, bool Erode,
                                          bool ApplyBlue, bool ApplyGreen, bool ApplyRed);
+
+// ---------------------------------------------------------------- edge maps, cartoon and oil painting
+// Inner pixels: 1 <= x <= W - 2 and 1 <= y <= H - 2; the frame of a new bitmap stays
+// transparent black.
+
+// For blue, green and red: Sum += |Color1 channel - Color2 channel| div Divisor; Sum >= Threshold.
+bool AddColorDifference(ARGB Color1, ARGB Color2, int32_t& Sum, uint8_t Threshold, int32_t Divisor);
+// Keep their input. Inner pixels white where the six-step edge test passes, else black,
+// with the source's alpha.
+std::unique_ptr<TGPBitmap> DetectEdges(TGPBitmap* Bitmap, uint8_t Threshold);
+// A copy in the source's own format whose inner edge pixels take Color's blue, green and red.
+std::unique_ptr<TGPBitmap> ColorEdges(TGPBitmap* Bitmap, uint8_t Threshold, ARGB Color);
+// Consume their input. The edges of the input traced onto its channel average.
+std::unique_ptr<TGPBitmap> AbstractColors(std::unique_ptr<TGPBitmap> Bitmap, int32_t FilterSize, uint8_t Threshold,
+                                          bool ApplyBlue, bool ApplyGreen, bool ApplyRed,
+                                          TEdgeTracingType EdgeType, TColorShiftType ShiftType);
+// The smoothed picture with its edges (full differences above Threshold) black.
+std::unique_ptr<TGPBitmap> Cartoon(std::unique_ptr<TGPBitmap> Bitmap, uint8_t Threshold,
+                                   TSmoothingFilterType SmoothFilter);
+// Keeps its input. Each inner pixel the mean colour of its window's most frequent
+// brightness level; Levels below 1 count as 1, sizes below 1 as 1.
+std::unique_ptr<TGPBitmap> OilPainting(TGPBitmap* Bitmap, int32_t Levels, int32_t FilterSize);
+std::unique_ptr<TGPBitmap> CartoonOilPainting(std::unique_ptr<TGPBitmap> Bitmap, int32_t Levels, int32_t FilterSize,
+                                              uint8_t Threshold);
+std::unique_ptr<TGPBitmap> OilPaint(std::unique_ptr<TGPBitmap> Bitmap, bool Cartoon, int32_t Levels,
+                                    int32_t FilterSize, uint8_t Threshold);
+
+// ---------------------------------------------------------------- relief, mosaic, ripples, distortion
+
+// The clock Randomize reseeds the generator from (milliseconds); nullptr restores the system clock.
+using TRandomizeClock = int64_t (*)();
+void SetRandomizeClock(TRandomizeClock Clock);
+void Randomize();
+
+// In place. Each channel (v + 255 - the channel three columns right, one row down) div 2.
+void EmbossRelief(TGPBitmap* Bitmap);
+// Blocks of Size x Size from the top left take their top left pixel's colour.
+void Mosaic(TGPBitmap* Bitmap, int32_t Size);
+// Columns shifted down by an offset per column, at most the smaller of H div 2 and Amount.
+void RippleRandom(TGPBitmap* Bitmap, int32_t Amount);
+void RippleTooth(TGPBitmap* Bitmap, int32_t Amount);
+void RippleTriangle(TGPBitmap* Bitmap, int32_t Amount);
+// Whole pixels repeated along each row in runs that follow a triangle wave down the rows.
+void Triangle(TGPBitmap* Bitmap, int32_t Size);
+// Consumes its input: pixels scattered by up to Amount (held to the larger side), then the median of 3.
+std::unique_ptr<TGPBitmap> Distort(std::unique_ptr<TGPBitmap> Bitmap, int32_t Amount);
+
+// ---------------------------------------------------------------- stained glass
+
+// Consumes its input: Voronoi cells around one seed per block, each in its mean colour,
+// opaque; seeds drawn from the generator seeded with each block's colour sum. A block
+// size below 1, or a factor not above 0 or not finite, hands the picture back.
+std::unique_ptr<TGPBitmap> StainedGlass(std::unique_ptr<TGPBitmap> Bitmap, int32_t BlockSize, double BlockFactor,
+                                        TDistanceFormulaType DistanceType, bool HighlightEdges,
+                                        uint8_t EdgeThreshold, ARGB EdgeColor);

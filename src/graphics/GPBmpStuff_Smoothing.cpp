@@ -1,25 +1,16 @@
 // Smoothing, window averages, rank filters and morphology.
 #include "graphics/GPBmpStuff.h"
 
+#include "graphics/GPBmpStuffBuffer.h"
 #include "platform/gdiplus/GdiPlusImaging.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
 
-namespace {
+namespace gpbmp {
 
-// The whole bitmap locked as 32-bit ARGB, copied into rows of pixels.
-struct TPixels
-{
-    int32_t W = 0, H = 0;
-    std::vector<uint32_t> P;
-
-    uint32_t At(int32_t X, int32_t Y) const { return P[size_t(Y) * size_t(W) + size_t(X)]; }
-    uint32_t& At(int32_t X, int32_t Y) { return P[size_t(Y) * size_t(W) + size_t(X)]; }
-};
-
-bool Read(TGPBitmap* Bitmap, TPixels& Out)
+bool ReadBuffer(TGPBitmap* Bitmap, TBuffer& Out)
 {
     if (!Bitmap || Bitmap->GetWidth() == 0 || Bitmap->GetHeight() == 0)
         return false;
@@ -36,28 +27,38 @@ bool Read(TGPBitmap* Bitmap, TPixels& Out)
     return true;
 }
 
-// A new 32-bit ARGB bitmap holding the pixels.
-std::unique_ptr<TGPBitmap> Write(const TPixels& Pixels)
+std::unique_ptr<TGPBitmap> NewBitmap(int32_t W, int32_t H)
 {
-    auto result = std::make_unique<TGPBitmap>(Pixels.W, Pixels.H, PixelFormat32bppARGB);
+    return std::make_unique<TGPBitmap>(W, H, PixelFormat32bppARGB);
+}
+
+std::unique_ptr<TGPBitmap> WriteBuffer(const TBuffer& Pixels)
+{
+    auto result = NewBitmap(Pixels.W, Pixels.H);
     TBitmapData data;
     if (result->LockBits(TGPRect{0, 0, Pixels.W, Pixels.H}, ImageLockModeWrite, PixelFormat32bppARGB, data) !=
         Ok)
         return result;
     for (int32_t y = 0; y < Pixels.H; ++y)
-        std::copy_n(Pixels.P.data() + size_t(y) * size_t(Pixels.W), Pixels.W, reinterpret_cast<uint32_t*>(GetScanLine(data, y)));
+        std::copy_n(Pixels.Row(y), Pixels.W, reinterpret_cast<uint32_t*>(GetScanLine(data, y)));
     result->UnlockBits(data);
     return result;
 }
 
-uint32_t Channel(uint32_t Pixel, int32_t C)
+} // namespace gpbmp
+
+namespace gpbmp_smoothing {
+
+using namespace gpbmp;
+
+bool Read(TGPBitmap* Bitmap, TBuffer& Out)
 {
-    return (Pixel >> (8 * C)) & 0xFF;
+    return ReadBuffer(Bitmap, Out);
 }
 
-uint32_t Pack(uint32_t B, uint32_t G, uint32_t R, uint32_t A)
+std::unique_ptr<TGPBitmap> Write(const TBuffer& Pixels)
 {
-    return B | (G << 8) | (R << 16) | (A << 24);
+    return WriteBuffer(Pixels);
 }
 
 // A window of Size fits the picture; for the window operations also at least 1.
@@ -67,7 +68,7 @@ bool WindowFits(const TGPBitmap* Bitmap, int32_t Size)
 }
 
 // Calls f(x, y) for every inner pixel of a window radius r.
-template <class F> void ForInner(const TPixels& Src, int32_t r, F&& f)
+template <class F> void ForInner(const TBuffer& Src, int32_t r, F&& f)
 {
     for (int32_t y = r; y < Src.H - r; ++y)
         for (int32_t x = r; x < Src.W - r; ++x)
@@ -78,11 +79,11 @@ template <class F> void ForInner(const TPixels& Src, int32_t r, F&& f)
 // Sums[c][x] over rows y - h .. y + h; moved down one row at a time.
 struct TColumnSums
 {
-    const TPixels& Src;
+    const TBuffer& Src;
     int32_t h;
     std::array<std::vector<int64_t>, 3> Sums;
 
-    TColumnSums(const TPixels& S, int32_t Half) : Src(S), h(Half)
+    TColumnSums(const TBuffer& S, int32_t Half) : Src(S), h(Half)
     {
         for (auto& s : Sums)
             s.assign(size_t(S.W), 0);
@@ -105,10 +106,11 @@ struct TColumnSums
     }
 };
 
-} // namespace
+} // namespace gpbmp_smoothing
 
 std::unique_ptr<TGPBitmap> SmoothingFilter(std::unique_ptr<TGPBitmap> Bitmap, TSmoothingFilterType FilterType)
 {
+    using namespace gpbmp_smoothing;
     switch (FilterType) {
     case sftGaussian3x3: return Convolution(std::move(Bitmap), KernelTable(FilterType), 1.0f / 16, 0);
     case sftGaussian5x5: return Convolution(std::move(Bitmap), KernelTable(FilterType), 1.0f / 159, 0);
@@ -128,12 +130,13 @@ std::unique_ptr<TGPBitmap> SmoothingFilter(std::unique_ptr<TGPBitmap> Bitmap, TS
 
 std::unique_ptr<TGPBitmap> MedianFilter(std::unique_ptr<TGPBitmap> Bitmap, int32_t Size)
 {
-    TPixels src;
+    using namespace gpbmp_smoothing;
+    TBuffer src;
     if (!WindowFits(Bitmap.get(), Size) || !Read(Bitmap.get(), src))
         return Bitmap;
     const int32_t r = (Size - 1) / 2;
     const int32_t side = 2 * r + 1;
-    TPixels out{src.W, src.H, std::vector<uint32_t>(src.P.size(), 0)};
+    TBuffer out(src.W, src.H);
     std::vector<int32_t> window(size_t(side) * size_t(side));
     const auto middle = window.begin() + ptrdiff_t(window.size() / 2);
     ForInner(src, r, [&](int32_t x, int32_t y) {
@@ -150,13 +153,14 @@ std::unique_ptr<TGPBitmap> MedianFilter(std::unique_ptr<TGPBitmap> Bitmap, int32
 std::unique_ptr<TGPBitmap> ColorAverage(std::unique_ptr<TGPBitmap> Bitmap, int32_t MatrixSize, bool ApplyBlue,
                                         bool ApplyGreen, bool ApplyRed, TColorShiftType ShiftType)
 {
-    TPixels src;
+    using namespace gpbmp_smoothing;
+    TBuffer src;
     if (ShiftType > cstShiftRight || !WindowFits(Bitmap.get(), MatrixSize) || !Read(Bitmap.get(), src))
         return Bitmap;
     const int32_t r = (MatrixSize - 1) / 2;
     const int64_t count = int64_t(2 * r + 1) * (2 * r + 1);
     const bool apply[3] = {ApplyBlue, ApplyGreen, ApplyRed};
-    TPixels out{src.W, src.H, std::vector<uint32_t>(src.P.size(), 0)};
+    TBuffer out(src.W, src.H);
     TColumnSums columns(src, r);
     for (int32_t y = 0; y < src.H - r; ++y) {
         if (y >= r) {
@@ -188,13 +192,14 @@ std::unique_ptr<TGPBitmap> ColorAverage(std::unique_ptr<TGPBitmap> Bitmap, int32
 std::unique_ptr<TGPBitmap> DilateOrErode(std::unique_ptr<TGPBitmap> Bitmap, int32_t MatrixSize, bool Erode,
                                          bool ApplyBlue, bool ApplyGreen, bool ApplyRed)
 {
-    TPixels src;
+    using namespace gpbmp_smoothing;
+    TBuffer src;
     if (!WindowFits(Bitmap.get(), MatrixSize) || !Read(Bitmap.get(), src))
         return Bitmap;
     const int32_t r = (MatrixSize - 1) / 2;
     const bool apply[3] = {ApplyBlue, ApplyGreen, ApplyRed};
     // Rows first, then columns: the window's extreme is the extreme of the row extremes.
-    TPixels rows{src.W, src.H, src.P};
+    TBuffer rows = src;
     for (int32_t y = 0; y < src.H; ++y)
         for (int32_t x = r; x < src.W - r; ++x) {
             uint32_t v[3];
@@ -208,7 +213,7 @@ std::unique_ptr<TGPBitmap> DilateOrErode(std::unique_ptr<TGPBitmap> Bitmap, int3
             }
             rows.At(x, y) = Pack(v[0], v[1], v[2], 0);
         }
-    TPixels out{src.W, src.H, std::vector<uint32_t>(src.P.size(), 0)};
+    TBuffer out(src.W, src.H);
     ForInner(src, r, [&](int32_t x, int32_t y) {
         const uint32_t p = src.At(x, y);
         uint32_t v[3];
@@ -231,12 +236,13 @@ std::unique_ptr<TGPBitmap> DilateOrErode(std::unique_ptr<TGPBitmap> Bitmap, int3
 
 std::unique_ptr<TGPBitmap> BoxBlur(std::unique_ptr<TGPBitmap> Bitmap, int32_t Size)
 {
-    TPixels src;
+    using namespace gpbmp_smoothing;
+    TBuffer src;
     if (!WindowFits(Bitmap.get(), Size) || !Read(Bitmap.get(), src))
         return Bitmap;
     const int32_t h = Size / 2;
     const double scale = 1.0 / (double(2 * h + 1) * double(2 * h + 1));
-    TPixels out{src.W, src.H, std::vector<uint32_t>(src.P.size(), 0)};
+    TBuffer out(src.W, src.H);
     TColumnSums columns(src, h);
     for (int32_t y = 0; y < src.H; ++y) {
         int64_t sum[3] = {0, 0, 0};
@@ -257,7 +263,9 @@ std::unique_ptr<TGPBitmap> BoxBlur(std::unique_ptr<TGPBitmap> Bitmap, int32_t Si
     return Write(out);
 }
 
-namespace {
+namespace gpbmp_smoothing {
+
+using namespace gpbmp;
 
 // The 16 edge patterns, row order, top left first, as 9-bit masks (top left the highest bit).
 constexpr std::array<const char*, 16> EdgePatterns = {
@@ -286,14 +294,15 @@ uint32_t Scaled(uint32_t Value, double Factor)
     return v >= 255 ? 255 : uint32_t(v);
 }
 
-} // namespace
+} // namespace gpbmp_smoothing
 
 std::unique_ptr<TGPBitmap> ApplyEdgeFactor(std::unique_ptr<TGPBitmap> Bitmap, double Factor)
 {
-    TPixels src;
+    using namespace gpbmp_smoothing;
+    TBuffer src;
     if (!Read(Bitmap.get(), src))
         return Bitmap;
-    TPixels out = src;
+    TBuffer out = src;
     std::vector<int32_t> sums(src.P.size());
     for (size_t i = 0; i < src.P.size(); ++i)
         sums[i] = int32_t(Channel(src.P[i], 0) + Channel(src.P[i], 1) + Channel(src.P[i], 2));
@@ -322,6 +331,7 @@ std::unique_ptr<TGPBitmap> ApplyEdgeFactor(std::unique_ptr<TGPBitmap> Bitmap, do
 std::unique_ptr<TGPBitmap> FuzzyBlur(std::unique_ptr<TGPBitmap> Bitmap, int32_t FilterSize, double EdgeFactor1,
                                      double EdgeFactor2)
 {
+    using namespace gpbmp_smoothing;
     if (!WindowFits(Bitmap.get(), FilterSize))
         return Bitmap;
     return ApplyEdgeFactor(BoxBlur(ApplyEdgeFactor(std::move(Bitmap), EdgeFactor1), FilterSize), EdgeFactor2);

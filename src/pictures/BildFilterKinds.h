@@ -480,6 +480,7 @@ public:
 
     void Read(TReader& Reader, int32_t FileVers) override;
     void Write(TWriter& Writer) const override;
+    std::unique_ptr<TGPBitmap> Apply(std::unique_ptr<TGPBitmap> Bitmap) override;
     void Assign(const TBildFilterBasis& Source) override;
 
 private:
@@ -504,6 +505,7 @@ public:
 
     void Read(TReader& Reader, int32_t FileVers) override;
     void Write(TWriter& Writer) const override;
+    std::unique_ptr<TGPBitmap> Apply(std::unique_ptr<TGPBitmap> Bitmap) override;
     void Assign(const TBildFilterBasis& Source) override;
 
 private:
@@ -554,6 +556,7 @@ public:
 
     void Read(TReader& Reader, int32_t FileVers) override;
     void Write(TWriter& Writer) const override;
+    std::unique_ptr<TGPBitmap> Apply(std::unique_ptr<TGPBitmap> Bitmap) override;
     void Assign(const TBildFilterBasis& Source) override;
 
 private:
@@ -620,6 +623,7 @@ public:
 
     void Read(TReader& Reader, int32_t FileVers) override;
     void Write(TWriter& Writer) const override;
+    std::unique_ptr<TGPBitmap> Apply(std::unique_ptr<TGPBitmap> Bitmap) override;
     void Assign(const TBildFilterBasis& Source) override;
 
 private:
@@ -678,6 +682,7 @@ public:
 
     void Read(TReader& Reader, int32_t FileVers) override;
     void Write(TWriter& Writer) const override;
+    std::unique_ptr<TGPBitmap> Apply(std::unique_ptr<TGPBitmap> Bitmap) override;
     void Assign(const TBildFilterBasis& Source) override;
 
 private:

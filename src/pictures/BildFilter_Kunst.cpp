@@ -334,3 +334,30 @@ std::unique_ptr<TGPBitmap> TBF_FuzzyBlur::Apply(std::unique_ptr<TGPBitmap> Bitma
 {
     return FuzzyBlur(std::move(Bitmap), FFilterSize, FEdgeFactor1, FEdgeFactor2);
 }
+
+std::unique_ptr<TGPBitmap> TBF_Cartoon::Apply(std::unique_ptr<TGPBitmap> Bitmap)
+{
+    return Cartoon(std::move(Bitmap), FSchwellwert, FSmoothFilter);
+}
+
+std::unique_ptr<TGPBitmap> TBF_OilPainting::Apply(std::unique_ptr<TGPBitmap> Bitmap)
+{
+    return OilPaint(std::move(Bitmap), FCartoon, FIntensitaet, FFilterSize, FSchwellwert);
+}
+
+std::unique_ptr<TGPBitmap> TBF_Distortion::Apply(std::unique_ptr<TGPBitmap> Bitmap)
+{
+    return Distort(std::move(Bitmap), FFaktor);
+}
+
+std::unique_ptr<TGPBitmap> TBF_StainedGlass::Apply(std::unique_ptr<TGPBitmap> Bitmap)
+{
+    return StainedGlass(std::move(Bitmap), FBlockSize, FBlockFactor, FDistanceType, FHighlightEdges, FEdgeThreshold,
+                        FEdgeColor);
+}
+
+std::unique_ptr<TGPBitmap> TBF_AbstractColors::Apply(std::unique_ptr<TGPBitmap> Bitmap)
+{
+    return AbstractColors(std::move(Bitmap), FFilterSize, FSchwellwert, FApplyBlue, FApplyGreen, FApplyRed, FEdgeType,
+                          FShiftType);
+}

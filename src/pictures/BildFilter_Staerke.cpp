@@ -28,10 +28,16 @@ std::unique_ptr<TGPBitmap> ApplyEffekt(int32_t Effekt, std::unique_ptr<TGPBitmap
     switch (Effekt) {
     case 1: Sepia(b, Scale(127, Staerke), true); break;
     case 2: Sepia(b, Scale(127, Staerke), false); break;
+    case 3: EmbossRelief(b); break;
     case 4: SplitBlur(b, Scale(30, Staerke)); break;
     case 5: SplitBlurSteps(b, Scale(30, Staerke)); break;
     case 6: AddMonoNoise(b, Scale(511, Staerke)); break;
     case 7: AddColorNoise(b, Scale(511, Staerke)); break;
+    case 8: Mosaic(b, Scale(30, Staerke)); break;
+    case 9: Triangle(b, Scale(30, Staerke) + 1); break;
+    case 10: RippleTriangle(b, Scale(30, Staerke) + 1); break;
+    case 11: RippleTooth(b, Scale(30, Staerke) + 1); break;
+    case 12: RippleRandom(b, Scale(511, Staerke)); break;
     case 13: Posterize(b, Scale(255, Staerke) + 1); break;
     case 14: Solarize(b, 255 - Scale(255, Staerke)); break;
     default: break;

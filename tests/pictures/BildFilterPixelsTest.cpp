@@ -237,7 +237,7 @@ TEST(BildFilterPixelsTest, KernelsAreTheRegistrysAndFollowTheType)
     EXPECT_EQ(As<TBF_Emboss>(*clone).Filter(), e.Filter());
     emboss.reset();
     EXPECT_EQ(As<TBF_Emboss>(*clone).Filter()->FilterType(), cftIntenseEmboss);
-    // Back to the default mode: the relief, which hands the picture on for now.
+    // Back to the default mode: the relief.
     As<TBF_Emboss>(*clone).SetFilterType(cftNone);
     EXPECT_EQ(As<TBF_Emboss>(*clone).Filter(), nullptr);
 
@@ -271,7 +271,7 @@ TEST(BildFilterPixelsTest, EffectNumbersAndHostileStrengths)
 }
 
 // With QOR_TEST_PHOTO naming a photo and QOR_TEST_PNG a folder: one sheet of the photo
-// through every wired kind, at its defaults and at one strong setting, to look at.
+// through every kind, at its defaults and at one strong setting, to look at.
 TEST(BildFilterPixelsTest, ContactSheet)
 {
     const QString photo = qEnvironmentVariable("QOR_TEST_PHOTO");
@@ -315,6 +315,18 @@ TEST(BildFilterPixelsTest, ContactSheet)
         {bft_ColorAverage, [](auto& f) { As<TBF_ColorAverage>(f).SetMatrixSize(9), As<TBF_ColorAverage>(f).SetShiftType(cstShiftRight); }},
         {bft_DilateAndErode, [](auto& f) { As<TBF_DilateAndErode>(f).SetMatrixSize(7), As<TBF_DilateAndErode>(f).SetMorphology(TBF_DilateAndErode::Closed); }},
         {bft_FuzzyBlur, [](auto& f) { As<TBF_FuzzyBlur>(f).SetFilterSize(9), As<TBF_FuzzyBlur>(f).SetEdgeFactor2(3.0); }},
+        {bft_Transparenz, [](auto& f) { As<TBF_Transparenz>(f).SetTransSchwelle(60); }},
+        {bft_Deckungsgrad, [](auto& f) { As<TBF_Deckungsgrad>(f).SetDeckungsgrad(90); }},
+        {bft_Mosaik, [](auto& f) { As<TBF_Mosaik>(f).SetStaerke(60); }},
+        {bft_Triangle, [](auto& f) { As<TBF_Triangle>(f).SetStaerke(100); }},
+        {bft_RippleTri, [](auto& f) { As<TBF_RippleTri>(f).SetStaerke(100); }},
+        {bft_RippleTooth, [](auto& f) { As<TBF_RippleTooth>(f).SetStaerke(100); }},
+        {bft_RippleRandom, [](auto& f) { As<TBF_RippleRandom>(f).SetStaerke(4); }},
+        {bft_Cartoon, [](auto& f) { As<TBF_Cartoon>(f).SetSchwellwert(40), As<TBF_Cartoon>(f).SetSmoothFilter(sftMedian5x5); }},
+        {bft_OilPainting, [](auto& f) { As<TBF_OilPainting>(f).SetFilterSize(7), As<TBF_OilPainting>(f).SetIntensitaet(10), As<TBF_OilPainting>(f).SetCartoon(true); }},
+        {bft_Distortion, [](auto& f) { As<TBF_Distortion>(f).SetFaktor(20); }},
+        {bft_StainedGlass, [](auto& f) { As<TBF_StainedGlass>(f).SetBlockSize(15), As<TBF_StainedGlass>(f).SetHighlightEdges(true), As<TBF_StainedGlass>(f).SetDistanceType(dftManhattan); }},
+        {bft_AbstractColors, [](auto& f) { As<TBF_AbstractColors>(f).SetEdgeType(ettColorInversion), As<TBF_AbstractColors>(f).SetFilterSize(7), As<TBF_AbstractColors>(f).SetSchwellwert(25); }},
     };
     const int cellW = small.width() + 8, cellH = small.height() + 22;
     QImage sheet(4 * cellW, int(strong.size() + 1) / 2 * cellH, QImage::Format_RGB32);

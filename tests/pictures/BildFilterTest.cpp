@@ -2,6 +2,7 @@
 #include "pictures/BildFilterKinds.h"
 
 #include "TestSupport.h"
+#include "graphics/PixelTestSupport.h"
 #include "foundation/Filer.h"
 #include "foundation/Exceptions.h"
 #include "graphics/GPBmpStuff.h"
@@ -15,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
 #include <functional>
 #include <limits>
@@ -486,22 +488,112 @@ TEST(BildFilterTest, OpacityCapsAlpha)
     }
 }
 
-TEST(BildFilterTest, TheOtherFiltersHandTheirBitmapOn)
+namespace {
+
+// A 64 x 48 picture with soft areas, hard steps and a transparent corner.
+std::unique_ptr<TGPBitmap> Photo(int32_t W = 64, int32_t H = 48)
 {
-    // The kinds whose pixel work is still to come.
-    const std::set<TBildFilterTyp> waiting = {bft_Mosaik,      bft_Triangle,    bft_RippleTri,   bft_RippleTooth,
-                                              bft_RippleRandom, bft_Cartoon,    bft_OilPainting, bft_Distortion,
-                                              bft_StainedGlass, bft_AbstractColors};
-    for (const TNonDefault& entry : NonDefaults()) {
-        if (!waiting.count(entry.Kind))
-            continue;
-        SCOPED_TRACE(int(entry.Kind));
-        auto bitmap = MakeBitmap({{0xFF102030, 0x80FFFFFF}});
-        TGPBitmap* given = bitmap.get();
-        auto result = NonDefaultFilter(entry)->Apply(std::move(bitmap));
-        ASSERT_EQ(result.get(), given);
-        EXPECT_EQ(Alphas(*result), (std::vector<uint8_t>{255, 0x80}));
-    }
+    return pixeltest::MakeBitmap(W, H, [](int32_t x, int32_t y) {
+        const uint32_t r = uint32_t(x * 4 % 256), g = uint32_t((y * 5 + x) % 256);
+        const uint32_t b = (x / 8 + y / 8) % 2 ? 230 : 20;
+        const uint32_t a = x < 4 && y < 4 ? 0 : 255;
+        return (a << 24) | (r << 16) | (g << 8) | b;
+    });
+}
+
+using pixeltest::PixelsOf;
+
+// Kinds that change their bitmap in place and hand the very one on; the relief and the
+// Gaussian blur do so without a kernel.
+bool InPlace(const TBildFilterBasis& Filter)
+{
+    static const std::set<int> kinds = {bft_Helligkeit, bft_Transparenz, bft_Deckungsgrad, bft_SepiaMono,
+                                        bft_SepiaColor, bft_SplitBlur, bft_NoiseMono, bft_NoiseColor,
+                                        bft_Mosaik, bft_Triangle, bft_RippleTri, bft_RippleTooth,
+                                        bft_RippleRandom, bft_Posterize, bft_Solarise, bft_Solarise3,
+                                        bft_Inverse, bft_ColorSubstitution, bft_SwapColors, bft_Bitonal};
+    if (const auto* emboss = dynamic_cast<const TBF_Emboss*>(&Filter))
+        return emboss->FilterType() == cftNone;
+    if (const auto* gauss = dynamic_cast<const TBF_GaussianBlur*>(&Filter))
+        return gauss->FilterType() == cftNone;
+    return kinds.count(Filter.FilterTyp()) > 0;
+}
+
+// The record of Filter with every number replaced: Integers by Integer, Floats by Float.
+QByteArray HostileRecord(const TBildFilterBasis& Filter, int32_t Integer, double Float)
+{
+    QByteArray bytes = Record(Filter);
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    TReader reader(&buffer);
+    return WrittenBytes([&](TWriter& writer) {
+        writer.WriteBoolean(reader.ReadBoolean());
+        writer.WriteInteger(reader.ReadInteger());
+        while (!reader.EndOfStream())
+            switch (reader.NextValue()) {
+            case vaFalse:
+            case vaTrue: writer.WriteBoolean(reader.ReadBoolean()); break;
+            case vaExtended:
+            case vaDouble:
+            case vaSingle:
+                reader.ReadFloat();
+                writer.WriteFloat(Float);
+                break;
+            default:
+                reader.ReadInt64();
+                writer.WriteInteger(Integer);
+                break;
+            }
+    });
+}
+
+} // namespace
+
+TEST(BildFilterTest, EveryKindAppliesByItsContractAtItsDefaultsAndOtherValues)
+{
+    // The kinds of the displacement, edge and cell effects change the picture at their defaults.
+    const std::set<int> changing = {bft_Emboss,     bft_Mosaik,      bft_Triangle,   bft_RippleTri,
+                                    bft_RippleTooth, bft_RippleRandom, bft_Cartoon,   bft_OilPainting,
+                                    bft_Distortion, bft_StainedGlass, bft_AbstractColors};
+    const auto source = Photo();
+    for (const TNonDefault& entry : NonDefaults())
+        for (bool defaults : {true, false}) {
+            SCOPED_TRACE(testing::Message() << int(entry.Kind) << (defaults ? " defaults" : " other values"));
+            auto filter = defaults ? CreateBildFilter(nullptr, entry.Kind) : NonDefaultFilter(entry);
+            std::unique_ptr<TGPBitmap> given(source->Clone());
+            const TGPBitmap* pointer = given.get();
+            auto result = filter->Apply(std::move(given));
+            ASSERT_NE(result, nullptr);
+            EXPECT_EQ(result->GetWidth(), 64u);
+            EXPECT_EQ(result->GetHeight(), 48u);
+            if (InPlace(*filter))
+                EXPECT_EQ(result.get(), pointer);
+            if (defaults && changing.count(entry.Kind))
+                EXPECT_NE(PixelsOf(*result), PixelsOf(*source));
+        }
+}
+
+TEST(BildFilterTest, HostileValuesFromAFileEndWithoutHarm)
+{
+    constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
+    constexpr int32_t kMin = std::numeric_limits<int32_t>::min();
+    constexpr double kInf = std::numeric_limits<double>::infinity();
+    const std::pair<int32_t, double> values[] = {{0, 0.0},       {-1, -1.0},     {255, 255.0}, {kMax, 2147483647.0},
+                                                 {kMin, std::nan("")}, {kMax, kInf}, {kMin, -kInf}};
+    const std::pair<int32_t, int32_t> sizes[] = {{1, 1}, {1, 50}, {50, 1}, {300, 200}};
+    for (int kind = FirstChainFilterTyp; kind <= LastChainFilterTyp; ++kind)
+        for (const auto& [integer, real] : values) {
+            const auto filter = ReadRecord(HostileRecord(*CreateBildFilter(nullptr, TBildFilterTyp(kind)), integer, real));
+            ASSERT_NE(filter, nullptr) << kind;
+            for (const auto& [w, h] : sizes) {
+                SCOPED_TRACE(testing::Message() << "kind " << kind << " value " << integer << " on " << w << " x " << h);
+                const auto start = std::chrono::steady_clock::now();
+                auto result = filter->Apply(Photo(w, h));
+                ASSERT_NE(result, nullptr);
+                EXPECT_EQ(result->GetWidth(), uint32_t(w));
+                EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
+            }
+        }
 }
 
 TEST(BildFilterTest, MenuHasTheEntriesInOrderWithTheKindAsTag)

@@ -420,6 +420,19 @@ TEST_F(ImageInfos, ChainBuildsOnceWithoutEventsAndEveryChangeRebuilds)
     EXPECT_EQ(picture.Count(), 2);
 }
 
+TEST_F(ImageInfos, AChainOfEveryFilterKindBuilds)
+{
+    TImageInfos picture;
+    picture.OriginalBild()->SetMemImage(Png(64, 48));
+    for (int32_t kind = FirstChainFilterTyp; kind <= LastChainFilterTyp; ++kind)
+        ASSERT_NE(picture.AddEffekt(kind), nullptr) << kind;
+    EXPECT_EQ(picture.Count(), 37);
+    const TGPBitmap* out = picture.GetOutBitmap();
+    ASSERT_NE(out, nullptr);
+    EXPECT_EQ(out->GetWidth(), 64u);
+    EXPECT_EQ(out->GetHeight(), 48u);
+}
+
 TEST_F(ImageInfos, LoadFromFileShowsTheNewPicture)
 {
     QTemporaryDir dir;
