@@ -222,18 +222,21 @@ TEST_F(NWKInfoFrmTest, RowsAlternateAndEntriesBelowTheirThresholdAreGrey)
 {
     RunEditor([](TFrmNWK_Info& F) {
         F.RBAlle->click();
-        F.SGAngaben->setCurrentCell(RowOf(F, nwkVitaminGr), 0);
-        const QImage Bild = F.SGAngaben->viewport()->grab().toImage();
-        const auto Hinten = [&](int Row) {
-            const QRect R = F.SGAngaben->visualRect(F.SGAngaben->model()->index(Row, 1));
-            return QColor(Bild.pixel(R.left() + 3, R.top() + 2));
-        };
-        EXPECT_EQ(Hinten(0), QColor(250, 250, 210));
-        EXPECT_EQ(Hinten(1), QColor(240, 255, 255));
-        // a vitamin without an amount is not shown: its name is grey
+        F.SGAngaben->setCurrentCell(0, 0);
+        // a vitamin without an amount is not shown: its name is grey; the rows around it alternate
         const int Row = RowOf(F, nwkVitaminA);
-        ASSERT_NE(Row, F.SGAngaben->currentRow());
+        F.SGAngaben->scrollToItem(F.SGAngaben->item(Row + 1, 0));
+        const QImage Bild = F.SGAngaben->viewport()->grab().toImage();
+        const auto Hinten = [&](int R) {
+            const QRect Zelle = F.SGAngaben->visualRect(F.SGAngaben->model()->index(R, 1));
+            return QColor(Bild.pixel(Zelle.left() + 3, Zelle.top() + 2));
+        };
+        // the first entry row counts as row 1
+        const QColor Ungerade(250, 250, 210), Gerade(240, 255, 255);
+        EXPECT_EQ(Hinten(Row), Row % 2 == 0 ? Ungerade : Gerade);
+        EXPECT_EQ(Hinten(Row + 1), Row % 2 == 0 ? Gerade : Ungerade);
         const QRect Name = F.SGAngaben->visualRect(F.SGAngaben->model()->index(Row, 0));
+        ASSERT_TRUE(Bild.rect().contains(Name));
         int Grau = 0;
         for (int Y = Name.top(); Y <= Name.bottom(); ++Y)
             for (int X = Name.left(); X < Name.left() + 80; ++X)
