@@ -704,6 +704,7 @@ void TFrmMain::CreateMenus()
     MIVerwaltung->addActions({AcVerwVariablen, AcVerwAbfrReihenfolge});
     MIVerwNWKInfos = MIVerwaltung->addAction(QStringLiteral("Nährwertkennzeichnung ..."));
     MIVerwNWKInfos->setObjectName(QStringLiteral("MIVerwNWKInfos"));
+    connect(MIVerwNWKInfos, &QAction::triggered, this, [this] { MIVerwNWKInfosClick(); });
     MIVerwaltung->addSeparator();
     MIVerwaltung->addAction(AcVerwGraphicFonts);
     MIVerwaltung->addSeparator();
@@ -1086,7 +1087,7 @@ void TFrmMain::HideAbsentActions()
           AcFLinienBearbeiten,
           AcFelderObjekt, AcFelderSammel,
           AcVerwGraphicFonts,
-          MIVerwNWKInfos, MIVerwDwnlTexturen, MIUpdSearch, MIUpdEinstellungen, MIHilfeDirekt, MIHilfeInhalt,
+          MIVerwDwnlTexturen, MIUpdSearch, MIUpdEinstellungen, MIHilfeDirekt, MIHilfeInhalt,
           MIHilfeDruckerInfo, AcSDListe, MIBildEigenschaften})
         A->setVisible(false);
     PMFeldEigenschaften->menuAction()->setVisible(false);

@@ -254,6 +254,7 @@ public:
     void MIZoomClick(int32_t Zoom);
     void AcVerwAbfrReihenfolgeExecute();
     void AcVerwVariablenExecute();
+    void MIVerwNWKInfosClick();
     void PMFeldPopup();
     void MITextAusrichtungClick(QAction* Item);
     void DruckerItemClick(QAction* Item);

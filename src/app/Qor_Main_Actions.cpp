@@ -42,6 +42,7 @@
 #include "printing/Qor_LayoutBlattDlg.h"
 #include "nutrition/NWKAngaben.h"
 #include "nutrition/NWKInfos.h"
+#include "nutrition/ui/Qor_NWK_InfoFrm.h"
 #include "text/GraphicFonts.h"
 #include "text/TextInfo.h"
 #include "variables/Seriendruck.h"
@@ -131,6 +132,11 @@ const std::vector<TMeldung>& Meldungen()
          {QStringLiteral("Soll die Seriendruck-Quelldatei"), QStringLiteral("\"%s\""),
           QStringLiteral("von der aktuellen Etiketten-Layoutdatei getrennt werden?"), QString(),
           QStringLiteral("(Die Seriendruck-Quelldatei wird dabei nicht gelöscht!)")},
+         {QStringLiteral("&Ja"), QStringLiteral("&Nein")}},
+        {"DlgNWKOhneWerte", QStringLiteral("Warnung!"),
+         {QStringLiteral("Es wurden bisher keine Werte für die Nährwerttabelle eingegeben."), QString(),
+          QStringLiteral("Dies kann unter \"Verwaltung/Nährwertkennzeichnung\" erfolgen."), QString(),
+          QStringLiteral("Möchten Sie jetzt direkt die Werte eingeben?")},
          {QStringLiteral("&Ja"), QStringLiteral("&Nein")}},
         {"MsgError", QStringLiteral("Im Programm ist ein Fehler aufgetreten!"),
          {QStringLiteral("Im Programm trat folgender Fehler auf:"), QStringLiteral("%s")},
@@ -1311,6 +1317,20 @@ void TFrmMain::AcVerwVariablenExecute()
 {
     if (TDlgVariablenVerw::Execute())
         Redraw();
+}
+
+void TFrmMain::MIVerwNWKInfosClick()
+{
+    if (!TFrmNWK_Info::Execute(this))
+        return;
+    if (TQorFelder* Felder = GetFelder()) {
+        Felder->UpdateValues();
+        // the nutrition fields draw the new master data, not their pictures of the old ones
+        for (int32_t I = 0; I < Felder->GetCount(); ++I)
+            if (TFeldBasis* F = Felder->GetItems(I); F->FeldType() == ftNWKTabelle || F->FeldType() == ftNWKTonnen)
+                F->FreeShowBitmap();
+    }
+    Redraw();
 }
 
 // ---------------------------------------------------------------- field context menu

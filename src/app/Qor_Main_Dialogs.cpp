@@ -20,6 +20,8 @@
 #include "document/UndoRedo.h"
 #include "foundation/widgets/MyStdCtrls.h"
 #include "foundation/ProgGlobals.h"
+#include "nutrition/NWKAngaben.h"
+#include "nutrition/NWKInfos.h"
 #include "platform/win/CursorRegistry.h"
 #include "platform/win/ScreenCursor.h"
 #include "printing/LayoutWindow.h"
@@ -111,6 +113,11 @@ void TFrmMain::EditFeldKind(TFeldType FeldType, int32_t PageIndex)
     if (!AktFeld || AktFeld->FeldType() != FeldType)
         return;
     SetCursors(CrDefault);
+    // a new nutrition field over master data without values offers their editor first
+    if ((FeldType == ftNWKTabelle || FeldType == ftNWKTonnen) && AktFeld->IstNeu() && NWKInfos &&
+        NWKInfos->Count() > 0 && NWKInfos->Angaben(0)->Menge100() == 0 &&
+        ShowMessage(QStringLiteral("DlgNWKOhneWerte")) == 0)
+        MIVerwNWKInfos->trigger();
     const TFeldDialog* Dialog = FeldDialog(FeldType);
     if (!Dialog) {
         // A kind without a dialog opens nothing; a just-drawn field stays as drawn and its

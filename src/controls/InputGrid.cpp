@@ -329,7 +329,20 @@ void TInputGrid::SetAutoColSizing(bool Value)
 void TInputGrid::SetBorderStyle(TBorderStyle Value)
 {
     FBorderStyle = Value;
-    setFrameShape(Value == bsSingle ? QFrame::StyledPanel : QFrame::NoFrame);
+    // a single border is a sunken edge with Ctl3D and a plain line without
+    if (Value != bsSingle)
+        setFrameStyle(QFrame::NoFrame);
+    else
+        setFrameStyle(FCtl3D ? QFrame::StyledPanel | QFrame::Sunken : QFrame::Box | QFrame::Plain);
+}
+
+void TInputGrid::SetCtl3D(bool Value)
+{
+    if (FCtl3D == Value)
+        return;
+    FCtl3D = Value;
+    SetBorderStyle(FBorderStyle);
+    viewport()->update();
 }
 
 void TInputGrid::BindImages(TMyImageList*& Field, TMyImageList* Value)

@@ -405,6 +405,9 @@ using TIGKeyEvent = std::function<void(TInputGrid* Sender, int32_t& Key, TShiftS
 using TIGKeyPressEvent = std::function<void(TInputGrid* Sender, QChar& Key)>;
 using TIGMouseEvent =
     std::function<void(TInputGrid* Sender, TMouseButton Button, TShiftState Shift, int32_t X, int32_t Y)>;
+// A wheel notch down or up; Handled keeps the grid from scrolling.
+using TIGMouseWheelUpDown =
+    std::function<void(TInputGrid* Sender, TShiftState Shift, const TPoint& MousePos, bool& Handled)>;
 using TIGDrawCell = std::function<void(TInputGrid* Sender, int32_t ACol, int32_t ARow, void* Item, TCanvas* Canvas,
                                        const TRect& ARect, TGridDrawState State, bool& Drawed)>;
 using TIGDrawListItem = std::function<void(TInputGrid* Sender, int32_t ACol, int32_t ARow, TCanvas* Canvas,
@@ -569,8 +572,9 @@ public:
     // Raises OnKeyDown with the grid as Sender.
     void DoKeyDown(int32_t& Key, TShiftState Shift);
     void DblClick();
-    // A wheel turn in eighths of a degree; one row per notch.
-    void WheelTurn(int32_t Delta);
+    // A wheel turn in eighths of a degree; one row per notch that OnMouseWheelDown or
+    // OnMouseWheelUp leaves unhandled. MousePos in client pixels.
+    void WheelTurn(int32_t Delta, TShiftState Shift = 0, const TPoint& MousePos = {});
     void SetLeftCol(int32_t Value);
     void SetTopRow(int32_t Value);
     void MoveTopLeft(int32_t NewLeft, int32_t NewTop);
@@ -620,6 +624,9 @@ public:
     void SetFixedWidth(int32_t Value);
     bool Flat() const { return FFlat; }
     void SetFlat(bool Value) { FFlat = Value; }
+    // Raised edges on the fixed cells and a sunken border.
+    bool Ctl3D() const { return FCtl3D; }
+    void SetCtl3D(bool Value);
     bool GradientFill() const { return FGradientFill; }
     void SetGradientFill(bool Value);
     TColor GradientStartColor() const { return FGradientStartColor; }
@@ -743,6 +750,8 @@ public:
     TIGMouseEvent OnMouseDown;
     TIGMouseEvent OnMouseMove;
     TIGMouseEvent OnMouseUp;
+    TIGMouseWheelUpDown OnMouseWheelDown;
+    TIGMouseWheelUpDown OnMouseWheelUp;
     TIGNotify OnEnter;
     TIGNotify OnExit;
 
@@ -836,6 +845,7 @@ private:
     int32_t FFixedHeight = 21;
     int32_t FFixedWidth = 64;
     bool FFlat = false;
+    bool FCtl3D = true;
     bool FGradientFill = true;
     TColor FGradientStartColor = 0xFFFFFF;
     TColor FGradientEndColor = 0;

@@ -656,16 +656,22 @@ void TInputGrid::ModifyScrollBar(Qt::Orientation Axis, TScrollCode Code, int32_t
         UpdateScrollPos();
 }
 
-void TInputGrid::WheelTurn(int32_t Delta)
+void TInputGrid::WheelTurn(int32_t Delta, TShiftState Shift, const TPoint& MousePos)
 {
     const int32_t notches = Delta / 120;
-    for (int32_t i = 0; i < std::abs(notches); ++i)
-        ModifyScrollBar(Qt::Vertical, notches < 0 ? scLineDown : scLineUp, 0);
+    for (int32_t i = 0; i < std::abs(notches); ++i) {
+        bool handled = false;
+        if (const TIGMouseWheelUpDown& hook = notches < 0 ? OnMouseWheelDown : OnMouseWheelUp)
+            hook(this, Shift, MousePos, handled);
+        if (!handled)
+            ModifyScrollBar(Qt::Vertical, notches < 0 ? scLineDown : scLineUp, 0);
+    }
 }
 
 void TInputGrid::wheelEvent(QWheelEvent* e)
 {
-    WheelTurn(e->angleDelta().y());
+    const QPoint at = e->position().toPoint();
+    WheelTurn(e->angleDelta().y(), ShiftStateOf(e->modifiers(), e->buttons()), TPoint{at.x(), at.y()});
     e->accept();
 }
 

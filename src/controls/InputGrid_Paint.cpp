@@ -54,6 +54,21 @@ void DrawLines(QPainter& P, const std::vector<QLine>& Lines, const QColor& Color
     P.drawLines(Lines.data(), static_cast<int>(Lines.size()));
 }
 
+// The raised inner edge of a fixed cell: light left and top, dark right and bottom, on the sides asked.
+void RaisedEdge(QPainter& P, const QRect& R, bool Sides, bool TopBottom)
+{
+    P.setPen(ColorOf(clBtnHighlight));
+    if (Sides)
+        P.drawLine(R.topLeft(), R.bottomLeft());
+    if (TopBottom)
+        P.drawLine(R.topLeft(), R.topRight());
+    P.setPen(ColorOf(clBtnShadow));
+    if (Sides)
+        P.drawLine(R.topRight(), R.bottomRight());
+    if (TopBottom)
+        P.drawLine(R.bottomLeft(), R.bottomRight());
+}
+
 // A button face: the image and the caption laid out as the image buttons lay them out; a disabled
 // caption is embossed.
 void DrawButtonFace(QPainter& P, const QFont& Font, const TRect& R, const TDrawnImage& Image, const QString& Caption,
@@ -200,6 +215,8 @@ void TInputGrid::paintEvent(QPaintEvent* e)
                     gradient(qr);
                 else
                     p.fillRect(qr, ColorOf(FFixedColor));
+                if (FCtl3D)
+                    RaisedEdge(p, qr, FOptions & igoFixedVertLine, FOptions & igoFixedHorzLine);
                 text = ColorOf(clBtnText);
             } else if (state & (gdFocused | gdSelected)) {
                 p.fillRect(qr, ColorOf(focused ? clHighlight : clBtnFace));

@@ -366,6 +366,22 @@ TEST_F(EditGrid, ScrollBarsMoveByCellsOrPixels)
     EXPECT_EQ(Grid->Row(), 2);
     ASSERT_NE(Grid->InplaceEditor(), nullptr);
     EXPECT_FALSE(Grid->InplaceEditor()->Visible());
+    // a notch the hooks handle does not scroll; they hear each notch with its direction
+    QStringList notches;
+    Grid->OnMouseWheelDown = [&](TInputGrid*, TShiftState, const TPoint& At, bool& Handled) {
+        notches << QStringLiteral("down %1").arg(At.Y);
+        Handled = true;
+    };
+    Grid->OnMouseWheelUp = [&](TInputGrid*, TShiftState, const TPoint&, bool&) { notches << "up"; };
+    QApplication::sendEvent(Grid->viewport(), &wheel);
+    EXPECT_EQ(Grid->TopRow(), 3);
+    QWheelEvent up(QPointF(10, 40), Grid->mapToGlobal(QPointF(10, 40)), QPoint(), QPoint(0, 120), Qt::NoButton,
+                   Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(Grid->viewport(), &up);
+    EXPECT_EQ(Grid->TopRow(), 2);
+    EXPECT_EQ(notches, (QStringList{"down 40", "down 40", "up"}));
+    Grid->OnMouseWheelDown = nullptr;
+    Grid->OnMouseWheelUp = nullptr;
     // scrolled back, the editor is on its cell again
     Grid->ModifyScrollBar(Qt::Vertical, TInputGrid::scTop, 0);
     ASSERT_NE(Grid->InplaceEditor(), nullptr);

@@ -101,6 +101,46 @@ TEST_P(GridPaint, LinesColoursAndCells)
     EXPECT_EQ(image.pixelColor(cell.Right, (cell.Top + cell.Bottom) / 2), ColorOf(clGray));
 }
 
+TEST_P(GridPaint, Ctl3DRaisesTheFixedCellsOnTheSidesOfTheirLines)
+{
+    struct TCase
+    {
+        bool Ctl3D;
+        TInputGridOptions Options;
+        bool Sides, TopBottom;
+    };
+    const TCase cases[] = {
+        {true, igoFixedVertLine | igoFixedHorzLine, true, true},
+        {true, igoFixedVertLine, true, false},
+        {true, igoFixedHorzLine, false, true},
+        {false, igoFixedVertLine | igoFixedHorzLine, false, false},
+    };
+    for (const TCase& c : cases) {
+        TInputGrid grid;
+        grid.resize(ScaleDpi(300), ScaleDpi(120));
+        grid.Columns().Add()->SetCaption(QStringLiteral("A"));
+        grid.Columns().Add()->SetCaption(QStringLiteral("B"));
+        grid.SetRowCount(2);
+        grid.SetGradientFill(false);
+        grid.SetOptions(c.Options | igoRowHeader);
+        grid.SetCtl3D(c.Ctl3D);
+        const QImage image = grid.viewport()->grab().toImage();
+        const auto is = [&](int X, int Y, TColor C) { return image.pixel(X, Y) == ColorOf(C).rgb(); };
+        for (const TRect& r : {grid.CellRect(1, -1), grid.CellRect(-1, 1)}) {
+            const QRect q = ToQRect(r);
+            const QPoint mid = q.center();
+            EXPECT_EQ(is(q.left(), mid.y(), clBtnHighlight), c.Sides) << c.Options;
+            EXPECT_EQ(is(q.right(), mid.y(), clBtnShadow), c.Sides) << c.Options;
+            EXPECT_EQ(is(mid.x(), q.top(), clBtnHighlight), c.TopBottom) << c.Options;
+            EXPECT_EQ(is(mid.x(), q.bottom(), clBtnShadow), c.TopBottom) << c.Options;
+        }
+        // data cells stay flat
+        const QRect d = ToQRect(grid.CellRect(0, 0));
+        EXPECT_TRUE(is(d.left(), d.center().y(), clWindow));
+        EXPECT_EQ(grid.frameShadow(), c.Ctl3D ? QFrame::Sunken : QFrame::Plain);
+    }
+}
+
 TEST_P(GridPaint, ListItemsAndScaling)
 {
     TInputGrid grid;

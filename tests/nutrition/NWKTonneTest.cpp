@@ -3,6 +3,7 @@
 #include "fields/FeldSchatten.h"
 #include "fields/RahmenLinie.h"
 #include "fills/Fuellungen.h"
+#include "document/DesignState.h"
 #include "foundation/Exceptions.h"
 #include "foundation/Filer.h"
 #include "graphics/BlendFill.h"
@@ -86,6 +87,27 @@ QImage Render(TFeldNWKTonne& F, float Width = 1600, float Height = 1000)
         g.FFaktor = 0.1f;
         F.DrawTonnen(&g, TGPRectF{10, 10, Width - 20, Height - 20});
     }
+    return gdip::ImagePixels(bild).convertToFormat(QImage::Format_ARGB32);
+}
+
+// Paints F as a print run does, its rectangle at 1 mm from the picture's top left, at 600 dpi.
+QImage PaintField(TFeldNWKTonne& F, float Width, float Height)
+{
+    constexpr float kDpi = 600;
+    TGPBitmap bild(int((Width + 200) * kDpi / 254), int((Height + 200) * kDpi / 254), PixelFormat32bppARGB);
+    bild.SetResolution(kDpi, kDpi);
+    const bool printing = IsPrinting;
+    IsPrinting = true;
+    {
+        TMyGraphics g(&bild);
+        g.Clear(0xFFFFFFFF);
+        g.SetPageUnit(UnitMillimeter);
+        g.SetPageScale(0.1f);
+        g.FFaktor = 0.1f;
+        F.ChangeWinRect(10, 10, Width, Height);
+        F.Paint(&g);
+    }
+    IsPrinting = printing;
     return gdip::ImagePixels(bild).convertToFormat(QImage::Format_ARGB32);
 }
 
@@ -337,6 +359,29 @@ TEST_F(NWKTonneTest, DefaultFieldDrawsTwoIconsUnderTheirLabelsAndTheSentenceInAG
     const float ellipseY = icons[1].Y + icons[1].Height - 40 - 2;
     EXPECT_EQ(At(img, icons[1].X + 20, ellipseY), 0xFFFFFFFFu);
     EXPECT_TRUE(fill(At(img, icons[0].X + 20, ellipseY)));
+}
+
+TEST_F(NWKTonneTest, TheFieldShadowFollowsTheOutlineOrWithoutItTheFieldRectangle)
+{
+    for (const bool umrahmung : {true, false}) {
+        TFeldNWKTonne f;
+        f.SetUmrahmung(umrahmung);
+        f.Schatten()->SetArt(saSchatten);
+        f.Schatten()->SetHarterSchatten(true);
+        const QImage img = PaintField(f, 1000, 700);
+        // the block lies around the field's centre
+        TGPRectF o = f.Block();
+        o.X += 10 + 500;
+        o.Y += 10 + 350;
+        ASSERT_LT(o.X + o.Width, 900) << "the block must lie well inside the field";
+        const auto schatten = [&](float X, float Y) {
+            const QRgb c = At(img, X, Y);
+            return qGray(c) < 235 && std::abs(qRed(c) - qBlue(c)) < 10;
+        };
+        // 1 mm beside the right edges, half-way down the outline and the field
+        EXPECT_EQ(schatten(o.X + o.Width + 10, o.Y + o.Height / 2), umrahmung) << umrahmung;
+        EXPECT_EQ(schatten(10 + 1000 + 10, 10 + 350), !umrahmung) << umrahmung;
+    }
 }
 
 TEST_F(NWKTonneTest, EveryDisplayKindLaysOutItsIconsAndTextsInsideTheOutline)

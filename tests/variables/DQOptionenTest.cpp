@@ -1,3 +1,5 @@
+#include "controls/InputGrid.h"
+#include "controls/InputGridEditors.h"
 #include "controls/PromptEdit.h"
 #include "document/DesignState.h"
 #include "foundation/Filer.h"
@@ -9,7 +11,9 @@
 
 #include <QtCore/QBuffer>
 #include <QtTest/QTest>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QComboBox>
+#include <QtWidgets/QLayout>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
@@ -19,6 +23,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 
 namespace DQOptionenTest {
 
@@ -371,5 +376,49 @@ TEST_F(DQOptionen, ValueFieldFindsAutoTextCodesAndPartFieldTakesNoTyping)
 }
 
 } // namespace
+
+TEST_F(DQOptionen, TheFieldContentsGridShowsAndEditsEachFieldsParts)
+{
+    TSDFieldInfo* Ort = SDInfo().GetFieldInfo(1);
+    Ort->FPraefix = QStringLiteral("<");
+    Ort->FTextteil = QStringLiteral("{A}");
+    Ort->FSuffix = QStringLiteral(">");
+    TDlgDQOptionen d;
+    TInputGrid* G = d.IGFeldInhalte;
+    ASSERT_NE(G, nullptr);
+    EXPECT_EQ(G->RowCount(), 3);
+    EXPECT_EQ(G->CellText(0, 1), QStringLiteral("Ort"));
+    EXPECT_EQ(G->CellText(3, 1), QStringLiteral("{A}"));
+    // the result: prefix, the first record's value through the text part, suffix
+    EXPECT_EQ(G->CellText(5, 1), QStringLiteral("<BERLIN>"));
+    EXPECT_EQ(G->CellText(5, 0), QStringLiteral("Name 0"));
+    // typed braces and bars stay out of a text part; the other parts take what is typed (the page
+    // is hidden: the grid is shown on its own)
+    d.TSFeldInhalte->layout()->removeWidget(G);
+    G->setParent(nullptr);
+    std::unique_ptr<TInputGrid> Eigen(G);
+    G->resize(600, 200);
+    G->show();
+    G->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(G));
+    G->setFocus();
+    const auto Type = [G](int32_t Col, int32_t Row, const QString& Text) {
+        G->FocusCell(Col, Row);
+        ASSERT_NE(G->InplaceEditor(), nullptr);
+        QApplication::processEvents();
+        for (QChar C : Text)
+            QTest::keyClick(QApplication::focusWidget(), C.toLatin1());
+        // leaving the cell commits it
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    };
+    Type(3, 2, QStringLiteral("{a|b}"));
+    EXPECT_EQ(G->CellText(3, 2), QStringLiteral("ab"));
+    Type(1, 0, QStringLiteral("Herr "));
+    EXPECT_EQ(G->CellText(5, 0), QStringLiteral("Herr Name 0"));
+    d.BtnOK->click();
+    d.IGFeldInhalte = nullptr;
+    EXPECT_EQ(SDInfo().GetFieldInfo(0)->FPraefix, QStringLiteral("Herr "));
+    EXPECT_EQ(SDInfo().GetFieldInfo(1)->FTextteil, QStringLiteral("{A}"));
+}
 
 } // namespace DQOptionenTest

@@ -1,5 +1,6 @@
 #include "variables/ui/Qor_DQOptionenDlg.h"
 
+#include "controls/InputGrid.h"
 #include "controls/PromptEdit.h"
 #include "document/DesignState.h"
 #include "foundation/widgets/PelPanel.h"
@@ -197,7 +198,7 @@ TDlgDQOptionen::TDlgDQOptionen(QWidget* Parent) : QDialog(Parent)
                    TSFeldInhalte);
     hint->setWordWrap(true);
     fl->addWidget(hint);
-    fl->addStretch(1);
+    fl->addWidget(BuildFeldInhalte(TSFeldInhalte), 1);
     PageControl1->addTab(TSFeldInhalte, QStringLiteral("Feldinhalte anpassen"));
     PageControl1->setTabVisible(1, false);
     BuildSortPage();
@@ -644,6 +645,7 @@ void TDlgDQOptionen::Load()
         FSuffixe << f->FSuffix;
         FFieldValues << (sd.RecordCount() > 0 ? sd.GetFieldValue(0, i) : QString());
     }
+    IGFeldInhalte->SetRowCount(int32_t(FPraefixe.size()));
     FLoading = false;
 }
 

@@ -21,6 +21,7 @@ class QGroupBox;
 class QWidget;
 class TErrorEdit;
 class TPelCheckPanel;
+class TInputGrid;
 
 // The text function under the caret of a text-part editor: the 1-based position of the "{" or
 // "|" that opens it, and its text (empty: none).
@@ -69,6 +70,7 @@ public:
     QTabWidget* PageControl1 = nullptr;
     QWidget* TSFilter = nullptr;
     QWidget* TSFeldInhalte = nullptr;
+    TInputGrid* IGFeldInhalte = nullptr;
     QWidget* TSSort = nullptr;
     TPelCheckPanel* CPUseFilter = nullptr;
     std::array<TRow, 5> Rows;
@@ -97,6 +99,9 @@ private:
 
     void BuildFilterPage();
     void BuildSortPage();
+    TInputGrid* BuildFeldInhalte(QWidget* Page);
+    // Prefix, the first record's value through the text part, suffix.
+    QString FeldInhaltErgebnis(int32_t Row) const;
     void FillBoxes();
     void Load();
     void Store();
