@@ -10,6 +10,7 @@
 #include "fills/ui/FillDialogs.h"
 #include "fills/ui/Frame_Fuellung.h"
 #include "fills/ui/ExpandBox.h"
+#include "fills/ui/FuellungDlg_Pages.h"
 #include "fills/ui/FuellungStreifenFra.h"
 #include "fills/ui/FuellungTartanBandFra.h"
 #include "fills/ui/PatternFillFrm.h"
@@ -529,6 +530,36 @@ TEST_F(FuellungDlg, ThePreviewShowsTheCheckerboardAndTheElementFill)
         }
     EXPECT_GT(Rot, 100);
     EXPECT_GT(Blau, 100);
+}
+
+TEST_F(FuellungDlg, BlendListItemsShowTheirKind)
+{
+    // item 0 a plain grey bar, bfVert a white-to-black ramp, both inside the frame
+    const auto Item = [](int32_t Style) {
+        QImage I(60, 24, QImage::Format_RGB32);
+        I.fill(Qt::red);
+        QPainter P(&I);
+        P.setBrush(QColor(0, 0, 255));
+        FuellungDlgPages::DrawBlendListItem(&P, TRect{0, 0, 60, 24}, Style);
+        return I;
+    };
+    const QImage Grau = Item(0);
+    EXPECT_EQ(Grau.pixel(1, 12), qRgb(0, 0, 255));
+    EXPECT_EQ(Grau.pixel(30, 0), qRgb(0, 0, 255));
+    EXPECT_EQ(Grau.pixel(30, 12), qRgb(0x80, 0x80, 0x80));
+    EXPECT_EQ(Grau.pixel(3, 2), Grau.pixel(56, 21));
+    const QImage Rampe = Item(bfVert);
+    int Hell = 0, Dunkel = 255;
+    for (int Y = 1; Y < 23; ++Y)
+        for (int X = 2; X < 58; ++X) {
+            const QRgb C = Rampe.pixel(X, Y);
+            EXPECT_TRUE(qRed(C) == qGreen(C) && qGreen(C) == qBlue(C)) << X << "," << Y;
+            Hell = std::max(Hell, qGray(C));
+            Dunkel = std::min(Dunkel, qGray(C));
+        }
+    EXPECT_GT(Hell, 200);
+    EXPECT_LT(Dunkel, 60);
+    EXPECT_EQ(Rampe.pixel(1, 12), qRgb(0, 0, 255));
 }
 
 TEST_F(FuellungDlg, EveryPageOnOneSheetForLookingAt)

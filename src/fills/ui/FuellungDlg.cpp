@@ -103,6 +103,15 @@ bool FuellungDlgSameFolder(const QString& File, const QString& Folder)
     return !Dir.isEmpty() && Dir == Own;
 }
 
+// The scroll box of a frame list holds all frames and scrolls by one frame.
+void FuellungDlgFitFrames(QScrollArea* Box, const std::vector<QWidget*>& Frames)
+{
+    if (!Box || Frames.empty())
+        return;
+    Box->widget()->resize(Frames[0]->width(), Frames[0]->height() * int32_t(Frames.size()));
+    Box->verticalScrollBar()->setSingleStep(Frames[0]->height());
+}
+
 // The error shown when a structure file cannot be taken over.
 void FuellungDlgShowError(QWidget* Parent, const QString& Text)
 {
@@ -682,11 +691,8 @@ void TDlgFuellung::CreateStripeFrames()
     FStripeFrames.assign(size_t(FPatternStripes()->Count()), nullptr);
     for (int32_t I = 0; I < FPatternStripes()->Count(); ++I)
         CreateStripeFrame(I);
-    auto* Box = Ctrl<QScrollArea>(QStringLiteral("SBStripes"));
-    if (!FStripeFrames.empty()) {
-        Box->widget()->resize(FStripeFrames[0]->width(), FStripeFrames[0]->height() * int32_t(FStripeFrames.size()));
-        Box->verticalScrollBar()->setSingleStep(FStripeFrames[0]->height());
-    }
+    FuellungDlgFitFrames(Ctrl<QScrollArea>(QStringLiteral("SBStripes")),
+                         std::vector<QWidget*>(FStripeFrames.begin(), FStripeFrames.end()));
 }
 
 void TDlgFuellung::UpdateStripeFrames()
@@ -741,11 +747,9 @@ void TDlgFuellung::CreateVichyFrames()
         const int32_t Count = Horizontal ? FPatternVichy()->CountH() : FPatternVichy()->CountV();
         for (int32_t I = 0; I < Count; ++I)
             List.push_back(CreateVichyFrame(I, Horizontal));
-        auto* Box = Ctrl<QScrollArea>(Horizontal ? QStringLiteral("SBVichyStripesH") : QStringLiteral("SBVichyStripesV"));
-        if (!List.empty()) {
-            Box->widget()->resize(List[0]->width(), List[0]->height() * int32_t(List.size()));
-            Box->verticalScrollBar()->setSingleStep(List[0]->height());
-        }
+        FuellungDlgFitFrames(
+            Ctrl<QScrollArea>(Horizontal ? QStringLiteral("SBVichyStripesH") : QStringLiteral("SBVichyStripesV")),
+            std::vector<QWidget*>(List.begin(), List.end()));
     }
 }
 
