@@ -18,6 +18,7 @@
 #include "properties/FeldFlaecheDlg.h"
 #include "properties/Frame_RahmenFuellung.h"
 
+#include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 
 namespace FuellungDlgMainTest {
@@ -130,6 +131,9 @@ TEST_F(FuellungDlgMain, FlowersChosenInTheEditorShowSelectUndoSaveAndPrint)
     const QByteArray Gespeichert = FieldSection();
     SaveAs(Datei);
     ASSERT_TRUE(QFileInfo(Datei).isFile());
+    // kept for looking at in the program when asked
+    if (const QString Kopie = QString::fromLocal8Bit(qgetenv("QOR_FUELLUNG_LAYOUT")); !Kopie.isEmpty())
+        QFile::copy(Datei, Kopie);
     Stop();
 
     Start({"-file=" + Datei}, 0, std::make_unique<TSystemPrinters>(nullptr, Docs));

@@ -221,7 +221,7 @@ void TDlgFuellung::BuildPages()
         B.Add(R);
         B.Add(FuellungDlgBox("EBFlowerCenter", QStringLiteral("Füllung:"), [O] { return O()->CenterFill(); }));
         B.Add(FuellungDlgLine("LSBFlowerCenter", QStringLiteral("Linie:"), [O] { return O()->CenterLine(); }));
-        B.Into(P->Sheet);
+        B.Into(P->Content);
         B.Group("GBFlowerPental", QStringLiteral("Blütenblatt:"));
         R = Range(Row(rkFloat, "FIFlowerAbstand", QStringLiteral("Abstand:")), -50, 100, scMm);
         R.AutoRange = true;
@@ -243,7 +243,7 @@ void TDlgFuellung::BuildPages()
         FuellungDlgDiffColors(Box, O, QStringLiteral("Jedes Blatt anders"));
         B.Add(Box);
         B.Add(FuellungDlgLine("LSBFlowerPental", QStringLiteral("Linie:"), [O] { return O()->PentalLine(); }));
-        B.Into(P->Sheet);
+        B.Into(P->Content);
         FuellungDlgRepeat(B, QStringLiteral("Flower"), O, false);
     }
     // Polygone/Sterne
@@ -290,7 +290,7 @@ void TDlgFuellung::BuildPages()
         };
         B.Add(Box);
         B.Add(FuellungDlgLine("LSBStarLine", QStringLiteral("Linie:"), [O] { return O()->Line(); }));
-        B.Into(P->Sheet);
+        B.Into(P->Content);
         FuellungDlgRepeat(B, QStringLiteral("Star"), O, false);
     }
     // Kreise
@@ -308,7 +308,7 @@ void TDlgFuellung::BuildPages()
         B.Add(R);
         B.Add(FuellungDlgBox("EBCirclesInner", QStringLiteral("Füllung:"), [O] { return O()->InnerFill(); }));
         B.Add(FuellungDlgLine("LSBCirclesInner", QStringLiteral("Linie:"), [O] { return O()->InnerLine(); }));
-        B.Into(P->Sheet);
+        B.Into(P->Content);
         B.Group("GBCirclesOuter", QStringLiteral("Äußere Kreise:"));
         R = Range(Row(rkInt, "IICirclesOuterCircles", QStringLiteral("Anzahl Kreise:")), 3, 40, scAsIs, 0);
         Prop(R, O, &TPatternCircles::OuterCircles, &TPatternCircles::SetOuterCircles);
@@ -327,7 +327,7 @@ void TDlgFuellung::BuildPages()
         FuellungDlgDiffColors(Box, O, QStringLiteral("Jeder Kreis anders"));
         B.Add(Box);
         B.Add(FuellungDlgLine("LSBCirclesOuter", QStringLiteral("Linie:"), [O] { return O()->OuterLine(); }));
-        B.Into(P->Sheet);
+        B.Into(P->Content);
         FuellungDlgRepeat(B, QStringLiteral("Circles"), O, false);
     }
     // Strahlen
@@ -348,7 +348,7 @@ void TDlgFuellung::BuildPages()
         B.Add(FuellungDlgBox("EBRaysInnerFill", QStringLiteral("Füllung:"), [O] { return O()->InnerFill(); }, false,
                              false));
         B.Add(FuellungDlgLine("LSBRaysInnerLine", QStringLiteral("Linie:"), [O] { return O()->InnerLine(); }));
-        B.Into(P->Sheet);
+        B.Into(P->Content);
         B.Group("GBRaysRays", QStringLiteral("Strahlen:"));
         R = Range(Row(rkInt, "IIRaysRays", QStringLiteral("Anzahl:")), 10, 200, scAsIs, 0);
         Prop(R, O, &TPatternRays::Rays, &TPatternRays::SetRays);
@@ -406,14 +406,14 @@ void TDlgFuellung::BuildPages()
         R = Range(Row(rkFloat, "FIStripesSameSize", QStringLiteral("gleicher Breite:")), 1, 100, scMm);
         Prop(R, O, &TPatternStripes::StripeSize, &TPatternStripes::SetStripeSize);
         B.Add(R);
-        B.Into(P->Sheet);
+        B.Into(P->Content);
         R = Row(rkPanel, "CPStripesSameGaps", QStringLiteral("Alle Streifen mit ..."));
         Prop(R, O, &TPatternStripes::SameGaps, &TPatternStripes::SetSameGaps);
         B.Into(B.Add(R).Control);
         R = Range(Row(rkFloat, "FIStripesSameGap", QStringLiteral("gleichem Abstand:")), 0, 100, scMm);
         Prop(R, O, &TPatternStripes::StripeGap, &TPatternStripes::SetStripeGap);
         B.Add(R);
-        B.Into(P->Sheet);
+        B.Into(P->Content);
         B.ScrollBox("SBStripes", 180);
         P->After = [this] { CreateStripeFrames(); };
     }
@@ -465,10 +465,10 @@ void TDlgFuellung::BuildPages()
         B.Group("PnThreadsGerade", QString());
         B.Add(Int("IIThreadsDicke", "Fadendicke:", 1, 10, &TPatternThreads::Dicke, &TPatternThreads::SetDicke)).After =
             Spreizung;
-        B.Into(P->Sheet);
+        B.Into(P->Content);
         B.Group("PnThreadsGebogen", QString());
         B.Add(Int("IIThreadsRundung", "Rundung:", 0, 360, &TPatternThreads::Rundung, &TPatternThreads::SetRundung));
-        B.Into(P->Sheet);
+        B.Into(P->Content);
         auto* Grid = B.Widget(new TDrawGrid(B.Parent()), "DGThreadsColors", 300, 56);
         Grid->SetRowCount(2);
         Grid->SetFixedRows(1);
@@ -533,7 +533,7 @@ void TDlgFuellung::BuildPages()
         Prop(R, O, &TPatternVichy::Opaque, &TPatternVichy::SetOpaque);
         R.Follow = fuTexture;
         B.Add(R);
-        PCVichyStripes = B.PageControl("PCVichyStripes", 420, 240);
+        PCVichyStripes = B.PageControl("PCVichyStripes", 600, 300);
         TSVichyHStreifen = B.Sheet(PCVichyStripes, QStringLiteral("Horizontale Streifen"), 0, "TSVichyHStreifen");
         TSVichyVStreifen = B.Sheet(PCVichyStripes, QStringLiteral("Vertikale Streifen"), 0, "TSVichyVStreifen");
         for (bool H : {true, false}) {
@@ -580,7 +580,7 @@ void TDlgFuellung::BuildPages()
             B.Add(R);
             B.ScrollBox(H ? "SBVichyStripesH" : "SBVichyStripesV", 100);
         }
-        B.Into(P->Sheet);
+        B.Into(P->Content);
         P->After = [this] {
             CreateVichyFrames();
             UpdateVichyStripePages();
@@ -611,7 +611,7 @@ void TDlgFuellung::BuildPages()
         B.Add(R);
         PCTartanBands = B.PageControl("PCTartanBands", 600, 300);
         TSTartanBandNew = B.Sheet(PCTartanBands, QStringLiteral("Band hinzufügen"), 0, "TSTartanBandNew");
-        B.Into(P->Sheet);
+        B.Into(P->Content);
         P->After = [this] { CreateTartanBands(); };
     }
     BuildPages2(B);
@@ -814,7 +814,7 @@ void TDlgFuellung::BuildPages2(TFuellungDlgBuilder& B)
         R = Row(rkCheck, "CBQuadJeQuadrat", QStringLiteral("je Quadrat"));
         R.Get = [O] { return O()->Farben() == pqfVerlaufQ ? 1.0 : 0.0; };
         B.Add(R);
-        B.Into(P->Sheet);
+        B.Into(P->Content);
         P->After = [this, O, Grid, Current, Blend, Ein, Mehr, Zuf, Verl] {
             const std::array<TMyTabSheet*, 5> Sheets = {Ein, Mehr, Zuf, Verl, Verl};
             PCQuadFarben->SetActivePage(Sheets[size_t(O()->Farben())]);
@@ -866,7 +866,7 @@ void TDlgFuellung::BuildPages2(TFuellungDlgBuilder& B)
         B.Add(Box);
         B.Add(FuellungDlgLine("LSBShapeLine", QStringLiteral("Linie:"), [O] { return O()->Line(); }));
         FuellungDlgRepeat(B, QStringLiteral("Shape"), O, true);
-        B.Into(P->Sheet);
+        B.Into(P->Content);
         P->After = [O, Square, Forms] {
             Square->SetDown(O()->Square());
             Forms->SetValue(intptr_t(O()->ShapeForm()));
@@ -894,7 +894,7 @@ void TDlgFuellung::BuildPages2(TFuellungDlgBuilder& B)
         Prop(R, O, &TPatternRauten::Angle, &TPatternRauten::SetAngle);
         B.Add(R);
         FuellungDlgRepeat(B, QStringLiteral("Raute"), O, true);
-        B.Into(P->Sheet);
+        B.Into(P->Content);
     }
     BuildPages3(B);
 }
@@ -907,7 +907,7 @@ void TDlgFuellung::BuildPages3(TFuellungDlgBuilder& B)
         auto O = [this] { return FPatternXmasStar(); };
         TPage* P = B.NewPage(MusterPage(ptXmasStar));
         P->Ready = Ready(ptXmasStar);
-        PCWeihnachtssterne = B.PageControl("PCWeihnachtssterne", 600, 210);
+        PCWeihnachtssterne = B.PageControl("PCWeihnachtssterne", 600, 340);
         struct TKind
         {
             const char* Sheet;
@@ -975,8 +975,8 @@ void TDlgFuellung::BuildPages3(TFuellungDlgBuilder& B)
             B.Add(Box);
             B.Add(FuellungDlgLine(N("LSB", "Line").constData(), QStringLiteral("Linie:"), [Info] { return Info()->Line(); }));
         }
-        B.Into(P->Sheet);
-        PCWeihVerteilung = B.PageControl("PCWeihVerteilung", 600, 150);
+        B.Into(P->Content);
+        PCWeihVerteilung = B.PageControl("PCWeihVerteilung", 600, 200);
         TMyTabSheet* Fest = B.Sheet(PCWeihVerteilung, QStringLiteral("Feste Verteilung"), 0, "TSWeihFesteVerteilung");
         TMyTabSheet* Zuf = B.Sheet(PCWeihVerteilung, QStringLiteral("Zufällige Verteilung"), 0, "TSWeihZufVerteilung");
         B.Into(Fest);
@@ -994,7 +994,7 @@ void TDlgFuellung::BuildPages3(TFuellungDlgBuilder& B)
         R = Row(rkCheck, "CBWeihVollstaendig", QStringLiteral("Vollständige Sterne"));
         Prop(R, O, &TPatternXmasStar::Vollstaendig, &TPatternXmasStar::SetVollstaendig);
         B.Add(R);
-        B.Into(P->Sheet);
+        B.Into(P->Content);
         B.Group("GBWeihArten", QStringLiteral("Sternarten:"));
         auto* Weih = B.Widget(new TMyCheckBox(B.Parent()), "CBWeihnachts", 0, 0);
         Weih->setText(QStringLiteral("Weihnachts."));
@@ -1011,7 +1011,7 @@ void TDlgFuellung::BuildPages3(TFuellungDlgBuilder& B)
                 FPatternXmasStar()->Verteilen();
                 InvalidatePreview();
             });
-        B.Into(P->Sheet);
+        B.Into(P->Content);
         P->After = [this, O, Weih, Abgr, Konk, Fest, Zuf] {
             const bool Was = FUpdating;
             FUpdating = true;
@@ -1037,7 +1037,7 @@ void TDlgFuellung::BuildPages3(TFuellungDlgBuilder& B)
         B.Group("GBTextOrg", QStringLiteral("Original Bitmap / Kachel:"));
         auto* Breite = B.Widget(new QLabel(B.Parent()), "TxtTextOrgBreite", 60, 20);
         auto* Hoehe = B.Widget(new QLabel(B.Parent()), "TxtTextOrgHoehe", 60, 20);
-        B.Into(P->Sheet);
+        B.Into(P->Content);
         TRow R = Row(rkPanel, "CPTextFaerben", QStringLiteral("Kachel einfärben:"));
         Prop(R, O, &TPatternTexture::TextFaerben, &TPatternTexture::SetTextFaerben);
         B.Into(B.Add(R).Control);
@@ -1056,7 +1056,7 @@ void TDlgFuellung::BuildPages3(TFuellungDlgBuilder& B)
         R = Range(Row(rkInt, "IITextBri", QStringLiteral("Helligkeit:")), 0, 200, scAsIs, 0);
         Prop(R, O, &TPatternTexture::TextBri, &TPatternTexture::SetTextBri);
         B.Add(R);
-        B.Into(P->Sheet);
+        B.Into(P->Content);
         B.Group("GBTextTile", QStringLiteral("Füllmuster:"));
         R = Range(Row(rkInt, "IITextTileSize", QStringLiteral("Kachelgröße:")), 25, 300, scPercent, 0);
         Prop(R, O, &TPatternTexture::TileSize, &TPatternTexture::SetTileSize);
@@ -1076,7 +1076,7 @@ void TDlgFuellung::BuildPages3(TFuellungDlgBuilder& B)
         R = Row(rkCheck, "CBTextFlipY", QStringLiteral("vertikal"));
         Prop(R, O, &TPatternTexture::TileFlipY, &TPatternTexture::SetTileFlipY);
         B.Add(R);
-        B.Into(P->Sheet);
+        B.Into(P->Content);
         P->After = [O, Breite, Hoehe, Sliders] {
             TGPBitmap* Bmp = O()->BmpTextureOrg();
             Breite->setText(QString::number(Bmp ? Bmp->GetWidth() : 0));

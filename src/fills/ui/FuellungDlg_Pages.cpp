@@ -42,6 +42,7 @@
 #include <QtGui/QPainter>
 #include <QtWidgets/QGridLayout>
 #include <QtWidgets/QHBoxLayout>
+#include <QtWidgets/QVBoxLayout>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QScrollArea>
 
@@ -113,7 +114,16 @@ TPage* TFuellungDlgBuilder::NewPage(TMyTabSheet* Sheet)
     D.FPages.push_back(std::make_unique<TPage>());
     FPage = D.FPages.back().get();
     FPage->Sheet = Sheet;
-    FParent = Sheet;
+    auto* Box = new QScrollArea(Sheet);
+    Box->setFrameShape(QFrame::NoFrame);
+    Box->setWidgetResizable(true);
+    auto* Content = new QWidget();
+    Box->setWidget(Content);
+    auto* L = new QVBoxLayout(Sheet);
+    L->setContentsMargins(0, 0, 0, 0);
+    L->addWidget(Box);
+    FPage->Content = Content;
+    FParent = Content;
     return FPage;
 }
 

@@ -107,6 +107,8 @@ struct TRow
 struct TPage
 {
     TMyTabSheet* Sheet = nullptr;
+    // The scrolled area of the sheet that holds the page's controls.
+    QWidget* Content = nullptr;
     std::vector<TRow> Rows;
     // Page-specific loading after the rows (frame lists, enable rules).
     std::function<void()> After;
