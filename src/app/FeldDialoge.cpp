@@ -1,6 +1,7 @@
 #include "app/FeldDialoge.h"
 
 #include "document/FeldBasis.h"
+#include "fills/ui/FuellungDlg.h"
 #include "properties/FeldFlaecheDlg.h"
 #include "properties/Frame_ObjText.h"
 #include "properties/Qor_FeldTextDlg.h"
@@ -42,6 +43,7 @@ void RegisterProgramFeldDialoge()
                                 },
                                 &TDlgFeldText::FillPagesMenu});
     RegisterObjTextFrame();
+    RegisterFillEditor(true);
 }
 
 void FreeProgramFeldDialoge()
@@ -51,4 +53,5 @@ void FreeProgramFeldDialoge()
     RegisterFeldDialog(ftText, {});
     TDlgFeldText::FreeState();
     TDlgFeldText::OnSDChanged() = nullptr;
+    RegisterFillEditor(false);
 }

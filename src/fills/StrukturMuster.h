@@ -12,6 +12,7 @@
 #include <memory>
 
 class QCollator;
+class TDrawGrid;
 class TGPBrush;
 class TGPGraphics;
 class TGPGraphicsPath;
@@ -83,6 +84,9 @@ public:
     TStruktur* AddItem(const QString& Filename);
     // The structures in name order, each with its name, for the structure grid.
     void FillItems(TStrings& Items) const;
+    // The structures in name order as the objects of row 0, one column each, and the grid shown;
+    // an empty library hides the grid. Lives with the widgets (fills/ui).
+    void FillGrid(TDrawGrid* Grid) const;
     // NoStructure for hash or size 0 and for an identity the library lacks.
     TStruktur* GetItem(uint32_t Hash, uint32_t Size) const;
     TStruktur* GetItem(TReader& Reader) const;
