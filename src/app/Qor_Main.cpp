@@ -1087,7 +1087,7 @@ void TFrmMain::HideAbsentActions()
           AcFelderObjekt, AcFelderSammel,
           AcVerwGraphicFonts,
           MIVerwNWKInfos, MIVerwDwnlTexturen, MIUpdSearch, MIUpdEinstellungen, MIHilfeDirekt, MIHilfeInhalt,
-          MIHilfeDruckerInfo, AcSDListe, MIBildEigenschaften})
+          MIHilfeDruckerInfo, AcSDListe})
         A->setVisible(false);
     PMFeldEigenschaften->menuAction()->setVisible(false);
     MIExtras->menuAction()->setVisible(false);
