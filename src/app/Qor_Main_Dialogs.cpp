@@ -20,8 +20,8 @@
 #include "document/UndoRedo.h"
 #include "document/Felder.h"
 #include "fields/FeldBild.h"
-#include "fills/ui/FillDialogs.h"
 #include "pictures/BildInfos.h"
+#include "pictures/ui/DlgBildQuelle.h"
 #include "foundation/widgets/MyStdCtrls.h"
 #include "foundation/ProgGlobals.h"
 #include "platform/win/CursorRegistry.h"
@@ -170,7 +170,7 @@ void TFrmMain::EditBildQuelle()
         std::unique_ptr<TFeldBasis> Alt = GetFelder()->CloneFeld(Feld);
         if (Alt)
             Alt->SetID(Feld->ID());
-        if (ExecutePictureSourceDialog(Feld->BildInfos(), true)) {
+        if (TDlgBildQuelle::Execute(Feld->BildInfos(), true)) {
             if (TUndoRedo* U = GetUndoRedo(); U && Alt)
                 U->AddUndoChanged(QStringLiteral("geändert"), Alt.get(), true);
             Feld->FreeShowBitmap();

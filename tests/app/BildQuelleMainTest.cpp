@@ -82,8 +82,8 @@ protected:
         });
         TDlgBildQuelle::RunModal = [&Asked, &Seriell](TDlgBildQuelle* D) {
             Asked = true;
-            Seriell = D->FFraBFOriginal->TSSerDruck->parentWidget() != nullptr &&
-                      D->FFraBFAusgabe->height() == ScaleDpi(251);
+            // the output frame is the taller one with serial-print sources
+            Seriell = D->FFraBFAusgabe->height() == ScaleDpi(251);
             D->FFraBFOriginal->BtnBQDatei->click();
             for (QAction* A : D->PMAddEffekt->actions())
                 if (A->text() == QStringLiteral("Negativ (invertieren)"))
@@ -199,8 +199,9 @@ TEST_F(BildQuelleMainFixture, TheFillFramesTakeAPictureThroughTheSameDialogWitho
     ASSERT_TRUE(Asked);
     EXPECT_FALSE(Seriell);
     EXPECT_EQ(Frame.FillType(), ftImage);
-    EXPECT_FALSE(Fills.Image.GetEmpty());
-    EXPECT_EQ(Fills.Image.Count(), 1);
+    ASSERT_NE(Fills.Image.Bild(), nullptr);
+    EXPECT_FALSE(Fills.Image.Bild()->GetEmpty());
+    EXPECT_EQ(Fills.Image.Bild()->Count(), 1);
 }
 
 } // namespace BildQuelleMainTest

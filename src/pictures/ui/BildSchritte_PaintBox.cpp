@@ -73,10 +73,8 @@ bool PaintBoxDrawBitmap(QWidget* Box, TGPBitmap* Bitmap, TGPImageAttributes* Att
 
 bool PaintBoxDrawBitmapFit(QWidget* Box, TGPBitmap* Bitmap, TGPImageAttributes* Attributes, TRect& Target)
 {
-    TGPRect target;
-    const bool painted = PaintPreview(Box, Bitmap, Attributes, target);
-    Target = TRect{target.X, target.Y, target.X + target.Width, target.Y + target.Height};
-    return painted;
+    QImage shown;
+    return PaintBoxDrawBitmapFit(Box, Bitmap, Attributes, Target, shown);
 }
 
 bool PaintBoxDrawBitmap(QWidget* Box, TGPBitmap* Bitmap, TGPImageAttributes* Attributes, QImage& Shown)

@@ -233,6 +233,8 @@ TDlgBildQuelle::TDlgBildQuelle(QWidget* Parent) : QDialog(Parent)
     FFraBFOriginal->OnImageChanged = [this](QObject*) { ImageChanged(); };
     FFraBFOriginal->OnPropsChanged = [this](QObject*) { EffektChanged(); };
     FFraBFAusgabe = new TFraBFAusgabe(this);
+    // Output settings reach the copy only on acceptance, but discarding them asks.
+    FFraBFAusgabe->OnChanged = [this](QObject*) { FChanged = true; };
     DPGEffekte->Init(FFraBFOriginal, QStringLiteral("Originalbild"), FFraBFAusgabe, QStringLiteral("Ausgabebild"));
 
     PMAddEffekt = new QMenu(this);

@@ -62,18 +62,9 @@ std::function<void(const QString&)>& FehlerAnzeige()
 
 const QString ClipboardName = QStringLiteral("(über Zwischenablage)");
 
-// A decoded picture of the bytes; none when they hold no readable picture.
 std::shared_ptr<TGPBitmap> Decode(const QByteArray& Bytes)
 {
-    if (Bytes.isEmpty())
-        return nullptr;
-    QBuffer buffer;
-    buffer.setData(Bytes);
-    buffer.open(QIODevice::ReadOnly);
-    std::unique_ptr<TGPBitmap> bitmap = GPBitmapFromStream(&buffer, soReference);
-    if (!bitmap || bitmap->GetLastStatus() != Ok || bitmap->GetWidth() == 0 || bitmap->GetHeight() == 0)
-        return nullptr;
-    return std::shared_ptr<TGPBitmap>(std::move(bitmap));
+    return std::shared_ptr<TGPBitmap>(DecodePictureBytes(Bytes));
 }
 
 std::shared_ptr<TGPBitmap> FromImage(const QImage& Image)
@@ -550,6 +541,22 @@ TFraBFAusgabe::TFraBFAusgabe(QWidget* AOwner) : QFrame(AOwner)
     };
     CBRahmenFarbe->OnBtnClick = colorClick;
     CBFuellung->OnBtnClick = colorClick;
+    for (QRadioButton* b : RBFormat)
+        connect(b, &QRadioButton::toggled, this, [this](bool On) {
+            if (On)
+                Changed();
+        });
+    CPRahmen->OnChecked = [this](QObject*) { Changed(); };
+    CPFuellung->OnChecked = [this](QObject*) { Changed(); };
+    FIRahmenDicke->OnChangeValue = [this](QObject*) { Changed(); };
+    CBRahmenFarbe->OnChanged = [this](QObject*) { Changed(); };
+    CBFuellung->OnChanged = [this](QObject*) { Changed(); };
+}
+
+void TFraBFAusgabe::Changed()
+{
+    if (!FUpdate && OnChanged)
+        OnChanged(this);
 }
 
 void TFraBFAusgabe::SetValues(TBF_AusgabeBild* Step, bool Seriendruck)

@@ -102,6 +102,9 @@ public:
     void SetValues(TBF_AusgabeBild* Step, bool Seriendruck);
     void GetValues(TBF_AusgabeBild* Step);
 
+    // A setting was changed by the user; the step itself changes only in GetValues.
+    std::function<void(QObject* Sender)> OnChanged;
+
     TMyRadioGroup* RGBildFormat;
     QRadioButton* RBFormat[5];
     TPelCheckPanel* CPRahmen;
@@ -111,5 +114,7 @@ public:
     TPelColorBox* CBFuellung;
 
 private:
+    void Changed();
+
     bool FUpdate = false;
 };

@@ -8,6 +8,7 @@
 #include "controls/InfoLabel.h"
 #include "controls/MyTabCtrls.h"
 #include "fills/ui/ColorStuff.h"
+#include "foundation/Basics.h"
 #include "foundation/Filer.h"
 #include "foundation/ProgGlobals.h"
 #include "foundation/widgets/CustomInput.h"
@@ -468,12 +469,53 @@ TEST_F(DlgBildQuelleFixture, SerialPagesAndTheOutputFrameFollowWhereTheDialogWas
     }
     // the frame width reaches the picture only on acceptance, in tenths of a millimetre
     EXPECT_TRUE(Run(Bild, false, [&](TDlgBildQuelle& D) {
-        D.FFraBFAusgabe->FIRahmenDicke->SetValue(2.5);
+        TFloatInput* Dicke = D.FFraBFAusgabe->FIRahmenDicke;
+        Dicke->SetValue(2.5);
+        Dicke->OnChangeValue(Dicke);
         EXPECT_EQ(D.ImageInfos()->AusgabeBild()->RahmenDicke(), 10.0f);
-        EXPECT_FALSE(D.Changed());
+        // not in the copy yet, but a change that discarding asks about
+        EXPECT_TRUE(D.Changed());
         return TDlgBildQuelle::mrYes;
     }));
     EXPECT_EQ(Bild.AusgabeBild()->RahmenDicke(), 25.0f);
+}
+
+// Pictures of the dialog for looking at: its views, a crop frame and panels of six filter kinds.
+TEST_F(DlgBildQuelleFixture, Grabs)
+{
+    const QString folder = qEnvironmentVariable("QOR_TEST_PNG");
+    if (folder.isEmpty())
+        GTEST_SKIP() << "set QOR_TEST_PNG to write the grabs";
+    for (int32_t ppi : {96, 144}) {
+        SetScreenPPI(ppi);
+        TDlgBildQuelle::FreeInstance();
+        TImageInfos Bild;
+        Bild.LoadFromFile(WritePng("bild.png", 120, 80, true));
+        for (TBildFilterTyp kind : {bft_Helligkeit, bft_Farben, bft_Transparenz, bft_GaussianBlur, bft_Bitonal,
+                                    bft_StainedGlass})
+            Bild.AddEffekt(kind);
+        Run(Bild, false, [&](TDlgBildQuelle& D) {
+            auto save = [&](const QString& Name) {
+                QApplication::processEvents();
+                D.grab().save(QStringLiteral("%1/dlg-%2-%3.png").arg(folder).arg(ppi).arg(Name));
+            };
+            save("ausgabe");
+            for (int32_t i = 1; i <= 6; ++i) {
+                D.DPGEffekte->SetCurrentPanel(Panel(D, i));
+                save(QStringLiteral("filter%1").arg(i));
+            }
+            D.DPGEffekte->SetCurrentPanel(D.DPGEffekte->FirstPanel());
+            D.FFraBFOriginal->RBBildAusschnitt->click();
+            QWidget* PB = D.PBBild;
+            Send(PB, QEvent::MouseButtonPress, Qt::RightButton, Qt::RightButton, At(D, 20, 10));
+            Send(PB, QEvent::MouseMove, Qt::NoButton, Qt::RightButton, At(D, 90, 60));
+            Send(PB, QEvent::MouseButtonRelease, Qt::RightButton, Qt::NoButton, At(D, 90, 60));
+            save("zuschnitt");
+            return TDlgBildQuelle::mrNo;
+        });
+    }
+    SetScreenPPI(96);
+    TDlgBildQuelle::FreeInstance();
 }
 
 } // namespace DlgBildQuelleTest
