@@ -165,8 +165,10 @@ TDlgBildQuelle::TDlgBildQuelle(QWidget* Parent) : QDialog(Parent)
     RBEffekt->setText(QStringLiteral("Ausgewählter Filter/Effekt"));
     RBAusgabe = new TMyRadioButton(PnLeft);
     RBAusgabe->setText(QStringLiteral("Endgültiges Bild"));
-    for (QRadioButton* b : {RBOriginal, RBEffekt, RBAusgabe})
+    for (QRadioButton* b : {RBOriginal, RBEffekt, RBAusgabe}) {
+        b->setMinimumWidth(b->sizeHint().width());
         PnTop->addWidget(b);
+    }
     PnTop->addStretch(1);
     PnTop->addWidget(new QLabel(QStringLiteral("Zoom:"), PnLeft));
     TxtZoom = new TInfoLabel(PnLeft);

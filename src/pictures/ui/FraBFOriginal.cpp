@@ -509,7 +509,9 @@ TFraBFAusgabe::TFraBFAusgabe(QWidget* AOwner) : QFrame(AOwner)
         line->addWidget(new QLabel(QStringLiteral("Farbe:"), CPRahmen));
         CBRahmenFarbe = new TPelColorBox(CPRahmen);
         CBRahmenFarbe->SetNewStyle(false);
-        line->addWidget(CBRahmenFarbe, 1);
+        CBRahmenFarbe->setFixedSize(ScaleDpi(90), CBRahmenFarbe->height());
+        line->addWidget(CBRahmenFarbe);
+        line->addStretch(1);
     }
     layout->addWidget(CPRahmen);
 
@@ -522,7 +524,9 @@ TFraBFAusgabe::TFraBFAusgabe(QWidget* AOwner) : QFrame(AOwner)
         line->addWidget(new QLabel(QStringLiteral("... Ausgabefläche füllen:"), CPFuellung));
         CBFuellung = new TPelColorBox(CPFuellung);
         CBFuellung->SetNewStyle(false);
-        line->addWidget(CBFuellung, 1);
+        CBFuellung->setFixedSize(ScaleDpi(90), CBFuellung->height());
+        line->addWidget(CBFuellung);
+        line->addStretch(1);
     }
     layout->addWidget(CPFuellung);
     layout->addStretch(1);

@@ -12,9 +12,12 @@
 #include "graphics/GPBmpStuff.h"
 #include "graphics/GdiPStuff.h"
 #include "pictures/BildFilterKinds.h"
+#include "foundation/MyImgList.h"
+#include "platform/gdiplus/GdiPlusImaging.h"
 #include "platform/win/Canvas.h"
 
 #include <QtGui/QPainter>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
@@ -549,6 +552,35 @@ const std::vector<std::vector<TRow>>& FrameTable()
     return table;
 }
 
+// The pipette picture of the pick buttons, 18 x 18, made once.
+TMyImageList* PipetteImages()
+{
+    static TMyImageList* list = [] {
+        auto* images = new TMyImageList(qApp);
+        images->SetWidth(18);
+        images->SetHeight(18);
+        QImage image(18, 18, QImage::Format_ARGB32);
+        image.fill(Qt::transparent);
+        {
+            QPainter p(&image);
+            p.setRenderHint(QPainter::Antialiasing);
+            p.setPen(QPen(QColor(60, 60, 60), 2.2, Qt::SolidLine, Qt::RoundCap));
+            p.drawLine(QPointF(3, 15), QPointF(11, 7));
+            p.setPen(QPen(QColor(40, 40, 40), 1.6, Qt::SolidLine, Qt::RoundCap));
+            p.drawLine(QPointF(8.5, 5.5), QPointF(12.5, 9.5));
+            p.setPen(Qt::NoPen);
+            p.setBrush(QColor(40, 40, 40));
+            p.drawEllipse(QPointF(13.5, 4.5), 3.2, 3.2);
+        }
+        TBitmap bitmap;
+        bitmap.SetImage(image);
+        TGPBitmap picture(bitmap);
+        images->AddPngImage(&picture);
+        return images;
+    }();
+    return list;
+}
+
 // Integer division truncating toward zero.
 int32_t TruncDiv(int64_t A, int64_t B)
 {
@@ -852,10 +884,11 @@ QWidget* TFraBildFilter::BuildRow(const TRow& Row, QWidget* Parent, QVBoxLayout*
             bind->Button->setObjectName(Row.Pipette);
             bind->Button->SetGroupIndex(1);
             bind->Button->SetAllowAllUp(true);
-            bind->Button->DefaultImages = true;
             bind->Button->DefaultSize = dsImages18;
-            bind->Button->SetEnabledIndex(172);
-            bind->Button->DisabledIndex = 172;
+            bind->Button->EnabledImages = PipetteImages();
+            bind->Button->DisabledImages = PipetteImages();
+            bind->Button->SetEnabledIndex(0);
+            bind->Button->DisabledIndex = 0;
             bind->Button->setToolTip(Row.Hint);
             bind->Button->setFixedSize(ScaleDpi(28), ScaleDpi(26));
             line->addWidget(bind->Button);
@@ -865,8 +898,10 @@ QWidget* TFraBildFilter::BuildRow(const TRow& Row, QWidget* Parent, QVBoxLayout*
         bind->Swatch = new TPelColorBox(Parent);
         bind->Swatch->setObjectName(Row.Name);
         bind->Swatch->setToolTip(SwatchHint);
-        bind->Swatch->setMinimumWidth(ScaleDpi(120));
-        line->addWidget(bind->Swatch, 1);
+        // The swatch keeps its own height; its colour button sits at its right end.
+        bind->Swatch->setFixedSize(ScaleDpi(150), bind->Swatch->height());
+        line->addWidget(bind->Swatch);
+        line->addStretch(1);
         Layout->addLayout(line);
         bind->Swatch->OnBtnClick = [this, bind](QObject*, TColor& C, uint8_t& A, bool& Changed) {
             ColorBtnClick(*bind, C, A, Changed);
