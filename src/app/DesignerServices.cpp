@@ -1,11 +1,15 @@
 #include "app/DesignerServices.h"
 
+#include "app/DlgOpenFile.h"
 #include "app/DruckSchleife.h"
 #include "app/PreviewImage.h"
 #include "app/ProgOptionen.h"
 #include "document/LabelSheet.h"
 #include "nutrition/NWKInfos.h"
+#include "fills/ui/FillDialogs.h"
 #include "pictures/BildSchritte.h"
+#include "pictures/ui/DlgBildQuelle.h"
+#include "pictures/ui/FraBFOriginal.h"
 #include "platform/gdiplus/GdiPlusImaging.h"
 #include "printing/DlgDruckStart.h"
 #include "printing/QorPainter.h"
@@ -27,6 +31,17 @@ void InstallDesignerServices()
     SetPicturePathOption([] { return ProgOptionen().PicturePath; });
     SetOldPicturePathOption([] { return ProgOptionen().OldPicturePath; });
     SetGraphicFontResolver(&TDlgGraphicFont::Execute);
+    // The picture-source dialog for the fill frames, without serial-print sources.
+    SetPictureSourceDialog([](TImageInfos* Bild, bool) { return TDlgBildQuelle::Execute(Bild, false); });
+    SetBildDateiWahl([](QString& Folder, const QString& DefaultPath, const QString& Title, QString& FileName) {
+        TDlgOpenFile& Dlg = DlgOpenFile();
+        if (!Dlg.Execute(bfftImage, Folder, DefaultPath, Title))
+            return false;
+        FileName = Dlg.FileName();
+        ProgOptionen().OldPicturePath = Folder;
+        return !FileName.isEmpty();
+    });
+    SetOldPicturePathWriter([](const QString& Folder) { ProgOptionen().OldPicturePath = Folder; });
     InitializeNWKInfos();
     // Registered for the whole run: the picture format stays when the services go.
     RegisterPreviewImage();
@@ -49,6 +64,10 @@ void RemoveDesignerServices()
     SetPicturePathOption({});
     SetOldPicturePathOption({});
     SetGraphicFontResolver({});
+    SetPictureSourceDialog(nullptr);
+    SetBildDateiWahl({});
+    SetOldPicturePathWriter({});
+    TDlgBildQuelle::FreeInstance();
     ResetGraphicFonts();
     FinalizeNWKInfos();
     DruckDienste().DruckStart = nullptr;

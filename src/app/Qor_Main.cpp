@@ -1088,7 +1088,7 @@ void TFrmMain::HideAbsentActions()
           AcFelderObjekt, AcFelderSammel,
           AcVerwGraphicFonts,
           MIVerwDwnlTexturen, MIUpdSearch, MIUpdEinstellungen, MIHilfeDirekt, MIHilfeInhalt,
-          MIHilfeDruckerInfo, AcSDListe, MIBildEigenschaften})
+          MIHilfeDruckerInfo, AcSDListe})
         A->setVisible(false);
     PMFeldEigenschaften->menuAction()->setVisible(false);
     MIExtras->menuAction()->setVisible(false);

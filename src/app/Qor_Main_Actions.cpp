@@ -1,6 +1,7 @@
 // The actions of the main window and the rules that keep them enabled and checked.
 
 #include "app/Qor_Main.h"
+#include "fields/FeldBild.h"
 #include "properties/Qor_Eigenschaften.h"
 #include "app/Qor_Main_Private.h"
 
@@ -1361,6 +1362,7 @@ void TFrmMain::PMFeldPopup()
     const bool Mehrere = Layout && Layout->AnzahlEtiketten() > 1;
     AcPosEtikett1->setVisible(Mehrere);
     AcPosEtikett2->setVisible(Mehrere);
+    MIBildEigenschaften->setVisible(dynamic_cast<TFeldBild*>(AktFeld) != nullptr);
     // The properties submenu: its fixed first item, then the pages of the kind's dialog.
     for (QAction* A : PMFeldEigenschaften->actions())
         if (A != MIFeldEigenschaftenZuletzt) {

@@ -18,6 +18,10 @@
 #include "document/LayoutSeite.h"
 #include "document/Painter.h"
 #include "document/UndoRedo.h"
+#include "document/Felder.h"
+#include "fields/FeldBild.h"
+#include "pictures/BildInfos.h"
+#include "pictures/ui/DlgBildQuelle.h"
 #include "foundation/widgets/MyStdCtrls.h"
 #include "foundation/ProgGlobals.h"
 #include "nutrition/NWKAngaben.h"
@@ -167,7 +171,20 @@ void TFrmMain::EditFeldPassepartout(int32_t PageIndex) { EditFeldKind(ftPassepar
 
 void TFrmMain::EditBildQuelle()
 {
-    // The picture-source dialog comes with the picture field; until then nothing opens.
+    auto* Feld = dynamic_cast<TFeldBild*>(AktFeld);
+    if (Feld && GetFelder()) {
+        // The field as it was, for the undo step.
+        std::unique_ptr<TFeldBasis> Alt = GetFelder()->CloneFeld(Feld);
+        if (Alt)
+            Alt->SetID(Feld->ID());
+        if (TDlgBildQuelle::Execute(Feld->BildInfos(), true)) {
+            if (TUndoRedo* U = GetUndoRedo(); U && Alt)
+                U->AddUndoChanged(QStringLiteral("geändert"), Alt.get(), true);
+            Feld->FreeShowBitmap();
+            Feld->Invalidate();
+            LayoutGeaendert = true;
+        }
+    }
     Redraw();
 }
 

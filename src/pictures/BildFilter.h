@@ -9,10 +9,19 @@
 #include <memory>
 #include <span>
 
+class QWidget;
+class TBildFilterBasis;
 class TGPBitmap;
 class TImageInfos;
+class TImgSpeedBtn;
+class TPelColorBox;
 class TReader;
 class TWriter;
+
+// A filter frame starts colour picking (its pipette button down, with the swatch to fill and the
+// filter) or ends it (button, swatch and filter none).
+using TOnColorPicker =
+    std::function<void(QWidget* Sender, TImgSpeedBtn* Button, TPelColorBox* ColorBox, TBildFilterBasis* Effekt)>;
 
 // The kinds of steps. The numbers are stored in layout files and name the menu
 // entries (their "Tag"); they must not change.

@@ -78,20 +78,6 @@ QByteArray ReadPictureFile(const QString& FileName, int64_t MaxBytes)
     return bytes;
 }
 
-// A bitmap decoded from Bytes, none when they hold no picture.
-std::unique_ptr<TGPBitmap> DecodeBytes(const QByteArray& Bytes)
-{
-    if (Bytes.isEmpty())
-        return nullptr;
-    QBuffer buffer;
-    buffer.setData(Bytes);
-    buffer.open(QIODevice::ReadOnly);
-    std::unique_ptr<TGPBitmap> bitmap = GPBitmapFromStream(&buffer, soReference);
-    if (!bitmap || bitmap->GetLastStatus() != Ok || bitmap->GetWidth() == 0 || bitmap->GetHeight() == 0)
-        return nullptr;
-    return bitmap;
-}
-
 // The bitmap as PNG; EFileError when it cannot be encoded.
 QByteArray EncodePNG(TGPBitmap* Bitmap)
 {
@@ -162,6 +148,19 @@ std::shared_ptr<TGPBitmap> CropBitmap(const std::shared_ptr<TGPBitmap>& Input, c
 }
 
 } // namespace
+
+std::unique_ptr<TGPBitmap> DecodePictureBytes(const QByteArray& Bytes)
+{
+    if (Bytes.isEmpty())
+        return nullptr;
+    QBuffer buffer;
+    buffer.setData(Bytes);
+    buffer.open(QIODevice::ReadOnly);
+    std::unique_ptr<TGPBitmap> bitmap = GPBitmapFromStream(&buffer, soReference);
+    if (!bitmap || bitmap->GetLastStatus() != Ok || bitmap->GetWidth() == 0 || bitmap->GetHeight() == 0)
+        return nullptr;
+    return bitmap;
+}
 
 // ---------------------------------------------------------------- services not yet built
 
@@ -307,7 +306,7 @@ void TBF_OriginalBild::LoadFromFile(const QString& FileName)
 void TBF_OriginalBild::LoadFile(const QString& FileName, int64_t MaxBytes)
 {
     const QByteArray bytes = ReadPictureFile(FileName, MaxBytes);
-    std::unique_ptr<TGPBitmap> bitmap = DecodeBytes(bytes);
+    std::unique_ptr<TGPBitmap> bitmap = DecodePictureBytes(bytes);
     if (!bitmap)
         ThrowNoPicture(FileName);
     const int32_t w = int32_t(bitmap->GetWidth()), h = int32_t(bitmap->GetHeight());
@@ -345,7 +344,7 @@ void TBF_OriginalBild::SetMemImage(const QByteArray& Stream)
         Invalidate();
         return;
     }
-    std::unique_ptr<TGPBitmap> bitmap = DecodeBytes(Stream);
+    std::unique_ptr<TGPBitmap> bitmap = DecodePictureBytes(Stream);
     if (!bitmap)
         ThrowNoPicture(QString());
     ReplaceImage(Stream, int32_t(bitmap->GetWidth()), int32_t(bitmap->GetHeight()));
@@ -485,7 +484,7 @@ void TBF_OriginalBild::ReadBis35A(TReader& Reader, int32_t FileVers, bool PicOwn
                 const QByteArray bytes = ReadInlineBytes(Reader, Reader.ReadInteger());
                 if (!bytes.isEmpty()) {
                     // bytes that do not decode are kept as they are; painting shows the placeholder
-                    std::unique_ptr<TGPBitmap> bitmap = DecodeBytes(bytes);
+                    std::unique_ptr<TGPBitmap> bitmap = DecodePictureBytes(bytes);
                     const int32_t w = bitmap ? int32_t(bitmap->GetWidth()) : 0;
                     const int32_t h = bitmap ? int32_t(bitmap->GetHeight()) : 0;
                     if (PicOwner)

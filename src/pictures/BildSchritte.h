@@ -188,6 +188,9 @@ private:
 
 // ---------------------------------------------------------------- routines of the unit
 
+// A bitmap decoded from picture bytes; none when they hold no readable picture.
+std::unique_ptr<TGPBitmap> DecodePictureBytes(const QByteArray& Bytes);
+
 // The placeholder for a missing picture, Rect's width by height: grey cross and
 // frame, and "Hier fehlt Ihr Bild" (Preview: "?") in a white box. Held here; the
 // next call makes a new one, a caller's copy of the pointer keeps the old one.

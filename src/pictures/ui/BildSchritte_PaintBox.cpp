@@ -22,7 +22,8 @@ bool PaintBoxDrawBitmap(QWidget* Box, TGPBitmap* Bitmap, TGPImageAttributes* Att
 namespace {
 
 // Paints the preview; Target receives where the bitmap went.
-bool PaintPreview(QWidget* Box, TGPBitmap* Bitmap, TGPImageAttributes* Attributes, TGPRect& Target)
+bool PaintPreview(QWidget* Box, TGPBitmap* Bitmap, TGPImageAttributes* Attributes, TGPRect& Target,
+                  QImage* Shown = nullptr)
 {
     const int32_t w = Box->width(), h = Box->height();
     const TGPRect client{0, 0, w, h};
@@ -46,6 +47,8 @@ bool PaintPreview(QWidget* Box, TGPBitmap* Bitmap, TGPImageAttributes* Attribute
         }
     }
     buffer.Canvas()->Release();
+    if (Shown)
+        *Shown = buffer.Image();
     QPainter painter(Box);
     painter.drawImage(0, 0, buffer.Image());
     return hasBitmap;
@@ -70,8 +73,21 @@ bool PaintBoxDrawBitmap(QWidget* Box, TGPBitmap* Bitmap, TGPImageAttributes* Att
 
 bool PaintBoxDrawBitmapFit(QWidget* Box, TGPBitmap* Bitmap, TGPImageAttributes* Attributes, TRect& Target)
 {
+    QImage shown;
+    return PaintBoxDrawBitmapFit(Box, Bitmap, Attributes, Target, shown);
+}
+
+bool PaintBoxDrawBitmap(QWidget* Box, TGPBitmap* Bitmap, TGPImageAttributes* Attributes, QImage& Shown)
+{
     TGPRect target;
-    const bool painted = PaintPreview(Box, Bitmap, Attributes, target);
+    return PaintPreview(Box, Bitmap, Attributes, target, &Shown);
+}
+
+bool PaintBoxDrawBitmapFit(QWidget* Box, TGPBitmap* Bitmap, TGPImageAttributes* Attributes, TRect& Target,
+                           QImage& Shown)
+{
+    TGPRect target;
+    const bool painted = PaintPreview(Box, Bitmap, Attributes, target, &Shown);
     Target = TRect{target.X, target.Y, target.X + target.Width, target.Y + target.Height};
     return painted;
 }

@@ -3,6 +3,7 @@
 
 #include "platform/win/WinTypes.h"
 
+class QImage;
 class QWidget;
 class TGPBitmap;
 class TGPImageAttributes;
@@ -16,3 +17,7 @@ bool PaintBoxDrawBitmap(QWidget* Box, TGPBitmap* Bitmap, TGPImageAttributes* Att
                         double& ScaleY);
 // As PaintBoxDrawBitmap; Target is where the bitmap went (the client area without one).
 bool PaintBoxDrawBitmapFit(QWidget* Box, TGPBitmap* Bitmap, TGPImageAttributes* Attributes, TRect& Target);
+// As above; Shown receives the off-screen picture copied to the box.
+bool PaintBoxDrawBitmap(QWidget* Box, TGPBitmap* Bitmap, TGPImageAttributes* Attributes, QImage& Shown);
+bool PaintBoxDrawBitmapFit(QWidget* Box, TGPBitmap* Bitmap, TGPImageAttributes* Attributes, TRect& Target,
+                           QImage& Shown);
