@@ -2,6 +2,7 @@
 
 #include "document/FeldBasis.h"
 #include "properties/FeldFlaecheDlg.h"
+#include "properties/FeldMengenTextDlg.h"
 #include "properties/Frame_ObjText.h"
 #include "properties/Qor_FeldTextDlg.h"
 
@@ -42,6 +43,8 @@ void RegisterProgramFeldDialoge()
                                 },
                                 &TDlgFeldText::FillPagesMenu});
     RegisterObjTextFrame();
+    RegisterFeldDialog(ftMengenText, {[](TFeldBasis* F, TPreview* P, int32_t I) { return TDlgFeldMengenText::Execute(F, P, I); },
+                                      &TDlgFeldMengenText::FillPagesMenu});
 }
 
 void FreeProgramFeldDialoge()
@@ -51,4 +54,6 @@ void FreeProgramFeldDialoge()
     RegisterFeldDialog(ftText, {});
     TDlgFeldText::FreeState();
     TDlgFeldText::OnSDChanged() = nullptr;
+    RegisterFeldDialog(ftMengenText, {});
+    TDlgFeldMengenText::FreeState();
 }
