@@ -2,6 +2,7 @@
 
 #include "controls/RichParaFormat.h"
 #include "graphics/RTFStuff.h"
+#include "platform/win/QtTypes.h"
 
 #include "TestSupport.h"
 
@@ -443,4 +444,140 @@ TEST(MyRichEdit, SoftHyphenAndContextMenu)
     QGuiApplication::clipboard()->setMimeData(Html);
     E.paste();
     EXPECT_EQ(E.document()->toPlainText(), QString(QChar(0x00AD)));
+}
+
+// ---------------------------------------------------------------- the ruler
+
+namespace {
+
+class RichParaFormatTest : public ::testing::Test
+{
+protected:
+    RichParaFormatTest()
+    {
+        E.resize(320, 200);
+        E.show();
+        E.SetUnits(reuTwips);
+        E.Lines().SetText("eins\r\nzwei");
+        R.resize(340, 30);
+        R.show();
+        R.SetAssociate(&E);
+        R.PaintBuffer();
+    }
+    void Mouse(QEvent::Type Type, const QPoint& At, Qt::MouseButton Button = Qt::LeftButton)
+    {
+        const Qt::MouseButtons held = Type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(Button);
+        QMouseEvent Ev(Type, QPointF(At), R.mapToGlobal(QPointF(At)), Type == QEvent::MouseMove ? Qt::NoButton : Button,
+                       held, Qt::NoModifier);
+        QApplication::sendEvent(&R, &Ev);
+        R.PaintBuffer();
+    }
+    void Drag(const QPoint& From, const QPoint& To, int Steps = 4)
+    {
+        Mouse(QEvent::MouseButtonPress, From);
+        for (int i = 1; i <= Steps; ++i)
+            Mouse(QEvent::MouseMove, From + (To - From) * i / Steps);
+        Mouse(QEvent::MouseButtonRelease, To);
+    }
+    int Bottom() const { return R.RulerRect().top() + R.RulerRect().height(); }
+    int StripY() const { return R.TabRect().top() + 2; }
+    std::vector<TRETabInfo> Tabs()
+    {
+        std::vector<TRETabInfo> T;
+        TParaAttributes2& P = E.Paragraph();
+        for (int i = 0; i < P.TabCount(); ++i)
+            T.push_back(P.GetTab(i));
+        return T;
+    }
+
+    TMyRichEdit E;
+    TRichParaFormat R;
+};
+
+} // namespace
+
+TEST_F(RichParaFormatTest, TheScaleTicksEveryTwoAndAHalfMillimetresAndIsGreyWithoutAnEditor)
+{
+    const std::vector<int32_t>& T = R.Raster();
+    ASSERT_GT(T.size(), 11u);
+    EXPECT_EQ(T[4] - T[0], 38);
+    EXPECT_EQ(T[10] - T[0], 94);
+    // the label "1" is centred on its place
+    const QImage& B = R.Buffer();
+    int Left = B.width(), Right = -1;
+    for (int X = T[3] + 2; X < T[5] - 1; ++X)
+        for (int Y = R.RulerRect().top() + 2; Y < Bottom() - 2; ++Y)
+            if (qGray(B.pixel(X, Y)) < 100) {
+                Left = std::min(Left, X);
+                Right = std::max(Right, X);
+            }
+    ASSERT_GE(Right, Left);
+    EXPECT_NEAR((Left + Right) / 2.0, T[4], 2);
+
+    TRichParaFormat Alone;
+    Alone.resize(200, 30);
+    Alone.PaintBuffer();
+    EXPECT_EQ(Alone.Buffer().pixelColor(Alone.RulerRect().left() + 3, Alone.RulerRect().top() + 2),
+              ToQColor(clGrayText));
+    EXPECT_EQ(B.pixelColor(R.RulerRect().left() + 3, R.RulerRect().top() + 2), QColor(Qt::white));
+}
+
+TEST_F(RichParaFormatTest, MixedRightIndentsGreyTheMarkerAndADragWritesOneValue)
+{
+    Select(E, 0, 0);
+    E.Paragraph().SetRightIndent(720);
+    Select(E, 0, 9);
+    R.PaintBuffer();
+    EXPECT_TRUE(R.Greyed(doRight));
+    EXPECT_FALSE(R.Greyed(doFirst));
+    const int X = R.PosRight();
+    Drag(QPoint(X, Bottom() - 2), QPoint(X - 30, Bottom() - 2));
+    Select(E, 0, 0);
+    const int32_t First = E.Paragraph().RightIndent();
+    EXPECT_NEAR(First, 720 + 30 * 15, 80);
+    Select(E, 6, 0);
+    EXPECT_EQ(E.Paragraph().RightIndent(), First);
+}
+
+TEST_F(RichParaFormatTest, TheHangingMarkerStopsHalfAnInchBeforeTheRightMarker)
+{
+    const int X = R.PosLeft();
+    Drag(QPoint(X, Bottom() - 2), QPoint(R.PosRight() + 5, Bottom() - 2), 60);
+    EXPECT_LE(R.PosLeft(), R.PosRight() - 48);
+    EXPECT_GT(R.PosLeft(), R.PosRight() - 48 - 10);
+}
+
+TEST_F(RichParaFormatTest, TabsDraggedOffTheStripOrOntoAnotherStopAreRemoved)
+{
+    const int L = R.TabRect().left();
+    for (int Place : {L + 94, L + 189}) {
+        Mouse(QEvent::MouseButtonPress, QPoint(Place, StripY()));
+        Mouse(QEvent::MouseButtonRelease, QPoint(Place, StripY()));
+    }
+    ASSERT_EQ(Tabs().size(), 2u);
+    EXPECT_EQ(Tabs()[0].Pos, 1410);
+    // the second onto the first
+    Drag(QPoint(L + 189, StripY()), QPoint(L + 94, StripY()));
+    ASSERT_EQ(Tabs().size(), 1u);
+    // the last one below the strip
+    Drag(QPoint(L + 94, StripY()), QPoint(L + 94, R.height() + 20));
+    EXPECT_TRUE(Tabs().empty());
+}
+
+TEST_F(RichParaFormatTest, ARightClickWithTabstopRechtsMakesARightTabAtTheSnappedPlace)
+{
+    auto Old = TRichParaFormat::ExecPopup();
+    TRichParaFormat::ExecPopup() = [](QMenu* Menu, const QPoint&) {
+        EXPECT_EQ(Menu->objectName(), "RichParaFormatTabPopup");
+        for (QAction* A : Menu->actions())
+            if (A->text() == "Tabstop &rechts")
+                A->trigger();
+    };
+    const int L = R.TabRect().left();
+    Mouse(QEvent::MouseButtonPress, QPoint(L + 40, StripY()), Qt::RightButton);
+    Mouse(QEvent::MouseButtonRelease, QPoint(L + 40, StripY()), Qt::RightButton);
+    TRichParaFormat::ExecPopup() = Old;
+    ASSERT_EQ(Tabs().size(), 1u);
+    EXPECT_EQ(Tabs()[0].Justify, tjRight);
+    EXPECT_EQ(Tabs()[0].Pos, 570); // the tick at 38 pixels
 }
