@@ -106,6 +106,9 @@ TEST_F(MengenTextFixture, ADrawnBodyTextIsTypedFormattedSeenSavedReopenedAndPrin
     const QByteArray Vorher = FieldSection();
     SaveAs(Datei);
     ASSERT_TRUE(QFileInfo(Datei).isFile());
+    // kept beside the grabs for opening by hand
+    if (const QByteArray Grabs = qgetenv("QOR_ROAD_GRABS"); !Grabs.isEmpty())
+        QFile::copy(Datei, QString::fromLocal8Bit(Grabs) + "/Mengentext.kvl");
     Stop();
 
     Start({"-file=" + Datei}, 0, std::make_unique<TSystemPrinters>(nullptr, Docs));
