@@ -3,6 +3,7 @@
 #include "document/FeldBasis.h"
 #include "fills/ui/FuellungDlg.h"
 #include "properties/FeldFlaecheDlg.h"
+#include "properties/FeldMengenTextDlg.h"
 #include "properties/Frame_ObjText.h"
 #include "properties/Qor_FeldTextDlg.h"
 
@@ -44,6 +45,8 @@ void RegisterProgramFeldDialoge()
                                 &TDlgFeldText::FillPagesMenu});
     RegisterObjTextFrame();
     RegisterFillEditor(true);
+    RegisterFeldDialog(ftMengenText, {[](TFeldBasis* F, TPreview* P, int32_t I) { return TDlgFeldMengenText::Execute(F, P, I); },
+                                      &TDlgFeldMengenText::FillPagesMenu});
 }
 
 void FreeProgramFeldDialoge()
@@ -54,4 +57,6 @@ void FreeProgramFeldDialoge()
     TDlgFeldText::FreeState();
     TDlgFeldText::OnSDChanged() = nullptr;
     RegisterFillEditor(false);
+    RegisterFeldDialog(ftMengenText, {});
+    TDlgFeldMengenText::FreeState();
 }

@@ -59,6 +59,7 @@ enum TWord : uint8_t
     wQc,
     wQj,
     wPntext,
+    wProtect,
     wPnlvlblt,
     wPnlvlbody,
     wFi,
@@ -125,6 +126,7 @@ constexpr TWordEntry WordTable[] = {
     {"pnlvlblt", wPnlvlblt},
     {"pnlvlbody", wPnlvlbody},
     {"pntext", wPntext},
+    {"protect", wProtect},
     {"qc", wQc},
     {"qj", wQj},
     {"ql", wQl},
@@ -586,6 +588,9 @@ void TParser::Word(const TToken& t)
     case wStrike:
         setFlag(rfStrikeOut, p != 0);
         break;
+    case wProtect:
+        setFlag(rfProtected, p != 0);
+        break;
     case wUl:
         setFlag(rfDotted, false);
         setFlag(rfUnderline, p != 0);
@@ -620,6 +625,7 @@ void TParser::Word(const TToken& t)
         next.LeftIndent = para.LeftIndent;
         next.RightIndent = para.RightIndent;
         next.Tabs = para.Tabs;
+        next.BarTabs = para.BarTabs;
         next.Runs.push_back(RunWithFormat(run));
         FDoc.Paragraphs.push_back(std::move(next));
         break;
@@ -629,6 +635,7 @@ void TParser::Word(const TToken& t)
         para.Alignment = 0;
         para.FirstIndent = para.LeftIndent = para.RightIndent = 0;
         para.Tabs.clear();
+        para.BarTabs.clear();
         break;
     case wQl:
     case wQr:
@@ -663,6 +670,10 @@ void TParser::Word(const TToken& t)
         break;
     case wTx:
         para.Tabs.push_back({p, FTabAlignment, FTabLeader});
+        FTabAlignment = FTabLeader = 0;
+        break;
+    case wTb:
+        para.BarTabs.push_back({p, 4, FTabLeader});
         FTabAlignment = FTabLeader = 0;
         break;
     case wBullet:

@@ -32,7 +32,8 @@ enum : uint8_t
     rfDotted = 0x08,
     rfStrikeOut = 0x10,
     rfSuper = 0x20,
-    rfSub = 0x40
+    rfSub = 0x40,
+    rfProtected = 0x80 // carried, not drawn
 };
 
 struct TRTFTabStop
@@ -61,6 +62,7 @@ struct TRTFParagraph
     int32_t RightIndent = 0;
     float RightEdge = 0; // set by the layout
     std::vector<TRTFTabStop> Tabs;
+    std::vector<TRTFTabStop> BarTabs; // \tb: carried, not used by the layout
     int32_t BulletFont = 0;
     QString BulletText;
     std::vector<TRTFRun> Runs;

@@ -20,8 +20,13 @@ QTextCharFormat FormatAt(const QTextDocument* Doc, int32_t Pos)
 
 } // namespace
 
-RESDText::RESDText(QWidget* AOwner) : QTextEdit(AOwner)
+RESDText::RESDText(QWidget* AOwner) : TMyRichEdit(AOwner)
 {
+    // the editor's own paths (its menu, its keys) ask the same question
+    TMyRichEdit::OnProtectChange = [this](QObject*, int32_t Start, int32_t End, bool& Allow) {
+        Allow = OnProtectChange && OnProtectChange(this, Start, End);
+    };
+    document()->setDocumentMargin(4);
     setAcceptRichText(false);
     setLineWrapMode(QTextEdit::NoWrap);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);

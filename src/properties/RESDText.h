@@ -3,8 +3,9 @@
 // are put to OnProtectChange first and dropped when it refuses.
 #pragma once
 
+#include "controls/MyRichEdit.h"
+
 #include <QtGui/QTextFormat>
-#include <QtWidgets/QTextEdit>
 
 #include <cstdint>
 #include <functional>
@@ -13,9 +14,9 @@ class QKeyEvent;
 class QMimeData;
 
 // The character property that marks protected text, as the data source marks references.
-constexpr int RESDProtectedProperty = QTextFormat::UserProperty + 0x5D;
+constexpr int RESDProtectedProperty = RichTextDoc::ProtectedProperty;
 
-class RESDText : public QTextEdit
+class RESDText : public TMyRichEdit
 {
 public:
     explicit RESDText(QWidget* AOwner = nullptr);

@@ -1,0 +1,160 @@
+#include "properties/FeldMengenTextDlg.h"
+
+#include "controls/MyRichEdit.h"
+#include "controls/MyTabCtrls.h"
+#include "fields/FeldMengenText.h"
+#include "properties/DlgResults.h"
+#include "properties/Frame_DlgButtons.h"
+#include "properties/Frame_Einrastpunkt.h"
+#include "properties/Frame_LageGroesse.h"
+#include "properties/Frame_ObjMengentext.h"
+#include "properties/Frame_RahmenFuellung.h"
+#include "properties/Frame_Schatten.h"
+
+#include <QtWidgets/QMenu>
+
+TDlgFeldMengenText::TDlgFeldMengenText(QWidget* AParent)
+    : TFeldDlgBasis(std::make_unique<TFeldMengenText>(nullptr, nullptr, 0, 0), AParent)
+{
+    setWindowTitle(QStringLiteral("Eigenschaften des Mengentextes:"));
+    setProperty("HelpContext", 259);
+
+    FraObjMengentext = new TFraObjMengentext();
+    FraRahmenFuellung = new TFraRahmenFuellung();
+    FraSchatten = new TFraSchatten();
+    FraLageGroesse = new TFraLageGroesse();
+    FraEinrastpunkt = new TFraEinrastpunkt();
+    AddPage(QStringLiteral("Text"), 268, 259, FraObjMengentext);
+    AddPage(QStringLiteral("Rahmen + Füllung"), 269, 88, FraRahmenFuellung);
+    AddPage(QStringLiteral("Objektschatten"), 274, 255, FraSchatten);
+    AddPage(QStringLiteral("Lage + Größe des Objektes"), 267, 2, FraLageGroesse);
+    AddPage(QStringLiteral("Einrastpunkt"), 266, 113, FraEinrastpunkt);
+
+    FraObjMengentext->OnTextChanged = [this](QObject*) { Changed(); };
+    FraRahmenFuellung->OnChangeFuellung = [this](QObject*) { Changed(); };
+    FraRahmenFuellung->OnChangeRahmen = [this](QObject*) { Changed(); };
+    FraRahmenFuellung->OnChangeDrehen = [this](QObject*) { Changed(); };
+    FraSchatten->OnChange = [this](QObject*) { Changed(); };
+    FraLageGroesse->OnAbstandChanged = [this](QObject*, float Value) {
+        if (FChanging || !Feld())
+            return;
+        Feld()->SetAbstand(Value);
+        static_cast<TFeldBasis*>(Feld())->SetAbstand(Value);
+        FraObjMengentext->RefitWidth();
+        Changed();
+    };
+    FraLageGroesse->OnBereichChanged = [this](TLayoutBereich*) {
+        if (FChanging || !Feld())
+            return;
+        FraObjMengentext->RefitWidth();
+        Changed();
+    };
+    FraLageGroesse->OnDrehungChanged = [this](QObject*, float Value) {
+        if (FChanging || !Feld())
+            return;
+        Feld()->SetFldAngle(Value);
+        Changed();
+    };
+    FraLageGroesse->OnGroesseChanged = [this](QObject*) {
+        if (FChanging || !Feld())
+            return;
+        FraLageGroesse->GetGroesse(Feld());
+        FraObjMengentext->RefitWidth();
+        Changed();
+    };
+    FraLageGroesse->OnLageChanged = [this](QObject*) {
+        if (FChanging || !Feld())
+            return;
+        FraLageGroesse->GetLage(Feld());
+        Changed();
+    };
+    FraLageGroesse->OnChangeInput = [this](QObject*) {
+        if (!FChanging)
+            FraDlgButtons->SetEnabled(true);
+    };
+    FraEinrastpunkt->OnChanged = [this](QObject*) {
+        if (!FChanging)
+            FraDlgButtons->SetEnabled(true);
+    };
+    FormCreate();
+}
+
+TDlgFeldMengenText::~TDlgFeldMengenText() = default;
+
+TFeldMengenText* TDlgFeldMengenText::Feld() const
+{
+    return static_cast<TFeldMengenText*>(FOrgFeld);
+}
+
+void TDlgFeldMengenText::LoadFrames()
+{
+    TFeldMengenText* feld = Feld();
+    if (!feld)
+        return;
+    FraObjMengentext->SetInfos(feld);
+    FraRahmenFuellung->SetFeld(feld);
+    FraSchatten->SetInfos(feld->Schatten());
+    // the position frame shows the distance the field's text keeps
+    static_cast<TFeldBasis*>(feld)->SetAbstand(feld->Abstand());
+    FraLageGroesse->SetFeld(feld, QString());
+    FraEinrastpunkt->SetFeld(feld);
+}
+
+void TDlgFeldMengenText::FirstActions()
+{
+    if (!Feld() || !Feld()->IstNeu())
+        return;
+    PageControl1->SetActivePageIndex(0);
+    PageControl1Change();
+    FraObjMengentext->REText->setFocus();
+}
+
+void TDlgFeldMengenText::done(int r)
+{
+    // a size typed and confirmed at once is applied first
+    if (r == mrDlgYes)
+        FraObjMengentext->CommitSize();
+    TFeldDlgBasis::done(r);
+}
+
+TFeldDlgState& TDlgFeldMengenText::State()
+{
+    static TFeldDlgState state;
+    return state;
+}
+
+void TDlgFeldMengenText::FreeState()
+{
+    TFeldDlgState& state = State();
+    state.Form.reset();
+    state.PageIndex = 0;
+    state.Left = 0;
+    state.Top = 0;
+    state.PageList.reset();
+}
+
+bool TDlgFeldMengenText::Execute(TFeldMengenText* FeldMengenText, TPreview* Preview, int32_t PageIndex)
+{
+    if (!FeldMengenText)
+        return false;
+    TFeldDlgState& state = State();
+    if (!state.Form)
+        state.Form = std::make_unique<TDlgFeldMengenText>();
+    return state.Form->ExecuteDlg(state, FeldMengenText, Preview, FeldMengenText->IstNeu() ? 0 : PageIndex);
+}
+
+bool TDlgFeldMengenText::Execute(TFeldBasis* Feld, TPreview* Preview, int32_t PageIndex)
+{
+    return Execute(dynamic_cast<TFeldMengenText*>(Feld), Preview, PageIndex);
+}
+
+void TDlgFeldMengenText::FillPagesMenu(QMenu* MenuItem)
+{
+    TFeldDlgState& state = State();
+    if (!state.PageList) {
+        if (!state.Form)
+            state.Form = std::make_unique<TDlgFeldMengenText>();
+        BuildPageList(state, state.Form.get());
+    }
+    FillMenuFromPages(state, MenuItem);
+}
