@@ -6,6 +6,7 @@
 #include "foundation/widgets/ExtDlg.h"
 #include "foundation/widgets/ImageButtons.h"
 #include "variables/TextAusdruck.h"
+#include "variables/ui/AutoTextSeiten.h"
 
 #include <QtCore/QPointer>
 #include <QtGui/QKeyEvent>
@@ -220,15 +221,7 @@ TDlgTextFuncParams::TDlgTextFuncParams(QWidget* Parent) : QDialog(Parent)
         Rebuild();
     });
 
-    MsgRangeError = std::make_unique<TExtDialog>();
-    MsgRangeError->DialogType = mtInformation;
-    MsgRangeError->Title = QStringLiteral("Fehlerhafter Wert!");
-    MsgRangeError->Position = poActiveCenter;
-    MsgRangeError->Info = {QStringLiteral("Der eingegeben Wert muss"), QStringLiteral("zwischen %s und %s liegen!")};
-    for (TIntInput* I : Inputs)
-        I->OnRangeError = [this](QObject*, const QString& Min, const QString& Max, const QString&) {
-            MsgRangeError->ExecuteParams(QStringList{Min, Max});
-        };
+    MsgRangeError = RangeErrorDialog(Inputs);
 
     // Defaults: a part of the text, from - to, every number 1 and every direction from the left.
     CBFunktion->setCurrentIndex(1);

@@ -46,39 +46,6 @@ int32_t Unterschied(const QImage& P, const TGPRectF& A, const QImage& Q, const T
 class ZaehlerVarMainFixture : public DrawnFieldSupport::TDrawnFieldFixture
 {
 protected:
-    // Prints three labels into the PDF file Pdf.
-    bool PrintThree(const QString& Pdf)
-    {
-        Main()->SetSaveChooser([Pdf](const QString&, const QString&, QString& FileName) {
-            FileName = Pdf;
-            return true;
-        });
-        TModalSteps Druck({
-            [](QWidget* M) {
-                auto* D = dynamic_cast<TDlgDrucken*>(M);
-                if (!D || !QTest::qWaitForWindowExposed(M))
-                    return false;
-                D->RBGleich->setChecked(true);
-                D->IIKopien->SetValue(3);
-                ClickLater(D->BtnOK);
-                return true;
-            },
-            [](QWidget* M) {
-                auto* D = dynamic_cast<TDlgDruckStart*>(M);
-                if (!D || !QTest::qWaitForWindowExposed(M))
-                    return false;
-                ClickLater(D->BitOK);
-                return true;
-            },
-        });
-        Main()->AcDateiDrucken->trigger();
-        QDeadlineTimer Ende(20000);
-        while (!(Druck.Done() && QFileInfo(Pdf).size() > 0) && !Ende.hasExpired())
-            QApplication::processEvents(QEventLoop::AllEvents, 20);
-        QApplication::processEvents();
-        return Druck.Done() && QFileInfo(Pdf).size() > 0;
-    }
-
     bool MakeCounter(const QString& Name)
     {
         TModalSteps Steps({[&](QWidget* M) {
@@ -146,7 +113,7 @@ TEST_F(ZaehlerVarMainFixture, ACounterNumbersTheLabels)
     EXPECT_EQ(FileBytes(Kopie), FileBytes(Datei));
 
     const QString Pdf = Root + "nummern.pdf";
-    ASSERT_TRUE(PrintThree(Pdf));
+    ASSERT_TRUE(PrintToPdf(Pdf, 3));
     const QImage Seite = Rasterise(Pdf, Root + "nummern");
     ASSERT_FALSE(Seite.isNull());
     const TGPRectF Reihe = LabelRect(0);
@@ -155,7 +122,7 @@ TEST_F(ZaehlerVarMainFixture, ACounterNumbersTheLabels)
     // Each label against the same field holding its number plainly.
     auto* Text = dynamic_cast<TFeldTextBasis*>(GetFelder()->GetItems(0));
     ASSERT_NE(Text, nullptr);
-    for (int32_t K = 0; K < 1; ++K) {
+    for (int32_t K = 0; K < 3; ++K) {
         Text->SetText(QStringLiteral("000%1").arg(K + 1));
         Text->Invalidate();
         const QString Fest = Root + QStringLiteral("fest%1").arg(K);

@@ -1,6 +1,8 @@
 #include "variables/ui/AutoTextSeiten.h"
 
 #include "foundation/widgets/CustomInput.h"
+#include "foundation/widgets/ExtDlg.h"
+#include "variables/ProgFunktionen.h"
 
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QComboBox>
@@ -641,4 +643,75 @@ void TVarSeite::UpdateEnabling()
     const bool On = CPVarTextTeil->isChecked();
     PnVonBis->setEnabled(On && RBVonBisZeichen->isChecked());
     PnVonX->setEnabled(On && RBVonXZeichen->isChecked());
+}
+
+// ---------------------------------------------------------------- the pages together
+
+TFormatSeite* TFormatSeiten::Seite(TProgFunc Func) const
+{
+    switch (Func) {
+    case pfTagesdatum:
+    case pfDruckdatum:
+        return Datum;
+    case pfUhrzeit:
+        return Uhrzeit;
+    case pfKWTagesdatum:
+    case pfKWDruckdatum:
+        return Woche;
+    case pfZufall:
+        return Zufall;
+    default:
+        return Zaehler;
+    }
+}
+
+std::vector<TFormatSeite*> TFormatSeiten::Alle() const
+{
+    return {Zaehler, Datum, Uhrzeit, Woche, Zufall};
+}
+
+namespace {
+template <class TFormat, class TSeite> bool LeseInto(TSeite* S, const QString& Format)
+{
+    TFormat F;
+    const bool Ganz = Parse(Format, F);
+    S->SetFormat(F);
+    return Ganz;
+}
+} // namespace
+
+bool TFormatSeiten::Lesen(TProgFunc Func, const QString& Format) const
+{
+    switch (Func) {
+    case pfTagesdatum:
+    case pfDruckdatum:
+        Datum->SetDruckdatum(Func == pfDruckdatum);
+        return LeseInto<TDatumFormat>(Datum, Format);
+    case pfUhrzeit:
+        return LeseInto<TZeitFormat>(Uhrzeit, Format);
+    case pfKWTagesdatum:
+    case pfKWDruckdatum:
+        Woche->SetDruckdatum(Func == pfKWDruckdatum);
+        return LeseInto<TWocheFormat>(Woche, Format);
+    case pfZufall:
+        return LeseInto<TZufallFormat>(Zufall, Format);
+    default:
+        Zaehler->SetZaehler(Func - pfZaehlerA);
+        return LeseInto<TZaehlerFormat>(Zaehler, Format);
+    }
+}
+
+std::unique_ptr<TExtDialog> RangeErrorDialog(const std::vector<TIntInput*>& Inputs)
+{
+    auto Msg = std::make_unique<TExtDialog>();
+    Msg->DialogType = mtInformation;
+    Msg->Title = QStringLiteral("Fehlerhafter Wert!");
+    Msg->Position = poActiveCenter;
+    Msg->Info = {QStringLiteral("Der eingegeben Wert muss"), QStringLiteral("zwischen %s und %s liegen!")};
+    TExtDialog* M = Msg.get();
+    for (TIntInput* I : Inputs)
+        I->OnRangeError = [M](QObject*, const QString& Min, const QString& Max, const QString&) {
+            M->ExecuteParams(QStringList{Min, Max});
+        };
+    return Msg;
 }

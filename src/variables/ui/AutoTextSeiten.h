@@ -8,6 +8,7 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 #include <vector>
 
 class QCheckBox;
@@ -16,6 +17,7 @@ class QGroupBox;
 class QLabel;
 class QRadioButton;
 class QVBoxLayout;
+class TExtDialog;
 class TIntInput;
 
 class TFormatSeite : public QWidget
@@ -195,3 +197,24 @@ public:
 protected:
     void UpdateEnabling() override;
 };
+
+// The five function pages of one dialog.
+struct TFormatSeiten
+{
+    TZaehlerSeite* Zaehler = nullptr;
+    TDatumSeite* Datum = nullptr;
+    TZeitSeite* Uhrzeit = nullptr;
+    TWocheSeite* Woche = nullptr;
+    TZufallSeite* Zufall = nullptr;
+
+    // Reads Format into the page of Func's family, which also takes the counter and the date
+    // source; false when the reading stopped at an unexpected character.
+    bool Lesen(TProgFunc Func, const QString& Format) const;
+    // The page of Func's family.
+    TFormatSeite* Seite(TProgFunc Func) const;
+    std::vector<TFormatSeite*> Alle() const;
+};
+
+// "Fehlerhafter Wert!" with the minimum and maximum of the input, shown by every number input
+// of Inputs that leaves its range.
+std::unique_ptr<TExtDialog> RangeErrorDialog(const std::vector<TIntInput*>& Inputs);

@@ -131,18 +131,10 @@ TDlgAutoText::TDlgAutoText(QWidget* Parent) : QDialog(Parent)
     connect(BtnVerwerfen, &QPushButton::clicked, this, [this] { reject(); });
     connect(BtnHilfe, &QPushButton::clicked, this, [this] { HelpSystem().HelpContext(HelpContextShown()); });
 
-    MsgRangeError = std::make_unique<TExtDialog>();
-    MsgRangeError->DialogType = mtInformation;
-    MsgRangeError->Title = QStringLiteral("Fehlerhafter Wert!");
-    MsgRangeError->Position = poActiveCenter;
-    MsgRangeError->Info = {QStringLiteral("Der eingegeben Wert muss"), QStringLiteral("zwischen %s und %s liegen!")};
-    const auto RangeError = [this](QObject*, const QString& Min, const QString& Max, const QString&) {
-        MsgRangeError->ExecuteParams(QStringList{Min, Max});
-    };
-    IISchrittweite->OnRangeError = RangeError;
+    std::vector<TIntInput*> Inputs = {IISchrittweite};
     for (TFormatSeite* P : std::initializer_list<TFormatSeite*>{Zaehler, Datum, Uhrzeit, Woche, Variable, Zufall})
-        for (TIntInput* I : P->Inputs())
-            I->OnRangeError = RangeError;
+        Inputs.insert(Inputs.end(), P->Inputs().begin(), P->Inputs().end());
+    MsgRangeError = RangeErrorDialog(Inputs);
     for (QRadioButton* B : Zaehler->RBZaehler)
         connect(B, &QRadioButton::toggled, this, [this](bool On) {
             if (On)
@@ -247,49 +239,12 @@ bool TDlgAutoText::ReadCode(const QString& Code)
     }
     if (!CodeFunktion(Code, Func, Format))
         return false;
-    bool Ganz = true;
-    switch (Func) {
-    case pfTagesdatum:
-    case pfDruckdatum: {
-        TDatumFormat F;
-        Ganz = Parse(Format, F);
-        Datum->SetFormat(F);
-        Datum->SetDruckdatum(Func == pfDruckdatum);
-        PageControl1->SetActivePage(TSDatum);
-        break;
-    }
-    case pfUhrzeit: {
-        TZeitFormat F;
-        Ganz = Parse(Format, F);
-        Uhrzeit->SetFormat(F);
-        PageControl1->SetActivePage(TSUhrzeit);
-        break;
-    }
-    case pfKWTagesdatum:
-    case pfKWDruckdatum: {
-        TWocheFormat F;
-        Ganz = Parse(Format, F);
-        Woche->SetFormat(F);
-        Woche->SetDruckdatum(Func == pfKWDruckdatum);
-        PageControl1->SetActivePage(TSWoche);
-        break;
-    }
-    case pfZufall: {
-        TZufallFormat F;
-        Ganz = Parse(Format, F);
-        Zufall->SetFormat(F);
-        PageControl1->SetActivePage(TSZufall);
-        break;
-    }
-    default: {
-        TZaehlerFormat F;
-        Ganz = Parse(Format, F);
-        Zaehler->SetZaehler(Func - pfZaehlerA);
-        Zaehler->SetFormat(F);
-        PageControl1->SetActivePage(TSZaehler);
-        break;
-    }
-    }
+    const TFormatSeiten Seiten{Zaehler, Datum, Uhrzeit, Woche, Zufall};
+    const bool Ganz = Seiten.Lesen(Func, Format);
+    const TFormatSeite* Seite = Seiten.Seite(Func);
+    for (TMyTabSheet* S : {TSZaehler, TSDatum, TSUhrzeit, TSWoche, TSZufall})
+        if (PageWidget(S) == Seite)
+            PageControl1->SetActivePage(S);
     return Ganz;
 }
 

@@ -172,20 +172,12 @@ TDlgVariablenVerw::TDlgVariablenVerw(QWidget* Parent) : QDialog(Parent)
     DlgDeleteVar->SetBtnDefault(2);
     DlgDeleteVar->Info = {QStringLiteral("Soll die Variable \"%s\" "), QStringLiteral("wirklich gelöscht werden?")};
 
-    MsgRangeError = std::make_unique<TExtDialog>();
-    MsgRangeError->DialogType = mtInformation;
-    MsgRangeError->Title = QStringLiteral("Fehlerhafter Wert!");
-    MsgRangeError->Position = poActiveCenter;
-    MsgRangeError->Info = {QStringLiteral("Der eingegeben Wert muss"), QStringLiteral("zwischen %s und %s liegen!")};
     std::vector<TIntInput*> Inputs = {IIDFVonStelle, IIDFBisStelle};
     for (TIntInput* I : {FraZaehler->IIVZAnzahlStellen, FraZaehler->IIVZIntervall, FraZaehler->IIVZSchrittweite})
         Inputs.push_back(I);
     for (TFormatSeite* Seite : FraFunktion->Seiten())
         Inputs.insert(Inputs.end(), Seite->Inputs().begin(), Seite->Inputs().end());
-    for (TIntInput* I : Inputs)
-        I->OnRangeError = [this](QObject*, const QString& Min, const QString& Max, const QString&) {
-            MsgRangeError->ExecuteParams(QStringList{Min, Max});
-        };
+    MsgRangeError = RangeErrorDialog(Inputs);
 }
 
 TDlgVariablenVerw::~TDlgVariablenVerw() = default;

@@ -73,51 +73,14 @@ void TFunktionSeite::ShowVar(const TVarFunktion* Var)
 {
     FUpdating = true;
     Defaults();
-    bool Ganz = true;
     const TProgFunc Func = Var && Var->ProgFunktion() ? Var->ProgFunktion()->VarFunc() : pfZaehlerA;
     const QString Params = Var ? Var->Params() : QString();
-    switch (Func) {
-    case pfTagesdatum:
-    case pfDruckdatum: {
-        TDatumFormat F;
-        Ganz = Parse(Params, F);
-        Datum->SetFormat(F);
-        Datum->SetDruckdatum(Func == pfDruckdatum);
-        PCFuncTypes->SetActivePage(TSDatum);
-        break;
-    }
-    case pfUhrzeit: {
-        TZeitFormat F;
-        Parse(Params, F);
-        Uhrzeit->SetFormat(F);
-        PCFuncTypes->SetActivePage(TSUhrzeit);
-        break;
-    }
-    case pfKWTagesdatum:
-    case pfKWDruckdatum: {
-        TWocheFormat F;
-        Ganz = Parse(Params, F);
-        Woche->SetFormat(F);
-        Woche->SetDruckdatum(Func == pfKWDruckdatum);
-        PCFuncTypes->SetActivePage(TSWoche);
-        break;
-    }
-    case pfZufall: {
-        TZufallFormat F;
-        Parse(Params, F);
-        Zufall->SetFormat(F);
-        PCFuncTypes->SetActivePage(TSZufall);
-        break;
-    }
-    default: {
-        TZaehlerFormat F;
-        Parse(Params, F);
-        Zaehler->SetZaehler(Func - pfZaehlerA);
-        Zaehler->SetFormat(F);
-        PCFuncTypes->SetActivePage(TSZaehler);
-        break;
-    }
-    }
+    const TFormatSeiten Seiten{Zaehler, Datum, Uhrzeit, Woche, Zufall};
+    const bool Ganz = Seiten.Lesen(Func, Params);
+    const TFormatSeite* Seite = Seiten.Seite(Func);
+    for (TMyTabSheet* S : {TSZaehler, TSDatum, TSUhrzeit, TSWoche, TSZufall})
+        if (S->isAncestorOf(Seite))
+            PCFuncTypes->SetActivePage(S);
     FUpdating = false;
     if (Ganz) {
         Rebuild();

@@ -90,18 +90,10 @@ TDlgProgFuncParams::TDlgProgFuncParams(QWidget* Parent) : QDialog(Parent)
     });
     connect(BtnVerwerfen, &QPushButton::clicked, this, [this] { reject(); });
 
-    MsgRangeError = std::make_unique<TExtDialog>();
-    MsgRangeError->DialogType = mtInformation;
-    MsgRangeError->Title = QStringLiteral("Fehlerhafter Wert!");
-    MsgRangeError->Position = poActiveCenter;
-    MsgRangeError->Info = {QStringLiteral("Der eingegeben Wert muss"), QStringLiteral("zwischen %s und %s liegen!")};
-    const auto RangeError = [this](QObject*, const QString& Min, const QString& Max, const QString&) {
-        MsgRangeError->ExecuteParams(QStringList{Min, Max});
-    };
-    IIVarKommaStellen->OnRangeError = RangeError;
+    std::vector<TIntInput*> Inputs = {IIVarKommaStellen};
     for (TFormatSeite* P : std::initializer_list<TFormatSeite*>{Zaehler, Datum, Uhrzeit, Woche, Zufall})
-        for (TIntInput* I : P->Inputs())
-            I->OnRangeError = RangeError;
+        Inputs.insert(Inputs.end(), P->Inputs().begin(), P->Inputs().end());
+    MsgRangeError = RangeErrorDialog(Inputs);
 }
 
 TDlgProgFuncParams::~TDlgProgFuncParams() = default;
@@ -127,55 +119,19 @@ void TDlgProgFuncParams::Prepare(TProgFunktion* ProgFunktion, const QString& Par
     const TProgFunc Func = ProgFunktion->VarFunc();
     FPraefix = CodePraefix(Func);
     setWindowTitle(QStringLiteral("Parameter für \"@") + ProgFunktion->Name() + u':');
-    switch (Func) {
-    case pfTagesdatum:
-    case pfDruckdatum: {
-        TDatumFormat F;
-        const bool Ganz = Parse(Params, F);
-        Datum->SetFormat(F);
-        Show(TSDatum, 318);
-        // A format the page does not read keeps its text.
-        if (!Ganz) {
-            TxtFormat->setText(Params);
-            TxtVorschau->setText(ExpandAutoTextSafe(FPraefix + Params + u'}'));
-            return;
-        }
-        break;
-    }
-    case pfUhrzeit: {
-        TZeitFormat F;
-        Parse(Params, F);
-        Uhrzeit->SetFormat(F);
-        Show(TSUhrzeit, 316);
-        break;
-    }
-    case pfKWTagesdatum:
-    case pfKWDruckdatum: {
-        TWocheFormat F;
-        const bool Ganz = Parse(Params, F);
-        Woche->SetFormat(F);
-        Show(TSKalWoche, 288);
-        if (!Ganz) {
-            TxtFormat->setText(Params);
-            TxtVorschau->setText(ExpandAutoTextSafe(FPraefix + Params + u'}'));
-            return;
-        }
-        break;
-    }
-    case pfZufall: {
-        TZufallFormat F;
-        Parse(Params, F);
-        Zufall->SetFormat(F);
-        Show(TSZufall, 170);
-        break;
-    }
-    default: {
-        TZaehlerFormat F;
-        Parse(Params, F);
-        Zaehler->SetFormat(F);
-        Show(TSZaehler, 264);
-        break;
-    }
+    const TFormatSeiten Seiten{Zaehler, Datum, Uhrzeit, Woche, Zufall};
+    const bool Ganz = Seiten.Lesen(Func, Params);
+    const TFormatSeite* Seite = Seiten.Seite(Func);
+    const std::pair<TMyTabSheet*, int32_t> Hoehen[] = {
+        {TSZaehler, 264}, {TSDatum, 318}, {TSUhrzeit, 316}, {TSKalWoche, 288}, {TSZufall, 170}};
+    for (const auto& [S, H] : Hoehen)
+        if (S->isAncestorOf(Seite))
+            Show(S, H);
+    // A format the page does not read keeps its text.
+    if (!Ganz) {
+        TxtFormat->setText(Params);
+        TxtVorschau->setText(ExpandAutoTextSafe(FPraefix + Params + u'}'));
+        return;
     }
     Rebuild();
 }
