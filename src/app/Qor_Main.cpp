@@ -32,7 +32,9 @@
 #include "printing/PelPrinters.h"
 #include "printing/QorPainter.h"
 #include "properties/EigenschaftenFra.h"
+#include "properties/DlgTextFuncParams.h"
 #include "properties/Qor_Eigenschaften.h"
+#include "variables/ui/Qor_DQOptionenDlg.h"
 #include "foundation/Basics.h"
 
 #include <QtCore/QTimer>
@@ -187,6 +189,7 @@ TFrmMain::TFrmMain(QWidget* Parent) : QMainWindow(Parent)
     if (QClipboard* Clip = QGuiApplication::clipboard())
         connect(Clip, &QClipboard::dataChanged, this, [this] { WMDrawClipboard(); });
     TDlgDrucken::SetDruckerMenuHook([this] { MakeDruckerPopup(); });
+    TDlgDQOptionen::SetTextFunctionDialog(&TDlgTextFuncParams::Execute);
     SetPdfFileAsker([this](const QString& Proposed, QString& FileName) { return ChoosePdfFile(Proposed, FileName); });
 
     FLayoutValues[0] = {210, 140, 100};

@@ -21,6 +21,7 @@
 #include "text/TextInfo.h"
 #include "variables/AutoText.h"
 #include "variables/Seriendruck.h"
+#include "variables/ui/DlgAutoText.h"
 #include "variables/ui/Qor_DQBearbeitenDlg.h"
 #include "variables/ui/SDFieldMenu.h"
 #include "document/Felder.h"
@@ -176,6 +177,20 @@ void TFraObjText::BuildControls()
     QObject::connect(FMmFixText, &QPlainTextEdit::cursorPositionChanged, this,
                      [this] { MmFixTextSelChange(); });
     QObject::connect(FMmFixText, &QPlainTextEdit::selectionChanged, this, [this] { MmFixTextSelChange(); });
+    // Builds a new AutoText code at the caret or changes the one found there.
+    QObject::connect(FBtnFTAutoText, &QToolButton::clicked, this, [this] {
+        QString Code = FFTAutoText ? FMmFixText->Text().mid(FFTSelStart - 1, FFTSelLength) : QString();
+        if (ExecuteAutoTextDlg(this, Code)) {
+            QTextCursor C = FMmFixText->textCursor();
+            if (FFTAutoText) {
+                C.setPosition(FFTSelStart - 1);
+                C.setPosition(FFTSelStart - 1 + FFTSelLength, QTextCursor::KeepAnchor);
+            }
+            C.insertText(Code);
+            FMmFixText->setTextCursor(C);
+        }
+        FMmFixText->setFocus();
+    });
     FRESDText->OnChange = [this](QObject*) { RESDTextChange(); };
     FRESDText->OnSelectionChange = [this](QObject*) { RESDTextSelChange(); };
     FRESDText->OnKeyDown = [this](RESDText*, QKeyEvent* Key) { return RESDTextKeyDown(Key); };

@@ -9,7 +9,9 @@
 #include "document/EtikettenBlatt.h"
 #include "document/Felder.h"
 #include "foundation/Filer.h"
+#include "foundation/widgets/CustomInput.h"
 #include "foundation/widgets/ImageButtons.h"
+#include "foundation/widgets/NumEdit.h"
 #include "printing/DlgDruckStart.h"
 #include "printing/DlgDrucken.h"
 #include "printing/LayoutWindow.h"
@@ -104,18 +106,24 @@ protected:
         return ClickSelects(Feld, Ink[Ink.size() / 2]);
     }
 
-    // Prints through the print and start dialogs into the PDF file Pdf; true when it is written.
-    bool PrintToPdf(const QString& Pdf)
+    // Prints through the print and start dialogs into the PDF file Pdf, Etiketten labels typed
+    // into the print dialog when given; true when it is written.
+    bool PrintToPdf(const QString& Pdf, int32_t Etiketten = 0)
     {
         Main()->SetSaveChooser([Pdf](const QString&, const QString&, QString& FileName) {
             FileName = Pdf;
             return true;
         });
         TModalSteps Druck({
-            [](QWidget* M) {
+            [Etiketten](QWidget* M) {
                 auto* D = dynamic_cast<TDlgDrucken*>(M);
                 if (!D || !QTest::qWaitForWindowExposed(M))
                     return false;
+                if (Etiketten > 0) {
+                    D->IIKopien->SetFocus();
+                    D->IIKopien->SelectAll();
+                    QTest::keyClicks(D->IIKopien->Edit(), QString::number(Etiketten));
+                }
                 ClickLater(D->BtnOK);
                 return true;
             },

@@ -13,6 +13,10 @@
 #include "properties/DlgResults.h"
 #include "variables/Seriendruck.h"
 #include "variables/VarNamen.h"
+#include "variables/ui/AutoTextSeiten.h"
+#include "variables/ui/FunktionSeite.h"
+#include "variables/ui/ZaehlerVarSeite.h"
+#include "variables/VarZaehler.h"
 #include "variables/Variablen.h"
 
 #include <QtCore/QLocale>
@@ -168,15 +172,12 @@ TDlgVariablenVerw::TDlgVariablenVerw(QWidget* Parent) : QDialog(Parent)
     DlgDeleteVar->SetBtnDefault(2);
     DlgDeleteVar->Info = {QStringLiteral("Soll die Variable \"%s\" "), QStringLiteral("wirklich gelöscht werden?")};
 
-    MsgRangeError = std::make_unique<TExtDialog>();
-    MsgRangeError->DialogType = mtInformation;
-    MsgRangeError->Title = QStringLiteral("Fehlerhafter Wert!");
-    MsgRangeError->Position = poActiveCenter;
-    MsgRangeError->Info = {QStringLiteral("Der eingegeben Wert muss"), QStringLiteral("zwischen %s und %s liegen!")};
-    for (TIntInput* I : {IIDFVonStelle, IIDFBisStelle})
-        I->OnRangeError = [this](QObject*, const QString& Min, const QString& Max, const QString&) {
-            MsgRangeError->ExecuteParams(QStringList{Min, Max});
-        };
+    std::vector<TIntInput*> Inputs = {IIDFVonStelle, IIDFBisStelle};
+    for (TIntInput* I : {FraZaehler->IIVZAnzahlStellen, FraZaehler->IIVZIntervall, FraZaehler->IIVZSchrittweite})
+        Inputs.push_back(I);
+    for (TFormatSeite* Seite : FraFunktion->Seiten())
+        Inputs.insert(Inputs.end(), Seite->Inputs().begin(), Seite->Inputs().end());
+    MsgRangeError = RangeErrorDialog(Inputs);
 }
 
 TDlgVariablenVerw::~TDlgVariablenVerw() = default;
@@ -311,6 +312,20 @@ void TDlgVariablenVerw::BuildPages()
     KW->addWidget(FEKWWert, 0, 1);
     KW->setRowStretch(1, 1);
 
+    TSFunktion = Page("TSFunktion");
+    auto* FL = new QVBoxLayout(TSFunktion);
+    FL->setContentsMargins(0, 0, 0, 0);
+    FraFunktion = new TFunktionSeite(TSFunktion);
+    FL->addWidget(FraFunktion);
+
+    TSVarZaehler = Page("TSVarZaehler");
+    auto* ZL = new QVBoxLayout(TSVarZaehler);
+    ZL->setContentsMargins(0, 0, 0, 0);
+    FraZaehler = new TZaehlerVarSeite(TSVarZaehler);
+    ZL->addWidget(FraZaehler);
+    FraZaehler->OnUpdateUebernehmen = [this] { UpdateUebernehmen(); };
+    FraZaehler->OnHinweis = [this](const QString& Text) { SetHinweis(Text); };
+
     TSDatenfeld = Page("TSDatenfeld");
     auto* DF = new QGridLayout(TSDatenfeld);
     DF->addWidget(new QLabel(QStringLiteral("Feldname:"), TSDatenfeld), 0, 0);
@@ -423,6 +438,7 @@ void TDlgVariablenVerw::SetEditMode(bool Editing)
     PnButtons->SetEnabled(!Editing);
     BtnSchliessen->setEnabled(!Editing);
     PnVariable->SetEnabled(Editing);
+    FraZaehler->SetEditMode(Editing);
 }
 
 void TDlgVariablenVerw::PnButtonsChange()
@@ -471,6 +487,10 @@ TMyTabSheet* TDlgVariablenVerw::PageOf(TVarType Kind) const
         return TSKonstText;
     case vtKonstNum:
         return TSKonstNum;
+    case vtFunktion:
+        return TSFunktion;
+    case vtZaehler:
+        return TSVarZaehler;
     case vtDatenfeld:
         return TSDatenfeld;
     default:
@@ -485,6 +505,10 @@ int32_t TDlgVariablenVerw::HelpContextShown() const
         return 185;
     if (P == TSKonstNum)
         return 190;
+    if (P == TSFunktion)
+        return 191;
+    if (P == TSVarZaehler)
+        return 194;
     if (P == TSDatenfeld)
         return 199;
     return 184;
@@ -512,6 +536,8 @@ void TDlgVariablenVerw::ShowVarInfo(TVarBasis* Var)
         for (QLineEdit* E : {EdtDFNotFound, EdtDFNoRecord, EdtDFEmptyField})
             E->clear();
         CBDFNumerisch->setChecked(false);
+        FraFunktion->ShowVar(nullptr);
+        FraZaehler->ShowVar(nullptr);
         (QLocale().decimalPoint() == QStringLiteral(",") ? RBDFDezKomma : RBDFDezPunkt)->setChecked(true);
         PCTypInfos->SetActivePage(TSLeer);
         BtnVarEdit->setEnabled(false);
@@ -526,6 +552,12 @@ void TDlgVariablenVerw::ShowVarInfo(TVarBasis* Var)
         break;
     case vtKonstNum:
         FEKWWert->SetValue(Var->Wert());
+        break;
+    case vtFunktion:
+        FraFunktion->ShowVar(static_cast<TVarFunktion*>(Var));
+        break;
+    case vtZaehler:
+        FraZaehler->ShowVar(static_cast<TVarZaehler*>(Var));
         break;
     case vtDatenfeld: {
         auto* D = static_cast<TVarDatenfeld*>(Var);
@@ -559,6 +591,12 @@ void TDlgVariablenVerw::StoreVarInfo(TVarBasis* Var)
     case vtKonstNum:
         static_cast<TVarKonstateNum*>(Var)->SetWert(FEKWWert->Value());
         break;
+    case vtFunktion:
+        FraFunktion->StoreVar(static_cast<TVarFunktion*>(Var));
+        break;
+    case vtZaehler:
+        FraZaehler->StoreVar(static_cast<TVarZaehler*>(Var));
+        break;
     case vtDatenfeld: {
         auto* D = static_cast<TVarDatenfeld*>(Var);
         D->SetFeldname(CBDFFeldName->currentText());
@@ -585,6 +623,10 @@ void TDlgVariablenVerw::UpdateUebernehmen()
         On = On && !EdtKTText->text().trimmed().isEmpty();
         break;
     case vtKonstNum:
+    case vtFunktion:
+        break;
+    case vtZaehler:
+        On = On && FraZaehler->Vollstaendig();
         break;
     case vtDatenfeld:
         On = On && DatenquelleOffen() && CBDFFeldName->currentIndex() >= 0;
@@ -637,6 +679,8 @@ void TDlgVariablenVerw::Uebernehmen()
         EdtName->setFocus();
         return;
     }
+    if (ChosenType() == vtZaehler && !FraZaehler->CheckValues())
+        return;
     bool Umbenannt = false;
     if (FNeu)
         FVarInfo = Liste.Add(CreateVariable(ChosenType(), Name));

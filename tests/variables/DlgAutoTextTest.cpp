@@ -1,0 +1,221 @@
+#include "variables/ui/DlgAutoTextForm.h"
+
+#include "TestSupport.h"
+#include "controls/MyTabCtrls.h"
+#include "document/DesignState.h"
+#include "document/QorLayout.h"
+#include "foundation/widgets/CustomInput.h"
+#include "foundation/widgets/NumEdit.h"
+#include "variables/AutoText.h"
+#include "variables/Variablen.h"
+#include "variables/ui/AutoTextSeiten.h"
+#include "variables/ui/DlgAutoText.h"
+
+#include <QtTest/QTest>
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QComboBox>
+#include <QtWidgets/QGroupBox>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QRadioButton>
+
+#include <gtest/gtest.h>
+
+namespace DlgAutoTextTest {
+
+namespace {
+
+class DlgAutoTextFixture : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        SetUhr([] { return EncodeDateTime(QDate(2026, 1, 31), QTime(14, 5, 9)); });
+        Druckzeit = EncodeDateTime(QDate(2026, 1, 31), QTime(14, 5, 9));
+        Druckdatum = EncodeDateTime(QDate(2024, 2, 29), QTime());
+        DruckZaehler().fill(TDruckZaehler{});
+        Zaehlerstand = {7, 3, 12, 2};
+        Zaehlerschritt = {1, 0, 0, 1};
+        ZufallSeed = 5;
+        VarListe().Clear();
+        VarListe().Add(std::make_unique<TVarKonstateNum>(QStringLiteral("Preis"), 12.5));
+        VarListe().Add(std::make_unique<TVarAusdruckText>(QStringLiteral("Kreis"), QStringLiteral("x$Kreis")));
+        Dlg = std::make_unique<TDlgAutoText>();
+        Dlg->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(Dlg.get()));
+    }
+    void TearDown() override
+    {
+        Dlg.reset();
+        SetUhr({});
+        DruckZaehler().fill(TDruckZaehler{});
+        Druckzeit = Druckdatum = 0;
+        VarListe().Clear();
+    }
+    // The preview of a code, drawn the same way the dialog draws it.
+    static QString Expanded(const QString& Code)
+    {
+        const uint32_t Seed = ZufallSeed;
+        const QString R = ExpandAutoTextSafe(Code);
+        ZufallSeed = Seed;
+        return R;
+    }
+
+    // A click on the page's tab.
+    void ShowPage(TMyTabSheet* Page)
+    {
+        TMyPageControl* P = Dlg->PageControl1;
+        QTest::mouseClick(P, Qt::LeftButton, {}, P->TabRect(P->TabIndexOf(Page)).center());
+        ASSERT_EQ(P->ActivePage(), Page);
+    }
+    static void Type(TIntInput* I, const char* Text)
+    {
+        I->SetFocus();
+        I->SelectAll();
+        QTest::keyClicks(I->Edit(), QString::fromUtf8(Text));
+    }
+
+    std::unique_ptr<TDlgAutoText> Dlg;
+};
+
+} // namespace
+
+TEST_F(DlgAutoTextFixture, AnEmptyCodeShowsCounterA)
+{
+    Dlg->Prepare(QString(), false);
+    EXPECT_EQ(Dlg->windowTitle(), "AutoText-Feld einfügen ...");
+    EXPECT_EQ(Dlg->PageControl1->ActivePage(), Dlg->TSZaehler);
+    EXPECT_EQ(Dlg->Code(), "{#A}");
+    EXPECT_EQ(Dlg->Vorschau(), "7");
+    EXPECT_EQ(Dlg->PageControl1->TabCount(), 6);
+}
+
+TEST_F(DlgAutoTextFixture, AnUnchangedDialogReturnsTheCodeItWasGiven)
+{
+    const struct
+    {
+        const char* Code;
+        TMyTabSheet* TDlgAutoText::*Seite;
+    } Faelle[] = {
+        {"{#BS3-5}", &TDlgAutoText::TSZaehler},   {"{#C}", &TDlgAutoText::TSZaehler},
+        {"{&TT.MM.JJJJ}", &TDlgAutoText::TSDatum}, {"{&TTMM}", &TDlgAutoText::TSDatum},
+        {"{%MM.MM}", &TDlgAutoText::TSDatum},      {"{!h-12:m}", &TDlgAutoText::TSUhrzeit},
+        {"{\\W/JJJJ}", &TDlgAutoText::TSWoche},    {"{$Preis[<2-5],2}", &TDlgAutoText::TSVariable},
+        {"{$Preis,1}", &TDlgAutoText::TSVariable}, {"{?05}", &TDlgAutoText::TSZufall},
+        {"{&TTx}", &TDlgAutoText::TSDatum},
+    };
+    for (const auto& F : Faelle) {
+        const QString Code = QString::fromUtf8(F.Code);
+        const uint32_t Seed = ZufallSeed;
+        Dlg->Prepare(Code, false);
+        const QString Vorschau = Dlg->Vorschau();
+        ZufallSeed = Seed;
+        EXPECT_EQ(Dlg->windowTitle(), "AutoText-Feld ändern ...");
+        EXPECT_EQ(Dlg->PageControl1->ActivePage(), (*Dlg).*F.Seite) << F.Code;
+        QString Ergebnis;
+        Dlg->Uebernehmen(Ergebnis);
+        EXPECT_EQ(Ergebnis, Code);
+        EXPECT_EQ(Vorschau, Expanded(Code)) << F.Code;
+    }
+    Dlg->Prepare(QStringLiteral("{#BS3-5}"), false);
+    EXPECT_TRUE(Dlg->Zaehler->RBZaehler[1]->isChecked());
+    EXPECT_TRUE(Dlg->Zaehler->RBStartwert->isChecked());
+    EXPECT_TRUE(Dlg->Zaehler->CBZaehler->isChecked());
+    EXPECT_EQ(Dlg->Zaehler->IIZaehler->Value(), 3);
+    EXPECT_TRUE(Dlg->Zaehler->CBOffset->isChecked());
+    EXPECT_EQ(Dlg->Zaehler->IIOffset->Value(), -5);
+    Dlg->Prepare(QStringLiteral("{#C}"), false);
+    EXPECT_FALSE(Dlg->Zaehler->CBOffset->isChecked());
+    Dlg->Prepare(QStringLiteral("{&TT.MM.JJJJ}"), false);
+    EXPECT_EQ(Dlg->Datum->CBDatumWert[1]->currentText(), "Monat");
+    EXPECT_EQ(Dlg->Datum->CBDatumTrenner[1]->currentText(), ".");
+    EXPECT_TRUE(Dlg->Datum->CBTag2stellig->isChecked() && Dlg->Datum->CBMonat2stellig->isChecked() &&
+                Dlg->Datum->CBJahr4stellig->isChecked());
+}
+
+TEST_F(DlgAutoTextFixture, ControlsBuildTheCodeAndItsPreview)
+{
+    Dlg->Prepare(QString(), false);
+    ShowPage(Dlg->TSDatum);
+    EXPECT_EQ(Dlg->Code(), "{&}");
+    Dlg->Datum->RBDatumFormat->setChecked(true);
+    Dlg->Datum->CBDatumTrenner[0]->setCurrentIndex(dsPunkt);
+    Dlg->Datum->CBDatumTrenner[1]->setCurrentIndex(dsPunkt);
+    Dlg->Datum->CBTag2stellig->setChecked(true);
+    Dlg->Datum->CBMonat2stellig->setChecked(true);
+    Dlg->Datum->CBMonatLang->setChecked(true);
+    EXPECT_FALSE(Dlg->Datum->CBMonat2stellig->isChecked());
+    Dlg->Datum->CBJahr4stellig->setChecked(true);
+    EXPECT_EQ(Dlg->Code(), "{&TT.MMMM.JJJJ}");
+    EXPECT_EQ(Dlg->Vorschau(), "31.Januar.2026");
+
+    ShowPage(Dlg->TSVariable);
+    Dlg->Variable->CBVarName->setCurrentText(QStringLiteral("Preis"));
+    Dlg->Variable->CPVarTextTeil->setChecked(true);
+    Dlg->Variable->RBVonXZeichen->setChecked(true);
+    Dlg->Variable->RBVXZeichenRechts->setChecked(true);
+    Type(Dlg->Variable->IIVXZeichen, "2");
+    EXPECT_EQ(Dlg->Code(), "{$Preis[1,-2]}");
+    EXPECT_FALSE(Dlg->Variable->PnVonBis->isEnabled());
+}
+
+TEST_F(DlgAutoTextFixture, GetFilterOffersDateAndWeek)
+{
+    Dlg->Prepare(QString(), true);
+    EXPECT_EQ(Dlg->PageControl1->TabCount(), 2);
+    EXPECT_EQ(Dlg->PageControl1->ActivePage(), Dlg->TSDatum);
+    EXPECT_EQ(Dlg->Code(), "{&}");
+    ShowPage(Dlg->TSWoche);
+    EXPECT_EQ(Dlg->Code(), "{/}");
+}
+
+TEST_F(DlgAutoTextFixture, TheCounterStepGoesIntoTheOpenLayout)
+{
+    TQorLayout Layout(nullptr, nullptr);
+    Layout.SetDefault();
+    SetLayout(&Layout);
+    LayoutGeaendert = false;
+    Dlg->Prepare(QString(), false);
+    Dlg->Zaehler->RBZaehler[1]->setChecked(true);
+    EXPECT_EQ(Dlg->IISchrittweite->Value(), Layout.GetSchrittweite(1));
+    Type(Dlg->IISchrittweite, "5");
+    EXPECT_FALSE(Dlg->LbHinweis->isVisibleTo(Dlg.get()));
+    QString Code;
+    Dlg->Uebernehmen(Code);
+    EXPECT_EQ(Code, "{#B}");
+    Layout.SetAktZaehler();
+    EXPECT_EQ(Zaehlerschritt[1], 5);
+    EXPECT_EQ(Layout.GetSchrittweite(1), 5);
+    EXPECT_TRUE(LayoutGeaendert);
+
+    // Other pages leave the steps alone.
+    Dlg->Prepare(QStringLiteral("{#B}"), false);
+    Type(Dlg->IISchrittweite, "9");
+    ShowPage(Dlg->TSDatum);
+    Dlg->Uebernehmen(Code);
+    EXPECT_EQ(Layout.GetSchrittweite(1), 5);
+    SetLayout(nullptr);
+    LayoutGeaendert = false;
+}
+
+TEST_F(DlgAutoTextFixture, ACircularVariableShowsItsMessage)
+{
+    EXPECT_NO_THROW(Dlg->Prepare(QStringLiteral("{$Kreis}"), false));
+    EXPECT_TRUE(Dlg->Vorschau().startsWith(QStringLiteral("?Kreis: "))) << Dlg->Vorschau().toStdString();
+    EXPECT_NO_THROW(Type(Dlg->Variable->IIVarKommaStellen, "2"));
+    EXPECT_EQ(Dlg->Code(), "{$Kreis,2}");
+    EXPECT_TRUE(Dlg->Vorschau().startsWith(QStringLiteral("?Kreis: ")));
+}
+
+TEST_F(DlgAutoTextFixture, TheEntryPointRunsTheReplacement)
+{
+    SetAutoTextRunner([](QWidget*, QString& Code) {
+        Code = QStringLiteral("{?4}");
+        return true;
+    });
+    QString Code;
+    EXPECT_TRUE(ExecuteAutoTextDlg(nullptr, Code));
+    EXPECT_EQ(Code, "{?4}");
+    SetAutoTextRunner({});
+}
+
+} // namespace DlgAutoTextTest

@@ -1,0 +1,88 @@
+#include "variables/ui/DlgVariablenVerw.h"
+
+#include "TestSupport.h"
+#include "foundation/Filer.h"
+#include "foundation/widgets/ImageButtons.h"
+#include "variables/ProgFunktionen.h"
+#include "variables/Seriendruck.h"
+#include "variables/VarZaehler.h"
+#include "variables/Variablen.h"
+
+#include <QtTest/QTest>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QListWidget>
+
+#include <gtest/gtest.h>
+
+namespace VarSeitenRundgangTest {
+
+namespace {
+
+std::unique_ptr<TVarBasis> Funktion(const char* Name, TProgFunc F, const char* Params)
+{
+    auto V = std::make_unique<TVarFunktion>(QString::fromUtf8(Name));
+    V->SetProgFunc(F);
+    V->SetParams(QString::fromUtf8(Params));
+    return V;
+}
+
+std::unique_ptr<TVarBasis> Zaehler(const char* Name, TZaehlerBasis B, const char* Format, int32_t Intervall,
+                                   TZaehlerReset R)
+{
+    auto V = std::make_unique<TVarZaehler>(QString::fromUtf8(Name));
+    V->SetBasis(B);
+    V->SetFormat(QString::fromUtf8(Format));
+    if (B == zbHexadezimal) {
+        V->SetAnzahlStellen(2);
+        V->SetStartWert(QStringLiteral("0A"));
+        V->SetMinWert(QStringLiteral("01"));
+        V->SetMaxWert(QStringLiteral("FF"));
+    }
+    V->SetIntervall(Intervall);
+    V->SetZuruecksetzen(R);
+    V->SetSchrittweite(3);
+    V->SetKeineNullen(true);
+    V->SetFuelleBlanks(true);
+    V->UpdateAktText();
+    return V;
+}
+
+} // namespace
+
+TEST(VarSeitenRundgang, OpeningAndAcceptingEachVariableKeepsTheRecord)
+{
+    SetUhr([] { return EncodeDateTime(QDate(2026, 1, 31), QTime(14, 5, 9)); });
+    VarListe().Clear();
+    SDInfo().Trennen();
+    VarListe().Add(std::make_unique<TVarKonstateText>(QStringLiteral("Text"), QStringLiteral("abc")));
+    VarListe().Add(std::make_unique<TVarKonstateNum>(QStringLiteral("Zahl"), 2.5));
+    VarListe().Add(Funktion("Datum", pfDruckdatum, "TT+1.MMMM\\JJJJ"));
+    VarListe().Add(Funktion("Zeit", pfUhrzeit, "h-12:m"));
+    VarListe().Add(Funktion("Woche", pfKWDruckdatum, "WW/JJ+1"));
+    VarListe().Add(Funktion("ZaehlC", pfZaehlerC, "S3+10"));
+    VarListe().Add(Funktion("Zufall", pfZufall, "05"));
+    VarListe().Add(Zaehler("Hex", zbHexadezimal, "0000", 5, zrUeberlauf));
+    VarListe().Add(Zaehler("Eigen", zbFreiesFormat, "0000", 1, zrUeberlaufStart));
+    VarListe().UpdateValues();
+    const QByteArray Vorher = WrittenBytes([](TWriter& W) { VarListe().Write(W); });
+
+    TDlgVariablenVerw Dlg;
+    Dlg.Prepare();
+    Dlg.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&Dlg));
+    for (int I = 0; I < Dlg.LBVariablen->count(); ++I) {
+        QListWidgetItem* Item = Dlg.LBVariablen->item(I);
+        QTest::mouseClick(Dlg.LBVariablen->viewport(), Qt::LeftButton, {},
+                          Dlg.LBVariablen->visualItemRect(Item).center());
+        QTest::mouseClick(Dlg.BtnVarEdit, Qt::LeftButton);
+        ASSERT_TRUE(Dlg.BtnUebernehmen->isEnabled()) << Item->text().toStdString();
+        QTest::mouseClick(Dlg.BtnUebernehmen, Qt::LeftButton);
+        QApplication::processEvents();
+        ASSERT_TRUE(Dlg.BtnSchliessen->isEnabled()) << Item->text().toStdString();
+    }
+    EXPECT_EQ(WrittenBytes([](TWriter& W) { VarListe().Write(W); }), Vorher);
+    VarListe().Clear();
+    SetUhr({});
+}
+
+} // namespace VarSeitenRundgangTest
