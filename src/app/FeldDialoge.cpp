@@ -4,6 +4,7 @@
 #include "properties/FeldFlaecheDlg.h"
 #include "properties/Frame_ObjText.h"
 #include "properties/Qor_FeldTextDlg.h"
+#include "properties/Qor_FeldVarTextDlg.h"
 
 #include <array>
 
@@ -41,6 +42,10 @@ void RegisterProgramFeldDialoge()
                                     return TDlgFeldText::Execute(Feld, Preview, PageIndex);
                                 },
                                 &TDlgFeldText::FillPagesMenu});
+    RegisterFeldDialog(ftVarText, {[](TFeldBasis* Feld, TPreview* Preview, int32_t PageIndex) {
+                                       return TDlgFeldVarText::Execute(Feld, Preview, PageIndex);
+                                   },
+                                   &TDlgFeldVarText::FillVarTextPageMenu});
     RegisterObjTextFrame();
 }
 
@@ -51,4 +56,7 @@ void FreeProgramFeldDialoge()
     RegisterFeldDialog(ftText, {});
     TDlgFeldText::FreeState();
     TDlgFeldText::OnSDChanged() = nullptr;
+    RegisterFeldDialog(ftVarText, {});
+    TDlgFeldVarText::FreeState();
+    TDlgFeldVarText::OnSDChanged() = nullptr;
 }
