@@ -414,6 +414,9 @@ void TFraObjVarText::TextChanged()
     if (!FFeld)
         return;
     FFeld->ResetTextChars();
+    // An insertion moves the caret without a selection change.
+    if (!FUpdating)
+        ShowSelection();
     if (!FUpdating && OnTextChanged)
         OnTextChanged(this);
 }

@@ -480,6 +480,22 @@ TEST_F(VarTextFrame, FontDialogSeesMixedValuesAndMakesOneStep)
     EXPECT_EQ(sample, QStringLiteral("Hallo Welt"));
 }
 
+TEST_F(VarTextFrame, ResetAndHyphenationPointActOnTheSelection)
+{
+    Select(5);
+    Frame->TBFett->click();
+    Frame->TBKursiv->click();
+    ASSERT_EQ(Edit()->RangeTextAttributes()->Bold(), bsTrue);
+    Frame->TBBereichSchrift->click();
+    Select(5);
+    EXPECT_EQ(Edit()->RangeTextAttributes()->Bold(), bsFalse);
+    EXPECT_EQ(Edit()->RangeTextAttributes()->Italic(), bsFalse);
+    EXPECT_FALSE(Frame->TBFett->isChecked());
+    Select(5);
+    Frame->TBTrennstelle->click();
+    EXPECT_EQ(Text(), QStringLiteral("\u00A6 Welt\r\n"));
+}
+
 // ---------------------------------------------------------------- the dialog
 
 class VarTextDlg : public VarTextBase
