@@ -28,6 +28,7 @@
 #include "properties/EigenschaftenFra.h"
 #include "properties/FeldDlgBasis.h"
 #include "properties/Qor_FeldTextDlg.h"
+#include "properties/Qor_FeldVarTextDlg.h"
 #include "shapes/GdiPExtDraw.h"
 
 #include <QtGui/QGuiApplication>
@@ -274,6 +275,7 @@ void TDesignerWindows::Start(bool ShowSplash)
     TMyFormTextEdit::MenuIcon = [Dm = DM.get()](const QString& Action) { return Dm->MenuIcon(Action); };
     TFraEigenschaften::Images22 = DM->ILMenue22;
     TDlgFeldText::OnSDChanged() = [Form = Main.get()] { Form->UpdateSDNavigation(); };
+    TDlgFeldVarText::OnSDChanged() = [Form = Main.get()] { Form->UpdateSDNavigation(); };
     Main->SetInfobox([] { TFrmInfobox::Execute(); });
     TFrmMain* Form = Main.get();
     DM->OnSelectionKeyChange = [Form] {
@@ -293,6 +295,7 @@ void TDesignerWindows::End()
     TAppEvents::SetMessageHook(nullptr);
     Main->FormDestroy();
     TDlgFeldText::OnSDChanged() = nullptr;
+    TDlgFeldVarText::OnSDChanged() = nullptr;
     TFraEigenschaften::Images22 = nullptr;
     DM.reset();
     Inspektor.reset();

@@ -6,6 +6,7 @@
 #include "properties/FeldMengenTextDlg.h"
 #include "properties/Frame_ObjText.h"
 #include "properties/Qor_FeldTextDlg.h"
+#include "properties/Qor_FeldVarTextDlg.h"
 
 #include <array>
 
@@ -43,6 +44,10 @@ void RegisterProgramFeldDialoge()
                                     return TDlgFeldText::Execute(Feld, Preview, PageIndex);
                                 },
                                 &TDlgFeldText::FillPagesMenu});
+    RegisterFeldDialog(ftVarText, {[](TFeldBasis* Feld, TPreview* Preview, int32_t PageIndex) {
+                                       return TDlgFeldVarText::Execute(Feld, Preview, PageIndex);
+                                   },
+                                   &TDlgFeldVarText::FillVarTextPageMenu});
     RegisterObjTextFrame();
     RegisterFillEditor(true);
     RegisterFeldDialog(ftMengenText, {[](TFeldBasis* F, TPreview* P, int32_t I) { return TDlgFeldMengenText::Execute(F, P, I); },
@@ -59,4 +64,7 @@ void FreeProgramFeldDialoge()
     RegisterFillEditor(false);
     RegisterFeldDialog(ftMengenText, {});
     TDlgFeldMengenText::FreeState();
+    RegisterFeldDialog(ftVarText, {});
+    TDlgFeldVarText::FreeState();
+    TDlgFeldVarText::OnSDChanged() = nullptr;
 }

@@ -335,7 +335,7 @@ QString TMyFormTextEdit::SelText() const
 void TMyFormTextEdit::SetSelText(const QString& Value)
 {
     FCaretPos->SelRange()->SetSelText(Value);
-    Update();
+    Changed();
 }
 
 TMyFormTextAttributes* TMyFormTextEdit::RangeTextAttributes() const
@@ -369,11 +369,14 @@ void TMyFormTextEdit::Changed()
 {
     FInvalide = true;
     update();
+    if (OnInput)
+        OnInput(this);
 }
 
 void TMyFormTextEdit::Update()
 {
-    Changed();
+    FInvalide = true;
+    update();
 }
 
 void TMyFormTextEdit::InsertVariable(const QString& VarName)
@@ -405,13 +408,13 @@ void TMyFormTextEdit::InsertChar(QChar Ch, const QString& FontName)
 void TMyFormTextEdit::ChangeVarName(TMyFormTextVariable* VarPart, const QString& VarName)
 {
     FCaretPos->ChangeVarName(VarPart, VarName);
-    Update();
+    Changed();
 }
 
 void TMyFormTextEdit::ChangeFunction(TMyFormTextFunction* FuncPart, const QString& FuncText)
 {
     FCaretPos->ChangeFunction(FuncPart, FuncText);
-    Update();
+    Changed();
 }
 
 QString TMyFormTextEdit::AktFontname() const

@@ -130,6 +130,8 @@ public:
     static std::function<QIcon(const QString& ActionName)> MenuIcon;
 
     std::function<void(TMyFormTextEdit* Sender)> OnChange;
+    // Every edit at once, before the delayed OnChange.
+    std::function<void(TMyFormTextEdit* Sender)> OnInput;
     std::function<void(TMyFormTextEdit* Sender)> OnSelChange;
     std::function<void(TMyFormTextEdit* Sender, TMyFormTextVariable* VarPart)> OnVarSelected;
     std::function<void(TMyFormTextEdit* Sender, TMyFormTextFunction* FuncPart)> OnFuncSelected;

@@ -172,6 +172,11 @@ void TFeldVarText::UpdateSDInfos()
     FreeShowBitmap();
 }
 
+void TFeldVarText::ResetTextChars()
+{
+    FreeShowBitmap();
+}
+
 // ---------------------------------------------------------------- painting
 
 void TFeldVarText::DrawFormText(TMyGraphics* Graphics, const TGPRectF& Rect)

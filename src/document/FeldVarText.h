@@ -38,6 +38,8 @@ public:
     void Paint(TMyGraphics* Graphics) override;
     void PaintOnBitmap(TMyGraphics* Graphics) override;
     void UpdateSDInfos() override;
+    // The text is laid out anew on its next drawing.
+    void ResetTextChars() override;
     bool UseDatenquelle() const override { return true; }
 
     // Rect: the field's inner rectangle, centred on the field.
@@ -45,6 +47,8 @@ public:
 
     TMyFormText* VarText() const { return FVarText.get(); }
     const TFontInfo& GetTextFont() const;
+    // The field's own font, which the font frame edits.
+    TFontInfo* DefinedFontInfo() const { return FFontInfo.get(); }
     const TFontInfo* GetParentFontInfo() const;
     void SetTextFont(const TFontInfo& Value);
     bool UseParentFont() const { return FUseParentFont; }
