@@ -24,6 +24,7 @@
 #include "printing/Herstellermodus.h"
 #include "printing/PelPrinters.h"
 #include "printing/PrinterDrucker.h"
+#include "barcodes/ui/BarcodeDlgBasis.h"
 #include "properties/EigenschaftenFra.h"
 #include "properties/FeldDlgBasis.h"
 #include "properties/Qor_FeldTextDlg.h"
@@ -271,6 +272,7 @@ void TDesignerWindows::Start(bool ShowSplash)
     TMyFormTextEdit::MenuIcon = [Dm = DM.get()](const QString& Action) { return Dm->MenuIcon(Action); };
     TFraEigenschaften::Images22 = DM->ILMenue22;
     TDlgFeldText::OnSDChanged() = [Form = Main.get()] { Form->UpdateSDNavigation(); };
+    TBarcodeDlgBasis::OnSDChanged() = TDlgFeldText::OnSDChanged();
     Main->SetInfobox([] { TFrmInfobox::Execute(); });
     TFrmMain* Form = Main.get();
     DM->OnSelectionKeyChange = [Form] {
@@ -290,6 +292,7 @@ void TDesignerWindows::End()
     TAppEvents::SetMessageHook(nullptr);
     Main->FormDestroy();
     TDlgFeldText::OnSDChanged() = nullptr;
+    TBarcodeDlgBasis::OnSDChanged() = nullptr;
     TFraEigenschaften::Images22 = nullptr;
     DM.reset();
     Inspektor.reset();

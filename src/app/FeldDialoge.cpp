@@ -1,5 +1,8 @@
 #include "app/FeldDialoge.h"
 
+#include "barcodes/ui/Qor_Feld2DBarcodeDlg.h"
+#include "barcodes/ui/Qor_FeldStrichcodeDlg.h"
+
 #include "document/FeldBasis.h"
 #include "properties/FeldFlaecheDlg.h"
 #include "properties/Frame_ObjText.h"
@@ -36,11 +39,13 @@ void RegisterProgramFeldDialoge()
     RegisterFeldDialog(ftFlaeche, {[](TFeldBasis* Feld, TPreview* Preview, int32_t PageIndex) {
                                        return TDlgFeldFlaeche::Execute(Feld, Preview, PageIndex);
                                    },
-                                   &TDlgFeldFlaeche::FillPagesMenu});
+                                   [](QMenu* Menu, const TFeldBasis*) { TDlgFeldFlaeche::FillPagesMenu(Menu); }});
     RegisterFeldDialog(ftText, {[](TFeldBasis* Feld, TPreview* Preview, int32_t PageIndex) {
                                     return TDlgFeldText::Execute(Feld, Preview, PageIndex);
                                 },
-                                &TDlgFeldText::FillPagesMenu});
+                                [](QMenu* Menu, const TFeldBasis*) { TDlgFeldText::FillPagesMenu(Menu); }});
+    RegisterFeldDialog(ftStrichCode, {&TDlgFeldStrichcode::Execute, &TDlgFeldStrichcode::FillPagesMenu});
+    RegisterFeldDialog(ft2DBarcode, {&TDlgFeld2DBarcode::Execute, &TDlgFeld2DBarcode::FillPagesMenu});
     RegisterObjTextFrame();
 }
 
@@ -51,4 +56,9 @@ void FreeProgramFeldDialoge()
     RegisterFeldDialog(ftText, {});
     TDlgFeldText::FreeState();
     TDlgFeldText::OnSDChanged() = nullptr;
+    RegisterFeldDialog(ftStrichCode, {});
+    TDlgFeldStrichcode::FreeState();
+    RegisterFeldDialog(ft2DBarcode, {});
+    TDlgFeld2DBarcode::FreeState();
+    TBarcodeDlgBasis::OnSDChanged() = nullptr;
 }
