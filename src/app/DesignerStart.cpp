@@ -25,6 +25,7 @@
 #include "printing/Herstellermodus.h"
 #include "printing/PelPrinters.h"
 #include "printing/PrinterDrucker.h"
+#include "barcodes/ui/BarcodeDlgBasis.h"
 #include "properties/EigenschaftenFra.h"
 #include "properties/FeldDlgBasis.h"
 #include "properties/Qor_FeldTextDlg.h"
@@ -276,6 +277,7 @@ void TDesignerWindows::Start(bool ShowSplash)
     TFraEigenschaften::Images22 = DM->ILMenue22;
     TDlgFeldText::OnSDChanged() = [Form = Main.get()] { Form->UpdateSDNavigation(); };
     TDlgFeldVarText::OnSDChanged() = [Form = Main.get()] { Form->UpdateSDNavigation(); };
+    TBarcodeDlgBasis::OnSDChanged() = TDlgFeldText::OnSDChanged();
     Main->SetInfobox([] { TFrmInfobox::Execute(); });
     TFrmMain* Form = Main.get();
     DM->OnSelectionKeyChange = [Form] {
@@ -296,6 +298,7 @@ void TDesignerWindows::End()
     Main->FormDestroy();
     TDlgFeldText::OnSDChanged() = nullptr;
     TDlgFeldVarText::OnSDChanged() = nullptr;
+    TBarcodeDlgBasis::OnSDChanged() = nullptr;
     TFraEigenschaften::Images22 = nullptr;
     DM.reset();
     Inspektor.reset();

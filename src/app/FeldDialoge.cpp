@@ -1,5 +1,8 @@
 #include "app/FeldDialoge.h"
 
+#include "barcodes/ui/Qor_Feld2DBarcodeDlg.h"
+#include "barcodes/ui/Qor_FeldStrichcodeDlg.h"
+
 #include "document/FeldBasis.h"
 #include "fills/ui/FuellungDlg.h"
 #include "properties/FeldFlaecheDlg.h"
@@ -39,19 +42,21 @@ void RegisterProgramFeldDialoge()
     RegisterFeldDialog(ftFlaeche, {[](TFeldBasis* Feld, TPreview* Preview, int32_t PageIndex) {
                                        return TDlgFeldFlaeche::Execute(Feld, Preview, PageIndex);
                                    },
-                                   &TDlgFeldFlaeche::FillPagesMenu});
+                                   [](QMenu* Menu, const TFeldBasis*) { TDlgFeldFlaeche::FillPagesMenu(Menu); }});
     RegisterFeldDialog(ftText, {[](TFeldBasis* Feld, TPreview* Preview, int32_t PageIndex) {
                                     return TDlgFeldText::Execute(Feld, Preview, PageIndex);
                                 },
-                                &TDlgFeldText::FillPagesMenu});
+                                [](QMenu* Menu, const TFeldBasis*) { TDlgFeldText::FillPagesMenu(Menu); }});
     RegisterFeldDialog(ftVarText, {[](TFeldBasis* Feld, TPreview* Preview, int32_t PageIndex) {
                                        return TDlgFeldVarText::Execute(Feld, Preview, PageIndex);
                                    },
-                                   &TDlgFeldVarText::FillVarTextPageMenu});
+                                   [](QMenu* Menu, const TFeldBasis*) { TDlgFeldVarText::FillVarTextPageMenu(Menu); }});
+    RegisterFeldDialog(ftStrichCode, {&TDlgFeldStrichcode::Execute, &TDlgFeldStrichcode::FillPagesMenu});
+    RegisterFeldDialog(ft2DBarcode, {&TDlgFeld2DBarcode::Execute, &TDlgFeld2DBarcode::FillPagesMenu});
     RegisterObjTextFrame();
     RegisterFillEditor(true);
     RegisterFeldDialog(ftMengenText, {[](TFeldBasis* F, TPreview* P, int32_t I) { return TDlgFeldMengenText::Execute(F, P, I); },
-                                      &TDlgFeldMengenText::FillPagesMenu});
+                                      [](QMenu* Menu, const TFeldBasis*) { TDlgFeldMengenText::FillPagesMenu(Menu); }});
 }
 
 void FreeProgramFeldDialoge()
@@ -67,4 +72,9 @@ void FreeProgramFeldDialoge()
     RegisterFeldDialog(ftVarText, {});
     TDlgFeldVarText::FreeState();
     TDlgFeldVarText::OnSDChanged() = nullptr;
+    RegisterFeldDialog(ftStrichCode, {});
+    TDlgFeldStrichcode::FreeState();
+    RegisterFeldDialog(ft2DBarcode, {});
+    TDlgFeld2DBarcode::FreeState();
+    TBarcodeDlgBasis::OnSDChanged() = nullptr;
 }

@@ -16,9 +16,9 @@ struct TFeldDialog
     // Runs the dialog on the field with the canvas's preview control at a page (-1: the page
     // last used); true when confirmed.
     std::function<bool(TFeldBasis* Feld, TPreview* Preview, int32_t PageIndex)> Execute;
-    // Adds one item per dialog page behind the menu's fixed first item (caption, page image,
-    // the page index as the item's data).
-    std::function<void(QMenu* Menu)> FillPagesMenu;
+    // Adds one item per dialog page the field offers behind the menu's fixed first item
+    // (caption, page image, the page index as the item's data).
+    std::function<void(QMenu* Menu, const TFeldBasis* Feld)> FillPagesMenu;
 };
 
 // An empty entry removes the kind's dialog.

@@ -1373,7 +1373,7 @@ void TFrmMain::PMFeldPopup()
     const TFeldDialog* Dialog = AktFeld ? FeldDialog(AktFeld->FeldType()) : nullptr;
     PMFeldEigenschaften->menuAction()->setVisible(Dialog != nullptr);
     if (Dialog && Dialog->FillPagesMenu)
-        Dialog->FillPagesMenu(PMFeldEigenschaften);
+        Dialog->FillPagesMenu(PMFeldEigenschaften, AktFeld);
 }
 
 void TFrmMain::AcFeldTextZuVarTextExecute()

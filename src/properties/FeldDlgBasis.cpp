@@ -170,7 +170,7 @@ void TFeldDlgBasis::BuildPageList(TFeldDlgState& State, TFeldDlgBasis* Form)
     }
 }
 
-void TFeldDlgBasis::FillMenuFromPages(const TFeldDlgState& State, QMenu* Menu)
+void TFeldDlgBasis::FillMenuFromPages(const TFeldDlgState& State, QMenu* Menu, const TFeldBasis* Feld)
 {
     if (!Menu)
         return;
@@ -182,11 +182,21 @@ void TFeldDlgBasis::FillMenuFromPages(const TFeldDlgState& State, QMenu* Menu)
     }
     if (!State.PageList)
         return;
+    const TFeldDlgBasis* form = Feld ? State.Form.get() : nullptr;
     for (size_t i = 0; i < State.PageList->size(); ++i) {
         const TFeldDlgPage& page = (*State.PageList)[i];
-        QAction* item = Menu->addAction(MenuIcon(page.ImageIndex), page.Caption);
+        if (form && !form->PageOffered(int32_t(i), Feld))
+            continue;
+        QAction* item =
+            Menu->addAction(MenuIcon(page.ImageIndex), form ? form->PageCaption(int32_t(i), Feld) : page.Caption);
         item->setData(int32_t(i));
     }
+}
+
+QString TFeldDlgBasis::PageCaption(int32_t Index, const TFeldBasis* /*Feld*/) const
+{
+    const TMyTabSheet* sheet = PageControl1->Pages(Index);
+    return sheet ? sheet->Caption() : QString();
 }
 
 // ---------------------------------------------------------------- opening
@@ -195,11 +205,30 @@ void TFeldDlgBasis::DecidePages(int32_t& PageIndex)
 {
     const bool hasRegion = FOrgFeld && FOrgFeld->Bereich();
     for (int32_t i = 0; i < PageControl1->PageCount(); ++i)
-        PageControl1->Pages(i)->SetTabVisible(hasRegion || !PageNeedsBereich(i));
+        PageControl1->Pages(i)->SetTabVisible((hasRegion || !PageNeedsBereich(i)) && PageOffered(i, FOrgFeld));
+    for (QAction* item : PMTabSheets->actions()) {
+        const int32_t i = item->data().toInt();
+        if (i >= 0 && i < PageControl1->PageCount()) {
+            item->setVisible(PageControl1->Pages(i)->TabVisible());
+            item->setText(PageControl1->Pages(i)->Caption());
+        }
+    }
     // A hidden or unknown page is never activated.
-    if (PageIndex < 0 || PageIndex >= PageControl1->PageCount() ||
-        !PageControl1->Pages(PageIndex)->TabVisible())
-        PageIndex = 0;
+    auto shown = [this](int32_t Index) {
+        return Index >= 0 && Index < PageControl1->PageCount() && PageControl1->Pages(Index)->TabVisible();
+    };
+    if (!shown(PageIndex))
+        PageIndex = shown(FallbackPage()) ? FallbackPage() : 0;
+}
+
+void TFeldDlgBasis::ApplyPageRules()
+{
+    const int32_t active = PageControl1->ActivePageIndex();
+    int32_t page = active;
+    DecidePages(page);
+    if (page != active || PageControl1->ActivePageIndex() != page)
+        ActivatePage(page);
+    PageControl1Change();
 }
 
 bool TFeldDlgBasis::ExecuteDlg(TFeldDlgState& State, TFeldBasis* Feld, TPreview* Preview, int32_t PageIndex)
@@ -222,11 +251,6 @@ bool TFeldDlgBasis::ExecuteDlg(TFeldDlgState& State, TFeldBasis* Feld, TPreview*
 
     int32_t page = PageIndex < 0 ? State.PageIndex : PageIndex;
     DecidePages(page);
-    for (QAction* item : PMTabSheets->actions()) {
-        const int32_t i = item->data().toInt();
-        if (i >= 0 && i < PageControl1->PageCount())
-            item->setVisible(PageControl1->Pages(i)->TabVisible());
-    }
 
     FChanging = true;
     LoadFrames();

@@ -95,8 +95,15 @@ public:
 
     // Builds the page list of a state from the form's sheets when it has none.
     static void BuildPageList(TFeldDlgState& State, TFeldDlgBasis* Form);
-    // Leaves the menu's first item and adds one per page list entry (data = page index).
-    static void FillMenuFromPages(const TFeldDlgState& State, QMenu* Menu);
+    // Leaves the menu's first item and adds one per page list entry (data = page index); with a
+    // field, only the pages the form offers for it, under their captions for it.
+    static void FillMenuFromPages(const TFeldDlgState& State, QMenu* Menu, const TFeldBasis* Feld = nullptr);
+
+    // Pages that depend on the field: whether page Index is offered for Feld (all by default),
+    // its caption for Feld, and the page a hidden one gives way to.
+    virtual bool PageOffered(int32_t /*Index*/, const TFeldBasis* /*Feld*/) const { return true; }
+    virtual QString PageCaption(int32_t Index, const TFeldBasis* Feld) const;
+    virtual int32_t FallbackPage() const { return 0; }
 
 protected:
     // OldFeld: the value copy of the kind, with no region and position 0, 0.
@@ -114,6 +121,9 @@ protected:
     virtual bool PageNeedsBereich(int32_t /*Index*/) const { return false; }
     // Kind-specific first actions after loading.
     virtual void FirstActions() {}
+    // Applies the page rules again while the form is open (the field's kind changed): tabs and
+    // tab popup follow, a hidden active page gives way to the fallback page.
+    void ApplyPageRules();
 
     void done(int r) override;
     void closeEvent(QCloseEvent* e) override;

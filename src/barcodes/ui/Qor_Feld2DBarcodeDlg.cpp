@@ -1,0 +1,134 @@
+#include "barcodes/ui/Qor_Feld2DBarcodeDlg.h"
+
+#include "barcodes/Qor_Feld2DBarcode.h"
+#include "barcodes/ui/Qor_Frame_Barcode2DOptionen.h"
+#include "barcodes/ui/Qor_Frame_Obj2DBarcode.h"
+#include "controls/MyTabCtrls.h"
+#include "properties/Frame_DlgButtons.h"
+
+namespace {
+
+TTimerClock* Dlg2DClock = nullptr;
+
+bool GS1Kind2D(TBarcode2DType Kind)
+{
+    return Kind == btGS1DataMatrix || Kind == btGS1QRCode;
+}
+
+std::unique_ptr<TFeldDlgBasis> Make2DForm()
+{
+    return std::make_unique<TDlgFeld2DBarcode>(nullptr, Dlg2DClock);
+}
+
+} // namespace
+
+TDlgFeld2DBarcode::TDlgFeld2DBarcode(QWidget* AParent, TTimerClock* Clock)
+    : TBarcodeDlgBasis(std::make_unique<TFeld2DBarcode>(nullptr, nullptr, 0, 0), AParent)
+{
+    setObjectName(QStringLiteral("DlgFeld2DBarcode"));
+    setWindowTitle(QStringLiteral("Eigenschaften des 2D-Codefeldes:"));
+    FormHelpContext = 200;
+    FraObj2DBarcode = new TFraObj2DBarcode(nullptr, Clock);
+    FraBarcode2DOptionen = new TFraBarcode2DOptionen();
+    AddPage(QStringLiteral("Eigenschaften des 2D-Codes"), 20, 115, FraObj2DBarcode);
+    TSOptionen = AddPage(QStringLiteral("Code-Optionen"), 273, 162, FraBarcode2DOptionen);
+
+    FraObj2DBarcode->OnChanged = [this](QObject*) { Changed(); };
+    FraObj2DBarcode->OnInputChanged = [this](QObject*) { EnableStrip(); };
+    FraObj2DBarcode->OnSDChanged = [](QObject*) {
+        if (OnSDChanged())
+            OnSDChanged()();
+    };
+    FraObj2DBarcode->OnTypeChanged = [this](QObject*) { UpdatePages(); };
+    FraBarcode2DOptionen->OnChanged = [this](QObject*) { Changed(); };
+    FraBarcode2DOptionen->OnInputChanged = [this](QObject*) { EnableStrip(); };
+    // The plain text is laid out again with the new font.
+    AddCommonPages(0, nullptr);
+}
+
+TDlgFeld2DBarcode::~TDlgFeld2DBarcode() = default;
+
+TFeld2DBarcode* TDlgFeld2DBarcode::Feld() const
+{
+    return static_cast<TFeld2DBarcode*>(FOrgFeld);
+}
+
+bool TDlgFeld2DBarcode::PageOffered(int32_t Index, const TFeldBasis* Feld) const
+{
+    const auto* feld = dynamic_cast<const TFeld2DBarcode*>(Feld);
+    if (!feld)
+        return true;
+    if (Index == PageOptionen)
+        return TFraBarcode2DOptionen::HasOptions(feld->BarcodeType());
+    if (Index == PageSchrift)
+        return GS1Kind2D(feld->BarcodeType());
+    return true;
+}
+
+QString TDlgFeld2DBarcode::PageCaption(int32_t Index, const TFeldBasis* Feld) const
+{
+    const auto* feld = dynamic_cast<const TFeld2DBarcode*>(Feld);
+    if (Index == PageOptionen && feld)
+        return QString::fromUtf8(Barcode2DNames[feld->BarcodeType()]) + QStringLiteral(" - Optionen");
+    return TFeldDlgBasis::PageCaption(Index, Feld);
+}
+
+void TDlgFeld2DBarcode::UpdatePages()
+{
+    TFeld2DBarcode* feld = Feld();
+    if (!feld)
+        return;
+    if (TFraBarcode2DOptionen::HasOptions(feld->BarcodeType()))
+        TSOptionen->SetCaption(PageCaption(PageOptionen, feld));
+    FraBarcode2DOptionen->ChangeBarcodeType(feld->BarcodeType());
+    TSOptionen->HelpContext = FraBarcode2DOptionen->PageHelpContext();
+    ApplyPageRules();
+}
+
+void TDlgFeld2DBarcode::LoadFrames()
+{
+    TFeld2DBarcode* feld = Feld();
+    if (!feld)
+        return;
+    FraObj2DBarcode->SetInfos(feld);
+    FraBarcode2DOptionen->SetInfos(feld);
+    LoadCommonFrames(feld);
+    UpdatePages();
+}
+
+void TDlgFeld2DBarcode::FlushPendingChanges()
+{
+    FraObj2DBarcode->FlushPendingChange();
+}
+
+void TDlgFeld2DBarcode::ReleaseFeld()
+{
+    FraObj2DBarcode->SetInfos(nullptr);
+    FraBarcode2DOptionen->SetInfos(nullptr);
+}
+
+TFeldDlgState& TDlgFeld2DBarcode::State()
+{
+    static TFeldDlgState state;
+    return state;
+}
+
+void TDlgFeld2DBarcode::FreeState()
+{
+    FreeKindState(State());
+}
+
+void TDlgFeld2DBarcode::SetTimerClock(TTimerClock* Clock)
+{
+    Dlg2DClock = Clock;
+}
+
+bool TDlgFeld2DBarcode::Execute(TFeldBasis* Feld, TPreview* Preview, int32_t PageIndex)
+{
+    return ExecuteKind(State(), Make2DForm, dynamic_cast<TFeld2DBarcode*>(Feld), Preview, PageIndex);
+}
+
+void TDlgFeld2DBarcode::FillPagesMenu(QMenu* MenuItem, const TFeldBasis* Feld)
+{
+    FillKindMenu(State(), Make2DForm, MenuItem, Feld);
+}

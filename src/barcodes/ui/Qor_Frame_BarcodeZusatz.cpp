@@ -1,0 +1,73 @@
+#include "barcodes/ui/Qor_Frame_BarcodeZusatz.h"
+
+#include "barcodes/Qor_FeldStrichcode.h"
+#include "foundation/FlagGuard.h"
+#include "properties/FrameLayout.h"
+#include "properties/SDContentEdit.h"
+
+TFraBarcodeZusatz::TFraBarcodeZusatz(QWidget* AOwner, TTimerClock* Clock) : QWidget(AOwner)
+{
+    resize(ScaleDpi(440), ScaleDpi(150));
+    setProperty("HelpContext", 218);
+    Label1 = MakeLabel(this, QStringLiteral("Lage des Zusatztextes:"), 8, 12, 140);
+    RBEANZusTextOben = MakeRadio(this, QStringLiteral("oberhalb"), 150, 10, 84);
+    RBEANZusTextUnten = MakeRadio(this, QStringLiteral("unterhalb"), 236, 10, 90);
+    Label2 = MakeLabel(this, QStringLiteral("des Strichcodes"), 330, 12, 100);
+    GBZusTetx = new TPelGroupBox(this);
+    GBZusTetx->setTitle(QStringLiteral("Zusatztext:"));
+    GBZusTetx->setGeometry(Scaled(4, 40, 432, 104));
+    Content = new TSDContentEdit(GBZusTetx, QStringLiteral("Seriendruckfeld einfügen     "), false, Clock);
+    Content->setGeometry(Scaled(8, 22, 416, 76));
+
+    for (TMyRadioButton* radio : {RBEANZusTextOben, RBEANZusTextUnten})
+        QObject::connect(radio, &QRadioButton::clicked, this, [this, radio] {
+            if (FUpdating || !FFeld)
+                return;
+            FFeld->SetZusTextOben(radio == RBEANZusTextOben);
+            FFeld->ResetTextChars();
+            if (OnChanged)
+                OnChanged(this);
+        });
+    Content->OnTextEdited = [this](const QString& Text) {
+        if (FUpdating || !FFeld)
+            return;
+        FFeld->SetZusText(Text);
+        FFeld->ResetTextChars();
+        if (OnInputChanged)
+            OnInputChanged(this);
+    };
+    Content->OnChanged = [this] {
+        if (!FUpdating && FFeld && OnChanged)
+            OnChanged(this);
+    };
+}
+
+TFraBarcodeZusatz::~TFraBarcodeZusatz()
+{
+    FUpdating = true;
+    FFeld = nullptr;
+}
+
+void TFraBarcodeZusatz::SetInfos(TFeldStrichcode* Feld)
+{
+    FlushPendingChange();
+    TFlagGuard guard(FUpdating);
+    FFeld = Feld;
+    Content->SetContent(FFeld ? FFeld->ZusText() : QString());
+    if (!FFeld)
+        return;
+    RBEANZusTextOben->setChecked(FFeld->ZusTextOben());
+    RBEANZusTextUnten->setChecked(!FFeld->ZusTextOben());
+    Content->UpdateSeriendruck();
+}
+
+void TFraBarcodeZusatz::UpdateSeriendruck()
+{
+    TFlagGuard guard(FUpdating);
+    Content->UpdateSeriendruck();
+}
+
+void TFraBarcodeZusatz::FlushPendingChange()
+{
+    Content->FlushPendingChange();
+}

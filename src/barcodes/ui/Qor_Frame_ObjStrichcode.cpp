@@ -1,0 +1,288 @@
+#include "barcodes/ui/Qor_Frame_ObjStrichcode.h"
+
+#include "barcodes/BarCodeStuff.h"
+#include "barcodes/Qor_FeldStrichcode.h"
+#include "controls/DlgColors.h"
+#include "fills/ui/ColorStuff.h"
+#include "foundation/FlagGuard.h"
+#include "foundation/widgets/CustomInput.h"
+#include "foundation/widgets/DataComboBox.h"
+#include "foundation/widgets/ExtDlg.h"
+#include "properties/FrameLayout.h"
+#include "properties/SDContentEdit.h"
+
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QStackedWidget>
+
+namespace {
+
+bool EANPageKind(TBarcode1DType Kind)
+{
+    return Kind == btEAN13 || Kind == btEAN8 || Kind == btUPC_A || Kind == btUPC_E || Kind == btISBN;
+}
+
+bool Code39OptionKind(TBarcode1DType Kind)
+{
+    return Kind == btC39N || Kind == btC39E;
+}
+
+} // namespace
+
+TFraObjStrichcode::TFraObjStrichcode(QWidget* AOwner, TTimerClock* Clock) : QWidget(AOwner)
+{
+    MsgRangeError = MakeRangeMessage(this);
+    RangeMessage = [this](const QString& Min, const QString& Max) { MsgRangeError->ExecuteParams(QStringList{Min, Max}); };
+    ColorQuery = [this](uint32_t& Color, uint8_t& Alpha) { return TDlgColors::Execute(Color, Alpha, this); };
+    resize(ScaleDpi(440), ScaleDpi(380));
+    setProperty("HelpContext", 217);
+
+    LbBarcodeType = MakeLabel(this, QStringLiteral("Strichcodeart:"), 8, 10, 84);
+    CBBarcodeType = MakeChoice(this, 96, 6, 250);
+    FillBarcode1DTypes(CBBarcodeType->Items());
+
+    GBText = new TPelGroupBox(this);
+    GBText->setTitle(QStringLiteral("Text:"));
+    GBText->setGeometry(Scaled(4, 34, 432, 110));
+    Content = new TSDContentEdit(GBText, QStringLiteral("Seriendruckfeld      "), true, Clock);
+    Content->setGeometry(Scaled(8, 22, 416, 80));
+
+    GBStrichcode = new TPelGroupBox(this);
+    GBStrichcode->setTitle(QStringLiteral("Strichcode:"));
+    GBStrichcode->setGeometry(Scaled(4, 148, 432, 228));
+    MakeLabel(GBStrichcode, QStringLiteral("Abstand zum Feldrand, horiz.:"), 10, 26, 176);
+    FIHorzAbstand = MakeMmInput(GBStrichcode, 188, 22, &RangeMessage);
+    MakeLabel(GBStrichcode, QStringLiteral("mm    vert.:"), 252, 26, 76);
+    FIVertAbstand = MakeMmInput(GBStrichcode, 330, 22, &RangeMessage);
+    MakeLabel(GBStrichcode, QStringLiteral("mm"), 394, 26, 24);
+    CBOhneBlanks = new TMyCheckBox(GBStrichcode);
+    CBOhneBlanks->setText(QStringLiteral("Ohne Leerzeichen"));
+    CBOhneBlanks->setGeometry(Scaled(10, 54, 140, 20));
+    MakeLabel(GBStrichcode, QStringLiteral("Ohne die folgenden Zeichen:"), 156, 56, 166);
+    EdtOhneTrenner = new QLineEdit(GBStrichcode);
+    EdtOhneTrenner->setGeometry(Scaled(324, 52, 96, 22));
+    CBCheckDigit = new TMyCheckBox(GBStrichcode);
+    CBCheckDigit->setText(QStringLiteral("Prüfzeichen berechnen"));
+    CBCheckDigit->setGeometry(Scaled(10, 80, 200, 20));
+    MakeLabel(GBStrichcode, QStringLiteral("Strichcode:"), 10, 112, 66);
+    CBBarColor = MakeBarcodeColorBox(GBStrichcode, 78, 106);
+    MakeLabel(GBStrichcode, QStringLiteral("Hintergrund:"), 212, 112, 84);
+    CBBackColor = MakeBarcodeColorBox(GBStrichcode, 298, 106);
+
+    PageControl1 = new QStackedWidget(GBStrichcode);
+    PageControl1->setGeometry(Scaled(4, 140, 424, 84));
+    TSNormal = new QWidget(PageControl1);
+    PageControl1->addWidget(TSNormal);
+    CPKlartext = new TPelCheckPanel(TSNormal);
+    CPKlartext->SetCaption(QStringLiteral("Klartextzeile:"));
+    CPKlartext->setGeometry(Scaled(0, 0, 424, 84));
+    CPKlartext->SetChecked(true);
+    RBTextUnten = MakeRadio(CPKlartext, QStringLiteral("unterhalb"), 10, 24, 90);
+    RBTextOben = MakeRadio(CPKlartext, QStringLiteral("oberhalb"), 104, 24, 90);
+    MakeLabel(CPKlartext, QStringLiteral("Vert. Abstand:"), 214, 26, 90);
+    FIVertTextAbst = MakeMmInput(CPKlartext, 306, 22, &RangeMessage);
+    MakeLabel(CPKlartext, QStringLiteral("mm"), 370, 26, 24);
+    MakeLabel(CPKlartext, QStringLiteral("Horiz. Ausrichtung:"), 10, 56, 116);
+    CBTextHorzAusr = MakeChoice(CPKlartext, 128, 52, 190,
+                                {{QStringLiteral("Am Beginn des Strichcodes"), 0},
+                                 {QStringLiteral("Am Ende des Strichcodes"), 1},
+                                 {QStringLiteral("In der Mitte des Strichcodes"), 2}});
+    CBShowStartStop = new TMyCheckBox(CPKlartext);
+    CBShowStartStop->setText(QStringLiteral("Start-/Stopp-Zeichen (*) anzeigen"));
+    CBShowStartStop->setGeometry(Scaled(214, 4, 206, 18));
+
+    TSEAN = new QWidget(PageControl1);
+    PageControl1->addWidget(TSEAN);
+    CBEANNormHoehe = new TMyCheckBox(TSEAN);
+    CBEANNormHoehe->setText(QStringLiteral("Normhöhe"));
+    CBEANNormHoehe->setGeometry(Scaled(10, 4, 200, 20));
+    LbEANVertLage = MakeLabel(TSEAN, QStringLiteral("Vertikale Ausrichtung:"), 10, 32, 136);
+    CBEANVertLage = MakeChoice(TSEAN, 150, 28, 120,
+                               {{QStringLiteral("Oben"), 0}, {QStringLiteral("Mittig"), 1}, {QStringLiteral("Unten"), 2}});
+    CBHZIndikator = new TMyCheckBox(TSEAN);
+    CBHZIndikator->setText(QStringLiteral("Hellzonen-Indikatoren in Klartextzeile ausgeben"));
+    CBHZIndikator->setGeometry(Scaled(10, 58, 400, 20));
+
+    // ---- handlers: none acts while a field is being shown
+    CBBarcodeType->OnChange = [this](QObject*) {
+        if (FUpdating || !FFeld)
+            return;
+        const int32_t kind = ChoiceValue(CBBarcodeType);
+        if (kind < 0 || kind >= Barcode1DCount)
+            return;
+        FFeld->SetBarcodeType(TBarcode1DType(kind));
+        ShowKindControls();
+        if (OnTypeChanged)
+            OnTypeChanged(this);
+        DoChanged();
+    };
+    Content->OnTextEdited = [this](const QString& Text) {
+        if (FUpdating || !FFeld)
+            return;
+        FFeld->SetText(Text);
+        FFeld->ResetTextChars();
+        // The strip takes the typing before the delayed notice.
+        if (OnInputChanged)
+            OnInputChanged(this);
+    };
+    Content->OnChanged = [this] {
+        if (!FUpdating && FFeld)
+            DoChanged();
+    };
+    Content->OnSDChanged = [this] {
+        if (FUpdating || !FFeld)
+            return;
+        FFeld->ResetTextChars();
+        if (OnSDChanged)
+            OnSDChanged(this);
+    };
+    for (TFloatInput* input : {FIHorzAbstand, FIVertAbstand, FIVertTextAbst}) {
+        input->OnChangeText = [this](QObject*) {
+            if (!FUpdating && OnInputChanged)
+                OnInputChanged(this);
+        };
+        input->OnChangeValue = [this, input](QObject*) {
+            if (FUpdating || !FFeld)
+                return;
+            const float tenths = MmToTenths(input->Value());
+            if (input == FIHorzAbstand)
+                FFeld->SetHorzAbstand(tenths);
+            else if (input == FIVertAbstand)
+                FFeld->SetVertAbstand(tenths);
+            else
+                FFeld->SetTextAbstand(tenths);
+            FFeld->ResetTextChars();
+            DoChanged();
+        };
+    }
+    BindCheck(CBOhneBlanks, [this](bool On) { FFeld->SetOhneBlanks(On); });
+    BindCheck(CBCheckDigit, [this](bool On) { FFeld->SetCheckDigit(On); });
+    BindCheck(CBShowStartStop, [this](bool On) { FFeld->SetStartStop(On); });
+    BindCheck(CBHZIndikator, [this](bool On) { FFeld->SetHZIndikator(On); });
+    BindCheck(CBEANNormHoehe, [this](bool On) {
+        FFeld->SetEANNormHoehe(On);
+        LbEANVertLage->setEnabled(On);
+        CBEANVertLage->setEnabled(On);
+    });
+    QObject::connect(EdtOhneTrenner, &QLineEdit::textChanged, this, [this] {
+        if (FUpdating || !FFeld)
+            return;
+        FFeld->SetOhneTrenner(EdtOhneTrenner->text().trimmed());
+        DoChanged();
+    });
+    CBEANVertLage->OnChange = [this](QObject*) {
+        if (FUpdating || !FFeld || CBEANVertLage->ItemIndex() < 0)
+            return;
+        FFeld->SetEANVertLage(TTextLayout(CBEANVertLage->ItemIndex()));
+        FFeld->ResetTextChars();
+        DoChanged();
+    };
+    CBTextHorzAusr->OnChange = [this](QObject*) {
+        if (FUpdating || !FFeld || CBTextHorzAusr->ItemIndex() < 0)
+            return;
+        FFeld->SetTextHorzAusr(TAlignment(CBTextHorzAusr->ItemIndex()));
+        FFeld->ResetTextChars();
+        DoChanged();
+    };
+    CPKlartext->OnChecked = [this](QObject*) {
+        if (FUpdating || !FFeld)
+            return;
+        FFeld->SetTextZeigen(CPKlartext->Checked());
+        FFeld->ResetTextChars();
+        DoChanged();
+    };
+    for (TMyRadioButton* radio : {RBTextOben, RBTextUnten})
+        QObject::connect(radio, &QRadioButton::clicked, this, [this, radio] {
+            if (FUpdating || !FFeld)
+                return;
+            FFeld->SetTextOben(radio == RBTextOben);
+            FFeld->ResetTextChars();
+            DoChanged();
+        });
+    for (TPelColorBox* box : {CBBarColor, CBBackColor}) {
+        box->OnBtnClick = [this](QObject*, TColor& Color, uint8_t& Alpha, bool& Changed) {
+            Changed = ColorQuery && ColorQuery(Color, Alpha);
+        };
+        box->OnChanged = [this, box](QObject*) {
+            if (FUpdating || !FFeld)
+                return;
+            if (box == CBBarColor)
+                FFeld->SetBarColor(box->GetGPColor());
+            else
+                FFeld->SetBackColor(box->GetGPColor());
+            DoChanged();
+        };
+    }
+}
+
+TFraObjStrichcode::~TFraObjStrichcode()
+{
+    FUpdating = true;
+    FFeld = nullptr;
+}
+
+void TFraObjStrichcode::BindCheck(TMyCheckBox* Box, const std::function<void(bool Checked)>& Apply)
+{
+    QObject::connect(Box, &QCheckBox::clicked, this, [this, Box, Apply] {
+        if (FUpdating || !FFeld)
+            return;
+        Apply(Box->isChecked());
+        FFeld->ResetTextChars();
+        DoChanged();
+    });
+}
+
+void TFraObjStrichcode::ShowKindControls()
+{
+    const TBarcode1DType kind = FFeld->BarcodeType();
+    PageControl1->setCurrentWidget(EANPageKind(kind) ? TSEAN : TSNormal);
+    CBCheckDigit->setVisible(Code39OptionKind(kind));
+    CBShowStartStop->setVisible(Code39OptionKind(kind));
+}
+
+void TFraObjStrichcode::SetInfos(TFeldStrichcode* Feld)
+{
+    FlushPendingChange();
+    TFlagGuard guard(FUpdating);
+    FFeld = Feld;
+    Content->SetContent(FFeld ? FFeld->Text() : QString());
+    if (!FFeld)
+        return;
+    SetChoiceValue(CBBarcodeType, FFeld->BarcodeType());
+    FIHorzAbstand->SetValue(FFeld->HorzAbstand() / 10.0);
+    FIVertAbstand->SetValue(FFeld->VertAbstand() / 10.0);
+    CBOhneBlanks->setChecked(FFeld->OhneBlanks());
+    EdtOhneTrenner->setText(FFeld->OhneTrenner());
+    CBEANNormHoehe->setChecked(FFeld->EANNormHoehe());
+    CBEANVertLage->SetItemIndex(FFeld->EANVertLage());
+    CBHZIndikator->setChecked(FFeld->HZIndikator());
+    CPKlartext->SetChecked(FFeld->TextZeigen());
+    RBTextOben->setChecked(FFeld->TextOben());
+    RBTextUnten->setChecked(!FFeld->TextOben());
+    FIVertTextAbst->SetValue(FFeld->TextAbstand() / 10.0);
+    CBTextHorzAusr->SetItemIndex(FFeld->TextHorzAusr());
+    CBBarColor->SetGPColor(FFeld->BarColor());
+    CBBackColor->SetGPColor(FFeld->BackColor());
+    CBCheckDigit->setChecked(FFeld->CheckDigit());
+    CBShowStartStop->setChecked(FFeld->StartStop());
+    ShowKindControls();
+    LbEANVertLage->setEnabled(FFeld->EANNormHoehe());
+    CBEANVertLage->setEnabled(FFeld->EANNormHoehe());
+    Content->UpdateSeriendruck();
+}
+
+void TFraObjStrichcode::UpdateSeriendruck()
+{
+    TFlagGuard guard(FUpdating);
+    Content->UpdateSeriendruck();
+}
+
+void TFraObjStrichcode::FlushPendingChange()
+{
+    Content->FlushPendingChange();
+}
+
+void TFraObjStrichcode::DoChanged()
+{
+    if (OnChanged)
+        OnChanged(this);
+}
