@@ -8,6 +8,7 @@
 #include "fields/FeldLinie.h"
 #include "fields/FeldMengenText.h"
 #include "fields/FeldPassepartout.h"
+#include "fills/Fuellungen.h"
 #include "platform/print/SystemPrinters.h"
 
 #include <QtCore/QFileInfo>

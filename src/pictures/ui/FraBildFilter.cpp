@@ -12,7 +12,7 @@
 #include "graphics/GPBmpStuff.h"
 #include "graphics/GdiPStuff.h"
 #include "pictures/BildFilterKinds.h"
-#include "foundation/MyImgList.h"
+#include "graphics/MyImgList.h"
 #include "platform/gdiplus/GdiPlusImaging.h"
 #include "platform/win/Canvas.h"
 
