@@ -233,6 +233,14 @@ TParaAlignment TParaAttributes2::Alignment() const
     return TParaAlignment(std::clamp<int>(FParaFormat.Alignment, 1, 4) - 1);
 }
 
+void TParaAttributes2::SendIndent(uint32_t Mask, int32_t TParaFormat::*Field, int32_t Value)
+{
+    TParaFormat f;
+    f.Mask = Mask;
+    f.*Field = FRichEdit->UnitsToTwips(Value);
+    SetAttributes(f);
+}
+
 void TParaAttributes2::SetAlignment(TParaAlignment Value)
 {
     TParaFormat f;
@@ -248,10 +256,7 @@ int32_t TParaAttributes2::FirstIndent() const
 
 void TParaAttributes2::SetFirstIndent(int32_t Value)
 {
-    TParaFormat f;
-    f.Mask = pmStartIndent;
-    f.StartIndent = FRichEdit->UnitsToTwips(Value);
-    SetAttributes(f);
+    SendIndent(pmStartIndent, &TParaFormat::StartIndent, Value);
 }
 
 int32_t TParaAttributes2::LeftIndent() const
@@ -261,10 +266,7 @@ int32_t TParaAttributes2::LeftIndent() const
 
 void TParaAttributes2::SetLeftIndent(int32_t Value)
 {
-    TParaFormat f;
-    f.Mask = pmOffset;
-    f.Offset = FRichEdit->UnitsToTwips(Value);
-    SetAttributes(f);
+    SendIndent(pmOffset, &TParaFormat::Offset, Value);
 }
 
 int32_t TParaAttributes2::RightIndent() const
@@ -274,10 +276,7 @@ int32_t TParaAttributes2::RightIndent() const
 
 void TParaAttributes2::SetRightIndent(int32_t Value)
 {
-    TParaFormat f;
-    f.Mask = pmRightIndent;
-    f.RightIndent = FRichEdit->UnitsToTwips(Value);
-    SetAttributes(f);
+    SendIndent(pmRightIndent, &TParaFormat::RightIndent, Value);
 }
 
 TNumbStyle TParaAttributes2::Numbering() const
@@ -531,7 +530,15 @@ TCustomRichEdit2::TCustomRichEdit2(QWidget* AOwner)
                      [this](const QSizeF& Size) { DoResizeRequest(QRect(0, 0, int(Size.width()), int(Size.height()))); });
 }
 
-TCustomRichEdit2::~TCustomRichEdit2() = default;
+TCustomRichEdit2::~TCustomRichEdit2()
+{
+    // nothing is reported while the editor goes
+    QObject::disconnect(document()->documentLayout(), nullptr, this, nullptr);
+    QObject::disconnect(this, nullptr, this, nullptr);
+    OnChange = nullptr;
+    OnSelectionChange = nullptr;
+    OnResizeRequest = nullptr;
+}
 
 TTextAttributes2& TCustomRichEdit2::SelAttributes()
 {
@@ -749,25 +756,40 @@ bool TCustomRichEdit2::MayChange(int32_t Start, int32_t End)
 
 bool TCustomRichEdit2::KeyRange(QKeyEvent* e, int32_t& Start, int32_t& End) const
 {
-    const QTextCursor c = textCursor();
-    Start = c.selectionStart();
-    End = c.selectionEnd();
+    const QTextCursor cursor = textCursor();
+    Start = cursor.selectionStart();
+    End = cursor.selectionEnd();
     const bool selection = Start != End;
     if (e->matches(QKeySequence::Cut) || e->matches(QKeySequence::Paste))
         return true;
     if (e->matches(QKeySequence::Undo) || e->matches(QKeySequence::Redo)) {
+        // Undoing may change any part of the text.
         Start = 0;
         End = document()->characterCount() - 1;
         return true;
     }
     switch (e->key()) {
     case Qt::Key_Backspace:
-        if (!selection)
-            Start = std::max(Start - 1, 0);
+        if (!selection) {
+            if (e->modifiers() & Qt::ControlModifier) {
+                QTextCursor word = cursor;
+                word.movePosition(QTextCursor::PreviousWord, QTextCursor::KeepAnchor);
+                Start = word.selectionStart();
+            } else {
+                Start = std::max(Start - 1, 0);
+            }
+        }
         return true;
     case Qt::Key_Delete:
-        if (!selection)
-            End = std::min(End + 1, document()->characterCount() - 1);
+        if (!selection) {
+            if (e->modifiers() & Qt::ControlModifier) {
+                QTextCursor word = cursor;
+                word.movePosition(QTextCursor::NextWord, QTextCursor::KeepAnchor);
+                End = word.selectionEnd();
+            } else {
+                End = std::min(End + 1, document()->characterCount() - 1);
+            }
+        }
         return true;
     case Qt::Key_Return:
     case Qt::Key_Enter:
@@ -777,7 +799,7 @@ bool TCustomRichEdit2::KeyRange(QKeyEvent* e, int32_t& Start, int32_t& End) cons
         break;
     }
     const QString text = e->text();
-    return !text.isEmpty() && text.at(0).isPrint();
+    return !text.isEmpty() && text.at(0).isPrint() && !(e->modifiers() & Qt::ControlModifier);
 }
 
 void TCustomRichEdit2::keyPressEvent(QKeyEvent* e)

@@ -201,6 +201,8 @@ public:
     void SetTab(int32_t Index, const TRETabInfo& Value);
 
 private:
+    void SendIndent(uint32_t Mask, int32_t RichTextDoc::TParaFormat::*Field, int32_t Value);
+
     TCustomRichEdit2* FRichEdit;
     RichTextDoc::TParaFormat FParaFormat;
 };
@@ -292,9 +294,10 @@ protected:
     void insertFromMimeData(const QMimeData* Source) override;
     void dropEvent(QDropEvent* e) override;
     QMimeData* createMimeDataFromSelection() const override;
+    // The range a key would change, false for a key that changes nothing.
+    bool KeyRange(QKeyEvent* e, int32_t& Start, int32_t& End) const;
 
 private:
-    bool KeyRange(QKeyEvent* e, int32_t& Start, int32_t& End) const;
 
     std::unique_ptr<TTextAttributes2> FSelAttributes;
     std::unique_ptr<TTextAttributes2> FDefAttributes;

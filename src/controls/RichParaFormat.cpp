@@ -483,26 +483,22 @@ QMenu* TRichParaFormat::TabsPopup()
         return FTabsPopup;
     FTabsPopup = new QMenu(this);
     FTabsPopup->setObjectName(QStringLiteral("RichParaFormatTabPopup"));
-    auto* justify = new QActionGroup(FTabsPopup);
-    auto* filler = new QActionGroup(FTabsPopup);
-    const QString justifies[] = {QStringLiteral("Tabstop &links"), QStringLiteral("Tabstop &zentriert"),
-                                 QStringLiteral("Tabstop &rechts"), QStringLiteral("Tabstop &dezimal")};
-    for (int i = 0; i < 4; ++i) {
-        QAction* a = FTabsPopup->addAction(justifies[i]);
-        a->setCheckable(true);
-        a->setData(i);
-        a->setActionGroup(justify);
-    }
+    // radio groups: the justify items carry 0-3, the filler items 10-15
+    auto addGroup = [this](std::initializer_list<const char*> Texts, int Base) {
+        auto* group = new QActionGroup(FTabsPopup);
+        int tag = Base;
+        for (const char* t : Texts) {
+            QAction* a = FTabsPopup->addAction(QString::fromUtf8(t));
+            a->setCheckable(true);
+            a->setData(tag++);
+            a->setActionGroup(group);
+        }
+    };
+    addGroup({"Tabstop &links", "Tabstop &zentriert", "Tabstop &rechts", "Tabstop &dezimal"}, 0);
     FTabsPopup->addSeparator();
-    const QString fillers[] = {QStringLiteral("Füllzeichen: &Keine"),  QStringLiteral("Füllzeichen: &Punkte"),
-                               QStringLiteral("Füllzeichen: &Striche"), QStringLiteral("Füllzeichen: L&inie"),
-                               QStringLiteral("Füllzeichen: Di&cke Linie"), QStringLiteral("Füllzeichen: D&oppelte Linie")};
-    for (int i = 0; i < 6; ++i) {
-        QAction* a = FTabsPopup->addAction(fillers[i]);
-        a->setCheckable(true);
-        a->setData(10 + i);
-        a->setActionGroup(filler);
-    }
+    addGroup({"Füllzeichen: &Keine", "Füllzeichen: &Punkte", "Füllzeichen: &Striche", "Füllzeichen: L&inie",
+              "Füllzeichen: Di&cke Linie", "Füllzeichen: D&oppelte Linie"},
+             10);
     QObject::connect(FTabsPopup, &QMenu::triggered, this, [this](QAction* a) { TabMenuClick(a); });
     QObject::connect(FTabsPopup, &QMenu::aboutToShow, this, [this] {
         const TTabMarker cur = FTabIndex >= 0 ? FTabInfos[size_t(FTabIndex)] : TTabMarker{0, FNewJustify, FNewFiller};

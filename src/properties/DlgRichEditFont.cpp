@@ -131,6 +131,15 @@ TDlgRichEditFont::TDlgRichEditFont() : QDialog(nullptr), FRenderEdit(std::make_u
 
 TDlgRichEditFont::~TDlgRichEditFont() = default;
 
+std::array<std::pair<QCheckBox*, TREFontStyle>, 5> TDlgRichEditFont::EffectBoxes() const
+{
+    return {{{CBUnderline, rfsUnderline},
+             {CBDotted, rfsDotted},
+             {CBStrikeOut, rfsStrikeOut},
+             {CBSuperScript, rfsSuperScript},
+             {CBSubScript, rfsSubScript}}};
+}
+
 void TDlgRichEditFont::FillStyles(const QString& Family)
 {
     static const char* const names[] = {"Standard", "Kursiv", "Fett", "Fett Kursiv"};
@@ -225,11 +234,7 @@ void TDlgRichEditFont::EffectClick(QCheckBox* Box)
     for (const auto& [a, b] : pairs)
         if (a == Box && Box->isChecked())
             b->setCheckState(Qt::Unchecked);
-    const std::pair<QCheckBox*, TREFontStyle> bits[] = {{CBUnderline, rfsUnderline},
-                                                        {CBDotted, rfsDotted},
-                                                        {CBStrikeOut, rfsStrikeOut},
-                                                        {CBSuperScript, rfsSuperScript},
-                                                        {CBSubScript, rfsSubScript}};
+    const auto bits = EffectBoxes();
     for (const auto& [b, s] : bits) {
         if (b->checkState() == Qt::Checked)
             FPreviewStyles |= RichFontBit(s);
@@ -257,6 +262,16 @@ void TDlgRichEditFont::Load(TTextAttributes2& A, const QString& Text, const QStr
     FText = Text;
     LBArt->clear();
     LBArt->addItems(Fonts);
+    // each name in its own face; symbol faces in the default one
+    for (int i = 0; i < LBArt->count(); ++i) {
+        QListWidgetItem* item = LBArt->item(i);
+        if (FontDatabase().FontClass(item->text()) == fcSymbol)
+            continue;
+        QFont face(item->text());
+        face.setPointSize(10);
+        item->setFont(face);
+        item->setSizeHint(QSize(0, 22));
+    }
     A.GetAttributes();
     const TConsistentAttributes2 c = A.ConsistentAttributes();
     const TREFontStyles s = A.Style();
@@ -308,11 +323,7 @@ void TDlgRichEditFont::Load(TTextAttributes2& A, const QString& Text, const QStr
     show(CBSubScript, uniform(isSubScript), s & RichFontBit(rfsSubScript));
     show(CBSuperScript, uniform(isSuperScript), s & RichFontBit(rfsSuperScript));
     show(CBStrikeOut, uniform(isStrikeOut), s & RichFontBit(rfsStrikeOut));
-    const std::pair<QCheckBox*, TREFontStyle> bits[] = {{CBUnderline, rfsUnderline},
-                                                        {CBDotted, rfsDotted},
-                                                        {CBStrikeOut, rfsStrikeOut},
-                                                        {CBSuperScript, rfsSuperScript},
-                                                        {CBSubScript, rfsSubScript}};
+    const auto bits = EffectBoxes();
     for (const auto& [b, st] : bits)
         if (b->checkState() == Qt::Checked)
             FPreviewStyles |= RichFontBit(st);
@@ -347,11 +358,7 @@ void TDlgRichEditFont::Apply(TTextAttributes2& A)
     const int size = IIGrad->text().toInt(&ok);
     if (ok && size > 0)
         A.SetSize(size);
-    const std::pair<QCheckBox*, TREFontStyle> bits[] = {{CBUnderline, rfsUnderline},
-                                                        {CBDotted, rfsDotted},
-                                                        {CBSuperScript, rfsSuperScript},
-                                                        {CBSubScript, rfsSubScript},
-                                                        {CBStrikeOut, rfsStrikeOut}};
+    const auto bits = EffectBoxes();
     for (const auto& [b, st] : bits) {
         if (b->checkState() == Qt::PartiallyChecked)
             continue;

@@ -6,6 +6,7 @@
 #include <QtCore/QStringList>
 #include <QtWidgets/QDialog>
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -18,6 +19,7 @@ class QPushButton;
 class QWidget;
 class TMyRichEdit;
 class TTextAttributes2;
+enum TREFontStyle : uint8_t;
 
 class TDlgRichEditFont : public QDialog
 {
@@ -64,6 +66,8 @@ public:
 
 private:
     TDlgRichEditFont();
+    // The effect boxes with the style each stands for.
+    std::array<std::pair<QCheckBox*, TREFontStyle>, 5> EffectBoxes() const;
     void FillStyles(const QString& Family);
     void SelectStyle(bool Bold, bool Italic);
     void LBArtClick();

@@ -132,7 +132,13 @@ TFraObjMengentext::TFraObjMengentext(QWidget* AOwner, TTimerClock* Clock) : QWid
     };
 }
 
-TFraObjMengentext::~TFraObjMengentext() = default;
+TFraObjMengentext::~TFraObjMengentext()
+{
+    FFeld = nullptr;
+    REText->OnChange = nullptr;
+    REText->OnSelectionChange = nullptr;
+    REText->OnResizeRequest = nullptr;
+}
 
 void TFraObjMengentext::BuildControls()
 {

@@ -123,28 +123,11 @@ void RESDText::SetSelText(const QString& Value)
     setTextCursor(cursor);
 }
 
-bool RESDText::IsProtected(int32_t Pos) const
-{
-    if (Pos < 0 || Pos >= TextLength())
-        return false;
-    return FormatAt(document(), Pos).boolProperty(RESDProtectedProperty);
-}
-
 bool RESDText::IsUnderline(int32_t Pos) const
 {
     if (Pos < 0 || Pos >= TextLength())
         return false;
     return FormatAt(document(), Pos).fontUnderline();
-}
-
-bool RESDText::TouchesProtected(int32_t Start, int32_t End) const
-{
-    if (Start == End)
-        return IsProtected(Start - 1) && IsProtected(Start);
-    for (int32_t i = std::min(Start, End); i < std::max(Start, End); ++i)
-        if (IsProtected(i))
-            return true;
-    return false;
 }
 
 void RESDText::SetSelProtected(bool Value)
@@ -212,61 +195,6 @@ void RESDText::PlainInsertFormat()
     format.clearProperty(RESDProtectedProperty);
     format.setFontUnderline(false);
     setCurrentCharFormat(format);
-}
-
-bool RESDText::MayChange(int32_t Start, int32_t End)
-{
-    if (!TouchesProtected(Start, End))
-        return true;
-    return OnProtectChange && OnProtectChange(this, std::min(Start, End), std::max(Start, End));
-}
-
-bool RESDText::KeyRange(QKeyEvent* e, int32_t& Start, int32_t& End) const
-{
-    const QTextCursor cursor = textCursor();
-    Start = cursor.selectionStart();
-    End = cursor.selectionEnd();
-    const bool selection = Start != End;
-    if (e->matches(QKeySequence::Cut) || e->matches(QKeySequence::Paste))
-        return true;
-    if (e->matches(QKeySequence::Undo) || e->matches(QKeySequence::Redo)) {
-        // Undoing may change any part of the text.
-        Start = 0;
-        End = TextLength();
-        return true;
-    }
-    switch (e->key()) {
-    case Qt::Key_Backspace:
-        if (!selection) {
-            if (e->modifiers() & Qt::ControlModifier) {
-                QTextCursor word = cursor;
-                word.movePosition(QTextCursor::PreviousWord, QTextCursor::KeepAnchor);
-                Start = word.selectionStart();
-            } else {
-                Start = std::max(Start - 1, 0);
-            }
-        }
-        return true;
-    case Qt::Key_Delete:
-        if (!selection) {
-            if (e->modifiers() & Qt::ControlModifier) {
-                QTextCursor word = cursor;
-                word.movePosition(QTextCursor::NextWord, QTextCursor::KeepAnchor);
-                End = word.selectionEnd();
-            } else {
-                End = std::min(End + 1, TextLength());
-            }
-        }
-        return true;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-    case Qt::Key_Tab:
-        return true;
-    default:
-        break;
-    }
-    const QString text = e->text();
-    return !text.isEmpty() && text.at(0).isPrint() && !(e->modifiers() & Qt::ControlModifier);
 }
 
 void RESDText::keyPressEvent(QKeyEvent* e)

@@ -40,12 +40,9 @@ public:
     // Replaces the selection with the insertion attributes, caret after the new text.
     void SetSelText(const QString& Value);
 
-    // Attributes of the character at Pos (false outside the text).
-    bool IsProtected(int32_t Pos) const;
+    // Whether the character at Pos is underlined (false outside the text); protection is the
+    // rich edit's (IsProtected, TouchesProtected, MayChange).
     bool IsUnderline(int32_t Pos) const;
-    // Whether a change of the text from Start to End touches protected text; an insertion
-    // (Start = End) does so only inside a protected run.
-    bool TouchesProtected(int32_t Start, int32_t End) const;
 
     // The selection's attributes; with no selection those of the next insertion.
     void SetSelProtected(bool Value);
@@ -75,10 +72,6 @@ protected:
     void contextMenuEvent(QContextMenuEvent* e) override;
 
 private:
-    // Whether a change of Start .. End may happen; asks OnProtectChange when it is protected.
-    bool MayChange(int32_t Start, int32_t End);
-    // The range a key would change, false for a key that changes nothing.
-    bool KeyRange(QKeyEvent* e, int32_t& Start, int32_t& End) const;
     // Typed text next to a reference starts unformatted.
     void PlainInsertFormat();
 };

@@ -359,6 +359,23 @@ TEST(MyRichEdit, LinesCountGetInsertAndFormatedTextWhilePlain)
     EXPECT_EQ(Plain.data(), QByteArray("\xEF\xBB\xBFText"));
 }
 
+TEST(MyRichEdit, FindTextSearchesTheRangeWithWordAndCaseOptions)
+{
+    TMyRichEdit E;
+    E.Lines().SetText("Hund hundert Hund");
+    const struct
+    {
+        const char* Search;
+        int32_t Start, Length;
+        uint32_t Options;
+        int32_t Found;
+    } Table[] = {
+        {"hund", 0, 17, 0, 0}, {"hund", 0, 17, 2, 5}, {"Hund", 1, 16, 3, 13}, {"Hund", 1, 10, 3, -1}, {"Katze", 0, 17, 0, -1},
+    };
+    for (const auto& T : Table)
+        EXPECT_EQ(E.FindText(T.Search, T.Start, T.Length, T.Options), T.Found) << T.Search << " " << T.Options;
+}
+
 TEST(MyRichEdit, LoadingDetectsTheByteOrderMarkAndFallsBackToPlainText)
 {
     const struct

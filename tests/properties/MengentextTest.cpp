@@ -29,6 +29,8 @@
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QListWidget>
 #include <QtWidgets/QPushButton>
+#include <QtWidgets/QScrollArea>
+#include <QtWidgets/QScrollBar>
 #include <QtWidgets/QToolButton>
 
 #include <gtest/gtest.h>
@@ -204,6 +206,28 @@ TEST_F(Mengentext, TheFontDialogsDecisionsReachOnlyTheDecidedStyles)
     Select(Frame.REText, 6, 1);
     EXPECT_EQ(Frame.REText->SelAttributes().Style(), Rfs(rfsUnderline));
     EXPECT_EQ(Frame.REText->SelAttributes().Size(), 12);
+}
+
+TEST_F(Mengentext, TheBoxScrollsToTheCaretAndTheRulerFollows)
+{
+    Feld->SetWidth(2500);
+    QStringList Lines;
+    for (int i = 0; i < 40; ++i)
+        Lines << QStringLiteral("Zeile %1 ").arg(i) + QString(100, 'x');
+    Load(Lines.join("\r\n"));
+    QApplication::processEvents();
+    ASSERT_GT(Frame.REText->width(), Frame.SBMengenText->viewport()->width());
+    ASSERT_GT(Frame.REText->height(), Frame.SBMengenText->viewport()->height());
+    Frame.REText->moveCursor(QTextCursor::End);
+    QApplication::processEvents();
+    EXPECT_GT(Frame.SBMengenText->verticalScrollBar()->value(), 0);
+    EXPECT_GT(Frame.SBMengenText->horizontalScrollBar()->value(), 0);
+    // as far as the ruler's overhang goes
+    EXPECT_EQ(Frame.RPFText->Offset(), std::min(Frame.SBMengenText->horizontalScrollBar()->value(),
+                                                Frame.RPFText->TextWidth() - Frame.RPFText->width()));
+    EXPECT_GT(Frame.RPFText->Offset(), 0);
+    Frame.SBMengenText->horizontalScrollBar()->setValue(0);
+    EXPECT_EQ(Frame.RPFText->Offset(), 0);
 }
 
 // ---------------------------------------------------------------- the field dialog
