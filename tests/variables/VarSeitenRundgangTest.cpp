@@ -56,6 +56,8 @@ TEST(VarSeitenRundgang, OpeningAndAcceptingEachVariableKeepsTheRecord)
     SDInfo().Trennen();
     VarListe().Add(std::make_unique<TVarKonstateText>(QStringLiteral("Text"), QStringLiteral("abc")));
     VarListe().Add(std::make_unique<TVarKonstateNum>(QStringLiteral("Zahl"), 2.5));
+    VarListe().Add(std::make_unique<TVarAusdruckText>(QStringLiteral("Satz"), QStringLiteral("Hallo $Text")));
+    VarListe().Add(std::make_unique<TVarAusdruckNum>(QStringLiteral("Summe"), QStringLiteral("$Zahl ^ 2")));
     VarListe().Add(Funktion("Datum", pfDruckdatum, "TT+1.MMMM\\JJJJ"));
     VarListe().Add(Funktion("Zeit", pfUhrzeit, "h-12:m"));
     VarListe().Add(Funktion("Woche", pfKWDruckdatum, "WW/JJ+1"));

@@ -16,9 +16,11 @@
 #include <QtCore/QTimer>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QCheckBox>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QListWidget>
+#include <QtWidgets/QRadioButton>
 
 #include <gtest/gtest.h>
 
@@ -221,9 +223,9 @@ TEST_F(VarVerwaltungFixture, RenamingChecksDuplicatesResortsAndKeepsTheSelection
     }
 
     Select(QStringLiteral("Zeta"));
-    EXPECT_EQ(Dlg->PCTypInfos->ActivePage(), Dlg->TSLeer);
+    EXPECT_EQ(Dlg->PCTypInfos->ActivePage(), Dlg->TSAusdruckText);
     Click(Dlg->BtnVarEdit);
-    EXPECT_FALSE(Dlg->BtnUebernehmen->isEnabled()); // its page is not offered yet
+    EXPECT_TRUE(Dlg->BtnUebernehmen->isEnabled());
     Click(Dlg->BtnVerwerfen);
     Select(QStringLiteral("Alpha"));
     Click(Dlg->BtnVarEdit);

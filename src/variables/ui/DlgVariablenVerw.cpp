@@ -14,6 +14,7 @@
 #include "variables/Seriendruck.h"
 #include "variables/VarNamen.h"
 #include "variables/ui/AutoTextSeiten.h"
+#include "variables/ui/AusdruckSeite.h"
 #include "variables/ui/FunktionSeite.h"
 #include "variables/ui/ZaehlerVarSeite.h"
 #include "variables/VarZaehler.h"
@@ -318,6 +319,18 @@ void TDlgVariablenVerw::BuildPages()
     FraFunktion = new TFunktionSeite(TSFunktion);
     FL->addWidget(FraFunktion);
 
+    const auto AusdruckPage = [&](const char* Name, bool Numerisch, TAusdruckSeite*& Fra) {
+        TMyTabSheet* S = Page(Name);
+        auto* L = new QVBoxLayout(S);
+        L->setContentsMargins(0, 0, 0, 0);
+        Fra = new TAusdruckSeite(Numerisch, S);
+        L->addWidget(Fra);
+        Fra->OnUpdateUebernehmen = [this] { UpdateUebernehmen(); };
+        return S;
+    };
+    TSAusdruckText = AusdruckPage("TSAusdruckText", false, FraAusdruckText);
+    TSAusdruckWert = AusdruckPage("TSAusdruckWert", true, FraAusdruckWert);
+
     TSVarZaehler = Page("TSVarZaehler");
     auto* ZL = new QVBoxLayout(TSVarZaehler);
     ZL->setContentsMargins(0, 0, 0, 0);
@@ -489,6 +502,10 @@ TMyTabSheet* TDlgVariablenVerw::PageOf(TVarType Kind) const
         return TSKonstNum;
     case vtFunktion:
         return TSFunktion;
+    case vtAusdruckText:
+        return TSAusdruckText;
+    case vtAusdruckNum:
+        return TSAusdruckWert;
     case vtZaehler:
         return TSVarZaehler;
     case vtDatenfeld:
@@ -507,6 +524,10 @@ int32_t TDlgVariablenVerw::HelpContextShown() const
         return 190;
     if (P == TSFunktion)
         return 191;
+    if (P == TSAusdruckText)
+        return 192;
+    if (P == TSAusdruckWert)
+        return 193;
     if (P == TSVarZaehler)
         return 194;
     if (P == TSDatenfeld)
@@ -538,6 +559,8 @@ void TDlgVariablenVerw::ShowVarInfo(TVarBasis* Var)
         CBDFNumerisch->setChecked(false);
         FraFunktion->ShowVar(nullptr);
         FraZaehler->ShowVar(nullptr);
+        FraAusdruckText->ShowVar(nullptr);
+        FraAusdruckWert->ShowVar(nullptr);
         (QLocale().decimalPoint() == QStringLiteral(",") ? RBDFDezKomma : RBDFDezPunkt)->setChecked(true);
         PCTypInfos->SetActivePage(TSLeer);
         BtnVarEdit->setEnabled(false);
@@ -558,6 +581,12 @@ void TDlgVariablenVerw::ShowVarInfo(TVarBasis* Var)
         break;
     case vtZaehler:
         FraZaehler->ShowVar(static_cast<TVarZaehler*>(Var));
+        break;
+    case vtAusdruckText:
+        FraAusdruckText->ShowVar(static_cast<TVarAusdruck*>(Var));
+        break;
+    case vtAusdruckNum:
+        FraAusdruckWert->ShowVar(static_cast<TVarAusdruck*>(Var));
         break;
     case vtDatenfeld: {
         auto* D = static_cast<TVarDatenfeld*>(Var);
@@ -597,6 +626,12 @@ void TDlgVariablenVerw::StoreVarInfo(TVarBasis* Var)
     case vtZaehler:
         FraZaehler->StoreVar(static_cast<TVarZaehler*>(Var));
         break;
+    case vtAusdruckText:
+        FraAusdruckText->StoreVar(static_cast<TVarAusdruck*>(Var));
+        break;
+    case vtAusdruckNum:
+        FraAusdruckWert->StoreVar(static_cast<TVarAusdruck*>(Var));
+        break;
     case vtDatenfeld: {
         auto* D = static_cast<TVarDatenfeld*>(Var);
         D->SetFeldname(CBDFFeldName->currentText());
@@ -627,6 +662,11 @@ void TDlgVariablenVerw::UpdateUebernehmen()
         break;
     case vtZaehler:
         On = On && FraZaehler->Vollstaendig();
+        break;
+    case vtAusdruckText:
+        break;
+    case vtAusdruckNum:
+        On = On && !FraAusdruckWert->Fehlerhaft();
         break;
     case vtDatenfeld:
         On = On && DatenquelleOffen() && CBDFFeldName->currentIndex() >= 0;

@@ -16,6 +16,7 @@ class QListWidget;
 class QRadioButton;
 class TExtDialog;
 class TFloatEdit;
+class TAusdruckSeite;
 class TFunktionSeite;
 class TZaehlerVarSeite;
 class TImgButton;
@@ -63,6 +64,10 @@ public:
     TMyTabSheet* TSKonstNum = nullptr;
     TMyTabSheet* TSFunktion = nullptr;
     TFunktionSeite* FraFunktion = nullptr;
+    TMyTabSheet* TSAusdruckText = nullptr;
+    TAusdruckSeite* FraAusdruckText = nullptr;
+    TMyTabSheet* TSAusdruckWert = nullptr;
+    TAusdruckSeite* FraAusdruckWert = nullptr;
     TMyTabSheet* TSVarZaehler = nullptr;
     TZaehlerVarSeite* FraZaehler = nullptr;
     TMyTabSheet* TSDatenfeld = nullptr;

@@ -166,6 +166,7 @@ TZaehlerVarSeite::TZaehlerVarSeite(QWidget* Parent) : QWidget(Parent)
     Row(3, "Startwert:", MEVZStartwert);
     auto* Sep = new TSeparator(this);
     Sep->SetCaption(QStringLiteral("Updateintervall:"));
+    Sep->setMinimumHeight(20);
     G->addWidget(Sep, 4, 0, 1, 3);
     CBVZIntervall = Combo({"Nach jedem Etikett", "Nach"});
     Row(5, "Erhöhen:", CBVZIntervall);
