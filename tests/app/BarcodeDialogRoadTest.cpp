@@ -2,6 +2,7 @@
 // kind, content with a data-field reference and options, read back from the design view and
 // from the printed labels, undone and redone, saved and reopened.
 #include "DrawnFieldSupport.h"
+#include "../barcodes/BarcodeEditSupport.h"
 
 #define ZX_USE_UTF8 1
 
@@ -33,6 +34,8 @@
 
 namespace BarcodeDialogRoadTest {
 
+using namespace BarcodeEditSupport;
+
 using DrawnFieldSupport::Sheet3x8;
 
 namespace {
@@ -63,34 +66,6 @@ TRead Read(const QImage& Image, bool AddOn = false)
         read.EcLevel = r.ecLevel();
     }
     return read;
-}
-
-void Choose(TDataComboBox* Box, const QString& Text)
-{
-    const int32_t index = Box->Items().IndexOf(Text);
-    ASSERT_GE(index, 0) << Text.toStdString();
-    Box->setCurrentIndex(index);
-    Box->activated(index);
-}
-
-void TypeKeys(QWidget* Widget, const QString& Text)
-{
-    Widget->setFocus();
-    for (const QChar ch : Text) {
-        const int key = ch == QLatin1Char(' ') ? int(Qt::Key_Space) : int(ch.toUpper().unicode());
-        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(ch));
-        QCoreApplication::sendEvent(Widget, &press);
-    }
-}
-
-void Pick(TSDContentEdit* Edit, const QString& Field)
-{
-    for (QAction* action : Edit->PMFields->actions())
-        if (action->text().remove(QLatin1Char('&')) == Field) {
-            action->trigger();
-            return;
-        }
-    ADD_FAILURE() << "no menu item " << Field.toStdString();
 }
 
 // Empties a content editor as a user does: each reference selected whole and deleted, then the rest.

@@ -1,5 +1,6 @@
 // The dialogs of both barcode fields against a recording undo list: the steps they record, reset
 // and discard, the pages each kind offers, and the field's page menu.
+#include "BarcodeEditSupport.h"
 #include "ManualClock.h"
 #include "TestSupport.h"
 
@@ -32,28 +33,9 @@
 
 namespace BarcodeDialogsTest {
 
+using namespace BarcodeEditSupport;
+
 namespace {
-
-QByteArray Record(TFeldBasis& Feld)
-{
-    return WrittenBytes([&](TWriter& W) { Feld._Write(&W); });
-}
-
-void Choose(TDataComboBox* Box, const QString& Text)
-{
-    const int32_t index = Box->Items().IndexOf(Text);
-    ASSERT_GE(index, 0) << Text.toStdString();
-    Box->setCurrentIndex(index);
-    Box->activated(index);
-}
-
-void TypeKeys(QWidget* Widget, const QString& Text)
-{
-    for (const QChar ch : Text) {
-        QKeyEvent press(QEvent::KeyPress, int(ch.toUpper().unicode()), Qt::NoModifier, QString(ch));
-        QCoreApplication::sendEvent(Widget, &press);
-    }
-}
 
 QStringList VisiblePages(TFeldDlgBasis* F)
 {

@@ -1,6 +1,7 @@
 // The property frames of the barcode fields: loading writes nothing, the content editor with its
 // references, delayed notice and AutoText codes, the record tool bar, and what each control
 // writes into the field.
+#include "BarcodeEditSupport.h"
 #include "ManualClock.h"
 #include "TestSupport.h"
 
@@ -33,48 +34,11 @@
 
 namespace BarcodeFramesTest {
 
+using namespace BarcodeEditSupport;
+
 namespace {
 
-QByteArray Record(TFeldBasis& Feld)
-{
-    return WrittenBytes([&](TWriter& W) { Feld._Write(&W); });
-}
-
-void TypeKeys(QWidget* Widget, const QString& Text)
-{
-    for (const QChar ch : Text) {
-        const int key = ch == QLatin1Char(' ') ? int(Qt::Key_Space) : int(ch.toUpper().unicode());
-        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(ch));
-        QCoreApplication::sendEvent(Widget, &press);
-        QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, QString(ch));
-        QCoreApplication::sendEvent(Widget, &release);
-    }
-}
-
-void Key(QWidget* Widget, Qt::Key K)
-{
-    QKeyEvent press(QEvent::KeyPress, K, Qt::NoModifier);
-    QCoreApplication::sendEvent(Widget, &press);
-}
-
-void Pick(TSDContentEdit* Edit, const QString& Field)
-{
-    for (QAction* action : Edit->PMFields->actions())
-        if (action->text() == Field) {
-            action->trigger();
-            return;
-        }
-    ADD_FAILURE() << "no menu item " << Field.toStdString();
-}
-
 // Selects the item with Text as a user would.
-void Choose(TDataComboBox* Box, const QString& Text)
-{
-    const int32_t index = Box->Items().IndexOf(Text);
-    ASSERT_GE(index, 0) << Text.toStdString();
-    Box->setCurrentIndex(index);
-    Box->activated(index);
-}
 
 // A number typed into the input and accepted with Return.
 void Enter(TCustomInput* Input, const QString& Text)

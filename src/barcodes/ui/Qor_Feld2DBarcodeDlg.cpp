@@ -42,8 +42,10 @@ TDlgFeld2DBarcode::TDlgFeld2DBarcode(QWidget* AParent, TTimerClock* Clock)
     FraObj2DBarcode->OnTypeChanged = [this](QObject*) { UpdatePages(); };
     FraBarcode2DOptionen->OnChanged = [this](QObject*) { Changed(); };
     FraBarcode2DOptionen->OnInputChanged = [this](QObject*) { EnableStrip(); };
-    // The plain text is laid out again with the new font.
+    // The form is sized for the longest caption the options page takes.
+    TSOptionen->SetCaption(QString::fromUtf8(Barcode2DNames[btGS1DataMatrix]) + QStringLiteral(" - Optionen"));
     AddCommonPages(0, nullptr);
+    TSOptionen->SetCaption(QStringLiteral("Code-Optionen"));
 }
 
 TDlgFeld2DBarcode::~TDlgFeld2DBarcode() = default;

@@ -2,19 +2,14 @@
 
 #include "barcodes/BarCodeStuff.h"
 #include "barcodes/Qor_Feld2DBarcode.h"
-#include "controls/DlgColors.h"
-#include "fills/ui/ColorStuff.h"
 #include "foundation/FlagGuard.h"
-#include "foundation/widgets/CustomInput.h"
 #include "foundation/widgets/DataComboBox.h"
-#include "foundation/widgets/ExtDlg.h"
 #include "properties/FrameLayout.h"
 #include "properties/SDContentEdit.h"
 
-#include <QtWidgets/QLineEdit>
-
 namespace {
 
+// Their symbol is placed by the plain-text layout.
 bool PlacedByPlainText(TBarcode2DType Kind)
 {
     return Kind == btGS1DataMatrix || Kind == btGS1QRCode;
@@ -22,38 +17,14 @@ bool PlacedByPlainText(TBarcode2DType Kind)
 
 } // namespace
 
-TFraObj2DBarcode::TFraObj2DBarcode(QWidget* AOwner, TTimerClock* Clock) : QWidget(AOwner)
+TFraObj2DBarcode::TFraObj2DBarcode(QWidget* AOwner, TTimerClock* Clock)
+    : TBarcodeContentFrame(AOwner, Clock, QStringLiteral("2D-Code-Symbol:"), QStringLiteral("Symbol:"), 176, 120)
 {
-    MsgRangeError = MakeRangeMessage(this);
-    RangeMessage = [this](const QString& Min, const QString& Max) { MsgRangeError->ExecuteParams(QStringList{Min, Max}); };
-    ColorQuery = [this](uint32_t& Color, uint8_t& Alpha) { return TDlgColors::Execute(Color, Alpha, this); };
     resize(ScaleDpi(440), ScaleDpi(330));
     setProperty("HelpContext", 115);
-
     LbBarcodeType = MakeLabel(this, QStringLiteral("2D-Codeart:"), 8, 10, 84);
     CBBarcodeType = MakeChoice(this, 96, 6, 250);
     FillBarcode2DTypes(CBBarcodeType->Items());
-
-    GBText = new TPelGroupBox(this);
-    GBText->setTitle(QStringLiteral("Text:"));
-    GBText->setGeometry(Scaled(4, 34, 432, 110));
-    Content = new TSDContentEdit(GBText, QStringLiteral("Seriendruckfeld      "), true, Clock);
-    Content->setGeometry(Scaled(8, 22, 416, 80));
-
-    GBStrichcode = new TPelGroupBox(this);
-    GBStrichcode->setTitle(QStringLiteral("2D-Code-Symbol:"));
-    GBStrichcode->setGeometry(Scaled(4, 148, 432, 176));
-    LbAbstand = MakeLabel(GBStrichcode, QStringLiteral("Abstand zum Feldrand, horiz.:"), 10, 26, 176);
-    FIHorzAbstand = MakeMmInput(GBStrichcode, 188, 22, &RangeMessage);
-    MakeLabel(GBStrichcode, QStringLiteral("mm    vert.:"), 252, 26, 76);
-    FIVertAbstand = MakeMmInput(GBStrichcode, 330, 22, &RangeMessage);
-    MakeLabel(GBStrichcode, QStringLiteral("mm"), 394, 26, 24);
-    CBOhneBlanks = new TMyCheckBox(GBStrichcode);
-    CBOhneBlanks->setText(QStringLiteral("Ohne Leerzeichen"));
-    CBOhneBlanks->setGeometry(Scaled(10, 54, 140, 20));
-    LbOhneTrenner = MakeLabel(GBStrichcode, QStringLiteral("Ohne die folgenden Zeichen:"), 156, 56, 166);
-    EdtOhneTrenner = new QLineEdit(GBStrichcode);
-    EdtOhneTrenner->setGeometry(Scaled(324, 52, 96, 22));
 
     PnLage = MakePanel(GBStrichcode, 4, 82, 424, 28);
     MakeLabel(PnLage, QStringLiteral("Lage im Feld, horz:"), 6, 6, 112);
@@ -63,133 +34,33 @@ TFraObj2DBarcode::TFraObj2DBarcode(QWidget* AOwner, TTimerClock* Clock) : QWidge
     CBLageVert = MakeChoice(PnLage, 278, 2, 100,
                             {{QStringLiteral("oben"), 0}, {QStringLiteral("zentriert"), 1}, {QStringLiteral("unten"), 2}});
 
-    LbBarColor = MakeLabel(GBStrichcode, QStringLiteral("Symbol:"), 10, 126, 66);
-    CBBarColor = MakeBarcodeColorBox(GBStrichcode, 78, 120);
-    LbBackColor = MakeLabel(GBStrichcode, QStringLiteral("Hintergrund:"), 212, 126, 84);
-    CBBackColor = MakeBarcodeColorBox(GBStrichcode, 298, 120);
-
-    // ---- handlers: none acts while a field is being shown
     CBBarcodeType->OnChange = [this](QObject*) { TypeChange(); };
-    Content->OnTextEdited = [this](const QString& Text) {
-        if (FUpdating || !FFeld)
-            return;
-        FFeld->SetText(Text);
-        FFeld->ResetTextChars();
-        // The strip takes the typing before the delayed notice.
-        if (OnInputChanged)
-            OnInputChanged(this);
-    };
-    Content->OnChanged = [this] {
-        if (!FUpdating && FFeld)
-            DoChanged();
-    };
-    Content->OnSDChanged = [this] {
-        if (FUpdating || !FFeld)
-            return;
-        FFeld->ResetTextChars();
-        if (OnSDChanged)
-            OnSDChanged(this);
-    };
-    for (TFloatInput* input : {FIHorzAbstand, FIVertAbstand}) {
-        input->OnChangeText = [this](QObject*) {
-            if (!FUpdating && OnInputChanged)
-                OnInputChanged(this);
-        };
-        input->OnChangeValue = [this, input](QObject*) {
-            if (FUpdating || !FFeld)
+    for (TDataComboBox* box : {CBLageHorz, CBLageVert})
+        box->OnChange = [this, box](QObject*) {
+            if (FUpdating || !FFeld || box->ItemIndex() < 0)
                 return;
-            if (input == FIHorzAbstand)
-                FFeld->SetHorzAbstand(MmToTenths(input->Value()));
+            if (box == CBLageHorz)
+                FFeld->SetHAlign(uint8_t(box->ItemIndex()));
             else
-                FFeld->SetVertAbstand(MmToTenths(input->Value()));
+                FFeld->SetVAlign(uint8_t(box->ItemIndex()));
             DoChanged();
         };
-    }
-    QObject::connect(CBOhneBlanks, &QCheckBox::clicked, this, [this] {
-        if (FUpdating || !FFeld)
-            return;
-        FFeld->SetOhneBlanks(CBOhneBlanks->isChecked());
-        DoChanged();
-    });
-    QObject::connect(EdtOhneTrenner, &QLineEdit::textChanged, this, [this] {
-        if (FUpdating || !FFeld)
-            return;
-        FFeld->SetOhneTrenner(EdtOhneTrenner->text().trimmed());
-        DoChanged();
-    });
-    CBLageHorz->OnChange = [this](QObject*) {
-        if (FUpdating || !FFeld || CBLageHorz->ItemIndex() < 0)
-            return;
-        FFeld->SetHAlign(uint8_t(CBLageHorz->ItemIndex()));
-        DoChanged();
-    };
-    CBLageVert->OnChange = [this](QObject*) {
-        if (FUpdating || !FFeld || CBLageVert->ItemIndex() < 0)
-            return;
-        FFeld->SetVAlign(uint8_t(CBLageVert->ItemIndex()));
-        DoChanged();
-    };
-    for (TPelColorBox* box : {CBBarColor, CBBackColor}) {
-        box->OnBtnClick = [this](QObject*, TColor& Color, uint8_t& Alpha, bool& Changed) {
-            Changed = ColorQuery && ColorQuery(Color, Alpha);
-        };
-        box->OnChanged = [this, box](QObject*) {
-            if (FUpdating || !FFeld)
-                return;
-            if (box == CBBarColor)
-                FFeld->SetBarColor(box->GetGPColor());
-            else
-                FFeld->SetBackColor(box->GetGPColor());
-            DoChanged();
-        };
-    }
 }
 
-TFraObj2DBarcode::~TFraObj2DBarcode()
-{
-    FUpdating = true;
-    FFeld = nullptr;
-}
+TFraObj2DBarcode::~TFraObj2DBarcode() = default;
 
 void TFraObj2DBarcode::SetInfos(TFeld2DBarcode* Feld)
 {
     // Typing not yet reported belongs to the field shown so far.
     FlushPendingChange();
     TFlagGuard guard(FUpdating);
-    FFeld = Feld;
-    if (!FFeld) {
-        Content->SetContent(QString());
+    if (!LoadShared(Feld))
         return;
-    }
-    Content->SetContent(FFeld->Text());
     SetChoiceValue(CBBarcodeType, FFeld->BarcodeType());
     PnLage->setEnabled(!PlacedByPlainText(FFeld->BarcodeType()));
-    CBOhneBlanks->setChecked(FFeld->OhneBlanks());
-    EdtOhneTrenner->setText(FFeld->OhneTrenner());
-    FIHorzAbstand->SetValue(FFeld->HorzAbstand() / 10.0);
-    FIVertAbstand->SetValue(FFeld->VertAbstand() / 10.0);
     CBLageHorz->SetItemIndex(FFeld->HAlign());
     CBLageVert->SetItemIndex(FFeld->VAlign());
-    CBBarColor->SetGPColor(FFeld->BarColor());
-    CBBackColor->SetGPColor(FFeld->BackColor());
-    Content->UpdateSeriendruck();
-}
-
-void TFraObj2DBarcode::UpdateSeriendruck()
-{
-    TFlagGuard guard(FUpdating);
-    Content->UpdateSeriendruck();
-}
-
-void TFraObj2DBarcode::FlushPendingChange()
-{
-    Content->FlushPendingChange();
-}
-
-void TFraObj2DBarcode::DoChanged()
-{
-    if (OnChanged)
-        OnChanged(this);
+    UpdateSeriendruck();
 }
 
 void TFraObj2DBarcode::TypeChange()

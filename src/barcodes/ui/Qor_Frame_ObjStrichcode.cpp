@@ -28,11 +28,9 @@ bool Code39OptionKind(TBarcode1DType Kind)
 
 } // namespace
 
-TFraObjStrichcode::TFraObjStrichcode(QWidget* AOwner, TTimerClock* Clock) : QWidget(AOwner)
+TFraObjStrichcode::TFraObjStrichcode(QWidget* AOwner, TTimerClock* Clock)
+    : TBarcodeContentFrame(AOwner, Clock, QStringLiteral("Strichcode:"), QStringLiteral("Strichcode:"), 228, 106)
 {
-    MsgRangeError = MakeRangeMessage(this);
-    RangeMessage = [this](const QString& Min, const QString& Max) { MsgRangeError->ExecuteParams(QStringList{Min, Max}); };
-    ColorQuery = [this](uint32_t& Color, uint8_t& Alpha) { return TDlgColors::Execute(Color, Alpha, this); };
     resize(ScaleDpi(440), ScaleDpi(380));
     setProperty("HelpContext", 217);
 
@@ -40,33 +38,9 @@ TFraObjStrichcode::TFraObjStrichcode(QWidget* AOwner, TTimerClock* Clock) : QWid
     CBBarcodeType = MakeChoice(this, 96, 6, 250);
     FillBarcode1DTypes(CBBarcodeType->Items());
 
-    GBText = new TPelGroupBox(this);
-    GBText->setTitle(QStringLiteral("Text:"));
-    GBText->setGeometry(Scaled(4, 34, 432, 110));
-    Content = new TSDContentEdit(GBText, QStringLiteral("Seriendruckfeld      "), true, Clock);
-    Content->setGeometry(Scaled(8, 22, 416, 80));
-
-    GBStrichcode = new TPelGroupBox(this);
-    GBStrichcode->setTitle(QStringLiteral("Strichcode:"));
-    GBStrichcode->setGeometry(Scaled(4, 148, 432, 228));
-    MakeLabel(GBStrichcode, QStringLiteral("Abstand zum Feldrand, horiz.:"), 10, 26, 176);
-    FIHorzAbstand = MakeMmInput(GBStrichcode, 188, 22, &RangeMessage);
-    MakeLabel(GBStrichcode, QStringLiteral("mm    vert.:"), 252, 26, 76);
-    FIVertAbstand = MakeMmInput(GBStrichcode, 330, 22, &RangeMessage);
-    MakeLabel(GBStrichcode, QStringLiteral("mm"), 394, 26, 24);
-    CBOhneBlanks = new TMyCheckBox(GBStrichcode);
-    CBOhneBlanks->setText(QStringLiteral("Ohne Leerzeichen"));
-    CBOhneBlanks->setGeometry(Scaled(10, 54, 140, 20));
-    MakeLabel(GBStrichcode, QStringLiteral("Ohne die folgenden Zeichen:"), 156, 56, 166);
-    EdtOhneTrenner = new QLineEdit(GBStrichcode);
-    EdtOhneTrenner->setGeometry(Scaled(324, 52, 96, 22));
     CBCheckDigit = new TMyCheckBox(GBStrichcode);
     CBCheckDigit->setText(QStringLiteral("Prüfzeichen berechnen"));
     CBCheckDigit->setGeometry(Scaled(10, 80, 200, 20));
-    MakeLabel(GBStrichcode, QStringLiteral("Strichcode:"), 10, 112, 66);
-    CBBarColor = MakeBarcodeColorBox(GBStrichcode, 78, 106);
-    MakeLabel(GBStrichcode, QStringLiteral("Hintergrund:"), 212, 112, 84);
-    CBBackColor = MakeBarcodeColorBox(GBStrichcode, 298, 106);
 
     PageControl1 = new QStackedWidget(GBStrichcode);
     PageControl1->setGeometry(Scaled(4, 140, 424, 84));
@@ -115,46 +89,17 @@ TFraObjStrichcode::TFraObjStrichcode(QWidget* AOwner, TTimerClock* Clock) : QWid
             OnTypeChanged(this);
         DoChanged();
     };
-    Content->OnTextEdited = [this](const QString& Text) {
-        if (FUpdating || !FFeld)
-            return;
-        FFeld->SetText(Text);
-        FFeld->ResetTextChars();
-        // The strip takes the typing before the delayed notice.
-        if (OnInputChanged)
+    FIVertTextAbst->OnChangeText = [this](QObject*) {
+        if (!FUpdating && OnInputChanged)
             OnInputChanged(this);
     };
-    Content->OnChanged = [this] {
-        if (!FUpdating && FFeld)
-            DoChanged();
-    };
-    Content->OnSDChanged = [this] {
+    FIVertTextAbst->OnChangeValue = [this](QObject*) {
         if (FUpdating || !FFeld)
             return;
+        FFeld->SetTextAbstand(MmToTenths(FIVertTextAbst->Value()));
         FFeld->ResetTextChars();
-        if (OnSDChanged)
-            OnSDChanged(this);
+        DoChanged();
     };
-    for (TFloatInput* input : {FIHorzAbstand, FIVertAbstand, FIVertTextAbst}) {
-        input->OnChangeText = [this](QObject*) {
-            if (!FUpdating && OnInputChanged)
-                OnInputChanged(this);
-        };
-        input->OnChangeValue = [this, input](QObject*) {
-            if (FUpdating || !FFeld)
-                return;
-            const float tenths = MmToTenths(input->Value());
-            if (input == FIHorzAbstand)
-                FFeld->SetHorzAbstand(tenths);
-            else if (input == FIVertAbstand)
-                FFeld->SetVertAbstand(tenths);
-            else
-                FFeld->SetTextAbstand(tenths);
-            FFeld->ResetTextChars();
-            DoChanged();
-        };
-    }
-    BindCheck(CBOhneBlanks, [this](bool On) { FFeld->SetOhneBlanks(On); });
     BindCheck(CBCheckDigit, [this](bool On) { FFeld->SetCheckDigit(On); });
     BindCheck(CBShowStartStop, [this](bool On) { FFeld->SetStartStop(On); });
     BindCheck(CBHZIndikator, [this](bool On) { FFeld->SetHZIndikator(On); });
@@ -162,12 +107,6 @@ TFraObjStrichcode::TFraObjStrichcode(QWidget* AOwner, TTimerClock* Clock) : QWid
         FFeld->SetEANNormHoehe(On);
         LbEANVertLage->setEnabled(On);
         CBEANVertLage->setEnabled(On);
-    });
-    QObject::connect(EdtOhneTrenner, &QLineEdit::textChanged, this, [this] {
-        if (FUpdating || !FFeld)
-            return;
-        FFeld->SetOhneTrenner(EdtOhneTrenner->text().trimmed());
-        DoChanged();
     });
     CBEANVertLage->OnChange = [this](QObject*) {
         if (FUpdating || !FFeld || CBEANVertLage->ItemIndex() < 0)
@@ -198,27 +137,9 @@ TFraObjStrichcode::TFraObjStrichcode(QWidget* AOwner, TTimerClock* Clock) : QWid
             FFeld->ResetTextChars();
             DoChanged();
         });
-    for (TPelColorBox* box : {CBBarColor, CBBackColor}) {
-        box->OnBtnClick = [this](QObject*, TColor& Color, uint8_t& Alpha, bool& Changed) {
-            Changed = ColorQuery && ColorQuery(Color, Alpha);
-        };
-        box->OnChanged = [this, box](QObject*) {
-            if (FUpdating || !FFeld)
-                return;
-            if (box == CBBarColor)
-                FFeld->SetBarColor(box->GetGPColor());
-            else
-                FFeld->SetBackColor(box->GetGPColor());
-            DoChanged();
-        };
-    }
 }
 
-TFraObjStrichcode::~TFraObjStrichcode()
-{
-    FUpdating = true;
-    FFeld = nullptr;
-}
+TFraObjStrichcode::~TFraObjStrichcode() = default;
 
 void TFraObjStrichcode::BindCheck(TMyCheckBox* Box, const std::function<void(bool Checked)>& Apply)
 {
@@ -241,17 +162,12 @@ void TFraObjStrichcode::ShowKindControls()
 
 void TFraObjStrichcode::SetInfos(TFeldStrichcode* Feld)
 {
+    // Typing not yet reported belongs to the field shown so far.
     FlushPendingChange();
     TFlagGuard guard(FUpdating);
-    FFeld = Feld;
-    Content->SetContent(FFeld ? FFeld->Text() : QString());
-    if (!FFeld)
+    if (!LoadShared(Feld))
         return;
     SetChoiceValue(CBBarcodeType, FFeld->BarcodeType());
-    FIHorzAbstand->SetValue(FFeld->HorzAbstand() / 10.0);
-    FIVertAbstand->SetValue(FFeld->VertAbstand() / 10.0);
-    CBOhneBlanks->setChecked(FFeld->OhneBlanks());
-    EdtOhneTrenner->setText(FFeld->OhneTrenner());
     CBEANNormHoehe->setChecked(FFeld->EANNormHoehe());
     CBEANVertLage->SetItemIndex(FFeld->EANVertLage());
     CBHZIndikator->setChecked(FFeld->HZIndikator());
@@ -260,29 +176,10 @@ void TFraObjStrichcode::SetInfos(TFeldStrichcode* Feld)
     RBTextUnten->setChecked(!FFeld->TextOben());
     FIVertTextAbst->SetValue(FFeld->TextAbstand() / 10.0);
     CBTextHorzAusr->SetItemIndex(FFeld->TextHorzAusr());
-    CBBarColor->SetGPColor(FFeld->BarColor());
-    CBBackColor->SetGPColor(FFeld->BackColor());
     CBCheckDigit->setChecked(FFeld->CheckDigit());
     CBShowStartStop->setChecked(FFeld->StartStop());
     ShowKindControls();
     LbEANVertLage->setEnabled(FFeld->EANNormHoehe());
     CBEANVertLage->setEnabled(FFeld->EANNormHoehe());
-    Content->UpdateSeriendruck();
-}
-
-void TFraObjStrichcode::UpdateSeriendruck()
-{
-    TFlagGuard guard(FUpdating);
-    Content->UpdateSeriendruck();
-}
-
-void TFraObjStrichcode::FlushPendingChange()
-{
-    Content->FlushPendingChange();
-}
-
-void TFraObjStrichcode::DoChanged()
-{
-    if (OnChanged)
-        OnChanged(this);
+    UpdateSeriendruck();
 }
