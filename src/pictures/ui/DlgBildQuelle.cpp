@@ -157,6 +157,7 @@ TDlgBildQuelle::TDlgBildQuelle(QWidget* Parent) : QDialog(Parent)
     auto* left = new QVBoxLayout(PnLeft);
     left->setContentsMargins(ScaleDpi(4), ScaleDpi(4), ScaleDpi(4), ScaleDpi(4));
     auto* PnTop = new QHBoxLayout;
+    PnTop->setSpacing(ScaleDpi(3));
     PnTop->addWidget(new QLabel(QStringLiteral("Anzeige:"), PnLeft));
     RBOriginal = new TMyRadioButton(PnLeft);
     RBOriginal->setText(QStringLiteral("Originalbild"));
@@ -173,7 +174,7 @@ TDlgBildQuelle::TDlgBildQuelle(QWidget* Parent) : QDialog(Parent)
     PnTop->addWidget(new QLabel(QStringLiteral("Zoom:"), PnLeft));
     TxtZoom = new TInfoLabel(PnLeft);
     TxtZoom->SetAlignment(taCenter);
-    TxtZoom->setFixedSize(ScaleDpi(50), ScaleDpi(20));
+    TxtZoom->setFixedSize(ScaleDpi(42), ScaleDpi(20));
     PnTop->addWidget(TxtZoom);
     UDZoom = new TMyUpDown(PnLeft);
     UDZoom->SetMin(100);
@@ -185,7 +186,7 @@ TDlgBildQuelle::TDlgBildQuelle(QWidget* Parent) : QDialog(Parent)
     UDZoom->setFixedSize(ScaleDpi(17), ScaleDpi(22));
     PnTop->addWidget(UDZoom);
     BtnHelp = new QPushButton(QStringLiteral("?"), PnLeft);
-    BtnHelp->setFixedWidth(ScaleDpi(26));
+    BtnHelp->setFixedWidth(ScaleDpi(24));
     PnTop->addWidget(BtnHelp);
     left->addLayout(PnTop);
     SBBild = new QScrollArea(PnLeft);
