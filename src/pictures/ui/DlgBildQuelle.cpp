@@ -238,7 +238,8 @@ TDlgBildQuelle::TDlgBildQuelle(QWidget* Parent) : QDialog(Parent)
     FFraBFAusgabe = new TFraBFAusgabe(this);
     // Output settings reach the copy only on acceptance, but discarding them asks.
     FFraBFAusgabe->OnChanged = [this](QObject*) { FChanged = true; };
-    DPGEffekte->Init(FFraBFOriginal, QStringLiteral("Originalbild"), FFraBFAusgabe, QStringLiteral("Ausgabebild"));
+    DPGEffekte->Init(FFraBFOriginal, QStringLiteral("Originalbild"), FFraBFAusgabe,
+                     QStringLiteral("Ausgabebild"));
 
     PMAddEffekt = new QMenu(this);
     CreateBildFilterMenu(PMAddEffekt, [this](QAction* Item) { AddEffektClick(Item->data().toInt()); });
@@ -269,7 +270,9 @@ TDlgBildQuelle::TDlgBildQuelle(QWidget* Parent) : QDialog(Parent)
     };
     DPGEffekte->OnPanelDelete = [this](TDragablePanelGroup*, TDragablePanel* P) { DPGEffektePanelDelete(P); };
     DPGEffekte->OnPanelDraged = [this](TDragablePanelGroup*, TDragablePanel* P) { DPGEffektePanelDraged(P); };
-    DPGEffekte->OnPanelSelected = [this](TDragablePanelGroup*, TDragablePanel* P) { DPGEffektePanelSelected(P); };
+    DPGEffekte->OnPanelSelected = [this](TDragablePanelGroup*, TDragablePanel* P) {
+        DPGEffektePanelSelected(P);
+    };
 }
 
 TDlgBildQuelle::~TDlgBildQuelle() = default;
@@ -499,7 +502,8 @@ void TDlgBildQuelle::ImageChanged()
         return;
     FImageInfos->Invalidate();
     UpdateOrgBitmap();
-    FFraBFAusgabe->CPFuellung->SetEnabled(FSeriendruck && FImageInfos->OriginalBild()->BildQuelle() == bqSerDru);
+    FFraBFAusgabe->CPFuellung->SetEnabled(FSeriendruck &&
+                                          FImageInfos->OriginalBild()->BildQuelle() == bqSerDru);
     ViewChanged();
     FChanged = true;
 }
@@ -659,8 +663,8 @@ void TDlgBildQuelle::PBBildMouseMove(Qt::MouseButtons Held, int32_t X, int32_t Y
     if (FColPickEffekt) {
         if (X == FMouseX && Y == FMouseY)
             return;
-        const bool inside = VisiblePart().contains(X, Y) && X < FShown.width() && Y < FShown.height() &&
-                            X >= 0 && Y >= 0;
+        const bool inside =
+            VisiblePart().contains(X, Y) && X < FShown.width() && Y < FShown.height() && X >= 0 && Y >= 0;
         if (!inside) {
             PickOutside();
             return;
