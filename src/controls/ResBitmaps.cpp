@@ -1,7 +1,7 @@
 #include "controls/ResBitmaps.h"
 
-#include "foundation/MyImgList.h"
-#include "foundation/StdImages.h"
+#include "graphics/MyImgList.h"
+#include "graphics/StdImages.h"
 #include "foundation/widgets/ImageButtons.h"
 
 #include <QtCore/QString>

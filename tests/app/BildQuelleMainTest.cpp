@@ -64,6 +64,7 @@ protected:
     void TearDown() override
     {
         TDlgBildQuelle::RunModal = nullptr;
+        SetBildDateiWahl({});
         TDrawnFieldFixture::TearDown();
     }
 

@@ -157,6 +157,7 @@ TDlgBildQuelle::TDlgBildQuelle(QWidget* Parent) : QDialog(Parent)
     auto* left = new QVBoxLayout(PnLeft);
     left->setContentsMargins(ScaleDpi(4), ScaleDpi(4), ScaleDpi(4), ScaleDpi(4));
     auto* PnTop = new QHBoxLayout;
+    PnTop->setSpacing(ScaleDpi(3));
     PnTop->addWidget(new QLabel(QStringLiteral("Anzeige:"), PnLeft));
     RBOriginal = new TMyRadioButton(PnLeft);
     RBOriginal->setText(QStringLiteral("Originalbild"));
@@ -173,7 +174,7 @@ TDlgBildQuelle::TDlgBildQuelle(QWidget* Parent) : QDialog(Parent)
     PnTop->addWidget(new QLabel(QStringLiteral("Zoom:"), PnLeft));
     TxtZoom = new TInfoLabel(PnLeft);
     TxtZoom->SetAlignment(taCenter);
-    TxtZoom->setFixedSize(ScaleDpi(50), ScaleDpi(20));
+    TxtZoom->setFixedSize(ScaleDpi(42), ScaleDpi(20));
     PnTop->addWidget(TxtZoom);
     UDZoom = new TMyUpDown(PnLeft);
     UDZoom->SetMin(100);
@@ -185,7 +186,7 @@ TDlgBildQuelle::TDlgBildQuelle(QWidget* Parent) : QDialog(Parent)
     UDZoom->setFixedSize(ScaleDpi(17), ScaleDpi(22));
     PnTop->addWidget(UDZoom);
     BtnHelp = new QPushButton(QStringLiteral("?"), PnLeft);
-    BtnHelp->setFixedWidth(ScaleDpi(26));
+    BtnHelp->setFixedWidth(ScaleDpi(24));
     PnTop->addWidget(BtnHelp);
     left->addLayout(PnTop);
     SBBild = new QScrollArea(PnLeft);
@@ -237,7 +238,8 @@ TDlgBildQuelle::TDlgBildQuelle(QWidget* Parent) : QDialog(Parent)
     FFraBFAusgabe = new TFraBFAusgabe(this);
     // Output settings reach the copy only on acceptance, but discarding them asks.
     FFraBFAusgabe->OnChanged = [this](QObject*) { FChanged = true; };
-    DPGEffekte->Init(FFraBFOriginal, QStringLiteral("Originalbild"), FFraBFAusgabe, QStringLiteral("Ausgabebild"));
+    DPGEffekte->Init(FFraBFOriginal, QStringLiteral("Originalbild"), FFraBFAusgabe,
+                     QStringLiteral("Ausgabebild"));
 
     PMAddEffekt = new QMenu(this);
     CreateBildFilterMenu(PMAddEffekt, [this](QAction* Item) { AddEffektClick(Item->data().toInt()); });
@@ -268,7 +270,9 @@ TDlgBildQuelle::TDlgBildQuelle(QWidget* Parent) : QDialog(Parent)
     };
     DPGEffekte->OnPanelDelete = [this](TDragablePanelGroup*, TDragablePanel* P) { DPGEffektePanelDelete(P); };
     DPGEffekte->OnPanelDraged = [this](TDragablePanelGroup*, TDragablePanel* P) { DPGEffektePanelDraged(P); };
-    DPGEffekte->OnPanelSelected = [this](TDragablePanelGroup*, TDragablePanel* P) { DPGEffektePanelSelected(P); };
+    DPGEffekte->OnPanelSelected = [this](TDragablePanelGroup*, TDragablePanel* P) {
+        DPGEffektePanelSelected(P);
+    };
 }
 
 TDlgBildQuelle::~TDlgBildQuelle() = default;
@@ -498,7 +502,8 @@ void TDlgBildQuelle::ImageChanged()
         return;
     FImageInfos->Invalidate();
     UpdateOrgBitmap();
-    FFraBFAusgabe->CPFuellung->SetEnabled(FSeriendruck && FImageInfos->OriginalBild()->BildQuelle() == bqSerDru);
+    FFraBFAusgabe->CPFuellung->SetEnabled(FSeriendruck &&
+                                          FImageInfos->OriginalBild()->BildQuelle() == bqSerDru);
     ViewChanged();
     FChanged = true;
 }
@@ -658,8 +663,8 @@ void TDlgBildQuelle::PBBildMouseMove(Qt::MouseButtons Held, int32_t X, int32_t Y
     if (FColPickEffekt) {
         if (X == FMouseX && Y == FMouseY)
             return;
-        const bool inside = VisiblePart().contains(X, Y) && X < FShown.width() && Y < FShown.height() &&
-                            X >= 0 && Y >= 0;
+        const bool inside =
+            VisiblePart().contains(X, Y) && X < FShown.width() && Y < FShown.height() && X >= 0 && Y >= 0;
         if (!inside) {
             PickOutside();
             return;

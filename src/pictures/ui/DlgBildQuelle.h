@@ -92,7 +92,8 @@ public:
     void PBBildMouseDown(Qt::MouseButton Button, Qt::MouseButtons Held, int32_t X, int32_t Y);
     void PBBildMouseMove(Qt::MouseButtons Held, int32_t X, int32_t Y);
     void PBBildMouseUp(Qt::MouseButton Button, int32_t X, int32_t Y);
-    void ColorPickerChanged(QWidget* Sender, TImgSpeedBtn* Button, TPelColorBox* ColorBox, TBildFilterBasis* Effekt);
+    void ColorPickerChanged(QWidget* Sender, TImgSpeedBtn* Button, TPelColorBox* ColorBox,
+                            TBildFilterBasis* Effekt);
     void SetColPickEffekt(TBildFilterBasis* Effekt);
     void DPGEffektePanelCanDeleted(TDragablePanel* Panel, bool& Allowed);
     void DPGEffektePanelDelete(TDragablePanel* Panel);

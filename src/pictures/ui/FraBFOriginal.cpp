@@ -340,8 +340,9 @@ bool TFraBFOriginal::TakeFile(const QString& FileName)
     if (file.open(QIODevice::ReadOnly))
         bytes = file.readAll();
     if (!Decode(bytes)) {
-        ShowBildQuelleFehler(this, QStringLiteral("Die Datei %1 enthält kein lesbares Bild.")
-                                       .arg(QFileInfo(FileName).fileName()));
+        ShowBildQuelleFehler(
+            this,
+            QStringLiteral("Die Datei %1 enthält kein lesbares Bild.").arg(QFileInfo(FileName).fileName()));
         return false;
     }
     FClpbrdImage = QImage();

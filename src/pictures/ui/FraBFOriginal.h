@@ -26,8 +26,8 @@ class TMyRadioGroup;
 
 // The program's open-file dialog for pictures: Folder is the remembered folder (updated by the
 // dialog), DefaultPath the standard one; true with FileName set when a file was chosen.
-using TBildDateiWahl = std::function<bool(QString& Folder, const QString& DefaultPath, const QString& Title,
-                                          QString& FileName)>;
+using TBildDateiWahl =
+    std::function<bool(QString& Folder, const QString& DefaultPath, const QString& Title, QString& FileName)>;
 void SetBildDateiWahl(TBildDateiWahl Wahl);
 // The folder dialog: true with Folder set when confirmed. Without one, Qt's folder dialog.
 using TBildOrdnerWahl = std::function<bool(const QString& Caption, QString& Folder)>;

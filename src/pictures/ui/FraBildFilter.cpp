@@ -4,6 +4,7 @@
 #include "fills/ui/ColorStuff.h"
 #include "fills/ui/FillDialogs.h"
 #include "foundation/Basics.h"
+#include "graphics/MyImgList.h"
 #include "foundation/widgets/CustomInput.h"
 #include "foundation/widgets/DataComboBox.h"
 #include "foundation/widgets/ImageButtons.h"
@@ -12,7 +13,6 @@
 #include "graphics/GPBmpStuff.h"
 #include "graphics/GdiPStuff.h"
 #include "pictures/BildFilterKinds.h"
-#include "graphics/MyImgList.h"
 #include "platform/gdiplus/GdiPlusImaging.h"
 #include "platform/win/Canvas.h"
 
@@ -106,7 +106,7 @@ struct TFraBildFilter::TRow
     QString Hint;             // pipette hint
     QString Note;             // a note beside the row
     std::function<bool(const TBildFilterBasis&)> EnabledWhen; // dependent panels
-    bool LeftAligned = false;                                  // owner-drawn list drawn left-aligned
+    bool LeftAligned = false;                                 // owner-drawn list drawn left-aligned
     double Step = 1.0;
     int32_t Decimals = 1;
 };
@@ -139,8 +139,8 @@ TRow MakeRow(TCtlKind Kind, const QString& Name, const QString& Caption)
     return r;
 }
 
-TRow Slider(const QString& Name, const QString& Caption, int32_t Min, int32_t Max, TSteps Steps, TAccess Field,
-            TSliderMap Map = {})
+TRow Slider(const QString& Name, const QString& Caption, int32_t Min, int32_t Max, TSteps Steps,
+            TAccess Field, TSliderMap Map = {})
 {
     TRow r = MakeRow(ckSlider, Name, Caption);
     r.Min = Min;
@@ -248,7 +248,8 @@ TRow Color(const QString& Swatch, const QString& Caption, TAccess Field)
     return r;
 }
 
-TRow Radio(const QString& Name, const QString& Caption, int32_t Value, TAccess Field, const QString& Note = {})
+TRow Radio(const QString& Name, const QString& Caption, int32_t Value, TAccess Field,
+           const QString& Note = {})
 {
     TRow r = MakeRow(ckRadio, Name, Caption);
     r.Min = Value;
@@ -269,7 +270,8 @@ TRow OrgValues(TItems Positions)
     return r;
 }
 
-TRow Staerke(TAccess Field, int32_t Min = 0, int32_t Max = 100, const QString& Name = QStringLiteral("TBStaerke"))
+TRow Staerke(TAccess Field, int32_t Min = 0, int32_t Max = 100,
+             const QString& Name = QStringLiteral("TBStaerke"))
 {
     return Slider(Name, QStringLiteral("Effektstärke:"), Min, Max, stFine, std::move(Field));
 }
@@ -368,9 +370,8 @@ const std::vector<std::vector<TRow>>& FrameTable()
         t[bft_Farben] = {
             Check(QStringLiteral("CBGraustufen"), QStringLiteral("Bild in Graustufen"),
                   Acc(&Fa::Graustufen, &Fa::SetGraustufen)),
-            Panel(QStringLiteral("PnFarben"), [](const TBildFilterBasis& f) {
-                return !static_cast<const Fa&>(f).Graustufen();
-            }),
+            Panel(QStringLiteral("PnFarben"),
+                  [](const TBildFilterBasis& f) { return !static_cast<const Fa&>(f).Graustufen(); }),
             Slider(QStringLiteral("TBSaettigung"), QStringLiteral("Sättigung:"), -100, 100, stPercent,
                    Acc(&Fa::Saettigung, &Fa::SetSaettigung), TSliderMap{100, 256, 100}),
             Label(QStringLiteral("Farbanteile:")),
@@ -397,9 +398,8 @@ const std::vector<std::vector<TRow>>& FrameTable()
                   Acc(&Tr::TransAuto, &Tr::SetTransAuto), QStringLiteral("(Farbe des Pixels rechtsunten)")),
             Radio(QStringLiteral("RBTransFarbe"), QStringLiteral("festgelegte Farbe:"), 0,
                   Acc(&Tr::TransAuto, &Tr::SetTransAuto)),
-            Panel(QStringLiteral("PnTransFarbe"), [](const TBildFilterBasis& f) {
-                return !static_cast<const Tr&>(f).TransAuto();
-            }),
+            Panel(QStringLiteral("PnTransFarbe"),
+                  [](const TBildFilterBasis& f) { return !static_cast<const Tr&>(f).TransAuto(); }),
             Pipette(QStringLiteral("CBTransFarbe"), QStringLiteral("BtnTransFarbe"), QString(),
                     QStringLiteral("Farbe eines Bild-Pixels als\ntransparente Farbe festlegen"),
                     Acc(&Tr::TransColor, &Tr::SetTransColor)),
@@ -408,9 +408,9 @@ const std::vector<std::vector<TRow>>& FrameTable()
                    Acc(&Tr::TransSchwelle, &Tr::SetTransSchwelle)),
         };
         using De = TBF_Deckungsgrad;
-        t[bft_Deckungsgrad] = {Slider(QStringLiteral("TBDeckungsgrad"),
-                                      QStringLiteral("Deckungsgrad des gesamten Bildes:"), 0, 100, stFine,
-                                      Acc(&De::Deckungsgrad, &De::SetDeckungsgrad), TSliderMap{0, 255, 100, true})};
+        t[bft_Deckungsgrad] = {
+            Slider(QStringLiteral("TBDeckungsgrad"), QStringLiteral("Deckungsgrad des gesamten Bildes:"), 0,
+                   100, stFine, Acc(&De::Deckungsgrad, &De::SetDeckungsgrad), TSliderMap{0, 255, 100, true})};
         t[bft_SepiaMono] = StaerkeRows<TBF_SepiaMono>();
         t[bft_SepiaColor] = StaerkeRows<TBF_SepiaColor>();
         t[bft_Emboss] = {KernelList(cfcEmboss, QStringLiteral("Standardfilter"),
@@ -436,14 +436,15 @@ const std::vector<std::vector<TRow>>& FrameTable()
         using S3 = TBF_Solarise3;
         const TSliderMap byte{0, 255, 100};
         t[bft_Solarise3] = {
-            Slider(QStringLiteral("TBRed"), QStringLiteral("Rot:"), 0, 100, stFine, Acc(&S3::Red, &S3::SetRed), byte),
-            Slider(QStringLiteral("TBGreen"), QStringLiteral("Grün:"), 0, 100, stFine, Acc(&S3::Green, &S3::SetGreen),
-                   byte),
-            Slider(QStringLiteral("TBBlue"), QStringLiteral("Blau:"), 0, 100, stFine, Acc(&S3::Blue, &S3::SetBlue),
-                   byte),
+            Slider(QStringLiteral("TBRed"), QStringLiteral("Rot:"), 0, 100, stFine,
+                   Acc(&S3::Red, &S3::SetRed), byte),
+            Slider(QStringLiteral("TBGreen"), QStringLiteral("Grün:"), 0, 100, stFine,
+                   Acc(&S3::Green, &S3::SetGreen), byte),
+            Slider(QStringLiteral("TBBlue"), QStringLiteral("Blau:"), 0, 100, stFine,
+                   Acc(&S3::Blue, &S3::SetBlue), byte),
         };
-        t[bft_EdgeDetection] = {KernelList(cfcEdge, QString(), Acc(&TBF_EdgeDetection::FilterType,
-                                                                   &TBF_EdgeDetection::SetFilterType))};
+        t[bft_EdgeDetection] = {KernelList(
+            cfcEdge, QString(), Acc(&TBF_EdgeDetection::FilterType, &TBF_EdgeDetection::SetFilterType))};
         using Ca = TBF_Cartoon;
         t[bft_Cartoon] = {
             Slider(QStringLiteral("TBSchwellwert"), QStringLiteral("Schwellwert:"), 0, 255, stCoarse,
@@ -457,7 +458,8 @@ const std::vector<std::vector<TRow>>& FrameTable()
                  Acc(&Oi::FilterSize, &Oi::SetFilterSize), true),
             Input(QStringLiteral("IIIntensitaet"), QStringLiteral("Intensität:"), 5, 150,
                   Acc(&Oi::Intensitaet, &Oi::SetIntensitaet)),
-            CheckPanel(QStringLiteral("CPCartoon"), QStringLiteral("Cartoon-artig:"), Acc(&Oi::Cartoon, &Oi::SetCartoon)),
+            CheckPanel(QStringLiteral("CPCartoon"), QStringLiteral("Cartoon-artig:"),
+                       Acc(&Oi::Cartoon, &Oi::SetCartoon)),
             Slider(QStringLiteral("TBSchwellwert"), QStringLiteral("Schwellwert:"), 0, 200, stCoarse,
                    Acc(&Oi::Schwellwert, &Oi::SetSchwellwert)),
             End(),
@@ -467,30 +469,35 @@ const std::vector<std::vector<TRow>>& FrameTable()
             {List(QStringLiteral("CBFilterSize"), QStringLiteral("Filtergröße:"), OddSizes(3, 17),
                   Acc(&Av::MatrixSize, &Av::SetMatrixSize), true)},
             ApplyRows<Av>(),
-            {List(QStringLiteral("CBShiftType"), QString(), ShiftItems, Acc(&Av::ShiftType, &Av::SetShiftType))},
+            {List(QStringLiteral("CBShiftType"), QString(), ShiftItems,
+                  Acc(&Av::ShiftType, &Av::SetShiftType))},
         });
         using Su = TBF_ColorSubstitution;
         t[bft_ColorSubstitution] = {
             Pipette(QStringLiteral("CBSourceColor"), QStringLiteral("BtnSourceColor"),
-                    QStringLiteral("Zu ersetzende Farbe:"), PipetteHint, Acc(&Su::SourceColor, &Su::SetSourceColor)),
-            Pipette(QStringLiteral("CBNewColor"), QStringLiteral("BtnNewColor"), QStringLiteral("Wird ersetzt durch:"),
-                    PipetteHint, Acc(&Su::NewColor, &Su::SetNewColor)),
+                    QStringLiteral("Zu ersetzende Farbe:"), PipetteHint,
+                    Acc(&Su::SourceColor, &Su::SetSourceColor)),
+            Pipette(QStringLiteral("CBNewColor"), QStringLiteral("BtnNewColor"),
+                    QStringLiteral("Wird ersetzt durch:"), PipetteHint, Acc(&Su::NewColor, &Su::SetNewColor)),
             Slider(QStringLiteral("TBSchwelle"), QStringLiteral("Schwelle:"), 0, 255, stFine,
                    Acc(&Su::Schwellwert, &Su::SetSchwellwert)),
         };
         using Sw = TBF_SwapColors;
         t[bft_SwapColors] = {
             List(QStringLiteral("CBColorSwap"), QString(), SwapItems, Acc(&Sw::ColorSwap, &Sw::SetColorSwap)),
-            Check(QStringLiteral("CBInvert"), QStringLiteral("Invertieren"), Acc(&Sw::InvertColors, &Sw::SetInvertColors)),
+            Check(QStringLiteral("CBInvert"), QStringLiteral("Invertieren"),
+                  Acc(&Sw::InvertColors, &Sw::SetInvertColors)),
             Check(QStringLiteral("CBHalfColor"), QStringLiteral("Intensität um 50% reduzieren"),
                   Acc(&Sw::HalfColor, &Sw::SetHalfColor)),
         };
         using Bi = TBF_Bitonal;
         t[bft_Bitonal] = {
-            Pipette(QStringLiteral("CBDarkColor"), QStringLiteral("BtnDarkColor"), QStringLiteral("Dunkle Farbe:"),
+            Pipette(QStringLiteral("CBDarkColor"), QStringLiteral("BtnDarkColor"),
+                    QStringLiteral("Dunkle Farbe:"),
                     QStringLiteral("Farbe eines Bild-Pixels \nals dunkle Farbe verwenden"),
                     Acc(&Bi::DarkColor, &Bi::SetDarkColor)),
-            Pipette(QStringLiteral("CBLightColor"), QStringLiteral("BtnLightColor"), QStringLiteral("Helle Farbe:"),
+            Pipette(QStringLiteral("CBLightColor"), QStringLiteral("BtnLightColor"),
+                    QStringLiteral("Helle Farbe:"),
                     QStringLiteral("Farbe eines Bild-Pixels \nals helle Farbe verwenden"),
                     Acc(&Bi::LightColor, &Bi::SetLightColor)),
             Slider(QStringLiteral("TBSchwelle"), QStringLiteral("Schwelle:"), 0, 255, stFine,
@@ -501,7 +508,8 @@ const std::vector<std::vector<TRow>>& FrameTable()
         t[bft_Distortion] = {Staerke(Acc(&TBF_Distortion::Faktor, &TBF_Distortion::SetFaktor), 1, 50,
                                      QStringLiteral("TBFaktor"))};
         t[bft_Blur] = {KernelList(cfcBlur, QString(), Acc(&TBF_Blur::FilterType, &TBF_Blur::SetFilterType))};
-        t[bft_Motion] = {KernelList(cfcMotion, QString(), Acc(&TBF_Motion::FilterType, &TBF_Motion::SetFilterType))};
+        t[bft_Motion] = {
+            KernelList(cfcMotion, QString(), Acc(&TBF_Motion::FilterType, &TBF_Motion::SetFilterType))};
         t[bft_Sharpen] = {
             KernelList(cfcSharpen, QString(), Acc(&TBF_Sharpen::FilterType, &TBF_Sharpen::SetFilterType))};
         using Di = TBF_DilateAndErode;
@@ -509,12 +517,14 @@ const std::vector<std::vector<TRow>>& FrameTable()
             {List(QStringLiteral("CBFilterSize"), QStringLiteral("Filtergröße:"), OddSizes(3, 17),
                   Acc(&Di::MatrixSize, &Di::SetMatrixSize), true)},
             ApplyRows<Di>(),
-            {List(QStringLiteral("CBMorphology"), QString(), MorphologyItems, Acc(&Di::Morphology, &Di::SetMorphology))},
+            {List(QStringLiteral("CBMorphology"), QString(), MorphologyItems,
+                  Acc(&Di::Morphology, &Di::SetMorphology))},
         });
         using St = TBF_StainedGlass;
         t[bft_StainedGlass] = {
             Label(QStringLiteral("Mosaikstücke:")),
-            Input(QStringLiteral("IIBlockSize"), QStringLiteral("Größe:"), 10, 100, Acc(&St::BlockSize, &St::SetBlockSize)),
+            Input(QStringLiteral("IIBlockSize"), QStringLiteral("Größe:"), 10, 100,
+                  Acc(&St::BlockSize, &St::SetBlockSize)),
             Float(QStringLiteral("FIFaktor"), QStringLiteral("Faktor:"), 1.0, 4.0, 0.1, 1,
                   FAcc(&St::BlockFactor, &St::SetBlockFactor)),
             List(QStringLiteral("CBDistanceType"), QStringLiteral("Distanzberechnung:"), DistanceItems,
@@ -523,14 +533,15 @@ const std::vector<std::vector<TRow>>& FrameTable()
                        Acc(&St::HighlightEdges, &St::SetHighlightEdges)),
             Slider(QStringLiteral("TBSchwellwert"), QStringLiteral("Schwellwert:"), 0, 200, stCoarse,
                    Acc(&St::EdgeThreshold, &St::SetEdgeThreshold)),
-            Color(QStringLiteral("CBEdgeColor"), QStringLiteral("Farbe:"), Acc(&St::EdgeColor, &St::SetEdgeColor)),
+            Color(QStringLiteral("CBEdgeColor"), QStringLiteral("Farbe:"),
+                  Acc(&St::EdgeColor, &St::SetEdgeColor)),
             End(),
         };
         t[bft_StainedGlass][3].LeftAligned = true;
         using Fu = TBF_FuzzyBlur;
         t[bft_FuzzyBlur] = {
-            List(QStringLiteral("CBFilterSize"), QStringLiteral("Filtergröße:"), Sizes({3, 5, 7, 9, 11, 13, 15, 19}),
-                 Acc(&Fu::FilterSize, &Fu::SetFilterSize), true),
+            List(QStringLiteral("CBFilterSize"), QStringLiteral("Filtergröße:"),
+                 Sizes({3, 5, 7, 9, 11, 13, 15, 19}), Acc(&Fu::FilterSize, &Fu::SetFilterSize), true),
             Float(QStringLiteral("FIEdgeFactor1"), QStringLiteral("Kante 1:"), 0.125, 3.0, 0.125, 3,
                   FAcc(&Fu::EdgeFactor1, &Fu::SetEdgeFactor1)),
             Float(QStringLiteral("FIEdgeFactor2"), QStringLiteral("Kante 2:"), 0.125, 3.0, 0.125, 3,
@@ -541,7 +552,8 @@ const std::vector<std::vector<TRow>>& FrameTable()
             {List(QStringLiteral("CBFilterSize"), QStringLiteral("Filtergröße:"), OddSizes(3, 17),
                   Acc(&Ab::FilterSize, &Ab::SetFilterSize), true)},
             ApplyRows<Ab>(),
-            {List(QStringLiteral("CBShiftType"), QString(), ShiftItems, Acc(&Ab::ShiftType, &Ab::SetShiftType)),
+            {List(QStringLiteral("CBShiftType"), QString(), ShiftItems,
+                  Acc(&Ab::ShiftType, &Ab::SetShiftType)),
              List(QStringLiteral("CBEdgeType"), QStringLiteral("Kantenfindung:"), EdgeItems,
                   Acc(&Ab::EdgeType, &Ab::SetEdgeType)),
              Input(QStringLiteral("IISchwellwert"), QStringLiteral("Schwellwert:"), 0, 255,
@@ -711,7 +723,8 @@ void TFraBildFilter::Build()
             auto* inner = new QVBoxLayout(container);
             const int32_t top = row.Kind == ckCheckPanel ? ScaleDpi(24) : 0;
             inner->setContentsMargins(row.Kind == ckCheckPanel ? ScaleDpi(8) : 0, top,
-                                      row.Kind == ckCheckPanel ? ScaleDpi(8) : 0, row.Kind == ckCheckPanel ? ScaleDpi(6) : 0);
+                                      row.Kind == ckCheckPanel ? ScaleDpi(8) : 0,
+                                      row.Kind == ckCheckPanel ? ScaleDpi(6) : 0);
             inner->setSpacing(ScaleDpi(4));
             stack.emplace_back(container, inner);
         }
@@ -846,7 +859,8 @@ QWidget* TFraBildFilter::BuildRow(const TRow& Row, QWidget* Parent, QVBoxLayout*
         bind->List->OnChange = [this, bind](QObject*) {
             if (FUpdate || !FFilter || bind->List->ItemIndex() < 0)
                 return;
-            bind->Row->Field.Set(*FFilter, int32_t(intptr_t(bind->List->Items().Objects(bind->List->ItemIndex()))));
+            bind->Row->Field.Set(*FFilter,
+                                 int32_t(intptr_t(bind->List->Items().Objects(bind->List->ItemIndex()))));
             UpdatePanels();
             DoChanged();
         };

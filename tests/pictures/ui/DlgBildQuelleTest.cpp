@@ -12,16 +12,20 @@
 #include "foundation/Filer.h"
 #include "foundation/ProgGlobals.h"
 #include "foundation/widgets/CustomInput.h"
+#include "foundation/widgets/DataComboBox.h"
 #include "foundation/widgets/ImageButtons.h"
+#include "foundation/widgets/MyStdCtrls.h"
 #include "foundation/widgets/PelPanel.h"
 #include "foundation/widgets/SpinBtn.h"
 #include "pictures/BildFilterKinds.h"
+#include "pictures/BildSchritte.h"
 #include "pictures/ImageInfos.h"
 #include "pictures/ui/DlgBildQuelle.h"
 #include "pictures/ui/FraBFOriginal.h"
 #include "pictures/ui/FraBildFilter.h"
 #include "platform/gdiplus/GdiPlusImaging.h"
 #include "platform/win/ScreenCursor.h"
+#include "variables/Seriendruck.h"
 
 #include <QtCore/QMimeData>
 #include <QtCore/QTemporaryDir>
@@ -40,7 +44,8 @@ namespace DlgBildQuelleTest {
 
 namespace {
 
-constexpr int32_t CrSizeNESW = -6, CrSizeNS = -7, CrSizeNWSE = -8, CrSizeWE = -9, CrSizeAll = -22, CrPipette = 107;
+constexpr int32_t CrSizeNESW = -6, CrSizeNS = -7, CrSizeNWSE = -8, CrSizeWE = -9, CrSizeAll = -22,
+                  CrPipette = 107;
 
 QByteArray RecordOf(const TImageInfos& Picture)
 {
@@ -98,9 +103,10 @@ protected:
         QImage image(W, H, QImage::Format_ARGB32);
         for (int y = 0; y < H; ++y)
             for (int x = 0; x < W; ++x)
-                image.setPixel(x, y, TransparentBottom && y >= H / 2 ? qRgba(0, 0, 0, 0)
-                                     : x < W / 2                   ? qRgb(220, 20, 20)
-                                                                   : qRgb(20, 20, 220));
+                image.setPixel(x, y,
+                               TransparentBottom && y >= H / 2 ? qRgba(0, 0, 0, 0)
+                               : x < W / 2                     ? qRgb(220, 20, 20)
+                                                               : qRgb(20, 20, 220));
         const QString path = Dir.filePath(Name);
         image.save(path, "PNG");
         return path;
@@ -177,7 +183,8 @@ TEST_F(DlgBildQuelleFixture, ViewsFollowTheSourceAndThePanelsOfTheChain)
         Delete.Answer = TDlgBildQuelle::mrNo;
         D.DPGEffekte->DeletePanel(P);
         EXPECT_EQ(D.ImageInfos()->Count(), 1);
-        EXPECT_EQ(Delete.Calls, std::vector<QStringList>{QStringList{QStringLiteral("Negativ (invertieren)")}});
+        EXPECT_EQ(Delete.Calls,
+                  std::vector<QStringList>{QStringList{QStringLiteral("Negativ (invertieren)")}});
         Delete.Answer = TDlgBildQuelle::mrYes;
         D.DPGEffekte->DeletePanel(P);
         QApplication::processEvents();
@@ -260,7 +267,7 @@ TEST_F(DlgBildQuelleFixture, TheCropFrameIsDrawnEditedWithinItsLimitsAndStored)
             double X, Y;
             int32_t Cursor;
         };
-        const TZone zones[] = {{10, 20, CrSizeNWSE}, {20, 20, CrSizeNS}, {30, 20, CrSizeNESW},
+        const TZone zones[] = {{10, 20, CrSizeNWSE}, {20, 20, CrSizeNS},  {30, 20, CrSizeNESW},
                                {10, 40, CrSizeWE},   {20, 40, CrSizeAll}, {30, 40, CrSizeWE},
                                {10, 60, CrSizeNESW}, {20, 60, CrSizeNS},  {30, 60, CrSizeNWSE},
                                {20, 75, crDefault}};
@@ -480,6 +487,36 @@ TEST_F(DlgBildQuelleFixture, SerialPagesAndTheOutputFrameFollowWhereTheDialogWas
     EXPECT_EQ(Bild.AusgabeBild()->RahmenDicke(), 25.0f);
 }
 
+TEST_F(DlgBildQuelleFixture, ADataFieldSourceShowsThePictureOfTheFieldChosen)
+{
+    SDInfo().SetFileType(sdft_Data);
+    SDInfo().CreateNewFields({QStringLiteral("Bild"), QStringLiteral("Logo")});
+    // the current record names a 10 pixel wide picture in "Bild" and a 20 pixel wide one in "Logo"
+    SetSDBitmapLoader([](const QString& Feld, const QString&) {
+        return std::make_unique<TGPBitmap>(Feld == QStringLiteral("Logo") ? 20 : 10, 5);
+    });
+    TImageInfos Bild;
+    Bild.OriginalBild()->SetBildQuelle(bqSerDru);
+    Bild.OriginalBild()->SetSDFeld(QStringLiteral("Bild"));
+    EXPECT_TRUE(Run(Bild, true, [&](TDlgBildQuelle& D) {
+        TFraBFOriginal* F = D.FFraBFOriginal;
+        EXPECT_TRUE(F->TSSerDruck->TabVisible());
+        EXPECT_EQ(F->PCBildQuelle->ActivePage(), F->TSSerDruck);
+        EXPECT_EQ(D.ImageInfos()->OriginalBild()->EditBitmap()->GetWidth(), 10u);
+        EXPECT_TRUE(D.FFraBFAusgabe->CPFuellung->CheckBox()->isEnabled())
+            << "the missing-picture fill is offered";
+        F->CBBQSerDFeld->setCurrentIndex(1);
+        Q_EMIT F->CBBQSerDFeld->activated(1);
+        EXPECT_EQ(D.ImageInfos()->OriginalBild()->EditBitmap()->GetWidth(), 20u);
+        return TDlgBildQuelle::mrYes;
+    }));
+    EXPECT_EQ(Bild.OriginalBild()->SDFeld(), QStringLiteral("Logo"));
+    EXPECT_FALSE(Bild.OriginalBild()->MemImage());
+    SetSDBitmapLoader({});
+    SDInfo().Trennen();
+    SDInfo().SetFileType(sdft_None);
+}
+
 // Pictures of the dialog for looking at: its views, a crop frame and panels of six filter kinds.
 TEST_F(DlgBildQuelleFixture, Grabs)
 {
@@ -491,8 +528,8 @@ TEST_F(DlgBildQuelleFixture, Grabs)
         TDlgBildQuelle::FreeInstance();
         TImageInfos Bild;
         Bild.LoadFromFile(WritePng("bild.png", 120, 80, true));
-        for (TBildFilterTyp kind : {bft_Helligkeit, bft_Farben, bft_Transparenz, bft_GaussianBlur, bft_Bitonal,
-                                    bft_StainedGlass})
+        for (TBildFilterTyp kind :
+             {bft_Helligkeit, bft_Farben, bft_Transparenz, bft_GaussianBlur, bft_Bitonal, bft_StainedGlass})
             Bild.AddEffekt(kind);
         Run(Bild, false, [&](TDlgBildQuelle& D) {
             auto save = [&](const QString& Name) {

@@ -18,13 +18,13 @@
 #include "pictures/ui/FraBildFilter.h"
 
 #include <QtTest/QTest>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
 #include <QtWidgets/QStyle>
 #include <QtWidgets/QStyleOptionSlider>
-#include <QtWidgets/QApplication>
 
 #include <map>
 #include <optional>
@@ -83,8 +83,9 @@ bool Change(QWidget* W)
         return true;
     }
     if (auto* input = dynamic_cast<TFloatInput*>(W)) {
-        input->SetValue(input->Value() + input->Increment() <= input->Max() ? input->Value() + input->Increment()
-                                                                           : input->Value() - input->Increment());
+        input->SetValue(input->Value() + input->Increment() <= input->Max()
+                            ? input->Value() + input->Increment()
+                            : input->Value() - input->Increment());
         input->OnChangeValue(input);
         return true;
     }
@@ -192,7 +193,8 @@ TEST_F(FraBildFilterFixture, SlidersStoreAndShowThroughTheirMappings)
         // truncation loses on the way back: a stored 2 shows 0
         const int32_t shows = c.Shows.value_or(c.Pos);
         EXPECT_EQ(dynamic_cast<TZoomTrackBar*>(again->Control(c.Slider))->Position(), shows);
-        auto* input = dynamic_cast<TIntInput*>(again->Control(QStringLiteral("II") + QString(c.Slider).mid(2)));
+        auto* input =
+            dynamic_cast<TIntInput*>(again->Control(QStringLiteral("II") + QString(c.Slider).mid(2)));
         ASSERT_NE(input, nullptr);
         EXPECT_EQ(input->Value(), shows);
     }
@@ -277,8 +279,8 @@ TEST_F(FraBildFilterFixture, ADraggedSliderWritesOnReleaseAndATypedValueAtOnce)
     }();
     QTest::mousePress(track, Qt::LeftButton, {}, handle.center());
     QMouseEvent move(QEvent::MouseMove, QPointF(handle.center() + QPoint(60, 0)),
-                     track->mapToGlobal(QPointF(handle.center() + QPoint(60, 0))), Qt::NoButton, Qt::LeftButton,
-                     Qt::NoModifier);
+                     track->mapToGlobal(QPointF(handle.center() + QPoint(60, 0))), Qt::NoButton,
+                     Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(track, &move);
     EXPECT_NE(track->sliderPosition(), 50);
     EXPECT_EQ(F->Staerke(), 50);
@@ -381,7 +383,8 @@ TEST_F(FraBildFilterFixture, PipettesReportThePickAndTakeOrRestoreTheirColour)
     EXPECT_EQ(F->SourceColor(), 0xFFFFFFFFu);
     EXPECT_EQ(sourceBox->GetGPColor(), 0xFFFFFFFFu);
     ASSERT_EQ(picks.size(), 3u);
-    EXPECT_EQ(picks[2], std::make_pair(static_cast<TImgSpeedBtn*>(nullptr), static_cast<TBildFilterBasis*>(nullptr)));
+    EXPECT_EQ(picks[2],
+              std::make_pair(static_cast<TImgSpeedBtn*>(nullptr), static_cast<TBildFilterBasis*>(nullptr)));
 
     // the colour button ends a pick before the colour dialog
     QTest::mouseClick(source, Qt::LeftButton);
