@@ -93,8 +93,10 @@ std::unique_ptr<TGPBitmap> BitmapResource(const QString& resName, const QString&
         bitmap.SetImage(pixels.convertToFormat(QImage::Format_ARGB32));
         return std::make_unique<TGPBitmap>(bitmap);
     }
+    // read before the buffer is made: a missing resource throws
+    const QByteArray data = ReadResource(resName, resType);
     auto* stream = new QBuffer();
-    stream->setData(ReadResource(resName, resType));
+    stream->setData(data);
     stream->open(QIODevice::ReadOnly);
     return GPBitmapFromStream(stream, soOwned);
 }
@@ -253,8 +255,9 @@ std::unique_ptr<TGPBitmap> LoadGPBitmapResID(int32_t ResID, const QString& ResTy
 
 std::unique_ptr<TGPImage> LoadGPImageRes(const QString& ResName, const QString& ResType)
 {
+    const QByteArray data = ReadResource(ResName, ResType);
     auto* stream = new QBuffer();
-    stream->setData(ReadResource(ResName, ResType));
+    stream->setData(data);
     stream->open(QIODevice::ReadOnly);
     return GPImageFromStream(stream, soOwned);
 }
