@@ -95,7 +95,8 @@ public:
     void Clear();
     int32_t Count() const { return int32_t(FItems.size()); }
     TVoronoiPoint* GetItem(int32_t Idx) const { return FItems[size_t(Idx)]; }
-    // Appends, in Source's order, the seeds with rowOffset - 2 blockSize <= YOffset <= rowOffset + 2 blockSize.
+    // Appends, in Source's order, the seeds with rowOffset - 2 blockSize <= YOffset <= rowOffset + 2
+    // blockSize.
     void AddRange(const TVoronoiPoints& Source, int32_t rowOffset, int32_t blockSize);
 
 private:

@@ -9,7 +9,6 @@
 #include <cmath>
 #include <cstdlib>
 
-
 namespace gpbmp_edges {
 
 using namespace gpbmp;
@@ -115,10 +114,10 @@ TBuffer OilBuffer(const TBuffer& Src, int32_t Levels, int32_t FilterSize)
                 }
             }
             const double m = double(most);
-            out.At(int32_t(x), int32_t(y)) =
-                Pack(ClampByte(int64_t(std::nearbyint(double(blue[best]) / m))),
-                     ClampByte(int64_t(std::nearbyint(double(green[best]) / m))),
-                     ClampByte(int64_t(std::nearbyint(double(red[best]) / m))), Channel(Src.At(int32_t(x), int32_t(y)), 3));
+            out.At(int32_t(x), int32_t(y)) = Pack(ClampByte(int64_t(std::nearbyint(double(blue[best]) / m))),
+                                                  ClampByte(int64_t(std::nearbyint(double(green[best]) / m))),
+                                                  ClampByte(int64_t(std::nearbyint(double(red[best]) / m))),
+                                                  Channel(Src.At(int32_t(x), int32_t(y)), 3));
         }
     return out;
 }
@@ -161,8 +160,8 @@ std::unique_ptr<TGPBitmap> ColorEdges(TGPBitmap* Bitmap, uint8_t Threshold, ARGB
         return copy;
     const std::vector<uint8_t> mask = EdgeMask(src, Threshold);
     TBitmapData data;
-    if (copy->LockBits(TGPRect{0, 0, src.W, src.H}, ImageLockModeRead | ImageLockModeWrite, PixelFormat32bppARGB,
-                       data) != Ok)
+    if (copy->LockBits(TGPRect{0, 0, src.W, src.H}, ImageLockModeRead | ImageLockModeWrite,
+                       PixelFormat32bppARGB, data) != Ok)
         return copy;
     for (int32_t y = 1; y < src.H - 1; ++y) {
         auto* row = reinterpret_cast<uint32_t*>(GetScanLine(data, y));
@@ -174,8 +173,8 @@ std::unique_ptr<TGPBitmap> ColorEdges(TGPBitmap* Bitmap, uint8_t Threshold, ARGB
     return copy;
 }
 
-std::unique_ptr<TGPBitmap> AbstractColors(std::unique_ptr<TGPBitmap> Bitmap, int32_t FilterSize, uint8_t Threshold,
-                                          bool ApplyBlue, bool ApplyGreen, bool ApplyRed,
+std::unique_ptr<TGPBitmap> AbstractColors(std::unique_ptr<TGPBitmap> Bitmap, int32_t FilterSize,
+                                          uint8_t Threshold, bool ApplyBlue, bool ApplyGreen, bool ApplyRed,
                                           TEdgeTracingType EdgeType, TColorShiftType ShiftType)
 {
     using namespace gpbmp_edges;
@@ -190,11 +189,16 @@ std::unique_ptr<TGPBitmap> AbstractColors(std::unique_ptr<TGPBitmap> Bitmap, int
         return average;
     auto traced = [EdgeType](uint32_t v) -> uint32_t {
         switch (EdgeType) {
-        case ettBlack: return 0;
-        case ettWhite: return 255;
-        case ettHalfIntensity: return uint32_t(std::nearbyint(v * 0.5));
-        case ettDoubleIntensity: return ClampByte(int64_t(v) * 2);
-        case ettColorInversion: return 255 - v;
+        case ettBlack:
+            return 0;
+        case ettWhite:
+            return 255;
+        case ettHalfIntensity:
+            return uint32_t(std::nearbyint(v * 0.5));
+        case ettDoubleIntensity:
+            return ClampByte(int64_t(v) * 2);
+        case ettColorInversion:
+            return 255 - v;
         }
         return v;
     };
@@ -203,7 +207,8 @@ std::unique_ptr<TGPBitmap> AbstractColors(std::unique_ptr<TGPBitmap> Bitmap, int
         for (int32_t x = 0; x < src.W; ++x)
             if (mask[size_t(y) * size_t(src.W) + size_t(x)]) {
                 const uint32_t p = row[x];
-                row[x] = Pack(traced(Channel(p, 0)), traced(Channel(p, 1)), traced(Channel(p, 2)), Channel(p, 3));
+                row[x] =
+                    Pack(traced(Channel(p, 0)), traced(Channel(p, 1)), traced(Channel(p, 2)), Channel(p, 3));
             }
     }
     average->UnlockBits(data);
@@ -242,8 +247,8 @@ std::unique_ptr<TGPBitmap> OilPainting(TGPBitmap* Bitmap, int32_t Levels, int32_
     return WriteBuffer(OilBuffer(src, Levels, FilterSize));
 }
 
-std::unique_ptr<TGPBitmap> CartoonOilPainting(std::unique_ptr<TGPBitmap> Bitmap, int32_t Levels, int32_t FilterSize,
-                                              uint8_t Threshold)
+std::unique_ptr<TGPBitmap> CartoonOilPainting(std::unique_ptr<TGPBitmap> Bitmap, int32_t Levels,
+                                              int32_t FilterSize, uint8_t Threshold)
 {
     using namespace gpbmp_edges;
     TBuffer src;

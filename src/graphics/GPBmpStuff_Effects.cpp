@@ -10,7 +10,6 @@
 #include <chrono>
 #include <cstdlib>
 
-
 namespace gpbmp_effects {
 
 using namespace gpbmp;
@@ -79,10 +78,11 @@ void SetRandomizeClock(TRandomizeClock Clock)
 
 void Randomize()
 {
-    const int64_t now = gpbmp_effects::gRandomizeClock ? gpbmp_effects::gRandomizeClock()
-                                        : std::chrono::duration_cast<std::chrono::milliseconds>(
-                                              std::chrono::system_clock::now().time_since_epoch())
-                                              .count();
+    const int64_t now = gpbmp_effects::gRandomizeClock
+                            ? gpbmp_effects::gRandomizeClock()
+                            : std::chrono::duration_cast<std::chrono::milliseconds>(
+                                  std::chrono::system_clock::now().time_since_epoch())
+                                  .count();
     RandSeed(uint64_t(now));
 }
 

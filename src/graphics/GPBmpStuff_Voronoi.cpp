@@ -148,7 +148,8 @@ void AssignCells(const TBuffer& Src, int64_t BlockSize, int64_t Columns, int64_t
             });
             if (!best) {
                 // The own block's seed lies in Q and bounds the least distance.
-                const TVoronoiPoint* own = Seeds.GetItem(int32_t(int64_t(y) / BlockSize * Columns + x / BlockSize));
+                const TVoronoiPoint* own =
+                    Seeds.GetItem(int32_t(int64_t(y) / BlockSize * Columns + x / BlockSize));
                 int64_t least = std::min(far, Distance(own->XOffset(), x, own->YOffset(), y));
                 near(least, [&](TVoronoiPoint* s) {
                     const int64_t d = Distance(s->XOffset(), x, s->YOffset(), y);
@@ -160,17 +161,18 @@ void AssignCells(const TBuffer& Src, int64_t BlockSize, int64_t Columns, int64_t
                 });
             }
             const uint32_t p = row[x];
-            (best ? best : first)->AddPixel(TPixel(x, y, uint8_t(Channel(p, 0)), uint8_t(Channel(p, 1)),
-                                                   uint8_t(Channel(p, 2))));
+            (best ? best : first)
+                ->AddPixel(
+                    TPixel(x, y, uint8_t(Channel(p, 0)), uint8_t(Channel(p, 1)), uint8_t(Channel(p, 2))));
         }
     }
 }
 
 } // namespace gpbmp_voronoi
 
-std::unique_ptr<TGPBitmap> StainedGlass(std::unique_ptr<TGPBitmap> Bitmap, int32_t BlockSize, double BlockFactor,
-                                        TDistanceFormulaType DistanceType, bool HighlightEdges,
-                                        uint8_t EdgeThreshold, ARGB EdgeColor)
+std::unique_ptr<TGPBitmap> StainedGlass(std::unique_ptr<TGPBitmap> Bitmap, int32_t BlockSize,
+                                        double BlockFactor, TDistanceFormulaType DistanceType,
+                                        bool HighlightEdges, uint8_t EdgeThreshold, ARGB EdgeColor)
 {
     using namespace gpbmp_voronoi;
     if (!Bitmap || BlockSize < 1 || !(BlockFactor > 0) || !std::isfinite(BlockFactor))

@@ -51,7 +51,8 @@ QString WritePicture(const QString& Path, const std::function<QRgb(int, int)>& C
 }
 
 class BildEffekteFeldFixture : public TDrawnFieldFixture
-{};
+{
+};
 
 } // namespace
 
@@ -64,8 +65,9 @@ TEST_F(BildEffekteFeldFixture, MosaicAndStainedGlassOpenShowAndPrint)
     const QString Chequer = WritePicture(LayoutFolder + "karo.png", [](int x, int y) {
         return x == 0 && y == 0 ? qRgb(20, 220, 20) : (x + y) % 2 ? qRgb(255, 255, 255) : qRgb(0, 0, 0);
     });
-    const QString Halves =
-        WritePicture(LayoutFolder + "haelften.png", [](int x, int) { return x < 15 ? qRgb(220, 20, 20) : qRgb(20, 20, 220); });
+    const QString Halves = WritePicture(LayoutFolder + "haelften.png", [](int x, int) {
+        return x < 15 ? qRgb(220, 20, 20) : qRgb(20, 20, 220);
+    });
     const QString Datei = LayoutFolder + "Effekte.kvl";
 
     Start({}, 0, Printers());
@@ -83,7 +85,7 @@ TEST_F(BildEffekteFeldFixture, MosaicAndStainedGlassOpenShowAndPrint)
     };
     auto* Mosaik = dynamic_cast<TBF_Mosaik*>(Draw(80, 320, Chequer, bft_Mosaik));
     ASSERT_NE(Mosaik, nullptr);
-    Mosaik->SetStaerke(100); // one block of 30
+    Mosaik->SetStaerke(100);                                      // one block of 30
     ASSERT_NE(Draw(380, 620, Halves, bft_StainedGlass), nullptr); // defaults: blocks of 40
     SaveAs(Datei);
     ASSERT_TRUE(QFileInfo(Datei).isFile());

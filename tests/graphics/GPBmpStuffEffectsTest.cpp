@@ -72,7 +72,9 @@ TEST(EdgeMapsTest, HandComputedEdgesAbstractColoursAndCartoon)
         Expect Out;
     };
     const Make noise = [] { return Noise(7, 6, 3); };
-    const Make edge = [] { return MakeBitmap(8, 5, [](int32_t x, int32_t) { return x < 4 ? Grey(0) : Grey(255); }); };
+    const Make edge = [] {
+        return MakeBitmap(8, 5, [](int32_t x, int32_t) { return x < 4 ? Grey(0) : Grey(255); });
+    };
     const auto frameAnd = [](std::function<ARGB(int32_t, int32_t, ARGB)> inner) {
         return [inner](int32_t x, int32_t y, ARGB c) -> ARGB {
             return x >= 1 && y >= 1 && x <= 5 && y <= 4 ? inner(x, y, c) : 0;
@@ -87,16 +89,19 @@ TEST(EdgeMapsTest, HandComputedEdgesAbstractColoursAndCartoon)
         {"a flat picture has no edges", [] { return Flat(7, 6, Rgb(9, 80, 200, 77)); },
          [](Bitmap b) { return DetectEdges(b.get(), 1); },
          [](int32_t x, int32_t y, ARGB) { return x >= 1 && y >= 1 && x <= 5 && y <= 4 ? Grey(0, 77) : 0u; }},
-        {"both sides of a black-white step at threshold 255", edge, [](Bitmap b) { return DetectEdges(b.get(), 255); },
+        {"both sides of a black-white step at threshold 255", edge,
+         [](Bitmap b) { return DetectEdges(b.get(), 255); },
          [](int32_t x, int32_t y, ARGB) {
              return y >= 1 && y <= 3 && x >= 1 && x <= 6 ? Grey(x == 3 || x == 4 ? 255 : 0) : 0u;
          }},
         {"edges coloured on a copy", edge, [](Bitmap b) { return ColorEdges(b.get(), 200, Rgb(1, 2, 3, 9)); },
-         [](int32_t x, int32_t y, ARGB c) { return y >= 1 && y <= 3 && (x == 3 || x == 4) ? Rgb(1, 2, 3) : c; }},
+         [](int32_t x, int32_t y, ARGB c) {
+             return y >= 1 && y <= 3 && (x == 3 || x == 4) ? Rgb(1, 2, 3) : c;
+         }},
         {"inversion", [] { return Flat(7, 6, Rgb(30, 20, 10)); }, abstract(ettColorInversion),
          frameAnd([](int32_t, int32_t, ARGB) { return Rgb(225, 235, 245); })},
-        {"half intensity, halves to even", [] { return Flat(7, 6, Rgb(5, 7, 9)); }, abstract(ettHalfIntensity),
-         frameAnd([](int32_t, int32_t, ARGB) { return Rgb(2, 4, 4); })},
+        {"half intensity, halves to even", [] { return Flat(7, 6, Rgb(5, 7, 9)); },
+         abstract(ettHalfIntensity), frameAnd([](int32_t, int32_t, ARGB) { return Rgb(2, 4, 4); })},
         {"double intensity clamps", [] { return Flat(7, 6, Rgb(200, 7, 0)); }, abstract(ettDoubleIntensity),
          frameAnd([](int32_t, int32_t, ARGB) { return Rgb(255, 14, 0); })},
         {"white", [] { return Flat(7, 6, Rgb(1, 2, 3, 40)); }, abstract(ettWhite),
@@ -104,7 +109,8 @@ TEST(EdgeMapsTest, HandComputedEdgesAbstractColoursAndCartoon)
         {"cartoon without smoothing copies a flat inside", [] { return Flat(7, 6, Rgb(90, 60, 30, 128)); },
          [](Bitmap b) { return Cartoon(std::move(b), 255, sftNone); },
          frameAnd([](int32_t, int32_t, ARGB c) { return c; })},
-        {"cartoon blackens both sides of a step", edge, [](Bitmap b) { return Cartoon(std::move(b), 254, sftNone); },
+        {"cartoon blackens both sides of a step", edge,
+         [](Bitmap b) { return Cartoon(std::move(b), 254, sftNone); },
          [](int32_t x, int32_t y, ARGB c) {
              return y < 1 || y > 3 || x < 1 || x > 6 ? 0u : x == 3 || x == 4 ? Grey(0) : c;
          }},
@@ -187,7 +193,8 @@ TEST(DisplacementTest, ReliefMosaicAndTriangleAsHandComputed)
     Mosaic(mosaic.get(), 4);
     for (int32_t y = 0; y < 10; ++y)
         for (int32_t x = 0; x < 10; ++x)
-            EXPECT_EQ(PixelAt(*mosaic, x, y), (Unique(x / 4 * 4, y / 4 * 4) & 0xFFFFFF) | (Unique(x, y) & 0xFF000000))
+            EXPECT_EQ(PixelAt(*mosaic, x, y),
+                      (Unique(x / 4 * 4, y / 4 * 4) & 0xFFFFFF) | (Unique(x, y) & 0xFF000000))
                 << x << "," << y;
     for (int32_t size : {0, 1, -5}) {
         const Bitmap same = Copy(*source);
@@ -219,8 +226,10 @@ TEST(DisplacementTest, RipplesShiftColumnsByTheirOffsets)
         {"tooth 2", [](TGPBitmap* b) { RippleTooth(b, 2); }, 2, {0, 1, 2, 0, 1, 2, 0, 1, 2}},
         {"triangle 2", [](TGPBitmap* b) { RippleTriangle(b, 2); }, 2, {0, 1, 2, 1, 0, 1, 2, 1, 0}},
         {"triangle 1", [](TGPBitmap* b) { RippleTriangle(b, 1); }, 1, {0, 1, 0, 1, 0, 1, 0, 1, 0}},
-        {"tooth held to half the height", [](TGPBitmap* b) { RippleTooth(b, std::numeric_limits<int32_t>::max()); },
-         5, {0, 1, 2, 3, 4, 5, 0, 1, 2}},
+        {"tooth held to half the height",
+         [](TGPBitmap* b) { RippleTooth(b, std::numeric_limits<int32_t>::max()); },
+         5,
+         {0, 1, 2, 3, 4, 5, 0, 1, 2}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.What);
@@ -261,7 +270,8 @@ TEST(DisplacementTest, RandomRippleFollowsTheClockAndDistortionMovesAtMostOneBac
 
     // Amount 0 moves by 0 or -1: with every draw at its lowest nothing moves, at its
     // highest every pixel goes one column left and one row up. The median keeps straight steps.
-    const Bitmap columns = MakeBitmap(12, 10, [](int32_t x, int32_t) { return x < 6 ? Grey(40) : Grey(200); });
+    const Bitmap columns =
+        MakeBitmap(12, 10, [](int32_t x, int32_t) { return x < 6 ? Grey(40) : Grey(200); });
     const Bitmap rows = MakeBitmap(12, 10, [](int32_t, int32_t y) { return y < 5 ? Grey(40) : Grey(200); });
     SetRandomSource(FixedDraw);
     for (int32_t draw : {0, -1}) {
@@ -272,7 +282,10 @@ TEST(DisplacementTest, RandomRippleFollowsTheClockAndDistortionMovesAtMostOneBac
         for (int32_t y = 0; y < 10; ++y)
             for (int32_t x = 0; x < 12; ++x) {
                 const bool frame = x == 0 || y == 0 || x == 11 || y == 9;
-                ASSERT_EQ(PixelAt(*c, x, y), frame ? 0u : x + moved < 6 ? Grey(40) : Grey(200)) << x << "," << y;
+                ASSERT_EQ(PixelAt(*c, x, y), frame           ? 0u
+                                             : x + moved < 6 ? Grey(40)
+                                                             : Grey(200))
+                    << x << "," << y;
                 if (!frame && x > 1 && x < 10) {
                     ASSERT_EQ(PixelAt(*r, x, y), y + moved < 5 ? Grey(40) : Grey(200)) << x << "," << y;
                 }
@@ -322,7 +335,8 @@ TEST(StainedGlassTest, DistancesAndTheSeedsOfAPicture)
 
 TEST(StainedGlassTest, APictureWithinOneBlockIsOneCellInItsMeanColour)
 {
-    const Bitmap source = MakeBitmap(30, 30, [](int32_t x, int32_t y) { return Rgb(uint32_t(x * 8), uint32_t(y), 77, 0); });
+    const Bitmap source =
+        MakeBitmap(30, 30, [](int32_t x, int32_t y) { return Rgb(uint32_t(x * 8), uint32_t(y), 77, 0); });
     uint32_t red = 0, green = 0;
     for (int32_t i = 0; i < 30; ++i)
         red += uint32_t(i * 8) * 30, green += uint32_t(i) * 30;
@@ -331,7 +345,10 @@ TEST(StainedGlassTest, APictureWithinOneBlockIsOneCellInItsMeanColour)
         for (ARGB c : row)
             ASSERT_EQ(c, Rgb(red / 900, green / 900, 77));
     // Values no block walk can use hand the very picture back.
-    for (auto [size, factor] : {std::pair{0, 2.0}, {-3, 2.0}, {10, 0.0}, {10, -1.0},
+    for (auto [size, factor] : {std::pair{0, 2.0},
+                                {-3, 2.0},
+                                {10, 0.0},
+                                {10, -1.0},
                                 {10, std::numeric_limits<double>::quiet_NaN()},
                                 {10, std::numeric_limits<double>::infinity()}}) {
         Bitmap b = Copy(*source);
@@ -371,7 +388,8 @@ namespace {
 
 // The walk as written: seeds of every block that starts inside the picture, then for each
 // pixel the seeds within two block heights of its row searched in list order.
-Pixels LiteralStainedGlass(const TGPBitmap& Source, int32_t BlockSize, double Factor, TDistanceFormulaType Type)
+Pixels LiteralStainedGlass(const TGPBitmap& Source, int32_t BlockSize, double Factor,
+                           TDistanceFormulaType Type)
 {
     const Pixels in = PixelsOf(Source);
     const int32_t w = int32_t(Source.GetWidth()), h = int32_t(Source.GetHeight());
@@ -381,7 +399,8 @@ Pixels LiteralStainedGlass(const TGPBitmap& Source, int32_t BlockSize, double Fa
             uint32_t s = 0;
             for (int32_t y = by; y < std::min(h, by + BlockSize); ++y)
                 for (int32_t x = bx; x < std::min(w, bx + BlockSize); ++x)
-                    s += Ch(in[size_t(y)][size_t(x)], 0) + Ch(in[size_t(y)][size_t(x)], 8) + Ch(in[size_t(y)][size_t(x)], 16);
+                    s += Ch(in[size_t(y)][size_t(x)], 0) + Ch(in[size_t(y)][size_t(x)], 8) +
+                         Ch(in[size_t(y)][size_t(x)], 16);
             RandSeed(s);
             const int32_t sx = bx + Random(std::min(BlockSize, w - bx));
             const int32_t sy = by + Random(std::min(BlockSize, h - by));
@@ -409,7 +428,8 @@ Pixels LiteralStainedGlass(const TGPBitmap& Source, int32_t BlockSize, double Fa
             }
             if (q.Count() > 0) {
                 const ARGB c = in[size_t(y)][size_t(x)];
-                q.GetItem(best)->AddPixel(TPixel(x, y, uint8_t(Ch(c, 0)), uint8_t(Ch(c, 8)), uint8_t(Ch(c, 16))));
+                q.GetItem(best)->AddPixel(
+                    TPixel(x, y, uint8_t(Ch(c, 0)), uint8_t(Ch(c, 8)), uint8_t(Ch(c, 16))));
             }
         }
     Pixels out(size_t(h), std::vector<ARGB>(size_t(w), 0));
@@ -436,8 +456,8 @@ TEST(StainedGlassTest, TheNeighbourBlockSearchEqualsTheLiteralWalk)
         for (double factor : {1.0, 2.0, 4.0, 100.0})
             for (int32_t block : {10, 17, 40}) {
                 const int32_t w = next(50, 200), h = next(50, 200);
-                SCOPED_TRACE(testing::Message() << "distance " << int(type) << " factor " << factor << " block "
-                                                << block << " on " << w << " x " << h);
+                SCOPED_TRACE(testing::Message() << "distance " << int(type) << " factor " << factor
+                                                << " block " << block << " on " << w << " x " << h);
                 const Bitmap source = Noise(w, h, sizes);
                 ASSERT_EQ(PixelsOf(*StainedGlass(Copy(*source), block, factor, type, false, 0, 0)),
                           LiteralStainedGlass(*source, block, factor, type));

@@ -41,8 +41,9 @@ int TestOneInput(const uint8_t* Data, size_t Size)
     auto bitmap = std::make_unique<TGPBitmap>(w, h, PixelFormat32bppARGB);
     for (int32_t y = 0; y < h; ++y)
         for (int32_t x = 0; x < w; ++x)
-            bitmap->SetPixel(x, y, 0xFF000000u | uint32_t(x * 37 % 256) << 16 | uint32_t(y * 23 % 256) << 8 |
-                                       uint32_t((x + y) % 2 ? 230 : 10));
+            bitmap->SetPixel(x, y,
+                             0xFF000000u | uint32_t(x * 37 % 256) << 16 | uint32_t(y * 23 % 256) << 8 |
+                                 uint32_t((x + y) % 2 ? 230 : 10));
     const auto result = filter->Apply(std::move(bitmap));
     if (!result || result->GetWidth() != uint32_t(w) || result->GetHeight() != uint32_t(h))
         std::abort();
