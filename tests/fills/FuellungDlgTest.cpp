@@ -475,6 +475,42 @@ TEST_F(FuellungDlg, ATartanBandGoesOnlyAfterYesAndAfterItsHandler)
     });
 }
 
+TEST_F(FuellungDlg, AnAppendedStripeCopiesTheLastOneAndGetsItsFrame)
+{
+    auto Stripes = std::make_unique<TPatternStripes>();
+    while (Stripes->Count() < 3)
+        Stripes->AddStripe(std::make_unique<TPatternStripe>());
+    Stripes->Stripes(2)->SetSize(70);
+    Stripes->Stripes(2)->SetGap(30);
+    TFillInfo Fill(true, frtReadFirst);
+    Fill.SetPattern(Stripes.get());
+    const auto Bytes = [](const TPatternStripe* S) { return WrittenBytes([&](TWriter& W) { S->Write(W); }); };
+    Run(Fill, [&](TDlgFuellung* D) {
+        ClickTab(D->PCMuster, D->MusterPage(ptStripes));
+        auto* Append = D->findChild<TImgButton*>(QStringLiteral("BtnStripesAppend"));
+        EXPECT_NE(Append, nullptr);
+        if (!Append)
+            return false;
+        EXPECT_FALSE(D->FStripeFrames[2]->CanMoveDown());
+        QTest::mouseClick(Append, Qt::LeftButton);
+        TPatternStripes* Work = D->FPatternStripes();
+        EXPECT_EQ(Work->Count(), 4);
+        EXPECT_EQ(D->FStripeFrames.size(), 4u);
+        if (Work->Count() != 4 || D->FStripeFrames.size() != 4)
+            return false;
+        EXPECT_EQ(Bytes(Work->Stripes(3)), Bytes(Work->Stripes(2)));
+        EXPECT_FLOAT_EQ(Work->Stripes(3)->Size(), 70);
+        EXPECT_NE(Work->Stripes(3), Work->Stripes(2));
+        EXPECT_TRUE(D->FStripeFrames[2]->CanMoveDown());
+        EXPECT_FALSE(D->FStripeFrames[3]->CanMoveDown());
+        EXPECT_EQ(D->FStripeFrames[3]->y(), 3 * D->FStripeFrames[0]->height());
+        return true;
+    });
+    auto* Stored = dynamic_cast<TPatternStripes*>(Fill.Pattern());
+    ASSERT_NE(Stored, nullptr);
+    EXPECT_EQ(Stored->Count(), 4);
+}
+
 TEST_F(FuellungDlg, ThePreviewShowsTheCheckerboardAndTheElementFill)
 {
     const auto Grab = [&](TFillInfo& Fill, const std::function<void(TDlgFuellung*)>& Before) {

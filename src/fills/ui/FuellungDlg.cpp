@@ -698,6 +698,20 @@ void TDlgFuellung::UpdateStripeFrames()
         FStripeFrames[I]->SetStripe(FPatternStripes()->Stripes(int32_t(I)), int32_t(I), FPatternStripes()->Count());
 }
 
+void TDlgFuellung::BtnStripesAppendClick()
+{
+    TPatternStripes* Stripes = FPatternStripes();
+    const int32_t N = Stripes->Count();
+    Stripes->AddStripe(N > 0 ? std::make_unique<TPatternStripe>(*Stripes->Stripes(N - 1))
+                             : std::make_unique<TPatternStripe>());
+    FStripeFrames.push_back(nullptr);
+    CreateStripeFrame(N);
+    FuellungDlgFitFrames(Ctrl<QScrollArea>(QStringLiteral("SBStripes")),
+                         std::vector<QWidget*>(FStripeFrames.begin(), FStripeFrames.end()));
+    UpdateStripeFrames();
+    InvalidatePreview();
+}
+
 TFraFuellungStoffStreifen* TDlgFuellung::CreateVichyFrame(int32_t I, bool Horizontal)
 {
     auto* Box = Ctrl<QScrollArea>(Horizontal ? QStringLiteral("SBVichyStripesH") : QStringLiteral("SBVichyStripesV"));

@@ -415,6 +415,9 @@ void TDlgFuellung::BuildPages()
         B.Add(R);
         B.Into(P->Content);
         B.ScrollBox("SBStripes", 180);
+        auto* Append = B.Widget(new TImgButton(B.Parent()), "BtnStripesAppend", 200, 26);
+        Append->SetCaption(QStringLiteral("Weiteren Streifen hinzufügen"));
+        QObject::connect(Append, &QPushButton::clicked, this, [this] { BtnStripesAppendClick(); });
         P->After = [this] { CreateStripeFrames(); };
     }
     // Fäden
