@@ -6,10 +6,12 @@
 #include "fills/Fuellungen.h"
 #include "fills/PatternFlower.h"
 #include "fills/PatternRays.h"
+#include "fills/PatternTiles.h"
 #include "fills/StrukturMuster.h"
+#include "fills/ui/ColorStuff.h"
+#include "fills/ui/ExpandBox.h"
 #include "fills/ui/FillDialogs.h"
 #include "fills/ui/Frame_Fuellung.h"
-#include "fills/ui/ExpandBox.h"
 #include "fills/ui/FuellungDlg_Pages.h"
 #include "fills/ui/FuellungStreifenFra.h"
 #include "fills/ui/FuellungTartanBandFra.h"
@@ -471,6 +473,97 @@ TEST_F(FuellungDlg, ATartanBandGoesOnlyAfterYesAndAfterItsHandler)
         EXPECT_EQ(D->FTartanSheets.size(), 2u);
         EXPECT_EQ(D->PCTartanBands->ActivePage(), D->FTartanSheets[1]);
         EXPECT_EQ(D->FTartanSheets[1]->Caption(), QStringLiteral("Band 2"));
+        return false;
+    });
+}
+
+TEST_F(FuellungDlg, AnAppendedStripeCopiesTheLastOneAndGetsItsFrame)
+{
+    auto Stripes = std::make_unique<TPatternStripes>();
+    while (Stripes->Count() < 3)
+        Stripes->AddStripe(std::make_unique<TPatternStripe>());
+    Stripes->Stripes(2)->SetSize(70);
+    Stripes->Stripes(2)->SetGap(30);
+    TFillInfo Fill(true, frtReadFirst);
+    Fill.SetPattern(Stripes.get());
+    const auto Bytes = [](const TPatternStripe* S) { return WrittenBytes([&](TWriter& W) { S->Write(W); }); };
+    Run(Fill, [&](TDlgFuellung* D) {
+        ClickTab(D->PCMuster, D->MusterPage(ptStripes));
+        auto* Append = D->findChild<TImgButton*>(QStringLiteral("BtnStripesAppend"));
+        EXPECT_NE(Append, nullptr);
+        if (!Append)
+            return false;
+        EXPECT_FALSE(D->FStripeFrames[2]->CanMoveDown());
+        QTest::mouseClick(Append, Qt::LeftButton);
+        TPatternStripes* Work = D->FPatternStripes();
+        EXPECT_EQ(Work->Count(), 4);
+        EXPECT_EQ(D->FStripeFrames.size(), 4u);
+        if (Work->Count() != 4 || D->FStripeFrames.size() != 4)
+            return false;
+        EXPECT_EQ(Bytes(Work->Stripes(3)), Bytes(Work->Stripes(2)));
+        EXPECT_FLOAT_EQ(Work->Stripes(3)->Size(), 70);
+        EXPECT_NE(Work->Stripes(3), Work->Stripes(2));
+        EXPECT_TRUE(D->FStripeFrames[2]->CanMoveDown());
+        EXPECT_FALSE(D->FStripeFrames[3]->CanMoveDown());
+        EXPECT_EQ(D->FStripeFrames[3]->y(), 3 * D->FStripeFrames[0]->height());
+        return true;
+    });
+    auto* Stored = dynamic_cast<TPatternStripes*>(Fill.Pattern());
+    ASSERT_NE(Stored, nullptr);
+    EXPECT_EQ(Stored->Count(), 4);
+}
+
+TEST_F(FuellungDlg, ThreadControlsEditTheWorkingThreads)
+{
+    auto Threads = std::make_unique<TPatternThreads>();
+    while (Threads->FarbenAnzahl() < 3)
+        Threads->AddFarbe(0xFF000000);
+    const std::vector<ARGB> Colors = {0xFFFF0000, 0xFF00FF00, 0xFF0000FF};
+    for (int32_t I = 0; I < 3; ++I)
+        Threads->SetFarbe(I, Colors[size_t(I)]);
+    TFillInfo Fill(true, frtReadFirst);
+    Fill.SetPattern(Threads.get());
+    Run(Fill, [&](TDlgFuellung* D) {
+        ClickTab(D->PCMuster, D->MusterPage(ptThreads));
+        TPatternThreads* Work = D->FPatternThreads();
+        // Page Up and Page Down take an input to its maximum and minimum.
+        struct TSpread
+        {
+            Qt::Key Dicke;
+            Qt::Key Abweichung;
+            int32_t StoredDicke;
+            int32_t StoredAbweichung;
+            bool Enabled;
+        };
+        const auto Key = [D](const char* Name, Qt::Key K) {
+            QTest::keyClick(D->Ctrl<TIntInput>(QString::fromLatin1(Name))->Edit(), K);
+        };
+        for (const TSpread& C : {TSpread{Qt::Key_PageDown, Qt::Key_PageUp, 1, 45, false},
+                                 TSpread{Qt::Key_PageUp, Qt::Key_PageDown, 10, 0, false},
+                                 TSpread{Qt::Key_PageUp, Qt::Key_PageUp, 10, 45, true}}) {
+            Key("IIThreadsDicke", C.Dicke);
+            Key("IIThreadsAbweichung", C.Abweichung);
+            EXPECT_EQ(Work->Dicke(), C.StoredDicke);
+            EXPECT_EQ(Work->Abweichung(), C.StoredAbweichung);
+            EXPECT_EQ(D->Control("CBThreadsZufall")->isEnabled(), C.Enabled)
+                << C.StoredDicke << " " << C.StoredAbweichung;
+        }
+        auto* Grid = D->Ctrl<TDrawGrid>(QStringLiteral("DGThreadsColors"));
+        Grid->MoveColumn(2, 0);
+        EXPECT_EQ(Work->GetFarbe(0), Colors[2]);
+        EXPECT_EQ(Work->GetFarbe(1), Colors[0]);
+        auto* Delete = D->Ctrl<TImgButton>(QStringLiteral("BtnThreadsColorDelete"));
+        Grid->SetCol(1);
+        QTest::mouseClick(Delete, Qt::LeftButton);
+        EXPECT_EQ(Work->FarbenAnzahl(), 2);
+        EXPECT_EQ(Work->GetFarbe(1), Colors[1]);
+        EXPECT_EQ(Grid->ColCount(), 2);
+        EXPECT_EQ(D->Ctrl<TPelColorBox>(QStringLiteral("CBThreadsCurrentColor"))->GetGPColor(), Colors[1]);
+        QTest::mouseClick(Delete, Qt::LeftButton);
+        EXPECT_EQ(Work->FarbenAnzahl(), 1);
+        EXPECT_FALSE(Delete->isEnabled());
+        QTest::mouseClick(Delete, Qt::LeftButton);
+        EXPECT_EQ(Work->FarbenAnzahl(), 1);
         return false;
     });
 }

@@ -103,6 +103,14 @@ bool FuellungDlgSameFolder(const QString& File, const QString& Folder)
     return !Dir.isEmpty() && Dir == Own;
 }
 
+// Deletes the widgets of a frame list and empties it.
+template <typename T> void FuellungDlgDeleteAll(std::vector<T*>& List)
+{
+    for (auto* W : List)
+        delete W;
+    List.clear();
+}
+
 // The scroll box of a frame list holds all frames and scrolls by one frame.
 void FuellungDlgFitFrames(QScrollArea* Box, const std::vector<QWidget*>& Frames)
 {
@@ -637,21 +645,11 @@ void TDlgFuellung::BtnStrukturAddClick()
 
 void TDlgFuellung::ClearFrames()
 {
-    for (auto* F : FStripeFrames)
-        delete F;
-    FStripeFrames.clear();
-    for (auto* F : FVichyFramesH)
-        delete F;
-    FVichyFramesH.clear();
-    for (auto* F : FVichyFramesV)
-        delete F;
-    FVichyFramesV.clear();
-    for (auto* F : FTartanFrames)
-        delete F;
-    FTartanFrames.clear();
-    for (auto* S : FTartanSheets)
-        delete S;
-    FTartanSheets.clear();
+    FuellungDlgDeleteAll(FStripeFrames);
+    FuellungDlgDeleteAll(FVichyFramesH);
+    FuellungDlgDeleteAll(FVichyFramesV);
+    FuellungDlgDeleteAll(FTartanFrames);
+    FuellungDlgDeleteAll(FTartanSheets);
     FLastTartanSheet = nullptr;
 }
 
@@ -686,8 +684,7 @@ void TDlgFuellung::CreateStripeFrame(int32_t I)
 
 void TDlgFuellung::CreateStripeFrames()
 {
-    for (auto* F : FStripeFrames)
-        delete F;
+    FuellungDlgDeleteAll(FStripeFrames);
     FStripeFrames.assign(size_t(FPatternStripes()->Count()), nullptr);
     for (int32_t I = 0; I < FPatternStripes()->Count(); ++I)
         CreateStripeFrame(I);
@@ -699,6 +696,20 @@ void TDlgFuellung::UpdateStripeFrames()
 {
     for (size_t I = 0; I < FStripeFrames.size(); ++I)
         FStripeFrames[I]->SetStripe(FPatternStripes()->Stripes(int32_t(I)), int32_t(I), FPatternStripes()->Count());
+}
+
+void TDlgFuellung::BtnStripesAppendClick()
+{
+    TPatternStripes* Stripes = FPatternStripes();
+    const int32_t N = Stripes->Count();
+    Stripes->AddStripe(N > 0 ? std::make_unique<TPatternStripe>(*Stripes->Stripes(N - 1))
+                             : std::make_unique<TPatternStripe>());
+    FStripeFrames.push_back(nullptr);
+    CreateStripeFrame(N);
+    FuellungDlgFitFrames(Ctrl<QScrollArea>(QStringLiteral("SBStripes")),
+                         std::vector<QWidget*>(FStripeFrames.begin(), FStripeFrames.end()));
+    UpdateStripeFrames();
+    InvalidatePreview();
 }
 
 TFraFuellungStoffStreifen* TDlgFuellung::CreateVichyFrame(int32_t I, bool Horizontal)
@@ -741,9 +752,7 @@ void TDlgFuellung::CreateVichyFrames()
 {
     for (bool Horizontal : {true, false}) {
         auto& List = Horizontal ? FVichyFramesH : FVichyFramesV;
-        for (auto* F : List)
-            delete F;
-        List.clear();
+        FuellungDlgDeleteAll(List);
         const int32_t Count = Horizontal ? FPatternVichy()->CountH() : FPatternVichy()->CountV();
         for (int32_t I = 0; I < Count; ++I)
             List.push_back(CreateVichyFrame(I, Horizontal));
@@ -798,12 +807,8 @@ void TDlgFuellung::CreateTartanBandFrame(int32_t I)
 
 void TDlgFuellung::CreateTartanBands()
 {
-    for (auto* F : FTartanFrames)
-        delete F;
-    FTartanFrames.clear();
-    for (auto* S : FTartanSheets)
-        delete S;
-    FTartanSheets.clear();
+    FuellungDlgDeleteAll(FTartanFrames);
+    FuellungDlgDeleteAll(FTartanSheets);
     for (int32_t I = 0; I < FPatternTartan()->Count(); ++I)
         CreateTartanSheet(I);
     for (int32_t I = 0; I < FPatternTartan()->Count(); ++I)

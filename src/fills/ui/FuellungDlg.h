@@ -190,6 +190,8 @@ public:
     void SetStripesAngle(float Angle);
     void CreateStripeFrames();
     void UpdateStripeFrames();
+    // Appends a copy of the last stripe with its frame.
+    void BtnStripesAppendClick();
     void CreateVichyFrames();
     void UpdateVichyFramesH();
     void UpdateVichyFramesV();

@@ -415,6 +415,9 @@ void TDlgFuellung::BuildPages()
         B.Add(R);
         B.Into(P->Content);
         B.ScrollBox("SBStripes", 180);
+        auto* Append = B.Widget(new TImgButton(B.Parent()), "BtnStripesAppend", 200, 26);
+        Append->SetCaption(QStringLiteral("Weiteren Streifen hinzufügen"));
+        QObject::connect(Append, &QPushButton::clicked, this, [this] { BtnStripesAppendClick(); });
         P->After = [this] { CreateStripeFrames(); };
     }
     // Fäden
@@ -490,8 +493,31 @@ void TDlgFuellung::BuildPages()
                 DC->drawRect(Q.adjusted(0, 0, -1, -1));
         };
         auto* Current = B.Widget(new TPelColorBox(B.Parent()), "CBThreadsCurrentColor", 90, 24);
-        (void)Current;
-        B.Widget(new TImgButton(B.Parent()), "BtnThreadsColorDelete", 90, 26)->SetCaption(QStringLiteral("Entfernen"));
+        Grid->OnSelectCell = [this, Current](TDrawGrid*, int32_t ACol, int32_t, bool&) {
+            Current->SetGPColor(FPatternThreads()->GetFarbe(ACol));
+        };
+        Grid->OnColumnMoved = [this](TDrawGrid*, int32_t FromIndex, int32_t ToIndex) {
+            FPatternThreads()->MoveFarbe(FromIndex, ToIndex);
+            UpdateThreadsTexture();
+        };
+        auto* Delete = B.Widget(new TImgButton(B.Parent()), "BtnThreadsColorDelete", 90, 26);
+        Delete->SetCaption(QStringLiteral("Entfernen"));
+        Delete->setToolTip(QStringLiteral("Entfernt die aktuelle Farbe"));
+        QObject::connect(Delete, &QPushButton::clicked, this, [this, Grid, Current] {
+            TPatternThreads* T = FPatternThreads();
+            if (T->FarbenAnzahl() <= 1)
+                return;
+            T->DeleteFarbe(Grid->Col());
+            Grid->SetColCount(T->FarbenAnzahl());
+            Grid->SetCol(std::min(Grid->Col(), T->FarbenAnzahl() - 1));
+            Current->SetGPColor(T->GetFarbe(Grid->Col()));
+            UpdateThreadsColorDelete();
+            AdjustThreadsColorRows();
+            UpdateThreadsTexture();
+        });
+        auto* Renew = B.Widget(new TImgButton(B.Parent()), "BtnThreadsUpdate", 140, 26);
+        Renew->SetCaption(QStringLiteral("Muster neu erzeugen"));
+        QObject::connect(Renew, &QPushButton::clicked, this, [this] { UpdateThreadsTexture(); });
         P->After = [this, Grid, Current] {
             Grid->SetColCount(FPatternThreads()->FarbenAnzahl());
             Grid->SetCol(0);
