@@ -276,7 +276,7 @@ void TDesignerWindows::Start(bool ShowSplash)
     TMyFormTextEdit::MenuIcon = [Dm = DM.get()](const QString& Action) { return Dm->MenuIcon(Action); };
     TFraEigenschaften::Images22 = DM->ILMenue22;
     TDlgFeldText::OnSDChanged() = [Form = Main.get()] { Form->UpdateSDNavigation(); };
-    TDlgFeldVarText::OnSDChanged() = [Form = Main.get()] { Form->UpdateSDNavigation(); };
+    TDlgFeldVarText::OnSDChanged() = [Form = Main.get()] { Form->UpdateSeriendruck(); };
     TBarcodeDlgBasis::OnSDChanged() = TDlgFeldText::OnSDChanged();
     Main->SetInfobox([] { TFrmInfobox::Execute(); });
     TFrmMain* Form = Main.get();

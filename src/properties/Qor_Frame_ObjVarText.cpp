@@ -558,9 +558,12 @@ bool TFraObjVarText::eventFilter(QObject* Watched, QEvent* e)
                 return true;
         } else if (e->type() == QEvent::FocusOut) {
             const Qt::FocusReason reason = static_cast<QFocusEvent*>(e)->reason();
-            // The list opening is no leaving.
-            if (reason != Qt::PopupFocusReason && !FUpdating)
+            // The list opening is no leaving; leaving by the keyboard goes on to the editor.
+            if (reason != Qt::PopupFocusReason && !FUpdating) {
                 ApplyTypedSize();
+                if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason)
+                    QMetaObject::invokeMethod(TextEdit, [this] { TextEdit->setFocus(); }, Qt::QueuedConnection);
+            }
         }
     }
     return QWidget::eventFilter(Watched, e);

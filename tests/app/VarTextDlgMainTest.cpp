@@ -7,6 +7,7 @@
 #include "document/FeldVarText.h"
 #include "document/QorLayout.h"
 #include "document/UndoRedo.h"
+#include "foundation/widgets/CustomInput.h"
 #include "graphics/GdiPStuff_Engine.h"
 #include "platform/gdiplus/GdiPlusImaging.h"
 #include "platform/print/SystemPrinters.h"
@@ -36,6 +37,16 @@ class VarTextDlgMain : public DrawnFieldSupport::TDrawnFieldFixture
 protected:
     int Opened = 0;
 
+    // The data source is the program's one; the next test starts without it.
+    ~VarTextDlgMain() override
+    {
+        Stop();
+        SDInfo().SetEditMode(true);
+        SDInfo().Trennen();
+        SDInfo().SetFileType(sdft_None);
+        SDInfo().SetFileName(QString());
+    }
+
     void StartWithNames(const QStringList& Params = {})
     {
         WriteOptions(false, false);
@@ -60,8 +71,10 @@ protected:
         ASSERT_TRUE(SD.LoadValues());
         SD.GetFilteredRecords();
         SD.SetFilteredNo(0);
+        SD.SetEditMode(true);
         ASSERT_EQ(SD.RecordCount(), 2);
         GetLayout()->FDruckArt = daSeriendruck;
+        Main()->CheckSDItems();
     }
 
     // Script runs on the shown dialog; its result is the dialog's (the start's answer comes back
@@ -108,8 +121,6 @@ TEST_F(VarTextDlgMain, DrawnTypedWithADataFieldShownSavedAndPrintedPerRecord)
     StartWithNames();
     ASSERT_NE(ShowSheet(Sheet3x8, 400), nullptr);
     Names();
-    int Told = 0;
-    const auto OldSD = TDlgFeldVarText::OnSDChanged();
     OnDialog([&](TDlgFeldVarText* D) {
         TFraObjVarText* F = D->FraObjVarText;
         EXPECT_TRUE(D->FraDlgButtons->BtnUebernehmen->isEnabled());
@@ -120,15 +131,14 @@ TEST_F(VarTextDlgMain, DrawnTypedWithADataFieldShownSavedAndPrintedPerRecord)
         ASSERT_EQ(Items.size(), 1);
         EXPECT_EQ(Items[0]->text(), QStringLiteral("Name"));
         Items[0]->trigger();
-        // Pressed: the record's values are shown; the main window hears of it.
-        TDlgFeldVarText::OnSDChanged() = [&Told, OldSD] {
-            ++Told;
-            if (OldSD)
-                OldSD();
-        };
-        if (!F->TBSDEditMode->isChecked())
-            F->TBSDEditMode->click();
-        TDlgFeldVarText::OnSDChanged() = OldSD;
+        // A record moved or the values switched on in the dialog show in the main window too.
+        F->TBSDNext->click();
+        EXPECT_EQ(Main()->IISDRecNo->Value(), 2);
+        F->TBSDFirst->click();
+        EXPECT_EQ(Main()->IISDRecNo->Value(), 1);
+        ASSERT_FALSE(F->TBSDEditMode->isChecked());
+        F->TBSDEditMode->click();
+        EXPECT_TRUE(Main()->AcSDEditModus->isChecked());
         Grab(D, QStringLiteral("vartext-dialog"));
         D->FraDlgButtons->BtnUebernehmen->click();
     });
@@ -139,7 +149,6 @@ TEST_F(VarTextDlgMain, DrawnTypedWithADataFieldShownSavedAndPrintedPerRecord)
     ASSERT_EQ(Felder.size(), 1u);
     TFeldVarText* Feld = Felder[0];
     EXPECT_EQ(Feld->VarText()->AsString(), QStringLiteral("Hallo «Name»\r\n"));
-    EXPECT_LE(Told, 1);
     EXPECT_FALSE(SDInfo().EditMode());
     ASSERT_EQ(GetUndoRedo()->UndoCount(), 1);
     EXPECT_EQ(GetUndoRedo()->UndoItem(0)->FText, QStringLiteral("neu"));

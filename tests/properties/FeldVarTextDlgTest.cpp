@@ -480,8 +480,31 @@ TEST_F(VarTextFrame, FontDialogSeesMixedValuesAndMakesOneStep)
     EXPECT_EQ(sample, QStringLiteral("Hallo Welt"));
 }
 
-TEST_F(VarTextFrame, ResetAndHyphenationPointActOnTheSelection)
+TEST_F(VarTextFrame, ColourResetAndHyphenationPointActOnTheSelection)
 {
+    struct Case
+    {
+        QToolButton* Button;
+        std::function<ARGB()> Shown;
+    };
+    TMyFormTextAttributes* a = Edit()->RangeTextAttributes();
+    const Case cases[] = {{Frame->TBFarbe, [a] { return a->FontColor(); }},
+                          {Frame->TBHgFarbe, [a] { return a->BackColor(); }}};
+    for (const Case& c : cases) {
+        Select(5);
+        ARGB given = 0;
+        Frame->ExecuteColorDialog = [&given](ARGB& Color) {
+            given = Color;
+            Color = 0xFF2040C0;
+            return true;
+        };
+        const ARGB before = c.Shown();
+        c.Button->click();
+        EXPECT_EQ(given, before);
+        Select(5);
+        EXPECT_EQ(c.Shown(), 0xFF2040C0u);
+    }
+
     Select(5);
     Frame->TBFett->click();
     Frame->TBKursiv->click();
