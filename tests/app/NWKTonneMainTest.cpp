@@ -181,33 +181,37 @@ TEST_F(NWKTonneFixture, DrawnIconsShowSelectSaveReopenAndPrint)
     EXPECT_LT(Anders, (Gemalt.width() + Gemalt.height()) * 4) << Anders;
 }
 
-TEST_F(NWKTonneFixture, ANewFieldWithoutValuesOffersTheEditorFirst)
+TEST_F(NWKTonneFixture, ANewFieldWithoutValuesAsksForThemFirst)
 {
     WriteOptions(false, false);
     Start({}, 0);
     ASSERT_NE(ShowSheet(SheetA4Halves, 100), nullptr);
     ASSERT_EQ(NWKInfos->AngEnergie()->Menge100(), 0);
-    // the window's question is answered with its first button, "Ja"
-    TModalSteps Editor(EditorSteps({{nwkEnergie, "800"}}, {}));
+    // "Nein": the field is drawn without the editor
+    QStringList Gefragt;
+    Main()->SetDialogHook([&](const QString& Name, const QStringList&) {
+        Gefragt << Name;
+        return 1;
+    });
     Main()->AcFelderNWKTonnen->trigger();
     Drag(100, 100, 900, 700);
-    EXPECT_TRUE(Editor.Done());
-    EXPECT_EQ(MainDialogs, QStringList{"DlgNWKOhneWerte"});
-    EXPECT_EQ(NWKInfos->AngEnergie()->Menge100(), 800);
+    EXPECT_EQ(Gefragt, QStringList{"DlgNWKOhneWerte"});
+    EXPECT_EQ(TFrmNWK_Info::Instance(), nullptr);
     ASSERT_EQ(Tonnen().size(), 1u);
     EXPECT_FALSE(Tonnen().front()->IstNeu());
-    // with values the next field is drawn without the question
-    MainDialogs.clear();
-    Main()->AcFelderNWKTonnen->trigger();
-    Drag(1100, 100, 1900, 700);
-    ASSERT_EQ(Tonnen().size(), 2u);
-    EXPECT_TRUE(MainDialogs.isEmpty());
     // a confirmed editor shows its values in the fields already drawn
     const std::vector<QPoint> Vorher = InkOf(Tonnen().front());
     TModalSteps Neu(EditorSteps({{nwkEnergie, "1500"}}, {}));
     Main()->MIVerwNWKInfos->trigger();
     EXPECT_TRUE(Neu.Done());
     EXPECT_NE(InkOf(Tonnen().front()), Vorher);
+    // with values the next field is drawn without the question
+    Gefragt.clear();
+    Main()->AcFelderNWKTonnen->trigger();
+    Drag(1100, 100, 1900, 700);
+    EXPECT_EQ(Tonnen().size(), 2u);
+    EXPECT_TRUE(Gefragt.isEmpty());
+    LayoutGeaendert = false;
 }
 
 } // namespace NWKTonneMainTest
