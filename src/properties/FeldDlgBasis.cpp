@@ -52,6 +52,15 @@ TFeldDlgState::~TFeldDlgState()
         (void)Form.release();
 }
 
+void TFeldDlgState::Reset()
+{
+    Form.reset();
+    PageIndex = 0;
+    Left = 0;
+    Top = 0;
+    PageList.reset();
+}
+
 // ---------------------------------------------------------------- hooks
 
 std::function<void(int32_t Context)> TFeldDlgBasis::ShowHelpTopic = [](int32_t Context) {

@@ -38,6 +38,8 @@ struct TFeldDlgState
     ~TFeldDlgState();
     TFeldDlgState(const TFeldDlgState&) = delete;
     TFeldDlgState& operator=(const TFeldDlgState&) = delete;
+    // Frees the form and forgets its page and position.
+    void Reset();
 
     std::unique_ptr<TFeldDlgBasis> Form;
     int32_t PageIndex = 0;

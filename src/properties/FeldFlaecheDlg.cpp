@@ -90,12 +90,7 @@ TFeldDlgState& TDlgFeldFlaeche::State()
 
 void TDlgFeldFlaeche::FreeState()
 {
-    TFeldDlgState& state = State();
-    state.Form.reset();
-    state.PageIndex = 0;
-    state.Left = 0;
-    state.Top = 0;
-    state.PageList.reset();
+    State().Reset();
 }
 
 bool TDlgFeldFlaeche::Execute(TFeldFlaeche* FeldFlaeche, TPreview* Preview, int32_t PageIndex)

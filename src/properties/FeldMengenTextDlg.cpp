@@ -125,12 +125,7 @@ TFeldDlgState& TDlgFeldMengenText::State()
 
 void TDlgFeldMengenText::FreeState()
 {
-    TFeldDlgState& state = State();
-    state.Form.reset();
-    state.PageIndex = 0;
-    state.Left = 0;
-    state.Top = 0;
-    state.PageList.reset();
+    State().Reset();
 }
 
 bool TDlgFeldMengenText::Execute(TFeldMengenText* FeldMengenText, TPreview* Preview, int32_t PageIndex)

@@ -198,12 +198,7 @@ TFeldDlgState& TDlgFeldText::State()
 
 void TDlgFeldText::FreeState()
 {
-    TFeldDlgState& state = State();
-    state.Form.reset();
-    state.PageIndex = 0;
-    state.Left = 0;
-    state.Top = 0;
-    state.PageList.reset();
+    State().Reset();
 }
 
 std::function<void()>& TDlgFeldText::OnSDChanged()

@@ -170,12 +170,7 @@ TFeldDlgState& TDlgFeldVarText::State()
 
 void TDlgFeldVarText::FreeState()
 {
-    TFeldDlgState& state = State();
-    state.Form.reset();
-    state.PageIndex = 0;
-    state.Left = 0;
-    state.Top = 0;
-    state.PageList.reset();
+    State().Reset();
 }
 
 std::function<void()>& TDlgFeldVarText::OnSDChanged()

@@ -135,11 +135,3 @@ void TBarcodeDlgBasis::FillKindMenu(TFeldDlgState& State, const std::function<st
     FillMenuFromPages(State, MenuItem, Feld);
 }
 
-void TBarcodeDlgBasis::FreeKindState(TFeldDlgState& State)
-{
-    State.Form.reset();
-    State.PageIndex = 0;
-    State.Left = 0;
-    State.Top = 0;
-    State.PageList.reset();
-}

@@ -36,7 +36,6 @@ public:
     // The field's page menu of a kind's dialog.
     static void FillKindMenu(TFeldDlgState& State, const std::function<std::unique_ptr<TFeldDlgBasis>()>& Make,
                              QMenu* MenuItem, const TFeldBasis* Feld);
-    static void FreeKindState(TFeldDlgState& State);
 
 protected:
     TBarcodeDlgBasis(std::unique_ptr<TFeldBasis> OldFeld, QWidget* AParent);

@@ -117,7 +117,7 @@ TFeldDlgState& TDlgFeld2DBarcode::State()
 
 void TDlgFeld2DBarcode::FreeState()
 {
-    FreeKindState(State());
+    State().Reset();
 }
 
 void TDlgFeld2DBarcode::SetTimerClock(TTimerClock* Clock)

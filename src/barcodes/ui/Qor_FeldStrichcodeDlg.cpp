@@ -87,7 +87,7 @@ TFeldDlgState& TDlgFeldStrichcode::State()
 
 void TDlgFeldStrichcode::FreeState()
 {
-    FreeKindState(State());
+    State().Reset();
 }
 
 void TDlgFeldStrichcode::SetTimerClock(TTimerClock* Clock)
