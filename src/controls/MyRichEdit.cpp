@@ -4,6 +4,8 @@
 #include "foundation/Basics.h"
 #include "platform/win/AnsiCodePage.h"
 
+#include <QtCore/QFile>
+#include <QtCore/QFileInfo>
 #include <QtCore/QIODevice>
 #include <QtCore/QMimeData>
 #include <QtCore/QStringDecoder>
@@ -11,22 +13,82 @@
 #include <QtGui/QGuiApplication>
 #include <QtGui/QAbstractTextDocumentLayout>
 #include <QtGui/QKeyEvent>
+#include <QtGui/QPainter>
 #include <QtGui/QTextBlock>
 #include <QtGui/QTextCursor>
 #include <QtGui/QTextDocument>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QScrollBar>
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <utility>
+#include <vector>
 
 using namespace RichTextDoc;
 
 namespace {
 
 constexpr int32_t RichLineMax = 4096;
+constexpr int32_t LoadedMaxLength = 0x7FFFFFF0;
+
+std::vector<std::pair<QString, TConversionClass>>& ConversionFormats()
+{
+    static std::vector<std::pair<QString, TConversionClass>> Formats = {
+        {QStringLiteral("txt"), [] { return std::make_unique<TConversion>(); }},
+        {QStringLiteral("rtf"), [] { return std::make_unique<TConversion>(); }},
+    };
+    return Formats;
+}
+
+// The converter of the call: the set one, else a new DefaultConverter kept in Owned.
+TConversion& ConverterOf(const TRichEditStrings& Lines, std::unique_ptr<TConversion>& Owned)
+{
+    if (Lines.FConverter)
+        return *Lines.FConverter;
+    const TConversionClass& make = Lines.RichEdit->DefaultConverter();
+    Owned = make ? make() : nullptr;
+    if (!Owned)
+        Owned = std::make_unique<TConversion>();
+    return *Owned;
+}
+
+// Sets the converter for the time of one file operation and takes it away afterwards.
+class TFileConverter
+{
+public:
+    TFileConverter(TRichEditStrings& Lines, const QString& FileName) : FLines(Lines), FSet(!Lines.FConverter)
+    {
+        if (!FSet)
+            return;
+        FConverter = TCustomRichEdit2::ConversionFor(FileName)();
+        FLines.FConverter = FConverter.get();
+    }
+    ~TFileConverter()
+    {
+        if (FSet)
+            FLines.FConverter = nullptr;
+    }
+
+private:
+    TRichEditStrings& FLines;
+    bool FSet;
+    std::unique_ptr<TConversion> FConverter;
+};
 
 } // namespace
+
+int64_t TConversion::ConvertReadStream(QIODevice& Stream, char* Buffer, int64_t BufSize)
+{
+    return Stream.read(Buffer, BufSize);
+}
+
+int64_t TConversion::ConvertWriteStream(QIODevice& Stream, const char* Buffer, int64_t BufSize)
+{
+    return Stream.write(Buffer, BufSize);
+}
 
 uint32_t EncodeTabWord(const TRETabInfo& Info)
 {
@@ -438,7 +500,12 @@ void TRichEditStrings::SetText(const QString& Value)
 
 void TRichEditStrings::LoadFromStream(QIODevice& Stream, TTextEncoding Encoding)
 {
-    const QByteArray data = Stream.readAll();
+    std::unique_ptr<TConversion> owned;
+    TConversion& converter = ConverterOf(*this, owned);
+    QByteArray data;
+    char chunk[4096];
+    for (int64_t n; (n = converter.ConvertReadStream(Stream, chunk, sizeof chunk)) > 0;)
+        data.append(chunk, n);
     TTextEncoding enc = Encoding;
     qsizetype skip = 0;
     if (enc == TTextEncoding::None) {
@@ -472,7 +539,7 @@ void TRichEditStrings::LoadFromStream(QIODevice& Stream, TTextEncoding Encoding)
         SetText(text);
     }
     FEncoding = enc;
-    RichEdit->SetMaxLength(0x7FFFFFF0);
+    RichEdit->SetMaxLength(LoadedMaxLength);
 }
 
 void TRichEditStrings::SaveToStream(QIODevice& Stream, TTextEncoding Encoding) const
@@ -502,8 +569,30 @@ void TRichEditStrings::SaveToStream(QIODevice& Stream, TTextEncoding Encoding) c
             break;
         }
     }
-    if (Stream.write(out) != out.size())
-        throw std::runtime_error("Stream konnte nicht gespeichert werden");
+    std::unique_ptr<TConversion> owned;
+    if (ConverterOf(*this, owned).ConvertWriteStream(Stream, out.constData(), out.size()) != out.size())
+        throw EOutOfResources(QStringLiteral("Stream konnte nicht gespeichert werden"));
+}
+
+void TRichEditStrings::LoadFromFile(const QString& FileName, TTextEncoding Encoding)
+{
+    const TFileConverter converter(*this, FileName);
+    QFile file(FileName);
+    if (!file.open(QIODevice::ReadOnly))
+        throw EFileError(QStringLiteral("Datei %1 kann nicht geöffnet werden").arg(FileName));
+    LoadFromStream(file, Encoding);
+    RichEdit->SetMaxLength(LoadedMaxLength);
+}
+
+void TRichEditStrings::SaveToFile(const QString& FileName, TTextEncoding Encoding)
+{
+    const TFileConverter converter(*this, FileName);
+    QFile file(FileName);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        throw EFileError(QStringLiteral("Datei %1 kann nicht erstellt werden").arg(FileName));
+    SaveToStream(file, Encoding);
+    if (!file.flush())
+        throw EOutOfResources(QStringLiteral("Stream konnte nicht gespeichert werden"));
 }
 
 // ---------------------------------------------------------------- the editor
@@ -512,7 +601,8 @@ TCustomRichEdit2::TCustomRichEdit2(QWidget* AOwner)
     : QTextEdit(AOwner), FSelAttributes(std::make_unique<TTextAttributes2>(this, atSelected)),
       FDefAttributes(std::make_unique<TTextAttributes2>(this, atDefaultText)),
       FParagraph(std::make_unique<TParaAttributes2>(this)),
-      FRichEditStrings(std::make_unique<TRichEditStrings>(this))
+      FRichEditStrings(std::make_unique<TRichEditStrings>(this)),
+      FDefaultConverter([] { return std::make_unique<TConversion>(); })
 {
     setAcceptRichText(false);
     setFocusPolicy(Qt::StrongFocus);
@@ -528,6 +618,56 @@ TCustomRichEdit2::TCustomRichEdit2(QWidget* AOwner)
     QObject::connect(this, &QTextEdit::selectionChanged, this, [this] { DoSelectionChange(); });
     QObject::connect(document()->documentLayout(), &QAbstractTextDocumentLayout::documentSizeChanged, this,
                      [this](const QSizeF& Size) { DoResizeRequest(QRect(0, 0, int(Size.width()), int(Size.height()))); });
+}
+
+void TCustomRichEdit2::RegisterConversionFormat(const QString& AExtension, TConversionClass AConversionClass)
+{
+    ConversionFormats().emplace_back(AExtension.toLower(), std::move(AConversionClass));
+}
+
+TConversionClass TCustomRichEdit2::ConversionFor(const QString& FileName)
+{
+    const QString ext = QFileInfo(FileName).suffix().toLower();
+    const auto& formats = ConversionFormats();
+    // the latest registration wins
+    for (auto it = formats.rbegin(); it != formats.rend(); ++it)
+        if (it->first == ext && it->second)
+            return it->second;
+    return formats.front().second;
+}
+
+void TCustomRichEdit2::SetHideScrollBars(bool Value)
+{
+    FHideScrollBars = Value;
+    const Qt::ScrollBarPolicy from = Value ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAsNeeded;
+    const Qt::ScrollBarPolicy to = Value ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOn;
+    if (horizontalScrollBarPolicy() == from)
+        setHorizontalScrollBarPolicy(to);
+    if (verticalScrollBarPolicy() == from)
+        setVerticalScrollBarPolicy(to);
+}
+
+void TCustomRichEdit2::SetHideSelection(bool Value)
+{
+    FHideSelection = Value;
+    viewport()->update();
+}
+
+void TCustomRichEdit2::paintEvent(QPaintEvent* e)
+{
+    if (!FHideSelection || hasFocus() || !textCursor().hasSelection()) {
+        QTextEdit::paintEvent(e);
+        return;
+    }
+    // the content without the selection
+    QPainter p(viewport());
+    const QPoint offset(horizontalScrollBar()->value(), verticalScrollBar()->value());
+    p.translate(-offset);
+    QAbstractTextDocumentLayout::PaintContext ctx;
+    ctx.palette = palette();
+    ctx.clip = QRectF(e->rect().translated(offset));
+    p.setClipRect(ctx.clip);
+    document()->documentLayout()->draw(&p, ctx);
 }
 
 TCustomRichEdit2::~TCustomRichEdit2()
@@ -802,8 +942,44 @@ bool TCustomRichEdit2::KeyRange(QKeyEvent* e, int32_t& Start, int32_t& End) cons
     return !text.isEmpty() && text.at(0).isPrint() && !(e->modifiers() & Qt::ControlModifier);
 }
 
+int32_t TCustomRichEdit2::InputRoom() const
+{
+    if (FMaxLength <= 0)
+        return std::numeric_limits<int32_t>::max();
+    const QTextCursor c = textCursor();
+    const int32_t kept = document()->characterCount() - 1 - (c.selectionEnd() - c.selectionStart());
+    return std::max(0, FMaxLength - kept);
+}
+
+namespace {
+
+// The characters a key types into the text.
+int32_t TypedLength(const QKeyEvent* e, bool TabChangesFocus)
+{
+    switch (e->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return 1;
+    case Qt::Key_Tab:
+        return TabChangesFocus || e->modifiers() & Qt::ControlModifier ? 0 : 1;
+    default:
+        break;
+    }
+    const QString text = e->text();
+    if (text.isEmpty() || !text.at(0).isPrint() || e->modifiers() & Qt::ControlModifier)
+        return 0;
+    return int32_t(text.size());
+}
+
+} // namespace
+
 void TCustomRichEdit2::keyPressEvent(QKeyEvent* e)
 {
+    if (!isReadOnly() && InputRoom() < TypedLength(e, tabChangesFocus())) {
+        QApplication::beep();
+        e->accept();
+        return;
+    }
     int32_t start = 0, end = 0;
     if (!isReadOnly() && !e->matches(QKeySequence::Paste) && KeyRange(e, start, end) && !MayChange(start, end)) {
         e->accept();
@@ -825,6 +1001,14 @@ void TCustomRichEdit2::inputMethodEvent(QInputMethodEvent* e)
             e->accept();
             return;
         }
+        const int32_t room = InputRoom() + std::max(0, e->replacementLength());
+        if (e->commitString().size() > room) {
+            QInputMethodEvent fitted(e->preeditString(), e->attributes());
+            fitted.setCommitString(e->commitString().left(room), e->replacementStart(), e->replacementLength());
+            QTextEdit::inputMethodEvent(&fitted);
+            e->accept();
+            return;
+        }
     }
     QTextEdit::inputMethodEvent(e);
 }
@@ -842,7 +1026,8 @@ void TCustomRichEdit2::insertFromMimeData(const QMimeData* Source)
     const QTextCursor c = textCursor();
     if (!MayChange(c.selectionStart(), c.selectionEnd()))
         return;
-    SetSelText(Source->text());
+    // as much as MaxLength leaves room for
+    SetSelText(Source->text().left(InputRoom()));
 }
 
 void TCustomRichEdit2::dropEvent(QDropEvent* e)
@@ -947,7 +1132,7 @@ void TMyRichEdit::DoSelectionChange()
 void TMyRichEdit::keyPressEvent(QKeyEvent* e)
 {
     if (e->modifiers() & Qt::ControlModifier && e->key() == Qt::Key_Minus) {
-        if (MayChange(SelStart(), SelStart() + SelLength()))
+        if (InputRoom() > 0 && MayChange(SelStart(), SelStart() + SelLength()))
             SetSelText(QString(QChar(0x00AD)));
         e->accept();
         return;

@@ -207,6 +207,16 @@ private:
     RichTextDoc::TParaFormat FParaFormat;
 };
 
+// The plain converter: passes the bytes through unchanged.
+class TConversion
+{
+public:
+    virtual ~TConversion() = default;
+    virtual int64_t ConvertReadStream(QIODevice& Stream, char* Buffer, int64_t BufSize);
+    virtual int64_t ConvertWriteStream(QIODevice& Stream, const char* Buffer, int64_t BufSize);
+};
+using TConversionClass = std::function<std::unique_ptr<TConversion>()>;
+
 class TRichEditStrings
 {
 public:
@@ -223,8 +233,13 @@ public:
     void SetText(const QString& Value);
     void LoadFromStream(QIODevice& Stream, TTextEncoding Encoding = TTextEncoding::None);
     void SaveToStream(QIODevice& Stream, TTextEncoding Encoding = TTextEncoding::None) const;
+    // The converter comes from the format registered for the file's extension ("txt" otherwise).
+    void LoadFromFile(const QString& FileName, TTextEncoding Encoding = TTextEncoding::None);
+    void SaveToFile(const QString& FileName, TTextEncoding Encoding = TTextEncoding::None);
 
     TCustomRichEdit2* RichEdit;
+    // Used instead of a new DefaultConverter when set; not owned.
+    TConversion* FConverter = nullptr;
     bool FPlainText = false;
     TTextEncoding FEncoding = TTextEncoding::None;
 };
@@ -260,8 +275,20 @@ public:
     // Whole word 1, match case 2; the position found or -1.
     int32_t FindText(const QString& SearchStr, int32_t StartPos, int32_t Length, uint32_t Options) const;
     void Clear();
+    // The most characters typing, paste and drop may leave; 0 is no limit.
     int32_t MaxLength() const { return FMaxLength; }
     void SetMaxLength(int32_t Value) { FMaxLength = Value; }
+    bool HideScrollBars() const { return FHideScrollBars; }
+    // Off keeps the wanted scroll bars shown even when there is nothing to scroll.
+    void SetHideScrollBars(bool Value);
+    bool HideSelection() const { return FHideSelection; }
+    // On hides the selection while the editor has no focus.
+    void SetHideSelection(bool Value);
+    const TConversionClass& DefaultConverter() const { return FDefaultConverter; }
+    void SetDefaultConverter(TConversionClass Value) { FDefaultConverter = std::move(Value); }
+    // Adds a converter for files of the extension (without the dot, any case).
+    static void RegisterConversionFormat(const QString& AExtension, TConversionClass AConversionClass);
+    static TConversionClass ConversionFor(const QString& FileName);
     // The control font becomes the default attributes.
     void SetControlFont(const QFont& Font);
 
@@ -293,9 +320,12 @@ protected:
     bool canInsertFromMimeData(const QMimeData* Source) const override;
     void insertFromMimeData(const QMimeData* Source) override;
     void dropEvent(QDropEvent* e) override;
+    void paintEvent(QPaintEvent* e) override;
     QMimeData* createMimeDataFromSelection() const override;
     // The range a key would change, false for a key that changes nothing.
     bool KeyRange(QKeyEvent* e, int32_t& Start, int32_t& End) const;
+    // How many characters may replace the selection under MaxLength.
+    int32_t InputRoom() const;
 
 private:
 
@@ -306,6 +336,9 @@ private:
     std::unique_ptr<TRichEditStrings> FRichEditStrings;
     TRichEditUnits FUnits = reuMM;
     int32_t FMaxLength = 0;
+    bool FHideScrollBars = true;
+    bool FHideSelection = true;
+    TConversionClass FDefaultConverter;
 };
 
 class TMyRichEdit : public TCustomRichEdit2

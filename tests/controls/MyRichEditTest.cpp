@@ -1,23 +1,27 @@
 #include "controls/MyRichEdit.h"
 
 #include "controls/RichParaFormat.h"
+#include "foundation/Exceptions.h"
 #include "graphics/RTFStuff.h"
 #include "platform/win/QtTypes.h"
 
 #include "TestSupport.h"
 
 #include <QtCore/QBuffer>
+#include <QtCore/QFile>
 #include <QtCore/QMimeData>
 #include <QtCore/QProcess>
 #include <QtCore/QRegularExpression>
 #include <QtCore/QTemporaryDir>
 #include <QtGui/QClipboard>
+#include <QtGui/QDropEvent>
 #include <QtGui/QGuiApplication>
 #include <QtGui/QTextBlock>
 #include <QtGui/QTextDocument>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QMenu>
+#include <QtWidgets/QScrollBar>
 
 #include <gtest/gtest.h>
 
@@ -461,6 +465,160 @@ TEST(MyRichEdit, SoftHyphenAndContextMenu)
     QGuiApplication::clipboard()->setMimeData(Html);
     E.paste();
     EXPECT_EQ(E.document()->toPlainText(), QString(QChar(0x00AD)));
+}
+
+namespace {
+
+// Writes every byte upper-cased and reads every byte lower-cased.
+class TCaseConversion : public TConversion
+{
+public:
+    int64_t ConvertReadStream(QIODevice& Stream, char* Buffer, int64_t BufSize) override
+    {
+        const int64_t n = Stream.read(Buffer, BufSize);
+        for (int64_t i = 0; i < n; ++i)
+            Buffer[i] = char(QChar::toLower(uint8_t(Buffer[i])));
+        return n;
+    }
+    int64_t ConvertWriteStream(QIODevice& Stream, const char* Buffer, int64_t BufSize) override
+    {
+        return Stream.write(QByteArray(Buffer, BufSize).toUpper());
+    }
+};
+
+QByteArray FileBytes(const QString& Path)
+{
+    QFile f(Path);
+    f.open(QIODevice::ReadOnly);
+    return f.readAll();
+}
+
+} // namespace
+
+TEST(MyRichEdit, FilesTakeTheConverterRegisteredForTheirExtension)
+{
+    TCustomRichEdit2::RegisterConversionFormat("UpCase", [] { return std::make_unique<TCaseConversion>(); });
+    QTemporaryDir Dir;
+    TMyRichEdit E;
+    E.SetPlainText(true);
+    E.Lines().SetText("Ab\r\ncd");
+    const struct
+    {
+        QString Name;
+        QByteArray Bytes;
+    } Table[] = {
+        {"a.txt", "Ab\r\ncd"},
+        {"a.TXT", "Ab\r\ncd"},
+        {"a.dat", "Ab\r\ncd"}, // unknown: the plain fallback
+        {"a.upcase", "AB\r\nCD"},
+        {"a.UpCase", "AB\r\nCD"},
+    };
+    for (const auto& T : Table) {
+        const QString Path = Dir.filePath(T.Name);
+        E.Lines().SaveToFile(Path);
+        EXPECT_EQ(FileBytes(Path), T.Bytes) << T.Name.toStdString();
+        TMyRichEdit R;
+        R.SetPlainText(true);
+        R.SetMaxLength(3);
+        R.Lines().LoadFromFile(Path);
+        EXPECT_EQ(R.Lines().Text(), T.Name.endsWith("upcase", Qt::CaseInsensitive) ? "ab\r\ncd" : "Ab\r\ncd");
+        EXPECT_EQ(R.MaxLength(), 0x7FFFFFF0);
+        EXPECT_EQ(R.Lines().FConverter, nullptr);
+    }
+
+    // RTF through a file reads back the same formatted bytes
+    E.SetPlainText(false);
+    Select(E, 0, 2);
+    E.SelAttributes().SetStyle(Rfs(rfsBold));
+    E.Lines().SaveToFile(Dir.filePath("b.rtf"));
+    TMyRichEdit R;
+    R.Lines().LoadFromFile(Dir.filePath("b.rtf"));
+    EXPECT_EQ(R.FormatedText(), E.FormatedText());
+
+    EXPECT_THROW(R.Lines().LoadFromFile(Dir.filePath("fehlt.rtf")), EFileError);
+    EXPECT_THROW(E.Lines().SaveToFile(Dir.filePath("kein/ordner.rtf")), EFileError);
+    EXPECT_EQ(R.Lines().FConverter, nullptr);
+}
+
+TEST(MyRichEdit, MaxLengthLimitsTypingPasteDropAndInputMethodText)
+{
+    TMyRichEdit E;
+    E.resize(300, 100);
+    E.show();
+    E.SetMaxLength(5);
+    QTest::keyClicks(&E, "abcdefg");
+    EXPECT_EQ(E.document()->toPlainText(), "abcde");
+    QTest::keyClick(&E, Qt::Key_Return);
+    EXPECT_EQ(E.document()->toPlainText(), "abcde");
+    Select(E, 1, 2); // typing over a selection replaces it
+    QTest::keyClicks(&E, "XYZ");
+    EXPECT_EQ(E.document()->toPlainText(), "aXYde");
+
+    QTest::keyClick(&E, Qt::Key_Backspace);
+    QTest::keyClick(&E, Qt::Key_Backspace);
+    QGuiApplication::clipboard()->setText("12345");
+    E.paste();
+    EXPECT_EQ(E.document()->toPlainText(), "a12de");
+
+    Select(E, 0, 3);
+    QTest::keyClick(&E, Qt::Key_Delete);
+    QMimeData Drop;
+    Drop.setText("uvwxyz");
+    QDragEnterEvent Enter(QPoint(2, 5), Qt::CopyAction, &Drop, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(E.viewport(), &Enter);
+    QDropEvent Ev(QPointF(2, 5), Qt::CopyAction, &Drop, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(E.viewport(), &Ev);
+    EXPECT_EQ(E.document()->toPlainText(), "uvwde");
+
+    Select(E, 0, 1);
+    QInputMethodEvent Im;
+    Im.setCommitString("IJK");
+    QApplication::sendEvent(&E, &Im);
+    EXPECT_EQ(E.document()->toPlainText(), "Ivwde");
+    Select(E, 5, 0);
+    QTest::keyClick(&E, Qt::Key_Minus, Qt::ControlModifier);
+    EXPECT_EQ(E.document()->toPlainText(), "Ivwde");
+
+    E.SetMaxLength(0); // no limit
+    QTest::keyClicks(&E, "fgh");
+    EXPECT_EQ(E.document()->toPlainText(), "Ivwdefgh");
+}
+
+TEST(MyRichEdit, HideSelectionAndHideScrollBars)
+{
+    TMyRichEdit E;
+    EXPECT_TRUE(E.HideSelection());
+    EXPECT_TRUE(E.HideScrollBars());
+    QPalette Pal = E.palette();
+    Pal.setColor(QPalette::Inactive, QPalette::Highlight, QColor(255, 0, 0));
+    E.setPalette(Pal);
+    E.resize(200, 80);
+    E.show();
+    E.setPlainText("markiert");
+    E.document()->setModified(true);
+    Select(E, 0, 8);
+    ASSERT_FALSE(E.hasFocus());
+    auto highlighted = [&E] {
+        const QImage Img = E.viewport()->grab().toImage();
+        for (int y = 0; y < Img.height(); ++y)
+            for (int x = 0; x < Img.width(); ++x)
+                if (Img.pixelColor(x, y) == QColor(255, 0, 0))
+                    return true;
+        return false;
+    };
+    EXPECT_FALSE(highlighted());
+    E.SetHideSelection(false);
+    EXPECT_TRUE(highlighted());
+
+    EXPECT_FALSE(E.verticalScrollBar()->isVisible());
+    E.SetHideScrollBars(false);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(E.verticalScrollBar()->isVisible());
+    EXPECT_EQ(E.document()->toPlainText(), "markiert");
+    EXPECT_TRUE(E.document()->isModified());
+    E.SetHideScrollBars(true);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(E.verticalScrollBar()->isVisible());
 }
 
 // ---------------------------------------------------------------- the ruler
