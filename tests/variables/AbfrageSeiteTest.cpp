@@ -3,19 +3,25 @@
 #include "TestSupport.h"
 #include "foundation/Basics.h"
 #include "foundation/MyDate.h"
+#include "properties/DlgResults.h"
 #include "foundation/widgets/CustomInput.h"
+#include "foundation/widgets/ExtDlg.h"
 #include "foundation/widgets/MyExtMaskEdit.h"
+#include "foundation/widgets/MyListView.h"
 #include "variables/AutoTextFormat.h"
 #include "variables/Variablen.h"
 #include "variables/ui/AutoTextSeiten.h"
 
+#include <QtCore/QTimer>
 #include <QtTest/QTest>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QDateEdit>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QRadioButton>
+#include <QtWidgets/QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -40,6 +46,47 @@ protected:
             R << Seite->CBAbfrWertInkrement->itemText(I);
         return R;
     }
+    QStringList Werte() const { return Seite->ListeWerte(); }
+    QStringList Vorgaben() const
+    {
+        QStringList R;
+        for (int I = 0; I < Seite->CBAbfrListeVorgabe->count(); ++I)
+            R << Seite->CBAbfrListeVorgabe->itemText(I);
+        return R;
+    }
+    // Types into the open caption editor and ends it with Enter.
+    void Tippen(const QString& Text)
+    {
+        QApplication::processEvents();
+        auto* E = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        ASSERT_TRUE(E);
+        E->selectAll();
+        QTest::keyClick(E, Qt::Key_Backspace);
+        for (const QChar C : Text)
+            QTest::sendKeyEvent(QTest::Click, E, Qt::Key_unknown, QString(C), Qt::NoModifier);
+        QTest::keyClick(E, Qt::Key_Return);
+        QTest::qWait(10);
+    }
+    void Liste(const QStringList& W, const QString& Vorgabe)
+    {
+        TVarAbfrageListe V(QStringLiteral("L"));
+        V.SetVorgaben(W);
+        V.SetVorgabe(Vorgabe);
+        Seite->ShowVar(vtAbfrageListe, &V);
+    }
+    // Answers the delete question; the answers given are counted.
+    void Antworten(int32_t Antwort)
+    {
+        QObject::connect(&FAntwort, &QTimer::timeout, [this, Antwort] {
+            if (TExtDlgWindow* W = Seite->DlgAbfrListeDelete->DlgForm(); W && W->isVisible()) {
+                ++Gefragt;
+                W->done(Antwort);
+            }
+        });
+        FAntwort.start(5);
+    }
+    int32_t Gefragt = 0;
+    QTimer FAntwort;
     std::unique_ptr<TAbfrageSeite> Seite;
 };
 
@@ -166,6 +213,57 @@ TEST_F(AbfrageSeiteFixture, DatePromptKeepsItsDateAndReadsItsFormatBack)
 
     Seite->RBAbfrDatumTages->setChecked(true);
     EXPECT_FALSE(Seite->DTPAbfrDatumVorgabe->isEnabled());
+}
+
+TEST_F(AbfrageSeiteFixture, ListEntriesAreTypedOneAfterTheOther)
+{
+    Antworten(mrDlgYes);
+    Seite->ShowVar(vtAbfrageListe, nullptr);
+    EXPECT_EQ(Seite->CBAbfrListeVorgabe->currentIndex(), -1);
+    QTest::mouseClick(Seite->BtnAbfrListeNew, Qt::LeftButton);
+    for (const char* W : {"Rot", "Grün", "Blau"})
+        Tippen(QString::fromUtf8(W));
+    Tippen(QString());
+    EXPECT_EQ(Werte(), (QStringList{"Rot", QString::fromUtf8("Grün"), "Blau"}));
+    EXPECT_EQ(Gefragt, 0);
+    EXPECT_FALSE(Seite->FAbfrListeAdd);
+    EXPECT_EQ(Vorgaben(), (QStringList{"", "Rot", QString::fromUtf8("Grün"), "Blau"}));
+}
+
+TEST_F(AbfrageSeiteFixture, EmptyingAnEntryAsksAndNoKeepsIt)
+{
+    Antworten(mrDlgNo);
+    Liste({"Rot", "Blau"}, QString());
+    Seite->LVAbfrListeWerte->SetSelected(Seite->LVAbfrListeWerte->Items()->Item(1));
+    QTest::mouseClick(Seite->BtnAbfrListeEdit, Qt::LeftButton);
+    Tippen(QString());
+    EXPECT_EQ(Gefragt, 1);
+    EXPECT_EQ(Werte(), (QStringList{"Rot", "Blau"}));
+}
+
+TEST_F(AbfrageSeiteFixture, SortingAndMovingKeepTheDefaultChoice)
+{
+    Liste({"birne", "Apfel", "Cidre"}, QStringLiteral("Cidre"));
+    EXPECT_EQ(Seite->CBAbfrListeVorgabe->currentText(), "Cidre");
+    QTest::mouseClick(Seite->BtnAbfrListeSortDown, Qt::LeftButton);
+    EXPECT_EQ(Werte(), (QStringList{"Apfel", "birne", "Cidre"}));
+    QTest::mouseClick(Seite->BtnAbfrListeSortUp, Qt::LeftButton);
+    EXPECT_EQ(Werte(), (QStringList{"Cidre", "birne", "Apfel"}));
+    EXPECT_EQ(Vorgaben(), (QStringList{"", "Cidre", "birne", "Apfel"}));
+    EXPECT_EQ(Seite->CBAbfrListeVorgabe->currentText(), "Cidre");
+
+    Seite->LVAbfrListeWerte->SetSelected(Seite->LVAbfrListeWerte->Items()->Item(2));
+    EXPECT_FALSE(Seite->BtnAbfrListeDown->isEnabled());
+    QTest::mouseClick(Seite->BtnAbfrListeFirst, Qt::LeftButton);
+    EXPECT_EQ(Werte(), (QStringList{"Apfel", "Cidre", "birne"}));
+    EXPECT_EQ(Vorgaben(), (QStringList{"", "Apfel", "Cidre", "birne"}));
+    EXPECT_EQ(Seite->CBAbfrListeVorgabe->currentText(), "Cidre");
+    EXPECT_FALSE(Seite->BtnAbfrListeUp->isEnabled());
+
+    TVarAbfrageListe Neu(QStringLiteral("N"));
+    Seite->StoreVar(&Neu);
+    EXPECT_EQ(Neu.Vorgaben(), (QStringList{"Apfel", "Cidre", "birne"}));
+    EXPECT_EQ(Neu.Vorgabe(), "Cidre");
 }
 
 } // namespace AbfrageSeiteTest

@@ -4,11 +4,15 @@
 #include "foundation/LocaleNumbers.h"
 #include "foundation/MyDate.h"
 #include "foundation/widgets/CustomInput.h"
+#include "foundation/widgets/ExtDlg.h"
+#include "properties/DlgResults.h"
 #include "foundation/widgets/MyExtMaskEdit.h"
+#include "foundation/widgets/MyListView.h"
 #include "variables/AutoText.h"
 #include "variables/AutoTextFormat.h"
 #include "variables/Variablen.h"
 #include "variables/ui/AutoTextSeiten.h"
+#include "variables/ui/VarEdits.h"
 
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QComboBox>
@@ -24,6 +28,9 @@
 #include <QtWidgets/QToolButton>
 #include <QtWidgets/QVBoxLayout>
 
+#include <QtCore/QTimer>
+
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -72,6 +79,8 @@ QString Utf8(const char* S)
 }
 
 } // namespace
+
+TAbfrageSeite::~TAbfrageSeite() = default;
 
 TAbfrageSeite::TAbfrageSeite(QWidget* Parent) : QWidget(Parent)
 {
@@ -220,6 +229,73 @@ TAbfrageSeite::TAbfrageSeite(QWidget* Parent) : QWidget(Parent)
     D->addStretch(1);
     PCAbfrage->addWidget(TSAbfrDatum);
 
+    // List prompt.
+    TSAbfrListe = new QWidget(PCAbfrage);
+    auto* LG = new QGridLayout(TSAbfrListe);
+    LG->addWidget(new QLabel(Utf8("Auswahlmöglichkeiten:"), TSAbfrListe), 0, 0, 1, 2);
+    LVAbfrListeWerte = new TMyListView(TSAbfrListe);
+    LVAbfrListeWerte->SetViewStyle(vsReport);
+    LVAbfrListeWerte->Columns()->Add();
+    LVAbfrListeWerte->SetShowColumnHeaders(false);
+    LVAbfrListeWerte->SetRowSelect(true);
+    LVAbfrListeWerte->SetSortType(stIndex);
+    LG->addWidget(LVAbfrListeWerte, 1, 0);
+    auto* LB = new QVBoxLayout;
+    const auto Knopf = [&](const char* Text, const char* Hint) {
+        auto* B = new QToolButton(TSAbfrListe);
+        B->setText(Utf8(Text));
+        B->setToolTip(Utf8(Hint));
+        LB->addWidget(B);
+        return B;
+    };
+    BtnAbfrListeNew = Knopf("+", "Neuer Eintrag");
+    BtnAbfrListeEdit = Knopf("…", "Eintrag bearbeiten");
+    BntAbfrListeDelete = Knopf("−", "Eintrag entfernen");
+    BtnAbfrListeSortDown = Knopf("A↓", "Liste alphabetisch sortieren ");
+    BtnAbfrListeSortUp = Knopf("Z↓", "Liste umgekehrt\nalphabetisch sortieren");
+    BtnAbfrListeFirst = Knopf("⤒", "Einrag an den \nAnfang verschieben");
+    BtnAbfrListeUp = Knopf("↑", "Eintrag nach\noben verschieben");
+    BtnAbfrListeDown = Knopf("↓", "Eintrag nach\nunter verschieben");
+    BtnAbfrListeLast = Knopf("⤓", "Eintrag an das\nEnde verschieben");
+    LB->addStretch(1);
+    LG->addLayout(LB, 1, 1);
+    LG->addWidget(new QLabel(QStringLiteral("Vorgabe:"), TSAbfrListe), 2, 0, 1, 2);
+    CBAbfrListeVorgabe = new QComboBox(TSAbfrListe);
+    LG->addWidget(CBAbfrListeVorgabe, 3, 0, 1, 2);
+    PCAbfrage->addWidget(TSAbfrListe);
+    DlgAbfrListeDelete = std::make_unique<TExtDialog>();
+    DlgAbfrListeDelete->DialogType = mtConfirmation;
+    DlgAbfrListeDelete->Title = QStringLiteral("Eintrag entfernen");
+    DlgAbfrListeDelete->Position = poActiveCenter;
+    DlgAbfrListeDelete->SetBtnSystem(BtnSet(mbYes) | BtnSet(mbNo));
+    DlgAbfrListeDelete->SetBtnDefault(2);
+    DlgAbfrListeDelete->Info = {QStringLiteral("Soll der markierte Eintrag"), QStringLiteral("\"%s\""),
+                                QStringLiteral("wirklich aus der Liste entfernt werden?")};
+
+    connect(BtnAbfrListeNew, &QToolButton::clicked, this, [this] { ListeNeu(); });
+    connect(BtnAbfrListeEdit, &QToolButton::clicked, this, [this] {
+        if (TMyListItem* I = LVAbfrListeWerte->Selected())
+            I->EditCaption();
+    });
+    connect(BntAbfrListeDelete, &QToolButton::clicked, this, [this] { ListeLoeschen(); });
+    connect(BtnAbfrListeSortDown, &QToolButton::clicked, this, [this] { ListeSortieren(false); });
+    connect(BtnAbfrListeSortUp, &QToolButton::clicked, this, [this] { ListeSortieren(true); });
+    const auto Bewegen = [this](bool (TMyListItem::*Schritt)()) {
+        TMyListItem* I = LVAbfrListeWerte->Selected();
+        if (!I)
+            return;
+        (I->*Schritt)();
+        I->MakeVisible(false);
+        ListeButtons();
+        ListeVorgabeNeu();
+    };
+    connect(BtnAbfrListeFirst, &QToolButton::clicked, this, [Bewegen] { Bewegen(&TMyListItem::MoveFirst); });
+    connect(BtnAbfrListeUp, &QToolButton::clicked, this, [Bewegen] { Bewegen(&TMyListItem::MoveUp); });
+    connect(BtnAbfrListeDown, &QToolButton::clicked, this, [Bewegen] { Bewegen(&TMyListItem::MoveDown); });
+    connect(BtnAbfrListeLast, &QToolButton::clicked, this, [Bewegen] { Bewegen(&TMyListItem::MoveLast); });
+    LVAbfrListeWerte->OnSelectItem = [this](TMyCustomListView*, TMyListItem*, bool) { ListeButtons(); };
+    LVAbfrListeWerte->OnEdited = [this](TMyCustomListView*, TMyListItem* Item, QString& S) { ListeEdited(Item, S); };
+
     // Common rules.
     connect(CBAbfrIntervall, &QComboBox::currentIndexChanged, this, [this] { IntervallChange(); });
     connect(CBAbfrPflichtfeld, &QCheckBox::toggled, this, [this] { PflichtChange(); });
@@ -306,6 +382,9 @@ void TAbfrageSeite::SetKind(TVarType Kind)
     case vtAbfrageDatum:
         PCAbfrage->setCurrentWidget(TSAbfrDatum);
         break;
+    case vtAbfrageListe:
+        PCAbfrage->setCurrentWidget(TSAbfrListe);
+        break;
     default:
         PCAbfrage->setCurrentWidget(TSAbfrText);
         break;
@@ -366,6 +445,14 @@ void TAbfrageSeite::ShowVar(TVarType Kind, const TVarAbfrage* Var)
     const QString Format = Datum ? Datum->AusgabeFormat() : QString();
     Parse(Format, F);
     FraAbfrDatum->SetFormat(F);
+
+    const auto* Liste = Var && Kind == vtAbfrageListe ? static_cast<const TVarAbfrageListe*>(Var) : nullptr;
+    const TVarAbfrageListe LeerL{QString()};
+    FillListView(Liste ? *Liste : LeerL, LVAbfrListeWerte);
+    LVAbfrListeWerte->UpdateSortIndex();
+    ListeVorgabeNeu();
+    CBAbfrListeVorgabe->setCurrentIndex(Liste ? std::max(0, CBAbfrListeVorgabe->findText(Liste->Vorgabe())) : -1);
+    FAbfrListeAdd = false;
     FUpdating = false;
     DatumChange();
     Enabling();
@@ -409,6 +496,12 @@ void TAbfrageSeite::StoreVar(TVarAbfrage* Var) const
                       : RBAbfrDatumVorgabe->isChecked() ? abdWieAngegeben
                                                         : abdTagesdatum);
         D->SetVorgabeDatum(DateToDateTime(DTPAbfrDatumVorgabe->date()));
+        break;
+    }
+    case vtAbfrageListe: {
+        auto* L = static_cast<TVarAbfrageListe*>(Var);
+        L->SetVorgaben(ListeWerte());
+        L->SetVorgabe(CBAbfrListeVorgabe->currentText());
         break;
     }
     default:
@@ -521,4 +614,124 @@ void TAbfrageSeite::Enabling()
     PflichtChange();
     TextTypRegeln();
     DTPAbfrDatumVorgabe->setEnabled(FEditing && RBAbfrDatumVorgabe->isChecked());
+    LVAbfrListeWerte->setEnabled(FEditing);
+    CBAbfrListeVorgabe->setEnabled(FEditing);
+    ListeButtons();
+}
+
+QStringList TAbfrageSeite::ListeWerte() const
+{
+    QStringList R;
+    const TMyListItems* Items = LVAbfrListeWerte->Items();
+    for (int32_t I = 0; I < Items->Count(); ++I)
+        R << Items->Item(I)->Caption();
+    return R;
+}
+
+void TAbfrageSeite::ListeButtons()
+{
+    const TMyListItem* S = LVAbfrListeWerte->Selected();
+    const int32_t N = LVAbfrListeWerte->Items()->Count();
+    const int32_t I = S ? LVAbfrListeWerte->Items()->IndexOf(S) : -1;
+    BtnAbfrListeNew->setEnabled(FEditing);
+    BtnAbfrListeEdit->setEnabled(FEditing && S);
+    BntAbfrListeDelete->setEnabled(FEditing && S);
+    BtnAbfrListeFirst->setEnabled(FEditing && S && I > 0);
+    BtnAbfrListeUp->setEnabled(FEditing && S && I > 0);
+    BtnAbfrListeDown->setEnabled(FEditing && S && I < N - 1);
+    BtnAbfrListeLast->setEnabled(FEditing && S && I < N - 1);
+    BtnAbfrListeSortDown->setEnabled(FEditing && N >= 2);
+    BtnAbfrListeSortUp->setEnabled(FEditing && N >= 2);
+}
+
+void TAbfrageSeite::ListeVorgabeNeu()
+{
+    const QString Gewaehlt = CBAbfrListeVorgabe->currentIndex() >= 0 ? CBAbfrListeVorgabe->currentText() : QString();
+    const bool Keine = CBAbfrListeVorgabe->currentIndex() < 0;
+    CBAbfrListeVorgabe->clear();
+    CBAbfrListeVorgabe->addItem(QString());
+    CBAbfrListeVorgabe->addItems(ListeWerte());
+    CBAbfrListeVorgabe->setCurrentIndex(Keine ? -1 : std::max(0, CBAbfrListeVorgabe->findText(Gewaehlt)));
+}
+
+void TAbfrageSeite::ListeNeu()
+{
+    FAbfrListeAdd = true;
+    TMyListItem* I = LVAbfrListeWerte->Items()->Add();
+    LVAbfrListeWerte->UpdateSortIndex();
+    LVAbfrListeWerte->SetSelected(I);
+    I->MakeVisible(false);
+    I->EditCaption();
+}
+
+void TAbfrageSeite::ListeEdited(TMyListItem* Item, QString& S)
+{
+    const bool Weiter = FAbfrListeAdd;
+    FAbfrListeAdd = false;
+    if (!S.isEmpty()) {
+        // The caption is taken after this call: the next entry and the combo follow queued.
+        QTimer::singleShot(0, this, [this, Weiter] {
+            ListeVorgabeNeu();
+            ListeButtons();
+            if (Weiter)
+                ListeNeu();
+        });
+        return;
+    }
+    if (!Item->Caption().isEmpty() && !LoeschenBestaetigt(Item->Caption())) {
+        S = Item->Caption();
+        return;
+    }
+    QTimer::singleShot(0, this, [this, Item] {
+        TMyListItems* Items = LVAbfrListeWerte->Items();
+        const int32_t I = Items->IndexOf(Item);
+        if (I >= 0)
+            Items->Delete(I);
+        LVAbfrListeWerte->SetSelected(LVAbfrListeWerte->ItemFocused());
+        ListeButtons();
+        ListeVorgabeNeu();
+    });
+}
+
+bool TAbfrageSeite::LoeschenBestaetigt(const QString& Caption)
+{
+    return DlgAbfrListeDelete->ExecuteParams(QStringList{Caption}) == mrDlgYes;
+}
+
+void TAbfrageSeite::ListeLoeschen()
+{
+    TMyListItem* S = LVAbfrListeWerte->Selected();
+    if (!S || !LoeschenBestaetigt(S->Caption()))
+        return;
+    LVAbfrListeWerte->Items()->Delete(LVAbfrListeWerte->Items()->IndexOf(S));
+    LVAbfrListeWerte->SetSelected(LVAbfrListeWerte->ItemFocused());
+    ListeButtons();
+    ListeVorgabeNeu();
+}
+
+void TAbfrageSeite::ListeSortieren(bool Absteigend)
+{
+    QStringList W = ListeWerte();
+    const TMyListItem* S = LVAbfrListeWerte->Selected();
+    const QString Gewaehlt = S ? S->Caption() : QString();
+    std::stable_sort(W.begin(), W.end(), [Absteigend](const QString& A, const QString& B) {
+        const int C = QString::localeAwareCompare(A.toLower(), B.toLower());
+        return Absteigend ? C > 0 : C < 0;
+    });
+    ListeFuellen(W, S ? int32_t(W.indexOf(Gewaehlt)) : -1);
+}
+
+void TAbfrageSeite::ListeFuellen(const QStringList& Werte, int32_t Auswahl)
+{
+    TMyListItems* Items = LVAbfrListeWerte->Items();
+    Items->BeginUpdate();
+    Items->Clear();
+    for (const QString& W : Werte)
+        Items->Add()->SetCaption(W);
+    Items->EndUpdate();
+    LVAbfrListeWerte->UpdateSortIndex();
+    if (Auswahl >= 0)
+        LVAbfrListeWerte->SetSelected(Items->Item(Auswahl));
+    ListeButtons();
+    ListeVorgabeNeu();
 }

@@ -1,11 +1,12 @@
 // The manager's page for the print-time prompts: the settings every prompt has, and one inner
-// page per kind (text, number, date).
+// page per kind (text, number, date, list).
 #pragma once
 
 #include <QtWidgets/QWidget>
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <vector>
 
 class QCheckBox;
@@ -17,6 +18,9 @@ class QRadioButton;
 class QStackedWidget;
 class QToolButton;
 class TDatumSeite;
+class TExtDialog;
+class TMyListItem;
+class TMyListView;
 class TFloatInput;
 class TIntInput;
 class TMyExtMaskEdit;
@@ -27,6 +31,7 @@ class TAbfrageSeite : public QWidget
 {
 public:
     explicit TAbfrageSeite(QWidget* Parent);
+    ~TAbfrageSeite() override;
 
     // Shows the prompt's settings on the page of Kind; nullptr gives the defaults.
     void ShowVar(TVarType Kind, const TVarAbfrage* Var);
@@ -82,6 +87,24 @@ public:
     // The output format composed from the date controls.
     QString FAbfrDatumFormat;
 
+    QWidget* TSAbfrListe = nullptr;
+    TMyListView* LVAbfrListeWerte = nullptr;
+    QToolButton* BtnAbfrListeNew = nullptr;
+    QToolButton* BtnAbfrListeEdit = nullptr;
+    QToolButton* BntAbfrListeDelete = nullptr;
+    QToolButton* BtnAbfrListeSortDown = nullptr;
+    QToolButton* BtnAbfrListeSortUp = nullptr;
+    QToolButton* BtnAbfrListeFirst = nullptr;
+    QToolButton* BtnAbfrListeUp = nullptr;
+    QToolButton* BtnAbfrListeDown = nullptr;
+    QToolButton* BtnAbfrListeLast = nullptr;
+    QComboBox* CBAbfrListeVorgabe = nullptr;
+    std::unique_ptr<TExtDialog> DlgAbfrListeDelete;
+    // Continuous entry: a caption ended with text starts the next entry.
+    bool FAbfrListeAdd = false;
+    // The choices in their order.
+    QStringList ListeWerte() const;
+
 private:
     void IntervallChange();
     void PflichtChange();
@@ -93,6 +116,14 @@ private:
     double InkrementWert() const;
     void DatumChange();
     void Enabling();
+    void ListeButtons();
+    void ListeVorgabeNeu();
+    void ListeNeu();
+    void ListeEdited(TMyListItem* Item, QString& S);
+    void ListeLoeschen();
+    void ListeSortieren(bool Absteigend);
+    void ListeFuellen(const QStringList& Werte, int32_t Auswahl);
+    bool LoeschenBestaetigt(const QString& Caption);
 
     bool FEditing = false;
     bool FUpdating = false;

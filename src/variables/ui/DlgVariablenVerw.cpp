@@ -523,6 +523,7 @@ TMyTabSheet* TDlgVariablenVerw::PageOf(TVarType Kind) const
     case vtAbfrageText:
     case vtAbfrageZahl:
     case vtAbfrageDatum:
+    case vtAbfrageListe:
         return TSAbfrage;
     case vtDatenfeld:
         return TSDatenfeld;
@@ -602,6 +603,7 @@ void TDlgVariablenVerw::ShowVarInfo(TVarBasis* Var)
     case vtAbfrageText:
     case vtAbfrageZahl:
     case vtAbfrageDatum:
+    case vtAbfrageListe:
         FraAbfrage->ShowVar(Var->VarType(), static_cast<TVarAbfrage*>(Var));
         break;
     case vtAusdruckText:
@@ -651,6 +653,7 @@ void TDlgVariablenVerw::StoreVarInfo(TVarBasis* Var)
     case vtAbfrageText:
     case vtAbfrageZahl:
     case vtAbfrageDatum:
+    case vtAbfrageListe:
         FraAbfrage->StoreVar(static_cast<TVarAbfrage*>(Var));
         break;
     case vtAusdruckText:
@@ -693,6 +696,7 @@ void TDlgVariablenVerw::UpdateUebernehmen()
     case vtAbfrageText:
     case vtAbfrageZahl:
     case vtAbfrageDatum:
+    case vtAbfrageListe:
         On = On && FraAbfrage->Vollstaendig();
         break;
     case vtAusdruckText:
