@@ -85,6 +85,11 @@ protected:
         });
         FAntwort.start(5);
     }
+    void Waehle(TMyListItem* Item)
+    {
+        Seite->LVAbfrListeWerte->SetSelected(nullptr);
+        Seite->LVAbfrListeWerte->SetSelected(Item);
+    }
     int32_t Gefragt = 0;
     QTimer FAntwort;
     std::unique_ptr<TAbfrageSeite> Seite;
@@ -234,7 +239,7 @@ TEST_F(AbfrageSeiteFixture, EmptyingAnEntryAsksAndNoKeepsIt)
 {
     Antworten(mrDlgNo);
     Liste({"Rot", "Blau"}, QString());
-    Seite->LVAbfrListeWerte->SetSelected(Seite->LVAbfrListeWerte->Items()->Item(1));
+    Waehle(Seite->LVAbfrListeWerte->Items()->Item(1));
     QTest::mouseClick(Seite->BtnAbfrListeEdit, Qt::LeftButton);
     Tippen(QString());
     EXPECT_EQ(Gefragt, 1);
@@ -252,7 +257,7 @@ TEST_F(AbfrageSeiteFixture, SortingAndMovingKeepTheDefaultChoice)
     EXPECT_EQ(Vorgaben(), (QStringList{"", "Cidre", "birne", "Apfel"}));
     EXPECT_EQ(Seite->CBAbfrListeVorgabe->currentText(), "Cidre");
 
-    Seite->LVAbfrListeWerte->SetSelected(Seite->LVAbfrListeWerte->Items()->Item(2));
+    Waehle(Seite->LVAbfrListeWerte->Items()->Item(2));
     EXPECT_FALSE(Seite->BtnAbfrListeDown->isEnabled());
     QTest::mouseClick(Seite->BtnAbfrListeFirst, Qt::LeftButton);
     EXPECT_EQ(Werte(), (QStringList{"Apfel", "Cidre", "birne"}));
@@ -264,6 +269,32 @@ TEST_F(AbfrageSeiteFixture, SortingAndMovingKeepTheDefaultChoice)
     Seite->StoreVar(&Neu);
     EXPECT_EQ(Neu.Vorgaben(), (QStringList{"Apfel", "Cidre", "birne"}));
     EXPECT_EQ(Neu.Vorgabe(), "Cidre");
+}
+
+TEST_F(AbfrageSeiteFixture, ADropPutsACopyInTheTargetsPlace)
+{
+    Liste({"A", "B", "C"}, QStringLiteral("B"));
+    const struct
+    {
+        int32_t Von;
+        int32_t Auf; // -1: below the entries
+        QStringList Danach;
+        int32_t Gewaehlt;
+    } Faelle[] = {{0, 2, {"B", "A", "C"}, 1}, {2, 0, {"C", "B", "A"}, 0}, {0, -1, {"B", "A", "C"}, 2}};
+    for (const auto& F : Faelle) {
+        TMyListItems* Items = Seite->LVAbfrListeWerte->Items();
+        Waehle(Items->Item(F.Von));
+        int32_t X = 5, Y = 2000;
+        if (F.Auf >= 0) {
+            const TRect R = Items->Item(F.Auf)->DisplayRect(drBounds);
+            X = R.Left + 2;
+            Y = (R.Top + R.Bottom) / 2;
+        }
+        Seite->ListeDrop(X, Y);
+        EXPECT_EQ(Werte(), F.Danach) << F.Von << F.Auf;
+        EXPECT_EQ(Items->IndexOf(Seite->LVAbfrListeWerte->Selected()), F.Gewaehlt) << F.Von << F.Auf;
+        EXPECT_EQ(Seite->CBAbfrListeVorgabe->currentText(), "B");
+    }
 }
 
 } // namespace AbfrageSeiteTest

@@ -293,6 +293,13 @@ TAbfrageSeite::TAbfrageSeite(QWidget* Parent) : QWidget(Parent)
     connect(BtnAbfrListeUp, &QToolButton::clicked, this, [Bewegen] { Bewegen(&TMyListItem::MoveUp); });
     connect(BtnAbfrListeDown, &QToolButton::clicked, this, [Bewegen] { Bewegen(&TMyListItem::MoveDown); });
     connect(BtnAbfrListeLast, &QToolButton::clicked, this, [Bewegen] { Bewegen(&TMyListItem::MoveLast); });
+    LVAbfrListeWerte->DragMode = dmAutomatic;
+    LVAbfrListeWerte->OnDragOver = [](TMyCustomListView* Sender, TMyCustomListView* Source, int32_t, int32_t,
+                                      bool& Accept) { Accept = Source == Sender; };
+    LVAbfrListeWerte->OnDragDrop = [this](TMyCustomListView*, TMyCustomListView*, int32_t X, int32_t Y) {
+        ListeDrop(X, Y);
+    };
+    LVAbfrListeWerte->installEventFilter(this);
     LVAbfrListeWerte->OnSelectItem = [this](TMyCustomListView*, TMyListItem*, bool) { ListeButtons(); };
     LVAbfrListeWerte->OnEdited = [this](TMyCustomListView*, TMyListItem* Item, QString& S) { ListeEdited(Item, S); };
 
@@ -654,12 +661,20 @@ void TAbfrageSeite::ListeVorgabeNeu()
     CBAbfrListeVorgabe->setCurrentIndex(Keine ? -1 : std::max(0, CBAbfrListeVorgabe->findText(Gewaehlt)));
 }
 
+void TAbfrageSeite::Waehlen(TMyListItem* Item)
+{
+    // One entry at a time is selected.
+    LVAbfrListeWerte->SetSelected(nullptr);
+    if (Item)
+        LVAbfrListeWerte->SetSelected(Item);
+}
+
 void TAbfrageSeite::ListeNeu()
 {
     FAbfrListeAdd = true;
     TMyListItem* I = LVAbfrListeWerte->Items()->Add();
     LVAbfrListeWerte->UpdateSortIndex();
-    LVAbfrListeWerte->SetSelected(I);
+    Waehlen(I);
     I->MakeVisible(false);
     I->EditCaption();
 }
@@ -687,7 +702,7 @@ void TAbfrageSeite::ListeEdited(TMyListItem* Item, QString& S)
         const int32_t I = Items->IndexOf(Item);
         if (I >= 0)
             Items->Delete(I);
-        LVAbfrListeWerte->SetSelected(LVAbfrListeWerte->ItemFocused());
+        Waehlen(LVAbfrListeWerte->ItemFocused());
         ListeButtons();
         ListeVorgabeNeu();
     });
@@ -704,7 +719,7 @@ void TAbfrageSeite::ListeLoeschen()
     if (!S || !LoeschenBestaetigt(S->Caption()))
         return;
     LVAbfrListeWerte->Items()->Delete(LVAbfrListeWerte->Items()->IndexOf(S));
-    LVAbfrListeWerte->SetSelected(LVAbfrListeWerte->ItemFocused());
+    Waehlen(LVAbfrListeWerte->ItemFocused());
     ListeButtons();
     ListeVorgabeNeu();
 }
@@ -721,6 +736,30 @@ void TAbfrageSeite::ListeSortieren(bool Absteigend)
     ListeFuellen(W, S ? int32_t(W.indexOf(Gewaehlt)) : -1);
 }
 
+void TAbfrageSeite::ListeDrop(int32_t X, int32_t Y)
+{
+    TMyListItem* Quelle = LVAbfrListeWerte->Selected();
+    if (!Quelle)
+        return;
+    TMyListItems* Items = LVAbfrListeWerte->Items();
+    const TMyListItem* Ziel = LVAbfrListeWerte->GetItemAt(X, Y);
+    QStringList W = ListeWerte();
+    const int32_t Von = Items->IndexOf(Quelle);
+    int32_t Nach = Ziel ? Items->IndexOf(Ziel) : int32_t(W.size());
+    W.insert(Nach, W[Von]);
+    W.removeAt(Von < Nach ? Von : Von + 1);
+    if (Von < Nach)
+        --Nach;
+    ListeFuellen(W, Nach);
+}
+
+bool TAbfrageSeite::eventFilter(QObject* Watched, QEvent* e)
+{
+    if (Watched == LVAbfrListeWerte && e->type() == QEvent::Leave)
+        FAbfrListeAdd = false;
+    return QWidget::eventFilter(Watched, e);
+}
+
 void TAbfrageSeite::ListeFuellen(const QStringList& Werte, int32_t Auswahl)
 {
     TMyListItems* Items = LVAbfrListeWerte->Items();
@@ -731,7 +770,7 @@ void TAbfrageSeite::ListeFuellen(const QStringList& Werte, int32_t Auswahl)
     Items->EndUpdate();
     LVAbfrListeWerte->UpdateSortIndex();
     if (Auswahl >= 0)
-        LVAbfrListeWerte->SetSelected(Items->Item(Auswahl));
+        Waehlen(Items->Item(Auswahl));
     ListeButtons();
     ListeVorgabeNeu();
 }

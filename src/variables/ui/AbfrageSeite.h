@@ -104,6 +104,11 @@ public:
     bool FAbfrListeAdd = false;
     // The choices in their order.
     QStringList ListeWerte() const;
+    // Drops the selected entry at X, Y: a copy takes the place of the entry there, the end below them.
+    void ListeDrop(int32_t X, int32_t Y);
+
+protected:
+    bool eventFilter(QObject* Watched, QEvent* e) override;
 
 private:
     void IntervallChange();
@@ -118,6 +123,7 @@ private:
     void Enabling();
     void ListeButtons();
     void ListeVorgabeNeu();
+    void Waehlen(TMyListItem* Item);
     void ListeNeu();
     void ListeEdited(TMyListItem* Item, QString& S);
     void ListeLoeschen();

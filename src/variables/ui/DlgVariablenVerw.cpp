@@ -708,7 +708,7 @@ void TDlgVariablenVerw::UpdateUebernehmen()
         On = On && DatenquelleOffen() && CBDFFeldName->currentIndex() >= 0;
         break;
     default:
-        // The pages of the other kinds are not part of the program yet.
+        // No kind chosen yet.
         On = false;
         break;
     }
