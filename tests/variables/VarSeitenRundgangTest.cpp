@@ -3,6 +3,7 @@
 #include "TestSupport.h"
 #include "foundation/Filer.h"
 #include "foundation/widgets/ImageButtons.h"
+#include "variables/AutoText.h"
 #include "variables/ProgFunktionen.h"
 #include "variables/Seriendruck.h"
 #include "variables/VarZaehler.h"

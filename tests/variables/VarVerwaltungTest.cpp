@@ -12,6 +12,7 @@
 #include "variables/Seriendruck.h"
 #include "variables/VarNamen.h"
 #include "variables/Variablen.h"
+#include "variables/ui/AbfrageSeite.h"
 
 #include <QtCore/QTimer>
 #include <QtTest/QTest>
@@ -305,6 +306,35 @@ TEST_F(VarVerwaltungFixture, ADataFieldNeedsAnOpenSource)
     Erwartet.SetDezSep(u'.');
     EXPECT_EQ(WrittenBytes([&](TWriter& W) { D->Write(W); }), WrittenBytes([&](TWriter& W) { Erwartet.Write(W); }));
     SDInfo().Trennen();
+}
+
+TEST_F(VarVerwaltungFixture, PromptsAreMadeOnThePromptPageAndNeedTheirText)
+{
+    const struct
+    {
+        TVarType Kind;
+        const char* Name;
+    } Kinds[] = {{vtAbfrageText, "Frage"}, {vtAbfrageZahl, "Menge"}, {vtAbfrageDatum, "Datum"}};
+    for (const auto& K : Kinds) {
+        Click(Dlg->BtnVarNew);
+        ChooseKind(K.Kind);
+        EXPECT_EQ(Dlg->PCTypInfos->ActivePage(), Dlg->TSAbfrage) << K.Name;
+        TypeName(QString::fromUtf8(K.Name));
+        EXPECT_FALSE(Dlg->BtnUebernehmen->isEnabled()) << K.Name;
+        QTest::keyClicks(Dlg->FraAbfrage->EdtAbfragetext, QStringLiteral(" Wert? "));
+        Click(Dlg->BtnUebernehmen);
+        const auto* V = dynamic_cast<const TVarAbfrage*>(VarListe().Find(QString::fromUtf8(K.Name)));
+        ASSERT_TRUE(V) << K.Name;
+        EXPECT_EQ(V->VarType(), K.Kind);
+        EXPECT_EQ(V->AbfrageText(), "Wert?");
+    }
+    // Opened again, the prompt shows its text and stays unchanged on accept.
+    const QByteArray Vorher = Record(VarListe());
+    Select(QStringLiteral("Menge"));
+    Click(Dlg->BtnVarEdit);
+    EXPECT_EQ(Dlg->FraAbfrage->EdtAbfragetext->text(), "Wert?");
+    Click(Dlg->BtnUebernehmen);
+    EXPECT_EQ(Record(VarListe()), Vorher);
 }
 
 } // namespace VarVerwaltungTest

@@ -16,6 +16,7 @@
 #include "variables/ui/AutoTextSeiten.h"
 #include "variables/ui/AusdruckSeite.h"
 #include "variables/ui/FunktionSeite.h"
+#include "variables/ui/AbfrageSeite.h"
 #include "variables/ui/ZaehlerVarSeite.h"
 #include "variables/VarZaehler.h"
 #include "variables/Variablen.h"
@@ -175,6 +176,8 @@ TDlgVariablenVerw::TDlgVariablenVerw(QWidget* Parent) : QDialog(Parent)
 
     std::vector<TIntInput*> Inputs = {IIDFVonStelle, IIDFBisStelle};
     for (TIntInput* I : {FraZaehler->IIVZAnzahlStellen, FraZaehler->IIVZIntervall, FraZaehler->IIVZSchrittweite})
+        Inputs.push_back(I);
+    for (TIntInput* I : FraAbfrage->Inputs())
         Inputs.push_back(I);
     for (TFormatSeite* Seite : FraFunktion->Seiten())
         Inputs.insert(Inputs.end(), Seite->Inputs().begin(), Seite->Inputs().end());
@@ -339,6 +342,14 @@ void TDlgVariablenVerw::BuildPages()
     FraZaehler->OnUpdateUebernehmen = [this] { UpdateUebernehmen(); };
     FraZaehler->OnHinweis = [this](const QString& Text) { SetHinweis(Text); };
 
+    TSAbfrage = Page("TSAbfrage");
+    auto* AL = new QVBoxLayout(TSAbfrage);
+    AL->setContentsMargins(0, 0, 0, 0);
+    FraAbfrage = new TAbfrageSeite(TSAbfrage);
+    AL->addWidget(FraAbfrage);
+    FraAbfrage->OnUpdateUebernehmen = [this] { UpdateUebernehmen(); };
+    FraAbfrage->OnHinweis = [this](const QString& Text) { SetHinweis(Text); };
+
     TSDatenfeld = Page("TSDatenfeld");
     auto* DF = new QGridLayout(TSDatenfeld);
     DF->addWidget(new QLabel(QStringLiteral("Feldname:"), TSDatenfeld), 0, 0);
@@ -452,6 +463,7 @@ void TDlgVariablenVerw::SetEditMode(bool Editing)
     BtnSchliessen->setEnabled(!Editing);
     PnVariable->SetEnabled(Editing);
     FraZaehler->SetEditMode(Editing);
+    FraAbfrage->SetEditMode(Editing);
 }
 
 void TDlgVariablenVerw::PnButtonsChange()
@@ -508,6 +520,11 @@ TMyTabSheet* TDlgVariablenVerw::PageOf(TVarType Kind) const
         return TSAusdruckWert;
     case vtZaehler:
         return TSVarZaehler;
+    case vtAbfrageText:
+    case vtAbfrageZahl:
+    case vtAbfrageDatum:
+    case vtAbfrageListe:
+        return TSAbfrage;
     case vtDatenfeld:
         return TSDatenfeld;
     default:
@@ -559,6 +576,7 @@ void TDlgVariablenVerw::ShowVarInfo(TVarBasis* Var)
         CBDFNumerisch->setChecked(false);
         FraFunktion->ShowVar(nullptr);
         FraZaehler->ShowVar(nullptr);
+        FraAbfrage->ShowVar(vtAbfrageText, nullptr);
         FraAusdruckText->ShowVar(nullptr);
         FraAusdruckWert->ShowVar(nullptr);
         (QLocale().decimalPoint() == QStringLiteral(",") ? RBDFDezKomma : RBDFDezPunkt)->setChecked(true);
@@ -581,6 +599,12 @@ void TDlgVariablenVerw::ShowVarInfo(TVarBasis* Var)
         break;
     case vtZaehler:
         FraZaehler->ShowVar(static_cast<TVarZaehler*>(Var));
+        break;
+    case vtAbfrageText:
+    case vtAbfrageZahl:
+    case vtAbfrageDatum:
+    case vtAbfrageListe:
+        FraAbfrage->ShowVar(Var->VarType(), static_cast<TVarAbfrage*>(Var));
         break;
     case vtAusdruckText:
         FraAusdruckText->ShowVar(static_cast<TVarAusdruck*>(Var));
@@ -626,6 +650,12 @@ void TDlgVariablenVerw::StoreVarInfo(TVarBasis* Var)
     case vtZaehler:
         FraZaehler->StoreVar(static_cast<TVarZaehler*>(Var));
         break;
+    case vtAbfrageText:
+    case vtAbfrageZahl:
+    case vtAbfrageDatum:
+    case vtAbfrageListe:
+        FraAbfrage->StoreVar(static_cast<TVarAbfrage*>(Var));
+        break;
     case vtAusdruckText:
         FraAusdruckText->StoreVar(static_cast<TVarAusdruck*>(Var));
         break;
@@ -663,6 +693,12 @@ void TDlgVariablenVerw::UpdateUebernehmen()
     case vtZaehler:
         On = On && FraZaehler->Vollstaendig();
         break;
+    case vtAbfrageText:
+    case vtAbfrageZahl:
+    case vtAbfrageDatum:
+    case vtAbfrageListe:
+        On = On && FraAbfrage->Vollstaendig();
+        break;
     case vtAusdruckText:
         break;
     case vtAusdruckNum:
@@ -672,7 +708,7 @@ void TDlgVariablenVerw::UpdateUebernehmen()
         On = On && DatenquelleOffen() && CBDFFeldName->currentIndex() >= 0;
         break;
     default:
-        // The pages of the other kinds are not part of the program yet.
+        // No kind chosen yet.
         On = false;
         break;
     }
@@ -764,6 +800,7 @@ void TDlgVariablenVerw::Loeschen()
 
 void TDlgVariablenVerw::TypChange()
 {
+    FraAbfrage->SetKind(ChosenType());
     PCTypInfos->SetActivePage(PageOf(ChosenType()));
     UpdateUebernehmen();
 }

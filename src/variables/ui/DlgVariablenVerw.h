@@ -16,6 +16,7 @@ class QListWidget;
 class QRadioButton;
 class TExtDialog;
 class TFloatEdit;
+class TAbfrageSeite;
 class TAusdruckSeite;
 class TFunktionSeite;
 class TZaehlerVarSeite;
@@ -70,6 +71,8 @@ public:
     TAusdruckSeite* FraAusdruckWert = nullptr;
     TMyTabSheet* TSVarZaehler = nullptr;
     TZaehlerVarSeite* FraZaehler = nullptr;
+    TMyTabSheet* TSAbfrage = nullptr;
+    TAbfrageSeite* FraAbfrage = nullptr;
     TMyTabSheet* TSDatenfeld = nullptr;
     QLineEdit* EdtKTText = nullptr;
     TFloatEdit* FEKWWert = nullptr;
