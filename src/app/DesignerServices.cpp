@@ -37,8 +37,8 @@ void InstallDesignerServices()
         TDlgOpenFile& Dlg = DlgOpenFile();
         if (!Dlg.Execute(bfftImage, Folder, DefaultPath, Title))
             return false;
+        // the folder is remembered by the writer below once the picture is taken
         FileName = Dlg.FileName();
-        ProgOptionen().OldPicturePath = Folder;
         return !FileName.isEmpty();
     });
     SetOldPicturePathWriter([](const QString& Folder) { ProgOptionen().OldPicturePath = Folder; });

@@ -299,6 +299,9 @@ void TDesignerWindows::End()
     TDlgFeldText::OnSDChanged() = nullptr;
     TDlgFeldVarText::OnSDChanged() = nullptr;
     TBarcodeDlgBasis::OnSDChanged() = nullptr;
+    // the menu pictures go with the data module
+    TFeldDlgBasis::SetMenuImages(nullptr);
+    TMyFormTextEdit::MenuIcon = nullptr;
     TFraEigenschaften::Images22 = nullptr;
     DM.reset();
     Inspektor.reset();
