@@ -18,11 +18,11 @@
 #include "properties/Frame_TextInfos.h"
 #include "properties/Qor_Eigenschaften.h"
 #include "properties/RESDText.h"
+#include "properties/SDRecordBar.h"
 #include "text/TextInfo.h"
 #include "variables/AutoText.h"
 #include "variables/Seriendruck.h"
 #include "variables/ui/DlgAutoText.h"
-#include "variables/ui/Qor_DQBearbeitenDlg.h"
 #include "variables/ui/SDFieldMenu.h"
 #include "document/Felder.h"
 
@@ -50,16 +50,6 @@ Qt::Alignment QtAlignment(TAlignment Value)
     default:
         return Qt::AlignLeft;
     }
-}
-
-QToolButton* MakeToolButton(QWidget* Parent, const QString& Caption, const QString& Hint, const QRect& Rect)
-{
-    auto* button = new QToolButton(Parent);
-    button->setText(Caption);
-    button->setToolTip(Hint);
-    button->setAutoRaise(true);
-    button->setGeometry(Rect);
-    return button;
 }
 
 bool DataSourceChosen()
@@ -146,25 +136,32 @@ void TFraObjText::BuildControls()
     FLbKeineDatenquelle->setGeometry(Scaled(4, 34, 398, 118));
     FLbKeineDatenquelle->lower();
 
-    FTBSerDruck2 = new QWidget(FTSSerText);
+    FTBSerDruck2 = new TSDRecordBar(FTSSerText);
     FTBSerDruck2->setGeometry(Scaled(4, 156, 248, 24));
-    FTBSDEditMode = MakeToolButton(FTBSerDruck2, QStringLiteral("\u270E"),
-                                   QStringLiteral("Datensatzwerte anzeigen"), Scaled(0, 0, 24, 24));
-    FTBSDEditMode->setCheckable(true);
-    FTBSDFirst = MakeToolButton(FTBSerDruck2, QStringLiteral("|\u25C0"), QStringLiteral("Erster Datensatz"),
-                                Scaled(30, 0, 24, 24));
-    FTBSDPrev = MakeToolButton(FTBSerDruck2, QStringLiteral("\u25C0"), QStringLiteral("Vorheriger Datensatz"),
-                               Scaled(54, 0, 24, 24));
-    FNESDRecNo = new TNumEdit(FTBSerDruck2);
-    FNESDRecNo->setGeometry(Scaled(80, 1, 60, 22));
-    FNESDRecNo->SetAlignment(taRightJustify);
-    FNESDRecNo->SetBlankAllowed(false);
-    FTBSDNext = MakeToolButton(FTBSerDruck2, QStringLiteral("\u25B6"), QStringLiteral("Nächster Datensatz"),
-                               Scaled(142, 0, 24, 24));
-    FTBSDLast = MakeToolButton(FTBSerDruck2, QStringLiteral("\u25B6|"), QStringLiteral("Letzter Datensatz"),
-                               Scaled(166, 0, 24, 24));
-    FTBSDEdit = MakeToolButton(FTBSerDruck2, QStringLiteral("\u2026"),
-                               QStringLiteral("Datensätze bearbeiten"), Scaled(196, 0, 24, 24));
+    FTBSerDruck2->FocusAfterNumber = FRESDText;
+    FTBSerDruck2->OnMoved = [this](bool Typed, bool) {
+        if (FFeld)
+            FFeld->ResetTextChars();
+        if (!Typed && OnSDChanged)
+            OnSDChanged(this);
+        if (OnTextChanged)
+            OnTextChanged(this);
+    };
+    FTBSerDruck2->OnEditModeChanged = [this] {
+        if (FFeld)
+            FFeld->ResetTextChars();
+        if (OnSDChanged)
+            OnSDChanged(this);
+        if (OnTextChanged)
+            OnTextChanged(this);
+    };
+    FTBSerDruck2->OnRecordsEdited = [this] {
+        UpdateSeriendruck();
+        if (FFeld)
+            FFeld->ResetTextChars();
+        if (OnTextChanged)
+            OnTextChanged(this);
+    };
     FBtnSDAutoText = new QToolButton(FTSSerText);
     FBtnSDAutoText->setText(QStringLiteral("AutoText-Feld einfügen ..."));
     FBtnSDAutoText->setProperty("ImageIndex", 14);
@@ -196,23 +193,6 @@ void TFraObjText::BuildControls()
     FRESDText->OnKeyDown = [this](RESDText*, QKeyEvent* Key) { return RESDTextKeyDown(Key); };
     FRESDText->OnProtectChange = [this](RESDText*, int32_t Start, int32_t End) {
         return AllowProtectedChange(Start, End);
-    };
-
-    QObject::connect(FTBSDFirst, &QToolButton::clicked, this, [this] { MoveToRecord(0); });
-    QObject::connect(FTBSDPrev, &QToolButton::clicked, this,
-                     [this] { MoveToRecord(SDInfo().GetFilteredNo() - 1); });
-    QObject::connect(FTBSDNext, &QToolButton::clicked, this,
-                     [this] { MoveToRecord(SDInfo().GetFilteredNo() + 1); });
-    QObject::connect(FTBSDLast, &QToolButton::clicked, this,
-                     [this] { MoveToRecord(SDInfo().GetFilteredCount() - 1); });
-    QObject::connect(FTBSDEditMode, &QToolButton::clicked, this, [this] { TBSDEditModeClick(); });
-    QObject::connect(FTBSDEdit, &QToolButton::clicked, this, [this] { TBSDEditClick(); });
-    FNESDRecNo->OnExit = [this](QObject*) { NESDRecNoExit(); };
-    FNESDRecNo->OnKeyDown = [this](QObject*, int32_t& Key, TShiftState) {
-        if (Key == Qt::Key_Return || Key == Qt::Key_Enter) {
-            Key = 0;
-            FRESDText->setFocus();
-        }
     };
 
     FBtnFSSchrift->OnClick = [this](QObject*) { BtnFSSchriftClick(); };
@@ -255,7 +235,7 @@ void TFraObjText::SetInfos(TFeldText* Feld, TFraSchrift* FraSchrift, TFraTextInf
     MarkSDFields(FRESDText);
     FRESDText->SetSel(0, 0);
     FRESDText->document()->clearUndoRedoStacks();
-    UpdateRecordButtons();
+    FTBSerDruck2->UpdateButtons();
 }
 
 void TFraObjText::UpdateSeriendruck()
@@ -274,13 +254,11 @@ void TFraObjText::UpdateSeriendruck()
     const bool records = sd.GetFilteredCount() > 0;
     const bool own = sd.FileType() == sdft_Data && sd.FieldCount() > 0;
     FTBSerDruck2->setEnabled(records || own);
-    for (QWidget* w : {static_cast<QWidget*>(FTBSDEditMode), static_cast<QWidget*>(FTBSDFirst),
-                       static_cast<QWidget*>(FTBSDPrev), static_cast<QWidget*>(FNESDRecNo),
-                       static_cast<QWidget*>(FTBSDNext), static_cast<QWidget*>(FTBSDLast)})
+    for (QWidget* w : {static_cast<QWidget*>(FTBSerDruck2->TBSDEditMode), static_cast<QWidget*>(FTBSerDruck2->TBSDFirst),
+                       static_cast<QWidget*>(FTBSerDruck2->TBSDPrev), static_cast<QWidget*>(FTBSerDruck2->NESDRecNo),
+                       static_cast<QWidget*>(FTBSerDruck2->TBSDNext), static_cast<QWidget*>(FTBSerDruck2->TBSDLast)})
         w->setEnabled(records);
-    FNESDRecNo->SetValue(sd.GetFilteredNo() + 1);
-    FTBSDEditMode->setChecked(!sd.EditMode());
-    FTBSDEdit->setEnabled(own);
+    FTBSerDruck2->TBSDEdit->setEnabled(own);
 
     const bool enabled = DataSourceChosen();
     FTSSerText->setEnabled(enabled);
@@ -289,10 +267,19 @@ void TFraObjText::UpdateSeriendruck()
     FRESDText->setVisible(enabled);
     FLbKeineDatenquelle->setVisible(!enabled);
     FLbKeineDatenquelle->setEnabled(!enabled);
-    UpdateRecordButtons();
+    FTBSerDruck2->ShowPosition();
 }
 
 // ---------------------------------------------------------------- text source
+
+QWidget* TFraObjText::TBSerDruck2() const { return FTBSerDruck2; }
+QToolButton* TFraObjText::TBSDEditMode() const { return FTBSerDruck2->TBSDEditMode; }
+QToolButton* TFraObjText::TBSDFirst() const { return FTBSerDruck2->TBSDFirst; }
+QToolButton* TFraObjText::TBSDPrev() const { return FTBSerDruck2->TBSDPrev; }
+TNumEdit* TFraObjText::NESDRecNo() const { return FTBSerDruck2->NESDRecNo; }
+QToolButton* TFraObjText::TBSDNext() const { return FTBSerDruck2->TBSDNext; }
+QToolButton* TFraObjText::TBSDLast() const { return FTBSerDruck2->TBSDLast; }
+QToolButton* TFraObjText::TBSDEdit() const { return FTBSerDruck2->TBSDEdit; }
 
 int32_t TFraObjText::TextHelpContext() const
 {
@@ -420,34 +407,14 @@ bool TFraObjText::eventFilter(QObject* Watched, QEvent* e)
 
 bool TFraObjText::AllowProtectedChange(int32_t Start, int32_t End) const
 {
-    if (FUpdating)
-        return true;
-    if (Start == 0 && End == 0)
-        return true;
-    return End > Start && FRESDText->CharAt(Start) == FieldRefOpen &&
-           FRESDText->CharAt(End - 1) == FieldRefClose;
+    return FUpdating || (Start == 0 && End == 0) || FRESDText->IsWholeReference(Start, End);
 }
 
 void TFraObjText::InsertSDField(int32_t Index)
 {
     const TSDFieldInfo* info = SDInfo().GetField(Index);
-    if (!info || !FFeld)
-        return;
-    const QString name = info->FieldName();
-    const int32_t pos = FRESDText->SelStart();
-    const int32_t end = pos + FRESDText->SelLength();
-    // A reference never goes into another one.
-    if (FRESDText->TouchesProtected(pos, end) && !AllowProtectedChange(pos, end))
-        return;
-    FRESDText->SetSelUnderline(true);
-    FRESDText->SetSelText(FieldRefOpen + name + FieldRefClose);
-    FRESDText->SetSelUnderline(false);
-    FRESDText->SetSel(pos, int32_t(name.size()) + 2);
-    FRESDText->SetSelProtected(true);
-    FRESDText->SetSel(pos + int32_t(name.size()) + 2, 0);
-    FRESDText->SetSelProtected(false);
-    FRESDText->SetSelUnderline(false);
-    FRESDText->setFocus();
+    if (info && FFeld && FRESDText->InsertReference(info->FieldName()))
+        FRESDText->setFocus();
 }
 
 bool TFraObjText::RESDTextKeyDown(QKeyEvent* Key)
@@ -539,72 +506,6 @@ void TFraObjText::RESDTextSelChange()
     FSDSelLength = FSDAutoText ? length : 0;
     FBtnSDAutoText->setText(FSDAutoText ? QStringLiteral("AutoText-Feld ändern ...")
                                         : QStringLiteral("AutoText-Feld einfügen ..."));
-}
-
-// ---------------------------------------------------------------- records
-
-void TFraObjText::UpdateRecordButtons()
-{
-    const TSeriendruckInfo& sd = SDInfo();
-    if (!FTBSerDruck2->isEnabled() || sd.GetFilteredCount() == 0)
-        return;
-    const bool first = sd.IsFirstFiltered();
-    const bool last = sd.IsLastFiltered();
-    FTBSDFirst->setEnabled(!first);
-    FTBSDPrev->setEnabled(!first);
-    FTBSDNext->setEnabled(!last);
-    FTBSDLast->setEnabled(!last);
-}
-
-void TFraObjText::MoveToRecord(int32_t FilteredNo)
-{
-    SDInfo().SetFilteredNo(FilteredNo);
-    FNESDRecNo->SetValue(SDInfo().GetFilteredNo() + 1);
-    UpdateRecordButtons();
-    if (FFeld)
-        FFeld->ResetTextChars();
-    if (OnSDChanged)
-        OnSDChanged(this);
-    if (OnTextChanged)
-        OnTextChanged(this);
-}
-
-void TFraObjText::NESDRecNoExit()
-{
-    SDInfo().SetFilteredNo(FNESDRecNo->Value() - 1);
-    FNESDRecNo->SetValue(SDInfo().GetFilteredNo() + 1);
-    UpdateRecordButtons();
-    if (FFeld)
-        FFeld->ResetTextChars();
-    if (OnTextChanged)
-        OnTextChanged(this);
-}
-
-void TFraObjText::TBSDEditModeClick()
-{
-    SDInfo().SetEditMode(!FTBSDEditMode->isChecked());
-    if (FFeld)
-        FFeld->ResetTextChars();
-    if (OnSDChanged)
-        OnSDChanged(this);
-    if (OnTextChanged)
-        OnTextChanged(this);
-}
-
-void TFraObjText::TBSDEditClick()
-{
-    // only the own data file is edited here
-    if (SDInfo().FileType() != sdft_Data)
-        return;
-    TDlgDQBearbeiten::Execute(this);
-    FNESDRecNo->SetValue(SDInfo().GetFilteredNo() + 1);
-    UpdateSeriendruck();
-    if (TQorFelder* felder = GetFelder())
-        felder->ResetSDFelder();
-    if (FFeld)
-        FFeld->ResetTextChars();
-    if (OnTextChanged)
-        OnTextChanged(this);
 }
 
 // ---------------------------------------------------------------- font bar

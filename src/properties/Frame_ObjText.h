@@ -26,6 +26,7 @@ class TMyTabSheet;
 class TNumEdit;
 class TPelPanel;
 class TPromptMemo;
+class TSDRecordBar;
 class TTimerClock;
 class RESDText;
 
@@ -63,14 +64,14 @@ public:
     TPromptMemo* MmFixText() const { return FMmFixText; }
     QToolButton* BtnFTAutoText() const { return FBtnFTAutoText; }
     RESDText* RESDTextEdit() const { return FRESDText; }
-    QWidget* TBSerDruck2() const { return FTBSerDruck2; }
-    QToolButton* TBSDEditMode() const { return FTBSDEditMode; }
-    QToolButton* TBSDFirst() const { return FTBSDFirst; }
-    QToolButton* TBSDPrev() const { return FTBSDPrev; }
-    TNumEdit* NESDRecNo() const { return FNESDRecNo; }
-    QToolButton* TBSDNext() const { return FTBSDNext; }
-    QToolButton* TBSDLast() const { return FTBSDLast; }
-    QToolButton* TBSDEdit() const { return FTBSDEdit; }
+    QWidget* TBSerDruck2() const;
+    QToolButton* TBSDEditMode() const;
+    QToolButton* TBSDFirst() const;
+    QToolButton* TBSDPrev() const;
+    TNumEdit* NESDRecNo() const;
+    QToolButton* TBSDNext() const;
+    QToolButton* TBSDLast() const;
+    QToolButton* TBSDEdit() const;
     QToolButton* BtnSDAutoText() const { return FBtnSDAutoText; }
     TPelPanel* PnSerDruck1() const { return FPnSerDruck1; }
     QToolButton* BtnSerInsert() const { return FBtnSerInsert; }
@@ -119,11 +120,6 @@ private:
     bool RESDTextKeyDown(QKeyEvent* Key);
     void MmFixTextSelChange();
     void RESDTextSelChange();
-    void UpdateRecordButtons();
-    void MoveToRecord(int32_t FilteredNo);
-    void NESDRecNoExit();
-    void TBSDEditModeClick();
-    void TBSDEditClick();
     void ChangeStep();
     void ReloadFontFrame();
     void UpdateStyleButtons();
@@ -155,14 +151,7 @@ private:
     TPromptMemo* FMmFixText = nullptr;
     QToolButton* FBtnFTAutoText = nullptr;
     RESDText* FRESDText = nullptr;
-    QWidget* FTBSerDruck2 = nullptr;
-    QToolButton* FTBSDEditMode = nullptr;
-    QToolButton* FTBSDFirst = nullptr;
-    QToolButton* FTBSDPrev = nullptr;
-    TNumEdit* FNESDRecNo = nullptr;
-    QToolButton* FTBSDNext = nullptr;
-    QToolButton* FTBSDLast = nullptr;
-    QToolButton* FTBSDEdit = nullptr;
+    TSDRecordBar* FTBSerDruck2 = nullptr;
     QToolButton* FBtnSDAutoText = nullptr;
     TPelPanel* FPnSerDruck1 = nullptr;
     QToolButton* FBtnSerInsert = nullptr;

@@ -13,6 +13,7 @@
 #include "properties/DlgSchriften.h"
 #include "properties/DlgSonderzeichen.h"
 #include "properties/FrameLayout.h"
+#include "properties/SDRecordBar.h"
 #include "text/MyFormCaret.h"
 #include "text/MyFormEditRange.h"
 #include "text/MyFormText.h"
@@ -295,41 +296,31 @@ void TFraObjVarText::BuildSerDruck()
     PMFields = new QMenu(this);
     BtnSerInsert->setMenu(PMFields);
 
-    TBSerDruck2 = new QWidget(this);
+    TBSerDruck2 = new TSDRecordBar(this, [](QWidget* Parent, const QString& Caption, const QString& Hint,
+                                            int32_t X, bool Checkable, const QString& Picture) {
+        return MakeButton(Parent, Caption, Hint, X, Checkable, Picture);
+    });
     TBSerDruck2->setGeometry(Scaled(4, 208, 240, 25));
-    TBSDEditMode = MakeButton(TBSerDruck2, QStringLiteral("\u270E"), QStringLiteral("Datensatzwerte anzeigen"), 0,
-                              true, QStringLiteral("AcSDEditModus"));
-    TBSDFirst = MakeButton(TBSerDruck2, QStringLiteral("|\u25C0"), QStringLiteral("Erster Datensatz"), 30, false,
-                           QStringLiteral("AcSDFirst"));
-    TBSDPrev = MakeButton(TBSerDruck2, QStringLiteral("\u25C0"), QStringLiteral("Vorheriger Datensatz"), 54, false,
-                          QStringLiteral("AcSDPrev"));
-    NESDRecNo = new TNumEdit(TBSerDruck2);
-    NESDRecNo->setGeometry(Scaled(80, 1, 60, 22));
-    NESDRecNo->SetAlignment(taRightJustify);
-    NESDRecNo->SetBlankAllowed(false);
-    TBSDNext = MakeButton(TBSerDruck2, QStringLiteral("\u25B6"), QStringLiteral("Nächster Datensatz"), 142, false,
-                          QStringLiteral("AcSDNext"));
-    TBSDLast = MakeButton(TBSerDruck2, QStringLiteral("\u25B6|"), QStringLiteral("Letzter Datensatz"), 166, false,
-                          QStringLiteral("AcSDLast"));
-    TBSDEdit = MakeButton(TBSerDruck2, QStringLiteral("\u2026"), QStringLiteral("Datensätze bearbeiten"), 196, false,
-                          QStringLiteral("AcSDBearbeiten"));
-
-    QObject::connect(TBSDFirst, &QToolButton::clicked, this, [this] { MoveToRecord(0); });
-    QObject::connect(TBSDPrev, &QToolButton::clicked, this,
-                     [this] { MoveToRecord(SDInfo().GetFilteredNo() - 1); });
-    QObject::connect(TBSDNext, &QToolButton::clicked, this,
-                     [this] { MoveToRecord(SDInfo().GetFilteredNo() + 1); });
-    QObject::connect(TBSDLast, &QToolButton::clicked, this,
-                     [this] { MoveToRecord(SDInfo().GetFilteredCount() - 1); });
-    QObject::connect(TBSDEditMode, &QToolButton::clicked, this, [this] { TBSDEditModeClick(); });
-    QObject::connect(TBSDEdit, &QToolButton::clicked, this, [this] { TBSDEditClick(); });
-    NESDRecNo->OnExit = [this](QObject*) { MoveToRecord(NESDRecNo->Value() - 1); };
-    NESDRecNo->OnKeyDown = [this](QObject*, int32_t& Key, TShiftState) {
-        if (Key == Qt::Key_Return || Key == Qt::Key_Enter) {
-            Key = 0;
-            TextEdit->setFocus();
-        }
+    TBSerDruck2->ClampMoves = true;
+    TBSerDruck2->FocusAfterNumber = TextEdit;
+    TBSerDruck2->OnMoved = [this](bool, bool) { RecordShown(); };
+    TBSerDruck2->OnEditModeChanged = [this] { RecordShown(); };
+    TBSerDruck2->ExecuteRecordEditor = [this] {
+        if (ExecuteRecordEditor)
+            ExecuteRecordEditor();
     };
+    TBSerDruck2->OnRecordsEdited = [this] {
+        UpdateSeriendruck();
+        TBSerDruck2->UpdateButtons();
+        RecordShown();
+    };
+    TBSDEditMode = TBSerDruck2->TBSDEditMode;
+    TBSDFirst = TBSerDruck2->TBSDFirst;
+    TBSDPrev = TBSerDruck2->TBSDPrev;
+    NESDRecNo = TBSerDruck2->NESDRecNo;
+    TBSDNext = TBSerDruck2->TBSDNext;
+    TBSDLast = TBSerDruck2->TBSDLast;
+    TBSDEdit = TBSerDruck2->TBSDEdit;
 }
 
 void TFraObjVarText::resizeEvent(QResizeEvent* e)
@@ -381,7 +372,7 @@ void TFraObjVarText::SetInfos(TFeldVarText* Feld, TFraSchrift* FraSchrift)
     UpdateSeriendruck();
     TBSDEditMode->setChecked(!sd.EditMode());
     TextEdit->SetNoSource(!records);
-    UpdateRecordButtons();
+    TBSerDruck2->UpdateButtons();
     ShowSelection();
 }
 
@@ -610,26 +601,6 @@ void TFraObjVarText::BtnAutoTextClick()
 
 // ---------------------------------------------------------------- records
 
-void TFraObjVarText::UpdateRecordButtons()
-{
-    const TSeriendruckInfo& sd = SDInfo();
-    if (!TBSerDruck2->isEnabled() || sd.GetFilteredCount() == 0)
-        return;
-    const bool first = sd.IsFirstFiltered();
-    const bool last = sd.IsLastFiltered();
-    TBSDFirst->setEnabled(!first);
-    TBSDPrev->setEnabled(!first);
-    TBSDNext->setEnabled(!last);
-    TBSDLast->setEnabled(!last);
-}
-
-void TFraObjVarText::RecordMoved()
-{
-    NESDRecNo->SetValue(SDInfo().GetFilteredNo() + 1);
-    UpdateRecordButtons();
-    RecordShown();
-}
-
 void TFraObjVarText::RecordShown()
 {
     if (FFeld)
@@ -640,26 +611,3 @@ void TFraObjVarText::RecordShown()
         OnSDChanged(this);
 }
 
-void TFraObjVarText::MoveToRecord(int32_t FilteredNo)
-{
-    // The data source takes any number; a record beyond the filtered ones does not exist.
-    SDInfo().SetFilteredNo(std::clamp(FilteredNo, 0, std::max(0, SDInfo().GetFilteredCount() - 1)));
-    RecordMoved();
-}
-
-void TFraObjVarText::TBSDEditModeClick()
-{
-    SDInfo().SetEditMode(!TBSDEditMode->isChecked());
-    RecordShown();
-}
-
-void TFraObjVarText::TBSDEditClick()
-{
-    if (SDInfo().FileType() != sdft_Data || !ExecuteRecordEditor)
-        return;
-    ExecuteRecordEditor();
-    UpdateSeriendruck();
-    if (TQorFelder* felder = GetFelder())
-        felder->ResetSDFelder();
-    RecordMoved();
-}

@@ -24,6 +24,7 @@ class TMyFormTextEdit;
 class TMyFormTextFunction;
 class TMyFormTextVariable;
 class TNumEdit;
+class TSDRecordBar;
 class TPelPanel;
 class TTimerClock;
 
@@ -71,7 +72,7 @@ public:
     TPelPanel* PnSerDruck1 = nullptr;
     QToolButton* BtnSerInsert = nullptr;
     QMenu* PMFields = nullptr;
-    QWidget* TBSerDruck2 = nullptr;
+    TSDRecordBar* TBSerDruck2 = nullptr;
     QToolButton* TBSDEditMode = nullptr;
     QToolButton* TBSDFirst = nullptr;
     QToolButton* TBSDPrev = nullptr;
@@ -113,14 +114,8 @@ private:
     void BuildSerDruck();
     void TextChanged();
     void ShowSelection();
-    void UpdateRecordButtons();
-    // The record number and navigation refreshed, then RecordShown.
-    void RecordMoved();
     // The field laid out anew, the text and serial-print changes raised.
     void RecordShown();
-    void MoveToRecord(int32_t FilteredNo);
-    void TBSDEditModeClick();
-    void TBSDEditClick();
     void BtnAutoTextClick();
     void CBVertAusrichtungChange();
     void StyleClick(QToolButton* Button);

@@ -169,6 +169,28 @@ void RESDText::ClearSelAttributes()
     PlainInsertFormat();
 }
 
+bool RESDText::IsWholeReference(int32_t Start, int32_t End) const
+{
+    return End > Start && CharAt(Start) == QChar(0x00BB) && CharAt(End - 1) == QChar(0x00AB);
+}
+
+bool RESDText::InsertReference(const QString& Name)
+{
+    const int32_t pos = SelStart();
+    const int32_t end = pos + SelLength();
+    // A reference never goes into another one.
+    if (TouchesProtected(pos, end) && !(OnProtectChange && OnProtectChange(this, pos, end)))
+        return false;
+    const int32_t length = int32_t(Name.size()) + 2;
+    SetSelUnderline(true);
+    SetSelText(QChar(0x00BB) + Name + QChar(0x00AB));
+    SetSel(pos, length);
+    SetSelProtected(true);
+    SetSel(pos + length, 0);
+    ClearSelAttributes();
+    return true;
+}
+
 bool RESDText::InsertProtected() const
 {
     return currentCharFormat().boolProperty(RESDProtectedProperty);

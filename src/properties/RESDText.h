@@ -52,6 +52,12 @@ public:
     bool InsertProtected() const;
     bool InsertUnderline() const;
 
+    // Whether Start .. End is exactly one »Name« reference.
+    bool IsWholeReference(int32_t Start, int32_t End) const;
+    // Puts the reference »Name« over the selection, underlined and protected, caret after it;
+    // refused (false) where it would change protected text OnProtectChange does not allow.
+    bool InsertReference(const QString& Name);
+
     // The paragraphs' alignment and that of new text.
     void SetParagraphAlignment(Qt::Alignment Value);
 

@@ -4,15 +4,14 @@
 #include "document/QorLayout.h"
 #include "foundation/Basics.h"
 #include "foundation/FlagGuard.h"
-#include "foundation/widgets/NumEdit.h"
 #include "platform/thread/MainTimer.h"
 #include "properties/FrameLayout.h"
 #include "properties/Frame_Text.h"
 #include "properties/RESDText.h"
+#include "properties/SDRecordBar.h"
 #include "variables/AutoText.h"
 #include "variables/Seriendruck.h"
 #include "variables/ui/DlgAutoText.h"
-#include "variables/ui/Qor_DQBearbeitenDlg.h"
 #include "variables/ui/SDFieldMenu.h"
 
 #include <QtGui/QKeyEvent>
@@ -21,23 +20,6 @@
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QStyleOptionToolButton>
 #include <QtWidgets/QStylePainter>
-
-namespace {
-
-constexpr QChar SDContentRefOpen = QChar(0x00BB);  // »
-constexpr QChar SDContentRefClose = QChar(0x00AB); // «
-
-QToolButton* MakeSDBarButton(QWidget* Parent, const QString& Caption, const QString& Hint, int32_t X)
-{
-    auto* button = new QToolButton(Parent);
-    button->setText(Caption);
-    button->setToolTip(Hint);
-    button->setAutoRaise(true);
-    button->setGeometry(Scaled(X, 0, 24, 24));
-    return button;
-}
-
-} // namespace
 
 // ---------------------------------------------------------------- insert button
 
@@ -88,50 +70,14 @@ TSDContentEdit::TSDContentEdit(QWidget* Parent, const QString& InsertCaption, bo
     TBSerInsert->setMenu(PMFields);
 
     if (RecordBar) {
-        TBSerDruck2 = new QWidget(this);
+        TBSerDruck2 = new TSDRecordBar(this);
         TBSerDruck2->setGeometry(Scaled(0, 0, 228, 24));
-        TBSDEditMode = MakeSDBarButton(TBSerDruck2, QStringLiteral("\u270E"), QStringLiteral("Datensatzwerte anzeigen"), 0);
-        TBSDEditMode->setCheckable(true);
-        TBSDFirst = MakeSDBarButton(TBSerDruck2, QStringLiteral("|\u25C0"), QStringLiteral("Erster Datensatz"), 30);
-        TBSDPrev = MakeSDBarButton(TBSerDruck2, QStringLiteral("\u25C0"), QStringLiteral("Vorheriger Datensatz"), 54);
-        NESDRecNo = new TNumEdit(TBSerDruck2);
-        NESDRecNo->setGeometry(Scaled(80, 1, 60, 22));
-        NESDRecNo->SetAlignment(taRightJustify);
-        NESDRecNo->SetBlankAllowed(false);
-        TBSDNext = MakeSDBarButton(TBSerDruck2, QStringLiteral("\u25B6"), QStringLiteral("Nächster Datensatz"), 142);
-        TBSDLast = MakeSDBarButton(TBSerDruck2, QStringLiteral("\u25B6|"), QStringLiteral("Letzter Datensatz"), 166);
-        TBSDEdit = MakeSDBarButton(TBSerDruck2, QStringLiteral("\u2026"), QStringLiteral("Datensätze bearbeiten"), 196);
-
-        QObject::connect(TBSDFirst, &QToolButton::clicked, this, [this] { MoveToRecord(0); });
-        QObject::connect(TBSDPrev, &QToolButton::clicked, this,
-                         [this] { MoveToRecord(SDInfo().GetFilteredNo() - 1); });
-        QObject::connect(TBSDNext, &QToolButton::clicked, this,
-                         [this] { MoveToRecord(SDInfo().GetFilteredNo() + 1); });
-        QObject::connect(TBSDLast, &QToolButton::clicked, this,
-                         [this] { MoveToRecord(SDInfo().GetFilteredCount() - 1); });
-        QObject::connect(TBSDEditMode, &QToolButton::clicked, this, [this] {
-            if (FUpdating)
-                return;
-            SDInfo().SetEditMode(!TBSDEditMode->isChecked());
-            SDChanged();
-        });
-        QObject::connect(TBSDEdit, &QToolButton::clicked, this, [this] {
-            if (FUpdating || SDInfo().FileType() != sdft_Data)
-                return;
-            TDlgDQBearbeiten::Execute(this);
-            if (TQorFelder* felder = GetFelder())
-                felder->ResetSDFelder();
-            NESDRecNo->SetValue(SDInfo().GetFilteredNo() + 1);
-            UpdateSDButtons();
-            SDChanged();
-        });
-        NESDRecNo->OnExit = [this](QObject*) { NESDRecNoExit(); };
-        NESDRecNo->OnKeyDown = [this](QObject*, int32_t& Key, TShiftState) {
-            if (Key == Qt::Key_Return || Key == Qt::Key_Enter) {
-                Key = 0;
-                REText->setFocus();
-            }
+        TBSerDruck2->OnMoved = [this](bool Typed, bool Changed) {
+            if (!Typed || Changed)
+                SDChanged();
         };
+        TBSerDruck2->OnEditModeChanged = [this] { SDChanged(); };
+        TBSerDruck2->OnRecordsEdited = [this] { SDChanged(); };
     }
 
     REText = new RESDText(this);
@@ -149,6 +95,8 @@ TSDContentEdit::TSDContentEdit(QWidget* Parent, const QString& InsertCaption, bo
     REText->OnProtectChange = [this](RESDText*, int32_t Start, int32_t End) {
         return AllowProtectedChange(Start, End);
     };
+    if (TBSerDruck2)
+        TBSerDruck2->FocusAfterNumber = REText;
 
     BtnAutoText = new QToolButton(this);
     BtnAutoText->setText(QStringLiteral("AutoText..."));
@@ -221,30 +169,13 @@ bool TSDContentEdit::ChangePending() const
 
 bool TSDContentEdit::AllowProtectedChange(int32_t Start, int32_t End) const
 {
-    if (FUpdating)
-        return true;
-    return End > Start && REText->CharAt(Start) == SDContentRefOpen && REText->CharAt(End - 1) == SDContentRefClose;
+    return FUpdating || REText->IsWholeReference(Start, End);
 }
 
 void TSDContentEdit::InsertSDField(int32_t Index)
 {
-    const TSDFieldInfo* info = SDInfo().GetField(Index);
-    if (!info)
-        return;
-    const QString name = info->FieldName();
-    const int32_t pos = REText->SelStart();
-    const int32_t end = pos + REText->SelLength();
-    // A reference never goes into another one.
-    if (REText->TouchesProtected(pos, end) && !AllowProtectedChange(pos, end))
-        return;
-    REText->SetSelUnderline(true);
-    REText->SetSelText(SDContentRefOpen + name + SDContentRefClose);
-    REText->SetSelUnderline(false);
-    REText->SetSel(pos, int32_t(name.size()) + 2);
-    REText->SetSelProtected(true);
-    REText->SetSel(pos + int32_t(name.size()) + 2, 0);
-    REText->ClearSelAttributes();
-    REText->setFocus();
+    if (const TSDFieldInfo* info = SDInfo().GetField(Index); info && REText->InsertReference(info->FieldName()))
+        REText->setFocus();
 }
 
 void TSDContentEdit::AutoTextClick()
@@ -287,25 +218,15 @@ void TSDContentEdit::UpdateSeriendruck()
     TBSerInsert->setEnabled(fields);
     if (!TBSerDruck2)
         return;
-    TFlagGuard guard(FUpdating);
     TBSerDruck2->setEnabled(fields && sd.GetFilteredCount() > 0);
-    NESDRecNo->SetValue(sd.GetFilteredNo() + 1);
-    TBSDEditMode->setChecked(!sd.EditMode());
-    TBSDEdit->setEnabled(sd.FileType() == sdft_Data);
-    UpdateSDButtons();
+    TBSerDruck2->TBSDEdit->setEnabled(sd.FileType() == sdft_Data);
+    TBSerDruck2->ShowPosition();
 }
 
 void TSDContentEdit::UpdateSDButtons()
 {
-    if (!TBSerDruck2 || !TBSerDruck2->isEnabled())
-        return;
-    const TSeriendruckInfo& sd = SDInfo();
-    const bool first = sd.IsFirstFiltered();
-    const bool last = sd.IsLastFiltered();
-    TBSDFirst->setEnabled(!first);
-    TBSDPrev->setEnabled(!first);
-    TBSDNext->setEnabled(!last);
-    TBSDLast->setEnabled(!last);
+    if (TBSerDruck2)
+        TBSerDruck2->UpdateButtons();
 }
 
 void TSDContentEdit::SDChanged()
@@ -314,27 +235,4 @@ void TSDContentEdit::SDChanged()
         OnSDChanged();
     if (OnChanged)
         OnChanged();
-}
-
-void TSDContentEdit::MoveToRecord(int32_t FilteredNo)
-{
-    if (FUpdating)
-        return;
-    SDInfo().SetFilteredNo(FilteredNo);
-    NESDRecNo->SetValue(SDInfo().GetFilteredNo() + 1);
-    UpdateSDButtons();
-    SDChanged();
-}
-
-void TSDContentEdit::NESDRecNoExit()
-{
-    if (FUpdating)
-        return;
-    const int32_t before = SDInfo().GetFilteredNo();
-    // Stored as typed; the edit shows where the data source stands.
-    SDInfo().SetFilteredNo(NESDRecNo->Value() - 1);
-    NESDRecNo->SetValue(SDInfo().GetFilteredNo() + 1);
-    UpdateSDButtons();
-    if (SDInfo().GetFilteredNo() != before)
-        SDChanged();
 }

@@ -15,7 +15,7 @@
 class QMenu;
 class RESDText;
 class TMainTimer;
-class TNumEdit;
+class TSDRecordBar;
 class TTimerClock;
 
 // A tool button with its caption left-aligned and a drop-down arrow drawn at its right end.
@@ -55,14 +55,7 @@ public:
     QWidget* TBSerDruck1 = nullptr;
     TSDInsertButton* TBSerInsert = nullptr;
     QMenu* PMFields = nullptr;
-    QWidget* TBSerDruck2 = nullptr;
-    QToolButton* TBSDEditMode = nullptr;
-    QToolButton* TBSDFirst = nullptr;
-    QToolButton* TBSDPrev = nullptr;
-    TNumEdit* NESDRecNo = nullptr;
-    QToolButton* TBSDNext = nullptr;
-    QToolButton* TBSDLast = nullptr;
-    QToolButton* TBSDEdit = nullptr;
+    TSDRecordBar* TBSerDruck2 = nullptr;
     RESDText* REText = nullptr;
     QToolButton* BtnAutoText = nullptr;
     TMainTimer* Timer1() const { return FTimer1.get(); }
@@ -80,8 +73,6 @@ protected:
 
 private:
     void RETextChange();
-    void MoveToRecord(int32_t FilteredNo);
-    void NESDRecNoExit();
     void SDChanged();
 
     bool FUpdating = false;

@@ -19,6 +19,7 @@
 #include "foundation/widgets/PelPanel.h"
 #include "properties/RESDText.h"
 #include "properties/SDContentEdit.h"
+#include "properties/SDRecordBar.h"
 #include "variables/Seriendruck.h"
 #include "variables/ui/DlgAutoText.h"
 
@@ -306,12 +307,12 @@ TEST_F(BarcodeFrames, RecordToolBarFollowsTheDataSource)
     // Stepping through the records tells the host; the first record disables the way back.
     Listen(frame);
     TSDContentEdit* e = frame.Content;
-    EXPECT_FALSE(e->TBSDPrev->isEnabled());
-    e->TBSDNext->click();
+    EXPECT_FALSE(e->TBSerDruck2->TBSDPrev->isEnabled());
+    e->TBSerDruck2->TBSDNext->click();
     EXPECT_EQ(SDInfo().GetFilteredNo(), 1);
-    EXPECT_EQ(e->NESDRecNo->Value(), 2);
-    EXPECT_FALSE(e->TBSDLast->isEnabled());
-    EXPECT_TRUE(e->TBSDFirst->isEnabled());
+    EXPECT_EQ(e->TBSerDruck2->NESDRecNo->Value(), 2);
+    EXPECT_FALSE(e->TBSerDruck2->TBSDLast->isEnabled());
+    EXPECT_TRUE(e->TBSerDruck2->TBSDFirst->isEnabled());
     EXPECT_EQ(Events, (QStringList{"sd", "changed"}));
 
     const struct
@@ -340,7 +341,7 @@ TEST_F(BarcodeFrames, RecordToolBarFollowsTheDataSource)
         frame.UpdateSeriendruck();
         EXPECT_EQ(e->TBSerInsert->isEnabled(), c.Insert);
         EXPECT_EQ(e->TBSerDruck2->isEnabled(), c.Bar);
-        EXPECT_EQ(e->TBSDEdit->isEnabled(), c.Edit);
+        EXPECT_EQ(e->TBSerDruck2->TBSDEdit->isEnabled(), c.Edit);
     }
 }
 

@@ -23,6 +23,7 @@
 #include "properties/Frame_Schrift.h"
 #include "properties/Qor_FeldVarTextDlg.h"
 #include "properties/Qor_Frame_ObjVarText.h"
+#include "properties/SDRecordBar.h"
 #include "text/MyFormCaret.h"
 #include "text/MyFormEditRange.h"
 #include "text/MyFormText.h"
