@@ -213,8 +213,11 @@ TGlyphData* TGPGraphicsText::LoadGlyph(QChar Char)
     } else
         metrics = {};
     const TGPGraphicsPath path(pts.data(), types.data(), int32_t(pts.size()));
-    return FGlyphCache.AddGlyph(Char, &path, TGPPointF{float(metrics.BlackBoxX), float(metrics.BlackBoxY)},
-                                TGPPointF{float(metrics.CellIncX), float(metrics.CellIncY)});
+    TGlyphData* glyph = FGlyphCache.AddGlyph(Char, &path, TGPPointF{float(metrics.BlackBoxX), float(metrics.BlackBoxY)},
+                                             TGPPointF{float(metrics.CellIncX), float(metrics.CellIncY)});
+    if (glyph && FFont)
+        glyph->FIndex = FFont->GlyphIndex(Char.unicode());
+    return glyph;
 }
 
 float TGPGraphicsText::CharWidth(QChar LastChar, QChar Char)

@@ -76,6 +76,8 @@ public:
     std::unique_ptr<TGPGraphicsPath> FPath;
     TGPPointF FBlackBox;
     TGPPointF FCellInc;
+    // In the font's face; 0 when the font has no file.
+    uint32_t FIndex = 0;
 };
 
 class TGPGlyphCache

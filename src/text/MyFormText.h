@@ -18,6 +18,7 @@
 class TGPFontInfo;
 class TGPGraphics;
 class TGPGraphicsPath;
+struct TFormTextGlyphs;
 class TMyFormEditRange;
 class TMyFormText;
 class TMyFormTextFont;
@@ -97,9 +98,13 @@ public:
     float GetCharWidth(int32_t Index) const;
     float FullLineHeight() const;
     void DrawText(TMyGraphics* Graphics, const TGPBrush* Brush, bool EditMode, bool Outline) const;
+    // The glyphs as text where the device keeps text; false with nothing drawn.
+    bool FillGlyphs(TMyGraphics* Graphics, const TGPBrush* Brush) const;
 
     TMyFormTextPart* Parent() const { return FParent; }
     TGPGraphicsPath* Path() const { return FPath.get(); }
+    // The glyphs of Path, for devices that keep text.
+    TFormTextGlyphs* Glyphs() { return FGlyphs.get(); }
     float Width() const { return FWidth; }
     float SpaceWidth() const { return FSpaceWidth; }
     float Kerning() const { return FKerning; }
@@ -115,6 +120,7 @@ private:
     friend class TMyFormTextParagraph;
     TMyFormTextPart* FParent;
     std::unique_ptr<TGPGraphicsPath> FPath;
+    std::unique_ptr<TFormTextGlyphs> FGlyphs;
     float FWidth = 0;
     float FSpaceWidth = 0;
     float FKerning = 0;

@@ -113,10 +113,18 @@ bool TMyFormTextFont::Italic() const
 void TMyFormTextFont::UpdateMetrics()
 {
     FAscent = FDescent = FXHeight = FIntLeading = FExtLeading = FLeading = FLineHeight = 0;
+    FFaceFile.clear();
+    FEmSize = 0;
     // The logical font is made in tenths of a millimetre, so are its metrics and outlines.
     if (!FGlyphs->SetFont(FFontInfo->GetLogFont(), FFlipY))
         return;
     const TTextMetric tm = FGlyphs->TextMetrics();
+    int index = 0;
+    double em = 0;
+    if (FGlyphs->Source()->FaceOf(FFaceFile, index, em)) {
+        FFaceIndex = index;
+        FEmSize = float(em);
+    }
     FAscent = float(tm.tmAscent);
     FDescent = float(tm.tmDescent);
     FIntLeading = float(tm.tmInternalLeading);
@@ -154,7 +162,8 @@ float TMyFormTextFont::GlyphWidth(QChar LastCh, QChar Ch)
     return (glyph ? glyph->FCellInc.X : 0.0f) + Kerning(LastCh, Ch);
 }
 
-float TMyFormTextFont::AddGlyph(QChar LastCh, QChar Ch, float& RelPosX, TGPGraphicsPath* TextPath)
+float TMyFormTextFont::AddGlyph(QChar LastCh, QChar Ch, float& RelPosX, TGPGraphicsPath* TextPath,
+                                TFormTextGlyphs* Glyphs)
 {
     RelPosX += Kerning(LastCh, Ch);
     const TGlyphData* glyph = GetGlyphData(Ch);
@@ -164,8 +173,23 @@ float TMyFormTextFont::AddGlyph(QChar LastCh, QChar Ch, float& RelPosX, TGPGraph
         std::unique_ptr<TGPGraphicsPath> copy(glyph->FPath->Clone());
         copy->Translate(RelPosX, 0);
         TextPath->AddPath(copy.get(), false);
+        if (Glyphs) {
+            Glyphs->Fonts.push_back(this);
+            Glyphs->Indexes.push_back(glyph->FIndex);
+            Glyphs->X.push_back(RelPosX);
+        }
     }
     return glyph->FCellInc.X;
+}
+
+bool TMyFormTextFont::GlyphFace(QByteArray& File, int32_t& Index, float& EmSize) const
+{
+    if (!(FEmSize > 0))
+        return false;
+    File = FFaceFile;
+    Index = FFaceIndex;
+    EmSize = FEmSize;
+    return true;
 }
 
 int CompareFormTextFonts(const TMyFormTextFont& A, const TMyFormTextFont& B)

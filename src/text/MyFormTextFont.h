@@ -6,6 +6,7 @@
 
 #include "platform/gdiplus/GdiPlusBase.h"
 
+#include <QtCore/QByteArray>
 #include <QtCore/QChar>
 #include <QtCore/QString>
 
@@ -16,6 +17,17 @@
 class TGPFontInfo;
 class TGPGraphicsPath;
 class TGlyphData;
+
+class TMyFormTextFont;
+
+// The glyphs a text part was laid out with: their font, index in the font's face and x
+// position on the baseline.
+struct TFormTextGlyphs
+{
+    std::vector<const TMyFormTextFont*> Fonts;
+    std::vector<uint32_t> Indexes;
+    std::vector<float> X;
+};
 
 // Held round every formatted-text layout and drawing (main thread and zoom thread).
 std::recursive_mutex& FormTextLock();
@@ -53,8 +65,13 @@ public:
     bool HasGlyph(QChar Ch) const;
     float Kerning(QChar LastCh, QChar Ch) const;
     float GlyphWidth(QChar LastCh, QChar Ch);
-    // Adds Ch's outline at RelPosX (after the pair's kerning) and answers its advance.
-    float AddGlyph(QChar LastCh, QChar Ch, float& RelPosX, TGPGraphicsPath* TextPath);
+    // Adds Ch's outline at RelPosX (after the pair's kerning), notes the glyph in Glyphs and
+    // answers its advance.
+    float AddGlyph(QChar LastCh, QChar Ch, float& RelPosX, TGPGraphicsPath* TextPath,
+                   TFormTextGlyphs* Glyphs = nullptr);
+    // The font file and face of the glyphs and their em size (tenths of a millimetre); false
+    // for a font of no file.
+    bool GlyphFace(QByteArray& File, int32_t& Index, float& EmSize) const;
 
     static float PointsToMM(float x) { return x * 254.0f / 72.0f; }
 
@@ -65,6 +82,9 @@ private:
     std::unique_ptr<TGPFontInfo> FFontInfo;
     std::unique_ptr<TGlyphs> FGlyphs;
     bool FFlipY = true;
+    QByteArray FFaceFile;
+    int32_t FFaceIndex = 0;
+    float FEmSize = 0;
     float FAscent = 0, FDescent = 0, FXHeight = 0, FIntLeading = 0, FExtLeading = 0, FLeading = 0,
           FLineHeight = 0, FSpaceWidth = 0, FHyphenWidth = 0, FUnderlinePos = 0, FUnderlineWidth = 0;
 };

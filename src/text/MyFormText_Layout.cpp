@@ -22,7 +22,8 @@ struct TMFTLayoutState
 // ---------------------------------------------------------------- fragments
 
 TMyFormTextSubPart::TMyFormTextSubPart(TMyFormTextPart* Parent, float SpaceWidth)
-    : FParent(Parent), FPath(std::make_unique<TGPGraphicsPath>(FillModeWinding)), FSpaceWidth(SpaceWidth)
+    : FParent(Parent), FPath(std::make_unique<TGPGraphicsPath>(FillModeWinding)),
+      FGlyphs(std::make_unique<TFormTextGlyphs>()), FSpaceWidth(SpaceWidth)
 {}
 
 TMyFormTextSubPart::~TMyFormTextSubPart() = default;
@@ -241,7 +242,7 @@ void TMyFormTextPart::LayoutChars(TMFTLayoutState& S, const QString& Chars, TMFT
                         TMyFormTextFont* pf = prev->Parent()->Font();
                         if (pf) {
                             float rel = prev->FWidth;
-                            prev->FWidth = rel + pf->AddGlyph(QChar(0), u'-', rel, prev->Path());
+                            prev->FWidth = rel + pf->AddGlyph(QChar(0), u'-', rel, prev->Path(), prev->Glyphs());
                             prev->FText += QLatin1Char('-');
                         }
                         prev->FTerminator = mfttHyphenBreak;
@@ -266,13 +267,13 @@ void TMyFormTextPart::LayoutChars(TMFTLayoutState& S, const QString& Chars, TMFT
         }
         const float start = cur.Total;
         float rel = cur.Total;
-        const float adv = f->AddGlyph(lastCh, c, rel, cur.Frag->Path());
+        const float adv = f->AddGlyph(lastCh, c, rel, cur.Frag->Path(), cur.Frag->Glyphs());
         cur.Frag->FCharPos.push_back(rel);
         cur.Frag->FText += c;
         cur.Total = rel + adv;
         if (!c2.isNull()) {
             float rel2 = cur.Total;
-            const float adv2 = f->AddGlyph(c, c2, rel2, cur.Frag->Path());
+            const float adv2 = f->AddGlyph(c, c2, rel2, cur.Frag->Path(), cur.Frag->Glyphs());
             cur.Frag->FText += c2;
             cur.Total = rel2 + adv2;
         }
@@ -370,7 +371,7 @@ void TMyFormTextPart::LayoutPlaceholder(TMFTLayoutState& S, const QString& Name,
             }
         }
         float rel = total;
-        const float adv = f->AddGlyph(lastCh, c, rel, frag->Path());
+        const float adv = f->AddGlyph(lastCh, c, rel, frag->Path(), frag->Glyphs());
         frag->FCharPos.push_back(rel);
         frag->FText += c;
         total = rel + adv;

@@ -918,15 +918,17 @@ TEST_F(DruckSchleifeSerienText, RecordsPrintAsTextLookAsPaintedAndDecode)
     ASSERT_EQ(Etiketten.size(), size_t(Saetze));
     ASSERT_EQ(Seiten(Pdf), Etiketten.back().Seite);
 
-    // every record's barcode digits are text of the file, in the order of the labels
+    // every record's name, city and barcode digits are text of the file, in the order of the labels
     QString Text = Tool(QStringLiteral("pdftotext"), {QStringLiteral("-raw"), Pdf, QStringLiteral("-")});
     Text.remove(QRegularExpression(QStringLiteral("\\s")));
     qsizetype Bei = 0;
-    for (const TGedruckt& E : Etiketten) {
-        const qsizetype Da = Text.indexOf(Ean(E.Satz), Bei);
-        EXPECT_GE(Da, 0) << "record " << E.Satz;
-        Bei = std::max(Bei, Da);
-    }
+    for (const TGedruckt& E : Etiketten)
+        for (QString Teil : {Name(E.Satz), Ort(E.Satz), Ean(E.Satz)}) {
+            Teil.remove(u' ');
+            const qsizetype Da = Text.indexOf(Teil, Bei);
+            EXPECT_GE(Da, 0) << "record " << E.Satz << ": " << Teil.toStdString();
+            Bei = std::max(Bei, Da);
+        }
 
     // the pages at 600 dpi: each label's barcode decodes to its record; some labels against the
     // same label painted into an image

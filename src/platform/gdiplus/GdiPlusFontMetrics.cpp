@@ -355,6 +355,13 @@ QRawFont LookUpRaw(FT_Face face)
 
 } // namespace
 
+FontFace* FaceOfFile(const QByteArray& file, int index)
+{
+    std::lock_guard<std::mutex> guard(CacheLock());
+    Cache& cache = TheCache();
+    return cache.Library ? OpenFace(cache, file, index) : nullptr;
+}
+
 QRawFont RawFontOf(FontFace& face, double pixelSize)
 {
     std::lock_guard<std::mutex> guard(CacheLock());

@@ -14,6 +14,7 @@
 
 struct TPoint;
 struct TRect;
+class QByteArray;
 class QPaintDevice;
 class QRawFont;
 namespace gdip {
@@ -178,6 +179,11 @@ public:
     // PDF device plain strings of one face go out as one glyph run.
     TStatus DrawStrings(const std::vector<TGPPlacedString>& strings, const TGPFont* font,
                         const TGPStringFormat* format, const TGPBrush* brush);
+    // Glyphs laid out elsewhere (indexes in face faceIndex of fontFile, em size and baseline
+    // origins in world units): on a PDF device with an upright, unskewed mapping they go out in a
+    // solid brush as text of the embedded font; false with nothing drawn where outlines are needed.
+    bool FillGlyphRun(const QByteArray& fontFile, int32_t faceIndex, float emSize, const std::vector<uint32_t>& indexes,
+                      const std::vector<TGPPointF>& origins, const TGPBrush& brush);
     TStatus MeasureString(const QString& string, int32_t length, const TGPFont* font,
                           const TGPRectF& layoutRect, const TGPStringFormat* stringFormat,
                           TGPRectF* boundingBox, int32_t* codepointsFitted = nullptr,

@@ -260,6 +260,28 @@ void TGPGraphics::EmitGlyphRun(const gdip::GlyphPlacement& glyphs, const QRawFon
     FPainter->setPen(pen);
 }
 
+bool TGPGraphics::FillGlyphRun(const QByteArray& fontFile, int32_t faceIndex, float emSize,
+                               const std::vector<uint32_t>& indexes, const std::vector<TGPPointF>& origins,
+                               const TGPBrush& brush)
+{
+    if (indexes.empty() || indexes.size() != origins.size() || !(emSize > 0) || !PreparePainter(true) ||
+        !GlyphRunsPossible(brush))
+        return false;
+    if (std::find(indexes.begin(), indexes.end(), 0u) != indexes.end())
+        return false;
+    gdip::FontFace* face = gdip::FaceOfFile(fontFile, faceIndex);
+    const QRawFont raw = face ? gdip::RawFontOf(*face, double(emSize) * FRender.m11()) : QRawFont();
+    if (!raw.isValid())
+        return false;
+    gdip::GlyphPlacement glyphs;
+    glyphs.Face = face;
+    glyphs.EmSize = emSize;
+    glyphs.Indexes = indexes;
+    glyphs.Origins = origins;
+    EmitGlyphRun(glyphs, raw, brush);
+    return true;
+}
+
 bool TGPGraphics::DrawGlyphText(const QString& text, const TGPFontFamily& family, int32_t style, float em,
                                 const TGPRectF& layoutRect, const TGPStringFormat* format,
                                 const TGPBrush& brush, TStatus& status)

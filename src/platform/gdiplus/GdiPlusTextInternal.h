@@ -78,6 +78,8 @@ struct GlyphPlacement
 TStatus StringGlyphs(const QString& text, const TGPFontFamily& family, int32_t style, float emSize,
                      const TGPRectF& layoutRect, const TGPStringFormat* format, GlyphPlacement& out,
                      TGPRectF* clipRect);
+// The face of a font file, opened once; null when the file has no scalable face index.
+FontFace* FaceOfFile(const QByteArray& file, int index);
 // The face for glyph runs of pixelSize, cached; invalid when no Qt font is the same face.
 QRawFont RawFontOf(FontFace& face, double pixelSize);
 

@@ -39,8 +39,8 @@ int32_t RoundI(double v)
 class TFreeTypeGlyphSource : public TGlyphSource
 {
 public:
-    TFreeTypeGlyphSource(FT_Face face, double scale, const TTextMetric& metrics)
-        : FFace(face), FScale(scale), FMetrics(metrics)
+    TFreeTypeGlyphSource(FT_Face face, double scale, const TTextMetric& metrics, QByteArray file, int index)
+        : FFace(face), FScale(scale), FMetrics(metrics), FFile(std::move(file)), FIndex(index)
     {}
     ~TFreeTypeGlyphSource() override
     {
@@ -51,6 +51,16 @@ public:
     TTextMetric TextMetrics() const override { return FMetrics; }
 
     bool HasGlyph(char16_t ch) const override { return FT_Get_Char_Index(FFace, ch) != 0; }
+
+    bool FaceOf(QByteArray& file, int& index, double& emSize) const override
+    {
+        file = FFile;
+        index = FIndex;
+        emSize = FScale * FFace->units_per_EM;
+        return true;
+    }
+
+    uint32_t GlyphIndex(char16_t ch) const override { return FT_Get_Char_Index(FFace, ch); }
 
     bool GlyphOutline(char16_t ch, bool flipY, TGlyphMetrics& metrics,
                       std::vector<TGlyphContour>& contours) override
@@ -199,6 +209,8 @@ private:
     FT_Face FFace;
     double FScale;
     TTextMetric FMetrics;
+    QByteArray FFile;
+    int FIndex = 0;
 };
 
 std::unique_ptr<TGlyphSource> CreateFreeTypeSource(const tagLOGFONTA& logFont)
@@ -230,7 +242,7 @@ std::unique_ptr<TGlyphSource> CreateFreeTypeSource(const tagLOGFONTA& logFont)
         FT_Done_Face(face);
         return nullptr;
     }
-    return std::make_unique<TFreeTypeGlyphSource>(face, em / face->units_per_EM, tm);
+    return std::make_unique<TFreeTypeGlyphSource>(face, em / face->units_per_EM, tm, file, index);
 }
 
 class TSyntheticGlyphSource : public TGlyphSource

@@ -6,6 +6,7 @@
 #include "platform/gdiplus/GdiPlusBase.h"
 #include "platform/win/FontEnum.h"
 
+#include <QtCore/QByteArray>
 #include <QtCore/QString>
 #include <cstdint>
 #include <functional>
@@ -63,6 +64,19 @@ public:
                               std::vector<TGlyphContour>& contours) = 0;
     // The pairs of the legacy kerning table, amounts scaled and rounded.
     virtual std::vector<TKerningPair> KerningPairs() = 0;
+    // The font file and face the glyphs come from and the em size in the font's height
+    // units; false for a font of no file.
+    virtual bool FaceOf(QByteArray& file, int& index, double& emSize) const
+    {
+        (void)file, (void)index, (void)emSize;
+        return false;
+    }
+    // The glyph's index in that face; 0 when it has none.
+    virtual uint32_t GlyphIndex(char16_t ch) const
+    {
+        (void)ch;
+        return 0;
+    }
 };
 
 // The font of the logical-font record (negative height: em size; positive: cell height);
