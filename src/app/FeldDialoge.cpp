@@ -10,6 +10,8 @@
 #include "properties/Frame_ObjText.h"
 #include "properties/Qor_FeldTextDlg.h"
 #include "properties/Qor_FeldVarTextDlg.h"
+#include "tables/ui/Qor_FeldCLP_GHSDlg.h"
+#include "tables/ui/Qor_FeldTabelleDlg.h"
 
 #include <array>
 
@@ -53,6 +55,8 @@ void RegisterProgramFeldDialoge()
                                    [](QMenu* Menu, const TFeldBasis*) { TDlgFeldVarText::FillVarTextPageMenu(Menu); }});
     RegisterFeldDialog(ftStrichCode, {&TDlgFeldStrichcode::Execute, &TDlgFeldStrichcode::FillPagesMenu});
     RegisterFeldDialog(ft2DBarcode, {&TDlgFeld2DBarcode::Execute, &TDlgFeld2DBarcode::FillPagesMenu});
+    RegisterFeldDialog(ftTabelle, {&TDlgFeldTabelle::Execute, &TDlgFeldTabelle::FillPagesMenu});
+    RegisterFeldDialog(ftCLP_GHS, {&TDlgFeldCLP_GHS::Execute, &TDlgFeldCLP_GHS::FillPagesMenu});
     RegisterObjTextFrame();
     RegisterFillEditor(true);
     RegisterFeldDialog(ftMengenText, {[](TFeldBasis* F, TPreview* P, int32_t I) { return TDlgFeldMengenText::Execute(F, P, I); },
@@ -76,5 +80,9 @@ void FreeProgramFeldDialoge()
     TDlgFeldStrichcode::FreeState();
     RegisterFeldDialog(ft2DBarcode, {});
     TDlgFeld2DBarcode::FreeState();
+    RegisterFeldDialog(ftTabelle, {});
+    TDlgFeldTabelle::FreeState();
+    RegisterFeldDialog(ftCLP_GHS, {});
+    TDlgFeldCLP_GHS::FreeState();
     TBarcodeDlgBasis::OnSDChanged() = nullptr;
 }

@@ -5,6 +5,7 @@
 
 #include "RoadSupport.h"
 
+#include "document/DesignState.h"
 #include "document/EditHelper.h"
 #include "document/EtikettenBlatt.h"
 #include "document/Felder.h"
@@ -12,16 +13,21 @@
 #include "foundation/widgets/CustomInput.h"
 #include "foundation/widgets/ImageButtons.h"
 #include "foundation/widgets/NumEdit.h"
+#include "graphics/GdiPStuff_Engine.h"
+#include "platform/gdiplus/GdiPlusImaging.h"
 #include "printing/DlgDruckStart.h"
 #include "printing/DlgDrucken.h"
 #include "printing/LayoutWindow.h"
 #include "printing/Preview.h"
+#include "properties/FeldDlgBasis.h"
+#include "properties/Frame_DlgButtons.h"
 
 #include <QtCore/QBuffer>
 #include <QtCore/QFileInfo>
 #include <QtCore/QTimer>
 #include <QtTest/QTest>
 #include <QtWidgets/QAbstractButton>
+#include <QtWidgets/QToolButton>
 
 #include <functional>
 #include <vector>
@@ -37,6 +43,25 @@ inline bool Sheet3x8(const TEtikettenBlatt& B)
     return B.FEtikett1->FSpalten == 3 && B.FEtikett1->FReihen == 8 && B.FEtikett1->FBreite == 700 &&
            B.FEtikett1->FHoehe == 370 && B.FBlattBreite == 2100;
 }
+
+// While it lives, every field dialog is shown and confirmed at once; Opened collects their names.
+class TConfirmDialogs
+{
+public:
+    explicit TConfirmDialogs(QStringList& Opened) : FOld(TFeldDlgBasis::RunModal)
+    {
+        TFeldDlgBasis::RunModal = [&Opened](TFeldDlgBasis* Form) {
+            Opened << Form->objectName();
+            Form->show();
+            Form->FraDlgButtons->BtnUebernehmen->click();
+            return Form->ModalResult();
+        };
+    }
+    ~TConfirmDialogs() { TFeldDlgBasis::RunModal = FOld; }
+
+private:
+    std::function<int32_t(TFeldDlgBasis*)> FOld;
+};
 
 class TDrawnFieldFixture : public RoadSupport::TRoadFixture
 {
@@ -141,6 +166,62 @@ protected:
             QApplication::processEvents(QEventLoop::AllEvents, 20);
         QApplication::processEvents();
         return Druck.Done() && QFileInfo(Pdf).size() > 0;
+    }
+
+    // The field painted for print into an image of Page's size at one pixel per tenth of a
+    // millimetre, compared with Page around the field's sheet rectangle at the best of the small
+    // shifts: Dark counts the painted dark samples, Differ the samples with no like pixel next to
+    // their place on the page.
+    static QImage ComparePainted(const QImage& Page, TFeldBasis* Feld, int32_t& Dark, int32_t& Differ)
+    {
+        TGPBitmap Bild(Page.width(), Page.height(), PixelFormat32bppARGB);
+        Bild.SetResolution(254, 254);
+        {
+            TMyGraphics G(&Bild);
+            G.SetPageUnit(UnitMillimeter);
+            G.SetPageScale(0.1f);
+            G.FFaktor = 0.1f;
+            G.SetSmoothingMode(SmoothingModeAntiAlias);
+            G.SetTextRenderingHint(TextRenderingHintAntiAlias);
+            G.Clear(0xFFFFFFFFu);
+            const bool Printing = IsPrinting;
+            IsPrinting = true;
+            Feld->Paint(&G);
+            IsPrinting = Printing;
+        }
+        const QImage Gemalt = gdip::ImagePixels(Bild);
+        const QRect Feld0 = QRect(int(Feld->PosX()) - 10, int(Feld->PosY()) - 10, int(Feld->Width()) + 20,
+                                  int(Feld->Height()) + 20)
+                                .intersected(Page.rect().adjusted(8, 8, -8, -8));
+        const QRect Innen = Feld0.adjusted(1, 1, -1, -1);
+        auto Count = [&](int Dx, int Dy, int Slack) {
+            int32_t D = 0;
+            for (int Y = Innen.top(); Y <= Innen.bottom(); Y += 2)
+                for (int X = Innen.left(); X <= Innen.right(); X += 2) {
+                    const int Q = qGray(Gemalt.pixel(X, Y));
+                    bool Passt = false;
+                    for (int Ey = -Slack; Ey <= Slack && !Passt; ++Ey)
+                        for (int Ex = -Slack; Ex <= Slack && !Passt; ++Ex)
+                            Passt = std::abs(qGray(Page.pixel(X + Dx + Ex, Y + Dy + Ey)) - Q) <= 96;
+                    D += !Passt;
+                }
+            return D;
+        };
+        Dark = 0;
+        for (int Y = Innen.top(); Y <= Innen.bottom(); Y += 2)
+            for (int X = Innen.left(); X <= Innen.right(); X += 2)
+                Dark += qGray(Gemalt.pixel(X, Y)) < 128;
+        // The best shift, then a pixel of slack for rounding drift across the field.
+        int BestX = 0, BestY = 0, Best = 1 << 30;
+        for (int Dy = -6; Dy <= 6; ++Dy)
+            for (int Dx = -6; Dx <= 6; ++Dx)
+                if (const int32_t D = Count(Dx, Dy, 0); D < Best) {
+                    Best = D;
+                    BestX = Dx;
+                    BestY = Dy;
+                }
+        Differ = Count(BestX, BestY, 1);
+        return Gemalt;
     }
 
     // The first page of Pdf, in grey or in colour, at one pixel per tenth of a millimetre.

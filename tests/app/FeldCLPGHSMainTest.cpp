@@ -50,10 +50,14 @@ TEST_F(HazardLabelFixture, ADrawnLabelIsSeenSelectedPastedSavedReopenedAndPrinte
     Start({}, 0, std::make_unique<TSystemPrinters>(nullptr, Docs));
     ASSERT_NE(ShowSheet(Sheet3x8, 400), nullptr);
     ASSERT_TRUE(Main()->AcFelderCLPGHS->isVisible());
+    // The drawn label opens its dialog, confirmed at once.
+    QStringList Opened;
+    DrawnFieldSupport::TConfirmDialogs Confirm(Opened);
     Main()->AcFelderCLPGHS->trigger();
     Drag(50, 50, 650, 330);
     auto* Feld = dynamic_cast<TFeldCLP_GHS*>(EditHelper->GetAktFeld());
     ASSERT_NE(Feld, nullptr);
+    EXPECT_EQ(Opened, QStringList{"DlgFeldCLP_GHS"});
     EXPECT_TRUE(MainDialogs.isEmpty()) << MainDialogs.join(' ').toStdString();
     EXPECT_NEAR(Feld->Width(), 600, 15);
     // the empty label: white fill inside a black frame on the field's edge

@@ -67,10 +67,14 @@ TEST_F(TabelleFixture, ADrawnTableHasOneColumnAndItsHeaderRow)
     ASSERT_NE(ShowSheet(Sheet3x8, 400), nullptr);
     ASSERT_TRUE(Main()->AcFelderTabelle->isVisible());
     EXPECT_EQ(Main()->AcFelderTabelle->text(), QStringLiteral("Neue T&abelle"));
+    // The drawn table opens its dialog, confirmed at once.
+    QStringList Opened;
+    DrawnFieldSupport::TConfirmDialogs Confirm(Opened);
     Main()->AcFelderTabelle->trigger();
     Drag(50, 50, 650, 300);
     auto* Feld = dynamic_cast<TQor_FeldTabelle*>(EditHelper->GetAktFeld());
     ASSERT_NE(Feld, nullptr);
+    EXPECT_EQ(Opened, QStringList{"DlgFeldTabelle"});
     EXPECT_TRUE(MainDialogs.isEmpty()) << MainDialogs.join(' ').toStdString();
     EXPECT_EQ(Feld->SpAnzahl(), 1);
     EXPECT_EQ(Feld->AnzZeilen(), 0);
@@ -138,46 +142,12 @@ TEST_F(TabelleFixture, ASavedTableOpensIsSeenSelectedCopiedAndPrinted)
     EXPECT_GT(InkColumns(Seite, L0), 500);
     EXPECT_EQ(InkColumns(Seite, LabelRect(1)), 0);
 
-    TGPBitmap Bild(Seite.width(), Seite.height(), PixelFormat32bppARGB);
-    Bild.SetResolution(254, 254);
-    {
-        TMyGraphics G(&Bild);
-        G.SetPageUnit(UnitMillimeter);
-        G.SetPageScale(0.1f);
-        G.FFaktor = 0.1f;
-        G.SetSmoothingMode(SmoothingModeAntiAlias);
-        G.SetTextRenderingHint(TextRenderingHintAntiAlias);
-        G.Clear(0xFFFFFFFFu);
-        const bool Printing = IsPrinting;
-        IsPrinting = true;
-        Feld->Paint(&G);
-        IsPrinting = Printing;
-    }
-    const QImage Gemalt = gdip::ImagePixels(Bild);
+    int32_t Dunkel = 0, Anders = 0;
+    const QImage Gemalt = ComparePainted(Seite, Feld, Dunkel, Anders);
     Grab(Seite, QStringLiteral("tabelle-druck"));
     Grab(Gemalt, QStringLiteral("tabelle-gemalt"));
-    // the page may lie a few dots off the sheet's origin: the best of the small shifts
-    const TGPRectF& W = Feld->WinRect();
-    const QRect Feld0(int(W.X) - 10, int(W.Y) - 10, int(W.Width) + 20, int(W.Height) + 20);
-    int32_t Dunkel = 0, Anders = 1 << 30, BestDx = 0, BestDy = 0;
-    for (int Dy = -8; Dy <= 8; ++Dy)
-        for (int Dx = -8; Dx <= 8; ++Dx) {
-            int32_t D = 0, N = 0;
-            for (int Y = Feld0.top(); Y <= Feld0.bottom(); Y += 2)
-                for (int X = Feld0.left(); X <= Feld0.right(); X += 2) {
-                    const int Q = qGray(Gemalt.pixel(X, Y));
-                    N += Q < 128;
-                    D += std::abs(qGray(Seite.pixel(X + Dx, Y + Dy)) - Q) > 96;
-                }
-            Dunkel = N;
-            if (D < Anders) {
-                Anders = D;
-                BestDx = Dx;
-                BestDy = Dy;
-            }
-        }
     EXPECT_GT(Dunkel, 10000);
-    EXPECT_LT(Anders, Dunkel / 50) << BestDx << "," << BestDy;
+    EXPECT_LT(Anders, Dunkel / 50);
 }
 
 } // namespace

@@ -1,0 +1,205 @@
+#include "tables/ui/Qor_FeldCLP_GHSDlg.h"
+
+#include "document/LayoutBereich.h"
+#include "properties/Frame_DlgButtons.h"
+#include "properties/Frame_Einrastpunkt.h"
+#include "properties/Frame_LageGroesse.h"
+#include "properties/Frame_Schatten.h"
+#include "tables/Qor_FeldCLP_GHS.h"
+#include "tables/ui/Qor_Frame_CLP_GHS.h"
+
+#include <QtWidgets/QMenu>
+
+namespace {
+
+TTimerClock* DlgCLPClock = nullptr;
+
+} // namespace
+
+TDlgFeldCLP_GHS::TDlgFeldCLP_GHS(QWidget* AParent, TTimerClock* Clock)
+    : TFeldDlgBasis(std::make_unique<TFeldCLP_GHS>(nullptr, nullptr, 0, 0), AParent)
+{
+    setObjectName(QStringLiteral("DlgFeldCLP_GHS"));
+    setWindowTitle(QStringLiteral("Eigenschaften des GHS-CLP-Feldes:"));
+    FormHelpContext = 150;
+    FraObjCLP_GHS = new TFraObjCLP_GHS(nullptr, Clock);
+    FraGHSPiktogramme = new TFraGHSPiktogramme();
+    FraGHSPikGroesse = new TFraGHSPikGroesse();
+    FraGHSTexte = new TFraGHSTexte(nullptr, Clock);
+    FraGHSSaetze = new TFraGHSSaetze(nullptr, Clock);
+    FraSchatten = new TFraSchatten();
+    FraLageGroesse = new TFraLageGroesse();
+    FraEinrastpunkt = new TFraEinrastpunkt();
+    AddPage(QStringLiteral("Grundeinstellungen"), 3, 204, FraObjCLP_GHS);
+    AddPage(QStringLiteral("Piktogramme"), 277, 208, FraGHSPiktogramme);
+    AddPage(QStringLiteral("Piktogrammgröße"), 276, 210, FraGHSPikGroesse);
+    AddPage(QStringLiteral("Texte"), 279, 212, FraGHSTexte);
+    AddPage(QStringLiteral("H- + P-Sätze"), 278, 215, FraGHSSaetze);
+    AddPage(QStringLiteral("Objektschatten"), 274, 255, FraSchatten);
+    AddPage(QStringLiteral("Lage + Größe des Feldes"), 267, 2, FraLageGroesse);
+    AddPage(QStringLiteral("Einrastpunkt"), 266, 113, FraEinrastpunkt);
+
+    auto refresh = [this](QObject*) { Refresh(); };
+    auto enableStrip = [this](QObject*) { EnableStrip(); };
+    for (TFeldFrameBasis* frame : std::initializer_list<TFeldFrameBasis*>{
+             FraObjCLP_GHS, FraGHSPiktogramme, FraGHSPikGroesse, FraGHSTexte, FraGHSSaetze}) {
+        frame->OnChanged = refresh;
+        frame->OnInputChanged = enableStrip;
+    }
+    FraObjCLP_GHS->OnTypeChanged = [this](QObject*) { UpdateTyp(); };
+    FraSchatten->OnChange = refresh;
+    FraEinrastpunkt->OnChanged = enableStrip;
+    FraLageGroesse->OnChangeInput = enableStrip;
+    FraLageGroesse->OnBereichChanged = [this](TLayoutBereich* Bereich) {
+        if (FChanging || !Feld())
+            return;
+        if (Bereich && Feld()->Bereich() != Bereich)
+            Feld()->SetBereich(Bereich);
+        Refresh();
+    };
+    FraLageGroesse->OnDrehungChanged = [this](QObject*, float Value) {
+        if (FChanging || !Feld())
+            return;
+        Feld()->SetFldAngle(Value);
+        Refresh();
+    };
+    FraLageGroesse->OnGroesseChanged = [this](QObject*) {
+        if (FChanging || !Feld())
+            return;
+        FraLageGroesse->GetInfos(Feld());
+        Refresh();
+    };
+    FraLageGroesse->OnLageChanged = [this](QObject*) {
+        if (FChanging || !Feld())
+            return;
+        FraLageGroesse->GetLage(Feld());
+        Refresh();
+    };
+    FormCreate();
+    // Notices still waiting on the memo timers belong to the state a reset or take-over starts from.
+    FraDlgButtons->OnBtnClick = [this](QObject* Sender, TFraDlgBtnType BtnType) {
+        FlushPendingChanges();
+        DlgButtonClick(Sender, BtnType);
+    };
+}
+
+TDlgFeldCLP_GHS::~TDlgFeldCLP_GHS() = default;
+
+TFeldCLP_GHS* TDlgFeldCLP_GHS::Feld() const
+{
+    return static_cast<TFeldCLP_GHS*>(FOrgFeld);
+}
+
+bool TDlgFeldCLP_GHS::PageOffered(int32_t Index, const TFeldBasis* Feld) const
+{
+    const auto* feld = dynamic_cast<const TFeldCLP_GHS*>(Feld);
+    return !feld || (Index != PageTexte && Index != PageSaetze) || feld->FTyp != cgtEinfach;
+}
+
+void TDlgFeldCLP_GHS::Refresh()
+{
+    if (FChanging || !Feld())
+        return;
+    Feld()->Invalidate();
+    Changed();
+}
+
+void TDlgFeldCLP_GHS::EnableStrip()
+{
+    if (!FChanging)
+        FraDlgButtons->SetEnabled(true);
+}
+
+void TDlgFeldCLP_GHS::UpdateTyp()
+{
+    FraGHSPiktogramme->UpdateTyp();
+    FraGHSPikGroesse->UpdateTyp();
+    ApplyPageRules();
+}
+
+void TDlgFeldCLP_GHS::LoadFrames()
+{
+    TFeldCLP_GHS* feld = Feld();
+    if (!feld)
+        return;
+    FraObjCLP_GHS->SetInfos(feld);
+    FraGHSPiktogramme->SetInfos(feld);
+    FraGHSPikGroesse->SetInfos(feld);
+    FraGHSTexte->SetInfos(feld);
+    FraGHSSaetze->SetInfos(feld);
+    FraSchatten->SetInfos(feld->Schatten());
+    FraLageGroesse->SetFeld(feld, false);
+    FraEinrastpunkt->SetFeld(feld);
+    UpdateTyp();
+}
+
+void TDlgFeldCLP_GHS::FlushPendingChanges()
+{
+    for (TFeldFrameBasis* frame :
+         std::initializer_list<TFeldFrameBasis*>{FraObjCLP_GHS, FraGHSTexte, FraGHSSaetze})
+        frame->FlushPendingChange();
+}
+
+void TDlgFeldCLP_GHS::ReleaseFeld()
+{
+    FlushPendingChanges();
+    FraObjCLP_GHS->SetInfos(nullptr);
+    FraGHSPiktogramme->SetInfos(nullptr);
+    FraGHSPikGroesse->SetInfos(nullptr);
+    FraGHSTexte->SetInfos(nullptr);
+    FraGHSSaetze->SetInfos(nullptr);
+    FraSchatten->SetInfos(nullptr);
+}
+
+void TDlgFeldCLP_GHS::done(int r)
+{
+    FlushPendingChanges();
+    TFeldDlgBasis::done(r);
+}
+
+void TDlgFeldCLP_GHS::closeEvent(QCloseEvent* e)
+{
+    FlushPendingChanges();
+    TFeldDlgBasis::closeEvent(e);
+}
+
+TFeldDlgState& TDlgFeldCLP_GHS::State()
+{
+    static TFeldDlgState state;
+    return state;
+}
+
+void TDlgFeldCLP_GHS::FreeState()
+{
+    State().Reset();
+}
+
+void TDlgFeldCLP_GHS::SetTimerClock(TTimerClock* Clock)
+{
+    DlgCLPClock = Clock;
+}
+
+bool TDlgFeldCLP_GHS::Execute(TFeldBasis* Feld, TPreview* Preview, int32_t PageIndex)
+{
+    auto* feld = dynamic_cast<TFeldCLP_GHS*>(Feld);
+    if (!feld)
+        return false;
+    TFeldDlgState& state = State();
+    if (!state.Form)
+        state.Form = std::make_unique<TDlgFeldCLP_GHS>(nullptr, DlgCLPClock);
+    auto* form = static_cast<TDlgFeldCLP_GHS*>(state.Form.get());
+    const bool yes = form->ExecuteDlg(state, feld, Preview, PageIndex);
+    if (!yes)
+        feld->ResetTextChars();
+    form->ReleaseFeld();
+    return yes;
+}
+
+void TDlgFeldCLP_GHS::FillPagesMenu(QMenu* MenuItem, const TFeldBasis* Feld)
+{
+    TFeldDlgState& state = State();
+    if (!state.Form)
+        state.Form = std::make_unique<TDlgFeldCLP_GHS>(nullptr, DlgCLPClock);
+    BuildPageList(state, state.Form.get());
+    FillMenuFromPages(state, MenuItem, Feld);
+}

@@ -1,0 +1,72 @@
+// The dialog of the hazard-label field: basic settings, pictograms, pictogram size, product
+// texts, statements, shadow, position and size, snap point.
+#pragma once
+
+#include "properties/FeldDlgBasis.h"
+
+class QMenu;
+class TFeldCLP_GHS;
+class TFraEinrastpunkt;
+class TFraGHSPikGroesse;
+class TFraGHSPiktogramme;
+class TFraGHSSaetze;
+class TFraGHSTexte;
+class TFraLageGroesse;
+class TFraObjCLP_GHS;
+class TFraSchatten;
+class TTimerClock;
+
+class TDlgFeldCLP_GHS : public TFeldDlgBasis
+{
+public:
+    explicit TDlgFeldCLP_GHS(QWidget* AParent = nullptr, TTimerClock* Clock = nullptr);
+    ~TDlgFeldCLP_GHS() override;
+
+    // The kind's form, created on first use; true when confirmed. On anything else the field is
+    // restored; a field still new is left for the caller to delete.
+    static bool Execute(TFeldBasis* Feld, TPreview* Preview, int32_t PageIndex);
+    // The field's properties submenu: one item per page its layout offers.
+    static void FillPagesMenu(QMenu* MenuItem, const TFeldBasis* Feld);
+    static TFeldDlgState& State();
+    static void FreeState();
+    // The clock the form is created with on first use (tests); null: the event loop's.
+    static void SetTimerClock(TTimerClock* Clock);
+
+    enum : int32_t
+    {
+        PageGrund,
+        PageSymbole,
+        PageSymbGroesse,
+        PageTexte,
+        PageSaetze,
+        PageSchatten,
+        PageLageGroesse,
+        PageEinrastpunkt
+    };
+
+    TFraObjCLP_GHS* FraObjCLP_GHS = nullptr;
+    TFraGHSPiktogramme* FraGHSPiktogramme = nullptr;
+    TFraGHSPikGroesse* FraGHSPikGroesse = nullptr;
+    TFraGHSTexte* FraGHSTexte = nullptr;
+    TFraGHSSaetze* FraGHSSaetze = nullptr;
+    TFraSchatten* FraSchatten = nullptr;
+    TFraLageGroesse* FraLageGroesse = nullptr;
+    TFraEinrastpunkt* FraEinrastpunkt = nullptr;
+
+    // "Texte" and "H- + P-Sätze" only for the divided layouts.
+    bool PageOffered(int32_t Index, const TFeldBasis* Feld) const override;
+
+protected:
+    void LoadFrames() override;
+    bool PageNeedsBereich(int32_t Index) const override { return Index == PageLageGroesse; }
+    void done(int r) override;
+    void closeEvent(QCloseEvent* e) override;
+
+private:
+    TFeldCLP_GHS* Feld() const;
+    void Refresh();
+    void EnableStrip();
+    void UpdateTyp();
+    void FlushPendingChanges();
+    void ReleaseFeld();
+};
