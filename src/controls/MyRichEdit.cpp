@@ -3,6 +3,7 @@
 #include "controls/RichParaFormat.h"
 #include "foundation/Basics.h"
 #include "platform/win/AnsiCodePage.h"
+#include "platform/win/SysColors.h"
 
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
