@@ -316,6 +316,7 @@ public:
     void Copy(const TRahmenInfos& Source);
 
     TRahmenForm* Form() const { return FForm.get(); }
+    TObjPool<TRLinienInfo>& Linien() const { return *FLinien; }
     bool LinienAnz() const { return FLinienAnz; }
     void SetLinienAnz(bool Value) { FLinienAnz = Value; }
 

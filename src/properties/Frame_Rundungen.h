@@ -1,0 +1,67 @@
+// The frame for the corner roundings (or flattenings) of a form outline.
+#pragma once
+
+#include "foundation/widgets/CustomInput.h"
+
+#include <QtWidgets/QFrame>
+
+#include <functional>
+
+class QLabel;
+class TMyCheckBox;
+class TMyRadioButton;
+class TPelPanel;
+class TRundungenInfos;
+class TTitelBevel;
+
+class TFraRundungen : public QFrame
+{
+public:
+    using TNotify = std::function<void(QObject* Sender)>;
+
+    explicit TFraRundungen(QWidget* AOwner = nullptr);
+    ~TFraRundungen() override;
+
+    // Shows a record without writing or notifying; Rundungen false means flattened corners.
+    void SetInfos(TRundungenInfos* Infos, bool Rundungen);
+    // The title " Rundungen: " or " Abflachungen: ", centred.
+    void ChangeTyp(bool Rundungen);
+    TRundungenInfos* Infos() const { return FInfos; }
+
+    const TInputRangeError& OnRangeError() const { return FOnRangeError; }
+    // Also the handler of the three radius inputs.
+    void SetOnRangeError(TInputRangeError Value);
+
+    TTitelBevel* Bevel1 = nullptr;
+    QLabel* LbTitel = nullptr;
+    TMyCheckBox* CBEckeOL = nullptr;
+    TMyCheckBox* CBEckeOR = nullptr;
+    TMyCheckBox* CBEckeUL = nullptr;
+    TMyCheckBox* CBEckeUR = nullptr;
+    TMyRadioButton* RBRundungG = nullptr;
+    TPelPanel* PnRundungG = nullptr;
+    TFloatInput* FIRundungA = nullptr;
+    TMyRadioButton* RBRundungU = nullptr;
+    TPelPanel* PnRundungU = nullptr;
+    TFloatInput* FIRundungH = nullptr;
+    TFloatInput* FIRundungV = nullptr;
+
+    // After every handler call, with the frame as sender.
+    TNotify OnChange;
+
+protected:
+    void resizeEvent(QResizeEvent* e) override;
+
+private:
+    void CreateControls();
+    void FrameResize();
+    void Changed();
+    void EckeClick(TMyCheckBox* Box);
+    void ModusClick(bool Gleich);
+    void RadiusChange(TFloatInput* Input);
+    void EnablePanels(bool Gleich);
+
+    TRundungenInfos* FInfos = nullptr;
+    bool FUpdating = false;
+    TInputRangeError FOnRangeError;
+};
