@@ -434,6 +434,27 @@ TRMusterInfos::TRMusterInfos()
 
 TRMusterInfos::~TRMusterInfos() = default;
 
+void TRMusterInfos::Insert(int32_t Idx, std::unique_ptr<TRMusterInfo> Info)
+{
+    Idx = std::clamp(Idx, 0, Count());
+    FInfos.insert(FInfos.begin() + Idx, std::move(Info));
+}
+
+void TRMusterInfos::Delete(int32_t Idx)
+{
+    if (Idx >= 0 && Idx < Count())
+        FInfos.erase(FInfos.begin() + Idx);
+}
+
+void TRMusterInfos::Move(int32_t From, int32_t To)
+{
+    if (From < 0 || To < 0 || From >= Count() || To >= Count() || From == To)
+        return;
+    std::unique_ptr<TRMusterInfo> moved = std::move(FInfos[size_t(From)]);
+    FInfos.erase(FInfos.begin() + From);
+    FInfos.insert(FInfos.begin() + To, std::move(moved));
+}
+
 void TRMusterInfos::Copy(const TRMusterInfos& Source)
 {
     if (&Source == this)

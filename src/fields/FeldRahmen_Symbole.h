@@ -187,6 +187,11 @@ public:
     int32_t Count() const { return int32_t(FInfos.size()); }
     TRMusterInfo* GetInfo(int32_t Idx) const { return FInfos[size_t(Idx)].get(); }
     void Add(std::unique_ptr<TRMusterInfo> Info) { FInfos.push_back(std::move(Info)); }
+    // Idx clamped to 0 … Count.
+    void Insert(int32_t Idx, std::unique_ptr<TRMusterInfo> Info);
+    // Nothing for an index outside the list.
+    void Delete(int32_t Idx);
+    void Move(int32_t From, int32_t To);
     void Clear() { FInfos.clear(); }
     void Copy(const TRMusterInfos& Source);
     // A count below 0 or beyond the bytes left raises the read error before anything is read.
