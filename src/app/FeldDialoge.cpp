@@ -6,6 +6,7 @@
 #include "document/FeldBasis.h"
 #include "fills/ui/FuellungDlg.h"
 #include "properties/FeldFlaecheDlg.h"
+#include "properties/FeldGrafikTextDlg.h"
 #include "properties/FeldMengenTextDlg.h"
 #include "properties/Frame_ObjText.h"
 #include "properties/Qor_FeldTextDlg.h"
@@ -53,6 +54,8 @@ void RegisterProgramFeldDialoge()
                                    [](QMenu* Menu, const TFeldBasis*) { TDlgFeldVarText::FillVarTextPageMenu(Menu); }});
     RegisterFeldDialog(ftStrichCode, {&TDlgFeldStrichcode::Execute, &TDlgFeldStrichcode::FillPagesMenu});
     RegisterFeldDialog(ft2DBarcode, {&TDlgFeld2DBarcode::Execute, &TDlgFeld2DBarcode::FillPagesMenu});
+    RegisterFeldDialog(ftGrafikText, {[](TFeldBasis* F, TPreview* P, int32_t I) { return TDlgFeldGrafikText::Execute(F, P, I); },
+                                      [](QMenu* Menu, const TFeldBasis*) { TDlgFeldGrafikText::FillPagesMenu(Menu); }});
     RegisterObjTextFrame();
     RegisterFillEditor(true);
     RegisterFeldDialog(ftMengenText, {[](TFeldBasis* F, TPreview* P, int32_t I) { return TDlgFeldMengenText::Execute(F, P, I); },
@@ -69,6 +72,8 @@ void FreeProgramFeldDialoge()
     RegisterFillEditor(false);
     RegisterFeldDialog(ftMengenText, {});
     TDlgFeldMengenText::FreeState();
+    RegisterFeldDialog(ftGrafikText, {});
+    TDlgFeldGrafikText::FreeState();
     RegisterFeldDialog(ftVarText, {});
     TDlgFeldVarText::FreeState();
     TDlgFeldVarText::OnSDChanged() = nullptr;
