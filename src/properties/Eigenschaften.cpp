@@ -19,6 +19,7 @@
 #include "properties/Frame_SchriftEffekte.h"
 #include "properties/Frame_TanzendeZeichen.h"
 #include "properties/Frame_Text.h"
+#include "properties/Frame_TextFormatierung.h"
 #include "properties/Frame_TextInfos.h"
 
 #include <QtCore/QCoreApplication>
@@ -333,7 +334,7 @@ void TFieldProps::ReleaseOwnFrames()
 {
     // The group boxes of this controller's frames go with it; the frames die with their boxes.
     ReleaseFrames({FFraLageGroesse, FFraRahmenFuellung, FFraSchatten, FFraSchrift, FFraSchriftEffekte,
-                   FFraText, FFraTextInfos, FFraTanzendeZeichen, FFraEinrastpunkt});
+                   FFraText, FFraTextInfos, FFraTextFormatierung, FFraTanzendeZeichen, FFraEinrastpunkt});
 }
 
 void TFieldProps::ReleaseFrames(const std::vector<QWidget*>& Frames)
@@ -444,6 +445,7 @@ void TFieldProps::CreateGroups()
     factory("TFraSchriftEffekte", [this] { return static_cast<QWidget*>(CreateFraSchriftEffekte()); });
     factory("TFraText", [this] { return static_cast<QWidget*>(CreateFraText()); });
     factory("TFraTextInfos", [this] { return static_cast<QWidget*>(CreateFraTextInfos()); });
+    factory("TFraTextFormatierung", [this] { return static_cast<QWidget*>(CreateFraTextFormatierung()); });
     factory("TFraTanzendeZeichen", [this] { return static_cast<QWidget*>(CreateFraTanzendeZeichen()); });
     factory("TFraEinrastpunkt", [this] { return static_cast<QWidget*>(CreateFraEinrastpunkt()); });
 
@@ -589,6 +591,10 @@ TFraTextInfos* TFieldProps::FraTextInfos() const
 {
     return FFraTextInfos;
 }
+TFraTextFormatierung* TFieldProps::FraTextFormatierung() const
+{
+    return FFraTextFormatierung;
+}
 TFraTanzendeZeichen* TFieldProps::FraTanzendeZeichen() const
 {
     return FFraTanzendeZeichen;
@@ -695,6 +701,18 @@ TFraTextInfos* TFieldProps::CreateFraTextInfos()
     f->OnTextAusrChanged = [this](QObject*) { TextAusrChanged(); };
     PrepareFrame(f);
     FFraTextInfos = f;
+    return f;
+}
+
+TFraTextFormatierung* TFieldProps::CreateFraTextFormatierung()
+{
+    if (FFraTextFormatierung)
+        return FFraTextFormatierung;
+    auto* f = new TFraTextFormatierung(FOwner);
+    f->OnChangeFormat = [this](QObject*) { TextFormatierungChanged(); };
+    f->OnTextAusrChanged = [this](QObject*) { TextAusrChanged(); };
+    PrepareFrame(f);
+    FFraTextFormatierung = f;
     return f;
 }
 
@@ -884,6 +902,17 @@ void TFieldProps::UpdateLageGroesse()
         panel->UpdateName();
 }
 
+void TFieldProps::UpdateTextFormatierung(TTextInfo* TextInfo)
+{
+    if (!FFraTextFormatierung) {
+        CreateGroups();
+        if (TPropertyGroup* group = PropertyGroups().Find(QStringLiteral("TFraTextFormatierung")))
+            group->CreateFrame();
+    }
+    if (FFraTextFormatierung)
+        FFraTextFormatierung->SetInfos(TextInfo);
+}
+
 void TFieldProps::ShowGruppe(TFeldBasis* Feld)
 {
     FPropGrp_Gruppe->CreateFrames();
@@ -1040,6 +1069,14 @@ void TFieldProps::TextInfosChanged()
     FieldChanged(QStringLiteral("(Textformatierung geändert)"));
     if (OnPostMessage)
         OnPostMessage(0x87D7);
+}
+
+void TFieldProps::TextFormatierungChanged()
+{
+    ResetGlyphs();
+    FieldChanged(QStringLiteral("(Textformatierung geändert)"));
+    if (OnPostMessage)
+        OnPostMessage(0x87D8);
 }
 
 void TFieldProps::TanzendeZeichenChanged()

@@ -31,8 +31,10 @@ class TFraSchriftEffekte;
 class TFraTanzendeZeichen;
 class TFraText;
 class TFraTextInfos;
+class TFraTextFormatierung;
 class TLayoutBereich;
 class TReader;
+class TTextInfo;
 class TUndoRedo;
 class TWriter;
 
@@ -222,6 +224,8 @@ public:
     void UpdateProps() override;
     // Reloads the position and size frame after a mouse move, resize or turn.
     void UpdateLageGroesse();
+    // Loads text settings into the text formatting frame, creating it through its group first.
+    void UpdateTextFormatierung(TTextInfo* TextInfo);
     // One undo step against the clone, which then takes the field's values.
     void FieldChanged(const QString& Text);
     // Characters above code 32 in the shown field's text, at least 4.
@@ -248,6 +252,7 @@ public:
     TFraSchriftEffekte* FraSchriftEffekte() const;
     TFraText* FraText() const;
     TFraTextInfos* FraTextInfos() const;
+    TFraTextFormatierung* FraTextFormatierung() const;
     TFraTanzendeZeichen* FraTanzendeZeichen() const;
     TFraEinrastpunkt* FraEinrastpunkt() const;
 
@@ -275,6 +280,7 @@ protected:
     TFraSchriftEffekte* CreateFraSchriftEffekte();
     TFraText* CreateFraText();
     TFraTextInfos* CreateFraTextInfos();
+    TFraTextFormatierung* CreateFraTextFormatierung();
     TFraTanzendeZeichen* CreateFraTanzendeZeichen();
     TFraEinrastpunkt* CreateFraEinrastpunkt();
     // A new frame stays hidden, wherever its owner lies, until a panel group shows it.
@@ -298,6 +304,7 @@ protected:
     void SchriftEffekteChanged();
     void TextChanged();
     void TextInfosChanged();
+    void TextFormatierungChanged();
     void TanzendeZeichenChanged();
     void EinrastpunktChanged();
     void ResetGlyphs();
@@ -339,6 +346,7 @@ protected:
     QPointer<TFraSchriftEffekte> FFraSchriftEffekte;
     QPointer<TFraText> FFraText;
     QPointer<TFraTextInfos> FFraTextInfos;
+    QPointer<TFraTextFormatierung> FFraTextFormatierung;
     QPointer<TFraTanzendeZeichen> FFraTanzendeZeichen;
     QPointer<TFraEinrastpunkt> FFraEinrastpunkt;
 

@@ -9,13 +9,11 @@
 #include "foundation/widgets/ImageButtons.h"
 #include "foundation/widgets/MyStdCtrls.h"
 #include "foundation/widgets/PelPanel.h"
-#include "platform/win/Canvas.h"
-#include "platform/win/OwnerDraw.h"
 #include "properties/DlgSonderzeichen.h"
 #include "properties/FrameLayout.h"
+#include "properties/TextPfadTypBox.h"
 
 #include <QtGui/QMouseEvent>
-#include <QtGui/QPainter>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 
@@ -184,15 +182,8 @@ void TFraTextInfos::BuildControls()
     FGBGeschwungen->setGeometry(Scaled(0, 0, 412, 100));
     AddLabel(FGBGeschwungen, QStringLiteral("Der Verlauf des Textes wird bestimmt durch:"), 10, 18, 392);
     FCBTextPfadTyp = new TDataComboBox(FGBGeschwungen);
-    FCBTextPfadTyp->SetStyle(csOwnerDrawFixed);
-    FCBTextPfadTyp->SetItemHeight(18);
-    FCBTextPfadTyp->setMaxVisibleItems(13);
     FCBTextPfadTyp->setGeometry(Scaled(10, 40, 392, 24));
-    for (const auto& [text, value] : TextPfadTypNamen())
-        FCBTextPfadTyp->Items().AddObject(text, reinterpret_cast<void*>(intptr_t(value)));
-    FCBTextPfadTyp->OnDrawItem = [this](QWidget*, int32_t Index, const TRect& Rect, TOwnerDrawState) {
-        CBTextPfadTypDrawItem(Index, QRect(Rect.Left, Rect.Top, Rect.Width(), Rect.Height()));
-    };
+    SetupTextPfadTypBox(FCBTextPfadTyp, [this] { return FInfo ? int32_t(FInfo->CurvePts().size()) : 0; });
     FCBRotateChars = new TMyCheckBox(FGBGeschwungen);
     FCBRotateChars->setText(QStringLiteral("Zeichen werden entsprechend dem Pfadverlauf gedreht"));
     FCBRotateChars->setGeometry(Scaled(10, 72, 392, 20));
@@ -640,22 +631,6 @@ void TFraTextInfos::BtnSonderzeichenClick()
     if (ExecuteCharDialog(fontName, ch, false, false) == 2)
         return;
     FEdtLFChars->insert(QString(ch));
-}
-
-void TFraTextInfos::CBTextPfadTypDrawItem(int32_t Index, const QRect& Rect)
-{
-    TCanvas* canvas = FCBTextPfadTyp->Canvas();
-    if (!canvas)
-        return;
-    QPainter* p = canvas->Handle();
-    p->fillRect(Rect, ColorOf(canvas->BrushColor));
-    if (Index < 0 || Index >= FCBTextPfadTyp->Items().Count())
-        return;
-    QString text = FCBTextPfadTyp->Items().Strings(Index);
-    if (FInfo)
-        text.replace(QStringLiteral("%d"), QString::number(FInfo->CurvePts().size()));
-    p->setPen(ColorOf(canvas->Font.Color));
-    p->drawText(Rect.adjusted(2, 0, -2, 0), int(Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine), text);
 }
 
 QString TFraTextInfos::DisabledHintText(QWidget* Control)

@@ -150,7 +150,6 @@ private:
     void CPTextFuellungChecked();
     void EdtLFCharsChange();
     void BtnSonderzeichenClick();
-    void CBTextPfadTypDrawItem(int32_t Index, const QRect& Rect);
 
     TTextInfo* FInfo = nullptr;
     QString FText;

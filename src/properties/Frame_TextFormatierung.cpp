@@ -1,0 +1,331 @@
+#include "properties/Frame_TextFormatierung.h"
+
+#include "controls/MyHintWindow.h"
+#include "controls/MyTabCtrls.h"
+#include "foundation/FlagGuard.h"
+#include "foundation/widgets/CustomInput.h"
+#include "foundation/widgets/DataComboBox.h"
+#include "foundation/widgets/MyStdCtrls.h"
+#include "foundation/widgets/PelPanel.h"
+#include "properties/FrameLayout.h"
+#include "properties/Frame_TextInfos.h"
+#include "properties/TextPfadTypBox.h"
+
+#include <QtGui/QMouseEvent>
+#include <QtWidgets/QLabel>
+
+namespace {
+
+constexpr TColor FormatHintColor = 0xA6A6FF; // red 255, green 166, blue 166
+
+TFloatInput* AddFormatInput(QWidget* Parent, double Min, double Max, int32_t Precision, const QRect& Rect)
+{
+    auto* input = new TFloatInput(Parent);
+    input->SetMin(Min);
+    input->SetMax(Max);
+    input->SetIncrement(1);
+    input->SetPrecision(TPrecision(Precision));
+    input->setGeometry(Rect);
+    return input;
+}
+
+TDataComboBox* AddAlignmentBox(QWidget* Parent, const QRect& Rect, std::initializer_list<const char*> Texts)
+{
+    auto* box = new TDataComboBox(Parent);
+    box->SetStyle(csDropDownList);
+    intptr_t value = 0;
+    for (const char* text : Texts)
+        box->Items().AddObject(QString::fromUtf8(text), reinterpret_cast<void*>(value++));
+    box->setGeometry(Rect);
+    return box;
+}
+
+TMyRadioButton* AddFormatRadio(QWidget* Parent, const QString& Text, const QRect& Rect)
+{
+    auto* button = new TMyRadioButton(Parent);
+    button->setText(Text);
+    button->setGeometry(Rect);
+    return button;
+}
+
+void CheckFormat(QAbstractButton* Button)
+{
+    Button->QAbstractButton::setChecked(true);
+}
+
+} // namespace
+
+TFraTextFormatierung::TFraTextFormatierung(QWidget* AOwner) : QWidget(AOwner)
+{
+    BuildControls();
+}
+
+TFraTextFormatierung::~TFraTextFormatierung()
+{
+    if (FHintControl && GlobalHintWindow()->HintControl() == FHintControl)
+        GlobalHintWindow()->Cancel();
+}
+
+TMyRadioButton* TFraTextFormatierung::DirectionButton(TTextRichtung Richtung) const
+{
+    return Richtung >= trNormal && Richtung <= trGeschwungen ? FRichtButtons[Richtung] : nullptr;
+}
+
+void TFraTextFormatierung::BuildControls()
+{
+    resize(ScaleDpi(412), ScaleDpi(300));
+
+    FGBRichtung = new TPelGroupBox(this);
+    FGBRichtung->setTitle(QStringLiteral(" Textrichtung: "));
+    FGBRichtung->setGeometry(Scaled(0, 0, 412, 104));
+    FGBRichtung->setMouseTracking(true);
+    FGBRichtung->installEventFilter(this);
+    struct TButton
+    {
+        TTextRichtung Richtung;
+        const char* Caption;
+        const char* Hint;
+        int32_t X, Y, W;
+    };
+    static const TButton buttons[] = {
+        {trNormal, "Normal", "Text wird normal\r\ndargestellt", 10, 18, 190},
+        {trNachUnten, "Von oben nach unten", "Entspricht einer Drehung\r\ndes Textes um -90 Grad", 10, 38, 190},
+        {trNachOben, "Von unten nach oben", "Entspricht einer Drehung\r\ndes Textes um 90 Grad", 10, 58, 190},
+        {trGedreht, "Gedreht", "Text wird innerhalb des\r\nFeldes gedreht angezeigt", 10, 78, 76},
+        {trSenkrecht, "Senkrecht", "Der Text wird\r\nsenkrecht angezeigt", 214, 18, 192},
+        {trKreisfoermig, "Kreisförmig", "Text wird kreisförmig angeordnet", 214, 38, 192},
+        {trGeschwungen, "Geschwungen",
+         "Der Text wird dem Verlauf\r\neiner geschwungenen Linie\r\nangepasst.", 214, 38, 192},
+    };
+    for (const TButton& b : buttons) {
+        auto* button = AddFormatRadio(FGBRichtung, QString::fromUtf8(b.Caption), Scaled(b.X, b.Y, b.W, 20));
+        button->setToolTip(QString::fromUtf8(b.Hint).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+        button->setMouseTracking(true);
+        // A disabled button keeps its moves to itself; its filter still sees them.
+        button->installEventFilter(this);
+        const TTextRichtung richtung = b.Richtung;
+        QObject::connect(button, &QRadioButton::clicked, this, [this, richtung] {
+            if (FUpdating || !FInfo)
+                return;
+            FInfo->SetTextRichtung(richtung);
+            UpdateControls();
+            Changed();
+        });
+        FRichtButtons[b.Richtung] = button;
+    }
+    FRichtButtons[trKreisfoermig]->hide();
+    FRichtButtons[trGeschwungen]->hide();
+    FPnGedreht = new TPelPanel(FGBRichtung);
+    FPnGedreht->SetBevelOuter(bvNone);
+    FPnGedreht->setGeometry(Scaled(88, 76, 120, 24));
+    MakeLabel(FPnGedreht, QStringLiteral("um"), 0, 3, 22);
+    FFIGedreht = AddFormatInput(FPnGedreht, -90, 90, 1, Scaled(22, 0, 62, 24));
+    MakeLabel(FPnGedreht, QStringLiteral("Grad"), 88, 3, 32);
+
+    // The direction pages, without tabs.
+    FPCTextRichtung = new TMyPageControl(this);
+    FPCTextRichtung->SetShowBorder(false);
+    const auto makeSheet = [this] {
+        auto* sheet = new TMyTabSheet(FPCTextRichtung);
+        sheet->SetTabVisible(false);
+        return sheet;
+    };
+    FTSLeer = makeSheet();
+    FTSGeschwungen = makeSheet();
+    FTSKreisfoermig = makeSheet();
+
+    auto* gbGeschwungen = new TPelGroupBox(FTSGeschwungen);
+    gbGeschwungen->setTitle(QStringLiteral("Geschwungener Text:"));
+    gbGeschwungen->setGeometry(Scaled(0, 0, 412, 100));
+    MakeLabel(gbGeschwungen, QStringLiteral("Der Verlauf des Textes wird bestimmt durch:"), 10, 20, 392);
+    FCBTextPfadTyp = new TDataComboBox(gbGeschwungen);
+    FCBTextPfadTyp->setGeometry(Scaled(10, 40, 392, 24));
+    SetupTextPfadTypBox(FCBTextPfadTyp, [this] { return FInfo ? int32_t(FInfo->CurvePts().size()) : 0; });
+    FCBRotateChars = new TMyCheckBox(gbGeschwungen);
+    FCBRotateChars->setText(QStringLiteral("Zeichen werden entsprechend dem Pfadverlauf gedreht"));
+    FCBRotateChars->setGeometry(Scaled(10, 72, 392, 20));
+
+    FGBKreisfoermig = new TPelGroupBox(FTSKreisfoermig);
+    FGBKreisfoermig->setTitle(QStringLiteral("Kreisförmiger Text:"));
+    FGBKreisfoermig->setGeometry(Scaled(0, 0, 412, 126));
+    FRBVollkreis = AddFormatRadio(FGBKreisfoermig, QStringLiteral("ganzer Kreis"), Scaled(10, 20, 134, 20));
+    FRBHalbOben = AddFormatRadio(FGBKreisfoermig, QStringLiteral("im Halbkreis oben"), Scaled(10, 40, 134, 20));
+    FRBHalbUnten = AddFormatRadio(FGBKreisfoermig, QStringLiteral("im Halbkreis unten"), Scaled(10, 60, 134, 20));
+    FPnVollkreis = new TPelPanel(FGBKreisfoermig);
+    FPnVollkreis->SetBevelOuter(bvNone);
+    FPnVollkreis->setGeometry(Scaled(148, 16, 258, 108));
+    MakeLabel(FPnVollkreis, QStringLiteral("Text beginnt bei:"), 0, 5, 104);
+    FFIVonWinkel = AddFormatInput(FPnVollkreis, 0, 359, 0, Scaled(106, 2, 62, 24));
+    MakeLabel(FPnVollkreis, QStringLiteral("Grad"), 172, 5, 40);
+    MakeLabel(FPnVollkreis, QStringLiteral("Text endet bei:"), 0, 33, 104);
+    FFIBisWinkel = AddFormatInput(FPnVollkreis, 0, 359, 0, Scaled(106, 30, 62, 24));
+    MakeLabel(FPnVollkreis, QStringLiteral("Grad"), 172, 33, 40);
+    auto* gbVerlauf = new TPelGroupBox(FPnVollkreis);
+    gbVerlauf->setTitle(QStringLiteral("Textverlauf:"));
+    gbVerlauf->setGeometry(Scaled(0, 56, 258, 52));
+    FRBNormal = AddFormatRadio(gbVerlauf, QStringLiteral("im Uhrzeigersinn"), Scaled(8, 16, 240, 16));
+    FRBUmgekehrt = AddFormatRadio(gbVerlauf, QStringLiteral("gegen den Uhrzeigersinn"), Scaled(8, 32, 240, 16));
+    FGBKreisfoermig->hide();
+
+    FPCTextRichtung->SetActivePage(FTSLeer);
+    const int32_t tabRow = FPCTextRichtung->DisplayRect().top();
+    FPCTextRichtung->setGeometry(0, ScaleDpi(106) - tabRow, ScaleDpi(412), ScaleDpi(128) + tabRow);
+    FPCTextRichtung->lower();
+
+    FGBAAusrichtung = new TPelGroupBox(this);
+    FGBAAusrichtung->setTitle(QStringLiteral("Textausrichtung:"));
+    FGBAAusrichtung->setGeometry(Scaled(0, 236, 412, 60));
+    MakeLabel(FGBAAusrichtung, QStringLiteral("Horizontal:"), 10, 26, 70);
+    FCBHorzAusrichtung = AddAlignmentBox(FGBAAusrichtung, Scaled(80, 22, 110, 24), {"Links", "Mitte", "Rechts"});
+    FLbVertAusrichtung = MakeLabel(FGBAAusrichtung, QStringLiteral("Vertikal:"), 214, 26, 62);
+    FCBVertAusrichtung = AddAlignmentBox(FGBAAusrichtung, Scaled(278, 22, 124, 24), {"Oben", "Mitte", "Unten"});
+
+    // Handlers: each stores its value, then reports.
+    const auto store = [this](auto&& Apply) {
+        return [this, Apply](auto&&...) {
+            if (FUpdating || !FInfo)
+                return;
+            Apply();
+            Changed();
+        };
+    };
+    FFIGedreht->OnChangeValue = store([this] {
+        double value = FFIGedreht->Value();
+        if (value < 0)
+            value += 360;
+        FInfo->SetTxtAngle(float(value));
+    });
+    FCBTextPfadTyp->OnChange = store([this] {
+        FInfo->SetTextPfadTyp(TTextPfadTyp(FCBTextPfadTyp->Value()));
+        UpdateControls();
+    });
+    QObject::connect(FCBRotateChars, &QCheckBox::clicked, this,
+                     store([this] { FInfo->SetRotateChars(FCBRotateChars->isChecked()); }));
+    FFIVonWinkel->OnChangeValue = store([this] { FInfo->SetVonWinkel(float(FFIVonWinkel->Value())); });
+    FFIBisWinkel->OnChangeValue = store([this] { FInfo->SetBisWinkel(float(FFIBisWinkel->Value())); });
+    for (auto [button, art] : {std::pair{FRBVollkreis, ktaVollkreis}, std::pair{FRBHalbOben, ktaHalbOben},
+                               std::pair{FRBHalbUnten, ktaHalbUnten}})
+        QObject::connect(button, &QRadioButton::clicked, this, store([this, art = art] {
+                             FInfo->SetKreisTextArt(art);
+                             FPnVollkreis->SetEnabled(art == ktaVollkreis);
+                         }));
+    for (TMyRadioButton* button : {FRBNormal, FRBUmgekehrt})
+        QObject::connect(button, &QRadioButton::clicked, this,
+                         store([this] { FInfo->SetUmgekehrt(FRBUmgekehrt->isChecked()); }));
+    FCBHorzAusrichtung->OnChange = [this](QObject*) {
+        if (FUpdating || !FInfo)
+            return;
+        FInfo->SetAlignmentH(TStringAlignment(FCBHorzAusrichtung->Value()));
+        AusrChanged();
+    };
+    FCBVertAusrichtung->OnChange = [this](QObject*) {
+        if (FUpdating || !FInfo)
+            return;
+        FInfo->SetAlignmentV(TStringAlignment(FCBVertAusrichtung->Value()));
+        AusrChanged();
+    };
+    for (TFloatInput* input : {FFIGedreht, FFIVonWinkel, FFIBisWinkel})
+        input->OnChangeText = [this](QObject*) {
+            if (OnChangeInput)
+                OnChangeInput(this);
+        };
+}
+
+void TFraTextFormatierung::SetInfos(TTextInfo* Info)
+{
+    TFlagGuard guard(FUpdating);
+    FInfo = Info;
+    if (!FInfo)
+        return;
+    FCBHorzAusrichtung->SetValue(FInfo->AlignmentH());
+    FCBVertAusrichtung->SetValue(FInfo->AlignmentV());
+    if (TMyRadioButton* button = DirectionButton(FInfo->TextRichtung()))
+        CheckFormat(button);
+    FFIGedreht->SetValue(TFraTextInfos::ShownAngle(FInfo->TxtAngle()));
+    CheckFormat(FInfo->KreisTextArt() == ktaVollkreis  ? FRBVollkreis
+          : FInfo->KreisTextArt() == ktaHalbOben ? FRBHalbOben
+                                                 : FRBHalbUnten);
+    FPnVollkreis->SetEnabled(FInfo->KreisTextArt() == ktaVollkreis);
+    FFIVonWinkel->SetValue(FInfo->VonWinkel());
+    FFIBisWinkel->SetValue(FInfo->BisWinkel());
+    CheckFormat(FInfo->Umgekehrt() ? FRBUmgekehrt : FRBNormal);
+    FRichtButtons[trGeschwungen]->show();
+    FCBTextPfadTyp->SetValue(FInfo->TextPfadTyp());
+    FCBRotateChars->setChecked(FInfo->RotateChars());
+    UpdateControls();
+}
+
+void TFraTextFormatierung::UpdateTextRichtungen(const QString& Text)
+{
+    const bool oneLine = !Text.contains(QChar(13));
+    FRichtButtons[trSenkrecht]->setEnabled(oneLine);
+    FRichtButtons[trGeschwungen]->setEnabled(oneLine);
+}
+
+void TFraTextFormatierung::UpdateControls()
+{
+    if (!FInfo)
+        return;
+    const TTextRichtung richtung = FInfo->TextRichtung();
+    FPnGedreht->SetEnabled(richtung == trGedreht);
+    const bool vert = richtung != trKreisfoermig && richtung != trGeschwungen;
+    FLbVertAusrichtung->setEnabled(vert);
+    FCBVertAusrichtung->setEnabled(vert);
+    FPCTextRichtung->SetActivePage(richtung == trKreisfoermig  ? FTSKreisfoermig
+                                   : richtung == trGeschwungen ? FTSGeschwungen
+                                                               : FTSLeer);
+}
+
+void TFraTextFormatierung::Changed()
+{
+    if (OnChangeFormat)
+        OnChangeFormat(this);
+}
+
+void TFraTextFormatierung::AusrChanged()
+{
+    if (OnTextAusrChanged)
+        OnTextAusrChanged(this);
+    Changed();
+}
+
+QWidget* TFraTextFormatierung::RichtungControlAt(const QPoint& Pos) const
+{
+    for (QObject* child : FGBRichtung->children()) {
+        auto* w = qobject_cast<QWidget*>(child);
+        if (w && w->isVisibleTo(FGBRichtung) && w->geometry().contains(Pos))
+            return w;
+    }
+    return nullptr;
+}
+
+void TFraTextFormatierung::ShowDisabledHint(QWidget* Control)
+{
+    TMyHintWindow* hint = GlobalHintWindow();
+    if (Control && !Control->isEnabled()) {
+        FHintControl = Control;
+        hint->ShowHint(Control, QStringLiteral("Option ist nur bei\reinzeiligem Text verfügbar!"),
+                       FormatHintColor);
+    } else if (FHintControl) {
+        if (hint->HintControl() == FHintControl)
+            hint->Cancel();
+        FHintControl = nullptr;
+    }
+}
+
+bool TFraTextFormatierung::eventFilter(QObject* Watched, QEvent* e)
+{
+    if (Watched == FGBRichtung) {
+        if (e->type() == QEvent::MouseMove)
+            ShowDisabledHint(RichtungControlAt(static_cast<QMouseEvent*>(e)->position().toPoint()));
+        else if (e->type() == QEvent::Leave)
+            ShowDisabledHint(nullptr);
+    } else if (e->type() == QEvent::MouseMove) {
+        for (TMyRadioButton* button : FRichtButtons)
+            if (Watched == button) {
+                ShowDisabledHint(button);
+                break;
+            }
+    }
+    return QWidget::eventFilter(Watched, e);
+}

@@ -1,0 +1,14 @@
+// The choice box of text path kinds shared by the text frames and the text path editor.
+#pragma once
+
+#include "text/TextInfo.h"
+
+#include <cstdint>
+#include <functional>
+
+class TDataComboBox;
+
+// Fills Box with the path kinds Accept lets through (all when empty), in the program's order,
+// each carrying its TTextPfadTyp; items are drawn with "%d" replaced by PointCount().
+void SetupTextPfadTypBox(TDataComboBox* Box, std::function<int32_t()> PointCount,
+                         const std::function<bool(TTextPfadTyp)>& Accept = {});
