@@ -9,6 +9,7 @@
 #include "properties/Frame_RahmenFuellung.h"
 #include "properties/Frame_Schatten.h"
 #include "properties/Frame_TanzendeZeichen.h"
+#include "properties/Frame_TextFormatierung.h"
 
 #include <QtWidgets/QMenu>
 
@@ -21,12 +22,14 @@ TDlgFeldGrafikText::TDlgFeldGrafikText(QWidget* AParent)
     setProperty("HelpContext", 88);
 
     FraObjGrafikText = new TFraObjGrafikText();
+    FraTextFormatierung = new TFraTextFormatierung();
     FraTanzendeZeichen = new TFraTanzendeZeichen();
     FraRahmenFuellung = new TFraRahmenFuellung();
     FraSchatten = new TFraSchatten();
     FraLageGroesse = new TFraLageGroesse();
     FraEinrastpunkt = new TFraEinrastpunkt();
     AddPage(QStringLiteral("Eigenschaften des Grafiktextes"), 268, 41, FraObjGrafikText);
+    AddPage(QStringLiteral("Textformatierung"), 273, 62, FraTextFormatierung);
     AddPage(QStringLiteral("Tanzende Zeichen"), 271, 49, FraTanzendeZeichen);
     AddPage(QStringLiteral("Rahmen + Füllung"), 269, 88, FraRahmenFuellung);
     AddPage(QStringLiteral("Objektschatten"), 274, 255, FraSchatten);
@@ -46,6 +49,9 @@ TDlgFeldGrafikText::TDlgFeldGrafikText(QWidget* AParent)
     };
     FraObjGrafikText->OnGrafikTextChanged = [this](QObject*) { Changed(); };
     FraObjGrafikText->OnInputChanged = EnableStrip;
+    FraTextFormatierung->OnChangeFormat = Relaid;
+    FraTextFormatierung->OnChangeInput = EnableStrip;
+    FraTextFormatierung->OnTextAusrChanged = [this](QObject*) { FraObjGrafikText->AlignMemo(); };
     FraTanzendeZeichen->OnChangeZeichen = [this](QObject*) { Changed(); };
     FraTanzendeZeichen->OnChangeInput = EnableStrip;
     FraTanzendeZeichen->OnGetCharCount = [this](QObject*) { return CharCount(); };
@@ -110,6 +116,8 @@ void TDlgFeldGrafikText::LoadFrames()
     if (!feld)
         return;
     FraObjGrafikText->SetInfos(feld, FraTextFormatierung);
+    FraTextFormatierung->SetInfos(feld->TextInfo());
+    FraTextFormatierung->UpdateTextRichtungen(feld->Text());
     FraTanzendeZeichen->SetInfos(static_cast<TTanzendeZeichenFeld*>(feld));
     FraRahmenFuellung->SetFeld(feld);
     FraSchatten->SetInfos(feld->Schatten());

@@ -5,6 +5,7 @@
 #include "foundation/widgets/CustomInput.h"
 #include "platform/thread/MainTimer.h"
 #include "properties/FrameLayout.h"
+#include "properties/Frame_TextFormatierung.h"
 #include "text/GraphicFonts.h"
 #include "text/TextInfo.h"
 #include "text/ui/DlgGraphicFonts.h"
@@ -156,7 +157,11 @@ void TFraObjGrafikText::TimerFired()
     FTimer->Stop();
     if (!FFeld)
         return;
-    Changed();
+    FFeld->ResetTextChars();
+    if (FFraTextFormatierung)
+        FFraTextFormatierung->UpdateTextRichtungen(FFeld->Text());
+    if (OnGrafikTextChanged)
+        OnGrafikTextChanged(this);
 }
 
 void TFraObjGrafikText::NewFont()

@@ -269,7 +269,7 @@ TEST_F(GrafikTextFixture, AFontMadeInTheManagerSetsADrawnTextTypedInItsDialog)
     Drag(50, 50, 650, 330);
     auto* Feld = dynamic_cast<TFeldGrafikText*>(EditHelper->GetAktFeld());
     ASSERT_NE(Feld, nullptr);
-    EXPECT_EQ(Pages.size(), 6);
+    EXPECT_EQ(Pages.size(), 7);
     EXPECT_EQ(Feld->Text(), "AB");
     EXPECT_EQ(Feld->GraphicFont(), Test);
     EXPECT_EQ(GetUndoRedo()->UndoCount(), Schritte + 1);

@@ -19,6 +19,7 @@
 #include "foundation/Filer.h"
 #include "foundation/widgets/CustomInput.h"
 #include "foundation/widgets/MyStdCtrls.h"
+#include "foundation/widgets/PelPanel.h"
 #include "graphics/GdiPStuff_Engine.h"
 #include "properties/DlgResults.h"
 #include "properties/Frame_DlgButtons.h"
@@ -29,6 +30,7 @@
 #include "properties/Frame_RahmenFuellung.h"
 #include "properties/Frame_Schatten.h"
 #include "properties/Frame_TanzendeZeichen.h"
+#include "properties/Frame_TextFormatierung.h"
 #include "text/GraphicFonts.h"
 #include "text/ui/DlgGraphicFonts.h"
 
@@ -118,9 +120,9 @@ protected:
 
 TEST_F(GrafikTextDlg, PagesAndTheirMenu)
 {
-    const QStringList Captions = {"Eigenschaften des Grafiktextes", "Tanzende Zeichen", "Rahmen + Füllung",
-                                  "Objektschatten", "Lage + Größe des Objektes", "Einrastpunkt"};
-    const int32_t Help[] = {41, 49, 88, 255, 2, 113};
+    const QStringList Captions = {"Eigenschaften des Grafiktextes", "Textformatierung", "Tanzende Zeichen",
+                                  "Rahmen + Füllung", "Objektschatten", "Lage + Größe des Objektes", "Einrastpunkt"};
+    const int32_t Help[] = {41, 62, 49, 88, 255, 2, 113};
     QString Title;
     Script = [&](TDlgFeldGrafikText* D) {
         Title = D->windowTitle();
@@ -230,15 +232,18 @@ TEST_F(GrafikTextDlg, DiscardAfterChangesOnEveryPageRestoresTheRecord)
         Confirm(F->FIFontSize, 30);
         Confirm(F->FILineSpace, 40);
         D->PageControl1->SetActivePageIndex(1);
-        Confirm(D->FraTanzendeZeichen->FIMaxRotate(), 20);
+        D->FraTextFormatierung->RBRichtGedreht()->click();
+        Confirm(D->FraTextFormatierung->FIGedreht(), 30);
         D->PageControl1->SetActivePageIndex(2);
-        Confirm(D->FraRahmenFuellung->FraRahmen()->EdDicke(), 2.5);
+        Confirm(D->FraTanzendeZeichen->FIMaxRotate(), 20);
         D->PageControl1->SetActivePageIndex(3);
-        D->FraSchatten->CBHarterSchatten->click();
+        Confirm(D->FraRahmenFuellung->FraRahmen()->EdDicke(), 2.5);
         D->PageControl1->SetActivePageIndex(4);
+        D->FraSchatten->CBHarterSchatten->click();
+        D->PageControl1->SetActivePageIndex(5);
         Confirm(D->FraLageGroesse->FIPosX, 30);
         Confirm(D->FraLageGroesse->FIDrehung, 45);
-        D->PageControl1->SetActivePageIndex(5);
+        D->PageControl1->SetActivePageIndex(6);
         D->FraEinrastpunkt->RBRechts->click();
         Clock.Advance(500);
         During = Record(Feld);

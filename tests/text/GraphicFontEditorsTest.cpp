@@ -207,6 +207,11 @@ TEST_F(AssignFixture, DropsMovesTypingAndRemovalReachTheFontOnlyOnCommit)
         EXPECT_EQ(Z->Char(), 'b');
         EXPECT_EQ(std::count_if(Chars.begin(), Chars.end(), [](auto* T) { return T->HasPicture(); }), 3);
 
+        if (const QByteArray Grabs = qgetenv("QOR_ROAD_GRABS"); !Grabs.isEmpty()) {
+            D->show();
+            QApplication::processEvents();
+            D->grab().save(QString::fromLocal8Bit(Grabs) + "/grafiken-zuordnen.png");
+        }
         F->BtnRemove()->OnClick(F->BtnRemove());
         EXPECT_FALSE(F->HasPicture());
         return mrDlgOk;
