@@ -1,3 +1,4 @@
+#include "app/GraphicFontServices.h"
 #include "app/FrmFeldInspektor.h"
 #include "app/DesignerStart.h"
 
@@ -232,6 +233,7 @@ void InstallStartServices()
     InstallGlobalDrucker();
     InitEtikettenPools(ProgEtikettenDateien());
     InstallDesignerServices();
+    InstallGraphicFontServices();
     RegisterProgramFeldDialoge();
     QStringList Args;
     for (int32_t i = 1; i <= ParamCount(); ++i)
@@ -301,6 +303,7 @@ void TDesignerWindows::End()
     TBarcodeDlgBasis::OnSDChanged() = nullptr;
     // the menu pictures go with the data module
     TFeldDlgBasis::SetMenuImages(nullptr);
+    FreeGraphicFontServices();
     TMyFormTextEdit::MenuIcon = nullptr;
     TFraEigenschaften::Images22 = nullptr;
     DM.reset();

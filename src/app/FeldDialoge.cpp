@@ -6,6 +6,7 @@
 #include "document/FeldBasis.h"
 #include "fills/ui/FuellungDlg.h"
 #include "properties/FeldFlaecheDlg.h"
+#include "properties/FeldGrafikTextDlg.h"
 #include "properties/FeldMengenTextDlg.h"
 #include "properties/Frame_ObjText.h"
 #include "properties/Qor_FeldTextDlg.h"
@@ -57,6 +58,8 @@ void RegisterProgramFeldDialoge()
     RegisterFeldDialog(ft2DBarcode, {&TDlgFeld2DBarcode::Execute, &TDlgFeld2DBarcode::FillPagesMenu});
     RegisterFeldDialog(ftTabelle, {&TDlgFeldTabelle::Execute, &TDlgFeldTabelle::FillPagesMenu});
     RegisterFeldDialog(ftCLP_GHS, {&TDlgFeldCLP_GHS::Execute, &TDlgFeldCLP_GHS::FillPagesMenu});
+    RegisterFeldDialog(ftGrafikText, {[](TFeldBasis* F, TPreview* P, int32_t I) { return TDlgFeldGrafikText::Execute(F, P, I); },
+                                      [](QMenu* Menu, const TFeldBasis*) { TDlgFeldGrafikText::FillPagesMenu(Menu); }});
     RegisterObjTextFrame();
     RegisterFillEditor(true);
     RegisterFeldDialog(ftMengenText, {[](TFeldBasis* F, TPreview* P, int32_t I) { return TDlgFeldMengenText::Execute(F, P, I); },
@@ -73,6 +76,8 @@ void FreeProgramFeldDialoge()
     RegisterFillEditor(false);
     RegisterFeldDialog(ftMengenText, {});
     TDlgFeldMengenText::FreeState();
+    RegisterFeldDialog(ftGrafikText, {});
+    TDlgFeldGrafikText::FreeState();
     RegisterFeldDialog(ftVarText, {});
     TDlgFeldVarText::FreeState();
     TDlgFeldVarText::OnSDChanged() = nullptr;

@@ -574,6 +574,7 @@ void TFrmMain::CreateActions()
     AcVerwGraphicFonts = NewAction(QStringLiteral("AcVerwGraphicFonts"), QStringLiteral("Grafikschriften ..."), {});
     On(AcVerwAbfrReihenfolge, &TFrmMain::AcVerwAbfrReihenfolgeExecute);
     On(AcVerwVariablen, &TFrmMain::AcVerwVariablenExecute);
+    On(AcVerwGraphicFonts, &TFrmMain::AcVerwGraphicFontsExecute);
 
     // Serial printing (handlers in Qor_Main_Seriendruck.cpp).
     AcSDQuelleNeu = NewAction(QStringLiteral("AcSDQuelleNeu"), QStringLiteral("&Neue Datenquelle anlegen"),
@@ -1089,7 +1090,6 @@ void TFrmMain::HideAbsentActions()
          {AcEditClone, AcEditPasteBild, AcEditTextPath, AcEditTextRect, AcLayoutBereich, AcGitterBearbeiten,
           AcFLinienBearbeiten,
           AcFelderObjekt, AcFelderSammel,
-          AcVerwGraphicFonts,
           MIVerwDwnlTexturen, MIUpdSearch, MIUpdEinstellungen, MIHilfeDirekt, MIHilfeInhalt,
           MIHilfeDruckerInfo, AcSDListe})
         A->setVisible(false);

@@ -254,6 +254,7 @@ public:
     void MIZoomClick(int32_t Zoom);
     void AcVerwAbfrReihenfolgeExecute();
     void AcVerwVariablenExecute();
+    void AcVerwGraphicFontsExecute();
     void MIVerwNWKInfosClick();
     void PMFeldPopup();
     void MITextAusrichtungClick(QAction* Item);

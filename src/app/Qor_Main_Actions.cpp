@@ -46,6 +46,7 @@
 #include "nutrition/ui/Qor_NWK_InfoFrm.h"
 #include "text/GraphicFonts.h"
 #include "text/TextInfo.h"
+#include "text/ui/DlgGraphicFonts.h"
 #include "variables/Seriendruck.h"
 #include "variables/ui/DlgAbfrage.h"
 #include "variables/ui/DlgVariablenVerw.h"
@@ -117,14 +118,13 @@ const std::vector<TMeldung>& Meldungen()
           QStringLiteral("muss eine Datenquelle ausgewählt oder neu erstellt werden.")},
          {QStringLiteral("Vorhandene Datenquelle"), QStringLiteral("Neue Datenquelle"),
           QStringLiteral("Im Moment nicht")}},
-        // "Neue Grafikschrift ..." joins the buttons with the picture-font editors.
         {"DlgNoGraphicFont", QStringLiteral("Keine Grafikschriften gefunden!"),
          {QStringLiteral("Das Grafik-Textfeld zeigt Texte auf Basis einer ausgewählten Grafikschrift."),
           QStringLiteral("Es wurden auf diesem Rechner aber keine Grafikschriften gefunden!"), QString(),
           QStringLiteral("Das Grafik-Textfeld kann nur verwendet werden, wenn zuvor mindestens"),
           QStringLiteral("eine Grafikschrift definiert wurde. Weitere Informationen dazu finden Sie"),
           QStringLiteral("in der Programm-Hilfe.")},
-         {QStringLiteral("Schließen")}},
+         {QStringLiteral("Neue Grafikschrift ..."), QStringLiteral("Schließen")}},
         {"MsgLeererDruck", QStringLiteral("Hinweis!"),
          {QStringLiteral("Es gibt entweder keine Datensätze oder"),
           QStringLiteral("es wurden alle Datensätze ausgefiltert.")},
@@ -1045,7 +1045,13 @@ void TFrmMain::AcFelderGrafikTextExecute()
     if (GraphicsFontsPool().Count() > 0) {
         SetNeuesFeld(ftGrafikText, 318);
     } else {
-        ShowMessage(QStringLiteral("DlgNoGraphicFont"), {});
+        if (ShowMessage(QStringLiteral("DlgNoGraphicFont"), {}) == 0) {
+            TDlgGraphicsFontVerw::Instance().Add();
+            if (GraphicsFontsPool().Count() > 0) {
+                SetNeuesFeld(ftGrafikText, 318);
+                return;
+            }
+        }
         AcFelderGrafikText->setChecked(FNeuesFeld == ftGrafikText);
     }
 }
@@ -1312,6 +1318,12 @@ void TFrmMain::MIZoomClick(int32_t Zoom)
 void TFrmMain::AcVerwAbfrReihenfolgeExecute()
 {
     TDlgAbfrageReihenfolge::Execute();
+}
+
+void TFrmMain::AcVerwGraphicFontsExecute()
+{
+    TDlgGraphicsFontVerw::Instance().Execute();
+    Redraw();
 }
 
 void TFrmMain::AcVerwVariablenExecute()

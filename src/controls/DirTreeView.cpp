@@ -213,6 +213,11 @@ void TDirTreeView::Reload()
         SetDirectory(Dir);
 }
 
+QLabel* TDirTreeView::DirLabel() const
+{
+    return FDirLabel;
+}
+
 void TDirTreeView::SetDirLabel(QLabel* Value)
 {
     if (FDirLabel == Value)

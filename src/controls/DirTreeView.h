@@ -27,7 +27,7 @@ public:
     QString Directory() const { return FDirectory; }
     // Selects the folder, or its deepest existing parent.
     void SetDirectory(const QString& Value);
-    QLabel* DirLabel() const { return FDirLabel; }
+    QLabel* DirLabel() const;
     void SetDirLabel(QLabel* Value);
     bool DrivesOnly() const { return FDrivesOnly; }
     void SetDrivesOnly(bool Value);

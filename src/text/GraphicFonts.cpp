@@ -264,6 +264,21 @@ void TGraphicFont::ClearChars()
     FNoCharIdx = -1;
 }
 
+void TGraphicFont::TakeContent(TGraphicFont& Source)
+{
+    std::lock_guard lock(GraphicFontsLock());
+    for (size_t i = 0; i < FCharInfos.size(); ++i)
+        FCharInfos[i] = std::move(Source.FCharInfos[i]);
+    FNoCharIdx = Source.FNoCharIdx;
+    Source.FNoCharIdx = -1;
+    FAvgWidth = Source.FAvgWidth;
+    FMaxHeight = Source.FMaxHeight;
+    FSpaceSize = Source.FSpaceSize;
+    FCharSpace = Source.FCharSpace;
+    FSpaceWidth = Source.FSpaceWidth;
+    FSpacing = Source.FSpacing;
+}
+
 TGFCharInfo* TGraphicFont::GetFirstChar() const
 {
     for (const auto& info : FCharInfos)
@@ -406,16 +421,23 @@ void TGraphicsFontsPool::ClearFonts()
     FFonts.clear();
 }
 
-void TGraphicsFontsPool::AddNewFont(std::unique_ptr<TGraphicFont> Font)
+TGraphicFont* TGraphicsFontsPool::AddNewFont(std::unique_ptr<TGraphicFont> Font)
 {
     if (!Font)
-        return;
+        return nullptr;
+    for (TEntry& existing : FFonts)
+        if (existing.Name == Font->Filename()) {
+            existing.Font->TakeContent(*Font);
+            return existing.Font.get();
+        }
+    TGraphicFont* added = Font.get();
     TEntry entry{Font->Filename(), std::move(Font)};
     const auto less = [](const TEntry& A, const TEntry& B) {
         const int c = A.Name.compare(B.Name, Qt::CaseInsensitive);
         return c != 0 ? c < 0 : A.Name < B.Name;
     };
     FFonts.insert(std::upper_bound(FFonts.begin(), FFonts.end(), entry, less), std::move(entry));
+    return added;
 }
 
 TGraphicFont* TGraphicsFontsPool::First() const
@@ -461,6 +483,27 @@ TGraphicFont* TGraphicsFontsPool::LoadFont(const QString& Name)
 }
 
 // ---------------------------------------------------------------- unit state
+
+namespace {
+
+std::function<void(TGraphicFont*)>& FontChangedHook()
+{
+    static std::function<void(TGraphicFont*)> Hook;
+    return Hook;
+}
+
+} // namespace
+
+void SetGraphicFontChangedHook(std::function<void(TGraphicFont* Font)> Hook)
+{
+    FontChangedHook() = std::move(Hook);
+}
+
+void GraphicFontChanged(TGraphicFont* Font)
+{
+    if (Font && FontChangedHook())
+        FontChangedHook()(Font);
+}
 
 QString GraphicFontsFolder()
 {

@@ -171,6 +171,8 @@ public:
     // Takes the slot; null empties it.
     void SetCharInfo(int32_t Index, std::unique_ptr<TGFCharInfo> Info);
     void ClearChars();
+    // Takes Source's slots, spacing and metrics; Source keeps its name and is left empty.
+    void TakeContent(TGraphicFont& Source);
     bool HasChars() const { return GetFirstChar() != nullptr; }
 
     // Block layout in the rectangle; LineSpace in percent of Size.
@@ -228,7 +230,9 @@ public:
     TGraphicsFontsPool(const TGraphicsFontsPool&) = delete;
     TGraphicsFontsPool& operator=(const TGraphicsFontsPool&) = delete;
 
-    void AddNewFont(std::unique_ptr<TGraphicFont> Font);
+    // One object per name: a font named like one in the pool gives that object its content and is
+    // freed, so every field using the name follows. Answers the pool's object.
+    TGraphicFont* AddNewFont(std::unique_ptr<TGraphicFont> Font);
     int32_t Count() const { return int32_t(FFonts.size()); }
     TGraphicFont* First() const;
     TGraphicFont* Fonts(int32_t Index) const;
@@ -274,6 +278,11 @@ TGFCharPool& CharImagePool();
 // Frees the cache, then the pool, and forgets the folder; the next use starts afresh, with
 // Folder as the picture-font folder when one is given.
 void ResetGraphicFonts(const QString& Folder = {});
+
+// Told after a font's slots were replaced, before anything paints again: the fields set in it
+// lay their text out anew. Installed by the program.
+void SetGraphicFontChangedHook(std::function<void(TGraphicFont* Font)> Hook);
+void GraphicFontChanged(TGraphicFont* Font);
 
 // Chooses a substitute for a font the pool lacks (the font's name, the field's text); null keeps
 // no font. Installed by the program for the main thread; without one the pool's first font is taken.

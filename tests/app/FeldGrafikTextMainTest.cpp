@@ -3,6 +3,8 @@
 #include "DrawnFieldSupport.h"
 #include "text/GraphicFontSupport.h"
 
+#include "controls/MyTabCtrls.h"
+#include "controls/PromptEdit.h"
 #include "document/EditHelper.h"
 #include "document/Felder.h"
 #include "document/Layer.h"
@@ -11,15 +13,25 @@
 #include "document/LayoutSeite.h"
 #include "document/QorLayout.h"
 #include "fields/FeldGrafikText.h"
+#include "foundation/widgets/ImageButtons.h"
 #include "platform/print/SystemPrinters.h"
+#include "properties/DlgResults.h"
+#include "properties/FeldDlgBasis.h"
+#include "properties/FeldGrafikTextDlg.h"
+#include "properties/Frame_ObjGrafikText.h"
 #include "text/GraphicFonts.h"
 #include "text/TextInfo.h"
+#include "text/ui/DlgGraphicFonts.h"
 #include "text/ui/GraphicFontDlg.h"
 
+#include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
+#include <QtTest/QTest>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QMenu>
+#include <QtWidgets/QPushButton>
 
 namespace FeldGrafikTextMainTest {
 
@@ -43,6 +55,10 @@ protected:
     void TearDown() override
     {
         TDlgGraphicFont::RunModal = FOldRunModal;
+        TDlgGraphicFonts::RunModal = FOldEditor;
+        TDlgGraphicFonts::ChoosePictures = FOldPictures;
+        TDlgGraphicFonts::ChooseSaveName = FOldSaveName;
+        TDlgGraphicsFontVerw::RunModal = FOldVerw;
         DrawnFieldSupport::TDrawnFieldFixture::TearDown();
     }
 
@@ -61,7 +77,18 @@ protected:
     }
 
     int (*FOldRunModal)(TDlgGraphicFont*) = TDlgGraphicFont::RunModal;
+    std::function<int32_t(TDlgGraphicFonts*)> FOldEditor = TDlgGraphicFonts::RunModal;
+    std::function<QStringList(QWidget*, const QString&, const QString&, const QString&)> FOldPictures =
+        TDlgGraphicFonts::ChoosePictures;
+    std::function<bool(QWidget*, const QString&, QString&)> FOldSaveName = TDlgGraphicFonts::ChooseSaveName;
+    std::function<int32_t(TDlgGraphicsFontVerw*)> FOldVerw = TDlgGraphicsFontVerw::RunModal;
 };
+
+void Type(QWidget* W, const QString& Text)
+{
+    for (const QChar C : Text)
+        QTest::sendKeyEvent(QTest::Click, W, Qt::Key(C.toUpper().unicode()), QString(C), Qt::NoModifier);
+}
 
 TEST_F(GrafikTextFixture, APictureTextIsDrawnSeenSelectedSavedReopenedAndPrinted)
 {
@@ -72,9 +99,15 @@ TEST_F(GrafikTextFixture, APictureTextIsDrawnSeenSelectedSavedReopenedAndPrinted
     ASSERT_TRUE(Main()->AcFelderGrafikText->isVisible());
     EXPECT_EQ(Main()->AcFelderGrafikText->text(), QStringLiteral("Neuer Grafiktext"));
 
-    // without any font the command explains itself and draws nothing
+    // without any font the command explains itself and offers a new one; not saved, nothing is drawn
+    QStringList Editors;
+    TDlgGraphicFonts::RunModal = [&Editors](TDlgGraphicFonts* E) {
+        Editors << E->windowTitle();
+        return mrDlgNo;
+    };
     Main()->AcFelderGrafikText->trigger();
     EXPECT_EQ(MainDialogs, QStringList{"DlgNoGraphicFont"});
+    EXPECT_EQ(Editors, QStringList{"Neue Grafikschrift festlegen ..."});
     EXPECT_FALSE(Main()->AcFelderGrafikText->isChecked());
     MainDialogs.clear();
 
@@ -161,6 +194,111 @@ TEST_F(GrafikTextFixture, ALayoutNamingAMissingFontAsksOncePerFieldAndTakesTheCh
         ASSERT_NE(F->GraphicFont(), nullptr);
         EXPECT_EQ(F->GraphicFont()->Filename(), "Zweite");
     }
+}
+
+// A font made from two pictures in the manager; a text drawn with it, typed in its dialog.
+TEST_F(GrafikTextFixture, AFontMadeInTheManagerSetsADrawnTextTypedInItsDialog)
+{
+    const QString Docs = Root + "home/Dokumente";
+    WriteOptions(false, false);
+    Start({}, 0, std::make_unique<TSystemPrinters>(nullptr, Docs));
+    ASSERT_NE(ShowSheet(Sheet3x8, 400), nullptr);
+    ASSERT_EQ(GraphicsFontsPool().Count(), 0);
+    ASSERT_TRUE(Main()->AcVerwGraphicFonts->isVisible());
+    const QString Bilder = Root + "home/Bilder/";
+    QDir().mkpath(Bilder);
+    for (const auto& [Name, Color] : {std::pair{"rot.png", qRgb(230, 0, 0)}, std::pair{"blau.png", qRgb(0, 0, 230)}}) {
+        QFile F(Bilder + Name);
+        ASSERT_TRUE(F.open(QIODevice::WriteOnly));
+        F.write(GraphicFontSupport::SolidPng(40, 50, Color));
+    }
+    QString Chosen;
+    TDlgGraphicFonts::ChoosePictures = [&Chosen](QWidget*, const QString&, const QString& Filter, const QString&) {
+        EXPECT_TRUE(Filter.startsWith("Alle (*.tif;*.png;*.jpg;*.jpeg;*.bmp;*.emf;*.wmf)|"));
+        return QStringList{Chosen};
+    };
+    TDlgGraphicFonts::ChooseSaveName = [](QWidget*, const QString& Folder, QString& FileName) {
+        FileName = Folder + "Test.wux";
+        return true;
+    };
+    TDlgGraphicFonts::RunModal = [&](TDlgGraphicFonts* E) {
+        for (int32_t Slot : {0, 1}) {
+            Chosen = Bilder + (Slot == 0 ? "rot.png" : "blau.png");
+            E->Frames(Slot)->BtnLoad()->OnClick(E->Frames(Slot)->BtnLoad());
+        }
+        E->Frames(0)->SetPercents(10, 5, 5);
+        E->show();
+        QApplication::processEvents();
+        RoadSupport::TRoadFixture::Grab(E, "grafikschrift-editor");
+        E->BtnUebernehmen->click();
+        return E->result();
+    };
+    TDlgGraphicsFontVerw::RunModal = [](TDlgGraphicsFontVerw* V) {
+        V->BtnHinzufuegen->click();
+        return 0;
+    };
+    Main()->AcVerwGraphicFonts->trigger();
+    ASSERT_EQ(GraphicsFontsPool().Count(), 1);
+    TGraphicFont* Test = GraphicsFontsPool().FindFont("Test");
+    ASSERT_NE(Test, nullptr);
+    EXPECT_TRUE(QFileInfo(GraphicFontsFolder() + "Test.wux").isFile());
+
+    // the drawn field opens its dialog; "AB" typed there is one step "neu"
+    const int32_t Schritte = GetUndoRedo()->UndoCount();
+    QStringList Pages;
+    TFeldDlgBasis::RunModal = [&](TFeldDlgBasis* Form) {
+        auto* D = dynamic_cast<TDlgFeldGrafikText*>(Form);
+        EXPECT_NE(D, nullptr);
+        if (!D)
+            return mrDlgNo;
+        Form->show();
+        QApplication::processEvents();
+        for (int32_t I = 0; I < D->PageControl1->PageCount(); ++I)
+            Pages << D->PageControl1->Pages(I)->Caption();
+        EXPECT_EQ(D->windowTitle(), "Eigenschaften des Grafiktextes:");
+        TFraObjGrafikText* F = D->FraObjGrafikText;
+        EXPECT_EQ(F->CBGraphicFont->currentText(), "Test");
+        EXPECT_TRUE(F->BtnEditFont->isEnabled());
+        F->MText->setFocus();
+        Type(F->MText, "AB");
+        EXPECT_EQ(F->Feld()->Text(), "AB");
+        RoadSupport::TRoadFixture::Grab(D, "grafiktext-dialog");
+        D->SetModalResult(mrDlgYes);
+        return D->ModalResult();
+    };
+    Main()->AcFelderGrafikText->trigger();
+    Drag(50, 50, 650, 330);
+    auto* Feld = dynamic_cast<TFeldGrafikText*>(EditHelper->GetAktFeld());
+    ASSERT_NE(Feld, nullptr);
+    EXPECT_EQ(Pages.size(), 7);
+    EXPECT_EQ(Feld->Text(), "AB");
+    EXPECT_EQ(Feld->GraphicFont(), Test);
+    EXPECT_EQ(GetUndoRedo()->UndoCount(), Schritte + 1);
+    EXPECT_TRUE(GetUndoRedo()->GetUndoText().endsWith(QStringLiteral("neu")));
+    TFeldDlgBasis::RunModal = [](TFeldDlgBasis*) { return mrDlgNo; };
+
+    const std::vector<QPoint> Ink = InkOf(Feld, Red);
+    ASSERT_GT(Ink.size(), 300u);
+    EXPECT_GT(InkOf(Feld, Blue).size(), 300u);
+    EXPECT_TRUE(ClickOnInkSelects(Feld, Ink));
+
+    const QString Datei = LayoutFolder + "Verwaltet.kvl";
+    const QByteArray Abschnitt = FieldSection();
+    SaveAs(Datei);
+    const QString Pdf = Root + "verwaltet.pdf";
+    ASSERT_TRUE(PrintToPdf(Pdf));
+    const QImage Seite = Rasterise(Pdf, Root + "verwaltet", false);
+    ASSERT_FALSE(Seite.isNull());
+    RoadSupport::TRoadFixture::Grab(Seite, "grafiktext-druck");
+    EXPECT_GT(InkColumns(Seite, LabelRect(0), Red), 100);
+    EXPECT_GT(InkColumns(Seite, LabelRect(0), Blue), 100);
+    EXPECT_EQ(InkColumns(Seite, LabelRect(1), Blue), 0);
+    Stop();
+
+    Start({"-file=" + Datei}, 0, std::make_unique<TSystemPrinters>(nullptr, Docs));
+    ASSERT_TRUE(Main()->FStartOpened);
+    ASSERT_EQ(Texte().size(), 1u);
+    EXPECT_EQ(FieldSection(), Abschnitt);
 }
 
 // With QOR_GRAFIKTEXT_PAGE naming a folder: a text along a curve, turned and dancing, with the

@@ -6,7 +6,10 @@
 
 #include <QtCore/QDir>
 #include <QtCore/QTemporaryDir>
+#include <QtTest/QTest>
 #include <QtWidgets/QLabel>
+
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace DirTreeViewTest {
@@ -58,6 +61,13 @@ TEST_F(DirTreeViewFixture, APathIsExpandedSelectedAndReadBackWithATrailingSlash)
     ASSERT_NE(Tree.currentItem(), nullptr);
     EXPECT_EQ(Tree.currentItem()->text(0), "Etiketten");
     EXPECT_TRUE(Tree.currentItem()->parent()->isExpanded());
+    EXPECT_EQ(Changes, 1);
+    // The top node is never selected.
+    Tree.resize(300, 400);
+    Tree.show();
+    QTest::mouseClick(Tree.viewport(), Qt::LeftButton, {}, Tree.visualItemRect(Tree.RootNode()).center());
+    EXPECT_EQ(Tree.Directory(), Base + "Archiv/2024/Etiketten/");
+    EXPECT_EQ(Tree.currentItem()->text(0), "Etiketten");
     EXPECT_EQ(Changes, 1);
     // Folders are read in name order, and only those that were expanded.
     QTreeWidgetItem* Archiv = Tree.currentItem()->parent()->parent();
@@ -115,9 +125,20 @@ TEST(Drives, FileSystemsGiveDriveTypesAndPathsTheirDrive)
         int32_t Type;
     } Cases[] = {{"ext4", DRIVE_FIXED},   {"nfs", DRIVE_REMOTE},  {"cifs", DRIVE_REMOTE}, {"fuse.sshfs", DRIVE_REMOTE},
                  {"iso9660", DRIVE_CDROM}, {"UDF", DRIVE_CDROM},   {"tmpfs", DRIVE_RAMDISK}, {"ramfs", DRIVE_RAMDISK},
-                 {"proc", DRIVE_UNKNOWN}};
+                 {"9p", DRIVE_REMOTE},      {"smb3", DRIVE_REMOTE}, {"xfs", DRIVE_FIXED},     {"vfat", DRIVE_FIXED},
+                 {"proc", DRIVE_UNKNOWN}, {"sysfs", DRIVE_UNKNOWN}};
     for (const auto& C : Cases)
         EXPECT_EQ(DriveTypeOfFileSystem(C.Fs), C.Type) << C.Fs;
+
+    // A container's overlay root is a fixed drive all the same.
+    SetMountTableHook([] { return std::vector<TMountEntry>{{"/", "overlay", "", false}, {"/proc", "proc", "", false}}; });
+    const std::vector<TDriveEntry> Found = DriveList();
+    SetMountTableHook(nullptr);
+    ASSERT_FALSE(Found.empty());
+    EXPECT_EQ(Found.front().Root, "/");
+    EXPECT_EQ(Found.front().Type, DRIVE_FIXED);
+    EXPECT_EQ(std::count_if(Found.begin(), Found.end(), [](const TDriveEntry& D) { return D.Root == "/"; }), 1);
+    EXPECT_EQ(Found.back().Type, DRIVE_UNKNOWN);
 
     const std::vector<TDriveEntry> Drives = {{"/", "/", DRIVE_FIXED, false},
                                              {"/home/anna/", "anna", DRIVE_FIXED, false},

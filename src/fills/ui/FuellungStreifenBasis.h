@@ -2,6 +2,7 @@
 // move and delete buttons, and the labelled inputs and colour box they are built from.
 #pragma once
 
+#include "platform/gdiplus/GdiPlusBase.h"
 #include "platform/win/WinTypes.h"
 
 #include <QtWidgets/QWidget>

@@ -72,7 +72,7 @@ int32_t DriveTypeOfFileSystem(const QByteArray& FileSystem)
         int32_t Type;
     } Kinds[] = {
         {"nfs", DRIVE_REMOTE},      {"nfs4", DRIVE_REMOTE},     {"cifs", DRIVE_REMOTE},  {"smb3", DRIVE_REMOTE},
-        {"smbfs", DRIVE_REMOTE},    {"fuse.sshfs", DRIVE_REMOTE}, {"sshfs", DRIVE_REMOTE}, {"iso9660", DRIVE_CDROM},
+        {"smbfs", DRIVE_REMOTE},    {"fuse.sshfs", DRIVE_REMOTE}, {"sshfs", DRIVE_REMOTE}, {"9p", DRIVE_REMOTE}, {"iso9660", DRIVE_CDROM},
         {"udf", DRIVE_CDROM},        {"tmpfs", DRIVE_RAMDISK},        {"ramfs", DRIVE_RAMDISK},     {"ext2", DRIVE_FIXED},
         {"ext3", DRIVE_FIXED},       {"ext4", DRIVE_FIXED},       {"xfs", DRIVE_FIXED},     {"btrfs", DRIVE_FIXED},
         {"f2fs", DRIVE_FIXED},       {"jfs", DRIVE_FIXED},        {"reiserfs", DRIVE_FIXED}, {"vfat", DRIVE_FIXED},

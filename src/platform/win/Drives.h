@@ -49,9 +49,9 @@ struct TDriveEntry
     bool Usb = false; // on a USB storage device
 };
 
-// nfs, cifs and sshfs network; iso9660 and udf CD-ROM; tmpfs and ramfs RAM; disk file systems fixed.
+// nfs, cifs, sshfs and 9p network; iso9660 and udf CD-ROM; tmpfs and ramfs RAM; disk file systems fixed.
 int32_t DriveTypeOfFileSystem(const QByteArray& FileSystem);
-// "/" and the home folder (fixed) first, then the other mounts in the table's order.
+// "/" and the home folder (fixed, whatever their file system) first, then the other mounts in the table's order.
 std::vector<TDriveEntry> DriveList();
 // The drive a path lies under: the longest root that heads it; none for a relative path.
 const TDriveEntry* DriveOfPath(const std::vector<TDriveEntry>& Drives, const QString& Path);

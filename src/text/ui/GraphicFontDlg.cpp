@@ -27,8 +27,10 @@ uint32_t Argb(const QColor& C)
     return C.rgba();
 }
 
-// One chooser entry drawn by the font into Rect.
-void PaintFontEntry(QPainter* Painter, TGraphicFont* Font, const QRect& Rect, const QPalette& Pal, bool Selected)
+} // namespace
+
+void PaintGraphicFontEntry(QPainter* Painter, TGraphicFont* Font, const QRect& Rect, const QPalette& Pal,
+                           bool Selected)
 {
     if (Rect.width() <= 0 || Rect.height() <= 0)
         return;
@@ -41,6 +43,8 @@ void PaintFontEntry(QPainter* Painter, TGraphicFont* Font, const QRect& Rect, co
     }
     Painter->drawImage(Rect.topLeft(), gdip::ImagePixels(bitmap));
 }
+
+namespace {
 
 // Draws each entry with the font's own picture and name.
 class TGraphicFontItemDelegate : public QStyledItemDelegate
@@ -55,7 +59,7 @@ public:
             QStyledItemDelegate::paint(Painter, Option, Index);
             return;
         }
-        PaintFontEntry(Painter, font, Option.rect, Option.palette, Option.state & QStyle::State_Selected);
+        PaintGraphicFontEntry(Painter, font, Option.rect, Option.palette, Option.state & QStyle::State_Selected);
     }
 
     QSize sizeHint(const QStyleOptionViewItem& Option, const QModelIndex& Index) const override
@@ -80,11 +84,28 @@ protected:
         painter.drawComplexControl(QStyle::CC_ComboBox, option);
         auto* font = static_cast<TGraphicFont*>(currentData(Qt::UserRole).value<void*>());
         if (font)
-            PaintFontEntry(&painter, font,
+            PaintGraphicFontEntry(&painter, font,
                            style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this),
                            palette(), false);
     }
 };
+
+} // namespace
+
+QStyledItemDelegate* CreateGraphicFontItemDelegate(QObject* Parent)
+{
+    return new TGraphicFontItemDelegate(Parent);
+}
+
+QComboBox* CreateGraphicFontCombo(QWidget* Parent)
+{
+    auto* Box = new TGraphicFontCombo(Parent);
+    Box->setItemDelegate(new TGraphicFontItemDelegate(Box));
+    Box->setMinimumHeight(kFontItemHeight + 6);
+    return Box;
+}
+
+namespace {
 
 int DefaultRunModal(TDlgGraphicFont* Dialog)
 {
@@ -109,9 +130,7 @@ TDlgGraphicFont::TDlgGraphicFont(QWidget* Parent) : QDialog(Parent)
     layout->addWidget(TBText);
     layout->addWidget(new QLabel(
         QStringLiteral("Wählen Sie die Grafikschrift aus, die alternativ\nverwendet werden soll:"), this));
-    CBSchrift = new TGraphicFontCombo(this);
-    CBSchrift->setItemDelegate(new TGraphicFontItemDelegate(CBSchrift));
-    CBSchrift->setMinimumHeight(kFontItemHeight + 6);
+    CBSchrift = CreateGraphicFontCombo(this);
     layout->addWidget(CBSchrift);
     BtnOK = new QPushButton(QStringLiteral("OK"), this);
     BtnOK->setDefault(true);

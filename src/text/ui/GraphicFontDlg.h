@@ -5,6 +5,11 @@
 #include <QtWidgets/QDialog>
 
 class QComboBox;
+class QObject;
+class QPainter;
+class QPalette;
+class QRect;
+class QStyledItemDelegate;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -29,3 +34,10 @@ public:
     QComboBox* CBSchrift = nullptr;
     QPushButton* BtnOK = nullptr;
 };
+
+// Entries 40 pixels high, each drawn by its font (item data Qt::UserRole holds the font).
+void PaintGraphicFontEntry(QPainter* Painter, TGraphicFont* Font, const QRect& Rect, const QPalette& Pal,
+                           bool Selected);
+QStyledItemDelegate* CreateGraphicFontItemDelegate(QObject* Parent);
+// A closed box that shows its entry the same way.
+QComboBox* CreateGraphicFontCombo(QWidget* Parent);

@@ -1,0 +1,171 @@
+#include "properties/FeldGrafikTextDlg.h"
+
+#include "controls/PromptEdit.h"
+#include "fields/FeldGrafikText.h"
+#include "properties/Frame_DlgButtons.h"
+#include "properties/Frame_Einrastpunkt.h"
+#include "properties/Frame_LageGroesse.h"
+#include "properties/Frame_ObjGrafikText.h"
+#include "properties/Frame_RahmenFuellung.h"
+#include "properties/Frame_Schatten.h"
+#include "properties/Frame_TanzendeZeichen.h"
+#include "properties/Frame_TextFormatierung.h"
+
+#include <QtWidgets/QMenu>
+
+#include <algorithm>
+
+TDlgFeldGrafikText::TDlgFeldGrafikText(QWidget* AParent)
+    : TFeldDlgBasis(std::make_unique<TFeldGrafikText>(), AParent)
+{
+    setWindowTitle(QStringLiteral("Eigenschaften des Grafiktextes:"));
+    setProperty("HelpContext", 88);
+
+    FraObjGrafikText = new TFraObjGrafikText();
+    FraTextFormatierung = new TFraTextFormatierung();
+    FraTanzendeZeichen = new TFraTanzendeZeichen();
+    FraRahmenFuellung = new TFraRahmenFuellung();
+    FraSchatten = new TFraSchatten();
+    FraLageGroesse = new TFraLageGroesse();
+    FraEinrastpunkt = new TFraEinrastpunkt();
+    AddPage(QStringLiteral("Eigenschaften des Grafiktextes"), 268, 41, FraObjGrafikText);
+    AddPage(QStringLiteral("Textformatierung"), 273, 62, FraTextFormatierung);
+    AddPage(QStringLiteral("Tanzende Zeichen"), 271, 49, FraTanzendeZeichen);
+    AddPage(QStringLiteral("Rahmen + Füllung"), 269, 88, FraRahmenFuellung);
+    AddPage(QStringLiteral("Objektschatten"), 274, 255, FraSchatten);
+    AddPage(QStringLiteral("Lage + Größe des Objektes"), 267, 2, FraLageGroesse);
+    AddPage(QStringLiteral("Einrastpunkt"), 266, 113, FraEinrastpunkt);
+
+    const auto EnableStrip = [this](QObject*) {
+        if (!FChanging)
+            FraDlgButtons->SetEnabled(true);
+    };
+    // a change that alters the layout of the characters lays them out anew
+    const auto Relaid = [this](QObject*) {
+        if (FChanging || !Feld())
+            return;
+        Feld()->ResetTextChars();
+        Changed();
+    };
+    FraObjGrafikText->OnGrafikTextChanged = [this](QObject*) { Changed(); };
+    FraObjGrafikText->OnInputChanged = EnableStrip;
+    FraTextFormatierung->OnChangeFormat = Relaid;
+    FraTextFormatierung->OnChangeInput = EnableStrip;
+    FraTextFormatierung->OnTextAusrChanged = [this](QObject*) { FraObjGrafikText->AlignMemo(); };
+    FraTanzendeZeichen->OnChangeZeichen = [this](QObject*) { Changed(); };
+    FraTanzendeZeichen->OnChangeInput = EnableStrip;
+    FraTanzendeZeichen->OnGetCharCount = [this](QObject*) { return CharCount(); };
+    FraRahmenFuellung->OnChangeFuellung = [this](QObject*) { Changed(); };
+    FraRahmenFuellung->OnChangeRahmen = Relaid;
+    FraRahmenFuellung->OnChangeDrehen = [this](QObject*) { Changed(); };
+    FraSchatten->OnChange = [this](QObject*) { Changed(); };
+    FraLageGroesse->OnAbstandChanged = [this](QObject*, float Value) {
+        if (FChanging || !Feld())
+            return;
+        Feld()->SetAbstand(Value);
+        Feld()->ResetTextChars();
+        Changed();
+    };
+    FraLageGroesse->OnBereichChanged = [this](TLayoutBereich* Bereich) {
+        if (FChanging || !Feld())
+            return;
+        if (Bereich && Feld()->Bereich() != Bereich)
+            Feld()->SetBereich(Bereich);
+        Changed();
+    };
+    FraLageGroesse->OnDrehungChanged = [this](QObject*, float Value) {
+        if (FChanging || !Feld())
+            return;
+        Feld()->SetFldAngle(Value);
+        Changed();
+    };
+    FraLageGroesse->OnGroesseChanged = [this](QObject*) {
+        if (FChanging || !Feld())
+            return;
+        FraLageGroesse->GetGroesse(Feld());
+        Changed();
+    };
+    FraLageGroesse->OnLageChanged = [this](QObject*) {
+        if (FChanging || !Feld())
+            return;
+        FraLageGroesse->GetLage(Feld());
+        Changed();
+    };
+    FraLageGroesse->OnChangeInput = EnableStrip;
+    FraEinrastpunkt->OnChanged = EnableStrip;
+    FormCreate();
+}
+
+TDlgFeldGrafikText::~TDlgFeldGrafikText() = default;
+
+TFeldGrafikText* TDlgFeldGrafikText::Feld() const
+{
+    return static_cast<TFeldGrafikText*>(FOrgFeld);
+}
+
+int32_t TDlgFeldGrafikText::CharCount() const
+{
+    const QString Text = FraObjGrafikText->MText->Text().trimmed();
+    const auto Visible = std::count_if(Text.begin(), Text.end(), [](QChar C) { return C.unicode() > 32; });
+    return std::max<int32_t>(4, int32_t(Visible));
+}
+
+void TDlgFeldGrafikText::LoadFrames()
+{
+    TFeldGrafikText* feld = Feld();
+    if (!feld)
+        return;
+    FraObjGrafikText->SetInfos(feld, FraTextFormatierung);
+    FraTextFormatierung->SetInfos(feld->TextInfo());
+    FraTextFormatierung->UpdateTextRichtungen(feld->Text());
+    FraTanzendeZeichen->SetInfos(static_cast<TTanzendeZeichenFeld*>(feld));
+    FraRahmenFuellung->SetFeld(feld);
+    FraSchatten->SetInfos(feld->Schatten());
+    FraLageGroesse->SetFeld(feld, true);
+    FraEinrastpunkt->SetFeld(feld);
+}
+
+void TDlgFeldGrafikText::done(int r)
+{
+    TFeldDlgBasis::done(r);
+    // a pending redraw of the text ends with the dialog
+    if (!isVisible())
+        FraObjGrafikText->SetInfos(nullptr, nullptr);
+}
+
+TFeldDlgState& TDlgFeldGrafikText::State()
+{
+    static TFeldDlgState state;
+    return state;
+}
+
+void TDlgFeldGrafikText::FreeState()
+{
+    State().Reset();
+}
+
+bool TDlgFeldGrafikText::Execute(TFeldGrafikText* FeldGrafikText, TPreview* Preview, int32_t PageIndex)
+{
+    if (!FeldGrafikText)
+        return false;
+    TFeldDlgState& state = State();
+    if (!state.Form)
+        state.Form = std::make_unique<TDlgFeldGrafikText>();
+    return state.Form->ExecuteDlg(state, FeldGrafikText, Preview, PageIndex);
+}
+
+bool TDlgFeldGrafikText::Execute(TFeldBasis* Feld, TPreview* Preview, int32_t PageIndex)
+{
+    return Execute(dynamic_cast<TFeldGrafikText*>(Feld), Preview, PageIndex);
+}
+
+void TDlgFeldGrafikText::FillPagesMenu(QMenu* MenuItem)
+{
+    TFeldDlgState& state = State();
+    if (!state.PageList) {
+        if (!state.Form)
+            state.Form = std::make_unique<TDlgFeldGrafikText>();
+        BuildPageList(state, state.Form.get());
+    }
+    FillMenuFromPages(state, MenuItem);
+}
