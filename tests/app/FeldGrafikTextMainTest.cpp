@@ -19,6 +19,7 @@
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtWidgets/QComboBox>
+#include <QtWidgets/QLabel>
 
 namespace FeldGrafikTextMainTest {
 
