@@ -163,10 +163,21 @@ void TeileZeichnen(QPainter* P, const QStyleOptionViewItem& O, QRect R, const st
     }
 }
 
-class TAuswahlDelegate : public QStyledItemDelegate
+// Rows as wide as the list: the drawing cuts what does not fit.
+class TZeilenDelegate : public QStyledItemDelegate
 {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
+    QSize sizeHint(const QStyleOptionViewItem& Option, const QModelIndex& Index) const override
+    {
+        return {1, QStyledItemDelegate::sizeHint(Option, Index).height() + 2};
+    }
+};
+
+class TAuswahlDelegate : public TZeilenDelegate
+{
+public:
+    using TZeilenDelegate::TZeilenDelegate;
     void paint(QPainter* P, const QStyleOptionViewItem& Option, const QModelIndex& Index) const override
     {
         QStyleOptionViewItem O = Option;
@@ -198,10 +209,10 @@ public:
     }
 };
 
-class TOperatorDelegate : public QStyledItemDelegate
+class TOperatorDelegate : public TZeilenDelegate
 {
 public:
-    using QStyledItemDelegate::QStyledItemDelegate;
+    using TZeilenDelegate::TZeilenDelegate;
     void paint(QPainter* P, const QStyleOptionViewItem& Option, const QModelIndex& Index) const override
     {
         QStyleOptionViewItem O = Option;
@@ -315,14 +326,17 @@ TAusdruckSeite::TAusdruckSeite(bool Numerisch, QWidget* Parent)
     G->addWidget(new QLabel(QStringLiteral("Auswahl:"), this), 3, 0, Qt::AlignTop);
     LBAuswahl = new QListWidget(this);
     LBAuswahl->setItemDelegate(new TAuswahlDelegate(LBAuswahl));
-    G->addWidget(LBAuswahl, 3, 1, 2, 1);
+    LBAuswahl->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // The text page has no operators: its list takes their room.
+    G->addWidget(LBAuswahl, 3, 1, 2, Numerisch ? 1 : 4);
     BtnAuswEinfuegen = new QPushButton(QStringLiteral("Einfügen"), this);
     BtnAuswEinfuegen->setEnabled(false);
-    G->addWidget(BtnAuswEinfuegen, 5, 1, Qt::AlignRight);
+    G->addWidget(BtnAuswEinfuegen, 5, 1, 1, Numerisch ? 1 : 4, Qt::AlignRight);
     if (Numerisch) {
         G->addWidget(new QLabel(QStringLiteral("Operatoren:"), this), 2, 2, 1, 3);
         LBOperatoren = new QListWidget(this);
         LBOperatoren->setItemDelegate(new TOperatorDelegate(LBOperatoren));
+        LBOperatoren->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         for (const char* Op : Operatoren)
             LBOperatoren->addItem(QString::fromUtf8(Op));
         G->addWidget(LBOperatoren, 3, 2, 2, 3);
