@@ -188,6 +188,22 @@ void TFraObjText::BuildControls()
         }
         FMmFixText->setFocus();
     });
+    QObject::connect(FBtnSDAutoText, &QToolButton::clicked, this, [this] {
+        RESDText* Edit = FRESDText;
+        if (FSDAutoText)
+            Edit->SetSel(FSDSelStart - 1, FSDSelLength);
+        const int32_t Start = Edit->SelStart();
+        const int32_t Ende = Start + Edit->SelLength();
+        // A code never goes into a field reference.
+        QString Code = FSDAutoText ? Edit->SelText() : QString();
+        if ((!Edit->TouchesProtected(Start, Ende) || AllowProtectedChange(Start, Ende)) &&
+            ExecuteAutoTextDlg(this, Code)) {
+            Edit->SetSel(Start, Ende - Start);
+            Edit->ClearSelAttributes();
+            Edit->SetSelText(Code);
+        }
+        Edit->setFocus();
+    });
     FRESDText->OnChange = [this](QObject*) { RESDTextChange(); };
     FRESDText->OnSelectionChange = [this](QObject*) { RESDTextSelChange(); };
     FRESDText->OnKeyDown = [this](RESDText*, QKeyEvent* Key) { return RESDTextKeyDown(Key); };

@@ -13,6 +13,7 @@
 #include "properties/RESDText.h"
 #include "text/TextInfo.h"
 #include "variables/Seriendruck.h"
+#include "variables/ui/DlgAutoText.h"
 
 #include <gtest/gtest.h>
 
@@ -528,6 +529,43 @@ TEST_F(ObjTextFrame, TextSourceHyphenAndAutoTextCaption)
     ASSERT_TRUE(Frame->PCTextQuelle()->SelectTabByUser(0));
     EXPECT_FALSE(Feld->Seriendruck());
     EXPECT_EQ(help, 161);
+}
+
+TEST_F(ObjTextFrame, SerialAutoTextButtonInsertsOrChangesTheCodeAtTheCaret)
+{
+    TObjTextSource source({"Schmidt", "Bonn"});
+    RESDText* edit = ShowSerial(QString());
+    TypeText(edit, QStringLiteral("a  b "));
+    QString Given;
+    int32_t Calls = 0;
+    QString Answer = QStringLiteral("{&TT}");
+    SetAutoTextRunner([&](QWidget*, QString& Code) {
+        ++Calls;
+        Given = Code;
+        Code = Answer;
+        return true;
+    });
+    edit->SetSel(2, 0);
+    Frame->BtnSDAutoText()->click();
+    EXPECT_EQ(Given, "");
+    EXPECT_EQ(edit->PlainText(), "a {&TT} b ");
+
+    // The caret inside a code: the dialog gets it and its answer replaces it.
+    edit->SetSel(4, 0);
+    EXPECT_EQ(Frame->BtnSDAutoText()->text(), "AutoText-Feld ändern ...");
+    Answer = QStringLiteral("{#A}");
+    Frame->BtnSDAutoText()->click();
+    EXPECT_EQ(Given, "{&TT}");
+    EXPECT_EQ(edit->PlainText(), "a {#A} b ");
+
+    // Inside a field reference the dialog does not open.
+    edit->SetSel(int32_t(edit->PlainText().size()), 0);
+    FieldItem(*Frame, "Name")->trigger();
+    edit->SetSel(12, 0);
+    Frame->BtnSDAutoText()->click();
+    EXPECT_EQ(Calls, 2);
+    EXPECT_EQ(edit->PlainText(), QStringLiteral("a {#A} b »Name«"));
+    SetAutoTextRunner({});
 }
 
 TEST_F(ObjTextFrame, UndoMarksReferencesAgainAndTheMenuOffersNoUndo)

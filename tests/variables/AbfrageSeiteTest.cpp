@@ -20,6 +20,7 @@
 #include <QtWidgets/QDateEdit>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
+#include <QtWidgets/QMenu>
 #include <QtWidgets/QRadioButton>
 #include <QtWidgets/QToolButton>
 
@@ -145,6 +146,22 @@ TEST_F(AbfrageSeiteFixture, TextTypesAndTheOwnMask)
     Seite->CBAbfrTextOhneMaske->setChecked(true);
     EXPECT_EQ(Seite->MEAbfrTextVorgabe->EditMask(), "00-00;0");
     EXPECT_EQ(Seite->MEAbfrTextAnzeige->EditMask(), "00-00;0");
+
+    // The pop-up puts its character at the cursor; the doubled "&" stands for one.
+    QMenu* Menu = Seite->BtnAbfrTextMaske->menu();
+    ASSERT_NE(Menu, nullptr);
+    ASSERT_EQ(Menu->actions().size(), 14);
+    EXPECT_TRUE(Menu->actions()[12]->isSeparator());
+    Seite->BEAbfrTextMaske->setCursorPosition(2);
+    Menu->actions()[9]->trigger();
+    EXPECT_EQ(Seite->BEAbfrTextMaske->text(), "00&-00");
+    if (const QByteArray Folder = qgetenv("QOR_ROAD_GRABS"); !Folder.isEmpty()) {
+        Menu->popup(Seite->mapToGlobal(QPoint(0, 0)));
+        QTest::qWait(50);
+        Menu->grab().save(QString::fromLocal8Bit(Folder) + QStringLiteral("/abfrage-maskenmenue.png"));
+        Menu->hide();
+    }
+    Seite->BEAbfrTextMaske->setText(QStringLiteral("00-00"));
 
     TVarAbfrageText V(QStringLiteral("T"));
     Seite->StoreVar(&V);

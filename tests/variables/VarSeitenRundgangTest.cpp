@@ -9,11 +9,20 @@
 #include "variables/VarZaehler.h"
 #include "variables/Variablen.h"
 
+#include "controls/PromptEdit.h"
+#include "foundation/widgets/NumEdit.h"
+#include "variables/ui/AbfrageSeite.h"
+#include "variables/ui/AusdruckSeite.h"
+
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QComboBox>
+#include <QtWidgets/QLineEdit>
 #include <QtWidgets/QListWidget>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace VarSeitenRundgangTest {
 
@@ -85,6 +94,74 @@ TEST(VarSeitenRundgang, OpeningAndAcceptingEachVariableKeepsTheRecord)
     }
     EXPECT_EQ(WrittenBytes([](TWriter& W) { VarListe().Write(W); }), Vorher);
     VarListe().Clear();
+    SetUhr({});
+}
+
+TEST(VarSeitenRundgang, EveryKindMadeInTheManagerReadsBackAndAcceptsUnchanged)
+{
+    SetUhr([] { return EncodeDateTime(QDate(2026, 1, 31), QTime(14, 5, 9)); });
+    VarListe().Clear();
+    SDInfo().Trennen();
+    SDInfo().CreateNewFields({QStringLiteral("Name"), QStringLiteral("Ort")});
+    ASSERT_TRUE(SDInfo().IsOpen());
+    TDlgVariablenVerw Dlg;
+    Dlg.Prepare();
+    Dlg.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&Dlg));
+    const auto Frage = [&] { QTest::keyClicks(Dlg.FraAbfrage->EdtAbfragetext, QStringLiteral("Wie?")); };
+    const struct
+    {
+        TVarType Kind;
+        const char* Name;
+        std::function<void()> Fuellen;
+    } Arten[] = {
+        {vtKonstText, "Text", [&] { QTest::keyClicks(Dlg.EdtKTText, QStringLiteral("abc")); }},
+        {vtKonstNum, "Zahl", [&] { Dlg.FEKWWert->SetValue(2.5); }},
+        {vtFunktion, "Heute", [] {}},
+        {vtAusdruckText, "Satz",
+         [&] { QTest::keyClicks(Dlg.FraAusdruckText->EdtAusdruck, QStringLiteral("Hallo $Text")); }},
+        {vtAusdruckNum, "Summe",
+         [&] { QTest::keyClicks(Dlg.FraAusdruckWert->EdtAusdruck, QStringLiteral("$Zahl ^ 2")); }},
+        {vtZaehler, "Nr", [] {}},
+        {vtAbfrageText, "FrageText", Frage},
+        {vtAbfrageZahl, "FrageZahl", Frage},
+        {vtAbfrageDatum, "FrageDatum", Frage},
+        {vtAbfrageListe, "FrageListe", Frage},
+        {vtDatenfeld, "Feld", [&] { Dlg.CBDFFeldName->setCurrentIndex(1); }},
+    };
+    for (const auto& A : Arten) {
+        QTest::mouseClick(Dlg.BtnVarNew, Qt::LeftButton);
+        Dlg.CBVarType->setCurrentIndex(Dlg.CBVarType->findData(int32_t(A.Kind)));
+        QTest::keyClicks(Dlg.EdtName, QString::fromUtf8(A.Name));
+        A.Fuellen();
+        if (const QByteArray Folder = qgetenv("QOR_ROAD_GRABS"); !Folder.isEmpty())
+            Dlg.grab().save(QString::fromLocal8Bit(Folder) + QStringLiteral("/verwaltung-%1.png").arg(int(A.Kind)));
+        ASSERT_TRUE(Dlg.BtnUebernehmen->isEnabled()) << A.Name;
+        QTest::mouseClick(Dlg.BtnUebernehmen, Qt::LeftButton);
+        ASSERT_NE(VarListe().Find(QString::fromUtf8(A.Name)), nullptr) << A.Name;
+        EXPECT_EQ(VarListe().Find(QString::fromUtf8(A.Name))->VarType(), A.Kind) << A.Name;
+    }
+    ASSERT_EQ(VarListe().Count(), 11);
+    const QByteArray Gespeichert = WrittenBytes([](TWriter& W) { VarListe().Write(W); });
+
+    // Read back as a reopened layout would, then each variable opened and accepted.
+    VarListe().Clear();
+    ASSERT_TRUE(ReadBytesAt(Gespeichert, CurrentFileVersion,
+                            [](TReader& R) { VarListe().Read(R, CurrentFileVersion); }));
+    VarListe().UpdateValues();
+    Dlg.Prepare();
+    ASSERT_EQ(Dlg.LBVariablen->count(), 11);
+    for (int I = 0; I < Dlg.LBVariablen->count(); ++I) {
+        QListWidgetItem* Item = Dlg.LBVariablen->item(I);
+        QTest::mouseClick(Dlg.LBVariablen->viewport(), Qt::LeftButton, {},
+                          Dlg.LBVariablen->visualItemRect(Item).center());
+        QTest::mouseClick(Dlg.BtnVarEdit, Qt::LeftButton);
+        ASSERT_TRUE(Dlg.BtnUebernehmen->isEnabled()) << Item->text().toStdString();
+        QTest::mouseClick(Dlg.BtnUebernehmen, Qt::LeftButton);
+    }
+    EXPECT_EQ(WrittenBytes([](TWriter& W) { VarListe().Write(W); }), Gespeichert);
+    VarListe().Clear();
+    SDInfo().Trennen();
     SetUhr({});
 }
 

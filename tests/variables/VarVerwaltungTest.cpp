@@ -337,4 +337,22 @@ TEST_F(VarVerwaltungFixture, PromptsAreMadeOnThePromptPageAndNeedTheirText)
     EXPECT_EQ(Record(VarListe()), Vorher);
 }
 
+TEST_F(VarVerwaltungFixture, HelpFollowsThePageShownAndAnEmptyNumericFormulaIsNotAccepted)
+{
+    EXPECT_EQ(Dlg->HelpContextShown(), 184);
+    const std::pair<TVarType, int32_t> Faelle[] = {
+        {vtKonstText, 185},   {vtKonstNum, 190},     {vtFunktion, 191},     {vtAusdruckText, 192},
+        {vtAusdruckNum, 193}, {vtZaehler, 194},      {vtAbfrageText, 0},    {vtAbfrageZahl, 196},
+        {vtAbfrageDatum, 197}, {vtAbfrageListe, 0}, {vtDatenfeld, 199},
+    };
+    Click(Dlg->BtnVarNew);
+    TypeName(QStringLiteral("Neu"));
+    for (const auto& [Kind, Topic] : Faelle) {
+        ChooseKind(Kind);
+        EXPECT_EQ(Dlg->HelpContextShown(), Topic) << Kind;
+    }
+    ChooseKind(vtAusdruckNum);
+    EXPECT_FALSE(Dlg->BtnUebernehmen->isEnabled());
+}
+
 } // namespace VarVerwaltungTest

@@ -23,6 +23,8 @@
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QMenu>
+#include <QtWidgets/QProxyStyle>
+#include <QtWidgets/QStyleOptionMenuItem>
 #include <QtWidgets/QRadioButton>
 #include <QtWidgets/QStackedWidget>
 #include <QtWidgets/QToolButton>
@@ -34,6 +36,51 @@
 #include <cmath>
 
 namespace {
+
+// The mask pop-up's items: the character in bold in a narrow left column, its meaning beside it.
+class TMaskenMenuStyle : public QProxyStyle
+{
+public:
+    using QProxyStyle::QProxyStyle;
+    void drawControl(ControlElement Element, const QStyleOption* Option, QPainter* P,
+                     const QWidget* W) const override
+    {
+        const auto* M = qstyleoption_cast<const QStyleOptionMenuItem*>(Option);
+        if (Element != CE_MenuItem || !M || M->menuItemType == QStyleOptionMenuItem::Separator) {
+            QProxyStyle::drawControl(Element, Option, P, W);
+            return;
+        }
+        QStyleOptionMenuItem O = *M;
+        O.text.clear();
+        QProxyStyle::drawControl(Element, &O, P, W);
+        // "&&" stands for the character "&".
+        const bool Und = M->text.startsWith(QStringLiteral("&&"));
+        const QString Zeichen = Und ? QStringLiteral("&") : M->text.left(1);
+        const QString Text = M->text.mid(Und ? 3 : 2);
+        const bool Sel = M->state & State_Selected;
+        const bool An = M->state & State_Enabled;
+        P->save();
+        P->setPen(M->palette.color(An ? QPalette::Normal : QPalette::Disabled,
+                                   Sel ? QPalette::HighlightedText : QPalette::Text));
+        QFont Fett = M->font;
+        Fett.setBold(true);
+        const int Spalte = QFontMetrics(Fett).horizontalAdvance(u'W') + 8;
+        const QRect R = M->rect.adjusted(6, 0, -6, 0);
+        P->setFont(Fett);
+        P->drawText(QRect(R.left(), R.top(), Spalte, R.height()), Qt::AlignCenter, Zeichen);
+        P->setFont(M->font);
+        P->drawText(R.adjusted(Spalte + 4, 0, 0, 0), Qt::AlignVCenter | Qt::AlignLeft | Qt::TextSingleLine, Text);
+        P->restore();
+    }
+    QSize sizeFromContents(ContentsType Type, const QStyleOption* Option, const QSize& Size,
+                           const QWidget* W) const override
+    {
+        QSize S = QProxyStyle::sizeFromContents(Type, Option, Size, W);
+        if (Type == CT_MenuItem)
+            S.rwidth() += 24;
+        return S;
+    }
+};
 
 struct TTypEintrag
 {
@@ -141,6 +188,9 @@ TAbfrageSeite::TAbfrageSeite(QWidget* Parent) : QWidget(Parent)
     BtnAbfrTextMaske = new QToolButton(PnAbfrTextMaske);
     BtnAbfrTextMaske->setArrowType(Qt::DownArrow);
     auto* PMAbfrTextMask = new QMenu(BtnAbfrTextMaske);
+    auto* MaskenStil = new TMaskenMenuStyle;
+    MaskenStil->setParent(PMAbfrTextMask);
+    PMAbfrTextMask->setStyle(MaskenStil);
     for (const char* Item : MaskenZeichen) {
         const QString S = Utf8(Item);
         if (S.isEmpty()) {
@@ -555,6 +605,15 @@ void TAbfrageSeite::TextTypRegeln()
             E->SetEditMask(BEAbfrTextMaske->text() + (CBAbfrTextOhneMaske->isChecked() ? QStringLiteral(";0")
                                                                                      : QString()));
     }
+}
+
+int32_t TAbfrageSeite::HelpContextShown() const
+{
+    if (PCAbfrage->currentWidget() == TSAbfrWert)
+        return 196;
+    if (PCAbfrage->currentWidget() == TSAbfrDatum)
+        return 197;
+    return 0;
 }
 
 void TAbfrageSeite::MaskeZeichen(QChar C)

@@ -41,6 +41,8 @@ public:
     void SetEditMode(bool Editing);
     // A prompt needs its prompt text.
     bool Vollstaendig() const;
+    // The help context of the inner page shown; 0 for none.
+    int32_t HelpContextShown() const;
     // The number inputs, for the range message.
     std::vector<TIntInput*> Inputs() const;
 

@@ -1,6 +1,7 @@
 #include "variables/ui/DlgVariablenVerw.h"
 
 #include "controls/MyTabCtrls.h"
+#include "controls/PromptEdit.h"
 #include "document/DesignState.h"
 #include "foundation/ProgGlobals.h"
 #include "foundation/StringList.h"
@@ -329,6 +330,7 @@ void TDlgVariablenVerw::BuildPages()
         Fra = new TAusdruckSeite(Numerisch, S);
         L->addWidget(Fra);
         Fra->OnUpdateUebernehmen = [this] { UpdateUebernehmen(); };
+        Fra->OnHinweis = [this](const QString& Text) { SetHinweis(Text); };
         return S;
     };
     TSAusdruckText = AusdruckPage("TSAusdruckText", false, FraAusdruckText);
@@ -464,6 +466,8 @@ void TDlgVariablenVerw::SetEditMode(bool Editing)
     PnVariable->SetEnabled(Editing);
     FraZaehler->SetEditMode(Editing);
     FraAbfrage->SetEditMode(Editing);
+    FraAusdruckText->SetEditMode(Editing);
+    FraAusdruckWert->SetEditMode(Editing);
 }
 
 void TDlgVariablenVerw::PnButtonsChange()
@@ -549,6 +553,8 @@ int32_t TDlgVariablenVerw::HelpContextShown() const
         return 194;
     if (P == TSDatenfeld)
         return 199;
+    if (P == TSAbfrage)
+        return FraAbfrage->HelpContextShown();
     return 184;
 }
 
@@ -702,7 +708,7 @@ void TDlgVariablenVerw::UpdateUebernehmen()
     case vtAusdruckText:
         break;
     case vtAusdruckNum:
-        On = On && !FraAusdruckWert->Fehlerhaft();
+        On = On && !FraAusdruckWert->Fehlerhaft() && !FraAusdruckWert->EdtAusdruck->text().isEmpty();
         break;
     case vtDatenfeld:
         On = On && DatenquelleOffen() && CBDFFeldName->currentIndex() >= 0;
