@@ -42,6 +42,13 @@ void InstallDesignerServices()
         return !FileName.isEmpty();
     });
     SetOldPicturePathWriter([](const QString& Folder) { ProgOptionen().OldPicturePath = Folder; });
+    SetTextureFileChooser([](const QString& DefaultPath, const QString& Title, QString& FileName) {
+        TDlgOpenFile& Dlg = DlgOpenFile();
+        if (!Dlg.Execute(bfftTexture, ProgOptionen().OldTexturePath, DefaultPath, Title))
+            return false;
+        FileName = Dlg.FileName();
+        return !FileName.isEmpty();
+    });
     InitializeNWKInfos();
     // Registered for the whole run: the picture format stays when the services go.
     RegisterPreviewImage();
@@ -67,6 +74,7 @@ void RemoveDesignerServices()
     SetPictureSourceDialog(nullptr);
     SetBildDateiWahl({});
     SetOldPicturePathWriter({});
+    SetTextureFileChooser({});
     TDlgBildQuelle::FreeInstance();
     ResetGraphicFonts();
     FinalizeNWKInfos();

@@ -227,6 +227,12 @@ void TPatternKonfetti::FarbeDelete(int32_t Index)
         FFarbenListe.erase(FFarbenListe.begin() + Index);
 }
 
+void TPatternKonfetti::SetFarbeAt(int32_t Index, ARGB Color)
+{
+    if (Index >= 0 && Index < int32_t(FFarbenListe.size()))
+        FFarbenListe[size_t(Index)] = Color;
+}
+
 void TPatternKonfetti::FarbeMove(int32_t FromIndex, int32_t ToIndex)
 {
     const int32_t n = int32_t(FFarbenListe.size());

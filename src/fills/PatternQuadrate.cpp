@@ -318,6 +318,12 @@ void TPatternQuadrate::FarbeDelete(int32_t Index)
     Faerben();
 }
 
+void TPatternQuadrate::SetFarbeAt(int32_t Index, ARGB Color)
+{
+    if (Index >= 0 && Index < int32_t(FFarbenListe.size()))
+        FFarbenListe[size_t(Index)] = Color;
+}
+
 void TPatternQuadrate::FarbeMove(int32_t FromIndex, int32_t ToIndex)
 {
     const int32_t n = int32_t(FFarbenListe.size());

@@ -118,6 +118,8 @@ public:
     void FarbeInsert(ARGB Color, int32_t Index);
     void FarbeDelete(int32_t Index);
     void FarbeMove(int32_t FromIndex, int32_t ToIndex);
+    // The list colour at Index; nothing outside the list.
+    void SetFarbeAt(int32_t Index, ARGB Color);
     void FarbenAnzahl(int32_t Anzahl);
     // The block's top-left corner in R.
     TGPPointF Origin(const TGPRectF& R) const;

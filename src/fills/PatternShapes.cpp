@@ -78,7 +78,9 @@ TGPExtShapeForm TPatternShapes::ShapeForm() const
 
 void TPatternShapes::SetShapeForm(TGPExtShapeForm Value)
 {
-    FShape->SetClipForm(Value);
+    // Made as a read outline is, text rectangle included, so that a stored pattern reads back the same.
+    if (Value != FShape->ClipForm())
+        FShape = std::make_unique<TGPExtPolygons>(Value);
 }
 
 void TPatternShapes::ReadValues(TReader& Reader)

@@ -122,6 +122,22 @@ void TPatternTexture::Load(const QString& FileName)
         SetPicture(file.readAll());
 }
 
+bool TPatternTexture::TakeTextureFile(const QString& FileName)
+{
+    QFile file(FileName);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray bytes = file.readAll();
+    std::unique_ptr<TGPBitmap> bitmap = Decoded(bytes);
+    if (!bitmap)
+        return false;
+    DropTile();
+    FBmpTextureOrg = std::move(bitmap);
+    FTextureBytes = bytes;
+    FTextureFile = FileName;
+    return true;
+}
+
 void TPatternTexture::SetTextureFile(const QString& Value)
 {
     if (Value == FTextureFile)

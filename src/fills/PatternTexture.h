@@ -56,6 +56,8 @@ public:
 
     // Replaces the picture by the file's; an unreadable file leaves none.
     void Load(const QString& FileName);
+    // Takes the file and its picture when the file reads and decodes; false leaves the pattern as it was.
+    bool TakeTextureFile(const QString& FileName);
     // The tile and the brush, made when missing; false without a picture.
     bool Prepare();
 

@@ -10,6 +10,9 @@
 #include "fills/ui/Frame_Fuellung.h"
 #include "fills/ui/Frame_Fuellung3.h"
 #include "fills/ui/FuellungDlg.h"
+#include "controls/BitmapGrid.h"
+#include "fills/PatternShapes.h"
+#include "foundation/widgets/CustomInput.h"
 #include "foundation/widgets/ImageButtons.h"
 #include "foundation/widgets/MyStdCtrls.h"
 #include "foundation/widgets/PelPanel.h"
@@ -17,6 +20,8 @@
 #include "properties/FeldDlgBasis.h"
 #include "properties/FeldFlaecheDlg.h"
 #include "properties/Frame_RahmenFuellung.h"
+
+#include "shapes/GdiPExtShapeForms.h"
 
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
@@ -63,15 +68,33 @@ protected:
         return dynamic_cast<TFeldFlaeche*>(EditHelper->GetAktFeld());
     }
 
-    // The fill button of the dialog, then in the editor: no background, the pattern's page, and OK
-    // or Cancel.
-    static void ChoosePattern(TDlgFeldFlaeche* D, TPatternType Type, bool Ok)
+    // The saved layout Datei opened anew gives the fields Saved; printed, label 1 shows at least
+    // MinColumns columns of Ink and label 2 none.
+    void ReopenAndPrint(const QString& Datei, const QByteArray& Saved, const QString& Docs, const QString& Name,
+                        const std::function<bool(QRgb)>& Ink, int32_t MinColumns)
+    {
+        Stop();
+        Start({"-file=" + Datei}, 0, std::make_unique<TSystemPrinters>(nullptr, Docs));
+        ASSERT_TRUE(Main()->FStartOpened);
+        EXPECT_EQ(FieldSection(), Saved);
+        const QString Pdf = Root + Name + ".pdf";
+        ASSERT_TRUE(PrintToPdf(Pdf));
+        const QImage Seite = Rasterise(Pdf, Root + Name, false);
+        ASSERT_FALSE(Seite.isNull());
+        EXPECT_GT(InkColumns(Seite, LabelRect(0), Ink), MinColumns);
+        EXPECT_EQ(InkColumns(Seite, LabelRect(1), Ink), 0);
+    }
+
+    // The fill button of the dialog, then in the editor: no background, the pattern's page, Setup
+    // on it when given, and OK or Cancel.
+    static void ChoosePattern(TDlgFeldFlaeche* D, TPatternType Type, bool Ok,
+                              const std::function<void(TDlgFuellung*)>& Setup = {})
     {
         TFraFuellung3* F = D->FraRahmenFuellung->FraFuellung();
         if (!F->CPFuellung()->Checked())
             F->CPFuellung()->SetChecked(true);
         ASSERT_TRUE(F->BtnFuellung()->isVisible());
-        TModalSteps Editor({[Ok, Type](QWidget* M) {
+        TModalSteps Editor({[Ok, Type, Setup](QWidget* M) {
             auto* E = dynamic_cast<TDlgFuellung*>(M);
             if (!E || !QTest::qWaitForWindowExposed(M))
                 return false;
@@ -79,6 +102,8 @@ protected:
             E->FraBGFuellung->RBKeine()->click();
             TMyPageControl* P = E->PCMuster;
             QTest::mouseClick(P, Qt::LeftButton, {}, P->TabRect(P->TabIndexOf(E->MusterPage(Type))).center());
+            if (Setup)
+                Setup(E);
             ClickLater(Ok ? E->BtnOK : E->BtnCancel);
             return true;
         }});
@@ -134,17 +159,93 @@ TEST_F(FuellungDlgMain, FlowersChosenInTheEditorShowSelectUndoSaveAndPrint)
     // kept for looking at in the program when asked
     if (const QString Kopie = QString::fromLocal8Bit(qgetenv("QOR_FUELLUNG_LAYOUT")); !Kopie.isEmpty())
         QFile::copy(Datei, Kopie);
-    Stop();
+    ReopenAndPrint(Datei, Gespeichert, Docs, QStringLiteral("blumen"), Bluish, 300);
+}
 
-    Start({"-file=" + Datei}, 0, std::make_unique<TSystemPrinters>(nullptr, Docs));
-    ASSERT_TRUE(Main()->FStartOpened);
-    EXPECT_EQ(FieldSection(), Gespeichert);
-    const QString Pdf = Root + "blumen.pdf";
-    ASSERT_TRUE(PrintToPdf(Pdf));
-    const QImage Seite = Rasterise(Pdf, Root + "blumen", false);
-    ASSERT_FALSE(Seite.isNull());
-    EXPECT_GT(InkColumns(Seite, LabelRect(0), Bluish), 300);
-    EXPECT_EQ(InkColumns(Seite, LabelRect(1), Bluish), 0);
+// The default shapes fill: salmon to tomato.
+bool Reddish(QRgb C)
+{
+    return qRed(C) > 200 && qBlue(C) < 160 && qGreen(C) < 190;
+}
+
+TEST_F(FuellungDlgMain, ShapesChosenInTheEditorLieOnTheirGridSelectUndoSaveAndPrint)
+{
+    const QString Docs = Root + "home/Dokumente";
+    WriteOptions(false, false);
+    Start({}, 0, std::make_unique<TSystemPrinters>(nullptr, Docs));
+    ASSERT_NE(ShowSheet(Sheet3x8, 400), nullptr);
+    TFeldFlaeche* Feld = WithAreaDialog(true, [](TDlgFeldFlaeche*) {});
+    ASSERT_NE(Feld, nullptr);
+    const int32_t ID = Feld->ID();
+    const QByteArray Leer = FieldSection();
+
+    // the lozenge cell and 10 mm, with "=" down as for a new pattern
+    WithAreaDialog(false, [](TDlgFeldFlaeche* D) {
+        ChoosePattern(D, ptShapes, true, [](TDlgFuellung* E) {
+            auto* Forms = E->Ctrl<TBitmapGrid>(QStringLiteral("BGShapeForm"));
+            ASSERT_NE(Forms, nullptr);
+            for (int32_t R = 0; R < Forms->RowCount(); ++R)
+                for (int32_t C = 0; C < Forms->ColCount(); ++C)
+                    if (Forms->GetData(C, R) == esfRaute) {
+                        // its row scrolled into view, then the click on a point of its cell
+                        Forms->SetTopRow(R);
+                        Forms->SetLeftCol(C);
+                        QApplication::processEvents();
+                        QPoint At(-1, -1);
+                        for (int32_t Y = 0; Y < Forms->viewport()->height() && At.x() < 0; Y += 4)
+                            for (int32_t X = 0; X < Forms->viewport()->width() && At.x() < 0; X += 4) {
+                                int32_t MC = -1, MR = -1;
+                                Forms->MouseToCell(X, Y, MC, MR);
+                                if (MC == C && MR == R)
+                                    At = QPoint(X + 8, Y + 8);
+                            }
+                        ASSERT_GE(At.x(), 0) << Forms->viewport()->width() << " x " << Forms->viewport()->height()
+                                             << " top " << Forms->TopRow() << " row " << R;
+                        QTest::mouseClick(Forms->viewport(), Qt::LeftButton, {}, At);
+                    }
+            auto* Width = E->Ctrl<TFloatInput>(QStringLiteral("FIShapeWidth"));
+            Width->Edit()->setFocus();
+            Width->Edit()->selectAll();
+            QTest::keyClicks(Width->Edit(), QStringLiteral("10"));
+            QTest::keyClick(Width->Edit(), Qt::Key_Return);
+        });
+    });
+    Feld = dynamic_cast<TFeldFlaeche*>(GetFelder()->Find(ID));
+    ASSERT_NE(Feld, nullptr);
+    const auto* Shapes = dynamic_cast<const TPatternShapes*>(Feld->InnerFill()->Pattern());
+    ASSERT_NE(Shapes, nullptr);
+    EXPECT_EQ(Shapes->ShapeForm(), esfRaute);
+    EXPECT_FLOAT_EQ(Shapes->Width(), 100);
+    EXPECT_FLOAT_EQ(Shapes->Height(), 100);
+
+    // Lozenges of 100 with gaps of 5 from the offset 10, every second row shifted by a step:
+    // centres at 60 and 270 in the first row, 165 in the second; none at 165 in the first.
+    Canvas()->update();
+    QApplication::processEvents();
+    const QImage Shown = Canvas()->grab().toImage();
+    const auto InkAt = [&](float X, float Y) {
+        return Reddish(Shown.pixel(Pixel(int32_t(Feld->PosX() + X), int32_t(Feld->PosY() + Y))));
+    };
+    for (const auto& [X, Y] : {std::pair{60.f, 60.f}, std::pair{270.f, 60.f}, std::pair{165.f, 165.f}})
+        EXPECT_TRUE(InkAt(X, Y)) << X << " " << Y;
+    EXPECT_FALSE(InkAt(165, 60));
+    // a lozenge leaves its cell's corners free
+    EXPECT_FALSE(InkAt(18, 18));
+    const std::vector<QPoint> Ink = InkOf(Feld, Reddish);
+    ASSERT_GT(Ink.size(), 300u);
+    EXPECT_TRUE(ClickOnInkSelects(Feld, Ink));
+
+    // one undo step takes the shapes away again
+    const QByteArray Mit = FieldSection();
+    Main()->AcEditUndo->trigger();
+    EXPECT_EQ(FieldSection(), Leer);
+    Main()->AcEditRedo->trigger();
+    EXPECT_EQ(FieldSection(), Mit);
+
+    const QString Datei = LayoutFolder + "Shapes.kvl";
+    SaveAs(Datei);
+    ASSERT_TRUE(QFileInfo(Datei).isFile());
+    ReopenAndPrint(Datei, Mit, Docs, QStringLiteral("shapes"), Reddish, 200);
 }
 
 } // namespace FuellungDlgMainTest

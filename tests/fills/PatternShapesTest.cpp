@@ -191,6 +191,19 @@ TEST(PatternShapesTest, CloneSharesNoObject)
     EXPECT_EQ(WrittenPattern(*copy), WrittenPattern(shapes));
 }
 
+TEST(PatternShapesTest, AChosenFormIsStoredAsItReadsBack)
+{
+    for (TGPExtShapeForm Form : {esfRectangle, esfRaute, esfSechseckH, esfEllipse}) {
+        TPatternShapes Shapes;
+        Shapes.SetShapeForm(Form);
+        const QByteArray Written = WrittenPattern(Shapes);
+        const TPatternBasicPtr Read = LoadedPattern(Written);
+        ASSERT_NE(Read, nullptr);
+        EXPECT_EQ(static_cast<const TPatternShapes*>(Read.get())->ShapeForm(), Form);
+        EXPECT_EQ(WrittenPattern(*Read), Written) << int32_t(Form);
+    }
+}
+
 TEST(PatternShapesTest, LozengeStarsAndBlocksLieWhereTheirGeometryPutsThem)
 {
     TPatternRauten rauten;

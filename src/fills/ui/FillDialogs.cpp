@@ -1,6 +1,7 @@
 #include "fills/ui/FillDialogs.h"
 
 #include "controls/DlgColors.h"
+#include "platform/win/OpenFileDialog.h"
 
 #include <QtWidgets/QApplication>
 
@@ -19,6 +20,12 @@ TPictureSourceDialog& PictureSourceDialog()
 {
     static TPictureSourceDialog dialog;
     return dialog;
+}
+
+TTextureFileChooser& TextureFileChooser()
+{
+    static TTextureFileChooser chooser;
+    return chooser;
 }
 
 TColorRequest& ColorRequest()
@@ -84,4 +91,37 @@ bool RequestColor(TColor& Color, uint8_t& Alpha)
     Color = color;
     Alpha = alpha;
     return true;
+}
+
+bool RequestOpaqueColor(TColor& Color)
+{
+    if (ColorRequest()) {
+        uint8_t alpha = 255;
+        const TColorRequest request = ColorRequest();
+        return request(Color, alpha);
+    }
+    TColor color = Color;
+    if (!TDlgColors::Execute(color, false, QApplication::activeWindow()))
+        return false;
+    Color = color;
+    return true;
+}
+
+void SetTextureFileChooser(TTextureFileChooser Chooser)
+{
+    TextureFileChooser() = std::move(Chooser);
+}
+
+bool ChooseTextureFile(const QString& DefaultPath, const QString& Title, QString& FileName)
+{
+    if (TextureFileChooser()) {
+        const TTextureFileChooser chooser = TextureFileChooser();
+        return chooser(DefaultPath, Title, FileName);
+    }
+    TOpenFileDialogParams params;
+    params.Title = Title;
+    params.Filter = QStringLiteral("Alle Bilddateien (*.bmp;*.jpg;*.jpeg;*.png;*.gif)|*.bmp;*.jpg;*.jpeg;*.png;*.gif");
+    params.InitialDir = DefaultPath;
+    params.FileMustExist = true;
+    return RunOpenFileDialog(QApplication::activeWindow(), params, FileName) && !FileName.isEmpty();
 }

@@ -5,6 +5,8 @@
 
 #include "platform/win/WinTypes.h"
 
+#include <QtCore/QString>
+
 #include <cstdint>
 #include <functional>
 
@@ -32,3 +34,13 @@ bool ExecutePictureSourceDialog(TImageInfos* Bild, bool AllowSerial);
 using TColorRequest = std::function<bool(TColor& Color, uint8_t& Alpha)>;
 void SetColorRequest(TColorRequest Request);
 bool RequestColor(TColor& Color, uint8_t& Alpha);
+
+// Asks for a colour without opacity (the colour dialog without alpha unless replaced, then asked
+// with alpha 255 and the answer's alpha ignored); true when confirmed.
+bool RequestOpaqueColor(TColor& Color);
+
+// Chooses a texture picture: DefaultPath is the default folder, Title the dialog's title; true with
+// a file. The program's open dialog once registered, the plain file dialog without one.
+using TTextureFileChooser = std::function<bool(const QString& DefaultPath, const QString& Title, QString& FileName)>;
+void SetTextureFileChooser(TTextureFileChooser Chooser);
+bool ChooseTextureFile(const QString& DefaultPath, const QString& Title, QString& FileName);

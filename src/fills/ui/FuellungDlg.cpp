@@ -641,6 +641,36 @@ void TDlgFuellung::BtnStrukturAddClick()
     TxtKeineStrukturen->setVisible(false);
 }
 
+// ---------------------------------------------------------------- bitmap tiles
+
+void TDlgFuellung::ShowTextureSize()
+{
+    TPatternTexture* T = FPatternTexture();
+    TGPBitmap* Bmp = T ? T->BmpTextureOrg() : nullptr;
+    if (auto* L = Ctrl<QLabel>(QStringLiteral("TxtTextOrgBreite")))
+        L->setText(QString::number(Bmp ? Bmp->GetWidth() : 0));
+    if (auto* L = Ctrl<QLabel>(QStringLiteral("TxtTextOrgHoehe")))
+        L->setText(QString::number(Bmp ? Bmp->GetHeight() : 0));
+    if (QWidget* Box = Control(QStringLiteral("PBTextBitmapOrg")))
+        Box->update();
+}
+
+void TDlgFuellung::BtnTextLoadBitmapClick()
+{
+    TPatternTexture* T = FPatternTexture();
+    QString File;
+    if (!T || !ChooseTextureFile(PatternDir, QStringLiteral("Neues Bitmap auswählen:"), File))
+        return;
+    if (!T->TakeTextureFile(File)) {
+        FuellungDlgShowError(this, QStringLiteral("Die Datei \"%1\" konnte nicht als Bild gelesen werden.\n"
+                                                  "Das bisherige Bitmap bleibt erhalten.")
+                                       .arg(QFileInfo(File).fileName()));
+        return;
+    }
+    ShowTextureSize();
+    InvalidatePreview();
+}
+
 // ---------------------------------------------------------------- frame lists
 
 void TDlgFuellung::ClearFrames()
@@ -748,6 +778,30 @@ TFraFuellungStoffStreifen* TDlgFuellung::CreateVichyFrame(int32_t I, bool Horizo
     return F;
 }
 
+void TDlgFuellung::VichyStripeAppend(bool Horizontal)
+{
+    TPatternVichy* V = FPatternVichy();
+    if (!V)
+        return;
+    auto& List = Horizontal ? FVichyFramesH : FVichyFramesV;
+    const int32_t N = Horizontal ? V->CountH() : V->CountV();
+    TPatternWebStripe* Last = N > 0 ? (Horizontal ? V->StripesH(N - 1) : V->StripesV(N - 1)) : nullptr;
+    auto Stripe = Last ? std::make_unique<TPatternWebStripe>(*Last) : std::make_unique<TPatternWebStripe>(0xFF0000FF);
+    if (Horizontal)
+        V->AddStripeH(std::move(Stripe));
+    else
+        V->AddStripeV(std::move(Stripe));
+    TFraFuellungStoffStreifen* F = CreateVichyFrame(N, Horizontal);
+    List.push_back(F);
+    FuellungDlgFitFrames(
+        Ctrl<QScrollArea>(Horizontal ? QStringLiteral("SBVichyStripesH") : QStringLiteral("SBVichyStripesV")),
+        std::vector<QWidget*>(List.begin(), List.end()));
+    // Cancel keeps the new stripe with the copied colour.
+    F->ColorBtnClick();
+    Horizontal ? UpdateVichyFramesH() : UpdateVichyFramesV();
+    UpdateVichyTexture();
+}
+
 void TDlgFuellung::CreateVichyFrames()
 {
     for (bool Horizontal : {true, false}) {
@@ -814,6 +868,28 @@ void TDlgFuellung::CreateTartanBands()
     for (int32_t I = 0; I < FPatternTartan()->Count(); ++I)
         CreateTartanBandFrame(I);
     PCTartanBands->SetActivePageIndex(0);
+}
+
+void TDlgFuellung::PCTartanBandsChange()
+{
+    TPatternTartan* T = FPatternTartan();
+    if (!T || PCTartanBands->ActivePage() != TSTartanBandNew || T->Count() == 0)
+        return;
+    uint8_t Alpha = 255;
+    TColor Color = clBlack;
+    ARGBToColorAlpha(T->LastBand()->Color(), Alpha, Color);
+    if (!RequestColor(Color, Alpha)) {
+        PCTartanBands->SetActivePage(FLastTartanSheet);
+        return;
+    }
+    const int32_t N = T->Count();
+    T->AddBand(std::make_unique<TPatternTartanBand>(*T->LastBand(), ColorRefToARGB(Alpha, Color)));
+    CreateTartanSheet(N);
+    CreateTartanBandFrame(N);
+    PCTartanBands->SetActivePage(FTartanSheets.back());
+    UpdateTartanBandFrames();
+    UpdateTartanSheetCaptions();
+    UpdateTartanTexture();
 }
 
 void TDlgFuellung::UpdateTartanBandFrames()

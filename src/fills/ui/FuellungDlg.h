@@ -13,6 +13,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <vector>
@@ -172,6 +173,10 @@ public:
     void LoadPages();
     void LoadPage(TPatternType Type);
     void LoadTilePage(TPatternTileType Type);
+    // "Bitmap laden ...": a picture file chosen and taken only when it decodes.
+    void BtnTextLoadBitmapClick();
+    // The source picture's size in pixels and its box.
+    void ShowTextureSize();
     void UpdateRaysWidth();
     void UpdateVichyStripePages();
     void UpdateKonfFarbenPanels();
@@ -192,9 +197,13 @@ public:
     void UpdateStripeFrames();
     // Appends a copy of the last stripe with its frame.
     void BtnStripesAppendClick();
+    // Appends a copy of the last stripe of one direction and opens the colour dialog for it at once.
+    void VichyStripeAppend(bool Horizontal);
     void CreateVichyFrames();
     void UpdateVichyFramesH();
     void UpdateVichyFramesV();
+    // On "Band hinzufügen": a copy of the last band in a colour asked for, or back to the sheet before.
+    void PCTartanBandsChange();
     void CreateTartanBands();
     void UpdateTartanBandFrames();
     void UpdateTartanSheetCaptions();
@@ -203,6 +212,8 @@ public:
 
     // The table rows: shown from, and written back to, their working object.
     void LoadRow(FuellungDlgPages::TRow& R);
+    // The named rows of Page shown again from their objects.
+    void LoadRows(FuellungDlgPages::TPage& Page, std::initializer_list<const char*> Names);
     void RowChanged(FuellungDlgPages::TPage& Page, FuellungDlgPages::TRow& R);
     void RowFollowUp(FuellungDlgPages::TPage& Page, FuellungDlgPages::TRow& R);
     // The pattern-fill popup under an element-fill box; nothing while it shows.

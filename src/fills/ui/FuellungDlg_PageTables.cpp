@@ -37,6 +37,7 @@
 #include "graphics/GdiPStuff.h"
 #include "platform/gdiplus/GdiPlusImaging.h"
 #include "shapes/GdiPExtDraw.h"
+#include "shapes/GdiPExtShapeForms.h"
 
 #include <QtGui/QPainter>
 #include <QtWidgets/QGridLayout>
@@ -381,6 +382,7 @@ void TDlgFuellung::BuildPages()
         B.Add(R);
         R = Row(rkCheck, "CBRaysAsLines", QStringLiteral("Linien"));
         Prop(R, O, &TPatternRays::RayAsLine, &TPatternRays::SetRayAsLine);
+        R.After = [this] { UpdateRaysWidth(); };
         B.Add(R);
         B.Add(FuellungDlgBox("EBRaysRayFill", QStringLiteral("Füllung:"), [O] { return O()->RayFill(); }));
         B.Add(FuellungDlgLine("LSBRaysRayLine", QStringLiteral("Linie:"), [O] { return O()->RayLine(); }));
@@ -500,6 +502,34 @@ void TDlgFuellung::BuildPages()
             FPatternThreads()->MoveFarbe(FromIndex, ToIndex);
             UpdateThreadsTexture();
         };
+        // The colour dialog without opacity: threads are opaque or, for "Keine Farbe", not drawn.
+        Current->OnBtnClick = [](QObject*, TColor& Color, uint8_t&, bool& Changed) {
+            Changed = RequestOpaqueColor(Color);
+        };
+        Current->OnChanged = [this, Grid, Current](QObject*) {
+            if (FUpdating || !FPatternThreads())
+                return;
+            FPatternThreads()->SetFarbe(Grid->Col(), ColorToARGB(Current->InnerColor()));
+            Grid->viewport()->update();
+            UpdateThreadsTexture();
+        };
+        Grid->OnDblClick = [Current](TDrawGrid*) { Current->BtnClick(); };
+        auto* Append = B.Widget(new TImgButton(B.Parent()), "BtnThreadsColorAppend", 90, 26);
+        Append->SetCaption(QStringLiteral("Hinzufügen"));
+        Append->setToolTip(QStringLiteral("Hinzufügen einer weiteren Farbe"));
+        QObject::connect(Append, &QPushButton::clicked, this, [this, Grid, Current] {
+            TPatternThreads* T = FPatternThreads();
+            TColor Color = clBlack;
+            if (!T || !RequestOpaqueColor(Color))
+                return;
+            T->AddFarbe(ColorToARGB(Color));
+            Grid->SetColCount(T->FarbenAnzahl());
+            Grid->SetCol(T->FarbenAnzahl() - 1);
+            Current->SetGPColor(T->GetFarbe(Grid->Col()));
+            UpdateThreadsColorDelete();
+            AdjustThreadsColorRows();
+            UpdateThreadsTexture();
+        });
         auto* Delete = B.Widget(new TImgButton(B.Parent()), "BtnThreadsColorDelete", 90, 26);
         Delete->SetCaption(QStringLiteral("Entfernen"));
         Delete->setToolTip(QStringLiteral("Entfernt die aktuelle Farbe"));
@@ -605,6 +635,9 @@ void TDlgFuellung::BuildPages()
             R.Follow = fuTexture;
             B.Add(R);
             B.ScrollBox(H ? "SBVichyStripesH" : "SBVichyStripesV", 100);
+            auto* Add = B.Widget(new TImgButton(B.Parent()), H ? "BtnVichyHAdd" : "BtnVichyAddV", 200, 26);
+            Add->SetCaption(QStringLiteral("Weiteren Streifen hinzufügen"));
+            QObject::connect(Add, &QPushButton::clicked, this, [this, H] { VichyStripeAppend(H); });
         }
         B.Into(P->Content);
         P->After = [this] {
@@ -637,6 +670,8 @@ void TDlgFuellung::BuildPages()
         B.Add(R);
         PCTartanBands = B.PageControl("PCTartanBands", 600, 300);
         TSTartanBandNew = B.Sheet(PCTartanBands, QStringLiteral("Band hinzufügen"), 0, "TSTartanBandNew");
+        PCTartanBands->OnChanging = [this](QObject*, bool&) { FLastTartanSheet = PCTartanBands->ActivePage(); };
+        PCTartanBands->OnChange = [this](QObject*) { PCTartanBandsChange(); };
         B.Into(P->Content);
         P->After = [this] { CreateTartanBands(); };
     }
@@ -644,6 +679,22 @@ void TDlgFuellung::BuildPages()
 }
 
 namespace {
+
+// A box painted by its owner.
+class TFuellungPaintBox : public QWidget
+{
+public:
+    using QWidget::QWidget;
+    std::function<void(QPainter& Painter, const QRect& Rect)> OnPaint;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter Painter(this);
+        if (OnPaint)
+            OnPaint(Painter, rect());
+    }
+};
 
 // Getter and setter given as lambdas.
 template <class G, class S> void FuellungDlgFn(TRow& R, G Get, S Set)
@@ -681,6 +732,112 @@ TDrawGrid* FuellungDlgColorGrid(TFuellungDlgBuilder& B, const char* Name, std::f
     return Grid;
 }
 
+// The editable colour list of the confetti and squares pages: the swatch grid, the current colour,
+// insert, append and delete; swatches dragged within the grid move their colour. Counted runs
+// after the number of colours changed (delete rule, row height).
+struct TColorListNames
+{
+    const char* Grid;
+    const char* Current;
+    const char* Insert;
+    const char* Append;
+    const char* Delete;
+};
+
+template <class O>
+std::pair<TDrawGrid*, TPelColorBox*> FuellungDlgColorList(TFuellungDlgBuilder& B, TDlgFuellung* D,
+                                                          const TColorListNames& Names, O Obj,
+                                                          std::function<void()> Counted)
+{
+    TDrawGrid* Grid = FuellungDlgColorGrid(B, Names.Grid, [Obj] { return Obj() ? &Obj()->FarbenListe() : nullptr; });
+    auto* Current = B.Widget(new TPelColorBox(B.Parent()), Names.Current, 90, 24);
+    Current->OnBtnClick = [](QObject*, TColor& Color, uint8_t& Alpha, bool& Changed) {
+        Changed = RequestColor(Color, Alpha);
+    };
+    const auto Recolour = [D, Obj, Grid] {
+        Obj()->Faerben();
+        Grid->viewport()->update();
+        D->InvalidatePreview();
+    };
+    Grid->OnSelectCell = [Obj, Current](TDrawGrid*, int32_t ACol, int32_t, bool&) {
+        if (Obj() && ACol < int32_t(Obj()->FarbenListe().size()))
+            Current->SetGPColor(Obj()->FarbenListe()[size_t(ACol)]);
+    };
+    Grid->OnDblClick = [Current](TDrawGrid*) { Current->BtnClick(); };
+    Current->OnChanged = [D, Obj, Grid, Current, Recolour](QObject*) {
+        if (D->FUpdating || !Obj())
+            return;
+        Obj()->SetFarbeAt(Grid->Col(), Current->GetGPColor());
+        Recolour();
+    };
+    Grid->OnDragOver = [](TDrawGrid* G, QObject* Source, int32_t X, int32_t Y, bool& Accept) {
+        int32_t C = -1, R = -1;
+        G->MouseToCell(X, Y, C, R);
+        Accept = Source == G && C >= 0;
+    };
+    Grid->OnDragDrop = [Obj, Recolour](TDrawGrid* G, QObject*, int32_t X, int32_t Y) {
+        int32_t C = -1, R = -1;
+        G->MouseToCell(X, Y, C, R);
+        if (C < 0 || !Obj())
+            return;
+        Obj()->FarbeMove(G->Col(), C);
+        G->SetCol(C);
+        Recolour();
+    };
+    // A new colour, starting from a random one of the chosen brightness; false on Cancel.
+    const auto NewColor = [Obj](ARGB& Color) {
+        TColor C = RandomColor(Obj()->FarbenZufall(), false);
+        uint8_t A = 255;
+        if (!RequestColor(C, A))
+            return false;
+        Color = ColorRefToARGB(A, C);
+        return true;
+    };
+    const auto Added = [Obj, Grid, Current, Counted, Recolour](int32_t At) {
+        Grid->SetColCount(int32_t(Obj()->FarbenListe().size()));
+        Grid->SetCol(At);
+        Current->SetGPColor(Obj()->FarbenListe()[size_t(At)]);
+        Counted();
+        Recolour();
+    };
+    auto* Insert = B.Widget(new TImgButton(B.Parent()), Names.Insert, 90, 26);
+    Insert->SetCaption(QStringLiteral("Einfügen"));
+    Insert->setToolTip(QStringLiteral("Einfügen einer weiteren Farbe\nan die aktuell ausgewählte Stelle"));
+    QObject::connect(Insert, &QPushButton::clicked, Insert, [Obj, Grid, NewColor, Added] {
+        ARGB Color = 0;
+        if (!Obj() || !NewColor(Color))
+            return;
+        const int32_t At = std::max(0, Grid->Col());
+        Obj()->FarbeInsert(Color, At);
+        Added(At);
+    });
+    auto* Append = B.Widget(new TImgButton(B.Parent()), Names.Append, 90, 26);
+    Append->SetCaption(QStringLiteral("Hinzufügen"));
+    Append->setToolTip(QStringLiteral("Hinzufügen einer weiteren Farbe"));
+    QObject::connect(Append, &QPushButton::clicked, Append, [Obj, NewColor, Added] {
+        ARGB Color = 0;
+        if (!Obj() || !NewColor(Color))
+            return;
+        Obj()->FarbeAdd(Color);
+        Added(int32_t(Obj()->FarbenListe().size()) - 1);
+    });
+    auto* Delete = B.Widget(new TImgButton(B.Parent()), Names.Delete, 90, 26);
+    Delete->SetCaption(QStringLiteral("Entfernen"));
+    Delete->setToolTip(QStringLiteral("Entfernt die aktuelle Farbe"));
+    QObject::connect(Delete, &QPushButton::clicked, Delete, [Obj, Grid, Current, Counted, Recolour] {
+        if (!Obj() || Obj()->FarbenListe().size() <= 1)
+            return;
+        Obj()->FarbeDelete(Grid->Col());
+        const int32_t N = int32_t(Obj()->FarbenListe().size());
+        Grid->SetColCount(N);
+        Grid->SetCol(std::min(Grid->Col(), N - 1));
+        Current->SetGPColor(Obj()->FarbenListe()[size_t(Grid->Col())]);
+        Counted();
+        Recolour();
+    });
+    return {Grid, Current};
+}
+
 } // namespace
 
 void TDlgFuellung::BuildPages2(TFuellungDlgBuilder& B)
@@ -710,7 +867,20 @@ void TDlgFuellung::BuildPages2(TFuellungDlgBuilder& B)
         R = Row(rkCheck, "CBKonfVollstaendig", QStringLiteral("Vollständige Konfetti"));
         Prop(R, O, &TPatternKonfetti::Vollstaendig, &TPatternKonfetti::SetVollstaendig);
         B.Add(R);
+        auto* Neu = B.Widget(new TImgButton(B.Parent()), "BtnKonfVerteilen", 120, 26);
+        Neu->SetCaption(QStringLiteral("Neu verteilen"));
+        QObject::connect(Neu, &QPushButton::clicked, this, [this, O] {
+            O()->Verteilen();
+            InvalidatePreview();
+        });
+        // The two size inputs bound each other; neither moves an existing value.
         const auto Groessen = [this, O] {
+            auto* Min = Ctrl<TFloatInput>(QStringLiteral("FIKonfMinGroesse"));
+            auto* Max = Ctrl<TFloatInput>(QStringLiteral("FIKonfMaxGroesse"));
+            if (Min && Max) {
+                Max->SetMin(O()->MinGroesse() / 10);
+                Min->SetMax(O()->MaxGroesse() / 10);
+            }
             EnableControl(Control(QStringLiteral("BtnKonfGroessen")), O()->MinGroesse() != O()->MaxGroesse());
         };
         R = Range(Row(rkFloat, "FIKonfMinGroesse", QStringLiteral("Größen: Mind.:")), 0.5, 10, scMm, 2);
@@ -723,7 +893,12 @@ void TDlgFuellung::BuildPages2(TFuellungDlgBuilder& B)
         R.After = Groessen;
         R.OnWrite = [O] { O()->NeueGroessen(); };
         B.Add(R);
-        B.Widget(new TImgButton(B.Parent()), "BtnKonfGroessen", 120, 26)->SetCaption(QStringLiteral("Größen ändern"));
+        auto* Sizes = B.Widget(new TImgButton(B.Parent()), "BtnKonfGroessen", 120, 26);
+        Sizes->SetCaption(QStringLiteral("Größen ändern"));
+        QObject::connect(Sizes, &QPushButton::clicked, this, [this, O] {
+            O()->NeueGroessen();
+            InvalidatePreview();
+        });
         R = Row(rkChoice, "RBKonfEinfarbig,RBKonfMehrfarbig,RBKonfZufaellig", QString());
         R.Items = {QStringLiteral("Einfarbig:"), QStringLiteral("Mehrfarbig:"), QStringLiteral("Zufällig:")};
         R.Values = {pkfEinfarbig, pkfAuswahl, pkfZufaellig};
@@ -739,10 +914,14 @@ void TDlgFuellung::BuildPages2(TFuellungDlgBuilder& B)
         B.Add(R);
         B.Into(Sheet);
         B.Group("PnKonfMehrfarbig", QString());
-        TDrawGrid* Grid = FuellungDlgColorGrid(B, "DGKonfFarben", [O] { return O() ? &O()->FarbenListe() : nullptr; });
-        auto* Current = B.Widget(new TPelColorBox(B.Parent()), "CBKonfMFFarbe", 90, 24);
-        Current->OnBtnClick = CBColorBtnClick;
-        B.Widget(new TImgButton(B.Parent()), "BtnKonfFarbeDelete", 90, 26)->SetCaption(QStringLiteral("Entfernen"));
+        const auto List = FuellungDlgColorList(
+            B, this, {"DGKonfFarben", "CBKonfMFFarbe", "BtnMULColorInsert", "BtnMULColorAppend", "BtnKonfFarbeDelete"}, O,
+            [this] {
+                UpdateKonfFarbeDelete();
+                AdjustKonfFarbenRow();
+            });
+        TDrawGrid* Grid = List.first;
+        TPelColorBox* Current = List.second;
         B.Into(Sheet);
         B.Group("PnKonfZufaellig", QString());
         R = Row(rkCombo, "CBKonfZufaellig", QStringLiteral("Helligkeit:"));
@@ -755,7 +934,12 @@ void TDlgFuellung::BuildPages2(TFuellungDlgBuilder& B)
         R.OnWrite = [O] { O()->Faerben(); };
         B.Add(R);
         B.Into(Sheet);
-        B.Widget(new TImgButton(B.Parent()), "BtnKonfFarben", 120, 26)->SetCaption(QStringLiteral("Farben ändern"));
+        auto* Farben = B.Widget(new TImgButton(B.Parent()), "BtnKonfFarben", 120, 26);
+        Farben->SetCaption(QStringLiteral("Farben ändern"));
+        QObject::connect(Farben, &QPushButton::clicked, this, [this, O] {
+            O()->Faerben();
+            InvalidatePreview();
+        });
         P->After = [this, O, Grid, Current] {
             Grid->SetColCount(int32_t(O()->FarbenListe().size()));
             Grid->SetCol(0);
@@ -810,8 +994,17 @@ void TDlgFuellung::BuildPages2(TFuellungDlgBuilder& B)
         Prop(R, O, &TPatternQuadrate::DrehZufall, &TPatternQuadrate::SetDrehZufall);
         R.After = [this, O] { EnableControl(Control(QStringLiteral("BtnQuadDrehen")), O()->DrehZufall()); };
         B.Add(R);
-        B.Widget(new TImgButton(B.Parent()), "BtnQuadDrehen", 90, 26)->SetCaption(QStringLiteral("drehen"));
-        PCQuadFarben = B.PageControl("PCQuadFarben", 320, 130);
+        // A button of this page that runs Action on the pattern and repaints.
+        const auto Button = [&](const char* Name, const QString& Caption, void (TPatternQuadrate::*Action)()) {
+            auto* Btn = B.Widget(new TImgButton(B.Parent()), Name, 90, 26);
+            Btn->SetCaption(Caption);
+            QObject::connect(Btn, &QPushButton::clicked, this, [this, O, Action] {
+                (O()->*Action)();
+                InvalidatePreview();
+            });
+        };
+        Button("BtnQuadDrehen", QStringLiteral("drehen"), &TPatternQuadrate::Drehen);
+        PCQuadFarben = B.PageControl("PCQuadFarben", 420, 260);
         TMyTabSheet* Ein = B.Sheet(PCQuadFarben, QStringLiteral("Einfarbig"), 0, "TSQuadEinfarbig");
         TMyTabSheet* Mehr = B.Sheet(PCQuadFarben, QStringLiteral("Mehrfarbig"), 0, "TSQuadMehrfarbig");
         TMyTabSheet* Zuf = B.Sheet(PCQuadFarben, QStringLiteral("Zufällige Farben"), 0, "TSQuadZufaellig");
@@ -821,10 +1014,15 @@ void TDlgFuellung::BuildPages2(TFuellungDlgBuilder& B)
         Prop(R, O, &TPatternQuadrate::Farbe1, &TPatternQuadrate::SetFarbe1);
         B.Add(R);
         B.Into(Mehr);
-        TDrawGrid* Grid = FuellungDlgColorGrid(B, "DGQuadFarben", [O] { return O() ? &O()->FarbenListe() : nullptr; });
-        auto* Current = B.Widget(new TPelColorBox(B.Parent()), "CBQuadMFFarbe", 90, 24);
-        Current->OnBtnClick = CBColorBtnClick;
-        B.Widget(new TImgButton(B.Parent()), "BtnQuadMFDelete", 90, 26)->SetCaption(QStringLiteral("Entfernen"));
+        Button("BtnQuadMFFaerben", QStringLiteral("ändern"), &TPatternQuadrate::Faerben);
+        const auto List = FuellungDlgColorList(
+            B, this, {"DGQuadFarben", "CBQuadMFFarbe", "BtnQuadMFInsert", "BtnQuadMFAppend", "BtnQuadMFDelete"}, O,
+            [this] {
+                UpdateQuadMFDelete();
+                AdjustQuadFarbenRow();
+            });
+        TDrawGrid* Grid = List.first;
+        TPelColorBox* Current = List.second;
         B.Into(Zuf);
         R = Row(rkCombo, "CBQuadZFFarben", QStringLiteral("Helligkeit:"));
         R.Items = FuellungDlgBrightnessClasses();
@@ -833,14 +1031,44 @@ void TDlgFuellung::BuildPages2(TFuellungDlgBuilder& B)
         R = Row(rkCheck, "CBQuadZFGraustufen", QStringLiteral("Graustufen erlauben"));
         Prop(R, O, &TPatternQuadrate::FarbenGrau, &TPatternQuadrate::SetFarbenGrau);
         B.Add(R);
+        Button("BtnQuadZFFaerben", QStringLiteral("Farben ändern"), &TPatternQuadrate::Faerben);
         B.Into(Verl);
         auto* Blend = B.Widget(new TColorBlend(B.Parent()), "CBQuadFarbVerlauf", 241, 34);
         Blend->OnColorBox1Click = CBColorBtnClick;
         Blend->OnColorBox2Click = CBColorBtnClick;
+        const auto BlendFirst = [Blend] { return ColorRefToARGB(Blend->Alpha1(), Blend->Color1()); };
+        Blend->OnChange = [this, O, Blend, BlendFirst](QObject*) {
+            if (FUpdating || !O())
+                return;
+            O()->SetFarbe1(BlendFirst());
+            O()->SetFarbe2(ColorRefToARGB(Blend->Alpha2(), Blend->Color2()));
+            O()->SetFarbVerlauf(Blend->BlendFill());
+            InvalidatePreview();
+        };
         R = Row(rkCheck, "CBQuadJeQuadrat", QStringLiteral("je Quadrat"));
         R.Get = [O] { return O()->Farben() == pqfVerlaufQ ? 1.0 : 0.0; };
+        R.Set = [O](double V) { O()->SetFarben(V != 0 ? pqfVerlaufQ : pqfVerlaufF); };
         B.Add(R);
         B.Into(P->Content);
+        // Farbe1 is shared by the one-colour and the gradient sheet: each writes its own back.
+        PCQuadFarben->OnChange = [this, O, Ein, Mehr, Zuf, BlendFirst](QObject*) {
+            if (FUpdating || !O())
+                return;
+            TMyTabSheet* Page = PCQuadFarben->ActivePage();
+            if (Page == Ein) {
+                O()->SetFarbe1(Ctrl<TPelColorBox>(QStringLiteral("CBQuadFarbe"))->GetGPColor());
+                O()->SetFarben(pqfEinfarbig);
+            } else if (Page == Mehr) {
+                O()->SetFarben(pqfAuswahl);
+            } else if (Page == Zuf) {
+                O()->SetFarben(pqfZufaellig);
+            } else {
+                O()->SetFarbe1(BlendFirst());
+                O()->SetFarben(Ctrl<TMyCheckBox>(QStringLiteral("CBQuadJeQuadrat"))->isChecked() ? pqfVerlaufQ
+                                                                                                : pqfVerlaufF);
+            }
+            InvalidatePreview();
+        };
         P->After = [this, O, Grid, Current, Blend, Ein, Mehr, Zuf, Verl] {
             const std::array<TMyTabSheet*, 5> Sheets = {Ein, Mehr, Zuf, Verl, Verl};
             PCQuadFarben->SetActivePage(Sheets[size_t(O()->Farben())]);
@@ -863,16 +1091,37 @@ void TDlgFuellung::BuildPages2(TFuellungDlgBuilder& B)
         auto O = [this] { return FPatternShapes(); };
         TPage* P = B.NewPage(MusterPage(ptShapes));
         P->Ready = Ready(ptShapes);
+        // While "=" is down the other side input and property follow the changed one.
+        const auto Couple = [this, O](const char* Other, bool Width) {
+            return [this, O, Other, Width] {
+                if (!O()->Square())
+                    return;
+                const float V = Width ? O()->Width() : O()->Height();
+                if (auto* I = Ctrl<TFloatInput>(QString::fromLatin1(Other)))
+                    I->SetValue(V / 10);
+                Width ? O()->SetHeight(V) : O()->SetWidth(V);
+            };
+        };
         TRow R = Range(Row(rkFloat, "FIShapeWidth", QStringLiteral("Breite:")), 2, 200, scMm);
         Prop(R, O, &TPatternShapes::Width, &TPatternShapes::SetWidth);
+        R.OnWrite = Couple("FIShapeHeight", true);
         B.Add(R);
         R = Range(Row(rkFloat, "FIShapeHeight", QStringLiteral("Höhe:")), 2, 200, scMm);
         Prop(R, O, &TPatternShapes::Height, &TPatternShapes::SetHeight);
+        R.OnWrite = Couple("FIShapeWidth", false);
         B.Add(R);
         auto* Square = B.Widget(new TImgSpeedBtn(B.Parent()), "BtnShapeSquare", 30, 24);
         Square->SetCaption(QStringLiteral("="));
         Square->SetGroupIndex(1);
         Square->SetAllowAllUp(true);
+        // Read after the click, when the button's state has changed.
+        Square->OnClick = [this, O, Square, Width = Couple("FIShapeHeight", true)](QObject*) {
+            if (FUpdating || !O())
+                return;
+            O()->SetSquare(Square->Down());
+            Width();
+            InvalidatePreview();
+        };
         R = Range(Row(rkFloat, "FIShapeAngle", QStringLiteral("Drehung:")), -180, 180, scAsIs);
         Prop(R, O, &TPatternShapes::Angle, &TPatternShapes::SetAngle);
         B.Add(R);
@@ -886,6 +1135,12 @@ void TDlgFuellung::BuildPages2(TFuellungDlgBuilder& B)
         Forms->OnDrawCell = [](TBitmapGrid* G, int32_t, int32_t, intptr_t Value, const TRect& Rect, TGridDrawState) {
             static const TGPPolygonBitmaps Thumbnails;
             Thumbnails.DrawClipForm(G->Canvas(), Rect, int32_t(Value));
+        };
+        Forms->OnSelectCell = [this, O](TBitmapGrid*, int32_t, int32_t, intptr_t Value) {
+            if (FUpdating || !O())
+                return;
+            O()->SetShapeForm(TGPExtShapeForm(uint16_t(Value)));
+            InvalidatePreview();
         };
         TRow Box = FuellungDlgBox("EBShapeFill", QStringLiteral("Füllung:"), [O] { return O()->Fill(); });
         FuellungDlgBlendSetters(Box, O);
@@ -984,6 +1239,11 @@ void TDlgFuellung::BuildPages3(TFuellungDlgBuilder& B)
                         Field(R, Info, Max ? &TPatternXmasStarTypeInfo::SpitzenMax : &TPatternXmasStarTypeInfo::SpitzenMin);
                     else
                         Field(R, Info, Max ? Pr.Fl : MinFields[I]);
+                    // The maxima also shape the fixed grid; the minima matter only for the random layout.
+                    R.OnWrite = [this, Max] {
+                        if (!Max || !FPatternXmasStar()->DoRepeat())
+                            FPatternXmasStar()->Verteilen();
+                    };
                     B.Add(R);
                 }
                 if (!Max)
@@ -992,6 +1252,12 @@ void TDlgFuellung::BuildPages3(TFuellungDlgBuilder& B)
             if (K.Typ == pwtAbgerundet) {
                 TRow R = Range(Row(rkInt, "IIAbgrAbrundung", QStringLiteral("Abrundung:")), 0, 99, scPercent, 0);
                 Field(R, Info, &TPatternXmasStarTypeInfo::Abrundung);
+                // Placed stars keep the rounding they were laid out with.
+                R.Follow = fuNone;
+                R.OnWrite = [this] {
+                    if (FPatternXmasStar()->DoRepeat())
+                        InvalidatePreview();
+                };
                 B.Add(R);
             }
             TRow Box = FuellungDlgBox(N("EB", "Fill").constData(), QStringLiteral("Füllung:"), [Info] { return Info()->Fill(); });
@@ -1008,17 +1274,22 @@ void TDlgFuellung::BuildPages3(TFuellungDlgBuilder& B)
         B.Into(Fest);
         FuellungDlgRepeat(B, QStringLiteral("Weih"), O, false);
         B.Into(Zuf);
+        const auto Verteilen = [O] { O()->Verteilen(); };
         TRow R = Range(Row(rkInt, "IIWeihAnzahl", QStringLiteral("Anzahl Sterne:")), 10, 200, scAsIs, 0, 10);
         Prop(R, O, &TPatternXmasStar::AnzahlSterne, &TPatternXmasStar::SetAnzahlSterne);
+        R.OnWrite = Verteilen;
         B.Add(R);
         R = Row(rkCombo, "CBWeihVerteilung", QStringLiteral("Verteilung:"));
         Prop(R, O, &TPatternXmasStar::VerteilMuster, &TPatternXmasStar::SetVerteilMuster);
+        R.OnWrite = Verteilen;
         B.Add(R);
         R = Row(rkCheck, "CBWeihInvertieren", QStringLiteral("Invertieren"));
         Prop(R, O, &TPatternXmasStar::VerteilInverse, &TPatternXmasStar::SetVerteilInverse);
+        R.OnWrite = Verteilen;
         B.Add(R);
         R = Row(rkCheck, "CBWeihVollstaendig", QStringLiteral("Vollständige Sterne"));
         Prop(R, O, &TPatternXmasStar::Vollstaendig, &TPatternXmasStar::SetVollstaendig);
+        R.OnWrite = Verteilen;
         B.Add(R);
         B.Into(P->Content);
         B.Group("GBWeihArten", QStringLiteral("Sternarten:"));
@@ -1038,13 +1309,30 @@ void TDlgFuellung::BuildPages3(TFuellungDlgBuilder& B)
                 InvalidatePreview();
             });
         B.Into(P->Content);
-        P->After = [this, O, Weih, Abgr, Konk, Fest, Zuf] {
+        const auto EnableMinPanels = [this, O] {
+            for (const char* Pn : {"PnWeihMax", "PnAbgrMax", "PnKonkMax"})
+                EnableControl(Control(QString::fromLatin1(Pn)), !O()->DoRepeat());
+        };
+        PCWeihnachtssterne->OnChange = [this, O](QObject*) {
+            if (FUpdating || !O() || !PCWeihnachtssterne->ActivePage())
+                return;
+            O()->SetSternTyp(TPatternWeihSternTyp(PCWeihnachtssterne->ActivePage()->Tag));
+            if (O()->DoRepeat())
+                InvalidatePreview();
+        };
+        PCWeihVerteilung->OnChange = [this, O, Fest, EnableMinPanels](QObject*) {
+            if (FUpdating || !O())
+                return;
+            O()->SetDoRepeat(PCWeihVerteilung->ActivePage() == Fest);
+            EnableMinPanels();
+            InvalidatePreview();
+        };
+        P->After = [this, O, Weih, Abgr, Konk, Fest, Zuf, EnableMinPanels] {
             const bool Was = FUpdating;
             FUpdating = true;
             PCWeihnachtssterne->SetActivePageIndex(int32_t(O()->SternTyp()));
             PCWeihVerteilung->SetActivePage(O()->DoRepeat() ? Fest : Zuf);
-            for (const char* Pn : {"PnWeihMax", "PnAbgrMax", "PnKonkMax"})
-                EnableControl(Control(QString::fromLatin1(Pn)), !O()->DoRepeat());
+            EnableMinPanels();
             for (TMyCheckBox* Box : {Weih, Abgr, Konk})
                 Box->setChecked(false);
             for (TPatternWeihSternTyp T : O()->SternArten())
@@ -1061,8 +1349,35 @@ void TDlgFuellung::BuildPages3(TFuellungDlgBuilder& B)
         TPage* P = B.NewPage(MusterPage(ptTexturen));
         P->Ready = Ready(ptTexturen);
         B.Group("GBTextOrg", QStringLiteral("Original Bitmap / Kachel:"));
-        auto* Breite = B.Widget(new QLabel(B.Parent()), "TxtTextOrgBreite", 60, 20);
-        auto* Hoehe = B.Widget(new QLabel(B.Parent()), "TxtTextOrgHoehe", 60, 20);
+        auto* Box = B.Widget(new TFuellungPaintBox(B.Parent()), "PBTextBitmapOrg", 120, 90);
+        Box->OnPaint = [O](QPainter& Painter, const QRect& Rect) {
+            TGPBitmap* Bmp = O() ? O()->BmpTextureOrg() : nullptr;
+            if (!Bmp || Bmp->GetWidth() == 0 || Bmp->GetHeight() == 0)
+                return;
+            TCanvas Canvas(&Painter);
+            TMyGraphics Graphics(&Canvas, false, true);
+            const TGPRectF Source{0, 0, float(Bmp->GetWidth()), float(Bmp->GetHeight())};
+            const TGPRectF Target{float(Rect.left()), float(Rect.top()), float(Rect.width()), float(Rect.height())};
+            Graphics.DrawImage(Bmp, FitRectF(Source, Target));
+        };
+        // "Breite:" and "Höhe:" of the picture in pixels.
+        for (const auto& [Name, Caption] : {std::pair{"TxtTextOrgBreite", "Breite:"}, std::pair{"TxtTextOrgHoehe", "Höhe:"}}) {
+            auto* Line = B.Widget(new QWidget(B.Parent()), Name[7] == 'B' ? "PnTextOrgBreite" : "PnTextOrgHoehe", 0, 0);
+            auto* L = new QHBoxLayout(Line);
+            L->setContentsMargins(0, 0, 0, 0);
+            L->addWidget(new QLabel(QString::fromUtf8(Caption), Line));
+            auto* Value = new QLabel(Line);
+            Value->setObjectName(QString::fromLatin1(Name));
+            Value->setMinimumWidth(ScaleDpi(50));
+            Value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            L->addWidget(Value);
+            L->addWidget(new QLabel(QStringLiteral("Px"), Line));
+            L->addStretch();
+            FControls[Value->objectName()] = Value;
+        }
+        auto* Load = B.Widget(new TImgButton(B.Parent()), "BtnTextLoadBitmap", 140, 26);
+        Load->SetCaption(QStringLiteral("Bitmap laden ..."));
+        QObject::connect(Load, &QPushButton::clicked, this, [this] { BtnTextLoadBitmapClick(); });
         B.Into(P->Content);
         TRow R = Row(rkPanel, "CPTextFaerben", QStringLiteral("Kachel einfärben:"));
         Prop(R, O, &TPatternTexture::TextFaerben, &TPatternTexture::SetTextFaerben);
@@ -1073,15 +1388,53 @@ void TDlgFuellung::BuildPages3(TFuellungDlgBuilder& B)
             Sliders[I] = B.Widget(new TColorSlider(B.Parent()), SliderNames[I], 200, 24);
             Sliders[I]->SetSliderType(I == 0 ? cstHue : I == 1 ? cstSaturation : cstBrightness);
         }
+        // The sliders show the pattern's colouring as far as their ranges reach.
+        const auto ShowSliders = [O, Sliders] {
+            for (TColorSlider* S : Sliders) {
+                S->SetHue(O()->TextHue());
+                S->SetSaturation(O()->TextSat());
+                S->SetValue(O()->TextBri());
+            }
+        };
         R = Range(Row(rkInt, "IITextHue", QStringLiteral("Farbton:")), 0, 360, scAsIs, 0);
         Prop(R, O, &TPatternTexture::TextHue, &TPatternTexture::SetTextHue);
+        R.After = ShowSliders;
         B.Add(R);
         R = Range(Row(rkInt, "IITextSat", QStringLiteral("Sättigung:")), 0, 100, scAsIs, 0);
         Prop(R, O, &TPatternTexture::TextSat, &TPatternTexture::SetTextSat);
+        R.After = ShowSliders;
         B.Add(R);
         R = Range(Row(rkInt, "IITextBri", QStringLiteral("Helligkeit:")), 0, 200, scAsIs, 0);
         Prop(R, O, &TPatternTexture::TextBri, &TPatternTexture::SetTextBri);
+        R.After = ShowSliders;
         B.Add(R);
+        // A slider moved by the user writes its component, its input and the other sliders follow.
+        for (size_t I = 0; I < 3; ++I)
+            Sliders[I]->OnColorChanged = [this, O, I, Sliders, ShowSliders](QObject*) {
+                if (FUpdating || !O())
+                    return;
+                static constexpr std::array<const char*, 3> Inputs = {"IITextHue", "IITextSat", "IITextBri"};
+                TColorSlider* S = Sliders[I];
+                const int32_t V = I == 0 ? S->Hue() : I == 1 ? S->Saturation() : S->Value();
+                if (I == 0)
+                    O()->SetTextHue(V);
+                else if (I == 1)
+                    O()->SetTextSat(uint8_t(V));
+                else
+                    O()->SetTextBri(uint8_t(V));
+                Ctrl<TIntInput>(QString::fromLatin1(Inputs[I]))->SetValue(V);
+                ShowSliders();
+                InvalidatePreview();
+            };
+        auto* ColorReset = B.Widget(new TImgButton(B.Parent()), "BtnTextColorReset", 110, 26);
+        ColorReset->SetCaption(QStringLiteral("Zurücksetzen"));
+        QObject::connect(ColorReset, &QPushButton::clicked, this, [this, O, P] {
+            O()->SetTextHue(180);
+            O()->SetTextSat(50);
+            O()->SetTextBri(100);
+            LoadRows(*P, {"IITextHue", "IITextSat", "IITextBri"});
+            InvalidatePreview();
+        });
         B.Into(P->Content);
         B.Group("GBTextTile", QStringLiteral("Füllmuster:"));
         R = Range(Row(rkInt, "IITextTileSize", QStringLiteral("Kachelgröße:")), 25, 300, scPercent, 0);
@@ -1102,16 +1455,20 @@ void TDlgFuellung::BuildPages3(TFuellungDlgBuilder& B)
         R = Row(rkCheck, "CBTextFlipY", QStringLiteral("vertikal"));
         Prop(R, O, &TPatternTexture::TileFlipY, &TPatternTexture::SetTileFlipY);
         B.Add(R);
+        auto* TileReset = B.Widget(new TImgButton(B.Parent()), "BtnTextTileReset", 110, 26);
+        TileReset->SetCaption(QStringLiteral("Zurücksetzen"));
+        QObject::connect(TileReset, &QPushButton::clicked, this, [this, O, P] {
+            O()->SetTileSize(1);
+            O()->SetOffsetX(0);
+            O()->SetOffsetY(0);
+            O()->SetAngle(0);
+            O()->SetTileFlipX(false);
+            O()->SetTileFlipY(false);
+            LoadRows(*P, {"IITextTileSize", "IITextAngle", "FITextOffsetX", "FITextOffsetY", "CBTextFlipX", "CBTextFlipY"});
+            InvalidatePreview();
+        });
         B.Into(P->Content);
-        P->After = [O, Breite, Hoehe, Sliders] {
-            TGPBitmap* Bmp = O()->BmpTextureOrg();
-            Breite->setText(QString::number(Bmp ? Bmp->GetWidth() : 0));
-            Hoehe->setText(QString::number(Bmp ? Bmp->GetHeight() : 0));
-            const ARGB C = HSVToARGB(O()->TextHue(), O()->TextSat(), std::min<uint8_t>(O()->TextBri(), 100));
-            for (TColorSlider* S : Sliders)
-                S->SetGPColor(C);
-            Sliders[2]->SetValue(O()->TextBri());
-        };
+        P->After = [this] { ShowTextureSize(); };
     }
     // Kacheln
     {

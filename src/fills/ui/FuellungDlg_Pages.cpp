@@ -481,6 +481,14 @@ void TDlgFuellung::LoadRow(TRow& R)
         R.After();
 }
 
+void TDlgFuellung::LoadRows(TPage& Page, std::initializer_list<const char*> Names)
+{
+    for (const char* Name : Names)
+        for (TRow& R : Page.Rows)
+            if (R.Name == QLatin1String(Name))
+                LoadRow(R);
+}
+
 void TDlgFuellung::RowChanged(TPage& Page, TRow& R)
 {
     if (FLoadingRow || (Page.Ready && !Page.Ready()))
