@@ -30,6 +30,7 @@
 #include "../fields/PathProbe.h"
 
 #include <QtCore/QTimer>
+#include <QtWidgets/QLabel>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QPushButton>
 

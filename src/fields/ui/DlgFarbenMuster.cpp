@@ -1,4 +1,5 @@
 #include "fields/ui/DlgFarbenMuster.h"
+#include "platform/win/QtTypes.h"
 
 #include "controls/DlgColors.h"
 #include "controls/DrawGrid.h"
@@ -23,11 +24,6 @@ namespace {
 constexpr int32_t MinColors = 2;
 constexpr int32_t MaxColors = 8;
 constexpr ARGB Black = 0xFF000000u;
-
-QRect ToQRect(const TRect& R)
-{
-    return QRect(R.Left, R.Top, R.Width(), R.Height());
-}
 
 // The sequence the drawing uses: with oscillation and more than two colours, back again.
 std::vector<ARGB> Sequence(const std::vector<ARGB>& Colors, bool Oszilliert)
