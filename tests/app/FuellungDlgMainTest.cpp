@@ -11,7 +11,11 @@
 #include "fills/ui/Frame_Fuellung3.h"
 #include "fills/ui/FuellungDlg.h"
 #include "controls/BitmapGrid.h"
+#include "fills/PatternKonfetti.h"
 #include "fills/PatternShapes.h"
+#include "fills/PatternVichy.h"
+#include "controls/DrawGrid.h"
+#include "fills/ui/FillDialogs.h"
 #include "foundation/widgets/CustomInput.h"
 #include "foundation/widgets/ImageButtons.h"
 #include "foundation/widgets/MyStdCtrls.h"
@@ -25,6 +29,7 @@
 
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
+#include <QtWidgets/QAbstractButton>
 
 namespace FuellungDlgMainTest {
 
@@ -68,13 +73,25 @@ protected:
         return dynamic_cast<TFeldFlaeche*>(EditHelper->GetAktFeld());
     }
 
+    QString Docs() const { return Root + "home/Dokumente"; }
+
+    // The program on the 3 x 8 sheet with a new area field drawn on the first label; null when that fails.
+    TFeldFlaeche* StartWithNewArea()
+    {
+        WriteOptions(false, false);
+        Start({}, 0, std::make_unique<TSystemPrinters>(nullptr, Docs()));
+        if (!ShowSheet(Sheet3x8, 400))
+            return nullptr;
+        return WithAreaDialog(true, [](TDlgFeldFlaeche*) {});
+    }
+
     // The saved layout Datei opened anew gives the fields Saved; printed, label 1 shows at least
     // MinColumns columns of Ink and label 2 none.
-    void ReopenAndPrint(const QString& Datei, const QByteArray& Saved, const QString& Docs, const QString& Name,
+    void ReopenAndPrint(const QString& Datei, const QByteArray& Saved, const QString& Name,
                         const std::function<bool(QRgb)>& Ink, int32_t MinColumns)
     {
         Stop();
-        Start({"-file=" + Datei}, 0, std::make_unique<TSystemPrinters>(nullptr, Docs));
+        Start({"-file=" + Datei}, 0, std::make_unique<TSystemPrinters>(nullptr, Docs()));
         ASSERT_TRUE(Main()->FStartOpened);
         EXPECT_EQ(FieldSection(), Saved);
         const QString Pdf = Root + Name + ".pdf";
@@ -116,11 +133,7 @@ protected:
 
 TEST_F(FuellungDlgMain, FlowersChosenInTheEditorShowSelectUndoSaveAndPrint)
 {
-    const QString Docs = Root + "home/Dokumente";
-    WriteOptions(false, false);
-    Start({}, 0, std::make_unique<TSystemPrinters>(nullptr, Docs));
-    ASSERT_NE(ShowSheet(Sheet3x8, 400), nullptr);
-    TFeldFlaeche* Feld = WithAreaDialog(true, [](TDlgFeldFlaeche*) {});
+    TFeldFlaeche* Feld = StartWithNewArea();
     ASSERT_NE(Feld, nullptr);
     const int32_t ID = Feld->ID();
     EXPECT_EQ(Feld->InnerFill()->Pattern()->PatternType(), ptNone);
@@ -159,7 +172,7 @@ TEST_F(FuellungDlgMain, FlowersChosenInTheEditorShowSelectUndoSaveAndPrint)
     // kept for looking at in the program when asked
     if (const QString Kopie = QString::fromLocal8Bit(qgetenv("QOR_FUELLUNG_LAYOUT")); !Kopie.isEmpty())
         QFile::copy(Datei, Kopie);
-    ReopenAndPrint(Datei, Gespeichert, Docs, QStringLiteral("blumen"), Bluish, 300);
+    ReopenAndPrint(Datei, Gespeichert, QStringLiteral("blumen"), Bluish, 300);
 }
 
 // The default shapes fill: salmon to tomato.
@@ -170,11 +183,7 @@ bool Reddish(QRgb C)
 
 TEST_F(FuellungDlgMain, ShapesChosenInTheEditorLieOnTheirGridSelectUndoSaveAndPrint)
 {
-    const QString Docs = Root + "home/Dokumente";
-    WriteOptions(false, false);
-    Start({}, 0, std::make_unique<TSystemPrinters>(nullptr, Docs));
-    ASSERT_NE(ShowSheet(Sheet3x8, 400), nullptr);
-    TFeldFlaeche* Feld = WithAreaDialog(true, [](TDlgFeldFlaeche*) {});
+    TFeldFlaeche* Feld = StartWithNewArea();
     ASSERT_NE(Feld, nullptr);
     const int32_t ID = Feld->ID();
     const QByteArray Leer = FieldSection();
@@ -245,7 +254,73 @@ TEST_F(FuellungDlgMain, ShapesChosenInTheEditorLieOnTheirGridSelectUndoSaveAndPr
     const QString Datei = LayoutFolder + "Shapes.kvl";
     SaveAs(Datei);
     ASSERT_TRUE(QFileInfo(Datei).isFile());
-    ReopenAndPrint(Datei, Mit, Docs, QStringLiteral("shapes"), Reddish, 200);
+    ReopenAndPrint(Datei, Mit, QStringLiteral("shapes"), Reddish, 200);
+}
+
+TEST_F(FuellungDlgMain, ATartanOfThreeBandsAndReorderedConfettiReachTheLabel)
+{
+    TFeldFlaeche* Feld = StartWithNewArea();
+    ASSERT_NE(Feld, nullptr);
+    const int32_t ID = Feld->ID();
+    // the colour dialog answers yellow for the new band
+    SetColorRequest([](TColor& Color, uint8_t& Alpha) {
+        Color = clYellow;
+        Alpha = 255;
+        return true;
+    });
+    WithAreaDialog(false, [](TDlgFeldFlaeche* D) {
+        ChoosePattern(D, ptTartan, true, [](TDlgFuellung* E) {
+            TMyPageControl* Bands = E->PCTartanBands;
+            QTest::mouseClick(Bands, Qt::LeftButton, {}, Bands->TabRect(Bands->TabIndexOf(E->TSTartanBandNew)).center());
+        });
+    });
+    SetColorRequest(nullptr);
+    Feld = dynamic_cast<TFeldFlaeche*>(GetFelder()->Find(ID));
+    ASSERT_NE(Feld, nullptr);
+    const auto* Tartan = dynamic_cast<const TPatternTartan*>(Feld->InnerFill()->Pattern());
+    ASSERT_NE(Tartan, nullptr);
+    ASSERT_EQ(Tartan->Count(), 3);
+    EXPECT_EQ(Tartan->Bands(2)->Color(), 0xFFFFFF00u);
+    const auto Yellow = [](QRgb C) { return qRed(C) > 200 && qGreen(C) > 200 && qBlue(C) < 90; };
+    EXPECT_GT(InkOf(Feld, Yellow).size(), 300u);
+
+    std::vector<ARGB> Before;
+    WithAreaDialog(false, [&](TDlgFeldFlaeche* D) {
+        ChoosePattern(D, ptKonfetti, true, [&](TDlgFuellung* E) {
+            E->Ctrl<QAbstractButton>(QStringLiteral("RBKonfMehrfarbig"))->click();
+            Before = E->FPatternKonfetti()->FarbenListe();
+            auto* Grid = E->Ctrl<TDrawGrid>(QStringLiteral("DGKonfFarben"));
+            const auto Centre = [Grid](int32_t Col) {
+                const TRect R = Grid->CellRect(Col, 0);
+                return QPoint((R.Left + R.Right) / 2, (R.Top + R.Bottom) / 2);
+            };
+            QTest::mousePress(Grid->viewport(), Qt::LeftButton, {}, Centre(2));
+            QTest::mouseMove(Grid->viewport(), Centre(1));
+            QTest::mouseRelease(Grid->viewport(), Qt::LeftButton, {}, Centre(0));
+        });
+    });
+    Feld = dynamic_cast<TFeldFlaeche*>(GetFelder()->Find(ID));
+    ASSERT_NE(Feld, nullptr);
+    const auto* Konfetti = dynamic_cast<const TPatternKonfetti*>(Feld->InnerFill()->Pattern());
+    ASSERT_NE(Konfetti, nullptr);
+    ASSERT_GE(Before.size(), 3u);
+    EXPECT_EQ(Konfetti->FarbenListe()[0], Before[2]);
+    EXPECT_EQ(Konfetti->FarbenListe()[1], Before[0]);
+    // the dots are coloured from the reordered list
+    const QRgb Third = Before[2];
+    const auto Dot = [Third](QRgb C) {
+        return std::abs(qRed(C) - qRed(Third)) < 30 && std::abs(qGreen(C) - qGreen(Third)) < 30 &&
+               std::abs(qBlue(C) - qBlue(Third)) < 30;
+    };
+    EXPECT_GT(InkOf(Feld, Dot).size(), 100u);
+    const std::vector<QPoint> Ink = InkOf(Feld, [](QRgb C) { return qGray(C) < 230; });
+    ASSERT_GT(Ink.size(), 300u);
+    EXPECT_TRUE(ClickOnInkSelects(Feld, Ink));
+    // kept for looking at in the program when asked
+    if (const QString Kopie = QString::fromLocal8Bit(qgetenv("QOR_KONFETTI_LAYOUT")); !Kopie.isEmpty()) {
+        SaveAs(LayoutFolder + "Konfetti.kvl");
+        QFile::copy(LayoutFolder + "Konfetti.kvl", Kopie);
+    }
 }
 
 } // namespace FuellungDlgMainTest

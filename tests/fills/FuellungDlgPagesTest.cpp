@@ -761,4 +761,43 @@ TEST_F(FuellungDlgPages, PagesSetUpByTheirControlsAreStoredAndShownAgain)
     }
 }
 
+TEST_F(FuellungDlgPages, EditedPagesForLookingAt)
+{
+    const QString Ziel = QString::fromLocal8Bit(qgetenv("QOR_FUELLUNG_SHEET"));
+    if (Ziel.isEmpty())
+        GTEST_SKIP() << "set QOR_FUELLUNG_SHEET to a folder";
+    TScriptedColors Colors;
+    TFillInfo Fill(true, frtReadFirst);
+    Run(Fill, [&](TDlgFuellung* D) {
+        const auto Shot = [&](const char* Name) {
+            QApplication::processEvents();
+            D->grab().save(Ziel + QStringLiteral("/bearbeitet-%1.png").arg(QString::fromLatin1(Name)));
+        };
+        ClickTab(D->PCMuster, D->MusterPage(ptTartan));
+        Colors.Confirm(clYellow, 200);
+        ClickTab(D->PCTartanBands, D->TSTartanBandNew);
+        Shot("tartan");
+        ClickTab(D->PCMuster, D->MusterPage(ptKonfetti));
+        Click(D, "RBKonfMehrfarbig");
+        auto* Grid = D->Ctrl<TDrawGrid>(QStringLiteral("DGKonfFarben"));
+        Reveal(Grid);
+        QTest::mousePress(Grid->viewport(), Qt::LeftButton, {}, CellCentre(Grid, 2));
+        QTest::mouseMove(Grid->viewport(), CellCentre(Grid, 1));
+        QTest::mouseRelease(Grid->viewport(), Qt::LeftButton, {}, CellCentre(Grid, 0));
+        Shot("konfetti");
+        ClickTab(D->PCMuster, D->MusterPage(ptQuadrate));
+        D->PCQuadFarben->SelectTabByUser(1);
+        Shot("quadrate");
+        ClickTab(D->PCMuster, D->MusterPage(ptShapes));
+        auto* Forms = D->Ctrl<TBitmapGrid>(QStringLiteral("BGShapeForm"));
+        QTest::mouseClick(Forms->viewport(), Qt::LeftButton, {}, QPoint(Forms->DefaultColWidth() * 5 / 2, 5));
+        Shot("shapes");
+        ClickTab(D->PCMuster, D->MusterPage(ptTexturen));
+        D->Ctrl<TPelCheckPanel>(QStringLiteral("CPTextFaerben"))->CheckBox()->click();
+        Enter(II(D, "IITextHue"), QStringLiteral("90"));
+        Shot("bitmaps");
+        return false;
+    });
+}
+
 } // namespace FuellungDlgPagesTest

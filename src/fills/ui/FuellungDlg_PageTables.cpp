@@ -750,7 +750,17 @@ std::pair<TDrawGrid*, TPelColorBox*> FuellungDlgColorList(TFuellungDlgBuilder& B
                                                           std::function<void()> Counted)
 {
     TDrawGrid* Grid = FuellungDlgColorGrid(B, Names.Grid, [Obj] { return Obj() ? &Obj()->FarbenListe() : nullptr; });
-    auto* Current = B.Widget(new TPelColorBox(B.Parent()), Names.Current, 90, 24);
+    // The current colour and the list buttons side by side under the grid.
+    auto* Line = new QWidget(B.Parent());
+    auto* LineLayout = new QHBoxLayout(Line);
+    LineLayout->setContentsMargins(0, 0, 0, 0);
+    B.Widget(Line, (QByteArray(Names.Grid) + "Buttons").constData(), 0, 0);
+    const auto InLine = [&](auto* W, const char* Name, int32_t Width) {
+        B.Known(W, Name)->setMinimumSize(ScaleDpi(Width), ScaleDpi(24));
+        LineLayout->addWidget(W);
+        return W;
+    };
+    auto* Current = InLine(new TPelColorBox(Line), Names.Current, 90);
     Current->OnBtnClick = [](QObject*, TColor& Color, uint8_t& Alpha, bool& Changed) {
         Changed = RequestColor(Color, Alpha);
     };
@@ -800,7 +810,7 @@ std::pair<TDrawGrid*, TPelColorBox*> FuellungDlgColorList(TFuellungDlgBuilder& B
         Counted();
         Recolour();
     };
-    auto* Insert = B.Widget(new TImgButton(B.Parent()), Names.Insert, 90, 26);
+    auto* Insert = InLine(new TImgButton(Line), Names.Insert, 80);
     Insert->SetCaption(QStringLiteral("Einfügen"));
     Insert->setToolTip(QStringLiteral("Einfügen einer weiteren Farbe\nan die aktuell ausgewählte Stelle"));
     QObject::connect(Insert, &QPushButton::clicked, Insert, [Obj, Grid, NewColor, Added] {
@@ -811,7 +821,7 @@ std::pair<TDrawGrid*, TPelColorBox*> FuellungDlgColorList(TFuellungDlgBuilder& B
         Obj()->FarbeInsert(Color, At);
         Added(At);
     });
-    auto* Append = B.Widget(new TImgButton(B.Parent()), Names.Append, 90, 26);
+    auto* Append = InLine(new TImgButton(Line), Names.Append, 80);
     Append->SetCaption(QStringLiteral("Hinzufügen"));
     Append->setToolTip(QStringLiteral("Hinzufügen einer weiteren Farbe"));
     QObject::connect(Append, &QPushButton::clicked, Append, [Obj, NewColor, Added] {
@@ -821,7 +831,7 @@ std::pair<TDrawGrid*, TPelColorBox*> FuellungDlgColorList(TFuellungDlgBuilder& B
         Obj()->FarbeAdd(Color);
         Added(int32_t(Obj()->FarbenListe().size()) - 1);
     });
-    auto* Delete = B.Widget(new TImgButton(B.Parent()), Names.Delete, 90, 26);
+    auto* Delete = InLine(new TImgButton(Line), Names.Delete, 80);
     Delete->SetCaption(QStringLiteral("Entfernen"));
     Delete->setToolTip(QStringLiteral("Entfernt die aktuelle Farbe"));
     QObject::connect(Delete, &QPushButton::clicked, Delete, [Obj, Grid, Current, Counted, Recolour] {
@@ -835,6 +845,7 @@ std::pair<TDrawGrid*, TPelColorBox*> FuellungDlgColorList(TFuellungDlgBuilder& B
         Counted();
         Recolour();
     });
+    LineLayout->addStretch();
     return {Grid, Current};
 }
 
@@ -1004,7 +1015,7 @@ void TDlgFuellung::BuildPages2(TFuellungDlgBuilder& B)
             });
         };
         Button("BtnQuadDrehen", QStringLiteral("drehen"), &TPatternQuadrate::Drehen);
-        PCQuadFarben = B.PageControl("PCQuadFarben", 420, 260);
+        PCQuadFarben = B.PageControl("PCQuadFarben", 420, 160);
         TMyTabSheet* Ein = B.Sheet(PCQuadFarben, QStringLiteral("Einfarbig"), 0, "TSQuadEinfarbig");
         TMyTabSheet* Mehr = B.Sheet(PCQuadFarben, QStringLiteral("Mehrfarbig"), 0, "TSQuadMehrfarbig");
         TMyTabSheet* Zuf = B.Sheet(PCQuadFarben, QStringLiteral("Zufällige Farben"), 0, "TSQuadZufaellig");

@@ -167,6 +167,12 @@ QScrollArea* TFuellungDlgBuilder::ScrollBox(const char* Name, int32_t Height)
     return S;
 }
 
+void TFuellungDlgBuilder::Know(QWidget* Made, const char* Name)
+{
+    Made->setObjectName(QString::fromLatin1(Name));
+    D.FControls[Made->objectName()] = Made;
+}
+
 void TFuellungDlgBuilder::Register(QWidget* Made, const char* Name, int32_t MinWidth, int32_t MinHeight)
 {
     Made->setObjectName(QString::fromLatin1(Name));

@@ -207,6 +207,13 @@ public:
         Register(Made, Name, MinWidth, MinHeight);
         return Made;
     }
+    // A widget known by its form name but placed by its caller.
+    template <class W> W* Known(W* Made, const char* Name)
+    {
+        Know(Made, Name);
+        return Made;
+    }
+    void Know(QWidget* Made, const char* Name);
     void Into(QWidget* Parent) { FParent = Parent; }
     QWidget* Parent() const { return FParent; }
     FuellungDlgPages::TRow& Add(FuellungDlgPages::TRow R);
