@@ -5,6 +5,7 @@
 
 #include "document/FeldBasis.h"
 #include "fills/ui/FuellungDlg.h"
+#include "nutrition/ui/Qor_FeldNWKTabelleDlg.h"
 #include "properties/FeldFlaecheDlg.h"
 #include "properties/FeldMengenTextDlg.h"
 #include "properties/Frame_ObjText.h"
@@ -53,6 +54,8 @@ void RegisterProgramFeldDialoge()
                                    [](QMenu* Menu, const TFeldBasis*) { TDlgFeldVarText::FillVarTextPageMenu(Menu); }});
     RegisterFeldDialog(ftStrichCode, {&TDlgFeldStrichcode::Execute, &TDlgFeldStrichcode::FillPagesMenu});
     RegisterFeldDialog(ft2DBarcode, {&TDlgFeld2DBarcode::Execute, &TDlgFeld2DBarcode::FillPagesMenu});
+    RegisterFeldDialog(ftNWKTabelle, {&TDlgFeldNWKTabelle::Execute,
+                                      [](QMenu* Menu, const TFeldBasis*) { TDlgFeldNWKTabelle::FillPagesMenu(Menu); }});
     RegisterObjTextFrame();
     RegisterFillEditor(true);
     RegisterFeldDialog(ftMengenText, {[](TFeldBasis* F, TPreview* P, int32_t I) { return TDlgFeldMengenText::Execute(F, P, I); },
@@ -72,6 +75,8 @@ void FreeProgramFeldDialoge()
     RegisterFeldDialog(ftVarText, {});
     TDlgFeldVarText::FreeState();
     TDlgFeldVarText::OnSDChanged() = nullptr;
+    RegisterFeldDialog(ftNWKTabelle, {});
+    TDlgFeldNWKTabelle::FreeState();
     RegisterFeldDialog(ftStrichCode, {});
     TDlgFeldStrichcode::FreeState();
     RegisterFeldDialog(ft2DBarcode, {});
