@@ -20,11 +20,11 @@
 #include "nutrition/ui/NWKFrameParts.h"
 #include "nutrition/ui/Qor_Frame_NWKHinweise.h"
 #include "nutrition/ui/Qor_Frame_NWKSchrift.h"
-#include "nutrition/ui/Qor_Frame_NWKTabTitel.h"
 #include "nutrition/ui/Qor_Frame_NWKSprachen.h"
+#include "nutrition/ui/Qor_Frame_NWKTabTitel.h"
 #include "nutrition/ui/Qor_Frame_NWKTabelle.h"
-#include "nutrition/ui/Qor_Frame_NWKVitUndMin.h"
 #include "nutrition/ui/Qor_Frame_NWKUmrahmung.h"
+#include "nutrition/ui/Qor_Frame_NWKVitUndMin.h"
 #include "platform/gdiplus/GdiPlusImaging.h"
 #include "properties/Frame_Buchtung.h"
 #include "properties/Frame_Linien.h"
@@ -285,9 +285,11 @@ TEST_F(NWKFrames, TableShapeShowsThePageOfItsFormAndRedrawsEveryChange)
     };
     const TCase cases[] = {
         {"rounded", [&] { ChooseForm(teil, ftRoundRect); },
-         [&] { return feld.TabRahmen()->Form()->Form() == ftRoundRect &&
-                      teil.FraRundungen->LbTitel->text() == " Rundungen: " &&
-                      teil.PCRahmenform->currentWidget() == teil.TSRundungen; }},
+         [&] {
+             return feld.TabRahmen()->Form()->Form() == ftRoundRect &&
+                    teil.FraRundungen->LbTitel->text() == " Rundungen: " &&
+                    teil.PCRahmenform->currentWidget() == teil.TSRundungen;
+         }},
         {"a rounding", [&] { Confirm(teil.FraRundungen->FIRundungA, 2); },
          [&] { return feld.TabRahmen()->Form()->Rundungen().RundungA() == 20.0f; }},
         {"cushion", [&] { ChooseForm(teil, ftKissen); },

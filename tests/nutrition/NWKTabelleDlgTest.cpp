@@ -121,13 +121,15 @@ protected:
 
 TEST_F(NWKTabelleDlg, SeventeenPagesAndTheVitaminPagesWithTheSeparateBlock)
 {
-    const QStringList captions = {"Spalten",       "Zeilen",        "Kopfzeile",   "Überschrift",
-                                  "Hinweise",      "Tabelle",       "Umrahmung",   "Vitamine + Mineralstoffe",
-                                  "V/M Spalten",   "V/M Zeilen",    "V/M Kopfzeile", "Sprachen",
-                                  "Schrift",       "Rahmen + Füllung", "Tabellenschatten",
-                                  "Lage + Größe des Objektes", "Einrastpunkt"};
+    const QStringList captions = {
+        "Spalten",     "Zeilen",           "Kopfzeile",        "Überschrift",
+        "Hinweise",    "Tabelle",          "Umrahmung",        "Vitamine + Mineralstoffe",
+        "V/M Spalten", "V/M Zeilen",       "V/M Kopfzeile",    "Sprachen",
+        "Schrift",     "Rahmen + Füllung", "Tabellenschatten", "Lage + Größe des Objektes",
+        "Einrastpunkt"};
     const int32_t help[] = {123, 143, 146, 160, 166, 168, 220, 222, 71, 131, 161, 224, 226, 88, 0, 2, 113};
-    const int32_t images[] = {360, 361, 282, 391, 392, 393, 394, 395, 397, 398, 396, 322, 270, 269, 274, 267, 266};
+    const int32_t images[] = {360, 361, 282, 391, 392, 393, 394, 395, 397,
+                              398, 396, 322, 270, 269, 274, 267, 266};
     ASSERT_TRUE(Feld->VMInTab());
     int before = 0, after = 0, active = -1;
     QString title;
@@ -167,7 +169,9 @@ TEST_F(NWKTabelleDlg, SeventeenPagesAndTheVitaminPagesWithTheSeparateBlock)
 
     // page -1 reopens the page active at the last close
     int reopened = -1;
-    Script = [&](TDlgFeldNWKTabelle* F) { F->PageControl1->SetActivePageIndex(TDlgFeldNWKTabelle::TSSprachen); };
+    Script = [&](TDlgFeldNWKTabelle* F) {
+        F->PageControl1->SetActivePageIndex(TDlgFeldNWKTabelle::TSSprachen);
+    };
     TDlgFeldNWKTabelle::Execute(Feld, nullptr, 3);
     Script = [&](TDlgFeldNWKTabelle* F) { reopened = F->PageControl1->ActivePageIndex(); };
     TDlgFeldNWKTabelle::Execute(Feld, nullptr, -1);

@@ -30,7 +30,8 @@ TDlgFeldNWKTabelle::TDlgFeldNWKTabelle(QWidget* AParent)
     FMsgRangeError = std::make_unique<TExtDialog>();
     FMsgRangeError->DialogType = mtInformation;
     FMsgRangeError->Title = QStringLiteral("Fehlerhafter Wert!");
-    FMsgRangeError->Info = {QStringLiteral("Der eingegebene Wert muss"), QStringLiteral("zwischen %s und %s liegen!")};
+    FMsgRangeError->Info = {QStringLiteral("Der eingegebene Wert muss"),
+                            QStringLiteral("zwischen %s und %s liegen!")};
     MsgRangeError = FMsgRangeError.get();
 
     FraNWKSpalten = new TFraNWKSpalten();

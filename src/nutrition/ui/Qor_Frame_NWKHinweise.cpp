@@ -188,8 +188,9 @@ void TFraNWKHinweise::PortHinweisZeigen()
     if (FUpdating || !FFeld)
         return;
     Edit(true, [this](TFeldNWKTabelle& F) {
-        const TNWKHinwZeigen zeigen =
-            !CPPortAnzeigen->Checked() ? hzNein : RBPortInTab->isChecked() ? hzInTab : hzUnter;
+        const TNWKHinwZeigen zeigen = !CPPortAnzeigen->Checked() ? hzNein
+                                      : RBPortInTab->isChecked() ? hzInTab
+                                                                 : hzUnter;
         F.SetPortHinwZeigen(zeigen);
         SetControlEnabled(PnPortAbstand, zeigen == hzUnter);
     });

@@ -84,8 +84,8 @@ void TFraNWKSpalten::CreateControls()
     CBTrennLFarbe->OnBtnClick = [](QObject*, TColor& Color, uint8_t& Alpha, bool& Changed) {
         Changed = RequestColor(Color, Alpha);
     };
-    CBInkludeRM = MakeSpaltenCheck(this, QStringLiteral("RM-Werte in der jeweilige Werte-Spalte anzeigen"), 8, 288,
-                                   390);
+    CBInkludeRM = MakeSpaltenCheck(this, QStringLiteral("RM-Werte in der jeweilige Werte-Spalte anzeigen"), 8,
+                                   288, 390);
     CBRMNeueZeile = MakeSpaltenCheck(this, QStringLiteral("RM-Werte in neuer Zeile angeben"), 24, 310, 370);
     if (FVM) {
         CBInkludeRM->hide();

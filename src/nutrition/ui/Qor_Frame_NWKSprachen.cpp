@@ -11,7 +11,8 @@ const QString NWKNeueZeile = QStringLiteral("\n\r");
 namespace {
 
 // The separator entries, one per line; spaces belong to the entries.
-const char16_t* const TrennerListe = u"<Neue Zeile>\r / \r • \r | \r · \r ● \r ■ \r ▪ \r ▫ \r ◊ \r ○ \r ◘ \r ♦  ";
+const char16_t* const TrennerListe =
+    u"<Neue Zeile>\r / \r • \r | \r · \r ● \r ■ \r ▪ \r ▫ \r ◊ \r ○ \r ◘ \r ♦  ";
 
 TDataComboBox* MakeSprachBox(QWidget* Parent, const QString& Caption, int32_t Y)
 {

@@ -43,7 +43,8 @@ TFraNWKTabTitel::TFraNWKTabTitel(QWidget* AOwner) : QFrame(AOwner)
     FMsgRangeError = std::make_unique<TExtDialog>();
     FMsgRangeError->Title = QStringLiteral("Fehlerhafter Wert!");
     FMsgRangeError->DialogType = mtInformation;
-    FMsgRangeError->Info = {QStringLiteral("Der eingegeben Wert muss"), QStringLiteral("zwischen %s und %s liegen!")};
+    FMsgRangeError->Info = {QStringLiteral("Der eingegeben Wert muss"),
+                            QStringLiteral("zwischen %s und %s liegen!")};
     MsgRangeError = FMsgRangeError.get();
     CreateControls();
 }
@@ -97,9 +98,8 @@ void TFraNWKTabTitel::CreateControls()
     CBSchriftFarbe = MakeUseBox(GBSchrift, QStringLiteral("Farbe:"), 108);
     CoBSchriftFarbe = MakeTitelColorBox(GBSchrift, 88, 102);
 
-    FISchriftGroesse->OnRangeError = [this](QObject*, const QString& Min, const QString& Max, const QString&) {
-        RangeError(Min, Max);
-    };
+    FISchriftGroesse->OnRangeError = [this](QObject*, const QString& Min, const QString& Max,
+                                            const QString&) { RangeError(Min, Max); };
     connect(EdtTitel, &QLineEdit::textEdited, this,
             [this](const QString& Text) { Edit([&](TFeldNWKTabelle& F) { F.SetTitel(Text); }); });
     FIAbstand->OnChangeValue = [this](QObject*) {
@@ -137,7 +137,8 @@ void TFraNWKTabTitel::CreateControls()
         if (CoBSchriftArt->ItemIndex() < 0)
             return;
         Edit([this](TFeldNWKTabelle& F) {
-            F.TitelFont()->ChangeFont(CoBSchriftArt->Items().Strings(CoBSchriftArt->ItemIndex()), CoBSchriftStyle);
+            F.TitelFont()->ChangeFont(CoBSchriftArt->Items().Strings(CoBSchriftArt->ItemIndex()),
+                                      CoBSchriftStyle);
         });
     };
     CoBSchriftStyle->OnChange = [this](QObject*) {

@@ -13,10 +13,7 @@
 
 #include <QtWidgets/QLabel>
 
-namespace {
-
-
-} // namespace
+namespace {} // namespace
 
 TFraNWKUmrahmung::TFraNWKUmrahmung(QWidget* AOwner) : QFrame(AOwner)
 {
@@ -95,8 +92,8 @@ void TFraNWKUmrahmung::SetOnRangeError(TInputRangeError Value)
     FraRahmenLinien->SetOnRangeError(Value);
 }
 
-void TFraNWKUmrahmung::LoadCommon(bool Zeigen, bool DoFill, int32_t Linien, bool Innen, float O, float R, float U,
-                                  float L)
+void TFraNWKUmrahmung::LoadCommon(bool Zeigen, bool DoFill, int32_t Linien, bool Innen, float O, float R,
+                                  float U, float L)
 {
     CPUmrahmung->SetChecked(Zeigen);
     CPFuellung->SetChecked(DoFill);
@@ -135,8 +132,9 @@ void TFraNWKUmrahmung::SetInfos(TFeldNWKTonne* Feld)
     TLadeFlag loading(FUpdating);
     FraRahmenLinien->SetInfos(Feld->UmrForm(), false, false);
     FuellBox->SetFill(Feld->UmrFüllung());
-    LoadCommon(Feld->Umrahmung(), Feld->UmrFüllung()->DoFill(), Feld->UmrForm()->Count(), Feld->UmrFüllInnen(),
-               Feld->UmrAbstandO(), Feld->UmrAbstandR(), Feld->UmrAbstandU(), Feld->UmrAbstandL());
+    LoadCommon(Feld->Umrahmung(), Feld->UmrFüllung()->DoFill(), Feld->UmrForm()->Count(),
+               Feld->UmrFüllInnen(), Feld->UmrAbstandO(), Feld->UmrAbstandR(), Feld->UmrAbstandU(),
+               Feld->UmrAbstandL());
     CBFuelTabelle->hide();
     GBAbstaende->setTitle(QStringLiteral("Abstände:"));
     PnTabelle->SetCaption(QStringLiteral("Tönnchen / Texte"));

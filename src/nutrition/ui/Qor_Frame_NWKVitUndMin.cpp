@@ -27,7 +27,8 @@ TFraNWKVitUndMin::TFraNWKVitUndMin(QWidget* AOwner) : QFrame(AOwner)
     CBGruppeAnz = MakeVMCheck(this, QStringLiteral("Gruppentrenner \"Vitamine\" / \"Mineralstoffe\""), 4);
     CBNeueZeile = MakeVMCheck(this, QStringLiteral("Werte in eigener Zeile"), 26);
     CBSternchen = MakeVMCheck(this, QStringLiteral("NRV-Angabe(n) mit Strernchen"), 48);
-    CBNRVmitRM = MakeVMCheck(this, QStringLiteral("NRV-Hinweis in gleicher Zeile wie Referenzwert-Hinweis"), 70);
+    CBNRVmitRM =
+        MakeVMCheck(this, QStringLiteral("NRV-Hinweis in gleicher Zeile wie Referenzwert-Hinweis"), 70);
     CPVMTabExtra = new TPelCheckPanel(this);
     CPVMTabExtra->SetCaption(QStringLiteral("Vitamine- / Mineralstoff-Angaben in separater Tabelle:"));
     CPVMTabExtra->setGeometry(Scaled(2, 96, 400, 282));

@@ -34,18 +34,19 @@ struct TZeilenWerte
 };
 
 const TZeilenWerte TabWerte = {
-    &TFeldNWKTabelle::ZeFüllung,      &TFeldNWKTabelle::SetZeFüllung,      &TFeldNWKTabelle::ZeFüllungA,
-    &TFeldNWKTabelle::ZeFüllungB,     &TFeldNWKTabelle::ZeAbstTrenner,     &TFeldNWKTabelle::SetZeAbstTrenner,
-    &TFeldNWKTabelle::ZeAbstand,      &TFeldNWKTabelle::SetZeAbstand,      &TFeldNWKTabelle::ZeTrLiTrenner,
-    &TFeldNWKTabelle::SetZeTrLiTrenner, &TFeldNWKTabelle::ZeTrLiDicke,     &TFeldNWKTabelle::SetZeTrLiDicke,
-    &TFeldNWKTabelle::ZeTrLiFarbe,    &TFeldNWKTabelle::SetZeTrLiFarbe};
+    &TFeldNWKTabelle::ZeFüllung,        &TFeldNWKTabelle::SetZeFüllung,  &TFeldNWKTabelle::ZeFüllungA,
+    &TFeldNWKTabelle::ZeFüllungB,       &TFeldNWKTabelle::ZeAbstTrenner, &TFeldNWKTabelle::SetZeAbstTrenner,
+    &TFeldNWKTabelle::ZeAbstand,        &TFeldNWKTabelle::SetZeAbstand,  &TFeldNWKTabelle::ZeTrLiTrenner,
+    &TFeldNWKTabelle::SetZeTrLiTrenner, &TFeldNWKTabelle::ZeTrLiDicke,   &TFeldNWKTabelle::SetZeTrLiDicke,
+    &TFeldNWKTabelle::ZeTrLiFarbe,      &TFeldNWKTabelle::SetZeTrLiFarbe};
 
-const TZeilenWerte VMWerte = {
-    &TFeldNWKTabelle::VMZeFüllung,      &TFeldNWKTabelle::SetVMZeFüllung,      &TFeldNWKTabelle::VMZeFüllungA,
-    &TFeldNWKTabelle::VMZeFüllungB,     &TFeldNWKTabelle::VMZeAbstTrenner,     &TFeldNWKTabelle::SetVMZeAbstTrenner,
-    &TFeldNWKTabelle::VMZeAbstand,      &TFeldNWKTabelle::SetVMZeAbstand,      &TFeldNWKTabelle::VMZeTrLiTrenner,
-    &TFeldNWKTabelle::SetVMZeTrLiTrenner, &TFeldNWKTabelle::VMZeTrLiDicke,     &TFeldNWKTabelle::SetVMZeTrLiDicke,
-    &TFeldNWKTabelle::VMZeTrLiFarbe,    &TFeldNWKTabelle::SetVMZeTrLiFarbe};
+const TZeilenWerte VMWerte = {&TFeldNWKTabelle::VMZeFüllung,     &TFeldNWKTabelle::SetVMZeFüllung,
+                              &TFeldNWKTabelle::VMZeFüllungA,    &TFeldNWKTabelle::VMZeFüllungB,
+                              &TFeldNWKTabelle::VMZeAbstTrenner, &TFeldNWKTabelle::SetVMZeAbstTrenner,
+                              &TFeldNWKTabelle::VMZeAbstand,     &TFeldNWKTabelle::SetVMZeAbstand,
+                              &TFeldNWKTabelle::VMZeTrLiTrenner, &TFeldNWKTabelle::SetVMZeTrLiTrenner,
+                              &TFeldNWKTabelle::VMZeTrLiDicke,   &TFeldNWKTabelle::SetVMZeTrLiDicke,
+                              &TFeldNWKTabelle::VMZeTrLiFarbe,   &TFeldNWKTabelle::SetVMZeTrLiFarbe};
 
 TPelCheckPanel* MakeZeilenPanel(QWidget* Parent, const QString& Caption, int32_t Y, int32_t H)
 {
@@ -64,7 +65,6 @@ void Group(QWidget* Owner, std::initializer_list<TMyRadioButton*> Radios)
 }
 
 } // namespace
-
 
 TFraNWKZeilen::TFraNWKZeilen(QWidget* AOwner) : TFraNWKZeilen(AOwner, false) {}
 
@@ -119,7 +119,8 @@ void TFraNWKZeilen::CreateControls()
     RBZeTextUnten = MakeRadio(this, QStringLiteral("unten"), 334, 276, 60);
     Group(this, {RBZeTextOben, RBZeTextMittig, RBZeTextUnten});
     if (FVM)
-        for (QWidget* w : std::initializer_list<QWidget*>{LbSpKVertAusr, RBZeTextOben, RBZeTextMittig, RBZeTextUnten})
+        for (QWidget* w :
+             std::initializer_list<QWidget*>{LbSpKVertAusr, RBZeTextOben, RBZeTextMittig, RBZeTextUnten})
             w->hide();
 
     const TZeilenWerte& werte = FVM ? VMWerte : TabWerte;
@@ -177,7 +178,9 @@ void TFraNWKZeilen::SetInfos(TFeldNWKTabelle* Feld)
     TLadeFlag loading(FUpdating);
     const TNWKTabZeFüllung fuellung = (Feld->*w.Fuellung)();
     CPFuellung->SetChecked(fuellung != tzfKeine);
-    (fuellung == tzfWechselZ ? RBFuelWechselZ : fuellung == tzfWechselG ? RBFuelWechselG : RBFuelZeile)
+    (fuellung == tzfWechselZ   ? RBFuelWechselZ
+     : fuellung == tzfWechselG ? RBFuelWechselG
+                               : RBFuelZeile)
         ->setChecked(true);
     FuellBoxA->SetFill((Feld->*w.FuellungA)());
     FuellBoxB->SetFill((Feld->*w.FuellungB)());
@@ -192,7 +195,10 @@ void TFraNWKZeilen::SetInfos(TFeldNWKTabelle* Feld)
     CBTrennLFarbe->SetGPColor((Feld->*w.TrLiFarbe)());
     if (!FVM) {
         const TTextLayout layout = Feld->InhVAlignment();
-        (layout == tlTop ? RBZeTextOben : layout == tlBottom ? RBZeTextUnten : RBZeTextMittig)->setChecked(true);
+        (layout == tlTop      ? RBZeTextOben
+         : layout == tlBottom ? RBZeTextUnten
+                              : RBZeTextMittig)
+            ->setChecked(true);
     }
     UpdateWechsel();
 }
@@ -210,7 +216,7 @@ void TFraNWKZeilen::FuellModus()
 {
     const TZeilenWerte& w = FVM ? VMWerte : TabWerte;
     Edit([&] {
-        const TNWKTabZeFüllung fuellung = !CPFuellung->Checked() ? tzfKeine
+        const TNWKTabZeFüllung fuellung = !CPFuellung->Checked()        ? tzfKeine
                                           : RBFuelZeile->isChecked()    ? tzfZeile
                                           : RBFuelWechselZ->isChecked() ? tzfWechselZ
                                                                         : tzfWechselG;
