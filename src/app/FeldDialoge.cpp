@@ -5,6 +5,7 @@
 
 #include "document/FeldBasis.h"
 #include "fills/ui/FuellungDlg.h"
+#include "nutrition/ui/Qor_FeldNWKTabelleDlg.h"
 #include "properties/FeldFlaecheDlg.h"
 #include "properties/FeldGrafikTextDlg.h"
 #include "properties/FeldMengenTextDlg.h"
@@ -60,6 +61,8 @@ void RegisterProgramFeldDialoge()
     RegisterFeldDialog(ftCLP_GHS, {&TDlgFeldCLP_GHS::Execute, &TDlgFeldCLP_GHS::FillPagesMenu});
     RegisterFeldDialog(ftGrafikText, {[](TFeldBasis* F, TPreview* P, int32_t I) { return TDlgFeldGrafikText::Execute(F, P, I); },
                                       [](QMenu* Menu, const TFeldBasis*) { TDlgFeldGrafikText::FillPagesMenu(Menu); }});
+    RegisterFeldDialog(ftNWKTabelle, {&TDlgFeldNWKTabelle::Execute,
+                                      [](QMenu* Menu, const TFeldBasis*) { TDlgFeldNWKTabelle::FillPagesMenu(Menu); }});
     RegisterObjTextFrame();
     RegisterFillEditor(true);
     RegisterFeldDialog(ftMengenText, {[](TFeldBasis* F, TPreview* P, int32_t I) { return TDlgFeldMengenText::Execute(F, P, I); },
@@ -81,6 +84,8 @@ void FreeProgramFeldDialoge()
     RegisterFeldDialog(ftVarText, {});
     TDlgFeldVarText::FreeState();
     TDlgFeldVarText::OnSDChanged() = nullptr;
+    RegisterFeldDialog(ftNWKTabelle, {});
+    TDlgFeldNWKTabelle::FreeState();
     RegisterFeldDialog(ftStrichCode, {});
     TDlgFeldStrichcode::FreeState();
     RegisterFeldDialog(ft2DBarcode, {});

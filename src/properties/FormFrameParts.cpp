@@ -27,7 +27,8 @@ void TTitelBevel::CentreTitle()
     FTitle->raise();
 }
 
-TFloatInput* MakeMmInput(QWidget* Parent, int32_t X, int32_t Y, int32_t W, double Min, double Max, double Step)
+TFloatInput* MakeMmInput(QWidget* Parent, int32_t X, int32_t Y, int32_t W, double Min, double Max,
+                         double Step)
 {
     auto* input = new TFloatInput(Parent);
     input->setGeometry(Scaled(X, Y, W, 22));
@@ -57,7 +58,8 @@ void TPfeil::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
-    const QColor colour = palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText);
+    const QColor colour =
+        palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText);
     p.setPen(Qt::NoPen);
     p.setBrush(colour);
     // an arrow pointing up in a unit square, turned to its side

@@ -42,7 +42,8 @@ void DrawFarbe(QPainter& P, const TRect& R, ARGB Farbe)
     const int32_t brightness = (77 * red + 151 * green + 28 * blue) / 256;
     P.fillRect(cell.adjusted(2, 2, -2, -2), brightness >= 224 ? QColor(Qt::gray) : QColor(Qt::white));
     const int32_t middle = R.Top + R.Height() / 2;
-    P.fillRect(QRect(QPoint(R.Left + 3, middle - 2), QPoint(R.Right - 5, middle + 2)), QColor(red, green, blue));
+    P.fillRect(QRect(QPoint(R.Left + 3, middle - 2), QPoint(R.Right - 5, middle + 2)),
+               QColor(red, green, blue));
     const int32_t alpha = int32_t(Farbe >> 24);
     if (alpha < 255) {
         P.setPen(Qt::black);
@@ -88,9 +89,10 @@ void TFraLinien::CreateControls()
     CreateColumns();
 
     BtnAdd = MakeLinienKnopf(this, QStringLiteral("Linie hinzufügen"), 0, LinienHoehe - 26, LinienKnopf);
-    BtnInsert = MakeLinienKnopf(this, QStringLiteral("Linie einfügen"), LinienKnopf + 4, LinienHoehe - 26, LinienKnopf);
-    BtnDelete =
-        MakeLinienKnopf(this, QStringLiteral("Linie entfernen"), 2 * LinienKnopf + 8, LinienHoehe - 26, LinienKnopf);
+    BtnInsert = MakeLinienKnopf(this, QStringLiteral("Linie einfügen"), LinienKnopf + 4, LinienHoehe - 26,
+                                LinienKnopf);
+    BtnDelete = MakeLinienKnopf(this, QStringLiteral("Linie entfernen"), 2 * LinienKnopf + 8,
+                                LinienHoehe - 26, LinienKnopf);
     const struct
     {
         QPushButton** Button;
@@ -191,7 +193,8 @@ void TFraLinien::ConnectGrid()
             OK = true;
         }
     };
-    Grid->OnSetFloat = [this](TInputGrid*, int32_t ACol, int32_t, void* Item, const double& Value, bool& Accept) {
+    Grid->OnSetFloat = [this](TInputGrid*, int32_t ACol, int32_t, void* Item, const double& Value,
+                              bool& Accept) {
         auto* linie = static_cast<TRLinienInfo*>(Item);
         if (!linie)
             return;
@@ -243,8 +246,8 @@ void TFraLinien::ConnectGrid()
             Drawed = true;
         }
     };
-    Grid->OnDrawListItem = [](TInputGrid*, int32_t, int32_t, TCanvas* Canvas, const TStrings& Items, int32_t Index,
-                              const TRect& R, TOwnerDrawState State, bool& Done) {
+    Grid->OnDrawListItem = [](TInputGrid*, int32_t, int32_t, TCanvas* Canvas, const TStrings& Items,
+                              int32_t Index, const TRect& R, TOwnerDrawState State, bool& Done) {
         Canvas->BrushColor = (State & odSelected) ? clHighlight : clWindow;
         DrawEcke(Canvas, R, TRLEckenTyp(reinterpret_cast<intptr_t>(Items.Objects(Index))),
                  (State & odSelected) ? clHighlightText : clWindowText);

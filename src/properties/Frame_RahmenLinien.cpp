@@ -29,7 +29,6 @@ TMyCheckBox* MakeRLCheck(TPelPanel* Panel, const QString& Caption, int32_t W)
     return box;
 }
 
-
 } // namespace
 
 TFraRahmenLinien::TFraRahmenLinien(QWidget* AOwner) : QFrame(AOwner)
@@ -104,7 +103,8 @@ void TFraRahmenLinien::Load(TRahmenInfos* Infos, bool NurAusbuchtung, bool NurOb
 {
     FInfos = Infos;
     TRahmenForm* form = FInfos->Form();
-    CBRahmenTyp->SetItemIndex(CBRahmenTyp->Items().IndexOfObject(reinterpret_cast<void*>(intptr_t(form->Form()))));
+    CBRahmenTyp->SetItemIndex(
+        CBRahmenTyp->Items().IndexOfObject(reinterpret_cast<void*>(intptr_t(form->Form()))));
     FraRundungen->SetInfos(&form->Rundungen(), form->Form() == ftRoundRect);
     FraBuchtung->SetInfos(&form->Buchtungen(), NurAusbuchtung, NurObenUndUnten);
     FraLinien->SetInfos(FInfos);

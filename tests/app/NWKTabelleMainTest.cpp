@@ -1,7 +1,9 @@
 // Nutrition tables in the main window: drawn with the canvas over the layout's master data, a
-// saved two-language table reopened, seen, selected, copied, undone, saved again and printed.
+// saved two-language table reopened, seen, selected, copied, undone, saved again and printed;
+// the table's dialog opened on a page and its change painted and undone.
 #include "DrawnFieldSupport.h"
 
+#include "controls/MyTabCtrls.h"
 #include "document/EditHelper.h"
 #include "document/Felder.h"
 #include "document/Layer.h"
@@ -9,9 +11,12 @@
 #include "document/LayoutBereich.h"
 #include "document/LayoutSeite.h"
 #include "document/QorLayout.h"
+#include "foundation/widgets/PelPanel.h"
 #include "graphics/GdiPStuff_Engine.h"
 #include "nutrition/NWKInfos.h"
 #include "nutrition/Qor_FeldNWKTabelle.h"
+#include "nutrition/ui/Qor_FeldNWKTabelleDlg.h"
+#include "nutrition/ui/Qor_Frame_NWKUmrahmung.h"
 #include "platform/gdiplus/GdiPlusImaging.h"
 #include "platform/print/SystemPrinters.h"
 
@@ -73,6 +78,7 @@ TEST_F(NWKFixture, ADrawnTableShowsTheMasterDataAndIsSelectedCopiedAndUndone)
     auto* Feld = dynamic_cast<TFeldNWKTabelle*>(EditHelper->GetAktFeld());
     ASSERT_NE(Feld, nullptr);
     EXPECT_TRUE(MainDialogs.isEmpty()) << MainDialogs.join(' ').toStdString();
+    EXPECT_EQ(FieldDialogs, QStringList{QStringLiteral("DlgFeldNWKTabelle")});
     EXPECT_NEAR(Feld->Width(), 800, 20);
     EXPECT_EQ(Feld->TabZeilen().Count(), 7);
     EXPECT_EQ(Feld->Vitamine().Count(), 1);
@@ -91,6 +97,47 @@ TEST_F(NWKFixture, ADrawnTableShowsTheMasterDataAndIsSelectedCopiedAndUndone)
     EXPECT_EQ(Tabellen().size(), 1u);
     Main()->AcEditUndo->trigger();
     EXPECT_EQ(Tabellen().size(), 0u);
+}
+
+TEST_F(NWKFixture, TheDialogOpensOnTheOutlinePageAndItsOutlineIsPaintedAndUndone)
+{
+    WriteOptions(false, false);
+    Start({});
+    ASSERT_NE(ShowSheet(SheetA4Halves, 100), nullptr);
+    FillMasterData();
+    Main()->AcFelderNWKTabelle->trigger();
+    Drag(100, 100, 900, 1300);
+    auto* Feld = dynamic_cast<TFeldNWKTabelle*>(EditHelper->GetAktFeld());
+    ASSERT_NE(Feld, nullptr);
+    ASSERT_FALSE(Feld->UmrahmungZeigen());
+    const size_t Vorher = InkOf(Feld).size();
+
+    const auto Alt = TFeldDlgBasis::RunModal;
+    int32_t Seite = -1;
+    TFeldDlgBasis::RunModal = [&](TFeldDlgBasis* Form) {
+        auto* D = dynamic_cast<TDlgFeldNWKTabelle*>(Form);
+        if (!D)
+            return 2;
+        D->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(D));
+        Seite = D->PageControl1->ActivePageIndex();
+        D->FraNWKUmrahmung->CPUmrahmung->SetChecked(true);
+        QApplication::processEvents();
+        Grab(D, "nwk-dialog-umrahmung");
+        D->hide();
+        return 6;
+    };
+    Main()->EditFeldKind(ftNWKTabelle, TDlgFeldNWKTabelle::TSUmrahmung);
+    TFeldDlgBasis::RunModal = Alt;
+    EXPECT_EQ(Seite, int32_t(TDlgFeldNWKTabelle::TSUmrahmung));
+    ASSERT_EQ(EditHelper->GetAktFeld(), Feld);
+    EXPECT_TRUE(Feld->UmrahmungZeigen());
+    EXPECT_GT(InkOf(Feld).size(), Vorher);
+    Grab(Canvas(), "nwk-umrahmt");
+
+    Main()->AcEditUndo->trigger();
+    ASSERT_EQ(Tabellen().size(), 1u);
+    EXPECT_FALSE(Tabellen().front()->UmrahmungZeigen());
 }
 
 TEST_F(NWKFixture, ASavedTwoLanguageTableOpensPaintsAndPrintsAsPainted)

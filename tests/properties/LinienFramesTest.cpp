@@ -214,7 +214,8 @@ TEST_F(BulgeFrame, RestrictionsSetTitleLimitsAndSides)
         Frame->SetInfos(&infos, c.NurAus, c.NurObenUnten);
         EXPECT_EQ(Frame->LbTitel->text(), c.Title);
         EXPECT_TRUE(TitleCentred(Frame->LbTitel, Frame->Bevel1));
-        for (TFloatInput* input : {Frame->FIBuchtungO, Frame->FIBuchtungR, Frame->FIBuchtungU, Frame->FIBuchtungL}) {
+        for (TFloatInput* input :
+             {Frame->FIBuchtungO, Frame->FIBuchtungR, Frame->FIBuchtungU, Frame->FIBuchtungL}) {
             EXPECT_EQ(input->Min(), c.Min);
             EXPECT_EQ(input->Max(), 30.0);
         }
@@ -352,8 +353,9 @@ const struct
     const char* Caption;
     TFormTyp Form;
 } Formen[] = {
-    {"Rechteck", ftRechteck}, {"Abgerundetes Rechteck", ftRoundRect}, {"Achteck", ftAchteck},
-    {"Oval", ftOval},         {"Sechseck", ftSechseckH},              {"Kissen", ftKissen},
+    {"Rechteck", ftRechteck},  {"Abgerundetes Rechteck", ftRoundRect},
+    {"Achteck", ftAchteck},    {"Oval", ftOval},
+    {"Sechseck", ftSechseckH}, {"Kissen", ftKissen},
     {"Raute", ftRaute},
 };
 
@@ -411,8 +413,9 @@ TEST_F(FrameLinesFrame, FormKindShowsItsParts)
         EXPECT_EQ(Frame->FraRundungen->LbTitel->text(), c.Titel);
         // the shown part stands at the top of the box, the lines list right below it
         int below = 0;
-        for (QWidget* part : {static_cast<QWidget*>(Frame->FraRundungen), static_cast<QWidget*>(Frame->FraBuchtung),
-                              static_cast<QWidget*>(Frame->PnAlteForm)})
+        for (QWidget* part :
+             {static_cast<QWidget*>(Frame->FraRundungen), static_cast<QWidget*>(Frame->FraBuchtung),
+              static_cast<QWidget*>(Frame->PnAlteForm)})
             if (!part->isHidden()) {
                 EXPECT_EQ(part->y(), 0);
                 below = part->height();

@@ -1,0 +1,234 @@
+#include "nutrition/ui/Qor_FeldNWKTabelleDlg.h"
+
+#include "foundation/Basics.h"
+#include "foundation/widgets/ExtDlg.h"
+#include "nutrition/Qor_FeldNWKTabelle.h"
+#include "nutrition/ui/Qor_Frame_NWKHinweise.h"
+#include "nutrition/ui/Qor_Frame_NWKKopfzeile.h"
+#include "nutrition/ui/Qor_Frame_NWKSchrift.h"
+#include "nutrition/ui/Qor_Frame_NWKSpalten.h"
+#include "nutrition/ui/Qor_Frame_NWKSprachen.h"
+#include "nutrition/ui/Qor_Frame_NWKTabTitel.h"
+#include "nutrition/ui/Qor_Frame_NWKTabelle.h"
+#include "nutrition/ui/Qor_Frame_NWKUmrahmung.h"
+#include "nutrition/ui/Qor_Frame_NWKVitUndMin.h"
+#include "nutrition/ui/Qor_Frame_NWKZeilen.h"
+#include "properties/Frame_DlgButtons.h"
+#include "properties/Frame_Einrastpunkt.h"
+#include "properties/Frame_LageGroesse.h"
+#include "properties/Frame_RahmenFuellung.h"
+#include "properties/Frame_Schatten.h"
+
+#include <QtWidgets/QMenu>
+
+TDlgFeldNWKTabelle::TDlgFeldNWKTabelle(QWidget* AParent)
+    : TFeldDlgBasis(std::make_unique<TFeldNWKTabelle>(nullptr, nullptr, 0, 0), AParent)
+{
+    setObjectName(QStringLiteral("DlgFeldNWKTabelle"));
+    setWindowTitle(QStringLiteral("Eigenschaften der Tabelle"));
+    FormHelpContext = 31;
+    FMsgRangeError = std::make_unique<TExtDialog>();
+    FMsgRangeError->DialogType = mtInformation;
+    FMsgRangeError->Title = QStringLiteral("Fehlerhafter Wert!");
+    FMsgRangeError->Info = {QStringLiteral("Der eingegebene Wert muss"),
+                            QStringLiteral("zwischen %s und %s liegen!")};
+    MsgRangeError = FMsgRangeError.get();
+
+    FraNWKSpalten = new TFraNWKSpalten();
+    FraNWKZeilen = new TFraNWKZeilen();
+    FraNWKKopfzeile = new TFraNWKKopfzeile();
+    FraNWKTabTitel = new TFraNWKTabTitel();
+    FraNWKHinweise = new TFraNWKHinweise();
+    FraNWKTabelle = new TFraNWKTabelle();
+    FraNWKUmrahmung = new TFraNWKUmrahmung();
+    FraNWKVitUndMin = new TFraNWKVitUndMin();
+    FraNWK_VMSpalten = new TFraNWK_VMSpalten();
+    FraNWK_VMZeilen = new TFraNWK_VMZeilen();
+    FraNWK_VMKopfzeile = new TFraNWK_VMKopfzeile();
+    FraNWKSprachen = new TFraNWKSprachen();
+    FraNWKSchrift = new TFraNWKSchrift();
+    FraRahmenFuellung = new TFraRahmenFuellung();
+    FraSchatten = new TFraSchatten();
+    FraLageGroesse = new TFraLageGroesse();
+    FraEinrastpunkt = new TFraEinrastpunkt();
+    const struct
+    {
+        const char16_t* Caption;
+        int32_t Help;
+        int32_t Image;
+        QWidget* Content;
+    } pages[] = {
+        {u"Spalten", 123, 360, FraNWKSpalten},
+        {u"Zeilen", 143, 361, FraNWKZeilen},
+        {u"Kopfzeile", 146, 282, FraNWKKopfzeile},
+        {u"Überschrift", 160, 391, FraNWKTabTitel},
+        {u"Hinweise", 166, 392, FraNWKHinweise},
+        {u"Tabelle", 168, 393, FraNWKTabelle},
+        {u"Umrahmung", 220, 394, FraNWKUmrahmung},
+        {u"Vitamine + Mineralstoffe", 222, 395, FraNWKVitUndMin},
+        {u"V/M Spalten", 71, 397, FraNWK_VMSpalten},
+        {u"V/M Zeilen", 131, 398, FraNWK_VMZeilen},
+        {u"V/M Kopfzeile", 161, 396, FraNWK_VMKopfzeile},
+        {u"Sprachen", 224, 322, FraNWKSprachen},
+        {u"Schrift", 226, 270, FraNWKSchrift},
+        {u"Rahmen + Füllung", 88, 269, FraRahmenFuellung},
+        {u"Tabellenschatten", 0, 274, FraSchatten},
+        {u"Lage + Größe des Objektes", 2, 267, FraLageGroesse},
+        {u"Einrastpunkt", 113, 266, FraEinrastpunkt},
+    };
+    for (const auto& page : pages)
+        AddPage(QString::fromUtf16(page.Caption), page.Image, page.Help, page.Content);
+
+    auto changed = [this](QObject*) { Changed(); };
+    auto central = [this](QObject*, const QString& Min, const QString& Max, const QString&) {
+        if (MsgRangeError)
+            MsgRangeError->ExecuteParams(QStringList{Min, Max});
+    };
+    FraNWKSpalten->OnChanged = changed;
+    FraNWKZeilen->OnChanged = changed;
+    FraNWKKopfzeile->OnChanged = changed;
+    FraNWKTabTitel->OnChanged = changed;
+    FraNWKHinweise->OnChanged = changed;
+    FraNWKTabelle->OnChanged = changed;
+    FraNWKUmrahmung->OnChanged = changed;
+    FraNWKVitUndMin->OnChanged = changed;
+    FraNWK_VMSpalten->OnChanged = changed;
+    FraNWK_VMZeilen->OnChanged = changed;
+    FraNWK_VMKopfzeile->OnChanged = changed;
+    FraNWKSprachen->OnChanged = changed;
+    FraNWKSchrift->OnChanged = changed;
+    FraRahmenFuellung->OnChangeFuellung = changed;
+    FraRahmenFuellung->OnChangeRahmen = changed;
+    FraRahmenFuellung->OnChangeDrehen = changed;
+    FraSchatten->OnChange = changed;
+    FraEinrastpunkt->OnChanged = [this](QObject*) {
+        if (!FChanging)
+            FraDlgButtons->SetEnabled(true);
+    };
+    FraNWKTabTitel->SetOnRangeError([this](QObject*, const QString& Min, const QString& Max, const QString&) {
+        FraNWKTabTitel->RangeError(Min, Max);
+    });
+    FraNWKSpalten->SetOnRangeError(central);
+    FraNWKZeilen->SetOnRangeError(central);
+    FraNWKKopfzeile->SetOnRangeError(central);
+    FraNWKHinweise->SetOnRangeError(central);
+    FraNWKTabelle->SetOnRangeError(central);
+    FraNWKUmrahmung->SetOnRangeError(central);
+    FraNWKVitUndMin->SetOnRangeError(central);
+    FraNWK_VMSpalten->SetOnRangeError(central);
+    FraNWK_VMZeilen->SetOnRangeError(central);
+    FraNWK_VMKopfzeile->SetOnRangeError(central);
+    FraNWKSchrift->SetOnRangeError(central);
+    FraNWKHinweise->OnResize = [this](QObject*) { ResetFeldPaths(); };
+    FraNWKVitUndMin->OnResize = [this](QObject*) { ResetFeldPaths(); };
+    FraNWKVitUndMin->OnShowTab = [this](QObject*) { ApplyPageRules(); };
+
+    FraLageGroesse->OnBereichChanged = [this](TLayoutBereich* Bereich) {
+        if (FChanging || !Feld())
+            return;
+        if (Bereich && Feld()->Bereich() != Bereich)
+            Feld()->SetBereich(Bereich);
+        Changed();
+    };
+    FraLageGroesse->OnDrehungChanged = [this](QObject*, float Value) {
+        if (FChanging || !Feld())
+            return;
+        Feld()->SetFldAngle(Value);
+        Changed();
+    };
+    FraLageGroesse->OnGroesseChanged = [this](QObject*) {
+        if (FChanging || !Feld())
+            return;
+        FraLageGroesse->GetInfos(Feld());
+        Changed();
+    };
+    FraLageGroesse->OnLageChanged = [this](QObject*) {
+        if (FChanging || !Feld())
+            return;
+        FraLageGroesse->GetLage(Feld());
+        Changed();
+    };
+    FraLageGroesse->OnChangeInput = [this](QObject*) {
+        if (!FChanging)
+            FraDlgButtons->SetEnabled(true);
+    };
+    FormCreate();
+}
+
+TDlgFeldNWKTabelle::~TDlgFeldNWKTabelle() = default;
+
+TFeldNWKTabelle* TDlgFeldNWKTabelle::Feld() const
+{
+    return dynamic_cast<TFeldNWKTabelle*>(FOrgFeld);
+}
+
+void TDlgFeldNWKTabelle::ResetFeldPaths()
+{
+    if (Feld())
+        Feld()->ResetPaths();
+}
+
+bool TDlgFeldNWKTabelle::PageOffered(int32_t Index, const TFeldBasis* Feld) const
+{
+    const auto* feld = dynamic_cast<const TFeldNWKTabelle*>(Feld);
+    const bool vmSeite = Index == TSVMSpalten || Index == TSVMZeilen || Index == TSVMKopfzeile;
+    return !feld || !vmSeite || !feld->VMInTab();
+}
+
+void TDlgFeldNWKTabelle::LoadFrames()
+{
+    TFeldNWKTabelle* feld = Feld();
+    if (!feld)
+        return;
+    FraNWKTabelle->SetInfos(feld);
+    FraNWKUmrahmung->SetInfos(feld);
+    FraNWKTabTitel->SetInfos(feld);
+    FraNWKSpalten->SetInfos(feld);
+    FraNWKZeilen->SetInfos(feld);
+    FraNWKKopfzeile->SetInfos(feld);
+    FraNWKHinweise->SetInfos(feld);
+    FraNWKVitUndMin->SetInfos(feld);
+    FraNWK_VMSpalten->SetInfos(feld);
+    FraNWK_VMZeilen->SetInfos(feld);
+    FraNWK_VMKopfzeile->SetInfos(feld);
+    FraNWKSprachen->SetInfos(feld);
+    FraSchatten->SetInfos(feld->Schatten());
+    FraNWKSchrift->SetInfos(feld->FontInfo());
+    FraRahmenFuellung->SetFeld(feld);
+    FraLageGroesse->SetFeld(feld, false);
+    FraEinrastpunkt->SetFeld(feld);
+    ApplyPageRules();
+}
+
+TFeldDlgState& TDlgFeldNWKTabelle::State()
+{
+    static TFeldDlgState state;
+    return state;
+}
+
+void TDlgFeldNWKTabelle::FreeState()
+{
+    State().Reset();
+}
+
+bool TDlgFeldNWKTabelle::Execute(TFeldBasis* Feld, TPreview* Preview, int32_t PageIndex)
+{
+    auto* feld = dynamic_cast<TFeldNWKTabelle*>(Feld);
+    if (!feld)
+        return false;
+    TFeldDlgState& state = State();
+    if (!state.Form)
+        state.Form = std::make_unique<TDlgFeldNWKTabelle>();
+    return state.Form->ExecuteDlg(state, feld, Preview, PageIndex);
+}
+
+void TDlgFeldNWKTabelle::FillPagesMenu(QMenu* MenuItem)
+{
+    TFeldDlgState& state = State();
+    if (!state.PageList) {
+        if (!state.Form)
+            state.Form = std::make_unique<TDlgFeldNWKTabelle>();
+        BuildPageList(state, state.Form.get());
+    }
+    FillMenuFromPages(state, MenuItem);
+}

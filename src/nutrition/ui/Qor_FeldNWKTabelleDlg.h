@@ -1,0 +1,94 @@
+// The properties dialog of the nutrition table: seventeen pages, three of them only while the
+// vitamins and minerals form a table of their own.
+#pragma once
+
+#include "properties/FeldDlgBasis.h"
+
+#include <memory>
+
+class QMenu;
+class TExtDialog;
+class TFeldNWKTabelle;
+class TFraEinrastpunkt;
+class TFraLageGroesse;
+class TFraNWKHinweise;
+class TFraNWKKopfzeile;
+class TFraNWKSchrift;
+class TFraNWKSpalten;
+class TFraNWKSprachen;
+class TFraNWKTabelle;
+class TFraNWKTabTitel;
+class TFraNWKUmrahmung;
+class TFraNWKVitUndMin;
+class TFraNWKZeilen;
+class TFraRahmenFuellung;
+class TFraSchatten;
+class TParamsDialog;
+
+class TDlgFeldNWKTabelle : public TFeldDlgBasis
+{
+public:
+    explicit TDlgFeldNWKTabelle(QWidget* AParent = nullptr);
+    ~TDlgFeldNWKTabelle() override;
+
+    // The kind's form, created on first use; true when confirmed.
+    static bool Execute(TFeldBasis* Feld, TPreview* Preview, int32_t PageIndex);
+    // The field's properties submenu: its first item kept, one item per page, hidden ones too.
+    static void FillPagesMenu(QMenu* MenuItem);
+    static TFeldDlgState& State();
+    static void FreeState();
+
+    enum TSeite : int32_t
+    {
+        TSSpalten,
+        TSZellen,
+        TSKopfzeile,
+        TSTitel,
+        TSHinweise,
+        TSTabelleInfos,
+        TSUmrahmung,
+        TSVItUndMin,
+        TSVMSpalten,
+        TSVMZeilen,
+        TSVMKopfzeile,
+        TSSprachen,
+        TSSchrift,
+        TSRahmenFuellung,
+        TSSchatten,
+        TSLageGroesse,
+        TSEinrastpunkt
+    };
+
+    TFraNWKSpalten* FraNWKSpalten = nullptr;
+    TFraNWKZeilen* FraNWKZeilen = nullptr;
+    TFraNWKKopfzeile* FraNWKKopfzeile = nullptr;
+    TFraNWKTabTitel* FraNWKTabTitel = nullptr;
+    TFraNWKHinweise* FraNWKHinweise = nullptr;
+    TFraNWKTabelle* FraNWKTabelle = nullptr;
+    TFraNWKUmrahmung* FraNWKUmrahmung = nullptr;
+    TFraNWKVitUndMin* FraNWKVitUndMin = nullptr;
+    TFraNWKSpalten* FraNWK_VMSpalten = nullptr;
+    TFraNWKZeilen* FraNWK_VMZeilen = nullptr;
+    TFraNWKKopfzeile* FraNWK_VMKopfzeile = nullptr;
+    TFraNWKSprachen* FraNWKSprachen = nullptr;
+    TFraNWKSchrift* FraNWKSchrift = nullptr;
+    TFraRahmenFuellung* FraRahmenFuellung = nullptr;
+    TFraSchatten* FraSchatten = nullptr;
+    TFraLageGroesse* FraLageGroesse = nullptr;
+    TFraEinrastpunkt* FraEinrastpunkt = nullptr;
+    // The central range message "Der eingegebene Wert muss"; replaceable.
+    TParamsDialog* MsgRangeError = nullptr;
+
+    bool PageOffered(int32_t Index, const TFeldBasis* Feld) const override;
+    int32_t FallbackPage() const override { return TSVItUndMin; }
+
+protected:
+    void LoadFrames() override;
+    bool PageNeedsBereich(int32_t Index) const override { return Index == TSLageGroesse; }
+
+private:
+    TFeldNWKTabelle* Feld() const;
+    void ResetFeldPaths();
+
+    std::unique_ptr<TExtDialog> FMsgRangeError;
+};

@@ -1,0 +1,242 @@
+// The nutrition table dialog: its seventeen pages, the vitamin pages that come and go with the
+// separate block, the undo step on confirming, apply and reset, and the two range messages.
+#include "RecordingDialog.h"
+#include "TestSupport.h"
+
+#include "app/ProgOptionen.h"
+#include "controls/MyTabCtrls.h"
+#include "document/Felder.h"
+#include "document/LayoutBereich.h"
+#include "document/UndoRedo.h"
+#include "foundation/widgets/CustomInput.h"
+#include "foundation/widgets/MyStdCtrls.h"
+#include "foundation/widgets/PelPanel.h"
+#include "graphics/GdiPStuff_Engine.h"
+#include "nutrition/NWKInfos.h"
+#include "nutrition/Qor_FeldNWKTabelle.h"
+#include "nutrition/ui/Qor_FeldNWKTabelleDlg.h"
+#include "nutrition/ui/Qor_Frame_NWKTabTitel.h"
+#include "nutrition/ui/Qor_Frame_NWKUmrahmung.h"
+#include "nutrition/ui/Qor_Frame_NWKVitUndMin.h"
+#include "properties/Frame_DlgButtons.h"
+
+#include <gtest/gtest.h>
+
+#include <QtTest/QTest>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QMenu>
+#include <QtWidgets/QToolButton>
+
+#include <functional>
+
+namespace NWKTabelleDlgTest {
+
+namespace {
+
+QByteArray Record(TFeldBasis* Feld)
+{
+    return WrittenBytes([&](TWriter& W) { Feld->_Write(&W); });
+}
+
+// A value taken as the input reports it once confirmed.
+void Confirm(TFloatInput* Input, double Value)
+{
+    Input->SetValue(Value);
+    Input->OnChangeValue(Input);
+}
+
+void Enter(TFloatInput* Input, const QString& Text)
+{
+    ASSERT_TRUE(Input->isEnabled());
+    Input->Edit()->setFocus();
+    Input->Edit()->selectAll();
+    QTest::keyClicks(Input->Edit(), Text);
+    QTest::keyClick(Input->Edit(), Qt::Key_Return);
+}
+
+int VisibleTabs(TDlgFeldNWKTabelle* F)
+{
+    int n = 0;
+    for (int32_t i = 0; i < F->PageControl1->PageCount(); ++i)
+        n += F->PageControl1->Pages(i)->TabVisible() ? 1 : 0;
+    return n;
+}
+
+class NWKTabelleDlg : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        InitializeGdiPStuff();
+        InitializeNWKInfos();
+    }
+    static void TearDownTestSuite() { FinalizeNWKInfos(); }
+
+    TQorFelder Felder{nullptr};
+    TUndoRedo Undo;
+    TLayoutBereich Region{0, nullptr, 0, QString(), QStringLiteral("Etikett")};
+    TFeldNWKTabelle* Feld = nullptr;
+    std::function<void(TDlgFeldNWKTabelle* Form)> Script;
+    std::function<int32_t(TFeldDlgBasis*)> OldRun;
+    bool OldAutoUpdate = ProgOptionen().DlgAutoUpdate;
+
+    NWKTabelleDlg()
+    {
+        NWKInfos->SetDefault();
+        SetFelder(&Felder);
+        SetUndoRedo(&Undo);
+        Region.ChangeSize(1000, 800);
+        Feld = new TFeldNWKTabelle(&Region, nullptr, 100, 50);
+        Felder.Add(Feld);
+        OldRun = TFeldDlgBasis::RunModal;
+        TFeldDlgBasis::RunModal = [this](TFeldDlgBasis* Form) {
+            Form->show();
+            if (Script)
+                Script(static_cast<TDlgFeldNWKTabelle*>(Form));
+            if (Form->isVisible())
+                Form->SetModalResult(mrDlgNo);
+            return Form->ModalResult();
+        };
+    }
+    ~NWKTabelleDlg() override
+    {
+        TFeldDlgBasis::RunModal = OldRun;
+        ProgOptionen().DlgAutoUpdate = OldAutoUpdate;
+        TDlgFeldNWKTabelle::FreeState();
+        SetUndoRedo(nullptr);
+        Felder.ClearList();
+        SetFelder(nullptr);
+    }
+    QStringList Steps() const
+    {
+        QStringList texts;
+        for (int32_t i = 0; i < Undo.UndoCount(); ++i)
+            texts << Undo.UndoItem(i)->FText;
+        return texts;
+    }
+};
+
+} // namespace
+
+TEST_F(NWKTabelleDlg, SeventeenPagesAndTheVitaminPagesWithTheSeparateBlock)
+{
+    const QStringList captions = {
+        "Spalten",     "Zeilen",           "Kopfzeile",        "Überschrift",
+        "Hinweise",    "Tabelle",          "Umrahmung",        "Vitamine + Mineralstoffe",
+        "V/M Spalten", "V/M Zeilen",       "V/M Kopfzeile",    "Sprachen",
+        "Schrift",     "Rahmen + Füllung", "Tabellenschatten", "Lage + Größe des Objektes",
+        "Einrastpunkt"};
+    const int32_t help[] = {123, 143, 146, 160, 166, 168, 220, 222, 71, 131, 161, 224, 226, 88, 0, 2, 113};
+    const int32_t images[] = {360, 361, 282, 391, 392, 393, 394, 395, 397,
+                              398, 396, 322, 270, 269, 274, 267, 266};
+    ASSERT_TRUE(Feld->VMInTab());
+    int before = 0, after = 0, active = -1;
+    QString title;
+    Script = [&](TDlgFeldNWKTabelle* F) {
+        title = F->windowTitle();
+        ASSERT_EQ(F->PageControl1->PageCount(), 17);
+        for (int32_t i = 0; i < 17; ++i) {
+            const TMyTabSheet* sheet = F->PageControl1->Pages(i);
+            EXPECT_EQ(sheet->Caption(), captions[i]);
+            EXPECT_EQ(sheet->HelpContext, help[i]);
+            EXPECT_EQ(sheet->ImageIndex(), images[i]);
+        }
+        active = F->PageControl1->ActivePageIndex();
+        before = VisibleTabs(F);
+        F->PageControl1->SetActivePageIndex(TDlgFeldNWKTabelle::TSVItUndMin);
+        F->FraNWKVitUndMin->CPVMTabExtra->CheckBox()->click();
+        after = VisibleTabs(F);
+        // a reset to the vitamins inside the table with a vitamin page active gives way
+        F->PageControl1->SetActivePageIndex(TDlgFeldNWKTabelle::TSVMZeilen);
+        F->FraDlgButtons->BtnReset->click();
+        EXPECT_EQ(VisibleTabs(F), 14);
+        EXPECT_EQ(F->PageControl1->ActivePageIndex(), TDlgFeldNWKTabelle::TSVItUndMin);
+    };
+    EXPECT_FALSE(TDlgFeldNWKTabelle::Execute(Feld, nullptr, -1));
+    EXPECT_EQ(title, "Eigenschaften der Tabelle");
+    EXPECT_EQ(active, 0);
+    EXPECT_EQ(before, 14);
+    EXPECT_EQ(after, 17);
+
+    QMenu menu;
+    menu.addAction("Zuletzt ausgewählte &Eigenschaft")->setData(-1);
+    TDlgFeldNWKTabelle::FillPagesMenu(&menu);
+    const QList<QAction*> items = menu.actions();
+    ASSERT_EQ(items.size(), 18);
+    for (int i = 0; i < 17; ++i)
+        EXPECT_EQ(items[i + 1]->text(), captions[i]);
+
+    // page -1 reopens the page active at the last close
+    int reopened = -1;
+    Script = [&](TDlgFeldNWKTabelle* F) {
+        F->PageControl1->SetActivePageIndex(TDlgFeldNWKTabelle::TSSprachen);
+    };
+    TDlgFeldNWKTabelle::Execute(Feld, nullptr, 3);
+    Script = [&](TDlgFeldNWKTabelle* F) { reopened = F->PageControl1->ActivePageIndex(); };
+    TDlgFeldNWKTabelle::Execute(Feld, nullptr, -1);
+    EXPECT_EQ(reopened, TDlgFeldNWKTabelle::TSSprachen);
+}
+
+TEST_F(NWKTabelleDlg, OneUndoStepApplyAndCancel)
+{
+    struct TCase
+    {
+        const char* Name;
+        bool IstNeu;
+        const char* Step;
+    };
+    const TCase cases[] = {{"new", true, "neu"}, {"existing", false, "geändert"}};
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Undo.Clear();
+        Feld->SetIstNeu(c.IstNeu);
+        Feld->SetAbstandO(50);
+        Script = [&](TDlgFeldNWKTabelle* F) {
+            EXPECT_EQ(F->FraDlgButtons->BtnUebernehmen->isEnabled(), c.IstNeu);
+            F->PageControl1->SetActivePageIndex(TDlgFeldNWKTabelle::TSUmrahmung);
+            Confirm(F->FraNWKUmrahmung->FIAbstandO, 2);
+            EXPECT_TRUE(F->FraDlgButtons->BtnUebernehmen->isEnabled());
+            F->FraDlgButtons->BtnUebernehmen->click();
+        };
+        EXPECT_TRUE(TDlgFeldNWKTabelle::Execute(Feld, nullptr, 0));
+        EXPECT_EQ(Feld->AbstandO(), 20.0f);
+        EXPECT_EQ(Steps(), QStringList{c.Step});
+        EXPECT_FALSE(Feld->IstNeu());
+    }
+
+    // apply, then cancel: the applied value stays, no step is added
+    Undo.Clear();
+    Script = [&](TDlgFeldNWKTabelle* F) {
+        Confirm(F->FraNWKUmrahmung->FIAbstandO, 3);
+        F->FraDlgButtons->BtnZuweisen->click();
+        Confirm(F->FraNWKUmrahmung->FIAbstandO, 4);
+    };
+    EXPECT_FALSE(TDlgFeldNWKTabelle::Execute(Feld, nullptr, TDlgFeldNWKTabelle::TSUmrahmung));
+    EXPECT_EQ(Feld->AbstandO(), 30.0f);
+    EXPECT_TRUE(Steps().isEmpty());
+}
+
+TEST_F(NWKTabelleDlg, TitleFrameHasItsOwnRangeMessage)
+{
+    TRecordingDialog central;
+    TRecordingDialog own;
+    Script = [&](TDlgFeldNWKTabelle* F) {
+        F->MsgRangeError = &central;
+        F->FraNWKTabTitel->MsgRangeError = &own;
+        F->PageControl1->SetActivePageIndex(TDlgFeldNWKTabelle::TSTitel);
+        Enter(F->FraNWKTabTitel->FIAbstand, "200");
+        F->PageControl1->SetActivePageIndex(TDlgFeldNWKTabelle::TSUmrahmung);
+        Enter(F->FraNWKUmrahmung->FIAbstandO, "40");
+    };
+    Feld->SetUmrahmungZeigen(true);
+    const QByteArray before = Record(Feld);
+    EXPECT_FALSE(TDlgFeldNWKTabelle::Execute(Feld, nullptr, 0));
+    EXPECT_EQ(Record(Feld), before);
+    ASSERT_EQ(own.Calls.size(), 1u);
+    EXPECT_EQ(own.Calls[0], (QStringList{"0,0", "100,0"}));
+    ASSERT_EQ(central.Calls.size(), 1u);
+    EXPECT_EQ(central.Calls[0], (QStringList{"0,0", "30,0"}));
+}
+
+} // namespace NWKTabelleDlgTest
