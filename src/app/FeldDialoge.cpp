@@ -3,6 +3,13 @@
 #include "barcodes/ui/Qor_Feld2DBarcodeDlg.h"
 #include "barcodes/ui/Qor_FeldStrichcodeDlg.h"
 
+#include "app/DlgOpenFile.h"
+#include "app/ProgOptionen.h"
+#include "fields/ui/DlgShapeInfo.h"
+#include "fields/ui/FeldRahmenDlg.h"
+#include "fields/ui/Frame_ObjRahmen.h"
+#include "foundation/ProgGlobals.h"
+
 #include "document/FeldBasis.h"
 #include "fills/ui/FuellungDlg.h"
 #include "properties/FeldFlaecheDlg.h"
@@ -53,6 +60,15 @@ void RegisterProgramFeldDialoge()
                                    [](QMenu* Menu, const TFeldBasis*) { TDlgFeldVarText::FillVarTextPageMenu(Menu); }});
     RegisterFeldDialog(ftStrichCode, {&TDlgFeldStrichcode::Execute, &TDlgFeldStrichcode::FillPagesMenu});
     RegisterFeldDialog(ft2DBarcode, {&TDlgFeld2DBarcode::Execute, &TDlgFeld2DBarcode::FillPagesMenu});
+    RegisterFeldDialog(ftDynRahmen, {[](TFeldBasis* F, TPreview* P, int32_t I) { return TDlgFeldRahmen::Execute(F, P, I); },
+                                     [](QMenu* Menu, const TFeldBasis*) { TDlgFeldRahmen::FillPagesMenu(Menu); }});
+    TFraObjRahmen::PickSymbolFile = [](QString& FileName) {
+        TDlgOpenFile& dlg = DlgOpenFile();
+        if (!dlg.Execute(bfftGraphic, ProgOptionen().OldSymbolPath, RSymbolDir, QStringLiteral("Symbol auswählen:")))
+            return false;
+        FileName = dlg.FileName();
+        return !FileName.isEmpty();
+    };
     RegisterObjTextFrame();
     RegisterFillEditor(true);
     RegisterFeldDialog(ftMengenText, {[](TFeldBasis* F, TPreview* P, int32_t I) { return TDlgFeldMengenText::Execute(F, P, I); },
@@ -61,6 +77,10 @@ void RegisterProgramFeldDialoge()
 
 void FreeProgramFeldDialoge()
 {
+    RegisterFeldDialog(ftDynRahmen, {});
+    TDlgFeldRahmen::FreeState();
+    TDlgShapeInfo::FreeInstance();
+    TFraObjRahmen::PickSymbolFile = nullptr;
     RegisterFeldDialog(ftFlaeche, {});
     TDlgFeldFlaeche::FreeState();
     RegisterFeldDialog(ftText, {});
