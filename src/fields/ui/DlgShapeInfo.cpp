@@ -53,7 +53,7 @@ TDlgShapeInfo::TDlgShapeInfo() : FShapeInfo(std::make_unique<TShapeInfo>())
     QFont font(QStringLiteral("Arial"));
     font.setPixelSize(ScaleDpi(11));
     setFont(font);
-    resize(ScaleDpi(560), ScaleDpi(420));
+    resize(ScaleDpi(600), ScaleDpi(420));
 
     BGForms = new TBitmapGrid(this);
     SetScaledGeometry(BGForms, 8, 8, 300, 404);
@@ -95,7 +95,7 @@ TDlgShapeInfo::TDlgShapeInfo() : FShapeInfo(std::make_unique<TShapeInfo>())
     PBPreview = new TPaintBox(this, [this](QPainter& Painter) { PaintPreview(Painter); });
     SetScaledGeometry(PBPreview, 316, 194, 236, 180);
 
-    const TEditorButtons buttons = MakeEditorButtons(this, 288, 384, 235);
+    const TEditorButtons buttons = MakeEditorButtons(this, 326, 384, 235);
     BtnUebernehmen = buttons.Uebernehmen;
     BtnVerwerfen = buttons.Verwerfen;
     BtnHilfe = buttons.Hilfe;
