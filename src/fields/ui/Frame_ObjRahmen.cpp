@@ -395,11 +395,11 @@ QWidget* TFraObjRahmen::BuildMusterPage()
         Value = (ACol == 0 ? info->Dicke() : info->Abstand()) / 10.0;
         OK = true;
     };
-    IGMuster->OnGetText = [](TInputGrid*, int32_t ACol, int32_t, void* Item, QString& Text, bool& OK) {
+    IGMuster->OnGetCellText = [](TInputGrid*, int32_t ACol, int32_t, void* Item, QString& Text, bool& OK) {
         auto* info = static_cast<TRMusterInfo*>(Item);
         if (!info || (ACol != 0 && ACol != 3))
             return;
-        Text = QString::asprintf("%.1f mm", (ACol == 0 ? info->Dicke() : info->Abstand()) / 10.0);
+        Text = QLocale().toString((ACol == 0 ? info->Dicke() : info->Abstand()) / 10.0, 'f', 1) + QStringLiteral(" mm");
         OK = true;
     };
     IGMuster->OnSetFloat = [this](TInputGrid*, int32_t ACol, int32_t, void* Item, const double& Value, bool& Accept) {
