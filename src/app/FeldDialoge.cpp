@@ -3,6 +3,13 @@
 #include "barcodes/ui/Qor_Feld2DBarcodeDlg.h"
 #include "barcodes/ui/Qor_FeldStrichcodeDlg.h"
 
+#include "app/DlgOpenFile.h"
+#include "app/ProgOptionen.h"
+#include "fields/ui/DlgShapeInfo.h"
+#include "fields/ui/FeldRahmenDlg.h"
+#include "fields/ui/Frame_ObjRahmen.h"
+#include "foundation/ProgGlobals.h"
+
 #include "document/FeldBasis.h"
 #include "fills/ui/FuellungDlg.h"
 #include "nutrition/ui/Qor_FeldNWKTabelleDlg.h"
@@ -63,6 +70,15 @@ void RegisterProgramFeldDialoge()
                                       [](QMenu* Menu, const TFeldBasis*) { TDlgFeldGrafikText::FillPagesMenu(Menu); }});
     RegisterFeldDialog(ftNWKTabelle, {&TDlgFeldNWKTabelle::Execute,
                                       [](QMenu* Menu, const TFeldBasis*) { TDlgFeldNWKTabelle::FillPagesMenu(Menu); }});
+    RegisterFeldDialog(ftDynRahmen, {[](TFeldBasis* F, TPreview* P, int32_t I) { return TDlgFeldRahmen::Execute(F, P, I); },
+                                     [](QMenu* Menu, const TFeldBasis*) { TDlgFeldRahmen::FillPagesMenu(Menu); }});
+    TFraObjRahmen::PickSymbolFile = [](QString& FileName) {
+        TDlgOpenFile& dlg = DlgOpenFile();
+        if (!dlg.Execute(bfftGraphic, ProgOptionen().OldSymbolPath, RSymbolDir, QStringLiteral("Symbol auswählen:")))
+            return false;
+        FileName = dlg.FileName();
+        return !FileName.isEmpty();
+    };
     RegisterObjTextFrame();
     RegisterFillEditor(true);
     RegisterFeldDialog(ftMengenText, {[](TFeldBasis* F, TPreview* P, int32_t I) { return TDlgFeldMengenText::Execute(F, P, I); },
@@ -71,6 +87,10 @@ void RegisterProgramFeldDialoge()
 
 void FreeProgramFeldDialoge()
 {
+    RegisterFeldDialog(ftDynRahmen, {});
+    TDlgFeldRahmen::FreeState();
+    TDlgShapeInfo::FreeInstance();
+    TFraObjRahmen::PickSymbolFile = nullptr;
     RegisterFeldDialog(ftFlaeche, {});
     TDlgFeldFlaeche::FreeState();
     RegisterFeldDialog(ftText, {});

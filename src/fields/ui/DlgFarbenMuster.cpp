@@ -21,12 +21,12 @@
 
 namespace {
 
-constexpr int32_t MinColors = 2;
-constexpr int32_t MaxColors = 8;
-constexpr ARGB Black = 0xFF000000u;
+constexpr int32_t FarbenMusterMin = 2;
+constexpr int32_t FarbenMusterMax = 8;
+constexpr ARGB FarbenMusterBlack = 0xFF000000u;
 
 // The sequence the drawing uses: with oscillation and more than two colours, back again.
-std::vector<ARGB> Sequence(const std::vector<ARGB>& Colors, bool Oszilliert)
+std::vector<ARGB> FarbenMusterSequence(const std::vector<ARGB>& Colors, bool Oszilliert)
 {
     std::vector<ARGB> list = Colors;
     if (Oszilliert && Colors.size() > 2)
@@ -121,8 +121,8 @@ bool TDlgFarbenMuster::Execute(TRMusterInfo* MusterInfo)
 void TDlgFarbenMuster::Load(const TRMusterInfo& Info)
 {
     FColors = Info.Colors();
-    if (FColors.size() < size_t(MinColors))
-        FColors.resize(size_t(MinColors), Black);
+    if (FColors.size() < size_t(FarbenMusterMin))
+        FColors.resize(size_t(FarbenMusterMin), FarbenMusterBlack);
     FIAbstand->SetValue(Info.ColorWidth() / 10.0);
     CBOszilliert->setChecked(Info.Oszilated());
     Rebuild(0);
@@ -157,26 +157,26 @@ void TDlgFarbenMuster::ShowCurrent()
 void TDlgFarbenMuster::UpdateButtons()
 {
     const auto n = int32_t(FColors.size());
-    BtnAdd->setEnabled(n < MaxColors);
-    BtnInsert->setEnabled(n < MaxColors);
-    BtnRemove->setEnabled(n > MinColors);
+    BtnAdd->setEnabled(n < FarbenMusterMax);
+    BtnInsert->setEnabled(n < FarbenMusterMax);
+    BtnRemove->setEnabled(n > FarbenMusterMin);
 }
 
 void TDlgFarbenMuster::AddClick()
 {
-    if (int32_t(FColors.size()) >= MaxColors)
+    if (int32_t(FColors.size()) >= FarbenMusterMax)
         return;
-    FColors.push_back(Black);
+    FColors.push_back(FarbenMusterBlack);
     Rebuild(int32_t(FColors.size()) - 1);
     CBColor->BtnClick();
 }
 
 void TDlgFarbenMuster::InsertClick()
 {
-    if (int32_t(FColors.size()) >= MaxColors)
+    if (int32_t(FColors.size()) >= FarbenMusterMax)
         return;
     const int32_t col = std::max(0, SGColors->Col());
-    FColors.insert(FColors.begin() + col, Black);
+    FColors.insert(FColors.begin() + col, FarbenMusterBlack);
     Rebuild(col);
     CBColor->BtnClick();
 }
@@ -184,7 +184,7 @@ void TDlgFarbenMuster::InsertClick()
 void TDlgFarbenMuster::RemoveClick()
 {
     const int32_t col = SGColors->Col();
-    if (int32_t(FColors.size()) <= MinColors || col < 0)
+    if (int32_t(FColors.size()) <= FarbenMusterMin || col < 0)
         return;
     FColors.erase(FColors.begin() + col);
     Rebuild(std::min(col, int32_t(FColors.size()) - 1));
@@ -214,7 +214,7 @@ void TDlgFarbenMuster::MoveColor(int32_t From, int32_t To)
 
 std::vector<std::pair<ARGB, ARGB>> TDlgFarbenMuster::PreviewStrips() const
 {
-    const std::vector<ARGB> list = Sequence(FColors, CBOszilliert->isChecked());
+    const std::vector<ARGB> list = FarbenMusterSequence(FColors, CBOszilliert->isChecked());
     const size_t m = list.size();
     std::vector<std::pair<ARGB, ARGB>> strips;
     for (size_t k = 0; k < 2 * m; ++k)

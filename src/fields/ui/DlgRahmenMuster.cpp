@@ -23,21 +23,21 @@
 
 namespace {
 
-constexpr int32_t Column = 48;
-constexpr int32_t FirstX = 12;
+constexpr int32_t RahmenMusterColumn = 48;
+constexpr int32_t RahmenMusterFirstX = 12;
 
-int32_t RoundPercent(float Fraction)
+int32_t RahmenMusterPercent(float Fraction)
 {
     return int32_t(std::nearbyint(Fraction * 100.0));
 }
 
-bool IsTransition(int32_t Idx)
+bool RahmenMusterIsTransition(int32_t Idx)
 {
     return Idx % 2 == 1;
 }
 
 // A motif's line across a picture of W × H pixels: Only >= 0 keeps that section (0 … 7) alone.
-QPixmap MotifPicture(const TRMusterInfo& Source, int32_t W, int32_t H, int32_t Only)
+QPixmap RahmenMusterPicture(const TRMusterInfo& Source, int32_t W, int32_t H, int32_t Only)
 {
     TRMusterInfo m(Source);
     const float h = float(H) / 2 - 2;
@@ -87,10 +87,10 @@ TDlgRahmenMuster::TDlgRahmenMuster(QWidget* Parent) : QDialog(Parent), FMuster(s
     // the percentages above the columns A to H, the shapes below B, D, F and H
     static const char* const Names = "ABCDEFGH";
     for (int32_t k = 0; k < 8; ++k) {
-        const int32_t x = FirstX + k * Column;
+        const int32_t x = RahmenMusterFirstX + k * RahmenMusterColumn;
         MakeLabel(this, QStringLiteral("%1:").arg(QChar::fromLatin1(Names[k])), x + 4, 64, 20);
-        const int32_t lo = k == 0 ? 0 : IsTransition(k) ? -90 : -50;
-        const int32_t hi = k == 0 ? 50 : IsTransition(k) ? 150 : 70;
+        const int32_t lo = k == 0 ? 0 : RahmenMusterIsTransition(k) ? -90 : -50;
+        const int32_t hi = k == 0 ? 50 : RahmenMusterIsTransition(k) ? 150 : 70;
         IIAbschnitt[size_t(k)] = MakeIntInput(this, lo, hi, x, 80, 46);
         const int32_t idx = k;
         IIAbschnitt[size_t(k)]->OnBeforeChanging = [this, idx](QObject*, bool& Allow, int32_t& Value) {
@@ -103,7 +103,7 @@ TDlgRahmenMuster::TDlgRahmenMuster(QWidget* Parent) : QDialog(Parent), FMuster(s
             const int32_t value = IIAbschnitt[size_t(idx)]->Value();
             if (!SumAllows(idx, value)) {
                 TFlagGuard guard(FSetting);
-                IIAbschnitt[size_t(idx)]->SetValue(RoundPercent(FMuster->Abschnitt(idx)));
+                IIAbschnitt[size_t(idx)]->SetValue(RahmenMusterPercent(FMuster->Abschnitt(idx)));
                 return;
             }
             FMuster->SetAbschnitt(idx, float(value) / 100.0f);
@@ -111,7 +111,7 @@ TDlgRahmenMuster::TDlgRahmenMuster(QWidget* Parent) : QDialog(Parent), FMuster(s
             Changed();
         };
     }
-    LblAbschnittI = MakeLabel(this, QString(), FirstX + 8 * Column + 4, 84, 60);
+    LblAbschnittI = MakeLabel(this, QString(), RahmenMusterFirstX + 8 * RahmenMusterColumn + 4, 84, 60);
     PnSchema = new TPaintBox(this, [this](QPainter& Painter) { PaintSchema(Painter); });
     SetScaledGeometry(PnSchema, 0, 106, 470, 132);
     for (int32_t s = 0; s < 4; ++s) {
@@ -119,7 +119,7 @@ TDlgRahmenMuster::TDlgRahmenMuster(QWidget* Parent) : QDialog(Parent), FMuster(s
         for (int32_t k = 0; k <= rstTypeK; ++k)
             box->addItem(QString(QChar('A' + k)));
         box->setIconSize(QSize(ScaleDpi(24), ScaleDpi(18)));
-        SetScaledGeometry(box, FirstX + (2 * s + 1) * Column - 8, 242, 64, 24);
+        SetScaledGeometry(box, RahmenMusterFirstX + (2 * s + 1) * RahmenMusterColumn - 8, 242, 64, 24);
         QObject::connect(box, &QComboBox::activated, this, [this, s](int Index) {
             if (FSetting)
                 return;
@@ -204,7 +204,7 @@ void TDlgRahmenMuster::Load(const TRMusterInfo& Info)
     CBDynamisch->setChecked(Info.Dynamisch());
     FILaenge->SetValue(Info.Laenge() / 10.0);
     for (int32_t k = 0; k < 8; ++k)
-        IIAbschnitt[size_t(k)]->SetValue(RoundPercent(Info.Abschnitt(k)));
+        IIAbschnitt[size_t(k)]->SetValue(RahmenMusterPercent(Info.Abschnitt(k)));
     FIHoeheO->SetValue(Info.HoeheO() / 10.0);
     FIHoeheU->SetValue(Info.HoeheU() / 10.0);
     LblAbschnittI->setText(QStringLiteral("I: %1").arg(RestPercent()));
@@ -218,7 +218,7 @@ bool TDlgRahmenMuster::SumAllows(int32_t Idx, int32_t Percent) const
     int32_t sum = Percent;
     for (int32_t k = 0; k < 8; ++k)
         if (k != Idx)
-            sum += RoundPercent(FMuster->Abschnitt(k));
+            sum += RahmenMusterPercent(FMuster->Abschnitt(k));
     return sum > 5 && sum <= 100;
 }
 
@@ -248,14 +248,14 @@ void TDlgRahmenMuster::UpdatePictures()
     for (int32_t t = 0; t < 4; ++t) {
         TRMusterInfo m;
         m.SetTyp(TRMusterType(t));
-        CBTyp->setItemIcon(t, QIcon(MotifPicture(m, ScaleDpi(60), ScaleDpi(18), -1)));
+        CBTyp->setItemIcon(t, QIcon(RahmenMusterPicture(m, ScaleDpi(60), ScaleDpi(18), -1)));
     }
     for (int32_t s = 0; s < 4; ++s)
         for (int32_t k = 0; k <= rstTypeK; ++k) {
             TRMusterInfo m;
             m.SetTyp(FMuster->Typ());
             m.SetSteigung(s, TRSteigType(k));
-            CBSteigung[size_t(s)]->setItemIcon(k, QIcon(MotifPicture(m, ScaleDpi(24), ScaleDpi(18), 2 * s + 1)));
+            CBSteigung[size_t(s)]->setItemIcon(k, QIcon(RahmenMusterPicture(m, ScaleDpi(24), ScaleDpi(18), 2 * s + 1)));
         }
 }
 
@@ -270,7 +270,7 @@ void TDlgRahmenMuster::PaintSchema(QPainter& Painter)
         Painter.drawLine(left, y, right, y);
     Painter.setPen(QPen(Qt::red, 1));
     for (int32_t k = 0; k < 9; ++k)
-        Painter.drawLine(ScaleDpi(FirstX + k * Column), top, ScaleDpi(FirstX + k * Column), bottom);
+        Painter.drawLine(ScaleDpi(RahmenMusterFirstX + k * RahmenMusterColumn), top, ScaleDpi(RahmenMusterFirstX + k * RahmenMusterColumn), bottom);
     Painter.drawLine(ScaleDpi(444), ScaleDpi(29), ScaleDpi(444), bottom);
 
     // the levels by type: outward up, inward down
@@ -278,8 +278,8 @@ void TDlgRahmenMuster::PaintSchema(QPainter& Painter)
     const bool firstOut = typ == rmType1 || typ == rmType3;
     const bool secondOut = typ == rmType2 || typ == rmType3;
     const int32_t level[2] = {firstOut ? yOut : yIn, secondOut ? yOut : yIn};
-    QPainterPath path(QPointF(ScaleDpi(FirstX), yBase));
-    const auto x = [](int32_t k) { return double(ScaleDpi(FirstX + k * Column)); };
+    QPainterPath path(QPointF(ScaleDpi(RahmenMusterFirstX), yBase));
+    const auto x = [](int32_t k) { return double(ScaleDpi(RahmenMusterFirstX + k * RahmenMusterColumn)); };
     path.lineTo(x(1), yBase);
     for (int32_t s = 0; s < 2; ++s) {
         const int32_t l = level[s];

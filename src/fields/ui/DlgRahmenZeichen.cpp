@@ -25,9 +25,9 @@
 
 namespace {
 
-constexpr int32_t FirstCode = 33;
-constexpr int32_t LastCode = 255;
-constexpr int32_t Columns = 10;
+constexpr int32_t RahmenZeichenFirst = 33;
+constexpr int32_t RahmenZeichenLast = 255;
+constexpr int32_t RahmenZeichenColumns = 10;
 
 } // namespace
 
@@ -60,9 +60,9 @@ TDlgRahmenZeichen::TDlgRahmenZeichen(QWidget* Parent) : QDialog(Parent)
     SGZeichen = new TBitmapGrid(this);
     SGZeichen->SetDefaultColWidth(ScaleDpi(34));
     SGZeichen->SetDefaultRowHeight(ScaleDpi(34));
-    SGZeichen->SetColCount(Columns);
+    SGZeichen->SetColCount(RahmenZeichenColumns);
     SGZeichen->SetScrollBars(ssVertical);
-    SetScaledGeometry(SGZeichen, 276, 8, 34 * Columns + 20, 360);
+    SetScaledGeometry(SGZeichen, 276, 8, 34 * RahmenZeichenColumns + 20, 360);
     SGZeichen->OnDrawCell = [this](TBitmapGrid* G, int32_t, int32_t, intptr_t Value, const TRect& Rect,
                                    TGridDrawState State) {
         QPainter* p = G->Canvas() ? G->Canvas()->Handle() : nullptr;
@@ -159,7 +159,7 @@ void TDlgRahmenZeichen::FillGrid()
     font.setPixelSize(21);
     const QFontMetricsF metrics(font);
     std::vector<int32_t> codes;
-    for (int32_t code = FirstCode; code <= LastCode; ++code) {
+    for (int32_t code = RahmenZeichenFirst; code <= RahmenZeichenLast; ++code) {
         const QChar ch = CodeChar(code);
         if (!ch.isNull() && metrics.inFont(ch) && metrics.horizontalAdvance(ch) > 0)
             codes.push_back(code);
@@ -172,7 +172,7 @@ void TDlgRahmenZeichen::FillGrid()
 void TDlgRahmenZeichen::SelectCurrent()
 {
     int32_t code = -1;
-    for (int32_t c = FirstCode; c <= LastCode && code < 0; ++c)
+    for (int32_t c = RahmenZeichenFirst; c <= RahmenZeichenLast && code < 0; ++c)
         if (CodeChar(c) == FZeichen || (FZeichen.unicode() == c))
             code = c;
     SGZeichen->SetValue(code < 0 ? SGZeichen->NoValue() : intptr_t(code));
@@ -188,7 +188,7 @@ void TDlgRahmenZeichen::FontChanged()
 
 void TDlgRahmenZeichen::CellClicked(intptr_t Code)
 {
-    if (Code < FirstCode || Code > LastCode)
+    if (Code < RahmenZeichenFirst || Code > RahmenZeichenLast)
         return;
     FZeichen = CodeChar(int32_t(Code));
     FVorschau = QString(8, FZeichen);

@@ -26,13 +26,13 @@
 
 namespace {
 
-std::unique_ptr<TDlgShapeInfo>& Form()
+std::unique_ptr<TDlgShapeInfo>& ShapeInfoForm()
 {
     static std::unique_ptr<TDlgShapeInfo> form;
     return form;
 }
 
-const TGPPolygonBitmaps& Thumbnails()
+const TGPPolygonBitmaps& ShapeInfoThumbnails()
 {
     if (ShapeThumbnails)
         return *ShapeThumbnails;
@@ -53,7 +53,7 @@ TDlgShapeInfo::TDlgShapeInfo() : FShapeInfo(std::make_unique<TShapeInfo>())
     QFont font(QStringLiteral("Arial"));
     font.setPixelSize(ScaleDpi(11));
     setFont(font);
-    resize(ScaleDpi(560), ScaleDpi(420));
+    resize(ScaleDpi(600), ScaleDpi(420));
 
     BGForms = new TBitmapGrid(this);
     SetScaledGeometry(BGForms, 8, 8, 300, 404);
@@ -61,9 +61,9 @@ TDlgShapeInfo::TDlgShapeInfo() : FShapeInfo(std::make_unique<TShapeInfo>())
     BGForms->SetDefaultColWidth(ScaleDpi(40));
     BGForms->SetDefaultRowHeight(ScaleDpi(40));
     BGForms->SetColCount(std::max(1, (ScaleDpi(300) - ScaleDpi(20)) / ScaleDpi(40)));
-    Thumbnails().FillClipForms([this](const TIntegerDynArray& Values) { BGForms->Fill(Values); });
+    ShapeInfoThumbnails().FillClipForms([this](const TIntegerDynArray& Values) { BGForms->Fill(Values); });
     BGForms->OnDrawCell = [](TBitmapGrid* G, int32_t, int32_t, intptr_t Value, const TRect& Rect, TGridDrawState) {
-        Thumbnails().DrawClipForm(G->Canvas(), Rect, int32_t(Value));
+        ShapeInfoThumbnails().DrawClipForm(G->Canvas(), Rect, int32_t(Value));
     };
     BGForms->OnSelectCell = [this](TBitmapGrid*, int32_t, int32_t, intptr_t Value) {
         if (FLoading || Value < 0)
@@ -95,7 +95,7 @@ TDlgShapeInfo::TDlgShapeInfo() : FShapeInfo(std::make_unique<TShapeInfo>())
     PBPreview = new TPaintBox(this, [this](QPainter& Painter) { PaintPreview(Painter); });
     SetScaledGeometry(PBPreview, 316, 194, 236, 180);
 
-    const TEditorButtons buttons = MakeEditorButtons(this, 288, 384, 235);
+    const TEditorButtons buttons = MakeEditorButtons(this, 326, 384, 235);
     BtnUebernehmen = buttons.Uebernehmen;
     BtnVerwerfen = buttons.Verwerfen;
     BtnHilfe = buttons.Hilfe;
@@ -128,14 +128,14 @@ TDlgShapeInfo::~TDlgShapeInfo() = default;
 
 TDlgShapeInfo* TDlgShapeInfo::Instance()
 {
-    if (!Form())
-        Form().reset(new TDlgShapeInfo());
-    return Form().get();
+    if (!ShapeInfoForm())
+        ShapeInfoForm().reset(new TDlgShapeInfo());
+    return ShapeInfoForm().get();
 }
 
 void TDlgShapeInfo::FreeInstance()
 {
-    Form().reset();
+    ShapeInfoForm().reset();
 }
 
 bool TDlgShapeInfo::Execute(TShapeInfo* ShapeInfo, bool CanMultiColor)

@@ -13,9 +13,9 @@
 
 namespace {
 
-constexpr int32_t FrameWidth = 349;
+constexpr int32_t InnereFuellungWidth = 349;
 
-QComboBox* MakeList(QWidget* Parent, const QStringList& Items, int32_t X, int32_t Y)
+QComboBox* InnereFuellungList(QWidget* Parent, const QStringList& Items, int32_t X, int32_t Y)
 {
     auto* box = new QComboBox(Parent);
     box->addItems(Items);
@@ -30,31 +30,31 @@ TFraInnereFuellung::TFraInnereFuellung(QWidget* AOwner) : QWidget(AOwner)
     QFont font(QStringLiteral("Arial"));
     font.setPixelSize(ScaleDpi(11));
     setFont(font);
-    resize(ScaleDpi(FrameWidth), ScaleDpi(300));
+    resize(ScaleDpi(InnereFuellungWidth), ScaleDpi(300));
 
     FFraFuellung = new TFraFuellung3(this);
-    SetScaledGeometry(FFraFuellung, 0, 0, FrameWidth, 65);
+    SetScaledGeometry(FFraFuellung, 0, 0, InnereFuellungWidth, 65);
     FCBFuellInnen = new TMyCheckBox(this);
     FCBFuellInnen->setText(QStringLiteral("Nur den inneren Bereich des Rahmens füllen"));
-    SetScaledGeometry(FCBFuellInnen, 8, 72, FrameWidth - 16, 20);
+    SetScaledGeometry(FCBFuellInnen, 8, 72, InnereFuellungWidth - 16, 20);
 
     FCBZeigeBild = new TMyCheckBox(this);
     FCBZeigeBild->setText(QStringLiteral("Zusätzlich ein Bild im Rahmen anzeigen:"));
-    SetScaledGeometry(FCBZeigeBild, 8, 104, FrameWidth - 16, 20);
-    FPnBild = MakePanel(this, 8, 128, FrameWidth - 16, 160);
+    SetScaledGeometry(FCBZeigeBild, 8, 104, InnereFuellungWidth - 16, 20);
+    FPnBild = MakePanel(this, 8, 128, InnereFuellungWidth - 16, 160);
     FBtnBildInfos = new TImgButton(FPnBild);
     FBtnBildInfos->SetCaption(QStringLiteral("Bild-Infos"));
     SetScaledGeometry(FBtnBildInfos, 8, 4, 110, 25);
     FCBRahmenAnBild = new TMyCheckBox(FPnBild);
     FCBRahmenAnBild->setText(QStringLiteral("Rahmen an Bildgröße anpassen\nund Bild dabei ..."));
-    SetScaledGeometry(FCBRahmenAnBild, 8, 36, FrameWidth - 32, 34);
+    SetScaledGeometry(FCBRahmenAnBild, 8, 36, InnereFuellungWidth - 32, 34);
     MakeLabel(FPnBild, QStringLiteral("... im Feld horizontal"), 8, 76, 140);
-    FCBHAusr = MakeList(FPnBild,
+    FCBHAusr = InnereFuellungList(FPnBild,
                         {QStringLiteral("nach links verschieben"), QStringLiteral("zentrieren"),
                          QStringLiteral("nach rechts verschieben")},
                         150, 74);
     MakeLabel(FPnBild, QStringLiteral("... im Feld vertikal"), 8, 104, 140);
-    FCBVAusr = MakeList(FPnBild,
+    FCBVAusr = InnereFuellungList(FPnBild,
                         {QStringLiteral("nach oben verschieben"), QStringLiteral("zentrieren"),
                          QStringLiteral("nach unten verschieben")},
                         150, 102);

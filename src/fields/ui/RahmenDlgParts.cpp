@@ -26,7 +26,7 @@ void TPaintBox::paintEvent(QPaintEvent*)
 
 namespace {
 
-template <class TInput> void RouteRangeError(TInput* Input, QWidget* Parent)
+template <class TInput> void RahmenDlgRangeError(TInput* Input, QWidget* Parent)
 {
     Input->OnRangeError = [Parent](QObject*, const QString& MinValue, const QString& MaxValue, const QString&) {
         ShowRangeError(Parent ? Parent->window() : nullptr, MinValue, MaxValue);
@@ -43,7 +43,7 @@ TFloatInput* MakeFloatInput(QWidget* Parent, double Min, double Max, double Step
     input->SetIncrement(Step);
     input->SetPrecision(1);
     SetScaledGeometry(input, X, Y, W, 21);
-    RouteRangeError(input, Parent);
+    RahmenDlgRangeError(input, Parent);
     return input;
 }
 
@@ -53,7 +53,7 @@ TIntInput* MakeIntInput(QWidget* Parent, int32_t Min, int32_t Max, int32_t X, in
     input->SetMin(Min);
     input->SetMax(Max);
     SetScaledGeometry(input, X, Y, W, 21);
-    RouteRangeError(input, Parent);
+    RahmenDlgRangeError(input, Parent);
     return input;
 }
 
