@@ -22,6 +22,7 @@
 #include "properties/FeldDlgBasis.h"
 #include "properties/Frame_DlgButtons.h"
 
+#include <algorithm>
 #include <QtCore/QBuffer>
 #include <QtCore/QFileInfo>
 #include <QtCore/QTimer>
@@ -144,11 +145,10 @@ protected:
                 auto* D = dynamic_cast<TDlgDrucken*>(M);
                 if (!D || !QTest::qWaitForWindowExposed(M))
                     return false;
-                if (Etiketten > 0) {
-                    D->IIKopien->SetFocus();
-                    D->IIKopien->SelectAll();
-                    QTest::keyClicks(D->IIKopien->Edit(), QString::number(Etiketten));
-                }
+                // The dialog keeps the last run's number; one label unless asked otherwise.
+                D->IIKopien->SetFocus();
+                D->IIKopien->SelectAll();
+                QTest::keyClicks(D->IIKopien->Edit(), QString::number(std::max(Etiketten, 1)));
                 ClickLater(D->BtnOK);
                 return true;
             },
