@@ -503,11 +503,11 @@ TDlgGraphicFonts::TDlgGraphicFonts(QWidget* AParent) : QDialog(AParent)
     }
     const int Y = ScaleDpi(556);
     auto* L1 = new QLabel(QStringLiteral("Breite des Leerzeichens in %*:"), this);
-    L1->setGeometry(ScaleDpi(8), Y, ScaleDpi(300), ScaleDpi(20));
-    FISpaceSize = MakeGraphicFontInput(this, QRect(ScaleDpi(310), Y, ScaleDpi(70), ScaleDpi(22)), 20, 150);
+    L1->setGeometry(ScaleDpi(8), Y, ScaleDpi(340), ScaleDpi(20));
+    FISpaceSize = MakeGraphicFontInput(this, QRect(ScaleDpi(350), Y, ScaleDpi(70), ScaleDpi(22)), 20, 150);
     auto* L2 = new QLabel(QStringLiteral("Größe des Abstandes zwischen zwei Zeichen in %*:"), this);
-    L2->setGeometry(ScaleDpi(8), Y + ScaleDpi(28), ScaleDpi(300), ScaleDpi(20));
-    FICharSpace = MakeGraphicFontInput(this, QRect(ScaleDpi(310), Y + ScaleDpi(28), ScaleDpi(70), ScaleDpi(22)), 0, 100);
+    L2->setGeometry(ScaleDpi(8), Y + ScaleDpi(28), ScaleDpi(340), ScaleDpi(20));
+    FICharSpace = MakeGraphicFontInput(this, QRect(ScaleDpi(350), Y + ScaleDpi(28), ScaleDpi(70), ScaleDpi(22)), 0, 100);
     auto* L3 = new QLabel(QStringLiteral("* der durchnittlichen Breite aller definierten Zeichen"), this);
     L3->setGeometry(ScaleDpi(8), Y + ScaleDpi(56), ScaleDpi(400), ScaleDpi(20));
     FISpaceSize->OnChangeValue = [this](QObject*) { FChanged = true; };
@@ -517,7 +517,7 @@ TDlgGraphicFonts::TDlgGraphicFonts(QWidget* AParent) : QDialog(AParent)
     BtnUebernehmen = new QPushButton(QStringLiteral("&Übernehmen"), this);
     BtnVerwerfen = new QPushButton(QStringLiteral("&Verwerfen"), this);
     BtnHilfe = new QPushButton(QStringLiteral("Hilfe"), this);
-    BtnZuordnen->setGeometry(ScaleDpi(420), Y, ScaleDpi(160), ScaleDpi(28));
+    BtnZuordnen->setGeometry(ScaleDpi(440), Y, ScaleDpi(160), ScaleDpi(28));
     int X = ScaleDpi(928 - 3 * 110);
     for (QPushButton* B : {BtnUebernehmen, BtnVerwerfen, BtnHilfe}) {
         B->setGeometry(X, ScaleDpi(649 - 40), ScaleDpi(100), ScaleDpi(28));

@@ -364,6 +364,10 @@ bool TFraGraphicFontChar::DropTile(QWidget* Source, bool Ask)
 {
     if (!AcceptsDrop(Source))
         return false;
+    // a file that is no picture would give the font a slot it cannot draw
+    if (auto* File = dynamic_cast<TFraGraphicFontFile*>(Source);
+        File && (!File->CharInfo() || DecodeBoundedFile(File->CharInfo()->Filename(), {8, 8}).Image.isNull()))
+        return false;
     if (Ask && HasPicture() && OnDropAccept) {
         bool Accept = false;
         OnDropAccept(this, FChar, Accept);
