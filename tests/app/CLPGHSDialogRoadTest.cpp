@@ -44,33 +44,14 @@ void ClickTile(TPictureView* View, int32_t ID)
     ADD_FAILURE() << "no tile " << ID;
 }
 
-class CLPGHSDialogRoad : public DrawnFieldSupport::TDrawnFieldFixture
+class CLPGHSDialogRoad : public DrawnFieldSupport::TDialogRoadFixture<TDlgFeldCLP_GHS>
 {
 protected:
     void SetUp() override
     {
-        TDrawnFieldFixture::SetUp();
-        WriteOptions(false, false);
-        Start({}, 0, std::make_unique<TSystemPrinters>(nullptr, Root + "home/Dokumente"));
-        ASSERT_TRUE(Main()->isVisible());
-        ASSERT_NE(ShowSheet(Sheet3x8, 400), nullptr);
-        Main()->resize(1800, 1100);
-        Main()->MIZoomClick(200);
-        QApplication::processEvents();
-        if (Main()->AcGitterEinfangen->isChecked())
-            Main()->AcGitterEinfangen->trigger();
-        OldRun = TFeldDlgBasis::RunModal;
-        TFeldDlgBasis::RunModal = [this](TFeldDlgBasis* Form) {
-            Opened << Form->objectName();
-            Form->show();
-            EXPECT_TRUE(QTest::qWaitForWindowExposed(Form));
-            if (Script)
-                Script(static_cast<TDlgFeldCLP_GHS*>(Form));
-            if (Form->isVisible())
-                Form->SetModalResult(mrDlgNo);
-            return Form->ModalResult();
-        };
+        TDialogRoadFixture::SetUp();
         OldChooser = TDlgCLP_GHS_Saetze::RunModal;
+        StartAt(200);
         TDlgCLP_GHS_Saetze::RunModal = [this](TDlgCLP_GHS_Saetze* D) {
             D->show();
             const int32_t index = D->CBSaetze->Items().IndexOf(Pick);
@@ -84,46 +65,18 @@ protected:
     }
     void TearDown() override
     {
-        TFeldDlgBasis::RunModal = OldRun;
         TDlgCLP_GHS_Saetze::RunModal = OldChooser;
-        TDrawnFieldFixture::TearDown();
-    }
-
-    QImage Shown()
-    {
-        Canvas()->update();
-        QApplication::processEvents();
-        return Canvas()->grab().toImage();
+        TDialogRoadFixture::TearDown();
     }
 
     // Pixels passing Test inside the sheet rectangle from X0 to X1 across the field's height.
     int32_t Count(const QImage& Image, const TFeldBasis* Feld, float X0, float X1,
                   const std::function<bool(QRgb)>& Test)
     {
-        const QPoint a = Pixel(int32_t(X0), int32_t(Feld->PosY())),
-                     b = Pixel(int32_t(X1), int32_t(Feld->PosY() + Feld->Height()));
-        int32_t n = 0;
-        for (int y = std::max(0, a.y() + 4); y < std::min(Image.height(), b.y() - 4); ++y)
-            for (int x = std::max(0, a.x() + 4); x < std::min(Image.width(), b.x() - 4); ++x)
-                n += Test(Image.pixel(x, y)) ? 1 : 0;
-        return n;
+        return CountIn(Image, TGPRectF{X0, Feld->PosY(), X1 - X0, Feld->Height()}, Test, 4);
     }
 
-    void OpenPage(const QString& Page)
-    {
-        Main()->PMFeldPopup();
-        for (QAction* item : Main()->PMFeldEigenschaften->actions())
-            if (item->text() == Page) {
-                item->trigger();
-                return;
-            }
-        ADD_FAILURE() << "no page item " << Page.toStdString();
-    }
-
-    QStringList Opened;
     QString Pick;
-    std::function<void(TDlgFeldCLP_GHS*)> Script;
-    std::function<int32_t(TFeldDlgBasis*)> OldRun;
     std::function<int32_t(TDlgCLP_GHS_Saetze*)> OldChooser;
 };
 

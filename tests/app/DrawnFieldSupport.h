@@ -15,10 +15,12 @@
 #include "foundation/widgets/NumEdit.h"
 #include "graphics/GdiPStuff_Engine.h"
 #include "platform/gdiplus/GdiPlusImaging.h"
+#include "platform/print/SystemPrinters.h"
 #include "printing/DlgDruckStart.h"
 #include "printing/DlgDrucken.h"
 #include "printing/LayoutWindow.h"
 #include "printing/Preview.h"
+#include "properties/DlgResults.h"
 #include "properties/FeldDlgBasis.h"
 #include "properties/Frame_DlgButtons.h"
 
@@ -28,6 +30,7 @@
 #include <QtCore/QTimer>
 #include <QtTest/QTest>
 #include <QtWidgets/QAbstractButton>
+#include <QtWidgets/QMenu>
 #include <QtWidgets/QToolButton>
 
 #include <functional>
@@ -94,14 +97,14 @@ protected:
     {
         const TEtikettenInfo& E = *GetLayout()->FEtikettenBlatt->FEtikett1;
         const int32_t S = K % E.FSpalten, Z = K / E.FSpalten;
-        return TGPRectF{E.FRandLinks + S * (E.FBreite + E.FHorzAbst), E.FRandOben + Z * (E.FHoehe + E.FVertAbst),
-                        E.FBreite, E.FHoehe};
+        return TGPRectF{E.FRandLinks + S * (E.FBreite + E.FHorzAbst),
+                        E.FRandOben + Z * (E.FHoehe + E.FVertAbst), E.FBreite, E.FHoehe};
     }
 
     // The canvas pixels inside the field's rectangle that pass Test (by default the dark ones), a
     // few pixels in from its edges (where the selection marks lie).
-    std::vector<QPoint> InkOf(const TFeldBasis* Feld,
-                              const std::function<bool(QRgb)>& Test = [](QRgb C) { return qGray(C) < 100; })
+    std::vector<QPoint> InkOf(
+        const TFeldBasis* Feld, const std::function<bool(QRgb)>& Test = [](QRgb C) { return qGray(C) < 100; })
     {
         Canvas()->update();
         QApplication::processEvents();
@@ -229,6 +232,83 @@ protected:
     {
         return RoadSupport::RasterisePdf(Pdf, Base, Gray);
     }
+};
+
+// A started main window showing a 3x8 sheet, snapping off, whose field dialogs run shown: Script
+// acts on the form, a form still open then is cancelled; Opened names each form run.
+template <class TDlg> class TDialogRoadFixture : public TDrawnFieldFixture
+{
+protected:
+    void SetUp() override
+    {
+        TDrawnFieldFixture::SetUp();
+        OldRun = TFeldDlgBasis::RunModal;
+    }
+    void StartAt(int32_t Zoom)
+    {
+        WriteOptions(false, false);
+        Start({}, 0, std::make_unique<TSystemPrinters>(nullptr, Root + "home/Dokumente"));
+        ASSERT_TRUE(Main()->isVisible());
+        ASSERT_NE(ShowSheet(Sheet3x8, 400), nullptr);
+        Main()->resize(1800, 1100);
+        Main()->MIZoomClick(Zoom);
+        QApplication::processEvents();
+        if (Main()->AcGitterEinfangen->isChecked())
+            Main()->AcGitterEinfangen->trigger();
+        TFeldDlgBasis::RunModal = [this](TFeldDlgBasis* Form) {
+            Opened << Form->objectName();
+            Form->show();
+            EXPECT_TRUE(QTest::qWaitForWindowExposed(Form));
+            if (Script)
+                Script(static_cast<TDlg*>(Form));
+            if (Form->isVisible())
+                Form->SetModalResult(mrDlgNo);
+            return Form->ModalResult();
+        };
+    }
+    void TearDown() override
+    {
+        TFeldDlgBasis::RunModal = OldRun;
+        TDrawnFieldFixture::TearDown();
+    }
+
+    QImage Shown()
+    {
+        Canvas()->update();
+        QApplication::processEvents();
+        return Canvas()->grab().toImage();
+    }
+
+    // The canvas pixel of a sheet point given in tenths of a millimetre.
+    QPoint At(float X, float Y) const { return Pixel(int32_t(std::lround(X)), int32_t(std::lround(Y))); }
+
+    // Pixels of Image passing Test inside the sheet rectangle R, shrunk by Inset pixels.
+    int32_t CountIn(const QImage& Image, const TGPRectF& R, const std::function<bool(QRgb)>& Test,
+                    int Inset = 2)
+    {
+        const QPoint a = At(R.X, R.Y), b = At(R.X + R.Width, R.Y + R.Height);
+        int32_t n = 0;
+        for (int y = std::max(0, a.y() + Inset); y < std::min(Image.height(), b.y() - Inset); ++y)
+            for (int x = std::max(0, a.x() + Inset); x < std::min(Image.width(), b.x() - Inset); ++x)
+                n += Test(Image.pixel(x, y)) ? 1 : 0;
+        return n;
+    }
+
+    // Opens the field's dialog on the page named Page through its page menu.
+    void OpenPage(const QString& Page)
+    {
+        Main()->PMFeldPopup();
+        for (QAction* item : Main()->PMFeldEigenschaften->actions())
+            if (item->text() == Page) {
+                item->trigger();
+                return;
+            }
+        ADD_FAILURE() << "no page item " << Page.toStdString();
+    }
+
+    QStringList Opened;
+    std::function<void(TDlg*)> Script;
+    std::function<int32_t(TFeldDlgBasis*)> OldRun;
 };
 
 } // namespace DrawnFieldSupport

@@ -39,74 +39,14 @@ bool Red(QRgb C)
     return qRed(C) > 180 && qGreen(C) < 90 && qBlue(C) < 90;
 }
 
-class TabelleDialogRoad : public DrawnFieldSupport::TDrawnFieldFixture
+class TabelleDialogRoad : public DrawnFieldSupport::TDialogRoadFixture<TDlgFeldTabelle>
 {
 protected:
     void SetUp() override
     {
-        TDrawnFieldFixture::SetUp();
-        WriteOptions(false, false);
-        Start({}, 0, std::make_unique<TSystemPrinters>(nullptr, Root + "home/Dokumente"));
-        ASSERT_TRUE(Main()->isVisible());
-        ASSERT_NE(ShowSheet(Sheet3x8, 400), nullptr);
-        Main()->resize(1800, 1100);
-        Main()->MIZoomClick(400);
-        QApplication::processEvents();
-        if (Main()->AcGitterEinfangen->isChecked())
-            Main()->AcGitterEinfangen->trigger();
-        OldRun = TFeldDlgBasis::RunModal;
-        TFeldDlgBasis::RunModal = [this](TFeldDlgBasis* Form) {
-            Opened << Form->objectName();
-            Form->show();
-            EXPECT_TRUE(QTest::qWaitForWindowExposed(Form));
-            if (Script)
-                Script(static_cast<TDlgFeldTabelle*>(Form));
-            if (Form->isVisible())
-                Form->SetModalResult(mrDlgNo);
-            return Form->ModalResult();
-        };
+        TDialogRoadFixture::SetUp();
+        StartAt(400);
     }
-    void TearDown() override
-    {
-        TFeldDlgBasis::RunModal = OldRun;
-        TDrawnFieldFixture::TearDown();
-    }
-
-    // The canvas pixel of a sheet point given in tenths of a millimetre.
-    QPoint At(float X, float Y) const { return Pixel(int32_t(std::lround(X)), int32_t(std::lround(Y))); }
-
-    // Dark pixels of the design view inside the sheet rectangle R, shrunk by a pixel or two.
-    int32_t DarkIn(const QImage& Shown, const TGPRectF& R, const std::function<bool(QRgb)>& Test)
-    {
-        const QPoint a = At(R.X, R.Y), b = At(R.X + R.Width, R.Y + R.Height);
-        int32_t n = 0;
-        for (int y = std::max(0, a.y() + 2); y < std::min(Shown.height(), b.y() - 2); ++y)
-            for (int x = std::max(0, a.x() + 2); x < std::min(Shown.width(), b.x() - 2); ++x)
-                n += Test(Shown.pixel(x, y)) ? 1 : 0;
-        return n;
-    }
-
-    QImage Shown()
-    {
-        Canvas()->update();
-        QApplication::processEvents();
-        return Canvas()->grab().toImage();
-    }
-
-    void OpenPage(const QString& Page)
-    {
-        Main()->PMFeldPopup();
-        for (QAction* item : Main()->PMFeldEigenschaften->actions())
-            if (item->text() == Page) {
-                item->trigger();
-                return;
-            }
-        ADD_FAILURE() << "no page item " << Page.toStdString();
-    }
-
-    QStringList Opened;
-    std::function<void(TDlgFeldTabelle*)> Script;
-    std::function<int32_t(TFeldDlgBasis*)> OldRun;
 };
 
 TEST_F(TabelleDialogRoad, TableBuiltInItsDialogIsDrawnPrintedUndoneAndReopened)
@@ -183,7 +123,7 @@ TEST_F(TabelleDialogRoad, TableBuiltInItsDialogIsDrawnPrintedUndoneAndReopened)
         for (int32_t c = 0; c < 2; ++c) {
             const TGPRectF cell{l.T.X + c * (l.W[0] + feld->HorzAbstand()),
                                 y0 + r * (l.H[0] + feld->VertAbstand()), l.W[size_t(c)], l.H[size_t(r)]};
-            EXPECT_GT(DarkIn(view, cell, dark), 20) << r << "," << c;
+            EXPECT_GT(CountIn(view, cell, dark), 20) << r << "," << c;
             // A dark pixel of the cell's text.
             const QPoint a = At(cell.X, cell.Y), b = At(cell.X + cell.Width, cell.Y + cell.Height);
             for (int y = a.y() + 2; y < b.y() - 2 && ink.isNull(); ++y)
@@ -192,8 +132,8 @@ TEST_F(TabelleDialogRoad, TableBuiltInItsDialogIsDrawnPrintedUndoneAndReopened)
                         ink = QPoint(x, y);
         }
     const float grenze = l.T.X + l.W[0] + feld->HorzAbstand() / 2;
-    EXPECT_GT(DarkIn(view, TGPRectF{grenze - 8, y0, 16, l.H[0] + l.H[1]}, Red), 40);
-    EXPECT_EQ(DarkIn(view, TGPRectF{l.T.X + 10, y0, l.W[0] - 20, l.H[0]}, Red), 0);
+    EXPECT_GT(CountIn(view, TGPRectF{grenze - 8, y0, 16, l.H[0] + l.H[1]}, Red), 40);
+    EXPECT_EQ(CountIn(view, TGPRectF{l.T.X + 10, y0, l.W[0] - 20, l.H[0]}, Red), 0);
     EXPECT_TRUE(ClickSelects(feld, ink));
     const QByteArray neuRecord = FieldSection();
 

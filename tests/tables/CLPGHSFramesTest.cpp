@@ -2,6 +2,7 @@
 // follow their rules, statements are inserted and changed at the caret, and the dialog's steps
 // and pages follow the layout.
 #include "ManualClock.h"
+#include "TabelleEditSupport.h"
 #include "TestSupport.h"
 
 #include "controls/MyTabCtrls.h"
@@ -38,23 +39,12 @@ namespace CLPGHSFramesTest {
 
 namespace {
 
+using TabelleEditSupport::Choose;
+using TabelleEditSupport::Enter;
+
 QByteArray Record(TFeldCLP_GHS& Feld)
 {
     return WrittenBytes([&](TWriter& W) { Feld._Write(&W); });
-}
-
-void Enter(TCustomInput* Input, const QString& Text)
-{
-    Input->SetFocus();
-    Input->SelectAll();
-    QTest::keyClicks(Input->Edit(), Text);
-    QTest::keyClick(Input->Edit(), Qt::Key_Return);
-}
-
-void Choose(TDataComboBox* Box, int32_t Index)
-{
-    Box->setCurrentIndex(Index);
-    Box->activated(Index);
 }
 
 void Caret(QPlainTextEdit* Memo, int Pos, int Anchor = -1)
@@ -152,6 +142,20 @@ TEST_F(CLPGHSFrames, LoadingRaisesNothingAndLeavesTheRecord)
     EXPECT_EQ(groesse.FISymbAreaSize->Value(), 35);
     EXPECT_TRUE(groesse.FLSymbAreaSize->text().startsWith(QStringLiteral("Höhe")));
     EXPECT_EQ(pik.PVSymbole->SelCount(), 1);
+    // Each tile shows its own red-framed pictogram.
+    pik.resize(pik.sizeHint().expandedTo(QSize(450, 400)));
+    pik.PVSymbole->resize(450, 400);
+    const QImage tiles = pik.PVSymbole->grab().toImage();
+    for (int32_t i = 0; i < 3 && i < pik.PVSymbole->Count(); ++i) {
+        const QRect r = pik.PVSymbole->TileRect(i).intersected(tiles.rect());
+        int32_t red = 0;
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            for (int x = r.left(); x <= r.right(); ++x) {
+                const QRgb c = tiles.pixel(x, y);
+                red += qRed(c) > 180 && qGreen(c) < 90 && qBlue(c) < 90;
+            }
+        EXPECT_GT(red, r.width() * 2) << "tile " << i;
+    }
     EXPECT_EQ(texte.Memos[0]->toPlainText(), QStringLiteral("Spiritus"));
     EXPECT_EQ(texte.Memos[4]->toPlainText(), QStringLiteral("Muster GmbH"));
     EXPECT_TRUE(saetze.PSaetze.CBUeberschrift->isChecked());
@@ -287,14 +291,12 @@ TEST_F(CLPGHSFrames, StatementsAtTheCaret)
 
 // ---------------------------------------------------------------- dialog
 
-class CLPGHSDialog : public CLPGHSFrames
+class CLPGHSDialog : public CLPGHSFrames, protected TabelleEditSupport::TShownDialogs<TDlgFeldCLP_GHS>
 {
 protected:
     TQorFelder Felder{nullptr};
     TUndoRedo Undo;
     TFeldCLP_GHS* Feld = nullptr;
-    std::function<void(TDlgFeldCLP_GHS*)> Script;
-    std::function<int32_t(TFeldDlgBasis*)> OldRun = TFeldDlgBasis::RunModal;
 
     CLPGHSDialog()
     {
@@ -303,31 +305,16 @@ protected:
         Feld = new TFeldCLP_GHS(&Region, nullptr, 100, 50);
         Felder.Add(Feld);
         TDlgFeldCLP_GHS::SetTimerClock(&Clock);
-        TFeldDlgBasis::RunModal = [this](TFeldDlgBasis* Form) {
-            Form->show();
-            if (Script)
-                Script(static_cast<TDlgFeldCLP_GHS*>(Form));
-            if (Form->isVisible())
-                Form->SetModalResult(mrDlgNo);
-            return Form->ModalResult();
-        };
     }
     ~CLPGHSDialog() override
     {
-        TFeldDlgBasis::RunModal = OldRun;
         TDlgFeldCLP_GHS::FreeState();
         TDlgFeldCLP_GHS::SetTimerClock(nullptr);
         SetUndoRedo(nullptr);
         Felder.ClearList();
         SetFelder(nullptr);
     }
-    QStringList Steps() const
-    {
-        QStringList texts;
-        for (int32_t i = 0; i < Undo.UndoCount(); ++i)
-            texts << Undo.UndoItem(i)->FText;
-        return texts;
-    }
+    QStringList Steps() const { return TabelleEditSupport::StepTexts(Undo); }
 };
 
 TEST_F(CLPGHSDialog, StepsAndPagesFollowTheLayout)

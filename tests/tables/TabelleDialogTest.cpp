@@ -54,7 +54,7 @@ const QStringList AllPages = {"Allgemeine Angaben",
                               "Lage + Größe des Objektes",
                               "Einrastpunkt"};
 
-class TabelleDialog : public ::testing::Test
+class TabelleDialog : public ::testing::Test, protected TabelleEditSupport::TShownDialogs<TDlgFeldTabelle>
 {
 protected:
     TManualClock Clock;
@@ -62,8 +62,6 @@ protected:
     TUndoRedo Undo;
     TLayoutBereich Region{0, nullptr, 0, QString(), QStringLiteral("Etikett")};
     TQor_FeldTabelle* Feld = nullptr;
-    std::function<void(TDlgFeldTabelle* Form)> Script;
-    std::function<int32_t(TFeldDlgBasis*)> OldRun;
 
     TabelleDialog()
     {
@@ -76,32 +74,16 @@ protected:
         Feld->SetAnzZeilen(3);
         Felder.Add(Feld);
         TDlgFeldTabelle::SetTimerClock(&Clock);
-        OldRun = TFeldDlgBasis::RunModal;
-        TFeldDlgBasis::RunModal = [this](TFeldDlgBasis* Form) {
-            Form->show();
-            if (Script)
-                Script(static_cast<TDlgFeldTabelle*>(Form));
-            if (Form->isVisible())
-                Form->SetModalResult(mrDlgNo);
-            return Form->ModalResult();
-        };
     }
     ~TabelleDialog() override
     {
-        TFeldDlgBasis::RunModal = OldRun;
         TDlgFeldTabelle::FreeState();
         TDlgFeldTabelle::SetTimerClock(nullptr);
         SetUndoRedo(nullptr);
         Felder.ClearList();
         SetFelder(nullptr);
     }
-    QStringList Steps() const
-    {
-        QStringList texts;
-        for (int32_t i = 0; i < Undo.UndoCount(); ++i)
-            texts << Undo.UndoItem(i)->FText;
-        return texts;
-    }
+    QStringList Steps() const { return TabelleEditSupport::StepTexts(Undo); }
 };
 
 TEST_F(TabelleDialog, StepsTakeOverResetAndDiscard)

@@ -27,19 +27,8 @@ using namespace TabelleTest;
 
 namespace {
 
-void Enter(TCustomInput* Input, const QString& Text)
-{
-    Input->SetFocus();
-    Input->SelectAll();
-    QTest::keyClicks(Input->Edit(), Text);
-    QTest::keyClick(Input->Edit(), Qt::Key_Return);
-}
-
-void Choose(TDataComboBox* Box, int32_t Index)
-{
-    Box->setCurrentIndex(Index);
-    Box->activated(Index);
-}
+using TabelleEditSupport::Choose;
+using TabelleEditSupport::Enter;
 
 // Three columns "Artikel", "Menge", "Preis" and Rows rows of "r/c" texts, with values away from
 // the defaults everywhere the frames look.

@@ -5,6 +5,7 @@
 #include "foundation/widgets/CustomInput.h"
 #include "foundation/widgets/DataComboBox.h"
 #include "foundation/widgets/ExtDlg.h"
+#include "foundation/widgets/PelPanel.h"
 #include "graphics/FontInfo.h"
 #include "graphics/GdiPStuff_Pictures.h"
 #include "platform/thread/MainTimer.h"
@@ -114,6 +115,15 @@ void TFeldFrameBasis::DoChanged()
 {
     if (!FUpdating && OnChanged)
         OnChanged(this);
+}
+
+TPelGroupBox* MakeFrameGroup(QWidget* Parent, const QString& Caption, int32_t X, int32_t Y, int32_t W,
+                             int32_t H)
+{
+    auto* group = new TPelGroupBox(Parent);
+    group->setTitle(Caption);
+    group->setGeometry(Scaled(X, Y, W, H));
+    return group;
 }
 
 float FrameMmToTenths(double Mm)

@@ -23,6 +23,7 @@ class TFloatInput;
 class TMyCheckBox;
 class TMyRadioButton;
 class TPelColorBox;
+class TPelGroupBox;
 
 class TFeldFrameBasis : public QWidget
 {
@@ -90,3 +91,7 @@ protected:
 
 // Tenths of a millimetre of a value in millimetres, rounded.
 float FrameMmToTenths(double Mm);
+
+// A titled group on Parent at the given 96-dpi geometry.
+TPelGroupBox* MakeFrameGroup(QWidget* Parent, const QString& Caption, int32_t X, int32_t Y, int32_t W,
+                             int32_t H);

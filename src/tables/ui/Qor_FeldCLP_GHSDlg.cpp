@@ -1,7 +1,5 @@
 #include "tables/ui/Qor_FeldCLP_GHSDlg.h"
 
-#include "document/LayoutBereich.h"
-#include "properties/Frame_DlgButtons.h"
 #include "properties/Frame_Einrastpunkt.h"
 #include "properties/Frame_LageGroesse.h"
 #include "properties/Frame_Schatten.h"
@@ -14,10 +12,15 @@ namespace {
 
 TTimerClock* DlgCLPClock = nullptr;
 
+std::unique_ptr<TFeldDlgBasis> MakeCLPForm()
+{
+    return std::make_unique<TDlgFeldCLP_GHS>(nullptr, DlgCLPClock);
+}
+
 } // namespace
 
 TDlgFeldCLP_GHS::TDlgFeldCLP_GHS(QWidget* AParent, TTimerClock* Clock)
-    : TFeldDlgBasis(std::make_unique<TFeldCLP_GHS>(nullptr, nullptr, 0, 0), AParent)
+    : TTabDlgBasis(std::make_unique<TFeldCLP_GHS>(nullptr, nullptr, 0, 0), AParent)
 {
     setObjectName(QStringLiteral("DlgFeldCLP_GHS"));
     setWindowTitle(QStringLiteral("Eigenschaften des GHS-CLP-Feldes:"));
@@ -49,38 +52,7 @@ TDlgFeldCLP_GHS::TDlgFeldCLP_GHS(QWidget* AParent, TTimerClock* Clock)
     FraObjCLP_GHS->OnTypeChanged = [this](QObject*) { UpdateTyp(); };
     FraSchatten->OnChange = refresh;
     FraEinrastpunkt->OnChanged = enableStrip;
-    FraLageGroesse->OnChangeInput = enableStrip;
-    FraLageGroesse->OnBereichChanged = [this](TLayoutBereich* Bereich) {
-        if (FChanging || !Feld())
-            return;
-        if (Bereich && Feld()->Bereich() != Bereich)
-            Feld()->SetBereich(Bereich);
-        Refresh();
-    };
-    FraLageGroesse->OnDrehungChanged = [this](QObject*, float Value) {
-        if (FChanging || !Feld())
-            return;
-        Feld()->SetFldAngle(Value);
-        Refresh();
-    };
-    FraLageGroesse->OnGroesseChanged = [this](QObject*) {
-        if (FChanging || !Feld())
-            return;
-        FraLageGroesse->GetInfos(Feld());
-        Refresh();
-    };
-    FraLageGroesse->OnLageChanged = [this](QObject*) {
-        if (FChanging || !Feld())
-            return;
-        FraLageGroesse->GetLage(Feld());
-        Refresh();
-    };
-    FormCreate();
-    // Notices still waiting on the memo timers belong to the state a reset or take-over starts from.
-    FraDlgButtons->OnBtnClick = [this](QObject* Sender, TFraDlgBtnType BtnType) {
-        FlushPendingChanges();
-        DlgButtonClick(Sender, BtnType);
-    };
+    FinishCreate(FraLageGroesse, {});
 }
 
 TDlgFeldCLP_GHS::~TDlgFeldCLP_GHS() = default;
@@ -94,20 +66,6 @@ bool TDlgFeldCLP_GHS::PageOffered(int32_t Index, const TFeldBasis* Feld) const
 {
     const auto* feld = dynamic_cast<const TFeldCLP_GHS*>(Feld);
     return !feld || (Index != PageTexte && Index != PageSaetze) || feld->FTyp != cgtEinfach;
-}
-
-void TDlgFeldCLP_GHS::Refresh()
-{
-    if (FChanging || !Feld())
-        return;
-    Feld()->Invalidate();
-    Changed();
-}
-
-void TDlgFeldCLP_GHS::EnableStrip()
-{
-    if (!FChanging)
-        FraDlgButtons->SetEnabled(true);
 }
 
 void TDlgFeldCLP_GHS::UpdateTyp()
@@ -151,18 +109,6 @@ void TDlgFeldCLP_GHS::ReleaseFeld()
     FraSchatten->SetInfos(nullptr);
 }
 
-void TDlgFeldCLP_GHS::done(int r)
-{
-    FlushPendingChanges();
-    TFeldDlgBasis::done(r);
-}
-
-void TDlgFeldCLP_GHS::closeEvent(QCloseEvent* e)
-{
-    FlushPendingChanges();
-    TFeldDlgBasis::closeEvent(e);
-}
-
 TFeldDlgState& TDlgFeldCLP_GHS::State()
 {
     static TFeldDlgState state;
@@ -181,25 +127,10 @@ void TDlgFeldCLP_GHS::SetTimerClock(TTimerClock* Clock)
 
 bool TDlgFeldCLP_GHS::Execute(TFeldBasis* Feld, TPreview* Preview, int32_t PageIndex)
 {
-    auto* feld = dynamic_cast<TFeldCLP_GHS*>(Feld);
-    if (!feld)
-        return false;
-    TFeldDlgState& state = State();
-    if (!state.Form)
-        state.Form = std::make_unique<TDlgFeldCLP_GHS>(nullptr, DlgCLPClock);
-    auto* form = static_cast<TDlgFeldCLP_GHS*>(state.Form.get());
-    const bool yes = form->ExecuteDlg(state, feld, Preview, PageIndex);
-    if (!yes)
-        feld->ResetTextChars();
-    form->ReleaseFeld();
-    return yes;
+    return ExecuteKind(State(), MakeCLPForm, dynamic_cast<TFeldCLP_GHS*>(Feld), Preview, PageIndex);
 }
 
 void TDlgFeldCLP_GHS::FillPagesMenu(QMenu* MenuItem, const TFeldBasis* Feld)
 {
-    TFeldDlgState& state = State();
-    if (!state.Form)
-        state.Form = std::make_unique<TDlgFeldCLP_GHS>(nullptr, DlgCLPClock);
-    BuildPageList(state, state.Form.get());
-    FillMenuFromPages(state, MenuItem, Feld);
+    FillKindMenu(State(), MakeCLPForm, MenuItem, Feld);
 }

@@ -2,7 +2,7 @@
 // texts, statements, shadow, position and size, snap point.
 #pragma once
 
-#include "properties/FeldDlgBasis.h"
+#include "tables/ui/TabDlgBasis.h"
 
 class QMenu;
 class TFeldCLP_GHS;
@@ -11,12 +11,11 @@ class TFraGHSPikGroesse;
 class TFraGHSPiktogramme;
 class TFraGHSSaetze;
 class TFraGHSTexte;
-class TFraLageGroesse;
 class TFraObjCLP_GHS;
 class TFraSchatten;
 class TTimerClock;
 
-class TDlgFeldCLP_GHS : public TFeldDlgBasis
+class TDlgFeldCLP_GHS : public TTabDlgBasis
 {
 public:
     explicit TDlgFeldCLP_GHS(QWidget* AParent = nullptr, TTimerClock* Clock = nullptr);
@@ -59,14 +58,10 @@ public:
 protected:
     void LoadFrames() override;
     bool PageNeedsBereich(int32_t Index) const override { return Index == PageLageGroesse; }
-    void done(int r) override;
-    void closeEvent(QCloseEvent* e) override;
 
 private:
     TFeldCLP_GHS* Feld() const;
-    void Refresh();
-    void EnableStrip();
     void UpdateTyp();
-    void FlushPendingChanges();
-    void ReleaseFeld();
+    void FlushPendingChanges() override;
+    void ReleaseFeld() override;
 };

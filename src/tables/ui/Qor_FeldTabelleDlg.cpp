@@ -1,8 +1,6 @@
 #include "tables/ui/Qor_FeldTabelleDlg.h"
 
-#include "document/LayoutBereich.h"
 #include "graphics/FontInfo.h"
-#include "properties/Frame_DlgButtons.h"
 #include "properties/Frame_Einrastpunkt.h"
 #include "properties/Frame_LageGroesse.h"
 #include "properties/Frame_RahmenFuellung.h"
@@ -19,10 +17,15 @@ namespace {
 
 TTimerClock* DlgTabelleClock = nullptr;
 
+std::unique_ptr<TFeldDlgBasis> MakeTabelleForm()
+{
+    return std::make_unique<TDlgFeldTabelle>(nullptr, DlgTabelleClock);
+}
+
 } // namespace
 
 TDlgFeldTabelle::TDlgFeldTabelle(QWidget* AParent, TTimerClock* Clock)
-    : TFeldDlgBasis(std::make_unique<TQor_FeldTabelle>(nullptr, nullptr, 0, 0), AParent)
+    : TTabDlgBasis(std::make_unique<TQor_FeldTabelle>(nullptr, nullptr, 0, 0), AParent)
 {
     setObjectName(QStringLiteral("DlgFeldTabelle"));
     setWindowTitle(QStringLiteral("Eigenschaften der Tabelle"));
@@ -80,39 +83,9 @@ TDlgFeldTabelle::TDlgFeldTabelle(QWidget* AParent, TTimerClock* Clock)
     FraRahmenFuellung->OnChangeDrehen = refresh;
     FraSchatten->OnChange = refresh;
     FraEinrastpunkt->OnChanged = enableStrip;
-    FraLageGroesse->OnChangeInput = enableStrip;
-    FraLageGroesse->OnBereichChanged = [this](TLayoutBereich* Bereich) {
-        if (FChanging || !Feld())
-            return;
-        if (Bereich && Feld()->Bereich() != Bereich)
-            Feld()->SetBereich(Bereich);
-        FraSchrift->UpdateParentFont(&Feld()->ParentFont());
-        Refresh();
-    };
-    FraLageGroesse->OnDrehungChanged = [this](QObject*, float Value) {
-        if (FChanging || !Feld())
-            return;
-        Feld()->SetFldAngle(Value);
-        Refresh();
-    };
-    FraLageGroesse->OnGroesseChanged = [this](QObject*) {
-        if (FChanging || !Feld())
-            return;
-        FraLageGroesse->GetInfos(Feld());
-        Refresh();
-    };
-    FraLageGroesse->OnLageChanged = [this](QObject*) {
-        if (FChanging || !Feld())
-            return;
-        FraLageGroesse->GetLage(Feld());
-        Refresh();
-    };
-    FormCreate();
-    // Typing still waiting on the timer belongs to the state a reset or take-over starts from.
-    FraDlgButtons->OnBtnClick = [this](QObject* Sender, TFraDlgBtnType BtnType) {
-        FraTabInhalte->FlushPendingChange();
-        DlgButtonClick(Sender, BtnType);
-    };
+    // The table repaints whatever the automatic-update option says.
+    AlwaysRepaint = true;
+    FinishCreate(FraLageGroesse, [this] { FraSchrift->UpdateParentFont(&Feld()->ParentFont()); });
 }
 
 TDlgFeldTabelle::~TDlgFeldTabelle() = default;
@@ -120,20 +93,6 @@ TDlgFeldTabelle::~TDlgFeldTabelle() = default;
 TQor_FeldTabelle* TDlgFeldTabelle::Feld() const
 {
     return static_cast<TQor_FeldTabelle*>(FOrgFeld);
-}
-
-void TDlgFeldTabelle::Refresh()
-{
-    if (FChanging || !Feld())
-        return;
-    Feld()->Invalidate();
-    FieldEdited(true);
-}
-
-void TDlgFeldTabelle::EnableStrip()
-{
-    if (!FChanging)
-        FraDlgButtons->SetEnabled(true);
 }
 
 void TDlgFeldTabelle::LoadFrames()
@@ -157,9 +116,14 @@ void TDlgFeldTabelle::LoadFrames()
     FraEinrastpunkt->SetFeld(feld);
 }
 
-void TDlgFeldTabelle::ReleaseFeld()
+void TDlgFeldTabelle::FlushPendingChanges()
 {
     FraTabInhalte->FlushPendingChange();
+}
+
+void TDlgFeldTabelle::ReleaseFeld()
+{
+    FlushPendingChanges();
     FraObjTabelle->SetInfos(nullptr);
     FraTabSpaltenKoepfe->SetInfos(nullptr);
     FraTabZellen->SetInfos(nullptr);
@@ -169,19 +133,6 @@ void TDlgFeldTabelle::ReleaseFeld()
     FraTabInhalte->SetInfos(nullptr);
     FraRahmenFuellung->SetFeld(nullptr);
     FraSchatten->SetInfos(nullptr);
-}
-
-void TDlgFeldTabelle::done(int r)
-{
-    // Typing not yet taken is part of what the dialog closes with.
-    FraTabInhalte->FlushPendingChange();
-    TFeldDlgBasis::done(r);
-}
-
-void TDlgFeldTabelle::closeEvent(QCloseEvent* e)
-{
-    FraTabInhalte->FlushPendingChange();
-    TFeldDlgBasis::closeEvent(e);
 }
 
 TFeldDlgState& TDlgFeldTabelle::State()
@@ -202,24 +153,10 @@ void TDlgFeldTabelle::SetTimerClock(TTimerClock* Clock)
 
 bool TDlgFeldTabelle::Execute(TFeldBasis* Feld, TPreview* Preview, int32_t PageIndex)
 {
-    auto* feld = dynamic_cast<TQor_FeldTabelle*>(Feld);
-    if (!feld)
-        return false;
-    TFeldDlgState& state = State();
-    if (!state.Form)
-        state.Form = std::make_unique<TDlgFeldTabelle>(nullptr, DlgTabelleClock);
-    auto* form = static_cast<TDlgFeldTabelle*>(state.Form.get());
-    const bool yes = form->ExecuteDlg(state, feld, Preview, PageIndex);
-    // The caller may delete the field now.
-    form->ReleaseFeld();
-    return yes;
+    return ExecuteKind(State(), MakeTabelleForm, dynamic_cast<TQor_FeldTabelle*>(Feld), Preview, PageIndex);
 }
 
 void TDlgFeldTabelle::FillPagesMenu(QMenu* MenuItem, const TFeldBasis* Feld)
 {
-    TFeldDlgState& state = State();
-    if (!state.Form)
-        state.Form = std::make_unique<TDlgFeldTabelle>(nullptr, DlgTabelleClock);
-    BuildPageList(state, state.Form.get());
-    FillMenuFromPages(state, MenuItem, Feld);
+    FillKindMenu(State(), MakeTabelleForm, MenuItem, Feld);
 }

@@ -2,11 +2,10 @@
 // grid lines, font, frame and fill, shadow, position and size, snap point.
 #pragma once
 
-#include "properties/FeldDlgBasis.h"
+#include "tables/ui/TabDlgBasis.h"
 
 class QMenu;
 class TFraEinrastpunkt;
-class TFraLageGroesse;
 class TFraObjTabelle;
 class TFraRahmenFuellung;
 class TFraSchatten;
@@ -20,7 +19,7 @@ class TFraTabZwischenraeume;
 class TQor_FeldTabelle;
 class TTimerClock;
 
-class TDlgFeldTabelle : public TFeldDlgBasis
+class TDlgFeldTabelle : public TTabDlgBasis
 {
 public:
     explicit TDlgFeldTabelle(QWidget* AParent = nullptr, TTimerClock* Clock = nullptr);
@@ -68,14 +67,9 @@ public:
 protected:
     void LoadFrames() override;
     bool PageNeedsBereich(int32_t Index) const override { return Index == PageLageGroesse; }
-    void done(int r) override;
-    void closeEvent(QCloseEvent* e) override;
 
 private:
     TQor_FeldTabelle* Feld() const;
-    // Repaints the design view whatever the automatic-update option says, and enables the strip.
-    void Refresh();
-    void EnableStrip();
-    // Lets go of the field after Execute.
-    void ReleaseFeld();
+    void FlushPendingChanges() override;
+    void ReleaseFeld() override;
 };

@@ -32,15 +32,6 @@ namespace {
 
 constexpr QChar Trennstelle(0x00A6);
 
-TPelGroupBox* MakeGHSGroup(QWidget* Parent, const QString& Caption, int32_t X, int32_t Y, int32_t W,
-                           int32_t H)
-{
-    auto* group = new TPelGroupBox(Parent);
-    group->setTitle(Caption);
-    group->setGeometry(Scaled(X, Y, W, H));
-    return group;
-}
-
 TPelCheckPanel* MakeGHSCheckPanel(QWidget* Parent, const QString& Caption, int32_t X, int32_t Y, int32_t W,
                                   int32_t H)
 {
@@ -168,7 +159,7 @@ TFraObjCLP_GHS::TFraObjCLP_GHS(QWidget* AOwner, TTimerClock* Clock) : TGHSFrameB
     BtnTxtFont = MakeFontButton(
         PnText, 44, 0, QStringLiteral("Text"), [this] { return FFeld->Font(TFeldCLP_GHS::fTx); }, MmText);
 
-    GBSignalwort = MakeGHSGroup(this, QStringLiteral("Signalwort:"), 4, 258, 432, 66);
+    GBSignalwort = MakeFrameGroup(this, QStringLiteral("Signalwort:"), 4, 258, 432, 66);
     const QString words[3] = {QStringLiteral("Ohne"), QStringLiteral("Achtung"), QStringLiteral("Gefahr")};
     for (int32_t i = 0; i < 3; ++i)
         RBSignalwort[size_t(i)] = MakeRadioFor(GBSignalwort, words[i], 10 + i * 80, 22, 76, [this, i] {
@@ -261,7 +252,8 @@ TFraGHSPiktogramme::TFraGHSPiktogramme(QWidget* AOwner) : TGHSFrameBasis(AOwner)
         font.setPixelSize(ScaleDpi(12));
         Painter.setFont(font);
         Painter.setPen(Qt::black);
-        Painter.drawText(below, Qt::AlignCenter, symbol->Name());
+        Painter.drawText(below, Qt::AlignCenter,
+                         Painter.fontMetrics().elidedText(symbol->Name(), Qt::ElideRight, below.width()));
     };
     PVSymbole->OnSelectItem = [this](TPictureView*, int32_t Index, void* Item) {
         if (FUpdating || !FFeld || !Item)
@@ -326,7 +318,7 @@ TFraGHSPikGroesse::TFraGHSPikGroesse(QWidget* AOwner) : TGHSFrameBasis(AOwner)
         FFeld->FAnordnung = TCLP_GHSSymbole(CBAnordnung->ItemIndex());
         DoChanged();
     };
-    GBSymbolgroesse = MakeGHSGroup(this, QStringLiteral("Piktogrammgröße:"), 4, 36, 432, 150);
+    GBSymbolgroesse = MakeFrameGroup(this, QStringLiteral("Piktogrammgröße:"), 4, 36, 432, 150);
     auto groesse = [this](const QString& Caption, int32_t Y, TCLP_GHSSymbolGroesse Art) {
         return MakeRadioFor(GBSymbolgroesse, Caption, 10, Y, 120, [this, Art] {
             FFeld->FSymbGroesse = Art;
@@ -479,8 +471,8 @@ TFraGHSSaetze::TFraGHSSaetze(QWidget* AOwner, TTimerClock* Clock) : TGHSFrameBas
 void TFraGHSSaetze::BuildArt(TSatzArt& A, int32_t Y)
 {
     TSatzArt* a = &A;
-    A.GB = MakeGHSGroup(this, A.H ? QStringLiteral("H- + EUH-Sätze:") : QStringLiteral("P-Sätze:"), 4, Y, 432,
-                        150);
+    A.GB = MakeFrameGroup(this, A.H ? QStringLiteral("H- + EUH-Sätze:") : QStringLiteral("P-Sätze:"), 4, Y,
+                          432, 150);
     A.PM = new TPromptMemo(A.GB);
     A.PM->setGeometry(Scaled(36, 20, 388, 96));
     A.PM->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);

@@ -2,7 +2,6 @@
 
 #include "foundation/Basics.h"
 #include "foundation/FlagGuard.h"
-#include "foundation/widgets/ExtDlg.h"
 #include "platform/thread/MainTimer.h"
 #include "properties/DlgResults.h"
 #include "properties/FrameLayout.h"
@@ -59,16 +58,7 @@ QPushButton* MakeRowButton(QWidget* Parent, const QString& Caption, int32_t X, i
 TFraTabInhalte::TFraTabInhalte(QWidget* AOwner, TTimerClock* Clock) : TTabFrameBasis(AOwner, Clock)
 {
     resize(ScaleDpi(440), ScaleDpi(300));
-    DlgLoeschen = new TExtDialog(this);
-    DlgLoeschen->DialogType = mtConfirmation;
-    DlgLoeschen->Title = QStringLiteral("Zeile löschen?");
-    DlgLoeschen->Position = poActiveCenter;
-    DlgLoeschen->SetBtnSystem(BtnSet(mbYes) | BtnSet(mbNo));
-    DlgLoeschen->SetBtnDefault(2);
-    DlgLoeschen->Info = {QStringLiteral("Soll die %s %d %s "), QStringLiteral("wirklich gelöscht werden?")};
-    AskLoeschen = [this](const QString& Was, int32_t Nummer, const QString& Titel) {
-        return DlgLoeschen->ExecuteParams({TFormatArg(Was), TFormatArg(Nummer), TFormatArg(Titel)});
-    };
+    MakeDeleteQuestion(QStringLiteral("Zeile löschen?"));
 
     SGInhalte = new QTableWidget(this);
     SGInhalte->setGeometry(Scaled(4, 4, 432, 258));

@@ -33,10 +33,6 @@ public:
     int32_t ColWidth(int32_t Col) const override;
     void SetColWidth(int32_t Col, int32_t Value) override;
 
-    // Asks before a row goes: "Zeile", its number, an empty text; the modal result.
-    std::function<int32_t(const QString& Was, int32_t Nummer, const QString& Titel)> AskLoeschen;
-    TExtDialog* DlgLoeschen = nullptr;
-
     QTableWidget* SGInhalte = nullptr;
     QPushButton* BtnZeileAnfuegen = nullptr;
     QPushButton* BtnZeileEinfuegen = nullptr;

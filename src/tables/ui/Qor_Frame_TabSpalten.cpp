@@ -8,7 +8,6 @@
 #include "foundation/FontStuff.h"
 #include "foundation/widgets/CustomInput.h"
 #include "foundation/widgets/DataComboBox.h"
-#include "foundation/widgets/ExtDlg.h"
 #include "graphics/Colors.h"
 #include "graphics/FontInfo.h"
 #include "graphics/GdiPStuff.h"
@@ -73,29 +72,12 @@ QPushButton* MakeTabButton(QWidget* Parent, const QString& Caption, int32_t X, i
     return button;
 }
 
-TPelGroupBox* MakeSpGroup(QWidget* Parent, const QString& Caption, int32_t X, int32_t Y, int32_t W, int32_t H)
-{
-    auto* group = new TPelGroupBox(Parent);
-    group->setTitle(Caption);
-    group->setGeometry(Scaled(X, Y, W, H));
-    return group;
-}
-
 } // namespace
 
 TFraTabSpalten::TFraTabSpalten(QWidget* AOwner) : TTabFrameBasis(AOwner)
 {
     resize(ScaleDpi(440), ScaleDpi(520));
-    DlgLoeschen = new TExtDialog(this);
-    DlgLoeschen->DialogType = mtConfirmation;
-    DlgLoeschen->Title = QStringLiteral("Spalte löschen?");
-    DlgLoeschen->Position = poActiveCenter;
-    DlgLoeschen->SetBtnSystem(BtnSet(mbYes) | BtnSet(mbNo));
-    DlgLoeschen->SetBtnDefault(2);
-    DlgLoeschen->Info = {QStringLiteral("Soll die %s %d %s "), QStringLiteral("wirklich gelöscht werden?")};
-    AskLoeschen = [this](const QString& Was, int32_t Nummer, const QString& Titel) {
-        return DlgLoeschen->ExecuteParams({TFormatArg(Was), TFormatArg(Nummer), TFormatArg(Titel)});
-    };
+    MakeDeleteQuestion(QStringLiteral("Spalte löschen?"));
 
     SGSpalten = new TDrawGrid(this);
     SGSpalten->setGeometry(Scaled(4, 4, 336, 64));
@@ -149,7 +131,7 @@ TFraTabSpalten::TFraTabSpalten(QWidget* AOwner) : TTabFrameBasis(AOwner)
         DoChanged();
     });
 
-    GBSpalte = MakeSpGroup(this, QStringLiteral("Spalte "), 4, 74, 432, 442);
+    GBSpalte = MakeFrameGroup(this, QStringLiteral("Spalte "), 4, 74, 432, 442);
     MakeLabel(GBSpalte, QStringLiteral("Überschrift:"), 8, 22, 72);
     EdtTitel = new QLineEdit(GBSpalte);
     EdtTitel->setGeometry(Scaled(80, 18, 160, 22));
@@ -171,7 +153,7 @@ TFraTabSpalten::TFraTabSpalten(QWidget* AOwner) : TTabFrameBasis(AOwner)
         DoChanged();
     };
 
-    auto* breite = MakeSpGroup(GBSpalte, QStringLiteral("Breite:"), 8, 46, 416, 98);
+    auto* breite = MakeFrameGroup(GBSpalte, QStringLiteral("Breite:"), 8, 46, 416, 98);
     auto breiteRadio = [this, breite](const QString& Caption, int32_t Y, TTabSpBreite Art) {
         TMyRadioButton* radio = MakeRadio(breite, Caption, 8, Y, 90);
         QObject::connect(radio, &QRadioButton::clicked, this, [this, Art] {
@@ -243,7 +225,7 @@ TFraTabSpalten::~TFraTabSpalten()
 
 void TFraTabSpalten::BuildFontGruppe(TFontGruppe& G, const QString& Caption, int32_t X, int32_t Y)
 {
-    G.GB = MakeSpGroup(GBSpalte, Caption, X, Y, 206, 192);
+    G.GB = MakeFrameGroup(GBSpalte, Caption, X, Y, 206, 192);
     TFontGruppe* g = &G;
     G.CoBArt = MakeChoice(G.GB, 72, 18, 128);
     for (int32_t i = 0; i < GetFontFamilies().Count(); ++i)

@@ -34,9 +34,6 @@ public:
 
     // The set of columns or a title changed since the owner last refilled the contents grid.
     bool FSpChanged = false;
-    // Asks before a column goes: "Spalte", its number, its title in parentheses; the modal result.
-    std::function<int32_t(const QString& Was, int32_t Nummer, const QString& Titel)> AskLoeschen;
-    TExtDialog* DlgLoeschen = nullptr;
 
     TDrawGrid* SGSpalten = nullptr;
     QPushButton* BtnSpHinzufuegen = nullptr;

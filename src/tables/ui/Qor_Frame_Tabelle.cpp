@@ -12,15 +12,6 @@
 
 namespace {
 
-TPelGroupBox* MakeTabGroup(QWidget* Parent, const QString& Caption, int32_t X, int32_t Y, int32_t W,
-                           int32_t H)
-{
-    auto* group = new TPelGroupBox(Parent);
-    group->setTitle(Caption);
-    group->setGeometry(Scaled(X, Y, W, H));
-    return group;
-}
-
 // A labelled millimetre input: label, input, unit.
 void TabUnit(QWidget* Parent, const QString& Unit, int32_t X, int32_t Y)
 {
@@ -41,7 +32,7 @@ TFraFuellung3* MakeTabFill(QWidget* Parent, int32_t X, int32_t Y, int32_t W)
 TFraObjTabelle::TFraObjTabelle(QWidget* AOwner) : TTabFrameBasis(AOwner)
 {
     resize(ScaleDpi(440), ScaleDpi(290));
-    GBZeilenHoehe = MakeTabGroup(this, QStringLiteral("Zeilenhöhe:"), 4, 4, 432, 82);
+    GBZeilenHoehe = MakeFrameGroup(this, QStringLiteral("Zeilenhöhe:"), 4, 4, 432, 82);
     RBInhHoeheAuto = MakeRadioFor(GBZeilenHoehe, QStringLiteral("Automatisch:"), 10, 22, 100, [this] {
         FFeld->SetInhHoeheAuto(true);
         UpdatePanels();
@@ -64,13 +55,13 @@ TFraObjTabelle::TFraObjTabelle(QWidget* AOwner) : TTabFrameBasis(AOwner)
                               [this](double V) { FFeld->SetInhHoeheFix(FrameMmToTenths(V)); });
     TabUnit(PnInhHoeheFest, QStringLiteral("mm"), 104, 0);
 
-    GBDynGroesse = MakeTabGroup(this, QStringLiteral("Rahmen + Füllung dynamisch an ..."), 4, 92, 432, 70);
+    GBDynGroesse = MakeFrameGroup(this, QStringLiteral("Rahmen + Füllung dynamisch an ..."), 4, 92, 432, 70);
     CBDynBreite = MakeCheck(GBDynGroesse, QStringLiteral("... die Breite der Tabelle anpassen"), 10, 20, 400,
                             [this](bool On) { FFeld->SetDynBreite(On); });
     CBDynHoehe = MakeCheck(GBDynGroesse, QStringLiteral("... die Höhe der Tabelle anpassen"), 10, 44, 400,
                            [this](bool On) { FFeld->SetDynHoehe(On); });
 
-    GBMinAbstand = MakeTabGroup(this, QStringLiteral("Mind. Abstand vom Objektrand:"), 4, 168, 432, 54);
+    GBMinAbstand = MakeFrameGroup(this, QStringLiteral("Mind. Abstand vom Objektrand:"), 4, 168, 432, 54);
     MakeLabel(GBMinAbstand, QStringLiteral("Horizontal:"), 10, 26, 78);
     FIHorzFeldAbst = MakeInput(GBMinAbstand, 90, 22, 0, 50, 1, 1,
                                [this](double V) { FFeld->SetHorzFeldAbst(FrameMmToTenths(V)); });
@@ -80,8 +71,8 @@ TFraObjTabelle::TFraObjTabelle(QWidget* AOwner) : TTabFrameBasis(AOwner)
                                [this](double V) { FFeld->SetVertFeldAbst(FrameMmToTenths(V)); });
     TabUnit(GBMinAbstand, QStringLiteral("mm"), 354, 22);
 
-    auto* ausr = MakeTabGroup(this, QStringLiteral("Ausrichtung der Tabelle innerhalb der Objektfläche:"), 4,
-                              228, 432, 56);
+    auto* ausr = MakeFrameGroup(this, QStringLiteral("Ausrichtung der Tabelle innerhalb der Objektfläche:"),
+                                4, 228, 432, 56);
     MakeLabel(ausr, QStringLiteral("Horizontal:"), 10, 28, 78);
     CBHorzAusr = MakeChoice(
         ausr, 90, 24, 110,
@@ -220,7 +211,7 @@ TFraTabZellen::TFraTabZellen(QWidget* AOwner) : TTabFrameBasis(AOwner)
                              [this](double V) { FFeld->SetInhVersatz(FrameMmToTenths(V)); });
     TabUnit(PnInhSchatten, QStringLiteral("mm"), 304, 0);
 
-    GBInhRahmen = MakeTabGroup(this, QStringLiteral("Rahmen / Effekt:"), 4, 116, 432, 178);
+    GBInhRahmen = MakeFrameGroup(this, QStringLiteral("Rahmen / Effekt:"), 4, 116, 432, 178);
     const QString captions[6] = {
         QStringLiteral("Kein Rahmen, kein Effekt"), QStringLiteral("farbiger Rahmen"),
         QStringLiteral("Erhabener Rahmen"),         QStringLiteral("Vertiefter Rahmen"),

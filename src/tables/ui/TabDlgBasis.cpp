@@ -1,0 +1,99 @@
+#include "tables/ui/TabDlgBasis.h"
+
+#include "document/FeldBasis.h"
+#include "document/LayoutBereich.h"
+#include "properties/Frame_DlgButtons.h"
+#include "properties/Frame_LageGroesse.h"
+
+void TTabDlgBasis::FinishCreate(TFraLageGroesse* Lage, const std::function<void()>& BereichChanged)
+{
+    Lage->OnChangeInput = [this](QObject*) { EnableStrip(); };
+    Lage->OnBereichChanged = [this, BereichChanged](TLayoutBereich* Bereich) {
+        if (FChanging || !FOrgFeld)
+            return;
+        if (Bereich && FOrgFeld->Bereich() != Bereich)
+            FOrgFeld->SetBereich(Bereich);
+        if (BereichChanged)
+            BereichChanged();
+        Refresh();
+    };
+    Lage->OnDrehungChanged = [this](QObject*, float Value) {
+        if (FChanging || !FOrgFeld)
+            return;
+        FOrgFeld->SetFldAngle(Value);
+        Refresh();
+    };
+    Lage->OnGroesseChanged = [this, Lage](QObject*) {
+        if (FChanging || !FOrgFeld)
+            return;
+        Lage->GetInfos(FOrgFeld);
+        Refresh();
+    };
+    Lage->OnLageChanged = [this, Lage](QObject*) {
+        if (FChanging || !FOrgFeld)
+            return;
+        Lage->GetLage(FOrgFeld);
+        Refresh();
+    };
+    FormCreate();
+    // Typing still waiting on a timer belongs to the state a reset or take-over starts from.
+    FraDlgButtons->OnBtnClick = [this](QObject* Sender, TFraDlgBtnType BtnType) {
+        FlushPendingChanges();
+        DlgButtonClick(Sender, BtnType);
+    };
+}
+
+void TTabDlgBasis::Refresh()
+{
+    if (FChanging || !FOrgFeld)
+        return;
+    FOrgFeld->Invalidate();
+    if (AlwaysRepaint)
+        FieldEdited(true);
+    else
+        Changed();
+}
+
+void TTabDlgBasis::EnableStrip()
+{
+    if (!FChanging)
+        FraDlgButtons->SetEnabled(true);
+}
+
+void TTabDlgBasis::done(int r)
+{
+    // Typing not yet reported is part of what the dialog closes with.
+    FlushPendingChanges();
+    TFeldDlgBasis::done(r);
+}
+
+void TTabDlgBasis::closeEvent(QCloseEvent* e)
+{
+    FlushPendingChanges();
+    TFeldDlgBasis::closeEvent(e);
+}
+
+bool TTabDlgBasis::ExecuteKind(TFeldDlgState& State, const TMakeForm& Make, TFeldBasis* Feld,
+                               TPreview* Preview, int32_t PageIndex)
+{
+    if (!Feld)
+        return false;
+    if (!State.Form)
+        State.Form = Make();
+    auto* form = static_cast<TTabDlgBasis*>(State.Form.get());
+    const bool yes = form->ExecuteDlg(State, Feld, Preview, PageIndex);
+    if (!yes)
+        Feld->ResetTextChars();
+    // The caller may delete the field now.
+    form->ReleaseFeld();
+    return yes;
+}
+
+void TTabDlgBasis::FillKindMenu(TFeldDlgState& State, const TMakeForm& Make, QMenu* MenuItem,
+                                const TFeldBasis* Feld)
+{
+    if (!State.Form)
+        State.Form = Make();
+    BuildPageList(State, State.Form.get());
+    FillMenuFromPages(State, MenuItem, Feld);
+}
