@@ -1,6 +1,6 @@
 // A text prompt made in the variables manager: its placeholder shows in the design view, the
 // layout saves and reopens unchanged, and the answer given when printing is on the printed labels.
-#include "DrawnFieldSupport.h"
+#include "VarMainSupport.h"
 
 #include "document/FeldTextBasis.h"
 #include "foundation/widgets/ImageButtons.h"
@@ -9,12 +9,6 @@
 #include "variables/Variablen.h"
 #include "variables/ui/AbfrageSeite.h"
 #include "variables/ui/DlgAbfrage.h"
-#include "variables/ui/DlgVariablenVerw.h"
-
-#include <QtCore/QFile>
-#include <QtTest/QTest>
-#include <QtWidgets/QComboBox>
-#include <QtWidgets/QLineEdit>
 
 namespace AbfrageVarMainTest {
 
@@ -24,50 +18,21 @@ using DrawnFieldSupport::ClickLater;
 using DrawnFieldSupport::Sheet3x8;
 using DrawnFieldSupport::TModalSteps;
 
-QByteArray FileBytes(const QString& Name)
-{
-    QFile F(Name);
-    return F.open(QIODevice::ReadOnly) ? F.readAll() : QByteArray();
-}
+using VarMainSupport::FileBytes;
+using VarMainSupport::Unterschied;
 
-// Dark pixels that differ between the label at A on page P and the label at B on page Q.
-int32_t Unterschied(const QImage& P, const TGPRectF& A, const QImage& Q, const TGPRectF& B)
-{
-    int32_t N = 0;
-    for (int Y = 2; Y < int(A.Height) - 2; ++Y)
-        for (int X = 2; X < int(A.Width) - 2; ++X) {
-            const bool Eins = qGray(P.pixel(int(A.X) + X, int(A.Y) + Y)) < 128;
-            const bool Zwei = qGray(Q.pixel(int(B.X) + X, int(B.Y) + Y)) < 128;
-            N += Eins != Zwei;
-        }
-    return N;
-}
-
-class AbfrageVarMainFixture : public DrawnFieldSupport::TDrawnFieldFixture
+class AbfrageVarMainFixture : public VarMainSupport::TVarMainFixture
 {
 protected:
     bool MakePrompt(const QString& Name)
     {
-        TModalSteps Steps({[&](QWidget* M) {
-            auto* D = dynamic_cast<TDlgVariablenVerw*>(M);
-            if (!D || !QTest::qWaitForWindowExposed(M))
-                return false;
-            QTest::mouseClick(D->BtnVarNew, Qt::LeftButton);
-            D->CBVarType->setCurrentIndex(D->CBVarType->findData(int32_t(vtAbfrageText)));
-            QTest::keyClicks(D->EdtName, Name);
-            QTest::keyClicks(D->FraAbfrage->EdtAbfragetext, QStringLiteral("Losnummer?"));
-            D->FraAbfrage->MEAbfrTextAnzeige->SetText(QStringLiteral("MUSTER"));
-            Grab(D, QStringLiteral("variablen-abfrage"));
-            QTest::mouseClick(D->BtnUebernehmen, Qt::LeftButton);
-            ClickLater(D->BtnSchliessen);
-            return true;
-        }});
-        Main()->AcVerwVariablen->trigger();
-        QDeadlineTimer Ende(10000);
-        while (!Steps.Done() && !Ende.hasExpired())
-            QApplication::processEvents(QEventLoop::AllEvents, 20);
-        QApplication::processEvents();
-        return Steps.Done() && !QApplication::activeModalWidget();
+        return MakeVariable(
+            vtAbfrageText, Name,
+            [](TDlgVariablenVerw* D) {
+                QTest::keyClicks(D->FraAbfrage->EdtAbfragetext, QStringLiteral("Losnummer?"));
+                D->FraAbfrage->MEAbfrTextAnzeige->SetText(QStringLiteral("MUSTER"));
+            },
+            QStringLiteral("variablen-abfrage"));
     }
 
     // Answers the print's prompt with Antwort; Gefragt counts the questions.
@@ -153,7 +118,8 @@ TEST_F(AbfrageVarMainFixture, ThePromptsAnswerIsPrintedOnTheLabels)
     QImage Bild;
     {
         TModalSteps Frage({Antworten(QStringLiteral("LOS7"))});
-        ASSERT_TRUE(PrintToPdf(Fest + ".pdf"));
+        // One label, which also leaves the print dialog's count as it was.
+        ASSERT_TRUE(PrintToPdf(Fest + ".pdf", 1));
         Bild = Rasterise(Fest + ".pdf", Fest);
     }
     ASSERT_FALSE(Bild.isNull());

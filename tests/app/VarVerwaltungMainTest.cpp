@@ -1,57 +1,29 @@
 // The variables manager opened from the main window: a constant made there is used as {$name}
 // in a text field, shown, saved, reopened and printed.
-#include "DrawnFieldSupport.h"
+#include "VarMainSupport.h"
 
 #include "document/FeldTextBasis.h"
 #include "platform/print/SystemPrinters.h"
 #include "variables/Variablen.h"
-#include "variables/ui/DlgVariablenVerw.h"
-
-#include <QtCore/QFile>
-#include <QtTest/QTest>
-#include <QtWidgets/QComboBox>
-#include <QtWidgets/QLineEdit>
 
 namespace VarVerwaltungMainTest {
 
 namespace {
 
-using DrawnFieldSupport::ClickLater;
 using DrawnFieldSupport::InkColumns;
 using DrawnFieldSupport::Sheet3x8;
-using DrawnFieldSupport::TModalSteps;
 
-QByteArray FileBytes(const QString& Name)
-{
-    QFile F(Name);
-    return F.open(QIODevice::ReadOnly) ? F.readAll() : QByteArray();
-}
+using VarMainSupport::FileBytes;
 
-class VarVerwaltungMainFixture : public DrawnFieldSupport::TDrawnFieldFixture
+class VarVerwaltungMainFixture : public VarMainSupport::TVarMainFixture
 {
 protected:
     // "Verwaltung → Variablen ..." makes the constant text Name = Text and closes the manager.
     bool MakeConstant(const QString& Name, const QString& Text)
     {
-        TModalSteps Steps({[&](QWidget* M) {
-            auto* D = dynamic_cast<TDlgVariablenVerw*>(M);
-            if (!D || !QTest::qWaitForWindowExposed(M))
-                return false;
-            QTest::mouseClick(D->BtnVarNew, Qt::LeftButton);
-            D->CBVarType->setCurrentIndex(D->CBVarType->findData(int32_t(vtKonstText)));
-            QTest::keyClicks(D->EdtName, Name);
-            QTest::keyClicks(D->EdtKTText, Text);
-            Grab(D, QStringLiteral("variablen-verwaltung"));
-            QTest::mouseClick(D->BtnUebernehmen, Qt::LeftButton);
-            ClickLater(D->BtnSchliessen);
-            return true;
-        }});
-        Main()->AcVerwVariablen->trigger();
-        QDeadlineTimer Ende(10000);
-        while (!Steps.Done() && !Ende.hasExpired())
-            QApplication::processEvents(QEventLoop::AllEvents, 20);
-        QApplication::processEvents();
-        return Steps.Done() && !QApplication::activeModalWidget();
+        return MakeVariable(
+            vtKonstText, Name, [&](TDlgVariablenVerw* D) { QTest::keyClicks(D->EdtKTText, Text); },
+            QStringLiteral("variablen-verwaltung"));
     }
 };
 

@@ -1,6 +1,6 @@
 // A counter variable made in the variables manager numbers the labels: shown in the design
 // view, saved and reopened, and printed as 0001, 0002, 0003 on the first three labels.
-#include "DrawnFieldSupport.h"
+#include "VarMainSupport.h"
 
 #include "document/FeldTextBasis.h"
 #include "foundation/widgets/CustomInput.h"
@@ -8,67 +8,30 @@
 #include "platform/print/SystemPrinters.h"
 #include "variables/VarZaehler.h"
 #include "variables/Variablen.h"
-#include "variables/ui/DlgVariablenVerw.h"
 #include "variables/ui/ZaehlerVarSeite.h"
-
-#include <QtCore/QFile>
-#include <QtTest/QTest>
-#include <QtWidgets/QComboBox>
-#include <QtWidgets/QLineEdit>
 
 namespace ZaehlerVarMainTest {
 
 namespace {
 
-using DrawnFieldSupport::ClickLater;
 using DrawnFieldSupport::Sheet3x8;
-using DrawnFieldSupport::TModalSteps;
 
-QByteArray FileBytes(const QString& Name)
-{
-    QFile F(Name);
-    return F.open(QIODevice::ReadOnly) ? F.readAll() : QByteArray();
-}
+using VarMainSupport::FileBytes;
+using VarMainSupport::Unterschied;
 
-// Dark pixels that differ between the label at A on page P and the label at B on page Q.
-int32_t Unterschied(const QImage& P, const TGPRectF& A, const QImage& Q, const TGPRectF& B)
-{
-    int32_t N = 0;
-    for (int Y = 2; Y < int(A.Height) - 2; ++Y)
-        for (int X = 2; X < int(A.Width) - 2; ++X) {
-            const bool Eins = qGray(P.pixel(int(A.X) + X, int(A.Y) + Y)) < 128;
-            const bool Zwei = qGray(Q.pixel(int(B.X) + X, int(B.Y) + Y)) < 128;
-            N += Eins != Zwei;
-        }
-    return N;
-}
-
-class ZaehlerVarMainFixture : public DrawnFieldSupport::TDrawnFieldFixture
+class ZaehlerVarMainFixture : public VarMainSupport::TVarMainFixture
 {
 protected:
     bool MakeCounter(const QString& Name)
     {
-        TModalSteps Steps({[&](QWidget* M) {
-            auto* D = dynamic_cast<TDlgVariablenVerw*>(M);
-            if (!D || !QTest::qWaitForWindowExposed(M))
-                return false;
-            QTest::mouseClick(D->BtnVarNew, Qt::LeftButton);
-            D->CBVarType->setCurrentIndex(D->CBVarType->findData(int32_t(vtZaehler)));
-            QTest::keyClicks(D->EdtName, Name);
-            EXPECT_EQ(D->FraZaehler->MEVZStartwert->Text(), "0001");
-            EXPECT_EQ(D->FraZaehler->IIVZSchrittweite->Value(), 1);
-            EXPECT_EQ(D->FraZaehler->IIVZAnzahlStellen->Value(), 4);
-            Grab(D, QStringLiteral("variablen-zaehler"));
-            QTest::mouseClick(D->BtnUebernehmen, Qt::LeftButton);
-            ClickLater(D->BtnSchliessen);
-            return true;
-        }});
-        Main()->AcVerwVariablen->trigger();
-        QDeadlineTimer Ende(10000);
-        while (!Steps.Done() && !Ende.hasExpired())
-            QApplication::processEvents(QEventLoop::AllEvents, 20);
-        QApplication::processEvents();
-        return Steps.Done() && !QApplication::activeModalWidget();
+        return MakeVariable(
+            vtZaehler, Name,
+            [](TDlgVariablenVerw* D) {
+                EXPECT_EQ(D->FraZaehler->MEVZStartwert->Text(), "0001");
+                EXPECT_EQ(D->FraZaehler->IIVZSchrittweite->Value(), 1);
+                EXPECT_EQ(D->FraZaehler->IIVZAnzahlStellen->Value(), 4);
+            },
+            QStringLiteral("variablen-zaehler"));
     }
 };
 
