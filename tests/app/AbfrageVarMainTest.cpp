@@ -5,7 +5,6 @@
 #include "document/FeldTextBasis.h"
 #include "foundation/widgets/ImageButtons.h"
 #include "foundation/widgets/MyExtMaskEdit.h"
-#include "platform/print/SystemPrinters.h"
 #include "variables/Variablen.h"
 #include "variables/ui/AbfrageSeite.h"
 #include "variables/ui/DlgAbfrage.h"
@@ -18,7 +17,6 @@ using DrawnFieldSupport::ClickLater;
 using DrawnFieldSupport::Sheet3x8;
 using DrawnFieldSupport::TModalSteps;
 
-using VarMainSupport::FileBytes;
 using VarMainSupport::Unterschied;
 
 class AbfrageVarMainFixture : public VarMainSupport::TVarMainFixture
@@ -59,41 +57,16 @@ protected:
 
 TEST_F(AbfrageVarMainFixture, ThePromptsAnswerIsPrintedOnTheLabels)
 {
-    const QString Docs = Root + "home/Dokumente";
-    auto Printers = [&] { return std::make_unique<TSystemPrinters>(nullptr, Docs); };
     WriteOptions(false, false);
-    Start({}, 0, Printers());
+    StartWithPdf();
     ASSERT_NE(ShowSheet(Sheet3x8, 400), nullptr);
     ASSERT_TRUE(MakePrompt(QStringLiteral("Los")));
     auto* Los = dynamic_cast<TVarAbfrageText*>(VarListe().Find(QStringLiteral("Los")));
     ASSERT_NE(Los, nullptr);
     EXPECT_EQ(Los->AbfrageText(), "Losnummer?");
 
-    Main()->AcFelderText->trigger();
-    Drag(20, 20, 680, 300);
-    auto* Feld = dynamic_cast<TFeldTextBasis*>(EditHelper->GetAktFeld());
-    ASSERT_NE(Feld, nullptr);
-    Main()->AcFelderPfeil->trigger();
-    const auto InkMit = [&](const QString& Text) {
-        Feld->SetText(Text);
-        Feld->Invalidate();
-        return InkOf(Feld);
-    };
-    const std::vector<QPoint> Plain = InkMit(QStringLiteral("MUSTER"));
-    const std::vector<QPoint> Ink = InkMit(QStringLiteral("{$Los}"));
-    ASSERT_GT(Plain.size(), 50u);
-    EXPECT_EQ(Ink, Plain);
-    EXPECT_TRUE(ClickOnInkSelects(Feld, Ink));
-
-    const QString Datei = LayoutFolder + "Lose.kvl";
-    SaveAs(Datei);
-    ASSERT_TRUE(QFileInfo(Datei).isFile());
-    Stop();
-    Start({"-file=" + Datei}, 0, Printers());
-    ASSERT_TRUE(Main()->FStartOpened);
-    const QString Kopie = LayoutFolder + "Kopie.kvl";
-    SaveAs(Kopie);
-    EXPECT_EQ(FileBytes(Kopie), FileBytes(Datei));
+    ASSERT_NO_FATAL_FAILURE(DrawShowing(QStringLiteral("{$Los}"), QStringLiteral("MUSTER")));
+    ASSERT_NO_FATAL_FAILURE(SaveAndReopen(QStringLiteral("Lose.kvl")));
 
     const QString Pdf = Root + "lose.pdf";
     QImage Seite;

@@ -4,6 +4,8 @@
 
 #include "DrawnFieldSupport.h"
 
+#include "document/FeldTextBasis.h"
+#include "platform/print/SystemPrinters.h"
 #include "variables/ui/DlgVariablenVerw.h"
 
 #include <QtCore/QFile>
@@ -37,6 +39,47 @@ inline int32_t Unterschied(const QImage& P, const TGPRectF& A, const QImage& Q, 
 class TVarMainFixture : public DrawnFieldSupport::TDrawnFieldFixture
 {
 protected:
+    // Starts with the PDF printer, Params given, without the sheet.
+    void StartWithPdf(const QStringList& Params = {})
+    {
+        Start(Params, 0, std::make_unique<TSystemPrinters>(nullptr, Root + "home/Dokumente"));
+    }
+
+    // Draws a text field over label 1 of a new 3 x 8 sheet: holding Reference it shows the ink
+    // of the plain text Plain, and a click on that ink selects it.
+    void DrawShowing(const QString& Reference, const QString& Plain)
+    {
+        Main()->AcFelderText->trigger();
+        Drag(20, 20, 680, 300);
+        auto* Feld = dynamic_cast<TFeldTextBasis*>(EditHelper->GetAktFeld());
+        ASSERT_NE(Feld, nullptr);
+        Main()->AcFelderPfeil->trigger();
+        const auto InkMit = [&](const QString& Text) {
+            Feld->SetText(Text);
+            Feld->Invalidate();
+            return InkOf(Feld);
+        };
+        const std::vector<QPoint> Plan = InkMit(Plain);
+        const std::vector<QPoint> Ink = InkMit(Reference);
+        ASSERT_GT(Plan.size(), 50u);
+        EXPECT_EQ(Ink, Plan);
+        EXPECT_TRUE(ClickOnInkSelects(Feld, Ink));
+    }
+
+    // Saves the layout as Name, starts again with that file and saves a copy with the same bytes.
+    void SaveAndReopen(const QString& Name)
+    {
+        const QString Datei = LayoutFolder + Name;
+        SaveAs(Datei);
+        ASSERT_TRUE(QFileInfo(Datei).isFile());
+        Stop();
+        StartWithPdf({"-file=" + Datei});
+        ASSERT_TRUE(Main()->FStartOpened);
+        const QString Kopie = LayoutFolder + "Kopie.kvl";
+        SaveAs(Kopie);
+        EXPECT_EQ(FileBytes(Kopie), FileBytes(Datei));
+    }
+
     // "Verwaltung → Variablen ..." makes a variable of Kind named Name, Fill sets its page, the
     // manager is grabbed as Grab, the variable accepted and the manager closed.
     bool MakeVariable(TVarType Kind, const QString& Name, const std::function<void(TDlgVariablenVerw*)>& Fill,

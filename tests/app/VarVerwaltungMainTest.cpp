@@ -3,7 +3,6 @@
 #include "VarMainSupport.h"
 
 #include "document/FeldTextBasis.h"
-#include "platform/print/SystemPrinters.h"
 #include "variables/Variablen.h"
 
 namespace VarVerwaltungMainTest {
@@ -12,8 +11,6 @@ namespace {
 
 using DrawnFieldSupport::InkColumns;
 using DrawnFieldSupport::Sheet3x8;
-
-using VarMainSupport::FileBytes;
 
 class VarVerwaltungMainFixture : public VarMainSupport::TVarMainFixture
 {
@@ -31,10 +28,8 @@ protected:
 
 TEST_F(VarVerwaltungMainFixture, AConstantMadeInTheManagerShowsSavesAndPrints)
 {
-    const QString Docs = Root + "home/Dokumente";
-    auto Printers = [&] { return std::make_unique<TSystemPrinters>(nullptr, Docs); };
     WriteOptions(false, false);
-    Start({}, 0, Printers());
+    StartWithPdf();
     ASSERT_NE(ShowSheet(Sheet3x8, 400), nullptr);
     ASSERT_TRUE(Main()->AcVerwVariablen->isVisible());
     ASSERT_TRUE(MakeConstant(QStringLiteral("Firma"), QStringLiteral("Muster GmbH")));
@@ -61,16 +56,8 @@ TEST_F(VarVerwaltungMainFixture, AConstantMadeInTheManagerShowsSavesAndPrints)
     EXPECT_NEAR(double(Ink.size()), double(Plain.size()), 0.1 * double(Plain.size()));
     EXPECT_TRUE(ClickOnInkSelects(Felder[0], Ink));
 
-    const QString Datei = LayoutFolder + "Firma.kvl";
-    SaveAs(Datei);
-    ASSERT_TRUE(QFileInfo(Datei).isFile());
-    Stop();
-    Start({"-file=" + Datei}, 0, Printers());
-    ASSERT_TRUE(Main()->FStartOpened);
+    ASSERT_NO_FATAL_FAILURE(SaveAndReopen(QStringLiteral("Firma.kvl")));
     ASSERT_NE(VarListe().Find(QStringLiteral("Firma")), nullptr);
-    const QString Kopie = LayoutFolder + "Kopie.kvl";
-    SaveAs(Kopie);
-    EXPECT_EQ(FileBytes(Kopie), FileBytes(Datei));
 
     const QString Pdf = Root + "firma.pdf";
     ASSERT_TRUE(PrintToPdf(Pdf));

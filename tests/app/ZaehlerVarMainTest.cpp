@@ -5,7 +5,6 @@
 #include "document/FeldTextBasis.h"
 #include "foundation/widgets/CustomInput.h"
 #include "foundation/widgets/MyExtMaskEdit.h"
-#include "platform/print/SystemPrinters.h"
 #include "variables/VarZaehler.h"
 #include "variables/Variablen.h"
 #include "variables/ui/ZaehlerVarSeite.h"
@@ -16,7 +15,6 @@ namespace {
 
 using DrawnFieldSupport::Sheet3x8;
 
-using VarMainSupport::FileBytes;
 using VarMainSupport::Unterschied;
 
 class ZaehlerVarMainFixture : public VarMainSupport::TVarMainFixture
@@ -39,41 +37,16 @@ protected:
 
 TEST_F(ZaehlerVarMainFixture, ACounterNumbersTheLabels)
 {
-    const QString Docs = Root + "home/Dokumente";
-    auto Printers = [&] { return std::make_unique<TSystemPrinters>(nullptr, Docs); };
     WriteOptions(false, false);
-    Start({}, 0, Printers());
+    StartWithPdf();
     ASSERT_NE(ShowSheet(Sheet3x8, 400), nullptr);
     ASSERT_TRUE(MakeCounter(QStringLiteral("Nr")));
     auto* Nr = dynamic_cast<TVarZaehler*>(VarListe().Find(QStringLiteral("Nr")));
     ASSERT_NE(Nr, nullptr);
     EXPECT_EQ(Nr->AsText(-1), "0001");
 
-    Main()->AcFelderText->trigger();
-    Drag(20, 20, 680, 300);
-    auto* Feld = dynamic_cast<TFeldTextBasis*>(EditHelper->GetAktFeld());
-    ASSERT_NE(Feld, nullptr);
-    Main()->AcFelderPfeil->trigger();
-    const auto InkMit = [&](const QString& Text) {
-        Feld->SetText(Text);
-        Feld->Invalidate();
-        return InkOf(Feld);
-    };
-    const std::vector<QPoint> Plain = InkMit(QStringLiteral("0001"));
-    const std::vector<QPoint> Ink = InkMit(QStringLiteral("{$Nr}"));
-    ASSERT_GT(Plain.size(), 50u);
-    EXPECT_EQ(Ink, Plain);
-    EXPECT_TRUE(ClickOnInkSelects(Feld, Ink));
-
-    const QString Datei = LayoutFolder + "Nummern.kvl";
-    SaveAs(Datei);
-    ASSERT_TRUE(QFileInfo(Datei).isFile());
-    Stop();
-    Start({"-file=" + Datei}, 0, Printers());
-    ASSERT_TRUE(Main()->FStartOpened);
-    const QString Kopie = LayoutFolder + "Kopie.kvl";
-    SaveAs(Kopie);
-    EXPECT_EQ(FileBytes(Kopie), FileBytes(Datei));
+    ASSERT_NO_FATAL_FAILURE(DrawShowing(QStringLiteral("{$Nr}"), QStringLiteral("0001")));
+    ASSERT_NO_FATAL_FAILURE(SaveAndReopen(QStringLiteral("Nummern.kvl")));
 
     const QString Pdf = Root + "nummern.pdf";
     ASSERT_TRUE(PrintToPdf(Pdf, 3));
