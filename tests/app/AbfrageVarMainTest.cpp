@@ -100,6 +100,8 @@ TEST_F(AbfrageVarMainFixture, ThePromptsAnswerIsPrintedOnTheLabels)
     for (int32_t K = 0; K < 3; ++K)
         EXPECT_LT(Unterschied(Seite, LabelRect(K), Bild, LabelRect(0)), 40) << K;
     EXPECT_EQ(DrawnFieldSupport::InkColumns(Seite, LabelRect(3)), 0);
+    // No prompt is left to ask in the prints of later tests.
+    VarListe().Clear();
 }
 
 } // namespace AbfrageVarMainTest
