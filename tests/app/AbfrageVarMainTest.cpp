@@ -1,20 +1,13 @@
 // A text prompt made in the variables manager: its placeholder shows in the design view, the
 // layout saves and reopens unchanged, and the answer given when printing is on the printed labels.
-#include "DrawnFieldSupport.h"
+#include "VarMainSupport.h"
 
 #include "document/FeldTextBasis.h"
 #include "foundation/widgets/ImageButtons.h"
 #include "foundation/widgets/MyExtMaskEdit.h"
-#include "platform/print/SystemPrinters.h"
 #include "variables/Variablen.h"
 #include "variables/ui/AbfrageSeite.h"
 #include "variables/ui/DlgAbfrage.h"
-#include "variables/ui/DlgVariablenVerw.h"
-
-#include <QtCore/QFile>
-#include <QtTest/QTest>
-#include <QtWidgets/QComboBox>
-#include <QtWidgets/QLineEdit>
 
 namespace AbfrageVarMainTest {
 
@@ -24,50 +17,20 @@ using DrawnFieldSupport::ClickLater;
 using DrawnFieldSupport::Sheet3x8;
 using DrawnFieldSupport::TModalSteps;
 
-QByteArray FileBytes(const QString& Name)
-{
-    QFile F(Name);
-    return F.open(QIODevice::ReadOnly) ? F.readAll() : QByteArray();
-}
+using VarMainSupport::Unterschied;
 
-// Dark pixels that differ between the label at A on page P and the label at B on page Q.
-int32_t Unterschied(const QImage& P, const TGPRectF& A, const QImage& Q, const TGPRectF& B)
-{
-    int32_t N = 0;
-    for (int Y = 2; Y < int(A.Height) - 2; ++Y)
-        for (int X = 2; X < int(A.Width) - 2; ++X) {
-            const bool Eins = qGray(P.pixel(int(A.X) + X, int(A.Y) + Y)) < 128;
-            const bool Zwei = qGray(Q.pixel(int(B.X) + X, int(B.Y) + Y)) < 128;
-            N += Eins != Zwei;
-        }
-    return N;
-}
-
-class AbfrageVarMainFixture : public DrawnFieldSupport::TDrawnFieldFixture
+class AbfrageVarMainFixture : public VarMainSupport::TVarMainFixture
 {
 protected:
     bool MakePrompt(const QString& Name)
     {
-        TModalSteps Steps({[&](QWidget* M) {
-            auto* D = dynamic_cast<TDlgVariablenVerw*>(M);
-            if (!D || !QTest::qWaitForWindowExposed(M))
-                return false;
-            QTest::mouseClick(D->BtnVarNew, Qt::LeftButton);
-            D->CBVarType->setCurrentIndex(D->CBVarType->findData(int32_t(vtAbfrageText)));
-            QTest::keyClicks(D->EdtName, Name);
-            QTest::keyClicks(D->FraAbfrage->EdtAbfragetext, QStringLiteral("Losnummer?"));
-            D->FraAbfrage->MEAbfrTextAnzeige->SetText(QStringLiteral("MUSTER"));
-            Grab(D, QStringLiteral("variablen-abfrage"));
-            QTest::mouseClick(D->BtnUebernehmen, Qt::LeftButton);
-            ClickLater(D->BtnSchliessen);
-            return true;
-        }});
-        Main()->AcVerwVariablen->trigger();
-        QDeadlineTimer Ende(10000);
-        while (!Steps.Done() && !Ende.hasExpired())
-            QApplication::processEvents(QEventLoop::AllEvents, 20);
-        QApplication::processEvents();
-        return Steps.Done() && !QApplication::activeModalWidget();
+        return MakeVariable(
+            vtAbfrageText, Name,
+            [](TDlgVariablenVerw* D) {
+                QTest::keyClicks(D->FraAbfrage->EdtAbfragetext, QStringLiteral("Losnummer?"));
+                D->FraAbfrage->MEAbfrTextAnzeige->SetText(QStringLiteral("MUSTER"));
+            },
+            QStringLiteral("variablen-abfrage"));
     }
 
     // Answers the print's prompt with Antwort; Gefragt counts the questions.
@@ -94,41 +57,16 @@ protected:
 
 TEST_F(AbfrageVarMainFixture, ThePromptsAnswerIsPrintedOnTheLabels)
 {
-    const QString Docs = Root + "home/Dokumente";
-    auto Printers = [&] { return std::make_unique<TSystemPrinters>(nullptr, Docs); };
     WriteOptions(false, false);
-    Start({}, 0, Printers());
+    StartWithPdf();
     ASSERT_NE(ShowSheet(Sheet3x8, 400), nullptr);
     ASSERT_TRUE(MakePrompt(QStringLiteral("Los")));
     auto* Los = dynamic_cast<TVarAbfrageText*>(VarListe().Find(QStringLiteral("Los")));
     ASSERT_NE(Los, nullptr);
     EXPECT_EQ(Los->AbfrageText(), "Losnummer?");
 
-    Main()->AcFelderText->trigger();
-    Drag(20, 20, 680, 300);
-    auto* Feld = dynamic_cast<TFeldTextBasis*>(EditHelper->GetAktFeld());
-    ASSERT_NE(Feld, nullptr);
-    Main()->AcFelderPfeil->trigger();
-    const auto InkMit = [&](const QString& Text) {
-        Feld->SetText(Text);
-        Feld->Invalidate();
-        return InkOf(Feld);
-    };
-    const std::vector<QPoint> Plain = InkMit(QStringLiteral("MUSTER"));
-    const std::vector<QPoint> Ink = InkMit(QStringLiteral("{$Los}"));
-    ASSERT_GT(Plain.size(), 50u);
-    EXPECT_EQ(Ink, Plain);
-    EXPECT_TRUE(ClickOnInkSelects(Feld, Ink));
-
-    const QString Datei = LayoutFolder + "Lose.kvl";
-    SaveAs(Datei);
-    ASSERT_TRUE(QFileInfo(Datei).isFile());
-    Stop();
-    Start({"-file=" + Datei}, 0, Printers());
-    ASSERT_TRUE(Main()->FStartOpened);
-    const QString Kopie = LayoutFolder + "Kopie.kvl";
-    SaveAs(Kopie);
-    EXPECT_EQ(FileBytes(Kopie), FileBytes(Datei));
+    ASSERT_NO_FATAL_FAILURE(DrawShowing(QStringLiteral("{$Los}"), QStringLiteral("MUSTER")));
+    ASSERT_NO_FATAL_FAILURE(SaveAndReopen(QStringLiteral("Lose.kvl")));
 
     const QString Pdf = Root + "lose.pdf";
     QImage Seite;
@@ -153,7 +91,8 @@ TEST_F(AbfrageVarMainFixture, ThePromptsAnswerIsPrintedOnTheLabels)
     QImage Bild;
     {
         TModalSteps Frage({Antworten(QStringLiteral("LOS7"))});
-        ASSERT_TRUE(PrintToPdf(Fest + ".pdf"));
+        // One label, which also leaves the print dialog's count as it was.
+        ASSERT_TRUE(PrintToPdf(Fest + ".pdf", 1));
         Bild = Rasterise(Fest + ".pdf", Fest);
     }
     ASSERT_FALSE(Bild.isNull());
@@ -161,6 +100,8 @@ TEST_F(AbfrageVarMainFixture, ThePromptsAnswerIsPrintedOnTheLabels)
     for (int32_t K = 0; K < 3; ++K)
         EXPECT_LT(Unterschied(Seite, LabelRect(K), Bild, LabelRect(0)), 40) << K;
     EXPECT_EQ(DrawnFieldSupport::InkColumns(Seite, LabelRect(3)), 0);
+    // No prompt is left to ask in the prints of later tests.
+    VarListe().Clear();
 }
 
 } // namespace AbfrageVarMainTest

@@ -1,57 +1,26 @@
 // The variables manager opened from the main window: a constant made there is used as {$name}
 // in a text field, shown, saved, reopened and printed.
-#include "DrawnFieldSupport.h"
+#include "VarMainSupport.h"
 
 #include "document/FeldTextBasis.h"
-#include "platform/print/SystemPrinters.h"
 #include "variables/Variablen.h"
-#include "variables/ui/DlgVariablenVerw.h"
-
-#include <QtCore/QFile>
-#include <QtTest/QTest>
-#include <QtWidgets/QComboBox>
-#include <QtWidgets/QLineEdit>
 
 namespace VarVerwaltungMainTest {
 
 namespace {
 
-using DrawnFieldSupport::ClickLater;
 using DrawnFieldSupport::InkColumns;
 using DrawnFieldSupport::Sheet3x8;
-using DrawnFieldSupport::TModalSteps;
 
-QByteArray FileBytes(const QString& Name)
-{
-    QFile F(Name);
-    return F.open(QIODevice::ReadOnly) ? F.readAll() : QByteArray();
-}
-
-class VarVerwaltungMainFixture : public DrawnFieldSupport::TDrawnFieldFixture
+class VarVerwaltungMainFixture : public VarMainSupport::TVarMainFixture
 {
 protected:
     // "Verwaltung → Variablen ..." makes the constant text Name = Text and closes the manager.
     bool MakeConstant(const QString& Name, const QString& Text)
     {
-        TModalSteps Steps({[&](QWidget* M) {
-            auto* D = dynamic_cast<TDlgVariablenVerw*>(M);
-            if (!D || !QTest::qWaitForWindowExposed(M))
-                return false;
-            QTest::mouseClick(D->BtnVarNew, Qt::LeftButton);
-            D->CBVarType->setCurrentIndex(D->CBVarType->findData(int32_t(vtKonstText)));
-            QTest::keyClicks(D->EdtName, Name);
-            QTest::keyClicks(D->EdtKTText, Text);
-            Grab(D, QStringLiteral("variablen-verwaltung"));
-            QTest::mouseClick(D->BtnUebernehmen, Qt::LeftButton);
-            ClickLater(D->BtnSchliessen);
-            return true;
-        }});
-        Main()->AcVerwVariablen->trigger();
-        QDeadlineTimer Ende(10000);
-        while (!Steps.Done() && !Ende.hasExpired())
-            QApplication::processEvents(QEventLoop::AllEvents, 20);
-        QApplication::processEvents();
-        return Steps.Done() && !QApplication::activeModalWidget();
+        return MakeVariable(
+            vtKonstText, Name, [&](TDlgVariablenVerw* D) { QTest::keyClicks(D->EdtKTText, Text); },
+            QStringLiteral("variablen-verwaltung"));
     }
 };
 
@@ -59,10 +28,8 @@ protected:
 
 TEST_F(VarVerwaltungMainFixture, AConstantMadeInTheManagerShowsSavesAndPrints)
 {
-    const QString Docs = Root + "home/Dokumente";
-    auto Printers = [&] { return std::make_unique<TSystemPrinters>(nullptr, Docs); };
     WriteOptions(false, false);
-    Start({}, 0, Printers());
+    StartWithPdf();
     ASSERT_NE(ShowSheet(Sheet3x8, 400), nullptr);
     ASSERT_TRUE(Main()->AcVerwVariablen->isVisible());
     ASSERT_TRUE(MakeConstant(QStringLiteral("Firma"), QStringLiteral("Muster GmbH")));
@@ -89,16 +56,8 @@ TEST_F(VarVerwaltungMainFixture, AConstantMadeInTheManagerShowsSavesAndPrints)
     EXPECT_NEAR(double(Ink.size()), double(Plain.size()), 0.1 * double(Plain.size()));
     EXPECT_TRUE(ClickOnInkSelects(Felder[0], Ink));
 
-    const QString Datei = LayoutFolder + "Firma.kvl";
-    SaveAs(Datei);
-    ASSERT_TRUE(QFileInfo(Datei).isFile());
-    Stop();
-    Start({"-file=" + Datei}, 0, Printers());
-    ASSERT_TRUE(Main()->FStartOpened);
+    ASSERT_NO_FATAL_FAILURE(SaveAndReopen(QStringLiteral("Firma.kvl")));
     ASSERT_NE(VarListe().Find(QStringLiteral("Firma")), nullptr);
-    const QString Kopie = LayoutFolder + "Kopie.kvl";
-    SaveAs(Kopie);
-    EXPECT_EQ(FileBytes(Kopie), FileBytes(Datei));
 
     const QString Pdf = Root + "firma.pdf";
     ASSERT_TRUE(PrintToPdf(Pdf));

@@ -238,6 +238,7 @@ TEST_F(AusdruckSeiteFixture, TheTextFunctionButtonPlacesTheDialogsAnswer)
         const char* Alt;
         B Bild;
         const char* Ergebnis;
+        const char* Antwort = "A";
     };
     const TFall Faelle[] = {
         {"x $Name y", 4, "$Name", "", B::tbEinfuegen, "x $Name{A} y"},
@@ -250,6 +251,11 @@ TEST_F(AusdruckSeiteFixture, TheTextFunctionButtonPlacesTheDialogsAnswer)
         {"/$Name", -1, "", "", B::tbAus, "/$Name"},
         {"$Nobody", -1, "", "", B::tbAus, "$Nobody"},
         {"$Name{b} x", 10, "", "", B::tbAus, "$Name{b} x"},
+        // No code left: a removed parameter takes its separator or its braces along.
+        {"$Name{b|c}", 8, "$Name{b}", "c", B::tbAendern, "$Name{b}", ""},
+        {"$Name{b|c}", 6, "$Name", "b", B::tbAendern, "$Name{c}", ""},
+        {"$Name{b} x", 6, "$Name", "b", B::tbAendern, "$Name x", ""},
+        {"$Name", -1, "$Name", "", B::tbEinfuegen, "$Name", ""},
     };
     for (const TFall& F : Faelle) {
         QString Ident = QStringLiteral("-"), Alt = QStringLiteral("-");
@@ -257,7 +263,7 @@ TEST_F(AusdruckSeiteFixture, TheTextFunctionButtonPlacesTheDialogsAnswer)
             [&](const QString& I, QString& P) {
                 Ident = I;
                 Alt = P;
-                P = QStringLiteral("A");
+                P = QString::fromUtf8(F.Antwort);
                 return true;
             },
             {});

@@ -57,6 +57,21 @@ std::unique_ptr<TVarBasis> Zaehler(const char* Name, TZaehlerBasis B, const char
     return V;
 }
 
+// Every variable of the list opened for a change and accepted as it shows.
+void OpenAndAcceptEach(TDlgVariablenVerw& Dlg)
+{
+    for (int I = 0; I < Dlg.LBVariablen->count(); ++I) {
+        QListWidgetItem* Item = Dlg.LBVariablen->item(I);
+        QTest::mouseClick(Dlg.LBVariablen->viewport(), Qt::LeftButton, {},
+                          Dlg.LBVariablen->visualItemRect(Item).center());
+        QTest::mouseClick(Dlg.BtnVarEdit, Qt::LeftButton);
+        ASSERT_TRUE(Dlg.BtnUebernehmen->isEnabled()) << Item->text().toStdString();
+        QTest::mouseClick(Dlg.BtnUebernehmen, Qt::LeftButton);
+        QApplication::processEvents();
+        ASSERT_TRUE(Dlg.BtnSchliessen->isEnabled()) << Item->text().toStdString();
+    }
+}
+
 } // namespace
 
 TEST(VarSeitenRundgang, OpeningAndAcceptingEachVariableKeepsTheRecord)
@@ -82,16 +97,7 @@ TEST(VarSeitenRundgang, OpeningAndAcceptingEachVariableKeepsTheRecord)
     Dlg.Prepare();
     Dlg.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&Dlg));
-    for (int I = 0; I < Dlg.LBVariablen->count(); ++I) {
-        QListWidgetItem* Item = Dlg.LBVariablen->item(I);
-        QTest::mouseClick(Dlg.LBVariablen->viewport(), Qt::LeftButton, {},
-                          Dlg.LBVariablen->visualItemRect(Item).center());
-        QTest::mouseClick(Dlg.BtnVarEdit, Qt::LeftButton);
-        ASSERT_TRUE(Dlg.BtnUebernehmen->isEnabled()) << Item->text().toStdString();
-        QTest::mouseClick(Dlg.BtnUebernehmen, Qt::LeftButton);
-        QApplication::processEvents();
-        ASSERT_TRUE(Dlg.BtnSchliessen->isEnabled()) << Item->text().toStdString();
-    }
+    OpenAndAcceptEach(Dlg);
     EXPECT_EQ(WrittenBytes([](TWriter& W) { VarListe().Write(W); }), Vorher);
     VarListe().Clear();
     SetUhr({});
@@ -151,14 +157,7 @@ TEST(VarSeitenRundgang, EveryKindMadeInTheManagerReadsBackAndAcceptsUnchanged)
     VarListe().UpdateValues();
     Dlg.Prepare();
     ASSERT_EQ(Dlg.LBVariablen->count(), 11);
-    for (int I = 0; I < Dlg.LBVariablen->count(); ++I) {
-        QListWidgetItem* Item = Dlg.LBVariablen->item(I);
-        QTest::mouseClick(Dlg.LBVariablen->viewport(), Qt::LeftButton, {},
-                          Dlg.LBVariablen->visualItemRect(Item).center());
-        QTest::mouseClick(Dlg.BtnVarEdit, Qt::LeftButton);
-        ASSERT_TRUE(Dlg.BtnUebernehmen->isEnabled()) << Item->text().toStdString();
-        QTest::mouseClick(Dlg.BtnUebernehmen, Qt::LeftButton);
-    }
+    OpenAndAcceptEach(Dlg);
     EXPECT_EQ(WrittenBytes([](TWriter& W) { VarListe().Write(W); }), Gespeichert);
     VarListe().Clear();
     SDInfo().Trennen();

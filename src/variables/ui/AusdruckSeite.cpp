@@ -172,6 +172,17 @@ public:
     {
         return {1, QStyledItemDelegate::sizeHint(Option, Index).height() + 2};
     }
+
+protected:
+    // The row's background and selection without its text, which it returns.
+    QString Hintergrund(QPainter* P, QStyleOptionViewItem& O, const QModelIndex& Index) const
+    {
+        initStyleOption(&O, Index);
+        const QString Text = O.text;
+        O.text.clear();
+        O.widget->style()->drawControl(QStyle::CE_ItemViewItem, &O, P, O.widget);
+        return Text;
+    }
 };
 
 class TAuswahlDelegate : public TZeilenDelegate
@@ -181,10 +192,7 @@ public:
     void paint(QPainter* P, const QStyleOptionViewItem& Option, const QModelIndex& Index) const override
     {
         QStyleOptionViewItem O = Option;
-        initStyleOption(&O, Index);
-        const QString Text = O.text;
-        O.text.clear();
-        O.widget->style()->drawControl(QStyle::CE_ItemViewItem, &O, P, O.widget);
+        const QString Text = Hintergrund(P, O, Index);
         std::vector<TTeil> Teile;
         switch (Index.data(ArtRole).toInt()) {
         case eVariable: {
@@ -216,10 +224,7 @@ public:
     void paint(QPainter* P, const QStyleOptionViewItem& Option, const QModelIndex& Index) const override
     {
         QStyleOptionViewItem O = Option;
-        initStyleOption(&O, Index);
-        const QString Text = O.text;
-        O.text.clear();
-        O.widget->style()->drawControl(QStyle::CE_ItemViewItem, &O, P, O.widget);
+        const QString Text = Hintergrund(P, O, Index);
         const bool Sel = O.state & QStyle::State_Selected;
         const bool An = O.state & QStyle::State_Enabled;
         P->save();
