@@ -4,6 +4,10 @@
 #include "barcodes/ui/Qor_FeldStrichcodeDlg.h"
 
 #include "document/FeldBasis.h"
+#include "fields/ui/FeldBildDlg.h"
+#include "fields/ui/FeldFormDlg.h"
+#include "fields/ui/FeldGrafikDlg.h"
+#include "fields/ui/FeldLinieDlg.h"
 #include "fills/ui/FuellungDlg.h"
 #include "properties/FeldFlaecheDlg.h"
 #include "properties/FeldMengenTextDlg.h"
@@ -55,6 +59,10 @@ void RegisterProgramFeldDialoge()
     RegisterFeldDialog(ft2DBarcode, {&TDlgFeld2DBarcode::Execute, &TDlgFeld2DBarcode::FillPagesMenu});
     RegisterObjTextFrame();
     RegisterFillEditor(true);
+    RegisterFeldDialog(ftBild, {&TDlgFeldBild::Execute, &TDlgFeldBild::FillPagesMenu});
+    RegisterFeldDialog(ftGrafik, {&TDlgFeldGrafik::Execute, &TDlgFeldGrafik::FillPagesMenu});
+    RegisterFeldDialog(ftLinie, {&TDlgFeldLinie::Execute, &TDlgFeldLinie::FillPagesMenu});
+    RegisterFeldDialog(ftForm, {&TDlgFeldForm::Execute, &TDlgFeldForm::FillPagesMenu});
     RegisterFeldDialog(ftMengenText, {[](TFeldBasis* F, TPreview* P, int32_t I) { return TDlgFeldMengenText::Execute(F, P, I); },
                                       [](QMenu* Menu, const TFeldBasis*) { TDlgFeldMengenText::FillPagesMenu(Menu); }});
 }
@@ -77,4 +85,10 @@ void FreeProgramFeldDialoge()
     RegisterFeldDialog(ft2DBarcode, {});
     TDlgFeld2DBarcode::FreeState();
     TBarcodeDlgBasis::OnSDChanged() = nullptr;
+    for (TFeldType kind : {ftBild, ftGrafik, ftLinie, ftForm})
+        RegisterFeldDialog(kind, {});
+    TDlgFeldBild::FreeState();
+    TDlgFeldForm::FreeState();
+    TDlgFeldGrafik::FreeState();
+    TDlgFeldLinie::FreeState();
 }
