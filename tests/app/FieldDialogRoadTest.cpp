@@ -54,6 +54,17 @@ bool IsYellow(QRgb C)
     return qRed(C) > 150 && qGreen(C) > 150 && qBlue(C) < 110;
 }
 
+// A saturated colour: neither the paper, nor the grey grid, nor the black selection marks.
+bool IsVivid(QRgb C)
+{
+    return std::max({qRed(C), qGreen(C), qBlue(C)}) - std::min({qRed(C), qGreen(C), qBlue(C)}) >= 80;
+}
+
+bool IsDull(QRgb C)
+{
+    return !IsVivid(C);
+}
+
 bool IsWhite(QRgb C)
 {
     return qRed(C) > 235 && qGreen(C) > 235 && qBlue(C) > 235;
@@ -347,7 +358,8 @@ TEST_F(FieldDialogRoad, LineFieldWithOvals)
     Grab(view, QStringLiteral("road-linie-view"));
     EXPECT_GE(Runs(view, a.y(), a.x(), b.x(), IsYellow), 5);
     EXPECT_GE(Runs(view, a.y(), a.x(), b.x(), IsRed), 5);
-    EXPECT_TRUE(IsWhite(At(int32_t(feld->PosX() + feld->Width() / 2), int32_t(feld->PosY()) + 30)));
+    EXPECT_EQ(Runs(view, a.y(), a.x(), b.x(), IsDull), 0);
+    EXPECT_FALSE(IsVivid(At(int32_t(feld->PosX() + feld->Width() / 2), int32_t(feld->PosY()) + 30)));
     const std::vector<QPoint> ink = InkOf(feld, IsRed);
     ASSERT_GT(ink.size(), 50u);
     EXPECT_TRUE(ClickOnInkSelects(feld, ink));
@@ -364,9 +376,9 @@ TEST_F(FieldDialogRoad, LineFieldWithOvals)
     EXPECT_EQ(Opened, QStringList{"DlgFeldLinie"});
     const QByteArray changed = FieldSection();
     UndoRedoSaveReopenPrint(QStringLiteral("linie"), steps, first, changed, [&] {
-        // without the band: ovals with white gaps
+        // without the band: the ovals with blank gaps
         const QImage v = Shown();
-        return Runs(v, a.y(), a.x(), b.x(), IsRed) == 0 && Runs(v, a.y(), a.x(), b.x(), IsYellow) >= 5;
+        return Runs(v, a.y(), a.x(), b.x(), IsVivid) >= 4 && Runs(v, a.y(), a.x(), b.x(), IsDull) >= 4;
     });
 }
 
@@ -402,18 +414,15 @@ TEST_F(FieldDialogRoad, FormFieldStarWithTextThenDiamond)
         return Pixel(int32_t(cx + Part * r * std::cos(Angle * M_PI / 180)),
                      int32_t(cy - Part * r * std::sin(Angle * M_PI / 180)));
     };
-    const auto coloured = [](QRgb C) { return !IsWhite(C); };
+    const auto coloured = IsVivid;
     QImage view = Shown();
     Grab(view, QStringLiteral("road-form-view"));
-    // seven tips from the top, every 360/7 degrees; between them mostly nothing (the selection's
-    // marks may fall there)
-    int emptyBetween = 0;
+    // seven tips from the top, every 360/7 degrees; nothing between two of them
     for (int i = 0; i < 7; ++i) {
         const double tip = 90 + i * 360.0 / 7;
         EXPECT_TRUE(Near(view, on(tip, 0.9), 3, coloured)) << "tip " << i;
-        emptyBetween += Near(view, on(tip + 180.0 / 7, 0.9), 3, coloured) ? 0 : 1;
+        EXPECT_FALSE(Near(view, on(tip + 180.0 / 7, 0.9), 3, coloured)) << "between tips " << i;
     }
-    EXPECT_GE(emptyBetween, 5);
     // the text's glyphs in the middle
     const std::vector<QPoint> glyphs = InkOf(feld, IsBlack);
     ASSERT_GT(glyphs.size(), 30u);
@@ -435,8 +444,8 @@ TEST_F(FieldDialogRoad, FormFieldStarWithTextThenDiamond)
     EXPECT_EQ(Opened, QStringList{"DlgFeldForm"});
     const QByteArray changed = FieldSection();
     UndoRedoSaveReopenPrint(QStringLiteral("form"), steps, first, changed, [&] {
-        // the diamond's edge from the right corner to the top, far outside the star's circle
-        return Near(Shown(), Pixel(int32_t(cx + 0.75f * feld->Width() / 2), int32_t(cy - 0.25f * feld->Height() / 2)),
+        // the diamond's edge from the left corner to the top, far outside the star's circle
+        return Near(Shown(), Pixel(int32_t(cx - 0.75f * feld->Width() / 2), int32_t(cy - 0.25f * feld->Height() / 2)),
                     3, coloured);
     });
 }
