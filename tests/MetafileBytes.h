@@ -76,3 +76,16 @@ inline QByteArray PlaceableWmfOf(const TMetaWriter& Records, uint16_t Width, uin
     out.U16(0);
     return out.Out + Records.Out;
 }
+
+// A square EMF of 100 x 100 pixels at 96 dpi, all red: header, brush, null pen, rectangle, end.
+inline QByteArray RedSquareEmf()
+{
+    TMetaWriter body;
+    body.Record(39, {1, 0, 0x000000FF, 0});
+    body.Record(37, {1});
+    body.Record(38, {2, 5, 0, 0, 0});
+    body.Record(37, {2});
+    body.Record(43, {0, 0, 100, 100});
+    body.Record(14, {0, 16, 20});
+    return EmfOf(body, 100, 100, 7);
+}

@@ -5,6 +5,7 @@
 #include "app/PreviewImage.h"
 #include "app/ProgOptionen.h"
 #include "document/LabelSheet.h"
+#include "fields/ui/Frame_ObjGrafik.h"
 #include "nutrition/NWKInfos.h"
 #include "fills/ui/FillDialogs.h"
 #include "pictures/BildSchritte.h"
@@ -18,6 +19,8 @@
 #include "variables/ui/DlgAbfrage.h"
 #include "variables/Seriendruck.h"
 #include "variables/Variablen.h"
+
+#include <QtCore/QFileInfo>
 
 void InstallDesignerServices()
 {
@@ -49,6 +52,15 @@ void InstallDesignerServices()
         FileName = Dlg.FileName();
         return !FileName.isEmpty();
     });
+    SetGrafikDateiWahl([](const QString& Title, QString& FileName) {
+        TDlgOpenFile& Dlg = DlgOpenFile();
+        QString folder = ProgOptionen().OldGraphicsPath;
+        if (!Dlg.Execute(bfftGraphic, folder, ProgOptionen().GraphicsPath, Title) || Dlg.FileName().isEmpty())
+            return false;
+        FileName = Dlg.FileName();
+        ProgOptionen().OldGraphicsPath = QFileInfo(FileName).absolutePath() + QLatin1Char('/');
+        return true;
+    });
     InitializeNWKInfos();
     // Registered for the whole run: the picture format stays when the services go.
     RegisterPreviewImage();
@@ -75,6 +87,7 @@ void RemoveDesignerServices()
     SetBildDateiWahl({});
     SetOldPicturePathWriter({});
     SetTextureFileChooser({});
+    SetGrafikDateiWahl({});
     TDlgBildQuelle::FreeInstance();
     ResetGraphicFonts();
     FinalizeNWKInfos();

@@ -11,6 +11,10 @@
 #include "foundation/ProgGlobals.h"
 
 #include "document/FeldBasis.h"
+#include "fields/ui/FeldBildDlg.h"
+#include "fields/ui/FeldFormDlg.h"
+#include "fields/ui/FeldGrafikDlg.h"
+#include "fields/ui/FeldLinieDlg.h"
 #include "fills/ui/FuellungDlg.h"
 #include "nutrition/ui/Qor_FeldNWKTabelleDlg.h"
 #include "properties/FeldFlaecheDlg.h"
@@ -81,6 +85,10 @@ void RegisterProgramFeldDialoge()
     };
     RegisterObjTextFrame();
     RegisterFillEditor(true);
+    RegisterFeldDialog(ftBild, {&TDlgFeldBild::Execute, &TDlgFeldBild::FillPagesMenu});
+    RegisterFeldDialog(ftGrafik, {&TDlgFeldGrafik::Execute, &TDlgFeldGrafik::FillPagesMenu});
+    RegisterFeldDialog(ftLinie, {&TDlgFeldLinie::Execute, &TDlgFeldLinie::FillPagesMenu});
+    RegisterFeldDialog(ftForm, {&TDlgFeldForm::Execute, &TDlgFeldForm::FillPagesMenu});
     RegisterFeldDialog(ftMengenText, {[](TFeldBasis* F, TPreview* P, int32_t I) { return TDlgFeldMengenText::Execute(F, P, I); },
                                       [](QMenu* Menu, const TFeldBasis*) { TDlgFeldMengenText::FillPagesMenu(Menu); }});
 }
@@ -115,4 +123,10 @@ void FreeProgramFeldDialoge()
     RegisterFeldDialog(ftCLP_GHS, {});
     TDlgFeldCLP_GHS::FreeState();
     TBarcodeDlgBasis::OnSDChanged() = nullptr;
+    for (TFeldType kind : {ftBild, ftGrafik, ftLinie, ftForm})
+        RegisterFeldDialog(kind, {});
+    TDlgFeldBild::FreeState();
+    TDlgFeldForm::FreeState();
+    TDlgFeldGrafik::FreeState();
+    TDlgFeldLinie::FreeState();
 }

@@ -43,6 +43,20 @@ TFloatInput* MakeMmInput(QWidget* Parent, int32_t X, int32_t Y, int32_t W, doubl
     return input;
 }
 
+TIntInput* MakeIntInput(QWidget* Parent, int32_t X, int32_t Y, int32_t W, int32_t Min, int32_t Max, int32_t Step)
+{
+    auto* input = new TIntInput(Parent);
+    input->setGeometry(Scaled(X, Y, W, 22));
+    input->SetAutoRange(false);
+    input->SetWrap(false);
+    input->SetSoundOnError(sndNone);
+    input->SetShowScrollbar(false);
+    input->SetIncrement(Step);
+    input->SetMin(Min);
+    input->SetMax(Max);
+    return input;
+}
+
 float MmToZehntel(double Mm)
 {
     const double tenths = std::nearbyint(Mm * 10.0 * 1e6) / 1e6;

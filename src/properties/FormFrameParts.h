@@ -8,6 +8,7 @@
 
 class QLabel;
 class TFloatInput;
+class TIntInput;
 
 // A sunken box with its title label set into the top edge.
 class TTitelBevel : public QFrame
@@ -40,6 +41,10 @@ private:
 // A one-decimal millimetre input stepping by Step that refuses, never clamps, a value outside Min..Max.
 TFloatInput* MakeMmInput(QWidget* Parent, int32_t X, int32_t Y, int32_t W, double Min, double Max,
                          double Step = 1.0);
+
+// The same for whole numbers, stepping by Step.
+TIntInput* MakeIntInput(QWidget* Parent, int32_t X, int32_t Y, int32_t W, int32_t Min, int32_t Max,
+                        int32_t Step = 1);
 
 // Millimetres shown to the stored tenths; binary noise does not decide the rounding.
 float MmToZehntel(double Mm);

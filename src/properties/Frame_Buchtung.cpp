@@ -112,6 +112,13 @@ void TFraBuchtung::BuchtungChange(TFloatInput* Input)
     if (FUpdating || !FInfos)
         return;
     const float value = MmToZehntel(Input->Value());
+    const float stored = Input == FIBuchtungO   ? FInfos->BuchtungO()
+                         : Input == FIBuchtungR ? FInfos->BuchtungR()
+                         : Input == FIBuchtungU ? FInfos->BuchtungU()
+                                                : FInfos->BuchtungL();
+    // The value shown for the stored one, reported again when the focus leaves, raises nothing.
+    if (value == MmToZehntel(stored / 10.0))
+        return;
     if (Input == FIBuchtungO)
         FInfos->SetBuchtungO(value);
     else if (Input == FIBuchtungR)

@@ -5,6 +5,7 @@
 #include "foundation/Basics.h"
 #include "foundation/widgets/PelPanel.h"
 #include "graphics/Typen.h"
+#include "properties/FormFrameParts.h"
 #include "properties/FrameLayout.h"
 
 #include <QtWidgets/QLabel>
@@ -12,20 +13,6 @@
 #include <cmath>
 
 namespace {
-
-TFloatInput* PolyFloatInput(QWidget* Parent, int32_t X, int32_t Y, double Min, double Max)
-{
-    auto* input = new TFloatInput(Parent);
-    input->setGeometry(Scaled(X, Y, 70, 22));
-    input->SetAutoRange(false);
-    input->SetWrap(false);
-    input->SetShowScrollbar(false);
-    input->SetPrecision(1);
-    input->SetIncrement(1);
-    input->SetMin(Min);
-    input->SetMax(Max);
-    return input;
-}
 
 // The value an input shows for a stored value times Factor, at one decimal.
 double PolyShown(double Stored, double Factor)
@@ -54,24 +41,18 @@ void TFraPolygonInfos::CreateControls()
 {
     resize(ScaleDpi(260), ScaleDpi(112));
     LbEckenAnz = MakeLabel(this, QStringLiteral("Anzahl der Ecken:"), 4, 6, 150);
-    IIEcken = new TIntInput(this);
-    IIEcken->setGeometry(Scaled(160, 2, 70, 22));
-    IIEcken->SetAutoRange(false);
-    IIEcken->SetWrap(false);
-    IIEcken->SetShowScrollbar(false);
-    IIEcken->SetMin(3);
-    IIEcken->SetMax(50);
+    IIEcken = MakeIntInput(this, 160, 2, 70, 3, 50);
 
     MakeLabel(this, QStringLiteral("Drehung (in °):"), 4, 34, 150);
-    FIDrehung = PolyFloatInput(this, 160, 30, -180, 360);
+    FIDrehung = MakeMmInput(this, 160, 30, 70, -180, 360);
 
     PnSchaerfe = MakePanel(this, 0, 56, 260, 28);
     LbSchaerfe = MakeLabel(PnSchaerfe, QStringLiteral("Schärfe:"), 4, 6, 150);
-    FISchaerfe = PolyFloatInput(PnSchaerfe, 160, 2, 0, 99);
+    FISchaerfe = MakeMmInput(PnSchaerfe, 160, 2, 70, 0, 99);
 
     PnAbrundung = MakePanel(this, 0, 84, 260, 28);
     MakeLabel(PnAbrundung, QStringLiteral("Abrundung:"), 4, 6, 150);
-    FIAbrundung = PolyFloatInput(PnAbrundung, 160, 2, 0, 99);
+    FIAbrundung = MakeMmInput(PnAbrundung, 160, 2, 70, 0, 99);
 
     IIEcken->OnChangeValue = [this](QObject*) { IIEckenChangeValue(); };
     for (TFloatInput* input : {FIDrehung, FISchaerfe, FIAbrundung})
@@ -89,12 +70,7 @@ void TFraPolygonInfos::SetOnRangeError(TInputRangeError Value)
 
 void TFraPolygonInfos::LoadInfos(TPolygonInfos* Infos)
 {
-    FUpdating = true;
-    struct TReset
-    {
-        bool& Flag;
-        ~TReset() { Flag = false; }
-    } reset{FUpdating};
+    const TLadeFlag loading(FUpdating);
     FInfos = Infos;
     if (!FInfos)
         return;
@@ -108,12 +84,24 @@ void TFraPolygonInfos::SetInfos(TPolygonInfos* Infos, TFormTyp Form)
 {
     LoadInfos(Infos);
     ChangeTyp(Form);
+    ShowStoredEcken();
 }
 
 void TFraPolygonInfos::SetInfos(TPolygonInfos* Infos, TPassepartoutTyp Form)
 {
     LoadInfos(Infos);
     ChangeTyp(Form);
+    ShowStoredEcken();
+}
+
+void TFraPolygonInfos::ShowStoredEcken()
+{
+    // the up-down keeps to the kind's limits; a stored count outside them stays shown, so that
+    // confirming it raises the range error instead of writing a clamped count
+    if (!FInfos || (FInfos->Ecken() >= IIEcken->Min() && FInfos->Ecken() <= IIEcken->Max()))
+        return;
+    const TLadeFlag loading(FUpdating);
+    IIEcken->NumEdit()->setText(QString::number(FInfos->Ecken()));
 }
 
 void TFraPolygonInfos::Apply(const QString& Label, int32_t Min, int32_t Max, bool Schaerfe, bool Abrundung)

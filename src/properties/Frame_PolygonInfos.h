@@ -52,6 +52,7 @@ public:
 private:
     void CreateControls();
     void LoadInfos(TPolygonInfos* Infos);
+    void ShowStoredEcken();
     void Apply(const QString& Label, int32_t Min, int32_t Max, bool Schaerfe, bool Abrundung);
     void IIEckenChangeValue();
     void FloatChangeValue(TFloatInput* Input);

@@ -165,6 +165,12 @@ void TFraRundungen::RadiusChange(TFloatInput* Input)
     if (FUpdating || !FInfos)
         return;
     const float value = MmToZehntel(Input->Value());
+    const float stored = Input == FIRundungA   ? FInfos->RundungA()
+                         : Input == FIRundungH ? FInfos->RundungH()
+                                               : FInfos->RundungV();
+    // The value shown for the stored one, reported again when the focus leaves, raises nothing.
+    if (value == MmToZehntel(stored / 10.0))
+        return;
     if (Input == FIRundungA)
         FInfos->SetRundungA(value);
     else if (Input == FIRundungH)

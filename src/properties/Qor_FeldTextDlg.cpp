@@ -14,6 +14,7 @@
 #include "properties/Frame_SchriftEffekte.h"
 #include "properties/Frame_TextInfos.h"
 #include "properties/RESDText.h"
+#include "properties/TextDlgWiring.h"
 #include "text/TextInfo.h"
 #include "variables/Seriendruck.h"
 
@@ -22,16 +23,6 @@
 namespace {
 
 TTimerClock* FormClock = nullptr;
-
-// The characters above the blank in a text, at least 4.
-int32_t VisibleCharCount(const QString& Text)
-{
-    int32_t count = 0;
-    for (const QChar ch : Text)
-        if (ch.unicode() > 32)
-            ++count;
-    return std::max(count, 4);
-}
 
 } // namespace
 
@@ -76,68 +67,14 @@ TDlgFeldText::TDlgFeldText(QWidget* AParent, TTimerClock* Clock)
             OnSDChanged()();
     };
 
-    FraSchrift->OnChange = [this](QObject*) {
-        if (FChanging || !Feld())
-            return;
-        Feld()->ResetTextChars();
-        Feld()->SetUseParentFont(FraSchrift->AktUseParentFont());
-        Changed();
-    };
-    FraSchrift->OnChangeInput = enableStrip;
-    FraSchriftEffekte->OnChange = [this](QObject*) { TextLayoutChanged(); };
-    FraSchriftEffekte->OnChangeInput = enableStrip;
-    FraSchriftEffekte->OnGetCharCount = [this](QObject*) {
-        return VisibleCharCount(Feld() ? Feld()->Text() : QString());
-    };
-    FraTextInfos->OnChange = [this](QObject*) {
-        if (FChanging || !Feld())
-            return;
-        Feld()->ResetTextChars();
-        const TAlignment alignment = Feld()->TextInfo()->AktHorzAlignment();
-        FraObjText->MmFixText()->SetAlignment(alignment);
-        Changed();
-    };
-    FraTextInfos->OnChangeInput = enableStrip;
+    WireTextFrames(this, {FraSchrift, FraSchriftEffekte, FraTextInfos, FraLageGroesse},
+                   [this](TAlignment Alignment) { FraObjText->MmFixText()->SetAlignment(Alignment); },
+                   [this] { Changed(); });
     FraSchatten->OnChange = [this](QObject*) { Changed(); };
     FraRahmenFuellung->OnChangeFuellung = [this](QObject*) { Changed(); };
     FraRahmenFuellung->OnChangeRahmen = [this](QObject*) { TextLayoutChanged(); };
     FraRahmenFuellung->OnChangeDrehen = [this](QObject*) { Changed(); };
     FraEinrastpunkt->OnChanged = enableStrip;
-    FraLageGroesse->OnChangeInput = enableStrip;
-    FraLageGroesse->OnBereichChanged = [this](TLayoutBereich* Bereich) {
-        if (FChanging || !Feld())
-            return;
-        if (Bereich && Feld()->Bereich() != Bereich)
-            Feld()->SetBereich(Bereich);
-        FraSchrift->UpdateParentFont(Feld()->ParentFontInfo());
-        Changed();
-    };
-    FraLageGroesse->OnAbstandChanged = [this](QObject*, float Value) {
-        if (FChanging || !Feld())
-            return;
-        Feld()->ResetTextChars();
-        Feld()->SetTextAbstand(Value);
-        Changed();
-    };
-    FraLageGroesse->OnDrehungChanged = [this](QObject*, float Value) {
-        if (FChanging || !Feld())
-            return;
-        Feld()->SetFldAngle(Value);
-        Changed();
-    };
-    FraLageGroesse->OnGroesseChanged = [this](QObject*) {
-        if (FChanging || !Feld())
-            return;
-        Feld()->ResetTextChars();
-        FraLageGroesse->GetGroesse(Feld());
-        Changed();
-    };
-    FraLageGroesse->OnLageChanged = [this](QObject*) {
-        if (FChanging || !Feld())
-            return;
-        FraLageGroesse->GetLage(Feld());
-        Changed();
-    };
     FormCreate();
 }
 

@@ -82,8 +82,8 @@ TEST_F(BildFeldFixture, ANewFieldShowsThePlaceholderMovesAndAClickOnItSelectsIt)
     ASSERT_NE(Feld, nullptr);
     EXPECT_FALSE(Feld->HasImage());
     EXPECT_NEAR(Feld->Width(), 600, 3);
-    // no dialog for the new field yet: it stays as drawn
-    EXPECT_TRUE(FieldDialogs.isEmpty()) << FieldDialogs.join(' ').toStdString();
+    // the new field's dialog opens and is confirmed; without a picture the field stays as drawn
+    EXPECT_EQ(FieldDialogs, QStringList{QStringLiteral("DlgFeldBild")});
     const std::vector<QPoint> Ink = InkOf(Feld, IsRed);
     ASSERT_GT(Ink.size(), 30u);
     EXPECT_TRUE(ClickOnInkSelects(Feld, Ink));

@@ -18,6 +18,7 @@
 #include "document/EtikettenBlatt.h"
 #include "printing/EtikettenPool.h"
 #include "printing/PelPrinters.h"
+#include "pictures/ui/DlgBildQuelle.h"
 #include "properties/FeldDlgBasis.h"
 
 #include <QtCore/QDeadlineTimer>
@@ -110,6 +111,9 @@ protected:
             FieldDialogs << Form->objectName();
             return 6;
         };
+        // A new picture field asks for its picture first; unless a test answers, it is discarded.
+        if (!TDlgBildQuelle::RunModal)
+            TDlgBildQuelle::RunModal = [](TDlgBildQuelle*) { return TDlgBildQuelle::mrNo; };
         RunStages();
     }
 

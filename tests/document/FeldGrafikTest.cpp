@@ -29,17 +29,9 @@ namespace FeldGrafikTest {
 
 namespace {
 
-// A square EMF of 100 x 100 pixels at 96 dpi, all red: header, brush, null pen, rectangle, end.
 QByteArray SquareEmf()
 {
-    TMetaWriter body;
-    body.Record(39, {1, 0, 0x000000FF, 0});
-    body.Record(37, {1});
-    body.Record(38, {2, 5, 0, 0, 0});
-    body.Record(37, {2});
-    body.Record(43, {0, 0, 100, 100});
-    body.Record(14, {0, 16, 20});
-    return EmfOf(body, 100, 100, 7);
+    return RedSquareEmf();
 }
 
 // The same square as a placeable WMF of 100 x 100 units at 96 units per inch.

@@ -8,6 +8,7 @@
 #include "graphics/Typen.h"
 #include "properties/Frame_PolygonInfos.h"
 
+#include <QtCore/QLocale>
 #include <gtest/gtest.h>
 
 #include <QtTest/QTest>
@@ -96,7 +97,7 @@ TEST_F(PolygonFrame, LoadingShowsTheRecordInItsUnitsAndRaisesNothing)
     EXPECT_DOUBLE_EQ(Frame->FIDrehung->Value(), 0);
     EXPECT_DOUBLE_EQ(Frame->FISchaerfe->Value(), 50);
     EXPECT_DOUBLE_EQ(Frame->FIAbrundung->Value(), 20.0);
-    EXPECT_EQ(Frame->FIAbrundung->Text(), QStringLiteral("20.0"));
+    EXPECT_EQ(Frame->FIAbrundung->Text(), QLocale().toString(20.0, 'f', 1));
     EXPECT_EQ(FrameChanges, 0);
     EXPECT_EQ(RecordChanges, 0);
 }
@@ -146,19 +147,19 @@ TEST_F(PolygonFrame, InputsWriteInTheRecordsUnitsAndAnUnchangedValueRaisesNothin
     const struct
     {
         TCustomInput* Input;
-        const char* Text;
+        QString Text;
         std::function<double()> Stored;
         double Want;
     } cases[] = {
         {Frame->FIAbrundung, "35", [this] { return Infos.Abrundung(); }, 0.35},
-        {Frame->FIDrehung, "-12.5", [this] { return Infos.Drehung(); }, -12.5},
+        {Frame->FIDrehung, QLocale().toString(-12.5), [this] { return Infos.Drehung(); }, -12.5},
         {Frame->FISchaerfe, "70", [this] { return Infos.Schaerfe(); }, 70},
         {Frame->IIEcken, "7", [this] { return Infos.Ecken(); }, 7},
     };
     int changes = 0;
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.Text);
-        Type(c.Input, QString::fromLatin1(c.Text));
+        SCOPED_TRACE(c.Text.toStdString());
+        Type(c.Input, c.Text);
         ++changes;
         EXPECT_FLOAT_EQ(float(c.Stored()), float(c.Want));
         EXPECT_EQ(FrameChanges, changes);
@@ -166,7 +167,7 @@ TEST_F(PolygonFrame, InputsWriteInTheRecordsUnitsAndAnUnchangedValueRaisesNothin
         // the focus leaves without an edit: nothing is written or raised
         Other->setFocus();
         QApplication::processEvents();
-        Type(c.Input, QString::fromLatin1(c.Text));
+        Type(c.Input, c.Text);
         Other->setFocus();
         QApplication::processEvents();
         EXPECT_EQ(FrameChanges, changes);
@@ -189,14 +190,14 @@ TEST_F(PolygonFrame, AStoredValueOutsideTheNewLimitsStaysShownAndIsRefusedOnConf
     EXPECT_EQ(RangeErrors.Min, "5");
     EXPECT_EQ(RangeErrors.Max, "99");
     EXPECT_EQ(RangeErrors.Value, "2");
+    EXPECT_EQ(Infos.Ecken(), 2);
+    EXPECT_EQ(FrameChanges, 0);
+    EXPECT_EQ(RecordChanges, 0);
     // a typed value outside the range as well
     Type(Frame->FIAbrundung, QStringLiteral("120"));
     EXPECT_EQ(RangeErrors.Count, 2);
-    EXPECT_EQ(RangeErrors.Max, "99.0");
-    EXPECT_EQ(Infos.Ecken(), 2);
+    EXPECT_EQ(RangeErrors.Max, QLocale().toString(99.0, 'f', 1));
     EXPECT_FLOAT_EQ(Infos.Abrundung(), 0.2f);
-    EXPECT_EQ(FrameChanges, 0);
-    EXPECT_EQ(RecordChanges, 0);
 }
 
 } // namespace

@@ -1,0 +1,137 @@
+#include "fields/ui/FeldFormDlg.h"
+
+#include "fields/ui/FieldDlgKindImpl.h"
+
+#include "controls/MyTabCtrls.h"
+#include "controls/PromptEdit.h"
+#include "fields/FeldForm.h"
+#include "fields/ui/Frame_ObjForm.h"
+#include "properties/Frame_DlgButtons.h"
+#include "properties/Frame_Einrastpunkt.h"
+#include "properties/Frame_LageGroesse.h"
+#include "properties/Frame_RahmenFuellung.h"
+#include "properties/Frame_Schatten.h"
+#include "properties/Frame_Schrift.h"
+#include "properties/Frame_SchriftEffekte.h"
+#include "properties/Frame_Text.h"
+#include "properties/Frame_TextInfos.h"
+#include "properties/TextDlgWiring.h"
+#include "text/TextInfo.h"
+
+#include <QtWidgets/QVBoxLayout>
+
+TDlgFeldForm::TDlgFeldForm(QWidget* AParent) : TFeldDlgBasis(std::make_unique<TFeldForm>(), AParent)
+{
+    setObjectName(QStringLiteral("DlgFeldForm"));
+    setWindowTitle(QStringLiteral("Eigenschaften der Form"));
+    FormHelpContext = 18;
+
+    auto* first = new QWidget();
+    auto* layout = new QVBoxLayout(first);
+    layout->setContentsMargins(0, 0, 0, 0);
+    FraObjForm = new TFraObjForm();
+    FraText = new TFraText();
+    layout->addWidget(FraObjForm);
+    layout->addWidget(FraText);
+    FraTextInfos = new TFraTextInfos();
+    FraSchriftEffekte = new TFraSchriftEffekte();
+    FraSchrift = new TFraSchrift();
+    FraRahmenFuellung = new TFraRahmenFuellung();
+    FraSchatten = new TFraSchatten();
+    FraLageGroesse = new TFraLageGroesse();
+    FraEinrastpunkt = new TFraEinrastpunkt();
+    AddPage(QStringLiteral("Eigenschaften der Form"), 5, 114, first);
+    AddPage(QStringLiteral("Textformatierung"), 273, 62, FraTextInfos);
+    AddPage(QStringLiteral("Schrifteffekte"), 271, 98, FraSchriftEffekte);
+    AddPage(QStringLiteral("Schrift"), 270, 8, FraSchrift);
+    AddPage(QStringLiteral("Rahmen + Füllung"), 269, 88, FraRahmenFuellung);
+    AddPage(QStringLiteral("Formschatten"), 274, 255, FraSchatten);
+    AddPage(QStringLiteral("Lage + Größe der Form"), 267, 2, FraLageGroesse);
+    AddPage(QStringLiteral("Einrastpunkt"), 266, 113, FraEinrastpunkt);
+
+    FraObjForm->OnFormChanged = [this](QObject*) { Refresh(); };
+    FraObjForm->OnHelpContext = [this](QObject*, int32_t HelpContext) {
+        if (TMyTabSheet* page = PageControl1->Pages(0))
+            page->HelpContext = HelpContext;
+        FormHelpContext = HelpContext;
+    };
+    FraText->OnChange = [this](QObject*) { Refresh(); };
+    WireTextFrames(this, {FraSchrift, FraSchriftEffekte, FraTextInfos, FraLageGroesse},
+                   [this](TAlignment Alignment) { FraText->MmText()->SetAlignment(Alignment); },
+                   [this] { Refresh(); });
+    FraTextInfos->OnGetDisabledText = [this](QObject*, QWidget*, QString& HintText) {
+        if (Feld() && Feld()->FormTyp() == ftDiagStreifen)
+            HintText = QStringLiteral("Option ist bei der Form\r\"Digonaler Streifen\" nicht verfügbar!");
+    };
+    FraRahmenFuellung->OnChangeFuellung = [this](QObject*) { Relayout(); };
+    FraRahmenFuellung->OnChangeRahmen = [this](QObject*) { Relayout(); };
+    FraRahmenFuellung->OnChangeDrehen = [this](QObject*) { Refresh(); };
+    FraSchatten->OnChange = [this](QObject*) { Refresh(); };
+    FraEinrastpunkt->OnChanged = [this](QObject*) { EnableStrip(this); };
+    FormCreate();
+}
+
+TDlgFeldForm::~TDlgFeldForm() = default;
+
+TFeldForm* TDlgFeldForm::Feld() const
+{
+    return static_cast<TFeldForm*>(FOrgFeld);
+}
+
+void TDlgFeldForm::Refresh()
+{
+    if (FChanging || !Feld())
+        return;
+    Feld()->Invalidate();
+    Changed();
+}
+
+void TDlgFeldForm::Relayout()
+{
+    if (FChanging || !Feld())
+        return;
+    Feld()->ResetTextChars();
+    Refresh();
+}
+
+void TDlgFeldForm::LoadFrames()
+{
+    TFeldForm* feld = Feld();
+    if (!feld)
+        return;
+    FraObjForm->SetInfos(feld, FraTextInfos, FraLageGroesse);
+    FraText->SetInfos(feld, FraSchrift, FraTextInfos,
+                      QStringLiteral("Geben Sie hier den Text ein,\nder innerhalb der Form erscheinen soll."));
+    FraRahmenFuellung->SetFeld(feld);
+    FraSchatten->SetInfos(feld->Schatten());
+    FraSchrift->SetInfos(const_cast<TFontInfo*>(feld->DefinedFontInfo()), feld->ParentFontInfo(),
+                         feld->UseParentFont(), feld->Text(), QStringLiteral("Feldschrift auswählen:"));
+    FraSchriftEffekte->SetInfos(feld->SchriftInfo());
+    FraTextInfos->SetInfos(feld->TextInfo(), TextRichtungBit(trKreisfoermig) | TextRichtungBit(trGeschwungen) |
+                                                 TextRichtungBit(trFormFuellung));
+    FraTextInfos->TextChanged(feld->Text());
+    // The kind's disabled orientations again, after the orientations were loaded.
+    FraObjForm->SetInfos(feld, FraTextInfos, FraLageGroesse);
+    if (feld->Bereich())
+        FraLageGroesse->SetFeld(feld, QString());
+    FraEinrastpunkt->SetFeld(feld);
+}
+
+void TDlgFeldForm::done(int r)
+{
+    FraText->FlushPendingChange();
+    TFeldDlgBasis::done(r);
+}
+
+bool TDlgFeldForm::Execute(TFeldBasis* Feld, TPreview* Preview, int32_t PageIndex)
+{
+    auto* feld = dynamic_cast<TFeldForm*>(Feld);
+    const bool yes = TFieldDlgKind::Execute(Feld, Preview, PageIndex);
+    if (!yes && feld) {
+        feld->ResetPaths();
+        feld->ResetTextChars();
+    }
+    return yes;
+}
+
+template class TFieldDlgKind<TDlgFeldForm, TFeldForm>;

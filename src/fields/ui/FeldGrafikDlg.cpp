@@ -1,0 +1,78 @@
+#include "fields/ui/FeldGrafikDlg.h"
+
+#include "fields/ui/FieldDlgKindImpl.h"
+
+#include "document/FeldGrafik.h"
+#include "fields/ui/Frame_ObjGrafik.h"
+#include "foundation/ExtClipbrd.h"
+#include "properties/Frame_DlgButtons.h"
+#include "properties/Frame_Einrastpunkt.h"
+#include "properties/Frame_LageGroesse.h"
+#include "properties/Frame_RahmenFuellung.h"
+#include "properties/Frame_Schatten.h"
+
+#include <QtWidgets/QPushButton>
+
+TDlgFeldGrafik::TDlgFeldGrafik(QWidget* AParent) : TFeldDlgBasis(std::make_unique<TFeldGrafik>(), AParent)
+{
+    setObjectName(QStringLiteral("DlgFeldGrafik"));
+    setWindowTitle(QStringLiteral("Eigenschaften des Grafik-Objektes:"));
+    FormHelpContext = 59;
+
+    FraObjGrafik = new TFraObjGrafik();
+    FraRahmenFuellung = new TFraRahmenFuellung();
+    FraSchatten = new TFraSchatten();
+    FraLageGroesse = new TFraLageGroesse();
+    FraEinrastpunkt = new TFraEinrastpunkt();
+    AddPage(QStringLiteral("Eigenschaften der Grafik"), -1, 59, FraObjGrafik);
+    AddPage(QStringLiteral("Rahmen + Füllung"), 269, 88, FraRahmenFuellung);
+    AddPage(QStringLiteral("Objektschatten"), 274, 255, FraSchatten);
+    AddPage(QStringLiteral("Lage + Größe der Grafik"), 267, 2, FraLageGroesse);
+    AddPage(QStringLiteral("Einrastpunkt"), 266, 113, FraEinrastpunkt);
+
+    FraObjGrafik->OnGrafikChanged = [this](QObject*) { Refresh(); };
+    FraRahmenFuellung->OnChangeFuellung = [this](QObject*) { Refresh(); };
+    FraRahmenFuellung->OnChangeRahmen = [this](QObject*) { Refresh(); };
+    FraRahmenFuellung->OnChangeDrehen = [this](QObject*) { Refresh(); };
+    FraSchatten->OnChange = [this](QObject*) { Refresh(); };
+    WirePositionFrame(this, FraLageGroesse, [this] { Refresh(); });
+    FraEinrastpunkt->OnChanged = [this](QObject*) { EnableStrip(this); };
+    FormCreate();
+}
+
+TDlgFeldGrafik::~TDlgFeldGrafik() = default;
+
+TFeldGrafik* TDlgFeldGrafik::Feld() const
+{
+    return static_cast<TFeldGrafik*>(FOrgFeld);
+}
+
+void TDlgFeldGrafik::Refresh()
+{
+    if (FChanging || !Feld())
+        return;
+    Feld()->Invalidate();
+    Changed();
+}
+
+void TDlgFeldGrafik::LoadFrames()
+{
+    TFeldGrafik* feld = Feld();
+    if (!feld)
+        return;
+    if (feld->Bereich())
+        FraLageGroesse->SetFeld(feld, false);
+    FraObjGrafik->SetInfos(feld);
+    FraRahmenFuellung->SetFeld(feld);
+    FraSchatten->SetInfos(feld->Schatten());
+    FraEinrastpunkt->SetFeld(feld);
+}
+
+void TDlgFeldGrafik::FirstActions()
+{
+    FraObjGrafik->UpdateClipboardButton();
+    if (Feld() && !Feld()->HasGraphic() && !ExtClipboard()->HasMetafile())
+        FraObjGrafik->BtnDatei->click();
+}
+
+template class TFieldDlgKind<TDlgFeldGrafik, TFeldGrafik>;

@@ -1,0 +1,57 @@
+#include "fields/ui/FeldLinieDlg.h"
+
+#include "fields/ui/FieldDlgKindImpl.h"
+
+#include "fields/FeldLinie.h"
+#include "fields/ui/Frame_ObjLinie.h"
+#include "properties/Frame_DlgButtons.h"
+#include "properties/Frame_Einrastpunkt.h"
+#include "properties/Frame_LageGroesse.h"
+
+TDlgFeldLinie::TDlgFeldLinie(QWidget* AParent) : TFeldDlgBasis(std::make_unique<TFeldLinie>(), AParent)
+{
+    setObjectName(QStringLiteral("DlgFeldLinie"));
+    setWindowTitle(QStringLiteral("Eigenschaften der Linie"));
+    FormHelpContext = 25;
+
+    FraObjLinie = new TFraObjLinie();
+    FraLageGroesse = new TFraLageGroesse();
+    FraEinrastpunkt = new TFraEinrastpunkt();
+    AddPage(QStringLiteral("Eigenschaften der Linie"), 10, 25, FraObjLinie);
+    AddPage(QStringLiteral("Lage + Größe des Objektes"), 267, 2, FraLageGroesse);
+    AddPage(QStringLiteral("Einrastpunkt"), 266, 113, FraEinrastpunkt);
+
+    FraObjLinie->OnLinieChanged = [this](QObject*) { Refresh(); };
+    FraObjLinie->OnMusterChanged = [this](QObject*) { Refresh(); };
+    FraObjLinie->OnChangeInput = [this](QObject*) { EnableStrip(this); };
+    WirePositionFrame(this, FraLageGroesse, [this] { Refresh(); });
+    FraEinrastpunkt->OnChanged = [this](QObject*) { EnableStrip(this); };
+    FormCreate();
+}
+
+TDlgFeldLinie::~TDlgFeldLinie() = default;
+
+TFeldLinie* TDlgFeldLinie::Feld() const
+{
+    return static_cast<TFeldLinie*>(FOrgFeld);
+}
+
+void TDlgFeldLinie::Refresh()
+{
+    if (FChanging || !Feld())
+        return;
+    Feld()->Invalidate();
+    Changed();
+}
+
+void TDlgFeldLinie::LoadFrames()
+{
+    TFeldLinie* feld = Feld();
+    if (!feld)
+        return;
+    FraLageGroesse->SetFeld(feld, false);
+    FraObjLinie->SetInfos(feld);
+    FraEinrastpunkt->SetFeld(feld);
+}
+
+template class TFieldDlgKind<TDlgFeldLinie, TFeldLinie>;

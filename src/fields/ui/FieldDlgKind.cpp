@@ -1,0 +1,43 @@
+#include "fields/ui/FieldDlgKind.h"
+
+#include "document/FeldBasis.h"
+#include "properties/Frame_DlgButtons.h"
+#include "properties/Frame_LageGroesse.h"
+
+void EnableStrip(TFeldDlgBasis* Form)
+{
+    if (!Form->FChanging)
+        Form->FraDlgButtons->SetEnabled(true);
+}
+
+void WirePositionFrame(TFeldDlgBasis* Form, TFraLageGroesse* Frame, std::function<void()> Refresh)
+{
+    auto edited = [Form] { return Form->FChanging ? nullptr : Form->FOrgFeld; };
+    Frame->OnBereichChanged = [edited, Refresh](TLayoutBereich* Bereich) {
+        TFeldBasis* feld = edited();
+        if (!feld)
+            return;
+        if (Bereich && feld->Bereich() != Bereich)
+            feld->SetBereich(Bereich);
+        Refresh();
+    };
+    Frame->OnDrehungChanged = [edited, Refresh](QObject*, float Value) {
+        if (TFeldBasis* feld = edited()) {
+            feld->SetFldAngle(Value);
+            Refresh();
+        }
+    };
+    Frame->OnGroesseChanged = [edited, Frame, Refresh](QObject*) {
+        if (TFeldBasis* feld = edited()) {
+            Frame->GetInfos(feld);
+            Refresh();
+        }
+    };
+    Frame->OnLageChanged = [edited, Frame, Refresh](QObject*) {
+        if (TFeldBasis* feld = edited()) {
+            Frame->GetLage(feld);
+            Refresh();
+        }
+    };
+    Frame->OnChangeInput = [Form](QObject*) { EnableStrip(Form); };
+}

@@ -1,0 +1,34 @@
+// The static side every field dialog kind has: its kept state, Execute for the dialog table and
+// the page menu; TDlg has a default constructor and works on fields of class TFeld.
+#pragma once
+
+#include "properties/FeldDlgBasis.h"
+
+#include <functional>
+#include <memory>
+
+class QMenu;
+class TFeldBasis;
+class TFraLageGroesse;
+class TPreview;
+
+// The strip's buttons come on, not while the form loads.
+void EnableStrip(TFeldDlgBasis* Form);
+// The position frame's events: region, rotation, size and position go into the edited field, each
+// followed by Refresh; an input being typed in enables the strip.
+void WirePositionFrame(TFeldDlgBasis* Form, TFraLageGroesse* Frame, std::function<void()> Refresh);
+
+// The members are defined in FieldDlgKindImpl.h, instantiated once in each dialog's unit.
+template <class TDlg, class TFeld> class TFieldDlgKind
+{
+public:
+    static TFeldDlgState& State();
+    // The form, made on first use.
+    static TDlg* Form();
+    // False for a field of another kind.
+    static bool Execute(TFeldBasis* Feld, TPreview* Preview, int32_t PageIndex);
+    // The field's properties submenu: its first item kept, one item per page the field offers.
+    static void FillPagesMenu(QMenu* MenuItem, const TFeldBasis* Feld);
+    // Frees the form and forgets page, position and page list (program end, tests).
+    static void FreeState();
+};

@@ -1,0 +1,38 @@
+// The members of TFieldDlgKind; included only by the unit that instantiates a kind.
+#pragma once
+
+#include "fields/ui/FieldDlgKind.h"
+
+template <class TDlg, class TFeld> TFeldDlgState& TFieldDlgKind<TDlg, TFeld>::State()
+{
+    static TFeldDlgState state;
+    return state;
+}
+
+template <class TDlg, class TFeld> TDlg* TFieldDlgKind<TDlg, TFeld>::Form()
+{
+    TFeldDlgState& state = State();
+    if (!state.Form)
+        state.Form = std::make_unique<TDlg>();
+    return static_cast<TDlg*>(state.Form.get());
+}
+
+template <class TDlg, class TFeld>
+bool TFieldDlgKind<TDlg, TFeld>::Execute(TFeldBasis* Feld, TPreview* Preview, int32_t PageIndex)
+{
+    auto* feld = dynamic_cast<TFeld*>(Feld);
+    return feld && Form()->ExecuteDlg(State(), feld, Preview, PageIndex);
+}
+
+template <class TDlg, class TFeld>
+void TFieldDlgKind<TDlg, TFeld>::FillPagesMenu(QMenu* MenuItem, const TFeldBasis* Feld)
+{
+    Form();
+    TFeldDlgBasis::BuildPageList(State(), State().Form.get());
+    TFeldDlgBasis::FillMenuFromPages(State(), MenuItem, Feld);
+}
+
+template <class TDlg, class TFeld> void TFieldDlgKind<TDlg, TFeld>::FreeState()
+{
+    State().Reset();
+}

@@ -1,0 +1,27 @@
+// What the dialogs of fields with a text share: the font, font-effect and text-orientation pages
+// and the position page, wired to the edited text field.
+#pragma once
+
+#include "platform/win/WinTypes.h"
+
+#include <functional>
+
+class TFeldDlgBasis;
+class TFraLageGroesse;
+class TFraSchrift;
+class TFraSchriftEffekte;
+class TFraTextInfos;
+
+struct TTextDlgFrames
+{
+    TFraSchrift* Schrift = nullptr;
+    TFraSchriftEffekte* Effekte = nullptr;
+    TFraTextInfos* TextInfos = nullptr;
+    TFraLageGroesse* LageGroesse = nullptr;
+};
+
+// Each change goes into the form's field (a text field) and ends with Refresh; a change of the
+// text layout lays the text out anew first, and an orientation change also hands the new
+// horizontal alignment to AlignEditor. Typing in an input enables the strip.
+void WireTextFrames(TFeldDlgBasis* Form, const TTextDlgFrames& Frames, std::function<void(TAlignment)> AlignEditor,
+                    std::function<void()> Refresh);
