@@ -4,6 +4,7 @@
 #include "barcodes/ui/Qor_FeldStrichcodeDlg.h"
 
 #include "document/FeldBasis.h"
+#include "fields/ui/FeldShapeDlg.h"
 #include "fills/ui/FuellungDlg.h"
 #include "properties/FeldFlaecheDlg.h"
 #include "properties/FeldMengenTextDlg.h"
@@ -57,6 +58,8 @@ void RegisterProgramFeldDialoge()
     RegisterFillEditor(true);
     RegisterFeldDialog(ftMengenText, {[](TFeldBasis* F, TPreview* P, int32_t I) { return TDlgFeldMengenText::Execute(F, P, I); },
                                       [](QMenu* Menu, const TFeldBasis*) { TDlgFeldMengenText::FillPagesMenu(Menu); }});
+    RegisterFeldDialog(ftShape, {[](TFeldBasis* F, TPreview* P, int32_t I) { return TDlgFeldShape::Execute(F, P, I); },
+                                 [](QMenu* Menu, const TFeldBasis*) { TDlgFeldShape::FillPagesMenu(Menu); }});
 }
 
 void FreeProgramFeldDialoge()
@@ -77,4 +80,6 @@ void FreeProgramFeldDialoge()
     RegisterFeldDialog(ft2DBarcode, {});
     TDlgFeld2DBarcode::FreeState();
     TBarcodeDlgBasis::OnSDChanged() = nullptr;
+    RegisterFeldDialog(ftShape, {});
+    TDlgFeldShape::FreeState();
 }
