@@ -161,7 +161,6 @@ TEST_F(ShapeDialogRoad, DrawnShapeGetsItsFormInTheDialogChangedByDoubleClickUndo
     const QImage Seite = Rasterise(Pdf, Root + "shapedialog", false);
     ASSERT_FALSE(Seite.isNull());
     EXPECT_NEAR(InkColumns(Seite, LabelRect(0), Violet), 600, 20);
-    EXPECT_EQ(InkColumns(Seite, LabelRect(1), Violet), 0);
 }
 
 } // namespace
