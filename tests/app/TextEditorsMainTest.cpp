@@ -151,6 +151,7 @@ TEST_F(TextEditorsFixture, CurvedTextPathDraggedDiscardedAppliedSavedAndPrinted)
         QTest::mouseClick(Main()->BtnOpenEigenschaften, Qt::LeftButton);
     QApplication::processEvents();
     TQorFieldProps& Props = FieldProps();
+    Props.UpdateProps();
     if (Props.AktFeld() == Feld && Props.FraSchrift()) {
         TFontInfo Gross = Feld->TextFont();
         Gross.SetSize(40);
