@@ -15,6 +15,7 @@
 #include "fields/ui/FeldFormDlg.h"
 #include "fields/ui/FeldGrafikDlg.h"
 #include "fields/ui/FeldLinieDlg.h"
+#include "fields/ui/FeldShapeDlg.h"
 #include "fills/ui/FuellungDlg.h"
 #include "nutrition/ui/Qor_FeldNWKTabelleDlg.h"
 #include "properties/FeldFlaecheDlg.h"
@@ -91,6 +92,8 @@ void RegisterProgramFeldDialoge()
     RegisterFeldDialog(ftForm, {&TDlgFeldForm::Execute, &TDlgFeldForm::FillPagesMenu});
     RegisterFeldDialog(ftMengenText, {[](TFeldBasis* F, TPreview* P, int32_t I) { return TDlgFeldMengenText::Execute(F, P, I); },
                                       [](QMenu* Menu, const TFeldBasis*) { TDlgFeldMengenText::FillPagesMenu(Menu); }});
+    RegisterFeldDialog(ftShape, {[](TFeldBasis* F, TPreview* P, int32_t I) { return TDlgFeldShape::Execute(F, P, I); },
+                                 [](QMenu* Menu, const TFeldBasis*) { TDlgFeldShape::FillPagesMenu(Menu); }});
 }
 
 void FreeProgramFeldDialoge()
@@ -129,4 +132,6 @@ void FreeProgramFeldDialoge()
     TDlgFeldForm::FreeState();
     TDlgFeldGrafik::FreeState();
     TDlgFeldLinie::FreeState();
+    RegisterFeldDialog(ftShape, {});
+    TDlgFeldShape::FreeState();
 }

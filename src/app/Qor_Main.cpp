@@ -1087,7 +1087,7 @@ void TFrmMain::HideAbsentActions()
 {
     // Commands whose units are not part of the program yet stay out of menus and tool bars.
     for (QAction* A :
-         {AcEditClone, AcEditPasteBild, AcEditTextPath, AcEditTextRect, AcLayoutBereich, AcGitterBearbeiten,
+         {AcEditClone, AcEditPasteBild, AcLayoutBereich, AcGitterBearbeiten,
           AcFLinienBearbeiten,
           AcFelderObjekt, AcFelderSammel,
           MIVerwDwnlTexturen, MIUpdSearch, MIUpdEinstellungen, MIHilfeDirekt, MIHilfeInhalt,

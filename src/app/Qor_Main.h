@@ -43,6 +43,8 @@ class QToolBar;
 class QToolButton;
 class QWidget;
 class TFeldBasis;
+class TFrmEditTextPath;
+class TFrmEditTextRect;
 class TFrmStatus;
 class TIntInput;
 class TFrmStatusService;
@@ -594,6 +596,11 @@ public:
     QWidget* FSplash = nullptr;
     // The second stage opened a layout from the command line or started the developer layout.
     bool FStartOpened = false;
+    // Started with the developer switch: the text rectangle editor shows its developer line.
+    bool DeveloperMode = false;
+    // The two floating editors of a text's geometry, made once by FormCreate.
+    TFrmEditTextPath* FrmEditTextPath() const { return FFrmEditTextPath; }
+    TFrmEditTextRect* FrmEditTextRect() const { return FFrmEditTextRect; }
     // The options file the start reads: "Qor.opt" in the user data folder.
     static QString OptionsFileName();
     // End of start and end
@@ -625,6 +632,11 @@ private:
 
     bool FDocument = false;
     bool FMainUIBusy = false;
+    TFrmEditTextPath* FFrmEditTextPath = nullptr;
+    TFrmEditTextRect* FFrmEditTextRect = nullptr;
+    void CreateTextEditors();
+    // The panel's clone takes the edited field's values; the editors keep no step of their own.
+    void TextEditorClosed();
     bool FInTabChange = false;
     int32_t FLastPageIndex = -1;
     TMainDialogHook FDialogHook;

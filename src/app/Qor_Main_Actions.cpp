@@ -2,6 +2,9 @@
 
 #include "app/Qor_Main.h"
 #include "fields/FeldBild.h"
+#include "fields/FeldGrafikText.h"
+#include "fields/FeldShape.h"
+#include "properties/EditTextPath.h"
 #include "properties/Qor_Eigenschaften.h"
 #include "app/Qor_Main_Private.h"
 
@@ -957,10 +960,23 @@ void TFrmMain::AcEditClipPasteExecute()
 
 void TFrmMain::AcEditTextPathExecute()
 {
-    // The text-path editor comes with its own unit; the action stays hidden until then.
     TextPathEditing = AcEditTextPath->isChecked() && AcEditTextPath->isEnabled();
     if (FPainter)
         FPainter->ClearEditBGBitmap();
+    if (TextPathEditing) {
+        TTextInfo* info = nullptr;
+        if (auto* grafik = dynamic_cast<TFeldGrafikText*>(AktFeld))
+            info = grafik->TextInfo();
+        else if (auto* text = dynamic_cast<TFeldTextBasis*>(AktFeld))
+            info = text->TextInfo();
+        if (info && FFrmEditTextPath) {
+            FFrmEditTextPath->ShowForm(info);
+            EnableMainUI(true);
+        } else {
+            TextPathEditing = false;
+            AcEditTextPath->setChecked(false);
+        }
+    }
     Redraw();
 }
 
@@ -969,6 +985,16 @@ void TFrmMain::AcEditTextRectExecute()
     TextRectEditing = AcEditTextRect->isChecked() && AcEditTextRect->isEnabled();
     if (FPainter)
         FPainter->ClearEditBGBitmap();
+    if (TextRectEditing) {
+        auto* shape = dynamic_cast<TFeldShape*>(AktFeld);
+        if (shape && FFrmEditTextRect) {
+            FFrmEditTextRect->ShowForm(shape->OFPolygons(), DeveloperMode);
+            EnableMainUI(true);
+        } else {
+            TextRectEditing = false;
+            AcEditTextRect->setChecked(false);
+        }
+    }
     Redraw();
 }
 

@@ -46,6 +46,7 @@
 #include "printing/LayoutWindow.h"
 #include "printing/Preview.h"
 #include "printing/QorPainter.h"
+#include "properties/EditTextPath.h"
 #include "tables/Qor_FeldCLP_GHS.h"
 
 #include <QtCore/QLocale>
@@ -317,6 +318,38 @@ void TFrmMain::ReleaseCanvasCapture()
     TAppEvents::ReleaseCapture();
 }
 
+namespace {
+
+// The text-path operations of the two kinds that bend their text: the text fields and the
+// picture-font text field.
+bool FieldPathMouseDown(TFeldBasis* Feld, const TGPPointF& Pos, bool Add, bool Del)
+{
+    if (auto* text = dynamic_cast<TFeldTextBasis*>(Feld))
+        return text->EditTextPathMouseDown(Pos, Add, Del);
+    if (auto* grafik = dynamic_cast<TFeldGrafikText*>(Feld))
+        return grafik->EditTextPathMouseDown(Pos, Add, Del);
+    return false;
+}
+
+int32_t FieldPathMouseMove(TFeldBasis* Feld, const TGPPointF& Pos, bool Add, bool Del)
+{
+    if (auto* text = dynamic_cast<TFeldTextBasis*>(Feld))
+        return text->EditTextPathMouseMove(Pos, Add, Del);
+    if (auto* grafik = dynamic_cast<TFeldGrafikText*>(Feld))
+        return grafik->EditTextPathMouseMove(Pos, Add, Del);
+    return crDefault;
+}
+
+void FieldPathPointMove(TFeldBasis* Feld, const TGPPointF& Pos)
+{
+    if (auto* text = dynamic_cast<TFeldTextBasis*>(Feld))
+        text->EditTextPathPointMove(Pos);
+    else if (auto* grafik = dynamic_cast<TFeldGrafikText*>(Feld))
+        grafik->EditTextPathPointMove(Pos);
+}
+
+} // namespace
+
 // ---------------------------------------------------------------- press
 
 void TFrmMain::LWPreviewLayoutMouseDown(QObject* /*Sender*/, TMouseButton Button, TShiftState Shift, int32_t X,
@@ -332,8 +365,18 @@ void TFrmMain::LWPreviewLayoutMouseDown(QObject* /*Sender*/, TMouseButton Button
             return;
         ClampToPage(X, Y);
         if (TextPathEditing) {
-            if (auto* text = dynamic_cast<TFeldTextBasis*>(AktFeld))
-                text->EditTextPathMouseDown(TGPPointF{float(X), float(Y)}, false, false);
+            const bool add = FFrmEditTextPath && FFrmEditTextPath->AddPointDown();
+            const bool del = FFrmEditTextPath && FFrmEditTextPath->DelPointDown();
+            const TGPPointF pos{float(X), float(Y)};
+            // The point under the press, whatever the last hover found.
+            FieldPathMouseMove(AktFeld, pos, add, del);
+            if (FieldPathMouseDown(AktFeld, pos, add, del) && (add || del)) {
+                // One point per press of a tool.
+                FFrmEditTextPath->PointEdited(add);
+                if (add)
+                    SetScreenCursor(crMoveCtrlPt);
+                Redraw();
+            }
         } else if (AktFeld) {
             AktFeld->EditTextRectMouseDown(TGPPointF{float(X), float(Y)});
         }
@@ -459,14 +502,13 @@ void TFrmMain::LWPreviewLayoutMouseMove(QObject* /*Sender*/, TShiftState Shift, 
             }
             return;
         }
-        auto* text = dynamic_cast<TFeldTextBasis*>(AktFeld);
-        if (!text)
-            return;
         if (left) {
             ClampToPage(x, y);
-            text->EditTextPathPointMove(TGPPointF{float(x), float(y)});
+            FieldPathPointMove(AktFeld, TGPPointF{float(x), float(y)});
         } else {
-            SetScreenCursor(text->EditTextPathMouseMove(TGPPointF{float(x), float(y)}, false, false));
+            const bool add = FFrmEditTextPath && FFrmEditTextPath->AddPointDown();
+            const bool del = FFrmEditTextPath && FFrmEditTextPath->DelPointDown();
+            SetScreenCursor(FieldPathMouseMove(AktFeld, TGPPointF{float(x), float(y)}, add, del));
         }
         return;
     }

@@ -31,6 +31,8 @@
 #include "printing/LayoutWindow.h"
 #include "printing/Preview.h"
 #include "printing/QorPainter.h"
+#include "properties/EditTextPath.h"
+#include "properties/Qor_Eigenschaften.h"
 
 #include <QtGui/QAction>
 
@@ -297,6 +299,47 @@ void TFrmMain::InspectorSelect(TFeldBasis* Feld, bool ClearSelBuffer, bool DoEdi
     ChangeFeld(Feld, ClearSelBuffer, true, DoEdit);
 }
 
+void TFrmMain::CreateTextEditors()
+{
+    if (FFrmEditTextPath)
+        return;
+    const auto place = [this] { return mapToGlobal(QPoint(412, 0)); };
+    const auto repaint = [this] {
+        if (AktFeld) {
+            AktFeld->ResetTextChars();
+            AktFeld->Invalidate();
+        }
+        Redraw();
+    };
+    const auto modified = [] { LayoutGeaendert = true; };
+    FFrmEditTextPath = new TFrmEditTextPath(this);
+    FFrmEditTextPath->OnPlace = place;
+    FFrmEditTextPath->OnRepaint = repaint;
+    FFrmEditTextPath->OnModified = modified;
+    FFrmEditTextPath->OnHidden = [this] { TextPathEditorHide(); };
+    FFrmEditTextPath->OnToolChanged = [this] { FormMouseMove(this, 0, -1, -1); };
+    FFrmEditTextPath->OnApplied = [this](TTextInfo* Info) {
+        if (FPropsCreated)
+            FieldProps().UpdateTextFormatierung(Info);
+    };
+    FFrmEditTextRect = new TFrmEditTextRect(this);
+    FFrmEditTextRect->OnPlace = place;
+    FFrmEditTextRect->OnRepaint = repaint;
+    FFrmEditTextRect->OnModified = modified;
+    FFrmEditTextRect->OnHidden = [this] { TextRectEditorHide(); };
+}
+
+void TFrmMain::TextEditorClosed()
+{
+    if (AktFeld) {
+        AktFeld->ResetTextChars();
+        AktFeld->Invalidate();
+    }
+    if (FPropsCreated)
+        FieldProps().UpdateProps();
+    Redraw();
+}
+
 void TFrmMain::TextPathEditorHide()
 {
     EnableMainUI(false);
@@ -304,9 +347,7 @@ void TFrmMain::TextPathEditorHide()
     TextPathEditing = false;
     if (FPainter)
         FPainter->ClearEditBGBitmap();
-    if (AktFeld)
-        AktFeld->ResetTextChars();
-    Redraw();
+    TextEditorClosed();
 }
 
 void TFrmMain::TextRectEditorHide()
@@ -316,7 +357,5 @@ void TFrmMain::TextRectEditorHide()
     TextRectEditing = false;
     if (FPainter)
         FPainter->ClearEditBGBitmap();
-    if (AktFeld)
-        AktFeld->ResetTextChars();
-    Redraw();
+    TextEditorClosed();
 }

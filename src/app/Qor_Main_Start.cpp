@@ -215,6 +215,7 @@ void TFrmMain::FormCreate()
     FKopien = 1;
     FSortiert = false;
     MakeDruckerPopup();
+    CreateTextEditors();
 }
 
 void TFrmMain::AppIdleStart1()
@@ -310,7 +311,8 @@ void TFrmMain::AppIdleStart2()
     FStartOpened = false;
     if (ParamCount() > 0) {
         TFavoritenPool* Fav = FavoritenPool();
-        if (HasSwitch(QorIdentity::DeveloperSwitch())) {
+        DeveloperMode = HasSwitch(QorIdentity::DeveloperSwitch());
+        if (DeveloperMode) {
             // Without a favourite there is no sheet to start with: the switch is ignored.
             if (Fav && Fav->Count() > 0 && Fav->Blatt(0)->Blatt() && GetLayout()) {
                 TQorLayout* Layout = GetLayout();

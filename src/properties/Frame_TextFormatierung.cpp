@@ -1,22 +1,19 @@
 #include "properties/Frame_TextFormatierung.h"
 
-#include "controls/MyHintWindow.h"
 #include "controls/MyTabCtrls.h"
 #include "foundation/FlagGuard.h"
 #include "foundation/widgets/CustomInput.h"
 #include "foundation/widgets/DataComboBox.h"
 #include "foundation/widgets/MyStdCtrls.h"
 #include "foundation/widgets/PelPanel.h"
+#include "properties/DisabledHint.h"
 #include "properties/FrameLayout.h"
 #include "properties/Frame_TextInfos.h"
 #include "properties/TextPfadTypBox.h"
 
-#include <QtGui/QMouseEvent>
 #include <QtWidgets/QLabel>
 
 namespace {
-
-constexpr TColor FormatHintColor = 0xA6A6FF; // red 255, green 166, blue 166
 
 TFloatInput* AddFormatInput(QWidget* Parent, double Min, double Max, int32_t Precision, const QRect& Rect)
 {
@@ -60,11 +57,7 @@ TFraTextFormatierung::TFraTextFormatierung(QWidget* AOwner) : QWidget(AOwner)
     BuildControls();
 }
 
-TFraTextFormatierung::~TFraTextFormatierung()
-{
-    if (FHintControl && GlobalHintWindow()->HintControl() == FHintControl)
-        GlobalHintWindow()->Cancel();
-}
+TFraTextFormatierung::~TFraTextFormatierung() = default;
 
 TMyRadioButton* TFraTextFormatierung::DirectionButton(TTextRichtung Richtung) const
 {
@@ -78,8 +71,9 @@ void TFraTextFormatierung::BuildControls()
     FGBRichtung = new TPelGroupBox(this);
     FGBRichtung->setTitle(QStringLiteral(" Textrichtung: "));
     FGBRichtung->setGeometry(Scaled(0, 0, 412, 104));
-    FGBRichtung->setMouseTracking(true);
-    FGBRichtung->installEventFilter(this);
+    auto* hint = new TDisabledHint(FGBRichtung, [](QWidget*) {
+        return QStringLiteral("Option ist nur bei\reinzeiligem Text verfügbar!");
+    });
     struct TButton
     {
         TTextRichtung Richtung;
@@ -100,9 +94,7 @@ void TFraTextFormatierung::BuildControls()
     for (const TButton& b : buttons) {
         auto* button = AddFormatRadio(FGBRichtung, QString::fromUtf8(b.Caption), Scaled(b.X, b.Y, b.W, 20));
         button->setToolTip(QString::fromUtf8(b.Hint).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
-        button->setMouseTracking(true);
-        // A disabled button keeps its moves to itself; its filter still sees them.
-        button->installEventFilter(this);
+        hint->Watch(button);
         const TTextRichtung richtung = b.Richtung;
         QObject::connect(button, &QRadioButton::clicked, this, [this, richtung] {
             if (FUpdating || !FInfo)
@@ -287,45 +279,4 @@ void TFraTextFormatierung::AusrChanged()
     if (OnTextAusrChanged)
         OnTextAusrChanged(this);
     Changed();
-}
-
-QWidget* TFraTextFormatierung::RichtungControlAt(const QPoint& Pos) const
-{
-    for (QObject* child : FGBRichtung->children()) {
-        auto* w = qobject_cast<QWidget*>(child);
-        if (w && w->isVisibleTo(FGBRichtung) && w->geometry().contains(Pos))
-            return w;
-    }
-    return nullptr;
-}
-
-void TFraTextFormatierung::ShowDisabledHint(QWidget* Control)
-{
-    TMyHintWindow* hint = GlobalHintWindow();
-    if (Control && !Control->isEnabled()) {
-        FHintControl = Control;
-        hint->ShowHint(Control, QStringLiteral("Option ist nur bei\reinzeiligem Text verfügbar!"),
-                       FormatHintColor);
-    } else if (FHintControl) {
-        if (hint->HintControl() == FHintControl)
-            hint->Cancel();
-        FHintControl = nullptr;
-    }
-}
-
-bool TFraTextFormatierung::eventFilter(QObject* Watched, QEvent* e)
-{
-    if (Watched == FGBRichtung) {
-        if (e->type() == QEvent::MouseMove)
-            ShowDisabledHint(RichtungControlAt(static_cast<QMouseEvent*>(e)->position().toPoint()));
-        else if (e->type() == QEvent::Leave)
-            ShowDisabledHint(nullptr);
-    } else if (e->type() == QEvent::MouseMove) {
-        for (TMyRadioButton* button : FRichtButtons)
-            if (Watched == button) {
-                ShowDisabledHint(button);
-                break;
-            }
-    }
-    return QWidget::eventFilter(Watched, e);
 }

@@ -64,20 +64,14 @@ public:
     std::function<void(QObject* Sender)> OnTextAusrChanged;
     std::function<void(QObject* Sender)> OnChangeInput;
 
-protected:
-    bool eventFilter(QObject* Watched, QEvent* e) override;
-
 private:
     void BuildControls();
     void UpdateControls();
     void Changed();
     void AusrChanged();
-    QWidget* RichtungControlAt(const QPoint& Pos) const;
-    void ShowDisabledHint(QWidget* Control);
 
     TTextInfo* FInfo = nullptr;
     bool FUpdating = false;
-    QWidget* FHintControl = nullptr;
 
     TPelGroupBox* FGBRichtung;
     TMyRadioButton* FRichtButtons[trGeschwungen + 1]{};

@@ -1,6 +1,5 @@
 #include "properties/Frame_TextInfos.h"
 
-#include "controls/MyHintWindow.h"
 #include "controls/MyTabCtrls.h"
 #include "foundation/Basics.h"
 #include "foundation/widgets/CustomInput.h"
@@ -9,11 +8,11 @@
 #include "foundation/widgets/ImageButtons.h"
 #include "foundation/widgets/MyStdCtrls.h"
 #include "foundation/widgets/PelPanel.h"
+#include "properties/DisabledHint.h"
 #include "properties/DlgSonderzeichen.h"
 #include "properties/FrameLayout.h"
 #include "properties/TextPfadTypBox.h"
 
-#include <QtGui/QMouseEvent>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 
@@ -21,7 +20,6 @@
 
 namespace {
 
-constexpr TColor DisabledHintColor = 0xA6A6FF; // red 255, green 166, blue 166
 
 const QString OneLineHint = QStringLiteral("Option ist nur bei\reinzeiligem Text verfügbar!");
 
@@ -74,8 +72,6 @@ TFraTextInfos::TFraTextInfos(QWidget* AOwner) : QWidget(AOwner)
 
 TFraTextInfos::~TFraTextInfos()
 {
-    if (FHintControl && GlobalHintWindow()->HintControl() == FHintControl)
-        GlobalHintWindow()->Cancel();
 }
 
 void TFraTextInfos::BuildControls()
@@ -86,8 +82,7 @@ void TFraTextInfos::BuildControls()
     FGBRichtung = new TPelGroupBox(this);
     FGBRichtung->setTitle(QStringLiteral(" Textrichtung: "));
     FGBRichtung->setGeometry(Scaled(0, 0, 412, 124));
-    FGBRichtung->setMouseTracking(true);
-    FGBRichtung->installEventFilter(this);
+    FDisabledHint = new TDisabledHint(FGBRichtung, [this](QWidget* Control) { return DisabledHintText(Control); });
     struct TRichtButton
     {
         TTextRichtung Richtung;
@@ -117,9 +112,7 @@ void TFraTextInfos::BuildControls()
         button->setText(QString::fromUtf8(b.Caption));
         button->setToolTip(QString::fromUtf8(b.Hint).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
         button->setGeometry(Scaled(b.X, b.Y, b.W, 20));
-        button->setMouseTracking(true);
-        // A disabled button keeps its moves to itself; its filter still sees them.
-        button->installEventFilter(this);
+        FDisabledHint->Watch(button);
         const TTextRichtung richtung = b.Richtung;
         QObject::connect(button, &QRadioButton::clicked, this, [this, richtung] { RichtungClick(richtung); });
         FRichtButtons[b.Richtung] = button;
@@ -639,44 +632,4 @@ QString TFraTextInfos::DisabledHintText(QWidget* Control)
     if (OnGetDisabledText)
         OnGetDisabledText(this, Control, text);
     return text;
-}
-
-QWidget* TFraTextInfos::RichtungControlAt(const QPoint& Pos) const
-{
-    for (QObject* child : FGBRichtung->children()) {
-        auto* w = qobject_cast<QWidget*>(child);
-        if (w && w->isVisibleTo(FGBRichtung) && w->geometry().contains(Pos))
-            return w;
-    }
-    return nullptr;
-}
-
-void TFraTextInfos::ShowDisabledHint(QWidget* Control)
-{
-    TMyHintWindow* hint = GlobalHintWindow();
-    if (Control && !Control->isEnabled()) {
-        FHintControl = Control;
-        hint->ShowHint(Control, DisabledHintText(Control), DisabledHintColor);
-    } else if (FHintControl) {
-        if (hint->HintControl() == FHintControl)
-            hint->Cancel();
-        FHintControl = nullptr;
-    }
-}
-
-bool TFraTextInfos::eventFilter(QObject* Watched, QEvent* e)
-{
-    if (e->type() == QEvent::MouseMove && Watched != FGBRichtung) {
-        for (TMyRadioButton* button : FRichtButtons)
-            if (Watched == button) {
-                ShowDisabledHint(button);
-                break;
-            }
-    } else if (Watched == FGBRichtung) {
-        if (e->type() == QEvent::MouseMove)
-            ShowDisabledHint(RichtungControlAt(static_cast<QMouseEvent*>(e)->position().toPoint()));
-        else if (e->type() == QEvent::Leave)
-            ShowDisabledHint(nullptr);
-    }
-    return QWidget::eventFilter(Watched, e);
 }

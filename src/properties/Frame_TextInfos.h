@@ -14,6 +14,7 @@
 class QLabel;
 class QLineEdit;
 class TDataComboBox;
+class TDisabledHint;
 class TFloatInput;
 class TImgSpeedBtn;
 class TMyCheckBox;
@@ -117,18 +118,12 @@ public:
     // TDlgSonderzeichen::Execute.
     std::function<int32_t(QString& Fontname, QChar& Ch, bool Symbole, bool CanFontChange)> ExecuteCharDialog;
 
-protected:
-    bool eventFilter(QObject* Watched, QEvent* e) override;
-
 private:
     void BuildControls();
     void UpdateControls();
     void CheckOneLine();
     void EnablePnVollkreis();
     void Changed();
-    // The control of GBRichtung under a point of the group, or null.
-    QWidget* RichtungControlAt(const QPoint& Pos) const;
-    void ShowDisabledHint(QWidget* Control);
 
     void RichtungClick(TTextRichtung Richtung);
     void FIGedrehtChange();
@@ -157,7 +152,7 @@ private:
     TTextRichtungen FErlaubt = 0;
     // Directions the host's form cannot take now.
     TTextRichtungen FFormDisabled = 0;
-    QWidget* FHintControl = nullptr;
+    TDisabledHint* FDisabledHint = nullptr;
 
     TPelGroupBox* FGBRichtung;
     TMyRadioButton* FRichtButtons[trDeformiert + 1]{};

@@ -43,7 +43,7 @@ namespace ObjVarText {
 constexpr int32_t HelpObjVarText = 18;
 constexpr float MaxFontSize = 48;
 constexpr float NoNumberSize = 8;
-constexpr QChar HyphenPoint = QChar(0x00A6);
+constexpr QChar VarTextHyphenPoint = QChar(0x00A6);
 const char* const IndeterminateProperty = "Indeterminate";
 
 // A tool button that shows a mixed state greyed.
@@ -252,7 +252,7 @@ void TFraObjVarText::BuildToolBar()
     TBSonderzeichen =
         MakeButton(ToolBar1, QStringLiteral("\u03A9"), QStringLiteral("Sonderzeichen einfügen ..."), next(), false);
     TBSymbol = MakeButton(ToolBar1, QStringLiteral("\u263A"), QStringLiteral("Symbol einfügen ..."), next(), false);
-    TBTrennstelle = MakeButton(ToolBar1, QString(HyphenPoint), QStringLiteral("Trennstelle einfügen"), next(), false);
+    TBTrennstelle = MakeButton(ToolBar1, QString(VarTextHyphenPoint), QStringLiteral("Trennstelle einfügen"), next(), false);
 
     for (QToolButton* b : {TBFett, TBKursiv, TBUnterstr, TBGrossBuchstb, TBKapitaelchen})
         QObject::connect(b, &QToolButton::clicked, this, [this, b] { StyleClick(b); });
@@ -270,7 +270,7 @@ void TFraObjVarText::BuildToolBar()
     QObject::connect(TBTrennstelle, &QToolButton::clicked, this, [this] {
         if (FUpdating)
             return;
-        TextEdit->SetSelText(QString(HyphenPoint));
+        TextEdit->SetSelText(QString(VarTextHyphenPoint));
         TextEdit->setFocus();
     });
     const std::pair<QToolButton*, int32_t> justify[] = {

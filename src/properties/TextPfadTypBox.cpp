@@ -6,6 +6,13 @@
 
 #include <QtGui/QPainter>
 
+QString TextPfadTypItemText(TDataComboBox* Box, int32_t Index, int32_t PointCount)
+{
+    if (Index < 0 || Index >= Box->Items().Count())
+        return {};
+    return QString(Box->Items().Strings(Index)).replace(QStringLiteral("%d"), QString::number(PointCount));
+}
+
 void SetupTextPfadTypBox(TDataComboBox* Box, std::function<int32_t()> PointCount,
                          const std::function<bool(TTextPfadTyp)>& Accept)
 {
@@ -25,8 +32,7 @@ void SetupTextPfadTypBox(TDataComboBox* Box, std::function<int32_t()> PointCount
         p->fillRect(rect, ColorOf(canvas->BrushColor));
         if (Index < 0 || Index >= Box->Items().Count())
             return;
-        QString text = Box->Items().Strings(Index);
-        text.replace(QStringLiteral("%d"), QString::number(PointCount ? PointCount() : 0));
+        const QString text = TextPfadTypItemText(Box, Index, PointCount ? PointCount() : 0);
         p->setPen(ColorOf(canvas->Font.Color));
         p->drawText(rect.adjusted(2, 0, -2, 0), int(Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine),
                     text);

@@ -3,6 +3,8 @@
 
 #include "text/TextInfo.h"
 
+#include <QtCore/QString>
+
 #include <cstdint>
 #include <functional>
 
@@ -10,5 +12,8 @@ class TDataComboBox;
 
 // Fills Box with the path kinds Accept lets through (all when empty), in the program's order,
 // each carrying its TTextPfadTyp; items are drawn with "%d" replaced by PointCount().
+// The text an item of such a box shows.
+QString TextPfadTypItemText(TDataComboBox* Box, int32_t Index, int32_t PointCount);
+
 void SetupTextPfadTypBox(TDataComboBox* Box, std::function<int32_t()> PointCount,
                          const std::function<bool(TTextPfadTyp)>& Accept = {});

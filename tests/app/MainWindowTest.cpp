@@ -557,7 +557,8 @@ TEST_F(MainWindowTest, AbsentCommandsAreNotShown)
                        Main->AcFelderStrichcode, Main->AcFelder2DBarcode, Main->AcFelderShape, Main->AcFelderTabelle,
                        Main->AcFelderNWKTabelle, Main->AcGruppeGruppiert, Main->AcVerwAbfrReihenfolge, Main->AcVerwVariablen, Main->AcFelderCLPGHS,
                        Main->AcFelderRahmen, Main->AcFelderLinie, Main->AcFelderMengenText,
-                       Main->AcFelderPassepartout, Main->AcFelderGrafikText, Main->AcFelderNWKTonnen, Main->MIVerwNWKInfos, Main->AcVerwGraphicFonts})
+                       Main->AcFelderPassepartout, Main->AcFelderGrafikText, Main->AcFelderNWKTonnen, Main->MIVerwNWKInfos,
+                       Main->AcVerwGraphicFonts, Main->AcEditTextPath, Main->AcEditTextRect})
         EXPECT_TRUE(A->isVisible()) << A->objectName().toStdString();
 }
 

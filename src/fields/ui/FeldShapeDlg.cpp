@@ -1,0 +1,228 @@
+#include "fields/ui/FeldShapeDlg.h"
+
+#include "controls/MyTabCtrls.h"
+#include "controls/PromptEdit.h"
+#include "document/LayoutBereich.h"
+#include "fields/FeldShape.h"
+#include "fields/ui/Frame_ObjShape.h"
+#include "properties/Frame_DlgButtons.h"
+#include "properties/Frame_Einrastpunkt.h"
+#include "properties/Frame_LageGroesse.h"
+#include "properties/Frame_RahmenFuellung.h"
+#include "properties/Frame_Schatten.h"
+#include "properties/Frame_Schrift.h"
+#include "properties/Frame_SchriftEffekte.h"
+#include "properties/Frame_Text.h"
+#include "properties/Frame_TextInfos.h"
+#include "text/TextInfo.h"
+
+#include <QtWidgets/QMenu>
+#include <QtWidgets/QVBoxLayout>
+
+namespace {
+
+const QString ShapeTextPrompt =
+    QStringLiteral("Geben Sie hier den Text ein,\rder innerhalb des Shapes erscheinen soll.");
+
+int32_t ShapeCharCount(const QString& Text)
+{
+    int32_t count = 0;
+    for (const QChar ch : Text)
+        if (ch.unicode() > 32)
+            ++count;
+    return std::max(count, 4);
+}
+
+} // namespace
+
+TDlgFeldShape::TDlgFeldShape(QWidget* AParent)
+    : TFeldDlgBasis(std::make_unique<TFeldShape>(), AParent)
+{
+    setObjectName(QStringLiteral("DlgFeldShape"));
+    setWindowTitle(QStringLiteral("Eigenschaften des Shapes:"));
+    FormHelpContext = 88;
+
+    FraObjShape = new TFraObjShape();
+    auto* textSchrift = new QWidget();
+    auto* column = new QVBoxLayout(textSchrift);
+    column->setContentsMargins(0, 0, 0, 0);
+    FraText = new TFraText(textSchrift);
+    FraSchrift = new TFraSchrift(textSchrift);
+    column->addWidget(FraText);
+    column->addWidget(FraSchrift);
+    textSchrift->resize(std::max(FraText->width(), FraSchrift->width()), FraText->height() + FraSchrift->height());
+    FraTextInfos = new TFraTextInfos();
+    FraSchriftEffekte = new TFraSchriftEffekte();
+    FraRahmenFuellung = new TFraRahmenFuellung();
+    FraSchatten = new TFraSchatten();
+    FraLageGroesse = new TFraLageGroesse();
+    FraEinrastpunkt = new TFraEinrastpunkt();
+    AddPage(QStringLiteral("Äußere Form"), 16, 42, FraObjShape);
+    AddPage(QStringLiteral("Text + Schrift"), 270, 44, textSchrift);
+    AddPage(QStringLiteral("Textformatierung"), 273, 62, FraTextInfos);
+    AddPage(QStringLiteral("Schrifteffekte"), 271, 0, FraSchriftEffekte);
+    AddPage(QStringLiteral("Rahmen + Füllung"), 269, 0, FraRahmenFuellung);
+    AddPage(QStringLiteral("Formschatten"), 274, 255, FraSchatten);
+    AddPage(QStringLiteral("Lage + Größe des Shapes"), 267, 2, FraLageGroesse);
+    AddPage(QStringLiteral("Einrastpunkt"), 266, 113, FraEinrastpunkt);
+    FraText->MmText()->SetPrompt(ShapeTextPrompt);
+
+    const auto enableStrip = [this](QObject*) {
+        if (!FChanging)
+            FraDlgButtons->SetEnabled(true);
+    };
+    const auto refresh = [this](QObject*) {
+        if (!FChanging)
+            Changed();
+    };
+    FraObjShape->OnShapeChanged = refresh;
+    FraText->OnChange = refresh;
+    FraSchrift->OnChange = [this](QObject*) {
+        if (FChanging || !Feld())
+            return;
+        Feld()->SetUseParentFont(FraSchrift->AktUseParentFont());
+        Relayout();
+    };
+    FraSchrift->OnChangeInput = enableStrip;
+    FraSchriftEffekte->OnChange = [this](QObject*) { Relayout(); };
+    FraSchriftEffekte->OnChangeInput = enableStrip;
+    FraSchriftEffekte->OnGetCharCount = [this](QObject*) { return ShapeCharCount(Feld() ? Feld()->Text() : QString()); };
+    FraTextInfos->OnChange = [this](QObject*) {
+        if (FChanging || !Feld())
+            return;
+        Feld()->ResetTextChars();
+        FraText->MmText()->SetAlignment(Feld()->TextInfo()->AktHorzAlignment());
+        Changed();
+    };
+    FraTextInfos->OnChangeInput = enableStrip;
+    FraRahmenFuellung->OnChangeFuellung = refresh;
+    FraRahmenFuellung->OnChangeRahmen = [this](QObject*) {
+        if (FChanging || !Feld())
+            return;
+        Feld()->ResetPaths();
+        Relayout();
+    };
+    FraRahmenFuellung->OnChangeDrehen = refresh;
+    FraSchatten->OnChange = refresh;
+    FraLageGroesse->OnChangeInput = enableStrip;
+    FraLageGroesse->OnAbstandChanged = [this](QObject*, float Value) {
+        if (FChanging || !Feld())
+            return;
+        Feld()->SetAbstand(Value);
+        Relayout();
+    };
+    FraLageGroesse->OnBereichChanged = [this](TLayoutBereich* Bereich) {
+        if (FChanging || !Feld())
+            return;
+        if (Bereich && Feld()->Bereich() != Bereich)
+            Feld()->SetBereich(Bereich);
+        Changed();
+    };
+    FraLageGroesse->OnDrehungChanged = [this](QObject*, float Value) {
+        if (FChanging || !Feld())
+            return;
+        Feld()->SetFldAngle(Value);
+        Changed();
+    };
+    FraLageGroesse->OnGroesseChanged = [this](QObject*) {
+        if (FChanging || !Feld())
+            return;
+        FraLageGroesse->GetInfos(Feld());
+        Changed();
+    };
+    FraLageGroesse->OnLageChanged = [this](QObject*) {
+        if (FChanging || !Feld())
+            return;
+        FraLageGroesse->GetLage(Feld());
+        Changed();
+    };
+    FraEinrastpunkt->OnChanged = enableStrip;
+    FormCreate();
+}
+
+TDlgFeldShape::~TDlgFeldShape() = default;
+
+TFeldShape* TDlgFeldShape::Feld() const
+{
+    return static_cast<TFeldShape*>(FOrgFeld);
+}
+
+void TDlgFeldShape::Relayout()
+{
+    if (FChanging || !Feld())
+        return;
+    Feld()->ResetTextChars();
+    Changed();
+}
+
+void TDlgFeldShape::LoadFrames()
+{
+    TFeldShape* feld = Feld();
+    if (!feld)
+        return;
+    FraObjShape->SetInfos(feld);
+    FraText->SetInfos(feld, FraSchrift, FraTextInfos, ShapeTextPrompt);
+    FraSchrift->SetInfos(const_cast<TFontInfo*>(feld->DefinedFontInfo()), feld->ParentFontInfo(),
+                         feld->UseParentFont(), feld->Text(), QStringLiteral("Objektschrift auswählen:"));
+    FraSchriftEffekte->SetInfos(feld->SchriftInfo());
+    FraTextInfos->SetInfos(feld->TextInfo(), TextRichtungBit(trKreisfoermig) | TextRichtungBit(trGeschwungen) |
+                                                 TextRichtungBit(trFormFuellung) | TextRichtungBit(trDeformiert));
+    FraTextInfos->TextChanged(feld->Text());
+    FraRahmenFuellung->SetFeld(feld);
+    FraSchatten->SetInfos(feld->Schatten());
+    FraEinrastpunkt->SetFeld(feld);
+    FraLageGroesse->SetFeld(feld, QString());
+}
+
+void TDlgFeldShape::done(int r)
+{
+    // Typing the timer has not reported yet belongs to what the dialog closes with.
+    FraText->FlushPendingChange();
+    TFeldDlgBasis::done(r);
+}
+
+TFeldDlgState& TDlgFeldShape::State()
+{
+    static TFeldDlgState state;
+    return state;
+}
+
+void TDlgFeldShape::FreeState()
+{
+    State().Reset();
+}
+
+bool TDlgFeldShape::Execute(TFeldShape* FeldShape, TPreview* Preview, int32_t PageIndex)
+{
+    if (!FeldShape)
+        return false;
+    TFeldDlgState& state = State();
+    if (!state.Form)
+        state.Form = std::make_unique<TDlgFeldShape>();
+    auto* form = static_cast<TDlgFeldShape*>(state.Form.get());
+    const bool yes = form->ExecuteDlg(state, FeldShape, Preview, PageIndex);
+    if (!yes) {
+        FeldShape->ResetPaths();
+        FeldShape->ResetTextChars();
+    }
+    // The caller may delete the field now; the frames keep no pointer to it.
+    form->FraText->SetInfos(nullptr, nullptr, nullptr, ShapeTextPrompt);
+    form->FraObjShape->SetInfos(nullptr);
+    return yes;
+}
+
+bool TDlgFeldShape::Execute(TFeldBasis* Feld, TPreview* Preview, int32_t PageIndex)
+{
+    return Execute(dynamic_cast<TFeldShape*>(Feld), Preview, PageIndex);
+}
+
+void TDlgFeldShape::FillPagesMenu(QMenu* MenuItem)
+{
+    TFeldDlgState& state = State();
+    if (!state.PageList) {
+        if (!state.Form)
+            state.Form = std::make_unique<TDlgFeldShape>();
+        BuildPageList(state, state.Form.get());
+    }
+    FillMenuFromPages(state, MenuItem);
+}

@@ -1,0 +1,168 @@
+// The free-shape dialog in the main window: a drawn shape opens it, its outer form and corner
+// rounding and its text are set there; a double click opens it again for another form; undo,
+// save, reopen and print.
+#include "DrawnFieldSupport.h"
+
+#include "controls/BitmapGrid.h"
+#include "document/EditHelper.h"
+#include "document/Felder.h"
+#include "document/UndoRedo.h"
+#include "fields/FeldShape.h"
+#include "fields/ui/FeldShapeDlg.h"
+#include "fields/ui/Frame_ObjShape.h"
+#include "fields/ui/Frame_Shape.h"
+#include "foundation/widgets/CustomInput.h"
+#include "foundation/widgets/MyStdCtrls.h"
+#include "platform/print/SystemPrinters.h"
+#include "properties/DlgResults.h"
+#include "properties/FeldDlgBasis.h"
+#include "properties/Frame_Text.h"
+#include "controls/PromptEdit.h"
+#include "shapes/GdiPExtDraw.h"
+
+#include <QtCore/QFileInfo>
+
+namespace ShapeDialogMainTest {
+
+namespace {
+
+using DrawnFieldSupport::InkColumns;
+using DrawnFieldSupport::Sheet3x8;
+
+bool Violet(QRgb C)
+{
+    return qRed(C) > 190 && qBlue(C) > 190 && qGreen(C) + 20 < qRed(C);
+}
+
+void PickForm(TBitmapGrid* Grid, intptr_t Form)
+{
+    for (int32_t row = 0; row < Grid->RowCount(); ++row)
+        for (int32_t col = 0; col < Grid->ColCount(); ++col)
+            if (Grid->GetData(col, row) == Form) {
+                Grid->SetTopRow(row);
+                const TRect r = Grid->CellRect(col, row);
+                QTest::mouseClick(Grid->viewport(), Qt::LeftButton, {},
+                                  QPoint((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2));
+                return;
+            }
+    ADD_FAILURE() << "form " << Form << " not in the grid";
+}
+
+class ShapeDialogRoad : public DrawnFieldSupport::TDrawnFieldFixture
+{
+protected:
+    std::function<void(TDlgFeldShape*)> Script;
+    QStringList Opened;
+
+    void StartOnSheet()
+    {
+        WriteOptions(false, false);
+        Start({}, 0, std::make_unique<TSystemPrinters>(nullptr, Root + "home/Dokumente"));
+        ASSERT_NE(ShowSheet(Sheet3x8, 400), nullptr);
+        TFeldDlgBasis::RunModal = [this](TFeldDlgBasis* Form) {
+            Opened << Form->objectName();
+            Form->show();
+            EXPECT_TRUE(QTest::qWaitForWindowExposed(Form));
+            if (Script)
+                Script(static_cast<TDlgFeldShape*>(Form));
+            if (Form->isVisible())
+                Form->SetModalResult(mrDlgNo);
+            return Form->ModalResult();
+        };
+    }
+
+    // Page units from a corner of the field along its diagonal to the first violet of the fill.
+    int32_t CornerGap(const TFeldBasis* F, int32_t SX, int32_t SY)
+    {
+        Canvas()->update();
+        QApplication::processEvents();
+        const QImage View = Canvas()->grab().toImage();
+        const float X0 = SX > 0 ? F->PosX() : F->PosX() + F->Width();
+        const float Y0 = SY > 0 ? F->PosY() : F->PosY() + F->Height();
+        for (int32_t D = 0; D < 150; ++D)
+            if (Violet(View.pixel(Pixel(int32_t(X0) + SX * D, int32_t(Y0) + SY * D))))
+                return D;
+        return 150;
+    }
+};
+
+TEST_F(ShapeDialogRoad, DrawnShapeGetsItsFormInTheDialogChangedByDoubleClickUndoneSavedAndPrinted)
+{
+    StartOnSheet();
+    Script = [](TDlgFeldShape* F) {
+        F->PageControl1->SetActivePageIndex(0);
+        PickForm(F->FraObjShape->BGOuterForm(), esfRoundRect);
+        Grab(F, "shape-dialog");
+        TFraShape* adjust = F->FraObjShape->FraOFShape();
+        adjust->RBVerschieden()->click();
+        adjust->FIValue(1)->SetValue(50);
+        adjust->FIValue(1)->OnChangeValue(adjust->FIValue(1));
+        F->PageControl1->SetActivePageIndex(1);
+        F->FraText->MmText()->setFocus();
+        QTest::keyClicks(F->FraText->MmText(), QStringLiteral("Hallo"));
+        F->FraText->FlushPendingChange();
+        F->SetModalResult(mrDlgYes);
+    };
+    Main()->AcFelderShape->trigger();
+    const int32_t Schritte = GetUndoRedo()->UndoCount();
+    Drag(50, 40, 650, 330);
+    EXPECT_EQ(Opened, QStringList{"DlgFeldShape"});
+    auto* Feld = dynamic_cast<TFeldShape*>(EditHelper->GetAktFeld());
+    ASSERT_NE(Feld, nullptr);
+    EXPECT_EQ(Feld->OuterForm(), esfRoundRect);
+    EXPECT_EQ(Feld->Text(), QStringLiteral("Hallo"));
+    ASSERT_EQ(GetUndoRedo()->UndoCount(), Schritte + 1);
+    EXPECT_EQ(GetUndoRedo()->UndoItem(Schritte)->FText, QStringLiteral("neu"));
+
+    const std::vector<QPoint> Ink = InkOf(Feld, Violet);
+    ASSERT_GT(Ink.size(), 500u);
+    EXPECT_TRUE(ClickOnInkSelects(Feld, Ink));
+    // The top left corner is rounded at 50, the bottom left one at 20 (the right ones lie beyond
+    // the view).
+    const int32_t ObenLinks = CornerGap(Feld, 1, 1);
+    const int32_t UntenLinks = CornerGap(Feld, 1, -1);
+    EXPECT_GT(ObenLinks, UntenLinks + 10);
+    EXPECT_GT(UntenLinks, 2) << "rounded too";
+    Grab(Canvas(), "shape-ecke");
+
+    // A double click on it and the concave form.
+    const QByteArray Vorher = FieldSection();
+    Script = [](TDlgFeldShape* F) {
+        PickForm(F->FraObjShape->BGOuterForm(), esfRectHKoncav);
+        F->SetModalResult(mrDlgYes);
+    };
+    Opened.clear();
+    const QPoint Mitte = Pixel(int32_t(Feld->PosX() + Feld->Width() / 2), int32_t(Feld->PosY() + Feld->Height() / 2));
+    Mouse(QEvent::MouseMove, Mitte, Qt::NoButton);
+    Mouse(QEvent::MouseButtonPress, Mitte, Qt::LeftButton);
+    Mouse(QEvent::MouseButtonRelease, Mitte, Qt::NoButton);
+    Mouse(QEvent::MouseButtonDblClick, Mitte, Qt::LeftButton);
+    Mouse(QEvent::MouseButtonRelease, Mitte, Qt::NoButton);
+    EXPECT_EQ(Opened, QStringList{"DlgFeldShape"});
+    Feld = dynamic_cast<TFeldShape*>(EditHelper->GetAktFeld());
+    ASSERT_NE(Feld, nullptr);
+    EXPECT_EQ(Feld->OuterForm(), esfRectHKoncav);
+    ASSERT_EQ(GetUndoRedo()->UndoCount(), Schritte + 2);
+    EXPECT_EQ(GetUndoRedo()->UndoItem(Schritte + 1)->FText, QStringLiteral("geändert"));
+    Main()->AcEditUndo->trigger();
+    EXPECT_EQ(FieldSection(), Vorher);
+    Feld = FieldsOf<TFeldShape>().front();
+    EXPECT_EQ(InkOf(Feld, Violet), Ink);
+
+    const QString Datei = LayoutFolder + "ShapeDialog.kvl";
+    SaveAs(Datei);
+    ASSERT_TRUE(QFileInfo(Datei).isFile());
+    Stop();
+    Start({"-file=" + Datei}, 0, std::make_unique<TSystemPrinters>(nullptr, Root + "home/Dokumente"));
+    ASSERT_TRUE(Main()->FStartOpened);
+    EXPECT_EQ(FieldSection(), Vorher);
+    const QString Pdf = Root + "shapedialog.pdf";
+    ASSERT_TRUE(PrintToPdf(Pdf));
+    const QImage Seite = Rasterise(Pdf, Root + "shapedialog", false);
+    ASSERT_FALSE(Seite.isNull());
+    EXPECT_NEAR(InkColumns(Seite, LabelRect(0), Violet), 600, 20);
+}
+
+} // namespace
+
+} // namespace ShapeDialogMainTest

@@ -1,0 +1,260 @@
+// The text path and text rectangle editors in the main window: opened by their commands on a
+// drawn field, a point or an edge dragged with the mouse on the canvas, discarded and applied,
+// then saved, reopened and printed.
+#include "DrawnFieldSupport.h"
+
+#include "app/Qor_Main.h"
+#include "document/DesignState.h"
+#include "document/EditHelper.h"
+#include "document/FeldText.h"
+#include "document/Felder.h"
+#include "document/Layer.h"
+#include "document/LayoutBereich.h"
+#include "document/LayoutSeite.h"
+#include "document/Painter.h"
+#include "document/QorLayout.h"
+#include "fields/FeldShape.h"
+#include "foundation/widgets/ImageButtons.h"
+#include "graphics/FontInfo.h"
+#include "platform/print/SystemPrinters.h"
+#include "properties/EditTextPath.h"
+#include "properties/EigenschaftenFra.h"
+#include "properties/Frame_Schrift.h"
+#include "properties/Qor_Eigenschaften.h"
+#include "shapes/GdiPExtDraw.h"
+#include "text/TextInfo.h"
+
+#include <QtCore/QFileInfo>
+#include <QtWidgets/QMenuBar>
+#include <QtWidgets/QToolButton>
+
+namespace TextEditorsMainTest {
+
+namespace {
+
+using DrawnFieldSupport::InkColumns;
+using DrawnFieldSupport::Sheet3x8;
+
+QByteArray InfoBytes(const TTextInfo& Info)
+{
+    return WrittenBytes([&](TWriter& Writer) { Info.Write(Writer); });
+}
+
+// The mean row and column of some ink.
+QPointF Centre(const std::vector<QPoint>& Ink)
+{
+    QPointF sum;
+    for (const QPoint& P : Ink)
+        sum += QPointF(P);
+    return Ink.empty() ? QPointF() : sum / double(Ink.size());
+}
+
+class TextEditorsFixture : public DrawnFieldSupport::TDrawnFieldFixture
+{
+protected:
+    void StartOnSheet()
+    {
+        WriteOptions(false, false);
+        Start({}, 0, std::make_unique<TSystemPrinters>(nullptr, Root + "home/Dokumente"));
+        ASSERT_NE(ShowSheet(Sheet3x8, 400), nullptr);
+    }
+
+    bool Locked() const
+    {
+        for (QAction* A : Main()->menuBar()->actions())
+            if (A->isEnabled())
+                return false;
+        return true;
+    }
+
+    // A page point over a movable inner point of the curve, searched as the cursor shows it.
+    static QPoint MovablePoint(TFeldTextBasis* Feld)
+    {
+        QPoint Sum;
+        int32_t Hits = 0;
+        for (int32_t Y = int32_t(Feld->PosY()); Y < int32_t(Feld->PosY() + Feld->Height()); ++Y)
+            for (int32_t X = int32_t(Feld->PosX()); X < int32_t(Feld->PosX() + Feld->Width()); ++X)
+                if (Feld->EditTextPathMouseMove(TGPPointF{float(X), float(Y)}, false, false) == crMoveCtrlPt) {
+                    Sum += QPoint(X, Y);
+                    ++Hits;
+                }
+        return Hits ? Sum / Hits : QPoint(-1, -1);
+    }
+};
+
+TEST_F(TextEditorsFixture, CurvedTextPathDraggedDiscardedAppliedSavedAndPrinted)
+{
+    StartOnSheet();
+    Main()->AcFelderText->trigger();
+    Drag(50, 40, 650, 330);
+    auto* Feld = dynamic_cast<TFeldText*>(EditHelper->GetAktFeld());
+    ASSERT_NE(Feld, nullptr);
+    TFontInfo Font;
+    Font.SetSize(28);
+    Feld->SetTextFont(Font);
+    Feld->SetUseParentFont(false);
+    Feld->SetText(QStringLiteral("Hallo Welt"));
+    Feld->TextInfo()->SetTextRichtung(trGeschwungen);
+    Feld->TextInfo()->SetTextPfadTyp(tptKurve);
+    Feld->ResetTextChars();
+    Feld->Invalidate();
+    Main()->WMMainMessage(WM_MAIN_TEXTPATH, nullptr);
+    Main()->AcFelderPfeil->trigger();
+    ASSERT_TRUE(Main()->AcEditTextPath->isVisible());
+    ASSERT_TRUE(Main()->AcEditTextPath->isEnabled());
+    EXPECT_EQ(Main()->AcEditTextPath->text(), QStringLiteral("Textpfad bearbeiten"));
+
+    const std::vector<QPoint> Ungewaehlt = InkOf(Feld);
+    ASSERT_GT(Ungewaehlt.size(), 200u);
+    EXPECT_TRUE(ClickOnInkSelects(Feld, Ungewaehlt));
+    const std::vector<QPoint> Vorher = InkOf(Feld);
+    const QByteArray InfoVorher = InfoBytes(*Feld->TextInfo());
+
+    TFrmEditTextPath* Editor = Main()->FrmEditTextPath();
+    ASSERT_NE(Editor, nullptr);
+    const auto DragMiddlePoint = [&] {
+        Main()->AcEditTextPath->trigger();
+        ASSERT_TRUE(Editor->isVisible());
+        EXPECT_EQ(Editor->RequestedPos(), Main()->mapToGlobal(QPoint(412, 0)));
+        EXPECT_TRUE(Locked());
+        const QPoint P = MovablePoint(Feld);
+        ASSERT_GE(P.x(), 0);
+        Drag(P.x(), P.y(), P.x(), P.y() + 160);
+        EXPECT_GT(Feld->TextInfo()->CurvePts()[1].Y, 0.5f);
+    };
+    DragMiddlePoint();
+    Grab(Main(), "textpfad-editor");
+    Grab(Editor, "textpfad-fenster");
+    QTest::mouseClick(Editor->BtnVerwerfen(), Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_FALSE(Editor->isVisible());
+    EXPECT_FALSE(Locked());
+    EXPECT_FALSE(Main()->AcEditTextPath->isChecked());
+    EXPECT_EQ(InfoBytes(*Feld->TextInfo()), InfoVorher);
+    EXPECT_EQ(InkOf(Feld), Vorher);
+
+    LayoutGeaendert = false;
+    const int32_t Schritte = GetUndoRedo()->UndoCount();
+    DragMiddlePoint();
+    QTest::mouseClick(Editor->BtnUebernehmen(), Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_FALSE(Editor->isVisible());
+    EXPECT_TRUE(LayoutGeaendert);
+    EXPECT_EQ(GetUndoRedo()->UndoCount(), Schritte) << "the editor keeps no step";
+    const std::vector<QPoint> Nachher = InkOf(Feld);
+    ASSERT_GT(Nachher.size(), 200u);
+    EXPECT_GT(Centre(Nachher).y(), Centre(Vorher).y() + 10) << "the glyphs follow the lowered curve";
+    const QByteArray InfoEdited = InfoBytes(*Feld->TextInfo());
+
+    // A font change in the panel, then one undo: the path stays edited, the font comes back.
+    if (TFraEigenschaften* Panel = TFraEigenschaften::Instance(); Panel && Panel->Collapsed())
+        QTest::mouseClick(Main()->BtnOpenEigenschaften, Qt::LeftButton);
+    QApplication::processEvents();
+    TQorFieldProps& Props = FieldProps();
+    Props.UpdateProps();
+    if (Props.AktFeld() == Feld && Props.FraSchrift()) {
+        TFontInfo Gross = Feld->TextFont();
+        Gross.SetSize(40);
+        Feld->SetTextFont(Gross);
+        Props.FraSchrift()->OnChange(nullptr);
+        Main()->AcEditUndo->trigger();
+        auto* Zurueck = dynamic_cast<TFeldText*>(GetFelder()->Find(Feld->ID()));
+        ASSERT_NE(Zurueck, nullptr);
+        EXPECT_FLOAT_EQ(Zurueck->TextFont().Size(), 28);
+        EXPECT_EQ(InfoBytes(*Zurueck->TextInfo()), InfoEdited);
+        Feld = Zurueck;
+    } else {
+        ADD_FAILURE() << "the panel does not show the field";
+    }
+
+    const QString Datei = LayoutFolder + "Textpfad.kvl";
+    const QByteArray Abschnitt = FieldSection();
+    SaveAs(Datei);
+    ASSERT_TRUE(QFileInfo(Datei).isFile());
+    Stop();
+    Start({"-file=" + Datei}, 0, std::make_unique<TSystemPrinters>(nullptr, Root + "home/Dokumente"));
+    ASSERT_TRUE(Main()->FStartOpened);
+    EXPECT_EQ(FieldSection(), Abschnitt);
+    const QString Pdf = Root + "textpfad.pdf";
+    ASSERT_TRUE(PrintToPdf(Pdf));
+    const QImage Seite = Rasterise(Pdf, Root + "textpfad");
+    ASSERT_FALSE(Seite.isNull());
+    EXPECT_GT(InkColumns(Seite, LabelRect(0)), 200);
+}
+
+TEST_F(TextEditorsFixture, ShapeTextRectangleEdgeDraggedDiscardedAppliedSavedAndPrinted)
+{
+    StartOnSheet();
+    Main()->AcFelderShape->trigger();
+    Drag(50, 40, 650, 330);
+    auto* Feld = dynamic_cast<TFeldShape*>(EditHelper->GetAktFeld());
+    ASSERT_NE(Feld, nullptr);
+    Feld->SetOuterForm(esfRectangle);
+    TFontInfo Font;
+    Font.SetSize(24);
+    Feld->SetTextFont(Font);
+    Feld->SetUseParentFont(false);
+    Feld->SetText(QStringLiteral("Hallo"));
+    Feld->TextInfo()->SetAlignmentH(StringAlignmentNear);
+    Feld->ResetTextChars();
+    Feld->Invalidate();
+    Main()->WMMainMessage(WM_MAIN_TEXTRECT, nullptr);
+    ASSERT_TRUE(Main()->AcEditTextRect->isVisible());
+    ASSERT_TRUE(Main()->AcEditTextRect->isEnabled());
+    const auto Glyphs = [&] { return InkOf(Feld, [](QRgb C) { return qGray(C) < 60; }); };
+    const std::vector<QPoint> Ungewaehlt = Glyphs();
+    ASSERT_GT(Ungewaehlt.size(), 50u);
+    EXPECT_TRUE(ClickOnInkSelects(Feld, Ungewaehlt));
+    const std::vector<QPoint> Vorher = Glyphs();
+    const TGPRectF RechteckVorher = Feld->OFPolygons()->TextRect();
+
+    TFrmEditTextRect* Editor = Main()->FrmEditTextRect();
+    ASSERT_NE(Editor, nullptr);
+    const auto DragLeftEdge = [&] {
+        Main()->AcEditTextRect->trigger();
+        ASSERT_TRUE(Editor->isVisible());
+        EXPECT_TRUE(Locked());
+        Main()->LWPreview->LayoutUpdate();
+        QApplication::processEvents();
+        const TGPRectF Frame = Feld->OFPolygons()->FrameRect();
+        const float Mitte = Feld->PosY() + Feld->Height() / 2;
+        const float Links = Feld->PosX() + Feld->Width() / 2 + Frame.X;
+        Drag(int32_t(std::lround(Links)), int32_t(Mitte), int32_t(Links) + 150, int32_t(Mitte));
+        EXPECT_GT(Feld->OFPolygons()->TextRect().X, RechteckVorher.X + 0.1f);
+    };
+    DragLeftEdge();
+    Grab(Main(), "textrechteck-editor");
+    Grab(Editor, "textrechteck-fenster");
+    QTest::mouseClick(Editor->BtnVerwerfen(), Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_FALSE(Editor->isVisible());
+    EXPECT_FALSE(Locked());
+    EXPECT_EQ(Feld->OFPolygons()->TextRect(), RechteckVorher);
+    EXPECT_EQ(Glyphs(), Vorher);
+
+    LayoutGeaendert = false;
+    DragLeftEdge();
+    QTest::mouseClick(Editor->BtnUebernehmen(), Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_TRUE(LayoutGeaendert);
+    const std::vector<QPoint> Nachher = Glyphs();
+    ASSERT_GT(Nachher.size(), 50u);
+    EXPECT_GT(Centre(Nachher).x(), Centre(Vorher).x() + 20) << "the glyphs moved right";
+
+    const QString Datei = LayoutFolder + "Textrechteck.kvl";
+    const QByteArray Abschnitt = FieldSection();
+    SaveAs(Datei);
+    Stop();
+    Start({"-file=" + Datei}, 0, std::make_unique<TSystemPrinters>(nullptr, Root + "home/Dokumente"));
+    ASSERT_TRUE(Main()->FStartOpened);
+    EXPECT_EQ(FieldSection(), Abschnitt);
+    const QString Pdf = Root + "textrechteck.pdf";
+    ASSERT_TRUE(PrintToPdf(Pdf));
+    const QImage Seite = Rasterise(Pdf, Root + "textrechteck");
+    ASSERT_FALSE(Seite.isNull());
+    EXPECT_GT(InkColumns(Seite, LabelRect(0)), 100);
+}
+
+} // namespace
+
+} // namespace TextEditorsMainTest
