@@ -89,7 +89,7 @@ TDlgFarbenMuster::TDlgFarbenMuster(QWidget* Parent) : QDialog(Parent)
     QObject::connect(BtnRemove, &QAbstractButton::clicked, this, [this] { RemoveClick(); });
 
     MakeLabel(this, QStringLiteral("Abstand der einzelnen Farben:"), 8, 166, 170);
-    FIAbstand = MakeFloatInput(this, 1.0, 50.0, 1.0, 180, 162);
+    FIAbstand = MakeRahmenFloatInput(this, 1.0, 50.0, 1.0, 180, 162);
     MakeLabel(this, QStringLiteral("mm"), 254, 166, 30);
     CBOszilliert = new TMyCheckBox(this);
     CBOszilliert->setText(QStringLiteral("Oszillierend"));

@@ -80,7 +80,7 @@ TDlgRahmenMuster::TDlgRahmenMuster(QWidget* Parent) : QDialog(Parent), FMuster(s
     CBTyp->setIconSize(QSize(ScaleDpi(60), ScaleDpi(18)));
     SetScaledGeometry(CBTyp, 80, 8, 100, 24);
     MakeLabel(this, QStringLiteral("Musterlänge (in mm):"), 200, 12, 110);
-    FILaenge = MakeFloatInput(this, 1.0, 50.0, 1.0, 312, 8);
+    FILaenge = MakeRahmenFloatInput(this, 1.0, 50.0, 1.0, 312, 8);
     CBDynamisch = new QCheckBox(QStringLiteral("Musterlänge dynamisch ausgleichen"), this);
     SetScaledGeometry(CBDynamisch, 200, 36, 240, 20);
 
@@ -91,7 +91,7 @@ TDlgRahmenMuster::TDlgRahmenMuster(QWidget* Parent) : QDialog(Parent), FMuster(s
         MakeLabel(this, QStringLiteral("%1:").arg(QChar::fromLatin1(Names[k])), x + 4, 64, 20);
         const int32_t lo = k == 0 ? 0 : RahmenMusterIsTransition(k) ? -90 : -50;
         const int32_t hi = k == 0 ? 50 : RahmenMusterIsTransition(k) ? 150 : 70;
-        IIAbschnitt[size_t(k)] = MakeIntInput(this, lo, hi, x, 80, 46);
+        IIAbschnitt[size_t(k)] = MakeRahmenIntInput(this, lo, hi, x, 80, 46);
         const int32_t idx = k;
         IIAbschnitt[size_t(k)]->OnBeforeChanging = [this, idx](QObject*, bool& Allow, int32_t& Value) {
             if (!FSetting && !SumAllows(idx, Value))
@@ -130,9 +130,9 @@ TDlgRahmenMuster::TDlgRahmenMuster(QWidget* Parent) : QDialog(Parent), FMuster(s
         CBSteigung[size_t(s)] = box;
     }
     MakeLabel(this, QStringLiteral("Höhe außen (mm):"), 8, 280, 100);
-    FIHoeheO = MakeFloatInput(this, 0.0, 10.0, 0.1, 110, 276);
+    FIHoeheO = MakeRahmenFloatInput(this, 0.0, 10.0, 0.1, 110, 276);
     MakeLabel(this, QStringLiteral("Höhe innen (mm):"), 200, 280, 100);
-    FIHoeheU = MakeFloatInput(this, 0.0, 10.0, 0.1, 302, 276);
+    FIHoeheU = MakeRahmenFloatInput(this, 0.0, 10.0, 0.1, 302, 276);
 
     PVMuster = new TPreview(this);
     PVMuster->SetPrinterPage(false);

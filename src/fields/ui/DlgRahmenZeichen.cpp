@@ -54,7 +54,7 @@ TDlgRahmenZeichen::TDlgRahmenZeichen(QWidget* Parent) : QDialog(Parent)
     CBFarbe = new TPelColorBox(group);
     SetScaledGeometry(CBFarbe, 60, 50, 110, 30);
     MakeLabel(group, QStringLiteral("Größe:"), 8, 92, 50);
-    FIGroesse = MakeFloatInput(group, 6.0, 100.0, 1.0, 60, 88);
+    FIGroesse = MakeRahmenFloatInput(group, 6.0, 100.0, 1.0, 60, 88);
     FIGroesse->SetValue(6.0);
 
     SGZeichen = new TBitmapGrid(this);

@@ -73,15 +73,15 @@ TDlgShapeInfo::TDlgShapeInfo() : FShapeInfo(std::make_unique<TShapeInfo>())
     };
 
     MakeLabel(this, QStringLiteral("Breite:"), 320, 12, 50);
-    FIWidth = MakeFloatInput(this, 2.0, 200.0, 1.0, 372, 8);
+    FIWidth = MakeRahmenFloatInput(this, 2.0, 200.0, 1.0, 372, 8);
     MakeLabel(this, QStringLiteral("Höhe:"), 320, 40, 50);
-    FIHeight = MakeFloatInput(this, 2.0, 200.0, 1.0, 372, 36);
+    FIHeight = MakeRahmenFloatInput(this, 2.0, 200.0, 1.0, 372, 36);
     BtnSquare = new TImgSpeedBtn(this);
     BtnSquare->SetGroupIndex(1);
     BtnSquare->SetAllowAllUp(true);
     SetScaledGeometry(BtnSquare, 448, 20, 24, 24);
     MakeLabel(this, QStringLiteral("Drehung:"), 320, 68, 50);
-    FIAngle = MakeFloatInput(this, -180.0, 180.0, 1.0, 372, 64);
+    FIAngle = MakeRahmenFloatInput(this, -180.0, 180.0, 1.0, 372, 64);
 
     auto* farben = new QGroupBox(QStringLiteral("Farben:"), this);
     SetScaledGeometry(farben, 316, 94, 236, 92);

@@ -159,7 +159,7 @@ QWidget* TFraObjRahmen::BuildBildPage()
         });
     }
     MakeLabel(page, QStringLiteral("Rahmen-Breite:"), 12, 72, 90);
-    FIRahmenBreite = MakeFloatInput(page, 0.0, 99.0, 0.1, 104, 68);
+    FIRahmenBreite = MakeRahmenFloatInput(page, 0.0, 99.0, 0.1, 104, 68);
     MakeLabel(page, QStringLiteral("mm"), 178, 72, 30);
     FIRahmenBreite->OnChangeValue = [this](QObject*) {
         if (FUpdating || !FFeld)
@@ -238,10 +238,10 @@ QWidget* TFraObjRahmen::BuildSymbolPage()
     PnGrafikV = MakePanel(CPGrafikV, 96, 18, 70, 82);
     const auto sizes = [](TPelPanel* Panel, TFloatInput*& B, TFloatInput*& H) {
         MakeLabel(Panel, QStringLiteral("Breite:"), 0, 4, 40);
-        B = MakeFloatInput(Panel, 2.0, 30.0, 0.1, 0, 20, 60);
+        B = MakeRahmenFloatInput(Panel, 2.0, 30.0, 0.1, 0, 20, 60);
         B->SetShowButtons(false);
         MakeLabel(Panel, QStringLiteral("Höhe:"), 0, 42, 40);
-        H = MakeFloatInput(Panel, 2.0, 30.0, 0.1, 0, 58, 60);
+        H = MakeRahmenFloatInput(Panel, 2.0, 30.0, 0.1, 0, 58, 60);
         H->SetShowButtons(false);
     };
     sizes(PnGrafikH, FIGrafikBreiteH, FIGrafikHoeheH);
@@ -264,9 +264,9 @@ QWidget* TFraObjRahmen::BuildSymbolPage()
     SetScaledGeometry(CBSymbolGroesse, 100, 182, 170, 26);
     PnVerkleinerung = MakePanel(page, 276, 180, 110, 30);
     MakeLabel(PnVerkleinerung, QStringLiteral("Verkleinerung:"), 0, 6, 70);
-    IIVerkleinerung = MakeIntInput(PnVerkleinerung, 20, 80, 72, 4, 36);
+    IIVerkleinerung = MakeRahmenIntInput(PnVerkleinerung, 20, 80, 72, 4, 36);
     MakeLabel(page, QStringLiteral("Abstand der Symbole: "), 8, 220, 120);
-    FIAbstand = MakeFloatInput(page, 0.0, 10.0, 0.1, 130, 216);
+    FIAbstand = MakeRahmenFloatInput(page, 0.0, 10.0, 0.1, 130, 216);
     MakeLabel(page, QStringLiteral("mm"), 204, 220, 30);
     auto* fix = new QGroupBox(QStringLiteral("Damit nur ganze Symbole ausgegeben werden ..."), page);
     SetScaledGeometry(fix, 8, 244, ObjRahmenWidth - 20, 66);

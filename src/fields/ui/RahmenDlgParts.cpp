@@ -35,7 +35,7 @@ template <class TInput> void RahmenDlgRangeError(TInput* Input, QWidget* Parent)
 
 } // namespace
 
-TFloatInput* MakeFloatInput(QWidget* Parent, double Min, double Max, double Step, int32_t X, int32_t Y, int32_t W)
+TFloatInput* MakeRahmenFloatInput(QWidget* Parent, double Min, double Max, double Step, int32_t X, int32_t Y, int32_t W)
 {
     auto* input = new TFloatInput(Parent);
     input->SetMin(Min);
@@ -47,7 +47,7 @@ TFloatInput* MakeFloatInput(QWidget* Parent, double Min, double Max, double Step
     return input;
 }
 
-TIntInput* MakeIntInput(QWidget* Parent, int32_t Min, int32_t Max, int32_t X, int32_t Y, int32_t W)
+TIntInput* MakeRahmenIntInput(QWidget* Parent, int32_t Min, int32_t Max, int32_t X, int32_t Y, int32_t W)
 {
     auto* input = new TIntInput(Parent);
     input->SetMin(Min);

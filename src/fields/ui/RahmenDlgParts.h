@@ -27,9 +27,9 @@ private:
 };
 
 // One decimal, its range error shown as "Fehlerhafter Wert!" over Parent's window.
-TFloatInput* MakeFloatInput(QWidget* Parent, double Min, double Max, double Step, int32_t X, int32_t Y,
+TFloatInput* MakeRahmenFloatInput(QWidget* Parent, double Min, double Max, double Step, int32_t X, int32_t Y,
                             int32_t W = 70);
-TIntInput* MakeIntInput(QWidget* Parent, int32_t Min, int32_t Max, int32_t X, int32_t Y, int32_t W = 60);
+TIntInput* MakeRahmenIntInput(QWidget* Parent, int32_t Min, int32_t Max, int32_t X, int32_t Y, int32_t W = 60);
 
 struct TEditorButtons
 {
