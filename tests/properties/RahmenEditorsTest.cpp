@@ -172,13 +172,13 @@ TEST(InnereFuellung, ShowingAPictureWithoutOneAsksForItAndCountsAsAChange)
 
 // ------------------------------------------------------------------------ symbol shape
 
-class ShapeDialog : public ::testing::Test
+class ShapeInfoDialog : public ::testing::Test
 {
 protected:
     void TearDown() override { TDlgShapeInfo::FreeInstance(); }
 };
 
-TEST_F(ShapeDialog, DiscardLeavesTheShapeAsItWasAndTakeOverWritesTheCopy)
+TEST_F(ShapeInfoDialog, DiscardLeavesTheShapeAsItWasAndTakeOverWritesTheCopy)
 {
     for (const bool take : {false, true}) {
         SCOPED_TRACE(take);
@@ -206,7 +206,7 @@ TEST_F(ShapeDialog, DiscardLeavesTheShapeAsItWasAndTakeOverWritesTheCopy)
     }
 }
 
-TEST_F(ShapeDialog, TheLockKeepsWidthAndHeightTogether)
+TEST_F(ShapeInfoDialog, TheLockKeepsWidthAndHeightTogether)
 {
     TShapeInfo shape;
     shape.SetSquare(false);
@@ -235,7 +235,7 @@ TEST_F(ShapeDialog, TheLockKeepsWidthAndHeightTogether)
     EXPECT_FLOAT_EQ(shape.Height(), 70);
 }
 
-TEST_F(ShapeDialog, SizesAndAngleStayInTheirRanges)
+TEST_F(ShapeInfoDialog, SizesAndAngleStayInTheirRanges)
 {
     TDlgShapeInfo* d = TDlgShapeInfo::Instance();
     struct TCase
@@ -256,7 +256,7 @@ TEST_F(ShapeDialog, SizesAndAngleStayInTheirRanges)
     }
 }
 
-TEST_F(ShapeDialog, ThePopupsTwoBoxesFollowTheFill)
+TEST_F(ShapeInfoDialog, ThePopupsTwoBoxesFollowTheFill)
 {
     struct TCase
     {
