@@ -196,15 +196,22 @@ TEST_F(AssignFixture, DropsMovesTypingAndRemovalReachTheFontOnlyOnCommit)
         EXPECT_EQ(Y->Char(), 'B');
         EXPECT_EQ(B->CurrentFilename(), Pictures + "y.png");
 
-        // typing assigns the selected file; a character without a slot does nothing
+        // typing assigns the selected file; a character without a slot, or a file that is no
+        // picture, does nothing
+        const auto Press = [D](const QString& Key) {
+            QKeyEvent Event(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, Key);
+            QApplication::sendEvent(D, &Event);
+        };
         D->SelectFile(Z);
         EXPECT_EQ(Z->FrameColor(), QColor(255, 0, 0));
-        for (const QString& Key : {QStringLiteral("é"), QStringLiteral("b")}) {
-            QKeyEvent Press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, Key);
-            QApplication::sendEvent(D, &Press);
-        }
-        EXPECT_EQ(b->CurrentFilename(), Pictures + "z.jpeg");
-        EXPECT_EQ(Z->Char(), 'b');
+        Press("b");
+        EXPECT_FALSE(b->HasPicture());
+        D->SelectFile(X);
+        EXPECT_EQ(Z->FrameColor(), QColor(128, 128, 128));
+        Press(QStringLiteral("é"));
+        Press("b");
+        EXPECT_EQ(b->CurrentFilename(), Pictures + "x.PNG");
+        EXPECT_EQ(X->Char(), 'b');
         EXPECT_EQ(std::count_if(Chars.begin(), Chars.end(), [](auto* T) { return T->HasPicture(); }), 3);
 
         if (const QByteArray Grabs = qgetenv("QOR_ROAD_GRABS"); !Grabs.isEmpty()) {
@@ -223,7 +230,7 @@ TEST_F(AssignFixture, DropsMovesTypingAndRemovalReachTheFontOnlyOnCommit)
     EXPECT_EQ(CentreOf(Font->CharInfos(1)->Stream()), qRgb(0, 0, 255));
     EXPECT_TRUE(Font->CharInfos(1)->Changed());
     ASSERT_NE(Font->CharInfos(43), nullptr);
-    EXPECT_EQ(Font->CharInfos(43)->Filename(), Pictures + "z.jpeg");
+    EXPECT_EQ(CentreOf(Font->CharInfos(43)->Stream()), qRgb(255, 0, 0));
     // the folder shown was the one remembered
     EXPECT_TRUE(Written.isEmpty());
 }
