@@ -96,7 +96,7 @@ bool TMyFormTextSubPart::FillGlyphs(TMyGraphics* Graphics, const TGPBrush* Brush
         std::vector<TGPPointF> Origins;
     };
     const TFormTextGlyphs& g = *FGlyphs;
-    if (!Brush || g.Indexes.empty())
+    if (!Brush || g.Indexes.empty() || !Graphics->KeepsTextAsGlyphs(*Brush))
         return false;
     std::vector<TRun> runs;
     for (size_t i = 0; i < g.Indexes.size(); ++i) {

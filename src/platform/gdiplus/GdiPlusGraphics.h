@@ -182,6 +182,8 @@ public:
     // Glyphs laid out elsewhere (indexes in face faceIndex of fontFile, em size and baseline
     // origins in world units): on a PDF device with an upright, unskewed mapping they go out in a
     // solid brush as text of the embedded font; false with nothing drawn where outlines are needed.
+    // Whether text in brush goes out as glyph runs on this device (see FillGlyphRun).
+    bool KeepsTextAsGlyphs(const TGPBrush& brush);
     bool FillGlyphRun(const QByteArray& fontFile, int32_t faceIndex, float emSize, const std::vector<uint32_t>& indexes,
                       const std::vector<TGPPointF>& origins, const TGPBrush& brush);
     TStatus MeasureString(const QString& string, int32_t length, const TGPFont* font,

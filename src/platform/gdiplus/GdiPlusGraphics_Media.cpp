@@ -260,6 +260,11 @@ void TGPGraphics::EmitGlyphRun(const gdip::GlyphPlacement& glyphs, const QRawFon
     FPainter->setPen(pen);
 }
 
+bool TGPGraphics::KeepsTextAsGlyphs(const TGPBrush& brush)
+{
+    return PreparePainter(true) && GlyphRunsPossible(brush);
+}
+
 bool TGPGraphics::FillGlyphRun(const QByteArray& fontFile, int32_t faceIndex, float emSize,
                                const std::vector<uint32_t>& indexes, const std::vector<TGPPointF>& origins,
                                const TGPBrush& brush)
