@@ -3,15 +3,13 @@
 #include "platform/gdiplus/GdiPlusBrush.h"
 #include "platform/gdiplus/GdiPlusGraphics.h"
 
-#include <QtGui/QPaintDevice>
-#include <QtGui/QPaintEngine>
+#include "EngineDevice.h"
+
 #include <QtGui/QTextItem>
 
 #include <fontconfig/fontconfig.h>
 
 #include <gtest/gtest.h>
-
-#include <climits>
 
 namespace GdiPlusGlyphRunsTest {
 
@@ -40,44 +38,6 @@ public:
 
 private:
     TDrawn& FDrawn;
-};
-
-class TRecordingDevice : public QPaintDevice
-{
-public:
-    explicit TRecordingDevice(TDrawn& Drawn) : FEngine(Drawn) {}
-    QPaintEngine* paintEngine() const override { return const_cast<TRecordingEngine*>(&FEngine); }
-
-protected:
-    int metric(PaintDeviceMetric m) const override
-    {
-        switch (m) {
-        case PdmWidth:
-        case PdmHeight:
-            return 2000;
-        case PdmDpiX:
-        case PdmDpiY:
-        case PdmPhysicalDpiX:
-        case PdmPhysicalDpiY:
-            return 300;
-        case PdmWidthMM:
-        case PdmHeightMM:
-            return 169;
-        case PdmDepth:
-            return 32;
-        case PdmNumColors:
-            return INT_MAX;
-        case PdmDevicePixelRatio:
-            return 1;
-        case PdmDevicePixelRatioScaled:
-            return int(devicePixelRatioFScale());
-        default:
-            return QPaintDevice::metric(m);
-        }
-    }
-
-private:
-    TRecordingEngine FEngine;
 };
 
 QByteArray FontFile(const char* Family)
@@ -127,7 +87,8 @@ TEST(GdiPlusGlyphRuns, AllRunsGoOutOrNone)
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.What);
         TDrawn drawn;
-        TRecordingDevice device(drawn);
+        TRecordingEngine engine(drawn);
+        TEngineDevice device(engine, 2000, 169, 300);
         {
             TGPGraphics g(&device);
             g.SetPageUnit(UnitPixel);
