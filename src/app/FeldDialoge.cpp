@@ -15,6 +15,7 @@
 #include "fields/ui/FeldFormDlg.h"
 #include "fields/ui/FeldGrafikDlg.h"
 #include "fields/ui/FeldLinieDlg.h"
+#include "fields/ui/FeldPassepartoutDlg.h"
 #include "fields/ui/FeldShapeDlg.h"
 #include "fills/ui/FuellungDlg.h"
 #include "nutrition/ui/Qor_FeldNWKTabelleDlg.h"
@@ -94,6 +95,7 @@ void RegisterProgramFeldDialoge()
                                       [](QMenu* Menu, const TFeldBasis*) { TDlgFeldMengenText::FillPagesMenu(Menu); }});
     RegisterFeldDialog(ftShape, {[](TFeldBasis* F, TPreview* P, int32_t I) { return TDlgFeldShape::Execute(F, P, I); },
                                  [](QMenu* Menu, const TFeldBasis*) { TDlgFeldShape::FillPagesMenu(Menu); }});
+    RegisterFeldDialog(ftPassepartout, {&TDlgFeldPassepartout::Execute, &TDlgFeldPassepartout::FillPagesMenu});
 }
 
 void FreeProgramFeldDialoge()
@@ -134,4 +136,6 @@ void FreeProgramFeldDialoge()
     TDlgFeldLinie::FreeState();
     RegisterFeldDialog(ftShape, {});
     TDlgFeldShape::FreeState();
+    RegisterFeldDialog(ftPassepartout, {});
+    TDlgFeldPassepartout::FreeState();
 }
