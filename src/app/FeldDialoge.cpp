@@ -15,6 +15,7 @@
 #include "fields/ui/FeldFormDlg.h"
 #include "fields/ui/FeldGrafikDlg.h"
 #include "fields/ui/FeldLinieDlg.h"
+#include "fields/ui/FeldPassepartoutDlg.h"
 #include "fields/ui/FeldShapeDlg.h"
 #include "fills/ui/FuellungDlg.h"
 #include "nutrition/ui/Qor_FeldNWKTabelleDlg.h"
@@ -87,6 +88,7 @@ void RegisterProgramFeldDialoge()
     RegisterFeldDialog(ftForm, {&TDlgFeldForm::Execute, &TDlgFeldForm::FillPagesMenu});
     RegisterFeldDialog(ftMengenText, {&TDlgFeldMengenText::Execute, &TDlgFeldMengenText::FillPagesMenu});
     RegisterFeldDialog(ftShape, {&TDlgFeldShape::Execute, &TDlgFeldShape::FillPagesMenu});
+    RegisterFeldDialog(ftPassepartout, {&TDlgFeldPassepartout::Execute, &TDlgFeldPassepartout::FillPagesMenu});
 }
 
 void FreeProgramFeldDialoge()
@@ -127,4 +129,6 @@ void FreeProgramFeldDialoge()
     TDlgFeldLinie::FreeState();
     RegisterFeldDialog(ftShape, {});
     TDlgFeldShape::FreeState();
+    RegisterFeldDialog(ftPassepartout, {});
+    TDlgFeldPassepartout::FreeState();
 }
