@@ -18,6 +18,7 @@
 #include "fields/ui/FeldShapeDlg.h"
 #include "fills/ui/FuellungDlg.h"
 #include "nutrition/ui/Qor_FeldNWKTabelleDlg.h"
+#include "nutrition/ui/Qor_FeldNWKTonneDlg.h"
 #include "properties/FeldFlaecheDlg.h"
 #include "properties/FeldGrafikTextDlg.h"
 #include "properties/FeldMengenTextDlg.h"
@@ -75,6 +76,7 @@ void RegisterProgramFeldDialoge()
                                       [](QMenu* Menu, const TFeldBasis*) { TDlgFeldGrafikText::FillPagesMenu(Menu); }});
     RegisterFeldDialog(ftNWKTabelle, {&TDlgFeldNWKTabelle::Execute,
                                       [](QMenu* Menu, const TFeldBasis*) { TDlgFeldNWKTabelle::FillPagesMenu(Menu); }});
+    RegisterFeldDialog(ftNWKTonnen, {&TDlgFeldNWKTonne::Execute, [](QMenu* M, const TFeldBasis*) { TDlgFeldNWKTonne::FillPagesMenu(M); }});
     RegisterFeldDialog(ftDynRahmen, {[](TFeldBasis* F, TPreview* P, int32_t I) { return TDlgFeldRahmen::Execute(F, P, I); },
                                      [](QMenu* Menu, const TFeldBasis*) { TDlgFeldRahmen::FillPagesMenu(Menu); }});
     TFraObjRahmen::PickSymbolFile = [](QString& FileName) {
@@ -117,6 +119,8 @@ void FreeProgramFeldDialoge()
     TDlgFeldVarText::OnSDChanged() = nullptr;
     RegisterFeldDialog(ftNWKTabelle, {});
     TDlgFeldNWKTabelle::FreeState();
+    RegisterFeldDialog(ftNWKTonnen, {});
+    TDlgFeldNWKTonne::FreeState();
     RegisterFeldDialog(ftStrichCode, {});
     TDlgFeldStrichcode::FreeState();
     RegisterFeldDialog(ft2DBarcode, {});

@@ -202,6 +202,12 @@ void TFraRahmenLinien::resizeEvent(QResizeEvent* e)
     ReAlign();
 }
 
+void TFraRahmenLinien::showEvent(QShowEvent* e)
+{
+    QFrame::showEvent(e);
+    ReAlign();
+}
+
 void TFraRahmenLinien::Changed()
 {
     if (FOnChange)
