@@ -19,6 +19,7 @@
 #include "fields/ui/FeldShapeDlg.h"
 #include "fills/ui/FuellungDlg.h"
 #include "nutrition/ui/Qor_FeldNWKTabelleDlg.h"
+#include "nutrition/ui/Qor_FeldNWKTonneDlg.h"
 #include "properties/FeldFlaecheDlg.h"
 #include "properties/FeldGrafikTextDlg.h"
 #include "properties/FeldMengenTextDlg.h"
@@ -72,6 +73,7 @@ void RegisterProgramFeldDialoge()
     RegisterFeldDialog(ftGrafikText, {&TDlgFeldGrafikText::Execute, &TDlgFeldGrafikText::FillPagesMenu});
     RegisterFeldDialog(ftNWKTabelle, {&TDlgFeldNWKTabelle::Execute,
                                       [](QMenu* Menu, const TFeldBasis*) { TDlgFeldNWKTabelle::FillPagesMenu(Menu); }});
+    RegisterFeldDialog(ftNWKTonnen, {&TDlgFeldNWKTonne::Execute, [](QMenu* M, const TFeldBasis*) { TDlgFeldNWKTonne::FillPagesMenu(M); }});
     RegisterFeldDialog(ftDynRahmen, {&TDlgFeldRahmen::Execute, &TDlgFeldRahmen::FillPagesMenu});
     TFraObjRahmen::PickSymbolFile = [](QString& FileName) {
         TDlgOpenFile& dlg = DlgOpenFile();
@@ -112,6 +114,8 @@ void FreeProgramFeldDialoge()
     TDlgFeldVarText::OnSDChanged() = nullptr;
     RegisterFeldDialog(ftNWKTabelle, {});
     TDlgFeldNWKTabelle::FreeState();
+    RegisterFeldDialog(ftNWKTonnen, {});
+    TDlgFeldNWKTonne::FreeState();
     RegisterFeldDialog(ftStrichCode, {});
     TDlgFeldStrichcode::FreeState();
     RegisterFeldDialog(ft2DBarcode, {});

@@ -226,6 +226,12 @@ void TFraRahmenLinien::resizeEvent(QResizeEvent* e)
     ReAlign();
 }
 
+void TFraRahmenLinien::showEvent(QShowEvent* e)
+{
+    QFrame::showEvent(e);
+    ReAlign();
+}
+
 void TFraRahmenLinien::Changed()
 {
     if (FOnChange)
