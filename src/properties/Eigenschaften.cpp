@@ -42,6 +42,7 @@
 #include "properties/Frame_TextInfos.h"
 #include "text/TextInfo.h"
 
+#include <QtCore/QBuffer>
 #include <QtCore/QCoreApplication>
 #include <QtCore/QTimer>
 
@@ -115,6 +116,18 @@ void AddMemberClones(TFelder* Felder, TFeldBasis* Clone, const TFeldBasis* Feld)
             AddMemberClones(Felder, copy.get(), member);
             GruppeAddFeld(Clone, copy.release());
         }
+}
+
+// The field's record as the layout file holds it.
+QByteArray RecordOf(TFeldBasis* Feld)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    TWriter writer(&buffer);
+    Feld->_Write(&writer);
+    writer.FlushBuffer();
+    return bytes;
 }
 
 // The clone takes the field's values, a group's clone also its members' values.
@@ -1344,6 +1357,12 @@ void TFieldProps::ResetGlyphs()
         FAktFeld->ResetTextChars();
 }
 
+bool TFieldProps::Unchanged() const
+{
+    // An input left without a new value confirms it again: that is no change to record.
+    return FAktFeld && FOldFeld && RecordOf(FAktFeld) == RecordOf(FOldFeld.get());
+}
+
 void TFieldProps::StatusChanged(const QString& Text)
 {
     FieldChanged(Text);
@@ -1391,6 +1410,8 @@ void TFieldProps::LageGroesseChanged()
         return;
     if (FFraLageGroesse)
         FFraLageGroesse->GetInfos(FAktFeld);
+    if (Unchanged())
+        return;
     ResetGlyphs();
     BodyTextNotice();
     FieldChanged(QStringLiteral("(Größe geändert)"));
@@ -1402,6 +1423,8 @@ void TFieldProps::LageLageChanged()
         return;
     if (FFraLageGroesse)
         FFraLageGroesse->GetLage(FAktFeld);
+    if (Unchanged())
+        return;
     FieldChanged(QStringLiteral("(Lage geändert)"));
 }
 

@@ -363,6 +363,8 @@ protected:
     void TanzendeZeichenChanged();
     void EinrastpunktChanged();
     void ResetGlyphs();
+    // The field's record is the one of the last step's clone.
+    bool Unchanged() const;
     // The step, then the hint line shows the field's status text.
     void StatusChanged(const QString& Text);
     // Posted to the body-text frame while its list is shown: it fits its editor to the field.

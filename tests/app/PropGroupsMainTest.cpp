@@ -450,7 +450,7 @@ const TKindRow kGrafikText{"GrafikText",
 // The basic kinds.
 std::vector<TKindRow> BasicRows()
 {
-    return {kBild, kFlaeche, kForm, kLinie, kGrafik, kRahmen, kMengenText, kShape, kGrafikText};
+    return {kGruppe, kBild, kFlaeche, kForm, kLinie, kGrafik, kRahmen, kMengenText, kShape, kGrafikText};
 }
 
 // The program's kinds.

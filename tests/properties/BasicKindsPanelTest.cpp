@@ -363,6 +363,21 @@ TEST_F(BasicKinds, AMouseMoveBecomesTheBaseOfTheNextPanelChange)
     EXPECT_EQ(FieldBytes(Form), moved);
 }
 
+// A position or size input left without a new value confirms it again: no step, so that the next
+// undo takes back the last real change.
+TEST_F(BasicKinds, ConfirmingAnUnchangedPositionOrSizeRecordsNothing)
+{
+    Props.ShowProps(&Linie);
+    Props.FraLageGroesse()->OnLageChanged(nullptr);
+    Props.FraLageGroesse()->OnGroesseChanged(nullptr);
+    EXPECT_EQ(Undo.UndoCount(), 0);
+    Props.FraLageGroesse()->FIPosX->SetValue(Props.FraLageGroesse()->FIPosX->Value() + 3);
+    Props.FraLageGroesse()->OnLageChanged(nullptr);
+    Props.FraLageGroesse()->OnLageChanged(nullptr);
+    ASSERT_EQ(Undo.UndoCount(), 1);
+    EXPECT_EQ(LastStep()->FText, "(Lage geändert)");
+}
+
 // ---- registry
 
 TEST_F(BasicKinds, FactoriesMakeEachFrameOnceWithItsName)
