@@ -13,6 +13,7 @@
 #include "fields/FeldGrafikText.h"
 #include "fields/FeldLinie.h"
 #include "fields/FeldMengenText.h"
+#include "fields/FeldPassepartout.h"
 #include "fields/FeldRahmen.h"
 #include "fields/FeldShape.h"
 #include "fields/ui/Frame_Bild.h"
@@ -22,6 +23,8 @@
 #include "fields/ui/Frame_ObjLinie.h"
 #include "fields/ui/Frame_ObjRahmen.h"
 #include "fields/ui/Frame_ObjShape.h"
+#include "fields/ui/Frame_PPFuellung.h"
+#include "fields/ui/Frame_PPRahmenInfos.h"
 #include "foundation/Exceptions.h"
 #include "foundation/Filer.h"
 #include "foundation/ProgGlobals.h"
@@ -32,6 +35,7 @@
 #include "properties/Frame_LageGroesse.h"
 #include "properties/Frame_ObjGrafikText.h"
 #include "properties/Frame_ObjMengentext.h"
+#include "properties/Frame_PPAussenInnen.h"
 #include "properties/Frame_RahmenFuellung.h"
 #include "properties/Frame_Schatten.h"
 #include "properties/Frame_Schrift.h"
@@ -404,7 +408,8 @@ void TFieldProps::ReleaseOwnFrames()
     ReleaseFrames({FFraLageGroesse, FFraRahmenFuellung, FFraSchatten, FFraSchrift, FFraSchriftEffekte,
                    FFraText, FFraTextInfos, FFraTextFormatierung, FFraTanzendeZeichen, FFraEinrastpunkt,
                    FFraInnereFuellung, FFraBildAusrichtung, FFraObjBild, FFraObjForm, FFraObjLinie,
-                   FFraObjGrafik, FFraObjRahmen, FFraObjMengentext, FFraObjShape, FFraObjGrafikText});
+                   FFraObjGrafik, FFraObjRahmen, FFraObjMengentext, FFraObjShape, FFraObjGrafikText,
+                   FFraPPAussen, FFraPPInnen, FFraPPRand, FFraPPFuellung});
 }
 
 void TFieldProps::ReleaseFrames(const std::vector<QWidget*>& Frames)
@@ -528,6 +533,10 @@ void TFieldProps::CreateGroups()
     factory("TFraObjMengentext", [this] { return static_cast<QWidget*>(CreateFraObjMengentext()); });
     factory("TFraObjShape", [this] { return static_cast<QWidget*>(CreateFraObjShape()); });
     factory("TFraObjGrafikText", [this] { return static_cast<QWidget*>(CreateFraObjGrafikText()); });
+    factory("TFraPPAussen", [this] { return static_cast<QWidget*>(CreateFraPPAussen()); });
+    factory("TFraPPInnen", [this] { return static_cast<QWidget*>(CreateFraPPInnen()); });
+    factory("TFraPPRahmenInfos", [this] { return static_cast<QWidget*>(CreateFraPPRand()); });
+    factory("TFraPPFuellung", [this] { return static_cast<QWidget*>(CreateFraPPFuellung()); });
 
     FPropGrp_Gruppe = std::make_unique<TFieldPropGroups>();
     FPropGrp_Gruppe->AddGroup(QStringLiteral("Lage + Größe"), 267, QStringLiteral("TFraLageGroesse"), true);
@@ -723,6 +732,22 @@ TFraObjShape* TFieldProps::FraObjShape() const
 TFraObjGrafikText* TFieldProps::FraObjGrafikText() const
 {
     return FFraObjGrafikText;
+}
+TFraPPAussen* TFieldProps::FraPPAussen() const
+{
+    return FFraPPAussen;
+}
+TFraPPInnen* TFieldProps::FraPPInnen() const
+{
+    return FFraPPInnen;
+}
+TFraPPRahmenInfos* TFieldProps::FraPPRand() const
+{
+    return FFraPPRand;
+}
+TFraPPFuellung* TFieldProps::FraPPFuellung() const
+{
+    return FFraPPFuellung;
 }
 
 // The frames build their controls at the screen's pixels per inch already.
@@ -947,6 +972,37 @@ TFraObjGrafikText* TFieldProps::CreateFraObjGrafikText()
     });
 }
 
+TFraPPAussen* TFieldProps::CreateFraPPAussen()
+{
+    return MakePanelFrame(FFraPPAussen, FOwner, [this](TFraPPAussen* f) {
+        f->setObjectName(QStringLiteral("FraPPAussen"));
+        f->SetOnChanged([this](QObject*) { FieldChanged(QStringLiteral("(Äußere Form geändert)")); });
+    });
+}
+
+TFraPPInnen* TFieldProps::CreateFraPPInnen()
+{
+    return MakePanelFrame(FFraPPInnen, FOwner, [this](TFraPPInnen* f) {
+        f->setObjectName(QStringLiteral("FraPPInnen"));
+        f->SetOnChanged([this](QObject*) { FieldChanged(QStringLiteral("(Innere Form geändert)")); });
+    });
+}
+
+TFraPPRahmenInfos* TFieldProps::CreateFraPPRand()
+{
+    return MakePanelFrame(FFraPPRand, FOwner, [this](TFraPPRahmenInfos* f) {
+        f->OnChanged = [this](QObject*) { FieldChanged(QStringLiteral("(Rand geändert)")); };
+    });
+}
+
+TFraPPFuellung* TFieldProps::CreateFraPPFuellung()
+{
+    return MakePanelFrame(FFraPPFuellung, FOwner, [this](TFraPPFuellung* f) {
+        f->OnChanged = [this](QObject*) { FieldChanged(QStringLiteral("(Füllung geändert)")); };
+        f->OnImageChanged = [this](QObject*) { FieldChanged(QStringLiteral("(Bild geändert)")); };
+    });
+}
+
 // ---------------------------------------------------------------- showing
 
 void TFieldProps::CreateGroups(QWidget* Owner)
@@ -1069,6 +1125,9 @@ void TFieldProps::ShowProps(TFeldBasis* Feld)
         break;
     case ftGrafikText:
         ShowGrafikText(Feld);
+        break;
+    case ftPassepartout:
+        ShowPassepartout(Feld);
         break;
     default:
         shown = ShowKindProps(Feld);
@@ -1300,6 +1359,23 @@ void TFieldProps::ShowGrafikText(TFeldBasis* Feld)
         FFraRahmenFuellung->SetFeld(text);
     LoadCommonFrames(Feld, true);
     FPropGrp_Aktuell = FPropGrp_GrafikText.get();
+}
+
+void TFieldProps::ShowPassepartout(TFeldBasis* Feld)
+{
+    auto* pp = static_cast<TFeldPassepartout*>(Feld);
+    FPropGrp_Passepartout->CreateFrames();
+    Panel()->SetFeld(Feld);
+    if (FFraPPAussen)
+        FFraPPAussen->SetInfos(&pp->OuterForm());
+    if (FFraPPInnen)
+        FFraPPInnen->SetInfos(&pp->InnerForm());
+    if (FFraPPRand)
+        FFraPPRand->SetInfos(pp);
+    if (FFraPPFuellung)
+        FFraPPFuellung->SetInfos(pp);
+    LoadCommonFrames(Feld, true);
+    FPropGrp_Aktuell = FPropGrp_Passepartout.get();
 }
 
 void TFieldProps::LoadTextFrames(TFeldBasis* Feld)

@@ -17,6 +17,7 @@
 #include "fields/FeldGrafikText.h"
 #include "fields/FeldLinie.h"
 #include "fields/FeldMengenText.h"
+#include "fields/FeldPassepartout.h"
 #include "fields/FeldRahmen.h"
 #include "fields/FeldShape.h"
 #include "fields/ui/Frame_Bild.h"
@@ -27,6 +28,7 @@
 #include "fields/ui/Frame_ObjShape.h"
 #include "properties/Frame_ObjGrafikText.h"
 #include "properties/Frame_ObjMengentext.h"
+#include "properties/Frame_PPAussenInnen.h"
 #include "properties/Frame_RahmenLinien.h"
 #include "foundation/widgets/PelPanel.h"
 #include "text/GraphicFonts.h"
@@ -113,6 +115,19 @@ void WaitForStep(int32_t Steps)
     QDeadlineTimer Ende(3000);
     while (GetUndoRedo()->UndoCount() <= Steps && !Ende.hasExpired())
         QApplication::processEvents(QEventLoop::AllEvents, 20);
+}
+
+// Clicks the first cell of the grid's top row whose value is not Now.
+void PickOther(TBitmapGrid* Grid, intptr_t Now)
+{
+    for (int32_t Col = 0; Col < Grid->ColCount(); ++Col)
+        if (Grid->GetData(Col, Grid->TopRow()) != Now) {
+            const TRect R = Grid->CellRect(Col, Grid->TopRow());
+            QTest::mouseClick(Grid->viewport(), Qt::LeftButton, {},
+                              QPoint((R.Left + R.Right) / 2, (R.Top + R.Bottom) / 2));
+            return;
+        }
+    ADD_FAILURE() << "no other value in the grid's top row";
 }
 
 QByteArray FieldBytes(TFeldBasis* Feld)
@@ -405,16 +420,7 @@ const TKindRow kShape{"Shape",
                       [](QWidget* Frame, TFeldBasis* Feld) {
                           auto* F = dynamic_cast<TFraObjShape*>(Frame);
                           ASSERT_NE(F, nullptr);
-                          TBitmapGrid* Grid = F->BGOuterForm();
-                          const intptr_t Now = static_cast<TFeldShape*>(Feld)->OuterForm();
-                          for (int32_t Col = 0; Col < Grid->ColCount(); ++Col)
-                              if (Grid->GetData(Col, Grid->TopRow()) != Now) {
-                                  const TRect R = Grid->CellRect(Col, Grid->TopRow());
-                                  QTest::mouseClick(Grid->viewport(), Qt::LeftButton, {},
-                                                    QPoint((R.Left + R.Right) / 2, (R.Top + R.Bottom) / 2));
-                                  return;
-                              }
-                          ADD_FAILURE() << "no other form in the grid's top row";
+                          PickOther(F->BGOuterForm(), static_cast<TFeldShape*>(Feld)->OuterForm());
                       },
                       "(Shapeform geändert)"};
 
@@ -447,10 +453,29 @@ const TKindRow kGrafikText{"GrafikText",
                            },
                            "(Grafiktext geändert)"};
 
+const TKindRow kPassepartout{"Passepartout",
+                             ftPassepartout,
+                             [](TPropsMainFixture& T, const TGPRectF& C) { T.Add<TFeldPassepartout>(C); },
+                             {{"Äußere Form", true},
+                              {"Innere Form", false},
+                              {"Rand", false},
+                              {"Füllung des inneren Bereiches", false},
+                              {"Objektschatten", false},
+                              {"Lage + Größe", false},
+                              {"Einrastpunkt", false}},
+                             [](QWidget* Frame, TFeldBasis*) {
+                                 auto* F = dynamic_cast<TFraPPAussen*>(Frame);
+                                 ASSERT_NE(F, nullptr);
+                                 PickOther(F->BGFormUmriss, F->BGFormUmriss->GetData(F->BGFormUmriss->Col(),
+                                                                                     F->BGFormUmriss->Row()));
+                             },
+                             "(Äußere Form geändert)"};
+
 // The basic kinds.
 std::vector<TKindRow> BasicRows()
 {
-    return {kGruppe, kBild, kFlaeche, kForm, kLinie, kGrafik, kRahmen, kMengenText, kShape, kGrafikText};
+    return {kGruppe, kBild,   kFlaeche,    kForm,  kLinie,     kGrafik,
+            kRahmen, kMengenText, kShape, kGrafikText, kPassepartout};
 }
 
 // The program's kinds.

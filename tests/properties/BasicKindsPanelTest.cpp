@@ -12,6 +12,7 @@
 #include "fields/FeldGrafikText.h"
 #include "fields/FeldLinie.h"
 #include "fields/FeldMengenText.h"
+#include "fields/FeldPassepartout.h"
 #include "fields/FeldRahmen.h"
 #include "fields/FeldShape.h"
 #include "fields/ui/Frame_Bild.h"
@@ -21,11 +22,14 @@
 #include "fields/ui/Frame_ObjLinie.h"
 #include "fields/ui/Frame_ObjRahmen.h"
 #include "fields/ui/Frame_ObjShape.h"
+#include "fields/ui/Frame_PPFuellung.h"
+#include "fields/ui/Frame_PPRahmenInfos.h"
 #include "foundation/ProgGlobals.h"
 #include "foundation/widgets/MyStdCtrls.h"
 #include "graphics/FontInfo.h"
 #include "properties/Frame_ObjGrafikText.h"
 #include "properties/Frame_ObjMengentext.h"
+#include "properties/Frame_PPAussenInnen.h"
 #include "properties/Frame_Text.h"
 #include "properties/Frame_TextFormatierung.h"
 #include "text/TextInfo.h"
@@ -61,7 +65,8 @@ enum TKind
     kRahmen,
     kMengenText,
     kShape,
-    kGrafikText
+    kGrafikText,
+    kPassepartout
 };
 
 class BasicKinds : public PanelFixture
@@ -75,6 +80,7 @@ protected:
     TFeldMengenText MengenText{&Region, nullptr, 10, 10};
     TCounting<TFeldShape> Shape{&Region, nullptr, 10, 10};
     TCounting<TFeldGrafikText> GrafikText{&Region, nullptr, 10, 10};
+    TFeldPassepartout Passepartout{&Region, nullptr, 10, 10};
 
     BasicKinds()
     {
@@ -86,6 +92,7 @@ protected:
         RegisterFeldKind(ftMengenText, FeldKindOf<TFeldMengenText>());
         RegisterFeldKind(ftShape, FeldKindOf<TFeldShape>());
         RegisterFeldKind(ftGrafikText, FeldKindOf<TFeldGrafikText>());
+        RegisterFeldKind(ftPassepartout, FeldKindOf<TFeldPassepartout>());
         int id = 20;
         for (TFeldBasis* f : Kinds()) {
             f->SetID(id++);
@@ -96,7 +103,7 @@ protected:
 
     std::vector<TFeldBasis*> Kinds()
     {
-        return {&Bild, &Form, &Linie, &Grafik, &Rahmen, &MengenText, &Shape, &GrafikText};
+        return {&Bild, &Form, &Linie, &Grafik, &Rahmen, &MengenText, &Shape, &GrafikText, &Passepartout};
     }
     TFeldBasis& FeldOf(int Kind) { return *Kinds().at(size_t(Kind)); }
 
@@ -167,6 +174,14 @@ TEST_F(BasicKinds, EachKindShowsItsGroupsAndBindsItsFrames)
          {"Text / Grafikschrift +", "Textformatierung", "Tanzende Zeichen", "Rahmen + Füllung", "Objektschatten",
           "Lage + Größe", "Einrastpunkt"},
          [](TFieldProps& P, TFeldBasis& F) { return P.FraObjGrafikText()->Feld() == &F; }},
+        {kPassepartout,
+         {"Äußere Form +", "Innere Form", "Rand", "Füllung des inneren Bereiches", "Objektschatten",
+          "Lage + Größe", "Einrastpunkt"},
+         [](TFieldProps& P, TFeldBasis& F) {
+             auto& pp = static_cast<TFeldPassepartout&>(F);
+             return P.FraPPAussen()->Infos() == &pp.OuterForm() && P.FraPPInnen()->Infos() == &pp.InnerForm() &&
+                    P.FraPPRand()->Infos() == &pp && P.FraPPFuellung()->Infos() == &pp;
+         }},
     };
     for (const TRow& row : rows) {
         TFeldBasis& feld = FeldOf(row.Kind);
@@ -185,6 +200,26 @@ TEST_F(BasicKinds, EachKindShowsItsGroupsAndBindsItsFrames)
     Props.ShowProps(&Form);
     EXPECT_TRUE(Props.FraTextInfos()->RBRichtDeformieren()->isHidden());
     EXPECT_FALSE(Props.FraTextInfos()->RBRichtFormFuellung()->isHidden());
+}
+
+// The outer and inner form are two groups with two frames and open states of their own.
+TEST_F(BasicKinds, APassepartoutsTwoFormsOpenOnTheirOwn)
+{
+    Props.ShowProps(&Passepartout);
+    TFraEigenschaft* aussen = BoxOf("TFraPPAussen");
+    TFraEigenschaft* innen = BoxOf("TFraPPInnen");
+    ASSERT_NE(aussen, nullptr);
+    ASSERT_NE(innen, nullptr);
+    EXPECT_NE(aussen, innen);
+    EXPECT_NE(static_cast<QWidget*>(Props.FraPPAussen()), static_cast<QWidget*>(Props.FraPPInnen()));
+    innen->BtnOpenCloseClick();
+    aussen->BtnOpenCloseClick();
+    EXPECT_EQ(Captions()[0], "Äußere Form");
+    EXPECT_EQ(Captions()[1], "Innere Form +");
+    Props.ShowProps(&Shape);
+    Props.ShowProps(&Passepartout);
+    EXPECT_EQ(Captions()[0], "Äußere Form");
+    EXPECT_EQ(Captions()[1], "Innere Form +");
 }
 
 TEST_F(BasicKinds, DiagonalStripeFormsExplainTheirDisabledOptions)
@@ -299,7 +334,17 @@ INSTANTIATE_TEST_SUITE_P(
                  "(Textformatierung geändert)", true, false, 0x87D8},
         TStepRow{"GrafikTextTanzend", kGrafikText,
                  [](TFieldProps& P, TFeldBasis&) { P.FraTanzendeZeichen()->OnChangeZeichen(nullptr); },
-                 "(\"Tanzende Zeichen\" geändert)"}),
+                 "(\"Tanzende Zeichen\" geändert)"},
+        TStepRow{"PPAussen", kPassepartout,
+                 [](TFieldProps& P, TFeldBasis&) { P.FraPPAussen()->OnChanged()(nullptr); }, "(Äußere Form geändert)"},
+        TStepRow{"PPInnen", kPassepartout,
+                 [](TFieldProps& P, TFeldBasis&) { P.FraPPInnen()->OnChanged()(nullptr); }, "(Innere Form geändert)"},
+        TStepRow{"PPRand", kPassepartout, [](TFieldProps& P, TFeldBasis&) { P.FraPPRand()->OnChanged(nullptr); },
+                 "(Rand geändert)"},
+        TStepRow{"PPFuellung", kPassepartout,
+                 [](TFieldProps& P, TFeldBasis&) { P.FraPPFuellung()->OnChanged(nullptr); }, "(Füllung geändert)"},
+        TStepRow{"PPBild", kPassepartout,
+                 [](TFieldProps& P, TFeldBasis&) { P.FraPPFuellung()->OnImageChanged(nullptr); }, "(Bild geändert)"}),
     [](const auto& Info) { return std::string(Info.param.Name); });
 
 TEST_F(BasicKinds, TextOrientationAlignsTheTextEditorOfFormsAndShapes)
@@ -393,7 +438,8 @@ TEST_F(BasicKinds, FactoriesMakeEachFrameOnceWithItsName)
         {"TFraTextFormatierung", ""}, {"TFraTanzendeZeichen", ""}, {"TFraBildAusrichtung", ""},
         {"TFraEinrastpunkt", ""},   {"TFraBild", ""},         {"TFraObjForm", ""},        {"TFraObjLinie", ""},
         {"TFraObjGrafik", ""},      {"TFraObjRahmen", ""},    {"TFraObjMengentext", ""},  {"TFraObjShape", ""},
-        {"TFraObjGrafikText", ""},
+        {"TFraObjGrafikText", ""},  {"TFraPPAussen", "FraPPAussen"}, {"TFraPPInnen", "FraPPInnen"},
+        {"TFraPPRahmenInfos", ""},  {"TFraPPFuellung", ""},
     };
     std::map<QString, QWidget*> first;
     for (int round = 0; round < 2; ++round) {
