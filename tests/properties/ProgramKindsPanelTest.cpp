@@ -202,6 +202,29 @@ TEST_F(ProgramKinds, EachKindShowsItsGroupsWithItsFramesLoaded)
     EXPECT_FALSE(FrameOf<TFraLageGroesse>("TFraLageGroesse")->PnAbstand->isHidden());
 }
 
+TEST_F(ProgramKinds, RegistryHoldsEveryClassSortedWithItsFactory)
+{
+    TPropertyGroups& groups = PropertyGroups();
+    ASSERT_EQ(groups.Count(), 62);
+    for (int32_t i = 1; i < groups.Count(); ++i)
+        EXPECT_LT(QString::compare(groups.Items(i - 1)->Name(), groups.Items(i)->Name(), Qt::CaseSensitive),
+                  0);
+    for (const char* name :
+         {"TFraBarcodeZusatz",   "TFraBarcode2DOptionen", "TFraBarcodeSchrift", "TFraStrichcodeSchrift",
+          "TFraTabGitterlinien", "TFraTabInhalte",        "TFraTabSpalten",     "TFraTabSpaltenKoepfe",
+          "TFraTabZellen",       "TFraTabZwischenraeume", "TFraGHSPikGroesse",  "TFraGHSPiktogramme",
+          "TFraGHSSaetze",       "TFraGHSTexte",          "TFraNWKHinweise",    "TFraNWKKopfzeile",
+          "TFraNWKSchrift",      "TFraNWKSpalten",        "TFraNWKSprachen",    "TFraNWKTabelle",
+          "TFraNWKTabTitel",     "TFraNWKUmrahmung",      "TFraNWKVitUndMin",   "TFraNWKZeilen",
+          "TFraNWK_VMKopfzeile", "TFraNWK_VMSpalten",     "TFraNWK_VMZeilen",   "TFraNWKTonUmrahmung",
+          "TFraObj2DBarcode",    "TFraObjCLP_GHS",        "TFraObjStrichcode",  "TFraObjTabelle",
+          "TFraObjText",         "TFraObjVarText"}) {
+        const TPropertyGroup* group = groups.Find(QString::fromUtf8(name));
+        ASSERT_NE(group, nullptr) << name;
+        EXPECT_TRUE(group->HasFactory()) << name;
+    }
+}
+
 TEST_F(ProgramKinds, FramesAreMadeOncePerClass)
 {
     for (int round = 0; round < 2; ++round)
