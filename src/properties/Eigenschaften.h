@@ -21,8 +21,22 @@
 class TFeldBasis;
 class TFelder;
 class TFraEigenschaft;
+class TFraBild;
+class TFraBildAusrichtung;
 class TFraEigenschaften;
 class TFraEinrastpunkt;
+class TFraInnereFuellung;
+class TFraObjForm;
+class TFraObjGrafik;
+class TFraObjGrafikText;
+class TFraObjLinie;
+class TFraObjMengentext;
+class TFraObjRahmen;
+class TFraObjShape;
+class TFraPPAussen;
+class TFraPPFuellung;
+class TFraPPInnen;
+class TFraPPRahmenInfos;
 class TFraLageGroesse;
 class TFraRahmenFuellung;
 class TFraSchatten;
@@ -255,6 +269,20 @@ public:
     TFraTextFormatierung* FraTextFormatierung() const;
     TFraTanzendeZeichen* FraTanzendeZeichen() const;
     TFraEinrastpunkt* FraEinrastpunkt() const;
+    TFraInnereFuellung* FraInnereFuellung() const;
+    TFraBildAusrichtung* FraBildAusrichtung() const;
+    TFraBild* FraObjBild() const;
+    TFraObjForm* FraObjForm() const;
+    TFraObjLinie* FraObjLinie() const;
+    TFraObjGrafik* FraObjGrafik() const;
+    TFraObjRahmen* FraObjRahmen() const;
+    TFraObjMengentext* FraObjMengentext() const;
+    TFraObjShape* FraObjShape() const;
+    TFraObjGrafikText* FraObjGrafikText() const;
+    TFraPPAussen* FraPPAussen() const;
+    TFraPPInnen* FraPPInnen() const;
+    TFraPPRahmenInfos* FraPPRand() const;
+    TFraPPFuellung* FraPPFuellung() const;
 
     // Reads the open flags of every list the versions of the file being read hold. The flags change
     // only when the whole section was read; a failing read leaves them all as they were.
@@ -283,12 +311,37 @@ protected:
     TFraTextFormatierung* CreateFraTextFormatierung();
     TFraTanzendeZeichen* CreateFraTanzendeZeichen();
     TFraEinrastpunkt* CreateFraEinrastpunkt();
+    TFraInnereFuellung* CreateFraInnereFuellung();
+    TFraBildAusrichtung* CreateFraBildAusrichtung();
+    TFraBild* CreateFraObjBild();
+    TFraObjForm* CreateFraObjForm();
+    TFraObjLinie* CreateFraObjLinie();
+    TFraObjGrafik* CreateFraObjGrafik();
+    TFraObjRahmen* CreateFraObjRahmen();
+    TFraObjMengentext* CreateFraObjMengentext();
+    TFraObjShape* CreateFraObjShape();
+    TFraObjGrafikText* CreateFraObjGrafikText();
+    TFraPPAussen* CreateFraPPAussen();
+    TFraPPInnen* CreateFraPPInnen();
+    TFraPPRahmenInfos* CreateFraPPRand();
+    TFraPPFuellung* CreateFraPPFuellung();
     // A new frame stays hidden, wherever its owner lies, until a panel group shows it.
     static void PrepareFrame(QWidget* Frame);
 
     // ---- show routines
     void ShowGruppe(TFeldBasis* Feld);
     void ShowFlaeche(TFeldBasis* Feld);
+    void ShowBild(TFeldBasis* Feld);
+    void ShowForm(TFeldBasis* Feld);
+    void ShowLinie(TFeldBasis* Feld);
+    void ShowGrafik(TFeldBasis* Feld);
+    void ShowRahmen(TFeldBasis* Feld);
+    void ShowMengenText(TFeldBasis* Feld);
+    void ShowShape(TFeldBasis* Feld);
+    void ShowGrafikText(TFeldBasis* Feld);
+    void ShowPassepartout(TFeldBasis* Feld);
+    // The shadow, position and size and snap point frames most kinds end with.
+    void LoadCommonFrames(TFeldBasis* Feld, const QString& AbstandText = {});
     // Shows the frames of a text-bearing kind's font, effects and orientation groups.
     void LoadTextFrames(TFeldBasis* Feld);
 
@@ -308,6 +361,10 @@ protected:
     void TanzendeZeichenChanged();
     void EinrastpunktChanged();
     void ResetGlyphs();
+    // The step, then the hint line shows the field's status text.
+    void StatusChanged(const QString& Text);
+    // Posted to the body-text frame while its list is shown: it fits its editor to the field.
+    void BodyTextNotice();
 
     // Reads the lists into Flags; a derived controller reads its own after the inherited ones.
     virtual void ReadLists(TReader& Reader, TPropGroupFlags& Flags);
@@ -349,6 +406,20 @@ protected:
     QPointer<TFraTextFormatierung> FFraTextFormatierung;
     QPointer<TFraTanzendeZeichen> FFraTanzendeZeichen;
     QPointer<TFraEinrastpunkt> FFraEinrastpunkt;
+    QPointer<TFraInnereFuellung> FFraInnereFuellung;
+    QPointer<TFraBildAusrichtung> FFraBildAusrichtung;
+    QPointer<TFraBild> FFraObjBild;
+    QPointer<TFraObjForm> FFraObjForm;
+    QPointer<TFraObjLinie> FFraObjLinie;
+    QPointer<TFraObjGrafik> FFraObjGrafik;
+    QPointer<TFraObjRahmen> FFraObjRahmen;
+    QPointer<TFraObjMengentext> FFraObjMengentext;
+    QPointer<TFraObjShape> FFraObjShape;
+    QPointer<TFraObjGrafikText> FFraObjGrafikText;
+    QPointer<TFraPPAussen> FFraPPAussen;
+    QPointer<TFraPPInnen> FFraPPInnen;
+    QPointer<TFraPPRahmenInfos> FFraPPRand;
+    QPointer<TFraPPFuellung> FFraPPFuellung;
 
     // Frees the group boxes (and so the frames) of the given frames.
     static void ReleaseFrames(const std::vector<QWidget*>& Frames);

@@ -501,6 +501,37 @@ TEST(GdiPlusStroke, OutlineKeepsTheSourceFiguresOrderAndMergesOverlaps)
         EXPECT_GE(p.X, 1000);
 }
 
+TEST(GdiPlusStroke, RepeatedOutlinesFollowEveryChangeOfTheirSource)
+{
+    // Merged outlines are remembered; a source differing in any input must not get the old result.
+    Geometry base;
+    AddLines(base, {{0, 0}, {100, 0}, {100, 100}, {0, 100}}, true);
+    AddLines(base, {{50, 50}, {150, 50}, {150, 60}, {50, 60}}, true);
+    const Geometry first = gdip::OutlineGeometry(base, nullptr, 0.25f);
+    const Geometry again = gdip::OutlineGeometry(base, nullptr, 0.25f);
+    EXPECT_EQ(again.Points, first.Points);
+    EXPECT_EQ(again.Types, first.Types);
+
+    auto right = [](const Geometry& g) {
+        float r = -1e9f;
+        for (const TGPPointF& p : g.Points)
+            r = std::max(r, p.X);
+        return r;
+    };
+    Geometry moved = base;
+    moved.Points[5].X = moved.Points[6].X = 170;
+    EXPECT_FLOAT_EQ(right(gdip::OutlineGeometry(moved, nullptr, 0.25f)), 170);
+    const QTransform twice = QTransform::fromScale(2, 2);
+    EXPECT_FLOAT_EQ(right(gdip::OutlineGeometry(base, &twice, 0.25f)), 300);
+    Geometry winding = base;
+    winding.FillMode = FillModeWinding;
+    EXPECT_EQ(gdip::OutlineGeometry(winding, nullptr, 0.25f).FillMode, FillModeWinding);
+
+    const Geometry circle = Circle(0, 0, 100, true);
+    EXPECT_LT(gdip::OutlineGeometry(circle, nullptr, 5.f).Points.size(),
+              gdip::OutlineGeometry(circle, nullptr, 0.05f).Points.size());
+}
+
 } // namespace
 
 } // namespace GdiPlusStrokeTest

@@ -170,21 +170,27 @@ TEST_F(InstalledFont, OutlinesAreFreeTypesRaisedToCubics)
 
 TEST_F(InstalledFont, KerningPairsAreFreeTypesQuery)
 {
-    TOpenText text;
-    ASSERT_TRUE(text.SetFont(Arial(-100), true));
-    ASSERT_GT(text.KerningPairs().Count(), 100);
-    int nonZero = 0;
-    const std::u16string chars = u"AVTWYLPFaeoy.,r\u00C4";
-    for (char16_t a : chars)
-        for (char16_t b : chars) {
-            FT_Vector k{0, 0};
-            FT_Get_Kerning(FFace, FT_Get_Char_Index(FFace, a), FT_Get_Char_Index(FFace, b),
-                           FT_KERNING_UNSCALED, &k);
-            const int32_t expected = int32_t(std::nearbyint(k.x * FScale));
-            EXPECT_EQ(text.KerningPairs().GetAmount(QChar(a), QChar(b)), expected) << int(a) << " " << int(b);
-            nonZero += expected != 0;
-        }
-    EXPECT_GT(nonZero, 5);
+    // The second and third fonts reuse the face and kerning table the first one read: the
+    // amounts must still follow each font's own size.
+    for (const int32_t em : {100, 37, 100}) {
+        TOpenText text;
+        ASSERT_TRUE(text.SetFont(Arial(-em), true));
+        ASSERT_GT(text.KerningPairs().Count(), 100);
+        const double scale = double(em) / FFace->units_per_EM;
+        int nonZero = 0;
+        const std::u16string chars = u"AVTWYLPFaeoy.,r\u00C4";
+        for (char16_t a : chars)
+            for (char16_t b : chars) {
+                FT_Vector k{0, 0};
+                FT_Get_Kerning(FFace, FT_Get_Char_Index(FFace, a), FT_Get_Char_Index(FFace, b),
+                               FT_KERNING_UNSCALED, &k);
+                const int32_t expected = int32_t(std::nearbyint(k.x * scale));
+                EXPECT_EQ(text.KerningPairs().GetAmount(QChar(a), QChar(b)), expected)
+                    << em << ": " << int(a) << " " << int(b);
+                nonZero += expected != 0;
+            }
+        EXPECT_GT(nonZero, 5);
+    }
 }
 
 TEST_F(InstalledFont, MetricsBlankAndMissingGlyph)

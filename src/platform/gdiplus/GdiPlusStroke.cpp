@@ -11,8 +11,12 @@
 #include <QtGui/QPainterPathStroker>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
+#include <list>
+#include <mutex>
+#include <unordered_map>
 
 struct PenAccess
 {
@@ -654,8 +658,143 @@ gdip::PathGeometry gdip::WidenGeometry(const PathGeometry& source, const TGPPen&
     return out;
 }
 
+namespace {
+
+// Merged outlines of the paths last merged: a text that did not change since its field was last
+// painted lays out to the same path, and merging it again is the dearest step of its paint.
+// Entries are found by the whole source path, so a changed text can never find a stale entry.
+class TOutlineMemo
+{
+public:
+    struct Key
+    {
+        gdip::PathGeometry Source;
+        std::array<double, 6> Matrix{};
+        float Flatness = 0;
+        bool operator==(const Key& o) const
+        {
+            return Flatness == o.Flatness && Matrix == o.Matrix && Source.FillMode == o.Source.FillMode &&
+                   Source.Types == o.Source.Types && Source.Points.size() == o.Source.Points.size() &&
+                   std::memcmp(Source.Points.data(), o.Source.Points.data(),
+                               Source.Points.size() * sizeof(TGPPointF)) == 0;
+        }
+    };
+
+    static Key MakeKey(const gdip::PathGeometry& source, const QTransform* matrix, float flatness)
+    {
+        Key k{source, {1, 0, 0, 1, 0, 0}, flatness};
+        if (matrix)
+            k.Matrix = {matrix->m11(), matrix->m12(), matrix->m21(), matrix->m22(), matrix->dx(), matrix->dy()};
+        return k;
+    }
+
+    bool Find(const Key& key, gdip::PathGeometry& out)
+    {
+        const uint64_t h = Hash(key);
+        std::lock_guard<std::mutex> guard(FLock);
+        auto [first, last] = FIndex.equal_range(h);
+        for (auto it = first; it != last; ++it)
+            if (it->second->K == key) {
+                FEntries.splice(FEntries.begin(), FEntries, it->second);
+                out = it->second->Result;
+                return true;
+            }
+        return false;
+    }
+
+    void Add(Key key, const gdip::PathGeometry& result)
+    {
+        const size_t cost = Cost(key.Source) + Cost(result);
+        if (cost > MaxBytes / 8)
+            return;
+        const uint64_t h = Hash(key);
+        std::lock_guard<std::mutex> guard(FLock);
+        FEntries.push_front({h, std::move(key), result, cost});
+        FIndex.emplace(h, FEntries.begin());
+        FBytes += cost;
+        while (FBytes > MaxBytes && !FEntries.empty()) {
+            auto oldest = std::prev(FEntries.end());
+            auto [first, last] = FIndex.equal_range(oldest->H);
+            for (auto it = first; it != last; ++it)
+                if (it->second == oldest) {
+                    FIndex.erase(it);
+                    break;
+                }
+            FBytes -= oldest->Bytes;
+            FEntries.erase(oldest);
+        }
+    }
+
+private:
+    static constexpr size_t MaxBytes = size_t(24) << 20;
+
+    struct Entry
+    {
+        uint64_t H;
+        Key K;
+        gdip::PathGeometry Result;
+        size_t Bytes;
+    };
+
+    static size_t Cost(const gdip::PathGeometry& g)
+    {
+        return g.Points.size() * sizeof(TGPPointF) + g.Types.size() + 64;
+    }
+
+    static uint64_t Hash(const Key& k)
+    {
+        uint64_t h = 1469598103934665603ull;
+        auto mix = [&h](const void* data, size_t n) {
+            const auto* b = static_cast<const unsigned char*>(data);
+            size_t i = 0;
+            for (; i + 8 <= n; i += 8) {
+                uint64_t w;
+                std::memcpy(&w, b + i, 8);
+                h = (h ^ w) * 0x9E3779B97F4A7C15ull;
+                h ^= h >> 29;
+            }
+            for (; i < n; ++i)
+                h = (h ^ b[i]) * 1099511628211ull;
+        };
+        mix(k.Source.Points.data(), k.Source.Points.size() * sizeof(TGPPointF));
+        mix(k.Source.Types.data(), k.Source.Types.size());
+        mix(k.Matrix.data(), sizeof(k.Matrix));
+        mix(&k.Flatness, sizeof(k.Flatness));
+        return h ^ uint64_t(k.Source.FillMode);
+    }
+
+    std::mutex FLock;
+    std::list<Entry> FEntries; // most recent first
+    std::unordered_multimap<uint64_t, std::list<Entry>::iterator> FIndex;
+    size_t FBytes = 0;
+};
+
+TOutlineMemo& OutlineMemo()
+{
+    static auto* memo = new TOutlineMemo;
+    return *memo;
+}
+
+gdip::PathGeometry MergedOutline(const gdip::PathGeometry& source, const QTransform* matrix, float flatness);
+
+} // namespace
+
 gdip::PathGeometry gdip::OutlineGeometry(const PathGeometry& source, const QTransform* matrix, float flatness)
 {
+    TOutlineMemo::Key key = TOutlineMemo::MakeKey(source, matrix, flatness);
+    PathGeometry out;
+    if (OutlineMemo().Find(key, out))
+        return out;
+    out = MergedOutline(source, matrix, flatness);
+    OutlineMemo().Add(std::move(key), out);
+    return out;
+}
+
+namespace {
+
+gdip::PathGeometry MergedOutline(const gdip::PathGeometry& source, const QTransform* matrix, float flatness)
+{
+    using gdip::PathGeometry;
     const QTransform m = matrix ? *matrix : QTransform();
     const std::vector<Figure> figures = Figures(source, m, flatness > 0 ? flatness : 0.25);
 
@@ -698,3 +837,5 @@ gdip::PathGeometry gdip::OutlineGeometry(const PathGeometry& source, const QTran
     AppendContours(out, contours);
     return out;
 }
+
+} // namespace

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <memory>
 #include <mutex>
 
 namespace {
@@ -36,6 +37,123 @@ int32_t RoundI(double v)
     return int32_t(std::nearbyint(v));
 }
 
+// Faces closed by their sources wait here for the next source of the same file: opening a face
+// reads and parses the font file, which costs more than laying out a short text. A face is used
+// by one source at a time. Guarded by LibraryLock.
+struct TFaceKey
+{
+    QByteArray File;
+    int Index = 0;
+    bool operator<(const TFaceKey& o) const { return Index != o.Index ? Index < o.Index : File < o.File; }
+};
+
+class TFacePool
+{
+public:
+    FT_Face Take(const TFaceKey& key)
+    {
+        for (auto it = FIdle.begin(); it != FIdle.end(); ++it)
+            if (!(it->first < key) && !(key < it->first)) {
+                FT_Face face = it->second;
+                FIdle.erase(it);
+                return face;
+            }
+        return nullptr;
+    }
+    void Give(const TFaceKey& key, FT_Face face)
+    {
+        FIdle.emplace_back(key, face);
+        if (FIdle.size() > MaxIdle) {
+            FT_Done_Face(FIdle.front().second);
+            FIdle.erase(FIdle.begin());
+        }
+    }
+
+private:
+    static constexpr size_t MaxIdle = 16;
+    // oldest first
+    std::vector<std::pair<TFaceKey, FT_Face>> FIdle;
+};
+
+// Never destroyed: faces still idle at exit go with the process.
+TFacePool& FacePool()
+{
+    static auto* pool = new TFacePool;
+    return *pool;
+}
+
+// The legacy kerning table of a face, by characters of the basic plane, in font units; read
+// once per face file.
+struct TRawKerning
+{
+    char16_t First;
+    char16_t Second;
+    int16_t Value;
+};
+using TRawKernings = std::shared_ptr<const std::vector<TRawKerning>>;
+
+TRawKernings ReadRawKernings(FT_Face face)
+{
+    auto out = std::make_shared<std::vector<TRawKerning>>();
+    FT_ULong length = 0;
+    if (FT_Load_Sfnt_Table(face, TTAG_kern, 0, nullptr, &length) != 0 || length < 4)
+        return out;
+    std::vector<uint8_t> t(length);
+    if (FT_Load_Sfnt_Table(face, TTAG_kern, 0, t.data(), &length) != 0)
+        return out;
+    auto u16 = [&](size_t at) -> uint32_t { return at + 2 <= t.size() ? (t[at] << 8) | t[at + 1] : 0; };
+    if (u16(0) != 0)
+        return out; // only the original table layout
+    // glyph → characters of the basic plane
+    std::multimap<FT_UInt, char16_t> chars;
+    FT_UInt gi = 0;
+    for (FT_ULong c = FT_Get_First_Char(face, &gi); gi != 0; c = FT_Get_Next_Char(face, c, &gi))
+        if (c <= 0xFFFF)
+            chars.emplace(gi, char16_t(c));
+    const uint32_t tables = u16(2);
+    size_t at = 4;
+    for (uint32_t k = 0; k < tables && at + 6 <= t.size(); ++k) {
+        const uint32_t len = u16(at + 2);
+        const uint32_t coverage = u16(at + 4);
+        const bool horizontal = coverage & 1;
+        const bool minimum = coverage & 2;
+        const bool cross = coverage & 4;
+        if ((coverage >> 8) == 0 && horizontal && !minimum && !cross && at + 14 <= t.size()) {
+            const uint32_t pairs = u16(at + 6);
+            size_t p = at + 14;
+            for (uint32_t j = 0; j < pairs && p + 6 <= t.size(); ++j, p += 6) {
+                const FT_UInt left = u16(p), right = u16(p + 2);
+                const int16_t value = int16_t(u16(p + 4));
+                auto [l0, l1] = chars.equal_range(left);
+                for (auto l = l0; l != l1; ++l) {
+                    auto [r0, r1] = chars.equal_range(right);
+                    for (auto r = r0; r != r1; ++r)
+                        out->push_back({l->second, r->second, value});
+                }
+            }
+        }
+        if (len < 6)
+            break;
+        at += len;
+    }
+    return out;
+}
+
+TRawKernings RawKernings(const TFaceKey& key, FT_Face face)
+{
+    static std::mutex lock;
+    static auto* cache = new std::map<TFaceKey, TRawKernings>;
+    {
+        std::lock_guard<std::mutex> guard(lock);
+        const auto found = cache->find(key);
+        if (found != cache->end())
+            return found->second;
+    }
+    TRawKernings read = ReadRawKernings(face);
+    std::lock_guard<std::mutex> guard(lock);
+    return cache->emplace(key, std::move(read)).first->second;
+}
+
 class TFreeTypeGlyphSource : public TGlyphSource
 {
 public:
@@ -45,7 +163,7 @@ public:
     ~TFreeTypeGlyphSource() override
     {
         std::lock_guard<std::mutex> guard(LibraryLock());
-        FT_Done_Face(FFace);
+        FacePool().Give({FFile, FIndex}, FFace);
     }
 
     TTextMetric TextMetrics() const override { return FMetrics; }
@@ -159,49 +277,11 @@ public:
 
     std::vector<TKerningPair> KerningPairs() override
     {
+        const TRawKernings raw = RawKernings({FFile, FIndex}, FFace);
         std::vector<TKerningPair> out;
-        FT_ULong length = 0;
-        if (FT_Load_Sfnt_Table(FFace, TTAG_kern, 0, nullptr, &length) != 0 || length < 4)
-            return out;
-        std::vector<uint8_t> t(length);
-        if (FT_Load_Sfnt_Table(FFace, TTAG_kern, 0, t.data(), &length) != 0)
-            return out;
-        auto u16 = [&](size_t at) -> uint32_t { return at + 2 <= t.size() ? (t[at] << 8) | t[at + 1] : 0; };
-        if (u16(0) != 0)
-            return out; // only the original table layout
-        // glyph → characters of the basic plane
-        std::multimap<FT_UInt, char16_t> chars;
-        FT_UInt gi = 0;
-        for (FT_ULong c = FT_Get_First_Char(FFace, &gi); gi != 0; c = FT_Get_Next_Char(FFace, c, &gi))
-            if (c <= 0xFFFF)
-                chars.emplace(gi, char16_t(c));
-        const uint32_t tables = u16(2);
-        size_t at = 4;
-        for (uint32_t k = 0; k < tables && at + 6 <= t.size(); ++k) {
-            const uint32_t len = u16(at + 2);
-            const uint32_t coverage = u16(at + 4);
-            const bool horizontal = coverage & 1;
-            const bool minimum = coverage & 2;
-            const bool cross = coverage & 4;
-            if ((coverage >> 8) == 0 && horizontal && !minimum && !cross && at + 14 <= t.size()) {
-                const uint32_t pairs = u16(at + 6);
-                size_t p = at + 14;
-                for (uint32_t j = 0; j < pairs && p + 6 <= t.size(); ++j, p += 6) {
-                    const FT_UInt left = u16(p), right = u16(p + 2);
-                    const int16_t value = int16_t(u16(p + 4));
-                    const int32_t amount = RoundI(double(value) * FScale);
-                    auto [l0, l1] = chars.equal_range(left);
-                    for (auto l = l0; l != l1; ++l) {
-                        auto [r0, r1] = chars.equal_range(right);
-                        for (auto r = r0; r != r1; ++r)
-                            out.push_back({l->second, r->second, amount});
-                    }
-                }
-            }
-            if (len < 6)
-                break;
-            at += len;
-        }
+        out.reserve(raw->size());
+        for (const TRawKerning& k : *raw)
+            out.push_back({k.First, k.Second, RoundI(double(k.Value) * FScale)});
         return out;
     }
 
@@ -225,7 +305,8 @@ std::unique_ptr<TGlyphSource> CreateFreeTypeSource(const tagLOGFONTA& logFont)
     FT_Face face = nullptr;
     {
         std::lock_guard<std::mutex> guard(LibraryLock());
-        if (!Library() || FT_New_Face(Library(), file.constData(), index, &face) != 0)
+        face = FacePool().Take({file, index});
+        if (!face && (!Library() || FT_New_Face(Library(), file.constData(), index, &face) != 0))
             return nullptr;
     }
     double em = 0;
@@ -239,7 +320,7 @@ std::unique_ptr<TGlyphSource> CreateFreeTypeSource(const tagLOGFONTA& logFont)
     }
     if (!(em > 0) || face->units_per_EM == 0) {
         std::lock_guard<std::mutex> guard(LibraryLock());
-        FT_Done_Face(face);
+        FacePool().Give({file, index}, face);
         return nullptr;
     }
     return std::make_unique<TFreeTypeGlyphSource>(face, em / face->units_per_EM, tm, file, index);
