@@ -55,10 +55,7 @@ const TFeldDialog* FeldDialog(TFeldType FeldType)
 
 void RegisterProgramFeldDialoge()
 {
-    RegisterFeldDialog(ftFlaeche, {[](TFeldBasis* Feld, TPreview* Preview, int32_t PageIndex) {
-                                       return TDlgFeldFlaeche::Execute(Feld, Preview, PageIndex);
-                                   },
-                                   [](QMenu* Menu, const TFeldBasis*) { TDlgFeldFlaeche::FillPagesMenu(Menu); }});
+    RegisterFeldDialog(ftFlaeche, {&TDlgFeldFlaeche::Execute, &TDlgFeldFlaeche::FillPagesMenu});
     RegisterFeldDialog(ftText, {[](TFeldBasis* Feld, TPreview* Preview, int32_t PageIndex) {
                                     return TDlgFeldText::Execute(Feld, Preview, PageIndex);
                                 },
@@ -71,12 +68,10 @@ void RegisterProgramFeldDialoge()
     RegisterFeldDialog(ft2DBarcode, {&TDlgFeld2DBarcode::Execute, &TDlgFeld2DBarcode::FillPagesMenu});
     RegisterFeldDialog(ftTabelle, {&TDlgFeldTabelle::Execute, &TDlgFeldTabelle::FillPagesMenu});
     RegisterFeldDialog(ftCLP_GHS, {&TDlgFeldCLP_GHS::Execute, &TDlgFeldCLP_GHS::FillPagesMenu});
-    RegisterFeldDialog(ftGrafikText, {[](TFeldBasis* F, TPreview* P, int32_t I) { return TDlgFeldGrafikText::Execute(F, P, I); },
-                                      [](QMenu* Menu, const TFeldBasis*) { TDlgFeldGrafikText::FillPagesMenu(Menu); }});
+    RegisterFeldDialog(ftGrafikText, {&TDlgFeldGrafikText::Execute, &TDlgFeldGrafikText::FillPagesMenu});
     RegisterFeldDialog(ftNWKTabelle, {&TDlgFeldNWKTabelle::Execute,
                                       [](QMenu* Menu, const TFeldBasis*) { TDlgFeldNWKTabelle::FillPagesMenu(Menu); }});
-    RegisterFeldDialog(ftDynRahmen, {[](TFeldBasis* F, TPreview* P, int32_t I) { return TDlgFeldRahmen::Execute(F, P, I); },
-                                     [](QMenu* Menu, const TFeldBasis*) { TDlgFeldRahmen::FillPagesMenu(Menu); }});
+    RegisterFeldDialog(ftDynRahmen, {&TDlgFeldRahmen::Execute, &TDlgFeldRahmen::FillPagesMenu});
     TFraObjRahmen::PickSymbolFile = [](QString& FileName) {
         TDlgOpenFile& dlg = DlgOpenFile();
         if (!dlg.Execute(bfftGraphic, ProgOptionen().OldSymbolPath, RSymbolDir, QStringLiteral("Symbol auswählen:")))
@@ -90,10 +85,8 @@ void RegisterProgramFeldDialoge()
     RegisterFeldDialog(ftGrafik, {&TDlgFeldGrafik::Execute, &TDlgFeldGrafik::FillPagesMenu});
     RegisterFeldDialog(ftLinie, {&TDlgFeldLinie::Execute, &TDlgFeldLinie::FillPagesMenu});
     RegisterFeldDialog(ftForm, {&TDlgFeldForm::Execute, &TDlgFeldForm::FillPagesMenu});
-    RegisterFeldDialog(ftMengenText, {[](TFeldBasis* F, TPreview* P, int32_t I) { return TDlgFeldMengenText::Execute(F, P, I); },
-                                      [](QMenu* Menu, const TFeldBasis*) { TDlgFeldMengenText::FillPagesMenu(Menu); }});
-    RegisterFeldDialog(ftShape, {[](TFeldBasis* F, TPreview* P, int32_t I) { return TDlgFeldShape::Execute(F, P, I); },
-                                 [](QMenu* Menu, const TFeldBasis*) { TDlgFeldShape::FillPagesMenu(Menu); }});
+    RegisterFeldDialog(ftMengenText, {&TDlgFeldMengenText::Execute, &TDlgFeldMengenText::FillPagesMenu});
+    RegisterFeldDialog(ftShape, {&TDlgFeldShape::Execute, &TDlgFeldShape::FillPagesMenu});
 }
 
 void FreeProgramFeldDialoge()

@@ -106,6 +106,8 @@ public:
     virtual bool PageOffered(int32_t /*Index*/, const TFeldBasis* /*Feld*/) const { return true; }
     virtual QString PageCaption(int32_t Index, const TFeldBasis* Feld) const;
     virtual int32_t FallbackPage() const { return 0; }
+    // After the dialog closed on Feld, before the caller may delete the field: a kind tidies up.
+    virtual void ExecuteDone(TFeldBasis* /*Feld*/, bool /*Confirmed*/) {}
 
 protected:
     // OldFeld: the value copy of the kind, with no region and position 0, 0.

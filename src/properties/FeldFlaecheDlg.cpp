@@ -6,6 +6,7 @@
 #include "properties/Frame_LageGroesse.h"
 #include "properties/Frame_RahmenFuellung.h"
 #include "properties/Frame_Schatten.h"
+#include "properties/FieldDlgKindImpl.h"
 
 #include <QtWidgets/QMenu>
 
@@ -28,39 +29,8 @@ TDlgFeldFlaeche::TDlgFeldFlaeche(QWidget* AParent)
     FraRahmenFuellung->OnChangeRahmen = [this](QObject*) { Changed(); };
     FraRahmenFuellung->OnChangeDrehen = [this](QObject*) { Changed(); };
     FraSchatten->OnChange = [this](QObject*) { Changed(); };
-    FraLageGroesse->OnBereichChanged = [this](TLayoutBereich* Bereich) {
-        if (FChanging || !Feld())
-            return;
-        if (Bereich && Feld()->Bereich() != Bereich)
-            Feld()->SetBereich(Bereich);
-        Changed();
-    };
-    FraLageGroesse->OnDrehungChanged = [this](QObject*, float Value) {
-        if (FChanging || !Feld())
-            return;
-        Feld()->SetFldAngle(Value);
-        Changed();
-    };
-    FraLageGroesse->OnGroesseChanged = [this](QObject*) {
-        if (FChanging || !Feld())
-            return;
-        FraLageGroesse->GetInfos(Feld());
-        Changed();
-    };
-    FraLageGroesse->OnLageChanged = [this](QObject*) {
-        if (FChanging || !Feld())
-            return;
-        FraLageGroesse->GetLage(Feld());
-        Changed();
-    };
-    FraLageGroesse->OnChangeInput = [this](QObject*) {
-        if (!FChanging)
-            FraDlgButtons->SetEnabled(true);
-    };
-    FraEinrastpunkt->OnChanged = [this](QObject*) {
-        if (!FChanging)
-            FraDlgButtons->SetEnabled(true);
-    };
+    WirePositionFrame(this, FraLageGroesse, [this] { Changed(); });
+    FraEinrastpunkt->OnChanged = [this](QObject*) { EnableStrip(this); };
     FormCreate();
 }
 
@@ -82,39 +52,4 @@ void TDlgFeldFlaeche::LoadFrames()
     FraEinrastpunkt->SetFeld(feld);
 }
 
-TFeldDlgState& TDlgFeldFlaeche::State()
-{
-    static TFeldDlgState state;
-    return state;
-}
-
-void TDlgFeldFlaeche::FreeState()
-{
-    State().Reset();
-}
-
-bool TDlgFeldFlaeche::Execute(TFeldFlaeche* FeldFlaeche, TPreview* Preview, int32_t PageIndex)
-{
-    if (!FeldFlaeche)
-        return false;
-    TFeldDlgState& state = State();
-    if (!state.Form)
-        state.Form = std::make_unique<TDlgFeldFlaeche>();
-    return state.Form->ExecuteDlg(state, FeldFlaeche, Preview, PageIndex);
-}
-
-bool TDlgFeldFlaeche::Execute(TFeldBasis* Feld, TPreview* Preview, int32_t PageIndex)
-{
-    return Execute(dynamic_cast<TFeldFlaeche*>(Feld), Preview, PageIndex);
-}
-
-void TDlgFeldFlaeche::FillPagesMenu(QMenu* MenuItem)
-{
-    TFeldDlgState& state = State();
-    if (!state.PageList) {
-        if (!state.Form)
-            state.Form = std::make_unique<TDlgFeldFlaeche>();
-        BuildPageList(state, state.Form.get());
-    }
-    FillMenuFromPages(state, MenuItem);
-}
+template class TFieldDlgKind<TDlgFeldFlaeche, TFeldFlaeche>;

@@ -1,7 +1,7 @@
 // The dialog of the plain filled area field.
 #pragma once
 
-#include "properties/FeldDlgBasis.h"
+#include "properties/FieldDlgKind.h"
 
 class QMenu;
 class TFeldBasis;
@@ -12,22 +12,11 @@ class TFraRahmenFuellung;
 class TFraSchatten;
 class TPreview;
 
-class TDlgFeldFlaeche : public TFeldDlgBasis
+class TDlgFeldFlaeche : public TFeldDlgBasis, public TFieldDlgKind<TDlgFeldFlaeche, TFeldFlaeche>
 {
 public:
     explicit TDlgFeldFlaeche(QWidget* AParent = nullptr);
     ~TDlgFeldFlaeche() override;
-
-    // The kind's form, created on first use; true when confirmed.
-    static bool Execute(TFeldFlaeche* FeldFlaeche, TPreview* Preview, int32_t PageIndex);
-    // For the dialog table: false for a field of another kind.
-    static bool Execute(TFeldBasis* Feld, TPreview* Preview, int32_t PageIndex);
-    // The field's properties submenu: its first item kept, one item per page.
-    static void FillPagesMenu(QMenu* MenuItem);
-    // The kind's state (form, page, position, page list).
-    static TFeldDlgState& State();
-    // Frees the form and forgets page, position and page list (program end, tests).
-    static void FreeState();
 
     TFraRahmenFuellung* FraRahmenFuellung = nullptr;
     TFraSchatten* FraSchatten = nullptr;
@@ -40,3 +29,5 @@ protected:
 private:
     TFeldFlaeche* Feld() const;
 };
+
+extern template class TFieldDlgKind<TDlgFeldFlaeche, TFeldFlaeche>;

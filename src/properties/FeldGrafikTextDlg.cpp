@@ -8,6 +8,7 @@
 #include "properties/Frame_ObjGrafikText.h"
 #include "properties/Frame_RahmenFuellung.h"
 #include "properties/Frame_Schatten.h"
+#include "properties/FieldDlgKindImpl.h"
 #include "properties/Frame_TanzendeZeichen.h"
 #include "properties/Frame_TextFormatierung.h"
 
@@ -36,10 +37,7 @@ TDlgFeldGrafikText::TDlgFeldGrafikText(QWidget* AParent)
     AddPage(QStringLiteral("Lage + Größe des Objektes"), 267, 2, FraLageGroesse);
     AddPage(QStringLiteral("Einrastpunkt"), 266, 113, FraEinrastpunkt);
 
-    const auto EnableStrip = [this](QObject*) {
-        if (!FChanging)
-            FraDlgButtons->SetEnabled(true);
-    };
+    const auto Typed = [this](QObject*) { EnableStrip(this); };
     // a change that alters the layout of the characters lays them out anew
     const auto Relaid = [this](QObject*) {
         if (FChanging || !Feld())
@@ -48,12 +46,12 @@ TDlgFeldGrafikText::TDlgFeldGrafikText(QWidget* AParent)
         Changed();
     };
     FraObjGrafikText->OnGrafikTextChanged = [this](QObject*) { Changed(); };
-    FraObjGrafikText->OnInputChanged = EnableStrip;
+    FraObjGrafikText->OnInputChanged = Typed;
     FraTextFormatierung->OnChangeFormat = Relaid;
-    FraTextFormatierung->OnChangeInput = EnableStrip;
+    FraTextFormatierung->OnChangeInput = Typed;
     FraTextFormatierung->OnTextAusrChanged = [this](QObject*) { FraObjGrafikText->AlignMemo(); };
     FraTanzendeZeichen->OnChangeZeichen = [this](QObject*) { Changed(); };
-    FraTanzendeZeichen->OnChangeInput = EnableStrip;
+    FraTanzendeZeichen->OnChangeInput = Typed;
     FraTanzendeZeichen->OnGetCharCount = [this](QObject*) { return CharCount(); };
     FraRahmenFuellung->OnChangeFuellung = [this](QObject*) { Changed(); };
     FraRahmenFuellung->OnChangeRahmen = Relaid;
@@ -66,33 +64,15 @@ TDlgFeldGrafikText::TDlgFeldGrafikText(QWidget* AParent)
         Feld()->ResetTextChars();
         Changed();
     };
-    FraLageGroesse->OnBereichChanged = [this](TLayoutBereich* Bereich) {
-        if (FChanging || !Feld())
-            return;
-        if (Bereich && Feld()->Bereich() != Bereich)
-            Feld()->SetBereich(Bereich);
-        Changed();
-    };
-    FraLageGroesse->OnDrehungChanged = [this](QObject*, float Value) {
-        if (FChanging || !Feld())
-            return;
-        Feld()->SetFldAngle(Value);
-        Changed();
-    };
+    WirePositionFrame(this, FraLageGroesse, [this] { Changed(); });
+    // the size alone: the position inputs keep what the field has
     FraLageGroesse->OnGroesseChanged = [this](QObject*) {
         if (FChanging || !Feld())
             return;
         FraLageGroesse->GetGroesse(Feld());
         Changed();
     };
-    FraLageGroesse->OnLageChanged = [this](QObject*) {
-        if (FChanging || !Feld())
-            return;
-        FraLageGroesse->GetLage(Feld());
-        Changed();
-    };
-    FraLageGroesse->OnChangeInput = EnableStrip;
-    FraEinrastpunkt->OnChanged = EnableStrip;
+    FraEinrastpunkt->OnChanged = Typed;
     FormCreate();
 }
 
@@ -133,39 +113,4 @@ void TDlgFeldGrafikText::done(int r)
         FraObjGrafikText->SetInfos(nullptr, nullptr);
 }
 
-TFeldDlgState& TDlgFeldGrafikText::State()
-{
-    static TFeldDlgState state;
-    return state;
-}
-
-void TDlgFeldGrafikText::FreeState()
-{
-    State().Reset();
-}
-
-bool TDlgFeldGrafikText::Execute(TFeldGrafikText* FeldGrafikText, TPreview* Preview, int32_t PageIndex)
-{
-    if (!FeldGrafikText)
-        return false;
-    TFeldDlgState& state = State();
-    if (!state.Form)
-        state.Form = std::make_unique<TDlgFeldGrafikText>();
-    return state.Form->ExecuteDlg(state, FeldGrafikText, Preview, PageIndex);
-}
-
-bool TDlgFeldGrafikText::Execute(TFeldBasis* Feld, TPreview* Preview, int32_t PageIndex)
-{
-    return Execute(dynamic_cast<TFeldGrafikText*>(Feld), Preview, PageIndex);
-}
-
-void TDlgFeldGrafikText::FillPagesMenu(QMenu* MenuItem)
-{
-    TFeldDlgState& state = State();
-    if (!state.PageList) {
-        if (!state.Form)
-            state.Form = std::make_unique<TDlgFeldGrafikText>();
-        BuildPageList(state, state.Form.get());
-    }
-    FillMenuFromPages(state, MenuItem);
-}
+template class TFieldDlgKind<TDlgFeldGrafikText, TFeldGrafikText>;

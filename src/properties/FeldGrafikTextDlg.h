@@ -2,7 +2,7 @@
 // characters, outline and fill, shadow, position and size, and snap point.
 #pragma once
 
-#include "properties/FeldDlgBasis.h"
+#include "properties/FieldDlgKind.h"
 
 class QMenu;
 class TFeldBasis;
@@ -16,18 +16,11 @@ class TFraTanzendeZeichen;
 class TFraTextFormatierung;
 class TPreview;
 
-class TDlgFeldGrafikText : public TFeldDlgBasis
+class TDlgFeldGrafikText : public TFeldDlgBasis, public TFieldDlgKind<TDlgFeldGrafikText, TFeldGrafikText>
 {
 public:
     explicit TDlgFeldGrafikText(QWidget* AParent = nullptr);
     ~TDlgFeldGrafikText() override;
-
-    static bool Execute(TFeldGrafikText* FeldGrafikText, TPreview* Preview, int32_t PageIndex);
-    // For the dialog table: false for a field of another kind.
-    static bool Execute(TFeldBasis* Feld, TPreview* Preview, int32_t PageIndex);
-    static void FillPagesMenu(QMenu* MenuItem);
-    static TFeldDlgState& State();
-    static void FreeState();
 
     // The characters the dancing page works with: the visible ones of the text, at least 4.
     int32_t CharCount() const;
@@ -47,3 +40,5 @@ protected:
 private:
     TFeldGrafikText* Feld() const;
 };
+
+extern template class TFieldDlgKind<TDlgFeldGrafikText, TFeldGrafikText>;

@@ -10,6 +10,7 @@
 #include "properties/Frame_ObjMengentext.h"
 #include "properties/Frame_RahmenFuellung.h"
 #include "properties/Frame_Schatten.h"
+#include "properties/FieldDlgKindImpl.h"
 
 #include <QtWidgets/QMenu>
 
@@ -68,14 +69,8 @@ TDlgFeldMengenText::TDlgFeldMengenText(QWidget* AParent)
         FraLageGroesse->GetLage(Feld());
         Changed();
     };
-    FraLageGroesse->OnChangeInput = [this](QObject*) {
-        if (!FChanging)
-            FraDlgButtons->SetEnabled(true);
-    };
-    FraEinrastpunkt->OnChanged = [this](QObject*) {
-        if (!FChanging)
-            FraDlgButtons->SetEnabled(true);
-    };
+    FraLageGroesse->OnChangeInput = [this](QObject*) { EnableStrip(this); };
+    FraEinrastpunkt->OnChanged = [this](QObject*) { EnableStrip(this); };
     FormCreate();
 }
 
@@ -117,39 +112,9 @@ void TDlgFeldMengenText::done(int r)
     TFeldDlgBasis::done(r);
 }
 
-TFeldDlgState& TDlgFeldMengenText::State()
+int32_t TDlgFeldMengenText::StartPage(const TFeldMengenText* Feld, int32_t PageIndex)
 {
-    static TFeldDlgState state;
-    return state;
+    return Feld->IstNeu() ? 0 : PageIndex;
 }
 
-void TDlgFeldMengenText::FreeState()
-{
-    State().Reset();
-}
-
-bool TDlgFeldMengenText::Execute(TFeldMengenText* FeldMengenText, TPreview* Preview, int32_t PageIndex)
-{
-    if (!FeldMengenText)
-        return false;
-    TFeldDlgState& state = State();
-    if (!state.Form)
-        state.Form = std::make_unique<TDlgFeldMengenText>();
-    return state.Form->ExecuteDlg(state, FeldMengenText, Preview, FeldMengenText->IstNeu() ? 0 : PageIndex);
-}
-
-bool TDlgFeldMengenText::Execute(TFeldBasis* Feld, TPreview* Preview, int32_t PageIndex)
-{
-    return Execute(dynamic_cast<TFeldMengenText*>(Feld), Preview, PageIndex);
-}
-
-void TDlgFeldMengenText::FillPagesMenu(QMenu* MenuItem)
-{
-    TFeldDlgState& state = State();
-    if (!state.PageList) {
-        if (!state.Form)
-            state.Form = std::make_unique<TDlgFeldMengenText>();
-        BuildPageList(state, state.Form.get());
-    }
-    FillMenuFromPages(state, MenuItem);
-}
+template class TFieldDlgKind<TDlgFeldMengenText, TFeldMengenText>;

@@ -2,7 +2,7 @@
 // position and size, and snap point.
 #pragma once
 
-#include "properties/FeldDlgBasis.h"
+#include "properties/FieldDlgKind.h"
 
 class QMenu;
 class TFeldBasis;
@@ -14,19 +14,14 @@ class TFraRahmenFuellung;
 class TFraSchatten;
 class TPreview;
 
-class TDlgFeldMengenText : public TFeldDlgBasis
+class TDlgFeldMengenText : public TFeldDlgBasis, public TFieldDlgKind<TDlgFeldMengenText, TFeldMengenText>
 {
 public:
     explicit TDlgFeldMengenText(QWidget* AParent = nullptr);
     ~TDlgFeldMengenText() override;
 
-    // The kind's form, created on first use; true when confirmed. A new field opens on "Text".
-    static bool Execute(TFeldMengenText* FeldMengenText, TPreview* Preview, int32_t PageIndex);
-    // For the dialog table: false for a field of another kind.
-    static bool Execute(TFeldBasis* Feld, TPreview* Preview, int32_t PageIndex);
-    static void FillPagesMenu(QMenu* MenuItem);
-    static TFeldDlgState& State();
-    static void FreeState();
+    // A new field opens on "Text".
+    static int32_t StartPage(const TFeldMengenText* Feld, int32_t PageIndex);
 
     TFraObjMengentext* FraObjMengentext = nullptr;
     TFraRahmenFuellung* FraRahmenFuellung = nullptr;
@@ -42,3 +37,5 @@ protected:
 private:
     TFeldMengenText* Feld() const;
 };
+
+extern template class TFieldDlgKind<TDlgFeldMengenText, TFeldMengenText>;

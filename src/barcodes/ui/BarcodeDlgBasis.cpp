@@ -110,28 +110,10 @@ void TBarcodeDlgBasis::closeEvent(QCloseEvent* e)
     TFeldDlgBasis::closeEvent(e);
 }
 
-bool TBarcodeDlgBasis::ExecuteKind(TFeldDlgState& State, const std::function<std::unique_ptr<TFeldDlgBasis>()>& Make,
-                                   TFeldBasis* Feld, TPreview* Preview, int32_t PageIndex)
+void TBarcodeDlgBasis::ExecuteDone(TFeldBasis* Feld, bool Confirmed)
 {
-    if (!Feld)
-        return false;
-    if (!State.Form)
-        State.Form = Make();
-    auto* form = static_cast<TBarcodeDlgBasis*>(State.Form.get());
-    const bool yes = form->ExecuteDlg(State, Feld, Preview, PageIndex);
-    if (!yes)
+    if (!Confirmed)
         Feld->ResetTextChars();
-    // The caller may delete the field now.
-    form->ReleaseFeld();
-    return yes;
-}
-
-void TBarcodeDlgBasis::FillKindMenu(TFeldDlgState& State, const std::function<std::unique_ptr<TFeldDlgBasis>()>& Make,
-                                    QMenu* MenuItem, const TFeldBasis* Feld)
-{
-    if (!State.Form)
-        State.Form = Make();
-    BuildPageList(State, State.Form.get());
-    FillMenuFromPages(State, MenuItem, Feld);
+    ReleaseFeld();
 }
 

@@ -29,13 +29,8 @@ public:
     // Called when a dialog moves the current data record or switches the edit mode, so that the
     // main window shows the new record number; none: nothing.
     static std::function<void()>& OnSDChanged();
-    // Runs a kind's dialog on Feld (created on first use by Make); a field left unconfirmed is
-    // restored, and the frames let go of it.
-    static bool ExecuteKind(TFeldDlgState& State, const std::function<std::unique_ptr<TFeldDlgBasis>()>& Make,
-                            TFeldBasis* Feld, TPreview* Preview, int32_t PageIndex);
-    // The field's page menu of a kind's dialog.
-    static void FillKindMenu(TFeldDlgState& State, const std::function<std::unique_ptr<TFeldDlgBasis>()>& Make,
-                             QMenu* MenuItem, const TFeldBasis* Feld);
+    // An unconfirmed field is restored, and the frames let go of it: the caller may delete it now.
+    void ExecuteDone(TFeldBasis* Feld, bool Confirmed) override;
 
 protected:
     TBarcodeDlgBasis(std::unique_ptr<TFeldBasis> OldFeld, QWidget* AParent);

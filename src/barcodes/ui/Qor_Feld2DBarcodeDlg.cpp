@@ -1,5 +1,6 @@
 #include "barcodes/ui/Qor_Feld2DBarcodeDlg.h"
 
+#include "properties/FieldDlgKindImpl.h"
 #include "barcodes/Qor_Feld2DBarcode.h"
 #include "barcodes/ui/Qor_Frame_Barcode2DOptionen.h"
 #include "barcodes/ui/Qor_Frame_Obj2DBarcode.h"
@@ -13,11 +14,6 @@ TTimerClock* Dlg2DClock = nullptr;
 bool GS1Kind2D(TBarcode2DType Kind)
 {
     return Kind == btGS1DataMatrix || Kind == btGS1QRCode;
-}
-
-std::unique_ptr<TFeldDlgBasis> Make2DForm()
-{
-    return std::make_unique<TDlgFeld2DBarcode>(nullptr, Dlg2DClock);
 }
 
 } // namespace
@@ -109,28 +105,14 @@ void TDlgFeld2DBarcode::ReleaseFeld()
     FraBarcode2DOptionen->SetInfos(nullptr);
 }
 
-TFeldDlgState& TDlgFeld2DBarcode::State()
-{
-    static TFeldDlgState state;
-    return state;
-}
-
-void TDlgFeld2DBarcode::FreeState()
-{
-    State().Reset();
-}
-
 void TDlgFeld2DBarcode::SetTimerClock(TTimerClock* Clock)
 {
     Dlg2DClock = Clock;
 }
 
-bool TDlgFeld2DBarcode::Execute(TFeldBasis* Feld, TPreview* Preview, int32_t PageIndex)
+std::unique_ptr<TDlgFeld2DBarcode> TDlgFeld2DBarcode::MakeForm()
 {
-    return ExecuteKind(State(), Make2DForm, dynamic_cast<TFeld2DBarcode*>(Feld), Preview, PageIndex);
+    return std::make_unique<TDlgFeld2DBarcode>(nullptr, Dlg2DClock);
 }
 
-void TDlgFeld2DBarcode::FillPagesMenu(QMenu* MenuItem, const TFeldBasis* Feld)
-{
-    FillKindMenu(State(), Make2DForm, MenuItem, Feld);
-}
+template class TFieldDlgKind<TDlgFeld2DBarcode, TFeld2DBarcode>;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "barcodes/ui/BarcodeDlgBasis.h"
+#include "properties/FieldDlgKind.h"
 
 class QMenu;
 class TFeld2DBarcode;
@@ -12,19 +13,14 @@ class TMyTabSheet;
 class TPreview;
 class TTimerClock;
 
-class TDlgFeld2DBarcode : public TBarcodeDlgBasis
+class TDlgFeld2DBarcode : public TBarcodeDlgBasis, public TFieldDlgKind<TDlgFeld2DBarcode, TFeld2DBarcode>
 {
 public:
     explicit TDlgFeld2DBarcode(QWidget* AParent = nullptr, TTimerClock* Clock = nullptr);
     ~TDlgFeld2DBarcode() override;
 
-    // The kind's form, created on first use; true when confirmed. On anything else the field
-    // is restored; a field still new is left for the caller to delete.
-    static bool Execute(TFeldBasis* Feld, TPreview* Preview, int32_t PageIndex);
-    // The field's properties submenu: its first item kept, one item per page the field offers.
-    static void FillPagesMenu(QMenu* MenuItem, const TFeldBasis* Feld);
-    static TFeldDlgState& State();
-    static void FreeState();
+    // The form the kind makes on first use, with the test clock when one is set.
+    static std::unique_ptr<TDlgFeld2DBarcode> MakeForm();
     // The clock the form is created with on first use (tests); null: the event loop's.
     static void SetTimerClock(TTimerClock* Clock);
 
@@ -48,3 +44,5 @@ private:
 
     TMyTabSheet* TSOptionen = nullptr;
 };
+
+extern template class TFieldDlgKind<TDlgFeld2DBarcode, TFeld2DBarcode>;

@@ -1,5 +1,6 @@
 #include "barcodes/ui/Qor_FeldStrichcodeDlg.h"
 
+#include "properties/FieldDlgKindImpl.h"
 #include "barcodes/Qor_FeldStrichcode.h"
 #include "barcodes/ui/Qor_Frame_BarcodeZusatz.h"
 #include "barcodes/ui/Qor_Frame_ObjStrichcode.h"
@@ -11,11 +12,6 @@ TTimerClock* Dlg1DClock = nullptr;
 bool AddOnKind1D(TBarcode1DType Kind)
 {
     return Kind == btEAN13 || Kind == btUPC_A || Kind == btUPC_E;
-}
-
-std::unique_ptr<TFeldDlgBasis> Make1DForm()
-{
-    return std::make_unique<TDlgFeldStrichcode>(nullptr, Dlg1DClock);
 }
 
 } // namespace
@@ -79,28 +75,14 @@ void TDlgFeldStrichcode::ReleaseFeld()
     FraBarcodeZusatz->SetInfos(nullptr);
 }
 
-TFeldDlgState& TDlgFeldStrichcode::State()
-{
-    static TFeldDlgState state;
-    return state;
-}
-
-void TDlgFeldStrichcode::FreeState()
-{
-    State().Reset();
-}
-
 void TDlgFeldStrichcode::SetTimerClock(TTimerClock* Clock)
 {
     Dlg1DClock = Clock;
 }
 
-bool TDlgFeldStrichcode::Execute(TFeldBasis* Feld, TPreview* Preview, int32_t PageIndex)
+std::unique_ptr<TDlgFeldStrichcode> TDlgFeldStrichcode::MakeForm()
 {
-    return ExecuteKind(State(), Make1DForm, dynamic_cast<TFeldStrichcode*>(Feld), Preview, PageIndex);
+    return std::make_unique<TDlgFeldStrichcode>(nullptr, Dlg1DClock);
 }
 
-void TDlgFeldStrichcode::FillPagesMenu(QMenu* MenuItem, const TFeldBasis* Feld)
-{
-    FillKindMenu(State(), Make1DForm, MenuItem, Feld);
-}
+template class TFieldDlgKind<TDlgFeldStrichcode, TFeldStrichcode>;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "barcodes/ui/BarcodeDlgBasis.h"
+#include "properties/FieldDlgKind.h"
 
 class QMenu;
 class TFeldStrichcode;
@@ -11,19 +12,14 @@ class TFraObjStrichcode;
 class TPreview;
 class TTimerClock;
 
-class TDlgFeldStrichcode : public TBarcodeDlgBasis
+class TDlgFeldStrichcode : public TBarcodeDlgBasis, public TFieldDlgKind<TDlgFeldStrichcode, TFeldStrichcode>
 {
 public:
     explicit TDlgFeldStrichcode(QWidget* AParent = nullptr, TTimerClock* Clock = nullptr);
     ~TDlgFeldStrichcode() override;
 
-    // The kind's form, created on first use; true when confirmed. On anything else the field
-    // is restored; a field still new is left for the caller to delete.
-    static bool Execute(TFeldBasis* Feld, TPreview* Preview, int32_t PageIndex);
-    // The field's properties submenu: its first item kept, one item per page the field offers.
-    static void FillPagesMenu(QMenu* MenuItem, const TFeldBasis* Feld);
-    static TFeldDlgState& State();
-    static void FreeState();
+    // The form the kind makes on first use, with the test clock when one is set.
+    static std::unique_ptr<TDlgFeldStrichcode> MakeForm();
     // The clock the form is created with on first use (tests); null: the event loop's.
     static void SetTimerClock(TTimerClock* Clock);
 
@@ -42,3 +38,5 @@ protected:
 private:
     TFeldStrichcode* Feld() const;
 };
+
+extern template class TFieldDlgKind<TDlgFeldStrichcode, TFeldStrichcode>;

@@ -1,6 +1,6 @@
 #include "fields/ui/FeldBildDlg.h"
 
-#include "fields/ui/FieldDlgKindImpl.h"
+#include "properties/FieldDlgKindImpl.h"
 
 #include "fields/FeldBild.h"
 #include "fields/ui/Frame_Bild.h"

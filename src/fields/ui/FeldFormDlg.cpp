@@ -1,6 +1,6 @@
 #include "fields/ui/FeldFormDlg.h"
 
-#include "fields/ui/FieldDlgKindImpl.h"
+#include "properties/FieldDlgKindImpl.h"
 
 #include "controls/MyTabCtrls.h"
 #include "controls/PromptEdit.h"

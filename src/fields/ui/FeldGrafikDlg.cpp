@@ -1,6 +1,6 @@
 #include "fields/ui/FeldGrafikDlg.h"
 
-#include "fields/ui/FieldDlgKindImpl.h"
+#include "properties/FieldDlgKindImpl.h"
 
 #include "document/FeldGrafik.h"
 #include "fields/ui/Frame_ObjGrafik.h"

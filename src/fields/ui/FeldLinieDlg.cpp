@@ -1,6 +1,6 @@
 #include "fields/ui/FeldLinieDlg.h"
 
-#include "fields/ui/FieldDlgKindImpl.h"
+#include "properties/FieldDlgKindImpl.h"
 
 #include "fields/FeldLinie.h"
 #include "fields/ui/Frame_ObjLinie.h"

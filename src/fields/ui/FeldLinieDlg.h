@@ -1,7 +1,7 @@
 // The dialog of the line field.
 #pragma once
 
-#include "fields/ui/FieldDlgKind.h"
+#include "properties/FieldDlgKind.h"
 
 class TFeldLinie;
 class TFraEinrastpunkt;

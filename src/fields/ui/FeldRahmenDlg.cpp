@@ -4,6 +4,7 @@
 #include "fields/FeldRahmen.h"
 #include "fields/ui/Frame_InnereFuellung.h"
 #include "fields/ui/Frame_ObjRahmen.h"
+#include "properties/FieldDlgKindImpl.h"
 #include "properties/Frame_DlgButtons.h"
 #include "properties/Frame_Einrastpunkt.h"
 #include "properties/Frame_LageGroesse.h"
@@ -46,39 +47,8 @@ TDlgFeldRahmen::TDlgFeldRahmen(QWidget* AParent)
         Feld()->SetAbstand(Value);
         Changed();
     };
-    FraLageGroesse->OnBereichChanged = [this](TLayoutBereich* Bereich) {
-        if (FChanging || !Feld())
-            return;
-        if (Bereich && Feld()->Bereich() != Bereich)
-            Feld()->SetBereich(Bereich);
-        Changed();
-    };
-    FraLageGroesse->OnDrehungChanged = [this](QObject*, float Value) {
-        if (FChanging || !Feld())
-            return;
-        Feld()->SetFldAngle(Value);
-        Changed();
-    };
-    FraLageGroesse->OnGroesseChanged = [this](QObject*) {
-        if (FChanging || !Feld())
-            return;
-        FraLageGroesse->GetInfos(Feld());
-        Changed();
-    };
-    FraLageGroesse->OnLageChanged = [this](QObject*) {
-        if (FChanging || !Feld())
-            return;
-        FraLageGroesse->GetLage(Feld());
-        Changed();
-    };
-    FraLageGroesse->OnChangeInput = [this](QObject*) {
-        if (!FChanging)
-            FraDlgButtons->SetEnabled(true);
-    };
-    FraEinrastpunkt->OnChanged = [this](QObject*) {
-        if (!FChanging)
-            FraDlgButtons->SetEnabled(true);
-    };
+    WirePositionFrame(this, FraLageGroesse, [this] { Changed(); });
+    FraEinrastpunkt->OnChanged = [this](QObject*) { EnableStrip(this); };
     FormCreate();
 }
 
@@ -100,39 +70,4 @@ void TDlgFeldRahmen::LoadFrames()
     FraEinrastpunkt->SetFeld(feld);
 }
 
-TFeldDlgState& TDlgFeldRahmen::State()
-{
-    static TFeldDlgState state;
-    return state;
-}
-
-void TDlgFeldRahmen::FreeState()
-{
-    State().Reset();
-}
-
-bool TDlgFeldRahmen::Execute(TFeldRahmen* Feld, TPreview* Preview, int32_t PageIndex)
-{
-    if (!Feld)
-        return false;
-    TFeldDlgState& state = State();
-    if (!state.Form)
-        state.Form = std::make_unique<TDlgFeldRahmen>();
-    return state.Form->ExecuteDlg(state, Feld, Preview, PageIndex);
-}
-
-bool TDlgFeldRahmen::Execute(TFeldBasis* Feld, TPreview* Preview, int32_t PageIndex)
-{
-    return Execute(dynamic_cast<TFeldRahmen*>(Feld), Preview, PageIndex);
-}
-
-void TDlgFeldRahmen::FillPagesMenu(QMenu* MenuItem, const TFeldBasis*)
-{
-    TFeldDlgState& state = State();
-    if (!state.PageList) {
-        if (!state.Form)
-            state.Form = std::make_unique<TDlgFeldRahmen>();
-        BuildPageList(state, state.Form.get());
-    }
-    FillMenuFromPages(state, MenuItem);
-}
+template class TFieldDlgKind<TDlgFeldRahmen, TFeldRahmen>;

@@ -2,7 +2,7 @@
 // snap point.
 #pragma once
 
-#include "properties/FeldDlgBasis.h"
+#include "properties/FieldDlgKind.h"
 
 class QMenu;
 class TFeldBasis;
@@ -13,19 +13,11 @@ class TFraLageGroesse;
 class TFraObjRahmen;
 class TPreview;
 
-class TDlgFeldRahmen : public TFeldDlgBasis
+class TDlgFeldRahmen : public TFeldDlgBasis, public TFieldDlgKind<TDlgFeldRahmen, TFeldRahmen>
 {
 public:
     explicit TDlgFeldRahmen(QWidget* AParent = nullptr);
     ~TDlgFeldRahmen() override;
-
-    // The kind's form, created on first use; true when confirmed.
-    static bool Execute(TFeldRahmen* Feld, TPreview* Preview, int32_t PageIndex);
-    // For the dialog table: false for a field of another kind.
-    static bool Execute(TFeldBasis* Feld, TPreview* Preview, int32_t PageIndex);
-    static void FillPagesMenu(QMenu* MenuItem, const TFeldBasis* Feld = nullptr);
-    static TFeldDlgState& State();
-    static void FreeState();
 
     TFraObjRahmen* FraObjRahmen = nullptr;
     TFraInnereFuellung* FraInnereFuellung = nullptr;
@@ -38,3 +30,5 @@ protected:
 private:
     TFeldRahmen* Feld() const;
 };
+
+extern template class TFieldDlgKind<TDlgFeldRahmen, TFeldRahmen>;

@@ -5,6 +5,7 @@
 #include "document/LayoutBereich.h"
 #include "fields/FeldShape.h"
 #include "fields/ui/Frame_ObjShape.h"
+#include "properties/FieldDlgKindImpl.h"
 #include "properties/Frame_DlgButtons.h"
 #include "properties/Frame_Einrastpunkt.h"
 #include "properties/Frame_LageGroesse.h"
@@ -67,10 +68,7 @@ TDlgFeldShape::TDlgFeldShape(QWidget* AParent)
     AddPage(QStringLiteral("Einrastpunkt"), 266, 113, FraEinrastpunkt);
     FraText->MmText()->SetPrompt(ShapeTextPrompt);
 
-    const auto enableStrip = [this](QObject*) {
-        if (!FChanging)
-            FraDlgButtons->SetEnabled(true);
-    };
+    const auto enableStrip = [this](QObject*) { EnableStrip(this); };
     const auto refresh = [this](QObject*) {
         if (!FChanging)
             Changed();
@@ -104,38 +102,13 @@ TDlgFeldShape::TDlgFeldShape(QWidget* AParent)
     };
     FraRahmenFuellung->OnChangeDrehen = refresh;
     FraSchatten->OnChange = refresh;
-    FraLageGroesse->OnChangeInput = enableStrip;
     FraLageGroesse->OnAbstandChanged = [this](QObject*, float Value) {
         if (FChanging || !Feld())
             return;
         Feld()->SetAbstand(Value);
         Relayout();
     };
-    FraLageGroesse->OnBereichChanged = [this](TLayoutBereich* Bereich) {
-        if (FChanging || !Feld())
-            return;
-        if (Bereich && Feld()->Bereich() != Bereich)
-            Feld()->SetBereich(Bereich);
-        Changed();
-    };
-    FraLageGroesse->OnDrehungChanged = [this](QObject*, float Value) {
-        if (FChanging || !Feld())
-            return;
-        Feld()->SetFldAngle(Value);
-        Changed();
-    };
-    FraLageGroesse->OnGroesseChanged = [this](QObject*) {
-        if (FChanging || !Feld())
-            return;
-        FraLageGroesse->GetInfos(Feld());
-        Changed();
-    };
-    FraLageGroesse->OnLageChanged = [this](QObject*) {
-        if (FChanging || !Feld())
-            return;
-        FraLageGroesse->GetLage(Feld());
-        Changed();
-    };
+    WirePositionFrame(this, FraLageGroesse, [this] { Changed(); });
     FraEinrastpunkt->OnChanged = enableStrip;
     FormCreate();
 }
@@ -181,48 +154,14 @@ void TDlgFeldShape::done(int r)
     TFeldDlgBasis::done(r);
 }
 
-TFeldDlgState& TDlgFeldShape::State()
+void TDlgFeldShape::ExecuteDone(TFeldBasis* Feld, bool Confirmed)
 {
-    static TFeldDlgState state;
-    return state;
-}
-
-void TDlgFeldShape::FreeState()
-{
-    State().Reset();
-}
-
-bool TDlgFeldShape::Execute(TFeldShape* FeldShape, TPreview* Preview, int32_t PageIndex)
-{
-    if (!FeldShape)
-        return false;
-    TFeldDlgState& state = State();
-    if (!state.Form)
-        state.Form = std::make_unique<TDlgFeldShape>();
-    auto* form = static_cast<TDlgFeldShape*>(state.Form.get());
-    const bool yes = form->ExecuteDlg(state, FeldShape, Preview, PageIndex);
-    if (!yes) {
-        FeldShape->ResetPaths();
-        FeldShape->ResetTextChars();
+    if (!Confirmed) {
+        Feld->ResetPaths();
+        Feld->ResetTextChars();
     }
-    // The caller may delete the field now; the frames keep no pointer to it.
-    form->FraText->SetInfos(nullptr, nullptr, nullptr, ShapeTextPrompt);
-    form->FraObjShape->SetInfos(nullptr);
-    return yes;
+    FraText->SetInfos(nullptr, nullptr, nullptr, ShapeTextPrompt);
+    FraObjShape->SetInfos(nullptr);
 }
 
-bool TDlgFeldShape::Execute(TFeldBasis* Feld, TPreview* Preview, int32_t PageIndex)
-{
-    return Execute(dynamic_cast<TFeldShape*>(Feld), Preview, PageIndex);
-}
-
-void TDlgFeldShape::FillPagesMenu(QMenu* MenuItem)
-{
-    TFeldDlgState& state = State();
-    if (!state.PageList) {
-        if (!state.Form)
-            state.Form = std::make_unique<TDlgFeldShape>();
-        BuildPageList(state, state.Form.get());
-    }
-    FillMenuFromPages(state, MenuItem);
-}
+template class TFieldDlgKind<TDlgFeldShape, TFeldShape>;

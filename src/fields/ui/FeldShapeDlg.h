@@ -2,7 +2,7 @@
 // outline and fill, shadow, position and snap point.
 #pragma once
 
-#include "properties/FeldDlgBasis.h"
+#include "properties/FieldDlgKind.h"
 
 class QMenu;
 class TFeldBasis;
@@ -18,19 +18,14 @@ class TFraText;
 class TFraTextInfos;
 class TPreview;
 
-class TDlgFeldShape : public TFeldDlgBasis
+class TDlgFeldShape : public TFeldDlgBasis, public TFieldDlgKind<TDlgFeldShape, TFeldShape>
 {
 public:
     explicit TDlgFeldShape(QWidget* AParent = nullptr);
     ~TDlgFeldShape() override;
 
-    // The kind's form, created on first use; true when confirmed.
-    static bool Execute(TFeldShape* FeldShape, TPreview* Preview, int32_t PageIndex);
-    // For the dialog table: false for a field of another kind.
-    static bool Execute(TFeldBasis* Feld, TPreview* Preview, int32_t PageIndex);
-    static void FillPagesMenu(QMenu* MenuItem);
-    static TFeldDlgState& State();
-    static void FreeState();
+    // An unconfirmed field drops the paths made for it, and the frames let go of it.
+    void ExecuteDone(TFeldBasis* Feld, bool Confirmed) override;
 
     TFraObjShape* FraObjShape = nullptr;
     TFraText* FraText = nullptr;
@@ -51,3 +46,5 @@ private:
     // Lays the text out anew, then the live change.
     void Relayout();
 };
+
+extern template class TFieldDlgKind<TDlgFeldShape, TFeldShape>;

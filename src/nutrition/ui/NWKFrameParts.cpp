@@ -88,7 +88,7 @@ void TNWKFuellBox::Click()
 TNWKRahmenTeil::TNWKRahmenTeil(QWidget* Parent, int32_t X, int32_t Y) : QWidget(Parent)
 {
     setGeometry(Scaled(X, Y, 396, 236));
-    MakeLabel(this, QStringLiteral("Rahmenform:"), 0, 4, 90);
+    LbFormType = MakeLabel(this, QStringLiteral("Rahmenform:"), 0, 4, 90);
     CBFormType = new TDataComboBox(this);
     CBFormType->SetStyle(csDropDownList);
     CBFormType->setGeometry(Scaled(94, 0, 240, 22));

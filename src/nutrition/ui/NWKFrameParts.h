@@ -39,6 +39,7 @@ private:
     bool FDoubleClickOnly;
 };
 
+class QLabel;
 class QStackedWidget;
 class TDataComboBox;
 class TFloatInput;
@@ -72,6 +73,7 @@ public:
     // Chooses the page for the frame's form; a form outside the list leaves it.
     void SelectPage();
 
+    QLabel* LbFormType = nullptr;
     TDataComboBox* CBFormType = nullptr;
     QStackedWidget* PCRahmenform = nullptr;
     QWidget* TSRechteck = nullptr;

@@ -1,5 +1,6 @@
 #include "tables/ui/Qor_FeldCLP_GHSDlg.h"
 
+#include "properties/FieldDlgKindImpl.h"
 #include "properties/Frame_Einrastpunkt.h"
 #include "properties/Frame_LageGroesse.h"
 #include "properties/Frame_Schatten.h"
@@ -11,11 +12,6 @@
 namespace {
 
 TTimerClock* DlgCLPClock = nullptr;
-
-std::unique_ptr<TFeldDlgBasis> MakeCLPForm()
-{
-    return std::make_unique<TDlgFeldCLP_GHS>(nullptr, DlgCLPClock);
-}
 
 } // namespace
 
@@ -109,28 +105,14 @@ void TDlgFeldCLP_GHS::ReleaseFeld()
     FraSchatten->SetInfos(nullptr);
 }
 
-TFeldDlgState& TDlgFeldCLP_GHS::State()
-{
-    static TFeldDlgState state;
-    return state;
-}
-
-void TDlgFeldCLP_GHS::FreeState()
-{
-    State().Reset();
-}
-
 void TDlgFeldCLP_GHS::SetTimerClock(TTimerClock* Clock)
 {
     DlgCLPClock = Clock;
 }
 
-bool TDlgFeldCLP_GHS::Execute(TFeldBasis* Feld, TPreview* Preview, int32_t PageIndex)
+std::unique_ptr<TDlgFeldCLP_GHS> TDlgFeldCLP_GHS::MakeForm()
 {
-    return ExecuteKind(State(), MakeCLPForm, dynamic_cast<TFeldCLP_GHS*>(Feld), Preview, PageIndex);
+    return std::make_unique<TDlgFeldCLP_GHS>(nullptr, DlgCLPClock);
 }
 
-void TDlgFeldCLP_GHS::FillPagesMenu(QMenu* MenuItem, const TFeldBasis* Feld)
-{
-    FillKindMenu(State(), MakeCLPForm, MenuItem, Feld);
-}
+template class TFieldDlgKind<TDlgFeldCLP_GHS, TFeldCLP_GHS>;

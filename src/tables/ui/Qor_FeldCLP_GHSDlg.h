@@ -3,6 +3,7 @@
 #pragma once
 
 #include "tables/ui/TabDlgBasis.h"
+#include "properties/FieldDlgKind.h"
 
 class QMenu;
 class TFeldCLP_GHS;
@@ -15,19 +16,14 @@ class TFraObjCLP_GHS;
 class TFraSchatten;
 class TTimerClock;
 
-class TDlgFeldCLP_GHS : public TTabDlgBasis
+class TDlgFeldCLP_GHS : public TTabDlgBasis, public TFieldDlgKind<TDlgFeldCLP_GHS, TFeldCLP_GHS>
 {
 public:
     explicit TDlgFeldCLP_GHS(QWidget* AParent = nullptr, TTimerClock* Clock = nullptr);
     ~TDlgFeldCLP_GHS() override;
 
-    // The kind's form, created on first use; true when confirmed. On anything else the field is
-    // restored; a field still new is left for the caller to delete.
-    static bool Execute(TFeldBasis* Feld, TPreview* Preview, int32_t PageIndex);
-    // The field's properties submenu: one item per page its layout offers.
-    static void FillPagesMenu(QMenu* MenuItem, const TFeldBasis* Feld);
-    static TFeldDlgState& State();
-    static void FreeState();
+    // The form the kind makes on first use, with the test clock when one is set.
+    static std::unique_ptr<TDlgFeldCLP_GHS> MakeForm();
     // The clock the form is created with on first use (tests); null: the event loop's.
     static void SetTimerClock(TTimerClock* Clock);
 
@@ -65,3 +61,5 @@ private:
     void FlushPendingChanges() override;
     void ReleaseFeld() override;
 };
+
+extern template class TFieldDlgKind<TDlgFeldCLP_GHS, TFeldCLP_GHS>;

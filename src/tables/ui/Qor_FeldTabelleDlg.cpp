@@ -1,5 +1,6 @@
 #include "tables/ui/Qor_FeldTabelleDlg.h"
 
+#include "properties/FieldDlgKindImpl.h"
 #include "graphics/FontInfo.h"
 #include "properties/Frame_Einrastpunkt.h"
 #include "properties/Frame_LageGroesse.h"
@@ -16,11 +17,6 @@
 namespace {
 
 TTimerClock* DlgTabelleClock = nullptr;
-
-std::unique_ptr<TFeldDlgBasis> MakeTabelleForm()
-{
-    return std::make_unique<TDlgFeldTabelle>(nullptr, DlgTabelleClock);
-}
 
 } // namespace
 
@@ -135,28 +131,14 @@ void TDlgFeldTabelle::ReleaseFeld()
     FraSchatten->SetInfos(nullptr);
 }
 
-TFeldDlgState& TDlgFeldTabelle::State()
-{
-    static TFeldDlgState state;
-    return state;
-}
-
-void TDlgFeldTabelle::FreeState()
-{
-    State().Reset();
-}
-
 void TDlgFeldTabelle::SetTimerClock(TTimerClock* Clock)
 {
     DlgTabelleClock = Clock;
 }
 
-bool TDlgFeldTabelle::Execute(TFeldBasis* Feld, TPreview* Preview, int32_t PageIndex)
+std::unique_ptr<TDlgFeldTabelle> TDlgFeldTabelle::MakeForm()
 {
-    return ExecuteKind(State(), MakeTabelleForm, dynamic_cast<TQor_FeldTabelle*>(Feld), Preview, PageIndex);
+    return std::make_unique<TDlgFeldTabelle>(nullptr, DlgTabelleClock);
 }
 
-void TDlgFeldTabelle::FillPagesMenu(QMenu* MenuItem, const TFeldBasis* Feld)
-{
-    FillKindMenu(State(), MakeTabelleForm, MenuItem, Feld);
-}
+template class TFieldDlgKind<TDlgFeldTabelle, TQor_FeldTabelle>;

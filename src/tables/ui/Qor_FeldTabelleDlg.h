@@ -3,6 +3,7 @@
 #pragma once
 
 #include "tables/ui/TabDlgBasis.h"
+#include "properties/FieldDlgKind.h"
 
 class QMenu;
 class TFraEinrastpunkt;
@@ -19,19 +20,14 @@ class TFraTabZwischenraeume;
 class TQor_FeldTabelle;
 class TTimerClock;
 
-class TDlgFeldTabelle : public TTabDlgBasis
+class TDlgFeldTabelle : public TTabDlgBasis, public TFieldDlgKind<TDlgFeldTabelle, TQor_FeldTabelle>
 {
 public:
     explicit TDlgFeldTabelle(QWidget* AParent = nullptr, TTimerClock* Clock = nullptr);
     ~TDlgFeldTabelle() override;
 
-    // The kind's form, created on first use; true when confirmed. On anything else the field is
-    // restored; a field still new is left for the caller to delete.
-    static bool Execute(TFeldBasis* Feld, TPreview* Preview, int32_t PageIndex);
-    // The field's properties submenu: its first item kept, one item per page.
-    static void FillPagesMenu(QMenu* MenuItem, const TFeldBasis* Feld);
-    static TFeldDlgState& State();
-    static void FreeState();
+    // The form the kind makes on first use, with the test clock when one is set.
+    static std::unique_ptr<TDlgFeldTabelle> MakeForm();
     // The clock the form is created with on first use (tests); null: the event loop's.
     static void SetTimerClock(TTimerClock* Clock);
 
@@ -73,3 +69,5 @@ private:
     void FlushPendingChanges() override;
     void ReleaseFeld() override;
 };
+
+extern template class TFieldDlgKind<TDlgFeldTabelle, TQor_FeldTabelle>;

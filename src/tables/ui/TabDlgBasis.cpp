@@ -73,27 +73,9 @@ void TTabDlgBasis::closeEvent(QCloseEvent* e)
     TFeldDlgBasis::closeEvent(e);
 }
 
-bool TTabDlgBasis::ExecuteKind(TFeldDlgState& State, const TMakeForm& Make, TFeldBasis* Feld,
-                               TPreview* Preview, int32_t PageIndex)
+void TTabDlgBasis::ExecuteDone(TFeldBasis* Feld, bool Confirmed)
 {
-    if (!Feld)
-        return false;
-    if (!State.Form)
-        State.Form = Make();
-    auto* form = static_cast<TTabDlgBasis*>(State.Form.get());
-    const bool yes = form->ExecuteDlg(State, Feld, Preview, PageIndex);
-    if (!yes)
+    if (!Confirmed)
         Feld->ResetTextChars();
-    // The caller may delete the field now.
-    form->ReleaseFeld();
-    return yes;
-}
-
-void TTabDlgBasis::FillKindMenu(TFeldDlgState& State, const TMakeForm& Make, QMenu* MenuItem,
-                                const TFeldBasis* Feld)
-{
-    if (!State.Form)
-        State.Form = Make();
-    BuildPageList(State, State.Form.get());
-    FillMenuFromPages(State, MenuItem, Feld);
+    ReleaseFeld();
 }

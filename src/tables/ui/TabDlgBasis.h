@@ -13,15 +13,8 @@ class TFraLageGroesse;
 class TTabDlgBasis : public TFeldDlgBasis
 {
 public:
-    using TMakeForm = std::function<std::unique_ptr<TFeldDlgBasis>()>;
-
-    // Runs a kind's dialog on Feld (its form made on first use by Make); an unconfirmed field
-    // is restored and the frames let go of it.
-    static bool ExecuteKind(TFeldDlgState& State, const TMakeForm& Make, TFeldBasis* Feld, TPreview* Preview,
-                            int32_t PageIndex);
-    // The field's page menu of a kind's dialog.
-    static void FillKindMenu(TFeldDlgState& State, const TMakeForm& Make, QMenu* MenuItem,
-                             const TFeldBasis* Feld);
+    // An unconfirmed field is restored, and the frames let go of it: the caller may delete it now.
+    void ExecuteDone(TFeldBasis* Feld, bool Confirmed) override;
 
 protected:
     using TFeldDlgBasis::TFeldDlgBasis;

@@ -14,6 +14,7 @@
 #include "variables/ui/AutoTextSeiten.h"
 #include "variables/ui/VarEdits.h"
 
+#include <QtGui/QPainter>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QDateEdit>

@@ -1,4 +1,4 @@
-#include "fields/ui/FieldDlgKind.h"
+#include "properties/FieldDlgKind.h"
 
 #include "document/FeldBasis.h"
 #include "properties/Frame_DlgButtons.h"

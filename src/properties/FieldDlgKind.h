@@ -28,7 +28,15 @@ public:
     // False for a field of another kind.
     static bool Execute(TFeldBasis* Feld, TPreview* Preview, int32_t PageIndex);
     // The field's properties submenu: its first item kept, one item per page the field offers.
-    static void FillPagesMenu(QMenu* MenuItem, const TFeldBasis* Feld);
+    static void FillPagesMenu(QMenu* MenuItem, const TFeldBasis* Feld = nullptr);
     // Frees the form and forgets page, position and page list (program end, tests).
     static void FreeState();
+    // The form Form makes; a kind hides it to make its form otherwise.
+    static std::unique_ptr<TDlg> MakeForm() { return std::make_unique<TDlg>(); }
+    // The page Execute opens on; a kind hides it to choose by the field.
+    static int32_t StartPage(const TFeld* Feld, int32_t PageIndex)
+    {
+        (void)Feld;
+        return PageIndex;
+    }
 };

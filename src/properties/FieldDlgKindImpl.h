@@ -1,7 +1,7 @@
 // The members of TFieldDlgKind; included only by the unit that instantiates a kind.
 #pragma once
 
-#include "fields/ui/FieldDlgKind.h"
+#include "properties/FieldDlgKind.h"
 
 template <class TDlg, class TFeld> TFeldDlgState& TFieldDlgKind<TDlg, TFeld>::State()
 {
@@ -13,7 +13,7 @@ template <class TDlg, class TFeld> TDlg* TFieldDlgKind<TDlg, TFeld>::Form()
 {
     TFeldDlgState& state = State();
     if (!state.Form)
-        state.Form = std::make_unique<TDlg>();
+        state.Form = TDlg::MakeForm();
     return static_cast<TDlg*>(state.Form.get());
 }
 
@@ -21,7 +21,12 @@ template <class TDlg, class TFeld>
 bool TFieldDlgKind<TDlg, TFeld>::Execute(TFeldBasis* Feld, TPreview* Preview, int32_t PageIndex)
 {
     auto* feld = dynamic_cast<TFeld*>(Feld);
-    return feld && Form()->ExecuteDlg(State(), feld, Preview, PageIndex);
+    if (!feld)
+        return false;
+    TDlg* form = Form();
+    const bool confirmed = form->ExecuteDlg(State(), feld, Preview, TDlg::StartPage(feld, PageIndex));
+    form->ExecuteDone(feld, confirmed);
+    return confirmed;
 }
 
 template <class TDlg, class TFeld>
