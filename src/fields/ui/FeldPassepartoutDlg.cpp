@@ -1,6 +1,6 @@
 #include "fields/ui/FeldPassepartoutDlg.h"
 
-#include "fields/ui/FieldDlgKindImpl.h"
+#include "properties/FieldDlgKindImpl.h"
 
 #include "controls/MyTabCtrls.h"
 #include "fields/FeldPassepartout.h"

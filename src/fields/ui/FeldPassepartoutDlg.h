@@ -2,7 +2,7 @@
 // shadow, position and snap point.
 #pragma once
 
-#include "fields/ui/FieldDlgKind.h"
+#include "properties/FieldDlgKind.h"
 
 #include <QtCore/QString>
 

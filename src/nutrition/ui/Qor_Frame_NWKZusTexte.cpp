@@ -14,7 +14,7 @@
 
 namespace {
 
-const QString kWarnung = QStringLiteral("Die x-Höhe muss mind. %1 mm betragen!");
+const QString kXHoeheWarnung = QStringLiteral("Die x-Höhe muss mind. %1 mm betragen!");
 const QString kPrompt = QStringLiteral("Wenn leer, dann wird ein Standardtext angezeigt.");
 
 TPromptEdit* MakeTextEdit(QWidget* Parent, int32_t Y)
@@ -84,13 +84,13 @@ void TFraNWKZusTexte::CreateControls()
     GBPortText->setGeometry(Scaled(4, 4, 400, 260));
     PEPortText = MakeTextEdit(GBPortText, 22);
     PnPortText = MakeTextPanel(GBPortText, 50, IIPortSterne, CBPortEinzeilig, CBPortGebogen);
-    PortSchrift = new TNWKTeilSchrift(MakeSchriftBox(GBPortText, 82), 8, 22, true, kWarnung);
+    PortSchrift = new TNWKTeilSchrift(MakeSchriftBox(GBPortText, 82), 8, 22, true, kXHoeheWarnung);
 
     CPRMText = new TPelCheckPanel(body);
     CPRMText->SetCaption(QStringLiteral("\"Referenzmenge\"-Text:"));
     CPRMText->setGeometry(Scaled(4, 270, 400, 230));
     PERMText = MakeTextEdit(CPRMText, 24);
-    RMSchrift = new TNWKTeilSchrift(MakeSchriftBox(CPRMText, 52), 8, 22, true, kWarnung);
+    RMSchrift = new TNWKTeilSchrift(MakeSchriftBox(CPRMText, 52), 8, 22, true, kXHoeheWarnung);
 
     GBP100Text = new TPelGroupBox(body);
     GBP100Text->setTitle(QStringLiteral("\"Energie\"-Text:"));
@@ -105,7 +105,7 @@ void TFraNWKZusTexte::CreateControls()
         CBP100Lage->Items().AddObject(QString::fromUtf16(caption), reinterpret_cast<void*>(intptr_t(lage)));
     PEP100Text = MakeTextEdit(GBP100Text, 50);
     PnP100Text = MakeTextPanel(GBP100Text, 78, IIP100Sterne, CBP100Einzeilig, CBP100Gebogen);
-    P100Schrift = new TNWKTeilSchrift(MakeSchriftBox(GBP100Text, 110), 8, 22, true, kWarnung);
+    P100Schrift = new TNWKTeilSchrift(MakeSchriftBox(GBP100Text, 110), 8, 22, true, kXHoeheWarnung);
 
     for (TNWKTeilSchrift* schrift : {PortSchrift, RMSchrift, P100Schrift})
         schrift->OnChange = [this] { Edit([](TFeldNWKTonne&) {}); };
