@@ -21,9 +21,13 @@
 #include "nutrition/ui/Qor_Frame_NWKSprachen.h"
 #include "nutrition/ui/Qor_Frame_NWKTabTitel.h"
 #include "nutrition/ui/Qor_Frame_NWKTabelle.h"
+#include "nutrition/ui/Qor_Frame_NWKTonAussen.h"
+#include "nutrition/ui/Qor_Frame_NWKTonInhalte.h"
+#include "nutrition/ui/Qor_Frame_NWKTonnen.h"
 #include "nutrition/ui/Qor_Frame_NWKUmrahmung.h"
 #include "nutrition/ui/Qor_Frame_NWKVitUndMin.h"
 #include "nutrition/ui/Qor_Frame_NWKZeilen.h"
+#include "nutrition/ui/Qor_Frame_NWKZusTexte.h"
 #include "properties/EigenschaftFra.h"
 #include "properties/EigenschaftenFra.h"
 #include "properties/Frame_Einrastpunkt.h"
@@ -455,6 +459,22 @@ void TQorFieldProps::RegisterFactories()
         return MakeFrame(FFraNWK_VMZeilen, nullptr,
                          [&](auto* f) { nwk(f, "(NW-Tabelle: V/M-Zeilen geändert)"); });
     });
+    factory("TFraNWKTonnen", [this, nwk] {
+        return MakeFrame(FFraNWKTonnen, nullptr,
+                         [&](auto* f) { nwk(f, "(NW-Tönnchen: Darstellung geändert)"); });
+    });
+    factory("TFraNWKTonInhalte", [this, nwk] {
+        return MakeFrame(FFraNWKTonInhalte, nullptr,
+                         [&](auto* f) { nwk(f, "(NW-Tönnchen: Inhalte geändert)"); });
+    });
+    factory("TFraNWKTonAußen", [this, nwk] {
+        return MakeFrame(FFraNWKTonAussen, nullptr,
+                         [&](auto* f) { nwk(f, "(NW-Tönnchen: Äußerer Rahmen geändert)"); });
+    });
+    factory("TFraNWKZusTexte", [this, nwk] {
+        return MakeFrame(FFraNWKZusTexte, nullptr,
+                         [&](auto* f) { nwk(f, "(NW-Tönnchen: Zus. Texte geändert)"); });
+    });
     factory("TFraNWKTonUmrahmung", [this, nwk] {
         return MakeFrame(FFraNWKTonUmrahmung, "FraNWKTonUmrahmung",
                          [&](auto* f) { nwk(f, "(NW-Tönnchen: Umrahmung geändert)"); });
@@ -516,6 +536,7 @@ std::vector<QWidget*> TQorFieldProps::OwnFrames() const
             FFraNWKKopfzeile,      FFraNWKSchrift,      FFraNWKSpalten,        FFraNWKSprachen,
             FFraNWKTabelle,        FFraNWKTabTitel,     FFraNWKUmrahmung,      FFraNWKVitUndMin,
             FFraNWKZeilen,         FFraNWK_VMKopfzeile, FFraNWK_VMSpalten,     FFraNWK_VMZeilen,
+            FFraNWKTonnen,         FFraNWKTonInhalte,   FFraNWKTonAussen,      FFraNWKZusTexte,
             FFraNWKTonUmrahmung,   FFraObj2DBarcode,    FFraObjCLP_GHS,        FFraObjStrichcode,
             FFraObjTabelle,        FFraObjVarText};
 }
@@ -735,6 +756,14 @@ void TQorFieldProps::ShowNWKTonne(TFeldNWKTonne* Feld)
 {
     FPropGrp_NWKTonne->CreateFrames();
     Panel()->SetFeld(Feld);
+    if (FFraNWKTonnen)
+        FFraNWKTonnen->SetInfos(Feld);
+    if (FFraNWKTonInhalte)
+        FFraNWKTonInhalte->SetInfos(Feld);
+    if (FFraNWKTonAussen)
+        FFraNWKTonAussen->SetInfos(Feld);
+    if (FFraNWKZusTexte)
+        FFraNWKZusTexte->SetInfos(Feld);
     if (FFraNWKTonUmrahmung)
         FFraNWKTonUmrahmung->SetInfos(Feld);
     if (FFraNWKSchrift)

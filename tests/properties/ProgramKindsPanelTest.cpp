@@ -24,9 +24,13 @@
 #include "nutrition/ui/Qor_Frame_NWKSprachen.h"
 #include "nutrition/ui/Qor_Frame_NWKTabTitel.h"
 #include "nutrition/ui/Qor_Frame_NWKTabelle.h"
+#include "nutrition/ui/Qor_Frame_NWKTonAussen.h"
+#include "nutrition/ui/Qor_Frame_NWKTonInhalte.h"
+#include "nutrition/ui/Qor_Frame_NWKTonnen.h"
 #include "nutrition/ui/Qor_Frame_NWKUmrahmung.h"
 #include "nutrition/ui/Qor_Frame_NWKVitUndMin.h"
 #include "nutrition/ui/Qor_Frame_NWKZeilen.h"
+#include "nutrition/ui/Qor_Frame_NWKZusTexte.h"
 #include "properties/Qor_Frame_ObjVarText.h"
 #include "tables/Qor_FeldCLP_GHS.h"
 #include "tables/Qor_FeldTabelle.h"
@@ -177,8 +181,10 @@ TEST_F(ProgramKinds, EachKindShowsItsGroupsWithItsFramesLoaded)
                     FrameOf<TFraNWKUmrahmung>("TFraNWKUmrahmung")->GBAbstaende->title() != "Abstände:";
          }},
         {&Tonne,
-         split("Umrahmung|Schrift|Objektschatten|Lage + Größe|Einrastpunkt"),
-         {false, false, false, false, false},
+         split("Tönnchen|Inhalte|Zusätzliche Texte|Äußerer Rahmen|Umrahmung|Schrift|Objektschatten|Lage + "
+               "Größe|"
+               "Einrastpunkt"),
+         {true, true, false, false, false, false, false, false, false},
          [&] {
              // The icon's own outline frame, worded for the icon.
              auto* own = FrameOf<TFraNWKTonUmrahmung>("TFraNWKTonUmrahmung");
@@ -216,7 +222,8 @@ TEST_F(ProgramKinds, RegistryHoldsEveryClassSortedWithItsFactory)
           "TFraGHSSaetze",       "TFraGHSTexte",          "TFraNWKHinweise",    "TFraNWKKopfzeile",
           "TFraNWKSchrift",      "TFraNWKSpalten",        "TFraNWKSprachen",    "TFraNWKTabelle",
           "TFraNWKTabTitel",     "TFraNWKUmrahmung",      "TFraNWKVitUndMin",   "TFraNWKZeilen",
-          "TFraNWK_VMKopfzeile", "TFraNWK_VMSpalten",     "TFraNWK_VMZeilen",   "TFraNWKTonUmrahmung",
+          "TFraNWK_VMKopfzeile", "TFraNWK_VMSpalten",     "TFraNWK_VMZeilen",   "TFraNWKTonnen",
+          "TFraNWKTonInhalte",   "TFraNWKTonAußen",       "TFraNWKZusTexte",    "TFraNWKTonUmrahmung",
           "TFraObj2DBarcode",    "TFraObjCLP_GHS",        "TFraObjStrichcode",  "TFraObjTabelle",
           "TFraObjText",         "TFraObjVarText"}) {
         const TPropertyGroup* group = groups.Find(QString::fromUtf8(name));
@@ -303,6 +310,12 @@ TEST_F(ProgramKinds, EveryFrameEventGivesOneStepWithItsText)
         {"V/M columns", 5, Changed<TFraNWK_VMSpalten>("TFraNWK_VMSpalten"),
          "(NW-Tabelle: V/M-Spalten geändert)"},
         {"V/M rows", 5, Changed<TFraNWK_VMZeilen>("TFraNWK_VMZeilen"), "(NW-Tabelle: V/M-Zeilen geändert)"},
+        {"icon kind", 6, Changed<TFraNWKTonnen>("TFraNWKTonnen"), "(NW-Tönnchen: Darstellung geändert)"},
+        {"icon contents", 6, Changed<TFraNWKTonInhalte>("TFraNWKTonInhalte"),
+         "(NW-Tönnchen: Inhalte geändert)"},
+        {"icon outer frame", 6, Changed<TFraNWKTonAussen>("TFraNWKTonAußen"),
+         "(NW-Tönnchen: Äußerer Rahmen geändert)"},
+        {"icon texts", 6, Changed<TFraNWKZusTexte>("TFraNWKZusTexte"), "(NW-Tönnchen: Zus. Texte geändert)"},
         {"icon outline", 6, Changed<TFraNWKTonUmrahmung>("TFraNWKTonUmrahmung"),
          "(NW-Tönnchen: Umrahmung geändert)"},
         {"2D code", 3, Changed<TFraObj2DBarcode>("TFraObj2DBarcode"), "(2D-Code-Angaben geändert)"},
@@ -487,19 +500,27 @@ TEST_F(ProgramKinds, DataSourceBoxFollowsItsEntries)
     EXPECT_TRUE(enabled(spalten->LbQuelle));
 }
 
+template <class T> std::function<void()> RangeOf(const char* FrameClass)
+{
+    return [FrameClass] {
+        T* f = FrameOf<T>(FrameClass);
+        f->OnRangeError()(f, "0,0", "10,0", "12");
+    };
+}
+
 TEST_F(ProgramKinds, NutritionRangeErrorsShowTheMessage)
 {
-    Props.ShowProps(&Nwk);
-    for (const char* name : {"TFraNWKTabelle", "TFraNWKZeilen", "TFraNWKUmrahmung"}) {
-        SCOPED_TRACE(name);
+    const std::vector<std::pair<TFeldBasis*, std::function<void()>>> rows = {
+        {&Nwk, RangeOf<TFraNWKTabelle>("TFraNWKTabelle")},
+        {&Nwk, RangeOf<TFraNWKZeilen>("TFraNWKZeilen")},
+        {&Nwk, RangeOf<TFraNWKUmrahmung>("TFraNWKUmrahmung")},
+        {&Tonne, RangeOf<TFraNWKTonnen>("TFraNWKTonnen")},
+        {&Tonne, RangeOf<TFraNWKTonUmrahmung>("TFraNWKTonUmrahmung")},
+    };
+    for (const auto& [feld, fire] : rows) {
+        Props.ShowProps(feld);
         Range.Calls.clear();
-        QWidget* frame = FrameOf<QWidget>(name);
-        if (auto* f = dynamic_cast<TFraNWKUmrahmung*>(frame))
-            f->OnRangeError()(f, "0,0", "10,0", "12");
-        else if (auto* f = dynamic_cast<TFraNWKZeilen*>(frame))
-            f->OnRangeError()(f, "0,0", "10,0", "12");
-        else if (auto* f = dynamic_cast<TFraNWKTabelle*>(frame))
-            f->OnRangeError()(f, "0,0", "10,0", "12");
+        fire();
         ASSERT_EQ(Range.Calls.size(), 1u);
         EXPECT_EQ(Range.Calls[0], (QStringList{"0,0", "10,0"}));
     }
