@@ -69,3 +69,10 @@ private:
     bool FUpdating = false;
     TInputRangeError FOnRangeError;
 };
+
+// The outline of a nutrition icon field: a class of its own so that it has its own panel group.
+class TFraNWKTonUmrahmung : public TFraNWKUmrahmung
+{
+public:
+    using TFraNWKUmrahmung::TFraNWKUmrahmung;
+};
