@@ -6,7 +6,6 @@
 #include "fields/FeldSchatten.h"
 #include "fields/RahmenLinie.h"
 #include "fills/Fuellungen.h"
-#include "fills/ui/ColorStuff.h"
 #include "fills/ui/FillDialogs.h"
 #include "foundation/widgets/CustomInput.h"
 #include "foundation/widgets/DataComboBox.h"
@@ -25,7 +24,6 @@
 #include "nutrition/ui/Qor_Frame_NWKZusTexte.h"
 #include "platform/gdiplus/GdiPlusImaging.h"
 #include "properties/Frame_Buchtung.h"
-#include "properties/Frame_RahmenLinien.h"
 #include "properties/Frame_Rundungen.h"
 #include "properties/Frame_Schatten.h"
 
