@@ -376,6 +376,19 @@ TEST_F(DQOptionen, ValueFieldFindsAutoTextCodesAndPartFieldTakesNoTyping)
     EXPECT_EQ(part->text(), QStringLiteral("q"));
 }
 
+// The field-contents grid taken from its hidden page and shown on its own, focused.
+std::unique_ptr<TInputGrid> ShowAlone(TDlgDQOptionen& D)
+{
+    TInputGrid* G = D.IGFeldInhalte;
+    D.TSFeldInhalte->layout()->removeWidget(G);
+    G->setParent(nullptr);
+    G->resize(600, 200);
+    G->show();
+    G->activateWindow();
+    G->setFocus();
+    return std::unique_ptr<TInputGrid>(G);
+}
+
 } // namespace
 
 TEST_F(DQOptionen, TheFieldContentsGridShowsAndEditsEachFieldsParts)
@@ -395,14 +408,8 @@ TEST_F(DQOptionen, TheFieldContentsGridShowsAndEditsEachFieldsParts)
     EXPECT_EQ(G->CellText(5, 0), QStringLiteral("Name 0"));
     // typed braces and bars stay out of a text part; the other parts take what is typed (the page
     // is hidden: the grid is shown on its own)
-    d.TSFeldInhalte->layout()->removeWidget(G);
-    G->setParent(nullptr);
-    std::unique_ptr<TInputGrid> Eigen(G);
-    G->resize(600, 200);
-    G->show();
-    G->activateWindow();
+    const std::unique_ptr<TInputGrid> Eigen = ShowAlone(d);
     ASSERT_TRUE(QTest::qWaitForWindowActive(G));
-    G->setFocus();
     const auto Type = [G](int32_t Col, int32_t Row, const QString& Text) {
         G->FocusCell(Col, Row);
         ASSERT_NE(G->InplaceEditor(), nullptr);
@@ -435,14 +442,8 @@ TEST_F(DQOptionen, TheFieldContentsFunctionButtonEditsTheFunctionUnderTheCaret)
     SDInfo().GetFieldInfo(1)->FTextteil = QStringLiteral("{A|B}");
     TDlgDQOptionen d;
     TInputGrid* G = d.IGFeldInhalte;
-    d.TSFeldInhalte->layout()->removeWidget(G);
-    G->setParent(nullptr);
-    std::unique_ptr<TInputGrid> Eigen(G);
-    G->resize(600, 200);
-    G->show();
-    G->activateWindow();
+    const std::unique_ptr<TInputGrid> Eigen = ShowAlone(d);
     ASSERT_TRUE(QTest::qWaitForWindowActive(G));
-    G->setFocus();
     const auto Picture = [G](int32_t Row) {
         int32_t Index = -1;
         bool OK = false;
