@@ -41,6 +41,7 @@ namespace DrawnFieldSupport {
 using RoadSupport::ClickLater;
 using RoadSupport::InkColumns;
 using RoadSupport::TModalSteps;
+using RoadSupport::WaitFor;
 
 inline bool Sheet3x8(const TEtikettenBlatt& B)
 {
@@ -164,11 +165,7 @@ protected:
             },
         });
         Main()->AcDateiDrucken->trigger();
-        QDeadlineTimer Ende(20000);
-        while (!(Druck.Done() && QFileInfo(Pdf).size() > 0) && !Ende.hasExpired())
-            QApplication::processEvents(QEventLoop::AllEvents, 20);
-        QApplication::processEvents();
-        return Druck.Done() && QFileInfo(Pdf).size() > 0;
+        return WaitFor([&Druck, &Pdf] { return Druck.Done() && QFileInfo(Pdf).size() > 0; });
     }
 
     // The field painted for print into an image of Page's size at one pixel per tenth of a

@@ -99,11 +99,7 @@ protected:
             return true;
         }});
         Main()->AcVerwVariablen->trigger();
-        QDeadlineTimer Ende(10000);
-        while (!Steps.Done() && !Ende.hasExpired())
-            QApplication::processEvents(QEventLoop::AllEvents, 20);
-        QApplication::processEvents();
-        return Steps.Done() && !QApplication::activeModalWidget();
+        return RoadSupport::WaitFor([&Steps] { return Steps.Done(); }) && !QApplication::activeModalWidget();
     }
 };
 
