@@ -70,7 +70,7 @@ void TFraRahmenLinien::CreateControls()
     LbRahmenTyp = MakeLabel(this, QStringLiteral("Rahmentyp:"), 4, 8, 80);
     CBRahmenTyp = new TMyComboBox(this);
     CBRahmenTyp->SetStyle(csDropDownList);
-    CBRahmenTyp->setGeometry(Scaled(88, 4, 220, 22));
+    CBRahmenTyp->setGeometry(Scaled(88, 4, 290, 22));
 
     SBTeile = new QScrollArea(this);
     SBTeile->setFrameShape(QFrame::NoFrame);

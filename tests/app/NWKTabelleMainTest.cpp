@@ -68,6 +68,22 @@ protected:
         QApplication::processEvents();
     }
 
+    // A modal run of the table's dialog, shown: Seite takes the page it opens on, Script acts and
+    // gives the result; any other dialog is closed.
+    static std::function<int32_t(TFeldDlgBasis*)> TableDialog(int32_t& Seite,
+                                                              std::function<int32_t(TDlgFeldNWKTabelle*)> Script)
+    {
+        return [&Seite, Script](TFeldDlgBasis* Form) {
+            auto* D = dynamic_cast<TDlgFeldNWKTabelle*>(Form);
+            if (!D)
+                return 2;
+            D->show();
+            EXPECT_TRUE(QTest::qWaitForWindowExposed(D));
+            Seite = D->PageControl1->ActivePageIndex();
+            return Script(D);
+        };
+    }
+
     // Label 1 shown: the field's ink there, and a click on it selects it.
     void SeenAndSelected(TFeldNWKTabelle* Feld, const QString& Name)
     {
@@ -151,19 +167,13 @@ TEST_F(NWKFixture, TheDialogOpensOnTheOutlinePageAndItsOutlineIsPaintedAndUndone
 
     const auto Alt = TFeldDlgBasis::RunModal;
     int32_t Seite = -1;
-    TFeldDlgBasis::RunModal = [&](TFeldDlgBasis* Form) {
-        auto* D = dynamic_cast<TDlgFeldNWKTabelle*>(Form);
-        if (!D)
-            return 2;
-        D->show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(D));
-        Seite = D->PageControl1->ActivePageIndex();
+    TFeldDlgBasis::RunModal = TableDialog(Seite, [&](TDlgFeldNWKTabelle* D) {
         D->FraNWKUmrahmung->CPUmrahmung->SetChecked(true);
         QApplication::processEvents();
         Grab(D, "nwk-dialog-umrahmung");
         D->hide();
         return 6;
-    };
+    });
     Main()->EditFeldKind(ftNWKTabelle, TDlgFeldNWKTabelle::TSUmrahmung);
     TFeldDlgBasis::RunModal = Alt;
     EXPECT_EQ(Seite, int32_t(TDlgFeldNWKTabelle::TSUmrahmung));
@@ -270,13 +280,7 @@ TEST_F(NWKFixture, ATableEditedInTheDialogIsPaintedSavedAndPrintedInTheFirstLabe
 
     const auto Alt = TFeldDlgBasis::RunModal;
     int32_t Seite = -1;
-    TFeldDlgBasis::RunModal = [&](TFeldDlgBasis* Form) {
-        auto* D = dynamic_cast<TDlgFeldNWKTabelle*>(Form);
-        if (!D)
-            return 2;
-        D->show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(D));
-        Seite = D->PageControl1->ActivePageIndex();
+    TFeldDlgBasis::RunModal = TableDialog(Seite, [&](TDlgFeldNWKTabelle* D) {
         D->PageControl1->SetActivePageIndex(TDlgFeldNWKTabelle::TSSprachen);
         TFraNWKSprachen* S = D->FraNWKSprachen;
         Choose(S->CBSpracheB, S->CBSpracheB->Items().IndexOfObject(NWKSprachen->FindSprache(nwkEnglisch)));
@@ -290,7 +294,7 @@ TEST_F(NWKFixture, ATableEditedInTheDialogIsPaintedSavedAndPrintedInTheFirstLabe
         Grab(D, "nwk-dialog-tabelle");
         D->FraDlgButtons->BtnUebernehmen->click();
         return D->ModalResult();
-    };
+    });
     Main()->AcFelderNWKTabelle->trigger();
     Drag(100, 100, 1300, 1400);
     TFeldDlgBasis::RunModal = Alt;

@@ -7,6 +7,7 @@
 
 #include "fields/RahmenLinie.h"
 #include "fills/Fuellungen.h"
+#include "foundation/StringList.h"
 #include "fills/ui/ColorStuff.h"
 #include "foundation/widgets/CustomInput.h"
 #include "foundation/widgets/DataComboBox.h"
@@ -375,6 +376,29 @@ TEST_F(NWKFrames, RowFramesEnableTheSecondFillForAlternatingRows)
         EXPECT_FALSE(frame->LbFuelWechsel->isEnabled());
         EXPECT_FALSE(frame->FuellBoxB->Button()->isEnabled());
         EXPECT_EQ(Changes, 3);
+    }
+}
+
+TEST_F(NWKFrames, HeaderStyleListsFollowTheirFamily)
+{
+    TFeldNWKTabelle feld;
+    feld.FontInfo()->SetName(QStringLiteral("DejaVu Math TeX Gyre"));
+    feld.KZeTextInfo()->SetName(QStringLiteral("DejaVu Serif"));
+    feld.VMKZeTextInfo()->SetName(QStringLiteral("DejaVu Serif"));
+    const QByteArray before = Record(feld);
+    TStringList nurNormal, vier;
+    GetGPFontStyles(QStringLiteral("DejaVu Math TeX Gyre"), &nurNormal);
+    GetGPFontStyles(QStringLiteral("DejaVu Serif"), &vier);
+    if (nurNormal.Count() == vier.Count())
+        GTEST_SKIP() << "the two families offer the same styles here";
+    // the table's header follows the table's font, the vitamin block's its own family
+    for (bool vm : {false, true}) {
+        SCOPED_TRACE(vm ? "vitamins" : "table");
+        TFraNWKKopfzeile* frame = vm ? Make<TFraNWK_VMKopfzeile>() : Make<TFraNWKKopfzeile>();
+        frame->SetInfos(&feld);
+        EXPECT_EQ(Changes, 0);
+        EXPECT_EQ(Record(feld), before);
+        EXPECT_EQ(frame->CoBSpKStyle->Items().Count(), (vm ? vier : nurNormal).Count());
     }
 }
 

@@ -53,10 +53,10 @@ void TFraNWKUmrahmung::CreateControls()
     CBFuelTabelle->setText(QStringLiteral("Inklusive Tabellenbereich"));
     CBFuelTabelle->setGeometry(Scaled(8, 50, 184, 20));
     PnFuelVon = MakePanel(CPFuellung, 8, 70, 184, 22);
-    MakeLabel(PnFuelVon, QStringLiteral("Ab"), 0, 3, 18);
-    RBFuelAussen = MakeRadio(PnFuelVon, QStringLiteral("äußerer"), 20, 1, 64);
-    RBFuelInnen = MakeRadio(PnFuelVon, QStringLiteral("innerer"), 86, 1, 62);
-    MakeLabel(PnFuelVon, QStringLiteral("Linie"), 150, 3, 34);
+    MakeLabel(PnFuelVon, QStringLiteral("Ab"), 0, 3, 16);
+    RBFuelAussen = MakeRadio(PnFuelVon, QStringLiteral("äußerer"), 16, 1, 74);
+    RBFuelInnen = MakeRadio(PnFuelVon, QStringLiteral("innerer"), 90, 1, 66);
+    MakeLabel(PnFuelVon, QStringLiteral("Linie"), 156, 3, 28);
 
     GBAbstaende = new TPelGroupBox(CPUmrahmung);
     GBAbstaende->setTitle(QStringLiteral("Abstände zur Tabelle:"));

@@ -96,13 +96,13 @@ void TFraNWKZeilen::CreateControls()
 
     CPAbstand = MakeZeilenPanel(this, QStringLiteral("Abstand:"), 126, 50);
     RBAbstZeile = MakeRadio(CPAbstand, QStringLiteral("Zwischen jeder Zeile:"), 8, 22, 150);
-    RBAbstGruppe = MakeRadio(CPAbstand, QStringLiteral("Nur zwischen Gruppen:"), 160, 22, 150);
-    FIAbstand = MakeMmInput(CPAbstand, 316, 20, 60, 0, 20);
+    RBAbstGruppe = MakeRadio(CPAbstand, QStringLiteral("Nur zwischen Gruppen:"), 162, 22, 164);
+    FIAbstand = MakeMmInput(CPAbstand, 330, 20, 60, 0, 20);
     Group(CPAbstand, {RBAbstZeile, RBAbstGruppe});
 
     CPTrennlinie = MakeZeilenPanel(this, QStringLiteral("Trennlinie:"), 180, 88);
     RBTrLiZeile = MakeRadio(CPTrennlinie, QStringLiteral("Zwischen jeder Zeile:"), 8, 22, 150);
-    RBTrLIGruppe = MakeRadio(CPTrennlinie, QStringLiteral("Nur zwischen Gruppen:"), 160, 22, 150);
+    RBTrLIGruppe = MakeRadio(CPTrennlinie, QStringLiteral("Nur zwischen Gruppen:"), 162, 22, 164);
     MakeLabel(CPTrennlinie, QStringLiteral("Dicke:"), 8, 56, 40);
     FITrennLDicke = MakeMmInput(CPTrennlinie, 50, 52, 60, 0.1, 2, 0.1);
     MakeLabel(CPTrennlinie, QStringLiteral("Farbe:"), 130, 56, 40);
