@@ -99,7 +99,11 @@ protected:
             return true;
         }});
         Main()->AcVerwVariablen->trigger();
-        return RoadSupport::WaitFor([&Steps] { return Steps.Done(); }) && !QApplication::activeModalWidget();
+        const bool Done = RoadSupport::WaitFor([&Steps] { return Steps.Done(); });
+        const QWidget* Left = QApplication::activeModalWidget();
+        EXPECT_EQ(Left, nullptr) << "still open: " << (Left ? Left->metaObject()->className() : "")
+                                 << (Left ? qPrintable(Left->windowTitle()) : "");
+        return Done && !Left;
     }
 };
 
