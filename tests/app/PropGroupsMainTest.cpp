@@ -601,6 +601,37 @@ TEST_F(TPropsMainFixture, ClosedGroupsComeBackWithTheLayoutInTheSameBytes)
     EXPECT_TRUE(A.readAll() == B.readAll());
 }
 
+// Moved with the keyboard, then changed in the panel: undoing the panel change leaves the field
+// where the keys moved it.
+TEST_F(TPropsMainFixture, AKeyboardMoveIsTheBaseOfTheNextPanelChange)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenFixtureLayout({kForm}));
+    auto* Feld = dynamic_cast<TFeldForm*>(FeldOf(ftForm));
+    ASSERT_NE(Feld, nullptr);
+    ASSERT_TRUE(ClickOnInkSelects(Feld, InkOf(Feld, Inked)));
+    QApplication::processEvents();
+    const float X = Feld->PosX();
+    const TFormTyp Form = Feld->FormTyp();
+    Canvas()->setFocus();
+    for (int I = 0; I < 3; ++I)
+        QTest::keyClick(Canvas(), Qt::Key_Right, Qt::ControlModifier);
+    QTest::keyRelease(Canvas(), Qt::Key_Control);
+    QApplication::processEvents();
+    const float Moved = Feld->PosX();
+    ASSERT_GT(Moved, X);
+
+    const std::vector<TFraEigenschaft*> Shown = Boxes();
+    ASSERT_FALSE(Shown.empty());
+    ASSERT_NO_FATAL_FAILURE(kForm.Edit(Shown.front()->Frame(), Feld));
+    ASSERT_NE(Feld->FormTyp(), Form);
+    Main()->AcEditUndo->trigger();
+    QApplication::processEvents();
+    auto* Wieder = dynamic_cast<TFeldForm*>(FeldOf(ftForm));
+    ASSERT_NE(Wieder, nullptr);
+    EXPECT_EQ(Wieder->FormTyp(), Form);
+    EXPECT_FLOAT_EQ(Wieder->PosX(), Moved);
+}
+
 } // namespace
 
 } // namespace PropGroupsMainTest
