@@ -130,6 +130,16 @@ void PickOther(TBitmapGrid* Grid, intptr_t Now)
     ADD_FAILURE() << "no other value in the grid's top row";
 }
 
+// Types Text at the end of an editor whose frame reports typing after a pause, and waits for it.
+void TypeAtEnd(QWidget* Editor, const QString& Text)
+{
+    const int32_t Steps = GetUndoRedo()->UndoCount();
+    Editor->setFocus();
+    QTest::keyClick(Editor, Qt::Key_End, Qt::ControlModifier);
+    QTest::keyClicks(Editor, Text);
+    WaitForStep(Steps);
+}
+
 QByteArray FieldBytes(TFeldBasis* Feld)
 {
     return WrittenBytes([&](TWriter& W) { Feld->_Write(&W); });
@@ -398,10 +408,7 @@ const TKindRow kMengenText{"MengenText",
                            [](QWidget* Frame, TFeldBasis*) {
                                auto* F = dynamic_cast<TFraObjMengentext*>(Frame);
                                ASSERT_NE(F, nullptr);
-                               const int32_t Steps = GetUndoRedo()->UndoCount();
-                               F->REText->setFocus();
-                               QTest::keyClicks(F->REText, QStringLiteral("WWW"));
-                               WaitForStep(Steps);
+                               TypeAtEnd(F->REText, QStringLiteral("WWW"));
                            },
                            "(Text geändert)"};
 
@@ -445,11 +452,7 @@ const TKindRow kGrafikText{"GrafikText",
                            [](QWidget* Frame, TFeldBasis*) {
                                auto* F = dynamic_cast<TFraObjGrafikText*>(Frame);
                                ASSERT_NE(F, nullptr);
-                               const int32_t Steps = GetUndoRedo()->UndoCount();
-                               F->MText->setFocus();
-                               QTest::keyClick(F->MText, Qt::Key_End, Qt::ControlModifier);
-                               QTest::keyClicks(F->MText, QStringLiteral("BA"));
-                               WaitForStep(Steps);
+                               TypeAtEnd(F->MText, QStringLiteral("BA"));
                            },
                            "(Grafiktext geändert)"};
 
