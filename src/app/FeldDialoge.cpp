@@ -71,9 +71,10 @@ void RegisterProgramFeldDialoge()
     RegisterFeldDialog(ftTabelle, {&TDlgFeldTabelle::Execute, &TDlgFeldTabelle::FillPagesMenu});
     RegisterFeldDialog(ftCLP_GHS, {&TDlgFeldCLP_GHS::Execute, &TDlgFeldCLP_GHS::FillPagesMenu});
     RegisterFeldDialog(ftGrafikText, {&TDlgFeldGrafikText::Execute, &TDlgFeldGrafikText::FillPagesMenu});
+    // every page, hidden ones too
     RegisterFeldDialog(ftNWKTabelle, {&TDlgFeldNWKTabelle::Execute,
                                       [](QMenu* Menu, const TFeldBasis*) { TDlgFeldNWKTabelle::FillPagesMenu(Menu); }});
-    RegisterFeldDialog(ftNWKTonnen, {&TDlgFeldNWKTonne::Execute, [](QMenu* M, const TFeldBasis*) { TDlgFeldNWKTonne::FillPagesMenu(M); }});
+    RegisterFeldDialog(ftNWKTonnen, {&TDlgFeldNWKTonne::Execute, &TDlgFeldNWKTonne::FillPagesMenu});
     RegisterFeldDialog(ftDynRahmen, {&TDlgFeldRahmen::Execute, &TDlgFeldRahmen::FillPagesMenu});
     TFraObjRahmen::PickSymbolFile = [](QString& FileName) {
         TDlgOpenFile& dlg = DlgOpenFile();

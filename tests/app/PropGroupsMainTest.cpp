@@ -130,6 +130,16 @@ void PickOther(TBitmapGrid* Grid, intptr_t Now)
     ADD_FAILURE() << "no other value in the grid's top row";
 }
 
+// Types Text at the end of an editor whose frame reports typing after a pause, and waits for it.
+void TypeAtEnd(QWidget* Editor, const QString& Text)
+{
+    const int32_t Steps = GetUndoRedo()->UndoCount();
+    Editor->setFocus();
+    QTest::keyClick(Editor, Qt::Key_End, Qt::ControlModifier);
+    QTest::keyClicks(Editor, Text);
+    WaitForStep(Steps);
+}
+
 QByteArray FieldBytes(TFeldBasis* Feld)
 {
     return WrittenBytes([&](TWriter& W) { Feld->_Write(&W); });
@@ -398,10 +408,7 @@ const TKindRow kMengenText{"MengenText",
                            [](QWidget* Frame, TFeldBasis*) {
                                auto* F = dynamic_cast<TFraObjMengentext*>(Frame);
                                ASSERT_NE(F, nullptr);
-                               const int32_t Steps = GetUndoRedo()->UndoCount();
-                               F->REText->setFocus();
-                               QTest::keyClicks(F->REText, QStringLiteral("WWW"));
-                               WaitForStep(Steps);
+                               TypeAtEnd(F->REText, QStringLiteral("WWW"));
                            },
                            "(Text geändert)"};
 
@@ -445,11 +452,7 @@ const TKindRow kGrafikText{"GrafikText",
                            [](QWidget* Frame, TFeldBasis*) {
                                auto* F = dynamic_cast<TFraObjGrafikText*>(Frame);
                                ASSERT_NE(F, nullptr);
-                               const int32_t Steps = GetUndoRedo()->UndoCount();
-                               F->MText->setFocus();
-                               QTest::keyClick(F->MText, Qt::Key_End, Qt::ControlModifier);
-                               QTest::keyClicks(F->MText, QStringLiteral("BA"));
-                               WaitForStep(Steps);
+                               TypeAtEnd(F->MText, QStringLiteral("BA"));
                            },
                            "(Grafiktext geändert)"};
 
@@ -599,6 +602,37 @@ TEST_F(TPropsMainFixture, ClosedGroupsComeBackWithTheLayoutInTheSameBytes)
     ASSERT_TRUE(A.open(QIODevice::ReadOnly));
     ASSERT_TRUE(B.open(QIODevice::ReadOnly));
     EXPECT_TRUE(A.readAll() == B.readAll());
+}
+
+// Moved with the keyboard, then changed in the panel: undoing the panel change leaves the field
+// where the keys moved it.
+TEST_F(TPropsMainFixture, AKeyboardMoveIsTheBaseOfTheNextPanelChange)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenFixtureLayout({kForm}));
+    auto* Feld = dynamic_cast<TFeldForm*>(FeldOf(ftForm));
+    ASSERT_NE(Feld, nullptr);
+    ASSERT_TRUE(ClickOnInkSelects(Feld, InkOf(Feld, Inked)));
+    QApplication::processEvents();
+    const float X = Feld->PosX();
+    const TFormTyp Form = Feld->FormTyp();
+    Canvas()->setFocus();
+    for (int I = 0; I < 3; ++I)
+        QTest::keyClick(Canvas(), Qt::Key_Right, Qt::ControlModifier);
+    QTest::keyRelease(Canvas(), Qt::Key_Control);
+    QApplication::processEvents();
+    const float Moved = Feld->PosX();
+    ASSERT_GT(Moved, X);
+
+    const std::vector<TFraEigenschaft*> Shown = Boxes();
+    ASSERT_FALSE(Shown.empty());
+    ASSERT_NO_FATAL_FAILURE(kForm.Edit(Shown.front()->Frame(), Feld));
+    ASSERT_NE(Feld->FormTyp(), Form);
+    Main()->AcEditUndo->trigger();
+    QApplication::processEvents();
+    auto* Wieder = dynamic_cast<TFeldForm*>(FeldOf(ftForm));
+    ASSERT_NE(Wieder, nullptr);
+    EXPECT_EQ(Wieder->FormTyp(), Form);
+    EXPECT_FLOAT_EQ(Wieder->PosX(), Moved);
 }
 
 } // namespace

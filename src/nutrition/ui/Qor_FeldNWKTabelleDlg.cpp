@@ -14,6 +14,7 @@
 #include "nutrition/ui/Qor_Frame_NWKUmrahmung.h"
 #include "nutrition/ui/Qor_Frame_NWKVitUndMin.h"
 #include "nutrition/ui/Qor_Frame_NWKZeilen.h"
+#include "properties/FieldDlgKindImpl.h"
 #include "properties/Frame_DlgButtons.h"
 #include "properties/Frame_Einrastpunkt.h"
 #include "properties/Frame_LageGroesse.h"
@@ -238,35 +239,4 @@ void TDlgFeldNWKTabelle::LoadFrames()
     ApplyPageRules();
 }
 
-TFeldDlgState& TDlgFeldNWKTabelle::State()
-{
-    static TFeldDlgState state;
-    return state;
-}
-
-void TDlgFeldNWKTabelle::FreeState()
-{
-    State().Reset();
-}
-
-bool TDlgFeldNWKTabelle::Execute(TFeldBasis* Feld, TPreview* Preview, int32_t PageIndex)
-{
-    auto* feld = dynamic_cast<TFeldNWKTabelle*>(Feld);
-    if (!feld)
-        return false;
-    TFeldDlgState& state = State();
-    if (!state.Form)
-        state.Form = std::make_unique<TDlgFeldNWKTabelle>();
-    return state.Form->ExecuteDlg(state, feld, Preview, PageIndex);
-}
-
-void TDlgFeldNWKTabelle::FillPagesMenu(QMenu* MenuItem)
-{
-    TFeldDlgState& state = State();
-    if (!state.PageList) {
-        if (!state.Form)
-            state.Form = std::make_unique<TDlgFeldNWKTabelle>();
-        BuildPageList(state, state.Form.get());
-    }
-    FillMenuFromPages(state, MenuItem);
-}
+template class TFieldDlgKind<TDlgFeldNWKTabelle, TFeldNWKTabelle>;

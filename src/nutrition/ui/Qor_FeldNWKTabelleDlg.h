@@ -2,7 +2,7 @@
 // vitamins and minerals form a table of their own.
 #pragma once
 
-#include "properties/FeldDlgBasis.h"
+#include "properties/FieldDlgKind.h"
 
 #include <memory>
 
@@ -25,18 +25,11 @@ class TFraRahmenFuellung;
 class TFraSchatten;
 class TParamsDialog;
 
-class TDlgFeldNWKTabelle : public TFeldDlgBasis
+class TDlgFeldNWKTabelle : public TFeldDlgBasis, public TFieldDlgKind<TDlgFeldNWKTabelle, TFeldNWKTabelle>
 {
 public:
     explicit TDlgFeldNWKTabelle(QWidget* AParent = nullptr);
     ~TDlgFeldNWKTabelle() override;
-
-    // The kind's form, created on first use; true when confirmed.
-    static bool Execute(TFeldBasis* Feld, TPreview* Preview, int32_t PageIndex);
-    // The field's properties submenu: its first item kept, one item per page, hidden ones too.
-    static void FillPagesMenu(QMenu* MenuItem);
-    static TFeldDlgState& State();
-    static void FreeState();
 
     enum TSeite : int32_t
     {
@@ -93,3 +86,5 @@ private:
 
     std::unique_ptr<TExtDialog> FMsgRangeError;
 };
+
+extern template class TFieldDlgKind<TDlgFeldNWKTabelle, TFeldNWKTabelle>;

@@ -8,6 +8,7 @@
 #include "nutrition/ui/Qor_Frame_NWKTonnen.h"
 #include "nutrition/ui/Qor_Frame_NWKUmrahmung.h"
 #include "nutrition/ui/Qor_Frame_NWKZusTexte.h"
+#include "properties/FieldDlgKindImpl.h"
 #include "properties/Frame_DlgButtons.h"
 #include "properties/Frame_Einrastpunkt.h"
 #include "properties/Frame_LageGroesse.h"
@@ -79,10 +80,7 @@ TDlgFeldNWKTonne::TDlgFeldNWKTonne(QWidget* AParent)
     FraRahmenFuellung->OnChangeRahmen = changed;
     FraRahmenFuellung->OnChangeDrehen = changed;
     FraSchatten->OnChange = changed;
-    FraEinrastpunkt->OnChanged = [this](QObject*) {
-        if (!FChanging)
-            FraDlgButtons->SetEnabled(true);
-    };
+    FraEinrastpunkt->OnChanged = [this](QObject*) { EnableStrip(this); };
     FraNWKTonnen->SetOnRangeError(range);
     FraNWKTonInhalte->SetOnRangeError(range);
     FraNWKZusTexte->SetOnRangeError(range);
@@ -117,10 +115,7 @@ TDlgFeldNWKTonne::TDlgFeldNWKTonne(QWidget* AParent)
         if (!FChanging)
             Changed();
     };
-    FraLageGroesse->OnChangeInput = [this](QObject*) {
-        if (!FChanging)
-            FraDlgButtons->SetEnabled(true);
-    };
+    FraLageGroesse->OnChangeInput = [this](QObject*) { EnableStrip(this); };
     FormCreate();
 }
 
@@ -148,35 +143,4 @@ void TDlgFeldNWKTonne::LoadFrames()
     FraEinrastpunkt->SetFeld(feld);
 }
 
-TFeldDlgState& TDlgFeldNWKTonne::State()
-{
-    static TFeldDlgState state;
-    return state;
-}
-
-void TDlgFeldNWKTonne::FreeState()
-{
-    State().Reset();
-}
-
-bool TDlgFeldNWKTonne::Execute(TFeldBasis* Feld, TPreview* Preview, int32_t PageIndex)
-{
-    auto* feld = dynamic_cast<TFeldNWKTonne*>(Feld);
-    if (!feld)
-        return false;
-    TFeldDlgState& state = State();
-    if (!state.Form)
-        state.Form = std::make_unique<TDlgFeldNWKTonne>();
-    return state.Form->ExecuteDlg(state, feld, Preview, PageIndex);
-}
-
-void TDlgFeldNWKTonne::FillPagesMenu(QMenu* MenuItem)
-{
-    TFeldDlgState& state = State();
-    if (!state.PageList) {
-        if (!state.Form)
-            state.Form = std::make_unique<TDlgFeldNWKTonne>();
-        BuildPageList(state, state.Form.get());
-    }
-    FillMenuFromPages(state, MenuItem);
-}
+template class TFieldDlgKind<TDlgFeldNWKTonne, TFeldNWKTonne>;

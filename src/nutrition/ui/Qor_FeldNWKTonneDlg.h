@@ -2,7 +2,7 @@
 // field that lies in a region.
 #pragma once
 
-#include "properties/FeldDlgBasis.h"
+#include "properties/FieldDlgKind.h"
 
 #include <memory>
 
@@ -21,18 +21,11 @@ class TFraRahmenFuellung;
 class TFraSchatten;
 class TParamsDialog;
 
-class TDlgFeldNWKTonne : public TFeldDlgBasis
+class TDlgFeldNWKTonne : public TFeldDlgBasis, public TFieldDlgKind<TDlgFeldNWKTonne, TFeldNWKTonne>
 {
 public:
     explicit TDlgFeldNWKTonne(QWidget* AParent = nullptr);
     ~TDlgFeldNWKTonne() override;
-
-    // The kind's form, created on first use; true when confirmed.
-    static bool Execute(TFeldBasis* Feld, TPreview* Preview, int32_t PageIndex);
-    // The field's properties submenu: its first item kept, one item per page.
-    static void FillPagesMenu(QMenu* MenuItem);
-    static TFeldDlgState& State();
-    static void FreeState();
 
     enum TSeite : int32_t
     {
@@ -70,3 +63,5 @@ private:
 
     std::unique_ptr<TExtDialog> FMsgRangeError;
 };
+
+extern template class TFieldDlgKind<TDlgFeldNWKTonne, TFeldNWKTonne>;
