@@ -87,7 +87,8 @@ const QStringList& ActionNames()
 
 // Pictures asked for by their index: the property panel's field-kind pictures (by the kind's
 // new-field action; groups by the grouping action) and the label tabs' (the single design 104,
-// the whole sheet 106, the two designs 150 and 151).
+// the whole sheet 106, the two designs 150 and 151) and the text-function buttons' (change 229,
+// insert 230).
 std::vector<std::pair<int32_t, QString>> FixedPictures()
 {
     const struct
@@ -106,6 +107,8 @@ std::vector<std::pair<int32_t, QString>> FixedPictures()
     R.emplace_back(106, QStringLiteral("TabBlatt"));
     R.emplace_back(150, QStringLiteral("TabEtikett1"));
     R.emplace_back(151, QStringLiteral("TabEtikett2"));
+    R.emplace_back(229, QStringLiteral("FunktionAendern"));
+    R.emplace_back(230, QStringLiteral("FunktionEinfuegen"));
     return R;
 }
 

@@ -30,6 +30,7 @@
 #include "properties/EigenschaftenFra.h"
 #include "properties/FeldDlgBasis.h"
 #include "properties/Qor_FeldTextDlg.h"
+#include "properties/Qor_Eigenschaften.h"
 #include "properties/Qor_FeldVarTextDlg.h"
 #include "shapes/GdiPExtDraw.h"
 
@@ -283,6 +284,7 @@ void TDesignerWindows::Start(bool ShowSplash)
     Main->SetInfobox([] { TFrmInfobox::Execute(); });
     TFrmMain* Form = Main.get();
     DM->OnSelectionKeyChange = [Form] {
+        FieldProps().UpdateLageGroesse();
         Form->ShowFeldInfos();
         Form->CheckItems();
         Form->FPreviewUpdate = true;

@@ -15,9 +15,11 @@
 #include "fields/ui/FeldFormDlg.h"
 #include "fields/ui/FeldGrafikDlg.h"
 #include "fields/ui/FeldLinieDlg.h"
+#include "fields/ui/FeldPassepartoutDlg.h"
 #include "fields/ui/FeldShapeDlg.h"
 #include "fills/ui/FuellungDlg.h"
 #include "nutrition/ui/Qor_FeldNWKTabelleDlg.h"
+#include "nutrition/ui/Qor_FeldNWKTonneDlg.h"
 #include "properties/FeldFlaecheDlg.h"
 #include "properties/FeldGrafikTextDlg.h"
 #include "properties/FeldMengenTextDlg.h"
@@ -71,6 +73,7 @@ void RegisterProgramFeldDialoge()
     RegisterFeldDialog(ftGrafikText, {&TDlgFeldGrafikText::Execute, &TDlgFeldGrafikText::FillPagesMenu});
     RegisterFeldDialog(ftNWKTabelle, {&TDlgFeldNWKTabelle::Execute,
                                       [](QMenu* Menu, const TFeldBasis*) { TDlgFeldNWKTabelle::FillPagesMenu(Menu); }});
+    RegisterFeldDialog(ftNWKTonnen, {&TDlgFeldNWKTonne::Execute, [](QMenu* M, const TFeldBasis*) { TDlgFeldNWKTonne::FillPagesMenu(M); }});
     RegisterFeldDialog(ftDynRahmen, {&TDlgFeldRahmen::Execute, &TDlgFeldRahmen::FillPagesMenu});
     TFraObjRahmen::PickSymbolFile = [](QString& FileName) {
         TDlgOpenFile& dlg = DlgOpenFile();
@@ -87,6 +90,7 @@ void RegisterProgramFeldDialoge()
     RegisterFeldDialog(ftForm, {&TDlgFeldForm::Execute, &TDlgFeldForm::FillPagesMenu});
     RegisterFeldDialog(ftMengenText, {&TDlgFeldMengenText::Execute, &TDlgFeldMengenText::FillPagesMenu});
     RegisterFeldDialog(ftShape, {&TDlgFeldShape::Execute, &TDlgFeldShape::FillPagesMenu});
+    RegisterFeldDialog(ftPassepartout, {&TDlgFeldPassepartout::Execute, &TDlgFeldPassepartout::FillPagesMenu});
 }
 
 void FreeProgramFeldDialoge()
@@ -110,6 +114,8 @@ void FreeProgramFeldDialoge()
     TDlgFeldVarText::OnSDChanged() = nullptr;
     RegisterFeldDialog(ftNWKTabelle, {});
     TDlgFeldNWKTabelle::FreeState();
+    RegisterFeldDialog(ftNWKTonnen, {});
+    TDlgFeldNWKTonne::FreeState();
     RegisterFeldDialog(ftStrichCode, {});
     TDlgFeldStrichcode::FreeState();
     RegisterFeldDialog(ft2DBarcode, {});
@@ -127,4 +133,6 @@ void FreeProgramFeldDialoge()
     TDlgFeldLinie::FreeState();
     RegisterFeldDialog(ftShape, {});
     TDlgFeldShape::FreeState();
+    RegisterFeldDialog(ftPassepartout, {});
+    TDlgFeldPassepartout::FreeState();
 }

@@ -905,6 +905,8 @@ void TFrmMain::ZTBZoomScroll(QObject* /*Sender*/, TScrollCode ScrollCode, int32_
         scrollToFeld = f.X < v.X + v.Width && v.X < f.X + f.Width && f.Y < v.Y + v.Height && v.Y < f.Y + f.Height;
     }
     LWPreview->SetZoom(std::max(50, ScrollPos));
+    // The text-path handles keep their size on the screen.
+    SetEditCanvasScale(float(LWPreview->GetZoom()) / 100.0f);
     if (scrollToFeld)
         ScrollToFeld();
     if (TFuehrungslinien* linien = AktLinien())

@@ -12,6 +12,7 @@
 #include "controls/FrmStatusService.h"
 #include "controls/MyTabCtrls.h"
 #include "controls/ZoomTrackBar.h"
+#include "document/FeldTextBasis.h"
 #include "document/DesignState.h"
 #include "document/EditHelper.h"
 #include "document/LayoutBasis.h"
@@ -266,6 +267,7 @@ void TFrmMain::RestoreView()
     LWPreview->SetUserWidth(int32_t(std::nearbyint(V.Breite)));
     LWPreview->SetUserHeight(int32_t(std::nearbyint(V.Hoehe)));
     LWPreview->SetZoom(V.Zoom);
+    SetEditCanvasScale(float(LWPreview->GetZoom()) / 100.0f);
     if (ZTBZoom->Position() != V.Zoom)
         ZTBZoom->SetPosition(V.Zoom);
     TxtZoom->setText(QStringLiteral("%1%").arg(V.Zoom));

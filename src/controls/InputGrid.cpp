@@ -5,6 +5,7 @@
 #include "foundation/LocaleNumbers.h"
 #include "graphics/MyImgList.h"
 #include "platform/win/OwnerDraw.h"
+#include "platform/win/QtTypes.h"
 
 #include <QtGui/QColor>
 #include <QtGui/QFontMetrics>
@@ -220,6 +221,15 @@ void TInputGrid::UpdateColumnWidths()
     FColumns->LayOutWidths(FAutoColSizing, VertLineWidth(), RowHeaderWidth(), FFixedCols, viewport()->width());
 }
 
+void TInputGrid::ColumnsChangedBy(const TGridColumn* Item, bool Batch)
+{
+    FChangedColumn = Item;
+    FBatchChange = Batch;
+    ColumnsChanged();
+    FChangedColumn = nullptr;
+    FBatchChange = false;
+}
+
 void TInputGrid::ColumnsChanged()
 {
     CalcRowHeight();
@@ -228,9 +238,66 @@ void TInputGrid::ColumnsChanged()
         FCol = std::max(0, ColCount() - 1);
     if (FLeftCol >= ColCount())
         FLeftCol = std::max(0, ColCount() - 1);
+    RepaintColumnChange(LaidOut());
     UpdateScrollRanges();
     PlaceOpenEditor(false);
-    viewport()->update();
+}
+
+TInputGrid::TPaintedLayout TInputGrid::LaidOut() const
+{
+    TPaintedLayout l;
+    l.Valid = true;
+    l.LeftCol = FLeftCol;
+    l.TopRow = FTopRow;
+    l.Col = FCol;
+    l.RowHeight = ScaleDpi(FRowHeight);
+    l.Header = ScaleDpi(FFixedHeight);
+    l.LineWidth = VertLineWidth();
+    l.LineHeight = HorzLineWidth();
+    l.ClientWidth = viewport()->width();
+    for (int32_t c = std::max(FLeftCol, 0); c < ColCount(); ++c) {
+        const TRect r = LtrCellRect(c, -1);
+        if (r.Width() <= 0)
+            continue;
+        if (r.Left > l.ClientWidth)
+            break;
+        l.Columns.push_back(TPaintedColumn{FColumns->Items(c), c, r.Left, r.Width()});
+    }
+    return l;
+}
+
+// Repaints from the first column whose place, size or settings differ from what was painted to
+// the right edge; everything when the rows, the row header or the first cell changed.
+void TInputGrid::RepaintColumnChange(const TPaintedLayout& Now)
+{
+    const TPaintedLayout& was = FPainted;
+    if (!was.Valid || FBatchChange || FFixedCols > 0 || (FOptions & igoRowSelect) || Now.LeftCol != was.LeftCol ||
+        Now.TopRow != was.TopRow || Now.RowHeight != was.RowHeight || Now.Header != was.Header ||
+        Now.LineWidth != was.LineWidth || Now.LineHeight != was.LineHeight || Now.ClientWidth != was.ClientWidth) {
+        viewport()->update();
+        return;
+    }
+    const size_t count = std::max(was.Columns.size(), Now.Columns.size());
+    size_t first = count;
+    for (size_t i = 0; i < count && first == count; ++i) {
+        if (i >= was.Columns.size() || i >= Now.Columns.size())
+            first = i;
+        else {
+            const TPaintedColumn& a = was.Columns[i];
+            const TPaintedColumn& b = Now.Columns[i];
+            if (a.Column != b.Column || a.Left != b.Left || a.Width != b.Width || b.Column == FChangedColumn ||
+                (was.Col != Now.Col && (b.Index == was.Col || b.Index == Now.Col)))
+                first = i;
+        }
+    }
+    if (first == count)
+        return;
+    int32_t left = Now.ClientWidth;
+    if (first < was.Columns.size())
+        left = was.Columns[first].Left;
+    if (first < Now.Columns.size())
+        left = std::min(left, Now.Columns[first].Left);
+    viewport()->update(ToQRect(MirrorRect(Rect(left, 0, Now.ClientWidth, viewport()->height()))));
 }
 
 void TInputGrid::FitColumnToTexts(int32_t ACol)

@@ -508,6 +508,9 @@ public:
     void FitColumnToTexts(int32_t ACol);
     // Re-lays out after a column change: row height, widths, current cell and scroll ranges.
     virtual void ColumnsChanged();
+    // ColumnsChanged for a change of one column's settings (Item), of the collection's order or
+    // count (nullptr), or of anything in it (Batch: after an update).
+    void ColumnsChangedBy(const TGridColumn* Item, bool Batch = false);
     // The laid-out widths over the present client width.
     void UpdateColumnWidths();
     int32_t RowHeaderWidth() const;
@@ -520,9 +523,13 @@ public:
     int32_t CalcRowNumberWidth() const;
     void UpdateRowHeaderWidth();
     int32_t HorzLineWidth() const;
-    // The cell's rectangle in client pixels; empty for a cell that takes no room or lies before the
-    // first visible one.
+    // The cell's rectangle in client pixels, mirrored in a right-to-left layout; empty for a cell
+    // that takes no room or lies before the first visible one.
     TRect CellRect(int32_t ACol, int32_t ARow) const;
+    // The same unmirrored: columns laid out from the left.
+    TRect LtrCellRect(int32_t ACol, int32_t ARow) const;
+    // A rectangle of the unmirrored layout where it shows in the client area.
+    TRect MirrorRect(const TRect& R) const;
     // The data cell under a client point, (-1, -1) elsewhere.
     TGridCoord MouseCoord(int32_t X, int32_t Y) const;
     int32_t GridWidth() const;
@@ -777,6 +784,25 @@ protected:
 private:
     void CreateEditors();
     void PlaceOpenEditor(bool Follow);
+    // The column layout as painted, to repaint only what a column change moved.
+    struct TPaintedColumn
+    {
+        const TGridColumn* Column;
+        int32_t Index;
+        int32_t Left;
+        int32_t Width;
+    };
+    struct TPaintedLayout
+    {
+        bool Valid = false;
+        std::vector<TPaintedColumn> Columns;
+        int32_t LeftCol = 0, TopRow = 0, Col = 0, RowHeight = 0, Header = 0, LineWidth = 0, LineHeight = 0,
+                ClientWidth = 0;
+    };
+    TPaintedLayout LaidOut() const;
+    void RepaintColumnChange(const TPaintedLayout& Now);
+    // A text alignment as a right-to-left layout reads it: left and right swapped.
+    TAlignment Reading(TAlignment Align) const;
     TRect EditorRect(int32_t ACol, int32_t ARow) const;
     void FocusEnter();
     void FocusExit(QWidget* Now);
@@ -825,6 +851,9 @@ private:
     int32_t FSizingPos = -1;
     int32_t FSizingOffset = 0;
     bool FScrolling = false;
+    TPaintedLayout FPainted;
+    const TGridColumn* FChangedColumn = nullptr;
+    bool FBatchChange = false;
     // The open editor allowed leaving and committed; the next HideEditor does not ask again.
     bool FLeaveGranted = false;
 

@@ -339,8 +339,8 @@ void TGridColumns::EndUpdate()
 {
     if (FUpdateCount > 0)
         --FUpdateCount;
-    if (FUpdateCount == 0)
-        Update(nullptr);
+    if (FUpdateCount == 0 && !FDestroying && FOwner)
+        FOwner->ColumnsChangedBy(nullptr, true);
 }
 
 void TGridColumns::Detach(TGridColumn* Item)
@@ -358,11 +358,11 @@ void TGridColumns::MoveItem(TGridColumn* Item, int32_t NewIndex)
     Update(nullptr);
 }
 
-void TGridColumns::Update(TGridColumn*)
+void TGridColumns::Update(TGridColumn* Item)
 {
     if (FUpdateCount > 0 || FDestroying || !FOwner)
         return;
-    FOwner->ColumnsChanged();
+    FOwner->ColumnsChangedBy(Item);
 }
 
 void TGridColumns::LayOutWidths(bool AutoColSizing, int32_t LineWidth, int32_t RowHeaderWidth, int32_t FixedCols,

@@ -55,6 +55,19 @@ int32_t TInputGrid::HorzLineWidth() const
 
 TRect TInputGrid::CellRect(int32_t ACol, int32_t ARow) const
 {
+    return MirrorRect(LtrCellRect(ACol, ARow));
+}
+
+TRect TInputGrid::MirrorRect(const TRect& R) const
+{
+    if (!isRightToLeft() || R.Width() <= 0)
+        return R;
+    const int32_t w = viewport()->width();
+    return Rect(w - R.Right, R.Top, w - R.Left, R.Bottom);
+}
+
+TRect TInputGrid::LtrCellRect(int32_t ACol, int32_t ARow) const
+{
     const int32_t lw = VertLineWidth();
     const int32_t lh = HorzLineWidth();
     int32_t left = 0;
@@ -127,7 +140,7 @@ int32_t TInputGrid::VisibleColCount() const
 {
     int32_t n = 0;
     for (int32_t c = std::max(FLeftCol, 0); c < ColCount(); ++c) {
-        const TRect rc = CellRect(c, -1);
+        const TRect rc = LtrCellRect(c, -1);
         if (rc.Width() <= 0)
             continue;
         if (rc.Right > viewport()->width())

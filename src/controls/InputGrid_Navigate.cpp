@@ -273,6 +273,10 @@ bool TInputGrid::event(QEvent* e)
     }
     if (e->type() == QEvent::UngrabMouse || e->type() == QEvent::WindowDeactivate)
         CancelMode();
+    if (e->type() == QEvent::LayoutDirectionChange) {
+        PlaceOpenEditor(false);
+        viewport()->update();
+    }
     return QAbstractScrollArea::event(e);
 }
 
@@ -302,7 +306,8 @@ void TInputGrid::MouseDown(QMouseEvent* e, bool Double)
     TGridCoord hit = MouseCoord(p.x(), p.y());
     const int32_t header = ScaleDpi(FFixedHeight);
     const bool inHeader = p.y() < header;
-    const bool inRowHeader = FFixedCols > 0 && p.x() < FRowHeaderWidth;
+    const bool inRowHeader =
+        FFixedCols > 0 && (isRightToLeft() ? p.x() >= viewport()->width() - FRowHeaderWidth : p.x() < FRowHeaderWidth);
     if (hit.X < 0 && !inRowHeader) {
         for (int32_t c = std::max(FLeftCol, 0); c < ColCount(); ++c) {
             const TRect rc = CellRect(c, -1);
@@ -418,7 +423,7 @@ void TInputGrid::mouseReleaseEvent(QMouseEvent* e)
     const QPoint p = e->position().toPoint();
     if (FState == igsColSizing && FSizingCol >= 0) {
         const TRect rc = CellRect(FSizingCol, -1);
-        const int32_t width = FSizingPos - rc.Left;
+        const int32_t width = isRightToLeft() ? rc.Right - FSizingPos : FSizingPos - rc.Left;
         FState = igsNormal;
         FSizingCol >= 0 && width > 1 ? SetColWidths(FSizingCol, UnscaleDpi(width)) : void();
         FSizingCol = -1;
@@ -435,6 +440,10 @@ int32_t TInputGrid::CalcSizingState(int32_t X, int32_t Y, int32_t& Offset) const
     Offset = 0;
     if (!(FOptions & igoColSizing) || Y < 0 || Y >= ScaleDpi(FFixedHeight))
         return -1;
+    // a mirrored layout is measured from the right edge; the offset then points the other way
+    const int32_t sign = isRightToLeft() ? -1 : 1;
+    if (sign < 0)
+        X = viewport()->width() - X;
     const int32_t lw = VertLineWidth();
     int32_t x = FFixedCols > 0 ? FRowHeaderWidth + lw : 0;
     if (X < x)
@@ -450,7 +459,7 @@ int32_t TInputGrid::CalcSizingState(int32_t X, int32_t Y, int32_t& Offset) const
         const int32_t border = x + FColumns->Items(c)->CurrentWidth();
         const int32_t start = border - before;
         if (X >= start && X < start + zone) {
-            Offset = border - X;
+            Offset = sign * (border - X);
             return c;
         }
         x = border + lw;

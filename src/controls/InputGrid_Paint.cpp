@@ -115,6 +115,13 @@ void DrawColorCell(QPainter& P, const TRect& R, uint32_t Color)
     P.fillRect(r, Argb(Color));
 }
 
+TAlignment TInputGrid::Reading(TAlignment Align) const
+{
+    if (!isRightToLeft() || Align == taCenter)
+        return Align;
+    return Align == taLeftJustify ? taRightJustify : taLeftJustify;
+}
+
 void TInputGrid::paintEvent(QPaintEvent* e)
 {
     QPainter p(viewport());
@@ -133,13 +140,23 @@ void TInputGrid::paintEvent(QPaintEvent* e)
     if (FFixedCols > 0)
         cols.push_back(-1);
     for (int32_t c = std::max(FLeftCol, 0); c < ColCount(); ++c) {
-        const TRect r = CellRect(c, -1);
+        const TRect r = LtrCellRect(c, -1);
         if (r.Width() <= 0)
             continue;
         if (r.Left > viewport()->width())
             break;
         cols.push_back(c);
     }
+    // the lines and strips are laid out from the left and then mirrored in a right-to-left layout
+    const bool rtl = isRightToLeft();
+    const int32_t clientWidth = viewport()->width();
+    const auto mirrorLines = [&](std::vector<QLine>& Lines, bool Vertical) {
+        if (!rtl)
+            return;
+        const int32_t shift = Vertical ? lw % 2 : 0;
+        for (QLine& l : Lines)
+            l.setLine(clientWidth - l.x1() - shift, l.y1(), clientWidth - l.x2() - shift, l.y2());
+    };
     std::vector<int32_t> rows{-1};
     for (int32_t r = std::max(FTopRow, 0); r < FRowCount; ++r) {
         if (dataTop + (r - std::max(FTopRow, 0)) * (ScaleDpi(FRowHeight) + lh) > viewport()->height())
@@ -164,7 +181,7 @@ void TInputGrid::paintEvent(QPaintEvent* e)
         const int32_t hy = lh / 2;
         std::vector<QLine> fixedV, fixedH, dataV, dataH;
         for (int32_t c : cols) {
-            const TRect r = CellRect(c, -1);
+            const TRect r = LtrCellRect(c, -1);
             const int32_t x = r.Right + vx;
             fixedV.emplace_back(x, 0, x, header);
             (c == -1 ? fixedV : dataV).emplace_back(x, dataTop, x, gridBottom);
@@ -176,6 +193,10 @@ void TInputGrid::paintEvent(QPaintEvent* e)
                 fixedH.emplace_back(0, y, FRowHeaderWidth, y);
             dataH.emplace_back(dataLeft, y, gridRight, y);
         }
+        mirrorLines(fixedV, true);
+        mirrorLines(dataV, true);
+        mirrorLines(fixedH, false);
+        mirrorLines(dataH, false);
         if (lw > 0) {
             DrawLines(p, fixedV, (FOptions & igoFixedVertLine) ? fixedOn : fixedOff, lw);
             DrawLines(p, dataV, (FOptions & igoVertLine) ? dataOn : dataOff, lw);
@@ -188,7 +209,7 @@ void TInputGrid::paintEvent(QPaintEvent* e)
 
     // the header strip beyond the last column
     if (gridRight < viewport()->width()) {
-        const QRect strip(gridRight, 0, viewport()->width() - gridRight, header);
+        const QRect strip = ToQRect(MirrorRect(Rect(gridRight, 0, clientWidth, header)));
         if (FGradientFill)
             gradient(strip);
         else
@@ -241,17 +262,22 @@ void TInputGrid::paintEvent(QPaintEvent* e)
                 if (FRowIndicator) {
                     if (row == FRow) {
                         const int32_t top = (inner.Top + inner.Bottom - 11) / 2;
-                        const QPoint arrow[3] = {QPoint(inner.Left + 2, top), QPoint(inner.Left + 7, top + 5),
-                                                 QPoint(inner.Left + 2, top + 10)};
+                        // the arrow points into the row, from the row header's outer side
+                        const int32_t base = rtl ? inner.Right - 3 : inner.Left + 2;
+                        const int32_t tip = rtl ? base - 5 : base + 5;
+                        const QPoint arrow[3] = {QPoint(base, top), QPoint(tip, top + 5), QPoint(base, top + 10)};
                         p.setPen(Qt::NoPen);
                         p.setBrush(Qt::black);
                         p.drawPolygon(arrow, 3);
                         p.setBrush(Qt::NoBrush);
                     }
-                    inner.Left += 2;
+                    if (rtl)
+                        inner.Right -= 2;
+                    else
+                        inner.Left += 2;
                 }
                 if (FRowNumbers)
-                    DrawCellText(&canvas, QStringLiteral("%1:").arg(row + FTopRowNo), inner, taRightJustify, tlCenter,
+                    DrawCellText(&canvas, QStringLiteral("%1:").arg(row + FTopRowNo), inner, Reading(taRightJustify), tlCenter,
                                  isEnabled(), true);
                 continue;
             }
@@ -261,7 +287,7 @@ void TInputGrid::paintEvent(QPaintEvent* e)
                 if (OnDrawHeader)
                     OnDrawHeader(this, col, -1, nullptr, &canvas, r, state, drawed);
                 if (!drawed)
-                    DrawCellText(&canvas, column->Caption(), InsetT(r, 2), column->CapAlignment(),
+                    DrawCellText(&canvas, column->Caption(), InsetT(r, 2), Reading(column->CapAlignment()),
                                  column->CapLayout(), isEnabled(), true);
                 continue;
             }
@@ -283,9 +309,10 @@ void TInputGrid::paintEvent(QPaintEvent* e)
                     if (index >= 0 && index < FEnabledImages->Count()) {
                         const int32_t w = FEnabledImages->Width();
                         const int32_t h = FEnabledImages->Height();
-                        int32_t x = column->CellAlignment() == taRightJustify ? r.Right - w
-                                    : column->CellAlignment() == taCenter     ? (r.Left + r.Right - w) / 2
-                                                                               : r.Left;
+                        const TAlignment align = Reading(column->CellAlignment());
+                        int32_t x = align == taRightJustify ? r.Right - w
+                                    : align == taCenter     ? (r.Left + r.Right - w) / 2
+                                                            : r.Left;
                         const int32_t y = (r.Top + r.Bottom - h) / 2;
                         FEnabledImages->Draw(&canvas, Rect(x, y, x + w, y + h), index, true);
                     }
@@ -350,10 +377,10 @@ void TInputGrid::paintEvent(QPaintEvent* e)
                         DrawColorCell(p, r, color);
                         break;
                     }
-                    DrawCellText(&canvas, own, InsetT(r, 2), column->CellAlignment(), tlCenter, true, false);
+                    DrawCellText(&canvas, own, InsetT(r, 2), Reading(column->CellAlignment()), tlCenter, true, false);
                     break;
                 }
-                DrawCellText(&canvas, GetCellText(col, row), InsetT(r, 2), column->CellAlignment(), tlCenter, true,
+                DrawCellText(&canvas, GetCellText(col, row), InsetT(r, 2), Reading(column->CellAlignment()), tlCenter, true,
                              false);
                 break;
             }
@@ -366,4 +393,5 @@ void TInputGrid::paintEvent(QPaintEvent* e)
         p.setPen(pen);
         p.drawLine(SizingLine(), 0, SizingLine(), GridHeight());
     }
+    FPainted = LaidOut();
 }

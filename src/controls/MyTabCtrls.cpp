@@ -532,6 +532,12 @@ void TPelTabControl::ApplyTabFont(int32_t Index, QFont& Font)
         OnGetTabFont(this, Index, Font);
 }
 
+void TPelTabControl::ApplyTabTextColor(int32_t Index, QColor& Color)
+{
+    if (OnGetTabTextColor)
+        OnGetTabTextColor(this, Index, Color);
+}
+
 int32_t TPelTabControl::TabHitTest(const QPoint& P) const
 {
     if (!OnGetTabHint || TabCount() == 0)

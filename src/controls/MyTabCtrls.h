@@ -16,6 +16,7 @@
 #include <memory>
 #include <vector>
 
+class QColor;
 class QFont;
 class QHelpEvent;
 class QPainter;
@@ -48,6 +49,7 @@ using TDrawTabEvent =
     std::function<void(TCustomTabControl* Control, int32_t TabIndex, const QRect& Rect, bool Active)>;
 using TTabGetImageEvent = std::function<void(QObject* Sender, int32_t TabIndex, int32_t& ImageIndex)>;
 using TGetTabFont = std::function<void(TPelTabControl* Sender, int32_t TabIndex, QFont& Font)>;
+using TGetTabTextColor = std::function<void(TPelTabControl* Sender, int32_t TabIndex, QColor& Color)>;
 using TGetTabHint = std::function<void(TPelTabControl* Sender, int32_t TabIndex, QString& HintStr)>;
 
 // Handles the control's events before the control does; painting of tabs, pane and scroll arrows.
@@ -195,6 +197,7 @@ protected:
     // The tab index was set from code.
     virtual void TabIndexSet() {}
     virtual void ApplyTabFont(int32_t Index, QFont& Font);
+    virtual void ApplyTabTextColor(int32_t /*Index*/, QColor& /*Color*/) {}
 
     bool event(QEvent* e) override;
     void paintEvent(QPaintEvent* e) override;
@@ -253,9 +256,12 @@ public:
 
     TGetTabHint OnGetTabHint;
     TGetTabFont OnGetTabFont;
+    // The text colour of one tab (the font's colour); the window text colour unless changed.
+    TGetTabTextColor OnGetTabTextColor;
 
 protected:
     void ApplyTabFont(int32_t Index, QFont& Font) override;
+    void ApplyTabTextColor(int32_t Index, QColor& Color) override;
     bool event(QEvent* e) override;
 
 private:

@@ -309,8 +309,10 @@ void TPelTabControlStyleHook::DrawTab(QPainter& Canvas, int32_t Index)
                               style->generatedIconPixmap(QIcon::Disabled, QPixmap::fromImage(image), &o));
         }
     }
-    Canvas.setPen(FControl->isEnabled() ? FControl->palette().color(QPalette::WindowText)
-                                        : ColorOf(clGrayText));
+    QColor textColor = FControl->palette().color(QPalette::WindowText);
+    if (FControl->isEnabled())
+        FControl->ApplyTabTextColor(Index, textColor);
+    Canvas.setPen(FControl->isEnabled() ? textColor : ColorOf(clGrayText));
     if (FControl->OnBeforeDrawTab)
         FControl->OnBeforeDrawTab(FControl, Index, r, active);
     FLastTabRect = r;

@@ -1,6 +1,5 @@
 #include "fields/ShapeStuff.h"
 
-#include "fills/CenterBlend.h"
 #include "fills/PatternFills.h"
 #include "foundation/Filer.h"
 #include "graphics/GdiPExtPen.h"
@@ -22,103 +21,45 @@ std::unique_ptr<TPatternFill> DefaultShapeFill()
     return std::make_unique<TPatternFill>(bfToOuter, 0xFF90EE90u, 0xFF228B22u);
 }
 
-// Releases the pen of a self-contained drawing, also on a throw.
-struct TShapePenRelease
-{
-    std::unique_ptr<TGPExtPen>& Pen;
-    ~TShapePenRelease() { Pen.reset(); }
-};
-
 } // namespace
 
 TShapeInfo::TShapeInfo()
-    : FShape(std::make_unique<TGPExtPolygons>(esfKarteKaro1)), FFill(DefaultShapeFill()),
-      FLine(std::make_unique<TLineStyle>(0xFF006400u, 2.0f, edsSolid, false)),
+    : TShapeElement(esfKarteKaro1, 100.0f, DefaultShapeFill(),
+                    std::make_unique<TLineStyle>(0xFF006400u, 2.0f, edsSolid, false)),
       FShapePath(std::make_unique<TGPGraphicsPath>())
 {}
 
 TShapeInfo::TShapeInfo(TReader& Reader) : FShapePath(std::make_unique<TGPGraphicsPath>())
 {
-    Read(Reader);
+    ReadElement(Reader);
 }
 
-TShapeInfo::TShapeInfo(const TShapeInfo& Source) : FShapePath(std::make_unique<TGPGraphicsPath>())
-{
-    Assign(Source);
-}
+TShapeInfo::TShapeInfo(const TShapeInfo& Source) : TShapeElement(Source), FShapePath(std::make_unique<TGPGraphicsPath>())
+{}
 
 TShapeInfo::~TShapeInfo() = default;
 
 void TShapeInfo::Assign(const TShapeInfo& Source)
 {
-    if (&Source == this)
-        return;
-    FShape = std::make_unique<TGPExtPolygons>(*Source.FShape);
-    FFill = std::make_unique<TPatternFill>(*Source.FFill);
-    FLine = std::make_unique<TLineStyle>(*Source.FLine);
-    FWidth = Source.FWidth;
-    FHeight = Source.FHeight;
-    FAngle = Source.FAngle;
-    FSquare = Source.FSquare;
-    FBlendCenter = Source.FBlendCenter;
-    FBlendReverse = Source.FBlendReverse;
+    AssignElement(Source);
 }
 
 void TShapeInfo::Read(TReader& Reader)
 {
-    FWidth = float(Reader.ReadFloat());
-    FHeight = float(Reader.ReadFloat());
-    FAngle = float(Reader.ReadFloat());
-    FSquare = Reader.ReadBoolean();
-    FBlendCenter = Reader.ReadBoolean();
-    FBlendReverse = Reader.ReadBoolean();
-    auto shape = std::make_unique<TGPExtPolygons>(Reader);
-    auto fill = std::make_unique<TPatternFill>(Reader);
-    auto line = std::make_unique<TLineStyle>(Reader);
-    FShape = std::move(shape);
-    FFill = std::move(fill);
-    FLine = std::move(line);
+    ReadElement(Reader);
 }
 
 void TShapeInfo::Write(TWriter& Writer) const
 {
-    Writer.WriteFloat(FWidth);
-    Writer.WriteFloat(FHeight);
-    Writer.WriteFloat(FAngle);
-    Writer.WriteBoolean(FSquare);
-    Writer.WriteBoolean(FBlendCenter);
-    Writer.WriteBoolean(FBlendReverse);
-    FShape->Write(Writer);
-    FFill->Write(Writer);
-    FLine->Write(Writer);
-}
-
-TGPExtShapeForm TShapeInfo::ShapeForm() const
-{
-    return FShape->ClipForm();
-}
-
-void TShapeInfo::SetShapeForm(TGPExtShapeForm Value)
-{
-    FShape->SetClipForm(Value);
-}
-
-void TShapeInfo::FillShape(TGPGraphics* Graphics, const TGPGraphicsPath* Path, const TGPRectF& ElementRect)
-{
-    if (FFill->FillType() == pftMultiColor && FBlendCenter)
-        FillCenterBlend(Graphics, Path, *FFill, FBlendReverse);
-    else
-        FFill->Fill(Graphics, ElementRect, Path, false, nullptr);
+    WriteElement(Writer);
 }
 
 void TShapeInfo::Draw(TGPGraphics* Graphics, const TGPRectF& OutRect, bool Grayscale)
 {
     if (!Graphics)
         return;
-    TShapePenRelease release{FLinePen};
     FFill->ResetColorIdx(0);
-    if (FLine->Used())
-        FLinePen = FLine->CreatePen();
+    const TPatternPenScope pen(FLinePen, *FLine);
     FShapePath->Reset();
     FShape->GetPath(FShapePath.get(), OutRect);
     if (FAngle != 0) {
@@ -131,9 +72,7 @@ void TShapeInfo::Draw(TGPGraphics* Graphics, const TGPRectF& OutRect, bool Grays
         Graphics->FillPath(&brush, FShapePath.get());
         return;
     }
-    FillShape(Graphics, FShapePath.get(), OutRect);
-    if (FLinePen)
-        Graphics->DrawPath(FLinePen.get(), FShapePath.get());
+    PaintElement(Graphics, FShapePath.get(), OutRect, FLinePen.get());
 }
 
 void TShapeInfo::BeginDrawing()
@@ -165,9 +104,7 @@ void TShapeInfo::Draw(TGPGraphics* Graphics, const TGPRectF& OutRect, float Size
     Graphics->TranslateTransform(OutRect.X + OutRect.Width / 2, OutRect.Y + OutRect.Height / 2);
     if (Direction != 0)
         Graphics->RotateTransform(Direction);
-    FillShape(Graphics, path.get(), TGPRectF{-FWidth / 2, -FHeight / 2, FWidth, FHeight});
-    if (FLinePen)
-        Graphics->DrawPath(FLinePen.get(), path.get());
+    PaintElement(Graphics, path.get(), TGPRectF{-FWidth / 2, -FHeight / 2, FWidth, FHeight}, FLinePen.get());
 }
 
 void TShapeInfo::EndDrawing()

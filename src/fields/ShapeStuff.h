@@ -3,28 +3,25 @@
 // A symbol shape: a catalogue outline with a size, a turn, a pattern fill and an outline,
 // drawn alone into a rectangle or many times as the symbols of a frame.
 
+#include "fills/PatternShapes.h"
 #include "platform/gdiplus/GdiPlusBase.h"
 
 #include <memory>
 
 class TGPExtPen;
-class TGPExtPolygons;
 class TGPGraphics;
 class TGPGraphicsPath;
-class TLineStyle;
-class TPatternFill;
 class TReader;
 class TWriter;
-enum TGPExtShapeForm : uint16_t;
 
-class TShapeInfo
+class TShapeInfo : public TShapeElement
 {
 public:
     TShapeInfo();
     // The record, the outline read with the reader's file version.
     explicit TShapeInfo(TReader& Reader);
     explicit TShapeInfo(const TShapeInfo& Source);
-    ~TShapeInfo();
+    ~TShapeInfo() override;
     TShapeInfo& operator=(const TShapeInfo&) = delete;
 
     void Assign(const TShapeInfo& Source);
@@ -41,38 +38,7 @@ public:
     void Draw(TGPGraphics* Graphics, const TGPRectF& OutRect, float Size, float Direction);
     void EndDrawing();
 
-    TGPExtPolygons* Shape() const { return FShape.get(); }
-    TGPExtShapeForm ShapeForm() const;
-    // A new outline of that form; size, angle, fill and line stay.
-    void SetShapeForm(TGPExtShapeForm Value);
-    TGPRectF ShapeRect() const { return {0, 0, FWidth, FHeight}; }
-    float Width() const { return FWidth; }
-    void SetWidth(float Value) { FWidth = Value; }
-    float Height() const { return FHeight; }
-    void SetHeight(float Value) { FHeight = Value; }
-    float Angle() const { return FAngle; }
-    void SetAngle(float Value) { FAngle = Value; }
-    bool Square() const { return FSquare; }
-    void SetSquare(bool Value) { FSquare = Value; }
-    TPatternFill* Fill() const { return FFill.get(); }
-    TLineStyle* Line() const { return FLine.get(); }
-    bool BlendCenter() const { return FBlendCenter; }
-    void SetBlendCenter(bool Value) { FBlendCenter = Value; }
-    bool BlendReverse() const { return FBlendReverse; }
-    void SetBlendReverse(bool Value) { FBlendReverse = Value; }
-
 private:
-    void FillShape(TGPGraphics* Graphics, const TGPGraphicsPath* Path, const TGPRectF& ElementRect);
-
-    std::unique_ptr<TGPExtPolygons> FShape;
-    float FWidth = 100.0f;
-    float FHeight = 100.0f;
-    float FAngle = 0;
-    bool FSquare = true;
-    std::unique_ptr<TPatternFill> FFill;
-    std::unique_ptr<TLineStyle> FLine;
     std::unique_ptr<TGPExtPen> FLinePen;
-    bool FBlendCenter = false;
-    bool FBlendReverse = false;
     std::unique_ptr<TGPGraphicsPath> FShapePath;
 };

@@ -33,12 +33,89 @@ TPatternPenScope::~TPatternPenScope()
     FPen.reset();
 }
 
+// ---------------------------------------------------------------- TShapeElement
+
+TShapeElement::TShapeElement(TGPExtShapeForm Form, float Size, std::unique_ptr<TPatternFill> Fill,
+                             std::unique_ptr<TLineStyle> Line)
+    : FShape(std::make_unique<TGPExtPolygons>(Form)), FWidth(Size), FHeight(Size), FFill(std::move(Fill)),
+      FLine(std::move(Line))
+{}
+
+TShapeElement::TShapeElement() = default;
+
+TShapeElement::TShapeElement(const TShapeElement& Source)
+{
+    AssignElement(Source);
+}
+
+TShapeElement::~TShapeElement() = default;
+
+void TShapeElement::AssignElement(const TShapeElement& Source)
+{
+    if (&Source == this)
+        return;
+    FShape = std::make_unique<TGPExtPolygons>(*Source.FShape);
+    FFill = std::make_unique<TPatternFill>(*Source.FFill);
+    FLine = std::make_unique<TLineStyle>(*Source.FLine);
+    FWidth = Source.FWidth;
+    FHeight = Source.FHeight;
+    FAngle = Source.FAngle;
+    FSquare = Source.FSquare;
+    FBlendCenter = Source.FBlendCenter;
+    FBlendReverse = Source.FBlendReverse;
+}
+
+TGPExtShapeForm TShapeElement::ShapeForm() const
+{
+    return FShape->ClipForm();
+}
+
+void TShapeElement::SetShapeForm(TGPExtShapeForm Value)
+{
+    FShape->SetClipForm(Value);
+}
+
+void TShapeElement::ReadElement(TReader& Reader)
+{
+    FWidth = float(Reader.ReadFloat());
+    FHeight = float(Reader.ReadFloat());
+    FAngle = float(Reader.ReadFloat());
+    FSquare = Reader.ReadBoolean();
+    FBlendCenter = Reader.ReadBoolean();
+    FBlendReverse = Reader.ReadBoolean();
+    auto shape = std::make_unique<TGPExtPolygons>(Reader);
+    auto fill = std::make_unique<TPatternFill>(Reader);
+    auto line = std::make_unique<TLineStyle>(Reader);
+    FShape = std::move(shape);
+    FFill = std::move(fill);
+    FLine = std::move(line);
+}
+
+void TShapeElement::WriteElement(TWriter& Writer) const
+{
+    Writer.WriteFloat(FWidth);
+    Writer.WriteFloat(FHeight);
+    Writer.WriteFloat(FAngle);
+    Writer.WriteBoolean(FSquare);
+    Writer.WriteBoolean(FBlendCenter);
+    Writer.WriteBoolean(FBlendReverse);
+    FShape->Write(Writer);
+    FFill->Write(Writer);
+    FLine->Write(Writer);
+}
+
+void TShapeElement::PaintElement(TGPGraphics* Graphics, const TGPGraphicsPath* Path, const TGPRectF& Rect,
+                                 const TGPPen* Pen) const
+{
+    PaintPatternElement(Graphics, Path, Rect, *FFill, FBlendCenter, FBlendReverse, Pen);
+}
+
 // ---------------------------------------------------------------- TPatternShapes
 
 TPatternShapes::TPatternShapes()
-    : TPatternRepeat(ptShapes, true), FShape(std::make_unique<TGPExtPolygons>(esfHerz01)),
-      FFill(std::make_unique<TPatternFill>(bfToOuter, 0xFFFFA07A, 0xFFFF6347)),
-      FLine(std::make_unique<TLineStyle>(0xFFB22222, 2, edsSolid, true)),
+    : TPatternRepeat(ptShapes, true),
+      TShapeElement(esfHerz01, 70, std::make_unique<TPatternFill>(bfToOuter, 0xFFFFA07A, 0xFFFF6347),
+                    std::make_unique<TLineStyle>(0xFFB22222, 2, edsSolid, true)),
       FShapePath(std::make_unique<TGPGraphicsPath>()), FMatrix(std::make_unique<TGPMatrix>())
 {
     SetOffsetX(10);
@@ -53,17 +130,10 @@ TPatternShapes::TPatternShapes(TReader& Reader)
       FMatrix(std::make_unique<TGPMatrix>())
 {
     ReadValues(Reader);
-    FShape = std::make_unique<TGPExtPolygons>(Reader);
-    FFill = std::make_unique<TPatternFill>(Reader);
-    FLine = std::make_unique<TLineStyle>(Reader);
 }
 
 TPatternShapes::TPatternShapes(const TPatternShapes& Source)
-    : TPatternRepeat(ptShapes, true), FShape(std::make_unique<TGPExtPolygons>(*Source.FShape)),
-      FWidth(Source.FWidth), FHeight(Source.FHeight), FAngle(Source.FAngle), FSquare(Source.FSquare),
-      FFill(std::make_unique<TPatternFill>(*Source.FFill)),
-      FLine(std::make_unique<TLineStyle>(*Source.FLine)), FBlendCenter(Source.FBlendCenter),
-      FBlendReverse(Source.FBlendReverse), FShapePath(std::make_unique<TGPGraphicsPath>()),
+    : TPatternRepeat(ptShapes, true), TShapeElement(Source), FShapePath(std::make_unique<TGPGraphicsPath>()),
       FMatrix(std::make_unique<TGPMatrix>())
 {
     AssignValues(&Source);
@@ -71,41 +141,16 @@ TPatternShapes::TPatternShapes(const TPatternShapes& Source)
 
 TPatternShapes::~TPatternShapes() = default;
 
-TGPExtShapeForm TPatternShapes::ShapeForm() const
-{
-    return FShape->ClipForm();
-}
-
-void TPatternShapes::SetShapeForm(TGPExtShapeForm Value)
-{
-    // Made as a read outline is, text rectangle included, so that a stored pattern reads back the same.
-    if (Value != FShape->ClipForm())
-        FShape = std::make_unique<TGPExtPolygons>(Value);
-}
-
 void TPatternShapes::ReadValues(TReader& Reader)
 {
     TPatternRepeat::ReadValues(Reader);
-    FWidth = float(Reader.ReadFloat());
-    FHeight = float(Reader.ReadFloat());
-    FAngle = float(Reader.ReadFloat());
-    FSquare = Reader.ReadBoolean();
-    FBlendCenter = Reader.ReadBoolean();
-    FBlendReverse = Reader.ReadBoolean();
+    ReadElement(Reader);
 }
 
 void TPatternShapes::Write(TWriter& Writer) const
 {
     TPatternRepeat::Write(Writer);
-    Writer.WriteFloat(FWidth);
-    Writer.WriteFloat(FHeight);
-    Writer.WriteFloat(FAngle);
-    Writer.WriteBoolean(FSquare);
-    Writer.WriteBoolean(FBlendCenter);
-    Writer.WriteBoolean(FBlendReverse);
-    FShape->Write(Writer);
-    FFill->Write(Writer);
-    FLine->Write(Writer);
+    WriteElement(Writer);
 }
 
 TGPRectF TPatternShapes::TargetRect(const TGPPointF& Center) const
@@ -128,8 +173,7 @@ void TPatternShapes::DrawElement(TMyGraphics* Graphics, TGPGraphicsPath* Path, c
 {
     Path->Reset();
     AddElementPath(Center, Path);
-    PaintPatternElement(Graphics, Path, TargetRect(Center), *FFill, FBlendCenter, FBlendReverse,
-                        FLinePen.get());
+    PaintElement(Graphics, Path, TargetRect(Center), FLinePen.get());
 }
 
 void TPatternShapes::Draw(TMyGraphics* Graphics, const TGPRectF& OutRect)

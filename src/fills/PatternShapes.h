@@ -1,5 +1,6 @@
-// The shape pattern: an outline of the shape model repeated on the grid; and the element
-// painting it shares with the lozenge and Christmas-star patterns.
+// The shape pattern: an outline of the shape model repeated on the grid; the shape element it
+// shares with the symbol shape, and the element painting it shares with the lozenge and
+// Christmas-star patterns.
 #pragma once
 
 #include "fills/PatternTypes.h"
@@ -34,17 +35,19 @@ private:
     std::unique_ptr<TGPExtPen>& FPen;
 };
 
-class TPatternShapes : public TPatternRepeat
+// An outline of the shape model with a size, a turn, a fill and a line: the element of the
+// shape pattern and of the symbol shape.
+class TShapeElement
 {
 public:
-    TPatternShapes();
-    explicit TPatternShapes(TReader& Reader);
-    explicit TPatternShapes(const TPatternShapes& Source);
-    ~TPatternShapes() override;
+    TShapeElement& operator=(const TShapeElement&) = delete;
+    virtual ~TShapeElement();
 
     TGPExtPolygons* Shape() const { return FShape.get(); }
     TGPExtShapeForm ShapeForm() const;
+    // A new outline of that form; size, angle, fill and line stay.
     void SetShapeForm(TGPExtShapeForm Value);
+    TGPRectF ShapeRect() const { return {0, 0, FWidth, FHeight}; }
     float Width() const { return FWidth; }
     void SetWidth(float Value) { FWidth = Value; }
     float Height() const { return FHeight; }
@@ -60,6 +63,42 @@ public:
     bool BlendReverse() const { return FBlendReverse; }
     void SetBlendReverse(bool Value) { FBlendReverse = Value; }
 
+protected:
+    // The outline of Form, Size wide and high, with that fill and line.
+    TShapeElement(TGPExtShapeForm Form, float Size, std::unique_ptr<TPatternFill> Fill,
+                  std::unique_ptr<TLineStyle> Line);
+    // Nothing yet: ReadElement gives outline, fill and line.
+    TShapeElement();
+    // Deep copies of outline, fill and line.
+    TShapeElement(const TShapeElement& Source);
+    void AssignElement(const TShapeElement& Source);
+    // Width, height and angle; the square and the two blend flags; outline, fill and line.
+    // Outline, fill and line are replaced only when all three were read.
+    void ReadElement(TReader& Reader);
+    void WriteElement(TWriter& Writer) const;
+    // PaintPatternElement with this element's fill and blend.
+    void PaintElement(TGPGraphics* Graphics, const TGPGraphicsPath* Path, const TGPRectF& Rect,
+                      const TGPPen* Pen) const;
+
+    std::unique_ptr<TGPExtPolygons> FShape;
+    float FWidth = 0;
+    float FHeight = 0;
+    float FAngle = 0;
+    bool FSquare = true;
+    std::unique_ptr<TPatternFill> FFill;
+    std::unique_ptr<TLineStyle> FLine;
+    bool FBlendCenter = false;
+    bool FBlendReverse = false;
+};
+
+class TPatternShapes : public TPatternRepeat, public TShapeElement
+{
+public:
+    TPatternShapes();
+    explicit TPatternShapes(TReader& Reader);
+    explicit TPatternShapes(const TPatternShapes& Source);
+    ~TPatternShapes() override;
+
     void ReadValues(TReader& Reader) override;
     using TPatternRepeat::Draw;
     void Draw(TMyGraphics* Graphics, const TGPRectF& OutRect) override;
@@ -71,16 +110,7 @@ public:
 private:
     TGPRectF TargetRect(const TGPPointF& Center) const;
 
-    std::unique_ptr<TGPExtPolygons> FShape;
-    float FWidth = 70;
-    float FHeight = 70;
-    float FAngle = 0;
-    bool FSquare = true;
-    std::unique_ptr<TPatternFill> FFill;
-    std::unique_ptr<TLineStyle> FLine;
     std::unique_ptr<TGPExtPen> FLinePen;
-    bool FBlendCenter = false;
-    bool FBlendReverse = false;
     std::unique_ptr<TGPGraphicsPath> FShapePath;
     std::unique_ptr<TGPMatrix> FMatrix;
 };

@@ -1,18 +1,41 @@
 #include "properties/Eigenschaften.h"
 
-#include "foundation/Filer.h"
+#include "controls/PromptEdit.h"
 #include "document/DesignState.h"
 #include "document/FeldBasis.h"
 #include "document/FeldFlaeche.h"
+#include "document/FeldGrafik.h"
 #include "document/FeldTextBasis.h"
 #include "document/Felder.h"
 #include "document/UndoRedo.h"
+#include "fields/FeldBild.h"
+#include "fields/FeldForm.h"
+#include "fields/FeldGrafikText.h"
+#include "fields/FeldLinie.h"
+#include "fields/FeldMengenText.h"
+#include "fields/FeldPassepartout.h"
+#include "fields/FeldRahmen.h"
+#include "fields/FeldShape.h"
+#include "fields/ui/Frame_Bild.h"
+#include "fields/ui/Frame_InnereFuellung.h"
+#include "fields/ui/Frame_ObjForm.h"
+#include "fields/ui/Frame_ObjGrafik.h"
+#include "fields/ui/Frame_ObjLinie.h"
+#include "fields/ui/Frame_ObjRahmen.h"
+#include "fields/ui/Frame_ObjShape.h"
+#include "fields/ui/Frame_PPFuellung.h"
+#include "fields/ui/Frame_PPRahmenInfos.h"
 #include "foundation/Exceptions.h"
+#include "foundation/Filer.h"
+#include "foundation/ProgGlobals.h"
 #include "graphics/FontInfo.h"
 #include "properties/EigenschaftFra.h"
 #include "properties/EigenschaftenFra.h"
 #include "properties/Frame_Einrastpunkt.h"
 #include "properties/Frame_LageGroesse.h"
+#include "properties/Frame_ObjGrafikText.h"
+#include "properties/Frame_ObjMengentext.h"
+#include "properties/Frame_PPAussenInnen.h"
 #include "properties/Frame_RahmenFuellung.h"
 #include "properties/Frame_Schatten.h"
 #include "properties/Frame_Schrift.h"
@@ -21,7 +44,9 @@
 #include "properties/Frame_Text.h"
 #include "properties/Frame_TextFormatierung.h"
 #include "properties/Frame_TextInfos.h"
+#include "text/TextInfo.h"
 
+#include <QtCore/QBuffer>
 #include <QtCore/QCoreApplication>
 #include <QtCore/QTimer>
 
@@ -71,6 +96,51 @@ void FreeWidget(QWidget* W)
 {
     if (W && QCoreApplication::instance())
         delete W;
+}
+
+// A group's clone keeps clones of its members (with their ids), so that a step recorded against
+// it also brings back the members the panel moved or sized with the group.
+void FreeMemberClones(TFeldBasis* Clone)
+{
+    const TFeldList members = GruppenFelder(Clone);
+    if (members.empty())
+        return;
+    GruppeClearFelder(Clone);
+    for (TFeldBasis* member : members) {
+        FreeMemberClones(member);
+        delete member;
+    }
+}
+
+void AddMemberClones(TFelder* Felder, TFeldBasis* Clone, const TFeldBasis* Feld)
+{
+    for (TFeldBasis* member : GruppenFelder(Feld))
+        if (std::unique_ptr<TFeldBasis> copy = Felder->CloneFeld(member)) {
+            copy->SetID(member->ID());
+            AddMemberClones(Felder, copy.get(), member);
+            GruppeAddFeld(Clone, copy.release());
+        }
+}
+
+// The field's record as the layout file holds it.
+QByteArray RecordOf(TFeldBasis* Feld)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    TWriter writer(&buffer);
+    Feld->_Write(&writer);
+    writer.FlushBuffer();
+    return bytes;
+}
+
+// The clone takes the field's values, a group's clone also its members' values.
+void RefreshClone(TFelder* Felder, TFeldBasis* Clone, const TFeldBasis* Feld)
+{
+    FreeMemberClones(Clone);
+    Clone->CopyValues(Feld);
+    if (Felder)
+        AddMemberClones(Felder, Clone, Feld);
 }
 
 } // namespace
@@ -270,8 +340,8 @@ TFieldPropGroup* TFieldPropGroups::FindEntry(const QString& Name) const
 
 void TFieldPropGroups::CreateFrames()
 {
-    if (FCreated)
-        return;
+    // Each entry makes only a missing frame: frames that went with an earlier main window come
+    // back with the next one.
     for (int32_t i = 0; i < FGroups.Count(); ++i)
         FGroups.Items(i)->CreateFrame();
     FCreated = true;
@@ -327,6 +397,8 @@ TFieldProps::TFieldProps() = default;
 
 TFieldProps::~TFieldProps()
 {
+    if (FOldFeld)
+        FreeMemberClones(FOldFeld.get());
     ReleaseOwnFrames();
 }
 
@@ -334,7 +406,10 @@ void TFieldProps::ReleaseOwnFrames()
 {
     // The group boxes of this controller's frames go with it; the frames die with their boxes.
     ReleaseFrames({FFraLageGroesse, FFraRahmenFuellung, FFraSchatten, FFraSchrift, FFraSchriftEffekte,
-                   FFraText, FFraTextInfos, FFraTextFormatierung, FFraTanzendeZeichen, FFraEinrastpunkt});
+                   FFraText, FFraTextInfos, FFraTextFormatierung, FFraTanzendeZeichen, FFraEinrastpunkt,
+                   FFraInnereFuellung, FFraBildAusrichtung, FFraObjBild, FFraObjForm, FFraObjLinie,
+                   FFraObjGrafik, FFraObjRahmen, FFraObjMengentext, FFraObjShape, FFraObjGrafikText,
+                   FFraPPAussen, FFraPPInnen, FFraPPRand, FFraPPFuellung});
 }
 
 void TFieldProps::ReleaseFrames(const std::vector<QWidget*>& Frames)
@@ -448,6 +523,20 @@ void TFieldProps::CreateGroups()
     factory("TFraTextFormatierung", [this] { return static_cast<QWidget*>(CreateFraTextFormatierung()); });
     factory("TFraTanzendeZeichen", [this] { return static_cast<QWidget*>(CreateFraTanzendeZeichen()); });
     factory("TFraEinrastpunkt", [this] { return static_cast<QWidget*>(CreateFraEinrastpunkt()); });
+    factory("TFraInnereFuellung", [this] { return static_cast<QWidget*>(CreateFraInnereFuellung()); });
+    factory("TFraBildAusrichtung", [this] { return static_cast<QWidget*>(CreateFraBildAusrichtung()); });
+    factory("TFraBild", [this] { return static_cast<QWidget*>(CreateFraObjBild()); });
+    factory("TFraObjForm", [this] { return static_cast<QWidget*>(CreateFraObjForm()); });
+    factory("TFraObjLinie", [this] { return static_cast<QWidget*>(CreateFraObjLinie()); });
+    factory("TFraObjGrafik", [this] { return static_cast<QWidget*>(CreateFraObjGrafik()); });
+    factory("TFraObjRahmen", [this] { return static_cast<QWidget*>(CreateFraObjRahmen()); });
+    factory("TFraObjMengentext", [this] { return static_cast<QWidget*>(CreateFraObjMengentext()); });
+    factory("TFraObjShape", [this] { return static_cast<QWidget*>(CreateFraObjShape()); });
+    factory("TFraObjGrafikText", [this] { return static_cast<QWidget*>(CreateFraObjGrafikText()); });
+    factory("TFraPPAussen", [this] { return static_cast<QWidget*>(CreateFraPPAussen()); });
+    factory("TFraPPInnen", [this] { return static_cast<QWidget*>(CreateFraPPInnen()); });
+    factory("TFraPPRahmenInfos", [this] { return static_cast<QWidget*>(CreateFraPPRand()); });
+    factory("TFraPPFuellung", [this] { return static_cast<QWidget*>(CreateFraPPFuellung()); });
 
     FPropGrp_Gruppe = std::make_unique<TFieldPropGroups>();
     FPropGrp_Gruppe->AddGroup(QStringLiteral("Lage + Größe"), 267, QStringLiteral("TFraLageGroesse"), true);
@@ -604,6 +693,63 @@ TFraEinrastpunkt* TFieldProps::FraEinrastpunkt() const
     return FFraEinrastpunkt;
 }
 
+TFraInnereFuellung* TFieldProps::FraInnereFuellung() const
+{
+    return FFraInnereFuellung;
+}
+TFraBildAusrichtung* TFieldProps::FraBildAusrichtung() const
+{
+    return FFraBildAusrichtung;
+}
+TFraBild* TFieldProps::FraObjBild() const
+{
+    return FFraObjBild;
+}
+TFraObjForm* TFieldProps::FraObjForm() const
+{
+    return FFraObjForm;
+}
+TFraObjLinie* TFieldProps::FraObjLinie() const
+{
+    return FFraObjLinie;
+}
+TFraObjGrafik* TFieldProps::FraObjGrafik() const
+{
+    return FFraObjGrafik;
+}
+TFraObjRahmen* TFieldProps::FraObjRahmen() const
+{
+    return FFraObjRahmen;
+}
+TFraObjMengentext* TFieldProps::FraObjMengentext() const
+{
+    return FFraObjMengentext;
+}
+TFraObjShape* TFieldProps::FraObjShape() const
+{
+    return FFraObjShape;
+}
+TFraObjGrafikText* TFieldProps::FraObjGrafikText() const
+{
+    return FFraObjGrafikText;
+}
+TFraPPAussen* TFieldProps::FraPPAussen() const
+{
+    return FFraPPAussen;
+}
+TFraPPInnen* TFieldProps::FraPPInnen() const
+{
+    return FFraPPInnen;
+}
+TFraPPRahmenInfos* TFieldProps::FraPPRand() const
+{
+    return FFraPPRand;
+}
+TFraPPFuellung* TFieldProps::FraPPFuellung() const
+{
+    return FFraPPFuellung;
+}
+
 // The frames build their controls at the screen's pixels per inch already.
 void TFieldProps::PrepareFrame(QWidget* Frame)
 {
@@ -739,6 +885,124 @@ TFraEinrastpunkt* TFieldProps::CreateFraEinrastpunkt()
     return f;
 }
 
+namespace {
+
+// The existing frame, else a new one with Owner, bound by Bind and kept in Ref.
+template <class TFrame, class TBind> TFrame* MakePanelFrame(QPointer<TFrame>& Ref, QWidget* Owner, TBind Bind)
+{
+    if (Ref)
+        return Ref;
+    auto* f = new TFrame(Owner);
+    Bind(f);
+    f->hide();
+    Ref = f;
+    return f;
+}
+
+} // namespace
+
+TFraInnereFuellung* TFieldProps::CreateFraInnereFuellung()
+{
+    return MakePanelFrame(FFraInnereFuellung, FOwner, [this](TFraInnereFuellung* f) {
+        f->OnChanged = [this](QObject*) { FieldChanged(QStringLiteral("(innere Füllung geändert)")); };
+    });
+}
+
+TFraBildAusrichtung* TFieldProps::CreateFraBildAusrichtung()
+{
+    return MakePanelFrame(FFraBildAusrichtung, FOwner, [this](TFraBildAusrichtung* f) {
+        f->OnChanged = [this](QObject*) { FieldChanged(QStringLiteral("(Bildausrichtung geändert)")); };
+    });
+}
+
+TFraBild* TFieldProps::CreateFraObjBild()
+{
+    return MakePanelFrame(FFraObjBild, FOwner, [this](TFraBild* f) {
+        f->OnChanged = [this](QObject*) { FieldChanged(QStringLiteral("(Bild / Bild-Vignette geändert)")); };
+    });
+}
+
+TFraObjForm* TFieldProps::CreateFraObjForm()
+{
+    return MakePanelFrame(FFraObjForm, FOwner, [this](TFraObjForm* f) {
+        f->OnFormChanged = [this](QObject*) { StatusChanged(QStringLiteral("(Form geändert)")); };
+    });
+}
+
+TFraObjLinie* TFieldProps::CreateFraObjLinie()
+{
+    return MakePanelFrame(FFraObjLinie, FOwner, [this](TFraObjLinie* f) {
+        f->OnLinieChanged = [this](QObject*) { StatusChanged(QStringLiteral("(Linienart geändert)")); };
+        f->OnMusterChanged = [this](QObject*) { FieldChanged(QStringLiteral("(Linienmuster geändert)")); };
+    });
+}
+
+TFraObjGrafik* TFieldProps::CreateFraObjGrafik()
+{
+    return MakePanelFrame(FFraObjGrafik, FOwner, [this](TFraObjGrafik* f) {
+        f->OnGrafikChanged = [this](QObject*) { FieldChanged(QStringLiteral("(Grafik geändert)")); };
+    });
+}
+
+TFraObjRahmen* TFieldProps::CreateFraObjRahmen()
+{
+    return MakePanelFrame(FFraObjRahmen, FOwner, [this](TFraObjRahmen* f) {
+        f->OnRahmenChanged = [this](QObject*) { StatusChanged(QStringLiteral("(Rahmenart geändert)")); };
+    });
+}
+
+TFraObjMengentext* TFieldProps::CreateFraObjMengentext()
+{
+    return MakePanelFrame(FFraObjMengentext, FOwner, [this](TFraObjMengentext* f) {
+        f->OnTextChanged = [this](QObject*) { FieldChanged(QStringLiteral("(Text geändert)")); };
+    });
+}
+
+TFraObjShape* TFieldProps::CreateFraObjShape()
+{
+    return MakePanelFrame(FFraObjShape, FOwner, [this](TFraObjShape* f) {
+        f->OnShapeChanged = [this](QObject*) { FieldChanged(QStringLiteral("(Shapeform geändert)")); };
+    });
+}
+
+TFraObjGrafikText* TFieldProps::CreateFraObjGrafikText()
+{
+    return MakePanelFrame(FFraObjGrafikText, FOwner, [this](TFraObjGrafikText* f) {
+        f->OnGrafikTextChanged = [this](QObject*) { FieldChanged(QStringLiteral("(Grafiktext geändert)")); };
+    });
+}
+
+TFraPPAussen* TFieldProps::CreateFraPPAussen()
+{
+    return MakePanelFrame(FFraPPAussen, FOwner, [this](TFraPPAussen* f) {
+        f->setObjectName(QStringLiteral("FraPPAussen"));
+        f->SetOnChanged([this](QObject*) { FieldChanged(QStringLiteral("(Äußere Form geändert)")); });
+    });
+}
+
+TFraPPInnen* TFieldProps::CreateFraPPInnen()
+{
+    return MakePanelFrame(FFraPPInnen, FOwner, [this](TFraPPInnen* f) {
+        f->setObjectName(QStringLiteral("FraPPInnen"));
+        f->SetOnChanged([this](QObject*) { FieldChanged(QStringLiteral("(Innere Form geändert)")); });
+    });
+}
+
+TFraPPRahmenInfos* TFieldProps::CreateFraPPRand()
+{
+    return MakePanelFrame(FFraPPRand, FOwner, [this](TFraPPRahmenInfos* f) {
+        f->OnChanged = [this](QObject*) { FieldChanged(QStringLiteral("(Rand geändert)")); };
+    });
+}
+
+TFraPPFuellung* TFieldProps::CreateFraPPFuellung()
+{
+    return MakePanelFrame(FFraPPFuellung, FOwner, [this](TFraPPFuellung* f) {
+        f->OnChanged = [this](QObject*) { FieldChanged(QStringLiteral("(Füllung geändert)")); };
+        f->OnImageChanged = [this](QObject*) { FieldChanged(QStringLiteral("(Bild geändert)")); };
+    });
+}
+
 // ---------------------------------------------------------------- showing
 
 void TFieldProps::CreateGroups(QWidget* Owner)
@@ -773,9 +1037,10 @@ TUndoRedo* TFieldProps::Undo() const
     return FUndoRedo ? FUndoRedo : GetUndoRedo();
 }
 
-void TFieldProps::GetDisabledText(QString& /*HintText*/)
+void TFieldProps::GetDisabledText(QString& HintText)
 {
-    // Only form fields disable options of the orientation frame; their kind is not built yet.
+    if (auto* form = dynamic_cast<TFeldForm*>(FAktFeld); form && form->FormTyp() == ftDiagStreifen)
+        HintText = QStringLiteral("Option ist bei der Form\r\"Digonaler Streifen\" nicht verfügbar!");
 }
 
 bool TFieldProps::ShowKindProps(TFeldBasis* /*Feld*/)
@@ -785,7 +1050,8 @@ bool TFieldProps::ShowKindProps(TFeldBasis* /*Feld*/)
 
 void TFieldProps::TextAusrChanged()
 {
-    // Only the picture-font text field aligns an editor of its own here; its kind is not built yet.
+    if (FAktFeld && FAktFeld->FeldType() == ftGrafikText && FFraObjGrafikText)
+        FFraObjGrafikText->AlignMemo();
 }
 
 void TFieldProps::FlushPendingChanges()
@@ -813,13 +1079,17 @@ void TFieldProps::ShowProps(TFeldBasis* Feld)
         if (FPropGrp_Aktuell)
             FPropGrp_Aktuell->Hide();
         FPropGrp_Aktuell = nullptr;
+        if (FOldFeld)
+            FreeMemberClones(FOldFeld.get());
         FOldFeld.reset();
         if (TFelder* felder = Felder())
             FOldFeld = felder->CloneFeld(Feld);
-        if (FOldFeld)
+        if (FOldFeld) {
             FOldFeld->SetID(Feld->ID());
+            AddMemberClones(Felder(), FOldFeld.get(), Feld);
+        }
     } else {
-        FOldFeld->CopyValues(Feld);
+        RefreshClone(Felder(), FOldFeld.get(), Feld);
     }
     FAktFeld = Feld;
     panel->UnsetClipboadViewer();
@@ -829,8 +1099,35 @@ void TFieldProps::ShowProps(TFeldBasis* Feld)
     case ftGruppe:
         ShowGruppe(Feld);
         break;
+    case ftBild:
+        ShowBild(Feld);
+        break;
     case ftFlaeche:
         ShowFlaeche(Feld);
+        break;
+    case ftForm:
+        ShowForm(Feld);
+        break;
+    case ftLinie:
+        ShowLinie(Feld);
+        break;
+    case ftGrafik:
+        ShowGrafik(Feld);
+        break;
+    case ftDynRahmen:
+        ShowRahmen(Feld);
+        break;
+    case ftMengenText:
+        ShowMengenText(Feld);
+        break;
+    case ftShape:
+        ShowShape(Feld);
+        break;
+    case ftGrafikText:
+        ShowGrafikText(Feld);
+        break;
+    case ftPassepartout:
+        ShowPassepartout(Feld);
         break;
     default:
         shown = ShowKindProps(Feld);
@@ -898,6 +1195,9 @@ void TFieldProps::UpdateLageGroesse()
         return;
     if (FFraLageGroesse)
         FFraLageGroesse->Update();
+    // The move was recorded by its own step: the next panel change starts from the moved field.
+    if (FAktFeld && FOldFeld)
+        RefreshClone(Felder(), FOldFeld.get(), FAktFeld);
     if (TFraEigenschaften* panel = Panel())
         panel->UpdateName();
 }
@@ -930,16 +1230,160 @@ void TFieldProps::ShowFlaeche(TFeldBasis* Feld)
     Panel()->SetFeld(Feld);
     if (FFraRahmenFuellung)
         FFraRahmenFuellung->SetFeld(static_cast<TFeldFlaeche*>(Feld));
-    if (FFraSchatten)
-        FFraSchatten->SetInfos(Feld->Schatten());
-    if (FFraLageGroesse)
-        FFraLageGroesse->SetFeld(Feld, QString());
-    if (FFraEinrastpunkt)
-        FFraEinrastpunkt->SetFeld(Feld);
+    LoadCommonFrames(Feld, true);
     FPropGrp_Aktuell = FPropGrp_Flaeche.get();
 }
 
+void TFieldProps::LoadCommonFrames(TFeldBasis* Feld, bool Schatten, const QString& AbstandText)
+{
+    if (Schatten && FFraSchatten)
+        FFraSchatten->SetInfos(Feld->Schatten());
+    if (FFraLageGroesse)
+        FFraLageGroesse->SetFeld(Feld, AbstandText);
+    if (FFraEinrastpunkt)
+        FFraEinrastpunkt->SetFeld(Feld);
+}
+
+void TFieldProps::ShowBild(TFeldBasis* Feld)
+{
+    auto* bild = static_cast<TFeldBild*>(Feld);
+    FPropGrp_Bild->CreateFrames();
+    Panel()->SetFeld(Feld);
+    if (FFraObjBild)
+        FFraObjBild->SetInfos(bild->BildInfos());
+    if (FFraBildAusrichtung)
+        FFraBildAusrichtung->SetInfos(bild);
+    LoadCommonFrames(Feld, true);
+    FPropGrp_Aktuell = FPropGrp_Bild.get();
+}
+
+void TFieldProps::ShowForm(TFeldBasis* Feld)
+{
+    auto* form = static_cast<TFeldForm*>(Feld);
+    FPropGrp_Form->CreateFrames();
+    Panel()->SetFeld(Feld);
+    if (FFraObjForm)
+        FFraObjForm->SetInfos(form, FFraTextInfos, FFraLageGroesse);
+    if (FFraText)
+        FFraText->SetInfos(form, FFraSchrift, FFraTextInfos,
+                           QStringLiteral("Geben Sie hier den Text ein,\rder innerhalb der Form erscheinen soll."));
+    if (FFraRahmenFuellung)
+        FFraRahmenFuellung->SetFeld(form);
+    if (FFraSchatten)
+        FFraSchatten->SetInfos(Feld->Schatten());
+    LoadTextFrames(Feld, false);
+    LoadCommonFrames(Feld, false);
+    FPropGrp_Aktuell = FPropGrp_Form.get();
+}
+
+void TFieldProps::ShowLinie(TFeldBasis* Feld)
+{
+    FPropGrp_Linie->CreateFrames();
+    Panel()->SetFeld(Feld);
+    if (FFraObjLinie)
+        FFraObjLinie->SetInfos(static_cast<TFeldLinie*>(Feld));
+    LoadCommonFrames(Feld, false);
+    FPropGrp_Aktuell = FPropGrp_Linie.get();
+}
+
+void TFieldProps::ShowGrafik(TFeldBasis* Feld)
+{
+    auto* grafik = static_cast<TFeldGrafik*>(Feld);
+    FPropGrp_Grafik->CreateFrames();
+    Panel()->SetFeld(Feld);
+    if (FFraObjGrafik)
+        FFraObjGrafik->SetInfos(grafik);
+    if (FFraRahmenFuellung)
+        FFraRahmenFuellung->SetFeld(grafik);
+    LoadCommonFrames(Feld, true);
+    FPropGrp_Aktuell = FPropGrp_Grafik.get();
+}
+
+void TFieldProps::ShowRahmen(TFeldBasis* Feld)
+{
+    auto* rahmen = static_cast<TFeldRahmen*>(Feld);
+    FPropGrp_Rahmen->CreateFrames();
+    Panel()->SetFeld(Feld);
+    if (FFraObjRahmen)
+        FFraObjRahmen->SetInfos(rahmen, FFraInnereFuellung);
+    if (FFraInnereFuellung)
+        FFraInnereFuellung->SetInfos(rahmen);
+    LoadCommonFrames(Feld, false, QStringLiteral("Abstand des Rahmens zum Rand:"));
+    FPropGrp_Aktuell = FPropGrp_Rahmen.get();
+}
+
+void TFieldProps::ShowMengenText(TFeldBasis* Feld)
+{
+    auto* text = static_cast<TFeldMengenText*>(Feld);
+    FPropGrp_MengenText->CreateFrames();
+    Panel()->SetFeld(Feld);
+    if (FFraObjMengentext)
+        FFraObjMengentext->SetInfos(text);
+    if (FFraRahmenFuellung)
+        FFraRahmenFuellung->SetFeld(text);
+    LoadCommonFrames(Feld, true);
+    FPropGrp_Aktuell = FPropGrp_MengenText.get();
+}
+
+void TFieldProps::ShowShape(TFeldBasis* Feld)
+{
+    auto* shape = static_cast<TFeldShape*>(Feld);
+    FPropGrp_Shape->CreateFrames();
+    Panel()->SetFeld(Feld);
+    if (FFraObjShape)
+        FFraObjShape->SetInfos(shape);
+    if (FFraText)
+        FFraText->SetInfos(shape, FFraSchrift, FFraTextInfos,
+                           QStringLiteral("Geben Sie hier den Text ein,\rder innerhalb des Shapes erscheinen soll."));
+    if (FFraRahmenFuellung)
+        FFraRahmenFuellung->SetFeld(shape);
+    if (FFraSchatten)
+        FFraSchatten->SetInfos(Feld->Schatten());
+    LoadTextFrames(Feld, true);
+    LoadCommonFrames(Feld, false);
+    FPropGrp_Aktuell = FPropGrp_Shape.get();
+}
+
+void TFieldProps::ShowGrafikText(TFeldBasis* Feld)
+{
+    auto* text = static_cast<TFeldGrafikText*>(Feld);
+    FPropGrp_GrafikText->CreateFrames();
+    Panel()->SetFeld(Feld);
+    if (FFraObjGrafikText)
+        FFraObjGrafikText->SetInfos(text, FFraTextFormatierung);
+    if (FFraTextFormatierung)
+        FFraTextFormatierung->SetInfos(text->TextInfo());
+    if (FFraTanzendeZeichen)
+        FFraTanzendeZeichen->SetInfos(static_cast<TTanzendeZeichenFeld*>(text));
+    if (FFraRahmenFuellung)
+        FFraRahmenFuellung->SetFeld(text);
+    LoadCommonFrames(Feld, true);
+    FPropGrp_Aktuell = FPropGrp_GrafikText.get();
+}
+
+void TFieldProps::ShowPassepartout(TFeldBasis* Feld)
+{
+    auto* pp = static_cast<TFeldPassepartout*>(Feld);
+    FPropGrp_Passepartout->CreateFrames();
+    Panel()->SetFeld(Feld);
+    if (FFraPPAussen)
+        FFraPPAussen->SetInfos(&pp->OuterForm());
+    if (FFraPPInnen)
+        FFraPPInnen->SetInfos(&pp->InnerForm());
+    if (FFraPPRand)
+        FFraPPRand->SetInfos(pp);
+    if (FFraPPFuellung)
+        FFraPPFuellung->SetInfos(pp);
+    LoadCommonFrames(Feld, true);
+    FPropGrp_Aktuell = FPropGrp_Passepartout.get();
+}
+
 void TFieldProps::LoadTextFrames(TFeldBasis* Feld)
+{
+    LoadTextFrames(Feld, false);
+}
+
+void TFieldProps::LoadTextFrames(TFeldBasis* Feld, bool Deformiert)
 {
     auto* text = dynamic_cast<TFeldTextBasis*>(Feld);
     if (!text)
@@ -951,9 +1395,10 @@ void TFieldProps::LoadTextFrames(TFeldBasis* Feld)
     if (FFraSchriftEffekte)
         FFraSchriftEffekte->SetInfos(text->SchriftInfo());
     if (FFraTextInfos && text->TextInfo()) {
-        FFraTextInfos->SetInfos(text->TextInfo(), TextRichtungBit(trKreisfoermig) |
-                                                      TextRichtungBit(trGeschwungen) |
-                                                      TextRichtungBit(trFormFuellung));
+        FFraTextInfos->SetInfos(text->TextInfo(),
+                                TextRichtungBit(trKreisfoermig) | TextRichtungBit(trGeschwungen) |
+                                    TextRichtungBit(trFormFuellung) |
+                                    (Deformiert ? TextRichtungBit(trDeformiert) : TTextRichtungen(0)));
         FFraTextInfos->TextChanged(text->Text());
     }
 }
@@ -977,7 +1422,7 @@ void TFieldProps::FieldChanged(const QString& Text)
     if (TUndoRedo* undo = Undo(); undo && FOldFeld)
         undo->AddUndoChanged(Text, FOldFeld.get(), true);
     if (FOldFeld)
-        FOldFeld->CopyValues(FAktFeld);
+        RefreshClone(Felder(), FOldFeld.get(), FAktFeld);
     FAktFeld->Invalidate();
     LayoutGeaendert = true;
 }
@@ -988,12 +1433,33 @@ void TFieldProps::ResetGlyphs()
         FAktFeld->ResetTextChars();
 }
 
+bool TFieldProps::Unchanged() const
+{
+    // An input left without a new value confirms it again: that is no change to record.
+    return FAktFeld && FOldFeld && RecordOf(FAktFeld) == RecordOf(FOldFeld.get());
+}
+
+void TFieldProps::StatusChanged(const QString& Text)
+{
+    FieldChanged(Text);
+    if (FAktFeld)
+        SetHintLineText(FAktFeld->StatusText());
+}
+
+void TFieldProps::BodyTextNotice()
+{
+    if (!FFraObjMengentext || !FPropGrp_MengenText || FPropGrp_Aktuell != FPropGrp_MengenText.get())
+        return;
+    QTimer::singleShot(0, FFraObjMengentext.data(), [f = FFraObjMengentext.data()] { f->RefitWidth(); });
+}
+
 void TFieldProps::LageAbstandChanged(float Value)
 {
     if (!FAktFeld)
         return;
     FAktFeld->SetAbstand(Value);
     ResetGlyphs();
+    BodyTextNotice();
     FieldChanged(QStringLiteral("(Textabstand geändert)"));
 }
 
@@ -1002,6 +1468,7 @@ void TFieldProps::LageBereichChanged(TLayoutBereich* Bereich)
     if (!FAktFeld)
         return;
     FAktFeld->SetBereich(Bereich);
+    BodyTextNotice();
     FieldChanged(QStringLiteral("(Bereich geändert)"));
 }
 
@@ -1019,7 +1486,10 @@ void TFieldProps::LageGroesseChanged()
         return;
     if (FFraLageGroesse)
         FFraLageGroesse->GetInfos(FAktFeld);
+    if (Unchanged())
+        return;
     ResetGlyphs();
+    BodyTextNotice();
     FieldChanged(QStringLiteral("(Größe geändert)"));
 }
 
@@ -1029,6 +1499,8 @@ void TFieldProps::LageLageChanged()
         return;
     if (FFraLageGroesse)
         FFraLageGroesse->GetLage(FAktFeld);
+    if (Unchanged())
+        return;
     FieldChanged(QStringLiteral("(Lage geändert)"));
 }
 
@@ -1066,6 +1538,11 @@ void TFieldProps::TextChanged()
 void TFieldProps::TextInfosChanged()
 {
     ResetGlyphs();
+    // Forms and free shapes show the text in the text frame's editor.
+    if (auto* text = dynamic_cast<TFeldTextBasis*>(FAktFeld);
+        text && text->TextInfo() && FFraText && FPropGrp_Aktuell &&
+        FPropGrp_Aktuell->FindEntry(QStringLiteral("TFraText")))
+        FFraText->MmText()->SetAlignment(text->TextInfo()->AktHorzAlignment());
     FieldChanged(QStringLiteral("(Textformatierung geändert)"));
     if (OnPostMessage)
         OnPostMessage(0x87D7);

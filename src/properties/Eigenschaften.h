@@ -176,7 +176,7 @@ public:
     // The first entry whose group has exactly this name, or nullptr.
     TFieldPropGroup* FindEntry(const QString& Name) const;
 
-    // Once per list, the frames of every entry in order.
+    // The frames of every entry that has none yet, in order.
     void CreateFrames();
     // Every entry in order, tops running from 0.
     void Show(QWidget* Parent);
@@ -340,8 +340,10 @@ protected:
     void ShowShape(TFeldBasis* Feld);
     void ShowGrafikText(TFeldBasis* Feld);
     void ShowPassepartout(TFeldBasis* Feld);
-    // The shadow, position and size and snap point frames most kinds end with.
-    void LoadCommonFrames(TFeldBasis* Feld, const QString& AbstandText = {});
+    // The shadow (when the list has one), position and size and snap point frames kinds end with.
+    void LoadCommonFrames(TFeldBasis* Feld, bool Schatten, const QString& AbstandText = {});
+    // The same for forms and free shapes; Deformiert allows the deformed text direction.
+    void LoadTextFrames(TFeldBasis* Feld, bool Deformiert);
     // Shows the frames of a text-bearing kind's font, effects and orientation groups.
     void LoadTextFrames(TFeldBasis* Feld);
 
@@ -361,6 +363,8 @@ protected:
     void TanzendeZeichenChanged();
     void EinrastpunktChanged();
     void ResetGlyphs();
+    // The field's record is the one of the last step's clone.
+    bool Unchanged() const;
     // The step, then the hint line shows the field's status text.
     void StatusChanged(const QString& Text);
     // Posted to the body-text frame while its list is shown: it fits its editor to the field.

@@ -227,7 +227,7 @@ void TFeldDlgBasis::DecidePages(int32_t& PageIndex)
         return Index >= 0 && Index < PageControl1->PageCount() && PageControl1->Pages(Index)->TabVisible();
     };
     if (!shown(PageIndex))
-        PageIndex = shown(FallbackPage()) ? FallbackPage() : 0;
+        PageIndex = shown(FallbackPage(PageIndex)) ? FallbackPage(PageIndex) : 0;
 }
 
 void TFeldDlgBasis::ApplyPageRules()

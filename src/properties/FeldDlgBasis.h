@@ -102,10 +102,10 @@ public:
     static void FillMenuFromPages(const TFeldDlgState& State, QMenu* Menu, const TFeldBasis* Feld = nullptr);
 
     // Pages that depend on the field: whether page Index is offered for Feld (all by default),
-    // its caption for Feld, and the page a hidden one gives way to.
+    // its caption for Feld, and the page the hidden page Hidden gives way to.
     virtual bool PageOffered(int32_t /*Index*/, const TFeldBasis* /*Feld*/) const { return true; }
     virtual QString PageCaption(int32_t Index, const TFeldBasis* Feld) const;
-    virtual int32_t FallbackPage() const { return 0; }
+    virtual int32_t FallbackPage(int32_t /*Hidden*/) const { return 0; }
     // After the dialog closed on Feld, before the caller may delete the field: a kind tidies up.
     virtual void ExecuteDone(TFeldBasis* /*Feld*/, bool /*Confirmed*/) {}
 

@@ -10,6 +10,7 @@
 #include "properties/Frame_Linien.h"
 #include "properties/Frame_Rundungen.h"
 
+#include <QtCore/QEvent>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QScrollArea>
 #include <QtWidgets/QScrollBar>
@@ -28,6 +29,27 @@ TMyCheckBox* MakeRLCheck(TPelPanel* Panel, const QString& Caption, int32_t W)
     box->setGeometry(Scaled(4, 4, W, 20));
     return box;
 }
+
+// Runs Action after each resize of the watched widget.
+class TResizeWatch : public QObject
+{
+public:
+    TResizeWatch(QWidget* Watched, std::function<void()> Action) : QObject(Watched), FAction(std::move(Action))
+    {
+        Watched->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* Watched, QEvent* Event) override
+    {
+        if (Event->type() == QEvent::Resize)
+            FAction();
+        return QObject::eventFilter(Watched, Event);
+    }
+
+private:
+    std::function<void()> FAction;
+};
 
 } // namespace
 
@@ -75,6 +97,8 @@ void TFraRahmenLinien::CreateControls()
     CBRahmenTyp->OnChange = [this](QObject*) { RahmenTypChange(); };
     connect(CBAlteForm, &QCheckBox::toggled, this, [this] { AlteFormClick(); });
     connect(CBLinienAnz, &QCheckBox::toggled, this, [this] { LinienAnzClick(); });
+    // the viewport takes its size only when the box is laid out, maybe after the frame's resize
+    new TResizeWatch(SBTeile->viewport(), [this] { ReAlign(); });
     ReAlign();
 }
 
@@ -199,6 +223,12 @@ void TFraRahmenLinien::resizeEvent(QResizeEvent* e)
 {
     QFrame::resizeEvent(e);
     SBTeile->setGeometry(0, ScaleDpi(32), width(), std::max(0, height() - ScaleDpi(32)));
+    ReAlign();
+}
+
+void TFraRahmenLinien::showEvent(QShowEvent* e)
+{
+    QFrame::showEvent(e);
     ReAlign();
 }
 

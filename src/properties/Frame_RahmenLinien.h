@@ -57,6 +57,8 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* e) override;
+    // A frame resized while hidden learns its box's width only when shown.
+    void showEvent(QShowEvent* e) override;
 
 private:
     void CreateControls();

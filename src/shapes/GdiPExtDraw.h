@@ -633,6 +633,8 @@ public:
     TGPExtPolygons& operator=(const TGPExtPolygons&) = delete;
 
     void Add(TGPExtShapeForm ClipForm);
+    // Another form: Clear, then Add; with StandardTR the text rectangle becomes the new first
+    // outline's inner rectangle.
     void SetClipForm(TGPExtShapeForm Value);
     // Outlines freed, nothing current; form number and text rectangle stay.
     void Clear();

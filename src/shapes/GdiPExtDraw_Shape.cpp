@@ -263,6 +263,9 @@ void TGPExtPolygons::SetClipForm(TGPExtShapeForm Value)
         return;
     Clear();
     Add(Value);
+    // a standard text rectangle is the new form's own, a placed one stays
+    if (FStandardTR)
+        TextRectStandard();
 }
 
 void TGPExtPolygons::Clear()

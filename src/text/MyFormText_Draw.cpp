@@ -87,33 +87,22 @@ void DrawUnderline(TGPGraphics* Graphics, TMyFormTextUnderline Kind, float W, fl
 bool TMyFormTextSubPart::FillGlyphs(TMyGraphics* Graphics, const TGPBrush* Brush) const
 {
     // One run per font (small capitals mix two); all of them or none.
-    struct TRun
-    {
-        QByteArray File;
-        int32_t Index = 0;
-        float Em = 0;
-        std::vector<uint32_t> Glyphs;
-        std::vector<TGPPointF> Origins;
-    };
     const TFormTextGlyphs& g = *FGlyphs;
     if (!Brush || g.Indexes.empty() || !Graphics->KeepsTextAsGlyphs(*Brush))
         return false;
-    std::vector<TRun> runs;
+    std::vector<TGPGlyphRun> runs;
     for (size_t i = 0; i < g.Indexes.size(); ++i) {
         if (g.Indexes[i] == 0)
             return false;
         if (i == 0 || g.Fonts[i] != g.Fonts[i - 1]) {
-            TRun& run = runs.emplace_back();
-            if (!g.Fonts[i]->GlyphFace(run.File, run.Index, run.Em))
+            TGPGlyphRun& run = runs.emplace_back();
+            if (!g.Fonts[i]->GlyphFace(run.FontFile, run.FaceIndex, run.EmSize))
                 return false;
         }
-        runs.back().Glyphs.push_back(g.Indexes[i]);
+        runs.back().Indexes.push_back(g.Indexes[i]);
         runs.back().Origins.push_back({FOutPos.X + g.X[i], FOutPos.Y});
     }
-    for (const TRun& run : runs)
-        if (!Graphics->FillGlyphRun(run.File, run.Index, run.Em, run.Glyphs, run.Origins, *Brush))
-            return false;
-    return true;
+    return Graphics->FillGlyphRuns(runs, *Brush);
 }
 
 void TMyFormTextSubPart::DrawText(TMyGraphics* Graphics, const TGPBrush* Brush, bool EditMode, bool Outline) const

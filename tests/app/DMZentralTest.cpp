@@ -196,7 +196,8 @@ TEST(DMZentral, TheLabelTabsFindTheirPicturesAtTheirIndices)
     {
         int32_t Index;
         const char* Name;
-    } Cases[] = {{104, "TabEtikett1"}, {106, "TabBlatt"}, {150, "TabEtikett1"}, {151, "TabEtikett2"}};
+    } Cases[] = {{104, "TabEtikett1"}, {106, "TabBlatt"},         {150, "TabEtikett1"},
+                 {151, "TabEtikett2"}, {229, "FunktionAendern"}, {230, "FunktionEinfuegen"}};
     for (const auto& C : Cases) {
         SCOPED_TRACE(C.Index);
         ASSERT_GT(DM.ILMenue22->Count(), C.Index);

@@ -15,8 +15,15 @@
 #include "graphics/GdiPStuff_Engine.h"
 #include "nutrition/NWKInfos.h"
 #include "nutrition/Qor_FeldNWKTabelle.h"
+#include "document/UndoRedo.h"
+#include "foundation/widgets/DataComboBox.h"
+#include "nutrition/NWKSprachen.h"
+#include "nutrition/ui/NWKFrameParts.h"
 #include "nutrition/ui/Qor_FeldNWKTabelleDlg.h"
+#include "nutrition/ui/Qor_Frame_NWKSprachen.h"
+#include "nutrition/ui/Qor_Frame_NWKTabelle.h"
 #include "nutrition/ui/Qor_Frame_NWKUmrahmung.h"
+#include "nutrition/ui/Qor_Frame_NWKVitUndMin.h"
 #include "platform/gdiplus/GdiPlusImaging.h"
 #include "platform/print/SystemPrinters.h"
 
@@ -30,6 +37,14 @@ namespace {
 bool SheetA4Halves(const TEtikettenBlatt& B)
 {
     return B.FEtikett1->FSpalten == 1 && B.FEtikett1->FReihen == 2 && B.FEtikett1->FBreite == 2100;
+}
+
+// Picks an item as the user does.
+void Choose(TDataComboBox* Box, int Index)
+{
+    ASSERT_GE(Index, 0);
+    Box->setCurrentIndex(Index);
+    Q_EMIT Box->activated(Index);
 }
 
 bool IsGold(QRgb C)
@@ -51,6 +66,28 @@ protected:
         Main()->resize(1400, 1000);
         Main()->MIZoomClick(100);
         QApplication::processEvents();
+    }
+
+    // Label 1 shown: the field's ink there, and a click on it selects it.
+    void SeenAndSelected(TFeldNWKTabelle* Feld, const QString& Name)
+    {
+        ShowLabel1();
+        const std::vector<QPoint> Ink = InkOf(Feld);
+        ASSERT_GT(Ink.size(), 500u);
+        EXPECT_TRUE(ClickOnInkSelects(Feld, Ink));
+        Grab(Canvas(), Name);
+    }
+
+    // Saved as Datei and opened in a new start: the same field section; its one table.
+    TFeldNWKTabelle* SavedAndReopened(const QString& Datei, const QString& Docs)
+    {
+        const QByteArray Vorher = FieldSection();
+        SaveAs(Datei);
+        Stop();
+        Start({"-file=" + Datei}, 0, std::make_unique<TSystemPrinters>(nullptr, Docs));
+        EXPECT_TRUE(Main()->FStartOpened);
+        EXPECT_EQ(FieldSection(), Vorher);
+        return Tabellen().size() == 1 ? Tabellen().front() : nullptr;
     }
 
     static void FillMasterData()
@@ -173,21 +210,9 @@ TEST_F(NWKFixture, ASavedTwoLanguageTableOpensPaintsAndPrintsAsPainted)
     ASSERT_EQ(Feld->TabZeilen().Count(), 7);
     EXPECT_EQ(Feld->TabZeilen().Zeile(0)->Text(), QStringLiteral("Energie / energy"));
     EXPECT_EQ(Feld->Minerale().Count(), 1);
-    ShowLabel1();
-    const std::vector<QPoint> Ink = InkOf(Feld);
-    ASSERT_GT(Ink.size(), 500u);
-    EXPECT_TRUE(ClickOnInkSelects(Feld, Ink));
-    Grab(Canvas(), "nwk-geoeffnet");
-
-    const QByteArray Vorher = FieldSection();
-    const QString Kopie = LayoutFolder + "Kopie.kvl";
-    SaveAs(Kopie);
-    Stop();
-    Start({"-file=" + Kopie}, 0, std::make_unique<TSystemPrinters>(nullptr, Docs));
-    ASSERT_TRUE(Main()->FStartOpened);
-    ASSERT_EQ(Tabellen().size(), 1u);
-    EXPECT_EQ(FieldSection(), Vorher);
-    Feld = Tabellen().front();
+    SeenAndSelected(Feld, "nwk-geoeffnet");
+    Feld = SavedAndReopened(LayoutFolder + "Kopie.kvl", Docs);
+    ASSERT_NE(Feld, nullptr);
 
     ASSERT_EQ(GlobalPrinter()->PrinterName(), QStringLiteral("PDF-Datei"));
     const QString Pdf = Root + "nwk.pdf";
@@ -232,6 +257,67 @@ TEST_F(NWKFixture, ASavedTwoLanguageTableOpensPaintsAndPrintsAsPainted)
         }
     EXPECT_GT(Farbig, 200000);
     EXPECT_LT(Anders, Farbig / 200) << Anders << " of " << Farbig;
+}
+
+TEST_F(NWKFixture, ATableEditedInTheDialogIsPaintedSavedAndPrintedInTheFirstLabel)
+{
+    const QString Docs = Root + "home/Dokumente";
+    WriteOptions(false, false);
+    Start({}, 0, std::make_unique<TSystemPrinters>(nullptr, Docs));
+    ASSERT_NE(ShowSheet(SheetA4Halves, 100), nullptr);
+    FillMasterData();
+    const int32_t Schritte = GetUndoRedo()->UndoCount();
+
+    const auto Alt = TFeldDlgBasis::RunModal;
+    int32_t Seite = -1;
+    TFeldDlgBasis::RunModal = [&](TFeldDlgBasis* Form) {
+        auto* D = dynamic_cast<TDlgFeldNWKTabelle*>(Form);
+        if (!D)
+            return 2;
+        D->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(D));
+        Seite = D->PageControl1->ActivePageIndex();
+        D->PageControl1->SetActivePageIndex(TDlgFeldNWKTabelle::TSSprachen);
+        TFraNWKSprachen* S = D->FraNWKSprachen;
+        Choose(S->CBSpracheB, S->CBSpracheB->Items().IndexOfObject(NWKSprachen->FindSprache(nwkEnglisch)));
+        Choose(S->CBTrennerB, S->CBTrennerB->Items().IndexOf(QStringLiteral(" / ")));
+        D->PageControl1->SetActivePageIndex(TDlgFeldNWKTabelle::TSVItUndMin);
+        D->FraNWKVitUndMin->CPVMTabExtra->CheckBox()->click();
+        D->PageControl1->SetActivePageIndex(TDlgFeldNWKTabelle::TSTabelleInfos);
+        TDataComboBox* Formen = D->FraNWKTabelle->Rahmen->CBFormType;
+        Choose(Formen, Formen->Items().IndexOf(QStringLiteral("Abgerundetes Rechteck")));
+        QApplication::processEvents();
+        Grab(D, "nwk-dialog-tabelle");
+        D->FraDlgButtons->BtnUebernehmen->click();
+        return D->ModalResult();
+    };
+    Main()->AcFelderNWKTabelle->trigger();
+    Drag(100, 100, 1300, 1400);
+    TFeldDlgBasis::RunModal = Alt;
+    EXPECT_EQ(Seite, int32_t(TDlgFeldNWKTabelle::TSSpalten));
+    ASSERT_EQ(Tabellen().size(), 1u);
+    TFeldNWKTabelle* Feld = Tabellen().front();
+    ASSERT_EQ(GetUndoRedo()->UndoCount(), Schritte + 1);
+    EXPECT_EQ(GetUndoRedo()->UndoItem(Schritte)->FText, QStringLiteral("neu"));
+    EXPECT_EQ(Feld->SpracheB(), NWKSprachen->FindSprache(nwkEnglisch));
+    EXPECT_EQ(Feld->TrennerB(), QStringLiteral(" / "));
+    EXPECT_FALSE(Feld->VMInTab());
+    EXPECT_EQ(Feld->TabZeilen().Zeile(0)->Text(), QStringLiteral("Energie / energy"));
+
+    SeenAndSelected(Feld, "nwk-dialog-ansicht");
+    Feld = SavedAndReopened(LayoutFolder + "NaehrwerteDialog.kvl", Docs);
+    ASSERT_NE(Feld, nullptr);
+
+    const QString Pdf = Root + "nwk-dialog.pdf";
+    ASSERT_TRUE(PrintToPdf(Pdf));
+    const QImage Druck = Rasterise(Pdf, Root + "nwk-dialog");
+    ASSERT_FALSE(Druck.isNull());
+    Grab(Druck, "nwk-dialog-druck");
+    int32_t Dunkel = 0, Anders = 0;
+    Grab(ComparePainted(Druck, Feld, Dunkel, Anders), "nwk-dialog-gemalt");
+    EXPECT_GT(Dunkel, 2000);
+    EXPECT_LT(Anders, Dunkel / 40) << Anders << " of " << Dunkel;
+    EXPECT_EQ(RoadSupport::InkColumns(Druck, LabelRect(1)), 0);
 }
 
 } // namespace NWKTabelleMainTest

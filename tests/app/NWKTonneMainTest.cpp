@@ -6,11 +6,20 @@
 #include "document/DesignState.h"
 #include "document/EditHelper.h"
 #include "document/QorLayout.h"
+#include "document/UndoRedo.h"
+#include "controls/MyTabCtrls.h"
+#include "foundation/widgets/DataComboBox.h"
 #include "foundation/widgets/CustomInput.h"
+#include "graphics/FontInfo.h"
 #include "graphics/GdiPStuff_Engine.h"
 #include "nutrition/NWKInfos.h"
 #include "nutrition/Qor_FeldNWKTonne.h"
+#include "nutrition/ui/NWKTeilSchrift.h"
+#include "nutrition/ui/Qor_FeldNWKTonneDlg.h"
+#include "nutrition/ui/Qor_Frame_NWKTonInhalte.h"
+#include "nutrition/ui/Qor_Frame_NWKTonnen.h"
 #include "nutrition/ui/Qor_NWK_InfoFrm.h"
+#include "properties/Frame_DlgButtons.h"
 #include "platform/gdiplus/GdiPlusImaging.h"
 #include "platform/print/SystemPrinters.h"
 #include "printing/QorPainter.h"
@@ -111,6 +120,60 @@ protected:
         }
         return gdip::ImagePixels(Bitmap).convertToFormat(QImage::Format_ARGB32);
     }
+
+    // Saved under Name, the program restarted with that file: the same field bytes come back.
+    void SaveAndReopen(const QString& Name)
+    {
+        const QString Datei = LayoutFolder + Name;
+        SaveAs(Datei);
+        const QByteArray Vorher = FieldSection();
+        Stop();
+        Start({"-file=" + Datei}, 0, std::make_unique<TSystemPrinters>(nullptr, Root + "home/Dokumente"));
+        ASSERT_TRUE(Main()->FStartOpened);
+        EXPECT_EQ(FieldSection(), Vorher);
+    }
+
+    // Printed into a PDF and rasterised: the icon fill lies only where the field lies in the first
+    // label, and the label equals the label painted into an image.
+    void ExpectPrintedAsPainted(const QString& Name, const TFeldBasis* Feld)
+    {
+        const QString Pdf = Root + Name + ".pdf";
+        ASSERT_TRUE(PrintToPdf(Pdf));
+        const QImage Seite = Rasterise(Pdf, Root + Name, false).convertToFormat(QImage::Format_ARGB32);
+        ASSERT_FALSE(Seite.isNull());
+        Grab(Seite, "nwk-" + Name + "-druck");
+        const TGPRectF L = LabelRect(0);
+        const QRect Ort = QRect(int(L.X + Feld->PosX()), int(L.Y + Feld->PosY()), int(Feld->Width()),
+                                int(Feld->Height()))
+                              .adjusted(-10, -10, 10, 10);
+        int64_t Innen = 0, Aussen = 0;
+        for (int Y = 0; Y < Seite.height(); ++Y)
+            for (int X = 0; X < Seite.width(); ++X)
+                if (IsIconFill(Seite.pixel(X, Y)))
+                    ++(Ort.contains(X, Y) ? Innen : Aussen);
+        EXPECT_GT(Innen, 1000);
+        EXPECT_EQ(Aussen, 0);
+
+        // the printed label equals the label painted into an image: its ink within a pixel, its colours
+        // apart from a few edge pixels
+        const TGPRectF Rect = LabelRect(0);
+        const QImage Gemalt = PaintedLabel(0, Rect);
+        const QImage Gedruckt = Seite.copy(QRect(int(Rect.X), int(Rect.Y), Gemalt.width(), Gemalt.height()));
+        Grab(Gemalt, "nwk-" + Name + "-gemalt");
+        const TInkComparison Tinte = CompareInk(Gedruckt, Gemalt);
+        EXPECT_GT(Tinte.Ink, 2000);
+        EXPECT_LE(Tinte.Astray, Tinte.Ink / 100);
+        int64_t Anders = 0, Fuellung = 0;
+        for (int Y = 0; Y < Gemalt.height(); ++Y)
+            for (int X = 0; X < Gemalt.width(); ++X) {
+                const QRgb A = Gedruckt.pixel(X, Y), B = Gemalt.pixel(X, Y);
+                Anders += std::max({std::abs(qRed(A) - qRed(B)), std::abs(qGreen(A) - qGreen(B)),
+                                    std::abs(qBlue(A) - qBlue(B))}) > 64;
+                Fuellung += IsIconFill(B);
+            }
+        EXPECT_GT(Fuellung, 1000);
+        EXPECT_LT(Anders, (Gemalt.width() + Gemalt.height()) * 4) << Anders;
+    }
 };
 
 } // namespace
@@ -129,6 +192,7 @@ TEST_F(NWKTonneFixture, DrawnIconsShowSelectSaveReopenAndPrint)
     auto* Feld = dynamic_cast<TFeldNWKTonne*>(EditHelper->GetAktFeld());
     ASSERT_NE(Feld, nullptr);
     EXPECT_TRUE(MainDialogs.isEmpty()) << MainDialogs.join(' ').toStdString();
+    EXPECT_EQ(FieldDialogs, QStringList{QStringLiteral("DlgFeldNWKTonne")});
     EXPECT_EQ(Feld->TönDarstArt(), tdaEnergie2);
     const std::vector<QPoint> Ink = InkOf(Feld);
     ASSERT_GT(Ink.size(), 500u);
@@ -136,49 +200,104 @@ TEST_F(NWKTonneFixture, DrawnIconsShowSelectSaveReopenAndPrint)
     EXPECT_TRUE(ClickOnInkSelects(Feld, Ink));
     Grab(Canvas(), "nwk-tonnen");
 
-    const QString Datei = LayoutFolder + "Toennchen.kvl";
-    SaveAs(Datei);
-    const QByteArray Vorher = FieldSection();
-    Stop();
-    Start({"-file=" + Datei}, 0, std::make_unique<TSystemPrinters>(nullptr, Docs));
-    ASSERT_TRUE(Main()->FStartOpened);
+    SaveAndReopen("Toennchen.kvl");
     ASSERT_EQ(Tonnen().size(), 1u);
-    EXPECT_EQ(FieldSection(), Vorher);
     Feld = Tonnen().front();
     EXPECT_EQ(NWKInfos->AngabenListe().FindArt(nwkSalz)->Menge100(), 1.2);
 
-    const QString Pdf = Root + "tonnen.pdf";
-    ASSERT_TRUE(PrintToPdf(Pdf));
-    const QImage Seite = Rasterise(Pdf, Root + "tonnen", false).convertToFormat(QImage::Format_ARGB32);
-    ASSERT_FALSE(Seite.isNull());
-    Grab(Seite, "nwk-tonnen-druck");
-    // the icons stand where the field lies in the first label: its upper left quarter
-    int64_t Links = 0, Rechts = 0;
-    for (int Y = 0; Y < Seite.height() / 2; ++Y)
-        for (int X = 0; X < Seite.width(); ++X)
-            (X < Seite.width() / 2 ? Links : Rechts) += IsIconFill(Seite.pixel(X, Y));
-    EXPECT_GT(Links, 1000);
-    EXPECT_EQ(Rechts, 0);
+    ExpectPrintedAsPainted("tonnen", Feld);
+}
 
-    // the printed label equals the label painted into an image: its ink within a pixel, its colours
-    // apart from a few edge pixels
-    const TGPRectF Rect = LabelRect(0);
-    const QImage Gemalt = PaintedLabel(0, Rect);
-    const QImage Gedruckt = Seite.copy(QRect(int(Rect.X), int(Rect.Y), Gemalt.width(), Gemalt.height()));
-    Grab(Gemalt, "nwk-tonnen-gemalt");
-    const TInkComparison Tinte = CompareInk(Gedruckt, Gemalt);
-    EXPECT_GT(Tinte.Ink, 2000);
-    EXPECT_LE(Tinte.Astray, Tinte.Ink / 100);
-    int64_t Anders = 0, Fuellung = 0;
-    for (int Y = 0; Y < Gemalt.height(); ++Y)
-        for (int X = 0; X < Gemalt.width(); ++X) {
-            const QRgb A = Gedruckt.pixel(X, Y), B = Gemalt.pixel(X, Y);
-            Anders += std::max({std::abs(qRed(A) - qRed(B)), std::abs(qGreen(A) - qGreen(B)),
-                                std::abs(qBlue(A) - qBlue(B))}) > 64;
-            Fuellung += IsIconFill(B);
+TEST_F(NWKTonneFixture, TheDialogGivesFiveCircledIconsAsOneStepThatSavesAndPrints)
+{
+    const QString Docs = Root + "home/Dokumente";
+    WriteOptions(false, false);
+    Start({}, 0, std::make_unique<TSystemPrinters>(nullptr, Docs));
+    ASSERT_NE(ShowSheet(SheetA4Halves, 100), nullptr);
+    EnterMasterData();
+    const auto Choose = [](TMyComboBox* Box, const QString& Text) {
+        const int I = Box->Items().IndexOf(Text);
+        ASSERT_GE(I, 0) << Text.toStdString();
+        Box->setCurrentIndex(I);
+        Q_EMIT Box->activated(I);
+    };
+    QStringList Opened;
+    std::function<void(TDlgFeldNWKTonne*)> Script;
+    const auto OldRun = TFeldDlgBasis::RunModal;
+    TFeldDlgBasis::RunModal = [&](TFeldDlgBasis* Form) {
+        Opened << Form->objectName();
+        Form->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(Form));
+        if (auto* D = dynamic_cast<TDlgFeldNWKTonne*>(Form); D && Script)
+            Script(D);
+        if (Form->isVisible())
+            Form->SetModalResult(mrDlgNo);
+        return Form->ModalResult();
+    };
+    Script = [&](TDlgFeldNWKTonne* D) {
+        EXPECT_EQ(D->PageControl1->ActivePageIndex(), TDlgFeldNWKTonne::TSTonne);
+        Choose(D->FraNWKTonnen->CBDarstArt, QStringLiteral("5 Tönnchen (Big 5)"));
+        D->PageControl1->SetActivePageIndex(TDlgFeldNWKTonne::TSInhalte);
+        TFraNWKTonInhalte* Inhalte = D->FraNWKTonInhalte;
+        Choose(Inhalte->CBProzForm, QStringLiteral("Kreis"));
+        TFloatInput* Groesse = Inhalte->ProzSchrift->FIGroesse;
+        Groesse->SetFocus();
+        Groesse->SelectAll();
+        QTest::keyClicks(Groesse->Edit(), "10");
+        QTest::keyClick(Groesse->Edit(), Qt::Key_Return);
+        for (int32_t I = 0; I < D->PageControl1->PageCount(); ++I) {
+            D->PageControl1->SetActivePageIndex(I);
+            QApplication::processEvents();
+            Grab(D, QStringLiteral("nwk-tonnen-dialog-%1").arg(I));
         }
-    EXPECT_GT(Fuellung, 1000);
-    EXPECT_LT(Anders, (Gemalt.width() + Gemalt.height()) * 4) << Anders;
+        D->FraDlgButtons->BtnUebernehmen->click();
+    };
+    TUndoRedo* Undo = GetUndoRedo();
+    const int32_t Schritte = Undo->UndoCount();
+    Main()->AcFelderNWKTonnen->trigger();
+    Drag(100, 100, 1500, 700);
+    ASSERT_EQ(Opened, QStringList{QStringLiteral("DlgFeldNWKTonne")});
+    ASSERT_EQ(Tonnen().size(), 1u);
+    TFeldNWKTonne* Feld = Tonnen().front();
+    EXPECT_EQ(Feld->TönDarstArt(), tdaGruppe5);
+    EXPECT_EQ(Feld->ProzForm(), tpfKreis);
+    EXPECT_EQ(Feld->ProzFont()->Size(), 10.0f);
+    EXPECT_FALSE(Feld->IstNeu());
+    ASSERT_EQ(Undo->UndoCount(), Schritte + 1);
+    EXPECT_EQ(Undo->UndoItem(Schritte)->FText, QStringLiteral("neu"));
+    EXPECT_EQ(Feld->Icons().size(), 5u);
+    const std::vector<QPoint> Ink = InkOf(Feld);
+    ASSERT_GT(Ink.size(), 500u);
+    EXPECT_GT(InkOf(Feld, IsIconFill).size(), 300u);
+    EXPECT_TRUE(ClickOnInkSelects(Feld, Ink));
+    Grab(Canvas(), "nwk-tonnen-big5");
+
+    // "&Eigenschaften" offers the ten pages and opens the chosen one
+    Main()->PMFeldPopup();
+    QStringList Seiten;
+    for (QAction* Item : Main()->PMFeldEigenschaften->actions())
+        Seiten << Item->text();
+    EXPECT_TRUE(Seiten.contains(QStringLiteral("Zus. Texte"))) << Seiten.join('|').toStdString();
+    int32_t Seite = -1;
+    Script = [&](TDlgFeldNWKTonne* D) { Seite = D->PageControl1->ActivePageIndex(); };
+    for (QAction* Item : Main()->PMFeldEigenschaften->actions())
+        if (Item->text() == QStringLiteral("Zus. Texte"))
+            Item->trigger();
+    EXPECT_EQ(Seite, int32_t(TDlgFeldNWKTonne::TSZusTexte));
+    EXPECT_EQ(Undo->UndoCount(), Schritte + 1);
+
+    // a new field discarded in its dialog is gone
+    Script = [](TDlgFeldNWKTonne* D) { D->FraDlgButtons->BtnVerwerfen->click(); };
+    Main()->AcFelderNWKTonnen->trigger();
+    Drag(100, 1600, 900, 2200);
+    EXPECT_EQ(Opened.size(), 3);
+    EXPECT_EQ(Tonnen().size(), 1u);
+    TFeldDlgBasis::RunModal = OldRun;
+
+    SaveAndReopen("Big5.kvl");
+    ASSERT_EQ(Tonnen().size(), 1u);
+    EXPECT_EQ(Tonnen().front()->ProzForm(), tpfKreis);
+    ExpectPrintedAsPainted("big5", Tonnen().front());
 }
 
 TEST_F(NWKTonneFixture, ANewFieldWithoutValuesAsksForThemFirst)

@@ -68,8 +68,9 @@ TEST_F(PatternShapesMain, ShapeLozengeAndStarFillsOpenShowSelectSaveAndPrint)
     ASSERT_NE(ShowSheet(Sheet3x8, 400), nullptr);
     TLayoutBereich* Bereich = GetLayout()->GetLayoutEtikett1();
     Main()->SetAktBereich(Bereich);
+    // A form picked after the default one, whose text rectangle differs from the default's.
     TPatternShapes Shapes;
-    Shapes.SetShapeForm(esfRectangle);
+    Shapes.SetShapeForm(esfDreieckO);
     TPatternRauten Rauten;
     TPatternXmasStar Sterne;
     Sterne.SetDoRepeat(false);

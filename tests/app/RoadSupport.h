@@ -95,7 +95,9 @@ protected:
         TPreview* P = Canvas();
         const int32_t OX = 10 * int32_t(Main()->LWPreview->OriginX());
         const int32_t OY = 10 * int32_t(Main()->LWPreview->OriginY());
-        const TPoint Guess = P->SheetPosToWinPos(TPoint{X + OX, Y + OY});
+        // The window pixel of the point, then the neighbour the canvas maps back best.
+        const TSheetMapping M = P->SheetMapping();
+        const TPoint Guess{int32_t(std::lround(M.PixelX(X + OX))), int32_t(std::lround(M.PixelY(Y + OY)))};
         QPoint Best(Guess.X, Guess.Y);
         int32_t BestErr = 1 << 30;
         for (int dx = -4; dx <= 4; ++dx)

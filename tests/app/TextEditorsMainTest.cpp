@@ -7,6 +7,7 @@
 #include "document/DesignState.h"
 #include "document/EditHelper.h"
 #include "document/FeldText.h"
+#include "document/FeldTextBasis.h"
 #include "document/Felder.h"
 #include "document/Layer.h"
 #include "document/LayoutBereich.h"
@@ -67,6 +68,42 @@ protected:
         return true;
     }
 
+    // The property panel opened, showing Feld (selected by a click on its ink).
+    void ShowInPanel(TFeldBasis* Feld)
+    {
+        if (TFraEigenschaften* Panel = TFraEigenschaften::Instance(); Panel && Panel->Collapsed())
+            QTest::mouseClick(Main()->BtnOpenEigenschaften, Qt::LeftButton);
+        QApplication::processEvents();
+        const std::vector<QPoint> Ink = InkOf(Feld);
+        ASSERT_FALSE(Ink.empty());
+        ASSERT_TRUE(ClickOnInkSelects(Feld, Ink));
+        QApplication::processEvents();
+        ASSERT_FALSE(TFraEigenschaften::Instance()->Collapsed());
+        ASSERT_EQ(FieldProps().AktFeld(), Feld);
+    }
+
+    // A text field drawn on the canvas, its text following the curve kind "Kurve".
+    TFeldText* NewCurvedText()
+    {
+        Main()->AcFelderText->trigger();
+        Drag(50, 40, 650, 330);
+        auto* Feld = dynamic_cast<TFeldText*>(EditHelper->GetAktFeld());
+        if (!Feld)
+            return nullptr;
+        TFontInfo Font;
+        Font.SetSize(28);
+        Feld->SetTextFont(Font);
+        Feld->SetUseParentFont(false);
+        Feld->SetText(QStringLiteral("Hallo Welt"));
+        Feld->TextInfo()->SetTextRichtung(trGeschwungen);
+        Feld->TextInfo()->SetTextPfadTyp(tptKurve);
+        Feld->ResetTextChars();
+        Feld->Invalidate();
+        Main()->WMMainMessage(WM_MAIN_TEXTPATH, nullptr);
+        Main()->AcFelderPfeil->trigger();
+        return Feld;
+    }
+
     // A page point over a movable inner point of the curve, searched as the cursor shows it.
     static QPoint MovablePoint(TFeldTextBasis* Feld)
     {
@@ -85,21 +122,8 @@ protected:
 TEST_F(TextEditorsFixture, CurvedTextPathDraggedDiscardedAppliedSavedAndPrinted)
 {
     StartOnSheet();
-    Main()->AcFelderText->trigger();
-    Drag(50, 40, 650, 330);
-    auto* Feld = dynamic_cast<TFeldText*>(EditHelper->GetAktFeld());
+    TFeldText* Feld = NewCurvedText();
     ASSERT_NE(Feld, nullptr);
-    TFontInfo Font;
-    Font.SetSize(28);
-    Feld->SetTextFont(Font);
-    Feld->SetUseParentFont(false);
-    Feld->SetText(QStringLiteral("Hallo Welt"));
-    Feld->TextInfo()->SetTextRichtung(trGeschwungen);
-    Feld->TextInfo()->SetTextPfadTyp(tptKurve);
-    Feld->ResetTextChars();
-    Feld->Invalidate();
-    Main()->WMMainMessage(WM_MAIN_TEXTPATH, nullptr);
-    Main()->AcFelderPfeil->trigger();
     ASSERT_TRUE(Main()->AcEditTextPath->isVisible());
     ASSERT_TRUE(Main()->AcEditTextPath->isEnabled());
     EXPECT_EQ(Main()->AcEditTextPath->text(), QStringLiteral("Textpfad bearbeiten"));
@@ -107,6 +131,11 @@ TEST_F(TextEditorsFixture, CurvedTextPathDraggedDiscardedAppliedSavedAndPrinted)
     const std::vector<QPoint> Ungewaehlt = InkOf(Feld);
     ASSERT_GT(Ungewaehlt.size(), 200u);
     EXPECT_TRUE(ClickOnInkSelects(Feld, Ungewaehlt));
+    // The panel shows the field while its path is edited: its clone is the field from before.
+    ShowInPanel(Feld);
+    // The glyphs as closing an editor builds them again.
+    Feld->ResetTextChars();
+    Feld->Invalidate();
     const std::vector<QPoint> Vorher = InkOf(Feld);
     const QByteArray InfoVorher = InfoBytes(*Feld->TextInfo());
 
@@ -147,27 +176,18 @@ TEST_F(TextEditorsFixture, CurvedTextPathDraggedDiscardedAppliedSavedAndPrinted)
     const QByteArray InfoEdited = InfoBytes(*Feld->TextInfo());
 
     // A font change in the panel, then one undo: the path stays edited, the font comes back.
-    if (TFraEigenschaften* Panel = TFraEigenschaften::Instance(); Panel && Panel->Collapsed())
-        QTest::mouseClick(Main()->BtnOpenEigenschaften, Qt::LeftButton);
-    QApplication::processEvents();
     TQorFieldProps& Props = FieldProps();
-    Props.UpdateProps();
-    if (Props.AktFeld() == Feld && Props.FraSchrift()) {
-        TFontInfo Gross = Feld->TextFont();
-        Gross.SetSize(40);
-        Feld->SetTextFont(Gross);
-        Props.FraSchrift()->OnChange(nullptr);
-        Main()->AcEditUndo->trigger();
-        auto* Zurueck = dynamic_cast<TFeldText*>(GetFelder()->Find(Feld->ID()));
-        ASSERT_NE(Zurueck, nullptr);
-        EXPECT_FLOAT_EQ(Zurueck->TextFont().Size(), 28);
-        EXPECT_EQ(InfoBytes(*Zurueck->TextInfo()), InfoEdited);
-        Feld = Zurueck;
-    } else {
-        // After some earlier tests in the same run the panel keeps another field; the clone
-        // check then is left to the run of this test alone.
-        std::printf("TextEditorsFixture: the panel does not show the field, clone check left out\n");
-    }
+    ASSERT_EQ(Props.AktFeld(), Feld);
+    TFontInfo Gross = Feld->TextFont();
+    Gross.SetSize(40);
+    Feld->SetTextFont(Gross);
+    Props.FieldChanged(QStringLiteral("(Schrift geändert)"));
+    Main()->AcEditUndo->trigger();
+    auto* Zurueck = dynamic_cast<TFeldText*>(GetFelder()->Find(Feld->ID()));
+    ASSERT_NE(Zurueck, nullptr);
+    EXPECT_FLOAT_EQ(Zurueck->TextFont().Size(), 28);
+    EXPECT_EQ(InfoBytes(*Zurueck->TextInfo()), InfoEdited);
+    Feld = Zurueck;
 
     const QString Datei = LayoutFolder + "Textpfad.kvl";
     const QByteArray Abschnitt = FieldSection();
@@ -182,6 +202,37 @@ TEST_F(TextEditorsFixture, CurvedTextPathDraggedDiscardedAppliedSavedAndPrinted)
     const QImage Seite = Rasterise(Pdf, Root + "textpfad");
     ASSERT_FALSE(Seite.isNull());
     EXPECT_GT(InkColumns(Seite, LabelRect(0)), 200);
+}
+
+TEST_F(TextEditorsFixture, PathHandlesKeepTheirSizeOnTheScreenAtEveryZoom)
+{
+    StartOnSheet();
+    TFeldText* Feld = NewCurvedText();
+    ASSERT_NE(Feld, nullptr);
+    Main()->AcEditTextPath->trigger();
+    ASSERT_TRUE(Main()->FrmEditTextPath()->isVisible());
+    struct TRow
+    {
+        int32_t Zoom;
+        // Page units beside the point that still hit it: 50 at 100 %.
+        float Reach;
+    };
+    for (const TRow& Row : {TRow{100, 50}, TRow{400, 12.5f}, TRow{200, 25}}) {
+        SCOPED_TRACE(Row.Zoom);
+        Main()->MIZoomClick(Row.Zoom);
+        QApplication::processEvents();
+        ASSERT_EQ(Main()->LWPreview->GetZoom(), Row.Zoom);
+        EXPECT_FLOAT_EQ(EditCanvasScale(), float(Row.Zoom) / 100);
+        const QPoint P = MovablePoint(Feld);
+        ASSERT_GE(P.x(), 0);
+        // The hit area is centred on the point and as wide as the reach on either side.
+        int32_t Left = 0;
+        while (Left < 200 && Feld->EditTextPathMouseMove(TGPPointF{float(P.x() - Left - 1), float(P.y())}, false,
+                                                         false) == crMoveCtrlPt)
+            ++Left;
+        EXPECT_NEAR(Left, Row.Reach, 2.0f);
+    }
+    QTest::mouseClick(Main()->FrmEditTextPath()->BtnVerwerfen(), Qt::LeftButton);
 }
 
 TEST_F(TextEditorsFixture, ShapeTextRectangleEdgeDraggedDiscardedAppliedSavedAndPrinted)

@@ -1,5 +1,8 @@
 #include "controls/MyFormTextEdit.h"
 
+#include "controls/CharListBox.h"
+#include "foundation/widgets/ImageButtons.h"
+
 #include "foundation/ExtClipbrd.h"
 #include "platform/win/SystemCaret.h"
 #include "properties/DlgSonderzeichen.h"

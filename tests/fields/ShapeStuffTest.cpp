@@ -126,6 +126,22 @@ TEST(ShapeInfo, NewShapeAndAnotherFormKeepTheirValues)
     EXPECT_EQ(WrittenBytes([&](TWriter& w) { copy.Write(w); }), once);
 }
 
+TEST(ShapeInfo, EveryPickedFormWritesBackItsBytes)
+{
+    std::vector<int32_t> changed;
+    for (int32_t form = 1; form <= 438; ++form) {
+        TShapeInfo s;
+        s.SetShapeForm(esfEllipse);
+        s.SetShapeForm(TGPExtShapeForm(form));
+        const QByteArray once = WrittenBytes([&](TWriter& w) { s.Write(w); });
+        std::unique_ptr<TShapeInfo> back;
+        if (!ReadBytesAt(once, CurrentFileVersion, [&](TReader& r) { back = std::make_unique<TShapeInfo>(r); }) ||
+            WrittenBytes([&](TWriter& w) { back->Write(w); }) != once)
+            changed.push_back(form);
+    }
+    EXPECT_EQ(changed, std::vector<int32_t>{});
+}
+
 TEST(ShapeInfo, GreyDrawingIgnoresFillAndLine)
 {
     TShapeInfo s;

@@ -10,6 +10,7 @@
 #include "fills/ui/ColorStuff.h"
 #include "foundation/widgets/CustomInput.h"
 #include "foundation/widgets/DataComboBox.h"
+#include "foundation/widgets/ImageButtons.h"
 #include "foundation/widgets/MyStdCtrls.h"
 #include "foundation/widgets/PelPanel.h"
 #include "graphics/FontInfo.h"
@@ -18,7 +19,11 @@
 #include "nutrition/Qor_FeldNWKTabelle.h"
 #include "nutrition/Qor_FeldNWKTonne.h"
 #include "nutrition/ui/NWKFrameParts.h"
+#include "controls/MyTabCtrls.h"
 #include "nutrition/ui/Qor_Frame_NWKHinweise.h"
+#include "nutrition/ui/Qor_Frame_NWKKopfzeile.h"
+#include "nutrition/ui/Qor_Frame_NWKSpalten.h"
+#include "nutrition/ui/Qor_Frame_NWKZeilen.h"
 #include "nutrition/ui/Qor_Frame_NWKSchrift.h"
 #include "nutrition/ui/Qor_Frame_NWKSprachen.h"
 #include "nutrition/ui/Qor_Frame_NWKTabTitel.h"
@@ -238,6 +243,198 @@ TEST_F(NWKFrames, FontFrameWarnsBelowTheMinimumXHeight)
     frame->SetInfos(&font);
     EXPECT_FALSE(frame->FLbXHoehe->isHidden());
     EXPECT_EQ(frame->FLbXHoehe->text(), "Die x-Höhe muss mind. 1,2 mm betragen!");
+}
+
+namespace {
+
+QStringList TabTexts(const TPelTabControl* Tabs)
+{
+    QStringList texts;
+    for (int32_t i = 0; i < Tabs->TabCount(); ++i)
+        texts << Tabs->TabText(i);
+    return texts;
+}
+
+void ClickTab(TPelTabControl* Tabs, int32_t Index)
+{
+    QTest::mouseClick(Tabs, Qt::LeftButton, {}, Tabs->TabRect(Index).center());
+    ASSERT_EQ(Tabs->TabIndex(), Index);
+}
+
+// Dark text pixels inside a tab of the strip as painted.
+int DarkPixels(TPelTabControl* Tabs, int32_t Index)
+{
+    const QImage image = Tabs->grab().toImage();
+    const QRect r = Tabs->TabRect(Index).adjusted(3, 3, -3, -3);
+    int dark = 0;
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x)
+            dark += qGray(image.pixel(x, y)) < 60;
+    return dark;
+}
+
+} // namespace
+
+TEST_F(NWKFrames, ColumnFramesOfferTheirTabsAndCoupleThePortionColumns)
+{
+    struct TCase
+    {
+        const char* Name;
+        bool VM;
+        QStringList Fuenf, Drei;
+    };
+    const TCase cases[] = {
+        {"table", false, {"Bezeichnung", "100 g", "RM/100 g", "Portion", "RM/Portion"},
+         {"Bezeichnung", "100 g + RM", "Portion + RM"}},
+        {"vitamins", true, {"Bezeichnung", "100 g", "NRV/100 g", "Portion", "NRV/Portion"},
+         {"Bezeichnung", "100 g + NRV", "Portion + RM"}},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TFeldNWKTabelle feld;
+        TNWKTabSpalten* spalten = c.VM ? feld.VMSpalten() : feld.TabSpalten();
+        for (TNWKTabSpArt art : {tsa100G, tsa100P, tsaPortG, tsaPortP})
+            spalten->Spalte(art)->SetAnzeigen(true);
+        spalten->Spalte(tsa100P)->SetAnzeigen(false);
+        spalten->SetInkludeRM(false);
+        spalten->Spalte(tsaPortG)->SetBreite(235);
+        const QByteArray before = Record(feld);
+        Changes = 0;
+        TFraNWKSpalten* frame = c.VM ? Make<TFraNWK_VMSpalten>() : Make<TFraNWKSpalten>();
+        frame->SetInfos(&feld);
+        EXPECT_EQ(Changes, 0);
+        EXPECT_EQ(Record(feld), before);
+        EXPECT_EQ(TabTexts(frame->TCSpalten), c.Fuenf);
+        EXPECT_EQ(frame->Spalte(), spalten->Spalte(tsaText));
+        EXPECT_FALSE(frame->CBAnzeigen->isEnabled());
+        EXPECT_TRUE(frame->PnSpaBreite->isHidden());
+        EXPECT_EQ(frame->PMSpaTitel->isEnabled(), !c.VM);
+        // a hidden column has a grey tab
+        QApplication::processEvents();
+        EXPECT_GT(DarkPixels(frame->TCSpalten, 1), 0);
+        EXPECT_EQ(DarkPixels(frame->TCSpalten, 2), 0);
+
+        // a tab switch shows the column and writes nothing
+        ClickTab(frame->TCSpalten, 3);
+        EXPECT_EQ(frame->Spalte(), spalten->Spalte(tsaPortG));
+        EXPECT_EQ(frame->FIBreite->Value(), 23.5);
+        EXPECT_EQ(Changes, 0);
+        EXPECT_EQ(Record(feld), before);
+
+        // the portion off takes its percentage along; the percentage on brings the portion
+        frame->CBAnzeigen->click();
+        EXPECT_FALSE(spalten->Spalte(tsaPortG)->Anzeigen());
+        EXPECT_FALSE(spalten->Spalte(tsaPortP)->Anzeigen());
+        EXPECT_EQ(Changes, 1);
+        EXPECT_EQ(DarkPixels(frame->TCSpalten, 4), 0);
+        ClickTab(frame->TCSpalten, 4);
+        frame->CBAnzeigen->click();
+        EXPECT_TRUE(spalten->Spalte(tsaPortG)->Anzeigen());
+        EXPECT_TRUE(spalten->Spalte(tsaPortP)->Anzeigen());
+        EXPECT_EQ(Changes, 2);
+        QApplication::processEvents();
+        EXPECT_GT(DarkPixels(frame->TCSpalten, 4), 0);
+
+        // three tabs with the values' percentages in their columns
+        spalten->SetInkludeRM(true);
+        frame->SetInfos(&feld);
+        EXPECT_EQ(TabTexts(frame->TCSpalten), c.Drei);
+        if (!c.VM) {
+            frame->CBInkludeRM->click();
+            EXPECT_FALSE(spalten->InkludeRM());
+            EXPECT_EQ(TabTexts(frame->TCSpalten).size(), 5);
+            EXPECT_FALSE(frame->CBRMNeueZeile->isEnabled());
+        }
+    }
+}
+
+TEST_F(NWKFrames, RowFramesEnableTheSecondFillForAlternatingRows)
+{
+    for (bool vm : {false, true}) {
+        SCOPED_TRACE(vm ? "vitamins" : "table");
+        TFeldNWKTabelle feld;
+        feld.SetZeFüllung(tzfKeine);
+        feld.SetVMZeFüllung(tzfKeine);
+        const QByteArray before = Record(feld);
+        Changes = 0;
+        TFraNWKZeilen* frame = vm ? Make<TFraNWK_VMZeilen>() : Make<TFraNWKZeilen>();
+        frame->SetInfos(&feld);
+        EXPECT_EQ(Changes, 0);
+        EXPECT_EQ(Record(feld), before);
+        EXPECT_FALSE(frame->CPFuellung->Checked());
+        EXPECT_TRUE(frame->RBFuelZeile->isChecked());
+        EXPECT_EQ(frame->LbFuelWechsel->text(),
+                  vm ? "... wecheln die Füllungen:" : "... wechseln die Füllungen:");
+        frame->CPFuellung->SetChecked(true);
+        EXPECT_EQ(vm ? feld.VMZeFüllung() : feld.ZeFüllung(), tzfZeile);
+        frame->RBFuelWechselZ->click();
+        EXPECT_EQ(vm ? feld.VMZeFüllung() : feld.ZeFüllung(), tzfWechselZ);
+        EXPECT_TRUE(frame->LbFuelWechsel->isEnabled());
+        EXPECT_TRUE(frame->FuellBoxB->Button()->isEnabled());
+        frame->RBFuelZeile->click();
+        EXPECT_FALSE(frame->LbFuelWechsel->isEnabled());
+        EXPECT_FALSE(frame->FuellBoxB->Button()->isEnabled());
+        EXPECT_EQ(Changes, 3);
+    }
+}
+
+namespace {
+
+void ChooseItem(TDataComboBox* Box, int Index)
+{
+    ASSERT_GE(Index, 0);
+    Box->setCurrentIndex(Index);
+    Q_EMIT Box->activated(Index);
+}
+
+} // namespace
+
+// The style list offers bold and italic only; choosing drops underline and strike-out too.
+TEST_F(NWKFrames, FontFrameStyleIsTheChosenStyleAlone)
+{
+    TFontInfo font;
+    font.SetName(QStringLiteral("DejaVu Serif"));
+    font.SetSize(10);
+    font.SetStyle(TFontStyles(fsBold | fsItalic | fsUnderline | fsStrikeOut));
+    auto* frame = Make<TFraNWKSchrift>();
+    frame->SetInfos(&font);
+    EXPECT_EQ(Changes, 0);
+    EXPECT_EQ(font.Style(), TFontStyles(fsBold | fsItalic | fsUnderline | fsStrikeOut));
+    EXPECT_EQ(frame->CBFontStyle->Values(frame->CBFontStyle->ItemIndex()), int(fsBold | fsItalic));
+
+    struct TCase
+    {
+        const char* Family;
+        int Style;
+        TFontStyles Expected;
+    };
+    // -1: keep the list's selection; a family without bold italic falls back to its first style
+    const TCase cases[] = {
+        {"DejaVu Sans", -1, TFontStyles(fsBold | fsItalic)},
+        {nullptr, 1, TFontStyles(fsBold)},
+        {"DejaVu Math TeX Gyre", -1, TFontStyles(0)},
+        {"Liberation Serif", 2, TFontStyles(fsItalic)},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Family ? c.Family : "style");
+        Changes = 0;
+        if (c.Family) {
+            const int index = frame->CBFontName->Items().IndexOf(c.Family);
+            if (index < 0)
+                GTEST_SKIP() << c.Family << " is not installed";
+            ChooseItem(frame->CBFontName, index);
+            EXPECT_EQ(font.Name(), c.Family);
+        }
+        if (c.Style >= 0) {
+            int index = -1;
+            for (int i = 0; i < frame->CBFontStyle->Items().Count(); ++i)
+                if (frame->CBFontStyle->Values(i) == c.Style)
+                    index = i;
+            ChooseItem(frame->CBFontStyle, index);
+        }
+        EXPECT_EQ(font.Style(), c.Expected);
+        EXPECT_EQ(Changes, 1 + (c.Family && c.Style >= 0 ? 1 : 0));
+    }
 }
 
 namespace {

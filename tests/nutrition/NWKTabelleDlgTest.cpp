@@ -23,9 +23,13 @@
 #include <gtest/gtest.h>
 
 #include <QtTest/QTest>
+#include <QtWidgets/QAbstractButton>
+#include <QtWidgets/QAbstractScrollArea>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QMenu>
+#include <QtWidgets/QScrollBar>
 #include <QtWidgets/QToolButton>
 
 #include <functional>
@@ -61,6 +65,38 @@ int VisibleTabs(TDlgFeldNWKTabelle* F)
     for (int32_t i = 0; i < F->PageControl1->PageCount(); ++i)
         n += F->PageControl1->Pages(i)->TabVisible() ? 1 : 0;
     return n;
+}
+
+// The shown widgets below Root that stick out of their parent; a scrolled content only sideways.
+QStringList Clipped(QWidget* Root)
+{
+    QStringList found;
+    for (QWidget* w : Root->findChildren<QWidget*>()) {
+        QWidget* parent = w->parentWidget();
+        if (w->isWindow() || !parent || !w->isVisibleTo(Root))
+            continue;
+        const auto* area = qobject_cast<QAbstractScrollArea*>(parent->parentWidget());
+        const QRect r = w->geometry(), room = parent->rect();
+        const bool inside = area && parent == area->viewport()
+                                ? r.left() >= 0 && r.right() <= room.right()
+                                : room.contains(r);
+        if (inside)
+            continue;
+        QString text;
+        if (const auto* b = qobject_cast<QAbstractButton*>(w))
+            text = b->text();
+        else if (const auto* l = qobject_cast<QLabel*>(w))
+            text = l->text();
+        found << QStringLiteral("%1 '%2' %3,%4 %5x%6 in %7x%8")
+                     .arg(w->metaObject()->className(), text)
+                     .arg(r.x())
+                     .arg(r.y())
+                     .arg(r.width())
+                     .arg(r.height())
+                     .arg(room.width())
+                     .arg(room.height());
+    }
+    return found;
 }
 
 class NWKTabelleDlg : public ::testing::Test
@@ -237,6 +273,65 @@ TEST_F(NWKTabelleDlg, TitleFrameHasItsOwnRangeMessage)
     EXPECT_EQ(own.Calls[0], (QStringList{"0,0", "100,0"}));
     ASSERT_EQ(central.Calls.size(), 1u);
     EXPECT_EQ(central.Calls[0], (QStringList{"0,0", "30,0"}));
+}
+
+TEST_F(NWKTabelleDlg, AHiddenPageGivesWayAndIsDecidedAtEveryOpening)
+{
+    TFeldNWKTabelle ohneBereich(nullptr, nullptr, 0, 0);
+    struct TCase
+    {
+        const char* Name;
+        TFeldNWKTabelle* Feld;
+        int32_t Wanted, Shown;
+    };
+    // the position page needs a region; the vitamin pages a separate block
+    const TCase cases[] = {
+        {"no region", &ohneBereich, TDlgFeldNWKTabelle::TSLageGroesse, TDlgFeldNWKTabelle::TSSpalten},
+        {"region again", Feld, TDlgFeldNWKTabelle::TSLageGroesse, TDlgFeldNWKTabelle::TSLageGroesse},
+        {"vitamins inside", Feld, TDlgFeldNWKTabelle::TSVMZeilen, TDlgFeldNWKTabelle::TSVItUndMin},
+        {"vitamins inside, no region", &ohneBereich, TDlgFeldNWKTabelle::TSVMKopfzeile,
+         TDlgFeldNWKTabelle::TSVItUndMin},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        ASSERT_TRUE(c.Feld->VMInTab());
+        int32_t active = -1;
+        Script = [&](TDlgFeldNWKTabelle* F) { active = F->PageControl1->ActivePageIndex(); };
+        TDlgFeldNWKTabelle::Execute(c.Feld, nullptr, c.Wanted);
+        EXPECT_EQ(active, c.Shown);
+    }
+}
+
+TEST_F(NWKTabelleDlg, EveryPageFitsTheFormAndShowsItsControlsWhole)
+{
+    Feld->SetVMInTab(false);
+    const QByteArray folder = qgetenv("QOR_ROAD_GRABS");
+    Script = [&](TDlgFeldNWKTabelle* F) {
+        // a fixed form, not as wide as the row of all tabs
+        EXPECT_EQ(F->minimumSize(), F->maximumSize());
+        EXPECT_GE(F->width(), ScaleDpi(444));
+        EXPECT_LT(F->width(), ScaleDpi(560));
+        EXPECT_GE(F->height(), ScaleDpi(370));
+        EXPECT_LT(F->height(), ScaleDpi(400));
+        EXPECT_EQ(VisibleTabs(F), 17);
+        for (int32_t i = 0; i < F->PageControl1->PageCount(); ++i) {
+            TMyTabSheet* sheet = F->PageControl1->Pages(i);
+            SCOPED_TRACE(sheet->Caption().toStdString());
+            F->PageControl1->SetActivePageIndex(i);
+            QApplication::processEvents();
+            // the shared frames lay themselves out; the page scrolls them
+            if (i < TDlgFeldNWKTabelle::TSRahmenFuellung)
+                EXPECT_EQ(Clipped(sheet), QStringList());
+            // no page scrolls sideways
+            for (const auto* area : sheet->findChildren<QAbstractScrollArea*>(Qt::FindDirectChildrenOnly))
+                EXPECT_FALSE(area->horizontalScrollBar()->isVisible());
+            if (!folder.isEmpty())
+                F->grab().save(QStringLiteral("%1/nwk-seite-%2.png")
+                                   .arg(QString::fromLocal8Bit(folder))
+                                   .arg(i, 2, 10, QLatin1Char('0')));
+        }
+    };
+    TDlgFeldNWKTabelle::Execute(Feld, nullptr, 0);
 }
 
 } // namespace NWKTabelleDlgTest

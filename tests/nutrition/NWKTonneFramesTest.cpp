@@ -7,6 +7,7 @@
 #include "fields/RahmenLinie.h"
 #include "fills/Fuellungen.h"
 #include "fills/ui/ColorStuff.h"
+#include "fills/ui/FillDialogs.h"
 #include "foundation/widgets/CustomInput.h"
 #include "foundation/widgets/DataComboBox.h"
 #include "foundation/widgets/ImageButtons.h"
@@ -380,6 +381,31 @@ TEST_F(NWKTonneFrames, XHeightWarningsFollowTheMinimumAndUseFlagsShowTheirContro
     EXPECT_EQ(Changes, 2);
     EXPECT_TRUE(Inhalte->ProzSchrift->FLbXHoehe->isHidden());
     NWKInfos->SetKleinFlaeche(false);
+}
+
+TEST_F(NWKTonneFrames, AnEmptyIconFillSwitchedOnAsksForItsContentAndStaysOnWhenCancelled)
+{
+    int asked = 0;
+    SetFillEditor([&](TFillInfo*, TLayoutBereich*) {
+        ++asked;
+        return false;
+    });
+    TFeldNWKTonne f;
+    f.TönFüllung()->Copy(nullptr);
+    f.ProzFüllung()->Copy(nullptr);
+    ASSERT_TRUE(f.TönFüllung()->NoFilling());
+    LoadAll(f);
+    Tonnen->Form->CBHintergrund->click();
+    EXPECT_EQ(asked, 1);
+    EXPECT_TRUE(f.TönFüllung()->DoFill());
+    EXPECT_TRUE(f.TönFüllung()->NoFilling());
+    EXPECT_EQ(Changes, 1);
+    // the percentage area's fill switches without the editor
+    Inhalte->CBFuellung->click();
+    EXPECT_EQ(asked, 1);
+    EXPECT_TRUE(f.ProzFüllung()->DoFill());
+    EXPECT_TRUE(Inhalte->FuellBox->Button()->isEnabled());
+    SetFillEditor(nullptr);
 }
 
 TEST_F(NWKTonneFrames, TheHundredGramBoxMakesTheFiveIconsShowValuesPer100)

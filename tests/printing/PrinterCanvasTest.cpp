@@ -4,6 +4,7 @@
 #include "platform/print/RecordingPrinter.h"
 #include "printing/PelPrinters.h"
 
+#include "EngineDevice.h"
 #include "TestSupport.h"
 
 #include <QtCore/QFile>
@@ -16,7 +17,6 @@
 
 #include <gtest/gtest.h>
 
-#include <climits>
 #include <functional>
 #include <map>
 
@@ -58,48 +58,12 @@ private:
     QTransform FTransform;
 };
 
-class TRecordingDevice : public QPaintDevice
-{
-public:
-    explicit TRecordingDevice(TDrawn& Drawn) : FEngine(Drawn) {}
-    QPaintEngine* paintEngine() const override { return const_cast<TRecordingEngine*>(&FEngine); }
-
-protected:
-    int metric(PaintDeviceMetric m) const override
-    {
-        switch (m) {
-        case PdmWidth:
-        case PdmHeight:
-            return 20000;
-        case PdmDpiX:
-        case PdmDpiY:
-        case PdmPhysicalDpiX:
-        case PdmPhysicalDpiY:
-            return 96; // as an image: the picture plays back in its own dots
-        case PdmDepth:
-            return 32;
-        case PdmWidthMM:
-        case PdmHeightMM:
-            return 847;
-        case PdmNumColors:
-            return INT_MAX;
-        case PdmDevicePixelRatio:
-            return 1;
-        case PdmDevicePixelRatioScaled:
-            return int(devicePixelRatioFScale());
-        default:
-            return QPaintDevice::metric(m);
-        }
-    }
-
-private:
-    TRecordingEngine FEngine;
-};
-
 TDrawn Replay(const QPicture& Page)
 {
     TDrawn drawn;
-    TRecordingDevice device(drawn);
+    TRecordingEngine engine(drawn);
+    // as an image: the picture plays back in its own dots
+    TEngineDevice device(engine, 20000, 847, 96);
     QPainter p(&device);
     QPicture(Page).play(&p);
     return drawn;

@@ -30,7 +30,12 @@
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QRadioButton>
+#include <QtWidgets/QGroupBox>
+#include <QtWidgets/QStackedWidget>
 #include <QtWidgets/QTabWidget>
+#include <QtWidgets/QAbstractScrollArea>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QTabBar>
 
 #include <gtest/gtest.h>
 
@@ -120,6 +125,39 @@ TEST(ObjRahmen, KindPagesFollowTheFieldAndSwitchingChangesTheKind)
         EXPECT_EQ(t.Innen.CBFuellInnen()->isChecked(), c.InnenChecked);
         EXPECT_EQ(t.Innen.CBFuellInnen()->isEnabled(), c.InnenEnabled);
         EXPECT_EQ(t.Innen.CBRahmenAnBild()->isEnabled(), c.FitEnabled);
+    }
+}
+
+// Every kind tab shows in one row, and no control of a kind page is cut off by the edge of the
+// widget it lies on.
+TEST(ObjRahmen, TheKindTabsAndThePagesControlsFitTheFrame)
+{
+    TFrame t;
+    t.Load();
+    t.Frame.show();
+    QApplication::processEvents();
+    const QTabBar* bar = t.Frame.PCArt->tabBar();
+    EXPECT_LE(bar->tabRect(bar->count() - 1).right(), bar->width());
+    for (int page = 0; page < t.Frame.PCArt->count(); ++page) {
+        QWidget* sheet = t.Frame.PCArt->widget(page);
+        for (QWidget* w : sheet->findChildren<QWidget*>()) {
+            // the controls of pages, groups and panels; scrolled contents, pop-ups and the parts of
+            // composite controls are left aside
+            QWidget* parent = w->parentWidget();
+            const bool container = parent && (parent == sheet || qobject_cast<QGroupBox*>(parent) ||
+                                              dynamic_cast<TPelPanel*>(parent) ||
+                                              qobject_cast<QStackedWidget*>(parent->parentWidget()));
+            bool scrolled = false;
+            for (QWidget* p = w; p && p != sheet; p = p->parentWidget())
+                scrolled |= p->isWindow() || (p != w && qobject_cast<QAbstractScrollArea*>(p));
+            if (!container || scrolled || w->isHidden())
+                continue;
+            const QRect inside = w->parentWidget()->rect();
+            EXPECT_TRUE(inside.contains(w->geometry()))
+                << page << " " << w->metaObject()->className() << " " << w->objectName().toStdString() << " at "
+                << w->geometry().x() << "," << w->geometry().y() << " " << w->width() << "x" << w->height()
+                << " in " << inside.width() << "x" << inside.height();
+        }
     }
 }
 

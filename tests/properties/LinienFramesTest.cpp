@@ -473,4 +473,52 @@ TEST_F(FrameLinesFrame, NutritionLoadingWritesNothingAndSwitchesTheLines)
     EXPECT_EQ(Changes, 2);
 }
 
+TEST_F(FrameLinesFrame, AnotherFrameLoadsIntoTheSameLinesList)
+{
+    FillFormen(*Frame);
+    TRahmenInfos erste(ftKissen, 0xFF112233u, 3.0f);
+    erste.Add(rletSchraeg, 0x80FFFFFFu, 4.0f, 6.0f, 25.0f);
+    TRahmenInfos zweite(ftRechteck, 0xFF000000u, 7.0f);
+    const QByteArray vorher = WrittenBytes([&](TWriter& w) { erste.Write(w); });
+    Frame->SetInfos(&erste, true, true);
+    TFraLinien* linien = Frame->FraLinien;
+    TInputGrid* grid = linien->Grid;
+    ASSERT_EQ(grid->RowCount(), 2);
+    grid->SetRow(1);
+
+    Frame->SetInfos(&zweite);
+    EXPECT_EQ(Frame->FraLinien, linien);
+    EXPECT_EQ(linien->Grid, grid);
+    EXPECT_EQ(linien->Infos(), &zweite);
+    ASSERT_EQ(grid->RowCount(), 1);
+    EXPECT_EQ(grid->Row(), 0);
+    EXPECT_EQ(grid->GetCellText(TFraLinien::spDicke, 0), "0,7 mm");
+    EXPECT_TRUE(grid->Columns()[TFraLinien::spEcken]->Visible());
+    EXPECT_FALSE(linien->BtnDelete->isEnabled());
+    // the lines list now edits the second frame only
+    linien->BtnAdd->click();
+    EXPECT_EQ(zweite.Count(), 2);
+    EXPECT_EQ(zweite.GetLinie(1)->Parent(), &zweite);
+    EXPECT_EQ(WrittenBytes([&](TWriter& w) { erste.Write(w); }), vorher);
+}
+
+// Placed while its window is still hidden, as a dialog page does: the parts span the box once shown.
+TEST(FrameLinesLayout, PartsSpanTheBoxWhenPlacedBeforeShowing)
+{
+    QWidget host;
+    auto* frame = new TFraRahmenLinien(&host);
+    FillFormen(*frame);
+    frame->setGeometry(6, 20, 388, 196);
+    TRahmenInfos infos(ftRoundRect, 0xFF000000u, 2.0f);
+    frame->SetInfos(&infos, true, true);
+    host.resize(400, 220);
+    host.show();
+    QApplication::processEvents();
+    const int w = frame->SBTeile->viewport()->width();
+    EXPECT_GT(w, 300);
+    for (QWidget* part : {static_cast<QWidget*>(frame->FraRundungen), static_cast<QWidget*>(frame->FraLinien),
+                          static_cast<QWidget*>(frame->PnLinienAnz)})
+        EXPECT_EQ(part->width(), w);
+}
+
 } // namespace LinienFramesTest

@@ -22,6 +22,7 @@
 #include "foundation/widgets/ImageButtons.h"
 #include "foundation/widgets/MyStdCtrls.h"
 #include "foundation/widgets/PelPanel.h"
+#include "graphics/GdiPStuff_Engine.h"
 #include "graphics/LineStyleBox.h"
 #include "pictures/ui/DlgBildQuelle.h"
 #include "platform/gdiplus/GdiPlusPath.h"
@@ -531,6 +532,53 @@ TEST(RahmenMuster, MotifsAlongASide)
     flat.DrawMusterH(&path, TGPRectF{0, 0, 1100, 200}, false, 0, 0, 100, 0);
     for (const TGPPointF& p : PathProbe::Dump(path).Points)
         EXPECT_NEAR(p.Y, 0, 1e-3);
+}
+
+// The schematic's motif takes each transition's shape in that transition's column, and the type's
+// levels: up for an outward excursion, down for an inward one.
+TEST(RahmenMuster, TheSchematicDrawsTheTypeAndEachTransitionsShape)
+{
+    // the preview beside it draws with the drawing layer's shared pen
+    InitializeGdiPStuff();
+    struct TDone
+    {
+        ~TDone() { FinalizeGdiPStuff(); }
+    } done;
+    TDlgRahmenMuster dlg;
+    TRMusterInfo motif;
+    dlg.Load(motif);
+    dlg.PnSchema->resize(ScaleDpi(470), ScaleDpi(132));
+    const auto ink = [&](const QImage& Image, int32_t X0, int32_t X1, int32_t Y0, int32_t Y1) {
+        int n = 0;
+        for (int32_t x = ScaleDpi(X0) + 2; x < ScaleDpi(X1) - 2; ++x)
+            for (int32_t y = ScaleDpi(Y0); y <= ScaleDpi(Y1); ++y)
+                n += QColor(Image.pixel(x, y)).value() < 80; // the black motif, not the blue levels
+        return n;
+    };
+    const QImage straight = dlg.PnSchema->grab().toImage();
+    // the first excursion goes out (up) in column C, the second in (down) in column G
+    EXPECT_GT(ink(straight, 108, 156, 34, 40), 20);
+    EXPECT_GT(ink(straight, 300, 348, 80, 86), 20);
+    EXPECT_EQ(ink(straight, 300, 348, 34, 40), 0);
+    // a curved first transition changes column B only
+    dlg.CBSteigung[0]->setCurrentIndex(rstTypeH);
+    Q_EMIT dlg.CBSteigung[0]->activated(rstTypeH);
+    const QImage curved = dlg.PnSchema->grab().toImage();
+    const auto differing = [&](int32_t X0, int32_t X1) {
+        int n = 0;
+        for (int32_t x = ScaleDpi(X0) + 2; x < ScaleDpi(X1) - 2; ++x)
+            for (int32_t y = ScaleDpi(30); y < ScaleDpi(90); ++y)
+                n += straight.pixel(x, y) != curved.pixel(x, y);
+        return n;
+    };
+    EXPECT_GT(differing(60, 108), 20);
+    EXPECT_EQ(differing(108, 444), 0);
+    // type 2 turns the levels round
+    dlg.CBTyp->setCurrentIndex(rmType2);
+    Q_EMIT dlg.CBTyp->activated(rmType2);
+    const QImage turned = dlg.PnSchema->grab().toImage();
+    EXPECT_GT(ink(turned, 108, 156, 80, 86), 20);
+    EXPECT_GT(ink(turned, 300, 348, 34, 40), 20);
 }
 
 // ------------------------------------------------------------------------ symbol character

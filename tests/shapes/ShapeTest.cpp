@@ -281,6 +281,29 @@ TEST(ShapeRules, ClipFormSetter)
     }
 }
 
+TEST(ShapeRules, ClipFormSetterTakesTheTextRectangleOfTheNewForm)
+{
+    const TGPRectF placed{0.1f, 0.6f, 0.3f, 0.2f};
+    const struct
+    {
+        bool standard;
+        TGPExtShapeForm from, to;
+    } cases[] = {{true, esfEllipse, esfDreieckO}, {true, esfDreieckO, esfHalbkreisR}, {false, esfEllipse, esfDreieckO}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.from << " to " << c.to << (c.standard ? "" : " placed"));
+        TGPExtPolygons shape(c.from);
+        if (!c.standard) {
+            shape.SetTextRect(placed);
+            shape.SetStandardTR(false);
+        }
+        shape.SetClipForm(c.to);
+        const TGPExtPolygons fresh(c.to);
+        ASSERT_NE(TGPExtPolygons(c.from).TextRect(), fresh.TextRect());
+        EXPECT_EQ(shape.TextRect(), c.standard ? fresh.TextRect() : placed);
+        EXPECT_EQ(shape.StandardTR(), c.standard);
+    }
+}
+
 TEST(ShapeRules, NothingCurrentAfterReadOrCopy)
 {
     const auto source = TwoOutlineShape();
@@ -405,6 +428,28 @@ TEST(ShapeRecords, RoundTripsAtTheVersionsThatMatter)
         EXPECT_EQ(PathPoints(&a), PathPoints(&b));
         EXPECT_EQ(PathTypes(&a), PathTypes(&b));
     }
+}
+
+TEST(ShapeRecords, EveryFormWritesBackItsBytes)
+{
+    // made fresh, or picked after another form as the pickers do; read as a field reads it and
+    // into an existing shape
+    const TGPExtShapeForm before[] = {esfUserForm, esfEllipse, esfKarteKaro1, esfDreieckO};
+    std::vector<std::string> changed;
+    for (int32_t form = 1; form <= 438; ++form)
+        for (TGPExtShapeForm from : before) {
+            TGPExtPolygons shape(from == esfUserForm ? TGPExtShapeForm(form) : from);
+            shape.SetClipForm(TGPExtShapeForm(form));
+            const QByteArray bytes = RecordOf(shape);
+            std::unique_ptr<TGPExtPolygons> made;
+            TGPExtPolygons into(esfRectangle);
+            const bool all = ReadBytesAt(bytes, CurrentFileVersion, [&](TReader& r) {
+                made = std::make_unique<TGPExtPolygons>(r);
+            }) && ReadBytesAt(bytes, CurrentFileVersion, [&](TReader& r) { into.Read(r); });
+            if (!all || RecordOf(*made) != bytes || RecordOf(into) != bytes)
+                changed.push_back(std::to_string(form) + " after " + std::to_string(from));
+        }
+    EXPECT_EQ(changed, std::vector<std::string>{});
 }
 
 TEST(ShapeRecords, OldVersions)

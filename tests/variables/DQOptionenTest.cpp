@@ -5,6 +5,7 @@
 #include "foundation/Filer.h"
 #include "foundation/widgets/MyStdCtrls.h"
 #include "foundation/widgets/PelPanel.h"
+#include "platform/win/QtTypes.h"
 #include "variables/Seriendruck.h"
 #include "variables/ui/Qor_DQOptionenDlg.h"
 #include "variables/ui/SDDialoge.h"
@@ -419,6 +420,63 @@ TEST_F(DQOptionen, TheFieldContentsGridShowsAndEditsEachFieldsParts)
     d.IGFeldInhalte = nullptr;
     EXPECT_EQ(SDInfo().GetFieldInfo(0)->FPraefix, QStringLiteral("Herr "));
     EXPECT_EQ(SDInfo().GetFieldInfo(1)->FTextteil, QStringLiteral("{A}"));
+}
+
+// The grid's function button: picture 229 while a function stands under the text-part editor's
+// caret, 230 otherwise; a click edits that function and returns to the text part.
+TEST_F(DQOptionen, TheFieldContentsFunctionButtonEditsTheFunctionUnderTheCaret)
+{
+    QStringList Expressions;
+    TDlgDQOptionen::SetTextFunctionDialog([&](const QString& Expression, QString& Function) {
+        Expressions << Expression + QLatin1Char('/') + Function;
+        Function = QStringLiteral("Rechts(2)");
+        return true;
+    });
+    SDInfo().GetFieldInfo(1)->FTextteil = QStringLiteral("{A|B}");
+    TDlgDQOptionen d;
+    TInputGrid* G = d.IGFeldInhalte;
+    d.TSFeldInhalte->layout()->removeWidget(G);
+    G->setParent(nullptr);
+    std::unique_ptr<TInputGrid> Eigen(G);
+    G->resize(600, 200);
+    G->show();
+    G->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(G));
+    G->setFocus();
+    const auto Picture = [G](int32_t Row) {
+        int32_t Index = -1;
+        bool OK = false;
+        G->OnGetValue(G, 2, Row, nullptr, Index, OK);
+        return Index;
+    };
+    const auto ClickButton = [G](int32_t Row) {
+        QTest::mouseClick(G->viewport(), Qt::LeftButton, Qt::NoModifier, ToQRect(G->CellRect(2, Row)).center());
+        QApplication::processEvents();
+    };
+    ASSERT_TRUE(G->Columns()[2]->Visible());
+    // the caret in the text part's editor on "A": change it
+    G->FocusCell(3, 1);
+    auto* Edit = qobject_cast<QLineEdit*>(G->InplaceEditor()->Window());
+    ASSERT_NE(Edit, nullptr);
+    Edit->deselect();
+    Edit->setCursorPosition(1);
+    EXPECT_EQ(Picture(1), 229);
+    EXPECT_EQ(Picture(0), 230);
+    ClickButton(1);
+    EXPECT_EQ(G->CellText(3, 1), QStringLiteral("{Rechts(2)|B}"));
+    // the value of the row's field in the first record, no function before the caret's
+    EXPECT_EQ(Expressions, QStringList{QString::fromUtf8("\u00DEBerlin{}/A")});
+    // back in the text part's editor
+    EXPECT_EQ(G->Col(), 3);
+    ASSERT_NE(G->InplaceEditor(), nullptr);
+    // on another row, without a caret placed, a function is appended
+    G->FocusCell(1, 2);
+    EXPECT_EQ(Picture(2), 230);
+    ClickButton(2);
+    EXPECT_EQ(G->CellText(3, 2), QStringLiteral("{Rechts(2)}"));
+    d.BtnOK->click();
+    d.IGFeldInhalte = nullptr;
+    EXPECT_EQ(SDInfo().GetFieldInfo(1)->FTextteil, QStringLiteral("{Rechts(2)|B}"));
 }
 
 } // namespace DQOptionenTest

@@ -273,26 +273,19 @@ void TDlgRahmenMuster::PaintSchema(QPainter& Painter)
         Painter.drawLine(ScaleDpi(RahmenMusterFirstX + k * RahmenMusterColumn), top, ScaleDpi(RahmenMusterFirstX + k * RahmenMusterColumn), bottom);
     Painter.drawLine(ScaleDpi(444), ScaleDpi(29), ScaleDpi(444), bottom);
 
-    // the levels by type: outward up, inward down
-    const TRMusterType typ = FMuster->Typ();
-    const bool firstOut = typ == rmType1 || typ == rmType3;
-    const bool secondOut = typ == rmType2 || typ == rmType3;
-    const int32_t level[2] = {firstOut ? yOut : yIn, secondOut ? yOut : yIn};
-    QPainterPath path(QPointF(ScaleDpi(RahmenMusterFirstX), yBase));
-    const auto x = [](int32_t k) { return double(ScaleDpi(RahmenMusterFirstX + k * RahmenMusterColumn)); };
-    path.lineTo(x(1), yBase);
-    for (int32_t s = 0; s < 2; ++s) {
-        const int32_t l = level[s];
-        path.lineTo(x(2 + 4 * s), l);
-        path.lineTo(x(3 + 4 * s), l);
-        path.lineTo(x(4 + 4 * s), yBase);
-        if (s == 0)
-            path.lineTo(x(5), yBase);
-    }
-    path.lineTo(ScaleDpi(444), yBase);
-    Painter.setRenderHint(QPainter::Antialiasing);
-    Painter.setPen(QPen(Qt::black, 2));
-    Painter.drawPath(path);
+    // the motif with its type's levels and its transitions' shapes, every section one column wide
+    TRMusterInfo m(*FMuster);
+    for (int32_t k = 0; k < 9; ++k)
+        m.SetAbschnitt(k, 1.0f / 9);
+    const float hO = float(yBase - yOut), hU = float(yIn - yBase);
+    const float x0 = float(ScaleDpi(RahmenMusterFirstX));
+    const float length = float(ScaleDpi(444)) - x0;
+    TGPGraphicsPath path;
+    m.DrawMusterH(&path, TGPRectF{x0 - hO, float(yOut), length + 2 * hO, hO + hU}, false, hO, hU, length, 0);
+    TGPGraphics g(&Painter);
+    g.SetSmoothingMode(SmoothingModeAntiAlias);
+    const TGPPen pen(0xFF000000u, 2.0f);
+    g.DrawPath(&pen, &path);
 }
 
 void TDlgRahmenMuster::PaintPreview()

@@ -42,24 +42,25 @@ TDlgFeldPassepartout::TDlgFeldPassepartout(QWidget* AParent)
     const QString formen = QStringLiteral("Eigenschaften_des_Passepartout_Formen");
     const struct
     {
+        TMyTabSheet** Sheet;
         const char* Caption;
         int32_t Image;
         int32_t Help;
         QString Keyword;
         QWidget* Content;
     } pages[] = {
-        {"Äußere Form", 421, 236, formen, FraAeussereForm},
-        {"Innere Form", 422, 236, formen, FraInnereForm},
-        {"Rand", 423, 238, QStringLiteral("Eigenschaften_des_Passepartout_Rand"), FraPPRahmenInfos},
-        {"Füllung des inneren Bereiches", 424, 237, QStringLiteral("Eigenschaften_des_Passepartout_Fuellung"),
+        {&TSAeussereForm, "Äußere Form", 421, 236, formen, FraAeussereForm},
+        {&TSInnereForm, "Innere Form", 422, 236, formen, FraInnereForm},
+        {&TSRand, "Rand", 423, 238, QStringLiteral("Eigenschaften_des_Passepartout_Rand"), FraPPRahmenInfos},
+        {&TSFuellung, "Füllung des inneren Bereiches", 424, 237, QStringLiteral("Eigenschaften_des_Passepartout_Fuellung"),
          FraFuellung},
-        {"Objektschatten", 274, 255, QString(), FraSchatten},
-        {"Lage + Größe des Rahmens", 267, 2, QString(), FraLageGroesse},
-        {"Einrastpunkt", 266, 113, QString(), FraEinrastpunkt},
+        {&TSSchatten, "Objektschatten", 274, 255, QString(), FraSchatten},
+        {&TSLageGroesse, "Lage + Größe des Rahmens", 267, 2, QString(), FraLageGroesse},
+        {&TSEinrastpunkt, "Einrastpunkt", 266, 113, QString(), FraEinrastpunkt},
     };
     for (const auto& page : pages) {
-        TMyTabSheet* sheet = AddPage(QString::fromUtf8(page.Caption), page.Image, page.Help, page.Content);
-        sheet->setProperty(HelpKeywordProperty, page.Keyword);
+        *page.Sheet = AddPage(QString::fromUtf8(page.Caption), page.Image, page.Help, page.Content);
+        (*page.Sheet)->setProperty(HelpKeywordProperty, page.Keyword);
     }
 
     const auto refresh = [this](QObject*) { Refresh(); };

@@ -15,6 +15,7 @@ class TFraPPFormInfo;
 class TFraPPFuellung;
 class TFraPPRahmenInfos;
 class TFraSchatten;
+class TMyTabSheet;
 
 class TDlgFeldPassepartout : public TFeldDlgBasis, public TFieldDlgKind<TDlgFeldPassepartout, TFeldPassepartout>
 {
@@ -22,6 +23,13 @@ public:
     explicit TDlgFeldPassepartout(QWidget* AParent = nullptr);
     ~TDlgFeldPassepartout() override;
 
+    TMyTabSheet* TSAeussereForm = nullptr;
+    TMyTabSheet* TSInnereForm = nullptr;
+    TMyTabSheet* TSRand = nullptr;
+    TMyTabSheet* TSFuellung = nullptr;
+    TMyTabSheet* TSSchatten = nullptr;
+    TMyTabSheet* TSLageGroesse = nullptr;
+    TMyTabSheet* TSEinrastpunkt = nullptr;
     TFraPPFormInfo* FraAeussereForm = nullptr;
     TFraPPFormInfo* FraInnereForm = nullptr;
     TFraPPRahmenInfos* FraPPRahmenInfos = nullptr;

@@ -32,6 +32,7 @@
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QRadioButton>
+#include <QtWidgets/QTabBar>
 #include <QtWidgets/QTabWidget>
 
 #include <algorithm>
@@ -112,11 +113,17 @@ TFraObjRahmen::TFraObjRahmen(QWidget* AOwner) : QWidget(AOwner)
     PCArt = new QTabWidget(this);
     PCArt->setGeometry(rect());
     FraRahmenLinien = new TFraRahmenLinien();
+    const int32_t linienBreite = FraRahmenLinien->width();
     PCArt->addTab(FraRahmenLinien, QStringLiteral("Linien-Rahmen"));
     PCArt->addTab(BuildBildPage(), QStringLiteral("Bilder-Rahmen"));
     PCArt->addTab(BuildSymbolPage(), QStringLiteral("Symbol-Rahmen"));
     PCArt->addTab(BuildMusterPage(), QStringLiteral("Muster-Rahmen"));
     QObject::connect(PCArt, &QTabWidget::currentChanged, this, [this](int Index) { KindPageChanged(Index); });
+    // wide enough for the lines frame's designed width and the four kind tabs in one row
+    const int32_t wide = std::max({ScaleDpi(ObjRahmenWidth), linienBreite + ScaleDpi(12),
+                                   PCArt->tabBar()->sizeHint().width() + ScaleDpi(8)});
+    resize(wide, height());
+    PCArt->setGeometry(rect());
 
     static const std::pair<const char*, TFormTyp> forms[] = {
         {"Rechteck", ftRechteck},
@@ -385,6 +392,12 @@ QWidget* TFraObjRahmen::BuildMusterPage()
             col->SetIncrement(0.1);
             col->SetPrecision(1);
             col->SetCheckRange(true);
+        }
+        if (c.Kind == gctButton) {
+            // the buttons open the colour sequence and the motif editors
+            TStringList caption;
+            caption.AddObject(QStringLiteral("..."), nullptr);
+            col->SetStrings(caption);
         }
     }
     IGMuster->Columns().EndUpdate();

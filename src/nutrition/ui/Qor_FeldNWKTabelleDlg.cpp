@@ -1,5 +1,6 @@
 #include "nutrition/ui/Qor_FeldNWKTabelleDlg.h"
 
+#include "controls/MyTabCtrls.h"
 #include "foundation/Basics.h"
 #include "foundation/widgets/ExtDlg.h"
 #include "nutrition/Qor_FeldNWKTabelle.h"
@@ -19,7 +20,9 @@
 #include "properties/Frame_RahmenFuellung.h"
 #include "properties/Frame_Schatten.h"
 
+#include <QtWidgets/QLayout>
 #include <QtWidgets/QMenu>
+#include <QtWidgets/QScrollArea>
 
 TDlgFeldNWKTabelle::TDlgFeldNWKTabelle(QWidget* AParent)
     : TFeldDlgBasis(std::make_unique<TFeldNWKTabelle>(nullptr, nullptr, 0, 0), AParent)
@@ -76,8 +79,17 @@ TDlgFeldNWKTabelle::TDlgFeldNWKTabelle(QWidget* AParent)
         {u"Lage + Größe des Objektes", 2, 267, FraLageGroesse},
         {u"Einrastpunkt", 113, 266, FraEinrastpunkt},
     };
-    for (const auto& page : pages)
-        AddPage(QString::fromUtf16(page.Caption), page.Image, page.Help, page.Content);
+    // Each page scrolls a frame larger than the room the form leaves it.
+    for (const auto& page : pages) {
+        auto* area = new QScrollArea;
+        area->setFrameShape(QFrame::NoFrame);
+        area->setWidgetResizable(true);
+        page.Content->setMinimumSize(page.Content->size());
+        area->setWidget(page.Content);
+        area->resize(ScaleDpi(100), ScaleDpi(100));
+        AddPage(QString::fromUtf16(page.Caption), page.Image, page.Help, area);
+        PageControl1->Pages(PageControl1->PageCount() - 1)->layout()->setContentsMargins(0, 0, 0, 0);
+    }
 
     auto changed = [this](QObject*) { Changed(); };
     auto central = [this](QObject*, const QString& Min, const QString& Max, const QString&) {
@@ -153,6 +165,18 @@ TDlgFeldNWKTabelle::TDlgFeldNWKTabelle(QWidget* AParent)
             FraDlgButtons->SetEnabled(true);
     };
     FormCreate();
+    // The form keeps its designed client size, grown only where the widest page and the table
+    // frames' height need more; the tabs scroll, a taller page scrolls.
+    layout()->setContentsMargins(ScaleDpi(2), ScaleDpi(2), 0, ScaleDpi(2));
+    layout()->setSpacing(ScaleDpi(2));
+    PageControl1->setMinimumSize(0, 0);
+    QSize need(0, FraNWKSpalten->minimumHeight());
+    for (const auto& page : pages)
+        need.setWidth(std::max(need.width(), page.Content->minimumWidth()));
+    const QSize designed(ScaleDpi(444), ScaleDpi(370));
+    setFixedSize(designed);
+    layout()->activate();
+    setFixedSize(designed + (need - PageControl1->DisplayRect().size()).expandedTo(QSize(0, 0)));
 }
 
 TDlgFeldNWKTabelle::~TDlgFeldNWKTabelle() = default;
@@ -168,11 +192,25 @@ void TDlgFeldNWKTabelle::ResetFeldPaths()
         Feld()->ResetPaths();
 }
 
+namespace {
+
+bool IstVMSeite(int32_t Index)
+{
+    return Index == TDlgFeldNWKTabelle::TSVMSpalten || Index == TDlgFeldNWKTabelle::TSVMZeilen ||
+           Index == TDlgFeldNWKTabelle::TSVMKopfzeile;
+}
+
+} // namespace
+
 bool TDlgFeldNWKTabelle::PageOffered(int32_t Index, const TFeldBasis* Feld) const
 {
     const auto* feld = dynamic_cast<const TFeldNWKTabelle*>(Feld);
-    const bool vmSeite = Index == TSVMSpalten || Index == TSVMZeilen || Index == TSVMKopfzeile;
-    return !feld || !vmSeite || !feld->VMInTab();
+    return !feld || !IstVMSeite(Index) || !feld->VMInTab();
+}
+
+int32_t TDlgFeldNWKTabelle::FallbackPage(int32_t Hidden) const
+{
+    return IstVMSeite(Hidden) ? TSVItUndMin : 0;
 }
 
 void TDlgFeldNWKTabelle::LoadFrames()

@@ -80,7 +80,8 @@ public:
     TParamsDialog* MsgRangeError = nullptr;
 
     bool PageOffered(int32_t Index, const TFeldBasis* Feld) const override;
-    int32_t FallbackPage() const override { return TSVItUndMin; }
+    // A hidden vitamin page gives way to "Vitamine + Mineralstoffe", any other to page 0.
+    int32_t FallbackPage(int32_t Hidden) const override;
 
 protected:
     void LoadFrames() override;

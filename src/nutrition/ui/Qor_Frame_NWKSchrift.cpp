@@ -164,7 +164,7 @@ void TFraNWKSchrift::FontNameChange()
         if (SelectStyle(bits))
             bits = StyleBits();
     }
-    FAktFontInfo->SetStyle(TFontStyles((FAktFontInfo->Style() & ~3) | bits));
+    FAktFontInfo->SetStyle(TFontStyles(bits));
     ChangeStep();
     UpdateXHoehe();
 }
@@ -173,7 +173,7 @@ void TFraNWKSchrift::FontStyleChange()
 {
     if (FChanging || !FAktFontInfo)
         return;
-    FAktFontInfo->SetStyle(TFontStyles((FAktFontInfo->Style() & ~3) | StyleBits()));
+    FAktFontInfo->SetStyle(TFontStyles(StyleBits()));
     ChangeStep();
     UpdateXHoehe();
 }

@@ -10,6 +10,7 @@
 #include "nutrition/NWKInfos.h"
 #include "nutrition/Qor_FeldNWKTabelle.h"
 #include "nutrition/ui/NWKFrameParts.h"
+#include "platform/win/OwnerDraw.h"
 #include "properties/FormFrameParts.h"
 #include "properties/FrameLayout.h"
 
@@ -93,6 +94,11 @@ void TFraNWKSpalten::CreateControls()
         GBTitel->SetEnabled(false);
     }
 
+    // a column not shown has a grey tab
+    TCSpalten->OnGetTabTextColor = [](TPelTabControl* Sender, int32_t Index, QColor& Color) {
+        if (const auto* spalte = static_cast<const TNWKTabSpalte*>(Sender->TabObject(Index)); spalte && !spalte->Anzeigen())
+            Color = ColorOf(clGrayText);
+    };
     TCSpalten->OnChange = [this](QObject*) {
         if (TCSpalten->TabIndex() >= 0)
             ShowSpalte(static_cast<TNWKTabSpalte*>(TCSpalten->TabObject(TCSpalten->TabIndex())));

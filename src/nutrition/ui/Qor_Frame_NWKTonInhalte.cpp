@@ -18,7 +18,7 @@
 
 namespace {
 
-const QString kWarnung = QStringLiteral("(mind. %1 mm!)");
+const QString kInhalteWarnung = QStringLiteral("(mind. %1 mm!)");
 
 // Entries outside the bounds are taken as the nearer bound.
 TFloatInput* MakeLaenge(QWidget* Parent, int32_t X, int32_t Y, double Min, double Max, double Step = 1.0)
@@ -46,7 +46,7 @@ QWidget* TFraNWKTonInhalte::CreateProzBereich()
 {
     auto* client = new QWidget;
     client->resize(ScaleDpi(400), ScaleDpi(404));
-    ProzSchrift = new TNWKTeilSchrift(client, 8, 4, false, kWarnung);
+    ProzSchrift = new TNWKTeilSchrift(client, 8, 4, false, kInhalteWarnung);
     MakeLabel(client, QStringLiteral("Prozentangabe mit Sternchen:"), 8, 128, 190);
     IIProzSterne = MakeIntInput(client, 200, 124, 50, 0, 4);
     IIProzSterne->SetAutoRange(true);
@@ -113,7 +113,7 @@ void TFraNWKTonInhalte::CreateControls()
 
     auto* wert = new QWidget;
     wert->resize(ScaleDpi(400), ScaleDpi(146));
-    WertSchrift = new TNWKTeilSchrift(wert, 8, 4, false, kWarnung);
+    WertSchrift = new TNWKTeilSchrift(wert, 8, 4, false, kInhalteWarnung);
     CBWertInProzBer = new TMyCheckBox(wert);
     CBWertInProzBer->setText(QStringLiteral("Im gleichen Bereich wie die Prozentangaben"));
     CBWertInProzBer->setGeometry(Scaled(8, 122, 380, 20));
@@ -121,7 +121,7 @@ void TFraNWKTonInhalte::CreateControls()
 
     auto* bez = new QWidget;
     bez->resize(ScaleDpi(400), ScaleDpi(122));
-    BezSchrift = new TNWKTeilSchrift(bez, 8, 4, false, kWarnung);
+    BezSchrift = new TNWKTeilSchrift(bez, 8, 4, false, kInhalteWarnung);
     CPBezeichnung = Gruppe->AddPanel(QStringLiteral("Bezeichnungen:"), bez);
 
     for (TNWKTeilSchrift* schrift : {ProzSchrift, WertSchrift, BezSchrift})

@@ -35,7 +35,7 @@ void TFraNWKUmrahmung::CreateControls()
     CPUmrahmung->setGeometry(Scaled(2, 2, 400, 330));
 
     FraRahmenLinien = new TFraRahmenLinien(CPUmrahmung);
-    FraRahmenLinien->setGeometry(Scaled(6, 20, 388, 196));
+    FraRahmenLinien->setGeometry(Scaled(4, 18, 392, 212));
     for (const auto& [caption, form] : {std::pair{u"Rechteck", ftRechteck},
                                         {u"Abgerundetes Rechteck", ftRoundRect},
                                         {u"Abgeflachtes Rechteck (Achteck)", ftAchteck},
@@ -46,13 +46,13 @@ void TFraNWKUmrahmung::CreateControls()
 
     CPFuellung = new TPelCheckPanel(CPUmrahmung);
     CPFuellung->SetCaption(QStringLiteral("Füllung:"));
-    CPFuellung->setGeometry(Scaled(6, 220, 196, 104));
-    FuellBox = new TNWKFuellBox(CPFuellung, 8, 20, 180);
+    CPFuellung->setGeometry(Scaled(6, 232, 196, 94));
+    FuellBox = new TNWKFuellBox(CPFuellung, 8, 18, 180);
     FuellBox->OnEdited = [this] { ChangeStep(); };
     CBFuelTabelle = new TMyCheckBox(CPFuellung);
     CBFuelTabelle->setText(QStringLiteral("Inklusive Tabellenbereich"));
-    CBFuelTabelle->setGeometry(Scaled(8, 54, 184, 20));
-    PnFuelVon = MakePanel(CPFuellung, 8, 76, 184, 22);
+    CBFuelTabelle->setGeometry(Scaled(8, 50, 184, 20));
+    PnFuelVon = MakePanel(CPFuellung, 8, 70, 184, 22);
     MakeLabel(PnFuelVon, QStringLiteral("Ab"), 0, 3, 18);
     RBFuelAussen = MakeRadio(PnFuelVon, QStringLiteral("äußerer"), 20, 1, 64);
     RBFuelInnen = MakeRadio(PnFuelVon, QStringLiteral("innerer"), 86, 1, 62);
@@ -60,14 +60,14 @@ void TFraNWKUmrahmung::CreateControls()
 
     GBAbstaende = new TPelGroupBox(CPUmrahmung);
     GBAbstaende->setTitle(QStringLiteral("Abstände zur Tabelle:"));
-    GBAbstaende->setGeometry(Scaled(206, 220, 188, 104));
-    FIAbstandO = MakeMmInput(GBAbstaende, 64, 16, 60, 0, 30);
-    FIAbstandL = MakeMmInput(GBAbstaende, 4, 42, 56, 0, 30);
+    GBAbstaende->setGeometry(Scaled(206, 232, 188, 94));
+    FIAbstandO = MakeMmInput(GBAbstaende, 64, 14, 60, 0, 30);
+    FIAbstandL = MakeMmInput(GBAbstaende, 4, 39, 56, 0, 30);
     PnTabelle = new TPelPanel(GBAbstaende);
     PnTabelle->SetCaption(QStringLiteral("Tabelle"));
-    PnTabelle->setGeometry(Scaled(62, 40, 64, 26));
-    FIAbstandR = MakeMmInput(GBAbstaende, 128, 42, 56, 0, 30);
-    FIAbstandU = MakeMmInput(GBAbstaende, 64, 70, 60, 0, 30);
+    PnTabelle->setGeometry(Scaled(62, 37, 64, 26));
+    FIAbstandR = MakeMmInput(GBAbstaende, 128, 39, 56, 0, 30);
+    FIAbstandU = MakeMmInput(GBAbstaende, 64, 64, 60, 0, 30);
 
     CPUmrahmung->OnChecked = [this](QObject*) { UmrahmungChecked(); };
     CPFuellung->OnChecked = [this](QObject*) { FuellungChecked(); };

@@ -23,7 +23,7 @@ TMyCheckBox* MakeVMCheck(QWidget* Parent, const QString& Caption, int32_t Y)
 
 TFraNWKVitUndMin::TFraNWKVitUndMin(QWidget* AOwner) : QFrame(AOwner)
 {
-    resize(ScaleDpi(404), ScaleDpi(380));
+    resize(ScaleDpi(404), ScaleDpi(390));
     CBGruppeAnz = MakeVMCheck(this, QStringLiteral("Gruppentrenner \"Vitamine\" / \"Mineralstoffe\""), 4);
     CBNeueZeile = MakeVMCheck(this, QStringLiteral("Werte in eigener Zeile"), 26);
     CBSternchen = MakeVMCheck(this, QStringLiteral("NRV-Angabe(n) mit Strernchen"), 48);
@@ -31,7 +31,7 @@ TFraNWKVitUndMin::TFraNWKVitUndMin(QWidget* AOwner) : QFrame(AOwner)
         MakeVMCheck(this, QStringLiteral("NRV-Hinweis in gleicher Zeile wie Referenzwert-Hinweis"), 70);
     CPVMTabExtra = new TPelCheckPanel(this);
     CPVMTabExtra->SetCaption(QStringLiteral("Vitamine- / Mineralstoff-Angaben in separater Tabelle:"));
-    CPVMTabExtra->setGeometry(Scaled(2, 96, 400, 282));
+    CPVMTabExtra->setGeometry(Scaled(2, 96, 400, 292));
     MakeLabel(CPVMTabExtra, QStringLiteral("Abstand zur Nährwertabelle:"), 8, 26, 170);
     FIAbstand = MakeMmInput(CPVMTabExtra, 180, 22, 66, 0, 300);
     MakeLabel(CPVMTabExtra, QStringLiteral("mm"), 250, 26, 24);

@@ -14,13 +14,13 @@
 
 namespace {
 
-const QString kXHoeheWarnung = QStringLiteral("Die x-Höhe muss mind. %1 mm betragen!");
-const QString kPrompt = QStringLiteral("Wenn leer, dann wird ein Standardtext angezeigt.");
+const QString kTexteWarnung = QStringLiteral("Die x-Höhe muss mind. %1 mm betragen!");
+const QString kTextePrompt = QStringLiteral("Wenn leer, dann wird ein Standardtext angezeigt.");
 
 TPromptEdit* MakeTextEdit(QWidget* Parent, int32_t Y)
 {
     auto* edit = new TPromptEdit(Parent);
-    edit->SetPrompt(kPrompt);
+    edit->SetPrompt(kTextePrompt);
     edit->setGeometry(Scaled(8, Y, 384, 22));
     return edit;
 }
@@ -33,7 +33,7 @@ TPelGroupBox* MakeSchriftBox(QWidget* Parent, int32_t Y)
     return box;
 }
 
-TMyCheckBox* MakeBox(QWidget* Parent, const QString& Caption, int32_t X)
+TMyCheckBox* MakeTextBox(QWidget* Parent, const QString& Caption, int32_t X)
 {
     auto* box = new TMyCheckBox(Parent);
     box->setText(Caption);
@@ -48,8 +48,8 @@ TPelPanel* MakeTextPanel(QWidget* Parent, int32_t Y, TIntInput*& Sterne, TMyChec
     TPelPanel* panel = MakePanel(Parent, 8, Y, 384, 28);
     MakeLabel(panel, QStringLiteral("Sternchen:"), 0, 7, 70);
     Sterne = MakeIntInput(panel, 72, 3, 50, 0, 4);
-    Einzeilig = MakeBox(panel, QStringLiteral("Immer einzeilig"), 140);
-    Gebogen = MakeBox(panel, QStringLiteral("Gebogen"), 270);
+    Einzeilig = MakeTextBox(panel, QStringLiteral("Immer einzeilig"), 140);
+    Gebogen = MakeTextBox(panel, QStringLiteral("Gebogen"), 270);
     Gebogen->hide();
     return panel;
 }
@@ -84,13 +84,13 @@ void TFraNWKZusTexte::CreateControls()
     GBPortText->setGeometry(Scaled(4, 4, 400, 260));
     PEPortText = MakeTextEdit(GBPortText, 22);
     PnPortText = MakeTextPanel(GBPortText, 50, IIPortSterne, CBPortEinzeilig, CBPortGebogen);
-    PortSchrift = new TNWKTeilSchrift(MakeSchriftBox(GBPortText, 82), 8, 22, true, kXHoeheWarnung);
+    PortSchrift = new TNWKTeilSchrift(MakeSchriftBox(GBPortText, 82), 8, 22, true, kTexteWarnung);
 
     CPRMText = new TPelCheckPanel(body);
     CPRMText->SetCaption(QStringLiteral("\"Referenzmenge\"-Text:"));
     CPRMText->setGeometry(Scaled(4, 270, 400, 230));
     PERMText = MakeTextEdit(CPRMText, 24);
-    RMSchrift = new TNWKTeilSchrift(MakeSchriftBox(CPRMText, 52), 8, 22, true, kXHoeheWarnung);
+    RMSchrift = new TNWKTeilSchrift(MakeSchriftBox(CPRMText, 52), 8, 22, true, kTexteWarnung);
 
     GBP100Text = new TPelGroupBox(body);
     GBP100Text->setTitle(QStringLiteral("\"Energie\"-Text:"));
@@ -105,7 +105,7 @@ void TFraNWKZusTexte::CreateControls()
         CBP100Lage->Items().AddObject(QString::fromUtf16(caption), reinterpret_cast<void*>(intptr_t(lage)));
     PEP100Text = MakeTextEdit(GBP100Text, 50);
     PnP100Text = MakeTextPanel(GBP100Text, 78, IIP100Sterne, CBP100Einzeilig, CBP100Gebogen);
-    P100Schrift = new TNWKTeilSchrift(MakeSchriftBox(GBP100Text, 110), 8, 22, true, kXHoeheWarnung);
+    P100Schrift = new TNWKTeilSchrift(MakeSchriftBox(GBP100Text, 110), 8, 22, true, kTexteWarnung);
 
     for (TNWKTeilSchrift* schrift : {PortSchrift, RMSchrift, P100Schrift})
         schrift->OnChange = [this] { Edit([](TFeldNWKTonne&) {}); };

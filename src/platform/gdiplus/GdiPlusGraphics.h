@@ -5,6 +5,7 @@
 #include "platform/gdiplus/GdiPlusBase.h"
 #include "platform/gdiplus/GdiPlusRegion.h"
 
+#include <QtCore/QByteArray>
 #include <QtCore/QRectF>
 #include <QtCore/QString>
 #include <QtGui/QTransform>
@@ -14,7 +15,6 @@
 
 struct TPoint;
 struct TRect;
-class QByteArray;
 class QPaintDevice;
 class QRawFont;
 namespace gdip {
@@ -26,6 +26,17 @@ struct TGPPlacedString
 {
     QString Text;
     TGPRectF Rect;
+};
+
+// Glyphs of one face laid out elsewhere: indexes in face FaceIndex of FontFile, em size and
+// baseline origins in world units.
+struct TGPGlyphRun
+{
+    QByteArray FontFile;
+    int32_t FaceIndex = 0;
+    float EmSize = 0;
+    std::vector<uint32_t> Indexes;
+    std::vector<TGPPointF> Origins;
 };
 
 // A device context: a painter in device pixels (as the class library's canvas has it).
@@ -179,13 +190,12 @@ public:
     // PDF device plain strings of one face go out as one glyph run.
     TStatus DrawStrings(const std::vector<TGPPlacedString>& strings, const TGPFont* font,
                         const TGPStringFormat* format, const TGPBrush* brush);
-    // Glyphs laid out elsewhere (indexes in face faceIndex of fontFile, em size and baseline
-    // origins in world units): on a PDF device with an upright, unskewed mapping they go out in a
-    // solid brush as text of the embedded font; false with nothing drawn where outlines are needed.
-    // Whether text in brush goes out as glyph runs on this device (see FillGlyphRun).
+    // Whether text in brush goes out as glyph runs on this device (see FillGlyphRuns).
     bool KeepsTextAsGlyphs(const TGPBrush& brush);
-    bool FillGlyphRun(const QByteArray& fontFile, int32_t faceIndex, float emSize, const std::vector<uint32_t>& indexes,
-                      const std::vector<TGPPointF>& origins, const TGPBrush& brush);
+    // Glyphs laid out elsewhere: on a PDF device with an upright, unskewed mapping they go out in a
+    // solid brush as text of the embedded fonts. All runs or none: false with nothing drawn where
+    // any run needs outlines.
+    bool FillGlyphRuns(const std::vector<TGPGlyphRun>& runs, const TGPBrush& brush);
     TStatus MeasureString(const QString& string, int32_t length, const TGPFont* font,
                           const TGPRectF& layoutRect, const TGPStringFormat* stringFormat,
                           TGPRectF* boundingBox, int32_t* codepointsFitted = nullptr,

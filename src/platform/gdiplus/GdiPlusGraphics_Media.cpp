@@ -265,25 +265,31 @@ bool TGPGraphics::KeepsTextAsGlyphs(const TGPBrush& brush)
     return PreparePainter(true) && GlyphRunsPossible(brush);
 }
 
-bool TGPGraphics::FillGlyphRun(const QByteArray& fontFile, int32_t faceIndex, float emSize,
-                               const std::vector<uint32_t>& indexes, const std::vector<TGPPointF>& origins,
-                               const TGPBrush& brush)
+bool TGPGraphics::FillGlyphRuns(const std::vector<TGPGlyphRun>& runs, const TGPBrush& brush)
 {
-    if (indexes.empty() || indexes.size() != origins.size() || !(emSize > 0) || !PreparePainter(true) ||
-        !GlyphRunsPossible(brush))
+    if (runs.empty() || !PreparePainter(true) || !GlyphRunsPossible(brush))
         return false;
-    if (std::find(indexes.begin(), indexes.end(), 0u) != indexes.end())
-        return false;
-    gdip::FontFace* face = gdip::FaceOfFile(fontFile, faceIndex);
-    const QRawFont raw = face ? gdip::RawFontOf(*face, double(emSize) * FRender.m11()) : QRawFont();
-    if (!raw.isValid())
-        return false;
-    gdip::GlyphPlacement glyphs;
-    glyphs.Face = face;
-    glyphs.EmSize = emSize;
-    glyphs.Indexes = indexes;
-    glyphs.Origins = origins;
-    EmitGlyphRun(glyphs, raw, brush);
+    // every face is looked up before the first run goes out
+    std::vector<std::pair<gdip::FontFace*, QRawFont>> faces;
+    faces.reserve(runs.size());
+    for (const TGPGlyphRun& run : runs) {
+        if (run.Indexes.empty() || run.Indexes.size() != run.Origins.size() || !(run.EmSize > 0) ||
+            std::find(run.Indexes.begin(), run.Indexes.end(), 0u) != run.Indexes.end())
+            return false;
+        gdip::FontFace* face = gdip::FaceOfFile(run.FontFile, run.FaceIndex);
+        QRawFont raw = face ? gdip::RawFontOf(*face, double(run.EmSize) * FRender.m11()) : QRawFont();
+        if (!raw.isValid())
+            return false;
+        faces.emplace_back(face, std::move(raw));
+    }
+    for (size_t i = 0; i < runs.size(); ++i) {
+        gdip::GlyphPlacement glyphs;
+        glyphs.Face = faces[i].first;
+        glyphs.EmSize = runs[i].EmSize;
+        glyphs.Indexes = runs[i].Indexes;
+        glyphs.Origins = runs[i].Origins;
+        EmitGlyphRun(glyphs, faces[i].second, brush);
+    }
     return true;
 }
 

@@ -485,18 +485,34 @@ void TDlgDQOptionen::EditPartFunction(int32_t K)
     if (!TextFunctionDialog())
         return;
     FindPartFunction(K);
-    const QString text = r.EdtPart->text();
-    const QString before = text.left(r.InsPos);
-    const QString inner = before.size() >= 2 ? before.mid(1, before.size() - 2) : QString();
-    const QString value = SDInfo().GetValue(r.CBFeld->currentIndex() - 1);
-    QString function = r.PartParam;
-    if (TextFunctionDialog()(QChar(0x00DE) + value + QLatin1Char('{') + inner + QLatin1Char('}'), function)) {
-        int32_t caret = -1;
-        r.EdtPart->setText(ApplyTextFunction(text, r.InsPos, r.PartParam, function, caret));
+    QString text = r.EdtPart->text();
+    int32_t caret = -1;
+    if (EditTextFunction(SDInfo().GetValue(r.CBFeld->currentIndex() - 1), text, r.InsPos, r.PartParam, caret)) {
+        r.EdtPart->setText(text);
         if (caret >= 0)
             r.EdtPart->setCursorPosition(caret);
     }
     r.EdtPart->setFocus();
+}
+
+bool TDlgDQOptionen::TextFunctionDialogSet()
+{
+    return bool(TextFunctionDialog());
+}
+
+bool TDlgDQOptionen::EditTextFunction(const QString& Value, QString& Text, int32_t InsPos, const QString& Part,
+                                      int32_t& Caret)
+{
+    if (!TextFunctionDialog())
+        return false;
+    // the functions before the caret, without the opening brace and the separator at InsPos
+    const QString before = Text.left(InsPos);
+    const QString inner = before.size() >= 2 ? before.mid(1, before.size() - 2) : QString();
+    QString function = Part;
+    if (!TextFunctionDialog()(QChar(0x00DE) + Value + QLatin1Char('{') + inner + QLatin1Char('}'), function))
+        return false;
+    Text = ApplyTextFunction(Text, InsPos, Part, function, Caret);
+    return true;
 }
 
 void TDlgDQOptionen::FindValueCode(int32_t K)
@@ -646,6 +662,7 @@ void TDlgDQOptionen::Load()
         FFieldValues << (sd.RecordCount() > 0 ? sd.GetFieldValue(0, i) : QString());
     }
     IGFeldInhalte->SetRowCount(int32_t(FPraefixe.size()));
+    FindFeldInhaltFunction(IGFeldInhalte->Row());
     FLoading = false;
 }
 

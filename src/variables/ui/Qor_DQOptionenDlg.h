@@ -102,6 +102,8 @@ private:
     TInputGrid* BuildFeldInhalte(QWidget* Page);
     // Prefix, the first record's value through the text part, suffix.
     QString FeldInhaltErgebnis(int32_t Row) const;
+    // The first record's value of the field on Row.
+    static QString ErsterWert(int32_t Row);
     void FillBoxes();
     void Load();
     void Store();
@@ -109,6 +111,14 @@ private:
     void DisableRow(int32_t K);
     void FindPartFunction(int32_t K);
     void EditPartFunction(int32_t K);
+    // Runs the text-function dialog on the function Part at InsPos of Text, with the field value
+    // Value; true and the changed Text (Caret as ApplyTextFunction gives it) when confirmed.
+    static bool TextFunctionDialogSet();
+    static bool EditTextFunction(const QString& Value, QString& Text, int32_t InsPos, const QString& Part,
+                                 int32_t& Caret);
+    // The text function under the caret of the grid's text-part editor on Row, else at its end.
+    void FindFeldInhaltFunction(int32_t Row);
+    void EditFeldInhaltFunction(int32_t Row);
     void FindValueCode(int32_t K);
     void CPUseFilterChecked();
     void BtnLoeschenClick();
@@ -121,6 +131,8 @@ private:
     QStringList FTextteile;
     QStringList FSuffixe;
     QStringList FFieldValues;
+    QString FPart0Param;
+    int32_t FInsPos0 = 0;
     std::unique_ptr<TSettings> FOpened;
     bool FStored = false;
     bool FLoading = false;

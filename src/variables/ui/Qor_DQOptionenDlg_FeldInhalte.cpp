@@ -4,9 +4,13 @@
 #include "variables/ui/Qor_DQOptionenDlg.h"
 
 #include "controls/InputGrid.h"
+#include "controls/InputGridEditors.h"
 #include "foundation/DynStringTabs.h"
+#include "platform/win/QtTypes.h"
+#include "properties/FeldDlgBasis.h"
 #include "variables/Seriendruck.h"
 
+#include <QtWidgets/QLineEdit>
 #include <QtWidgets/QWidget>
 
 namespace {
@@ -20,6 +24,10 @@ enum TFeldInhaltSpalte : int32_t
     fsSuffix,
     fsErgebnis
 };
+
+// The pictures of the function button: change the function under the caret, insert one.
+constexpr int32_t BildFunktionAendern = 229;
+constexpr int32_t BildFunktionEinfuegen = 230;
 
 } // namespace
 
@@ -43,8 +51,32 @@ TInputGrid* TDlgDQOptionen::BuildFeldInhalte(QWidget* Page)
         C->SetCaption(QString::fromUtf16(S.Caption));
         C->SetWidth(S.Width);
     }
+    TGridColumn* Funktion = IGFeldInhalte->Columns().Items(fsFunktion);
+    Funktion->SetEnabledIndex(BildFunktionEinfuegen);
+    Funktion->SetDisabledIndex(BildFunktionEinfuegen);
+    Funktion->SetVisible(TextFunctionDialogSet());
     IGFeldInhalte->Columns().EndUpdate();
     IGFeldInhalte->SetOptions(DefaultInputGridOptions | igoTabs);
+    IGFeldInhalte->SetEnabledImages(TFeldDlgBasis::MenuImages());
+
+    // the caret of the text-part editor decides what the function button does
+    if (auto* Edit = qobject_cast<QLineEdit*>(IGFeldInhalte->EditorOf(gctEditText)->Window())) {
+        const auto Follow = [this] { FindFeldInhaltFunction(IGFeldInhalte->Row()); };
+        QObject::connect(Edit, &QLineEdit::cursorPositionChanged, IGFeldInhalte, Follow);
+        QObject::connect(Edit, &QLineEdit::textChanged, IGFeldInhalte, Follow);
+    }
+    IGFeldInhalte->OnRowEnter = [this](TInputGrid*, int32_t ARow, void*) { FindFeldInhaltFunction(ARow); };
+    IGFeldInhalte->OnGetValue = [this](TInputGrid* Grid, int32_t ACol, int32_t ARow, void*, int32_t& Value,
+                                       bool& OK) {
+        if (ACol != fsFunktion)
+            return;
+        OK = true;
+        Value = ARow == Grid->Row() && !FPart0Param.isEmpty() ? BildFunktionAendern : BildFunktionEinfuegen;
+    };
+    IGFeldInhalte->OnBtnClick = [this](TInputGrid*, int32_t ACol, int32_t ARow, void*, QString&) {
+        if (ACol == fsFunktion)
+            EditFeldInhaltFunction(ARow);
+    };
 
     IGFeldInhalte->OnGetText = [this](TInputGrid*, int32_t ACol, int32_t ARow, void*, QString& Text, bool& OK) {
         if (ARow < 0 || ARow >= FPraefixe.size())
@@ -92,14 +124,58 @@ TInputGrid* TDlgDQOptionen::BuildFeldInhalte(QWidget* Page)
     return IGFeldInhalte;
 }
 
+void TDlgDQOptionen::FindFeldInhaltFunction(int32_t Row)
+{
+    QString Text = FTextteile.value(Row);
+    int32_t Caret = int32_t(Text.size());
+    TGridEditor* Editor = IGFeldInhalte->InplaceEditor();
+    auto* Edit = Editor ? qobject_cast<QLineEdit*>(Editor->Window()) : nullptr;
+    if (Edit && IGFeldInhalte->EditCol() == fsTextteil && IGFeldInhalte->EditRow() == Row) {
+        Text = Edit->text();
+        Caret = Edit->cursorPosition();
+    }
+    TextFunctionAt(Text, Caret, FInsPos0, FPart0Param);
+    IGFeldInhalte->viewport()->update(ToQRect(IGFeldInhalte->CellRect(fsFunktion, Row)));
+}
+
+void TDlgDQOptionen::EditFeldInhaltFunction(int32_t Row)
+{
+    if (Row < 0 || Row >= FTextteile.size())
+        return;
+    QString Text = FTextteile.at(Row);
+    int32_t Caret = -1;
+    if (!EditTextFunction(ErsterWert(Row), Text, FInsPos0, FPart0Param, Caret))
+        return;
+    FTextteile[Row] = Text;
+    // back into the text part, the caret after the changed function
+    QMetaObject::invokeMethod(
+        IGFeldInhalte,
+        [this, Row, Caret] {
+            IGFeldInhalte->FocusCell(fsTextteil, Row);
+            TGridEditor* Editor = IGFeldInhalte->InplaceEditor();
+            if (auto* Edit = Editor ? qobject_cast<QLineEdit*>(Editor->Window()) : nullptr) {
+                Edit->deselect();
+                Edit->setCursorPosition(Caret >= 0 ? Caret : int32_t(Edit->text().size()));
+            }
+            FindFeldInhaltFunction(Row);
+            IGFeldInhalte->viewport()->update();
+        },
+        Qt::QueuedConnection);
+}
+
 QString TDlgDQOptionen::FeldInhaltErgebnis(int32_t Row) const
 {
     TSDFieldInfo Info(QString(), Row);
     Info.FPraefix = FPraefixe.value(Row);
     Info.FTextteil = FTextteile.value(Row);
     Info.FSuffix = FSuffixe.value(Row);
-    // the first record's value as read, before the field's own parts change it
+    return Info.ChangeValue(ErsterWert(Row));
+}
+
+QString TDlgDQOptionen::ErsterWert(int32_t Row)
+{
+    // as read, before the field's own parts change it
     const TSeriendruckInfo& Sd = SDInfo();
     const TDynStringRow* Erster = Sd.RecordCount() > 0 ? Sd.GetRow(0) : nullptr;
-    return Info.ChangeValue(Erster ? Erster->Col(Row) : QString());
+    return Erster ? Erster->Col(Row) : QString();
 }

@@ -1,5 +1,6 @@
 // The passe-partout frames and the passe-partout field dialog.
 #include "TestSupport.h"
+#include "PassepartoutSupport.h"
 
 #include "controls/BitmapGrid.h"
 #include "controls/MyTabCtrls.h"
@@ -50,6 +51,7 @@ namespace PassepartoutDialogTest {
 
 namespace {
 
+using PassepartoutSupport::PickKind;
 QByteArray Record(TFeldBasis* Feld)
 {
     return WrittenBytes([&](TWriter& Writer) { Feld->_Write(&Writer); });
@@ -64,21 +66,6 @@ void Confirm(TCustomInput* Input, double Value)
     Input->OnChangeValue(Input);
 }
 
-// Picks a kind in the picker by a click on its cell.
-void Pick(TBitmapGrid* Grid, TPassepartoutTyp Kind)
-{
-    const auto wanted = reinterpret_cast<intptr_t>(PassepartoutFormen().GetForm(Kind));
-    for (int32_t row = 0; row < Grid->RowCount(); ++row)
-        for (int32_t col = 0; col < Grid->ColCount(); ++col)
-            if (Grid->GetData(col, row) == wanted) {
-                Grid->SetTopRow(row);
-                const TRect r = Grid->CellRect(col, row);
-                QTest::mouseClick(Grid->viewport(), Qt::LeftButton, {},
-                                  QPoint((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2));
-                return;
-            }
-    ADD_FAILURE() << "kind " << int(Kind) << " not in the picker";
-}
 
 void Choose(QComboBox* Box, int Index)
 {
@@ -179,7 +166,7 @@ TEST_F(PassepartoutFrames, EachKindShowsItsParameterPage)
     picked.SetOnChanged(Count());
     for (const TRow& row : rows) {
         SCOPED_TRACE(int(row.Kind));
-        Pick(picked.BGFormUmriss, row.Kind);
+        PickKind(picked.BGFormUmriss, row.Kind);
         EXPECT_EQ(info.PPTyp(), row.Kind);
         // the same page when an object of that kind is loaded
         TFraPPFormInfo loaded;
@@ -392,11 +379,11 @@ protected:
     static void ChangeEveryPage(TDlgFeldPassepartout* F)
     {
         F->PageControl1->SetActivePageIndex(0);
-        Pick(F->FraAeussereForm->BGFormUmriss, pptKreuz2);
+        PickKind(F->FraAeussereForm->BGFormUmriss, pptKreuz2);
         F->FraAeussereForm->RBKrFest->click();
         Confirm(F->FraAeussereForm->FIKrFest, 4);
         F->PageControl1->SetActivePageIndex(1);
-        Pick(F->FraInnereForm->BGFormUmriss, pptRectVKoncav);
+        PickKind(F->FraInnereForm->BGFormUmriss, pptRectVKoncav);
         F->FraInnereForm->FraShapeInfos->RBVerschieden()->click();
         Confirm(F->FraInnereForm->FraShapeInfos->FIValue(3), 70);
         F->PageControl1->SetActivePageIndex(2);
@@ -447,7 +434,7 @@ TEST_F(PassepartoutDialog, NewAndChangedAreOneStepEachAndAChangeWithoutPreviewEn
 {
     Feld->SetIstNeu(true);
     Script = [&](TDlgFeldPassepartout* F) {
-        Pick(F->FraAeussereForm->BGFormUmriss, pptEllipse);
+        PickKind(F->FraAeussereForm->BGFormUmriss, pptEllipse);
         F->FraDlgButtons->BtnUebernehmen->click();
     };
     ASSERT_TRUE(TDlgFeldPassepartout::Execute(Feld, nullptr, 0));
@@ -460,7 +447,7 @@ TEST_F(PassepartoutDialog, NewAndChangedAreOneStepEachAndAChangeWithoutPreviewEn
     Script = [&](TDlgFeldPassepartout* F) {
         offAtFirst = !F->FraDlgButtons->BtnUebernehmen->isEnabled();
         F->PageControl1->SetActivePageIndex(1);
-        Pick(F->FraInnereForm->BGFormUmriss, pptRaute);
+        PickKind(F->FraInnereForm->BGFormUmriss, pptRaute);
         onAfterChange = F->FraDlgButtons->BtnUebernehmen->isEnabled();
         F->FraDlgButtons->BtnUebernehmen->click();
     };

@@ -1,0 +1,182 @@
+#include "nutrition/ui/Qor_FeldNWKTonneDlg.h"
+
+#include "foundation/widgets/ExtDlg.h"
+#include "nutrition/Qor_FeldNWKTonne.h"
+#include "nutrition/ui/Qor_Frame_NWKSchrift.h"
+#include "nutrition/ui/Qor_Frame_NWKTonAussen.h"
+#include "nutrition/ui/Qor_Frame_NWKTonInhalte.h"
+#include "nutrition/ui/Qor_Frame_NWKTonnen.h"
+#include "nutrition/ui/Qor_Frame_NWKUmrahmung.h"
+#include "nutrition/ui/Qor_Frame_NWKZusTexte.h"
+#include "properties/Frame_DlgButtons.h"
+#include "properties/Frame_Einrastpunkt.h"
+#include "properties/Frame_LageGroesse.h"
+#include "properties/Frame_RahmenFuellung.h"
+#include "properties/Frame_Schatten.h"
+
+#include <QtWidgets/QMenu>
+
+TDlgFeldNWKTonne::TDlgFeldNWKTonne(QWidget* AParent)
+    : TFeldDlgBasis(std::make_unique<TFeldNWKTonne>(nullptr, nullptr, 0, 0), AParent)
+{
+    setObjectName(QStringLiteral("DlgFeldNWKTonne"));
+    setWindowTitle(QStringLiteral("Eigenschaften der \"Tönnchen\""));
+    FormHelpContext = 97;
+    FMsgRangeError = std::make_unique<TExtDialog>();
+    FMsgRangeError->DialogType = mtInformation;
+    FMsgRangeError->Title = QStringLiteral("Fehlerhafter Wert!");
+    FMsgRangeError->Info = {QStringLiteral("Der eingegebene Wert muss"),
+                            QStringLiteral("zwischen %s und %s liegen!")};
+    MsgRangeError = FMsgRangeError.get();
+
+    FraNWKTonnen = new TFraNWKTonnen();
+    FraNWKTonInhalte = new TFraNWKTonInhalte();
+    FraNWKZusTexte = new TFraNWKZusTexte();
+    FraNWKTonAussen = new TFraNWKTonAussen();
+    FraNWKUmrahmung = new TFraNWKUmrahmung();
+    FraNWKSchrift = new TFraNWKSchrift();
+    FraRahmenFuellung = new TFraRahmenFuellung();
+    FraSchatten = new TFraSchatten();
+    FraLageGroesse = new TFraLageGroesse();
+    FraEinrastpunkt = new TFraEinrastpunkt();
+    const struct
+    {
+        const char16_t* Caption;
+        int32_t Help;
+        int32_t Image;
+        QWidget* Content;
+    } pages[] = {
+        {u"Tönnchen", 219, 401, FraNWKTonnen},
+        {u"Inhalte", 223, 402, FraNWKTonInhalte},
+        {u"Zus. Texte", 227, 403, FraNWKZusTexte},
+        {u"Äußerer Rahmen", 231, 404, FraNWKTonAussen},
+        {u"Umrahmung", 233, 405, FraNWKUmrahmung},
+        {u"Schrift", 8, 270, FraNWKSchrift},
+        {u"Rahmen + Füllung", 88, 269, FraRahmenFuellung},
+        {u"Objektschatten", FraSchatten->HelpContext(), 274, FraSchatten},
+        {u"Lage + Größe des Objektes", 2, 267, FraLageGroesse},
+        {u"Einrastpunkt", 113, 266, FraEinrastpunkt},
+    };
+    for (const auto& page : pages)
+        AddPage(QString::fromUtf16(page.Caption), page.Image, page.Help, page.Content);
+
+    auto changed = [this](QObject*) { Changed(); };
+    auto range = [this](QObject*, const QString& Min, const QString& Max, const QString&) {
+        if (MsgRangeError)
+            MsgRangeError->ExecuteParams(QStringList{Min, Max});
+    };
+    FraNWKTonnen->OnChanged = changed;
+    FraNWKTonInhalte->OnChanged = changed;
+    FraNWKZusTexte->OnChanged = changed;
+    FraNWKTonAussen->OnChanged = changed;
+    FraNWKUmrahmung->OnChanged = changed;
+    FraNWKSchrift->OnChanged = [this](QObject*) {
+        if (Feld())
+            Feld()->ResetPaths();
+        Changed();
+    };
+    FraRahmenFuellung->OnChangeFuellung = changed;
+    FraRahmenFuellung->OnChangeRahmen = changed;
+    FraRahmenFuellung->OnChangeDrehen = changed;
+    FraSchatten->OnChange = changed;
+    FraEinrastpunkt->OnChanged = [this](QObject*) {
+        if (!FChanging)
+            FraDlgButtons->SetEnabled(true);
+    };
+    FraNWKTonnen->SetOnRangeError(range);
+    FraNWKTonInhalte->SetOnRangeError(range);
+    FraNWKZusTexte->SetOnRangeError(range);
+    FraNWKTonAussen->SetOnRangeError(range);
+    FraNWKUmrahmung->SetOnRangeError(range);
+
+    FraLageGroesse->OnAbstandChanged = [this](QObject*, float Value) {
+        if (FChanging || !Feld())
+            return;
+        Feld()->SetAbstand(Value);
+        Changed();
+    };
+    FraLageGroesse->OnDrehungChanged = [this](QObject*, float Value) {
+        if (FChanging || !Feld())
+            return;
+        Feld()->SetFldAngle(Value);
+        Changed();
+    };
+    FraLageGroesse->OnGroesseChanged = [this](QObject*) {
+        if (FChanging || !Feld())
+            return;
+        FraLageGroesse->GetInfos(Feld());
+        Changed();
+    };
+    FraLageGroesse->OnLageChanged = [this](QObject*) {
+        if (FChanging || !Feld())
+            return;
+        FraLageGroesse->GetLage(Feld());
+        Changed();
+    };
+    FraLageGroesse->OnBereichChanged = [this](TLayoutBereich*) {
+        if (!FChanging)
+            Changed();
+    };
+    FraLageGroesse->OnChangeInput = [this](QObject*) {
+        if (!FChanging)
+            FraDlgButtons->SetEnabled(true);
+    };
+    FormCreate();
+}
+
+TDlgFeldNWKTonne::~TDlgFeldNWKTonne() = default;
+
+TFeldNWKTonne* TDlgFeldNWKTonne::Feld() const
+{
+    return dynamic_cast<TFeldNWKTonne*>(FOrgFeld);
+}
+
+void TDlgFeldNWKTonne::LoadFrames()
+{
+    TFeldNWKTonne* feld = Feld();
+    if (!feld)
+        return;
+    FraNWKTonnen->SetInfos(feld);
+    FraNWKTonInhalte->SetInfos(feld);
+    FraNWKZusTexte->SetInfos(feld);
+    FraNWKTonAussen->SetInfos(feld);
+    FraNWKUmrahmung->SetInfos(feld);
+    FraNWKSchrift->SetInfos(feld->FontInfo());
+    FraRahmenFuellung->SetFeld(feld);
+    FraSchatten->SetInfos(feld->Schatten());
+    FraLageGroesse->SetFeld(feld, false);
+    FraEinrastpunkt->SetFeld(feld);
+}
+
+TFeldDlgState& TDlgFeldNWKTonne::State()
+{
+    static TFeldDlgState state;
+    return state;
+}
+
+void TDlgFeldNWKTonne::FreeState()
+{
+    State().Reset();
+}
+
+bool TDlgFeldNWKTonne::Execute(TFeldBasis* Feld, TPreview* Preview, int32_t PageIndex)
+{
+    auto* feld = dynamic_cast<TFeldNWKTonne*>(Feld);
+    if (!feld)
+        return false;
+    TFeldDlgState& state = State();
+    if (!state.Form)
+        state.Form = std::make_unique<TDlgFeldNWKTonne>();
+    return state.Form->ExecuteDlg(state, feld, Preview, PageIndex);
+}
+
+void TDlgFeldNWKTonne::FillPagesMenu(QMenu* MenuItem)
+{
+    TFeldDlgState& state = State();
+    if (!state.PageList) {
+        if (!state.Form)
+            state.Form = std::make_unique<TDlgFeldNWKTonne>();
+        BuildPageList(state, state.Form.get());
+    }
+    FillMenuFromPages(state, MenuItem);
+}

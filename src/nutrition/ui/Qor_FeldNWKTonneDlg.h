@@ -1,0 +1,72 @@
+// The properties dialog of the nutrition icon field: ten pages, the position page only for a
+// field that lies in a region.
+#pragma once
+
+#include "properties/FeldDlgBasis.h"
+
+#include <memory>
+
+class QMenu;
+class TExtDialog;
+class TFeldNWKTonne;
+class TFraEinrastpunkt;
+class TFraLageGroesse;
+class TFraNWKSchrift;
+class TFraNWKTonAussen;
+class TFraNWKTonInhalte;
+class TFraNWKTonnen;
+class TFraNWKUmrahmung;
+class TFraNWKZusTexte;
+class TFraRahmenFuellung;
+class TFraSchatten;
+class TParamsDialog;
+
+class TDlgFeldNWKTonne : public TFeldDlgBasis
+{
+public:
+    explicit TDlgFeldNWKTonne(QWidget* AParent = nullptr);
+    ~TDlgFeldNWKTonne() override;
+
+    // The kind's form, created on first use; true when confirmed.
+    static bool Execute(TFeldBasis* Feld, TPreview* Preview, int32_t PageIndex);
+    // The field's properties submenu: its first item kept, one item per page.
+    static void FillPagesMenu(QMenu* MenuItem);
+    static TFeldDlgState& State();
+    static void FreeState();
+
+    enum TSeite : int32_t
+    {
+        TSTonne,
+        TSInhalte,
+        TSZusTexte,
+        TSRahmen,
+        TSUmrahmung,
+        TSSchrift,
+        TSRahmenFuellung,
+        TSSchatten,
+        TSLageGroesse,
+        TSEinrastpunkt
+    };
+
+    TFraNWKTonnen* FraNWKTonnen = nullptr;
+    TFraNWKTonInhalte* FraNWKTonInhalte = nullptr;
+    TFraNWKZusTexte* FraNWKZusTexte = nullptr;
+    TFraNWKTonAussen* FraNWKTonAussen = nullptr;
+    TFraNWKUmrahmung* FraNWKUmrahmung = nullptr;
+    TFraNWKSchrift* FraNWKSchrift = nullptr;
+    TFraRahmenFuellung* FraRahmenFuellung = nullptr;
+    TFraSchatten* FraSchatten = nullptr;
+    TFraLageGroesse* FraLageGroesse = nullptr;
+    TFraEinrastpunkt* FraEinrastpunkt = nullptr;
+    // The range message "Fehlerhafter Wert!"; replaceable.
+    TParamsDialog* MsgRangeError = nullptr;
+
+protected:
+    void LoadFrames() override;
+    bool PageNeedsBereich(int32_t Index) const override { return Index == TSLageGroesse; }
+
+private:
+    TFeldNWKTonne* Feld() const;
+
+    std::unique_ptr<TExtDialog> FMsgRangeError;
+};
