@@ -919,8 +919,9 @@ void TQorFieldProps::FlushPendingChanges()
     TFieldProps::FlushPendingChanges();
     if (FFraObjText && ObjTextHooks().FlushPendingChange)
         ObjTextHooks().FlushPendingChange(FFraObjText);
-    if (FFraObjVarText)
-        FFraObjVarText->FlushChange();
+    // The editor lets go of the field's text: the field may go while the panel shows no list.
+    if (FFraObjVarText && FFraObjVarText->Feld())
+        FFraObjVarText->SetInfos(nullptr, nullptr);
     if (FFraBarcodeZusatz)
         FFraBarcodeZusatz->FlushPendingChange();
     if (FFraObjStrichcode)

@@ -483,6 +483,26 @@ TEST_F(ProgramKinds, SerialPrintMakesAndRefreshesEachFrame)
     Props.SetFelder(&Felder);
 }
 
+TEST_F(ProgramKinds, TheTextEditorLetsGoOfAFieldNoLongerShown)
+{
+    auto var2 = std::make_unique<TFeldVarText>();
+    var2->SetID(40);
+    var2->SetBereich(&Region);
+    Props.ShowProps(var2.get());
+    auto* frame = FrameOf<TFraObjVarText>("TFraObjVarText");
+    ASSERT_EQ(frame->Feld(), var2.get());
+    // Cleared, as before a layout is freed, and the field deleted.
+    Props.ShowPropsClear(false, false);
+    EXPECT_EQ(frame->Feld(), nullptr);
+    var2.reset();
+    // Showing another kind after a variable text lets go as well.
+    Props.ShowProps(&Var);
+    Props.ShowProps(&Code1);
+    EXPECT_EQ(frame->Feld(), nullptr);
+    Props.ShowProps(&Var);
+    EXPECT_EQ(frame->Feld(), &Var);
+}
+
 TEST_F(ProgramKinds, DataSourceBoxFollowsItsEntries)
 {
     Props.UpdateQuelle();
