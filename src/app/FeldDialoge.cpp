@@ -58,14 +58,8 @@ const TFeldDialog* FeldDialog(TFeldType FeldType)
 void RegisterProgramFeldDialoge()
 {
     RegisterFeldDialog(ftFlaeche, {&TDlgFeldFlaeche::Execute, &TDlgFeldFlaeche::FillPagesMenu});
-    RegisterFeldDialog(ftText, {[](TFeldBasis* Feld, TPreview* Preview, int32_t PageIndex) {
-                                    return TDlgFeldText::Execute(Feld, Preview, PageIndex);
-                                },
-                                [](QMenu* Menu, const TFeldBasis*) { TDlgFeldText::FillPagesMenu(Menu); }});
-    RegisterFeldDialog(ftVarText, {[](TFeldBasis* Feld, TPreview* Preview, int32_t PageIndex) {
-                                       return TDlgFeldVarText::Execute(Feld, Preview, PageIndex);
-                                   },
-                                   [](QMenu* Menu, const TFeldBasis*) { TDlgFeldVarText::FillVarTextPageMenu(Menu); }});
+    RegisterFeldDialog(ftText, {&TDlgFeldText::Execute, &TDlgFeldText::FillPagesMenu});
+    RegisterFeldDialog(ftVarText, {&TDlgFeldVarText::Execute, &TDlgFeldVarText::FillPagesMenu});
     RegisterFeldDialog(ftStrichCode, {&TDlgFeldStrichcode::Execute, &TDlgFeldStrichcode::FillPagesMenu});
     RegisterFeldDialog(ft2DBarcode, {&TDlgFeld2DBarcode::Execute, &TDlgFeld2DBarcode::FillPagesMenu});
     RegisterFeldDialog(ftTabelle, {&TDlgFeldTabelle::Execute, &TDlgFeldTabelle::FillPagesMenu});

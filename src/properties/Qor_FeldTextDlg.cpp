@@ -1,5 +1,6 @@
 #include "properties/Qor_FeldTextDlg.h"
 
+#include "properties/FieldDlgKindImpl.h"
 #include "controls/MyTabCtrls.h"
 #include "controls/PromptEdit.h"
 #include "document/FeldText.h"
@@ -127,17 +128,6 @@ void TDlgFeldText::closeEvent(QCloseEvent* e)
     TFeldDlgBasis::closeEvent(e);
 }
 
-TFeldDlgState& TDlgFeldText::State()
-{
-    static TFeldDlgState state;
-    return state;
-}
-
-void TDlgFeldText::FreeState()
-{
-    State().Reset();
-}
-
 std::function<void()>& TDlgFeldText::OnSDChanged()
 {
     static std::function<void()> handler;
@@ -149,33 +139,17 @@ void TDlgFeldText::SetTimerClock(TTimerClock* Clock)
     FormClock = Clock;
 }
 
-bool TDlgFeldText::Execute(TFeldText* FeldText, TPreview* Preview, int32_t PageIndex)
+std::unique_ptr<TDlgFeldText> TDlgFeldText::MakeForm()
 {
-    if (!FeldText)
-        return false;
-    TFeldDlgState& state = State();
-    if (!state.Form)
-        state.Form = std::make_unique<TDlgFeldText>(nullptr, FormClock);
-    const bool yes = state.Form->ExecuteDlg(state, FeldText, Preview, PageIndex);
-    if (!yes)
-        FeldText->ResetTextChars();
+    return std::make_unique<TDlgFeldText>(nullptr, FormClock);
+}
+
+void TDlgFeldText::ExecuteDone(TFeldBasis* Feld, bool Confirmed)
+{
+    if (!Confirmed)
+        Feld->ResetTextChars();
     // The caller may delete the field now; the frame keeps no pointer to it.
-    static_cast<TDlgFeldText*>(state.Form.get())->FraObjText->SetInfos(nullptr, nullptr, nullptr);
-    return yes;
+    FraObjText->SetInfos(nullptr, nullptr, nullptr);
 }
 
-bool TDlgFeldText::Execute(TFeldBasis* Feld, TPreview* Preview, int32_t PageIndex)
-{
-    return Execute(dynamic_cast<TFeldText*>(Feld), Preview, PageIndex);
-}
-
-void TDlgFeldText::FillPagesMenu(QMenu* MenuItem)
-{
-    TFeldDlgState& state = State();
-    if (!state.PageList) {
-        if (!state.Form)
-            state.Form = std::make_unique<TDlgFeldText>(nullptr, FormClock);
-        BuildPageList(state, state.Form.get());
-    }
-    FillMenuFromPages(state, MenuItem);
-}
+template class TFieldDlgKind<TDlgFeldText, TFeldText>;

@@ -2,7 +2,7 @@
 // outline and fill, shadow, position and size, and snap point.
 #pragma once
 
-#include "properties/FeldDlgBasis.h"
+#include "properties/FieldDlgKind.h"
 
 #include <functional>
 
@@ -20,24 +20,17 @@ class TFraTextInfos;
 class TPreview;
 class TTimerClock;
 
-class TDlgFeldText : public TFeldDlgBasis
+class TDlgFeldText : public TFeldDlgBasis, public TFieldDlgKind<TDlgFeldText, TFeldText>
 {
 public:
     // Clock null: the event loop's timers (the text frame's typing delay).
     explicit TDlgFeldText(QWidget* AParent = nullptr, TTimerClock* Clock = nullptr);
     ~TDlgFeldText() override;
 
-    // The kind's form, created on first use; true when confirmed. On anything else the field
-    // is restored; a field still new is left for the caller to delete.
-    static bool Execute(TFeldText* FeldText, TPreview* Preview, int32_t PageIndex);
-    // For the dialog table: false for a field of another kind.
-    static bool Execute(TFeldBasis* Feld, TPreview* Preview, int32_t PageIndex);
-    // The field's properties submenu: its first item kept, one item per page.
-    static void FillPagesMenu(QMenu* MenuItem);
-    // The kind's state (form, page, position, page list).
-    static TFeldDlgState& State();
-    // Frees the form and forgets page, position and page list (program end, tests).
-    static void FreeState();
+    // The form the kind makes on first use, with the test clock when one is set.
+    static std::unique_ptr<TDlgFeldText> MakeForm();
+    // An unconfirmed field is restored, and the frame lets go of it.
+    void ExecuteDone(TFeldBasis* Feld, bool Confirmed) override;
     // The clock the form is created with on first use (tests); null: the event loop's.
     static void SetTimerClock(TTimerClock* Clock);
     // Called when the dialog moves the current data record or switches the edit mode, so that
@@ -63,3 +56,5 @@ private:
     // ResetTextChars, then the dialog's change step.
     void TextLayoutChanged();
 };
+
+extern template class TFieldDlgKind<TDlgFeldText, TFeldText>;

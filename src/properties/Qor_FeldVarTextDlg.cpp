@@ -1,5 +1,6 @@
 #include "properties/Qor_FeldVarTextDlg.h"
 
+#include "properties/FieldDlgKindImpl.h"
 #include "controls/MyFormTextEdit.h"
 #include "controls/MyTabCtrls.h"
 #include "document/FeldVarText.h"
@@ -162,17 +163,6 @@ void TDlgFeldVarText::closeEvent(QCloseEvent* e)
     TFeldDlgBasis::closeEvent(e);
 }
 
-TFeldDlgState& TDlgFeldVarText::State()
-{
-    static TFeldDlgState state;
-    return state;
-}
-
-void TDlgFeldVarText::FreeState()
-{
-    State().Reset();
-}
-
 std::function<void()>& TDlgFeldVarText::OnSDChanged()
 {
     static std::function<void()> handler;
@@ -184,34 +174,17 @@ void TDlgFeldVarText::SetTimerClock(TTimerClock* Clock)
     VarTextFormClock = Clock;
 }
 
-bool TDlgFeldVarText::Execute(TFeldVarText* FeldVarText, TPreview* Preview, int32_t PageIndex)
+std::unique_ptr<TDlgFeldVarText> TDlgFeldVarText::MakeForm()
 {
-    if (!FeldVarText)
-        return false;
-    TFeldDlgState& state = State();
-    if (!state.Form)
-        state.Form = std::make_unique<TDlgFeldVarText>(nullptr, VarTextFormClock);
-    auto* form = static_cast<TDlgFeldVarText*>(state.Form.get());
-    const bool yes = form->ExecuteDlg(state, FeldVarText, Preview, PageIndex);
-    if (!yes)
-        FeldVarText->ResetTextChars();
+    return std::make_unique<TDlgFeldVarText>(nullptr, VarTextFormClock);
+}
+
+void TDlgFeldVarText::ExecuteDone(TFeldBasis* Feld, bool Confirmed)
+{
+    if (!Confirmed)
+        Feld->ResetTextChars();
     // The caller may delete the field now; the frame keeps no pointer to it.
-    form->FraObjVarText->SetInfos(nullptr, nullptr);
-    return yes;
+    FraObjVarText->SetInfos(nullptr, nullptr);
 }
 
-bool TDlgFeldVarText::Execute(TFeldBasis* Feld, TPreview* Preview, int32_t PageIndex)
-{
-    return Execute(dynamic_cast<TFeldVarText*>(Feld), Preview, PageIndex);
-}
-
-void TDlgFeldVarText::FillVarTextPageMenu(QMenu* MenuItem)
-{
-    TFeldDlgState& state = State();
-    if (!state.PageList) {
-        if (!state.Form)
-            state.Form = std::make_unique<TDlgFeldVarText>(nullptr, VarTextFormClock);
-        BuildPageList(state, state.Form.get());
-    }
-    FillMenuFromPages(state, MenuItem);
-}
+template class TFieldDlgKind<TDlgFeldVarText, TFeldVarText>;

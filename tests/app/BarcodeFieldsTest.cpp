@@ -152,10 +152,7 @@ protected:
             },
         });
         Main()->AcDateiDrucken->trigger();
-        QDeadlineTimer Ende(60000);
-        while (!(Druck.Done() && QFileInfo(Pdf).size() > 0) && !Ende.hasExpired())
-            QApplication::processEvents(QEventLoop::AllEvents, 20);
-        QApplication::processEvents();
+        RoadSupport::WaitFor([&] { return RoadSupport::PrintDone(Druck, Pdf); });
         ASSERT_TRUE(Druck.Done());
     }
 };

@@ -25,6 +25,7 @@ namespace {
 using RoadSupport::ClickLater;
 using RoadSupport::InkColumns;
 using RoadSupport::TModalSteps;
+using RoadSupport::PrintDone;
 using RoadSupport::WaitFor;
 
 class DatenquelleRoad : public SerialRoadSupport::TSerialRoadFixture
@@ -49,7 +50,7 @@ protected:
             RoadSupport::StartLabelStep(),
         });
         Main()->AcDateiDrucken->trigger();
-        EXPECT_TRUE(WaitFor([&] { return Druck.Done() && QFileInfo(Pdf).size() > 0; })) << Druck.Left();
+        EXPECT_TRUE(WaitFor([&] { return PrintDone(Druck, Pdf); })) << Druck.Left();
         EXPECT_TRUE(Serie);
         return RoadSupport::RasterisePdf(Pdf, Pdf.left(Pdf.size() - 4));
     }

@@ -41,6 +41,7 @@ namespace DrawnFieldSupport {
 using RoadSupport::ClickLater;
 using RoadSupport::InkColumns;
 using RoadSupport::TModalSteps;
+using RoadSupport::PrintDone;
 using RoadSupport::WaitFor;
 
 inline bool Sheet3x8(const TEtikettenBlatt& B)
@@ -165,7 +166,10 @@ protected:
             },
         });
         Main()->AcDateiDrucken->trigger();
-        return WaitFor([&Druck, &Pdf] { return Druck.Done() && QFileInfo(Pdf).size() > 0; });
+        // Done when the last dialog has closed and the file is complete, not when its first bytes are out.
+        return WaitFor([&Druck, &Pdf] {
+            return PrintDone(Druck, Pdf);
+        });
     }
 
     // The field painted for print into an image of Page's size at one pixel per tenth of a

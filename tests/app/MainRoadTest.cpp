@@ -291,10 +291,7 @@ TEST_F(MainRoadFixture, ASerialLayoutPrintsItsRecordsToThePdfPrinterAndKeepsItsK
         RoadSupport::StartLabelStep(),
     });
     Main()->AcDateiDrucken->trigger();
-    QDeadlineTimer Ende(20000);
-    while (!(Druck.Done() && QFileInfo(Pdf).size() > 0) && !Ende.hasExpired())
-        QApplication::processEvents(QEventLoop::AllEvents, 20);
-    QApplication::processEvents();
+    RoadSupport::WaitFor([&] { return RoadSupport::PrintDone(Druck, Pdf); });
     ASSERT_TRUE(Druck.Done()) << Druck.Left() << " steps left";
     EXPECT_TRUE(SerieMoeglich);
     EXPECT_EQ(Vorschlag, QStringList{Docs + "/Serie.pdf"});

@@ -17,6 +17,7 @@
 #include "printing/Qor_LayoutBlattDlg.h"
 
 #include <QtCore/QBuffer>
+#include <QtCore/QFile>
 #include <QtCore/QProcess>
 #include <QtCore/QTimer>
 #include <QtGui/QImage>
@@ -25,6 +26,7 @@
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QListWidget>
 
+#include <algorithm>
 #include <deque>
 #include <functional>
 
@@ -249,6 +251,23 @@ inline QImage RasterisePdf(const QString& Pdf, const QString& PngBase, bool Gray
 }
 
 // Runs the event loop until Done or a minute has passed.
+// A PDF file ends with its end-of-file marker once it is written out.
+inline bool PdfComplete(const QString& Pdf)
+{
+    QFile F(Pdf);
+    if (F.size() < 8 || !F.open(QIODevice::ReadOnly))
+        return false;
+    F.seek(std::max<qint64>(0, F.size() - 32));
+    return F.readAll().contains("%%EOF");
+}
+
+// A print is over when its steps are done, its last dialog has closed and the file is complete,
+// not when the first bytes are out.
+inline bool PrintDone(const TModalSteps& Steps, const QString& Pdf)
+{
+    return Steps.Done() && !QApplication::activeModalWidget() && PdfComplete(Pdf);
+}
+
 inline bool WaitFor(const std::function<bool()>& Done, int Ms = 60000)
 {
     QDeadlineTimer Deadline(Ms);

@@ -24,6 +24,7 @@ namespace {
 
 using RoadSupport::ClickLater;
 using RoadSupport::TModalSteps;
+using RoadSupport::PrintDone;
 using RoadSupport::WaitFor;
 
 const char* const Orte[] = {"Berlin", "Ulm", "Bonn", "Köln", "Bremen", "Essen"};
@@ -276,7 +277,7 @@ TEST_P(SDRoad, ConnectStepFilterSortAndPrintFromTheMenu)
                            },
                            RoadSupport::StartLabelStep()});
         Main()->AcDateiDrucken->trigger();
-        ASSERT_TRUE(WaitFor([&] { return Druck.Done() && QFileInfo(Bereich).size() > 0; })) << Druck.Left();
+        ASSERT_TRUE(WaitFor([&] { return PrintDone(Druck, Bereich); })) << Druck.Left();
     }
     const QImage Teil = RoadSupport::RasterisePdf(Bereich, Root + "bereich");
     ASSERT_FALSE(Teil.isNull());
@@ -288,7 +289,7 @@ TEST_P(SDRoad, ConnectStepFilterSortAndPrintFromTheMenu)
     NextSave = Pdf;
     TModalSteps Start({RoadSupport::StartLabelStep()});
     Main()->AcSDDrucken->trigger();
-    ASSERT_TRUE(WaitFor([&] { return Start.Done() && QFileInfo(Pdf).size() > 0; }));
+    ASSERT_TRUE(WaitFor([&] { return PrintDone(Start, Pdf); }));
     const QImage Seite = RoadSupport::RasterisePdf(Pdf, Root + "serie");
     ASSERT_FALSE(Seite.isNull());
     Grab(Seite, QStringLiteral("sd-seite-") + QLatin1String(Kind.Name));

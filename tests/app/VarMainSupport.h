@@ -99,7 +99,9 @@ protected:
             return true;
         }});
         Main()->AcVerwVariablen->trigger();
-        const bool Done = RoadSupport::WaitFor([&Steps] { return Steps.Done(); });
+        // The close click comes a turn after the last step: wait until the manager has gone.
+        const bool Done =
+            RoadSupport::WaitFor([&Steps] { return Steps.Done() && !QApplication::activeModalWidget(); });
         const QWidget* Left = QApplication::activeModalWidget();
         EXPECT_EQ(Left, nullptr) << "still open: " << (Left ? Left->metaObject()->className() : "")
                                  << (Left ? qPrintable(Left->windowTitle()) : "");

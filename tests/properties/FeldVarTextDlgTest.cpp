@@ -676,8 +676,8 @@ TEST_F(VarTextDlg, ZuweisenKeepsResetReloadsAndThePagesAreListed)
     EXPECT_FALSE(TDlgFeldVarText::Execute(Feld, nullptr, 4));
     QMenu menu;
     menu.addAction("Zuletzt ausgewählte &Eigenschaft")->setData(-1);
-    TDlgFeldVarText::FillVarTextPageMenu(&menu);
-    TDlgFeldVarText::FillVarTextPageMenu(&menu);
+    TDlgFeldVarText::FillPagesMenu(&menu);
+    TDlgFeldVarText::FillPagesMenu(&menu);
     const QList<QAction*> items = menu.actions();
     ASSERT_EQ(items.size(), 7);
     for (int i = 0; i < 6; ++i) {

@@ -114,10 +114,7 @@ TDlgFeldNWKTabelle::TDlgFeldNWKTabelle(QWidget* AParent)
     FraRahmenFuellung->OnChangeRahmen = changed;
     FraRahmenFuellung->OnChangeDrehen = changed;
     FraSchatten->OnChange = changed;
-    FraEinrastpunkt->OnChanged = [this](QObject*) {
-        if (!FChanging)
-            FraDlgButtons->SetEnabled(true);
-    };
+    FraEinrastpunkt->OnChanged = [this](QObject*) { EnableStrip(this); };
     FraNWKTabTitel->SetOnRangeError([this](QObject*, const QString& Min, const QString& Max, const QString&) {
         FraNWKTabTitel->RangeError(Min, Max);
     });
@@ -136,35 +133,7 @@ TDlgFeldNWKTabelle::TDlgFeldNWKTabelle(QWidget* AParent)
     FraNWKVitUndMin->OnResize = [this](QObject*) { ResetFeldPaths(); };
     FraNWKVitUndMin->OnShowTab = [this](QObject*) { ApplyPageRules(); };
 
-    FraLageGroesse->OnBereichChanged = [this](TLayoutBereich* Bereich) {
-        if (FChanging || !Feld())
-            return;
-        if (Bereich && Feld()->Bereich() != Bereich)
-            Feld()->SetBereich(Bereich);
-        Changed();
-    };
-    FraLageGroesse->OnDrehungChanged = [this](QObject*, float Value) {
-        if (FChanging || !Feld())
-            return;
-        Feld()->SetFldAngle(Value);
-        Changed();
-    };
-    FraLageGroesse->OnGroesseChanged = [this](QObject*) {
-        if (FChanging || !Feld())
-            return;
-        FraLageGroesse->GetInfos(Feld());
-        Changed();
-    };
-    FraLageGroesse->OnLageChanged = [this](QObject*) {
-        if (FChanging || !Feld())
-            return;
-        FraLageGroesse->GetLage(Feld());
-        Changed();
-    };
-    FraLageGroesse->OnChangeInput = [this](QObject*) {
-        if (!FChanging)
-            FraDlgButtons->SetEnabled(true);
-    };
+    WirePositionFrame(this, FraLageGroesse, [this] { Changed(); });
     FormCreate();
     // The form keeps its designed client size, grown only where the widest page and the table
     // frames' height need more; the tabs scroll, a taller page scrolls.

@@ -93,29 +93,7 @@ TDlgFeldNWKTonne::TDlgFeldNWKTonne(QWidget* AParent)
         Feld()->SetAbstand(Value);
         Changed();
     };
-    FraLageGroesse->OnDrehungChanged = [this](QObject*, float Value) {
-        if (FChanging || !Feld())
-            return;
-        Feld()->SetFldAngle(Value);
-        Changed();
-    };
-    FraLageGroesse->OnGroesseChanged = [this](QObject*) {
-        if (FChanging || !Feld())
-            return;
-        FraLageGroesse->GetInfos(Feld());
-        Changed();
-    };
-    FraLageGroesse->OnLageChanged = [this](QObject*) {
-        if (FChanging || !Feld())
-            return;
-        FraLageGroesse->GetLage(Feld());
-        Changed();
-    };
-    FraLageGroesse->OnBereichChanged = [this](TLayoutBereich*) {
-        if (!FChanging)
-            Changed();
-    };
-    FraLageGroesse->OnChangeInput = [this](QObject*) { EnableStrip(this); };
+    WirePositionFrame(this, FraLageGroesse, [this] { Changed(); });
     FormCreate();
 }
 
