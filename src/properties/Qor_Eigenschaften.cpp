@@ -869,11 +869,7 @@ int32_t TQorFieldProps::RangeError(const QString& MinValue, const QString& MaxVa
     TParamsDialog* msg = MsgRangeError;
     if (!msg) {
         if (!FOwnRangeError) {
-            auto dlg = std::make_unique<TExtDialog>();
-            dlg->DialogType = mtInformation;
-            dlg->Title = QStringLiteral("Fehlerhafter Wert!");
-            dlg->Info = {QStringLiteral("Der eingegebene Wert muss"),
-                         QStringLiteral("zwischen %s und %s liegen!")};
+            auto dlg = NewRangeInfoDialog();
             dlg->Position = poActiveCenter;
             FOwnRangeError = std::move(dlg);
         }

@@ -777,6 +777,15 @@ bool ExtInputQuery(const QString& ACaption, const QString& APrompt, QString& Val
     return ExtInputQuery(ACaption, APrompt, Value, false, 300, 255);
 }
 
+std::unique_ptr<TExtDialog> NewRangeInfoDialog(QWidget* Parent)
+{
+    auto Msg = std::make_unique<TExtDialog>(Parent);
+    Msg->DialogType = mtInformation;
+    Msg->Title = QStringLiteral("Fehlerhafter Wert!");
+    Msg->Info = {QStringLiteral("Der eingegebene Wert muss"), QStringLiteral("zwischen %s und %s liegen!")};
+    return Msg;
+}
+
 void ShowRangeError(QWidget* Parent, const QString& Min, const QString& Max)
 {
     TExtDialog Msg(Parent);

@@ -251,3 +251,5 @@ bool ExtInputQuery(const QString& ACaption, const QString& APrompt, QString& Val
 // The message of a numeric input whose value left its range: "Fehlerhafter Wert!" with the two
 // limits, as an error over Parent.
 void ShowRangeError(QWidget* Parent, const QString& Min, const QString& Max);
+// The information "Fehlerhafter Wert!" with its two parameters (minimum, maximum), kept by a form.
+std::unique_ptr<TExtDialog> NewRangeInfoDialog(QWidget* Parent = nullptr);

@@ -31,11 +31,7 @@ TDlgFeldNWKTabelle::TDlgFeldNWKTabelle(QWidget* AParent)
     setObjectName(QStringLiteral("DlgFeldNWKTabelle"));
     setWindowTitle(QStringLiteral("Eigenschaften der Tabelle"));
     FormHelpContext = 31;
-    FMsgRangeError = std::make_unique<TExtDialog>();
-    FMsgRangeError->DialogType = mtInformation;
-    FMsgRangeError->Title = QStringLiteral("Fehlerhafter Wert!");
-    FMsgRangeError->Info = {QStringLiteral("Der eingegebene Wert muss"),
-                            QStringLiteral("zwischen %s und %s liegen!")};
+    FMsgRangeError = NewRangeInfoDialog();
     MsgRangeError = FMsgRangeError.get();
 
     FraNWKSpalten = new TFraNWKSpalten();

@@ -23,11 +23,7 @@ TDlgFeldNWKTonne::TDlgFeldNWKTonne(QWidget* AParent)
     setObjectName(QStringLiteral("DlgFeldNWKTonne"));
     setWindowTitle(QStringLiteral("Eigenschaften der \"Tönnchen\""));
     FormHelpContext = 97;
-    FMsgRangeError = std::make_unique<TExtDialog>();
-    FMsgRangeError->DialogType = mtInformation;
-    FMsgRangeError->Title = QStringLiteral("Fehlerhafter Wert!");
-    FMsgRangeError->Info = {QStringLiteral("Der eingegebene Wert muss"),
-                            QStringLiteral("zwischen %s und %s liegen!")};
+    FMsgRangeError = NewRangeInfoDialog();
     MsgRangeError = FMsgRangeError.get();
 
     FraNWKTonnen = new TFraNWKTonnen();
