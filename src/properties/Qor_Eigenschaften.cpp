@@ -350,14 +350,19 @@ void TQorFieldProps::RegisterFactories()
     const auto rangeError = [this](QObject*, const QString& Min, const QString& Max, const QString&) {
         RangeError(Min, Max);
     };
+    // An input left without a new value fires again: that records no step.
+    const auto changed = [this](const char* Text) {
+        return [this, Text](QObject*) {
+            if (!Unchanged())
+                FieldChanged(QString::fromUtf8(Text));
+        };
+    };
     // Binds OnChanged to a step and the range message of a nutrition frame.
-    const auto nwk = [this, rangeError](auto* f, const char* Text) {
-        f->OnChanged = [this, Text](QObject*) { FieldChanged(QString::fromUtf8(Text)); };
+    const auto nwk = [rangeError, changed](auto* f, const char* Text) {
+        f->OnChanged = changed(Text);
         f->SetOnRangeError(rangeError);
     };
-    const auto step = [this](auto* f, const char* Text) {
-        f->OnChanged = [this, Text](QObject*) { FieldChanged(QString::fromUtf8(Text)); };
-    };
+    const auto step = [changed](auto* f, const char* Text) { f->OnChanged = changed(Text); };
 
     factory("TFraBarcodeZusatz", [this, step] {
         return MakeFrame(FFraBarcodeZusatz, nullptr, [&](auto* f) { step(f, "(Code-Zusatz geändert)"); });

@@ -376,6 +376,30 @@ TEST_F(ProgramKinds, FontChoicesReachTheFieldsOwnFlag)
     }
 }
 
+// An input left without a new value fires its frame's event again: no step, the record stays.
+TEST_F(ProgramKinds, AnEventWithoutAChangeRecordsNoStep)
+{
+    const std::vector<TEventRow> rows = {
+        {"table", 1, [](TFeldBasis&) { FrameOf<TFraObjTabelle>("TFraObjTabelle")->OnChanged(nullptr); }, ""},
+        {"barcode", 2, [](TFeldBasis&) { FrameOf<TFraObjStrichcode>("TFraObjStrichcode")->OnChanged(nullptr); },
+         ""},
+        {"hazard label", 4, [](TFeldBasis&) { FrameOf<TFraObjCLP_GHS>("TFraObjCLP_GHS")->OnChanged(nullptr); },
+         ""},
+        {"nutrition columns", 5,
+         [](TFeldBasis&) { FrameOf<TFraNWKSpalten>("TFraNWKSpalten")->OnChanged(nullptr); }, ""},
+    };
+    for (const TEventRow& row : rows) {
+        SCOPED_TRACE(row.Name);
+        TFeldBasis& feld = *Kinds()[row.Kind];
+        Props.ShowProps(&feld);
+        Undo.Clear();
+        LayoutGeaendert = false;
+        row.Fire(feld);
+        EXPECT_EQ(Undo.UndoCount(), 0);
+        EXPECT_FALSE(LayoutGeaendert);
+    }
+}
+
 TEST_F(ProgramKinds, ColumnSetChangeRebuildsTheContentsGrid)
 {
     Props.ShowProps(&Tabelle);
