@@ -1,5 +1,5 @@
 // The docked property panel over every field kind in the main window: a layout with one field of
-// each kind on a 3 x 8 sheet, opened from its file with the panel expanded. A click on a field's
+// each kind in label 1 of a sheet of two, opened from its file with the panel expanded. A click on a field's
 // ink shows its groups; a value typed into the first group changes the ink where the field lies,
 // is one undo step, undone and redone; closed groups travel in the layout file; the edited
 // fields print in label 1.
@@ -50,6 +50,30 @@
 #include "properties/Frame_Rahmen3.h"
 #include "properties/Frame_RahmenFuellung.h"
 #include "properties/Qor_Eigenschaften.h"
+#include "barcodes/Qor_Feld2DBarcode.h"
+#include "barcodes/Qor_FeldStrichcode.h"
+#include "barcodes/ui/Qor_Frame_Obj2DBarcode.h"
+#include "barcodes/ui/Qor_Frame_ObjStrichcode.h"
+#include "document/FeldText.h"
+#include "fills/LineStuff.h"
+#include "document/FeldVarText.h"
+#include "nutrition/NWKInfos.h"
+#include "nutrition/Qor_FeldNWKTabelle.h"
+#include "nutrition/Qor_FeldNWKTonne.h"
+#include "nutrition/ui/Qor_Frame_NWKSpalten.h"
+#include "nutrition/ui/Qor_Frame_NWKTonnen.h"
+#include "properties/Frame_ObjText.h"
+#include "properties/Qor_Frame_ObjVarText.h"
+#include "properties/RESDText.h"
+#include "properties/SDContentEdit.h"
+#include "tables/Qor_CLP_GHS_Symbole.h"
+#include "tables/Qor_FeldCLP_GHS.h"
+#include "tables/Qor_FeldTabelle.h"
+#include "tables/ui/Qor_Frame_CLP_GHS.h"
+#include "tables/ui/Qor_Frame_Tabelle.h"
+#include "controls/MyFormTextEdit.h"
+#include "controls/MyTabCtrls.h"
+#include "text/MyFormText.h"
 
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
@@ -62,7 +86,11 @@ namespace PropGroupsMainTest {
 
 namespace {
 
-using DrawnFieldSupport::Sheet3x8;
+// Two labels of half an A4 page: room for a cell of every kind in label 1.
+bool SheetA4Halves(const TEtikettenBlatt& B)
+{
+    return B.FEtikett1->FSpalten == 1 && B.FEtikett1->FReihen == 2 && B.FEtikett1->FBreite == 2100;
+}
 
 // A pixel that is not paper.
 bool Inked(QRgb C)
@@ -192,7 +220,7 @@ protected:
     void ShowLabel()
     {
         Main()->resize(1800, 1100);
-        Main()->MIZoomClick(300);
+        Main()->MIZoomClick(100);
         QApplication::processEvents();
         if (Main()->AcGitterEinfangen->isChecked())
             Main()->AcGitterEinfangen->trigger();
@@ -211,7 +239,7 @@ protected:
     {
         WriteOptions(false, false);
         StartWith({});
-        ASSERT_NE(ShowSheet(Sheet3x8, 300), nullptr);
+        ASSERT_NE(ShowSheet(SheetA4Halves, 100), nullptr);
         for (size_t I = 0; I < Rows.size(); ++I)
             Rows[I].Make(*this, Cell(I));
         SaveAs(Datei);
@@ -305,7 +333,10 @@ const TKindRow kGruppe{"Gruppe",
 
 const TKindRow kFlaeche{"Flaeche",
                         ftFlaeche,
-                        [](TPropsMainFixture& T, const TGPRectF& C) { T.Add<TFeldFlaeche>(C); },
+                        // A broad outline, seen inside the field when it is switched on.
+                        [](TPropsMainFixture& T, const TGPRectF& C) {
+                            T.Add<TFeldFlaeche>(C)->OuterFill()->SetLineWidth(60);
+                        },
                         {{"Rahmen + Füllung", true},
                          {"Objektschatten", false},
                          {"Lage + Größe", false},
@@ -481,10 +512,210 @@ std::vector<TKindRow> BasicRows()
             kRahmen, kMengenText, kShape, kGrafikText, kPassepartout};
 }
 
+// ---- the program's kinds
+
+const TKindRow kText{"Text",
+                     ftText,
+                     [](TPropsMainFixture& T, const TGPRectF& C) {
+                         T.Add<TFeldText>(C)->SetText(QStringLiteral("Hallo"));
+                     },
+                     {{"Angezeigte Informationen", true},
+                      {"Textformatierung", false},
+                      {"Schrifteffekte", false},
+                      {"Schrift", false},
+                      {"Rahmen + Füllung", false},
+                      {"Objektschatten", false},
+                      {"Lage + Größe", false},
+                      {"Einrastpunkt", false}},
+                     [](QWidget* Frame, TFeldBasis*) {
+                         auto* F = dynamic_cast<TFraObjText*>(Frame);
+                         ASSERT_NE(F, nullptr);
+                         TypeAtEnd(F->MmFixText(), QStringLiteral("WWW"));
+                     },
+                     "(Angezeigte Infos geändert)"};
+
+const TKindRow kVarText{"VarText",
+                        ftVarText,
+                        [](TPropsMainFixture& T, const TGPRectF& C) {
+                            T.Add<TFeldVarText>(C)->VarText()->SetText(QStringLiteral("Hallo"), btjustLeft);
+                        },
+                        {{"Angezeigte Informationen", true},
+                         {"Schrift", false},
+                         {"Rahmen + Füllung", false},
+                         {"Objektschatten", false},
+                         {"Lage + Größe", false},
+                         {"Einrastpunkt", false}},
+                        // The text editor wants a data source; the vertical alignment does not.
+                        [](QWidget* Frame, TFeldBasis*) {
+                            auto* F = dynamic_cast<TFraObjVarText*>(Frame);
+                            ASSERT_NE(F, nullptr);
+                            NextItem(F->CBVertAusrichtung);
+                        },
+                        "(Angezeigte Infos geändert)"};
+
+const TKindRow kTabelle{"Tabelle",
+                        ftTabelle,
+                        [](TPropsMainFixture& T, const TGPRectF& C) {
+                            auto* F = T.Add<TQor_FeldTabelle>(C);
+                            F->AddSpalte();
+                            F->SetAnzZeilen(2);
+                            for (int32_t S = 0; S < 2; ++S) {
+                                F->GetSpalte(S)->SetTitel(QStringLiteral("Sp %1").arg(S + 1));
+                                for (int32_t Z = 0; Z < 2; ++Z)
+                                    F->SetZelle(S, Z, QStringLiteral("W%1").arg(Z * 2 + S));
+                            }
+                            F->SetInhEffekt(ieRahmen);
+                        },
+                        {{"Allgemeine Angaben", true},
+                         {"Spalten", false},
+                         {"Spaltenköpfe", false},
+                         {"Inhalte", false},
+                         {"Zellen", false},
+                         {"Zwischenräume", false},
+                         {"Gitterlinien", false},
+                         {"Schrift", false},
+                         {"Rahmen + Füllung", false},
+                         {"Tabellenschatten", false},
+                         {"Lage + Größe", false},
+                         {"Einrastpunkt", false}},
+                        [](QWidget* Frame, TFeldBasis*) {
+                            auto* F = dynamic_cast<TFraObjTabelle*>(Frame);
+                            ASSERT_NE(F, nullptr);
+                            Enter(F->FIVertFeldAbst, QStringLiteral("6"));
+                        },
+                        "(Allgemeine Angaben geändert)"};
+
+const TKindRow kStrichcode{"Strichcode",
+                           ftStrichCode,
+                           [](TPropsMainFixture& T, const TGPRectF& C) {
+                               auto* F = T.Add<TFeldStrichcode>(C);
+                               F->SetBarcodeType(bt128B);
+                               F->SetText(QStringLiteral("ABC12"));
+                           },
+                           {{"Strichcode-Angaben", true},
+                            {"Code-Zusatz", false},
+                            {"Schrift", false},
+                            {"Lage + Größe", false},
+                            {"Einrastpunkt", false}},
+                           [](QWidget* Frame, TFeldBasis*) {
+                               auto* F = dynamic_cast<TFraObjStrichcode*>(Frame);
+                               ASSERT_NE(F, nullptr);
+                               TypeAtEnd(F->Content->REText, QStringLiteral("XY"));
+                           },
+                           "(Strichcode-Angaben geändert)"};
+
+const TKindRow k2DBarcode{"2DBarcode",
+                          ft2DBarcode,
+                          [](TPropsMainFixture& T, const TGPRectF& C) {
+                              auto* F = T.Add<TFeld2DBarcode>(C);
+                              F->SetBarcodeType(btQRCode);
+                              F->SetText(QStringLiteral("Hallo"));
+                          },
+                          {{"2D-Code-Angaben", true},
+                           {"2D-Code-Optionen", true},
+                           {"Klartext-Schrift", false},
+                           {"Lage + Größe", false},
+                           {"Einrastpunkt", false}},
+                          [](QWidget* Frame, TFeldBasis*) {
+                              auto* F = dynamic_cast<TFraObj2DBarcode*>(Frame);
+                              ASSERT_NE(F, nullptr);
+                              TypeAtEnd(F->Content->REText, QStringLiteral(" Welt"));
+                          },
+                          "(2D-Code-Angaben geändert)"};
+
+const TKindRow kCLPGHS{"CLP_GHS",
+                       ftCLP_GHS,
+                       [](TPropsMainFixture& T, const TGPRectF& C) {
+                           auto* F = T.Add<TFeldCLP_GHS>(C);
+                           F->FTyp = cgtEinfach;
+                           F->SelectSymbol(GHSSymbole->FindSymbol(2));
+                           F->SelectSymbol(GHSSymbole->FindSymbol(7));
+                       },
+                       {{"Grundeinstellungen", true},
+                        {"Piktogramme", false},
+                        {"Piktogrammgröße", false},
+                        {"Texte", false},
+                        {"H- und P-Sätze", false},
+                        {"Objektschatten", false},
+                        {"Lage + Größe", false},
+                        {"Einrastpunkt", false}},
+                       [](QWidget* Frame, TFeldBasis*) {
+                           auto* F = dynamic_cast<TFraObjCLP_GHS*>(Frame);
+                           ASSERT_NE(F, nullptr);
+                           NextItem(F->CBTyp);
+                       },
+                       "(Grundeinstellungen geändert)"};
+
+// The nutrition kinds show the layout's master data.
+void FillNutritionData()
+{
+    const std::pair<TNWKAngabenArt, double> Mengen[] = {
+        {nwkEnergie, 1500}, {nwkFett, 12}, {nwkFettGesFS, 4}, {nwkKohlenhydrate, 50},
+        {nwkZucker, 20},    {nwkEiweiss, 8}, {nwkSalz, 1.2}};
+    for (const auto& [Art, Menge] : Mengen)
+        NWKInfos->AngabenListe().FindArt(Art)->SetMenge100(Menge);
+}
+
+const TKindRow kNWKTabelle{"NWKTabelle",
+                           ftNWKTabelle,
+                           [](TPropsMainFixture& T, const TGPRectF& C) {
+                               FillNutritionData();
+                               T.Add<TFeldNWKTabelle>(C);
+                           },
+                           {{"Spalten", true},
+                            {"Zeilen", false},
+                            {"Kopfzeile", false},
+                            {"Überschrift", false},
+                            {"Hinweise", false},
+                            {"Tabelle", false},
+                            {"Umrahmung", false},
+                            {"Vitamine + Mineralstoffe", false},
+                            {"V/M Spalten", false},
+                            {"V/M Zeilen", false},
+                            {"V/M Kopfzeile", false},
+                            {"Sprachen", false},
+                            {"Schrift", false},
+                            {"Rahmen + Füllung", false},
+                            {"Tabellenschatten", false},
+                            {"Lage + Größe", false},
+                            {"Einrastpunkt", false}},
+                           [](QWidget* Frame, TFeldBasis*) {
+                               // The text column always shows; the column per 100 g is switched off.
+                               auto* F = dynamic_cast<TFraNWKSpalten*>(Frame);
+                               ASSERT_NE(F, nullptr);
+                               QTest::mouseClick(F->TCSpalten, Qt::LeftButton, {}, F->TCSpalten->TabRect(1).center());
+                               ASSERT_EQ(F->TCSpalten->TabIndex(), 1);
+                               ASSERT_TRUE(F->CBAnzeigen->isEnabled());
+                               QTest::mouseClick(F->CBAnzeigen, Qt::LeftButton, {}, QPoint(6, 8));
+                           },
+                           "(NW-Tabelle: Spalten geändert)"};
+
+const TKindRow kNWKTonne{"NWKTonne",
+                         ftNWKTonnen,
+                         [](TPropsMainFixture& T, const TGPRectF& C) {
+                             FillNutritionData();
+                             T.Add<TFeldNWKTonne>(C);
+                         },
+                         {{"Tönnchen", true},
+                          {"Inhalte", true},
+                          {"Zusätzliche Texte", false},
+                          {"Äußerer Rahmen", false},
+                          {"Umrahmung", false},
+                          {"Schrift", false},
+                          {"Objektschatten", false},
+                          {"Lage + Größe", false},
+                          {"Einrastpunkt", false}},
+                         [](QWidget* Frame, TFeldBasis*) {
+                             auto* F = dynamic_cast<TFraNWKTonnen*>(Frame);
+                             ASSERT_NE(F, nullptr);
+                             NextItem(F->CBDarstArt);
+                         },
+                         "(NW-Tönnchen: Darstellung geändert)"};
+
 // The program's kinds.
 std::vector<TKindRow> ProgramRows()
 {
-    return {};
+    return {kText, kVarText, kTabelle, kStrichcode, k2DBarcode, kCLPGHS, kNWKTabelle, kNWKTonne};
 }
 
 std::vector<TKindRow> Rows()
