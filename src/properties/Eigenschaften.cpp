@@ -1217,8 +1217,7 @@ void TFieldProps::ShowGruppe(TFeldBasis* Feld)
 {
     FPropGrp_Gruppe->CreateFrames();
     Panel()->SetFeld(Feld);
-    if (FFraLageGroesse)
-        FFraLageGroesse->SetFeld(Feld, QString());
+    LoadLageGroesse(Feld, QString());
     if (FFraEinrastpunkt)
         FFraEinrastpunkt->SetFeld(Feld);
     FPropGrp_Aktuell = FPropGrp_Gruppe.get();
@@ -1238,10 +1237,17 @@ void TFieldProps::LoadCommonFrames(TFeldBasis* Feld, bool Schatten, const QStrin
 {
     if (Schatten && FFraSchatten)
         FFraSchatten->SetInfos(Feld->Schatten());
-    if (FFraLageGroesse)
-        FFraLageGroesse->SetFeld(Feld, AbstandText);
+    LoadLageGroesse(Feld, AbstandText);
     if (FFraEinrastpunkt)
         FFraEinrastpunkt->SetFeld(Feld);
+}
+
+void TFieldProps::LoadLageGroesse(TFeldBasis* Feld, const QString& AbstandText)
+{
+    if (!FFraLageGroesse)
+        return;
+    FFraLageGroesse->PnAbstand->setVisible(true);
+    FFraLageGroesse->SetFeld(Feld, AbstandText);
 }
 
 void TFieldProps::ShowBild(TFeldBasis* Feld)

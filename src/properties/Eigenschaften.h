@@ -342,6 +342,8 @@ protected:
     void ShowPassepartout(TFeldBasis* Feld);
     // The shadow (when the list has one), position and size and snap point frames kinds end with.
     void LoadCommonFrames(TFeldBasis* Feld, bool Schatten, const QString& AbstandText = {});
+    // Binds the position and size frame with the text-distance row shown, which a table hides.
+    void LoadLageGroesse(TFeldBasis* Feld, const QString& AbstandText);
     // The same for forms and free shapes; Deformiert allows the deformed text direction.
     void LoadTextFrames(TFeldBasis* Feld, bool Deformiert);
     // Shows the frames of a text-bearing kind's font, effects and orientation groups.

@@ -292,8 +292,7 @@ void TQorFieldProps::ShowText(TFeldText* Feld)
     if (FFraSchatten)
         FFraSchatten->SetInfos(Feld->Schatten());
     LoadTextFrames(Feld);
-    if (FFraLageGroesse)
-        FFraLageGroesse->SetFeld(Feld, QString());
+    LoadLageGroesse(Feld, QString());
     if (FFraEinrastpunkt)
         FFraEinrastpunkt->SetFeld(Feld);
     FPropGrp_Aktuell = FPropGrp_Text.get();

@@ -835,6 +835,40 @@ TEST_F(TPropsMainFixture, ClosedGroupsComeBackWithTheLayoutInTheSameBytes)
     EXPECT_TRUE(A.readAll() == B.readAll());
 }
 
+// A table hides the position frame's text-distance row; every kind shown after it shows the row
+// again, with its own caption.
+TEST_F(TPropsMainFixture, TheTextDistanceRowComesBackAfterATable)
+{
+    const std::vector<TKindRow> Table = {kTabelle, kGruppe, kFlaeche, kRahmen, kText, kStrichcode};
+    ASSERT_NO_FATAL_FAILURE(OpenFixtureLayout(Table));
+    const auto Lage = [] {
+        for (TFraEigenschaft* Box : Boxes())
+            if (auto* F = dynamic_cast<TFraLageGroesse*>(Box->Frame()))
+                return F;
+        return static_cast<TFraLageGroesse*>(nullptr);
+    };
+    TFeldBasis* Tabelle = FeldOf(ftTabelle);
+    ASSERT_NE(Tabelle, nullptr);
+    const std::vector<QPoint> TabelleInk = InkOf(Tabelle, Inked);
+    for (const TKindRow& Row : Table) {
+        if (Row.Kind == ftTabelle)
+            continue;
+        SCOPED_TRACE(Row.Name);
+        ASSERT_TRUE(ClickOnInkSelects(Tabelle, TabelleInk));
+        QApplication::processEvents();
+        ASSERT_NE(Lage(), nullptr);
+        EXPECT_TRUE(Lage()->PnAbstand->isHidden());
+        TFeldBasis* Feld = FeldOf(Row.Kind);
+        ASSERT_NE(Feld, nullptr);
+        ASSERT_TRUE(ClickOnInkSelects(Feld, InkOf(Feld, Inked)));
+        QApplication::processEvents();
+        ASSERT_NE(Lage(), nullptr);
+        EXPECT_FALSE(Lage()->PnAbstand->isHidden());
+        EXPECT_EQ(Lage()->LbAbstand->text(), Row.Kind == ftDynRahmen ? QStringLiteral("Abstand des Rahmens zum Rand:")
+                                                                     : QStringLiteral("Abstand des Textes zum Rand:"));
+    }
+}
+
 // Moved with the keyboard, then changed in the panel: undoing the panel change leaves the field
 // where the keys moved it.
 TEST_F(TPropsMainFixture, AKeyboardMoveIsTheBaseOfTheNextPanelChange)

@@ -203,7 +203,9 @@ TEST_F(ProgramKinds, EachKindShowsItsGroupsWithItsFramesLoaded)
         EXPECT_TRUE(row.Loaded());
         EXPECT_EQ(Undo.UndoCount(), 0);
     }
-    // A text field after the table shows the distance again.
+    // A text field right after the table shows the distance again.
+    Props.ShowProps(&Tabelle);
+    ASSERT_TRUE(FrameOf<TFraLageGroesse>("TFraLageGroesse")->PnAbstand->isHidden());
     Props.ShowProps(&Text);
     EXPECT_FALSE(FrameOf<TFraLageGroesse>("TFraLageGroesse")->PnAbstand->isHidden());
 }
