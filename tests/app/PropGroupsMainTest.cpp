@@ -244,6 +244,8 @@ protected:
             Rows[I].Make(*this, Cell(I));
         SaveAs(Datei);
         ASSERT_TRUE(QFileInfo(Datei).isFile());
+        if (const QByteArray Grabs = qgetenv("QOR_ROAD_GRABS"); !Grabs.isEmpty())
+            QFile::copy(Datei, QString::fromLocal8Bit(Grabs) + QStringLiteral("/arten-%1.kvl").arg(Rows.size()));
         Stop();
         StartWith({"-file=" + Datei});
         ASSERT_TRUE(Main()->FStartOpened);
