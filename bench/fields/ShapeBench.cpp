@@ -86,8 +86,7 @@ void BM_ShapeFieldsSaveAndLoad(benchmark::State& State)
     InitializeGdiPStuff();
     TFakeLayerDocument Doc;
     bench::TSheet3x8 Sheet;
-    int Canvas = 0;
-    TQorFelder Felder(&Canvas);
+    TQorFelder Felder(nullptr);
     for (int i = 0; i < kFields; ++i)
         Felder.Add(NewShape(Sheet.Bereich()));
     QByteArray Bytes;
@@ -104,7 +103,7 @@ void BM_ShapeFieldsSaveAndLoad(benchmark::State& State)
         In.open(QIODevice::ReadOnly);
         TReader Reader(&In);
         Reader.SetVersions(CurrentLayoutVersion, CurrentFileVersion);
-        TQorFelder Back(&Canvas);
+        TQorFelder Back(nullptr);
         Back._Read(&Reader);
         if (Back.GetCount() != kFields)
             State.SkipWithError("fields lost");
