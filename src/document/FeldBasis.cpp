@@ -35,6 +35,8 @@ using feldbasis::Bereiche;
 // Largest side and area of a cached field bitmap; bigger ones come only from damaged values.
 constexpr double kMaxBitmapSide = 32767;
 constexpr double kMaxBitmapPixels = 128.0 * 1024 * 1024;
+// A screen copy larger than this is not kept: the field is sampled on every paint instead.
+constexpr double kMaxScreenCopyPixels = 4.0 * 1024 * 1024;
 // Raw binary values of unknown stream extent are read in chunks of this size.
 constexpr int64_t kBinaryChunk = 1 << 20;
 
@@ -649,8 +651,55 @@ void TFeldBasis::PaintShowBitmap(TMyGraphics* Graphics)
         PaintOnBitmap(Graphics);
         return;
     }
+    if (PaintScreenCopy(Graphics))
+        return;
     Graphics->DrawImage(FShowBitmap.get(), FBmpRect, 0, 0, float(FShowBitmap->GetWidth()),
                         float(FShowBitmap->GetHeight()), UnitPixel);
+}
+
+bool TFeldBasis::PaintScreenCopy(TMyGraphics* Graphics)
+{
+    std::lock_guard lock(FPaintLock);
+    QRectF d;
+    if (!FShowBitmap || Graphics->GetCompositingMode() != CompositingModeSourceOver
+        || !Graphics->UprightDeviceRect(FBmpRect, d))
+        return false;
+    const double x = std::floor(d.left()), y = std::floor(d.top());
+    const double w = std::ceil(d.right()) - x, h = std::ceil(d.bottom()) - y;
+    if (!std::isfinite(w) || !std::isfinite(h) || w < 1 || h < 1 || w > kMaxBitmapSide || h > kMaxBitmapSide
+        || w * h > kMaxScreenCopyPixels || std::abs(x) > kMaxBitmapSide || std::abs(y) > kMaxBitmapSide)
+        return false;
+    // The copy holds the bitmap at the rectangle's size and where it falls inside its first pixel.
+    const double key[4] = {d.width(), d.height(), d.left() - x, d.top() - y};
+    const auto same = [&key, this] {
+        for (int i = 0; i < 4; ++i)
+            if (std::abs(key[i] - FScreenKey[i]) > 1e-3)
+                return false;
+        return true;
+    };
+    if (!FScreenCopy || FScreenCopy->GetWidth() != uint32_t(w) || FScreenCopy->GetHeight() != uint32_t(h)
+        || !same()) {
+        FreeScreenCopy();
+        auto copy = std::make_unique<TGPBitmap>(int32_t(w), int32_t(h), PixelFormat32bppPARGB);
+        if (copy->GetLastStatus() != Ok || copy->GetWidth() != uint32_t(w))
+            return false;
+        {
+            TGPGraphics g(copy.get());
+            g.Clear(0x00000000u);
+            g.SetSmoothingMode(Graphics->GetSmoothingMode());
+            g.SetInterpolationMode(Graphics->GetInterpolationMode());
+            g.DrawImage(FShowBitmap.get(), TGPRectF{float(key[2]), float(key[3]), float(key[0]), float(key[1])},
+                        0, 0, float(FShowBitmap->GetWidth()), float(FShowBitmap->GetHeight()), UnitPixel);
+        }
+        FScreenCopy = std::move(copy);
+        std::copy(key, key + 4, FScreenKey);
+    }
+    return Graphics->DrawImageAtDevicePixel(FScreenCopy.get(), int32_t(x), int32_t(y)) == Ok;
+}
+
+void TFeldBasis::FreeScreenCopy()
+{
+    FScreenCopy.reset();
 }
 
 bool TFeldBasis::DrawsFromShowBitmap() const
@@ -680,9 +729,15 @@ void TFeldBasis::CreateBitmap(TMyGraphics* Graphics)
         sy = std::hypot(e[2], e[3]) * unit;
     }
     FShowBitmap = CreateBitmap(sx, sy);
+    FreeScreenCopy();
 }
 
 std::unique_ptr<TGPBitmap> TFeldBasis::CreateBitmap(float ScaleX, float ScaleY)
+{
+    return CreateBitmapAt(ScaleX, ScaleY, HasImage());
+}
+
+std::unique_ptr<TGPBitmap> TFeldBasis::CreateBitmapAt(float ScaleX, float ScaleY, bool Scaled)
 {
     // The zoom thread renders here; the main thread's painting of this field waits.
     std::lock_guard lock(FPaintLock);
@@ -691,7 +746,7 @@ std::unique_ptr<TGPBitmap> TFeldBasis::CreateBitmap(float ScaleX, float ScaleY)
         UpdateRect();
     TGPRectF bmpRect{FRotBounds.X - 2, FRotBounds.Y - 2, FRotBounds.Width + 4, FRotBounds.Height + 4};
     double w, h;
-    if (HasImage()) {
+    if (Scaled) {
         w = std::nearbyint(double(bmpRect.Width) * ScaleX);
         h = std::nearbyint(double(bmpRect.Height) * ScaleY);
     } else {
@@ -728,12 +783,14 @@ void TFeldBasis::SetShowBitmap(std::unique_ptr<TGPBitmap> Value)
 {
     std::lock_guard lock(FPaintLock);
     FShowBitmap = std::move(Value);
+    FreeScreenCopy();
 }
 
 void TFeldBasis::FreeShowBitmap()
 {
     std::lock_guard lock(FPaintLock);
     FShowBitmap.reset();
+    FreeScreenCopy();
 }
 
 void TFeldBasis::FreeMoveBitmap()
@@ -747,11 +804,15 @@ void TFeldBasis::CreateMoveBitmap(TMyGraphics* Graphics, bool LineMoving)
     if (!selected && !LineMoving)
         return;
     std::lock_guard lock(FPaintLock);
-    if (FShowBitmap)
+    if (FShowBitmap) {
         FMoveBitmap.reset(FShowBitmap->Clone());
-    else {
-        float sx = 1, sy = 1;
-        (void)Graphics;
-        FMoveBitmap = CreateBitmap(sx, sy);
+        return;
     }
+    // Made at the view's scale: it is only ever drawn there, and far fewer pixels are painted.
+    const QTransform& m = Graphics ? Graphics->WorldToDevice() : QTransform();
+    const float sx = float(std::hypot(m.m11(), m.m12())), sy = float(std::hypot(m.m21(), m.m22()));
+    if (Graphics && std::isfinite(sx) && std::isfinite(sy) && sx > 0 && sy > 0)
+        FMoveBitmap = CreateBitmapAt(sx, sy, true);
+    else
+        FMoveBitmap = CreateBitmap(1, 1);
 }

@@ -479,6 +479,14 @@ protected:
 
 private:
     void DrawSizeArrow(TMarkCanvas& Canvas, int K, bool Lit);
+    // The show bitmap sampled once at a raster view's scale and pixel phase, then blended pixel for
+    // pixel on every paint; false where Graphics needs the sampled drawing.
+    bool PaintScreenCopy(TMyGraphics* Graphics);
+    void FreeScreenCopy();
+    std::unique_ptr<TGPBitmap> CreateBitmapAt(float ScaleX, float ScaleY, bool Scaled);
 
     mutable std::recursive_mutex FPaintLock;
+    // Made from FShowBitmap for the device rectangle's size and pixel phase in FScreenKey.
+    std::unique_ptr<TGPBitmap> FScreenCopy;
+    double FScreenKey[4] = {};
 };

@@ -132,6 +132,61 @@ int DifferentPixels(const QImage& A, const QImage& B)
     return n;
 }
 
+// Area fields of the design view (plain, turned, outlined, gradient) drawn from their show bitmaps.
+struct TShowLabel : TFakeDocument
+{
+    TFakeRegion Region{{0, 0, 600, 300}, {0, 0, 600, 300}, 0, 0, 0};
+    std::vector<std::unique_ptr<TFeldFlaeche>> Felder;
+
+    TShowLabel()
+    {
+        Bereiche.Regions = {&Region};
+        for (int i = 0; i < 4; ++i) {
+            auto f = std::make_unique<TFeldFlaeche>();
+            f->SetBereich(AsBereich(&Region));
+            f->SetPosX(20 + 140 * float(i));
+            f->SetPosY(30 + 17.3f * float(i));
+            f->SetWidth(110);
+            f->SetHeight(170);
+            f->SetDoOuterFill(true);
+            f->InnerFill()->Reset(bfVert, 0xFFFFF0A0, 0xC060A0FF, true);
+            if (i == 1)
+                f->SetFldAngle(30);
+            if (i == 2)
+                f->OuterFill()->SetLineWidth(9);
+            Felder.push_back(std::move(f));
+        }
+    }
+
+    // Scale pixels per world unit, the label moved by Shift device pixels. Sampled draws each show
+    // bitmap as the plain sampled drawing does, without a screen copy.
+    QImage Paint(float Scale, float Shift, bool Sampled)
+    {
+        const int w = int(600 * Scale) + 8, h = int(300 * Scale) + 8;
+        TGPBitmap bitmap(w, h, PixelFormat32bppRGB);
+        {
+            TMyGraphics g(&bitmap);
+            g.Clear(0xFFF0F0F0u);
+            g.SetSmoothingMode(SmoothingModeAntiAlias);
+            g.TranslateTransform(Shift, Shift);
+            g.ScaleTransform(Scale, Scale);
+            for (const auto& f : Felder) {
+                if (!Sampled) {
+                    f->Paint(&g);
+                    continue;
+                }
+                f->PaintFrame(&g, [&f](TMyGraphics* G) {
+                    if (!f->ShowBitmap())
+                        f->CreateShowBitmap(G);
+                    TGPBitmap* b = f->ShowBitmap();
+                    G->DrawImage(b, f->BmpRect(), 0, 0, float(b->GetWidth()), float(b->GetHeight()), UnitPixel);
+                });
+            }
+        }
+        return gdip::ImagePixels(bitmap).convertToFormat(QImage::Format_ARGB32);
+    }
+};
+
 } // namespace
 
 // Fresh fields with the plain fill against the cached paths, cold and warm, on the 32-bit
@@ -211,8 +266,9 @@ TEST(LabelPaintCache, CachesFollowChanges)
             fresh = label.Paint(c.Dpi);
         }
         EXPECT_LE(MaxChannelDifference(fresh, after), 1);
-        if (after.size() == before.size())
+        if (after.size() == before.size()) {
             EXPECT_GT(DifferentPixels(before, after), 20);
+        }
     }
 }
 
@@ -248,6 +304,69 @@ TEST(LabelPaintCache, WorkerRendersTextsWhileTheMainThreadDrawsTheSameFont)
     ASSERT_EQ(rendered.size(), 20u);
     for (const QImage& r : rendered)
         EXPECT_TRUE(r == alone);
+}
+
+// The design view samples each show bitmap once into a copy at the view's scale and pixel phase and
+// blends that copy pixel for pixel: the pixels of sampling on every paint, at screen scales, whole
+// and fractional positions, cold and warm.
+TEST(LabelPaintCache, ScreenCopiesOfShowBitmapsGiveTheSampledPixels)
+{
+    const bool printing = IsPrinting;
+    IsPrinting = false;
+    for (const float scale : {0.378f, 1.0f, 1.512f})
+        for (const float shift : {0.0f, 0.37f}) {
+            SCOPED_TRACE(testing::Message() << scale << " px per unit, moved " << shift);
+            TShowLabel label;
+            const QImage sampled = label.Paint(scale, shift, true);
+            const QImage cold = label.Paint(scale, shift, false);
+            const QImage warm = label.Paint(scale, shift, false);
+            EXPECT_LE(MaxChannelDifference(sampled, cold), 1);
+            EXPECT_LE(MaxChannelDifference(sampled, warm), 1);
+            QImage paper(sampled.size(), sampled.format());
+            paper.fill(0xFFF0F0F0u);
+            EXPECT_GT(DifferentPixels(sampled, paper), int(4 * 110 * 170 * scale * scale * 0.9f));
+        }
+    IsPrinting = printing;
+}
+
+// After a change the copy is made again: a warm label changed equals a fresh one with the change,
+// sampled, and differs from before.
+TEST(LabelPaintCache, ScreenCopiesFollowChanges)
+{
+    const bool printing = IsPrinting;
+    IsPrinting = false;
+    const struct
+    {
+        const char* Name;
+        std::function<void(TShowLabel&)> Change;
+        float Scale, Shift;
+    } changes[] = {
+        {"fill", [](TShowLabel& L) {
+             L.Felder[0]->InnerFill()->Reset(bfVert, 0xFF00A000, 0xFF202020, true);
+             L.Felder[0]->FreeShowBitmap();
+         }, 0.5f, 0},
+        {"turn", [](TShowLabel& L) { L.Felder[1]->SetFldAngle(60); }, 0.5f, 0},
+        {"position by part of a pixel",
+         [](TShowLabel& L) { L.Felder[2]->SetPosX(L.Felder[2]->PosX() + 0.7f); }, 0.5f, 0},
+        {"scroll by part of a pixel", [](TShowLabel&) {}, 0.5f, 0.5f},
+        {"zoom", [](TShowLabel&) {}, 0.75f, 0},
+    };
+    for (const auto& c : changes) {
+        SCOPED_TRACE(c.Name);
+        TShowLabel warm;
+        warm.Paint(0.5f, 0, false);
+        const QImage before = warm.Paint(0.5f, 0, false);
+        c.Change(warm);
+        const QImage after = warm.Paint(c.Scale, c.Shift, false);
+        TShowLabel fresh;
+        c.Change(fresh);
+        const QImage sampled = fresh.Paint(c.Scale, c.Shift, true);
+        EXPECT_LE(MaxChannelDifference(sampled, after), 1);
+        if (after.size() == before.size()) {
+            EXPECT_GT(DifferentPixels(before, after), 20);
+        }
+    }
+    IsPrinting = printing;
 }
 
 } // namespace LabelPaintCacheTest

@@ -302,6 +302,15 @@ void TGPGraphics::UpdateTransform()
     FRender = half ? FWorldToDevice * QTransform::fromTranslate(-0.5, -0.5) : FWorldToDevice;
 }
 
+bool TGPGraphics::UprightDeviceRect(const TGPRectF& rect, QRectF& device) const
+{
+    if (!FPainter || IsVectorDevice(FDevice) || FRender.type() > QTransform::TxScale || FRender.m11() <= 0
+        || FRender.m22() <= 0)
+        return false;
+    device = FRender.mapRect(QRectF(rect.X, rect.Y, rect.Width, rect.Height));
+    return true;
+}
+
 float TGPGraphics::PixelsPerWorldUnit() const
 {
     return float(FPage.m22());

@@ -236,6 +236,9 @@ public:
     TStatus DrawImage(TGPImage* image, const TGPPointF* destPoints, int32_t count, float srcx, float srcy,
                       float srcwidth, float srcheight, TUnit srcUnit,
                       const TGPImageAttributes* imageAttributes = nullptr);
+    // The image one pixel per device pixel, its top left corner on device pixel (x, y): nothing is
+    // sampled.
+    TStatus DrawImageAtDevicePixel(TGPImage* image, int32_t x, int32_t y);
 
     // Clip, kept in device space.
     TStatus SetClip(const TGPGraphics* g, TCombineMode combineMode = CombineModeReplace);
@@ -288,6 +291,9 @@ public:
     const QTransform& WorldToDevice() const { return FWorldToDevice; }
     // The device area painted on, in device pixels.
     QRectF DeviceBounds() const;
+    // Where rect lands on a raster device that world units reach by scaling and moving alone, in
+    // device pixels; false on vector devices and for turned, skewed or mirrored mappings.
+    bool UprightDeviceRect(const TGPRectF& rect, QRectF& device) const;
     // Device pixels per world unit of the page transform alone (vertical), as font sizes need it.
     float PixelsPerWorldUnit() const;
 

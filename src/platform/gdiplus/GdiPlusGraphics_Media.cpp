@@ -517,6 +517,20 @@ TStatus TGPGraphics::DrawImageParallelogram(TGPImage* image, const TGPPointF des
     return SetStatus(s);
 }
 
+TStatus TGPGraphics::DrawImageAtDevicePixel(TGPImage* image, int32_t x, int32_t y)
+{
+    const QImage* pixels = image ? gdip::ImageSurface(*image) : nullptr;
+    if (!pixels)
+        return SetStatus(InvalidParameter);
+    if (!PreparePainter())
+        return FLastStatus;
+    // Unsampled pixels are blended directly, not on Qt's thread pool.
+    FPainter->setRenderHint(QPainter::SmoothPixmapTransform, false);
+    FPainter->drawImage(QPoint(x, y), *pixels);
+    FPainterDirty = true;
+    return Ok;
+}
+
 TStatus TGPGraphics::DrawImage(TGPImage* image, float x, float y)
 {
     if (!image)
