@@ -129,13 +129,28 @@ QString TFraEigenschaft::Caption() const
 
 void TFraEigenschaft::SetFrame(QWidget* Frame)
 {
+    if (FFrame)
+        FFrame->removeEventFilter(this);
     FFrame = Frame;
     if (!Frame)
         return;
+    FFrameWidth = Frame->width();
     Frame->setParent(PnClient);
     Frame->move(4, 4);
     Frame->hide();
+    Frame->installEventFilter(this);
+    FitFrameWidth();
     SetFrameHeight(Frame->height());
+}
+
+void TFraEigenschaft::FitFrameWidth()
+{
+    if (!FFrame)
+        return;
+    const int32_t room = std::max(1, PnClient->width() - 2 * FFrame->x());
+    const int32_t w = std::min(FFrameWidth, room);
+    if (FFrame->width() != w)
+        FFrame->resize(w, FFrame->height());
 }
 
 void TFraEigenschaft::SetBoxHeight(int32_t Value)
@@ -154,6 +169,7 @@ void TFraEigenschaft::resizeEvent(QResizeEvent* e)
                               ScaleDpi(16), ScaleDpi(16));
     TxtCaption->resize(std::max(0, BtnOpenClose->x() - TxtCaption->x() - 2), captionHeight - ScaleDpi(6));
     PnClient->setGeometry(0, captionHeight, width(), std::max(0, height() - captionHeight));
+    FitFrameWidth();
     Restack(this);
 }
 
@@ -289,6 +305,9 @@ void TFraEigenschaft::PBImagePaint()
 
 bool TFraEigenschaft::eventFilter(QObject* Watched, QEvent* e)
 {
+    // A frame that lays itself out anew may change its height.
+    if (Watched == FFrame && (e->type() == QEvent::Resize || e->type() == QEvent::Show))
+        SetFrameHeight(FFrame->height());
     if (Watched == PBImage && e->type() == QEvent::Paint) {
         PBImagePaint();
         return true;

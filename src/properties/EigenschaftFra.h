@@ -34,7 +34,8 @@ public:
     int32_t OpenHeight() const;
     bool WasOpen() const { return FWasOpen; }
     TFieldPropGroup* FieldProp() const { return FFieldProp; }
-    // The hosted frame goes into the client panel at left 4, top 4.
+    // The hosted frame goes into the client panel at left 4, top 4; a frame wider than the client
+    // takes the client's width less the same margin on the right, and the box follows its height.
     void SetFrame(QWidget* Frame);
     QWidget* Frame() const { return FFrame; }
     QString Caption() const;
@@ -58,6 +59,7 @@ protected:
 
 private:
     void SetBoxHeight(int32_t Value);
+    void FitFrameWidth();
     void PBImagePaint();
     void CaptionColors(bool Active);
     void FocusChanged(QWidget* Old, QWidget* Now);
@@ -66,6 +68,8 @@ private:
     TPropertyGroup* FGroup = nullptr;
     QWidget* FFrame = nullptr;
     int32_t FFrameHeight = 0;
+    // The hosted frame's own width.
+    int32_t FFrameWidth = 0;
     int32_t FClosedHeight = 26;
     bool FWasOpen = false;
     bool FBoxEnabled = true;

@@ -295,6 +295,8 @@ void TFieldPropGroup::Show(int32_t& XPos, QWidget* Parent)
     box->SetFieldProp(this);
     FGroup->Show(XPos, Parent);
     FGroup->PropFrame()->setVisible(FOpen && box->IsOpen());
+    // A frame laid out anew on showing may have changed the box's height.
+    XPos = box->y() + box->height();
 }
 
 void TFieldPropGroup::Hide()

@@ -10,6 +10,7 @@
 #include <QtWidgets/QLabel>
 
 #include <cstdint>
+#include <initializer_list>
 
 inline QRect Scaled(int32_t X, int32_t Y, int32_t W, int32_t H)
 {
@@ -54,3 +55,26 @@ inline TPelPanel* MakePanel(QWidget* Parent, int32_t X, int32_t Y, int32_t W, in
     panel->setGeometry(Scaled(X, Y, W, H));
     return panel;
 }
+
+// One control of a row that FitRow places; X, Y and W are the designed place.
+struct TRowItem
+{
+    QWidget* Control;
+    int32_t X;
+    int32_t Y;
+    int32_t W;
+    // Narrower than designed down to this when the row is short of room; 0: never narrower.
+    int32_t MinW = 0;
+    // Takes the room up to the row's right end.
+    bool Stretch = false;
+};
+
+// Places a row of controls that must end by Right (pixels of their parent), DY below their designed
+// places. They keep their places where those fit; a label or a button with a caption is at least
+// as wide as its text. A row too long narrows the controls that may be narrower (a caption down to
+// its text) and moves its controls left from its right end, never the first. False, and nothing moved, when even that does not
+// fit: the caller wraps the row.
+bool FitRow(std::initializer_list<TRowItem> Items, int32_t Right, int32_t DY = 0);
+
+// The width of a label's or a caption button's text; 0 for other controls.
+int32_t TextWidth(const QWidget* Control);

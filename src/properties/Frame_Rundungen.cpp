@@ -8,6 +8,8 @@
 
 #include <QtWidgets/QLabel>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int32_t RundBreite = 300;
@@ -50,16 +52,21 @@ void TFraRundungen::CreateControls()
     RBRundungG = MakeRadio(this, QStringLiteral("Gleichmäßig:"), 30, 24, 110);
     PnRundungG = MakePanel(this, 140, 22, 90, 24);
     FIRundungA = MakeMmInput(PnRundungG, 0, 1, 60, 0, 30);
-    MakeLabel(PnRundungG, QStringLiteral("mm"), 64, 4, 24);
+    LbMmA = MakeLabel(PnRundungG, QStringLiteral("mm"), 64, 4, 24);
 
     RBRundungU = MakeRadio(this, QStringLiteral("Unterschiedlich:"), 30, 54, 110);
     PnRundungU = MakePanel(this, 140, 50, 150, 44);
-    MakeLabel(PnRundungU, QStringLiteral("horiz.:"), 0, 4, 44);
+    LbHoriz = MakeLabel(PnRundungU, QStringLiteral("horiz.:"), 0, 4, 44);
     FIRundungH = MakeMmInput(PnRundungU, 44, 0, 60, 0, 30);
-    MakeLabel(PnRundungU, QStringLiteral("vert.:"), 0, 26, 44);
+    LbVert = MakeLabel(PnRundungU, QStringLiteral("vert.:"), 0, 26, 44);
     FIRundungV = MakeMmInput(PnRundungU, 44, 22, 60, 0, 30);
-    MakeLabel(PnRundungU, QStringLiteral("mm"), 108, 14, 24);
+    LbMmHV = MakeLabel(PnRundungU, QStringLiteral("mm"), 108, 14, 24);
     ChangeTyp(true);
+    // the lower right corner above the spare right end of the two-radius panel
+    CBEckeUR->raise();
+    if (width() < NeededWidth())
+        resize(NeededWidth(), height());
+    FrameResize();
 
     for (TMyCheckBox* box : {CBEckeOL, CBEckeOR, CBEckeUL, CBEckeUR})
         connect(box, &QCheckBox::toggled, this, [this, box] { EckeClick(box); });
@@ -111,6 +118,27 @@ void TFraRundungen::resizeEvent(QResizeEvent* e)
     FrameResize();
 }
 
+void TFraRundungen::changeEvent(QEvent* e)
+{
+    QFrame::changeEvent(e);
+    if (e->type() == QEvent::FontChange) {
+        if (width() < NeededWidth())
+            resize(NeededWidth(), height());
+        else
+            FrameResize();
+    }
+}
+
+int32_t TFraRundungen::NeededWidth() const
+{
+    const int32_t radios = std::max({ScaleDpi(110), TextWidth(RBRundungG), TextWidth(RBRundungU)});
+    const int32_t labels = std::max({ScaleDpi(44), TextWidth(LbHoriz), TextWidth(LbVert)});
+    const int32_t mm = std::max({ScaleDpi(24), TextWidth(LbMmHV), TextWidth(LbMmA)});
+    // the two-radius panel beside the radios, then the designed right margin
+    return std::max(ScaleDpi(RundBreite),
+                    ScaleDpi(30) + radios + std::max(ScaleDpi(150), labels + ScaleDpi(64) + mm) + ScaleDpi(10));
+}
+
 void TFraRundungen::FrameResize()
 {
     // the bevel stretches; the right-hand corners and the two-radius panel keep to the right edge
@@ -119,7 +147,24 @@ void TFraRundungen::FrameResize()
     CBEckeOR->move(right, CBEckeOR->y());
     CBEckeUR->move(right, height() - ScaleDpi(22));
     CBEckeUL->move(CBEckeUL->x(), height() - ScaleDpi(22));
-    PnRundungU->move(width() - ScaleDpi(RundBreite - 140), PnRundungU->y());
+    // captions as wide as their text, the panels beside the radios
+    const int32_t radios = std::max({ScaleDpi(110), TextWidth(RBRundungG), TextWidth(RBRundungU)});
+    RBRundungG->resize(radios, RBRundungG->height());
+    RBRundungU->resize(radios, RBRundungU->height());
+    const int32_t column = ScaleDpi(30) + radios;
+    const int32_t mmA = std::max(ScaleDpi(24), TextWidth(LbMmA));
+    LbMmA->resize(mmA, LbMmA->height());
+    PnRundungG->setGeometry(column, PnRundungG->y(), ScaleDpi(64) + mmA, PnRundungG->height());
+    const int32_t labels = std::max({ScaleDpi(44), TextWidth(LbHoriz), TextWidth(LbVert)});
+    const int32_t mm = std::max(ScaleDpi(24), TextWidth(LbMmHV));
+    LbHoriz->resize(labels, LbHoriz->height());
+    LbVert->resize(labels, LbVert->height());
+    FIRundungH->move(labels, FIRundungH->y());
+    FIRundungV->move(labels, FIRundungV->y());
+    LbMmHV->setGeometry(labels + ScaleDpi(64), LbMmHV->y(), mm, LbMmHV->height());
+    const int32_t panelW = std::max(ScaleDpi(150), labels + ScaleDpi(64) + mm);
+    PnRundungU->setGeometry(std::max(column, width() - ScaleDpi(10) - panelW), PnRundungU->y(), panelW,
+                            PnRundungU->height());
     Bevel1->CentreTitle();
 }
 

@@ -1,4 +1,5 @@
-// The frame for the corner roundings (or flattenings) of a form outline.
+// The frame for the corner roundings (or flattenings) of a form outline. It is at least as wide as its
+// captions need.
 #pragma once
 
 #include "foundation/widgets/CustomInput.h"
@@ -45,16 +46,24 @@ public:
     TPelPanel* PnRundungU = nullptr;
     TFloatInput* FIRundungH = nullptr;
     TFloatInput* FIRundungV = nullptr;
+    QLabel* LbMmA = nullptr;
+    QLabel* LbHoriz = nullptr;
+    QLabel* LbVert = nullptr;
+    QLabel* LbMmHV = nullptr;
 
     // After every handler call, with the frame as sender.
     TNotify OnChange;
 
 protected:
     void resizeEvent(QResizeEvent* e) override;
+    // Captions take the width of their text; the frame widens to what its rows need.
+    void changeEvent(QEvent* e) override;
 
 private:
     void CreateControls();
     void FrameResize();
+    // The width the rows need in the frame's font; at least the designed width.
+    int32_t NeededWidth() const;
     void Changed();
     void EckeClick(TMyCheckBox* Box);
     void ModusClick(bool Gleich);

@@ -21,6 +21,8 @@
 #include <QtWidgets/QStyleOptionToolButton>
 #include <QtWidgets/QStylePainter>
 
+#include <algorithm>
+
 // ---------------------------------------------------------------- insert button
 
 TSDInsertButton::TSDInsertButton(QWidget* Parent) : QToolButton(Parent)
@@ -115,7 +117,14 @@ void TSDContentEdit::resizeEvent(QResizeEvent* e)
 {
     QWidget::resizeEvent(e);
     const int32_t w = width();
-    TBSerDruck1->setGeometry(w - ScaleDpi(170), 0, ScaleDpi(170), ScaleDpi(24));
+    // The insert button gives up its spare width before it reaches over the record bar.
+    int32_t insertW = ScaleDpi(170);
+    if (TBSerDruck2 && !TBSerDruck2->isHidden()) {
+        const int32_t least = TBSerInsert->fontMetrics().horizontalAdvance(TBSerInsert->text().trimmed()) + ScaleDpi(24);
+        insertW = std::clamp(w - TBSerDruck2->geometry().right() - 1 - ScaleDpi(4), std::min(least, insertW), insertW);
+    }
+    TBSerDruck1->setGeometry(w - insertW, 0, insertW, ScaleDpi(24));
+    TBSerInsert->resize(insertW, TBSerInsert->height());
     REText->setGeometry(0, ScaleDpi(28), w - ScaleDpi(98), height() - ScaleDpi(28));
     BtnAutoText->setGeometry(w - ScaleDpi(92), ScaleDpi(28), ScaleDpi(92), ScaleDpi(24));
 }

@@ -9,13 +9,16 @@
 #include "properties/FrameLayout.h"
 #include "properties/SDContentEdit.h"
 
+#include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 
 template <class TFeld>
 TBarcodeContentFrame<TFeld>::TBarcodeContentFrame(QWidget* AOwner, TTimerClock* Clock, const QString& SymbolCaption,
-                                                  const QString& BarCaption, int32_t SymbolHeight, int32_t ColorY)
-    : QWidget(AOwner)
+                                                  const QString& BarCaption, int32_t Width, int32_t Height,
+                                                  int32_t SymbolHeight, int32_t ColorY)
+    : QWidget(AOwner), FHeight(Height), FSymbolHeight(SymbolHeight), FColorY(ColorY)
 {
+    resize(ScaleDpi(Width), ScaleDpi(Height));
     MsgRangeError = MakeRangeMessage(this);
     RangeMessage = [this](const QString& Min, const QString& Max) { MsgRangeError->ExecuteParams(QStringList{Min, Max}); };
     ColorQuery = [this](uint32_t& Color, uint8_t& Alpha) { return TDlgColors::Execute(Color, Alpha, this); };
@@ -31,9 +34,11 @@ TBarcodeContentFrame<TFeld>::TBarcodeContentFrame(QWidget* AOwner, TTimerClock* 
     GBStrichcode->setGeometry(Scaled(4, 148, 432, SymbolHeight));
     LbAbstand = MakeLabel(GBStrichcode, QStringLiteral("Abstand zum Feldrand, horiz.:"), 10, 26, 176);
     FIHorzAbstand = MakeMmInput(GBStrichcode, 188, 22, &RangeMessage);
-    MakeLabel(GBStrichcode, QStringLiteral("mm    vert.:"), 252, 26, 76);
+    LbHorzMm = MakeLabel(GBStrichcode, QStringLiteral("mm"), 252, 26, 24);
+    LbVertAbstand = MakeLabel(GBStrichcode, QStringLiteral("vert.:"), 284, 26, 44);
+    LbVertAbstand->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     FIVertAbstand = MakeMmInput(GBStrichcode, 330, 22, &RangeMessage);
-    MakeLabel(GBStrichcode, QStringLiteral("mm"), 394, 26, 24);
+    LbVertMm = MakeLabel(GBStrichcode, QStringLiteral("mm"), 394, 26, 24);
     CBOhneBlanks = new TMyCheckBox(GBStrichcode);
     CBOhneBlanks->setText(QStringLiteral("Ohne Leerzeichen"));
     CBOhneBlanks->setGeometry(Scaled(10, 54, 140, 20));
@@ -107,6 +112,63 @@ TBarcodeContentFrame<TFeld>::TBarcodeContentFrame(QWidget* AOwner, TTimerClock* 
             DoChanged();
         };
     }
+}
+
+template <class TFeld> void TBarcodeContentFrame<TFeld>::resizeEvent(QResizeEvent* e)
+{
+    QWidget::resizeEvent(e);
+    Arrange();
+}
+
+template <class TFeld> void TBarcodeContentFrame<TFeld>::changeEvent(QEvent* e)
+{
+    QWidget::changeEvent(e);
+    // Labels take the width of their text in the new font.
+    if (e->type() == QEvent::FontChange)
+        Arrange();
+}
+
+template <class TFeld> void TBarcodeContentFrame<TFeld>::Arrange()
+{
+    const int32_t w = width();
+    GBText->setGeometry(ScaleDpi(4), ScaleDpi(34), w - ScaleDpi(8), ScaleDpi(110));
+    Content->setGeometry(ScaleDpi(8), ScaleDpi(22), GBText->width() - ScaleDpi(16), ScaleDpi(80));
+    GBStrichcode->resize(w - ScaleDpi(8), GBStrichcode->height());
+    const int32_t right = GBStrichcode->width() - ScaleDpi(10);
+    const int32_t row = ScaleDpi(28);
+    int32_t dy = 0;
+    // the distances in one row, else vertical below horizontal
+    if (!FitRow({{LbAbstand, 10, 26, 176},
+                 {FIHorzAbstand, 188, 22, 60},
+                 {LbHorzMm, 252, 26, 24},
+                 {LbVertAbstand, 284, 26, 44},
+                 {FIVertAbstand, 330, 22, 60},
+                 {LbVertMm, 394, 26, 24}},
+                right)) {
+        FitRow({{LbAbstand, 10, 26, 176}, {FIHorzAbstand, 188, 22, 60}, {LbHorzMm, 252, 26, 24}}, right);
+        LbVertAbstand->setGeometry(LbAbstand->x(), LbAbstand->y() + row, LbAbstand->width(), LbAbstand->height());
+        FIVertAbstand->move(FIHorzAbstand->x(), FIHorzAbstand->y() + row);
+        LbVertMm->setGeometry(LbHorzMm->x(), LbHorzMm->y() + row, LbHorzMm->width(), LbHorzMm->height());
+        dy += row;
+    }
+    // the characters to leave out in one row, else below the blanks
+    if (!FitRow({{CBOhneBlanks, 10, 54, 140},
+                 {LbOhneTrenner, 152, 56, 176},
+                 {EdtOhneTrenner, 330, 52, 92, 60, true}},
+                right, dy)) {
+        FitRow({{CBOhneBlanks, 10, 54, 140}}, right, dy);
+        dy += row;
+        FitRow({{LbOhneTrenner, 10, 56, 176}, {EdtOhneTrenner, 0, 52, 92, 60, true}}, right, dy);
+    }
+    FitRow({{LbBarColor, 10, FColorY + 6, 66},
+            {CBBarColor, 78, FColorY, 120, 70},
+            {LbBackColor, 212, FColorY + 6, 84},
+            {CBBackColor, 298, FColorY, 120, 70}},
+           right, dy);
+    GBStrichcode->resize(GBStrichcode->width(), ScaleDpi(FSymbolHeight) + dy);
+    ArrangeKind(dy);
+    if (height() != ScaleDpi(FHeight) + dy)
+        resize(w, ScaleDpi(FHeight) + dy);
 }
 
 template <class TFeld> TBarcodeContentFrame<TFeld>::~TBarcodeContentFrame()

@@ -7,6 +7,8 @@
 #include "properties/FrameLayout.h"
 #include "properties/SDContentEdit.h"
 
+#include <QtWidgets/QLabel>
+
 namespace {
 
 // Their symbol is placed by the plain-text layout.
@@ -18,19 +20,19 @@ bool PlacedByPlainText(TBarcode2DType Kind)
 } // namespace
 
 TFraObj2DBarcode::TFraObj2DBarcode(QWidget* AOwner, TTimerClock* Clock)
-    : TBarcodeContentFrame(AOwner, Clock, QStringLiteral("2D-Code-Symbol:"), QStringLiteral("Symbol:"), 176, 120)
+    : TBarcodeContentFrame(AOwner, Clock, QStringLiteral("2D-Code-Symbol:"), QStringLiteral("Symbol:"), 440, 330,
+                           176, 120)
 {
-    resize(ScaleDpi(440), ScaleDpi(330));
     setProperty("HelpContext", 115);
     LbBarcodeType = MakeLabel(this, QStringLiteral("2D-Codeart:"), 8, 10, 84);
     CBBarcodeType = MakeChoice(this, 96, 6, 250);
     FillBarcode2DTypes(CBBarcodeType->Items());
 
     PnLage = MakePanel(GBStrichcode, 4, 82, 424, 28);
-    MakeLabel(PnLage, QStringLiteral("Lage im Feld, horz:"), 6, 6, 112);
+    LbLageHorz = MakeLabel(PnLage, QStringLiteral("Lage im Feld, horz:"), 6, 6, 112);
     CBLageHorz = MakeChoice(PnLage, 120, 2, 100,
                             {{QStringLiteral("links"), 0}, {QStringLiteral("zentriert"), 1}, {QStringLiteral("rechts"), 2}});
-    MakeLabel(PnLage, QStringLiteral("vert.:"), 236, 6, 40);
+    LbLageVert = MakeLabel(PnLage, QStringLiteral("vert.:"), 236, 6, 40);
     CBLageVert = MakeChoice(PnLage, 278, 2, 100,
                             {{QStringLiteral("oben"), 0}, {QStringLiteral("zentriert"), 1}, {QStringLiteral("unten"), 2}});
 
@@ -45,9 +47,18 @@ TFraObj2DBarcode::TFraObj2DBarcode(QWidget* AOwner, TTimerClock* Clock)
                 FFeld->SetVAlign(uint8_t(box->ItemIndex()));
             DoChanged();
         };
+    Arrange();
 }
 
 TFraObj2DBarcode::~TFraObj2DBarcode() = default;
+
+void TFraObj2DBarcode::ArrangeKind(int32_t DY)
+{
+    FitRow({{LbBarcodeType, 8, 10, 84}, {CBBarcodeType, 96, 6, 250, 150}}, width() - ScaleDpi(8));
+    PnLage->setGeometry(ScaleDpi(4), ScaleDpi(82) + DY, GBStrichcode->width() - ScaleDpi(8), ScaleDpi(28));
+    FitRow({{LbLageHorz, 6, 6, 112}, {CBLageHorz, 120, 2, 100, 80}, {LbLageVert, 236, 6, 40}, {CBLageVert, 278, 2, 100, 80}},
+           PnLage->width() - ScaleDpi(4));
+}
 
 void TFraObj2DBarcode::SetInfos(TFeld2DBarcode* Feld)
 {

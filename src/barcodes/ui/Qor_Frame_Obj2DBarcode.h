@@ -20,8 +20,13 @@ public:
     QLabel* LbBarcodeType = nullptr;
     TDataComboBox* CBBarcodeType = nullptr;
     TPelPanel* PnLage = nullptr;
+    QLabel* LbLageHorz = nullptr;
     TDataComboBox* CBLageHorz = nullptr;
+    QLabel* LbLageVert = nullptr;
     TDataComboBox* CBLageVert = nullptr;
+
+protected:
+    void ArrangeKind(int32_t DY) override;
 
 private:
     void TypeChange();

@@ -11,8 +11,11 @@
 #include "properties/FrameLayout.h"
 #include "properties/SDContentEdit.h"
 
+#include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QStackedWidget>
+
+#include <algorithm>
 
 namespace {
 
@@ -29,9 +32,9 @@ bool Code39OptionKind(TBarcode1DType Kind)
 } // namespace
 
 TFraObjStrichcode::TFraObjStrichcode(QWidget* AOwner, TTimerClock* Clock)
-    : TBarcodeContentFrame(AOwner, Clock, QStringLiteral("Strichcode:"), QStringLiteral("Strichcode:"), 228, 106)
+    : TBarcodeContentFrame(AOwner, Clock, QStringLiteral("Strichcode:"), QStringLiteral("Strichcode:"), 440, 380, 228,
+                           106)
 {
-    resize(ScaleDpi(440), ScaleDpi(380));
     setProperty("HelpContext", 217);
 
     LbBarcodeType = MakeLabel(this, QStringLiteral("Strichcodeart:"), 8, 10, 84);
@@ -52,10 +55,10 @@ TFraObjStrichcode::TFraObjStrichcode(QWidget* AOwner, TTimerClock* Clock)
     CPKlartext->SetChecked(true);
     RBTextUnten = MakeRadio(CPKlartext, QStringLiteral("unterhalb"), 10, 24, 90);
     RBTextOben = MakeRadio(CPKlartext, QStringLiteral("oberhalb"), 104, 24, 90);
-    MakeLabel(CPKlartext, QStringLiteral("Vert. Abstand:"), 214, 26, 90);
+    LbVertTextAbst = MakeLabel(CPKlartext, QStringLiteral("Vert. Abstand:"), 214, 26, 90);
     FIVertTextAbst = MakeMmInput(CPKlartext, 306, 22, &RangeMessage);
-    MakeLabel(CPKlartext, QStringLiteral("mm"), 370, 26, 24);
-    MakeLabel(CPKlartext, QStringLiteral("Horiz. Ausrichtung:"), 10, 56, 116);
+    LbVertTextMm = MakeLabel(CPKlartext, QStringLiteral("mm"), 370, 26, 24);
+    LbTextHorzAusr = MakeLabel(CPKlartext, QStringLiteral("Horiz. Ausrichtung:"), 10, 56, 116);
     CBTextHorzAusr = MakeChoice(CPKlartext, 128, 52, 190,
                                 {{QStringLiteral("Am Beginn des Strichcodes"), 0},
                                  {QStringLiteral("Am Ende des Strichcodes"), 1},
@@ -137,9 +140,35 @@ TFraObjStrichcode::TFraObjStrichcode(QWidget* AOwner, TTimerClock* Clock)
             FFeld->ResetTextChars();
             DoChanged();
         });
+    Arrange();
 }
 
 TFraObjStrichcode::~TFraObjStrichcode() = default;
+
+void TFraObjStrichcode::ArrangeKind(int32_t DY)
+{
+    FitRow({{LbBarcodeType, 8, 10, 84}, {CBBarcodeType, 96, 6, 250, 150}}, width() - ScaleDpi(8));
+    const int32_t right = GBStrichcode->width() - ScaleDpi(10);
+    FitRow({{CBCheckDigit, 10, 80, 200}}, right, DY);
+    PageControl1->setGeometry(ScaleDpi(4), ScaleDpi(140) + DY, GBStrichcode->width() - ScaleDpi(8), ScaleDpi(84));
+    CPKlartext->setGeometry(0, 0, PageControl1->width(), ScaleDpi(84));
+    const int32_t pageRight = PageControl1->width() - ScaleDpi(4);
+    FitRow({{RBTextUnten, 10, 24, 90},
+            {RBTextOben, 104, 24, 90},
+            {LbVertTextAbst, 214, 26, 90},
+            {FIVertTextAbst, 306, 22, 60},
+            {LbVertTextMm, 370, 26, 24}},
+           pageRight);
+    FitRow({{LbTextHorzAusr, 10, 56, 116}, {CBTextHorzAusr, 128, 52, 190, 150}}, pageRight);
+    // beside the panel's caption, moved left as far as its text needs
+    const int32_t startStopW = std::max(ScaleDpi(206), TextWidth(CBShowStartStop));
+    const int32_t captionEnd = CPKlartext->CheckBox()->geometry().right() + ScaleDpi(8);
+    CBShowStartStop->setGeometry(std::max(captionEnd, std::min(ScaleDpi(214), pageRight - startStopW)), ScaleDpi(4),
+                                 startStopW, ScaleDpi(18));
+    FitRow({{CBEANNormHoehe, 10, 4, 200}}, pageRight);
+    FitRow({{LbEANVertLage, 10, 32, 136}, {CBEANVertLage, 150, 28, 120, 80}}, pageRight);
+    FitRow({{CBHZIndikator, 10, 58, 400, 1}}, pageRight);
+}
 
 void TFraObjStrichcode::BindCheck(TMyCheckBox* Box, const std::function<void(bool Checked)>& Apply)
 {

@@ -28,7 +28,10 @@ public:
     TPelCheckPanel* CPKlartext = nullptr;
     TMyRadioButton* RBTextUnten = nullptr;
     TMyRadioButton* RBTextOben = nullptr;
+    QLabel* LbVertTextAbst = nullptr;
     TFloatInput* FIVertTextAbst = nullptr;
+    QLabel* LbVertTextMm = nullptr;
+    QLabel* LbTextHorzAusr = nullptr;
     TDataComboBox* CBTextHorzAusr = nullptr;
     TMyCheckBox* CBShowStartStop = nullptr;
     QWidget* TSEAN = nullptr;
@@ -36,6 +39,9 @@ public:
     QLabel* LbEANVertLage = nullptr;
     TDataComboBox* CBEANVertLage = nullptr;
     TMyCheckBox* CBHZIndikator = nullptr;
+
+protected:
+    void ArrangeKind(int32_t DY) override;
 
 private:
     void ShowKindControls();

@@ -436,7 +436,7 @@ void TPelCheckPanel::SizeCheckBox()
     const QFontMetrics fm(FCheckBox->font());
     const int glyphW = style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, FCheckBox);
     const int glyphH = style()->pixelMetric(QStyle::PM_IndicatorHeight, nullptr, FCheckBox);
-    const int w = fm.horizontalAdvance(QStringLiteral("  ") + Caption()) + glyphW;
+    const int w = std::max(fm.horizontalAdvance(QStringLiteral("  ") + Caption()) + glyphW, FCheckBox->sizeHint().width());
     FCheckBox->resize(w, std::max(fm.height(), glyphH));
 }
 

@@ -1,0 +1,152 @@
+// The first groups of the barcode and passe-partout kinds in the panel at the panel's width: every
+// shown control lies inside the part of its frame that the group shows, and no caption is cut.
+#include "PanelSupport.h"
+
+#include "barcodes/Qor_Feld2DBarcode.h"
+#include "barcodes/Qor_FeldStrichcode.h"
+#include "controls/PelScrollBox.h"
+#include "fields/FeldPassepartout.h"
+#include "fields/PassepartoutFormen.h"
+
+#include <QtWidgets/QAbstractButton>
+#include <QtWidgets/QAbstractScrollArea>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QToolButton>
+
+#include <functional>
+
+namespace PanelFitTest {
+
+namespace {
+
+// What of the shown controls below Frame its group box does not show whole: a control outside its
+// parent (a scrolled content only sideways) or outside the part of the frame the box's client shows,
+// and a label or button narrower than its text.
+QStringList Cut(TFraEigenschaft* Box, QWidget* Frame)
+{
+    const QRect client = Box->PnClient->contentsRect();
+    const QRect shown = QRect(Frame->mapFrom(Box->PnClient, client.topLeft()), client.size()) & Frame->rect();
+    QStringList found;
+    for (QWidget* w : Frame->findChildren<QWidget*>()) {
+        if (w->isWindow() || !w->isVisibleTo(Frame))
+            continue;
+        QWidget* parent = w->parentWidget();
+        const auto* area = qobject_cast<QAbstractScrollArea*>(parent->parentWidget());
+        const bool scrolled = area && parent == area->viewport();
+        const QRect r = w->geometry(), room = parent->rect();
+        const QRect inFrame(w->mapTo(Frame, QPoint(0, 0)), w->size());
+        QString text;
+        int32_t needed = 0;
+        if (const auto* t = qobject_cast<QToolButton*>(w)) {
+            // a tool button's caption may be a glyph drawn to its size
+            text = t->text();
+            needed = t->fontMetrics().horizontalAdvance(text.trimmed());
+        } else if (const auto* b = qobject_cast<QAbstractButton*>(w)) {
+            text = b->text();
+            needed = text.trimmed().isEmpty() ? 0 : b->sizeHint().width();
+        } else if (const auto* l = qobject_cast<QLabel*>(w)) {
+            text = l->text();
+            needed = l->wordWrap() || text.trimmed().isEmpty() ? 0 : l->sizeHint().width();
+        }
+        QStringList faults;
+        if (scrolled ? r.left() < 0 || r.right() > room.right() : !room.contains(r))
+            faults << QStringLiteral("outside its parent %1x%2").arg(room.width()).arg(room.height());
+        if (!scrolled && !shown.contains(inFrame))
+            faults << QStringLiteral("outside the shown %1x%2").arg(shown.width()).arg(shown.height());
+        if (needed > w->width())
+            faults << QStringLiteral("text needs %1").arg(needed);
+        if (!faults.isEmpty())
+            found << QStringLiteral("%1 '%2' %3,%4 %5x%6: %7")
+                         .arg(w->metaObject()->className(), text)
+                         .arg(inFrame.x())
+                         .arg(inFrame.y())
+                         .arg(w->width())
+                         .arg(w->height())
+                         .arg(faults.join(QStringLiteral(", ")));
+    }
+    return found;
+}
+
+class PanelFit : public PanelFixture
+{
+protected:
+    TFeldStrichcode Code1;
+    TFeld2DBarcode Code2;
+    TFeldPassepartout Passepartout{&Region, nullptr, 10, 10};
+
+    PanelFit()
+    {
+        RegisterFeldKind(ftPassepartout, FeldKindOf<TFeldPassepartout>());
+        // Frames an earlier controller left in the shared registry are not this one's.
+        TPropertyGroups& groups = PropertyGroups();
+        for (int32_t i = 0; i < groups.Count(); ++i)
+            if (TPropertyGroup* g = groups.Items(i); g->PropFrame()) {
+                if (g->GrpFrame())
+                    delete g->GrpFrame();
+                else
+                    delete g->PropFrame();
+            }
+        int id = 20;
+        for (TFeldBasis* f : std::initializer_list<TFeldBasis*>{&Code1, &Code2, &Passepartout}) {
+            f->SetID(id++);
+            f->SetBereich(&Region);
+            f->SetWidth(400);
+            f->SetHeight(300);
+        }
+        // laid out as shown
+        Dock.show();
+    }
+};
+
+struct TFitRow
+{
+    const char* Name;
+    std::function<TFeldBasis*()> Feld;
+};
+
+} // namespace
+
+// The rows pick the pages of the frames that switch pages by kind.
+TEST_F(PanelFit, BarcodeAndPassepartoutGroupsShowTheirControlsWhole)
+{
+    const auto code1 = [this](TBarcode1DType Kind) {
+        return [this, Kind]() -> TFeldBasis* {
+            Code1.SetBarcodeType(Kind);
+            return &Code1;
+        };
+    };
+    const auto outer = [this](TPassepartoutTyp Kind) {
+        return [this, Kind]() -> TFeldBasis* {
+            Passepartout.OuterForm().SetPPTyp(Kind);
+            Passepartout.InnerForm().SetPPTyp(Kind);
+            return &Passepartout;
+        };
+    };
+    const std::vector<TFitRow> rows = {
+        {"Strichcode", code1(bt128Auto)},
+        {"Strichcode EAN", code1(btEAN13)},
+        {"Strichcode Code 39", code1(btC39N)},
+        {"2D-Code", [this] { return &Code2; }},
+        {"Passepartout Rundungen", outer(pptRoundRect)},
+        {"Passepartout Abflachungen", outer(pptAchteck)},
+        {"Passepartout Polygon", outer(pptPolygon)},
+        {"Passepartout Kreuz", outer(pptKreuz1)},
+        {"Passepartout Buchtungen", outer(pptKissen)},
+    };
+    const QByteArray folder = qgetenv("QOR_ROAD_GRABS");
+    for (const TFitRow& row : rows) {
+        SCOPED_TRACE(row.Name);
+        Props.ShowProps(row.Feld());
+        QApplication::processEvents();
+        // the panel does not scroll sideways
+        EXPECT_LE(Panel->GroupParent()->width(), Panel->SBEigenschaften->viewport()->width());
+        TFraEigenschaft* box = Boxes().front();
+        ASSERT_TRUE(box->IsOpen());
+        EXPECT_EQ(Cut(box, box->Frame()), QStringList());
+        if (!folder.isEmpty())
+            Panel->grab().save(QStringLiteral("%1/panel-%2.png").arg(QString::fromLocal8Bit(folder), row.Name));
+    }
+}
+
+} // namespace PanelFitTest
