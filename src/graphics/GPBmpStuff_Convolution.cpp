@@ -352,8 +352,10 @@ void ConvolveDouble(const TLocked& Src, TLocked& Dst, const TDyn2DArray& K, doub
 
 // Acc[i] += K * Src[i]: the loops of the integer convolution, vectorised, with a wider
 // variant for processors that have it. Kernels without negative weights whose sums stay
-// below 2^16 take the narrower sums.
-#if defined(__GNUC__) && !defined(__clang__) && defined(__x86_64__) && !defined(__SANITIZE_ADDRESS__)
+// below 2^16 take the narrower sums. Sanitized builds take the one variant: the variant picker
+// runs before the sanitizer's runtime is up.
+#if defined(__GNUC__) && !defined(__clang__) && defined(__x86_64__) && !defined(__SANITIZE_ADDRESS__) \
+    && !defined(__SANITIZE_THREAD__)
 #define QOR_VECTOR_LOOP __attribute__((target_clones("avx2", "default"), optimize("tree-vectorize")))
 #else
 #define QOR_VECTOR_LOOP

@@ -1,6 +1,7 @@
 // A label of text and area fields painted as the print side paints it, with the caches of the
-// text path (the fields' glyph runs, the coverage masks of raster targets) against the plain
-// fill: the same pixels, and after a change the new state.
+// text path (the fields' glyph runs, the coverage masks of raster targets) and the masks of
+// gradient fills against the plain fill: the same pixels, and after a change the new state.
+// Design-view areas drawn from screen copies of their show bitmaps against sampling them.
 #include "DocumentTestSupport.h"
 #include "FakeImageInfos.h"
 

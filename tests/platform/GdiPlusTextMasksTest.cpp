@@ -92,9 +92,11 @@ TEST(GdiPlusTextMasks, GiveThePixelsOfThePlainFill)
             EXPECT_GT(InkPixels(plain), 100);
             EXPECT_LE(MaxChannelDifference(plain, first), 1);
             EXPECT_LE(MaxChannelDifference(plain, again), 1);
-            EXPECT_EQ(made.Misses, 4u);
-            EXPECT_EQ(reused.Hits, 4u);
-            EXPECT_EQ(reused.Misses, 4u);
+            // Four texts, and the gradient but on unpremultiplied targets.
+            const size_t masks = format == QImage::Format_ARGB32 ? 4u : 5u;
+            EXPECT_EQ(made.Misses, masks);
+            EXPECT_EQ(reused.Hits, masks);
+            EXPECT_EQ(reused.Misses, masks);
         }
 }
 

@@ -1,6 +1,7 @@
 // Linear and path gradients: colour functions and the scanline rasteriser.
 // Colours are interpolated as straight ARGB and premultiplied per pixel.
 #include "platform/gdiplus/GdiPlusBrush.h"
+#include "platform/gdiplus/GdiPlusTextMasks.h"
 
 #include <QtGui/QLinearGradient>
 #include <QtGui/QPaintDevice>
@@ -131,6 +132,11 @@ QRect RasterBounds(const QPainter& painter, const QPainterPath& area)
 // get the image itself, clipped to the area.
 void PaintRaster(QPainter& painter, const QPainterPath& area, const QImage& image, const QPoint& origin)
 {
+    if (painter.paintEngine() && painter.paintEngine()->type() == QPaintEngine::Raster) {
+        const QPainterPath clip = painter.hasClipping() ? painter.clipPath() : QPainterPath();
+        if (gdip::FillImageMask(painter, area, painter.hasClipping() ? &clip : nullptr, image, origin))
+            return;
+    }
     painter.save();
     if (painter.paintEngine() && painter.paintEngine()->type() == QPaintEngine::Raster) {
         QBrush brush(image);

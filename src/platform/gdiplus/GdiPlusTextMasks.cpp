@@ -21,6 +21,8 @@ namespace {
 // rasteriser, which flattens curves in floating point and rounds to 64ths of a pixel only then,
 // covers the same pixels, moved.
 constexpr double kMarker = -1e300;
+// Starts the clip the areas are filled through (winding; twice the value even-odd).
+constexpr double kClipMarker = 3 * kMarker;
 constexpr size_t kBudget = size_t(64) << 20;
 constexpr int64_t kMaxMaskPixels = int64_t(2) << 20;
 
@@ -125,9 +127,10 @@ bool FastTarget(QPainter& Painter)
 }
 
 // The run's outline from a whole-pixel corner, the corner and the size.
-bool MakeKey(const std::vector<QPainterPath>& Areas, std::vector<double>& Key, QPoint& Corner, QSize& Size)
+bool MakeKey(const std::vector<QPainterPath>& Areas, std::vector<double>& Key, QPoint& Corner, QSize& Size,
+             const QPainterPath* Clip = nullptr)
 {
-    size_t n = 0;
+    size_t n = Clip ? size_t(Clip->elementCount()) * 3 + 1 : 0;
     for (const QPainterPath& area : Areas)
         n += size_t(area.elementCount()) * 3 + 1;
     Key.clear();
@@ -157,6 +160,18 @@ bool MakeKey(const std::vector<QPainterPath>& Areas, std::vector<double>& Key, Q
     Size = QSize(int(std::floor(maxX)) + 2 - Corner.x(), int(std::floor(maxY)) + 2 - Corner.y());
     if (int64_t(Size.width()) * Size.height() > kMaxMaskPixels)
         return false;
+    if (Clip) {
+        // Only its edges inside the mask count, so any of its coordinates may stand.
+        Key.push_back(Clip->fillRule() == Qt::WindingFill ? kClipMarker : 2 * kClipMarker);
+        for (int i = 0, count = Clip->elementCount(); i < count; ++i) {
+            const QPainterPath::Element e = Clip->elementAt(i);
+            if (!(std::abs(e.x) < 1e6 && std::abs(e.y) < 1e6))
+                return false;
+            Key.push_back(double(e.type));
+            Key.push_back(e.x);
+            Key.push_back(e.y);
+        }
+    }
     for (size_t i = 0; i < Key.size(); ++i)
         if (Key[i] > kMarker) {
             Key[i + 1] -= Corner.x();
@@ -166,6 +181,8 @@ bool MakeKey(const std::vector<QPainterPath>& Areas, std::vector<double>& Key, Q
     return true;
 }
 
+void AddElements(QPainterPath& Area, const std::vector<double>& Key, size_t From, size_t To);
+
 QImage MakeMask(const std::vector<double>& Key, const QSize& Size)
 {
     QImage mask(Size, QImage::Format_ARGB32_Premultiplied);
@@ -174,28 +191,54 @@ QImage MakeMask(const std::vector<double>& Key, const QSize& Size)
     p.setRenderHint(QPainter::Antialiasing, true);
     const TGPSolidBrush white(0xFFFFFFFFu);
     QPainterPath area;
+    // The clip stands behind the areas; it is set first, with the hint it is rasterised with.
+    size_t end = Key.size();
+    for (size_t i = 0; i < Key.size(); i += Key[i] <= kMarker ? 1 : 3)
+        if (Key[i] <= kClipMarker) {
+            end = i;
+            break;
+        }
+    if (end < Key.size()) {
+        area.setFillRule(Key[end] == kClipMarker ? Qt::WindingFill : Qt::OddEvenFill);
+        AddElements(area, Key, end + 1, Key.size());
+        p.setClipPath(area, Qt::ReplaceClip);
+        area = QPainterPath();
+    }
     auto flush = [&] {
         if (!area.isEmpty())
             white.FillArea(p, area, QTransform());
         area = QPainterPath();
     };
-    std::vector<QPointF> curve;
-    for (size_t i = 0; i < Key.size();) {
+    for (size_t i = 0; i < end;) {
         if (Key[i] <= kMarker) {
             flush();
             area.setFillRule(Key[i] == kMarker ? Qt::WindingFill : Qt::OddEvenFill);
             ++i;
             continue;
         }
+        size_t next = i;
+        while (next < end && Key[next] > kMarker)
+            next += 3;
+        AddElements(area, Key, i, next);
+        i = next;
+    }
+    flush();
+    return mask;
+}
+
+void AddElements(QPainterPath& Area, const std::vector<double>& Key, size_t From, size_t To)
+{
+    std::vector<QPointF> curve;
+    for (size_t i = From; i < To;) {
         const auto type = QPainterPath::ElementType(int(Key[i]));
         const QPointF pt(Key[i + 1], Key[i + 2]);
         i += 3;
         switch (type) {
         case QPainterPath::MoveToElement:
-            area.moveTo(pt);
+            Area.moveTo(pt);
             break;
         case QPainterPath::LineToElement:
-            area.lineTo(pt);
+            Area.lineTo(pt);
             break;
         case QPainterPath::CurveToElement:
             curve = {pt};
@@ -203,12 +246,10 @@ QImage MakeMask(const std::vector<double>& Key, const QSize& Size)
         case QPainterPath::CurveToDataElement:
             curve.push_back(pt);
             if (curve.size() == 3)
-                area.cubicTo(curve[0], curve[1], curve[2]);
+                Area.cubicTo(curve[0], curve[1], curve[2]);
             break;
         }
     }
-    flush();
-    return mask;
 }
 
 QImage Colorize(const QImage& Mask, ARGB Color)
@@ -313,6 +354,69 @@ bool FillTextMasks(QPainter& Painter, const std::vector<QPainterPath>& Areas, AR
         }
     } else
         Painter.drawImage(corner, colored);
+    return true;
+}
+
+bool FillImageMask(QPainter& Painter, const QPainterPath& Area, const QPainterPath* Clip, const QImage& Image,
+                   const QPoint& Origin)
+{
+    // Unpremultiplied targets keep the plain fill: their faint edges come out otherwise.
+    if (Area.isEmpty() || !Enabled.load(std::memory_order_relaxed) || !FastTarget(Painter)
+        || static_cast<QImage*>(Painter.device())->format() == QImage::Format_ARGB32
+        || Image.format() != QImage::Format_ARGB32_Premultiplied)
+        return false;
+    thread_local std::vector<double> key;
+    QPoint corner;
+    QSize size;
+    if (!MakeKey({Area}, key, corner, size, Clip))
+        return false;
+    Cache& cache = TheCache();
+    std::shared_ptr<const std::vector<Run>> runs;
+    QImage mask;
+    {
+        std::lock_guard lock(cache.Lock);
+        if (const auto it = cache.Entries.find(key); it != cache.Entries.end()) {
+            ++cache.Hits;
+            mask = it->second.Mask;
+            runs = it->second.Runs;
+        } else
+            ++cache.Misses;
+    }
+    if (mask.isNull()) {
+        mask = MakeMask(key, size);
+        runs = RunsOf(mask);
+        std::lock_guard lock(cache.Lock);
+        if (cache.Entries.find(key) == cache.Entries.end()) {
+            if (cache.Bytes + size_t(mask.sizeInBytes()) > kBudget) {
+                cache.Entries.clear();
+                cache.Bytes = 0;
+            }
+            cache.Bytes += cache.Entries.emplace(key, Entry{mask, runs, {}, 0}).first->second.Bytes();
+        }
+    }
+    // Covered pixels come from the image; beyond it nothing is covered.
+    auto* target = static_cast<QImage*>(Painter.device());
+    const QRect bounds = target->rect() & QRect(Origin, Image.size());
+    for (const Run& run : *runs) {
+        const int y = corner.y() + run.Y;
+        if (y < bounds.top() || y > bounds.bottom())
+            continue;
+        const int from = std::max(corner.x() + run.From, bounds.left());
+        const int to = std::min(corner.x() + run.To, bounds.right() + 1);
+        auto* d = reinterpret_cast<uint32_t*>(target->scanLine(y));
+        const auto* src = reinterpret_cast<const uint32_t*>(Image.constScanLine(y - Origin.y())) - Origin.x();
+        const auto* cov = reinterpret_cast<const uint32_t*>(mask.constScanLine(run.Y)) - corner.x();
+        for (int x = from; x < to; ++x) {
+            const uint32_t sp = run.Full ? src[x] : Mul(src[x], cov[x] >> 24);
+            if (sp >= 0xFF000000u) {
+                d[x] = sp;
+                continue;
+            }
+            if (sp == 0)
+                continue;
+            d[x] = sp + Mul(d[x], 255 - (sp >> 24));
+        }
+    }
     return true;
 }
 

@@ -6,8 +6,10 @@
 #include <cstddef>
 #include <vector>
 
+class QImage;
 class QPainter;
 class QPainterPath;
+class QPoint;
 
 namespace gdip {
 
@@ -18,6 +20,14 @@ namespace gdip {
 // space, none for no clip) that does not cover the run's pixels.
 bool FillTextMasks(QPainter& Painter, const std::vector<QPainterPath>& Areas, ARGB Color,
                    const QPainterPath* Clip);
+
+// Fills the device-space Area with Image, whose top left pixel lies at Origin and which holds
+// every pixel the area covers, through Clip (device space, none for no clip), from a cached
+// coverage mask of the area within the clip: the pixels the plain texture fill gives. False, with
+// nothing drawn, where the target or state needs the plain fill (as for texts, and on
+// unpremultiplied targets).
+bool FillImageMask(QPainter& Painter, const QPainterPath& Area, const QPainterPath* Clip, const QImage& Image,
+                   const QPoint& Origin);
 
 // What the cache holds; for tests.
 struct TTextMaskStats
