@@ -302,10 +302,13 @@ TEST_F(DesignView, DragsMoveAndSizeByTheMouseDistanceWithFeedback)
             QTest::mouseRelease(View(), Qt::LeftButton, {}, p1);
 
             const QRect shown = InkIn(held, held.rect());
-            EXPECT_NEAR(shown.left() - ink.left(), c.Ink.left(), 1);
-            EXPECT_NEAR(shown.top() - ink.top(), c.Ink.top(), 1);
-            EXPECT_NEAR(shown.right() - ink.right(), c.Ink.right(), 1);
-            EXPECT_NEAR(shown.bottom() - ink.bottom(), c.Ink.bottom(), 1);
+            // The unselected field came from its show bitmap, which blurs its edges by a pixel
+            // when drawn larger than it is; the sizing feedback is drawn at the view's scale.
+            const double edge = View()->SheetMapping().ScaleX > 1 ? 2 : 1;
+            EXPECT_NEAR(shown.left() - ink.left(), c.Ink.left(), edge);
+            EXPECT_NEAR(shown.top() - ink.top(), c.Ink.top(), edge);
+            EXPECT_NEAR(shown.right() - ink.right(), c.Ink.right(), edge);
+            EXPECT_NEAR(shown.bottom() - ink.bottom(), c.Ink.bottom(), edge);
             const TGPRectF& w = Feld->WinRect();
             EXPECT_FLOAT_EQ(w.X - start.X, c.Handle ? 0.0f : float(dx));
             EXPECT_FLOAT_EQ(w.Y - start.Y, c.Handle ? 0.0f : float(dy));

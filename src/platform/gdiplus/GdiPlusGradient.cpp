@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 namespace {
@@ -78,6 +79,20 @@ std::vector<QRgb> ColorTable(ARGB from, ARGB to, const std::vector<float>& facto
                              const std::vector<float>& factorPositions, const TGPColors& presets,
                              const std::vector<float>& presetPositions)
 {
+    // A label repeats its gradients: the last few tables are kept per thread.
+    struct Recent
+    {
+        ARGB From, To;
+        std::vector<float> Factors, FactorPositions;
+        TGPColors Presets;
+        std::vector<float> PresetPositions;
+        std::vector<QRgb> Lut;
+    };
+    thread_local std::vector<Recent> recent;
+    for (const Recent& r : recent)
+        if (r.From == from && r.To == to && r.Factors == factors && r.FactorPositions == factorPositions
+            && r.Presets == presets && r.PresetPositions == presetPositions)
+            return r.Lut;
     std::vector<QRgb> lut(LutSize);
     const ColorF a = ToColorF(from), b = ToColorF(to);
     for (int i = 0; i < LutSize; ++i) {
@@ -85,6 +100,9 @@ std::vector<QRgb> ColorTable(ARGB from, ARGB to, const std::vector<float>& facto
         lut[size_t(i)] = Premultiplied(presets.empty() ? Lerp(a, b, BlendFactor(factors, factorPositions, t))
                                                        : PresetColor(presets, presetPositions, t));
     }
+    if (recent.size() >= 8)
+        recent.erase(recent.begin());
+    recent.push_back({from, to, factors, factorPositions, presets, presetPositions, lut});
     return lut;
 }
 
@@ -291,20 +309,27 @@ void TGPLinearGradientBrush::FillArea(QPainter& painter, const QPainterPath& dev
                                              FStops.Colors, FStops.ColorPositions);
 
     QImage image(r.size(), QImage::Format_ARGB32_Premultiplied);
+    const auto wrap = [mirror](double t) {
+        if (mirror) {
+            t -= 2 * std::floor(t * 0.5);
+            return t > 1 ? 2 - t : t;
+        }
+        return t - std::floor(t);
+    };
     for (int y = 0; y < r.height(); ++y) {
         auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
         const double t0 = a * (r.left() + 0.5) + b * (r.top() + y + 0.5) + c;
-        for (int x = 0; x < r.width(); ++x) {
-            double t = t0 + a * x;
-            if (mirror) {
-                t -= 2 * std::floor(t * 0.5);
-                if (t > 1)
-                    t = 2 - t;
-            } else {
-                t -= std::floor(t);
-            }
-            line[x] = lut[size_t(LutIndex(t))];
+        // Rows of a vertical gradient are one colour; those of a horizontal one all alike.
+        if (std::abs(a) * r.width() < 1e-9) {
+            std::fill(line, line + r.width(), lut[size_t(LutIndex(wrap(t0)))]);
+            continue;
         }
+        if (std::abs(b) * r.height() < 1e-9 && y > 0) {
+            std::memcpy(line, image.constScanLine(0), size_t(r.width()) * sizeof(QRgb));
+            continue;
+        }
+        for (int x = 0; x < r.width(); ++x)
+            line[x] = lut[size_t(LutIndex(wrap(t0 + a * x)))];
     }
     PaintRaster(painter, deviceArea, image, r.topLeft());
 }
