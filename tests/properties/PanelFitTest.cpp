@@ -191,6 +191,7 @@ TEST_F(PanelFit, GroupsShowTheirControlsWhole)
         {"Passepartout Buchtungen", outer(pptKissen)},
         {"Text", [this] { return &Text; }},
         {"Variabler Text", [this] { return &Var; }},
+        {"Tabelle", [this] { return &Tabelle; }},
     };
     const QByteArray folder = qgetenv("QOR_ROAD_GRABS");
     for (const TFitRow& row : rows) {
