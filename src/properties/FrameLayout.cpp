@@ -1,6 +1,13 @@
 #include "properties/FrameLayout.h"
 
 #include <QtWidgets/QAbstractButton>
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QComboBox>
+#include <QtWidgets/QGroupBox>
+#include <QtWidgets/QRadioButton>
+#include <QtWidgets/QScrollArea>
+#include <QtWidgets/QStackedWidget>
+#include <QtWidgets/QTabWidget>
 #include <QtWidgets/QToolButton>
 
 #include <algorithm>
@@ -68,4 +75,120 @@ bool FitRow(std::initializer_list<TRowItem> Items, int32_t Right, int32_t DY)
     for (size_t i = 0; i < n; ++i)
         item[i].Control->setGeometry(x[i], ScaleDpi(item[i].Y) + DY, w[i], item[i].Control->height());
     return true;
+}
+
+namespace {
+
+const char* const DesignedPlace = "qorDesignedPlace";
+
+QRect DesignedRect(QWidget* Control)
+{
+    const QVariant place = Control->property(DesignedPlace);
+    if (place.isValid())
+        return place.toRect();
+    Control->setProperty(DesignedPlace, Control->geometry());
+    return Control->geometry();
+}
+
+bool IsContainer(const QWidget* Control)
+{
+    const QMetaObject* meta = Control->metaObject();
+    return meta == &QWidget::staticMetaObject || meta == &QFrame::staticMetaObject ||
+           qobject_cast<const QGroupBox*>(Control) || qobject_cast<const QStackedWidget*>(Control) ||
+           qobject_cast<const QTabWidget*>(Control) || qobject_cast<const QScrollArea*>(Control) ||
+           dynamic_cast<const TCustomPelPanel*>(Control);
+}
+
+// The least width of a control that may be narrower than designed; its designed width otherwise.
+int32_t LeastWidth(QWidget* Control, int32_t Designed)
+{
+    if (qobject_cast<QCheckBox*>(Control) || qobject_cast<QRadioButton*>(Control) ||
+        (qobject_cast<QLabel*>(Control) && !static_cast<QLabel*>(Control)->wordWrap()))
+        return std::min(Designed, Control->sizeHint().width());
+    if (qobject_cast<QComboBox*>(Control) || qobject_cast<QAbstractScrollArea*>(Control))
+        return std::min(Designed, ScaleDpi(60));
+    return Designed;
+}
+
+void FitChildren(QWidget* Parent, int32_t DesignedWidth);
+
+// Gives a container its width and fits what it holds.
+void FitContainer(QWidget* Container, const QRect& Designed)
+{
+    if (auto* tabs = qobject_cast<QTabWidget*>(Container)) {
+        // the pages lie inside the tab widget's frame
+        const int32_t frame = ScaleDpi(4);
+        for (int32_t i = 0; i < tabs->count(); ++i) {
+            QWidget* page = tabs->widget(i);
+            page->resize(Container->width() - frame, page->height());
+            FitChildren(page, Designed.width() - frame);
+        }
+        return;
+    }
+    if (auto* stack = qobject_cast<QStackedWidget*>(Container)) {
+        for (int32_t i = 0; i < stack->count(); ++i) {
+            QWidget* page = stack->widget(i);
+            page->resize(stack->width(), page->height());
+            FitChildren(page, Designed.width());
+        }
+        return;
+    }
+    if (auto* area = qobject_cast<QScrollArea*>(Container)) {
+        if (QWidget* content = area->widget()) {
+            const QRect place = DesignedRect(content);
+            const int32_t room = area->width() - (Designed.width() - place.width());
+            content->resize(std::min(place.width(), room), content->height());
+            FitChildren(content, place.width());
+        }
+        return;
+    }
+    FitChildren(Container, Designed.width());
+}
+
+void FitChildren(QWidget* Parent, int32_t DesignedWidth)
+{
+    const int32_t width = Parent->width();
+    const int32_t gap = ScaleDpi(4);
+    std::vector<QWidget*> children;
+    for (QObject* o : Parent->children())
+        if (auto* w = qobject_cast<QWidget*>(o); w && !w->isWindow())
+            children.push_back(w);
+    // from left to right, so that a control moving left knows where its row's controls end
+    std::sort(children.begin(), children.end(),
+              [](QWidget* A, QWidget* B) { return DesignedRect(A).x() < DesignedRect(B).x(); });
+    std::vector<std::pair<QWidget*, QRect>> placed;
+    for (QWidget* child : children) {
+        const QRect designed = DesignedRect(child);
+        // the child keeps its right margin, at most 10 pixels
+        const int32_t margin = std::clamp(DesignedWidth - designed.x() - designed.width(), 0, ScaleDpi(10));
+        const int32_t right = width - margin;
+        QRect place = designed;
+        if (designed.x() + designed.width() > right && width < DesignedWidth) {
+            const int32_t room = right - designed.x();
+            const int32_t least = IsContainer(child) ? ScaleDpi(20) : LeastWidth(child, designed.width());
+            if (room >= least) {
+                place.setWidth(room);
+            } else {
+                // left, but not over the controls before it in its row
+                int32_t rowEnd = 0;
+                for (const auto& [other, at] : placed)
+                    if (at.top() < designed.bottom() && designed.top() < at.bottom() && other->isVisibleTo(Parent))
+                        rowEnd = std::max(rowEnd, at.x() + at.width() + gap);
+                place.setWidth(least);
+                place.moveLeft(std::max(rowEnd, right - least));
+            }
+        }
+        if (child->geometry() != place)
+            child->setGeometry(place);
+        placed.emplace_back(child, place);
+        if (IsContainer(child))
+            FitContainer(child, designed);
+    }
+}
+
+} // namespace
+
+void FitToWidth(QWidget* Frame)
+{
+    FitChildren(Frame, DesignedRect(Frame).width());
 }

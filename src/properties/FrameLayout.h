@@ -78,3 +78,9 @@ bool FitRow(std::initializer_list<TRowItem> Items, int32_t Right, int32_t DY = 0
 
 // The width of a label's or a caption button's text; 0 for other controls.
 int32_t TextWidth(const QWidget* Control);
+
+// Lays the controls below Frame out again for its width, from the places they were first given:
+// each keeps its place where it fits; a group, panel or page stack reaching past the right end of
+// its parent narrows to it, and its controls are fitted in turn; a check box, radio, label or list
+// past the end narrows down to what its text needs, otherwise moves left as far as its row allows.
+void FitToWidth(QWidget* Frame);

@@ -26,11 +26,14 @@
 #include "variables/ui/SDFieldMenu.h"
 #include "document/Felder.h"
 
+#include <QtGui/QFontMetrics>
 #include <QtGui/QKeyEvent>
 #include <QtGui/QTextCursor>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QToolButton>
+
+#include <algorithm>
 
 namespace {
 
@@ -81,7 +84,6 @@ TFraObjText::~TFraObjText()
 void TFraObjText::BuildControls()
 {
     resize(ScaleDpi(412), ScaleDpi(212));
-    setMinimumSize(size());
     FPCTextQuelle = new TMyPageControl(this);
     FPCTextQuelle->setGeometry(Scaled(0, 0, 412, 212));
     FTSFixText = new TMyTabSheet(FPCTextQuelle);
@@ -382,17 +384,36 @@ void TFraObjText::hideEvent(QHideEvent* e)
 void TFraObjText::resizeEvent(QResizeEvent* e)
 {
     QWidget::resizeEvent(e);
-    // The editors take what the host gives beyond the frame's own size.
     FPCTextQuelle->setGeometry(rect());
-    const int32_t extra = std::max(0, height() - ScaleDpi(212));
-    const int32_t wide = std::max(0, width() - ScaleDpi(412));
-    FMmFixText->setGeometry(Scaled(4, 34, 398, 146).adjusted(0, 0, wide, extra));
-    FRESDText->setGeometry(Scaled(4, 34, 398, 118).adjusted(0, 0, wide, extra));
+    // The buttons right of the font bar and of the record bar keep their captions whole; where a
+    // page is too narrow for both, the button goes into a row of its own and the frame grows by it.
+    const int32_t page = width() - ScaleDpi(8);
+    const int32_t right = page - ScaleDpi(2);
+    const int32_t gap = ScaleDpi(6);
+    const QFontMetrics fm = FBtnFTAutoText->fontMetrics();
+    const int32_t longest = fm.horizontalAdvance(QStringLiteral("AutoText-Feld einfügen ..."));
+    const int32_t buttonW =
+        std::max(ScaleDpi(164), FBtnFTAutoText->sizeHint().width() - fm.horizontalAdvance(FBtnFTAutoText->text()) +
+                                    longest);
+    const int32_t top = ScaleDpi(4 + 224) + gap + buttonW > right ? ScaleDpi(28) : 0;
+    const int32_t bottom = ScaleDpi(4 + 220) + gap + buttonW > right ? ScaleDpi(28) : 0;
+    const int32_t own = ScaleDpi(212) + top + bottom;
+    if (height() < own) {
+        resize(width(), own);
+        return;
+    }
+    // The editors take what the host gives beyond that.
+    const int32_t extra = height() - own;
+    const int32_t editW = page - ScaleDpi(6);
+    FMmFixText->setGeometry(ScaleDpi(4), ScaleDpi(34) + top, editW, ScaleDpi(146) + bottom + extra);
+    FRESDText->setGeometry(ScaleDpi(4), ScaleDpi(34) + top, editW, ScaleDpi(118) + extra);
     FLbKeineDatenquelle->setGeometry(FRESDText->geometry());
-    FTBSerDruck2->move(ScaleDpi(4), ScaleDpi(156) + extra);
-    FBtnSDAutoText->move(ScaleDpi(238) + wide, ScaleDpi(156) + extra);
-    FBtnFTAutoText->move(ScaleDpi(238) + wide, ScaleDpi(4));
-    FPnSerDruck1->move(ScaleDpi(238) + wide, ScaleDpi(4));
+    const int32_t barY = ScaleDpi(156) + top + extra;
+    FTBSerDruck2->move(ScaleDpi(4), barY);
+    FBtnSDAutoText->setGeometry(right - buttonW, barY + bottom, buttonW, ScaleDpi(24));
+    FBtnFTAutoText->setGeometry(right - buttonW, ScaleDpi(4) + top, buttonW, ScaleDpi(24));
+    FPnSerDruck1->setGeometry(FBtnFTAutoText->geometry());
+    FBtnSerInsert->resize(buttonW, ScaleDpi(24));
 }
 
 void TFraObjText::ChangeStep()

@@ -160,7 +160,6 @@ TFraObjVarText::~TFraObjVarText()
 void TFraObjVarText::BuildControls()
 {
     resize(ScaleDpi(560), ScaleDpi(236));
-    setMinimumSize(size());
     BuildToolBar();
     TextEdit->setGeometry(Scaled(4, 30, 552, 144));
 
@@ -254,6 +253,10 @@ void TFraObjVarText::BuildToolBar()
     TBSymbol = MakeButton(ToolBar1, QStringLiteral("\u263A"), QStringLiteral("Symbol einfügen ..."), next(), false);
     TBTrennstelle = MakeButton(ToolBar1, QString(VarTextHyphenPoint), QStringLiteral("Trennstelle einfügen"), next(), false);
 
+    for (QObject* o : ToolBar1->children())
+        if (auto* w = qobject_cast<QWidget*>(o))
+            FToolBarPlaces.emplace_back(w, w->x());
+
     for (QToolButton* b : {TBFett, TBKursiv, TBUnterstr, TBGrossBuchstb, TBKapitaelchen})
         QObject::connect(b, &QToolButton::clicked, this, [this, b] { StyleClick(b); });
     QObject::connect(TBFarbe, &QToolButton::clicked, this, [this] { ColorClick(false); });
@@ -326,16 +329,45 @@ void TFraObjVarText::BuildSerDruck()
 void TFraObjVarText::resizeEvent(QResizeEvent* e)
 {
     QWidget::resizeEvent(e);
-    // The editor takes what the host gives beyond the frame's own size; the rows below it move.
-    const int32_t extra = std::max(0, height() - ScaleDpi(236));
-    const int32_t wide = std::max(0, width() - ScaleDpi(560));
-    TextEdit->setGeometry(Scaled(4, 30, 552, 144).adjusted(0, 0, wide, extra));
-    ToolBar1->resize(ScaleDpi(552) + wide, ToolBar1->height());
-    FLbVertAusrichtung->move(ScaleDpi(4), ScaleDpi(182) + extra);
-    CBVertAusrichtung->move(ScaleDpi(158), ScaleDpi(179) + extra);
-    PnSerDruck1->move(ScaleDpi(396) + wide, ScaleDpi(178) + extra);
-    BtnAutoText->move(ScaleDpi(396) + wide, ScaleDpi(208) + extra);
-    TBSerDruck2->move(ScaleDpi(4), ScaleDpi(208) + extra);
+    const int32_t w = width();
+    const int32_t right = w - ScaleDpi(4);
+    // A tool bar too long for the frame goes on from the alignment buttons in a second row.
+    const int32_t wrapAt = ScaleDpi(277);
+    int32_t barEnd = 0;
+    for (const auto& [control, x] : FToolBarPlaces)
+        if (!control->isHidden())
+            barEnd = std::max(barEnd, x + control->width());
+    const bool wrapBar = ScaleDpi(4) + barEnd > right;
+    for (const auto& [control, x] : FToolBarPlaces)
+        if (wrapBar && x >= wrapAt)
+            control->move(x - wrapAt, ScaleDpi(1 + 25));
+        else
+            control->move(x, ScaleDpi(1));
+    const int32_t top = wrapBar ? ScaleDpi(25) : 0;
+    ToolBar1->setGeometry(ScaleDpi(4), ScaleDpi(2), w - ScaleDpi(8), ScaleDpi(25) + top);
+    // The buttons keep their captions whole; the AutoText button goes below the record bar when
+    // both do not fit in one row. The frame grows by the rows it adds.
+    const int32_t autoW = std::max(ScaleDpi(160), BtnAutoText->sizeHint().width());
+    const int32_t recordEnd = ScaleDpi(4 + 220);
+    const int32_t below = recordEnd + ScaleDpi(4) + autoW > right ? ScaleDpi(30) : 0;
+    const int32_t own = ScaleDpi(236) + top + below;
+    if (height() < own) {
+        resize(w, own);
+        return;
+    }
+    // The editor takes what the host gives beyond that; the rows below it move.
+    const int32_t extra = height() - own;
+    TextEdit->setGeometry(ScaleDpi(4), ScaleDpi(30) + top, w - ScaleDpi(8), ScaleDpi(144) + extra);
+    const int32_t dy = top + extra;
+    const int32_t insertW = std::max(ScaleDpi(160), BtnSerInsert->sizeHint().width());
+    FitRow({{FLbVertAusrichtung, 4, 182, 150},
+            {CBVertAusrichtung, 158, 179, 100, 70},
+            {PnSerDruck1, UnscaleDpi(right - insertW), 178, UnscaleDpi(insertW),
+             UnscaleDpi(BtnSerInsert->sizeHint().width())}},
+           right, dy);
+    BtnSerInsert->resize(PnSerDruck1->width(), BtnSerInsert->height());
+    TBSerDruck2->move(ScaleDpi(4), ScaleDpi(208) + dy);
+    BtnAutoText->setGeometry(right - autoW, ScaleDpi(208) + dy + below, autoW, ScaleDpi(24));
 }
 
 bool TFraObjVarText::Indeterminate(const QToolButton* Button)

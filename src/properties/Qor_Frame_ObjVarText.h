@@ -10,6 +10,8 @@
 
 #include <cstdint>
 #include <functional>
+#include <utility>
+#include <vector>
 
 class QComboBox;
 class QLabel;
@@ -133,4 +135,6 @@ private:
     TMyFormTextFunction* FFuncPart = nullptr;
     TMyFormTextVariable* FVarPart = nullptr;
     QLabel* FLbVertAusrichtung = nullptr;
+    // The tool bar's controls with their designed left edges.
+    std::vector<std::pair<QWidget*, int32_t>> FToolBarPlaces;
 };

@@ -5,16 +5,29 @@
 #include "barcodes/Qor_Feld2DBarcode.h"
 #include "barcodes/Qor_FeldStrichcode.h"
 #include "controls/PelScrollBox.h"
+#include "document/FeldVarText.h"
+#include "fields/FeldBild.h"
+#include "fields/FeldForm.h"
 #include "fields/FeldPassepartout.h"
+#include "fields/FeldRahmen.h"
 #include "fields/PassepartoutFormen.h"
+#include "nutrition/NWKInfos.h"
+#include "nutrition/Qor_FeldNWKTabelle.h"
+#include "nutrition/Qor_FeldNWKTonne.h"
+#include "properties/Frame_ObjText.h"
+#include "tables/Qor_FeldCLP_GHS.h"
+#include "tables/Qor_FeldTabelle.h"
 
 #include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QAbstractScrollArea>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QStyle>
 #include <QtWidgets/QToolButton>
 
 #include <functional>
+#include <typeinfo>
 
 namespace PanelFitTest {
 
@@ -42,6 +55,14 @@ QStringList Cut(TFraEigenschaft* Box, QWidget* Frame)
             // a tool button's caption may be a glyph drawn to its size
             text = t->text();
             needed = t->fontMetrics().horizontalAdvance(text.trimmed());
+        } else if (const auto* p = qobject_cast<QPushButton*>(w)) {
+            // the style's least width of a push button is no need of its caption
+            text = p->text();
+            const QStyle* style = p->style();
+            needed = text.trimmed().isEmpty() ? 0
+                                              : p->fontMetrics().horizontalAdvance(text) +
+                                                    style->pixelMetric(QStyle::PM_ButtonMargin, nullptr, p) +
+                                                    2 * style->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, p);
         } else if (const auto* b = qobject_cast<QAbstractButton*>(w)) {
             text = b->text();
             needed = text.trimmed().isEmpty() ? 0 : b->sizeHint().width();
@@ -74,10 +95,29 @@ protected:
     TFeldStrichcode Code1;
     TFeld2DBarcode Code2;
     TFeldPassepartout Passepartout{&Region, nullptr, 10, 10};
+    TFeldVarText Var;
+    TQor_FeldTabelle Tabelle;
+    TFeldCLP_GHS Ghs;
+    TFeldBild Bild{&Region, nullptr, 10, 10};
+    TFeldForm Form{&Region, nullptr, 10, 10};
+    TFeldRahmen Rahmen{&Region, nullptr, 10, 10};
+    TFeldNWKTabelle Nwk;
+    TFeldNWKTonne Tonne;
+
+    static void SetUpTestSuite()
+    {
+        PanelFixture::SetUpTestSuite();
+        InitializeNWKInfos();
+    }
 
     PanelFit()
     {
         RegisterFeldKind(ftPassepartout, FeldKindOf<TFeldPassepartout>());
+        RegisterFeldKind(ftBild, FeldKindOf<TFeldBild>());
+        RegisterFeldKind(ftForm, FeldKindOf<TFeldForm>());
+        RegisterFeldKind(ftDynRahmen, FeldKindOf<TFeldRahmen>());
+        // the text fields' own frame, not the fixture's stand-in
+        RegisterObjTextFrame();
         // Frames an earlier controller left in the shared registry are not this one's.
         TPropertyGroups& groups = PropertyGroups();
         for (int32_t i = 0; i < groups.Count(); ++i)
@@ -88,7 +128,8 @@ protected:
                     delete g->PropFrame();
             }
         int id = 20;
-        for (TFeldBasis* f : std::initializer_list<TFeldBasis*>{&Code1, &Code2, &Passepartout}) {
+        for (TFeldBasis* f : std::initializer_list<TFeldBasis*>{&Text, &Code1, &Code2, &Passepartout, &Var, &Tabelle,
+                                                                   &Ghs, &Bild, &Form, &Rahmen, &Nwk, &Tonne}) {
             f->SetID(id++);
             f->SetBereich(&Region);
             f->SetWidth(400);
@@ -97,18 +138,33 @@ protected:
         // laid out as shown
         Dock.show();
     }
+
+    // The shown box of that caption, opened.
+    TFraEigenschaft* OpenBox(const QString& Caption)
+    {
+        for (TFraEigenschaft* box : Boxes())
+            if (box->Caption() == Caption) {
+                if (!box->IsOpen())
+                    box->BtnOpenCloseClick();
+                QApplication::processEvents();
+                return box;
+            }
+        return nullptr;
+    }
 };
 
 struct TFitRow
 {
     const char* Name;
     std::function<TFeldBasis*()> Feld;
+    // the box of that caption, opened; none: the first box
+    const char* Group = nullptr;
 };
 
 } // namespace
 
 // The rows pick the pages of the frames that switch pages by kind.
-TEST_F(PanelFit, BarcodeAndPassepartoutGroupsShowTheirControlsWhole)
+TEST_F(PanelFit, GroupsShowTheirControlsWhole)
 {
     const auto code1 = [this](TBarcode1DType Kind) {
         return [this, Kind]() -> TFeldBasis* {
@@ -133,6 +189,9 @@ TEST_F(PanelFit, BarcodeAndPassepartoutGroupsShowTheirControlsWhole)
         {"Passepartout Polygon", outer(pptPolygon)},
         {"Passepartout Kreuz", outer(pptKreuz1)},
         {"Passepartout Buchtungen", outer(pptKissen)},
+        {"Text", [this] { return &Text; }},
+        {"Variabler Text", [this] { return &Var; }},
+        {"Tabelle", [this] { return &Tabelle; }},
     };
     const QByteArray folder = qgetenv("QOR_ROAD_GRABS");
     for (const TFitRow& row : rows) {
@@ -141,7 +200,8 @@ TEST_F(PanelFit, BarcodeAndPassepartoutGroupsShowTheirControlsWhole)
         QApplication::processEvents();
         // the panel does not scroll sideways
         EXPECT_LE(Panel->GroupParent()->width(), Panel->SBEigenschaften->viewport()->width());
-        TFraEigenschaft* box = Boxes().front();
+        TFraEigenschaft* box = row.Group ? OpenBox(QString::fromUtf8(row.Group)) : Boxes().front();
+        ASSERT_NE(box, nullptr);
         ASSERT_TRUE(box->IsOpen());
         EXPECT_EQ(Cut(box, box->Frame()), QStringList());
         if (!folder.isEmpty())
@@ -150,3 +210,4 @@ TEST_F(PanelFit, BarcodeAndPassepartoutGroupsShowTheirControlsWhole)
 }
 
 } // namespace PanelFitTest
+

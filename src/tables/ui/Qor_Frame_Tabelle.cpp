@@ -13,9 +13,9 @@
 namespace {
 
 // A labelled millimetre input: label, input, unit.
-void TabUnit(QWidget* Parent, const QString& Unit, int32_t X, int32_t Y)
+QLabel* TabUnit(QWidget* Parent, const QString& Unit, int32_t X, int32_t Y)
 {
-    MakeLabel(Parent, Unit, X, Y + 4, 40);
+    return MakeLabel(Parent, Unit, X, Y + 4, 40);
 }
 
 TFraFuellung3* MakeTabFill(QWidget* Parent, int32_t X, int32_t Y, int32_t W)
@@ -38,14 +38,14 @@ TFraObjTabelle::TFraObjTabelle(QWidget* AOwner) : TTabFrameBasis(AOwner)
         UpdatePanels();
     });
     PnInhHoeheAuto = MakePanel(GBZeilenHoehe, 112, 18, 316, 26);
-    MakeLabel(PnInhHoeheAuto, QStringLiteral("Mind.:"), 0, 4, 40);
+    LbInhHoeheMin = MakeLabel(PnInhHoeheAuto, QStringLiteral("Mind.:"), 0, 4, 40);
     FIInhHoeheMin = MakeInput(PnInhHoeheAuto, 40, 0, 0, 50, 0.1, 1,
                               [this](double V) { FFeld->SetInhHoeheMin(FrameMmToTenths(V)); });
-    TabUnit(PnInhHoeheAuto, QStringLiteral("mm"), 104, 0);
-    MakeLabel(PnInhHoeheAuto, QStringLiteral("Max.:"), 150, 4, 40);
+    LbInhHoeheMinMm = TabUnit(PnInhHoeheAuto, QStringLiteral("mm"), 104, 0);
+    LbInhHoeheMax = MakeLabel(PnInhHoeheAuto, QStringLiteral("Max.:"), 150, 4, 40);
     FIInhHoeheMax = MakeInput(PnInhHoeheAuto, 190, 0, 1, 100, 0.1, 1,
                               [this](double V) { FFeld->SetInhHoeheMax(FrameMmToTenths(V)); });
-    TabUnit(PnInhHoeheAuto, QStringLiteral("mm"), 254, 0);
+    LbInhHoeheMaxMm = TabUnit(PnInhHoeheAuto, QStringLiteral("mm"), 254, 0);
     RBInhHoeheFest = MakeRadioFor(GBZeilenHoehe, QStringLiteral("Fest:"), 10, 52, 100, [this] {
         FFeld->SetInhHoeheAuto(false);
         UpdatePanels();
@@ -93,6 +93,7 @@ TFraObjTabelle::TFraObjTabelle(QWidget* AOwner) : TTabFrameBasis(AOwner)
         FFeld->SetVertFeldAusr(TVAlignment(CBVertAusr->ItemIndex()));
         DoChanged();
     };
+    FitToWidth(this);
 }
 
 void TFraObjTabelle::UpdatePanels()
@@ -361,4 +362,22 @@ void TFraTabGitterlinien::SetInfos(TFeldTabelle* Feld)
         l.CBStil->SetItemIndex(info.tliStil);
     }
     CBAuchSpKoepfe->setChecked(FFeld->AuchSpKoepfe());
+}
+
+void TFraObjTabelle::resizeEvent(QResizeEvent* e)
+{
+    TTabFrameBasis::resizeEvent(e);
+    FitToWidth(this);
+    // the automatic row height: the radio as wide as its text, minimum and maximum beside it as
+    // close together as the room needs
+    if (!FitRow({{RBInhHoeheAuto, 10, 22, 100}, {PnInhHoeheAuto, 112, 18, 316, 250}},
+                GBZeilenHoehe->width() - ScaleDpi(4)))
+        return;
+    FitRow({{LbInhHoeheMin, 0, 4, 40},
+            {FIInhHoeheMin, 40, 0, 60, 56},
+            {LbInhHoeheMinMm, 104, 4, 40},
+            {LbInhHoeheMax, 150, 4, 40},
+            {FIInhHoeheMax, 190, 0, 60, 56},
+            {LbInhHoeheMaxMm, 254, 4, 40}},
+           PnInhHoeheAuto->width());
 }

@@ -40,8 +40,16 @@ public:
     TDataComboBox* CBHorzAusr = nullptr;
     TDataComboBox* CBVertAusr = nullptr;
 
+protected:
+    void resizeEvent(QResizeEvent* e) override;
+
 private:
     void UpdatePanels();
+
+    QLabel* LbInhHoeheMin = nullptr;
+    QLabel* LbInhHoeheMinMm = nullptr;
+    QLabel* LbInhHoeheMax = nullptr;
+    QLabel* LbInhHoeheMaxMm = nullptr;
 };
 
 class TFraTabSpaltenKoepfe : public TTabFrameBasis
