@@ -96,6 +96,7 @@ QPainterPath ToPainterPath(const PathGeometry& geometry, const QTransform& trans
     const auto& pts = geometry.Points;
     const auto& types = geometry.Types;
     const size_t n = std::min(pts.size(), types.size());
+    out.reserve(int(std::min<size_t>(n + 8, size_t(1) << 30)));
     const bool identity = transform.isIdentity();
     auto at = [&](size_t i) {
         const QPointF p(pts[i].X, pts[i].Y);
