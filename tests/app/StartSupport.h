@@ -23,8 +23,10 @@
 
 #include <QtCore/QDeadlineTimer>
 #include <QtCore/QDir>
+#include <QtCore/QEventLoop>
 #include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
+#include <QtCore/QTimer>
 #include <QtWidgets/QApplication>
 
 #include <gtest/gtest.h>
@@ -57,6 +59,17 @@ protected:
     {
         Stop();
         TFrmMain::SetStartDialogHook(nullptr);
+        EXPECT_TRUE(NestedLoopsRun()) << "the application's event loop was ended outside exec() (a timer left "
+                                         "behind by an earlier test?): every modal loop now returns at once";
+    }
+
+    // A nested event loop runs until it is left; not so once the application was told to quit
+    // outside its own exec().
+    static bool NestedLoopsRun()
+    {
+        QEventLoop Loop;
+        QTimer::singleShot(0, &Loop, [&Loop] { Loop.exit(1); });
+        return Loop.exec() == 1;
     }
 
     // The options file of the next start; Notices: the one-time notices still to show.

@@ -334,12 +334,15 @@ TEST_F(StartFixture, ClosingTheNoPrinterWarningGoesOnToTheMainWindow)
     });
     Closer.start();
     bool Visible = false;
-    QTimer::singleShot(0, [&] {
+    // The timers end with the test: an exit outside exec() would make every later modal loop
+    // return at once.
+    QObject Scope;
+    QTimer::singleShot(0, &Scope, [&] {
         Start({}, 0);
         Visible = Main() && Main()->isVisible();
-        QTimer::singleShot(200, [] { QCoreApplication::exit(7); });
+        QTimer::singleShot(200, &Scope, [] { QCoreApplication::exit(7); });
     });
-    QTimer::singleShot(20000, [] { QCoreApplication::exit(9); });
+    QTimer::singleShot(20000, &Scope, [] { QCoreApplication::exit(9); });
     EXPECT_EQ(QApplication::exec(), 7) << "the program ended before its own exit";
     Closer.stop();
     EXPECT_EQ(Shown, QStringList{QStringLiteral("Kein Drucker gefunden!")});
