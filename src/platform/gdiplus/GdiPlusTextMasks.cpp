@@ -326,14 +326,31 @@ bool FillTextMasks(QPainter& Painter, const std::vector<QPainterPath>& Areas, AR
         // What the raster engine does for this format: premultiply, blend, unpremultiply.
         const QRect bounds = target->rect();
         const bool opaque = (Color >> 24) == 0xFF;
+        // The painter's own pixels, written in place: the image must not detach.
+        uchar* const targetBits = const_cast<uchar*>(target->constBits());
+        const qsizetype targetStride = target->bytesPerLine();
+        const uchar* const coloredBits = colored.constBits();
+        const qsizetype coloredStride = colored.bytesPerLine();
+        // Over nothing a pixel is the colour unpremultiplied: a solid colour has a few hundred
+        // shades, each divided once.
+        uint32_t shadeOf[256], shade[256];
+        std::fill(std::begin(shadeOf), std::end(shadeOf), 0u);
+        const auto Unpremultiplied = [&](uint32_t sp) {
+            const uint32_t slot = sp >> 24;
+            if (shadeOf[slot] != sp) {
+                shadeOf[slot] = sp;
+                shade[slot] = qUnpremultiply(sp);
+            }
+            return shade[slot];
+        };
         for (const Run& run : *runs) {
             const int y = corner.y() + run.Y;
             if (y < bounds.top() || y > bounds.bottom())
                 continue;
             const int from = std::max(corner.x() + run.From, bounds.left());
             const int to = std::min(corner.x() + run.To, bounds.right() + 1);
-            auto* d = reinterpret_cast<uint32_t*>(const_cast<uchar*>(target->constScanLine(y)));
-            const auto* src = reinterpret_cast<const uint32_t*>(colored.constScanLine(run.Y)) - corner.x();
+            auto* d = reinterpret_cast<uint32_t*>(targetBits + y * targetStride);
+            const auto* src = reinterpret_cast<const uint32_t*>(coloredBits + run.Y * coloredStride) - corner.x();
             if (run.Full && opaque) {
                 if (from < to)
                     std::fill(d + from, d + to, src[from]);
@@ -348,6 +365,8 @@ bool FillTextMasks(QPainter& Painter, const std::vector<QPainterPath>& Areas, AR
                 const uint32_t dp = d[x];
                 if (dp >= 0xFF000000u)
                     d[x] = sp + Mul(dp, 255 - (sp >> 24));
+                else if (dp == 0)
+                    d[x] = Unpremultiplied(sp);
                 else
                     d[x] = qUnpremultiply(sp + Mul(qPremultiply(dp), 255 - (sp >> 24)));
             }
@@ -397,13 +416,16 @@ bool FillImageMask(QPainter& Painter, const QPainterPath& Area, const QPainterPa
     // Covered pixels come from the image; beyond it nothing is covered.
     auto* target = static_cast<QImage*>(Painter.device());
     const QRect bounds = target->rect() & QRect(Origin, Image.size());
+    // The painter's own pixels, written in place: the image must not detach.
+    uchar* const targetBits = const_cast<uchar*>(target->constBits());
+    const qsizetype targetStride = target->bytesPerLine();
     for (const Run& run : *runs) {
         const int y = corner.y() + run.Y;
         if (y < bounds.top() || y > bounds.bottom())
             continue;
         const int from = std::max(corner.x() + run.From, bounds.left());
         const int to = std::min(corner.x() + run.To, bounds.right() + 1);
-        auto* d = reinterpret_cast<uint32_t*>(target->scanLine(y));
+        auto* d = reinterpret_cast<uint32_t*>(targetBits + y * targetStride);
         const auto* src = reinterpret_cast<const uint32_t*>(Image.constScanLine(y - Origin.y())) - Origin.x();
         const auto* cov = reinterpret_cast<const uint32_t*>(mask.constScanLine(run.Y)) - corner.x();
         for (int x = from; x < to; ++x) {
