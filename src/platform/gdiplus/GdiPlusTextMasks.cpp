@@ -82,6 +82,15 @@ std::shared_ptr<const std::vector<Run>> RunsOf(const QImage& Mask)
     return runs;
 }
 
+// The target row and pixels of R moved to Corner, inside Bounds; false when it has none there.
+bool Place(const Run& R, const QPoint& Corner, const QRect& Bounds, int& Y, int& From, int& To)
+{
+    Y = Corner.y() + R.Y;
+    From = std::max(Corner.x() + R.From, Bounds.left());
+    To = std::min(Corner.x() + R.To, Bounds.right() + 1);
+    return Y >= Bounds.top() && Y <= Bounds.bottom();
+}
+
 struct Entry
 {
     QImage Mask; // white, alpha = coverage
@@ -344,11 +353,9 @@ bool FillTextMasks(QPainter& Painter, const std::vector<QPainterPath>& Areas, AR
             return shade[slot];
         };
         for (const Run& run : *runs) {
-            const int y = corner.y() + run.Y;
-            if (y < bounds.top() || y > bounds.bottom())
+            int y, from, to;
+            if (!Place(run, corner, bounds, y, from, to))
                 continue;
-            const int from = std::max(corner.x() + run.From, bounds.left());
-            const int to = std::min(corner.x() + run.To, bounds.right() + 1);
             auto* d = reinterpret_cast<uint32_t*>(targetBits + y * targetStride);
             const auto* src = reinterpret_cast<const uint32_t*>(coloredBits + run.Y * coloredStride) - corner.x();
             if (run.Full && opaque) {
@@ -420,11 +427,9 @@ bool FillImageMask(QPainter& Painter, const QPainterPath& Area, const QPainterPa
     uchar* const targetBits = const_cast<uchar*>(target->constBits());
     const qsizetype targetStride = target->bytesPerLine();
     for (const Run& run : *runs) {
-        const int y = corner.y() + run.Y;
-        if (y < bounds.top() || y > bounds.bottom())
+        int y, from, to;
+        if (!Place(run, corner, bounds, y, from, to))
             continue;
-        const int from = std::max(corner.x() + run.From, bounds.left());
-        const int to = std::min(corner.x() + run.To, bounds.right() + 1);
         auto* d = reinterpret_cast<uint32_t*>(targetBits + y * targetStride);
         const auto* src = reinterpret_cast<const uint32_t*>(Image.constScanLine(y - Origin.y())) - Origin.x();
         const auto* cov = reinterpret_cast<const uint32_t*>(mask.constScanLine(run.Y)) - corner.x();
