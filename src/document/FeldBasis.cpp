@@ -666,8 +666,11 @@ bool TFeldBasis::PaintScreenCopy(TMyGraphics* Graphics)
         return false;
     const double x = std::floor(d.left()), y = std::floor(d.top());
     const double w = std::ceil(d.right()) - x, h = std::ceil(d.bottom()) - y;
+    // Views that enlarge the bitmap sample it on every paint: a copy would outgrow the bitmap.
+    const double own = double(FShowBitmap->GetWidth() + 2) * double(FShowBitmap->GetHeight() + 2);
     if (!std::isfinite(w) || !std::isfinite(h) || w < 1 || h < 1 || w > kMaxBitmapSide || h > kMaxBitmapSide
-        || w * h > kMaxScreenCopyPixels || std::abs(x) > kMaxBitmapSide || std::abs(y) > kMaxBitmapSide)
+        || w * h > std::min(own, kMaxScreenCopyPixels) || std::abs(x) > kMaxBitmapSide
+        || std::abs(y) > kMaxBitmapSide)
         return false;
     // The copy holds the bitmap at the rectangle's size and where it falls inside its first pixel.
     const double key[4] = {d.width(), d.height(), d.left() - x, d.top() - y};
