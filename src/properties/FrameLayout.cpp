@@ -110,6 +110,14 @@ int32_t LeastWidth(QWidget* Control, int32_t Designed)
     return Designed;
 }
 
+// The width the text of a label, check box or radio needs; 0 for other controls.
+int32_t CaptionWidth(QWidget* Control)
+{
+    if (qobject_cast<QCheckBox*>(Control) || qobject_cast<QRadioButton*>(Control) || qobject_cast<QLabel*>(Control))
+        return TextWidth(Control);
+    return 0;
+}
+
 void FitChildren(QWidget* Parent, int32_t DesignedWidth);
 
 // Gives a container its width and fits what it holds.
@@ -177,6 +185,19 @@ void FitChildren(QWidget* Parent, int32_t DesignedWidth)
                 place.setWidth(least);
                 place.moveLeft(std::max(rowEnd, right - least));
             }
+        }
+        // a caption cut by its designed width takes the free room to its right
+        if (const int32_t need = CaptionWidth(child); need > place.width()) {
+            int32_t limit = right;
+            for (QWidget* other : children) {
+                if (other == child)
+                    continue;
+                const auto at = std::find_if(placed.begin(), placed.end(), [&](const auto& P) { return P.first == other; });
+                const QRect r = at != placed.end() ? at->second : DesignedRect(other);
+                if (r.top() < place.bottom() && place.top() < r.bottom() && r.x() > place.x())
+                    limit = std::min(limit, r.x() - ScaleDpi(2));
+            }
+            place.setWidth(std::max(place.width(), std::min(need, limit - place.x())));
         }
         if (child->geometry() != place)
             child->setGeometry(place);

@@ -192,6 +192,7 @@ TEST_F(PanelFit, GroupsShowTheirControlsWhole)
         {"Text", [this] { return &Text; }},
         {"Variabler Text", [this] { return &Var; }},
         {"Tabelle", [this] { return &Tabelle; }},
+        {"Gefahrstoff", [this] { return &Ghs; }},
     };
     const QByteArray folder = qgetenv("QOR_ROAD_GRABS");
     for (const TFitRow& row : rows) {
