@@ -11,6 +11,7 @@
 #include <QtWidgets/QToolButton>
 
 #include <algorithm>
+#include <typeinfo>
 #include <vector>
 
 int32_t TextWidth(const QWidget* Control)
@@ -90,13 +91,15 @@ QRect DesignedRect(QWidget* Control)
     return Control->geometry();
 }
 
+// Panels of other kinds (colour boxes, pattern boxes, ...) lay out what they hold themselves.
 bool IsContainer(const QWidget* Control)
 {
+    if (dynamic_cast<const TCustomPelPanel*>(Control))
+        return typeid(*Control) == typeid(TPelPanel) || typeid(*Control) == typeid(TPelCheckPanel);
     const QMetaObject* meta = Control->metaObject();
     return meta == &QWidget::staticMetaObject || meta == &QFrame::staticMetaObject ||
            qobject_cast<const QGroupBox*>(Control) || qobject_cast<const QStackedWidget*>(Control) ||
-           qobject_cast<const QTabWidget*>(Control) || qobject_cast<const QScrollArea*>(Control) ||
-           dynamic_cast<const TCustomPelPanel*>(Control);
+           qobject_cast<const QTabWidget*>(Control) || qobject_cast<const QScrollArea*>(Control);
 }
 
 // The least width of a control that may be narrower than designed; its designed width otherwise.
@@ -105,7 +108,9 @@ int32_t LeastWidth(QWidget* Control, int32_t Designed)
     if (qobject_cast<QCheckBox*>(Control) || qobject_cast<QRadioButton*>(Control) ||
         (qobject_cast<QLabel*>(Control) && !static_cast<QLabel*>(Control)->wordWrap()))
         return std::min(Designed, Control->sizeHint().width());
-    if (qobject_cast<QComboBox*>(Control) || qobject_cast<QAbstractScrollArea*>(Control))
+    // lists, and boxes such as the colour boxes that lay out what they hold
+    if (qobject_cast<QComboBox*>(Control) || qobject_cast<QAbstractScrollArea*>(Control) ||
+        dynamic_cast<TCustomPelPanel*>(Control))
         return std::min(Designed, ScaleDpi(60));
     return Designed;
 }

@@ -193,6 +193,9 @@ TEST_F(PanelFit, GroupsShowTheirControlsWhole)
         {"Variabler Text", [this] { return &Var; }},
         {"Tabelle", [this] { return &Tabelle; }},
         {"Gefahrstoff", [this] { return &Ghs; }},
+        {"Bild", [this] { return &Bild; }, "Bild / Bild-Vignette"},
+        {"Form", [this] { return &Form; }},
+        {"Rahmen", [this] { return &Rahmen; }},
     };
     const QByteArray folder = qgetenv("QOR_ROAD_GRABS");
     for (const TFitRow& row : rows) {
