@@ -108,6 +108,9 @@ int32_t LeastWidth(QWidget* Control, int32_t Designed)
     if (qobject_cast<QCheckBox*>(Control) || qobject_cast<QRadioButton*>(Control) ||
         (qobject_cast<QLabel*>(Control) && !static_cast<QLabel*>(Control)->wordWrap()))
         return std::min(Designed, Control->sizeHint().width());
+    // a label that wraps its lines
+    if (qobject_cast<QLabel*>(Control))
+        return std::min(Designed, ScaleDpi(100));
     // lists, and boxes such as the colour boxes that lay out what they hold
     if (qobject_cast<QComboBox*>(Control) || qobject_cast<QAbstractScrollArea*>(Control) ||
         dynamic_cast<TCustomPelPanel*>(Control))
@@ -191,16 +194,16 @@ void FitChildren(QWidget* Parent, int32_t DesignedWidth)
                 place.moveLeft(std::max(rowEnd, right - least));
             }
         }
-        // a caption cut by its designed width takes the free room to its right
+        // a caption cut by its designed width takes the free room to its right, up to the next control
         if (const int32_t need = CaptionWidth(child); need > place.width()) {
-            int32_t limit = right;
+            int32_t limit = width;
             for (QWidget* other : children) {
                 if (other == child)
                     continue;
                 const auto at = std::find_if(placed.begin(), placed.end(), [&](const auto& P) { return P.first == other; });
                 const QRect r = at != placed.end() ? at->second : DesignedRect(other);
                 if (r.top() < place.bottom() && place.top() < r.bottom() && r.x() > place.x())
-                    limit = std::min(limit, r.x() - ScaleDpi(2));
+                    limit = std::min(limit, r.x());
             }
             place.setWidth(std::max(place.width(), std::min(need, limit - place.x())));
         }
