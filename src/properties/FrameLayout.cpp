@@ -11,6 +11,7 @@
 #include <QtWidgets/QToolButton>
 
 #include <algorithm>
+#include <typeinfo>
 #include <vector>
 
 int32_t TextWidth(const QWidget* Control)
@@ -90,13 +91,15 @@ QRect DesignedRect(QWidget* Control)
     return Control->geometry();
 }
 
+// Panels of other kinds (colour boxes, pattern boxes, ...) lay out what they hold themselves.
 bool IsContainer(const QWidget* Control)
 {
+    if (dynamic_cast<const TCustomPelPanel*>(Control))
+        return typeid(*Control) == typeid(TPelPanel) || typeid(*Control) == typeid(TPelCheckPanel);
     const QMetaObject* meta = Control->metaObject();
     return meta == &QWidget::staticMetaObject || meta == &QFrame::staticMetaObject ||
            qobject_cast<const QGroupBox*>(Control) || qobject_cast<const QStackedWidget*>(Control) ||
-           qobject_cast<const QTabWidget*>(Control) || qobject_cast<const QScrollArea*>(Control) ||
-           dynamic_cast<const TCustomPelPanel*>(Control);
+           qobject_cast<const QTabWidget*>(Control) || qobject_cast<const QScrollArea*>(Control);
 }
 
 // The least width of a control that may be narrower than designed; its designed width otherwise.
@@ -105,9 +108,22 @@ int32_t LeastWidth(QWidget* Control, int32_t Designed)
     if (qobject_cast<QCheckBox*>(Control) || qobject_cast<QRadioButton*>(Control) ||
         (qobject_cast<QLabel*>(Control) && !static_cast<QLabel*>(Control)->wordWrap()))
         return std::min(Designed, Control->sizeHint().width());
-    if (qobject_cast<QComboBox*>(Control) || qobject_cast<QAbstractScrollArea*>(Control))
+    // a label that wraps its lines
+    if (qobject_cast<QLabel*>(Control))
+        return std::min(Designed, ScaleDpi(100));
+    // lists, and boxes such as the colour boxes that lay out what they hold
+    if (qobject_cast<QComboBox*>(Control) || qobject_cast<QAbstractScrollArea*>(Control) ||
+        dynamic_cast<TCustomPelPanel*>(Control))
         return std::min(Designed, ScaleDpi(60));
     return Designed;
+}
+
+// The width the text of a label, check box or radio needs; 0 for other controls.
+int32_t CaptionWidth(QWidget* Control)
+{
+    if (qobject_cast<QCheckBox*>(Control) || qobject_cast<QRadioButton*>(Control) || qobject_cast<QLabel*>(Control))
+        return TextWidth(Control);
+    return 0;
 }
 
 void FitChildren(QWidget* Parent, int32_t DesignedWidth);
@@ -177,6 +193,19 @@ void FitChildren(QWidget* Parent, int32_t DesignedWidth)
                 place.setWidth(least);
                 place.moveLeft(std::max(rowEnd, right - least));
             }
+        }
+        // a caption cut by its designed width takes the free room to its right, up to the next control
+        if (const int32_t need = CaptionWidth(child); need > place.width()) {
+            int32_t limit = width;
+            for (QWidget* other : children) {
+                if (other == child)
+                    continue;
+                const auto at = std::find_if(placed.begin(), placed.end(), [&](const auto& P) { return P.first == other; });
+                const QRect r = at != placed.end() ? at->second : DesignedRect(other);
+                if (r.top() < place.bottom() && place.top() < r.bottom() && r.x() > place.x())
+                    limit = std::min(limit, r.x());
+            }
+            place.setWidth(std::max(place.width(), std::min(need, limit - place.x())));
         }
         if (child->geometry() != place)
             child->setGeometry(place);

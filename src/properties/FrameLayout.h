@@ -82,5 +82,6 @@ int32_t TextWidth(const QWidget* Control);
 // Lays the controls below Frame out again for its width, from the places they were first given:
 // each keeps its place where it fits; a group, panel or page stack reaching past the right end of
 // its parent narrows to it, and its controls are fitted in turn; a check box, radio, label or list
-// past the end narrows down to what its text needs, otherwise moves left as far as its row allows.
+// past the end narrows down to what its text needs, otherwise moves left as far as its row allows;
+// one narrower than its text takes the free room to its right up to that.
 void FitToWidth(QWidget* Frame);

@@ -10,6 +10,8 @@
 #include <QtGui/QPen>
 #include <QtWidgets/QLabel>
 
+#include <algorithm>
+
 namespace {
 
 // The small picture of the chosen point.
@@ -34,6 +36,16 @@ private:
 TFraEinrastpunkt::TFraEinrastpunkt(QWidget* AOwner) : QFrame(AOwner)
 {
     CreateControls();
+    FitToWidth(this);
+}
+
+void TFraEinrastpunkt::resizeEvent(QResizeEvent* e)
+{
+    QFrame::resizeEvent(e);
+    FitToWidth(this);
+    Label4->resize(Label4->width(), std::max(ScaleDpi(60), Label4->heightForWidth(Label4->width())));
+    if (const int32_t bottom = Label4->geometry().bottom() + ScaleDpi(8); bottom > height())
+        resize(width(), bottom);
 }
 
 TFraEinrastpunkt::~TFraEinrastpunkt()
@@ -77,6 +89,8 @@ void TFraEinrastpunkt::CreateControls()
                         this);
     Label4->setGeometry(Scaled(8, 110, 424, 60));
     Label4->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // its lines wrap where the frame is narrower than designed
+    Label4->setWordWrap(true);
 
     const struct
     {

@@ -43,6 +43,9 @@ public:
     // After every change the frame wrote into the field.
     TNotify OnChanged;
 
+protected:
+    void resizeEvent(QResizeEvent* e) override;
+
 private:
     void CreateControls();
     void HPosClick(int32_t Value);

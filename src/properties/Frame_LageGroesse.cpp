@@ -57,6 +57,23 @@ TFraLageGroesse::TFraLageGroesse(QWidget* AOwner) : QFrame(AOwner)
     CreateControls();
     FillChoices(CBRelHPos, RelXPosChoices());
     FillChoices(CBRelVPos, RelYPosChoices());
+    FitToWidth(this);
+}
+
+void TFraLageGroesse::resizeEvent(QResizeEvent* e)
+{
+    QFrame::resizeEvent(e);
+    FitToWidth(this);
+    FitRow({{LbBereich, 8, 80, 156}, {CBBereich, 166, 76, 258, 150, true}}, GBLage->width() - ScaleDpi(8));
+    // the fixing caption in two lines when one is too long, the frame as high as it needs
+    const QString caption = QStringLiteral("Fixiert (kann nicht mehr mit der Maus verschoben werden)");
+    CBFixiert->setText(caption);
+    if (CBFixiert->sizeHint().width() > width() - CBFixiert->x())
+        CBFixiert->setText(QString(caption).replace(QStringLiteral(" ("), QStringLiteral("\n(")));
+    CBFixiert->resize(std::min(CBFixiert->sizeHint().width(), width() - CBFixiert->x()),
+                      std::max(ScaleDpi(20), CBFixiert->sizeHint().height()));
+    if (const int32_t bottom = CBFixiert->geometry().bottom() + ScaleDpi(4); bottom > height())
+        resize(width(), bottom);
 }
 
 TFraLageGroesse::~TFraLageGroesse()
@@ -86,7 +103,7 @@ void TFraLageGroesse::CreateControls()
     CBRelVPos = new TDataComboBox(GBLage);
     CBRelVPos->setGeometry(Scaled(220, 46, 204, 22));
 
-    MakeLabel(GBLage, QStringLiteral("Übergeordneter Bereich:"), 8, 80, 156);
+    LbBereich = MakeLabel(GBLage, QStringLiteral("Übergeordneter Bereich:"), 8, 80, 156);
     CBBereich = new TDataComboBox(GBLage);
     CBBereich->setGeometry(Scaled(166, 76, 258, 22));
 

@@ -97,7 +97,11 @@ public:
     TNotify OnGroesseChanged;
     TNotify OnLageChanged;
 
+protected:
+    void resizeEvent(QResizeEvent* e) override;
+
 private:
+    QLabel* LbBereich = nullptr;
     void CreateControls();
     void UpdatePosXRange();
     void UpdatePosYRange();

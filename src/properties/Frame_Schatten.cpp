@@ -37,6 +37,13 @@ TFraSchatten::TFraSchatten(QWidget* AOwner) : QFrame(AOwner)
 {
     ColorQuery = [this](TColor& Color, uint8_t& Alpha) { return TDlgColors::Execute(Color, Alpha, this); };
     CreateControls();
+    FitToWidth(this);
+}
+
+void TFraSchatten::resizeEvent(QResizeEvent* e)
+{
+    QFrame::resizeEvent(e);
+    FitToWidth(this);
 }
 
 TFraSchatten::~TFraSchatten()

@@ -55,6 +55,9 @@ public:
     // The colour boxes' question; the colour dialog unless replaced.
     TColorQuery ColorQuery;
 
+protected:
+    void resizeEvent(QResizeEvent* e) override;
+
 private:
     void CreateControls();
     void EnableGroups();

@@ -164,6 +164,13 @@ TFraSchrift::TFraSchrift(QWidget* AOwner) : QWidget(AOwner), FAktFontInfo(std::m
     };
     QObject::connect(FCBUnderline, &QCheckBox::clicked, this, [this] { CBUnderlineClick(); });
     QObject::connect(FCBStrikeOut, &QCheckBox::clicked, this, [this] { CBStrikeOutClick(); });
+    FitToWidth(this);
+}
+
+void TFraSchrift::resizeEvent(QResizeEvent* e)
+{
+    QWidget::resizeEvent(e);
+    FitToWidth(this);
 }
 
 TFraSchrift::~TFraSchrift() = default;

@@ -59,6 +59,9 @@ public:
     std::function<void(QObject* Sender)> OnChange;
     std::function<void(QObject* Sender)> OnChangeInput;
 
+protected:
+    void resizeEvent(QResizeEvent* e) override;
+
 private:
     class TPreview;
 

@@ -457,6 +457,13 @@ TFraSchriftEffekte::TFraSchriftEffekte(QWidget* AOwner) : QWidget(AOwner)
     FPCSchriftEffekte->SetActivePageIndex(0);
     FPCSchriftEffekte->OnChange = [this](QObject*) { PageChange(); };
     PageChange();
+    FitToWidth(this);
+}
+
+void TFraSchriftEffekte::resizeEvent(QResizeEvent* e)
+{
+    QWidget::resizeEvent(e);
+    FitToWidth(this);
 }
 
 TFraSchriftEffekte::~TFraSchriftEffekte() = default;
@@ -496,7 +503,8 @@ void TFraSchriftEffekte::BuildEffekte()
     const auto widthInput = [this](QWidget* Parent, int32_t X, int32_t Y) {
         MakeLabel(Parent, QStringLiteral("Stärke:"), X, Y + 4);
         TFloatInput* input = MakeInput(Parent, 0.1, 6.0, 0.1, 1);
-        input->move(ScaleDpi(X + 46), ScaleDpi(Y));
+        // room for the caption in the frame's font
+        input->move(ScaleDpi(X + 48), ScaleDpi(Y));
         MakeLabel(Parent, QStringLiteral("mm"), X + 114, Y + 4);
         return input;
     };
@@ -600,7 +608,8 @@ void TFraSchriftEffekte::BuildUmriss()
     const auto widthInput = [this](QWidget* Parent, int32_t X, int32_t Y) {
         MakeLabel(Parent, QStringLiteral("Stärke:"), X, Y + 4);
         TFloatInput* input = MakeInput(Parent, 0.1, 6.0, 0.1, 1);
-        input->move(ScaleDpi(X + 46), ScaleDpi(Y));
+        // room for the caption in the frame's font
+        input->move(ScaleDpi(X + 48), ScaleDpi(Y));
         MakeLabel(Parent, QStringLiteral("mm"), X + 114, Y + 4);
         return input;
     };

@@ -192,6 +192,9 @@ public:
     TFrameNotify OnChangeInput;
     TOnGetCharCount OnGetCharCount;
 
+protected:
+    void resizeEvent(QResizeEvent* e) override;
+
 private:
     void BuildEffekte();
     void BuildUmriss();

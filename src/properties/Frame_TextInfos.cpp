@@ -68,6 +68,16 @@ TFraTextInfos::TFraTextInfos(QWidget* AOwner) : QWidget(AOwner)
         return TDlgSonderzeichen::Execute(Fontname, Ch, Symbole, CanFontChange);
     };
     BuildControls();
+    FitToWidth(this);
+}
+
+void TFraTextInfos::resizeEvent(QResizeEvent* e)
+{
+    QWidget::resizeEvent(e);
+    FitToWidth(this);
+    // the line height's caption whole, the input a little narrower when short of room
+    FitRow({{FLbZeilenhoehe, 220, 26, 72}, {FFIZeilenhoehe, 294, 24, 80, 64}, {FLbZeilenhoeheProzent, 378, 26, 20}},
+           FTSNeueAusricht->width() - ScaleDpi(2));
 }
 
 TFraTextInfos::~TFraTextInfos()
@@ -219,9 +229,9 @@ void TFraTextInfos::BuildControls()
     FCBNVertAusrichtung = AddCombo(
         gbn, Scaled(80, 48, 116, 24),
         {{"Oben", StringAlignmentNear}, {"Mitte", StringAlignmentCenter}, {"Unten", StringAlignmentFar}});
-    AddLabel(FTSNeueAusricht, QStringLiteral("Zeilenhöhe:"), 220, 26, 72);
+    FLbZeilenhoehe = AddLabel(FTSNeueAusricht, QStringLiteral("Zeilenhöhe:"), 220, 26, 72);
     FFIZeilenhoehe = AddFloatInput(FTSNeueAusricht, 50, 200, 1, Scaled(294, 24, 80, 24));
-    AddLabel(FTSNeueAusricht, QStringLiteral("%"), 378, 26, 20);
+    FLbZeilenhoeheProzent = AddLabel(FTSNeueAusricht, QStringLiteral("%"), 378, 26, 20);
     FCBVarCharWidth = new TMyCheckBox(FTSNeueAusricht);
     FCBVarCharWidth->setText(QStringLiteral("Variable Zeichenbreite"));
     FCBVarCharWidth->setToolTip(QStringLiteral("Bei Blocksatz kann die\nZeichenbreite geändert werden."));

@@ -118,6 +118,9 @@ public:
     // TDlgSonderzeichen::Execute.
     std::function<int32_t(QString& Fontname, QChar& Ch, bool Symbole, bool CanFontChange)> ExecuteCharDialog;
 
+protected:
+    void resizeEvent(QResizeEvent* e) override;
+
 private:
     void BuildControls();
     void UpdateControls();
@@ -181,6 +184,8 @@ private:
     TImgSpeedBtn* FBtnSonderzeichen;
     TMyPageControl* FPCAusrichtung;
     TMyTabSheet* FTSNeueAusricht;
+    QLabel* FLbZeilenhoehe = nullptr;
+    QLabel* FLbZeilenhoeheProzent = nullptr;
     TMyTabSheet* FTSAlteAusricht;
     TDataComboBox* FCBNHorzAusrichtung;
     TDataComboBox* FCBNVertAusrichtung;

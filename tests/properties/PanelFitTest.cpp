@@ -192,6 +192,17 @@ TEST_F(PanelFit, GroupsShowTheirControlsWhole)
         {"Text", [this] { return &Text; }},
         {"Variabler Text", [this] { return &Var; }},
         {"Tabelle", [this] { return &Tabelle; }},
+        {"Gefahrstoff", [this] { return &Ghs; }},
+        {"Bild", [this] { return &Bild; }, "Bild / Bild-Vignette"},
+        {"Form", [this] { return &Form; }},
+        {"Rahmen", [this] { return &Rahmen; }},
+        // the frames every kind shows
+        {"Lage und Größe", [this] { return &Text; }, "Lage + Größe"},
+        {"Einrastpunkt", [this] { return &Text; }, "Einrastpunkt"},
+        {"Objektschatten", [this] { return &Text; }, "Objektschatten"},
+        {"Schrift", [this] { return &Text; }, "Schrift"},
+        {"Textformatierung", [this] { return &Text; }, "Textformatierung"},
+        {"Schrifteffekte", [this] { return &Text; }, "Schrifteffekte"},
     };
     const QByteArray folder = qgetenv("QOR_ROAD_GRABS");
     for (const TFitRow& row : rows) {

@@ -178,6 +178,20 @@ void TFraBild::CreateControls()
             MsgRangeError->ExecuteParams(QStringList{Min, Max});
         };
     }
+    FitToWidth(this);
+}
+
+void TFraBild::resizeEvent(QResizeEvent* e)
+{
+    QFrame::resizeEvent(e);
+    FitToWidth(this);
+    // the fade-out choices as close together as the room needs, their captions whole
+    FitRow({{RBWeiss, 8, 58, 70},
+            {RBSchwarz, 80, 58, 80},
+            {RBFarbe, 164, 58, 70},
+            {CBFarbe, 234, 54, 60, 44},
+            {RBHintergrund, 300, 58, 120}},
+           PnVignette->width() - ScaleDpi(4));
 }
 
 void TFraBild::SetInfos(TBildInfos* BildInfos)

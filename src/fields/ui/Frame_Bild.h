@@ -69,6 +69,9 @@ public:
     // An input's text changed.
     TNotify OnTextChanged;
 
+protected:
+    void resizeEvent(QResizeEvent* e) override;
+
 private:
     void CreateControls();
     void EnableControls();

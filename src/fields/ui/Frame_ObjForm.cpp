@@ -159,6 +159,13 @@ void TFraObjForm::CreateControls()
     TMyRadioButton* streifen[] = {RBDStrObenLinks, RBDStrObenRechts, RBDStrUntenLinks, RBDStrUntenRechts};
     for (int32_t i = 0; i < 4; ++i)
         QObject::connect(streifen[i], &QRadioButton::clicked, this, [this, i] { StreifenClick(i); });
+    FitToWidth(this);
+}
+
+void TFraObjForm::resizeEvent(QResizeEvent* e)
+{
+    QFrame::resizeEvent(e);
+    FitToWidth(this);
 }
 
 void TFraObjForm::CreateKreuzPage(QWidget* Page)

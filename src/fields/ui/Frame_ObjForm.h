@@ -102,6 +102,9 @@ public:
     TNotify OnFormChanged;
     THelpContextEvent OnHelpContext;
 
+protected:
+    void resizeEvent(QResizeEvent* e) override;
+
 private:
     void CreateControls();
     void CreateKreuzPage(QWidget* Page);

@@ -142,6 +142,13 @@ TFraObjRahmen::TFraObjRahmen(QWidget* AOwner) : QWidget(AOwner)
     FraRahmenLinien->SetOnRangeError([this](QObject*, const QString& Min, const QString& Max, const QString&) {
         ShowRangeError(window(), Min, Max);
     });
+    FitToWidth(this);
+}
+
+void TFraObjRahmen::resizeEvent(QResizeEvent* e)
+{
+    QWidget::resizeEvent(e);
+    FitToWidth(this);
 }
 
 TFraObjRahmen::~TFraObjRahmen()

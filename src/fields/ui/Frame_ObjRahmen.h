@@ -104,6 +104,9 @@ public:
     std::function<void(QObject* Sender)> OnRahmenChanged;
     std::function<void(QObject* Sender, int32_t HelpContext)> OnHelpContext;
 
+protected:
+    void resizeEvent(QResizeEvent* e) override;
+
 private:
     QWidget* BuildBildPage();
     QWidget* BuildSymbolPage();

@@ -164,10 +164,9 @@ void TPelColorBox::LayoutButton()
 void TPelColorBox::resizeEvent(QResizeEvent* e)
 {
     TCustomPelPanel::resizeEvent(e);
-    if (height() != FButton->height()) {
+    // the box's own resize may come as no event of its own while it is hidden
+    if (height() != FButton->height())
         resize(width(), FButton->height());
-        return;
-    }
     LayoutButton();
 }
 

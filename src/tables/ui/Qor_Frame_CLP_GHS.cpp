@@ -122,10 +122,10 @@ TFraObjCLP_GHS::TFraObjCLP_GHS(QWidget* AOwner, TTimerClock* Clock) : TGHSFrameB
     CBFuellung = MakeColor(this, 70, 166, [this](ARGB C) { FFeld->FFuellung = C; });
 
     CPILinien = MakeGHSCheckPanel(this, QStringLiteral("Innere Linien:"), 216, 4, 220, 80);
-    MakeLabel(CPILinien, QStringLiteral("Liniendicke:"), 8, 26, 76);
+    LbILDicke = MakeLabel(CPILinien, QStringLiteral("Liniendicke:"), 8, 26, 76);
     FIILDicke = MakeInput(CPILinien, 86, 22, 0.1, 1.0, 0.1, 1,
                           [this](double V) { FFeld->FILDicke = FrameMmToTenths(V); });
-    MakeLabel(CPILinien, QStringLiteral("mm"), 150, 26, 30);
+    LbILMm = MakeLabel(CPILinien, QStringLiteral("mm"), 150, 26, 30);
     MakeLabel(CPILinien, QStringLiteral("Farbe:"), 8, 52, 76);
     CBILFarbe = MakeColor(CPILinien, 86, 46, [this](ARGB C) { FFeld->FILFarbe = C; });
     CPILinien->OnChecked = [this](QObject*) {
@@ -135,10 +135,10 @@ TFraObjCLP_GHS::TFraObjCLP_GHS(QWidget* AOwner, TTimerClock* Clock) : TGHSFrameB
         DoChanged();
     };
     CPRahmen = MakeGHSCheckPanel(this, QStringLiteral("Äußerer Rahmen:"), 216, 88, 220, 102);
-    MakeLabel(CPRahmen, QStringLiteral("Liniendicke:"), 8, 26, 76);
+    LbRaDicke = MakeLabel(CPRahmen, QStringLiteral("Liniendicke:"), 8, 26, 76);
     FIRaDicke = MakeInput(CPRahmen, 86, 22, 0.1, 1.0, 0.1, 1,
                           [this](double V) { FFeld->FRaDicke = FrameMmToTenths(V); });
-    MakeLabel(CPRahmen, QStringLiteral("mm"), 150, 26, 30);
+    LbRaMm = MakeLabel(CPRahmen, QStringLiteral("mm"), 150, 26, 30);
     MakeLabel(CPRahmen, QStringLiteral("Farbe:"), 8, 52, 76);
     CBRaFarbe = MakeColor(CPRahmen, 86, 46, [this](ARGB C) { FFeld->FRaFarbe = C; });
     CBRaRundung = MakeCheck(CPRahmen, QStringLiteral("Abgerundete Ecken"), 8, 78, 200,
@@ -176,6 +176,22 @@ TFraObjCLP_GHS::TFraObjCLP_GHS(QWidget* AOwner, TTimerClock* Clock) : TGHSFrameB
         FFeld->FSWortAlign = uint8_t(ChoiceValue(CBSGHorzAusr));
         DoChanged();
     };
+    FitToWidth(this);
+}
+
+void TFraObjCLP_GHS::resizeEvent(QResizeEvent* e)
+{
+    TGHSFrameBasis::resizeEvent(e);
+    FitToWidth(this);
+    // the line widths' captions whole, their inputs and units beside them
+    FitRow({{LbILDicke, 8, 26, 76}, {FIILDicke, 86, 22, 60}, {LbILMm, 150, 26, 30}}, CPILinien->width());
+    FitRow({{LbRaDicke, 8, 26, 76}, {FIRaDicke, 86, 22, 60}, {LbRaMm, 150, 26, 30}}, CPRahmen->width());
+    FitRow({{RBSignalwort[0], 10, 22, 76},
+            {RBSignalwort[1], 90, 22, 76},
+            {RBSignalwort[2], 170, 22, 76},
+            {LbSGHorzAusr, 250, 26, 110}},
+           GBSignalwort->width() - ScaleDpi(4));
+    CBSGHorzAusr->move(LbSGHorzAusr->x(), CBSGHorzAusr->y());
 }
 
 void TFraObjCLP_GHS::UpdateControls()

@@ -64,11 +64,18 @@ public:
     QLabel* LbSGHorzAusr = nullptr;
     TDataComboBox* CBSGHorzAusr = nullptr;
 
+protected:
+    void resizeEvent(QResizeEvent* e) override;
+
 private:
     void UpdateControls();
 
     // The layout previews, one per layout.
     std::array<QImage, 5> FPng;
+    QLabel* LbILDicke = nullptr;
+    QLabel* LbILMm = nullptr;
+    QLabel* LbRaDicke = nullptr;
+    QLabel* LbRaMm = nullptr;
 };
 
 class TFraGHSPiktogramme : public TGHSFrameBasis
