@@ -248,7 +248,7 @@ int main(int argc, char** argv)
     // The figure asked for, as the two benchmarks measure it: a save with the preview picture of a
     // document painted before, plus a load; median of three.
     D.Host.MitVorschau = true;
-    std::vector<double> Runden;
+    std::vector<double> Runden, Saves, Loads;
     const auto Ms = [](auto T0) {
         return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - T0).count();
     };
@@ -257,6 +257,7 @@ int main(int argc, char** argv)
         auto T0 = std::chrono::steady_clock::now();
         D.Datei->SaveLayout(true);
         double Summe = Ms(T0);
+        Saves.push_back(Summe);
         QFile F(D.Datei1);
         F.open(QIODevice::ReadOnly);
         QByteArray Data = F.readAll();
@@ -264,11 +265,14 @@ int main(int argc, char** argv)
         In.open(QIODevice::ReadOnly);
         T0 = std::chrono::steady_clock::now();
         D.Datei->ReadLayoutStream(&In);
-        Summe += Ms(T0);
+        Loads.push_back(Ms(T0));
+        Summe += Loads.back();
         Runden.push_back(Summe);
     }
-    std::sort(Runden.begin(), Runden.end());
-    std::printf("BM_Save/1 + BM_Load: %.1f ms (target: BM_Save/1 + BM_Load <= 100 ms)\n", Runden[1]);
+    for (std::vector<double>* v : {&Runden, &Saves, &Loads})
+        std::sort(v->begin(), v->end());
+    std::printf("BM_Save/1 + BM_Load: %.1f ms (target: BM_Save/1 + BM_Load <= 100 ms; save %.1f ms, load %.1f ms)\n",
+                Runden[1], Saves[1], Loads[1]);
     PrintPeakMemory();
     return 0;
 }

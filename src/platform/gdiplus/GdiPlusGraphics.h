@@ -11,6 +11,7 @@
 #include <QtGui/QTransform>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 struct TPoint;
@@ -318,6 +319,8 @@ private:
     // Device-space glyph areas in a solid brush from the text masks; false with nothing drawn
     // where the plain fill is needed.
     bool FillMaskedText(const TGPBrush& brush, const std::vector<QPainterPath>& areas);
+    // The clip as the painter gets it, in device space; none without a clip.
+    std::optional<QPainterPath> DeviceClip() const;
     // On a PDF device with an upright, unskewed mapping a solid text goes out as glyphs of an
     // embedded font; false with nothing drawn where outlines are needed.
     bool DrawGlyphText(const QString& text, const TGPFontFamily& family, int32_t style, float em,

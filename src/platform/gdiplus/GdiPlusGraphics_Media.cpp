@@ -370,17 +370,22 @@ TStatus TGPGraphics::DrawStrings(const std::vector<TGPPlacedString>& strings, co
     return Ok;
 }
 
+std::optional<QPainterPath> TGPGraphics::DeviceClip() const
+{
+    if (FHasBaseClip && FClip.Infinite())
+        return FBaseClip;
+    if (FHasBaseClip)
+        return FClip.Area().intersected(FBaseClip);
+    if (!FClip.Infinite())
+        return FClip.Area();
+    return std::nullopt;
+}
+
 bool TGPGraphics::FillMaskedText(const TGPBrush& brush, const std::vector<QPainterPath>& areas)
 {
     if (brush.GetType() != BrushTypeSolidColor)
         return false;
-    std::optional<QPainterPath> deviceClip;
-    if (FHasBaseClip && FClip.Infinite())
-        deviceClip = FBaseClip;
-    else if (FHasBaseClip)
-        deviceClip = FClip.Area().intersected(FBaseClip);
-    else if (!FClip.Infinite())
-        deviceClip = FClip.Area();
+    const std::optional<QPainterPath> deviceClip = DeviceClip();
     return gdip::FillTextMasks(*FPainter, areas, static_cast<const TGPSolidBrush&>(brush).GetColor(),
                                deviceClip ? &*deviceClip : nullptr);
 }
@@ -393,10 +398,12 @@ TStatus TGPGraphics::FillTextPath(const TGPBrush* brush, const TGPGraphicsPath* 
     if (!geometry.Points.empty() && brush->GetType() == BrushTypeSolidColor) {
         if (!PreparePainter())
             return FLastStatus;
-        std::vector<QPainterPath> areas{gdip::ToPainterPath(geometry, FRender)};
-        if (FillMaskedText(*brush, areas))
+        const std::optional<QPainterPath> deviceClip = DeviceClip();
+        if (gdip::FillGeometryMask(*FPainter, geometry, FRender,
+                                   static_cast<const TGPSolidBrush*>(brush)->GetColor(),
+                                   deviceClip ? &*deviceClip : nullptr))
             return Ok;
-        return FillDeviceArea(*brush, areas.front());
+        return FillDeviceArea(*brush, gdip::ToPainterPath(geometry, FRender));
     }
     return FillGeometry(brush, geometry);
 }

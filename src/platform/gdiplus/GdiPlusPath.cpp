@@ -2,6 +2,7 @@
 
 #include "platform/gdiplus/GdiPlusConvert.h"
 #include "platform/gdiplus/GdiPlusGraphics.h"
+#include "platform/gdiplus/GdiPlusPathBuild.h"
 #include "platform/win/WinTypes.h"
 
 #include <QtGui/QPainterPath>
@@ -91,30 +92,13 @@ const PathGeometry& GeometryOf(const TGPGraphicsPath& path)
 
 QPainterPath ToPainterPath(const PathGeometry& geometry, const QTransform& transform)
 {
-    QPainterPath out;
-    out.setFillRule(geometry.FillMode == FillModeWinding ? Qt::WindingFill : Qt::OddEvenFill);
     const auto& pts = geometry.Points;
-    const auto& types = geometry.Types;
-    const size_t n = std::min(pts.size(), types.size());
-    out.reserve(int(std::min<size_t>(n + 8, size_t(1) << 30)));
+    const size_t n = std::min(pts.size(), geometry.Types.size());
     const bool identity = transform.isIdentity();
-    auto at = [&](size_t i) {
+    return BuildPainterPath(geometry.Types.data(), n, geometry.FillMode, [&](size_t i) {
         const QPointF p(pts[i].X, pts[i].Y);
         return identity ? p : transform.map(p);
-    };
-    for (size_t i = 0; i < n; ++i) {
-        const uint8_t t = types[i] & kTypeMask;
-        if (t == kStart || out.elementCount() == 0)
-            out.moveTo(at(i));
-        else if (t == kBezier && i + 2 < n) {
-            out.cubicTo(at(i), at(i + 1), at(i + 2));
-            i += 2;
-        } else
-            out.lineTo(at(i));
-        if (types[i] & kClose)
-            out.closeSubpath();
-    }
-    return out;
+    });
 }
 
 PathGeometry Flattened(const PathGeometry& geometry, const QTransform* matrix, float flatness)

@@ -1,5 +1,7 @@
 #include "platform/gdiplus/GdiPlusTextMasks.h"
 
+#include "platform/gdiplus/GdiPlusPathBuild.h"
+
 #include <QtGui/QImage>
 #include <QtGui/QPaintEngine>
 #include <QtGui/QPainter>
@@ -190,6 +192,49 @@ bool MakeKey(const std::vector<QPainterPath>& Areas, std::vector<double>& Key, Q
     return true;
 }
 
+// Starts a key of path points mapped to the device (winding; twice the value alternate).
+constexpr double kGeometryMarker = 5 * kMarker;
+
+// The points of Geometry mapped by Transform, from a whole-pixel corner, as the key of its mask;
+// the device path itself is built only for a new mask.
+bool MakeGeometryKey(const PathGeometry& Geometry, const QTransform& Transform, std::vector<double>& Key,
+                     QPoint& Corner, QSize& Size)
+{
+    const size_t n = std::min(Geometry.Points.size(), Geometry.Types.size());
+    Key.clear();
+    Key.reserve(n * 3 + 1);
+    Key.push_back(Geometry.FillMode == FillModeWinding ? kGeometryMarker : 2 * kGeometryMarker);
+    const bool identity = Transform.isIdentity();
+    double minX = 1e7, minY = 1e7, maxX = -1, maxY = -1;
+    for (size_t i = 0; i < n; ++i) {
+        const QPointF q(Geometry.Points[i].X, Geometry.Points[i].Y);
+        const QPointF p = identity ? q : Transform.map(q);
+        if (!(p.x() >= 0 && p.x() < 1e6 && p.y() >= 0 && p.y() < 1e6))
+            return false;
+        Key.push_back(double(Geometry.Types[i]));
+        Key.push_back(p.x());
+        Key.push_back(p.y());
+        minX = std::min(minX, p.x());
+        maxX = std::max(maxX, p.x());
+        minY = std::min(minY, p.y());
+        maxY = std::max(maxY, p.y());
+    }
+    if (minX > maxX)
+        return false;
+    Corner = QPoint(std::max(0, int(std::floor(minX)) - 1), std::max(0, int(std::floor(minY)) - 1));
+    Size = QSize(int(std::floor(maxX)) + 2 - Corner.x(), int(std::floor(maxY)) + 2 - Corner.y());
+    if (int64_t(Size.width()) * Size.height() > kMaxMaskPixels)
+        return false;
+    for (size_t i = 1; i + 2 < Key.size(); i += 3) {
+        Key[i + 1] -= Corner.x();
+        Key[i + 2] -= Corner.y();
+    }
+    return true;
+}
+
+bool FillKeyed(QPainter& Painter, const std::vector<double>& key, const QPoint& corner, const QSize& size,
+               ARGB Color, const QPainterPath* Clip);
+
 void AddElements(QPainterPath& Area, const std::vector<double>& Key, size_t From, size_t To);
 
 QImage MakeMask(const std::vector<double>& Key, const QSize& Size)
@@ -199,6 +244,17 @@ QImage MakeMask(const std::vector<double>& Key, const QSize& Size)
     QPainter p(&mask);
     p.setRenderHint(QPainter::Antialiasing, true);
     const TGPSolidBrush white(0xFFFFFFFFu);
+    if (!Key.empty() && Key[0] <= kGeometryMarker) {
+        const size_t n = (Key.size() - 1) / 3;
+        std::vector<uint8_t> types(n);
+        for (size_t i = 0; i < n; ++i)
+            types[i] = uint8_t(Key[1 + 3 * i]);
+        white.FillArea(p,
+                       BuildPainterPath(types.data(), n, Key[0] == kGeometryMarker ? FillModeWinding : FillModeAlternate,
+                                        [&Key](size_t i) { return QPointF(Key[2 + 3 * i], Key[3 + 3 * i]); }),
+                       QTransform());
+        return mask;
+    }
     QPainterPath area;
     // The clip stands behind the areas; it is set first, with the hint it is rasterised with.
     size_t end = Key.size();
@@ -288,6 +344,27 @@ bool FillTextMasks(QPainter& Painter, const std::vector<QPainterPath>& Areas, AR
     QSize size;
     if (!MakeKey(Areas, key, corner, size))
         return false;
+    return FillKeyed(Painter, key, corner, size, Color, Clip);
+}
+
+bool FillGeometryMask(QPainter& Painter, const PathGeometry& Geometry, const QTransform& Transform, ARGB Color,
+                      const QPainterPath* Clip)
+{
+    if (Geometry.Points.empty() || !Enabled.load(std::memory_order_relaxed) || !FastTarget(Painter))
+        return false;
+    thread_local std::vector<double> key;
+    QPoint corner;
+    QSize size;
+    if (!MakeGeometryKey(Geometry, Transform, key, corner, size))
+        return false;
+    return FillKeyed(Painter, key, corner, size, Color, Clip);
+}
+
+namespace {
+
+bool FillKeyed(QPainter& Painter, const std::vector<double>& key, const QPoint& corner, const QSize& size,
+               ARGB Color, const QPainterPath* Clip)
+{
     if (Clip && !Clip->contains(QRectF(QRect(corner, size))))
         return false;
     Cache& cache = TheCache();
@@ -382,6 +459,8 @@ bool FillTextMasks(QPainter& Painter, const std::vector<QPainterPath>& Areas, AR
         Painter.drawImage(corner, colored);
     return true;
 }
+
+} // namespace
 
 bool FillImageMask(QPainter& Painter, const QPainterPath& Area, const QPainterPath* Clip, const QImage& Image,
                    const QPoint& Origin)

@@ -10,6 +10,7 @@ class QImage;
 class QPainter;
 class QPainterPath;
 class QPoint;
+class QTransform;
 
 namespace gdip {
 
@@ -20,6 +21,11 @@ namespace gdip {
 // space, none for no clip) that does not cover the run's pixels.
 bool FillTextMasks(QPainter& Painter, const std::vector<QPainterPath>& Areas, ARGB Color,
                    const QPainterPath* Clip);
+
+// FillTextMasks for one path given by its points, mapped to the device by Transform: the device
+// path is built only for a mask not made before.
+bool FillGeometryMask(QPainter& Painter, const PathGeometry& Geometry, const QTransform& Transform, ARGB Color,
+                      const QPainterPath* Clip);
 
 // Fills the device-space Area with Image, whose top left pixel lies at Origin and which holds
 // every pixel the area covers, through Clip (device space, none for no clip), from a cached
