@@ -179,16 +179,29 @@ TEST_F(PanelFit, GroupsShowTheirControlsWhole)
             return &Passepartout;
         };
     };
+    const auto code2 = [this](TBarcode2DType Kind) {
+        return [this, Kind]() -> TFeldBasis* {
+            Code2.SetBarcodeType(Kind);
+            return &Code2;
+        };
+    };
     const std::vector<TFitRow> rows = {
         {"Strichcode", code1(bt128Auto)},
         {"Strichcode EAN", code1(btEAN13)},
         {"Strichcode Code 39", code1(btC39N)},
         {"2D-Code", [this] { return &Code2; }},
+        {"2D-Code-Optionen QR-Code", code2(btQRCode), "2D-Code-Optionen"},
+        {"2D-Code-Optionen PDF417", code2(btPDF417), "2D-Code-Optionen"},
+        // the shared panels moved onto the GS1 page
+        {"2D-Code-Optionen GS1", code2(btGS1DataMatrix), "2D-Code-Optionen"},
+        {"Klartext-Schrift", code2(btGS1QRCode), "Klartext-Schrift"},
+        {"Code-Zusatz", code1(btEAN13), "Code-Zusatz"},
         {"Passepartout Rundungen", outer(pptRoundRect)},
         {"Passepartout Abflachungen", outer(pptAchteck)},
         {"Passepartout Polygon", outer(pptPolygon)},
         {"Passepartout Kreuz", outer(pptKreuz1)},
         {"Passepartout Buchtungen", outer(pptKissen)},
+        {"Passepartout Rand", outer(pptRoundRect), "Rand"},
         {"Text", [this] { return &Text; }},
         {"Variabler Text", [this] { return &Var; }},
         {"Tabelle", [this] { return &Tabelle; }},
