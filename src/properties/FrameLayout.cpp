@@ -1,5 +1,6 @@
 #include "properties/FrameLayout.h"
 
+#include <QtCore/QEvent>
 #include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QComboBox>
@@ -12,6 +13,7 @@
 
 #include <algorithm>
 #include <typeinfo>
+#include <utility>
 #include <vector>
 
 int32_t TextWidth(const QWidget* Control)
@@ -220,4 +222,35 @@ void FitChildren(QWidget* Parent, int32_t DesignedWidth)
 void FitToWidth(QWidget* Frame)
 {
     FitChildren(Frame, DesignedRect(Frame).width());
+}
+
+namespace {
+
+class TFitOnResize : public QObject
+{
+public:
+    TFitOnResize(QWidget* Control, std::function<void()> Then) : QObject(Control), FThen(std::move(Then)) {}
+
+    bool eventFilter(QObject* Watched, QEvent* Event) override
+    {
+        if (Event->type() == QEvent::Resize) {
+            FitToWidth(static_cast<QWidget*>(Watched));
+            if (FThen)
+                FThen();
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> FThen;
+};
+
+} // namespace
+
+void FitOnResize(QWidget* Control, std::function<void()> Then)
+{
+    FitToWidth(Control);
+    if (Then)
+        Then();
+    Control->installEventFilter(new TFitOnResize(Control, std::move(Then)));
 }

@@ -10,6 +10,7 @@
 #include <QtWidgets/QLabel>
 
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 
 inline QRect Scaled(int32_t X, int32_t Y, int32_t W, int32_t H)
@@ -85,3 +86,7 @@ int32_t TextWidth(const QWidget* Control);
 // past the end narrows down to what its text needs, otherwise moves left as far as its row allows;
 // one narrower than its text takes the free room to its right up to that.
 void FitToWidth(QWidget* Frame);
+
+// Fits the controls below Control to its width now and whenever it is resized, for a control a
+// layout sizes; Then runs after each fitting.
+void FitOnResize(QWidget* Control, std::function<void()> Then = {});

@@ -49,6 +49,11 @@ QStringList Cut(TFraEigenschaft* Box, QWidget* Frame)
         const bool scrolled = area && parent == area->viewport();
         const QRect r = w->geometry(), room = parent->rect();
         const QRect inFrame(w->mapTo(Frame, QPoint(0, 0)), w->size());
+        // below a content the frame scrolls, what is scrolled out above or below is not cut
+        bool inScrolled = scrolled;
+        for (QWidget* p = parent; p && p != Frame && !inScrolled; p = p->parentWidget())
+            if (const auto* a = qobject_cast<QAbstractScrollArea*>(p->parentWidget()); a && p == a->viewport())
+                inScrolled = true;
         QString text;
         int32_t needed = 0;
         if (const auto* t = qobject_cast<QToolButton*>(w)) {
@@ -73,7 +78,8 @@ QStringList Cut(TFraEigenschaft* Box, QWidget* Frame)
         QStringList faults;
         if (scrolled ? r.left() < 0 || r.right() > room.right() : !room.contains(r))
             faults << QStringLiteral("outside its parent %1x%2").arg(room.width()).arg(room.height());
-        if (!scrolled && !shown.contains(inFrame))
+        if (inScrolled && !scrolled ? inFrame.left() < shown.left() || inFrame.right() > shown.right()
+                                    : !scrolled && !shown.contains(inFrame))
             faults << QStringLiteral("outside the shown %1x%2").arg(shown.width()).arg(shown.height());
         if (needed > w->width())
             faults << QStringLiteral("text needs %1").arg(needed);
@@ -179,16 +185,28 @@ TEST_F(PanelFit, GroupsShowTheirControlsWhole)
             return &Passepartout;
         };
     };
+    const auto code2 = [this](TBarcode2DType Kind) {
+        return [this, Kind]() -> TFeldBasis* {
+            Code2.SetBarcodeType(Kind);
+            return &Code2;
+        };
+    };
     const std::vector<TFitRow> rows = {
         {"Strichcode", code1(bt128Auto)},
         {"Strichcode EAN", code1(btEAN13)},
         {"Strichcode Code 39", code1(btC39N)},
         {"2D-Code", [this] { return &Code2; }},
+        {"2D-Code-Optionen QR-Code", code2(btQRCode), "2D-Code-Optionen"},
+        // the shared panels moved onto the GS1 page
+        {"2D-Code-Optionen GS1", code2(btGS1DataMatrix), "2D-Code-Optionen"},
+        {"Klartext-Schrift", code2(btGS1QRCode), "Klartext-Schrift"},
+        {"Code-Zusatz", code1(btEAN13), "Code-Zusatz"},
         {"Passepartout Rundungen", outer(pptRoundRect)},
         {"Passepartout Abflachungen", outer(pptAchteck)},
         {"Passepartout Polygon", outer(pptPolygon)},
         {"Passepartout Kreuz", outer(pptKreuz1)},
         {"Passepartout Buchtungen", outer(pptKissen)},
+        {"Passepartout Rand", outer(pptRoundRect), "Rand"},
         {"Text", [this] { return &Text; }},
         {"Variabler Text", [this] { return &Var; }},
         {"Tabelle", [this] { return &Tabelle; }},
@@ -196,6 +214,8 @@ TEST_F(PanelFit, GroupsShowTheirControlsWhole)
         {"Bild", [this] { return &Bild; }, "Bild / Bild-Vignette"},
         {"Form", [this] { return &Form; }},
         {"Rahmen", [this] { return &Rahmen; }},
+        {"Tönnchen", [this] { return &Tonne; }, "Tönnchen"},
+        {"Tönnchen Zusätzliche Texte", [this] { return &Tonne; }, "Zusätzliche Texte"},
         // the frames every kind shows
         {"Lage und Größe", [this] { return &Text; }, "Lage + Größe"},
         {"Einrastpunkt", [this] { return &Text; }, "Einrastpunkt"},

@@ -78,6 +78,13 @@ TFraBarcode2DOptionen::TFraBarcode2DOptionen(QWidget* AOwner) : QWidget(AOwner)
     PCOptionen = new QStackedWidget(this);
     PCOptionen->setGeometry(Scaled(0, 0, 440, 300));
     CreatePages();
+    FitToWidth(this);
+}
+
+void TFraBarcode2DOptionen::resizeEvent(QResizeEvent* e)
+{
+    QWidget::resizeEvent(e);
+    FitToWidth(this);
 }
 
 TFraBarcode2DOptionen::~TFraBarcode2DOptionen()
@@ -362,6 +369,8 @@ void TFraBarcode2DOptionen::ChangeBarcodeType(TBarcode2DType Kind)
     };
     moveTo(PnDMOptionen, Kind == btGS1DataMatrix ? TSGS1Optionen : TSDataMatrix);
     moveTo(PnQROptionen, Kind == btGS1QRCode ? TSGS1Optionen : TSQRCode);
+    // the moved panels narrow to their new page
+    FitToWidth(this);
     QWidget* page = nullptr;
     switch (Kind) {
     case btQRCode:

@@ -89,6 +89,9 @@ public:
     // Out-of-range numbers; MsgRangeError unless replaced.
     TRangeMessage RangeMessage;
 
+protected:
+    void resizeEvent(QResizeEvent* e) override;
+
 private:
     void CreatePages();
     QWidget* AddOptionsPage(int32_t HelpContext);

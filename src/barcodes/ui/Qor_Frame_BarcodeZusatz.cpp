@@ -40,6 +40,25 @@ TFraBarcodeZusatz::TFraBarcodeZusatz(QWidget* AOwner, TTimerClock* Clock) : QWid
         if (!FUpdating && FFeld && OnChanged)
             OnChanged(this);
     };
+    FitToWidth(this);
+}
+
+void TFraBarcodeZusatz::resizeEvent(QResizeEvent* e)
+{
+    QWidget::resizeEvent(e);
+    FitToWidth(this);
+    // the position's sentence in one row, else the choices below its caption
+    const int32_t right = width() - ScaleDpi(8);
+    int32_t dy = 0;
+    if (!FitRow({{Label1, 8, 12, 140}, {RBEANZusTextOben, 150, 10, 84}, {RBEANZusTextUnten, 236, 10, 90}, {Label2, 330, 12, 100}},
+                right)) {
+        FitRow({{Label1, 8, 12, 140}}, right);
+        dy = ScaleDpi(22);
+        FitRow({{RBEANZusTextOben, 8, 10, 84}, {RBEANZusTextUnten, 96, 10, 90}, {Label2, 190, 12, 100}}, right, dy);
+    }
+    GBZusTetx->move(GBZusTetx->x(), ScaleDpi(40) + dy);
+    if (height() != ScaleDpi(150) + dy)
+        resize(width(), ScaleDpi(150) + dy);
 }
 
 TFraBarcodeZusatz::~TFraBarcodeZusatz()

@@ -39,6 +39,9 @@ public:
     // Typing in the add-on text, before the delayed OnChanged.
     TNotify OnInputChanged;
 
+protected:
+    void resizeEvent(QResizeEvent* e) override;
+
 private:
     TFeldStrichcode* FFeld = nullptr;
     bool FUpdating = false;

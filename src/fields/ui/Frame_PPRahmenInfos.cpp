@@ -31,14 +31,25 @@ TLineStyleBox* LineRow(QWidget* Parent, const QString& Caption, int32_t Y)
 TFraPPRahmenInfos::TFraPPRahmenInfos(QWidget* AOwner) : QWidget(AOwner)
 {
     resize(ScaleDpi(RahmenWidth), ScaleDpi(322));
-    MakeLabel(this, QStringLiteral("Breite des Randes (Bereich zwischen äußerer und innnerer Form):"), 8, 4,
-              RahmenWidth - 8);
+    QLabel* caption = MakeLabel(this, QStringLiteral("Breite des Randes (Bereich zwischen äußerer und innnerer Form):"),
+                                8, 4, RahmenWidth - 8);
+    // a caption longer than its row takes two, the controls below move down by one
+    int32_t dy = 0;
+    if (caption->sizeHint().width() > caption->width()) {
+        caption->setWordWrap(true);
+        caption->resize(caption->width(), caption->heightForWidth(caption->width()));
+        dy = caption->height() - ScaleDpi(18);
+        resize(width(), height() + dy);
+    }
     FraInnerSize = new TFraPPInnerSize(this);
-    FraInnerSize->move(ScaleDpi(8), ScaleDpi(24));
+    FraInnerSize->move(ScaleDpi(8), ScaleDpi(24) + dy);
     FraFuellung = new TFraFuellung3(this);
     SetScaledGeometry(FraFuellung, 8, 182, RahmenWidth - 16, 65);
     LSBOuterLine = LineRow(this, QStringLiteral("Äußere Linie:"), 256);
     LSBInnerLine = LineRow(this, QStringLiteral("Innere Line:"), 290);
+    for (QWidget* w : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (w != caption && w != FraInnerSize && !w->isWindow())
+            w->move(w->x(), w->y() + dy);
     MsgRangeError = MakeRangeErrorMsg(this, QStringLiteral("Der eingegebene Wert muss"));
 
     FraFuellung->OnChange = [this](QObject*) { Changed(); };

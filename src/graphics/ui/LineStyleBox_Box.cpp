@@ -38,7 +38,8 @@ TLineStyleBox::TLineStyleBox(QWidget* AOwner) : TCustomPelPanel(AOwner), FStyle(
     FComboBox->SetStyle(csOwnerDrawFixed);
     FComboBox->SetItemHeight(18);
     FComboBox->move(ScaleDpi(UpDownWidth), ScaleDpi(1));
-    FComboBox->resize(FComboBox->width(), ScaleDpi(BoxHeight));
+    // one pixel down, so one lower than the box
+    FComboBox->resize(FComboBox->width(), ScaleDpi(BoxHeight - 1));
     FComboBox->OnClick = [this](QObject*) { ComboClick(); };
     FComboBox->OnDrawItem = [this](QWidget*, int32_t Index, const TRect& Rect, TOwnerDrawState State) {
         DrawItem(Index, Rect, State);

@@ -118,6 +118,7 @@ TNWKRahmenTeil::TNWKRahmenTeil(QWidget* Parent, int32_t X, int32_t Y) : QWidget(
     MakeLabel(PnRahmenlinie, QStringLiteral("Farbe:"), 136, 8, 40);
     CBRahmenLFarbe = new TPelColorBox(PnRahmenlinie);
     CBRahmenLFarbe->setGeometry(Scaled(178, 2, 106, 30));
+    FitOnResize(PnRahmenlinie);
     CBHintergrund = new TMyCheckBox(this);
     CBHintergrund->setText(QStringLiteral("Hintergrund:"));
     CBHintergrund->setGeometry(Scaled(0, 186, 110, 20));
@@ -165,6 +166,14 @@ TNWKRahmenTeil::TNWKRahmenTeil(QWidget* Parent, int32_t X, int32_t Y) : QWidget(
         Changed(nraHintergrund);
     });
     FuellBox->OnEdited = [this] { Changed(nraHintergrund); };
+}
+
+void TNWKRahmenTeil::resizeEvent(QResizeEvent* e)
+{
+    QWidget::resizeEvent(e);
+    // captions whole, what follows them beside them
+    FitRow({{LbFormType, 0, 4, 90}, {CBFormType, 94, 0, 240, 150}}, width());
+    FitRow({{CBRahmenlinie, 0, 140, 110}, {PnRahmenlinie, 110, 134, 286, 200}}, width());
 }
 
 void TNWKRahmenTeil::SetInfos(TRahmenInfos* Rahmen, bool Rahmenlinie, TFillInfo* Hintergrund)

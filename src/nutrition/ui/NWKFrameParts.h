@@ -91,6 +91,9 @@ public:
     // After the part wrote; for nraRahmenlinie the owner stores the tick.
     std::function<void(TNWKRahmenAenderung Art)> OnChange;
 
+protected:
+    void resizeEvent(QResizeEvent* e) override;
+
 private:
     void Changed(TNWKRahmenAenderung Art);
 

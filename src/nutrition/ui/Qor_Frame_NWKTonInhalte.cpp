@@ -16,6 +16,8 @@
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 const QString kInhalteWarnung = QStringLiteral("(mind. %1 mm!)");
@@ -47,10 +49,10 @@ QWidget* TFraNWKTonInhalte::CreateProzBereich()
     auto* client = new QWidget;
     client->resize(ScaleDpi(400), ScaleDpi(404));
     ProzSchrift = new TNWKTeilSchrift(client, 8, 4, false, kInhalteWarnung);
-    MakeLabel(client, QStringLiteral("Prozentangabe mit Sternchen:"), 8, 128, 190);
+    QLabel* lbSterne = MakeLabel(client, QStringLiteral("Prozentangabe mit Sternchen:"), 8, 128, 190);
     IIProzSterne = MakeIntInput(client, 200, 124, 50, 0, 4);
     IIProzSterne->SetAutoRange(true);
-    MakeLabel(client, QStringLiteral("Bereichsform:"), 8, 158, 90);
+    QLabel* lbForm = MakeLabel(client, QStringLiteral("Bereichsform:"), 8, 158, 90);
     CBProzForm = new TDataComboBox(client);
     CBProzForm->SetStyle(csDropDownList);
     CBProzForm->setGeometry(Scaled(100, 154, 292, 22));
@@ -74,10 +76,11 @@ QWidget* TFraNWKTonInhalte::CreateProzBereich()
     LbProzFormHoehe = MakeLabel(PnProzGroesse, QStringLiteral("Formhöhe:"), 186, 5, 80);
     FIProzFormHoehe = MakeLaenge(PnProzGroesse, 268, 2, 10, 50);
     PnProzLage = MakePanel(client, 8, 212, 390, 36);
-    MakeLabel(PnProzLage, QStringLiteral("Relative Lage: "), 0, 9, 84);
+    QLabel* lbLage = MakeLabel(PnProzLage, QStringLiteral("Relative Lage: "), 0, 9, 84);
     FIProzFormLage = MakeLaenge(PnProzLage, 86, 6, -10, 10);
-    MakeLabel(PnProzLage, QStringLiteral("bezogen auf den unteren Rand"), 186, 0, 200);
-    MakeLabel(PnProzLage, QStringLiteral("des Tönnchens"), 186, 16, 200);
+    QLabel* lbLageMm = PnProzLage->findChildren<QLabel*>().back();
+    QLabel* lbBezug1 = MakeLabel(PnProzLage, QStringLiteral("bezogen auf den unteren Rand"), 186, 0, 200);
+    QLabel* lbBezug2 = MakeLabel(PnProzLage, QStringLiteral("des Tönnchens"), 186, 16, 200);
     PnProzSteg = MakePanel(client, 8, 250, 390, 28);
     MakeLabel(PnProzSteg, QStringLiteral("Stegbreite:"), 0, 5, 84);
     FIProzFormSteg = MakeLaenge(PnProzSteg, 86, 2, 0, 5);
@@ -99,6 +102,17 @@ QWidget* TFraNWKTonInhalte::CreateProzBereich()
     CBFuellung->setText(QStringLiteral("Füllung:"));
     CBFuellung->setGeometry(Scaled(0, 82, 100, 20));
     FuellBox = new TNWKFuellBox(PnLinieFuell, 100, 76, 200);
+    // fitted to the width the collapse panel gives; captions whole, their inputs beside them
+    FitOnResize(client, [this, client, lbSterne, lbForm, lbLage, lbLageMm, lbBezug1, lbBezug2] {
+        const int32_t right = client->width() - ScaleDpi(8);
+        FitRow({{lbSterne, 8, 128, 190}, {IIProzSterne, 200, 124, 50}}, right);
+        FitRow({{lbForm, 8, 158, 90}, {CBProzForm, 100, 154, 292, 150}}, right);
+        FitRow({{lbLage, 0, 9, 84}, {FIProzFormLage, 86, 6, 66}, {lbLageMm, 156, 9, 24}}, PnProzLage->width());
+        // the two lines after the unit, as wide as the room lets them
+        const int32_t x = std::max(ScaleDpi(186), lbLageMm->x() + lbLageMm->width() + ScaleDpi(4));
+        for (QLabel* line : {lbBezug1, lbBezug2})
+            line->setGeometry(x, line->y(), std::max(0, PnProzLage->width() - x), line->height());
+    });
     return client;
 }
 
@@ -117,11 +131,13 @@ void TFraNWKTonInhalte::CreateControls()
     CBWertInProzBer = new TMyCheckBox(wert);
     CBWertInProzBer->setText(QStringLiteral("Im gleichen Bereich wie die Prozentangaben"));
     CBWertInProzBer->setGeometry(Scaled(8, 122, 380, 20));
+    FitOnResize(wert);
     CPWertangabe = Gruppe->AddPanel(QStringLiteral("Mengenangaben:"), wert);
 
     auto* bez = new QWidget;
     bez->resize(ScaleDpi(400), ScaleDpi(122));
     BezSchrift = new TNWKTeilSchrift(bez, 8, 4, false, kInhalteWarnung);
+    FitOnResize(bez);
     CPBezeichnung = Gruppe->AddPanel(QStringLiteral("Bezeichnungen:"), bez);
 
     for (TNWKTeilSchrift* schrift : {ProzSchrift, WertSchrift, BezSchrift})

@@ -49,6 +49,8 @@ void TFraNWKTonnen::CreateControls()
                                        {u"5 Tönnchen (Big 5)", tdaGruppe5},
                                        {u"1 + 5 Tönnchen (Energie/100g + Big 5/Portion)", tdaGruppe6}})
         CBDarstArt->Items().AddObject(QString::fromUtf16(caption), reinterpret_cast<void*>(intptr_t(art)));
+    kopf->resize(ScaleDpi(440), kopf->height());
+    FitOnResize(kopf);
     top->addWidget(kopf);
 
     SBTonnen = new QScrollArea(this);
@@ -60,8 +62,10 @@ void TFraNWKTonnen::CreateControls()
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(ScaleDpi(2));
     SBTonnen->setWidget(body);
+    // as high as designed, as wide as the column: what they hold is fitted to it
     auto fixed = [column](QWidget* W) {
-        W->setFixedSize(W->size());
+        W->setFixedHeight(W->height());
+        FitOnResize(W);
         column->addWidget(W);
     };
 

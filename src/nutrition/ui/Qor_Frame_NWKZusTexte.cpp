@@ -76,7 +76,9 @@ void TFraNWKZusTexte::CreateControls()
     SBTexte->setFrameShape(QFrame::NoFrame);
     layout->addWidget(SBTexte);
     auto* body = new QWidget;
-    body->resize(ScaleDpi(404), ScaleDpi(780));
+    body->resize(ScaleDpi(404), ScaleDpi(800));
+    // as wide as the view, scrolled only up and down
+    body->setMinimumHeight(body->height());
     SBTexte->setWidget(body);
 
     GBPortText = new TPelGroupBox(body);
@@ -94,7 +96,7 @@ void TFraNWKZusTexte::CreateControls()
 
     GBP100Text = new TPelGroupBox(body);
     GBP100Text->setTitle(QStringLiteral("\"Energie\"-Text:"));
-    GBP100Text->setGeometry(Scaled(4, 506, 400, 270));
+    GBP100Text->setGeometry(Scaled(4, 506, 400, 290));
     MakeLabel(GBP100Text, QStringLiteral("Position:"), 8, 25, 60);
     CBP100Lage = new TDataComboBox(GBP100Text);
     CBP100Lage->SetStyle(csDropDownList);
@@ -106,6 +108,8 @@ void TFraNWKZusTexte::CreateControls()
     PEP100Text = MakeTextEdit(GBP100Text, 50);
     PnP100Text = MakeTextPanel(GBP100Text, 78, IIP100Sterne, CBP100Einzeilig, CBP100Gebogen);
     P100Schrift = new TNWKTeilSchrift(MakeSchriftBox(GBP100Text, 110), 8, 22, true, kTexteWarnung);
+    FitOnResize(body);
+    SBTexte->setWidgetResizable(true);
 
     for (TNWKTeilSchrift* schrift : {PortSchrift, RMSchrift, P100Schrift})
         schrift->OnChange = [this] { Edit([](TFeldNWKTonne&) {}); };
