@@ -1,5 +1,8 @@
 #include "platform/gdiplus/GdiPlusPath.h"
 
+#include <QtGui/QPainterPath>
+#include <QtGui/QTransform>
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -377,5 +380,58 @@ TEST(GdiPlusPath, CloneAndPathDataAreCopies)
 }
 
 } // namespace
+
+// Converted to a painter path, a long figure of lines gives the elements that moving and drawing
+// line by line gives: repeated points left out, closing kept, curves and short figures as before.
+TEST(GdiPlusPath, PainterPathOfLongFiguresHasTheElementsOfLineByLine)
+{
+    gdip::PathGeometry g;
+    g.FillMode = FillModeWinding;
+    const auto add = [&g](float X, float Y, uint8_t Type) {
+        g.Points.push_back({X, Y});
+        g.Types.push_back(Type);
+    };
+    // A closed figure of 40 lines with a repeated point, an open one of 20, a short one, a curve.
+    for (int i = 0; i < 41; ++i)
+        add(50 + 30 * std::cos(i * 0.15f), 50 + 30 * std::sin(i * 0.15f), i == 0 ? 0 : i == 40 ? 0x81 : 1);
+    g.Points[7] = g.Points[6];
+    for (int i = 0; i < 21; ++i)
+        add(100 + float(i) * 2.5f, 10 + float(i % 3), i == 0 ? 0 : 1);
+    add(5, 5, 0);
+    add(9, 5, 1);
+    add(9, 9, 0x81);
+    add(20, 80, 0);
+    add(30, 70, 3);
+    add(40, 90, 3);
+    add(50, 80, 3);
+    for (int i = 0; i < 18; ++i)
+        add(60 + float(i), 80 + float(i % 2), 1);
+    const QTransform m(1.5, 0.2, -0.1, 2.0, 3.25, -1.5);
+    for (const QTransform& t : {QTransform(), m}) {
+        QPainterPath want;
+        want.setFillRule(Qt::WindingFill);
+        for (size_t i = 0; i < g.Points.size(); ++i) {
+            const QPointF p = t.map(QPointF(g.Points[i].X, g.Points[i].Y));
+            const uint8_t type = g.Types[i] & 0x07;
+            if (type == 0)
+                want.moveTo(p);
+            else if (type == 3) {
+                want.cubicTo(p, t.map(QPointF(g.Points[i + 1].X, g.Points[i + 1].Y)),
+                             t.map(QPointF(g.Points[i + 2].X, g.Points[i + 2].Y)));
+                i += 2;
+            } else
+                want.lineTo(p);
+            if (g.Types[i] & 0x80)
+                want.closeSubpath();
+        }
+        const QPainterPath got = gdip::ToPainterPath(g, t);
+        ASSERT_EQ(got.elementCount(), want.elementCount());
+        EXPECT_EQ(got.fillRule(), Qt::WindingFill);
+        for (int i = 0; i < want.elementCount(); ++i) {
+            EXPECT_EQ(got.elementAt(i).type, want.elementAt(i).type) << i;
+            EXPECT_EQ(QPointF(got.elementAt(i)), QPointF(want.elementAt(i))) << i;
+        }
+    }
+}
 
 } // namespace GdiPlusPathTest

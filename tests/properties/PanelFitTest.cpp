@@ -124,15 +124,7 @@ protected:
         RegisterFeldKind(ftDynRahmen, FeldKindOf<TFeldRahmen>());
         // the text fields' own frame, not the fixture's stand-in
         RegisterObjTextFrame();
-        // Frames an earlier controller left in the shared registry are not this one's.
-        TPropertyGroups& groups = PropertyGroups();
-        for (int32_t i = 0; i < groups.Count(); ++i)
-            if (TPropertyGroup* g = groups.Items(i); g->PropFrame()) {
-                if (g->GrpFrame())
-                    delete g->GrpFrame();
-                else
-                    delete g->PropFrame();
-            }
+        DropLeftoverFrames();
         int id = 20;
         for (TFeldBasis* f : std::initializer_list<TFeldBasis*>{&Text, &Code1, &Code2, &Passepartout, &Var, &Tabelle,
                                                                    &Ghs, &Bild, &Form, &Rahmen, &Nwk, &Tonne}) {

@@ -32,6 +32,19 @@
 #include <algorithm>
 #include <vector>
 
+// Frames an earlier controller left in the shared registry are not the next one's.
+inline void DropLeftoverFrames()
+{
+    TPropertyGroups& groups = PropertyGroups();
+    for (int32_t i = 0; i < groups.Count(); ++i)
+        if (TPropertyGroup* g = groups.Items(i); g->PropFrame()) {
+            if (g->GrpFrame())
+                delete g->GrpFrame();
+            else
+                delete g->PropFrame();
+        }
+}
+
 // Holds its typing back until flushed, as the text frames do.
 class TFakeObjText : public QWidget
 {

@@ -82,15 +82,7 @@ protected:
 
     ProgramKinds()
     {
-        // Frames an earlier main window left in the shared registry are not this controller's.
-        TPropertyGroups& groups = PropertyGroups();
-        for (int32_t i = 0; i < groups.Count(); ++i)
-            if (TPropertyGroup* g = groups.Items(i); g->PropFrame()) {
-                if (g->GrpFrame())
-                    delete g->GrpFrame();
-                else
-                    delete g->PropFrame();
-            }
+        DropLeftoverFrames();
         int id = 20;
         for (TFeldBasis* f : Kinds()) {
             f->SetID(id++);

@@ -137,6 +137,17 @@ bool FastTarget(QPainter& Painter)
            Painter.deviceTransform().isIdentity();
 }
 
+// The mask's corner and size for points within the bounds given, with one pixel of margin on
+// every side and the corner not below 0; false for none or one too large.
+bool MaskRect(double MinX, double MinY, double MaxX, double MaxY, QPoint& Corner, QSize& Size)
+{
+    if (MinX > MaxX)
+        return false;
+    Corner = QPoint(std::max(0, int(std::floor(MinX)) - 1), std::max(0, int(std::floor(MinY)) - 1));
+    Size = QSize(int(std::floor(MaxX)) + 2 - Corner.x(), int(std::floor(MaxY)) + 2 - Corner.y());
+    return int64_t(Size.width()) * Size.height() <= kMaxMaskPixels;
+}
+
 // The run's outline from a whole-pixel corner, the corner and the size.
 bool MakeKey(const std::vector<QPainterPath>& Areas, std::vector<double>& Key, QPoint& Corner, QSize& Size,
              const QPainterPath* Clip = nullptr)
@@ -164,12 +175,7 @@ bool MakeKey(const std::vector<QPainterPath>& Areas, std::vector<double>& Key, Q
             maxY = std::max(maxY, e.y);
         }
     }
-    if (minX > maxX)
-        return false;
-    // One pixel of margin on every side, the corner not below 0.
-    Corner = QPoint(std::max(0, int(std::floor(minX)) - 1), std::max(0, int(std::floor(minY)) - 1));
-    Size = QSize(int(std::floor(maxX)) + 2 - Corner.x(), int(std::floor(maxY)) + 2 - Corner.y());
-    if (int64_t(Size.width()) * Size.height() > kMaxMaskPixels)
+    if (!MaskRect(minX, minY, maxX, maxY, Corner, Size))
         return false;
     if (Clip) {
         // Only its edges inside the mask count, so any of its coordinates may stand.
@@ -219,11 +225,7 @@ bool MakeGeometryKey(const PathGeometry& Geometry, const QTransform& Transform, 
         minY = std::min(minY, p.y());
         maxY = std::max(maxY, p.y());
     }
-    if (minX > maxX)
-        return false;
-    Corner = QPoint(std::max(0, int(std::floor(minX)) - 1), std::max(0, int(std::floor(minY)) - 1));
-    Size = QSize(int(std::floor(maxX)) + 2 - Corner.x(), int(std::floor(maxY)) + 2 - Corner.y());
-    if (int64_t(Size.width()) * Size.height() > kMaxMaskPixels)
+    if (!MaskRect(minX, minY, maxX, maxY, Corner, Size))
         return false;
     for (size_t i = 1; i + 2 < Key.size(); i += 3) {
         Key[i + 1] -= Corner.x();
