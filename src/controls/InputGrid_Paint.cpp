@@ -224,7 +224,7 @@ void TInputGrid::paintEvent(QPaintEvent* e)
             if (r.Width() <= 0 || !clip.intersects(ToQRect(r)))
                 continue;
             const bool fixed = col == -1 || row == -1;
-            TGridDrawState state = fixed ? gdFixed : 0;
+            TGridDrawState state = fixed ? TGridDrawState(gdFixed) : TGridDrawState(0);
             if (!fixed && col == FCol && row == FRow && (focused || (FEditor != nullptr)) && !FReadOnly)
                 state |= gdFocused;
             if (col >= 0 && (FOptions & igoRowSelect) && row == FRow)

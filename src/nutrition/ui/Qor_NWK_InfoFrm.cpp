@@ -217,7 +217,7 @@ void TFrmNWK_Info::BuildControls()
         QFont Fett = font();
         Fett.setBold(true);
         Kopf->setFont(Fett);
-        Kopf->setTextAlignment(int((Col == 0 ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter));
+        Kopf->setTextAlignment((Col == 0 ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter);
         SGAngaben->setHorizontalHeaderItem(Col, Kopf);
     }
     SGAngaben->horizontalHeaderItem(0)->setText(QStringLiteral("Angaben"));
