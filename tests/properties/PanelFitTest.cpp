@@ -210,6 +210,7 @@ TEST_F(PanelFit, GroupsShowTheirControlsWhole)
         {"Text", [this] { return &Text; }},
         {"Variabler Text", [this] { return &Var; }},
         {"Tabelle", [this] { return &Tabelle; }},
+        {"Tabelle Spalten", [this] { return &Tabelle; }, "Spalten"},
         {"Gefahrstoff", [this] { return &Ghs; }},
         {"Bild", [this] { return &Bild; }, "Bild / Bild-Vignette"},
         {"Form", [this] { return &Form; }},
