@@ -191,6 +191,13 @@ TEST_F(PanelFit, GroupsShowTheirControlsWhole)
             return &Code2;
         };
     };
+    // the texts and statements show for the split kinds
+    const auto ghs = [this](TCLP_GHSTyp Kind) {
+        return [this, Kind]() -> TFeldBasis* {
+            Ghs.FTyp = Kind;
+            return &Ghs;
+        };
+    };
     const std::vector<TFitRow> rows = {
         {"Strichcode", code1(bt128Auto)},
         {"Strichcode EAN", code1(btEAN13)},
@@ -212,6 +219,8 @@ TEST_F(PanelFit, GroupsShowTheirControlsWhole)
         {"Tabelle", [this] { return &Tabelle; }},
         {"Tabelle Spalten", [this] { return &Tabelle; }, "Spalten"},
         {"Gefahrstoff", [this] { return &Ghs; }},
+        {"Gefahrstoff Texte", ghs(cgtAufteilungA), "Texte"},
+        {"Gefahrstoff Sätze", ghs(cgtAufteilungB), "H- und P-Sätze"},
         {"Bild", [this] { return &Bild; }, "Bild / Bild-Vignette"},
         {"Form", [this] { return &Form; }},
         {"Rahmen", [this] { return &Rahmen; }},
