@@ -198,6 +198,11 @@ TEST_F(PanelFit, GroupsShowTheirControlsWhole)
             return &Ghs;
         };
     };
+    // the vitamins' own groups show when they stand apart from the table
+    const auto nwkVM = [this]() -> TFeldBasis* {
+        Nwk.SetVMInTab(false);
+        return &Nwk;
+    };
     const std::vector<TFitRow> rows = {
         {"Strichcode", code1(bt128Auto)},
         {"Strichcode EAN", code1(btEAN13)},
@@ -221,6 +226,8 @@ TEST_F(PanelFit, GroupsShowTheirControlsWhole)
         {"Gefahrstoff", [this] { return &Ghs; }},
         {"Gefahrstoff Texte", ghs(cgtAufteilungA), "Texte"},
         {"Gefahrstoff Sätze", ghs(cgtAufteilungB), "H- und P-Sätze"},
+        {"NW-Tabelle Zeilen", [this] { return &Nwk; }, "Zeilen"},
+        {"NW-Tabelle V/M Zeilen", nwkVM, "V/M Zeilen"},
         {"Bild", [this] { return &Bild; }, "Bild / Bild-Vignette"},
         {"Form", [this] { return &Form; }},
         {"Rahmen", [this] { return &Rahmen; }},
