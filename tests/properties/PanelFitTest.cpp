@@ -223,6 +223,7 @@ TEST_F(PanelFit, GroupsShowTheirControlsWhole)
         {"Variabler Text", [this] { return &Var; }},
         {"Tabelle", [this] { return &Tabelle; }},
         {"Tabelle Spalten", [this] { return &Tabelle; }, "Spalten"},
+        {"Tabelle Gitterlinien", [this] { return &Tabelle; }, "Gitterlinien"},
         {"Gefahrstoff", [this] { return &Ghs; }},
         {"Gefahrstoff Texte", ghs(cgtAufteilungA), "Texte"},
         {"Gefahrstoff Sätze", ghs(cgtAufteilungB), "H- und P-Sätze"},

@@ -319,17 +319,34 @@ TFraTabGitterlinien::TFraTabGitterlinien(QWidget* AOwner) : TTabFrameBasis(AOwne
             Linien[i].Pn->setEnabled(On);
         });
         l.Pn = MakePanel(this, 20, y + 22, 416, 36);
-        MakeLabel(l.Pn, QStringLiteral("Dicke:"), 0, 10, 40);
+        l.LbDicke = MakeLabel(l.Pn, QStringLiteral("Dicke:"), 0, 10, 40);
         l.FIDicke = MakeInput(l.Pn, 40, 6, 0.1, 2.0, 0.1, 1,
                               [this, i](double V) { Info(i)->tliDicke = FrameMmToTenths(V); });
-        TabUnit(l.Pn, QStringLiteral("mm"), 104, 6);
-        MakeLabel(l.Pn, QStringLiteral("Farbe:"), 134, 10, 40);
+        l.LbMm = TabUnit(l.Pn, QStringLiteral("mm"), 104, 6);
+        l.LbFarbe = MakeLabel(l.Pn, QStringLiteral("Farbe:"), 134, 10, 40);
         l.CBFarbe = MakeColor(l.Pn, 174, 2, [this, i](ARGB C) { Info(i)->tliFarbe = C; });
-        MakeLabel(l.Pn, QStringLiteral("Stil:"), 302, 10, 28);
+        l.LbStil = MakeLabel(l.Pn, QStringLiteral("Stil:"), 302, 10, 28);
         l.CBStil = MakeDashList(l.Pn, 330, 6, 84, [this, i](TDashStyle S) { Info(i)->tliStil = S; });
     }
     CBAuchSpKoepfe = MakeCheck(this, QStringLiteral("Spaltenköpfe einschließen"), 8, 272, 300,
                                [this](bool On) { FFeld->SetAuchSpKoepfe(On); });
+    FitToWidth(this);
+}
+
+void TFraTabGitterlinien::resizeEvent(QResizeEvent* e)
+{
+    TTabFrameBasis::resizeEvent(e);
+    FitToWidth(this);
+    // a line's captions whole, the colour box and the style list narrower when the row is short
+    for (TLinie& l : Linien)
+        FitRow({{l.LbDicke, 0, 10, 40},
+                {l.FIDicke, 40, 6, 60},
+                {l.LbMm, 104, 10, 40},
+                {l.LbFarbe, 134, 10, 40},
+                {l.CBFarbe, 174, 2, 120, 80},
+                {l.LbStil, 302, 10, 28},
+                {l.CBStil, 330, 6, 84, 60}},
+               l.Pn->width());
 }
 
 TTabLinienInfo* TFraTabGitterlinien::Info(size_t Index) const

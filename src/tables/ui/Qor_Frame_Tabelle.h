@@ -128,8 +128,12 @@ public:
     {
         TMyCheckBox* CB = nullptr;
         TPelPanel* Pn = nullptr;
+        QLabel* LbDicke = nullptr;
         TFloatInput* FIDicke = nullptr;
+        QLabel* LbMm = nullptr;
+        QLabel* LbFarbe = nullptr;
         TPelColorBox* CBFarbe = nullptr;
+        QLabel* LbStil = nullptr;
         TDataComboBox* CBStil = nullptr;
     };
     std::array<TLinie, 4> Linien;
@@ -138,6 +142,9 @@ public:
     TLinie& VertAussen = Linien[2];
     TLinie& VertTrenn = Linien[3];
     TMyCheckBox* CBAuchSpKoepfe = nullptr;
+
+protected:
+    void resizeEvent(QResizeEvent* e) override;
 
 private:
     TTabLinienInfo* Info(size_t Index) const;
