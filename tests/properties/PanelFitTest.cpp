@@ -224,6 +224,7 @@ TEST_F(PanelFit, GroupsShowTheirControlsWhole)
         {"Tabelle", [this] { return &Tabelle; }},
         {"Tabelle Spalten", [this] { return &Tabelle; }, "Spalten"},
         {"Tabelle Gitterlinien", [this] { return &Tabelle; }, "Gitterlinien"},
+        {"Tabelle Zellen", [this] { return &Tabelle; }, "Zellen"},
         {"Gefahrstoff", [this] { return &Ghs; }},
         {"Gefahrstoff Texte", ghs(cgtAufteilungA), "Texte"},
         {"Gefahrstoff Sätze", ghs(cgtAufteilungB), "H- und P-Sätze"},

@@ -79,8 +79,12 @@ public:
     explicit TFraTabZellen(QWidget* AOwner = nullptr);
     void SetInfos(TFeldTabelle* Feld);
 
+    QLabel* LbHorzTextAbst = nullptr;
     TFloatInput* FIHorzTextAbst = nullptr;
+    QLabel* LbHorzTextAbstMm = nullptr;
+    QLabel* LbVertTextAbst = nullptr;
     TFloatInput* FIVertTextAbst = nullptr;
+    QLabel* LbVertTextAbstMm = nullptr;
     TMyCheckBox* CBInhSchatten = nullptr;
     TPelPanel* PnInhSchatten = nullptr;
     TFloatInput* FIInhStaerke = nullptr;
@@ -100,6 +104,9 @@ public:
     TPelColorBox* CBRahmenFarbe = nullptr;
     TDataComboBox* CBRahmenStil = nullptr;
     TMyCheckBox* CBInhRahmenSpk = nullptr;
+
+protected:
+    void resizeEvent(QResizeEvent* e) override;
 
 private:
     void UpdatePanels();
