@@ -183,6 +183,18 @@ TEST_F(PanelFit, GroupsShowTheirControlsWhole)
             return &Code2;
         };
     };
+    // the texts and statements show for the split kinds
+    const auto ghs = [this](TCLP_GHSTyp Kind) {
+        return [this, Kind]() -> TFeldBasis* {
+            Ghs.FTyp = Kind;
+            return &Ghs;
+        };
+    };
+    // the vitamins' own groups show when they stand apart from the table
+    const auto nwkVM = [this]() -> TFeldBasis* {
+        Nwk.SetVMInTab(false);
+        return &Nwk;
+    };
     const std::vector<TFitRow> rows = {
         {"Strichcode", code1(bt128Auto)},
         {"Strichcode EAN", code1(btEAN13)},
@@ -202,7 +214,17 @@ TEST_F(PanelFit, GroupsShowTheirControlsWhole)
         {"Text", [this] { return &Text; }},
         {"Variabler Text", [this] { return &Var; }},
         {"Tabelle", [this] { return &Tabelle; }},
+        {"Tabelle Spalten", [this] { return &Tabelle; }, "Spalten"},
+        {"Tabelle Gitterlinien", [this] { return &Tabelle; }, "Gitterlinien"},
+        {"Tabelle Zellen", [this] { return &Tabelle; }, "Zellen"},
         {"Gefahrstoff", [this] { return &Ghs; }},
+        {"Gefahrstoff Texte", ghs(cgtAufteilungA), "Texte"},
+        {"Gefahrstoff Sätze", ghs(cgtAufteilungB), "H- und P-Sätze"},
+        {"NW-Tabelle Zeilen", [this] { return &Nwk; }, "Zeilen"},
+        {"NW-Tabelle V/M Zeilen", nwkVM, "V/M Zeilen"},
+        {"NW-Tabelle Kopfzeile", [this] { return &Nwk; }, "Kopfzeile"},
+        {"NW-Tabelle V/M Kopfzeile", nwkVM, "V/M Kopfzeile"},
+        {"NW-Tabelle V/M Spalten", nwkVM, "V/M Spalten"},
         {"Bild", [this] { return &Bild; }, "Bild / Bild-Vignette"},
         {"Form", [this] { return &Form; }},
         {"Rahmen", [this] { return &Rahmen; }},

@@ -47,16 +47,26 @@ TFraNWKKopfzeile::~TFraNWKKopfzeile()
     FFeld = nullptr;
 }
 
+void TFraNWKKopfzeile::resizeEvent(QResizeEvent* e)
+{
+    QFrame::resizeEvent(e);
+    FitToWidth(this);
+    // the captions whole, their inputs beside them
+    FitRow({{LbAbstand, 8, 12, 200}, {FIAbstand, 210, 8, 60}}, width() - ScaleDpi(4));
+    FitRow({{LbTrLiDicke, 0, 6, 40}, {FITrLiDicke, 42, 2, 60}, {LbTrLiFarbe, 110, 6, 40}, {CBTrLiFarbe, 152, 0, 110}},
+           PnTrennlinie->width());
+}
+
 void TFraNWKKopfzeile::CreateControls()
 {
     resize(ScaleDpi(404), ScaleDpi(220));
-    MakeLabel(this, QStringLiteral("Abstand zur restlichen Tabelle: "), 8, 12, 200);
+    LbAbstand = MakeLabel(this, QStringLiteral("Abstand zur restlichen Tabelle: "), 8, 12, 200);
     FIAbstand = MakeMmInput(this, 210, 8, 60, 0, 10);
     CBTrennlinie = MakeKopfCheck(this, QStringLiteral("Trennlinie:"), 46);
     PnTrennlinie = MakePanel(this, 120, 40, 280, 32);
-    MakeLabel(PnTrennlinie, QStringLiteral("Dicke:"), 0, 6, 40);
+    LbTrLiDicke = MakeLabel(PnTrennlinie, QStringLiteral("Dicke:"), 0, 6, 40);
     FITrLiDicke = MakeMmInput(PnTrennlinie, 42, 2, 60, 0.1, 2, 0.1);
-    MakeLabel(PnTrennlinie, QStringLiteral("Farbe:"), 110, 6, 40);
+    LbTrLiFarbe = MakeLabel(PnTrennlinie, QStringLiteral("Farbe:"), 110, 6, 40);
     CBTrLiFarbe = MakeKopfColor(PnTrennlinie, 152, 0);
     CBFuellung = MakeKopfCheck(this, QStringLiteral("Füllung:"), 86);
     FuellBox = new TNWKFuellBox(this, 120, 80, 200);
@@ -66,6 +76,7 @@ void TFraNWKKopfzeile::CreateControls()
     CoBSpKStyle = new TDataComboBox(this);
     CoBSpKStyle->SetStyle(csDropDownList);
     CoBSpKStyle->setGeometry(Scaled(120, 166, 160, 22));
+    FitToWidth(this);
 
     FIAbstand->OnChangeValue = [this](QObject*) {
         const float v = MmToZehntel(FIAbstand->Value());

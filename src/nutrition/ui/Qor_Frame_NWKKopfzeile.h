@@ -8,6 +8,7 @@
 #include <functional>
 
 class TDataComboBox;
+class QLabel;
 class TFeldNWKTabelle;
 class TMyCheckBox;
 class TNWKFuellBox;
@@ -28,10 +29,13 @@ public:
     const TInputRangeError& OnRangeError() const { return FOnRangeError; }
     void SetOnRangeError(TInputRangeError Value);
 
+    QLabel* LbAbstand = nullptr;
     TFloatInput* FIAbstand = nullptr;
     TMyCheckBox* CBTrennlinie = nullptr;
     TPelPanel* PnTrennlinie = nullptr;
+    QLabel* LbTrLiDicke = nullptr;
     TFloatInput* FITrLiDicke = nullptr;
+    QLabel* LbTrLiFarbe = nullptr;
     TPelColorBox* CBTrLiFarbe = nullptr;
     TMyCheckBox* CBFuellung = nullptr;
     TNWKFuellBox* FuellBox = nullptr;
@@ -41,6 +45,7 @@ public:
     TDataComboBox* CoBSpKStyle = nullptr;
 
 protected:
+    void resizeEvent(QResizeEvent* e) override;
     // The vitamin twin: its block's header, the style list from the header font's own family.
     TFraNWKKopfzeile(QWidget* AOwner, bool VM);
 

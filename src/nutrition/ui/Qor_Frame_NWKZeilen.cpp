@@ -73,6 +73,51 @@ TFraNWKZeilen::TFraNWKZeilen(QWidget* AOwner, bool VM) : QFrame(AOwner), FVM(VM)
     CreateControls();
 }
 
+void TFraNWKZeilen::resizeEvent(QResizeEvent* e)
+{
+    QFrame::resizeEvent(e);
+    FitToWidth(this);
+    const int32_t gap = ScaleDpi(4);
+    // the fill choices whole, both fill boxes in one column beside them
+    int32_t textW = 0;
+    for (QWidget* w : std::initializer_list<QWidget*>{RBFuelZeile, RBFuelWechselZ, RBFuelWechselG, LbFuelWechsel})
+        textW = std::max(textW, TextWidth(w));
+    const int32_t boxX = std::max(ScaleDpi(170), ScaleDpi(8) + textW + gap);
+    for (QWidget* w : std::initializer_list<QWidget*>{RBFuelZeile, RBFuelWechselZ, RBFuelWechselG, LbFuelWechsel})
+        w->resize(std::max(w->width(), std::min(textW, boxX - gap - w->x())), w->height());
+    for (TNWKFuellBox* box : {FuellBoxA, FuellBoxB})
+        box->setGeometry(boxX, box->y(), std::min(ScaleDpi(200), CPFuellung->width() - ScaleDpi(4) - boxX),
+                         box->height());
+    // the spacing's choices and input in one row, else the second choice and the input below
+    const int32_t right = CPAbstand->width() - ScaleDpi(6);
+    int32_t dy = 0;
+    if (!FitRow({{RBAbstZeile, 8, 22, 150}, {RBAbstGruppe, 162, 22, 164}, {FIAbstand, 330, 20, 60}}, right)) {
+        FitRow({{RBAbstZeile, 8, 22, 150}}, right);
+        dy = ScaleDpi(22);
+        FitRow({{RBAbstGruppe, 8, 22, 164}, {FIAbstand, 330, 20, 60}}, right, dy);
+    }
+    CPAbstand->resize(CPAbstand->width(), ScaleDpi(50) + dy);
+    CPTrennlinie->move(CPTrennlinie->x(), ScaleDpi(180) + dy);
+    const int32_t lineRight = CPTrennlinie->width() - ScaleDpi(6);
+    FitRow({{RBTrLiZeile, 8, 22, 150}, {RBTrLIGruppe, 162, 22, 164}}, lineRight);
+    FitRow({{LbTrennLDicke, 8, 56, 40}, {FITrennLDicke, 50, 52, 60}, {LbTrennLFarbe, 130, 56, 40},
+            {CBTrennLFarbe, 172, 48, 110}},
+           lineRight);
+    // the alignment's caption in two lines when its row is too short for one
+    const int32_t alignRight = width() - ScaleDpi(4);
+    LbSpKVertAusr->setWordWrap(false);
+    LbSpKVertAusr->resize(LbSpKVertAusr->width(), ScaleDpi(18));
+    if (!FitRow({{LbSpKVertAusr, 8, 278, 200}, {RBZeTextOben, 210, 276, 60}, {RBZeTextMittig, 270, 276, 64},
+                 {RBZeTextUnten, 334, 276, 60}},
+                alignRight, dy)) {
+        LbSpKVertAusr->setWordWrap(true);
+        LbSpKVertAusr->resize(LbSpKVertAusr->width(), ScaleDpi(32));
+        FitRow({{LbSpKVertAusr, 8, 271, 200, 120}, {RBZeTextOben, 210, 276, 60}, {RBZeTextMittig, 270, 276, 64},
+                {RBZeTextUnten, 334, 276, 60}},
+               alignRight, dy);
+    }
+}
+
 TFraNWKZeilen::~TFraNWKZeilen()
 {
     FUpdating = true;
@@ -103,9 +148,9 @@ void TFraNWKZeilen::CreateControls()
     CPTrennlinie = MakeZeilenPanel(this, QStringLiteral("Trennlinie:"), 180, 88);
     RBTrLiZeile = MakeRadio(CPTrennlinie, QStringLiteral("Zwischen jeder Zeile:"), 8, 22, 150);
     RBTrLIGruppe = MakeRadio(CPTrennlinie, QStringLiteral("Nur zwischen Gruppen:"), 162, 22, 164);
-    MakeLabel(CPTrennlinie, QStringLiteral("Dicke:"), 8, 56, 40);
+    LbTrennLDicke = MakeLabel(CPTrennlinie, QStringLiteral("Dicke:"), 8, 56, 40);
     FITrennLDicke = MakeMmInput(CPTrennlinie, 50, 52, 60, 0.1, 2, 0.1);
-    MakeLabel(CPTrennlinie, QStringLiteral("Farbe:"), 130, 56, 40);
+    LbTrennLFarbe = MakeLabel(CPTrennlinie, QStringLiteral("Farbe:"), 130, 56, 40);
     CBTrennLFarbe = new TPelColorBox(CPTrennlinie);
     CBTrennLFarbe->setGeometry(Scaled(172, 48, 110, 30));
     CBTrennLFarbe->OnBtnClick = [](QObject*, TColor& Color, uint8_t& Alpha, bool& Changed) {
@@ -118,6 +163,7 @@ void TFraNWKZeilen::CreateControls()
     RBZeTextMittig = MakeRadio(this, QStringLiteral("mittig"), 270, 276, 64);
     RBZeTextUnten = MakeRadio(this, QStringLiteral("unten"), 334, 276, 60);
     Group(this, {RBZeTextOben, RBZeTextMittig, RBZeTextUnten});
+    FitToWidth(this);
     if (FVM)
         for (QWidget* w :
              std::initializer_list<QWidget*>{LbSpKVertAusr, RBZeTextOben, RBZeTextMittig, RBZeTextUnten})

@@ -43,7 +43,9 @@ public:
     TPelCheckPanel* CPTrennlinie = nullptr;
     TMyRadioButton* RBTrLiZeile = nullptr;
     TMyRadioButton* RBTrLIGruppe = nullptr;
+    QLabel* LbTrennLDicke = nullptr;
     TFloatInput* FITrennLDicke = nullptr;
+    QLabel* LbTrennLFarbe = nullptr;
     TPelColorBox* CBTrennLFarbe = nullptr;
     QLabel* LbSpKVertAusr = nullptr;
     TMyRadioButton* RBZeTextOben = nullptr;
@@ -51,6 +53,7 @@ public:
     TMyRadioButton* RBZeTextUnten = nullptr;
 
 protected:
+    void resizeEvent(QResizeEvent* e) override;
     // The vitamin twin: its block's row settings, no vertical alignment.
     TFraNWKZeilen(QWidget* AOwner, bool VM);
 

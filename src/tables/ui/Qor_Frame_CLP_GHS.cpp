@@ -461,6 +461,13 @@ TFraGHSTexte::TFraGHSTexte(QWidget* AOwner, TTimerClock* Clock) : TGHSFrameBasis
             FlushPendingChange();
         });
     }
+    FitToWidth(this);
+}
+
+void TFraGHSTexte::resizeEvent(QResizeEvent* e)
+{
+    TGHSFrameBasis::resizeEvent(e);
+    FitToWidth(this);
 }
 
 void TFraGHSTexte::SetInfos(TFeldCLP_GHS* Feld)
@@ -482,6 +489,28 @@ TFraGHSSaetze::TFraGHSSaetze(QWidget* AOwner, TTimerClock* Clock) : TGHSFrameBas
     BuildArt(PSaetze, 158);
     CBTrennlinie = MakeCheck(this, QStringLiteral("Trennlinie zwischen den Satzarten anzeigen"), 8, 310, 400,
                              [this](bool On) { FFeld->FTrennlinie = On; });
+    FitToWidth(this);
+}
+
+void TFraGHSSaetze::resizeEvent(QResizeEvent* e)
+{
+    TGHSFrameBasis::resizeEvent(e);
+    FitToWidth(this);
+    FitArt(HSaetze);
+    FitArt(PSaetze);
+}
+
+void TFraGHSSaetze::FitArt(TSatzArt& A)
+{
+    // the heading choice and the button in one row below the memo, else the memo shorter, the
+    // choice beside the memo's buttons and the button below it on the right
+    const int32_t right = A.GB->width() - ScaleDpi(8);
+    if (FitRow({{A.CBUeberschrift, 8, 122, 250}, {A.BtnSatz, 264, 120, 160}}, right))
+        return;
+    A.PM->resize(A.PM->width(), ScaleDpi(74));
+    FitRow({{A.CBUeberschrift, 36, 98, 250}}, right);
+    const int32_t w = std::max(ScaleDpi(160), TextWidth(A.BtnSatz));
+    A.BtnSatz->setGeometry(std::min(ScaleDpi(264), right - w), ScaleDpi(120), w, A.BtnSatz->height());
 }
 
 void TFraGHSSaetze::BuildArt(TSatzArt& A, int32_t Y)

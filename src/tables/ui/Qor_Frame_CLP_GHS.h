@@ -134,6 +134,9 @@ public:
     std::array<QPushButton*, 5> SonderZButtons{};
     // The special-character dialog on a font name; the character or 0 when cancelled (tests).
     std::function<QChar(const QString& FontName)> SonderzeichenQuery;
+
+protected:
+    void resizeEvent(QResizeEvent* e) override;
 };
 
 class TFraGHSSaetze : public TGHSFrameBasis
@@ -164,9 +167,12 @@ public:
 
 protected:
     bool eventFilter(QObject* Watched, QEvent* Event) override;
+    void resizeEvent(QResizeEvent* e) override;
 
 private:
     void BuildArt(TSatzArt& A, int32_t Y);
+    // Places a kind's heading choice and statement button for its group's width.
+    static void FitArt(TSatzArt& A);
     void UpdateToken(TSatzArt& A);
     void SatzClick(TSatzArt& A);
     void InsertText(TSatzArt& A, const QString& Text);

@@ -132,7 +132,7 @@ TFraTabSpalten::TFraTabSpalten(QWidget* AOwner) : TTabFrameBasis(AOwner)
     });
 
     GBSpalte = MakeFrameGroup(this, QStringLiteral("Spalte "), 4, 74, 432, 442);
-    MakeLabel(GBSpalte, QStringLiteral("Überschrift:"), 8, 22, 72);
+    LbTitel = MakeLabel(GBSpalte, QStringLiteral("Überschrift:"), 8, 22, 72);
     EdtTitel = new QLineEdit(GBSpalte);
     EdtTitel->setGeometry(Scaled(80, 18, 160, 22));
     QObject::connect(EdtTitel, &QLineEdit::textEdited, this, [this](const QString& Text) {
@@ -215,6 +215,96 @@ TFraTabSpalten::TFraTabSpalten(QWidget* AOwner) : TTabFrameBasis(AOwner)
         if (!FUpdating && FSpalte)
             DoChanged();
     };
+    FitToWidth(this);
+}
+
+void TFraTabSpalten::resizeEvent(QResizeEvent* e)
+{
+    TTabFrameBasis::resizeEvent(e);
+    FitToWidth(this);
+    const int32_t gap = ScaleDpi(4);
+    // the buttons as wide as their captions, the grid up to them
+    int32_t buttonW = ScaleDpi(90);
+    for (QPushButton* b : {BtnSpHinzufuegen, BtnSpEinfuegen, BtnSpEntfernen})
+        buttonW = std::max(buttonW, TextWidth(b));
+    const int32_t buttonX = std::min(ScaleDpi(346), width() - ScaleDpi(4) - buttonW);
+    for (QPushButton* b : {BtnSpHinzufuegen, BtnSpEinfuegen, BtnSpEntfernen})
+        b->setGeometry(buttonX, b->y(), buttonW, b->height());
+    SGSpalten->resize(buttonX - ScaleDpi(6) - SGSpalten->x(), SGSpalten->height());
+
+    const int32_t right = GBSpalte->width() - ScaleDpi(8);
+    FitRow({{LbTitel, 8, 22, 72},
+            {EdtTitel, 80, 18, 160, 100},
+            {LbQuelle, 250, 22, 44},
+            {CBQuelle, 296, 18, 128, 80, true}},
+           right);
+    // the width's inputs in one column beside the widest choice
+    QWidget* breite = PnBreiteFest->parentWidget();
+    int32_t panelX = ScaleDpi(100);
+    for (TMyRadioButton* r : {RBBreiteFest, RBBreiteRelativ, RBBreiteAuto})
+        panelX = std::max(panelX, r->x() + TextWidth(r) + gap);
+    const int32_t breiteRight = breite->width() - ScaleDpi(8);
+    const std::pair<TMyRadioButton*, TPelPanel*> breiteRows[3] = {
+        {RBBreiteFest, PnBreiteFest}, {RBBreiteRelativ, PnBreiteRelativ}, {RBBreiteAuto, PnBreiteAuto}};
+    for (const auto& [r, p] : breiteRows) {
+        // a row whose unit text does not fit there starts its input right after its choice
+        const auto* unit = p->findChild<QLabel*>();
+        int32_t x = panelX;
+        if (unit && x + ScaleDpi(66) + TextWidth(unit) > breiteRight)
+            x = r->x() + TextWidth(r) + gap;
+        r->resize(x - gap - r->x(), r->height());
+        p->setGeometry(x, p->y(), breiteRight - x, p->height());
+        FitToWidth(p);
+    }
+
+    // the two font groups side by side where they fit, else one below the other
+    const int32_t groupW = ScaleDpi(206);
+    const bool stacked = ScaleDpi(8) + 2 * groupW + gap > right;
+    const int32_t dy = stacked ? ScaleDpi(196) : 0;
+    if (stacked) {
+        SpKopf.GB->setGeometry(ScaleDpi(8), ScaleDpi(172), right - ScaleDpi(8), SpKopf.GB->height());
+        Inhalt.GB->setGeometry(ScaleDpi(8), ScaleDpi(172) + dy, right - ScaleDpi(8), Inhalt.GB->height());
+    } else {
+        SpKopf.GB->setGeometry(ScaleDpi(8), ScaleDpi(172), groupW, SpKopf.GB->height());
+        Inhalt.GB->setGeometry(ScaleDpi(218), ScaleDpi(172), groupW, Inhalt.GB->height());
+    }
+    FitFontGruppe(SpKopf);
+    FitFontGruppe(Inhalt);
+
+    // the fill's choices beside the fill
+    FitRow({{RBFueKomplett, 8, 370, 190}, {FraSpaFuellung, 200, 368, 224, 160}}, right, dy);
+    for (QWidget* w : {static_cast<QWidget*>(RBFueEinzeln), static_cast<QWidget*>(CBFueAuchSpK)}) {
+        const int32_t y = w == RBFueEinzeln ? 392 : 414;
+        w->setGeometry(ScaleDpi(8), ScaleDpi(y) + dy,
+                       std::max(TextWidth(w), FraSpaFuellung->x() - gap - ScaleDpi(8)), w->height());
+    }
+    if (GBSpalte->height() != ScaleDpi(442) + dy)
+        GBSpalte->resize(GBSpalte->width(), ScaleDpi(442) + dy);
+    if (height() != ScaleDpi(520) + dy)
+        resize(width(), ScaleDpi(520) + dy);
+}
+
+void TFraTabSpalten::FitFontGruppe(TFontGruppe& G)
+{
+    FitToWidth(G.GB);
+    const int32_t right = G.GB->width() - ScaleDpi(6);
+    FitRow({{G.CBArt, 6, 20, 64}, {G.CoBArt, 72, 18, 128, 80, true}}, right);
+    FitRow({{G.CBStyle, 6, 46, 64}, {G.CoBStyle, 72, 44, 128, 80, true}}, right);
+    FitRow({{G.CBFarbe, 6, 72, 64}, {G.CoBFarbe, 72, 70, 128, 80, true}}, right);
+    FitRow({{G.CBGroesse, 6, 98, 64}, {G.FIGroesse, 72, 96, 60}}, right);
+    // the alignments' three rows inside the group
+    G.PnHorz->resize(G.PnHorz->width(), ScaleDpi(54));
+    G.PnVert->resize(G.PnVert->width(), ScaleDpi(54));
+    // the alignments' captions whole where the group has the room, the columns below them
+    if (!FitRow({{G.LbHorz, 6, 122, 96}, {G.LbVert, 140, 122, 96}}, right))
+        return;
+    G.PnHorz->setGeometry(ScaleDpi(4), G.PnHorz->y(), G.LbVert->x() - ScaleDpi(8), G.PnHorz->height());
+    G.PnVert->setGeometry(G.LbVert->x() - ScaleDpi(2), G.PnVert->y(), std::max(ScaleDpi(98), TextWidth(G.LbVert)),
+                          G.PnVert->height());
+    for (size_t i = 0; i < 3; ++i) {
+        G.RBHorz[i]->resize(G.PnHorz->width() - ScaleDpi(2), G.RBHorz[i]->height());
+        G.RBVert[i]->resize(G.PnVert->width() - ScaleDpi(2), G.RBVert[i]->height());
+    }
 }
 
 TFraTabSpalten::~TFraTabSpalten()
@@ -284,10 +374,10 @@ void TFraTabSpalten::BuildFontGruppe(TFontGruppe& G, const QString& Caption, int
         if (!FUpdating && FontOf(*g) && g->CoBFarbe->ItemIndex() >= 0)
             ColorChosen(*g);
     };
-    MakeLabel(G.GB, QStringLiteral("Horz. Ausrichtung:"), 6, 122, 96);
-    MakeLabel(G.GB, QStringLiteral("Vert. Ausrichtung:"), 106, 122, 96);
-    auto* horz = MakePanel(G.GB, 4, 138, 98, 66);
-    auto* vert = MakePanel(G.GB, 104, 138, 98, 66);
+    G.LbHorz = MakeLabel(G.GB, QStringLiteral("Horz. Ausrichtung:"), 6, 122, 96);
+    G.LbVert = MakeLabel(G.GB, QStringLiteral("Vert. Ausrichtung:"), 106, 122, 96);
+    auto* horz = G.PnHorz = MakePanel(G.GB, 4, 138, 98, 66);
+    auto* vert = G.PnVert = MakePanel(G.GB, 104, 138, 98, 66);
     const TAlignment horzValues[3] = {taLeftJustify, taCenter, taRightJustify};
     const QString horzTexts[3] = {QStringLiteral("linksbündig"), QStringLiteral("zentriert"),
                                   QStringLiteral("rechtsbündig")};

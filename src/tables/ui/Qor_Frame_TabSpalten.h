@@ -40,6 +40,7 @@ public:
     QPushButton* BtnSpEinfuegen = nullptr;
     QPushButton* BtnSpEntfernen = nullptr;
     TPelGroupBox* GBSpalte = nullptr;
+    QLabel* LbTitel = nullptr;
     QLineEdit* EdtTitel = nullptr;
     QLabel* LbQuelle = nullptr;
     TDataComboBox* CBQuelle = nullptr;
@@ -69,6 +70,10 @@ public:
         // Left, centred, right; top, middle, bottom.
         std::array<TMyRadioButton*, 3> RBHorz{};
         std::array<TMyRadioButton*, 3> RBVert{};
+        QLabel* LbHorz = nullptr;
+        QLabel* LbVert = nullptr;
+        TPelPanel* PnHorz = nullptr;
+        TPelPanel* PnVert = nullptr;
         bool Kopf = false;
     };
     TFontGruppe SpKopf;
@@ -79,7 +84,12 @@ public:
     TMyCheckBox* CBFueAuchSpK = nullptr;
     TFraFuellung3* FraSpaFuellung = nullptr;
 
+protected:
+    void resizeEvent(QResizeEvent* e) override;
+
 private:
+    // Places a font group's controls for its width.
+    static void FitFontGruppe(TFontGruppe& G);
     void BuildFontGruppe(TFontGruppe& G, const QString& Caption, int32_t X, int32_t Y);
     TFontInfo* FontOf(const TFontGruppe& G) const;
     void ShowFontGruppe(TFontGruppe& G);

@@ -10,6 +10,8 @@
 #include "properties/FrameLayout.h"
 #include "tables/FeldTabelle.h"
 
+#include <tuple>
+
 namespace {
 
 // A labelled millimetre input: label, input, unit.
@@ -189,14 +191,16 @@ void TFraTabSpaltenKoepfe::SetInfos(TFeldTabelle* Feld)
 TFraTabZellen::TFraTabZellen(QWidget* AOwner) : TTabFrameBasis(AOwner)
 {
     resize(ScaleDpi(440), ScaleDpi(326));
-    MakeLabel(this, QStringLiteral("Horizontaler Abstand des Inhaltes zum Zellenrand:"), 8, 10, 300);
+    LbHorzTextAbst =
+        MakeLabel(this, QStringLiteral("Horizontaler Abstand des Inhaltes zum Zellenrand:"), 8, 10, 300);
     FIHorzTextAbst = MakeInput(this, 310, 6, 0, 10, 1, 1,
                                [this](double V) { FFeld->SetHorzTextAbst(FrameMmToTenths(V)); });
-    TabUnit(this, QStringLiteral("mm"), 374, 6);
-    MakeLabel(this, QStringLiteral("Vertikaler Abstand des Inhaltes zum Zellenrand:"), 8, 36, 300);
+    LbHorzTextAbstMm = TabUnit(this, QStringLiteral("mm"), 374, 6);
+    LbVertTextAbst =
+        MakeLabel(this, QStringLiteral("Vertikaler Abstand des Inhaltes zum Zellenrand:"), 8, 36, 300);
     FIVertTextAbst = MakeInput(this, 310, 32, 0, 10, 1, 1,
                                [this](double V) { FFeld->SetVertTextAbst(FrameMmToTenths(V)); });
-    TabUnit(this, QStringLiteral("mm"), 374, 32);
+    LbVertTextAbstMm = TabUnit(this, QStringLiteral("mm"), 374, 32);
     CBInhSchatten =
         MakeCheck(this, QStringLiteral("Zellen mit Schatten hinterlegen:"), 8, 62, 300, [this](bool On) {
             FFeld->SetInhSchatten(On);
@@ -236,6 +240,31 @@ TFraTabZellen::TFraTabZellen(QWidget* AOwner) : TTabFrameBasis(AOwner)
         MakeDashList(PnRahmenFarbe, 290, 6, 120, [this](TDashStyle S) { FFeld->SetInhRahmenStil(S); });
     CBInhRahmenSpk = MakeCheck(this, QStringLiteral("Spaltenköpfe einschließen"), 12, 300, 300,
                                [this](bool On) { FFeld->SetInhRahmenSpK(On); });
+    FitToWidth(this);
+}
+
+void TFraTabZellen::resizeEvent(QResizeEvent* e)
+{
+    TTabFrameBasis::resizeEvent(e);
+    FitToWidth(this);
+    // a distance's caption in two lines when its row is too short for one; what follows moves down
+    const int32_t right = width() - ScaleDpi(4);
+    int32_t dy = 0;
+    for (auto [label, input, unit, y] : {std::tuple{LbHorzTextAbst, FIHorzTextAbst, LbHorzTextAbstMm, 6},
+                                         std::tuple{LbVertTextAbst, FIVertTextAbst, LbVertTextAbstMm, 32}}) {
+        label->setWordWrap(false);
+        label->resize(label->width(), ScaleDpi(18));
+        if (FitRow({{label, 8, y + 4, 300}, {input, 310, y, 60}, {unit, 374, y + 4, 40}}, right, dy))
+            continue;
+        label->setWordWrap(true);
+        label->resize(label->width(), ScaleDpi(32));
+        FitRow({{label, 8, y + 2, 300, 160}, {input, 310, y + 7, 60}, {unit, 374, y + 11, 40}}, right, dy);
+        dy += ScaleDpi(14);
+    }
+    for (QWidget* w : std::initializer_list<QWidget*>{CBInhSchatten, PnInhSchatten, GBInhRahmen, CBInhRahmenSpk})
+        w->move(w->x(), w->y() + dy);
+    if (height() != ScaleDpi(326) + dy)
+        resize(width(), ScaleDpi(326) + dy);
 }
 
 void TFraTabZellen::UpdatePanels()
@@ -319,17 +348,34 @@ TFraTabGitterlinien::TFraTabGitterlinien(QWidget* AOwner) : TTabFrameBasis(AOwne
             Linien[i].Pn->setEnabled(On);
         });
         l.Pn = MakePanel(this, 20, y + 22, 416, 36);
-        MakeLabel(l.Pn, QStringLiteral("Dicke:"), 0, 10, 40);
+        l.LbDicke = MakeLabel(l.Pn, QStringLiteral("Dicke:"), 0, 10, 40);
         l.FIDicke = MakeInput(l.Pn, 40, 6, 0.1, 2.0, 0.1, 1,
                               [this, i](double V) { Info(i)->tliDicke = FrameMmToTenths(V); });
-        TabUnit(l.Pn, QStringLiteral("mm"), 104, 6);
-        MakeLabel(l.Pn, QStringLiteral("Farbe:"), 134, 10, 40);
+        l.LbMm = TabUnit(l.Pn, QStringLiteral("mm"), 104, 6);
+        l.LbFarbe = MakeLabel(l.Pn, QStringLiteral("Farbe:"), 134, 10, 40);
         l.CBFarbe = MakeColor(l.Pn, 174, 2, [this, i](ARGB C) { Info(i)->tliFarbe = C; });
-        MakeLabel(l.Pn, QStringLiteral("Stil:"), 302, 10, 28);
+        l.LbStil = MakeLabel(l.Pn, QStringLiteral("Stil:"), 302, 10, 28);
         l.CBStil = MakeDashList(l.Pn, 330, 6, 84, [this, i](TDashStyle S) { Info(i)->tliStil = S; });
     }
     CBAuchSpKoepfe = MakeCheck(this, QStringLiteral("Spaltenköpfe einschließen"), 8, 272, 300,
                                [this](bool On) { FFeld->SetAuchSpKoepfe(On); });
+    FitToWidth(this);
+}
+
+void TFraTabGitterlinien::resizeEvent(QResizeEvent* e)
+{
+    TTabFrameBasis::resizeEvent(e);
+    FitToWidth(this);
+    // a line's captions whole, the colour box and the style list narrower when the row is short
+    for (TLinie& l : Linien)
+        FitRow({{l.LbDicke, 0, 10, 40},
+                {l.FIDicke, 40, 6, 60},
+                {l.LbMm, 104, 10, 40},
+                {l.LbFarbe, 134, 10, 40},
+                {l.CBFarbe, 174, 2, 120, 80},
+                {l.LbStil, 302, 10, 28},
+                {l.CBStil, 330, 6, 84, 60}},
+               l.Pn->width());
 }
 
 TTabLinienInfo* TFraTabGitterlinien::Info(size_t Index) const

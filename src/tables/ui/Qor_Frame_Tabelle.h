@@ -79,8 +79,12 @@ public:
     explicit TFraTabZellen(QWidget* AOwner = nullptr);
     void SetInfos(TFeldTabelle* Feld);
 
+    QLabel* LbHorzTextAbst = nullptr;
     TFloatInput* FIHorzTextAbst = nullptr;
+    QLabel* LbHorzTextAbstMm = nullptr;
+    QLabel* LbVertTextAbst = nullptr;
     TFloatInput* FIVertTextAbst = nullptr;
+    QLabel* LbVertTextAbstMm = nullptr;
     TMyCheckBox* CBInhSchatten = nullptr;
     TPelPanel* PnInhSchatten = nullptr;
     TFloatInput* FIInhStaerke = nullptr;
@@ -100,6 +104,9 @@ public:
     TPelColorBox* CBRahmenFarbe = nullptr;
     TDataComboBox* CBRahmenStil = nullptr;
     TMyCheckBox* CBInhRahmenSpk = nullptr;
+
+protected:
+    void resizeEvent(QResizeEvent* e) override;
 
 private:
     void UpdatePanels();
@@ -128,8 +135,12 @@ public:
     {
         TMyCheckBox* CB = nullptr;
         TPelPanel* Pn = nullptr;
+        QLabel* LbDicke = nullptr;
         TFloatInput* FIDicke = nullptr;
+        QLabel* LbMm = nullptr;
+        QLabel* LbFarbe = nullptr;
         TPelColorBox* CBFarbe = nullptr;
+        QLabel* LbStil = nullptr;
         TDataComboBox* CBStil = nullptr;
     };
     std::array<TLinie, 4> Linien;
@@ -138,6 +149,9 @@ public:
     TLinie& VertAussen = Linien[2];
     TLinie& VertTrenn = Linien[3];
     TMyCheckBox* CBAuchSpKoepfe = nullptr;
+
+protected:
+    void resizeEvent(QResizeEvent* e) override;
 
 private:
     TTabLinienInfo* Info(size_t Index) const;
