@@ -116,6 +116,23 @@ struct Cache
 
 std::atomic<bool> Enabled{true};
 
+// With the cache's lock held: the entry of Key, added with Mask and Runs when missing; a cache
+// that would grow past its budget by Adding bytes is emptied first.
+Entry& EntryOf(Cache& C, const std::vector<double>& Key, const QImage& Mask,
+               const std::shared_ptr<const std::vector<Run>>& Runs, size_t Adding)
+{
+    if (const auto it = C.Entries.find(Key); it != C.Entries.end())
+        return it->second;
+    if (C.Bytes + Adding > kBudget) {
+        C.Entries.clear();
+        C.Bytes = 0;
+    }
+    Entry& entry = C.Entries.emplace(Key, Entry{Mask, Runs, {}, 0}).first->second;
+    C.Bytes += entry.Bytes();
+    return entry;
+}
+
+
 Cache& TheCache()
 {
     static Cache cache;
@@ -393,17 +410,7 @@ bool FillKeyed(QPainter& Painter, const std::vector<double>& key, const QPoint& 
     if (colored.isNull()) {
         colored = Colorize(mask, Color);
         std::lock_guard lock(cache.Lock);
-        Entry* entry = nullptr;
-        if (const auto it = cache.Entries.find(key); it != cache.Entries.end())
-            entry = &it->second;
-        else {
-            if (cache.Bytes + size_t(mask.sizeInBytes()) * 2 > kBudget) {
-                cache.Entries.clear();
-                cache.Bytes = 0;
-            }
-            entry = &cache.Entries.emplace(key, Entry{mask, runs, {}, 0}).first->second;
-            cache.Bytes += entry->Bytes();
-        }
+        Entry* entry = &EntryOf(cache, key, mask, runs, size_t(mask.sizeInBytes()) * 2);
         cache.Bytes -= entry->Bytes();
         entry->Colored = colored;
         entry->ColoredFor = Color;
@@ -493,13 +500,7 @@ bool FillImageMask(QPainter& Painter, const QPainterPath& Area, const QPainterPa
         mask = MakeMask(key, size);
         runs = RunsOf(mask);
         std::lock_guard lock(cache.Lock);
-        if (cache.Entries.find(key) == cache.Entries.end()) {
-            if (cache.Bytes + size_t(mask.sizeInBytes()) > kBudget) {
-                cache.Entries.clear();
-                cache.Bytes = 0;
-            }
-            cache.Bytes += cache.Entries.emplace(key, Entry{mask, runs, {}, 0}).first->second.Bytes();
-        }
+        EntryOf(cache, key, mask, runs, size_t(mask.sizeInBytes()));
     }
     // Covered pixels come from the image; beyond it nothing is covered.
     auto* target = static_cast<QImage*>(Painter.device());
