@@ -5,6 +5,7 @@
 #include "viewer/HelpViewServices.h"
 #include "viewer/MacroStuff.h"
 #include "viewer/Main.h"
+#include "viewer/Navigation.h"
 #include "viewer/PageScroller.h"
 #include "viewer/TopicRegions.h"
 #include "viewer/TopicStuff.h"
@@ -73,7 +74,7 @@ QWidget* Panel(QWidget* Parent, int Height)
 
 } // namespace
 
-TFrmHelpView::TFrmHelpView(QWidget* AOwner) : QWidget(AOwner, Qt::Window)
+TFrmHelpView::TFrmHelpView(QWidget* AOwner) : QWidget(AOwner, Qt::Window), FNavHistory(std::make_unique<TNavHistory>())
 {
     FAktTopic = NoTopic;
     auto* layout = new QVBoxLayout(this);
@@ -288,7 +289,8 @@ void TFrmHelpView::ShowNavigation()
 
 int TFrmHelpView::NavWidth() const
 {
-    return FSplitter->sizes().value(0);
+    // A hidden pane keeps the width it had.
+    return NavigationVisible() ? FSplitter->sizes().value(0) : std::max(FPnNavigation->width(), NavigationWidth);
 }
 
 void TFrmHelpView::SetNavWidth(int Value)
@@ -322,6 +324,13 @@ void TFrmHelpView::ShowFavoriten()
 void TFrmHelpView::GoBack()
 {
     AcBack->trigger();
+}
+
+void TFrmHelpView::UpdateHistoryActions()
+{
+    const THelpViewServices& s = HelpViewServices;
+    AcBack->setEnabled(s.CanGoBack && s.CanGoBack(this));
+    AcForward->setEnabled(s.CanGoForward && s.CanGoForward(this));
 }
 
 void TFrmHelpView::PrintCurrentPage()
@@ -392,8 +401,7 @@ bool TFrmHelpView::ShowTopic(TTopic* Topic, bool AddHistory)
     const THelpViewServices& s = HelpViewServices;
     if (AddHistory && s.AddHistory)
         s.AddHistory(this, Topic);
-    AcBack->setEnabled(s.CanGoBack && s.CanGoBack(this));
-    AcForward->setEnabled(s.CanGoForward && s.CanGoForward(this));
+    UpdateHistoryActions();
     bool tocPrev = false, tocNext = false;
     if (s.SelectInContents)
         s.SelectInContents(this, Topic, tocPrev, tocNext);
