@@ -258,6 +258,7 @@ void TFrmHelpView::HideNavigation()
 {
     if (!NavigationVisible())
         return;
+    FHiddenNavWidth = std::max(FSplitter->sizes().value(0), NavigationWidth);
     const int shift = FPnNavigation->width() + FSplitter->handleWidth();
     FPnNavigation->hide();
     // The window's minimum follows the hidden pane first; a shown window may still hold the
@@ -290,7 +291,7 @@ void TFrmHelpView::ShowNavigation()
 int TFrmHelpView::NavWidth() const
 {
     // A hidden pane keeps the width it had.
-    return NavigationVisible() ? FSplitter->sizes().value(0) : std::max(FPnNavigation->width(), NavigationWidth);
+    return NavigationVisible() ? FSplitter->sizes().value(0) : FHiddenNavWidth;
 }
 
 void TFrmHelpView::SetNavWidth(int Value)
@@ -298,6 +299,7 @@ void TFrmHelpView::SetNavWidth(int Value)
     const QList<int> sizes = FSplitter->sizes();
     const int total = sizes.value(0) + sizes.value(1);
     const int nav = std::max(Value, NavigationWidth);
+    FHiddenNavWidth = nav;
     FSplitter->setSizes({nav, std::max(total - nav, width() - nav)});
 }
 

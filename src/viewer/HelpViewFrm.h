@@ -140,6 +140,8 @@ private:
     QWidget* FPnNavigation = nullptr;
     QTabWidget* FPCNavigation = nullptr;
     QSplitter* FSplitter = nullptr;
+    // The pane's width while it is hidden.
+    int FHiddenNavWidth = 290;
     QWidget* FPnUserButtons = nullptr;
     QWidget* FPnThemes = nullptr;
     TPelHTMLEdit* FZamTopic = nullptr;
