@@ -18,12 +18,14 @@
 #include "viewer/ViewerGlobals.h"
 #include "viewer/ViewerOptions.h"
 #include "viewer/WindowFormClass.h"
+#include "viewer/htmledit/PelHTMLEdit.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtGui/QAction>
 #include <QtGui/QGuiApplication>
 #include <QtGui/QImage>
 #include <QtGui/QScreen>
+#include <QtWidgets/QListWidget>
 #include <QtWidgets/QTabWidget>
 #include <QtWidgets/QTreeWidget>
 
@@ -490,6 +492,26 @@ TEST_F(KeywordsTest, ListsReadTheirRecordsAndBindTopics)
     EXPECT_FALSE(labels->HasOtherTopicAs(Topics->GetTopic(1)));
     EXPECT_TRUE(Keywords->FindMainKeyword("Drucken")->HasOtherTopicAs(Topics->GetTopic(1)));
     EXPECT_EQ(TopicsCount(nullptr), 0);
+
+    // Lists of a keyword's topics: by caption or by name, all, the others, or those missing.
+    const TMainKeyword* printing = Keywords->FindMainKeyword("Drucken");
+    QListWidget list;
+    const auto items = [&list] {
+        QStringList out;
+        for (int i = 0; i < list.count(); ++i)
+            out << list.item(i)->text();
+        return out;
+    };
+    printing->FillTopics(&list, true);
+    EXPECT_EQ(items(), QStringList({"Felder", "Startseite"}));
+    printing->FillOtherTopics(&list, Topics->GetTopic(3), false);
+    EXPECT_EQ(items(), QStringList({"Start"}));
+    printing->FillTopicItems(&list, false);
+    EXPECT_EQ(items(), QStringList({"Start", "Felder"}));
+    TStringList names;
+    names.AddObject("alt", nullptr);
+    printing->FillTopics(names, false);
+    EXPECT_EQ(Texts(names), QStringList({"Felder", "Start"}));
     EXPECT_EQ(TopicsCount(Keywords->FindMainKeyword("Leer")), 0);
 
     // Exact: the main keyword only; otherwise main and sub-keywords that contain the text.
@@ -644,6 +666,22 @@ TEST_F(ServicesMainTest, BackAndForwardWalkTheWindowsHistoryWithoutAddingToIt)
     }
     window->GoBack();
     EXPECT_EQ(window->AktTopic()->TopicNr(), 1);
+}
+
+TEST_F(ServicesMainTest, TheMainFormReadsZoomAndFavouritesAndWritesTheZoomAtItsEnd)
+{
+    const QString options = GetUserDataDir() + QStringLiteral("Test.opt");
+    WriteText(options, "[globals]\nZoom=130\nFavorites="
+                           + QString::fromLatin1((RawValue::Int(2) + RawValue::Int(3) + RawValue::Int(1)).toHex()) + "\n");
+    StartWith(MakeFile(StandardMembers()));
+    EXPECT_EQ(Main::ZoomPercent, 130);
+    EXPECT_EQ(OptionsFileName(), options);
+    EXPECT_EQ(Texts(*FrmMain->Favoriten()), QStringList({"Felder", "Startseite"}));
+    // The zoom only says where the steps go on; the display keeps its own.
+    EXPECT_NE(FrmMain->MainForm()->ZamTopic()->ZoomPercent(), 130);
+    Main::ZoomPercent = 150;
+    delete FrmMain;
+    EXPECT_TRUE(Lines(ReadText(options)).contains("Zoom=150"));
 }
 
 TEST_F(ServicesMainTest, ClassWindowsCloseAndTakeTheFocusByName)

@@ -92,6 +92,7 @@ void SetWindowPlacement(QWidget* Window, const TWindowPlacement& Placement)
     const Qt::WindowStates others =
         Window->windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen);
     Window->setWindowState(others);
+    // A compositor may refuse positions (Wayland); the size still applies there.
     if (Placement.NormalPosition.isValid())
         Window->setGeometry(OntoNearestArea(Placement.NormalPosition, AllWorkAreas()));
     switch (Placement.ShowCmd) {
