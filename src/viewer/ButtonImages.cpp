@@ -61,11 +61,17 @@ int32_t TButtonImages::LoadInto(TMyImageList* List, int32_t Index, const QString
         if (!bitmap || bitmap->GetLastStatus() != Ok || bitmap->GetWidth() == 0 || bitmap->GetHeight() == 0)
             return -1;
         ARGB mask = 0;
-        if (MaskColor == u"@")
+        bool masked = true;
+        if (MaskColor == u"@") {
             bitmap->GetPixel(0, int32_t(bitmap->GetHeight()) - 1, mask);
-        else
-            mask = ColorToARGB(HtmlToColor(MaskColor));
-        MakeColorTransparent(bitmap, mask);
+        } else {
+            // An empty or unreadable colour text names no colour: black stays black.
+            const TColor colour = HtmlToColor(MaskColor);
+            masked = colour != clDefault && colour != clNone;
+            mask = ColorToARGB(colour);
+        }
+        if (masked)
+            MakeColorTransparent(bitmap, mask);
         if (Index < 0)
             return List->AddScaled(bitmap.get());
         List->ReplaceScaled(Index, bitmap.get());

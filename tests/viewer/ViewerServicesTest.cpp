@@ -138,14 +138,19 @@ TEST_F(ButtonImagesTest, BitmapsLoseTheirMaskColourOtherPicturesStayAsTheyAre)
         ASSERT_NE(entry, NoButtonImage);
         ExpectMasked(menu->Image(entry->ImageIdx()));
     }
+    // Without a readable mask colour nothing turns transparent.
+    ToolbarButtonImages->LoadImage("plain", "Quadrat.bmp", "");
+    const QImage plain = menu->Image(ToolbarButtonImages->FindImage("plain")->ImageIdx());
+    EXPECT_EQ(plain.pixel(0, 21), qRgb(255, 0, 255));
+    EXPECT_EQ(plain.pixel(10, 10), qRgb(0, 0, 0));
     ToolbarButtonImages->LoadImage("png", "Halb.png", "@");
     const int32_t png = ToolbarButtonImages->FindImage("png")->ImageIdx();
     EXPECT_EQ(menu->Image(png), Filled(qRgba(200, 0, 0, 128)));
-    EXPECT_EQ(menu->Count(), fixed + 4);
+    EXPECT_EQ(menu->Count(), fixed + 5);
 
     // Loaded again: the same index shows the new picture.
     ToolbarButtonImages->LoadImage("at", "Gruen.png", "");
-    EXPECT_EQ(menu->Count(), fixed + 4);
+    EXPECT_EQ(menu->Count(), fixed + 5);
     EXPECT_EQ(ToolbarButtonImages->FindImage("at")->ImageIdx(), fixed);
     EXPECT_EQ(menu->Image(fixed).pixel(5, 5), qRgb(0, 160, 0));
 
@@ -153,11 +158,11 @@ TEST_F(ButtonImagesTest, BitmapsLoseTheirMaskColourOtherPicturesStayAsTheyAre)
     ToolbarButtonImages->LoadImage("fehlt", "Fehlt.png", "");
     EXPECT_EQ(ToolbarButtonImages->FindImage("fehlt"), NoButtonImage);
     EXPECT_EQ(NoButtonImage->ImageIdx(), -1);
-    EXPECT_EQ(menu->Count(), fixed + 4);
-    EXPECT_EQ(ToolbarButtonImages->Count(), 4);
+    EXPECT_EQ(menu->Count(), fixed + 5);
+    EXPECT_EQ(ToolbarButtonImages->Count(), 5);
     ToolbarButtonImages->Clear();
     EXPECT_EQ(ToolbarButtonImages->FindImage("at"), NoButtonImage);
-    EXPECT_EQ(menu->Count(), fixed + 4);
+    EXPECT_EQ(menu->Count(), fixed + 5);
 }
 
 TEST_F(ButtonImagesTest, TheFiveArgumentFormFillsBothListsAtOneIndex)
