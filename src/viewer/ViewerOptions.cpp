@@ -116,8 +116,11 @@ void SaveFavorites(const TStringList* List)
     {
         TWriter writer(&stream, 2048);
         writer.WriteInteger(List->Count());
-        for (int32_t i = 0; i < List->Count(); ++i)
-            writer.WriteInteger(static_cast<TTopic*>(List->Objects(i))->TopicNr());
+        for (int32_t i = 0; i < List->Count(); ++i) {
+            // An entry without topic is stored as none and dropped when read.
+            const auto* topic = static_cast<const TTopic*>(List->Objects(i));
+            writer.WriteInteger(topic ? topic->TopicNr() : -1);
+        }
         writer.FlushBuffer();
     }
     const QByteArray& bytes = stream.data();
