@@ -29,8 +29,9 @@ struct TLoadSteps
     std::function<void()> AfterLoadMacros, AfterLoadKeywords, AfterLoadALinks, AfterLoadButtons;
     std::function<void()> OpenOptions;
 
-    // What the viewer reads: the window classes and topics; the other lists must be present
-    // ("Popups" may be missing, "Sequenzes" only counts with browse sequences).
+    // What the viewer reads: macros, keywords, A-keywords, window classes and topics; the other
+    // lists must be present ("Popups" may be missing, "Sequenzes" only counts with browse
+    // sequences).
     static TLoadSteps Standard();
 };
 

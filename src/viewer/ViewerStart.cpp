@@ -4,11 +4,16 @@
 #include "viewer/DataModule.h"
 #include "viewer/HelpFile.h"
 #include "viewer/HtmlStreams.h"
+#include "viewer/ButtonImages.h"
+#include "viewer/HelpViewServices.h"
+#include "viewer/KeywordStuff.h"
 #include "viewer/LinkStuff.h"
 #include "viewer/MacroStuff.h"
 #include "viewer/Main.h"
+#include "viewer/Navigation.h"
 #include "viewer/TopicStuff.h"
 #include "viewer/ViewerGlobals.h"
+#include "viewer/ViewerOptions.h"
 #include "viewer/WindowStuff.h"
 
 #include <QtWidgets/QApplication>
@@ -16,6 +21,8 @@
 void StartViewerUnits()
 {
     HelpFile = new THelpFile();
+    Keywords = new TKeywords(false);
+    ALinks = new TKeywords(true);
     LinkTargets = new TLinkTargets();
     NoMacroCalls = new TMacroCalls();
     StartupMacroCalls = NoMacroCalls;
@@ -25,6 +32,7 @@ void StartViewerUnits()
     NoTopic = new TTopic(-1, QStringLiteral(" "));
     Topics = new TTopics();
     Images = new TImages();
+    StartButtonImages();
     HTMLStyles = new THTMLStyles();
     Scripts = new TScripts();
     HTMLLinks = new THTMLLinks();
@@ -39,6 +47,7 @@ void DoneViewerUnits()
     Scripts = nullptr;
     delete HTMLStyles;
     HTMLStyles = nullptr;
+    DoneButtonImages();
     delete Images;
     Images = nullptr;
     delete Topics;
@@ -54,9 +63,20 @@ void DoneViewerUnits()
     NoMacroCalls = nullptr;
     delete LinkTargets;
     LinkTargets = nullptr;
+    delete ALinks;
+    ALinks = nullptr;
+    delete Keywords;
+    Keywords = nullptr;
     delete HelpFile;
     HelpFile = nullptr;
+    DoneOptions();
     Main::ClearHelpFileValues();
+}
+
+void InstallViewerServices()
+{
+    InstallNavigation(HelpViewServices);
+    InstallOptions(HelpViewServices);
 }
 
 int RunViewer(int argc, char** argv)
@@ -65,6 +85,7 @@ int RunViewer(int argc, char** argv)
     QApplication::setApplicationName(QStringLiteral("Pelvant's Dunmere Viewer"));
     QApplication::setQuitOnLastWindowClosed(false);
     StartViewerUnits();
+    InstallViewerServices();
     int result = 0;
     {
         DataModule1 = new TDataModule1();

@@ -266,13 +266,16 @@ inline THelpViewServices PresentServices()
     return s;
 }
 
-// Starts the viewer's process-wide objects for each test and ends them after it.
+// Starts the viewer's process-wide objects for each test and ends them after it; the user's
+// folders (the options file) lie in the test's folder.
 class ViewerTest : public ::testing::Test
 {
 protected:
     void SetUp() override
     {
         ASSERT_TRUE(Dir.isValid());
+        UserEnv.Set("XDG_CONFIG_HOME", QFile::encodeName(Path("config")));
+        UserEnv.Set("XDG_DATA_HOME", QFile::encodeName(Path("data")));
         StartViewerUnits();
     }
     void TearDown() override
@@ -290,6 +293,7 @@ protected:
     }
 
     QTemporaryDir Dir;
+    TScopedEnvironment UserEnv;
 };
 
 // A main form on the viewer's objects, its dialogs answered silently, its request socket in a
