@@ -74,23 +74,26 @@ public:
             EXPECT_TRUE(error.isEmpty()) << error.toStdString();
         }
     }
-    // A number of the kind asked for, built by nothing until the fixture ends.
+    // A number of the kind asked for, built by nothing until the fixture ends: a registered one
+    // where there is one, else a free one.
     int32_t Lend(bool composite)
     {
-        for (int32_t form = int32_t(esfMaxForm) - 1; form >= 159; --form) {
-            if (IsCompositeForm(form) != composite ||
-                std::find(FLentForms.begin(), FLentForms.end(), form) != FLentForms.end())
-                continue;
-            if (const TCatalogueTemplate* t = CatalogueTemplate(form)) {
-                if (IsCatalogueSource(form))
+        for (bool registered : {true, false})
+            for (int32_t form = int32_t(esfMaxForm) - 1; form >= 159; --form) {
+                if (IsCompositeForm(form) != composite ||
+                    std::find(FLentForms.begin(), FLentForms.end(), form) != FLentForms.end())
                     continue;
-                FLent.push_back(t->Entry);
-                UnregisterCatalogueEntry(form);
-            } else if (composite ? CompositeFormBuilder(form) != nullptr : ShapeFormBuilder(form) != nullptr)
-                continue;
-            FLentForms.push_back(form);
-            return form;
-        }
+                const TCatalogueTemplate* t = CatalogueTemplate(form);
+                if (registered) {
+                    if (!t || IsCatalogueSource(form))
+                        continue;
+                    FLent.push_back(t->Entry);
+                    UnregisterCatalogueEntry(form);
+                } else if (composite ? CompositeFormBuilder(form) != nullptr : ShapeFormBuilder(form) != nullptr)
+                    continue;
+                FLentForms.push_back(form);
+                return form;
+            }
         ADD_FAILURE() << "no number to lend";
         return 0;
     }
