@@ -336,6 +336,9 @@ TEST(CatalogueBuild, InnerRectangleRules)
         {"empty", square, [](TCatalogueEntry& e) { e.InnerRect = CatalogueRect(0, 0, 0, 0); }, {0, 0, 0, 0}, false},
         {"two points", square, [](TCatalogueEntry& e) { e.InnerRect = CatalogueRectPoints({0.2f, 0.3f}, {0.7f, 0.9f}); }, {0.2f, 0.3f, 0.5f, 0.6f}, true},
         {"midpoints", square, [](TCatalogueEntry& e) { e.InnerRect = CatalogueRectMidPoints(3, 1); }, {0, 0.5f, 1, 0}, true},
+        {"corners from midpoints and constants", square, [](TCatalogueEntry& e) {
+             e.InnerRect = CatalogueRectMidCorners({CatalogueMidX(0), CatalogueConst(0.1f), CatalogueMidX(1), CatalogueMidY(2)});
+         }, {0.5f, 0.1f, 0.5f, 0.9f}, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -440,6 +443,9 @@ TEST(CatalogueRegistry, RefusalsAndFallbacks)
         {"a border index of 4 on four parts", with(CataloguePoints(OuterSquare), [](TCatalogueEntry& e) { e.TLParts = {4}; })},
         {"a negative border index", with(CataloguePoints(OuterSquare), [](TCatalogueEntry& e) { e.LLParts = {-1}; })},
         {"midpoints of a missing part", with(CataloguePoints(OuterSquare), [](TCatalogueEntry& e) { e.InnerRect = CatalogueRectMidPoints(0, 9); })},
+        {"a corner from a missing part", with(CataloguePoints(OuterSquare), [](TCatalogueEntry& e) {
+             e.InnerRect = CatalogueRectMidCorners({CatalogueMidX(0), CatalogueConst(0.1f), CatalogueConst(0.9f), CatalogueMidY(4)});
+         })},
         {"an unnamed gap", with(CataloguePoints("start 0,0 · L 1,0 · J 1,1 · L 0,0"), [](TCatalogueEntry&) {})},
         {"a missing source", with(CatalogueDerived(int32_t(esfMaxForm), TCatalogueTransform::TurnHalf), [](TCatalogueEntry&) {})},
         {"text that does not parse", with(CataloguePoints("start 0,0 · Q 1,1"), [](TCatalogueEntry&) {})},
