@@ -13,6 +13,8 @@
 #include "fields/ui/Frame_Shape.h"
 #include "foundation/widgets/CustomInput.h"
 #include "foundation/widgets/MyStdCtrls.h"
+#include "platform/gdiplus/GdiPlusPath.h"
+#include "platform/gdiplus/GdiPlusPen.h"
 #include "platform/print/SystemPrinters.h"
 #include "properties/DlgResults.h"
 #include "properties/FeldDlgBasis.h"
@@ -191,7 +193,18 @@ TEST_F(ShapeDialogRoad, MapleLeafFromTheOuterFormsLeavesTheCornersBlank)
         for (const QPoint& P : Ink)
             ASSERT_FALSE(Corner.contains(P)) << "ink in the corner at " << FX << ", " << FY;
     }
-    // ink lies inside the leaf: at the middle of each side, and in the middle
+    // ink lies inside the leaf mapped onto the field's pixels, or on its drawn outline
+    const QPoint P0 = Pixel(int32_t(Feld->PosX()), int32_t(Feld->PosY()));
+    const QPoint P1 = Pixel(int32_t(Feld->PosX() + W), int32_t(Feld->PosY() + H));
+    const TGPExtPolygon Blatt(nullptr, esfAhornblatt, 0.2f, 0.2f, 0.2f, 0.2f);
+    TGPGraphicsPath Umriss(FillModeAlternate);
+    Blatt.AddPath(&Umriss, TGPRectF{float(P0.x()), float(P0.y()), float(P1.x() - P0.x()), float(P1.y() - P0.y())});
+    const TGPPen Rand(0xFF000000, 8);
+    for (size_t K = 0; K < Ink.size(); K += 5) {
+        const QPoint& P = Ink[K];
+        ASSERT_TRUE(Umriss.IsVisible(float(P.x()), float(P.y())) || Umriss.IsOutlineVisible(float(P.x()), float(P.y()), &Rand))
+            << P.x() << ", " << P.y();
+    }
     const QPoint Mid = Pixel(int32_t(Feld->PosX() + W / 2), int32_t(Feld->PosY() + H / 2));
     EXPECT_NE(std::find(Ink.begin(), Ink.end(), Mid), Ink.end());
     EXPECT_TRUE(ClickOnInkSelects(Feld, Ink));
