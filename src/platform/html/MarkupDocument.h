@@ -406,3 +406,17 @@ inline bool SameMarkupElement(const PMarkupElement& A, const PMarkupElement& B)
 {
     return A && B && A == B;
 }
+
+// What only a laid-out view knows of the document; the edit surface answers it.
+class TMarkupLayout
+{
+public:
+    virtual ~TMarkupLayout() = default;
+    // Null when nothing is there.
+    virtual PMarkupElement ElementAtPoint(int X, int Y) = 0;
+    // The place of a pointer in global coordinates (baseline) and the line's text height.
+    virtual bool PointerPos(const TMarkupPointer& Pointer, int& X, int& Y, int& LineHeight) = 0;
+    virtual void ScrollIntoView(const TMarkupPointer& Pointer) = 0;
+    // The computed value of a CSS property; empty when the layout has none.
+    virtual QString ComputedStyle(const PMarkupElement& Element, const QString& Property) = 0;
+};

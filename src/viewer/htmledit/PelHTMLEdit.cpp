@@ -1,6 +1,7 @@
 #include "viewer/htmledit/PelHTMLEdit.h"
 
 #include "foundation/Filer.h"
+#include "platform/html/MarkupDocument.h"
 #include "viewer/htmledit/HtmlStyles.h"
 
 #include <QtCore/QTimer>
@@ -45,7 +46,8 @@ void THtmlEditors::WordIsCorrect(const QString& Word) const
 }
 
 TPelHTMLEdit::TPelHTMLEdit(QWidget* AOwner)
-    : THtmlView(AOwner), FHasStyles(std::make_unique<THtmlFontStyles>()), FAllStyles(std::make_unique<THtmlFontStyles>())
+    : THtmlView(AOwner), FHasStyles(std::make_unique<THtmlFontStyles>()), FAllStyles(std::make_unique<THtmlFontStyles>()),
+      FMarkup(std::make_unique<TMarkupDocument>())
 {
     SetUnspecifiedFontStyles(*FHasStyles);
     *FAllStyles = *FHasStyles;
@@ -92,7 +94,12 @@ void TPelHTMLEdit::SetSpellCheck(bool Value)
 void TPelHTMLEdit::SetSource(const QString& Value)
 {
     FSource = Value;
-    LoadSource(Value);
+    // The paragraph tags are cleaned on the control's own model; the view gets the text as it
+    // came unless that changed it.
+    FMarkup->Parse(Value);
+    const uint64_t parsed = FMarkup->Version();
+    CorrectParaTags();
+    LoadSource(FMarkup->Version() == parsed ? Value : FMarkup->Serialize());
 }
 
 void TPelHTMLEdit::DocumentLoaded(const THtmlDocument& Document)
@@ -103,7 +110,6 @@ void TPelHTMLEdit::DocumentLoaded(const THtmlDocument& Document)
     FDocument3 = Document;
     FBodyElement = {};
     FLastFontInsert = {};
-    CorrectParaTags();
     FCheckOnMove = false;
     if (OnSetSource)
         OnSetSource(this);
