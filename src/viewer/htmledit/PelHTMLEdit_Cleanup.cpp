@@ -404,7 +404,9 @@ void TPelHTMLEdit::CorrectCrossFontTags()
             c.MoveAdjacentToElement(f, ELEM_ADJ_BeforeEnd);
             if (!PointerBetween(a, b, c))
                 continue;
-            if (pe->tagName() == u"FONT" && pe->parentElement() == ps) {
+            // PE's parent is F itself where the model reads the overlap from F's side.
+            const PMarkupElement peParent = pe->parentElement();
+            if (pe->tagName() == u"FONT" && (peParent == ps || peParent == f)) {
                 // Two FONT elements that overlap: before, overlap and after each get their own.
                 a.MoveAdjacentToElement(f, ELEM_ADJ_AfterBegin);
                 b.MoveAdjacentToElement(pe, ELEM_ADJ_BeforeBegin);

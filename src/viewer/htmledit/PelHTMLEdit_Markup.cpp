@@ -565,7 +565,8 @@ void TPelHTMLEdit::SetSelOuterHTML(const QString& NewText, bool IsHtml)
         if (IsHtml)
             range->pasteHTML(NewText);
         else
-            FMarkup->InsertText(NewText, p);
+            range->setText(NewText);
+        selection.SetCaret(range->End());
         return;
     }
     if (IsHtml) {
