@@ -99,7 +99,8 @@ void TPelHTMLEdit::SetSource(const QString& Value)
     FMarkup->Parse(Value);
     const uint64_t parsed = FMarkup->Version();
     CorrectParaTags();
-    LoadSource(FMarkup->Version() == parsed ? Value : FMarkup->Serialize());
+    FLoadedText = FMarkup->Version() == parsed ? Value : FMarkup->Serialize();
+    LoadSource(FLoadedText);
 }
 
 void TPelHTMLEdit::DocumentLoaded(const THtmlDocument& Document)

@@ -106,6 +106,8 @@ public:
     void SetSpellCheck(bool Value);
 
     QString Source() const { return FSource; }
+    // The text the view was given for the source: the source itself, or its cleaned form.
+    QString LoadedText() const { return FLoadedText; }
     // Loads the text and attaches the control to its document.
     virtual void SetSource(const QString& Value);
     int SelStart() const;
@@ -322,6 +324,7 @@ private:
     bool FDelKeyPressed = false;
     bool FBrowseMode = true;
     QString FSource;
+    QString FLoadedText;
     std::unique_ptr<TMarkupDocument> FMarkup;
     TMarkupLayout* FLayout = nullptr;
 };
