@@ -417,6 +417,9 @@ TEST_F(PelHTMLEditMarkup, TagCleanUp)
          "<TABLE><TBODY><TR><TD>x|</TD></TR></TBODY></TABLE>"},
         {"<p class=x>vor<table><tr><td>t</td></tr></table>nach</p>|", run(&TPelHTMLEdit::CorrectParaTags),
          "vor<TABLE><TBODY><TR><TD>t</TD></TR></TBODY></TABLE><P class=x>nach</P>|"},
+        {"<p class=x id=k>a<table><tr><td>1</td></tr></table>b<table><tr><td>2</td></tr></table>c</p><p>d|</p>",
+         run(&TPelHTMLEdit::CorrectParaTags),
+         "a<TABLE><TBODY><TR><TD>1</TD></TR></TBODY></TABLE>b<TABLE><TBODY><TR><TD>2</TD></TR></TBODY></TABLE><P class=x>c</P><P>d|</P>"},
         {"<ul><li><p>a</p></li><li>\n<p>b</p></li><li><pre>c</pre></li><li>d</li><li></li></ul>|",
          run(&TPelHTMLEdit::CorrectListItems),
          "<UL><LI><P>a</P></LI><LI>\n<P>b</P></LI><LI><PRE>c</PRE></LI><LI><P>d</P></LI><LI><P></P></LI></UL>|"},
@@ -424,7 +427,7 @@ TEST_F(PelHTMLEditMarkup, TagCleanUp)
     Run(rows, [&](TPelHTMLEdit& E, const TMarkRow& Row) {
         EXPECT_TRUE(NestsWell(E)) << Row.Html;
         const QString html = QString::fromUtf8(Row.Html);
-        if (html.startsWith(QLatin1String("<p class=x>"))) {
+        if (html.startsWith(QLatin1String("<p class=x"))) {
             EXPECT_TRUE(noTableInPara(E));
         }
         if (html.startsWith(QLatin1String("<font")) || html.contains(QLatin1String("<td><font"))) {

@@ -16,6 +16,8 @@ struct TMarkupDocument::TToken
     bool RawText = false;
     PMarkupElement Element;
     QString Text;
+    // The element's slot, filled when the positions are indexed.
+    mutable int Slot = -1;
 };
 
 // One character of a text read from the stream: a character of a text run, or a line end that
@@ -393,7 +395,7 @@ void TMarkupElement::setAttribute(const QString& Name, const QString& Value)
         FStyle->OnChange = std::move(onChange);
     }
     if (FDocument)
-        FDocument->Touch();
+        FDocument->TouchAttributes();
 }
 
 void TMarkupElement::removeAttribute(const QString& Name)
@@ -407,7 +409,7 @@ void TMarkupElement::removeAttribute(const QString& Name)
         FStyle->OnChange = std::move(onChange);
     }
     if (FDocument && before != FAttributes.size())
-        FDocument->Touch();
+        FDocument->TouchAttributes();
 }
 
 void TMarkupElement::mergeAttributes(const TMarkupElement& Source)
@@ -460,7 +462,7 @@ TMarkupStyle& TMarkupElement::style()
             else
                 SetAttributeRaw(QStringLiteral("style"), Text);
             if (FDocument)
-                FDocument->Touch();
+                FDocument->TouchAttributes();
         };
     }
     return *FStyle;
@@ -1266,6 +1268,11 @@ QString TMarkupDocument::TagNameForID(int TagID)
 PMarkupElement TMarkupDocument::NewElement(const QString& TagName, bool NoScope)
 {
     PMarkupElement element(new TMarkupElement(this, TagName, GetTagIDForName(TagName), NoScope));
+    element->FSlot = int(FSlotElements.size());
+    FSlotElements.push_back(element.get());
+    FSlotStart.push_back(-1);
+    FSlotEnd.push_back(-1);
+    FSlotStamp.push_back(0);
     if (FCreated.size() > 4096 && FCreated.size() % 4096 == 0)
         std::erase_if(FCreated, [](const auto& w) { return w.expired(); });
     FCreated.push_back(element);
@@ -1592,29 +1599,33 @@ void TMarkupDocument::EraseTokens(int From, int Count)
 
 void TMarkupDocument::EnsureIndex() const
 {
-    if (FIndexStamp == FVersion)
+    if (FIndexStamp == FStructure)
         return;
-    FIndexStamp = FVersion;
+    FIndexStamp = FStructure;
     const int n = int(FTokens.size());
-    FScopes.assign(size_t(n + 1), nullptr);
-    std::vector<TMarkupElement*> open;
+    FScopes.assign(size_t(n + 1), -1);
+    std::vector<int> open;
     for (int i = 0; i < n; ++i) {
-        FScopes[size_t(i)] = open.empty() ? nullptr : open.back();
+        FScopes[size_t(i)] = open.empty() ? -1 : open.back();
         const TToken& token = FTokens[size_t(i)];
-        TMarkupElement* element = token.Element.get();
+        if (token.Kind == TToken::Chars || token.Kind == TToken::Raw)
+            continue;
+        if (token.Slot < 0)
+            token.Slot = token.Element->FSlot;
+        const auto slot = size_t(token.Slot);
         switch (token.Kind) {
         case TToken::Start:
-            element->FStart = i;
-            element->FStamp = FVersion;
-            open.push_back(element);
+            FSlotStart[slot] = i;
+            FSlotStamp[slot] = FStructure;
+            open.push_back(token.Slot);
             break;
         case TToken::NoScope:
-            element->FStart = element->FEnd = i;
-            element->FStamp = FVersion;
+            FSlotStart[slot] = FSlotEnd[slot] = i;
+            FSlotStamp[slot] = FStructure;
             break;
         case TToken::End: {
-            element->FEnd = i;
-            const auto found = std::find(open.rbegin(), open.rend(), element);
+            FSlotEnd[slot] = i;
+            const auto found = std::find(open.rbegin(), open.rend(), token.Slot);
             if (found != open.rend())
                 open.erase(std::next(found).base());
             break;
@@ -1622,25 +1633,25 @@ void TMarkupDocument::EnsureIndex() const
         default: break;
         }
     }
-    FScopes[size_t(n)] = open.empty() ? nullptr : open.back();
+    FScopes[size_t(n)] = open.empty() ? -1 : open.back();
 }
 
 bool TMarkupDocument::Indexed(const TMarkupElement& Element) const
 {
     EnsureIndex();
-    return Element.FStamp == FVersion;
+    return Element.FSlot >= 0 && FSlotStamp[size_t(Element.FSlot)] == FStructure;
 }
 
 int TMarkupDocument::StartOf(const TMarkupElement& Element) const
 {
     EnsureIndex();
-    return Element.FStart;
+    return FSlotStart[size_t(Element.FSlot)];
 }
 
 int TMarkupDocument::EndOf(const TMarkupElement& Element) const
 {
     EnsureIndex();
-    return Element.FEnd;
+    return FSlotEnd[size_t(Element.FSlot)];
 }
 
 TMarkupElement* TMarkupDocument::ScopeAt(int Pos) const
@@ -1648,7 +1659,8 @@ TMarkupElement* TMarkupDocument::ScopeAt(int Pos) const
     EnsureIndex();
     if (Pos < 0 || Pos >= int(FScopes.size()))
         return nullptr;
-    return FScopes[size_t(Pos)];
+    const int slot = FScopes[size_t(Pos)];
+    return slot < 0 ? nullptr : FSlotElements[size_t(slot)];
 }
 
 PMarkupElement TMarkupDocument::Shared(TMarkupElement* Element) const
@@ -1815,6 +1827,66 @@ bool TMarkupDocument::Move(const TMarkupPointer& Start, const TMarkupPointer& En
     return true;
 }
 
+void TMarkupDocument::InsertAndRemove(const std::vector<TBatchInsert>& Inserts, const std::vector<PMarkupElement>& Removes)
+{
+    struct TNew
+    {
+        int At;
+        int Order; // at one place: end tags, then start tags, then the ends of empty new elements
+        TToken Token;
+    };
+    std::vector<TNew> added;
+    for (const TBatchInsert& insert : Inserts) {
+        if (!insert.Element || insert.Element->FDocument != this || insert.Element->InDocument()
+            || !insert.Start->IsPositioned() || !insert.End->IsPositioned())
+            continue;
+        int s = insert.Start->FPos, e = insert.End->FPos;
+        if (s > e)
+            std::swap(s, e);
+        TToken start;
+        start.Kind = insert.Element->FNoScope ? TToken::NoScope : TToken::Start;
+        start.Element = insert.Element;
+        added.push_back({s, 1, std::move(start)});
+        if (!insert.Element->FNoScope) {
+            TToken end;
+            end.Kind = TToken::End;
+            end.Element = insert.Element;
+            added.push_back({e, s == e ? 2 : 0, std::move(end)});
+        }
+    }
+    std::vector<char> doomed(FTokens.size(), 0);
+    for (const PMarkupElement& element : Removes) {
+        if (!element || element->FDocument != this || !element->InDocument())
+            continue;
+        doomed[size_t(StartOf(*element))] = 1;
+        doomed[size_t(EndOf(*element))] = 1;
+    }
+    std::stable_sort(added.begin(), added.end(), [](const TNew& a, const TNew& b) {
+        return a.At != b.At ? a.At < b.At : a.Order < b.Order;
+    });
+    // The new place of every old place: tokens added before it (at it, for right gravity) count,
+    // removed tokens before it do not.
+    const int n = int(FTokens.size());
+    std::vector<int> before(size_t(n + 1)), atOrBefore(size_t(n + 1));
+    std::vector<TToken> tokens;
+    tokens.reserve(FTokens.size() + added.size());
+    size_t next = 0;
+    for (int i = 0; i <= n; ++i) {
+        before[size_t(i)] = int(tokens.size());
+        while (next < added.size() && added[next].At == i)
+            tokens.push_back(std::move(added[next++].Token));
+        atOrBefore[size_t(i)] = int(tokens.size());
+        if (i < n && !doomed[size_t(i)])
+            tokens.push_back(std::move(FTokens[size_t(i)]));
+    }
+    for (TMarkupPointer* pointer : FPointers)
+        if (pointer->FPos >= 0 && pointer->FPos <= n)
+            pointer->FPos = pointer->FGravity == POINTER_GRAVITY_Right ? atOrBefore[size_t(pointer->FPos)]
+                                                                        : before[size_t(pointer->FPos)];
+    FTokens = std::move(tokens);
+    Touch();
+}
+
 void TMarkupDocument::SplitElementsAt(TMarkupPointer& At, const PMarkupElement& Outer)
 {
     if (!At.IsPositioned() || !Outer || !Outer->InDocument())
@@ -1835,6 +1907,7 @@ void TMarkupDocument::SplitElementsAt(TMarkupPointer& At, const PMarkupElement& 
         if (half->hasAttribute(QStringLiteral("id")))
             std::erase_if(half->FAttributes, [](const auto& a) { return a.first == u"id"; });
         FTokens[size_t(end)].Element = half;
+        FTokens[size_t(end)].Slot = -1;
         std::vector<TToken> tokens(2);
         tokens[0].Kind = TToken::End;
         tokens[0].Element = element;

@@ -156,9 +156,8 @@ private:
     bool FNoScope;
     std::vector<std::pair<QString, QString>> FAttributes;
     std::unique_ptr<TMarkupStyle> FStyle;
-    // Token indices, valid while FStamp equals the document's index stamp.
-    int FStart = -1, FEnd = -1;
-    uint64_t FStamp = 0;
+    // The element's place in the document's position tables.
+    int FSlot = -1;
 };
 
 // A place between two tokens (or between two characters of a text run).
@@ -339,6 +338,15 @@ public:
     bool Remove(const TMarkupPointer& Start, const TMarkupPointer& End);
     // Moves the content between Start and End to Target.
     bool Move(const TMarkupPointer& Start, const TMarkupPointer& End, const TMarkupPointer& Target);
+    // Many insertions and removals in one pass over the stream, as if done one after the other:
+    // each new element goes between its two pointers (places taken before any change), then
+    // the elements to remove lose their tags.
+    struct TBatchInsert
+    {
+        PMarkupElement Element;
+        PMarkupPointer Start, End;
+    };
+    void InsertAndRemove(const std::vector<TBatchInsert>& Inserts, const std::vector<PMarkupElement>& Removes);
     // Splits every element from the one innermost at At out to Outer (included) into two halves
     // with the same tag and attributes; At ends between the halves.
     void SplitElementsAt(TMarkupPointer& At, const PMarkupElement& Outer);
@@ -369,7 +377,9 @@ private:
 
     void Clear();
     void EnsureIndex() const;
-    void Touch() { ++FVersion; }
+    // A change of the stream; attributes change only the version.
+    void Touch() { ++FVersion; ++FStructure; }
+    void TouchAttributes() { ++FVersion; }
     bool Indexed(const TMarkupElement& Element) const;
     int StartOf(const TMarkupElement& Element) const;
     int EndOf(const TMarkupElement& Element) const;
@@ -394,8 +404,14 @@ private:
     std::vector<TMarkupPointer*> FPointers;
     std::vector<std::weak_ptr<TMarkupElement>> FCreated;
     uint64_t FVersion = 1;
+    uint64_t FStructure = 1;
     mutable uint64_t FIndexStamp = 0;
-    mutable std::vector<TMarkupElement*> FScopes;
+    // By token place: the slot of the innermost open element, or -1.
+    mutable std::vector<int> FScopes;
+    // By slot: the element, its token places and the structure stamp they are valid for.
+    std::vector<TMarkupElement*> FSlotElements;
+    mutable std::vector<int> FSlotStart, FSlotEnd;
+    mutable std::vector<uint64_t> FSlotStamp;
     std::unique_ptr<TMarkupSelection> FSelection;
     std::vector<std::unique_ptr<TMarkupStyleSheet>> FSheets;
     uint64_t FSheetsVersion = 0;

@@ -488,15 +488,29 @@ void TPelHTMLEdit::CorrectOuterParaFonts()
 
 void TPelHTMLEdit::CorrectParaTags()
 {
+    // Done for all paragraphs in one pass: a second table in the same paragraph lies in the
+    // paragraph made for the first, so only the last table of each keeps the new one.
+    std::vector<std::pair<PMarkupElement, PMarkupElement>> lastTables; // paragraph, table
     for (const PMarkupElement& table : FMarkup->getElementsByTagName(QStringLiteral("TABLE"))) {
         const PMarkupElement old = table->parentElement();
         if (!old || old->tagName() != u"P")
             continue;
+        if (!lastTables.empty() && lastTables.back().first == old)
+            lastTables.back().second = table;
+        else
+            lastTables.emplace_back(old, table);
+    }
+    if (lastTables.empty())
+        return;
+    std::vector<TMarkupDocument::TBatchInsert> inserts;
+    std::vector<PMarkupElement> removes;
+    for (const auto& [old, table] : lastTables) {
         const PMarkupElement para = FMarkup->CreateElement(TAGID_P);
         para->mergeAttributes(*old);
-        InsertElement(para, table, ELEM_ADJ_AfterEnd, old, ELEM_ADJ_BeforeEnd);
-        FMarkup->RemoveElement(old);
+        inserts.push_back({para, GetPointerTo(table, ELEM_ADJ_AfterEnd), GetPointerTo(old, ELEM_ADJ_BeforeEnd)});
+        removes.push_back(old);
     }
+    FMarkup->InsertAndRemove(inserts, removes);
 }
 
 void TPelHTMLEdit::CorrectListItems()
