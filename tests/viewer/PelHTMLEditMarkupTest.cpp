@@ -2,10 +2,13 @@
 // Rows read "HTML with marks → command → expected HTML": "[" and "]" mark a text selection, "|" a
 // caret, "{" and "}" a control-selected element; marks count only outside tags.
 #include "platform/html/MarkupDocument.h"
+#include "viewer/HtmlStreams.h"
 #include "viewer/htmledit/CssStuff.h"
 #include "viewer/htmledit/HtmlStyles.h"
 #include "viewer/htmledit/PelHTMLEdit.h"
 #include "viewer/htmledit/PelHTMLEditStuff.h"
+
+#include <QtCore/QBuffer>
 
 #include <gtest/gtest.h>
 
@@ -444,4 +447,36 @@ TEST(PelHTMLEditSource, BrowseModeCleansParagraphTagsOnTheModel)
     ASSERT_EQ(paras.size(), 1u);
     EXPECT_EQ(paras.front()->className(), QStringLiteral("x"));
     EXPECT_EQ(paras.front()->innerText(), QStringLiteral("nach"));
+}
+
+TEST(PelHTMLEditSource, StyleSheetsOfTheTopicAreReadAndWritten)
+{
+    QBuffer css;
+    css.setData("/* linked */ p.k { font-weight: bold; color: #123456 } @media print { p { color: black } }");
+    StreamServer()->AddStreamSource(QStringLiteral("style"), [&](const QString& Name, QBuffer*& Stream) {
+        Stream = Name == u"hilfe.css" ? &css : nullptr;
+    });
+    TPelHTMLEdit edit;
+    TMarkupDocument* doc = edit.MarkupServices();
+    doc->Parse(QStringLiteral("<html><head><link rel=stylesheet href=\"style:hilfe.css\"><style>span.k { font-style: italic; }</style>"
+                              "</head><body><p class=k><span class=k style=\"color: red\">a</span></p></body></html>"));
+    ASSERT_EQ(doc->StyleSheetCount(), 2);
+    EXPECT_TRUE(doc->StyleSheet(0)->ReadOnly());
+    THtmlFontStyles styles;
+    edit.GetCurrentFontStyle(doc->getElementsByTagName(QStringLiteral("SPAN")).front(), styles);
+    EXPECT_EQ(styles.fsBold, tsChecked);
+    EXPECT_EQ(styles.fsItalic, tsChecked);
+    EXPECT_EQ(styles.fsFgColor, QStringLiteral("red"));
+
+    // The STYLE element's sheet is written back: a changed rule, an added and a removed one.
+    edit.FindRuleStyle(QStringLiteral("SPAN.K"))->Set(QStringLiteral("textDecoration"), QStringLiteral("underline"));
+    TMarkupStyleSheet* sheet = doc->StyleSheet(1);
+    sheet->addRule(QStringLiteral("p.neu"), QStringLiteral("margin: 1px 2px"), 0);
+    EXPECT_EQ(sheet->Rule(0).style.Get(QStringLiteral("marginLeft")), QStringLiteral("2px"));
+    sheet->addRule(QStringLiteral("p.weg"), QStringLiteral("color: blue"));
+    sheet->removeRule(2);
+    EXPECT_EQ(doc->head()->innerHTML(),
+              QStringLiteral("<LINK rel=stylesheet href=style:hilfe.css><STYLE>\np.neu { margin: 1px 2px }\n"
+                             "span.k { font-style: italic; text-decoration: underline }\n</STYLE>"));
+    DoneStreamServer();
 }

@@ -2,8 +2,10 @@
 
 #include "foundation/Filer.h"
 #include "platform/html/MarkupDocument.h"
+#include "viewer/HtmlStreams.h"
 #include "viewer/htmledit/HtmlStyles.h"
 
+#include <QtCore/QBuffer>
 #include <QtCore/QTimer>
 
 #include <algorithm>
@@ -57,6 +59,11 @@ TPelHTMLEdit::TPelHTMLEdit(QWidget* AOwner)
     FSpellTimer = new QTimer(this);
     FSpellTimer->setInterval(1000);
     OnLoaded = [this](const THtmlDocument& Document) { DocumentLoaded(Document); };
+    // Linked style sheets are read where the view reads them: from the viewer's stream server.
+    FMarkup->SheetLoader = [](const QString& Href) {
+        QBuffer* stream = nullptr;
+        return StreamServer()->GetStream(Href, stream) && stream ? QString::fromUtf8(stream->data()) : QString();
+    };
 }
 
 TPelHTMLEdit::~TPelHTMLEdit()
