@@ -176,3 +176,71 @@ TEST(MarkupDocument, GravityAndRandomEditsKeepPointersInOrder)
     }
     EXPECT_EQ(doc.body()->innerText().remove(u't'), QStringLiteral("eins zwei drei\r\nvier fuenf sechs\r\nsieben"));
 }
+
+TEST(MarkupDocument, RangesFindPasteAndCountCharacters)
+{
+    TMarkupDocument doc;
+    doc.Parse(QStringLiteral("<p>Haus und <b>Hausb</b>oot</p><p>HAUS</p>"));
+    struct TFind
+    {
+        const char* Text;
+        int Count;
+        int Flags;
+        const char* Html; // the body with the hit in brackets
+    };
+    const TFind finds[] = {
+        {"haus", 1, 0, "<P>[Haus] und <B>Hausb</B>oot</P><P>HAUS</P>"},
+        {"haus", -1, 0, "<P>Haus und <B>Hausb</B>oot</P><P>[HAUS]</P>"},
+        {"HAUS", 1, FINDTEXT_MATCHCASE, "<P>Haus und <B>Hausb</B>oot</P><P>[HAUS]</P>"},
+        {"hausboot", 1, FINDTEXT_WHOLEWORD, "<P>Haus und <B>[Hausb</B>oot]</P><P>HAUS</P>"},
+        {"haus", 1, FINDTEXT_WHOLEWORD | FINDTEXT_MATCHCASE, ""},
+    };
+    for (const TFind& f : finds) {
+        doc.Parse(QStringLiteral("<p>Haus und <b>Hausb</b>oot</p><p>HAUS</p>"));
+        TMarkupRange range(&doc);
+        range.collapse(f.Count >= 0);
+        const bool found = range.findText(QLatin1String(f.Text), f.Count, f.Flags);
+        EXPECT_EQ(found, *f.Html != 0) << f.Text;
+        if (!found)
+            continue;
+        TMarkupPointer end(&doc);
+        end.MoveToPointer(range.End());
+        end.SetGravity(POINTER_GRAVITY_Right);
+        doc.InsertText(QStringLiteral("]"), end);
+        doc.InsertText(QStringLiteral("["), range.Start());
+        EXPECT_EQ(Body(doc), QLatin1String(f.Html)) << f.Text;
+    }
+
+    // Selection offsets count the body's text, paragraph ends as "\r\n".
+    doc.Parse(QStringLiteral("<p>ab</p><p>c<b>de</b></p>"));
+    doc.SetSelection(4, 3);
+    EXPECT_EQ(doc.SelStart(), 4);
+    EXPECT_EQ(doc.SelLength(), 3);
+    EXPECT_EQ(doc.selection().createRange()->text(), QStringLiteral("cde"));
+
+    // Pasted HTML is parsed in the context of the range's parent.
+    doc.Parse(QStringLiteral("<ul><li>a</li></ul><table><tr><td>x</td></tr></table>"));
+    TMarkupRange range(&doc);
+    range.Start().MoveAdjacentToElement(doc.getElementsByTagName(QStringLiteral("LI")).front(), ELEM_ADJ_AfterEnd);
+    range.collapse(true);
+    range.pasteHTML(QStringLiteral("<li>b"));
+    range.Start().MoveAdjacentToElement(doc.getElementsByTagName(QStringLiteral("TR")).front(), ELEM_ADJ_BeforeEnd);
+    range.collapse(true);
+    range.pasteHTML(QStringLiteral("<td>y</td>"));
+    EXPECT_EQ(Body(doc), QStringLiteral("<UL><LI>a</LI><LI>b</LI></UL><TABLE><TBODY><TR><TD>x</TD><TD>y</TD></TR></TBODY></TABLE>"));
+
+    // Content moves with its pointers; words cross inline tags and end at blocks.
+    doc.Parse(QStringLiteral("<p>eins <i>zw</i>ei</p><p>drei</p>"));
+    TMarkupPointer s(&doc), e(&doc), target(&doc);
+    s.MoveAdjacentToElement(doc.getElementsByTagName(QStringLiteral("P")).front(), ELEM_ADJ_AfterBegin);
+    s.MoveUnit(MOVEUNIT_NEXTWORDBEGIN);
+    e.MoveToPointer(s);
+    EXPECT_TRUE(e.MoveUnit(MOVEUNIT_NEXTWORDEND));
+    EXPECT_FALSE(e.MoveUnit(MOVEUNIT_NEXTWORDEND));
+    target.MoveAdjacentToElement(doc.getElementsByTagName(QStringLiteral("P")).back(), ELEM_ADJ_BeforeEnd);
+    TMarkupRange word(&doc);
+    word.MoveToPointers(s, e);
+    EXPECT_EQ(word.text(), QStringLiteral("zwei"));
+    ASSERT_TRUE(doc.Move(s, e, target));
+    EXPECT_EQ(Body(doc), QStringLiteral("<P>eins </P><P>drei<I>zw</I>ei</P>"));
+}
