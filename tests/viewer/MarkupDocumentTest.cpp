@@ -82,6 +82,23 @@ TEST(MarkupDocument, ShippedTopicsRoundTrip)
     }
 }
 
+TEST(MarkupDocument, DeepNestingIsParsedUpToALimit)
+{
+    // Deep, but within the limit: written back whole.
+    const int depth = 2000;
+    TMarkupDocument doc;
+    ASSERT_TRUE(doc.Parse(QStringLiteral("<div>").repeated(depth) + u'x'));
+    EXPECT_EQ(doc.getElementsByTagName(QStringLiteral("DIV")).size(), size_t(depth));
+    EXPECT_EQ(Body(doc), QStringLiteral("<DIV>").repeated(depth) + u'x' + QStringLiteral("</DIV>").repeated(depth));
+
+    // Beyond it the parser is not asked (its time grows with the square of the depth).
+    EXPECT_FALSE(doc.Parse(QStringLiteral("<span>").repeated(TMarkupDocument::MaxNesting + 1)));
+    EXPECT_EQ(Body(doc), QString());
+    // Elements the parser closes itself, void elements, comments and scripts do not count.
+    const QString flat = QStringLiteral("<p>a<li>b<br><!-- <div> --><script>'<div>'</script>").repeated(6000);
+    EXPECT_LT(TMarkupDocument::EstimatedNesting(flat), 2);
+}
+
 TEST(MarkupDocument, ElementsPointersAndText)
 {
     TMarkupDocument doc;

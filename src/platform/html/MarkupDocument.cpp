@@ -1341,36 +1341,63 @@ public:
     using TToken = TMarkupDocument::TToken;
     TMarkupBuilder(TMarkupDocument& Doc, std::vector<TToken>& Out) : FDoc(Doc), FOut(Out) {}
 
-    void Node(const GumboNode* Node, bool RawParent)
+    // Walks the tree without recursion: documents may nest deeper than the stack would allow.
+    void Node(const GumboNode* Root, bool RawParent)
     {
-        switch (Node->type) {
-        case GUMBO_NODE_ELEMENT:
-        case GUMBO_NODE_TEMPLATE: {
-            const GumboElement& source = Node->v.element;
-            const QString tag = GumboTagName(source);
-            const bool noScope = VoidTags().contains(tag);
-            PMarkupElement element = FDoc.NewElement(tag, noScope);
-            for (unsigned i = 0; i < source.attributes.length; ++i) {
-                const auto* attribute = static_cast<const GumboAttribute*>(source.attributes.data[i]);
-                const QString name = QString::fromUtf8(attribute->name).toLower();
-                if (!element->hasAttribute(name))
-                    element->FAttributes.emplace_back(name, QString::fromUtf8(attribute->value));
+        struct TFrame
+        {
+            const GumboNode* Node;
+            PMarkupElement Element; // set once the start tag is written
+            unsigned Next = 0;
+            bool Raw;
+        };
+        std::vector<TFrame> stack;
+        stack.push_back({Root, nullptr, 0, RawParent});
+        while (!stack.empty()) {
+            TFrame& frame = stack.back();
+            const GumboNode* node = frame.Node;
+            if (node->type != GUMBO_NODE_ELEMENT && node->type != GUMBO_NODE_TEMPLATE) {
+                Leaf(node, frame.Raw);
+                stack.pop_back();
+                continue;
             }
-            TToken start;
-            start.Kind = noScope ? TToken::NoScope : TToken::Start;
-            start.Element = element;
-            FOut.push_back(std::move(start));
-            if (noScope)
-                return;
-            const bool raw = IsRawTextTag(tag);
-            for (unsigned i = 0; i < source.children.length; ++i)
-                this->Node(static_cast<const GumboNode*>(source.children.data[i]), raw);
+            const GumboElement& source = node->v.element;
+            if (!frame.Element) {
+                const QString tag = GumboTagName(source);
+                const bool noScope = VoidTags().contains(tag);
+                frame.Element = FDoc.NewElement(tag, noScope);
+                for (unsigned i = 0; i < source.attributes.length; ++i) {
+                    const auto* attribute = static_cast<const GumboAttribute*>(source.attributes.data[i]);
+                    const QString name = QString::fromUtf8(attribute->name).toLower();
+                    if (!frame.Element->hasAttribute(name))
+                        frame.Element->FAttributes.emplace_back(name, QString::fromUtf8(attribute->value));
+                }
+                TToken start;
+                start.Kind = noScope ? TToken::NoScope : TToken::Start;
+                start.Element = frame.Element;
+                FOut.push_back(std::move(start));
+                if (noScope) {
+                    stack.pop_back();
+                    continue;
+                }
+            }
+            if (frame.Next < source.children.length) {
+                const auto* child = static_cast<const GumboNode*>(source.children.data[frame.Next++]);
+                const bool raw = IsRawTextTag(frame.Element->tagName());
+                stack.push_back({child, nullptr, 0, raw});
+                continue;
+            }
             TToken end;
             end.Kind = TToken::End;
-            end.Element = element;
+            end.Element = frame.Element;
             FOut.push_back(std::move(end));
-            return;
+            stack.pop_back();
         }
+    }
+
+    void Leaf(const GumboNode* Node, bool RawParent)
+    {
+        switch (Node->type) {
         case GUMBO_NODE_TEXT:
         case GUMBO_NODE_WHITESPACE:
         case GUMBO_NODE_CDATA: {
@@ -1401,9 +1428,58 @@ private:
     std::vector<TToken>& FOut;
 };
 
-void TMarkupDocument::Parse(const QString& Html)
+int TMarkupDocument::EstimatedNesting(const QString& Html)
+{
+    static const QSet<QString> selfClosing = {
+        QStringLiteral("p"),  QStringLiteral("li"), QStringLiteral("dt"), QStringLiteral("dd"),
+        QStringLiteral("tr"), QStringLiteral("td"), QStringLiteral("th"), QStringLiteral("option"),
+        QStringLiteral("thead"), QStringLiteral("tbody"), QStringLiteral("tfoot"), QStringLiteral("colgroup"),
+        QStringLiteral("rp"), QStringLiteral("rt"), QStringLiteral("optgroup"),
+    };
+    int depth = 0, deepest = 0;
+    const qsizetype n = Html.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        if (Html.at(i) != u'<' || i + 1 >= n)
+            continue;
+        const QChar next = Html.at(i + 1);
+        if (next == u'!') {
+            const qsizetype close = Html.indexOf(Html.mid(i, 4) == u"<!--" ? QStringLiteral("-->") : QStringLiteral(">"), i + 2);
+            if (close < 0)
+                break;
+            i = close;
+            continue;
+        }
+        if (next == u'/') {
+            depth = std::max(0, depth - 1);
+            continue;
+        }
+        if (!next.isLetter())
+            continue;
+        qsizetype end = i + 1;
+        while (end < n && Html.at(end).isLetterOrNumber())
+            ++end;
+        const QString tag = Html.mid(i + 1, end - i - 1).toLower();
+        if (VoidTags().contains(tag.toUpper()) || selfClosing.contains(tag))
+            continue;
+        if (tag == u"script" || tag == u"style" || tag == u"textarea" || tag == u"xmp" || tag == u"title") {
+            const qsizetype close = Html.indexOf(QLatin1String("</") + tag, end, Qt::CaseInsensitive);
+            if (close < 0)
+                break;
+            i = close;
+            continue;
+        }
+        deepest = std::max(deepest, ++depth);
+    }
+    return deepest;
+}
+
+bool TMarkupDocument::Parse(const QString& Html)
 {
     Clear();
+    if (EstimatedNesting(Html) > MaxNesting) {
+        Parse(QString());
+        return false;
+    }
     const QByteArray utf8 = Html.toUtf8();
     const TGumboOutput parsed(gumbo_parse_with_options(&kGumboDefaultOptions, utf8.constData(), size_t(utf8.size())));
     std::vector<TToken> tokens;
@@ -1424,11 +1500,14 @@ void TMarkupDocument::Parse(const QString& Html)
     FTokens = std::move(tokens);
     Touch();
     FSelection->Clear();
+    return true;
 }
 
 std::vector<TMarkupDocument::TToken> TMarkupDocument::ParseFragment(const QString& Html, const QString& ContextTag)
 {
     std::vector<TToken> tokens;
+    if (EstimatedNesting(Html) > MaxNesting)
+        return tokens;
     GumboOptions options = kGumboDefaultOptions;
     const QByteArray context = ContextTag.toLower().toLatin1();
     GumboTag tag = gumbo_tag_enum(context.constData());

@@ -308,7 +308,13 @@ public:
     TMarkupDocument& operator=(const TMarkupDocument&) = delete;
 
     // Parses a whole document; pointers are unpositioned, the selection is a caret at the body's start.
-    void Parse(const QString& Html);
+    // A text that nests deeper than MaxNesting (the parser's time grows with the square of the
+    // depth) gives an empty document and false.
+    bool Parse(const QString& Html);
+    static constexpr int MaxNesting = 4096;
+    // The depth of the elements a text opens, read from its tags alone (elements the parser
+    // closes by themselves, such as P and LI, count as not open).
+    static int EstimatedNesting(const QString& Html);
     QString Serialize() const;
     // Counts every change of the stream.
     uint64_t Version() const { return FVersion; }

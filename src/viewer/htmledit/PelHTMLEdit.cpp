@@ -103,10 +103,12 @@ void TPelHTMLEdit::SetSource(const QString& Value)
     FSource = Value;
     // The paragraph tags are cleaned on the control's own model; the view gets the text as it
     // came unless that changed it.
-    FMarkup->Parse(Value);
-    const uint64_t parsed = FMarkup->Version();
-    CorrectParaTags();
-    FLoadedText = FMarkup->Version() == parsed ? Value : FMarkup->Serialize();
+    // A text nested too deep for the model goes to the view as it came.
+    const bool parsed = FMarkup->Parse(Value);
+    const uint64_t version = FMarkup->Version();
+    if (parsed)
+        CorrectParaTags();
+    FLoadedText = FMarkup->Version() == version ? Value : FMarkup->Serialize();
     LoadSource(FLoadedText);
 }
 
