@@ -480,3 +480,83 @@ TEST(PelHTMLEditSource, StyleSheetsOfTheTopicAreReadAndWritten)
                              "span.k { font-style: italic; text-decoration: underline }\n</STYLE>"));
     DoneStreamServer();
 }
+
+TEST_F(PelHTMLEditMarkup, ParagraphsAndFontElements)
+{
+    const auto first = [](TPelHTMLEdit& E, const char* Tag) {
+        return E.MarkupServices()->getElementsByTagName(QLatin1String(Tag)).front();
+    };
+    Run({
+        {"<p>a</p><table><tr><td>x|</td></tr></table>", [](TPelHTMLEdit& E) { E.EnsureTrailingPara(); return QString(); },
+         "<P>a</P><TABLE><TBODY><TR><TD>x</TD></TR></TBODY></TABLE><P>|</P>"},
+        {"<p>ab</p>|", [first](TPelHTMLEdit& E) { return YesNo(E.PlaceCaretInPara(first(E, "P"))); }, "<P>ab|</P>", "true"},
+        {"|<div contenteditable=true><div contenteditable=false><p>a</p><p>b</p></div></div>",
+         [first](TPelHTMLEdit& E) { E.MoveToSectionText(first(E, "DIV")); return QString(); },
+         "<DIV contenteditable=true><DIV contenteditable=false><P>a</P><P>b|</P></DIV></DIV>"},
+        {"<p><span>ab</span>|</p>",
+         [first](TPelHTMLEdit& E) { return TagOf(E.ChangeElementToFontTag(first(E, "SPAN"), QStringLiteral("color:red;"))); },
+         "<P><FONT style=\"color: red\">ab</FONT>|</P>", "FONT"},
+        {"<p><span></span>|</p>",
+         [first](TPelHTMLEdit& E) { return TagOf(E.ChangeElementToFontTag(first(E, "SPAN"), QStringLiteral("color:red;"))); },
+         "<P>|</P>", "nil"},
+        {"<p><font style=\"color: red\">a<font style=\"font-weight: bold\">b</font>c</font>|</p>",
+         [](TPelHTMLEdit& E) {
+             const auto fonts = E.MarkupServices()->getElementsByTagName(QStringLiteral("FONT"));
+             E.SplitOuterFontTag(fonts[0], fonts[1]);
+             return QString();
+         },
+         "<P><FONT style=\"color: red\">a</FONT><FONT style=\"font-weight: bold; color: red\">b</FONT><FONT style=\"color: red\">c</FONT>|</P>"},
+        {"<p><font style=\"color: red\"><font style=\"font-weight: bold\"><span>a|</span></font></font></p>",
+         [first](TPelHTMLEdit& E) {
+             THtmlFontStyles styles;
+             SetUnspecifiedFontStyles(styles);
+             const bool found = E.GetFontTagStyles(first(E, "SPAN"), styles);
+             return YesNo(found) + FontsOf(styles);
+         },
+         "<P><FONT style=\"color: red\"><FONT style=\"font-weight: bold\"><SPAN>a|</SPAN></FONT></FONT></P>", "trueb+ i? cred"},
+        {"<p>a[b]c</p>",
+         [](TPelHTMLEdit& E) {
+             PMarkupElement span;
+             const PMarkupRange range = E.MarkupServices()->selection().createRange();
+             E.InsertSpanElement(QStringLiteral("k"), range->Start(), span, range->End());
+             return TagOf(span);
+         },
+         "<P>a[<SPAN class=k>b]</SPAN>c</P>", "SPAN"},
+    });
+}
+
+TEST(CssStuff, FontStylesReadFromAndWrittenIntoStyles)
+{
+    EXPECT_EQ(UnderlineState(QStringLiteral("Underline")), tsGrayed);
+    EXPECT_EQ(UnderlineState(QStringLiteral("none")), tsUnchecked);
+    EXPECT_EQ(FontWeightState(QStringLiteral("bold")), tsChecked);
+
+    THtmlFontStyles styles;
+    SetUnspecifiedFontStyles(styles);
+    styles.fsUnderline = tsChecked;
+    ReadFontStyles(styles, TMarkupStyle(QStringLiteral("text-decoration: underline overline; font-size: 12pt")));
+    EXPECT_EQ(styles.fsUnderline, tsChecked);
+    EXPECT_EQ(styles.fsOverline, tsGrayed);
+    EXPECT_EQ(styles.fsSize.Typ, hvtPoint);
+
+    GetFontStylesFromStyle(TMarkupStyle(), styles);
+    EXPECT_EQ(styles.fsFamily, DefaultFontFamily);
+    EXPECT_EQ(styles.fsSize.Typ, hvtUnused);
+    EXPECT_EQ(styles.fsBold, tsGrayed);
+    EXPECT_EQ(styles.fsFgColor, QString());
+    EXPECT_EQ(styles.fsVertAlign, fvaNormal);
+
+    TMarkupStyle style(QStringLiteral("font-family: Arial; color: red; background-color: blue"));
+    SetUnspecifiedFontStyles(styles);
+    styles.fsBold = tsChecked;
+    styles.fsUnderline = styles.fsThrough = tsChecked;
+    styles.fsVertAlign = fvaSuperScript;
+    SetFontStylesToStyle(styles, style);
+    EXPECT_EQ(style.cssText(), QStringLiteral("font-family: Arial; color: red; background-color: blue; font-weight: bold; "
+                                              "text-decoration: underline line-through; vertical-align: super"));
+
+    TMarkupStyle target(QStringLiteral("color: green"));
+    CompleteFontStyle(style, target);
+    EXPECT_EQ(target.cssText(), QStringLiteral("color: green; font-family: Arial; font-weight: bold; background-color: blue; "
+                                               "text-decoration: underline line-through; vertical-align: super"));
+}

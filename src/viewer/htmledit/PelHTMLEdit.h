@@ -23,6 +23,7 @@ class TMarkupElement;
 class TMarkupLayout;
 class TMarkupPointer;
 class TMarkupRange;
+class TMarkupSelection;
 class TMarkupStyle;
 using PMarkupElement = std::shared_ptr<TMarkupElement>;
 using PMarkupPointer = std::shared_ptr<TMarkupPointer>;
@@ -221,6 +222,8 @@ public:
 
     // Markup walking and FONT reconciliation.
     PMarkupPointer GetCaretPointer();
+    // The caret is the active end of the document's selection.
+    PMarkupPointer GetCaretAndPointer(TMarkupSelection*& Caret);
     void FindNextElement(TMarkupPointer& M, const TMarkupPointer& Limit, PMarkupElement& Element, const QString& TagName);
     void FindPrevElement(TMarkupPointer& M, const TMarkupPointer& Limit, PMarkupElement& Element, const QString& TagName);
     bool FindNextTag(TMarkupPointer& M, const TMarkupPointer& Limit, const QString& TagName, PMarkupElement& Element);

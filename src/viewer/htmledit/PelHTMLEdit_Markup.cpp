@@ -672,6 +672,12 @@ PMarkupPointer TPelHTMLEdit::GetCaretPointer()
     return pointer;
 }
 
+PMarkupPointer TPelHTMLEdit::GetCaretAndPointer(TMarkupSelection*& Caret)
+{
+    Caret = &FMarkup->selection();
+    return GetCaretPointer();
+}
+
 void TPelHTMLEdit::FindNextElement(TMarkupPointer& M, const TMarkupPointer& Limit, PMarkupElement& Element,
                                    const QString& TagName)
 {
