@@ -136,6 +136,16 @@ TEST(MarkupDocument, ElementsPointersAndText)
     ASSERT_TRUE(doc.RemoveElement(font));
     EXPECT_FALSE(font->InDocument());
     EXPECT_EQ(Body(doc), QStringLiteral("<P id=a>eins <B>zwei</B></P><P>drei<BR>vier</P>"));
+
+    // A new source leaves the elements of the old one outside any document.
+    doc.Parse(QStringLiteral("<p>neu</p>"));
+    EXPECT_FALSE(paras[0]->InDocument());
+    EXPECT_EQ(paras[0]->Document(), nullptr);
+    EXPECT_EQ(paras[0]->id(), QStringLiteral("a"));
+    TMarkupPointer at(&doc);
+    at.MoveAdjacentToElement(doc.body(), ELEM_ADJ_AfterBegin);
+    EXPECT_FALSE(doc.InsertElement(font, at, at));
+    EXPECT_EQ(Body(doc), QStringLiteral("<P>neu</P>"));
 }
 
 TEST(MarkupDocument, GravityAndRandomEditsKeepPointersInOrder)

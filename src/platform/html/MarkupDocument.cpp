@@ -1318,6 +1318,17 @@ PMarkupRange TMarkupDocument::CreateRange()
 void TMarkupDocument::Clear()
 {
     FTokens.clear();
+    // Elements of the previous document that someone still holds belong to no document now.
+    for (const auto& weak : FCreated)
+        if (const PMarkupElement element = weak.lock()) {
+            element->FDocument = nullptr;
+            element->FSlot = -1;
+        }
+    FCreated.clear();
+    FSlotElements.clear();
+    FSlotStart.clear();
+    FSlotEnd.clear();
+    FSlotStamp.clear();
     for (TMarkupPointer* pointer : FPointers)
         pointer->FPos = -1;
     FSheets.clear();
