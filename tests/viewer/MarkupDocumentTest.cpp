@@ -69,6 +69,37 @@ TEST(MarkupDocument, RoundTripReachesAFixedPointAfterOneRound)
     EXPECT_TRUE(first.contains(QLatin1String("<LI>eins</LI><LI>zwei</LI>")));
 }
 
+TEST(MarkupDocument, RandomTagSoupReachesAFixedPoint)
+{
+    const QStringList pieces = {
+        QStringLiteral("<p>"), QStringLiteral("</p>"), QStringLiteral("<b>"), QStringLiteral("</b>"), QStringLiteral("<i>"),
+        QStringLiteral("</i>"), QStringLiteral("<font color=red>"), QStringLiteral("</font>"), QStringLiteral("<table>"),
+        QStringLiteral("</table>"), QStringLiteral("<tr>"), QStringLiteral("<td>"), QStringLiteral("</td>"),
+        QStringLiteral("<ul>"), QStringLiteral("<li>"), QStringLiteral("</ul>"), QStringLiteral("<pre>\n"),
+        QStringLiteral("</pre>"), QStringLiteral("<br>"), QStringLiteral("<img src='a b.png'>"), QStringLiteral("text "),
+        QStringLiteral("&amp;&lt;&nbsp;"), QStringLiteral("<a href=\"x>y\">"), QStringLiteral("</a>"),
+        QStringLiteral("<!-- c -->"), QStringLiteral("<div class=a.b>"), QStringLiteral("</div>"), QStringLiteral("<h1>"),
+        QStringLiteral("</h1>"), QStringLiteral("<select><option>o"), QStringLiteral("</select>"), QStringLiteral("\n"),
+        QStringLiteral("<textarea>\nt</textarea>"), QStringLiteral("<span title=''>"), QStringLiteral("</span>"),
+        QStringLiteral("<script>a<b</script>"), QStringLiteral("<form>"), QStringLiteral("</form>"), QStringLiteral("<hr>"),
+    };
+    QRandomGenerator random(2026);
+    for (int round = 0; round < 400; ++round) {
+        QString html;
+        for (int n = random.bounded(40); n > 0; --n)
+            html += pieces.at(random.bounded(int(pieces.size())));
+        // A tree the parser builds from misnested tags (a heading in a heading) has no HTML
+        // text of its own; writing it once more settles it.
+        QString text = RoundTrip(html);
+        int rounds = 1;
+        for (QString next = RoundTrip(text); next != text && rounds < 4; next = RoundTrip(text)) {
+            text = next;
+            ++rounds;
+        }
+        ASSERT_LE(rounds, 2) << html.toStdString();
+    }
+}
+
 TEST(MarkupDocument, ShippedTopicsRoundTrip)
 {
     const QDir topics(QStringLiteral(QOR_TEST_DATA "/../../help/topics"));
