@@ -9,6 +9,7 @@
 #include "viewer/htmledit/PelHTMLEditStuff.h"
 
 #include <QtCore/QBuffer>
+#include <QtCore/QRandomGenerator>
 
 #include <gtest/gtest.h>
 
@@ -559,4 +560,38 @@ TEST(CssStuff, FontStylesReadFromAndWrittenIntoStyles)
     CompleteFontStyle(style, target);
     EXPECT_EQ(target.cssText(), QStringLiteral("color: green; font-family: Arial; font-weight: bold; background-color: blue; "
                                                "text-decoration: underline line-through; vertical-align: super"));
+}
+
+TEST_F(PelHTMLEditMarkup, RandomCrossedFontsAreResolved)
+{
+    // Paragraphs with FONT elements laid across each other and across paragraph ends: after the
+    // clean-up everything nests, every FONT is inside a P, and the text is the same.
+    QRandomGenerator random(146);
+    const QStringList colours = {QStringLiteral("red"), QStringLiteral("blue"), QStringLiteral("green")};
+    for (int round = 0; round < 400; ++round) {
+        QString html;
+        for (int p = 1 + random.bounded(3); p > 0; --p)
+            html += QStringLiteral("<p>eins zwei drei vier</p>");
+        TMarkupDocument* doc = Edit.MarkupServices();
+        doc->Parse(html);
+        const QString text = doc->body()->innerText();
+        for (int n = 1 + random.bounded(4); n > 0; --n) {
+            TMarkupPointer a(doc), b(doc);
+            a.MoveAdjacentToElement(doc->body(), ELEM_ADJ_AfterBegin);
+            for (int k = random.bounded(60); k > 0; --k)
+                a.MoveUnit(MOVEUNIT_NEXTCHAR);
+            b.MoveToPointer(a);
+            for (int k = 1 + random.bounded(30); k > 0; --k)
+                b.MoveUnit(MOVEUNIT_NEXTCHAR);
+            doc->InsertElement(doc->CreateElement(TAGID_FONT, QStringLiteral("style=\"color: %1\"").arg(colours.at(n % 3))), a, b);
+        }
+        const QString crossed = doc->body()->innerHTML();
+        Edit.CorrectCrossFontTags();
+        Edit.CorrectOuterParaFonts();
+        Edit.CorrectCrossFontTags();
+        ASSERT_TRUE(NestsWell(Edit)) << crossed.toStdString() << "\n" << doc->body()->innerHTML().toStdString();
+        for (const PMarkupElement& font : doc->getElementsByTagName(QStringLiteral("FONT")))
+            ASSERT_TRUE(Edit.FindParentElement(font, QStringLiteral("P"))) << crossed.toStdString();
+        ASSERT_EQ(doc->body()->innerText(), text) << crossed.toStdString();
+    }
 }

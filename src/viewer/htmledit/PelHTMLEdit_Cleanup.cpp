@@ -404,9 +404,9 @@ void TPelHTMLEdit::CorrectCrossFontTags()
             c.MoveAdjacentToElement(f, ELEM_ADJ_BeforeEnd);
             if (!PointerBetween(a, b, c))
                 continue;
-            // PE's parent is F itself where the model reads the overlap from F's side.
-            const PMarkupElement peParent = pe->parentElement();
-            if (pe->tagName() == u"FONT" && (peParent == ps || peParent == f)) {
+            // Any FONT whose content starts inside F and runs on past its end overlaps it, whatever
+            // holds its start tag.
+            if (pe->tagName() == u"FONT") {
                 // Two FONT elements that overlap: before, overlap and after each get their own.
                 a.MoveAdjacentToElement(f, ELEM_ADJ_AfterBegin);
                 b.MoveAdjacentToElement(pe, ELEM_ADJ_BeforeBegin);
