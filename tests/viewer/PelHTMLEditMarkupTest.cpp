@@ -10,6 +10,7 @@
 
 #include <QtCore/QBuffer>
 #include <QtCore/QRandomGenerator>
+#include <QtCore/QRegularExpression>
 
 #include <gtest/gtest.h>
 
@@ -593,5 +594,43 @@ TEST_F(PelHTMLEditMarkup, RandomCrossedFontsAreResolved)
         for (const PMarkupElement& font : doc->getElementsByTagName(QStringLiteral("FONT")))
             ASSERT_TRUE(Edit.FindParentElement(font, QStringLiteral("P"))) << crossed.toStdString();
         ASSERT_EQ(doc->body()->innerText(), text) << crossed.toStdString();
+    }
+}
+
+TEST_F(PelHTMLEditMarkup, RandomPhraseElementsBecomeFonts)
+{
+    const QStringList opens = {QStringLiteral("<strong>"), QStringLiteral("<em>"), QStringLiteral("<code>"),
+                               QStringLiteral("<b>"), QStringLiteral("<font color=red face=Arial>"),
+                               QStringLiteral("<font style=\"color: blue\">"), QStringLiteral("<cite>")};
+    QRandomGenerator random(1462);
+    for (int round = 0; round < 300; ++round) {
+        QString html = QStringLiteral("<p>");
+        QStringList open;
+        for (int n = random.bounded(16); n > 0; --n) {
+            const int pick = random.bounded(10);
+            if (pick < 4 && !open.isEmpty()) {
+                html += QLatin1String("</") + open.takeLast() + u'>';
+            } else if (pick < 7) {
+                const QString tag = opens.at(random.bounded(int(opens.size())));
+                html += tag;
+                open << tag.mid(1, tag.indexOf(QRegularExpression(QStringLiteral("[ >]"))) - 1);
+            } else {
+                html += QStringLiteral("wort ");
+            }
+        }
+        TMarkupDocument* doc = Edit.MarkupServices();
+        doc->Parse(html);
+        const QString text = doc->body()->innerText();
+        Edit.ChangeObsoleteTags();
+        Edit.DeleteObsoleteFontTags();
+        ASSERT_TRUE(NestsWell(Edit)) << html.toStdString();
+        ASSERT_EQ(doc->body()->innerText(), text) << html.toStdString();
+        for (const char* tag : {"STRONG", "EM", "CODE", "CITE"})
+            ASSERT_TRUE(doc->getElementsByTagName(QLatin1String(tag)).empty()) << html.toStdString();
+        // Attributes became styles; FONTs without a style are gone.
+        for (const PMarkupElement& font : doc->getElementsByTagName(QStringLiteral("FONT"))) {
+            ASSERT_FALSE(font->style().cssText().isEmpty()) << html.toStdString();
+            ASSERT_FALSE(font->hasAttribute(QStringLiteral("face"))) << doc->body()->innerHTML().toStdString();
+        }
     }
 }
