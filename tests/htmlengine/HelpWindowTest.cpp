@@ -263,3 +263,20 @@ TEST_F(HelpWindowTest, AZoomStepPlacesTheRegionsAgain)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(HelpWindowTest, ATableInATopicsParagraphStandsOutsideIt)
+{
+    TMembers members = StandardMembers();
+    members = With(members, QStringLiteral("topics\\1.html"),
+                   QByteArray("<html><body><div id=\"main\"><p class=\"hinweis\">Vor der Tabelle<table border=1>"
+                              "<tr><td>Zelle</td></tr></table>Nach der Tabelle</p></div></body></html>"));
+    Start(MakeFile(members));
+    EXPECT_EQ(Page(QStringLiteral("document.querySelector('table').parentElement.id")), QStringLiteral("main"));
+    EXPECT_EQ(Page(QStringLiteral("document.querySelectorAll('p').length + ' ' + document.querySelector('p').className + "
+                                  "' ' + document.querySelector('p').textContent")),
+              QStringLiteral("1 hinweis Nach der Tabelle"));
+}
+
+} // namespace
