@@ -1,6 +1,8 @@
 // The control's document model: parse and serialise, pointers through edits, ranges and sheets.
 #include "platform/html/MarkupDocument.h"
 
+#include "TestData.h"
+
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QRandomGenerator>
@@ -102,7 +104,7 @@ TEST(MarkupDocument, RandomTagSoupReachesAFixedPoint)
 
 TEST(MarkupDocument, ShippedTopicsRoundTrip)
 {
-    const QDir topics(QStringLiteral(QOR_TEST_DATA "/../../help/topics"));
+    const QDir topics(TestDataPath("../../help/topics"));
     const QStringList names = topics.entryList({QStringLiteral("*.html"), QStringLiteral("*.htm")}, QDir::Files);
     ASSERT_FALSE(names.isEmpty());
     for (const QString& name : names) {
