@@ -80,6 +80,8 @@ public:
 
     // Lays out and draws the icon block into R.
     void DrawTonnen(TMyGraphics* Graphics, const TGPRectF& R);
+    // Grows the field to the size its icon block and texts need; a larger field stays as it is.
+    void FitToContent();
     // The outline rectangle of the last drawing.
     const TGPRectF& Block() const { return FBlock; }
     // Icon rectangles and the bounds of the portion heading, sentence and energy text (empty when
