@@ -594,10 +594,12 @@ void TFeldNWKTonne::FitToContent()
     const float middle = r.X + r.Width / 2;
     const float width = std::ceil(2 * std::max(middle - left, right - middle) + field.Width - r.Width);
     const float height = std::ceil(bottom - top + field.Height - r.Height);
-    if (width > Width())
-        SetWidth(width);
-    if (height > Height())
-        SetHeight(height);
+    if (FFitWidth < 0) {
+        FFitWidth = Width();
+        FFitHeight = Height();
+    }
+    SetWidth(std::max(width, FFitWidth));
+    SetHeight(std::max(height, FFitHeight));
 }
 
 void TFeldNWKTonne::Paint(TMyGraphics* Graphics)

@@ -458,12 +458,28 @@ TEST_F(NWKTonneTest, AFittedFieldHoldsItsIconsAndTextsAndALargerOneStays)
         EXPECT_LE(std::min(left - room.X, room.X + room.Width - right), 1.0f);
         EXPECT_LE(room.Y + room.Height - bottom, 1.0f);
 
-        f.SetWidth(w + 300);
-        f.SetHeight(h + 200);
-        f.FitToContent();
-        EXPECT_EQ(f.Width(), w + 300);
-        EXPECT_EQ(f.Height(), h + 200);
+        // Drawn larger than it needs, a field keeps its size.
+        TFeldNWKTonne gross;
+        gross.SetTönDarstArt(art);
+        gross.SetDoOuterFill(true);
+        gross.SetWidth(w + 300);
+        gross.SetHeight(h + 200);
+        gross.FitToContent();
+        EXPECT_EQ(gross.Width(), w + 300);
+        EXPECT_EQ(gross.Height(), h + 200);
     }
+    // Fitted for six icons, then given one: back to what one needs, never below the drawn size.
+    TFeldNWKTonne f;
+    f.SetTönDarstArt(tdaGruppe6);
+    f.SetWidth(300);
+    f.SetHeight(80);
+    f.FitToContent();
+    EXPECT_GT(f.Width(), 1560);
+    f.SetTönDarstArt(tdaEnergie100);
+    f.FitToContent();
+    EXPECT_EQ(f.Width(), 300);
+    EXPECT_LT(f.Height(), 600);
+    EXPECT_GT(f.Height(), 80);
 }
 
 TEST_F(NWKTonneTest, FiveIconsWithTheEnergyTextBelowNeverOverlap)
