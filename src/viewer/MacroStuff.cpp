@@ -23,6 +23,8 @@ std::function<void(TFrmHelpView*)> RecreateMacroBtns;
 namespace {
 
 int32_t RunDepth = 0;
+// The call whose handler threw, for the outermost run's report.
+const TMacroCall* ThrowingCall = nullptr;
 
 // A count read from the stream: never negative and never more than the bytes left could hold.
 int32_t ReadCount(TReader& Reader, int32_t BytesEach = 1)
@@ -51,25 +53,25 @@ std::vector<std::pair<QString, bool>> SplitValues(const QString& Call, const QSt
     std::vector<std::pair<QString, bool>> values;
     QString piece;
     bool quoted = false;
+    bool closed = false;
     int depth = 0;
-    bool afterQuote = false;
+    QString value;
     auto finish = [&] {
-        const QString trimmed = piece.trimmed();
-        if (afterQuote && !trimmed.isEmpty())
+        if (closed && !piece.trimmed().isEmpty())
             Refuse(Call, QStringLiteral("Text nach einem Wert in Anführungszeichen"));
-        values.emplace_back(quoted ? piece : trimmed, quoted);
+        values.emplace_back(quoted ? std::exchange(value, QString()) : piece.trimmed(), quoted);
         piece.clear();
-        quoted = afterQuote = false;
+        quoted = closed = false;
     };
     for (const QChar c : Inner) {
         if (depth > 0) {
             if (c == OpenQuote)
                 ++depth;
             else if (c == CloseQuote && --depth == 0) {
-                afterQuote = true;
+                closed = true;
                 continue;
             }
-            piece += c;
+            value += c;
         } else if (c == OpenQuote) {
             if (quoted || !piece.trimmed().isEmpty())
                 Refuse(Call, QStringLiteral("Anführungszeichen mitten im Wert"));
@@ -80,8 +82,6 @@ std::vector<std::pair<QString, bool>> SplitValues(const QString& Call, const QSt
             Refuse(Call, QStringLiteral("schließendes Anführungszeichen ohne öffnendes"));
         } else if (c == u',') {
             finish();
-        } else if (afterQuote) {
-            piece += c;
         } else {
             piece += c;
         }
@@ -354,11 +354,13 @@ bool TMacroCalls::ExecMacros(TFrmHelpView* Sender) const
         }
     } catch (const std::exception& e) {
         --RunDepth;
+        if (!ThrowingCall)
+            ThrowingCall = current;
         if (!outermost) {
             MacroBtnsChanged = MacroBtnsChanged || outerChanged;
             throw;
         }
-        result = false;
+        current = std::exchange(ThrowingCall, nullptr);
         if (FrmMain && current) {
             const QString message = dynamic_cast<const Exception*>(&e)
                                         ? static_cast<const Exception&>(e).Message()
