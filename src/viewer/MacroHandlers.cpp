@@ -18,45 +18,45 @@
 
 namespace {
 
-using P = const TMacroParams&;
-using M = const TMacroInfo&;
+using TParamsRef = const TMacroParams&;
+using TInfoRef = const TMacroInfo&;
 
-const QString& Text(P Params, size_t Index)
+const QString& ParamText(TParamsRef Params, size_t Index)
 {
     static const QString omitted = OmittedValue;
     return Index < Params.size() ? Params[Index].Text : omitted;
 }
 
 // A text with "@" read as empty.
-QString Given(P Params, size_t Index)
+QString GivenParam(TParamsRef Params, size_t Index)
 {
-    const QString& text = Text(Params, Index);
+    const QString& text = ParamText(Params, Index);
     return text == OmittedValue ? QString() : text;
 }
 
-const TMacroCalls* Calls(P Params, size_t Index)
+const TMacroCalls* ParamCalls(TParamsRef Params, size_t Index)
 {
     return Index < Params.size() ? Params[Index].Calls.get() : nullptr;
 }
 
-TTopic* TopicOf(P Params, size_t Index)
+TTopic* ParamTopic(TParamsRef Params, size_t Index)
 {
     return Index < Params.size() ? Params[Index].Topic : nullptr;
 }
 
-bool LeavingTopic()
+bool MacroLeavingTopic()
 {
     return MacroContext == mcTopicLeave;
 }
 
-bool HAbout(TFrmHelpView*, M, P)
+bool HAbout(TFrmHelpView*, TInfoRef, TParamsRef)
 {
     if (FrmMain)
         FrmMain->ShowInfos();
     return true;
 }
 
-bool HAnnotate(TFrmHelpView* Sender, M, P)
+bool HAnnotate(TFrmHelpView* Sender, TInfoRef, TParamsRef)
 {
     if (!Sender || !Sender->AktTopic() || Sender->AktTopic() == NoTopic)
         return false;
@@ -64,7 +64,7 @@ bool HAnnotate(TFrmHelpView* Sender, M, P)
     return true;
 }
 
-bool HBack(TFrmHelpView* Sender, M, P)
+bool HBack(TFrmHelpView* Sender, TInfoRef, TParamsRef)
 {
     if (MacroContext != mcNone || !Sender)
         return false;
@@ -72,32 +72,32 @@ bool HBack(TFrmHelpView* Sender, M, P)
     return true;
 }
 
-bool HBookmarkDefine(TFrmHelpView* Sender, M, P)
+bool HBookmarkDefine(TFrmHelpView* Sender, TInfoRef, TParamsRef)
 {
     if (Sender)
         Sender->ShowFavoriten();
     return true;
 }
 
-bool HCollapseSections(TFrmHelpView* Sender, M, P)
+bool HCollapseSections(TFrmHelpView* Sender, TInfoRef, TParamsRef)
 {
-    if (LeavingTopic())
+    if (MacroLeavingTopic())
         return false;
     if (Sender)
         Sender->CollapseSections();
     return true;
 }
 
-bool HExpandSections(TFrmHelpView* Sender, M, P)
+bool HExpandSections(TFrmHelpView* Sender, TInfoRef, TParamsRef)
 {
-    if (LeavingTopic())
+    if (MacroLeavingTopic())
         return false;
     if (Sender)
         Sender->ExpandSections();
     return true;
 }
 
-bool HClose(TFrmHelpView*, M, P)
+bool HClose(TFrmHelpView*, TInfoRef, TParamsRef)
 {
     if (FrmMain && FrmMain->MainForm())
         FrmMain->MainForm()->close();
@@ -106,62 +106,62 @@ bool HClose(TFrmHelpView*, M, P)
     return true;
 }
 
-bool HCloseSecondarys(TFrmHelpView*, M, P)
+bool HCloseSecondarys(TFrmHelpView*, TInfoRef, TParamsRef)
 {
     if (FrmMain)
         FrmMain->CloseSecondarys();
     return true;
 }
 
-QString WindowName(P Params)
+QString MacroWindowName(TParamsRef Params)
 {
-    const QString name = Given(Params, 0);
+    const QString name = GivenParam(Params, 0);
     return name.isEmpty() ? QStringLiteral("main") : name;
 }
 
-bool HCloseWindow(TFrmHelpView*, M, P Params)
+bool HCloseWindow(TFrmHelpView*, TInfoRef, TParamsRef Params)
 {
     if (WindowClasses)
-        WindowClasses->CloseWindow(WindowName(Params));
+        WindowClasses->CloseWindow(MacroWindowName(Params));
     return true;
 }
 
-bool HFocusWindow(TFrmHelpView*, M, P Params)
+bool HFocusWindow(TFrmHelpView*, TInfoRef, TParamsRef Params)
 {
     if (WindowClasses)
-        WindowClasses->SetFocus(WindowName(Params));
+        WindowClasses->SetFocus(MacroWindowName(Params));
     return true;
 }
 
-bool HContents(TFrmHelpView* Sender, M, P)
+bool HContents(TFrmHelpView* Sender, TInfoRef, TParamsRef)
 {
     if (Sender)
         Sender->ShowContent();
     return true;
 }
 
-bool HFind(TFrmHelpView* Sender, M, P)
+bool HFind(TFrmHelpView* Sender, TInfoRef, TParamsRef)
 {
     if (Sender)
         Sender->ShowSearch();
     return true;
 }
 
-bool HSearch(TFrmHelpView* Sender, M, P)
+bool HSearch(TFrmHelpView* Sender, TInfoRef, TParamsRef)
 {
     if (Sender)
         Sender->ShowIndex();
     return true;
 }
 
-bool HMenu(TFrmHelpView* Sender, M, P)
+bool HMenu(TFrmHelpView* Sender, TInfoRef, TParamsRef)
 {
     if (Sender && Sender->PMStandard())
         Sender->PMStandard()->popup(QCursor::pos());
     return true;
 }
 
-bool BrowseStep(TFrmHelpView* Sender, QAction* Button)
+bool MacroBrowseStep(TFrmHelpView* Sender, QAction* Button)
 {
     if (MacroContext != mcNone || !Sender)
         return false;
@@ -170,32 +170,32 @@ bool BrowseStep(TFrmHelpView* Sender, QAction* Button)
     return true;
 }
 
-bool HNext(TFrmHelpView* Sender, M, P)
+bool HNext(TFrmHelpView* Sender, TInfoRef, TParamsRef)
 {
-    return BrowseStep(Sender, Sender ? Sender->AcBrowseNext : nullptr);
+    return MacroBrowseStep(Sender, Sender ? Sender->AcBrowseNext : nullptr);
 }
 
-bool HPrev(TFrmHelpView* Sender, M, P)
+bool HPrev(TFrmHelpView* Sender, TInfoRef, TParamsRef)
 {
-    return BrowseStep(Sender, Sender ? Sender->AcBrowsePrev : nullptr);
+    return MacroBrowseStep(Sender, Sender ? Sender->AcBrowsePrev : nullptr);
 }
 
-bool HPrint(TFrmHelpView* Sender, M, P)
+bool HPrint(TFrmHelpView* Sender, TInfoRef, TParamsRef)
 {
     if (Sender)
         Sender->PrintCurrentPage();
     return true;
 }
 
-bool HSetPopupColor(TFrmHelpView*, M, P Params)
+bool HSetPopupColor(TFrmHelpView*, TInfoRef, TParamsRef Params)
 {
-    PopupColor = Text(Params, 0);
+    PopupColor = ParamText(Params, 0);
     return true;
 }
 
-bool HShowWarnings(TFrmHelpView*, M, P Params)
+bool HShowWarnings(TFrmHelpView*, TInfoRef, TParamsRef Params)
 {
-    const QString& value = Text(Params, 0);
+    const QString& value = ParamText(Params, 0);
     if (value == u"off")
         ShowMacroWarnings = false;
     else if (value == u"on")
@@ -203,45 +203,45 @@ bool HShowWarnings(TFrmHelpView*, M, P Params)
     return ShowMacroWarnings;
 }
 
-bool HSplashScreen(TFrmHelpView* Sender, M, P Params)
+bool HSplashScreen(TFrmHelpView* Sender, TInfoRef, TParamsRef Params)
 {
-    if (LeavingTopic())
+    if (MacroLeavingTopic())
         return false;
     bool ok = false;
-    int seconds = Text(Params, 1).toInt(&ok);
+    int seconds = ParamText(Params, 1).toInt(&ok);
     if (!ok)
         seconds = 3;
-    int percent = Text(Params, 2).toInt(&ok);
+    int percent = ParamText(Params, 2).toInt(&ok);
     if (!ok)
         percent = 100;
-    return SplashScreenHook ? SplashScreenHook(Sender, Text(Params, 0), seconds, percent) : true;
+    return SplashScreenHook ? SplashScreenHook(Sender, ParamText(Params, 0), seconds, percent) : true;
 }
 
-bool HExecFile(TFrmHelpView* Sender, M, P Params)
+bool HExecFile(TFrmHelpView* Sender, TInfoRef, TParamsRef Params)
 {
-    const uint16_t show = ShowCmdFromText(Text(Params, 2).toUpper());
-    const bool result = ExecProgram(Sender, Text(Params, 0), Text(Params, 1), show);
-    TTopic* topic = TopicOf(Params, 3);
+    const uint16_t show = ShowCmdFromText(ParamText(Params, 2).toUpper());
+    const bool result = ExecProgram(Sender, ParamText(Params, 0), ParamText(Params, 1), show);
+    TTopic* topic = ParamTopic(Params, 3);
     if (!result && topic && topic != NoTopic && FrmMain)
         FrmMain->ShowTopic(topic, true);
     return result;
 }
 
-bool HShellExecute(TFrmHelpView* Sender, M, P Params)
+bool HShellExecute(TFrmHelpView* Sender, TInfoRef, TParamsRef Params)
 {
-    return ExecProgram(Sender, Given(Params, 0), Given(Params, 1), ShowCmdFromText(Text(Params, 2)), Given(Params, 3),
-                       Given(Params, 4));
+    return ExecProgram(Sender, GivenParam(Params, 0), GivenParam(Params, 1), ShowCmdFromText(ParamText(Params, 2)), GivenParam(Params, 3),
+                       GivenParam(Params, 4));
 }
 
 // There is no control panel here: nothing starts.
-bool HControlPanel(TFrmHelpView*, M, P)
+bool HControlPanel(TFrmHelpView*, TInfoRef, TParamsRef)
 {
     return true;
 }
 
-bool HJumpContents(TFrmHelpView*, M, P Params)
+bool HJumpContents(TFrmHelpView*, TInfoRef, TParamsRef Params)
 {
-    QString file = Text(Params, 0);
+    QString file = ParamText(Params, 0);
     const qsizetype gt = file.indexOf(u'>');
     if (gt >= 0)
         file.truncate(gt);
@@ -258,56 +258,56 @@ bool HJumpContents(TFrmHelpView*, M, P Params)
     return false;
 }
 
-bool HFileExist(TFrmHelpView*, M, P)
+bool HFileExist(TFrmHelpView*, TInfoRef, TParamsRef)
 {
     return false;
 }
 
-bool HIfThen(TFrmHelpView* Sender, M, P Params)
+bool HIfThen(TFrmHelpView* Sender, TInfoRef, TParamsRef Params)
 {
-    const bool condition = TestMarkerMacro(Sender, Text(Params, 0), Calls(Params, 0));
+    const bool condition = TestMarkerMacro(Sender, ParamText(Params, 0), ParamCalls(Params, 0));
     if (condition)
-        ExecParamMacros(Sender, Calls(Params, 1));
+        ExecParamMacros(Sender, ParamCalls(Params, 1));
     return condition;
 }
 
-bool HIfThenElse(TFrmHelpView* Sender, M, P Params)
+bool HIfThenElse(TFrmHelpView* Sender, TInfoRef, TParamsRef Params)
 {
-    const bool condition = TestMarkerMacro(Sender, Text(Params, 0), Calls(Params, 0));
-    ExecParamMacros(Sender, Calls(Params, condition ? 1 : 2));
+    const bool condition = TestMarkerMacro(Sender, ParamText(Params, 0), ParamCalls(Params, 0));
+    ExecParamMacros(Sender, ParamCalls(Params, condition ? 1 : 2));
     return condition;
 }
 
-bool HNot(TFrmHelpView* Sender, M, P Params)
+bool HNot(TFrmHelpView* Sender, TInfoRef, TParamsRef Params)
 {
-    return !TestMarkerMacro(Sender, Text(Params, 0), Calls(Params, 0));
+    return !TestMarkerMacro(Sender, ParamText(Params, 0), ParamCalls(Params, 0));
 }
 
-bool HIsMark(TFrmHelpView*, M, P Params)
+bool HIsMark(TFrmHelpView*, TInfoRef, TParamsRef Params)
 {
-    return FindMacroMarker(Text(Params, 0)) != nullptr;
+    return FindMacroMarker(ParamText(Params, 0)) != nullptr;
 }
 
-bool HIsNotMark(TFrmHelpView*, M, P Params)
+bool HIsNotMark(TFrmHelpView*, TInfoRef, TParamsRef Params)
 {
-    return FindMacroMarker(Text(Params, 0)) == nullptr;
+    return FindMacroMarker(ParamText(Params, 0)) == nullptr;
 }
 
-bool HSaveMark(TFrmHelpView* Sender, M, P Params)
+bool HSaveMark(TFrmHelpView* Sender, TInfoRef, TParamsRef Params)
 {
     TMacroMarker* marker = nullptr;
-    if (AddMacroMarker(Text(Params, 0), marker))
+    if (AddMacroMarker(ParamText(Params, 0), marker))
         marker->mmTopic = Sender && Sender->AktTopic() ? Sender->AktTopic() : NoTopic;
     return true;
 }
 
-bool HGoToMark(TFrmHelpView*, M Macro, P Params)
+bool HGoToMark(TFrmHelpView*, TInfoRef Macro, TParamsRef Params)
 {
     if (MacroContext != mcNone)
         return false;
-    const TMacroMarker* marker = FindMacroMarker(Text(Params, 0));
+    const TMacroMarker* marker = FindMacroMarker(ParamText(Params, 0));
     if (!marker) {
-        MacroError(Macro, QStringLiteral("Keine Marke mit der Bezeichnung \"%1\" gefunden!").arg(Text(Params, 0)),
+        MacroError(Macro, QStringLiteral("Keine Marke mit der Bezeichnung \"%1\" gefunden!").arg(ParamText(Params, 0)),
                    Params);
         return false;
     }
@@ -316,21 +316,21 @@ bool HGoToMark(TFrmHelpView*, M Macro, P Params)
     return true;
 }
 
-bool HDeleteMark(TFrmHelpView*, M, P Params)
+bool HDeleteMark(TFrmHelpView*, TInfoRef, TParamsRef Params)
 {
-    if (TMacroMarker* marker = FindMacroMarker(Text(Params, 0)))
+    if (TMacroMarker* marker = FindMacroMarker(ParamText(Params, 0)))
         DeleteMacroMarker(marker);
     return true;
 }
 
-bool HAccepted(TFrmHelpView*, M, P)
+bool HAccepted(TFrmHelpView*, TInfoRef, TParamsRef)
 {
     return true;
 }
 
-bool HAcceptedUnlessLeaving(TFrmHelpView*, M, P)
+bool HAcceptedUnlessLeaving(TFrmHelpView*, TInfoRef, TParamsRef)
 {
-    return !LeavingTopic();
+    return !MacroLeavingTopic();
 }
 
 } // namespace

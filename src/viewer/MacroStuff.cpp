@@ -22,12 +22,12 @@ std::function<void(TFrmHelpView*)> RecreateMacroBtns;
 
 namespace {
 
-int32_t RunDepth = 0;
+int32_t MacroRunLevel = 0;
 // The call whose handler threw, for the outermost run's report.
 const TMacroCall* ThrowingCall = nullptr;
 
 // A count read from the stream: never negative and never more than the bytes left could hold.
-int32_t ReadCount(TReader& Reader, int32_t BytesEach = 1)
+int32_t ReadMacroCount(TReader& Reader, int32_t BytesEach = 1)
 {
     const int32_t count = Reader.ReadInteger();
     const qint64 left = Reader.KnownRemaining();
@@ -36,19 +36,19 @@ int32_t ReadCount(TReader& Reader, int32_t BytesEach = 1)
     return count;
 }
 
-bool IsALinkMacro(const TMacroInfo* Info)
+bool IsALinkMacroCall(const TMacroInfo* Info)
 {
     return Info->MacroType() == mtALink || Info->MacroType() == mtTestALink;
 }
 
-[[noreturn]] void Refuse(const QString& Call, const QString& Why)
+[[noreturn]] void RefuseMacroText(const QString& Call, const QString& Why)
 {
     throw EConvertError(QStringLiteral("Makro \"%1\": %2").arg(Call, Why));
 }
 
 // The values between the parentheses of a call text: separated by "," outside quotes, a quoted
 // value between the two accents (which nest); each value trimmed, with whether it was quoted.
-std::vector<std::pair<QString, bool>> SplitValues(const QString& Call, const QString& Inner)
+std::vector<std::pair<QString, bool>> SplitMacroValues(const QString& Call, const QString& Inner)
 {
     std::vector<std::pair<QString, bool>> values;
     QString piece;
@@ -58,7 +58,7 @@ std::vector<std::pair<QString, bool>> SplitValues(const QString& Call, const QSt
     QString value;
     auto finish = [&] {
         if (closed && !piece.trimmed().isEmpty())
-            Refuse(Call, QStringLiteral("Text nach einem Wert in Anführungszeichen"));
+            RefuseMacroText(Call, QStringLiteral("Text nach einem Wert in Anführungszeichen"));
         values.emplace_back(quoted ? std::exchange(value, QString()) : piece.trimmed(), quoted);
         piece.clear();
         quoted = closed = false;
@@ -74,12 +74,12 @@ std::vector<std::pair<QString, bool>> SplitValues(const QString& Call, const QSt
             value += c;
         } else if (c == OpenQuote) {
             if (quoted || !piece.trimmed().isEmpty())
-                Refuse(Call, QStringLiteral("Anführungszeichen mitten im Wert"));
+                RefuseMacroText(Call, QStringLiteral("Anführungszeichen mitten im Wert"));
             piece.clear();
             quoted = true;
             depth = 1;
         } else if (c == CloseQuote) {
-            Refuse(Call, QStringLiteral("schließendes Anführungszeichen ohne öffnendes"));
+            RefuseMacroText(Call, QStringLiteral("schließendes Anführungszeichen ohne öffnendes"));
         } else if (c == u',') {
             finish();
         } else {
@@ -87,12 +87,12 @@ std::vector<std::pair<QString, bool>> SplitValues(const QString& Call, const QSt
         }
     }
     if (depth > 0)
-        Refuse(Call, QStringLiteral("Anführungszeichen nicht geschlossen"));
+        RefuseMacroText(Call, QStringLiteral("Anführungszeichen nicht geschlossen"));
     finish();
     return values;
 }
 
-bool IsNumber(const QString& Text)
+bool IsMacroNumber(const QString& Text)
 {
     bool ok = false;
     Text.toLongLong(&ok);
@@ -100,7 +100,7 @@ bool IsNumber(const QString& Text)
 }
 
 // "#" + a number: the number.
-std::optional<int32_t> HashNumber(const QString& Text)
+std::optional<int32_t> MacroHashNumber(const QString& Text)
 {
     if (!Text.startsWith(u'#'))
         return std::nullopt;
@@ -113,7 +113,7 @@ std::optional<int32_t> HashNumber(const QString& Text)
 
 int32_t MacroRunDepth()
 {
-    return RunDepth;
+    return MacroRunLevel;
 }
 
 // ---- keyword lists
@@ -121,7 +121,7 @@ int32_t MacroRunDepth()
 void TMacroKeywords::Read(TReader& Reader)
 {
     FKeywordIDs.clear();
-    const int32_t n = ReadCount(Reader, 4);
+    const int32_t n = ReadMacroCount(Reader, 4);
     for (int32_t i = 0; i < n; ++i) {
         const int32_t main = Reader.ReadInteger();
         const int32_t sub = Reader.ReadInteger();
@@ -172,7 +172,7 @@ void TMacroCall::ReadData(TReader& Reader, int32_t Depth)
     FMacroInfo = MacroInfos ? MacroInfos->FindMacro(Reader.ReadString()) : nullptr;
     if (!FMacroInfo)
         ThrowStreamReadError();
-    const int32_t count = ReadCount(Reader);
+    const int32_t count = ReadMacroCount(Reader);
     if (count > FMacroInfo->ParamCount())
         ThrowStreamReadError();
     for (int32_t i = 0; i < count; ++i) {
@@ -180,7 +180,7 @@ void TMacroCall::ReadData(TReader& Reader, int32_t Depth)
         switch (FMacroInfo->Param(i).ParamKind()) {
         case pkKeywords:
             if (Reader.ReadBoolean()) {
-                value.Keywords = std::make_unique<TMacroKeywords>(IsALinkMacro(FMacroInfo));
+                value.Keywords = std::make_unique<TMacroKeywords>(IsALinkMacroCall(FMacroInfo));
                 value.Keywords->Read(Reader);
             } else
                 value.Text = Reader.ReadString();
@@ -315,7 +315,7 @@ void TMacroCalls::Read(TReader& Reader, int32_t Depth)
         ThrowStreamReadError();
     FCalls.clear();
     FIntID = Reader.ReadInteger();
-    const int32_t count = ReadCount(Reader, 2);
+    const int32_t count = ReadMacroCount(Reader, 2);
     for (int32_t i = 0; i < count; ++i)
         FCalls.push_back(std::make_unique<TMacroCall>(Reader, Depth));
 }
@@ -336,15 +336,15 @@ void TMacroCalls::AfterLoad()
 
 bool TMacroCalls::ExecMacros(TFrmHelpView* Sender) const
 {
-    if (RunDepth >= MaxRunDepth)
+    if (MacroRunLevel >= MaxRunDepth)
         return false;
-    const bool outermost = RunDepth == 0;
+    const bool outermost = MacroRunLevel == 0;
     if (outermost && MacroRunner)
         MacroRunner(this, Sender);
     const bool outerChanged = MacroBtnsChanged;
     MacroBtnsChanged = false;
     bool result = true;
-    ++RunDepth;
+    ++MacroRunLevel;
     const TMacroCall* current = nullptr;
     try {
         for (const auto& call : FCalls) {
@@ -353,7 +353,7 @@ bool TMacroCalls::ExecMacros(TFrmHelpView* Sender) const
                 result = false;
         }
     } catch (const std::exception& e) {
-        --RunDepth;
+        --MacroRunLevel;
         if (!ThrowingCall)
             ThrowingCall = current;
         if (!outermost) {
@@ -373,7 +373,7 @@ bool TMacroCalls::ExecMacros(TFrmHelpView* Sender) const
         MacroBtnsChanged = false;
         return false;
     }
-    --RunDepth;
+    --MacroRunLevel;
     if (outermost) {
         if (MacroBtnsChanged && RecreateMacroBtns)
             RecreateMacroBtns(Sender);
@@ -432,29 +432,29 @@ void TMacroCalls::AddCall(const QString& Text)
     const QString call = Text.trimmed();
     const qsizetype open = call.indexOf(u'(');
     if (open <= 0 || !call.endsWith(u')'))
-        Refuse(call, QStringLiteral("erwartet wird Name(Werte)"));
+        RefuseMacroText(call, QStringLiteral("erwartet wird Name(Werte)"));
     const TMacroInfo* info = MacroInfos ? MacroInfos->FindMacro(call.left(open).trimmed()) : nullptr;
     if (!info)
-        Refuse(call, QStringLiteral("unbekanntes Makro"));
+        RefuseMacroText(call, QStringLiteral("unbekanntes Makro"));
     auto result = std::make_unique<TMacroCall>(info);
     const QString inner = call.mid(open + 1, call.size() - open - 2);
     std::vector<std::pair<QString, bool>> values;
     if (info->ParamCount() > 0 || !inner.trimmed().isEmpty())
-        values = SplitValues(call, inner);
+        values = SplitMacroValues(call, inner);
     if (int32_t(values.size()) > info->ParamCount())
-        Refuse(call, QStringLiteral("zu viele Werte"));
+        RefuseMacroText(call, QStringLiteral("zu viele Werte"));
     for (int32_t i = 0; i < info->ParamCount(); ++i) {
         const TMacroParam& param = info->Param(i);
         const bool present = size_t(i) < values.size() && (values[size_t(i)].second || !values[size_t(i)].first.isEmpty());
         if (!present) {
             if (!param.CanBeEmpty())
-                Refuse(call, QStringLiteral("Wert %1 fehlt").arg(i + 1));
+                RefuseMacroText(call, QStringLiteral("Wert %1 fehlt").arg(i + 1));
             result->ParamValues().emplace_back(OmittedValue);
             continue;
         }
         const auto& [text, quoted] = values[size_t(i)];
         if (quoted != param.HasQuotes())
-            Refuse(call, quoted ? QStringLiteral("Wert %1 steht ohne Anführungszeichen").arg(i + 1)
+            RefuseMacroText(call, quoted ? QStringLiteral("Wert %1 steht ohne Anführungszeichen").arg(i + 1)
                                 : QStringLiteral("Wert %1 steht in Anführungszeichen").arg(i + 1));
         TMacroValue value;
         switch (param.ParamKind()) {
@@ -470,7 +470,7 @@ void TMacroCalls::AddCall(const QString& Text)
         case pkTopicName:
         case pkTopicContext:
         case pkPopupName:
-            if (const auto number = HashNumber(text)) {
+            if (const auto number = MacroHashNumber(text)) {
                 value.Text = QStringLiteral("#");
                 value.Number = number;
             } else
@@ -478,8 +478,8 @@ void TMacroCalls::AddCall(const QString& Text)
             break;
         case pkInputValue:
         case pkScreenValue:
-            if (!IsNumber(text))
-                Refuse(call, QStringLiteral("Wert %1 ist keine Zahl").arg(i + 1));
+            if (!IsMacroNumber(text))
+                RefuseMacroText(call, QStringLiteral("Wert %1 ist keine Zahl").arg(i + 1));
             value.Text = text;
             break;
         default:
@@ -514,7 +514,7 @@ void TMacroLinks::Read(TReader& Reader)
 {
     FMacroIDs.clear();
     FIntIDs.clear();
-    const int32_t n = ReadCount(Reader);
+    const int32_t n = ReadMacroCount(Reader);
     for (int32_t i = 0; i < n; ++i) {
         const int32_t id = Reader.ReadInteger();
         FMacroIDs.push_back(id);
@@ -557,7 +557,7 @@ void TMacros::Read(TReader& Reader)
 {
     Clear();
     try {
-        const int32_t count = ReadCount(Reader, 3);
+        const int32_t count = ReadMacroCount(Reader, 3);
         for (int32_t i = 0; i < count; ++i) {
             const bool isLink = Reader.ReadBoolean();
             std::unique_ptr<TMacroCalls> calls = isLink ? std::make_unique<TMacroLink>() : std::make_unique<TMacroCalls>();

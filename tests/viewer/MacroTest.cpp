@@ -125,12 +125,12 @@ protected:
 };
 
 // One call record: name, count, values.
-QByteArray CallRecord(const QByteArray& Name, int Count, const QByteArray& Values = {})
+QByteArray MacroCallRecord(const QByteArray& Name, int Count, const QByteArray& Values = {})
 {
     return Str(Name) + Int(Count) + Values;
 }
 
-QByteArray ListRecord(int ID, const std::vector<QByteArray>& Calls)
+QByteArray MacroListRecord(int ID, const std::vector<QByteArray>& Calls)
 {
     QByteArray out = Int(ID) + Int(int(Calls.size()));
     for (const QByteArray& c : Calls)
@@ -138,7 +138,7 @@ QByteArray ListRecord(int ID, const std::vector<QByteArray>& Calls)
     return out;
 }
 
-QByteArray Int32(int32_t V)
+QByteArray RawInt32(int32_t V)
 {
     QByteArray out(1, char(4));
     for (int i = 0; i < 4; ++i)
@@ -148,20 +148,20 @@ QByteArray Int32(int32_t V)
 
 TEST_F(MacroFileTest, AHandMadeMemberReadsBindsAndShows)
 {
-    const QByteArray nestedJump = ListRecord(-1, {CallRecord("JI", 3, Str("@") + Str("@") + Bool(true) + Int(2))});
+    const QByteArray nestedJump = MacroListRecord(-1, {MacroCallRecord("JI", 3, Str("@") + Str("@") + Bool(true) + Int(2))});
     QByteArray data = Int(3);
     // A macro link with its trailing Integer.
-    data += Bool(true) + ListRecord(5, {CallRecord("SaveMark", 1, Str("Kapitel"))}) + Int(0);
+    data += Bool(true) + MacroListRecord(5, {MacroCallRecord("SaveMark", 1, Str("Kapitel"))}) + Int(0);
     // IfThen with a marker-name condition and a nested list; a context topic by a missing number.
     data += Bool(false)
-            + ListRecord(7, {CallRecord("IF", 2, Bool(false) + Str("Kapitel") + nestedJump),
-                             CallRecord("JumpContext", 3, Str("@") + Str("@") + Bool(true) + Int(9)),
-                             CallRecord("JumpContext", 3, Str("@") + Str("@") + Bool(true) + Int(2))});
+            + MacroListRecord(7, {MacroCallRecord("IF", 2, Bool(false) + Str("Kapitel") + nestedJump),
+                             MacroCallRecord("JumpContext", 3, Str("@") + Str("@") + Bool(true) + Int(9)),
+                             MacroCallRecord("JumpContext", 3, Str("@") + Str("@") + Bool(true) + Int(2))});
     // A pop-up by number, a topic by String, a call with fewer values than parameters.
     data += Bool(false)
-            + ListRecord(8, {CallRecord("PopupID", 2, Str("@") + Bool(true) + Int(4)),
-                             CallRecord("JumpId", 3, Str("@") + Str("@") + Bool(false) + Str("Felder")),
-                             CallRecord("ExecFile", 1, Str("prog"))});
+            + MacroListRecord(8, {MacroCallRecord("PopupID", 2, Str("@") + Bool(true) + Int(4)),
+                             MacroCallRecord("JumpId", 3, Str("@") + Str("@") + Bool(false) + Str("Felder")),
+                             MacroCallRecord("ExecFile", 1, Str("prog"))});
     data += Int(7);
     ASSERT_TRUE(Open(data));
     EXPECT_TRUE(Shown.empty());
@@ -200,13 +200,13 @@ TEST_F(MacroFileTest, DamagedMembersDoNotOpen)
         const char* Name;
         QByteArray Data;
     } cases[] = {
-        {"unknown name", Int(1) + Bool(false) + ListRecord(1, {CallRecord("Xyz", 0)}) + Int(-1)},
-        {"surplus value", Int(1) + Bool(false) + ListRecord(1, {CallRecord("SaveMark", 2, Str("a") + Str("b"))}) + Int(-1)},
+        {"unknown name", Int(1) + Bool(false) + MacroListRecord(1, {MacroCallRecord("Xyz", 0)}) + Int(-1)},
+        {"surplus value", Int(1) + Bool(false) + MacroListRecord(1, {MacroCallRecord("SaveMark", 2, Str("a") + Str("b"))}) + Int(-1)},
         {"1000 levels", Int(1) + Bool(false) + deep + Int(-1)},
-        {"list count 2^31-1", Int32(0x7FFFFFFF) + Bool(false) + ListRecord(1, {}) + Int(-1)},
-        {"call count 2^31-1", Int(1) + Bool(false) + Int(1) + Int32(0x7FFFFFFF) + Int(-1)},
+        {"list count 2^31-1", RawInt32(0x7FFFFFFF) + Bool(false) + MacroListRecord(1, {}) + Int(-1)},
+        {"call count 2^31-1", Int(1) + Bool(false) + Int(1) + RawInt32(0x7FFFFFFF) + Int(-1)},
         {"negative count", Int(1) + Bool(false) + Int(1) + Int(-3) + Int(-1)},
-        {"cut short", Int(2) + Bool(false) + ListRecord(1, {CallRecord("About", 0)})},
+        {"cut short", Int(2) + Bool(false) + MacroListRecord(1, {MacroCallRecord("About", 0)})},
     };
     for (const auto& c : cases) {
         EXPECT_FALSE(Open(c.Data)) << c.Name;
@@ -396,7 +396,7 @@ TEST_F(MacroRunTest, RunsGoOnAfterAFailureAndKeepTheButtonFlag)
     // A short call sees "@".
     TMacroCalls stored;
     {
-        const QByteArray data = ListRecord(1, {CallRecord("Test", 0)});
+        const QByteArray data = MacroListRecord(1, {MacroCallRecord("Test", 0)});
         QBuffer buffer;
         buffer.setData(data);
         buffer.open(QIODevice::ReadOnly);
