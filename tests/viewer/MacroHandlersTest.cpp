@@ -10,6 +10,9 @@
 #include "viewer/TopicStuff.h"
 #include "viewer/WindowStuff.h"
 
+#include <QtCore/QElapsedTimer>
+#include <QtCore/QTemporaryDir>
+#include <QtCore/QThread>
 #include <QtCore/QTimer>
 #include <QtCore/QUrl>
 #include <QtWidgets/QAbstractButton>
@@ -271,6 +274,37 @@ TEST_F(MacroHandlersTest, EveryUnimplementedMacroFailsWithItsText)
     ShowMacroWarnings = true;
     // 25 without effect and the 30 button, menu, image and accelerator macros.
     EXPECT_EQ(count, 55);
+}
+
+} // namespace
+
+namespace {
+
+// The desktop's launcher hands the arguments to the program as a list: no shell reads them.
+TEST(DesktopProgramLauncher, StartsWithoutAShell)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const TProgramLauncher launch = DesktopProgramLauncher();
+    TProgramStart start;
+    start.File = QStringLiteral("touch");
+    start.Arguments = QStringLiteral("a;touch \"b c\"");
+    start.Folder = dir.path();
+    ASSERT_TRUE(launch(nullptr, start));
+    QElapsedTimer clock;
+    clock.start();
+    while (!QFile::exists(dir.filePath("b c")) && clock.elapsed() < 5000)
+        QThread::msleep(20);
+    EXPECT_TRUE(QFile::exists(dir.filePath("b c")));
+    EXPECT_TRUE(QFile::exists(dir.filePath("a;touch")));
+    EXPECT_FALSE(QFile::exists(dir.filePath("a")));
+
+    // Neither a missing program or document nor a document with arguments starts.
+    start.File = dir.filePath("fehlt");
+    EXPECT_FALSE(launch(nullptr, start));
+    start.File = QStringLiteral("b c");
+    start.Arguments = QStringLiteral("-x");
+    EXPECT_FALSE(launch(nullptr, start));
 }
 
 } // namespace

@@ -104,7 +104,26 @@ protected:
     }
     bool Open(const QByteArray& MacrosData)
     {
-        const QString file = MakeFile(With(StandardMembers(), QStringLiteral("Macros.data"), MacrosData));
+        // One K-keyword with a sub-keyword, one A-keyword.
+        const auto keyword = [](TWriter& w, int32_t ID, const char* Name, int32_t Topic) {
+            w.WriteInteger(ID);
+            w.WriteString(QString::fromUtf8(Name));
+            w.WriteInteger(int32_t(1));
+            w.WriteInteger(Topic);
+        };
+        TMembers members = With(StandardMembers(), QStringLiteral("Macros.data"), MacrosData);
+        members = With(members, QStringLiteral("Keywords.data"), Written([&](TWriter& w) {
+                           w.WriteInteger(int32_t(1));
+                           keyword(w, 1, "Drucken", 2);
+                           w.WriteInteger(int32_t(1));
+                           keyword(w, 1, "Vorschau", 3);
+                       }));
+        members = With(members, QStringLiteral("ALinks.data"), Written([&](TWriter& w) {
+                           w.WriteInteger(int32_t(1));
+                           keyword(w, 1, "Anker", 2);
+                           w.WriteInteger(int32_t(0));
+                       }));
+        const QString file = MakeFile(members);
         Shown.clear();
         const bool ok = FrmMain->OpenHelpFile(file);
         Opened = file;
@@ -149,7 +168,7 @@ QByteArray RawInt32(int32_t V)
 TEST_F(MacroFileTest, AHandMadeMemberReadsBindsAndShows)
 {
     const QByteArray nestedJump = MacroListRecord(-1, {MacroCallRecord("JI", 3, Str("@") + Str("@") + Bool(true) + Int(2))});
-    QByteArray data = Int(3);
+    QByteArray data = Int(4);
     // A macro link with its trailing Integer.
     data += Bool(true) + MacroListRecord(5, {MacroCallRecord("SaveMark", 1, Str("Kapitel"))}) + Int(0);
     // IfThen with a marker-name condition and a nested list; a context topic by a missing number.
@@ -162,6 +181,10 @@ TEST_F(MacroFileTest, AHandMadeMemberReadsBindsAndShows)
             + MacroListRecord(8, {MacroCallRecord("PopupID", 2, Str("@") + Bool(true) + Int(4)),
                              MacroCallRecord("JumpId", 3, Str("@") + Str("@") + Bool(false) + Str("Felder")),
                              MacroCallRecord("ExecFile", 1, Str("prog"))});
+    // Keyword lists, bound once the keyword lists are there: K-keywords, and A-keywords for TestALink.
+    data += Bool(false)
+            + MacroListRecord(9, {MacroCallRecord("KL", 1, Bool(true) + Int(2) + Int(1) + Int(0) + Int(1) + Int(1)),
+                                  MacroCallRecord("TestALink", 1, Bool(true) + Int(2) + Int(1) + Int(0) + Int(5) + Int(0))});
     data += Int(7);
     ASSERT_TRUE(Open(data));
     EXPECT_TRUE(Shown.empty());
@@ -176,6 +199,8 @@ TEST_F(MacroFileTest, AHandMadeMemberReadsBindsAndShows)
               QStringLiteral("IfThen(`Kapitel´, `JumpId(, , `Drucken´)´); JumpContext(, , #9); JumpContext(, , 63)"));
     EXPECT_EQ(Macros->GetMacro(8)->GetDispText(),
               QStringLiteral("PopupID(, `#4´); JumpId(, , `Felder´); ExecFile(`prog´, , @, )"));
+    EXPECT_EQ(Macros->GetMacro(9)->GetDispText(),
+              QStringLiteral("KLink(`Drucken; Drucken, Vorschau´, , , ); TestALink(`Anker´)"));
     const TMacroCall& missing = Macros->GetMacro(7)->Call(1);
     EXPECT_EQ(missing.ParamValues()[2].Topic, NoTopic);
     const TMacroCall& byName = Macros->GetMacro(8)->Call(1);
@@ -205,6 +230,7 @@ TEST_F(MacroFileTest, DamagedMembersDoNotOpen)
         {"1000 levels", Int(1) + Bool(false) + deep + Int(-1)},
         {"list count 2^31-1", RawInt32(0x7FFFFFFF) + Bool(false) + MacroListRecord(1, {}) + Int(-1)},
         {"call count 2^31-1", Int(1) + Bool(false) + Int(1) + RawInt32(0x7FFFFFFF) + Int(-1)},
+        {"call count 2^31 as Int64", Int(1) + Bool(false) + Int(1) + QByteArray(1, char(19)) + QByteArray::fromHex("0000008000000000") + Int(-1)},
         {"negative count", Int(1) + Bool(false) + Int(1) + Int(-3) + Int(-1)},
         {"cut short", Int(2) + Bool(false) + MacroListRecord(1, {MacroCallRecord("About", 0)})},
     };
