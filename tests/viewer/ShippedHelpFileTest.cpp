@@ -6,6 +6,7 @@
 #include "platform/zip/ZipReader.h"
 #include "viewer/HelpFile.h"
 #include "viewer/KeywordStuff.h"
+#include "viewer/MacroStuff.h"
 #include "viewer/TopicStuff.h"
 #include "viewer/WindowStuff.h"
 
@@ -54,10 +55,9 @@ TEST_F(ShippedHelpFileTest, EveryListHoldsExactlyItsFraming)
 {
     std::set<int32_t> topicNrs, referenced;
     int subKeywords = 0;
-    ExpectWalk("Macros", [](TReader& r) {
-        EXPECT_EQ(r.ReadInteger(), 0);
-        r.ReadInteger();
-    });
+    // The macro lists read by the viewer's own reader, to the end of the member.
+    ExpectWalk("Macros", [](TReader& r) { Macros->Read(r); });
+    EXPECT_EQ(StartupMacroCalls->GetDispText(), QStringLiteral("SaveMark(`Start´)"));
     int aKeywords = 0;
     ExpectWalk("ALinks", [&](TReader& r) {
         for (int32_t n = r.ReadInteger(); n > 0; --n, ++aKeywords) {
@@ -151,6 +151,7 @@ TEST_F(ShippedHelpFileTest, EveryListHoldsExactlyItsFraming)
 
 TEST_F(ShippedHelpFileTest, TopicsOpenAndTheirReferencesExist)
 {
+    Macros->Read();
     WindowClasses->Read();
     Topics->Read();
     ASSERT_NE(Topics->DefaultTopic(), NoTopic);
@@ -180,6 +181,10 @@ TEST_F(ShippedHelpFileTest, TopicsOpenAndTheirReferencesExist)
     EXPECT_TRUE(image);
     EXPECT_TRUE(style);
     EXPECT_TRUE(sections);
+    // The sections topic is written open and collapsed by its start macros.
+    TTopic* sheet = Topics->FindTopic(107);
+    EXPECT_TRUE(sheet->MacrosStart()->GetDispText().contains(QStringLiteral("CollapseSections()")));
+    EXPECT_TRUE(sheet->HTMLText().contains(QStringLiteral("id=\"divC1\" class=\"abschnitt\" style=\"display:none\"")));
 
     // The keyword lists read and bind: "Drucken" has sub-keywords with "druck", "Layout" has
     // "Seitenrand"; Jump 2 of the main class opens a topic of the second class.
