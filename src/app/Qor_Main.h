@@ -509,6 +509,8 @@ public:
     bool FPreviewUpdate = false; // repaint at the end of the running mouse or key action
     int32_t FLastMouseX = 0;     // last canvas point in tenths of a millimetre
     int32_t FLastMouseY = 0;
+    int32_t FPressX = 0;         // canvas point of the press that creates a field
+    int32_t FPressY = 0;
     std::array<TLayoutValue, 2> FLayoutValues{};
     int32_t FKopien = 1;
     bool FSortiert = false;

@@ -407,6 +407,8 @@ void TFrmMain::LWPreviewLayoutMouseDown(QObject* /*Sender*/, TMouseButton Button
                 EditHelper->AddSelBuffer(feld, true);
             AktFeld = feld;
             FHitArea = haBRight;
+            FPressX = X;
+            FPressY = Y;
             FPreviewUpdate = true;
             ShowFeldInfos();
         }
@@ -593,7 +595,10 @@ void TFrmMain::LWPreviewLayoutMouseMove(QObject* /*Sender*/, TShiftState Shift, 
                 else
                     FOnlyVMove = true;
             }
-            if (FHitArea == haCenter) {
+            if (auto* linie = dynamic_cast<TFeldLinie*>(AktFeld); linie && linie->IstNeu() && FNeuesFeld == ftLinie) {
+                // A new line follows the drag from the press point.
+                linie->LayAlong(float(FPressX), float(FPressY), float(X), float(Y));
+            } else if (FHitArea == haCenter) {
                 EditHelper->ChangePos(dx, dy, shift, true, false);
             } else {
                 FHitFeld = AktFeld;
@@ -726,6 +731,9 @@ void TFrmMain::LWPreviewLayoutMouseUp(QObject* /*Sender*/, TMouseButton Button, 
     }
 
     if (AktFeld && EditHelper) {
+        if (auto* linie = dynamic_cast<TFeldLinie*>(AktFeld);
+            linie && linie->IstNeu() && FNeuesFeld == ftLinie && FPosOrSizeChanged)
+            linie->LayAlong(float(FPressX), float(FPressY), float(X), float(Y));
         EditHelper->ChangeEnd();
         ShowFeldInfos();
         if (FNeuesFeld != ftKeins) {

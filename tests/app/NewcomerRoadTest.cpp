@@ -122,6 +122,77 @@ TEST_F(NewcomerRoad, TakingOverInADialogIsOneStepAndClearsTheRedoList)
     EXPECT_EQ(Flaechen(), 0u);
 }
 
+// A saturated colour: the line's red-to-yellow band, neither paper, grid nor marks.
+bool IsVivid(QRgb C)
+{
+    return std::max({qRed(C), qGreen(C), qBlue(C)}) - std::min({qRed(C), qGreen(C), qBlue(C)}) >= 80;
+}
+
+TEST_F(NewcomerRoad, ALineLiesAlongItsDrag)
+{
+    struct Case
+    {
+        const char* Name;
+        int32_t X1, Y1, X2, Y2;
+    };
+    const Case Cases[] = {
+        {"horizontal", 100, 200, 600, 200},
+        {"vertical", 350, 60, 350, 300},
+        {"diagonal", 100, 70, 600, 290},
+        {"rising to the left", 560, 70, 140, 300},
+    };
+    Script = [](TFeldDlgBasis* Form) { Form->FraDlgButtons->BtnUebernehmen->click(); };
+    // The whole label in view.
+    Main()->MIZoomClick(200);
+    QApplication::processEvents();
+    for (const Case& c : Cases) {
+        SCOPED_TRACE(c.Name);
+        for (TFeldLinie* Alt : FieldsOf<TFeldLinie>()) {
+            Main()->ChangeFeld(Alt, true, true, false);
+            Main()->AcEditDelete->trigger();
+        }
+        ASSERT_TRUE(FieldsOf<TFeldLinie>().empty());
+        Main()->AcFelderLinie->trigger();
+        Drag(c.X1, c.Y1, c.X2, c.Y2);
+        ASSERT_EQ(FieldsOf<TFeldLinie>().size(), 1u);
+        TFeldLinie* Linie = FieldsOf<TFeldLinie>().front();
+        EXPECT_FALSE(Linie->IstNeu());
+        EXPECT_FLOAT_EQ(Linie->Dicke(), 50);
+        EXPECT_NEAR(Linie->Width() + Linie->Height() - 50, std::hypot(c.X2 - c.X1, c.Y2 - c.Y1), 2);
+
+        // Every band pixel lies within half the thickness and a pixel of the dragged segment, and
+        // the band covers the segment from end to end.
+        const QImage View = Shown();
+        Grab(View, QStringLiteral("line-") + QString::fromUtf8(c.Name));
+        const QPointF A = Pixel(c.X1, c.Y1), B = Pixel(c.X2, c.Y2);
+        const QPointF U = (B - A) / std::hypot(B.x() - A.x(), B.y() - A.y());
+        const double Len = std::hypot(B.x() - A.x(), B.y() - A.y());
+        const double Half = (Pixel(c.X1, c.Y1 + 25) - Pixel(c.X1, c.Y1)).y();
+        int32_t Ink = 0, Off = 0;
+        double Lo = 1e9, Hi = -1e9;
+        // Around the segment, clear of the label's dotted red border.
+        const int Margin = int(Half) + 4;
+        const QRect Around = QRect(A.toPoint(), B.toPoint()).normalized().adjusted(-Margin, -Margin, Margin, Margin);
+        ASSERT_TRUE(View.rect().contains(Around));
+        for (int y = Around.top(); y <= Around.bottom(); ++y)
+            for (int x = Around.left(); x <= Around.right(); ++x) {
+                if (!IsVivid(View.pixel(x, y)))
+                    continue;
+                ++Ink;
+                const QPointF P = QPointF(x + 0.5, y + 0.5) - A;
+                const double Along = P.x() * U.x() + P.y() * U.y();
+                const double Across = std::abs(P.x() * U.y() - P.y() * U.x());
+                Lo = std::min(Lo, Along);
+                Hi = std::max(Hi, Along);
+                Off += Along < -1.5 || Along > Len + 1.5 || Across > Half + 1.5 ? 1 : 0;
+            }
+        EXPECT_GT(Ink, int32_t(Len * Half));
+        EXPECT_EQ(Off, 0);
+        EXPECT_NEAR(Lo, 0, 1.5);
+        EXPECT_NEAR(Hi, Len, 1.5);
+    }
+}
+
 } // namespace
 
 } // namespace NewcomerRoadTest
