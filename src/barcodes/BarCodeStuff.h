@@ -210,17 +210,20 @@ TModulePattern Code128Pattern(const std::vector<int32_t>& Values);
 
 // ---------------------------------------------------------------- own symbols, drawn
 
+// Margins: what the field adds to R's width on both sides together; the size messages name the
+// limits with it.
 TGPRectF DrawEAN13(TMyGraphics& Graphics, const TGPBrush* BkBrush, const TGPBrush* BarBrush,
                    const TGPFontInfo& FontInfo, const TGPRectF& R, const QString& Code, const QString& AddOn,
-                   bool AddOnAbove, bool Marks);
+                   bool AddOnAbove, bool Marks, float Margins = 0);
 TGPRectF DrawEAN8(TMyGraphics& Graphics, const TGPBrush* BkBrush, const TGPBrush* BarBrush,
-                  const TGPFontInfo& FontInfo, const TGPRectF& R, const QString& Code, bool Marks);
+                  const TGPFontInfo& FontInfo, const TGPRectF& R, const QString& Code, bool Marks,
+                  float Margins = 0);
 TGPRectF DrawUPCA(TMyGraphics& Graphics, const TGPBrush* BkBrush, const TGPBrush* BarBrush,
                   const TGPFontInfo& FontInfo, const TGPRectF& R, const QString& Code, const QString& AddOn,
-                  bool AddOnAbove, bool Marks);
+                  bool AddOnAbove, bool Marks, float Margins = 0);
 TGPRectF DrawUPCE(TMyGraphics& Graphics, const TGPBrush* BkBrush, const TGPBrush* BarBrush,
                   const TGPFontInfo& FontInfo, const TGPRectF& R, const QString& Code, const QString& AddOn,
-                  bool AddOnAbove, bool Marks);
+                  bool AddOnAbove, bool Marks, float Margins = 0);
 
 TGPRectF Draw2of5(TMyGraphics& Graphics, const TGPBrush* BkBrush, const TGPBrush* BarBrush,
                   const TGPFontInfo& FontInfo, const TGPRectF& R, const QString& Code, bool Interleaved);
