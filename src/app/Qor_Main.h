@@ -199,6 +199,9 @@ public:
     void WMDrawClipboard();
     // The print command: print dialog, start label, print loop.
     void DoPrint();
+    // Before a serial run: true when no record of the range set for it gives a barcode field an
+    // error box, or when the user prints anyway.
+    bool BadCodesConfirmed();
     // The hint line text of an application hint.
     void ApplicationEvents1Hint(const QString& Hint);
     // A help request; false when it could not be shown.

@@ -2,7 +2,9 @@
 // step of the history, and a line drawn with the mouse lies where it was dragged.
 #include "DrawnFieldSupport.h"
 
+#include "barcodes/Qor_FeldStrichcode.h"
 #include "document/FeldFlaeche.h"
+#include "document/QorLayout.h"
 #include "document/UndoRedo.h"
 #include "fields/FeldForm.h"
 #include "fields/FeldLinie.h"
@@ -12,6 +14,7 @@
 #include "foundation/widgets/DataComboBox.h"
 #include "properties/Frame_DlgButtons.h"
 #include "properties/Frame_PolygonInfos.h"
+#include "variables/Seriendruck.h"
 
 #include <cmath>
 
@@ -191,6 +194,93 @@ TEST_F(NewcomerRoad, ALineLiesAlongItsDrag)
         EXPECT_NEAR(Lo, 0, 1.5);
         EXPECT_NEAR(Hi, Len, 1.5);
     }
+}
+
+TEST_F(NewcomerRoad, BadBarcodeDataIsReportedBeforeASerialPrint)
+{
+    // Thirty records; every third EAN has twelve digits, which draws "Falscher Code".
+    const QString Daten = LayoutFolder + "eans.csv";
+    {
+        QFile F(Daten);
+        ASSERT_TRUE(F.open(QIODevice::WriteOnly));
+        F.write("EAN\r\n");
+        for (int i = 1; i <= 30; ++i)
+            F.write(i % 3 == 0 ? "401234567890\r\n" : "4012345678901\r\n");
+    }
+    TQorSeriendruckInfo& SD = SDInfo();
+    SD.Trennen();
+    SD.CreateNewFields({QStringLiteral("EAN")});
+    SD.SetFileType(sdft_Text);
+    SD.SetNamesFirst(true);
+    SD.SetSeparator(QLatin1Char(';'));
+    SD.SetDelimiter(QChar(0));
+    SD.SetFileName(Daten);
+    ASSERT_TRUE(SD.LoadValues());
+    SD.GetFilteredRecords();
+    ASSERT_EQ(SD.GetFilteredCount(), 30);
+    GetLayout()->FDruckArt = daSeriendruck;
+    Main()->UpdateSeriendruck();
+
+    Script = [](TFeldDlgBasis* Form) { Form->FraDlgButtons->BtnUebernehmen->click(); };
+    Main()->AcFelderStrichcode->trigger();
+    Drag(50, 50, 650, 330);
+    ASSERT_EQ(FieldsOf<TFeldStrichcode>().size(), 1u);
+    TFeldStrichcode* Code = FieldsOf<TFeldStrichcode>().front();
+    Code->SetBarcodeType(btEAN13);
+    Code->SetText(QStringLiteral("\u00bbEAN\u00ab"));
+
+    std::vector<std::pair<QString, QStringList>> Meldungen;
+    std::deque<int32_t> Antworten;
+    Main()->SetDialogHook([&](const QString& Name, const QStringList& Args) {
+        Meldungen.emplace_back(Name, Args);
+        if (Antworten.empty())
+            return 0;
+        const int32_t A = Antworten.front();
+        Antworten.pop_front();
+        return A;
+    });
+    const QString Pdf = Root + "eans.pdf";
+    Main()->SetSaveChooser([&](const QString&, const QString&, QString& FileName) {
+        FileName = Pdf;
+        return true;
+    });
+    auto Drucken = [&](bool Erwartet) {
+        TModalSteps Druck({
+            [](QWidget* M) {
+                auto* D = dynamic_cast<TDlgDrucken*>(M);
+                if (!D || !QTest::qWaitForWindowExposed(M))
+                    return false;
+                EXPECT_TRUE(D->RBSeriendruck->isChecked());
+                ClickLater(D->BtnOK);
+                return true;
+            },
+            RoadSupport::StartLabelStep(),
+        });
+        Main()->AcDateiDrucken->trigger();
+        if (Erwartet)
+            EXPECT_TRUE(WaitFor([&] { return PrintDone(Druck, Pdf); }));
+        else
+            EXPECT_EQ(Druck.Left(), 1u) << "the run started";
+    };
+
+    // "Abbrechen": the message names the ten records, and nothing is printed.
+    Antworten = {1};
+    Drucken(false);
+    ASSERT_EQ(Meldungen.size(), 1u);
+    EXPECT_EQ(Meldungen[0].first, QStringLiteral("DlgFalscheCodes"));
+    EXPECT_EQ(Meldungen[0].second,
+              (QStringList{QStringLiteral("Bei 10 Datensätzen ergeben die Daten keinen gültigen Strichcode"),
+                           QStringLiteral("(Datensätze 3, 6, 9, 12, 15, …).")}));
+    EXPECT_FALSE(QFileInfo::exists(Pdf));
+
+    // "Trotzdem drucken": the run goes on as before.
+    Meldungen.clear();
+    Antworten = {0};
+    Drucken(true);
+    ASSERT_EQ(Meldungen.size(), 1u);
+    EXPECT_EQ(Meldungen[0].first, QStringLiteral("DlgFalscheCodes"));
+    EXPECT_TRUE(QFileInfo::exists(Pdf));
+    SD.Trennen();
 }
 
 } // namespace
