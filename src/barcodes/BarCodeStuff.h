@@ -208,6 +208,9 @@ int32_t Code128Checksum(const std::vector<int32_t>& Values);
 // The values, their check and the stop with its final bar; no quiet zones.
 TModulePattern Code128Pattern(const std::vector<int32_t>& Values);
 
+// The form the code text of a kind takes, for the code input; empty for a kind with no fixed form.
+QString CodeFormText(TBarcode1DType Kind);
+
 // ---------------------------------------------------------------- own symbols, drawn
 
 // Margins: what the field adds to R's width on both sides together; the size messages name the

@@ -543,6 +543,29 @@ QString TooManyCharsText()
     return QStringLiteral("Zu viele Zeichen!\n\rMax. 46 Zeichen");
 }
 
+QString CodeFormText(TBarcode1DType Kind)
+{
+    const auto digits = [](int N) {
+        return QStringLiteral("%1 Ziffern, oder %2 Ziffern und \"?\" für die Prüfziffer").arg(N).arg(N - 1);
+    };
+    switch (Kind) {
+    case btEAN13:
+        return digits(13);
+    case btEAN8:
+        return digits(8);
+    case btUPC_A:
+        return digits(12);
+    case btUPC_E:
+        return QStringLiteral("UPC-A-Code mit Nummernsystem 0: ") + digits(12);
+    case btISBN:
+        return digits(13) + QStringLiteral(", Bindestriche erlaubt");
+    case btVNE:
+        return digits(18);
+    default:
+        return QString();
+    }
+}
+
 // ---------------------------------------------------------------- drawing
 
 namespace BarCodeSymbolsLocal {

@@ -2,7 +2,10 @@
 // step of the history, and a line drawn with the mouse lies where it was dragged.
 #include "DrawnFieldSupport.h"
 
+#include "../barcodes/BarcodeEditSupport.h"
 #include "barcodes/Qor_FeldStrichcode.h"
+#include "barcodes/ui/Qor_FeldStrichcodeDlg.h"
+#include "barcodes/ui/Qor_Frame_ObjStrichcode.h"
 #include "document/FeldFlaeche.h"
 #include "document/QorLayout.h"
 #include "document/UndoRedo.h"
@@ -221,12 +224,27 @@ TEST_F(NewcomerRoad, BadBarcodeDataIsReportedBeforeASerialPrint)
     GetLayout()->FDruckArt = daSeriendruck;
     Main()->UpdateSeriendruck();
 
-    Script = [](TFeldDlgBasis* Form) { Form->FraDlgButtons->BtnUebernehmen->click(); };
+    // The code input says which form an EAN-13 takes.
+    Script = [](TFeldDlgBasis* Form) {
+        auto* F = dynamic_cast<TDlgFeldStrichcode*>(Form);
+        ASSERT_NE(F, nullptr);
+        TFraObjStrichcode* Frame = F->FraObjStrichcode;
+        BarcodeEditSupport::Choose(Frame->CBBarcodeType, QStringLiteral("EAN-Code 13"));
+        EXPECT_TRUE(Frame->LbCodeForm->isVisible());
+        EXPECT_EQ(Frame->LbCodeForm->text(),
+                  QStringLiteral("13 Ziffern, oder 12 Ziffern und \"?\" für die Prüfziffer"));
+        EXPECT_GE(Frame->LbCodeForm->width(), Frame->LbCodeForm->sizeHint().width());
+        BarcodeEditSupport::Choose(Frame->CBBarcodeType, QStringLiteral("Code 39"));
+        EXPECT_TRUE(Frame->LbCodeForm->text().isEmpty());
+        BarcodeEditSupport::Choose(Frame->CBBarcodeType, QStringLiteral("EAN-Code 13"));
+        Grab(F, QStringLiteral("barcode-dialog-form"));
+        F->FraDlgButtons->BtnUebernehmen->click();
+    };
     Main()->AcFelderStrichcode->trigger();
     Drag(50, 50, 650, 330);
     ASSERT_EQ(FieldsOf<TFeldStrichcode>().size(), 1u);
     TFeldStrichcode* Code = FieldsOf<TFeldStrichcode>().front();
-    Code->SetBarcodeType(btEAN13);
+    EXPECT_EQ(Code->BarcodeType(), btEAN13);
     Code->SetText(QStringLiteral("\u00bbEAN\u00ab"));
 
     std::vector<std::pair<QString, QStringList>> Meldungen;
