@@ -304,3 +304,4 @@ TEST_F(NewcomerRoad, BadBarcodeDataIsReportedBeforeASerialPrint)
 } // namespace
 
 } // namespace NewcomerRoadTest
+
