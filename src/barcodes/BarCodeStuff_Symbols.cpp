@@ -546,7 +546,7 @@ QString TooManyCharsText()
 QString CodeFormText(TBarcode1DType Kind)
 {
     const auto digits = [](int N) {
-        return QStringLiteral("%1 Ziffern, oder %2 Ziffern und \"?\" für die Prüfziffer").arg(N).arg(N - 1);
+        return QStringLiteral("%1 Ziffern, oder %2 und \"?\" (Prüfziffer)").arg(N).arg(N - 1);
     };
     switch (Kind) {
     case btEAN13:
@@ -556,9 +556,9 @@ QString CodeFormText(TBarcode1DType Kind)
     case btUPC_A:
         return digits(12);
     case btUPC_E:
-        return QStringLiteral("UPC-A-Code mit Nummernsystem 0: ") + digits(12);
+        return QStringLiteral("12 Ziffern mit Nummernsystem 0, oder 11 und \"?\"");
     case btISBN:
-        return digits(13) + QStringLiteral(", Bindestriche erlaubt");
+        return QStringLiteral("13 Ziffern mit Bindestrichen, oder 12 und \"?\"");
     case btVNE:
         return digits(18);
     default:

@@ -232,7 +232,7 @@ TEST_F(NewcomerRoad, BadBarcodeDataIsReportedBeforeASerialPrint)
         BarcodeEditSupport::Choose(Frame->CBBarcodeType, QStringLiteral("EAN-Code 13"));
         EXPECT_TRUE(Frame->LbCodeForm->isVisible());
         EXPECT_EQ(Frame->LbCodeForm->text(),
-                  QStringLiteral("13 Ziffern, oder 12 Ziffern und \"?\" für die Prüfziffer"));
+                  QStringLiteral("13 Ziffern, oder 12 und \"?\" (Prüfziffer)"));
         EXPECT_GE(Frame->LbCodeForm->width(), Frame->LbCodeForm->sizeHint().width());
         BarcodeEditSupport::Choose(Frame->CBBarcodeType, QStringLiteral("Code 39"));
         EXPECT_TRUE(Frame->LbCodeForm->text().isEmpty());
