@@ -17,6 +17,7 @@
 
 #include <QtCore/QBuffer>
 
+#include <algorithm>
 #include <cmath>
 
 namespace FeldStrichcodeLocal {
@@ -347,28 +348,32 @@ void TFeldStrichcode::PaintStrichcode(TMyGraphics* Graphics, const TGPRectF& Out
         const QString addOn = withAddOn ? ExpandAutoTextSafe(sd.GetOutText(FZusText)) : QString();
         if (FEANNormHoehe) {
             const TEANAddOn kind = addOn.size() == 2 ? eaTwo : addOn.size() == 5 ? eaFive : eaNone;
-            const float h = EANNormHeight(FBarcodeType, FBarcodeType == btISBN ? eaNone : kind, r.Width);
+            // never taller than the field's inner rectangle: the bars then take its height
+            const float h =
+                std::min(EANNormHeight(FBarcodeType, FBarcodeType == btISBN ? eaNone : kind, r.Width), r.Height);
             if (FEANVertLage == tlCenter)
                 r.Y += (r.Height - h) / 2;
             else if (FEANVertLage == tlBottom)
                 r.Y += r.Height - h;
             r.Height = h;
         }
+        const float margins = 2 * FHorzAbstand;
         switch (FBarcodeType) {
         case btEAN13:
-            DrawEAN13(*Graphics, &back, &bars, font, r, data, addOn, FZusTextOben, FHZIndikator);
+            DrawEAN13(*Graphics, &back, &bars, font, r, data, addOn, FZusTextOben, FHZIndikator, margins);
             break;
         case btEAN8:
-            DrawEAN8(*Graphics, &back, &bars, font, r, data, FHZIndikator);
+            DrawEAN8(*Graphics, &back, &bars, font, r, data, FHZIndikator, margins);
             break;
         case btUPC_A:
-            DrawUPCA(*Graphics, &back, &bars, font, r, data, addOn, FZusTextOben, FHZIndikator);
+            DrawUPCA(*Graphics, &back, &bars, font, r, data, addOn, FZusTextOben, FHZIndikator, margins);
             break;
         case btUPC_E:
-            DrawUPCE(*Graphics, &back, &bars, font, r, data, addOn, FZusTextOben, FHZIndikator);
+            DrawUPCE(*Graphics, &back, &bars, font, r, data, addOn, FZusTextOben, FHZIndikator, margins);
             break;
         default:
-            DrawEAN13(*Graphics, &back, &bars, font, r, QString(data).remove(u'-'), QString(), false, FHZIndikator);
+            DrawEAN13(*Graphics, &back, &bars, font, r, QString(data).remove(u'-'), QString(), false, FHZIndikator,
+                      margins);
             break;
         }
         return;

@@ -324,6 +324,14 @@ void TFeldDlgBasis::DlgButtonClick(QObject* /*Sender*/, TFraDlgBtnType BtnType)
     case fdbOpenChange:
         if (!FOrgFeld || !CommitActiveInput(active))
             return;
+        // What reaches the layout is one step: the drawing of a new field, or the change since
+        // the opening or the last take-over.
+        if (TUndoRedo* undo = GetUndoRedo()) {
+            if (FOrgFeld->IstNeu())
+                undo->AddUndoNew(QStringLiteral("neu"), FOrgFeld, true);
+            else
+                undo->AddUndoChanged(QStringLiteral("geändert"), FOldFeld.get(), true);
+        }
         FOrgFeld->SetIstNeu(false);
         FOrgFeld->UpdateInspektorNode();
         FOldFeld->CopyValues(FOrgFeld);
