@@ -326,6 +326,8 @@ void TFeldDlgBasis::DlgButtonClick(QObject* /*Sender*/, TFraDlgBtnType BtnType)
             return;
         // What reaches the layout is one step: the drawing of a new field, or the change since
         // the opening or the last take-over.
+        if (FOrgFeld->IstNeu())
+            ConfirmingNew(FOrgFeld);
         if (TUndoRedo* undo = GetUndoRedo()) {
             if (FOrgFeld->IstNeu())
                 undo->AddUndoNew(QStringLiteral("neu"), FOrgFeld, true);
