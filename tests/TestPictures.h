@@ -1,7 +1,7 @@
 #pragma once
 
 // Pictures for looking at: written only when QOR_TEST_PICTURES is set, as Name.png into the folder
-// "pictures" beside the test binary (so inside the build tree).
+// "test-pictures" beside the test binaries (so inside the build tree).
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
 #include <QtCore/QString>
@@ -17,7 +17,7 @@ inline void SaveTestPicture(const QImage& Image, const QString& Name)
 {
     if (!TestPicturesWanted())
         return;
-    const QString Folder = QCoreApplication::applicationDirPath() + QStringLiteral("/pictures");
+    const QString Folder = QCoreApplication::applicationDirPath() + QStringLiteral("/test-pictures");
     QDir().mkpath(Folder);
     Image.save(Folder + QLatin1Char('/') + Name + QStringLiteral(".png"));
 }

@@ -302,7 +302,8 @@ QIcon TDMZentral::MenuIcon(const QString& ActionName) const
         return {};
     // Menus take the 16-pixel drawing, tool bars the 22-pixel one.
     QIcon Icon(QPixmap::fromImage(ILMenue22->Image(Index)));
-    Icon.addPixmap(QPixmap::fromImage(RenderSvg(PictureResource(QStringLiteral("menu"), MenuNames()[Index]), 16)));
+    const QString Resource = PictureResource(QStringLiteral("menu"), MenuNames()[Index]);
+    Icon.addPixmap(QPixmap::fromImage(RenderSvg(Resource, 16)));
     return Icon;
 }
 

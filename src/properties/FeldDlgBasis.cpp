@@ -250,9 +250,10 @@ bool PlaceBesideField(QWidget* Form, const TFeldBasis* Feld, QWidget* Canvas)
         return false;
     const QRect area(Canvas->mapToGlobal(shown.topLeft()), shown.size());
     const TRect w = Feld->GetWinRect();
-    const QRect field = QRect(Canvas->mapToGlobal(QPoint(w.Left, w.Top)), Canvas->mapToGlobal(QPoint(w.Right, w.Bottom)))
-                            .normalized()
-                            .intersected(area);
+    const QRect field =
+        QRect(Canvas->mapToGlobal(QPoint(w.Left, w.Top)), Canvas->mapToGlobal(QPoint(w.Right, w.Bottom)))
+            .normalized()
+            .intersected(area);
     // The frame adds the title bar and borders the window manager draws.
     const QSize size = Form->frameGeometry().size().expandedTo(Form->size() + QSize(ScaleDpi(8), ScaleDpi(32)));
     const int gap = ScaleDpi(8);
@@ -277,9 +278,11 @@ bool PlaceBesideField(QWidget* Form, const TFeldBasis* Feld, QWidget* Canvas)
         if (QWidget* main = Canvas->window())
             screen = screen.united(main->frameGeometry());
         const int below = field.bottom() + 1 + gap, above = field.top() - gap - size.height();
-        const int y = below + size.height() <= screen.bottom() + 1 ? below
-                      : above >= screen.top()                    ? above
-                                                                 : clampIn(top, screen.top(), screen.bottom() + 1 - size.height());
+        int y = clampIn(top, screen.top(), screen.bottom() + 1 - size.height());
+        if (below + size.height() <= screen.bottom() + 1)
+            y = below;
+        else if (above >= screen.top())
+            y = above;
         at = QPoint(std::max(screen.left(), std::min(area.left(), screen.right() + 1 - size.width())), y);
     }
     Form->move(at + (Form->pos() - Form->frameGeometry().topLeft()));

@@ -8,6 +8,9 @@
 #include "properties/FeldDlgBasis.h"
 #include "properties/Qor_FeldTextDlg.h"
 
+#include "TestPictures.h"
+
+#include <QtGui/QPainter>
 #include <QtWidgets/QGroupBox>
 
 namespace FieldDialogPlaceMainTest {
@@ -37,6 +40,14 @@ TEST_F(FieldDialogPlace, TheTextDialogOpensBesideTheFieldInsideTheCanvas)
         QRect Shown, Field;
         TFeldDlgBasis::RunModal = [&](TFeldDlgBasis* Form) {
             Shown = QRect(Form->pos(), Form->size());
+            if (TestPicturesWanted()) {
+                // the window with the dialog laid over it where it opens
+                QImage Picture = Main()->grab().toImage();
+                QPainter P(&Picture);
+                P.drawPixmap(Form->pos() - Main()->geometry().topLeft(), Form->grab());
+                P.end();
+                SaveTestPicture(Picture, QStringLiteral("field-dialog-%1").arg(C.Y1));
+            }
             const TRect W = EditHelper->GetAktFeld()->GetWinRect();
             Field = QRect(Canvas()->mapToGlobal(QPoint(W.Left, W.Top)), QSize(W.Right - W.Left, W.Bottom - W.Top));
             return 6;

@@ -398,7 +398,9 @@ void TFraBildAusrichtung::FitTexts()
     // the check box breaks its words into lines itself: a check box does not wrap
     const QString whole = CBAlignPic->property("WholeText").toString();
     const QFontMetrics fm = CBAlignPic->fontMetrics();
-    const int32_t room = w - (CBAlignPic->sizeHint().width() - fm.horizontalAdvance(CBAlignPic->text().section(u'\n', 0, 0)));
+    const int32_t indicator =
+        CBAlignPic->sizeHint().width() - fm.horizontalAdvance(CBAlignPic->text().section(u'\n', 0, 0));
+    const int32_t room = w - indicator;
     QStringList lines;
     QString line;
     for (const QString& word : QString(whole).replace(u'\n', u' ').split(u' ', Qt::SkipEmptyParts)) {
