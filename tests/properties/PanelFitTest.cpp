@@ -1,6 +1,7 @@
 // The first groups of the barcode and passe-partout kinds in the panel at the panel's width: every
 // shown control lies inside the part of its frame that the group shows, and no caption is cut.
 #include "PanelSupport.h"
+#include "TestPictures.h"
 
 #include "barcodes/Qor_Feld2DBarcode.h"
 #include "barcodes/Qor_FeldStrichcode.h"
@@ -290,6 +291,12 @@ TEST_F(PanelFit, EveryGroupOfEveryKindShowsItsControlsWhole)
             TFraEigenschaft* box = OpenBox(caption);
             ASSERT_NE(box, nullptr);
             ++groups;
+            if (TestPicturesWanted()) {
+                Panel->SBEigenschaften->ensureWidgetVisible(box, 0, 0);
+                QApplication::processEvents();
+            }
+            SaveTestPicture(Panel->grab(), QStringLiteral("panel-%1-%2").arg(QString::fromUtf8(name), caption)
+                                               .replace(u'/', u'-'));
             for (const QString& cut : Cut(box, box->Frame()))
                 found << QStringLiteral("%1 / %2: %3").arg(QString::fromUtf8(name), caption, cut);
         }

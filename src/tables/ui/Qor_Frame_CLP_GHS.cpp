@@ -356,9 +356,9 @@ TFraGHSPikGroesse::TFraGHSPikGroesse(QWidget* AOwner) : TGHSFrameBasis(AOwner)
     MakeLabel(GBSymbolgroesse, QStringLiteral("Mindestgröße:"), 10, 106, 96);
     FIMinGroesse = MakeInput(GBSymbolgroesse, 106, 102, 0, 100, 1, 1,
                              [this](double V) { FFeld->FSymbMin = FrameMmToTenths(V); });
-    MakeLabel(GBSymbolgroesse, QStringLiteral("mm"), 170, 106, 24);
-    MakeLabel(GBSymbolgroesse, QStringLiteral("Maximalgröße:"), 196, 106, 100);
-    FIMaxGroesse = MakeInput(GBSymbolgroesse, 296, 102, 0, 100, 1, 1,
+    MakeLabel(GBSymbolgroesse, QStringLiteral("mm"), 168, 106, 24);
+    MakeLabel(GBSymbolgroesse, QStringLiteral("Maximalgröße:"), 200, 106, 98);
+    FIMaxGroesse = MakeInput(GBSymbolgroesse, 298, 102, 0, 100, 1, 1,
                              [this](double V) { FFeld->FSymbMax = FrameMmToTenths(V); });
     MakeLabel(GBSymbolgroesse, QStringLiteral("mm"), 360, 106, 24);
     // in two lines beside its input
