@@ -32,9 +32,11 @@
 #include "properties/Qor_FeldTextDlg.h"
 #include "properties/Qor_Eigenschaften.h"
 #include "properties/Qor_FeldVarTextDlg.h"
+#include "variables/ui/Qor_DQOptionenDlg.h"
 #include "shapes/GdiPExtDraw.h"
 
 #include <QtGui/QGuiApplication>
+#include <QtGui/QIcon>
 #include <QtGui/QStatusTipEvent>
 #include <QtCore/QDateTime>
 #include <QtCore/QLibraryInfo>
@@ -278,6 +280,12 @@ void TDesignerWindows::Start(bool ShowSplash)
     TFeldDlgBasis::SetMenuImages(DM->ILMenue22);
     TMyFormTextEdit::MenuIcon = [Dm = DM.get()](const QString& Action) { return Dm->MenuIcon(Action); };
     TFraEigenschaften::Images22 = DM->ILMenue22;
+    TDlgDQOptionen::Picture = [Dm = DM.get()](int32_t Index, bool Button) {
+        if (Button)
+            return Dm->ButtonIcon(Index);
+        const QString Name = TDMZentral::MenuImageNames().value(Index);
+        return Name.isEmpty() ? QIcon() : Dm->MenuIcon(Name);
+    };
     TDlgFeldText::OnSDChanged() = [Form = Main.get()] { Form->UpdateSDNavigation(); };
     TDlgFeldVarText::OnSDChanged() = [Form = Main.get()] { Form->UpdateSeriendruck(); };
     TBarcodeDlgBasis::OnSDChanged() = TDlgFeldText::OnSDChanged();
@@ -308,6 +316,7 @@ void TDesignerWindows::End()
     FreeGraphicFontServices();
     TMyFormTextEdit::MenuIcon = nullptr;
     TFraEigenschaften::Images22 = nullptr;
+    TDlgDQOptionen::Picture = nullptr;
     DM.reset();
     Inspektor.reset();
     if (MainForm() == Main.get())

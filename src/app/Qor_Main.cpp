@@ -132,13 +132,22 @@ private:
 };
 
 // The tool bar of a group box: small buttons in one row.
+// A bar of flat 25-pixel buttons without handle or gaps, so that nine fit the left panel's width.
 QToolBar* GroupToolBar(QWidget* Parent, const std::initializer_list<QAction*>& Actions)
 {
     auto* Bar = new QToolBar(Parent);
     Bar->setIconSize(QSize(22, 22));
     Bar->setToolButtonStyle(Qt::ToolButtonIconOnly);
-    for (QAction* A : Actions)
+    Bar->setMovable(false);
+    Bar->setFloatable(false);
+    Bar->setContentsMargins(0, 0, 0, 0);
+    Bar->layout()->setContentsMargins(0, 0, 0, 0);
+    Bar->layout()->setSpacing(0);
+    for (QAction* A : Actions) {
         Bar->addAction(A);
+        if (QWidget* Button = Bar->widgetForAction(A))
+            Button->setFixedSize(25, 25);
+    }
     return Bar;
 }
 

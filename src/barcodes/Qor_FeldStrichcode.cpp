@@ -73,65 +73,61 @@ QString BarcodeCodeData(const QString& Text, bool OhneBlanks, const QString& Ohn
 
 // ---------------------------------------------------------------- construction
 
-TFeldStrichcode::TFeldStrichcode() : TFeldBarcodeBasis()
+TFeldStrichcode::TFeldStrichcode() : TFeldBarcodeBasis(ftStrichCode)
 {
-    Init(nullptr);
+    CreateObjects();
 }
 
 TFeldStrichcode::TFeldStrichcode(TLayoutBereich* Bereich, TPreviewHandle* Preview, float PosX, float PosY)
-    : TFeldBarcodeBasis(Bereich, Preview, PosX, PosY)
+    : TFeldBarcodeBasis(ftStrichCode, Bereich, Preview, PosX, PosY)
 {
-    Init(Bereich);
+    CreateObjects();
 }
 
-TFeldStrichcode::TFeldStrichcode(CloneTag Tag, const TFeldStrichcode* Source) : TFeldBarcodeBasis(Tag, Source)
+TFeldStrichcode::TFeldStrichcode(CloneTag Tag, const TFeldStrichcode* Source)
+    : TFeldBarcodeBasis(ftStrichCode, Tag, Source)
 {
-    Init(nullptr);
+    CreateObjects();
     if (Source)
-        AssignValues(Source);
+        AssignOwnValues(Source);
 }
 
 TFeldStrichcode::TFeldStrichcode(const TFeldStrichcode* Source, float OffsetX, float OffsetY)
-    : TFeldBarcodeBasis(Source, OffsetX, OffsetY)
+    : TFeldBarcodeBasis(ftStrichCode, Source, OffsetX, OffsetY)
 {
-    Init(nullptr);
+    CreateObjects();
     if (Source)
-        AssignValues(Source);
+        AssignOwnValues(Source);
 }
 
 TFeldStrichcode::~TFeldStrichcode() = default;
 
-void TFeldStrichcode::Init(TLayoutBereich* Bereich)
+void TFeldStrichcode::CreateObjects()
 {
-    InitBarcodeFeld(ftStrichCode, Bereich);
     FBarcode = std::make_unique<QBuffer>();
     FBarcode->open(QIODevice::ReadWrite);
 }
 
 void TFeldStrichcode::AssignValues(const TFeldStrichcode* Source)
 {
-    FText = Source->FText;
+    AssignBarcodeValues(*Source);
+    AssignOwnValues(Source);
+}
+
+void TFeldStrichcode::AssignOwnValues(const TFeldStrichcode* Source)
+{
     FBarcodeType = Source->FBarcodeType;
     FEANNormHoehe = Source->FEANNormHoehe;
     FEANVertLage = Source->FEANVertLage;
     FHZIndikator = Source->FHZIndikator;
     FZusText = Source->FZusText;
     FZusTextOben = Source->FZusTextOben;
-    FOhneBlanks = Source->FOhneBlanks;
-    FOhneTrenner = Source->FOhneTrenner;
-    FHorzAbstand = Source->FHorzAbstand;
-    FVertAbstand = Source->FVertAbstand;
     FTextZeigen = Source->FTextZeigen;
     FTextOben = Source->FTextOben;
     FTextAbstand = Source->FTextAbstand;
     FTextHorzAusr = Source->FTextHorzAusr;
-    FBarColor = Source->FBarColor;
-    FBackColor = Source->FBackColor;
     FCheckDigit = Source->FCheckDigit;
     FStartStop = Source->FStartStop;
-    FFontInfo->Assign(*Source->FFontInfo);
-    FUseParentFont = Source->FUseParentFont;
-    FBarcodeError.clear();
     MarkStale();
 }
 
@@ -163,21 +159,13 @@ bool TFeldStrichcode::UseDatenquelle() const
         }                                                                                                        \
     }
 QOR_STALE_SETTER(BarcodeType, TBarcode1DType, FBarcodeType)
-QOR_STALE_SETTER(BackColor, ARGB, FBackColor)
-QOR_STALE_SETTER(BarColor, ARGB, FBarColor)
-QOR_STALE_SETTER(OhneBlanks, bool, FOhneBlanks)
-QOR_STALE_SETTER(OhneTrenner, const QString&, FOhneTrenner)
-QOR_STALE_SETTER(HorzAbstand, float, FHorzAbstand)
-QOR_STALE_SETTER(VertAbstand, float, FVertAbstand)
 #undef QOR_STALE_SETTER
 
 // ---------------------------------------------------------------- record
 
 void TFeldStrichcode::_Write(TWriter* Writer)
 {
-    Writer->WriteBoolean(true);
-    Writer->WriteInteger(kStrichcodeTag);
-    TFeldBasis::_Write(Writer);
+    WriteBarcodeHead(Writer, kStrichcodeTag);
     Writer->WriteString(FText);
     Writer->WriteInteger(int32_t(FBarcodeType));
     Writer->WriteBoolean(FEANNormHoehe);
@@ -236,8 +224,7 @@ void TFeldStrichcode::_Read(TReader* Reader)
         FFontInfo->Read(Reader);
     }
     FUseParentFont = Reader->ReadBoolean();
-    FBarcodeError.clear();
-    MarkStale();
+    BarcodeRead();
 }
 
 // ---------------------------------------------------------------- painting

@@ -50,6 +50,10 @@ struct TFeldDlgState
     std::unique_ptr<std::vector<TFeldDlgPage>> PageList;
 };
 
+// Moves Form beside the field's picture on the canvas, inside the canvas where it fits, else at the
+// canvas's left edge below or above the field; false when the canvas is not shown.
+bool PlaceBesideField(QWidget* Form, const TFeldBasis* Feld, QWidget* Canvas);
+
 class TFeldDlgBasis : public QDialog
 {
 public:

@@ -245,7 +245,8 @@ bool TPelHTMLEdit::DoNavigate(const QUrl& Url, bool MainFrame, THtmlNavigationKi
     return DoBeforeNavigate2(Url);
 }
 
+// Browse mode keeps the loaded source: a navigation is cancelled unless the control is still busy.
 bool TPelHTMLEdit::DoBeforeNavigate2(const QUrl&)
 {
-    return !FBrowseMode;
+    return !FBrowseMode || Busy();
 }
