@@ -37,6 +37,7 @@
 #include <QtGui/QGuiApplication>
 #include <QtGui/QStatusTipEvent>
 #include <QtCore/QDateTime>
+#include <QtCore/QFileInfo>
 #include <QtCore/QLibraryInfo>
 #include <QtCore/QLocale>
 #include <QtCore/QTranslator>
@@ -131,6 +132,18 @@ QString SwitchValue(const QString& Switch)
         if (P.startsWith(Prefix, Qt::CaseInsensitive))
             return P.mid(Prefix.size());
     }
+    return {};
+}
+
+QString StartLayoutFile()
+{
+    const QString File = SwitchValue(QStringLiteral("-file"));
+    if (!File.isEmpty() || ParamCount() < 1)
+        return File;
+    const QFileInfo First(ParamStr(1));
+    // The layout extension as the program writes it: ResolveFileName puts it on every name.
+    if (First.suffix() == QStringLiteral("kvl") && First.isFile())
+        return First.absoluteFilePath();
     return {};
 }
 

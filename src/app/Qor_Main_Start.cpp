@@ -324,7 +324,7 @@ void TFrmMain::AppIdleStart2()
                 FStartOpened = true;
             }
         } else {
-            const QString File = SwitchValue(QStringLiteral("-file"));
+            const QString File = StartLayoutFile();
             if (!File.isEmpty() && LayoutDatei() && LayoutDatei()->LoadLayout(File))
                 FStartOpened = true;
         }
