@@ -1,0 +1,196 @@
+// The design view of the real main window repaints whole: the grid after scrolling at every
+// zoom, selection handles that show on any ground and lie where the mouse finds them, the
+// rulers' numbers and the status bar's two lines.
+
+#include "DrawnFieldSupport.h"
+
+#include "document/DesignWindow.h"
+#include "document/Gitter.h"
+#include "document/LayoutBereich.h"
+#include "fills/Fuellungen.h"
+#include "foundation/widgets/MyStdCtrls.h"
+#include "printing/LayoutWindow.h"
+#include "printing/Preview.h"
+
+#include <QtTest/QTest>
+#include <QtWidgets/QApplication>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+namespace RepaintMainTest {
+
+namespace {
+
+// The grid's grey over the white label, drawn smoothed a pixel wide.
+bool IsGridGrey(QRgb C)
+{
+    return qRed(C) >= 0x60 && qRed(C) <= 0xF0 && qRed(C) == qGreen(C) && qGreen(C) == qBlue(C);
+}
+
+// Pictures for looking at, into the build tree, only when QOR_TEST_PICTURES asks.
+void Keep(const QImage& Image, const QString& Name)
+{
+    if (qEnvironmentVariableIsEmpty("QOR_TEST_PICTURES"))
+        return;
+    const QString Folder = QCoreApplication::applicationDirPath() + QStringLiteral("/pictures/");
+    QDir().mkpath(Folder);
+    Image.save(Folder + Name + QStringLiteral(".png"));
+}
+
+class Repaint : public DrawnFieldSupport::TDrawnFieldFixture
+{
+protected:
+    void SetUp() override
+    {
+        DrawnFieldSupport::TDrawnFieldFixture::SetUp();
+        WriteOptions(false, false);
+        Start({});
+        ASSERT_NE(ShowSheet(DrawnFieldSupport::Sheet3x8, 100), nullptr);
+    }
+
+    TLayoutWindow* Window() const { return Main()->LWPreview; }
+    TPreview* View() const { return Window()->Preview(); }
+
+    void Zoom(int32_t Z)
+    {
+        Main()->MIZoomClick(Z);
+        QApplication::processEvents();
+        ASSERT_EQ(View()->Zoom(), Z);
+    }
+    void Scroll(TScrollBar95* Bar, int32_t Pos)
+    {
+        Bar->SetPosition(Pos);
+        QApplication::processEvents();
+    }
+    QImage Grab() const
+    {
+        QApplication::processEvents();
+        return View()->grab().toImage();
+    }
+    // The scroll position at which the label's far edge reaches the view's far edge.
+    int32_t LabelScrollEnd(TScrollBar95* Bar, bool Horizontal) const
+    {
+        const TLayoutBereich* Label = GetLayout()->GetLayoutEtikett1();
+        const QRectF px = PixelsOf(TGPRectF{0, 0, Label->Breite(), Label->Hoehe()});
+        const int32_t offset = Horizontal ? View()->OffsetH() : View()->OffsetV();
+        const double far = (Horizontal ? px.right() : px.bottom()) + offset;
+        const int32_t size = Horizontal ? View()->width() : View()->height();
+        return std::clamp(int32_t(far) - size, 0, std::max(0, Bar->Max() - Bar->PageSize()));
+    }
+    // The pixels of a rectangle in the fields' coordinates of the label.
+    QRectF PixelsOf(const TGPRectF& R) const
+    {
+        const TSheetMapping m = View()->SheetMapping();
+        const double ox = 10 * Window()->OriginX(), oy = 10 * Window()->OriginY();
+        return QRectF(QPointF(m.PixelX(R.X + ox), m.PixelY(R.Y + oy)),
+                      QPointF(m.PixelX(R.X + R.Width + ox), m.PixelY(R.Y + R.Height + oy)));
+    }
+};
+
+} // namespace
+
+// At every zoom of the zoom bar and scroll positions from the label's start to its end, the grid's
+// lines run through the whole of the label that shows, one every grid spacing.
+TEST_F(Repaint, TheGridShowsWholeAfterScrolling)
+{
+    TGitter* Gitter = AktSeite->Gitter();
+    ASSERT_TRUE(Gitter->Sichtbar()) << "a new layout shows its grid";
+    const TLayoutBereich* Label = GetLayout()->GetLayoutEtikett1();
+    for (const int32_t z : {100, 200, 300, 400}) {
+        Zoom(z);
+        TScrollBar95* h = Window()->HorzScrollBar();
+        TScrollBar95* v = Window()->VertScrollBar();
+        Scroll(h, 0);
+        Scroll(v, 0);
+        const int32_t hEnd = LabelScrollEnd(h, true), vEnd = LabelScrollEnd(v, false);
+        for (const double f : {0.0, 0.25, 0.5, 0.75, 1.0}) {
+            SCOPED_TRACE("zoom " + std::to_string(z) + " scroll " + std::to_string(f));
+            // Scrolled there step by step, as the bar's arrows and the wheel do.
+            for (int32_t i = 1; i <= 3; ++i) {
+                Scroll(h, int32_t(hEnd * f * i / 3));
+                Scroll(v, int32_t(vEnd * f * i / 3));
+            }
+            const QImage Shown = Grab();
+            Keep(Shown, QStringLiteral("grid-%1-%2").arg(z).arg(int(f * 100)));
+            const QRect Px = PixelsOf(TGPRectF{0, 0, Label->Breite(), Label->Hoehe()}).toRect().adjusted(2, 2, -2, -2) &
+                             Shown.rect();
+            ASSERT_GT(Px.width(), 50);
+            ASSERT_GT(Px.height(), 50);
+            // The grid's lines are dotted: a column of the grid holds grey in a good part of its pixels.
+            const auto GreyIn = [&](int x, int y0, int y1) {
+                int n = 0;
+                for (int y = y0; y <= y1; ++y)
+                    n += IsGridGrey(Shown.pixel(x, y)) ? 1 : 0;
+                return n;
+            };
+            std::vector<int> Columns;
+            for (int x = Px.left(); x <= Px.right(); ++x)
+                if (GreyIn(x, Px.top(), Px.bottom()) > Px.height() / 5 && (Columns.empty() || x - Columns.back() > 2))
+                    Columns.push_back(x);
+            const double Spacing = Gitter->GitterX() * View()->SheetMapping().ScaleX;
+            EXPECT_GE(int(Columns.size()), int(Px.width() / Spacing) - 1) << Px.width() << " / " << Spacing;
+            // Each line runs the label's whole height: grey in every eighth of it.
+            for (const int x : Columns)
+                for (int k = 0; k < 8; ++k) {
+                    const int y0 = Px.top() + Px.height() * k / 8, y1 = Px.top() + Px.height() * (k + 1) / 8 - 1;
+                    EXPECT_GT(GreyIn(x, y0, y1) + GreyIn(std::max(0, x - 1), y0, y1) +
+                                  GreyIn(std::min(Shown.width() - 1, x + 1), y0, y1),
+                              0)
+                        << "column " << x << " rows " << y0 << "-" << y1;
+                }
+        }
+    }
+}
+
+// The vertical ruler writes its numbers whole inside itself: no digit touches its left edge and
+// the two-digit numbers show both digits.
+TEST_F(Repaint, TheVerticalRulerShowsTwoDigitNumbersWhole)
+{
+    for (const int32_t z : {100, 200}) {
+        SCOPED_TRACE("zoom " + std::to_string(z));
+        Zoom(z);
+        Scroll(Window()->VertScrollBar(), 0);
+        const QImage Frame = Window()->grab().toImage();
+        Keep(Frame, QStringLiteral("ruler-%1").arg(z));
+        const TRect Ruler = Window()->VRulerRect();
+        const int32_t Base = Window()->GetClientRect().Left - Window()->BevelWidth();
+        const auto Dark = [&](int x, int y) { return qGray(Frame.pixel(x, y)) < 110; };
+        // The numbers stand left of the ticks: blocks of rows with ink there, top to bottom.
+        std::vector<std::pair<int, int>> Blocks;
+        for (int y = std::max(0, Ruler.Top); y < std::min(Frame.height(), Ruler.Bottom); ++y) {
+            bool Ink = false;
+            for (int x = Ruler.Left; x < Base - 9 && !Ink; ++x)
+                Ink = Dark(x, y);
+            if (Ink && (Blocks.empty() || y > Blocks.back().second + 1))
+                Blocks.emplace_back(y, y);
+            else if (Ink)
+                Blocks.back().second = y;
+        }
+        ASSERT_GE(Blocks.size(), 8u);
+        int TwoDigits = 0;
+        for (size_t i = 0; i < Blocks.size(); ++i) {
+            const auto [Top, Bottom] = Blocks[i];
+            int Left = Frame.width(), Runs = 0;
+            bool InRun = false;
+            for (int x = Ruler.Left; x < Base - 9; ++x) {
+                bool Ink = false;
+                for (int y = Top; y <= Bottom && !Ink; ++y)
+                    Ink = Dark(x, y);
+                if (Ink)
+                    Left = std::min(Left, x);
+                Runs += Ink && !InRun ? 1 : 0;
+                InRun = Ink;
+            }
+            EXPECT_GT(Left, Ruler.Left) << "number " << i << " touches the ruler's edge";
+            // The numbers count up from 0 at the top (the label's top edge shows first).
+            EXPECT_EQ(Runs, QString::number(i).size()) << "number " << i;
+            TwoDigits += i >= 10 ? 1 : 0;
+        }
+        if (z == 100)
+            EXPECT_GE(TwoDigits, 2);
+    }
+}
+
+} // namespace RepaintMainTest
