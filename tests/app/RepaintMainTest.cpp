@@ -5,6 +5,10 @@
 #include "DrawnFieldSupport.h"
 
 #include "document/DesignWindow.h"
+#include "document/FeldFlaeche.h"
+#include "document/Layer.h"
+#include "document/Layers.h"
+#include "document/LayoutSeite.h"
 #include "document/Gitter.h"
 #include "document/LayoutBereich.h"
 #include "fills/Fuellungen.h"
@@ -191,6 +195,103 @@ TEST_F(Repaint, TheVerticalRulerShowsTwoDigitNumbersWhole)
         if (z == 100)
             EXPECT_GE(TwoDigits, 2);
     }
+}
+
+// At every zoom of the zoom bar the eight handles of a selected field show on a white, a black
+// and a mid-grey ground (a dark and a light part each), their ink lies inside the area the
+// mouse finds them by, and a press there with a drag sizes the field.
+TEST_F(Repaint, HandlesShowOnAnyGroundWhereTheMouseFindsThem)
+{
+    TLayoutBereich* Bereich = GetLayout()->GetLayoutEtikett1();
+    auto* Layer = dynamic_cast<TLayoutSeite*>(Bereich->Seite())->Layers()->AktLayer();
+    const auto Add = [&](float X, float Y, float W, float H, ARGB Colour) {
+        auto* F = new TFeldFlaeche(Bereich, nullptr, Bereich->PaintRect().X + X, Bereich->PaintRect().Y + Y);
+        F->SetWidth(W);
+        F->SetHeight(H);
+        F->InnerFill()->Reset(Colour, true);
+        Layer->AddFeld(F);
+        return F;
+    };
+    TFeldFlaeche* Ground = Add(40, 40, 520, 280, 0xFFFFFFFFu);
+    TFeldFlaeche* Feld = Add(160, 110, 200, 100, 0xFF1E50C8u);
+    // Directions a handle's drag moves the field's edges: left, top, right, bottom.
+    const int Moves[9][4] = {{0, 0, 0, 0}, {1, 1, 0, 0}, {0, 1, 0, 0}, {0, 1, 1, 0}, {0, 0, 1, 0},
+                             {0, 0, 1, 1}, {0, 0, 0, 1}, {1, 0, 0, 1}, {1, 0, 0, 0}};
+    for (const int32_t z : {100, 200, 300, 400})
+        for (const ARGB Colour : {0xFFFFFFFFu, 0xFF000000u, 0xFF808080u}) {
+            SCOPED_TRACE("zoom " + std::to_string(z) + " ground " + QString::number(Colour, 16).toStdString());
+            Ground->InnerFill()->Reset(Colour, true);
+            Ground->FreeShowBitmap();
+            Ground->Invalidate();
+            Zoom(z);
+            Scroll(Window()->HorzScrollBar(), 0);
+            Scroll(Window()->VertScrollBar(), 0);
+            Window()->LayoutUpdate();
+            EditHelper->ClearSelBuffer();
+            AktFeld = nullptr;
+            const QImage Plain = Grab();
+            const QRect Body = PixelsOf(Feld->WinRect()).toRect();
+            ASSERT_TRUE(Plain.rect().contains(Body.adjusted(-20, -20, 20, 20)));
+            Click(Body.center());
+            ASSERT_EQ(EditHelper->GetAktFeld(), Feld);
+            const QImage Marked = Grab();
+            Keep(Marked, QStringLiteral("handles-%1-%2").arg(z).arg(Colour & 0xFF));
+            const int GroundGrey = qGray(Plain.pixel(Body.left() - 30, Body.top() - 30));
+            for (int k = mpTopLeft; k <= mpMiddleLeft; ++k) {
+                SCOPED_TRACE("handle " + std::to_string(k));
+                const TRect m = Feld->Marks()[size_t(k)];
+                const QRect Hit = PixelsOf(TGPRectF{float(m.Left), float(m.Top), float(m.Width()), float(m.Height())})
+                                      .toAlignedRect();
+                // Every pixel the handle changed, outside the field's body, lies in its hit area.
+                int Strong = 0, Dark = 0, Light = 0;
+                const QRect Around = Hit.adjusted(-8, -8, 8, 8);
+                for (int y = Around.top(); y <= Around.bottom(); ++y)
+                    for (int x = Around.left(); x <= Around.right(); ++x) {
+                        if (Body.adjusted(-1, -1, 1, 1).contains(x, y) || Marked.pixel(x, y) == Plain.pixel(x, y))
+                            continue;
+                        EXPECT_TRUE(Hit.adjusted(-1, -1, 1, 1).contains(x, y)) << x << "," << y;
+                    }
+                // Inside it the handle shows a dark and a light part, much of it far from the ground.
+                for (int y = Hit.top(); y <= Hit.bottom(); ++y)
+                    for (int x = Hit.left(); x <= Hit.right(); ++x) {
+                        const int g = qGray(Marked.pixel(x, y));
+                        Strong += std::abs(g - GroundGrey) >= 100 ? 1 : 0;
+                        Dark += g < 60 ? 1 : 0;
+                        Light += g > 200 ? 1 : 0;
+                    }
+                const int Area = Hit.width() * Hit.height();
+                EXPECT_GE(Strong * 4, Area) << "stands out of its ground";
+                EXPECT_GT(Dark, 0);
+                EXPECT_GT(Light, 0);
+            }
+            // A press on each handle and a drag outwards sizes the field by its edges.
+            const TGPRectF Start = Feld->WinRect();
+            for (int k = mpTopLeft; k <= mpMiddleLeft; ++k) {
+                SCOPED_TRACE("drag " + std::to_string(k));
+                const TRect m = Feld->Marks()[size_t(k)];
+                const QPoint p0 =
+                    PixelsOf(TGPRectF{float(m.Left), float(m.Top), float(m.Width()), float(m.Height())}).center().toPoint();
+                const QPoint Out((Moves[k][2] - Moves[k][0]) * 24, (Moves[k][3] - Moves[k][1]) * 24);
+                Mouse(QEvent::MouseMove, p0 + QPoint(1, 0), Qt::NoButton);
+                Mouse(QEvent::MouseMove, p0, Qt::NoButton);
+                Mouse(QEvent::MouseButtonPress, p0, Qt::LeftButton);
+                for (int i = 1; i <= 4; ++i)
+                    Mouse(QEvent::MouseMove, p0 + Out * i / 4, Qt::LeftButton);
+                Mouse(QEvent::MouseButtonRelease, p0 + Out, Qt::NoButton);
+                const TGPRectF& w = Feld->WinRect();
+                EXPECT_EQ(w.X < Start.X, bool(Moves[k][0]));
+                EXPECT_EQ(w.Y < Start.Y, bool(Moves[k][1]));
+                EXPECT_EQ(w.X + w.Width > Start.X + Start.Width, bool(Moves[k][2]));
+                EXPECT_EQ(w.Y + w.Height > Start.Y + Start.Height, bool(Moves[k][3]));
+                Feld->SetPosX(160);
+                Feld->SetPosY(110);
+                Feld->SetWidth(200);
+                Feld->SetHeight(100);
+                Window()->LayoutUpdate();
+                Grab();
+                ASSERT_EQ(EditHelper->GetAktFeld(), Feld);
+            }
+        }
 }
 
 } // namespace RepaintMainTest
