@@ -16,6 +16,7 @@
 #include "printing/LayoutWindow.h"
 #include "printing/Preview.h"
 
+#include <QtGui/QWheelEvent>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 
@@ -111,11 +112,19 @@ TEST_F(Repaint, TheGridShowsWholeAfterScrolling)
         const int32_t hEnd = LabelScrollEnd(h, true), vEnd = LabelScrollEnd(v, false);
         for (const double f : {0.0, 0.25, 0.5, 0.75, 1.0}) {
             SCOPED_TRACE("zoom " + std::to_string(z) + " scroll " + std::to_string(f));
-            // Scrolled there step by step, as the bar's arrows and the wheel do.
-            for (int32_t i = 1; i <= 3; ++i) {
-                Scroll(h, int32_t(hEnd * f * i / 3));
-                Scroll(v, int32_t(vEnd * f * i / 3));
-            }
+            // Scrolled there by the wheel (with Shift across), as the user does, the last bit by the bars.
+            const auto Wheel = [&](TScrollBar95* Bar, int32_t To, Qt::KeyboardModifiers Keys) {
+                const QPoint At(View()->width() / 2, View()->height() / 2);
+                for (int i = 0; i < 200 && Bar->Position() + Bar->singleStep() <= To; ++i) {
+                    QWheelEvent E(QPointF(At), QPointF(View()->mapToGlobal(At)), QPoint(), QPoint(0, -120),
+                                  Qt::NoButton, Keys, Qt::NoScrollPhase, false);
+                    QApplication::sendEvent(Window(), &E);
+                    QApplication::processEvents();
+                }
+                Scroll(Bar, To);
+            };
+            Wheel(h, int32_t(hEnd * f), Qt::ShiftModifier);
+            Wheel(v, int32_t(vEnd * f), Qt::NoModifier);
             const QImage Shown = Grab();
             Keep(Shown, QStringLiteral("grid-%1-%2").arg(z).arg(int(f * 100)));
             const QRect Px = PixelsOf(TGPRectF{0, 0, Label->Breite(), Label->Hoehe()}).toRect().adjusted(2, 2, -2, -2) &
@@ -292,6 +301,28 @@ TEST_F(Repaint, HandlesShowOnAnyGroundWhereTheMouseFindsThem)
                 ASSERT_EQ(EditHelper->GetAktFeld(), Feld);
             }
         }
+}
+
+// Maximised on a screen 1000 pixels high, less the window frame and a desktop panel, the window
+// shows both lines under the canvas whole: the hint line and the position line.
+TEST_F(Repaint, TheStatusLinesShowWholeInAMaximisedWindowOnA1000PixelScreen)
+{
+    QWidget* Infos = Main()->findChild<QWidget*>(QStringLiteral("PnInfos"));
+    QWidget* Hint = Main()->findChild<QWidget*>(QStringLiteral("PnStatus"));
+    ASSERT_NE(Infos, nullptr);
+    ASSERT_NE(Hint, nullptr);
+    for (const int Height : {1000 - 30, 1000 - 30 - 28, 1000 - 30 - 48}) {
+        SCOPED_TRACE(Height);
+        Main()->resize(1600, Height);
+        QApplication::processEvents();
+        Keep(Main()->grab().toImage(), QStringLiteral("status-%1").arg(Height));
+        EXPECT_LE(Main()->height(), Height);
+        for (QWidget* W : {Hint, Infos}) {
+            const QRect R(W->mapTo(Main(), QPoint(0, 0)), W->size());
+            EXPECT_LE(R.bottom(), Main()->height() - 1) << W->objectName().toStdString();
+            EXPECT_GE(R.height(), W->sizeHint().height()) << W->objectName().toStdString();
+        }
+    }
 }
 
 } // namespace RepaintMainTest
