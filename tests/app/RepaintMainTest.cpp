@@ -325,4 +325,80 @@ TEST_F(Repaint, TheStatusLinesShowWholeInAMaximisedWindowOnA1000PixelScreen)
     }
 }
 
+// A turned field shows its eight size arrows: at the zoom bar's ends each arrow's ink lies inside
+// the area the mouse finds it by, and a press on the far corner's arrow with a drag sizes it.
+TEST_F(Repaint, TurnedHandlesLieWhereTheMouseFindsThem)
+{
+    TLayoutBereich* Bereich = GetLayout()->GetLayoutEtikett1();
+    auto* Layer = dynamic_cast<TLayoutSeite*>(Bereich->Seite())->Layers()->AktLayer();
+    auto* Feld = new TFeldFlaeche(Bereich, nullptr, Bereich->PaintRect().X + 200, Bereich->PaintRect().Y + 120);
+    Feld->SetWidth(200);
+    Feld->SetHeight(100);
+    Feld->InnerFill()->Reset(0xFF1E50C8u, true);
+    Layer->AddFeld(Feld);
+    Feld->SetRotate(3.14159265358979323846 / 6);
+    for (const int32_t z : {100, 400}) {
+        SCOPED_TRACE("zoom " + std::to_string(z));
+        Zoom(z);
+        Scroll(Window()->HorzScrollBar(), 0);
+        Scroll(Window()->VertScrollBar(), 0);
+        EditHelper->ClearSelBuffer();
+        AktFeld = nullptr;
+        Window()->LayoutUpdate();
+        const QImage Plain = Grab();
+        const QRect Bounds = PixelsOf(Feld->RotBounds()).toAlignedRect();
+        ASSERT_TRUE(Plain.rect().contains(Bounds.adjusted(-30, -30, 30, 30)));
+        Click(Bounds.center());
+        ASSERT_EQ(EditHelper->GetAktFeld(), Feld);
+        ASSERT_TRUE(Feld->Rotated());
+        const QImage Marked = Grab();
+        Keep(Marked, QStringLiteral("turned-%1").arg(z));
+        // Every changed pixel outside the field's turned body lies in one of the arrows' areas.
+        std::vector<QRect> Hits;
+        for (int k = mpTopLeft; k <= mpMiddleLeft; ++k) {
+            const TRect m = Feld->Marks()[size_t(k)];
+            Hits.push_back(PixelsOf(TGPRectF{float(m.Left), float(m.Top), float(m.Width()), float(m.Height())})
+                               .toAlignedRect()
+                               .adjusted(-1, -1, 1, 1));
+        }
+        std::vector<int> InkPer(Hits.size(), 0);
+        const QRect Around = Bounds.adjusted(-30, -30, 30, 30);
+        for (int y = Around.top(); y <= Around.bottom(); ++y)
+            for (int x = Around.left(); x <= Around.right(); ++x) {
+                if (Marked.pixel(x, y) == Plain.pixel(x, y))
+                    continue;
+                bool Inside = false;
+                for (size_t i = 0; i < Hits.size(); ++i)
+                    if (Hits[i].contains(x, y)) {
+                        Inside = true;
+                        ++InkPer[i];
+                    }
+                // The dotted outline of the turned body is drawn on its edge.
+                const TSheetMapping M = View()->SheetMapping();
+                const double ox = 10 * Window()->OriginX(), oy = 10 * Window()->OriginY();
+                const TPoint Sheet{int32_t((x - M.OrgX) / M.ScaleX - ox), int32_t((y - M.OrgY) / M.ScaleY - oy)};
+                const bool OnBody = Feld->IsHit(Sheet.X, Sheet.Y) || Feld->IsHit(Sheet.X + 3, Sheet.Y) ||
+                                    Feld->IsHit(Sheet.X - 3, Sheet.Y) || Feld->IsHit(Sheet.X, Sheet.Y + 3) ||
+                                    Feld->IsHit(Sheet.X, Sheet.Y - 3);
+                EXPECT_TRUE(Inside || OnBody) << x << "," << y;
+            }
+        for (size_t i = 0; i < Hits.size(); ++i)
+            EXPECT_GT(InkPer[i], 20) << "arrow " << i + 1 << " shows";
+        // A press on the bottom-right arrow and a drag away from the middle makes the field larger.
+        const TRect m = Feld->Marks()[mpBottomRight];
+        const QPoint p0 =
+            PixelsOf(TGPRectF{float(m.Left), float(m.Top), float(m.Width()), float(m.Height())}).center().toPoint();
+        const float Width = Feld->Width(), Height = Feld->Height();
+        Mouse(QEvent::MouseMove, p0 + QPoint(1, 0), Qt::NoButton);
+        Mouse(QEvent::MouseMove, p0, Qt::NoButton);
+        Mouse(QEvent::MouseButtonPress, p0, Qt::LeftButton);
+        for (int i = 1; i <= 4; ++i)
+            Mouse(QEvent::MouseMove, p0 + QPoint(6, 6) * i, Qt::LeftButton);
+        Mouse(QEvent::MouseButtonRelease, p0 + QPoint(24, 24), Qt::NoButton);
+        EXPECT_GT(Feld->Width() + Feld->Height(), Width + Height);
+        Feld->SetWidth(200);
+        Feld->SetHeight(100);
+    }
+}
+
 } // namespace RepaintMainTest
