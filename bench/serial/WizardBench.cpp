@@ -82,7 +82,7 @@ void BM_WizardOnCsv(benchmark::State& State)
     State.counters["preview_MB"] = PreviewMB;
     std::printf("wizard on %d records (%.1f MB file): page 0 %.0f ms, filled delimited preview %.0f ms, "
                 "import %.0f ms; the lines take %.1f MB, the preview adds %.1f MB (no copy per cell); "
-                "no figure asked\n",
+                "asked: the column pass ≤ 200 ms\n",
                 kSerialRecords, double(QFileInfo(File).size()) / (1024.0 * 1024.0), Page0, Preview, Import,
                 LinesMB, PreviewMB);
 }

@@ -1,6 +1,7 @@
 // Shape benchmarks: shape records written and read per second (one outline of
 // 200 parts), the path plus inner contour of a 100 x 50 mm field per second, the
-// forms 1 to 158 built per second, and the time to build all 438 thumbnails.
+// forms 1 to 158 built per second, the time to build all 438 thumbnails, and the time to build
+// the fill editor with its shape page.
 // Prints items_per_second and peak memory.
 #include "../BenchSupport.h"
 
@@ -9,6 +10,10 @@
 #include "platform/gdiplus/GdiPlusPath.h"
 #include "shapes/GdiPExtDraw.h"
 #include "shapes/GdiPExtThumbnails.h"
+#include "fills/Fuellungen.h"
+#include "fills/ui/FuellungDlg.h"
+
+#include <QtWidgets/QApplication>
 
 #include <QtCore/QBuffer>
 
@@ -128,12 +133,26 @@ void BM_ThumbnailsAtStart(benchmark::State& state)
 }
 BENCHMARK(BM_ThumbnailsAtStart)->Unit(benchmark::kMillisecond);
 
+// The fill editor built from nothing, its shape page with the form grid included; closed at once.
+void BM_FillEditorWithShapePage(benchmark::State& state)
+{
+    TDlgFuellung::RunModal = [](TDlgFuellung*) { return 0; };
+    TFillInfo fill(true, frtReadFirst);
+    for (auto _ : state) {
+        TDlgFuellung::ExecuteDlg(&fill, nullptr);
+        TDlgFuellung::FreeInstance();
+    }
+    state.SetItemsProcessed(state.iterations());
+    state.SetLabel("editors per second; target: none set");
+}
+BENCHMARK(BM_FillEditorWithShapePage)->Unit(benchmark::kMillisecond);
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
+    QApplication app(argc, argv);
     InitializeGdiPStuff();
     InitializeShapeModel();
     benchmark::Initialize(&argc, argv);

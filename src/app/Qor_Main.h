@@ -279,9 +279,9 @@ public:
     // The file of a document printed to the PDF printer, Proposed preset (through the injected save
     // chooser when there is one).
     bool ChoosePdfFile(const QString& Proposed, QString& FileName);
-    // The printer warning (MsgPrinterError) when the current printer is not available; Kind 1 also
-    // picks another printer.
-    void WarnPrinter(int32_t Kind);
+    // The printer warning (MsgPrinterError) when the current printer is not available, or when the
+    // Wanted one is not installed; Kind 1 also picks another printer.
+    void WarnPrinter(int32_t Kind, const QString& Wanted = QString());
     // The status window of loading, saving and printing.
     void StatusShow(const QString& Text, int32_t Maximum);
     void StatusStep();

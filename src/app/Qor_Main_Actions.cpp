@@ -758,10 +758,10 @@ void TFrmMain::AcDateiDruckenHint(QString& Hint)
     Hint.clear();
 }
 
-void TFrmMain::WarnPrinter(int32_t Kind)
+void TFrmMain::WarnPrinter(int32_t Kind, const QString& Wanted)
 {
     TPrinterErrorDialog Warnung(this);
-    ShowPrinterWarning(Warnung, Kind);
+    ShowPrinterWarning(Warnung, Kind, Wanted);
 }
 
 void TFrmMain::AcDruckerEinrichtenExecute()

@@ -616,6 +616,7 @@ struct TEANPainter
     static TGPStringFormat TextFormat(TStringAlignment Align)
     {
         TGPStringFormat format(StringFormatFlagsNoWrap | StringFormatFlagsNoClip);
+        format.SetTrimming(StringTrimmingNone);
         format.SetAlignment(Align);
         format.SetLineAlignment(StringAlignmentNear);
         return format;
@@ -682,6 +683,7 @@ void DrawAddOn(TEANPainter& P, TEANAddOn Kind, const QString& AddOn, bool Above,
         P.Elements(e);
         P.Bars = bars;
         TGPStringFormat format(StringFormatFlagsNoWrap | StringFormatFlagsNoClip);
+        format.SetTrimming(StringTrimmingNone);
         format.SetAlignment(Align);
         format.SetLineAlignment(StringAlignmentCenter);
         P.G.DrawString(AddOn, P.Font, 0xFFFF0000, 0xFFFFFFFF, TGPRectF{float(start), P.Y0, float(n * P.x), P.L},

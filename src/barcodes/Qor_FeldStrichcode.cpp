@@ -440,7 +440,9 @@ void TFeldStrichcode::PaintStrichcode(TMyGraphics* Graphics, const TGPRectF& Out
     if (!gpFont)
         return;
     const QString line = LineText(display, data);
+    // A line wider than the bars is drawn whole.
     TGPStringFormat format(StringFormatFlagsNoWrap | StringFormatFlagsNoClip);
+    format.SetTrimming(StringTrimmingNone);
     format.SetAlignment(FTextHorzAusr == taLeftJustify    ? StringAlignmentNear
                         : FTextHorzAusr == taRightJustify ? StringAlignmentFar
                                                           : StringAlignmentCenter);

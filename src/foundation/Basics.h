@@ -254,6 +254,9 @@ float IncSingle(float& X, float D);
 float DecSingle(float& X, float D);
 QString FirstLineEllipsis(const QString& S);
 bool SameTextStart(const QString& S1, const QString& S2, int32_t Count);
+// Both texts have at least N characters and their first N compare equal in the user's locale,
+// with case.
+bool SameLeadingText(const QString& A, const QString& B, int32_t N);
 
 // One character (or byte) per element 0..High, the element's value truncated.
 QString FloatArrayToStr(std::span<const float> Values, int32_t High);

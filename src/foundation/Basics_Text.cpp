@@ -374,6 +374,13 @@ bool SameTextStart(const QString& S1, const QString& S2, int32_t Count)
     return collator.compare(S1.left(Count), S2.left(Count)) == 0;
 }
 
+bool SameLeadingText(const QString& A, const QString& B, int32_t N)
+{
+    if (N < 0 || A.size() < N || B.size() < N)
+        return false;
+    return SameTextStart(A, B, N);
+}
+
 QString FloatArrayToStr(std::span<const float> Values, int32_t High)
 {
     QString out;

@@ -530,7 +530,7 @@ TColor HtmlToColor(const QString& Text)
         return clNone;
     if (Text.startsWith(u'#')) {
         uint32_t value;
-        if (!ParseHex(QStringView(Text).mid(1), value))
+        if (!ParseHex(QStringView(Text).mid(1), value) || value == uint32_t(clDefault))
             return clDefault;
         return SwapRedBlue(value);
     }

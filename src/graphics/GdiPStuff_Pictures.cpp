@@ -191,6 +191,32 @@ void CopyColorsKeepAlpha(TGPBitmap* Source, TGPBitmap* Target)
     }
 }
 
+bool MakeColorTransparent(std::unique_ptr<TGPBitmap>& Bitmap, ARGB Color)
+{
+    if (!Bitmap)
+        return false;
+    const TGPRect rect{0, 0, int32_t(Bitmap->GetWidth()), int32_t(Bitmap->GetHeight())};
+    if (rect.Width <= 0 || rect.Height <= 0)
+        return false;
+    if (Bitmap->GetPixelFormat() != PixelFormat32bppARGB) {
+        std::unique_ptr<TGPBitmap> wide(Bitmap->Clone(rect, PixelFormat32bppARGB));
+        if (!wide || wide->GetLastStatus() != Ok)
+            return false;
+        Bitmap = std::move(wide);
+    }
+    const TPixelLock lock(Bitmap.get(), rect, ImageLockModeRead | ImageLockModeWrite);
+    if (!lock.Locked())
+        return false;
+    const uint32_t rgb = Color & 0x00FFFFFF;
+    for (int32_t y = 0; y < rect.Height; ++y) {
+        uint32_t* row = lock.Row(uint32_t(y));
+        for (int32_t x = 0; x < rect.Width; ++x)
+            if ((row[x] & 0x00FFFFFF) == rgb)
+                row[x] = rgb;
+    }
+    return true;
+}
+
 std::unique_ptr<TGPBitmap> CreateThumbnail(TGPImage* Image, int32_t Width, int32_t Height)
 {
     auto thumb = std::make_unique<TGPBitmap>(Width, Height, PixelFormat32bppARGB);

@@ -44,6 +44,9 @@ inline const char* const RT_RCDATA = "RCDATA";
 void ApplyMaskAlpha(TGPBitmap* Mask, TGPBitmap* Target);
 // Blue, green and red of Source into every pixel of Target whose alpha is not 0.
 void CopyColorsKeepAlpha(TGPBitmap* Source, TGPBitmap* Target);
+// Alpha 0 in every pixel whose red, green and blue are Color's; a bitmap of another format is
+// replaced by its 32-bit ARGB copy first. False when the bitmap could not be locked.
+bool MakeColorTransparent(std::unique_ptr<TGPBitmap>& Bitmap, ARGB Color);
 // Width x Height, transparent white, with Image fitted in and centred.
 std::unique_ptr<TGPBitmap> CreateThumbnail(TGPImage* Image, int32_t Width, int32_t Height);
 void DrawPathOnBitmap(TGPBitmap* Bitmap, const TGPPen* Pen, const TGPGraphicsPath* Path);

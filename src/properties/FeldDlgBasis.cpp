@@ -281,6 +281,8 @@ bool TFeldDlgBasis::ExecuteDlg(TFeldDlgState& State, TFeldBasis* Feld, TPreview*
     State.Top = pos().y();
 
     if (yes) {
+        if (Feld->IstNeu())
+            ConfirmingNew(Feld);
         if (TUndoRedo* undo = GetUndoRedo()) {
             if (Feld->IstNeu())
                 undo->AddUndoNew(QStringLiteral("neu"), Feld, true);

@@ -108,6 +108,8 @@ public:
     virtual int32_t FallbackPage(int32_t /*Hidden*/) const { return 0; }
     // After the dialog closed on Feld, before the caller may delete the field: a kind tidies up.
     virtual void ExecuteDone(TFeldBasis* /*Feld*/, bool /*Confirmed*/) {}
+    // A new field confirmed, before its creation becomes an undo step: a kind completes it.
+    virtual void ConfirmingNew(TFeldBasis* /*Feld*/) {}
 
 protected:
     // OldFeld: the value copy of the kind, with no region and position 0, 0.

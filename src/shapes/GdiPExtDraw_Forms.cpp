@@ -568,6 +568,7 @@ void TGPExtPolygon::CalcMoveOrSize(uint8_t Anchor, float X, float Y, float& Move
 // ---------------------------------------------------------------- registration
 
 void RegisterGeometricFixedForms();
+void RegisterCatalogueSuitsToPlanes();
 
 void RegisterGeometricForms()
 {
@@ -614,6 +615,7 @@ void RegisterGeometricForms()
     for (const TGeoRingForm& f : GeoRingForms)
         RegisterShapeFormBuilder(f.Form, &GeoBuildRing);
     RegisterGeometricFixedForms();
+    RegisterCatalogueSuitsToPlanes();
 
     const std::pair<int32_t, TAlterValuesProc> procs[] = {
         {esfRoundRect, [](TGPExtPolygon& p) { p.RebuildRoundRect(true); }},

@@ -5,6 +5,7 @@
 #include "viewer/HelpViewServices.h"
 #include "viewer/MacroStuff.h"
 #include "viewer/Main.h"
+#include "viewer/Navigation.h"
 #include "viewer/PageScroller.h"
 #include "viewer/TopicRegions.h"
 #include "viewer/TopicStuff.h"
@@ -73,7 +74,7 @@ QWidget* Panel(QWidget* Parent, int Height)
 
 } // namespace
 
-TFrmHelpView::TFrmHelpView(QWidget* AOwner) : QWidget(AOwner, Qt::Window)
+TFrmHelpView::TFrmHelpView(QWidget* AOwner) : QWidget(AOwner, Qt::Window), FNavHistory(std::make_unique<TNavHistory>())
 {
     FAktTopic = NoTopic;
     auto* layout = new QVBoxLayout(this);
@@ -257,6 +258,7 @@ void TFrmHelpView::HideNavigation()
 {
     if (!NavigationVisible())
         return;
+    FHiddenNavWidth = std::max(FSplitter->sizes().value(0), NavigationWidth);
     const int shift = FPnNavigation->width() + FSplitter->handleWidth();
     FPnNavigation->hide();
     // The window's minimum follows the hidden pane first; a shown window may still hold the
@@ -288,7 +290,8 @@ void TFrmHelpView::ShowNavigation()
 
 int TFrmHelpView::NavWidth() const
 {
-    return FSplitter->sizes().value(0);
+    // A hidden pane keeps the width it had.
+    return NavigationVisible() ? FSplitter->sizes().value(0) : FHiddenNavWidth;
 }
 
 void TFrmHelpView::SetNavWidth(int Value)
@@ -296,6 +299,7 @@ void TFrmHelpView::SetNavWidth(int Value)
     const QList<int> sizes = FSplitter->sizes();
     const int total = sizes.value(0) + sizes.value(1);
     const int nav = std::max(Value, NavigationWidth);
+    FHiddenNavWidth = nav;
     FSplitter->setSizes({nav, std::max(total - nav, width() - nav)});
 }
 
@@ -322,6 +326,13 @@ void TFrmHelpView::ShowFavoriten()
 void TFrmHelpView::GoBack()
 {
     AcBack->trigger();
+}
+
+void TFrmHelpView::UpdateHistoryActions()
+{
+    const THelpViewServices& s = HelpViewServices;
+    AcBack->setEnabled(s.CanGoBack && s.CanGoBack(this));
+    AcForward->setEnabled(s.CanGoForward && s.CanGoForward(this));
 }
 
 void TFrmHelpView::PrintCurrentPage()
@@ -376,8 +387,8 @@ bool TFrmHelpView::ShowTopic(TTopic* Topic, bool AddHistory)
         return true;
     }
     FShowing = true;
-    if (FAktTopic && FAktTopic != NoTopic && FAktTopic->MacrosLeave())
-        FAktTopic->MacrosLeave()->ExecMacros(this);
+    if (FAktTopic && FAktTopic != NoTopic)
+        FAktTopic->ExecLeaveMacros(this);
     FAktTopic = Topic;
     setWindowTitle(Main::ProgName + QStringLiteral(" - ") + Topic->Caption());
     FZamTopic->WaitWhileBusy();
@@ -387,13 +398,11 @@ bool TFrmHelpView::ShowTopic(TTopic* Topic, bool AddHistory)
         StartupMacroCalls = NoMacroCalls;
         startup->ExecMacros(this);
     }
-    if (Topic->MacrosStart())
-        Topic->MacrosStart()->ExecMacros(this);
+    Topic->ExecStartMacros(this);
     const THelpViewServices& s = HelpViewServices;
     if (AddHistory && s.AddHistory)
         s.AddHistory(this, Topic);
-    AcBack->setEnabled(s.CanGoBack && s.CanGoBack(this));
-    AcForward->setEnabled(s.CanGoForward && s.CanGoForward(this));
+    UpdateHistoryActions();
     bool tocPrev = false, tocNext = false;
     if (s.SelectInContents)
         s.SelectInContents(this, Topic, tocPrev, tocNext);

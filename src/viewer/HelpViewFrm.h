@@ -7,6 +7,7 @@
 #include <QtWidgets/QWidget>
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -16,6 +17,7 @@ class QMenuBar;
 class QSplitter;
 class QTabWidget;
 class QToolBar;
+class TNavHistory;
 class TPageScroller;
 class TPelHTMLEdit;
 class TTopic;
@@ -43,6 +45,9 @@ public:
     int NavWidth() const;
     void SetNavWidth(int Value);
     void GoBack();
+    // Back and Forward enabled as the history allows.
+    void UpdateHistoryActions();
+    TNavHistory* NavHistory() const { return FNavHistory.get(); }
     void PrintCurrentPage();
     void ShowAbout();
     // The annotation dialog of the shown topic: save sets or creates the annotation, delete
@@ -117,6 +122,7 @@ private:
 
     TWinFormClass* FWinClass = nullptr;
     TTopic* FAktTopic = nullptr;
+    std::unique_ptr<TNavHistory> FNavHistory;
     THtmlDocument FDocument2;
     THtmlElement FBody;
     THtmlElement FBanner, FMain, FFooter;
@@ -134,6 +140,8 @@ private:
     QWidget* FPnNavigation = nullptr;
     QTabWidget* FPCNavigation = nullptr;
     QSplitter* FSplitter = nullptr;
+    // The pane's width while it is hidden.
+    int FHiddenNavWidth = 290;
     QWidget* FPnUserButtons = nullptr;
     QWidget* FPnThemes = nullptr;
     TPelHTMLEdit* FZamTopic = nullptr;

@@ -57,5 +57,6 @@ struct THelpViewServices
     std::function<void(TFrmHelpView* Window)> ShowAbout;
 };
 
-// Empty until the units come; tests fill what they check.
+// The program fills what its units offer (InstallViewerServices: history and options file); tests
+// fill what they check.
 extern THelpViewServices HelpViewServices;

@@ -6,9 +6,11 @@
 #include "viewer/HelpFile.h"
 #include "viewer/HelpViewFrm.h"
 #include "viewer/HtmlStreams.h"
+#include "viewer/KeywordStuff.h"
 #include "viewer/MacroStuff.h"
 #include "viewer/TopicStuff.h"
 #include "viewer/ViewerGlobals.h"
+#include "viewer/ViewerOptions.h"
 #include "viewer/WindowFormClass.h"
 
 #include <QtCore/QBuffer>
@@ -47,8 +49,8 @@ TLoadSteps TLoadSteps::Standard()
 {
     TLoadSteps steps;
     steps.Macros = [] { ::Macros->Read(); };
-    steps.Keywords = [] { RequireMember(QStringLiteral("Keywords")); };
-    steps.ALinks = [] { RequireMember(QStringLiteral("ALinks")); };
+    steps.Keywords = [] { ::Keywords->Read(); };
+    steps.ALinks = [] { ::ALinks->Read(); };
     steps.Windows = [] { WindowClasses->Read(); };
     steps.Topics = [] { ::Topics->Read(); };
     steps.Content = [] { RequireMember(QStringLiteral("content")); };
@@ -57,10 +59,10 @@ TLoadSteps TLoadSteps::Standard()
     steps.Buttons = [] { RequireMember(QStringLiteral("Buttons")); };
     steps.Annotations = [] {};
     steps.AfterLoadMacros = [] { ::Macros->AfterLoad(); };
-    steps.AfterLoadKeywords = [] {};
-    steps.AfterLoadALinks = [] {};
+    steps.AfterLoadKeywords = [] { ::Keywords->AfterLoad(); };
+    steps.AfterLoadALinks = [] { ::ALinks->AfterLoad(); };
     steps.AfterLoadButtons = [] {};
-    steps.OpenOptions = [] {};
+    steps.OpenOptions = [] { ::OpenOptions(); };
     return steps;
 }
 
@@ -110,7 +112,7 @@ TFrmMain::TFrmMain(QWidget* AOwner) : QWidget(AOwner)
 
 TFrmMain::~TFrmMain()
 {
-    // The zoom goes to the options file, which stores nothing yet.
+    SaveZoom();
     if (FrmMain == this)
         FrmMain = nullptr;
 }
@@ -304,8 +306,10 @@ void TFrmMain::ShowMacroError(const QString& MacroName, const QString& ErrorMsg,
 
 TStringList* TFrmMain::Favoriten()
 {
-    if (!FFavoriten)
+    if (!FFavoriten) {
         FFavoriten = std::make_unique<TStringList>();
+        LoadFavorites(FFavoriten.get());
+    }
     return FFavoriten.get();
 }
 

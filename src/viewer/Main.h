@@ -29,8 +29,9 @@ struct TLoadSteps
     std::function<void()> AfterLoadMacros, AfterLoadKeywords, AfterLoadALinks, AfterLoadButtons;
     std::function<void()> OpenOptions;
 
-    // What the viewer reads: the window classes and topics; the other lists must be present
-    // ("Popups" may be missing, "Sequenzes" only counts with browse sequences).
+    // What the viewer reads: macros, keywords, A-keywords, window classes and topics; the other
+    // lists must be present ("Popups" may be missing, "Sequenzes" only counts with browse
+    // sequences).
     static TLoadSteps Standard();
 };
 
@@ -54,6 +55,9 @@ public:
     TStringList* Favoriten();
     // A request of the caller: 1 shows a context, 2 ends the viewer; every request raises it.
     void HandleRequest(int32_t Code, int32_t Param);
+
+    // Shows one of the dialogs below with its format arguments.
+    int32_t ShowMessage(TExtDialog* Dialog, std::initializer_list<TFormatArg> Args) { return Show(Dialog, Args); }
 
     TFrmHelpView* MainForm() const { return FMainForm; }
     TWindowClass* AktWinClass() const { return FAktWinClass; }

@@ -4,27 +4,44 @@
 #include "viewer/DataModule.h"
 #include "viewer/HelpFile.h"
 #include "viewer/HtmlStreams.h"
+#include "viewer/ButtonImages.h"
+#include "viewer/HelpViewServices.h"
+#include "viewer/KeywordStuff.h"
 #include "viewer/LinkStuff.h"
+#include "viewer/MacroAccel.h"
+#include "viewer/MacroMarker.h"
 #include "viewer/MacroStuff.h"
+#include "viewer/MacroTypes.h"
 #include "viewer/Main.h"
+#include "viewer/Navigation.h"
 #include "viewer/TopicStuff.h"
 #include "viewer/ViewerGlobals.h"
+#include "viewer/ViewerOptions.h"
 #include "viewer/WindowStuff.h"
+
+#include "platform/win/ProgramLauncher.h"
 
 #include <QtWidgets/QApplication>
 
 void StartViewerUnits()
 {
     HelpFile = new THelpFile();
+    Keywords = new TKeywords(false);
+    ALinks = new TKeywords(true);
     LinkTargets = new TLinkTargets();
+    MacroInfos = new TMacroInfos();
     NoMacroCalls = new TMacroCalls();
     StartupMacroCalls = NoMacroCalls;
     Macros = new TMacros();
     ShowMacroWarnings = true;
+    MacroContext = mcNone;
+    MacroBtnsChanged = false;
+    PopupColor.clear();
     WindowClasses = new TWindowClasses();
     NoTopic = new TTopic(-1, QStringLiteral(" "));
     Topics = new TTopics();
     Images = new TImages();
+    StartButtonImages();
     HTMLStyles = new THTMLStyles();
     Scripts = new TScripts();
     HTMLLinks = new THTMLLinks();
@@ -39,6 +56,7 @@ void DoneViewerUnits()
     Scripts = nullptr;
     delete HTMLStyles;
     HTMLStyles = nullptr;
+    DoneButtonImages();
     delete Images;
     Images = nullptr;
     delete Topics;
@@ -52,11 +70,26 @@ void DoneViewerUnits()
     StartupMacroCalls = nullptr;
     delete NoMacroCalls;
     NoMacroCalls = nullptr;
+    ClearMacroMarkers();
+    ClearMacroAccels();
+    delete MacroInfos;
+    MacroInfos = nullptr;
     delete LinkTargets;
     LinkTargets = nullptr;
+    delete ALinks;
+    ALinks = nullptr;
+    delete Keywords;
+    Keywords = nullptr;
     delete HelpFile;
     HelpFile = nullptr;
+    DoneOptions();
     Main::ClearHelpFileValues();
+}
+
+void InstallViewerServices()
+{
+    InstallNavigation(HelpViewServices);
+    InstallOptions(HelpViewServices);
 }
 
 int RunViewer(int argc, char** argv)
@@ -65,6 +98,8 @@ int RunViewer(int argc, char** argv)
     QApplication::setApplicationName(QStringLiteral("Pelvant's Dunmere Viewer"));
     QApplication::setQuitOnLastWindowClosed(false);
     StartViewerUnits();
+    InstallViewerServices();
+    SetProgramLauncher(DesktopProgramLauncher());
     int result = 0;
     {
         DataModule1 = new TDataModule1();

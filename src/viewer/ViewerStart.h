@@ -3,6 +3,8 @@
 // Creates the viewer's process-wide objects in their unit order: help file, link targets,
 // macros with NoMacroCalls, window classes, last topics with NoTopic.
 void StartViewerUnits();
+// Fills the help window's services with the units that are there: history and options file.
+void InstallViewerServices();
 // Frees them in reverse order.
 void DoneViewerUnits();
 

@@ -2,6 +2,7 @@
 
 #include "foundation/Filer.h"
 #include "viewer/HelpFile.h"
+#include "viewer/HelpViewFrm.h"
 #include "viewer/WindowFormClass.h"
 
 #include "viewer/ViewerGlobals.h"
@@ -152,6 +153,29 @@ TWindowClass* TWindowClasses::GetClass(const QString& Name) const
     FKey->FName = Name;
     TWindowClass* found = FNames.FindItem(FKey.get());
     return found ? found : DefaultWinClass;
+}
+
+TWindowClass* TWindowClasses::FindName(const QString& Name) const
+{
+    FKey->FName = Name;
+    return FNames.FindItem(FKey.get());
+}
+
+void TWindowClasses::CloseWindow(const QString& WinName) const
+{
+    if (auto* winClass = dynamic_cast<TWinFormClass*>(FindName(WinName)))
+        winClass->FrmHelpView()->close();
+}
+
+void TWindowClasses::SetFocus(const QString& WinName) const
+{
+    if (auto* winClass = dynamic_cast<TWinFormClass*>(FindName(WinName))) {
+        TFrmHelpView* window = winClass->FrmHelpView();
+        window->show();
+        window->raise();
+        window->activateWindow();
+        window->setFocus();
+    }
 }
 
 void TWindowClasses::DefaultTopics(int32_t DefaultTopic)

@@ -134,10 +134,16 @@ public:
     // The first class in number order, none without classes.
     TWindowClass* DefaultWindowClass() const { return Count() > 0 ? GetItem(0) : nullptr; }
     void DefaultTopics(int32_t DefaultTopic);
+    // The window of the class of that name (any case), made first when it has none, is closed
+    // or focused; nothing for a name that no class has.
+    void CloseWindow(const QString& WinName) const;
+    void SetFocus(const QString& WinName) const;
     void Clear();
 
 private:
     void AddClass(TWindowClass* WinClass);
+    // The class of exactly that name (any case), none when no class has it.
+    TWindowClass* FindName(const QString& Name) const;
 
     TObjPool<TWindowClass> FIDs;
     TObjPool<TWindowClass> FNames;

@@ -181,7 +181,9 @@ TEST_F(FeldRahmenDlgRoad, APatternFrameDrawnThenChangedToShapes)
     ASSERT_TRUE(PrintToPdf(pdf));
     const QImage page = Rasterise(pdf, Root + "rahmen");
     ASSERT_FALSE(page.isNull());
-    EXPECT_GT(DrawnFieldSupport::InkColumns(page, LabelRect(0)), 400);
+    Grab(page, QStringLiteral("rahmen-seite-symbol"));
+    // the small turned diamonds leave gaps between them along the top and bottom rows
+    EXPECT_GT(DrawnFieldSupport::InkColumns(page, LabelRect(0)), 300);
     EXPECT_LT(DrawnFieldSupport::InkColumns(page, LabelRect(0)), 640);
     EXPECT_EQ(DrawnFieldSupport::InkColumns(page, LabelRect(1)), 0);
     Stop();

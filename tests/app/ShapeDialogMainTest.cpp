@@ -13,6 +13,8 @@
 #include "fields/ui/Frame_Shape.h"
 #include "foundation/widgets/CustomInput.h"
 #include "foundation/widgets/MyStdCtrls.h"
+#include "platform/gdiplus/GdiPlusPath.h"
+#include "platform/gdiplus/GdiPlusPen.h"
 #include "platform/print/SystemPrinters.h"
 #include "properties/DlgResults.h"
 #include "properties/FeldDlgBasis.h"
@@ -161,6 +163,65 @@ TEST_F(ShapeDialogRoad, DrawnShapeGetsItsFormInTheDialogChangedByDoubleClickUndo
     const QImage Seite = Rasterise(Pdf, Root + "shapedialog", false);
     ASSERT_FALSE(Seite.isNull());
     EXPECT_NEAR(InkColumns(Seite, LabelRect(0), Violet), 600, 20);
+}
+
+TEST_F(ShapeDialogRoad, MapleLeafFromTheOuterFormsLeavesTheCornersBlank)
+{
+    StartOnSheet();
+    Script = [](TDlgFeldShape* F) {
+        F->PageControl1->SetActivePageIndex(0);
+        PickForm(F->FraObjShape->BGOuterForm(), esfAhornblatt);
+        Grab(F, "shape-dialog-ahornblatt");
+        F->SetModalResult(mrDlgYes);
+    };
+    Main()->AcFelderShape->trigger();
+    Drag(50, 40, 650, 330);
+    auto* Feld = dynamic_cast<TFeldShape*>(EditHelper->GetAktFeld());
+    ASSERT_NE(Feld, nullptr);
+    EXPECT_EQ(Feld->OuterForm(), esfAhornblatt);
+    Canvas()->update();
+    QApplication::processEvents();
+    Grab(Canvas(), "shape-ahornblatt");
+    const std::vector<QPoint> Ink = InkOf(Feld, Violet);
+    ASSERT_GT(Ink.size(), 500u);
+    // the corners the rectangle covered stay blank: nothing within a tenth of the field's size
+    const float W = Feld->Width(), H = Feld->Height();
+    for (const auto& [FX, FY] : {std::pair{0.0f, 0.0f}, {0.9f, 0.0f}, {0.0f, 0.9f}, {0.9f, 0.9f}}) {
+        const QPoint A = Pixel(int32_t(Feld->PosX() + FX * W), int32_t(Feld->PosY() + FY * H));
+        const QPoint B = Pixel(int32_t(Feld->PosX() + (FX + 0.1f) * W), int32_t(Feld->PosY() + (FY + 0.1f) * H));
+        const QRect Corner = QRect(A, B).normalized();
+        for (const QPoint& P : Ink)
+            ASSERT_FALSE(Corner.contains(P)) << "ink in the corner at " << FX << ", " << FY;
+    }
+    // ink lies inside the leaf mapped onto the field's pixels, or on its drawn outline
+    const QPoint P0 = Pixel(int32_t(Feld->PosX()), int32_t(Feld->PosY()));
+    const QPoint P1 = Pixel(int32_t(Feld->PosX() + W), int32_t(Feld->PosY() + H));
+    const TGPExtPolygon Blatt(nullptr, esfAhornblatt, 0.2f, 0.2f, 0.2f, 0.2f);
+    TGPGraphicsPath Umriss(FillModeAlternate);
+    Blatt.AddPath(&Umriss, TGPRectF{float(P0.x()), float(P0.y()), float(P1.x() - P0.x()), float(P1.y() - P0.y())});
+    const TGPPen Rand(0xFF000000, 8);
+    for (size_t K = 0; K < Ink.size(); K += 5) {
+        const QPoint& P = Ink[K];
+        ASSERT_TRUE(Umriss.IsVisible(float(P.x()), float(P.y())) || Umriss.IsOutlineVisible(float(P.x()), float(P.y()), &Rand))
+            << P.x() << ", " << P.y();
+    }
+    const QPoint Mid = Pixel(int32_t(Feld->PosX() + W / 2), int32_t(Feld->PosY() + H / 2));
+    EXPECT_NE(std::find(Ink.begin(), Ink.end(), Mid), Ink.end());
+    EXPECT_TRUE(ClickOnInkSelects(Feld, Ink));
+
+    const QByteArray Vorher = FieldSection();
+    const QString Datei = LayoutFolder + "Ahornblatt.kvl";
+    SaveAs(Datei);
+    ASSERT_TRUE(QFileInfo(Datei).isFile());
+    Stop();
+    Start({"-file=" + Datei}, 0, std::make_unique<TSystemPrinters>(nullptr, Root + "home/Dokumente"));
+    ASSERT_TRUE(Main()->FStartOpened);
+    EXPECT_EQ(FieldSection(), Vorher);
+    const QString Pdf = Root + "ahornblatt.pdf";
+    ASSERT_TRUE(PrintToPdf(Pdf));
+    const QImage Seite = Rasterise(Pdf, Root + "ahornblatt", false);
+    ASSERT_FALSE(Seite.isNull());
+    EXPECT_NEAR(InkColumns(Seite, LabelRect(0), Violet), 600, 30) << "the leaf spans its label";
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // Formatted-text fields in the main window: drawn with the canvas, opened from a saved layout,
 // converted from a serial text, saved, reopened and printed with one record per label.
 #include "DrawnFieldSupport.h"
+#include "TestData.h"
 
 #include "document/EditHelper.h"
 #include "document/EtikettenBlatt.h"
@@ -82,7 +83,7 @@ TEST_F(VarTextFixture, ANewFieldShowsItsPlaceholderAndAClickOnItSelectsIt)
 TEST_F(VarTextFixture, ASavedLayoutOpensShowsItsTextAndSavesTheSameBytes)
 {
     const QString Datei = LayoutFolder + "VarText.kvl";
-    ASSERT_TRUE(QFile::copy(QStringLiteral(QOR_TEST_DATA "/app/VarText.kvl"), Datei));
+    ASSERT_TRUE(QFile::copy(TestDataPath("app/VarText.kvl"), Datei));
     WriteOptions(false, false);
     Start({"-file=" + Datei});
     ASSERT_TRUE(Main()->FStartOpened);

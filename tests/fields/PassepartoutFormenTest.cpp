@@ -131,6 +131,36 @@ TEST_F(PassepartoutFormen, PicturesShowTheOutlines)
     EXPECT_TRUE(Ink(Picture(pptHerz), 33, 50));
 }
 
+// The kinds of the card suits, hearts, flower, arrows, drops, shields and eggs build outlines of
+// their own, closed and other than the rectangle.
+TEST_F(PassepartoutFormen, SuitsToShieldsBuildTheirOwnOutlines)
+{
+    std::vector<int32_t> kinds;
+    for (int32_t k = pptKarteKreuz1; k <= pptKarteKaro2; ++k)
+        kinds.push_back(k);
+    for (int32_t k = pptPfeil01O; k <= pptPfeil01L; ++k)
+        kinds.push_back(k);
+    for (int32_t k = pptEi1Oben; k <= pptEi3Links; ++k)
+        kinds.push_back(k);
+    for (int32_t k : {pptHerz01, pptHerz02L, pptHerz02R, pptBlume01, pptTropfen, pptTropfen2, pptSchild01, pptSchild02})
+        kinds.push_back(k);
+    for (int32_t kind : kinds) {
+        SCOPED_TRACE(kind);
+        const TGPExtPolygon* p = ::PassepartoutFormen().GetForm(kind)->Polygon();
+        ASSERT_NE(p, nullptr);
+        EXPECT_EQ(p->ClipForm(), PassepartoutShapeForm(kind));
+        const int32_t n = p->PartCount();
+        ASSERT_GE(n, 4);
+        EXPECT_EQ(p->Parts(n - 1)->Pe(), p->Parts(0)->Ps()) << "closed";
+        const bool rectangle = n == 4 && p->Parts(0)->Ps() == TGPPointF{0, 0} && p->Parts(1)->Ps() == TGPPointF{1, 0} &&
+                               p->Parts(2)->Ps() == TGPPointF{1, 1} && p->Parts(3)->Ps() == TGPPointF{0, 1};
+        EXPECT_FALSE(rectangle);
+    }
+    // the heart leaves the corners of its frame blank
+    EXPECT_FALSE(Ink(Picture(pptHerz01), 2, 78));
+    EXPECT_TRUE(Ink(Picture(pptHerz01), 33, 40));
+}
+
 TEST_F(PassepartoutFormen, PathIsCachedPerRectangleAndParameters)
 {
     TPassepartoutInfo info(pptRoundRect);

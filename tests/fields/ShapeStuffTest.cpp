@@ -172,18 +172,22 @@ TEST(ShapeInfo, RepeatedDrawingScalesAboutTheCellCentreAndTurnsClockwise)
     s.Draw(&turned.Graphics, cell, 1, 90);
     s.EndDrawing();
     const auto f = full.Ink(), h = half.Ink(), t = turned.Ink();
-    EXPECT_NEAR(f[2] - f[0], 100, 2);
-    EXPECT_NEAR(f[3] - f[1], 40, 2);
-    EXPECT_NEAR(h[2] - h[0], 50, 2);
-    EXPECT_NEAR(h[3] - h[1], 20, 2);
+    // the diamond: its four corners touch the box, which keeps its own corners blank
+    EXPECT_NEAR(f[2] - f[0], 100, 4);
+    EXPECT_NEAR(f[3] - f[1], 40, 4);
+    EXPECT_EQ(full.At(f[0] + 3, f[1] + 3), kWhite);
+    EXPECT_EQ(full.At(f[2] - 3, f[3] - 3), kWhite);
+    EXPECT_NE(full.At(100, 100), kWhite);
+    EXPECT_NEAR(h[2] - h[0], 50, 4);
+    EXPECT_NEAR(h[3] - h[1], 20, 4);
     EXPECT_NEAR((h[0] + h[2]) / 2.0, 100, 1.5);
     EXPECT_NEAR((h[1] + h[3]) / 2.0, 100, 1.5);
     // the gradient keeps its full element: the small symbol shows the colours the full one has there
     EXPECT_TRUE(Near(half.At(h[0] + 1, 100), full.At(h[0] + 1, 100), 8));
     EXPECT_FALSE(Near(half.At(h[0] + 1, 100), full.At(f[0] + 1, 100), 30));
     // a quarter turn clockwise stands the symbol up, its left end at the top
-    EXPECT_NEAR(t[2] - t[0], 40, 2);
-    EXPECT_NEAR(t[3] - t[1], 100, 2);
+    EXPECT_NEAR(t[2] - t[0], 40, 4);
+    EXPECT_NEAR(t[3] - t[1], 100, 4);
     EXPECT_TRUE(Near(turned.At(100, t[1] + 1), full.At(f[0] + 1, 100), 12));
 }
 

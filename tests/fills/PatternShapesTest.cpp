@@ -177,6 +177,24 @@ TEST(PatternShapesTest, TurnedShapeLiesOnItsSideAboutItsOwnCentre)
     EXPECT_FALSE(path.IsVisible(lowerLeft));
 }
 
+TEST(PatternShapesTest, TheDefaultElementIsAHeart)
+{
+    TPatternShapes shapes;
+    EXPECT_EQ(shapes.ShapeForm(), esfHerz01);
+    shapes.SetWidth(100);
+    shapes.SetHeight(100);
+    TGPGraphicsPath path;
+    shapes.AddElementPath(TGPPointF{100, 100}, &path);
+    // the box is 50 .. 150: the lobes and the point are ink, the corners beside the point and the
+    // notch between the lobes are not
+    EXPECT_TRUE(path.IsVisible(TGPPointF{75, 75}));
+    EXPECT_TRUE(path.IsVisible(TGPPointF{125, 75}));
+    EXPECT_TRUE(path.IsVisible(TGPPointF{100, 140}));
+    EXPECT_FALSE(path.IsVisible(TGPPointF{53, 147}));
+    EXPECT_FALSE(path.IsVisible(TGPPointF{147, 147}));
+    EXPECT_FALSE(path.IsVisible(TGPPointF{100, 53}));
+}
+
 TEST(PatternShapesTest, CloneSharesNoObject)
 {
     TPatternShapes shapes;

@@ -340,6 +340,7 @@ TEST(HtmlColors, HtmlToColor)
         {"# FF", clDefault},
         {"#FFFFFFFF", 0x00FFFFFF},
         {"#100000000", clDefault},
+        {"#20000000", clDefault}, // the unset colour itself, not black
     };
     for (const auto& c : cases)
         EXPECT_EQ(HtmlToColor(c.Text), c.Expected) << c.Text;

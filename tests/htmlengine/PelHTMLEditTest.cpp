@@ -311,3 +311,21 @@ TEST(FrmHtmlTopic, ShowsATopicAndStaysOnIt)
 }
 
 } // namespace
+
+TEST_F(PelHTMLEditTest, BrowseModeTakesTablesOutOfParagraphs)
+{
+    Edit->SetSource(QStringLiteral("<html><body><p class=x>vor<table><tr><td>t</td></tr></table>nach</p></body></html>"));
+    ASSERT_FALSE(Edit->Document2().IsNull());
+    EXPECT_EQ(Page(QStringLiteral("document.querySelector('table').parentElement.tagName")), QStringLiteral("BODY"));
+    const auto paras = Edit->Document2().ByTagWait(QStringLiteral("P"));
+    ASSERT_EQ(paras.size(), 1u);
+    const THtmlElementInfo para = paras.front().ReadWait();
+    EXPECT_EQ(para.Text, QStringLiteral("nach"));
+    EXPECT_TRUE(para.OuterHtml.startsWith(QLatin1String("<p class=\"x\">"))) << para.OuterHtml.toStdString();
+
+    // A topic the clean-up leaves alone reaches the view as it came.
+    const QString plain = QStringLiteral("<html><body><p class=x>a &amp; b<br></p>\n<table><tr><td>t</td></tr></table></body></html>");
+    Edit->SetSource(plain);
+    EXPECT_EQ(Edit->LoadedText(), plain);
+    EXPECT_EQ(Page(QStringLiteral("document.querySelector('table').parentElement.tagName")), QStringLiteral("BODY"));
+}

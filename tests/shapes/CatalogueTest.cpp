@@ -48,21 +48,20 @@ TCatalogueParts Parsed(std::string_view text)
     return parts;
 }
 
-// A number of the kind asked for that nothing builds yet.
-int32_t FreeForm(bool composite)
+// Whether another registered entry derives its parts from the form.
+bool IsCatalogueSource(int32_t form)
 {
-    const std::vector<int32_t> taken = RegisteredCatalogueForms();
-    for (int32_t form = 159; form < int32_t(esfMaxForm); ++form) {
-        if (IsCompositeForm(form) != composite || std::find(taken.begin(), taken.end(), form) != taken.end())
-            continue;
-        if (composite ? CompositeFormBuilder(form) == nullptr : ShapeFormBuilder(form) == nullptr)
-            return form;
-    }
-    ADD_FAILURE() << "no free form number";
-    return 0;
+    for (int32_t other : RegisteredCatalogueForms())
+        if (const TCatalogueTemplate* t = CatalogueTemplate(other))
+            for (const TCatalogueOutline& o : t->Entry.Outlines)
+                if (o.Kind == TCatalogueSourceKind::Derived && o.From == form)
+                    return true;
+    return false;
 }
 
-// Registers entries for one test and removes them again.
+// Registers entries for one test and removes them again. Numbers are lent: a registered
+// catalogue entry that nothing derives from is taken out for the test and registered again
+// afterwards, so tests need no free numbers; a number nothing builds serves as well.
 class TFixtureForms
 {
 public:
@@ -70,11 +69,38 @@ public:
     {
         for (int32_t form : FForms)
             UnregisterCatalogueEntry(form);
+        for (const TCatalogueEntry& entry : FLent) {
+            const QString error = RegisterCatalogueEntry(entry);
+            EXPECT_TRUE(error.isEmpty()) << error.toStdString();
+        }
+    }
+    // A number of the kind asked for, built by nothing until the fixture ends: a registered one
+    // where there is one, else a free one.
+    int32_t Lend(bool composite)
+    {
+        for (bool registered : {true, false})
+            for (int32_t form = int32_t(esfMaxForm) - 1; form >= 159; --form) {
+                if (IsCompositeForm(form) != composite ||
+                    std::find(FLentForms.begin(), FLentForms.end(), form) != FLentForms.end())
+                    continue;
+                const TCatalogueTemplate* t = CatalogueTemplate(form);
+                if (registered) {
+                    if (!t || IsCatalogueSource(form))
+                        continue;
+                    FLent.push_back(t->Entry);
+                    UnregisterCatalogueEntry(form);
+                } else if (composite ? CompositeFormBuilder(form) != nullptr : ShapeFormBuilder(form) != nullptr)
+                    continue;
+                FLentForms.push_back(form);
+                return form;
+            }
+        ADD_FAILURE() << "no number to lend";
+        return 0;
     }
     int32_t Add(TCatalogueEntry entry)
     {
         if (entry.Form == 0)
-            entry.Form = FreeForm(entry.Composite);
+            entry.Form = Lend(entry.Composite);
         const QString error = RegisterCatalogueEntry(entry);
         EXPECT_TRUE(error.isEmpty()) << error.toStdString();
         FForms.push_back(entry.Form);
@@ -82,7 +108,8 @@ public:
     }
 
 private:
-    std::vector<int32_t> FForms;
+    std::vector<int32_t> FForms, FLentForms;
+    std::vector<TCatalogueEntry> FLent;
 };
 
 TCatalogueEntry Single(TCatalogueOutline outline)
@@ -309,6 +336,9 @@ TEST(CatalogueBuild, InnerRectangleRules)
         {"empty", square, [](TCatalogueEntry& e) { e.InnerRect = CatalogueRect(0, 0, 0, 0); }, {0, 0, 0, 0}, false},
         {"two points", square, [](TCatalogueEntry& e) { e.InnerRect = CatalogueRectPoints({0.2f, 0.3f}, {0.7f, 0.9f}); }, {0.2f, 0.3f, 0.5f, 0.6f}, true},
         {"midpoints", square, [](TCatalogueEntry& e) { e.InnerRect = CatalogueRectMidPoints(3, 1); }, {0, 0.5f, 1, 0}, true},
+        {"corners from midpoints and constants", square, [](TCatalogueEntry& e) {
+             e.InnerRect = CatalogueRectMidCorners({CatalogueMidX(0), CatalogueConst(0.1f), CatalogueMidX(1), CatalogueMidY(2)});
+         }, {0.5f, 0.1f, 0.5f, 0.9f}, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -365,11 +395,8 @@ TEST(CatalogueBuild, DerivedEntries)
     EXPECT_LT(kit::TransformDistance(*a.Polygons(0), *b.Polygons(0), TCatalogueTransform::MirrorLeftRight), 1e-6);
     EXPECT_TRUE(kit::Clockwise(*a.Polygons(0)));
     // derived before its source is registered: refused, then sound once the source is there
-    TCatalogueEntry early = Single(CatalogueDerived(FreeForm(false), TCatalogueTransform::TurnLeft));
+    TCatalogueEntry early = Single(CatalogueDerived(forms.Lend(false), TCatalogueTransform::TurnLeft));
     const int32_t late = early.Outlines[0].From;
-    early.Form = late + 1;
-    while (IsCompositeForm(early.Form) || ShapeFormBuilder(early.Form))
-        ++early.Form;
     const int32_t derived = forms.Add(early);
     EXPECT_FALSE(CatalogueEntryError(derived).isEmpty());
     TCatalogueEntry lateSource = Single(CataloguePoints(OuterSquare));
@@ -392,10 +419,10 @@ TEST(CatalogueRegistry, RefusalsAndFallbacks)
     duplicate.Form = form;
     EXPECT_FALSE(RegisterCatalogueEntry(duplicate).isEmpty());
     TCatalogueEntry composite = Nested();
-    composite.Form = FreeForm(false);
+    composite.Form = forms.Lend(false);
     EXPECT_FALSE(RegisterCatalogueEntry(composite).isEmpty()) << "a composite entry for a single-outline number";
     TCatalogueEntry single = Single(CataloguePoints(OuterSquare));
-    single.Form = FreeForm(true);
+    single.Form = forms.Lend(true);
     EXPECT_FALSE(RegisterCatalogueEntry(single).isEmpty()) << "a single-outline entry for a composite number";
     for (int32_t outside : {0, 439, -1}) {
         single.Form = outside;
@@ -416,6 +443,9 @@ TEST(CatalogueRegistry, RefusalsAndFallbacks)
         {"a border index of 4 on four parts", with(CataloguePoints(OuterSquare), [](TCatalogueEntry& e) { e.TLParts = {4}; })},
         {"a negative border index", with(CataloguePoints(OuterSquare), [](TCatalogueEntry& e) { e.LLParts = {-1}; })},
         {"midpoints of a missing part", with(CataloguePoints(OuterSquare), [](TCatalogueEntry& e) { e.InnerRect = CatalogueRectMidPoints(0, 9); })},
+        {"a corner from a missing part", with(CataloguePoints(OuterSquare), [](TCatalogueEntry& e) {
+             e.InnerRect = CatalogueRectMidCorners({CatalogueMidX(0), CatalogueConst(0.1f), CatalogueConst(0.9f), CatalogueMidY(4)});
+         })},
         {"an unnamed gap", with(CataloguePoints("start 0,0 · L 1,0 · J 1,1 · L 0,0"), [](TCatalogueEntry&) {})},
         {"a missing source", with(CatalogueDerived(int32_t(esfMaxForm), TCatalogueTransform::TurnHalf), [](TCatalogueEntry&) {})},
         {"text that does not parse", with(CataloguePoints("start 0,0 · Q 1,1"), [](TCatalogueEntry&) {})},
@@ -430,9 +460,31 @@ TEST(CatalogueRegistry, RefusalsAndFallbacks)
         EXPECT_EQ(shape.Polygons(0)->Parts(1)->Ps(), (TGPPointF{1, 0})) << "the rectangle";
     }
     // unregistered numbers build the rectangle again
-    const int32_t free = FreeForm(false);
+    const int32_t free = forms.Lend(false);
     EXPECT_EQ(TGPExtPolygons(TGPExtShapeForm(free)).Polygons(0)->PartCount(), 4);
     EXPECT_EQ(CatalogueTemplate(free), nullptr);
+}
+
+TEST(CatalogueRegistry, TheFixtureLendsRegisteredNumbers)
+{
+    const std::vector<int32_t> before = RegisteredCatalogueForms();
+    ASSERT_FALSE(before.empty());
+    int32_t lent = 0;
+    QByteArray own;
+    {
+        TFixtureForms forms;
+        lent = forms.Lend(false);
+        ASSERT_NE(std::find(before.begin(), before.end(), lent), before.end()) << "a registered number";
+        EXPECT_EQ(CatalogueTemplate(lent), nullptr);
+        TCatalogueEntry square = Single(CataloguePoints(OuterSquare));
+        square.Form = lent;
+        forms.Add(square);
+        EXPECT_EQ(TGPExtPolygons(TGPExtShapeForm(lent)).Polygons(0)->PartCount(), 4);
+        own = RecordOf(TGPExtPolygons(TGPExtShapeForm(lent)));
+    }
+    EXPECT_EQ(RegisteredCatalogueForms(), before);
+    EXPECT_EQ(CatalogueEntryError(lent), QString());
+    EXPECT_NE(RecordOf(TGPExtPolygons(TGPExtShapeForm(lent))), own) << "its own form again";
 }
 
 TEST(CatalogueRegistry, EveryRegisteredEntryIsSound)
@@ -639,7 +691,7 @@ TEST(CatalogueRecords, ReadingRegeneratesNothing)
         EXPECT_EQ(RecordOf(back), bytes);
         EXPECT_GT(back.Polygons(0)->PartCount(), 0);
         EXPECT_NE(back.ClipForm(), esfUserForm);
-        EXPECT_EQ(CatalogueTemplate(back.ClipForm()), nullptr) << "no longer registered";
+        EXPECT_NE(RecordOf(TGPExtPolygons(back.ClipForm())), bytes) << "the lent number builds its own form again";
     }
 }
 

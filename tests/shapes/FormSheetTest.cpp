@@ -84,4 +84,54 @@ TEST(FormSheets, SavedWhenAsked)
     EXPECT_TRUE(strip.Image().save(folder + QStringLiteral("/thumbnails.png")));
 }
 
+// The forms from the card suits to the aeroplanes in large cells with their start point (black
+// ring) and direction (black stroke along the first part), then their thumbnails in picker order.
+TEST(FormSheets, SuitsToPlanesWhenAsked)
+{
+    const QString folder = SheetFolder();
+    if (folder.isEmpty())
+        GTEST_SKIP() << "QOR_FORM_SHEETS not set";
+    std::vector<int32_t> forms;
+    for (int32_t form = esfKarteKreuz1; form <= esfFlugzeug1L; ++form)
+        if (!IsCompositeForm(form))
+            forms.push_back(form);
+    ASSERT_EQ(forms.size(), 65u);
+    constexpr int32_t columns = 8, side = 192;
+    const int32_t rows = int32_t((forms.size() + columns - 1) / columns);
+    TBitmap sheet(columns * side, rows * side, pf24bit);
+    {
+        TMyGraphics g(sheet.Canvas(), true, true);
+        for (size_t i = 0; i < forms.size(); ++i) {
+            const TGPRectF cell{float(int32_t(i) % columns * side), float(int32_t(i) / columns * side), side, side};
+            DrawCell(g, forms[i], 0.2f, cell);
+            const TGPExtPolygon p(nullptr, TGPExtShapeForm(forms[i]), 0.2f, 0.2f, 0.2f, 0.2f);
+            const TGPRectF r{cell.X + 8, cell.Y + 8, cell.Width - 16, cell.Height - 16};
+            const auto at = [&r](const TGPPointF& q) { return TGPPointF{r.X + q.X * r.Width, r.Y + q.Y * r.Height}; };
+            const TGPPointF start = at(p.Parts(0)->Ps());
+            const TGPPen ring(0xFF000000, 2);
+            g.DrawEllipse(&ring, start.X - 5, start.Y - 5, 10.0f, 10.0f);
+            const TGPPen stroke(0xFF000000, 3);
+            const TGPPointF mid = at(p.Parts(0)->MidPoint());
+            g.DrawLine(&stroke, start, {start.X + (mid.X - start.X) * 0.8f, start.Y + (mid.Y - start.Y) * 0.8f});
+            const TGPPen frame(0xFFD0D0D0, 1);
+            g.DrawRectangle(&frame, cell);
+        }
+    }
+    EXPECT_TRUE(sheet.Image().save(folder + QStringLiteral("/suits-to-planes.png")));
+
+    std::vector<int32_t> picker;
+    for (uint16_t form : ClipFormDisplayOrder)
+        if (std::find(forms.begin(), forms.end(), int32_t(form)) != forms.end())
+            picker.push_back(form);
+    ASSERT_EQ(picker.size(), forms.size());
+    constexpr int32_t perRow = 13;
+    TBitmap strip(perRow * 66, int32_t((picker.size() + perRow - 1) / perRow) * 66, pf24bit);
+    strip.Image().fill(0xFF808080);
+    for (size_t i = 0; i < picker.size(); ++i) {
+        const int32_t x = int32_t(i) % perRow * 66, y = int32_t(i) / perRow * 66;
+        ShapeThumbnails->DrawClipForm(strip.Canvas(), TRect{x, y, x + 64, y + 64}, picker[i]);
+    }
+    EXPECT_TRUE(strip.Image().save(folder + QStringLiteral("/suits-to-planes-thumbnails.png")));
+}
+
 } // namespace

@@ -9,6 +9,7 @@
 #include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QTimer>
+#include <QtGui/QFontMetrics>
 #include <QtGui/QMouseEvent>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
@@ -422,6 +423,21 @@ TEST_F(Wizard, WithoutNamesLineEveryLineIsARecord)
     w.ApplyResult(QStringLiteral("x.csv"));
     EXPECT_EQ(SDInfo().RecordCount(), 2);
     EXPECT_EQ(SDInfo().FileType(), sdft_Text);
+}
+
+TEST_F(Wizard, ColumnsFitTheirWidestCellOfTheFirstRows)
+{
+    QStringList lines{"a,b"};
+    for (int i = 0; i < 3000; ++i)
+        lines << (i == 7 ? QStringLiteral("ein recht langer Eintrag der ersten Spalte,b") : QStringLiteral("x,y"));
+    TFrmTextImport w(lines);
+    w.RBTrennzeichen->setChecked(true);
+    w.BtnWeiter->click();
+    w.RBKomma->setChecked(true);
+    const QFontMetrics fm(w.SGTrenner->font());
+    EXPECT_GE(w.SGTrenner->columnWidth(0),
+              fm.horizontalAdvance(QStringLiteral("ein recht langer Eintrag der ersten Spalte")));
+    EXPECT_LT(w.SGTrenner->columnWidth(1), w.SGTrenner->columnWidth(0) / 4);
 }
 
 TEST_F(Wizard, EmptyAndDuplicateNamesAreMendedOrStopped)

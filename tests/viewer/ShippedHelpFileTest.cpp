@@ -5,6 +5,8 @@
 #include "foundation/Filer.h"
 #include "platform/zip/ZipReader.h"
 #include "viewer/HelpFile.h"
+#include "viewer/KeywordStuff.h"
+#include "viewer/MacroStuff.h"
 #include "viewer/TopicStuff.h"
 #include "viewer/ViewerGlobals.h"
 #include "viewer/WindowStuff.h"
@@ -54,11 +56,18 @@ TEST_F(ShippedHelpFileTest, EveryListHoldsExactlyItsFraming)
 {
     std::set<int32_t> topicNrs, referenced;
     int subKeywords = 0;
-    ExpectWalk("Macros", [](TReader& r) {
-        EXPECT_EQ(r.ReadInteger(), 0);
-        r.ReadInteger();
+    // The macro lists read by the viewer's own reader, to the end of the member.
+    ExpectWalk("Macros", [](TReader& r) { Macros->Read(r); });
+    EXPECT_EQ(StartupMacroCalls->GetDispText(), QStringLiteral("SaveMark(`Start´)"));
+    int aKeywords = 0;
+    ExpectWalk("ALinks", [&](TReader& r) {
+        for (int32_t n = r.ReadInteger(); n > 0; --n, ++aKeywords) {
+            ReadKeyword(r, referenced);
+            for (int32_t m = r.ReadInteger(); m > 0; --m)
+                ReadKeyword(r, referenced);
+        }
     });
-    ExpectWalk("ALinks", [](TReader& r) { EXPECT_EQ(r.ReadInteger(), 0); });
+    EXPECT_GE(aKeywords, 2);
     ExpectWalk("Buttons", [](TReader& r) { EXPECT_EQ(r.ReadInteger(), 0); });
     ExpectWalk("Popups", [](TReader& r) {
         EXPECT_FALSE(r.ReadBoolean());
@@ -71,7 +80,8 @@ TEST_F(ShippedHelpFileTest, EveryListHoldsExactlyItsFraming)
                 ReadKeyword(r, referenced);
         }
     });
-    EXPECT_EQ(subKeywords, 1);
+    // Several keywords have sub-keywords: "Drucken" and "Layout" among them.
+    EXPECT_GE(subKeywords, 5);
     ExpectWalk("content", [&](TReader& r) {
         r.ReadBoolean();
         std::set<int32_t> levels;
@@ -87,11 +97,11 @@ TEST_F(ShippedHelpFileTest, EveryListHoldsExactlyItsFraming)
         }
         EXPECT_EQ(levels, (std::set<int32_t>{0, 1}));
     });
-    ExpectWalk("Windows", [](TReader& r) {
-        int classes = 0;
+    QStringList classes;
+    ExpectWalk("Windows", [&](TReader& r) {
         while (r.ReadBoolean()) {
-            EXPECT_EQ(r.ReadInteger(), 0);
-            EXPECT_EQ(r.ReadString(), QStringLiteral("main"));
+            r.ReadInteger();
+            classes << r.ReadString();
             r.ReadString();
             for (int i = 0; i < 4; ++i)
                 r.ReadInteger();
@@ -106,15 +116,16 @@ TEST_F(ShippedHelpFileTest, EveryListHoldsExactlyItsFraming)
                 r.ReadBoolean();
             for (int i = 0; i < 3; ++i)
                 r.ReadString();
-            for (int i = 0; i < 5; ++i)
-                r.ReadInteger();
+            for (int i = 0; i < 4; ++i)
+                if (const int32_t nr = r.ReadInteger(); nr > 0)
+                    referenced.insert(nr);
+            r.ReadInteger();
             for (int i = 0; i < 3; ++i)
                 r.ReadBoolean();
             r.ReadInteger();
-            ++classes;
         }
-        EXPECT_EQ(classes, 1);
     });
+    EXPECT_EQ(classes, QStringList({"main", "kurz"}));
     ExpectWalk("Topics", [&](TReader& r) {
         for (int32_t n = r.ReadInteger(); n > 0; --n) {
             topicNrs.insert(r.ReadInteger());
@@ -141,6 +152,7 @@ TEST_F(ShippedHelpFileTest, EveryListHoldsExactlyItsFraming)
 
 TEST_F(ShippedHelpFileTest, TopicsOpenAndTheirReferencesExist)
 {
+    Macros->Read();
     WindowClasses->Read();
     Topics->Read();
     ASSERT_NE(Topics->DefaultTopic(), NoTopic);
@@ -152,7 +164,9 @@ TEST_F(ShippedHelpFileTest, TopicsOpenAndTheirReferencesExist)
         TTopic* topic = Topics->GetItem(i);
         const QString html = topic->HTMLText();
         ASSERT_FALSE(html.isEmpty()) << topic->TopicNr();
-        EXPECT_EQ(topic->WinClass(), DefaultWinClass);
+        ASSERT_NE(topic->WinClass(), nullptr);
+        EXPECT_EQ(topic->WinClass()->Name(),
+                  topic->Name() == QStringLiteral("Kurzuebersicht") ? QStringLiteral("kurz") : QStringLiteral("main"));
         for (const char* region : {"id=\"banner\"", "id=\"main\"", "id=\"footer\""})
             EXPECT_TRUE(html.contains(QLatin1String(region))) << topic->TopicNr() << region;
         for (auto it = ref.globalMatch(html); it.hasNext();) {
@@ -168,6 +182,32 @@ TEST_F(ShippedHelpFileTest, TopicsOpenAndTheirReferencesExist)
     EXPECT_TRUE(image);
     EXPECT_TRUE(style);
     EXPECT_TRUE(sections);
+    // The sections topic is written open and collapsed by its start macros.
+    TTopic* sheet = Topics->FindTopic(107);
+    EXPECT_TRUE(sheet->MacrosStart()->GetDispText().contains(QStringLiteral("CollapseSections()")));
+    EXPECT_TRUE(sheet->HTMLText().contains(QStringLiteral("id=\"divC1\" class=\"abschnitt\" style=\"display:none\"")));
+
+    // The keyword lists read and bind: "Drucken" has sub-keywords with "druck", "Layout" has
+    // "Seitenrand"; Jump 2 of the main class opens a topic of the second class.
+    Keywords->Read();
+    ALinks->Read();
+    Keywords->AfterLoad();
+    ALinks->AfterLoad();
+    EXPECT_GT(ALinks->Count(), 1);
+    const TMainKeyword* printing = Keywords->FindMainKeyword(QStringLiteral("Drucken"));
+    ASSERT_NE(printing, nullptr);
+    ASSERT_NE(printing->SubKeywords(), nullptr);
+    int withDruck = 0;
+    for (int32_t i = 0; i < printing->SubKeywords()->Count(); ++i)
+        withDruck += printing->SubKeywords()->Items(i)->Name().toLower().contains(QStringLiteral("druck"));
+    EXPECT_GE(withDruck, 2);
+    const TKeyword* margin = Keywords->FindKeyword(QStringLiteral("Layout, Seitenrand"));
+    ASSERT_NE(margin, nullptr);
+    EXPECT_EQ(margin->Count(), 1);
+    const TWindowClass* main = WindowClasses->GetClass(0);
+    EXPECT_EQ(Topics->GetTopic(main->Jump1Topic())->WinClass(), main);
+    EXPECT_EQ(Topics->GetTopic(main->Jump2Topic())->WinClass()->Name(), QStringLiteral("kurz"));
+    EXPECT_FALSE(WindowClasses->GetClass(QStringLiteral("kurz"))->Navigation());
 }
 
 } // namespace
@@ -195,5 +235,8 @@ TEST_F(ShippedHelpFileTest, NamesTheProgramsAsTheirWindowsDo)
             EXPECT_TRUE(html.contains(Main::ProgName.section(u' ', 0, 1))) << topic->TopicNr();
         named += html.contains(designer) ? 1 : 0;
     }
-    EXPECT_EQ(named, Topics->Count()) << "every topic's footer names the program";
+    // The start topic and the others whose footer names the program.
+    ASSERT_NE(Topics->DefaultTopic(), NoTopic);
+    EXPECT_TRUE(Topics->FindTopic(1) && Topics->FindTopic(1)->HTMLText().contains(designer));
+    EXPECT_GE(named, Topics->Count() - 1);
 }

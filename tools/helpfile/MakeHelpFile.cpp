@@ -2,7 +2,10 @@
 // file per topic under topics/, pictures under images/ and style sheets under styles/.
 // Usage: MakeHelpFile <help folder> <help file>
 
+#include "foundation/Exceptions.h"
 #include "foundation/Filer.h"
+#include "viewer/MacroStuff.h"
+#include "viewer/MacroTypes.h"
 
 #include <QtCore/QBuffer>
 #include <QtCore/QDir>
@@ -15,7 +18,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <algorithm>
 #include <functional>
+#include <memory>
 #include <stdexcept>
 #include <vector>
 
@@ -29,6 +34,8 @@ struct TTopicSource
     QString Caption;
     int32_t WinClass = 0;
     QString File;
+    int32_t MacrosStart = -1;
+    int32_t MacrosLeave = -1;
 };
 
 struct TKeywordSource
@@ -70,6 +77,54 @@ std::vector<int32_t> Numbers(const QString& Text)
     for (const QString& part : Text.split(u',', Qt::SkipEmptyParts))
         list.push_back(part.trimmed().toInt());
     return list;
+}
+
+// The tool-bar buttons by their captions, with their bits in the window class.
+uint32_t ButtonBits(const QString& Names)
+{
+    static const QMap<QString, uint32_t> bits = {
+        {QStringLiteral("Ausblenden"), 2},
+        {QStringLiteral("Zurück"), 4},
+        {QStringLiteral("Vorwärts"), 8},
+        {QStringLiteral("Abbrechen"), 16},
+        {QStringLiteral("Aktualisieren"), 32},
+        {QStringLiteral("Startseite"), 64},
+        {QStringLiteral("Optionen"), 4096},
+        {QStringLiteral("Drucken"), 8192},
+        {QStringLiteral("Sprung 1"), 262144},
+        {QStringLiteral("Sprung 2"), 524288},
+        {QStringLiteral("Schriftgröße"), 1048576},
+        {QStringLiteral("Nächstes"), 2097152},
+        {QStringLiteral("Vorheriges"), 4194304},
+    };
+    uint32_t result = 0;
+    for (const QString& name : Names.split(u',', Qt::SkipEmptyParts)) {
+        const auto found = bits.find(name.trimmed());
+        if (found == bits.end())
+            Fail(QStringLiteral("unknown button: ") + name);
+        result |= *found;
+    }
+    return result;
+}
+
+void WriteKeywords(TWriter& w, const std::vector<TKeywordSource>& Keywords)
+{
+    auto record = [&w](const TKeywordSource& k, int32_t id) {
+        w.WriteInteger(id);
+        w.WriteString(k.Name);
+        w.WriteInteger(int32_t(k.Topics.size()));
+        for (const int32_t nr : k.Topics)
+            w.WriteInteger(nr);
+    };
+    w.WriteInteger(int32_t(Keywords.size()));
+    int32_t id = 1;
+    for (const TKeywordSource& k : Keywords) {
+        record(k, id++);
+        w.WriteInteger(int32_t(k.Subs.size()));
+        int32_t subID = 1;
+        for (const TKeywordSource& s : k.Subs)
+            record(s, subID++);
+    }
 }
 
 class TZipOut
@@ -117,8 +172,22 @@ int main(int argc, char** argv)
     QMap<QString, QString> info;
     std::vector<QStringList> windows, contents;
     std::vector<TTopicSource> topics;
-    std::vector<TKeywordSource> keywords;
+    std::vector<TKeywordSource> keywords, aKeywords;
     int32_t defaultTopic = 0;
+    // The macro lists from their texts, read by the viewer's own table: a name or value the viewer
+    // would refuse stops the build.
+    MacroInfos = new TMacroInfos();
+    std::vector<std::unique_ptr<TMacroCalls>> macroLists;
+    int32_t startupMacros = -1;
+    const auto listNumber = [&](const QString& Text) {
+        if (Text.trimmed().isEmpty())
+            return int32_t(-1);
+        bool ok = false;
+        const int32_t nr = Text.trimmed().toInt(&ok);
+        if (!ok)
+            Fail(QStringLiteral("no macro list number: ") + Text);
+        return nr;
+    };
     QString section;
     const QStringList lines = QString::fromUtf8(ReadAll(folder + QStringLiteral("/Hilfe.txt"))).split(u'\n');
     for (const QString& raw : lines) {
@@ -132,21 +201,41 @@ int main(int argc, char** argv)
         const QStringList f = line.split(u'|');
         if (section == QStringLiteral("Hilfe") && f.size() == 2) {
             info[f[0]] = f[1];
-        } else if (section == QStringLiteral("Fenster") && f.size() == 8) {
+        } else if (section == QStringLiteral("Fenster") && f.size() == 16) {
             windows.push_back(f);
-        } else if (section == QStringLiteral("Themen") && f.size() == 6) {
+        } else if (section == QStringLiteral("Themen") && (f.size() == 6 || f.size() == 8)) {
             topics.push_back({f[0].toInt(), f[1], f[2].toInt(), f[3], f[4].toInt(), f[5]});
+            if (f.size() == 8) {
+                topics.back().MacrosStart = listNumber(f[6]);
+                topics.back().MacrosLeave = listNumber(f[7]);
+            }
+        } else if (section == QStringLiteral("Makros") && f.size() >= 3) {
+            const bool isLink = f[1] == QStringLiteral("ja");
+            std::unique_ptr<TMacroCalls> calls = isLink ? std::make_unique<TMacroLink>() : std::make_unique<TMacroCalls>();
+            calls->SetIntID(listNumber(f[0]));
+            try {
+                calls->AddCalls(QStringList(f.mid(2)).join(u'|'));
+            } catch (const Exception& e) {
+                Fail(QStringLiteral("macro list %1: %2").arg(f[0], e.Message()));
+            }
+            if (calls->IsEmpty())
+                Fail(QStringLiteral("macro list without calls: ") + line);
+            macroLists.push_back(std::move(calls));
+        } else if (section == QStringLiteral("Startmakros")) {
+            startupMacros = listNumber(line);
         } else if (section == QStringLiteral("Standardthema")) {
             defaultTopic = line.toInt();
         } else if (section == QStringLiteral("Inhalt") && f.size() == 4) {
             contents.push_back(f);
-        } else if (section == QString::fromUtf8("Stichwörter") && f.size() == 2) {
+        } else if ((section == QString::fromUtf8("Stichwörter") || section == QString::fromUtf8("A-Stichwörter"))
+                   && f.size() == 2) {
+            std::vector<TKeywordSource>& list = section.startsWith(u'A') ? aKeywords : keywords;
             if (f[0].startsWith(u'>')) {
-                if (keywords.empty())
+                if (list.empty())
                     Fail(QStringLiteral("sub-keyword without keyword: ") + line);
-                keywords.back().Subs.push_back({f[0].mid(1), Numbers(f[1]), {}});
+                list.back().Subs.push_back({f[0].mid(1), Numbers(f[1]), {}});
             } else {
-                keywords.push_back({f[0], Numbers(f[1]), {}});
+                list.push_back({f[0], Numbers(f[1]), {}});
             }
         } else {
             Fail(QStringLiteral("unexpected line in [") + section + QStringLiteral("]: ") + line);
@@ -154,6 +243,14 @@ int main(int argc, char** argv)
     }
     if (topics.empty() || windows.empty())
         Fail(QStringLiteral("the description names no topics or no windows"));
+    const auto known = [&](int32_t Nr) {
+        return Nr < 0 || std::any_of(macroLists.begin(), macroLists.end(), [Nr](const auto& L) { return L->IntID() == Nr; });
+    };
+    if (!known(startupMacros))
+        Fail(QStringLiteral("no macro list %1 for the start").arg(startupMacros));
+    for (const TTopicSource& t : topics)
+        if (!known(t.MacrosStart) || !known(t.MacrosLeave))
+            Fail(QStringLiteral("topic %1 names a macro list that is not there").arg(t.Nr));
 
     const QString temp = target + QStringLiteral(".new");
     QFile::remove(temp);
@@ -170,13 +267,14 @@ int main(int argc, char** argv)
                 w.WriteInteger(int32_t(0));
             }),
             true);
-    // Macros, A-keywords and buttons: none; the start-up list is none (-1).
-    zip.Add(QStringLiteral("Macros.data"), Stream([](TWriter& w) {
-                w.WriteInteger(int32_t(0));
-                w.WriteInteger(int32_t(-1));
+    zip.Add(QStringLiteral("Macros.data"), Stream([&](TWriter& w) {
+                std::vector<const TMacroCalls*> lists;
+                for (const auto& calls : macroLists)
+                    lists.push_back(calls.get());
+                TMacros::Write(w, lists, startupMacros);
             }),
             true);
-    zip.Add(QStringLiteral("ALinks.data"), Stream([](TWriter& w) { w.WriteInteger(int32_t(0)); }), true);
+    zip.Add(QStringLiteral("ALinks.data"), Stream([&](TWriter& w) { WriteKeywords(w, aKeywords); }), true);
     zip.Add(QStringLiteral("Buttons.data"), Stream([](TWriter& w) { w.WriteInteger(int32_t(0)); }), true);
     // Pop-ups: no styles, no texts.
     zip.Add(QStringLiteral("Popups.data"), Stream([](TWriter& w) {
@@ -193,21 +291,24 @@ int main(int argc, char** argv)
                     w.WriteString(f[2]);
                     for (int i = 3; i <= 6; ++i)
                         w.WriteInteger(f[i].toInt());
+                    const bool navigation = f[8] == QStringLiteral("ja");
                     // user save, navigation, content closed, auto-sync, menu, auto show/hide,
                     // search, advanced and favourites tabs
-                    for (const bool b : {false, true, false, true, true, false, true, false, true})
+                    for (const bool b : {false, navigation, false, true, true, false, true, false, true})
                         w.WriteBoolean(b);
-                    w.WriteInteger(int32_t(0));      // default navigation tab
-                    w.WriteInteger(f[7].toInt());     // navigation width
-                    w.WriteInteger(int64_t(2 | 4 | 8 | 64 | 8192)); // hide/show, back, forward, home, print
-                    w.WriteString(QString());
-                    w.WriteString(QString());
+                    w.WriteInteger(int32_t(0));                // default navigation tab
+                    w.WriteInteger(f[7].toInt());              // navigation width
+                    w.WriteInteger(int64_t(ButtonBits(f[9]))); // tool-bar buttons
+                    w.WriteString(f[10]);                      // jump texts
+                    w.WriteString(f[12]);
                     for (int i = 0; i < 3; ++i)
-                        w.WriteBoolean(true);
+                        w.WriteBoolean(true); // jumps and home show topics
                     for (int i = 0; i < 3; ++i)
                         w.WriteString(QString());
-                    for (int i = 0; i < 4; ++i)
-                        w.WriteInteger(int32_t(0)); // jump topics, default and home topic
+                    w.WriteInteger(f[11].toInt()); // jump 1, jump 2, default and home topic
+                    w.WriteInteger(f[13].toInt());
+                    w.WriteInteger(f[15].toInt());
+                    w.WriteInteger(f[14].toInt());
                     w.WriteInteger(int32_t(-1));    // no macro list
                     w.WriteBoolean(false);
                     w.WriteBoolean(false);
@@ -229,8 +330,8 @@ int main(int argc, char** argv)
                     w.WriteInteger(int32_t(0)); // A/K links
                     w.WriteInteger(int32_t(0)); // related-topics links
                     w.WriteInteger(int32_t(0)); // macro links
-                    w.WriteInteger(int32_t(-1)); // start macros
-                    w.WriteInteger(int32_t(-1)); // leave macros
+                    w.WriteInteger(t.MacrosStart);
+                    w.WriteInteger(t.MacrosLeave);
                 }
                 w.WriteInteger(defaultTopic);
                 w.WriteBoolean(false); // no link targets
@@ -253,25 +354,7 @@ int main(int argc, char** argv)
             }),
             true);
 
-    zip.Add(QStringLiteral("Keywords.data"), Stream([&](TWriter& w) {
-                auto record = [&w](const TKeywordSource& k, int32_t id) {
-                    w.WriteInteger(id);
-                    w.WriteString(k.Name);
-                    w.WriteInteger(int32_t(k.Topics.size()));
-                    for (const int32_t nr : k.Topics)
-                        w.WriteInteger(nr);
-                };
-                w.WriteInteger(int32_t(keywords.size()));
-                int32_t id = 1;
-                for (const TKeywordSource& k : keywords) {
-                    record(k, id++);
-                    w.WriteInteger(int32_t(k.Subs.size()));
-                    int32_t subID = 1;
-                    for (const TKeywordSource& s : k.Subs)
-                        record(s, subID++);
-                }
-            }),
-            true);
+    zip.Add(QStringLiteral("Keywords.data"), Stream([&](TWriter& w) { WriteKeywords(w, keywords); }), true);
 
     for (const TTopicSource& t : topics)
         zip.Add(QStringLiteral("topics\\%1.html").arg(t.Nr), ReadAll(folder + QStringLiteral("/topics/") + t.File),
@@ -287,5 +370,8 @@ int main(int argc, char** argv)
     QFile::remove(target);
     if (!QFile::rename(temp, target))
         Fail(QStringLiteral("cannot write ") + target);
+    macroLists.clear();
+    delete MacroInfos;
+    MacroInfos = nullptr;
     return 0;
 }

@@ -117,6 +117,15 @@ template <class O> void FuellungDlgRepeat(TFuellungDlgBuilder& B, const QString&
     B.Add(R);
 }
 
+// The program's thumbnails; a set of its own only where the program made none.
+const TGPPolygonBitmaps& FuellungDlgThumbnails()
+{
+    if (ShapeThumbnails)
+        return *ShapeThumbnails;
+    static const TGPPolygonBitmaps own;
+    return own;
+}
+
 TRow FuellungDlgLine(const char* Name, const QString& Caption, std::function<TLineStyle*()> Line)
 {
     TRow R = Row(rkLine, Name, Caption);
@@ -1142,12 +1151,9 @@ void TDlgFuellung::BuildPages2(TFuellungDlgBuilder& B)
         Forms->SetDefaultColWidth(ScaleDpi(40));
         Forms->SetDefaultRowHeight(ScaleDpi(40));
         Forms->SetColCount(std::max(1, ScaleDpi(360) / ScaleDpi(40)));
-        TGPPolygonBitmaps().FillClipForms([Forms](const TIntegerDynArray& Values) {
-            Forms->Fill(Values);
-        });
+        FuellungDlgThumbnails().FillClipForms([Forms](const TIntegerDynArray& Values) { Forms->Fill(Values); });
         Forms->OnDrawCell = [](TBitmapGrid* G, int32_t, int32_t, intptr_t Value, const TRect& Rect, TGridDrawState) {
-            static const TGPPolygonBitmaps Thumbnails;
-            Thumbnails.DrawClipForm(G->Canvas(), Rect, int32_t(Value));
+            FuellungDlgThumbnails().DrawClipForm(G->Canvas(), Rect, int32_t(Value));
         };
         Forms->OnSelectCell = [this, O](TBitmapGrid*, int32_t, int32_t, intptr_t Value) {
             if (FUpdating || !O())

@@ -153,7 +153,7 @@ const FaceTable& Table()
             return;
         FcPattern* pattern = FcPatternCreate();
         FcPatternAddBool(pattern, FC_SCALABLE, FcTrue);
-        FcObjectSet* objects = FcObjectSetBuild(FC_FAMILY, FC_STYLE, FC_FILE, FC_INDEX, nullptr);
+        FcObjectSet* objects = FcObjectSetBuild(FC_FAMILY, FC_STYLE, FC_FILE, FC_INDEX, FC_FONTFORMAT, nullptr);
         FcFontSet* set = FcFontList(nullptr, pattern, objects);
         FcObjectSetDestroy(objects);
         FcPatternDestroy(pattern);
@@ -167,6 +167,11 @@ const FaceTable& Table()
             int index = 0;
             FcPatternGetInteger(font, FC_INDEX, 0, &index);
             if (rec.Family.isEmpty() || file.isEmpty() || rec.Family.size() >= LF_FACESIZE)
+                continue;
+            // Only SFNT faces are kept; the others (Type 1 above all, which FreeType decrypts in
+            // full on opening) are passed over without being opened.
+            const QString format = PatternString(font, FC_FONTFORMAT, 0);
+            if (!format.isEmpty() && format != QLatin1String("TrueType") && format != QLatin1String("CFF"))
                 continue;
             rec.File = QFile::encodeName(file);
             rec.Index = index;

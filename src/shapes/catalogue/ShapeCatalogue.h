@@ -117,7 +117,19 @@ enum class TCatalogueInnerRule : uint8_t
     Calc,      // CalcInnerRect after the parts
     Points,    // SetInnerRectPoints(TL, BR)
     MidPoints, // SetInnerRectMidPoints(I, J)
+    Corners,   // SetInnerRectPoints from Corners
 };
+
+// One coordinate of a corner: the constant Value, or the x or y of part Part's midpoint.
+struct TCatalogueCornerCoord
+{
+    int32_t Part = -1;
+    bool Y = false;
+    float Value = 0;
+};
+TCatalogueCornerCoord CatalogueMidX(int32_t Part);
+TCatalogueCornerCoord CatalogueMidY(int32_t Part);
+TCatalogueCornerCoord CatalogueConst(float Value);
 
 struct TCatalogueInnerRect
 {
@@ -125,12 +137,15 @@ struct TCatalogueInnerRect
     TGPRectF Rect;
     TGPPointF TL, BR;
     int32_t I = 0, J = 0;
+    // Top-left x and y, bottom-right x and y.
+    std::array<TCatalogueCornerCoord, 4> Corners{};
 };
 
 TCatalogueInnerRect CatalogueRect(float X, float Y, float Width, float Height);
 TCatalogueInnerRect CatalogueCalcRect();
 TCatalogueInnerRect CatalogueRectPoints(const TGPPointF& TL, const TGPPointF& BR);
 TCatalogueInnerRect CatalogueRectMidPoints(int32_t I, int32_t J);
+TCatalogueInnerRect CatalogueRectMidCorners(const std::array<TCatalogueCornerCoord, 4>& Corners);
 
 struct TCatalogueEntry
 {
@@ -170,6 +185,9 @@ const TCatalogueTemplate* CatalogueTemplate(int32_t Form);
 // that is missing, a border index that names no part, a gap or open end the entry does not name.
 // Empty for a sound entry. Refused entries build the rectangle.
 QString CatalogueEntryError(int32_t Form);
+
+// The single-outline forms from the card suits to the aeroplanes (159 to 232 less the composites).
+void RegisterCatalogueSuitsToPlanes();
 
 // The generic builders the registry puts in the dispatcher's tables.
 void BuildCatalogueOutline(TGPExtPolygon& Polygon);

@@ -316,3 +316,26 @@ TCatalogueInnerRect CatalogueRectMidPoints(int32_t I, int32_t J)
     r.J = J;
     return r;
 }
+
+TCatalogueCornerCoord CatalogueMidX(int32_t Part)
+{
+    return {Part, false, 0};
+}
+
+TCatalogueCornerCoord CatalogueMidY(int32_t Part)
+{
+    return {Part, true, 0};
+}
+
+TCatalogueCornerCoord CatalogueConst(float Value)
+{
+    return {-1, false, Value};
+}
+
+TCatalogueInnerRect CatalogueRectMidCorners(const std::array<TCatalogueCornerCoord, 4>& Corners)
+{
+    TCatalogueInnerRect r;
+    r.Rule = TCatalogueInnerRule::Corners;
+    r.Corners = Corners;
+    return r;
+}

@@ -83,6 +83,17 @@ void CatApplyInnerRect(TGPExtPolygon& Polygon, const TCatalogueInnerRect& Rule)
     case TCatalogueInnerRule::MidPoints:
         Polygon.SetInnerRectMidPoints(Rule.I, Rule.J);
         break;
+    case TCatalogueInnerRule::Corners: {
+        const auto coord = [&Polygon](const TCatalogueCornerCoord& C) {
+            if (C.Part < 0)
+                return C.Value;
+            const TGPPointF mid = Polygon.Parts(C.Part)->MidPoint();
+            return C.Y ? mid.Y : mid.X;
+        };
+        const auto& c = Rule.Corners;
+        Polygon.SetInnerRectPoints({coord(c[0]), coord(c[1])}, {coord(c[2]), coord(c[3])});
+        break;
+    }
     }
 }
 
@@ -137,11 +148,16 @@ QString CatCheckIndices(const TCatalogueEntry& Entry, int32_t PartCount)
         for (int32_t index : *list)
             if (index < 0 || index >= PartCount)
                 return QStringLiteral("Die %1 Randliste nennt Teil %2, den es nicht gibt").arg(QLatin1String(name)).arg(index);
-    if (Entry.InnerRect.Rule == TCatalogueInnerRule::MidPoints) {
-        for (int32_t index : {Entry.InnerRect.I, Entry.InnerRect.J})
-            if (index < 0 || index >= PartCount)
-                return QStringLiteral("Das Textrechteck nennt Teil %1, den es nicht gibt").arg(index);
-    }
+    std::vector<int32_t> named;
+    if (Entry.InnerRect.Rule == TCatalogueInnerRule::MidPoints)
+        named = {Entry.InnerRect.I, Entry.InnerRect.J};
+    if (Entry.InnerRect.Rule == TCatalogueInnerRule::Corners)
+        for (const TCatalogueCornerCoord& c : Entry.InnerRect.Corners)
+            if (c.Part >= 0)
+                named.push_back(c.Part);
+    for (int32_t index : named)
+        if (index < 0 || index >= PartCount)
+            return QStringLiteral("Das Textrechteck nennt Teil %1, den es nicht gibt").arg(index);
     return {};
 }
 

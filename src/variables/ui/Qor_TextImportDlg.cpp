@@ -616,7 +616,9 @@ void TFrmTextImport::FitColumns()
     bold.setBold(true);
     const QFontMetrics bfm(bold);
     SGTrenner->verticalHeader()->setDefaultSectionSize(fm.height() + 1 + 2);
-    const int rows = FModel->rowCount();
+    // the columns fit the first rows only, so that the preview of a large file stays responsive
+    constexpr int SampleRows = 1000;
+    const int rows = std::min(FModel->rowCount(), SampleRows);
     const int columns = FModel->columnCount();
     std::vector<int> widths(size_t(std::max(columns, 0)), 0);
     // row by row, so that the model splits each line once; a text too short to be wider than

@@ -1,8 +1,11 @@
 #include "viewer/htmledit/PelHTMLEdit.h"
 
 #include "foundation/Filer.h"
+#include "platform/html/MarkupDocument.h"
+#include "viewer/HtmlStreams.h"
 #include "viewer/htmledit/HtmlStyles.h"
 
+#include <QtCore/QBuffer>
 #include <QtCore/QTimer>
 
 #include <algorithm>
@@ -45,7 +48,8 @@ void THtmlEditors::WordIsCorrect(const QString& Word) const
 }
 
 TPelHTMLEdit::TPelHTMLEdit(QWidget* AOwner)
-    : THtmlView(AOwner), FHasStyles(std::make_unique<THtmlFontStyles>()), FAllStyles(std::make_unique<THtmlFontStyles>())
+    : THtmlView(AOwner), FHasStyles(std::make_unique<THtmlFontStyles>()), FAllStyles(std::make_unique<THtmlFontStyles>()),
+      FMarkup(std::make_unique<TMarkupDocument>())
 {
     SetUnspecifiedFontStyles(*FHasStyles);
     *FAllStyles = *FHasStyles;
@@ -55,6 +59,11 @@ TPelHTMLEdit::TPelHTMLEdit(QWidget* AOwner)
     FSpellTimer = new QTimer(this);
     FSpellTimer->setInterval(1000);
     OnLoaded = [this](const THtmlDocument& Document) { DocumentLoaded(Document); };
+    // Linked style sheets are read where the view reads them: from the viewer's stream server.
+    FMarkup->SheetLoader = [](const QString& Href) {
+        QBuffer* stream = nullptr;
+        return StreamServer()->GetStream(Href, stream) && stream ? QString::fromUtf8(stream->data()) : QString();
+    };
 }
 
 TPelHTMLEdit::~TPelHTMLEdit()
@@ -92,7 +101,15 @@ void TPelHTMLEdit::SetSpellCheck(bool Value)
 void TPelHTMLEdit::SetSource(const QString& Value)
 {
     FSource = Value;
-    LoadSource(Value);
+    // The paragraph tags are cleaned on the control's own model; the view gets the text as it
+    // came unless that changed it.
+    // A text nested too deep for the model goes to the view as it came.
+    const bool parsed = FMarkup->Parse(Value);
+    const uint64_t version = FMarkup->Version();
+    if (parsed)
+        CorrectParaTags();
+    FLoadedText = FMarkup->Version() == version ? Value : FMarkup->Serialize();
+    LoadSource(FLoadedText);
 }
 
 void TPelHTMLEdit::DocumentLoaded(const THtmlDocument& Document)
@@ -103,7 +120,6 @@ void TPelHTMLEdit::DocumentLoaded(const THtmlDocument& Document)
     FDocument3 = Document;
     FBodyElement = {};
     FLastFontInsert = {};
-    CorrectParaTags();
     FCheckOnMove = false;
     if (OnSetSource)
         OnSetSource(this);

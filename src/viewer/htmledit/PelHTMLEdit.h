@@ -18,7 +18,16 @@ class QTimer;
 class TReader;
 class TWriter;
 class TPelHTMLEdit;
-class TMarkupPointer; // edit mode
+class TMarkupDocument;
+class TMarkupElement;
+class TMarkupLayout;
+class TMarkupPointer;
+class TMarkupRange;
+class TMarkupSelection;
+class TMarkupStyle;
+using PMarkupElement = std::shared_ptr<TMarkupElement>;
+using PMarkupPointer = std::shared_ptr<TMarkupPointer>;
+using PMarkupRange = std::shared_ptr<TMarkupRange>;
 class TSpellHighlights;
 class TSpellMenu;
 struct THtmlFontStyles;
@@ -98,6 +107,8 @@ public:
     void SetSpellCheck(bool Value);
 
     QString Source() const { return FSource; }
+    // The text the view was given for the source: the source itself, or its cleaned form.
+    QString LoadedText() const { return FLoadedText; }
     // Loads the text and attaches the control to its document.
     virtual void SetSource(const QString& Value);
     int SelStart() const;
@@ -124,9 +135,135 @@ public:
     void UndoSave(TWriter& Writer) const;
     void UndoRestore(TReader& Reader);
 
-    // Edit mode fills these; in browse mode they do nothing.
-    void CorrectParaTags() {}
+    // Edit mode fills this; in browse mode it does nothing.
     void UpdateBehaviors() {}
+
+    // The control's own model of the document (parsed from every source) and its markup services.
+    TMarkupDocument* MarkupServices() const { return FMarkup.get(); }
+    // Answers what only a laid-out view knows; without one, point queries answer null.
+    void SetLayout(TMarkupLayout* Layout) { FLayout = Layout; }
+
+    // Element queries.
+    PMarkupElement GetCurrentElement();
+    PMarkupElement GetCurrentElement2() { return GetCurrentElement(); }
+    PMarkupElement GetSelectedElement() { return GetCurrentElement(); }
+    PMarkupElement GetCurrentImgElement();
+    PMarkupElement GetElementType(const QString& Name, PMarkupElement CurrentElement = nullptr);
+    PMarkupElement GetDivElement(const PMarkupElement& CurrentElement = nullptr);
+    PMarkupElement GetFontElement(const PMarkupElement& CurrentElement = nullptr);
+    PMarkupElement GetHRElement(const PMarkupElement& CurrentElement = nullptr);
+    PMarkupElement GetLIElement(const PMarkupElement& CurrentElement = nullptr);
+    PMarkupElement GetOLElement(const PMarkupElement& CurrentElement = nullptr);
+    PMarkupElement GetParaElement(const PMarkupElement& CurrentElement = nullptr);
+    PMarkupElement GetParaElement(bool FindPreTag, const PMarkupElement& CurrentElement);
+    PMarkupElement GetSpanElement(const PMarkupElement& CurrentElement = nullptr);
+    PMarkupElement GetTableElement(const PMarkupElement& CurrentElement = nullptr);
+    PMarkupElement GetTDElement(const PMarkupElement& CurrentElement = nullptr);
+    PMarkupElement GetTRElement(const PMarkupElement& CurrentElement = nullptr);
+    PMarkupElement GetULElement(const PMarkupElement& CurrentElement = nullptr);
+    PMarkupElement GetElement(const QString& TagName, const QString& ClassName, const PMarkupElement& CurrentElement = nullptr);
+    PMarkupElement FindParentElement(const PMarkupElement& Element, const QString& TagName);
+    PMarkupElement FindElement(const QString& TagName, const QString& Id);
+    PMarkupElement GetHrefElement(const PMarkupElement& CurrentElement = nullptr);
+    PMarkupElement GetDivTag();
+    PMarkupElement GetElementAtPoint(int X, int Y);
+    void GetAllTags(QStringList& Tags, const PMarkupElement& Element);
+    void GetAllTags(QStringList& Tags);
+    void GetParents(const PMarkupElement& Element, PMarkupElement& ParentAtStart, PMarkupElement& ParentAtEnd);
+    PMarkupPointer GetPointerTo(const PMarkupElement& Element, int Adjacency);
+    bool ElementIsBetween(const PMarkupElement& Element, const TMarkupPointer& SPtr, const TMarkupPointer& EPtr);
+    bool InSectionFrame(const PMarkupElement& CurrentElement = nullptr);
+
+    // Selection and caret.
+    void GetSelection(PMarkupPointer& SelStart, PMarkupPointer& SelEnd);
+    PMarkupPointer GetSelectionStart();
+    PMarkupPointer GetSelectionEnd();
+    std::vector<PMarkupElement> GetSelectedElements(const QString& TagName);
+    QString SelHTML();
+    QString GetSelOuterHTML();
+    bool RangeHasHtmlText(const QStringList& Strings);
+    QString GetWordWithCaret();
+    void SelectElement(const PMarkupElement& Element);
+    void SetSelection(const TMarkupPointer& SelStart, const TMarkupPointer& SelEnd);
+    void SetSelection(const PMarkupElement& Element);
+    void MoveCaretToPtr(const TMarkupPointer& Ptr, bool MakeVisible);
+    void MoveCaret(const TMarkupPointer& NewPos);
+    void MoveCaretToElement(const PMarkupElement& ToElement, bool MakeVisible);
+    void MoveCaretToElement(const PMarkupElement& ToElement, int Adj, bool MakeVisible);
+    bool MoveToPrevParaEnd();
+    bool MoveToPrevParaEnd(PMarkupElement& ScopedElement);
+    bool MoveToPrevParaEnd(PMarkupElement& ScopedElement, bool& NewParaTag);
+    void MoveToSectionText(const PMarkupElement& CurrentElement);
+
+    // Element insertion and splitting.
+    PMarkupElement CreateElement(int tagID, const QString& Attributes);
+    PMarkupElement CreateClonedElement(const PMarkupElement& Source);
+    PMarkupElement InsertElement(int TagID, const TMarkupPointer& InsertStart, const TMarkupPointer& InsertEnd,
+                                 const QString& HtmlText);
+    PMarkupElement InsertElement(int TagID, const QString& HtmlText);
+    PMarkupElement EncloseElement(int TagID, const QString& HtmlText);
+    void InsertElement(const PMarkupElement& Element);
+    void InsertElement(const PMarkupElement& Element, const PMarkupElement& StartTag, int StartAdj,
+                       const PMarkupElement& EndTag, int EndAdj);
+    void InsertElement(const PMarkupElement& Element, const PMarkupElement& OuterElement);
+    void AppendElement(const PMarkupElement& Parent, const PMarkupElement& Element);
+    PMarkupElement AppendElement(const PMarkupElement& Parent, int tagID, const QString& Attributes);
+    void DeleteElement(const PMarkupElement& Element, bool DelInnerHtml);
+    void InsertText(const QString& Text, const TMarkupPointer* InsertPos = nullptr);
+    void InsertText(const QString& Text, TMarkupRange& TxtRange);
+    void SetInnerHtml(const PMarkupElement& Element, const QString& InnerHtml);
+    // HTML pasted at the selection.
+    void InsertHTML(const QString& Html);
+    void SetSelOuterHTML(const QString& NewText, bool IsHtml);
+    PMarkupPointer GetInsertPos();
+    void SplitOuterElement(const PMarkupElement& OuterElement, TMarkupPointer* SplitPos);
+    void SplitScopedElements(TMarkupPointer& SplitPos);
+    void SplitParaElement(const PMarkupElement& ParaElement, TMarkupPointer& SplitPos);
+
+    // Markup walking and FONT reconciliation.
+    PMarkupPointer GetCaretPointer();
+    // The caret is the active end of the document's selection.
+    PMarkupPointer GetCaretAndPointer(TMarkupSelection*& Caret);
+    void FindNextElement(TMarkupPointer& M, const TMarkupPointer& Limit, PMarkupElement& Element, const QString& TagName);
+    void FindPrevElement(TMarkupPointer& M, const TMarkupPointer& Limit, PMarkupElement& Element, const QString& TagName);
+    bool FindNextTag(TMarkupPointer& M, const TMarkupPointer& Limit, const QString& TagName, PMarkupElement& Element);
+    void FindNextElementOfType(TMarkupPointer& M, const TMarkupPointer& Limit, PMarkupElement& Element, const QString& Name);
+    std::vector<PMarkupElement> GetParaChildren(const PMarkupElement& Element);
+    bool PlaceCaretInPara(const PMarkupElement& Element);
+    bool EnsureParaAt(TMarkupPointer& M, bool& NewParaTag, PMarkupElement Element);
+    bool EnsureParaAt(TMarkupPointer& M, const PMarkupElement& Element);
+    void EnsureTrailingPara();
+    static void MergeFontStyles(THtmlFontStyles& Target, const THtmlFontStyles& Source);
+    static void CopyFontStyleValues(TMarkupStyle& Target, const TMarkupStyle& Source);
+    void ApplyFontTagStyles(const PMarkupElement& Font, const THtmlFontStyles& Styles);
+    bool GetFontTagStyles(const PMarkupElement& Element, THtmlFontStyles& Styles);
+    void NormalizeInnerFontTags(const PMarkupElement& Font, const THtmlFontStyles& Styles);
+    void SplitOuterFontTag(const PMarkupElement& Outer, const PMarkupElement& Inner);
+    void AddFontTagStyle(const TMarkupStyle& Style);
+    void InsertSpanElement(const QString& ClassName, const TMarkupPointer& Start, PMarkupElement& Span,
+                           const TMarkupPointer& End);
+
+    // Font elements and styles of classes and rules.
+    void GetCurrentFontStyle(const PMarkupElement& Element, THtmlFontStyles& Styles);
+    void GetCurrentFontStyle(const TMarkupPointer& Pointer, THtmlFontStyles& Styles);
+    PMarkupElement CreateFontElement(const QString& CssText);
+    PMarkupElement CreateFontElement(const THtmlFontStyles& Styles);
+    PMarkupElement InsertFontElement(const THtmlFontStyles& Styles, const TMarkupPointer& Start, const TMarkupPointer& End);
+    PMarkupElement InsertFontElement(const TMarkupPointer& Start, const TMarkupPointer& End, const QString& CssText);
+    TMarkupStyle* FindRuleStyle(const QString& Name);
+    TMarkupStyle* GetClassStyle(const PMarkupElement& Element);
+    PMarkupElement InsertParaTag(const PMarkupElement& Element, bool AfterElement);
+    PMarkupElement ChangeElementToOtherTag(const PMarkupElement& Element, int NewTagID, const QString& CssText);
+    PMarkupElement ChangeElementToFontTag(const PMarkupElement& Element, const QString& CssText);
+
+    // Tag clean-up.
+    void ChangeObsoleteTags();
+    void DeleteObsoleteFontTags();
+    void CorrectCrossFontTags();
+    void CorrectOverlappedTags();
+    void CorrectOuterParaFonts();
+    void CorrectParaTags();
+    void CorrectListItems();
     // No spelling engine is loaded: every word is correct.
     bool WordIsCorrect(const QString&) const { return true; }
 
@@ -190,4 +327,7 @@ private:
     bool FDelKeyPressed = false;
     bool FBrowseMode = true;
     QString FSource;
+    QString FLoadedText;
+    std::unique_ptr<TMarkupDocument> FMarkup;
+    TMarkupLayout* FLayout = nullptr;
 };
