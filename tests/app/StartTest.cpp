@@ -1,4 +1,5 @@
 #include "StartSupport.h"
+#include "TestData.h"
 
 #include "app/LayoutDatei.h"
 #include "app/Qor_Infobox.h"
@@ -299,7 +300,7 @@ TEST(StartWindows, IdentityAndSwitches)
 // claims "*.kvl".
 TEST(StartWindows, TheDesktopEntryOpensLayoutFilesInTheDesigner)
 {
-    const QString Folder = QStringLiteral(QOR_TEST_DATA "/../../src/app/desktop/");
+    const QString Folder = TestDataPath("../../src/app/desktop/");
     SetQorIdentity();
     QFile Entry(Folder + QGuiApplication::desktopFileName() + ".desktop.in");
     ASSERT_TRUE(Entry.open(QIODevice::ReadOnly)) << Entry.fileName().toStdString();
