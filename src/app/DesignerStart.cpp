@@ -39,6 +39,7 @@
 #include <QtGui/QIcon>
 #include <QtGui/QStatusTipEvent>
 #include <QtCore/QDateTime>
+#include <QtCore/QFileInfo>
 #include <QtCore/QLibraryInfo>
 #include <QtCore/QLocale>
 #include <QtCore/QTranslator>
@@ -133,6 +134,18 @@ QString SwitchValue(const QString& Switch)
         if (P.startsWith(Prefix, Qt::CaseInsensitive))
             return P.mid(Prefix.size());
     }
+    return {};
+}
+
+QString StartLayoutFile()
+{
+    const QString File = SwitchValue(QStringLiteral("-file"));
+    if (!File.isEmpty() || ParamCount() < 1)
+        return File;
+    const QFileInfo First(ParamStr(1));
+    // The layout extension as the program writes it: ResolveFileName puts it on every name.
+    if (First.suffix() == QStringLiteral("kvl") && First.isFile())
+        return First.absoluteFilePath();
     return {};
 }
 

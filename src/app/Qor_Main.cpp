@@ -44,6 +44,7 @@
 #include <QtGui/QKeySequence>
 #include <QtGui/QPainter>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QScrollArea>
 #include <QtWidgets/QBoxLayout>
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QLabel>
@@ -800,12 +801,22 @@ void TFrmMain::CreatePanels()
     Row->setContentsMargins(2, 2, 2, 2);
     Row->setSpacing(3);
 
-    auto* Left = new QWidget(PnClient);
-    Left->setFixedWidth(250);
+    // The left column scrolls where the screen is lower than its groups, so that the window fits
+    // the screen and the lines under the canvas stay whole.
+    auto* LeftScroll = new QScrollArea(PnClient);
+    LeftScroll->setObjectName(QStringLiteral("PnLeftScroll"));
+    LeftScroll->setFrameShape(QFrame::NoFrame);
+    LeftScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    LeftScroll->setWidgetResizable(true);
+    LeftScroll->setFixedWidth(250);
+    LeftScroll->viewport()->setAutoFillBackground(false);
+    auto* Left = new QWidget(LeftScroll);
+    Left->setAutoFillBackground(false);
     auto* Column = new QVBoxLayout(Left);
     Column->setContentsMargins(0, 0, 0, 0);
     Column->setSpacing(3);
-    Row->addWidget(Left);
+    LeftScroll->setWidget(Left);
+    Row->addWidget(LeftScroll);
 
     PnFeldInspektor = new QWidget(Left);
     PnFeldInspektor->setObjectName(QStringLiteral("PnFeldInspektor"));
