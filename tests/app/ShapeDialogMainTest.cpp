@@ -4,6 +4,7 @@
 #include "DrawnFieldSupport.h"
 
 #include "controls/BitmapGrid.h"
+#include "controls/MyTabCtrls.h"
 #include "document/EditHelper.h"
 #include "document/Felder.h"
 #include "document/UndoRedo.h"
