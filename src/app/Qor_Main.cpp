@@ -45,6 +45,7 @@
 #include <QtGui/QPainter>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QScrollArea>
+#include <QtWidgets/QScrollBar>
 #include <QtWidgets/QBoxLayout>
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QLabel>
@@ -817,6 +818,12 @@ void TFrmMain::CreatePanels()
     Column->setSpacing(3);
     LeftScroll->setWidget(Left);
     Row->addWidget(LeftScroll);
+    // The column keeps its width: a scroll bar, when one is needed, is added beside it.
+    Left->setFixedWidth(250);
+    QScrollBar* LeftBar = LeftScroll->verticalScrollBar();
+    connect(LeftBar, &QScrollBar::rangeChanged, LeftScroll, [LeftScroll, LeftBar](int, int Max) {
+        LeftScroll->setFixedWidth(250 + (Max > 0 ? LeftBar->sizeHint().width() : 0));
+    });
 
     PnFeldInspektor = new QWidget(Left);
     PnFeldInspektor->setObjectName(QStringLiteral("PnFeldInspektor"));
