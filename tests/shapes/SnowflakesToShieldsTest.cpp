@@ -652,4 +652,274 @@ TEST(SnowflakesToShields, TextInTheWaveShieldFollowsItsTopWave)
     EXPECT_GT(lowest - highest, 10) << "the top of the text is bent";
 }
 
+
+// ---------------------------------------------------------------- drawn forms
+
+struct TDrawn
+{
+    int32_t Form;
+    // Points the descriptions name; each is a part end.
+    std::vector<TGPPointF> Named;
+    // The named points where the outline may turn sharply (ears, notches, tips, cuts).
+    std::vector<TGPPointF> Corners;
+    // Mirrors or turns with the largest distance the figure allows.
+    std::vector<std::pair<TCatalogueTransform, double>> Symmetry;
+};
+
+const std::vector<TDrawn>& Drawn()
+{
+    using T = TCatalogueTransform;
+    const auto lr = [](double d) { return std::pair{T::MirrorLeftRight, d}; };
+    const auto tb = [](double d) { return std::pair{T::MirrorTopBottom, d}; };
+    const auto pt = [](double d) { return std::pair{T::TurnHalf, d}; };
+    const auto turn = [](double d) { return std::pair{T::TurnRight, d}; };
+    static const std::vector<TDrawn> drawn = {
+        {266,
+         {{0.497f, 1}, {0, 0.227f}, {1, 0.227f}, {0.064f, 0.109f}, {0.932f, 0.109f}, {0.497f, 0}, {0.289f, 0.132f},
+          {0.709f, 0.132f}, {0.129f, 0.452f}, {0.869f, 0.452f}, {0.053f, 0.7f}, {0.942f, 0.7f}, {0.083f, 0.825f},
+          {0.912f, 0.825f}, {0.171f, 0.883f}, {0.289f, 0.905f}, {0.407f, 0.932f}, {0.825f, 0.883f}, {0.706f, 0.905f},
+          {0.585f, 0.932f}},
+         {{0.497f, 1}, {0.497f, 0}, {0.064f, 0.109f}, {0.932f, 0.109f}, {0, 0.227f}, {1, 0.227f}},
+         {lr(0.006)}},
+        {268,
+         {{0, 0.146f}, {1, 0.146f}, {0.062f, 0.069f}, {0.94f, 0.069f}, {0.499f, 0}, {0.278f, 0.109f}, {0.724f, 0.109f},
+          {0.336f, 0.959f}, {0.219f, 0.779f}, {0.178f, 0.546f}, {0.132f, 0.316f}, {0.868f, 0.316f}, {0.824f, 0.546f},
+          {0.784f, 0.779f}, {0.668f, 0.959f}, {0.5f, 1}},
+         {{0, 0.146f}, {1, 0.146f}, {0.062f, 0.069f}, {0.94f, 0.069f}, {0.499f, 0}},
+         {lr(0.004)}},
+        {270,
+         {{0.46f, 0.701f}, {0.051f, 0.821f}, {0.005f, 0.463f}, {0.033f, 0.11f}, {0.123f, 0.033f}, {0.262f, 0.002f},
+          {0.41f, 0.02f}, {0.524f, 0.085f}, {0.535f, 0.125f}, {0.513f, 0.149f}, {0.471f, 0.125f}, {0.454f, 0.134f},
+          {0.532f, 0.231f}, {0.658f, 0.299f}, {0.808f, 0.288f}, {0.958f, 0.145f}, {0.966f, 0.821f}, {0.872f, 0.922f},
+          {0.724f, 0.989f}, {0.57f, 0.97f}, {0.46f, 0.814f}},
+         {{0.46f, 0.701f}, {0.46f, 0.814f}, {0.051f, 0.821f}, {0.033f, 0.11f}, {0.958f, 0.145f}, {0.966f, 0.821f},
+          {0.454f, 0.134f}},
+         {}},
+        {273,
+         {{0.107f, 0.307f}, {0.24f, 0.307f}, {0.244f, 0.659f}, {0.756f, 0.659f}, {0.758f, 0.307f}, {0, 0.483f},
+          {1, 0.483f}, {0.499f, 0}, {0.497f, 1}},
+         {{0.24f, 0.307f}, {0.244f, 0.659f}, {0.756f, 0.659f}, {0.758f, 0.307f}},
+         {lr(0.003)}},
+        {275,
+         {{0.2f, 1}, {0.2f, 0}, {0.8f, 0}, {0.8f, 1}, {0.08f, 0.211f}, {0.08f, 0.799f}, {0.92f, 0.196f}, {0.92f, 0.784f},
+          {0, 0.505f}, {1, 0.491f}},
+         {{0.08f, 0.211f}, {0.08f, 0.799f}, {0.92f, 0.196f}, {0.92f, 0.784f}},
+         {pt(0.005)}},
+        {276,
+         {{0.874f, 0.201f}, {1, 0.5f}, {0.874f, 0.806f}, {0.502f, 1}, {0.13f, 0.806f}, {0, 0.5f}, {0.13f, 0.201f},
+          {0.502f, 0}},
+         {{0.874f, 0.201f}, {0.874f, 0.806f}, {0.13f, 0.806f}, {0.13f, 0.201f}},
+         {lr(0.007), tb(0.01)}},
+        {279,
+         {{0.792f, 0}, {1, 0.13f}, {1, 0.873f}, {0.786f, 1}, {0.214f, 1}, {0, 0.877f}, {0, 0.12f}, {0.226f, 0}},
+         {{1, 0.13f}, {1, 0.873f}, {0, 0.877f}, {0, 0.12f}},
+         {lr(0.015), tb(0.017)}},
+        {281,
+         {{0.936f, 0.72f}, {0.72f, 1}, {0.286f, 1}, {0.076f, 0.72f}, {0, 0.72f}, {0, 0.265f}, {0.076f, 0.265f},
+          {0.286f, 0}, {0.72f, 0}, {0.936f, 0.265f}, {1, 0.265f}, {1, 0.72f}},
+         {{0.076f, 0.72f}, {0, 0.72f}, {0, 0.265f}, {0.076f, 0.265f}, {0.936f, 0.265f}, {1, 0.265f}, {1, 0.72f},
+          {0.936f, 0.72f}},
+         {lr(0.012), tb(0.015)}},
+        {284,
+         {{0.537f, 0.112f}, {0.496f, 0}, {0.455f, 0.112f}, {0.056f, 0.413f}, {0, 0.505f}, {0.051f, 0.596f},
+          {0.467f, 0.894f}, {0.5f, 1}, {0.533f, 0.894f}, {0.949f, 0.577f}, {1, 0.478f}, {0.949f, 0.396f}},
+         {},
+         {pt(0.01)}},
+        {285,
+         {{0.1f, 0}, {0.314f, 0.162f}, {0.684f, 0.162f}, {0.916f, 0}, {0.896f, 0.109f}, {0.998f, 0.08f},
+          {0.878f, 0.257f}, {0.878f, 0.743f}, {1, 0.897f}, {0.896f, 0.873f}, {0.918f, 0.997f}, {0.672f, 0.828f},
+          {0.342f, 0.828f}, {0.1f, 1}, {0.122f, 0.88f}, {0, 0.905f}, {0.132f, 0.74f}, {0.132f, 0.244f},
+          {0.002f, 0.088f}, {0.114f, 0.106f}, {0.12f, 0.095f}},
+         {},
+         {lr(0.019)}},
+        {286,
+         {{0.108f, 0}, {0.89f, 0}, {0.89f, 0.099f}, {0.95f, 0.099f}, {0.95f, 0.21f}, {1, 0.21f}, {1, 0.801f},
+          {0.884f, 1}, {0.104f, 1}, {0, 0.793f}, {0, 0.203f}},
+         {},
+         {pt(0.009)}},
+        {287,
+         {{0.654f, 0}, {1, 0.375f}, {1, 0.619f}, {0.654f, 1}, {0.344f, 1}, {0, 0.619f}, {0, 0.375f}, {0.344f, 0},
+          {0.5f, 0}, {0.421f, 0.084f}, {0.577f, 0.084f}, {0.998f, 0.498f}, {0.5f, 1}, {0.002f, 0.498f}},
+         {},
+         {lr(0.002), tb(0.005)}},
+        {289,
+         {{1, 0.5f}, {0, 0.5f}, {0.5f, 0.008f}, {0.5f, 0.99f}, {0.933f, 0.006f}, {0.933f, 0.992f}, {0.066f, 0.992f},
+          {0.066f, 0.006f}, {0.186f, 0.001f}, {0.814f, 0.001f}, {0.814f, 0.999f}, {0.186f, 0.999f}, {0.919f, 0.661f},
+          {0.944f, 0.681f}, {0.962f, 0.711f}},
+         // the outer corners and the notches at the ends of the middle lobes' spans
+         {{0.933f, 0.006f}, {0.933f, 0.992f}, {0.066f, 0.992f}, {0.066f, 0.006f}, {0.919f, 0.661f}, {0.919f, 0.34f},
+          {0.081f, 0.661f}, {0.081f, 0.34f}, {0.349f, 0.081f}, {0.651f, 0.081f}, {0.349f, 0.92f}, {0.651f, 0.92f}},
+         {lr(0.002), tb(0.002)}},
+        {290,
+         {{1, 0.5f}, {0, 0.5f}, {0.933f, 0.087f}, {0.933f, 0.303f}, {0.933f, 0.697f}, {0.933f, 0.912f},
+          {0.068f, 0.087f}, {0.068f, 0.303f}, {0.068f, 0.697f}, {0.068f, 0.912f}, {0.499f, 0}, {0.499f, 1},
+          {0.943f, 0.67f}, {0.943f, 0.332f}},
+         {{0.933f, 0.087f}, {0.933f, 0.303f}, {0.933f, 0.697f}, {0.933f, 0.912f}, {0.068f, 0.087f}, {0.068f, 0.303f},
+          {0.068f, 0.697f}, {0.068f, 0.912f}},
+         {lr(0.002), tb(0.002)}},
+        {291,
+         {{0.994f, 0.499f}, {0.501f, 0.993f}, {0.007f, 0.499f}, {0.501f, 0.008f}, {0.92f, 0.54f}, {0.871f, 0.589f},
+          {0.901f, 0.682f}, {0.958f, 0.77f}, {0.994f, 0.861f}, {0.96f, 0.96f}, {0.04f, 0.96f}, {0.04f, 0.04f},
+          {0.96f, 0.04f}},
+         {},
+         {lr(0.003), tb(0.003), turn(0.003)}},
+        {292,
+         {{0.934f, 0.499f}, {0.844f, 0.424f}, {0.922f, 0.248f}, {0.897f, 0.256f}, {0.904f, 0.235f}, {0.947f, 0.055f},
+          {0.501f, 0.066f}, {0.067f, 0.499f}, {0.501f, 0.935f}, {0.054f, 0.055f}, {0.054f, 0.946f}, {0.947f, 0.946f},
+          {0.752f, 0.078f}, {0.249f, 0.078f}, {0.077f, 0.248f}, {0.077f, 0.753f}, {0.249f, 0.923f}, {0.752f, 0.923f},
+          {0.922f, 0.753f}},
+         {{0.934f, 0.499f}, {0.501f, 0.066f}, {0.067f, 0.499f}, {0.501f, 0.935f}, {0.922f, 0.248f}, {0.752f, 0.078f},
+          {0.249f, 0.078f}, {0.077f, 0.248f}, {0.077f, 0.753f}, {0.249f, 0.923f}, {0.752f, 0.923f}, {0.922f, 0.753f}},
+         {lr(0.004), tb(0.004), turn(0.004)}},
+        {293,
+         {{1, 0.498f}, {0.923f, 0.633f}, {0.892f, 0.792f}, {0.792f, 0.764f}, {0.499f, 1}, {0.209f, 0.764f},
+          {0.109f, 0.792f}, {0, 0.498f}, {0.109f, 0.209f}, {0.209f, 0.239f}, {0.499f, 0}, {0.792f, 0.239f},
+          {0.892f, 0.209f}, {0.923f, 0.367f}},
+         // where the ears meet the middle lobes and the arches, on the left as on the right
+         {{0.923f, 0.633f}, {0.792f, 0.764f}, {0.209f, 0.764f}, {0.077f, 0.633f}, {0.077f, 0.367f}, {0.209f, 0.239f},
+          {0.792f, 0.239f}, {0.923f, 0.367f}},
+         {lr(0.003), tb(0.003)}},
+        {294,
+         {{1, 0.987f}, {0.72f, 0.987f}, {0.28f, 0.987f}, {0, 0.987f}, {0, 0.015f}, {0.28f, 0.015f}, {0.72f, 0.015f},
+          {1, 0.015f}, {0.328f, 0.065f}, {0.364f, 0.086f}, {0.422f, 0.021f}, {0.499f, 0}, {0.578f, 0.021f},
+          {0.637f, 0.086f}, {0.672f, 0.065f}, {0.672f, 0.936f}, {0.637f, 0.913f}, {0.578f, 0.98f}, {0.499f, 1},
+          {0.422f, 0.98f}, {0.364f, 0.913f}, {0.328f, 0.936f}},
+         {{1, 0.987f}, {0.72f, 0.987f}, {0.28f, 0.987f}, {0, 0.987f}, {0, 0.015f}, {0.28f, 0.015f}, {0.72f, 0.015f},
+          {1, 0.015f}},
+         {lr(0.002), tb(0.002)}},
+        {295,
+         {{1, 1}, {1, 0}, {0.742f, 0}, {0.703f, 0.066f}, {0.555f, 0.066f}, {0.502f, 0.014f}, {0.444f, 0.066f},
+          {0.298f, 0.066f}, {0.255f, 0}, {0, 0}, {0, 1}, {0.255f, 1}, {0.298f, 0.931f}, {0.444f, 0.931f},
+          {0.502f, 0.986f}, {0.555f, 0.931f}, {0.703f, 0.931f}, {0.742f, 1}},
+         {{1, 1}, {1, 0}, {0, 0}, {0, 1}, {0.555f, 0.066f}, {0.444f, 0.066f}, {0.444f, 0.931f}, {0.555f, 0.931f}},
+         {lr(0.003), tb(0.003)}},
+        {438, {{0.539f, 0.038f}}, {}, {}},
+    };
+    return drawn;
+}
+
+int32_t Count(const TGPExtPolygon& p, TGPPolyPartType type)
+{
+    int32_t n = 0;
+    for (int32_t i = 0; i < p.PartCount(); ++i)
+        n += p.Parts(i)->PartType() == type;
+    return n;
+}
+
+TEST(SnowflakesToShields, DrawnFormsKeepToTheirDescriptions)
+{
+    ASSERT_EQ(Drawn().size(), 20u);
+    for (const TDrawn& d : Drawn()) {
+        SCOPED_TRACE(d.Form);
+        const auto p = Built(d.Form);
+        const int32_t n = p->PartCount();
+        ASSERT_GT(n, 0);
+        const auto isEnd = [&p, n](const TGPPointF& q) {
+            for (int32_t i = 0; i < n; ++i)
+                if (Same(p->Parts(i)->Pe(), q))
+                    return true;
+            return false;
+        };
+        for (const TGPPointF& q : d.Named)
+            EXPECT_TRUE(isEnd(q)) << q.X << ", " << q.Y;
+        for (const auto& [t, figure] : d.Symmetry) {
+            EXPECT_LE(kit::TransformDistance(*p, *p, t), figure + 0.0005) << int(t);
+        }
+        // smooth joints away from the named corners; the straight-edged forms turn at every joint
+        const std::vector<double> angles = kit::JoinAngles(*p);
+        const bool straight = Count(*p, pptBezier4) == 0;
+        for (int32_t i = 0; i < n && !straight; ++i) {
+            const TGPPointF at = p->Parts(i)->Pe();
+            const bool corner = std::any_of(d.Corners.begin(), d.Corners.end(), [&at](const TGPPointF& c) { return Same(c, at); });
+            // the freehand snowflake turns where a straight part meets; its curves run on smoothly
+            const bool lined = d.Form == esfSchneeflocke4 &&
+                               (p->Parts(i)->PartType() == pptLine || p->Parts((i + 1) % n)->PartType() == pptLine);
+            if (!corner && !lined) {
+                EXPECT_LT(std::abs(angles[size_t(i)]), 5.0) << "after part " << i << " at " << at.X << ", " << at.Y;
+            }
+        }
+        EXPECT_FALSE(kit::SelfCrossing(*p));
+        const TGPExtPolygons shape{TGPExtShapeForm(d.Form)};
+        EXPECT_NEAR(kit::RasterFraction(shape, 400), std::abs(kit::SignedArea(*p)), 0.01);
+    }
+
+    // the spans the descriptions give
+    const auto spans = [](int32_t form) { return kit::TightBounds(*Built(form)); };
+    const kit::TBox banner = spans(esfBanner02);
+    EXPECT_NEAR(banner.MinX, 0.004, 0.0006);
+    EXPECT_NEAR(banner.MaxX, 0.99, 0.0006);
+    EXPECT_NEAR(banner.MinY, 0.002, 0.0006);
+    EXPECT_NEAR(banner.MaxY, 0.994, 0.0006);
+    const kit::TBox lobes = spans(esfSchild22);
+    EXPECT_NEAR(lobes.MinX, 0.0045, 0.0005);
+    EXPECT_NEAR(lobes.MaxX, 0.9956, 0.0005);
+    EXPECT_NEAR(lobes.MinY, 0.0045, 0.0005);
+    EXPECT_NEAR(lobes.MaxY, 0.9956, 0.0005);
+    const kit::TBox lobeControls = kit::ControlBounds(*Built(esfSchild22));
+    EXPECT_EQ(lobeControls.MinX, 0);
+    EXPECT_EQ(lobeControls.MaxX, 1);
+    const kit::TBox curls = spans(esfSchild23), curlControls = kit::ControlBounds(*Built(esfSchild23));
+    EXPECT_NEAR(curls.MinX, 0.036, 0.0006);
+    EXPECT_NEAR(curls.MaxX, 0.964, 0.0006);
+    EXPECT_NEAR(curls.MinY, 0.036, 0.0006);
+    EXPECT_NEAR(curls.MaxY, 0.964, 0.0006);
+    EXPECT_GE(curlControls.MinX, 0.031 - 1e-6);
+    EXPECT_LE(curlControls.MaxX, 0.969 + 1e-6);
+    EXPECT_GE(curlControls.MinY, 0.031 - 1e-6);
+    EXPECT_LE(curlControls.MaxY, 0.969 + 1e-6);
+    const kit::TBox bar = spans(esfSchild04);
+    EXPECT_NEAR(bar.MinX, -0.0001, 0.00005);
+    EXPECT_NEAR(bar.MaxX, 1.0001, 0.00005);
+    const auto barShape = Built(esfSchild04);
+    std::vector<TGPPointF> controls;
+    for (int32_t i = 0; i < barShape->PartCount(); ++i)
+        for (const TGPPointF& q : PointsOf(barShape->Parts(i)))
+            controls.push_back(q);
+    for (const TGPPointF& q : {TGPPointF{-0.001f, 0.527f}, TGPPointF{1.001f, 0.527f}})
+        EXPECT_NE(std::find(controls.begin(), controls.end(), q), controls.end()) << q.X;
+    // the knobbed plate: straight edges on 0.015 and 0.987, notches 0.097 deep near x 0.349
+    const auto knobs = Built(esfSchild25);
+    for (int32_t i : {0, 9, 11, 20})
+        EXPECT_EQ(knobs->Parts(i)->Ps().Y, knobs->Parts(i)->Pe().Y) << i;
+    EXPECT_EQ(knobs->Parts(0)->Ps().Y, 0.987f);
+    EXPECT_EQ(knobs->Parts(11)->Ps().Y, 0.015f);
+    double deepest = 0, at = 0;
+    for (const kit::TSeg& s : kit::Parts(*knobs))
+        for (int k = 0; k <= 200; ++k) {
+            const kit::TPt q = s.At(k / 200.0);
+            if (q.X > 0.3 && q.X < 0.4 && q.Y < 0.5 && q.Y > deepest) {
+                deepest = q.Y;
+                at = q.X;
+            }
+        }
+    EXPECT_NEAR(deepest, 0.097, 0.001);
+    EXPECT_NEAR(at, 0.349, 0.005);
+
+    // the freehand snowflake: where its arms touch the sides, and no symmetry
+    const auto flake = Built(esfSchneeflocke4);
+    std::vector<kit::TPt> top, bottom, left, right;
+    for (const kit::TPt& q : kit::Flatten(*flake, 1e-5)) {
+        if (q.Y <= 1e-6)
+            top.push_back(q);
+        if (q.Y >= 1 - 1e-6)
+            bottom.push_back(q);
+        if (q.X <= 1e-6)
+            left.push_back(q);
+        if (q.X >= 1 - 1e-6)
+            right.push_back(q);
+    }
+    ASSERT_FALSE(top.empty() || bottom.empty() || left.empty() || right.empty());
+    for (const kit::TPt& q : top)
+        EXPECT_TRUE(q.X >= 0.477 - 1e-6 && q.X <= 0.494 + 1e-6) << q.X;
+    for (const kit::TPt& q : bottom)
+        EXPECT_TRUE(q.X >= 0.496 - 1e-6 && q.X <= 0.508 + 1e-6) << q.X;
+    for (const kit::TPt& q : left)
+        EXPECT_NEAR(q.Y, 0.72, 1e-6);
+    for (const kit::TPt& q : right)
+        EXPECT_NEAR(q.Y, 0.732, 1e-6);
+    for (TCatalogueTransform t : {TCatalogueTransform::MirrorLeftRight, TCatalogueTransform::MirrorTopBottom,
+                                  TCatalogueTransform::TurnHalf})
+        EXPECT_GT(kit::TransformDistance(*flake, *flake, t), 0.01) << int(t);
+}
+
 } // namespace snowflakes_to_shields
