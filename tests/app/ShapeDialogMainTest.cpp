@@ -256,10 +256,12 @@ TEST_F(ShapeDialogRoad, WaveShieldFromTheOuterFormsBendsItsText)
     Script = [](TDlgFeldShape* F) {
         F->PageControl1->SetActivePageIndex(0);
         PickForm(F->FraObjShape->BGOuterForm(), esfSchild28);
+        Grab(F, "shape-dialog-schild28");
         F->PageControl1->SetActivePageIndex(1);
         F->FraText->MmText()->setFocus();
         QTest::keyClicks(F->FraText->MmText(), QStringLiteral("IIIIIIIIIIII"));
         F->FraText->FlushPendingChange();
+        F->PageControl1->SetActivePageIndex(2);
         F->FraTextInfos->RBRichtDeformieren()->click();
         Grab(F, "shape-dialog-welle");
         F->SetModalResult(mrDlgYes);
