@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <QtGui/QImage>
+#include <QtGui/QPainter>
 
 #include <thread>
 
@@ -220,6 +221,23 @@ TEST_F(PassepartoutFormen, BadgesToShieldsBuildTheirOwnOutlines)
             EXPECT_TRUE(Ink(picture, w / 2, h - 3));
         }
     }
+}
+
+// The pictures of the wave shields' kinds in a strip, for looking at them.
+TEST_F(PassepartoutFormen, WaveShieldPicturesWhenAsked)
+{
+    const QString folder = QString::fromLocal8Bit(qgetenv("QOR_FORM_SHEETS"));
+    if (folder.isEmpty())
+        GTEST_SKIP() << "QOR_FORM_SHEETS not set";
+    const QImage& first = Picture(pptSchild27);
+    QImage strip(first.width() * 7, first.height(), QImage::Format_RGB32);
+    strip.fill(Qt::gray);
+    {
+        QPainter painter(&strip);
+        for (int32_t k = 0; k < 7; ++k)
+            painter.drawImage(k * first.width(), 0, Picture(static_cast<TPassepartoutTyp>(pptSchild27 + k)));
+    }
+    EXPECT_TRUE(strip.save(folder + QStringLiteral("/passepartout-wave-shields.png")));
 }
 
 TEST_F(PassepartoutFormen, PathIsCachedPerRectangleAndParameters)
