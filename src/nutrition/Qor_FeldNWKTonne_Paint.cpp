@@ -129,7 +129,11 @@ TGPRectF TFeldNWKTonne::DirectText(TMyGraphics* G, const QString& Text, const TG
     TGPGraphicsPath path;
     path.AddString(Text, int32_t(Text.size()), f.FontFamily(), f.GPStyle(), f.SizeMM(), R, Format());
     SharedBrush->SetColor(f.Color());
-    G->FillPath(SharedBrush, &path);
+    // A device that keeps text gets the text itself, laid out as the path is.
+    const TGPFont font(f.FontFamily(), f.SizeMM(), f.GPStyle(), UnitWorld);
+    if (!G->KeepsTextAsGlyphs(*SharedBrush) ||
+        G->DrawString(Text, int32_t(Text.size()), &font, R, Format(), SharedBrush) != Ok)
+        G->FillPath(SharedBrush, &path);
     return TonBounds(path);
 }
 
