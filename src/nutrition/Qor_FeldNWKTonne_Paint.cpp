@@ -130,9 +130,12 @@ TGPRectF TFeldNWKTonne::DirectText(TMyGraphics* G, const QString& Text, const TG
     path.AddString(Text, int32_t(Text.size()), f.FontFamily(), f.GPStyle(), f.SizeMM(), R, Format());
     SharedBrush->SetColor(f.Color());
     // A device that keeps text gets the text itself, laid out as the path is.
-    const TGPFont font(f.FontFamily(), f.SizeMM(), f.GPStyle(), UnitWorld);
-    if (!G->KeepsTextAsGlyphs(*SharedBrush) ||
-        G->DrawString(Text, int32_t(Text.size()), &font, R, Format(), SharedBrush) != Ok)
+    bool asText = G->KeepsTextAsGlyphs(*SharedBrush);
+    if (asText) {
+        const TGPFont font(f.FontFamily(), f.SizeMM(), f.GPStyle(), UnitWorld);
+        asText = G->DrawString(Text, int32_t(Text.size()), &font, R, Format(), SharedBrush) == Ok;
+    }
+    if (!asText)
         G->FillPath(SharedBrush, &path);
     return TonBounds(path);
 }
