@@ -129,7 +129,14 @@ TGPRectF TFeldNWKTonne::DirectText(TMyGraphics* G, const QString& Text, const TG
     TGPGraphicsPath path;
     path.AddString(Text, int32_t(Text.size()), f.FontFamily(), f.GPStyle(), f.SizeMM(), R, Format());
     SharedBrush->SetColor(f.Color());
-    G->FillPath(SharedBrush, &path);
+    // A device that keeps text gets the text itself, laid out as the path is.
+    bool asText = G->KeepsTextAsGlyphs(*SharedBrush);
+    if (asText) {
+        const TGPFont font(f.FontFamily(), f.SizeMM(), f.GPStyle(), UnitWorld);
+        asText = G->DrawString(Text, int32_t(Text.size()), &font, R, Format(), SharedBrush) == Ok;
+    }
+    if (!asText)
+        G->FillPath(SharedBrush, &path);
     return TonBounds(path);
 }
 

@@ -24,6 +24,7 @@
 #include "platform/print/SystemPrinters.h"
 #include "printing/QorPainter.h"
 
+#include <QtCore/QProcess>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QTableWidget>
 
@@ -133,12 +134,17 @@ protected:
         EXPECT_EQ(FieldSection(), Vorher);
     }
 
-    // Printed into a PDF and rasterised: the icon fill lies only where the field lies in the first
+    // Printed into a PDF, its texts as text, and rasterised: the icon fill lies only where the field lies in the first
     // label, and the label equals the label painted into an image.
     void ExpectPrintedAsPainted(const QString& Name, const TFeldBasis* Feld)
     {
         const QString Pdf = Root + Name + ".pdf";
         ASSERT_TRUE(PrintToPdf(Pdf));
+        // the icons' texts are text of the file
+        QProcess Text;
+        Text.start(QStringLiteral("pdftotext"), {Pdf, QStringLiteral("-")});
+        ASSERT_TRUE(Text.waitForFinished(30000));
+        EXPECT_TRUE(QString::fromUtf8(Text.readAllStandardOutput()).contains(QStringLiteral("Energie")));
         const QImage Seite = Rasterise(Pdf, Root + Name, false).convertToFormat(QImage::Format_ARGB32);
         ASSERT_FALSE(Seite.isNull());
         Grab(Seite, "nwk-" + Name + "-druck");
@@ -172,7 +178,8 @@ protected:
                 Fuellung += IsIconFill(B);
             }
         EXPECT_GT(Fuellung, 1000);
-        EXPECT_LT(Anders, (Gemalt.width() + Gemalt.height()) * 4) << Anders;
+        // the icon texts print as text, whose edges the viewer's font rasteriser shades its own way
+        EXPECT_LT(Anders, (Gemalt.width() + Gemalt.height()) * 5) << Anders;
     }
 };
 

@@ -17,6 +17,8 @@
 #include "text/MyFormText.h"
 #include "variables/Seriendruck.h"
 
+#include <QtCore/QProcess>
+#include <QtCore/QRegularExpression>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QToolButton>
 
@@ -195,6 +197,54 @@ TEST_F(VarTextDlgMain, DrawnTypedWithADataFieldShownSavedAndPrintedPerRecord)
     }
     // The two records differ, so the labels do.
     EXPECT_NE(Painted(Feld, 0, QSize(700, 370)), Painted(Feld, 1, QSize(700, 370)));
+}
+
+TEST_F(VarTextDlgMain, DrawnWithADataFieldSerialPrintsItsNamesAsText)
+{
+    // Thirty names from a data file, a field drawn with the program's defaults and only the
+    // data field inserted: every name is in the text layer of the serial print.
+    StartWithNames();
+    ASSERT_NE(ShowSheet(Sheet3x8, 400), nullptr);
+    const QString Daten = LayoutFolder + "namen30.csv";
+    {
+        QFile F(Daten);
+        ASSERT_TRUE(F.open(QIODevice::WriteOnly));
+        F.write("Name\r\n");
+        for (int32_t I = 1; I <= 30; ++I)
+            F.write(QStringLiteral("Kunde Nummer %1\r\n").arg(I).toUtf8());
+    }
+    TQorSeriendruckInfo& SD = SDInfo();
+    SD.Trennen();
+    SD.CreateNewFields({QStringLiteral("Name")});
+    SD.SetFileType(sdft_Text);
+    SD.SetNamesFirst(true);
+    SD.SetSeparator(QLatin1Char(';'));
+    SD.SetDelimiter(QChar(0));
+    SD.SetFileName(Daten);
+    ASSERT_TRUE(SD.LoadValues());
+    SD.GetFilteredRecords();
+    ASSERT_EQ(SD.GetFilteredCount(), 30);
+    GetLayout()->FDruckArt = daSeriendruck;
+    Main()->UpdateSeriendruck();
+    OnDialog([&](TDlgFeldVarText* D) {
+        const QList<QAction*> Items = D->FraObjVarText->PMFields->actions();
+        ASSERT_EQ(Items.size(), 1);
+        Items[0]->trigger();
+        D->FraDlgButtons->BtnUebernehmen->click();
+    });
+    Main()->AcFelderVarText->trigger();
+    Drag(50, 50, 650, 300);
+    ASSERT_EQ(FieldsOf<TFeldVarText>().size(), 1u);
+
+    const QString Pdf = Root + "namen30.pdf";
+    ASSERT_TRUE(PrintToPdf(Pdf));
+    QProcess P;
+    P.start(QStringLiteral("pdftotext"), {QStringLiteral("-raw"), Pdf, QStringLiteral("-")});
+    ASSERT_TRUE(P.waitForFinished(30000));
+    const QString Text = QString::fromUtf8(P.readAllStandardOutput());
+    for (int32_t I = 1; I <= 30; ++I)
+        EXPECT_TRUE(Text.contains(QRegularExpression(QStringLiteral("Kunde Nummer %1\\b").arg(I)))) << I;
+    SD.Trennen();
 }
 
 TEST_F(VarTextDlgMain, CancelledNewFieldIsGoneAnExistingOneOpensByDoubleClickAndCommand)
