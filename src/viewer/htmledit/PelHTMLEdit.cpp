@@ -101,6 +101,8 @@ void TPelHTMLEdit::SetSpellCheck(bool Value)
 void TPelHTMLEdit::SetSource(const QString& Value)
 {
     FSource = Value;
+    FLastFontInsert.reset();
+    FLastSpanInsert.reset();
     // The paragraph tags are cleaned on the control's own model; the view gets the text as it
     // came unless that changed it.
     // A text nested too deep for the model goes to the view as it came.

@@ -31,7 +31,9 @@ using PMarkupRange = std::shared_ptr<TMarkupRange>;
 class TSpellHighlights;
 class TSpellMenu;
 struct THtmlFontStyles;
+struct THtmlValue;
 using PHtmlFontStyles = THtmlFontStyles*;
+enum THtmlTriState : uint8_t;
 
 using TNotifyEvent = std::function<void(TPelHTMLEdit* Sender)>;
 using TPelHTMLEditAfterPaste = std::function<void(TPelHTMLEdit* Sender, TMarkupPointer* PasteStart, TMarkupPointer* PasteEnd)>;
@@ -83,6 +85,11 @@ extern THtmlEditors* const HtmlEditors;
 // Command 63 of ExecWB with option 2: optical zoom, the percentage as input.
 constexpr int OLECMDID_OPTICAL_ZOOM = 63;
 constexpr int OLECMDEXECOPT_DONTPROMPTUSER = 2;
+// The engine's font name command.
+constexpr int IDM_FONTNAME = 18;
+
+// The colour as CSS text: empty for 0x20000000 (unset), "*" for 0x1FFFFFFF (any), else "#rrggbb".
+QString ColorToHtml(uint32_t Color);
 
 class TPelHTMLEdit : public THtmlView
 {
@@ -256,6 +263,49 @@ public:
     PMarkupElement ChangeElementToOtherTag(const PMarkupElement& Element, int NewTagID, const QString& CssText);
     PMarkupElement ChangeElementToFontTag(const PMarkupElement& Element, const QString& CssText);
 
+    // Character formatting of the selection.
+    PHtmlFontStyles GetAllFontStyles();
+    bool UpdateFontStyles();
+    bool StyleIsBold() const;
+    bool StyleIsItalic() const;
+    bool StyleIsUnderline() const;
+    // The first background colour up from the element (the current one when null).
+    QString GetCurrentBgColor(const PMarkupElement& Element = nullptr);
+    void ChangeFontStyles(const THtmlFontStyles& NewStyles);
+    void SetBold(bool Value);
+    void SetItalic(bool Value);
+    void SetUnderline(bool Value);
+    void SetFontSize(const THtmlValue& Size);
+    // Colours as 0x00BBGGRR; 0x20000000 removes the colour.
+    void SetForeColor(uint32_t Color);
+    void SetBackColor(uint32_t Color);
+    void SetFontName(const QString& FontName);
+    // The engine's commands that take a text; false for a command the control does not carry out.
+    bool ExecStringCommand(int Command, const QString& Value);
+    PMarkupElement InsertNewFontFamily(const TMarkupPointer& Start, const TMarkupPointer& End, const QString& FamilyName,
+                                       const QString& CssText);
+
+    // Class names, style rules and spans.
+    void ChangeElementClasses(const QString& TagName, const QString& OldClass, const QString& NewClass);
+    void RenameHRTags(const QString& OldName, const QString& NewName);
+    void RenameListClass(const QString& OldName, const QString& NewName);
+    void RenameParaTags(const QString& OldName, const QString& NewName);
+    void RenameSpanTags(const QString& OldName, const QString& NewName);
+    void RenameTableClasses(const QString& OldClass, const QString& NewClass);
+    void DeleteClassName(const QString& TagName, const QString& ClassName);
+    void DeleteHRClass(const QString& ClassName);
+    void DeleteParaClass(const QString& ClassName);
+    void DeleteTableClass(const QString& ClassName);
+    void DeleteClassTags(const QString& TagName, const QString& ClassName);
+    void DeleteSpanTags(const QString& ClassName);
+    TMarkupStyle* GetRuleStyle(const QString& Name, const QString& NewStyle);
+    void UpdateRuleStyle(const QString& Selector, const QString& NewStyle);
+    void DeleteRuleStyle(const QString& Selector);
+    void RenameStyle(const QString& OldName, const QString& NewName);
+    void InsertSpanTag(const QString& ClassName);
+    void RemoveSpanTag();
+    QString GetCurrentSpanClass();
+
     // Tag clean-up.
     void ChangeObsoleteTags();
     void DeleteObsoleteFontTags();
@@ -305,14 +355,19 @@ protected:
 
 private:
     void DocumentLoaded(const THtmlDocument& Document);
+    // Runs Part on the piece of each paragraph between the two places, in document order.
+    void ForEachParaPart(const TMarkupPointer& Start, const TMarkupPointer& End,
+                         const std::function<void(const TMarkupPointer&, const TMarkupPointer&)>& Part);
+    void SetTriState(THtmlTriState THtmlFontStyles::*Member, bool Value, const TNotifyEvent& Before,
+                     const TNotifyEvent& Toggle);
 
     THtmlDocument FDocument2;
     THtmlDocument FDocument3;
     THtmlElement FBodyElement;
     std::unique_ptr<THtmlFontStyles> FHasStyles;
     std::unique_ptr<THtmlFontStyles> FAllStyles;
-    THtmlElement FLastFontInsert;
-    THtmlElement FLastSpanInsert;
+    PMarkupElement FLastFontInsert;
+    PMarkupElement FLastSpanInsert;
     bool FAutoZeroBorders = false;
     bool FShowZeroBorders = true;
     bool FAutoTargets = false;
