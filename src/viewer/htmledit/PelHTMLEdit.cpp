@@ -80,8 +80,15 @@ void TPelHTMLEdit::SetShowParaBr(bool Value)
 
 void TPelHTMLEdit::SetShowTargets(bool Value)
 {
-    if (FShowTargets != Value)
-        FShowTargets = Value;
+    if (FShowTargets == Value)
+        return;
+    FShowTargets = Value;
+    if (!FMarkup->body())
+        return;
+    for (const PMarkupElement& a : FMarkup->getElementsByTagName(QStringLiteral("A")))
+        if (a->getAttribute(QStringLiteral("href")).isEmpty())
+            a->style().Set(QStringLiteral("visibility"), Value ? QStringLiteral("visible") : QStringLiteral("hidden"));
+    Render();
 }
 
 void TPelHTMLEdit::SetShowZeroBorders(bool Value)
@@ -98,11 +105,33 @@ void TPelHTMLEdit::SetSpellCheck(bool Value)
         FSpellCheck = Value;
 }
 
+QString TPelHTMLEdit::Source() const
+{
+    return FBrowseMode ? FSource : FMarkup->Serialize();
+}
+
 void TPelHTMLEdit::SetSource(const QString& Value)
 {
     FSource = Value;
     FLastFontInsert.reset();
     FLastSpanInsert.reset();
+    FTargets.clear();
+    FDragEndHandlers.clear();
+    FUndoStack.clear();
+    FRedoStack.clear();
+    FTypingRun = false;
+    FModified = false;
+    if (!FBrowseMode) {
+        // Edit mode: the model is the document; the view shows what it renders.
+        FMarkup->Parse(Value);
+        CorrectParaTags();
+        UpdateBehaviors();
+        FLoadedText = FMarkup->Serialize();
+        if (OnSetSource)
+            OnSetSource(this);
+        Render();
+        return;
+    }
     // The paragraph tags are cleaned on the control's own model; the view gets the text as it
     // came unless that changed it.
     // A text nested too deep for the model goes to the view as it came.
@@ -121,8 +150,11 @@ void TPelHTMLEdit::DocumentLoaded(const THtmlDocument& Document)
     FDocument2 = Document;
     FDocument3 = Document;
     FBodyElement = {};
-    FLastFontInsert = {};
     FCheckOnMove = false;
+    // In edit mode the view shows a copy of the model; the model's load has run already.
+    if (!FBrowseMode)
+        return;
+    FLastFontInsert = {};
     if (OnSetSource)
         OnSetSource(this);
     UpdateBehaviors();
@@ -172,6 +204,7 @@ void TPelHTMLEdit::Invalidate()
 
 void TPelHTMLEdit::Changed()
 {
+    FModified = true;
     if (OnChange)
         OnChange(this);
 }
@@ -249,5 +282,21 @@ bool TPelHTMLEdit::DoNavigate(const QUrl& Url, bool MainFrame, THtmlNavigationKi
 
 bool TPelHTMLEdit::DoBeforeNavigate2(const QUrl&)
 {
-    return !FBrowseMode;
+    // Nothing replaces the document: in edit mode that would drop the model's edits.
+    return false;
+}
+
+void TPelHTMLEdit::UpdateBehaviors()
+{
+    if (FBrowseMode)
+        return;
+    FTargets.clear();
+    if (FAutoTargets)
+        UpdateTargets();
+}
+
+void TPelHTMLEdit::Render()
+{
+    if (!FBrowseMode && OnRender)
+        OnRender();
 }

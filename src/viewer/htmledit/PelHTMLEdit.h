@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -39,7 +40,7 @@ using TNotifyEvent = std::function<void(TPelHTMLEdit* Sender)>;
 using TPelHTMLEditAfterPaste = std::function<void(TPelHTMLEdit* Sender, TMarkupPointer* PasteStart, TMarkupPointer* PasteEnd)>;
 using TPelHTMLEditBeforeNavigate = std::function<void(TPelHTMLEdit* Sender, const QString& URL, const QVariant& Flags,
                                                       const QString& TargetFrameName, bool& Cancel)>;
-using TPelHTMLDeleteTarget = std::function<void(TPelHTMLEdit* Sender, const THtmlElement& Target, bool& Delete)>;
+using TPelHTMLDeleteTarget = std::function<void(TPelHTMLEdit* Sender, const PMarkupElement& Target, bool& Delete)>;
 using TPelHTMLDeleteTargets = std::function<void(TPelHTMLEdit* Sender, QStringList& Targets)>;
 using TPelHTMLDrawImage = std::function<void(TPelHTMLEdit* Sender, const THtmlElement& Element)>;
 using TPelHTMLShortcut = std::function<void(TPelHTMLEdit* Sender, uint16_t Key, Qt::KeyboardModifiers Shift, bool& Handled)>;
@@ -48,6 +49,15 @@ using TPelHTMLTableResizeEnd = std::function<void(TPelHTMLEdit* Sender, const TH
 using TObjectProcedure = std::function<void()>;
 
 constexpr int32_t S_OK = 0;
+
+// A key event of the document: rules may change its code (0 drops the key) or clear returnValue
+// (the default action does not run).
+struct THtmlKeyEvent
+{
+    int keyCode = 0;
+    bool returnValue = true;
+    Qt::KeyboardModifiers Shift;
+};
 constexpr int32_t E_NOTIMPL = int32_t(0x80004001u);
 
 // Turns a handler into the object the bridge calls for a DOM event.
@@ -113,7 +123,10 @@ public:
     bool SpellCheck() const { return FSpellCheck; }
     void SetSpellCheck(bool Value);
 
-    QString Source() const { return FSource; }
+    // In edit mode the model written out.
+    QString Source() const;
+    bool Modified() const { return FModified; }
+    void SetModified(bool Value) { FModified = Value; }
     // The text the view was given for the source: the source itself, or its cleaned form.
     QString LoadedText() const { return FLoadedText; }
     // Loads the text and attaches the control to its document.
@@ -143,7 +156,7 @@ public:
     void UndoRestore(TReader& Reader);
 
     // Edit mode fills this; in browse mode it does nothing.
-    void UpdateBehaviors() {}
+    void UpdateBehaviors();
 
     // The control's own model of the document (parsed from every source) and its markup services.
     TMarkupDocument* MarkupServices() const { return FMarkup.get(); }
@@ -306,6 +319,54 @@ public:
     void RemoveSpanTag();
     QString GetCurrentSpanClass();
 
+    // Targets.
+    PMarkupElement FindTarget(const QString& Name);
+    // An A element with the attribute text at the caret.
+    void InsertTarget(const QString& HtmlText);
+    void JumpToTarget(const QString& Name);
+    bool IsTargetAnchor(const PMarkupElement& Element) const;
+    // 1 keeps the targets (the key is swallowed), 0 lets the key through.
+    int DeleteTargetCheck(bool Backward);
+    int AskDeleteTarget(const PMarkupElement& Target);
+    const std::vector<PMarkupElement>& Targets() const { return FTargets; }
+
+    // Tables.
+    PMarkupElement InsertTableRow(const PMarkupElement& Table, int Index);
+    void InitNewCell(const PMarkupElement& NewCell, const PMarkupElement& FromCell, const QString& CellText);
+
+    // Keys: Windows key codes (letters as upper-case characters), the text they type. KeyEntry
+    // runs the key rules, the accelerators and the default edit, as one command.
+    void KeyEntry(int Key, Qt::KeyboardModifiers Shift = Qt::NoModifier, const QString& Text = QString());
+    void KeyRelease(int Key);
+    // The engine command an accelerator key runs; 0 for none.
+    static int AcceleratorCommand(int Key, Qt::KeyboardModifiers Shift);
+    int32_t TranslateAccelerator(int Key, Qt::KeyboardModifiers Shift, int CmdID);
+    // Nonzero swallows the key.
+    int WndProcKeyDown(int Key, Qt::KeyboardModifiers Shift);
+    void HandleKeyDown(THtmlKeyEvent& Event);
+    void HandleKeyPress(THtmlKeyEvent& Event);
+    void HandleTabKey(bool Shift);
+    void ToggleBold();
+    void ToggleItalic();
+    void ToggleUnderline();
+    QString SelText();
+
+    // Clipboard: HTML and text of the selection; a paste takes the HTML, else the text.
+    void Copy(QString& Html, QString& Text);
+    void Cut(QString& Html, QString& Text);
+    void Paste(const QString& Html, const QString& Text);
+    // An element dragged to another place.
+    void Drop(const PMarkupElement& Element, const TMarkupPointer& Target);
+
+    // Undo of the commands: snapshots of text and selection, one per command or typing run.
+    void RunCommand(const std::function<void()>& Command, bool Typing = false);
+    bool Undo();
+    bool Redo();
+    bool CanUndo() const { return !FUndoStack.empty(); }
+    bool CanRedo() const { return !FRedoStack.empty(); }
+    // Shows the model after a command; the edit surface sets it.
+    std::function<void()> OnRender;
+
     // Tag clean-up.
     void ChangeObsoleteTags();
     void DeleteObsoleteFontTags();
@@ -320,6 +381,9 @@ public:
     // Platform events.
     TNotifyEvent OnSetSource;
     TNotifyEvent OnChange;
+    TNotifyEvent OnBeforePaste;
+    TNotifyEvent OnPaste;
+    TNotifyEvent OnDisplayChanged;
 
     // Events, in the order of their fields.
     TNotifyEvent OnAfterDelete;
@@ -360,6 +424,35 @@ private:
                          const std::function<void(const TMarkupPointer&, const TMarkupPointer&)>& Part);
     void SetTriState(THtmlTriState THtmlFontStyles::*Member, bool Value, const TNotifyEvent& Before,
                      const TNotifyEvent& Toggle);
+    void ToggleStyle(THtmlTriState THtmlFontStyles::*Member, const TNotifyEvent& Before, const TNotifyEvent& Toggle);
+    int SelLengthModel();
+    void UpdateTargets();
+    void MakeTarget(const PMarkupElement& Anchor);
+    void ElementDragEnd();
+    void MoveCaretIntoNextPara();
+    bool ArrowOverLocked(bool Forward);
+    void DeleteSelectionContent();
+    void DefaultEdit(int Key, Qt::KeyboardModifiers Shift, const QString& Text);
+    QString CopySelectionHtml(QString* Text);
+    void DoBeforePaste();
+    void DoPaste();
+    void DoDisplayChanged();
+    void Render();
+
+    struct TSnapshot
+    {
+        QString Html;
+        int SelStart = 0;
+        int SelLength = 0;
+    };
+    TSnapshot TakeSnapshot();
+    void RestoreSnapshot(const TSnapshot& Snapshot);
+    std::vector<TSnapshot> FUndoStack, FRedoStack;
+    bool FTypingRun = false;
+    bool FModified = false;
+    std::vector<PMarkupElement> FTargets;
+    std::map<TMarkupElement*, std::shared_ptr<TEventObject>> FDragEndHandlers;
+    PMarkupPointer FSelStartBeforePaste;
 
     THtmlDocument FDocument2;
     THtmlDocument FDocument3;

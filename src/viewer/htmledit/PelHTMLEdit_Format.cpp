@@ -11,12 +11,12 @@ namespace {
 constexpr uint32_t UnsetColor = 0x20000000;
 constexpr uint32_t AnyColor = 0x1FFFFFFF;
 
-bool IsControl(TMarkupDocument& Doc)
+bool IsControlSelection(TMarkupDocument& Doc)
 {
     return Doc.selection().type() == u"Control";
 }
 
-PMarkupPointer NewPointer(TMarkupDocument& Doc, const TMarkupPointer& At, TPointerGravity Gravity = POINTER_GRAVITY_Left)
+PMarkupPointer FmtNewPointer(TMarkupDocument& Doc, const TMarkupPointer& At, TPointerGravity Gravity = POINTER_GRAVITY_Left)
 {
     PMarkupPointer p = Doc.CreateMarkupPointer();
     p->MoveToPointer(At);
@@ -24,7 +24,7 @@ PMarkupPointer NewPointer(TMarkupDocument& Doc, const TMarkupPointer& At, TPoint
     return p;
 }
 
-PMarkupPointer PointerAt(TMarkupDocument& Doc, const PMarkupElement& Element, int Adjacency)
+PMarkupPointer FmtPointerAt(TMarkupDocument& Doc, const PMarkupElement& Element, int Adjacency)
 {
     PMarkupPointer p = Doc.CreateMarkupPointer();
     p->MoveAdjacentToElement(Element, Adjacency);
@@ -61,7 +61,7 @@ void TPelHTMLEdit::ForEachParaPart(const TMarkupPointer& Start, const TMarkupPoi
     }
     // Every place is taken before the first part changes the stream.
     std::vector<std::pair<PMarkupPointer, PMarkupPointer>> parts;
-    parts.emplace_back(NewPointer(*FMarkup, Start), PointerAt(*FMarkup, ps, ELEM_ADJ_BeforeEnd));
+    parts.emplace_back(FmtNewPointer(*FMarkup, Start), FmtPointerAt(*FMarkup, ps, ELEM_ADJ_BeforeEnd));
     TMarkupPointer m(FMarkup.get());
     m.MoveAdjacentToElement(ps, ELEM_ADJ_AfterEnd);
     for (;;) {
@@ -69,12 +69,12 @@ void TPelHTMLEdit::ForEachParaPart(const TMarkupPointer& Start, const TMarkupPoi
         FindNextElementOfType(m, End, para, QStringLiteral("P"));
         if (!para || para == pe || !GetParaElement(true, para))
             break;
-        if (!PointerAt(*FMarkup, para, ELEM_ADJ_AfterEnd)->IsLeftOfOrEqualTo(End))
+        if (!FmtPointerAt(*FMarkup, para, ELEM_ADJ_AfterEnd)->IsLeftOfOrEqualTo(End))
             break;
-        parts.emplace_back(PointerAt(*FMarkup, para, ELEM_ADJ_AfterBegin), PointerAt(*FMarkup, para, ELEM_ADJ_BeforeEnd));
+        parts.emplace_back(FmtPointerAt(*FMarkup, para, ELEM_ADJ_AfterBegin), FmtPointerAt(*FMarkup, para, ELEM_ADJ_BeforeEnd));
         m.MoveAdjacentToElement(para, ELEM_ADJ_AfterEnd);
     }
-    parts.emplace_back(PointerAt(*FMarkup, pe, ELEM_ADJ_AfterBegin), NewPointer(*FMarkup, End));
+    parts.emplace_back(FmtPointerAt(*FMarkup, pe, ELEM_ADJ_AfterBegin), FmtNewPointer(*FMarkup, End));
     for (const auto& [a, b] : parts)
         if (a->IsLeftOf(*b))
             Part(*a, *b);
@@ -154,7 +154,7 @@ QString TPelHTMLEdit::GetCurrentBgColor(const PMarkupElement& Element)
 void TPelHTMLEdit::ChangeFontStyles(const THtmlFontStyles& NewStyles)
 {
     TMarkupDocument& doc = *FMarkup;
-    if (IsControl(doc) || !doc.selection().Caret().IsPositioned())
+    if (IsControlSelection(doc) || !doc.selection().Caret().IsPositioned())
         return;
     PMarkupPointer s, e;
     GetSelection(s, e);
@@ -201,7 +201,7 @@ void TPelHTMLEdit::ChangeFontStyles(const THtmlFontStyles& NewStyles)
             FLastFontInsert = font;
             if (fs)
                 SplitOuterFontTag(fs, font);
-            MoveCaretToPtr(*PointerAt(doc, font, ELEM_ADJ_AfterBegin), false);
+            MoveCaretToPtr(*FmtPointerAt(doc, font, ELEM_ADJ_AfterBegin), false);
         }
         UpdateFontStyles();
         Changed();
@@ -209,8 +209,8 @@ void TPelHTMLEdit::ChangeFontStyles(const THtmlFontStyles& NewStyles)
     }
 
     // The selection is kept over the text that changes.
-    const PMarkupPointer selStart = NewPointer(doc, *s, POINTER_GRAVITY_Right);
-    const PMarkupPointer selEnd = NewPointer(doc, *e, POINTER_GRAVITY_Left);
+    const PMarkupPointer selStart = FmtNewPointer(doc, *s, POINTER_GRAVITY_Right);
+    const PMarkupPointer selEnd = FmtNewPointer(doc, *e, POINTER_GRAVITY_Left);
     if (ps == pe && ((!fs && !fe) || SameMarkupElement(fs, fe))) {
         THtmlFontStyles w2 = w;
         if (fs) {
@@ -230,12 +230,12 @@ void TPelHTMLEdit::ChangeFontStyles(const THtmlFontStyles& NewStyles)
         DeleteObsoleteFontTags();
     } else {
         if (fs) {
-            if (PointerAt(doc, fs, ELEM_ADJ_AfterBegin)->IsLeftOf(*s)) {
+            if (FmtPointerAt(doc, fs, ELEM_ADJ_AfterBegin)->IsLeftOf(*s)) {
                 const PMarkupElement clone = CreateClonedElement(fs);
-                doc.InsertElement(clone, *PointerAt(doc, fs, ELEM_ADJ_AfterBegin), *s);
+                doc.InsertElement(clone, *FmtPointerAt(doc, fs, ELEM_ADJ_AfterBegin), *s);
                 s->MoveAdjacentToElement(clone, ELEM_ADJ_AfterEnd);
             }
-            const PMarkupPointer fsEnd = PointerAt(doc, fs, ELEM_ADJ_BeforeEnd);
+            const PMarkupPointer fsEnd = FmtPointerAt(doc, fs, ELEM_ADJ_BeforeEnd);
             if (s->IsLeftOf(*fsEnd)) {
                 THtmlFontStyles own;
                 GetFontStylesFromStyle(fs->style(), own);
@@ -247,13 +247,13 @@ void TPelHTMLEdit::ChangeFontStyles(const THtmlFontStyles& NewStyles)
             w = NewStyles;
         }
         if (fe && fe->InDocument()) {
-            const PMarkupPointer feEnd = PointerAt(doc, fe, ELEM_ADJ_BeforeEnd);
+            const PMarkupPointer feEnd = FmtPointerAt(doc, fe, ELEM_ADJ_BeforeEnd);
             if (e->IsLeftOf(*feEnd)) {
                 const PMarkupElement clone = CreateClonedElement(fe);
                 doc.InsertElement(clone, *e, *feEnd);
                 e->MoveAdjacentToElement(clone, ELEM_ADJ_BeforeBegin);
             }
-            const PMarkupPointer feStart = PointerAt(doc, fe, ELEM_ADJ_AfterBegin);
+            const PMarkupPointer feStart = FmtPointerAt(doc, fe, ELEM_ADJ_AfterBegin);
             if (feStart->IsLeftOf(*e)) {
                 THtmlFontStyles own;
                 GetFontStylesFromStyle(fe->style(), own);
@@ -335,7 +335,7 @@ void TPelHTMLEdit::SetFontName(const QString& FontName)
 bool TPelHTMLEdit::ExecStringCommand(int Command, const QString& Value)
 {
     TMarkupDocument& doc = *FMarkup;
-    if (Command != IDM_FONTNAME || IsControl(doc) || !doc.selection().Caret().IsPositioned())
+    if (Command != IDM_FONTNAME || IsControlSelection(doc) || !doc.selection().Caret().IsPositioned())
         return false;
     PMarkupPointer s, e;
     GetSelection(s, e);
@@ -347,10 +347,10 @@ bool TPelHTMLEdit::ExecStringCommand(int Command, const QString& Value)
     if (s->IsEqualTo(*e)) {
         const PMarkupElement font = faceFont();
         doc.InsertElement(font, *s, *s);
-        MoveCaretToPtr(*PointerAt(doc, font, ELEM_ADJ_AfterBegin), false);
+        MoveCaretToPtr(*FmtPointerAt(doc, font, ELEM_ADJ_AfterBegin), false);
     } else {
-        const PMarkupPointer selStart = NewPointer(doc, *s, POINTER_GRAVITY_Right);
-        const PMarkupPointer selEnd = NewPointer(doc, *e, POINTER_GRAVITY_Left);
+        const PMarkupPointer selStart = FmtNewPointer(doc, *s, POINTER_GRAVITY_Right);
+        const PMarkupPointer selEnd = FmtNewPointer(doc, *e, POINTER_GRAVITY_Left);
         ForEachParaPart(*s, *e, [&](const TMarkupPointer& a, const TMarkupPointer& b) { doc.InsertElement(faceFont(), a, b); });
         doc.selection().SelectRange(*selStart, *selEnd);
     }
@@ -368,10 +368,10 @@ PMarkupElement TPelHTMLEdit::InsertNewFontFamily(const TMarkupPointer& Start, co
     font->style().Set(QStringLiteral("font-family"), FamilyName);
     doc.InsertElement(font, Start, End);
     if (outer) {
-        const PMarkupPointer a = PointerAt(doc, outer, ELEM_ADJ_AfterBegin), b = PointerAt(doc, font, ELEM_ADJ_BeforeBegin);
+        const PMarkupPointer a = FmtPointerAt(doc, outer, ELEM_ADJ_AfterBegin), b = FmtPointerAt(doc, font, ELEM_ADJ_BeforeBegin);
         if (a->IsLeftOf(*b))
             doc.InsertElement(CreateFontElement(CssText), *a, *b);
-        const PMarkupPointer c = PointerAt(doc, font, ELEM_ADJ_AfterEnd), d = PointerAt(doc, outer, ELEM_ADJ_BeforeEnd);
+        const PMarkupPointer c = FmtPointerAt(doc, font, ELEM_ADJ_AfterEnd), d = FmtPointerAt(doc, outer, ELEM_ADJ_BeforeEnd);
         if (c->IsLeftOf(*d))
             doc.InsertElement(CreateFontElement(CssText), *c, *d);
         doc.RemoveElement(outer);
@@ -507,7 +507,7 @@ void TPelHTMLEdit::RenameStyle(const QString& OldName, const QString& NewName)
 void TPelHTMLEdit::InsertSpanTag(const QString& ClassName)
 {
     TMarkupDocument& doc = *FMarkup;
-    if (IsControl(doc) || !doc.selection().Caret().IsPositioned())
+    if (IsControlSelection(doc) || !doc.selection().Caret().IsPositioned())
         return;
     PMarkupPointer s, e;
     GetSelection(s, e);
@@ -530,13 +530,13 @@ void TPelHTMLEdit::InsertSpanTag(const QString& ClassName)
                 doc.RemoveElement(FLastSpanInsert);
             InsertSpanElement(ClassName, *s, span, *s);
             FLastSpanInsert = span;
-            MoveCaretToPtr(*PointerAt(doc, span, ELEM_ADJ_AfterBegin), false);
+            MoveCaretToPtr(*FmtPointerAt(doc, span, ELEM_ADJ_AfterBegin), false);
         }
         Changed();
         return;
     }
-    const PMarkupPointer selStart = NewPointer(doc, *s, POINTER_GRAVITY_Right);
-    const PMarkupPointer selEnd = NewPointer(doc, *e, POINTER_GRAVITY_Left);
+    const PMarkupPointer selStart = FmtNewPointer(doc, *s, POINTER_GRAVITY_Right);
+    const PMarkupPointer selEnd = FmtNewPointer(doc, *e, POINTER_GRAVITY_Left);
     if (ss && ps == pe) {
         if (SameMarkupElement(GetSpanElement(e->CurrentScope()), ss))
             ss->setClassName(ClassName);
@@ -557,7 +557,7 @@ void TPelHTMLEdit::InsertSpanTag(const QString& ClassName)
 void TPelHTMLEdit::RemoveSpanTag()
 {
     TMarkupDocument& doc = *FMarkup;
-    if (IsControl(doc) || !doc.selection().Caret().IsPositioned())
+    if (IsControlSelection(doc) || !doc.selection().Caret().IsPositioned())
         return;
     PMarkupPointer s, e;
     GetSelection(s, e);
@@ -566,8 +566,8 @@ void TPelHTMLEdit::RemoveSpanTag()
     const bool onePara = GetParaElement(true, s->CurrentScope()) == GetParaElement(true, e->CurrentScope());
     const bool caretOnly = s->IsEqualTo(*e);
     // The caret and selection ends stay between the pieces.
-    const PMarkupPointer selStart = NewPointer(doc, *s, POINTER_GRAVITY_Left);
-    const PMarkupPointer selEnd = NewPointer(doc, *e, POINTER_GRAVITY_Right);
+    const PMarkupPointer selStart = FmtNewPointer(doc, *s, POINTER_GRAVITY_Left);
+    const PMarkupPointer selEnd = FmtNewPointer(doc, *e, POINTER_GRAVITY_Right);
     // The outermost pieces before and after the selection; the selection ends go between them.
     PMarkupElement before, after;
     const auto wrapClone = [&](const PMarkupElement& span, const TMarkupPointer& a, const TMarkupPointer& b) {
@@ -579,18 +579,18 @@ void TPelHTMLEdit::RemoveSpanTag()
     };
     for (PMarkupElement span = GetSpanElement(s->CurrentScope()); span;) {
         const PMarkupElement parent = span->parentElement();
-        if (const PMarkupElement piece = wrapClone(span, *PointerAt(doc, span, ELEM_ADJ_AfterBegin), *selStart))
+        if (const PMarkupElement piece = wrapClone(span, *FmtPointerAt(doc, span, ELEM_ADJ_AfterBegin), *selStart))
             before = piece;
-        if (onePara && e->IsRightOfOrEqualTo(*PointerAt(doc, span, ELEM_ADJ_AfterBegin))
-            && e->IsLeftOfOrEqualTo(*PointerAt(doc, span, ELEM_ADJ_BeforeEnd)))
-            if (const PMarkupElement piece = wrapClone(span, *selEnd, *PointerAt(doc, span, ELEM_ADJ_BeforeEnd)))
+        if (onePara && e->IsRightOfOrEqualTo(*FmtPointerAt(doc, span, ELEM_ADJ_AfterBegin))
+            && e->IsLeftOfOrEqualTo(*FmtPointerAt(doc, span, ELEM_ADJ_BeforeEnd)))
+            if (const PMarkupElement piece = wrapClone(span, *selEnd, *FmtPointerAt(doc, span, ELEM_ADJ_BeforeEnd)))
                 after = piece;
         doc.RemoveElement(span);
         span = parent ? GetSpanElement(parent) : nullptr;
     }
     for (PMarkupElement span = GetSpanElement(selEnd->CurrentScope()); span;) {
         const PMarkupElement parent = span->parentElement();
-        if (const PMarkupElement piece = wrapClone(span, *selEnd, *PointerAt(doc, span, ELEM_ADJ_BeforeEnd)))
+        if (const PMarkupElement piece = wrapClone(span, *selEnd, *FmtPointerAt(doc, span, ELEM_ADJ_BeforeEnd)))
             after = piece;
         doc.RemoveElement(span);
         span = parent ? GetSpanElement(parent) : nullptr;
@@ -602,8 +602,8 @@ void TPelHTMLEdit::RemoveSpanTag()
     if (!caretOnly) {
         std::vector<PMarkupElement> inside;
         for (const PMarkupElement& span : doc.getElementsByTagName(QStringLiteral("SPAN")))
-            if (PointerAt(doc, span, ELEM_ADJ_BeforeBegin)->IsRightOfOrEqualTo(*selStart)
-                && PointerAt(doc, span, ELEM_ADJ_AfterEnd)->IsLeftOfOrEqualTo(*selEnd))
+            if (FmtPointerAt(doc, span, ELEM_ADJ_BeforeBegin)->IsRightOfOrEqualTo(*selStart)
+                && FmtPointerAt(doc, span, ELEM_ADJ_AfterEnd)->IsLeftOfOrEqualTo(*selEnd))
                 inside.push_back(span);
         for (const PMarkupElement& span : inside)
             doc.RemoveElement(span);
@@ -618,7 +618,7 @@ QString TPelHTMLEdit::GetCurrentSpanClass()
 {
     QString answer = QStringLiteral("*");
     TMarkupDocument& doc = *FMarkup;
-    if (!doc.body() || IsControl(doc) || !doc.selection().Caret().IsPositioned())
+    if (!doc.body() || IsControlSelection(doc) || !doc.selection().Caret().IsPositioned())
         return answer;
     PMarkupPointer s, e;
     GetSelection(s, e);
