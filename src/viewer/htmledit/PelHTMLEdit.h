@@ -355,6 +355,9 @@ public:
     void Copy(QString& Html, QString& Text);
     void Cut(QString& Html, QString& Text);
     void Paste(const QString& Html, const QString& Text);
+    // Pasted or dropped HTML as plain markup: no scripts, frames, embedded players, handlers or
+    // script addresses.
+    static QString MarkupOnly(const QString& Html);
     // An element dragged to another place.
     void Drop(const PMarkupElement& Element, const TMarkupPointer& Target);
 
@@ -433,6 +436,7 @@ private:
     bool ArrowOverLocked(bool Forward);
     void DeleteSelectionContent();
     void DefaultEdit(int Key, Qt::KeyboardModifiers Shift, const QString& Text);
+    void InsertTextAtCaret(const QString& Text);
     QString CopySelectionHtml(QString* Text);
     void DoBeforePaste();
     void DoPaste();

@@ -464,7 +464,7 @@ void TPelHTMLEdit::HandleKeyPress(THtmlKeyEvent& Event)
         }
         if (para) {
             if (para->tagName() == u"PRE") {
-                InsertText(QStringLiteral("\r"));
+                InsertTextAtCaret(QStringLiteral("\r"));
                 Event.returnValue = false;
             }
             return;
@@ -566,7 +566,7 @@ void TPelHTMLEdit::HandleTabKey(bool Shift)
     if (e->style().Get(QStringLiteral("white-space")) != u"pre" && e->tagName() != u"PRE")
         InsertHTML(QStringLiteral("&nbsp;&nbsp;&nbsp;&nbsp;"));
     else
-        InsertText(QStringLiteral("\t"));
+        InsertTextAtCaret(QStringLiteral("\t"));
 }
 
 PMarkupElement TPelHTMLEdit::InsertTableRow(const PMarkupElement& Table, int Index)
@@ -582,7 +582,8 @@ PMarkupElement TPelHTMLEdit::InsertTableRow(const PMarkupElement& Table, int Ind
         if (cell->tagName() != u"TD" && cell->tagName() != u"TH")
             continue;
         const PMarkupElement newCell = FMarkup->CreateElementByName(cell->tagName());
-        AppendElement(row, newCell);
+        const PMarkupPointer end = KeyPointerAt(*FMarkup, row, ELEM_ADJ_BeforeEnd);
+        FMarkup->InsertElement(newCell, *end, *end);
         InitNewCell(newCell, cell, QString());
     }
     return row;
@@ -750,12 +751,45 @@ void TPelHTMLEdit::DefaultEdit(int Key, Qt::KeyboardModifiers Shift, const QStri
         return;
     if (hasSelection)
         DeleteSelectionContent();
-    TMarkupPointer at(&doc);
-    at.MoveToPointer(selection.Caret());
+    InsertTextAtCaret(Text);
+}
+
+void TPelHTMLEdit::InsertTextAtCaret(const QString& Text)
+{
+    TMarkupPointer at(FMarkup.get());
+    at.MoveToPointer(FMarkup->selection().Caret());
     at.SetGravity(POINTER_GRAVITY_Right);
-    doc.InsertText(Text, at);
+    FMarkup->InsertText(Text, at);
     at.SetGravity(POINTER_GRAVITY_Left);
     MoveCaret(at);
+}
+
+QString TPelHTMLEdit::MarkupOnly(const QString& Html)
+{
+    TMarkupDocument scratch;
+    if (!scratch.Parse(QLatin1String("<html><head></head><body>") + Html + QLatin1String("</body></html>")))
+        return QString();
+    static const char* const dropped[] = {"SCRIPT", "IFRAME", "FRAME", "EMBED", "APPLET", "STYLE", "LINK", "META", "BASE"};
+    for (const char* tag : dropped)
+        for (const PMarkupElement& element : scratch.getElementsByTagName(QLatin1String(tag))) {
+            if (!element->InDocument())
+                continue;
+            TMarkupPointer a(&scratch), b(&scratch);
+            a.MoveAdjacentToElement(element, ELEM_ADJ_BeforeBegin);
+            b.MoveAdjacentToElement(element, ELEM_ADJ_AfterEnd);
+            scratch.Remove(a, b);
+        }
+    for (const PMarkupElement& element : scratch.getElementsByTagName(QStringLiteral("*"))) {
+        QStringList names;
+        for (const auto& [name, value] : element->Attributes()) {
+            const QString v = value.trimmed().toLower();
+            if (name.startsWith(u"on", Qt::CaseInsensitive) || v.startsWith(u"javascript:") || v.startsWith(u"vbscript:"))
+                names << name;
+        }
+        for (const QString& name : names)
+            element->removeAttribute(name);
+    }
+    return scratch.body() ? scratch.body()->innerHTML() : QString();
 }
 
 // ---------------------------------------------------------------- clipboard
@@ -825,7 +859,7 @@ void TPelHTMLEdit::Paste(const QString& Html, const QString& Text)
         if (FMarkup->selection().type() != u"None")
             DeleteSelectionContent();
         if (!Html.isEmpty())
-            InsertHTML(Html);
+            InsertHTML(MarkupOnly(Html));
         else
             InsertText(Text);
     });
