@@ -3,6 +3,7 @@
 #include "foundation/Filer.h"
 #include "platform/html/MarkupDocument.h"
 #include "viewer/HtmlStreams.h"
+#include "viewer/htmledit/HtmlBehaviors.h"
 #include "viewer/htmledit/HtmlStyles.h"
 
 #include <QtCore/QBuffer>
@@ -74,8 +75,10 @@ TPelHTMLEdit::~TPelHTMLEdit()
 
 void TPelHTMLEdit::SetShowParaBr(bool Value)
 {
-    if (FShowParaBr != Value)
+    if (FShowParaBr != Value) {
         FShowParaBr = Value;
+        ShowParaGlyphs(Value);
+    }
 }
 
 void TPelHTMLEdit::SetShowTargets(bool Value)
@@ -115,8 +118,7 @@ void TPelHTMLEdit::SetSource(const QString& Value)
     FSource = Value;
     FLastFontInsert.reset();
     FLastSpanInsert.reset();
-    FTargets.clear();
-    FDragEndHandlers.clear();
+    ClearBehaviors();
     FUndoStack.clear();
     FRedoStack.clear();
     FTypingRun = false;
@@ -286,13 +288,12 @@ bool TPelHTMLEdit::DoBeforeNavigate2(const QUrl&)
     return false;
 }
 
-void TPelHTMLEdit::UpdateBehaviors()
+void TPelHTMLEdit::ClearBehaviors()
 {
-    if (FBrowseMode)
-        return;
     FTargets.clear();
-    if (FAutoTargets)
-        UpdateTargets();
+    FBehaviors.clear();
+    FElementHandlers.clear();
+    FTargetsBehaviorSite.reset();
 }
 
 void TPelHTMLEdit::Render()

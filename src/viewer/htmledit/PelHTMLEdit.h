@@ -30,6 +30,9 @@ using PMarkupElement = std::shared_ptr<TMarkupElement>;
 using PMarkupPointer = std::shared_ptr<TMarkupPointer>;
 using PMarkupRange = std::shared_ptr<TMarkupRange>;
 class TSpellHighlights;
+class TCustomBehavior;
+struct TBehaviorSite;
+class QPainter;
 class TSpellMenu;
 struct THtmlFontStyles;
 struct THtmlValue;
@@ -42,10 +45,10 @@ using TPelHTMLEditBeforeNavigate = std::function<void(TPelHTMLEdit* Sender, cons
                                                       const QString& TargetFrameName, bool& Cancel)>;
 using TPelHTMLDeleteTarget = std::function<void(TPelHTMLEdit* Sender, const PMarkupElement& Target, bool& Delete)>;
 using TPelHTMLDeleteTargets = std::function<void(TPelHTMLEdit* Sender, QStringList& Targets)>;
-using TPelHTMLDrawImage = std::function<void(TPelHTMLEdit* Sender, const THtmlElement& Element)>;
+using TPelHTMLDrawImage = std::function<void(TPelHTMLEdit* Sender, const PMarkupElement& Element)>;
 using TPelHTMLShortcut = std::function<void(TPelHTMLEdit* Sender, uint16_t Key, Qt::KeyboardModifiers Shift, bool& Handled)>;
-using TPelHTMLTableResizeStart = std::function<void(TPelHTMLEdit* Sender, const THtmlElement& Element, bool& Allowed)>;
-using TPelHTMLTableResizeEnd = std::function<void(TPelHTMLEdit* Sender, const THtmlElement& Element)>;
+using TPelHTMLTableResizeStart = std::function<void(TPelHTMLEdit* Sender, const PMarkupElement& Element, bool& Allowed)>;
+using TPelHTMLTableResizeEnd = std::function<void(TPelHTMLEdit* Sender, const PMarkupElement& Element)>;
 using TObjectProcedure = std::function<void()>;
 
 constexpr int32_t S_OK = 0;
@@ -95,8 +98,11 @@ extern THtmlEditors* const HtmlEditors;
 // Command 63 of ExecWB with option 2: optical zoom, the percentage as input.
 constexpr int OLECMDID_OPTICAL_ZOOM = 63;
 constexpr int OLECMDEXECOPT_DONTPROMPTUSER = 2;
-// The engine's font name command.
+// The engine's font name command and its glyph table commands.
 constexpr int IDM_FONTNAME = 18;
+constexpr int IDM_EMPTYGLYPHTABLE = 2336;
+constexpr int IDM_REPLACEGLYPHCONTENTS = 2339;
+constexpr int IDM_OVERRIDE_CURSOR = 2420;
 
 // The colour as CSS text: empty for 0x20000000 (unset), "*" for 0x1FFFFFFF (any), else "#rrggbb".
 QString ColorToHtml(uint32_t Color);
@@ -155,8 +161,28 @@ public:
     void UndoSave(TWriter& Writer) const;
     void UndoRestore(TReader& Reader);
 
-    // Edit mode fills this; in browse mode it does nothing.
+    // The element passes and behaviours of edit mode; in browse mode it does nothing.
     void UpdateBehaviors();
+    void UpdateImages();
+    void AddImageBehavior(const PMarkupElement& Image);
+    void AddSectionBehavior(const PMarkupElement& Section);
+    void AddZeroBorderTable(const PMarkupElement& Table);
+    // The pass of a finished drag: 2 the zero-border tables, 52 the images.
+    void UpdateElements(int Pass);
+    // The paragraph and line-break marks of the glyph table.
+    QString BuildParaGlyphTable() const;
+    // Tags that show a mark (upper case); empty while the marks are off.
+    const QStringList& GlyphTags() const { return FGlyphTags; }
+    const std::vector<std::shared_ptr<TCustomBehavior>>& Behaviors() const { return FBehaviors; }
+    // Paints every behaviour once at the rectangle of its element.
+    void PaintBehaviors(QPainter* Painter, const std::function<QRect(const PMarkupElement&)>& RectOf);
+    // Runs an element's handler as the engine would for the event; false without one.
+    bool FireElementEvent(const PMarkupElement& Element, const QString& Event);
+    // A resize with the mouse: false when the start handler refused it.
+    bool ResizeElement(const PMarkupElement& Element, int Width, int Height);
+    // Whether the control's cursor overrides the engine's (command 2420).
+    bool CursorOverride() const { return FCursorOverride; }
+    void SetCursorOverride(bool Override);
 
     // The control's own model of the document (parsed from every source) and its markup services.
     TMarkupDocument* MarkupServices() const { return FMarkup.get(); }
@@ -387,6 +413,9 @@ public:
     TNotifyEvent OnBeforePaste;
     TNotifyEvent OnPaste;
     TNotifyEvent OnDisplayChanged;
+    TNotifyEvent OnDblClick;
+    // Asks the speller for a pass; posted by UpdateBehaviors while SpellCheck is on.
+    TNotifyEvent OnSpellCheckRequest;
 
     // Events, in the order of their fields.
     TNotifyEvent OnAfterDelete;
@@ -432,6 +461,19 @@ private:
     void UpdateTargets();
     void MakeTarget(const PMarkupElement& Anchor);
     void ElementDragEnd();
+    void ClearBehaviors();
+    void AttachBehavior(const std::shared_ptr<TCustomBehavior>& Behavior);
+    void SetElementHandler(const PMarkupElement& Element, const QString& Event, TObjectProcedure Handler);
+    QString BorderStyleOf(const PMarkupElement& Element);
+    void UpdateSectionBehaviors();
+    void UpdateZeroBorderTables();
+    void UpdateObjectElements();
+    void UpdateHRElements();
+    void ImageResizeStart();
+    void ImageResizeEnd();
+    void CancelResize();
+    void ShowParaGlyphs(bool Show);
+    void ExecGlyphCommand(int Command, const QString& Table);
     void MoveCaretIntoNextPara();
     bool ArrowOverLocked(bool Forward);
     void DeleteSelectionContent();
@@ -455,7 +497,14 @@ private:
     bool FTypingRun = false;
     bool FModified = false;
     std::vector<PMarkupElement> FTargets;
-    std::map<TMarkupElement*, std::shared_ptr<TEventObject>> FDragEndHandlers;
+    std::map<std::pair<TMarkupElement*, QString>, std::shared_ptr<TEventObject>> FElementHandlers;
+    std::vector<std::shared_ptr<TCustomBehavior>> FBehaviors;
+    std::shared_ptr<TBehaviorSite> FTargetsBehaviorSite;
+    // The element whose handler runs, and whether its default action may go on.
+    PMarkupElement FEventSource;
+    bool FEventReturnValue = true;
+    QStringList FGlyphTags;
+    bool FCursorOverride = false;
     PMarkupPointer FSelStartBeforePaste;
 
     THtmlDocument FDocument2;

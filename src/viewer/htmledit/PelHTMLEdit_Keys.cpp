@@ -3,6 +3,7 @@
 #include "viewer/htmledit/PelHTMLEdit.h"
 
 #include "platform/html/MarkupDocument.h"
+#include "viewer/htmledit/HtmlBehaviors.h"
 #include "viewer/htmledit/HtmlStyles.h"
 
 namespace {
@@ -85,16 +86,12 @@ void TPelHTMLEdit::MakeTarget(const PMarkupElement& Anchor)
 {
     if (!Anchor)
         return;
-    FDragEndHandlers[Anchor.get()] = std::make_shared<TEventObject>([this] { ElementDragEnd(); });
+    SetElementHandler(Anchor, QStringLiteral("ondragend"), [this] { ElementDragEnd(); });
     Anchor->setContentEditable(QStringLiteral("false"));
     Anchor->style().Set(QStringLiteral("visibility"), FShowTargets ? QStringLiteral("visible") : QStringLiteral("hidden"));
+    AttachBehavior(std::make_shared<TTargetBehavior>(Anchor, [this](TCustomBehavior*, bool& Show) { Show = FShowTargets; }));
+    FTargetsBehaviorSite = LastBehaviorSite;
     FTargets.push_back(Anchor);
-}
-
-void TPelHTMLEdit::ElementDragEnd()
-{
-    // A dropped element may have left a table without its frame.
-    UpdateBehaviors();
 }
 
 int TPelHTMLEdit::AskDeleteTarget(const PMarkupElement& Target)
@@ -171,8 +168,7 @@ void TPelHTMLEdit::RestoreSnapshot(const TSnapshot& Snapshot)
     FMarkup->SetSelection(Snapshot.SelStart, Snapshot.SelLength);
     FLastFontInsert.reset();
     FLastSpanInsert.reset();
-    FTargets.clear();
-    FDragEndHandlers.clear();
+    ClearBehaviors();
     UpdateBehaviors();
     FModified = true;
     Changed();
@@ -876,7 +872,5 @@ void TPelHTMLEdit::Drop(const PMarkupElement& Element, const TMarkupPointer& Tar
     });
     if (OnDrop)
         OnDrop(this);
-    const auto handler = FDragEndHandlers.find(Element.get());
-    if (handler != FDragEndHandlers.end())
-        handler->second->Invoke(0);
+    FireElementEvent(Element, QStringLiteral("ondragend"));
 }
