@@ -1,0 +1,291 @@
+#include "viewer/htmledit/HtmlEditSurface.h"
+
+#include "platform/html/MarkupDocument.h"
+#include "viewer/htmledit/PelHTMLEdit.h"
+
+#include <QtCore/QMimeData>
+#include <QtGui/QClipboard>
+#include <QtGui/QGuiApplication>
+#include <QtGui/QKeyEvent>
+#include <QtWidgets/QWidget>
+
+namespace {
+
+// The aids as the page draws them: marks after paragraphs, outlines of tables without border,
+// section frames and target flags. None of this is text of the page.
+QString AidStyle(const TPelHTMLEdit& Edit)
+{
+    QString css;
+    if (Edit.ShowParaBr())
+        css += QStringLiteral("p::after, pre::after { content: '\\00B6'; color: #7f7f7f; }\n");
+    if (Edit.ShowZeroBorders())
+        css += QStringLiteral("table:not([border]), table[border='0'] { outline: 1px dashed #000; }\n"
+                              "table:not([border]) td, table[border='0'] td { outline: 1px dotted #808080; }\n");
+    css += QStringLiteral("div[class^='section'] { outline: 1px dashed #ff0000; outline-offset: 1px; }\n");
+    if (Edit.ShowTargets())
+        css += QStringLiteral("a[name]:not([href])::before { content: '\\2691'; color: #ff0000; }\n");
+    return QStringLiteral("<style id=\"qor-edit-aids\">") + css + QStringLiteral("</style>");
+}
+
+} // namespace
+
+THtmlEditSurface::THtmlEditSurface(TPelHTMLEdit* Edit) : QObject(Edit), FEdit(Edit)
+{
+    FEdit->OnRender = [this] { Render(); };
+}
+
+QString THtmlEditSurface::DisplayBody() const
+{
+    const PMarkupElement body = FEdit->MarkupServices()->body();
+    return body ? TPelHTMLEdit::MarkupOnly(body->innerHTML()) : QString();
+}
+
+QString THtmlEditSurface::DisplayCopy() const
+{
+    TMarkupDocument* doc = FEdit->MarkupServices();
+    const PMarkupElement head = doc->head();
+    QString headHtml;
+    if (head)
+        for (const PMarkupElement& child : head->children())
+            if (child->tagName() == u"STYLE" || child->tagName() == u"LINK" || child->tagName() == u"TITLE")
+                headHtml += child->outerHTML();
+    return QStringLiteral("<html><head>") + headHtml + AidStyle(*FEdit) + QStringLiteral("</head><body>") + DisplayBody()
+           + QStringLiteral("</body></html>");
+}
+
+void THtmlEditSurface::Render()
+{
+    if (FRendering)
+        return;
+    FRendering = true;
+    THtmlDocument doc = FEdit->Document();
+    if (!FLoaded || doc.IsNull() || !doc.IsCurrent() || !doc.ReplaceBodyWait(DisplayBody())) {
+        FEdit->LoadSource(DisplayCopy());
+        doc = FEdit->Document();
+        if (!doc.IsNull()) {
+            // Editable only so that the engine draws the caret and moves it.
+            doc.BodyWait().SetAttribute(QStringLiteral("contenteditable"), QStringLiteral("true"));
+            for (const char* event : {"beforeinput", "paste", "cut", "drop", "dragstart", "keypress"})
+                doc.SubscribeWindow(QLatin1String(event), true, [] {});
+            FLoaded = true;
+        }
+        WatchFocusWidget();
+    }
+    WriteSelection();
+    FRendering = false;
+}
+
+void THtmlEditSurface::WatchFocusWidget()
+{
+    QWidget* focus = FEdit->focusProxy();
+    for (QWidget* w = FEdit->focusProxy(); w; w = w->focusProxy())
+        focus = w;
+    if (!focus) {
+        const auto children = FEdit->findChildren<QWidget*>();
+        for (QWidget* child : children)
+            if (child->focusPolicy() != Qt::NoFocus)
+                focus = child;
+    }
+    for (QWidget* child : FEdit->findChildren<QWidget*>())
+        child->installEventFilter(this);
+    if (focus)
+        focus->installEventFilter(this);
+    FWatched = focus;
+}
+
+int THtmlEditSurface::TextOffsetOf(TMarkupDocument& Doc, const TMarkupPointer& Pointer)
+{
+    const PMarkupElement body = Doc.body();
+    if (!body || !Pointer.IsPositioned())
+        return 0;
+    TMarkupPointer p(&Doc), end(&Doc);
+    p.MoveAdjacentToElement(body, ELEM_ADJ_AfterBegin);
+    end.MoveAdjacentToElement(body, ELEM_ADJ_BeforeEnd);
+    int count = 0;
+    while (p.IsLeftOf(Pointer) && p.IsLeftOf(end)) {
+        TMarkupContextType context = CONTEXT_TYPE_None;
+        QString text;
+        const int before = p.Index();
+        if (!p.Right(true, &context, nullptr, &text) || p.Index() <= before)
+            break;
+        if (context == CONTEXT_TYPE_Text) {
+            if (p.IsRightOf(Pointer)) {
+                // The pointer lies inside this run.
+                TMarkupPointer q(&Doc);
+                q.MoveToPointer(Pointer);
+                int inside = 0;
+                TMarkupPointer r(&Doc);
+                r.MoveToPointer(p);
+                r.Left(true);
+                while (r.IsLeftOf(q) && r.MoveUnit(MOVEUNIT_NEXTCHAR))
+                    ++inside;
+                return count + inside;
+            }
+            count += int(text.size());
+        }
+    }
+    return count;
+}
+
+void THtmlEditSurface::MoveToTextOffset(TMarkupDocument& Doc, TMarkupPointer& Pointer, int Offset)
+{
+    const PMarkupElement body = Doc.body();
+    if (!body)
+        return;
+    TMarkupPointer end(&Doc);
+    Pointer.MoveAdjacentToElement(body, ELEM_ADJ_AfterBegin);
+    end.MoveAdjacentToElement(body, ELEM_ADJ_BeforeEnd);
+    int left = Offset;
+    TMarkupPointer lastText(&Doc);
+    while (Pointer.IsLeftOf(end)) {
+        TMarkupContextType context = CONTEXT_TYPE_None;
+        QString text;
+        if (!Pointer.Right(false, &context, nullptr, &text))
+            return;
+        if (context == CONTEXT_TYPE_Text) {
+            if (left < text.size() || (left == text.size() && left > 0)) {
+                for (int i = 0; i < left; ++i)
+                    Pointer.MoveUnit(MOVEUNIT_NEXTCHAR);
+                return;
+            }
+            left -= int(text.size());
+        }
+        const int before = Pointer.Index();
+        if (!Pointer.Right(true) || Pointer.Index() <= before)
+            return;
+    }
+}
+
+void THtmlEditSurface::ReadSelection()
+{
+    THtmlDocument doc = FEdit->Document();
+    int start = 0, length = 0;
+    if (doc.IsNull() || !doc.SelectionWait(start, length))
+        return;
+    TMarkupDocument& model = *FEdit->MarkupServices();
+    TMarkupPointer a(&model), b(&model);
+    MoveToTextOffset(model, a, start);
+    if (length == 0) {
+        model.selection().SetCaret(a);
+        return;
+    }
+    MoveToTextOffset(model, b, start + length);
+    model.selection().SelectRange(a, b);
+}
+
+void THtmlEditSurface::WriteSelection()
+{
+    THtmlDocument doc = FEdit->Document();
+    if (doc.IsNull())
+        return;
+    TMarkupDocument& model = *FEdit->MarkupServices();
+    if (!model.selection().Caret().IsPositioned())
+        return;
+    const PMarkupRange range = model.selection().createRange();
+    const int a = TextOffsetOf(model, range->Start());
+    const int b = TextOffsetOf(model, range->End());
+    doc.SetSelection(a, b - a);
+}
+
+int THtmlEditSurface::KeyCodeOf(int QtKey)
+{
+    if ((QtKey >= Qt::Key_A && QtKey <= Qt::Key_Z) || (QtKey >= Qt::Key_0 && QtKey <= Qt::Key_9))
+        return QtKey;
+    switch (QtKey) {
+    case Qt::Key_Backspace: return 8;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab: return 9;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return 13;
+    case Qt::Key_Delete: return 46;
+    case Qt::Key_Space: return 32;
+    default: return QtKey >= 0x20 && QtKey < 0x100 ? QtKey : 0;
+    }
+}
+
+bool THtmlEditSurface::KeyPress(QKeyEvent* Event)
+{
+    const int qtKey = Event->key();
+    switch (qtKey) {
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+        // The engine moves the caret; the model reads it before the next change.
+        return false;
+    default: break;
+    }
+    Qt::KeyboardModifiers shift = Event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+    if (qtKey == Qt::Key_Backtab)
+        shift |= Qt::ShiftModifier;
+    const int key = KeyCodeOf(qtKey);
+    if (key == 0)
+        return qtKey != Qt::Key_Shift && qtKey != Qt::Key_Control && qtKey != Qt::Key_Alt && qtKey != Qt::Key_Meta
+               ? true : false;
+    ReadSelection();
+    const bool ctrl = shift & Qt::ControlModifier;
+    if (ctrl && !(shift & Qt::ShiftModifier) && (key == 'C' || key == 'X' || key == 'V')) {
+        QString html, text;
+        if (key == 'V') {
+            const QMimeData* mime = QGuiApplication::clipboard()->mimeData();
+            if (mime)
+                FEdit->Paste(mime->hasHtml() ? mime->html() : QString(), mime->text());
+            return true;
+        }
+        if (key == 'C')
+            FEdit->Copy(html, text);
+        else
+            FEdit->Cut(html, text);
+        auto* mime = new QMimeData;
+        mime->setHtml(html);
+        mime->setText(text);
+        QGuiApplication::clipboard()->setMimeData(mime);
+        return true;
+    }
+    const QString text = ctrl ? QString() : Event->text();
+    FEdit->KeyEntry(key, shift, text);
+    WriteSelection();
+    return true;
+}
+
+bool THtmlEditSurface::eventFilter(QObject* Watched, QEvent* Event)
+{
+    if (FEdit->BrowseMode())
+        return QObject::eventFilter(Watched, Event);
+    switch (Event->type()) {
+    case QEvent::ShortcutOverride: {
+        // Keys of the document come before the window's shortcuts.
+        auto* key = static_cast<QKeyEvent*>(Event);
+        if (KeyCodeOf(key->key()) != 0 && !(key->modifiers() & Qt::AltModifier)) {
+            const int k = KeyCodeOf(key->key());
+            const bool ctrl = key->modifiers() & Qt::ControlModifier;
+            // The window keeps its own menu keys.
+            if (!(ctrl && (k == 'S' || k == 'W' || k == 'Q' || k == 'E')))
+                Event->accept();
+        }
+        return false;
+    }
+    case QEvent::KeyPress: return KeyPress(static_cast<QKeyEvent*>(Event));
+    case QEvent::KeyRelease: {
+        const int key = KeyCodeOf(static_cast<QKeyEvent*>(Event)->key());
+        if (key && !static_cast<QKeyEvent*>(Event)->isAutoRepeat())
+            FEdit->KeyRelease(key);
+        return key != 0;
+    }
+    case QEvent::InputMethod: {
+        auto* im = static_cast<QInputMethodEvent*>(Event);
+        if (!im->commitString().isEmpty()) {
+            ReadSelection();
+            for (const QChar c : im->commitString())
+                FEdit->KeyEntry(c.toUpper().unicode() < 0x100 ? c.toUpper().unicode() : 0x20, Qt::NoModifier, QString(c));
+            WriteSelection();
+        }
+        return true;
+    }
+    default: return QObject::eventFilter(Watched, Event);
+    }
+}
