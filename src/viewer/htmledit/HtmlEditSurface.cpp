@@ -3,6 +3,7 @@
 #include "platform/html/MarkupDocument.h"
 #include "viewer/htmledit/PelHTMLEdit.h"
 
+#include <QtCore/QCoreApplication>
 #include <QtCore/QMimeData>
 #include <QtGui/QClipboard>
 #include <QtGui/QGuiApplication>
@@ -10,6 +11,8 @@
 #include <QtWidgets/QWidget>
 
 namespace {
+
+constexpr int VkProcessKey = 0xE5;
 
 // The aids as the page draws them: marks after paragraphs, outlines of tables without border,
 // section frames and target flags. None of this is text of the page.
@@ -32,6 +35,9 @@ QString AidStyle(const TPelHTMLEdit& Edit)
 THtmlEditSurface::THtmlEditSurface(TPelHTMLEdit* Edit) : QObject(Edit), FEdit(Edit)
 {
     FEdit->OnRender = [this] { Render(); };
+    // Keys reach the engine through widgets and windows it makes as it likes; the filter sees
+    // every key of the process and keeps those meant for this view.
+    QCoreApplication::instance()->installEventFilter(this);
 }
 
 QString THtmlEditSurface::DisplayBody() const
@@ -59,7 +65,10 @@ void THtmlEditSurface::Render()
         return;
     FRendering = true;
     THtmlDocument doc = FEdit->Document();
+    const bool focused = FWatched && FWatched->hasFocus();
     if (!FLoaded || doc.IsNull() || !doc.IsCurrent() || !doc.ReplaceBodyWait(DisplayBody())) {
+        if (qEnvironmentVariableIsSet("QOR_EDIT_TRACE"))
+            qInfo("full load");
         FEdit->LoadSource(DisplayCopy());
         doc = FEdit->Document();
         if (!doc.IsNull()) {
@@ -71,6 +80,8 @@ void THtmlEditSurface::Render()
         }
         WatchFocusWidget();
     }
+    if (focused && FWatched)
+        FWatched->setFocus();
     WriteSelection();
     FRendering = false;
 }
@@ -86,10 +97,6 @@ void THtmlEditSurface::WatchFocusWidget()
             if (child->focusPolicy() != Qt::NoFocus)
                 focus = child;
     }
-    for (QWidget* child : FEdit->findChildren<QWidget*>())
-        child->installEventFilter(this);
-    if (focus)
-        focus->installEventFilter(this);
     FWatched = focus;
 }
 
@@ -162,9 +169,15 @@ void THtmlEditSurface::ReadSelection()
     int start = 0, length = 0;
     if (doc.IsNull() || !doc.SelectionWait(start, length))
         return;
+    // Unmoved since the last render: the model's own place is the finer one (an empty
+    // paragraph has no text to count).
+    if (start == FWrittenStart && length == FWrittenLength)
+        return;
     TMarkupDocument& model = *FEdit->MarkupServices();
     TMarkupPointer a(&model), b(&model);
     MoveToTextOffset(model, a, start);
+    if (qEnvironmentVariableIsSet("QOR_EDIT_TRACE"))
+        qInfo("page selection %d %d -> model %d", start, length, TextOffsetOf(model, a));
     if (length == 0) {
         model.selection().SetCaret(a);
         return;
@@ -185,6 +198,8 @@ void THtmlEditSurface::WriteSelection()
     const int a = TextOffsetOf(model, range->Start());
     const int b = TextOffsetOf(model, range->End());
     doc.SetSelection(a, b - a);
+    FWrittenStart = a;
+    FWrittenLength = b - a;
 }
 
 int THtmlEditSurface::KeyCodeOf(int QtKey)
@@ -199,7 +214,9 @@ int THtmlEditSurface::KeyCodeOf(int QtKey)
     case Qt::Key_Enter: return 13;
     case Qt::Key_Delete: return 46;
     case Qt::Key_Space: return 32;
-    default: return QtKey >= 0x20 && QtKey < 0x100 ? QtKey : 0;
+    // Other characters come as their text; their key code must not read as a command key
+    // ('.' is 46, as Delete).
+    default: return QtKey > 0x20 && QtKey < 0x100 ? VkProcessKey : 0;
     }
 }
 
@@ -247,6 +264,8 @@ bool THtmlEditSurface::KeyPress(QKeyEvent* Event)
         return true;
     }
     const QString text = ctrl ? QString() : Event->text();
+    if (qEnvironmentVariableIsSet("QOR_EDIT_TRACE"))
+        qInfo("key %d text %s", key, qPrintable(text));
     FEdit->KeyEntry(key, shift, text);
     WriteSelection();
     return true;
@@ -254,6 +273,14 @@ bool THtmlEditSurface::KeyPress(QKeyEvent* Event)
 
 bool THtmlEditSurface::eventFilter(QObject* Watched, QEvent* Event)
 {
+    const QEvent::Type type = Event->type();
+    if (type != QEvent::KeyPress && type != QEvent::KeyRelease && type != QEvent::ShortcutOverride
+        && type != QEvent::InputMethod)
+        return false;
+    // Only what goes to a widget of this view.
+    auto* widget = qobject_cast<QWidget*>(Watched);
+    if (!widget || (widget != FEdit && !FEdit->isAncestorOf(widget)))
+        return false;
     if (FEdit->BrowseMode())
         return QObject::eventFilter(Watched, Event);
     switch (Event->type()) {

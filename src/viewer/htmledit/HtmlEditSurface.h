@@ -45,4 +45,6 @@ private:
     bool FLoaded = false;
     bool FRendering = false;
     QPointer<QWidget> FWatched;
+    int FWrittenStart = -1;
+    int FWrittenLength = -1;
 };
