@@ -6,6 +6,7 @@
 #include "viewer/htmledit/PelHTMLEdit.h"
 
 #include <QtCore/QElapsedTimer>
+#include <QtCore/QFile>
 #include <QtCore/QJsonDocument>
 #include <QtGui/QImage>
 #include <QtGui/QKeyEvent>
@@ -142,6 +143,15 @@ TEST_F(TopicEdit, ClicksKeysAndBoldGoIntoTheSource)
     EXPECT_FALSE(source.contains(QStringLiteral("qor-edit-aids")));
     EXPECT_FALSE(source.contains(QStringLiteral("contenteditable"), Qt::CaseInsensitive));
     EXPECT_TRUE(Edit()->Modified());
+    // Saved as HTML: the FONT with its bold, and nothing of the display.
+    const QString saved = QStringLiteral("topic-edit-saved.html");
+    ASSERT_TRUE(Window->SaveAs(saved));
+    QFile file(saved);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QString written = QString::fromUtf8(file.readAll());
+    EXPECT_TRUE(written.contains(QStringLiteral("<FONT style=\"font-weight: bold\">Zwei</FONT>"))) << written.toStdString();
+    EXPECT_FALSE(Edit()->Modified());
+    file.remove();
     // The page shows the model.
     EXPECT_TRUE(Edit()->RunPageScriptWait(QStringLiteral("document.body.innerHTML")).toString().contains(QStringLiteral("Neu")));
 }

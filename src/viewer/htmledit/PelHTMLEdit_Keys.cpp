@@ -72,6 +72,18 @@ void TPelHTMLEdit::JumpToTarget(const QString& Name)
     const PMarkupElement target = FindTarget(Name);
     if (!target)
         return;
+    if (FBrowseMode) {
+        // The view's anchor at the same place among the A elements goes to the top.
+        const auto anchors = FMarkup->getElementsByTagName(QStringLiteral("A"));
+        const size_t index = size_t(std::find(anchors.begin(), anchors.end(), target) - anchors.begin());
+        const THtmlDocument doc = Document();
+        if (doc.IsNull())
+            return;
+        const std::vector<THtmlElement> shown = doc.ByTagWait(QStringLiteral("A"));
+        if (index < shown.size())
+            shown[index].ScrollIntoView();
+        return;
+    }
     MoveCaretToPtr(*KeyPointerAt(*FMarkup, target, ELEM_ADJ_AfterEnd), true);
 }
 
