@@ -187,4 +187,18 @@ TEST_F(TopicEdit, AidsAreDrawnAndARefreshLeavesTheDocument)
             red += c.red() > 180 && c.green() < 90 && c.blue() < 90;
         }
     EXPECT_GT(red, 3);
+
+    // The page answers the model's layout questions.
+    TMarkupDocument* doc = Edit()->MarkupServices();
+    const PMarkupElement cell = doc->getElementsByTagName(QStringLiteral("TD")).front();
+    EXPECT_EQ(Window->Surface()->ComputedStyle(cell, QStringLiteral("border-style")), QStringLiteral("none"));
+    const QPoint inCell = Edit()->mapToGlobal(Input()->mapTo(Edit(), WordAt(QStringLiteral("zelle"))));
+    EXPECT_EQ(Edit()->GetElementAtPoint(inCell.x(), inCell.y()), cell);
+    TMarkupPointer at(doc);
+    at.MoveAdjacentToElement(cell, ELEM_ADJ_AfterBegin);
+    QPoint pos;
+    int lineHeight = 0;
+    ASSERT_TRUE(Edit()->GetDisplayPointerPos(at, pos, lineHeight));
+    EXPECT_GT(lineHeight, 5);
+    EXPECT_LE(std::abs(pos.y() - inCell.y()), lineHeight);
 }

@@ -38,6 +38,86 @@ THtmlEditSurface::THtmlEditSurface(TPelHTMLEdit* Edit) : QObject(Edit), FEdit(Ed
     // Keys reach the engine through widgets and windows it makes as it likes; the filter sees
     // every key of the process and keeps those meant for this view.
     QCoreApplication::instance()->installEventFilter(this);
+    FEdit->SetLayout(this);
+}
+
+THtmlEditSurface::~THtmlEditSurface()
+{
+    FEdit->SetLayout(nullptr);
+}
+
+QString THtmlEditSurface::PageElement(const PMarkupElement& Element) const
+{
+    TMarkupDocument* doc = FEdit->MarkupServices();
+    const PMarkupElement body = doc->body();
+    if (!Element || !body)
+        return QString();
+    if (Element == body)
+        return QStringLiteral("document.body");
+    // The body of the page is the model's body: elements of one tag stand in the same order.
+    const auto same = body->getElementsByTagName(Element->tagName());
+    const auto it = std::find(same.begin(), same.end(), Element);
+    if (it == same.end())
+        return QString();
+    return QStringLiteral("document.body.getElementsByTagName('%1')[%2]").arg(Element->tagName()).arg(it - same.begin());
+}
+
+PMarkupElement THtmlEditSurface::ElementAtPoint(int X, int Y)
+{
+    const QPoint p = FEdit->mapFromGlobal(QPoint(X, Y));
+    const QString script = QStringLiteral(
+        "(function(){var e=document.elementFromPoint(%1,%2);if(!e||!document.body.contains(e)||e===document.body)return '';"
+        "var all=document.body.getElementsByTagName(e.tagName);return e.tagName+' '+Array.prototype.indexOf.call(all,e);})()")
+                               .arg(p.x())
+                               .arg(p.y());
+    const QStringList answer = FEdit->RunPageScriptWait(script).toString().split(u' ');
+    const PMarkupElement body = FEdit->MarkupServices()->body();
+    if (answer.size() != 2 || !body)
+        return nullptr;
+    const auto same = body->getElementsByTagName(answer[0]);
+    const int index = answer[1].toInt();
+    return index >= 0 && size_t(index) < same.size() ? same[size_t(index)] : nullptr;
+}
+
+bool THtmlEditSurface::PointerPos(const TMarkupPointer& Pointer, int& X, int& Y, int& LineHeight)
+{
+    const int offset = TextOffsetOf(*FEdit->MarkupServices(), Pointer);
+    const QString script = QStringLiteral(
+        "(function(){var w=document.createTreeWalker(document.body,NodeFilter.SHOW_TEXT),n,p=%1,last=null;"
+        "function at(n,p){var r=document.createRange();r.setStart(n,p);r.setEnd(n,p);"
+        "var b=r.getBoundingClientRect();if(!b.height&&n.parentElement)b=n.parentElement.getBoundingClientRect();"
+        "return [b.left,b.bottom,b.height].join(' ');}"
+        "while((n=w.nextNode())){if(p<n.data.length&&n.data.trim())return at(n,p);"
+        "if(p<n.data.length)p=0;else p-=n.data.length;last=n;}return last?at(last,last.data.length):'';})()")
+                               .arg(offset);
+    const QStringList answer = FEdit->RunPageScriptWait(script).toString().split(u' ');
+    if (answer.size() != 3)
+        return false;
+    const QPoint global = FEdit->mapToGlobal(QPoint(int(answer[0].toDouble()), int(answer[1].toDouble())));
+    X = global.x();
+    Y = global.y();
+    LineHeight = int(answer[2].toDouble());
+    return true;
+}
+
+void THtmlEditSurface::ScrollIntoView(const TMarkupPointer& Pointer)
+{
+    const QString element = PageElement(Pointer.CurrentScope());
+    if (!element.isEmpty())
+        FEdit->RunPageScriptWait(QStringLiteral("(function(){var e=%1;if(e)e.scrollIntoView({block:'nearest'});return 1;})()").arg(element));
+}
+
+QString THtmlEditSurface::ComputedStyle(const PMarkupElement& Element, const QString& Property)
+{
+    const QString element = PageElement(Element);
+    if (element.isEmpty() || FEdit->Document().IsNull())
+        return QString();
+    QString property = Property;
+    property.remove(u'\'').remove(u'\\');
+    return FEdit->RunPageScriptWait(QStringLiteral("(function(){var e=%1;return e?getComputedStyle(e).getPropertyValue('%2'):'';})()")
+                                        .arg(element, property))
+        .toString()
+        .trimmed();
 }
 
 QString THtmlEditSurface::DisplayBody() const

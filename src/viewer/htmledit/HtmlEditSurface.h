@@ -4,6 +4,8 @@
 // are cancelled.
 #pragma once
 
+#include "platform/html/MarkupDocument.h"
+
 #include <QtCore/QObject>
 #include <QtCore/QPointer>
 
@@ -12,10 +14,17 @@ class TPelHTMLEdit;
 class TMarkupDocument;
 class TMarkupPointer;
 
-class THtmlEditSurface : public QObject
+class THtmlEditSurface : public QObject, public TMarkupLayout
 {
 public:
     explicit THtmlEditSurface(TPelHTMLEdit* Edit);
+    ~THtmlEditSurface() override;
+
+    // What the page's layout knows, for the model's elements and places.
+    PMarkupElement ElementAtPoint(int X, int Y) override;
+    bool PointerPos(const TMarkupPointer& Pointer, int& X, int& Y, int& LineHeight) override;
+    void ScrollIntoView(const TMarkupPointer& Pointer) override;
+    QString ComputedStyle(const PMarkupElement& Element, const QString& Property) override;
 
     // Shows the model: a full load the first time (or after a change of the display aids),
     // afterwards only the body is replaced; the model's selection is written to the page.
@@ -36,6 +45,8 @@ protected:
     bool eventFilter(QObject* Watched, QEvent* Event) override;
 
 private:
+    // The page's element that shows a model element, as a script expression.
+    QString PageElement(const PMarkupElement& Element) const;
     QString DisplayCopy() const;
     QString DisplayBody() const;
     void WatchFocusWidget();

@@ -188,6 +188,9 @@ public:
     TMarkupDocument* MarkupServices() const { return FMarkup.get(); }
     // Answers what only a laid-out view knows; without one, point queries answer null.
     void SetLayout(TMarkupLayout* Layout) { FLayout = Layout; }
+    // Where a place of the model is shown: x and baseline in global coordinates, the line's
+    // text height; false without a layout.
+    bool GetDisplayPointerPos(const TMarkupPointer& Pointer, QPoint& Pos, int& LineHeight);
 
     // Element queries.
     PMarkupElement GetCurrentElement();

@@ -167,6 +167,15 @@ int TPelHTMLEdit::DeleteTargetCheck(bool Backward)
     return 0;
 }
 
+bool TPelHTMLEdit::GetDisplayPointerPos(const TMarkupPointer& Pointer, QPoint& Pos, int& LineHeight)
+{
+    int x = 0, y = 0;
+    if (!FLayout || !FLayout->PointerPos(Pointer, x, y, LineHeight))
+        return false;
+    Pos = QPoint(x, y);
+    return true;
+}
+
 // ---------------------------------------------------------------- undo
 
 TPelHTMLEdit::TSnapshot TPelHTMLEdit::TakeSnapshot()
