@@ -201,4 +201,23 @@ TEST_F(TopicEdit, AidsAreDrawnAndARefreshLeavesTheDocument)
     ASSERT_TRUE(Edit()->GetDisplayPointerPos(at, pos, lineHeight));
     EXPECT_GT(lineHeight, 5);
     EXPECT_LE(std::abs(pos.y() - inCell.y()), lineHeight);
+
+    // A click on a picture selects it; Delete takes it out.
+    ASSERT_TRUE(Edit()->RunPageScriptWait(QStringLiteral("document.body.innerHTML")).toString().contains(QStringLiteral("zelle")));
+    Edit()->RunCommand([&] {
+        TMarkupPointer p(doc);
+        p.MoveAdjacentToElement(cell, ELEM_ADJ_BeforeEnd);
+        doc->InsertHtml(QStringLiteral("<img id=pic width=40 height=30 src=\"image:none.png\">"), p);
+    });
+    Settle(300);
+    const QVariantList pic = QJsonDocument::fromJson(
+        Edit()->RunPageScriptWait(QStringLiteral("JSON.stringify((function(){var b=document.getElementById('pic')"
+                                                 ".getBoundingClientRect();return [b.left+b.width/2,b.top+b.height/2];})())"))
+            .toString()
+            .toUtf8()).toVariant().toList();
+    ASSERT_EQ(pic.size(), 2);
+    Click(Input()->mapFrom(Edit(), QPoint(int(pic[0].toDouble()), int(pic[1].toDouble()))));
+    EXPECT_EQ(doc->selection().type(), QStringLiteral("Control"));
+    Key(Qt::Key_Delete);
+    EXPECT_FALSE(Edit()->Source().contains(QStringLiteral("pic")));
 }

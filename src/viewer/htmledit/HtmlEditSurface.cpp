@@ -8,6 +8,7 @@
 #include <QtGui/QClipboard>
 #include <QtGui/QGuiApplication>
 #include <QtGui/QKeyEvent>
+#include <QtGui/QMouseEvent>
 #include <QtWidgets/QWidget>
 
 namespace {
@@ -245,6 +246,8 @@ void THtmlEditSurface::MoveToTextOffset(TMarkupDocument& Doc, TMarkupPointer& Po
 
 void THtmlEditSurface::ReadSelection()
 {
+    if (FControlSelected)
+        return;
     THtmlDocument doc = FEdit->Document();
     int start = 0, length = 0;
     if (doc.IsNull() || !doc.SelectionWait(start, length))
@@ -347,6 +350,7 @@ bool THtmlEditSurface::KeyPress(QKeyEvent* Event)
     if (qEnvironmentVariableIsSet("QOR_EDIT_TRACE"))
         qInfo("key %d text %s", key, qPrintable(text));
     FEdit->KeyEntry(key, shift, text);
+    FControlSelected = FEdit->MarkupServices()->selection().type() == u"Control";
     WriteSelection();
     return true;
 }
@@ -355,7 +359,7 @@ bool THtmlEditSurface::eventFilter(QObject* Watched, QEvent* Event)
 {
     const QEvent::Type type = Event->type();
     if (type != QEvent::KeyPress && type != QEvent::KeyRelease && type != QEvent::ShortcutOverride
-        && type != QEvent::InputMethod)
+        && type != QEvent::InputMethod && type != QEvent::MouseButtonPress)
         return false;
     // Only what goes to a widget of this view.
     auto* widget = qobject_cast<QWidget*>(Watched);
@@ -373,6 +377,21 @@ bool THtmlEditSurface::eventFilter(QObject* Watched, QEvent* Event)
             // The window keeps its own menu keys.
             if (!(ctrl && (k == 'S' || k == 'W' || k == 'Q' || k == 'E')))
                 Event->accept();
+        }
+        return false;
+    }
+    case QEvent::MouseButtonPress: {
+        // A click on a picture, button, object or rule selects the element itself.
+        auto* mouse = static_cast<QMouseEvent*>(Event);
+        FControlSelected = false;
+        if (mouse->button() != Qt::LeftButton)
+            return false;
+        const QPoint global = mouse->globalPosition().toPoint();
+        const PMarkupElement element = ElementAtPoint(global.x(), global.y());
+        if (element && QStringList({"IMG", "BUTTON", "OBJECT", "HR"}).contains(element->tagName())) {
+            FEdit->MarkupServices()->selection().SelectControl(element);
+            FControlSelected = true;
+            return true;
         }
         return false;
     }

@@ -56,6 +56,8 @@ private:
     bool FLoaded = false;
     bool FRendering = false;
     QPointer<QWidget> FWatched;
+    // The model holds a control selection the page cannot show as text.
+    bool FControlSelected = false;
     int FWrittenStart = -1;
     int FWrittenLength = -1;
 };
