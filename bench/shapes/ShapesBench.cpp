@@ -12,6 +12,7 @@
 #include "shapes/GdiPExtThumbnails.h"
 #include "fills/Fuellungen.h"
 #include "fills/ui/FuellungDlg.h"
+#include "fields/PassepartoutFormen.h"
 
 #include <QtWidgets/QApplication>
 
@@ -132,6 +133,18 @@ void BM_ThumbnailsAtStart(benchmark::State& state)
     state.SetLabel("sets of 438 per second; target: none set, start-up should not visibly slow down");
 }
 BENCHMARK(BM_ThumbnailsAtStart)->Unit(benchmark::kMillisecond);
+
+// The passe-partout catalogue with all its entries and pictures; one iteration is one catalogue.
+void BM_PassepartoutPictures(benchmark::State& state)
+{
+    for (auto _ : state) {
+        TPassepartoutFormen catalogue;
+        benchmark::DoNotOptimize(catalogue.GetForm(pptSchild33));
+    }
+    state.SetItemsProcessed(state.iterations());
+    state.SetLabel("catalogues per second; target: none set");
+}
+BENCHMARK(BM_PassepartoutPictures)->Unit(benchmark::kMillisecond);
 
 // The fill editor built from nothing, its shape page with the form grid included; closed at once.
 void BM_FillEditorWithShapePage(benchmark::State& state)

@@ -76,6 +76,13 @@ const QStringList& ActionNames()
         QStringLiteral("ACSDTrennen"),         QStringLiteral("AcSDEditModus"),
         QStringLiteral("AcSDFirst"),           QStringLiteral("AcSDPrev"),
         QStringLiteral("AcSDNext"),            QStringLiteral("AcSDLast"),
+        QStringLiteral("AcAnzeigeSerVariabel"), QStringLiteral("AcEditClone"),
+        QStringLiteral("AcEditPasteBild"),     QStringLiteral("AcEditTextPath"),
+        QStringLiteral("AcEditTextRect"),      QStringLiteral("AcFLinienBearbeiten"),
+        QStringLiteral("AcFLinienEinfangen"),  QStringLiteral("AcFeldTextZuVarText"),
+        QStringLiteral("AcGitterBearbeiten"),  QStringLiteral("AcGitterEinfangen"),
+        QStringLiteral("AcGitterEinrasten"),   QStringLiteral("AcVerwAbfrReihenfolge"),
+        QStringLiteral("AcVerwGraphicFonts"),  QStringLiteral("AcVerwVariablen"),
         // The inspector's layer buttons and layer states.
         QStringLiteral("EbeneNeu"), QStringLiteral("EbeneName"), QStringLiteral("EbeneDuplizieren"),
         QStringLiteral("EbeneHoeher"), QStringLiteral("EbeneTiefer"), QStringLiteral("EbeneLoeschen"),
@@ -85,30 +92,63 @@ const QStringList& ActionNames()
     return Names;
 }
 
-// Pictures asked for by their index: the property panel's field-kind pictures (by the kind's
-// new-field action; groups by the grouping action) and the label tabs' (the single design 104,
-// the whole sheet 106, the two designs 150 and 151) and the text-function buttons' (change 229,
-// insert 230).
+// The field kinds with their new-field action (groups with the grouping action).
+struct TKindPicture
+{
+    TFeldType Kind;
+    const char* Name;
+};
+constexpr TKindPicture KindPictures[] = {
+    {ftGruppe, "AcGruppeGruppiert"},     {ftText, "AcFelderText"},
+    {ftSammel, "AcFelderSammel"},        {ftBild, "AcFelderBild"},
+    {ftFlaeche, "AcFelderFlaeche"},      {ftForm, "AcFelderForm"},
+    {ftLinie, "AcFelderLinie"},          {ftGrafik, "AcFelderGrafik"},
+    {ftObjekt, "AcFelderObjekt"},        {ftDynRahmen, "AcFelderRahmen"},
+    {ftTabelle, "AcFelderTabelle"},      {ftStrichCode, "AcFelderStrichcode"},
+    {ftMengenText, "AcFelderMengenText"}, {ftShape, "AcFelderShape"},
+    {ftGrafikText, "AcFelderGrafikText"}, {ftCLP_GHS, "AcFelderCLPGHS"},
+    {ft2DBarcode, "AcFelder2DBarcode"},  {ftVarText, "AcFelderVarText"},
+    {ftNWKTabelle, "AcFelderNWKTabelle"}, {ftNWKTonnen, "AcFelderNWKTonnen"},
+    {ftPassepartout, "AcFelderPassepartout"},
+};
+
+// Pictures asked for by their index: the field kinds' (by the kind's new-field action), the label
+// tabs' (the single design 104, the whole sheet 106, the two designs 150 and 151), the
+// text-function buttons' (change 229, insert 230), the pipette's (172), the case buttons' (417,
+// 418) and those of the property panel's groups and the field dialogs' pages. Each index holds
+// a picture of its own; only the label tabs show one picture at two indices.
 std::vector<std::pair<int32_t, QString>> FixedPictures()
 {
+    std::vector<std::pair<int32_t, QString>> R;
+    for (const TKindPicture& K : KindPictures)
+        R.emplace_back(FeldTypeInfos()[K.Kind].Img22, QLatin1String(K.Name));
     const struct
     {
-        TFeldType Kind;
+        int32_t Index;
         const char* Name;
-    } Kinds[] = {{ftGruppe, "AcGruppeGruppiert"},
-                 {ftText, "AcFelderText"},
-                 {ftFlaeche, "AcFelderFlaeche"},
-                 {ftGrafik, "AcFelderGrafik"},
-                 {ftForm, "AcFelderForm"}};
-    std::vector<std::pair<int32_t, QString>> R;
-    for (const auto& K : Kinds)
-        R.emplace_back(FeldTypeInfos()[K.Kind].Img22, QLatin1String(K.Name));
-    R.emplace_back(104, QStringLiteral("TabEtikett1"));
-    R.emplace_back(106, QStringLiteral("TabBlatt"));
-    R.emplace_back(150, QStringLiteral("TabEtikett1"));
-    R.emplace_back(151, QStringLiteral("TabEtikett2"));
-    R.emplace_back(229, QStringLiteral("FunktionAendern"));
-    R.emplace_back(230, QStringLiteral("FunktionEinfuegen"));
+    } Named[] = {
+        {9, "Info"},                    {104, "TabEtikett1"},          {106, "TabBlatt"},
+        {150, "TabEtikett1"},           {151, "TabEtikett2"},          {172, "Pipette"},
+        {229, "FunktionAendern"},       {230, "FunktionEinfuegen"},    {260, "GrpSpalten"},
+        {265, "GrpBildausrichtung"},    {266, "GrpEinrastpunkt"},      {267, "GrpLageGroesse"},
+        {268, "GrpGrafiktext"},         {269, "GrpRahmenFuellung"},    {270, "GrpSchrift"},
+        {271, "GrpSchrifteffekte"},     {272, "GrpTanzendeZeichen"},   {273, "GrpTextformatierung"},
+        {274, "GrpSchatten"},           {276, "GrpPiktogrammgroesse"}, {277, "GrpPiktogramme"},
+        {278, "GrpHPSaetze"},           {279, "GrpTexte"},             {280, "GrpGitterlinien"},
+        {281, "GrpInhalte"},            {282, "GrpSpaltenkoepfe"},     {283, "GrpSpaltenTabelle"},
+        {284, "GrpZellen"},             {285, "GrpZwischenraeume"},    {286, "GrpCodeZusatz"},
+        {322, "GrpSprachen"},           {360, "GrpNWSpalten"},         {361, "GrpZeilen"},
+        {391, "GrpNWTitel"},            {392, "GrpUeberschrift"},
+        {393, "GrpNWTabelle"},          {394, "GrpNWUmrahmung"},       {395, "GrpVitamine"},
+        {396, "GrpVMKopfzeile"},        {397, "GrpVMSpalten"},         {398, "GrpVMZeilen"},
+        {399, "GrpText"},               {400, "GrpVignette"},          {401, "GrpToennchen"},
+        {402, "GrpToennchenInhalte"},   {403, "GrpZusatztexte"},       {404, "GrpAussererRahmen"},
+        {405, "GrpToennchenRahmen"},    {417, "GrossKlein"},           {418, "GrossKleinGleich"},
+        {421, "GrpAeussereForm"},       {422, "GrpInnereForm"},        {423, "GrpRand"},
+        {424, "GrpInnenFuellung"},
+    };
+    for (const auto& N : Named)
+        R.emplace_back(N.Index, QLatin1String(N.Name));
     return R;
 }
 
@@ -140,9 +180,30 @@ const QStringList& MenuNames()
 // Pictures of ILImages16: field kinds by their new-field action, and groups.
 const QStringList& FieldNames()
 {
-    static const QStringList Names = {QStringLiteral("AcFelderText"), QStringLiteral("AcFelderFlaeche"),
-                                      QStringLiteral("AcFelderGrafik"), QStringLiteral("Gruppe"),
-                                      QStringLiteral("AcFelderForm")};
+    static const QStringList Names = [] {
+        QStringList L = {QStringLiteral("AcFelderText"), QStringLiteral("AcFelderFlaeche"),
+                         QStringLiteral("AcFelderGrafik"), QStringLiteral("Gruppe"),
+                         QStringLiteral("AcFelderForm")};
+        for (const TKindPicture& K : KindPictures)
+            if (K.Kind != ftGruppe && !L.contains(QLatin1String(K.Name)))
+                L << QLatin1String(K.Name);
+        return L;
+    }();
+    return Names;
+}
+
+// The shared button pictures (ILButtons): the picture and fill frames' buttons from 0, and the
+// function button of the query options at 14 (a value) and 15 (an AutoText code).
+const QStringList& ButtonNames()
+{
+    static const QStringList Names = [] {
+        QStringList L = {QStringLiteral("Oeffnen"), QStringLiteral("Loeschen"), QStringLiteral("Drehen"),
+                         QStringLiteral("Spiegeln")};
+        while (L.size() < 14)
+            L << QString();
+        L << QStringLiteral("FunktionWert") << QStringLiteral("FunktionAutoText");
+        return L;
+    }();
     return Names;
 }
 
@@ -173,13 +234,22 @@ void AddPicture(TMyImageList* List, const QString& ResName)
     List->AddPngImage(&Buffer);
 }
 
+// The resource of a picture: in Folder, else among the menu pictures (drawn at any size).
+QString PictureResource(const QString& Folder, const QString& Name)
+{
+    if (Name.isEmpty())
+        return {};
+    const QString Own = QStringLiteral(":/images/%1/%2.svg").arg(Folder, Name);
+    return QFile::exists(Own) ? Own : QStringLiteral(":/images/menu/%1.svg").arg(Name);
+}
+
 TMyImageList* NewList(QObject* Owner, int32_t Size, const QString& Folder, const QStringList& Names)
 {
     auto* List = new TMyImageList(Owner);
     List->SetWidth(Size);
     List->SetHeight(Size);
     for (const QString& Name : Names)
-        AddPicture(List, Name.isEmpty() ? QString() : QStringLiteral(":/images/%1/%2.svg").arg(Folder, Name));
+        AddPicture(List, PictureResource(Folder, Name));
     return List;
 }
 
@@ -230,7 +300,23 @@ QIcon TDMZentral::MenuIcon(const QString& ActionName) const
     const int32_t Index = MenuImage(ActionName);
     if (Index < 0)
         return {};
-    return QIcon(QPixmap::fromImage(ILMenue22->Image(Index)));
+    // Menus take the 16-pixel drawing, tool bars the 22-pixel one.
+    QIcon Icon(QPixmap::fromImage(ILMenue22->Image(Index)));
+    const QString Resource = PictureResource(QStringLiteral("menu"), MenuNames()[Index]);
+    Icon.addPixmap(QPixmap::fromImage(RenderSvg(Resource, 16)));
+    return Icon;
+}
+
+QIcon TDMZentral::ButtonIcon(int32_t Index) const
+{
+    if (Index < 0 || Index >= ButtonNames().size() || ButtonNames()[Index].isEmpty())
+        return {};
+    return QIcon(QPixmap::fromImage(ILButtons->Image(Index)));
+}
+
+const QStringList& TDMZentral::ButtonImageNames()
+{
+    return ButtonNames();
 }
 
 int32_t TDMZentral::FieldImage(const QString& ActionName)
@@ -247,9 +333,7 @@ void TDMZentral::CreateImageLists()
                             QStringLiteral("Leuchten")});
     ILTabImages22 = NewList(this, 22, QStringLiteral("tab"),
                             {QStringLiteral("Eigenschaften"), QStringLiteral("Ebenen")});
-    ILButtons = NewList(this, 20, QStringLiteral("button"),
-                        {QStringLiteral("Oeffnen"), QStringLiteral("Loeschen"), QStringLiteral("Drehen"),
-                         QStringLiteral("Spiegeln")});
+    ILButtons = NewList(this, 20, QStringLiteral("button"), ButtonNames());
     IKButtons16 = NewList(this, 16, QStringLiteral("button"),
                           {QStringLiteral("Favorit"), QStringLiteral("Assistent")});
 }

@@ -29,7 +29,7 @@ public:
     TMyImageList* ILImages16 = nullptr;    // 16 px: field kinds
     TMyImageList* ILSchatten22 = nullptr;  // 22 px: shadow and font effects
     TMyImageList* ILTabImages22 = nullptr; // 22 px: the field inspector's tabs
-    TMyImageList* ILButtons = nullptr;     // 20 px: buttons of the picture and fill frames
+    TMyImageList* ILButtons = nullptr;     // 20 px: shared button pictures (frames, query options)
     TMyImageList* IKButtons16 = nullptr;   // 16 px: the sheet settings dialog
 
     // Shared message dialogs (owned by the module).
@@ -48,6 +48,10 @@ public:
     static int32_t FieldImage(const QString& ActionName);
     // The names that have a picture in ILMenue22, in index order.
     static const QStringList& MenuImageNames();
+    // The shared button picture at Index of ILButtons as an icon; null for an empty slot.
+    QIcon ButtonIcon(int32_t Index) const;
+    // The names of ILButtons in index order; empty slots hold an empty name.
+    static const QStringList& ButtonImageNames();
 
     // The window the arrow-key hook and the default hint belong to.
     void SetMainForm(QWidget* MainForm) { FMainForm = MainForm; }

@@ -32,11 +32,14 @@
 #include "properties/Qor_FeldTextDlg.h"
 #include "properties/Qor_Eigenschaften.h"
 #include "properties/Qor_FeldVarTextDlg.h"
+#include "variables/ui/Qor_DQOptionenDlg.h"
 #include "shapes/GdiPExtDraw.h"
 
 #include <QtGui/QGuiApplication>
+#include <QtGui/QIcon>
 #include <QtGui/QStatusTipEvent>
 #include <QtCore/QDateTime>
+#include <QtCore/QFileInfo>
 #include <QtCore/QLibraryInfo>
 #include <QtCore/QLocale>
 #include <QtCore/QTranslator>
@@ -131,6 +134,18 @@ QString SwitchValue(const QString& Switch)
         if (P.startsWith(Prefix, Qt::CaseInsensitive))
             return P.mid(Prefix.size());
     }
+    return {};
+}
+
+QString StartLayoutFile()
+{
+    const QString File = SwitchValue(QStringLiteral("-file"));
+    if (!File.isEmpty() || ParamCount() < 1)
+        return File;
+    const QFileInfo First(ParamStr(1));
+    // The layout extension as the program writes it: ResolveFileName puts it on every name.
+    if (First.suffix() == QStringLiteral("kvl") && First.isFile())
+        return First.absoluteFilePath();
     return {};
 }
 
@@ -278,6 +293,12 @@ void TDesignerWindows::Start(bool ShowSplash)
     TFeldDlgBasis::SetMenuImages(DM->ILMenue22);
     TMyFormTextEdit::MenuIcon = [Dm = DM.get()](const QString& Action) { return Dm->MenuIcon(Action); };
     TFraEigenschaften::Images22 = DM->ILMenue22;
+    TDlgDQOptionen::Picture = [Dm = DM.get()](int32_t Index, bool Button) {
+        if (Button)
+            return Dm->ButtonIcon(Index);
+        const QString Name = TDMZentral::MenuImageNames().value(Index);
+        return Name.isEmpty() ? QIcon() : Dm->MenuIcon(Name);
+    };
     TDlgFeldText::OnSDChanged() = [Form = Main.get()] { Form->UpdateSDNavigation(); };
     TDlgFeldVarText::OnSDChanged() = [Form = Main.get()] { Form->UpdateSeriendruck(); };
     TBarcodeDlgBasis::OnSDChanged() = TDlgFeldText::OnSDChanged();
@@ -308,6 +329,7 @@ void TDesignerWindows::End()
     FreeGraphicFontServices();
     TMyFormTextEdit::MenuIcon = nullptr;
     TFraEigenschaften::Images22 = nullptr;
+    TDlgDQOptionen::Picture = nullptr;
     DM.reset();
     Inspektor.reset();
     if (MainForm() == Main.get())

@@ -50,6 +50,9 @@ bool InstallQtTranslation();
 QString SwitchValue(const QString& Switch);
 // Whether an argument equals the switch (letters compared without case).
 bool HasSwitch(const QString& Switch);
+// The layout to open at start: the value of "-file=", else a first argument that is the path
+// of an existing ".kvl" file, as file managers pass it; empty when neither.
+QString StartLayoutFile();
 
 // What the program sets up before its windows and frees after them: drawing engine, globals,
 // printers, label-sheet catalogue, the document's services and the maker text.

@@ -367,6 +367,12 @@ TDlgOpenFile::TDlgOpenFile(QWidget* AOwner) : QDialog(AOwner)
     });
     connect(BtnButton1, &QPushButton::clicked, this, [this] { done(ResultNew); });
     DirTreeView1->OnClick = [this] { TreeChange(); };
+    // A folder reached by the keys shows its files as a clicked one does; the dialog's own moves
+    // of the tree are made with its signals blocked.
+    DirTreeView1->OnChange = [this] {
+        if (!DirTreeView1->signalsBlocked())
+            TreeChange();
+    };
     connect(SBDateien->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { UpdateVisibility(); });
     SBDateien->viewport()->installEventFilter(this);
 

@@ -1,5 +1,8 @@
 #include "app/DruckSchleife.h"
 
+#include "barcodes/BarcodeCheck.h"
+#include "barcodes/FeldBarcodeBasis.h"
+
 #include "document/DesignState.h"
 #include "document/Felder.h"
 #include "document/PaintConstants.h"
@@ -117,6 +120,36 @@ int32_t DruckbareEtiketten(const TQorLayout& Layout)
     const int32_t N1 = Zaehle(1);
     const int32_t N2 = Zaehle(2);
     return N2 == 0 ? N1 : std::min(N1, N2);
+}
+
+// ---------------------------------------------------------------- codes before a serial run
+
+std::vector<int32_t> RecordsWithBadCodes(int32_t Erster, int32_t Letzter)
+{
+    std::vector<int32_t> Schlecht;
+    std::vector<TFeldBasis*> Codes;
+    if (TQorFelder* Felder = GetFelder())
+        for (int32_t I = 0; I < Felder->GetCount(); ++I)
+            if (auto* Code = dynamic_cast<TFeldBarcodeBasis*>(Felder->GetItems(I)))
+                Codes.push_back(Code);
+    if (Codes.empty())
+        return Schlecht;
+    TQorSeriendruckInfo& SD = SDInfo();
+    const int32_t AltNo = SD.GetFilteredNo();
+    const bool AltEdit = SD.EditMode();
+    // as the run paints them: every reference replaced by the record's value
+    SD.SetEditMode(false);
+    Letzter = std::min(Letzter, SD.GetFilteredCount() - 1);
+    for (int32_t K = std::max(0, Erster); K <= Letzter; ++K) {
+        SD.SetFilteredNo(K);
+        if (std::any_of(Codes.begin(), Codes.end(), [](TFeldBasis* F) { return DrawsErrorBox(F); }))
+            Schlecht.push_back(K);
+    }
+    SD.SetFilteredNo(AltNo);
+    SD.SetEditMode(AltEdit);
+    for (TFeldBasis* F : Codes)
+        F->ResetTextChars();
+    return Schlecht;
 }
 
 // ---------------------------------------------------------------- the run

@@ -76,6 +76,11 @@ std::vector<TDruckPosition> DruckPositionen(const TQorLayout& Layout, int32_t Ar
 // both counts when kind 2 has any.
 int32_t DruckbareEtiketten(const TQorLayout& Layout);
 
+// The records from Erster to Letzter (positions among the passing records, from 0) on which a
+// barcode field of the layout would draw an error box in place of its code, in order. The current
+// record and the edit mode are left as they were.
+std::vector<int32_t> RecordsWithBadCodes(int32_t Erster, int32_t Letzter);
+
 class TDruckSchleife
 {
 public:

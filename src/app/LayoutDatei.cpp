@@ -329,12 +329,13 @@ bool TLayoutDatei::SaveLayout(bool SaveAs)
     QString Reason;
     bool Ok = false;
     bool NeuGespeichert = false;
+    QString AltBleibt;
     try {
         const QByteArray Bytes = WriteLayoutBytes();
         const QString Backup =
             ProgOptionen().FBackupFile ? ReplaceFileExt(F, QStringLiteral(".kvbak")) : QString();
         Ok = SafeSaveFile(F, Bytes, QStringLiteral(".~kvl"), Backup, Reason,
-                          FFileOps ? *FFileOps : PosixFileOps(), &NeuGespeichert);
+                          FFileOps ? *FFileOps : PosixFileOps(), &NeuGespeichert, &AltBleibt);
     } catch (const Exception& E) {
         Reason = E.Message();
     } catch (const std::exception& E) {
@@ -342,11 +343,15 @@ bool TLayoutDatei::SaveLayout(bool SaveAs)
     }
     FHost.HideStatus();
     if (!Ok) {
-        FHost.ShowDialog(MsgSaveError,
-                         {F, Reason,
-                          NeuGespeichert ? QStringLiteral("Die Datei enthält das neue Layout, die bisherige "
-                                                          "Fassung konnte nicht erhalten werden.")
-                                         : QStringLiteral("Die bisherige Datei ist unverändert.")});
+        QString Verbleib = QStringLiteral("Die bisherige Datei ist unverändert.");
+        if (NeuGespeichert)
+            Verbleib = AltBleibt.isEmpty()
+                           ? QStringLiteral("Die Datei enthält das neue Layout, die bisherige Fassung konnte "
+                                            "nicht erhalten werden.")
+                           : QStringLiteral("Die Datei enthält das neue Layout, die bisherige Fassung liegt "
+                                            "unter \"%1\".")
+                                 .arg(AltBleibt);
+        FHost.ShowDialog(MsgSaveError, {F, Reason, Verbleib});
         return false;
     }
     LayoutGeaendert = false;

@@ -44,6 +44,8 @@
 #include <QtGui/QKeySequence>
 #include <QtGui/QPainter>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QScrollArea>
+#include <QtWidgets/QScrollBar>
 #include <QtWidgets/QBoxLayout>
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QLabel>
@@ -132,13 +134,22 @@ private:
 };
 
 // The tool bar of a group box: small buttons in one row.
+// A bar of flat 25-pixel buttons without handle or gaps, so that nine fit the left panel's width.
 QToolBar* GroupToolBar(QWidget* Parent, const std::initializer_list<QAction*>& Actions)
 {
     auto* Bar = new QToolBar(Parent);
     Bar->setIconSize(QSize(22, 22));
     Bar->setToolButtonStyle(Qt::ToolButtonIconOnly);
-    for (QAction* A : Actions)
+    Bar->setMovable(false);
+    Bar->setFloatable(false);
+    Bar->setContentsMargins(0, 0, 0, 0);
+    Bar->layout()->setContentsMargins(0, 0, 0, 0);
+    Bar->layout()->setSpacing(0);
+    for (QAction* A : Actions) {
         Bar->addAction(A);
+        if (QWidget* Button = Bar->widgetForAction(A))
+            Button->setFixedSize(25, 25);
+    }
     return Bar;
 }
 
@@ -791,12 +802,28 @@ void TFrmMain::CreatePanels()
     Row->setContentsMargins(2, 2, 2, 2);
     Row->setSpacing(3);
 
-    auto* Left = new QWidget(PnClient);
-    Left->setFixedWidth(250);
+    // The left column scrolls where the screen is lower than its groups, so that the window fits
+    // the screen and the lines under the canvas stay whole.
+    auto* LeftScroll = new QScrollArea(PnClient);
+    LeftScroll->setObjectName(QStringLiteral("PnLeftScroll"));
+    LeftScroll->setFrameShape(QFrame::NoFrame);
+    LeftScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    LeftScroll->setWidgetResizable(true);
+    LeftScroll->setFixedWidth(250);
+    LeftScroll->viewport()->setAutoFillBackground(false);
+    auto* Left = new QWidget(LeftScroll);
+    Left->setAutoFillBackground(false);
     auto* Column = new QVBoxLayout(Left);
     Column->setContentsMargins(0, 0, 0, 0);
     Column->setSpacing(3);
-    Row->addWidget(Left);
+    LeftScroll->setWidget(Left);
+    Row->addWidget(LeftScroll);
+    // The column keeps its width: a scroll bar, when one is needed, is added beside it.
+    Left->setFixedWidth(250);
+    QScrollBar* LeftBar = LeftScroll->verticalScrollBar();
+    connect(LeftBar, &QScrollBar::rangeChanged, LeftScroll, [LeftScroll, LeftBar](int, int Max) {
+        LeftScroll->setFixedWidth(250 + (Max > 0 ? LeftBar->sizeHint().width() : 0));
+    });
 
     PnFeldInspektor = new QWidget(Left);
     PnFeldInspektor->setObjectName(QStringLiteral("PnFeldInspektor"));

@@ -199,6 +199,9 @@ public:
     void WMDrawClipboard();
     // The print command: print dialog, start label, print loop.
     void DoPrint();
+    // Before a serial run: true when no record of the range set for it gives a barcode field an
+    // error box, or when the user prints anyway.
+    bool BadCodesConfirmed();
     // The hint line text of an application hint.
     void ApplicationEvents1Hint(const QString& Hint);
     // A help request; false when it could not be shown.
@@ -279,9 +282,9 @@ public:
     // The file of a document printed to the PDF printer, Proposed preset (through the injected save
     // chooser when there is one).
     bool ChoosePdfFile(const QString& Proposed, QString& FileName);
-    // The printer warning (MsgPrinterError) when the current printer is not available; Kind 1 also
-    // picks another printer.
-    void WarnPrinter(int32_t Kind);
+    // The printer warning (MsgPrinterError) when the current printer is not available, or when the
+    // Wanted one is not installed; Kind 1 also picks another printer.
+    void WarnPrinter(int32_t Kind, const QString& Wanted = QString());
     // The status window of loading, saving and printing.
     void StatusShow(const QString& Text, int32_t Maximum);
     void StatusStep();
@@ -509,6 +512,8 @@ public:
     bool FPreviewUpdate = false; // repaint at the end of the running mouse or key action
     int32_t FLastMouseX = 0;     // last canvas point in tenths of a millimetre
     int32_t FLastMouseY = 0;
+    int32_t FPressX = 0;         // canvas point of the press that creates a field
+    int32_t FPressY = 0;
     std::array<TLayoutValue, 2> FLayoutValues{};
     int32_t FKopien = 1;
     bool FSortiert = false;

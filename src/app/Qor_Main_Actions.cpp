@@ -39,6 +39,7 @@
 #include "platform/win/ClipboardFormats.h"
 #include "platform/win/ScreenCursor.h"
 #include "printing/DlgDrucken.h"
+#include "printing/DruckEinstellungen.h"
 #include "document/EtikettenBlatt.h"
 #include "printing/LayoutWindow.h"
 #include "printing/PelPrinters.h"
@@ -142,6 +143,10 @@ const std::vector<TMeldung>& Meldungen()
           QStringLiteral("Dies kann unter \"Verwaltung/Nährwertkennzeichnung\" erfolgen."), QString(),
           QStringLiteral("Möchten Sie jetzt direkt die Werte eingeben?")},
          {QStringLiteral("&Ja"), QStringLiteral("&Nein")}},
+        {"DlgFalscheCodes", QStringLiteral("Warnung!"),
+         {QStringLiteral("%s"), QStringLiteral("%s"), QString(),
+          QStringLiteral("Auf diesen Etiketten wird statt des Strichcodes eine Fehlermeldung gedruckt.")},
+         {QStringLiteral("Trotzdem drucken"), QStringLiteral("Abbrechen")}},
         {"MsgError", QStringLiteral("Im Programm ist ein Fehler aufgetreten!"),
          {QStringLiteral("Im Programm trat folgender Fehler auf:"), QStringLiteral("%s")},
          {QStringLiteral("OK")}},
@@ -619,7 +624,9 @@ void TFrmMain::DoPrint()
     const TQorSeriendruckInfo& SD = SDInfo();
     const bool Seriendruck = SD.FileType() != sdft_None && SD.RecordCount() > 0;
     // A file dialog of the PDF printer cancelled ends the run without a message.
-    const auto Drucke = [](TDruckArt Art) {
+    const auto Drucke = [this](TDruckArt Art) {
+        if (Art == daSeriendruck && !BadCodesConfirmed())
+            return;
         try {
             PrintLayout(Art);
         } catch (const EPrintCancelled&) {
@@ -633,6 +640,28 @@ void TFrmMain::DoPrint()
     bool Serie = false;
     if (TDlgDrucken::Execute(Layout->FEtikettenBlatt, Seriendruck, this, &Serie))
         Drucke(Serie ? daSeriendruck : daGleich);
+}
+
+bool TFrmMain::BadCodesConfirmed()
+{
+    const TDruckEinstellungen& E = DruckEinstellungen();
+    const std::vector<int32_t> Schlecht = RecordsWithBadCodes(E.ErsterSatz, E.LetzterSatz);
+    if (Schlecht.empty())
+        return true;
+    constexpr size_t Gezeigt = 5;
+    QStringList Nummern;
+    for (size_t I = 0; I < Schlecht.size() && I < Gezeigt; ++I)
+        Nummern << QString::number(Schlecht[I] + 1);
+    QString Liste = Nummern.join(QStringLiteral(", "));
+    if (Schlecht.size() > Gezeigt)
+        Liste += QStringLiteral(", …");
+    const bool Einer = Schlecht.size() == 1;
+    const QString Anzahl = Einer ? QStringLiteral("Bei 1 Datensatz ergeben die Daten keinen gültigen Strichcode")
+                                 : QStringLiteral("Bei %1 Datensätzen ergeben die Daten keinen gültigen Strichcode")
+                                       .arg(Schlecht.size());
+    const QString Saetze = (Einer ? QStringLiteral("(Datensatz ") : QStringLiteral("(Datensätze ")) + Liste +
+                           QStringLiteral(").");
+    return ShowMessage(QStringLiteral("DlgFalscheCodes"), {Anzahl, Saetze}) == 0;
 }
 
 // ---------------------------------------------------------------- hints, help, about
@@ -758,10 +787,10 @@ void TFrmMain::AcDateiDruckenHint(QString& Hint)
     Hint.clear();
 }
 
-void TFrmMain::WarnPrinter(int32_t Kind)
+void TFrmMain::WarnPrinter(int32_t Kind, const QString& Wanted)
 {
     TPrinterErrorDialog Warnung(this);
-    ShowPrinterWarning(Warnung, Kind);
+    ShowPrinterWarning(Warnung, Kind, Wanted);
 }
 
 void TFrmMain::AcDruckerEinrichtenExecute()

@@ -151,6 +151,29 @@ TFeldBasis* CreateNeuesFeld(TFeldType FeldType, TLayoutBereich* Bereich, TPrevie
     }
 }
 
+// A new line from the press to (X, Y): both ends on the grid when capture is on, as a new
+// field's corner is.
+void LayLinie(TFeldLinie* Linie, TLayoutBereich* Bereich, int32_t X1, int32_t Y1, int32_t X2, int32_t Y2)
+{
+    float x1 = float(X1), y1 = float(Y1), x2 = float(X2), y2 = float(Y2);
+    TPageService* pages = DesignServices().Pages;
+    TBereichService* bereiche = DesignServices().Bereiche;
+    if (pages && bereiche && Bereich) {
+        const TGPRectF r = bereiche->PaintRect(Bereich);
+        for (float* p : {&x1, &x2})
+            *p -= r.X;
+        for (float* p : {&y1, &y2})
+            *p -= r.Y;
+        pages->KorrigierePos(x1, y1);
+        pages->KorrigierePos(x2, y2);
+        x1 += r.X;
+        x2 += r.X;
+        y1 += r.Y;
+        y2 += r.Y;
+    }
+    Linie->LayAlong(x1, y1, x2, y2);
+}
+
 TGPPointF FeldMitte(const TFeldBasis* Feld)
 {
     if (Feld->Rotated())
@@ -407,6 +430,8 @@ void TFrmMain::LWPreviewLayoutMouseDown(QObject* /*Sender*/, TMouseButton Button
                 EditHelper->AddSelBuffer(feld, true);
             AktFeld = feld;
             FHitArea = haBRight;
+            FPressX = X;
+            FPressY = Y;
             FPreviewUpdate = true;
             ShowFeldInfos();
         }
@@ -593,7 +618,10 @@ void TFrmMain::LWPreviewLayoutMouseMove(QObject* /*Sender*/, TShiftState Shift, 
                 else
                     FOnlyVMove = true;
             }
-            if (FHitArea == haCenter) {
+            if (auto* linie = dynamic_cast<TFeldLinie*>(AktFeld); linie && linie->IstNeu() && FNeuesFeld == ftLinie) {
+                // A new line follows the drag from the press point.
+                LayLinie(linie, AktBereich, FPressX, FPressY, X, Y);
+            } else if (FHitArea == haCenter) {
                 EditHelper->ChangePos(dx, dy, shift, true, false);
             } else {
                 FHitFeld = AktFeld;
@@ -726,6 +754,9 @@ void TFrmMain::LWPreviewLayoutMouseUp(QObject* /*Sender*/, TMouseButton Button, 
     }
 
     if (AktFeld && EditHelper) {
+        if (auto* linie = dynamic_cast<TFeldLinie*>(AktFeld);
+            linie && linie->IstNeu() && FNeuesFeld == ftLinie && FPosOrSizeChanged)
+            LayLinie(linie, AktBereich, FPressX, FPressY, X, Y);
         EditHelper->ChangeEnd();
         ShowFeldInfos();
         if (FNeuesFeld != ftKeins) {

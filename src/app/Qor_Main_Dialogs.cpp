@@ -12,20 +12,21 @@
 #include "document/DesignState.h"
 #include "document/EditHelper.h"
 #include "document/FeldBasis.h"
+#include "document/Felder.h"
 #include "document/Gitter.h"
 #include "document/Layer.h"
 #include "document/Layers.h"
 #include "document/LayoutSeite.h"
 #include "document/Painter.h"
 #include "document/UndoRedo.h"
-#include "document/Felder.h"
 #include "fields/FeldBild.h"
-#include "pictures/BildInfos.h"
-#include "pictures/ui/DlgBildQuelle.h"
-#include "foundation/widgets/MyStdCtrls.h"
 #include "foundation/ProgGlobals.h"
+#include "foundation/widgets/MyStdCtrls.h"
 #include "nutrition/NWKAngaben.h"
 #include "nutrition/NWKInfos.h"
+#include "nutrition/Qor_FeldNWKTonne.h"
+#include "pictures/BildInfos.h"
+#include "pictures/ui/DlgBildQuelle.h"
 #include "platform/win/CursorRegistry.h"
 #include "platform/win/ScreenCursor.h"
 #include "printing/LayoutWindow.h"
@@ -114,11 +115,23 @@ void TFrmMain::SetNeuesFeld(TFeldType FeldType, int32_t Cursor)
 
 // ---------------------------------------------------------------- field dialogs
 
+namespace {
+
+// A new nutrition icon field takes at least the size its icons and texts need.
+void FitNewField(TFeldBasis* Feld)
+{
+    if (auto* Tonne = dynamic_cast<TFeldNWKTonne*>(Feld); Tonne && Tonne->IstNeu())
+        Tonne->FitToContent();
+}
+
+} // namespace
+
 void TFrmMain::EditFeldKind(TFeldType FeldType, int32_t PageIndex)
 {
     if (!AktFeld || AktFeld->FeldType() != FeldType)
         return;
     SetCursors(CrDefault);
+    FitNewField(AktFeld);
     // a new nutrition field over master data without values offers their editor first
     if ((FeldType == ftNWKTabelle || FeldType == ftNWKTonnen) && AktFeld->IstNeu() && NWKInfos &&
         NWKInfos->Count() > 0 && NWKInfos->Angaben(0)->Menge100() == 0 &&

@@ -208,6 +208,8 @@ void TFrmMain::AcSDDruckenExecute()
     E.LetzterSatz = sd.GetFilteredCount() - 1;
     if (TQorLayout* Layout = GetLayout())
         E.DruckKopien = std::max(Layout->FAnzKopien, 1);
+    if (!BadCodesConfirmed())
+        return;
     try {
         PrintLayout(daSeriendruck);
     } catch (const EPrintCancelled&) {

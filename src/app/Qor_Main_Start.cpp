@@ -31,8 +31,11 @@
 #include <QtCore/QScopeGuard>
 #include <QtCore/QTimer>
 #include <QtGui/QCloseEvent>
+#include <QtGui/QGuiApplication>
+#include <QtGui/QScreen>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QScrollArea>
 
 #include <map>
 #include <memory>
@@ -324,12 +327,21 @@ void TFrmMain::AppIdleStart2()
                 FStartOpened = true;
             }
         } else {
-            const QString File = SwitchValue(QStringLiteral("-file"));
+            const QString File = StartLayoutFile();
             if (!File.isEmpty() && LayoutDatei() && LayoutDatei()->LoadLayout(File))
                 FStartOpened = true;
         }
     }
 
+    // Tall enough for the left column without scrolling where the screen has room for it.
+    if (auto* LeftScroll = findChild<QScrollArea*>(QStringLiteral("PnLeftScroll")); LeftScroll && LeftScroll->widget())
+        if (const QScreen* Screen = QGuiApplication::primaryScreen()) {
+            ensurePolished();
+            const int32_t Needed = minimumSizeHint().height() + LeftScroll->widget()->minimumSizeHint().height() -
+                                   LeftScroll->minimumSizeHint().height();
+            if (Needed > height())
+                resize(width(), std::min(Needed, Screen->availableGeometry().height()));
+        }
     show();
 
     // Without a layout opened, the recent layouts are offered.

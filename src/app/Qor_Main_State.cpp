@@ -580,8 +580,8 @@ void TMainDateiHost::AfterRead()
     RefreshFeldInspektor();
     if (FMain->TCPreview->TabCount() > 0)
         FMain->TCPreview->SetTabIndex(0);
-    // The layout's printer (the default one when it is not installed), the warning when it cannot
-    // be used, and the layout's orientation.
+    // The layout's printer (the default one when it is not installed), the warning naming it when it
+    // is not installed or cannot be used, and the layout's orientation.
     TQorLayout* Layout = GetLayout();
     TPrinter* Printer = GlobalPrinter();
     if (Layout && Printer && Printer->Printers()->Count() > 0) {
@@ -591,7 +591,7 @@ void TMainDateiHost::AfterRead()
         } catch (const EPrinter&) {
             // Not available: the warning below tells.
         }
-        FMain->WarnPrinter(0);
+        FMain->WarnPrinter(0, Layout->FDrucker);
         try {
             Printer->SetOrientation(Layout->GetOrientation());
         } catch (const EPrinter&) {

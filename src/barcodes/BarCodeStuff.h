@@ -208,19 +208,25 @@ int32_t Code128Checksum(const std::vector<int32_t>& Values);
 // The values, their check and the stop with its final bar; no quiet zones.
 TModulePattern Code128Pattern(const std::vector<int32_t>& Values);
 
+// The form the code text of a kind takes, for the code input; empty for a kind with no fixed form.
+QString CodeFormText(TBarcode1DType Kind);
+
 // ---------------------------------------------------------------- own symbols, drawn
 
+// Margins: what the field adds to R's width on both sides together; the size messages name the
+// limits with it.
 TGPRectF DrawEAN13(TMyGraphics& Graphics, const TGPBrush* BkBrush, const TGPBrush* BarBrush,
                    const TGPFontInfo& FontInfo, const TGPRectF& R, const QString& Code, const QString& AddOn,
-                   bool AddOnAbove, bool Marks);
+                   bool AddOnAbove, bool Marks, float Margins = 0);
 TGPRectF DrawEAN8(TMyGraphics& Graphics, const TGPBrush* BkBrush, const TGPBrush* BarBrush,
-                  const TGPFontInfo& FontInfo, const TGPRectF& R, const QString& Code, bool Marks);
+                  const TGPFontInfo& FontInfo, const TGPRectF& R, const QString& Code, bool Marks,
+                  float Margins = 0);
 TGPRectF DrawUPCA(TMyGraphics& Graphics, const TGPBrush* BkBrush, const TGPBrush* BarBrush,
                   const TGPFontInfo& FontInfo, const TGPRectF& R, const QString& Code, const QString& AddOn,
-                  bool AddOnAbove, bool Marks);
+                  bool AddOnAbove, bool Marks, float Margins = 0);
 TGPRectF DrawUPCE(TMyGraphics& Graphics, const TGPBrush* BkBrush, const TGPBrush* BarBrush,
                   const TGPFontInfo& FontInfo, const TGPRectF& R, const QString& Code, const QString& AddOn,
-                  bool AddOnAbove, bool Marks);
+                  bool AddOnAbove, bool Marks, float Margins = 0);
 
 TGPRectF Draw2of5(TMyGraphics& Graphics, const TGPBrush* BkBrush, const TGPBrush* BarBrush,
                   const TGPFontInfo& FontInfo, const TGPRectF& R, const QString& Code, bool Interleaved);

@@ -543,6 +543,29 @@ QString TooManyCharsText()
     return QStringLiteral("Zu viele Zeichen!\n\rMax. 46 Zeichen");
 }
 
+QString CodeFormText(TBarcode1DType Kind)
+{
+    const auto digits = [](int N) {
+        return QStringLiteral("%1 Ziffern, oder %2 und \"?\" (Prüfziffer)").arg(N).arg(N - 1);
+    };
+    switch (Kind) {
+    case btEAN13:
+        return digits(13);
+    case btEAN8:
+        return digits(8);
+    case btUPC_A:
+        return digits(12);
+    case btUPC_E:
+        return QStringLiteral("12 Ziffern mit Nummernsystem 0, oder 11 und \"?\"");
+    case btISBN:
+        return QStringLiteral("13 Ziffern mit Bindestrichen, oder 12 und \"?\"");
+    case btVNE:
+        return digits(18);
+    default:
+        return QString();
+    }
+}
+
 // ---------------------------------------------------------------- drawing
 
 namespace BarCodeSymbolsLocal {
@@ -616,6 +639,7 @@ struct TEANPainter
     static TGPStringFormat TextFormat(TStringAlignment Align)
     {
         TGPStringFormat format(StringFormatFlagsNoWrap | StringFormatFlagsNoClip);
+        format.SetTrimming(StringTrimmingNone);
         format.SetAlignment(Align);
         format.SetLineAlignment(StringAlignmentNear);
         return format;
@@ -682,6 +706,7 @@ void DrawAddOn(TEANPainter& P, TEANAddOn Kind, const QString& AddOn, bool Above,
         P.Elements(e);
         P.Bars = bars;
         TGPStringFormat format(StringFormatFlagsNoWrap | StringFormatFlagsNoClip);
+        format.SetTrimming(StringTrimmingNone);
         format.SetAlignment(Align);
         format.SetLineAlignment(StringAlignmentCenter);
         P.G.DrawString(AddOn, P.Font, 0xFFFF0000, 0xFFFFFFFF, TGPRectF{float(start), P.Y0, float(n * P.x), P.L},
@@ -741,17 +766,39 @@ TEANGeometry EANGeometry(TMyGraphics& G, const TGPRectF& R, float Divisor, float
     return g;
 }
 
-bool CheckWidth(TMyGraphics& G, const TGPFontInfo& FontInfo, const TGPRectF& R, float Min, float Max)
+// The limits are the symbol's; the messages name them with the field's margins, the width the
+// field itself must have.
+bool CheckWidth(TMyGraphics& G, const TGPFontInfo& FontInfo, const TGPRectF& R, float Min, float Max,
+                float Margins)
 {
     if (R.Width < Min) {
-        DrawErrorBox(G, FontInfo, R, TooSmallText(Min));
+        DrawErrorBox(G, FontInfo, R, TooSmallText(Min + Margins));
         return false;
     }
     if (R.Width > Max) {
-        DrawErrorBox(G, FontInfo, R, TooLargeText(Max));
+        DrawErrorBox(G, FontInfo, R, TooLargeText(Max + Margins));
         return false;
     }
     return true;
+}
+
+// The text font, smaller where a digit would be wider than its seven modules less half a module,
+// or would reach below the bars: the digits never touch, whatever the resolution the modules
+// were put on.
+std::unique_ptr<TGPFont> DigitFont(TMyGraphics& G, const TGPFontInfo& FontInfo, double x)
+{
+    std::unique_ptr<TGPFont> font = FontInfo.CreateFont(&G);
+    const TGPSizeF s = G.TextSize(QStringLiteral("0"), font.get());
+    double scale = 1;
+    if (s.Width > 0)
+        scale = std::min(scale, 6.5 * x / s.Width);
+    // the digits' baseline lies about four fifths of the line down
+    if (s.Height > 0)
+        scale = std::min(scale, 10 * x / (0.8 * s.Height));
+    if (scale < 1 && scale > 0)
+        font = G.CreateFont(FontInfo.Name(), float(FontInfo.Size() * scale),
+                            int32_t(FontInfo.Style() & (fsBold | fsItalic)));
+    return font;
 }
 
 const float EAN13Min[3] = {298.3f, 364.3f, 435.6f};
@@ -764,10 +811,11 @@ const float UPCEMax[3] = {442.2f, 607.2f, 785.4f};
 using namespace BarCodeSymbolsLocal;
 
 TGPRectF DrawEAN13(TMyGraphics& Graphics, const TGPBrush*, const TGPBrush* BarBrush, const TGPFontInfo& FontInfo,
-                   const TGPRectF& R, const QString& Code, const QString& AddOn, bool AddOnAbove, bool Marks)
+                   const TGPRectF& R, const QString& Code, const QString& AddOn, bool AddOnAbove, bool Marks,
+                   float Margins)
 {
     const TEANAddOn kind = AddOnKind(AddOn);
-    if (!CheckWidth(Graphics, FontInfo, R, EAN13Min[kind], EAN13Max[kind]))
+    if (!CheckWidth(Graphics, FontInfo, R, EAN13Min[kind], EAN13Max[kind], Margins))
         return R;
     std::vector<int32_t> d;
     if (!ParseDigits(Code, d, 13, EANCheckDigit)) {
@@ -775,7 +823,7 @@ TGPRectF DrawEAN13(TMyGraphics& Graphics, const TGPBrush*, const TGPBrush* BarBr
         return R;
     }
     const TEANGeometry g = EANGeometry(Graphics, R, 372.9f, 36.3f, 23.1f, 259.1f, 95, kind);
-    const std::unique_ptr<TGPFont> font = FontInfo.CreateFont(&Graphics);
+    const std::unique_ptr<TGPFont> font = DigitFont(Graphics, FontInfo, g.x);
     TEANPainter p{Graphics, BarBrush, font.get(), g.X0, g.x, g.Y0, g.L, g.X0};
     p.Text(QString::number(d[0]), TGPRectF{float(g.X0 - g.QL), p.TextTop(), float(g.QL), g.L}, StringAlignmentNear);
     std::vector<QString> texts = DigitTexts(d, 1, 6);
@@ -801,9 +849,9 @@ TGPRectF DrawEAN13(TMyGraphics& Graphics, const TGPBrush*, const TGPBrush* BarBr
 }
 
 TGPRectF DrawEAN8(TMyGraphics& Graphics, const TGPBrush*, const TGPBrush* BarBrush, const TGPFontInfo& FontInfo,
-                  const TGPRectF& R, const QString& Code, bool Marks)
+                  const TGPRectF& R, const QString& Code, bool Marks, float Margins)
 {
-    if (!CheckWidth(Graphics, FontInfo, R, 213.8f, 534.6f))
+    if (!CheckWidth(Graphics, FontInfo, R, 213.8f, 534.6f, Margins))
         return R;
     std::vector<int32_t> d;
     if (!ParseDigits(Code, d, 8, EANCheckDigit)) {
@@ -811,7 +859,7 @@ TGPRectF DrawEAN8(TMyGraphics& Graphics, const TGPBrush*, const TGPBrush* BarBru
         return R;
     }
     const TEANGeometry g = EANGeometry(Graphics, R, 267.3f, 23.1f, 23.1f, 213.1f, 67, eaNone);
-    const std::unique_ptr<TGPFont> font = FontInfo.CreateFont(&Graphics);
+    const std::unique_ptr<TGPFont> font = DigitFont(Graphics, FontInfo, g.x);
     TEANPainter p{Graphics, BarBrush, font.get(), g.X0, g.x, g.Y0, g.L, g.X0};
     if (Marks)
         p.Text(QStringLiteral("<"), TGPRectF{float(g.X0 - g.QL), p.TextTop(), float(g.QL), g.L}, StringAlignmentNear);
@@ -832,10 +880,11 @@ TGPRectF DrawEAN8(TMyGraphics& Graphics, const TGPBrush*, const TGPBrush* BarBru
 }
 
 TGPRectF DrawUPCA(TMyGraphics& Graphics, const TGPBrush*, const TGPBrush* BarBrush, const TGPFontInfo& FontInfo,
-                  const TGPRectF& R, const QString& Code, const QString& AddOn, bool AddOnAbove, bool Marks)
+                  const TGPRectF& R, const QString& Code, const QString& AddOn, bool AddOnAbove, bool Marks,
+                  float Margins)
 {
     const TEANAddOn kind = AddOnKind(AddOn);
-    if (!CheckWidth(Graphics, FontInfo, R, EAN13Min[kind], EAN13Max[kind]))
+    if (!CheckWidth(Graphics, FontInfo, R, EAN13Min[kind], EAN13Max[kind], Margins))
         return R;
     std::vector<int32_t> d;
     if (!ParseDigits(Code, d, 12, EANCheckDigit)) {
@@ -843,7 +892,7 @@ TGPRectF DrawUPCA(TMyGraphics& Graphics, const TGPBrush*, const TGPBrush* BarBru
         return R;
     }
     const TEANGeometry g = EANGeometry(Graphics, R, 372.9f, 29.7f, 29.7f, 259.1f, 95, kind);
-    const std::unique_ptr<TGPFont> font = FontInfo.CreateFont(&Graphics);
+    const std::unique_ptr<TGPFont> font = DigitFont(Graphics, FontInfo, g.x);
     TEANPainter p{Graphics, BarBrush, font.get(), g.X0, g.x, g.Y0, g.L, g.X0};
     p.Text(QString::number(d[0]), TGPRectF{float(g.X0 - g.QL), p.TextTop(), float(g.QL), g.L}, StringAlignmentNear);
     std::vector<QString> texts = DigitTexts(d, 0, 6);
@@ -871,10 +920,11 @@ TGPRectF DrawUPCA(TMyGraphics& Graphics, const TGPBrush*, const TGPBrush* BarBru
 }
 
 TGPRectF DrawUPCE(TMyGraphics& Graphics, const TGPBrush*, const TGPBrush* BarBrush, const TGPFontInfo& FontInfo,
-                  const TGPRectF& R, const QString& Code, const QString& AddOn, bool AddOnAbove, bool Marks)
+                  const TGPRectF& R, const QString& Code, const QString& AddOn, bool AddOnAbove, bool Marks,
+                  float Margins)
 {
     const TEANAddOn kind = AddOnKind(AddOn);
-    if (!CheckWidth(Graphics, FontInfo, R, UPCEMin[kind], UPCEMax[kind]))
+    if (!CheckWidth(Graphics, FontInfo, R, UPCEMin[kind], UPCEMax[kind], Margins))
         return R;
     std::vector<int32_t> d, six;
     if (!ParseDigits(Code, d, 12, EANCheckDigit) || d[0] != 0) {
@@ -887,7 +937,7 @@ TGPRectF DrawUPCE(TMyGraphics& Graphics, const TGPBrush*, const TGPBrush* BarBru
     }
     // the UPC-A divisor, as the symbol has always been sized
     const TEANGeometry g = EANGeometry(Graphics, R, 372.9f, 29.7f, 29.7f, 259.1f, 51, kind);
-    const std::unique_ptr<TGPFont> font = FontInfo.CreateFont(&Graphics);
+    const std::unique_ptr<TGPFont> font = DigitFont(Graphics, FontInfo, g.x);
     TEANPainter p{Graphics, BarBrush, font.get(), g.X0, g.x, g.Y0, g.L, g.X0};
     p.Text(QStringLiteral("0"), TGPRectF{float(g.X0 - g.QL), p.TextTop(), float(g.QL), g.L}, StringAlignmentNear);
     p.Elements(UPCEElements(six, d[11]), DigitTexts(six, 0, 6));

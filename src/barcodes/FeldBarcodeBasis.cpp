@@ -1,12 +1,41 @@
 #include "barcodes/FeldBarcodeBasis.h"
 
 #include "document/FeldTextBasis.h"
+#include "foundation/Filer.h"
 #include "graphics/FontInfo.h"
 
 const TFontInfo& DefaultBarcodeFont()
 {
     static const TFontInfo font;
     return font;
+}
+
+TFeldBarcodeBasis::TFeldBarcodeBasis(TFeldType Kind) : TFeldBasis()
+{
+    InitBarcodeFeld(Kind, nullptr);
+}
+
+TFeldBarcodeBasis::TFeldBarcodeBasis(TFeldType Kind, TLayoutBereich* Bereich, TPreviewHandle* Preview, float PosX,
+                                     float PosY)
+    : TFeldBasis(Bereich, Preview, PosX, PosY)
+{
+    InitBarcodeFeld(Kind, Bereich);
+}
+
+TFeldBarcodeBasis::TFeldBarcodeBasis(TFeldType Kind, CloneTag Tag, const TFeldBarcodeBasis* Source)
+    : TFeldBasis(Tag, Source)
+{
+    InitBarcodeFeld(Kind, nullptr);
+    if (Source)
+        AssignBarcodeValues(*Source);
+}
+
+TFeldBarcodeBasis::TFeldBarcodeBasis(TFeldType Kind, const TFeldBarcodeBasis* Source, float OffsetX, float OffsetY)
+    : TFeldBasis(Source, OffsetX, OffsetY)
+{
+    InitBarcodeFeld(Kind, nullptr);
+    if (Source)
+        AssignBarcodeValues(*Source);
 }
 
 TFeldBarcodeBasis::~TFeldBarcodeBasis() = default;
@@ -20,6 +49,51 @@ void TFeldBarcodeBasis::InitBarcodeFeld(TFeldType Kind, TLayoutBereich* Bereich)
             FFontInfo->Assign(*parent);
     FCanRotate = true;
 }
+
+void TFeldBarcodeBasis::AssignBarcodeValues(const TFeldBarcodeBasis& Source)
+{
+    FText = Source.FText;
+    FOhneBlanks = Source.FOhneBlanks;
+    FOhneTrenner = Source.FOhneTrenner;
+    FHorzAbstand = Source.FHorzAbstand;
+    FVertAbstand = Source.FVertAbstand;
+    FBarColor = Source.FBarColor;
+    FBackColor = Source.FBackColor;
+    FFontInfo->Assign(*Source.FFontInfo);
+    FUseParentFont = Source.FUseParentFont;
+    FBarcodeData.clear();
+    FBarcodeError.clear();
+    MarkStale();
+}
+
+void TFeldBarcodeBasis::WriteBarcodeHead(TWriter* Writer, int32_t Tag)
+{
+    Writer->WriteBoolean(true);
+    Writer->WriteInteger(Tag);
+    TFeldBasis::_Write(Writer);
+}
+
+void TFeldBarcodeBasis::BarcodeRead()
+{
+    FBarcodeError.clear();
+    MarkStale();
+}
+
+#define QOR_STALE_SETTER(Name, Type, Member)                                                                     \
+    void TFeldBarcodeBasis::Set##Name(Type Value)                                                                \
+    {                                                                                                            \
+        if (Member != Value) {                                                                                   \
+            Member = Value;                                                                                      \
+            MarkStale();                                                                                         \
+        }                                                                                                        \
+    }
+QOR_STALE_SETTER(BackColor, ARGB, FBackColor)
+QOR_STALE_SETTER(BarColor, ARGB, FBarColor)
+QOR_STALE_SETTER(OhneBlanks, bool, FOhneBlanks)
+QOR_STALE_SETTER(OhneTrenner, const QString&, FOhneTrenner)
+QOR_STALE_SETTER(HorzAbstand, float, FHorzAbstand)
+QOR_STALE_SETTER(VertAbstand, float, FVertAbstand)
+#undef QOR_STALE_SETTER
 
 void TFeldBarcodeBasis::SetHeight(float Value)
 {

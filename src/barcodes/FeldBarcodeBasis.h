@@ -1,18 +1,22 @@
 #pragma once
 
-// What the two barcode field kinds share: the font of their texts, the staleness of their caches
-// on size changes, and their place among the special kinds.
+// What the two barcode field kinds share: construction and copying of their common values, the head
+// of their records, the font of their texts, the staleness of their caches on size and property
+// changes, and their place among the special kinds.
 
 #include "document/FeldBasis.h"
+
+#include <QtCore/QString>
 
 #include <memory>
 
 class TFontInfo;
+class TPreviewHandle;
+class TWriter;
 
 class TFeldBarcodeBasis : public TFeldBasis
 {
 public:
-    using TFeldBasis::TFeldBasis;
     ~TFeldBarcodeBasis() override;
 
     void SetHeight(float Value) override;
@@ -31,13 +35,51 @@ public:
     void SetTextFont(const TFontInfo& Value);
     bool CacheValid() const { return FCacheValid; }
 
+    const QString& Text() const { return FText; }
+    void SetText(const QString& Value) { FText = Value; }
+    bool OhneBlanks() const { return FOhneBlanks; }
+    void SetOhneBlanks(bool Value);
+    const QString& OhneTrenner() const { return FOhneTrenner; }
+    void SetOhneTrenner(const QString& Value);
+    float HorzAbstand() const { return FHorzAbstand; }
+    void SetHorzAbstand(float Value);
+    float VertAbstand() const { return FVertAbstand; }
+    void SetVertAbstand(float Value);
+    ARGB BarColor() const { return FBarColor; }
+    void SetBarColor(ARGB Value);
+    ARGB BackColor() const { return FBackColor; }
+    void SetBackColor(ARGB Value);
+    const QString& BarcodeError() const { return FBarcodeError; }
+
 protected:
+    // Each takes the kind; a copy takes the shared values of Source (the kind's own follow).
+    explicit TFeldBarcodeBasis(TFeldType Kind);
+    TFeldBarcodeBasis(TFeldType Kind, TLayoutBereich* Bereich, TPreviewHandle* Preview, float PosX, float PosY);
+    TFeldBarcodeBasis(TFeldType Kind, CloneTag Tag, const TFeldBarcodeBasis* Source);
+    TFeldBarcodeBasis(TFeldType Kind, const TFeldBarcodeBasis* Source, float OffsetX, float OffsetY);
+
     // The own font, a copy of the region's current one when there is a region.
     void InitBarcodeFeld(TFeldType Kind, TLayoutBereich* Bereich);
+    // The shared values of Source; the last encoding and its error are dropped.
+    void AssignBarcodeValues(const TFeldBarcodeBasis& Source);
+    // The record's head: the present flag, the kind's Tag, then the common field values.
+    void WriteBarcodeHead(TWriter* Writer, int32_t Tag);
+    // After a record was read: no error kept, the cache stale.
+    void BarcodeRead();
     void MarkStale() { FCacheValid = false; }
 
     std::unique_ptr<TFontInfo> FFontInfo;
     bool FUseParentFont = true;
+    QString FText;
+    bool FOhneBlanks = false;
+    QString FOhneTrenner;
+    float FHorzAbstand = 25;
+    float FVertAbstand = 25;
+    ARGB FBarColor = 0xFF000000u;
+    ARGB FBackColor = 0xFFFFFFFFu;
+    // The code data of the last encoding and its error text.
+    QString FBarcodeData;
+    QString FBarcodeError;
     // The cache belongs to the code data it was made from and the current properties.
     bool FCacheValid = false;
 };

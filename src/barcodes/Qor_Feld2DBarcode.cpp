@@ -134,37 +134,37 @@ bool TGS1PrefixList::Value(const QString& Name, QString& Value) const
 
 // ---------------------------------------------------------------- construction
 
-TFeld2DBarcode::TFeld2DBarcode() : TFeldBarcodeBasis()
+TFeld2DBarcode::TFeld2DBarcode() : TFeldBarcodeBasis(ft2DBarcode)
 {
-    CreateObjects(nullptr);
+    CreateObjects();
 }
 
 TFeld2DBarcode::TFeld2DBarcode(TLayoutBereich* Bereich, TPreviewHandle* Preview, float PosX, float PosY)
-    : TFeldBarcodeBasis(Bereich, Preview, PosX, PosY)
+    : TFeldBarcodeBasis(ft2DBarcode, Bereich, Preview, PosX, PosY)
 {
-    CreateObjects(Bereich);
+    CreateObjects();
 }
 
-TFeld2DBarcode::TFeld2DBarcode(CloneTag Tag, const TFeld2DBarcode* Source) : TFeldBarcodeBasis(Tag, Source)
+TFeld2DBarcode::TFeld2DBarcode(CloneTag Tag, const TFeld2DBarcode* Source)
+    : TFeldBarcodeBasis(ft2DBarcode, Tag, Source)
 {
-    CreateObjects(nullptr);
+    CreateObjects();
     if (Source)
-        AssignValues(Source);
+        AssignOwnValues(Source);
 }
 
 TFeld2DBarcode::TFeld2DBarcode(const TFeld2DBarcode* Source, float OffsetX, float OffsetY)
-    : TFeldBarcodeBasis(Source, OffsetX, OffsetY)
+    : TFeldBarcodeBasis(ft2DBarcode, Source, OffsetX, OffsetY)
 {
-    CreateObjects(nullptr);
+    CreateObjects();
     if (Source)
-        AssignValues(Source);
+        AssignOwnValues(Source);
 }
 
 TFeld2DBarcode::~TFeld2DBarcode() = default;
 
-void TFeld2DBarcode::CreateObjects(TLayoutBereich* Bereich)
+void TFeld2DBarcode::CreateObjects()
 {
-    InitBarcodeFeld(ft2DBarcode, Bereich);
     FBarcodePath = std::make_unique<TGPGraphicsPath>(FillModeAlternate);
     FGS1DisplPath1 = std::make_unique<TGPGraphicsPath>(FillModeWinding);
     FGS1AIPraefixe = std::make_unique<TGS1PrefixList>();
@@ -173,18 +173,15 @@ void TFeld2DBarcode::CreateObjects(TLayoutBereich* Bereich)
 
 void TFeld2DBarcode::AssignValues(const TFeld2DBarcode* Source)
 {
-    FText = Source->FText;
+    AssignBarcodeValues(*Source);
+    AssignOwnValues(Source);
+}
+
+void TFeld2DBarcode::AssignOwnValues(const TFeld2DBarcode* Source)
+{
     FBarcodeType = Source->FBarcodeType;
-    FHorzAbstand = Source->FHorzAbstand;
-    FVertAbstand = Source->FVertAbstand;
-    FOhneBlanks = Source->FOhneBlanks;
-    FOhneTrenner = Source->FOhneTrenner;
-    FBarColor = Source->FBarColor;
-    FBackColor = Source->FBackColor;
     FHAlign = Source->FHAlign;
     FVAlign = Source->FVAlign;
-    FUseParentFont = Source->FUseParentFont;
-    FFontInfo->Assign(*Source->FFontInfo);
     FQRKorrektur = Source->FQRKorrektur;
     FQRGroesse = Source->FQRGroesse;
     FMQRKorrektur = Source->FMQRKorrektur;
@@ -203,8 +200,6 @@ void TFeld2DBarcode::AssignValues(const TFeld2DBarcode* Source)
     FGS1Klartext = Source->FGS1Klartext;
     FGS1AIPraefix = Source->FGS1AIPraefix;
     FGS1AIPraefixe->SetLines(Source->FGS1AIPraefixe->Lines());
-    FBarcodeData.clear();
-    FBarcodeError.clear();
     MarkStale();
 }
 
@@ -241,14 +236,8 @@ bool TFeld2DBarcode::HasAIPraefixe() const
         }                                                                                                        \
     }
 QOR_STALE_SETTER(BarcodeType, TBarcode2DType, FBarcodeType)
-QOR_STALE_SETTER(BackColor, ARGB, FBackColor)
-QOR_STALE_SETTER(BarColor, ARGB, FBarColor)
-QOR_STALE_SETTER(OhneBlanks, bool, FOhneBlanks)
-QOR_STALE_SETTER(OhneTrenner, const QString&, FOhneTrenner)
 QOR_STALE_SETTER(HAlign, uint8_t, FHAlign)
 QOR_STALE_SETTER(VAlign, uint8_t, FVAlign)
-QOR_STALE_SETTER(HorzAbstand, float, FHorzAbstand)
-QOR_STALE_SETTER(VertAbstand, float, FVertAbstand)
 QOR_STALE_SETTER(QRKorrektur, uint8_t, FQRKorrektur)
 QOR_STALE_SETTER(QRGroesse, uint8_t, FQRGroesse)
 QOR_STALE_SETTER(MQRKorrektur, uint8_t, FMQRKorrektur)
@@ -272,9 +261,7 @@ QOR_STALE_SETTER(GS1AIPraefix, bool, FGS1AIPraefix)
 
 void TFeld2DBarcode::_Write(TWriter* Writer)
 {
-    Writer->WriteBoolean(true);
-    Writer->WriteInteger(k2DBarcodeTag);
-    TFeldBasis::_Write(Writer);
+    WriteBarcodeHead(Writer, k2DBarcodeTag);
     Writer->WriteString(FText);
     Writer->WriteInteger(int32_t(FBarcodeType));
     Writer->WriteBoolean(FOhneBlanks);
@@ -341,8 +328,7 @@ void TFeld2DBarcode::_Read(TReader* Reader)
         FGS1AIPraefix = Reader->ReadBoolean();
         FGS1AIPraefixe->SetLines(SplitLines(Reader->ReadString()));
     }
-    FBarcodeError.clear();
-    MarkStale();
+    BarcodeRead();
 }
 
 // ---------------------------------------------------------------- plain text

@@ -60,6 +60,7 @@ public:
     void Paint(TMyGraphics* Graphics) override;
     void PaintOnBitmap(TMyGraphics* Graphics) override;
 
+    // Every value of Source, the shared ones included.
     void AssignValues(const TFeld2DBarcode* Source);
     bool HasAIPraefixe() const;
     void Paint2DBarcode(TMyGraphics* Graphics, const TGPRectF& OutRect);
@@ -92,22 +93,8 @@ public:
     const TGPGraphicsPath* GS1DisplPath() const { return FGS1DisplPath1.get(); }
 
     // ---- properties
-    const QString& Text() const { return FText; }
-    void SetText(const QString& Value) { FText = Value; }
-    bool OhneBlanks() const { return FOhneBlanks; }
-    void SetOhneBlanks(bool Value);
-    const QString& OhneTrenner() const { return FOhneTrenner; }
-    void SetOhneTrenner(const QString& Value);
     TBarcode2DType BarcodeType() const { return FBarcodeType; }
     void SetBarcodeType(TBarcode2DType Value);
-    float HorzAbstand() const { return FHorzAbstand; }
-    void SetHorzAbstand(float Value);
-    float VertAbstand() const { return FVertAbstand; }
-    void SetVertAbstand(float Value);
-    ARGB BarColor() const { return FBarColor; }
-    void SetBarColor(ARGB Value);
-    ARGB BackColor() const { return FBackColor; }
-    void SetBackColor(ARGB Value);
     uint8_t HAlign() const { return FHAlign; }
     void SetHAlign(uint8_t Value);
     uint8_t VAlign() const { return FVAlign; }
@@ -148,27 +135,19 @@ public:
     void SetGS1AIPraefix(bool Value);
     // Callers edit the list; every change marks the cache stale.
     TGS1PrefixList* GS1AIPraefixe() const { return FGS1AIPraefixe.get(); }
-    const QString& BarcodeError() const { return FBarcodeError; }
 
 private:
-    void CreateObjects(TLayoutBereich* Bereich);
+    void CreateObjects();
+    // The values only this kind has.
+    void AssignOwnValues(const TFeld2DBarcode* Source);
     bool IsGS1Text() const;
     // The whole plain text, each line ended by CR LF.
     QString DisplJoined(qsizetype From = 0) const;
 
-    QString FText;
-    bool FOhneBlanks = false;
-    QString FOhneTrenner;
     TBarcode2DType FBarcodeType = btQRCode;
-    float FHorzAbstand = 25;
-    float FVertAbstand = 25;
-    ARGB FBarColor = 0xFF000000u;
-    ARGB FBackColor = 0xFFFFFFFFu;
     uint8_t FHAlign = 1;
     uint8_t FVAlign = 1;
     std::unique_ptr<TGPGraphicsPath> FBarcodePath;
-    QString FBarcodeData;
-    QString FBarcodeError;
     TGPRectF FBarcodeRect;
     QStringList FGS1DisplText;
     TGPRectF FGS1DisplRect;

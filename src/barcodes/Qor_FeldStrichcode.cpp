@@ -17,6 +17,7 @@
 
 #include <QtCore/QBuffer>
 
+#include <algorithm>
 #include <cmath>
 
 namespace FeldStrichcodeLocal {
@@ -72,65 +73,61 @@ QString BarcodeCodeData(const QString& Text, bool OhneBlanks, const QString& Ohn
 
 // ---------------------------------------------------------------- construction
 
-TFeldStrichcode::TFeldStrichcode() : TFeldBarcodeBasis()
+TFeldStrichcode::TFeldStrichcode() : TFeldBarcodeBasis(ftStrichCode)
 {
-    Init(nullptr);
+    CreateObjects();
 }
 
 TFeldStrichcode::TFeldStrichcode(TLayoutBereich* Bereich, TPreviewHandle* Preview, float PosX, float PosY)
-    : TFeldBarcodeBasis(Bereich, Preview, PosX, PosY)
+    : TFeldBarcodeBasis(ftStrichCode, Bereich, Preview, PosX, PosY)
 {
-    Init(Bereich);
+    CreateObjects();
 }
 
-TFeldStrichcode::TFeldStrichcode(CloneTag Tag, const TFeldStrichcode* Source) : TFeldBarcodeBasis(Tag, Source)
+TFeldStrichcode::TFeldStrichcode(CloneTag Tag, const TFeldStrichcode* Source)
+    : TFeldBarcodeBasis(ftStrichCode, Tag, Source)
 {
-    Init(nullptr);
+    CreateObjects();
     if (Source)
-        AssignValues(Source);
+        AssignOwnValues(Source);
 }
 
 TFeldStrichcode::TFeldStrichcode(const TFeldStrichcode* Source, float OffsetX, float OffsetY)
-    : TFeldBarcodeBasis(Source, OffsetX, OffsetY)
+    : TFeldBarcodeBasis(ftStrichCode, Source, OffsetX, OffsetY)
 {
-    Init(nullptr);
+    CreateObjects();
     if (Source)
-        AssignValues(Source);
+        AssignOwnValues(Source);
 }
 
 TFeldStrichcode::~TFeldStrichcode() = default;
 
-void TFeldStrichcode::Init(TLayoutBereich* Bereich)
+void TFeldStrichcode::CreateObjects()
 {
-    InitBarcodeFeld(ftStrichCode, Bereich);
     FBarcode = std::make_unique<QBuffer>();
     FBarcode->open(QIODevice::ReadWrite);
 }
 
 void TFeldStrichcode::AssignValues(const TFeldStrichcode* Source)
 {
-    FText = Source->FText;
+    AssignBarcodeValues(*Source);
+    AssignOwnValues(Source);
+}
+
+void TFeldStrichcode::AssignOwnValues(const TFeldStrichcode* Source)
+{
     FBarcodeType = Source->FBarcodeType;
     FEANNormHoehe = Source->FEANNormHoehe;
     FEANVertLage = Source->FEANVertLage;
     FHZIndikator = Source->FHZIndikator;
     FZusText = Source->FZusText;
     FZusTextOben = Source->FZusTextOben;
-    FOhneBlanks = Source->FOhneBlanks;
-    FOhneTrenner = Source->FOhneTrenner;
-    FHorzAbstand = Source->FHorzAbstand;
-    FVertAbstand = Source->FVertAbstand;
     FTextZeigen = Source->FTextZeigen;
     FTextOben = Source->FTextOben;
     FTextAbstand = Source->FTextAbstand;
     FTextHorzAusr = Source->FTextHorzAusr;
-    FBarColor = Source->FBarColor;
-    FBackColor = Source->FBackColor;
     FCheckDigit = Source->FCheckDigit;
     FStartStop = Source->FStartStop;
-    FFontInfo->Assign(*Source->FFontInfo);
-    FUseParentFont = Source->FUseParentFont;
-    FBarcodeError.clear();
     MarkStale();
 }
 
@@ -162,21 +159,13 @@ bool TFeldStrichcode::UseDatenquelle() const
         }                                                                                                        \
     }
 QOR_STALE_SETTER(BarcodeType, TBarcode1DType, FBarcodeType)
-QOR_STALE_SETTER(BackColor, ARGB, FBackColor)
-QOR_STALE_SETTER(BarColor, ARGB, FBarColor)
-QOR_STALE_SETTER(OhneBlanks, bool, FOhneBlanks)
-QOR_STALE_SETTER(OhneTrenner, const QString&, FOhneTrenner)
-QOR_STALE_SETTER(HorzAbstand, float, FHorzAbstand)
-QOR_STALE_SETTER(VertAbstand, float, FVertAbstand)
 #undef QOR_STALE_SETTER
 
 // ---------------------------------------------------------------- record
 
 void TFeldStrichcode::_Write(TWriter* Writer)
 {
-    Writer->WriteBoolean(true);
-    Writer->WriteInteger(kStrichcodeTag);
-    TFeldBasis::_Write(Writer);
+    WriteBarcodeHead(Writer, kStrichcodeTag);
     Writer->WriteString(FText);
     Writer->WriteInteger(int32_t(FBarcodeType));
     Writer->WriteBoolean(FEANNormHoehe);
@@ -235,8 +224,7 @@ void TFeldStrichcode::_Read(TReader* Reader)
         FFontInfo->Read(Reader);
     }
     FUseParentFont = Reader->ReadBoolean();
-    FBarcodeError.clear();
-    MarkStale();
+    BarcodeRead();
 }
 
 // ---------------------------------------------------------------- painting
@@ -347,28 +335,32 @@ void TFeldStrichcode::PaintStrichcode(TMyGraphics* Graphics, const TGPRectF& Out
         const QString addOn = withAddOn ? ExpandAutoTextSafe(sd.GetOutText(FZusText)) : QString();
         if (FEANNormHoehe) {
             const TEANAddOn kind = addOn.size() == 2 ? eaTwo : addOn.size() == 5 ? eaFive : eaNone;
-            const float h = EANNormHeight(FBarcodeType, FBarcodeType == btISBN ? eaNone : kind, r.Width);
+            // never taller than the field's inner rectangle: the bars then take its height
+            const float h =
+                std::min(EANNormHeight(FBarcodeType, FBarcodeType == btISBN ? eaNone : kind, r.Width), r.Height);
             if (FEANVertLage == tlCenter)
                 r.Y += (r.Height - h) / 2;
             else if (FEANVertLage == tlBottom)
                 r.Y += r.Height - h;
             r.Height = h;
         }
+        const float margins = 2 * FHorzAbstand;
         switch (FBarcodeType) {
         case btEAN13:
-            DrawEAN13(*Graphics, &back, &bars, font, r, data, addOn, FZusTextOben, FHZIndikator);
+            DrawEAN13(*Graphics, &back, &bars, font, r, data, addOn, FZusTextOben, FHZIndikator, margins);
             break;
         case btEAN8:
-            DrawEAN8(*Graphics, &back, &bars, font, r, data, FHZIndikator);
+            DrawEAN8(*Graphics, &back, &bars, font, r, data, FHZIndikator, margins);
             break;
         case btUPC_A:
-            DrawUPCA(*Graphics, &back, &bars, font, r, data, addOn, FZusTextOben, FHZIndikator);
+            DrawUPCA(*Graphics, &back, &bars, font, r, data, addOn, FZusTextOben, FHZIndikator, margins);
             break;
         case btUPC_E:
-            DrawUPCE(*Graphics, &back, &bars, font, r, data, addOn, FZusTextOben, FHZIndikator);
+            DrawUPCE(*Graphics, &back, &bars, font, r, data, addOn, FZusTextOben, FHZIndikator, margins);
             break;
         default:
-            DrawEAN13(*Graphics, &back, &bars, font, r, QString(data).remove(u'-'), QString(), false, FHZIndikator);
+            DrawEAN13(*Graphics, &back, &bars, font, r, QString(data).remove(u'-'), QString(), false, FHZIndikator,
+                      margins);
             break;
         }
         return;
@@ -440,7 +432,9 @@ void TFeldStrichcode::PaintStrichcode(TMyGraphics* Graphics, const TGPRectF& Out
     if (!gpFont)
         return;
     const QString line = LineText(display, data);
+    // A line wider than the bars is drawn whole.
     TGPStringFormat format(StringFormatFlagsNoWrap | StringFormatFlagsNoClip);
+    format.SetTrimming(StringTrimmingNone);
     format.SetAlignment(FTextHorzAusr == taLeftJustify    ? StringAlignmentNear
                         : FTextHorzAusr == taRightJustify ? StringAlignmentFar
                                                           : StringAlignmentCenter);

@@ -34,6 +34,7 @@ public:
     void Paint(TMyGraphics* Graphics) override;
     void PaintOnBitmap(TMyGraphics* Graphics) override;
 
+    // Every value of Source, the shared ones included.
     void AssignValues(const TFeldStrichcode* Source);
     void PaintStrichcode(TMyGraphics* Graphics, const TGPRectF& OutRect);
     // The bar area of the zint kinds, from the cache while the code data are those it holds.
@@ -45,8 +46,6 @@ public:
     static QChar NVECheckDigit(const QString& Digits);
 
     // ---- properties
-    const QString& Text() const { return FText; }
-    void SetText(const QString& Value) { FText = Value; }
     TBarcode1DType BarcodeType() const { return FBarcodeType; }
     void SetBarcodeType(TBarcode1DType Value);
     bool EANNormHoehe() const { return FEANNormHoehe; }
@@ -59,14 +58,6 @@ public:
     void SetZusText(const QString& Value) { FZusText = Value; }
     bool ZusTextOben() const { return FZusTextOben; }
     void SetZusTextOben(bool Value) { FZusTextOben = Value; }
-    bool OhneBlanks() const { return FOhneBlanks; }
-    void SetOhneBlanks(bool Value);
-    const QString& OhneTrenner() const { return FOhneTrenner; }
-    void SetOhneTrenner(const QString& Value);
-    float HorzAbstand() const { return FHorzAbstand; }
-    void SetHorzAbstand(float Value);
-    float VertAbstand() const { return FVertAbstand; }
-    void SetVertAbstand(float Value);
     bool TextZeigen() const { return FTextZeigen; }
     void SetTextZeigen(bool Value) { FTextZeigen = Value; }
     bool TextOben() const { return FTextOben; }
@@ -75,41 +66,29 @@ public:
     void SetTextAbstand(float Value) { FTextAbstand = Value; }
     TAlignment TextHorzAusr() const { return FTextHorzAusr; }
     void SetTextHorzAusr(TAlignment Value) { FTextHorzAusr = Value; }
-    ARGB BarColor() const { return FBarColor; }
-    void SetBarColor(ARGB Value);
-    ARGB BackColor() const { return FBackColor; }
-    void SetBackColor(ARGB Value);
     bool CheckDigit() const { return FCheckDigit; }
     void SetCheckDigit(bool Value) { FCheckDigit = Value; }
     bool StartStop() const { return FStartStop; }
     void SetStartStop(bool Value) { FStartStop = Value; }
-    const QString& BarcodeError() const { return FBarcodeError; }
 
 private:
-    void Init(TLayoutBereich* Bereich);
+    void CreateObjects();
+    // The values only this kind has.
+    void AssignOwnValues(const TFeldStrichcode* Source);
 
-    QString FText;
     TBarcode1DType FBarcodeType = btEAN13;
     bool FEANNormHoehe = true;
     TTextLayout FEANVertLage = tlCenter;
     bool FHZIndikator = true;
     QString FZusText;
     bool FZusTextOben = true;
-    bool FOhneBlanks = false;
-    QString FOhneTrenner;
-    float FHorzAbstand = 25;
-    float FVertAbstand = 25;
     bool FTextZeigen = true;
     bool FTextOben = false;
     float FTextAbstand = 25;
     TAlignment FTextHorzAusr = taCenter;
-    ARGB FBarColor = 0xFF000000u;
-    ARGB FBackColor = 0xFFFFFFFFu;
     bool FCheckDigit = false;
     bool FStartStop = false;
     std::unique_ptr<QBuffer> FBarcode;
-    QString FBarcodeData;
-    QString FBarcodeError;
 };
 
 // The code data of a resolved text: blanks and separator characters removed as asked.

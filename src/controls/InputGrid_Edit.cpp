@@ -44,7 +44,10 @@ void TInputGrid::CreateEditors()
     auto put = [this](TGridEditor* Editor) { FEditors[Editor->Kind()] = Editor; };
     put(new TGridTextEdit(this));
     put(new TGridDateEdit(this, gctEditDate));
-    put(new TGridTimeEdit(this, gctEditTime));
+    // the time column shows its seconds, and so does its editor
+    auto* timeEdit = new TGridTimeEdit(this, gctEditTime);
+    timeEdit->SetShowSeconds(true);
+    put(timeEdit);
     put(new TGridDateTimeEdit(this, gctEditDateTime));
     put(new TGridFloatEdit(this));
     put(new TGridNumEdit(this));

@@ -60,15 +60,17 @@ void TInputGrid::KeyDown(int32_t& Key, TShiftState Shift)
                 return c;
         return Fallback;
     };
-    const int32_t page = std::max(VisibleRowCount(), 1);
-    const int32_t pageCols = std::max(VisibleColCount(), 1);
+    // a page is the fully visible rows or columns less one, so one of them stays in view
+    const int32_t visibleRows = std::max(VisibleRowCount(), 1);
+    const int32_t page = std::max(VisibleRowCount() - 1, 1);
+    const int32_t pageCols = std::max(VisibleColCount() - 1, 1);
     if (ctrl) {
         switch (Key) {
         case Qt::Key_PageUp:
             cell.Y = topLeft.Y;
             break;
         case Qt::Key_PageDown:
-            cell.Y = topLeft.Y + page - 1;
+            cell.Y = topLeft.Y + visibleRows - 1;
             break;
         case Qt::Key_End:
             cell = {last, FRowCount - 1};

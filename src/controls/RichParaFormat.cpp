@@ -214,7 +214,8 @@ void TRichParaFormat::PaintMarker(QPainter& P, TDownObj Kind, int32_t x, bool Gr
     const QColor light = ToQColor(Grey ? clGrayText : clBtnHighlight);
     const QColor dark = ToQColor(Grey ? clGrayText : clBtnShadow);
     const int n = int(poly.size());
-    // two light edges from the start point the Part's order gives, then dark
+    // the two edges leaving the start point are drawn light, the rest dark; the first-line
+    // and left markers walk their outline backwards from their start point
     const int start = Kind == doFirst ? 1 : Kind == doLeft ? 3 : 0;
     const bool reverse = Kind == doLeft || Kind == doFirst;
     for (int k = 0; k < n; ++k) {

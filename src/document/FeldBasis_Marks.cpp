@@ -1,5 +1,6 @@
 // Selection marks of a field: size handles, rotation handles, locked handles and turned size
-// arrows, copied inverting so that painting them again removes them; focus outlines.
+// arrows, put on the overlay in their own colours with a dark rim and a light one, so that they
+// show on white, black and grey alike, and painting them again removes them; focus outlines.
 
 #include "document/FeldBasis.h"
 
@@ -22,14 +23,16 @@ namespace {
 
 using feldbasis::RoundClamped;
 
-// The handle pictures: 15 x 15 for size and locked handles, 30 x 30 for the size arrows.
+// The handle pictures: 14 x 14 for size and locked handles (the size they are shown at),
+// 30 x 30 for the size arrows. Each has a black rim and a white one inside it.
 const QImage& NormMark()
 {
     static const QImage image = [] {
-        QImage i(15, 15, QImage::Format_RGB32);
+        QImage i(14, 14, QImage::Format_ARGB32_Premultiplied);
         i.fill(Qt::black);
         QPainter p(&i);
-        p.fillRect(1, 1, 13, 13, Qt::white);
+        p.fillRect(1, 1, 12, 12, Qt::white);
+        p.fillRect(3, 3, 8, 8, Qt::black);
         return i;
     }();
     return image;
@@ -38,11 +41,12 @@ const QImage& NormMark()
 const QImage& GroupMark()
 {
     static const QImage image = [] {
-        QImage i(15, 15, QImage::Format_RGB32);
+        QImage i(14, 14, QImage::Format_ARGB32_Premultiplied);
         i.fill(Qt::black);
         QPainter p(&i);
-        p.fillRect(1, 1, 13, 13, QColor(128, 128, 128));
-        p.fillRect(4, 4, 7, 7, QColor(255, 0, 0));
+        p.fillRect(1, 1, 12, 12, Qt::white);
+        p.fillRect(2, 2, 10, 10, QColor(128, 128, 128));
+        p.fillRect(4, 4, 6, 6, QColor(255, 0, 0));
         return i;
     }();
     return image;
@@ -50,49 +54,59 @@ const QImage& GroupMark()
 
 QImage SizeArrow(bool Lit)
 {
-    QImage i(30, 30, QImage::Format_ARGB32);
+    QImage i(30, 30, QImage::Format_ARGB32_Premultiplied);
     i.fill(Qt::transparent);
     QPainter p(&i);
     p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(Lit ? QColor(255, 255, 0) : QColor(255, 255, 255), 3));
-    // Upright: the top and bottom handles push along their own axis.
-    p.drawLine(15, 4, 15, 26);
-    p.setBrush(p.pen().color());
-    p.drawPolygon(QPolygon({QPoint(15, 2), QPoint(9, 9), QPoint(21, 9)}));
-    p.drawPolygon(QPolygon({QPoint(15, 28), QPoint(9, 21), QPoint(21, 21)}));
+    // Upright: the top and bottom handles push along their own axis; drawn dark and wide
+    // first, then in its colour, so that a rim shows on a light ground.
+    const auto arrow = [&](const QColor& Colour, qreal Width) {
+        p.setPen(QPen(Colour, Width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.setBrush(Colour);
+        p.drawLine(15, 5, 15, 25);
+        p.drawPolygon(QPolygon({QPoint(15, 3), QPoint(10, 9), QPoint(20, 9)}));
+        p.drawPolygon(QPolygon({QPoint(15, 27), QPoint(10, 21), QPoint(20, 21)}));
+    };
+    arrow(Qt::black, 5);
+    arrow(Lit ? QColor(255, 255, 0) : QColor(255, 255, 255), 2.5);
     return i;
 }
 
-// The 50 x 50 scratch picture: opaque black, origin at the centre turned by Degrees.
+// The 50 x 50 scratch picture: transparent, origin at the centre turned by Degrees.
 QImage Scratch(double Degrees, const std::function<void(QPainter&)>& Draw)
 {
-    QImage i(50, 50, QImage::Format_RGB32);
-    i.fill(Qt::black);
+    QImage i(50, 50, QImage::Format_ARGB32_Premultiplied);
+    i.fill(Qt::transparent);
     QPainter p(&i);
     p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
     p.translate(25, 25);
     p.rotate(Degrees);
     Draw(p);
     return i;
 }
 
-// The rotation arc round a corner, white, width 3, with a filled arrow head at both ends.
+// The rotation arc round a corner, white, width 3 on a black rim, with a filled arrow head at
+// both ends.
 QImage RotationArc(double Degrees)
 {
-    static const std::unique_ptr<TGPPen> pen = [] {
-        auto p = std::make_unique<TGPPen>(0xFFFFFFFFu, 3);
+    const auto pen = [](ARGB Colour, float Width) {
+        auto p = std::make_unique<TGPPen>(Colour, Width);
         const TGPAdjustableArrowCap cap(4, 4, true);
         p->SetCustomStartCap(&cap);
         p->SetCustomEndCap(&cap);
         return p;
-    }();
-    QImage i(50, 50, QImage::Format_RGB32);
-    i.fill(Qt::black);
+    };
+    static const std::unique_ptr<TGPPen> rim = pen(0xFF000000u, 5);
+    static const std::unique_ptr<TGPPen> arc = pen(0xFFFFFFFFu, 3);
+    QImage i(50, 50, QImage::Format_ARGB32_Premultiplied);
+    i.fill(Qt::transparent);
     TGPGraphics g(&i);
     g.SetSmoothingMode(SmoothingModeAntiAlias);
     g.TranslateTransform(25, 25);
     g.RotateTransform(float(Degrees));
-    g.DrawArc(pen.get(), 0.0f, 0.0f, 50.0f, 50.0f, 180.0f, 90.0f);
+    g.DrawArc(rim.get(), 0.0f, 0.0f, 50.0f, 50.0f, 180.0f, 90.0f);
+    g.DrawArc(arc.get(), 0.0f, 0.0f, 50.0f, 50.0f, 180.0f, 90.0f);
     return i;
 }
 
@@ -160,7 +174,7 @@ void TFeldBasis::PaintMarks(TMarkCanvas& Canvas, bool Drehen)
         for (const auto& k : handles) {
             const QImage pic = RotationArc(k.Angle - FAngle);
             FMarks[k.Pos] = Centred(RotateFieldPoint(float(k.X), float(k.Y)), m);
-            Canvas.InvertCopy(pic, Bled(FMarks[k.Pos], FBereich));
+            Canvas.ToggleCopy(pic, Bled(FMarks[k.Pos], FBereich));
         }
         return;
     }
@@ -179,7 +193,7 @@ void TFeldBasis::PaintMarks(TMarkCanvas& Canvas, bool Drehen)
         FMarks[mpMiddleLeft] = TRect{x0 - m, cy, x0, cy + m};
         const QImage& pic = FFixiert ? GroupMark() : NormMark();
         for (int i = mpTopLeft; i <= mpMiddleLeft; ++i)
-            Canvas.InvertCopy(pic, Bled(FMarks[i], FBereich));
+            Canvas.ToggleCopy(pic, Bled(FMarks[i], FBereich));
         return;
     }
     const int32_t X = RoundClamped(x + w / 2.0), Y = RoundClamped(y + h / 2.0);
@@ -190,7 +204,7 @@ void TFeldBasis::PaintMarks(TMarkCanvas& Canvas, bool Drehen)
         const TGPPoint pts[8] = {{l, t}, {X, t}, {r, t}, {r, Y}, {r, b}, {X, b}, {l, b}, {l, Y}};
         for (int i = 0; i < 8; ++i) {
             FMarks[i + 1] = Centred(RotateFieldPoint(float(pts[i].X), float(pts[i].Y)), m);
-            Canvas.InvertCopy(GroupMark(), Bled(FMarks[i + 1], FBereich));
+            Canvas.ToggleCopy(GroupMark(), Bled(FMarks[i + 1], FBereich));
         }
         return;
     }
@@ -209,7 +223,7 @@ void TFeldBasis::DrawSizeArrow(TMarkCanvas& Canvas, int K, bool Lit)
     static const double turns[9] = {0, -45, 0, 45, -90, -45, 0, 45, -90};
     const QImage arrow = SizeArrow(Lit);
     const QImage pic = Scratch(turns[K] - FAngle, [&](QPainter& p) { p.drawImage(-15, -15, arrow); });
-    Canvas.InvertCopy(pic, Bled(FMarks[K], FBereich));
+    Canvas.ToggleCopy(pic, Bled(FMarks[K], FBereich));
 }
 
 void TFeldBasis::MouseOverHitArea(TMarkCanvas& Canvas, THitArea Area)

@@ -3,6 +3,7 @@
 #include "document/DesignState.h"
 #include "document/DesignWindow.h"
 #include "document/FeldBasis.h"
+#include "document/FeldTextBasis.h"
 #include "document/Fuehrungslinien.h"
 #include "document/Gitter.h"
 #include "document/Layer.h"
@@ -546,8 +547,10 @@ void TPainter::PaintTextEdit(bool MouseDown)
         g.TranslateTransform(rect.Width, rect.Height);
         g.ScaleTransform(-1, -1);
     }
+    // The path's handles are drawn at the scale the editor's hit test uses, so that each one
+    // shows where and as large as the mouse finds it.
     if (TextPathEditing)
-        feld->DrawEditTextPath(&g, WindowZoom(), !MouseDown);
+        feld->DrawEditTextPath(&g, EditCanvasScale(), !MouseDown);
     else
         feld->DrawEditTextRect(&g, WindowZoom(), !MouseDown);
 }

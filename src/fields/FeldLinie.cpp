@@ -9,6 +9,7 @@
 #include "platform/gdiplus/GdiPlusPath.h"
 #include "platform/gdiplus/GdiPlusPen.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace FeldLinieLocal {
@@ -99,6 +100,44 @@ void TFeldLinie::InitLinie()
     FCanRotate = true;
     FHFuellung = FeldLinieLocal::ColorInfo(0x0000FF, 0x00FFFF);
     FMFuellung = FeldLinieLocal::ColorInfo(0x00FFFF, 0x0000FF);
+}
+
+void TFeldLinie::LayAlong(float X1, float Y1, float X2, float Y2)
+{
+    const double dx = double(X2) - X1, dy = double(Y2) - Y1;
+    const float len = float(std::hypot(dx, dy));
+    if (len <= 0)
+        return;
+    // Page point to position: the offset of the region the field lies in.
+    const float offX = WinRect().X - PosX(), offY = WinRect().Y - PosY();
+    const float d = std::max(FDicke, 1.0f);
+    double angle = 0;
+    TGPRectF r;
+    if (dy == 0) {
+        FLinienType = ltHLinie;
+        r = TGPRectF{std::min(X1, X2), Y1 - d / 2, len, d};
+    } else if (dx == 0) {
+        FLinienType = ltVLinie;
+        r = TGPRectF{X1 - d / 2, std::min(Y1, Y2), d, len};
+    } else {
+        FLinienType = ltHLinie;
+        // Counter-clockwise on the page, kept within a half turn so the band runs left to right.
+        angle = -std::atan2(dy, dx) * 180 / M_PI;
+        if (angle > 90)
+            angle -= 180;
+        else if (angle <= -90)
+            angle += 180;
+        const float mx = float((double(X1) + X2) / 2), my = float((double(Y1) + Y2) / 2);
+        r = TGPRectF{mx - len / 2, my - d / 2, len, d};
+    }
+    SetFldAngle(0);
+    SetWidth(r.Width);
+    SetHeight(r.Height);
+    SetPosX(r.X - offX);
+    SetPosY(r.Y - offY);
+    SetFldAngle(float(angle));
+    FreeShowBitmap();
+    Invalidate();
 }
 
 void TFeldLinie::CopyLinie(const TFeldLinie* Source)

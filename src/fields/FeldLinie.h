@@ -34,6 +34,11 @@ public:
     void PaintVertLine(TMyGraphics* Graphics, const TGPRectF& OutRect, const TGPRectF& LineRect,
                        TMusterType MusterType, bool FramePart, bool Reverse) const;
 
+    // Lays the line along the segment from (X1, Y1) to (X2, Y2), page coordinates: a horizontal
+    // or vertical line of its thickness for a straight segment, else a horizontal one turned to
+    // the segment's angle; the field's length is the segment's.
+    void LayAlong(float X1, float Y1, float X2, float Y2);
+
     // Kinds outside the enumerations read as the default and are written back as read.
     TLinienType LinienType() const;
     void SetLinienType(TLinienType Value) { FLinienType = Value; }

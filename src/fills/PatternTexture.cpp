@@ -148,8 +148,9 @@ void TPatternTexture::SetTextureFile(const QString& Value)
         QFile file(Value);
         if (file.open(QIODevice::ReadOnly))
             SetPicture(file.readAll());
-        FTextureFile = Value;
     }
+    // An empty name clears the texture, the name with it.
+    FTextureFile = Value;
     DropTile();
 }
 

@@ -282,11 +282,14 @@ int RemoveStale(TFileOps& ops, const QString& path)
 } // namespace
 
 bool SafeSaveFile(const QString& fileName, const QByteArray& bytes, const QString& tempExt,
-                  const QString& backupName, QString& reason, TFileOps& ops, bool* newInPlace)
+                  const QString& backupName, QString& reason, TFileOps& ops, bool* newInPlace,
+                  QString* oldKeptAt)
 {
     reason.clear();
     if (newInPlace)
         *newInPlace = false;
+    if (oldKeptAt)
+        oldKeptAt->clear();
     QString target = fileName;
     TFileState old;
     if (const int error = ResolveLinks(ops, target, old)) {
@@ -365,13 +368,18 @@ bool SafeSaveFile(const QString& fileName, const QByteArray& bytes, const QStrin
             undoError = EIO;
         }
         if (undoError != 0) {
+            // The new file stays; the old one is kept under its second name, never removed.
             if (newInPlace)
                 *newInPlace = true;
-            else
+            if (sideMade && oldKeptAt)
+                *oldKeptAt = side;
+            if (!newInPlace) {
                 reason += QStringLiteral("; die neue Datei ist gespeichert");
+                if (sideMade)
+                    reason +=
+                        QStringLiteral(", die bisherige Fassung liegt unter \"") + side + QLatin1Char('"');
+            }
         }
-        if (sideMade)
-            ops.Remove(side);
         return false;
     };
 

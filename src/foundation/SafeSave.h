@@ -57,7 +57,7 @@ public:
 };
 
 // Passes every call on to another set of operations, except that the call numbered FailAt (from 1)
-// fails with FailError. Counts the calls.
+// fails with FailError, and so does the one FailAlso names. Counts the calls.
 class TFailingFileOps : public TFileOps
 {
 public:
@@ -65,6 +65,7 @@ public:
         : FInner(inner), FFailAt(failAt), FFailError(failError)
     {}
     int Calls() const { return FCalls; }
+    void FailAlso(int call) { FFailAlso = call; }
 
     int Stat(const QString& path, TFileState& state) override;
     int ReadLink(const QString& path, QString& target) override;
@@ -80,11 +81,16 @@ public:
     int Remove(const QString& path) override;
 
 private:
-    bool Fails() { return ++FCalls == FFailAt; }
+    bool Fails()
+    {
+        ++FCalls;
+        return FCalls == FFailAt || FCalls == FFailAlso;
+    }
 
     TFileOps& FInner;
     int FFailAt;
     int FFailError;
+    int FFailAlso = 0;
     int FCalls = 0;
 };
 
@@ -101,7 +107,8 @@ QString FileErrorText(int error);
 // is in place, so that any failure can put it back. A link at fileName is followed: the file it names is
 // replaced. On failure the temporary files are removed, the file and the backup are left as they were, reason
 // tells why and the result is false. Only when the old file cannot be put back after the new one
-// took its place is the new file left there; newInPlace tells that, and without it reason says so.
+// took its place is the new file left there, and the old one stays under its second name; newInPlace
+// tells the first and oldKeptAt names the second, and without newInPlace reason says both.
 bool SafeSaveFile(const QString& fileName, const QByteArray& bytes, const QString& tempExt,
                   const QString& backupName, QString& reason, TFileOps& ops = PosixFileOps(),
-                  bool* newInPlace = nullptr);
+                  bool* newInPlace = nullptr, QString* oldKeptAt = nullptr);

@@ -297,9 +297,19 @@ void TGPFontInfo::DrawMultiColorText(TMyGraphics* Graphics, const TGPRectF& OutR
                                  NewLineBefore, Square, Path);
 }
 
+namespace {
+thread_local int64_t DrawnErrorBoxes = 0;
+} // namespace
+
+int64_t ErrorBoxesDrawn()
+{
+    return DrawnErrorBoxes;
+}
+
 void DrawErrorBox(TMyGraphics& Graphics, const TGPFontInfo& FontInfo, const TGPRectF& Rect,
                   const QString& Text)
 {
+    ++DrawnErrorBoxes;
     const TGPRectF r(Rect.X - 10, Rect.Y - 10, Rect.Width + 20, Rect.Height + 20);
     TGPPen pen(0xFFFF0000, 10);
     Graphics.DrawRectangle(&pen, r);

@@ -9,6 +9,7 @@
 #include <QtCore/QString>
 #include <QtCore/QStringList>
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -125,3 +126,5 @@ protected:
 // A red crossed frame around Rect with Text centred in it, for a field that cannot draw.
 void DrawErrorBox(TMyGraphics& Graphics, const TGPFontInfo& FontInfo, const TGPRectF& Rect,
                   const QString& Text);
+// How many error boxes this thread has drawn so far.
+int64_t ErrorBoxesDrawn();

@@ -4,7 +4,7 @@
 #include "foundation/Filer.h"
 #include "nutrition/NWKInfos.h"
 
-#include <QtCore/QLocale>
+#include "foundation/LocaleNumbers.h"
 
 #include <algorithm>
 #include <cmath>
@@ -24,10 +24,9 @@ QString NWKFormatZahl(double Value, int Decimals)
 {
     if (!std::isfinite(Value))
         return QString();
-    QLocale Locale;
-    Locale.setNumberOptions(QLocale::OmitGroupSeparator);
-    // + 0.0 turns a negative zero into zero
-    return Locale.toString(Value + 0.0, 'f', std::clamp(Decimals, 0, 17));
+    // The user's decimal separator, as every number the program shows; + 0.0 turns a negative
+    // zero into zero.
+    return FormatFloatLocale(Value + 0.0, std::clamp(Decimals, 0, 7), false);
 }
 
 TNWKAngabeBasis::TNWKAngabeBasis(TNWKAngabenArt Art, bool Pflicht, TNWKEinheit Einheit, double RMenge,
@@ -182,30 +181,30 @@ QString TNWKAngabeBasis::FormatWert(double Menge, bool UpdateGering)
         return NWKFormatZahl(std::nearbyint(Menge), 0) + NNBSP + QStringLiteral("kJ / ") +
                NWKFormatZahl(std::nearbyint(Menge / 4.2), 0) + NNBSP + QStringLiteral("kcal");
 
-    auto Klein = [&](const char16_t* Text) {
+    auto Klein = [&](double Grenze, int Stellen) {
         if (UpdateGering)
             FGeringeMenge = FPflichtAngabe;
-        return QString::fromUtf16(Text);
+        return QStringLiteral("< ") + NWKFormatZahl(Grenze, Stellen);
     };
     QString S;
     switch (FRundung) {
     case nwkRundungB:
-        S = Menge == 0    ? QStringLiteral("0,0")
+        S = Menge == 0    ? NWKFormatZahl(0, 1)
             : Menge >= 10 ? NWKFormatZahl(Menge, 0)
             : Menge > 0.5 ? NWKFormatZahl(Menge, 1)
-                          : Klein(u"< 0,5");
+                          : Klein(0.5, 1);
         break;
     case nwkRundungC:
-        S = Menge == 0    ? QStringLiteral("0,0")
+        S = Menge == 0    ? NWKFormatZahl(0, 1)
             : Menge >= 10 ? NWKFormatZahl(Menge, 0)
             : Menge > 0.1 ? NWKFormatZahl(Menge, 1)
-                          : Klein(u"< 0,1");
+                          : Klein(0.1, 1);
         break;
     case nwkRundungD:
-        S = Menge == 0       ? QStringLiteral("0,00")
+        S = Menge == 0       ? NWKFormatZahl(0, 2)
             : Menge >= 1     ? NWKFormatZahl(Menge, 1)
             : Menge > 0.0125 ? NWKFormatZahl(Menge, 2)
-                             : Klein(u"< 0,01");
+                             : Klein(0.01, 2);
         break;
     case nwkRundungE:
         S = NWKFormatZahl(Menge, Menge >= 100 ? 0 : Menge >= 10 ? 1 : Menge >= 1 ? 2 : 3);

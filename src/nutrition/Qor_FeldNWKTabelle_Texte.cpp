@@ -73,6 +73,32 @@ float Measure(const QString& Text, const TGPRectF& R, const TFontInfo& Font, con
     return Bounds(&scratch).Width;
 }
 
+// The width a layout box needs to hold the text's widest word on one line.
+float WidestWord(const QString& Text, const TFontInfo& Font, const TGPStringFormat& Format)
+{
+    float w = 0;
+    QString word;
+    const auto measure = [&] {
+        if (word.isEmpty())
+            return;
+        TGPGraphicsPath scratch;
+        scratch.AddString(word, int32_t(word.size()), Font.FontFamily(), Font.GPStyle(), Font.SizeMM(),
+                          TGPPointF{0, 0}, &Format);
+        w = std::max(w, Bounds(&scratch).Width);
+        word.clear();
+    };
+    // no-break spaces (between a number and its unit) join their neighbours
+    for (const QChar c : Text) {
+        if (c.isSpace() && c != QChar(0x00A0) && c != QChar(0x202F) && c != QChar(0x2007))
+            measure();
+        else
+            word += c;
+    }
+    measure();
+    // the layout keeps a sixth of the em free on either side of a line
+    return w > 0 ? w + Font.SizeMM() / 3 + 1 : 0;
+}
+
 } // namespace
 } // namespace NWKTabelleTexte
 using namespace NWKTabelleTexte;
@@ -95,29 +121,52 @@ float AddPathTextPaar(TGPGraphicsPath* Path, const QString& Label, const QString
     scratch.AddString(both, int32_t(both.size()), Font.FontFamily(), Font.GPStyle(), Font.SizeMM(),
                       TGPPointF{0, 0}, &Format);
     const float w = NWKTabelleTexte::Bounds(&scratch).Width;
+    // Where the room beside the other text is narrower than a word, the value goes right-aligned
+    // onto the line below the label instead of being torn apart inside the word.
+    // Bottom-aligned texts (the heading) end at R's top: the label then stands a line higher.
+    const auto valueBelow = [&] {
+        const bool unten = Format.GetLineAlignment() == StringAlignmentFar;
+        TGPGraphicsPath label;
+        AddString(&label, Label, unten ? TGPRectF{R.X, R.Y - Font.LineSpacing(), R.Width, R.Height} : R, Font,
+                  Format);
+        const float lh = Font.RealHeight(&label);
+        Path->AddPath(&label, false);
+        Format.SetAlignment(StringAlignmentFar);
+        AddString(Path, Value, TGPRectF{R.X, unten ? R.Y : R.Y + lh, R.Width, R.Height}, Font, Format);
+    };
     if (w + 20 <= R.Width) {
         AddString(Path, Label, R, Font, Format);
         Format.SetAlignment(StringAlignmentFar);
         AddString(Path, Value, R, Font, Format);
     } else if (Wrap) {
-        AddString(Path, Label, R, Font, Format);
-        const float lw = NWKTabelleTexte::Bounds(Path).Width;
-        Format.SetAlignment(StringAlignmentFar);
-        AddString(Path, Value, TGPRectF{R.X + lw + 20, R.Y, R.Width - lw - 20, R.Height}, Font, Format);
+        TGPGraphicsPath label;
+        AddString(&label, Label, R, Font, Format);
+        const float lw = NWKTabelleTexte::Bounds(&label).Width;
+        if (R.Width - lw - 20 < WidestWord(Value, Font, Format)) {
+            valueBelow();
+        } else {
+            Path->AddPath(&label, false);
+            Format.SetAlignment(StringAlignmentFar);
+            AddString(Path, Value, TGPRectF{R.X + lw + 20, R.Y, R.Width - lw - 20, R.Height}, Font, Format);
+        }
     } else {
         Format.SetAlignment(StringAlignmentFar);
         const float vw = Measure(Value, R, Font, Format);
         Format.SetAlignment(StringAlignmentNear);
-        const TGPRectF lr{R.X, R.Y, R.Width - vw - 20, R.Height};
-        TGPGraphicsPath label;
-        AddString(&label, Label, lr, Font, Format);
-        const float lh = Font.RealHeight(&label);
-        Path->AddPath(&label, false);
-        Format.SetAlignment(StringAlignmentFar);
-        // on the label's last line: bottom-aligned texts share it already
-        const float y =
-            Format.GetLineAlignment() == StringAlignmentFar ? R.Y : lr.Y + lh - Font.LineSpacing();
-        AddString(Path, Value, TGPRectF{R.X, y, R.Width, R.Height}, Font, Format);
+        if (R.Width - vw - 20 < WidestWord(Label, Font, Format)) {
+            valueBelow();
+        } else {
+            const TGPRectF lr{R.X, R.Y, R.Width - vw - 20, R.Height};
+            TGPGraphicsPath label;
+            AddString(&label, Label, lr, Font, Format);
+            const float lh = Font.RealHeight(&label);
+            Path->AddPath(&label, false);
+            Format.SetAlignment(StringAlignmentFar);
+            // on the label's last line: bottom-aligned texts share it already
+            const float y =
+                Format.GetLineAlignment() == StringAlignmentFar ? R.Y : lr.Y + lh - Font.LineSpacing();
+            AddString(Path, Value, TGPRectF{R.X, y, R.Width, R.Height}, Font, Format);
+        }
     }
     Bounds = NWKTabelleTexte::Bounds(Path);
     Bounds.Height = Font.RealHeight(Path);

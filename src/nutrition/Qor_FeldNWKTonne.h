@@ -80,6 +80,9 @@ public:
 
     // Lays out and draws the icon block into R.
     void DrawTonnen(TMyGraphics* Graphics, const TGPRectF& R);
+    // Gives the field the size its icon block and texts need, but never less than the size it had
+    // at its first fit (the size it was drawn at); a later fit shrinks what an earlier one grew.
+    void FitToContent();
     // The outline rectangle of the last drawing.
     const TGPRectF& Block() const { return FBlock; }
     // Icon rectangles and the bounds of the portion heading, sentence and energy text (empty when
@@ -219,6 +222,8 @@ private:
     std::unique_ptr<TGPStringFormat> FSFormat;
     std::unique_ptr<TFontInfo> FFontInfo;
     TGPRectF FBlock{};
+    // The size before the first fit; negative until then. Not stored.
+    float FFitWidth = -1, FFitHeight = -1;
     std::vector<TGPRectF> FIcons;
     std::array<TGPRectF, 3> FTextBounds{};
 };

@@ -14,6 +14,7 @@
 #include "nutrition/NWKSprachen.h"
 #include "platform/gdiplus/GdiPlusBrush.h"
 #include "platform/gdiplus/GdiPlusGraphics.h"
+#include "platform/gdiplus/GdiPlusImaging.h"
 #include "platform/gdiplus/GdiPlusPath.h"
 #include "platform/gdiplus/GdiPlusText.h"
 
@@ -568,6 +569,37 @@ void TFeldNWKTonne::DrawInhalt(TZeichnung& Z)
         break;
     }
     }
+}
+
+void TFeldNWKTonne::FitToContent()
+{
+    // A drawing on a scratch bitmap places the block and its texts.
+    TGPBitmap scratch(1, 1, PixelFormat32bppARGB);
+    TMyGraphics g(&scratch);
+    const TGPRectF field{0, 0, Width(), Height()};
+    TGPRectF r = field;
+    AdjustInnerRect(r);
+    DrawTonnen(&g, r);
+    float left = FBlock.X, top = r.Y, right = TonRechts(FBlock), bottom = TonUnten(FBlock);
+    for (const TGPRectF& t : FTextBounds)
+        if (t.Width > 0 && t.Height > 0) {
+            left = std::min(left, t.X);
+            top = std::min(top, t.Y);
+            right = std::max(right, TonRechts(t));
+            bottom = std::max(bottom, TonUnten(t));
+        }
+    if (!std::isfinite(left) || !std::isfinite(right) || !std::isfinite(top) || !std::isfinite(bottom))
+        return;
+    // The block stands centred: its wider half decides the width.
+    const float middle = r.X + r.Width / 2;
+    const float width = std::ceil(2 * std::max(middle - left, right - middle) + field.Width - r.Width);
+    const float height = std::ceil(bottom - top + field.Height - r.Height);
+    if (FFitWidth < 0) {
+        FFitWidth = Width();
+        FFitHeight = Height();
+    }
+    SetWidth(std::max(width, FFitWidth));
+    SetHeight(std::max(height, FFitHeight));
 }
 
 void TFeldNWKTonne::Paint(TMyGraphics* Graphics)

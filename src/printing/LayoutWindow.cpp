@@ -8,6 +8,7 @@
 #include "printing/GuardEvent.h"
 
 #include <QtCore/QDataStream>
+#include <QtGui/QFontInfo>
 #include <QtGui/QFontMetrics>
 #include <QtGui/QPainter>
 #include <QtGui/QWheelEvent>
@@ -532,9 +533,19 @@ void TLayoutWindow::DrawVRuler(QPainter& P, bool Fill)
         if (tick)
             P.drawLine(longTick ? base - 8 : base - 5, py, base - 3, py);
         if (y % sp.Long == 0 && y % sp.Label == 0) {
-            const QRect box(clip.left(), py - 10, base - 10 - clip.left(), 20);
-            P.drawText(box, Qt::AlignRight | Qt::AlignVCenter | Qt::TextSingleLine | Qt::TextDontClip,
-                       QString::number(y / 10));
+            const QRect box(clip.left() + 1, py - 10, base - 10 - clip.left() - 1, 20);
+            const QString text = QString::number(y / 10);
+            // A number wider than the ruler is written smaller, never cut at the ruler's edge.
+            const int32_t tw = fm.horizontalAdvance(text);
+            if (tw > box.width() && box.width() > 0) {
+                QFont small = font();
+                small.setPixelSize(std::max(6, QFontInfo(font()).pixelSize() * box.width() / tw));
+                while (small.pixelSize() > 6 && QFontMetrics(small).horizontalAdvance(text) > box.width())
+                    small.setPixelSize(small.pixelSize() - 1);
+                P.setFont(small);
+            }
+            P.drawText(box, Qt::AlignRight | Qt::AlignVCenter | Qt::TextSingleLine | Qt::TextDontClip, text);
+            P.setFont(font());
         }
         if (py > height())
             break;

@@ -877,15 +877,20 @@ QString SelectedPrinterName()
     }
 }
 
-void ShowPrinterWarning(TParamsDialog& Dialog, int32_t Kind)
+void ShowPrinterWarning(TParamsDialog& Dialog, int32_t Kind, const QString& Wanted)
 {
-    if (PrinterAvailable())
+    const bool missing = !Wanted.isEmpty() && !GlobalPrinter()->PrinterFound(Wanted);
+    const bool available = PrinterAvailable();
+    if (available && !missing)
         return;
     const QChar CR(u'\r');
     const QChar Quote(u'"');
-    const QString name = SelectedPrinterName();
+    const QString name = missing ? Wanted : SelectedPrinterName();
     QString sentence;
-    if (Kind != 0) {
+    if (available) {
+        sentence = QStringLiteral("Es wurde automatisch der Drucker ") + Quote + SelectedPrinterName() +
+                   Quote + QStringLiteral(" ausgewählt.");
+    } else if (Kind != 0) {
         if (SelectNonFaxPrinter())
             sentence = QStringLiteral("Es wurde automatisch der Drucker ") + Quote + SelectedPrinterName() +
                        Quote + QStringLiteral(" ausgewählt.");

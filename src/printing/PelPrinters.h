@@ -361,7 +361,9 @@ bool SelectNonFaxPrinter();
 QString SelectedPrinterName();
 // Nothing while a printer is available; else names the selected printer and either the printer that
 // was chosen instead (Kind != 0; the set-up dialog cannot be shown when there is none) or a hint.
-void ShowPrinterWarning(TParamsDialog& Dialog, int32_t Kind);
+// A Wanted printer that is not installed is named instead, also when the printer selected in its
+// place is available; the sentence then names that one.
+void ShowPrinterWarning(TParamsDialog& Dialog, int32_t Kind, const QString& Wanted = QString());
 
 // The printer set-up dialog: shows the selected printer with its settings and hands a
 // confirmed choice back to the printer.

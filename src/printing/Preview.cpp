@@ -575,15 +575,7 @@ void TPreview::paintEvent(QPaintEvent*)
         }
         FBuffer->Canvas()->Release();
         QImage screen = FBuffer->Image().convertToFormat(QImage::Format_RGB32);
-        const QImage& overlay = FOverlay->Image();
-        if (overlay.size() == screen.size()) {
-            for (int y = 0; y < screen.height(); ++y) {
-                auto* d = reinterpret_cast<QRgb*>(screen.scanLine(y));
-                const auto* s = reinterpret_cast<const QRgb*>(overlay.constScanLine(y));
-                for (int x = 0; x < screen.width(); ++x)
-                    d[x] = 0xFF000000u | ((d[x] ^ s[x]) & 0x00FFFFFFu);
-            }
-        }
+        FOverlay->ComposeOnto(screen);
         QPainter p(this);
         p.drawImage(0, 0, screen);
     });

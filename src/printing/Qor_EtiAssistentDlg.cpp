@@ -196,6 +196,10 @@ void TDlgEtiAssistent::CreateControls()
         L->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         L->hide();
     }
+    // "&Neues Layout": the caller defines a new sheet from the choices made so far.
+    BtnNeu = NewButtonKeepOpen(PnStatus, bkCustom, QStringLiteral("&Neues Layout"), 10, 300, 160);
+    BtnNeu->setObjectName(QStringLiteral("BtnNeu"));
+    QObject::connect(BtnNeu, &QPushButton::clicked, this, [this] { done(KindModalResult(bkOK)); });
     TxtFormat->setObjectName(QStringLiteral("TxtFormat"));
     TxtEtikettenTyp->setObjectName(QStringLiteral("TxtEtikettenTyp"));
     TxtVerteilung->setObjectName(QStringLiteral("TxtVerteilung"));

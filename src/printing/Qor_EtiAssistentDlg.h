@@ -94,7 +94,6 @@ public:
     QLabel* TxtFormat = nullptr;
     QLabel* TxtEtikettenTyp = nullptr;
     QLabel* TxtVerteilung = nullptr;
-    // The new-sheet button comes with the sheet-layout dialog; none until then.
     TImgButton* BtnNeu = nullptr;
     TImgButton* BtnHilfe = nullptr;
     TImgButton* BtnZurueck = nullptr;

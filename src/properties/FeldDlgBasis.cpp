@@ -16,6 +16,7 @@
 #include <QtGui/QCloseEvent>
 #include <QtGui/QMouseEvent>
 #include <QtGui/QPixmap>
+#include <QtGui/QScreen>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QMenu>
@@ -240,6 +241,54 @@ void TFeldDlgBasis::ApplyPageRules()
     PageControl1Change();
 }
 
+bool PlaceBesideField(QWidget* Form, const TFeldBasis* Feld, QWidget* Canvas)
+{
+    if (!Form || !Feld || !Canvas || !Canvas->isVisible())
+        return false;
+    const QRect shown = Canvas->visibleRegion().boundingRect();
+    if (shown.isEmpty())
+        return false;
+    const QRect area(Canvas->mapToGlobal(shown.topLeft()), shown.size());
+    const TRect w = Feld->GetWinRect();
+    const QRect field =
+        QRect(Canvas->mapToGlobal(QPoint(w.Left, w.Top)), Canvas->mapToGlobal(QPoint(w.Right, w.Bottom)))
+            .normalized()
+            .intersected(area);
+    // The frame adds the title bar and borders the window manager draws.
+    const QSize size = Form->frameGeometry().size().expandedTo(Form->size() + QSize(ScaleDpi(8), ScaleDpi(32)));
+    const int gap = ScaleDpi(8);
+    const auto clampIn = [](int Value, int Low, int High) { return std::max(Low, std::min(Value, High)); };
+    const int top = clampIn(field.top(), area.top(), area.bottom() + 1 - size.height());
+    const int left = clampIn(field.left(), area.left(), area.right() + 1 - size.width());
+    // Right of the field, below it, left of it, above it: the first place inside the canvas.
+    const QPoint places[] = {{field.right() + 1 + gap, top},
+                             {left, field.bottom() + 1 + gap},
+                             {field.left() - gap - size.width(), top},
+                             {left, field.top() - gap - size.height()}};
+    QPoint at(-1, -1);
+    for (const QPoint& p : places)
+        if (area.contains(QRect(p, size))) {
+            at = p;
+            break;
+        }
+    if (at.x() < 0) {
+        // Too large for the canvas: at its left edge, so that nothing left of it is covered,
+        // below or above the field where the screen has room.
+        QRect screen = Form->screen() ? Form->screen()->availableGeometry() : area;
+        if (QWidget* main = Canvas->window())
+            screen = screen.united(main->frameGeometry());
+        const int below = field.bottom() + 1 + gap, above = field.top() - gap - size.height();
+        int y = clampIn(top, screen.top(), screen.bottom() + 1 - size.height());
+        if (below + size.height() <= screen.bottom() + 1)
+            y = below;
+        else if (above >= screen.top())
+            y = above;
+        at = QPoint(std::max(screen.left(), std::min(area.left(), screen.right() + 1 - size.width())), y);
+    }
+    Form->move(at + (Form->pos() - Form->frameGeometry().topLeft()));
+    return true;
+}
+
 bool TFeldDlgBasis::ExecuteDlg(TFeldDlgState& State, TFeldBasis* Feld, TPreview* Preview, int32_t PageIndex)
 {
     if (!Feld || !FOldFeld)
@@ -250,7 +299,7 @@ bool TFeldDlgBasis::ExecuteDlg(TFeldDlgState& State, TFeldBasis* Feld, TPreview*
 
     if (State.Left > 0)
         move(State.Left, State.Top);
-    else
+    else if (!PlaceBesideField(this, Feld, Preview))
         CenterFormOnMainForm(this);
     BuildPageList(State, this);
 
@@ -281,6 +330,8 @@ bool TFeldDlgBasis::ExecuteDlg(TFeldDlgState& State, TFeldBasis* Feld, TPreview*
     State.Top = pos().y();
 
     if (yes) {
+        if (Feld->IstNeu())
+            ConfirmingNew(Feld);
         if (TUndoRedo* undo = GetUndoRedo()) {
             if (Feld->IstNeu())
                 undo->AddUndoNew(QStringLiteral("neu"), Feld, true);
@@ -322,6 +373,16 @@ void TFeldDlgBasis::DlgButtonClick(QObject* /*Sender*/, TFraDlgBtnType BtnType)
     case fdbOpenChange:
         if (!FOrgFeld || !CommitActiveInput(active))
             return;
+        // What reaches the layout is one step: the drawing of a new field, or the change since
+        // the opening or the last take-over.
+        if (FOrgFeld->IstNeu())
+            ConfirmingNew(FOrgFeld);
+        if (TUndoRedo* undo = GetUndoRedo()) {
+            if (FOrgFeld->IstNeu())
+                undo->AddUndoNew(QStringLiteral("neu"), FOrgFeld, true);
+            else
+                undo->AddUndoChanged(QStringLiteral("geändert"), FOldFeld.get(), true);
+        }
         FOrgFeld->SetIstNeu(false);
         FOrgFeld->UpdateInspektorNode();
         FOldFeld->CopyValues(FOrgFeld);

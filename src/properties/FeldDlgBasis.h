@@ -50,6 +50,10 @@ struct TFeldDlgState
     std::unique_ptr<std::vector<TFeldDlgPage>> PageList;
 };
 
+// Moves Form beside the field's picture on the canvas, inside the canvas where it fits, else at the
+// canvas's left edge below or above the field; false when the canvas is not shown.
+bool PlaceBesideField(QWidget* Form, const TFeldBasis* Feld, QWidget* Canvas);
+
 class TFeldDlgBasis : public QDialog
 {
 public:
@@ -108,6 +112,8 @@ public:
     virtual int32_t FallbackPage(int32_t /*Hidden*/) const { return 0; }
     // After the dialog closed on Feld, before the caller may delete the field: a kind tidies up.
     virtual void ExecuteDone(TFeldBasis* /*Feld*/, bool /*Confirmed*/) {}
+    // A new field confirmed, before its creation becomes an undo step: a kind completes it.
+    virtual void ConfirmingNew(TFeldBasis* /*Feld*/) {}
 
 protected:
     // OldFeld: the value copy of the kind, with no region and position 0, 0.

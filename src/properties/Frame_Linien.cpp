@@ -1,4 +1,5 @@
 #include "properties/Frame_Linien.h"
+#include "foundation/LocaleNumbers.h"
 
 #include "controls/InputGrid.h"
 #include "fields/RahmenLinie.h"
@@ -189,7 +190,7 @@ void TFraLinien::ConnectGrid()
             return;
         const float values[] = {linie->Dicke(), 0, linie->Abstand(), 0, linie->Delta()};
         if (ACol == spDicke || ACol == spAbstand || ACol == spGroesse) {
-            Text = QLocale().toString(values[ACol] / 10.0, 'f', 1) + QStringLiteral(" mm");
+            Text = FormatFloatLocale(values[ACol] / 10.0, 1, false) + QStringLiteral(" mm");
             OK = true;
         }
     };

@@ -1,4 +1,5 @@
 #include "properties/Frame_TanzendeZeichen.h"
+#include "foundation/LocaleNumbers.h"
 
 #include "foundation/Basics.h"
 #include "foundation/widgets/CustomInput.h"
@@ -886,5 +887,5 @@ void TFraTanzendeZeichen::DrawCell(TValueGrid* Grid, int32_t ACol, int32_t ARow,
     Painter.setFont(Grid->font());
     Painter.setPen(text);
     Painter.drawText(Rect.adjusted(2, 0, -2, 0), Qt::AlignRight | Qt::AlignVCenter,
-                     QLocale().toString(double(value), 'f', 1));
+                     FormatFloatLocale(double(value), 1, false));
 }

@@ -91,6 +91,7 @@ TFraText::TFraText(QWidget* AOwner, TTimerClock* Clock) : QWidget(AOwner)
     FTimer1 = (Clock ? *Clock : SystemTimerClock()).CreateTimer();
     FTimer1->OnTimer = [this] { Timer1Timer(); };
     BuildControls();
+    FitOnResize(this);
 }
 
 TFraText::~TFraText() = default;

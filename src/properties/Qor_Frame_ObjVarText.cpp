@@ -1,4 +1,5 @@
 #include "properties/Qor_Frame_ObjVarText.h"
+#include "foundation/LocaleNumbers.h"
 
 #include "controls/DlgColors.h"
 #include "controls/MyFormTextEdit.h"
@@ -464,7 +465,7 @@ void TFraObjVarText::ShowSelection()
         ShowState(button, state == bsTrue, state == bsIndefinite);
     ShowState(TBUnterstr, a->Underline() != mftuNone, a->Underline() == mftuDifferent);
     const float size = a->FontSize();
-    CBSize->setEditText(std::isinf(size) || size == 0 ? QString() : QLocale().toString(double(size), 'f', 1));
+    CBSize->setEditText(std::isinf(size) || size == 0 ? QString() : FormatFloatLocale(double(size), 1, false));
     const TBTJustification j = TextEdit->RangeParaAttributes()->Justification();
     const std::pair<QToolButton*, TBTJustification> justify[] = {
         {TBLinks, btjustLeft}, {TBZentriert, btjustCenter}, {TBRechts, btjustRight}, {TBBlock, btjustFull}};

@@ -569,6 +569,7 @@ void TGPExtPolygon::CalcMoveOrSize(uint8_t Anchor, float X, float Y, float& Move
 
 void RegisterGeometricFixedForms();
 void RegisterCatalogueSuitsToPlanes();
+void RegisterCatalogueSnowflakesToShields();
 
 void RegisterGeometricForms()
 {
@@ -616,6 +617,7 @@ void RegisterGeometricForms()
         RegisterShapeFormBuilder(f.Form, &GeoBuildRing);
     RegisterGeometricFixedForms();
     RegisterCatalogueSuitsToPlanes();
+    RegisterCatalogueSnowflakesToShields();
 
     const std::pair<int32_t, TAlterValuesProc> procs[] = {
         {esfRoundRect, [](TGPExtPolygon& p) { p.RebuildRoundRect(true); }},

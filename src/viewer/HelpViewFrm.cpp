@@ -388,8 +388,8 @@ bool TFrmHelpView::ShowTopic(TTopic* Topic, bool AddHistory)
         return true;
     }
     FShowing = true;
-    if (FAktTopic && FAktTopic != NoTopic && FAktTopic->MacrosLeave())
-        FAktTopic->MacrosLeave()->ExecMacros(this);
+    if (FAktTopic && FAktTopic != NoTopic)
+        FAktTopic->ExecLeaveMacros(this);
     FAktTopic = Topic;
     setWindowTitle(Main::ProgName + QStringLiteral(" - ") + Topic->Caption());
     FZamTopic->WaitWhileBusy();
@@ -399,8 +399,7 @@ bool TFrmHelpView::ShowTopic(TTopic* Topic, bool AddHistory)
         StartupMacroCalls = NoMacroCalls;
         startup->ExecMacros(this);
     }
-    if (Topic->MacrosStart())
-        Topic->MacrosStart()->ExecMacros(this);
+    Topic->ExecStartMacros(this);
     const THelpViewServices& s = HelpViewServices;
     if (AddHistory && s.AddHistory)
         s.AddHistory(this, Topic);

@@ -32,8 +32,10 @@ void THTMLStreamServer::AddStreamSource(const QString& Kind, TGetHTMLStream GetS
     FStreamSources.push_back(std::make_unique<THTMLStreamSource>(Kind, std::move(GetStream)));
     SetHtmlSchemeHandler(Kind, [this](const std::shared_ptr<THtmlRequest>& Request) {
         QBuffer* stream = nullptr;
+        // The resource is asked for by its decoded name ("image:Über Bild.png", not "%C3%9Cber%20Bild.png").
         // A miss breaks the resource; nothing falls back to another handler.
-        if (this->GetStream(Request->Url().toString(QUrl::FullyEncoded), stream) && stream)
+        const QUrl& url = Request->Url();
+        if (this->GetStream(url.scheme() + QLatin1Char(':') + url.path(QUrl::FullyDecoded), stream) && stream)
             Request->Answer(stream->data());
         else
             Request->Fail();

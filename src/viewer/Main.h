@@ -56,6 +56,9 @@ public:
     // A request of the caller: 1 shows a context, 2 ends the viewer; every request raises it.
     void HandleRequest(int32_t Code, int32_t Param);
 
+    // Shows one of the dialogs below with its format arguments.
+    int32_t ShowMessage(TExtDialog* Dialog, std::initializer_list<TFormatArg> Args) { return Show(Dialog, Args); }
+
     TFrmHelpView* MainForm() const { return FMainForm; }
     TWindowClass* AktWinClass() const { return FAktWinClass; }
     const QString& HelpFileParam() const { return FHelpFile; }

@@ -1,6 +1,7 @@
 #include "viewer/TopicStuff.h"
 
 #include "controls/FrmStatus.h"
+#include "foundation/Basics.h"
 #include "foundation/Filer.h"
 #include "foundation/StringList.h"
 #include "viewer/HelpFile.h"
@@ -84,6 +85,36 @@ void TTopic::ReadData(TReader& Reader)
         FMacrosStart = Macros->GetMacroCalls(FMacrosStartID);
         FMacrosLeave = Macros->GetMacroCalls(FMacrosLeaveID);
     }
+}
+
+namespace {
+
+void RunTopicMacros(TMacroCalls* Calls, TMacroContext Context, TFrmHelpView* Sender)
+{
+    if (!Calls || Calls == NoMacroCalls)
+        return;
+    const TMacroContext outer = MacroContext;
+    MacroContext = Context;
+    // A run inside another run (a topic shown by a macro) gives the outer run its context back.
+    try {
+        Calls->ExecMacros(Sender);
+    } catch (...) {
+        MacroContext = outer;
+        throw;
+    }
+    MacroContext = outer;
+}
+
+} // namespace
+
+void TTopic::ExecStartMacros(TFrmHelpView* Sender) const
+{
+    RunTopicMacros(FMacrosStart, mcTopicStart, Sender);
+}
+
+void TTopic::ExecLeaveMacros(TFrmHelpView* Sender) const
+{
+    RunTopicMacros(FMacrosLeave, mcTopicLeave, Sender);
 }
 
 void TTopic::SetTextSource(TTextSource Source)

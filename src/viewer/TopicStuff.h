@@ -11,6 +11,7 @@
 #include <functional>
 #include <memory>
 
+class TFrmHelpView;
 class TMacroCalls;
 class TMacroLinks;
 class TReader;
@@ -40,6 +41,9 @@ public:
     const TMacroLinks& MacroLinks() const { return *FMacroLinks; }
 
     void AfterLoad() {}
+    // The start or leave calls on the window in their macro context; none again afterwards.
+    void ExecStartMacros(TFrmHelpView* Sender) const;
+    void ExecLeaveMacros(TFrmHelpView* Sender) const;
     bool SearchTitel(const QString& SearchKey, bool Exakt) const;
     bool Search(const QString& SearchKey, bool Exakt);
 

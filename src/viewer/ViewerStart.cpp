@@ -8,13 +8,18 @@
 #include "viewer/HelpViewServices.h"
 #include "viewer/KeywordStuff.h"
 #include "viewer/LinkStuff.h"
+#include "viewer/MacroAccel.h"
+#include "viewer/MacroMarker.h"
 #include "viewer/MacroStuff.h"
+#include "viewer/MacroTypes.h"
 #include "viewer/Main.h"
 #include "viewer/Navigation.h"
 #include "viewer/TopicStuff.h"
 #include "viewer/ViewerGlobals.h"
 #include "viewer/ViewerOptions.h"
 #include "viewer/WindowStuff.h"
+
+#include "platform/win/ProgramLauncher.h"
 
 #include <QtWidgets/QApplication>
 
@@ -24,10 +29,14 @@ void StartViewerUnits()
     Keywords = new TKeywords(false);
     ALinks = new TKeywords(true);
     LinkTargets = new TLinkTargets();
+    MacroInfos = new TMacroInfos();
     NoMacroCalls = new TMacroCalls();
     StartupMacroCalls = NoMacroCalls;
     Macros = new TMacros();
     ShowMacroWarnings = true;
+    MacroContext = mcNone;
+    MacroBtnsChanged = false;
+    PopupColor.clear();
     WindowClasses = new TWindowClasses();
     NoTopic = new TTopic(-1, QStringLiteral(" "));
     Topics = new TTopics();
@@ -61,6 +70,10 @@ void DoneViewerUnits()
     StartupMacroCalls = nullptr;
     delete NoMacroCalls;
     NoMacroCalls = nullptr;
+    ClearMacroMarkers();
+    ClearMacroAccels();
+    delete MacroInfos;
+    MacroInfos = nullptr;
     delete LinkTargets;
     LinkTargets = nullptr;
     delete ALinks;
@@ -86,6 +99,7 @@ int RunViewer(int argc, char** argv)
     QApplication::setQuitOnLastWindowClosed(false);
     StartViewerUnits();
     InstallViewerServices();
+    SetProgramLauncher(DesktopProgramLauncher());
     int result = 0;
     {
         DataModule1 = new TDataModule1();

@@ -260,7 +260,9 @@ TEST_F(BarcodeFieldsFixture, ASavedLayoutWithDataShowsSavesAndPrintsDecodableSym
         Backend->SetResolution(Dpi);
         Start({"-file=" + Datei}, 0, std::move(Backend));
         ASSERT_TRUE(Main()->FStartOpened);
-        EXPECT_TRUE(MainDialogs.isEmpty()) << MainDialogs.join(' ').toStdString();
+        // The layout names the first session's printer, which this one lacks: the printer warning.
+        EXPECT_EQ(MainDialogs, QStringList{QStringLiteral("MsgPrinterError")});
+        MainDialogs.clear();
         ASSERT_EQ(SDInfo().RecordCount(), Saetze);
         TFeldStrichcode* EanFeld = nullptr;
         std::vector<TFeld2DBarcode*> Codes2D;
@@ -309,6 +311,8 @@ TEST_F(BarcodeFieldsFixture, ASavedLayoutWithDataShowsSavesAndPrintsDecodableSym
             Again->SetResolution(Dpi);
             Start({"-file=" + Kopie}, 0, std::move(Again));
             ASSERT_TRUE(Main()->FStartOpened);
+            EXPECT_EQ(MainDialogs, QStringList{QStringLiteral("MsgPrinterError")});
+            MainDialogs.clear();
             EXPECT_EQ(FieldSection(), Vorher);
             ASSERT_TRUE(Collect());
         }

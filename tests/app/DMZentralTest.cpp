@@ -7,6 +7,7 @@
 #include "foundation/ProgGlobals.h"
 #include "platform/win/AppEvents.h"
 
+#include <QtGui/QIcon>
 #include <QtGui/QKeyEvent>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QDialog>
@@ -16,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <iterator>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -220,10 +222,17 @@ TEST(DMZentral, TheFieldKindsFindTheirPicturesAtTheirIndices)
         TFeldType Kind;
         int32_t Index;
         const char* Name;
-    } Cases[] = {{ftGruppe, 82, "AcGruppeGruppiert"},
-                 {ftText, 20, "AcFelderText"},
-                 {ftFlaeche, 4, "AcFelderFlaeche"},
-                 {ftGrafik, 6, "AcFelderGrafik"}};
+    } Cases[] = {{ftGruppe, 82, "AcGruppeGruppiert"},     {ftText, 20, "AcFelderText"},
+                 {ftSammel, 15, "AcFelderSammel"},        {ftBild, 2, "AcFelderBild"},
+                 {ftFlaeche, 4, "AcFelderFlaeche"},       {ftForm, 5, "AcFelderForm"},
+                 {ftLinie, 10, "AcFelderLinie"},          {ftGrafik, 6, "AcFelderGrafik"},
+                 {ftObjekt, 13, "AcFelderObjekt"},        {ftDynRahmen, 14, "AcFelderRahmen"},
+                 {ftTabelle, 19, "AcFelderTabelle"},      {ftStrichCode, 17, "AcFelderStrichcode"},
+                 {ftMengenText, 11, "AcFelderMengenText"}, {ftShape, 16, "AcFelderShape"},
+                 {ftGrafikText, 7, "AcFelderGrafikText"}, {ftCLP_GHS, 3, "AcFelderCLPGHS"},
+                 {ft2DBarcode, 18, "AcFelder2DBarcode"},  {ftVarText, 295, "AcFelderVarText"},
+                 {ftNWKTabelle, 388, "AcFelderNWKTabelle"}, {ftNWKTonnen, 389, "AcFelderNWKTonnen"},
+                 {ftPassepartout, 420, "AcFelderPassepartout"}};
     std::set<QByteArray> Seen;
     for (const auto& C : Cases) {
         SCOPED_TRACE(C.Name);
@@ -250,6 +259,35 @@ TEST(DMZentral, TheFieldKindsFindTheirPicturesAtTheirIndices)
     }
 }
 
+// Every named slot holds a picture of its own; only the label tabs show one picture twice. The
+// query options' function button takes 14 and 15 of the shared button pictures, which are not
+// the frame's and the collective field's pictures at 14 and 15 of the menu pictures.
+TEST(DMZentral, EveryNamedIndexHoldsAPictureOfItsOwn)
+{
+    TDMZentral DM;
+    const QStringList& Names = TDMZentral::MenuImageNames();
+    std::map<QByteArray, QString> Seen;
+    for (int i = 0; i < Names.size(); ++i) {
+        if (Names[i].isEmpty() || i == 150)
+            continue;
+        const QImage Image = DM.ILMenue22->Image(i);
+        const QByteArray Bits(reinterpret_cast<const char*>(Image.constBits()), int(Image.sizeInBytes()));
+        const auto [At, New] = Seen.emplace(Bits, Names[i]);
+        EXPECT_TRUE(New) << Names[i].toStdString() << " looks like " << At->second.toStdString();
+    }
+    for (const int32_t Index : {14, 15}) {
+        SCOPED_TRACE(Index);
+        const QIcon Button = DM.ButtonIcon(Index);
+        ASSERT_FALSE(Button.isNull());
+        EXPECT_NE(Button.pixmap(20, 20).toImage(), DM.ILButtons->Image(Index == 14 ? 15 : 14));
+        EXPECT_NE(DM.ILButtons->Image(Index).scaled(22, 22), DM.ILMenue22->Image(Index));
+    }
+    EXPECT_TRUE(DM.ButtonIcon(4).isNull());
+    // Menus get the 16-pixel drawing, tool bars the 22-pixel one.
+    const QIcon Icon = DM.MenuIcon(QStringLiteral("AcFelderStrichcode"));
+    EXPECT_EQ(Icon.availableSizes(), (QList<QSize>{QSize(22, 22), QSize(16, 16)}));
+}
+
 TEST(DMZentral, EveryNamedPictureIsDrawnAtItsListsSize)
 {
     TDMZentral DM;
@@ -270,10 +308,17 @@ TEST(DMZentral, EveryNamedPictureIsDrawnAtItsListsSize)
     }
     for (TMyImageList* List : {DM.ILImages16, DM.ILSchatten22, DM.ILTabImages22, DM.ILButtons, DM.IKButtons16}) {
         ASSERT_GT(List->Count(), 0);
-        for (int i = 0; i < List->Count(); ++i)
-            EXPECT_GT(qAlpha(List->Image(i).pixel(List->Width() / 2, List->Height() / 2)) +
-                          qAlpha(List->Image(i).pixel(List->Width() / 3, List->Height() / 3)),
-                      0);
+        for (int i = 0; i < List->Count(); ++i) {
+            // the shared button pictures leave the slots before the query options' buttons free
+            if (List == DM.ILButtons && TDMZentral::ButtonImageNames().value(i).isEmpty())
+                continue;
+            const QImage Image = List->Image(i);
+            int Opaque = 0;
+            for (int y = 0; y < Image.height(); ++y)
+                for (int x = 0; x < Image.width(); ++x)
+                    Opaque += qAlpha(Image.pixel(x, y)) > 128;
+            EXPECT_GT(Opaque, 10) << i;
+        }
     }
     EXPECT_EQ(TDMZentral::MenuImage(QStringLiteral("ACGruppeBreite")),
               TDMZentral::MenuImage(QStringLiteral("AcGruppeBreite")));

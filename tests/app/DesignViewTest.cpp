@@ -235,10 +235,10 @@ TEST_F(DesignView, LabelViewInkMouseClickAndRulerAgree)
                 QTest::mouseMove(View(), centre);
                 QTest::mouseClick(View(), Qt::LeftButton, {}, centre);
                 EXPECT_EQ(AktFeld, Feld);
-                // The size handles sit outside the field's corners, inverted over the white label.
+                // The size handles sit outside the field's corners, their dark middle on the white label.
                 const QImage marked = Grab();
-                for (const QPoint corner : {ink.topLeft() - QPoint(4, 4), ink.bottomRight() + QPoint(4, 4),
-                                            QPoint(ink.right() + 4, ink.top() - 4)})
+                for (const QPoint corner : {ink.topLeft() - QPoint(6, 6), ink.bottomRight() + QPoint(6, 6),
+                                            QPoint(ink.right() + 6, ink.top() - 6)})
                     EXPECT_LT(qGray(marked.pixel(corner)), 60) << corner.x() << "," << corner.y();
 
                 EXPECT_NEAR(RulerTickNear(ink.left()), ink.left(), 1);

@@ -260,6 +260,51 @@ TEST_F(DlgOpenFileFixture, AnEmptyFolderLeadsToTheStandardFolderAndEmptyViewsSay
     EXPECT_EQ(Chosen, Leer);
 }
 
+// Moving through the folder tree with the arrow keys shows the files of the folder reached, as a
+// click on it does, and back again.
+TEST_F(DlgOpenFileFixture, KeyMovesInTheFolderTreeShowTheFoldersPictures)
+{
+    QImage Picture(40, 40, QImage::Format_RGB32);
+    Picture.fill(Qt::darkRed);
+    QDir().mkpath(Folder + "a");
+    QDir().mkpath(Folder + "b");
+    ASSERT_TRUE(Picture.save(Folder + "a/Eins.png"));
+    for (const char* Name : {"b/Zwei.png", "b/Drei.png"})
+        ASSERT_TRUE(Picture.save(Folder + Name));
+    const auto Shown = [](const TDlgOpenFile& Dlg) {
+        QStringList Names;
+        for (const TFraOpenFile* Tile : Dlg.Frames())
+            Names << QFileInfo(Tile->FFileInfo->FileName()).fileName();
+        Names.sort();
+        return Names.join(' ');
+    };
+    TDlgOpenFile Dlg;
+    Dlg.resize(900, 700);
+    QStringList Seen;
+    TModalSteps Steps({[&](QWidget* M) {
+        if (M != &Dlg || !QTest::qWaitForWindowExposed(M))
+            return false;
+        TDirTreeView* Tree = Dlg.DirTreeView1;
+        Tree->SetDirectory(Folder + "a");
+        QTest::mouseClick(Tree->viewport(), Qt::LeftButton, {}, Tree->visualItemRect(Tree->currentItem()).center());
+        Seen << Shown(Dlg);
+        Tree->setFocus();
+        for (const Qt::Key Key : {Qt::Key_Down, Qt::Key_Up}) {
+            QTest::keyClick(Tree, Key);
+            QApplication::processEvents();
+            Seen << Tree->Directory() + ": " + QString::number(Dlg.Current()) + " " + Shown(Dlg);
+        }
+        Dlg.reject();
+        return true;
+    }});
+    QString Chosen = Folder + "a";
+    Dlg.Execute(bfftImage, Chosen, Folder, QStringLiteral("Bild auswählen:"));
+    EXPECT_TRUE(Steps.Done());
+    const QString Directory = QString::number(cvDirectory) + " ";
+    EXPECT_EQ(Seen, (QStringList{"Eins.png", Folder + "b/: " + Directory + "Drei.png Zwei.png",
+                                 Folder + "a/: " + Directory + "Eins.png"}));
+}
+
 TEST_F(DlgOpenFileFixture, TheZoomWindowShowsThePictureAtItsSizeAndSelects)
 {
     TDlgOpenFileZoom Zoom;

@@ -96,7 +96,11 @@ TEST_F(LinieFixture, EachKindIsDrawnSeenSelectedMovedSavedReopenedAndPrinted)
         ASSERT_TRUE(Action->isVisible());
         EXPECT_EQ(Action->text(), QString::fromUtf8(Kind.Text));
         Action->trigger();
-        Drag(50, 50, 650, 300);
+        // A line lies along its drag; the other kinds take the dragged rectangle.
+        if (Kind.Type == ftLinie)
+            Drag(50, 175, 650, 175);
+        else
+            Drag(50, 50, 650, 300);
         TFeldBasis* Feld = EditHelper->GetAktFeld();
         ASSERT_NE(Feld, nullptr);
         EXPECT_EQ(Feld->FeldType(), Kind.Type);

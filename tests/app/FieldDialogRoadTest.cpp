@@ -345,7 +345,7 @@ TEST_F(FieldDialogRoad, LineFieldWithOvals)
     };
     const int32_t steps = GetUndoRedo()->UndoCount();
     Main()->AcFelderLinie->trigger();
-    Drag(50, 50, 650, 300);
+    Drag(50, 175, 650, 175);
     auto* feld = dynamic_cast<TFeldLinie*>(EditHelper->GetAktFeld());
     ASSERT_NE(feld, nullptr);
     EXPECT_EQ(Opened, QStringList{"DlgFeldLinie"});
@@ -359,7 +359,7 @@ TEST_F(FieldDialogRoad, LineFieldWithOvals)
     EXPECT_GE(Runs(view, a.y(), a.x(), b.x(), IsYellow), 5);
     EXPECT_GE(Runs(view, a.y(), a.x(), b.x(), IsRed), 5);
     EXPECT_EQ(Runs(view, a.y(), a.x(), b.x(), IsDull), 0);
-    EXPECT_FALSE(IsVivid(At(int32_t(feld->PosX() + feld->Width() / 2), int32_t(feld->PosY()) + 30)));
+    EXPECT_FALSE(IsVivid(At(int32_t(feld->PosX() + feld->Width() / 2), int32_t(feld->PosY()) - 10)));
     const std::vector<QPoint> ink = InkOf(feld, IsRed);
     ASSERT_GT(ink.size(), 50u);
     EXPECT_TRUE(ClickOnInkSelects(feld, ink));

@@ -493,9 +493,12 @@ TEST_F(LayoutDateiTest, TheSaveMessageTellsWhatBecameOfTheFile)
     // The new content is in place: the message does not claim the old file is unchanged.
     EXPECT_NE(ReadFile(F), Alt);
     EXPECT_EQ(ReadFile(F), Datei->WriteLayoutBytes());
+    // The old content stays under the second name the message gives.
+    const QString Seite = FilePath(QStringLiteral("Neu.~kvl~"));
+    EXPECT_EQ(ReadFile(Seite), Alt);
     EXPECT_EQ(Host.Shown[0].Args.value(2),
-              QStringLiteral(
-                  "Die Datei enthält das neue Layout, die bisherige Fassung konnte nicht erhalten werden."));
+              QStringLiteral("Die Datei enthält das neue Layout, die bisherige Fassung liegt unter \"%1\".")
+                  .arg(Seite));
     EXPECT_FALSE(LayoutMessageText(MsgSaveError, Host.Shown[0].Args).contains(QStringLiteral("unverändert")));
 }
 

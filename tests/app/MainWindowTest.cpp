@@ -273,11 +273,15 @@ TEST_F(MainWindowDrucker, ReadingALayoutTakesItsPrinterWarnsWhenItCannotBeUsedAn
         const char* Name;
         QString Drucker;
         QString Gewaehlt;
-        bool Gewarnt;
+        QString Satz; // of the warning; empty: none
     } Cases[] = {
-        {"installed", QStringLiteral("Zweiter"), QStringLiteral("Zweiter"), false},
-        {"not installed: the default", QStringLiteral("Fehlt"), QStringLiteral("Erster"), false},
-        {"cannot be used", QStringLiteral("Kaputt"), QStringLiteral("Kaputt"), true},
+        {"installed", QStringLiteral("Zweiter"), QStringLiteral("Zweiter"), {}},
+        {"not installed: the default", QStringLiteral("Fehlt"), QStringLiteral("Erster"),
+         QStringLiteral("Es wurde automatisch der Drucker \"Erster\" ausgewählt.")},
+        {"cannot be used", QStringLiteral("Kaputt"), QStringLiteral("Kaputt"),
+         QStringLiteral(
+             "Es wird empfohlen einen anderen, verfügbaren Drucker auszuwählen!\r(Einige Funktionen des "
+             "Programms könnten sonst fehlerhaft\roder überhaupt nicht funktionieren!)")},
     };
     TEtikettenBlatt* Blatt = Sheet(700, 370);
     Blatt->FAusrichtung = ba_Quer;
@@ -295,12 +299,53 @@ TEST_F(MainWindowDrucker, ReadingALayoutTakesItsPrinterWarnsWhenItCannotBeUsedAn
         Dialoge.clear();
         ASSERT_TRUE(Main->LayoutDatei()->LoadLayout(Datei));
         EXPECT_EQ(GlobalPrinter()->PrinterName(), C.Gewaehlt);
-        EXPECT_EQ(DialogNamen(), C.Gewarnt ? std::vector<QString>{QStringLiteral("MsgPrinterError")}
-                                           : std::vector<QString>{});
-        if (!C.Gewarnt) {
+        if (C.Satz.isEmpty()) {
+            EXPECT_TRUE(Dialoge.empty());
+        } else {
+            // The warning names the layout's printer.
+            ASSERT_EQ(DialogNamen(), std::vector<QString>{QStringLiteral("MsgPrinterError")});
+            EXPECT_EQ(Dialoge[0].second, (QStringList{C.Drucker, C.Satz}));
+        }
+        if (C.Gewaehlt != QStringLiteral("Kaputt")) {
             EXPECT_EQ(GlobalPrinter()->Orientation(), poLandscape);
         }
     }
+}
+
+TEST_F(MainWindowTest, ALayoutsPrinterThatIsNotInstalledIsNamedAndThePdfPrinterPrints)
+{
+    GlobalPrinter()->SetBackend(std::make_unique<TSystemPrinters>(nullptr, Dir.path()));
+    UseSheet(Sheet(700, 370));
+    AddFeld(Etikett1(), 100, 50, 300, 100);
+    Layout()->FDrucker = QStringLiteral("Etikettendrucker 9");
+    const QString Datei = Dir.path() + QStringLiteral("/Fremd.kvl");
+    QFile F(Datei);
+    ASSERT_TRUE(F.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    F.write(Main->LayoutDatei()->WriteLayoutBytes());
+    F.close();
+    Main->LayoutDatei()->NewLayout();
+    Dialoge.clear();
+    ASSERT_TRUE(Main->LayoutDatei()->LoadLayout(Datei));
+    ASSERT_EQ(DialogNamen(), std::vector<QString>{QStringLiteral("MsgPrinterError")});
+    EXPECT_EQ(Dialoge[0].second.value(0), QStringLiteral("Etikettendrucker 9"));
+    EXPECT_EQ(Dialoge[0].second.value(1),
+              QStringLiteral("Es wurde automatisch der Drucker \"%1\" ausgewählt.")
+                  .arg(TSystemPrinters::PdfPrinterName));
+
+    // The print goes to the PDF printer.
+    EXPECT_EQ(GlobalPrinter()->PrinterName(), TSystemPrinters::PdfPrinterName);
+    const QString Pdf = Dir.path() + QStringLiteral("/Fremd.pdf");
+    Main->SetDruckDialog([] { return true; });
+    Main->SetSaveChooser([&](const QString&, const QString&, QString& FileName) {
+        FileName = Pdf;
+        return true;
+    });
+    Dialoge.clear();
+    Main->AcDateiDrucken->trigger();
+    EXPECT_TRUE(Dialoge.empty());
+    QFile Ergebnis(Pdf);
+    ASSERT_TRUE(Ergebnis.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(Ergebnis.read(5) == "%PDF-");
 }
 
 TEST_F(MainWindowTest, CancellingThePdfFileEndsThePrintWithoutAMessage)

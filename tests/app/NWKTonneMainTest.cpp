@@ -300,6 +300,60 @@ TEST_F(NWKTonneFixture, TheDialogGivesFiveCircledIconsAsOneStepThatSavesAndPrint
     ExpectPrintedAsPainted("big5", Tonnen().front());
 }
 
+TEST_F(NWKTonneFixture, AFieldDrawnTooSmallForItsIconsTakesTheSizeTheyNeed)
+{
+    WriteOptions(false, false);
+    Start({}, 0);
+    ASSERT_NE(ShowSheet(SheetA4Halves, 100), nullptr);
+    EnterMasterData();
+    const auto OldRun = TFeldDlgBasis::RunModal;
+    TFeldDlgBasis::RunModal = [&](TFeldDlgBasis* Form) {
+        Form->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(Form));
+        if (auto* D = dynamic_cast<TDlgFeldNWKTonne*>(Form)) {
+            TMyComboBox* Art = D->FraNWKTonnen->CBDarstArt;
+            const int I = Art->Items().IndexOf(QStringLiteral("5 Tönnchen (Big 5)"));
+            EXPECT_GE(I, 0);
+            Art->setCurrentIndex(I);
+            Q_EMIT Art->activated(I);
+        }
+        Form->FraDlgButtons->BtnUebernehmen->click();
+        return Form->ModalResult();
+    };
+    TUndoRedo* Undo = GetUndoRedo();
+    const int32_t Schritte = Undo->UndoCount();
+    Main()->AcFelderNWKTonnen->trigger();
+    Drag(100, 100, 300, 250);
+    TFeldDlgBasis::RunModal = OldRun;
+    ASSERT_EQ(Tonnen().size(), 1u);
+    TFeldNWKTonne* Feld = Tonnen().front();
+    EXPECT_EQ(Feld->TönDarstArt(), tdaGruppe5);
+    ASSERT_EQ(Feld->Icons().size(), 5u);
+    // Five icons and their texts stand whole inside the field.
+    const float Breite = Feld->Width(), Hoehe = Feld->Height();
+    EXPECT_GE(Breite, Feld->Block().Width);
+    EXPECT_GE(Hoehe, Feld->Block().Height);
+    EXPECT_GE(Breite, 5 * Feld->TönBreite());
+    const TGPRectF Raum = Feld->RelRect();
+    for (const TGPRectF& R : Feld->Icons()) {
+        EXPECT_GE(R.X, Raum.X);
+        EXPECT_LE(R.X + R.Width, Raum.X + Raum.Width);
+        EXPECT_LE(R.Y + R.Height, Raum.Y + Raum.Height);
+    }
+    EXPECT_GT(InkOf(Feld, IsIconFill).size(), 300u);
+    Grab(Canvas(), "nwk-tonnen-klein");
+
+    // Creation is one undo step that comes back at the size the icons need.
+    ASSERT_EQ(Undo->UndoCount(), Schritte + 1);
+    Main()->AcEditUndo->trigger();
+    EXPECT_TRUE(Tonnen().empty());
+    Main()->AcEditRedo->trigger();
+    ASSERT_EQ(Tonnen().size(), 1u);
+    EXPECT_EQ(Tonnen().front()->Width(), Breite);
+    EXPECT_EQ(Tonnen().front()->Height(), Hoehe);
+    LayoutGeaendert = false;
+}
+
 TEST_F(NWKTonneFixture, ANewFieldWithoutValuesAsksForThemFirst)
 {
     WriteOptions(false, false);

@@ -8,6 +8,7 @@
 #include "platform/print/SystemPrinters.h"
 #include "printing/EtikettenLayoutDlg.h"
 #include "printing/EtikettenPool.h"
+#include "printing/Qor_EtiAssistentDlg.h"
 #include "printing/Qor_LayoutBlattDlg.h"
 
 #include <gtest/gtest.h>
@@ -172,6 +173,72 @@ TEST_F(OwnSheetRoad, ANewSheetFromTheSheetSettingsCarriesATextFieldToPaper)
     };
     EXPECT_EQ(Bands(false), 5);
     EXPECT_EQ(Bands(true), 2);
+}
+
+// "&Neues Layout" in the sheet wizard: the sheet-layout dialog starts from the wizard's choices
+// and the new sheet becomes the layout's.
+TEST_F(OwnSheetRoad, TheWizardsNewLayoutDefinesASheetFromItsChoices)
+{
+    WriteOptions(false, false);
+    Start({}, 0, Printers());
+    ASSERT_TRUE(Main()->isVisible());
+    TEtikettenBlatt* Unused = nullptr;
+    const TModalSteps::TStep FavouriteDeclined = RoadSupport::NewSheetSteps(Unused).back();
+    auto Settings = std::make_shared<TDlgLayoutBlatt*>(nullptr);
+    TEtikettenBlatt* Neu = nullptr;
+    bool WarA5 = false;
+    TModalSteps Steps({
+        [Settings](QWidget* M) {
+            *Settings = dynamic_cast<TDlgLayoutBlatt*>(M);
+            if (!*Settings || !QTest::qWaitForWindowExposed(M))
+                return false;
+            ClickLater((*Settings)->BtnEtiBlattAuswahl);
+            return true;
+        },
+        [](QWidget* M) {
+            auto* W = dynamic_cast<TDlgEtiAssistent*>(M);
+            if (!W || !QTest::qWaitForWindowExposed(M))
+                return false;
+            QTest::mouseClick(W->RBDINA5, Qt::LeftButton);
+            EXPECT_TRUE(W->BtnNeu->isVisible());
+            ClickLater(W->BtnNeu);
+            return true;
+        },
+        [&WarA5](QWidget* M) {
+            auto* L = dynamic_cast<TDlgEtikettenLayout*>(M);
+            if (!L || !QTest::qWaitForWindowExposed(M))
+                return false;
+            WarA5 = L->RBFormDinA5->isChecked();
+            for (auto [Input, Wert] : {std::pair{L->IISpalten1, 2}, std::pair{L->IIReihen1, 3}}) {
+                Input->SetValue(Wert);
+                Input->OnChangeValue(Input);
+            }
+            for (auto [Input, Wert] : {std::pair{L->FIBreite1, 90.0}, std::pair{L->FIHoehe1, 60.0},
+                                       std::pair{L->FIRandLinks1, 10.0}, std::pair{L->FIRandOben1, 10.0}}) {
+                Input->SetValue(Wert);
+                Input->OnChangeValue(Input);
+            }
+            ClickLater(L->BtnUebernehmen);
+            return true;
+        },
+        [Settings, &Neu](QWidget* M) {
+            TDlgLayoutBlatt* D = *Settings;
+            if (M != D || !D->EtiBlatt() || D->EtiBlatt()->FStdEtikett)
+                return false;
+            Neu = D->EtiBlatt();
+            ClickLater(D->BtnUebernehmen);
+            return true;
+        },
+        FavouriteDeclined,
+    });
+    QTest::mouseClick(Canvas(), Qt::LeftButton, {}, Canvas()->rect().center());
+    ASSERT_TRUE(RoadSupport::WaitFor([&] { return Steps.Done(); })) << Steps.Left() << " steps left";
+    EXPECT_TRUE(WarA5);
+    ASSERT_NE(Neu, nullptr);
+    ASSERT_EQ(GetLayout()->FEtikettenBlatt, Neu);
+    EXPECT_EQ(Neu->FBlattFormat, 2);
+    EXPECT_EQ(Neu->FEtikett1->FSpalten * Neu->FEtikett1->FReihen, 6);
+    EXPECT_FLOAT_EQ(Neu->FEtikett1->FBreite, 900);
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "DrawnFieldSupport.h"
 
 #include "controls/BitmapGrid.h"
+#include "controls/MyTabCtrls.h"
 #include "document/EditHelper.h"
 #include "document/Felder.h"
 #include "document/UndoRedo.h"
@@ -19,10 +20,15 @@
 #include "properties/DlgResults.h"
 #include "properties/FeldDlgBasis.h"
 #include "properties/Frame_Text.h"
+#include "properties/Frame_TextInfos.h"
+#include "graphics/FontInfo.h"
+#include "text/TextInfo.h"
 #include "controls/PromptEdit.h"
 #include "shapes/GdiPExtDraw.h"
 
 #include <QtCore/QFileInfo>
+
+#include <map>
 
 namespace ShapeDialogMainTest {
 
@@ -222,6 +228,122 @@ TEST_F(ShapeDialogRoad, MapleLeafFromTheOuterFormsLeavesTheCornersBlank)
     const QImage Seite = Rasterise(Pdf, Root + "ahornblatt", false);
     ASSERT_FALSE(Seite.isNull());
     EXPECT_NEAR(InkColumns(Seite, LabelRect(0), Violet), 600, 30) << "the leaf spans its label";
+}
+
+bool Dark(QRgb C)
+{
+    return qGray(C) < 90;
+}
+
+// Over the columns with letters in the middle of the field, how far the letters' tops lie apart.
+int32_t TopSpread(const QImage& View, const QRect& Field)
+{
+    const QRect Inner(Field.left() + Field.width() / 5, Field.top() + Field.height() / 8, Field.width() * 3 / 5,
+                      Field.height() * 3 / 4);
+    int32_t Least = INT32_MAX, Most = -1;
+    for (int32_t x = Inner.left(); x <= Inner.right(); ++x)
+        for (int32_t y = Inner.top(); y <= Inner.bottom(); ++y)
+            if (View.rect().contains(x, y) && Dark(View.pixel(x, y))) {
+                Least = std::min(Least, y);
+                Most = std::max(Most, y);
+                break;
+            }
+    return Most < 0 ? -1 : Most - Least;
+}
+
+TEST_F(ShapeDialogRoad, WaveShieldFromTheOuterFormsBendsItsText)
+{
+    StartOnSheet();
+    Script = [](TDlgFeldShape* F) {
+        F->PageControl1->SetActivePageIndex(0);
+        PickForm(F->FraObjShape->BGOuterForm(), esfSchild28);
+        Grab(F, "shape-dialog-schild28");
+        F->PageControl1->SetActivePageIndex(1);
+        F->FraText->MmText()->setFocus();
+        QTest::keyClicks(F->FraText->MmText(), QStringLiteral("IIIIIIIIIIII"));
+        F->FraText->FlushPendingChange();
+        F->PageControl1->SetActivePageIndex(2);
+        F->FraTextInfos->RBRichtDeformieren()->click();
+        Grab(F, "shape-dialog-welle");
+        F->SetModalResult(mrDlgYes);
+    };
+    Main()->AcFelderShape->trigger();
+    Drag(50, 40, 650, 330);
+    auto* Feld = dynamic_cast<TFeldShape*>(EditHelper->GetAktFeld());
+    ASSERT_NE(Feld, nullptr);
+    EXPECT_EQ(Feld->OuterForm(), esfSchild28);
+    EXPECT_EQ(Feld->Text(), QStringLiteral("IIIIIIIIIIII"));
+    EXPECT_EQ(Feld->TextInfo()->TextRichtung(), trDeformiert);
+    EXPECT_TRUE(Feld->OFPolygons()->CanDeform());
+    // tall letters with level tops, so that the tops show the bend
+    TFontInfo Gross;
+    Gross.SetSize(28);
+    Feld->SetTextFont(Gross);
+    Feld->SetUseParentFont(false);
+    Feld->Invalidate();
+    Canvas()->update();
+    QApplication::processEvents();
+    Grab(Canvas(), "shape-welle");
+
+    // the fill's top follows the top wave mapped onto the field's pixels
+    const std::vector<QPoint> Ink = InkOf(Feld, Violet);
+    ASSERT_GT(Ink.size(), 500u);
+    const QPoint P0 = Pixel(int32_t(Feld->PosX()), int32_t(Feld->PosY()));
+    const QPoint P1 = Pixel(int32_t(Feld->PosX() + Feld->Width()), int32_t(Feld->PosY() + Feld->Height()));
+    const TGPExtPolygon Welle(nullptr, esfSchild28, 0.2f, 0.2f, 0.2f, 0.2f);
+    TGPGraphicsPath Umriss(FillModeAlternate);
+    const TGPRectF Feldpixel{float(P0.x()), float(P0.y()), float(P1.x() - P0.x()), float(P1.y() - P0.y())};
+    Welle.AddPath(&Umriss, Feldpixel);
+    const TGPPen Rand(0xFF000000, 10), Nah(0xFF000000, 24);
+    std::map<int32_t, int32_t> Oben;
+    for (const QPoint& P : Ink) {
+        auto [It, Neu] = Oben.emplace(P.x(), P.y());
+        if (!Neu)
+            It->second = std::min(It->second, P.y());
+    }
+    int32_t Geprueft = 0;
+    for (const auto& [X, Y] : Oben) {
+        if (X < P0.x() + 0.15 * Feldpixel.Width || X > P0.x() + 0.85 * Feldpixel.Width)
+            continue;
+        // inside the wave and close to its edge, which the drawn outline covers
+        EXPECT_TRUE(Umriss.IsVisible(float(X), float(Y)) || Umriss.IsOutlineVisible(float(X), float(Y), &Rand)) << "column " << X;
+        EXPECT_TRUE(Umriss.IsOutlineVisible(float(X), float(Y), &Nah)) << "column " << X;
+        ++Geprueft;
+    }
+    EXPECT_GT(Geprueft, 50);
+    EXPECT_TRUE(ClickOnInkSelects(Feld, Ink));
+
+    // the tops of the letters follow the top wave; written straight they lie level
+    const QRect Bereich(P0, P1);
+    const int32_t Gebogen = TopSpread(Canvas()->grab().toImage(), Bereich);
+    Feld->TextInfo()->SetTextRichtung(trNormal);
+    Feld->Invalidate();
+    Canvas()->update();
+    QApplication::processEvents();
+    const int32_t Gerade = TopSpread(Canvas()->grab().toImage(), Bereich);
+    Grab(Canvas(), "shape-welle-gerade");
+    EXPECT_GE(Gerade, 0);
+    EXPECT_LE(Gerade, 3);
+    EXPECT_GT(Gebogen, Gerade + 6);
+    Feld->TextInfo()->SetTextRichtung(trDeformiert);
+    Feld->Invalidate();
+
+    const QByteArray Vorher = FieldSection();
+    const QString Datei = LayoutFolder + "Welle.kvl";
+    SaveAs(Datei);
+    ASSERT_TRUE(QFileInfo(Datei).isFile());
+    Stop();
+    Start({"-file=" + Datei}, 0, std::make_unique<TSystemPrinters>(nullptr, Root + "home/Dokumente"));
+    ASSERT_TRUE(Main()->FStartOpened);
+    EXPECT_EQ(FieldSection(), Vorher);
+    const QString Pdf = Root + "welle.pdf";
+    ASSERT_TRUE(PrintToPdf(Pdf));
+    const QImage Seite = Rasterise(Pdf, Root + "welle", false);
+    ASSERT_FALSE(Seite.isNull());
+    // the spur tips are thin, so the fill spans a little less than the label
+    const int32_t Spalten = InkColumns(Seite, LabelRect(0), Violet);
+    EXPECT_GT(Spalten, 520) << "the shield spans its label";
+    EXPECT_LT(Spalten, 615);
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "StartSupport.h"
+#include "TestData.h"
 
 #include "app/LayoutDatei.h"
 #include "app/Qor_Infobox.h"
@@ -53,6 +54,9 @@ protected:
     }
 };
 
+// "-file=" opens from the layout folder or the given path; a file manager's plain first argument
+// opens the same way when it is an existing ".kvl" file (the extension as the program writes it),
+// and is left alone otherwise.
 TEST_F(StartFixture, TheFileSwitchOpensFromTheLayoutFolderOrTheGivenPathWithTheLayoutExtension)
 {
     QDir().mkpath(Root + "daten");
@@ -60,19 +64,25 @@ TEST_F(StartFixture, TheFileSwitchOpensFromTheLayoutFolderOrTheGivenPathWithTheL
     {
         QString Written;
         QString Param;
-        QString Path; // opened, without extension
+        QString Path; // opened, without extension; empty: nothing opened
     } cases[] = {
         {LayoutFolder + "Muster.kvl", "-file=Muster", LayoutFolder + "Muster"},
         {Root + "daten/Muster.kvl", "-FILE=" + Root + "daten/Muster.xyz", Root + "daten/Muster"},
+        {Root + "daten/Mit Ärger.kvl", Root + "daten/Mit Ärger.kvl", Root + "daten/Mit Ärger"},
+        {Root + "daten/GROSS.KVL", Root + "daten/GROSS.KVL", {}},
+        {Root + "daten/Da.kvl", Root + "daten/Fehlt.kvl", {}},
+        {Root + "daten/Anders.kvl", Root + "daten/Anders.txt", {}},
     };
+    QFile(Root + "daten/Anders.txt").open(QIODevice::WriteOnly);
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.Param.toStdString());
         WriteOptions(false, false);
         WriteLayout(c.Written);
         TStartDialogs Dialogs;
         Dialogs.Install();
         Start({c.Param});
         EXPECT_EQ(TFrmMain::OptionsFileName(), OptionsFile());
-        EXPECT_TRUE(Main()->FStartOpened) << c.Param.toStdString();
+        EXPECT_EQ(Main()->FStartOpened, !c.Path.isEmpty());
         EXPECT_EQ(Main()->LayoutDatei()->Path(), c.Path);
         EXPECT_TRUE(Main()->isVisible());
         EXPECT_TRUE(Dialogs.Names.empty());
@@ -283,6 +293,31 @@ TEST(StartWindows, IdentityAndSwitches)
     SetQorIdentity();
     EXPECT_EQ(QGuiApplication::desktopFileName(), "MoxPelvant.Qor5");
     DoneBasics();
+}
+
+// The desktop entry the install step writes carries the name the windows give the platform, starts
+// the installed program with the file manager's plain path, and its MIME type is the one that
+// claims "*.kvl".
+TEST(StartWindows, TheDesktopEntryOpensLayoutFilesInTheDesigner)
+{
+    const QString Folder = TestDataPath("../../src/app/desktop/");
+    SetQorIdentity();
+    QFile Entry(Folder + QGuiApplication::desktopFileName() + ".desktop.in");
+    ASSERT_TRUE(Entry.open(QIODevice::ReadOnly)) << Entry.fileName().toStdString();
+    std::map<QString, QString> Keys;
+    const QStringList Lines = QString::fromUtf8(Entry.readAll()).split('\n');
+    ASSERT_EQ(Lines.value(0), "[Desktop Entry]");
+    for (const QString& Line : Lines)
+        if (const qsizetype Eq = Line.indexOf('='); Eq > 0)
+            Keys[Line.left(Eq)] = Line.mid(Eq + 1);
+    EXPECT_EQ(Keys["Type"], "Application");
+    EXPECT_EQ(Keys["Name"], QorIdentity::ApplicationTitle());
+    EXPECT_EQ(Keys["Exec"], "\"@QOR_INSTALL_FULL_BINDIR@/Qor5_Main\" %f");
+    QFile Mime(Folder + QGuiApplication::desktopFileName() + ".xml");
+    ASSERT_TRUE(Mime.open(QIODevice::ReadOnly));
+    const QString Xml = QString::fromUtf8(Mime.readAll());
+    EXPECT_TRUE(Xml.contains("<mime-type type=\"" + Keys["MimeType"].section(';', 0, 0) + "\">"));
+    EXPECT_TRUE(Xml.contains("<glob pattern=\"*.kvl\" case-sensitive=\"true\"/>"));
 }
 
 // Qt's standard buttons and file dialogs speak German.

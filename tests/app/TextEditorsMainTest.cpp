@@ -235,6 +235,80 @@ TEST_F(TextEditorsFixture, PathHandlesKeepTheirSizeOnTheScreenAtEveryZoom)
     QTest::mouseClick(Main()->FrmEditTextPath()->BtnVerwerfen(), Qt::LeftButton);
 }
 
+// At every zoom of the zoom bar each handle of the path is drawn where the editor's hit test finds
+// it and as large: black ink fills much of its hit square and hardly any lies around it.
+TEST_F(TextEditorsFixture, PathHandlesAreDrawnAsLargeAsTheirHitAreas)
+{
+    StartOnSheet();
+    TFeldText* Feld = NewCurvedText();
+    ASSERT_NE(Feld, nullptr);
+    Main()->AcEditTextPath->trigger();
+    ASSERT_TRUE(Main()->FrmEditTextPath()->isVisible());
+    const auto Black = [](QRgb C) { return qRed(C) < 40 && qGreen(C) < 40 && qBlue(C) < 40; };
+    for (const int32_t Zoom : {100, 200, 300, 400}) {
+        SCOPED_TRACE(Zoom);
+        Main()->MIZoomClick(Zoom);
+        QApplication::processEvents();
+        ASSERT_EQ(Main()->LWPreview->GetZoom(), Zoom);
+        Main()->LWPreview->LayoutUpdate();
+        QApplication::processEvents();
+        const QImage Shown = Canvas()->grab().toImage();
+        Grab(Shown, QStringLiteral("textpfad-griffe-%1").arg(Zoom));
+        // The hit squares: rows of page points over a handle, walked from each handle's middle.
+        int32_t Handles = 0;
+        std::vector<QRect> Squares;
+        for (int32_t Y = int32_t(Feld->PosY()) - 60; Y < int32_t(Feld->PosY() + Feld->Height()) + 60; Y += 2)
+            for (int32_t X = int32_t(Feld->PosX()) - 60; X < int32_t(Feld->PosX() + Feld->Width()) + 60; X += 2) {
+                if (Feld->EditTextPathMouseMove(TGPPointF{float(X), float(Y)}, false, false) == 0)
+                    continue;
+                const QPoint Px = Pixel(X, Y);
+                if (std::any_of(Squares.begin(), Squares.end(), [&](const QRect& R) { return R.contains(Px); }))
+                    continue;
+                // This handle's square in page units, then in pixels.
+                const auto Hit = [&](int32_t PX, int32_t PY) {
+                    return Feld->EditTextPathMouseMove(TGPPointF{float(PX), float(PY)}, false, false) != 0;
+                };
+                int32_t L = X, R = X, T = Y, B = Y;
+                const auto Column = [&](int32_t At) {
+                    T = B = Y;
+                    while (Hit(At, T - 1) && T > Y - 400)
+                        --T;
+                    while (Hit(At, B + 1) && B < Y + 400)
+                        ++B;
+                };
+                Column(X);
+                const int32_t Middle = (T + B) / 2;
+                while (Hit(L - 1, Middle) && L > X - 400)
+                    --L;
+                while (Hit(R + 1, Middle) && R < X + 400)
+                    ++R;
+                Column((L + R) / 2);
+                const QRect Square = QRect(Pixel(L, T), Pixel(R, B)).normalized();
+                Squares.push_back(Square.adjusted(-2, -2, 2, 2));
+                // Only the handles that show whole: at the larger zooms the view holds part of the field.
+                if (!Shown.rect().adjusted(4, 4, -4, -4).contains(Square))
+                    continue;
+                ++Handles;
+                int32_t Inside = 0, Around = 0, Ring = 0;
+                for (int32_t y = Square.top() - 4; y <= Square.bottom() + 4; ++y)
+                    for (int32_t x = Square.left() - 4; x <= Square.right() + 4; ++x) {
+                        if (!Shown.rect().contains(x, y))
+                            continue;
+                        const bool In = Square.adjusted(-1, -1, 1, 1).contains(x, y);
+                        if (!In)
+                            ++Ring;
+                        if (Black(Shown.pixel(x, y)))
+                            ++(In ? Inside : Around);
+                    }
+                const int32_t Area = Square.width() * Square.height();
+                EXPECT_GE(Inside * 3, Area) << "handle at " << X << "," << Y << ": " << Inside << " of " << Area;
+                EXPECT_LE(Around * 10, Ring) << "handle at " << X << "," << Y;
+            }
+        EXPECT_GE(Handles, Zoom == 100 ? 2 : 1) << "the curve's points in the view";
+    }
+    QTest::mouseClick(Main()->FrmEditTextPath()->BtnVerwerfen(), Qt::LeftButton);
+}
+
 TEST_F(TextEditorsFixture, ShapeTextRectangleEdgeDraggedDiscardedAppliedSavedAndPrinted)
 {
     StartOnSheet();

@@ -241,7 +241,7 @@ TEST(BarcodeDecode, WholeDotsTurnedAndAtFractionalPositions)
 
 TEST(BarcodeDecode, ZoomedOutBelowOneDotKeepsTheGeometry)
 {
-    // 0.1 mm modules at 96 dpi: less than one dot per module, the Part's widths stay
+    // 0.1 mm modules at 96 dpi: less than one dot per module, the module widths stay unsnapped
     const TOwnCase& ean = OwnCases()[0];
     TBitmapCanvas canvas(ean.Width + 2 * Margin, ean.Height + 2 * Margin, 96);
     canvas.Graphics->ScaleTransform(0.3f, 0.3f);

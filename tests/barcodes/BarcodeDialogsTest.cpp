@@ -161,7 +161,8 @@ TEST_F(BarcodeDialogs, ConfirmingRecordsOneStepAndDiscardingKeepsTheAppliedState
         const QByteArray changed = Record(*feld);
         EXPECT_NE(changed, opened);
 
-        // "Zuweisen", a further change, "Verwerfen": the applied state stays, without a step.
+        // "Zuweisen", a further change, "Verwerfen": the applied state stays, as the one step
+        // "Zuweisen" recorded.
         Undo.Clear();
         QByteArray applied;
         Script = [&](TFeldDlgBasis* F) {
@@ -178,7 +179,8 @@ TEST_F(BarcodeDialogs, ConfirmingRecordsOneStepAndDiscardingKeepsTheAppliedState
             F->FraDlgButtons->BtnVerwerfen->click();
         };
         EXPECT_FALSE(Execute(feld, 0));
-        EXPECT_TRUE(Steps().isEmpty());
+        ASSERT_EQ(Undo.UndoCount(), 1);
+        EXPECT_EQ(Record(*dynamic_cast<const TUndoField*>(Undo.UndoItem(0))->FFeld), changed);
         EXPECT_NE(applied, changed);
         EXPECT_EQ(Record(*feld), applied);
     }

@@ -77,6 +77,28 @@ TEST(BarcodeFieldDecode, OneDimensionalKindsWithTheirLines)
         }
 }
 
+TEST(BarcodeFieldDecode, ALineWiderThanTheBarsIsDrawnWhole)
+{
+    // Bars 20 mm wide between margins of 20 mm: the line passes the bars into both margins.
+    const float dpi = 300;
+    TFeldStrichcode feld(nullptr, nullptr, 0, 0);
+    feld.SetBarcodeType(bt128B);
+    feld.SetText(QStringLiteral("Qor-1234567890"));
+    feld.SetHorzAbstand(200);
+    const QImage img = Painted(feld, 600, 250, dpi);
+    const int margin = int(200 * dpi / 254) - 2;
+    auto inkIn = [&](int x0, int x1) {
+        int n = 0;
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = x0; x < x1; ++x)
+                n += qGray(img.pixel(x, y)) < 128;
+        return n;
+    };
+    EXPECT_GT(inkIn(0, margin), 0);
+    EXPECT_GT(inkIn(img.width() - margin, img.width()), 0);
+    EXPECT_TRUE(Decode(img).Valid);
+}
+
 TEST(BarcodeFieldDecode, CheckedKindsShowWhatIsEncoded)
 {
     TFeldStrichcode feld(nullptr, nullptr, 0, 0);

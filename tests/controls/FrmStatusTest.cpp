@@ -7,6 +7,7 @@
 
 #include <QtWidgets/QApplication>
 #include <gtest/gtest.h>
+#include "TestPictures.h"
 
 namespace FrmStatusTest {
 
@@ -116,7 +117,7 @@ TEST_F(FrmStatusTest, RenderedLook)
     Form.OneStep();
     Form.OneStep();
     const QImage image = Form.grab().toImage();
-    image.save(QStringLiteral("/tmp/ctl-status.png"));
+    SaveTestPicture(image, QStringLiteral("ctl-status"));
     EXPECT_EQ(image.size(), QSize(441, 92));
 }
 

@@ -5,6 +5,7 @@
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QScrollBar>
 #include <gtest/gtest.h>
+#include "TestPictures.h"
 
 namespace InfoLabelTest {
 
@@ -162,7 +163,7 @@ TEST(Controls, RenderedLook)
     box->SetText(QStringLiteral("Ein langer Beschreibungstext, der umbricht und die Box zum Rollen bringt, "
                                 "weil er nicht in drei Zeilen passt."));
     const QImage image = form.grab().toImage();
-    image.save(QStringLiteral("/tmp/ctl-labels.png"));
+    SaveTestPicture(image, QStringLiteral("ctl-labels"));
     // The value box is white, the form around it is not.
     EXPECT_EQ(image.pixelColor(12, 12), QColor(Qt::white));
     EXPECT_EQ(image.pixelColor(15, 100), QColor(Qt::white));

@@ -182,6 +182,24 @@ TEST_F(EditGrid, ImpossibleDateRefusesLeavingAndEscapeCloses)
     EXPECT_DOUBLE_EQ(Recs[0].Date, DateToDateTime(QDate(2027, 6, 5)));
 }
 
+TEST_F(EditGrid, TimeEditorShowsTheSecondsTheCellShowsAndKeepsThem)
+{
+    Make({gctEditTime}, 2);
+    Recs[0].Date = (12 * 3600 + 34 * 60 + 56) / 86400.0;
+    Grid->FocusCell(0, 1);
+    Grid->FocusCell(0, 0);
+    auto* edit = static_cast<TGridTimeEdit*>(Grid->InplaceEditor());
+    ASSERT_NE(edit, nullptr);
+    EXPECT_EQ(Grid->CellText(0, 0), edit->text());
+    EXPECT_EQ(edit->text(), QStringLiteral("12:34:56"));
+    // a typed time keeps its seconds
+    edit->selectAll();
+    Type("081530");
+    Press(Qt::Key_Down);
+    EXPECT_EQ(Grid->Row(), 1);
+    EXPECT_EQ(Grid->CellText(0, 0), QStringLiteral("08:15:30"));
+}
+
 TEST_F(EditGrid, SecondPressWithinTheDoubleClickTimeIsADoubleClick)
 {
     SetGridDoubleClickTime(400);

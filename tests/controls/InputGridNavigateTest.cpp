@@ -217,6 +217,60 @@ TEST_F(EditGrid, KeyMapMovesTheCurrentCell)
     }
 }
 
+TEST_F(EditGrid, PagingStepsByTheVisibleRowsOrColumnsLessOne)
+{
+    // No editor opens: the keys reach the grid itself.
+    Grid->SetOptions(Grid->Options() | igoNoAutoEdit);
+    Make({gctEditText}, 40);
+    for (int i = 1; i < 30; ++i) {
+        TGridColumn* c = Grid->Columns().Add();
+        c->SetGridColType(gctEditText);
+        c->SetWidth(30);
+    }
+    Grid->Columns()[0]->SetWidth(30);
+    // A grid of nine fully visible rows and nine fully visible columns.
+    for (int h = 60; h < 600 && Grid->VisibleRowCount() != 9; ++h) {
+        Grid->resize(Grid->width(), h);
+        QApplication::processEvents();
+    }
+    for (int w = 100; w < 1200 && Grid->VisibleColCount() != 9; ++w) {
+        Grid->resize(w, Grid->height());
+        QApplication::processEvents();
+    }
+    ASSERT_EQ(Grid->VisibleRowCount(), 9);
+    ASSERT_EQ(Grid->VisibleColCount(), 9);
+    struct TCase
+    {
+        const char* Name;
+        TGridCoord From;
+        int Key;
+        Qt::KeyboardModifiers Mods;
+        TGridCoord To;
+        int Top; // -1: not checked
+    };
+    const TCase cases[] = {
+        {"PgDn", {0, 0}, Qt::Key_PageDown, Qt::NoModifier, {0, 8}, 8},
+        {"PgDn again", {0, 8}, Qt::Key_PageDown, Qt::NoModifier, {0, 16}, 16},
+        {"PgUp", {0, 16}, Qt::Key_PageUp, Qt::NoModifier, {0, 8}, 8},
+        {"Ctrl+PgDn: the last fully visible row", {0, 0}, Qt::Key_PageDown, Qt::ControlModifier, {0, 8}, 0},
+        {"Ctrl+Right", {0, 0}, Qt::Key_Right, Qt::ControlModifier, {8, 0}, -1},
+        {"Ctrl+Right again", {8, 0}, Qt::Key_Right, Qt::ControlModifier, {16, 0}, -1},
+        {"Ctrl+Left", {16, 0}, Qt::Key_Left, Qt::ControlModifier, {8, 0}, -1},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Grid->FocusCell(c.From.X, c.From.Y);
+        if (c.Top >= 0 && c.From.Y == 0)
+            Grid->SetTopRow(0);
+        Press(c.Key, c.Mods);
+        EXPECT_EQ(Grid->Col(), c.To.X);
+        EXPECT_EQ(Grid->Row(), c.To.Y);
+        if (c.Top >= 0) {
+            EXPECT_EQ(Grid->TopRow(), c.Top);
+        }
+    }
+}
+
 TEST_F(EditGrid, KeysOnEmptyAndScrolledGrids)
 {
     Make({gctFixText, gctEditText}, 0);

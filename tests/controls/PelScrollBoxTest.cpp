@@ -10,6 +10,7 @@
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QScrollBar>
 #include <gtest/gtest.h>
+#include "TestPictures.h"
 
 namespace PelScrollBoxTest {
 
@@ -121,7 +122,7 @@ TEST_F(PelScrollBoxTest, PanningShowsTheSnapshotMovedAndHidesTheChild)
     Box.StartMoving(nullptr, 0, 0); // already panning: ignored
     Box.Moving(150, 160);
     const QImage frame = Box.PanImage();
-    frame.save(QStringLiteral("/tmp/ctl-pan.png"));
+    SaveTestPicture(frame, QStringLiteral("ctl-pan"));
     EXPECT_EQ(frame.pixelColor(10, 10), QColor(Qt::white)); // uncovered
     Box.EndMoving(150, 160);
     EXPECT_EQ(Pos(), QPoint(70, 70));
@@ -201,13 +202,13 @@ TEST_F(PelScrollBoxTest, RenderedLook)
     Box.verticalScrollBar()->setValue(0);
     const QImage shown = Box.grab().toImage();
     EXPECT_TRUE(Box.verticalScrollBar()->isVisible());
-    shown.save(QStringLiteral("/tmp/ctl-scrollbox.png"));
+    SaveTestPicture(shown, QStringLiteral("ctl-scrollbox"));
     EXPECT_EQ(shown.pixelColor(30, 40), QColor(40, 110, 200));
     EXPECT_EQ(shown.pixelColor(5, 5), Box.viewport()->palette().color(QPalette::Window));
     Box.StartMoving(nullptr, 100, 100);
     Box.Moving(60, 80);
     const QImage frame = Box.PanImage();
-    frame.save(QStringLiteral("/tmp/ctl-pan.png"));
+    SaveTestPicture(frame, QStringLiteral("ctl-pan"));
     EXPECT_EQ(frame.pixelColor(frame.width() - 5, 10), QColor(Qt::white));
     EXPECT_EQ(frame.pixelColor(10, 10), QColor(40, 110, 200));
     Box.EndMoving(60, 80);

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <vector>
+#include "TestPictures.h"
 
 namespace PromptEditTest {
 
@@ -370,7 +371,7 @@ TEST(ErrorEdit, DISABLED_RenderToPng)
     form.Edit->CheckErrors();
     form.Other->SetPrompt(QStringLiteral("Suchtext"));
     form.Other->setFocus();
-    form.Form.grab().save(QStringLiteral("/tmp/tf22_erroredit.png"));
+    SaveTestPicture(form.Form.grab(), QStringLiteral("tf22_erroredit"));
 }
 
 } // namespace PromptEditTest

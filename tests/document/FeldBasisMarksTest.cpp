@@ -201,8 +201,15 @@ TEST_F(FeldMarksFixture, MarksOfARegionShownTurnedAreTurnedWithIt)
     const QImage empty = canvas.Image();
     f->PaintMarks(canvas, true);
     // The top left handle 286 .. 300, 186 .. 200 shows at the far side of the canvas.
-    EXPECT_NE(canvas.Image().pixel(1000 - 293, 600 - 193), empty.pixel(0, 0));
-    EXPECT_EQ(canvas.Image().pixel(293, 193), empty.pixel(0, 0));
+    const auto Lit = [&](int32_t Left, int32_t Top) {
+        int32_t n = 0;
+        for (int32_t y = Top; y < Top + 14; ++y)
+            for (int32_t x = Left; x < Left + 14; ++x)
+                n += canvas.Image().pixel(x, y) != empty.pixel(0, 0) ? 1 : 0;
+        return n;
+    };
+    EXPECT_GT(Lit(1000 - 300, 600 - 200), 40);
+    EXPECT_EQ(Lit(286, 186), 0);
     EXPECT_EQ(canvas.ViewportExt(), QSize(1000, 600));
     EXPECT_EQ(canvas.ViewportOrg(), QPoint(0, 0));
     f->PaintMarks(canvas, true);

@@ -17,6 +17,7 @@
 
 #include <functional>
 #include <vector>
+#include "TestPictures.h"
 
 namespace FeldGruppeTest {
 
@@ -634,7 +635,7 @@ TEST_F(GruppeFixture, BitmapShowsTheMembersTurnedMemberTurned)
             bitmap->GetPixel(x, y, c);
             image.setPixel(x, y, c);
         }
-    image.save(QStringLiteral("/tmp/group-bitmap.png"));
+    SaveTestPicture(image, QStringLiteral("group-bitmap"));
     // Bitmap pixel = document position - group position + 2.
     const auto alpha = [&](float X, float Y) {
         return qAlpha(image.pixel(int(X - 100 + 2), int(Y - 100 + 2)));

@@ -24,6 +24,7 @@
 #include <memory>
 #include <utility>
 #include <vector>
+#include "TestPictures.h"
 
 namespace PageRenderTest {
 
@@ -218,7 +219,7 @@ TEST_F(PageRenderFixture, RegionsAndTheirLinesLieWhereTheLayoutPutsThem)
     EXPECT_EQ(Seite->Bereiche(0), Bereich1);
     TPage P;
     PaintPage(&P.Graphics);
-    P.Image().save(QStringLiteral("/tmp/page-render.png"));
+    SaveTestPicture(P.Image(), QStringLiteral("page-render"));
 
     // Region 1's fill covers its bleed; region 2 has none; nothing lies between them.
     EXPECT_TRUE(Near(P.At(10, 10), kFill1));
@@ -307,7 +308,7 @@ TEST_F(PageRenderFixture, MarksSitAtTheSelectedFieldsHandlesOnly)
     const QImage Empty = C.Image();
     for (TLayer* L : Layers())
         L->PaintMarks(C, false);
-    C.Image().save(QStringLiteral("/tmp/page-marks.png"));
+    SaveTestPicture(C.Image(), QStringLiteral("page-marks"));
 
     // Every handle of the two visible selected fields shows, nothing outside them.
     QImage Outside = C.Image();

@@ -29,6 +29,7 @@
 #include <cstdlib>
 #include <functional>
 #include <string>
+#include "TestPictures.h"
 
 namespace PainterTest {
 
@@ -321,7 +322,7 @@ TEST_F(PainterFixture, DesignViewShowsGridGuideLineSnapCrossAndTheMovingField)
     MoveTo(Moving, 500, 260); // the drag goes on: 6 mm up
     Painter.Paint(true);
     Window.Screen.Canvas()->Release();
-    Window.Screen.Image().save(QStringLiteral("/tmp/painter-design-view.png"));
+    SaveTestPicture(Window.Screen.Image(), QStringLiteral("painter-design-view"));
 
     const struct
     {

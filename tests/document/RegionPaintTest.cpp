@@ -10,6 +10,7 @@
 
 #include <cstdlib>
 #include <functional>
+#include "TestPictures.h"
 
 namespace RegionPaintTest {
 
@@ -69,7 +70,7 @@ TEST(RegionPaint, BackgroundBleedMarginsAndPrintArea)
     for (int32_t Y = 0; Y < 400; ++Y)
         for (int32_t X = 0; X < 600; ++X)
             Bild.setPixel(X, Y, C.At(X, Y));
-    Bild.save(QStringLiteral("/tmp/region-paint.png"));
+    SaveTestPicture(Bild, QStringLiteral("region-paint"));
 
     // The horizontal blend runs from cyan to blue.
     EXPECT_GT(Green(C.At(150, 300)), Green(C.At(450, 300)));

@@ -191,6 +191,26 @@ TEST_F(FeldShape, TheOuterFormKeepsOrResetsTheTextRectangle)
     EXPECT_FLOAT_EQ(f->OFPolygons()->TextRect().Height, own.Height);
 }
 
+TEST_F(FeldShape, AChangedFormLaysTheTextInsideTheNewFormsInnerRectangle)
+{
+    // Form 22, then form 113, against a field whose outline was made as form 113 from the start.
+    auto changed = Field(QStringLiteral("Textfeld"));
+    changed->SetOuterForm(TGPExtShapeForm(22));
+    PaintClear(*changed);
+    const TGPRectF before = changed->TextRect();
+    changed->SetOuterForm(TGPExtShapeForm(113));
+    PaintClear(*changed);
+
+    auto made = Field(QStringLiteral("Textfeld"));
+    made->OFPolygons()->Copy(TGPExtPolygons(TGPExtShapeForm(113)));
+    made->ResetTextChars();
+    PaintClear(*made);
+    ASSERT_NE(before, made->TextRect());
+    EXPECT_EQ(changed->TextRect(), made->TextRect());
+    EXPECT_EQ(changed->TextBounds(), made->TextBounds());
+    ASSERT_NE(changed->TextChars(), nullptr);
+}
+
 TEST_F(FeldShape, AMaskCutsTheLettersOutAndWithoutLettersPaintsTheWholeArea)
 {
     const int inside = [&] {

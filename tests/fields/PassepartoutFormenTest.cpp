@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <QtGui/QImage>
+#include <QtGui/QPainter>
 
 #include <thread>
 
@@ -159,6 +160,84 @@ TEST_F(PassepartoutFormen, SuitsToShieldsBuildTheirOwnOutlines)
     // the heart leaves the corners of its frame blank
     EXPECT_FALSE(Ink(Picture(pptHerz01), 2, 78));
     EXPECT_TRUE(Ink(Picture(pptHerz01), 33, 40));
+}
+
+// The kinds of the crosses, cushion, frame, badges, banners and the shields 05 to 34 build
+// outlines of their own; the wave banners close with straight sides that no part draws.
+TEST_F(PassepartoutFormen, BadgesToShieldsBuildTheirOwnOutlines)
+{
+    std::vector<int32_t> kinds = {pptKreuz02, pptKreuzX, pptKissen2, pptRahmen01, pptSchild34};
+    for (int32_t k = pptAbzeichen01; k <= pptAbzeichen07; ++k)
+        kinds.push_back(k);
+    for (int32_t k = pptBanner01; k <= pptBanner03; ++k)
+        kinds.push_back(k);
+    for (int32_t k = pptSchild05; k <= pptSchild33; ++k)
+        kinds.push_back(k);
+    ASSERT_EQ(kinds.size(), 44u);
+    for (int32_t kind : kinds) {
+        SCOPED_TRACE(kind);
+        const TGPExtPolygon* p = ::PassepartoutFormen().GetForm(kind)->Polygon();
+        ASSERT_NE(p, nullptr);
+        const int32_t form = PassepartoutShapeForm(kind);
+        EXPECT_EQ(p->ClipForm(), form);
+        const int32_t n = p->PartCount();
+        ASSERT_GE(n, 4);
+        const bool banner = form == esfSchild27 || form == esfSchild32;
+        EXPECT_EQ(p->Parts(n - 1)->Pe() == p->Parts(0)->Ps(), !banner) << "closed by its parts";
+        const bool rectangle = n == 4 && p->Parts(0)->Ps() == TGPPointF{0, 0} && p->Parts(1)->Ps() == TGPPointF{1, 0} &&
+                               p->Parts(2)->Ps() == TGPPointF{1, 1} && p->Parts(3)->Ps() == TGPPointF{0, 1};
+        EXPECT_FALSE(rectangle);
+    }
+    for (int32_t kind : {pptSchild27, pptSchild32}) {
+        SCOPED_TRACE(kind);
+        TPassepartoutInfo info(static_cast<TPassepartoutTyp>(kind));
+        const TGPRectF r{0, 0, 100, 100};
+        const PathProbe::TPathDump d = PathProbe::Dump(*info.GetFormPath(r));
+        ASSERT_EQ(d.Figures.size(), 1u) << "one figure";
+        EXPECT_TRUE(d.Figures[0].Closed);
+        // four cubic parts, the third begun by a straight line from the second's end
+        ASSERT_EQ(d.Points.size(), 14u);
+        const TGPPointF from = d.Points[6], to = d.Points[7], first = d.Points.front(), last = d.Points.back();
+        const auto near = [](const TGPPointF& q, float x, float y) {
+            return std::abs(q.X - x) < 1e-3f && std::abs(q.Y - y) < 1e-3f;
+        };
+        if (kind == pptSchild27) {
+            EXPECT_TRUE(near(from, 100, 20));
+            EXPECT_TRUE(near(to, 100, 80));
+            EXPECT_TRUE(near(first, 0, 20));
+            EXPECT_TRUE(near(last, 0, 80));
+        } else {
+            EXPECT_TRUE(near(from, 80, 100));
+            EXPECT_TRUE(near(to, 20, 100));
+            EXPECT_TRUE(near(first, 80, 0));
+            EXPECT_TRUE(near(last, 20, 0));
+        }
+        // the joined side is filled: the picture has ink right next to it
+        const QImage& picture = Picture(static_cast<TPassepartoutTyp>(kind));
+        const int w = picture.width(), h = picture.height();
+        if (kind == pptSchild27) {
+            EXPECT_TRUE(Ink(picture, w - 3, h / 2));
+        } else {
+            EXPECT_TRUE(Ink(picture, w / 2, h - 3));
+        }
+    }
+}
+
+// The pictures of the wave shields' kinds in a strip, for looking at them.
+TEST_F(PassepartoutFormen, WaveShieldPicturesWhenAsked)
+{
+    const QString folder = QString::fromLocal8Bit(qgetenv("QOR_FORM_SHEETS"));
+    if (folder.isEmpty())
+        GTEST_SKIP() << "QOR_FORM_SHEETS not set";
+    const QImage& first = Picture(pptSchild27);
+    QImage strip(first.width() * 7, first.height(), QImage::Format_RGB32);
+    strip.fill(Qt::gray);
+    {
+        QPainter painter(&strip);
+        for (int32_t k = 0; k < 7; ++k)
+            painter.drawImage(k * first.width(), 0, Picture(static_cast<TPassepartoutTyp>(pptSchild27 + k)));
+    }
+    EXPECT_TRUE(strip.save(folder + QStringLiteral("/passepartout-wave-shields.png")));
 }
 
 TEST_F(PassepartoutFormen, PathIsCachedPerRectangleAndParameters)

@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <vector>
+#include "TestPictures.h"
 
 namespace FillAndOutlineTest {
 
@@ -30,7 +31,7 @@ std::vector<ARGB> Paint(const TFillInfo& Fill, const TLineInfo& Line, const QStr
                   Line.LineAlignment());
     Line.DrawPath(canvas.Graphics.get(), &path);
     if (!SaveAs.isEmpty())
-        canvas.Bitmap->Save(SaveAs, PngEncoder, nullptr);
+        SaveTestPicture(gdip::ImagePixels(*canvas.Bitmap), SaveAs);
     std::vector<ARGB> pixels;
     for (int y = 0; y < int(canvas.Bitmap->GetHeight()); ++y)
         for (int x = 0; x < int(canvas.Bitmap->GetWidth()); ++x) {
@@ -85,7 +86,7 @@ TEST(FillAndOutline, WrittenAndReadPaintsPixelIdentical)
         EXPECT_TRUE(reader.EndOfStream());
     }
 
-    const std::vector<ARGB> painted = Paint(fill, line, QStringLiteral("/tmp/fill-and-outline.png"));
+    const std::vector<ARGB> painted = Paint(fill, line, QStringLiteral("fill-and-outline"));
     EXPECT_TRUE(Paint(readFill, readLine) == painted);
 
     // Each layer shows in the picture: leaving one out changes it.

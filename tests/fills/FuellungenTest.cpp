@@ -28,6 +28,7 @@
 
 #include <functional>
 #include <stdexcept>
+#include "TestPictures.h"
 
 namespace FuellungenTest {
 
@@ -617,7 +618,7 @@ TEST(Fuellungen, PaintBoxPreview)
             const std::unique_ptr<TFillInfo> fill = c.make();
             TFillInfo::FillPaintBox(fill.get(), &canvas, Rect(0, 0, c.width, c.height));
         }
-        image.save(QStringLiteral("/tmp/fuellungen-preview-%1.png").arg(++n));
+        SaveTestPicture(image, QStringLiteral("fuellungen-preview-%1").arg(++n));
         EXPECT_EQ(Argb(image.pixel(c.width / 10, c.height / 10)), Argb(c.onDiagonal));
         EXPECT_EQ(Argb(image.pixel(c.width / 2, 2)), Argb(c.top));
     }

@@ -113,6 +113,32 @@ TEST(PatternTextureTest, ARecordDrawsWithoutItsFileAndKeepsTheJpegBytes)
     EXPECT_EQ(WrittenPattern(*clone), bytes);
 }
 
+TEST(PatternTextureTest, AClearedTextureStaysClearedThroughItsRecord)
+{
+    QTemporaryDir dir;
+    const QString path = PictureFile(dir, 40, 30, "PNG");
+    TPatternTexture texture;
+    texture.SetTextureFile(path);
+    ASSERT_NE(texture.BmpTextureOrg(), nullptr);
+    ASSERT_TRUE(texture.Prepare());
+    texture.SetTextureFile(QString());
+    EXPECT_EQ(texture.TextureFile(), QString());
+    EXPECT_EQ(texture.BmpTextureOrg(), nullptr);
+
+    const QByteArray bytes = WrittenPattern(texture);
+    const TPatternBasicPtr read = LoadedPattern(bytes);
+    auto* back = dynamic_cast<TPatternTexture*>(read.get());
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(back->TextureFile(), QString());
+    EXPECT_EQ(back->BmpTextureOrg(), nullptr);
+    EXPECT_EQ(WrittenPattern(*back), bytes);
+    const TPixelGrid grid(20, 20, [&](TMyGraphics& g) { back->Draw(&g, TGPRectF{0, 0, 20, 20}); });
+    EXPECT_EQ(grid.At(10, 10), White);
+    // The file named again loads again.
+    back->SetTextureFile(path);
+    EXPECT_NE(back->BmpTextureOrg(), nullptr);
+}
+
 TEST(PatternTextureTest, WithoutTheDefaultPictureNothingIsDrawn)
 {
     TPatternTexture texture; // the pattern folder holds no pictures here

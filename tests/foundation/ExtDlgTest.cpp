@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include "TestPictures.h"
 
 namespace ExtDlgTest {
 
@@ -84,7 +85,7 @@ TEST_F(ExtDlgTest, FullConfigurationLayoutAt96Dpi)
     dialog.BtnMinWidth = 120;
     Run(dialog, [&](TExtDlgWindow* window) {
         EXPECT_EQ(window->windowTitle(), QStringLiteral("Bestätigung:"));
-        window->grab().save(QStringLiteral("/tmp/extdlg_full.png"));
+        SaveTestPicture(window->grab(), QStringLiteral("extdlg_full"));
         const auto buttons = Buttons(window);
         ASSERT_EQ(buttons.size(), 3u);
         for (size_t i = 0; i < 3; ++i) {
@@ -205,7 +206,7 @@ TEST_F(ExtDlgTest, CheckBoxStateComesBack)
     dialog.Bevel = bsAll;
     SetScreenPPI(144);
     Run(dialog, [&](TExtDlgWindow* window) {
-        window->grab().save(QStringLiteral("/tmp/extdlg_check144.png"));
+        SaveTestPicture(window->grab(), QStringLiteral("extdlg_check144"));
         auto* box = window->findChild<QCheckBox*>();
         ASSERT_NE(box, nullptr);
         // The check box sits below the first text line (18 pixels high at 144 dpi).
@@ -292,7 +293,7 @@ TEST_F(ExtDlgTest, BalloonNearTheBottomPopsAbove)
             TExtDlgWindow* window = dialog.DlgForm();
             ASSERT_NE(window, nullptr);
             shown = {dialog.PopAbove(), dialog.InfoRect().Top, Buttons(window).at(0)->y()};
-            window->grab().save(QStringLiteral("/tmp/extdlg_balloon%1.png").arg(shown.PopAbove));
+            SaveTestPicture(window->grab(), QStringLiteral("extdlg_balloon%1").arg(shown.PopAbove));
             window->done(1);
         });
         dialog.ShowBalloon(edit, 0);

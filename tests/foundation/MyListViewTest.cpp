@@ -21,6 +21,7 @@
 
 #include <cstdint>
 #include <vector>
+#include "TestPictures.h"
 
 namespace MyListViewTest {
 
@@ -936,7 +937,7 @@ TEST_F(ListViewTest, RendersHeaderArrowAndRows)
     FView->Items()->Item(2)->SetImageIndex(1);
     FView->Items()->Item(1)->SetIndent(1);
     const QImage withImages = FView->grab().toImage();
-    withImages.save(QStringLiteral("/tmp/lv_images.png"));
+    SaveTestPicture(withImages, QStringLiteral("lv_images"));
     // The blue image of the third row follows its check box.
     const TRect third = FView->Items()->Item(2)->DisplayRect(drBounds);
     int blue = 0;
@@ -945,12 +946,12 @@ TEST_F(ListViewTest, RendersHeaderArrowAndRows)
                                                  (third.Top + third.Bottom) / 2) == QColor(Qt::blue);
     EXPECT_GE(blue, 10);
     const QImage image = FView->grab().toImage();
-    image.save(QStringLiteral("/tmp/lv_report.png"));
+    SaveTestPicture(image, QStringLiteral("lv_report"));
     EXPECT_FALSE(image.isNull());
     EXPECT_EQ(Arrows(), (std::vector<int32_t>{-2, 0, -1}));
     for (TViewStyle style : {vsIcon, vsSmallIcon, vsList}) {
         FView->SetViewStyle(style);
-        FView->grab().save(QStringLiteral("/tmp/lv_style%1.png").arg(int(style)));
+        SaveTestPicture(FView->grab(), QStringLiteral("lv_style%1").arg(int(style)));
     }
     FView->SetViewStyle(vsReport);
     FView->SetSmallImages(nullptr);

@@ -147,12 +147,23 @@ TEST(PelCheckPanelTest, BoxSwitchesTheOtherControls)
     EXPECT_EQ(checkedEvents, 1);
 
     panel.SetEnabled(false);
+    EXPECT_FALSE(panel.isEnabled());
     EXPECT_FALSE(panel.CheckBox()->isEnabled());
     EXPECT_FALSE(edit->isEnabled());
 
     panel.SetChecked(false);
     panel.SetChecked(true); // a disabled panel keeps its controls off
     EXPECT_FALSE(edit->isEnabled());
+    EXPECT_FALSE(panel.isEnabled());
+
+    // Enabled again with the box unchecked: the panel and its box on, the other controls off.
+    panel.CheckBox()->setChecked(false);
+    panel.SetEnabled(true);
+    EXPECT_TRUE(panel.isEnabled());
+    EXPECT_TRUE(panel.CheckBox()->isEnabled());
+    EXPECT_FALSE(edit->isEnabled());
+    panel.CheckBox()->click();
+    EXPECT_TRUE(edit->isEnabled());
 
     panel.SetIndent(20);
     EXPECT_EQ(panel.CheckBox()->x(), 20);

@@ -144,6 +144,78 @@ TEST_F(SafeSave, FailureAtAnyStepLeavesFileAndBackupAlone)
     }
 }
 
+TEST_F(SafeSave, OldFileNotPutBackStaysUnderTheNamedSideFile)
+{
+    struct Case
+    {
+        const char* Name;
+        bool WithBackup;
+        int LinkError; // 0: links work
+    };
+    const Case cases[] = {
+        {"replace", false, 0},
+        {"with backup", true, 0},
+        {"backup by copy", true, EXDEV},
+        {"no links, no backup", false, EPERM},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TNoLinks noLinks(c.LinkError);
+        TFileOps& inner = c.LinkError ? static_cast<TFileOps&>(noLinks) : PosixFileOps();
+        const QString backup = c.WithBackup ? Backup : QString();
+        auto reset = [&] {
+            for (const QString& name : Entries())
+                QFile::remove(Dir + name);
+            Put(File, "old content");
+            if (c.WithBackup)
+                Put(Backup, "older content");
+        };
+        reset();
+        TFailingFileOps counter(inner);
+        QString reason;
+        ASSERT_TRUE(SafeSaveFile(File, "new content", ".~kvl", backup, reason, counter));
+        const int calls = counter.Calls();
+        int keptAside = 0;
+        // One step fails, and one of the few after it too: the one that would put the old file back
+        // among them.
+        for (int failAt = 1; failAt <= calls; ++failAt) {
+            for (int alsoAt = failAt + 1; alsoAt <= failAt + 3; ++alsoAt) {
+                for (const bool askInPlace : {false, true}) {
+                    SCOPED_TRACE(testing::Message()
+                                 << failAt << " and " << alsoAt << (askInPlace ? " asked" : ""));
+                    reset();
+                    TFailingFileOps ops(inner, failAt);
+                    ops.FailAlso(alsoAt);
+                    bool inPlace = false;
+                    QString kept;
+                    EXPECT_FALSE(SafeSaveFile(File, "new content", ".~kvl", backup, reason, ops,
+                                              askInPlace ? &inPlace : nullptr, askInPlace ? &kept : nullptr));
+                    EXPECT_FALSE(reason.isEmpty());
+                    if (Get(File) == "old content") {
+                        EXPECT_FALSE(inPlace);
+                        EXPECT_TRUE(kept.isEmpty());
+                        continue;
+                    }
+                    ++keptAside;
+                    EXPECT_EQ(Get(File), "new content");
+                    if (askInPlace) {
+                        EXPECT_TRUE(inPlace);
+                    } else {
+                        const QString mark = QStringLiteral("die bisherige Fassung liegt unter \"");
+                        const qsizetype at = reason.indexOf(mark);
+                        ASSERT_GE(at, 0) << reason.toStdString();
+                        ASSERT_TRUE(reason.endsWith(QLatin1Char('"')));
+                        kept = reason.mid(at + mark.size()).chopped(1);
+                    }
+                    EXPECT_TRUE(kept.startsWith(Dir)) << kept.toStdString();
+                    EXPECT_EQ(Get(kept), "old content");
+                }
+            }
+        }
+        EXPECT_GT(keptAside, 0);
+    }
+}
+
 TEST_F(SafeSave, BackupHoldsThePreviousContent)
 {
     QString reason;

@@ -4,9 +4,12 @@
 #include "platform/html/MarkupDocument.h"
 #include "platform/win/CommandLine.h"
 #include "viewer/HelpViewFrm.h"
+#include "viewer/MacroMarker.h"
+#include "viewer/MacroStuff.h"
 #include "viewer/Main.h"
 #include "viewer/TopicEditFrm.h"
 #include "viewer/TopicStuff.h"
+#include "viewer/WindowFormClass.h"
 #include "viewer/htmledit/PelHTMLEdit.h"
 
 #include <QtCore/QDir>
@@ -69,6 +72,7 @@ TEST_F(HelpWindowTest, SectionsCollapseAndExpand)
     ASSERT_FALSE(shipped.isEmpty());
     Start(QString::fromLocal8Bit(shipped));
     TFrmHelpView* window = FrmMain->MainForm();
+    // The topic is written open; its start macros collapse it on entry.
     ASSERT_TRUE(FrmMain->ShowTopic(3));
     Topic()->WaitWhileBusy();
     const QString display = QStringLiteral(
@@ -79,6 +83,41 @@ TEST_F(HelpWindowTest, SectionsCollapseAndExpand)
     EXPECT_EQ(Page(display), QStringLiteral("none block"));
     window->CollapseSections();
     EXPECT_EQ(Page(display), QStringLiteral("block none"));
+    // Entered again after another topic: collapsed again.
+    window->ExpandSections();
+    ASSERT_TRUE(FrmMain->ShowTopic(2));
+    ASSERT_TRUE(FrmMain->ShowTopic(3));
+    Topic()->WaitWhileBusy();
+    EXPECT_EQ(Page(display), QStringLiteral("block none"));
+}
+
+TEST_F(HelpWindowTest, TheStartUpListRunsOnceAcrossTwoWindows)
+{
+    const QByteArray shipped = qgetenv("QOR_HELP_FILE");
+    ASSERT_FALSE(shipped.isEmpty());
+    // The shipped start-up list is list 1, which nothing else runs.
+    int startups = 0;
+    MacroRunner = [&](const TMacroCalls* Calls, TFrmHelpView*) {
+        if (Calls == Macros->GetMacro(1))
+            ++startups;
+    };
+    Start(QString::fromLocal8Bit(shipped));
+    EXPECT_EQ(startups, 1);
+    // Topic 7 opens in the second window class.
+    ASSERT_TRUE(FrmMain->ShowTopic(7));
+    auto* winClass = dynamic_cast<TWinFormClass*>(Topics->GetTopic(7)->WinClass());
+    ASSERT_NE(winClass, nullptr);
+    TFrmHelpView* second = winClass->FrmHelpView();
+    ASSERT_NE(second, FrmMain->MainForm());
+    EXPECT_EQ(second->AktTopic()->TopicNr(), 7);
+    ASSERT_TRUE(FrmMain->ShowTopic(2));
+    MacroRunner = nullptr;
+    EXPECT_EQ(startups, 1);
+    EXPECT_EQ(StartupMacroCalls, NoMacroCalls);
+    // The list marked the first topic shown.
+    ASSERT_NE(FindMacroMarker(QStringLiteral("Start")), nullptr);
+    EXPECT_EQ(FindMacroMarker(QStringLiteral("Start"))->mmTopic->TopicNr(), 1);
+    ClearMacroMarkers();
 }
 
 TEST_F(HelpWindowTest, ARightClickOnAnObjectOpensNoMenu)

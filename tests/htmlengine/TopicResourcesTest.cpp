@@ -49,6 +49,24 @@ TEST_F(TopicResources, PicturesStylesAndScriptsComeFromTheHelpFile)
     EXPECT_EQ(Page(QStringLiteral("document.documentElement.dataset.ran")), QStringLiteral("yes"));
 }
 
+TEST_F(TopicResources, NamesWithBlanksAndUmlautsAreAskedForDecoded)
+{
+    TMembers members = StandardMembers();
+    members = With(members, QStringLiteral("topics\\1.html"), QStringLiteral(
+        "<html><head><link rel=\"stylesheet\" href=\"style:Schöne Seite.css\"></head>"
+        "<body><h1 id=\"h\">Titel</h1><img id=\"pic\" src=\"image:Über Bild.png\">"
+        "<img id=\"coded\" src=\"image:%C3%9Cber%20Bild.png\"></body></html>").toUtf8());
+    members.emplace_back(QStringLiteral("styles\\Schöne Seite.css"), QByteArray("h1 { color: rgb(10, 120, 200); }"));
+    members.emplace_back(QStringLiteral("images\\Über Bild.png"), PngOf(Qt::red, QSize(24, 12)));
+    Open(members);
+    Window.ShowHtml(HelpFile->GetTopic(1));
+    Window.Topic()->WaitWhileBusy();
+    EXPECT_EQ(Page(QStringLiteral("String(document.getElementById('pic').naturalWidth)")), QStringLiteral("24"));
+    EXPECT_EQ(Page(QStringLiteral("String(document.getElementById('coded').naturalWidth)")), QStringLiteral("24"));
+    EXPECT_EQ(Window.Topic()->Document2().ByIdWait(QStringLiteral("h")).ComputedStyleWait(QStringLiteral("color")),
+              QStringLiteral("rgb(10, 120, 200)"));
+}
+
 TEST_F(TopicResources, TheShippedTopicShowsItsPictureAndRegions)
 {
     const QByteArray shipped = qgetenv("QOR_HELP_FILE");

@@ -1,4 +1,5 @@
 #include "TestSupport.h"
+#include "foundation/Basics.h"
 
 #include "foundation/Exceptions.h"
 #include "foundation/Filer.h"
@@ -211,12 +212,18 @@ TEST_F(NutritionTest, ValueTexts)
         {nwkEnergie, NaN, "", false},
         {nwkFett, Inf, "", false},
     };
-    for (const auto& C : Cases) {
-        TNWKAngabeBasis* A = Entry(C.Art);
-        A->SetMenge100(C.Menge);
-        EXPECT_EQ(A->Angabe100(), C.Text) << int(C.Art) << " " << C.Menge;
-        EXPECT_EQ(A->GeringeMenge(), C.Gering) << int(C.Art) << " " << C.Menge;
+    // The user's decimal separator throughout, also in the texts of zero and small amounts.
+    const QChar Komma = FormatSettings.DecimalSeparator;
+    for (const QChar Sep : {QChar(u','), QChar(u'.')}) {
+        FormatSettings.DecimalSeparator = Sep;
+        for (const auto& C : Cases) {
+            TNWKAngabeBasis* A = Entry(C.Art);
+            A->SetMenge100(C.Menge);
+            EXPECT_EQ(A->Angabe100(), QString(C.Text).replace(u',', Sep)) << int(C.Art) << " " << C.Menge;
+            EXPECT_EQ(A->GeringeMenge(), C.Gering) << int(C.Art) << " " << C.Menge;
+        }
     }
+    FormatSettings.DecimalSeparator = Komma;
 }
 
 TEST_F(NutritionTest, PercentTexts)
@@ -237,12 +244,18 @@ TEST_F(NutritionTest, PercentTexts)
         {1, nwkBallaststoffe, 5, ""},
         {1, nwkFett, NaN, ""},
     };
-    for (const auto& C : Cases) {
-        NWKInfos->SetRMDezStellen(C.Dez);
-        Entry(C.Art)->SetMenge100(C.Menge);
-        EXPECT_EQ(Entry(C.Art)->AngRM100Proz(), C.Text) << C.Dez << " " << int(C.Art) << " " << C.Menge;
-        EXPECT_EQ(Entry(C.Art)->AngRMPortProz(), C.Text) << C.Dez << " " << int(C.Art) << " " << C.Menge;
+    const QChar Komma = FormatSettings.DecimalSeparator;
+    for (const QChar Sep : {QChar(u','), QChar(u'.')}) {
+        FormatSettings.DecimalSeparator = Sep;
+        for (const auto& C : Cases) {
+            const QString Text = QString(C.Text).replace(u',', Sep);
+            NWKInfos->SetRMDezStellen(C.Dez);
+            Entry(C.Art)->SetMenge100(C.Menge);
+            EXPECT_EQ(Entry(C.Art)->AngRM100Proz(), Text) << C.Dez << " " << int(C.Art) << " " << C.Menge;
+            EXPECT_EQ(Entry(C.Art)->AngRMPortProz(), Text) << C.Dez << " " << int(C.Art) << " " << C.Menge;
+        }
     }
+    FormatSettings.DecimalSeparator = Komma;
     // The number of decimals rebuilds the texts of the stored amounts.
     NWKInfos->AngFett()->SetMenge100(35);
     NWKInfos->SetRMDezStellen(0);

@@ -241,7 +241,7 @@ TEST_F(NWKTabelleDlg, OneUndoStepApplyAndCancel)
         EXPECT_FALSE(Feld->IstNeu());
     }
 
-    // apply, then cancel: the applied value stays, no step is added
+    // apply, then cancel: the applied value stays, as the one step the take-over added
     Undo.Clear();
     Script = [&](TDlgFeldNWKTabelle* F) {
         Confirm(F->FraNWKUmrahmung->FIAbstandO, 3);
@@ -250,7 +250,7 @@ TEST_F(NWKTabelleDlg, OneUndoStepApplyAndCancel)
     };
     EXPECT_FALSE(TDlgFeldNWKTabelle::Execute(Feld, nullptr, TDlgFeldNWKTabelle::TSUmrahmung));
     EXPECT_EQ(Feld->AbstandO(), 30.0f);
-    EXPECT_TRUE(Steps().isEmpty());
+    EXPECT_EQ(Steps(), QStringList{"geändert"});
 }
 
 TEST_F(NWKTabelleDlg, TitleFrameHasItsOwnRangeMessage)

@@ -15,6 +15,8 @@
 #include <QtCore/QBuffer>
 #include <QtGui/QImage>
 
+#include <map>
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -820,6 +822,117 @@ TEST_F(NWKTabelleTest, PicturesForLookingAt)
     f.AbstandFüllung()->SetDoFill(true);
     f.SetPortHinwZeigen(hzUnter);
     EXPECT_TRUE(Render(f, 800, 2000).save(ziel + "/nwk-block.png"));
+}
+
+// The x extents of a text path's lines, top to bottom: each outline figure belongs to the line
+// its middle lies in.
+std::vector<std::pair<float, float>> LineExtents(const TGPGraphicsPath& Path, float LineSpacing)
+{
+    const std::unique_ptr<TGPGraphicsPath> flat(Path.Clone());
+    flat->Flatten(nullptr, 0.05f);
+    const int32_t n = flat->GetPointCount();
+    std::vector<TGPPointF> p(size_t(std::max(n, 0)));
+    std::vector<uint8_t> t(size_t(std::max(n, 0)));
+    if (n > 0) {
+        flat->GetPathPoints(p.data(), n);
+        flat->GetPathTypes(t.data(), n);
+    }
+    struct TFigure
+    {
+        float X0 = 1e9f, X1 = -1e9f, Y0 = 1e9f, Y1 = -1e9f;
+    };
+    std::vector<TFigure> figures;
+    for (size_t i = 0; i < p.size(); ++i) {
+        if ((t[i] & 0x07) == PathPointTypeStart || figures.empty())
+            figures.emplace_back();
+        TFigure& f = figures.back();
+        f.X0 = std::min(f.X0, p[i].X);
+        f.X1 = std::max(f.X1, p[i].X);
+        f.Y0 = std::min(f.Y0, p[i].Y);
+        f.Y1 = std::max(f.Y1, p[i].Y);
+    }
+    float top = 1e9f;
+    for (const TFigure& f : figures)
+        top = std::min(top, (f.Y0 + f.Y1) / 2);
+    std::map<int, std::pair<float, float>> lines;
+    for (const TFigure& f : figures) {
+        const int k = int(std::floor(((f.Y0 + f.Y1) / 2 - top) / LineSpacing + 0.5f));
+        auto [it, neu] = lines.try_emplace(k, f.X0, f.X1);
+        it->second.first = std::min(it->second.first, f.X0);
+        it->second.second = std::max(it->second.second, f.X1);
+    }
+    std::vector<std::pair<float, float>> out;
+    for (const auto& [k, e] : lines)
+        out.push_back(e);
+    return out;
+}
+
+TEST_F(NWKTabelleTest, NarrowLabelColumnsBreakOnlyBetweenWords)
+{
+    const TFontInfo font(QStringLiteral("Arial"), 10.0f, 0xFF000000u);
+    std::unique_ptr<TGPStringFormat> format = NWKStringFormat();
+    const auto width = [&](const QString& Text) {
+        TGPGraphicsPath path;
+        format->SetAlignment(StringAlignmentNear);
+        path.AddString(Text, int32_t(Text.size()), font.FontFamily(), font.GPStyle(), font.SizeMM(), TGPPointF{0, 0},
+                       format.get());
+        TGPRectF b;
+        path.GetBounds(&b);
+        return b.Width;
+    };
+    // the widths of every run of whole words of both texts
+    const auto pieces = [&](const QString& Label, const QString& Value) {
+        std::vector<float> w;
+        for (const QString& t : {Label, Value}) {
+            const QStringList words = t.split(QLatin1Char(' '));
+            for (qsizetype a = 0; a < words.size(); ++a)
+                for (qsizetype b = a; b < words.size(); ++b)
+                    w.push_back(width(words.mid(a, b - a + 1).join(QLatin1Char(' '))));
+        }
+        return w;
+    };
+    struct Case
+    {
+        const char* Name;
+        QString Label, Value;
+        bool Wrap;
+        TStringAlignment LineAlign;
+    };
+    // the heading "Nährwerte" beside "Ø/100 g", bottom-aligned, and the energy row with its value
+    // wrapping beside the label: in boxes from well below to just under the two on one line
+    const Case cases[] = {
+        {"heading", QStringLiteral("Nährwerte"), QStringLiteral("\u00d8/100 g"), false, StringAlignmentFar},
+        {"energy", QStringLiteral("Energie"), QStringLiteral("1500 kJ / 357 kcal"), true, StringAlignmentNear},
+    };
+    for (const Case& c : cases) {
+        const std::vector<float> whole = pieces(c.Label, c.Value);
+        const float both = width(c.Label + QLatin1Char(' ') + c.Value);
+        // from a little more than the label's own width with the room the layout keeps at its sides
+        for (float w = width(c.Label) + font.SizeMM() / 2 + 8; w < both + 20; w += 3) {
+            SCOPED_TRACE(std::string(c.Name) + " in " + std::to_string(w));
+            TGPGraphicsPath path;
+            TGPRectF b;
+            format->SetLineAlignment(c.LineAlign);
+            AddPathTextPaar(&path, c.Label, c.Value, TGPRectF{0, 0, w, 0}, font, *format, c.Wrap, b);
+            const auto lines = LineExtents(path, font.LineSpacing());
+            ASSERT_GE(lines.size(), 2u);
+            for (const auto& [x0, x1] : lines) {
+                // a line with the label at the left and the value at the right is the pair's own
+                if (x0 < 12 && x1 > w - 20 && x1 - x0 > width(c.Label))
+                    continue;
+                const float lw = x1 - x0;
+                if (c.Wrap) {
+                    // the value's lines, right-aligned: none is a torn-off piece of a word
+                    EXPECT_TRUE(std::abs(lw - width(QStringLiteral("/"))) < 1.5f || lw > width(QStringLiteral("kJ")) - 1.5f)
+                        << "a line of width " << lw << " is a piece of a word";
+                } else {
+                    EXPECT_TRUE(std::any_of(whole.begin(), whole.end(), [&](float p) { return std::abs(p - lw) < 1.5f; }))
+                        << "a line of width " << lw << " is no run of whole words";
+                }
+                EXPECT_LE(x1, w + 1);
+            }
+        }
+    }
 }
 
 } // namespace NWKTabelleTest

@@ -236,7 +236,8 @@ TEST_F(NWKTonneDlg, ConfirmingAddsOneStepAndApplyMakesTheNewBackup)
         }
     }
 
-    // apply, then discard: the applied state stays, the new flag is cleared, no step is added
+    // apply, then discard: the applied state stays, the new flag is cleared, the take-over
+    // recorded the new field
     Undo.Clear();
     Feld->SetIstNeu(true);
     Script = [&](D* F) {
@@ -249,7 +250,7 @@ TEST_F(NWKTonneDlg, ConfirmingAddsOneStepAndApplyMakesTheNewBackup)
     EXPECT_FALSE(D::Execute(Feld, nullptr, 0));
     EXPECT_EQ(Feld->TönBreite(), 300.0f);
     EXPECT_FALSE(Feld->IstNeu());
-    EXPECT_TRUE(Steps().isEmpty());
+    EXPECT_EQ(Steps(), QStringList{"neu"});
 }
 
 TEST_F(NWKTonneDlg, ResetAndDiscardAfterChangesOnEveryPage)

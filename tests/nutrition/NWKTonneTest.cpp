@@ -425,6 +425,63 @@ TEST_F(NWKTonneTest, EveryDisplayKindLaysOutItsIconsAndTextsInsideTheOutline)
     EXPECT_NEAR(kombi.Icons()[0].Height, 250 * 1.666f, 0.01f);
 }
 
+TEST_F(NWKTonneTest, AFittedFieldHoldsItsIconsAndTextsAndALargerOneStays)
+{
+    for (const TTönDarstArt art : {tdaEnergie100, tdaEnergieHorz, tdaEnergie2, tdaGruppe5, tdaGruppe6}) {
+        SCOPED_TRACE(int(art));
+        TFeldNWKTonne f;
+        f.SetTönDarstArt(art);
+        f.SetDoOuterFill(true); // the field's own outline narrows the room
+        f.SetWidth(100);
+        f.SetHeight(80);
+        f.FitToContent();
+        const float w = f.Width(), h = f.Height();
+        EXPECT_GT(w, 100);
+        EXPECT_GT(h, 80);
+        PaintField(f, w, h);
+        TGPRectF room = f.RelRect();
+        f.AdjustInnerRect(room);
+        EXPECT_TRUE(Inside(room, f.Block()));
+        for (const TGPRectF& r : f.Icons())
+            EXPECT_TRUE(Inside(room, r));
+        float left = f.Block().X, right = f.Block().X + f.Block().Width,
+              bottom = f.Block().Y + f.Block().Height;
+        for (const TGPRectF& r : f.TextBounds()) {
+            if (r.Width > 0) {
+                EXPECT_TRUE(Inside(room, r));
+                left = std::min(left, r.X);
+                right = std::max(right, r.X + r.Width);
+                bottom = std::max(bottom, r.Y + r.Height);
+            }
+        }
+        // No more than it needs: the wider side and the bottom within a tenth of a millimetre.
+        EXPECT_LE(std::min(left - room.X, room.X + room.Width - right), 1.0f);
+        EXPECT_LE(room.Y + room.Height - bottom, 1.0f);
+
+        // Drawn larger than it needs, a field keeps its size.
+        TFeldNWKTonne gross;
+        gross.SetTönDarstArt(art);
+        gross.SetDoOuterFill(true);
+        gross.SetWidth(w + 300);
+        gross.SetHeight(h + 200);
+        gross.FitToContent();
+        EXPECT_EQ(gross.Width(), w + 300);
+        EXPECT_EQ(gross.Height(), h + 200);
+    }
+    // Fitted for six icons, then given one: back to what one needs, never below the drawn size.
+    TFeldNWKTonne f;
+    f.SetTönDarstArt(tdaGruppe6);
+    f.SetWidth(300);
+    f.SetHeight(80);
+    f.FitToContent();
+    EXPECT_GT(f.Width(), 1560);
+    f.SetTönDarstArt(tdaEnergie100);
+    f.FitToContent();
+    EXPECT_EQ(f.Width(), 300);
+    EXPECT_LT(f.Height(), 600);
+    EXPECT_GT(f.Height(), 80);
+}
+
 TEST_F(NWKTonneTest, FiveIconsWithTheEnergyTextBelowNeverOverlap)
 {
     for (const bool port : {true, false})

@@ -444,6 +444,46 @@ TEST(GdiPlusGraphics, FailuresAreStatusesNotCrashes)
     EXPECT_EQ(none.GetHDC(), nullptr);
 }
 
+// An unwrapped line wider than its box: without trimming and with NoClip drawn whole, as the same
+// line centred on the box's middle without a box; trimming cuts it, and without NoClip the box
+// clips it.
+TEST(GdiPlusGraphics, UnwrappedTextPassesItsBoxOnlyUntrimmedAndUnclipped)
+{
+    const QString text = QStringLiteral("Charge 0815 / 4711");
+    const TGPFont font(QStringLiteral("Arial"), 24, FontStyleRegular, UnitPixel);
+    const TGPRectF box{170, 10, 60, 40};
+    auto draw = [&](int32_t flags, TStringTrimming trimming, bool inBox) {
+        QImage img = Canvas(400, 60);
+        Paint(img, [&](TGPGraphics& g) {
+            TGPStringFormat format(flags);
+            format.SetAlignment(StringAlignmentCenter);
+            format.SetTrimming(trimming);
+            const TGPSolidBrush red(kRed);
+            if (inBox)
+                EXPECT_EQ(g.DrawString(text, -1, &font, box, &format, &red), Ok);
+            else
+                EXPECT_EQ(
+                    g.DrawString(text, -1, &font, TGPPointF{box.X + box.Width / 2, box.Y}, &format, &red),
+                    Ok);
+        });
+        return img;
+    };
+    const int32_t noWrapNoClip = StringFormatFlagsNoWrap | StringFormatFlagsNoClip;
+    const QImage whole = draw(noWrapNoClip, StringTrimmingNone, true);
+    const Painted ink = PaintedIn(whole);
+    EXPECT_LT(ink.Bounds.left(), 170 - 40);
+    EXPECT_GT(ink.Bounds.right(), 230 + 40);
+    EXPECT_TRUE(whole == draw(noWrapNoClip, StringTrimmingNone, false));
+    for (const auto& [flags, trimming] : {std::pair{noWrapNoClip, StringTrimmingCharacter},
+                                          std::pair{int32_t(StringFormatFlagsNoWrap), StringTrimmingNone}}) {
+        SCOPED_TRACE(testing::Message() << flags << " " << trimming);
+        const Painted cut = PaintedIn(draw(flags, trimming, true));
+        EXPECT_GT(cut.Count, 0);
+        EXPECT_GE(cut.Bounds.left(), 170 - 2);
+        EXPECT_LE(cut.Bounds.right(), 230 + 2);
+    }
+}
+
 } // namespace
 
 namespace {

@@ -67,6 +67,37 @@ TEST(MarkCanvas, StretchedPictureFillsItsTargetOnly)
     EXPECT_EQ(c.Image().pixel(9, 9), qRgb(0, 0, 0));
 }
 
+// An opaque picture shows in its own colours over any screen, its transparent pixels leaving the
+// screen as it was, above the inverting drawings; put again at the same place it goes.
+TEST(MarkCanvas, OpaquePicturesShowInTheirColoursAndRemoveThemselves)
+{
+    QImage picture(10, 10, QImage::Format_ARGB32);
+    picture.fill(Qt::transparent);
+    for (int i = 2; i < 8; ++i)
+        for (int j = 2; j < 8; ++j)
+            picture.setPixel(i, j, qRgb(0, 0, 0));
+    picture.setPixel(4, 4, qRgb(255, 255, 255));
+    TMarkCanvas c(QSize(40, 30));
+    c.DrawFocusRect(TRect{0, 0, 40, 30});
+    const QImage before = c.Image();
+    c.ToggleCopy(picture, TRect{10, 10, 20, 20});
+    EXPECT_NE(c.Image(), before);
+    for (const QRgb ground : {qRgb(255, 255, 255), qRgb(0, 0, 0), qRgb(128, 128, 128)}) {
+        QImage screen(40, 30, QImage::Format_RGB32);
+        screen.fill(ground);
+        c.ComposeOnto(screen);
+        EXPECT_EQ(screen.pixel(12, 12), qRgb(0, 0, 0));
+        EXPECT_EQ(screen.pixel(14, 14), qRgb(255, 255, 255));
+        EXPECT_EQ(screen.pixel(11, 11), ground) << "transparent";
+        int inverted = 0;
+        for (int x = 0; x < 40; ++x)
+            inverted += screen.pixel(x, 0) == (ground ^ 0x00FFFFFFu) ? 1 : 0;
+        EXPECT_GT(inverted, 10) << "the dotted focus rectangle still inverts";
+    }
+    c.ToggleCopy(picture, TRect{10, 10, 20, 20});
+    EXPECT_EQ(c.Image(), before);
+}
+
 TEST(MarkCanvas, FocusRectangleMirrorsInsideTheTurnRectangle)
 {
     TMarkCanvas a(QSize(100, 60)), b(QSize(100, 60));

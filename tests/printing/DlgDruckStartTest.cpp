@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include "TestPictures.h"
 
 namespace DlgDruckStartTest {
 
@@ -142,8 +143,8 @@ TEST(DlgDruckStart, ChoosingOnKindTwoMarksBothKinds)
     EXPECT_EQ(Dlg.FStart, 2);
 
     const QImage Bild = Dlg.PBBlatt->grab().toImage();
-    Bild.save(QStringLiteral("/tmp/dlgdruckstart.png"));
-    Dlg.grab().save(QStringLiteral("/tmp/dlgdruckstart_form.png"));
+    SaveTestPicture(Bild, QStringLiteral("dlgdruckstart"));
+    SaveTestPicture(Dlg.grab(), QStringLiteral("dlgdruckstart_form"));
     for (const TStartEtiketten* Liste : {&Dlg.Etiketten1(), &Dlg.Etiketten2()})
         for (size_t I = 0; I < Liste->size(); ++I) {
             SCOPED_TRACE(testing::Message() << (Liste == &Dlg.Etiketten1() ? 1 : 2) << " " << I);

@@ -26,6 +26,7 @@
 
 #include <functional>
 #include <memory>
+#include "TestPictures.h"
 
 namespace DlgDruckenTest {
 
@@ -450,10 +451,10 @@ TEST_F(DlgDruckenTest, LooksRight)
     TDlgDrucken Dlg(&Blatt, true);
     Dlg.show();
     QTest::mouseClick(Dlg.LbSchnittM, Qt::LeftButton);
-    Dlg.grab().save(QStringLiteral("/tmp/dlgdrucken.png"));
+    SaveTestPicture(Dlg.grab(), QStringLiteral("dlgdrucken"));
     Dlg.RBSeriendruck->click();
     Dlg.RBSDVonBis->click();
-    Dlg.grab().save(QStringLiteral("/tmp/dlgdrucken_serie.png"));
+    SaveTestPicture(Dlg.grab(), QStringLiteral("dlgdrucken_serie"));
     EXPECT_TRUE(Dlg.IISDVonSatz->isEnabled());
 }
 

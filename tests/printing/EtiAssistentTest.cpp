@@ -204,6 +204,60 @@ TEST_F(EtiAssistentTest, A5AndEndlessReachTheirSheets)
     }
 }
 
+TEST_F(EtiAssistentTest, NewLayoutLeavesWithANewSheetOfTheChoicesSoFar)
+{
+    Katalog.Add({});
+    Katalog.Add({.Format = 2,
+                 .Breite = 1480,
+                 .Hoehe = 2100,
+                 .Typ = etKreis,
+                 .Spalten = 2,
+                 .Reihen = 4,
+                 .EtiBreite = 500,
+                 .EtiHoehe = 500});
+    const struct
+    {
+        const char* Name;
+        int Weiter; // steps on before "&Neues Layout"
+        int8_t Format;
+        TBlattAusr Ausrichtung;
+        TEtikettenTyp Typ;
+    } Cases[] = {
+        {"step 1: the format and orientation, the default shape", 0, 2, ba_Quer, etRechteck1},
+        {"step 2: and the only shape of the format, taken", 1, 2, ba_Hoch, etKreis},
+    };
+    for (const auto& C : Cases) {
+        SCOPED_TRACE(C.Name);
+        TDlgEtiAssistent Dlg(Katalog.Pool.get());
+        TEtikettenBlatt* Vorher = Katalog.Pool->Items(0);
+        TEtikettenBlatt* Blatt = Vorher;
+        QTimer::singleShot(0, [&] {
+            EXPECT_TRUE(QTest::qWaitForWindowExposed(&Dlg));
+            ASSERT_NE(Dlg.BtnNeu, nullptr);
+            EXPECT_EQ(Dlg.BtnNeu->text(), QStringLiteral("&Neues Layout"));
+            EXPECT_EQ(Dlg.BtnNeu->parentWidget(), Dlg.PnStatus);
+            QTest::mouseClick(Dlg.RBDINA5, Qt::LeftButton);
+            const int Ausrichtung = C.Ausrichtung == ba_Quer ? 1 : 0;
+            Dlg.CBAusrichtung->setCurrentIndex(Ausrichtung);
+            Q_EMIT Dlg.CBAusrichtung->activated(Ausrichtung);
+            for (int I = 0; I < C.Weiter; ++I)
+                QTest::mouseClick(Dlg.BtnWeiter, Qt::LeftButton);
+            QTest::mouseClick(Dlg.BtnNeu, Qt::LeftButton);
+            if (Dlg.isVisible())
+                Dlg.reject();
+        });
+        ASSERT_EQ(Dlg.Execute(Blatt), KindModalResult(bkOK));
+        EXPECT_EQ(Blatt, Vorher);
+        const std::unique_ptr<TEtikettenBlatt> Neu = Dlg.TakeNeuesBlatt();
+        ASSERT_NE(Neu, nullptr);
+        EXPECT_EQ(Katalog.Pool->FindBlatt(Neu.get()), nullptr);
+        EXPECT_FALSE(Neu->FStdEtikett);
+        EXPECT_EQ(Neu->FBlattFormat, C.Format);
+        EXPECT_EQ(Neu->FAusrichtung, C.Ausrichtung);
+        EXPECT_EQ(Neu->FEtikettenTyp, C.Typ);
+    }
+}
+
 TEST_F(EtiAssistentTest, MainRoadByClicks)
 {
     Katalog.Add({.Spalten = 2, .Reihen = 7, .EtiBreite = 1050, .EtiHoehe = 420});

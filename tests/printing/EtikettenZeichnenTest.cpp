@@ -13,6 +13,7 @@
 
 #include <cstdlib>
 #include <functional>
+#include "TestPictures.h"
 
 namespace EtikettenZeichnenTest {
 
@@ -68,16 +69,18 @@ struct TLeinwand
     // Kept a quarter in size when Klein: outlines of one pixel stay visible grey.
     void Save(const char* Name, bool Klein = false)
     {
+        if (!TestPicturesWanted())
+            return;
         TBitmapData Daten;
         const TGPRect Alles{0, 0, int32_t(Bitmap.GetWidth()), int32_t(Bitmap.GetHeight())};
         if (Bitmap.LockBits(Alles, ImageLockModeRead, PixelFormat32bppARGB, Daten) != Ok)
             return;
         const QImage Bild(static_cast<const uchar*>(Daten.Scan0), Alles.Width, Alles.Height, Daten.Stride,
                           QImage::Format_ARGB32);
-        (Klein
+        SaveTestPicture(Klein
              ? Bild.scaled(Alles.Width / 4, Alles.Height / 4, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
-             : Bild.copy())
-            .save(QString::fromUtf8(Name));
+             : Bild.copy(),
+            QString::fromUtf8(Name));
         Bitmap.UnlockBits(Daten);
     }
 };
@@ -394,10 +397,10 @@ TEST_F(EtikettenZeichnen, SheetPictures)
         int32_t LinienY; // a row of the picture that crosses label outlines
     };
     const Case Cases[] = {
-        {"A4, two kinds", A4ZweiArten, "/tmp/sheet-two-kinds.png", false, 2320},
-        {"A4, CDs", CDs, "/tmp/sheet-cds.png", false, 800},
-        {"endless, sprocket holes", Endlos(100), "/tmp/sheet-endless.png", true, 2800},
-        {"endless, margin 80: no holes", Endlos(80), "/tmp/sheet-endless-80.png", false, 2800},
+        {"A4, two kinds", A4ZweiArten, "sheet-two-kinds", false, 2320},
+        {"A4, CDs", CDs, "sheet-cds", false, 800},
+        {"endless, sprocket holes", Endlos(100), "sheet-endless", true, 2800},
+        {"endless, margin 80: no holes", Endlos(80), "sheet-endless-80", false, 2800},
     };
     for (const Case& C : Cases) {
         SCOPED_TRACE(C.Name);
@@ -465,7 +468,7 @@ TEST_F(EtikettenZeichnen, AllowanceStopsAtTheSplitBetweenTheKinds)
             E.PaintSchnittMarken(&L.Graphics, B.FEtikettenTyp, P.Rect, 5, 0xFF808080);
         }
     }
-    L.Save("/tmp/sheet-two-kinds-painted.png", true);
+    L.Save("sheet-two-kinds-painted", true);
 
     EXPECT_EQ(L.Strecke(500, false, [](ARGB P) { return P == Blau; }), std::make_pair(0, 1924));
     EXPECT_EQ(L.Strecke(500, false, [](ARGB P) { return P == Gruen; }), std::make_pair(1925, 2499));
@@ -495,7 +498,7 @@ TEST_F(EtikettenZeichnen, PaperAndThePrintersMargins)
     B.PaintSheet(&L.Graphics, true);
     B.PaintDruckbereich(&L.Graphics, true);
     SetPrinterAreaSource({});
-    L.Save("/tmp/sheet-margins.png");
+    L.Save("sheet-margins");
     const auto Gelb = [](ARGB P) { return Kanal(P, 16) > 200 && Kanal(P, 8) > 200 && Kanal(P, 0) < 80; };
     // The turned paper is 300 x 400; the printer reaches from 20 to 270 across and down to 390.
     EXPECT_EQ(L.At(150, 350), Papier);

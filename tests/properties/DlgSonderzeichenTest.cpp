@@ -13,6 +13,7 @@
 
 #include <QtWidgets/QGroupBox>
 #include <gtest/gtest.h>
+#include "TestPictures.h"
 
 namespace DlgSonderzeichenTest {
 
@@ -70,7 +71,7 @@ TEST_F(DlgSonderzeichenTest, SymbolModeOpensOnASymbolFontWithTheClassesLocked)
             EXPECT_FALSE(D->ClassBox(fcSwiss)->isChecked());
             EXPECT_EQ(ItemTexts(D->CBFontname()), c.Listed);
             EXPECT_EQ(D->HelpContext(), 248);
-            D->grab().save(QStringLiteral("/tmp/fonts22-sonderzeichen-symbol.png"));
+            SaveTestPicture(D->grab(), QStringLiteral("fonts22-sonderzeichen-symbol"));
             D->BtnClose()->click();
         });
         EXPECT_EQ(TDlgSonderzeichen::Execute(font, ch, true, true), 2);
@@ -146,7 +147,7 @@ TEST_F(DlgSonderzeichenTest, AllClassesLeaveOutFontsWithoutClassButTheCurrentOne
                   (QStringList{QStringLiteral("Arial"), QStringLiteral("Courier New"),
                                QStringLiteral("Fettschrift"), QStringLiteral("Ohneklasse"),
                                QStringLiteral("Symbol"), QStringLiteral("Times New Roman")}));
-        D->grab().save(QStringLiteral("/tmp/fonts22-sonderzeichen-all.png"));
+        SaveTestPicture(D->grab(), QStringLiteral("fonts22-sonderzeichen-all"));
         D->BtnClose()->click();
     });
     EXPECT_EQ(TDlgSonderzeichen::Execute(font, ch, false, true), 2);

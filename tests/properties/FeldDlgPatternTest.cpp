@@ -215,7 +215,7 @@ TEST_F(FeldDlgPattern, ConfirmCancelAndTakeOverRecordTheRightSteps)
              F->FraDlgButtons->BtnVerwerfen->click();
          },
          false,
-         {},
+         {"neu"},
          300,
          false,
          true},
@@ -228,7 +228,7 @@ TEST_F(FeldDlgPattern, ConfirmCancelAndTakeOverRecordTheRightSteps)
              F->FraDlgButtons->BtnUebernehmen->click();
          },
          true,
-         {"geändert"},
+         {"neu", "geändert"},
          400,
          false,
          true},
@@ -274,9 +274,13 @@ TEST_F(FeldDlgPattern, ChangedStepRestoresTheTakenOverState)
         F->FraDlgButtons->BtnUebernehmen->click();
     };
     ASSERT_TRUE(TDlgTestFeld::Execute(Feld, 0));
-    ASSERT_EQ(Steps(), QStringList{"geändert"});
-    // The step keeps the field as it was at the take-over.
-    const auto* step = dynamic_cast<const TUndoField*>(Undo.UndoItem(0));
+    ASSERT_EQ(Steps(), (QStringList{"geändert", "geändert"}));
+    // The take-over's step keeps the field as it was opened, the confirmation's as it was
+    // taken over.
+    const auto* first = dynamic_cast<const TUndoField*>(Undo.UndoItem(0));
+    ASSERT_NE(first, nullptr);
+    EXPECT_FLOAT_EQ(first->FFeld->PosX(), 100);
+    const auto* step = dynamic_cast<const TUndoField*>(Undo.UndoItem(1));
     ASSERT_NE(step, nullptr);
     EXPECT_EQ(step->FAction, uaFieldChanged);
     EXPECT_EQ(step->FeldID(), Feld->ID());

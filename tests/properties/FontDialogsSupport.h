@@ -76,7 +76,9 @@ public:
     TFakeFontDatabase Fake;
 };
 
-// Runs Script once on the first visible modal dialog of type W that is not Except.
+// Runs Script once on the first visible modal dialog of type W that is not Except, once it is the
+// active window, as a user meets it: a dialog closed before its activation arrived would be
+// activated hidden and keep the focus in whatever control the activation chose.
 template <class W>
 std::unique_ptr<QTimer> WhenModal(std::function<void(W*)> Script, QWidget* Except = nullptr)
 {
@@ -85,7 +87,7 @@ std::unique_ptr<QTimer> WhenModal(std::function<void(W*)> Script, QWidget* Excep
     QTimer* t = timer.get();
     QObject::connect(t, &QTimer::timeout, [t, Script, Except] {
         auto* w = dynamic_cast<W*>(QApplication::activeModalWidget());
-        if (!w || !w->isVisible() || w == Except)
+        if (!w || !w->isVisible() || w == Except || !w->isActiveWindow())
             return;
         t->stop();
         Script(w);

@@ -21,6 +21,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include "TestPictures.h"
 
 namespace FontDialogsTest {
 
@@ -98,7 +99,7 @@ TEST_F(FontDialogsTest, BoldOnlyFamilyRefusesTheRegularStyle)
                                  "Wählen Sie einen anderen Schriftschnitt aus."));
         EXPECT_EQ(D->VorschauSize(), 10);
         EXPECT_GT(RedPixels(D->PBVorschau()), 20);
-        D->grab().save(QStringLiteral("/tmp/fonts22-dlgschriften-wrong.png"));
+        SaveTestPicture(D->grab(), QStringLiteral("fonts22-dlgschriften-wrong"));
 
         D->RBFett()->click();
         EXPECT_FALSE(D->WrongStyle());
@@ -108,7 +109,7 @@ TEST_F(FontDialogsTest, BoldOnlyFamilyRefusesTheRegularStyle)
         EXPECT_EQ(RedPixels(D->PBVorschau()), 0);
         D->PEVorschau()->clear();
         EXPECT_EQ(D->VorschauText(), DefaultPreview);
-        D->grab().save(QStringLiteral("/tmp/fonts22-dlgschriften-bold.png"));
+        SaveTestPicture(D->grab(), QStringLiteral("fonts22-dlgschriften-bold"));
         D->BtnOK()->click();
     });
     EXPECT_TRUE(
@@ -163,7 +164,7 @@ TEST_F(FontDialogsTest, ClassBoxesFilterTheListAndAnEmptySetStartsAgainFromTheFa
         for (int32_t c = fcDontCare; c <= fcSymbol; ++c)
             EXPECT_TRUE(D->ClassBox(TFontClass(c))->isChecked()) << c;
         EXPECT_EQ(ItemTexts(D->CBFontname()).size(), 7);
-        D->grab().save(QStringLiteral("/tmp/fonts22-dlgschriften-all.png"));
+        SaveTestPicture(D->grab(), QStringLiteral("fonts22-dlgschriften-all"));
         for (int32_t c = fcDontCare; c <= fcSymbol; ++c)
             D->ClassBox(TFontClass(c))->click();
         EXPECT_EQ(ItemTexts(D->CBFontname()), QStringList{QStringLiteral("Times New Roman")});
@@ -279,7 +280,7 @@ TEST_F(FraSchriftTest, LoadingShowsTheFontInUseAndWritesNothing)
     EXPECT_EQ(Frame.CBFontStyle()->Text(), QStringLiteral("Fett"));
     EXPECT_TRUE(Frame.CBUnderline()->isChecked());
     EXPECT_EQ(Defined.Style(), fsBold | fsUnderline);
-    Frame.grab().save(QStringLiteral("/tmp/fonts22-fraschrift.png"));
+    SaveTestPicture(Frame.grab(), QStringLiteral("fonts22-fraschrift"));
 
     Frame.BtnBereich()->click();
     EXPECT_EQ(Changes, 2);

@@ -1,6 +1,7 @@
 // The first groups of the barcode and passe-partout kinds in the panel at the panel's width: every
 // shown control lies inside the part of its frame that the group shows, and no caption is cut.
 #include "PanelSupport.h"
+#include "TestPictures.h"
 
 #include "barcodes/Qor_Feld2DBarcode.h"
 #include "barcodes/Qor_FeldStrichcode.h"
@@ -84,13 +85,14 @@ QStringList Cut(TFraEigenschaft* Box, QWidget* Frame)
         if (needed > w->width())
             faults << QStringLiteral("text needs %1").arg(needed);
         if (!faults.isEmpty())
-            found << QStringLiteral("%1 '%2' %3,%4 %5x%6: %7")
+            found << QStringLiteral("%1 '%2' in %8 %3,%4 %5x%6: %7")
                          .arg(w->metaObject()->className(), text)
                          .arg(inFrame.x())
                          .arg(inFrame.y())
                          .arg(w->width())
                          .arg(w->height())
-                         .arg(faults.join(QStringLiteral(", ")));
+                         .arg(faults.join(QStringLiteral(", ")))
+                         .arg(QLatin1String(parent->metaObject()->className()));
     }
     return found;
 }
@@ -252,6 +254,55 @@ TEST_F(PanelFit, GroupsShowTheirControlsWhole)
         if (!folder.isEmpty())
             Panel->grab().save(QStringLiteral("%1/panel-%2.png").arg(QString::fromLocal8Bit(folder), row.Name));
     }
+}
+
+// Every group of every kind, opened in turn: the shown controls lie whole inside what the group
+// shows.
+TEST_F(PanelFit, EveryGroupOfEveryKindShowsItsControlsWhole)
+{
+    // the kinds, and the states that enable further groups: the GS1 plain text, the hazard
+    // label's split texts and statements, the vitamins apart from the table
+    const std::vector<std::pair<const char*, std::function<TFeldBasis*()>>> kinds = {
+        {"Text", [this] { return &Text; }},
+        {"Fläche", [this] { return &Flaeche; }},
+        {"Gruppe", [this] { return &Gruppe; }},
+        {"Strichcode", [this] { Code1.SetBarcodeType(btEAN13); return &Code1; }},
+        {"2D-Code", [this] { Code2.SetBarcodeType(btGS1QRCode); return &Code2; }},
+        {"Passepartout", [this] { return &Passepartout; }},
+        {"Variabler Text", [this] { return &Var; }},
+        {"Tabelle", [this] { return &Tabelle; }},
+        {"Gefahrstoff A", [this] { Ghs.FTyp = cgtAufteilungA; return &Ghs; }},
+        {"Gefahrstoff B", [this] { Ghs.FTyp = cgtAufteilungB; return &Ghs; }},
+        {"Bild", [this] { return &Bild; }},
+        {"Form", [this] { return &Form; }},
+        {"Rahmen", [this] { return &Rahmen; }},
+        {"NW-Tabelle", [this] { Nwk.SetVMInTab(false); return &Nwk; }},
+        {"Tönnchen", [this] { return &Tonne; }}};
+    QStringList found;
+    int groups = 0;
+    for (const auto& [name, feld] : kinds) {
+        Props.ShowProps(feld());
+        QApplication::processEvents();
+        QStringList captions;
+        for (TFraEigenschaft* box : Boxes())
+            if (box->isEnabled())
+                captions << box->Caption();
+        for (const QString& caption : captions) {
+            TFraEigenschaft* box = OpenBox(caption);
+            ASSERT_NE(box, nullptr);
+            ++groups;
+            if (TestPicturesWanted()) {
+                Panel->SBEigenschaften->ensureWidgetVisible(box, 0, 0);
+                QApplication::processEvents();
+            }
+            SaveTestPicture(Panel->grab(), QStringLiteral("panel-%1-%2").arg(QString::fromUtf8(name), caption)
+                                               .replace(u'/', u'-'));
+            for (const QString& cut : Cut(box, box->Frame()))
+                found << QStringLiteral("%1 / %2: %3").arg(QString::fromUtf8(name), caption, cut);
+        }
+    }
+    EXPECT_GT(groups, 100);
+    EXPECT_EQ(found, QStringList()) << found.size() << "\n" << found.join(u'\n').toStdString();
 }
 
 } // namespace PanelFitTest

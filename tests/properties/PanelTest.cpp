@@ -11,6 +11,7 @@
 
 #include <QtWidgets/QScrollBar>
 #include <QtWidgets/QToolButton>
+#include "TestPictures.h"
 
 namespace PanelTest {
 
@@ -311,23 +312,41 @@ TEST_F(PanelFixture, DisablingAShownGroupClearsItsEntrysFlagUntilEnabled)
     EXPECT_TRUE(BoxOf("TFraEinrastpunkt")->IsOpen());
 }
 
+// The dock's picture shows every box of the list where it stands, as the box paints itself.
 TEST_F(PanelFixture, RendersTheTextGroups)
 {
+    const auto expectBoxesShown = [&](const char* Name) {
+        QApplication::processEvents();
+        const QImage shown = Dock.grab().toImage();
+        SaveTestPicture(shown, QString::fromLatin1(Name));
+        int checked = 0;
+        for (TFraEigenschaft* box : Boxes()) {
+            const QRect place(box->mapTo(&Dock, QPoint(0, 0)), box->size());
+            if (!QRect(QPoint(0, 0), shown.size()).contains(place))
+                continue;
+            const QImage own = box->grab().toImage().convertToFormat(shown.format());
+            // The same picture, but for a focus frame or a caret that blinks between the two grabs.
+            const QImage part = shown.copy(place);
+            int differing = 0;
+            for (int y = 0; y < own.height(); ++y)
+                for (int x = 0; x < own.width(); ++x)
+                    differing += part.pixel(x, y) != own.pixel(x, y) ? 1 : 0;
+            EXPECT_LT(differing, own.width() * own.height() / 100) << Name << ": " << box->Caption().toStdString();
+            ++checked;
+        }
+        EXPECT_GE(checked, 2) << Name;
+    };
     Props.ShowProps(&Text);
     Dock.show();
-    QApplication::processEvents();
-    ASSERT_FALSE(Dock.grab().isNull());
-    Dock.grab().save(QStringLiteral("/tmp/p22/panel-text.png"));
+    expectBoxesShown("panel-text");
     Props.ShowProps(&Flaeche);
     BoxOf("TFraSchatten")->FrameOpen();
-    QApplication::processEvents();
-    Dock.grab().save(QStringLiteral("/tmp/p22/panel-area.png"));
+    expectBoxesShown("panel-area");
     Props.ShowProps(&Text);
     BoxOf("TFraSchrift")->FrameOpen();
     BoxOf("TFraTextInfos")->FrameOpen();
     Dock.resize(Dock.width(), 1400);
-    QApplication::processEvents();
-    Dock.grab().save(QStringLiteral("/tmp/p22/panel-text-open.png"));
+    expectBoxesShown("panel-text-open");
 }
 
 } // namespace

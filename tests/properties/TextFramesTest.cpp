@@ -22,6 +22,7 @@
 #include <gtest/gtest.h>
 
 #include <vector>
+#include "TestPictures.h"
 
 namespace TextFramesTest {
 
@@ -565,24 +566,24 @@ TEST(TextFrames, DISABLED_RenderToPng)
     infos.SetInfos(&info, AllDirections);
     infos.TextChanged(QStringLiteral("a\r\nb"));
     infos.show();
-    infos.grab().save(QStringLiteral("/tmp/tf22_textinfos_kreis.png"));
+    SaveTestPicture(infos.grab(), QStringLiteral("tf22_textinfos_kreis"));
     infos.RBRichtFormFuellung()->click();
-    infos.grab().save(QStringLiteral("/tmp/tf22_textinfos_fuellung.png"));
+    SaveTestPicture(infos.grab(), QStringLiteral("tf22_textinfos_fuellung"));
     infos.RBRichtGeschwungen()->setEnabled(true);
     infos.RBRichtGeschwungen()->click();
-    infos.grab().save(QStringLiteral("/tmp/tf22_textinfos_geschwungen.png"));
+    SaveTestPicture(infos.grab(), QStringLiteral("tf22_textinfos_geschwungen"));
     info.SetTextRichtung(trGedreht);
     info.SetNeueAusricht(false);
     infos.SetInfos(&info, TextFieldDirections);
-    infos.grab().save(QStringLiteral("/tmp/tf22_textinfos_alt.png"));
+    SaveTestPicture(infos.grab(), QStringLiteral("tf22_textinfos_alt"));
 
     TFeldTextBasis feld;
     TFraText text;
     text.SetInfos(&feld, nullptr, nullptr, QStringLiteral("Geben Sie hier den Text ein"));
     text.show();
-    text.grab().save(QStringLiteral("/tmp/tf22_text_leer.png"));
+    SaveTestPicture(text.grab(), QStringLiteral("tf22_text_leer"));
     text.MmText()->SetText(QStringLiteral("Zwei\nZeilen"));
-    text.grab().save(QStringLiteral("/tmp/tf22_text_voll.png"));
+    SaveTestPicture(text.grab(), QStringLiteral("tf22_text_voll"));
     SUCCEED();
 }
 

@@ -84,18 +84,11 @@ TEST(FormSheets, SavedWhenAsked)
     EXPECT_TRUE(strip.Image().save(folder + QStringLiteral("/thumbnails.png")));
 }
 
-// The forms from the card suits to the aeroplanes in large cells with their start point (black
-// ring) and direction (black stroke along the first part), then their thumbnails in picker order.
-TEST(FormSheets, SuitsToPlanesWhenAsked)
+// Forms in large cells with their start point (black ring) and direction (black stroke along the
+// first part), then their thumbnails in picker order.
+void SaveLargeSheets(const std::vector<int32_t>& forms, const QString& name)
 {
     const QString folder = SheetFolder();
-    if (folder.isEmpty())
-        GTEST_SKIP() << "QOR_FORM_SHEETS not set";
-    std::vector<int32_t> forms;
-    for (int32_t form = esfKarteKreuz1; form <= esfFlugzeug1L; ++form)
-        if (!IsCompositeForm(form))
-            forms.push_back(form);
-    ASSERT_EQ(forms.size(), 65u);
     constexpr int32_t columns = 8, side = 192;
     const int32_t rows = int32_t((forms.size() + columns - 1) / columns);
     TBitmap sheet(columns * side, rows * side, pf24bit);
@@ -117,7 +110,7 @@ TEST(FormSheets, SuitsToPlanesWhenAsked)
             g.DrawRectangle(&frame, cell);
         }
     }
-    EXPECT_TRUE(sheet.Image().save(folder + QStringLiteral("/suits-to-planes.png")));
+    EXPECT_TRUE(sheet.Image().save(folder + QStringLiteral("/%1.png").arg(name)));
 
     std::vector<int32_t> picker;
     for (uint16_t form : ClipFormDisplayOrder)
@@ -131,7 +124,33 @@ TEST(FormSheets, SuitsToPlanesWhenAsked)
         const int32_t x = int32_t(i) % perRow * 66, y = int32_t(i) / perRow * 66;
         ShapeThumbnails->DrawClipForm(strip.Canvas(), TRect{x, y, x + 64, y + 64}, picker[i]);
     }
-    EXPECT_TRUE(strip.Image().save(folder + QStringLiteral("/suits-to-planes-thumbnails.png")));
+    EXPECT_TRUE(strip.Image().save(folder + QStringLiteral("/%1-thumbnails.png").arg(name)));
+}
+
+// The forms from the card suits to the aeroplanes.
+TEST(FormSheets, SuitsToPlanesWhenAsked)
+{
+    if (SheetFolder().isEmpty())
+        GTEST_SKIP() << "QOR_FORM_SHEETS not set";
+    std::vector<int32_t> forms;
+    for (int32_t form = esfKarteKreuz1; form <= esfFlugzeug1L; ++form)
+        if (!IsCompositeForm(form))
+            forms.push_back(form);
+    ASSERT_EQ(forms.size(), 65u);
+    SaveLargeSheets(forms, QStringLiteral("suits-to-planes"));
+}
+
+// The forms from the snowflakes to the wave shields, the freehand snowflake last.
+TEST(FormSheets, SnowflakesToShieldsWhenAsked)
+{
+    if (SheetFolder().isEmpty())
+        GTEST_SKIP() << "QOR_FORM_SHEETS not set";
+    std::vector<int32_t> forms;
+    for (int32_t form = esfSchneeflocke1; form <= esfSchild34; ++form)
+        forms.push_back(form);
+    forms.push_back(esfSchneeflocke4);
+    ASSERT_EQ(forms.size(), 72u);
+    SaveLargeSheets(forms, QStringLiteral("snowflakes-to-shields"));
 }
 
 } // namespace

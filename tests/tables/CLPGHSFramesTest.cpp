@@ -338,7 +338,7 @@ TEST_F(CLPGHSDialog, StepsAndPagesFollowTheLayout)
     EXPECT_EQ(Steps(), QStringList{"neu"});
 
     // Typing, then a take-over, more typing and a reset: back to the taken state; cancelled at
-    // once, nothing more changes and no step is added.
+    // once, nothing more changes: the take-over is the one step.
     Undo.Clear();
     QByteArray applied;
     Script = [&](TDlgFeldCLP_GHS* F) {
@@ -354,10 +354,11 @@ TEST_F(CLPGHSDialog, StepsAndPagesFollowTheLayout)
         F->FraDlgButtons->BtnVerwerfen->click();
     };
     EXPECT_FALSE(TDlgFeldCLP_GHS::Execute(Feld, nullptr, -1));
-    EXPECT_TRUE(Steps().isEmpty());
+    EXPECT_EQ(Steps(), QStringList{"geändert"});
     EXPECT_EQ(Feld->FProduktname, QStringLiteral("Spiritus"));
 
     // A change confirmed: "geändert"; the simple layout with "Texte" remembered opens on page 0.
+    Undo.Clear();
     Script = [](TDlgFeldCLP_GHS* F) {
         Choose(F->FraObjCLP_GHS->CBTyp, cgtEinfach);
         F->FraDlgButtons->BtnUebernehmen->click();

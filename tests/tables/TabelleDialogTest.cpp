@@ -116,7 +116,8 @@ TEST_F(TabelleDialog, StepsTakeOverResetAndDiscard)
     EXPECT_EQ(Written(*static_cast<TQor_FeldTabelle*>(step->FFeld.get())), opened);
     EXPECT_EQ(Feld->InhEffekt(), ieRahmenTief);
 
-    // Take over, change again, reset to the taken state, then discard: no step, the taken state.
+    // Take over, change again, reset to the taken state, then discard: the take-over's step, the
+    // taken state.
     Undo.Clear();
     QByteArray applied;
     Script = [&](TDlgFeldTabelle* F) {
@@ -132,7 +133,7 @@ TEST_F(TabelleDialog, StepsTakeOverResetAndDiscard)
         F->FraDlgButtons->BtnVerwerfen->click();
     };
     EXPECT_FALSE(TDlgFeldTabelle::Execute(Feld, nullptr, 0));
-    EXPECT_TRUE(Steps().isEmpty());
+    EXPECT_EQ(Steps(), QStringList{"geändert"});
     EXPECT_TRUE(Feld->DynBreite());
     EXPECT_EQ(Written(*Feld), applied);
 }

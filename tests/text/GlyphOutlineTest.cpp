@@ -17,6 +17,7 @@
 
 #include <cmath>
 #include <thread>
+#include "TestPictures.h"
 
 namespace GlyphOutlineTest {
 
@@ -264,11 +265,7 @@ TEST_F(InstalledFont, FontOfGraphicsTakesTheWorldScale)
         const TGPPen red(0xFFFF0000, 1);
         pg.DrawRectangle(&red, TGPRectF{20, 20, 760, 260});
     }
-    if (qEnvironmentVariableIsSet("QOR_TEXT_PNG")) {
-        CLSID png;
-        GetEncoderClsid(QStringLiteral("image/png"), png);
-        page.Save(QStringLiteral("/tmp/tx_block.png"), png);
-    }
+    SaveTestPicture(gdip::ImagePixels(page), QStringLiteral("tx_block"));
 }
 
 } // namespace

@@ -20,6 +20,7 @@
 #include <functional>
 #include <memory>
 #include <numbers>
+#include "TestPictures.h"
 
 namespace PaintTextCharsTest {
 
@@ -360,17 +361,8 @@ TEST_F(PaintTextChars, EveryDirectionWithFillOutlineBackgroundAndEffect)
         else
             Build(text);
         ASSERT_GT(FChars->Count(), 3);
-        {
-            TGPRectF a, b;
-            FPath.GetBounds(&a);
-            FChars->Items(0)->CharPath()->GetBounds(&b);
-            const TGPRectF r = FChars->Items(0)->CharRect();
-            printf("path %g %g %g %g char %g %g %g %g rect %g %g %g %g n %d pts %d\n", a.X, a.Y, a.Width,
-                   a.Height, b.X, b.Y, b.Width, b.Height, r.X, r.Y, r.Width, r.Height, FChars->Count(),
-                   FChars->Items(0)->CharPath()->GetPointCount());
-        }
         const QImage img = Paint();
-        img.save(QStringLiteral("/tmp/ts-direction-%1.png").arg(int(r)));
+        SaveTestPicture(img, QStringLiteral("ts-direction-%1").arg(int(r)));
         // the background shape lies behind the text
         TGPRectF tb;
         FPath.GetBounds(&tb);

@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <functional>
+#include "TestPictures.h"
 
 namespace TextInfoTest {
 
@@ -374,11 +375,7 @@ TEST(TextInfo, DrawPathShowsHandles)
     const ARGB curve = std::max(pixel(110, 37), pixel(110, 38));
     EXPECT_EQ(curve >> 24, 0xFFu);
     EXPECT_EQ(curve & 0x00FFFF, 0u);
-    if (qEnvironmentVariableIsSet("QOR_TEXT_PNG")) {
-        CLSID png;
-        GetEncoderClsid(QStringLiteral("image/png"), png);
-        bitmap.Save(QStringLiteral("/tmp/tx_path.png"), png);
-    }
+    SaveTestPicture(gdip::ImagePixels(bitmap), QStringLiteral("tx_path"));
     int green = 0; // dashed support line from (10, 60) to (110, 30)
     for (int x = 20; x < 100; ++x)
         green += (pixel(x, int(std::nearbyint(60 - 0.3 * (x - 10)))) & 0x00FF00) != 0;

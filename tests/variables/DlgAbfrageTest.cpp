@@ -27,6 +27,7 @@
 
 #include <functional>
 #include <vector>
+#include "TestPictures.h"
 
 namespace DlgAbfrageTest {
 
@@ -150,7 +151,7 @@ TEST_F(DlgAbfrageTest, DuePromptsPerLabel)
             for (int i = 0; i < D->FrameCount(); ++i)
                 Gezeigt.push_back(D->Frame(i)->Tag);
             if (F.Nr == 1)
-                D->grab().save(QStringLiteral("/tmp/dlgabfrage_start.png"));
+                SaveTestPicture(D->grab(), QStringLiteral("dlgabfrage_start"));
             D->BtnWeiter->click();
         });
         EXPECT_TRUE(Ausfuehren(F.Nr == 1, F.Nr));
@@ -233,7 +234,7 @@ TEST_F(DlgAbfrageTest, ChecksKeepTheDialogOpen)
             FokusZurueck =
                 Fokus && (Fokus == Frame->InputControl() || Frame->InputControl()->isAncestorOf(Fokus));
             if (Balloons.Count == 1)
-                D->grab().save(QStringLiteral("/tmp/dlgabfrage_fehler.png"));
+                SaveTestPicture(D->grab(), QStringLiteral("dlgabfrage_fehler"));
             D->BtnAbbrechen->click();
         });
         EXPECT_FALSE(Ausfuehren(true, 1));
@@ -350,7 +351,7 @@ TEST_F(DlgAbfrageTest, OpensFromTheWholeSheetView)
     auto Watch = WhenShown<TDlgAbfrage>([](TDlgAbfrage* D) {
         D->LWVorschau->LayoutUpdate();
         QApplication::processEvents();
-        D->grab().save(QStringLiteral("/tmp/dlgabfrage_blatt.png"));
+        SaveTestPicture(D->grab(), QStringLiteral("dlgabfrage_blatt"));
         D->BtnWeiter->click();
     });
     EXPECT_TRUE(Ausfuehren(true, 1));
@@ -410,7 +411,7 @@ TEST_F(DlgAbfrageTest, OrderIsTakenOnlyAfterAMove)
             F.Aktion(D);
             Nachher = D->BtnUebernehmen->isEnabled();
             if (std::string(F.Name) == "down")
-                D->grab().save(QStringLiteral("/tmp/dlgabfrage_reihenfolge.png"));
+                SaveTestPicture(D->grab(), QStringLiteral("dlgabfrage_reihenfolge"));
             if (Nachher)
                 D->BtnUebernehmen->click();
             else
@@ -524,7 +525,7 @@ TEST_F(DlgAbfrageVorschau, ShowsTheLabelBeingPrinted)
             D->LWVorschau->LayoutUpdate();
             QApplication::processEvents();
             Bild = D->LWVorschau->grab().toImage();
-            D->grab().save(QStringLiteral("/tmp/dlgabfrage_vorschau%1.png").arg(F.Art));
+            SaveTestPicture(D->grab(), QStringLiteral("dlgabfrage_vorschau%1").arg(F.Art));
             D->BtnWeiter->click();
         });
         EXPECT_TRUE(DlgAbfrage()->Execute(true, 1, Blatt.EtikettenTyp(), Info, Bereich));

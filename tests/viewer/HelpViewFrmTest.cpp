@@ -390,13 +390,12 @@ protected:
     void SetUp() override
     {
         ViewerMainTest::SetUp();
-        StartupMacroCalls = &Startup;
-        MacroRunner = [this](TMacroCalls* Calls, TFrmHelpView* Window) {
+        MacroRunner = [this](const TMacroCalls* Calls, TFrmHelpView* Window) {
             QString source;
             for (int32_t i = 0; i < Topics->Count(); ++i)
                 if (Topics->GetItem(i)->HTMLText() == Window->ZamTopic()->Source())
                     source = QString::number(Topics->GetItem(i)->TopicNr());
-            Runs << (Calls == &Startup ? QStringLiteral("startup@") : QStringLiteral("calls@")) + source;
+            Runs << (Calls->IntID() == 2 ? QStringLiteral("startup@") : QStringLiteral("calls@")) + source;
         };
     }
     void TearDown() override
@@ -405,18 +404,20 @@ protected:
         ViewerMainTest::TearDown();
     }
 
-    TMacroCalls Startup;
     QStringList Runs;
 };
 
 TEST_F(ShowTopicOrderTest, LeaveBeforeTheSourceStartAfterItStartUpOnce)
 {
     TMembers members = StandardMembers();
+    // List 1 runs on entering and leaving every topic, list 2 once at the start.
+    members = With(members, QStringLiteral("Macros.data"),
+                   MacrosMember({{1, false, QStringLiteral("IsMark(`x´)")}, {2, false, QStringLiteral("IsNotMark(`x´)")}}, 2));
     members = With(members, QStringLiteral("Topics.data"),
-                   TopicsMember({{1, QStringLiteral("Start"), 0, QStringLiteral("Startseite")},
-                                 {2, QStringLiteral("Drucken"), 63, QStringLiteral("Drucken")},
-                                 {3, QStringLiteral("Felder"), 107, QStringLiteral("Felder")},
-                                 {4, QStringLiteral("Leer"), 0, QStringLiteral("Ohne Text")}},
+                   TopicsMember({{1, QStringLiteral("Start"), 0, QStringLiteral("Startseite"), 0, 1, 1},
+                                 {2, QStringLiteral("Drucken"), 63, QStringLiteral("Drucken"), 0, 1, 1},
+                                 {3, QStringLiteral("Felder"), 107, QStringLiteral("Felder"), 0, 1, 1},
+                                 {4, QStringLiteral("Leer"), 0, QStringLiteral("Ohne Text"), 0, 1, 1}},
                                 1));
     StartWith(MakeFile(members));
     TFrmHelpView* window = FrmMain->MainForm();

@@ -6,7 +6,9 @@
 #include "platform/zip/ZipReader.h"
 #include "viewer/HelpFile.h"
 #include "viewer/KeywordStuff.h"
+#include "viewer/MacroStuff.h"
 #include "viewer/TopicStuff.h"
+#include "viewer/ViewerGlobals.h"
 #include "viewer/WindowStuff.h"
 
 #include <QtCore/QRegularExpression>
@@ -54,10 +56,9 @@ TEST_F(ShippedHelpFileTest, EveryListHoldsExactlyItsFraming)
 {
     std::set<int32_t> topicNrs, referenced;
     int subKeywords = 0;
-    ExpectWalk("Macros", [](TReader& r) {
-        EXPECT_EQ(r.ReadInteger(), 0);
-        r.ReadInteger();
-    });
+    // The macro lists read by the viewer's own reader, to the end of the member.
+    ExpectWalk("Macros", [](TReader& r) { Macros->Read(r); });
+    EXPECT_EQ(StartupMacroCalls->GetDispText(), QStringLiteral("SaveMark(`Start´)"));
     int aKeywords = 0;
     ExpectWalk("ALinks", [&](TReader& r) {
         for (int32_t n = r.ReadInteger(); n > 0; --n, ++aKeywords) {
@@ -151,6 +152,7 @@ TEST_F(ShippedHelpFileTest, EveryListHoldsExactlyItsFraming)
 
 TEST_F(ShippedHelpFileTest, TopicsOpenAndTheirReferencesExist)
 {
+    Macros->Read();
     WindowClasses->Read();
     Topics->Read();
     ASSERT_NE(Topics->DefaultTopic(), NoTopic);
@@ -180,6 +182,10 @@ TEST_F(ShippedHelpFileTest, TopicsOpenAndTheirReferencesExist)
     EXPECT_TRUE(image);
     EXPECT_TRUE(style);
     EXPECT_TRUE(sections);
+    // The sections topic is written open and collapsed by its start macros.
+    TTopic* sheet = Topics->FindTopic(107);
+    EXPECT_TRUE(sheet->MacrosStart()->GetDispText().contains(QStringLiteral("CollapseSections()")));
+    EXPECT_TRUE(sheet->HTMLText().contains(QStringLiteral("id=\"divC1\" class=\"abschnitt\" style=\"display:none\"")));
 
     // The keyword lists read and bind: "Drucken" has sub-keywords with "druck", "Layout" has
     // "Seitenrand"; Jump 2 of the main class opens a topic of the second class.
@@ -205,3 +211,32 @@ TEST_F(ShippedHelpFileTest, TopicsOpenAndTheirReferencesExist)
 }
 
 } // namespace
+
+// The help names the designer as its window caption and splash do, "Kalvora", in its title,
+// its information texts and every topic; the working name of the sources never shows.
+TEST_F(ShippedHelpFileTest, NamesTheProgramsAsTheirWindowsDo)
+{
+    WindowClasses->Read();
+    Topics->Read();
+    const QString designer = QStringLiteral("Kalvora");
+    static const QRegularExpression workingName(QStringLiteral("Qor5(?!_Main)"));
+    EXPECT_TRUE(Main::HelpTitle.contains(designer)) << qPrintable(Main::HelpTitle);
+    for (const QString* info : {&Main::HelpTitle, &Main::InfoString2, &Main::InfoString3, &Main::InfoString4,
+                                &Main::InfoString5, &Main::InfoString6, &Main::InfoString7})
+        EXPECT_FALSE(info->contains(workingName)) << qPrintable(*info);
+    int named = 0;
+    for (int32_t i = 0; i < Topics->Count(); ++i) {
+        TTopic* topic = Topics->GetItem(i);
+        const QString html = topic->HTMLText();
+        EXPECT_FALSE(html.contains(workingName)) << topic->TopicNr();
+        EXPECT_FALSE(topic->Caption().contains(workingName)) << topic->TopicNr();
+        // Where the help speaks of its viewer, it uses the viewer's own caption.
+        if (html.contains(QStringLiteral("Viewer")))
+            EXPECT_TRUE(html.contains(Main::ProgName.section(u' ', 0, 1))) << topic->TopicNr();
+        named += html.contains(designer) ? 1 : 0;
+    }
+    // The start topic and the others whose footer names the program.
+    ASSERT_NE(Topics->DefaultTopic(), NoTopic);
+    EXPECT_TRUE(Topics->FindTopic(1) && Topics->FindTopic(1)->HTMLText().contains(designer));
+    EXPECT_GE(named, Topics->Count() - 1);
+}

@@ -8,6 +8,7 @@
 #include "foundation/widgets/ExtDlg.h"
 #include "foundation/Filer.h"
 #include "viewer/HelpViewServices.h"
+#include "viewer/MacroStuff.h"
 #include "viewer/Main.h"
 #include "viewer/ViewerStart.h"
 #include "platform/win/CommandLine.h"
@@ -107,6 +108,9 @@ struct TTopicRecord
     int32_t Context;
     QString Caption;
     int32_t WinClass = 0;
+    // Macro lists run on entering and leaving, -1 for none.
+    int32_t MacrosStart = -1;
+    int32_t MacrosLeave = -1;
 };
 
 // One window class record of 36 values.
@@ -162,11 +166,33 @@ inline QByteArray TopicsMember(const std::vector<TTopicRecord>& Topics, int32_t 
             w.WriteInteger(int32_t(0));
             w.WriteInteger(int32_t(0));
             w.WriteInteger(int32_t(0));
-            w.WriteInteger(int32_t(-1));
-            w.WriteInteger(int32_t(-1));
+            w.WriteInteger(t.MacrosStart);
+            w.WriteInteger(t.MacrosLeave);
         }
         w.WriteInteger(DefaultTopic);
         w.WriteBoolean(false);
+    });
+}
+
+// "Macros" from macro texts: (number, link, text) per list, then the start-up list's number.
+struct TMacroSource
+{
+    int32_t Nr;
+    bool Link;
+    QString Text;
+};
+inline QByteArray MacrosMember(const std::vector<TMacroSource>& Lists, int32_t Startup = -1)
+{
+    return Written([&](TWriter& w) {
+        std::vector<std::unique_ptr<TMacroCalls>> lists;
+        std::vector<const TMacroCalls*> refs;
+        for (const TMacroSource& l : Lists) {
+            lists.push_back(l.Link ? std::make_unique<TMacroLink>() : std::make_unique<TMacroCalls>());
+            lists.back()->SetIntID(l.Nr);
+            lists.back()->AddCalls(l.Text);
+            refs.push_back(lists.back().get());
+        }
+        TMacros::Write(w, refs, Startup);
     });
 }
 

@@ -2,7 +2,10 @@
 // file per topic under topics/, pictures under images/ and style sheets under styles/.
 // Usage: MakeHelpFile <help folder> <help file>
 
+#include "foundation/Exceptions.h"
 #include "foundation/Filer.h"
+#include "viewer/MacroStuff.h"
+#include "viewer/MacroTypes.h"
 
 #include <QtCore/QBuffer>
 #include <QtCore/QDir>
@@ -15,7 +18,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <algorithm>
 #include <functional>
+#include <memory>
 #include <stdexcept>
 #include <vector>
 
@@ -29,6 +34,8 @@ struct TTopicSource
     QString Caption;
     int32_t WinClass = 0;
     QString File;
+    int32_t MacrosStart = -1;
+    int32_t MacrosLeave = -1;
 };
 
 struct TKeywordSource
@@ -167,6 +174,20 @@ int main(int argc, char** argv)
     std::vector<TTopicSource> topics;
     std::vector<TKeywordSource> keywords, aKeywords;
     int32_t defaultTopic = 0;
+    // The macro lists from their texts, read by the viewer's own table: a name or value the viewer
+    // would refuse stops the build.
+    MacroInfos = new TMacroInfos();
+    std::vector<std::unique_ptr<TMacroCalls>> macroLists;
+    int32_t startupMacros = -1;
+    const auto listNumber = [&](const QString& Text) {
+        if (Text.trimmed().isEmpty())
+            return int32_t(-1);
+        bool ok = false;
+        const int32_t nr = Text.trimmed().toInt(&ok);
+        if (!ok)
+            Fail(QStringLiteral("no macro list number: ") + Text);
+        return nr;
+    };
     QString section;
     const QStringList lines = QString::fromUtf8(ReadAll(folder + QStringLiteral("/Hilfe.txt"))).split(u'\n');
     for (const QString& raw : lines) {
@@ -182,8 +203,26 @@ int main(int argc, char** argv)
             info[f[0]] = f[1];
         } else if (section == QStringLiteral("Fenster") && f.size() == 16) {
             windows.push_back(f);
-        } else if (section == QStringLiteral("Themen") && f.size() == 6) {
+        } else if (section == QStringLiteral("Themen") && (f.size() == 6 || f.size() == 8)) {
             topics.push_back({f[0].toInt(), f[1], f[2].toInt(), f[3], f[4].toInt(), f[5]});
+            if (f.size() == 8) {
+                topics.back().MacrosStart = listNumber(f[6]);
+                topics.back().MacrosLeave = listNumber(f[7]);
+            }
+        } else if (section == QStringLiteral("Makros") && f.size() >= 3) {
+            const bool isLink = f[1] == QStringLiteral("ja");
+            std::unique_ptr<TMacroCalls> calls = isLink ? std::make_unique<TMacroLink>() : std::make_unique<TMacroCalls>();
+            calls->SetIntID(listNumber(f[0]));
+            try {
+                calls->AddCalls(QStringList(f.mid(2)).join(u'|'));
+            } catch (const Exception& e) {
+                Fail(QStringLiteral("macro list %1: %2").arg(f[0], e.Message()));
+            }
+            if (calls->IsEmpty())
+                Fail(QStringLiteral("macro list without calls: ") + line);
+            macroLists.push_back(std::move(calls));
+        } else if (section == QStringLiteral("Startmakros")) {
+            startupMacros = listNumber(line);
         } else if (section == QStringLiteral("Standardthema")) {
             defaultTopic = line.toInt();
         } else if (section == QStringLiteral("Inhalt") && f.size() == 4) {
@@ -204,6 +243,14 @@ int main(int argc, char** argv)
     }
     if (topics.empty() || windows.empty())
         Fail(QStringLiteral("the description names no topics or no windows"));
+    const auto known = [&](int32_t Nr) {
+        return Nr < 0 || std::any_of(macroLists.begin(), macroLists.end(), [Nr](const auto& L) { return L->IntID() == Nr; });
+    };
+    if (!known(startupMacros))
+        Fail(QStringLiteral("no macro list %1 for the start").arg(startupMacros));
+    for (const TTopicSource& t : topics)
+        if (!known(t.MacrosStart) || !known(t.MacrosLeave))
+            Fail(QStringLiteral("topic %1 names a macro list that is not there").arg(t.Nr));
 
     const QString temp = target + QStringLiteral(".new");
     QFile::remove(temp);
@@ -220,10 +267,11 @@ int main(int argc, char** argv)
                 w.WriteInteger(int32_t(0));
             }),
             true);
-    // Macros and buttons: none; the start-up list is none (-1).
-    zip.Add(QStringLiteral("Macros.data"), Stream([](TWriter& w) {
-                w.WriteInteger(int32_t(0));
-                w.WriteInteger(int32_t(-1));
+    zip.Add(QStringLiteral("Macros.data"), Stream([&](TWriter& w) {
+                std::vector<const TMacroCalls*> lists;
+                for (const auto& calls : macroLists)
+                    lists.push_back(calls.get());
+                TMacros::Write(w, lists, startupMacros);
             }),
             true);
     zip.Add(QStringLiteral("ALinks.data"), Stream([&](TWriter& w) { WriteKeywords(w, aKeywords); }), true);
@@ -282,8 +330,8 @@ int main(int argc, char** argv)
                     w.WriteInteger(int32_t(0)); // A/K links
                     w.WriteInteger(int32_t(0)); // related-topics links
                     w.WriteInteger(int32_t(0)); // macro links
-                    w.WriteInteger(int32_t(-1)); // start macros
-                    w.WriteInteger(int32_t(-1)); // leave macros
+                    w.WriteInteger(t.MacrosStart);
+                    w.WriteInteger(t.MacrosLeave);
                 }
                 w.WriteInteger(defaultTopic);
                 w.WriteBoolean(false); // no link targets
@@ -322,5 +370,8 @@ int main(int argc, char** argv)
     QFile::remove(target);
     if (!QFile::rename(temp, target))
         Fail(QStringLiteral("cannot write ") + target);
+    macroLists.clear();
+    delete MacroInfos;
+    MacroInfos = nullptr;
     return 0;
 }

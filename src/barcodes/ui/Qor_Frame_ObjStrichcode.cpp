@@ -78,6 +78,9 @@ TFraObjStrichcode::TFraObjStrichcode(QWidget* AOwner, TTimerClock* Clock)
     CBHZIndikator = new TMyCheckBox(TSEAN);
     CBHZIndikator->setText(QStringLiteral("Hellzonen-Indikatoren in Klartextzeile ausgeben"));
     CBHZIndikator->setGeometry(Scaled(10, 58, 400, 20));
+    LbCodeForm = new QLabel(GBText);
+    LbCodeForm->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    LbCodeForm->setForegroundRole(QPalette::PlaceholderText);
 
     // ---- handlers: none acts while a field is being shown
     CBBarcodeType->OnChange = [this](QObject*) {
@@ -168,6 +171,9 @@ void TFraObjStrichcode::ArrangeKind(int32_t DY)
     FitRow({{CBEANNormHoehe, 10, 4, 200}}, pageRight);
     FitRow({{LbEANVertLage, 10, 32, 136}, {CBEANVertLage, 150, 28, 120, 80}}, pageRight);
     FitRow({{CBHZIndikator, 10, 58, 400, 1}}, pageRight);
+    // on the caption's line, right of "Text:"
+    const int32_t formX = ScaleDpi(60);
+    LbCodeForm->setGeometry(formX, 0, std::max(0, GBText->width() - formX - ScaleDpi(8)), ScaleDpi(18));
 }
 
 void TFraObjStrichcode::BindCheck(TMyCheckBox* Box, const std::function<void(bool Checked)>& Apply)
@@ -184,6 +190,8 @@ void TFraObjStrichcode::BindCheck(TMyCheckBox* Box, const std::function<void(boo
 void TFraObjStrichcode::ShowKindControls()
 {
     const TBarcode1DType kind = FFeld->BarcodeType();
+    LbCodeForm->setText(CodeFormText(kind));
+    Content->setToolTip(LbCodeForm->text());
     PageControl1->setCurrentWidget(EANPageKind(kind) ? TSEAN : TSNormal);
     CBCheckDigit->setVisible(Code39OptionKind(kind));
     CBShowStartStop->setVisible(Code39OptionKind(kind));

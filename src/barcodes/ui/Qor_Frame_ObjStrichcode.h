@@ -39,6 +39,8 @@ public:
     QLabel* LbEANVertLage = nullptr;
     TDataComboBox* CBEANVertLage = nullptr;
     TMyCheckBox* CBHZIndikator = nullptr;
+    // Beside the content's caption: the form the chosen kind's code takes.
+    QLabel* LbCodeForm = nullptr;
 
 protected:
     void ArrangeKind(int32_t DY) override;

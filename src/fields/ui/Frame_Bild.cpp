@@ -22,6 +22,7 @@
 #include "properties/FrameLayout.h"
 
 #include <QtGui/QPainter>
+#include <QtGui/QFontMetrics>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
 
@@ -349,15 +350,16 @@ TFraBildAusrichtung::TFraBildAusrichtung(QWidget* AOwner) : QFrame(AOwner)
                             .replace(QStringLiteral("\r\n"), QStringLiteral("\n")),
                         this);
     Label1->setGeometry(Scaled(8, 8, 424, 36));
+    Label1->setWordWrap(true);
 
     auto group = [this](const QString& Title, int32_t Y, const QString& Near, const QString& Far,
                         TMyRadioButton*& RNear, TMyRadioButton*& RCenter, TMyRadioButton*& RFar) {
         auto* g = new TPelGroupBox(this);
         g->setTitle(Title);
         g->setGeometry(Scaled(8, Y, 424, 52));
-        RNear = MakeRadio(g, Near, 12, 22, 130);
-        RCenter = MakeRadio(g, QStringLiteral("zentriert"), 150, 22, 110);
-        RFar = MakeRadio(g, Far, 270, 22, 140);
+        RNear = MakeRadio(g, Near, 12, 22, 134);
+        RCenter = MakeRadio(g, QStringLiteral("zentriert"), 148, 22, 94);
+        RFar = MakeRadio(g, Far, 244, 22, 138);
         return g;
     };
     GBHAlign = group(QStringLiteral("Horizontale Ausrichtung:"), 52, QStringLiteral("am linken Rand"),
@@ -377,6 +379,47 @@ TFraBildAusrichtung::TFraBildAusrichtung(QWidget* AOwner) : QFrame(AOwner)
         QObject::connect(v[i], &QRadioButton::clicked, this, [this, i] { AlignClick(false, i); });
     }
     QObject::connect(CBAlignPic, &QCheckBox::clicked, this, [this] { CBAlignPicClick(); });
+    CBAlignPic->setProperty("WholeText", CBAlignPic->text());
+    FitOnResize(this, [this] { FitTexts(); });
+}
+
+void TFraBildAusrichtung::FitTexts()
+{
+    if (FFitting)
+        return;
+    FFitting = true;
+    const int32_t w = std::max(ScaleDpi(100), width() - ScaleDpi(16));
+    Label1->setGeometry(ScaleDpi(8), ScaleDpi(8), w, std::max(ScaleDpi(36), Label1->heightForWidth(w)));
+    int32_t y = Label1->geometry().bottom() + 1 + ScaleDpi(8);
+    for (QWidget* g : {static_cast<QWidget*>(GBHAlign), static_cast<QWidget*>(GBVAlign)}) {
+        g->move(g->x(), y);
+        y += g->height() + ScaleDpi(8);
+    }
+    // the check box breaks its words into lines itself: a check box does not wrap
+    const QString whole = CBAlignPic->property("WholeText").toString();
+    const QFontMetrics fm = CBAlignPic->fontMetrics();
+    const int32_t indicator =
+        CBAlignPic->sizeHint().width() - fm.horizontalAdvance(CBAlignPic->text().section(u'\n', 0, 0));
+    const int32_t room = w - indicator;
+    QStringList lines;
+    QString line;
+    for (const QString& word : QString(whole).replace(u'\n', u' ').split(u' ', Qt::SkipEmptyParts)) {
+        const QString longer = line.isEmpty() ? word : line + u' ' + word;
+        if (!line.isEmpty() && fm.horizontalAdvance(longer) > room) {
+            lines << line;
+            line = word;
+        } else {
+            line = longer;
+        }
+    }
+    if (!line.isEmpty())
+        lines << line;
+    CBAlignPic->setText(lines.join(u'\n'));
+    CBAlignPic->setGeometry(ScaleDpi(8), y + ScaleDpi(2), w, std::max(ScaleDpi(40), CBAlignPic->sizeHint().height()));
+    const int32_t bottom = CBAlignPic->geometry().bottom() + 1 + ScaleDpi(8);
+    if (height() < bottom)
+        resize(width(), bottom);
+    FFitting = false;
 }
 
 TFraBildAusrichtung::~TFraBildAusrichtung()

@@ -117,6 +117,10 @@ public:
     TNotify OnChanged;
 
 private:
+    // The caption and the check box's text take the lines the width needs; the groups and the
+    // check box below move down with them.
+    void FitTexts();
+    bool FFitting = false;
     void AlignClick(bool Horizontal, int32_t Align);
     void CBAlignPicClick();
 

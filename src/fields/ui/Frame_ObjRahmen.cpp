@@ -1,4 +1,5 @@
 #include "fields/ui/Frame_ObjRahmen.h"
+#include "foundation/LocaleNumbers.h"
 
 #include "controls/DlgColors.h"
 #include "controls/InputGrid.h"
@@ -419,7 +420,7 @@ QWidget* TFraObjRahmen::BuildMusterPage()
         auto* info = static_cast<TRMusterInfo*>(Item);
         if (!info || (ACol != 0 && ACol != 3))
             return;
-        Text = QLocale().toString((ACol == 0 ? info->Dicke() : info->Abstand()) / 10.0, 'f', 1) + QStringLiteral(" mm");
+        Text = FormatFloatLocale((ACol == 0 ? info->Dicke() : info->Abstand()) / 10.0, 1, false) + QStringLiteral(" mm");
         OK = true;
     };
     IGMuster->OnSetFloat = [this](TInputGrid*, int32_t ACol, int32_t, void* Item, const double& Value, bool& Accept) {

@@ -253,7 +253,8 @@ void TColorBlend::LayoutControls()
     FColorBox1->setGeometry(ScaleDpi(4), top, bw, h);
     FColorBox2->setGeometry(width() - ScaleDpi(4) - bw, top, bw, h);
     const int32_t gap = ScaleDpi(8);
-    FComboBox->setGeometry(bw + gap, top, std::max(0, width() - 2 * bw - 2 * gap), ScaleDpi(30));
+    // the style list as high as the colour boxes beside it, so that it stays inside the panel
+    FComboBox->setGeometry(bw + gap, top, std::max(0, width() - 2 * bw - 2 * gap), h);
 }
 
 void TColorBlend::resizeEvent(QResizeEvent* e)

@@ -1,5 +1,6 @@
 // The tables of the fill editor's pages: one row per control with caption, range, property and scale.
 #include "fills/ui/FuellungDlg.h"
+#include "foundation/LocaleNumbers.h"
 #include "fills/ui/FuellungDlg_Pages.h"
 
 #include "controls/ColorCtrls.h"
@@ -406,8 +407,9 @@ void TDlgFuellung::BuildPages()
         Prop(R, O, &TPatternStripes::Angle, &TPatternStripes::SetAngle);
         B.Add(R);
         B.AngleButtons("FIStripesAngle", {90, 67.5, 45, 22.5, 0, -22.5, -45, -67.5},
-                       {QStringLiteral("90"), QStringLiteral("67,5"), QStringLiteral("45"), QStringLiteral("22,5"),
-                        QStringLiteral("0"), QStringLiteral("-22,5"), QStringLiteral("-45"), QStringLiteral("-67,5")},
+                       {QStringLiteral("90"), FormatFloatLocale(67.5, 1, false), QStringLiteral("45"),
+                        FormatFloatLocale(22.5, 1, false), QStringLiteral("0"), FormatFloatLocale(-22.5, 1, false),
+                        QStringLiteral("-45"), FormatFloatLocale(-67.5, 1, false)},
                        {QStringLiteral("BtnStripesP90"), QStringLiteral("BtnStripesP67"), QStringLiteral("BtnStripesP45"),
                         QStringLiteral("BtnStripesP22"), QStringLiteral("BtnStripes0"), QStringLiteral("BtnStripesN22"),
                         QStringLiteral("BtnStripesN45"), QStringLiteral("BtnStripesN67")});

@@ -9,6 +9,8 @@
 #include "graphics/GdiPStuff.h"
 #include "graphics/GdiPStuff_Engine.h"
 #include "platform/gdiplus/GdiPlusImaging.h"
+
+#include <QtWidgets/QStyle>
 #include "platform/win/Canvas.h"
 #include "platform/win/OpenFileDialog.h"
 #include "platform/win/QtTypes.h"
@@ -73,7 +75,12 @@ TGPMusterBox::TGPMusterBox(QWidget* AOwner) : TPelPanel(AOwner)
     FComboBox->OnChange = [this](QObject*) { ComboChanged(); };
     FImgButton = new TImgButton(this);
     FImgButton->SetCaption(QStringLiteral("Hinzufügen ..."));
-    FImgButton->setGeometry(ScaleDpi(162), ScaleDpi(4), ScaleDpi(75), ScaleDpi(25));
+    // at least as wide as its caption needs
+    const QStyle* style = FImgButton->style();
+    const int32_t captionW = FImgButton->fontMetrics().horizontalAdvance(FImgButton->text()) +
+                             style->pixelMetric(QStyle::PM_ButtonMargin, nullptr, FImgButton) +
+                             2 * style->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, FImgButton);
+    FImgButton->setGeometry(ScaleDpi(162), ScaleDpi(4), std::max(ScaleDpi(75), captionW), ScaleDpi(25));
     QObject::connect(FImgButton, &QPushButton::clicked, FImgButton, [this] { BtnClick(); });
     resize(ScaleDpi(241), ScaleDpi(33));
     LayoutControls();

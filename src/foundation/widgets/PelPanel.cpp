@@ -408,6 +408,8 @@ void TPelCheckPanel::SetEnabled(bool Value)
         return;
     }
     FCheckBox->setEnabled(Value);
+    // A disabled panel is disabled as a widget too; an unchecked one stays enabled for its box.
+    setEnabled(Value);
     if (!Checked() && OnChange)
         OnChange(this);
 }

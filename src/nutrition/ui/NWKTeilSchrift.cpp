@@ -1,4 +1,5 @@
 #include "nutrition/ui/NWKTeilSchrift.h"
+#include "foundation/LocaleNumbers.h"
 
 #include "fills/ui/ColorStuff.h"
 #include "fills/ui/FillDialogs.h"
@@ -144,7 +145,7 @@ void TNWKTeilSchrift::UpdateXHoehe()
     const float xHoehe = resolved.xHeight();
     TxtXHoehe->setText(XHoeheText(xHoehe));
     const float minimum = NWKInfos ? NWKInfos->MinXHoehe() : 0.0f;
-    FLbXHoehe->setText(FWarnung.arg(QLocale().toString(double(minimum), 'f', 1)));
+    FLbXHoehe->setText(FWarnung.arg(FormatFloatLocale(double(minimum), 1, false)));
     FLbXHoehe->setVisible(minimum > xHoehe);
 }
 

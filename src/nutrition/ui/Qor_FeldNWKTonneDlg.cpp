@@ -95,6 +95,12 @@ TDlgFeldNWKTonne::TDlgFeldNWKTonne(QWidget* AParent)
 
 TDlgFeldNWKTonne::~TDlgFeldNWKTonne() = default;
 
+void TDlgFeldNWKTonne::ConfirmingNew(TFeldBasis* Feld)
+{
+    if (auto* tonne = dynamic_cast<TFeldNWKTonne*>(Feld))
+        tonne->FitToContent();
+}
+
 TFeldNWKTonne* TDlgFeldNWKTonne::Feld() const
 {
     return dynamic_cast<TFeldNWKTonne*>(FOrgFeld);

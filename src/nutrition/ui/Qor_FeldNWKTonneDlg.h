@@ -54,6 +54,9 @@ public:
     // The range message "Fehlerhafter Wert!"; replaceable.
     TParamsDialog* MsgRangeError = nullptr;
 
+    // A new field takes at least the size its icons and texts need.
+    void ConfirmingNew(TFeldBasis* Feld) override;
+
 protected:
     void LoadFrames() override;
     bool PageNeedsBereich(int32_t Index) const override { return Index == TSLageGroesse; }

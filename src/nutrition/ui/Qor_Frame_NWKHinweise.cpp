@@ -57,6 +57,7 @@ QString NWKTextToMemo(const QString& Text)
 TFraNWKHinweise::TFraNWKHinweise(QWidget* AOwner) : QFrame(AOwner)
 {
     CreateControls();
+    FitOnResize(this);
 }
 
 TFraNWKHinweise::~TFraNWKHinweise()
@@ -80,18 +81,18 @@ void TFraNWKHinweise::CreateControls()
     PMPortHinweis->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     PMPortHinweis->setGeometry(Scaled(8, 42, 368, 40));
     PnPortAbstand = MakePanel(CPPortAnzeigen, 8, 84, 368, 24);
-    MakeLabel(PnPortAbstand, QStringLiteral("Abstand des Hinweistextes zur Tabelle: "), 0, 4, 250);
-    FIPortAbstand = MakeMmInput(PnPortAbstand, 252, 0, 60, 0, 10);
+    MakeLabel(PnPortAbstand, QStringLiteral("Abstand des Hinweistextes zur Tabelle: "), 0, 4, 262);
+    FIPortAbstand = MakeMmInput(PnPortAbstand, 264, 0, 60, 0, 10);
 
     GBRefMenge = MakeHinwGroup(this, QStringLiteral("Referenzmenge:"), 160, 62);
     CBRMStern = MakeHinwCheck(GBRefMenge, QStringLiteral("Mit Sternchen markieren"), 8, 18, 200);
     CBRIstattRM = MakeHinwCheck(GBRefMenge, QStringLiteral("\"RI\" statt \"RM\" anzeigen"), 8, 38, 300);
 
     GBHinwBereich = MakeHinwGroup(this, QStringLiteral("Tabellenbereich mit Hinweisen:"), 224, 108);
-    MakeLabel(GBHinwBereich, QStringLiteral("Abstand diese Bereiches zur letzten Zeile: "), 8, 22, 260);
-    FIHinwAbstand = MakeMmInput(GBHinwBereich, 270, 18, 60, 0, 10);
-    CBHinwFuellen = MakeHinwCheck(GBHinwBereich, QStringLiteral("Bereich füllen:"), 8, 50, 110);
-    FuellBox = new TNWKFuellBox(GBHinwBereich, 120, 44, 180);
+    MakeLabel(GBHinwBereich, QStringLiteral("Abstand diese Bereiches zur letzten Zeile: "), 8, 22, 282);
+    FIHinwAbstand = MakeMmInput(GBHinwBereich, 292, 18, 60, 0, 10);
+    CBHinwFuellen = MakeHinwCheck(GBHinwBereich, QStringLiteral("Bereich füllen:"), 8, 50, 122);
+    FuellBox = new TNWKFuellBox(GBHinwBereich, 132, 44, 180);
     CBTrennlinie = MakeHinwCheck(GBHinwBereich, QStringLiteral("Trennlinie:"), 8, 82, 90);
     PnTrennlinie = MakePanel(GBHinwBereich, 100, 76, 290, 30);
     MakeLabel(PnTrennlinie, QStringLiteral("Dicke:"), 0, 6, 40);

@@ -1,4 +1,5 @@
 #include "nutrition/ui/Qor_Frame_NWKSchrift.h"
+#include "foundation/LocaleNumbers.h"
 
 #include "fills/ui/ColorStuff.h"
 #include "fills/ui/FillDialogs.h"
@@ -16,7 +17,7 @@
 
 QString XHoeheText(double XHoehe)
 {
-    const QString number = QLocale().toString(XHoehe, 'f', 1);
+    const QString number = FormatFloatLocale(XHoehe, 1, false);
     return XHoehe > 9.9 ? number : number + QStringLiteral(" mm");
 }
 
@@ -116,7 +117,7 @@ void TFraNWKSchrift::UpdateXHoehe()
     TxtXHoehe->adjustSize();
     const float minimum = NWKInfos ? NWKInfos->MinXHoehe() : 0.0f;
     FLbXHoehe->setText(QStringLiteral("Die x-Höhe muss mind. %1 mm betragen!")
-                           .arg(QLocale().toString(double(minimum), 'f', 1)));
+                           .arg(FormatFloatLocale(double(minimum), 1, false)));
     FLbXHoehe->adjustSize();
     FLbXHoehe->setVisible(minimum > FAktFontInfo->xHeight());
 }

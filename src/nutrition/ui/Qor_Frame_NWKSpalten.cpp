@@ -33,7 +33,8 @@ void* SpaltenData(TNWKTabSpalte* Spalte)
 
 } // namespace
 
-TFraNWKSpalten::TFraNWKSpalten(QWidget* AOwner) : TFraNWKSpalten(AOwner, false) {}
+TFraNWKSpalten::TFraNWKSpalten(QWidget* AOwner) : TFraNWKSpalten(AOwner, false) {    FitOnResize(this);
+}
 
 TFraNWKSpalten::TFraNWKSpalten(QWidget* AOwner, bool VM) : QFrame(AOwner), FVM(VM)
 {

@@ -47,6 +47,7 @@ TFraNWKTabTitel::TFraNWKTabTitel(QWidget* AOwner) : QFrame(AOwner)
                             QStringLiteral("zwischen %s und %s liegen!")};
     MsgRangeError = FMsgRangeError.get();
     CreateControls();
+    FitOnResize(this);
 }
 
 TFraNWKTabTitel::~TFraNWKTabTitel()
@@ -73,9 +74,9 @@ void TFraNWKTabTitel::CreateControls()
     CPTrennline = new TPelCheckPanel(CPTitelInTab);
     CPTrennline->SetCaption(QStringLiteral("Trennlinie:"));
     CPTrennline->setGeometry(Scaled(200, 22, 188, 90));
-    auto* dicke = MakeLabel(CPTrennline, QStringLiteral("Dicke:                 mm"), 8, 26);
+    MakeLabel(CPTrennline, QStringLiteral("Dicke:"), 8, 26, 42);
     FITLDicke = MakeMmInput(CPTrennline, 8 + 44, 22, 60, 0.1, 2, 0.1);
-    dicke->lower();
+    MakeLabel(CPTrennline, QStringLiteral("mm"), 8 + 44 + 62, 26, 26);
     MakeLabel(CPTrennline, QStringLiteral("Farbe:"), 8, 60, 40);
     CBTLFarbe = MakeTitelColorBox(CPTrennline, 52, 54);
 

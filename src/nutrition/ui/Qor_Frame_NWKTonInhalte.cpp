@@ -110,8 +110,16 @@ QWidget* TFraNWKTonInhalte::CreateProzBereich()
         FitRow({{lbLage, 0, 9, 84}, {FIProzFormLage, 86, 6, 66}, {lbLageMm, 156, 9, 24}}, PnProzLage->width());
         // the two lines after the unit, as wide as the room lets them
         const int32_t x = std::max(ScaleDpi(186), lbLageMm->x() + lbLageMm->width() + ScaleDpi(4));
-        for (QLabel* line : {lbBezug1, lbBezug2})
-            line->setGeometry(x, line->y(), std::max(0, PnProzLage->width() - x), line->height());
+        const int32_t w = std::max(0, PnProzLage->width() - x);
+        // too narrow for the first line: the two run on as one text over both lines
+        const bool joined = TextWidth(lbBezug1) > w || lbBezug1->wordWrap();
+        if (joined && !lbBezug1->wordWrap()) {
+            lbBezug1->setText(lbBezug1->text() + u' ' + lbBezug2->text());
+            lbBezug1->setWordWrap(true);
+        }
+        lbBezug2->setVisible(!joined);
+        lbBezug1->setGeometry(x, 0, w, joined ? PnProzLage->height() : ScaleDpi(18));
+        lbBezug2->setGeometry(x, lbBezug2->y(), w, lbBezug2->height());
     });
     return client;
 }

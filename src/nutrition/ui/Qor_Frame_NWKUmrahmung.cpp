@@ -29,10 +29,10 @@ TFraNWKUmrahmung::~TFraNWKUmrahmung()
 
 void TFraNWKUmrahmung::CreateControls()
 {
-    resize(ScaleDpi(404), ScaleDpi(334));
+    resize(ScaleDpi(404), ScaleDpi(352));
     CPUmrahmung = new TPelCheckPanel(this);
     CPUmrahmung->SetCaption(QStringLiteral("Umrahmung:"));
-    CPUmrahmung->setGeometry(Scaled(2, 2, 400, 330));
+    CPUmrahmung->setGeometry(Scaled(2, 2, 400, 348));
 
     FraRahmenLinien = new TFraRahmenLinien(CPUmrahmung);
     FraRahmenLinien->setGeometry(Scaled(4, 18, 392, 212));
@@ -46,17 +46,18 @@ void TFraNWKUmrahmung::CreateControls()
 
     CPFuellung = new TPelCheckPanel(CPUmrahmung);
     CPFuellung->SetCaption(QStringLiteral("Füllung:"));
-    CPFuellung->setGeometry(Scaled(6, 232, 196, 94));
+    CPFuellung->setGeometry(Scaled(6, 232, 199, 112));
     FuellBox = new TNWKFuellBox(CPFuellung, 8, 18, 180);
     FuellBox->OnEdited = [this] { ChangeStep(); };
     CBFuelTabelle = new TMyCheckBox(CPFuellung);
     CBFuelTabelle->setText(QStringLiteral("Inklusive Tabellenbereich"));
-    CBFuelTabelle->setGeometry(Scaled(8, 50, 184, 20));
-    PnFuelVon = MakePanel(CPFuellung, 8, 70, 184, 22);
-    MakeLabel(PnFuelVon, QStringLiteral("Ab"), 0, 3, 16);
-    RBFuelAussen = MakeRadio(PnFuelVon, QStringLiteral("äußerer"), 16, 1, 74);
-    RBFuelInnen = MakeRadio(PnFuelVon, QStringLiteral("innerer"), 90, 1, 66);
-    MakeLabel(PnFuelVon, QStringLiteral("Linie"), 156, 3, 28);
+    CBFuelTabelle->setGeometry(Scaled(8, 50, 190, 20));
+    // "Ab äußerer / innerer Linie", the two choices one below the other
+    PnFuelVon = MakePanel(CPFuellung, 8, 70, 184, 40);
+    MakeLabel(PnFuelVon, QStringLiteral("Ab"), 0, 3, 20);
+    RBFuelAussen = MakeRadio(PnFuelVon, QStringLiteral("äußerer"), 20, 1, 80);
+    RBFuelInnen = MakeRadio(PnFuelVon, QStringLiteral("innerer"), 20, 19, 76);
+    MakeLabel(PnFuelVon, QStringLiteral("Linie"), 98, 21, 34);
 
     GBAbstaende = new TPelGroupBox(CPUmrahmung);
     GBAbstaende->setTitle(QStringLiteral("Abstände zur Tabelle:"));

@@ -32,9 +32,9 @@ TFraNWKVitUndMin::TFraNWKVitUndMin(QWidget* AOwner) : QFrame(AOwner)
     CPVMTabExtra = new TPelCheckPanel(this);
     CPVMTabExtra->SetCaption(QStringLiteral("Vitamine- / Mineralstoff-Angaben in separater Tabelle:"));
     CPVMTabExtra->setGeometry(Scaled(2, 96, 400, 292));
-    MakeLabel(CPVMTabExtra, QStringLiteral("Abstand zur Nährwertabelle:"), 8, 26, 170);
-    FIAbstand = MakeMmInput(CPVMTabExtra, 180, 22, 66, 0, 300);
-    MakeLabel(CPVMTabExtra, QStringLiteral("mm"), 250, 26, 24);
+    MakeLabel(CPVMTabExtra, QStringLiteral("Abstand zur Nährwertabelle:"), 8, 26, 190);
+    FIAbstand = MakeMmInput(CPVMTabExtra, 200, 22, 66, 0, 300);
+    MakeLabel(CPVMTabExtra, QStringLiteral("mm"), 270, 26, 28);
     Rahmen = new TNWKRahmenTeil(CPVMTabExtra, 2, 50);
 
     auto option = [this](TMyCheckBox* Box, void (TFeldNWKTabelle::*Set)(bool), bool Resize) {
@@ -67,6 +67,7 @@ TFraNWKVitUndMin::TFraNWKVitUndMin(QWidget* AOwner) : QFrame(AOwner)
         // a new rounding or bulge changes the paths as a new form does
         Step(Art != nraFarbe && Art != nraHintergrund);
     };
+    FitOnResize(this);
 }
 
 TFraNWKVitUndMin::~TFraNWKVitUndMin()

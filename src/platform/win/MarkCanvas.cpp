@@ -61,6 +61,7 @@ QPoint TMarkCanvas::LPtoDP(const QPoint& Logical) const
 
 void TMarkCanvas::XorLayer(const QImage& Layer)
 {
+    FShownValid = false;
     for (int y = 0; y < FImage.height(); ++y) {
         auto* d = reinterpret_cast<QRgb*>(FImage.scanLine(y));
         const auto* s = reinterpret_cast<const QRgb*>(Layer.constScanLine(y));
@@ -85,6 +86,57 @@ void TMarkCanvas::InvertCopy(const QImage& Picture, const TRect& Logical)
         p.drawImage(target, Picture.convertToFormat(QImage::Format_RGB32));
     }
     XorLayer(layer);
+}
+
+void TMarkCanvas::ToggleCopy(const QImage& Picture, const TRect& Logical)
+{
+    const QPoint a = LPtoDP(QPoint(Logical.Left, Logical.Top));
+    const QPoint b = LPtoDP(QPoint(Logical.Right, Logical.Bottom));
+    const QRect target = QRect(a, b - QPoint(1, 1)).normalized();
+    if (Picture.isNull() || target.isEmpty())
+        return;
+    const QImage picture = Picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    FShownValid = false;
+    const auto same = std::find_if(FOpaque.begin(), FOpaque.end(), [&](const TOpaque& O) {
+        return O.Target == target && O.Picture == picture;
+    });
+    if (same != FOpaque.end())
+        FOpaque.erase(same);
+    else
+        FOpaque.push_back(TOpaque{picture, target});
+}
+
+void TMarkCanvas::ComposeOnto(QImage& Screen) const
+{
+    if (Screen.size() == FImage.size() && Screen.format() == QImage::Format_RGB32)
+        for (int y = 0; y < Screen.height(); ++y) {
+            auto* d = reinterpret_cast<QRgb*>(Screen.scanLine(y));
+            const auto* s = reinterpret_cast<const QRgb*>(FImage.constScanLine(y));
+            for (int x = 0; x < Screen.width(); ++x)
+                d[x] = 0xFF000000u | ((d[x] ^ s[x]) & 0x00FFFFFFu);
+        }
+    if (FOpaque.empty())
+        return;
+    QPainter p(&Screen);
+    // Picture pixels land on whole screen pixels: no smoothing.
+    p.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    for (const TOpaque& O : FOpaque)
+        p.drawImage(O.Target, O.Picture);
+}
+
+const QImage& TMarkCanvas::Image() const
+{
+    if (FOpaque.empty())
+        return FImage;
+    if (!FShownValid) {
+        FShown = FImage.copy();
+        QPainter p(&FShown);
+        p.setRenderHint(QPainter::SmoothPixmapTransform, false);
+        for (const TOpaque& O : FOpaque)
+            p.drawImage(O.Target, O.Picture);
+        FShownValid = true;
+    }
+    return FShown;
 }
 
 void TMarkCanvas::NotXorPolyline(const std::vector<QPoint>& Logical, const QColor& Pen,

@@ -1,6 +1,7 @@
 // The overlay the selection marks and drag outlines are drawn on: logical units (tenths of a
 // millimetre) mapped to device pixels through window and viewport extents, inverting copies
-// so that a second copy removes the first, and not-XOR dotted outlines.
+// and not-XOR dotted outlines, and opaque handle pictures over them; for each a second copy
+// removes the first.
 #pragma once
 
 #include "platform/win/WinTypes.h"
@@ -33,6 +34,10 @@ public:
 
     // Stretches Picture onto the logical rectangle with source XOR destination.
     void InvertCopy(const QImage& Picture, const TRect& Logical);
+    // Puts Picture onto the logical rectangle over everything else, in its own colours (its
+    // transparent pixels show what lies below); the same picture put at the same place again
+    // takes it away.
+    void ToggleCopy(const QImage& Picture, const TRect& Logical);
     // Dotted not-XOR polyline of logical points. With a turn rectangle (left, top, right,
     // bottom) every outline below is mirrored inside it first: x -> left + right - x.
     void NotXorPolyline(const std::vector<QPoint>& Logical, const QColor& Pen,
@@ -41,14 +46,25 @@ public:
                     const std::optional<TRect>& Turn = std::nullopt);
     void DrawFocusRect(const TRect& Logical, const std::optional<TRect>& Turn = std::nullopt);
 
-    const QImage& Image() const { return FImage; }
+    // The overlay as drawn on black: the XOR layer with the opaque pictures on it.
+    const QImage& Image() const;
+    // Shows the overlay on Screen: its XOR layer applied, then the opaque pictures drawn.
+    void ComposeOnto(QImage& Screen) const;
 
 private:
+    struct TOpaque
+    {
+        QImage Picture;
+        QRect Target;
+    };
     void XorLayer(const QImage& Layer);
     QTransform Transform() const;
     QTransform Transform(const std::optional<TRect>& Turn) const;
 
     QImage FImage;
+    std::vector<TOpaque> FOpaque;
+    mutable QImage FShown;
+    mutable bool FShownValid = false;
     QPoint FWinOrg{0, 0};
     QSize FWinExt{1, 1};
     QPoint FViewOrg{0, 0};

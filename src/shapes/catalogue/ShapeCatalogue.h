@@ -188,6 +188,8 @@ QString CatalogueEntryError(int32_t Form);
 
 // The single-outline forms from the card suits to the aeroplanes (159 to 232 less the composites).
 void RegisterCatalogueSuitsToPlanes();
+// The single-outline forms from the snowflakes to the wave shields (233 to 303 and 438).
+void RegisterCatalogueSnowflakesToShields();
 
 // The generic builders the registry puts in the dispatcher's tables.
 void BuildCatalogueOutline(TGPExtPolygon& Polygon);

@@ -281,6 +281,7 @@ TFraGHSPiktogramme::TFraGHSPiktogramme(QWidget* AOwner) : TGHSFrameBasis(AOwner)
             FFeld->DeselectSymbol(symbol);
         DoChanged();
     };
+    FitOnResize(this);
 }
 
 void TFraGHSPiktogramme::SetTransport(bool Transport)
@@ -336,7 +337,7 @@ TFraGHSPikGroesse::TFraGHSPikGroesse(QWidget* AOwner) : TGHSFrameBasis(AOwner)
     };
     GBSymbolgroesse = MakeFrameGroup(this, QStringLiteral("Piktogrammgröße:"), 4, 36, 432, 150);
     auto groesse = [this](const QString& Caption, int32_t Y, TCLP_GHSSymbolGroesse Art) {
-        return MakeRadioFor(GBSymbolgroesse, Caption, 10, Y, 120, [this, Art] {
+        return MakeRadioFor(GBSymbolgroesse, Caption, 10, Y, 128, [this, Art] {
             FFeld->FSymbGroesse = Art;
             UpdatePanels();
         });
@@ -344,23 +345,26 @@ TFraGHSPikGroesse::TFraGHSPikGroesse(QWidget* AOwner) : TGHSFrameBasis(AOwner)
     RBOptimaleGr = groesse(QStringLiteral("Optimale Größe"), 20, cgsg_Optimal);
     RBFesteGr = groesse(QStringLiteral("Feste Größe: "), 46, cgsg_Fest);
     RBRelativeGr = groesse(QStringLiteral("Relative Größe:"), 72, cgsg_Relativ);
-    PnFesteGroesse = MakePanel(GBSymbolgroesse, 132, 42, 290, 26);
+    PnFesteGroesse = MakePanel(GBSymbolgroesse, 140, 42, 282, 26);
     FIFesteGroesse = MakeInput(PnFesteGroesse, 0, 0, 0, 100, 1, 1,
                                [this](double V) { FFeld->FSymbFest = FrameMmToTenths(V); });
     MakeLabel(PnFesteGroesse, QStringLiteral("mm"), 64, 4, 40);
-    PnRelativeGroesse = MakePanel(GBSymbolgroesse, 132, 68, 290, 26);
+    PnRelativeGroesse = MakePanel(GBSymbolgroesse, 140, 68, 282, 26);
     FIRelativeGroesse = MakeInput(PnRelativeGroesse, 0, 0, 0, 100, 1, 1,
                                   [this](double V) { FFeld->FSymbRelativ = float(V / 100.0); });
     MakeLabel(PnRelativeGroesse, QStringLiteral("in % der Feldfläche"), 64, 4, 200);
-    MakeLabel(GBSymbolgroesse, QStringLiteral("Mindestgröße:"), 10, 106, 90);
-    FIMinGroesse = MakeInput(GBSymbolgroesse, 100, 102, 0, 100, 1, 1,
+    MakeLabel(GBSymbolgroesse, QStringLiteral("Mindestgröße:"), 10, 106, 96);
+    FIMinGroesse = MakeInput(GBSymbolgroesse, 106, 102, 0, 100, 1, 1,
                              [this](double V) { FFeld->FSymbMin = FrameMmToTenths(V); });
-    MakeLabel(GBSymbolgroesse, QStringLiteral("mm"), 164, 106, 30);
-    MakeLabel(GBSymbolgroesse, QStringLiteral("Maximalgröße:"), 210, 106, 90);
-    FIMaxGroesse = MakeInput(GBSymbolgroesse, 300, 102, 0, 100, 1, 1,
+    MakeLabel(GBSymbolgroesse, QStringLiteral("mm"), 168, 106, 24);
+    MakeLabel(GBSymbolgroesse, QStringLiteral("Maximalgröße:"), 200, 106, 98);
+    FIMaxGroesse = MakeInput(GBSymbolgroesse, 298, 102, 0, 100, 1, 1,
                              [this](double V) { FFeld->FSymbMax = FrameMmToTenths(V); });
-    MakeLabel(GBSymbolgroesse, QStringLiteral("mm"), 364, 106, 30);
-    MakeLabel(this, QStringLiteral("Mindestabstand der Piktogramme zum Breichsrand: "), 8, 198, 300);
+    MakeLabel(GBSymbolgroesse, QStringLiteral("mm"), 360, 106, 24);
+    // in two lines beside its input
+    QLabel* abstand = MakeLabel(this, QStringLiteral("Mindestabstand der Piktogramme zum Breichsrand: "), 8, 190, 296);
+    abstand->setWordWrap(true);
+    abstand->resize(abstand->width(), ScaleDpi(34));
     FISymbAbstand = MakeInput(this, 310, 194, 0, 100, 0.1, 1,
                               [this](double V) { FFeld->FSymbAbstand = FrameMmToTenths(V); });
     MakeLabel(this, QStringLiteral("mm"), 374, 198, 30);
@@ -370,6 +374,7 @@ TFraGHSPikGroesse::TFraGHSPikGroesse(QWidget* AOwner) : TGHSFrameBasis(AOwner)
     FISymbAreaSize = MakeInput(PnSymbAreaSize, 306, 8, 20, 60, 1, 0,
                                [this](double V) { FFeld->FSymbAreaSize = float(V / 100.0); });
     MakeLabel(PnSymbAreaSize, QStringLiteral("%"), 370, 12, 20);
+    FitOnResize(this);
 }
 
 void TFraGHSPikGroesse::UpdatePanels()

@@ -132,6 +132,7 @@ TFraTabInhalte::TFraTabInhalte(QWidget* AOwner, TTimerClock* Clock) : TTabFrameB
         BtnZeileEntfernen->setEnabled(SGInhalte->rowCount() > 0);
         TakeContents();
     });
+    FitOnResize(this);
 }
 
 TFraTabInhalte::~TFraTabInhalte() = default;

@@ -138,11 +138,11 @@ TFraTabSpaltenKoepfe::TFraTabSpaltenKoepfe(QWidget* AOwner) : TTabFrameBasis(AOw
         FFeld->SetSpKHoeheAuto(RBSpKHoeheAuto->isChecked());
         UpdatePanels();
     });
-    RBSpKHoeheFix = MakeRadioFor(PnSpKoepfe, QStringLiteral("Feste Höhe: "), 10, 30, 100, [this] {
+    RBSpKHoeheFix = MakeRadioFor(PnSpKoepfe, QStringLiteral("Feste Höhe: "), 10, 30, 110, [this] {
         FFeld->SetSpKHoeheAuto(RBSpKHoeheAuto->isChecked());
         UpdatePanels();
     });
-    PnSpKHoeheFix = MakePanel(PnSpKoepfe, 112, 26, 120, 26);
+    PnSpKHoeheFix = MakePanel(PnSpKoepfe, 122, 26, 120, 26);
     FISpKHoeheFix = MakeInput(PnSpKHoeheFix, 0, 0, 0, 10, 0.1, 1,
                               [this](double V) { FFeld->SetSpKHoeheFix(FrameMmToTenths(V)); });
     TabUnit(PnSpKHoeheFix, QStringLiteral("mm"), 64, 0);
@@ -158,6 +158,7 @@ TFraTabSpaltenKoepfe::TFraTabSpaltenKoepfe(QWidget* AOwner) : TTabFrameBasis(AOw
         PnSpKFuelleung->setEnabled(FFeld->SpKFuellung()->DoFill());
         DoChanged();
     };
+    FitOnResize(this);
 }
 
 void TFraTabSpaltenKoepfe::UpdatePanels()
@@ -316,6 +317,7 @@ TFraTabZwischenraeume::TFraTabZwischenraeume(QWidget* AOwner) : TTabFrameBasis(A
         if (!FUpdating && FFeld)
             DoChanged();
     };
+    FitOnResize(this);
 }
 
 void TFraTabZwischenraeume::SetInfos(TFeldTabelle* Feld)

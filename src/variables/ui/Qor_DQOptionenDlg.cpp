@@ -11,6 +11,7 @@
 
 #include <QtGui/QKeyEvent>
 #include <QtGui/QPalette>
+#include <QtGui/QIcon>
 #include <QtWidgets/QAbstractItemView>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QGridLayout>
@@ -300,7 +301,7 @@ void TDlgDQOptionen::BuildFilterPage()
         grid->addWidget(r.EdtPart, row, 2);
         r.BtnPart = new QToolButton(CPUseFilter);
         r.BtnPart->setObjectName(QStringLiteral("BtnPart") + n);
-        r.BtnPart->setProperty("ImageIndex", 230);
+        ShowPicture(r.BtnPart, 230, false);
         r.BtnPart->setVisible(bool(TextFunctionDialog()));
         grid->addWidget(r.BtnPart, row, 3);
         r.CBComp = new QComboBox(CPUseFilter);
@@ -320,7 +321,7 @@ void TDlgDQOptionen::BuildFilterPage()
         r.BtnFunc->setObjectName(QStringLiteral("BtnFunc") + n);
         r.BtnFunc->setText(QStringLiteral("f"));
         r.BtnFunc->setToolTip(QStringLiteral("mit Wert einer eingebauten\rFunktion vergleichen"));
-        r.BtnFunc->setProperty("ImageIndex", 14);
+        ShowPicture(r.BtnFunc, 14, true);
         grid->addWidget(r.BtnFunc, row, 7);
         SetCaseIgnore(k, false);
 
@@ -394,11 +395,24 @@ void TDlgDQOptionen::FillBoxes()
 
 // ---------------------------------------------------------------- rows
 
+std::function<QIcon(int32_t Index, bool Button)> TDlgDQOptionen::Picture;
+
+void TDlgDQOptionen::ShowPicture(QToolButton* Btn, int32_t Index, bool Button)
+{
+    Btn->setProperty("ImageIndex", Index);
+    const QIcon icon = Picture ? Picture(Index, Button) : QIcon();
+    if (icon.isNull())
+        return;
+    Btn->setIcon(icon);
+    Btn->setIconSize(QSize(Button ? 20 : 22, Button ? 20 : 22));
+    Btn->setToolButtonStyle(Qt::ToolButtonIconOnly);
+}
+
 void TDlgDQOptionen::SetCaseIgnore(int32_t K, bool Pressed)
 {
     QToolButton* b = Rows[size_t(K)].BtnCaseIgnore;
     b->setChecked(Pressed);
-    b->setProperty("ImageIndex", Pressed ? 418 : 417);
+    ShowPicture(b, Pressed ? 418 : 417, false);
     b->setToolTip(Pressed ? QStringLiteral("Groß-/Kleinschreibung\rwird nicht unterschieden")
                           : QStringLiteral("Groß-/Kleinschreibung\rwird unterschieden"));
 }
@@ -476,7 +490,7 @@ void TDlgDQOptionen::FindPartFunction(int32_t K)
 {
     TRow& r = Rows[size_t(K)];
     TextFunctionAt(r.EdtPart->text(), r.EdtPart->cursorPosition(), r.InsPos, r.PartParam);
-    r.BtnPart->setProperty("ImageIndex", r.PartParam.isEmpty() ? 230 : 229);
+    ShowPicture(r.BtnPart, r.PartParam.isEmpty() ? 230 : 229, false);
 }
 
 void TDlgDQOptionen::EditPartFunction(int32_t K)
@@ -522,7 +536,7 @@ void TDlgDQOptionen::FindValueCode(int32_t K)
         r.EdtValue->hasSelectedText() ? r.EdtValue->selectionStart() : r.EdtValue->cursorPosition();
     const int32_t length = int32_t(r.EdtValue->selectedText().size());
     r.AutoText = FindAutoTextCode(r.EdtValue->text(), start, length, r.SelStart, r.SelLength);
-    r.BtnFunc->setProperty("ImageIndex", r.AutoText ? 15 : 14);
+    ShowPicture(r.BtnFunc, r.AutoText ? 15 : 14, true);
 }
 
 bool TDlgDQOptionen::eventFilter(QObject* Watched, QEvent* Event)

@@ -12,6 +12,7 @@
 #include <memory>
 
 class QComboBox;
+class QIcon;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
@@ -44,6 +45,9 @@ public:
     // returns the new function text; false when cancelled. Unset: the text-part buttons are hidden.
     using TTextFunctionDialog = std::function<bool(const QString& Expression, QString& Function)>;
     static void SetTextFunctionDialog(TTextFunctionDialog Dialog);
+    // The shared pictures: Index of the menu pictures, or of the button pictures when Button.
+    // Unset: the buttons show their letters.
+    static std::function<QIcon(int32_t Index, bool Button)> Picture;
 
     struct TRow
     {
@@ -95,6 +99,8 @@ protected:
     void reject() override;
 
 private:
+    // Index into the button (text-function and case buttons: the menu pictures) and its picture.
+    static void ShowPicture(QToolButton* Btn, int32_t Index, bool Button);
     struct TSettings;
 
     void BuildFilterPage();

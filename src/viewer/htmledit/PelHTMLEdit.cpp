@@ -282,10 +282,11 @@ bool TPelHTMLEdit::DoNavigate(const QUrl& Url, bool MainFrame, THtmlNavigationKi
     return DoBeforeNavigate2(Url);
 }
 
+// Browse mode keeps the loaded source: a navigation is cancelled unless the control is still busy.
 bool TPelHTMLEdit::DoBeforeNavigate2(const QUrl&)
 {
-    // Nothing replaces the document: in edit mode that would drop the model's edits.
-    return false;
+    // In edit mode nothing replaces the document: that would drop the model's edits.
+    return FBrowseMode && Busy();
 }
 
 void TPelHTMLEdit::ClearBehaviors()

@@ -1,0 +1,9 @@
+#pragma once
+
+// Whether a barcode field can draw its code for the data as they stand.
+
+class TFeldBasis;
+
+// True when the field is a barcode field that, painted now (with the current data record), would
+// draw an error box in place of its code; false for every other field.
+bool DrawsErrorBox(TFeldBasis* Feld);
