@@ -148,8 +148,6 @@ void THtmlEditSurface::Render()
     THtmlDocument doc = FEdit->Document();
     const bool focused = FWatched && FWatched->hasFocus();
     if (!FLoaded || doc.IsNull() || !doc.IsCurrent() || !doc.ReplaceBodyWait(DisplayBody())) {
-        if (qEnvironmentVariableIsSet("QOR_EDIT_TRACE"))
-            qInfo("full load");
         FEdit->LoadSource(DisplayCopy());
         doc = FEdit->Document();
         if (!doc.IsNull()) {
@@ -259,8 +257,6 @@ void THtmlEditSurface::ReadSelection()
     TMarkupDocument& model = *FEdit->MarkupServices();
     TMarkupPointer a(&model), b(&model);
     MoveToTextOffset(model, a, start);
-    if (qEnvironmentVariableIsSet("QOR_EDIT_TRACE"))
-        qInfo("page selection %d %d -> model %d", start, length, TextOffsetOf(model, a));
     if (length == 0) {
         model.selection().SetCaret(a);
         return;
@@ -347,8 +343,6 @@ bool THtmlEditSurface::KeyPress(QKeyEvent* Event)
         return true;
     }
     const QString text = ctrl ? QString() : Event->text();
-    if (qEnvironmentVariableIsSet("QOR_EDIT_TRACE"))
-        qInfo("key %d text %s", key, qPrintable(text));
     FEdit->KeyEntry(key, shift, text);
     FControlSelected = FEdit->MarkupServices()->selection().type() == u"Control";
     WriteSelection();
