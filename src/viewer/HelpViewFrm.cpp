@@ -2,6 +2,7 @@
 
 #include "foundation/Basics.h"
 #include "viewer/DataModule.h"
+#include "viewer/TopicEditFrm.h"
 #include "viewer/HelpViewServices.h"
 #include "viewer/MacroStuff.h"
 #include "viewer/Main.h"
@@ -482,6 +483,15 @@ QAction* MenuItem(QMenu* Menu, QAction* Action, const QString& Caption)
 
 } // namespace
 
+TFrmTopicEdit* TFrmHelpView::EditTopic()
+{
+    auto* window = new TFrmTopicEdit(this);
+    window->setWindowFlag(Qt::Window);
+    window->SetTopic(FZamTopic->Source(), windowTitle());
+    window->show();
+    return window;
+}
+
 void TFrmHelpView::CreateMenu()
 {
     const THelpViewServices& s = HelpViewServices;
@@ -501,6 +511,12 @@ void TFrmHelpView::CreateMenu()
     edit->addSeparator();
     edit->addAction(QStringLiteral("In diesem Thema suchen ..."));
     edit->addSeparator();
+    if (QCoreApplication::arguments().contains(QStringLiteral("-edit"))) {
+        QAction* editTopic = edit->addAction(QStringLiteral("Thema bearbeiten ..."));
+        editTopic->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
+        connect(editTopic, &QAction::triggered, this, [this] { EditTopic(); });
+        edit->addSeparator();
+    }
     QAction* annotate = edit->addAction(QStringLiteral("Anmerken ..."));
     connect(annotate, &QAction::triggered, this, [this] { ShowAnnotate(); });
     if (!s.Annotation || !s.ExecuteAnnotate || !s.StoreAnnotation)

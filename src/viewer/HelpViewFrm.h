@@ -73,6 +73,8 @@ public:
     TWinFormClass* WinClass() const { return FWinClass; }
     TTopic* AktTopic() const { return FAktTopic; }
     TPelHTMLEdit* ZamTopic() const { return FZamTopic; }
+    // Opens an edit window on a copy of the shown topic (the item exists with "-edit").
+    class TFrmTopicEdit* EditTopic();
     QToolBar* TopButtons() const { return FTBTopButtons; }
     TPageScroller* ButtonScroller() const { return FPSButtons; }
     QMenuBar* MainMenu() const { return FMainMenu; }

@@ -1,11 +1,13 @@
 // The viewer's help window on a real view: topics of a help file with their regions.
 #include "viewer/ViewerSupport.h"
 
+#include "platform/html/MarkupDocument.h"
 #include "platform/win/CommandLine.h"
 #include "viewer/HelpViewFrm.h"
 #include "viewer/MacroMarker.h"
 #include "viewer/MacroStuff.h"
 #include "viewer/Main.h"
+#include "viewer/TopicEditFrm.h"
 #include "viewer/TopicStuff.h"
 #include "viewer/WindowFormClass.h"
 #include "viewer/htmledit/PelHTMLEdit.h"
@@ -14,6 +16,7 @@
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QTimer>
 #include <QtWidgets/QMenu>
+#include <QtWidgets/QMenuBar>
 
 #include <map>
 
@@ -319,3 +322,28 @@ TEST_F(HelpWindowTest, ATableInATopicsParagraphStandsOutsideIt)
 }
 
 } // namespace
+
+TEST_F(HelpWindowTest, TheEditItemOnlyWithTheSwitchAndTheEditWindowTakesACopy)
+{
+    const QByteArray shipped = qgetenv("QOR_HELP_FILE");
+    ASSERT_FALSE(shipped.isEmpty());
+    Start(QString::fromLocal8Bit(shipped));
+    // Started without "-edit": no edit item.
+    for (QAction* menu : FrmMain->MainForm()->MainMenu()->actions())
+        if (menu->menu())
+            for (QAction* item : menu->menu()->actions())
+                EXPECT_NE(item->text(), QStringLiteral("Thema bearbeiten ...")) << menu->text().toStdString();
+    const QString shown = Topic()->Source();
+    TFrmTopicEdit* window = FrmMain->MainForm()->EditTopic();
+    ASSERT_NE(window, nullptr);
+    window->Ask = [](const QString&) { return true; };
+    TPelHTMLEdit* edit = window->Editor();
+    EXPECT_FALSE(edit->BrowseMode());
+    EXPECT_TRUE(edit->Source().contains(QStringLiteral("Willkommen")));
+    edit->MarkupServices()->SetSelection(0, 0);
+    edit->KeyEntry('X', Qt::NoModifier, QStringLiteral("X"));
+    EXPECT_TRUE(edit->Modified());
+    // The help window's topic stays as it was.
+    EXPECT_EQ(Topic()->Source(), shown);
+    window->close();
+}

@@ -194,6 +194,13 @@ const char* const BridgeScript = R"JS(
       var a = textOffset(r.startContainer, r.startOffset), b = textOffset(r.endContainer, r.endOffset);
       return [a, b - a];
     },
+    replaceBody: function (t, html) {
+      if (t !== token || !document.body) return false;
+      var x = window.scrollX, y = window.scrollY;
+      document.body.innerHTML = html;
+      window.scrollTo(x, y);
+      return true;
+    },
     select: function (t, start, len) {
       if (t !== token || !document.body) return false;
       var a = pointAt(start), b = pointAt(start + len), r = document.createRange();
@@ -765,6 +772,11 @@ bool THtmlDocument::SelectionWait(int& Start, int& Length) const
     Start = l.size() == 2 ? l[0].toInt() : 0;
     Length = l.size() == 2 ? l[1].toInt() : 0;
     return l.size() == 2;
+}
+
+bool THtmlDocument::ReplaceBodyWait(const QString& Html) const
+{
+    return FDoc && FDoc->CallWait(QStringLiteral("replaceBody"), {Html}).toBool();
 }
 
 void THtmlDocument::SetSelection(int Start, int Length) const

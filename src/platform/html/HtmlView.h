@@ -119,6 +119,8 @@ public:
     void Selection(std::function<void(int Start, int Length)> Done) const;
     bool SelectionWait(int& Start, int& Length) const;
     void SetSelection(int Start, int Length) const;
+    // Replaces the body's content; the scroll position stays.
+    bool ReplaceBodyWait(const QString& Html) const;
     void SubscribeWindow(const QString& Event, bool CancelDefault, std::function<void()> Handler) const;
     void SubscribeWindow(const QString& Event, bool CancelDefault, THtmlEventHandler Handler) const;
 

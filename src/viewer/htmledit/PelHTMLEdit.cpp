@@ -3,6 +3,7 @@
 #include "foundation/Filer.h"
 #include "platform/html/MarkupDocument.h"
 #include "viewer/HtmlStreams.h"
+#include "viewer/htmledit/HtmlBehaviors.h"
 #include "viewer/htmledit/HtmlStyles.h"
 
 #include <QtCore/QBuffer>
@@ -74,14 +75,23 @@ TPelHTMLEdit::~TPelHTMLEdit()
 
 void TPelHTMLEdit::SetShowParaBr(bool Value)
 {
-    if (FShowParaBr != Value)
+    if (FShowParaBr != Value) {
         FShowParaBr = Value;
+        ShowParaGlyphs(Value);
+    }
 }
 
 void TPelHTMLEdit::SetShowTargets(bool Value)
 {
-    if (FShowTargets != Value)
-        FShowTargets = Value;
+    if (FShowTargets == Value)
+        return;
+    FShowTargets = Value;
+    if (!FMarkup->body())
+        return;
+    for (const PMarkupElement& a : FMarkup->getElementsByTagName(QStringLiteral("A")))
+        if (a->getAttribute(QStringLiteral("href")).isEmpty())
+            a->style().Set(QStringLiteral("visibility"), Value ? QStringLiteral("visible") : QStringLiteral("hidden"));
+    Render();
 }
 
 void TPelHTMLEdit::SetShowZeroBorders(bool Value)
@@ -98,9 +108,32 @@ void TPelHTMLEdit::SetSpellCheck(bool Value)
         FSpellCheck = Value;
 }
 
+QString TPelHTMLEdit::Source() const
+{
+    return FBrowseMode ? FSource : FMarkup->Serialize();
+}
+
 void TPelHTMLEdit::SetSource(const QString& Value)
 {
     FSource = Value;
+    FLastFontInsert.reset();
+    FLastSpanInsert.reset();
+    ClearBehaviors();
+    FUndoStack.clear();
+    FRedoStack.clear();
+    FTypingRun = false;
+    FModified = false;
+    if (!FBrowseMode) {
+        // Edit mode: the model is the document; the view shows what it renders.
+        FMarkup->Parse(Value);
+        CorrectParaTags();
+        UpdateBehaviors();
+        FLoadedText = FMarkup->Serialize();
+        if (OnSetSource)
+            OnSetSource(this);
+        Render();
+        return;
+    }
     // The paragraph tags are cleaned on the control's own model; the view gets the text as it
     // came unless that changed it.
     // A text nested too deep for the model goes to the view as it came.
@@ -119,8 +152,11 @@ void TPelHTMLEdit::DocumentLoaded(const THtmlDocument& Document)
     FDocument2 = Document;
     FDocument3 = Document;
     FBodyElement = {};
-    FLastFontInsert = {};
     FCheckOnMove = false;
+    // In edit mode the view shows a copy of the model; the model's load has run already.
+    if (!FBrowseMode)
+        return;
+    FLastFontInsert = {};
     if (OnSetSource)
         OnSetSource(this);
     UpdateBehaviors();
@@ -170,6 +206,7 @@ void TPelHTMLEdit::Invalidate()
 
 void TPelHTMLEdit::Changed()
 {
+    FModified = true;
     if (OnChange)
         OnChange(this);
 }
@@ -248,5 +285,20 @@ bool TPelHTMLEdit::DoNavigate(const QUrl& Url, bool MainFrame, THtmlNavigationKi
 // Browse mode keeps the loaded source: a navigation is cancelled unless the control is still busy.
 bool TPelHTMLEdit::DoBeforeNavigate2(const QUrl&)
 {
-    return !FBrowseMode || Busy();
+    // In edit mode nothing replaces the document: that would drop the model's edits.
+    return FBrowseMode && Busy();
+}
+
+void TPelHTMLEdit::ClearBehaviors()
+{
+    FTargets.clear();
+    FBehaviors.clear();
+    FElementHandlers.clear();
+    FTargetsBehaviorSite.reset();
+}
+
+void TPelHTMLEdit::Render()
+{
+    if (!FBrowseMode && OnRender)
+        OnRender();
 }

@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -29,23 +30,37 @@ using PMarkupElement = std::shared_ptr<TMarkupElement>;
 using PMarkupPointer = std::shared_ptr<TMarkupPointer>;
 using PMarkupRange = std::shared_ptr<TMarkupRange>;
 class TSpellHighlights;
+class TCustomBehavior;
+struct TBehaviorSite;
+class QPainter;
 class TSpellMenu;
 struct THtmlFontStyles;
+struct THtmlValue;
 using PHtmlFontStyles = THtmlFontStyles*;
+enum THtmlTriState : uint8_t;
 
 using TNotifyEvent = std::function<void(TPelHTMLEdit* Sender)>;
 using TPelHTMLEditAfterPaste = std::function<void(TPelHTMLEdit* Sender, TMarkupPointer* PasteStart, TMarkupPointer* PasteEnd)>;
 using TPelHTMLEditBeforeNavigate = std::function<void(TPelHTMLEdit* Sender, const QString& URL, const QVariant& Flags,
                                                       const QString& TargetFrameName, bool& Cancel)>;
-using TPelHTMLDeleteTarget = std::function<void(TPelHTMLEdit* Sender, const THtmlElement& Target, bool& Delete)>;
+using TPelHTMLDeleteTarget = std::function<void(TPelHTMLEdit* Sender, const PMarkupElement& Target, bool& Delete)>;
 using TPelHTMLDeleteTargets = std::function<void(TPelHTMLEdit* Sender, QStringList& Targets)>;
-using TPelHTMLDrawImage = std::function<void(TPelHTMLEdit* Sender, const THtmlElement& Element)>;
+using TPelHTMLDrawImage = std::function<void(TPelHTMLEdit* Sender, const PMarkupElement& Element)>;
 using TPelHTMLShortcut = std::function<void(TPelHTMLEdit* Sender, uint16_t Key, Qt::KeyboardModifiers Shift, bool& Handled)>;
-using TPelHTMLTableResizeStart = std::function<void(TPelHTMLEdit* Sender, const THtmlElement& Element, bool& Allowed)>;
-using TPelHTMLTableResizeEnd = std::function<void(TPelHTMLEdit* Sender, const THtmlElement& Element)>;
+using TPelHTMLTableResizeStart = std::function<void(TPelHTMLEdit* Sender, const PMarkupElement& Element, bool& Allowed)>;
+using TPelHTMLTableResizeEnd = std::function<void(TPelHTMLEdit* Sender, const PMarkupElement& Element)>;
 using TObjectProcedure = std::function<void()>;
 
 constexpr int32_t S_OK = 0;
+
+// A key event of the document: rules may change its code (0 drops the key) or clear returnValue
+// (the default action does not run).
+struct THtmlKeyEvent
+{
+    int keyCode = 0;
+    bool returnValue = true;
+    Qt::KeyboardModifiers Shift;
+};
 constexpr int32_t E_NOTIMPL = int32_t(0x80004001u);
 
 // Turns a handler into the object the bridge calls for a DOM event.
@@ -83,6 +98,14 @@ extern THtmlEditors* const HtmlEditors;
 // Command 63 of ExecWB with option 2: optical zoom, the percentage as input.
 constexpr int OLECMDID_OPTICAL_ZOOM = 63;
 constexpr int OLECMDEXECOPT_DONTPROMPTUSER = 2;
+// The engine's font name command and its glyph table commands.
+constexpr int IDM_FONTNAME = 18;
+constexpr int IDM_EMPTYGLYPHTABLE = 2336;
+constexpr int IDM_REPLACEGLYPHCONTENTS = 2339;
+constexpr int IDM_OVERRIDE_CURSOR = 2420;
+
+// The colour as CSS text: empty for 0x20000000 (unset), "*" for 0x1FFFFFFF (any), else "#rrggbb".
+QString ColorToHtml(uint32_t Color);
 
 class TPelHTMLEdit : public THtmlView
 {
@@ -106,7 +129,10 @@ public:
     bool SpellCheck() const { return FSpellCheck; }
     void SetSpellCheck(bool Value);
 
-    QString Source() const { return FSource; }
+    // In edit mode the model written out.
+    QString Source() const;
+    bool Modified() const { return FModified; }
+    void SetModified(bool Value) { FModified = Value; }
     // The text the view was given for the source: the source itself, or its cleaned form.
     QString LoadedText() const { return FLoadedText; }
     // Loads the text and attaches the control to its document.
@@ -135,13 +161,36 @@ public:
     void UndoSave(TWriter& Writer) const;
     void UndoRestore(TReader& Reader);
 
-    // Edit mode fills this; in browse mode it does nothing.
-    void UpdateBehaviors() {}
+    // The element passes and behaviours of edit mode; in browse mode it does nothing.
+    void UpdateBehaviors();
+    void UpdateImages();
+    void AddImageBehavior(const PMarkupElement& Image);
+    void AddSectionBehavior(const PMarkupElement& Section);
+    void AddZeroBorderTable(const PMarkupElement& Table);
+    // The pass of a finished drag: 2 the zero-border tables, 52 the images.
+    void UpdateElements(int Pass);
+    // The paragraph and line-break marks of the glyph table.
+    QString BuildParaGlyphTable() const;
+    // Tags that show a mark (upper case); empty while the marks are off.
+    const QStringList& GlyphTags() const { return FGlyphTags; }
+    const std::vector<std::shared_ptr<TCustomBehavior>>& Behaviors() const { return FBehaviors; }
+    // Paints every behaviour once at the rectangle of its element.
+    void PaintBehaviors(QPainter* Painter, const std::function<QRect(const PMarkupElement&)>& RectOf);
+    // Runs an element's handler as the engine would for the event; false without one.
+    bool FireElementEvent(const PMarkupElement& Element, const QString& Event);
+    // A resize with the mouse: false when the start handler refused it.
+    bool ResizeElement(const PMarkupElement& Element, int Width, int Height);
+    // Whether the control's cursor overrides the engine's (command 2420).
+    bool CursorOverride() const { return FCursorOverride; }
+    void SetCursorOverride(bool Override);
 
     // The control's own model of the document (parsed from every source) and its markup services.
     TMarkupDocument* MarkupServices() const { return FMarkup.get(); }
     // Answers what only a laid-out view knows; without one, point queries answer null.
     void SetLayout(TMarkupLayout* Layout) { FLayout = Layout; }
+    // Where a place of the model is shown: x and baseline in global coordinates, the line's
+    // text height; false without a layout.
+    bool GetDisplayPointerPos(const TMarkupPointer& Pointer, QPoint& Pos, int& LineHeight);
 
     // Element queries.
     PMarkupElement GetCurrentElement();
@@ -256,6 +305,100 @@ public:
     PMarkupElement ChangeElementToOtherTag(const PMarkupElement& Element, int NewTagID, const QString& CssText);
     PMarkupElement ChangeElementToFontTag(const PMarkupElement& Element, const QString& CssText);
 
+    // Character formatting of the selection.
+    PHtmlFontStyles GetAllFontStyles();
+    bool UpdateFontStyles();
+    bool StyleIsBold() const;
+    bool StyleIsItalic() const;
+    bool StyleIsUnderline() const;
+    // The first background colour up from the element (the current one when null).
+    QString GetCurrentBgColor(const PMarkupElement& Element = nullptr);
+    void ChangeFontStyles(const THtmlFontStyles& NewStyles);
+    void SetBold(bool Value);
+    void SetItalic(bool Value);
+    void SetUnderline(bool Value);
+    void SetFontSize(const THtmlValue& Size);
+    // Colours as 0x00BBGGRR; 0x20000000 removes the colour.
+    void SetForeColor(uint32_t Color);
+    void SetBackColor(uint32_t Color);
+    void SetFontName(const QString& FontName);
+    // The engine's commands that take a text; false for a command the control does not carry out.
+    bool ExecStringCommand(int Command, const QString& Value);
+    PMarkupElement InsertNewFontFamily(const TMarkupPointer& Start, const TMarkupPointer& End, const QString& FamilyName,
+                                       const QString& CssText);
+
+    // Class names, style rules and spans.
+    void ChangeElementClasses(const QString& TagName, const QString& OldClass, const QString& NewClass);
+    void RenameHRTags(const QString& OldName, const QString& NewName);
+    void RenameListClass(const QString& OldName, const QString& NewName);
+    void RenameParaTags(const QString& OldName, const QString& NewName);
+    void RenameSpanTags(const QString& OldName, const QString& NewName);
+    void RenameTableClasses(const QString& OldClass, const QString& NewClass);
+    void DeleteClassName(const QString& TagName, const QString& ClassName);
+    void DeleteHRClass(const QString& ClassName);
+    void DeleteParaClass(const QString& ClassName);
+    void DeleteTableClass(const QString& ClassName);
+    void DeleteClassTags(const QString& TagName, const QString& ClassName);
+    void DeleteSpanTags(const QString& ClassName);
+    TMarkupStyle* GetRuleStyle(const QString& Name, const QString& NewStyle);
+    void UpdateRuleStyle(const QString& Selector, const QString& NewStyle);
+    void DeleteRuleStyle(const QString& Selector);
+    void RenameStyle(const QString& OldName, const QString& NewName);
+    void InsertSpanTag(const QString& ClassName);
+    void RemoveSpanTag();
+    QString GetCurrentSpanClass();
+
+    // Targets.
+    PMarkupElement FindTarget(const QString& Name);
+    // An A element with the attribute text at the caret.
+    void InsertTarget(const QString& HtmlText);
+    void JumpToTarget(const QString& Name);
+    bool IsTargetAnchor(const PMarkupElement& Element) const;
+    // 1 keeps the targets (the key is swallowed), 0 lets the key through.
+    int DeleteTargetCheck(bool Backward);
+    int AskDeleteTarget(const PMarkupElement& Target);
+    const std::vector<PMarkupElement>& Targets() const { return FTargets; }
+
+    // Tables.
+    PMarkupElement InsertTableRow(const PMarkupElement& Table, int Index);
+    void InitNewCell(const PMarkupElement& NewCell, const PMarkupElement& FromCell, const QString& CellText);
+
+    // Keys: Windows key codes (letters as upper-case characters), the text they type. KeyEntry
+    // runs the key rules, the accelerators and the default edit, as one command.
+    void KeyEntry(int Key, Qt::KeyboardModifiers Shift = Qt::NoModifier, const QString& Text = QString());
+    void KeyRelease(int Key);
+    // The engine command an accelerator key runs; 0 for none.
+    static int AcceleratorCommand(int Key, Qt::KeyboardModifiers Shift);
+    int32_t TranslateAccelerator(int Key, Qt::KeyboardModifiers Shift, int CmdID);
+    // Nonzero swallows the key.
+    int WndProcKeyDown(int Key, Qt::KeyboardModifiers Shift);
+    void HandleKeyDown(THtmlKeyEvent& Event);
+    void HandleKeyPress(THtmlKeyEvent& Event);
+    void HandleTabKey(bool Shift);
+    void ToggleBold();
+    void ToggleItalic();
+    void ToggleUnderline();
+    QString SelText();
+
+    // Clipboard: HTML and text of the selection; a paste takes the HTML, else the text.
+    void Copy(QString& Html, QString& Text);
+    void Cut(QString& Html, QString& Text);
+    void Paste(const QString& Html, const QString& Text);
+    // Pasted or dropped HTML as plain markup: no scripts, frames, embedded players, handlers or
+    // script addresses.
+    static QString MarkupOnly(const QString& Html);
+    // An element dragged to another place.
+    void Drop(const PMarkupElement& Element, const TMarkupPointer& Target);
+
+    // Undo of the commands: snapshots of text and selection, one per command or typing run.
+    void RunCommand(const std::function<void()>& Command, bool Typing = false);
+    bool Undo();
+    bool Redo();
+    bool CanUndo() const { return !FUndoStack.empty(); }
+    bool CanRedo() const { return !FRedoStack.empty(); }
+    // Shows the model after a command; the edit surface sets it.
+    std::function<void()> OnRender;
+
     // Tag clean-up.
     void ChangeObsoleteTags();
     void DeleteObsoleteFontTags();
@@ -270,6 +413,12 @@ public:
     // Platform events.
     TNotifyEvent OnSetSource;
     TNotifyEvent OnChange;
+    TNotifyEvent OnBeforePaste;
+    TNotifyEvent OnPaste;
+    TNotifyEvent OnDisplayChanged;
+    TNotifyEvent OnDblClick;
+    // Asks the speller for a pass; posted by UpdateBehaviors while SpellCheck is on.
+    TNotifyEvent OnSpellCheckRequest;
 
     // Events, in the order of their fields.
     TNotifyEvent OnAfterDelete;
@@ -305,14 +454,69 @@ protected:
 
 private:
     void DocumentLoaded(const THtmlDocument& Document);
+    // Runs Part on the piece of each paragraph between the two places, in document order.
+    void ForEachParaPart(const TMarkupPointer& Start, const TMarkupPointer& End,
+                         const std::function<void(const TMarkupPointer&, const TMarkupPointer&)>& Part);
+    void SetTriState(THtmlTriState THtmlFontStyles::*Member, bool Value, const TNotifyEvent& Before,
+                     const TNotifyEvent& Toggle);
+    void ToggleStyle(THtmlTriState THtmlFontStyles::*Member, const TNotifyEvent& Before, const TNotifyEvent& Toggle);
+    int SelLengthModel();
+    void UpdateTargets();
+    void MakeTarget(const PMarkupElement& Anchor);
+    void ElementDragEnd();
+    void ClearBehaviors();
+    void AttachBehavior(const std::shared_ptr<TCustomBehavior>& Behavior);
+    void SetElementHandler(const PMarkupElement& Element, const QString& Event, TObjectProcedure Handler);
+    QString BorderStyleOf(const PMarkupElement& Element);
+    void UpdateSectionBehaviors();
+    void UpdateZeroBorderTables();
+    void UpdateObjectElements();
+    void UpdateHRElements();
+    void ImageResizeStart();
+    void ImageResizeEnd();
+    void CancelResize();
+    void ShowParaGlyphs(bool Show);
+    void ExecGlyphCommand(int Command, const QString& Table);
+    void MoveCaretIntoNextPara();
+    bool ArrowOverLocked(bool Forward);
+    void DeleteSelectionContent();
+    void DefaultEdit(int Key, Qt::KeyboardModifiers Shift, const QString& Text);
+    void InsertTextAtCaret(const QString& Text);
+    QString CopySelectionHtml(QString* Text);
+    void DoBeforePaste();
+    void DoPaste();
+    void DoDisplayChanged();
+    void Render();
+
+    struct TSnapshot
+    {
+        QString Html;
+        int SelStart = 0;
+        int SelLength = 0;
+    };
+    TSnapshot TakeSnapshot();
+    void RestoreSnapshot(const TSnapshot& Snapshot);
+    std::vector<TSnapshot> FUndoStack, FRedoStack;
+    bool FTypingRun = false;
+    bool FModified = false;
+    std::vector<PMarkupElement> FTargets;
+    std::map<std::pair<TMarkupElement*, QString>, std::shared_ptr<TEventObject>> FElementHandlers;
+    std::vector<std::shared_ptr<TCustomBehavior>> FBehaviors;
+    std::shared_ptr<TBehaviorSite> FTargetsBehaviorSite;
+    // The element whose handler runs, and whether its default action may go on.
+    PMarkupElement FEventSource;
+    bool FEventReturnValue = true;
+    QStringList FGlyphTags;
+    bool FCursorOverride = false;
+    PMarkupPointer FSelStartBeforePaste;
 
     THtmlDocument FDocument2;
     THtmlDocument FDocument3;
     THtmlElement FBodyElement;
     std::unique_ptr<THtmlFontStyles> FHasStyles;
     std::unique_ptr<THtmlFontStyles> FAllStyles;
-    THtmlElement FLastFontInsert;
-    THtmlElement FLastSpanInsert;
+    PMarkupElement FLastFontInsert;
+    PMarkupElement FLastSpanInsert;
     bool FAutoZeroBorders = false;
     bool FShowZeroBorders = true;
     bool FAutoTargets = false;

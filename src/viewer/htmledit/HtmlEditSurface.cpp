@@ -1,0 +1,411 @@
+#include "viewer/htmledit/HtmlEditSurface.h"
+
+#include "platform/html/MarkupDocument.h"
+#include "viewer/htmledit/PelHTMLEdit.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QMimeData>
+#include <QtGui/QClipboard>
+#include <QtGui/QGuiApplication>
+#include <QtGui/QKeyEvent>
+#include <QtGui/QMouseEvent>
+#include <QtWidgets/QWidget>
+
+namespace {
+
+constexpr int VkProcessKey = 0xE5;
+
+// The aids as the page draws them: marks after paragraphs, outlines of tables without border,
+// section frames and target flags. None of this is text of the page.
+QString AidStyle(const TPelHTMLEdit& Edit)
+{
+    QString css;
+    if (Edit.ShowParaBr())
+        css += QStringLiteral("p::after, pre::after { content: '\\00B6'; color: #7f7f7f; }\n");
+    if (Edit.ShowZeroBorders())
+        css += QStringLiteral("table:not([border]), table[border='0'] { outline: 1px dashed #000; }\n"
+                              "table:not([border]) td, table[border='0'] td { outline: 1px dotted #808080; }\n");
+    css += QStringLiteral("div[class^='section'] { outline: 1px dashed #ff0000; outline-offset: 1px; }\n");
+    if (Edit.ShowTargets())
+        css += QStringLiteral("a[name]:not([href])::before { content: '\\2691'; color: #ff0000; }\n");
+    return QStringLiteral("<style id=\"qor-edit-aids\">") + css + QStringLiteral("</style>");
+}
+
+} // namespace
+
+THtmlEditSurface::THtmlEditSurface(TPelHTMLEdit* Edit) : QObject(Edit), FEdit(Edit)
+{
+    FEdit->OnRender = [this] { Render(); };
+    // Keys reach the engine through widgets and windows it makes as it likes; the filter sees
+    // every key of the process and keeps those meant for this view.
+    QCoreApplication::instance()->installEventFilter(this);
+    FEdit->SetLayout(this);
+}
+
+THtmlEditSurface::~THtmlEditSurface()
+{
+    FEdit->SetLayout(nullptr);
+}
+
+QString THtmlEditSurface::PageElement(const PMarkupElement& Element) const
+{
+    TMarkupDocument* doc = FEdit->MarkupServices();
+    const PMarkupElement body = doc->body();
+    if (!Element || !body)
+        return QString();
+    if (Element == body)
+        return QStringLiteral("document.body");
+    // The body of the page is the model's body: elements of one tag stand in the same order.
+    const auto same = body->getElementsByTagName(Element->tagName());
+    const auto it = std::find(same.begin(), same.end(), Element);
+    if (it == same.end())
+        return QString();
+    return QStringLiteral("document.body.getElementsByTagName('%1')[%2]").arg(Element->tagName()).arg(it - same.begin());
+}
+
+PMarkupElement THtmlEditSurface::ElementAtPoint(int X, int Y)
+{
+    const QPoint p = FEdit->mapFromGlobal(QPoint(X, Y));
+    const QString script = QStringLiteral(
+        "(function(){var e=document.elementFromPoint(%1,%2);if(!e||!document.body.contains(e)||e===document.body)return '';"
+        "var all=document.body.getElementsByTagName(e.tagName);return e.tagName+' '+Array.prototype.indexOf.call(all,e);})()")
+                               .arg(p.x())
+                               .arg(p.y());
+    const QStringList answer = FEdit->RunPageScriptWait(script).toString().split(u' ');
+    const PMarkupElement body = FEdit->MarkupServices()->body();
+    if (answer.size() != 2 || !body)
+        return nullptr;
+    const auto same = body->getElementsByTagName(answer[0]);
+    const int index = answer[1].toInt();
+    return index >= 0 && size_t(index) < same.size() ? same[size_t(index)] : nullptr;
+}
+
+bool THtmlEditSurface::PointerPos(const TMarkupPointer& Pointer, int& X, int& Y, int& LineHeight)
+{
+    const int offset = TextOffsetOf(*FEdit->MarkupServices(), Pointer);
+    const QString script = QStringLiteral(
+        "(function(){var w=document.createTreeWalker(document.body,NodeFilter.SHOW_TEXT),n,p=%1,last=null;"
+        "function at(n,p){var r=document.createRange();r.setStart(n,p);r.setEnd(n,p);"
+        "var b=r.getBoundingClientRect();if(!b.height&&n.parentElement)b=n.parentElement.getBoundingClientRect();"
+        "return [b.left,b.bottom,b.height].join(' ');}"
+        "while((n=w.nextNode())){if(p<n.data.length&&n.data.trim())return at(n,p);"
+        "if(p<n.data.length)p=0;else p-=n.data.length;last=n;}return last?at(last,last.data.length):'';})()")
+                               .arg(offset);
+    const QStringList answer = FEdit->RunPageScriptWait(script).toString().split(u' ');
+    if (answer.size() != 3)
+        return false;
+    const QPoint global = FEdit->mapToGlobal(QPoint(int(answer[0].toDouble()), int(answer[1].toDouble())));
+    X = global.x();
+    Y = global.y();
+    LineHeight = int(answer[2].toDouble());
+    return true;
+}
+
+void THtmlEditSurface::ScrollIntoView(const TMarkupPointer& Pointer)
+{
+    const QString element = PageElement(Pointer.CurrentScope());
+    if (!element.isEmpty())
+        FEdit->RunPageScriptWait(QStringLiteral("(function(){var e=%1;if(e)e.scrollIntoView({block:'nearest'});return 1;})()").arg(element));
+}
+
+QString THtmlEditSurface::ComputedStyle(const PMarkupElement& Element, const QString& Property)
+{
+    const QString element = PageElement(Element);
+    if (element.isEmpty() || FEdit->Document().IsNull())
+        return QString();
+    QString property = Property;
+    property.remove(u'\'').remove(u'\\');
+    return FEdit->RunPageScriptWait(QStringLiteral("(function(){var e=%1;return e?getComputedStyle(e).getPropertyValue('%2'):'';})()")
+                                        .arg(element, property))
+        .toString()
+        .trimmed();
+}
+
+QString THtmlEditSurface::DisplayBody() const
+{
+    const PMarkupElement body = FEdit->MarkupServices()->body();
+    return body ? TPelHTMLEdit::MarkupOnly(body->innerHTML()) : QString();
+}
+
+QString THtmlEditSurface::DisplayCopy() const
+{
+    TMarkupDocument* doc = FEdit->MarkupServices();
+    const PMarkupElement head = doc->head();
+    QString headHtml;
+    if (head)
+        for (const PMarkupElement& child : head->children())
+            if (child->tagName() == u"STYLE" || child->tagName() == u"LINK" || child->tagName() == u"TITLE")
+                headHtml += child->outerHTML();
+    return QStringLiteral("<html><head>") + headHtml + AidStyle(*FEdit) + QStringLiteral("</head><body>") + DisplayBody()
+           + QStringLiteral("</body></html>");
+}
+
+void THtmlEditSurface::Render()
+{
+    if (FRendering)
+        return;
+    FRendering = true;
+    THtmlDocument doc = FEdit->Document();
+    const bool focused = FWatched && FWatched->hasFocus();
+    if (!FLoaded || doc.IsNull() || !doc.IsCurrent() || !doc.ReplaceBodyWait(DisplayBody())) {
+        FEdit->LoadSource(DisplayCopy());
+        doc = FEdit->Document();
+        if (!doc.IsNull()) {
+            // Editable only so that the engine draws the caret and moves it.
+            doc.BodyWait().SetAttribute(QStringLiteral("contenteditable"), QStringLiteral("true"));
+            for (const char* event : {"beforeinput", "paste", "cut", "drop", "dragstart", "keypress"})
+                doc.SubscribeWindow(QLatin1String(event), true, [] {});
+            FLoaded = true;
+        }
+        WatchFocusWidget();
+    }
+    if (focused && FWatched)
+        FWatched->setFocus();
+    WriteSelection();
+    FRendering = false;
+}
+
+void THtmlEditSurface::WatchFocusWidget()
+{
+    QWidget* focus = FEdit->focusProxy();
+    for (QWidget* w = FEdit->focusProxy(); w; w = w->focusProxy())
+        focus = w;
+    if (!focus) {
+        const auto children = FEdit->findChildren<QWidget*>();
+        for (QWidget* child : children)
+            if (child->focusPolicy() != Qt::NoFocus)
+                focus = child;
+    }
+    FWatched = focus;
+}
+
+int THtmlEditSurface::TextOffsetOf(TMarkupDocument& Doc, const TMarkupPointer& Pointer)
+{
+    const PMarkupElement body = Doc.body();
+    if (!body || !Pointer.IsPositioned())
+        return 0;
+    TMarkupPointer p(&Doc), end(&Doc);
+    p.MoveAdjacentToElement(body, ELEM_ADJ_AfterBegin);
+    end.MoveAdjacentToElement(body, ELEM_ADJ_BeforeEnd);
+    int count = 0;
+    while (p.IsLeftOf(Pointer) && p.IsLeftOf(end)) {
+        TMarkupContextType context = CONTEXT_TYPE_None;
+        QString text;
+        const int before = p.Index();
+        if (!p.Right(true, &context, nullptr, &text) || p.Index() <= before)
+            break;
+        if (context == CONTEXT_TYPE_Text) {
+            if (p.IsRightOf(Pointer)) {
+                // The pointer lies inside this run.
+                TMarkupPointer q(&Doc);
+                q.MoveToPointer(Pointer);
+                int inside = 0;
+                TMarkupPointer r(&Doc);
+                r.MoveToPointer(p);
+                r.Left(true);
+                while (r.IsLeftOf(q) && r.MoveUnit(MOVEUNIT_NEXTCHAR))
+                    ++inside;
+                return count + inside;
+            }
+            count += int(text.size());
+        }
+    }
+    return count;
+}
+
+void THtmlEditSurface::MoveToTextOffset(TMarkupDocument& Doc, TMarkupPointer& Pointer, int Offset)
+{
+    const PMarkupElement body = Doc.body();
+    if (!body)
+        return;
+    TMarkupPointer end(&Doc);
+    Pointer.MoveAdjacentToElement(body, ELEM_ADJ_AfterBegin);
+    end.MoveAdjacentToElement(body, ELEM_ADJ_BeforeEnd);
+    int left = Offset;
+    TMarkupPointer lastText(&Doc);
+    while (Pointer.IsLeftOf(end)) {
+        TMarkupContextType context = CONTEXT_TYPE_None;
+        QString text;
+        if (!Pointer.Right(false, &context, nullptr, &text))
+            return;
+        if (context == CONTEXT_TYPE_Text) {
+            if (left < text.size() || (left == text.size() && left > 0)) {
+                for (int i = 0; i < left; ++i)
+                    Pointer.MoveUnit(MOVEUNIT_NEXTCHAR);
+                return;
+            }
+            left -= int(text.size());
+        }
+        const int before = Pointer.Index();
+        if (!Pointer.Right(true) || Pointer.Index() <= before)
+            return;
+    }
+}
+
+void THtmlEditSurface::ReadSelection()
+{
+    if (FControlSelected)
+        return;
+    THtmlDocument doc = FEdit->Document();
+    int start = 0, length = 0;
+    if (doc.IsNull() || !doc.SelectionWait(start, length))
+        return;
+    // Unmoved since the last render: the model's own place is the finer one (an empty
+    // paragraph has no text to count).
+    if (start == FWrittenStart && length == FWrittenLength)
+        return;
+    TMarkupDocument& model = *FEdit->MarkupServices();
+    TMarkupPointer a(&model), b(&model);
+    MoveToTextOffset(model, a, start);
+    if (length == 0) {
+        model.selection().SetCaret(a);
+        return;
+    }
+    MoveToTextOffset(model, b, start + length);
+    model.selection().SelectRange(a, b);
+}
+
+void THtmlEditSurface::WriteSelection()
+{
+    THtmlDocument doc = FEdit->Document();
+    if (doc.IsNull())
+        return;
+    TMarkupDocument& model = *FEdit->MarkupServices();
+    if (!model.selection().Caret().IsPositioned())
+        return;
+    const PMarkupRange range = model.selection().createRange();
+    const int a = TextOffsetOf(model, range->Start());
+    const int b = TextOffsetOf(model, range->End());
+    doc.SetSelection(a, b - a);
+    FWrittenStart = a;
+    FWrittenLength = b - a;
+}
+
+int THtmlEditSurface::KeyCodeOf(int QtKey)
+{
+    if ((QtKey >= Qt::Key_A && QtKey <= Qt::Key_Z) || (QtKey >= Qt::Key_0 && QtKey <= Qt::Key_9))
+        return QtKey;
+    switch (QtKey) {
+    case Qt::Key_Backspace: return 8;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab: return 9;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return 13;
+    case Qt::Key_Delete: return 46;
+    case Qt::Key_Space: return 32;
+    // Other characters come as their text; their key code must not read as a command key
+    // ('.' is 46, as Delete).
+    default: return QtKey > 0x20 && QtKey < 0x100 ? VkProcessKey : 0;
+    }
+}
+
+bool THtmlEditSurface::KeyPress(QKeyEvent* Event)
+{
+    const int qtKey = Event->key();
+    switch (qtKey) {
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+        // The engine moves the caret; the model reads it before the next change.
+        return false;
+    default: break;
+    }
+    Qt::KeyboardModifiers shift = Event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+    if (qtKey == Qt::Key_Backtab)
+        shift |= Qt::ShiftModifier;
+    const int key = KeyCodeOf(qtKey);
+    if (key == 0)
+        return qtKey != Qt::Key_Shift && qtKey != Qt::Key_Control && qtKey != Qt::Key_Alt && qtKey != Qt::Key_Meta
+               ? true : false;
+    ReadSelection();
+    const bool ctrl = shift & Qt::ControlModifier;
+    if (ctrl && !(shift & Qt::ShiftModifier) && (key == 'C' || key == 'X' || key == 'V')) {
+        QString html, text;
+        if (key == 'V') {
+            const QMimeData* mime = QGuiApplication::clipboard()->mimeData();
+            if (mime)
+                FEdit->Paste(mime->hasHtml() ? mime->html() : QString(), mime->text());
+            return true;
+        }
+        if (key == 'C')
+            FEdit->Copy(html, text);
+        else
+            FEdit->Cut(html, text);
+        auto* mime = new QMimeData;
+        mime->setHtml(html);
+        mime->setText(text);
+        QGuiApplication::clipboard()->setMimeData(mime);
+        return true;
+    }
+    const QString text = ctrl ? QString() : Event->text();
+    FEdit->KeyEntry(key, shift, text);
+    FControlSelected = FEdit->MarkupServices()->selection().type() == u"Control";
+    WriteSelection();
+    return true;
+}
+
+bool THtmlEditSurface::eventFilter(QObject* Watched, QEvent* Event)
+{
+    const QEvent::Type type = Event->type();
+    if (type != QEvent::KeyPress && type != QEvent::KeyRelease && type != QEvent::ShortcutOverride
+        && type != QEvent::InputMethod && type != QEvent::MouseButtonPress)
+        return false;
+    // Only what goes to a widget of this view.
+    auto* widget = qobject_cast<QWidget*>(Watched);
+    if (!widget || (widget != FEdit && !FEdit->isAncestorOf(widget)))
+        return false;
+    if (FEdit->BrowseMode())
+        return QObject::eventFilter(Watched, Event);
+    switch (Event->type()) {
+    case QEvent::ShortcutOverride: {
+        // Keys of the document come before the window's shortcuts.
+        auto* key = static_cast<QKeyEvent*>(Event);
+        if (KeyCodeOf(key->key()) != 0 && !(key->modifiers() & Qt::AltModifier)) {
+            const int k = KeyCodeOf(key->key());
+            const bool ctrl = key->modifiers() & Qt::ControlModifier;
+            // The window keeps its own menu keys.
+            if (!(ctrl && (k == 'S' || k == 'W' || k == 'Q' || k == 'E')))
+                Event->accept();
+        }
+        return false;
+    }
+    case QEvent::MouseButtonPress: {
+        // A click on a picture, button, object or rule selects the element itself.
+        auto* mouse = static_cast<QMouseEvent*>(Event);
+        FControlSelected = false;
+        if (mouse->button() != Qt::LeftButton)
+            return false;
+        const QPoint global = mouse->globalPosition().toPoint();
+        const PMarkupElement element = ElementAtPoint(global.x(), global.y());
+        if (element && QStringList({"IMG", "BUTTON", "OBJECT", "HR"}).contains(element->tagName())) {
+            FEdit->MarkupServices()->selection().SelectControl(element);
+            FControlSelected = true;
+            return true;
+        }
+        return false;
+    }
+    case QEvent::KeyPress: return KeyPress(static_cast<QKeyEvent*>(Event));
+    case QEvent::KeyRelease: {
+        const int key = KeyCodeOf(static_cast<QKeyEvent*>(Event)->key());
+        if (key && !static_cast<QKeyEvent*>(Event)->isAutoRepeat())
+            FEdit->KeyRelease(key);
+        return key != 0;
+    }
+    case QEvent::InputMethod: {
+        auto* im = static_cast<QInputMethodEvent*>(Event);
+        if (!im->commitString().isEmpty()) {
+            ReadSelection();
+            for (const QChar c : im->commitString())
+                FEdit->KeyEntry(c.toUpper().unicode() < 0x100 ? c.toUpper().unicode() : 0x20, Qt::NoModifier, QString(c));
+            WriteSelection();
+        }
+        return true;
+    }
+    default: return QObject::eventFilter(Watched, Event);
+    }
+}

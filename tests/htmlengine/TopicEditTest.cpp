@@ -1,0 +1,223 @@
+// The topic edit window on a real browser view: mouse and keys go to the page's widgets as the
+// user's would, the control's model follows.
+#include "platform/html/MarkupDocument.h"
+#include "viewer/TopicEditFrm.h"
+#include "viewer/htmledit/HtmlEditSurface.h"
+#include "viewer/htmledit/PelHTMLEdit.h"
+
+#include <QtCore/QElapsedTimer>
+#include <QtCore/QFile>
+#include <QtCore/QJsonDocument>
+#include <QtGui/QImage>
+#include <QtGui/QKeyEvent>
+#include <QtGui/QMouseEvent>
+#include <QtWidgets/QApplication>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class TopicEdit : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        Window = new TFrmTopicEdit;
+        Window->setAttribute(Qt::WA_DeleteOnClose, false);
+        Window->Ask = [](const QString&) { return true; };
+        Window->resize(800, 600);
+        Window->show();
+        Edit()->SetTimeout(10);
+    }
+    void TearDown() override
+    {
+        Edit()->SetModified(false);
+        delete Window;
+    }
+    TPelHTMLEdit* Edit() const { return Window->Editor(); }
+
+    static void Settle(int Ms)
+    {
+        QElapsedTimer t;
+        t.start();
+        while (t.elapsed() < Ms)
+            QApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+    // The widget that takes the view's input.
+    QWidget* Input() const
+    {
+        QWidget* w = Edit()->focusProxy();
+        for (QWidget* c : Edit()->findChildren<QWidget*>())
+            if (c->focusPolicy() != Qt::NoFocus && !c->findChild<QWidget*>())
+                w = c;
+        return w ? w : Edit();
+    }
+    // The middle of the first occurrence of a word, in the input widget's coordinates.
+    QPoint WordAt(const QString& Word)
+    {
+        const QString script = QStringLiteral(
+            "(function(){var w=document.createTreeWalker(document.body,NodeFilter.SHOW_TEXT),n;"
+            "while((n=w.nextNode())){var i=n.data.indexOf('%1');if(i>=0){var r=document.createRange();"
+            "r.setStart(n,i);r.setEnd(n,i+%2);var b=r.getBoundingClientRect();"
+            "return JSON.stringify([b.left+b.width/2,b.top+b.height/2]);}}return '';})()")
+                                   .arg(Word)
+                                   .arg(Word.size());
+        const QVariantList p = QJsonDocument::fromJson(Edit()->RunPageScriptWait(script).toString().toUtf8()).toVariant().toList();
+        if (p.size() != 2)
+            return {};
+        return Input()->mapFrom(Edit(), QPoint(int(p[0].toDouble()), int(p[1].toDouble())));
+    }
+    void Mouse(QEvent::Type Type, QPoint At)
+    {
+        QMouseEvent e(Type, At, Input()->mapToGlobal(At), Qt::LeftButton, Type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton,
+                      Qt::NoModifier);
+        QApplication::sendEvent(Input(), &e);
+    }
+    void Click(QPoint At)
+    {
+        Mouse(QEvent::MouseButtonPress, At);
+        Mouse(QEvent::MouseButtonRelease, At);
+        Settle(200);
+    }
+    void DoubleClick(QPoint At)
+    {
+        Click(At);
+        Mouse(QEvent::MouseButtonPress, At);
+        Mouse(QEvent::MouseButtonDblClick, At);
+        Mouse(QEvent::MouseButtonRelease, At);
+        Settle(300);
+    }
+    void Key(int QtKey, Qt::KeyboardModifiers Modifiers = Qt::NoModifier, const QString& Text = QString())
+    {
+        QKeyEvent press(QEvent::KeyPress, QtKey, Modifiers, Text);
+        QApplication::sendEvent(Input(), &press);
+        QKeyEvent release(QEvent::KeyRelease, QtKey, Modifiers, Text);
+        QApplication::sendEvent(Input(), &release);
+    }
+    void Type(const QString& Text)
+    {
+        for (const QChar c : Text)
+            Key(c.isLetter() ? Qt::Key_A + (c.toUpper().unicode() - 'A') : c == u' ' ? Qt::Key_Space : Qt::Key_Period,
+                Qt::NoModifier, QString(c));
+    }
+    QString Body() const { return Edit()->MarkupServices()->body()->innerHTML(); }
+
+    TFrmTopicEdit* Window = nullptr;
+};
+
+} // namespace
+
+TEST_F(TopicEdit, ClicksKeysAndBoldGoIntoTheSource)
+{
+    Window->SetTopic(QStringLiteral("<html><head><title>T</title></head><body><p>Ein Wort hier</p><p>Zwei</p></body></html>"),
+                     QStringLiteral("T"));
+    Settle(300);
+    const QPoint word = WordAt(QStringLiteral("Wort"));
+    ASSERT_FALSE(word.isNull());
+    Click(word);
+    Type(QStringLiteral("X"));
+    // The caret went into the clicked word.
+    const QString body = Body();
+    const qsizetype x = body.indexOf(u'X');
+    EXPECT_GE(x, body.indexOf(QStringLiteral("Ein ")) + 5) << body.toStdString();
+    EXPECT_LE(x, body.indexOf(QStringLiteral(" hier"))) << body.toStdString();
+    QString without = body;
+    EXPECT_EQ(without.remove(u'X'), QStringLiteral("<P>Ein Wort hier</P><P>Zwei</P>"));
+
+    // Typing at the end of the first paragraph, then Enter.
+    const PMarkupElement first = Edit()->MarkupServices()->getElementsByTagName(QStringLiteral("P")).front();
+    TMarkupPointer end(Edit()->MarkupServices());
+    end.MoveAdjacentToElement(first, ELEM_ADJ_BeforeEnd);
+    Edit()->MoveCaretToPtr(end, false);
+    Window->Surface()->WriteSelection();
+    Type(QStringLiteral(" Satz."));
+    Key(Qt::Key_Return);
+    Type(QStringLiteral("Neu"));
+    EXPECT_TRUE(Body().endsWith(QStringLiteral(" hier Satz.</P><P>Neu</P><P>Zwei</P>"))) << Body().toStdString();
+
+    // A double-clicked word made bold.
+    DoubleClick(WordAt(QStringLiteral("Zwei")));
+    Key(Qt::Key_B, Qt::ControlModifier);
+    EXPECT_TRUE(Body().endsWith(QStringLiteral("<P><FONT style=\"font-weight: bold\">Zwei</FONT></P>"))) << Body().toStdString();
+    const QString source = Edit()->Source();
+    EXPECT_FALSE(source.contains(QStringLiteral("qor-edit-aids")));
+    EXPECT_FALSE(source.contains(QStringLiteral("contenteditable"), Qt::CaseInsensitive));
+    EXPECT_TRUE(Edit()->Modified());
+    // Saved as HTML: the FONT with its bold, and nothing of the display.
+    const QString saved = QStringLiteral("topic-edit-saved.html");
+    ASSERT_TRUE(Window->SaveAs(saved));
+    QFile file(saved);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QString written = QString::fromUtf8(file.readAll());
+    EXPECT_TRUE(written.contains(QStringLiteral("<FONT style=\"font-weight: bold\">Zwei</FONT>"))) << written.toStdString();
+    EXPECT_FALSE(Edit()->Modified());
+    file.remove();
+    // The page shows the model.
+    EXPECT_TRUE(Edit()->RunPageScriptWait(QStringLiteral("document.body.innerHTML")).toString().contains(QStringLiteral("Neu")));
+}
+
+TEST_F(TopicEdit, AidsAreDrawnAndARefreshLeavesTheDocument)
+{
+    Window->SetTopic(QStringLiteral("<html><head><meta http-equiv=refresh content=\"0;url=about:blank\"></head><body>"
+                                    "<p>a</p><table><tr><td>zelle</td></tr></table><p><a name=t id=t></a>ziel</p></body></html>"),
+                     QStringLiteral("T"));
+    Settle(800);
+    EXPECT_TRUE(Edit()->RunPageScriptWait(QStringLiteral("document.body.innerHTML")).toString().contains(QStringLiteral("zelle")));
+    const QVariantList table = QJsonDocument::fromJson(
+        Edit()->RunPageScriptWait(QStringLiteral("JSON.stringify((function(){var b=document.querySelector('table')"
+                                                 ".getBoundingClientRect();return [b.left,b.top,b.right,b.bottom];})())"))
+            .toString()
+            .toUtf8()).toVariant().toList();
+    ASSERT_EQ(table.size(), 4);
+    const QImage grab = Edit()->grab().toImage();
+    if (qEnvironmentVariableIsSet("QOR_TEST_PICTURES"))
+        grab.save(QStringLiteral("topic-edit-aids.png"));
+    const auto dark = [&](int X, int Y) { return qGray(grab.pixel(X, Y)) < 80; };
+    int darkOnOutline = 0;
+    const int top = int(table[1].toDouble()) - 1;
+    for (int x = int(table[0].toDouble()); x < int(table[2].toDouble()); ++x)
+        darkOnOutline += dark(x, top) || dark(x, top + 1);
+    EXPECT_GT(darkOnOutline, 3);
+    // The flag before the target is red.
+    const QPoint flag = WordAt(QStringLiteral("ziel")) - QPoint(30, 0);
+    int red = 0;
+    for (int x = std::max(0, flag.x() - 15); x < flag.x() + 30; ++x)
+        for (int y = flag.y() - 6; y < flag.y() + 6; ++y) {
+            const QColor c = grab.pixelColor(Input()->mapTo(Edit(), QPoint(x, y)));
+            red += c.red() > 180 && c.green() < 90 && c.blue() < 90;
+        }
+    EXPECT_GT(red, 3);
+
+    // The page answers the model's layout questions.
+    TMarkupDocument* doc = Edit()->MarkupServices();
+    const PMarkupElement cell = doc->getElementsByTagName(QStringLiteral("TD")).front();
+    EXPECT_EQ(Window->Surface()->ComputedStyle(cell, QStringLiteral("border-style")), QStringLiteral("none"));
+    const QPoint inCell = Edit()->mapToGlobal(Input()->mapTo(Edit(), WordAt(QStringLiteral("zelle"))));
+    EXPECT_EQ(Edit()->GetElementAtPoint(inCell.x(), inCell.y()), cell);
+    TMarkupPointer at(doc);
+    at.MoveAdjacentToElement(cell, ELEM_ADJ_AfterBegin);
+    QPoint pos;
+    int lineHeight = 0;
+    ASSERT_TRUE(Edit()->GetDisplayPointerPos(at, pos, lineHeight));
+    EXPECT_GT(lineHeight, 5);
+    EXPECT_LE(std::abs(pos.y() - inCell.y()), lineHeight);
+
+    // A click on a picture selects it; Delete takes it out.
+    ASSERT_TRUE(Edit()->RunPageScriptWait(QStringLiteral("document.body.innerHTML")).toString().contains(QStringLiteral("zelle")));
+    Edit()->RunCommand([&] {
+        TMarkupPointer p(doc);
+        p.MoveAdjacentToElement(cell, ELEM_ADJ_BeforeEnd);
+        doc->InsertHtml(QStringLiteral("<img id=pic width=40 height=30 src=\"image:none.png\">"), p);
+    });
+    Settle(300);
+    const QVariantList pic = QJsonDocument::fromJson(
+        Edit()->RunPageScriptWait(QStringLiteral("JSON.stringify((function(){var b=document.getElementById('pic')"
+                                                 ".getBoundingClientRect();return [b.left+b.width/2,b.top+b.height/2];})())"))
+            .toString()
+            .toUtf8()).toVariant().toList();
+    ASSERT_EQ(pic.size(), 2);
+    Click(Input()->mapFrom(Edit(), QPoint(int(pic[0].toDouble()), int(pic[1].toDouble()))));
+    EXPECT_EQ(doc->selection().type(), QStringLiteral("Control"));
+    Key(Qt::Key_Delete);
+    EXPECT_FALSE(Edit()->Source().contains(QStringLiteral("pic")));
+}
