@@ -95,9 +95,9 @@ TGFCharInfo::~TGFCharInfo()
 void TGFCharInfo::Read(QIODevice* /*Stream*/, TReader* Reader)
 {
     FFilename = Reader->ReadString();
-    FBaseLine = float(Reader->ReadFloat());
-    FLOffset = float(Reader->ReadFloat());
-    FROffset = float(Reader->ReadFloat());
+    FBaseLine = float(Reader->ReadFiniteFloat());
+    FLOffset = float(Reader->ReadFiniteFloat());
+    FROffset = float(Reader->ReadFiniteFloat());
     const int64_t n = Reader->ReadInt64();
     const qint64 left = Reader->KnownRemaining();
     // Without a known end a picture of more than 256 MiB is taken as damage too.
