@@ -209,6 +209,37 @@ bool IsUtf8Line(const QByteArray& Bytes)
     return multi;
 }
 
+QByteArray EncodeUtf8Line(const QString& Line)
+{
+    QByteArray out;
+    out.reserve(Line.size());
+    const qsizetype n = Line.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        char32_t cp = Line.at(i).unicode();
+        if (QChar::isHighSurrogate(cp) && i + 1 < n && Line.at(i + 1).isLowSurrogate()) {
+            cp = QChar::surrogateToUcs4(Line.at(i), Line.at(i + 1));
+            ++i;
+        }
+        // a lone surrogate keeps its three-byte form, which the line reader takes back as it is
+        if (cp < 0x80) {
+            out += char(cp);
+        } else if (cp < 0x800) {
+            out += char(0xC0 | (cp >> 6));
+            out += char(0x80 | (cp & 0x3F));
+        } else if (cp < 0x10000) {
+            out += char(0xE0 | (cp >> 12));
+            out += char(0x80 | ((cp >> 6) & 0x3F));
+            out += char(0x80 | (cp & 0x3F));
+        } else {
+            out += char(0xF0 | (cp >> 18));
+            out += char(0x80 | ((cp >> 12) & 0x3F));
+            out += char(0x80 | ((cp >> 6) & 0x3F));
+            out += char(0x80 | (cp & 0x3F));
+        }
+    }
+    return out;
+}
+
 QString DecodeUtf8Line(const QByteArray& Bytes)
 {
     const auto* p = reinterpret_cast<const uint8_t*>(Bytes.constData());
@@ -277,15 +308,24 @@ bool TSeriendruckInfo::SaveValues()
             values.append(Sanitized(FFieldValues->Value(f, r)));
         lines.append(values.join(QChar(9)));
     }
-    // The code page when every line survives it and its bytes do not read as UTF-8; else UTF-8,
-    // which the per-line test reads back.
-    const bool ansi = std::all_of(lines.cbegin(), lines.cend(), [](const QString& line) {
+    // The code page when every line survives it, its bytes do not read as UTF-8 and the file does
+    // not begin like a byte-order mark; else UTF-8, which the per-line test reads back.
+    bool ansi = std::all_of(lines.cbegin(), lines.cend(), [](const QString& line) {
         return IsAnsiRepresentable(line) && !sd::IsUtf8Line(UnicodeToAnsi(line));
     });
     QByteArray bytes;
     for (const QString& line : lines) {
-        bytes += ansi ? UnicodeToAnsi(line) : line.toUtf8();
+        bytes += ansi ? UnicodeToAnsi(line) : sd::EncodeUtf8Line(line);
         bytes += "\r\n";
+    }
+    if (ansi && (bytes.startsWith("\xEF\xBB\xBF") || bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF") ||
+                 Utf16ByNuls(bytes))) {
+        ansi = false;
+        bytes.clear();
+        for (const QString& line : lines) {
+            bytes += sd::EncodeUtf8Line(line);
+            bytes += "\r\n";
+        }
     }
     QSaveFile file(FFileName);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())

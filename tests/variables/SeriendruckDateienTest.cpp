@@ -580,3 +580,57 @@ TEST(SeriendruckDateienText, FileFilter)
 }
 
 } // namespace SeriendruckDateienTest
+
+namespace SeriendruckDateienTest {
+
+// Delimited files whose records were changed by a save and the next import: a first line that
+// the code page writes as a byte-order mark, a lone surrogate, a mark inside a code-page line.
+TEST_F(SeriendruckDateien, ImportedFilesSaveToTheSameRecords)
+{
+    const char* files[] = {"csv-A-name-like-bom.csv", "csv-B-surrogate.csv", "csv-C-1252-ibom-text.csv"};
+    for (const char* name : files) {
+        SCOPED_TRACE(name);
+        const QString source = QStringLiteral(QOR_TEST_DATA "/fuzz/CsvFuzz/") + QLatin1String(name);
+        QStringList lines;
+        QString reason;
+        ASSERT_TRUE(ReadDataFileLines(source, lines, reason)) << reason.toStdString();
+        ASSERT_FALSE(lines.isEmpty());
+        QStringList names;
+        SplitAtSeparator(names, lines.front(), u';', QChar(0));
+
+        TSeriendruckInfo sd;
+        sd.CreateNewFields(names);
+        sd.SetFileType(sdft_Text);
+        sd.SetFileKind(sdfk_Var);
+        sd.SetNamesFirst(true);
+        sd.SetSeparator(u';');
+        sd.SetDelimiter(QChar(0));
+        sd.SetFileName(source);
+        ASSERT_TRUE(sd.LoadValues());
+        ASSERT_GT(sd.RecordCount(), 0);
+
+        const QString saved = Path(QStringLiteral("saved.txt"));
+        QFile::remove(saved);
+        sd.SetFileType(sdft_Data);
+        sd.SetFileName(saved);
+        AllowDataFileWrite(saved);
+        sd.SetMustSave(true);
+        ASSERT_TRUE(sd.SaveValues());
+
+        QStringList savedLines;
+        ASSERT_TRUE(ReadDataFileLines(saved, savedLines, reason)) << reason.toStdString();
+        ASSERT_FALSE(savedLines.isEmpty());
+        QStringList savedNames;
+        SplitAtSeparator(savedNames, savedLines.front(), QChar(9), QChar(0));
+        EXPECT_EQ(savedNames, names);
+        TSeriendruckInfo back;
+        back.CreateNewFields(savedNames);
+        back.SetFileName(saved);
+        ASSERT_TRUE(back.LoadValues());
+        ASSERT_EQ(back.RecordCount(), sd.RecordCount());
+        for (int32_t i = 0; i < back.RecordCount(); ++i)
+            EXPECT_EQ(Values(back, i), Values(sd, i)) << "record " << i;
+    }
+}
+
+} // namespace SeriendruckDateienTest
