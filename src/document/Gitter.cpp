@@ -20,7 +20,7 @@ constexpr double MaxLines = 100000;
 
 float ReadSpacing(TReader& Reader, float Minimum)
 {
-    const float v = float(Reader.ReadFiniteFloat());
+    const float v = float(Reader.ReadFloat());
     if (!std::isfinite(v))
         return DefaultGitter;
     return v < Minimum ? Minimum : v;
@@ -106,16 +106,16 @@ void TGitter::Read(TReader& Reader)
 {
     FGitterX = ReadSpacing(Reader, MinGitter);
     FGitterY = ReadSpacing(Reader, MinGitter);
-    FGVersatzX = float(Reader.ReadFiniteFloat());
-    FGVersatzY = float(Reader.ReadFiniteFloat());
+    FGVersatzX = float(Reader.ReadFloat());
+    FGVersatzY = float(Reader.ReadFloat());
     FSichtbar = Reader.ReadBoolean();
     FEinfangen = Reader.ReadBoolean();
-    FFangDeltaX = float(Reader.ReadFiniteFloat());
-    FFangDeltaY = float(Reader.ReadFiniteFloat());
+    FFangDeltaX = float(Reader.ReadFloat());
+    FFangDeltaY = float(Reader.ReadFloat());
     FRasterX = ReadSpacing(Reader, MinRaster);
     FRasterY = ReadSpacing(Reader, MinRaster);
-    FRVersatzX = float(Reader.ReadFiniteFloat());
-    FRVersatzY = float(Reader.ReadFiniteFloat());
+    FRVersatzX = float(Reader.ReadFloat());
+    FRVersatzY = float(Reader.ReadFloat());
     FEinrasten = Reader.ReadBoolean();
 }
 

@@ -207,9 +207,9 @@ void TBildInfos::Write(TWriter& Writer) const
 
 void TBildInfos::ReadExtents(TReader& Reader)
 {
-    const float gleich = float(Reader.ReadFiniteFloat());
-    const float horz = float(Reader.ReadFiniteFloat());
-    const float vert = float(Reader.ReadFiniteFloat());
+    const float gleich = float(Reader.ReadFloat());
+    const float horz = float(Reader.ReadFloat());
+    const float vert = float(Reader.ReadFloat());
     FVerlGleich = gleich;
     FVerlHorz = horz;
     FVerlVert = vert;

@@ -523,7 +523,9 @@ void TFeldTabelle::ReadSpaltenUndInhalte(TReader* Reader)
             FSpalten.back()->_Read(Reader);
     }
     FFesterInhalt = Reader->ReadBoolean();
-    const int32_t r = ReadCount(Reader, kMinZellenBytes, kMaxTabZeilen, qint64(FSpalten.size()));
+    // without columns the row count names no cells and is kept as it stands
+    const int32_t r = ReadCount(Reader, kMinZellenBytes, FSpalten.empty() ? INT32_MAX : kMaxTabZeilen,
+                                qint64(FSpalten.size()));
     FInhalte.clear();
     FAnzZeilen = r;
     for (size_t c = 0; c < FSpalten.size(); ++c) {
