@@ -101,10 +101,11 @@ QStringList DecodeLines(const QByteArray& bytes)
         SplitLines(decoded(*utf16, 0), putText);
     else
         SplitLines(bytes, [&lines](QByteArray line) {
-            // a UTF-8 mark inside the file is dropped before the line's encoding is decided
-            line.replace("\xEF\xBB\xBF", "");
+            // a UTF-8 mark inside the file is dropped before the line's encoding is decided, also
+            // one that only the NULs around it hid
             line.replace('\0', "");
-            lines.append(sd::IsUtf8Line(line) ? sd::DecodeUtf8Line(line) : AnsiToUnicode(line));
+            line.replace("\xEF\xBB\xBF", "");
+            lines.append(WithoutMarks(sd::IsUtf8Line(line) ? sd::DecodeUtf8Line(line) : AnsiToUnicode(line)));
         });
     return lines;
 }
