@@ -72,7 +72,8 @@ enum SD_Error
 {
     sdeNoError,
     sdeNoFile,
-    sdeNoWordDS
+    sdeNoWordDS,
+    sdeTooLarge // the file is over the size a data source may have
 };
 
 enum SD_ValueError
@@ -291,6 +292,11 @@ public:
 private:
     void ClearValues();
     void ParseLines(const QStringList& Lines, bool Redecode);
+    // ParseLines a line at a time: the records cleared, line Index (the names when it is the
+    // first), the records complete.
+    void BeginParse();
+    void ParseLine(qsizetype Index, const QString& Text, bool Redecode);
+    void EndParse();
     void SplitRecord(const QString& Line, QChar Separator, QChar Qualifier, int32_t RecIdx);
     void ApplyUnselected(TDynStringRow* Row);
     // The value lookup: the text and whether it is a real value.

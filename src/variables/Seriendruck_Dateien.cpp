@@ -83,10 +83,10 @@ std::optional<QStringConverter::Encoding> Utf16ByNuls(const QByteArray& bytes)
     return std::nullopt;
 }
 
-QStringList DecodeLines(const QByteArray& bytes)
+// Each line of the file in turn, decoded.
+template <class Put> void ForEachDecodedLine(const QByteArray& bytes, Put&& put)
 {
-    QStringList lines;
-    const auto putText = [&lines](const QString& line) { lines.append(WithoutMarks(line)); };
+    const auto putText = [&put](const QString& line) { put(WithoutMarks(line)); };
     const auto decoded = [&bytes](QStringConverter::Encoding encoding, qsizetype bom) {
         QStringDecoder decoder(encoding, QStringConverter::Flag::ConvertInitialBom);
         return QString(decoder(QByteArrayView(bytes).sliced(bom)));
@@ -100,13 +100,19 @@ QStringList DecodeLines(const QByteArray& bytes)
     else if (const auto utf16 = Utf16ByNuls(bytes))
         SplitLines(decoded(*utf16, 0), putText);
     else
-        SplitLines(bytes, [&lines](QByteArray line) {
+        SplitLines(bytes, [&put](QByteArray line) {
             // a UTF-8 mark inside the file is dropped before the line's encoding is decided, also
             // one that only the NULs around it hid
             line.replace('\0', "");
             line.replace("\xEF\xBB\xBF", "");
-            lines.append(WithoutMarks(sd::IsUtf8Line(line) ? sd::DecodeUtf8Line(line) : AnsiToUnicode(line)));
+            put(WithoutMarks(sd::IsUtf8Line(line) ? sd::DecodeUtf8Line(line) : AnsiToUnicode(line)));
         });
+}
+
+QStringList DecodeLines(const QByteArray& bytes)
+{
+    QStringList lines;
+    ForEachDecodedLine(bytes, [&lines](const QString& line) { lines.append(line); });
     return lines;
 }
 
@@ -367,12 +373,16 @@ bool TSeriendruckInfo::ImportTextFile()
     try {
         QByteArray bytes;
         if (!ReadRegularFile(FFileName, MaxDataFileSize, bytes)) {
-            FLastError = sdeNoFile;
+            const QFileInfo info(FFileName);
+            FLastError = info.isFile() && info.size() > MaxDataFileSize ? sdeTooLarge : sdeNoFile;
             return false;
         }
-        const QStringList lines = DecodeLines(bytes);
+        // line by line into the records, so that the file's lines are never all held at once
+        BeginParse();
+        qsizetype index = 0;
+        ForEachDecodedLine(bytes, [this, &index](const QString& line) { ParseLine(index++, line, false); });
         bytes.clear();
-        ParseLines(lines, false);
+        EndParse();
         return true;
     } catch (const std::exception&) {
         FLastError = sdeNoFile;
@@ -427,29 +437,45 @@ void TSeriendruckInfo::ImportDataBuffer(const QStringList& Buffer)
 
 void TSeriendruckInfo::ParseLines(const QStringList& Lines, bool Redecode)
 {
+    BeginParse();
+    for (qsizetype i = 0; i < Lines.size(); ++i)
+        ParseLine(i, Lines.at(i), Redecode);
+    EndParse();
+}
+
+void TSeriendruckInfo::BeginParse()
+{
     FFieldValues->Clear();
     FFiltered.clear();
     FFieldValues->SetColCount(FieldCount());
+}
+
+void TSeriendruckInfo::ParseLine(qsizetype Index, const QString& Text, bool Redecode)
+{
+    if (Index == 0 && FNamesFirst)
+        return;
     const int32_t fields = FieldCount();
-    for (qsizetype i = FNamesFirst ? 1 : 0; i < Lines.size(); ++i) {
-        const QString line = Redecode ? RedecodeLine(Lines.at(i)) : Lines.at(i);
-        FFieldValues->RowAppend();
-        const int32_t rec = RecordCount() - 1;
-        TDynStringRow* row = FFieldValues->Rows(rec);
+    {
+        const QString line = Redecode ? RedecodeLine(Text) : Text;
+        QStringList values;
         if (FFileKind == sdfk_Var) {
-            SplitRecord(line, FSeparator, FDelimiter, rec);
+            values = SplitDelimited(line, FSeparator, FDelimiter, fields);
         } else {
-            QStringList values;
             values.reserve(fields);
             for (const TSDFieldInfo* info : FFieldInfos.List()) {
                 const qsizetype pos = std::max<qsizetype>(info->FFieldPos, 0);
                 const qsizetype len = std::max<qsizetype>(info->FFieldLen, 0);
                 values.append(pos < line.size() ? sd::Trim(line.mid(pos, len)) : QString());
             }
-            row->SetColumns(values);
         }
-        ApplyUnselected(row);
+        // the row made with its values at once: no empty row to replace
+        FFieldValues->RowAppend(values);
+        ApplyUnselected(FFieldValues->Rows(RecordCount() - 1));
     }
+}
+
+void TSeriendruckInfo::EndParse()
+{
     FRecordNo = RecordCount() > 0 ? 0 : -1;
     GetFilteredRecords();
 }

@@ -256,7 +256,7 @@ TEST(GdiPlusCodecs, TruncatedAndForeignBytesGiveAFailedImage)
 // unreadable before the decoder allocates or spends seconds on them. A moderate canvas still reads.
 TEST(GdiPlusCodecs, GifsBeyondThePixelBoundAreRefusedAtOnce)
 {
-    for (const char* name : {"gif-timeout-06b9867a-1", "gif-16000-1"}) {
+    for (const char* name : {"gif-timeout-06b9867a-1", "gif-16000-1", "gif-frame-widens-canvas-0"}) {
         SCOPED_TRACE(name);
         QFile file(QStringLiteral(QOR_TEST_DATA "/fuzz/BildFuzz/") + QLatin1String(name));
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));

@@ -634,3 +634,27 @@ TEST_F(SeriendruckDateien, ImportedFilesSaveToTheSameRecords)
 }
 
 } // namespace SeriendruckDateienTest
+
+namespace SeriendruckDateienTest {
+
+// A data file over the program's cap is reported as too large, not as missing.
+TEST_F(SeriendruckDateien, AFileOverTheCapIsTooLargeNotMissing)
+{
+    const QString file = Path(QStringLiteral("gross.txt"));
+    {
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(f.resize((qint64(512) << 20) + 1)); // sparse: no disk space taken
+    }
+    TSeriendruckInfo sd;
+    sd.CreateNewFields({QStringLiteral("A")});
+    sd.SetFileName(file);
+    EXPECT_FALSE(sd.LoadValues());
+    EXPECT_EQ(sd.LastError(), sdeTooLarge);
+    sd.CreateNewFields({QStringLiteral("A")});
+    sd.SetFileName(Path(QStringLiteral("fehlt.txt")));
+    EXPECT_FALSE(sd.LoadValues());
+    EXPECT_EQ(sd.LastError(), sdeNoFile);
+}
+
+} // namespace SeriendruckDateienTest
