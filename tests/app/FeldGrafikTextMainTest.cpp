@@ -238,7 +238,7 @@ TEST_F(GrafikTextFixture, ConfirmingTheMissingFontAtStartGoesOnToTheMainWindowAn
     Closer.start();
     QObject Scope;
     QTimer::singleShot(0, &Scope, [&] {
-        Start({"-file=" + Datei}, 0);
+        Start({"-file=" + Datei});
         QTimer::singleShot(200, &Scope, [] { QCoreApplication::exit(7); });
     });
     QTimer::singleShot(20000, &Scope, [] { QCoreApplication::exit(9); });
