@@ -271,6 +271,8 @@ public:
     // False when there is nothing to write; a failed write raises EFileError, a file not allowed
     // for writing ESDWriteRefused; MustSave stays set then.
     bool SaveValues();
+    // A value or field name holds a tab or line break, which the saved file turns into a blank.
+    bool HasValuesChangedBySave() const;
     bool LoadValues();
     bool ImportTextFile();
     void ImportTextBuffer(const QStringList& Buffer);

@@ -295,6 +295,19 @@ bool DataFileWriteAllowed(const QString& FileName)
     return !FileName.isEmpty() && WritableFiles().contains(FileKey(FileName));
 }
 
+bool TSeriendruckInfo::HasValuesChangedBySave() const
+{
+    const auto changed = [](const QString& Text) { return Sanitized(Text) != Text; };
+    for (int32_t f = 0; f < FieldCount(); ++f)
+        if (changed(GetFieldName(f)))
+            return true;
+    for (int32_t r = 0; r < RecordCount(); ++r)
+        for (int32_t f = 0; f < FieldCount(); ++f)
+            if (changed(FFieldValues->Value(f, r)))
+                return true;
+    return false;
+}
+
 bool TSeriendruckInfo::SaveValues()
 {
     if (!FMustSave || FFileType != sdft_Data || FieldCount() == 0)

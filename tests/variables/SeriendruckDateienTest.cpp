@@ -658,3 +658,23 @@ TEST_F(SeriendruckDateien, AFileOverTheCapIsTooLargeNotMissing)
 }
 
 } // namespace SeriendruckDateienTest
+
+namespace SeriendruckDateienTest {
+
+// An imported value the own data file cannot hold (a tab inside quotes) is found before saving,
+// so that the save can say so; plain values are not.
+TEST_F(SeriendruckDateien, ValuesTheSaveWouldChangeAreFound)
+{
+    TSeriendruckInfo sd;
+    Load(sd, QByteArray("a;b\r\n\"x\ty\";z\r\n"), 2, u';', u'"');
+    ASSERT_TRUE(sd.LoadValues());
+    ASSERT_EQ(sd.RecordCount(), 2);
+    EXPECT_EQ(sd.GetRow(1)->Col(0), QStringLiteral("x\ty"));
+    EXPECT_TRUE(sd.HasValuesChangedBySave());
+    TSeriendruckInfo plain;
+    Load(plain, QByteArray("a;b\r\nx y;z\r\n"), 2, u';', u'"');
+    ASSERT_TRUE(plain.LoadValues());
+    EXPECT_FALSE(plain.HasValuesChangedBySave());
+}
+
+} // namespace SeriendruckDateienTest
