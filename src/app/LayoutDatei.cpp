@@ -91,6 +91,11 @@ const TLayoutMessage& MessageOf(TLayoutDialog Dialog)
           QStringLiteral("%s")},
          {QStringLiteral("OK")},
          0},
+        {QStringLiteral("Datenquelle zu groß!"),
+         {QStringLiteral("Die Seriendruck-Datenquelle"), QStringLiteral("\"%s\""),
+          QStringLiteral("ist größer als 512 MB und kann nicht geladen werden.")},
+         {QStringLiteral("OK")},
+         0},
     };
     static_assert(std::size(Messages) == LayoutDialogCount);
     const auto Index = size_t(Dialog);
@@ -151,7 +156,8 @@ QString LayoutDialogName(TLayoutDialog Dialog)
 {
     static const char* const Names[] = {"DlgLayoutDatei",      "DlgSameSDFile",  "DlgDQNotFound",
                                         "MsgNoWordDataSource", "MsgLayoutError", "MsgReadError",
-                                        "MsgSaveError",        "MsgOpenError",   "MsgLayoutDamaged"};
+                                        "MsgSaveError",        "MsgOpenError",   "MsgLayoutDamaged",
+                                        "MsgDQTooLarge"};
     static_assert(std::size(Names) == LayoutDialogCount);
     const auto Index = size_t(Dialog);
     return QString::fromLatin1(Names[Index < std::size(Names) ? Index : size_t(MsgReadError)]);
@@ -511,6 +517,8 @@ void TLayoutDatei::CheckDataSource()
     if (!Geladen) {
         if (SD.LastError() == sdeNoFile)
             FHost.ShowDialog(DlgDQNotFound, {SD.FileName()});
+        else if (SD.LastError() == sdeTooLarge)
+            FHost.ShowDialog(MsgDQTooLarge, {SD.FileName()});
         else if (SD.LastError() == sdeNoWordDS)
             FHost.ShowDialog(MsgNoWordDataSource, {SD.FileName()});
         if (SD.LastError() != sdeNoError)

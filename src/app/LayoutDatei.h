@@ -34,8 +34,9 @@ enum TLayoutDialog : int32_t
     MsgSaveError,        // OK; file, reason and what became of the file
     MsgOpenError,        // OK; file and reason
     MsgLayoutDamaged,    // OK; the argument is the error state's text
+    MsgDQTooLarge,       // OK; the data source's file name
 };
-constexpr int32_t LayoutDialogCount = MsgLayoutDamaged + 1;
+constexpr int32_t LayoutDialogCount = MsgDQTooLarge + 1;
 // The name the main window knows the dialog by ("MsgReadError").
 QString LayoutDialogName(TLayoutDialog Dialog);
 

@@ -6,6 +6,7 @@
 
 #include <QtCore/QBuffer>
 #include <QtCore/QFile>
+#include <QtGui/QImageReader>
 
 #include <cstring>
 
@@ -27,11 +28,21 @@ bool ReadMagic(TReader& R)
     return Magic == QLatin1String("@@Qop-KVL@@") || Magic == QLatin1String("@@Qor-KVL@@");
 }
 
+// A preview is a small picture: one claiming more pixels than this is damaged and not decoded.
+constexpr qint64 kMaxPreviewPixels = 4 * 1024 * 1024;
+
 QImage DecodePreview(const QByteArray& Bytes)
 {
     QImage Image;
-    if (!Bytes.isEmpty())
-        Image.loadFromData(Bytes);
+    if (Bytes.isEmpty())
+        return Image;
+    QBuffer Buffer;
+    Buffer.setData(Bytes);
+    Buffer.open(QIODevice::ReadOnly);
+    QImageReader Reader(&Buffer);
+    const QSize Size = Reader.size();
+    if (Size.isValid() && qint64(Size.width()) * Size.height() <= kMaxPreviewPixels)
+        Reader.read(&Image);
     return Image;
 }
 

@@ -506,10 +506,10 @@ void TFeldBasis::_Read(TReader* Reader)
             const int32_t b = Reader->ReadInteger();
             FBereich = LookupBereich(0, a, b);
         }
-        FPosX = float(Reader->ReadFloat());
-        FPosY = float(Reader->ReadFloat());
-        FWidth = float(Reader->ReadFloat());
-        FHeight = float(Reader->ReadFloat());
+        FPosX = float(Reader->ReadFiniteFloat());
+        FPosY = float(Reader->ReadFiniteFloat());
+        FWidth = float(Reader->ReadFiniteFloat());
+        FHeight = float(Reader->ReadFiniteFloat());
         FAutoWidth = Reader->ReadBoolean();
         FAutoHeight = Reader->ReadBoolean();
         FRelXPos = TRelXPos(Reader->ReadInteger());

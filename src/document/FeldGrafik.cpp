@@ -317,7 +317,7 @@ void TFeldGrafik::_Read(TReader* Reader)
     FStretch = Reader->ReadBoolean();
     FDatei = Reader->ReadString();
     FPfad = Reader->ReadString();
-    FAbstand = fv < 13 ? float(Reader->ReadInteger()) : float(Reader->ReadFloat());
+    FAbstand = fv < 13 ? float(Reader->ReadInteger()) : float(Reader->ReadFiniteFloat());
     if (fv >= 17) {
         SetGrafik(ReadRawBytes(Reader, Reader->ReadInt64()));
     } else {

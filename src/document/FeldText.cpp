@@ -285,7 +285,7 @@ void TFeldText::ReadOldRecord(TReader* Reader, int32_t Fv)
     SetText(Reader->ReadString());
     if (Fv >= 9)
         FMengenText = Reader->ReadString();
-    FAbstand = Fv >= 13 ? float(Reader->ReadFloat()) : float(Reader->ReadInteger());
+    FAbstand = Fv >= 13 ? float(Reader->ReadFiniteFloat()) : float(Reader->ReadInteger());
     FSDText = Reader->ReadString();
     Reader->ReadInteger();
     Reader->ReadInteger();

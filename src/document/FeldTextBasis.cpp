@@ -388,7 +388,7 @@ void TFeldTextBasis::_Read(TReader* Reader)
     FUseParentFont = Reader->ReadBoolean();
     FSchriftInfo->Read(*Reader);
     SetText(Reader->ReadString());
-    FAbstand = float(Reader->ReadFloat());
+    FAbstand = float(Reader->ReadFiniteFloat());
     FTextInfo->Read(*Reader);
     if (FTextInfo->Zeilenhoehe() == 0)
         FTextInfo->SetZeilenhoehe(TextFont().GetOldLineHeight());

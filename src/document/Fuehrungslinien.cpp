@@ -139,8 +139,8 @@ void TFuehrungslinie::Assign(const TFuehrungslinie& Source)
 
 void TFuehrungslinie::Read(TReader& Reader)
 {
-    FDrehPosX = float(Reader.ReadFloat());
-    FDrehPosY = float(Reader.ReadFloat());
+    FDrehPosX = float(Reader.ReadFiniteFloat());
+    FDrehPosY = float(Reader.ReadFiniteFloat());
     SetDrehung(Reader.ReadFloat());
     FSichtbar = Reader.ReadBoolean();
     FEinfangen = Reader.ReadBoolean();
@@ -538,7 +538,7 @@ void TFuehrungslinien::Read(TReader& Reader)
     SetFarbe(ARGB(Reader.ReadInt64()));
     SetAktFarbe(ARGB(Reader.ReadInt64()));
     SetBerFarbe(Reader.FileVersion() >= 32 ? ARGB(Reader.ReadInt64()) : DefaultBerFarbe);
-    FFangDelta = float(Reader.ReadFloat());
+    FFangDelta = float(Reader.ReadFiniteFloat());
     FEinfangen = Reader.ReadBoolean();
     FObjRastPunkt = Reader.ReadBoolean();
     while (Reader.ReadBoolean())

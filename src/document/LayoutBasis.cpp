@@ -333,15 +333,15 @@ void TLayoutBasis::_ReadLayout(TReader& Reader)
         _ReadV12(Reader);
         return;
     }
-    FBreite = float(Reader.ReadFloat());
-    FHoehe = float(Reader.ReadFloat());
+    FBreite = float(Reader.ReadFiniteFloat());
+    FHoehe = float(Reader.ReadFiniteFloat());
     FFontInfo->Read(&Reader);
     if (V >= 20) {
         FAnschnitte = Reader.ReadBoolean();
-        FAnschnLinks = float(Reader.ReadFloat());
-        FAnschnRechts = float(Reader.ReadFloat());
-        FAnschnOben = float(Reader.ReadFloat());
-        FAnschnUnten = float(Reader.ReadFloat());
+        FAnschnLinks = float(Reader.ReadFiniteFloat());
+        FAnschnRechts = float(Reader.ReadFiniteFloat());
+        FAnschnOben = float(Reader.ReadFiniteFloat());
+        FAnschnUnten = float(Reader.ReadFiniteFloat());
     }
     if (V >= 21)
         FAddAnschnitte = Reader.ReadBoolean();

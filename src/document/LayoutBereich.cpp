@@ -444,8 +444,8 @@ void TLayoutBereich::PaintDruckbereich(TMyGraphics* Graphics)
 
 void TLayoutBereich::_ReadGroesse(TReader& Reader)
 {
-    FBreite = float(Reader.ReadFloat());
-    FHoehe = float(Reader.ReadFloat());
+    FBreite = float(Reader.ReadFiniteFloat());
+    FHoehe = float(Reader.ReadFiniteFloat());
     Reader.ReadFloat();
     Reader.ReadFloat();
     FGedreht = Reader.ReadBoolean();
@@ -481,10 +481,10 @@ void TLayoutBereich::_Read(TReader& Reader)
         return;
     }
     _ReadGroesse(Reader);
-    FRndLinks = float(Reader.ReadFloat());
-    FRndRechts = float(Reader.ReadFloat());
-    FRndOben = float(Reader.ReadFloat());
-    FRndUnten = float(Reader.ReadFloat());
+    FRndLinks = float(Reader.ReadFiniteFloat());
+    FRndRechts = float(Reader.ReadFiniteFloat());
+    FRndOben = float(Reader.ReadFiniteFloat());
+    FRndUnten = float(Reader.ReadFiniteFloat());
     FUseParentFont = Reader.ReadBoolean();
     FFuellung->Read(Reader);
     FFontInfo->Read(&Reader);

@@ -575,7 +575,7 @@ void TQorLayout::_ReadLayout(TReader& Reader)
     FEtikettenBlatt = Katalog->FindOrAdd(std::move(Neu));
     FBlattKippen = Reader.ReadBoolean();
     FLetzteReihe = Reader.ReadBoolean();
-    FUnbedruckbar = P <= 16 ? float(Reader.ReadInteger()) : float(Reader.ReadFloat());
+    FUnbedruckbar = P <= 16 ? float(Reader.ReadInteger()) : float(Reader.ReadFiniteFloat());
 
     DefaultZaehler();
     if (P >= 18) {
@@ -593,7 +593,7 @@ void TQorLayout::_ReadLayout(TReader& Reader)
     }
 
     if (P >= 17) {
-        FFuellZugabe = float(Reader.ReadFloat());
+        FFuellZugabe = float(Reader.ReadFiniteFloat());
         FAnzKopien = Reader.ReadInteger();
         FDruDatQuelle = ToEnum(Reader.ReadInteger(), ddqFestDatum, ddqTagesdatum);
         FDruDatOffsetT = Reader.ReadInteger();
@@ -605,7 +605,7 @@ void TQorLayout::_ReadLayout(TReader& Reader)
         FDrucker = Reader.ReadString();
         FDruSchnittMarken = Reader.ReadBoolean();
         FDruSchnittLinien = Reader.ReadBoolean();
-        FDruLinienDicke = float(Reader.ReadFloat());
+        FDruLinienDicke = float(Reader.ReadFiniteFloat());
         FDruLinienFarbe = ARGB(uint32_t(Reader.ReadInt64()));
     } else {
         DefaultDruckWerte();

@@ -542,7 +542,7 @@ void TFeldForm::_Read(TReader* Reader)
         ReadRundungen(Reader);
         RahmenForm()->SetAlt6EckForm(true);
         if (fv >= 29)
-            RahmenForm()->FormInfos().SetAbrundung(float(Reader->ReadFloat()));
+            RahmenForm()->FormInfos().SetAbrundung(float(Reader->ReadFiniteFloat()));
     } else {
         TFeldTextBasis::_Read(Reader);
         FFormInfos->Read(*Reader);
@@ -574,7 +574,7 @@ void TFeldForm::ReadFormValues(TReader* Reader, bool WithRelValue)
 // Bevel width and colours, and the stripe's values for the stripe.
 void TFeldForm::ReadRahmenWerte(TReader* Reader, bool IntegerWidth)
 {
-    FRahmenBreite = IntegerWidth ? float(Reader->ReadInteger()) : float(Reader->ReadFloat());
+    FRahmenBreite = IntegerWidth ? float(Reader->ReadInteger()) : float(Reader->ReadFiniteFloat());
     FRahmenAuto = Reader->ReadBoolean();
     FRahmenHell = TColor(Reader->ReadInteger());
     FRahmenDunkel = TColor(Reader->ReadInteger());
@@ -588,7 +588,7 @@ void TFeldForm::ReadRahmenWerte(TReader* Reader, bool IntegerWidth)
 void TFeldForm::ReadTafelLinie(TReader* Reader)
 {
     FTafelLinien = Reader->ReadBoolean();
-    FTLDicke = float(Reader->ReadFloat());
+    FTLDicke = float(Reader->ReadFiniteFloat());
     FTLColor = ARGB(uint32_t(Reader->ReadInt64()));
     FTLDashStyle = TDashStyle(Reader->ReadInteger());
 }

@@ -35,7 +35,7 @@ void TFeldForm::ReadLegacy(TReader* Reader, int32_t Fv)
         FUseParentFont = Reader->ReadBoolean();
         FSchriftInfo->Read(*Reader);
         SetText(Reader->ReadString());
-        FAbstand = float(Reader->ReadFloat());
+        FAbstand = float(Reader->ReadFiniteFloat());
         FTextInfo->Read(*Reader);
         ReadTafelLinie(Reader);
         FDoOuterFill = Reader->ReadBoolean();

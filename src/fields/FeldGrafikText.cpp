@@ -99,6 +99,7 @@ void TFeldGrafikText::InitGrafikText()
     FCharRotates = {-5.0f, 5.0f};
     FCharOffsets = {TGPPointF{0, 2.0f}, TGPPointF{0, -2.0f}};
     FGraphicFont = GraphicsFontsPool().First();
+    FFontName = FGraphicFont ? FGraphicFont->Filename() : QString();
 }
 
 void TFeldGrafikText::AssignValues(const TFeldGrafikText* Source)
@@ -107,6 +108,7 @@ void TFeldGrafikText::AssignValues(const TFeldGrafikText* Source)
         return;
     FText = Source->FText;
     FGraphicFont = Source->FGraphicFont;
+    FFontName = Source->FFontName;
     FFontSize = Source->FFontSize;
     FLineSpace = Source->FLineSpace;
     FTextInfo->Assign(Source->FTextInfo.get());
@@ -143,6 +145,7 @@ void TFeldGrafikText::SetGraphicFont(TGraphicFont* Value)
     if (Value == FGraphicFont)
         return;
     FGraphicFont = Value;
+    FFontName = Value ? Value->Filename() : QString();
     ResetTextChars();
 }
 
@@ -324,7 +327,7 @@ void TFeldGrafikText::_Write(TWriter* Writer)
     Writer->WriteInteger(FeldTypeTag(ftGrafikText));
     TFeldFlaeche::_Write(Writer);
     Writer->WriteString(FText);
-    Writer->WriteString(FGraphicFont ? FGraphicFont->Filename() : QString());
+    Writer->WriteString(FFontName);
     Writer->WriteFloat(FFontSize);
     Writer->WriteFloat(FLineSpace);
     FTextInfo->Write(*Writer);
@@ -342,22 +345,23 @@ void TFeldGrafikText::_Read(TReader* Reader)
     TFeldFlaeche::_Read(Reader);
     FText = Reader->ReadString();
     const QString fontName = Reader->ReadString();
-    FFontSize = float(Reader->ReadFloat());
-    FLineSpace = float(Reader->ReadFloat());
+    FFontSize = float(Reader->ReadFiniteFloat());
+    FLineSpace = float(Reader->ReadFiniteFloat());
     FTextInfo->Read(*Reader);
     FCharRotate = Reader->ReadBoolean();
-    FCharMaxRotate = float(Reader->ReadFloat());
+    FCharMaxRotate = float(Reader->ReadFiniteFloat());
     const int32_t rotates = ReadArrayCount(Reader, 2);
     FCharRotates.clear();
     for (int32_t i = 0; i < rotates; ++i)
-        FCharRotates.push_back(float(Reader->ReadFloat()));
+        FCharRotates.push_back(float(Reader->ReadFiniteFloat()));
     FCharOffset = Reader->ReadBoolean();
-    FCharMaxOffsetX = float(Reader->ReadFloat());
-    FCharMaxOffsetY = float(Reader->ReadFloat());
+    FCharMaxOffsetX = float(Reader->ReadFiniteFloat());
+    FCharMaxOffsetY = float(Reader->ReadFiniteFloat());
     ReadPointFArray(*Reader, FCharOffsets);
     // Asked only once the whole record is read, so that a damaged record asks nothing.
     if (!fontName.isEmpty())
         FGraphicFont = ResolveGraphicFont(fontName, FText);
+    FFontName = fontName.isEmpty() && FGraphicFont ? FGraphicFont->Filename() : fontName;
     ResetTextChars();
 }
 

@@ -54,6 +54,7 @@ public:
     void SetText(const QString& Value);
     TGraphicFont* GraphicFont() const { return FGraphicFont; }
     void SetGraphicFont(TGraphicFont* Value);
+    const QString& FontName() const { return FFontName; }
     float FontSize() const { return FFontSize; }
     void SetFontSize(float Value);
     float LineSpace() const { return FLineSpace; }
@@ -102,6 +103,9 @@ private:
 
     QString FText;
     TGraphicFont* FGraphicFont = nullptr;
+    // The font file the field names: the one read, kept while a substitute stands in for it,
+    // until another font is set.
+    QString FFontName;
     float FFontSize = 200;
     float FLineSpace = 10;
     std::unique_ptr<TTextInfo> FTextInfo;

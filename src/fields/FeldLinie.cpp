@@ -207,7 +207,7 @@ void TFeldLinie::_Read(TReader* Reader)
     std::lock_guard paint(PaintLock());
     TFeldBasis::_Read(Reader);
     FLinienType = Reader->ReadInteger();
-    FDicke = Reader->FileVersion() >= 30 ? float(Reader->ReadFloat()) : float(Reader->ReadInteger());
+    FDicke = Reader->FileVersion() >= 30 ? float(Reader->ReadFiniteFloat()) : float(Reader->ReadInteger());
     FHintergrund = Reader->ReadBoolean();
     FeldLinieLocal::ReadColorInfo(Reader, FHFuellung);
     FMuster = Reader->ReadBoolean();

@@ -114,7 +114,7 @@ void TFeldMengenText::_Read(TReader* Reader)
     std::lock_guard paint(PaintLock());
     TFeldFlaeche::_Read(Reader);
     FMengenText = Reader->ReadString();
-    FAbstand = float(Reader->ReadFloat());
+    FAbstand = float(Reader->ReadFiniteFloat());
     // before version 22 the old top, centre and bottom, whose ordinals are the same
     const int32_t a = Reader->ReadInteger();
     FAlignmentV = a == StringAlignmentCenter || a == StringAlignmentFar ? TStringAlignment(a) : StringAlignmentNear;

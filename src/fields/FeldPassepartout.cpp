@@ -33,11 +33,11 @@ TRectAlign PicAlign(int32_t V)
 void TPPFormSize::Read(TReader& Reader)
 {
     FSizeType = Reader.ReadInteger();
-    FRelative = float(Reader.ReadFloat());
+    FRelative = float(Reader.ReadFiniteFloat());
     for (float& m : FRelMargin)
-        m = float(Reader.ReadFloat());
+        m = float(Reader.ReadFiniteFloat());
     for (float& m : FAbsMargin)
-        m = float(Reader.ReadFloat());
+        m = float(Reader.ReadFiniteFloat());
 }
 
 void TPPFormSize::Write(TWriter& Writer) const
@@ -213,7 +213,7 @@ void TFeldPassepartout::_Read(TReader* Reader)
     FOuterLine->Read(*Reader);
     FInnerLine->Read(*Reader);
     FFrameRaised = Reader->ReadBoolean();
-    FRaisedWidth = float(Reader->ReadFloat());
+    FRaisedWidth = float(Reader->ReadFiniteFloat());
     FInnerFill->Read(*Reader);
     FInnerBild->Read(*Reader, Reader->FileVersion(), false, false);
     FZeigeBild = Reader->ReadBoolean();

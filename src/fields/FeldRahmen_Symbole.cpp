@@ -127,7 +127,7 @@ void TRSFontChar::Read(TReader& Reader)
         FSize = float(Reader.ReadInteger());
         FColor = ColorToARGB(TColor(Reader.ReadInteger()));
     } else {
-        FSize = float(Reader.ReadFloat());
+        FSize = float(Reader.ReadFiniteFloat());
         FColor = ARGB(uint32_t(Reader.ReadInt64()));
     }
     FChar = Reader.ReadChar();
@@ -280,14 +280,14 @@ void TRMusterInfo::Read(TReader& Reader)
             a = float(Reader.ReadInteger()) / 100;
     } else {
         FFarbe = ARGB(uint32_t(Reader.ReadInt64()));
-        FDicke = float(Reader.ReadFloat());
-        FAbstand = float(Reader.ReadFloat());
+        FDicke = float(Reader.ReadFiniteFloat());
+        FAbstand = float(Reader.ReadFiniteFloat());
         FDynamisch = Reader.ReadBoolean();
-        FHoeheO = float(Reader.ReadFloat());
-        FHoeheU = float(Reader.ReadFloat());
-        FLaenge = float(Reader.ReadFloat());
+        FHoeheO = float(Reader.ReadFiniteFloat());
+        FHoeheU = float(Reader.ReadFiniteFloat());
+        FLaenge = float(Reader.ReadFiniteFloat());
         for (float& a : FAbschnitt)
-            a = float(Reader.ReadFloat());
+            a = float(Reader.ReadFiniteFloat());
     }
     for (TRSteigType& s : FSteigung)
         s = TRSteigType(Reader.ReadInteger());
@@ -298,7 +298,7 @@ void TRMusterInfo::Read(TReader& Reader)
     FColors.reserve(size_t(n));
     for (int32_t i = 0; i < n; ++i)
         FColors.push_back(old ? ARGB(uint32_t(Reader.ReadInteger())) : ARGB(uint32_t(Reader.ReadInt64())));
-    FColorWidth = old ? float(Reader.ReadInteger()) : float(Reader.ReadFloat());
+    FColorWidth = old ? float(Reader.ReadInteger()) : float(Reader.ReadFiniteFloat());
 }
 
 void TRMusterInfo::Write(TWriter& Writer) const

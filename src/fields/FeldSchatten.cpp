@@ -80,7 +80,7 @@ void TFeldSchatten::Read(TReader* Reader)
 {
     FSchattenArt = ReadOrdinalOrDefault(*Reader, saVerlauf, saKeine);
     FSchattenRichtung = ReadOrdinalOrDefault(*Reader, sdTopRight, sdBottomRight);
-    FBreite = float(Reader->ReadFloat());
+    FBreite = float(Reader->ReadFiniteFloat());
     FSchattenFarbe = ARGB(Reader->ReadInt64());
     FGluehFarbe = ARGB(Reader->ReadInt64());
     FVerlaufFarbe = ARGB(Reader->ReadInt64());

@@ -243,7 +243,7 @@ void TPassepartoutInfo::Read(TReader& Reader)
     FRundungen->Read(Reader);
     FBuchtungen->Read(Reader);
     FShapeInfos->Read(Reader);
-    FDellung = float(Reader.ReadFloat());
+    FDellung = float(Reader.ReadFiniteFloat());
     BindPolygon();
 }
 

@@ -331,11 +331,11 @@ void TRLinienInfo::Read(TReader& Reader)
         return;
     }
     FFarbe = ARGB(uint32_t(Reader.ReadInt64()));
-    FDicke = float(Reader.ReadFloat());
-    FAbstand = float(Reader.ReadFloat());
+    FDicke = float(Reader.ReadFiniteFloat());
+    FAbstand = float(Reader.ReadFiniteFloat());
     // a kind beyond the table is kept as read and builds the plain rectangle
     FTyp = static_cast<TRLEckenTyp>(Reader.ReadInteger());
-    FDelta = float(Reader.ReadFloat());
+    FDelta = float(Reader.ReadFiniteFloat());
 }
 
 void TRLinienInfo::Copy(const TRLinienInfo& Source)

@@ -172,7 +172,7 @@ void TLineInfo::UpdateFillRect(TGPRectF& InnerRect) const
 
 void TLineInfo::Read(TReader& Reader)
 {
-    const float width = float(Reader.ReadFloat());
+    const float width = float(Reader.ReadFiniteFloat());
     const TExtDashStyle dash = ExtDashStyleFromOrdinal(Reader.ReadInteger());
     const int32_t cap = Reader.ReadInteger();
     const TLineAlignment alignment = AlignmentFromOrdinal(Reader.ReadInteger());

@@ -21,8 +21,8 @@ TMultiLineInfo::TMultiLineInfo(TReader& Reader) : TMultiLineInfo(0, 0, 0)
 {
     const ARGB color = Reader.FileVersion() >= 13 ? static_cast<ARGB>(Reader.ReadInt64())
                                            : ColorToARGB(static_cast<TColor>(Reader.ReadInteger()));
-    const float relPos = float(Reader.ReadFloat());
-    const float relWidth = float(Reader.ReadFloat());
+    const float relPos = float(Reader.ReadFiniteFloat());
+    const float relWidth = float(Reader.ReadFiniteFloat());
     SetColor(color);
     SetRelPos(relPos);
     SetRelWidth(relWidth);

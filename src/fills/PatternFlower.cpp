@@ -116,12 +116,12 @@ TPatternFlower::~TPatternFlower() = default;
 void TPatternFlower::ReadValues(TReader& Reader)
 {
     TPatternRepeat::ReadValues(Reader);
-    FRadius = float(Reader.ReadFloat());
-    FAbstand = float(Reader.ReadFloat());
-    FBlattLaenge = float(Reader.ReadFloat());
-    FBlattBreite = float(Reader.ReadFloat());
+    FRadius = float(Reader.ReadFiniteFloat());
+    FAbstand = float(Reader.ReadFiniteFloat());
+    FBlattLaenge = float(Reader.ReadFiniteFloat());
+    FBlattBreite = float(Reader.ReadFiniteFloat());
     FBlaetter = Reader.ReadInteger();
-    FAngle = float(Reader.ReadFloat());
+    FAngle = float(Reader.ReadFiniteFloat());
     FDiffColors = Reader.ReadBoolean();
 }
 
@@ -258,9 +258,9 @@ void TPatternStar::ReadValues(TReader& Reader)
 {
     TPatternRepeat::ReadValues(Reader);
     FCorners = Reader.ReadInteger();
-    FConcav = float(Reader.ReadFloat());
-    FRadius = float(Reader.ReadFloat());
-    FAngle = float(Reader.ReadFloat());
+    FConcav = float(Reader.ReadFiniteFloat());
+    FRadius = float(Reader.ReadFiniteFloat());
+    FAngle = float(Reader.ReadFiniteFloat());
     FInColors = Reader.ReadBoolean();
     FBlendCenter = Reader.ReadBoolean();
     FInnerColor = ARGB(Reader.ReadInt64());
@@ -382,11 +382,11 @@ TPatternCircles::~TPatternCircles() = default;
 void TPatternCircles::ReadValues(TReader& Reader)
 {
     TPatternRepeat::ReadValues(Reader);
-    FInnerRadius = float(Reader.ReadFloat());
+    FInnerRadius = float(Reader.ReadFiniteFloat());
     FOuterCircles = Reader.ReadInteger();
-    FOuterDistance = float(Reader.ReadFloat());
-    FOuterRadius = float(Reader.ReadFloat());
-    FOuterAngle = float(Reader.ReadFloat());
+    FOuterDistance = float(Reader.ReadFiniteFloat());
+    FOuterRadius = float(Reader.ReadFiniteFloat());
+    FOuterAngle = float(Reader.ReadFiniteFloat());
     FDiffColors = Reader.ReadBoolean();
 }
 

@@ -44,9 +44,9 @@ TPatternKonfettiBlatt::TPatternKonfettiBlatt(ARGB Farbe, float Groesse) : FColor
 
 TPatternKonfettiBlatt::TPatternKonfettiBlatt(TReader& Reader)
 {
-    FRelPosX = float(Reader.ReadFloat());
-    FRelPosY = float(Reader.ReadFloat());
-    SetSize(float(Reader.ReadFloat()));
+    FRelPosX = float(Reader.ReadFiniteFloat());
+    FRelPosY = float(Reader.ReadFiniteFloat());
+    SetSize(float(Reader.ReadFiniteFloat()));
     FColor = ARGB(Reader.ReadInt64());
 }
 
@@ -266,8 +266,8 @@ void TPatternKonfetti::ReadValues(TReader& Reader)
         FFarbenListe.push_back(ARGB(Reader.ReadInt64()));
     FFarbenZufall = TRandomColorRange(ReadPatternOrdinal(Reader, rcrVeryDark + 1));
     FFarbenGrau = Reader.ReadBoolean();
-    FMinGroesse = float(Reader.ReadFloat());
-    FMaxGroesse = float(Reader.ReadFloat());
+    FMinGroesse = float(Reader.ReadFiniteFloat());
+    FMaxGroesse = float(Reader.ReadFiniteFloat());
     FVollstaendig = Reader.ReadBoolean();
     UpdateSizeRange();
     FBitmap.reset();

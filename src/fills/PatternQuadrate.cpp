@@ -49,7 +49,7 @@ TPatternQuadratInfo::TPatternQuadratInfo(TReader& Reader)
     FColor1 = ARGB(Reader.ReadInt64());
     FColor2 = ARGB(Reader.ReadInt64());
     FVerlauf = TBlendFillType(ReadPatternOrdinal(Reader, BlendFillTypeCount));
-    FDrehung = float(Reader.ReadFloat());
+    FDrehung = float(Reader.ReadFiniteFloat());
 }
 
 void TPatternQuadratInfo::Draw(TGPGraphics* Graphics, float X, float Y, float HalfSize, float Size) const
@@ -351,9 +351,9 @@ void TPatternQuadrate::ReadValues(TReader& Reader)
         FQuadrate.push_back(std::make_unique<TPatternQuadrateReihe>(Reader));
     FReihen = Reader.ReadInteger();
     FSpalten = Reader.ReadInteger();
-    FGroesse = float(Reader.ReadFloat());
-    FZwischenraum = float(Reader.ReadFloat());
-    FDrehung = float(Reader.ReadFloat());
+    FGroesse = float(Reader.ReadFiniteFloat());
+    FZwischenraum = float(Reader.ReadFiniteFloat());
+    FDrehung = float(Reader.ReadFiniteFloat());
     FDrehVerlauf = TBlendFillType(ReadPatternOrdinal(Reader, BlendFillTypeCount));
     FDrehInverse = Reader.ReadBoolean();
     FDrehZufall = Reader.ReadBoolean();
@@ -367,8 +367,8 @@ void TPatternQuadrate::ReadValues(TReader& Reader)
         FFarbenListe.push_back(ARGB(Reader.ReadInt64()));
     FFarbenZufall = TRandomColorRange(ReadPatternOrdinal(Reader, rcrVeryDark + 1));
     FFarbenGrau = Reader.ReadBoolean();
-    FHAbstand = float(Reader.ReadFloat());
-    FVAbstand = float(Reader.ReadFloat());
+    FHAbstand = float(Reader.ReadFiniteFloat());
+    FVAbstand = float(Reader.ReadFiniteFloat());
     FHAlign = TRectAlign(ReadPatternOrdinal(Reader, 3));
     FVAlign = TRectAlign(ReadPatternOrdinal(Reader, 3));
 }

@@ -113,8 +113,8 @@ void TPatternRauten::ReadValues(TReader& Reader)
     TPatternRepeat::ReadValues(Reader);
     FStars = Reader.ReadBoolean();
     FAnzahl = Reader.ReadInteger();
-    FGroesse = float(Reader.ReadFloat());
-    FAngle = float(Reader.ReadFloat());
+    FGroesse = float(Reader.ReadFiniteFloat());
+    FAngle = float(Reader.ReadFiniteFloat());
     FBlendCenter = Reader.ReadBoolean();
     FBlendReverse = Reader.ReadBoolean();
     FOuterSize = 2 * FGroesse;
@@ -238,13 +238,13 @@ TPatternXmasStarTypeInfo::TPatternXmasStarTypeInfo(TReader& Reader)
     FLine = std::make_unique<TLineStyle>(Reader);
     SpitzenMin = Reader.ReadInteger();
     SpitzenMax = Reader.ReadInteger();
-    SizeMin = float(Reader.ReadFloat());
-    SizeMax = float(Reader.ReadFloat());
-    AngleMin = float(Reader.ReadFloat());
-    AngleMax = float(Reader.ReadFloat());
-    SharpMin = float(Reader.ReadFloat());
-    SharpMax = float(Reader.ReadFloat());
-    Abrundung = float(Reader.ReadFloat());
+    SizeMin = float(Reader.ReadFiniteFloat());
+    SizeMax = float(Reader.ReadFiniteFloat());
+    AngleMin = float(Reader.ReadFiniteFloat());
+    AngleMax = float(Reader.ReadFiniteFloat());
+    SharpMin = float(Reader.ReadFiniteFloat());
+    SharpMax = float(Reader.ReadFiniteFloat());
+    Abrundung = float(Reader.ReadFiniteFloat());
     BlendCenter = Reader.ReadBoolean();
     BlendReverse = Reader.ReadBoolean();
 }

@@ -130,14 +130,14 @@ TPatternRays::~TPatternRays() = default;
 void TPatternRays::ReadValues(TReader& Reader)
 {
     TPatternBasic::ReadValues(Reader);
-    FInnerSize = float(Reader.ReadFloat());
-    FCenterH = float(Reader.ReadFloat());
-    FCenterV = float(Reader.ReadFloat());
+    FInnerSize = float(Reader.ReadFiniteFloat());
+    FCenterH = float(Reader.ReadFiniteFloat());
+    FCenterV = float(Reader.ReadFiniteFloat());
     FRays = Reader.ReadInteger();
-    FRayAbsWidth = float(Reader.ReadFloat());
-    FRayRelWidth = float(Reader.ReadFloat());
-    FRayStart = float(Reader.ReadFloat());
-    FRayEnd = float(Reader.ReadFloat());
+    FRayAbsWidth = float(Reader.ReadFiniteFloat());
+    FRayRelWidth = float(Reader.ReadFiniteFloat());
+    FRayStart = float(Reader.ReadFiniteFloat());
+    FRayEnd = float(Reader.ReadFiniteFloat());
     FRayAutoLen = Reader.ReadBoolean();
     FRayPeaked = Reader.ReadBoolean();
     FRayAsLine = Reader.ReadBoolean();

@@ -77,9 +77,9 @@ void TShapeElement::SetShapeForm(TGPExtShapeForm Value)
 
 void TShapeElement::ReadElement(TReader& Reader)
 {
-    FWidth = float(Reader.ReadFloat());
-    FHeight = float(Reader.ReadFloat());
-    FAngle = float(Reader.ReadFloat());
+    FWidth = float(Reader.ReadFiniteFloat());
+    FHeight = float(Reader.ReadFiniteFloat());
+    FAngle = float(Reader.ReadFiniteFloat());
     FSquare = Reader.ReadBoolean();
     FBlendCenter = Reader.ReadBoolean();
     FBlendReverse = Reader.ReadBoolean();

@@ -278,10 +278,10 @@ void TPatternTexture::ReadValues(TReader& Reader)
     FTextHue = Reader.ReadInteger();
     FTextSat = uint8_t(Reader.ReadInteger());
     FTextBri = uint8_t(Reader.ReadInteger());
-    FTileSize = float(Reader.ReadFloat());
-    FOffsetX = float(Reader.ReadFloat());
-    FOffsetY = float(Reader.ReadFloat());
-    FAngle = float(Reader.ReadFloat());
+    FTileSize = float(Reader.ReadFiniteFloat());
+    FOffsetX = float(Reader.ReadFiniteFloat());
+    FOffsetY = float(Reader.ReadFiniteFloat());
+    FAngle = float(Reader.ReadFiniteFloat());
     const int32_t wrap = Reader.ReadInteger();
     if (wrap < WrapModeTile || wrap > WrapModeClamp)
         PatternValueError();

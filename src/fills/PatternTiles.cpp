@@ -165,9 +165,9 @@ void TPatternTileBasic::WriteJoint(TWriter& Writer) const
 
 void TPatternTileBasic::ReadJoint(TReader& Reader)
 {
-    FFugenBreite = float(Reader.ReadFloat());
+    FFugenBreite = float(Reader.ReadFiniteFloat());
     FFugenFarbe = ARGB(Reader.ReadInt64());
-    FDrehung = float(Reader.ReadFloat());
+    FDrehung = float(Reader.ReadFiniteFloat());
 }
 
 void TPatternTileBasic::CopyJoint(const TPatternTileBasic& Source)
@@ -284,13 +284,13 @@ TPatternTileRechteck::~TPatternTileRechteck() = default;
 
 void TPatternTileRechteck::ReadValues(TReader& Reader)
 {
-    FSizeX = float(Reader.ReadFloat());
-    FSizeY = float(Reader.ReadFloat());
-    FFugenBreite = float(Reader.ReadFloat());
+    FSizeX = float(Reader.ReadFiniteFloat());
+    FSizeY = float(Reader.ReadFiniteFloat());
+    FFugenBreite = float(Reader.ReadFiniteFloat());
     FVersatz = TPatternTileRechteckVersatz(ReadPatternOrdinal(Reader, 4));
     FFortlaufend = Reader.ReadBoolean();
     FFugenFarbe = ARGB(Reader.ReadInt64());
-    FDrehung = float(Reader.ReadFloat());
+    FDrehung = float(Reader.ReadFiniteFloat());
     FKachelFuellung = std::make_unique<TPatternFill>(Reader);
 }
 
@@ -394,8 +394,8 @@ TPatternTileRaute::~TPatternTileRaute() = default;
 
 void TPatternTileRaute::ReadValues(TReader& Reader)
 {
-    FRautenBreite = float(Reader.ReadFloat());
-    FRautenHoehe = float(Reader.ReadFloat());
+    FRautenBreite = float(Reader.ReadFiniteFloat());
+    FRautenHoehe = float(Reader.ReadFiniteFloat());
     ReadJoint(Reader);
     FRautenFuellung = std::make_unique<TPatternFill>(Reader);
 }
@@ -499,7 +499,7 @@ TPatternTileSechseck::~TPatternTileSechseck() = default;
 
 void TPatternTileSechseck::ReadValues(TReader& Reader)
 {
-    FGroesse = float(Reader.ReadFloat());
+    FGroesse = float(Reader.ReadFiniteFloat());
     FAufSpitze = Reader.ReadBoolean();
     ReadJoint(Reader);
     FFuellung = std::make_unique<TPatternFill>(Reader);
@@ -592,7 +592,7 @@ TPatternTileAchteck::~TPatternTileAchteck() = default;
 
 void TPatternTileAchteck::ReadValues(TReader& Reader)
 {
-    FGroesse = float(Reader.ReadFloat());
+    FGroesse = float(Reader.ReadFiniteFloat());
     FGedreht = Reader.ReadBoolean();
     ReadJoint(Reader);
     FFuellungA = std::make_unique<TPatternFill>(Reader);
@@ -718,7 +718,7 @@ TPatternTileEllenbogen::~TPatternTileEllenbogen() = default;
 
 void TPatternTileEllenbogen::ReadValues(TReader& Reader)
 {
-    FLaenge = float(Reader.ReadFloat());
+    FLaenge = float(Reader.ReadFiniteFloat());
     FGespiegelt = Reader.ReadBoolean();
     ReadJoint(Reader);
     FFuellungH = std::make_unique<TPatternFill>(Reader);
@@ -826,12 +826,12 @@ void TPatternTileParkett::SetVersatz(TTileParkettVersatz Value)
 
 void TPatternTileParkett::ReadValues(TReader& Reader)
 {
-    FLaenge = float(Reader.ReadFloat());
-    FFugenBreite = float(Reader.ReadFloat());
+    FLaenge = float(Reader.ReadFiniteFloat());
+    FFugenBreite = float(Reader.ReadFiniteFloat());
     FFugenFarbe = ARGB(Reader.ReadInt64());
     FAnordnung = TTileParkettAnordnung(ReadPatternOrdinal(Reader, 2));
     SetVersatz(TTileParkettVersatz(ReadPatternOrdinal(Reader, 5)));
-    FDrehung = float(Reader.ReadFloat());
+    FDrehung = float(Reader.ReadFiniteFloat());
     FFuellungH1 = std::make_unique<TPatternFill>(Reader);
     FFuellungH2 = std::make_unique<TPatternFill>(Reader);
     FFuellungV1 = std::make_unique<TPatternFill>(Reader);

@@ -38,8 +38,8 @@ TPatternStripe::TPatternStripe(const TPatternStripe& Source)
 
 TPatternStripe::TPatternStripe(TReader& Reader)
 {
-    FSize = float(Reader.ReadFloat());
-    FGap = float(Reader.ReadFloat());
+    FSize = float(Reader.ReadFiniteFloat());
+    FGap = float(Reader.ReadFiniteFloat());
     FFill = std::make_unique<TPatternFill>(Reader);
 }
 
@@ -116,11 +116,11 @@ void TPatternStripes::ReadValues(TReader& Reader)
     FStripes.clear();
     for (int32_t i = 0; i < n; ++i)
         FStripes.push_back(std::make_unique<TPatternStripe>(Reader));
-    FAngle = float(Reader.ReadFloat());
+    FAngle = float(Reader.ReadFiniteFloat());
     FSameSizes = Reader.ReadBoolean();
-    FStripeSize = float(Reader.ReadFloat());
+    FStripeSize = float(Reader.ReadFiniteFloat());
     FSameGaps = Reader.ReadBoolean();
-    FStripeGap = float(Reader.ReadFloat());
+    FStripeGap = float(Reader.ReadFiniteFloat());
 }
 
 void TPatternStripes::Write(TWriter& Writer) const

@@ -200,10 +200,10 @@ void TPatternRepeat::AssignValues(const TPatternBasic* Source)
 void TPatternRepeat::ReadValues(TReader& Reader)
 {
     TPatternBasic::ReadValues(Reader);
-    FOffsetX = float(Reader.ReadFloat());
-    FOffsetY = float(Reader.ReadFloat());
-    FDeltaX = float(Reader.ReadFloat());
-    FDeltaY = float(Reader.ReadFloat());
+    FOffsetX = float(Reader.ReadFiniteFloat());
+    FOffsetY = float(Reader.ReadFiniteFloat());
+    FDeltaX = float(Reader.ReadFiniteFloat());
+    FDeltaY = float(Reader.ReadFiniteFloat());
     FStagger = Reader.ReadBoolean();
 }
 

@@ -70,8 +70,8 @@ TPatternWebStripe::TPatternWebStripe(ARGB Color) : FColor(Color) {}
 TPatternWebStripe::TPatternWebStripe(TReader& Reader)
 {
     FColor = ARGB(Reader.ReadInt64());
-    FSize = float(Reader.ReadFloat());
-    FGap = float(Reader.ReadFloat());
+    FSize = float(Reader.ReadFiniteFloat());
+    FGap = float(Reader.ReadFiniteFloat());
 }
 
 void TPatternWebStripe::Draw(TGPGraphics* Graphics, const TGPRectF& Rect, int32_t HatchStyle, bool Opaque,
@@ -174,15 +174,15 @@ void TPatternVichy::ReadValues(TReader& Reader)
         for (int32_t i = 0; i < n; ++i)
             list->push_back(std::make_unique<TPatternWebStripe>(Reader));
     }
-    FAngle = float(Reader.ReadFloat());
+    FAngle = float(Reader.ReadFiniteFloat());
     FSameSizesH = Reader.ReadBoolean();
     FSameSizesV = Reader.ReadBoolean();
-    FStripeSizeH = float(Reader.ReadFloat());
-    FStripeSizeV = float(Reader.ReadFloat());
+    FStripeSizeH = float(Reader.ReadFiniteFloat());
+    FStripeSizeV = float(Reader.ReadFiniteFloat());
     FSameGapsH = Reader.ReadBoolean();
     FSameGapsV = Reader.ReadBoolean();
-    FStripeGapH = float(Reader.ReadFloat());
-    FStripeGapV = float(Reader.ReadFloat());
+    FStripeGapH = float(Reader.ReadFiniteFloat());
+    FStripeGapV = float(Reader.ReadFiniteFloat());
     FStartGapH = Reader.ReadBoolean();
     FStartGapV = Reader.ReadBoolean();
     FOpaque = Reader.ReadBoolean();
@@ -311,8 +311,8 @@ TPatternTartanStripe::TPatternTartanStripe(ARGB Color) : FColor(Color) {}
 TPatternTartanStripe::TPatternTartanStripe(TReader& Reader)
 {
     FColor = ARGB(Reader.ReadInt64());
-    FSize = float(Reader.ReadFloat());
-    FRelPos = float(Reader.ReadFloat());
+    FSize = float(Reader.ReadFiniteFloat());
+    FRelPos = float(Reader.ReadFiniteFloat());
 }
 
 void TPatternTartanStripe::Draw(TGPGraphics* Graphics, const TGPRectF& Rect, int32_t HatchStyle, bool Opaque,
@@ -351,8 +351,8 @@ TPatternTartanBand::TPatternTartanBand(const TPatternTartanBand& Source, ARGB Co
 TPatternTartanBand::TPatternTartanBand(TReader& Reader)
 {
     FColor = ARGB(Reader.ReadInt64());
-    FSize = float(Reader.ReadFloat());
-    FOverlap = float(Reader.ReadFloat());
+    FSize = float(Reader.ReadFiniteFloat());
+    FOverlap = float(Reader.ReadFiniteFloat());
     const int32_t n = ReadPatternCount(Reader);
     for (int32_t i = 0; i < n; ++i)
         FStripes.push_back(std::make_unique<TPatternTartanStripe>(Reader));
@@ -478,7 +478,7 @@ void TPatternTartan::ReadValues(TReader& Reader)
 {
     TPatternBasic::ReadValues(Reader);
     FHatchStyle = ReadPatternOrdinal(Reader, kHatchStyleCount);
-    FAngle = float(Reader.ReadFloat());
+    FAngle = float(Reader.ReadFiniteFloat());
     FOpaque = Reader.ReadBoolean();
     const int32_t n = ReadPatternCount(Reader);
     FBands.clear();

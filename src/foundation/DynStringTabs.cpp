@@ -1,6 +1,8 @@
 #include "foundation/DynStringTabs.h"
 
+#include <algorithm>
 #include <cstring>
+#include <QtCore/QByteArray>
 #include <memory>
 #include <vector>
 
@@ -85,17 +87,123 @@ uint32_t HashLittle(const void* key, size_t length, uint32_t initval)
     return c;
 }
 
+namespace {
+
+// UTF-8 of the UTF-16 code units; a surrogate without its partner is encoded on its own.
+void AppendPacked(QByteArray& out, const QString& value)
+{
+    const qsizetype n = value.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        char32_t cp = value.at(i).unicode();
+        if (QChar::isHighSurrogate(cp) && i + 1 < n && value.at(i + 1).isLowSurrogate()) {
+            cp = QChar::surrogateToUcs4(value.at(i), value.at(i + 1));
+            ++i;
+        }
+        if (cp < 0x80) {
+            out += char(cp);
+        } else if (cp < 0x800) {
+            out += char(0xC0 | (cp >> 6));
+            out += char(0x80 | (cp & 0x3F));
+        } else if (cp < 0x10000) {
+            out += char(0xE0 | (cp >> 12));
+            out += char(0x80 | ((cp >> 6) & 0x3F));
+            out += char(0x80 | (cp & 0x3F));
+        } else {
+            out += char(0xF0 | (cp >> 18));
+            out += char(0x80 | ((cp >> 12) & 0x3F));
+            out += char(0x80 | ((cp >> 6) & 0x3F));
+            out += char(0x80 | (cp & 0x3F));
+        }
+    }
+}
+
+// The value of bytes that AppendPacked wrote.
+QString Unpacked(const char* p, qsizetype n)
+{
+    QString out;
+    out.reserve(n);
+    for (qsizetype i = 0; i < n;) {
+        const auto b = uint8_t(p[i]);
+        char32_t cp = b;
+        qsizetype more = 0;
+        if (b >= 0xF0) {
+            cp = b & 0x07;
+            more = 3;
+        } else if (b >= 0xE0) {
+            cp = b & 0x0F;
+            more = 2;
+        } else if (b >= 0xC0) {
+            cp = b & 0x1F;
+            more = 1;
+        }
+        more = std::min(more, n - i - 1);
+        for (qsizetype k = 1; k <= more; ++k)
+            cp = (cp << 6) | (uint8_t(p[i + k]) & 0x3F);
+        i += more + 1;
+        if (cp > 0xFFFF) {
+            out += QChar(QChar::highSurrogate(cp));
+            out += QChar(QChar::lowSurrogate(cp));
+        } else {
+            out += QChar(char16_t(cp));
+        }
+    }
+    return out;
+}
+
+int32_t PackedInt(const char* b, qsizetype at)
+{
+    int32_t v = 0;
+    std::memcpy(&v, b + at, 4);
+    return v;
+}
+
+} // namespace
+
 TDynStringRow::TDynStringRow(int32_t cols)
 {
-    if (cols > 0)
-        SetColCount(cols);
-    else
-        UpdateHash();
+    QStringList columns;
+    for (int32_t i = 0; i < cols; ++i)
+        columns.append(QString());
+    SetPacked(columns);
+}
+
+TDynStringRow::TDynStringRow(int32_t cols, const QStringList& values)
+{
+    QStringList columns = values.mid(0, std::max(cols, 0));
+    while (columns.size() < cols)
+        columns.append(QString());
+    SetPacked(columns);
 }
 
 int32_t TDynStringRow::ColCount() const
 {
-    return static_cast<int32_t>(FColumns.size());
+    return FSize < 4 ? 0 : PackedInt(FPacked.get(), 0);
+}
+
+QStringList TDynStringRow::Columns() const
+{
+    QStringList out;
+    const int32_t n = ColCount();
+    out.reserve(n);
+    for (int32_t i = 0; i < n; ++i)
+        out.append(Col(i));
+    return out;
+}
+
+void TDynStringRow::SetPacked(const QStringList& columns)
+{
+    const auto n = int32_t(columns.size());
+    QByteArray packed(4 + 4 * qsizetype(n), Qt::Uninitialized);
+    std::memcpy(packed.data(), &n, 4);
+    for (int32_t i = 0; i < n; ++i) {
+        AppendPacked(packed, columns.at(i));
+        const auto end = int32_t(packed.size() - (4 + 4 * qsizetype(n)));
+        std::memcpy(packed.data() + 4 + 4 * qsizetype(i), &end, 4);
+    }
+    FSize = uint32_t(packed.size());
+    FPacked = std::make_unique_for_overwrite<char[]>(size_t(FSize));
+    std::memcpy(FPacked.get(), packed.constData(), size_t(FSize));
+    UpdateHash(columns);
 }
 
 void TDynStringRow::SetColCount(int32_t count)
@@ -104,25 +212,33 @@ void TDynStringRow::SetColCount(int32_t count)
         ListError::Count(count);
     if (count == ColCount())
         return;
+    QStringList columns = Columns();
     if (count < ColCount())
-        FColumns.resize(count);
+        columns.resize(count);
     else
-        while (ColCount() < count)
-            FColumns.append(QString());
-    UpdateHash();
+        while (columns.size() < count)
+            columns.append(QString());
+    SetPacked(columns);
 }
 
 QString TDynStringRow::Col(int32_t idx) const
 {
-    return idx >= 0 && idx < ColCount() ? FColumns.at(idx) : QString();
+    const int32_t n = ColCount();
+    if (idx < 0 || idx >= n)
+        return QString();
+    const qsizetype base = 4 + 4 * qsizetype(n);
+    const int32_t start = idx == 0 ? 0 : PackedInt(FPacked.get(), 4 + 4 * qsizetype(idx - 1));
+    const int32_t end = PackedInt(FPacked.get(), 4 + 4 * qsizetype(idx));
+    return Unpacked(FPacked.get() + base + start, end - start);
 }
 
 void TDynStringRow::SetCol(int32_t idx, const QString& value)
 {
-    if (idx < 0 || idx >= ColCount() || FColumns.at(idx) == value)
+    if (idx < 0 || idx >= ColCount() || Col(idx) == value)
         return;
-    FColumns[idx] = value;
-    UpdateHash();
+    QStringList columns = Columns();
+    columns[idx] = value;
+    SetPacked(columns);
 }
 
 void TDynStringRow::SetColumns(const QStringList& values)
@@ -131,36 +247,38 @@ void TDynStringRow::SetColumns(const QStringList& values)
     QStringList columns = values.mid(0, count);
     while (columns.size() < count)
         columns.append(QString());
-    FColumns = std::move(columns);
-    UpdateHash();
+    SetPacked(columns);
 }
 
 void TDynStringRow::AppendCol()
 {
-    FColumns.append(QString());
-    UpdateHash();
+    QStringList columns = Columns();
+    columns.append(QString());
+    SetPacked(columns);
 }
 
 void TDynStringRow::InsertCol(int32_t idx)
 {
     if (idx < 0 || idx > ColCount())
         ListError::Index(idx);
-    FColumns.insert(idx, QString());
-    UpdateHash();
+    QStringList columns = Columns();
+    columns.insert(idx, QString());
+    SetPacked(columns);
 }
 
 void TDynStringRow::DeleteCol(int32_t idx)
 {
     if (idx < 0 || idx >= ColCount())
         ListError::Index(idx);
-    FColumns.removeAt(idx);
-    UpdateHash();
+    QStringList columns = Columns();
+    columns.removeAt(idx);
+    SetPacked(columns);
 }
 
-void TDynStringRow::UpdateHash()
+void TDynStringRow::UpdateHash(const QStringList& columns)
 {
     std::vector<uint8_t> bytes;
-    for (const QString& value : FColumns) {
+    for (const QString& value : columns) {
         for (const QChar ch : value + QStringLiteral("\r\n")) {
             bytes.push_back(static_cast<uint8_t>(ch.unicode() & 0xFF));
             bytes.push_back(static_cast<uint8_t>(ch.unicode() >> 8));
@@ -212,6 +330,13 @@ void TDynStringTabs::Clear()
 void TDynStringTabs::RowAppend()
 {
     auto row = std::make_unique<TDynStringRow>(FColCount);
+    FRows.Add(row.get());
+    row.release();
+}
+
+void TDynStringTabs::RowAppend(const QStringList& values)
+{
+    auto row = std::make_unique<TDynStringRow>(FColCount, values);
     FRows.Add(row.get());
     row.release();
 }

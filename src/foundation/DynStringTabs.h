@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 
 // Bob Jenkins' lookup3 hash (hashlittle) of the length bytes at key.
 uint32_t HashLittle(const void* key, size_t length, uint32_t initval);
@@ -16,6 +17,8 @@ class TDynStringRow
 {
 public:
     explicit TDynStringRow(int32_t cols);
+    // cols columns holding values, padded with empty values or cut.
+    TDynStringRow(int32_t cols, const QStringList& values);
 
     int32_t ColCount() const;
     // Appends empty columns or removes columns from the end.
@@ -36,11 +39,18 @@ public:
     void DeleteCol(int32_t idx);
 
 private:
-    void UpdateHash();
+    // The values as a list, and back; the row keeps them packed.
+    QStringList Columns() const;
+    void SetPacked(const QStringList& Columns);
+    void UpdateHash(const QStringList& Columns);
 
     bool FSelected = true;
     int32_t FHashID = 0;
-    QStringList FColumns;
+    // Packed for large data sources, in one allocation of FSize bytes: the column count, the end
+    // offset of every value, then the values in UTF-8 whose surrogates keep their own three
+    // bytes, so that every UTF-16 value comes back unchanged.
+    uint32_t FSize = 0;
+    std::unique_ptr<char[]> FPacked;
 };
 
 // A growable table of strings addressed by column and row; every row has ColCount columns.
@@ -61,6 +71,8 @@ public:
     // Frees all rows; ColCount stays.
     void Clear();
     void RowAppend();
+    // A row with these values (padded or cut to ColCount), made in one step.
+    void RowAppend(const QStringList& values);
     void RowInsert(int32_t index);
     void RowDelete(int32_t index);
     void ColAppend();

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cmath>
 #include <cstring>
 #include <limits>
 
@@ -633,6 +634,14 @@ double TReader::ReadFloat()
     default:
         return static_cast<double>(ReadInt64());
     }
+}
+
+double TReader::ReadFiniteFloat(double Limit)
+{
+    const double v = ReadFloat();
+    if (!std::isfinite(v))
+        ThrowStreamReadError();
+    return std::clamp(v, -Limit, Limit);
 }
 
 double TReader::ReadDate()

@@ -104,6 +104,9 @@ private:
     qint64 FBase; // logical position of FBuffer[0]
 };
 
+// No geometry of a record lies beyond this, in any unit: the largest sheet times a wide margin.
+constexpr double kMaxReadCoordinate = 1.0e6;
+
 class TReader
 {
 public:
@@ -126,6 +129,9 @@ public:
     int32_t ReadInteger();
     int64_t ReadInt64();
     double ReadFloat();
+    // A float that must be a number: "Stream-Lesefehler" when it is not finite; beyond Limit it
+    // comes back as -Limit or Limit.
+    double ReadFiniteFloat(double Limit = kMaxReadCoordinate);
     double ReadDate();
     bool ReadBoolean();
     QString ReadString();

@@ -134,7 +134,7 @@ void TFontInfo::Read(TReader* Reader)
         FStyle = StyleBits(bold, italic);
         FColor = ColorToARGB(TColor(Reader->ReadInteger()));
     } else {
-        FSize = float(Reader->ReadFloat());
+        FSize = float(Reader->ReadFiniteFloat());
         const bool bold = Reader->ReadBoolean();
         const bool italic = Reader->ReadBoolean();
         FStyle = StyleBits(bold, italic);

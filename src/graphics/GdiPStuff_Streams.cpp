@@ -170,8 +170,8 @@ void ReadPointFArray(TReader& Reader, TPointFDynArray& Points)
     TPointFDynArray points;
     points.reserve(size_t(std::min(count, kReserveLimit)));
     for (int32_t i = 0; i < count; ++i) {
-        const float x = float(Reader.ReadFloat());
-        const float y = float(Reader.ReadFloat());
+        const float x = float(Reader.ReadFiniteFloat());
+        const float y = float(Reader.ReadFiniteFloat());
         points.push_back(TGPPointF{x, y});
     }
     Points = std::move(points);

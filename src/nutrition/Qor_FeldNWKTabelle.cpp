@@ -38,7 +38,7 @@ void WriteFarbe(TWriter& Writer, ARGB Farbe)
 
 float ReadSingle(TReader& Reader)
 {
-    return float(Reader.ReadFloat());
+    return float(Reader.ReadFiniteFloat());
 }
 
 TNWKSprachenInfo* ReadSprache(TReader& Reader)

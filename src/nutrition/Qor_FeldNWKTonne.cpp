@@ -27,7 +27,7 @@ void LiesSchrift(TFontInfo& Font, TReader& Reader)
 
 float LiesSingle(TReader& Reader)
 {
-    return float(Reader.ReadFloat());
+    return float(Reader.ReadFiniteFloat());
 }
 
 // Line-up of the icon forms: one line, no distance, bulges top and bottom.

@@ -19,8 +19,8 @@ using PartTMap = std::function<TGPPointF(const TGPPointF&)>;
 
 TGPPointF PartReadPoint(TReader& Reader)
 {
-    const float x = float(Reader.ReadFloat());
-    const float y = float(Reader.ReadFloat());
+    const float x = float(Reader.ReadFiniteFloat());
+    const float y = float(Reader.ReadFiniteFloat());
     return {x, y};
 }
 

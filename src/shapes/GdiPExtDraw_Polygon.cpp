@@ -577,11 +577,11 @@ void TGPExtPolygon::Copy(const TGPExtPolygon& Source)
 
 void TGPExtPolygon::Read(TReader& Reader)
 {
-    FDellung = float(Reader.ReadFloat());
-    FInnerRect.X = float(Reader.ReadFloat());
-    FInnerRect.Y = float(Reader.ReadFloat());
-    FInnerRect.Width = float(Reader.ReadFloat());
-    FInnerRect.Height = float(Reader.ReadFloat());
+    FDellung = float(Reader.ReadFiniteFloat());
+    FInnerRect.X = float(Reader.ReadFiniteFloat());
+    FInnerRect.Y = float(Reader.ReadFiniteFloat());
+    FInnerRect.Width = float(Reader.ReadFiniteFloat());
+    FInnerRect.Height = float(Reader.ReadFiniteFloat());
     const int32_t kind = Reader.ReadInteger();
     FDeformKind = kind >= edkNone && kind <= edkBoth ? TGPExtDeformKind(kind) : edkNone;
     FTLParts = OutlineReadIndexList(Reader);

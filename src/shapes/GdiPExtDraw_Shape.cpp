@@ -89,11 +89,13 @@ void TGPExtPolygonInfos::Assign(const TGPExtPolygonInfos& Source)
 
 void TGPExtPolygonInfos::Read(TReader& Reader)
 {
-    FAltValue = float(Reader.ReadFloat());
-    FAltValue1 = float(Reader.ReadFloat());
-    FAltValue2 = float(Reader.ReadFloat());
-    FAltValue3 = float(Reader.ReadFloat());
-    FAltValue4 = float(Reader.ReadFloat());
+    // percentages, as far as the forms reach: 0 to 100
+    const auto percent = [&Reader] { return float(std::clamp(Reader.ReadFiniteFloat(), 0.0, 100.0)); };
+    FAltValue = percent();
+    FAltValue1 = percent();
+    FAltValue2 = percent();
+    FAltValue3 = percent();
+    FAltValue4 = percent();
     FSymetrisch = Reader.ReadBoolean();
 }
 
@@ -493,10 +495,10 @@ void TGPExtPolygons::Read(TReader& Reader)
     FPolygonInfos->Read(Reader);
     if (fv >= 29)
         FTextAllowed = Reader.ReadBoolean();
-    FTextRect.X = float(Reader.ReadFloat());
-    FTextRect.Y = float(Reader.ReadFloat());
-    FTextRect.Width = float(Reader.ReadFloat());
-    FTextRect.Height = float(Reader.ReadFloat());
+    FTextRect.X = float(Reader.ReadFiniteFloat());
+    FTextRect.Y = float(Reader.ReadFiniteFloat());
+    FTextRect.Width = float(Reader.ReadFiniteFloat());
+    FTextRect.Height = float(Reader.ReadFiniteFloat());
     if (fv >= 25)
         FStandardTR = Reader.ReadBoolean();
     else {

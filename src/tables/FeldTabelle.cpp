@@ -27,12 +27,12 @@ const TFontInfo& DefaultTabellenFont()
     return font;
 }
 
-// A count that the bytes left can hold, Each bytes a piece.
-int32_t ReadCount(TReader* Reader, qint64 Each, qint64 Factor = 1)
+// A count of at most Max that the bytes left can hold, Each bytes a piece.
+int32_t ReadCount(TReader* Reader, qint64 Each, int32_t Max, qint64 Factor = 1)
 {
     const int32_t n = Reader->ReadInteger();
     const qint64 known = Reader->KnownRemaining();
-    if (n < 0 || (known >= 0 && qint64(n) * Factor * Each > known))
+    if (n < 0 || n > Max || (known >= 0 && qint64(n) * Factor * Each > known))
         ThrowStreamReadError();
     return n;
 }
@@ -48,7 +48,7 @@ void WriteLinie(TWriter* Writer, const TTabLinienInfo& L)
 void ReadLinie(TReader* Reader, TTabLinienInfo& L, bool Legacy)
 {
     L.tliZeige = Reader->ReadBoolean();
-    L.tliDicke = float(Reader->ReadFloat());
+    L.tliDicke = float(Reader->ReadFiniteFloat());
     L.tliFarbe = Legacy ? ColorToARGB(TColor(Reader->ReadInteger())) : ARGB(uint64_t(Reader->ReadInt64()));
     L.tliStil = TDashStyle(ReadOrdinal(Reader, DashStyleCustom));
 }
@@ -129,7 +129,7 @@ void TTabSpalte::_Write(TWriter* Writer) const
 void TTabSpalte::_Read(TReader* Reader)
 {
     const bool legacy = Reader->FileVersion() <= 25;
-    const auto size = [Reader, legacy] { return legacy ? float(Reader->ReadInteger()) : float(Reader->ReadFloat()); };
+    const auto size = [Reader, legacy] { return legacy ? float(Reader->ReadInteger()) : float(Reader->ReadFiniteFloat()); };
     FTitel = Reader->ReadString();
     FSpKFont->Read(Reader);
     FSpKHAlignment = TAlignment(ReadOrdinal(Reader, taCenter));
@@ -474,8 +474,8 @@ void TFeldTabelle::_Read(TReader* Reader)
     else
         FFontInfo->Read(Reader);
     FUseParentFont = Reader->ReadBoolean();
-    FHorzAbstand = legacy ? float(Reader->ReadInteger()) : float(Reader->ReadFloat());
-    FVertAbstand = legacy ? float(Reader->ReadInteger()) : float(Reader->ReadFloat());
+    FHorzAbstand = legacy ? float(Reader->ReadInteger()) : float(Reader->ReadFiniteFloat());
+    FVertAbstand = legacy ? float(Reader->ReadInteger()) : float(Reader->ReadFiniteFloat());
     for (TTabLinienInfo* l : {FHorzAussen.get(), FHorzTrenn.get(), FVertAussen.get(), FVertTrenn.get()})
         ReadLinie(Reader, *l, legacy);
     FAuchSpKoepfe = Reader->ReadBoolean();
@@ -485,23 +485,25 @@ void TFeldTabelle::_Read(TReader* Reader)
     fill(*FSpKFuellung);
     FSpKKomplett = Reader->ReadBoolean();
     FSpKHoeheAuto = Reader->ReadBoolean();
-    FSpKHoeheFix = float(Reader->ReadFloat());
+    FSpKHoeheFix = float(Reader->ReadFiniteFloat());
     FInhHoeheAuto = Reader->ReadBoolean();
     for (float* v : {&FInhHoeheMin, &FInhHoeheMax, &FInhHoeheFix, &FHorzTextAbst, &FVertTextAbst})
-        *v = float(Reader->ReadFloat());
+        *v = float(Reader->ReadFiniteFloat());
     FInhSchatten = Reader->ReadBoolean();
-    FInhStaerke = float(Reader->ReadFloat());
-    FInhVersatz = float(Reader->ReadFloat());
+    FInhStaerke = float(Reader->ReadFiniteFloat());
+    FInhVersatz = float(Reader->ReadFiniteFloat());
     FInhEffekt = TInhEffekt(ReadOrdinal(Reader, ieVertieft));
-    FInhRahmenDicke = float(Reader->ReadFloat());
+    FInhRahmenDicke = float(Reader->ReadFiniteFloat());
     FInhRahmenFarbe = legacy ? ColorToARGB(TColor(Reader->ReadInteger())) : ARGB(uint64_t(Reader->ReadInt64()));
     FInhRahmenStil = TDashStyle(ReadOrdinal(Reader, DashStyleCustom));
     FInhRahmenSpK = Reader->ReadBoolean();
     FMinZeilen = Reader->ReadInteger();
+    if (FMinZeilen < 0 || FMinZeilen > kMaxTabZeilen)
+        ThrowStreamReadError();
     FDynBreite = Reader->ReadBoolean();
     FDynHoehe = Reader->ReadBoolean();
-    FHorzFeldAbst = float(Reader->ReadFloat());
-    FVertFeldAbst = float(Reader->ReadFloat());
+    FHorzFeldAbst = float(Reader->ReadFiniteFloat());
+    FVertFeldAbst = float(Reader->ReadFiniteFloat());
     FHorzFeldAusr = THAlignment(ReadOrdinal(Reader, halRight));
     FVertFeldAusr = TVAlignment(ReadOrdinal(Reader, valBottom));
     ReadSpaltenUndInhalte(Reader);
@@ -509,7 +511,7 @@ void TFeldTabelle::_Read(TReader* Reader)
 
 void TFeldTabelle::ReadSpaltenUndInhalte(TReader* Reader)
 {
-    const int32_t n = ReadCount(Reader, kMinSpaltenBytes);
+    const int32_t n = ReadCount(Reader, kMinSpaltenBytes, kMaxTabSpalten);
     FSpalten.clear();
     FInhalte.clear();
     FAnzZeilen = 0;
@@ -521,7 +523,9 @@ void TFeldTabelle::ReadSpaltenUndInhalte(TReader* Reader)
             FSpalten.back()->_Read(Reader);
     }
     FFesterInhalt = Reader->ReadBoolean();
-    const int32_t r = ReadCount(Reader, kMinZellenBytes, qint64(FSpalten.size()));
+    // without columns the row count names no cells and is kept as it stands
+    const int32_t r = ReadCount(Reader, kMinZellenBytes, FSpalten.empty() ? INT32_MAX : kMaxTabZeilen,
+                                qint64(FSpalten.size()));
     FInhalte.clear();
     FAnzZeilen = r;
     for (size_t c = 0; c < FSpalten.size(); ++c) {

@@ -183,6 +183,10 @@ struct TTabLayout
     float SpKHoehe = 0;     // header height
 };
 
+// The most columns and rows a table draws; a record asking for more is damaged.
+constexpr int32_t kMaxTabSpalten = 1000;
+constexpr int32_t kMaxTabZeilen = 100000;
+
 class TFeldTabelle : public TFeldFlaeche
 {
 public:

@@ -162,7 +162,7 @@ TTabLayout TFeldTabelle::Layout(TMyGraphics* Graphics, const TGPRectF& Rect)
     const TFontInfo& F = TextFontInfo();
     const int32_t n = std::min<int32_t>(SpAnzahl(), int32_t(FInhalte.size()));
     // Without columns there are no cells: the stored row count takes no part.
-    L.R = n == 0 ? 0 : std::max(0, FFesterInhalt ? FAnzZeilen : GetAnzZeilen());
+    L.R = n == 0 ? 0 : std::clamp(FFesterInhalt ? FAnzZeilen : GetAnzZeilen(), 0, kMaxTabZeilen);
     const float pH = 2 * FHorzTextAbst;
     const float pV = 2 * FVertTextAbst;
     L.A = DeflateRectF4(Rect, LinienBreite(*FHorzAussen), LinienBreite(*FVertAussen), LinienBreite(*FHorzAussen), LinienBreite(*FVertAussen));

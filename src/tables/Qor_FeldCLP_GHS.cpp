@@ -38,7 +38,7 @@ constexpr TFeldCLP_GHS::TSchrift RecordFonts[] = {TFeldCLP_GHS::fTx, TFeldCLP_GH
 
 float ReadSingle(TReader* Reader)
 {
-    return float(Reader->ReadFloat());
+    return float(Reader->ReadFiniteFloat());
 }
 
 TGPRectF Eingerueckt(const TGPRectF& R, float D)

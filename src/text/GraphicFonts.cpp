@@ -92,12 +92,17 @@ TGFCharInfo::~TGFCharInfo()
         CharImagePool().Remove(this);
 }
 
+// The highest baseline a character can have, in percent of its height: the layout divides by
+// what is left below 100.
+constexpr double kGfMaxBaseLine = 99;
+
 void TGFCharInfo::Read(QIODevice* /*Stream*/, TReader* Reader)
 {
     FFilename = Reader->ReadString();
-    FBaseLine = float(Reader->ReadFloat());
-    FLOffset = float(Reader->ReadFloat());
-    FROffset = float(Reader->ReadFloat());
+    // percentages of the character's box: the baseline above its bottom edge, the offsets inside
+    FBaseLine = float(std::clamp(Reader->ReadFiniteFloat(), 0.0, kGfMaxBaseLine));
+    FLOffset = float(std::clamp(Reader->ReadFiniteFloat(), 0.0, 100.0));
+    FROffset = float(std::clamp(Reader->ReadFiniteFloat(), 0.0, 100.0 - FLOffset));
     const int64_t n = Reader->ReadInt64();
     const qint64 left = Reader->KnownRemaining();
     // Without a known end a picture of more than 256 MiB is taken as damage too.
@@ -311,10 +316,10 @@ bool TGraphicFont::ReadFont(QIODevice* Stream)
         return false;
     if (reader.ReadInteger() >= 2)
         return false;
-    FAvgWidth = float(reader.ReadFloat());
-    FMaxHeight = float(reader.ReadFloat());
-    FSpaceSize = float(reader.ReadFloat());
-    FCharSpace = float(reader.ReadFloat());
+    FAvgWidth = float(reader.ReadFiniteFloat());
+    FMaxHeight = float(reader.ReadFiniteFloat());
+    FSpaceSize = float(reader.ReadFiniteFloat());
+    FCharSpace = float(reader.ReadFiniteFloat());
     for (auto& info : FCharInfos) {
         info.reset();
         if (reader.ReadBoolean())

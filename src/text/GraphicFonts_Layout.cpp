@@ -126,6 +126,9 @@ private:
     bool FRotate;
 };
 
+// A character is pushed along the path at most this many steps.
+constexpr int kGfMaxPlaceSteps = 100000;
+
 // Places one character at distance D, pushed by Step until it no longer overlaps Last; false
 // when the path ends first.
 bool GfPlace(TGfPathWalk& Walk, TGraphicTextChar& Char, const TGPRectF& TextRect, float& D, float Step, TGfQuad& Last)
@@ -135,9 +138,11 @@ bool GfPlace(TGfPathWalk& Walk, TGraphicTextChar& Char, const TGPRectF& TextRect
     if (!Walk.At(D, p, angle))
         return false;
     TGfQuad b = GfTurnedQuad(Char.OutRect(), angle, p);
-    while (GfOverlap(b, Last)) {
+    // a step that no longer moves along the path ends the placing, as the path's end does
+    for (int steps = 0; GfOverlap(b, Last); ++steps) {
+        const float before = D;
         D += Step;
-        if (!Walk.At(D, p, angle))
+        if (!(D != before) || steps >= kGfMaxPlaceSteps || !Walk.At(D, p, angle))
             return false;
         b = GfTurnedQuad(Char.OutRect(), angle, p);
     }
@@ -221,11 +226,12 @@ void TGraphicFont::CalcCharMetrics(TGFCharInfo* Info, float Size)
     const float h = Info->GetImgHeight(), w = Info->GetImgWidth();
     Info->FCharHeight = Size;
     Info->FOutHeight = Size / (100 - Info->FBaseLine) * 100;
-    Info->FOutWidth = Info->FOutHeight * w / h;
+    // a character without pixels takes no width
+    Info->FOutWidth = h > 0 && w > 0 ? Info->FOutHeight * w / h : 0;
     Info->FCharLeft = Info->FOutWidth * Info->FLOffset / 100;
     Info->FCharRight = Info->FOutWidth - Info->FOutWidth * Info->FROffset / 100;
     Info->FCharWidth = Info->FCharRight - Info->FCharLeft;
-    if (FSpaceWidth == 0) {
+    if (FSpaceWidth == 0 && h > 0) {
         const float s = Info->FOutHeight / h;
         FSpaceWidth = FAvgWidth * FSpaceSize / 100 * s;
         FSpacing = FAvgWidth * FCharSpace / 100 * s;

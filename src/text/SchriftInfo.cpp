@@ -47,7 +47,7 @@ std::vector<float> ReadSingles(TReader& Reader)
     std::vector<float> values;
     values.reserve(size_t(std::min(count, 4096)));
     for (int32_t k = 0; k < count; ++k)
-        values.push_back(float(Reader.ReadFloat()));
+        values.push_back(float(Reader.ReadFiniteFloat()));
     return values;
 }
 
@@ -199,10 +199,10 @@ void TSchriftInfo::Read(TReader& Reader)
     FFarbeDunkel = ReadArgb(Reader);
     FFarbeExtrude = ReadArgb(Reader);
     FFarbeGluehen = ReadArgb(Reader);
-    FBreiteSchatten = float(Reader.ReadFloat());
-    FBreiteRelief = float(Reader.ReadFloat());
-    FBreiteExtrude = float(Reader.ReadFloat());
-    FBreiteGluehen = float(Reader.ReadFloat());
+    FBreiteSchatten = float(Reader.ReadFiniteFloat());
+    FBreiteRelief = float(Reader.ReadFiniteFloat());
+    FBreiteExtrude = float(Reader.ReadFiniteFloat());
+    FBreiteGluehen = float(Reader.ReadFiniteFloat());
     FWeicherEffekt = Reader.ReadBoolean();
     ReadGPColors(Reader, FMehrfarben);
     FMFFuellOsz = Reader.ReadBoolean();
@@ -217,29 +217,29 @@ void TSchriftInfo::Read(TReader& Reader)
     FMULFarbenBereich = ReadOrdinalOrDefault(Reader, rcrVeryDark, rcrBright);
     FMULGrauErlaubt = Reader.ReadBoolean();
     FULRounded = Reader.ReadBoolean();
-    FBreiteUL1 = float(Reader.ReadFloat());
-    FBreiteUL2 = float(Reader.ReadFloat());
-    FBreiteGL1 = float(Reader.ReadFloat());
-    FBreiteGL2 = float(Reader.ReadFloat());
+    FBreiteUL1 = float(Reader.ReadFiniteFloat());
+    FBreiteUL2 = float(Reader.ReadFiniteFloat());
+    FBreiteGL1 = float(Reader.ReadFiniteFloat());
+    FBreiteGL2 = float(Reader.ReadFiniteFloat());
     FCharRotate = Reader.ReadBoolean();
-    FCharMaxRotate = float(Reader.ReadFloat());
+    FCharMaxRotate = float(Reader.ReadFiniteFloat());
     FCharRotates = ReadSingles(Reader);
     FCharOffset = Reader.ReadBoolean();
-    FCharMaxOffsetX = float(Reader.ReadFloat());
-    FCharMaxOffsetY = float(Reader.ReadFloat());
+    FCharMaxOffsetX = float(Reader.ReadFiniteFloat());
+    FCharMaxOffsetY = float(Reader.ReadFiniteFloat());
     ReadPointFArray(Reader, FCharOffsets);
     FFarbeHGGluehen = ReadArgb(Reader);
     FFarbeHGOversized = ReadArgb(Reader);
     FFarbeHGPolygon = ReadArgb(Reader);
-    FRelSizeHGGluehen = float(Reader.ReadFloat());
-    FRelSizeHGOversized = float(Reader.ReadFloat());
-    FRelSizeHGPolygonX = float(Reader.ReadFloat());
-    FRelSizeHGPolygonY = float(Reader.ReadFloat());
-    FSmoothHGPolygon = float(Reader.ReadFloat());
-    FHGPolyRoundSize = float(Reader.ReadFloat());
-    FHGPolyLevelSize = float(Reader.ReadFloat());
-    FHGPolyHexaSize = float(Reader.ReadFloat());
-    FHGPolyBulgeSize = float(Reader.ReadFloat());
+    FRelSizeHGGluehen = float(Reader.ReadFiniteFloat());
+    FRelSizeHGOversized = float(Reader.ReadFiniteFloat());
+    FRelSizeHGPolygonX = float(Reader.ReadFiniteFloat());
+    FRelSizeHGPolygonY = float(Reader.ReadFiniteFloat());
+    FSmoothHGPolygon = float(Reader.ReadFiniteFloat());
+    FHGPolyRoundSize = float(Reader.ReadFiniteFloat());
+    FHGPolyLevelSize = float(Reader.ReadFiniteFloat());
+    FHGPolyHexaSize = float(Reader.ReadFiniteFloat());
+    FHGPolyBulgeSize = float(Reader.ReadFiniteFloat());
     FFuellung->Read(Reader);
 }
 

@@ -55,8 +55,8 @@ TPointFDynArray ReadPoints(TReader& Reader)
     TPointFDynArray pts;
     pts.reserve(size_t(std::min(count, 4096)));
     for (int32_t k = 0; k < count; ++k) {
-        const float x = float(Reader.ReadFloat());
-        const float y = float(Reader.ReadFloat());
+        const float x = float(Reader.ReadFiniteFloat());
+        const float y = float(Reader.ReadFiniteFloat());
         pts.push_back({x, y});
     }
     return pts;
@@ -221,14 +221,14 @@ void TTextInfo::Read(TReader& Reader)
     FWordBreak = Reader.ReadBoolean();
     FMultiLines = Reader.ReadBoolean();
     if (fv >= 13)
-        FAngle = float(Reader.ReadFloat());
+        FAngle = float(Reader.ReadFiniteFloat());
     else
         FAngle = float(Reader.ReadInteger()) / 10.0f;
     if (fv >= 23) {
         FNeueAusricht = Reader.ReadBoolean();
         FJustification = ReadOrdinalOrDefault(Reader, btjustHard, btjustCenter);
         if (fv >= 28)
-            FZeilenhoehe = float(Reader.ReadFloat());
+            FZeilenhoehe = float(Reader.ReadFiniteFloat());
         else
             FZeilenhoehe = 0; // the field puts the font's old line height in
         FAddDescent = Reader.ReadBoolean();
@@ -245,8 +245,8 @@ void TTextInfo::Read(TReader& Reader)
     }
     if (fv >= 12) {
         FKreisTextArt = ReadOrdinalOrDefault(Reader, ktaHalbUnten, ktaHalbOben);
-        FVonWinkel = float(Reader.ReadFloat());
-        FBisWinkel = float(Reader.ReadFloat());
+        FVonWinkel = float(Reader.ReadFiniteFloat());
+        FBisWinkel = float(Reader.ReadFiniteFloat());
         FUmgekehrt = Reader.ReadBoolean();
     }
     if (fv >= 23) {

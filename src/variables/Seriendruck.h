@@ -72,7 +72,8 @@ enum SD_Error
 {
     sdeNoError,
     sdeNoFile,
-    sdeNoWordDS
+    sdeNoWordDS,
+    sdeTooLarge // the file is over the size a data source may have
 };
 
 enum SD_ValueError
@@ -270,6 +271,8 @@ public:
     // False when there is nothing to write; a failed write raises EFileError, a file not allowed
     // for writing ESDWriteRefused; MustSave stays set then.
     bool SaveValues();
+    // A value or field name holds a tab or line break, which the saved file turns into a blank.
+    bool HasValuesChangedBySave() const;
     bool LoadValues();
     bool ImportTextFile();
     void ImportTextBuffer(const QStringList& Buffer);
@@ -291,6 +294,11 @@ public:
 private:
     void ClearValues();
     void ParseLines(const QStringList& Lines, bool Redecode);
+    // ParseLines a line at a time: the records cleared, line Index (the names when it is the
+    // first), the records complete.
+    void BeginParse();
+    void ParseLine(qsizetype Index, const QString& Text, bool Redecode);
+    void EndParse();
     void SplitRecord(const QString& Line, QChar Separator, QChar Qualifier, int32_t RecIdx);
     void ApplyUnselected(TDynStringRow* Row);
     // The value lookup: the text and whether it is a real value.

@@ -83,10 +83,10 @@ std::optional<QStringConverter::Encoding> Utf16ByNuls(const QByteArray& bytes)
     return std::nullopt;
 }
 
-QStringList DecodeLines(const QByteArray& bytes)
+// Each line of the file in turn, decoded.
+template <class Put> void ForEachDecodedLine(const QByteArray& bytes, Put&& put)
 {
-    QStringList lines;
-    const auto putText = [&lines](const QString& line) { lines.append(WithoutMarks(line)); };
+    const auto putText = [&put](const QString& line) { put(WithoutMarks(line)); };
     const auto decoded = [&bytes](QStringConverter::Encoding encoding, qsizetype bom) {
         QStringDecoder decoder(encoding, QStringConverter::Flag::ConvertInitialBom);
         return QString(decoder(QByteArrayView(bytes).sliced(bom)));
@@ -100,12 +100,19 @@ QStringList DecodeLines(const QByteArray& bytes)
     else if (const auto utf16 = Utf16ByNuls(bytes))
         SplitLines(decoded(*utf16, 0), putText);
     else
-        SplitLines(bytes, [&lines](QByteArray line) {
-            // a UTF-8 mark inside the file is dropped before the line's encoding is decided
-            line.replace("\xEF\xBB\xBF", "");
+        SplitLines(bytes, [&put](QByteArray line) {
+            // a UTF-8 mark inside the file is dropped before the line's encoding is decided, also
+            // one that only the NULs around it hid
             line.replace('\0', "");
-            lines.append(sd::IsUtf8Line(line) ? sd::DecodeUtf8Line(line) : AnsiToUnicode(line));
+            line.replace("\xEF\xBB\xBF", "");
+            put(WithoutMarks(sd::IsUtf8Line(line) ? sd::DecodeUtf8Line(line) : AnsiToUnicode(line)));
         });
+}
+
+QStringList DecodeLines(const QByteArray& bytes)
+{
+    QStringList lines;
+    ForEachDecodedLine(bytes, [&lines](const QString& line) { lines.append(line); });
     return lines;
 }
 
@@ -209,6 +216,37 @@ bool IsUtf8Line(const QByteArray& Bytes)
     return multi;
 }
 
+QByteArray EncodeUtf8Line(const QString& Line)
+{
+    QByteArray out;
+    out.reserve(Line.size());
+    const qsizetype n = Line.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        char32_t cp = Line.at(i).unicode();
+        if (QChar::isHighSurrogate(cp) && i + 1 < n && Line.at(i + 1).isLowSurrogate()) {
+            cp = QChar::surrogateToUcs4(Line.at(i), Line.at(i + 1));
+            ++i;
+        }
+        // a lone surrogate keeps its three-byte form, which the line reader takes back as it is
+        if (cp < 0x80) {
+            out += char(cp);
+        } else if (cp < 0x800) {
+            out += char(0xC0 | (cp >> 6));
+            out += char(0x80 | (cp & 0x3F));
+        } else if (cp < 0x10000) {
+            out += char(0xE0 | (cp >> 12));
+            out += char(0x80 | ((cp >> 6) & 0x3F));
+            out += char(0x80 | (cp & 0x3F));
+        } else {
+            out += char(0xF0 | (cp >> 18));
+            out += char(0x80 | ((cp >> 12) & 0x3F));
+            out += char(0x80 | ((cp >> 6) & 0x3F));
+            out += char(0x80 | (cp & 0x3F));
+        }
+    }
+    return out;
+}
+
 QString DecodeUtf8Line(const QByteArray& Bytes)
 {
     const auto* p = reinterpret_cast<const uint8_t*>(Bytes.constData());
@@ -257,6 +295,19 @@ bool DataFileWriteAllowed(const QString& FileName)
     return !FileName.isEmpty() && WritableFiles().contains(FileKey(FileName));
 }
 
+bool TSeriendruckInfo::HasValuesChangedBySave() const
+{
+    const auto changed = [](const QString& Text) { return Sanitized(Text) != Text; };
+    for (int32_t f = 0; f < FieldCount(); ++f)
+        if (changed(GetFieldName(f)))
+            return true;
+    for (int32_t r = 0; r < RecordCount(); ++r)
+        for (int32_t f = 0; f < FieldCount(); ++f)
+            if (changed(FFieldValues->Value(f, r)))
+                return true;
+    return false;
+}
+
 bool TSeriendruckInfo::SaveValues()
 {
     if (!FMustSave || FFileType != sdft_Data || FieldCount() == 0)
@@ -277,15 +328,24 @@ bool TSeriendruckInfo::SaveValues()
             values.append(Sanitized(FFieldValues->Value(f, r)));
         lines.append(values.join(QChar(9)));
     }
-    // The code page when every line survives it and its bytes do not read as UTF-8; else UTF-8,
-    // which the per-line test reads back.
-    const bool ansi = std::all_of(lines.cbegin(), lines.cend(), [](const QString& line) {
+    // The code page when every line survives it, its bytes do not read as UTF-8 and the file does
+    // not begin like a byte-order mark; else UTF-8, which the per-line test reads back.
+    bool ansi = std::all_of(lines.cbegin(), lines.cend(), [](const QString& line) {
         return IsAnsiRepresentable(line) && !sd::IsUtf8Line(UnicodeToAnsi(line));
     });
     QByteArray bytes;
     for (const QString& line : lines) {
-        bytes += ansi ? UnicodeToAnsi(line) : line.toUtf8();
+        bytes += ansi ? UnicodeToAnsi(line) : sd::EncodeUtf8Line(line);
         bytes += "\r\n";
+    }
+    if (ansi && (bytes.startsWith("\xEF\xBB\xBF") || bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF") ||
+                 Utf16ByNuls(bytes))) {
+        ansi = false;
+        bytes.clear();
+        for (const QString& line : lines) {
+            bytes += sd::EncodeUtf8Line(line);
+            bytes += "\r\n";
+        }
     }
     QSaveFile file(FFileName);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
@@ -326,12 +386,16 @@ bool TSeriendruckInfo::ImportTextFile()
     try {
         QByteArray bytes;
         if (!ReadRegularFile(FFileName, MaxDataFileSize, bytes)) {
-            FLastError = sdeNoFile;
+            const QFileInfo info(FFileName);
+            FLastError = info.isFile() && info.size() > MaxDataFileSize ? sdeTooLarge : sdeNoFile;
             return false;
         }
-        const QStringList lines = DecodeLines(bytes);
+        // line by line into the records, so that the file's lines are never all held at once
+        BeginParse();
+        qsizetype index = 0;
+        ForEachDecodedLine(bytes, [this, &index](const QString& line) { ParseLine(index++, line, false); });
         bytes.clear();
-        ParseLines(lines, false);
+        EndParse();
         return true;
     } catch (const std::exception&) {
         FLastError = sdeNoFile;
@@ -386,29 +450,45 @@ void TSeriendruckInfo::ImportDataBuffer(const QStringList& Buffer)
 
 void TSeriendruckInfo::ParseLines(const QStringList& Lines, bool Redecode)
 {
+    BeginParse();
+    for (qsizetype i = 0; i < Lines.size(); ++i)
+        ParseLine(i, Lines.at(i), Redecode);
+    EndParse();
+}
+
+void TSeriendruckInfo::BeginParse()
+{
     FFieldValues->Clear();
     FFiltered.clear();
     FFieldValues->SetColCount(FieldCount());
+}
+
+void TSeriendruckInfo::ParseLine(qsizetype Index, const QString& Text, bool Redecode)
+{
+    if (Index == 0 && FNamesFirst)
+        return;
     const int32_t fields = FieldCount();
-    for (qsizetype i = FNamesFirst ? 1 : 0; i < Lines.size(); ++i) {
-        const QString line = Redecode ? RedecodeLine(Lines.at(i)) : Lines.at(i);
-        FFieldValues->RowAppend();
-        const int32_t rec = RecordCount() - 1;
-        TDynStringRow* row = FFieldValues->Rows(rec);
+    {
+        const QString line = Redecode ? RedecodeLine(Text) : Text;
+        QStringList values;
         if (FFileKind == sdfk_Var) {
-            SplitRecord(line, FSeparator, FDelimiter, rec);
+            values = SplitDelimited(line, FSeparator, FDelimiter, fields);
         } else {
-            QStringList values;
             values.reserve(fields);
             for (const TSDFieldInfo* info : FFieldInfos.List()) {
                 const qsizetype pos = std::max<qsizetype>(info->FFieldPos, 0);
                 const qsizetype len = std::max<qsizetype>(info->FFieldLen, 0);
                 values.append(pos < line.size() ? sd::Trim(line.mid(pos, len)) : QString());
             }
-            row->SetColumns(values);
         }
-        ApplyUnselected(row);
+        // the row made with its values at once: no empty row to replace
+        FFieldValues->RowAppend(values);
+        ApplyUnselected(FFieldValues->Rows(RecordCount() - 1));
     }
+}
+
+void TSeriendruckInfo::EndParse()
+{
     FRecordNo = RecordCount() > 0 ? 0 : -1;
     GetFilteredRecords();
 }

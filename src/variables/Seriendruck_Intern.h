@@ -15,5 +15,8 @@ QString Trim(const QString& Text);
 bool IsUtf8Line(const QByteArray& Bytes);
 // Decodes bytes that passed IsUtf8Line.
 QString DecodeUtf8Line(const QByteArray& Bytes);
+// Line as UTF-8 that DecodeUtf8Line reads back unchanged: a lone surrogate keeps its
+// three-byte form rather than becoming a replacement.
+QByteArray EncodeUtf8Line(const QString& Line);
 
 } // namespace sd

@@ -9,6 +9,7 @@
 
 THelpFile* HelpFile = nullptr;
 int64_t THelpFile::MaxMemberSize = 64 * 1024 * 1024;
+int64_t THelpFile::MaxTotalSize = 256 * 1024 * 1024;
 
 namespace {
 
@@ -32,7 +33,10 @@ bool THelpFile::Open(const QString& FileName)
         return false;
     }
     Main::HelpFileName = info.fileName();
-    if (!FZipFile->Open(FileName)) {
+    // the members together inflate to at most MaxTotalSize, so that the topics read and kept stay
+    // within it too
+    if (!FZipFile->Open(FileName) || FZipFile->TotalSize() < 0 || FZipFile->TotalSize() > MaxTotalSize) {
+        FZipFile->Close();
         FLastError = hfeNoHelpFile;
         return false;
     }

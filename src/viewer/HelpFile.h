@@ -43,6 +43,8 @@ public:
 
     // Members larger than this are refused (bytes).
     static int64_t MaxMemberSize;
+    // The most the members of a help file inflate to together; a larger one is refused.
+    static int64_t MaxTotalSize;
 
 private:
     void ReadOptions();

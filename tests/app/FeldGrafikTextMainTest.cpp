@@ -27,7 +27,9 @@
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
+#include <QtCore/QTimer>
 #include <QtTest/QTest>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QMenu>
@@ -194,6 +196,67 @@ TEST_F(GrafikTextFixture, ALayoutNamingAMissingFontAsksOncePerFieldAndTakesTheCh
         ASSERT_NE(F->GraphicFont(), nullptr);
         EXPECT_EQ(F->GraphicFont()->Filename(), "Zweite");
     }
+}
+
+// The real font dialog at start, closed with "OK" while the program's own event loop runs: the
+// program goes on to the main window with the layout open, and the field keeps the missing
+// font's name, so that saving writes it back.
+TEST_F(GrafikTextFixture, ConfirmingTheMissingFontAtStartGoesOnToTheMainWindowAndKeepsItsName)
+{
+    WriteOptions(false, false);
+    Start({});
+    ASSERT_NE(ShowSheet(Sheet3x8, 400), nullptr);
+    InstallFonts({"Probe", "Zweite"});
+    TLayoutBereich* Bereich = GetLayout()->GetLayoutEtikett1();
+    auto* F = new TFeldGrafikText(Bereich, nullptr, Bereich->PaintRect().X + 20, Bereich->PaintRect().Y + 20);
+    F->SetWidth(500);
+    F->SetHeight(150);
+    F->SetText("AB");
+    F->SetGraphicFont(GraphicsFontsPool().FindFont("Probe"));
+    dynamic_cast<TLayoutSeite*>(Bereich->Seite())->Layers()->AktLayer()->AddFeld(F);
+    const QString Datei = LayoutFolder + "Fehlt.kvl";
+    SaveAs(Datei);
+    Stop();
+    ASSERT_TRUE(QFile::remove(GraphicFontsFolder() + "Probe.wux"));
+    ResetGraphicFonts();
+
+    TDlgGraphicFont::RunModal = FOldRunModal;
+    QStringList Shown;
+    QTimer Closer;
+    Closer.setInterval(20);
+    QObject::connect(&Closer, &QTimer::timeout, [&] {
+        QWidget* Modal = QApplication::activeModalWidget();
+        if (!Modal)
+            return;
+        Shown << Modal->windowTitle();
+        for (QPushButton* B : Modal->findChildren<QPushButton*>())
+            if (B->isVisible() && B->text() == "OK") {
+                B->click();
+                return;
+            }
+    });
+    Closer.start();
+    QObject Scope;
+    QTimer::singleShot(0, &Scope, [&] {
+        Start({"-file=" + Datei});
+        QTimer::singleShot(200, &Scope, [] { QCoreApplication::exit(7); });
+    });
+    QTimer::singleShot(20000, &Scope, [] { QCoreApplication::exit(9); });
+    EXPECT_EQ(QApplication::exec(), 7) << "the program ended before its own exit";
+    Closer.stop();
+    EXPECT_EQ(Shown, QStringList{"Grafikschrift nicht gefunden!"});
+    ASSERT_NE(Main(), nullptr);
+    EXPECT_TRUE(Main()->isVisible());
+    EXPECT_TRUE(Main()->FStartOpened);
+    ASSERT_EQ(Texte().size(), 1u);
+    ASSERT_NE(Texte()[0]->GraphicFont(), nullptr);
+    EXPECT_EQ(Texte()[0]->GraphicFont()->Filename(), "Zweite");
+    EXPECT_EQ(Texte()[0]->FontName(), "Probe");
+    const QString Wieder = LayoutFolder + "Wieder.kvl";
+    SaveAs(Wieder);
+    QFile Saved(Wieder);
+    ASSERT_TRUE(Saved.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(Saved.readAll().contains("Probe"));
 }
 
 // A font made from two pictures in the manager; a text drawn with it, typed in its dialog.

@@ -17,6 +17,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <QtCore/QTemporaryDir>
 
 #include <cmath>
@@ -204,6 +206,34 @@ TEST_F(FeldGrafikText, AReadFontNameIsResolvedOncePerField)
     ASSERT_TRUE(ReadBack(E, Fehlt));
     EXPECT_EQ(E.GraphicFont(), nullptr);
     EXPECT_EQ(Count(Painted(E), Red), 0);
+}
+
+// A font missing on this machine: the substitute stands in while painting, but the field keeps
+// the name it was read with, so load and save give the same bytes until another font is chosen.
+TEST_F(FeldGrafikText, AMissingFontKeepsItsNameUntilAnotherIsChosen)
+{
+    auto F = NewField("AB");
+    F->SetGraphicFont(GraphicsFontsPool().FindFont("Zweite"));
+    QByteArray Fehlt = Written(*F);
+    Fehlt.replace("Zweite", "Fehlt!");
+    const std::function<TGraphicFont*()> substitutes[] = {
+        [] { return GraphicsFontsPool().FindFont("Zweite"); },
+        [] { return static_cast<TGraphicFont*>(nullptr); },
+    };
+    for (const auto& substitute : substitutes) {
+        SetGraphicFontResolver([&](const QString&, const QString&) { return substitute(); });
+        TFeldGrafikText D;
+        ASSERT_TRUE(ReadBack(D, Fehlt));
+        EXPECT_EQ(D.GraphicFont(), substitute());
+        EXPECT_EQ(D.FontName(), "Fehlt!");
+        EXPECT_EQ(Hex(Written(D)), Hex(Fehlt));
+        TFeldGrafikText Copy;
+        Copy.CopyValues(&D);
+        EXPECT_EQ(Hex(Written(Copy)), Hex(Fehlt));
+        D.SetGraphicFont(GraphicsFontsPool().FindFont("Probe"));
+        EXPECT_EQ(D.FontName(), "Probe");
+        EXPECT_TRUE(Written(D).contains("Probe"));
+    }
 }
 
 TEST_F(FeldGrafikText, TurnedLettersShowTheirColoursAtTheirCentresAndStayInTheTextRectangle)

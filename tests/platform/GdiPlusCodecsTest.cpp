@@ -1,6 +1,8 @@
 #include "platform/gdiplus/GdiPlusImaging.h"
 
 #include <QtCore/QBuffer>
+#include <QtCore/QElapsedTimer>
+#include <QtCore/QFile>
 #include <QtGui/QImage>
 #include <QtGui/QImageWriter>
 
@@ -248,6 +250,30 @@ TEST(GdiPlusCodecs, TruncatedAndForeignBytesGiveAFailedImage)
     TGPImage missing(QStringLiteral("/nonexistent/picture.png"));
     EXPECT_EQ(missing.GetLastStatus(), FileNotFound);
     EXPECT_EQ(missing.GetType(), ImageTypeUnknown);
+}
+
+// GIFs whose canvas or first frame claims tens of millions of pixels in a few bytes: refused as
+// unreadable before the decoder allocates or spends seconds on them. A moderate canvas still reads.
+TEST(GdiPlusCodecs, GifsBeyondThePixelBoundAreRefusedAtOnce)
+{
+    for (const char* name : {"gif-timeout-06b9867a-1", "gif-16000-1", "gif-frame-widens-canvas-0"}) {
+        SCOPED_TRACE(name);
+        QFile file(QStringLiteral(QOR_TEST_DATA "/fuzz/BildFuzz/") + QLatin1String(name));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        QBuffer buffer;
+        buffer.setData(file.readAll().mid(1)); // the harness's mode byte first
+        buffer.open(QIODevice::ReadOnly);
+        QElapsedTimer clock;
+        clock.start();
+        TGPBitmap bitmap(&buffer);
+        EXPECT_NE(bitmap.GetLastStatus(), Ok);
+        EXPECT_LT(clock.elapsed(), 500);
+    }
+    TGPBitmap wide = Sample(3000, 2000);
+    const std::unique_ptr<TGPBitmap> back = Decode(Encode(wide, "image/gif"));
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->GetLastStatus(), Ok);
+    EXPECT_EQ(back->GetWidth(), 3000u);
 }
 
 } // namespace GdiPlusCodecsTest

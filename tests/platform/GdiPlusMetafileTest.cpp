@@ -1,8 +1,10 @@
 #include "platform/gdiplus/GdiPlusImaging.h"
+#include "platform/gdiplus/GdiPlusImaging_Internal.h"
 
 #include "MetafileBytes.h"
 
 #include <QtCore/QBuffer>
+#include <QtCore/QFile>
 #include <QtGui/QImage>
 #include <QtGui/QPainter>
 
@@ -10,6 +12,7 @@
 
 #include <initializer_list>
 #include <memory>
+#include <vector>
 
 namespace GdiPlusMetafileTest {
 
@@ -239,6 +242,64 @@ TEST(GdiPlusMetafile, TruncatedOrDamagedMetafilesFailWithoutDrawing)
         EXPECT_NE(asBitmap.GetLastStatus(), Ok);
     }
     EXPECT_EQ(Load("not a metafile at all")->GetLastStatus(), UnknownImageFormat);
+}
+
+
+// The converter follows the offsets, sizes and counts inside the records: a metafile whose fields
+// reach past their record is refused before its bytes reach it, as the files found by fuzzing do.
+TEST(GdiPlusMetafile, FieldsReachingPastTheirRecordAreRefused)
+{
+    const auto polygon = [](uint32_t count, uint32_t record = 3) {
+        TMetaWriter body;
+        body.Record(record, {0, 0, 50, 40, count, 10, 10, 40, 10, 25, 30});
+        body.Record(14, {0, 16, 20});
+        return EmfOf(body, 100, 50, 3);
+    };
+    const auto text = [](uint32_t chars, uint32_t offString) {
+        TMetaWriter body;
+        // EMR_EXTTEXTOUTW: bounds, mode, scales, reference, characters, offset, options, rectangle,
+        // advances, then the string
+        body.Record(84, {0, 0, 50, 40, 1, 0, 0, 10, 10, chars, offString, 0, 0, 0, 50, 40, 0, 0x00420041});
+        body.Record(14, {0, 16, 20});
+        return EmfOf(body, 100, 50, 3);
+    };
+    QByteArray description = RedRectangleEmf();
+    description[64] = char(120); // a description at the end of the header, its length 0: read to a terminator
+    QByteArray longDescription = RedRectangleEmf();
+    longDescription[60] = char(100); // 100 characters at offset 88 of an 88-byte header
+    longDescription[64] = char(88);
+    EXPECT_EQ(Load(polygon(3))->GetLastStatus(), Ok);
+    EXPECT_EQ(Load(text(2, 76))->GetLastStatus(), Ok);
+    struct Case
+    {
+        const char* Name;
+        QByteArray Bytes;
+    };
+    std::vector<Case> cases = {
+        {"description read to a terminator", description},
+        {"description longer than the header", longDescription},
+        {"polygon with more points than its record", polygon(1000)},
+        {"16-bit polygon with more points than its record", polygon(1000, 86)},
+        {"text beyond its record", text(2, 4000)},
+        {"more characters than the record", text(0x40000000, 76)},
+    };
+    for (const char* name : {"emf-header-desc-7560655f", "emf-header-desc-9868bb76", "emf-header-desc-f7f2f4fe",
+                             "emf-header-desc-min"}) {
+        QFile file(QStringLiteral(QOR_TEST_DATA "/fuzz/BildFuzz/") + QLatin1String(name) + QStringLiteral("-1"));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << name;
+        cases.push_back({name, file.readAll().mid(1)}); // the harness's mode byte first
+    }
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TMetafileHeader h;
+        EXPECT_NE(gdip::ParseMetafile(c.Bytes, h), Ok);
+        EXPECT_NE(Load(c.Bytes)->GetLastStatus(), Ok);
+        QBuffer buffer;
+        buffer.setData(c.Bytes);
+        buffer.open(QIODevice::ReadOnly);
+        TGPBitmap asBitmap(&buffer);
+        EXPECT_NE(asBitmap.GetLastStatus(), Ok);
+    }
 }
 
 } // namespace GdiPlusMetafileTest

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <vector>
 
 namespace GdiPlusStrokeTest {
@@ -533,5 +534,39 @@ TEST(GdiPlusStroke, RepeatedOutlinesFollowEveryChangeOfTheirSource)
 }
 
 } // namespace
+
+} // namespace GdiPlusStrokeTest
+
+namespace GdiPlusStrokeTest {
+
+// Outlines, dashes and the areas handed to Qt's clipper from non-finite, huge and degenerate
+// points: the drawable figures survive, the others are dropped, nothing hangs or crashes.
+TEST(GdiPlusStroke, NonFiniteHugeAndDegenerateFiguresAreDroppedNotFollowed)
+{
+    const float nan = std::numeric_limits<float>::quiet_NaN(), inf = std::numeric_limits<float>::infinity();
+    Geometry g = Lines({{0, 0}, {nan, nan}, {1, 0.1f}, {1, 1}, {4.28e9f, 0}, {3, 0}, {4, 3}, {4.29e9f, 0}}, true);
+    AddLines(g, {{0, 0}, {5, 5}, {10, 10}}, true);                  // collinear: no area
+    AddLines(g, {{inf, 0}, {0, inf}, {-inf, 0}}, true);             // infinite
+    AddLines(g, {{20, 20}, {30, 20}, {30, 30}, {20, 30}}, true);    // the one drawable square
+    const Geometry outline = gdip::OutlineGeometry(g, nullptr, 0.25f);
+    for (const TGPPointF& p : outline.Points)
+        ASSERT_TRUE(std::isfinite(p.X) && std::isfinite(p.Y));
+    EXPECT_TRUE(Filled(outline).contains(QPointF(25, 25)));
+
+    // a dash pattern over a line longer than any sheet is stroked whole
+    TGPPen dashed(GPColor::Black, 1);
+    dashed.SetDashStyle(DashStyleDot);
+    const Geometry line = gdip::WidenGeometry(Lines({{0, 0}, {4e8f, 0}}), dashed, nullptr, 0.25f);
+    EXPECT_EQ(ContoursOf(line).size(), 1u);
+
+    // a Bézier with non-finite control points flattens to a bounded number of points
+    Geometry curve;
+    for (const TGPPointF& p : {TGPPointF{0, 0}, TGPPointF{nan, 1}, TGPPointF{inf, 2}, TGPPointF{3, 3}}) {
+        curve.Points.push_back(p);
+        curve.Types.push_back(curve.Points.size() == 1 ? PathPointTypeStart : PathPointTypeBezier);
+    }
+    TGPPen pen(GPColor::Black, 2);
+    EXPECT_LE(gdip::WidenGeometry(curve, pen, nullptr, 0.25f).Points.size(), 100000u);
+}
 
 } // namespace GdiPlusStrokeTest

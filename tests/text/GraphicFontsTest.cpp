@@ -8,6 +8,10 @@
 #include "platform/gdiplus/GdiPlusImaging.h"
 #include "platform/gdiplus/GdiPlusPath.h"
 
+#include <QtCore/QElapsedTimer>
+
+#include <cmath>
+
 #include <gtest/gtest.h>
 
 #include <QtCore/QBuffer>
@@ -466,6 +470,53 @@ TEST_F(GraphicFontsFixture, TheOverviewAndTheChooserEntryShowThePictures)
         for (int X = 42; X < 200; ++X)
             Yellow += qRed(Entry.pixel(X, Y)) > 200 && qGreen(Entry.pixel(X, Y)) > 200 && qBlue(Entry.pixel(X, Y)) < 80;
     EXPECT_GT(Yellow, 30);
+}
+
+// Fonts found by fuzzing: non-finite metrics refuse the file; the others lay out along a path
+// and in a block at once, every position a number.
+TEST_F(GraphicFontsFixture, HostileFontFilesAreRefusedOrLaidOutAtOnce)
+{
+    const struct
+    {
+        const char* Name;
+        bool Reads;
+    } cases[] = {{"wux-nan-baseline", false}, {"wux-nan-roffset", false}, {"wux-hang-1d22d489", false}, {"outside", true}};
+    // metrics outside the character's box are brought into it when read
+    auto Outside = FiveLetters();
+    for (int32_t I = 0; I < 5; ++I) {
+        Outside->CharInfos(I)->SetBaseLine(100);
+        Outside->CharInfos(I)->SetLOffset(150);
+        Outside->CharInfos(I)->SetROffset(-50);
+    }
+    {
+        QFile File(Dir.path() + "/outside.wux");
+        ASSERT_TRUE(File.open(QIODevice::WriteOnly));
+        Outside->WriteFont(&File);
+    }
+    TGPGraphicsPath Curve;
+    Curve.AddBezier(20.0f, 900.0f, 400.0f, 20.0f, 1400.0f, 20.0f, 1780.0f, 900.0f);
+    const TGPRectF R{0, 0, 2000, 1000};
+    for (const auto& C : cases) {
+        SCOPED_TRACE(C.Name);
+        TGraphicFont Font;
+        const QString Folder = C.Reads ? Dir.path() + "/" : QStringLiteral(QOR_TEST_DATA "/fuzz/GrafikFontFuzz/");
+        EXPECT_EQ(Font.LoadFromPath(Folder + QLatin1String(C.Name) + ".wux", "X"), C.Reads);
+        EXPECT_EQ(Font.HasChars(), C.Reads);
+        if (C.Reads) {
+            EXPECT_EQ(Font.CharInfos(0)->BaseLine(), 99);
+            EXPECT_EQ(Font.CharInfos(0)->LOffset(), 100);
+            EXPECT_EQ(Font.CharInfos(0)->ROffset(), 0);
+        }
+        QElapsedTimer Clock;
+        Clock.start();
+        for (const TStringAlignment A : {StringAlignmentNear, StringAlignmentCenter, StringAlignmentFar}) {
+            for (const auto& Ch : Font.CreateTextChars(nullptr, &Curve, R, "ABCDE ABCDE", 200, true, A))
+                EXPECT_TRUE(std::isfinite(Ch->CenterX()) && std::isfinite(Ch->CenterY()));
+            for (const auto& Ch : Font.CreateTextChars(R, "ABC\r\nDE", 200, A, A, 10))
+                EXPECT_TRUE(std::isfinite(Ch->CenterX()) && std::isfinite(Ch->CenterY()));
+        }
+        EXPECT_LT(Clock.elapsed(), 2000);
+    }
 }
 
 } // namespace GraphicFontsTest

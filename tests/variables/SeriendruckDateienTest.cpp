@@ -580,3 +580,101 @@ TEST(SeriendruckDateienText, FileFilter)
 }
 
 } // namespace SeriendruckDateienTest
+
+namespace SeriendruckDateienTest {
+
+// Delimited files whose records were changed by a save and the next import: a first line that
+// the code page writes as a byte-order mark, a lone surrogate, a mark inside a code-page line.
+TEST_F(SeriendruckDateien, ImportedFilesSaveToTheSameRecords)
+{
+    const char* files[] = {"csv-A-name-like-bom.csv", "csv-B-surrogate.csv", "csv-C-1252-ibom-text.csv"};
+    for (const char* name : files) {
+        SCOPED_TRACE(name);
+        const QString source = QStringLiteral(QOR_TEST_DATA "/fuzz/CsvFuzz/") + QLatin1String(name);
+        QStringList lines;
+        QString reason;
+        ASSERT_TRUE(ReadDataFileLines(source, lines, reason)) << reason.toStdString();
+        ASSERT_FALSE(lines.isEmpty());
+        QStringList names;
+        SplitAtSeparator(names, lines.front(), u';', QChar(0));
+
+        TSeriendruckInfo sd;
+        sd.CreateNewFields(names);
+        sd.SetFileType(sdft_Text);
+        sd.SetFileKind(sdfk_Var);
+        sd.SetNamesFirst(true);
+        sd.SetSeparator(u';');
+        sd.SetDelimiter(QChar(0));
+        sd.SetFileName(source);
+        ASSERT_TRUE(sd.LoadValues());
+        ASSERT_GT(sd.RecordCount(), 0);
+
+        const QString saved = Path(QStringLiteral("saved.txt"));
+        QFile::remove(saved);
+        sd.SetFileType(sdft_Data);
+        sd.SetFileName(saved);
+        AllowDataFileWrite(saved);
+        sd.SetMustSave(true);
+        ASSERT_TRUE(sd.SaveValues());
+
+        QStringList savedLines;
+        ASSERT_TRUE(ReadDataFileLines(saved, savedLines, reason)) << reason.toStdString();
+        ASSERT_FALSE(savedLines.isEmpty());
+        QStringList savedNames;
+        SplitAtSeparator(savedNames, savedLines.front(), QChar(9), QChar(0));
+        EXPECT_EQ(savedNames, names);
+        TSeriendruckInfo back;
+        back.CreateNewFields(savedNames);
+        back.SetFileName(saved);
+        ASSERT_TRUE(back.LoadValues());
+        ASSERT_EQ(back.RecordCount(), sd.RecordCount());
+        for (int32_t i = 0; i < back.RecordCount(); ++i)
+            EXPECT_EQ(Values(back, i), Values(sd, i)) << "record " << i;
+    }
+}
+
+} // namespace SeriendruckDateienTest
+
+namespace SeriendruckDateienTest {
+
+// A data file over the program's cap is reported as too large, not as missing.
+TEST_F(SeriendruckDateien, AFileOverTheCapIsTooLargeNotMissing)
+{
+    const QString file = Path(QStringLiteral("gross.txt"));
+    {
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(f.resize((qint64(512) << 20) + 1)); // sparse: no disk space taken
+    }
+    TSeriendruckInfo sd;
+    sd.CreateNewFields({QStringLiteral("A")});
+    sd.SetFileName(file);
+    EXPECT_FALSE(sd.LoadValues());
+    EXPECT_EQ(sd.LastError(), sdeTooLarge);
+    sd.CreateNewFields({QStringLiteral("A")});
+    sd.SetFileName(Path(QStringLiteral("fehlt.txt")));
+    EXPECT_FALSE(sd.LoadValues());
+    EXPECT_EQ(sd.LastError(), sdeNoFile);
+}
+
+} // namespace SeriendruckDateienTest
+
+namespace SeriendruckDateienTest {
+
+// An imported value the own data file cannot hold (a tab inside quotes) is found before saving,
+// so that the save can say so; plain values are not.
+TEST_F(SeriendruckDateien, ValuesTheSaveWouldChangeAreFound)
+{
+    TSeriendruckInfo sd;
+    Load(sd, QByteArray("a;b\r\n\"x\ty\";z\r\n"), 2, u';', u'"');
+    ASSERT_TRUE(sd.LoadValues());
+    ASSERT_EQ(sd.RecordCount(), 2);
+    EXPECT_EQ(sd.GetRow(1)->Col(0), QStringLiteral("x\ty"));
+    EXPECT_TRUE(sd.HasValuesChangedBySave());
+    TSeriendruckInfo plain;
+    Load(plain, QByteArray("a;b\r\nx y;z\r\n"), 2, u';', u'"');
+    ASSERT_TRUE(plain.LoadValues());
+    EXPECT_FALSE(plain.HasValuesChangedBySave());
+}
+
+} // namespace SeriendruckDateienTest

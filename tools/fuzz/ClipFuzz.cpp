@@ -9,6 +9,8 @@
 #include "foundation/Exceptions.h"
 #include "foundation/ExtClipbrd.h"
 #include "foundation/Filer.h"
+#include "document/Layers.h"
+#include "document/LayoutSeite.h"
 #include "platform/win/ClipboardFormats.h"
 
 #include <QtCore/QBuffer>
@@ -28,8 +30,15 @@ int TestOneInput(const uint8_t* Data, size_t Size)
     SetMimeFormatData(mime.get(), RegisterClipboardFormat(format),
                       QByteArray(reinterpret_cast<const char*>(Data + 1), qsizetype(Size - 1)));
     backend.SetMimeData(std::move(mime));
+    // a label page with its layers to paste onto, as the designer has one
+    welt.Layout->FEtikettenBlatt = welt.Katalog.DefaultBlatt();
+    welt.Layout->SetEtikett(true);
+    if (TLayoutSeite* seite = welt.Layout->GetEtikett1()) {
+        AktSeite = seite;
+        TLayers::SetAktLayers(seite->Layers());
+    }
     try {
-        if (welt.Felder->ClipboardPaste(welt.Layout->GetBereich(0))) {
+        if (welt.Felder->ClipboardPaste(welt.Layout->GetLayoutEtikett1())) {
             const QByteArray file = welt.Datei->WriteLayoutBytes();
             QBuffer buffer;
             buffer.setData(file);
@@ -38,6 +47,8 @@ int TestOneInput(const uint8_t* Data, size_t Size)
         }
     } catch (const Exception&) {
     }
+    AktSeite = nullptr;
+    TLayers::SetAktLayers(nullptr);
     welt.Datei->NewLayout();
     ExtClipboard()->SetBackend(nullptr);
     return 0;

@@ -1,7 +1,14 @@
 // Runs every harness's entry point over each file of its corpus, <corpora>/<harness>/, so that a
 // regression fails deterministically without libFuzzer. Arguments: the corpora folder, then
 // optionally the harnesses to run. Fails when a harness has no corpus.
+// With --field-seeds <folder> it writes instead one clipboard record of a new field of every
+// kind there, the seeds of the clipboard harness.
 #include "FuzzHarness.h"
+#include "FuzzWelt.h"
+#include "document/FeldBasis.h"
+#include "foundation/Filer.h"
+
+#include <QtCore/QBuffer>
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
@@ -9,8 +16,42 @@
 
 #include <cstdio>
 
+namespace {
+
+int WriteFieldSeeds(const QString& Folder)
+{
+    TWelt& welt = FuzzWelt();
+    QDir().mkpath(Folder);
+    int status = 0;
+    for (int kind = ftGruppe + 1; kind < FeldTypeCount; ++kind) {
+        std::unique_ptr<TFeldBasis> feld;
+        try {
+            feld = welt.Felder->CreateFeld(FeldTypeTag(TFeldType(kind)));
+        } catch (const std::exception&) {
+            continue;
+        }
+        QBuffer buffer;
+        buffer.open(QIODevice::WriteOnly);
+        {
+            TWriter writer(&buffer);
+            feld->_Write(&writer);
+            writer.WriteBoolean(false);
+        }
+        QFile file(Folder + QStringLiteral("/feld-%1-0").arg(kind, 2, 10, QLatin1Char('0')));
+        if (!file.open(QIODevice::WriteOnly) || file.write(QByteArray(1, '\0') + buffer.data()) < 0)
+            status = 1;
+    }
+    return status;
+}
+
+} // namespace
+
 int main(int argc, char** argv)
 {
+    if (argc == 3 && QByteArray(argv[1]) == "--field-seeds") {
+        StartFuzzing(argc, argv);
+        return WriteFieldSeeds(QString::fromLocal8Bit(argv[2]));
+    }
     if (argc < 2) {
         std::fprintf(stderr, "usage: %s corpora [harness...]\n", argv[0]);
         return 2;

@@ -1,5 +1,6 @@
 // Brush state: constructors, getters and setters; the texture fill.
 #include "platform/gdiplus/GdiPlusBrush.h"
+#include "platform/gdiplus/GdiPlusSaneArea.h"
 
 #include <QtGui/QPainter>
 #include <QtGui/QPainterPath>
@@ -184,7 +185,7 @@ void TGPTextureBrush::FillArea(QPainter& painter, const QPainterPath& deviceArea
     if (FWrapMode == WrapModeClamp) {
         QPainterPath once;
         once.addRect(0, 0, FImage.width(), FImage.height());
-        area = deviceArea.intersected(texelToDevice.map(once));
+        area = gdip::SaneArea(deviceArea).intersected(gdip::SaneArea(texelToDevice.map(once)));
     }
     QBrush brush(FTile);
     brush.setTransform(texelToDevice);

@@ -122,7 +122,12 @@ bool PngComplete(const QByteArray& b)
     return false;
 }
 
-// The first image's data sub-blocks end inside the file.
+// A GIF's canvas or first frame larger than this is refused before decoding: the decoder keeps
+// the canvas several times over, and its time grows with the pixels.
+constexpr int64_t MaxGifPixels = int64_t(16) * 1024 * 1024;
+
+// The first image's data sub-blocks end inside the file, and the canvas, widened to hold the
+// first frame where it lies, does not exceed MaxGifPixels.
 bool GifComplete(const QByteArray& b)
 {
     const auto byte = [&](qsizetype at) { return uint8_t(b[at]); };
@@ -135,7 +140,8 @@ bool GifComplete(const QByteArray& b)
         }
         return false;
     };
-    if (b.size() < 13)
+    const auto le16 = [&](qsizetype at) { return int64_t(byte(at)) | int64_t(byte(at + 1)) << 8; };
+    if (b.size() < 13 || le16(6) * le16(8) > MaxGifPixels)
         return false;
     qsizetype at = 13;
     if (byte(10) & 0x80)
@@ -147,7 +153,10 @@ bool GifComplete(const QByteArray& b)
             if (!skipBlocks(at))
                 return false;
         } else if (kind == 0x2C) {
-            if (at + 10 > b.size())
+            // the decoder widens the canvas to hold the frame
+            if (at + 10 > b.size() ||
+                std::max(le16(6), le16(at + 1) + le16(at + 5)) * std::max(le16(8), le16(at + 3) + le16(at + 7)) >
+                    MaxGifPixels)
                 return false;
             const uint8_t packed = byte(at + 9);
             at += 10;

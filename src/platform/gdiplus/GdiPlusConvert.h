@@ -7,6 +7,7 @@
 #include <QtGui/QPainterPath>
 
 #include <algorithm>
+#include <cstdint>
 #include <vector>
 
 namespace gdip {
@@ -26,6 +27,15 @@ inline double UnitToPixels(TUnit unit, double dpi)
     default:
         return 1.0;
     }
+}
+
+// v as a 32-bit integer, clamped to its range; 0 when v is not a number. Every float the drawing
+// layer turns into an integer passes through here.
+inline int32_t SaturatedInt(double v)
+{
+    if (!(v == v))
+        return 0;
+    return int32_t(std::clamp(v, -2147483648.0, 2147483647.0));
 }
 
 inline QPainterPath RectPath(const QRectF& r)

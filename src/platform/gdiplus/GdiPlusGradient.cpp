@@ -1,6 +1,7 @@
 // Linear and path gradients: colour functions and the scanline rasteriser.
 // Colours are interpolated as straight ARGB and premultiplied per pixel.
 #include "platform/gdiplus/GdiPlusBrush.h"
+#include "platform/gdiplus/GdiPlusSaneArea.h"
 #include "platform/gdiplus/GdiPlusTextMasks.h"
 
 #include <QtGui/QLinearGradient>
@@ -380,7 +381,7 @@ void TGPPathGradientBrush::FillArea(QPainter& painter, const QPainterPath& devic
     // Nothing outside the boundary; the path itself, curves and all, so that
     // the area meets fills of the same path edge to edge.
     const QPainterPath shape = gdip::ToPainterPath(FGeometry, toDevice);
-    const QPainterPath area = deviceArea.intersected(shape);
+    const QPainterPath area = gdip::SaneArea(deviceArea).intersected(gdip::SaneArea(shape));
     const QRect r = RasterBounds(painter, area);
     if (r.isEmpty())
         return;

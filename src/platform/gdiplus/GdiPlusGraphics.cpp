@@ -1,4 +1,5 @@
 #include "platform/gdiplus/GdiPlusGraphics.h"
+#include "platform/gdiplus/GdiPlusSaneArea.h"
 
 #include "platform/gdiplus/GdiPlusConvert.h"
 #include "platform/gdiplus/GdiPlusPath.h"
@@ -22,8 +23,8 @@ using gdip::ToQ;
 
 TGPRect CoveringRect(const QRectF& r)
 {
-    const int32_t l = int32_t(std::floor(r.left())), t = int32_t(std::floor(r.top()));
-    return {l, t, int32_t(std::ceil(r.right())) - l, int32_t(std::ceil(r.bottom())) - t};
+    const int32_t l = gdip::SaturatedInt(std::floor(r.left())), t = gdip::SaturatedInt(std::floor(r.top()));
+    return {l, t, gdip::SaturatedInt(std::ceil(r.right()) - l), gdip::SaturatedInt(std::ceil(r.bottom()) - t)};
 }
 
 std::vector<TGPPointF> ToF(const std::vector<TPoint>& points)
@@ -479,7 +480,7 @@ bool TGPGraphics::PreparePainter(bool text)
     else if (FClip.Infinite())
         FPainter->setClipPath(FBaseClip, Qt::ReplaceClip);
     else if (FHasBaseClip)
-        FPainter->setClipPath(FClip.Area().intersected(FBaseClip), Qt::ReplaceClip);
+        FPainter->setClipPath(gdip::SaneArea(FClip.Area()).intersected(gdip::SaneArea(FBaseClip)), Qt::ReplaceClip);
     else
         FPainter->setClipPath(FClip.Area(), Qt::ReplaceClip);
     FPainterDirty = false;
@@ -1086,7 +1087,7 @@ TStatus TGPGraphics::GetVisibleClipBounds(TGPRectF* rect) const
     if (FClip.Infinite())
         r = FWorldToDevice.inverted().mapRect(device);
     else
-        r = FWorldToDevice.inverted().map(FClip.Area().intersected(RectPath(device))).boundingRect();
+        r = FWorldToDevice.inverted().map(gdip::SaneArea(FClip.Area()).intersected(RectPath(device))).boundingRect();
     *rect = ToF(r);
     return Ok;
 }

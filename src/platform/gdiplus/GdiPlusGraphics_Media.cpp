@@ -1,5 +1,7 @@
 // Text and images on a graphics.
 #include "platform/gdiplus/GdiPlusGraphics.h"
+#include "platform/gdiplus/GdiPlusConvert.h"
+#include "platform/gdiplus/GdiPlusSaneArea.h"
 #include "platform/gdiplus/GdiPlusImaging.h"
 
 #include "platform/gdiplus/GdiPlusPath.h"
@@ -69,8 +71,8 @@ std::vector<QPainterPath> TextAreas(const gdip::PathGeometry& outlines, const QT
                 break;
         }
         const QRect pixels = !split ? QRect()
-                                    : QRect(QPoint(int(std::floor(left)) - 1, int(std::floor(top)) - 1),
-                                            QPoint(int(std::ceil(right)) + 1, int(std::ceil(bottom)) + 1));
+                                    : QRect(QPoint(gdip::SaturatedInt(std::floor(left) - 1), gdip::SaturatedInt(std::floor(top) - 1)),
+                                            QPoint(gdip::SaturatedInt(std::ceil(right) + 1), gdip::SaturatedInt(std::ceil(bottom) + 1)));
         pieces.push_back({begin, end, pixels, pieces.size()});
         begin = end;
     }
@@ -375,7 +377,7 @@ std::optional<QPainterPath> TGPGraphics::DeviceClip() const
     if (FHasBaseClip && FClip.Infinite())
         return FBaseClip;
     if (FHasBaseClip)
-        return FClip.Area().intersected(FBaseClip);
+        return gdip::SaneArea(FClip.Area()).intersected(gdip::SaneArea(FBaseClip));
     if (!FClip.Infinite())
         return FClip.Area();
     return std::nullopt;

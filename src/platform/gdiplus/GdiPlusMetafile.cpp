@@ -108,8 +108,187 @@ bool EmfPlusCommentSound(const QByteArray& b, qsizetype at, uint32_t size)
     return true;
 }
 
-// Every EMF record lies inside the bytes, and so does every EMF+ record in a comment; the chain
-// reaches EMR_EOF.
+// The fields of one EMF record at at of size bytes that the converter follows without checking:
+// offsets, sizes and counts of the parts a record carries.
+class EmfRecordFields
+{
+public:
+    EmfRecordFields(const QByteArray& b, qsizetype at, uint32_t size) : B(b), At(at), Size(size) {}
+
+    // the field at off of the record lies in it
+    bool Has(uint64_t off, uint64_t bytes = 4) const { return off + bytes <= Size; }
+    uint32_t Field(uint64_t off) const { return Has(off) ? Read32(B, At + qsizetype(off)) : 0; }
+    // count items of unit bytes from off lie in the record
+    bool Fits(uint64_t off, uint64_t count, uint64_t unit) const
+    {
+        return count <= Size && off <= Size && count * unit <= Size - off;
+    }
+    // a part named by an offset and a byte size lies in the record, past the fields before it
+    bool PartFits(uint64_t offField, uint64_t sizeField, uint64_t minOff) const
+    {
+        if (!Has(sizeField))
+            return false;
+        const uint32_t off = Field(offField), bytes = Field(sizeField);
+        if (bytes == 0)
+            return true;
+        return off >= minOff && Fits(off, bytes, 1);
+    }
+    // a bitmap header and its bits named at offBmi.. lie in the record, the bits as many as the
+    // header's size and depth need
+    bool BitmapFits(uint64_t offBmi, uint64_t minOff) const
+    {
+        if (!PartFits(offBmi, offBmi + 4, minOff) || !PartFits(offBmi + 8, offBmi + 12, minOff))
+            return false;
+        const uint32_t bmi = Field(offBmi), cbBmi = Field(offBmi + 4), cbBits = Field(offBmi + 12);
+        if (cbBmi == 0)
+            return true;
+        if (cbBmi < 40 || Field(bmi) < 40 || Field(bmi) > cbBmi)
+            return false;
+        const int64_t width = int32_t(Field(bmi + 4)), height = int32_t(Field(bmi + 8));
+        const uint32_t planesBits = Field(bmi + 12), compression = Field(bmi + 16);
+        const uint64_t bits = planesBits >> 16, used = Field(bmi + 32);
+        if (width < 0 || width > 65535 || height < -65535 || height > 65535)
+            return false;
+        uint64_t colours = used;
+        if (bits <= 8 && colours == 0)
+            colours = uint64_t(1) << bits;
+        if (bits <= 8 && Field(bmi) + colours * 4 > cbBmi)
+            return false;
+        if (compression == 0 || compression == 3) {
+            const uint64_t stride = ((uint64_t(width) * bits + 31) / 32) * 4;
+            if (stride * uint64_t(height < 0 ? -height : height) > cbBits)
+                return false;
+        }
+        return true;
+    }
+
+private:
+    const QByteArray& B;
+    qsizetype At;
+    uint32_t Size;
+};
+
+// The text of an EMR_EXTTEXTOUT record (its emrtext at 36) lies in the record, as do the
+// character advances.
+bool EmfTextSound(const EmfRecordFields& r, uint64_t unit)
+{
+    if (!r.Has(56))
+        return false;
+    const uint32_t chars = r.Field(44), offString = r.Field(48), options = r.Field(52);
+    const uint64_t offDxField = (options & 0x100) ? 56 : 72;
+    if (chars == 0)
+        return true;
+    if (offString < 56 || !r.Fits(offString, chars, unit) || !r.Has(offDxField))
+        return false;
+    const uint32_t offDx = r.Field(offDxField);
+    return offDx == 0 || (offDx >= 56 && r.Fits(offDx, chars, (options & 0x2000) ? 8 : 4));
+}
+
+// A region's data of cb bytes at off: its header and its rectangles lie in the record.
+bool EmfRegionSound(const EmfRecordFields& r, uint64_t cbField, uint64_t off)
+{
+    if (!r.Has(cbField))
+        return false;
+    const uint32_t cb = r.Field(cbField);
+    if (!r.Fits(off, cb, 1))
+        return false;
+    if (cb == 0)
+        return true;
+    if (cb < 32)
+        return false;
+    const uint32_t count = r.Field(off + 8);
+    return count <= (cb - 32) / 16;
+}
+
+bool EmfRecordSound(const QByteArray& b, qsizetype at, uint32_t type, uint32_t size)
+{
+    const EmfRecordFields r(b, at, size);
+    switch (type) {
+    case 2: case 3: case 4: case 5: case 6: // poly records, 32-bit points
+        return r.Has(28) && r.Fits(28, r.Field(24), 8);
+    case 85: case 86: case 87: case 88: case 89: // poly records, 16-bit points
+        return r.Has(28) && r.Fits(28, r.Field(24), 4);
+    case 7: case 8: case 90: case 91: { // poly-poly records
+        if (!r.Has(32))
+            return false;
+        const uint32_t polys = r.Field(24), points = r.Field(28);
+        if (!r.Fits(32, polys, 4))
+            return false;
+        const uint64_t pointsAt = 32 + uint64_t(polys) * 4;
+        uint64_t total = 0;
+        for (uint32_t i = 0; i < polys; ++i)
+            total += r.Field(32 + uint64_t(i) * 4);
+        return total <= points && r.Fits(pointsAt, points, type <= 8 ? 8 : 4);
+    }
+    case 56: // EMR_POLYDRAW
+        return r.Has(28) && r.Fits(28, r.Field(24), 9);
+    case 92: // EMR_POLYDRAW16
+        return r.Has(28) && r.Fits(28, r.Field(24), 5);
+    case 49: { // EMR_CREATEPALETTE
+        if (!r.Has(16, 0))
+            return false;
+        const uint32_t entries = r.Field(12) >> 16;
+        return r.Fits(16, entries, 4);
+    }
+    case 50: // EMR_SETPALETTEENTRIES
+        return r.Has(20, 0) && r.Fits(20, r.Field(16), 4);
+    case 71: // EMR_FILLRGN
+        return EmfRegionSound(r, 24, 32);
+    case 72: // EMR_FRAMERGN
+        return EmfRegionSound(r, 24, 40);
+    case 73: case 74: // EMR_INVERTRGN, EMR_PAINTRGN
+        return EmfRegionSound(r, 24, 28);
+    case 75: // EMR_EXTSELECTCLIPRGN
+        return EmfRegionSound(r, 8, 16);
+    case 76: case 77: case 114: case 116: // EMR_BITBLT, EMR_STRETCHBLT, ALPHABLEND, TRANSPARENTBLT
+        return r.Has(100, 0) && r.BitmapFits(84, 100);
+    case 78: // EMR_MASKBLT
+        return r.Has(128, 0) && r.BitmapFits(84, 128) && r.BitmapFits(112, 128);
+    case 79: // EMR_PLGBLT
+        return r.Has(140, 0) && r.BitmapFits(100, 140) && r.BitmapFits(124, 140);
+    case 80: case 81: // EMR_SETDIBITSTODEVICE, EMR_STRETCHDIBITS
+        return r.Has(64, 0) && r.BitmapFits(48, 64);
+    case 93: case 94: // EMR_CREATEMONOBRUSH, EMR_CREATEDIBPATTERNBRUSHPT
+        return r.Has(32, 0) && r.BitmapFits(16, 32);
+    case 95: // EMR_EXTCREATEPEN
+        return r.Has(52, 0) && r.BitmapFits(12, 52) && r.Fits(52, r.Field(48), 4);
+    case 83: // EMR_EXTTEXTOUTA
+        return EmfTextSound(r, 1);
+    case 84: // EMR_EXTTEXTOUTW
+        return EmfTextSound(r, 2);
+    case 82: // EMR_EXTCREATEFONTINDIRECTW: at least the logical font
+        return r.Has(12 + 92, 0);
+    case 118: { // EMR_GRADIENTFILL
+        if (!r.Has(36, 0))
+            return false;
+        const uint32_t vertices = r.Field(24), shapes = r.Field(28), mode = r.Field(32);
+        return r.Fits(36, vertices, 16) &&
+               r.Fits(36 + uint64_t(vertices) * 16, shapes, mode == 2 ? 12 : 8);
+    }
+    default:
+        return true;
+    }
+}
+
+// The header record's description and pixel format lie inside it.
+bool EmfHeaderSound(const QByteArray& b, uint32_t size)
+{
+    const EmfRecordFields r(b, 0, size);
+    const uint32_t chars = r.Field(60), offDescription = r.Field(64);
+    // the converter reads a description at a non-zero offset, up to a terminator when its length is 0
+    if (offDescription != 0 && (chars == 0 || offDescription < uint32_t(EmfHeaderMinSize) ||
+                                !r.Fits(offDescription, chars, 2)))
+        return false;
+    if (size >= 100) {
+        const uint32_t cbPixelFormat = r.Field(88), offPixelFormat = r.Field(92);
+        if (cbPixelFormat != 0 && (offPixelFormat < 100 || !r.Fits(offPixelFormat, cbPixelFormat, 1)))
+            return false;
+    }
+    return true;
+}
+
+// Every EMF record lies inside the bytes, and so does every EMF+ record in a comment, and the
+// parts the records name; the chain reaches EMR_EOF.
 bool EmfChainSound(const QByteArray& b)
 {
     qsizetype at = 0;
@@ -120,6 +299,10 @@ bool EmfChainSound(const QByteArray& b)
         if (type == EmrEof)
             return true;
         if (type == EmrComment && !EmfPlusCommentSound(b, at, size))
+            return false;
+        if (at == 0 && !EmfHeaderSound(b, size))
+            return false;
+        if (!EmfRecordSound(b, at, type, size))
             return false;
         at += size;
     }

@@ -55,7 +55,7 @@ void FlattenCubic(const TGPPointF& p0, const TGPPointF& p1, const TGPPointF& p2,
     const double m = std::sqrt(std::max(ax * ax + ay * ay, bx * bx + by * by));
     const double tol = tolerance > 0 ? double(tolerance) : double(FlatnessDefault);
     // |B''| <= 6m; the chord error of n uniform steps is at most |B''| / (8 n^2)
-    int n = int(std::ceil(std::sqrt(0.75 * m / tol)));
+    int n = std::max(0, gdip::SaturatedInt(std::ceil(std::sqrt(0.75 * m / tol))));
     n = std::clamp(n, 1, 10000);
     for (int i = 1; i <= n; ++i) {
         const double t = double(i) / n, u = 1 - t;
@@ -360,7 +360,7 @@ void TGPGraphicsPath::AppendArc(const TGPRectF& rect, float startAngle, float sw
     const double rx = rect.Width / 2.0, ry = rect.Height / 2.0;
     const double cx = rect.X + rx, cy = rect.Y + ry;
     const double sweep = std::clamp(double(sweepAngle), -360.0, 360.0);
-    const int segments = std::max(1, int(std::ceil(std::fabs(sweep) / 90.0 - 1e-9)));
+    const int segments = std::clamp(gdip::SaturatedInt(std::ceil(std::fabs(sweep) / 90.0 - 1e-9)), 1, 4096);
     const double step = sweep / segments;
     std::vector<TGPPointF> all;
     all.reserve(size_t(3 * segments + 1));
@@ -718,8 +718,8 @@ TStatus TGPGraphicsPath::GetBounds(TGPRect* bounds, const TGPMatrix* matrix, con
     TGPRectF f;
     const TStatus s = GetBounds(&f, matrix, pen);
     // whole units covering the exact bounds
-    const int32_t l = int32_t(std::floor(f.X)), t = int32_t(std::floor(f.Y));
-    const int32_t r = int32_t(std::ceil(f.X + f.Width)), b = int32_t(std::ceil(f.Y + f.Height));
+    const int32_t l = gdip::SaturatedInt(std::floor(f.X)), t = gdip::SaturatedInt(std::floor(f.Y));
+    const int32_t r = gdip::SaturatedInt(std::ceil(double(f.X) + f.Width)), b = gdip::SaturatedInt(std::ceil(double(f.Y) + f.Height));
     *bounds = {l, t, r - l, b - t};
     return s;
 }

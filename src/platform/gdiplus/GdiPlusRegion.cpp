@@ -1,4 +1,5 @@
 #include "platform/gdiplus/GdiPlusRegion.h"
+#include "platform/gdiplus/GdiPlusSaneArea.h"
 
 #include "platform/gdiplus/GdiPlusConvert.h"
 #include "platform/gdiplus/GdiPlusGraphics.h"
@@ -196,7 +197,7 @@ QPainterPath TGPRegion::Intersected(const QPainterPath& a, const QPainterPath& b
         return ClippedToConvex(a, convex);
     if (ConvexPolygonOf(a, convex))
         return ClippedToConvex(b, convex);
-    return a.intersected(b);
+    return gdip::SaneArea(a).intersected(gdip::SaneArea(b));
 }
 
 QPainterPath TGPRegion::Subtracted(const TGPRegion& from, const QPainterPath& area)
@@ -208,7 +209,7 @@ QPainterPath TGPRegion::Subtracted(const TGPRegion& from, const QPainterPath& ar
         if (ConvexPolygonOf(from.FPath, convex))
             return ClippedToConvex(PlaneLess(area), convex);
     }
-    return from.Area().subtracted(area);
+    return gdip::SaneArea(from.Area()).subtracted(gdip::SaneArea(area));
 }
 
 TGPRegion* TGPRegion::Clone() const
@@ -263,10 +264,10 @@ TStatus TGPRegion::Combine(const TGPRegion& other, TCombineMode mode)
             return Ok;
         if (other.FInfinite)
             return MakeInfinite();
-        FPath = FPath.united(other.FPath);
+        FPath = gdip::SaneArea(FPath).united(gdip::SaneArea(other.FPath));
         return Ok;
     case CombineModeXor: {
-        const QPainterPath a = Area(), b = other.Area();
+        const QPainterPath a = gdip::SaneArea(Area()), b = gdip::SaneArea(other.Area());
         FPath = a.subtracted(b).united(b.subtracted(a));
         FInfinite = false;
         return Ok;
@@ -442,8 +443,8 @@ TStatus TGPRegion::GetBounds(TGPRect* rect, const TGPGraphics* g) const
     if (!rect || !g)
         return SetStatus(InvalidParameter);
     const QRectF r = FInfinite ? kPlane : FPath.boundingRect();
-    const int32_t l = int32_t(std::floor(r.left())), t = int32_t(std::floor(r.top()));
-    *rect = {l, t, int32_t(std::ceil(r.right())) - l, int32_t(std::ceil(r.bottom())) - t};
+    const int32_t l = gdip::SaturatedInt(std::floor(r.left())), t = gdip::SaturatedInt(std::floor(r.top()));
+    *rect = {l, t, gdip::SaturatedInt(std::ceil(r.right()) - l), gdip::SaturatedInt(std::ceil(r.bottom()) - t)};
     return Ok;
 }
 

@@ -5,6 +5,7 @@
 // on the y-down page), as QPainterPathStroker's outlines do, so the winding
 // fill of all pieces together is their union.
 #include "platform/gdiplus/GdiPlusPen.h"
+#include "platform/gdiplus/GdiPlusSaneArea.h"
 
 #include <QtCore/QHash>
 #include <QtGui/QPainterPath>
@@ -83,6 +84,12 @@ void AddPositive(QPainterPath& out, QPolygonF poly)
     out.closeSubpath();
 }
 
+// steps rounded up and clamped to [lo, hi] before it becomes an integer; lo when it is not finite.
+int StepCount(double steps, int lo, int hi)
+{
+    return std::isfinite(steps) ? int(std::clamp(std::ceil(steps), double(lo), double(hi))) : lo;
+}
+
 double Length(const QPointF& v)
 {
     return std::hypot(v.x(), v.y());
@@ -113,7 +120,7 @@ void FlattenBezier(QPolygonF& out, const QPointF& p0, const QPointF& p1, const Q
 {
     // Uniform steps: the chord error is at most |B''| / 8 / n^2, |B''| <= 6 max|second differences|.
     const double dd = std::max(Length(p0 - 2 * p1 + p2), Length(p1 - 2 * p2 + p3));
-    const int n = std::clamp(int(std::ceil(std::sqrt(0.75 * dd / tolerance))), 1, 10000);
+    const int n = StepCount(std::sqrt(0.75 * dd / tolerance), 1, 10000);
     for (int i = 1; i <= n; ++i) {
         const double t = double(i) / n, s = 1 - t;
         out.append(s * s * s * p0 + 3 * s * s * t * p1 + 3 * s * t * t * p2 + t * t * t * p3);
@@ -212,7 +219,7 @@ void SplitDashes(const Figure& f, const StrokeStyle& st, std::vector<Piece>& out
 void AddDisc(QPainterPath& out, const QPointF& c, double r, double tolerance)
 {
     const double step = r > tolerance ? 2 * std::acos(std::max(-1.0, 1 - tolerance / r)) : M_PI / 2;
-    const int n = std::clamp(int(std::ceil(2 * M_PI / step)), 8, 720);
+    const int n = StepCount(2 * M_PI / step, 8, 720);
     QPolygonF poly;
     for (int i = 0; i < n; ++i)
         poly.append(c + r * QPointF(std::cos(2 * M_PI * i / n), std::sin(2 * M_PI * i / n)));
@@ -354,7 +361,7 @@ QPolygonF OffsetLine(const QPolygonF& pts, bool closed, double u, const StrokeSt
             const double sweep = std::atan2(cross, dot);
             const double step =
                 std::abs(u) > st.Tolerance ? 2 * std::acos(1 - st.Tolerance / std::abs(u)) : M_PI;
-            const int steps = std::clamp(int(std::ceil(std::abs(sweep) / step)), 1, 360);
+            const int steps = StepCount(std::abs(sweep) / step, 1, 360);
             for (int s = 0; s <= steps; ++s) {
                 const double a = a1 + sweep * s / steps;
                 e.append(v + u * QPointF(std::cos(a), std::sin(a)));
@@ -445,11 +452,23 @@ void AddPiece(QPainterPath& out, QPolygonF pts, bool closed, bool atStart, bool 
     }
 }
 
+constexpr double MaxDashPeriods = 20000;
+
 void AddFigure(QPainterPath& out, const Figure& f, const StrokeStyle& st)
 {
     if (f.Points.size() < 2)
         return;
     if (st.Dashes.empty()) {
+        AddPiece(out, f.Points, f.Closed, true, true, st);
+        return;
+    }
+    // a figure of more dashes than a sheet could show is stroked whole: the work stays bounded
+    double length = 0, period = 0;
+    for (qsizetype i = 0; i + 1 < f.Points.size(); ++i)
+        length += Length(f.Points[i + 1] - f.Points[i]);
+    for (double d : st.Dashes)
+        period += d;
+    if (!std::isfinite(length) || !(period > 0) || length / period > MaxDashPeriods) {
         AddPiece(out, f.Points, f.Closed, true, true, st);
         return;
     }
@@ -558,7 +577,7 @@ void SetDepths(std::vector<Contour>& contours)
 std::vector<Contour> ContoursOf(const QPainterPath& area)
 {
     std::vector<Contour> out;
-    for (QPolygonF& p : area.simplified().toSubpathPolygons()) {
+    for (QPolygonF& p : gdip::SaneArea(area).simplified().toSubpathPolygons()) {
         if (p.size() > 1 && p.front() == p.back())
             p.removeLast();
         if (p.size() < 3)

@@ -1,4 +1,5 @@
 #include "platform/gdiplus/GdiPlusTextMasks.h"
+#include "platform/gdiplus/GdiPlusConvert.h"
 
 #include "platform/gdiplus/GdiPlusPathBuild.h"
 
@@ -160,8 +161,8 @@ bool MaskRect(double MinX, double MinY, double MaxX, double MaxY, QPoint& Corner
 {
     if (MinX > MaxX)
         return false;
-    Corner = QPoint(std::max(0, int(std::floor(MinX)) - 1), std::max(0, int(std::floor(MinY)) - 1));
-    Size = QSize(int(std::floor(MaxX)) + 2 - Corner.x(), int(std::floor(MaxY)) + 2 - Corner.y());
+    Corner = QPoint(std::max(0, gdip::SaturatedInt(std::floor(MinX) - 1)), std::max(0, gdip::SaturatedInt(std::floor(MinY) - 1)));
+    Size = QSize(gdip::SaturatedInt(std::floor(MaxX) + 2 - Corner.x()), gdip::SaturatedInt(std::floor(MaxY) + 2 - Corner.y()));
     return int64_t(Size.width()) * Size.height() <= kMaxMaskPixels;
 }
 

@@ -4,6 +4,9 @@
 
 #include <zip.h>
 
+#include <algorithm>
+#include <cstdint>
+
 TZipReader::~TZipReader()
 {
     Close();
@@ -44,6 +47,24 @@ QStringList TZipReader::Names() const
         names.append(name ? QString::fromUtf8(name) : QString());
     }
     return names;
+}
+
+int64_t TZipReader::TotalSize() const
+{
+    if (!FZip)
+        return 0;
+    const zip_int64_t count = zip_get_num_entries(FZip, 0);
+    uint64_t total = 0;
+    for (zip_int64_t i = 0; i < count; ++i) {
+        zip_stat_t st;
+        zip_stat_init(&st);
+        if (zip_stat_index(FZip, zip_uint64_t(i), 0, &st) != 0 || !(st.valid & ZIP_STAT_SIZE))
+            return -1;
+        total += std::min<uint64_t>(st.size, uint64_t(INT64_MAX) / 2);
+        if (total > uint64_t(INT64_MAX) / 2)
+            return INT64_MAX / 2;
+    }
+    return int64_t(total);
 }
 
 std::optional<QByteArray> TZipReader::Read(const QString& Name, int64_t MaxSize) const

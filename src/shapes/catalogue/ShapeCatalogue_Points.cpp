@@ -10,6 +10,7 @@ namespace {
 
 constexpr int64_t CatOne = 1'000'000'000'000; // 1 in units of 10^-12
 constexpr int CatPlaces = 12;
+constexpr size_t CatMaxTokens = 65536;
 // Larger magnitudes than this are no coordinates.
 constexpr int64_t CatLimit = 1'000'000 * CatOne;
 
@@ -160,6 +161,11 @@ bool ParseCataloguePoints(std::string_view Text, TCatalogueParts& Parts, QString
         ++t;
         return true;
     };
+    // the largest form holds a few hundred parts: far more is no outline, and its work is bounded
+    if (tokens.size() > CatMaxTokens) {
+        Error = QStringLiteral("Punktliste zu lang");
+        return false;
+    }
     if (tokens.empty() || tokens[0] != "start") {
         Error = QStringLiteral("Punktliste beginnt nicht mit „start“");
         return false;

@@ -157,7 +157,12 @@ TGraphicFont* TDlgGraphicFont::Execute(const QString& FontName, const QString& T
         dialog.CBSchrift->addItem(names.Strings(i), QVariant::fromValue(names.Objects(i)));
     if (dialog.CBSchrift->count() > 0)
         dialog.CBSchrift->setCurrentIndex(0);
+    // Asked while a layout opens at start, the dialog is the only window: closing it must not end
+    // the program.
+    const bool quitOnLast = QGuiApplication::quitOnLastWindowClosed();
+    QGuiApplication::setQuitOnLastWindowClosed(false);
     // OK and the close box alike: the selected entry is the answer.
     RunModal(&dialog);
+    QGuiApplication::setQuitOnLastWindowClosed(quitOnLast);
     return dialog.SelectedFont();
 }

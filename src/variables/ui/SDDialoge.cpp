@@ -56,6 +56,10 @@ const std::vector<TSDMeldung>& Meldungen()
           QStringLiteral("wurde in dieser Sitzung weder angelegt noch gewählt."), QString(),
           QStringLiteral("Soll sie überschrieben werden?")}},
         {"MsgSpeicherFehler", mtError, btOK, QStringLiteral("Fehler beim Speichern!"), {QStringLiteral("%s")}},
+        {"DlgWerteAendern", mtWarning, btYesNo, QStringLiteral("Werte werden geändert!"),
+         {QStringLiteral("Einige Werte der Datenquelle enthalten Tabulatoren oder Zeilenumbrüche."),
+          QStringLiteral("Die Datenquelle kann sie nicht speichern; sie werden durch Leerzeichen ersetzt."), QString(),
+          QStringLiteral("Soll trotzdem gespeichert werden?")}},
         {"DlgKeineDatensaetze", mtWarning, btYesNo, QStringLiteral("Warnung!"),
          {QStringLiteral("Es gibt aktuell keine Datensätze die"), QStringLiteral("den aktuellen Filtern ensprechen!"),
           QString(), QStringLiteral("Möchten Sie die aktuellen Filter"), QStringLiteral("trotzdem verwenden?  ")}},
@@ -131,6 +135,10 @@ bool SDChooseSaveFile(QWidget* Parent, const QString& Folder, const QString& Pro
 bool SDSaveValuesAsking(QWidget* Parent)
 {
     TSeriendruckInfo& sd = SDInfo();
+    // said before writing: what the file cannot hold
+    if (sd.MustSave() && sd.HasValuesChangedBySave() &&
+        SDMessage(Parent, QStringLiteral("DlgWerteAendern"), {}) != 0)
+        return false;
     for (;;) {
         try {
             sd.SaveValues();

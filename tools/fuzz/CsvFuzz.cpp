@@ -1,0 +1,99 @@
+// libFuzzer harness for the text import of a data file: reading the lines, the format the import
+// proposes, the fixed-width breaks, the field names, the import with that format, and the round
+// trip through the program's own data file: saved and connected again, it must give the same
+// records.
+//
+// The input is the file.
+// Built and run by scripts/fuzz; the replay test runs it over tests/data/fuzz/CsvFuzz/.
+
+#include "FuzzHarness.h"
+#include "FuzzTempFile.h"
+#include "variables/Seriendruck.h"
+#include "variables/TextImportFormat.h"
+
+#include <QtCore/QFile>
+
+#include <cstdlib>
+
+namespace CsvFuzz {
+
+// A value as the own data file can hold it: no tab or line break, no blanks at the ends.
+QString Held(const QString& Value)
+{
+    QString out = Value;
+    for (QChar& ch : out)
+        if (ch == u'\t' || ch == u'\r' || ch == u'\n')
+            ch = u' ';
+    return out.trimmed();
+}
+
+int TestOneInput(const uint8_t* Data, size_t Size)
+{
+    const QString source = WriteFuzzTempFile("import.csv", QByteArray(reinterpret_cast<const char*>(Data), qsizetype(Size)));
+    QStringList lines;
+    QString reason;
+    if (!ReadDataFileLines(source, lines, reason) || lines.isEmpty() || lines.size() > 2000) {
+        QFile::remove(source);
+        return 0;
+    }
+    const TTextFormat format = DetectTextFormat(lines);
+    int32_t profile = 0;
+    const std::vector<int32_t> breaks = ProposeBreaks(lines, true, profile);
+    QStringList names;
+    if (format.Fixed) {
+        for (size_t i = 0; i <= breaks.size() && i < 64; ++i)
+            names.append(lines.front().mid(FieldStart(breaks, int32_t(i)), FieldWidth(breaks, int32_t(i))).trimmed());
+    } else {
+        SplitAtSeparator(names, lines.front(), format.Found ? format.Separator : QChar(9), QChar(u'"'));
+    }
+    if (names.size() > 64)
+        names = names.mid(0, 64);
+    (void)CheckImportNames(names);
+
+    TSeriendruckInfo sd;
+    sd.CreateNewFields(names);
+    sd.SetFileType(sdft_Text);
+    sd.SetNamesFirst(true);
+    sd.SetFileKind(format.Fixed ? sdfk_Fix : sdfk_Var);
+    sd.SetSeparator(format.Found && !format.Fixed ? format.Separator : QChar(9));
+    sd.SetDelimiter(QChar(u'"'));
+    if (format.Fixed)
+        for (int32_t i = 0; i < sd.FieldCount(); ++i) {
+            sd.GetField(i)->FFieldPos = FieldStart(breaks, i);
+            sd.GetField(i)->FFieldLen = FieldWidth(breaks, i);
+        }
+    sd.SetFileName(source);
+    if (!sd.LoadValues())
+        std::abort();
+
+    // saved as the program's own data file and connected again
+    const QString saved = FuzzTempFile("saved.txt");
+    QFile::remove(saved);
+    sd.SetFileType(sdft_Data);
+    sd.SetFileName(saved);
+    AllowDataFileWrite(saved);
+    sd.SetMustSave(true);
+    bool written = false;
+    try {
+        written = sd.SaveValues();
+    } catch (const std::exception&) {
+    }
+    if (written && sd.RecordCount() > 0) {
+        TSeriendruckInfo back;
+        back.CreateNewFields(names);
+        back.SetFileName(saved);
+        if (!back.LoadValues() || back.RecordCount() != sd.RecordCount())
+            std::abort();
+        for (int32_t r = 0; r < sd.RecordCount(); ++r)
+            for (int32_t c = 0; c < sd.FieldCount(); ++c)
+                if (Held(back.GetRow(r)->Col(c)) != Held(sd.GetRow(r)->Col(c)))
+                    std::abort();
+    }
+    QFile::remove(saved);
+    QFile::remove(source);
+    return 0;
+}
+
+} // namespace CsvFuzz
+
+QOR_FUZZ_HARNESS(CsvFuzz)
