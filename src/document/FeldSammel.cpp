@@ -104,7 +104,7 @@ void TFeldSammel::_Read(TReader* Reader)
 
 void TFeldSammel::DrawNotice(TMyGraphics* Graphics)
 {
-    if (DraftView && !IsPrinting) {
+    if (DraftView) {
         PaintDraft(Graphics, GetTypName());
         return;
     }
