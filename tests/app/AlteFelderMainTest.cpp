@@ -9,6 +9,11 @@
 #include "document/QorLayout.h"
 #include "fields/FeldNotizen.h"
 #include "fields/FeldObjekt.h"
+#include "fields/ui/FeldObjektDlg.h"
+#include "fields/ui/Frame_ObjObjekt.h"
+#include "platform/ole/OleContainer.h"
+#include "properties/Frame_DlgButtons.h"
+#include "foundation/widgets/MyStdCtrls.h"
 #include "fills/Fuellungen.h"
 #include "fills/LineStuff.h"
 #include "graphics/FontInfo.h"
@@ -33,6 +38,11 @@ bool Grey(QRgb C)
 {
     return std::abs(qRed(C) - qGreen(C)) < 12 && std::abs(qGreen(C) - qBlue(C)) < 12 && qGray(C) > 100 &&
            qGray(C) < 215;
+}
+
+QByteArray ObjectBytes()
+{
+    return QByteArray("\xD0\xCF\x11\xE0 kein Server startet", 24);
 }
 
 QByteArray FileBytes(const QString& Name)
@@ -144,10 +154,13 @@ protected:
             W.Write(Body2.constData(), Body2.size());
             W.WriteBoolean(false);
             W.WriteFloat(0);
-            W.WriteBoolean(false);
+            W.WriteBoolean(true); // its object follows the file's values
             W.WriteBoolean(false);
         });
         Bytes.replace(Section, Old);
+        TOleContainer Object;
+        Object.SetData(ObjectBytes());
+        Bytes += Object.SaveToBytes();
         const QString Alt = LayoutFolder + "Alt.kvl";
         QFile F(Alt);
         EXPECT_TRUE(F.open(QIODevice::WriteOnly));
@@ -184,6 +197,51 @@ TEST_F(AlteFelderFixture, OldKindsOpenShowSelectPrintAndAreDroppedOnSave)
         ASSERT_GT(Box.size(), 100u) << "the red crossed box";
         EXPECT_TRUE(ClickOnInkSelects(F, Box));
     }
+
+    // A double click on the object field opens its dialog, which shows and removes the stored
+    // bytes; cancelled, the field has them back. The next call makes a new form.
+    TFeldObjekt* Objekt = FieldsOf<TFeldObjekt>()[0];
+    EXPECT_EQ(Objekt->OLEObject()->Data(), ObjectBytes());
+    QStringList Opened;
+    std::vector<const void*> Forms;
+    const auto OldRun = TFeldDlgBasis::RunModal;
+    TFeldDlgBasis::RunModal = [&](TFeldDlgBasis* Form) {
+        Opened << Form->objectName();
+        Forms.push_back(Form);
+        Form->show();
+        auto* D = dynamic_cast<TDlgFeldObjekt*>(Form);
+        EXPECT_NE(D, nullptr);
+        if (D && Forms.size() == 1) {
+            Grab(D, QStringLiteral("objekt-dialog"));
+            TFraObjObjekt* Fra = D->FraObjObjekt;
+            EXPECT_EQ(D->windowTitle(), QStringLiteral("Informationen zum Objekt (OLE): "));
+            EXPECT_FALSE(Fra->BtnBearbeiten->isEnabled());
+            EXPECT_FALSE(Fra->BtnDatei->isEnabled());
+            EXPECT_FALSE(Fra->BtnZwischenablage->isEnabled());
+            EXPECT_TRUE(Fra->BtnLoeschen->isEnabled());
+            EXPECT_FALSE(D->FraDlgButtons->BtnUebernehmen->isEnabled());
+            Fra->BtnLoeschen->click();
+            EXPECT_FALSE(Objekt->OLEObject()->Holding()) << "removed at once, without a repaint";
+            EXPECT_FALSE(Fra->BtnLoeschen->isEnabled());
+            Fra->RBStretch->click();
+            EXPECT_TRUE(Objekt->Stretch());
+            EXPECT_TRUE(D->FraDlgButtons->BtnUebernehmen->isEnabled());
+        }
+        Form->SetModalResult(mrDlgNo);
+        return Form->ModalResult();
+    };
+    const QPoint Middle = Pixel(int32_t(Objekt->PosX() + Objekt->Width() / 2), int32_t(Objekt->PosY() + Objekt->Height() / 2));
+    for (int Call = 0; Call < 2; ++Call) {
+        Mouse(QEvent::MouseButtonDblClick, Middle, Qt::LeftButton);
+        Mouse(QEvent::MouseButtonRelease, Middle, Qt::NoButton);
+    }
+    TFeldDlgBasis::RunModal = OldRun;
+    EXPECT_EQ(Opened, (QStringList{"DlgFeldObjekt", "DlgFeldObjekt"}));
+    Objekt = FieldsOf<TFeldObjekt>()[0];
+    EXPECT_EQ(Objekt->OLEObject()->Data(), ObjectBytes()) << "cancel restores the bytes";
+    EXPECT_FALSE(Objekt->Stretch());
+    if (Forms.size() == 2)
+        EXPECT_NE(Forms[0], Forms[1]);
 
     // The printed page shows them in the first label.
     const QString Pdf = Root + "alt.pdf";
