@@ -166,6 +166,9 @@ protected:
         EXPECT_TRUE(F.open(QIODevice::WriteOnly));
         F.write(Bytes);
         F.close();
+        // Kept for a look in the program when pictures are asked for.
+        if (const QByteArray Folder = qgetenv("QOR_ROAD_GRABS"); !Folder.isEmpty())
+            QFile::copy(Alt, QString::fromLocal8Bit(Folder) + QStringLiteral("/Alt.kvl"));
         Stop();
         return Alt;
     }
