@@ -30,6 +30,7 @@
 #include "properties/EigenschaftenFra.h"
 #include "properties/FeldDlgBasis.h"
 #include "properties/Qor_FeldTextDlg.h"
+#include "text/TextPool.h"
 #include "properties/Qor_Eigenschaften.h"
 #include "properties/Qor_FeldVarTextDlg.h"
 #include "variables/ui/Qor_DQOptionenDlg.h"
@@ -44,6 +45,8 @@
 #include <QtCore/QLocale>
 #include <QtCore/QTranslator>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QToolTip>
+#include <QtGui/QPalette>
 
 #include <cstdlib>
 #include <ctime>
@@ -197,6 +200,17 @@ public:
 protected:
     bool eventFilter(QObject* Watched, QEvent* Event) override
     {
+        // Hints that are pool keys or hold "~" go through the main window's hint event.
+        if (Event->type() == QEvent::ToolTip && Watched->isWidgetType()) {
+            auto* W = static_cast<QWidget*>(Watched);
+            QString Tip = W->toolTip();
+            if (Tip.startsWith(QLatin1Char('#')) || Tip.contains(QLatin1Char('~'))) {
+                FMain->DoShowHint(Tip);
+                QToolTip::showText(static_cast<QHelpEvent*>(Event)->globalPos(), Tip, W, {},
+                                   HintHidePauseFactor * (10000 + 40 * int(Tip.size())));
+                return true;
+            }
+        }
         if (Event->type() == QEvent::StatusTip && Event != FLastEvent) {
             FLastEvent = Event;
             const QString Tip = static_cast<QStatusTipEvent*>(Event)->tip();
@@ -313,6 +327,9 @@ void TDesignerWindows::Start(bool ShowSplash)
     TDMZentral* Module = DM.get();
     TAppEvents::SetMessageHook(Form, [Module](QKeyEvent* Key) { return Module->ApplicationEvents1Message(Key); });
     qApp->installEventFilter(new THintWatcher(Form, Module));
+    QPalette Tips = QToolTip::palette();
+    Tips.setColor(QPalette::ToolTipBase, QColor(QRgb(HintColor)));
+    QToolTip::setPalette(Tips);
 }
 
 void TDesignerWindows::End()

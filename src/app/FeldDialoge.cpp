@@ -14,6 +14,7 @@
 #include "fields/ui/FeldBildDlg.h"
 #include "fields/ui/FeldFormDlg.h"
 #include "fields/ui/FeldGrafikDlg.h"
+#include "fields/ui/FeldObjektDlg.h"
 #include "fields/ui/FeldLinieDlg.h"
 #include "fields/ui/FeldPassepartoutDlg.h"
 #include "fields/ui/FeldShapeDlg.h"
@@ -81,6 +82,7 @@ void RegisterProgramFeldDialoge()
     RegisterFillEditor(true);
     RegisterFeldDialog(ftBild, {&TDlgFeldBild::Execute, &TDlgFeldBild::FillPagesMenu});
     RegisterFeldDialog(ftGrafik, {&TDlgFeldGrafik::Execute, &TDlgFeldGrafik::FillPagesMenu});
+    RegisterFeldDialog(ftObjekt, {&TDlgFeldObjekt::Execute, &TDlgFeldObjekt::FillPagesMenu});
     RegisterFeldDialog(ftLinie, {&TDlgFeldLinie::Execute, &TDlgFeldLinie::FillPagesMenu});
     RegisterFeldDialog(ftForm, {&TDlgFeldForm::Execute, &TDlgFeldForm::FillPagesMenu});
     RegisterFeldDialog(ftMengenText, {&TDlgFeldMengenText::Execute, &TDlgFeldMengenText::FillPagesMenu});
@@ -125,6 +127,8 @@ void FreeProgramFeldDialoge()
     TDlgFeldBild::FreeState();
     TDlgFeldForm::FreeState();
     TDlgFeldGrafik::FreeState();
+    RegisterFeldDialog(ftObjekt, {});
+    TDlgFeldObjekt::FreeState();
     TDlgFeldLinie::FreeState();
     RegisterFeldDialog(ftShape, {});
     TDlgFeldShape::FreeState();

@@ -27,6 +27,7 @@
 #include "printing/PelPrinters.h"
 #include "tables/Qor_CLP_GHS_Symbole.h"
 #include "properties/Qor_Eigenschaften.h"
+#include "text/TextPool.h"
 
 #include <QtCore/QScopeGuard>
 #include <QtCore/QTimer>
@@ -397,7 +398,7 @@ void TFrmMain::AppException(QObject* /*Sender*/, const std::exception& E)
 
 void TFrmMain::DoShowHint(QString& HintStr)
 {
-    HintStr.replace(QLatin1Char('~'), QLatin1Char('\n'));
+    TextPool().ShowHint(HintStr);
 }
 
 void TFrmMain::FormCloseQuery(bool& CanClose)

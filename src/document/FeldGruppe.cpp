@@ -1,4 +1,5 @@
 #include "document/FeldGruppe.h"
+#include "fields/FeldObjekt.h"
 
 #include "foundation/Filer.h"
 #include "document/FeldBasis_Private.h"
@@ -622,6 +623,8 @@ void TFeldGruppe::_Read(TReader* Reader)
         if (fv <= 16)
             if (auto* grafik = dynamic_cast<TFeldGrafik*>(member.get()))
                 grafik->_ReadGrafik(Reader);
+        if (auto* objekt = dynamic_cast<TFeldObjekt*>(member.get()))
+            objekt->_ReadObject(Reader);
         if (fv <= 19 && member->FeldType() == ftText)
             felder->ConvertMengenText(member);
         // A member lies in its group's region, so both leave a page together.

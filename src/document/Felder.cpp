@@ -8,6 +8,7 @@
 #include "document/FeldFlaeche.h"
 #include "document/FeldGrafik.h"
 #include "document/FeldGruppe.h"
+#include "document/FeldSammel.h"
 #include "document/FeldText.h"
 #include "text/TextInfo.h"
 #include "document/FeldVarText.h"
@@ -16,6 +17,8 @@
 #include "fields/FeldGrafikText.h"
 #include "fields/FeldLinie.h"
 #include "fields/FeldMengenText.h"
+#include "fields/FeldNotizen.h"
+#include "fields/FeldObjekt.h"
 #include "fields/FeldPassepartout.h"
 #include "fields/FeldRahmen.h"
 #include "fields/FeldShape.h"
@@ -127,6 +130,9 @@ std::array<TFeldKind, FeldTypeCount>& Kinds()
         k[ftNWKTonnen] = FeldKindOf<TFeldNWKTonne>();
         k[ftCLP_GHS] = FeldKindOf<TFeldCLP_GHS>();
         k[ftGrafikText] = FeldKindOf<TFeldGrafikText>();
+        k[ftSammel] = FeldKindOf<TFeldSammel>();
+        k[ftObjekt] = FeldKindOf<TFeldObjekt>();
+        k[ftNotizen] = FeldKindOf<TFeldNotizen>();
         return k;
     }();
     return kinds;
@@ -635,12 +641,17 @@ void TFelder::ReadRecord(TReader* Reader, int32_t Fv)
 
 void TFelder::_ReadExtended(QIODevice* Stream, int32_t FileVers)
 {
-    // Old files carry the pictures of graphic fields behind the value stream, in list order.
-    if (FileVers > 12)
-        return;
-    for (int32_t i = 0; i < GetCount(); ++i)
-        if (auto* grafik = dynamic_cast<TFeldGrafik*>(GetItems(i)))
-            grafik->_ReadGrafik(Stream);
+    // Old files carry the pictures of graphic fields behind the value stream, in list order,
+    // then the data of embedded objects.
+    if (FileVers <= 12)
+        for (int32_t i = 0; i < GetCount(); ++i)
+            if (auto* grafik = dynamic_cast<TFeldGrafik*>(GetItems(i)))
+                grafik->_ReadGrafik(Stream);
+    // Where an object's data do not fit, it and the later ones stay empty and nothing more is read.
+    bool readable = true;
+    for (int32_t i = 0; i < GetCount() && readable; ++i)
+        if (auto* objekt = dynamic_cast<TFeldObjekt*>(GetItems(i)))
+            readable = objekt->_ReadObject(Stream);
 }
 
 void TFelder::_Read(TReader* Reader)

@@ -785,6 +785,9 @@ void TLayer::Write(TWriter* Writer) const
     Writer->WriteInteger(FFrameHeight);
     Writer->WriteBoolean(FFrameClosed);
     for (TFeldBasis* feld : FFelder) {
+        // A field that writes no record (the kinds of old layouts) leaves no reference behind.
+        if (!feld->CanEdit())
+            continue;
         Writer->WriteBoolean(true);
         Writer->WriteInteger(feld->ID());
     }

@@ -20,6 +20,7 @@
 #include "fields/ui/Frame_InnereFuellung.h"
 #include "fields/ui/Frame_ObjForm.h"
 #include "fields/ui/Frame_ObjGrafik.h"
+#include "foundation/widgets/PelPanel.h"
 #include "fields/ui/Frame_ObjLinie.h"
 #include "fields/ui/Frame_ObjRahmen.h"
 #include "fields/ui/Frame_ObjShape.h"

@@ -8,6 +8,7 @@
 #include "document/FeldGruppe.h"
 #include "document/FeldText.h"
 #include "document/Felder.h"
+#include "fields/FeldNotizen.h"
 #include "fields/FeldSchatten.h"
 #include "fills/Fuellungen.h"
 #include "fills/LineStuff.h"
@@ -296,7 +297,8 @@ TEST_F(FelderFixture, OnlyRegisteredKindsAreMadeEveryOtherTagIsUnknown)
                                                {0xFF15, ft2DBarcode}, {0xFF16, ftVarText},
                                                {0xFF17, ftNWKTabelle}, {0xFF14, ftCLP_GHS}, {0xFF12, ftShape},
                                                {0xFF19, ftPassepartout}, {0xFF13, ftGrafikText},
-                                               {0xFF18, ftNWKTonnen}};
+                                               {0xFF18, ftNWKTonnen},  {0xFF02, ftSammel}, {0xFF08, ftObjekt},
+                                               {0xFF10, ftNotizen}};
     for (int32_t tag : tags) {
         SCOPED_TRACE(testing::Message() << std::hex << tag);
         if (tag == 0xFF00) {
@@ -364,13 +366,9 @@ TEST_F(FelderFixture, CloneAndCopyOnlyOfRegisteredKindsThatHaveThem)
         EXPECT_EQ(Felder.CopyFeld(&probe, 0, 0), nullptr);
     }
     // A notes field clones but never copies.
-    RegisterFeldKind(ftNotizen, FeldKindOf<TFeldFlaeche>());
-    TFeldFlaeche notes;
-    notes.SetFeldType(ftNotizen);
-    EXPECT_NE(Felder.CloneFeld(&notes), nullptr);
+    TFeldNotizen notes;
+    EXPECT_NE(dynamic_cast<TFeldNotizen*>(Felder.CloneFeld(&notes).get()), nullptr);
     EXPECT_EQ(Felder.CopyFeld(&notes, 0, 0), nullptr);
-    RegisterFeldKind(ftNotizen, TFeldKind{});
-    EXPECT_EQ(Felder.CloneFeld(&notes), nullptr);
     // CloneAndAddFeld brings a deleted field back under its identifier.
     const std::unique_ptr<TFeldBasis> kept = Felder.CloneFeld(area);
     Felder.Delete(area);

@@ -3,6 +3,7 @@
 
 #include "fields/RahmenLinie.h"
 #include "foundation/Filer.h"
+#include "foundation/Exceptions.h"
 #include "graphics/GdiPStuff_Engine.h"
 #include "platform/gdiplus/GdiPlusGraphics.h"
 #include "platform/gdiplus/GdiPlusImaging.h"

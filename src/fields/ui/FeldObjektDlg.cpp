@@ -1,0 +1,76 @@
+#include "fields/ui/FeldObjektDlg.h"
+
+#include "properties/FieldDlgKindImpl.h"
+
+#include "fields/FeldObjekt.h"
+#include "fields/ui/Frame_ObjObjekt.h"
+#include "properties/Frame_Einrastpunkt.h"
+#include "properties/Frame_LageGroesse.h"
+#include "properties/Frame_RahmenFuellung.h"
+#include "properties/Frame_Schatten.h"
+
+TDlgFeldObjekt::TDlgFeldObjekt(QWidget* AParent) : TFeldDlgBasis(std::make_unique<TFeldObjekt>(), AParent)
+{
+    setObjectName(QStringLiteral("DlgFeldObjekt"));
+    setWindowTitle(QStringLiteral("Eigenschaften des Objektes (OLE):"));
+    FormHelpContext = 6;
+
+    FraObjObjekt = new TFraObjObjekt();
+    FraRahmenFuellung = new TFraRahmenFuellung();
+    FraSchatten = new TFraSchatten();
+    FraLageGroesse = new TFraLageGroesse();
+    FraEinrastpunkt = new TFraEinrastpunkt();
+    AddPage(QStringLiteral("Eigenschaften des Objektes"), -1, 6, FraObjObjekt);
+    AddPage(QStringLiteral("Rahmen + Füllung"), -1, 88, FraRahmenFuellung);
+    AddPage(QStringLiteral("Objektschatten"), -1, 255, FraSchatten);
+    AddPage(QStringLiteral("Lage + Größe des Objektes"), -1, 2, FraLageGroesse);
+    AddPage(QStringLiteral("Einrastpunkt"), -1, 113, FraEinrastpunkt);
+
+    FraObjObjekt->OnObjektChanged = [this](QObject*) { Refresh(); };
+    FraObjObjekt->OnChangeCaption = [this](QObject*, const QString& Text) { setWindowTitle(Text); };
+    FraRahmenFuellung->OnChangeFuellung = [this](QObject*) { Refresh(); };
+    FraRahmenFuellung->OnChangeRahmen = [this](QObject*) { Refresh(); };
+    FraRahmenFuellung->OnChangeDrehen = [this](QObject*) { Refresh(); };
+    FraSchatten->OnChange = [this](QObject*) { Refresh(); };
+    WirePositionFrame(this, FraLageGroesse, [this] { Refresh(); });
+    FraEinrastpunkt->OnChanged = [this](QObject*) { EnableStrip(this); };
+    FormCreate();
+}
+
+TDlgFeldObjekt::~TDlgFeldObjekt() = default;
+
+bool TDlgFeldObjekt::Execute(TFeldBasis* Feld, TPreview* Preview, int32_t PageIndex)
+{
+    const bool confirmed = TFieldDlgKind::Execute(Feld, Preview, PageIndex);
+    // The next call makes a new form with a new container.
+    State().Form.reset();
+    return confirmed;
+}
+
+TFeldObjekt* TDlgFeldObjekt::Feld() const
+{
+    return static_cast<TFeldObjekt*>(FOrgFeld);
+}
+
+void TDlgFeldObjekt::Refresh()
+{
+    if (FChanging || !Feld())
+        return;
+    Feld()->Invalidate();
+    Changed();
+}
+
+void TDlgFeldObjekt::LoadFrames()
+{
+    TFeldObjekt* feld = Feld();
+    if (!feld)
+        return;
+    if (feld->Bereich())
+        FraLageGroesse->SetFeld(feld, false);
+    FraObjObjekt->SetInfos(feld);
+    FraRahmenFuellung->SetFeld(feld);
+    FraSchatten->SetInfos(feld->Schatten());
+    FraEinrastpunkt->SetFeld(feld);
+}
+
+template class TFieldDlgKind<TDlgFeldObjekt, TFeldObjekt>;
