@@ -3,6 +3,8 @@
 #include "foundation/ExtClipbrd.h"
 #include "platform/win/ClipboardFormats.h"
 
+#include "TestData.h"
+
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QMimeData>
 
@@ -12,7 +14,7 @@ namespace {
 
 QString FuzzFile(const char* Harness, const char* Name)
 {
-    return QStringLiteral(QOR_TEST_DATA "/fuzz/%1/%2").arg(QLatin1String(Harness), QLatin1String(Name));
+    return TestDataPath("fuzz/") + QLatin1String(Harness) + u'/' + QLatin1String(Name);
 }
 
 class HostileLayout : public LayoutDateiFixture

@@ -1,5 +1,7 @@
 #include "platform/gdiplus/GdiPlusImaging.h"
 
+#include "TestData.h"
+
 #include <QtCore/QBuffer>
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QFile>
@@ -258,7 +260,7 @@ TEST(GdiPlusCodecs, GifsBeyondThePixelBoundAreRefusedAtOnce)
 {
     for (const char* name : {"gif-timeout-06b9867a-1", "gif-16000-1", "gif-frame-widens-canvas-0"}) {
         SCOPED_TRACE(name);
-        QFile file(QStringLiteral(QOR_TEST_DATA "/fuzz/BildFuzz/") + QLatin1String(name));
+        QFile file(TestDataPath("fuzz/BildFuzz/") + QLatin1String(name));
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
         QBuffer buffer;
         buffer.setData(file.readAll().mid(1)); // the harness's mode byte first

@@ -3,6 +3,8 @@
 
 #include "MetafileBytes.h"
 
+#include "TestData.h"
+
 #include <QtCore/QBuffer>
 #include <QtCore/QFile>
 #include <QtGui/QImage>
@@ -285,7 +287,7 @@ TEST(GdiPlusMetafile, FieldsReachingPastTheirRecordAreRefused)
     };
     for (const char* name : {"emf-header-desc-7560655f", "emf-header-desc-9868bb76", "emf-header-desc-f7f2f4fe",
                              "emf-header-desc-min"}) {
-        QFile file(QStringLiteral(QOR_TEST_DATA "/fuzz/BildFuzz/") + QLatin1String(name) + QStringLiteral("-1"));
+        QFile file(TestDataPath("fuzz/BildFuzz/") + QLatin1String(name) + QStringLiteral("-1"));
         ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << name;
         cases.push_back({name, file.readAll().mid(1)}); // the harness's mode byte first
     }

@@ -8,6 +8,8 @@
 #include "platform/gdiplus/GdiPlusImaging.h"
 #include "platform/gdiplus/GdiPlusPath.h"
 
+#include "TestData.h"
+
 #include <QtCore/QElapsedTimer>
 
 #include <cmath>
@@ -499,7 +501,7 @@ TEST_F(GraphicFontsFixture, HostileFontFilesAreRefusedOrLaidOutAtOnce)
     for (const auto& C : cases) {
         SCOPED_TRACE(C.Name);
         TGraphicFont Font;
-        const QString Folder = C.Reads ? Dir.path() + "/" : QStringLiteral(QOR_TEST_DATA "/fuzz/GrafikFontFuzz/");
+        const QString Folder = C.Reads ? Dir.path() + "/" : TestDataPath("fuzz/GrafikFontFuzz/");
         EXPECT_EQ(Font.LoadFromPath(Folder + QLatin1String(C.Name) + ".wux", "X"), C.Reads);
         EXPECT_EQ(Font.HasChars(), C.Reads);
         if (C.Reads) {

@@ -3,6 +3,8 @@
 #include "TestSupport.h"
 #include "platform/win/AnsiCodePage.h"
 
+#include "TestData.h"
+
 #include <QtCore/QDir>
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QFile>
@@ -590,7 +592,7 @@ TEST_F(SeriendruckDateien, ImportedFilesSaveToTheSameRecords)
     const char* files[] = {"csv-A-name-like-bom.csv", "csv-B-surrogate.csv", "csv-C-1252-ibom-text.csv"};
     for (const char* name : files) {
         SCOPED_TRACE(name);
-        const QString source = QStringLiteral(QOR_TEST_DATA "/fuzz/CsvFuzz/") + QLatin1String(name);
+        const QString source = TestDataPath("fuzz/CsvFuzz/") + QLatin1String(name);
         QStringList lines;
         QString reason;
         ASSERT_TRUE(ReadDataFileLines(source, lines, reason)) << reason.toStdString();
