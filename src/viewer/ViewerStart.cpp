@@ -39,6 +39,7 @@ void StartViewerUnits()
     PopupColor.clear();
     WindowClasses = new TWindowClasses();
     NoTopic = new TTopic(-1, QStringLiteral(" "));
+    NoLinkTarget = new TLinkTarget(NoTopic, QString());
     Topics = new TTopics();
     Images = new TImages();
     StartButtonImages();
@@ -61,6 +62,8 @@ void DoneViewerUnits()
     Images = nullptr;
     delete Topics;
     Topics = nullptr;
+    delete NoLinkTarget;
+    NoLinkTarget = nullptr;
     delete NoTopic;
     NoTopic = nullptr;
     delete WindowClasses;
