@@ -7,7 +7,9 @@
 #include "viewer/ButtonImages.h"
 #include "viewer/HelpViewServices.h"
 #include "viewer/KeywordStuff.h"
+#include "viewer/LinkActions.h"
 #include "viewer/LinkStuff.h"
+#include "viewer/SelectTopicDlg.h"
 #include "viewer/MacroAccel.h"
 #include "viewer/MacroMarker.h"
 #include "viewer/MacroStuff.h"
@@ -51,6 +53,7 @@ void StartViewerUnits()
 void DoneViewerUnits()
 {
     DoneStreamServer();
+    DoneDlgSelectTopic();
     delete HTMLLinks;
     HTMLLinks = nullptr;
     delete Scripts;
@@ -93,6 +96,7 @@ void InstallViewerServices()
 {
     InstallNavigation(HelpViewServices);
     InstallOptions(HelpViewServices);
+    InstallLinkActions(HelpViewServices);
 }
 
 int RunViewer(int argc, char** argv)

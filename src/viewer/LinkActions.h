@@ -1,0 +1,38 @@
+// What link actions need beyond the help window: showing a topic, the message of a link
+// without topics, opening a menu at the mouse, the pop-up texts and the button definitions.
+// The program fills them (InstallLinkActions); tests record through them.
+#pragma once
+
+#include <QtCore/QString>
+
+#include <functional>
+
+class QMenu;
+class THtmlDocument;
+class TFrmHelpView;
+struct THelpViewServices;
+class TTopic;
+
+struct TLinkActionHooks
+{
+    // Shows the topic as the main form does (with history); answers the window that shows it.
+    std::function<TFrmHelpView*(TFrmHelpView* Sender, TTopic* Topic)> ShowTopic;
+    // "Dieser Link ist nicht mit Themen verbunden."
+    std::function<void()> NoKeywords;
+    // Opens the menu at the mouse.
+    std::function<void(QMenu* Menu)> PopupMenu;
+    // Pop-up texts: shows the text a P or T marker names; hides those of a document.
+    std::function<void(TFrmHelpView* Sender, const THtmlDocument& Document, const QString& Marker)> ShowHtmlPopup;
+    std::function<void(const THtmlDocument& Document)> HideHtmlPopups;
+    // The button definition of that element id acts on the window; true when there was one.
+    std::function<bool(TFrmHelpView* Sender, const QString& Id)> UserButton;
+};
+
+extern TLinkActionHooks LinkActionHooks;
+
+// Runs the help file's macro with that number; reports "Unbekanntes Makro!" when there is none,
+// whatever the macro warnings switch says.
+void ExecMacroLink(TFrmHelpView* Sender, const QString& MacroID);
+
+// The standard hooks, and the window's link entries of the services.
+void InstallLinkActions(THelpViewServices& Services);
