@@ -5,11 +5,19 @@
 #include "foundation/Filer.h"
 #include "foundation/StringList.h"
 #include "viewer/HelpFile.h"
+#include "viewer/HelpViewFrm.h"
+#include "viewer/LinkActions.h"
+#include "viewer/Main.h"
+#include "viewer/MacroStuff.h"
+#include "viewer/SelectTopicDlg.h"
 #include "viewer/KeywordStuff.h"
 #include "viewer/TopicStuff.h"
 #include "viewer/WindowStuff.h"
 
 #include <QtCore/QBuffer>
+#include <QtWidgets/QListWidget>
+#include <QtWidgets/QMenu>
+#include <QtWidgets/QPushButton>
 
 #include <gtest/gtest.h>
 
@@ -28,12 +36,12 @@ void LinkKeywordRecord(TWriter& w, int32_t ID, const QString& Name, std::initial
 
 // Topics 1 to 5; K-keywords 1 "Drucken" (topics 3, 1) and 2 "Rand" (topics 1, 5), each without
 // sub-keywords; A-keyword 7 "Anker" (topic 2).
-class LinkStuffTest : public ViewerTest
+class LinkStuffTest : public ViewerMainTest
 {
 protected:
     void SetUp() override
     {
-        ViewerTest::SetUp();
+        ViewerMainTest::SetUp();
         TMembers m = With(StandardMembers(), "Keywords.data", Written([](TWriter& w) {
                               w.WriteInteger(int32_t(2));
                               LinkKeywordRecord(w, 1, "Drucken", {3, 1});
@@ -199,6 +207,220 @@ TEST_F(LinkStuffTest, TargetsByNumberAndByTopicAndName)
     EXPECT_EQ(LinkTargets->GetTarget(two, "ÄRGER"), umlaut);
     EXPECT_EQ(NoLinkTarget->Topic(), NoTopic);
     EXPECT_TRUE(NoLinkTarget->Name().isEmpty());
+}
+
+// ---------------------------------------------------------------- link actions
+
+// The actions' hooks record; the dialog picks the row Choose (-1 cancels).
+class LinkActionsTest : public LinkStuffTest
+{
+protected:
+    void SetUp() override
+    {
+        LinkStuffTest::SetUp();
+        InstallLinkActions(HelpViewServices);
+        LinkActionHooks.ShowTopic = [this](TFrmHelpView* Sender, TTopic* Topic) {
+            Shown.push_back(Topic->TopicNr());
+            return Sender;
+        };
+        LinkActionHooks.NoKeywords = [this] { ++NoKeywords; };
+        LinkActionHooks.PopupMenu = [this](QMenu* Menu) {
+            MenuTexts.clear();
+            for (QAction* item : Menu->actions())
+                MenuTexts << item->text();
+            LastMenu = Menu;
+        };
+        TDlgSelectTopic::ShowModal = [this](TDlgSelectTopic& Dialog) {
+            DialogTexts.clear();
+            for (int i = 0; i < Dialog.LBTopics->count(); ++i)
+                DialogTexts << Dialog.LBTopics->item(i)->text();
+            ShowWasEnabled = Dialog.BtnAnzeigen->isEnabled();
+            if (Choose < 0)
+                return int(QDialog::Rejected);
+            Dialog.LBTopics->item(Choose)->setSelected(true);
+            SelectEnabled = Dialog.BtnAnzeigen->isEnabled();
+            return int(QDialog::Accepted);
+        };
+        FrmMain->ShowDialog = [this](TExtDialog& Dialog, std::span<const TFormatArg> Args) {
+            QStringList args;
+            for (const TFormatArg& a : Args)
+                args << a.String();
+            Dialogs.push_back({&Dialog, args});
+            return 1;
+        };
+        HelpAddressOpener = [this](const QUrl& Url) {
+            Opened << Url.toString();
+            return true;
+        };
+        HelpAddressRefused = [this](const QString&) { ++Refused; };
+    }
+    void TearDown() override
+    {
+        TDlgSelectTopic::ShowModal = [](TDlgSelectTopic& Dialog) { return Dialog.exec(); };
+        LinkActionHooks = {};
+        HelpAddressOpener = nullptr;
+        HelpAddressRefused = nullptr;
+        LinkStuffTest::TearDown();
+    }
+    // An A/K link over the given K-keywords (or A-keyword 7).
+    std::unique_ptr<TAorKLink> AkLink(std::initializer_list<int32_t> KeywordIDs, bool AsMenu, bool ShowOne = false,
+                                      bool A = false)
+    {
+        auto link = std::make_unique<TAorKLink>(A);
+        for (const int32_t id : KeywordIDs)
+            link->Keywords().Add((A ? ALinks : Keywords)->FindKeyword(id, 0));
+        link->SetAsMenu(AsMenu);
+        link->SetShowOne(ShowOne);
+        return link;
+    }
+    void Reset()
+    {
+        Shown.clear();
+        MenuTexts.clear();
+        DialogTexts.clear();
+        NoKeywords = 0;
+    }
+
+    std::vector<int32_t> Shown;
+    QStringList MenuTexts, DialogTexts, Opened;
+    QMenu* LastMenu = nullptr;
+    int NoKeywords = 0, Refused = 0, Choose = 0;
+    bool ShowWasEnabled = true, SelectEnabled = false;
+    std::vector<std::pair<TExtDialog*, QStringList>> Dialogs;
+};
+
+TEST_F(LinkActionsTest, AKLinksOfferTheirTopicsAsMenuOrDialog)
+{
+    TFrmHelpView view;
+    // No link at all.
+    EXPECT_TRUE(view.SelectTopic(static_cast<const TAorKLink*>(nullptr)));
+    EXPECT_EQ(NoKeywords, 1);
+    EXPECT_TRUE(Shown.empty());
+
+    // As menu: sorted captions, each topic once; an item shows its topic.
+    Reset();
+    auto both = AkLink({1, 2}, true);
+    EXPECT_TRUE(view.SelectTopic(both.get()));
+    EXPECT_EQ(MenuTexts, (QStringList{"Drei", "Fünf", "Start"}));
+    ASSERT_NE(LastMenu, nullptr);
+    LastMenu->actions().at(1)->trigger();
+    EXPECT_EQ(Shown, (std::vector<int32_t>{5}));
+
+    // As dialog: sorted, "Anzeigen" off until a row is chosen; cancelling shows nothing.
+    Reset();
+    auto dialog = AkLink({1, 2}, false);
+    Choose = 0;
+    EXPECT_TRUE(view.SelectTopic(dialog.get()));
+    EXPECT_EQ(DialogTexts, (QStringList{"Drei", "Fünf", "Start"}));
+    EXPECT_FALSE(ShowWasEnabled);
+    EXPECT_TRUE(SelectEnabled);
+    EXPECT_EQ(Shown, (std::vector<int32_t>{3}));
+    Reset();
+    Choose = -1;
+    EXPECT_TRUE(view.SelectTopic(dialog.get()));
+    EXPECT_TRUE(Shown.empty());
+    EXPECT_EQ(NoKeywords, 0);
+
+    // One topic without ShowOne goes straight through, as menu and as dialog; with it, it is offered.
+    for (const bool asMenu : {true, false}) {
+        Reset();
+        auto one = AkLink({7}, asMenu, false, true);
+        EXPECT_TRUE(view.SelectTopic(one.get()));
+        EXPECT_EQ(Shown, (std::vector<int32_t>{2}));
+        EXPECT_TRUE(MenuTexts.isEmpty());
+        EXPECT_TRUE(DialogTexts.isEmpty());
+    }
+    Reset();
+    Choose = 0;
+    auto shown = AkLink({7}, false, true, true);
+    view.SelectTopic(shown.get());
+    EXPECT_EQ(DialogTexts, QStringList{"Zwei"});
+
+    // No keywords: the message, then the default topic, and false.
+    Reset();
+    auto empty = AkLink({}, false);
+    empty->SetDefaultTopic(Topics->GetTopic(4));
+    EXPECT_FALSE(view.SelectTopic(empty.get()));
+    EXPECT_EQ(NoKeywords, 1);
+    EXPECT_EQ(Shown, (std::vector<int32_t>{4}));
+}
+
+TEST_F(LinkActionsTest, RelatedLinksWithAndWithoutTopics)
+{
+    TFrmHelpView view;
+    EXPECT_TRUE(view.SelectTopic(static_cast<const TRelTopicsLink*>(nullptr)));
+    EXPECT_EQ(NoKeywords, 1);
+    Reset();
+    TRelTopicsLink none;
+    EXPECT_FALSE(view.SelectTopic(&none));
+    EXPECT_EQ(NoKeywords, 1);
+    Reset();
+    TRelTopicsLink related;
+    related.SetAsMenu(true);
+    related.Topics().Add(Topics->GetTopic(5));
+    related.Topics().Add(Topics->GetTopic(2));
+    EXPECT_TRUE(view.SelectTopic(&related));
+    EXPECT_EQ(MenuTexts, (QStringList{"Fünf", "Zwei"}));
+}
+
+TEST_F(LinkActionsTest, AddressesActWithoutNavigating)
+{
+    TFrmHelpView view;
+    struct
+    {
+        const char* Address;
+        bool Acts;
+        int Opens, Refuses;
+        std::vector<int32_t> Shows;
+    } const cases[] = {
+        {"http://a.b/x", true, 1, 0, {}},
+        {"¶[Ehttp://a.b]¶", true, 1, 0, {}},
+        {"¶[Efile:///etc/passwd]¶", true, 0, 1, {}},
+        {"https://a.b", false, 0, 0, {}},
+        {"seite.html", false, 0, 0, {}},
+        {"¶[L#3]¶", true, 0, 0, {3}},
+        {"¶[L#99]¶", true, 0, 0, {}},
+        {"¶[P#12]¶", false, 0, 0, {}},
+        {"¶[K#3]¶", true, 0, 0, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Address);
+        Reset();
+        Opened.clear();
+        Refused = 0;
+        EXPECT_EQ(view.LinkAction(QString::fromUtf8(c.Address)), c.Acts);
+        EXPECT_EQ(Opened.size(), c.Opens);
+        EXPECT_EQ(Refused, c.Refuses);
+        EXPECT_EQ(Shown, c.Shows);
+    }
+    // A link id the shown topic lacks reports the message.
+    Reset();
+    view.LinkAction(QStringLiteral("¶[R#2]¶"));
+    EXPECT_EQ(NoKeywords, 1);
+}
+
+TEST_F(LinkActionsTest, UnknownMacroIsReportedWhateverTheWarningsSwitch)
+{
+    ShowMacroWarnings = false;
+    TFrmHelpView view;
+    EXPECT_TRUE(view.LinkAction(QStringLiteral("¶[M#99]¶")));
+    ASSERT_EQ(Dialogs.size(), 1u);
+    EXPECT_EQ(Dialogs[0].first, FrmMain->MsgMacroError);
+    EXPECT_EQ(Dialogs[0].second, (QStringList{"Makro #99", "Unbekanntes Makro!", ""}));
+}
+
+TEST(SelectTopicDialog, PlacedBesideTheMouseWithinTheWorkArea)
+{
+    const QRect area(0, 0, 1000, 800);
+    const QSize size(510, 241);
+    EXPECT_EQ(TDlgSelectTopic::PlaceAtCursor({100, 100}, size, area), QPoint(100, 110));
+    EXPECT_EQ(TDlgSelectTopic::PlaceAtCursor({600, 100}, size, area), QPoint(90, 110));
+    EXPECT_EQ(TDlgSelectTopic::PlaceAtCursor({100, 600}, size, area), QPoint(100, 339));
+    EXPECT_EQ(TDlgSelectTopic::PlaceAtCursor({700, 700}, size, area), QPoint(190, 439));
+    // The edge counts 8 pixels in.
+    EXPECT_EQ(TDlgSelectTopic::PlaceAtCursor({481, 100}, size, area), QPoint(481, 110));
+    EXPECT_EQ(TDlgSelectTopic::PlaceAtCursor({482, 100}, size, area), QPoint(-28, 110));
+    EXPECT_EQ(TDlgSelectTopic::PlaceAtCursor({100, 0}, size, QRect(0, -300, 1000, 550)), QPoint(100, 10));
 }
 
 } // namespace
