@@ -1,0 +1,128 @@
+// Link actions of the help window on a real view: jumps, web addresses and macro links.
+#include "viewer/ViewerSupport.h"
+
+#include "viewer/HelpViewFrm.h"
+#include "viewer/HelpViewServices.h"
+#include "viewer/LinkActions.h"
+#include "viewer/MacroStuff.h"
+#include "viewer/Main.h"
+#include "viewer/TopicStuff.h"
+#include "viewer/WindowStuff.h"
+#include "viewer/htmledit/PelHTMLEdit.h"
+
+#include <QtCore/QElapsedTimer>
+
+namespace {
+
+QByteArray LinkTopic(const char* Body)
+{
+    return QByteArray("<html><head><style>html,body{margin:0;height:100%;overflow:hidden}"
+                      "#main{position:absolute;top:0;bottom:0;left:0;right:0;overflow:auto}</style></head>"
+                      "<body><div id=\"main\">")
+           + Body + "</div></body></html>";
+}
+
+class LinkActionsViewTest : public ViewerMainTest
+{
+protected:
+    void SetUp() override
+    {
+        ViewerMainTest::SetUp();
+        HelpViewServices = PresentServices();
+        InstallLinkActions(HelpViewServices);
+        HelpAddressOpener = [this](const QUrl& Url) {
+            Opened << Url.toString();
+            return true;
+        };
+        FrmMain->ShowDialog = [this](TExtDialog& Dialog, std::span<const TFormatArg> Args) {
+            QStringList args;
+            for (const TFormatArg& a : Args)
+                args << a.String();
+            Dialogs.push_back({&Dialog, args});
+            return 1;
+        };
+        TMembers m = StandardMembers();
+        m = With(m, QStringLiteral("topics\\1.html"),
+                 LinkTopic("<p><a id=\"l\" href=\"¶[L#2|Ziel]¶\">Zum Ziel</a> <a id=\"w\" href=\"http://a.b/c\">Web</a>"
+                           " <a id=\"s\" href=\"https://a.b\">Sicher</a> <a id=\"m\" href=\"¶[M#99]¶\">Makro</a>"
+                           " <a id=\"j\" href=\"about:¿Unten\"><b id=\"jb\">Unten</b></a></p>"
+                           "<div style=\"height:3000px\"></div><a name=\"Unten\">Unten</a><div style=\"height:3000px\"></div>"));
+        m = With(m, QStringLiteral("topics\\2.html"),
+                 LinkTopic("<p>Zwei</p><div style=\"height:3000px\"></div><a name=\"Ziel\" id=\"ziel\">Ziel</a>"
+                           "<div style=\"height:3000px\"></div>"));
+        StartWith(MakeFile(m));
+        ASSERT_NE(FrmMain->MainForm(), nullptr);
+        Topic()->WaitWhileBusy();
+    }
+    void TearDown() override
+    {
+        LinkActionHooks = {};
+        HelpAddressOpener = nullptr;
+        ViewerMainTest::TearDown();
+    }
+    TPelHTMLEdit* Topic() const { return FrmMain->MainForm()->ZamTopic(); }
+    QString Page(const QString& Script) { return Topic()->RunPageScriptWait(Script).toString(); }
+    void Click(const char* Id)
+    {
+        Page(QStringLiteral("document.getElementById('%1').click()").arg(QLatin1String(Id)));
+    }
+    void Settle(int Ms)
+    {
+        QElapsedTimer clock;
+        clock.start();
+        Topic()->WaitUntil([&] { return clock.elapsed() >= Ms; });
+    }
+    int TopOf(const QString& Selector)
+    {
+        return Page(QStringLiteral("String(Math.round(document.querySelector('%1').getBoundingClientRect().top))")
+                        .arg(Selector))
+            .toInt();
+    }
+
+    QStringList Opened;
+    std::vector<std::pair<TExtDialog*, QStringList>> Dialogs;
+};
+
+TEST_F(LinkActionsViewTest, AnLLinkShowsItsTopicWithTheAnchorAtTheTop)
+{
+    TFrmHelpView* window = FrmMain->MainForm();
+    ASSERT_EQ(window->AktTopic()->TopicNr(), 1);
+    Click("l");
+    ASSERT_TRUE(Topic()->WaitUntil([&] { return window->AktTopic()->TopicNr() == 2 && !Topic()->Busy(); }));
+    EXPECT_TRUE(Topic()->WaitUntil([&] { return std::abs(TopOf(QStringLiteral("#ziel"))) <= 1; }))
+        << TopOf(QStringLiteral("#ziel"));
+    EXPECT_TRUE(Topic()->FindTarget(QStringLiteral("Ziel")).ReadWait().Valid);
+    EXPECT_TRUE(Topic()->FindTarget(QStringLiteral("ziel")).IsNull());
+}
+
+TEST_F(LinkActionsViewTest, AnAboutJumpScrollsWithinTheTopic)
+{
+    Click("jb");
+    EXPECT_TRUE(Topic()->WaitUntil([&] { return std::abs(TopOf(QStringLiteral("a[name=Unten]"))) <= 1; }));
+    EXPECT_EQ(FrmMain->MainForm()->AktTopic()->TopicNr(), 1);
+}
+
+TEST_F(LinkActionsViewTest, WebLinksGoToTheOpenerOnceAndLeaveTheDocument)
+{
+    const QString url = Page(QStringLiteral("location.href"));
+    Click("w");
+    EXPECT_TRUE(Topic()->WaitUntil([&] { return Opened.size() == 1; }));
+    Click("s");
+    Settle(300);
+    EXPECT_EQ(Opened, QStringList{"http://a.b/c"});
+    EXPECT_EQ(Page(QStringLiteral("location.href")), url);
+    EXPECT_EQ(Page(QStringLiteral("document.getElementById('w').getAttribute('href')")),
+              QStringLiteral("¶[Ehttp://a.b/c]¶"));
+    EXPECT_EQ(FrmMain->MainForm()->AktTopic()->TopicNr(), 1);
+}
+
+TEST_F(LinkActionsViewTest, AnUnknownMacroLinkIsReported)
+{
+    ShowMacroWarnings = false;
+    Click("m");
+    ASSERT_TRUE(Topic()->WaitUntil([&] { return !Dialogs.empty(); }));
+    EXPECT_EQ(Dialogs[0].first, FrmMain->MsgMacroError);
+    EXPECT_EQ(Dialogs[0].second.value(1), QStringLiteral("Unbekanntes Makro!"));
+}
+
+} // namespace
