@@ -9,6 +9,7 @@
 #include "viewer/LinkStuff.h"
 #include "viewer/Main.h"
 #include "viewer/MacroStuff.h"
+#include "viewer/PopupStuff.h"
 #include "viewer/SelectTopicDlg.h"
 #include "viewer/TopicStuff.h"
 #include "viewer/WindowFormClass.h"
@@ -85,6 +86,12 @@ void InstallLinkActions(THelpViewServices& Services)
             FrmMain->ShowMessage(FrmMain->MsgLinkNoKeywords, {});
     };
     LinkActionHooks.PopupMenu = [](QMenu* Menu) { Menu->popup(QCursor::pos()); };
+    LinkActionHooks.ShowHtmlPopup = [](TFrmHelpView*, const THtmlDocument& Document, const QString& Marker,
+                                       const THtmlEvent* Event) {
+        if (FormPopupTexte)
+            FormPopupTexte->ShowHtmlPopup(Document, Marker, Event);
+    };
+    LinkActionHooks.HideHtmlPopups = [](const THtmlDocument& Document) { TFormPopupTexte::OnHideHtmlPopups(Document); };
     Services.WireLinks = [](TFrmHelpView* Window) { Window->WireLinks(); };
     Services.WirePopups = [](TFrmHelpView* Window) { Window->WirePopups(); };
     Services.HidePopups = [](TFrmHelpView* Window) { Window->HidePopups(); };
@@ -212,7 +219,7 @@ void TFrmHelpView::PopupLinkEvent(const THtmlEvent& Event)
     if (letter != u'P' && letter != u'T')
         return;
     if (LinkActionHooks.ShowHtmlPopup)
-        LinkActionHooks.ShowHtmlPopup(this, FDocument2, marker);
+        LinkActionHooks.ShowHtmlPopup(this, FDocument2, marker, &Event);
     WireLinks();
     WirePopups();
 }

@@ -9,6 +9,7 @@
 
 class QMenu;
 class THtmlDocument;
+struct THtmlEvent;
 class TFrmHelpView;
 struct THelpViewServices;
 class TTopic;
@@ -22,7 +23,9 @@ struct TLinkActionHooks
     // Opens the menu at the mouse.
     std::function<void(QMenu* Menu)> PopupMenu;
     // Pop-up texts: shows the text a P or T marker names; hides those of a document.
-    std::function<void(TFrmHelpView* Sender, const THtmlDocument& Document, const QString& Marker)> ShowHtmlPopup;
+    std::function<void(TFrmHelpView* Sender, const THtmlDocument& Document, const QString& Marker,
+                       const THtmlEvent* Event)>
+        ShowHtmlPopup;
     std::function<void(const THtmlDocument& Document)> HideHtmlPopups;
     // The button definition of that element id acts on the window; true when there was one.
     std::function<bool(TFrmHelpView* Sender, const QString& Id)> UserButton;

@@ -8,6 +8,7 @@
 #include "viewer/HtmlStreams.h"
 #include "viewer/KeywordStuff.h"
 #include "viewer/MacroStuff.h"
+#include "viewer/PopupStuff.h"
 #include "viewer/TopicStuff.h"
 #include "viewer/ViewerGlobals.h"
 #include "viewer/ViewerOptions.h"
@@ -55,7 +56,7 @@ TLoadSteps TLoadSteps::Standard()
     steps.Topics = [] { ::Topics->Read(); };
     steps.Content = [] { RequireMember(QStringLiteral("content")); };
     steps.Sequenzes = [] { RequireMember(QStringLiteral("Sequenzes")); };
-    steps.Popups = [] {};
+    steps.Popups = [] { LoadPopups(); };
     steps.Buttons = [] { RequireMember(QStringLiteral("Buttons")); };
     steps.Annotations = [] {};
     steps.AfterLoadMacros = [] { ::Macros->AfterLoad(); };

@@ -9,6 +9,7 @@
 #include "viewer/KeywordStuff.h"
 #include "viewer/LinkActions.h"
 #include "viewer/LinkStuff.h"
+#include "viewer/PopupStuff.h"
 #include "viewer/SelectTopicDlg.h"
 #include "viewer/MacroAccel.h"
 #include "viewer/MacroMarker.h"
@@ -54,6 +55,7 @@ void DoneViewerUnits()
 {
     DoneStreamServer();
     DoneDlgSelectTopic();
+    DonePopups();
     delete HTMLLinks;
     HTMLLinks = nullptr;
     delete Scripts;
