@@ -367,7 +367,7 @@ void LoadPopups()
     DonePopups();
     FormPopupStyles = new TFormPopupStyles();
     FormPopupTexte = new TFormPopupTexte();
-    if (!HelpFile || !HelpFile->HasMember(QStringLiteral("Popups")))
+    if (!HelpFile || !HelpFile->HasMember(QStringLiteral("Popups.data")))
         return;
     const std::unique_ptr<QBuffer> stream = HelpFile->GetData(QStringLiteral("Popups"));
     if (!stream)
