@@ -36,10 +36,15 @@ struct TWired
 };
 std::map<const TFrmHelpView*, TWired> Wired;
 
+// One handler per element and event: the bridge calls every handler of an element's event
+// for each of its listeners, so a second subscription would run both twice.
 bool FirstTime(const TFrmHelpView* View, const THtmlDocument& Document, const THtmlElement& Element,
                const QString& Event)
 {
-    TWired& wired = Wired[View];
+    const auto [at, added] = Wired.try_emplace(View);
+    if (added)
+        QObject::connect(View, &QObject::destroyed, [View] { Wired.erase(View); });
+    TWired& wired = at->second;
     if (!(wired.Document == Document)) {
         wired.Document = Document;
         wired.Events.clear();
@@ -92,6 +97,15 @@ void InstallLinkActions(THelpViewServices& Services)
             FormPopupTexte->ShowHtmlPopup(Document, Marker, Event);
     };
     LinkActionHooks.HideHtmlPopups = [](const THtmlDocument& Document) { TFormPopupTexte::OnHideHtmlPopups(Document); };
+    OnPopupShown = [](const THtmlDocument& Document) {
+        for (const auto& [view, wired] : Wired)
+            if (wired.Document == Document) {
+                auto* window = const_cast<TFrmHelpView*>(view);
+                window->WireLinks();
+                window->WirePopups();
+                return;
+            }
+    };
     Services.WireLinks = [](TFrmHelpView* Window) { Window->WireLinks(); };
     Services.WirePopups = [](TFrmHelpView* Window) { Window->WirePopups(); };
     Services.HidePopups = [](TFrmHelpView* Window) { Window->HidePopups(); };
@@ -119,8 +133,10 @@ void TFrmHelpView::WireLinks()
                     element.SetAttribute(QStringLiteral("target"), QString());
                 }
                 if (FirstTime(this, FDocument2, element, QStringLiteral("click")))
-                    element.Subscribe(QStringLiteral("click"), THtmlLinkRules::Links,
-                                      [this](const THtmlEvent& Event) { LinkClick(Event); });
+                    element.Subscribe(QStringLiteral("click"), THtmlLinkRules::Links, [this](const THtmlEvent& Event) {
+                        LinkClick(Event);
+                        PopupLinkEvent(Event);
+                    });
                 break;
             case TLinkWiring::Hover:
                 // Mouse entry shows the text (WirePopups); leaving hides it.
@@ -135,7 +151,10 @@ void TFrmHelpView::WireLinks()
         if (!button.AttributeWait(QStringLiteral("id")).startsWith(QStringLiteral("Btn")))
             continue;
         if (FirstTime(this, FDocument2, button, QStringLiteral("click")))
-            button.Subscribe(QStringLiteral("click"), true, [this](const THtmlEvent& Event) { UserButtonClick(Event); });
+            button.Subscribe(QStringLiteral("click"), THtmlLinkRules::LinksAndButtons, [this](const THtmlEvent& Event) {
+                UserButtonClick(Event);
+                PopupLinkEvent(Event);
+            });
     }
 }
 
@@ -152,16 +171,20 @@ void TFrmHelpView::WirePopups()
             const QString event = letter == u'P' ? QStringLiteral("click")
                                   : letter == u'T' ? QStringLiteral("mouseenter")
                                                    : QString();
-            if (!event.isEmpty() && FirstTime(this, FDocument2, element, event + QStringLiteral("/popup")))
-                element.Subscribe(event, THtmlLinkRules::Links,
-                                  [this](const THtmlEvent& Event) { PopupLinkEvent(Event); });
+            if (!event.isEmpty() && FirstTime(this, FDocument2, element, event))
+                element.Subscribe(event, THtmlLinkRules::Links, [this](const THtmlEvent& Event) {
+                    LinkClick(Event);
+                    PopupLinkEvent(Event);
+                });
         }
     }
     for (const THtmlElement& button : FDocument2.ByTagWait(QStringLiteral("BUTTON"))) {
         const QString name = button.AttributeWait(QStringLiteral("name"));
-        if (name.size() >= 3 && name[2] == u'P' && FirstTime(this, FDocument2, button, QStringLiteral("click/popup")))
-            button.Subscribe(QStringLiteral("click"), THtmlLinkRules::LinksAndButtons,
-                             [this](const THtmlEvent& Event) { PopupLinkEvent(Event); });
+        if (name.size() >= 3 && name[2] == u'P' && FirstTime(this, FDocument2, button, QStringLiteral("click")))
+            button.Subscribe(QStringLiteral("click"), THtmlLinkRules::LinksAndButtons, [this](const THtmlEvent& Event) {
+                UserButtonClick(Event);
+                PopupLinkEvent(Event);
+            });
     }
 }
 
@@ -218,10 +241,9 @@ void TFrmHelpView::PopupLinkEvent(const THtmlEvent& Event)
     const QChar letter = marker[0].toUpper();
     if (letter != u'P' && letter != u'T')
         return;
+    // The pop-up's own links get their handlers once it is built (OnPopupShown).
     if (LinkActionHooks.ShowHtmlPopup)
         LinkActionHooks.ShowHtmlPopup(this, FDocument2, marker, &Event);
-    WireLinks();
-    WirePopups();
 }
 
 void TFrmHelpView::UserButtonClick(const THtmlEvent& Event)

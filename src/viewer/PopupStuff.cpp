@@ -16,6 +16,7 @@
 
 TFormPopupStyles* FormPopupStyles = nullptr;
 TFormPopupTexte* FormPopupTexte = nullptr;
+std::function<void(const THtmlDocument& Document)> OnPopupShown;
 
 namespace {
 
@@ -196,11 +197,12 @@ void TFormPopupTexte::OnHideHtmlPopups(const THtmlDocument& Document)
     StopTimer();
     if (Document.IsNull())
         return;
-    for (const QString& id : {QStringLiteral("DivPopup"), QStringLiteral("DivVShadow"), QStringLiteral("DivHShadow")}) {
-        const THtmlElement element = Document.ByIdWait(id);
-        if (!element.IsNull())
-            element.SetStyle(QStringLiteral("display"), QStringLiteral("none"));
-    }
+    // Without waiting: a click that starts a navigation leaves the document busy meanwhile.
+    for (const QString& id : {QStringLiteral("DivPopup"), QStringLiteral("DivVShadow"), QStringLiteral("DivHShadow")})
+        Document.ById(id, [](const THtmlElement& Element) {
+            if (!Element.IsNull())
+                Element.SetStyle(QStringLiteral("display"), QStringLiteral("none"));
+        });
 }
 
 // ---------------------------------------------------------------- showing
@@ -358,6 +360,8 @@ void TFormPopupText::Build()
     if (s.Timeout > 0)
         StartTimer(s.Timeout, [this] { OnHideHtmlPopups(); });
     Showing.Source = {};
+    if (OnPopupShown)
+        OnPopupShown(doc);
 }
 
 // ---------------------------------------------------------------- loading

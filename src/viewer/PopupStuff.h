@@ -6,6 +6,7 @@
 #include <QtCore/QString>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -85,6 +86,8 @@ private:
 
 extern TFormPopupStyles* FormPopupStyles;
 extern TFormPopupTexte* FormPopupTexte;
+// Runs after a pop-up was built into a document (its links want their handlers).
+extern std::function<void(const THtmlDocument& Document)> OnPopupShown;
 
 // Creates both lists and reads "Popups" when the help file has it; a damaged member raises.
 void LoadPopups();

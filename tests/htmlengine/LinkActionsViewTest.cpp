@@ -24,7 +24,7 @@ QByteArray LinkTopic(const char* Body)
 
 class LinkActionsViewTest : public ViewerMainTest
 {
-protected:
+public:
     void SetUp() override
     {
         ViewerMainTest::SetUp();
@@ -45,11 +45,45 @@ protected:
         m = With(m, QStringLiteral("topics\\1.html"),
                  LinkTopic("<p><a id=\"l\" href=\"¶[L#2|Ziel]¶\">Zum Ziel</a> <a id=\"w\" href=\"http://a.b/c\">Web</a>"
                            " <a id=\"s\" href=\"https://a.b\">Sicher</a> <a id=\"m\" href=\"¶[M#99]¶\">Makro</a>"
-                           " <a id=\"j\" href=\"about:¿Unten\"><b id=\"jb\">Unten</b></a></p>"
+                           " <a id=\"j\" href=\"about:¿Unten\"><b id=\"jb\">Unten</b></a>"
+                           " <a id=\"t\" href=\"¶[T#12]¶\">Tipp</a> <a id=\"p\" href=\"¶[P#13]¶\">Fenster</a>"
+                           " <a id=\"pd\" href=\"¶[P#14]¶\">Später</a></p><p id=\"leer\">Leer</p>"
                            "<div style=\"height:3000px\"></div><a name=\"Unten\">Unten</a><div style=\"height:3000px\"></div>"));
         m = With(m, QStringLiteral("topics\\2.html"),
                  LinkTopic("<p>Zwei</p><div style=\"height:3000px\"></div><a name=\"Ziel\" id=\"ziel\">Ziel</a>"
                            "<div style=\"height:3000px\"></div>"));
+        m = With(m, QStringLiteral("Popups.data"), Written([](TWriter& w) {
+                     const auto style = [&](int32_t ID, int32_t Delay, bool Shadow) {
+                         w.WriteBoolean(true);
+                         for (const int32_t v : {ID, 0, 0, 0, Delay, 0xFFE0C0})
+                             w.WriteInteger(v);
+                         w.WriteBoolean(Shadow);
+                         for (const int32_t v : {0x000000, 40, 5, 5})
+                             w.WriteInteger(v);
+                         w.WriteBoolean(false);
+                         for (const char* t : {"", "border:1px solid black; background-color:#ffffe0;",
+                                               "font-weight:bold;", ""})
+                             w.WriteString(QString::fromUtf8(t));
+                         for (const int32_t v : {2, 6, 4})
+                             w.WriteInteger(v);
+                     };
+                     style(0, 0, false);
+                     style(1, 0, true);
+                     style(2, 500, false);
+                     w.WriteBoolean(false);
+                     const auto text = [&](int32_t ID, bool Tooltip, const char* Text, int32_t Style, const char* Title) {
+                         w.WriteBoolean(true);
+                         w.WriteInteger(ID);
+                         w.WriteBoolean(Tooltip);
+                         w.WriteString(QString::fromUtf8(Text));
+                         w.WriteInteger(Style);
+                         w.WriteString(QString::fromUtf8(Title));
+                     };
+                     text(12, true, "Ein Tipp", 0, "");
+                     text(13, false, "Ein Text im Fenster mit <b>Titel</b> und Schatten.", 1, "Titel");
+                     text(14, false, "Später", 2, "");
+                     w.WriteBoolean(false);
+                 }));
         StartWith(MakeFile(m));
         ASSERT_NE(FrmMain->MainForm(), nullptr);
         Topic()->WaitWhileBusy();
@@ -123,6 +157,49 @@ TEST_F(LinkActionsViewTest, AnUnknownMacroLinkIsReported)
     ASSERT_TRUE(Topic()->WaitUntil([&] { return !Dialogs.empty(); }));
     EXPECT_EQ(Dialogs[0].first, FrmMain->MsgMacroError);
     EXPECT_EQ(Dialogs[0].second.value(1), QStringLiteral("Unbekanntes Makro!"));
+}
+
+QString PopupDisplay(LinkActionsViewTest& T)
+{
+    return T.Page(QStringLiteral("(function(){var e=document.getElementById('DivPopup');"
+                                 "return e?getComputedStyle(e).display:'absent';})()"));
+}
+
+TEST_F(LinkActionsViewTest, ATooltipShowsOnEntryAndHidesOnLeaving)
+{
+    Page(QStringLiteral("document.getElementById('t').dispatchEvent(new MouseEvent('mouseenter', {clientX: 50, clientY: 20}))"));
+    ASSERT_TRUE(Topic()->WaitUntil([&] { return PopupDisplay(*this) == u"block"; })) << PopupDisplay(*this).toStdString();
+    EXPECT_EQ(Page(QStringLiteral("document.getElementById('DivText').textContent")), QStringLiteral("Ein Tipp"));
+    Page(QStringLiteral("document.getElementById('t').dispatchEvent(new MouseEvent('mouseleave'))"));
+    EXPECT_TRUE(Topic()->WaitUntil([&] { return PopupDisplay(*this) == u"none"; }));
+}
+
+TEST_F(LinkActionsViewTest, AClickPopUpWithTitleAndShadowHidesOnABodyClick)
+{
+    Click("p");
+    ASSERT_TRUE(Topic()->WaitUntil([&] { return PopupDisplay(*this) == u"block"; })) << PopupDisplay(*this).toStdString();
+    EXPECT_EQ(Page(QStringLiteral("document.getElementById('DivTitle').textContent")), QStringLiteral("Titel"));
+    EXPECT_EQ(Page(QStringLiteral("getComputedStyle(document.getElementById('DivVShadow')).opacity")),
+              QStringLiteral("0.4"));
+    EXPECT_EQ(Page(QStringLiteral("getComputedStyle(document.getElementById('DivHShadow')).opacity")),
+              QStringLiteral("0.4"));
+    // The pop-up sits in "main", below and right of the click.
+    EXPECT_EQ(Page(QStringLiteral("document.getElementById('DivPopup').parentElement.id")), QStringLiteral("main"));
+    if (qEnvironmentVariableIsSet("QOR_SHOTS"))
+        Topic()->grab().save(QStringLiteral("popup-shot.png"));
+    Click("leer");
+    EXPECT_TRUE(Topic()->WaitUntil([&] { return PopupDisplay(*this) == u"none"; }));
+    EXPECT_EQ(FrmMain->MainForm()->AktTopic()->TopicNr(), 1);
+}
+
+TEST_F(LinkActionsViewTest, ABodyClickDuringTheDelayShowsNothing)
+{
+    Click("pd");
+    Click("leer");
+    Settle(900);
+    EXPECT_EQ(PopupDisplay(*this), QStringLiteral("absent"));
+    Click("pd");
+    EXPECT_TRUE(Topic()->WaitUntil([&] { return PopupDisplay(*this) == u"block"; }));
 }
 
 } // namespace

@@ -844,6 +844,15 @@ void THtmlDocument::Body(std::function<void(const THtmlElement&)> Done) const
     });
 }
 
+void THtmlDocument::ById(const QString& Id, std::function<void(const THtmlElement&)> Done) const
+{
+    if (!FDoc)
+        return Done({});
+    FDoc->Call(QStringLiteral("byId"), {Id}, [doc = FDoc, Done = std::move(Done)](const QVariant& v) {
+        Done(THtmlElement(doc, v.toInt()));
+    });
+}
+
 THtmlElement THtmlDocument::BodyWait() const
 {
     return FDoc ? THtmlElement(FDoc, FDoc->CallWait(QStringLiteral("body"), {}).toInt()) : THtmlElement();

@@ -148,6 +148,7 @@ public:
     void Body(std::function<void(const THtmlElement&)> Done) const;
     THtmlElement BodyWait() const;
     THtmlElement ByIdWait(const QString& Id) const;
+    void ById(const QString& Id, std::function<void(const THtmlElement&)> Done) const;
     std::vector<THtmlElement> ByTagWait(const QString& TagName) const;
     // The element of a handle an event named.
     THtmlElement Element(int Handle) const { return Handle > 0 && FDoc ? THtmlElement(FDoc, Handle) : THtmlElement(); }
