@@ -3,6 +3,7 @@
 #include "viewer/HelpViewFrm.h"
 
 #include "foundation/StringList.h"
+#include "viewer/ButtonStuff.h"
 #include "viewer/HelpViewServices.h"
 #include "viewer/LinkActions.h"
 #include "viewer/LinkMarkers.h"
@@ -248,8 +249,30 @@ void TFrmHelpView::PopupLinkEvent(const THtmlEvent& Event)
 
 void TFrmHelpView::UserButtonClick(const THtmlEvent& Event)
 {
-    if (LinkActionHooks.UserButton)
-        LinkActionHooks.UserButton(this, Event.ButtonId);
+    const TBtnInfo* info = BtnInfos ? BtnInfos->GetInfo(Event.ButtonId) : nullptr;
+    if (!info)
+        return;
+    switch (info->ActionKind()) {
+    case bakTopic: {
+        const TLinkTopic* link = info->LinkTopic();
+        TFrmHelpView* shown = ShowLinkTopic(this, link->Topic());
+        if (shown && link->Target() && !link->Target()->Name().isEmpty())
+            shown->ZamTopic()->JumpToTarget(link->Target()->Name());
+        break;
+    }
+    case bakKLink:
+    case bakALink:
+        SelectTopic(info->AorKLink());
+        break;
+    case bakRelTopics:
+        SelectTopic(info->RelTopics());
+        break;
+    case bakMacro:
+        info->MacroCalls()->ExecMacros(this);
+        break;
+    default:
+        break;
+    }
 }
 
 // ---------------------------------------------------------------- offering topics

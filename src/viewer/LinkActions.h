@@ -1,5 +1,5 @@
 // What link actions need beyond the help window: showing a topic, the message of a link
-// without topics, opening a menu at the mouse, the pop-up texts and the button definitions.
+// without topics, opening a menu at the mouse and the pop-up texts.
 // The program fills them (InstallLinkActions); tests record through them.
 #pragma once
 
@@ -27,8 +27,6 @@ struct TLinkActionHooks
                        const THtmlEvent* Event)>
         ShowHtmlPopup;
     std::function<void(const THtmlDocument& Document)> HideHtmlPopups;
-    // The button definition of that element id acts on the window; true when there was one.
-    std::function<bool(TFrmHelpView* Sender, const QString& Id)> UserButton;
 };
 
 extern TLinkActionHooks LinkActionHooks;

@@ -8,6 +8,7 @@
 #include "viewer/HtmlStreams.h"
 #include "viewer/KeywordStuff.h"
 #include "viewer/MacroStuff.h"
+#include "viewer/ButtonStuff.h"
 #include "viewer/PopupStuff.h"
 #include "viewer/TopicStuff.h"
 #include "viewer/ViewerGlobals.h"
@@ -57,12 +58,12 @@ TLoadSteps TLoadSteps::Standard()
     steps.Content = [] { RequireMember(QStringLiteral("content")); };
     steps.Sequenzes = [] { RequireMember(QStringLiteral("Sequenzes")); };
     steps.Popups = [] { LoadPopups(); };
-    steps.Buttons = [] { RequireMember(QStringLiteral("Buttons")); };
+    steps.Buttons = [] { ::BtnInfos->Read(); };
     steps.Annotations = [] {};
     steps.AfterLoadMacros = [] { ::Macros->AfterLoad(); };
     steps.AfterLoadKeywords = [] { ::Keywords->AfterLoad(); };
     steps.AfterLoadALinks = [] { ::ALinks->AfterLoad(); };
-    steps.AfterLoadButtons = [] {};
+    steps.AfterLoadButtons = [] { ::BtnInfos->AfterLoad(); };
     steps.OpenOptions = [] { ::OpenOptions(); };
     return steps;
 }

@@ -9,6 +9,7 @@
 #include "viewer/KeywordStuff.h"
 #include "viewer/LinkActions.h"
 #include "viewer/LinkStuff.h"
+#include "viewer/ButtonStuff.h"
 #include "viewer/PopupStuff.h"
 #include "viewer/SelectTopicDlg.h"
 #include "viewer/MacroAccel.h"
@@ -49,6 +50,7 @@ void StartViewerUnits()
     HTMLStyles = new THTMLStyles();
     Scripts = new TScripts();
     HTMLLinks = new THTMLLinks();
+    BtnInfos = new TBtnInfos();
 }
 
 void DoneViewerUnits()
@@ -56,6 +58,8 @@ void DoneViewerUnits()
     DoneStreamServer();
     DoneDlgSelectTopic();
     DonePopups();
+    delete BtnInfos;
+    BtnInfos = nullptr;
     delete HTMLLinks;
     HTMLLinks = nullptr;
     delete Scripts;

@@ -4,6 +4,7 @@
 #include "foundation/Exceptions.h"
 #include "foundation/Filer.h"
 #include "foundation/StringList.h"
+#include "viewer/ButtonStuff.h"
 #include "viewer/HelpFile.h"
 #include "viewer/HelpViewFrm.h"
 #include "viewer/LinkActions.h"
@@ -421,6 +422,53 @@ TEST(SelectTopicDialog, PlacedBesideTheMouseWithinTheWorkArea)
     EXPECT_EQ(TDlgSelectTopic::PlaceAtCursor({481, 100}, size, area), QPoint(481, 110));
     EXPECT_EQ(TDlgSelectTopic::PlaceAtCursor({482, 100}, size, area), QPoint(-28, 110));
     EXPECT_EQ(TDlgSelectTopic::PlaceAtCursor({100, 0}, size, QRect(0, -300, 1000, 550)), QPoint(100, 10));
+}
+
+// ---------------------------------------------------------------- button definitions
+
+TEST_F(LinkStuffTest, ButtonDefinitionsReadByKindAndFoundByElementId)
+{
+    TMacroCalls calls;
+    calls.AddCalls(QStringLiteral("ExpandSections()"));
+    const QByteArray macro = Written([&](TWriter& w) { calls.Write(w); });
+    // 12: topic 3 at no target; 4: text pop-up (its Integer consumed); 5: K-link; 6: macro;
+    // 7: related topics 5; 8: symbol.
+    const QByteArray bytes = Int(6) + Int(12) + Int(1) + Int(3) + Int(0) + Int(4) + Int(3) + Int(99) + Int(5) +
+                             Int(4) + LinkHeader(5, true, false) + Bool(false) + Int(2) + Int(1) + Int(1) + Int(0) +
+                             Int(6) + Int(7) + macro + Int(7) + Int(6) + LinkHeader(7, false, false) + Int(1) + Int(5) +
+                             Int(8) + Int(8);
+    TBtnInfos infos;
+    ReadFrom(bytes, [&](TReader& r) { infos.Read(r); });
+    ASSERT_EQ(infos.Count(), 6);
+    const TBtnInfo* topic = infos.GetInfo(QStringLiteral("Btn12"));
+    ASSERT_NE(topic, nullptr);
+    EXPECT_EQ(topic->ActionKind(), bakTopic);
+    EXPECT_EQ(topic->LinkTopic()->Topic(), Topics->GetTopic(3));
+    EXPECT_EQ(topic->LinkTopic()->Target(), NoLinkTarget);
+    EXPECT_EQ(topic->AorKLink(), nullptr);
+    EXPECT_EQ(infos.GetInfo(QStringLiteral("BtnX12")), nullptr);
+    EXPECT_EQ(infos.GetInfo(QStringLiteral("Btn")), nullptr);
+    EXPECT_EQ(infos.GetInfo(QStringLiteral("XYZ12")), topic);
+    EXPECT_EQ(infos.GetInfo(4)->ActionKind(), bakTextPopup);
+    const TBtnInfo* klink = infos.GetInfo(5);
+    ASSERT_NE(klink->AorKLink(), nullptr);
+    EXPECT_EQ(klink->AorKLink()->DefaultTopic(), Topics->GetTopic(2));
+    EXPECT_EQ(klink->AorKLink()->Keywords().Count(), 1);
+    const TBtnInfo* macroInfo = infos.GetInfo(6);
+    EXPECT_EQ(macroInfo->AorKLink(), nullptr);
+    ASSERT_NE(macroInfo->MacroCalls(), nullptr);
+    EXPECT_EQ(macroInfo->MacroCalls()->Count(), 1);
+    ASSERT_NE(infos.GetInfo(7)->RelTopics(), nullptr);
+    EXPECT_EQ(infos.GetInfo(7)->RelTopics()->Topics().Items(0), Topics->GetTopic(5));
+    EXPECT_EQ(infos.GetInfo(8)->ActionKind(), bakSymbol);
+}
+
+TEST_F(LinkStuffTest, ButtonKindsOutsideTheKnownAndCountsBeyondTheBytesAreReadErrors)
+{
+    for (const QByteArray& bytes : {Int(1) + Int(1) + Int(9), Int(1) + Int(1) + Int(-1), Int(60) + Int(1) + Int(0)}) {
+        TBtnInfos infos;
+        EXPECT_THROW(ReadFrom(bytes, [&](TReader& r) { infos.Read(r); }), EReadError) << bytes.toHex().constData();
+    }
 }
 
 } // namespace
