@@ -20,7 +20,7 @@ std::function<int(TDlgSelectTopic& Dialog)> TDlgSelectTopic::ShowModal = [](TDlg
 
 namespace {
 
-TDlgSelectTopic* TheDialog = nullptr;
+TDlgSelectTopic* TheSelectDialog = nullptr;
 
 } // namespace
 
@@ -140,13 +140,13 @@ TTopic* TDlgSelectTopic::Execute(const TRelTopicsLink* Link)
 
 TDlgSelectTopic* DlgSelectTopic()
 {
-    if (!TheDialog)
-        TheDialog = new TDlgSelectTopic();
-    return TheDialog;
+    if (!TheSelectDialog)
+        TheSelectDialog = new TDlgSelectTopic();
+    return TheSelectDialog;
 }
 
 void DoneDlgSelectTopic()
 {
-    delete TheDialog;
-    TheDialog = nullptr;
+    delete TheSelectDialog;
+    TheSelectDialog = nullptr;
 }

@@ -9,8 +9,10 @@
 #include "viewer/KeywordStuff.h"
 #include "viewer/LinkActions.h"
 #include "viewer/LinkStuff.h"
+#include "viewer/AboutFrm.h"
 #include "viewer/ButtonStuff.h"
 #include "viewer/PopupStuff.h"
+#include "viewer/PrintDlg.h"
 #include "viewer/SelectTopicDlg.h"
 #include "viewer/MacroAccel.h"
 #include "viewer/MacroMarker.h"
@@ -57,6 +59,7 @@ void DoneViewerUnits()
 {
     DoneStreamServer();
     DoneDlgSelectTopic();
+    DoneDlgPrint();
     DonePopups();
     delete BtnInfos;
     BtnInfos = nullptr;
@@ -103,6 +106,7 @@ void InstallViewerServices()
     InstallNavigation(HelpViewServices);
     InstallOptions(HelpViewServices);
     InstallLinkActions(HelpViewServices);
+    HelpViewServices.ShowAbout = [](TFrmHelpView* Window) { TFrmAbout::Execute(Window); };
 }
 
 int RunViewer(int argc, char** argv)

@@ -4,7 +4,9 @@
 #include "foundation/Exceptions.h"
 #include "foundation/Filer.h"
 #include "foundation/StringList.h"
+#include "viewer/AboutFrm.h"
 #include "viewer/ButtonStuff.h"
+#include "viewer/PrintDlg.h"
 #include "viewer/HelpFile.h"
 #include "viewer/HelpViewFrm.h"
 #include "viewer/LinkActions.h"
@@ -18,7 +20,9 @@
 #include <QtCore/QBuffer>
 #include <QtWidgets/QListWidget>
 #include <QtWidgets/QMenu>
+#include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
+#include <QtWidgets/QRadioButton>
 
 #include <gtest/gtest.h>
 
@@ -469,6 +473,25 @@ TEST_F(LinkStuffTest, ButtonKindsOutsideTheKnownAndCountsBeyondTheBytesAreReadEr
         TBtnInfos infos;
         EXPECT_THROW(ReadFrom(bytes, [&](TReader& r) { infos.Read(r); }), EReadError) << bytes.toHex().constData();
     }
+}
+
+TEST(ViewerDialogs, PrintDialogKeepsItsLastChoiceAndTheAboutBoxItsTexts)
+{
+    TDlgPrint* dialog = DlgPrint();
+    EXPECT_EQ(dialog->size(), QSize(350, 183));
+    EXPECT_FALSE(dialog->PrintAllTopics());
+    dialog->RBAllTopics->setChecked(true);
+    EXPECT_EQ(DlgPrint(), dialog);
+    EXPECT_TRUE(DlgPrint()->PrintAllTopics());
+    DoneDlgPrint();
+    EXPECT_FALSE(DlgPrint()->PrintAllTopics());
+    DoneDlgPrint();
+
+    TFrmAbout about;
+    EXPECT_EQ(about.size(), QSize(469, 200));
+    EXPECT_EQ(about.windowTitle(), QStringLiteral("Informationen zu Pelvant's Dunmere-Viewer"));
+    EXPECT_FALSE(about.ImgLogo->pixmap().isNull());
+    EXPECT_TRUE(about.LLbHomepage->text().contains(AboutHomepage));
 }
 
 } // namespace
