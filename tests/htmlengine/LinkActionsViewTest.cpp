@@ -48,6 +48,8 @@ public:
                            " <a id=\"j\" href=\"about:¿Unten\"><b id=\"jb\">Unten</b></a>"
                            " <a id=\"t\" href=\"¶[T#12]¶\">Tipp</a> <a id=\"p\" href=\"¶[P#13]¶\">Fenster</a>"
                            " <a id=\"pd\" href=\"¶[P#14]¶\">Später</a></p><p id=\"leer\">Leer</p>"
+                           "<p><button id=\"Btn1\">Knopf</button> <button id=\"Btn2\" name=\"¶[P#13]¶\">Info</button>"
+                           " <button id=\"Btn7\">Leer</button></p>"
                            "<div style=\"height:3000px\"></div><a name=\"Unten\">Unten</a><div style=\"height:3000px\"></div>"));
         m = With(m, QStringLiteral("topics\\2.html"),
                  LinkTopic("<p>Zwei</p><div style=\"height:3000px\"></div><a name=\"Ziel\" id=\"ziel\">Ziel</a>"
@@ -84,6 +86,17 @@ public:
                      text(14, false, "Später", 2, "");
                      w.WriteBoolean(false);
                  }));
+        // Topics with one link target, "Ziel" (40); button 1 shows topic 2 at it.
+        QByteArray topics = TopicsMember({{1, QStringLiteral("Start"), 0, QStringLiteral("Startseite")},
+                                          {2, QStringLiteral("Drucken"), 63, QStringLiteral("Drucken")},
+                                          {3, QStringLiteral("Felder"), 107, QStringLiteral("Felder")}},
+                                         1);
+        topics.chop(1);
+        topics += RawValue::Bool(true) + RawValue::Int(40) + RawValue::Str("Ziel") + RawValue::Int(0) +
+                  RawValue::Int(0) + RawValue::Bool(false);
+        m = With(m, QStringLiteral("Topics.data"), topics);
+        m = With(m, QStringLiteral("Buttons.data"),
+                 RawValue::Int(1) + RawValue::Int(1) + RawValue::Int(1) + RawValue::Int(2) + RawValue::Int(40));
         StartWith(MakeFile(m));
         ASSERT_NE(FrmMain->MainForm(), nullptr);
         Topic()->WaitWhileBusy();
@@ -96,9 +109,10 @@ public:
     }
     TPelHTMLEdit* Topic() const { return FrmMain->MainForm()->ZamTopic(); }
     QString Page(const QString& Script) { return Topic()->RunPageScriptWait(Script).toString(); }
+    // Not waited for: the handlers then run as after a real click, not inside a wait of the test.
     void Click(const char* Id)
     {
-        Page(QStringLiteral("document.getElementById('%1').click()").arg(QLatin1String(Id)));
+        Topic()->RunPageScript(QStringLiteral("document.getElementById('%1').click()").arg(QLatin1String(Id)));
     }
     void Settle(int Ms)
     {
@@ -200,6 +214,20 @@ TEST_F(LinkActionsViewTest, ABodyClickDuringTheDelayShowsNothing)
     EXPECT_EQ(PopupDisplay(*this), QStringLiteral("absent"));
     Click("pd");
     EXPECT_TRUE(Topic()->WaitUntil([&] { return PopupDisplay(*this) == u"block"; }));
+}
+
+TEST_F(LinkActionsViewTest, TopicButtonsShowTheirTopicAtTheAnchorAndPopUpButtonsTheirText)
+{
+    TFrmHelpView* window = FrmMain->MainForm();
+    Click("Btn7");
+    Settle(200);
+    EXPECT_EQ(window->AktTopic()->TopicNr(), 1);
+    Click("Btn2");
+    ASSERT_TRUE(Topic()->WaitUntil([&] { return PopupDisplay(*this) == u"block"; }));
+    EXPECT_EQ(Page(QStringLiteral("document.getElementById('DivTitle').textContent")), QStringLiteral("Titel"));
+    Click("Btn1");
+    ASSERT_TRUE(Topic()->WaitUntil([&] { return window->AktTopic()->TopicNr() == 2 && !Topic()->Busy(); }));
+    EXPECT_TRUE(Topic()->WaitUntil([&] { return std::abs(TopOf(QStringLiteral("#ziel"))) <= 1; }));
 }
 
 } // namespace
