@@ -63,14 +63,15 @@ TFrmAbout::TFrmAbout(QWidget* Parent) : QDialog(Parent)
     LbProgname->setGeometry(156, 16, 300, 24);
     LbCopyright = new QLabel(this);
     LbCopyright->setGeometry(156, 44, 300, 18);
-    auto* text = new QLabel(QStringLiteral("Programm zur Anzeige von mit Pelvant's Dunmere\n"
+    auto* text = new QLabel(QStringLiteral("Programm zur Anzeige von mit Pelvant's Dunmere "
                                            "erzeugten Hilfedateien.\n"
                                            "Weitere Programme finden Sie auf unserer Webseite:"),
                             this);
-    text->setGeometry(156, 70, 300, 54);
+    text->setWordWrap(true);
+    text->setGeometry(156, 66, 305, 62);
     LLbHomepage = new QLabel(QStringLiteral("<a href=\"%1\">%1</a>").arg(AboutHomepage.toHtmlEscaped()), this);
     LLbHomepage->setTextFormat(Qt::RichText);
-    LLbHomepage->setGeometry(156, 126, 300, 18);
+    LLbHomepage->setGeometry(156, 132, 300, 18);
     connect(LLbHomepage, &QLabel::linkActivated, this, [](const QString& Link) { OpenHelpAddress(Link); });
     auto* close = new QPushButton(QStringLiteral("Schließen"), this);
     close->setGeometry(369, 162, 88, 27);
