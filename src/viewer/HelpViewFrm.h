@@ -18,8 +18,11 @@ class QSplitter;
 class QTabWidget;
 class QToolBar;
 class TNavHistory;
+class TAorKLink;
 class TPageScroller;
 class TPelHTMLEdit;
+class TRelTopicsLink;
+class TStringList;
 class TTopic;
 class TWinFormClass;
 
@@ -70,6 +73,21 @@ public:
     // Runs the macro calls of the clicked tool button.
     void OnToolButtonClick(QAction* Button);
 
+    // Link actions of the topic document (HelpViewLinks.cpp): the handlers of its links, areas
+    // and buttons after each load, the pop-up handlers after each topic and pop-up shown.
+    void WireLinks();
+    void WirePopups();
+    void HidePopups();
+    // What a click on a link with that address does; true when it acted.
+    bool LinkAction(const QString& Address);
+    // The topics of the link offered as menu or dialog; false when the link has none.
+    bool SelectTopic(const TAorKLink* Link);
+    bool SelectTopic(const TRelTopicsLink* Link);
+    void AorKLinkMenu(const TAorKLink* Link);
+    void RelTopicsMenu(const TRelTopicsLink* Link);
+    void PopupTopicMenu(TStringList& Items);
+    QMenu* PMSelectTopic();
+
     TWinFormClass* WinClass() const { return FWinClass; }
     TTopic* AktTopic() const { return FAktTopic; }
     TPelHTMLEdit* ZamTopic() const { return FZamTopic; }
@@ -113,6 +131,9 @@ protected:
 
 private:
     void ZamTopicSetSource();
+    void LinkClick(const THtmlEvent& Event);
+    void PopupLinkEvent(const THtmlEvent& Event);
+    void UserButtonClick(const THtmlEvent& Event);
     void SetSectionDisplay(bool Expanded);
     void DocContextMenu(const THtmlEvent& Event);
     void CreateActions();
@@ -147,6 +168,7 @@ private:
     QWidget* FPnUserButtons = nullptr;
     QWidget* FPnThemes = nullptr;
     TPelHTMLEdit* FZamTopic = nullptr;
+    QMenu* FPMSelectTopic = nullptr;
     // A topic asked for while the window waits for the control; shown after the current one.
     bool FShowing = false;
     TTopic* FQueuedTopic = nullptr;

@@ -1,11 +1,15 @@
 #include "viewer/LinkStuff.h"
 
 #include "foundation/Filer.h"
+#include "foundation/Exceptions.h"
+#include "foundation/StringList.h"
+#include "viewer/KeywordStuff.h"
 #include "viewer/TopicStuff.h"
 
 #include <algorithm>
 
 TLinkTargets* LinkTargets = nullptr;
+TLinkTarget* NoLinkTarget = nullptr;
 
 TLinkBasic::TLinkBasic(const QString& AName) : FName(AName) {}
 
@@ -56,50 +60,48 @@ bool TLinkBasic::MatchText(const QString& Text, const QString& Key, bool WholeWo
     return false;
 }
 
-void THHCtrlLink::ReadHeader(TReader& Reader)
+int32_t ReadLinkCount(TReader& Reader, int32_t BytesEach)
 {
-    IntID = Reader.ReadInteger();
-    Reader.ReadInteger();
-    AsMenu = Reader.ReadBoolean();
-    ShowOne = Reader.ReadBoolean();
+    const int32_t count = Reader.ReadInteger();
+    const qint64 left = Reader.KnownRemaining();
+    if (count < 0 || (left >= 0 && qint64(count) * BytesEach > left))
+        ThrowStreamReadError();
+    return count;
 }
 
-// Counts come from the file: nothing is allocated by them, each entry is read from the stream.
-void TAorKLinks::Read(TReader& Reader)
+namespace {
+
+TTopic* TopicOf(int32_t Number)
 {
-    FLinks.clear();
-    const int32_t n = Reader.ReadInteger();
-    for (int32_t i = 0; i < n; ++i) {
-        auto link = std::make_unique<TAorKLink>();
-        link->ReadHeader(Reader);
-        link->ALinks = Reader.ReadBoolean();
-        link->DefaultTopicNr = Reader.ReadInteger();
-        const int32_t k = Reader.ReadInteger();
-        for (int32_t j = 0; j < k; ++j) {
-            const int32_t mainID = Reader.ReadInteger();
-            const int32_t subID = Reader.ReadInteger();
-            link->KeywordIDs.emplace_back(mainID, subID);
-        }
-        FLinks.push_back(std::move(link));
-    }
+    return ::Topics ? ::Topics->GetTopic(Number) : NoTopic;
 }
 
-void TRelTopicsLinks::Read(TReader& Reader)
+// Case folded for A-Z only.
+QString FoldAZ(const QString& Text)
 {
-    FLinks.clear();
-    const int32_t n = Reader.ReadInteger();
-    for (int32_t i = 0; i < n; ++i) {
-        auto link = std::make_unique<TRelTopicsLink>();
-        link->ReadHeader(Reader);
-        const int32_t k = Reader.ReadInteger();
-        for (int32_t j = 0; j < k; ++j) {
-            const int32_t nr = Reader.ReadInteger();
-            if (nr != 0)
-                link->TopicNrs.push_back(nr);
-        }
-        FLinks.push_back(std::move(link));
-    }
+    QString out = Text;
+    for (QChar& c : out)
+        if (c >= u'a' && c <= u'z')
+            c = QChar(c.unicode() - 32);
+    return out;
 }
+
+int32_t TopicNrOf(const TLinkTarget* Target)
+{
+    return Target->Topic() ? Target->Topic()->IntID() : -1;
+}
+
+bool NameLess(const TLinkTarget* A, int32_t TopicNr, const QString& FoldedName)
+{
+    const int32_t nr = TopicNrOf(A);
+    if (nr != TopicNr)
+        return nr < TopicNr;
+    return FoldAZ(A->Name()) < FoldedName;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- targets
 
 TLinkTarget::TLinkTarget(TReader& Reader)
 {
@@ -107,7 +109,10 @@ TLinkTarget::TLinkTarget(TReader& Reader)
     ReadData(Reader);
 }
 
-TLinkTarget::TLinkTarget(TTopic* ATopic, const QString& AName) : TLinkBasic(AName), FTopic(ATopic) {}
+TLinkTarget::TLinkTarget(TTopic* ATopic, const QString& AName, int32_t AIntID) : TLinkBasic(AName), FTopic(ATopic)
+{
+    FIntID = AIntID;
+}
 
 void TLinkTarget::CreateObjects()
 {
@@ -120,18 +125,172 @@ void TLinkTarget::ReadData(TReader& Reader)
     FImpID = Reader.ReadInteger();
 }
 
+TLinkTargets::TLinkTargets() = default;
+TLinkTargets::~TLinkTargets() = default;
+
+void TLinkTargets::Clear()
+{
+    FNamen.clear();
+    FIntIDs.clear();
+}
+
 void TLinkTargets::Read(TReader& Reader)
 {
-    FTargets.clear();
+    Clear();
     while (Reader.ReadBoolean())
-        FTargets.push_back(std::make_unique<TLinkTarget>(Reader));
-    std::stable_sort(FTargets.begin(), FTargets.end(),
+        FIntIDs.push_back(std::make_unique<TLinkTarget>(Reader));
+    std::stable_sort(FIntIDs.begin(), FIntIDs.end(),
                      [](const auto& a, const auto& b) { return a->IntID() < b->IntID(); });
+    for (const auto& target : FIntIDs)
+        FNamen.push_back(target.get());
+    std::stable_sort(FNamen.begin(), FNamen.end(), [](const TLinkTarget* a, const TLinkTarget* b) {
+        return NameLess(a, TopicNrOf(b), FoldAZ(b->Name()));
+    });
+}
+
+void TLinkTargets::AddTarget(TLinkTarget* Target)
+{
+    std::unique_ptr<TLinkTarget> owned(Target);
+    const auto at = std::upper_bound(FIntIDs.begin(), FIntIDs.end(), Target->IntID(),
+                                     [](int32_t id, const auto& t) { return id < t->IntID(); });
+    FIntIDs.insert(at, std::move(owned));
+    const int32_t nr = TopicNrOf(Target);
+    const QString name = FoldAZ(Target->Name());
+    const auto named = std::lower_bound(FNamen.begin(), FNamen.end(), Target,
+                                        [&](const TLinkTarget* t, const TLinkTarget*) { return NameLess(t, nr, name); });
+    FNamen.insert(named, Target);
 }
 
 TLinkTarget* TLinkTargets::GetTarget(int32_t ID) const
 {
-    const auto it = std::lower_bound(FTargets.begin(), FTargets.end(), ID,
+    const auto it = std::lower_bound(FIntIDs.begin(), FIntIDs.end(), ID,
                                      [](const auto& t, int32_t id) { return t->IntID() < id; });
-    return it != FTargets.end() && (*it)->IntID() == ID ? it->get() : nullptr;
+    return it != FIntIDs.end() && (*it)->IntID() == ID ? it->get() : NoLinkTarget;
+}
+
+TLinkTarget* TLinkTargets::GetTarget(const TTopic* Topic, const QString& Name) const
+{
+    const int32_t nr = Topic ? Topic->IntID() : -1;
+    const QString name = FoldAZ(Name);
+    const auto it = std::lower_bound(FNamen.begin(), FNamen.end(), nullptr,
+                                     [&](const TLinkTarget* t, std::nullptr_t) { return NameLess(t, nr, name); });
+    if (it != FNamen.end() && TopicNrOf(*it) == nr && FoldAZ((*it)->Name()) == name)
+        return *it;
+    return NoLinkTarget;
+}
+
+QString TLinkTargets::GetTargetInfo(int32_t ID) const
+{
+    const TLinkTarget* target = GetTarget(ID);
+    return target && target != NoLinkTarget ? target->Name() : QStringLiteral("???");
+}
+
+void TLinkTargets::UpdateTopics()
+{
+    for (const auto& target : FIntIDs)
+        target->UpdateTopic();
+}
+
+// ---------------------------------------------------------------- topic links and lists
+
+TLinkTopic::TLinkTopic() : FTopic(NoTopic), FTarget(NoLinkTarget) {}
+
+TLinkTopic::TLinkTopic(TReader& Reader)
+{
+    FTopic = TopicOf(Reader.ReadInteger());
+    const int32_t target = Reader.ReadInteger();
+    FTarget = ::LinkTargets ? ::LinkTargets->GetTarget(target) : NoLinkTarget;
+}
+
+void TLinkTopic::Assign(const TLinkTopic& Source)
+{
+    FTopic = Source.FTopic;
+    FTarget = Source.FTarget;
+}
+
+TLinkTopics::TLinkTopics(TReader& Reader, bool TopicsLoaded)
+{
+    const int32_t n = ReadLinkCount(Reader, 2);
+    for (int32_t i = 0; i < n; ++i) {
+        const int32_t nr = Reader.ReadInteger();
+        if (TopicsLoaded)
+            FTopics.push_back(TopicOf(nr));
+        else if (nr != 0)
+            FNrs.push_back(nr);
+    }
+}
+
+void TLinkTopics::AfterLoad()
+{
+    for (const int32_t nr : FNrs)
+        FTopics.push_back(TopicOf(nr));
+    FNrs.clear();
+}
+
+void TLinkTopics::FillTopics(TStrings& Items) const
+{
+    Items.Clear();
+    for (TTopic* topic : FTopics)
+        Items.AddObject(topic ? topic->Caption() : QString(), topic);
+}
+
+TLinkKeywords::TLinkKeywords(TReader& Reader, bool ALinks)
+{
+    const TKeywords* list = ALinks ? ::ALinks : ::Keywords;
+    const int32_t n = ReadLinkCount(Reader, 4);
+    for (int32_t i = 0; i < n; ++i) {
+        const int32_t mainID = Reader.ReadInteger();
+        const int32_t subID = Reader.ReadInteger();
+        if (TKeyword* keyword = list ? list->FindKeyword(mainID, subID) : nullptr)
+            FKeywords.push_back(keyword);
+    }
+}
+
+void TLinkKeywords::FillTopics(TStrings& Items, bool Titel) const
+{
+    Items.Clear();
+    for (const TKeyword* keyword : FKeywords)
+        keyword->AddTopics(Items, Titel);
+}
+
+// ---------------------------------------------------------------- offer links
+
+void THHCtrlLink::Read(TReader& Reader, bool)
+{
+    FIntID = Reader.ReadInteger();
+    Reader.ReadInteger();
+    FAsMenu = Reader.ReadBoolean();
+    FShowOne = Reader.ReadBoolean();
+}
+
+TAorKLink::TAorKLink(bool AALinks) : FALinks(AALinks), FDefaultTopic(NoTopic) {}
+
+TAorKLink::TAorKLink(TReader& Reader, bool TopicsLoaded) : FDefaultTopic(NoTopic)
+{
+    Read(Reader, TopicsLoaded);
+}
+
+void TAorKLink::Read(TReader& Reader, bool TopicsLoaded)
+{
+    THHCtrlLink::Read(Reader, TopicsLoaded);
+    FALinks = Reader.ReadBoolean();
+    FDefaultTopicNr = Reader.ReadInteger();
+    FDefaultTopic = TopicsLoaded ? TopicOf(FDefaultTopicNr) : NoTopic;
+    FKeywords = TLinkKeywords(Reader, FALinks);
+}
+
+void TAorKLink::AfterLoad()
+{
+    FDefaultTopic = TopicOf(FDefaultTopicNr);
+}
+
+TRelTopicsLink::TRelTopicsLink(TReader& Reader, bool TopicsLoaded)
+{
+    Read(Reader, TopicsLoaded);
+}
+
+void TRelTopicsLink::Read(TReader& Reader, bool TopicsLoaded)
+{
+    THHCtrlLink::Read(Reader, TopicsLoaded);
+    FTopics = TLinkTopics(Reader, TopicsLoaded);
 }

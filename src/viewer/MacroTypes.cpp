@@ -7,6 +7,7 @@
 #include "viewer/MacroMarker.h"
 #include "viewer/MacroStuff.h"
 #include "viewer/TopicStuff.h"
+#include "viewer/ViewerGlobals.h"
 #include "viewer/WindowFormClass.h"
 #include "viewer/WindowStuff.h"
 

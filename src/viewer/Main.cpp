@@ -8,6 +8,8 @@
 #include "viewer/HtmlStreams.h"
 #include "viewer/KeywordStuff.h"
 #include "viewer/MacroStuff.h"
+#include "viewer/ButtonStuff.h"
+#include "viewer/PopupStuff.h"
 #include "viewer/TopicStuff.h"
 #include "viewer/ViewerGlobals.h"
 #include "viewer/ViewerOptions.h"
@@ -55,13 +57,13 @@ TLoadSteps TLoadSteps::Standard()
     steps.Topics = [] { ::Topics->Read(); };
     steps.Content = [] { RequireMember(QStringLiteral("content")); };
     steps.Sequenzes = [] { RequireMember(QStringLiteral("Sequenzes")); };
-    steps.Popups = [] {};
-    steps.Buttons = [] { RequireMember(QStringLiteral("Buttons")); };
+    steps.Popups = [] { LoadPopups(); };
+    steps.Buttons = [] { ::BtnInfos->Read(); };
     steps.Annotations = [] {};
     steps.AfterLoadMacros = [] { ::Macros->AfterLoad(); };
     steps.AfterLoadKeywords = [] { ::Keywords->AfterLoad(); };
     steps.AfterLoadALinks = [] { ::ALinks->AfterLoad(); };
-    steps.AfterLoadButtons = [] {};
+    steps.AfterLoadButtons = [] { ::BtnInfos->AfterLoad(); };
     steps.OpenOptions = [] { ::OpenOptions(); };
     return steps;
 }

@@ -61,6 +61,12 @@ TTopic::TTopic(TReader& Reader)
 
 TTopic::~TTopic() = default;
 
+void TTopic::AfterLoad()
+{
+    FAorKLinks->AfterLoad();
+    FRelTopicsLinks->AfterLoad();
+}
+
 void TTopic::CreateObjects()
 {
     FAorKLinks = std::make_unique<TAorKLinks>();

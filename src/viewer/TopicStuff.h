@@ -40,7 +40,8 @@ public:
     const TRelTopicsLinks& RelTopicsLinks() const { return *FRelTopicsLinks; }
     const TMacroLinks& MacroLinks() const { return *FMacroLinks; }
 
-    void AfterLoad() {}
+    // Binds the numbers of its A/K and related-topics links.
+    void AfterLoad();
     // The start or leave calls on the window in their macro context; none again afterwards.
     void ExecStartMacros(TFrmHelpView* Sender) const;
     void ExecLeaveMacros(TFrmHelpView* Sender) const;

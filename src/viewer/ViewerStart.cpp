@@ -7,7 +7,13 @@
 #include "viewer/ButtonImages.h"
 #include "viewer/HelpViewServices.h"
 #include "viewer/KeywordStuff.h"
+#include "viewer/LinkActions.h"
 #include "viewer/LinkStuff.h"
+#include "viewer/AboutFrm.h"
+#include "viewer/ButtonStuff.h"
+#include "viewer/PopupStuff.h"
+#include "viewer/PrintDlg.h"
+#include "viewer/SelectTopicDlg.h"
 #include "viewer/MacroAccel.h"
 #include "viewer/MacroMarker.h"
 #include "viewer/MacroStuff.h"
@@ -39,17 +45,24 @@ void StartViewerUnits()
     PopupColor.clear();
     WindowClasses = new TWindowClasses();
     NoTopic = new TTopic(-1, QStringLiteral(" "));
+    NoLinkTarget = new TLinkTarget(NoTopic, QString());
     Topics = new TTopics();
     Images = new TImages();
     StartButtonImages();
     HTMLStyles = new THTMLStyles();
     Scripts = new TScripts();
     HTMLLinks = new THTMLLinks();
+    BtnInfos = new TBtnInfos();
 }
 
 void DoneViewerUnits()
 {
     DoneStreamServer();
+    DoneDlgSelectTopic();
+    DoneDlgPrint();
+    DonePopups();
+    delete BtnInfos;
+    BtnInfos = nullptr;
     delete HTMLLinks;
     HTMLLinks = nullptr;
     delete Scripts;
@@ -61,6 +74,8 @@ void DoneViewerUnits()
     Images = nullptr;
     delete Topics;
     Topics = nullptr;
+    delete NoLinkTarget;
+    NoLinkTarget = nullptr;
     delete NoTopic;
     NoTopic = nullptr;
     delete WindowClasses;
@@ -90,6 +105,8 @@ void InstallViewerServices()
 {
     InstallNavigation(HelpViewServices);
     InstallOptions(HelpViewServices);
+    InstallLinkActions(HelpViewServices);
+    HelpViewServices.ShowAbout = [](TFrmHelpView* Window) { TFrmAbout::Execute(Window); };
 }
 
 int RunViewer(int argc, char** argv)

@@ -96,14 +96,18 @@ TEST_F(TopicStuffTest, HandAssembledTopicsMemberWithLinks)
     EXPECT_EQ(Topics->DefaultTopic(), topic);
     ASSERT_EQ(topic->AorKLinks().Count(), 1);
     const TAorKLink& ak = topic->AorKLinks().Items(0);
-    EXPECT_EQ(ak.IntID, 4);
-    EXPECT_TRUE(ak.AsMenu);
-    EXPECT_FALSE(ak.ShowOne);
-    EXPECT_TRUE(ak.ALinks);
-    EXPECT_EQ(ak.DefaultTopicNr, 12);
-    EXPECT_EQ(ak.KeywordIDs, (std::vector<std::pair<int32_t, int32_t>>{{1, 0}, {2, 3}}));
+    EXPECT_EQ(ak.IntID(), 4);
+    EXPECT_TRUE(ak.AsMenu());
+    EXPECT_FALSE(ak.ShowOne());
+    EXPECT_TRUE(ak.ALinks());
+    EXPECT_EQ(ak.DefaultTopic(), topic);
+    // No keyword list is loaded: both pairs are dropped.
+    EXPECT_EQ(ak.Keywords().Count(), 0);
     ASSERT_EQ(topic->RelTopicsLinks().Count(), 1);
-    EXPECT_EQ(topic->RelTopicsLinks().Items(0).TopicNrs, (std::vector<int32_t>{5, 5}));
+    const TLinkTopics& rel = topic->RelTopicsLinks().Items(0).Topics();
+    ASSERT_EQ(rel.Count(), 2);
+    EXPECT_EQ(rel.Items(0), NoTopic);
+    EXPECT_EQ(rel.Items(1), NoTopic);
     EXPECT_EQ(topic->MacroLinks().MacroIDs(), (std::vector<int32_t>{7, 8}));
     EXPECT_EQ(topic->MacrosStartID(), 9);
     EXPECT_EQ(topic->MacrosLeaveID(), -1);
@@ -111,7 +115,7 @@ TEST_F(TopicStuffTest, HandAssembledTopicsMemberWithLinks)
     EXPECT_EQ(LinkTargets->GetTarget(40)->Name(), QStringLiteral("Anker"));
     EXPECT_EQ(LinkTargets->GetTarget(40)->ImpID(), 77);
     EXPECT_EQ(LinkTargets->GetTarget(40)->Topic(), NoTopic);
-    EXPECT_EQ(LinkTargets->GetTarget(41), nullptr);
+    EXPECT_EQ(LinkTargets->GetTarget(41), NoLinkTarget);
 }
 
 TEST_F(TopicStuffTest, DamagedTopicsMembersRaise)

@@ -10,6 +10,7 @@
 #include <QtCore/QHash>
 #include <QtCore/QJsonArray>
 #include <QtCore/QJsonDocument>
+#include <QtCore/QJsonObject>
 #include <QtCore/QPointer>
 #include <QtCore/QSet>
 #include <QtCore/QTimer>
@@ -32,7 +33,8 @@
 
 const QStringList HtmlEventNames = {QStringLiteral("click"),       QStringLiteral("mouseover"),
                                     QStringLiteral("mouseout"),    QStringLiteral("contextmenu"),
-                                    QStringLiteral("copy"),        QStringLiteral("resize")};
+                                    QStringLiteral("copy"),        QStringLiteral("resize"),
+                                    QStringLiteral("mouseenter"),  QStringLiteral("mouseleave")};
 
 class TPage;
 
@@ -169,6 +171,16 @@ const char* const BridgeScript = R"JS(
     while ((n = w.nextNode())) { if (pos <= n.data.length) return [n, pos]; pos -= n.data.length; last = n; }
     return last ? [last, last.data.length] : [document.body, document.body.childNodes.length];
   }
+  // The address as written: an AREA its own, else the first A above the target; none at the BODY.
+  function linkAddress(e) {
+    if (e && e.tagName === 'AREA') return e.getAttribute('href') || '';
+    while (e && e.tagName !== 'A' && e.tagName !== 'BODY') e = e.parentElement;
+    return e && e.tagName === 'A' ? (e.getAttribute('href') || '') : null;
+  }
+  function marker(s) {
+    var a = s.indexOf('\u00b6['); if (a < 0) return '';
+    var b = s.indexOf(']\u00b6', a + 2); return b < 0 ? '' : s.substring(a + 2, b);
+  }
   window.__qorBridge = {
     body: function (t) { return t === token ? reg(document.body) : 0; },
     byId: function (t, id) { return t === token ? reg(document.getElementById(id)) : 0; },
@@ -208,14 +220,51 @@ const char* const BridgeScript = R"JS(
       var s = window.getSelection(); s.removeAllRanges(); s.addRange(r);
       return true;
     },
-    subscribe: function (t, h, name, cancel) {
+    subscribe: function (t, h, name, cancel, links) {
       var target = h === -1 ? (t === token ? window : null) : el(t, h);
       if (!target) return false;
       target.addEventListener(name, function (ev) {
         if (cancel) ev.preventDefault();
-        var t = ev.target && ev.target.tagName ? ev.target.tagName : '';
-        send(h, name, { tag: t, x: ev.clientX || 0, y: ev.clientY || 0 });
+        var tg = ev.target && ev.target.tagName ? ev.target : null;
+        var a = linkAddress(tg), btn = tg && tg.tagName === 'BUTTON' ? tg : null;
+        if (links) {
+          // C++ hears the event only afterwards: the marker rules act here.
+          var m = marker(a !== null ? a : (btn && links === 2 ? (btn.getAttribute('name') || '') : ''));
+          var l = m ? m.charAt(0).toUpperCase() : '';
+          if (l === 'P' || l === 'T' || l === 'E' || (a !== null && a.indexOf('about:\u00bf') === 0)) ev.stopPropagation();
+          if (m) ev.preventDefault();
+        }
+        send(h, name, { tag: tg ? tg.tagName : '', x: ev.clientX || 0, y: ev.clientY || 0, href: a,
+                        bid: btn ? btn.id : '', bname: btn ? (btn.getAttribute('name') || '') : '', th: tg ? reg(tg) : 0 });
       });
+      return true;
+    },
+    attr: function (t, h, n) { var e = el(t, h); return e ? e.getAttribute(n) : null; },
+    setInner: function (t, h, html) { var e = el(t, h); if (e) e.innerHTML = html; return !!e; },
+    create: function (t, h, after, tag, attrs, style) {
+      var e = el(t, h); if (!e) return 0;
+      var n = document.createElement(tag);
+      for (var k in attrs) n.setAttribute(k, attrs[k]);
+      if (style) n.style.cssText = style;
+      if (after) e.parentNode.insertBefore(n, e.nextSibling); else e.appendChild(n);
+      return reg(n);
+    },
+    layout: function (t, h) {
+      var e = el(t, h); if (!e) return null;
+      return { ow: e.offsetWidth, oh: e.offsetHeight, ot: e.offsetTop, ol: e.offsetLeft, cw: e.clientWidth,
+               ch: e.clientHeight, st: e.scrollTop, sl: e.scrollLeft };
+    },
+    mainAbove: function (t, h) {
+      var e = el(t, h);
+      while (e && !(e.tagName === 'DIV' && e.id === 'main') && e.tagName !== 'BODY') e = e.parentElement;
+      return reg(e);
+    },
+    scrollTop: function (t, h) {
+      var e = el(t, h); if (!e) return false;
+      var s = e.parentElement;
+      while (s && s !== document.body && !(s.scrollHeight > s.clientHeight && /(auto|scroll)/.test(getComputedStyle(s).overflowY))) s = s.parentElement;
+      if (s && s !== document.body) s.scrollTop += e.getBoundingClientRect().top - s.getBoundingClientRect().top;
+      else e.scrollIntoView({ block: 'start' });
       return true;
     }
   };
@@ -485,6 +534,12 @@ THtmlView::THtmlView(QWidget* Parent) : QWidget(Parent), d(std::make_unique<TPri
         THtmlEvent info;
         info.TargetTag = Detail.value(QStringLiteral("tag")).toString().left(64);
         info.ClientPos = QPointF(Detail.value(QStringLiteral("x")).toDouble(), Detail.value(QStringLiteral("y")).toDouble());
+        const QVariant href = Detail.value(QStringLiteral("href"));
+        info.HasAddress = href.isValid() && !href.isNull();
+        info.Address = href.toString().left(4096);
+        info.ButtonId = Detail.value(QStringLiteral("bid")).toString().left(256);
+        info.ButtonName = Detail.value(QStringLiteral("bname")).toString().left(4096);
+        info.TargetHandle = Detail.value(QStringLiteral("th")).toInt();
         QTimer::singleShot(0, this, [this, Token, Handle, Event, info] { d->Notify(Token, Handle, Event, info); });
     };
     d->Channel = new QWebChannel(d->Page);
@@ -636,12 +691,12 @@ THtmlElementInfo InfoOf(const QVariant& Value)
 }
 
 void Subscribe(const std::shared_ptr<THtmlDocumentState>& Doc, int Handle, const QString& Event, bool CancelDefault,
-               THtmlEventHandler Handler)
+               THtmlEventHandler Handler, THtmlLinkRules Rules = THtmlLinkRules::None)
 {
     if (!Doc || !HtmlEventNames.contains(Event))
         return;
     Doc->Handlers[{Handle, Event}].push_back(std::move(Handler));
-    Doc->Call(QStringLiteral("subscribe"), {Handle, Event, CancelDefault}, {});
+    Doc->Call(QStringLiteral("subscribe"), {Handle, Event, CancelDefault, int(Rules)}, {});
 }
 
 } // namespace
@@ -695,6 +750,65 @@ void THtmlElement::SetAttribute(const QString& Name, const QString& Value) const
         FDoc->Call(QStringLiteral("setAttr"), {FHandle, Name, Value}, {});
 }
 
+void THtmlElement::Subscribe(const QString& Event, THtmlLinkRules Rules, THtmlEventHandler Handler) const
+{
+    if (!IsNull())
+        ::Subscribe(FDoc, FHandle, Event, false, std::move(Handler), Rules);
+}
+
+QString THtmlElement::AttributeWait(const QString& Name) const
+{
+    if (IsNull())
+        return {};
+    const QVariant v = FDoc->CallWait(QStringLiteral("attr"), {FHandle, Name});
+    return v.isNull() ? QString() : v.toString();
+}
+
+void THtmlElement::SetInnerHtml(const QString& Html) const
+{
+    if (!IsNull())
+        FDoc->Call(QStringLiteral("setInner"), {FHandle, Html}, {});
+}
+
+THtmlElement THtmlElement::CreateElementWait(const QString& TagName, const QVariantMap& Attributes,
+                                             const QString& Style, bool After) const
+{
+    if (IsNull())
+        return {};
+    const QJsonObject attrs = QJsonObject::fromVariantMap(Attributes);
+    return THtmlElement(FDoc, FDoc->CallWait(QStringLiteral("create"), {FHandle, After, TagName, attrs, Style}).toInt());
+}
+
+THtmlLayout THtmlElement::LayoutWait() const
+{
+    THtmlLayout layout;
+    if (IsNull())
+        return layout;
+    const QVariantMap m = FDoc->CallWait(QStringLiteral("layout"), {FHandle}).toMap();
+    if (m.isEmpty())
+        return layout;
+    auto i = [&m](const char* Key) { return m.value(QLatin1String(Key)).toInt(); };
+    layout.Valid = true;
+    layout.OffsetSize = QSize(i("ow"), i("oh"));
+    layout.ClientSize = QSize(i("cw"), i("ch"));
+    layout.OffsetTop = i("ot");
+    layout.OffsetLeft = i("ol");
+    layout.ScrollTop = i("st");
+    layout.ScrollLeft = i("sl");
+    return layout;
+}
+
+THtmlElement THtmlElement::MainOrBodyWait() const
+{
+    return IsNull() ? THtmlElement() : THtmlElement(FDoc, FDoc->CallWait(QStringLiteral("mainAbove"), {FHandle}).toInt());
+}
+
+void THtmlElement::ScrollToTop() const
+{
+    if (!IsNull())
+        FDoc->CallWait(QStringLiteral("scrollTop"), {FHandle});
+}
+
 THtmlElement THtmlElement::FirstByTagWait(const QString& TagName) const
 {
     return IsNull() ? THtmlElement() : THtmlElement(FDoc, FDoc->CallWait(QStringLiteral("first"), {FHandle, TagName}).toInt());
@@ -733,6 +847,15 @@ void THtmlDocument::Body(std::function<void(const THtmlElement&)> Done) const
     if (!FDoc)
         return Done({});
     FDoc->Call(QStringLiteral("body"), {}, [doc = FDoc, Done = std::move(Done)](const QVariant& v) {
+        Done(THtmlElement(doc, v.toInt()));
+    });
+}
+
+void THtmlDocument::ById(const QString& Id, std::function<void(const THtmlElement&)> Done) const
+{
+    if (!FDoc)
+        return Done({});
+    FDoc->Call(QStringLiteral("byId"), {Id}, [doc = FDoc, Done = std::move(Done)](const QVariant& v) {
         Done(THtmlElement(doc, v.toInt()));
     });
 }

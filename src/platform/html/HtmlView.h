@@ -63,11 +63,32 @@ struct THtmlEvent
 {
     QString TargetTag;
     QPointF ClientPos;
+    // The address as written: an AREA's own, else the first A's from the target up; none
+    // (HasAddress false) when the walk ends at the BODY.
+    bool HasAddress = false;
+    QString Address;
+    // A BUTTON target's id and name.
+    QString ButtonId, ButtonName;
+    // The target element's handle in its document (THtmlDocument::Element).
+    int TargetHandle = 0;
+};
+
+// What the script does at once with a subscribed event, before C++ hears it: with the link
+// rules it stops the bubbling for P and T markers, "about:¿" and E markers and cancels the
+// default for every marker of the address; LinksAndButtons reads a BUTTON's name as address.
+enum class THtmlLinkRules { None, Links, LinksAndButtons };
+
+// Laid-out sizes and offsets of an element.
+struct THtmlLayout
+{
+    bool Valid = false;
+    QSize OffsetSize, ClientSize;
+    int OffsetTop = 0, OffsetLeft = 0, ScrollTop = 0, ScrollLeft = 0;
 };
 using THtmlEventHandler = std::function<void(const THtmlEvent& Event)>;
 
 // Events that can be subscribed to.
-extern const QStringList HtmlEventNames; // click, mouseover, mouseout, contextmenu, copy, resize
+extern const QStringList HtmlEventNames; // click, mouseover, mouseout, contextmenu, copy, resize, mouseenter, mouseleave
 
 // A handle on an element of a document. Calls without "Wait" are asynchronous; their callback
 // gets an invalid result when the document is gone.
@@ -94,6 +115,19 @@ public:
     // The handler runs after the event; with CancelDefault the page never sees its default action.
     void Subscribe(const QString& Event, bool CancelDefault, std::function<void()> Handler) const;
     void Subscribe(const QString& Event, bool CancelDefault, THtmlEventHandler Handler) const;
+    void Subscribe(const QString& Event, THtmlLinkRules Rules, THtmlEventHandler Handler) const;
+    // The attribute as written; a null string when absent.
+    QString AttributeWait(const QString& Name) const;
+    void SetInnerHtml(const QString& Html) const;
+    // A new element with those attributes and inline style text, at the end of this one's
+    // content or (After) right after it.
+    THtmlElement CreateElementWait(const QString& TagName, const QVariantMap& Attributes, const QString& Style,
+                                   bool After) const;
+    THtmlLayout LayoutWait() const;
+    // The nearest DIV "main" or the BODY from this element up.
+    THtmlElement MainOrBodyWait() const;
+    // Scrolls the nearest scrolling box above (else the page) so that the element is at its top.
+    void ScrollToTop() const;
 
 private:
     friend class THtmlDocument;
@@ -114,7 +148,10 @@ public:
     void Body(std::function<void(const THtmlElement&)> Done) const;
     THtmlElement BodyWait() const;
     THtmlElement ByIdWait(const QString& Id) const;
+    void ById(const QString& Id, std::function<void(const THtmlElement&)> Done) const;
     std::vector<THtmlElement> ByTagWait(const QString& TagName) const;
+    // The element of a handle an event named.
+    THtmlElement Element(int Handle) const { return Handle > 0 && FDoc ? THtmlElement(FDoc, Handle) : THtmlElement(); }
     // Selection as character offsets into the body's text.
     void Selection(std::function<void(int Start, int Length)> Done) const;
     bool SelectionWait(int& Start, int& Length) const;

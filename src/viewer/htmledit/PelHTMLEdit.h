@@ -145,6 +145,10 @@ public:
     THtmlDocument Document2() const { return FDocument2; }
     THtmlDocument Document3() const { return FDocument3; }
     THtmlElement GetBodyElement();
+    // The first A whose name is exactly Name (its href does not count); null when none.
+    THtmlElement FindTarget(const QString& Name) const;
+    // Browse mode: scrolls the target to the top of the view; false when there is none.
+    bool JumpToTarget(const QString& Name);
     // The current document's body, not cached; null without a document.
     THtmlElement GetBodyTag() const;
     PHtmlFontStyles AllStyles() const { return FAllStyles.get(); }
