@@ -139,8 +139,8 @@ TEST_F(LinkActionsViewTest, AnLLinkShowsItsTopicWithTheAnchorAtTheTop)
     ASSERT_TRUE(Topic()->WaitUntil([&] { return window->AktTopic()->TopicNr() == 2 && !Topic()->Busy(); }));
     EXPECT_TRUE(Topic()->WaitUntil([&] { return std::abs(TopOf(QStringLiteral("#ziel"))) <= 1; }))
         << TopOf(QStringLiteral("#ziel"));
-    EXPECT_TRUE(Topic()->FindTarget(QStringLiteral("Ziel")).ReadWait().Valid);
-    EXPECT_TRUE(Topic()->FindTarget(QStringLiteral("ziel")).IsNull());
+    EXPECT_TRUE(Topic()->FindShownTarget(QStringLiteral("Ziel")).ReadWait().Valid);
+    EXPECT_TRUE(Topic()->FindShownTarget(QStringLiteral("ziel")).IsNull());
 }
 
 TEST_F(LinkActionsViewTest, AnAboutJumpScrollsWithinTheTopic)

@@ -145,10 +145,8 @@ public:
     THtmlDocument Document2() const { return FDocument2; }
     THtmlDocument Document3() const { return FDocument3; }
     THtmlElement GetBodyElement();
-    // The first A whose name is exactly Name (its href does not count); null when none.
-    THtmlElement FindTarget(const QString& Name) const;
-    // Browse mode: scrolls the target to the top of the view; false when there is none.
-    bool JumpToTarget(const QString& Name);
+    // The view's first A whose name is exactly Name (its href does not count); null when none.
+    THtmlElement FindShownTarget(const QString& Name) const;
     // The current document's body, not cached; null without a document.
     THtmlElement GetBodyTag() const;
     PHtmlFontStyles AllStyles() const { return FAllStyles.get(); }
@@ -356,7 +354,9 @@ public:
     PMarkupElement FindTarget(const QString& Name);
     // An A element with the attribute text at the caret.
     void InsertTarget(const QString& HtmlText);
-    void JumpToTarget(const QString& Name);
+    // Browse mode: scrolls the view's target to the top; edit mode: the caret after the target.
+    // False when there is none.
+    bool JumpToTarget(const QString& Name);
     bool IsTargetAnchor(const PMarkupElement& Element) const;
     // 1 keeps the targets (the key is swallowed), 0 lets the key through.
     int DeleteTargetCheck(bool Backward);

@@ -67,24 +67,21 @@ void TPelHTMLEdit::InsertTarget(const QString& HtmlText)
     Changed();
 }
 
-void TPelHTMLEdit::JumpToTarget(const QString& Name)
+bool TPelHTMLEdit::JumpToTarget(const QString& Name)
 {
+    if (FBrowseMode) {
+        // the view's own anchor, also where the topic has no markup model
+        const THtmlElement shown = FindShownTarget(Name);
+        if (shown.IsNull())
+            return false;
+        shown.ScrollToTop();
+        return true;
+    }
     const PMarkupElement target = FindTarget(Name);
     if (!target)
-        return;
-    if (FBrowseMode) {
-        // The view's anchor at the same place among the A elements goes to the top.
-        const auto anchors = FMarkup->getElementsByTagName(QStringLiteral("A"));
-        const size_t index = size_t(std::find(anchors.begin(), anchors.end(), target) - anchors.begin());
-        const THtmlDocument doc = Document();
-        if (doc.IsNull())
-            return;
-        const std::vector<THtmlElement> shown = doc.ByTagWait(QStringLiteral("A"));
-        if (index < shown.size())
-            shown[index].ScrollIntoView();
-        return;
-    }
+        return false;
     MoveCaretToPtr(*KeyPointerAt(*FMarkup, target, ELEM_ADJ_AfterEnd), true);
+    return true;
 }
 
 void TPelHTMLEdit::UpdateTargets()

@@ -1,6 +1,6 @@
 #include "viewer/htmledit/PelHTMLEdit.h"
 
-THtmlElement TPelHTMLEdit::FindTarget(const QString& Name) const
+THtmlElement TPelHTMLEdit::FindShownTarget(const QString& Name) const
 {
     if (FDocument2.IsNull() || Name.isEmpty())
         return {};
@@ -8,13 +8,4 @@ THtmlElement TPelHTMLEdit::FindTarget(const QString& Name) const
         if (anchor.AttributeWait(QStringLiteral("name")) == Name)
             return anchor;
     return {};
-}
-
-bool TPelHTMLEdit::JumpToTarget(const QString& Name)
-{
-    const THtmlElement target = FindTarget(Name);
-    if (target.IsNull())
-        return false;
-    target.ScrollToTop();
-    return true;
 }
