@@ -576,12 +576,14 @@ void DrawPattern(TMyGraphics& G, const TGPBrush* Brush, const TModulePattern& P,
                  double x)
 {
     double pos = X;
+    std::vector<TGPRectF> bars;
     for (const int8_t w : P) {
         const double width = std::abs(w) * x;
         if (w > 0)
-            G.FillRectangle(Brush, float(pos), Y, float(width), H);
+            bars.push_back({float(pos), Y, float(width), H});
         pos += width;
     }
+    G.FillBars(Brush, bars);
 }
 
 // A pattern filling Width from X, its modules on whole dots; returns the run.
@@ -604,6 +606,22 @@ struct TEANPainter
     float Y0;   // top of the bars
     float L;    // bar height
     double Pos; // current position
+    std::vector<TGPRectF> Pending{}; // bars not yet filled
+
+    ~TEANPainter() { FlushBars(); }
+
+    // The bars of the symbol go out in one fill.
+    void Bar(double X, float Y, double Width, float Height)
+    {
+        Pending.push_back({float(X), Y, float(Width), Height});
+    }
+
+    void FlushBars()
+    {
+        if (!Pending.empty())
+            G.FillBars(Bars, Pending);
+        Pending.clear();
+    }
 
     float TextTop() const { return float(Y0 + L - 10 * x); }
 
@@ -620,7 +638,7 @@ struct TEANPainter
             }
             const double width = std::abs(e.Width) * x;
             if (e.Width > 0)
-                G.FillRectangle(Bars, float(Pos), Y0, float(width), float(e.Guard ? L - 5 * x : L - 10 * x));
+                Bar(Pos, Y0, width, float(e.Guard ? L - 5 * x : L - 10 * x));
             Pos += width;
             if (!e.Guard && --inDigit == 0) {
                 if (digit < Texts.size() && !Texts[digit].isEmpty())
@@ -699,11 +717,13 @@ void DrawAddOn(TEANPainter& P, TEANAddOn Kind, const QString& AddOn, bool Above,
         TGPSolidBrush red(0xFFFF0000);
         const double start = P.Pos;
         const TGPBrush* bars = P.Bars;
+        P.FlushBars();
         P.Bars = &red;
         TEANElements e;
         for (int i = 0; i < n / 5; ++i)
             AddGuard(e, "01010");
         P.Elements(e);
+        P.FlushBars();
         P.Bars = bars;
         TGPStringFormat format(StringFormatFlagsNoWrap | StringFormatFlagsNoClip);
         format.SetTrimming(StringTrimmingNone);
@@ -720,7 +740,7 @@ void DrawAddOn(TEANPainter& P, TEANAddOn Kind, const QString& AddOn, bool Above,
     for (const TEANElement& e : AddOnElements(digits)) {
         const double width = std::abs(e.Width) * P.x;
         if (e.Width > 0)
-            P.G.FillRectangle(P.Bars, float(P.Pos), top, float(width), height);
+            P.Bar(P.Pos, top, width, height);
         P.Pos += width;
     }
     const float textTop = Above ? P.Y0 : float(P.Y0 + P.L - 8 * P.x);

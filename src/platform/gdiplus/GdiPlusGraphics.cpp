@@ -793,25 +793,49 @@ TStatus TGPGraphics::Clear(ARGB color)
     return Ok;
 }
 
+bool TGPGraphics::SolidPdfRects(const TGPBrush* brush)
+{
+    if (!brush || brush->GetType() != BrushTypeSolidColor || !FPainter || !FPainter->paintEngine() ||
+        FPainter->paintEngine()->type() != QPaintEngine::Pdf || FRender.type() > QTransform::TxScale ||
+        !PreparePainter())
+        return false;
+    const QColor color = ArgbToQColor(static_cast<const TGPSolidBrush*>(brush)->GetColor());
+    if (FPainter->brush().style() != Qt::SolidPattern || FPainter->brush().color() != color)
+        FPainter->setBrush(color);
+    if (FPainter->pen().style() != Qt::NoPen)
+        FPainter->setPen(Qt::NoPen);
+    return true;
+}
+
 TStatus TGPGraphics::FillRectangle(const TGPBrush* brush, const TGPRectF& rect)
 {
     // A PDF device takes an upright solid rectangle as one, without repeating the colour.
-    if (brush && brush->GetType() == BrushTypeSolidColor && rect.Width > 0 && rect.Height > 0 && FPainter &&
-        FPainter->paintEngine() && FPainter->paintEngine()->type() == QPaintEngine::Pdf &&
-        FRender.type() <= QTransform::TxScale) {
-        if (!PreparePainter())
-            return FLastStatus;
-        const QColor color = ArgbToQColor(static_cast<const TGPSolidBrush*>(brush)->GetColor());
-        if (FPainter->brush().style() != Qt::SolidPattern || FPainter->brush().color() != color)
-            FPainter->setBrush(color);
-        if (FPainter->pen().style() != Qt::NoPen)
-            FPainter->setPen(Qt::NoPen);
+    if (rect.Width > 0 && rect.Height > 0 && SolidPdfRects(brush)) {
         FPainter->drawRect(FRender.mapRect(QRectF(rect.X, rect.Y, rect.Width, rect.Height)));
         return Ok;
     }
     TGPGraphicsPath& p = Scratch();
     p.AddRectangle(rect);
     return FillGeometry(brush, gdip::GeometryOf(p));
+}
+
+TStatus TGPGraphics::FillBars(const TGPBrush* brush, const std::vector<TGPRectF>& rects)
+{
+    if (!brush)
+        return SetStatus(InvalidParameter);
+    if (rects.empty())
+        return Ok;
+    if (SolidPdfRects(brush)) {
+        // each its own fill: a rasteriser keeps a lone rectangle on whole dots, not one of many in a path
+        for (const TGPRectF& r : rects)
+            if (r.Width > 0 && r.Height > 0)
+                FPainter->drawRect(FRender.mapRect(QRectF(r.X, r.Y, r.Width, r.Height)));
+        return Ok;
+    }
+    for (const TGPRectF& r : rects)
+        if (const TStatus s = FillRectangle(brush, r); s != Ok)
+            return s;
+    return Ok;
 }
 
 TStatus TGPGraphics::FillRectangle(const TGPBrush* brush, float x, float y, float width, float height)

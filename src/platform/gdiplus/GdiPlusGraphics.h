@@ -158,6 +158,9 @@ public:
     TStatus FillRectangle(const TGPBrush* brush, int32_t x, int32_t y, int32_t width, int32_t height);
     TStatus FillRectangles(const TGPBrush* brush, const TGPRectF* rects, int32_t count);
     TStatus FillRectangles(const TGPBrush* brush, const TGPRect* rects, int32_t count);
+    // Rectangles as FillRectangle fills them one by one; on a PDF device a solid brush fills them
+    // all in one painter state.
+    TStatus FillBars(const TGPBrush* brush, const std::vector<TGPRectF>& rects);
     TStatus FillPolygon(const TGPBrush* brush, const TGPPointF* points, int32_t count,
                         TFillMode fillMode = FillModeAlternate);
     TStatus FillPolygon(const TGPBrush* brush, const TGPPoint* points, int32_t count,
@@ -307,6 +310,9 @@ protected:
     TStatus FillDeviceArea(const TGPBrush& brush, const QPainterPath& deviceArea, bool text = false);
     // Sets the painter's transform, clip, hints and composition for the next call.
     bool PreparePainter(bool text = false);
+    // A solid brush on a PDF device with a mapping that only scales and moves: rectangles go out as
+    // they are, in the brush's colour and no pen.
+    bool SolidPdfRects(const TGPBrush* brush);
 
 private:
     struct State;
