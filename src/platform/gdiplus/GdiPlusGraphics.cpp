@@ -467,12 +467,33 @@ bool TGPGraphics::PreparePainter(bool text)
     else
         smooth = FSmoothing == SmoothingModeAntiAlias || FSmoothing == SmoothingModeAntiAlias8x8 ||
                  FSmoothing == SmoothingModeHighQuality;
+    const QPainter::CompositionMode mode = FCompositing == CompositingModeSourceCopy
+                                               ? QPainter::CompositionMode_Source
+                                               : QPainter::CompositionMode_SourceOver;
+    if (FPainter->paintEngine() && FPainter->paintEngine()->type() == QPaintEngine::Pdf) {
+        // A PDF page writes every change of clip or state anew: only what differs is set.
+        if (FPainter->testRenderHint(QPainter::Antialiasing) != smooth)
+            FPainter->setRenderHint(QPainter::Antialiasing, smooth);
+        const bool smoothPixmaps = FInterpolation != InterpolationModeNearestNeighbor;
+        if (FPainter->testRenderHint(QPainter::SmoothPixmapTransform) != smoothPixmaps)
+            FPainter->setRenderHint(QPainter::SmoothPixmapTransform, smoothPixmaps);
+        if (FPainter->compositionMode() != mode)
+            FPainter->setCompositionMode(mode);
+        const std::optional<QPainterPath> clip = DeviceClip();
+        if (!clip) {
+            if (FPainter->hasClipping())
+                FPainter->setClipping(false);
+        } else if (!FPainter->hasClipping() || FPainter->clipPath() != *clip) {
+            FPainter->setClipPath(*clip, Qt::ReplaceClip);
+        }
+        FPainterDirty = false;
+        FPainterText = text;
+        return true;
+    }
     FPainter->setRenderHint(QPainter::Antialiasing, smooth);
     FPainter->setRenderHint(QPainter::SmoothPixmapTransform,
                             FInterpolation != InterpolationModeNearestNeighbor);
-    FPainter->setCompositionMode(FCompositing == CompositingModeSourceCopy
-                                     ? QPainter::CompositionMode_Source
-                                     : QPainter::CompositionMode_SourceOver);
+    FPainter->setCompositionMode(mode);
     // the clip is rasterised with the hints above
     if (FClip.Infinite() && !FHasBaseClip)
         FPainter->setClipping(false);

@@ -254,10 +254,11 @@ void TGPGraphics::EmitGlyphRun(const gdip::GlyphPlacement& glyphs, const QRawFon
     run.setRawFont(raw);
     run.setGlyphIndexes(QList<quint32>(glyphs.Indexes.begin(), glyphs.Indexes.end()));
     run.setPositions(positions);
-    const QPen pen = FPainter->pen();
-    FPainter->setPen(ArgbToQColor(static_cast<const TGPSolidBrush&>(brush).GetColor()));
+    // the pen stays: runs of one colour one after the other set it once
+    const QPen pen(ArgbToQColor(static_cast<const TGPSolidBrush&>(brush).GetColor()));
+    if (FPainter->pen() != pen)
+        FPainter->setPen(pen);
     FPainter->drawGlyphRun(QPointF(0, 0), run);
-    FPainter->setPen(pen);
 }
 
 bool TGPGraphics::KeepsTextAsGlyphs(const TGPBrush& brush)
