@@ -606,21 +606,40 @@ struct TEANPainter
     float Y0;   // top of the bars
     float L;    // bar height
     double Pos; // current position
-    std::vector<TGPRectF> Pending{}; // bars not yet filled
+    // Bars and digits not yet drawn: the symbol's digits go out together (one glyph run on a PDF
+    // page), then its bars in one painter state.
+    struct TPendingText
+    {
+        QString Text;
+        TGPRectF Box;
+        TStringAlignment Align;
+    };
+    std::vector<TPendingText> PendingTexts{};
+    std::vector<TGPRectF> PendingBars{};
 
-    ~TEANPainter() { FlushBars(); }
+    ~TEANPainter() { Flush(); }
 
-    // The bars of the symbol go out in one fill.
     void Bar(double X, float Y, double Width, float Height)
     {
-        Pending.push_back({float(X), Y, float(Width), Height});
+        PendingBars.push_back({float(X), Y, float(Width), Height});
     }
 
-    void FlushBars()
+    void Flush()
     {
-        if (!Pending.empty())
-            G.FillBars(Bars, Pending);
-        Pending.clear();
+        if (!PendingTexts.empty()) {
+            const TGPStringFormat formats[3] = {TextFormat(StringAlignmentNear), TextFormat(StringAlignmentCenter),
+                                                TextFormat(StringAlignmentFar)};
+            std::vector<TGPPlacedString> strings;
+            strings.reserve(PendingTexts.size());
+            for (const TPendingText& t : PendingTexts)
+                strings.push_back({t.Text, t.Box,
+                                   &formats[t.Align == StringAlignmentNear ? 0 : t.Align == StringAlignmentCenter ? 1 : 2]});
+            G.DrawStrings(strings, Font, &formats[1], Bars);
+            PendingTexts.clear();
+        }
+        if (!PendingBars.empty())
+            G.FillBars(Bars, PendingBars);
+        PendingBars.clear();
     }
 
     float TextTop() const { return float(Y0 + L - 10 * x); }
@@ -630,7 +649,6 @@ struct TEANPainter
         size_t digit = 0;
         int inDigit = 0;
         double digitStart = Pos;
-        std::vector<TGPPlacedString> digits;
         for (const TEANElement& e : E) {
             if (!e.Guard && inDigit == 0) {
                 digitStart = Pos;
@@ -642,15 +660,10 @@ struct TEANPainter
             Pos += width;
             if (!e.Guard && --inDigit == 0) {
                 if (digit < Texts.size() && !Texts[digit].isEmpty())
-                    digits.push_back({Texts[digit], TextBox(TGPRectF{float(digitStart), TextTop(), float(7 * x), L},
-                                                            StringAlignmentCenter)});
+                    Text(Texts[digit], TGPRectF{float(digitStart), TextTop(), float(7 * x), L},
+                         StringAlignmentCenter);
                 ++digit;
             }
-        }
-        // the digits of a group together: one glyph run on a PDF page
-        if (!digits.empty()) {
-            const TGPStringFormat format = TextFormat(StringAlignmentCenter);
-            G.DrawStrings(digits, Font, &format, Bars);
         }
     }
 
@@ -676,14 +689,13 @@ struct TEANPainter
         return r;
     }
 
-    void Text(const QString& S, const TGPRectF& R, TStringAlignment Align) const
+    void Text(const QString& S, const TGPRectF& R, TStringAlignment Align)
     {
-        const TGPStringFormat format = TextFormat(Align);
-        G.DrawString(S, -1, Font, TextBox(R, Align), &format, Bars);
+        PendingTexts.push_back({S, TextBox(R, Align), Align});
     }
 
     // ">" with its right edge at Right.
-    void RightMark(double Right, float Top) const
+    void RightMark(double Right, float Top)
     {
         Text(QStringLiteral(">"), TGPRectF{float(Right - 1000), Top, 1000, L}, StringAlignmentFar);
     }
@@ -717,13 +729,13 @@ void DrawAddOn(TEANPainter& P, TEANAddOn Kind, const QString& AddOn, bool Above,
         TGPSolidBrush red(0xFFFF0000);
         const double start = P.Pos;
         const TGPBrush* bars = P.Bars;
-        P.FlushBars();
+        P.Flush();
         P.Bars = &red;
         TEANElements e;
         for (int i = 0; i < n / 5; ++i)
             AddGuard(e, "01010");
         P.Elements(e);
-        P.FlushBars();
+        P.Flush();
         P.Bars = bars;
         TGPStringFormat format(StringFormatFlagsNoWrap | StringFormatFlagsNoClip);
         format.SetTrimming(StringTrimmingNone);

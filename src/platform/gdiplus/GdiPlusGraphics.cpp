@@ -847,10 +847,15 @@ TStatus TGPGraphics::FillBars(const TGPBrush* brush, const std::vector<TGPRectF>
     if (rects.empty())
         return Ok;
     if (SolidPdfRects(brush)) {
-        // each its own fill: a rasteriser keeps a lone rectangle on whole dots, not one of many in a path
+        // Each its own fill: a rasteriser keeps a lone rectangle on whole dots, not one of many in
+        // a path. Edges to a thousandth of a dot, so float noise does not lengthen the page.
+        const auto even = [](double v) { return std::nearbyint(v * 1000) / 1000; };
         for (const TGPRectF& r : rects)
-            if (r.Width > 0 && r.Height > 0)
-                FPainter->drawRect(FRender.mapRect(QRectF(r.X, r.Y, r.Width, r.Height)));
+            if (r.Width > 0 && r.Height > 0) {
+                const QRectF d = FRender.mapRect(QRectF(r.X, r.Y, r.Width, r.Height));
+                const double left = even(d.left()), top = even(d.top());
+                FPainter->drawRect(QRectF(left, top, even(d.right()) - left, even(d.bottom()) - top));
+            }
         return Ok;
     }
     for (const TGPRectF& r : rects)

@@ -22,11 +22,12 @@ namespace gdip {
 struct GlyphPlacement;
 }
 
-// One string of DrawStrings and its layout box.
+// One string of DrawStrings, its layout box and its own format (none: the call's).
 struct TGPPlacedString
 {
     QString Text;
     TGPRectF Rect;
+    const TGPStringFormat* Format = nullptr;
 };
 
 // Glyphs of one face laid out elsewhere: indexes in face FaceIndex of FontFile, em size and
@@ -190,8 +191,8 @@ public:
                        const TGPStringFormat* stringFormat, const TGPBrush* brush);
     TStatus DrawString(const QString& string, int32_t length, const TGPFont* font, const TGPPointF& origin,
                        const TGPBrush* brush);
-    // Several strings in one font, format and brush, as DrawString would draw them one by one; on a
-    // PDF device plain strings of one face go out as one glyph run.
+    // Several strings in one font and brush, as DrawString would draw them one by one; on a PDF
+    // device plain strings of one face go out as one glyph run.
     TStatus DrawStrings(const std::vector<TGPPlacedString>& strings, const TGPFont* font,
                         const TGPStringFormat* format, const TGPBrush* brush);
     // Whether text in brush goes out as glyph runs on this device (see FillGlyphRuns).

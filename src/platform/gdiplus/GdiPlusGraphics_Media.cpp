@@ -347,8 +347,8 @@ TStatus TGPGraphics::DrawStrings(const std::vector<TGPPlacedString>& strings, co
         for (const TGPPlacedString& s : strings) {
             gdip::GlyphPlacement glyphs;
             TGPRectF clipRect{};
-            if (gdip::StringGlyphs(s.Text, *family, gdip::FontStyleOf(*font), em, s.Rect, format, glyphs,
-                                   &clipRect) != Ok ||
+            if (gdip::StringGlyphs(s.Text, *family, gdip::FontStyleOf(*font), em, s.Rect,
+                                   s.Format ? s.Format : format, glyphs, &clipRect) != Ok ||
                 (clipRect.Width > 0 && clipRect.Height > 0) || !glyphs.Decorations.Points.empty() ||
                 !glyphs.Face || (all.Face && glyphs.Face != all.Face)) {
                 plain = false;
@@ -366,7 +366,8 @@ TStatus TGPGraphics::DrawStrings(const std::vector<TGPPlacedString>& strings, co
         }
     }
     for (const TGPPlacedString& s : strings)
-        if (const TStatus status = DrawText(s.Text, -1, font, s.Rect, format, brush); status != Ok)
+        if (const TStatus status = DrawText(s.Text, -1, font, s.Rect, s.Format ? s.Format : format, brush);
+            status != Ok)
             return status;
     return Ok;
 }
