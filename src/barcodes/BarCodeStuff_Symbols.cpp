@@ -606,8 +606,8 @@ struct TEANPainter
     float Y0;   // top of the bars
     float L;    // bar height
     double Pos; // current position
-    // Bars and digits not yet drawn: the symbol's digits go out together (one glyph run on a PDF
-    // page), then its bars in one painter state.
+    // Bars and digits not yet drawn: the symbol's bars go out in one painter state, then its digits
+    // together (one glyph run on a PDF page); a PDF page switches between the two only once.
     struct TPendingText
     {
         QString Text;
@@ -626,6 +626,9 @@ struct TEANPainter
 
     void Flush()
     {
+        if (!PendingBars.empty())
+            G.FillBars(Bars, PendingBars);
+        PendingBars.clear();
         if (!PendingTexts.empty()) {
             const TGPStringFormat formats[3] = {TextFormat(StringAlignmentNear), TextFormat(StringAlignmentCenter),
                                                 TextFormat(StringAlignmentFar)};
@@ -637,9 +640,6 @@ struct TEANPainter
             G.DrawStrings(strings, Font, &formats[1], Bars);
             PendingTexts.clear();
         }
-        if (!PendingBars.empty())
-            G.FillBars(Bars, PendingBars);
-        PendingBars.clear();
     }
 
     float TextTop() const { return float(Y0 + L - 10 * x); }

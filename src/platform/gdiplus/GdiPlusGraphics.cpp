@@ -817,15 +817,15 @@ TStatus TGPGraphics::Clear(ARGB color)
 bool TGPGraphics::SolidPdfRects(const TGPBrush* brush)
 {
     if (!brush || brush->GetType() != BrushTypeSolidColor || !FPainter || !FPainter->paintEngine() ||
-        FPainter->paintEngine()->type() != QPaintEngine::Pdf || FRender.type() > QTransform::TxScale ||
-        !PreparePainter())
+        FPainter->paintEngine()->type() != QPaintEngine::Pdf || FRender.type() > QTransform::TxScale)
         return false;
+    // brush and pen before the clip: a change of clip then writes them in the same state
     const QColor color = ArgbToQColor(static_cast<const TGPSolidBrush*>(brush)->GetColor());
     if (FPainter->brush().style() != Qt::SolidPattern || FPainter->brush().color() != color)
         FPainter->setBrush(color);
     if (FPainter->pen().style() != Qt::NoPen)
         FPainter->setPen(Qt::NoPen);
-    return true;
+    return PreparePainter();
 }
 
 TStatus TGPGraphics::FillRectangle(const TGPBrush* brush, const TGPRectF& rect)
