@@ -634,9 +634,10 @@ struct TEANPainter
                                                 TextFormat(StringAlignmentFar)};
             std::vector<TGPPlacedString> strings;
             strings.reserve(PendingTexts.size());
-            for (const TPendingText& t : PendingTexts)
-                strings.push_back({t.Text, t.Box,
-                                   &formats[t.Align == StringAlignmentNear ? 0 : t.Align == StringAlignmentCenter ? 1 : 2]});
+            for (const TPendingText& t : PendingTexts) {
+                const int i = t.Align == StringAlignmentNear ? 0 : t.Align == StringAlignmentCenter ? 1 : 2;
+                strings.push_back({t.Text, t.Box, &formats[i]});
+            }
             G.DrawStrings(strings, Font, &formats[1], Bars);
             PendingTexts.clear();
         }

@@ -94,17 +94,24 @@ TEST(BarcodePdfState, SymbolsGoOutWithOneTextRunAndNoStateBetweenTheirBars)
         int Bars;
     };
     const std::vector<TCase> Cases = {
-        {"EAN-13", [](TMyGraphics& g) {
-             DrawEAN13(g, &White, &Black, Font(), TGPRectF{50, 50, 372.9f, 260}, QStringLiteral("400638133393?"),
-                       {}, false, true);
-         }, 30},
-        {"EAN-8", [](TMyGraphics& g) {
-             DrawEAN8(g, &White, &Black, Font(), TGPRectF{50, 50, 267.3f, 213}, QStringLiteral("9638507?"), true);
-         }, 22},
-        {"UPC-A", [](TMyGraphics& g) {
-             DrawUPCA(g, &White, &Black, Font(), TGPRectF{50, 50, 372.9f, 260}, QStringLiteral("036000291452"), {},
-                      false, false);
-         }, 30},
+        {"EAN-13",
+         [](TMyGraphics& g) {
+             DrawEAN13(g, &White, &Black, Font(), TGPRectF{50, 50, 372.9f, 260},
+                       QStringLiteral("400638133393?"), {}, false, true);
+         },
+         30},
+        {"EAN-8",
+         [](TMyGraphics& g) {
+             DrawEAN8(g, &White, &Black, Font(), TGPRectF{50, 50, 267.3f, 213}, QStringLiteral("9638507?"),
+                      true);
+         },
+         22},
+        {"UPC-A",
+         [](TMyGraphics& g) {
+             DrawUPCA(g, &White, &Black, Font(), TGPRectF{50, 50, 372.9f, 260},
+                      QStringLiteral("036000291452"), {}, false, false);
+         },
+         30},
     };
     for (const TCase& C : Cases) {
         QTemporaryDir Dir;
@@ -128,7 +135,8 @@ TEST(BarcodePdfState, BarsFillAsOneByOneOnAnImage)
     // fractional edges and narrow bars that share pixels, antialiased and not
     std::vector<TGPRectF> Bars;
     for (int I = 0; I < 40; ++I)
-        Bars.push_back({3.3f + 2.37f * float(I), 4.1f + 0.2f * float(I % 3), 0.4f + 0.31f * float(I % 5), 30.7f});
+        Bars.push_back(
+            {3.3f + 2.37f * float(I), 4.1f + 0.2f * float(I % 3), 0.4f + 0.31f * float(I % 5), 30.7f});
     for (const TSmoothingMode Mode : {SmoothingModeAntiAlias, SmoothingModeNone}) {
         QImage Together(120, 40, QImage::Format_ARGB32_Premultiplied), Alone = Together;
         Together.fill(Qt::white);
