@@ -199,6 +199,11 @@ void BM_PrintSerial(benchmark::State& State)
     State.counters["labels/s"] = benchmark::Counter(double(N), benchmark::Counter::kIsIterationInvariantRate);
     State.counters["sheets"] = Seiten;
     State.counters["pdf_bytes"] = double(QFileInfo(Pdf).size());
+    // QOR_BENCH_PDF=file keeps the last PDF for looking at its pages
+    if (const QString Kopie = qEnvironmentVariable("QOR_BENCH_PDF"); !Kopie.isEmpty()) {
+        QFile::remove(Kopie);
+        QFile::copy(Pdf, Kopie);
+    }
     State.counters["wall_s"] = Wand / double(State.iterations());
     State.counters["cpu_s"] = Cpu / double(State.iterations());
     rusage Usage{};

@@ -167,9 +167,12 @@ void DrawBarRecord(TMyGraphics& Graphics, const TBarRecord& Record, const TGPRec
     const TDotRun run = SnapToDots(Graphics, true, R.X, R.Y, module, Record.Width);
     const double sy = double(R.Height) / Record.Height;
     TGPSolidBrush fg(Record.FGColor);
+    std::vector<TGPRectF> bars;
+    bars.reserve(Record.Bars.size());
     for (const TGPRectF& b : Record.Bars)
-        Graphics.FillRectangle(&fg, float(run.Start + b.X * run.Module), float(R.Y + b.Y * sy),
-                               float(b.Width * run.Module), float(b.Height * sy));
+        bars.push_back({float(run.Start + b.X * run.Module), float(R.Y + b.Y * sy), float(b.Width * run.Module),
+                        float(b.Height * sy)});
+    Graphics.FillBars(&fg, bars);
 }
 
 bool DrawBarRecord(TMyGraphics& Graphics, QIODevice& Stream, const TGPRectF& R)

@@ -576,12 +576,14 @@ void DrawPattern(TMyGraphics& G, const TGPBrush* Brush, const TModulePattern& P,
                  double x)
 {
     double pos = X;
+    std::vector<TGPRectF> bars;
     for (const int8_t w : P) {
         const double width = std::abs(w) * x;
         if (w > 0)
-            G.FillRectangle(Brush, float(pos), Y, float(width), H);
+            bars.push_back({float(pos), Y, float(width), H});
         pos += width;
     }
+    G.FillBars(Brush, bars);
 }
 
 // A pattern filling Width from X, its modules on whole dots; returns the run.
@@ -604,6 +606,42 @@ struct TEANPainter
     float Y0;   // top of the bars
     float L;    // bar height
     double Pos; // current position
+    // Bars and digits not yet drawn: the symbol's bars go out in one painter state, then its digits
+    // together (one glyph run on a PDF page); a PDF page switches between the two only once.
+    struct TPendingText
+    {
+        QString Text;
+        TGPRectF Box;
+        TStringAlignment Align;
+    };
+    std::vector<TPendingText> PendingTexts{};
+    std::vector<TGPRectF> PendingBars{};
+
+    ~TEANPainter() { Flush(); }
+
+    void Bar(double X, float Y, double Width, float Height)
+    {
+        PendingBars.push_back({float(X), Y, float(Width), Height});
+    }
+
+    void Flush()
+    {
+        if (!PendingBars.empty())
+            G.FillBars(Bars, PendingBars);
+        PendingBars.clear();
+        if (!PendingTexts.empty()) {
+            const TGPStringFormat formats[3] = {TextFormat(StringAlignmentNear), TextFormat(StringAlignmentCenter),
+                                                TextFormat(StringAlignmentFar)};
+            std::vector<TGPPlacedString> strings;
+            strings.reserve(PendingTexts.size());
+            for (const TPendingText& t : PendingTexts) {
+                const int i = t.Align == StringAlignmentNear ? 0 : t.Align == StringAlignmentCenter ? 1 : 2;
+                strings.push_back({t.Text, t.Box, &formats[i]});
+            }
+            G.DrawStrings(strings, Font, &formats[1], Bars);
+            PendingTexts.clear();
+        }
+    }
 
     float TextTop() const { return float(Y0 + L - 10 * x); }
 
@@ -612,7 +650,6 @@ struct TEANPainter
         size_t digit = 0;
         int inDigit = 0;
         double digitStart = Pos;
-        std::vector<TGPPlacedString> digits;
         for (const TEANElement& e : E) {
             if (!e.Guard && inDigit == 0) {
                 digitStart = Pos;
@@ -620,19 +657,14 @@ struct TEANPainter
             }
             const double width = std::abs(e.Width) * x;
             if (e.Width > 0)
-                G.FillRectangle(Bars, float(Pos), Y0, float(width), float(e.Guard ? L - 5 * x : L - 10 * x));
+                Bar(Pos, Y0, width, float(e.Guard ? L - 5 * x : L - 10 * x));
             Pos += width;
             if (!e.Guard && --inDigit == 0) {
                 if (digit < Texts.size() && !Texts[digit].isEmpty())
-                    digits.push_back({Texts[digit], TextBox(TGPRectF{float(digitStart), TextTop(), float(7 * x), L},
-                                                            StringAlignmentCenter)});
+                    Text(Texts[digit], TGPRectF{float(digitStart), TextTop(), float(7 * x), L},
+                         StringAlignmentCenter);
                 ++digit;
             }
-        }
-        // the digits of a group together: one glyph run on a PDF page
-        if (!digits.empty()) {
-            const TGPStringFormat format = TextFormat(StringAlignmentCenter);
-            G.DrawStrings(digits, Font, &format, Bars);
         }
     }
 
@@ -658,14 +690,13 @@ struct TEANPainter
         return r;
     }
 
-    void Text(const QString& S, const TGPRectF& R, TStringAlignment Align) const
+    void Text(const QString& S, const TGPRectF& R, TStringAlignment Align)
     {
-        const TGPStringFormat format = TextFormat(Align);
-        G.DrawString(S, -1, Font, TextBox(R, Align), &format, Bars);
+        PendingTexts.push_back({S, TextBox(R, Align), Align});
     }
 
     // ">" with its right edge at Right.
-    void RightMark(double Right, float Top) const
+    void RightMark(double Right, float Top)
     {
         Text(QStringLiteral(">"), TGPRectF{float(Right - 1000), Top, 1000, L}, StringAlignmentFar);
     }
@@ -699,11 +730,13 @@ void DrawAddOn(TEANPainter& P, TEANAddOn Kind, const QString& AddOn, bool Above,
         TGPSolidBrush red(0xFFFF0000);
         const double start = P.Pos;
         const TGPBrush* bars = P.Bars;
+        P.Flush();
         P.Bars = &red;
         TEANElements e;
         for (int i = 0; i < n / 5; ++i)
             AddGuard(e, "01010");
         P.Elements(e);
+        P.Flush();
         P.Bars = bars;
         TGPStringFormat format(StringFormatFlagsNoWrap | StringFormatFlagsNoClip);
         format.SetTrimming(StringTrimmingNone);
@@ -720,7 +753,7 @@ void DrawAddOn(TEANPainter& P, TEANAddOn Kind, const QString& AddOn, bool Above,
     for (const TEANElement& e : AddOnElements(digits)) {
         const double width = std::abs(e.Width) * P.x;
         if (e.Width > 0)
-            P.G.FillRectangle(P.Bars, float(P.Pos), top, float(width), height);
+            P.Bar(P.Pos, top, width, height);
         P.Pos += width;
     }
     const float textTop = Above ? P.Y0 : float(P.Y0 + P.L - 8 * P.x);

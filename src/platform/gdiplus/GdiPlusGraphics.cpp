@@ -468,12 +468,33 @@ bool TGPGraphics::PreparePainter(bool text)
     else
         smooth = FSmoothing == SmoothingModeAntiAlias || FSmoothing == SmoothingModeAntiAlias8x8 ||
                  FSmoothing == SmoothingModeHighQuality;
+    const QPainter::CompositionMode mode = FCompositing == CompositingModeSourceCopy
+                                               ? QPainter::CompositionMode_Source
+                                               : QPainter::CompositionMode_SourceOver;
+    if (FPainter->paintEngine() && FPainter->paintEngine()->type() == QPaintEngine::Pdf) {
+        // A PDF page writes every change of clip or state anew: only what differs is set.
+        if (FPainter->testRenderHint(QPainter::Antialiasing) != smooth)
+            FPainter->setRenderHint(QPainter::Antialiasing, smooth);
+        const bool smoothPixmaps = FInterpolation != InterpolationModeNearestNeighbor;
+        if (FPainter->testRenderHint(QPainter::SmoothPixmapTransform) != smoothPixmaps)
+            FPainter->setRenderHint(QPainter::SmoothPixmapTransform, smoothPixmaps);
+        if (FPainter->compositionMode() != mode)
+            FPainter->setCompositionMode(mode);
+        const std::optional<QPainterPath> clip = DeviceClip();
+        if (!clip) {
+            if (FPainter->hasClipping())
+                FPainter->setClipping(false);
+        } else if (!FPainter->hasClipping() || FPainter->clipPath() != *clip) {
+            FPainter->setClipPath(*clip, Qt::ReplaceClip);
+        }
+        FPainterDirty = false;
+        FPainterText = text;
+        return true;
+    }
     FPainter->setRenderHint(QPainter::Antialiasing, smooth);
     FPainter->setRenderHint(QPainter::SmoothPixmapTransform,
                             FInterpolation != InterpolationModeNearestNeighbor);
-    FPainter->setCompositionMode(FCompositing == CompositingModeSourceCopy
-                                     ? QPainter::CompositionMode_Source
-                                     : QPainter::CompositionMode_SourceOver);
+    FPainter->setCompositionMode(mode);
     // the clip is rasterised with the hints above
     if (FClip.Infinite() && !FHasBaseClip)
         FPainter->setClipping(false);
@@ -794,25 +815,54 @@ TStatus TGPGraphics::Clear(ARGB color)
     return Ok;
 }
 
+bool TGPGraphics::SolidPdfRects(const TGPBrush* brush)
+{
+    if (!brush || brush->GetType() != BrushTypeSolidColor || !FPainter || !FPainter->paintEngine() ||
+        FPainter->paintEngine()->type() != QPaintEngine::Pdf || FRender.type() > QTransform::TxScale)
+        return false;
+    // brush and pen before the clip: a change of clip then writes them in the same state
+    const QColor color = ArgbToQColor(static_cast<const TGPSolidBrush*>(brush)->GetColor());
+    if (FPainter->brush().style() != Qt::SolidPattern || FPainter->brush().color() != color)
+        FPainter->setBrush(color);
+    if (FPainter->pen().style() != Qt::NoPen)
+        FPainter->setPen(Qt::NoPen);
+    return PreparePainter();
+}
+
 TStatus TGPGraphics::FillRectangle(const TGPBrush* brush, const TGPRectF& rect)
 {
     // A PDF device takes an upright solid rectangle as one, without repeating the colour.
-    if (brush && brush->GetType() == BrushTypeSolidColor && rect.Width > 0 && rect.Height > 0 && FPainter &&
-        FPainter->paintEngine() && FPainter->paintEngine()->type() == QPaintEngine::Pdf &&
-        FRender.type() <= QTransform::TxScale) {
-        if (!PreparePainter())
-            return FLastStatus;
-        const QColor color = ArgbToQColor(static_cast<const TGPSolidBrush*>(brush)->GetColor());
-        if (FPainter->brush().style() != Qt::SolidPattern || FPainter->brush().color() != color)
-            FPainter->setBrush(color);
-        if (FPainter->pen().style() != Qt::NoPen)
-            FPainter->setPen(Qt::NoPen);
+    if (rect.Width > 0 && rect.Height > 0 && SolidPdfRects(brush)) {
         FPainter->drawRect(FRender.mapRect(QRectF(rect.X, rect.Y, rect.Width, rect.Height)));
         return Ok;
     }
     TGPGraphicsPath& p = Scratch();
     p.AddRectangle(rect);
     return FillGeometry(brush, gdip::GeometryOf(p));
+}
+
+TStatus TGPGraphics::FillBars(const TGPBrush* brush, const std::vector<TGPRectF>& rects)
+{
+    if (!brush)
+        return SetStatus(InvalidParameter);
+    if (rects.empty())
+        return Ok;
+    if (SolidPdfRects(brush)) {
+        // Each its own fill: a rasteriser keeps a lone rectangle on whole dots, not one of many in
+        // a path. Edges to a thousandth of a dot, so float noise does not lengthen the page.
+        const auto even = [](double v) { return std::nearbyint(v * 1000) / 1000; };
+        for (const TGPRectF& r : rects)
+            if (r.Width > 0 && r.Height > 0) {
+                const QRectF d = FRender.mapRect(QRectF(r.X, r.Y, r.Width, r.Height));
+                const double left = even(d.left()), top = even(d.top());
+                FPainter->drawRect(QRectF(left, top, even(d.right()) - left, even(d.bottom()) - top));
+            }
+        return Ok;
+    }
+    for (const TGPRectF& r : rects)
+        if (const TStatus s = FillRectangle(brush, r); s != Ok)
+            return s;
+    return Ok;
 }
 
 TStatus TGPGraphics::FillRectangle(const TGPBrush* brush, float x, float y, float width, float height)

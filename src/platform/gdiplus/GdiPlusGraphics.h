@@ -22,11 +22,12 @@ namespace gdip {
 struct GlyphPlacement;
 }
 
-// One string of DrawStrings and its layout box.
+// One string of DrawStrings, its layout box and its own format (none: the call's).
 struct TGPPlacedString
 {
     QString Text;
     TGPRectF Rect;
+    const TGPStringFormat* Format = nullptr;
 };
 
 // Glyphs of one face laid out elsewhere: indexes in face FaceIndex of FontFile, em size and
@@ -158,6 +159,9 @@ public:
     TStatus FillRectangle(const TGPBrush* brush, int32_t x, int32_t y, int32_t width, int32_t height);
     TStatus FillRectangles(const TGPBrush* brush, const TGPRectF* rects, int32_t count);
     TStatus FillRectangles(const TGPBrush* brush, const TGPRect* rects, int32_t count);
+    // Rectangles as FillRectangle fills them one by one; on a PDF device a solid brush fills them
+    // all in one painter state.
+    TStatus FillBars(const TGPBrush* brush, const std::vector<TGPRectF>& rects);
     TStatus FillPolygon(const TGPBrush* brush, const TGPPointF* points, int32_t count,
                         TFillMode fillMode = FillModeAlternate);
     TStatus FillPolygon(const TGPBrush* brush, const TGPPoint* points, int32_t count,
@@ -187,8 +191,8 @@ public:
                        const TGPStringFormat* stringFormat, const TGPBrush* brush);
     TStatus DrawString(const QString& string, int32_t length, const TGPFont* font, const TGPPointF& origin,
                        const TGPBrush* brush);
-    // Several strings in one font, format and brush, as DrawString would draw them one by one; on a
-    // PDF device plain strings of one face go out as one glyph run.
+    // Several strings in one font and brush, as DrawString would draw them one by one; on a PDF
+    // device plain strings of one face go out as one glyph run.
     TStatus DrawStrings(const std::vector<TGPPlacedString>& strings, const TGPFont* font,
                         const TGPStringFormat* format, const TGPBrush* brush);
     // Whether text in brush goes out as glyph runs on this device (see FillGlyphRuns).
@@ -307,6 +311,9 @@ protected:
     TStatus FillDeviceArea(const TGPBrush& brush, const QPainterPath& deviceArea, bool text = false);
     // Sets the painter's transform, clip, hints and composition for the next call.
     bool PreparePainter(bool text = false);
+    // A solid brush on a PDF device with a mapping that only scales and moves: rectangles go out as
+    // they are, in the brush's colour and no pen.
+    bool SolidPdfRects(const TGPBrush* brush);
 
 private:
     struct State;

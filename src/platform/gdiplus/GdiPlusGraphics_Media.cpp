@@ -256,10 +256,11 @@ void TGPGraphics::EmitGlyphRun(const gdip::GlyphPlacement& glyphs, const QRawFon
     run.setRawFont(raw);
     run.setGlyphIndexes(QList<quint32>(glyphs.Indexes.begin(), glyphs.Indexes.end()));
     run.setPositions(positions);
-    const QPen pen = FPainter->pen();
-    FPainter->setPen(ArgbToQColor(static_cast<const TGPSolidBrush&>(brush).GetColor()));
+    // the pen stays: runs of one colour one after the other set it once
+    const QPen pen(ArgbToQColor(static_cast<const TGPSolidBrush&>(brush).GetColor()));
+    if (FPainter->pen() != pen)
+        FPainter->setPen(pen);
     FPainter->drawGlyphRun(QPointF(0, 0), run);
-    FPainter->setPen(pen);
 }
 
 bool TGPGraphics::KeepsTextAsGlyphs(const TGPBrush& brush)
@@ -348,8 +349,8 @@ TStatus TGPGraphics::DrawStrings(const std::vector<TGPPlacedString>& strings, co
         for (const TGPPlacedString& s : strings) {
             gdip::GlyphPlacement glyphs;
             TGPRectF clipRect{};
-            if (gdip::StringGlyphs(s.Text, *family, gdip::FontStyleOf(*font), em, s.Rect, format, glyphs,
-                                   &clipRect) != Ok ||
+            if (gdip::StringGlyphs(s.Text, *family, gdip::FontStyleOf(*font), em, s.Rect,
+                                   s.Format ? s.Format : format, glyphs, &clipRect) != Ok ||
                 (clipRect.Width > 0 && clipRect.Height > 0) || !glyphs.Decorations.Points.empty() ||
                 !glyphs.Face || (all.Face && glyphs.Face != all.Face)) {
                 plain = false;
@@ -367,7 +368,8 @@ TStatus TGPGraphics::DrawStrings(const std::vector<TGPPlacedString>& strings, co
         }
     }
     for (const TGPPlacedString& s : strings)
-        if (const TStatus status = DrawText(s.Text, -1, font, s.Rect, format, brush); status != Ok)
+        if (const TStatus status = DrawText(s.Text, -1, font, s.Rect, s.Format ? s.Format : format, brush);
+            status != Ok)
             return status;
     return Ok;
 }
