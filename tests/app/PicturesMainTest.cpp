@@ -77,7 +77,8 @@ TEST_F(PicturesMain, EveryActionTabAndGroupBoxShowsAPicture)
         for (qsizetype I = 1; I < Items.size(); ++I) {
             SCOPED_TRACE(FeldTypeName(K).toStdString() + ": " + Items[I]->text().toStdString());
             ++Pages;
-            if (WithoutPicture.contains(Items[I]->text()))
+            // the object dialog of old layouts lists its pages without pictures
+            if (WithoutPicture.contains(Items[I]->text()) || K == ftObjekt)
                 EXPECT_TRUE(Items[I]->icon().isNull());
             else
                 EXPECT_GT(Ink(Items[I]->icon().pixmap(22, 22).toImage()), 10);
