@@ -120,7 +120,7 @@ enum class TCatalogueInnerRule : uint8_t
     Corners,   // SetInnerRectPoints from Corners
 };
 
-// One coordinate of a corner: the constant Value, or the x or y of part Part's midpoint.
+// One coordinate of a corner: the constant Value, or the x or y of the named part's midpoint.
 struct TCatalogueCornerCoord
 {
     int32_t Part = -1;
@@ -167,6 +167,20 @@ struct TCatalogueEntry
 // for a number outside 1 to 438, a number already registered, or a single-outline entry for a
 // composite number and the reverse. The entry's text must outlive the registry.
 QString RegisterCatalogueEntry(const TCatalogueEntry& Entry);
+// One form of a catalogue share: number, the generator it stands for, outline, deformation, the
+// top, right, bottom and left border parts, and the inner rectangle (none: the whole square).
+struct TCatalogueRow
+{
+    int32_t Form;
+    std::string_view Name;
+    TCatalogueOutline Outline;
+    TGPExtDeformKind Kind;
+    TIntegerDynArray Top, Right, Bottom, Left;
+    TCatalogueInnerRect InnerRect;
+};
+
+// The entry a row gives.
+TCatalogueEntry CatalogueEntryOf(const TCatalogueRow& Row);
 // Removes an entry; its number builds the rectangle again.
 void UnregisterCatalogueEntry(int32_t Form);
 std::vector<int32_t> RegisteredCatalogueForms();

@@ -251,6 +251,20 @@ const TCatalogueTemplate* CatSoundTemplate(int32_t Form)
 
 // ---------------------------------------------------------------- registry
 
+TCatalogueEntry CatalogueEntryOf(const TCatalogueRow& Row)
+{
+    TCatalogueEntry e;
+    e.Form = Row.Form;
+    e.Outlines = {Row.Outline};
+    e.DeformKind = Row.Kind;
+    e.TLParts = Row.Top;
+    e.RLParts = Row.Right;
+    e.BLParts = Row.Bottom;
+    e.LLParts = Row.Left;
+    e.InnerRect = Row.InnerRect;
+    return e;
+}
+
 QString RegisterCatalogueEntry(const TCatalogueEntry& Entry)
 {
     if (Entry.Form < 1 || Entry.Form >= int32_t(esfMaxForm))

@@ -624,23 +624,12 @@ TCatalogueOutline Gapped(std::string_view Text)
     return o;
 }
 
-struct TSnowflakesToShieldsRow
-{
-    int32_t Form;
-    // The generator this row stands for.
-    std::string_view Name;
-    TCatalogueOutline Outline;
-    TGPExtDeformKind Kind;
-    TIntegerDynArray Top, Right, Bottom, Left;
-    TCatalogueInnerRect InnerRect;
-};
-
-const std::vector<TSnowflakesToShieldsRow>& SnowflakesToShieldsRows()
+const std::vector<TCatalogueRow>& SnowflakesToShieldsRows()
 {
     // One form a line: number, generator, outline, deformation, top, right, bottom and left parts,
     // inner rectangle (none: the whole square).
     // clang-format off
-    static const std::vector<TSnowflakesToShieldsRow> rows = {
+    static const std::vector<TCatalogueRow> rows = {
         {233, "BuildSchneeflocke1", CataloguePoints(PtSchneeflocke1), edkNone, {}, {}, {}, {}, TCatalogueInnerRect{}},
         {234, "BuildSchneeflocke2", CataloguePoints(PtSchneeflocke2), edkNone, {}, {}, {}, {}, TCatalogueInnerRect{}},
         {235, "BuildSchneeflocke3", CatalogueDerived(234, TCatalogueTransform::TurnRight), edkNone, {}, {}, {}, {}, TCatalogueInnerRect{}},
@@ -722,16 +711,6 @@ const std::vector<TSnowflakesToShieldsRow>& SnowflakesToShieldsRows()
 
 void RegisterCatalogueSnowflakesToShields()
 {
-    for (const TSnowflakesToShieldsRow& row : SnowflakesToShieldsRows()) {
-        TCatalogueEntry e;
-        e.Form = row.Form;
-        e.Outlines = {row.Outline};
-        e.DeformKind = row.Kind;
-        e.TLParts = row.Top;
-        e.RLParts = row.Right;
-        e.BLParts = row.Bottom;
-        e.LLParts = row.Left;
-        e.InnerRect = row.InnerRect;
-        RegisterCatalogueEntry(e);
-    }
+    for (const TCatalogueRow& row : SnowflakesToShieldsRows())
+        RegisterCatalogueEntry(CatalogueEntryOf(row));
 }

@@ -460,23 +460,12 @@ void BuildKarteKaro1(TGPExtPolygon& P)
     P.AddRegularPolygon(4, 0);
 }
 
-struct TSuitsToPlanesRow
-{
-    int32_t Form;
-    // The generator this row stands for.
-    std::string_view Name;
-    TCatalogueOutline Outline;
-    TGPExtDeformKind Kind;
-    TIntegerDynArray Top, Right, Bottom, Left;
-    TCatalogueInnerRect InnerRect;
-};
-
-const std::vector<TSuitsToPlanesRow>& SuitsToPlanesRows()
+const std::vector<TCatalogueRow>& SuitsToPlanesRows()
 {
     // One form a line: number, generator, outline, deformation, top, right, bottom and left parts,
     // inner rectangle (none: the whole square).
     // clang-format off
-    static const std::vector<TSuitsToPlanesRow> rows = {
+    static const std::vector<TCatalogueRow> rows = {
         {159, "BuildKarteKreuz1", CataloguePoints(PtKarteKreuz1), edkNone, {}, {}, {}, {}, CatalogueRect(0.12f, 0.36f, 0.76f, 0.32f)},
         {160, "BuildKartePik1", CataloguePoints(PtKartePik1), edkHorz, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, {}, {11, 12, 13, 26, 27, 28}, {}, CatalogueRect(0.08f, 0.43f, 0.84f, 0.24f)},
         {161, "BuildKarteHerz1", CataloguePoints(PtKarteHerz1), edkHorz, {0, 1, 2, 3, 4, 5, 6, 7}, {}, {8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20}, {}, CatalogueRect(0.21f, 0.23f, 0.58f, 0.41f)},
@@ -551,16 +540,8 @@ const std::vector<TSuitsToPlanesRow>& SuitsToPlanesRows()
 
 void RegisterCatalogueSuitsToPlanes()
 {
-    for (const TSuitsToPlanesRow& row : SuitsToPlanesRows()) {
-        TCatalogueEntry e;
-        e.Form = row.Form;
-        e.Outlines = {row.Outline};
-        e.DeformKind = row.Kind;
-        e.TLParts = row.Top;
-        e.RLParts = row.Right;
-        e.BLParts = row.Bottom;
-        e.LLParts = row.Left;
-        e.InnerRect = row.InnerRect;
+    for (const TCatalogueRow& row : SuitsToPlanesRows()) {
+        TCatalogueEntry e = CatalogueEntryOf(row);
         if (row.Form == esfKarteKaro1) {
             e.SetsDellung = true;
             e.Dellung = 0.2f;
