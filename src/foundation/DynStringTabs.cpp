@@ -87,10 +87,7 @@ uint32_t HashLittle(const void* key, size_t length, uint32_t initval)
     return c;
 }
 
-namespace {
-
-// UTF-8 of the UTF-16 code units; a surrogate without its partner is encoded on its own.
-void AppendPacked(QByteArray& out, const QString& value)
+void AppendUtf8Units(QByteArray& out, const QString& value)
 {
     const qsizetype n = value.size();
     for (qsizetype i = 0; i < n; ++i) {
@@ -117,7 +114,9 @@ void AppendPacked(QByteArray& out, const QString& value)
     }
 }
 
-// The value of bytes that AppendPacked wrote.
+namespace {
+
+// The value of bytes that AppendUtf8Units wrote.
 QString Unpacked(const char* p, qsizetype n)
 {
     QString out;
@@ -196,7 +195,7 @@ void TDynStringRow::SetPacked(const QStringList& columns)
     QByteArray packed(4 + 4 * qsizetype(n), Qt::Uninitialized);
     std::memcpy(packed.data(), &n, 4);
     for (int32_t i = 0; i < n; ++i) {
-        AppendPacked(packed, columns.at(i));
+        AppendUtf8Units(packed, columns.at(i));
         const auto end = int32_t(packed.size() - (4 + 4 * qsizetype(n)));
         std::memcpy(packed.data() + 4 + 4 * qsizetype(i), &end, 4);
     }

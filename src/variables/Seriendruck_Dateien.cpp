@@ -2,6 +2,7 @@
 
 #include "variables/Seriendruck.h"
 
+#include "foundation/DynStringTabs.h"
 #include "foundation/FileStuff.h"
 
 #include "platform/win/AnsiCodePage.h"
@@ -218,32 +219,10 @@ bool IsUtf8Line(const QByteArray& Bytes)
 
 QByteArray EncodeUtf8Line(const QString& Line)
 {
+    // a lone surrogate keeps its three-byte form, which the line reader takes back as it is
     QByteArray out;
     out.reserve(Line.size());
-    const qsizetype n = Line.size();
-    for (qsizetype i = 0; i < n; ++i) {
-        char32_t cp = Line.at(i).unicode();
-        if (QChar::isHighSurrogate(cp) && i + 1 < n && Line.at(i + 1).isLowSurrogate()) {
-            cp = QChar::surrogateToUcs4(Line.at(i), Line.at(i + 1));
-            ++i;
-        }
-        // a lone surrogate keeps its three-byte form, which the line reader takes back as it is
-        if (cp < 0x80) {
-            out += char(cp);
-        } else if (cp < 0x800) {
-            out += char(0xC0 | (cp >> 6));
-            out += char(0x80 | (cp & 0x3F));
-        } else if (cp < 0x10000) {
-            out += char(0xE0 | (cp >> 12));
-            out += char(0x80 | ((cp >> 6) & 0x3F));
-            out += char(0x80 | (cp & 0x3F));
-        } else {
-            out += char(0xF0 | (cp >> 18));
-            out += char(0x80 | ((cp >> 12) & 0x3F));
-            out += char(0x80 | ((cp >> 6) & 0x3F));
-            out += char(0x80 | (cp & 0x3F));
-        }
-    }
+    AppendUtf8Units(out, Line);
     return out;
 }
 
