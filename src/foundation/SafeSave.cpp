@@ -340,6 +340,17 @@ bool SafeSaveFile(const QString& fileName, const QByteArray& bytes, const QStrin
         return fail(step, error);
 
     if (old.Exists) {
+        // A side file left by an earlier save may be the only copy of an older version: a free name
+        // is taken beside it, and only when none is left is the first one reused.
+        const QString firstSide = side;
+        for (int n = 2; n <= 100; ++n) {
+            TFileState there;
+            if (const int statError = ops.Stat(side, there))
+                return fail(QStringLiteral("Die Sicherungskopie kann nicht angelegt werden"), statError);
+            if (!there.Exists)
+                break;
+            side = n < 100 ? firstSide + QString::number(n) : firstSide;
+        }
         if (const int stale = RemoveStale(ops, side))
             return fail(QStringLiteral("Eine alte temporäre Datei kann nicht entfernt werden"), stale);
         error = ops.Link(target, side);

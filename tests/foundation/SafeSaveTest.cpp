@@ -216,6 +216,28 @@ TEST_F(SafeSave, OldFileNotPutBackStaysUnderTheNamedSideFile)
     }
 }
 
+TEST_F(SafeSave, SideFileKeptByAFailedSaveOutlivesTheNextSaves)
+{
+    for (const bool withBackup : {false, true}) {
+        SCOPED_TRACE(withBackup ? "with backup" : "replace");
+        for (const QString& name : Entries())
+            QFile::remove(Dir + name);
+        const QString kept = Dir + "Etikett.~kvl~";
+        Put(File, "old content");
+        Put(kept, "kept content");
+        const QString backup = withBackup ? Backup : QString();
+        QString reason;
+        ASSERT_TRUE(SafeSaveFile(File, "second", ".~kvl", backup, reason)) << reason.toStdString();
+        ASSERT_TRUE(SafeSaveFile(File, "third", ".~kvl", backup, reason)) << reason.toStdString();
+        EXPECT_EQ(Get(File), "third");
+        EXPECT_EQ(Get(kept), "kept content");
+        if (withBackup) {
+            EXPECT_EQ(Get(Backup), "second");
+        }
+        EXPECT_EQ(Entries().size(), withBackup ? 3 : 2);
+    }
+}
+
 TEST_F(SafeSave, BackupHoldsThePreviousContent)
 {
     QString reason;
