@@ -3,6 +3,7 @@
 #include "ManualClock.h"
 #include "TabelleEditSupport.h"
 #include "TabelleTestSupport.h"
+#include "TestPictures.h"
 
 #include "controls/DrawGrid.h"
 #include "foundation/widgets/CustomInput.h"
@@ -217,6 +218,42 @@ TEST_F(TabelleFrames, TableFramesWriteScaledValuesAndFollowTheirRules)
 }
 
 // ---------------------------------------------------------------- column editor
+
+// The font groups' alignment captions are shown whole at every width, one line or wrapped, with
+// their columns below them and the groups above the fill's choices.
+TEST_F(TabelleFrames, FontGroupCaptionsShowWhole)
+{
+    TFraTabSpalten spalten;
+    Listen(spalten);
+    std::unique_ptr<TQor_FeldTabelle> t = Beispiel();
+    spalten.SetInfos(t.get());
+    for (const int width : {440, 520, 700, 900}) {
+        SCOPED_TRACE(width);
+        spalten.resize(width, spalten.height());
+        QApplication::processEvents();
+        SaveTestPicture(spalten.grab(), QStringLiteral("spalten-%1").arg(width));
+        for (const auto* g : {&spalten.SpKopf, &spalten.Inhalt}) {
+            for (const QLabel* l : {g->LbHorz, g->LbVert}) {
+                SCOPED_TRACE(l->text().toStdString());
+                if (l->wordWrap())
+                    EXPECT_GE(l->height(), l->heightForWidth(l->width()));
+                else
+                    EXPECT_GE(l->width(), l->sizeHint().width());
+                EXPECT_TRUE(g->GB->rect().contains(l->geometry()));
+            }
+            // where the captions' text ends: wrapped from the top, one line centred
+            int textBottom = 0;
+            for (const QLabel* l : {g->LbHorz, g->LbVert})
+                textBottom = std::max(textBottom, l->wordWrap() ? l->y() + l->heightForWidth(l->width())
+                                                                : l->y() + (l->height() + l->fontMetrics().height()) / 2);
+            for (const TPelPanel* p : {g->PnHorz, g->PnVert}) {
+                EXPECT_GE(p->y(), textBottom);
+                EXPECT_TRUE(g->GB->rect().contains(p->geometry()));
+            }
+            EXPECT_LT(g->GB->geometry().bottom(), spalten.RBFueKomplett->y());
+        }
+    }
+}
 
 class TabelleEditoren : public TabelleFrames
 {

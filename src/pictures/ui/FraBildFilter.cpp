@@ -16,7 +16,9 @@
 #include "platform/gdiplus/GdiPlusImaging.h"
 #include "platform/win/Canvas.h"
 
+#include <QtCore/QFile>
 #include <QtGui/QPainter>
+#include <QtSvg/QSvgRenderer>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
@@ -564,7 +566,8 @@ const std::vector<std::vector<TRow>>& FrameTable()
     return table;
 }
 
-// The pipette picture of the pick buttons, 18 x 18, made once.
+// The pipette picture of the pick buttons, 18 x 18, made once: the program's pipette picture where
+// it is linked in, else drawn here.
 TMyImageList* PipetteImages()
 {
     static TMyImageList* list = [] {
@@ -573,7 +576,12 @@ TMyImageList* PipetteImages()
         images->SetHeight(18);
         QImage image(18, 18, QImage::Format_ARGB32);
         image.fill(Qt::transparent);
-        {
+        const QString own = QStringLiteral(":/images/menu/Pipette.svg");
+        QSvgRenderer renderer(QFile::exists(own) ? own : QString());
+        if (renderer.isValid()) {
+            QPainter p(&image);
+            renderer.render(&p, QRectF(0, 0, 18, 18));
+        } else {
             QPainter p(&image);
             p.setRenderHint(QPainter::Antialiasing);
             p.setPen(QPen(QColor(60, 60, 60), 2.2, Qt::SolidLine, Qt::RoundCap));

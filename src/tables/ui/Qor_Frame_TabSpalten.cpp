@@ -257,19 +257,21 @@ void TFraTabSpalten::resizeEvent(QResizeEvent* e)
         FitToWidth(p);
     }
 
-    // the two font groups side by side where they fit, else one below the other
+    // the two font groups side by side where they fit, else one below the other; both as tall as
+    // their alignment captions need
     const int32_t groupW = ScaleDpi(206);
     const bool stacked = ScaleDpi(8) + 2 * groupW + gap > right;
-    const int32_t dy = stacked ? ScaleDpi(196) : 0;
-    if (stacked) {
-        SpKopf.GB->setGeometry(ScaleDpi(8), ScaleDpi(172), right - ScaleDpi(8), SpKopf.GB->height());
-        Inhalt.GB->setGeometry(ScaleDpi(8), ScaleDpi(172) + dy, right - ScaleDpi(8), Inhalt.GB->height());
-    } else {
-        SpKopf.GB->setGeometry(ScaleDpi(8), ScaleDpi(172), groupW, SpKopf.GB->height());
-        Inhalt.GB->setGeometry(ScaleDpi(218), ScaleDpi(172), groupW, Inhalt.GB->height());
-    }
-    FitFontGruppe(SpKopf);
-    FitFontGruppe(Inhalt);
+    const int32_t w = stacked ? right - ScaleDpi(8) : groupW;
+    SpKopf.GB->resize(w, SpKopf.GB->height());
+    Inhalt.GB->resize(w, Inhalt.GB->height());
+    const int32_t extra = std::max(FitFontGruppe(SpKopf), FitFontGruppe(Inhalt));
+    const int32_t groupH = ScaleDpi(192) + extra;
+    SpKopf.GB->setGeometry(ScaleDpi(8), ScaleDpi(172), w, groupH);
+    if (stacked)
+        Inhalt.GB->setGeometry(ScaleDpi(8), ScaleDpi(172 + 196) + extra, w, groupH);
+    else
+        Inhalt.GB->setGeometry(ScaleDpi(218), ScaleDpi(172), w, groupH);
+    const int32_t dy = (stacked ? ScaleDpi(196) + 2 * extra : extra);
 
     // the fill's choices beside the fill
     FitRow({{RBFueKomplett, 8, 370, 190}, {FraSpaFuellung, 200, 368, 224, 160}}, right, dy);
@@ -284,7 +286,7 @@ void TFraTabSpalten::resizeEvent(QResizeEvent* e)
         resize(width(), ScaleDpi(520) + dy);
 }
 
-void TFraTabSpalten::FitFontGruppe(TFontGruppe& G)
+int32_t TFraTabSpalten::FitFontGruppe(TFontGruppe& G)
 {
     FitToWidth(G.GB);
     const int32_t right = G.GB->width() - ScaleDpi(6);
@@ -295,16 +297,42 @@ void TFraTabSpalten::FitFontGruppe(TFontGruppe& G)
     // the alignments' three rows inside the group
     G.PnHorz->resize(G.PnHorz->width(), ScaleDpi(54));
     G.PnVert->resize(G.PnVert->width(), ScaleDpi(54));
-    // the alignments' captions whole where the group has the room, the columns below them
-    if (!FitRow({{G.LbHorz, 6, 122, 96}, {G.LbVert, 140, 122, 96}}, right))
-        return;
-    G.PnHorz->setGeometry(ScaleDpi(4), G.PnHorz->y(), G.LbVert->x() - ScaleDpi(8), G.PnHorz->height());
-    G.PnVert->setGeometry(G.LbVert->x() - ScaleDpi(2), G.PnVert->y(), std::max(ScaleDpi(98), TextWidth(G.LbVert)),
-                          G.PnVert->height());
+    // the alignments' captions on one line where the group has the room, else each wrapped in its
+    // column and the columns lower by what the wrap takes
+    int32_t extra = 0;
+    for (QLabel* l : {G.LbHorz, G.LbVert}) {
+        l->setWordWrap(false);
+        l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    }
+    if (!FitRow({{G.LbHorz, 6, 122, 96}, {G.LbVert, 140, 122, 96}}, right)) {
+        const int32_t vertX = ScaleDpi(106);
+        // the designed room of one line above the columns
+        const int32_t lineH = ScaleDpi(16);
+        int32_t captionH = lineH;
+        for (QLabel* l : {G.LbHorz, G.LbVert}) {
+            l->setWordWrap(true);
+            l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+            const int32_t x = l == G.LbHorz ? ScaleDpi(6) : vertX;
+            const int32_t lw = (l == G.LbHorz ? vertX - ScaleDpi(4) : right) - x;
+            captionH = std::max(captionH, l->heightForWidth(lw));
+            l->setGeometry(x, ScaleDpi(122), lw, l->height());
+        }
+        for (QLabel* l : {G.LbHorz, G.LbVert})
+            l->resize(l->width(), captionH);
+        extra = captionH - lineH;
+        G.PnHorz->setGeometry(ScaleDpi(4), ScaleDpi(138) + extra, vertX - ScaleDpi(6), G.PnHorz->height());
+        G.PnVert->setGeometry(vertX - ScaleDpi(2), ScaleDpi(138) + extra, right - vertX + ScaleDpi(2),
+                              G.PnVert->height());
+    } else {
+        G.PnHorz->setGeometry(ScaleDpi(4), G.PnHorz->y(), G.LbVert->x() - ScaleDpi(8), G.PnHorz->height());
+        G.PnVert->setGeometry(G.LbVert->x() - ScaleDpi(2), G.PnVert->y(),
+                              std::max(ScaleDpi(98), TextWidth(G.LbVert)), G.PnVert->height());
+    }
     for (size_t i = 0; i < 3; ++i) {
         G.RBHorz[i]->resize(G.PnHorz->width() - ScaleDpi(2), G.RBHorz[i]->height());
         G.RBVert[i]->resize(G.PnVert->width() - ScaleDpi(2), G.RBVert[i]->height());
     }
+    return extra;
 }
 
 TFraTabSpalten::~TFraTabSpalten()

@@ -88,8 +88,9 @@ protected:
     void resizeEvent(QResizeEvent* e) override;
 
 private:
-    // Places a font group's controls for its width.
-    static void FitFontGruppe(TFontGruppe& G);
+    // Places a font group's controls for its width; gives the height its alignment captions need
+    // beyond one line.
+    static int32_t FitFontGruppe(TFontGruppe& G);
     void BuildFontGruppe(TFontGruppe& G, const QString& Caption, int32_t X, int32_t Y);
     TFontInfo* FontOf(const TFontGruppe& G) const;
     void ShowFontGruppe(TFontGruppe& G);
