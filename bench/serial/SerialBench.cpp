@@ -15,6 +15,7 @@
 
 #include <QtCore/QByteArray>
 #include <QtCore/QDir>
+#include <QtCore/QElapsedTimer>
 #include <QtCore/QFile>
 #include <QtCore/QLocale>
 #include <QtCore/QString>
@@ -22,9 +23,14 @@
 #include <QtCore/QTemporaryDir>
 #include <QtWidgets/QApplication>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
+
+#include <sys/resource.h>
+#include <unistd.h>
 
 namespace {
 
@@ -204,6 +210,73 @@ BENCHMARK(BM_LoadOwnTabFile)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_FilterAndSort)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_ExpandLabels)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// Resident memory now, in MB.
+double ResidentMB()
+{
+    long pages = 0, resident = 0;
+    if (FILE* f = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(f, "%ld %ld", &pages, &resident) != 2)
+            resident = 0;
+        std::fclose(f);
+    }
+    return double(resident) * double(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
+// --large-mb=N: writes a CSV file of about N MB of the benchmark's records, loads it once and
+// prints the time, the memory it holds after loading and at its peak, each against its budget.
+int LoadLarge(int32_t MB)
+{
+    QTemporaryDir dir;
+    const QString name = dir.filePath(QStringLiteral("gross.csv"));
+    QFile out(name);
+    if (!out.open(QIODevice::WriteOnly))
+        return 1;
+    out.write(FieldNames().join(u';').toUtf8() + "\r\n");
+    int64_t records = 0;
+    QByteArray chunk;
+    // a little below the size asked, so that 512 MB stays within the program's cap
+    while (out.size() + chunk.size() < (int64_t(MB) << 20) - 1024) {
+        QStringList quoted;
+        for (const QString& v : RecordValues(int32_t(records)))
+            quoted << u'"' + QString(v).replace(QStringLiteral("\""), QStringLiteral("\"\"")) + u'"';
+        chunk += quoted.join(u';').toUtf8() + "\r\n";
+        ++records;
+        if (chunk.size() > (1 << 20)) {
+            out.write(chunk);
+            chunk.clear();
+        }
+    }
+    out.write(chunk);
+    const double fileMB = double(out.size()) / (1024.0 * 1024.0);
+    out.close();
+    chunk = QByteArray();
+    const double before = ResidentMB();
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const double peakBefore = double(usage.ru_maxrss) / 1024.0;
+    QElapsedTimer t;
+    t.start();
+    TSeriendruckInfo s;
+    s.CreateNewFields(FieldNames());
+    s.SetFileType(sdft_Text);
+    s.SetFileKind(sdfk_Var);
+    s.SetNamesFirst(true);
+    s.SetSeparator(QChar(u';'));
+    s.SetDelimiter(QChar(u'"'));
+    s.SetFileName(name);
+    const bool ok = s.LoadValues();
+    const double seconds = double(t.elapsed()) / 1000.0;
+    const double held = ResidentMB() - before;
+    getrusage(RUSAGE_SELF, &usage);
+    const double peak = std::max(0.0, double(usage.ru_maxrss) / 1024.0 - std::max(peakBefore, before));
+    std::printf("large CSV: %.1f MB, %lld records, loaded %s in %.1f s\n", fileMB, static_cast<long long>(records),
+                ok ? "whole" : "NOT", seconds);
+    std::printf("held after loading: %.0f MB (%.2f x the file), peak added: %.0f MB (%.2f x); budget: a 512 MB "
+                "file within 2048 MB (4.00 x)\n",
+                held, held / fileMB, peak, peak / fileMB);
+    return ok && s.RecordCount() == records ? 0 : 1;
+}
+
 } // namespace
 
 const TSerialFiles& SerialFiles()
@@ -217,6 +290,9 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     FormatSettings = TFormatSettings::FromLocale(QLocale());
+    for (int i = 1; i < argc; ++i)
+        if (qstrncmp(argv[i], "--large-mb=", 11) == 0)
+            return LoadLarge(int32_t(std::atoi(argv[i] + 11)));
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;

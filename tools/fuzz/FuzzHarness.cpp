@@ -3,7 +3,7 @@
 #include "graphics/GdiPStuff_Engine.h"
 
 #include <QtCore/QLocale>
-#include <QtGui/QGuiApplication>
+#include <QtWidgets/QApplication>
 
 #include <cstdlib>
 
@@ -29,11 +29,11 @@ void StartFuzzing(int argc, char** argv)
     // the application keeps its arguments and outlives every static of the harnesses
     static int count = 1;
     static char* arguments[] = {argc > 0 ? argv[0] : nullptr, nullptr};
-    static QGuiApplication* app = nullptr;
+    static QApplication* app = nullptr;
     if (app)
         return;
     ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-    app = new QGuiApplication(count, arguments);
+    app = new QApplication(count, arguments);
     InitializeGdiPStuff();
 }

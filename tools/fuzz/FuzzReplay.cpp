@@ -4,9 +4,11 @@
 // With --field-seeds <folder> it writes instead one clipboard record of a new field of every
 // kind there, the seeds of the clipboard harness.
 #include "FuzzHarness.h"
+#ifndef QOR_FUZZ_VIEWER
 #include "FuzzWelt.h"
 #include "document/FeldBasis.h"
 #include "foundation/Filer.h"
+#endif
 
 #include <QtCore/QBuffer>
 
@@ -16,6 +18,7 @@
 
 #include <cstdio>
 
+#ifndef QOR_FUZZ_VIEWER
 namespace {
 
 int WriteFieldSeeds(const QString& Folder)
@@ -45,13 +48,16 @@ int WriteFieldSeeds(const QString& Folder)
 }
 
 } // namespace
+#endif
 
 int main(int argc, char** argv)
 {
+#ifndef QOR_FUZZ_VIEWER
     if (argc == 3 && QByteArray(argv[1]) == "--field-seeds") {
         StartFuzzing(argc, argv);
         return WriteFieldSeeds(QString::fromLocal8Bit(argv[2]));
     }
+#endif
     if (argc < 2) {
         std::fprintf(stderr, "usage: %s corpora [harness...]\n", argv[0]);
         return 2;
