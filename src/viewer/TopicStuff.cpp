@@ -12,6 +12,9 @@
 
 #include <QtCore/QBuffer>
 
+#include <algorithm>
+#include <deque>
+
 TTopics* Topics = nullptr;
 TTopic* NoTopic = nullptr;
 
@@ -43,7 +46,23 @@ QString TopicName(const TTopic* T)
     return T->Caption();
 }
 
+// The topic texts read from their source, oldest first, and their characters together; beyond
+// the budget the oldest are dropped and read again when next asked for.
+struct TTextCache
+{
+    std::deque<TTopic*> Order;
+    qsizetype Chars = 0;
+};
+
+TTextCache& TextCache()
+{
+    static TTextCache cache;
+    return cache;
+}
+
 } // namespace
+
+qsizetype TTopic::CachedTextBudget = qsizetype(32) * 1024 * 1024;
 
 TTopic::TTopic(int32_t ANumber, const QString& AText)
 {
@@ -59,7 +78,21 @@ TTopic::TTopic(TReader& Reader)
     ReadData(Reader);
 }
 
-TTopic::~TTopic() = default;
+TTopic::~TTopic()
+{
+    DropCachedText();
+}
+
+void TTopic::DropCachedText()
+{
+    if (!FTextCached)
+        return;
+    TTextCache& cache = TextCache();
+    cache.Order.erase(std::find(cache.Order.begin(), cache.Order.end(), this));
+    cache.Chars -= FHTMLText.size();
+    FHTMLText.clear();
+    FTextCached = false;
+}
 
 void TTopic::AfterLoad()
 {
@@ -135,6 +168,15 @@ const QString& TTopic::HTMLText()
             FHTMLText = TextSource()(TopicNr());
         else if (HelpFile)
             FHTMLText = HelpFile->GetTopic(TopicNr());
+        if (!FHTMLText.isEmpty()) {
+            TTextCache& cache = TextCache();
+            // the oldest go until this one fits; this one stays even when it alone is over
+            while (!cache.Order.empty() && cache.Chars + FHTMLText.size() > CachedTextBudget)
+                cache.Order.front()->DropCachedText();
+            cache.Order.push_back(this);
+            cache.Chars += FHTMLText.size();
+            FTextCached = true;
+        }
     }
     return FHTMLText;
 }

@@ -51,6 +51,8 @@ public:
     // Where topic texts come from; the help file unless replaced.
     using TTextSource = std::function<QString(int32_t TopicNr)>;
     static void SetTextSource(TTextSource Source);
+    // The characters of topic texts read from their source that stay cached together.
+    static qsizetype CachedTextBudget;
 
 protected:
     void CreateObjects() override;
@@ -69,6 +71,9 @@ private:
     std::unique_ptr<TRelTopicsLinks> FRelTopicsLinks;
     std::unique_ptr<TMacroLinks> FMacroLinks;
     QString FHTMLText;
+    // FHTMLText came from the source and counts in the cache.
+    bool FTextCached = false;
+    void DropCachedText();
 };
 
 // The text outside tags after the body tag, entities decoded; empty without a body tag.

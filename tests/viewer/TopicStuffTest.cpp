@@ -209,4 +209,32 @@ TEST_F(TopicStuffTest, SearchByTitleAndText)
     EXPECT_EQ(NoTopic->HTMLText(), QStringLiteral(" "));
 }
 
+// Texts read beyond the cache's budget drop the oldest, which are read again when asked for.
+TEST_F(TopicStuffTest, CachedTextsStayWithinTheBudget)
+{
+    QList<int32_t> reads;
+    TTopic::SetTextSource([&reads](int32_t Nr) {
+        reads << Nr;
+        return QString(40, QChar(u'a' + Nr));
+    });
+    const qsizetype budget = TTopic::CachedTextBudget;
+    TTopic::CachedTextBudget = 100;
+    Load(StandardMembers());
+    for (const int32_t nr : {1, 2, 3})
+        ASSERT_EQ(Topics->GetTopic(nr)->HTMLText(), QString(40, QChar(u'a' + nr)));
+    // 120 characters: topic 1 went when 3 came
+    EXPECT_EQ(reads, QList<int32_t>({1, 2, 3}));
+    Topics->GetTopic(2)->HTMLText();
+    Topics->GetTopic(3)->HTMLText();
+    EXPECT_EQ(reads.size(), 3);
+    EXPECT_EQ(Topics->GetTopic(1)->HTMLText(), QString(40, QChar(u'b')));
+    EXPECT_EQ(reads.size(), 4);
+    // a text over the budget alone stays while it is the newest
+    TTopic::CachedTextBudget = 10;
+    Topics->Clear();
+    Load(StandardMembers());
+    EXPECT_EQ(Topics->GetTopic(2)->HTMLText().size(), 40);
+    TTopic::CachedTextBudget = budget;
+}
+
 } // namespace
