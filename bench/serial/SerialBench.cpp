@@ -222,9 +222,10 @@ double ResidentMB()
     return double(resident) * double(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
 }
 
-// --large-mb=N: writes a CSV file of about N MB of the benchmark's records, loads it once and
-// prints the time, the memory it holds after loading and at its peak, each against its budget.
-int LoadLarge(int32_t MB)
+// --large-mb=N: writes a CSV file of about N MB of the benchmark's records (with --short: of ten
+// numbers of two digits each), loads it once and prints the time, the memory it holds after
+// loading and at its peak, each against its budget.
+int LoadLarge(int32_t MB, bool Short)
 {
     QTemporaryDir dir;
     const QString name = dir.filePath(QStringLiteral("gross.csv"));
@@ -238,7 +239,8 @@ int LoadLarge(int32_t MB)
     while (out.size() + chunk.size() < (int64_t(MB) << 20) - 1024) {
         QStringList quoted;
         for (const QString& v : RecordValues(int32_t(records)))
-            quoted << u'"' + QString(v).replace(QStringLiteral("\""), QStringLiteral("\"\"")) + u'"';
+            quoted << (Short ? QString::number(10 + v.size() % 90)
+                             : u'"' + QString(v).replace(QStringLiteral("\""), QStringLiteral("\"\"")) + u'"');
         chunk += quoted.join(u';').toUtf8() + "\r\n";
         ++records;
         if (chunk.size() > (1 << 20)) {
@@ -290,9 +292,12 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     FormatSettings = TFormatSettings::FromLocale(QLocale());
+    bool shortRecords = false;
+    for (int i = 1; i < argc; ++i)
+        shortRecords = shortRecords || qstrcmp(argv[i], "--short") == 0;
     for (int i = 1; i < argc; ++i)
         if (qstrncmp(argv[i], "--large-mb=", 11) == 0)
-            return LoadLarge(int32_t(std::atoi(argv[i] + 11)));
+            return LoadLarge(int32_t(std::atoi(argv[i] + 11)), shortRecords);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;

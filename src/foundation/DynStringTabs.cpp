@@ -156,6 +156,20 @@ int32_t PackedInt(const char* b, qsizetype at)
     return v;
 }
 
+// The packed row's first word: the column count, and in its top bit whether the end offsets
+// take four bytes each (values of more than 65,535 bytes together) or two.
+constexpr uint32_t WideOffsets = 0x80000000u;
+
+// The end offset of value idx in a packed row whose offsets are Width bytes wide.
+int32_t PackedEnd(const char* b, qsizetype idx, int Width)
+{
+    if (Width == 4)
+        return PackedInt(b, 4 + 4 * idx);
+    uint16_t v = 0;
+    std::memcpy(&v, b + 4 + 2 * idx, 2);
+    return v;
+}
+
 } // namespace
 
 TDynStringRow::TDynStringRow(int32_t cols)
@@ -176,7 +190,7 @@ TDynStringRow::TDynStringRow(int32_t cols, const QStringList& values)
 
 int32_t TDynStringRow::ColCount() const
 {
-    return FSize < 4 ? 0 : PackedInt(FPacked.get(), 0);
+    return FSize < 4 ? 0 : int32_t(uint32_t(PackedInt(FPacked.get(), 0)) & ~WideOffsets);
 }
 
 QStringList TDynStringRow::Columns() const
@@ -192,16 +206,28 @@ QStringList TDynStringRow::Columns() const
 void TDynStringRow::SetPacked(const QStringList& columns)
 {
     const auto n = int32_t(columns.size());
-    QByteArray packed(4 + 4 * qsizetype(n), Qt::Uninitialized);
-    std::memcpy(packed.data(), &n, 4);
+    QByteArray values;
+    std::vector<int32_t> ends(static_cast<size_t>(n));
     for (int32_t i = 0; i < n; ++i) {
-        AppendUtf8Units(packed, columns.at(i));
-        const auto end = int32_t(packed.size() - (4 + 4 * qsizetype(n)));
-        std::memcpy(packed.data() + 4 + 4 * qsizetype(i), &end, 4);
+        AppendUtf8Units(values, columns.at(i));
+        ends[size_t(i)] = int32_t(values.size());
     }
-    FSize = uint32_t(packed.size());
+    const int width = values.size() > 0xFFFF ? 4 : 2;
+    const uint32_t head = uint32_t(n) | (width == 4 ? WideOffsets : 0u);
+    FSize = uint32_t(4 + width * qsizetype(n) + values.size());
     FPacked = std::make_unique_for_overwrite<char[]>(size_t(FSize));
-    std::memcpy(FPacked.get(), packed.constData(), size_t(FSize));
+    char* out = FPacked.get();
+    std::memcpy(out, &head, 4);
+    for (int32_t i = 0; i < n; ++i) {
+        if (width == 4) {
+            std::memcpy(out + 4 + 4 * qsizetype(i), &ends[size_t(i)], 4);
+        } else {
+            const auto end = uint16_t(ends[size_t(i)]);
+            std::memcpy(out + 4 + 2 * qsizetype(i), &end, 2);
+        }
+    }
+    if (!values.isEmpty())
+        std::memcpy(out + 4 + width * qsizetype(n), values.constData(), size_t(values.size()));
     UpdateHash(columns);
 }
 
@@ -225,9 +251,10 @@ QString TDynStringRow::Col(int32_t idx) const
     const int32_t n = ColCount();
     if (idx < 0 || idx >= n)
         return QString();
-    const qsizetype base = 4 + 4 * qsizetype(n);
-    const int32_t start = idx == 0 ? 0 : PackedInt(FPacked.get(), 4 + 4 * qsizetype(idx - 1));
-    const int32_t end = PackedInt(FPacked.get(), 4 + 4 * qsizetype(idx));
+    const int width = uint32_t(PackedInt(FPacked.get(), 0)) & WideOffsets ? 4 : 2;
+    const qsizetype base = 4 + width * qsizetype(n);
+    const int32_t start = idx == 0 ? 0 : PackedEnd(FPacked.get(), idx - 1, width);
+    const int32_t end = PackedEnd(FPacked.get(), idx, width);
     return Unpacked(FPacked.get() + base + start, end - start);
 }
 

@@ -53,8 +53,9 @@ private:
     bool FSelected = true;
     int32_t FHashID = 0;
     // Packed for large data sources, in one allocation of FSize bytes: the column count, the end
-    // offset of every value, then the values in UTF-8 whose surrogates keep their own three
-    // bytes, so that every UTF-16 value comes back unchanged.
+    // offset of every value (two bytes each, four when the values pass 65,535 bytes), then the
+    // values in UTF-8 whose surrogates keep their own three bytes, so that every UTF-16 value
+    // comes back unchanged.
     uint32_t FSize = 0;
     std::unique_ptr<char[]> FPacked;
 };

@@ -16,7 +16,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <vector>
 
 namespace {
 
@@ -220,7 +222,7 @@ QString ImportFileToFolder(const QString& FileName, const QString& Folder)
     return target;
 }
 
-bool ReadRegularFile(const QString& FileName, qint64 Cap, QByteArray& Bytes)
+bool ReadRegularFileChunks(const QString& FileName, qint64 Cap, const std::function<void(QByteArrayView)>& Chunk)
 {
     if (FileName.isEmpty())
         return false;
@@ -235,24 +237,43 @@ bool ReadRegularFile(const QString& FileName, qint64 Cap, QByteArray& Bytes)
         return false;
     // The name may have been swapped between the two looks.
     bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size <= Cap;
-    QByteArray data;
-    if (ok)
-        data.reserve(qsizetype(st.st_size));
-    char chunk[65536];
-    while (ok) {
-        const ssize_t got = ::read(fd, chunk, sizeof chunk);
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got <= 0) {
-            ok = got == 0;
-            break;
+    std::vector<char> chunk(size_t(1) << 20);
+    qint64 total = 0;
+    try {
+        while (ok) {
+            const ssize_t got = ::read(fd, chunk.data(), chunk.size());
+            if (got < 0 && errno == EINTR)
+                continue;
+            if (got <= 0) {
+                ok = got == 0;
+                break;
+            }
+            // a file that grew since the look counts against the cap as well
+            total += got;
+            ok = total <= Cap;
+            if (ok)
+                Chunk(QByteArrayView(chunk.data(), qsizetype(got)));
         }
-        // a file that grew since the look counts against the cap as well
-        ok = data.size() + got <= Cap;
-        if (ok)
-            data.append(chunk, qsizetype(got));
+    } catch (...) {
+        ::close(fd);
+        throw;
     }
     ::close(fd);
+    return ok;
+}
+
+bool ReadRegularFile(const QString& FileName, qint64 Cap, QByteArray& Bytes)
+{
+    QByteArray data;
+    bool sized = false;
+    const bool ok = ReadRegularFileChunks(FileName, Cap, [&](QByteArrayView Chunk) {
+        if (!sized) {
+            sized = true;
+            const qint64 size = QFileInfo(FileName).size();
+            data.reserve(qsizetype(std::clamp<qint64>(size, 0, Cap)));
+        }
+        data.append(Chunk);
+    });
     if (ok)
         Bytes = data;
     return ok;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QtCore/QByteArray>
+#include <QtCore/QByteArrayView>
 #include <QtCore/QString>
 
 #include <cstdint>
@@ -59,3 +60,5 @@ QString ImportFileToFolder(const QString& FileName, const QString& Folder);
 // The bytes of a regular file of at most Cap bytes; false for anything else (missing,
 // unreadable, a folder, device or FIFO, too large). A FIFO swapped in is never waited on.
 bool ReadRegularFile(const QString& FileName, qint64 Cap, QByteArray& Bytes);
+// The same file handed over in pieces as it is read, so that it is never held whole.
+bool ReadRegularFileChunks(const QString& FileName, qint64 Cap, const std::function<void(QByteArrayView)>& Chunk);

@@ -48,13 +48,13 @@ template <class Text, class Out> void SplitLines(const Text& text, Out&& put)
         const auto c = text.at(i);
         if (c != '\r' && c != '\n')
             continue;
-        put(text.mid(start, i - start));
+        put(text.sliced(start, i - start));
         if (c == '\r' && i + 1 < n && text.at(i + 1) == '\n')
             ++i;
         start = i + 1;
     }
     if (start < n)
-        put(text.mid(start));
+        put(text.sliced(start));
 }
 
 // Characters no value holds: a byte-order mark past the start of the file, and NUL.
@@ -84,6 +84,16 @@ std::optional<QStringConverter::Encoding> Utf16ByNuls(const QByteArray& bytes)
     return std::nullopt;
 }
 
+// A line of a file without a mark of UTF-16: UTF-8 where its bytes are, else the code page.
+QString DecodeByteLine(QByteArray line)
+{
+    // a UTF-8 mark inside the file is dropped before the line's encoding is decided, also one
+    // that only the NULs around it hid
+    line.replace('\0', "");
+    line.replace("\xEF\xBB\xBF", "");
+    return WithoutMarks(sd::IsUtf8Line(line) ? sd::DecodeUtf8Line(line) : AnsiToUnicode(line));
+}
+
 // Each line of the file in turn, decoded.
 template <class Put> void ForEachDecodedLine(const QByteArray& bytes, Put&& put)
 {
@@ -101,14 +111,42 @@ template <class Put> void ForEachDecodedLine(const QByteArray& bytes, Put&& put)
     else if (const auto utf16 = Utf16ByNuls(bytes))
         SplitLines(decoded(*utf16, 0), putText);
     else
-        SplitLines(bytes, [&put](QByteArray line) {
-            // a UTF-8 mark inside the file is dropped before the line's encoding is decided, also
-            // one that only the NULs around it hid
-            line.replace('\0', "");
-            line.replace("\xEF\xBB\xBF", "");
-            put(WithoutMarks(sd::IsUtf8Line(line) ? sd::DecodeUtf8Line(line) : AnsiToUnicode(line)));
-        });
+        SplitLines(bytes, [&put](const QByteArray& line) { put(DecodeByteLine(line)); });
 }
+
+// Feeds the lines of a file read in pieces to Put: each piece's whole lines at once, the rest
+// kept for the next. A line break of CR LF may be cut between two pieces.
+class TLineFeeder
+{
+public:
+    template <class Put> void Feed(QByteArrayView Chunk, Put&& put)
+    {
+        FRest.append(Chunk);
+        qsizetype end = FRest.size();
+        // a CR at the end may be the first half of CR LF
+        if (end > 0 && FRest.at(end - 1) == '\r')
+            --end;
+        qsizetype lastBreak = -1;
+        for (qsizetype i = end; i-- > 0;) {
+            if (FRest.at(i) == '\r' || FRest.at(i) == '\n') {
+                lastBreak = i;
+                break;
+            }
+        }
+        if (lastBreak < 0)
+            return;
+        SplitLines(QByteArrayView(FRest).first(lastBreak + 1), put);
+        FRest.remove(0, lastBreak + 1);
+    }
+    template <class Put> void Finish(Put&& put)
+    {
+        SplitLines(QByteArrayView(FRest), put);
+        FRest.clear();
+    }
+
+private:
+    QByteArray FRest;
+};
 
 QStringList DecodeLines(const QByteArray& bytes)
 {
@@ -363,17 +401,64 @@ bool TSeriendruckInfo::ImportTextFile()
 {
     FLastError = sdeNoError;
     try {
-        QByteArray bytes;
-        if (!ReadRegularFile(FFileName, MaxDataFileSize, bytes)) {
+        // Line by line into the records as the file is read, so that neither its bytes nor its
+        // lines are ever held whole; the first 64 KiB decide on UTF-16, which is decoded whole.
+        BeginParse();
+        qsizetype index = 0;
+        const auto parse = [this, &index](const QString& line) { ParseLine(index++, line, false); };
+        const auto parseBytes = [&parse](QByteArrayView line) { parse(DecodeByteLine(line.toByteArray())); };
+        QByteArray head;
+        enum { Deciding, Bytes, Utf8, Whole } mode = Deciding;
+        TLineFeeder feeder;
+        const auto decide = [&] {
+            if (head.startsWith("\xEF\xBB\xBF")) {
+                mode = Utf8;
+                head.remove(0, 3);
+            } else {
+                mode = head.startsWith("\xFF\xFE") || head.startsWith("\xFE\xFF") || Utf16ByNuls(head) ? Whole
+                                                                                                         : Bytes;
+            }
+        };
+        const auto parseUtf8 = [&parse](QByteArrayView line) { parse(WithoutMarks(QString::fromUtf8(line))); };
+        const auto feed = [&](QByteArrayView chunk) {
+            if (mode == Bytes)
+                feeder.Feed(chunk, parseBytes);
+            else
+                feeder.Feed(chunk, parseUtf8);
+        };
+        const bool read = ReadRegularFileChunks(FFileName, MaxDataFileSize, [&](QByteArrayView chunk) {
+            if (mode == Deciding || mode == Whole) {
+                head.append(chunk);
+                if (mode == Deciding && head.size() >= 65536) {
+                    decide();
+                    if (mode != Whole) {
+                        feed(head);
+                        head.clear();
+                    }
+                }
+                return;
+            }
+            feed(chunk);
+        });
+        if (!read) {
             const QFileInfo info(FFileName);
             FLastError = info.isFile() && info.size() > MaxDataFileSize ? sdeTooLarge : sdeNoFile;
             return false;
         }
-        // line by line into the records, so that the file's lines are never all held at once
-        BeginParse();
-        qsizetype index = 0;
-        ForEachDecodedLine(bytes, [this, &index](const QString& line) { ParseLine(index++, line, false); });
-        bytes.clear();
+        if (mode == Deciding) {
+            decide();
+            if (mode != Whole) {
+                feed(head);
+                head.clear();
+            }
+        }
+        if (mode == Whole) {
+            ForEachDecodedLine(head, parse);
+        } else if (mode == Bytes) {
+            feeder.Finish(parseBytes);
+        } else {
+            feeder.Finish(parseUtf8);
+        }
         EndParse();
         return true;
     } catch (const std::exception&) {

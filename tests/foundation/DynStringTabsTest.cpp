@@ -81,6 +81,34 @@ TEST(DynStringTabs, ValuesByColumnAndRow)
     EXPECT_EQ(ErrorMessageOf<EListError>([&] { table.SetValue(0, -1, "z"); }), "Listenindex überschreitet das Maximum (-1)");
 }
 
+// Values together under and over 65,535 bytes, as they grow and shrink, come back unchanged.
+TEST(DynStringTabs, LongValuesAcrossTheShortOffsets)
+{
+    TDynStringTabs table;
+    table.SetColCount(3);
+    table.RowAppend();
+    const QString big(40000, QChar(u'ä')); // 80,000 bytes
+    const QString edge = QString(65533, QChar(u'x'));
+    const struct
+    {
+        QString A, B, C;
+    } rows[] = {{"a", "", "c"}, {big, "b", "ü"}, {"a", big, "c"}, {edge, "y", ""}, {edge, "yz", "1"}, {"", "", ""}};
+    for (const auto& r : rows) {
+        table.SetValue(0, 0, r.A);
+        table.SetValue(1, 0, r.B);
+        table.SetValue(2, 0, r.C);
+        EXPECT_EQ(table.Value(0, 0), r.A);
+        EXPECT_EQ(table.Value(1, 0), r.B);
+        EXPECT_EQ(table.Value(2, 0), r.C);
+        EXPECT_EQ(table.Rows(0)->ColCount(), 3);
+    }
+    table.ColInsert(1);
+    table.SetValue(3, 0, big);
+    EXPECT_EQ(table.Value(1, 0), QString());
+    EXPECT_EQ(table.Value(3, 0), big);
+    EXPECT_EQ(table.Rows(0)->ColCount(), 4);
+}
+
 TEST(DynStringTabs, HashFollowsTheContent)
 {
     TDynStringTabs table;

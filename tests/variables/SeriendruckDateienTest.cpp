@@ -188,6 +188,28 @@ TEST_F(SeriendruckDateien, ByteOrderMarkAndLineEnds)
     }
 }
 
+// The file is read in pieces of 1 MiB: a CR LF, a UTF-8 character or a line cut between two
+// pieces reads as if whole, with and without the UTF-8 mark.
+TEST_F(SeriendruckDateien, LinesCutBetweenThePiecesReadWhole)
+{
+    const qsizetype piece = qsizetype(1) << 20;
+    for (const QByteArray mark : {QByteArray(), QByteArray("\xEF\xBB\xBF")}) {
+        for (const qsizetype shift : {0, 1, 2, 3}) {
+            SCOPED_TRACE(testing::Message() << mark.size() << " " << shift);
+            // the filler line ends so that the next line's break or character meets the cut
+            const QByteArray filler = mark + QByteArray(piece - mark.size() - 4 + shift, 'x');
+            const QByteArray bytes = filler + "\r\n\xC3\xA4" "b\r\nz";
+            TSeriendruckInfo sd;
+            Load(sd, bytes, 1);
+            ASSERT_TRUE(sd.LoadValues());
+            ASSERT_EQ(sd.RecordCount(), 3);
+            EXPECT_EQ(sd.GetRow(0)->Col(0).size(), filler.size() - mark.size());
+            EXPECT_EQ(sd.GetRow(1)->Col(0), QStringLiteral("äb"));
+            EXPECT_EQ(sd.GetRow(2)->Col(0), QStringLiteral("z"));
+        }
+    }
+}
+
 TEST_F(SeriendruckDateien, MarksCountOnlyAtTheStartAndUtf16ShowsByItsNuls)
 {
     const auto utf16 = [](const QString& text, QStringConverter::Encoding encoding, bool mark) {
