@@ -6,6 +6,8 @@
 #include "graphics/MyImgList.h"
 #include "foundation/ProgGlobals.h"
 #include "platform/win/AppEvents.h"
+#include "platform/gdiplus/GdiPlusImaging.h"
+#include "platform/win/Canvas.h"
 
 #include <QtCore/QBuffer>
 #include <QtCore/QEvent>
@@ -225,13 +227,10 @@ QImage RenderSvg(const QString& ResName, int32_t Size)
 
 void AddPicture(TMyImageList* List, const QString& ResName)
 {
-    QByteArray Png;
-    QBuffer Buffer(&Png);
-    Buffer.open(QIODevice::WriteOnly);
-    RenderSvg(ResName, List->Width()).save(&Buffer, "PNG");
-    Buffer.close();
-    Buffer.open(QIODevice::ReadOnly);
-    List->AddPngImage(&Buffer);
+    TBitmap Bitmap;
+    Bitmap.SetImage(RenderSvg(ResName, List->Width()));
+    TGPBitmap Picture(Bitmap);
+    List->AddPngImage(&Picture);
 }
 
 // The resource of a picture: in Folder, else among the menu pictures (drawn at any size).

@@ -43,11 +43,13 @@
 #include <QtCore/QFileInfo>
 #include <QtCore/QLibraryInfo>
 #include <QtCore/QLocale>
+#include <QtCore/QTimer>
 #include <QtCore/QTranslator>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QToolTip>
 #include <QtGui/QPalette>
 
+#include <cstdio>
 #include <cstdlib>
 #include <ctime>
 
@@ -355,6 +357,30 @@ void TDesignerWindows::End()
     Splash.reset();
 }
 
+namespace {
+
+// With QOR_STARTUP_PROBE set (the start-up benchmark), the first paint of the main window is
+// reported on standard output and the program ends there.
+class TStartupProbe : public QObject
+{
+public:
+    bool eventFilter(QObject* Watched, QEvent* Event) override
+    {
+        if (Event->type() == QEvent::Paint && !FDone) {
+            FDone = true;
+            std::fputs("main window painted\n", stdout);
+            std::fflush(stdout);
+            QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
+        }
+        return QObject::eventFilter(Watched, Event);
+    }
+
+private:
+    bool FDone = false;
+};
+
+} // namespace
+
 int RunDesigner(int argc, char** argv)
 {
     TQorApplication App(argc, argv);
@@ -365,6 +391,9 @@ int RunDesigner(int argc, char** argv)
     {
         TDesignerWindows Windows;
         Windows.Start(true);
+        TStartupProbe Probe;
+        if (qEnvironmentVariableIsSet("QOR_STARTUP_PROBE"))
+            Windows.Main->installEventFilter(&Probe);
         Result = App.exec();
         Windows.End();
     }
