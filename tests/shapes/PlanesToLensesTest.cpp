@@ -117,7 +117,7 @@ const std::vector<TFormFacts>& Facts()
         {410, 4, 0, "", {0, 0.5f}, CW, {0.132f, 0.31f, 0.214f, 0.372f}, {0, 0.13, 0.5, 0.87}, edkVert, {}, {1, 2}, {}, {3, 0}},
         {411, 4, 0, "", {0.5f, 0.87f}, CW, {0.65f, 0.31f, 0.214f, 0.372f}, {0.5, 0.13, 1, 0.87}, edkVert, {}, {2, 3}, {}, {0, 1}},
         // the near misses of the freehand flowers as described, to within the drawing's reach
-        {415, 35, 0, "", {0.55f, 0.993f}, CW, Whole, {0.003, 0.001, 0.993, 0.995, 0.011}},
+        {415, 35, 0, "", {0.55f, 0.993f}, CW, Whole, {0.003, 0.001, 0.993, 0.995, 0.001}},
         {417, 24, 0, "", {0.459f, 1}, CW, Whole, {0.004, 0.01, 0.986, 1, 0.002}},
         {418, 32, 0, "", {0.458f, 0.992f}, CW, Whole, {0.005, 0, 0.991, 0.992, 0.004}},
         {420, 36, 6, "CCL" + Cubics(5) + "CCCLCCC" + Cubics(12) + "LCLLCCC" + "CCCCCL" + "CC", {0.629f, 1}, CW, Whole, full},
