@@ -116,10 +116,10 @@ const std::vector<TFormFacts>& Facts()
         {409, 2, 1, "LCC", {0.5f, 0.87f}, CW, {0.5f, 0.262f, 0.336f, 0.477f}, {0.5, 0.13, 1, 0.87}, edkVert, {}, {1, 2}, {}, {0}},
         {410, 4, 0, "", {0, 0.5f}, CW, {0.132f, 0.31f, 0.214f, 0.372f}, {0, 0.13, 0.5, 0.87}, edkVert, {}, {1, 2}, {}, {3, 0}},
         {411, 4, 0, "", {0.5f, 0.87f}, CW, {0.65f, 0.31f, 0.214f, 0.372f}, {0.5, 0.13, 1, 0.87}, edkVert, {}, {2, 3}, {}, {0, 1}},
-        // the near misses of the freehand flowers as described, to within the drawing's reach
+        // the freehand flowers: the near misses as described
         {415, 35, 0, "", {0.55f, 0.993f}, CW, Whole, {0.003, 0.001, 0.993, 0.995, 0.001}},
         {417, 24, 0, "", {0.459f, 1}, CW, Whole, {0.004, 0.01, 0.986, 1, 0.002}},
-        {418, 32, 0, "", {0.458f, 0.992f}, CW, Whole, {0.005, 0, 0.991, 0.992, 0.004}},
+        {418, 32, 0, "", {0.458f, 0.992f}, CW, Whole, {0.005, 0, 0.991, 0.992, 0.001}},
         {420, 36, 6, "CCL" + Cubics(5) + "CCCLCCC" + Cubics(12) + "LCLLCCC" + "CCCCCL" + "CC", {0.629f, 1}, CW, Whole, full},
         {421, 37, 6, "CC" + Cubics(6) + "CLLLLCCLCC" + Cubics(6) + "CCLCCCCC" + Cubics(6) + Cubics(5), {0.337f, 0.931f}, CW, Whole, full},
     };
@@ -240,8 +240,9 @@ TEST(PlanesToLenses, FactsOfEveryForm)
         deforming += shape.CanDeform();
         EXPECT_TRUE(shape.TextAllowed());
         EXPECT_EQ(shape.TextRect(), f.Rect);
-        // the filled raster against the area of the outline
-        EXPECT_NEAR(kit::RasterFraction(shape, 300), std::abs(kit::SignedArea(*p)), 0.01);
+        // the filled raster against the area of the outline, to 1 %
+        const double area = std::abs(kit::SignedArea(*p));
+        EXPECT_NEAR(kit::RasterFraction(shape, 400), area, 0.01 * area);
     }
     EXPECT_EQ(deforming, 7);
 }
