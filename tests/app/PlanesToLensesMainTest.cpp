@@ -1,6 +1,6 @@
 // Catalogue forms from the aeroplanes to the lenses in the main window: a free shape takes the
-// notched star and the lens from "Äußere Form"; the lens bends its text between its arcs; save,
-// reopen and print.
+// notched star, a star and then a flower, and the lens from "Äußere Form"; the lens bends its
+// text between its arcs; save, reopen and print.
 #include "DrawnFieldSupport.h"
 
 #include "controls/BitmapGrid.h"
@@ -121,6 +121,30 @@ TEST_F(PlanesToLensesRoad, NotchedStarFromTheOuterFormsLeavesItsCornersBlank)
     EXPECT_FALSE(LensViolet(View.pixel(P0.x() + W / 20, P0.y() + H / 20)));
     EXPECT_FALSE(LensViolet(View.pixel(P1.x() - W / 20, P1.y() - H / 20)));
     EXPECT_FALSE(LensViolet(View.pixel(Mitte.x(), P0.y() + H / 100 + 1)));
+    EXPECT_TRUE(ClickOnInkSelects(Feld, Ink));
+}
+
+TEST_F(PlanesToLensesRoad, StarThenFlowerFromTheOuterForms)
+{
+    StartOnSheet();
+    Script = [](TDlgFeldShape* F) {
+        F->PageControl1->SetActivePageIndex(0);
+        PickOuterForm(F->FraObjShape->BGOuterForm(), esfStern103);
+        Grab(F, "shape-dialog-stern103");
+        PickOuterForm(F->FraObjShape->BGOuterForm(), esfBlume13);
+        Grab(F, "shape-dialog-blume13");
+        F->SetModalResult(mrDlgYes);
+    };
+    Main()->AcFelderShape->trigger();
+    Drag(50, 40, 450, 330);
+    auto* Feld = dynamic_cast<TFeldShape*>(EditHelper->GetAktFeld());
+    ASSERT_NE(Feld, nullptr);
+    EXPECT_EQ(Feld->OuterForm(), esfBlume13);
+    Canvas()->update();
+    QApplication::processEvents();
+    Grab(Canvas(), "shape-blume13");
+    const std::vector<QPoint> Ink = InkOf(Feld, LensViolet);
+    ASSERT_GT(Ink.size(), 500u);
     EXPECT_TRUE(ClickOnInkSelects(Feld, Ink));
 }
 
