@@ -378,6 +378,32 @@ bool Mirror(TCatalogueTransform t)
            t == TCatalogueTransform::MirrorDiagonal || t == TCatalogueTransform::MirrorAntiDiagonal;
 }
 
+// The parts mapped in decimals, the mirrored ones run backwards, in a fixed order.
+std::vector<std::vector<TGPPointF>> MappedParts(const TGPExtPolygon& p, TCatalogueTransform t)
+{
+    std::vector<std::vector<TGPPointF>> mapped;
+    for (int32_t i = 0; i < p.PartCount(); ++i) {
+        std::vector<TGPPointF> v = PointsOf(p.Parts(i));
+        for (TGPPointF& x : v)
+            x = InDecimals(x, t);
+        if (Mirror(t))
+            std::reverse(v.begin(), v.end());
+        mapped.push_back(v);
+    }
+    const auto before = [](const TGPPointF& a, const TGPPointF& b) { return a.X < b.X || (a.X == b.X && a.Y < b.Y); };
+    std::sort(mapped.begin(), mapped.end(), [&](const auto& x, const auto& y) {
+        return std::lexicographical_compare(x.begin(), x.end(), y.begin(), y.end(), before);
+    });
+    return mapped;
+}
+
+std::vector<TCatalogueTransform> Symmetries()
+{
+    using T = TCatalogueTransform;
+    return {T::TurnRight, T::TurnHalf, T::TurnLeft, T::MirrorLeftRight, T::MirrorTopBottom, T::MirrorDiagonal,
+            T::MirrorAntiDiagonal};
+}
+
 TEST(PlanesToLenses, DerivedFormsMapTheirBase)
 {
     using T = TCatalogueTransform;
@@ -413,32 +439,18 @@ TEST(PlanesToLenses, DerivedFormsMapTheirBase)
                 v = InDecimals(v, T::TurnRight);
             EXPECT_EQ(PointsOf(p->Parts(i)), expected) << "part " << i;
         }
-        std::vector<std::vector<TGPPointF>> parts;
-        for (int32_t i = 0; i < n; ++i)
-            parts.push_back(PointsOf(p->Parts(i)));
-        std::sort(parts.begin(), parts.end(), [](const auto& x, const auto& y) {
-            return std::lexicographical_compare(x.begin(), x.end(), y.begin(), y.end(), [](const TGPPointF& a, const TGPPointF& b) {
-                return a.X < b.X || (a.X == b.X && a.Y < b.Y);
-            });
-        });
-        for (T t : {T::TurnRight, T::TurnHalf, T::TurnLeft, T::MirrorLeftRight, T::MirrorTopBottom, T::MirrorDiagonal,
-                    T::MirrorAntiDiagonal}) {
-            std::vector<std::vector<TGPPointF>> mapped;
-            for (int32_t i = 0; i < n; ++i) {
-                std::vector<TGPPointF> v = PointsOf(p->Parts(i));
-                for (TGPPointF& x : v)
-                    x = InDecimals(x, t);
-                if (Mirror(t))
-                    std::reverse(v.begin(), v.end());
-                mapped.push_back(v);
-            }
-            std::sort(mapped.begin(), mapped.end(), [](const auto& x, const auto& y) {
-                return std::lexicographical_compare(x.begin(), x.end(), y.begin(), y.end(), [](const TGPPointF& a, const TGPPointF& b) {
-                    return a.X < b.X || (a.X == b.X && a.Y < b.Y);
-                });
-            });
-            EXPECT_EQ(mapped, parts) << int(t);
-        }
+        const auto parts = MappedParts(*p, T::None);
+        for (T t : Symmetries())
+            EXPECT_EQ(MappedParts(*p, t), parts) << int(t);
+    }
+    // no other star or flower maps onto itself
+    for (int32_t form = 318; form <= 337; ++form) {
+        if (form == 326 || form == 327)
+            continue;
+        const auto p = Built(form);
+        const auto parts = MappedParts(*p, T::None);
+        for (T t : Symmetries())
+            EXPECT_NE(MappedParts(*p, t), parts) << form << " under " << int(t);
     }
 }
 
@@ -563,7 +575,7 @@ void ExpectLoops(int32_t form, const std::vector<TGPPointF>& points, double near
     }
 }
 
-TEST(PlanesToLenses, LoopsStayEmpty)
+TEST(PlanesToLenses, LoopsAtNamedPoints)
 {
     ExpectLoops(328, {{0, 0.498f}, {1, 0.5f}}, 0.003, 0.015, 1e-6, true);
     ExpectLoops(410, {{0.5f, 0.13f}, {0.5f, 0.87f}}, 0.005, 0.025, 2e-5, true);
