@@ -570,6 +570,7 @@ void TGPExtPolygon::CalcMoveOrSize(uint8_t Anchor, float X, float Y, float& Move
 void RegisterGeometricFixedForms();
 void RegisterCatalogueSuitsToPlanes();
 void RegisterCatalogueSnowflakesToShields();
+void RegisterCataloguePlanesToLenses();
 
 void RegisterGeometricForms()
 {
@@ -618,6 +619,7 @@ void RegisterGeometricForms()
     RegisterGeometricFixedForms();
     RegisterCatalogueSuitsToPlanes();
     RegisterCatalogueSnowflakesToShields();
+    RegisterCataloguePlanesToLenses();
 
     const std::pair<int32_t, TAlterValuesProc> procs[] = {
         {esfRoundRect, [](TGPExtPolygon& p) { p.RebuildRoundRect(true); }},

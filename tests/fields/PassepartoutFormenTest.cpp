@@ -223,6 +223,44 @@ TEST_F(PassepartoutFormen, BadgesToShieldsBuildTheirOwnOutlines)
     }
 }
 
+// The kinds from the diamond to the lens build the outlines of their forms; the star with
+// notched tips shows its opening in its picture.
+TEST_F(PassepartoutFormen, DiamondToLensBuildTheirOwnOutlines)
+{
+    std::vector<int32_t> kinds = {pptKaro, pptGeschwKlammerL, pptGeschwKlammerR, pptHerz, pptStern114,
+                                  pptStern115, pptBlume02, pptBlume04, pptBlume07, pptBlume09, pptGluehbirne,
+                                  pptForm11};
+    for (int32_t k = pptGedellterPfeilO; k <= pptGedellterPfeilL; ++k)
+        kinds.push_back(k);
+    for (int32_t k = pptStern106; k <= pptStern110; ++k)
+        kinds.push_back(k);
+    for (int32_t k = pptKreuz03; k <= pptKreuz05; ++k)
+        kinds.push_back(k);
+    ASSERT_EQ(kinds.size(), 24u);
+    for (int32_t kind : kinds) {
+        SCOPED_TRACE(kind);
+        const TGPExtPolygon* p = ::PassepartoutFormen().GetForm(kind)->Polygon();
+        ASSERT_NE(p, nullptr);
+        EXPECT_EQ(p->ClipForm(), PassepartoutShapeForm(kind));
+        const int32_t n = p->PartCount();
+        ASSERT_GE(n, 2);
+        EXPECT_EQ(p->Parts(n - 1)->Pe(), p->Parts(0)->Ps()) << "closed";
+        const bool rectangle = n == 4 && p->Parts(0)->Ps() == TGPPointF{0, 0} && p->Parts(1)->Ps() == TGPPointF{1, 0};
+        EXPECT_FALSE(rectangle);
+        TPassepartoutInfo info(static_cast<TPassepartoutTyp>(kind));
+        const PathProbe::TPathDump d = PathProbe::Dump(*info.GetFormPath({0, 0, 100, 100}));
+        ASSERT_EQ(d.Figures.size(), 1u);
+        EXPECT_TRUE(d.Figures[0].Closed);
+    }
+    EXPECT_EQ(PassepartoutShapeForm(pptStern115), esfStern115);
+    EXPECT_EQ(PassepartoutShapeForm(pptForm11), esfForm11);
+    // the notched star: ink at its middle, none in its corners
+    const QImage& star = Picture(pptStern115);
+    EXPECT_TRUE(Ink(star, star.width() / 2, star.height() / 2));
+    EXPECT_FALSE(Ink(star, 3, 3));
+    EXPECT_FALSE(Ink(star, star.width() - 4, star.height() - 4));
+}
+
 // The pictures of the wave shields' kinds in a strip, for looking at them.
 TEST_F(PassepartoutFormen, WaveShieldPicturesWhenAsked)
 {

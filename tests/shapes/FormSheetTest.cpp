@@ -153,4 +153,20 @@ TEST(FormSheets, SnowflakesToShieldsWhenAsked)
     SaveLargeSheets(forms, QStringLiteral("snowflakes-to-shields"));
 }
 
+// The forms from the aeroplanes to the lenses, the freehand flowers last.
+TEST(FormSheets, PlanesToLensesWhenAsked)
+{
+    if (SheetFolder().isEmpty())
+        GTEST_SKIP() << "QOR_FORM_SHEETS not set";
+    std::vector<int32_t> forms;
+    for (int32_t form = esfFlugzeug2R; form <= esfBlume04; ++form)
+        forms.push_back(form);
+    for (int32_t form = esfSprechBlase07; form <= esfForm17; ++form)
+        forms.push_back(form);
+    for (int32_t form : {esfBlume07, esfBlume09, esfBlume10, esfBlume12, esfBlume13})
+        forms.push_back(form);
+    ASSERT_EQ(forms.size(), 69u);
+    SaveLargeSheets(forms, QStringLiteral("planes-to-lenses"));
+}
+
 } // namespace

@@ -204,6 +204,8 @@ QString CatalogueEntryError(int32_t Form);
 void RegisterCatalogueSuitsToPlanes();
 // The single-outline forms from the snowflakes to the wave shields (233 to 303 and 438).
 void RegisterCatalogueSnowflakesToShields();
+// The single-outline forms from the aeroplanes to the lenses (304 to 337, 382 to 411 and five flowers).
+void RegisterCataloguePlanesToLenses();
 
 // The generic builders the registry puts in the dispatcher's tables.
 void BuildCatalogueOutline(TGPExtPolygon& Polygon);
