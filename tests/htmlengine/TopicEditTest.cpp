@@ -2,6 +2,7 @@
 // user's would, the control's model follows.
 #include "platform/html/MarkupDocument.h"
 #include "viewer/TopicEditFrm.h"
+#include "viewer/htmledit/HtmlEditOverlay.h"
 #include "viewer/htmledit/HtmlEditSurface.h"
 #include "viewer/htmledit/PelHTMLEdit.h"
 
@@ -62,7 +63,7 @@ protected:
             "return JSON.stringify([b.left+b.width/2,b.top+b.height/2]);}}return '';})()")
                                    .arg(Word)
                                    .arg(Word.size());
-        const QVariantList p = QJsonDocument::fromJson(Edit()->RunPageScriptWait(script).toString().toUtf8()).toVariant().toList();
+        const QVariantList p = QJsonDocument::fromJson(Edit()->RunIsolatedScriptWait(script).toString().toUtf8()).toVariant().toList();
         if (p.size() != 2)
             return {};
         return Input()->mapFrom(Edit(), QPoint(int(p[0].toDouble()), int(p[1].toDouble())));
@@ -153,7 +154,7 @@ TEST_F(TopicEdit, ClicksKeysAndBoldGoIntoTheSource)
     EXPECT_FALSE(Edit()->Modified());
     file.remove();
     // The page shows the model.
-    EXPECT_TRUE(Edit()->RunPageScriptWait(QStringLiteral("document.body.innerHTML")).toString().contains(QStringLiteral("Neu")));
+    EXPECT_TRUE(Edit()->RunIsolatedScriptWait(QStringLiteral("document.body.innerHTML")).toString().contains(QStringLiteral("Neu")));
 }
 
 TEST_F(TopicEdit, AidsAreDrawnAndARefreshLeavesTheDocument)
@@ -162,9 +163,9 @@ TEST_F(TopicEdit, AidsAreDrawnAndARefreshLeavesTheDocument)
                                     "<p>a</p><table><tr><td>zelle</td></tr></table><p><a name=t id=t></a>ziel</p></body></html>"),
                      QStringLiteral("T"));
     Settle(800);
-    EXPECT_TRUE(Edit()->RunPageScriptWait(QStringLiteral("document.body.innerHTML")).toString().contains(QStringLiteral("zelle")));
+    EXPECT_TRUE(Edit()->RunIsolatedScriptWait(QStringLiteral("document.body.innerHTML")).toString().contains(QStringLiteral("zelle")));
     const QVariantList table = QJsonDocument::fromJson(
-        Edit()->RunPageScriptWait(QStringLiteral("JSON.stringify((function(){var b=document.querySelector('table')"
+        Edit()->RunIsolatedScriptWait(QStringLiteral("JSON.stringify((function(){var b=document.querySelector('table')"
                                                  ".getBoundingClientRect();return [b.left,b.top,b.right,b.bottom];})())"))
             .toString()
             .toUtf8()).toVariant().toList();
@@ -203,7 +204,7 @@ TEST_F(TopicEdit, AidsAreDrawnAndARefreshLeavesTheDocument)
     EXPECT_LE(std::abs(pos.y() - inCell.y()), lineHeight);
 
     // A click on a picture selects it; Delete takes it out.
-    ASSERT_TRUE(Edit()->RunPageScriptWait(QStringLiteral("document.body.innerHTML")).toString().contains(QStringLiteral("zelle")));
+    ASSERT_TRUE(Edit()->RunIsolatedScriptWait(QStringLiteral("document.body.innerHTML")).toString().contains(QStringLiteral("zelle")));
     Edit()->RunCommand([&] {
         TMarkupPointer p(doc);
         p.MoveAdjacentToElement(cell, ELEM_ADJ_BeforeEnd);
@@ -211,7 +212,7 @@ TEST_F(TopicEdit, AidsAreDrawnAndARefreshLeavesTheDocument)
     });
     Settle(300);
     const QVariantList pic = QJsonDocument::fromJson(
-        Edit()->RunPageScriptWait(QStringLiteral("JSON.stringify((function(){var b=document.getElementById('pic')"
+        Edit()->RunIsolatedScriptWait(QStringLiteral("JSON.stringify((function(){var b=document.getElementById('pic')"
                                                  ".getBoundingClientRect();return [b.left+b.width/2,b.top+b.height/2];})())"))
             .toString()
             .toUtf8()).toVariant().toList();
@@ -220,4 +221,71 @@ TEST_F(TopicEdit, AidsAreDrawnAndARefreshLeavesTheDocument)
     EXPECT_EQ(doc->selection().type(), QStringLiteral("Control"));
     Key(Qt::Key_Delete);
     EXPECT_FALSE(Edit()->Source().contains(QStringLiteral("pic")));
+}
+
+TEST_F(TopicEdit, HandlesResizeAPictureWhileHeadCursorAndScriptsFollowTheControl)
+{
+    Window->SetTopic(QStringLiteral("<html><head><style>.k { color: #0000ff }</style></head><body><p class=k>farbig</p>"
+                                    "<p><img width=40 height=30 src=\"image:none.png\"></p><p>ende</p></body></html>"),
+                     QStringLiteral("T"));
+    Settle(300);
+    // Page scripts are off; the bridge's world still answers.
+    EXPECT_FALSE(Edit()->PageScripts());
+    EXPECT_FALSE(Edit()->RunPageScriptWait(QStringLiteral("1 + 1")).isValid());
+    const auto pageStyle = [&](const QString& Selector, const QString& Property) {
+        return Edit()->RunIsolatedScriptWait(QStringLiteral("getComputedStyle(document.querySelector('%1')).%2").arg(Selector, Property)).toString();
+    };
+    EXPECT_EQ(pageStyle(QStringLiteral("p.k"), QStringLiteral("color")), QStringLiteral("rgb(0, 0, 255)"));
+    // A command that changes the head's sheet reaches the page.
+    Edit()->RunCommand([&] { Edit()->GetRuleStyle(QStringLiteral(".k"), QStringLiteral("color: #ff0000")); });
+    EXPECT_EQ(pageStyle(QStringLiteral("p.k"), QStringLiteral("color")), QStringLiteral("rgb(255, 0, 0)"));
+    EXPECT_FALSE(Edit()->Source().contains(QStringLiteral("qor-edit-aids")));
+
+    // The control's cursor overrides the page's while it is not the arrow.
+    Edit()->SetCursor(Qt::WaitCursor);
+    EXPECT_TRUE(Edit()->CursorOverride());
+    EXPECT_EQ(pageStyle(QStringLiteral("p"), QStringLiteral("cursor")), QStringLiteral("wait"));
+    Edit()->SetCursor(Qt::ArrowCursor);
+    EXPECT_FALSE(Edit()->CursorOverride());
+    EXPECT_EQ(pageStyle(QStringLiteral("p"), QStringLiteral("cursor")), QStringLiteral("auto"));
+
+    // A click selects the picture; its bottom right handle drags it 20 wider and 10 higher.
+    THtmlEditSurface* surface = Window->Surface();
+    ASSERT_TRUE(surface->WaitForLayout());
+    TMarkupDocument* doc = Edit()->MarkupServices();
+    const PMarkupElement img = doc->getElementsByTagName(QStringLiteral("IMG")).front();
+    const QRect shown = surface->Overlay()->RectOf(img);
+    ASSERT_EQ(shown.size(), QSize(40, 30));
+    Click(Input()->mapFrom(Edit(), shown.center()));
+    ASSERT_EQ(surface->Overlay()->Selected(), img);
+    int starts = 0, ends = 0;
+    bool allow = true;
+    Edit()->OnTableResizeStart = [&](TPelHTMLEdit*, const PMarkupElement&, bool& Allowed) {
+        ++starts;
+        Allowed = allow;
+    };
+    Edit()->OnTableResizeEnd = [&](TPelHTMLEdit*, const PMarkupElement&) { ++ends; };
+    const auto drag = [&](QPoint From, QPoint By) {
+        Mouse(QEvent::MouseButtonPress, Input()->mapFrom(Edit(), From));
+        Mouse(QEvent::MouseMove, Input()->mapFrom(Edit(), From + By / 2));
+        Mouse(QEvent::MouseMove, Input()->mapFrom(Edit(), From + By));
+        Mouse(QEvent::MouseButtonRelease, Input()->mapFrom(Edit(), From + By));
+        Settle(200);
+    };
+    const QPoint corner = THtmlEditOverlay::HandleRect(shown, 4).center();
+    drag(corner, QPoint(20, 10));
+    EXPECT_EQ(starts, 1);
+    EXPECT_EQ(ends, 1);
+    EXPECT_EQ(img->getAttribute(QStringLiteral("width")), QStringLiteral("60"));
+    EXPECT_EQ(img->getAttribute(QStringLiteral("height")), QStringLiteral("40"));
+    ASSERT_TRUE(surface->WaitForLayout());
+    EXPECT_EQ(surface->Overlay()->RectOf(img).size(), QSize(60, 40));
+    // Refused at the start: the size stays.
+    allow = false;
+    drag(THtmlEditOverlay::HandleRect(surface->Overlay()->RectOf(img), 3).center(), QPoint(-30, 0));
+    EXPECT_EQ(starts, 2);
+    EXPECT_EQ(ends, 1);
+    EXPECT_EQ(img->getAttribute(QStringLiteral("width")), QStringLiteral("60"));
+    Edit()->Undo();
+    EXPECT_EQ(doc->getElementsByTagName(QStringLiteral("IMG")).front()->getAttribute(QStringLiteral("width")), QStringLiteral("40"));
 }
