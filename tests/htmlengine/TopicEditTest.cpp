@@ -288,4 +288,17 @@ TEST_F(TopicEdit, HandlesResizeAPictureWhileHeadCursorAndScriptsFollowTheControl
     EXPECT_EQ(img->getAttribute(QStringLiteral("width")), QStringLiteral("60"));
     Edit()->Undo();
     EXPECT_EQ(doc->getElementsByTagName(QStringLiteral("IMG")).front()->getAttribute(QStringLiteral("width")), QStringLiteral("40"));
+
+    // Dragged by its middle, the picture moves into the word it is dropped on.
+    ASSERT_TRUE(surface->WaitForLayout());
+    const PMarkupElement again = doc->getElementsByTagName(QStringLiteral("IMG")).front();
+    const QPoint middle = surface->Overlay()->RectOf(again).center();
+    Click(Input()->mapFrom(Edit(), middle));
+    ASSERT_EQ(surface->Overlay()->Selected(), again);
+    const QPoint word = Input()->mapTo(Edit(), WordAt(QStringLiteral("ende")));
+    drag(middle, word - middle);
+    const auto paras = doc->getElementsByTagName(QStringLiteral("P"));
+    ASSERT_EQ(paras.size(), 3u);
+    EXPECT_TRUE(paras[2]->innerHTML().contains(QStringLiteral("<IMG"))) << Edit()->Source().toStdString();
+    EXPECT_FALSE(paras[1]->innerHTML().contains(QStringLiteral("<IMG"))) << Edit()->Source().toStdString();
 }

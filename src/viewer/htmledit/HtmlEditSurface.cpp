@@ -487,6 +487,32 @@ bool THtmlEditSurface::KeyPress(QKeyEvent* Event)
     return true;
 }
 
+namespace {
+
+bool IsTarget(const PMarkupElement& Element)
+{
+    return Element && Element->tagName() == u"A" && !Element->getAttribute(QStringLiteral("name")).isEmpty()
+           && Element->getAttribute(QStringLiteral("href")).isEmpty();
+}
+
+} // namespace
+
+bool THtmlEditSurface::PlaceAt(const QPoint& At, TMarkupPointer& Pointer)
+{
+    const double zoom = FEdit->ZoomPercent() / 100.0;
+    const QString script = QStringLiteral(
+        "(function(){var r=document.caretRangeFromPoint(%1,%2);if(!r||!document.body.contains(r.startContainer))return -1;"
+        "var q=document.createRange();q.setStart(document.body,0);q.setEnd(r.startContainer,r.startOffset);"
+        "return q.toString().length;})()")
+                               .arg(At.x() / zoom)
+                               .arg(At.y() / zoom);
+    const QVariant answer = FEdit->RunIsolatedScriptWait(script);
+    if (!answer.isValid() || answer.toInt() < 0)
+        return false;
+    MoveToTextOffset(*FEdit->MarkupServices(), Pointer, answer.toInt());
+    return Pointer.IsPositioned();
+}
+
 bool THtmlEditSurface::MousePress(QMouseEvent* Event)
 {
     if (Event->button() != Qt::LeftButton)
@@ -504,11 +530,15 @@ bool THtmlEditSurface::MousePress(QMouseEvent* Event)
             return true;
         }
     }
+    if (selected && (selected->tagName() == u"IMG" || IsTarget(selected)) && FOverlay->RectOf(selected).contains(at)) {
+        FMove = {selected, at, false};
+        return true;
+    }
     // A click on a picture, button, object, rule or a table's edge selects the element itself.
     FControlSelected = false;
     FOverlay->SetSelected(nullptr);
     const PMarkupElement element = ElementAtPoint(global.x(), global.y());
-    if (element && QStringList({"IMG", "BUTTON", "OBJECT", "HR", "TABLE"}).contains(element->tagName())) {
+    if (element && (QStringList({"IMG", "BUTTON", "OBJECT", "HR", "TABLE"}).contains(element->tagName()) || IsTarget(element))) {
         FEdit->MarkupServices()->selection().SelectControl(element);
         FControlSelected = true;
         FOverlay->SetSelected(element);
@@ -550,6 +580,13 @@ bool THtmlEditSurface::eventFilter(QObject* Watched, QEvent* Event)
     }
     case QEvent::MouseButtonPress: return MousePress(static_cast<QMouseEvent*>(Event));
     case QEvent::MouseMove: {
+        if (FMove.Element) {
+            const QPoint at = FEdit->mapFromGlobal(static_cast<QMouseEvent*>(Event)->globalPosition().toPoint());
+            FMove.Moving = FMove.Moving || (at - FMove.From).manhattanLength() > 4;
+            if (FMove.Moving)
+                FOverlay->SetDragRect(FOverlay->RectOf(FMove.Element).translated(at - FMove.From));
+            return true;
+        }
         if (!FResize.Element)
             return false;
         const QPoint at = FEdit->mapFromGlobal(static_cast<QMouseEvent*>(Event)->globalPosition().toPoint());
@@ -557,6 +594,21 @@ bool THtmlEditSurface::eventFilter(QObject* Watched, QEvent* Event)
         return true;
     }
     case QEvent::MouseButtonRelease: {
+        if (FMove.Element) {
+            const TMove move = FMove;
+            FMove = {};
+            FOverlay->SetDragRect(QRect());
+            TMarkupPointer place(FEdit->MarkupServices());
+            const QPoint at = FEdit->mapFromGlobal(static_cast<QMouseEvent*>(Event)->globalPosition().toPoint());
+            if (move.Moving && PlaceAt(at, place)) {
+                FEdit->Drop(move.Element, place);
+                FControlSelected = move.Element->InDocument();
+                FOverlay->SetSelected(FControlSelected ? move.Element : nullptr);
+                if (FControlSelected)
+                    FEdit->MarkupServices()->selection().SelectControl(move.Element);
+            }
+            return true;
+        }
         if (!FResize.Element)
             return false;
         const QPoint at = FEdit->mapFromGlobal(static_cast<QMouseEvent*>(Event)->globalPosition().toPoint());

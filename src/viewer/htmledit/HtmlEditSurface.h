@@ -88,4 +88,13 @@ private:
         QRect Start;
         QPoint From;
     } FResize;
+    // A selected picture or target dragged elsewhere.
+    struct TMove
+    {
+        PMarkupElement Element;
+        QPoint From;
+        bool Moving = false;
+    } FMove;
+    // The model's place at a point of the view; false where there is no text.
+    bool PlaceAt(const QPoint& At, TMarkupPointer& Pointer);
 };
