@@ -573,7 +573,8 @@ bool THtmlEditSurface::eventFilter(QObject* Watched, QEvent* Event)
             const int k = KeyCodeOf(key->key());
             const bool ctrl = key->modifiers() & Qt::ControlModifier;
             // The window keeps its own menu keys.
-            if (!(ctrl && (k == 'S' || k == 'W' || k == 'Q' || k == 'E')))
+            // The window keeps its own menu keys, and Strg+0 … Strg+9 for the font templates.
+            if (!(ctrl && (k == 'S' || k == 'W' || k == 'Q' || k == 'E' || (k >= '0' && k <= '9'))))
                 Event->accept();
         }
         return false;

@@ -321,6 +321,9 @@ public:
     bool StyleIsUnderline() const;
     // The first background colour up from the element (the current one when null).
     QString GetCurrentBgColor(const PMarkupElement& Element = nullptr);
+    // The paragraph's colours from its format template, else the body's; black and white without.
+    uint32_t GetForeColor();
+    uint32_t GetBackColor();
     void ChangeFontStyles(const THtmlFontStyles& NewStyles);
     void SetBold(bool Value);
     void SetItalic(bool Value);
@@ -355,6 +358,8 @@ public:
     void InsertSpanTag(const QString& ClassName);
     void RemoveSpanTag();
     QString GetCurrentSpanClass();
+    // P and PRE follow whether their template or style makes them preformatted.
+    void UpdatePreParas();
 
     // Targets.
     PMarkupElement FindTarget(const QString& Name);
