@@ -335,6 +335,9 @@ template <class F> TReadError LoadTemplateFile(const QString& FileName, const QS
     try {
         if (!Body(reader, version))
             return reWrongVersion;
+        // A file that ends where its end mark should stand lacks the mark.
+        if (reader.EndOfStream())
+            return reNoEndID;
         return reader.ReadString() == EndMagic ? reNone : reNoEndID;
     } catch (const Exception&) {
         return reOther;
