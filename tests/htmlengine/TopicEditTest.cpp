@@ -1,6 +1,7 @@
 // The topic edit window on a real browser view: mouse and keys go to the page's widgets as the
 // user's would, the control's model follows.
 #include "platform/html/MarkupDocument.h"
+#include "viewer/htmledit/CssStuff.h"
 #include "viewer/TopicEditFrm.h"
 #include "viewer/htmledit/HtmlEditOverlay.h"
 #include "viewer/htmledit/HtmlEditSurface.h"
@@ -301,4 +302,55 @@ TEST_F(TopicEdit, HandlesResizeAPictureWhileHeadCursorAndScriptsFollowTheControl
     ASSERT_EQ(paras.size(), 3u);
     EXPECT_TRUE(paras[2]->innerHTML().contains(QStringLiteral("<IMG"))) << Edit()->Source().toStdString();
     EXPECT_FALSE(paras[1]->innerHTML().contains(QStringLiteral("<IMG"))) << Edit()->Source().toStdString();
+}
+
+TEST_F(TopicEdit, AFormatTemplateFromAParagraphCentresASecondAndReachesTheCssFile)
+{
+    CssInfo->Clear();
+    Window->SetTopic(QStringLiteral("<html><head><title>T</title></head><body><p>erster Absatz</p><p>zweiter Absatz</p>"
+                                    "</body></html>"),
+                     QStringLiteral("T"));
+    Settle(300);
+    const auto pageStyle = [&](int Para, const QString& Property) {
+        return Edit()->RunIsolatedScriptWait(
+                         QStringLiteral("getComputedStyle(document.body.getElementsByTagName('P')[%1]).%2").arg(Para).arg(Property))
+            .toString();
+    };
+    TMarkupDocument* doc = Edit()->MarkupServices();
+    const auto caretIn = [&](int Para) {
+        TMarkupPointer p(doc);
+        p.MoveAdjacentToElement(doc->getElementsByTagName(QStringLiteral("P"))[size_t(Para)], ELEM_ADJ_AfterBegin);
+        Edit()->MoveCaretToPtr(p, false);
+        Window->Surface()->WriteSelection();
+    };
+    caretIn(0);
+    Window->SetAlignment(CssStuff::taCenter);
+    EXPECT_EQ(pageStyle(0, QStringLiteral("textAlign")), QStringLiteral("center"));
+    CssStuff::TFormatTempl* templ = Window->MakeFormatTemplate(QStringLiteral("Mitte"));
+    ASSERT_TRUE(templ);
+    templ->FontInfo->Styles.fsFgColor = QStringLiteral("#000080");
+    caretIn(1);
+    Window->ApplyFormatTemplate(templ);
+    const auto paras = doc->getElementsByTagName(QStringLiteral("P"));
+    EXPECT_EQ(paras[0]->className(), templ->CssName());
+    EXPECT_EQ(paras[1]->className(), templ->CssName());
+    // The page shows the rule: the second paragraph is centred and has the template's colour.
+    EXPECT_EQ(pageStyle(1, QStringLiteral("textAlign")), QStringLiteral("center"));
+    EXPECT_EQ(pageStyle(1, QStringLiteral("color")), QStringLiteral("rgb(0, 0, 128)"));
+    EXPECT_TRUE(Edit()->Source().contains(u'.' + templ->CssName())) << Edit()->Source().toStdString();
+
+    // The CSS file holds the template's block as the page style sheet writes it.
+    const QString css = QStringLiteral("topic-edit-templates.css");
+    ASSERT_TRUE(Window->SaveCssFile(css));
+    QFile file(css);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QString written = QString::fromUtf8(file.readAll());
+    file.close();
+    file.remove();
+    EXPECT_EQ(written, CssInfo->GetCssText(true));
+    QStringList block;
+    templ->WriteToCssFile(block);
+    EXPECT_TRUE(written.contains(block.join(QStringLiteral("\r\n")))) << written.toStdString();
+    EXPECT_TRUE(written.contains(QStringLiteral("text-align:center;"))) << written.toStdString();
+    CssInfo->Clear();
 }
