@@ -57,6 +57,11 @@ TFrmTopicEdit::TFrmTopicEdit(QWidget* Parent) : QMainWindow(Parent)
 
 void TFrmTopicEdit::LoadTemplates(const QString& Folder)
 {
+    // The global templates live for the run: a folder's files are read once.
+    static QStringList loaded;
+    if (loaded.contains(Folder))
+        return;
+    loaded << Folder;
     // A damaged file is reported; the window opens all the same.
     const auto report = [this](CssStuff::TReadError Error, const QString& FileName) {
         static const char* const texts[] = {"", "ist keine Vorlagendatei", "hat eine unbekannte Version",

@@ -7,7 +7,10 @@
 #include "viewer/htmledit/HtmlEditSurface.h"
 #include "viewer/htmledit/PelHTMLEdit.h"
 
+#include <QtCore/QDir>
 #include <QtCore/QElapsedTimer>
+#include <QtCore/QTemporaryDir>
+#include <QtGui/QAction>
 #include <QtCore/QFile>
 #include <QtCore/QJsonDocument>
 #include <QtGui/QImage>
@@ -352,5 +355,43 @@ TEST_F(TopicEdit, AFormatTemplateFromAParagraphCentresASecondAndReachesTheCssFil
     templ->WriteToCssFile(block);
     EXPECT_TRUE(written.contains(block.join(QStringLiteral("\r\n")))) << written.toStdString();
     EXPECT_TRUE(written.contains(QStringLiteral("text-align:center;"))) << written.toStdString();
+
+    // Strg+1 applies the font template bound to it as a SPAN of its class, with its rule.
+    auto* red = new CssStuff::TFontTempl;
+    red->Styles.fsFgColor = QStringLiteral("#ff0000");
+    CssFontTemplates->AddFontTempl(red, false, true);
+    red->Shortcut = CssShortcuts->GetLink(0x4031);
+    red->Shortcut->FontTempl = red;
+    TMarkupPointer a(doc), b(doc);
+    const PMarkupElement second = doc->getElementsByTagName(QStringLiteral("P"))[1];
+    a.MoveAdjacentToElement(second, ELEM_ADJ_AfterBegin);
+    b.MoveAdjacentToElement(second, ELEM_ADJ_BeforeEnd);
+    Edit()->SetSelection(a, b);
+    Window->Surface()->WriteSelection();
+    QAction* key = nullptr;
+    for (QAction* action : Window->actions())
+        if (action->shortcut() == QKeySequence(Qt::CTRL | Qt::Key_1))
+            key = action;
+    ASSERT_TRUE(key);
+    key->trigger();
+    EXPECT_TRUE(second->innerHTML().contains(QStringLiteral("<SPAN class=") + red->CssName())) << second->innerHTML().toStdString();
+    EXPECT_TRUE(Edit()->Source().contains(QStringLiteral("SPAN.") + red->CssName()));
+    EXPECT_EQ(Edit()->RunIsolatedScriptWait(QStringLiteral("getComputedStyle(document.querySelector('span')).color")).toString(),
+              QStringLiteral("rgb(255, 0, 0)"));
+    red->Shortcut->FontTempl = nullptr;
     CssInfo->Clear();
+
+    // A damaged template file is reported in German; the window goes on.
+    QTemporaryDir folder(QDir::currentPath() + QStringLiteral("/topic-edit-XXXXXX"));
+    QFile bad(folder.path() + QStringLiteral("/FontTempls.rykg"));
+    ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
+    bad.write("kein Vorlagenformat");
+    bad.close();
+    QStringList messages;
+    Window->Inform = [&](const QString& Message) { messages << Message; };
+    Window->LoadTemplates(folder.path() + u'/');
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages.front().contains(QStringLiteral("FontTempls.rykg"))) << messages.front().toStdString();
+    EXPECT_TRUE(messages.front().contains(QStringLiteral("keine Vorlagendatei"))) << messages.front().toStdString();
+    EXPECT_EQ(CssFontTemplates->Count(), 0);
 }

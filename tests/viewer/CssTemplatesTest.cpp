@@ -12,6 +12,9 @@
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
+#include <QtGui/QFontMetrics>
+#include <QtWidgets/QComboBox>
+#include <QtWidgets/QTreeWidget>
 
 namespace {
 
@@ -589,4 +592,99 @@ TEST_F(CssTemplatesOnTheControl, TemplatesOnParagraphs)
          "<P style=\"text-align: center\">[a</P><P style=\"text-align: center\">b]</P>", "0"},
     };
     Run(rows);
+}
+
+TEST_F(CssTemplates, ProjectSectionLanguagesAndChoosers)
+{
+    (*CssUsedColors)[2] = {0x123456, 0xFF};
+    AddFont(-1, QStringLiteral("Global"));
+    TFontTempl* local = AddFont(1, QStringLiteral("Lokal"));
+    local->Shortcut = CssShortcuts->GetLink(0x4035);
+    local->Shortcut->FontTempl = local;
+    AddFormat(2, QStringLiteral("Absatz"))->IncWinHelpUse(QStringLiteral("main"));
+    QByteArray bytes;
+    {
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        TWriter writer(&buffer);
+        CssInfo->Write(writer);
+        writer.FlushBuffer();
+    }
+    CssInfo->Clear();
+    local = nullptr;
+    EXPECT_EQ(CssShortcuts->GetFontTempl(0x4035), nullptr);
+    {
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::ReadOnly);
+        TReader reader(&buffer);
+        CssInfo->Read(reader, 5);
+    }
+    // Only the local templates travel in the project; reading binds the shortcut again.
+    ASSERT_EQ(CssFontTemplates->Count(), 1);
+    EXPECT_EQ(CssFontTemplates->ByNumber(0)->DisplName(), QStringLiteral("Lokal (Strg+5)"));
+    EXPECT_EQ(CssShortcuts->GetFontTempl(0x4035), CssFontTemplates->ByNumber(0));
+    EXPECT_EQ((*CssUsedColors)[2], std::vector<TColor>({0x123456, 0xFF}));
+    ASSERT_EQ(CssFormatTemplates->Count(), 1);
+    // Use counts stay out of the stream; the search ignores the kind.
+    TFormatTempl* absatz = CssFormatTemplates->ByNumber(0);
+    EXPECT_EQ(CssFormatTemplates->GetStdWinHelpFormat(QStringLiteral("main"), ftPopup), nullptr);
+    absatz->IncWinHelpUse(QStringLiteral("MAIN"));
+    EXPECT_EQ(CssFormatTemplates->GetStdWinHelpFormat(QStringLiteral("main"), ftPopup), absatz);
+    EXPECT_EQ(CssFormatTemplates->MostWinHelpUse(QStringLiteral("main"), ftPopup), nullptr);
+    CssFormatTemplates->ChangeToGlobal(absatz);
+    EXPECT_EQ(absatz->DisplName(), QStringLiteral("@Absatz"));
+    CssFormatTemplates->ChangeToLocal(absatz);
+    EXPECT_EQ(absatz->IntID(), 1);
+
+    // Choosers: the default first, the key texts as in the display names.
+    QStringList names;
+    std::vector<TFontTempl*> objects;
+    CssFontTemplates->FillStrings(names, &objects, true);
+    EXPECT_EQ(names, QStringList({"(Standard)", "Lokal (Strg+5)"}));
+    CssFontTemplates->FillStrings(names, &objects, objects[1]);
+    EXPECT_EQ(names, QStringList({"(Standard)"}));
+    QComboBox combo;
+    CssFontTemplates->FillComboBox(&combo);
+    ASSERT_EQ(combo.count(), 11);
+    EXPECT_EQ(combo.itemText(0), QStringLiteral("(ohne)"));
+    EXPECT_EQ(combo.itemText(2), QStringLiteral("Strg+1"));
+    combo.setCurrentIndex(6);
+    CssFontTemplates->FillComboBox(&combo);
+    EXPECT_EQ(combo.currentIndex(), 6);
+    QTreeWidget list;
+    list.setHeaderLabels({QStringLiteral("Name"), QStringLiteral("Taste")});
+    CssFontTemplates->FillListView(&list);
+    ASSERT_EQ(list.topLevelItemCount(), 2);
+    EXPECT_EQ(list.topLevelItem(1)->text(1), QStringLiteral("Strg+5"));
+    EXPECT_EQ(list.topLevelItem(0)->text(1), QStringLiteral("(ohne)"));
+    const QFontMetrics metrics(list.font());
+    int widest = 0;
+    for (const char* text : {"Taste", "(ohne)", "Strg+5"})
+        widest = std::max(widest, metrics.horizontalAdvance(QLatin1String(text)));
+    EXPECT_EQ(list.columnWidth(1), widest + 12);
+
+    // Languages: our own table; an unknown locale counts as 1033.
+    EXPECT_EQ(LocaleHtmlID(1031), QStringLiteral("de-DE"));
+    EXPECT_EQ(LocaleHtmlID(4242), QStringLiteral("en-US"));
+    EXPECT_EQ(TLanguageInfo(4242).LocaleID(), 1033u);
+    EXPECT_EQ(TLanguageInfo(3079).Name(), QStringLiteral("Deutsch (Österreich)"));
+    TLanguageInfo* swiss = LanguagePool->FindOrCreate(QStringLiteral("de-CH"));
+    EXPECT_EQ(LanguagePool->FindInfo(QStringLiteral("DE-CH")), nullptr);
+    EXPECT_EQ(LanguagePool->GetInfo(QString(), swiss), swiss);
+    TMarkupDocument doc;
+    doc.Parse(QStringLiteral("<html><body><p language=xx-XX>a</p><p language=fr-XX>b</p><p>c</p>"
+                             "<p language=de-CH>d</p></body></html>"));
+    const auto paras = doc.getElementsByTagName(QStringLiteral("P"));
+    EXPECT_EQ(LanguagePool->GetInfo(paras[0]), NoLanguageEntry);
+    EXPECT_EQ(LanguagePool->GetLanguage(paras[0]), NoLanguageEntry);
+    EXPECT_EQ(LanguagePool->GetInfo(paras[1]), nullptr);
+    EXPECT_EQ(LanguagePool->GetLanguage(paras[1]), NoLanguageEntry);
+    EXPECT_EQ(LanguagePool->GetLanguage(paras[2]), ProjectLanguageEntry);
+    EXPECT_EQ(LanguagePool->GetLanguage(paras[3]), swiss);
+    // A template that loses its language falls back to the project's.
+    absatz->ParaStyle->LanguageInfo = swiss;
+    CssFormatTemplates->DeleteLanguage(swiss);
+    EXPECT_EQ(absatz->ParaStyle->LanguageInfo, ProjectLanguageEntry);
+    LanguagePool->DelInfo(swiss);
+    EXPECT_EQ(LanguagePool->FindInfo(QStringLiteral("de-CH")), nullptr);
 }
