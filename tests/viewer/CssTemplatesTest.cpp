@@ -179,7 +179,6 @@ TEST_F(CssTemplates, NumberingAndLookups)
     ASSERT_TRUE(key);
     head->Shortcut = key;
     key->FontTempl = head;
-    CssFontTemplates->FillStrings(*new QStringList, nullptr, false); // the names re-sort with the shortcut
     EXPECT_EQ(CssFontTemplates->GetFontTempl(QStringLiteral("Head")), nullptr);
     EXPECT_EQ(CssFontTemplates->GetFontTempl(QStringLiteral("Head (Strg+1)")), head);
     TFontTempl* bound = nullptr;
@@ -212,6 +211,18 @@ TEST_F(CssTemplates, NumberingAndLookups)
     EXPECT_EQ(names, QStringList({"(Standard)", "@Global", "Lokal", "@Global"}));
     CssFormatTemplates->FillStrings(names, nullptr, ftSection, true);
     EXPECT_EQ(names, QStringList({"(Standard)", "@Global"}));
+
+    // A template of number 0 stands for the default of most kinds; else a local one of its name.
+    std::unique_ptr<TFormatTempl> created;
+    TFormatTempl unnumbered(ftUnknown);
+    unnumbered.Name = QStringLiteral("Lokal");
+    EXPECT_EQ(CssFormatTemplates->FindOrCreate(&unnumbered, ftPopup, created), DefaultPopupFormat);
+    EXPECT_EQ(CssFormatTemplates->FindOrCreate(&unnumbered, ftUnknown, created), CssFormatTemplates->GetFormatTempl(3));
+    unnumbered.Name = QStringLiteral("Neu");
+    TFormatTempl* copy = CssFormatTemplates->FindOrCreate(&unnumbered, ftTextteil, created);
+    EXPECT_EQ(copy, created.get());
+    EXPECT_EQ(copy->FormatType(), ftTextteil);
+    EXPECT_EQ(CssFormatTemplates->Count(), 3);
 
     // Popup defaults.
     const TFormatTempl* popup = DefaultPopupFormat;

@@ -371,9 +371,10 @@ public:
     void FillStrings(QStringList& Strings, std::vector<TFormatTempl*>* Objects, TFormatType FillType,
                      const TFormatTempl* Exclude) const;
     TFormatTempl* FindCssName(const QString& CssName, TFormatType FormatType) const;
-    // A template that is not added when it is a copy (see the owner of the result).
+    // The default of the kind, a local template of that name and kind, or a copy that is not
+    // added: the copy goes to Created, which owns it.
     TFormatTempl* FindOrCreate(const TFormatTempl* FormatTempl, TFormatType FormatType,
-                               std::unique_ptr<TFormatTempl>* Created);
+                               std::unique_ptr<TFormatTempl>& Created);
     TFormatTempl* FindOrCreate(const QString& Name, TFormatType FormatType, const TMarkupStyle& Style);
     TFormatTempl* GetFormatTempl(int IntID) const;
     TFormatTempl* GetFormatTempl(const QString& Name, TFormatType FormatType) const;

@@ -651,19 +651,14 @@ TFormatTempl* TFormatTemplates::FindCssName(const QString& CssName, TFormatType 
 }
 
 TFormatTempl* TFormatTemplates::FindOrCreate(const TFormatTempl* FormatTempl, TFormatType FormatType,
-                                             std::unique_ptr<TFormatTempl>* Created)
+                                             std::unique_ptr<TFormatTempl>& Created)
 {
     if (FormatTempl->IntID() == 0 && FormatType != ftUnknown && FormatType != ftTextteil)
         return DefaultOfKind(FormatType);
     if (TFormatTempl* found = GetFormatTempl(FormatTempl->Name, false, FormatType))
         return found;
-    auto copy = std::make_unique<TFormatTempl>(*FormatTempl, FormatType);
-    TFormatTempl* result = copy.get();
-    if (Created)
-        *Created = std::move(copy);
-    else
-        copy.release(); // the caller asked for no owner: it takes the pointer
-    return result;
+    Created = std::make_unique<TFormatTempl>(*FormatTempl, FormatType);
+    return Created.get();
 }
 
 TFormatTempl* TFormatTemplates::FindOrCreate(const QString& Name, TFormatType FormatType, const TMarkupStyle& Style)
