@@ -519,6 +519,45 @@ TEST_F(CssTemplates, TransferWithHtmlText)
     ASSERT_EQ(CssFontTemplates->Count(), 1);
     EXPECT_EQ(CssFontTemplates->ByNumber(0)->FontColor(), QStringLiteral("#ff0000"));
 
+    // Format templates the same way over P tags; the import answers the template read.
+    AddFormat(4, QStringLiteral("Absatz"), ftMain);
+    const QString paraText = QStringLiteral("<P class=FormTempl4>x</P>");
+    QByteArray formatBytes;
+    QBuffer formatBuffer(&formatBytes);
+    formatBuffer.open(QIODevice::WriteOnly);
+    {
+        TWriter writer(&formatBuffer);
+        const QString out = CssFormatTemplates->ExportTo(writer, paraText);
+        EXPECT_EQ(out, QStringLiteral("<P class=FormTempl_Absatz>x</P>"));
+        EXPECT_EQ(CssFormatTemplates->LinkInfos(out, ftMain), paraText);
+        writer.FlushBuffer();
+    }
+    CssFormatTemplates->Clear();
+    formatBuffer.close();
+    formatBuffer.open(QIODevice::ReadOnly);
+    {
+        TReader reader(&formatBuffer);
+        const TFormatTempl* imported = CssFormatTemplates->ImportFrom(reader, 5, Folder(), ftMain);
+        ASSERT_TRUE(imported);
+        EXPECT_EQ(imported->Name, QStringLiteral("Absatz"));
+        EXPECT_EQ(imported->IntID(), 1);
+    }
+    QByteArray none;
+    QBuffer noneBuffer(&none);
+    noneBuffer.open(QIODevice::WriteOnly);
+    {
+        TWriter writer(&noneBuffer);
+        writer.WriteBoolean(false);
+        writer.FlushBuffer();
+    }
+    noneBuffer.close();
+    noneBuffer.open(QIODevice::ReadOnly);
+    {
+        TReader reader(&noneBuffer);
+        EXPECT_EQ(CssFormatTemplates->ImportFrom(reader, 5, Folder(), ftPopup), DefaultPopupFormat);
+    }
+    CssFormatTemplates->Clear();
+
     // UpdateClasses to no kind drops the format classes.
     AddFormat(4, QStringLiteral("Absatz"));
     EXPECT_EQ(CssFormatTemplates->UpdateClasses(QStringLiteral("<P class=FormTempl4>x</P><P class=FormTempl9>y</P>"), ftUnknown),
