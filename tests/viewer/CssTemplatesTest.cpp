@@ -640,6 +640,19 @@ TEST_F(CssTemplatesOnTheControl, TemplatesOnParagraphs)
              return before;
          },
          "<P style=\"text-align: center\">[a</P><P style=\"text-align: center\">b]</P>", "0"},
+        // A paragraph style as the items' whole style text, with its language.
+        {"<p style=\"color: red\">[a</p><p language=fr-FR>b]</p>",
+         [&](TPelHTMLEdit& E) {
+             CssStuff::TParaStyle style;
+             style.TextAlign = CssStuff::taRight;
+             style.LanguageInfo = LanguagePool->FindOrCreate(QStringLiteral("de-DE"));
+             SelectedParas->LoadSelectedParas(E.MarkupServices());
+             SelectedParas->SetStyes(QString(), style);
+             style.LanguageInfo = ProjectLanguageEntry;
+             SelectedParas->SetStyes(QString(), style);
+             return QString();
+         },
+         "<P style=\"text-align: right; white-space: normal\">[a</P><P style=\"text-align: right; white-space: normal\">b]</P>"},
     };
     Run(rows);
 }
