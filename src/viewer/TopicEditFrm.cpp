@@ -1,11 +1,15 @@
 #include "viewer/TopicEditFrm.h"
 
+#include "foundation/Basics.h"
 #include "platform/html/MarkupDocument.h"
+#include "viewer/htmledit/CssStuff.h"
+#include "viewer/htmledit/PelHTMLEditStuff.h"
 #include "viewer/htmledit/HtmlEditSurface.h"
 #include "viewer/htmledit/HtmlStyles.h"
 #include "viewer/htmledit/PelHTMLEdit.h"
 
 #include <QtCore/QFile>
+#include <QtCore/QSaveFile>
 #include <QtCore/QMimeData>
 #include <QtGui/QClipboard>
 #include <QtGui/QGuiApplication>
@@ -45,8 +49,132 @@ TFrmTopicEdit::TFrmTopicEdit(QWidget* Parent) : QMainWindow(Parent)
             Sender->MoveCaret(*s);
         });
     };
+    Inform = [this](const QString& Message) { QMessageBox::information(this, windowTitle(), Message); };
     FEdit->OnChange = [this](TPelHTMLEdit*) { UpdateFormatChecks(); };
     CreateMenus();
+    LoadTemplates(GetUserDataDir());
+}
+
+void TFrmTopicEdit::LoadTemplates(const QString& Folder)
+{
+    // The global templates live for the run: a folder's files are read once.
+    static QStringList loaded;
+    if (loaded.contains(Folder))
+        return;
+    loaded << Folder;
+    // A damaged file is reported; the window opens all the same.
+    const auto report = [this](CssStuff::TReadError Error, const QString& FileName) {
+        static const char* const texts[] = {"", "ist keine Vorlagendatei", "hat eine unbekannte Version",
+                                            "ist unvollständig", "konnte nicht gelesen werden"};
+        if (Error != reNone && Inform)
+            Inform(QStringLiteral("Die Vorlagendatei \"%1\" %2.").arg(FileName, QString::fromUtf8(texts[Error])));
+    };
+    report(CssFontTemplates->LoadGlobal(Folder), Folder + CssFontTemplates->FFileName);
+    report(CssFormatTemplates->LoadGlobal(Folder), Folder + CssFormatTemplates->FFilename);
+}
+
+namespace {
+
+// The document's last sheet that takes rules; a new one when there is none.
+TMarkupStyleSheet* WritableSheet(TMarkupDocument* Doc)
+{
+    for (int i = Doc->StyleSheetCount() - 1; i >= 0; --i)
+        if (!Doc->StyleSheet(i)->ReadOnly())
+            return Doc->StyleSheet(i);
+    return Doc->createStyleSheet();
+}
+
+} // namespace
+
+void TFrmTopicEdit::ApplyFormatTemplate(const CssStuff::TFormatTempl* Templ)
+{
+    FSurface->ReadSelection();
+    FEdit->RunCommand([&] {
+        TMarkupDocument* doc = FEdit->MarkupServices();
+        SelectedParas->LoadSelectedParas(doc);
+        SelectedParas->ChangeClass(Templ);
+        if (!Templ || Templ->IntID() == 0)
+            return;
+        TMarkupStyleSheet* sheet = nullptr;
+        int rule = -1;
+        if (FindStyleRule(doc, u'.' + Templ->CssName(), sheet, rule))
+            Templ->UpdateStyleSheet(QString(), doc);
+        else if (TMarkupStyleSheet* target = WritableSheet(doc))
+            Templ->AddStyleRule(QString(), target);
+    });
+}
+
+void TFrmTopicEdit::ApplyFontTemplate(const CssStuff::TFontTempl* Templ)
+{
+    if (!Templ)
+        return;
+    FSurface->ReadSelection();
+    FEdit->RunCommand([&] {
+        TMarkupDocument* doc = FEdit->MarkupServices();
+        if (Templ == DefaultFontTempl) {
+            FEdit->RemoveSpanTag();
+            return;
+        }
+        FEdit->InsertSpanTag(Templ->CssName());
+        TMarkupStyleSheet* sheet = nullptr;
+        int rule = -1;
+        if (FindStyleRule(doc, QStringLiteral("SPAN.") + Templ->CssName(), sheet, rule))
+            Templ->UpdateStyleSheet(doc);
+        else if (TMarkupStyleSheet* target = WritableSheet(doc))
+            Templ->AddStyleRule(target);
+    });
+}
+
+void TFrmTopicEdit::SetAlignment(CssStuff::TTextAlign Align)
+{
+    FSurface->ReadSelection();
+    FEdit->RunCommand([&] {
+        SelectedParas->UpdateStyles(FEdit->MarkupServices());
+        SelectedParas->SetTextAlign(Align);
+    });
+}
+
+CssStuff::TFormatTempl* TFrmTopicEdit::MakeFormatTemplate(const QString& Name)
+{
+    FSurface->ReadSelection();
+    TMarkupDocument* doc = FEdit->MarkupServices();
+    SelectedParas->LoadSelectedParas(doc);
+    if (SelectedParas->Count() == 0 || Name.isEmpty())
+        return nullptr;
+    CssStuff::TFormatTempl* templ = CssFormatTemplates->FindOrCreate(Name, ftUnknown, SelectedParas->GetItem(0)->style());
+    ApplyFormatTemplate(templ);
+    return templ;
+}
+
+bool TFrmTopicEdit::SaveCssFile(const QString& FileName)
+{
+    QStringList lines;
+    CssInfo->WriteToCssFile(lines);
+    QSaveFile file(FileName);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    for (const QString& line : lines)
+        file.write((line + QStringLiteral("\r\n")).toUtf8());
+    return file.commit();
+}
+
+void TFrmTopicEdit::FillTemplateMenus()
+{
+    FFormatMenu->clear();
+    QStringList names;
+    std::vector<CssStuff::TFormatTempl*> formats;
+    CssFormatTemplates->FillStrings(names, &formats, ftUnknown, true);
+    for (size_t i = 0; i < formats.size(); ++i) {
+        CssStuff::TFormatTempl* t = formats[i];
+        connect(FFormatMenu->addAction(names[int(i)]), &QAction::triggered, this, [this, t] { ApplyFormatTemplate(t); });
+    }
+    FFontMenu->clear();
+    std::vector<CssStuff::TFontTempl*> fonts;
+    CssFontTemplates->FillStrings(names, &fonts, true);
+    for (size_t i = 0; i < fonts.size(); ++i) {
+        CssStuff::TFontTempl* t = fonts[i];
+        connect(FFontMenu->addAction(names[int(i)]), &QAction::triggered, this, [this, t] { ApplyFontTemplate(t); });
+    }
 }
 
 void TFrmTopicEdit::SetTopic(const QString& Html, const QString& Title)
@@ -179,6 +307,42 @@ void TFrmTopicEdit::CreateMenus()
                 else
                     FEdit->InsertSpanTag(name);
             })();
+    });
+
+    format->addSeparator();
+    FFormatMenu = format->addMenu(QStringLiteral("Formatvorlage"));
+    FFontMenu = format->addMenu(QStringLiteral("Zeichenvorlage"));
+    connect(format, &QMenu::aboutToShow, this, [this] { FillTemplateMenus(); });
+    QMenu* align = format->addMenu(QStringLiteral("Ausrichtung"));
+    const std::pair<const char*, CssStuff::TTextAlign> aligns[] = {
+        {"Links", CssStuff::taLeft}, {"Zentriert", CssStuff::taCenter}, {"Rechts", CssStuff::taRight}, {"Blocksatz", CssStuff::taJustify}};
+    for (const auto& [caption, value] : aligns)
+        connect(align->addAction(QString::fromUtf8(caption)), &QAction::triggered, this, [this, v = value] { SetAlignment(v); });
+    // Strg+0 … Strg+9: the font template bound to the key.
+    for (int digit = 0; digit <= 9; ++digit) {
+        auto* key = new QAction(this);
+        key->setShortcut(QKeySequence(Qt::CTRL | Qt::Key(Qt::Key_0 + digit)));
+        addAction(key);
+        connect(key, &QAction::triggered, this, [this, digit] {
+            CssStuff::TFontTempl* templ = nullptr;
+            if (CssFontTemplates->IsShortcut(TShortCut(0x4030 + digit), templ))
+                ApplyFontTemplate(templ);
+        });
+    }
+
+    QMenu* templates = menuBar()->addMenu(QStringLiteral("Vorlagen"));
+    connect(templates->addAction(QStringLiteral("Formatvorlage aus Absatz ...")), &QAction::triggered, this, [this] {
+        bool ok = false;
+        const QString name = QInputDialog::getText(this, QStringLiteral("Formatvorlage aus Absatz"), QStringLiteral("Name:"),
+                                                   QLineEdit::Normal, QString(), &ok);
+        if (ok && !name.trimmed().isEmpty())
+            MakeFormatTemplate(name.trimmed());
+    });
+    connect(templates->addAction(QStringLiteral("CSS-Datei speichern ...")), &QAction::triggered, this, [this] {
+        const QString name = QFileDialog::getSaveFileName(this, QStringLiteral("CSS-Datei speichern"), QString(),
+                                                          QStringLiteral("CSS-Dateien (*.css)"));
+        if (!name.isEmpty() && !SaveCssFile(name) && Inform)
+            Inform(QStringLiteral("Die CSS-Datei konnte nicht geschrieben werden."));
     });
 
     QMenu* insert = menuBar()->addMenu(QStringLiteral("Einfügen"));

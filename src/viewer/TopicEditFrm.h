@@ -4,9 +4,18 @@
 
 #include <QtWidgets/QMainWindow>
 
+#include <cstdint>
+#include <functional>
+
 class QAction;
+class QMenu;
 class TPelHTMLEdit;
 class THtmlEditSurface;
+namespace CssStuff {
+class TFontTempl;
+class TFormatTempl;
+enum TTextAlign : uint8_t;
+} // namespace CssStuff
 
 class TFrmTopicEdit : public QMainWindow
 {
@@ -22,6 +31,18 @@ public:
 
     // Questions the window asks; tests answer them. Yes answers true.
     std::function<bool(const QString& Question)> Ask;
+    // Messages the window shows; tests read them.
+    std::function<void(const QString& Message)> Inform;
+
+    // Templates: the folder of the global template files (ending in a separator), read on opening.
+    void LoadTemplates(const QString& Folder);
+    // Each runs on the selected paragraphs as one command.
+    void ApplyFormatTemplate(const CssStuff::TFormatTempl* Templ);
+    void ApplyFontTemplate(const CssStuff::TFontTempl* Templ);
+    void SetAlignment(CssStuff::TTextAlign Align);
+    // A new or found format template named Name from the paragraph at the caret, put on it.
+    CssStuff::TFormatTempl* MakeFormatTemplate(const QString& Name);
+    bool SaveCssFile(const QString& FileName);
 
 protected:
     void closeEvent(QCloseEvent* Event) override;
@@ -29,10 +50,13 @@ protected:
 private:
     void CreateMenus();
     void UpdateFormatChecks();
+    void FillTemplateMenus();
 
     TPelHTMLEdit* FEdit = nullptr;
     THtmlEditSurface* FSurface = nullptr;
     QAction* FBold = nullptr;
     QAction* FItalic = nullptr;
     QAction* FUnderline = nullptr;
+    QMenu* FFormatMenu = nullptr;
+    QMenu* FFontMenu = nullptr;
 };

@@ -1,11 +1,16 @@
 // The topic edit window on a real browser view: mouse and keys go to the page's widgets as the
 // user's would, the control's model follows.
 #include "platform/html/MarkupDocument.h"
+#include "viewer/htmledit/CssStuff.h"
 #include "viewer/TopicEditFrm.h"
+#include "viewer/htmledit/HtmlEditOverlay.h"
 #include "viewer/htmledit/HtmlEditSurface.h"
 #include "viewer/htmledit/PelHTMLEdit.h"
 
+#include <QtCore/QDir>
 #include <QtCore/QElapsedTimer>
+#include <QtCore/QTemporaryDir>
+#include <QtGui/QAction>
 #include <QtCore/QFile>
 #include <QtCore/QJsonDocument>
 #include <QtGui/QImage>
@@ -62,7 +67,7 @@ protected:
             "return JSON.stringify([b.left+b.width/2,b.top+b.height/2]);}}return '';})()")
                                    .arg(Word)
                                    .arg(Word.size());
-        const QVariantList p = QJsonDocument::fromJson(Edit()->RunPageScriptWait(script).toString().toUtf8()).toVariant().toList();
+        const QVariantList p = QJsonDocument::fromJson(Edit()->RunIsolatedScriptWait(script).toString().toUtf8()).toVariant().toList();
         if (p.size() != 2)
             return {};
         return Input()->mapFrom(Edit(), QPoint(int(p[0].toDouble()), int(p[1].toDouble())));
@@ -153,7 +158,7 @@ TEST_F(TopicEdit, ClicksKeysAndBoldGoIntoTheSource)
     EXPECT_FALSE(Edit()->Modified());
     file.remove();
     // The page shows the model.
-    EXPECT_TRUE(Edit()->RunPageScriptWait(QStringLiteral("document.body.innerHTML")).toString().contains(QStringLiteral("Neu")));
+    EXPECT_TRUE(Edit()->RunIsolatedScriptWait(QStringLiteral("document.body.innerHTML")).toString().contains(QStringLiteral("Neu")));
 }
 
 TEST_F(TopicEdit, AidsAreDrawnAndARefreshLeavesTheDocument)
@@ -162,9 +167,9 @@ TEST_F(TopicEdit, AidsAreDrawnAndARefreshLeavesTheDocument)
                                     "<p>a</p><table><tr><td>zelle</td></tr></table><p><a name=t id=t></a>ziel</p></body></html>"),
                      QStringLiteral("T"));
     Settle(800);
-    EXPECT_TRUE(Edit()->RunPageScriptWait(QStringLiteral("document.body.innerHTML")).toString().contains(QStringLiteral("zelle")));
+    EXPECT_TRUE(Edit()->RunIsolatedScriptWait(QStringLiteral("document.body.innerHTML")).toString().contains(QStringLiteral("zelle")));
     const QVariantList table = QJsonDocument::fromJson(
-        Edit()->RunPageScriptWait(QStringLiteral("JSON.stringify((function(){var b=document.querySelector('table')"
+        Edit()->RunIsolatedScriptWait(QStringLiteral("JSON.stringify((function(){var b=document.querySelector('table')"
                                                  ".getBoundingClientRect();return [b.left,b.top,b.right,b.bottom];})())"))
             .toString()
             .toUtf8()).toVariant().toList();
@@ -203,7 +208,7 @@ TEST_F(TopicEdit, AidsAreDrawnAndARefreshLeavesTheDocument)
     EXPECT_LE(std::abs(pos.y() - inCell.y()), lineHeight);
 
     // A click on a picture selects it; Delete takes it out.
-    ASSERT_TRUE(Edit()->RunPageScriptWait(QStringLiteral("document.body.innerHTML")).toString().contains(QStringLiteral("zelle")));
+    ASSERT_TRUE(Edit()->RunIsolatedScriptWait(QStringLiteral("document.body.innerHTML")).toString().contains(QStringLiteral("zelle")));
     Edit()->RunCommand([&] {
         TMarkupPointer p(doc);
         p.MoveAdjacentToElement(cell, ELEM_ADJ_BeforeEnd);
@@ -211,7 +216,7 @@ TEST_F(TopicEdit, AidsAreDrawnAndARefreshLeavesTheDocument)
     });
     Settle(300);
     const QVariantList pic = QJsonDocument::fromJson(
-        Edit()->RunPageScriptWait(QStringLiteral("JSON.stringify((function(){var b=document.getElementById('pic')"
+        Edit()->RunIsolatedScriptWait(QStringLiteral("JSON.stringify((function(){var b=document.getElementById('pic')"
                                                  ".getBoundingClientRect();return [b.left+b.width/2,b.top+b.height/2];})())"))
             .toString()
             .toUtf8()).toVariant().toList();
@@ -220,4 +225,173 @@ TEST_F(TopicEdit, AidsAreDrawnAndARefreshLeavesTheDocument)
     EXPECT_EQ(doc->selection().type(), QStringLiteral("Control"));
     Key(Qt::Key_Delete);
     EXPECT_FALSE(Edit()->Source().contains(QStringLiteral("pic")));
+}
+
+TEST_F(TopicEdit, HandlesResizeAPictureWhileHeadCursorAndScriptsFollowTheControl)
+{
+    Window->SetTopic(QStringLiteral("<html><head><style>.k { color: #0000ff }</style></head><body><p class=k>farbig</p>"
+                                    "<p><img width=40 height=30 src=\"image:none.png\"></p><p>ende</p></body></html>"),
+                     QStringLiteral("T"));
+    Settle(300);
+    // Page scripts are off; the bridge's world still answers.
+    EXPECT_FALSE(Edit()->PageScripts());
+    EXPECT_FALSE(Edit()->RunPageScriptWait(QStringLiteral("1 + 1")).isValid());
+    const auto pageStyle = [&](const QString& Selector, const QString& Property) {
+        return Edit()->RunIsolatedScriptWait(QStringLiteral("getComputedStyle(document.querySelector('%1')).%2").arg(Selector, Property)).toString();
+    };
+    EXPECT_EQ(pageStyle(QStringLiteral("p.k"), QStringLiteral("color")), QStringLiteral("rgb(0, 0, 255)"));
+    // A command that changes the head's sheet reaches the page.
+    Edit()->RunCommand([&] { Edit()->GetRuleStyle(QStringLiteral(".k"), QStringLiteral("color: #ff0000")); });
+    EXPECT_EQ(pageStyle(QStringLiteral("p.k"), QStringLiteral("color")), QStringLiteral("rgb(255, 0, 0)"));
+    EXPECT_FALSE(Edit()->Source().contains(QStringLiteral("qor-edit-aids")));
+
+    // The control's cursor overrides the page's while it is not the arrow.
+    Edit()->SetCursor(Qt::WaitCursor);
+    EXPECT_TRUE(Edit()->CursorOverride());
+    EXPECT_EQ(pageStyle(QStringLiteral("p"), QStringLiteral("cursor")), QStringLiteral("wait"));
+    Edit()->SetCursor(Qt::ArrowCursor);
+    EXPECT_FALSE(Edit()->CursorOverride());
+    EXPECT_EQ(pageStyle(QStringLiteral("p"), QStringLiteral("cursor")), QStringLiteral("auto"));
+
+    // A click selects the picture; its bottom right handle drags it 20 wider and 10 higher.
+    THtmlEditSurface* surface = Window->Surface();
+    ASSERT_TRUE(surface->WaitForLayout());
+    TMarkupDocument* doc = Edit()->MarkupServices();
+    const PMarkupElement img = doc->getElementsByTagName(QStringLiteral("IMG")).front();
+    const QRect shown = surface->Overlay()->RectOf(img);
+    ASSERT_EQ(shown.size(), QSize(40, 30));
+    Click(Input()->mapFrom(Edit(), shown.center()));
+    ASSERT_EQ(surface->Overlay()->Selected(), img);
+    int starts = 0, ends = 0;
+    bool allow = true;
+    Edit()->OnTableResizeStart = [&](TPelHTMLEdit*, const PMarkupElement&, bool& Allowed) {
+        ++starts;
+        Allowed = allow;
+    };
+    Edit()->OnTableResizeEnd = [&](TPelHTMLEdit*, const PMarkupElement&) { ++ends; };
+    const auto drag = [&](QPoint From, QPoint By) {
+        Mouse(QEvent::MouseButtonPress, Input()->mapFrom(Edit(), From));
+        Mouse(QEvent::MouseMove, Input()->mapFrom(Edit(), From + By / 2));
+        Mouse(QEvent::MouseMove, Input()->mapFrom(Edit(), From + By));
+        Mouse(QEvent::MouseButtonRelease, Input()->mapFrom(Edit(), From + By));
+        Settle(200);
+    };
+    const QPoint corner = THtmlEditOverlay::HandleRect(shown, 4).center();
+    drag(corner, QPoint(20, 10));
+    EXPECT_EQ(starts, 1);
+    EXPECT_EQ(ends, 1);
+    EXPECT_EQ(img->getAttribute(QStringLiteral("width")), QStringLiteral("60"));
+    EXPECT_EQ(img->getAttribute(QStringLiteral("height")), QStringLiteral("40"));
+    ASSERT_TRUE(surface->WaitForLayout());
+    EXPECT_EQ(surface->Overlay()->RectOf(img).size(), QSize(60, 40));
+    // Refused at the start: the size stays.
+    allow = false;
+    drag(THtmlEditOverlay::HandleRect(surface->Overlay()->RectOf(img), 3).center(), QPoint(-30, 0));
+    EXPECT_EQ(starts, 2);
+    EXPECT_EQ(ends, 1);
+    EXPECT_EQ(img->getAttribute(QStringLiteral("width")), QStringLiteral("60"));
+    Edit()->Undo();
+    EXPECT_EQ(doc->getElementsByTagName(QStringLiteral("IMG")).front()->getAttribute(QStringLiteral("width")), QStringLiteral("40"));
+
+    // Dragged by its middle, the picture moves into the word it is dropped on.
+    ASSERT_TRUE(surface->WaitForLayout());
+    const PMarkupElement again = doc->getElementsByTagName(QStringLiteral("IMG")).front();
+    const QPoint middle = surface->Overlay()->RectOf(again).center();
+    Click(Input()->mapFrom(Edit(), middle));
+    ASSERT_EQ(surface->Overlay()->Selected(), again);
+    const QPoint word = Input()->mapTo(Edit(), WordAt(QStringLiteral("ende")));
+    drag(middle, word - middle);
+    const auto paras = doc->getElementsByTagName(QStringLiteral("P"));
+    ASSERT_EQ(paras.size(), 3u);
+    EXPECT_TRUE(paras[2]->innerHTML().contains(QStringLiteral("<IMG"))) << Edit()->Source().toStdString();
+    EXPECT_FALSE(paras[1]->innerHTML().contains(QStringLiteral("<IMG"))) << Edit()->Source().toStdString();
+}
+
+TEST_F(TopicEdit, AFormatTemplateFromAParagraphCentresASecondAndReachesTheCssFile)
+{
+    CssInfo->Clear();
+    Window->SetTopic(QStringLiteral("<html><head><title>T</title></head><body><p>erster Absatz</p><p>zweiter Absatz</p>"
+                                    "</body></html>"),
+                     QStringLiteral("T"));
+    Settle(300);
+    const auto pageStyle = [&](int Para, const QString& Property) {
+        return Edit()->RunIsolatedScriptWait(
+                         QStringLiteral("getComputedStyle(document.body.getElementsByTagName('P')[%1]).%2").arg(Para).arg(Property))
+            .toString();
+    };
+    TMarkupDocument* doc = Edit()->MarkupServices();
+    const auto caretIn = [&](int Para) {
+        TMarkupPointer p(doc);
+        p.MoveAdjacentToElement(doc->getElementsByTagName(QStringLiteral("P"))[size_t(Para)], ELEM_ADJ_AfterBegin);
+        Edit()->MoveCaretToPtr(p, false);
+        Window->Surface()->WriteSelection();
+    };
+    caretIn(0);
+    Window->SetAlignment(CssStuff::taCenter);
+    EXPECT_EQ(pageStyle(0, QStringLiteral("textAlign")), QStringLiteral("center"));
+    CssStuff::TFormatTempl* templ = Window->MakeFormatTemplate(QStringLiteral("Mitte"));
+    ASSERT_TRUE(templ);
+    templ->FontInfo->Styles.fsFgColor = QStringLiteral("#000080");
+    caretIn(1);
+    Window->ApplyFormatTemplate(templ);
+    const auto paras = doc->getElementsByTagName(QStringLiteral("P"));
+    EXPECT_EQ(paras[0]->className(), templ->CssName());
+    EXPECT_EQ(paras[1]->className(), templ->CssName());
+    // The page shows the rule: the second paragraph is centred and has the template's colour.
+    EXPECT_EQ(pageStyle(1, QStringLiteral("textAlign")), QStringLiteral("center"));
+    EXPECT_EQ(pageStyle(1, QStringLiteral("color")), QStringLiteral("rgb(0, 0, 128)"));
+    EXPECT_TRUE(Edit()->Source().contains(u'.' + templ->CssName())) << Edit()->Source().toStdString();
+
+    // The CSS file holds the template's block as the page style sheet writes it.
+    const QString css = QStringLiteral("topic-edit-templates.css");
+    ASSERT_TRUE(Window->SaveCssFile(css));
+    QFile file(css);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QString written = QString::fromUtf8(file.readAll());
+    file.close();
+    file.remove();
+    EXPECT_EQ(written, CssInfo->GetCssText(true));
+    QStringList block;
+    templ->WriteToCssFile(block);
+    EXPECT_TRUE(written.contains(block.join(QStringLiteral("\r\n")))) << written.toStdString();
+    EXPECT_TRUE(written.contains(QStringLiteral("text-align:center;"))) << written.toStdString();
+
+    // Strg+1 applies the font template bound to it as a SPAN of its class, with its rule.
+    auto* red = new CssStuff::TFontTempl;
+    red->Styles.fsFgColor = QStringLiteral("#ff0000");
+    CssFontTemplates->AddFontTempl(red, false, true);
+    red->Shortcut = CssShortcuts->GetLink(0x4031);
+    red->Shortcut->FontTempl = red;
+    TMarkupPointer a(doc), b(doc);
+    const PMarkupElement second = doc->getElementsByTagName(QStringLiteral("P"))[1];
+    a.MoveAdjacentToElement(second, ELEM_ADJ_AfterBegin);
+    b.MoveAdjacentToElement(second, ELEM_ADJ_BeforeEnd);
+    Edit()->SetSelection(a, b);
+    Window->Surface()->WriteSelection();
+    QAction* key = nullptr;
+    for (QAction* action : Window->actions())
+        if (action->shortcut() == QKeySequence(Qt::CTRL | Qt::Key_1))
+            key = action;
+    ASSERT_TRUE(key);
+    key->trigger();
+    EXPECT_TRUE(second->innerHTML().contains(QStringLiteral("<SPAN class=") + red->CssName())) << second->innerHTML().toStdString();
+    EXPECT_TRUE(Edit()->Source().contains(QStringLiteral("SPAN.") + red->CssName()));
+    EXPECT_EQ(Edit()->RunIsolatedScriptWait(QStringLiteral("getComputedStyle(document.querySelector('span')).color")).toString(),
+              QStringLiteral("rgb(255, 0, 0)"));
+    red->Shortcut->FontTempl = nullptr;
+    CssInfo->Clear();
+
+    // A damaged template file is reported in German; the window goes on.
+    QTemporaryDir folder(QDir::currentPath() + QStringLiteral("/topic-edit-XXXXXX"));
+    QFile bad(folder.path() + QStringLiteral("/FontTempls.rykg"));
+    ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
+    bad.write("kein Vorlagenformat");
+    bad.close();
+    QStringList messages;
+    Window->Inform = [&](const QString& Message) { messages << Message; };
+    Window->LoadTemplates(folder.path() + u'/');
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages.front().contains(QStringLiteral("FontTempls.rykg"))) << messages.front().toStdString();
+    EXPECT_TRUE(messages.front().contains(QStringLiteral("keine Vorlagendatei"))) << messages.front().toStdString();
+    EXPECT_EQ(CssFontTemplates->Count(), 0);
 }

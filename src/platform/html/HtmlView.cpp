@@ -34,7 +34,8 @@
 const QStringList HtmlEventNames = {QStringLiteral("click"),       QStringLiteral("mouseover"),
                                     QStringLiteral("mouseout"),    QStringLiteral("contextmenu"),
                                     QStringLiteral("copy"),        QStringLiteral("resize"),
-                                    QStringLiteral("mouseenter"),  QStringLiteral("mouseleave")};
+                                    QStringLiteral("mouseenter"),  QStringLiteral("mouseleave"),
+                                    QStringLiteral("scroll")};
 
 class TPage;
 
@@ -211,6 +212,22 @@ const char* const BridgeScript = R"JS(
       var x = window.scrollX, y = window.scrollY;
       document.body.innerHTML = html;
       window.scrollTo(x, y);
+      return true;
+    },
+    replaceContent: function (t, head, html) {
+      if (t !== token || !document.body || !document.head) return false;
+      var x = window.scrollX, y = window.scrollY;
+      Array.prototype.slice.call(document.head.querySelectorAll('style, link')).forEach(function (e) { e.remove(); });
+      var tpl = document.createElement('template');
+      tpl.innerHTML = head;
+      Array.prototype.slice.call(tpl.content.querySelectorAll('style, link')).forEach(function (e) { document.head.appendChild(e); });
+      document.body.innerHTML = html;
+      window.scrollTo(x, y);
+      return true;
+    },
+    cancel: function (t, names) {
+      if (t !== token) return false;
+      names.forEach(function (n) { window.addEventListener(n, function (ev) { ev.preventDefault(); }, true); });
       return true;
     },
     select: function (t, start, len) {
@@ -664,6 +681,27 @@ QVariant THtmlView::RunPageScriptWait(const QString& Script)
     return WaitForResult(*this, [&](std::function<void(const QVariant&)> Done) { RunPageScript(Script, std::move(Done)); });
 }
 
+void THtmlView::RunIsolatedScript(const QString& Script, std::function<void(const QVariant&)> Done)
+{
+    d->Run(Script, QWebEngineScript::ApplicationWorld, std::move(Done));
+}
+
+QVariant THtmlView::RunIsolatedScriptWait(const QString& Script)
+{
+    return WaitForResult(*this, [&](std::function<void(const QVariant&)> Done) { RunIsolatedScript(Script, std::move(Done)); });
+}
+
+bool THtmlView::PageScripts() const
+{
+    return !d->Page || d->Page->settings()->testAttribute(QWebEngineSettings::JavascriptEnabled);
+}
+
+void THtmlView::SetPageScripts(bool Value)
+{
+    if (d->Page)
+        d->Page->settings()->setAttribute(QWebEngineSettings::JavascriptEnabled, Value);
+}
+
 bool THtmlView::DoNavigate(const QUrl&, bool, THtmlNavigationKind)
 {
     return true;
@@ -900,6 +938,17 @@ bool THtmlDocument::SelectionWait(int& Start, int& Length) const
 bool THtmlDocument::ReplaceBodyWait(const QString& Html) const
 {
     return FDoc && FDoc->CallWait(QStringLiteral("replaceBody"), {Html}).toBool();
+}
+
+bool THtmlDocument::ReplaceContentWait(const QString& HeadHtml, const QString& BodyHtml) const
+{
+    return FDoc && FDoc->CallWait(QStringLiteral("replaceContent"), {HeadHtml, BodyHtml}).toBool();
+}
+
+void THtmlDocument::CancelDefaults(const QStringList& Events) const
+{
+    if (FDoc)
+        FDoc->Call(QStringLiteral("cancel"), {QJsonArray::fromStringList(Events)}, {});
 }
 
 void THtmlDocument::SetSelection(int Start, int Length) const

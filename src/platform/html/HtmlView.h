@@ -88,7 +88,7 @@ struct THtmlLayout
 using THtmlEventHandler = std::function<void(const THtmlEvent& Event)>;
 
 // Events that can be subscribed to.
-extern const QStringList HtmlEventNames; // click, mouseover, mouseout, contextmenu, copy, resize, mouseenter, mouseleave
+extern const QStringList HtmlEventNames; // click, mouseover, mouseout, contextmenu, copy, resize, mouseenter, mouseleave, scroll
 
 // A handle on an element of a document. Calls without "Wait" are asynchronous; their callback
 // gets an invalid result when the document is gone.
@@ -158,6 +158,11 @@ public:
     void SetSelection(int Start, int Length) const;
     // Replaces the body's content; the scroll position stays.
     bool ReplaceBodyWait(const QString& Html) const;
+    // Replaces the head's style sheets (STYLE and LINK elements) with those of HeadHtml, then
+    // the body's content; the scroll position stays.
+    bool ReplaceContentWait(const QString& HeadHtml, const QString& BodyHtml) const;
+    // The page's default actions of these window events never run (input, paste, drop, ...).
+    void CancelDefaults(const QStringList& Events) const;
     void SubscribeWindow(const QString& Event, bool CancelDefault, std::function<void()> Handler) const;
     void SubscribeWindow(const QString& Event, bool CancelDefault, THtmlEventHandler Handler) const;
 
@@ -196,6 +201,13 @@ public:
     // Runs a script in the page's own world (as the page's scripts would).
     void RunPageScript(const QString& Script, std::function<void(const QVariant&)> Done = {});
     QVariant RunPageScriptWait(const QString& Script);
+    // Runs a script in the bridge's isolated world: it sees the page's document, not its scripts,
+    // and runs while page scripts are off.
+    void RunIsolatedScript(const QString& Script, std::function<void(const QVariant&)> Done = {});
+    QVariant RunIsolatedScriptWait(const QString& Script);
+    // Scripts of the page itself (on by default); the bridge runs either way.
+    bool PageScripts() const;
+    void SetPageScripts(bool Value);
 
     // A new document is there (after a source load, or a navigation that was let through).
     std::function<void(const THtmlDocument& Document)> OnLoaded;

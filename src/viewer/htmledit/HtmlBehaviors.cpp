@@ -44,6 +44,9 @@ void TCustomBehavior::Draw(QPainter* Painter, const QRect& Bounds)
 {
     if (!AskShow())
         return;
+    // The shared pen and brush exist from the first paint on, in whichever program runs this.
+    static const bool toolkitReady = (InitializeGdiPStuff(), true);
+    (void)toolkitReady;
     if (!FGdiPDraw) {
         DoDraw(Painter, Bounds);
         return;

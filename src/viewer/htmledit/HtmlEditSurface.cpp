@@ -1,9 +1,12 @@
 #include "viewer/htmledit/HtmlEditSurface.h"
 
 #include "platform/html/MarkupDocument.h"
+#include "viewer/htmledit/HtmlBehaviors.h"
+#include "viewer/htmledit/HtmlEditOverlay.h"
 #include "viewer/htmledit/PelHTMLEdit.h"
 
 #include <QtCore/QCoreApplication>
+#include <QtCore/QTimer>
 #include <QtCore/QMimeData>
 #include <QtGui/QClipboard>
 #include <QtGui/QGuiApplication>
@@ -15,20 +18,61 @@ namespace {
 
 constexpr int VkProcessKey = 0xE5;
 
-// The aids as the page draws them: marks after paragraphs, outlines of tables without border,
-// section frames and target flags. None of this is text of the page.
-QString AidStyle(const TPelHTMLEdit& Edit)
+// Where the page's elements and marks stand, for the overlay.
+const char* const LayoutScript = R"JS(
+(function () {
+  var b = document.body; if (!b) return '';
+  function r4(q) { return [q.left, q.top, q.width, q.height]; }
+  var out = { rects: {}, marks: { P: [], PRE: [], BR: [] } };
+  ['TABLE', 'TD', 'DIV', 'A', 'IMG', 'BUTTON', 'OBJECT', 'HR'].forEach(function (t) {
+    out.rects[t] = Array.prototype.map.call(b.getElementsByTagName(t), function (e) { return r4(e.getBoundingClientRect()); });
+  });
+  ['P', 'PRE'].forEach(function (t) {
+    Array.prototype.forEach.call(b.getElementsByTagName(t), function (e) {
+      var r = document.createRange(); r.selectNodeContents(e);
+      var l = r.getClientRects(), q = e.getBoundingClientRect();
+      if (!q.width && !q.height) { out.marks[t].push([]); return; }
+      if (l.length) { var z = l[l.length - 1]; out.marks[t].push([z.right, z.top, 0, z.height]); }
+      else out.marks[t].push([q.left, q.top, 0, q.height]);
+    });
+  });
+  Array.prototype.forEach.call(b.getElementsByTagName('BR'), function (e) {
+    var q = e.getBoundingClientRect(); out.marks.BR.push([q.left, q.top, 0, q.height]);
+  });
+  return JSON.stringify(out);
+})()
+)JS";
+
+QString CssCursor(Qt::CursorShape Shape)
 {
-    QString css;
-    if (Edit.ShowParaBr())
-        css += QStringLiteral("p::after, pre::after { content: '\\00B6'; color: #7f7f7f; }\n");
-    if (Edit.ShowZeroBorders())
-        css += QStringLiteral("table:not([border]), table[border='0'] { outline: 1px dashed #000; }\n"
-                              "table:not([border]) td, table[border='0'] td { outline: 1px dotted #808080; }\n");
-    css += QStringLiteral("div[class^='section'] { outline: 1px dashed #ff0000; outline-offset: 1px; }\n");
-    if (Edit.ShowTargets())
-        css += QStringLiteral("a[name]:not([href])::before { content: '\\2691'; color: #ff0000; }\n");
-    return QStringLiteral("<style id=\"qor-edit-aids\">") + css + QStringLiteral("</style>");
+    switch (Shape) {
+    case Qt::WaitCursor: return QStringLiteral("wait");
+    case Qt::BusyCursor: return QStringLiteral("progress");
+    case Qt::PointingHandCursor: return QStringLiteral("pointer");
+    case Qt::IBeamCursor: return QStringLiteral("text");
+    case Qt::CrossCursor: return QStringLiteral("crosshair");
+    case Qt::SizeAllCursor: return QStringLiteral("move");
+    case Qt::ForbiddenCursor: return QStringLiteral("not-allowed");
+    case Qt::SizeHorCursor: return QStringLiteral("ew-resize");
+    case Qt::SizeVerCursor: return QStringLiteral("ns-resize");
+    case Qt::SizeFDiagCursor: return QStringLiteral("nwse-resize");
+    case Qt::SizeBDiagCursor: return QStringLiteral("nesw-resize");
+    case Qt::WhatsThisCursor: return QStringLiteral("help");
+    case Qt::BlankCursor: return QStringLiteral("none");
+    default: return QStringLiteral("default");
+    }
+}
+
+QString CssString(const QString& Text)
+{
+    QString out;
+    for (const QChar c : Text) {
+        if (c == u'"' || c == u'\\' || c < u' ')
+            out += QStringLiteral("\\%1 ").arg(c.unicode(), 0, 16);
+        else
+            out += c;
+    }
+    return u'"' + out + u'"';
 }
 
 } // namespace
@@ -40,6 +84,12 @@ THtmlEditSurface::THtmlEditSurface(TPelHTMLEdit* Edit) : QObject(Edit), FEdit(Ed
     // every key of the process and keeps those meant for this view.
     QCoreApplication::instance()->installEventFilter(this);
     FEdit->SetLayout(this);
+    // The page shows the model; none of its own scripts runs.
+    FEdit->SetPageScripts(false);
+    FOverlay = new THtmlEditOverlay(FEdit);
+    FOverlay->setGeometry(FEdit->rect());
+    FOverlay->raise();
+    FOverlay->show();
 }
 
 THtmlEditSurface::~THtmlEditSurface()
@@ -71,7 +121,7 @@ PMarkupElement THtmlEditSurface::ElementAtPoint(int X, int Y)
         "var all=document.body.getElementsByTagName(e.tagName);return e.tagName+' '+Array.prototype.indexOf.call(all,e);})()")
                                .arg(p.x())
                                .arg(p.y());
-    const QStringList answer = FEdit->RunPageScriptWait(script).toString().split(u' ');
+    const QStringList answer = FEdit->RunIsolatedScriptWait(script).toString().split(u' ');
     const PMarkupElement body = FEdit->MarkupServices()->body();
     if (answer.size() != 2 || !body)
         return nullptr;
@@ -91,7 +141,7 @@ bool THtmlEditSurface::PointerPos(const TMarkupPointer& Pointer, int& X, int& Y,
         "while((n=w.nextNode())){if(p<n.data.length&&n.data.trim())return at(n,p);"
         "if(p<n.data.length)p=0;else p-=n.data.length;last=n;}return last?at(last,last.data.length):'';})()")
                                .arg(offset);
-    const QStringList answer = FEdit->RunPageScriptWait(script).toString().split(u' ');
+    const QStringList answer = FEdit->RunIsolatedScriptWait(script).toString().split(u' ');
     if (answer.size() != 3)
         return false;
     const QPoint global = FEdit->mapToGlobal(QPoint(int(answer[0].toDouble()), int(answer[1].toDouble())));
@@ -105,7 +155,7 @@ void THtmlEditSurface::ScrollIntoView(const TMarkupPointer& Pointer)
 {
     const QString element = PageElement(Pointer.CurrentScope());
     if (!element.isEmpty())
-        FEdit->RunPageScriptWait(QStringLiteral("(function(){var e=%1;if(e)e.scrollIntoView({block:'nearest'});return 1;})()").arg(element));
+        FEdit->RunIsolatedScriptWait(QStringLiteral("(function(){var e=%1;if(e)e.scrollIntoView({block:'nearest'});return 1;})()").arg(element));
 }
 
 QString THtmlEditSurface::ComputedStyle(const PMarkupElement& Element, const QString& Property)
@@ -115,7 +165,7 @@ QString THtmlEditSurface::ComputedStyle(const PMarkupElement& Element, const QSt
         return QString();
     QString property = Property;
     property.remove(u'\'').remove(u'\\');
-    return FEdit->RunPageScriptWait(QStringLiteral("(function(){var e=%1;return e?getComputedStyle(e).getPropertyValue('%2'):'';})()")
+    return FEdit->RunIsolatedScriptWait(QStringLiteral("(function(){var e=%1;return e?getComputedStyle(e).getPropertyValue('%2'):'';})()")
                                         .arg(element, property))
         .toString()
         .trimmed();
@@ -127,7 +177,22 @@ QString THtmlEditSurface::DisplayBody() const
     return body ? TPelHTMLEdit::MarkupOnly(body->innerHTML()) : QString();
 }
 
-QString THtmlEditSurface::DisplayCopy() const
+QString THtmlEditSurface::AidStyle() const
+{
+    // The aids are painted over the page; the page only makes room for the target markers and
+    // shows the control's cursor while it overrides the page's.
+    QString css;
+    if (FEdit->AutoTargets() && FEdit->ShowTargets()) {
+        css += QStringLiteral("a[name]:not([href]) { padding-left: 16px; }\n");
+        for (auto it = FTargetPads.begin(); it != FTargetPads.end(); ++it)
+            css += QStringLiteral("a[name=%1]:not([href]) { padding-left: %2px; }\n").arg(CssString(it.key())).arg(it.value());
+    }
+    if (FEdit->CursorOverride())
+        css += QStringLiteral("html, html * { cursor: %1 !important; }\n").arg(CssCursor(FEdit->Cursor().shape()));
+    return QStringLiteral("<style id=\"qor-edit-aids\">") + css + QStringLiteral("</style>");
+}
+
+QString THtmlEditSurface::DisplayHead() const
 {
     TMarkupDocument* doc = FEdit->MarkupServices();
     const PMarkupElement head = doc->head();
@@ -136,7 +201,12 @@ QString THtmlEditSurface::DisplayCopy() const
         for (const PMarkupElement& child : head->children())
             if (child->tagName() == u"STYLE" || child->tagName() == u"LINK" || child->tagName() == u"TITLE")
                 headHtml += child->outerHTML();
-    return QStringLiteral("<html><head>") + headHtml + AidStyle(*FEdit) + QStringLiteral("</head><body>") + DisplayBody()
+    return headHtml + AidStyle();
+}
+
+QString THtmlEditSurface::DisplayCopy() const
+{
+    return QStringLiteral("<html><head>") + DisplayHead() + QStringLiteral("</head><body>") + DisplayBody()
            + QStringLiteral("</body></html>");
 }
 
@@ -147,22 +217,89 @@ void THtmlEditSurface::Render()
     FRendering = true;
     THtmlDocument doc = FEdit->Document();
     const bool focused = FWatched && FWatched->hasFocus();
-    if (!FLoaded || doc.IsNull() || !doc.IsCurrent() || !doc.ReplaceBodyWait(DisplayBody())) {
+    const QString head = DisplayHead();
+    // After a command: the body, and the head's style sheets when they changed.
+    bool replaced = FLoaded && !doc.IsNull() && doc.IsCurrent();
+    if (replaced)
+        replaced = head == FWrittenHead ? doc.ReplaceBodyWait(DisplayBody()) : doc.ReplaceContentWait(head, DisplayBody());
+    if (!replaced) {
         FEdit->LoadSource(DisplayCopy());
         doc = FEdit->Document();
         if (!doc.IsNull()) {
             // Editable only so that the engine draws the caret and moves it.
             doc.BodyWait().SetAttribute(QStringLiteral("contenteditable"), QStringLiteral("true"));
-            for (const char* event : {"beforeinput", "paste", "cut", "drop", "dragstart", "keypress"})
-                doc.SubscribeWindow(QLatin1String(event), true, [] {});
+            doc.CancelDefaults({QStringLiteral("beforeinput"), QStringLiteral("paste"), QStringLiteral("cut"),
+                                QStringLiteral("drop"), QStringLiteral("dragstart"), QStringLiteral("keypress")});
+            for (const char* event : {"scroll", "resize"})
+                doc.SubscribeWindow(QLatin1String(event), false, [this] { RequestLayout(); });
             FLoaded = true;
         }
         WatchFocusWidget();
     }
+    FWrittenHead = head;
     if (focused && FWatched)
         FWatched->setFocus();
     WriteSelection();
     FRendering = false;
+    const PMarkupElement selected = FOverlay->Selected();
+    if (selected && !selected->InDocument())
+        FOverlay->SetSelected(nullptr);
+    RequestLayout();
+    // Pictures that load later move what follows them.
+    QTimer::singleShot(300, this, [this] { RequestLayout(); });
+}
+
+void THtmlEditSurface::RequestLayout()
+{
+    if (FEdit->Document().IsNull())
+        return;
+    const int sequence = ++FLayoutAsked;
+    QPointer<THtmlEditSurface> self(this);
+    FEdit->RunIsolatedScript(QString::fromLatin1(LayoutScript), [self, sequence](const QVariant& Answer) {
+        if (self)
+            self->LayoutArrived(Answer.toString(), sequence);
+    });
+}
+
+bool THtmlEditSurface::WaitForLayout()
+{
+    const int asked = FLayoutAsked;
+    return FEdit->WaitUntil([this, asked] { return FLayoutGot >= asked; });
+}
+
+void THtmlEditSurface::LayoutArrived(const QString& Json, int Sequence)
+{
+    FLayoutGot = std::max(FLayoutGot, Sequence);
+    THtmlOverlayLayout layout;
+    if (Sequence < FLayoutAsked || !layout.Read(Json))
+        return;
+    layout.Zoom = FEdit->ZoomPercent() / 100.0;
+    FOverlay->setGeometry(FEdit->rect());
+    FOverlay->SetPageLayout(std::move(layout));
+    if (!FEdit->AutoTargets() || !FEdit->ShowTargets())
+        return;
+    // A target's marker is as wide as its behaviour asks for its line.
+    bool changed = false;
+    for (const auto& behavior : FEdit->Behaviors()) {
+        if (!dynamic_cast<TTargetBehavior*>(behavior.get()) || !behavior->Element()->InDocument())
+            continue;
+        const QRect r = FOverlay->RectOf(behavior->Element());
+        if (r.isEmpty())
+            continue;
+        QSize size;
+        behavior->DoGetSize(int(r.height() / FOverlay->PageLayout().Zoom), size);
+        const QString name = behavior->Element()->getAttribute(QStringLiteral("name"));
+        const int pad = FTargetPads.value(name, 16);
+        if (pad != size.width()) {
+            if (size.width() == 16)
+                FTargetPads.remove(name);
+            else
+                FTargetPads[name] = size.width();
+            changed = true;
+        }
+    }
+    if (changed && !FRendering)
+        QTimer::singleShot(0, this, [this] { Render(); });
 }
 
 void THtmlEditSurface::WatchFocusWidget()
@@ -345,15 +482,82 @@ bool THtmlEditSurface::KeyPress(QKeyEvent* Event)
     const QString text = ctrl ? QString() : Event->text();
     FEdit->KeyEntry(key, shift, text);
     FControlSelected = FEdit->MarkupServices()->selection().type() == u"Control";
+    FOverlay->SetSelected(FControlSelected ? FEdit->GetCurrentElement() : nullptr);
     WriteSelection();
     return true;
+}
+
+namespace {
+
+bool IsTarget(const PMarkupElement& Element)
+{
+    return Element && Element->tagName() == u"A" && !Element->getAttribute(QStringLiteral("name")).isEmpty()
+           && Element->getAttribute(QStringLiteral("href")).isEmpty();
+}
+
+} // namespace
+
+bool THtmlEditSurface::PlaceAt(const QPoint& At, TMarkupPointer& Pointer)
+{
+    const double zoom = FEdit->ZoomPercent() / 100.0;
+    const QString script = QStringLiteral(
+        "(function(){var r=document.caretRangeFromPoint(%1,%2);if(!r||!document.body.contains(r.startContainer))return -1;"
+        "var q=document.createRange();q.setStart(document.body,0);q.setEnd(r.startContainer,r.startOffset);"
+        "return q.toString().length;})()")
+                               .arg(At.x() / zoom)
+                               .arg(At.y() / zoom);
+    const QVariant answer = FEdit->RunIsolatedScriptWait(script);
+    if (!answer.isValid() || answer.toInt() < 0)
+        return false;
+    MoveToTextOffset(*FEdit->MarkupServices(), Pointer, answer.toInt());
+    return Pointer.IsPositioned();
+}
+
+bool THtmlEditSurface::MousePress(QMouseEvent* Event)
+{
+    if (Event->button() != Qt::LeftButton)
+        return false;
+    const QPoint global = Event->globalPosition().toPoint();
+    const QPoint at = FEdit->mapFromGlobal(global);
+    // A handle of the selected picture or table starts a resize, when the element allows one.
+    const PMarkupElement selected = FControlSelected ? FOverlay->Selected() : nullptr;
+    if (THtmlEditOverlay::HasHandles(selected)) {
+        const QRect rect = FOverlay->RectOf(selected);
+        const int handle = THtmlEditOverlay::HandleAt(rect, at);
+        if (handle >= 0) {
+            if (FEdit->BeginResize(selected))
+                FResize = {selected, handle, rect, at};
+            return true;
+        }
+    }
+    if (selected && (selected->tagName() == u"IMG" || IsTarget(selected)) && FOverlay->RectOf(selected).contains(at)) {
+        FMove = {selected, at, false};
+        return true;
+    }
+    // A click on a picture, button, object, rule or a table's edge selects the element itself.
+    FControlSelected = false;
+    FOverlay->SetSelected(nullptr);
+    const PMarkupElement element = ElementAtPoint(global.x(), global.y());
+    if (element && (QStringList({"IMG", "BUTTON", "OBJECT", "HR", "TABLE"}).contains(element->tagName()) || IsTarget(element))) {
+        FEdit->MarkupServices()->selection().SelectControl(element);
+        FControlSelected = true;
+        FOverlay->SetSelected(element);
+        return true;
+    }
+    return false;
 }
 
 bool THtmlEditSurface::eventFilter(QObject* Watched, QEvent* Event)
 {
     const QEvent::Type type = Event->type();
+    if (Watched == FEdit && type == QEvent::Resize && FOverlay) {
+        FOverlay->setGeometry(FEdit->rect());
+        RequestLayout();
+        return false;
+    }
     if (type != QEvent::KeyPress && type != QEvent::KeyRelease && type != QEvent::ShortcutOverride
-        && type != QEvent::InputMethod && type != QEvent::MouseButtonPress)
+        && type != QEvent::InputMethod && type != QEvent::MouseButtonPress && type != QEvent::MouseMove
+        && type != QEvent::MouseButtonRelease)
         return false;
     // Only what goes to a widget of this view.
     auto* widget = qobject_cast<QWidget*>(Watched);
@@ -369,25 +573,53 @@ bool THtmlEditSurface::eventFilter(QObject* Watched, QEvent* Event)
             const int k = KeyCodeOf(key->key());
             const bool ctrl = key->modifiers() & Qt::ControlModifier;
             // The window keeps its own menu keys.
-            if (!(ctrl && (k == 'S' || k == 'W' || k == 'Q' || k == 'E')))
+            // The window keeps its own menu keys, and Strg+0 … Strg+9 for the font templates.
+            if (!(ctrl && (k == 'S' || k == 'W' || k == 'Q' || k == 'E' || (k >= '0' && k <= '9'))))
                 Event->accept();
         }
         return false;
     }
-    case QEvent::MouseButtonPress: {
-        // A click on a picture, button, object or rule selects the element itself.
-        auto* mouse = static_cast<QMouseEvent*>(Event);
-        FControlSelected = false;
-        if (mouse->button() != Qt::LeftButton)
-            return false;
-        const QPoint global = mouse->globalPosition().toPoint();
-        const PMarkupElement element = ElementAtPoint(global.x(), global.y());
-        if (element && QStringList({"IMG", "BUTTON", "OBJECT", "HR"}).contains(element->tagName())) {
-            FEdit->MarkupServices()->selection().SelectControl(element);
-            FControlSelected = true;
+    case QEvent::MouseButtonPress: return MousePress(static_cast<QMouseEvent*>(Event));
+    case QEvent::MouseMove: {
+        if (FMove.Element) {
+            const QPoint at = FEdit->mapFromGlobal(static_cast<QMouseEvent*>(Event)->globalPosition().toPoint());
+            FMove.Moving = FMove.Moving || (at - FMove.From).manhattanLength() > 4;
+            if (FMove.Moving)
+                FOverlay->SetDragRect(FOverlay->RectOf(FMove.Element).translated(at - FMove.From));
             return true;
         }
-        return false;
+        if (!FResize.Element)
+            return false;
+        const QPoint at = FEdit->mapFromGlobal(static_cast<QMouseEvent*>(Event)->globalPosition().toPoint());
+        FOverlay->SetDragRect(THtmlEditOverlay::Resized(FResize.Start, FResize.Handle, at - FResize.From));
+        return true;
+    }
+    case QEvent::MouseButtonRelease: {
+        if (FMove.Element) {
+            const TMove move = FMove;
+            FMove = {};
+            FOverlay->SetDragRect(QRect());
+            TMarkupPointer place(FEdit->MarkupServices());
+            const QPoint at = FEdit->mapFromGlobal(static_cast<QMouseEvent*>(Event)->globalPosition().toPoint());
+            if (move.Moving && PlaceAt(at, place)) {
+                FEdit->Drop(move.Element, place);
+                FControlSelected = move.Element->InDocument();
+                FOverlay->SetSelected(FControlSelected ? move.Element : nullptr);
+                if (FControlSelected)
+                    FEdit->MarkupServices()->selection().SelectControl(move.Element);
+            }
+            return true;
+        }
+        if (!FResize.Element)
+            return false;
+        const QPoint at = FEdit->mapFromGlobal(static_cast<QMouseEvent*>(Event)->globalPosition().toPoint());
+        const QRect r = THtmlEditOverlay::Resized(FResize.Start, FResize.Handle, at - FResize.From);
+        const PMarkupElement element = FResize.Element;
+        FResize = {};
+        FOverlay->SetDragRect(QRect());
+        const double zoom = FOverlay->PageLayout().Zoom > 0 ? FOverlay->PageLayout().Zoom : 1;
+        FEdit->EndResize(element, int(std::lround(r.width() / zoom)), int(std::lround(r.height() / zoom)));
+        return true;
     }
     case QEvent::KeyPress: return KeyPress(static_cast<QKeyEvent*>(Event));
     case QEvent::KeyRelease: {

@@ -6,10 +6,15 @@
 
 #include "platform/html/MarkupDocument.h"
 
+#include <QtCore/QMap>
 #include <QtCore/QObject>
+#include <QtCore/QPoint>
 #include <QtCore/QPointer>
+#include <QtCore/QRect>
 
 class QWidget;
+class QMouseEvent;
+class THtmlEditOverlay;
 class TPelHTMLEdit;
 class TMarkupDocument;
 class TMarkupPointer;
@@ -34,6 +39,11 @@ public:
     void WriteSelection();
     // The display aids changed: the next render loads the page anew.
     void AidsChanged() { FLoaded = false; }
+    THtmlEditOverlay* Overlay() const { return FOverlay; }
+    // Asks the page where its elements are; the overlay paints when the answer comes.
+    void RequestLayout();
+    // Waits (bounded) until the layout asked for last has come.
+    bool WaitForLayout();
 
     // The model's selection as character offsets of the body's text runs, as the page counts them.
     static int TextOffsetOf(TMarkupDocument& Doc, const TMarkupPointer& Pointer);
@@ -48,7 +58,11 @@ private:
     // The page's element that shows a model element, as a script expression.
     QString PageElement(const PMarkupElement& Element) const;
     QString DisplayCopy() const;
+    QString DisplayHead() const;
     QString DisplayBody() const;
+    QString AidStyle() const;
+    void LayoutArrived(const QString& Json, int Sequence);
+    bool MousePress(QMouseEvent* Event);
     void WatchFocusWidget();
     bool KeyPress(class QKeyEvent* Event);
 
@@ -60,4 +74,27 @@ private:
     bool FControlSelected = false;
     int FWrittenStart = -1;
     int FWrittenLength = -1;
+    THtmlEditOverlay* FOverlay = nullptr;
+    QString FWrittenHead;
+    int FLayoutAsked = 0;
+    int FLayoutGot = 0;
+    // Marker widths of targets whose line is not the usual height, by name.
+    QMap<QString, int> FTargetPads;
+    // A resize with the mouse under way.
+    struct TResize
+    {
+        PMarkupElement Element;
+        int Handle = -1;
+        QRect Start;
+        QPoint From;
+    } FResize;
+    // A selected picture or target dragged elsewhere.
+    struct TMove
+    {
+        PMarkupElement Element;
+        QPoint From;
+        bool Moving = false;
+    } FMove;
+    // The model's place at a point of the view; false where there is no text.
+    bool PlaceAt(const QPoint& At, TMarkupPointer& Pointer);
 };

@@ -182,9 +182,15 @@ public:
     bool FireElementEvent(const PMarkupElement& Element, const QString& Event);
     // A resize with the mouse: false when the start handler refused it.
     bool ResizeElement(const PMarkupElement& Element, int Width, int Height);
+    // The two halves of a resize: the start (false when refused), then the new size and the end.
+    bool BeginResize(const PMarkupElement& Element);
+    void EndResize(const PMarkupElement& Element, int Width, int Height);
     // Whether the control's cursor overrides the engine's (command 2420).
     bool CursorOverride() const { return FCursorOverride; }
     void SetCursorOverride(bool Override);
+    // The control's cursor; any but the arrow overrides the page's own while a document is there.
+    QCursor Cursor() const;
+    void SetCursor(const QCursor& Value);
 
     // The control's own model of the document (parsed from every source) and its markup services.
     TMarkupDocument* MarkupServices() const { return FMarkup.get(); }
@@ -315,6 +321,9 @@ public:
     bool StyleIsUnderline() const;
     // The first background colour up from the element (the current one when null).
     QString GetCurrentBgColor(const PMarkupElement& Element = nullptr);
+    // The paragraph's colours from its format template, else the body's; black and white without.
+    uint32_t GetForeColor();
+    uint32_t GetBackColor();
     void ChangeFontStyles(const THtmlFontStyles& NewStyles);
     void SetBold(bool Value);
     void SetItalic(bool Value);
@@ -349,6 +358,8 @@ public:
     void InsertSpanTag(const QString& ClassName);
     void RemoveSpanTag();
     QString GetCurrentSpanClass();
+    // P and PRE follow whether their template or style makes them preformatted.
+    void UpdatePreParas();
 
     // Targets.
     PMarkupElement FindTarget(const QString& Name);

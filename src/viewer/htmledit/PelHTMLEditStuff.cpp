@@ -1,5 +1,8 @@
 #include "viewer/htmledit/PelHTMLEditStuff.h"
 
+#include "viewer/htmledit/CssStuff.h"
+#include "viewer/htmledit/SpellLanguages.h"
+
 #include "platform/html/MarkupDocument.h"
 
 #include <algorithm>
@@ -74,9 +77,67 @@ void TElementList::LoadSelectedElements(TMarkupDocument* Document, const QString
     }
 }
 
+TParaElements::TParaElements()
+    : FComputedStyles(std::make_unique<CssStuff::TParaStyle>()), FParaStyle(std::make_unique<CssStuff::TParaStyle>())
+{
+}
+
+TParaElements::~TParaElements() = default;
+
 void TParaElements::LoadSelectedParas(TMarkupDocument* Document)
 {
     LoadSelectedElements(Document, {QStringLiteral("P"), QStringLiteral("PRE")});
+}
+
+bool TParaElements::UpdateStyles(TMarkupDocument* Document)
+{
+    LoadSelectedParas(Document);
+    if (FItems.empty()) {
+        FComputedStyles->SetDefaults();
+        return false;
+    }
+    FComputedStyles->GetFromStyle(FItems.front());
+    for (size_t i = 1; i < FItems.size(); ++i) {
+        FParaStyle->GetFromStyle(FItems[i]);
+        FComputedStyles->ComputeStyles(*FParaStyle);
+    }
+    return true;
+}
+
+CssStuff::TTextAlign TParaElements::TextAlign() const
+{
+    return FComputedStyles->TextAlign;
+}
+
+void TParaElements::SetTextAlign(CssStuff::TTextAlign Value)
+{
+    if (Value == FComputedStyles->TextAlign)
+        return;
+    FComputedStyles->TextAlign = Value;
+    for (const PMarkupElement& element : FItems)
+        element->style().Set(QStringLiteral("text-align"), QLatin1String(CssStuff::TextAlignKeywords[Value]));
+}
+
+void TParaElements::ChangeClass(const CssStuff::TFormatTempl* FormatTempl)
+{
+    const QString name = FormatTempl && FormatTempl->IntID() != 0 ? FormatTempl->CssName() : QString();
+    for (const PMarkupElement& element : FItems)
+        element->setClassName(name);
+}
+
+void TParaElements::SetStyes(const QString& ImagesPath, const CssStuff::TParaStyle& ParaStyle)
+{
+    const QString css = ParaStyle.AsText(QString(ImagesPath).replace(u'\\', u'/'), false, CssStuff::CssUnsetColor);
+    for (const PMarkupElement& element : FItems) {
+        element->style().SetCssText(css);
+        if (ParaStyle.LanguageInfo == MixedLanguageEntry)
+            continue;
+        const QString id = ParaStyle.LanguageInfo ? ParaStyle.LanguageInfo->HtmlID() : QString();
+        if (id.isEmpty())
+            element->removeAttribute(QStringLiteral("language"));
+        else
+            element->setAttribute(QStringLiteral("language"), id);
+    }
 }
 
 bool TParaElements::FilterSections()

@@ -5,11 +5,17 @@
 #include <QtCore/QString>
 #include <QtCore/QStringList>
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
 class TMarkupDocument;
 class TMarkupElement;
+namespace CssStuff {
+class TParaStyle;
+class TFormatTempl;
+enum TTextAlign : uint8_t;
+} // namespace CssStuff
 class TMarkupPointer;
 using PMarkupElement = std::shared_ptr<TMarkupElement>;
 
@@ -41,9 +47,23 @@ protected:
 class TParaElements : public TElementList
 {
 public:
+    TParaElements();
+    ~TParaElements() override;
     void LoadSelectedParas(TMarkupDocument* Document);
+    // Loads the selected paragraphs and the style they have in common; false without one.
+    bool UpdateStyles(TMarkupDocument* Document);
+    const CssStuff::TParaStyle& ComputedStyles() const { return *FComputedStyles; }
+    CssStuff::TTextAlign TextAlign() const;
+    void SetTextAlign(CssStuff::TTextAlign Value);
+    // The template's class on every item; none for "(Standard)".
+    void ChangeClass(const CssStuff::TFormatTempl* FormatTempl);
+    void SetStyes(const QString& ImagesPath, const CssStuff::TParaStyle& ParaStyle);
     // Keeps the items in the container kind of the first: a DIV or not; true when one went.
     bool FilterSections();
+
+private:
+    std::unique_ptr<CssStuff::TParaStyle> FComputedStyles;
+    std::unique_ptr<CssStuff::TParaStyle> FParaStyle;
 };
 
 extern TParaElements* const SelectedParas;

@@ -7,6 +7,9 @@
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QTimer>
+#include <QtGui/QCursor>
+
+#include <algorithm>
 
 #include <set>
 
@@ -170,14 +173,26 @@ void TPelHTMLEdit::CancelResize()
 
 bool TPelHTMLEdit::ResizeElement(const PMarkupElement& Element, int Width, int Height)
 {
-    if (!Element || (FireElementEvent(Element, QStringLiteral("onresizestart")) && !FEventReturnValue))
+    if (!BeginResize(Element))
         return false;
+    EndResize(Element, Width, Height);
+    return true;
+}
+
+bool TPelHTMLEdit::BeginResize(const PMarkupElement& Element)
+{
+    return Element && !(FireElementEvent(Element, QStringLiteral("onresizestart")) && !FEventReturnValue);
+}
+
+void TPelHTMLEdit::EndResize(const PMarkupElement& Element, int Width, int Height)
+{
+    if (!Element || !Element->InDocument())
+        return;
     RunCommand([&] {
-        Element->setAttribute(QStringLiteral("width"), QString::number(Width));
-        Element->setAttribute(QStringLiteral("height"), QString::number(Height));
+        Element->setAttribute(QStringLiteral("width"), QString::number(std::max(1, Width)));
+        Element->setAttribute(QStringLiteral("height"), QString::number(std::max(1, Height)));
     });
     FireElementEvent(Element, QStringLiteral("onresizeend"));
-    return true;
 }
 
 void TPelHTMLEdit::ElementDragEnd()
@@ -236,7 +251,25 @@ void TPelHTMLEdit::ExecGlyphCommand(int Command, const QString& Table)
 
 void TPelHTMLEdit::SetCursorOverride(bool Override)
 {
+    if (FCursorOverride == Override)
+        return;
     FCursorOverride = Override;
+    Render();
+}
+
+QCursor TPelHTMLEdit::Cursor() const
+{
+    return cursor();
+}
+
+void TPelHTMLEdit::SetCursor(const QCursor& Value)
+{
+    if (FMarkup->documentElement())
+        SetCursorOverride(Value.shape() != Qt::ArrowCursor);
+    setCursor(Value);
+    // The page shows the new shape at once.
+    if (FCursorOverride)
+        Render();
 }
 
 void TPelHTMLEdit::PaintBehaviors(QPainter* Painter, const std::function<QRect(const PMarkupElement&)>& RectOf)

@@ -3,7 +3,9 @@
 #include "viewer/htmledit/PelHTMLEdit.h"
 
 #include "platform/html/MarkupDocument.h"
+#include "graphics/Colors.h"
 #include "viewer/htmledit/CssStuff.h"
+#include "viewer/htmledit/PelHTMLEditStuff.h"
 #include "viewer/htmledit/HtmlStyles.h"
 
 namespace {
@@ -652,4 +654,52 @@ QString TPelHTMLEdit::GetCurrentSpanClass()
             break;
     }
     return answer;
+}
+
+uint32_t TPelHTMLEdit::GetForeColor()
+{
+    for (PMarkupElement e = GetCurrentElement(); e; e = e->parentElement()) {
+        if (e->tagName() == u"P") {
+            const CssStuff::TFormatTempl* t = CssFormatTemplates->FindCssName(e->className(), ftUnknown);
+            if (t && !t->FontInfo->Styles.fsFgColor.isEmpty())
+                return HtmlToColor(t->FontInfo->Styles.fsFgColor);
+        } else if (e->tagName() == u"BODY") {
+            const QString colour = e->style().Get(QStringLiteral("color"));
+            if (!colour.isEmpty())
+                return HtmlToColor(colour);
+        }
+    }
+    return 0;
+}
+
+uint32_t TPelHTMLEdit::GetBackColor()
+{
+    for (PMarkupElement e = GetCurrentElement(); e; e = e->parentElement()) {
+        if (e->tagName() == u"P") {
+            const CssStuff::TFormatTempl* t = CssFormatTemplates->FindCssName(e->className(), ftUnknown);
+            if (t && t->ParaStyle->BgColor != CssUnsetColor)
+                return t->ParaStyle->BgColor;
+        } else if (e->tagName() == u"BODY") {
+            const QString colour = e->style().Get(QStringLiteral("background-color"));
+            if (!colour.isEmpty())
+                return HtmlToColor(colour);
+        }
+    }
+    return 0xFFFFFF;
+}
+
+void TPelHTMLEdit::UpdatePreParas()
+{
+    const auto all = FMarkup->getElementsByTagName(QStringLiteral("*"));
+    for (auto it = all.rbegin(); it != all.rend(); ++it) {
+        const PMarkupElement& e = *it;
+        const bool pre = e->tagName() == u"PRE";
+        if (!pre && e->tagName() != u"P")
+            continue;
+        const bool preformatted = CssFormatTemplates->PreFormText(e->className(), e->style().Get(QStringLiteral("white-space")));
+        if (pre && !preformatted)
+            ChangeElementTag(FMarkup.get(), e, TAGID_P);
+        else if (!pre && preformatted)
+            ChangeElementTag(FMarkup.get(), e, TAGID_PRE);
+    }
 }
