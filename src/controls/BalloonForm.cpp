@@ -411,6 +411,9 @@ void TBalloonForm::paintEvent(QPaintEvent*)
     fill.setAlpha(255);
     QColor border = ToQColor(FBorderColor);
     border.setAlpha(255);
+    // where the platform gives the border the face's colour the outline is kept visible
+    if (border.rgb() == fill.rgb())
+        border = fill.darker(160);
     p.fillPath(FBorder, fill);
     p.setPen(QPen(border, 3));
     p.drawPath(FBorder);

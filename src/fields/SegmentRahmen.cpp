@@ -7,6 +7,7 @@
 #include "platform/gdiplus/GdiPlusGraphics.h"
 #include "platform/gdiplus/GdiPlusImaging.h"
 #include "platform/gdiplus/GdiPlusPen.h"
+#include "platform/gdiplus/GdiPlusText.h"
 
 #include <algorithm>
 #include <cmath>
@@ -17,14 +18,7 @@ namespace {
 int32_t SRPenUsers = 0;
 TGPPen* SRGreyPen = nullptr;
 
-// Part of one axis from the near edge: its fraction and its grid index, -1 for a gap.
-struct TSRPart
-{
-    float Size;
-    int32_t Cell;
-};
-
-std::vector<TSRPart> SRParts(const TSRCut& Cut)
+std::vector<TSRCutPart> SRParts(const TSRCut& Cut)
 {
     const float A = Cut.GetA();
     switch (Cut.Kind) {
@@ -724,7 +718,7 @@ void TSegmentRahmen::CalcSourceRects()
     std::array<TGPRectF, 5> cols{}, rows{};
     std::array<bool, 5> hasCol{}, hasRow{};
     double x = 0;
-    for (const TSRPart& p : SRParts(FHorz)) {
+    for (const TSRCutPart& p : SRParts(FHorz)) {
         const double w = double(p.Size) * W;
         if (p.Cell >= 0) {
             cols[size_t(p.Cell)] = TGPRectF{float(x), 0, float(w), 0};
@@ -733,7 +727,7 @@ void TSegmentRahmen::CalcSourceRects()
         x += w;
     }
     double y = 0;
-    for (const TSRPart& p : SRParts(FVert)) {
+    for (const TSRCutPart& p : SRParts(FVert)) {
         const double h = double(p.Size) * H;
         if (p.Cell >= 0) {
             rows[size_t(p.Cell)] = TGPRectF{0, float(y), 0, float(h)};
@@ -753,6 +747,11 @@ void TSegmentRahmen::CalcSourceRects()
     for (auto& side : FSides)
         for (auto& seg : side)
             seg->SetClipRect(FSourceRects);
+}
+
+std::vector<TSRCutPart> TSegmentRahmen::CutParts(bool Rows) const
+{
+    return SRParts(Rows ? FVert : FHorz);
 }
 
 float TSegmentRahmen::LayoutAxis(std::array<float, 5>& Sizes, int32_t Segments, float Corner, float Middle,
@@ -1001,16 +1000,15 @@ void DrawSplitSample(TMyGraphics* Graphics, const TRect& ItemRect, bool Selected
     TGPSolidBrush red(0xFFFF0000u);
     TGPSolidBrush blue(0xFF0000FFu);
     const TSRSample sample = SRSample(Kind);
+    const std::unique_ptr<TGPFont> font = Graphics->CreateFontPx(QStringLiteral("Arial"), 11, true, false);
     const int32_t x = r.Left;
     for (size_t i = 0; i < sample.Cells.size(); ++i) {
         const TSRSampleCell& c = sample.Cells[i];
         Graphics->FillRectangle(&cellBrush, x + c.From, r.Top, c.To - c.From, r.Height());
         const QString label = Rows ? QString::number(int(i) + 1) : QString(QChar(char('A' + i)));
-        if (ArialFamily)
-            Graphics->DrawString(label, ArialFamily, int32_t(8), FontStyleBold, text,
-                                 TGPRectF{float(x + c.From), float(r.Top), float(c.To - c.From),
-                                          float(r.Height())},
-                                 StringAlignmentCenter, StringAlignmentCenter);
+        Graphics->DrawString(label, font.get(), text,
+                             TGPRectF{float(x + c.From), float(r.Top), float(c.To - c.From), float(r.Height())},
+                             StringAlignmentCenter, StringAlignmentCenter);
     }
     // A separator on each inner edge of a cell; a gap gets one on both of its sides.
     for (size_t i = 1; i < sample.Cells.size(); ++i) {

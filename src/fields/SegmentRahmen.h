@@ -12,6 +12,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 class TGPBitmap;
 class TGPImage;
@@ -175,6 +176,13 @@ private:
     int32_t FRepeats = 1;
 };
 
+// One part of an axis from its near edge: its fraction and its grid index, -1 for a gap.
+struct TSRCutPart
+{
+    float Size;
+    int32_t Cell;
+};
+
 // The cut of one axis: A, B, C and the gaps as fractions of the picture's width or height.
 struct TSRCut
 {
@@ -212,6 +220,8 @@ public:
     // The border cell of the last layout that holds P (device pixels).
     bool GetMouseOver(const TPoint& P, int32_t& Col, int32_t& Row, TRect& SegRect) const;
     void CalcSourceRects();
+    // The parts of the columns, or of the rows, from the near edge.
+    std::vector<TSRCutPart> CutParts(bool Rows) const;
 
     TImageInfos* ImageInfos() const { return FImageInfos.get(); }
     // Keeps a clone of Value (none removes the picture); the transparent area becomes the
