@@ -16,10 +16,15 @@
 #include "foundation/widgets/PelPanel.h"
 #include "pictures/ui/DlgBildQuelle.h"
 #include "pictures/ui/FraBFOriginal.h"
+#include "platform/gdiplus/GdiPlusImaging.h"
+#include "foundation/ProgGlobals.h"
 
 #include <QtGui/QImage>
+#include <QtGui/QPainter>
+#include <QtGui/QPainterPathStroker>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QComboBox>
+#include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
 
@@ -212,6 +217,18 @@ TEST_F(SegmentRahmenMain, APictureIsCutEditedInBalloonsAndOnlyTakenByUebernehmen
             EXPECT_EQ(D->FraSR_Ecke()->CBBmpSource->count(), 5);
             EXPECT_EQ(D->FraSR_Ecke()->CBBmpSource->itemText(2), QStringLiteral("Sektion C1"));
             SaveTestPicture(F->grab(), QStringLiteral("SegmentRahmen-balloon-corner"));
+            if (TestPicturesWanted()) {
+                // the dialog with the balloon where the screen shows it, cut to its outline
+                QPixmap both = D->grab();
+                QPainter p(&both);
+                p.translate(D->mapFromGlobal(F->Layout().Form.topLeft()));
+                QPainterPathStroker edge;
+                edge.setWidth(3);
+                p.setClipPath(F->Border().united(edge.createStroke(F->Border())));
+                p.drawPixmap(0, 0, F->grab());
+                p.end();
+                SaveTestPicture(both, QStringLiteral("SegmentRahmen-dialog-balloon"));
+            }
             D->FraSR_Ecke()->RBRot90->click();
             D->FraSR_Ecke()->BtnUebernehmen->click();
             return F->result();
@@ -295,6 +312,94 @@ TEST_F(SegmentRahmenMain, APictureIsCutEditedInBalloonsAndOnlyTakenByUebernehmen
     EXPECT_EQ(Own.HorzAufteilung(), srqaABCD);
     EXPECT_FALSE(Own.EditMode());
     EXPECT_TRUE(MainDialogs.isEmpty()) << MainDialogs.join(' ').toStdString();
+}
+
+TEST_F(SegmentRahmenMain, ANewPictureOverAnOldOneRecutsTheFrameAndKeepsAnAreaThatStillFits)
+{
+    WriteOptions(false, false);
+    const QString Big = WriteCells(LayoutFolder + "gross.png");
+    QImage small(200, 100, QImage::Format_RGB32);
+    small.fill(qRgb(20, 160, 20));
+    const QString Small = LayoutFolder + "klein.png";
+    small.save(Small, "PNG");
+    Start({});
+    QString Next;
+    SetBildDateiWahl([&Next](QString&, const QString&, const QString&, QString& FileName) {
+        FileName = Next;
+        return true;
+    });
+    TDlgBildQuelle::RunModal = [](TDlgBildQuelle* D) {
+        D->FFraBFOriginal->BtnBQDatei->click();
+        D->BtnUebernehmenClick();
+        return D->ModalResult();
+    };
+    struct TAnswer : TParamsDialog
+    {
+        int32_t Result = 6;
+        QStringList Asked;
+        int32_t ExecuteParams(const QStringList& Args) override
+        {
+            Asked << QStringLiteral("asked") << Args;
+            return Result;
+        }
+    } answer;
+    TSegmentRahmen Own;
+    TDlgSegmentRahmen::RunModal = [&](TDlgSegmentRahmen* D) {
+        Show(D);
+        TSegmentRahmen* R = D->SegmentRahmen();
+        Next = Big;
+        D->BtnGetBitmap->click();
+        // the transparent area switched on: its text, and the cut-out copy
+        D->CBTransRect->click();
+        EXPECT_FALSE(R->HasTrans());
+        EXPECT_EQ(D->TxtTransRect->text(), QStringLiteral("U: 50,50 | G: 400,400"));
+        R->SetTransRect(TRect{10, 10, 150, 90});
+        EXPECT_EQ(qAlpha(gdip::ImagePixels(*R->OutBitmap()).pixel(100, 50)), 0);
+
+        // a smaller picture over it: new sections, a new copy, the area kept as it still fits
+        Next = Small;
+        D->BtnGetBitmap->click();
+        EXPECT_EQ(R->BmpWidth(), 200);
+        const TGPRectF top = R->TopSegments()[1]->ClipRect();
+        EXPECT_NEAR(top.X, 30, 0.01);
+        EXPECT_NEAR(top.Width, 140, 0.01);
+        EXPECT_NEAR(top.Height, 15, 0.01);
+        EXPECT_EQ(R->TransRect(), (TRect{10, 10, 150, 90}));
+        const QImage cut = gdip::ImagePixels(*R->OutBitmap());
+        EXPECT_EQ(cut.width(), 200);
+        EXPECT_EQ(qAlpha(cut.pixel(100, 50)), 0);
+        EXPECT_EQ(qAlpha(cut.pixel(5, 5)), 255);
+        // an area that leaves the next picture is set anew by the 10 % rule
+        R->SetTransRect(TRect{10, 10, 180, 99});
+        Next = Big;
+        D->BtnGetBitmap->click();
+        EXPECT_EQ(R->TransRect(), (TRect{10, 10, 180, 99}));
+        R->SetTransRect(TRect{10, 10, 480, 520});
+        Next = Small;
+        D->BtnGetBitmap->click();
+        EXPECT_EQ(R->TransRect(), (TRect{20, 10, 180, 90}));
+
+        // removing the picture asks first; No keeps it
+        TParamsDialog* Own = D->DlgRemoveBitmap;
+        D->DlgRemoveBitmap = &answer;
+        answer.Result = 7;
+        D->BtnDelBitmap->click();
+        EXPECT_NE(R->OrgBitmap(), nullptr);
+        answer.Result = 6;
+        D->BtnDelBitmap->click();
+        D->DlgRemoveBitmap = Own;
+        EXPECT_EQ(answer.Asked.count(QStringLiteral("asked")), 2);
+        EXPECT_EQ(R->OrgBitmap(), nullptr);
+        EXPECT_FALSE(D->BtnDelBitmap->isEnabled());
+        EXPECT_FALSE(D->CBTransRect->isEnabled());
+        EXPECT_FALSE(D->PnZoom->Enabled());
+        EXPECT_DOUBLE_EQ(D->Zoom(), 1.0);
+        D->BtnUebernehmen->click();
+        return D->result();
+    };
+    EXPECT_TRUE(TDlgSegmentRahmen::Execute(&Own));
+    EXPECT_EQ(Own.ImageInfos(), nullptr);
+    EXPECT_FALSE(Own.HasTrans());
 }
 
 } // namespace SegmentRahmenMainTest
