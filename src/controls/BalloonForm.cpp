@@ -128,10 +128,8 @@ TBalloonLayout CalcBalloonLayout(QSize Frame, int32_t CaptionHeight, int32_t Rou
 
 // ---------------------------------------------------------------- shadow and animation
 
-TShadowForm::TShadowForm(QWidget* AOwner) : QDialog(AOwner, Qt::Tool | Qt::FramelessWindowHint)
-{
-    setAttribute(Qt::WA_TranslucentBackground, false);
-}
+// A frameless pop-up with the owner's window as its transient parent.
+TShadowForm::TShadowForm(QWidget* AOwner) : QDialog(AOwner, Qt::Tool | Qt::FramelessWindowHint) {}
 
 TAnimatedForm::TAnimatedForm(QWidget* AOwner) : TShadowForm(AOwner) {}
 
