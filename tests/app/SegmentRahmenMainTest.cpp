@@ -353,6 +353,44 @@ TEST_F(SegmentRahmenMain, ANewPictureOverAnOldOneRecutsTheFrameAndKeepsAnAreaTha
         D->CBTransRect->click();
         EXPECT_FALSE(R->HasTrans());
         EXPECT_EQ(D->TxtTransRect->text(), QStringLiteral("U: 50,50 | G: 400,400"));
+
+        // the zoom doubles the view
+        const int32_t fitWidth = D->PBBitmap->width();
+        D->UDZoom->SetPosition(200);
+        D->UDZoomChange();
+        EXPECT_DOUBLE_EQ(D->Zoom(), 2.0);
+        EXPECT_EQ(D->TxtZoom->Caption(), QStringLiteral("200%"));
+        EXPECT_NEAR(D->PBBitmap->width(), 2 * fitWidth, 1);
+        D->UDZoom->SetPosition(100);
+        D->UDZoomChange();
+        D->PBBitmap->repaint();
+
+        // editing the area: the right edge dragged in, then a new area drawn with the right button
+        D->BtnTransRect->SetDown(true);
+        D->BtnTransRectClick();
+        EXPECT_TRUE(D->EditTrans());
+        const TRect b = D->BmpRect();
+        auto ViewX = [&](int Px) { return b.Left + int(std::nearbyint(Px * double(b.Width()) / 500)); };
+        auto ViewY = [&](int Px) { return b.Top + int(std::nearbyint(Px * double(b.Height()) / 500)); };
+        const int ym = ViewY(250);
+        D->PBBitmapMouseMove(Qt::NoButton, ViewX(450), ym);
+        EXPECT_EQ(D->PBBitmap->cursor().shape(), Qt::SizeHorCursor);
+        D->PBBitmapMouseDown(Qt::LeftButton, Qt::LeftButton, ViewX(450), ym);
+        D->PBBitmapMouseMove(Qt::LeftButton, ViewX(400), ym);
+        D->PBBitmapMouseUp(Qt::LeftButton, ViewX(400), ym);
+        EXPECT_NEAR(R->TransRect().Right, 400, 2);
+        EXPECT_EQ(R->TransRect().Left, 50);
+        D->PBBitmapMouseDown(Qt::RightButton, Qt::RightButton, ViewX(300), ViewY(320));
+        D->PBBitmapMouseMove(Qt::RightButton, ViewX(100), ViewY(120));
+        D->PBBitmapMouseUp(Qt::RightButton, ViewX(100), ViewY(120));
+        EXPECT_NEAR(R->TransRect().Left, 100, 2) << "normalised";
+        EXPECT_NEAR(R->TransRect().Top, 120, 2);
+        EXPECT_NEAR(R->TransRect().Right, 300, 2);
+        EXPECT_NEAR(R->TransRect().Bottom, 320, 2);
+        D->PBBitmap->repaint();
+        SaveTestPicture(D->grab(), QStringLiteral("SegmentRahmen-dialog-transparent"));
+        D->BtnTransRect->SetDown(false);
+        D->BtnTransRectClick();
         R->SetTransRect(TRect{10, 10, 150, 90});
         EXPECT_EQ(qAlpha(gdip::ImagePixels(*R->OutBitmap()).pixel(100, 50)), 0);
 
