@@ -34,6 +34,8 @@
 #include "properties/Qor_Eigenschaften.h"
 #include "properties/Qor_FeldVarTextDlg.h"
 #include "variables/ui/Qor_DQOptionenDlg.h"
+#include "fields/SegmentRahmen.h"
+#include "fields/ui/SegmentRahmenDlg.h"
 #include "shapes/GdiPExtDraw.h"
 
 #include <QtGui/QGuiApplication>
@@ -259,6 +261,7 @@ void InstallStartServices()
     RandSeed(uint64_t(QDateTime::currentMSecsSinceEpoch()));
     InitProgGlobals();
     InitializeShapeModel();
+    InitializeSegmentRahmen();
     // The captions carry the program's name themselves; the platform adds nothing to them.
     QGuiApplication::setApplicationDisplayName(QString());
     UseSystemPrinters();
@@ -278,6 +281,8 @@ void RemoveStartServices()
     FreeProgramFeldDialoge();
     RemoveDesignerServices();
     DoneEtikettenPools();
+    TDlgSegmentRahmen::FreeInstance();
+    FinalizeSegmentRahmen();
     FinalizeShapeModel();
     DoneProgGlobals();
     DoneRegStuff();

@@ -49,6 +49,7 @@
 #include <QtWidgets/QBoxLayout>
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QPushButton>
 #include <QtWidgets/QListWidget>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QMenu>
@@ -997,6 +998,10 @@ void TFrmMain::CreatePanels()
     LbCopyright = new QLabel(PnInfos);
     LbCopyright->setObjectName(QStringLiteral("LbCopyright"));
     InfoRow->addWidget(LbCopyright);
+    BtnTest = new QPushButton(QStringLiteral("Test"), PnInfos);
+    BtnTest->setObjectName(QStringLiteral("BtnTest"));
+    InfoRow->addWidget(BtnTest);
+    connect(BtnTest, &QPushButton::clicked, this, [this] { BtnTestClick(); });
     CL->addWidget(PnInfos);
     Row->addWidget(PnCenter, 1);
 

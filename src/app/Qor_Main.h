@@ -37,6 +37,7 @@ class QLabel;
 class QListWidget;
 class QMenu;
 class QMenuBar;
+class QPushButton;
 class QShowEvent;
 class QStackedWidget;
 class QToolBar;
@@ -348,6 +349,9 @@ public:
     QLabel* TxtPosY = nullptr;
     QLabel* LbHinweis = nullptr;
     QLabel* LbCopyright = nullptr;
+    // Opens the segmented-frame editor on a new frame; hidden when the window is created.
+    QPushButton* BtnTest = nullptr;
+    void BtnTestClick();
     QWidget* PnEigenschaften = nullptr;
     QToolButton* BtnOpenEigenschaften = nullptr;
     QMenu* PMFeld = nullptr;

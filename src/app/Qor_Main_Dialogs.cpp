@@ -20,6 +20,8 @@
 #include "document/Painter.h"
 #include "document/UndoRedo.h"
 #include "fields/FeldBild.h"
+#include "fields/SegmentRahmen.h"
+#include "fields/ui/SegmentRahmenDlg.h"
 #include "foundation/ProgGlobals.h"
 #include "foundation/widgets/MyStdCtrls.h"
 #include "nutrition/NWKAngaben.h"
@@ -371,4 +373,11 @@ void TFrmMain::TextRectEditorHide()
     if (FPainter)
         FPainter->ClearEditBGBitmap();
     TextEditorClosed();
+}
+
+void TFrmMain::BtnTestClick()
+{
+    // nothing keeps the frame: it is made with its defaults, edited and freed
+    TSegmentRahmen Rahmen;
+    TDlgSegmentRahmen::Execute(&Rahmen);
 }

@@ -165,6 +165,8 @@ QString TFrmMain::OptionsFileName()
 
 void TFrmMain::FormCreate()
 {
+    if (BtnTest)
+        BtnTest->hide();
     ScreenPPI = MonitorPixelsPerInch(this);
 
     HintLinePanel = PnStatus;
