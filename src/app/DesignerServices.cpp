@@ -4,6 +4,9 @@
 #include "app/DruckSchleife.h"
 #include "app/PreviewImage.h"
 #include "app/ProgOptionen.h"
+#include "controls/DlgSelectDirectory.h"
+#include "fills/Fuellungen.h"
+#include "foundation/HTTPClient.h"
 #include "document/LabelSheet.h"
 #include "fields/ui/Frame_ObjGrafik.h"
 #include "nutrition/NWKInfos.h"
@@ -61,6 +64,11 @@ void InstallDesignerServices()
         ProgOptionen().OldGraphicsPath = QFileInfo(FileName).absolutePath() + QLatin1Char('/');
         return true;
     });
+    // The content server's client and the folder chooser.
+    SetHTTPClientFactory([](const QString& Server) { return std::make_unique<THTTPClient>(Server); });
+    SetBildOrdnerWahl([](const QString& Caption, QString& Folder) {
+        return TDlgSelectDirectory::Execute(Caption, Folder, false, Folder);
+    });
     InitializeNWKInfos();
     // Registered for the whole run: the picture format stays when the services go.
     RegisterPreviewImage();
@@ -88,6 +96,8 @@ void RemoveDesignerServices()
     SetOldPicturePathWriter({});
     SetTextureFileChooser({});
     SetGrafikDateiWahl({});
+    SetHTTPClientFactory({});
+    SetBildOrdnerWahl({});
     TDlgBildQuelle::FreeInstance();
     ResetGraphicFonts();
     FinalizeNWKInfos();

@@ -3,6 +3,8 @@
 #include "app/Qor_Main.h"
 
 #include "app/DesignerStart.h"
+#include "app/DlgProgUpdate.h"
+#include "app/DlgTextureDownload.h"
 #include "app/DlgOpenFile.h"
 #include "app/FrmFeldInspektor.h"
 #include "app/LayoutDatei.h"
@@ -214,6 +216,7 @@ void TFrmMain::FormCreate()
     SetNeuesFeld(ftKeins, crDefault);
     if (LWPreview)
         LWPreview->SetShowScrollBars(true);
+    StartCheckTexture();
     OnIdle(this, &TFrmMain::AppIdleStart1);
 
     FKopien = 1;
@@ -239,6 +242,7 @@ void TFrmMain::AppIdleStart1()
     }
 
     DockFeldInspektor(this);
+    RunStartUpdateCheck(this);
     // The previews of the open-file dialog: layouts show the picture in their head.
     SetLayoutPreviewHook(ReadPreviewInfo);
     Opt.History().CreateInfo = [](THashFileInfos* Parent, const QString& FileName) -> THashFileInfo* {
@@ -385,7 +389,7 @@ void TFrmMain::AppIdleStart2()
 
 void TFrmMain::AppIdleStart3()
 {
-    // The texture-package check joins with its unit.
+    TDlgTextureDownload::Execute(true, this);
     QCoreApplication::processEvents();
 }
 
