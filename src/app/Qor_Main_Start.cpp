@@ -242,6 +242,7 @@ void TFrmMain::AppIdleStart1()
     }
 
     DockFeldInspektor(this);
+    ProgOptionen().ReadOptUpdate();
     RunStartUpdateCheck(this);
     // The previews of the open-file dialog: layouts show the picture in their head.
     SetLayoutPreviewHook(ReadPreviewInfo);
