@@ -3,7 +3,10 @@
 #include "app/DlgOpenFile.h"
 #include "app/DruckSchleife.h"
 #include "app/PreviewImage.h"
+#include "app/DMZentral.h"
 #include "app/ProgOptionen.h"
+#include "controls/FrmStatus.h"
+#include "pictures/ui/DlgBilderGalerie.h"
 #include "controls/DlgSelectDirectory.h"
 #include "fills/Fuellungen.h"
 #include "foundation/HTTPClient.h"
@@ -69,6 +72,51 @@ void InstallDesignerServices()
     SetBildOrdnerWahl([](const QString& Caption, QString& Folder) {
         return TDlgSelectDirectory::Execute(Caption, Folder, false, Folder);
     });
+    {
+        TGalerieDienste& g = GalerieDienste();
+        const auto show = [](TExtDialog* TDMZentral::*Dlg) {
+            return [Dlg] {
+                if (DMZentral && DMZentral->*Dlg)
+                    (DMZentral->*Dlg)->Execute();
+            };
+        };
+        g.MsgNoConnect = show(&TDMZentral::MsgNoConnect);
+        g.MsgJyxReadError = show(&TDMZentral::MsgJyxReadError);
+        g.MsgJyxWrongVers = show(&TDMZentral::MsgJyxWrongVers);
+        g.ConfirmOnline = [](bool& Checked) {
+            TExtDialog* dlg = DMZentral ? DMZentral->DlgGalerieInternet : nullptr;
+            if (!dlg)
+                return true;
+            // "Weiter" and "Abbrechen" as the dialog's own buttons: results 1 and 2.
+            if (dlg->DlgButtons()->Count() == 0) {
+                // The own buttons first: an empty system set without them adds "OK".
+                for (const QString& caption : dlg->BtnCaptions)
+                    dlg->AddButton(caption, true, -1, -1);
+                dlg->SetBtnSystem(0);
+            }
+            dlg->CheckBoxChecked = false;
+            const bool go = dlg->Execute() == 1;
+            Checked = dlg->CheckBoxChecked;
+            return go;
+        };
+        g.GalerieConfirm = [] { return ProgOptionen().FGalerieConfirm; };
+        g.SetGalerieConfirm = [](bool On) { ProgOptionen().FGalerieConfirm = On; };
+        static TFrmStatus* status = nullptr;
+        TGalerieStatus& s = GalerieStatus();
+        s.Show = [](const QString& Text, int32_t Max) {
+            if (!status)
+                status = new TFrmStatus(nullptr);
+            if (Max > 0)
+                status->ShowStatus(Text, Max);
+            else
+                status->ShowStatus(Text, true);
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        };
+        s.Hide = [] {
+            if (status)
+                status->Hide(true);
+        };
+    }
     InitializeNWKInfos();
     // Registered for the whole run: the picture format stays when the services go.
     RegisterPreviewImage();
@@ -98,6 +146,10 @@ void RemoveDesignerServices()
     SetGrafikDateiWahl({});
     SetHTTPClientFactory({});
     SetBildOrdnerWahl({});
+    GalerieDienste() = {};
+    GalerieStatus() = {};
+    TDlgBilderGalerie::FreeInstance();
+    SetGalerieIndex(nullptr);
     TDlgBildQuelle::FreeInstance();
     ResetGraphicFonts();
     FinalizeNWKInfos();

@@ -8,7 +8,11 @@ seconds. Its constants match the client's:
   parameters "FOLDER" and "OPT"; package descriptions end with ".ds";
   scramble table: 512 bytes of the generator x = x * 1103515245 + 12345 (mod 2^32) from
   x = 0x5EED1234, each byte (x >> 16) & 0xFF, taken in a ring.
+The gallery: index "index.jyxz" (zlib of filer values, tag "JYXINDEX", version 1), previews
+<topic folder>/JyxNNNNNN.vb, containers JyxNNNNNN.zb: RC4 under the MD5 of the pass phrase over
+zlib of the filer values tag "JYXC", version 1, Int64 count and the picture bytes.
 """
+import hashlib
 import argparse
 import http.server
 import os
@@ -59,6 +63,58 @@ def filer_bool(v):
     return bytes([9 if v else 8])
 
 
+def filer_int64(v):
+    return bytes([19]) + struct.pack("<q", v)
+
+
+PASS_PHRASE = "Qor5-Galerie-2026!#"
+
+
+def rc4(key, data):
+    S = list(range(256))
+    j = 0
+    for i in range(256):
+        j = (j + S[i] + key[i % len(key)]) & 0xFF
+        S[i], S[j] = S[j], S[i]
+    out = bytearray()
+    i = j = 0
+    for b in data:
+        i = (i + 1) & 0xFF
+        j = (j + S[i]) & 0xFF
+        S[i], S[j] = S[j], S[i]
+        out.append(b ^ S[(S[i] + S[j]) & 0xFF])
+    return bytes(out)
+
+
+def container(picture):
+    plain = filer_string("JYXC") + filer_int(1) + filer_int64(len(picture)) + picture
+    return rc4(hashlib.md5(PASS_PHRASE.encode("latin-1")).digest(), zlib.compress(plain))
+
+
+GALLERY = [
+    ("Natur", "natur", [(1, "A. Berger", 900, "1600 x 1200", (60, 140, 60)),
+                        (2, "A. Berger", 640, "1200 x 900", (40, 110, 170)),
+                        (3, "C. Dorn", 300, "800 x 600", (200, 170, 40))]),
+    ("Technik", "technik", [(42, "E. Falk", 896, "1024 x 768", (120, 120, 130))]),
+]
+
+
+def gallery_files():
+    files = {}
+    index = filer_string("JYXINDEX") + filer_int(1)
+    for name, folder, pictures in GALLERY:
+        index += filer_bool(True) + filer_string(name) + filer_string(folder)
+        for nr, who, kb, size, rgb in pictures:
+            index += filer_bool(True) + filer_int(nr) + filer_string(who) + filer_int(kb) + filer_string(size)
+            pic = "Jyx%06d" % nr
+            files["/gal/%s/%s.vb" % (folder, pic)] = png(120, 90, rgb)
+            files["/gal/%s.zb" % pic] = container(png(320, 240, rgb))
+        index += filer_bool(False)
+    index += filer_bool(False)
+    files["/gal/index.jyxz"] = zlib.compress(index)
+    return files
+
+
 def scrambled_values(payload, start=23):
     return bytes([start]) + bytes(b ^ TABLE[(start + i) % 512] for i, b in enumerate(payload))
 
@@ -97,6 +153,7 @@ def build_files():
         "/upd/Qor-Updates_5.02.txt": ("<h3>Version 5.02</h3><ul><li>Neue F\u00fcllmuster aus dem Internet</li>"
                                       "<li>Schnellere Vorschau</li></ul>").encode("latin-1"),
     }
+    files.update(gallery_files())
     return files
 
 
