@@ -107,6 +107,23 @@ void StartCheckTexture()
     });
 }
 
+void DropTexturePackages()
+{
+    JoinCheckTexture();
+    TPackageList& list = Packages();
+    const std::lock_guard<std::mutex> lock(list.Lock);
+    list.Started = false;
+    list.Filled = false;
+    list.Items.clear();
+}
+
+QStringList TextureAnnouncement(int32_t Count)
+{
+    if (Count == 1)
+        return {QStringLiteral("wurde ein neues"), QStringLiteral("s"), QStringLiteral("das Paket")};
+    return {QStringLiteral("wurden %1 neue").arg(Count), QString(), QStringLiteral("die Pakete")};
+}
+
 void JoinCheckTexture()
 {
     std::thread worker;
@@ -269,9 +286,8 @@ void TDlgTextureDownload::BtnDownloadClick()
     done(6);
 }
 
-bool TDlgTextureDownload::Execute(bool Check, QWidget* Owner)
+bool TDlgTextureDownload::Execute(bool Check, QWidget* Owner, TMyMemIniFile* Marks)
 {
-    TDlgTextureDownload dlg(Owner);
     JoinCheckTexture();
     std::vector<TTexturePackage> items;
     {
@@ -296,7 +312,7 @@ bool TDlgTextureDownload::Execute(bool Check, QWidget* Owner)
         return false;
     }
     if (Check) {
-        TMyMemIniFile* ini = ProgOptionen().OptFile();
+        TMyMemIniFile* ini = Marks ? Marks : ProgOptionen().OptFile();
         int32_t count = 0;
         for (TTexturePackage& p : items)
             if (ini && !ini->ReadBoolean(SecTexturen, p.Name, false)) {
@@ -306,9 +322,7 @@ bool TDlgTextureDownload::Execute(bool Check, QWidget* Owner)
             }
         if (count == 0)
             return false;
-        const QString a = count == 1 ? QStringLiteral("wurde ein neues") : QStringLiteral("wurden %1 neue").arg(count);
-        const QString b = count == 1 ? QStringLiteral("s") : QString();
-        const QString c = count == 1 ? QStringLiteral("das Paket") : QStringLiteral("die Pakete");
+        const QStringList texts = TextureAnnouncement(count);
         std::unique_ptr<TExtDialog> ask(TextureMessage(
             nullptr, mtConfirmation, QStringLiteral("Neue Füllmuster gefunden!"),
             {QStringLiteral("Es %s Füllmusterpakete auf dem Server gefunden."), QString(),
@@ -316,9 +330,10 @@ bool TDlgTextureDownload::Execute(bool Check, QWidget* Owner)
              QStringLiteral("Hinweis: Sie können %s auch später unter "),
              QStringLiteral("\"Verwaltung\" jeder Zeit laden und installieren. ")}));
         ask->SetBtnSystem(BtnSet(mbYes) | BtnSet(mbNo));
-        if (ask->ExecuteParams(QStringList{a, b, c}) != KindModalResult(bkYes))
+        if (ask->ExecuteParams(texts) != KindModalResult(bkYes))
             return false;
     }
+    TDlgTextureDownload dlg(Owner);
     dlg.FInfoTexte.assign(items.size(), QString());
     dlg.FInfoGeholt.assign(items.size(), false);
     for (size_t i = 0; i < items.size(); ++i) {

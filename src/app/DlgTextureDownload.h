@@ -15,6 +15,10 @@ class TMyMemIniFile;
 // The background fetch of the package list; started once, joined before the list is used.
 void StartCheckTexture();
 void JoinCheckTexture();
+// Forgets the run's package list (tests).
+void DropTexturePackages();
+// The three texts of the announcement of Count new packages.
+QStringList TextureAnnouncement(int32_t Count);
 
 struct TTexturePackage
 {
@@ -32,8 +36,9 @@ class TDlgTextureDownload : public QDialog
 public:
     explicit TDlgTextureDownload(QWidget* AOwner = nullptr);
 
-    // Check: the start mode that announces new packages. True when packages were downloaded.
-    static bool Execute(bool Check, QWidget* Owner = nullptr);
+    // Check: the start mode that announces new packages, marking them in Marks (the options
+    // file's "Texturen" section by default). True when packages were downloaded.
+    static bool Execute(bool Check, QWidget* Owner = nullptr, TMyMemIniFile* Marks = nullptr);
 
     void BtnDownloadClick();
     void CLBTexturenClick();
