@@ -15,6 +15,8 @@
 #include "pictures/ui/DlgBilderGalerie.h"
 #include "printing/Herstellermodus.h"
 #include "platform/win/RegistryStore.h"
+#include "controls/DirTreeView.h"
+#include "controls/DlgSelectDirectory.h"
 #include "controls/PictureView.h"
 
 #include "GalerieFixtures.h"
@@ -319,6 +321,42 @@ TEST_F(ContentDialogs, UpdateDialogKeepsOnlySignedInstallers)
         EXPECT_FALSE(target.contains("a.png"));
     SetInstallationsDatei({});
     opt.FUpdDownloadPath = savedPath;
+}
+
+TEST_F(ContentDialogs, ChooserCancelAndEmptyName)
+{
+    const QString old = FDir.filePath("a/b/");
+    QDir().mkpath(old);
+    QString chosen;
+    EXPECT_TRUE(Run({On<TDlgSelectDirectory>(std::function<void(TDlgSelectDirectory*)>([](TDlgSelectDirectory* D) {
+                        EXPECT_FALSE(D->BtnCreate->isVisible());
+                        ClickLater(D->BtnCancel);
+                    }))},
+                    [&] { EXPECT_FALSE(TDlgSelectDirectory::Execute("Ordner:", old, false, chosen)); }));
+    EXPECT_EQ(chosen, old);
+
+    // An empty name creates nothing; OK gives the selected folder.
+    const auto entries = [&] { return QDir(old).entryList(QDir::AllEntries | QDir::NoDotAndDotDot); };
+    QString selected;
+    EXPECT_TRUE(Run({On<TDlgSelectDirectory>(std::function<void(TDlgSelectDirectory*)>([&](TDlgSelectDirectory* D) {
+                        selected = D->DirTreeView1->Directory();
+                        EXPECT_TRUE(D->BtnCreate->isEnabled());
+                        ClickLater(D->BtnCreate);
+                    })),
+                     [](QWidget* M) {
+                         auto* input = dynamic_cast<TDlgForm*>(M);
+                         if (!input)
+                             return false;
+                         input->done(1);
+                         return true;
+                     },
+                     On<TDlgSelectDirectory>(std::function<void(TDlgSelectDirectory*)>([](TDlgSelectDirectory* D) {
+                         ClickLater(D->BtnOK);
+                     }))},
+                    [&] { EXPECT_TRUE(TDlgSelectDirectory::Execute("Ordner:", old, true, chosen)); }));
+    EXPECT_EQ(selected, old);
+    EXPECT_EQ(chosen, old);
+    EXPECT_TRUE(entries().isEmpty());
 }
 
 } // namespace
