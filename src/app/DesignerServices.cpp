@@ -28,6 +28,17 @@
 
 #include <QtCore/QFileInfo>
 
+namespace {
+
+// The status window of the gallery's waits, made on first use.
+TFrmStatus*& GalerieStatusForm()
+{
+    static TFrmStatus* form = nullptr;
+    return form;
+}
+
+} // namespace
+
 void InstallDesignerServices()
 {
     SetVariablen(&VarListe());
@@ -101,9 +112,9 @@ void InstallDesignerServices()
         };
         g.GalerieConfirm = [] { return ProgOptionen().FGalerieConfirm; };
         g.SetGalerieConfirm = [](bool On) { ProgOptionen().FGalerieConfirm = On; };
-        static TFrmStatus* status = nullptr;
         TGalerieStatus& s = GalerieStatus();
         s.Show = [](const QString& Text, int32_t Max) {
+            TFrmStatus*& status = GalerieStatusForm();
             if (!status)
                 status = new TFrmStatus(nullptr);
             if (Max > 0)
@@ -113,9 +124,14 @@ void InstallDesignerServices()
             QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
         };
         s.Hide = [] {
-            if (status)
+            if (TFrmStatus* status = GalerieStatusForm())
                 status->Hide(true);
         };
+        // Transfers on the main thread show their progress in the gallery's status window.
+        SetHTTPProgressHook([](int32_t Percent) {
+            if (TFrmStatus* status = GalerieStatusForm(); status && status->isVisible())
+                status->SetValue(Percent);
+        });
     }
     InitializeNWKInfos();
     // Registered for the whole run: the picture format stays when the services go.
@@ -148,6 +164,9 @@ void RemoveDesignerServices()
     SetBildOrdnerWahl({});
     GalerieDienste() = {};
     GalerieStatus() = {};
+    SetHTTPProgressHook({});
+    delete GalerieStatusForm();
+    GalerieStatusForm() = nullptr;
     TDlgBilderGalerie::FreeInstance();
     SetGalerieIndex(nullptr);
     TDlgBildQuelle::FreeInstance();

@@ -38,6 +38,12 @@ const QString SecTexturen = QStringLiteral("Texturen");
 
 struct TPackageList
 {
+    // A fetch still running at program end is waited for; its transfers are time-limited.
+    ~TPackageList()
+    {
+        if (Worker.joinable())
+            Worker.join();
+    }
     std::mutex Lock;
     std::thread Worker;
     bool Started = false;
@@ -248,6 +254,15 @@ void TDlgTextureDownload::BtnDownloadClick()
     QDir().mkpath(TextureDir);
     THTTPClient client;
     auto status = std::make_unique<TFrmStatus>(this);
+    // The package's progress in this dialog's status window while it runs.
+    const std::function<void(int32_t)> oldHook = HTTPProgressHook();
+    TFrmStatus* shown = status.get();
+    SetHTTPProgressHook([shown](int32_t Percent) { shown->SetValue(Percent); });
+    struct TRestore
+    {
+        std::function<void(int32_t)> Hook;
+        ~TRestore() { SetHTTPProgressHook(std::move(Hook)); }
+    } restore{oldHook};
     for (int i = 0; i < CLBTexturen->count(); ++i) {
         QListWidgetItem* item = CLBTexturen->item(i);
         if (item->checkState() != Qt::Checked)

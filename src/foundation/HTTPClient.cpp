@@ -94,6 +94,11 @@ void SetHTTPProgressHook(std::function<void(int32_t)> Hook)
     ProgressHook() = std::move(Hook);
 }
 
+std::function<void(int32_t)> HTTPProgressHook()
+{
+    return ProgressHook();
+}
+
 THTTPClient::THTTPClient(const QString& ServerURL)
     : FServerURL(ServerURL), FTexturURL(OnlineAddress(QStringLiteral("Texturen"))),
       FVorlagenURL(OnlineAddress(QStringLiteral("Vorlagen")))

@@ -31,6 +31,7 @@ QString OnlineAddress(const QString& Name);
 
 // The status window's progress in percent; called on the main thread only.
 void SetHTTPProgressHook(std::function<void(int32_t Percent)> Hook);
+std::function<void(int32_t Percent)> HTTPProgressHook();
 
 class THTTPClient
 {
