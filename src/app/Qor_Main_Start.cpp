@@ -390,7 +390,14 @@ void TFrmMain::AppIdleStart2()
 
 void TFrmMain::AppIdleStart3()
 {
-    TDlgTextureDownload::Execute(true, this);
+    // Stage 2 may still wait in one of its messages: the package check follows it, over the
+    // shown window only.
+    if (!FWasVisible) {
+        QTimer::singleShot(100, this, [this] { AppIdleStart3(); });
+        return;
+    }
+    if (isVisible())
+        TDlgTextureDownload::Execute(true, this);
     QCoreApplication::processEvents();
 }
 
