@@ -6,6 +6,7 @@
 #include "app/DMZentral.h"
 #include "app/ProgOptionen.h"
 #include "controls/FrmStatus.h"
+#include "foundation/widgets/ExtDlg.h"
 #include "pictures/ui/DlgBilderGalerie.h"
 #include "controls/DlgSelectDirectory.h"
 #include "fills/Fuellungen.h"
@@ -26,6 +27,8 @@
 #include "variables/Seriendruck.h"
 #include "variables/Variablen.h"
 
+#include <QtCore/QCoreApplication>
+#include <QtCore/QEventLoop>
 #include <QtCore/QFileInfo>
 
 namespace {

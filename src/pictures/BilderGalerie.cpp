@@ -118,6 +118,8 @@ TZubErrorCode UnpackZubStream(QByteArray MemStream, QByteArray& Stream)
 
 // ---------------------------------------------------------------- pictures
 
+TBildInfo::TBildInfo(TBilderThema* Thema) : FThema(Thema) {}
+
 TBildInfo::~TBildInfo() = default;
 
 QString TBildInfo::Name() const

@@ -52,7 +52,7 @@ TGalerieStatus& GalerieStatus();
 class TBildInfo
 {
 public:
-    explicit TBildInfo(TBilderThema* Thema) : FThema(Thema) {}
+    explicit TBildInfo(TBilderThema* Thema);
     ~TBildInfo();
 
     int32_t BildNr() const { return FBildNr; }

@@ -10,6 +10,8 @@
 
 #include "LoopbackHttpServer.h"
 
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QMenu>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QTextBrowser>
 
