@@ -3,7 +3,14 @@
 #include "app/DlgOpenFile.h"
 #include "app/DruckSchleife.h"
 #include "app/PreviewImage.h"
+#include "app/DMZentral.h"
 #include "app/ProgOptionen.h"
+#include "controls/FrmStatus.h"
+#include "foundation/widgets/ExtDlg.h"
+#include "pictures/ui/DlgBilderGalerie.h"
+#include "controls/DlgSelectDirectory.h"
+#include "fills/Fuellungen.h"
+#include "foundation/HTTPClient.h"
 #include "document/LabelSheet.h"
 #include "fields/ui/Frame_ObjGrafik.h"
 #include "nutrition/NWKInfos.h"
@@ -20,7 +27,20 @@
 #include "variables/Seriendruck.h"
 #include "variables/Variablen.h"
 
+#include <QtCore/QCoreApplication>
+#include <QtCore/QEventLoop>
 #include <QtCore/QFileInfo>
+
+namespace {
+
+// The status window of the gallery's waits, made on first use.
+TFrmStatus*& GalerieStatusForm()
+{
+    static TFrmStatus* form = nullptr;
+    return form;
+}
+
+} // namespace
 
 void InstallDesignerServices()
 {
@@ -61,6 +81,61 @@ void InstallDesignerServices()
         ProgOptionen().OldGraphicsPath = QFileInfo(FileName).absolutePath() + QLatin1Char('/');
         return true;
     });
+    // The content server's client and the folder chooser.
+    SetHTTPClientFactory([](const QString& Server) { return std::make_unique<THTTPClient>(Server); });
+    SetBildOrdnerWahl([](const QString& Caption, QString& Folder) {
+        return TDlgSelectDirectory::Execute(Caption, Folder, false, Folder);
+    });
+    {
+        TGalerieDienste& g = GalerieDienste();
+        const auto show = [](TExtDialog* TDMZentral::*Dlg) {
+            return [Dlg] {
+                if (DMZentral && DMZentral->*Dlg)
+                    (DMZentral->*Dlg)->Execute();
+            };
+        };
+        g.MsgNoConnect = show(&TDMZentral::MsgNoConnect);
+        g.MsgJyxReadError = show(&TDMZentral::MsgJyxReadError);
+        g.MsgJyxWrongVers = show(&TDMZentral::MsgJyxWrongVers);
+        g.ConfirmOnline = [](bool& Checked) {
+            TExtDialog* dlg = DMZentral ? DMZentral->DlgGalerieInternet : nullptr;
+            if (!dlg)
+                return true;
+            // "Weiter" and "Abbrechen" as the dialog's own buttons: results 1 and 2.
+            if (dlg->DlgButtons()->Count() == 0) {
+                // The own buttons first: an empty system set without them adds "OK".
+                for (const QString& caption : dlg->BtnCaptions)
+                    dlg->AddButton(caption, true, -1, -1);
+                dlg->SetBtnSystem(0);
+            }
+            dlg->CheckBoxChecked = false;
+            const bool go = dlg->Execute() == 1;
+            Checked = dlg->CheckBoxChecked;
+            return go;
+        };
+        g.GalerieConfirm = [] { return ProgOptionen().FGalerieConfirm; };
+        g.SetGalerieConfirm = [](bool On) { ProgOptionen().FGalerieConfirm = On; };
+        TGalerieStatus& s = GalerieStatus();
+        s.Show = [](const QString& Text, int32_t Max) {
+            TFrmStatus*& status = GalerieStatusForm();
+            if (!status)
+                status = new TFrmStatus(nullptr);
+            if (Max > 0)
+                status->ShowStatus(Text, Max);
+            else
+                status->ShowStatus(Text, true);
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        };
+        s.Hide = [] {
+            if (TFrmStatus* status = GalerieStatusForm())
+                status->Hide(true);
+        };
+        // Transfers on the main thread show their progress in the gallery's status window.
+        SetHTTPProgressHook([](int32_t Percent) {
+            if (TFrmStatus* status = GalerieStatusForm(); status && status->isVisible())
+                status->SetValue(Percent);
+        });
+    }
     InitializeNWKInfos();
     // Registered for the whole run: the picture format stays when the services go.
     RegisterPreviewImage();
@@ -88,6 +163,15 @@ void RemoveDesignerServices()
     SetOldPicturePathWriter({});
     SetTextureFileChooser({});
     SetGrafikDateiWahl({});
+    SetHTTPClientFactory({});
+    SetBildOrdnerWahl({});
+    GalerieDienste() = {};
+    GalerieStatus() = {};
+    SetHTTPProgressHook({});
+    delete GalerieStatusForm();
+    GalerieStatusForm() = nullptr;
+    TDlgBilderGalerie::FreeInstance();
+    SetGalerieIndex(nullptr);
     TDlgBildQuelle::FreeInstance();
     ResetGraphicFonts();
     FinalizeNWKInfos();

@@ -5,6 +5,8 @@
 #include "document/LayoutBasis.h"
 
 #include "app/DMZentral.h"
+#include "app/DlgProgUpdate.h"
+#include "app/DlgTextureDownload.h"
 #include "app/DruckSchleife.h"
 #include "app/LayoutDatei.h"
 #include "app/ProgOptionen.h"
@@ -730,6 +732,14 @@ void TFrmMain::CreateMenus()
     MIExtras = Bar->addMenu(QStringLiteral("&Extras"));
     MIUpdSearch = MIExtras->addAction(QStringLiteral("Nach Updates suchen ..."));
     MIUpdEinstellungen = MIExtras->addAction(QStringLiteral("Update-Einstellungen ..."));
+    MIUpdSearch->setObjectName(QStringLiteral("MIUpdSearch"));
+    MIUpdEinstellungen->setObjectName(QStringLiteral("MIUpdEinstellungen"));
+    connect(MIVerwDwnlTexturen, &QAction::triggered, this, [this] { TDlgTextureDownload::Execute(false, this); });
+    connect(MIUpdSearch, &QAction::triggered, this, [this] {
+        if (AskSaveChanges())
+            RunManualUpdateCheck(this, DMZentral ? DMZentral->MsgNoConnect : nullptr);
+    });
+    connect(MIUpdEinstellungen, &QAction::triggered, this, [this] { TDlgProgUpdateEinst::Execute(this); });
 
     MIHilfe = Bar->addMenu(QStringLiteral("&?"));
     MIHilfeDirekt = MIHilfe->addAction(QStringLiteral("Direkte &Hilfe"));
@@ -1122,11 +1132,10 @@ void TFrmMain::HideAbsentActions()
          {AcEditClone, AcEditPasteBild, AcLayoutBereich, AcGitterBearbeiten,
           AcFLinienBearbeiten,
           AcFelderObjekt, AcFelderSammel,
-          MIVerwDwnlTexturen, MIUpdSearch, MIUpdEinstellungen, MIHilfeDirekt, MIHilfeInhalt,
+          MIHilfeDirekt, MIHilfeInhalt,
           MIHilfeDruckerInfo, AcSDListe})
         A->setVisible(false);
     PMFeldEigenschaften->menuAction()->setVisible(false);
-    MIExtras->menuAction()->setVisible(false);
 }
 
 void TFrmMain::UpdateActionIcons()

@@ -3,6 +3,8 @@
 #include "app/Qor_Main.h"
 
 #include "app/DesignerStart.h"
+#include "app/DlgProgUpdate.h"
+#include "app/DlgTextureDownload.h"
 #include "app/DlgOpenFile.h"
 #include "app/FrmFeldInspektor.h"
 #include "app/LayoutDatei.h"
@@ -216,6 +218,7 @@ void TFrmMain::FormCreate()
     SetNeuesFeld(ftKeins, crDefault);
     if (LWPreview)
         LWPreview->SetShowScrollBars(true);
+    StartCheckTexture();
     OnIdle(this, &TFrmMain::AppIdleStart1);
 
     FKopien = 1;
@@ -241,6 +244,8 @@ void TFrmMain::AppIdleStart1()
     }
 
     DockFeldInspektor(this);
+    ProgOptionen().ReadOptUpdate();
+    RunStartUpdateCheck(this);
     // The previews of the open-file dialog: layouts show the picture in their head.
     SetLayoutPreviewHook(ReadPreviewInfo);
     Opt.History().CreateInfo = [](THashFileInfos* Parent, const QString& FileName) -> THashFileInfo* {
@@ -387,7 +392,14 @@ void TFrmMain::AppIdleStart2()
 
 void TFrmMain::AppIdleStart3()
 {
-    // The texture-package check joins with its unit.
+    // Stage 2 may still wait in one of its messages: the package check follows it, over the
+    // shown window only.
+    if (!FWasVisible) {
+        QTimer::singleShot(100, this, [this] { AppIdleStart3(); });
+        return;
+    }
+    if (isVisible())
+        TDlgTextureDownload::Execute(true, this);
     QCoreApplication::processEvents();
 }
 

@@ -1,4 +1,5 @@
 #include "fills/Fuellungen.h"
+#include "foundation/HTTPClient.h"
 
 #include "foundation/Filer.h"
 #include "fills/GPTextureStuff.h"

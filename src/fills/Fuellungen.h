@@ -16,6 +16,7 @@
 #include <memory>
 
 class TCanvas;
+class THTTPClient;
 class TGPGraphicsPath;
 class TImageInfos;
 class TMyGraphics;
@@ -147,16 +148,6 @@ private:
     TStruktur* FStructure;
     bool FDoFill;
     TFillReadType FDoFillRead;
-};
-
-// The content server's answer for one folder.
-class THTTPClient
-{
-public:
-    virtual ~THTTPClient() = default;
-    // Clears Filenames and adds the names of the text files of the server folder DirName;
-    // false when the request fails or the answer has not the expected form.
-    virtual bool GetTextFiles(const QString& DirName, TStringList& Filenames) = 0;
 };
 
 // Makes the client for a server address; the shell installs it. Without one (or when it gives

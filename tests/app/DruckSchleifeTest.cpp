@@ -1,3 +1,6 @@
+#ifndef ZX_USE_UTF8
+#define ZX_USE_UTF8 1
+#endif
 // The print loop on a recording printer: which label goes where on which page with which
 // content, copy, counter and record, against an enumeration of the sheet's numbering; the
 // prompts, the start label, refusals, failures, the counters written back, and whole runs

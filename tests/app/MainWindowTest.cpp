@@ -594,7 +594,7 @@ TEST_F(MainWindowTest, AbsentCommandsAreNotShown)
         if (A->isVisible())
             Menues << A->text();
     EXPECT_EQ(Menues, (QStringList{"&Datei", "&Bearbeiten", "&Etiketten", "&Objekte", "&Position", "&Gruppe",
-                                   "&Werkzeuge", "&Anzeige", "&Seriendruck", "Verwaltung", "&?"}));
+                                   "&Werkzeuge", "&Anzeige", "&Seriendruck", "Verwaltung", "&Extras", "&?"}));
     for (QAction* A : {Main->AcEditClone, Main->AcEditPasteBild, Main->AcLayoutBereich,
                        Main->AcGitterBearbeiten})
         EXPECT_FALSE(A->isVisible()) << A->objectName().toStdString();
@@ -603,7 +603,8 @@ TEST_F(MainWindowTest, AbsentCommandsAreNotShown)
                        Main->AcFelderNWKTabelle, Main->AcGruppeGruppiert, Main->AcVerwAbfrReihenfolge, Main->AcVerwVariablen, Main->AcFelderCLPGHS,
                        Main->AcFelderRahmen, Main->AcFelderLinie, Main->AcFelderMengenText,
                        Main->AcFelderPassepartout, Main->AcFelderGrafikText, Main->AcFelderNWKTonnen, Main->MIVerwNWKInfos,
-                       Main->AcVerwGraphicFonts, Main->AcEditTextPath, Main->AcEditTextRect})
+                       Main->AcVerwGraphicFonts, Main->AcEditTextPath, Main->AcEditTextRect,
+                       Main->MIVerwDwnlTexturen, Main->MIUpdSearch, Main->MIUpdEinstellungen})
         EXPECT_TRUE(A->isVisible()) << A->objectName().toStdString();
 }
 

@@ -1,4 +1,5 @@
 #include "fills/Fuellungen.h"
+#include "foundation/HTTPClient.h"
 
 #include "FakeImageInfos.h"
 #include "FillLayerSupport.h"

@@ -1,5 +1,7 @@
 #include "pictures/ui/FraBFOriginal.h"
 
+#include "pictures/ui/DlgBilderGalerie.h"
+
 #include "controls/MyTabCtrls.h"
 #include "fills/ui/ColorStuff.h"
 #include "fills/ui/FillDialogs.h"
@@ -186,8 +188,9 @@ TFraBFOriginal::TFraBFOriginal(QWidget* AOwner) : QFrame(AOwner)
         TxtBQJyxThema = Value(TSJyx);
         g->addWidget(TxtBQJyxThema, 1, 1);
         BtnJyxDatei = new QPushButton(QStringLiteral("Auswählen ..."), TSJyx);
-        // The gallery comes later; a stored gallery picture still shows its name and theme.
-        BtnJyxDatei->setEnabled(false);
+        BtnJyxDatei->setObjectName(QStringLiteral("BtnJyxDatei"));
+        // Without a gallery address the gallery stays closed; a stored picture still shows its names.
+        BtnJyxDatei->setEnabled(!GalerieAddress().isEmpty());
         g->addWidget(BtnJyxDatei, 2, 1);
         g->setColumnStretch(1, 1);
     }
@@ -204,6 +207,7 @@ TFraBFOriginal::TFraBFOriginal(QWidget* AOwner) : QFrame(AOwner)
     connect(BtnBQDatei, &QPushButton::clicked, this, [this] { BtnBQDateiClick(); });
     connect(BtnBQZwAblage, &QPushButton::clicked, this, [this] { BtnBQZwAblageClick(); });
     connect(BtnDQSerDVerzeichnis, &QPushButton::clicked, this, [this] { BtnDQSerDVerzeichnisClick(); });
+    connect(BtnJyxDatei, &QPushButton::clicked, this, [this] { BtnJyxDateiClick(); });
     CBBQSerDFeld->OnChange = [this](QObject*) { CBBQSerDFeldChange(); };
     PCBildQuelle->OnChange = [this](QObject*) { PCBildQuelleChange(); };
     // The crop mode reaches the working copy at once, also while SetValues switches the buttons.
@@ -414,6 +418,22 @@ void TFraBFOriginal::BtnDQSerDVerzeichnisClick()
         folder += QLatin1Char('/');
     FSDVerz = FAktVerz = folder;
     TxtBQSerDVerz->setText(WithoutTrailingSlash(folder));
+    UpdateEditBitmap();
+}
+
+void TFraBFOriginal::BtnJyxDateiClick()
+{
+    QByteArray bytes;
+    QString thema = FThema, name = FBildName;
+    if (!ShowBilderGalerie(bytes, thema, name) || bytes.isEmpty())
+        return;
+    FJyxStream = bytes;
+    FThema = thema;
+    FBildName = name;
+    TxtBQJyxName->setText(FBildName);
+    TxtBQJyxThema->setText(FThema);
+    if (FFilter)
+        FFilter->SetBildQuelle(bqJyx);
     UpdateEditBitmap();
 }
 

@@ -55,6 +55,8 @@ public:
     void BtnBQDateiClick();
     void BtnBQZwAblageClick();
     void BtnDQSerDVerzeichnisClick();
+    // The online gallery: the chosen picture with its topic and name.
+    void BtnJyxDateiClick();
     void CBBQSerDFeldChange();
     void PCBildQuelleChange();
 

@@ -20,12 +20,61 @@ bool TZipReader::Open(const QString& FileName)
     return FZip != nullptr;
 }
 
+bool TZipReader::OpenBuffer(const QByteArray& Data)
+{
+    Close();
+    FBuffer = Data;
+    zip_error_t error;
+    zip_error_init(&error);
+    zip_source_t* source = zip_source_buffer_create(FBuffer.constData(), zip_uint64_t(FBuffer.size()), 0, &error);
+    if (source) {
+        FZip = zip_open_from_source(source, ZIP_RDONLY | ZIP_CHECKCONS, &error);
+        if (!FZip)
+            zip_source_free(source);
+    }
+    zip_error_fini(&error);
+    if (!FZip)
+        FBuffer.clear();
+    return FZip != nullptr;
+}
+
 void TZipReader::Close()
 {
     if (FZip) {
         zip_discard(FZip);
         FZip = nullptr;
     }
+    FBuffer.clear();
+}
+
+std::vector<TZipReader::TEntry> TZipReader::Entries() const
+{
+    std::vector<TEntry> entries;
+    if (!FZip)
+        return entries;
+    const zip_int64_t count = zip_get_num_entries(FZip, 0);
+    for (zip_int64_t i = 0; i < count; ++i) {
+        TEntry entry;
+        const char* name = zip_get_name(FZip, zip_uint64_t(i), ZIP_FL_ENC_RAW);
+        entry.Name = name ? QString::fromUtf8(name) : QString();
+        zip_stat_t st;
+        zip_stat_init(&st);
+        if (zip_stat_index(FZip, zip_uint64_t(i), 0, &st) == 0 && (st.valid & ZIP_STAT_SIZE))
+            entry.Size = int64_t(std::min<uint64_t>(st.size, uint64_t(INT64_MAX)));
+        zip_uint8_t opsys = 0;
+        zip_uint32_t attributes = 0;
+        if (zip_file_get_external_attributes(FZip, zip_uint64_t(i), 0, &opsys, &attributes) == 0 &&
+            opsys == ZIP_OPSYS_UNIX) {
+            const uint32_t mode = attributes >> 16;
+            const uint32_t kind = mode & 0170000u;
+            if (kind != 0 && kind != 0100000u)
+                entry.Regular = false;
+        }
+        if (entry.Name.endsWith(u'/'))
+            entry.Regular = false;
+        entries.push_back(std::move(entry));
+    }
+    return entries;
 }
 
 int64_t TZipReader::IndexOf(const QString& Name) const

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 struct zip;
 
@@ -22,6 +23,8 @@ public:
     // Opens the file for reading; false when it is no readable ZIP container. An open
     // container is closed first.
     bool Open(const QString& FileName);
+    // Opens a container held in memory; the reader keeps its own copy of the bytes.
+    bool OpenBuffer(const QByteArray& Data);
     void Close();
     bool IsOpen() const { return FZip != nullptr; }
 
@@ -37,6 +40,16 @@ public:
     // gives none.
     int64_t TotalSize() const;
 
+    // One member as the directory gives it.
+    struct TEntry
+    {
+        QString Name;
+        int64_t Size = -1;   // uncompressed; -1 when the entry gives none
+        bool Regular = true; // false for folders, links and other special members
+    };
+    std::vector<TEntry> Entries() const;
+
 private:
     zip* FZip = nullptr;
+    QByteArray FBuffer;
 };

@@ -1,0 +1,217 @@
+#include "platform/net/HttpGet.h"
+
+#include <QtCore/QElapsedTimer>
+#include <QtNetwork/QHostAddress>
+#include <QtCore/QUrl>
+
+#include <curl/curl.h>
+
+#include <algorithm>
+#include <mutex>
+
+namespace net {
+
+namespace {
+
+void GlobalInitOnce()
+{
+    static std::once_flag once;
+    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+}
+
+bool IsLoopbackHost(const QString& Host)
+{
+    if (Host.compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0)
+        return true;
+    const QHostAddress address(Host);
+    return !address.isNull() && address.isLoopback();
+}
+
+struct TTransfer
+{
+    QByteArray Body;
+    int64_t MaxBytes = 0;
+    bool TooLarge = false;
+    bool Aborted = false;
+    bool Stalled = false;
+    int64_t StallMs = 0;
+    int64_t LastBytes = -1;
+    QElapsedTimer SinceBytes;
+    const std::function<bool(int64_t, int64_t)>* OnProgress = nullptr;
+};
+
+size_t WriteBody(char* Data, size_t Size, size_t Count, void* User)
+{
+    auto* t = static_cast<TTransfer*>(User);
+    const size_t n = Size * Count;
+    if (int64_t(t->Body.size()) + int64_t(n) > t->MaxBytes) {
+        t->TooLarge = true;
+        return 0; // ends the transfer
+    }
+    t->Body.append(Data, qsizetype(n));
+    return n;
+}
+
+int TransferProgress(void* User, curl_off_t Total, curl_off_t Now, curl_off_t, curl_off_t)
+{
+    auto* t = static_cast<TTransfer*>(User);
+    // A body announced larger than the cap ends at once.
+    if (Total > 0 && Total > t->MaxBytes) {
+        t->TooLarge = true;
+        return 1;
+    }
+    // A transfer that moves no byte for the stall time ends.
+    if (int64_t(Now) != t->LastBytes) {
+        t->LastBytes = int64_t(Now);
+        t->SinceBytes.restart();
+    } else if (t->SinceBytes.elapsed() > t->StallMs) {
+        t->Stalled = true;
+        return 1;
+    }
+    if (t->OnProgress && *t->OnProgress && !(*t->OnProgress)(int64_t(Total), int64_t(Now))) {
+        t->Aborted = true;
+        return 1;
+    }
+    return 0;
+}
+
+bool SameOrigin(const QUrl& A, const QUrl& B)
+{
+    return A.scheme().compare(B.scheme(), Qt::CaseInsensitive) == 0 &&
+           A.host().compare(B.host(), Qt::CaseInsensitive) == 0 && A.port(-1) == B.port(-1);
+}
+
+} // namespace
+
+bool IsAllowedUrl(const QString& Url)
+{
+    const QUrl url(Url, QUrl::StrictMode);
+    if (!url.isValid() || url.host().isEmpty() || !url.userInfo().isEmpty())
+        return false;
+    const QString scheme = url.scheme().toLower();
+    if (scheme == QLatin1String("https"))
+        return true;
+    return scheme == QLatin1String("http") && IsLoopbackHost(url.host());
+}
+
+TGetResult HttpGet(const TGetRequest& Request)
+{
+    TGetResult result;
+    if (!IsAllowedUrl(Request.Url)) {
+        result.Error = geRefused;
+        result.ErrorText = QStringLiteral("Adresse nicht zulässig: ") + Request.Url;
+        return result;
+    }
+    GlobalInitOnce();
+    CURL* curl = curl_easy_init();
+    if (!curl) {
+        result.Error = geOther;
+        result.ErrorText = QStringLiteral("HTTP-Client nicht verfügbar");
+        return result;
+    }
+    TTransfer transfer;
+    transfer.MaxBytes = std::max<int64_t>(0, Request.MaxBytes);
+    transfer.OnProgress = &Request.OnProgress;
+    transfer.StallMs = std::max(1, Request.StallTimeoutMs);
+    transfer.SinceBytes.start();
+    char errorBuffer[CURL_ERROR_SIZE] = {};
+    const QByteArray url = Request.Url.toUtf8();
+    curl_easy_setopt(curl, CURLOPT_URL, url.constData());
+    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 0L);
+    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
+    // No proxy from the environment: the address checked above is the one connected to.
+    curl_easy_setopt(curl, CURLOPT_PROXY, "");
+    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, long(std::max(1, Request.ConnectTimeoutMs)));
+    // Less than one byte a second over the stall time ends the transfer.
+    curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, 1L);
+    curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, long(std::max(1, (Request.StallTimeoutMs + 999) / 1000)));
+    if (Request.DeadlineMs > 0)
+        curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, long(Request.DeadlineMs));
+    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, WriteBody);
+    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &transfer);
+    curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
+    curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, TransferProgress);
+    curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &transfer);
+    curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errorBuffer);
+    curl_easy_setopt(curl, CURLOPT_ACCEPT_ENCODING, "identity");
+    if (Request.MaxBytes > 0)
+        curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, curl_off_t(Request.MaxBytes));
+
+    const CURLcode code = curl_easy_perform(curl);
+    long status = 0;
+    curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
+    char* location = nullptr;
+    curl_easy_getinfo(curl, CURLINFO_REDIRECT_URL, &location);
+    if (location)
+        result.Location = QString::fromUtf8(location);
+    curl_easy_cleanup(curl);
+
+    if (transfer.TooLarge || code == CURLE_FILESIZE_EXCEEDED) {
+        result.Error = geTooLarge;
+        result.ErrorText = QStringLiteral("Antwort zu groß");
+    } else if (transfer.Aborted) {
+        result.Error = geAborted;
+        result.ErrorText = QStringLiteral("Abgebrochen");
+    } else if (transfer.Stalled || code == CURLE_OPERATION_TIMEDOUT) {
+        result.Error = geTimeout;
+        result.ErrorText = QStringLiteral("Zeitüberschreitung");
+    } else if (code != CURLE_OK) {
+        result.Error = code == CURLE_COULDNT_CONNECT || code == CURLE_COULDNT_RESOLVE_HOST ||
+                               code == CURLE_PEER_FAILED_VERIFICATION || code == CURLE_SSL_CONNECT_ERROR
+                           ? geConnect
+                           : geOther;
+        result.ErrorText = QString::fromUtf8(errorBuffer[0] ? errorBuffer : curl_easy_strerror(code));
+    }
+    if (result.Error != geNone) {
+        result.Body.clear();
+        return result;
+    }
+    result.Status = int32_t(status);
+    result.Body = std::move(transfer.Body);
+    return result;
+}
+
+TGetResult HttpGetFollow(const TGetRequest& Request, int32_t Attempts, bool RetryFailures)
+{
+    QElapsedTimer clock;
+    clock.start();
+    const int64_t deadline = Request.DeadlineMs > 0 ? Request.DeadlineMs : 60000;
+    TGetRequest request = Request;
+    TGetResult result;
+    result.Error = geOther;
+    for (int32_t attempt = 0; attempt < std::max(1, Attempts); ++attempt) {
+        const int64_t left = deadline - clock.elapsed();
+        if (left <= 0) {
+            result = TGetResult();
+            result.Error = geTimeout;
+            result.ErrorText = QStringLiteral("Zeitüberschreitung");
+            return result;
+        }
+        request.DeadlineMs = left;
+        result = HttpGet(request);
+        if (result.Error == geRefused || result.Error == geTooLarge || result.Error == geAborted)
+            return result;
+        if (result.Answered() && result.Status == 200)
+            return result;
+        if (result.Answered() && result.Status >= 300 && result.Status <= 399) {
+            const QUrl from(request.Url);
+            const QUrl to = from.resolved(QUrl(result.Location));
+            if (result.Location.isEmpty() || !SameOrigin(from, to)) {
+                result.Error = geRefused;
+                result.ErrorText = QStringLiteral("Umleitung nicht zulässig: ") + result.Location;
+                result.Body.clear();
+                return result;
+            }
+            request.Url = to.toString(QUrl::FullyEncoded);
+            continue;
+        }
+        if (!RetryFailures)
+            return result;
+    }
+    return result;
+}
+
+} // namespace net
