@@ -2,6 +2,7 @@
 
 #include "document/DesignState.h"
 #include "document/FeldTextBasis.h"
+#include "fills/Fuellungen.h"
 #include "fills/LineStuff.h"
 #include "foundation/Filer.h"
 #include "graphics/FontInfo.h"
