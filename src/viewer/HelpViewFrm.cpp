@@ -4,7 +4,10 @@
 #include "viewer/DataModule.h"
 #include "viewer/TopicEditFrm.h"
 #include "viewer/HelpViewServices.h"
+#include "viewer/MacroButtons.h"
+#include "viewer/MacroMenus.h"
 #include "viewer/MacroStuff.h"
+#include "viewer/MacroTypes.h"
 #include "viewer/Main.h"
 #include "viewer/Navigation.h"
 #include "viewer/PageScroller.h"
@@ -20,6 +23,7 @@
 #include <QtCore/QTimer>
 #include <QtGui/QAction>
 #include <QtGui/QCloseEvent>
+#include <QtGui/QResizeEvent>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QMenuBar>
 #include <QtWidgets/QSplitter>
@@ -65,9 +69,25 @@ namespace {
 
 constexpr int NavigationWidth = 290;
 
+// A panel that tells when its size changed.
+class TRowPanel : public QWidget
+{
+public:
+    using QWidget::QWidget;
+    std::function<void()> OnResize;
+
+protected:
+    void resizeEvent(QResizeEvent* Event) override
+    {
+        QWidget::resizeEvent(Event);
+        if (OnResize)
+            OnResize();
+    }
+};
+
 QWidget* Panel(QWidget* Parent, int Height)
 {
-    auto* panel = new QWidget(Parent);
+    auto* panel = new TRowPanel(Parent);
     panel->setFixedHeight(Height);
     panel->hide();
     return panel;
@@ -122,6 +142,10 @@ TFrmHelpView::TFrmHelpView(QWidget* AOwner) : QWidget(AOwner, Qt::Window), FNavH
     rightLayout->setContentsMargins(4, 4, 4, 4);
     rightLayout->setSpacing(0);
     FPnUserButtons = Panel(pnRight, 36);
+    static_cast<TRowPanel*>(FPnUserButtons)->OnResize = [this] {
+        if (FPnUserButtons->isVisibleTo(this))
+            ResizeMacroBtnsOf(MacroWinName(this), FPnUserButtons);
+    };
     FPnThemes = Panel(pnRight, 36);
     FZamTopic = new TPelHTMLEdit(pnRight);
     FZamTopic->SetBrowseMode(true);
@@ -139,6 +163,7 @@ TFrmHelpView::TFrmHelpView(QWidget* AOwner) : QWidget(AOwner, Qt::Window), FNavH
     FSplitter->setStretchFactor(1, 1);
     layout->addWidget(FSplitter, 1);
 
+    FMacroMItems = std::make_unique<TMacroMItems>(this);
     HideAbsent();
     ShowContent();
 }
@@ -148,6 +173,8 @@ TFrmHelpView::~TFrmHelpView()
     if (FWinClass && HelpViewServices.SaveWinPlacement)
         HelpViewServices.SaveWinPlacement(this);
     FZamTopic->OnSetSource = nullptr;
+    FMacroMItems.reset();
+    UnlinkMacroBtns(MacroWinName(this));
 }
 
 void TFrmHelpView::CreateActions()
@@ -611,11 +638,13 @@ bool TFrmHelpView::Present(const QAction* Action) const
     return std::find(FAbsent.begin(), FAbsent.end(), Action) == FAbsent.end();
 }
 
-QAction* TFrmHelpView::CreateTBButton(const QString& Caption, int)
+QAction* TFrmHelpView::CreateTBButton(const QString& Caption, int ImageIndex)
 {
     if (Caption == u"|")
         return FTBTopButtons->addSeparator();
     auto* button = new QAction(Caption, this);
+    if (DataModule1 && ImageIndex >= 0)
+        button->setIcon(DataModule1->MenuIcon(ImageIndex));
     FTBTopButtons->addAction(button);
     if (QWidget* widget = FTBTopButtons->widgetForAction(button))
         widget->setFixedSize(80, 45);
@@ -623,9 +652,30 @@ QAction* TFrmHelpView::CreateTBButton(const QString& Caption, int)
     return button;
 }
 
-void TFrmHelpView::OnToolButtonClick(QAction*)
+void TFrmHelpView::OnToolButtonClick(QAction* Button)
 {
-    // The button's macro calls come with the macro buttons; none is there yet.
+    if (const TToolBtn* button = ToolBtnOf(Button); button && button->Macro())
+        button->Macro()->ExecMacros(this);
+}
+
+void TFrmHelpView::OnImgSpeedBtnClick(QObject* Sender)
+{
+    if (const TMacroBtn* button = MacroBtnOf(Sender); button && button->Macro())
+        button->Macro()->ExecMacros(this);
+}
+
+void TFrmHelpView::RecreateUserButtons()
+{
+    const QString name = MacroWinName(this);
+    const bool flat = FWinClass && FWinClass->UserBtnsFlat();
+    const TBtnImgPosition position = FWinClass ? FWinClass->ImagePosition() : bipLeft;
+    if (RecreateMacroBtnsOf(name, FPnUserButtons, [this](QObject* Sender) { OnImgSpeedBtnClick(Sender); }, flat,
+                            position)) {
+        ShowUserButtons(true);
+        ResizeMacroBtnsOf(name, FPnUserButtons);
+    } else {
+        ShowUserButtons(false);
+    }
 }
 
 void TFrmHelpView::DocContextMenu(const THtmlEvent& Event)

@@ -19,6 +19,7 @@ class QTabWidget;
 class QToolBar;
 class TNavHistory;
 class TAorKLink;
+class TMacroMItems;
 class TPageScroller;
 class TPelHTMLEdit;
 class TRelTopicsLink;
@@ -72,6 +73,12 @@ public:
     QAction* CreateTBButton(const QString& Caption, int ImageIndex);
     // Runs the macro calls of the clicked tool button.
     void OnToolButtonClick(QAction* Button);
+    // Runs the macro calls of the clicked user button.
+    void OnImgSpeedBtnClick(QObject* Sender);
+    // The user-button row made anew from the window's buttons, shown when it has any.
+    void RecreateUserButtons();
+    QWidget* PnUserButtons() const { return FPnUserButtons; }
+    TMacroMItems* MacroMItems() const { return FMacroMItems.get(); }
 
     // Link actions of the topic document (HelpViewLinks.cpp): the handlers of its links, areas
     // and buttons after each load, the pop-up handlers after each topic and pop-up shown.
@@ -168,6 +175,7 @@ private:
     QWidget* FPnUserButtons = nullptr;
     QWidget* FPnThemes = nullptr;
     TPelHTMLEdit* FZamTopic = nullptr;
+    std::unique_ptr<TMacroMItems> FMacroMItems;
     QMenu* FPMSelectTopic = nullptr;
     // A topic asked for while the window waits for the control; shown after the current one.
     bool FShowing = false;

@@ -15,6 +15,8 @@
 #include "viewer/PrintDlg.h"
 #include "viewer/SelectTopicDlg.h"
 #include "viewer/MacroAccel.h"
+#include "viewer/MacroButtons.h"
+#include "viewer/HelpViewFrm.h"
 #include "viewer/MacroMarker.h"
 #include "viewer/MacroStuff.h"
 #include "viewer/MacroTypes.h"
@@ -42,6 +44,10 @@ void StartViewerUnits()
     ShowMacroWarnings = true;
     MacroContext = mcNone;
     MacroBtnsChanged = false;
+    RecreateMacroBtns = [](TFrmHelpView* Window) {
+        if (Window)
+            Window->RecreateUserButtons();
+    };
     PopupColor.clear();
     WindowClasses = new TWindowClasses();
     NoTopic = new TTopic(-1, QStringLiteral(" "));
@@ -87,6 +93,8 @@ void DoneViewerUnits()
     NoMacroCalls = nullptr;
     ClearMacroMarkers();
     ClearMacroAccels();
+    RecreateMacroBtns = nullptr;
+    DoneMacroButtons();
     delete MacroInfos;
     MacroInfos = nullptr;
     delete LinkTargets;
