@@ -595,7 +595,7 @@ bool HAddAccelerator(TFrmHelpView*, TInfoRef, TParamsRef Params)
 {
     TMacroAccel* accel = nullptr;
     if (AddMacroAccel(AccelNumber(ParamText(Params, 0)), AccelNumber(ParamText(Params, 1)), accel))
-        accel->maMacro = ParamText(Params, 2);
+        accel->maMacro = ParamCalls(Params, 2) ? ParamCalls(Params, 2)->GetDispText() : ParamText(Params, 2);
     return true;
 }
 
