@@ -214,7 +214,7 @@ void TFrmHelpView::CreateActions()
     AcRefresh->setShortcut(Qt::Key_F5);
     AcHome = action(QStringLiteral("Startseite"), 4, 64, [this] { ExecHome(); });
     AcOptions = action(QStringLiteral("Optionen"), 11, 4096, {});
-    AcPrint = action(QStringLiteral("Drucken"), 5, 8192, [this] { PrintCurrentPage(); });
+    AcPrint = action(QStringLiteral("Drucken"), 5, 8192, run(s.Print));
     AcJump1 = action(QStringLiteral("Sprung 1"), 9, 262144, [this] {
         if (FWinClass)
             FWinClass->ExecBtnJump1();
@@ -224,8 +224,11 @@ void TFrmHelpView::CreateActions()
             FWinClass->ExecBtnJump2();
     });
     AcFontSize = action(QStringLiteral("Schriftgröße"), 8, 1048576, [this] {
-        if (HelpViewServices.NextZoom)
-            ZoomTo(HelpViewServices.NextZoom(FZamTopic->ZoomPercent()));
+        // The stored value only sets where the steps go on.
+        if (HelpViewServices.NextZoom) {
+            Main::ZoomPercent = HelpViewServices.NextZoom(Main::ZoomPercent);
+            ZoomTo(Main::ZoomPercent);
+        }
     });
     AcTocNext = action(QStringLiteral("Nächstes"), 6, 2097152, step(s.ContentsStep, true));
     AcTocPrev = action(QStringLiteral("Vorheriges"), 7, 4194304, step(s.ContentsStep, false));
@@ -361,12 +364,6 @@ void TFrmHelpView::UpdateHistoryActions()
     const THelpViewServices& s = HelpViewServices;
     AcBack->setEnabled(s.CanGoBack && s.CanGoBack(this));
     AcForward->setEnabled(s.CanGoForward && s.CanGoForward(this));
-}
-
-void TFrmHelpView::PrintCurrentPage()
-{
-    if (HelpViewServices.Print)
-        HelpViewServices.Print(this);
 }
 
 void TFrmHelpView::ShowAbout()

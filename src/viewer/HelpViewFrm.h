@@ -14,6 +14,7 @@
 class QAction;
 class QMenu;
 class QMenuBar;
+class QPrinter;
 class QSplitter;
 class QTabWidget;
 class QToolBar;
@@ -52,7 +53,27 @@ public:
     // Back and Forward enabled as the history allows.
     void UpdateHistoryActions();
     TNavHistory* NavHistory() const { return FNavHistory.get(); }
+    // Printing, preview and copying through the hidden buffer view (HelpViewPrint.cpp).
     void PrintCurrentPage();
+    // "Drucken": a contents node with children asks whether its topics print with it.
+    void ExecPrint();
+    void PrintPreview();
+    // The preview's paint request: the buffer printed on the preview's printer.
+    void PaintPreview(QPrinter* Printer);
+    void WriteBuffer(const QString& Head, const QString& Body);
+    void BufferCurrentPage();
+    // The node's caption and its topics, depth first.
+    void BufferTopicTree(const QString& Caption, const std::vector<TTopic*>& Topics);
+    void PrepareBufferDivs();
+    // The body's copy event: the selection, cleaned, with its text on the clipboard.
+    void DocCopy();
+    void CopySelection(const QString& SelectionHtml);
+    QString GetSelectionHtml();
+    void Refresh();
+    // Made on first use, never shown.
+    THtmlView* WBBuffer();
+    // The last document written to the buffer.
+    const QString& BufferText() const { return FBufferText; }
     void ShowAbout();
     // The annotation dialog of the shown topic: save sets or creates the annotation, delete
     // removes it with its mark; both store the annotation file.
@@ -149,6 +170,9 @@ private:
     void HideAbsent();
     bool Present(const QAction* Action) const;
     void ExecHome();
+    bool PrintBuffer();
+    // The inner HTML of the shown topic's first element of that tag.
+    QString TopicPart(const char* TagName) const;
 
     TWinFormClass* FWinClass = nullptr;
     TTopic* FAktTopic = nullptr;
@@ -176,6 +200,9 @@ private:
     QWidget* FPnThemes = nullptr;
     TPelHTMLEdit* FZamTopic = nullptr;
     std::unique_ptr<TMacroMItems> FMacroMItems;
+    QWidget* FTSWBBuffer = nullptr;
+    THtmlView* FWBBuffer = nullptr;
+    QString FBufferText;
     QMenu* FPMSelectTopic = nullptr;
     // A topic asked for while the window waits for the control; shown after the current one.
     bool FShowing = false;

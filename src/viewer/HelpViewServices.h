@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <vector>
 
 class QMenu;
 class TFrmHelpView;
@@ -31,6 +32,10 @@ struct THelpViewServices
     std::function<void(TFrmHelpView* Window, TTopic* Topic, bool& HasPrev, bool& HasNext)> SelectInContents;
     std::function<void(TFrmHelpView* Window, bool Next)> ContentsStep;
     std::function<void(TFrmHelpView* Window, bool Expand)> ContentsTreeAll;
+    // The selected contents node: its caption, whether it has children, and its topic with those
+    // of its subtree, depth first (NoTopic where a node has none); false when none is selected.
+    std::function<bool(TFrmHelpView* Window, QString& Caption, bool& HasChildren, std::vector<TTopic*>& Topics)>
+        SelectedContents;
     // Browse sequences: one item per sequence in the menu; the bar for the topic (true when
     // the topic belongs to a sequence); a step along it.
     std::function<void(TFrmHelpView* Window, QMenu* Menu)> CreateSequenceMenu;

@@ -6,6 +6,7 @@
 #include "viewer/HtmlStreams.h"
 #include "viewer/ButtonImages.h"
 #include "viewer/HelpViewServices.h"
+#include "viewer/HelpViewPrint.h"
 #include "viewer/KeywordStuff.h"
 #include "viewer/LinkActions.h"
 #include "viewer/LinkStuff.h"
@@ -114,6 +115,7 @@ void InstallViewerServices()
     InstallNavigation(HelpViewServices);
     InstallOptions(HelpViewServices);
     InstallLinkActions(HelpViewServices);
+    InstallPrinting(HelpViewServices);
     HelpViewServices.ShowAbout = [](TFrmHelpView* Window) { TFrmAbout::Execute(Window); };
 }
 
