@@ -20,6 +20,7 @@ class QTabWidget;
 class QToolBar;
 class TNavHistory;
 class TAorKLink;
+struct TContentsNode;
 class TMacroMItems;
 class TPageScroller;
 class TPelHTMLEdit;
@@ -62,8 +63,8 @@ public:
     void PaintPreview(QPrinter* Printer);
     void WriteBuffer(const QString& Head, const QString& Body);
     void BufferCurrentPage();
-    // The node's caption and its topics, depth first.
-    void BufferTopicTree(const QString& Caption, const std::vector<TTopic*>& Topics);
+    // The node's topic and those below it, depth first, titled with the node's caption.
+    void BufferTopicTree(const TContentsNode& Node);
     void PrepareBufferDivs();
     // The body's copy event: the selection, cleaned, with its text on the clipboard.
     void DocCopy();

@@ -139,12 +139,22 @@ void TFrmHelpView::BufferCurrentPage()
     WriteBuffer(head, TopicPart("body"));
 }
 
-void TFrmHelpView::BufferTopicTree(const QString& Caption, const std::vector<TTopic*>& Topics)
+namespace {
+
+void CollectTree(const TContentsNode& Node, QString& Head, QString& Body)
+{
+    CollectTopicHtml(Node.Topic, Head, Body);
+    for (const TContentsNode& child : Node.Children)
+        CollectTree(child, Head, Body);
+}
+
+} // namespace
+
+void TFrmHelpView::BufferTopicTree(const TContentsNode& Node)
 {
     QString head, body;
-    for (TTopic* topic : Topics)
-        CollectTopicHtml(topic, head, body);
-    head = RetitledHead(head, Main::HelpTitle + QStringLiteral(": ") + Caption);
+    CollectTree(Node, head, body);
+    head = RetitledHead(head, Main::HelpTitle + QStringLiteral(": ") + Node.Caption);
     WriteBuffer(head, body);
 }
 
@@ -182,11 +192,9 @@ void TFrmHelpView::PrintCurrentPage()
 
 void TFrmHelpView::ExecPrint()
 {
-    QString caption;
-    bool hasChildren = false;
-    std::vector<TTopic*> topics;
+    TContentsNode node;
     const auto& selected = HelpViewServices.SelectedContents;
-    if (!selected || !selected(this, caption, hasChildren, topics) || !hasChildren) {
+    if (!selected || !selected(this, node) || node.Children.empty()) {
         PrintCurrentPage();
         return;
     }
@@ -196,7 +204,7 @@ void TFrmHelpView::ExecPrint()
         PrintCurrentPage();
         return;
     }
-    BufferTopicTree(caption, topics);
+    BufferTopicTree(node);
     PrepareBufferDivs();
     PrintBuffer();
 }
