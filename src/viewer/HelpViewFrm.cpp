@@ -528,7 +528,13 @@ void TFrmHelpView::CreateMenu()
     QMenu* edit = FMainMenu->addMenu(QStringLiteral("Bearbeiten"));
     QAction* copy = edit->addAction(QStringLiteral("Kopieren"));
     copy->setShortcut(QKeySequence::Copy);
-    connect(copy, &QAction::triggered, this, [this] { FZamTopic->CopySelection(); });
+    // The cleaned copy when the copy unit is there, else the browser's own.
+    connect(copy, &QAction::triggered, this, [this] {
+        if (HelpViewServices.DocCopy)
+            HelpViewServices.DocCopy(this);
+        else
+            FZamTopic->CopySelection();
+    });
     QAction* all = edit->addAction(QStringLiteral("Alles auswählen"));
     all->setShortcut(QKeySequence::SelectAll);
     connect(all, &QAction::triggered, this, [this] { FZamTopic->SelectAll(); });

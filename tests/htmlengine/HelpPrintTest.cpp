@@ -18,6 +18,9 @@
 #include <QtGui/QImage>
 #include <QtPrintSupport/QPrinter>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QMenu>
+#include <QtWidgets/QMenuBar>
+#include <QtGui/QAction>
 #include <QtWidgets/QRadioButton>
 
 namespace {
@@ -204,6 +207,22 @@ TEST_F(HelpPrintTest, ACopyHoldsNoMarkersAndItsTextBeside)
     // The topic keeps its selection.
     EXPECT_TRUE(Window->ZamTopic()->RunPageScriptWait(QStringLiteral("String(window.getSelection())")).toString()
                     .contains(QStringLiteral("Inhalt des Themas 1.")));
+
+    // "Kopieren" in the menu goes through the page's copy event to the same cleaned copy.
+    QGuiApplication::clipboard()->clear();
+    QAction* copy = nullptr;
+    for (QAction* menu : Window->MainMenu()->actions())
+        if (menu->menu())
+            for (QAction* item : menu->menu()->actions())
+                if (item->text() == u"Kopieren")
+                    copy = item;
+    ASSERT_NE(copy, nullptr);
+    copy->trigger();
+    EXPECT_TRUE(Window->ZamTopic()->WaitUntil([] {
+        const QMimeData* d = QGuiApplication::clipboard()->mimeData();
+        return d && d->html().contains(QStringLiteral("href=\"#\""));
+    }));
+    EXPECT_FALSE(QGuiApplication::clipboard()->mimeData()->html().contains(QStringLiteral("¶[")));
 }
 
 } // namespace
