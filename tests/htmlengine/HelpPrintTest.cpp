@@ -19,6 +19,8 @@
 #include <QtPrintSupport/QPrinter>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QMenu>
+#include <QtGui/QKeyEvent>
+#include <QtCore/QCoreApplication>
 #include <QtWidgets/QMenuBar>
 #include <QtGui/QAction>
 #include <QtWidgets/QRadioButton>
@@ -223,6 +225,23 @@ TEST_F(HelpPrintTest, ACopyHoldsNoMarkersAndItsTextBeside)
         return d && d->html().contains(QStringLiteral("href=\"#\""));
     }));
     EXPECT_FALSE(QGuiApplication::clipboard()->mimeData()->html().contains(QStringLiteral("¶[")));
+
+    // Ctrl+C in the page raises its copy event, whose default never runs: the same copy.
+    QGuiApplication::clipboard()->clear();
+    QWidget* view = nullptr;
+    for (QWidget* w : Window->ZamTopic()->findChildren<QWidget*>())
+        if (w->focusPolicy() != Qt::NoFocus && w->children().isEmpty())
+            view = w;
+    ASSERT_NE(view, nullptr);
+    view->setFocus();
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_C, Qt::ControlModifier, QStringLiteral("c"));
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_C, Qt::ControlModifier, QStringLiteral("c"));
+    QCoreApplication::sendEvent(view, &press);
+    QCoreApplication::sendEvent(view, &release);
+    EXPECT_TRUE(Window->ZamTopic()->WaitUntil([] {
+        const QMimeData* d = QGuiApplication::clipboard()->mimeData();
+        return d && d->html().contains(QStringLiteral("href=\"#\""));
+    }));
 }
 
 } // namespace
