@@ -277,6 +277,9 @@ void TFrmHelpView::InitForm(TWinFormClass* AWinClass)
             SetNavWidth(ScaleDpi(AWinClass->NavWidth()));
     }
     FTBTopButtons->show();
+    // A window made again for its class shows the buttons macros filed under its name.
+    if (!MacroBtns().Buttons(MacroWinName(this)).empty())
+        RecreateUserButtons();
     show();
 }
 
