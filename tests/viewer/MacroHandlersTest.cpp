@@ -272,7 +272,7 @@ TEST_F(MacroHandlersTest, EveryUnimplementedMacroFailsWithItsText)
         }
     }
     ShowMacroWarnings = true;
-    // The 25 without effect.
+    // The 25 the viewer does not carry out.
     EXPECT_EQ(count, 25);
 }
 
