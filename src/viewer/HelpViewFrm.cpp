@@ -4,7 +4,10 @@
 #include "viewer/DataModule.h"
 #include "viewer/TopicEditFrm.h"
 #include "viewer/HelpViewServices.h"
+#include "viewer/MacroButtons.h"
+#include "viewer/MacroMenus.h"
 #include "viewer/MacroStuff.h"
+#include "viewer/MacroTypes.h"
 #include "viewer/Main.h"
 #include "viewer/Navigation.h"
 #include "viewer/PageScroller.h"
@@ -20,6 +23,7 @@
 #include <QtCore/QTimer>
 #include <QtGui/QAction>
 #include <QtGui/QCloseEvent>
+#include <QtGui/QResizeEvent>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QMenuBar>
 #include <QtWidgets/QSplitter>
@@ -65,9 +69,25 @@ namespace {
 
 constexpr int NavigationWidth = 290;
 
+// A panel that tells when its size changed.
+class TRowPanel : public QWidget
+{
+public:
+    using QWidget::QWidget;
+    std::function<void()> OnResize;
+
+protected:
+    void resizeEvent(QResizeEvent* Event) override
+    {
+        QWidget::resizeEvent(Event);
+        if (OnResize)
+            OnResize();
+    }
+};
+
 QWidget* Panel(QWidget* Parent, int Height)
 {
-    auto* panel = new QWidget(Parent);
+    auto* panel = new TRowPanel(Parent);
     panel->setFixedHeight(Height);
     panel->hide();
     return panel;
@@ -122,6 +142,10 @@ TFrmHelpView::TFrmHelpView(QWidget* AOwner) : QWidget(AOwner, Qt::Window), FNavH
     rightLayout->setContentsMargins(4, 4, 4, 4);
     rightLayout->setSpacing(0);
     FPnUserButtons = Panel(pnRight, 36);
+    static_cast<TRowPanel*>(FPnUserButtons)->OnResize = [this] {
+        if (FPnUserButtons->isVisibleTo(this))
+            ResizeMacroBtnsOf(MacroWinName(this), FPnUserButtons);
+    };
     FPnThemes = Panel(pnRight, 36);
     FZamTopic = new TPelHTMLEdit(pnRight);
     FZamTopic->SetBrowseMode(true);
@@ -139,6 +163,7 @@ TFrmHelpView::TFrmHelpView(QWidget* AOwner) : QWidget(AOwner, Qt::Window), FNavH
     FSplitter->setStretchFactor(1, 1);
     layout->addWidget(FSplitter, 1);
 
+    FMacroMItems = std::make_unique<TMacroMItems>(this);
     HideAbsent();
     ShowContent();
 }
@@ -148,6 +173,8 @@ TFrmHelpView::~TFrmHelpView()
     if (FWinClass && HelpViewServices.SaveWinPlacement)
         HelpViewServices.SaveWinPlacement(this);
     FZamTopic->OnSetSource = nullptr;
+    FMacroMItems.reset();
+    UnlinkMacroBtns(MacroWinName(this));
 }
 
 void TFrmHelpView::CreateActions()
@@ -187,7 +214,7 @@ void TFrmHelpView::CreateActions()
     AcRefresh->setShortcut(Qt::Key_F5);
     AcHome = action(QStringLiteral("Startseite"), 4, 64, [this] { ExecHome(); });
     AcOptions = action(QStringLiteral("Optionen"), 11, 4096, {});
-    AcPrint = action(QStringLiteral("Drucken"), 5, 8192, [this] { PrintCurrentPage(); });
+    AcPrint = action(QStringLiteral("Drucken"), 5, 8192, run(s.Print));
     AcJump1 = action(QStringLiteral("Sprung 1"), 9, 262144, [this] {
         if (FWinClass)
             FWinClass->ExecBtnJump1();
@@ -197,8 +224,11 @@ void TFrmHelpView::CreateActions()
             FWinClass->ExecBtnJump2();
     });
     AcFontSize = action(QStringLiteral("Schriftgröße"), 8, 1048576, [this] {
-        if (HelpViewServices.NextZoom)
-            ZoomTo(HelpViewServices.NextZoom(FZamTopic->ZoomPercent()));
+        // The stored value only sets where the steps go on.
+        if (HelpViewServices.NextZoom) {
+            Main::ZoomPercent = HelpViewServices.NextZoom(Main::ZoomPercent);
+            ZoomTo(Main::ZoomPercent);
+        }
     });
     AcTocNext = action(QStringLiteral("Nächstes"), 6, 2097152, step(s.ContentsStep, true));
     AcTocPrev = action(QStringLiteral("Vorheriges"), 7, 4194304, step(s.ContentsStep, false));
@@ -247,6 +277,9 @@ void TFrmHelpView::InitForm(TWinFormClass* AWinClass)
             SetNavWidth(ScaleDpi(AWinClass->NavWidth()));
     }
     FTBTopButtons->show();
+    // A window made again for its class shows the buttons macros filed under its name.
+    if (!MacroBtns().Buttons(MacroWinName(this)).empty())
+        RecreateUserButtons();
     show();
 }
 
@@ -334,12 +367,6 @@ void TFrmHelpView::UpdateHistoryActions()
     const THelpViewServices& s = HelpViewServices;
     AcBack->setEnabled(s.CanGoBack && s.CanGoBack(this));
     AcForward->setEnabled(s.CanGoForward && s.CanGoForward(this));
-}
-
-void TFrmHelpView::PrintCurrentPage()
-{
-    if (HelpViewServices.Print)
-        HelpViewServices.Print(this);
 }
 
 void TFrmHelpView::ShowAbout()
@@ -504,7 +531,13 @@ void TFrmHelpView::CreateMenu()
     QMenu* edit = FMainMenu->addMenu(QStringLiteral("Bearbeiten"));
     QAction* copy = edit->addAction(QStringLiteral("Kopieren"));
     copy->setShortcut(QKeySequence::Copy);
-    connect(copy, &QAction::triggered, this, [this] { FZamTopic->CopySelection(); });
+    // The cleaned copy when the copy unit is there, else the browser's own.
+    connect(copy, &QAction::triggered, this, [this] {
+        if (HelpViewServices.DocCopy)
+            HelpViewServices.DocCopy(this);
+        else
+            FZamTopic->CopySelection();
+    });
     QAction* all = edit->addAction(QStringLiteral("Alles auswählen"));
     all->setShortcut(QKeySequence::SelectAll);
     connect(all, &QAction::triggered, this, [this] { FZamTopic->SelectAll(); });
@@ -611,11 +644,13 @@ bool TFrmHelpView::Present(const QAction* Action) const
     return std::find(FAbsent.begin(), FAbsent.end(), Action) == FAbsent.end();
 }
 
-QAction* TFrmHelpView::CreateTBButton(const QString& Caption, int)
+QAction* TFrmHelpView::CreateTBButton(const QString& Caption, int ImageIndex)
 {
     if (Caption == u"|")
         return FTBTopButtons->addSeparator();
     auto* button = new QAction(Caption, this);
+    if (DataModule1 && ImageIndex >= 0)
+        button->setIcon(DataModule1->MenuIcon(ImageIndex));
     FTBTopButtons->addAction(button);
     if (QWidget* widget = FTBTopButtons->widgetForAction(button))
         widget->setFixedSize(80, 45);
@@ -623,9 +658,30 @@ QAction* TFrmHelpView::CreateTBButton(const QString& Caption, int)
     return button;
 }
 
-void TFrmHelpView::OnToolButtonClick(QAction*)
+void TFrmHelpView::OnToolButtonClick(QAction* Button)
 {
-    // The button's macro calls come with the macro buttons; none is there yet.
+    if (const TToolBtn* button = ToolBtnOf(Button); button && button->Macro())
+        button->Macro()->ExecMacros(this);
+}
+
+void TFrmHelpView::OnImgSpeedBtnClick(QObject* Sender)
+{
+    if (const TMacroBtn* button = MacroBtnOf(Sender); button && button->Macro())
+        button->Macro()->ExecMacros(this);
+}
+
+void TFrmHelpView::RecreateUserButtons()
+{
+    const QString name = MacroWinName(this);
+    const bool flat = FWinClass && FWinClass->UserBtnsFlat();
+    const TBtnImgPosition position = FWinClass ? FWinClass->ImagePosition() : bipLeft;
+    if (RecreateMacroBtnsOf(name, FPnUserButtons, [this](QObject* Sender) { OnImgSpeedBtnClick(Sender); }, flat,
+                            position)) {
+        ShowUserButtons(true);
+        ResizeMacroBtnsOf(name, FPnUserButtons);
+    } else {
+        ShowUserButtons(false);
+    }
 }
 
 void TFrmHelpView::DocContextMenu(const THtmlEvent& Event)

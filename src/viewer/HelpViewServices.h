@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <vector>
 
 class QMenu;
 class TFrmHelpView;
@@ -21,6 +22,14 @@ enum : int
     AnnotateDelete = 7
 };
 
+// A contents node as printing sees it: caption, topic (NoTopic for none) and the nodes below.
+struct TContentsNode
+{
+    QString Caption;
+    TTopic* Topic = nullptr;
+    std::vector<TContentsNode> Children;
+};
+
 struct THelpViewServices
 {
     // History: the topic shown is added; back and forward by the window's history.
@@ -31,6 +40,8 @@ struct THelpViewServices
     std::function<void(TFrmHelpView* Window, TTopic* Topic, bool& HasPrev, bool& HasNext)> SelectInContents;
     std::function<void(TFrmHelpView* Window, bool Next)> ContentsStep;
     std::function<void(TFrmHelpView* Window, bool Expand)> ContentsTreeAll;
+    // The selected contents node with its subtree; false when none is selected.
+    std::function<bool(TFrmHelpView* Window, TContentsNode& Node)> SelectedContents;
     // Browse sequences: one item per sequence in the menu; the bar for the topic (true when
     // the topic belongs to a sequence); a step along it.
     std::function<void(TFrmHelpView* Window, QMenu* Menu)> CreateSequenceMenu;

@@ -6,6 +6,7 @@
 #include "viewer/HtmlStreams.h"
 #include "viewer/ButtonImages.h"
 #include "viewer/HelpViewServices.h"
+#include "viewer/HelpViewPrint.h"
 #include "viewer/KeywordStuff.h"
 #include "viewer/LinkActions.h"
 #include "viewer/LinkStuff.h"
@@ -15,6 +16,8 @@
 #include "viewer/PrintDlg.h"
 #include "viewer/SelectTopicDlg.h"
 #include "viewer/MacroAccel.h"
+#include "viewer/MacroButtons.h"
+#include "viewer/HelpViewFrm.h"
 #include "viewer/MacroMarker.h"
 #include "viewer/MacroStuff.h"
 #include "viewer/MacroTypes.h"
@@ -42,6 +45,10 @@ void StartViewerUnits()
     ShowMacroWarnings = true;
     MacroContext = mcNone;
     MacroBtnsChanged = false;
+    RecreateMacroBtns = [](TFrmHelpView* Window) {
+        if (Window)
+            Window->RecreateUserButtons();
+    };
     PopupColor.clear();
     WindowClasses = new TWindowClasses();
     NoTopic = new TTopic(-1, QStringLiteral(" "));
@@ -87,6 +94,8 @@ void DoneViewerUnits()
     NoMacroCalls = nullptr;
     ClearMacroMarkers();
     ClearMacroAccels();
+    RecreateMacroBtns = nullptr;
+    DoneMacroButtons();
     delete MacroInfos;
     MacroInfos = nullptr;
     delete LinkTargets;
@@ -106,6 +115,7 @@ void InstallViewerServices()
     InstallNavigation(HelpViewServices);
     InstallOptions(HelpViewServices);
     InstallLinkActions(HelpViewServices);
+    InstallPrinting(HelpViewServices);
     HelpViewServices.ShowAbout = [](TFrmHelpView* Window) { TFrmAbout::Execute(Window); };
 }
 
