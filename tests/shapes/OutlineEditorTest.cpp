@@ -1,5 +1,7 @@
 #include "ShapeTestSupport.h"
 
+#include "OutlineEditHost.h"
+
 #include "TestPictures.h"
 #include "controls/PelScrollingPaintBox.h"
 #include "foundation/ObjPool.h"
@@ -22,91 +24,7 @@ namespace OutlineEditorTest {
 
 namespace {
 
-// The editor hosted in an edit box: the objects layer fills the outlines, the work layer is
-// the shape's, mouse events go to the shape.
-class TEditorHost
-{
-public:
-    explicit TEditorHost(std::unique_ptr<TGPExtPolygons> AShape) : Shape(std::move(AShape))
-    {
-        Box.resize(420, 420);
-        Box.SetAutoSize(true);
-        Box.SetScrollWidth(400);
-        Box.SetScrollHeight(400);
-        Box.OnPaintObjs = [this](TGPEditBox*, TCanvas* c, const QRect&, float scale) {
-            TMyGraphics g(c, true, true);
-            g.ScaleTransform(scale, scale);
-            const TGPSolidBrush brush(0xFF4080C0u);
-            for (int32_t i = 0; i < Shape->Count(); ++i)
-                g.FillPath(&brush, Shape->Polygons(i)->Path());
-        };
-        Box.OnPaintWork = [this](TGPEditBox*, TCanvas* c, const QRect&, float scale) {
-            c->Handle()->fillRect(QRect(QPoint(0, 0), c->Device() ? QSize(c->Device()->width(), c->Device()->height())
-                                                                   : QSize(2000, 2000)),
-                                  Qt::black);
-            TMyGraphics g(c, false, true);
-            g.ScaleTransform(scale, scale);
-            Shape->PaintWork(&g, scale);
-        };
-        Box.OnZooming = [this](TGPEditBox*, float scale) { Shape->ZoomChanged(scale); };
-        Box.OnMouseDown = [this](TPelScrollingPaintBox*, TMouseButton b, TShiftState s, int32_t x, int32_t y) {
-            Shape->MouseDown(&Box, b, s, x, y);
-        };
-        Box.OnMouseMove = [this](TPelScrollingPaintBox*, TShiftState s, int32_t x, int32_t y) {
-            Shape->MouseMove(&Box, s, x, y);
-        };
-        Box.OnMouseUp = [this](TPelScrollingPaintBox*, TMouseButton b, TShiftState s, int32_t x, int32_t y) {
-            Shape->MouseUp(&Box, b, s, x, y);
-            Box.RepaintObjs();
-        };
-        Box.show();
-        QApplication::processEvents();
-        Box.RepaintAll();
-    }
-
-    void Send(QEvent::Type Type, QPoint P, Qt::MouseButton Button, Qt::MouseButtons Held,
-              Qt::KeyboardModifiers Mods = {})
-    {
-        QWidget* area = Box.PaintArea();
-        QMouseEvent e(Type, QPointF(P), QPointF(area->mapToGlobal(P)), Button, Held, Mods);
-        QApplication::sendEvent(area, &e);
-    }
-    void Hover(QPoint P, Qt::KeyboardModifiers Mods = {}) { Send(QEvent::MouseMove, P, Qt::NoButton, {}, Mods); }
-    void Drag(QPoint P, Qt::KeyboardModifiers Mods = {})
-    {
-        Send(QEvent::MouseMove, P, Qt::NoButton, Qt::LeftButton, Mods);
-    }
-    void Press(QPoint P, Qt::KeyboardModifiers Mods = {}, Qt::MouseButton B = Qt::LeftButton)
-    {
-        Send(QEvent::MouseButtonPress, P, B, B, Mods);
-    }
-    void Release(QPoint P, Qt::KeyboardModifiers Mods = {}, Qt::MouseButton B = Qt::LeftButton)
-    {
-        Send(QEvent::MouseButtonRelease, P, B, {}, Mods);
-    }
-    void Click(QPoint P, Qt::KeyboardModifiers Mods = {})
-    {
-        Hover(P, Mods);
-        Press(P, Mods);
-        Release(P, Mods);
-    }
-    // Presses the right button; the part or transform menu becomes the box's.
-    void RightClick(QPoint P)
-    {
-        Hover(P);
-        Press(P, {}, Qt::RightButton);
-        Release(P, {}, Qt::RightButton);
-    }
-    QImage Grab()
-    {
-        Box.Compose();
-        return Box.PaintBmp()->Image().copy();
-    }
-    TGPExtPolygon* Outline(int32_t I) const { return Shape->Polygons(I); }
-
-    TGPEditBox Box;
-    std::unique_ptr<TGPExtPolygons> Shape;
-};
+using TEditorHost = OutlineEditHost::TEditorHost;
 
 // Lines around R in view units.
 std::unique_ptr<TGPExtPolygons> RectShape(const TGPRectF& R)
