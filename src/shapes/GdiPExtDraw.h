@@ -809,6 +809,11 @@ public:
     };
     TPartMenuState PartMenuState() const;
     TGPEditView* EditBox() const { return FEditBox; }
+    void ForgetEditBox(const TGPEditView* View)
+    {
+        if (FEditBox == View)
+            FEditBox = nullptr;
+    }
     int32_t PartIdx() const { return FPartIdx; }
     int32_t PtIdx() const { return FPtIdx; }
     int32_t CtrlPtIdx() const { return FCtrlPtIdx; }

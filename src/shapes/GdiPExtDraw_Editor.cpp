@@ -193,6 +193,15 @@ void EditorForgetShape(const TGPExtPolygons* Shape)
         e.MenuShape = nullptr;
 }
 
+TGPEditView::~TGPEditView()
+{
+    const TEditorState& e = Editor();
+    for (TGPExtPolygons* shape : {e.KeyboardTarget, e.RotateShape, e.MenuShape,
+                                  e.RotatePolygon ? e.RotatePolygon->Parent() : nullptr})
+        if (shape)
+            shape->ForgetEditBox(this);
+}
+
 // ---------------------------------------------------------------- anchors, cursors, selection
 
 TGPRectF TGPExtPolygons::UnionBounds() const

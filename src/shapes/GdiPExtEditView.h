@@ -14,7 +14,8 @@ enum TGPEditMenu : int32_t
 class TGPEditView
 {
 public:
-    virtual ~TGPEditView() = default;
+    // The editor's program-wide shapes forget a view that goes away.
+    virtual ~TGPEditView();
     // Repaints the work layer (handles and drag previews) and shows it.
     virtual void RepaintWork() = 0;
     virtual void RepaintBkGrd() = 0;

@@ -405,6 +405,22 @@ TEST_F(OutlineEditor, DestroyedShapesLeaveNoReferenceBehind)
     MenuAction(ShapeTransformMenu(), "BM_HSPIEGELN")->trigger();
     host.reset();
 
+    // a view that goes first is forgotten by the shapes the editor still names
+    {
+        auto shape = RectShape({100, 100, 200, 200});
+        {
+            TEditorHost other(RectShape({0, 0, 10, 10}));
+            shape->MouseMove(&other.Box, 0, 150, 150);
+            shape->MouseDown(&other.Box, mbRight, 0, 150, 150);
+            HookEditMenus(shape.get());
+            ASSERT_EQ(shape->EditBox(), &other.Box);
+        }
+        EXPECT_EQ(shape->EditBox(), nullptr);
+        MenuAction(ShapeTransformMenu(), "BM_RDREHEN")->trigger();
+        QWidget anywhere;
+        QTest::keyClick(&anywhere, Qt::Key_Control);
+    }
+
     // an outline in rotation goes with its shape, and the copies stay the buffers' own
     auto shape = RectShape({0, 0, 10, 10});
     shape->Polygons(0)->Drehen();
