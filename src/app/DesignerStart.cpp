@@ -37,6 +37,7 @@
 #include "fields/SegmentRahmen.h"
 #include "fields/ui/SegmentRahmenDlg.h"
 #include "shapes/GdiPExtDraw.h"
+#include "shapes/ui/ShapeEditMenus.h"
 
 #include <QtGui/QGuiApplication>
 #include <QtGui/QIcon>
@@ -261,6 +262,7 @@ void InstallStartServices()
     RandSeed(uint64_t(QDateTime::currentMSecsSinceEpoch()));
     InitProgGlobals();
     InitializeShapeModel();
+    InitializeShapeEditor();
     InitializeSegmentRahmen();
     // The captions carry the program's name themselves; the platform adds nothing to them.
     QGuiApplication::setApplicationDisplayName(QString());
@@ -283,6 +285,7 @@ void RemoveStartServices()
     DoneEtikettenPools();
     TDlgSegmentRahmen::FreeInstance();
     FinalizeSegmentRahmen();
+    FinalizeShapeEditor();
     FinalizeShapeModel();
     DoneProgGlobals();
     DoneRegStuff();
