@@ -36,6 +36,7 @@ class QPainter;
 class TSpellMenu;
 struct THtmlFontStyles;
 struct THtmlValue;
+class THtmlListTempl;
 using PHtmlFontStyles = THtmlFontStyles*;
 enum THtmlTriState : uint8_t;
 
@@ -299,6 +300,16 @@ public:
     void AddFontTagStyle(const TMarkupStyle& Style);
     void InsertSpanElement(const QString& ClassName, const TMarkupPointer& Start, PMarkupElement& Span,
                            const TMarkupPointer& End);
+
+    // Lists and indentation of the selected paragraphs (SelectedParas, loaded by the caller).
+    // A template puts the element into a list of it, or gives its list the template; none takes
+    // it out of its list, which is split around it.
+    void SetListTemplate(const PMarkupElement& Element, const THtmlListTempl* Templ);
+    void ToggleList(const THtmlListTempl* ListTempl);
+    // The template the lists around the paragraphs share, or none; StartValue their common start.
+    THtmlListTempl* GetCurrentListTempl(QString& StartValue);
+    void IndentationIncrease(float Delta);
+    void IndentationDecrease(float Delta);
 
     // Font elements and styles of classes and rules.
     void GetCurrentFontStyle(const PMarkupElement& Element, THtmlFontStyles& Styles);
