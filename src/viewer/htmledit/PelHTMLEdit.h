@@ -301,6 +301,18 @@ public:
     void InsertSpanElement(const QString& ClassName, const TMarkupPointer& Start, PMarkupElement& Span,
                            const TMarkupPointer& End);
 
+    // Tables. InsertTable raises "Eine Tabelle braucht mindestens eine Spalte." for no column,
+    // before the document is touched.
+    bool InsertTable(int NumRows, int NumCols, const QString& Caption = QString());
+    void InitNewCell(const PMarkupElement& NewCell, const QString& CellWidth, const QString& CellHeight,
+                     const QString& CellText);
+    void DeleteTable(const PMarkupElement& Table);
+    void ChangeTableToText(const PMarkupElement& Element);
+    void CombineTables(const PMarkupElement& Table1, const PMarkupElement& Table2);
+    PMarkupElement SplitTable(const PMarkupElement& Table, int RowIndex);
+    // Only a table whose end tag directly precedes the table's start tag.
+    PMarkupElement GetTableAbove(const PMarkupElement& TableElement);
+
     // Lists and indentation of the selected paragraphs (SelectedParas, loaded by the caller).
     // A template puts the element into a list of it, or gives its list the template; none takes
     // it out of its list, which is split around it.
