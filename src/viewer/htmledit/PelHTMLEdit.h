@@ -313,6 +313,17 @@ public:
     // Only a table whose end tag directly precedes the table's start tag.
     PMarkupElement GetTableAbove(const PMarkupElement& TableElement);
 
+    // Links, buttons, rules and objects. The first two raise an Exception for a control
+    // selection, the object one for an id that no element carries after the paste.
+    PMarkupElement InsertAnchorElement(const QString& ClassName, const QString& Href);
+    PMarkupElement InsertButtonElement(const QString& Attributes, const QString& Content);
+    PMarkupElement InsertHRElement(const QString& Attributes);
+    PMarkupElement InsertObjectElement(const QString& Attributes, const QString& Params, const QString& ID);
+    // Removes the tags of every link whose href contains Href; the texts stay.
+    void DeleteLinks(const QString& Href);
+    // Resolves the links of that type written before their target NewName existed.
+    void UpdateUnknownLinks(QChar LinkType, const QString& NewName, int IntID);
+
     // Lists and indentation of the selected paragraphs (SelectedParas, loaded by the caller).
     // A template puts the element into a list of it, or gives its list the template; none takes
     // it out of its list, which is split around it.
