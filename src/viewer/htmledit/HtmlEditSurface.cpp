@@ -174,7 +174,8 @@ QString THtmlEditSurface::ComputedStyle(const PMarkupElement& Element, const QSt
 QString THtmlEditSurface::DisplayBody() const
 {
     const PMarkupElement body = FEdit->MarkupServices()->body();
-    return body ? TPelHTMLEdit::MarkupOnly(body->innerHTML()) : QString();
+    // Highlight segments show here only, never in the source.
+    return body ? TPelHTMLEdit::MarkupOnly(FEdit->MarkupServices()->InnerHtmlWithSegments(body)) : QString();
 }
 
 QString THtmlEditSurface::AidStyle() const

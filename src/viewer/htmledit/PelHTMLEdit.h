@@ -26,6 +26,7 @@ class TMarkupPointer;
 class TMarkupRange;
 class TMarkupSelection;
 class TMarkupStyle;
+struct TMarkupSegment;
 using PMarkupElement = std::shared_ptr<TMarkupElement>;
 using PMarkupPointer = std::shared_ptr<TMarkupPointer>;
 using PMarkupRange = std::shared_ptr<TMarkupRange>;
@@ -324,6 +325,26 @@ public:
     // Resolves the links of that type written before their target NewName existed.
     void UpdateUnknownLinks(QChar LinkType, const QString& NewName, int IntID);
 
+    // Find and replace: the search range travels in the caller's two pointers; the control keeps
+    // only the white-on-red highlight of the match, shown in the view and never in the source.
+    bool FindForReplace(const QString& AText, bool MatchWholeWordsOnly, bool MatchCase, bool MatchReverse, bool RangeOnly,
+                        bool FromCaretPos, QPoint& FoundPos, int& LineHeight, PMarkupPointer& SearchStart,
+                        PMarkupPointer& SearchEnd);
+    bool FindNextReplace(const QString& AText, bool MatchWholeWordsOnly, bool MatchCase, bool MatchReverse, bool RangeOnly,
+                         QPoint& FoundPos, int& LineHeight, const PMarkupPointer& SearchStart, const PMarkupPointer& SearchEnd);
+    void ReplaceHighlight(const QString& NewText, bool MatchReverse, const PMarkupPointer& SearchStart,
+                          const PMarkupPointer& SearchEnd);
+    void RemoveReplaceHighlight();
+    bool HasReplaceHighlight() const { return FReplaceHighlight != nullptr; }
+
+    // The walk through the body's words. A step lets events run; it ends when the application
+    // closes or the document is replaced.
+    bool KeywordSearchStart();
+    bool KeywordSearchNext(QString& Word, TMarkupPointer& MarkS, TMarkupPointer& MarkE);
+    bool KeywordSearchPeek(QString& Word, TMarkupPointer& PeekS, TMarkupPointer& PeekE);
+    void KeywordSearchSkip(const TMarkupPointer& SkipS, const TMarkupPointer& SkipE);
+    void KeywordSearchEnd();
+
     // Lists and indentation of the selected paragraphs (SelectedParas, loaded by the caller).
     // A template puts the element into a list of it, or gives its list the template; none takes
     // it out of its list, which is split around it.
@@ -566,6 +587,9 @@ private:
     std::unique_ptr<THtmlFontStyles> FAllStyles;
     PMarkupElement FLastFontInsert;
     PMarkupElement FLastSpanInsert;
+    std::shared_ptr<TMarkupSegment> FReplaceHighlight;
+    PMarkupPointer FKS_BodyS, FKS_BodyE, FKS_Ptr1, FKS_Ptr2, FKS_Ptr3;
+    PMarkupRange FKS_TxtRange;
     bool FAutoZeroBorders = false;
     bool FShowZeroBorders = true;
     bool FAutoTargets = false;
