@@ -455,8 +455,24 @@ void TFrmTopicEdit::ToggleList(const THtmlListTempl* Templ)
 {
     FSurface->ReadSelection();
     FEdit->RunCommand([this, Templ] {
-        SelectedParas->LoadSelectedParas(FEdit->MarkupServices());
+        TMarkupDocument* doc = FEdit->MarkupServices();
+        SelectedParas->LoadSelectedParas(doc);
         FEdit->ToggleList(Templ);
+        // The document shows the template through its rule.
+        TMarkupStyleSheet* sheet = nullptr;
+        int rule = -1;
+        if (!Templ || FindStyleRule(doc, QStringLiteral("ol.") + Templ->CssName(), sheet, rule)
+            || FindStyleRule(doc, QStringLiteral("OL.") + Templ->CssName(), sheet, rule))
+            return;
+        for (int i = doc->StyleSheetCount() - 1; i >= 0 && !sheet; --i)
+            if (!doc->StyleSheet(i)->ReadOnly())
+                sheet = doc->StyleSheet(i);
+        if (!sheet)
+            sheet = doc->createStyleSheet();
+        if (sheet) {
+            Templ->AddStyleRule(sheet, QString());
+            sheet->Write();
+        }
     });
 }
 

@@ -145,7 +145,8 @@ void THtmlListTempl::UpdateStyleSheet(TMarkupDocument* Document, const QString& 
 {
     TMarkupStyleSheet* Sheet = nullptr;
     int Rule = -1;
-    if (CssStuff::FindStyleRule(Document, QStringLiteral("OL.") + FCssName, Sheet, Rule)) {
+    if (CssStuff::FindStyleRule(Document, QStringLiteral("OL.") + FCssName, Sheet, Rule)
+        || CssStuff::FindStyleRule(Document, QStringLiteral("ol.") + FCssName, Sheet, Rule)) {
         Sheet->Rule(Rule).style.SetCssText(AsText(false, true, ImagesPath, nullptr));
         Sheet->Write();
     }
