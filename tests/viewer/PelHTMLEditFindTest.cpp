@@ -99,10 +99,13 @@ TEST_F(PelHTMLEditFind, ReplaceAndTheHighlightNeverInTheSource)
     ASSERT_TRUE(Next("ab"));
     EXPECT_EQ(Marked(), QStringLiteral("<P>xabx {ab} ab</P>"));
     EXPECT_FALSE(Edit.Source().contains(QStringLiteral("red")));
+    // The match made the selection.
+    Edit.MakeVisible(Edit.MarkupServices()->Segments().front());
+    EXPECT_EQ(Edit.MarkupServices()->selection().createRange()->text(), QStringLiteral("ab"));
     Edit.RemoveReplaceHighlight();
     EXPECT_EQ(Marked(), QStringLiteral("<P>xabx ab ab</P>"));
     Edit.ReplaceHighlight(QStringLiteral("nichts"), false, S, E);
-    EXPECT_EQ(WithMarks(Edit), QStringLiteral("<P>|xabx ab ab</P>"));
+    EXPECT_EQ(WithMarks(Edit), QStringLiteral("<P>xabx [ab] ab</P>"));
 }
 
 TEST_F(PelHTMLEditFind, KeywordWalk)

@@ -336,6 +336,8 @@ public:
                           const PMarkupPointer& SearchEnd);
     void RemoveReplaceHighlight();
     bool HasReplaceHighlight() const { return FReplaceHighlight != nullptr; }
+    // Selects the segment's text and answers the range over it.
+    PMarkupRange MakeVisible(const std::shared_ptr<TMarkupSegment>& Segment);
 
     // The walk through the body's words. A step lets events run; it ends when the application
     // closes or the document is replaced.

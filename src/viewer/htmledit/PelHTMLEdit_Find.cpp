@@ -156,6 +156,19 @@ void TPelHTMLEdit::RemoveReplaceHighlight()
     Render();
 }
 
+PMarkupRange TPelHTMLEdit::MakeVisible(const std::shared_ptr<TMarkupSegment>& Segment)
+{
+    if (!Segment || !Segment->Start->IsPositioned() || !Segment->End->IsPositioned())
+        return nullptr;
+    PMarkupRange Range = FMarkup->selection().createRange();
+    Range->MoveToPointers(*Segment->Start, *Segment->End);
+    Range->select();
+    if (FLayout)
+        FLayout->ScrollIntoView(Range->Start());
+    Render();
+    return Range;
+}
+
 bool TPelHTMLEdit::KeywordSearchStart()
 {
     TMarkupDocument& Doc = *FMarkup;
