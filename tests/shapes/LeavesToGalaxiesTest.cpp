@@ -14,6 +14,7 @@
 
 #include <QtGui/QImage>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <string>
@@ -477,6 +478,56 @@ TEST(LeavesToGalaxies, NamedPointsOfTheDrawnForms)
     const auto arches = Built(425);
     EXPECT_EQ(PointsOf(arches->Parts(2)), (std::vector<TGPPointF>{{0, 0.649f}, {0, 0.351f}}));
     EXPECT_EQ(PointsOf(arches->Parts(5)), (std::vector<TGPPointF>{{1, 0.372f}, {1, 0.628f}}));
+}
+
+// Joints turn by more than 3 degrees only at tips, notches and corners (within 0.006 of one).
+TEST(LeavesToGalaxies, SmoothExceptAtTipsNotchesAndCorners)
+{
+    const std::vector<TGPPointF> notches426 = {
+        {0.897f, 0.286f}, {0.771f, 0.18f}, {0.638f, 0.126f}, {0.368f, 0.125f}, {0.235f, 0.177f}, {0.108f, 0.28f},
+        {0.892f, 0.72f},  {0.765f, 0.823f}, {0.632f, 0.875f}, {0.362f, 0.874f}, {0.229f, 0.82f}, {0.103f, 0.714f},
+        {0.975f, 0.5f},   {0.975f, 0.502f}, {0.025f, 0.5f},   {0.025f, 0.498f}, {0.5f, 0.109f},  {0.502f, 0.109f},
+        {0.5f, 0.891f},   {0.498f, 0.891f}};
+    std::vector<TGPPointF> corners427 = notches426;
+    for (const TGPPointF& q : std::vector<TGPPointF>{
+             {0.146f, 0.11f}, {0.288f, 0.033f}, {0.431f, 0}, {0.574f, 0}, {0.716f, 0.035f}, {0.858f, 0.114f},
+             {0.853f, 0.89f}, {0.711f, 0.967f}, {0.569f, 1}, {0.426f, 1}, {0.284f, 0.965f}, {0.142f, 0.886f},
+             {0.5f, 0.129f}, {0.505f, 0.129f}, {0.5f, 0.871f}, {0.495f, 0.871f}, {0.975f, 0.51f}, {0.025f, 0.49f}})
+        corners427.push_back(q);
+    std::vector<TGPPointF> tips434;
+    {
+        const auto sun = Built(434);
+        for (int32_t part : {1, 12, 25, 38, 50, 63, 75, 88, 101, 112, 125, 138, 150, 163, 175, 188})
+            tips434.push_back(sun->Parts(part - 1)->Ps());
+        // the single part that stands for two, and its joints moved by 0.001
+        tips434.push_back({0.41f, 0.132f});
+        tips434.push_back({0.465f, 0.177f});
+    }
+    const std::vector<std::pair<int32_t, std::vector<TGPPointF>>> forms = {
+        {424, {{0.921f, 0.8f}, {0.079f, 0.8f}, {0.079f, 0.2f}, {0.921f, 0.2f}, {0.501f, 0}, {0.501f, 1}}},
+        {426, notches426},
+        {427, corners427},
+        {431, {{0.502f, 0}, {0.502f, 1}, {0.946f, 0.325f}, {0.942f, 0.684f}, {0.06f, 0.678f}, {0.064f, 0.318f}}},
+        {432, {{0.5f, 0}, {0.5f, 1}, {1, 0.5f}, {0, 0.5f}, {0.833f, 0.316f}, {0.167f, 0.316f}, {0.833f, 0.684f},
+               {0.167f, 0.684f}}},
+        {434, tips434},
+        {435, {}},
+        {436, {{0.711f, 0.977f}, {0.345f, 0.013f}, {0.14f, 0.501f}, {0.852f, 0.526f}}},
+    };
+    for (const auto& [form, corners] : forms) {
+        const auto p = Built(form);
+        const std::vector<double> angles = kit::JoinAngles(*p);
+        for (int32_t i = 0; i < p->PartCount(); ++i) {
+            if (std::abs(angles[size_t(i)]) <= 3)
+                continue;
+            const TGPPointF at = p->Parts(i)->Pe();
+            const bool named = std::any_of(corners.begin(), corners.end(), [&](const TGPPointF& q) {
+                return std::hypot(q.X - at.X, q.Y - at.Y) <= 0.006;
+            });
+            EXPECT_TRUE(named) << form << " turns by " << angles[size_t(i)] << " after part " << i + 1 << " at "
+                               << at.X << ", " << at.Y;
+        }
+    }
 }
 
 // ---------------------------------------------------------------- contact sheet
