@@ -48,14 +48,18 @@ TCatalogueParts Parsed(std::string_view text)
     return parts;
 }
 
-// Whether another registered entry derives its parts from the form.
+// Whether another registered entry derives its parts from the form or takes a run of them.
 bool IsCatalogueSource(int32_t form)
 {
     for (int32_t other : RegisteredCatalogueForms())
         if (const TCatalogueTemplate* t = CatalogueTemplate(other))
-            for (const TCatalogueOutline& o : t->Entry.Outlines)
+            for (const TCatalogueOutline& o : t->Entry.Outlines) {
                 if (o.Kind == TCatalogueSourceKind::Derived && o.From == form)
                     return true;
+                for (const TCataloguePiece& piece : o.Pieces)
+                    if (piece.Kind == TCataloguePieceKind::Entry && piece.From == form)
+                        return true;
+            }
     return false;
 }
 
@@ -427,6 +431,7 @@ TEST(CatalogueComposed, RunsOfAnotherEntryAnEarlierOutlineAndEarlierPieces)
         {CatalogueRunOfEntry(from, 0, 0, 2, T::None), CatalogueRunBefore(0, 2, T::TurnHalf)})));
     ASSERT_EQ(CatalogueEntryError(square), QString());
     EXPECT_EQ(EndsOf(TGPExtPolygon(TGPExtShapeForm(square))), EndsOf(TGPExtPolygon(TGPExtShapeForm(from))));
+    EXPECT_TRUE(IsCatalogueSource(from)) << "the fixture lends no source of a run";
     // mirrored and reversed, a half runs the same way round
     const int32_t mirrored = forms.Add(Single(CatalogueComposed(
         {CataloguePiece("start 0.5,0 · C 0.8,0 1,0.2 1,0.5 · C 1,0.8 0.8,1 0.5,1"),
