@@ -1,6 +1,6 @@
 // Catalogue forms as data: one entry per form number, with its outlines given as
-// point text, as a transform of another entry or by a builder, and the registry
-// that builds them for the form dispatcher.
+// point text, as a transform of another entry, composed of pieces and turned runs of
+// parts, or by a builder, and the registry that builds them for the form dispatcher.
 #pragma once
 
 #include "shapes/GdiPExtDraw.h"
