@@ -82,10 +82,10 @@ TCatalogueParts TurnCatalogueQuarter(const TCatalogueParts& Quarter);
 
 enum class TCatalogueSourceKind : uint8_t
 {
-    Points,  // Text in the point notation
-    Quarter, // Text of one quarter, repeated by turning
-    Derived, // outline Outline of the entry From, transformed
-    Builder, // Builder appends the parts
+    Points,   // Text in the point notation
+    Quarter,  // Text of one quarter, repeated by turning
+    Derived,  // outline Outline of the entry From, transformed
+    Builder,  // Builder appends the parts
     Composed, // Pieces one after the other, then the point overrides
 };
 
