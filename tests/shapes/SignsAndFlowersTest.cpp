@@ -204,7 +204,6 @@ TEST(SignsAndFlowers, FactsOfEveryForm)
     ASSERT_EQ(Facts().size(), 14u);
     for (const TFormFacts& f : Facts()) {
         SCOPED_TRACE(f.Form);
-        if (!CatalogueTemplate(f.Form)) continue; // TEMP
         ASSERT_TRUE(IsCompositeForm(f.Form));
         ASSERT_EQ(CatalogueEntryError(f.Form), QString());
         const TGPExtPolygons shape{TGPExtShapeForm(f.Form)};
