@@ -797,3 +797,47 @@ TEST(SignsAndFlowers, TheRimmedFlowerTakesNoText)
 }
 
 } // namespace signs_and_flowers
+
+namespace signs_and_flowers {
+
+// The fourteen forms in 256-pixel cells, filled by the even-odd rule, each outline's start (ring)
+// and direction (stroke) marked, the text rectangle in red; their thumbnails below.
+TEST(SignsAndFlowers, ContactSheetWhenAsked)
+{
+    if (!TestPicturesWanted())
+        GTEST_SKIP() << "QOR_TEST_PICTURES not set";
+    constexpr int32_t columns = 5, side = 256, rows = 3;
+    TBitmap sheet(columns * side, rows * side + 80, pf24bit);
+    {
+        TMyGraphics g(sheet.Canvas(), true, true);
+        for (size_t i = 0; i < Facts().size(); ++i) {
+            const int32_t form = Facts()[i].Form;
+            const TGPRectF cell{float(int32_t(i) % columns * side), float(int32_t(i) / columns * side), side, side};
+            const TGPRectF r{cell.X + 12, cell.Y + 12, cell.Width - 24, cell.Height - 24};
+            const TGPExtPolygons shape{TGPExtShapeForm(form)};
+            const TGPSolidBrush fill(0xFFB0E0E6);
+            shape.Fill(&g, &fill, r);
+            const TGPPen line(0xFF404040, 1);
+            shape.Draw(&g, &line, r);
+            const auto at = [&r](const TGPPointF& q) { return TGPPointF{r.X + q.X * r.Width, r.Y + q.Y * r.Height}; };
+            for (int32_t k = 0; k < shape.Count(); ++k) {
+                const TGPExtPolygon& p = *shape.Polygons(k);
+                const TGPPointF start = at(p.Parts(0)->Ps()), mid = at(p.Parts(0)->MidPoint());
+                const TGPPen ring(0xFF000000, 2), stroke(0xFF0000C0, 3);
+                g.DrawEllipse(&ring, start.X - 5, start.Y - 5, 10.0f, 10.0f);
+                g.DrawLine(&stroke, start, {start.X + (mid.X - start.X) * 0.8f, start.Y + (mid.Y - start.Y) * 0.8f});
+            }
+            const TGPPen text(0xFFFF0000, 1), frame(0xFFD0D0D0, 1);
+            if (shape.TextAllowed())
+                g.DrawRectangle(&text, shape.Polygons(0)->GetInnerRect(r));
+            g.DrawRectangle(&frame, cell);
+        }
+    }
+    for (size_t i = 0; i < Facts().size(); ++i) {
+        const int32_t x = int32_t(i) * 70 + 4, y = rows * side + 8;
+        ShapeThumbnails->DrawClipForm(sheet.Canvas(), TRect{x, y, x + 64, y + 64}, Facts()[i].Form);
+    }
+    SaveTestPicture(sheet.Image(), QStringLiteral("signs-and-flowers"));
+}
+
+} // namespace signs_and_flowers
