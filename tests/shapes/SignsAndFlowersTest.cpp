@@ -841,3 +841,27 @@ TEST(SignsAndFlowers, ContactSheetWhenAsked)
 }
 
 } // namespace signs_and_flowers
+
+namespace signs_and_flowers {
+
+// The text area inside the outline: the cloud's many inward corners make the widened band
+// overlap itself in slivers, and still the inner edge is the whole cloud less the band.
+TEST(SignsAndFlowers, TheInnerPathKeepsTheWholeCloud)
+{
+    for (int32_t form : {187, 188, 164, 195}) {
+        const TGPExtPolygons shape{TGPExtShapeForm(form)};
+        const TGPRectF r{0, 0, 400, 290};
+        TGPGraphicsPath path(FillModeAlternate), inner(FillModeAlternate);
+        shape.GetPath(&path, r);
+        for (float space : {5.0f, 10.0f}) {
+            inner.Reset();
+            shape.GetInnerPath(&path, &inner, r, space);
+            TGPRectF b;
+            inner.GetBounds(&b);
+            EXPECT_GT(b.Width, 0.75f * r.Width) << form << " " << space;
+            EXPECT_TRUE(inner.IsVisible(0.5f * r.Width, 0.3f * r.Height)) << form << " " << space;
+        }
+    }
+}
+
+} // namespace signs_and_flowers
