@@ -568,10 +568,10 @@ void TGPExtPolygon::CalcMoveOrSize(uint8_t Anchor, float X, float Y, float& Move
 // ---------------------------------------------------------------- registration
 
 void RegisterGeometricFixedForms();
+void RegisterCatalogueSignsAndFlowers();
 void RegisterCatalogueSuitsToPlanes();
 void RegisterCatalogueSnowflakesToShields();
 void RegisterCataloguePlanesToLenses();
-void RegisterCatalogueSignsAndFlowers();
 
 void RegisterGeometricForms()
 {
@@ -618,10 +618,10 @@ void RegisterGeometricForms()
     for (const TGeoRingForm& f : GeoRingForms)
         RegisterShapeFormBuilder(f.Form, &GeoBuildRing);
     RegisterGeometricFixedForms();
+    RegisterCatalogueSignsAndFlowers();
     RegisterCatalogueSuitsToPlanes();
     RegisterCatalogueSnowflakesToShields();
     RegisterCataloguePlanesToLenses();
-    RegisterCatalogueSignsAndFlowers();
 
     const std::pair<int32_t, TAlterValuesProc> procs[] = {
         {esfRoundRect, [](TGPExtPolygon& p) { p.RebuildRoundRect(true); }},

@@ -88,15 +88,6 @@ enum class TCatalogueSourceKind : uint8_t
     Builder, // Builder appends the parts
 };
 
-// One point of the built parts set to an exact value; Point counts from 0 (the start). Setting an
-// end also moves the next part's start, and setting a start the previous part's end.
-struct TCatalogueOverride
-{
-    int32_t Part = 0;
-    int32_t Point = 0;
-    TCatalogueDecimalPoint Value;
-};
-
 struct TCatalogueOutline
 {
     TCatalogueSourceKind Kind = TCatalogueSourceKind::Points;
@@ -111,8 +102,6 @@ struct TCatalogueOutline
     // the first start; anything else is a transcription fault.
     TIntegerDynArray Gaps;
     bool OpenEnd = false;
-    // Applied in order to the parts of a point, quarter or derived source.
-    std::vector<TCatalogueOverride> Overrides;
 };
 
 TCatalogueOutline CataloguePoints(std::string_view Text);
@@ -217,8 +206,6 @@ void RegisterCatalogueSuitsToPlanes();
 void RegisterCatalogueSnowflakesToShields();
 // The single-outline forms from the aeroplanes to the lenses (304 to 337, 382 to 411 and five flowers).
 void RegisterCataloguePlanesToLenses();
-// The composite signs and flowers (126, 163 to 196, 338, 414, 416 and 419).
-void RegisterCatalogueSignsAndFlowers();
 
 // The generic builders the registry puts in the dispatcher's tables.
 void BuildCatalogueOutline(TGPExtPolygon& Polygon);

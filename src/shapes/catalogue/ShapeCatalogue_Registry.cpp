@@ -170,40 +170,8 @@ TCatSlot* CatFind(int32_t Form)
 
 const TCatalogueTemplate& CatResolve(TCatSlot& Slot);
 
-QString CatApplyOverrides(const std::vector<TCatalogueOverride>& Overrides, TCatalogueParts& Parts)
-{
-    const int32_t n = int32_t(Parts.size());
-    for (const TCatalogueOverride& o : Overrides) {
-        if (o.Part < 0 || o.Part >= n)
-            return QStringLiteral("Die Ersetzung nennt Teil %1, den es nicht gibt").arg(o.Part);
-        TCataloguePart& part = Parts[size_t(o.Part)];
-        const int32_t last = part.PointCount() - 1;
-        if (o.Point < 0 || o.Point > last)
-            return QStringLiteral("Die Ersetzung nennt Punkt %1 von Teil %2, den es nicht gibt").arg(o.Point).arg(o.Part);
-        part.Points[size_t(o.Point)] = o.Value;
-        if (o.Point == last) {
-            TCataloguePart& next = Parts[size_t((o.Part + 1) % n)];
-            next.Points[0] = o.Value;
-        } else if (o.Point == 0) {
-            TCataloguePart& previous = Parts[size_t((o.Part + n - 1) % n)];
-            previous.Points[size_t(previous.PointCount() - 1)] = o.Value;
-        }
-    }
-    return {};
-}
-
-QString CatSourcePartsOf(const TCatalogueOutline& Source, TCatalogueParts& Parts);
-
-// The parts of one outline source with its overrides, or the reason there are none.
+// The parts of one outline source, or the reason there are none.
 QString CatPartsOf(const TCatalogueOutline& Source, TCatalogueParts& Parts)
-{
-    QString error = CatSourcePartsOf(Source, Parts);
-    if (error.isEmpty() && Source.Kind != TCatalogueSourceKind::Builder)
-        error = CatApplyOverrides(Source.Overrides, Parts);
-    return error;
-}
-
-QString CatSourcePartsOf(const TCatalogueOutline& Source, TCatalogueParts& Parts)
 {
     QString error;
     switch (Source.Kind) {
