@@ -14,6 +14,7 @@
 #include "platform/win/Canvas.h"
 
 #include <cmath>
+#include <memory>
 #include <numbers>
 
 namespace {
@@ -393,10 +394,24 @@ void WidenPathEx(const TGPGraphicsPath* Source, TGPGraphicsPath* Dest, float Wid
     bool closed = false;
     iterator.NextSubpath(Dest, closed);
     if (!First) {
-        TGPGraphicsPath second;
-        if (iterator.NextSubpath(&second, closed) > 0) {
+        // The inner edge of the band; slivers where the band overlaps itself at sharp inward
+        // corners come as further small figures, so the largest of the others is taken.
+        std::unique_ptr<TGPGraphicsPath> inner;
+        float innerArea = -1;
+        for (;;) {
+            auto next = std::make_unique<TGPGraphicsPath>();
+            if (iterator.NextSubpath(next.get(), closed) <= 0)
+                break;
+            TGPRectF bounds;
+            next->GetBounds(&bounds);
+            if (bounds.Width * bounds.Height > innerArea) {
+                innerArea = bounds.Width * bounds.Height;
+                inner = std::move(next);
+            }
+        }
+        if (inner) {
             Dest->Reset();
-            Dest->AddPath(&second, false);
+            Dest->AddPath(inner.get(), false);
         }
     }
 }

@@ -568,6 +568,7 @@ void TGPExtPolygon::CalcMoveOrSize(uint8_t Anchor, float X, float Y, float& Move
 // ---------------------------------------------------------------- registration
 
 void RegisterGeometricFixedForms();
+void RegisterCatalogueSignsAndFlowers();
 void RegisterCatalogueSuitsToPlanes();
 void RegisterCatalogueSnowflakesToShields();
 void RegisterCataloguePlanesToLenses();
@@ -618,6 +619,7 @@ void RegisterGeometricForms()
     for (const TGeoRingForm& f : GeoRingForms)
         RegisterShapeFormBuilder(f.Form, &GeoBuildRing);
     RegisterGeometricFixedForms();
+    RegisterCatalogueSignsAndFlowers();
     RegisterCatalogueSuitsToPlanes();
     RegisterCatalogueSnowflakesToShields();
     RegisterCataloguePlanesToLenses();
