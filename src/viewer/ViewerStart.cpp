@@ -4,7 +4,9 @@
 #include "viewer/DataModule.h"
 #include "viewer/HelpFile.h"
 #include "viewer/HtmlStreams.h"
+#include "viewer/BrowseStuff.h"
 #include "viewer/ButtonImages.h"
+#include "viewer/ContentStuff.h"
 #include "viewer/HelpViewServices.h"
 #include "viewer/KeywordStuff.h"
 #include "viewer/LinkActions.h"
@@ -32,8 +34,10 @@
 void StartViewerUnits()
 {
     HelpFile = new THelpFile();
+    Content = new TContent();
     Keywords = new TKeywords(false);
     ALinks = new TKeywords(true);
+    BrowseSequenzes = new TBrowseSequenzes();
     LinkTargets = new TLinkTargets();
     MacroInfos = new TMacroInfos();
     NoMacroCalls = new TMacroCalls();
@@ -93,8 +97,12 @@ void DoneViewerUnits()
     LinkTargets = nullptr;
     delete ALinks;
     ALinks = nullptr;
+    delete BrowseSequenzes;
+    BrowseSequenzes = nullptr;
     delete Keywords;
     Keywords = nullptr;
+    delete Content;
+    Content = nullptr;
     delete HelpFile;
     HelpFile = nullptr;
     DoneOptions();
