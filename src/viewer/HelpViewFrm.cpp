@@ -457,7 +457,9 @@ void TFrmHelpView::ZamTopicSetSource()
 
 void TFrmHelpView::LayoutRegions()
 {
-    if (!FDocument2.IsNull() && FDocument2.IsCurrent())
+    // While the next topic loads, the old document waits in vain; the new one is laid out when
+    // it is there.
+    if (!FDocument2.IsNull() && FDocument2.IsCurrent() && !FZamTopic->Busy())
         LayoutTopicRegions(FDocument2);
 }
 
