@@ -218,8 +218,11 @@ void TFrmHelpView::CreateNavigationPages()
     CBSuchBegriff->setObjectName(QStringLiteral("CBSuchBegriff"));
     connect(CBSuchBegriff, &QComboBox::editTextChanged, this, [this] { CBSuchBegriffChange(); });
     connect(CBSuchBegriff, &QComboBox::currentTextChanged, this, [this] { CBSuchBegriffChange(); });
+    // The key reaches the box or its edit part, whichever has the focus.
+    auto* enter = new TEnterFilter(this, [this] { BtnSuchStart->click(); });
+    CBSuchBegriff->installEventFilter(enter);
     if (CBSuchBegriff->lineEdit())
-        CBSuchBegriff->lineEdit()->installEventFilter(new TEnterFilter(this, [this] { BtnSuchStart->click(); }));
+        CBSuchBegriff->lineEdit()->installEventFilter(enter);
     suchenLayout->addWidget(CBSuchBegriff);
     CBSuchExakt = new QCheckBox(QStringLiteral("Nur ganze Wörter suchen"), suchen);
     CBSuchNurTitel = new QCheckBox(QStringLiteral("Nur in Titel suchen"), suchen);
@@ -288,6 +291,7 @@ void TFrmHelpView::CreateBrowseBar()
     TxtBrowseName = new TInfoLabel(FPnThemes);
     TxtBrowseName->setObjectName(QStringLiteral("TxtBrowseName"));
     TxtBrowseName->SetLayout(tlCenter);
+    TxtBrowseName->SetTransparent(true);
     layout->addWidget(TxtBrowseName, 1);
     const auto button = [this](const QString& Caption, int Image, QAction* Action) {
         auto* b = new TImgSpeedBtn(FPnThemes);
