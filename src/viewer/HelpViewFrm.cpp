@@ -395,6 +395,11 @@ bool TFrmHelpView::ShowTopic(TTopic* Topic, bool AddHistory)
     FShowSearch = false;
     setWindowTitle(Main::ProgName + QStringLiteral(" - ") + Topic->Caption());
     FZamTopic->WaitWhileBusy();
+    if (!FPCNavigation->isVisibleTo(this)) {
+        // The pages take their room before the document comes, so it is not resized later.
+        FPCNavigation->show();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    }
     FZamTopic->SetSource(Topic->HTMLText());
     if (StartupMacroCalls && StartupMacroCalls != NoMacroCalls) {
         TMacroCalls* startup = StartupMacroCalls;
@@ -411,7 +416,6 @@ bool TFrmHelpView::ShowTopic(TTopic* Topic, bool AddHistory)
     if (s.WirePopups)
         s.WirePopups(this);
     TopicShownInFavorites();
-    FPCNavigation->show();
     FShowing = false;
     if (TTopic* next = FQueuedTopic) {
         FQueuedTopic = nullptr;
