@@ -596,6 +596,13 @@ TEST_F(NavigationPaneTest, TheIndexFiltersFromThreeCharactersAndShowsAKeywordsTo
         EXPECT_FALSE(window->BtnIdxAnzeigen->isEnabled());
     }
     EXPECT_EQ(window->IdxFilter(), "");
+    // The filter is marked as typed, capitals or not; two characters mark nothing.
+    window->resize(900, 600);
+    for (const char* filter : {"Druck", "druck", "Dr"}) {
+        SCOPED_TRACE(filter);
+        window->EdtIdxKeyword->setText(QString::fromUtf8(filter));
+        EXPECT_EQ(RedColumns(window->TVKeywords->viewport()->grab().toImage()).Any(), strlen(filter) >= 3);
+    }
     window->EdtIdxKeyword->setText(QStringLiteral("Druck"));
     EXPECT_EQ(window->IdxFilter(), "Druck");
 
