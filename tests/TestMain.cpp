@@ -1,11 +1,12 @@
 // Shared main of all test binaries: offscreen Qt, German locale (FormatSettings too), fixed time zone,
-// and a check that "Arial" resolves to a metric-compatible font.
+// the reading limit for rasterised pages, and a check that "Arial" resolves to a metric-compatible font.
 #include <gtest/gtest.h>
 
 #include "foundation/Basics.h"
 #include "tables/Qor_CLP_GHS_Symbole.h"
 
 #include <QtCore/QLocale>
+#include <QtGui/QImageReader>
 #include <QtWidgets/QApplication>
 
 #include <fontconfig/fontconfig.h>
@@ -65,6 +66,9 @@ int main(int argc, char** argv)
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     FormatSettings = TFormatSettings::FromLocale(QLocale());
     CreateGHSSymbole();
+    // Pages rasterised at 600 dpi are larger than Qt's default reading limit; the program raises it on
+    // its first picture, which a test may never decode.
+    QImageReader::setAllocationLimit(1024);
 
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

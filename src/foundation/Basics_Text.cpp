@@ -2,6 +2,7 @@
 #include "foundation/Basics.h"
 
 #include "foundation/StringList.h"
+#include "foundation/TextBetween.h"
 
 #include <QtCore/QCollator>
 #include <QtCore/QIODevice>
@@ -379,6 +380,31 @@ bool SameLeadingText(const QString& A, const QString& B, int32_t N)
     if (N < 0 || A.size() < N || B.size() < N)
         return false;
     return SameTextStart(A, B, N);
+}
+
+bool ReplaceBetweenTexts(const QString& Text, const QString& StartMarker, const QString& EndMarker, QString& Result,
+                         bool WithMarkers, int32_t From, const QString& NewText)
+{
+    Result = Text;
+    if (From == 0 || StartMarker.isEmpty() || EndMarker.isEmpty())
+        return false;
+    qsizetype start = -1;
+    if (From > 0)
+        start = Text.indexOf(StartMarker, qsizetype(From) - 1, Qt::CaseInsensitive);
+    else
+        start = Text.lastIndexOf(StartMarker, std::min<qsizetype>(qsizetype(-From) - 1, Text.size() - 1),
+                                 Qt::CaseInsensitive);
+    if (start < 0)
+        return false;
+    const qsizetype inner = start + StartMarker.size();
+    const qsizetype end = Text.indexOf(EndMarker, inner, Qt::CaseInsensitive);
+    if (end < 0)
+        return false;
+    if (WithMarkers)
+        Result = Text.left(start) + NewText + Text.mid(end + EndMarker.size());
+    else
+        Result = Text.left(inner) + NewText + Text.mid(end);
+    return true;
 }
 
 QString FloatArrayToStr(std::span<const float> Values, int32_t High)

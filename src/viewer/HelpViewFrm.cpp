@@ -5,7 +5,10 @@
 #include "viewer/DataModule.h"
 #include "viewer/TopicEditFrm.h"
 #include "viewer/HelpViewServices.h"
+#include "viewer/MacroButtons.h"
+#include "viewer/MacroMenus.h"
 #include "viewer/MacroStuff.h"
+#include "viewer/MacroTypes.h"
 #include "viewer/Main.h"
 #include "viewer/Navigation.h"
 #include "viewer/PageScroller.h"
@@ -21,6 +24,7 @@
 #include <QtCore/QTimer>
 #include <QtGui/QAction>
 #include <QtGui/QCloseEvent>
+#include <QtGui/QResizeEvent>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QMenuBar>
 #include <QtWidgets/QSplitter>
@@ -66,9 +70,25 @@ namespace {
 
 constexpr int NavigationWidth = 290;
 
+// A panel that tells when its size changed.
+class TRowPanel : public QWidget
+{
+public:
+    using QWidget::QWidget;
+    std::function<void()> OnResize;
+
+protected:
+    void resizeEvent(QResizeEvent* Event) override
+    {
+        QWidget::resizeEvent(Event);
+        if (OnResize)
+            OnResize();
+    }
+};
+
 QWidget* Panel(QWidget* Parent, int Height)
 {
-    auto* panel = new QWidget(Parent);
+    auto* panel = new TRowPanel(Parent);
     panel->setFixedHeight(Height);
     panel->hide();
     return panel;
@@ -122,6 +142,10 @@ TFrmHelpView::TFrmHelpView(QWidget* AOwner) : QWidget(AOwner, Qt::Window), FNavH
     rightLayout->setContentsMargins(4, 4, 4, 4);
     rightLayout->setSpacing(0);
     FPnUserButtons = Panel(pnRight, 36);
+    static_cast<TRowPanel*>(FPnUserButtons)->OnResize = [this] {
+        if (FPnUserButtons->isVisibleTo(this))
+            ResizeMacroBtnsOf(MacroWinName(this), FPnUserButtons);
+    };
     FPnThemes = Panel(pnRight, 36);
     CreateBrowseBar();
     FZamTopic = new TPelHTMLEdit(pnRight);
@@ -140,6 +164,7 @@ TFrmHelpView::TFrmHelpView(QWidget* AOwner) : QWidget(AOwner, Qt::Window), FNavH
     FSplitter->setStretchFactor(1, 1);
     layout->addWidget(FSplitter, 1);
 
+    FMacroMItems = std::make_unique<TMacroMItems>(this);
     HideAbsent();
     ShowContent();
 }
@@ -149,6 +174,8 @@ TFrmHelpView::~TFrmHelpView()
     if (FWinClass && HelpViewServices.SaveWinPlacement)
         HelpViewServices.SaveWinPlacement(this);
     FZamTopic->OnSetSource = nullptr;
+    FMacroMItems.reset();
+    UnlinkMacroBtns(MacroWinName(this));
 }
 
 void TFrmHelpView::CreateActions()
@@ -182,7 +209,7 @@ void TFrmHelpView::CreateActions()
     AcRefresh->setShortcut(Qt::Key_F5);
     AcHome = action(QStringLiteral("Startseite"), 4, 64, [this] { ExecHome(); });
     AcOptions = action(QStringLiteral("Optionen"), 11, 4096, {});
-    AcPrint = action(QStringLiteral("Drucken"), 5, 8192, [this] { PrintCurrentPage(); });
+    AcPrint = action(QStringLiteral("Drucken"), 5, 8192, run(s.Print));
     AcJump1 = action(QStringLiteral("Sprung 1"), 9, 262144, [this] {
         if (FWinClass)
             FWinClass->ExecBtnJump1();
@@ -192,8 +219,11 @@ void TFrmHelpView::CreateActions()
             FWinClass->ExecBtnJump2();
     });
     AcFontSize = action(QStringLiteral("Schriftgröße"), 8, 1048576, [this] {
-        if (HelpViewServices.NextZoom)
-            ZoomTo(HelpViewServices.NextZoom(FZamTopic->ZoomPercent()));
+        // The stored value only sets where the steps go on.
+        if (HelpViewServices.NextZoom) {
+            Main::ZoomPercent = HelpViewServices.NextZoom(Main::ZoomPercent);
+            ZoomTo(Main::ZoomPercent);
+        }
     });
     AcTocNext = action(QStringLiteral("Nächstes"), 6, 2097152, [this] { TocStep(true); });
     AcTocPrev = action(QStringLiteral("Vorheriges"), 7, 4194304, [this] { TocStep(false); });
@@ -243,6 +273,9 @@ void TFrmHelpView::InitForm(TWinFormClass* AWinClass)
             SetNavWidth(ScaleDpi(AWinClass->NavWidth()));
     }
     FTBTopButtons->show();
+    // A window made again for its class shows the buttons macros filed under its name.
+    if (!MacroBtns().Buttons(MacroWinName(this)).empty())
+        RecreateUserButtons();
     show();
 }
 
@@ -333,12 +366,6 @@ void TFrmHelpView::UpdateHistoryActions()
     const THelpViewServices& s = HelpViewServices;
     AcBack->setEnabled(s.CanGoBack && s.CanGoBack(this));
     AcForward->setEnabled(s.CanGoForward && s.CanGoForward(this));
-}
-
-void TFrmHelpView::PrintCurrentPage()
-{
-    if (HelpViewServices.Print)
-        HelpViewServices.Print(this);
 }
 
 void TFrmHelpView::ShowAbout()
@@ -507,7 +534,13 @@ void TFrmHelpView::CreateMenu()
     QMenu* edit = FMainMenu->addMenu(QStringLiteral("Bearbeiten"));
     QAction* copy = edit->addAction(QStringLiteral("Kopieren"));
     copy->setShortcut(QKeySequence::Copy);
-    connect(copy, &QAction::triggered, this, [this] { FZamTopic->CopySelection(); });
+    // The cleaned copy when the copy unit is there, else the browser's own.
+    connect(copy, &QAction::triggered, this, [this] {
+        if (HelpViewServices.DocCopy)
+            HelpViewServices.DocCopy(this);
+        else
+            FZamTopic->CopySelection();
+    });
     QAction* all = edit->addAction(QStringLiteral("Alles auswählen"));
     all->setShortcut(QKeySequence::SelectAll);
     connect(all, &QAction::triggered, this, [this] { FZamTopic->SelectAll(); });
@@ -610,11 +643,13 @@ bool TFrmHelpView::Present(const QAction* Action) const
     return std::find(FAbsent.begin(), FAbsent.end(), Action) == FAbsent.end();
 }
 
-QAction* TFrmHelpView::CreateTBButton(const QString& Caption, int)
+QAction* TFrmHelpView::CreateTBButton(const QString& Caption, int ImageIndex)
 {
     if (Caption == u"|")
         return FTBTopButtons->addSeparator();
     auto* button = new QAction(Caption, this);
+    if (DataModule1 && ImageIndex >= 0)
+        button->setIcon(DataModule1->MenuIcon(ImageIndex));
     FTBTopButtons->addAction(button);
     if (QWidget* widget = FTBTopButtons->widgetForAction(button))
         widget->setFixedSize(80, 45);
@@ -622,9 +657,30 @@ QAction* TFrmHelpView::CreateTBButton(const QString& Caption, int)
     return button;
 }
 
-void TFrmHelpView::OnToolButtonClick(QAction*)
+void TFrmHelpView::OnToolButtonClick(QAction* Button)
 {
-    // The button's macro calls come with the macro buttons; none is there yet.
+    if (const TToolBtn* button = ToolBtnOf(Button); button && button->Macro())
+        button->Macro()->ExecMacros(this);
+}
+
+void TFrmHelpView::OnImgSpeedBtnClick(QObject* Sender)
+{
+    if (const TMacroBtn* button = MacroBtnOf(Sender); button && button->Macro())
+        button->Macro()->ExecMacros(this);
+}
+
+void TFrmHelpView::RecreateUserButtons()
+{
+    const QString name = MacroWinName(this);
+    const bool flat = FWinClass && FWinClass->UserBtnsFlat();
+    const TBtnImgPosition position = FWinClass ? FWinClass->ImagePosition() : bipLeft;
+    if (RecreateMacroBtnsOf(name, FPnUserButtons, [this](QObject* Sender) { OnImgSpeedBtnClick(Sender); }, flat,
+                            position)) {
+        ShowUserButtons(true);
+        ResizeMacroBtnsOf(name, FPnUserButtons);
+    } else {
+        ShowUserButtons(false);
+    }
 }
 
 void TFrmHelpView::DocContextMenu(const THtmlEvent& Event)

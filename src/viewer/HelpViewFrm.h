@@ -23,6 +23,7 @@ class QPalette;
 class QPushButton;
 class QTreeWidget;
 class QMenuBar;
+class QPrinter;
 class QSplitter;
 class QTabWidget;
 class QToolBar;
@@ -31,6 +32,8 @@ class TAorKLink;
 class TBrowseSequenz;
 class TImgSpeedBtn;
 class TInfoLabel;
+struct TContentsNode;
+class TMacroMItems;
 class TPageScroller;
 class TPelHTMLEdit;
 class TRelTopicsLink;
@@ -63,7 +66,27 @@ public:
     // Back and Forward enabled as the history allows.
     void UpdateHistoryActions();
     TNavHistory* NavHistory() const { return FNavHistory.get(); }
+    // Printing, preview and copying through the hidden buffer view (HelpViewPrint.cpp).
     void PrintCurrentPage();
+    // "Drucken": a contents node with children asks whether its topics print with it.
+    void ExecPrint();
+    void PrintPreview();
+    // The preview's paint request: the buffer printed on the preview's printer.
+    void PaintPreview(QPrinter* Printer);
+    void WriteBuffer(const QString& Head, const QString& Body);
+    void BufferCurrentPage();
+    // The node's topic and those below it, depth first, titled with the node's caption.
+    void BufferTopicTree(const TContentsNode& Node);
+    void PrepareBufferDivs();
+    // The body's copy event: the selection, cleaned, with its text on the clipboard.
+    void DocCopy();
+    void CopySelection(const QString& SelectionHtml);
+    QString GetSelectionHtml();
+    void Refresh();
+    // Made on first use, never shown.
+    THtmlView* WBBuffer();
+    // The last document written to the buffer.
+    const QString& BufferText() const { return FBufferText; }
     void ShowAbout();
     // The annotation dialog of the shown topic: save sets or creates the annotation, delete
     // removes it with its mark; both store the annotation file.
@@ -84,6 +107,12 @@ public:
     QAction* CreateTBButton(const QString& Caption, int ImageIndex);
     // Runs the macro calls of the clicked tool button.
     void OnToolButtonClick(QAction* Button);
+    // Runs the macro calls of the clicked user button.
+    void OnImgSpeedBtnClick(QObject* Sender);
+    // The user-button row made anew from the window's buttons, shown when it has any.
+    void RecreateUserButtons();
+    QWidget* PnUserButtons() const { return FPnUserButtons; }
+    TMacroMItems* MacroMItems() const { return FMacroMItems.get(); }
 
     // Link actions of the topic document (HelpViewLinks.cpp): the handlers of its links, areas
     // and buttons after each load, the pop-up handlers after each topic and pop-up shown.
@@ -144,6 +173,8 @@ public:
     void BrowseStep(bool Next);
     void BrowseStart();
     void BrowseMenuItemClick(TBrowseSequenz* Sequenz);
+    // The selected contents node with the nodes below it; false when none is selected.
+    bool SelectedContentsNode(TContentsNode& Node) const;
     // Index: the tree is filled on first need; a filter of three characters or more filters.
     void FillKeywords();
     void EdtIdxKeywordChange();
@@ -218,6 +249,9 @@ private:
     void HideAbsent();
     bool Present(const QAction* Action) const;
     void ExecHome();
+    bool PrintBuffer();
+    // The inner HTML of the shown topic's first element of that tag.
+    QString TopicPart(const char* TagName) const;
 
     TWinFormClass* FWinClass = nullptr;
     TTopic* FAktTopic = nullptr;
@@ -254,6 +288,10 @@ private:
     QWidget* FPnUserButtons = nullptr;
     QWidget* FPnThemes = nullptr;
     TPelHTMLEdit* FZamTopic = nullptr;
+    std::unique_ptr<TMacroMItems> FMacroMItems;
+    QWidget* FTSWBBuffer = nullptr;
+    THtmlView* FWBBuffer = nullptr;
+    QString FBufferText;
     QMenu* FPMSelectTopic = nullptr;
     // A topic asked for while the window waits for the control; shown after the current one.
     bool FShowing = false;

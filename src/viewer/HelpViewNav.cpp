@@ -13,6 +13,7 @@
 #include "viewer/BrowseStuff.h"
 #include "viewer/ContentStuff.h"
 #include "viewer/DataModule.h"
+#include "viewer/HelpViewServices.h"
 #include "viewer/KeywordStuff.h"
 #include "viewer/Main.h"
 #include "viewer/SelectTopicDlg.h"
@@ -357,6 +358,29 @@ void TFrmHelpView::TocStep(bool Next)
     TVInhalt->scrollToItem(node);
     FTocSetting = false;
     FrmMain->ShowTopic(item->Topic(), true);
+}
+
+namespace {
+
+void CollectNode(const QTreeWidgetItem* Item, TContentsNode& Node)
+{
+    const TContentItem* entry = NodeContentItem(Item);
+    Node.Caption = Item->text(0);
+    Node.Topic = entry ? entry->Topic() : NoTopic;
+    Node.Children.resize(size_t(Item->childCount()));
+    for (int i = 0; i < Item->childCount(); ++i)
+        CollectNode(Item->child(i), Node.Children[size_t(i)]);
+}
+
+} // namespace
+
+bool TFrmHelpView::SelectedContentsNode(TContentsNode& Node) const
+{
+    const QTreeWidgetItem* item = TVInhalt->currentItem();
+    if (!item || !item->isSelected())
+        return false;
+    CollectNode(item, Node);
+    return true;
 }
 
 // ---------------------------------------------------------------- browse sequences

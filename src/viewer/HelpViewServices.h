@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <vector>
 
 class TFrmHelpView;
 class TTopic;
@@ -19,12 +20,22 @@ enum : int
     AnnotateDelete = 7
 };
 
+// A contents node as printing sees it: caption, topic (NoTopic for none) and the nodes below.
+struct TContentsNode
+{
+    QString Caption;
+    TTopic* Topic = nullptr;
+    std::vector<TContentsNode> Children;
+};
+
 struct THelpViewServices
 {
     // History: the topic shown is added; back and forward by the window's history.
     std::function<void(TFrmHelpView* Window, TTopic* Topic)> AddHistory;
     std::function<bool(TFrmHelpView* Window)> CanGoBack, CanGoForward;
     std::function<void(TFrmHelpView* Window)> GoBack, GoForward;
+    // The selected contents node with its subtree; false when none is selected.
+    std::function<bool(TFrmHelpView* Window, TContentsNode& Node)> SelectedContents;
     // Links and pop-ups of the new document; a click on the body hides the pop-ups.
     std::function<void(TFrmHelpView* Window)> WireLinks, WirePopups, HidePopups;
     // Annotations: the text stored for a topic; the dialog (AnnotateSave, AnnotateDelete or

@@ -4,7 +4,11 @@
 #include "viewer/MacroTypes.h"
 
 #include "foundation/widgets/ExtDlg.h"
+#include "viewer/ButtonImages.h"
 #include "viewer/HelpViewFrm.h"
+#include "viewer/MacroAccel.h"
+#include "viewer/MacroButtons.h"
+#include "viewer/MacroMenus.h"
 #include "viewer/Main.h"
 #include "viewer/MacroMarker.h"
 #include "viewer/MacroStuff.h"
@@ -333,6 +337,275 @@ bool HAcceptedUnlessLeaving(TFrmHelpView*, TInfoRef, TParamsRef)
     return !MacroLeavingTopic();
 }
 
+// Buttons, menus, pictures and accelerators.
+
+// The caption without its first "&".
+QString ButtonCaption(const QString& Text)
+{
+    QString caption = Text;
+    const qsizetype amp = caption.indexOf(u'&');
+    if (amp >= 0)
+        caption.remove(amp, 1);
+    return caption;
+}
+
+TButtonImage* ImageOf(TButtonImages* Images, const QString& ImageID)
+{
+    return Images ? Images->FindImage(ImageID) : NoButtonImage;
+}
+
+bool HCreateButton(TFrmHelpView* Sender, TInfoRef, TParamsRef Params)
+{
+    TMacroBtn* button = AddMacroBtn(MacroWinName(Sender), ParamText(Params, 0));
+    button->SetCaption(ButtonCaption(ParamText(Params, 1)));
+    button->SetMacro(ParamCalls(Params, 2));
+    button->SetImage(ImageOf(MacroButtonImages, ParamText(Params, 3)));
+    MacroBtnsChanged = true;
+    return true;
+}
+
+bool HDestroyButton(TFrmHelpView* Sender, TInfoRef, TParamsRef Params)
+{
+    const QString name = MacroWinName(Sender);
+    if (TMacroBtn* button = FindMacroBtn(name, ParamText(Params, 0)))
+        DeleteMacroBtn(name, button);
+    MacroBtnsChanged = true;
+    return true;
+}
+
+template <bool Value> bool HAbleButton(TFrmHelpView* Sender, TInfoRef, TParamsRef Params)
+{
+    if (TMacroBtn* button = FindMacroBtn(MacroWinName(Sender), ParamText(Params, 0)))
+        button->SetEnabled(Value);
+    return true;
+}
+
+template <bool Enable> bool HButtonBinding(TFrmHelpView* Sender, TInfoRef, TParamsRef Params)
+{
+    if (TMacroBtn* button = FindMacroBtn(MacroWinName(Sender), ParamText(Params, 0))) {
+        button->SetMacro(ParamCalls(Params, 1));
+        if (Enable)
+            button->SetEnabled(true);
+    }
+    return true;
+}
+
+QString ToolWinName(const TFrmHelpView* Sender)
+{
+    return Sender ? Sender->objectName() : QString();
+}
+
+bool HCreateToolbarButton(TFrmHelpView* Sender, TInfoRef, TParamsRef Params)
+{
+    if (Sender)
+        AddToolBtn(Sender, ParamText(Params, 0), ParamText(Params, 1), ParamCalls(Params, 2),
+                   ImageOf(ToolbarButtonImages, ParamText(Params, 3)));
+    return true;
+}
+
+bool HDestroyToolbarButton(TFrmHelpView* Sender, TInfoRef, TParamsRef Params)
+{
+    const QString name = ToolWinName(Sender);
+    if (TToolBtn* button = FindToolBtn(name, ParamText(Params, 0)))
+        DeleteToolBtn(name, button);
+    return true;
+}
+
+template <bool Value> bool HAbleToolbarButton(TFrmHelpView* Sender, TInfoRef, TParamsRef Params)
+{
+    if (TToolBtn* button = FindToolBtn(ToolWinName(Sender), ParamText(Params, 0)))
+        button->SetEnabled(Value);
+    return true;
+}
+
+// A decimal number, else -1 (append).
+int32_t MenuPosition(const QString& Text)
+{
+    bool ok = false;
+    const int32_t value = Text.trimmed().toInt(&ok);
+    return ok ? value : -1;
+}
+
+// Upper-cased and trimmed; of two states joined by "|" the second.
+int32_t MenuState(const QString& Text)
+{
+    QString state = Text.toUpper().trimmed();
+    const qsizetype bar = state.indexOf(u'|');
+    if (bar >= 0)
+        state = state.mid(bar + 1).trimmed();
+    return MenuStateFromText(state);
+}
+
+TMacroMItems* MenusOf(TFrmHelpView* Sender)
+{
+    return Sender ? Sender->MacroMItems() : nullptr;
+}
+
+TMacroMItem* MacroItem(TFrmHelpView* Sender, const QString& ID)
+{
+    TMacroMItems* items = MenusOf(Sender);
+    return items ? items->FindMacroMItem(ID) : nullptr;
+}
+
+TMacroMItem* MacroMenu(TFrmHelpView* Sender, const QString& ID)
+{
+    TMacroMItems* items = MenusOf(Sender);
+    return items ? items->FindMacroMenu(ID) : nullptr;
+}
+
+// The parent menu of an add, or the missing-menu error.
+TMacroMItem* ParentMenu(TFrmHelpView* Sender, TInfoRef Macro, TParamsRef Params)
+{
+    TMacroMItem* menu = MacroMenu(Sender, ParamText(Params, 0));
+    if (!menu)
+        MacroError(Macro, QStringLiteral("Kein Menü mit der ID \"%1\" gefunden!").arg(ParamText(Params, 0)), Params);
+    return menu;
+}
+
+bool HInsertMenu(TFrmHelpView* Sender, TInfoRef, TParamsRef Params)
+{
+    TMacroMItems* items = MenusOf(Sender);
+    return items && items->AddNewSubMenu(ParamText(Params, 0), ParamText(Params, 1), MenuPosition(ParamText(Params, 2)));
+}
+
+bool HExtInsertMenu(TFrmHelpView* Sender, TInfoRef Macro, TParamsRef Params)
+{
+    TMacroMItem* parent = ParentMenu(Sender, Macro, Params);
+    if (!parent)
+        return false;
+    const int32_t state = MenuState(ParamText(Params, 4));
+    const int32_t position = MenuPosition(ParamText(Params, 3));
+    if (state == 2048)
+        return MenusOf(Sender)->AddNewItem(parent, ParamText(Params, 1), QStringLiteral("-"), position, 0, NoMacroCalls);
+    return MenusOf(Sender)->AddNewSubMenu(parent, ParamText(Params, 1), ParamText(Params, 2), position, state);
+}
+
+bool AddItemTo(TFrmHelpView* Sender, TInfoRef Macro, TParamsRef Params, int32_t Position, int32_t State)
+{
+    TMacroMItem* parent = ParentMenu(Sender, Macro, Params);
+    if (!parent)
+        return false;
+    MenusOf(Sender)->AddNewItem(parent, ParamText(Params, 1), ParamText(Params, 2), Position, State, ParamCalls(Params, 3));
+    return true;
+}
+
+bool HAppendItem(TFrmHelpView* Sender, TInfoRef Macro, TParamsRef Params)
+{
+    return AddItemTo(Sender, Macro, Params, -1, 0);
+}
+
+bool HInsertItem(TFrmHelpView* Sender, TInfoRef Macro, TParamsRef Params)
+{
+    return AddItemTo(Sender, Macro, Params, MenuPosition(ParamText(Params, 4)), 0);
+}
+
+bool HExtInsertItem(TFrmHelpView* Sender, TInfoRef Macro, TParamsRef Params)
+{
+    return AddItemTo(Sender, Macro, Params, MenuPosition(ParamText(Params, 4)), MenuState(ParamText(Params, 5)));
+}
+
+bool HDeleteItem(TFrmHelpView* Sender, TInfoRef, TParamsRef Params)
+{
+    if (TMacroMItem* item = MacroItem(Sender, ParamText(Params, 0)))
+        MenusOf(Sender)->DeleteMacroMItem(item);
+    return true;
+}
+
+bool HDeleteMenu(TFrmHelpView* Sender, TInfoRef, TParamsRef Params)
+{
+    if (TMacroMItem* menu = MacroMenu(Sender, ParamText(Params, 0)))
+        MenusOf(Sender)->DeleteMacroMItem(menu);
+    return true;
+}
+
+template <bool Value> bool HAbleItem(TFrmHelpView* Sender, TInfoRef, TParamsRef Params)
+{
+    if (TMacroMItem* item = MacroItem(Sender, ParamText(Params, 0)))
+        item->SetEnabled(Value);
+    return true;
+}
+
+template <bool Value> bool HAbleMenu(TFrmHelpView* Sender, TInfoRef, TParamsRef Params)
+{
+    if (TMacroMItem* menu = MacroMenu(Sender, ParamText(Params, 0)))
+        menu->SetEnabled(Value);
+    return true;
+}
+
+template <bool Value> bool HCheckItem(TFrmHelpView* Sender, TInfoRef, TParamsRef Params)
+{
+    if (TMacroMItem* item = MacroItem(Sender, ParamText(Params, 0)))
+        item->SetChecked(Value);
+    return true;
+}
+
+bool HChangeItemBinding(TFrmHelpView* Sender, TInfoRef, TParamsRef Params)
+{
+    if (TMacroMItem* item = MacroItem(Sender, ParamText(Params, 0))) {
+        const TMacroCalls* calls = ParamCalls(Params, 1);
+        item->SetMacro(calls ? calls : NoMacroCalls);
+    }
+    return true;
+}
+
+bool HExtAbleItem(TFrmHelpView* Sender, TInfoRef, TParamsRef Params)
+{
+    if (TMacroMItem* item = MacroItem(Sender, ParamText(Params, 0)))
+        item->SetState(MenuState(ParamText(Params, 1)));
+    return true;
+}
+
+bool HResetMenu(TFrmHelpView* Sender, TInfoRef, TParamsRef)
+{
+    if (TMacroMItems* items = MenusOf(Sender))
+        items->ResetMacroMenu();
+    return true;
+}
+
+// "@" for a disabled value names the enabled one.
+QString OrEnabled(TParamsRef Params, size_t Index, size_t EnabledIndex)
+{
+    const QString& text = ParamText(Params, Index);
+    return text == OmittedValue ? ParamText(Params, EnabledIndex) : text;
+}
+
+bool HLoadButtonImage(TFrmHelpView*, TInfoRef, TParamsRef Params)
+{
+    if (MacroButtonImages)
+        MacroButtonImages->LoadImage(ParamText(Params, 0), ParamText(Params, 1), ParamText(Params, 2),
+                                     OrEnabled(Params, 3, 1), OrEnabled(Params, 4, 2));
+    return true;
+}
+
+bool HLoadToolbarImage(TFrmHelpView*, TInfoRef, TParamsRef Params)
+{
+    if (ToolbarButtonImages)
+        ToolbarButtonImages->LoadImage(ParamText(Params, 0), ParamText(Params, 1), ParamText(Params, 2));
+    return true;
+}
+
+uint16_t AccelNumber(const QString& Text)
+{
+    bool ok = false;
+    const uint value = Text.trimmed().toUInt(&ok);
+    return ok && value <= 0xFFFF ? uint16_t(value) : 0;
+}
+
+bool HAddAccelerator(TFrmHelpView*, TInfoRef, TParamsRef Params)
+{
+    TMacroAccel* accel = nullptr;
+    if (AddMacroAccel(AccelNumber(ParamText(Params, 0)), AccelNumber(ParamText(Params, 1)), accel))
+        accel->maMacro = ParamCalls(Params, 2) ? ParamCalls(Params, 2)->GetDispText() : ParamText(Params, 2);
+    return true;
+}
+
+bool HRemoveAccelerator(TFrmHelpView*, TInfoRef, TParamsRef Params)
+{
+    if (TMacroAccel* accel = FindMacroAccel(AccelNumber(ParamText(Params, 0)), AccelNumber(ParamText(Params, 1))))
+        DeleteMacroAccel(accel);
+    return true;
+}
+
 } // namespace
 
 TMacroFunc MacroHandler(TMacroType Type)
@@ -386,6 +659,36 @@ TMacroFunc MacroHandler(TMacroType Type)
     case mtShortCut:
     case mtPopupContext:
     case mtPopupID: return HAcceptedUnlessLeaving;
+    case mtCreateButton: return HCreateButton;
+    case mtDestroyButton: return HDestroyButton;
+    case mtDisableButton: return HAbleButton<false>;
+    case mtEnableButton: return HAbleButton<true>;
+    case mtChangeButtonBinding: return HButtonBinding<false>;
+    case mtChangeEnable: return HButtonBinding<true>;
+    case mtCreateToolbarButton: return HCreateToolbarButton;
+    case mtDestroyToolbarButton: return HDestroyToolbarButton;
+    case mtDisableToolbarButton: return HAbleToolbarButton<false>;
+    case mtEnableToolbarButton: return HAbleToolbarButton<true>;
+    case mtInsertMenu: return HInsertMenu;
+    case mtExtInsertMenu: return HExtInsertMenu;
+    case mtAppendItem: return HAppendItem;
+    case mtInsertItem: return HInsertItem;
+    case mtExtInsertItem: return HExtInsertItem;
+    case mtDeleteItem: return HDeleteItem;
+    case mtDeleteMenu: return HDeleteMenu;
+    case mtDisableItem: return HAbleItem<false>;
+    case mtEnableItem: return HAbleItem<true>;
+    case mtDisableMenu: return HAbleMenu<false>;
+    case mtEnableMenu: return HAbleMenu<true>;
+    case mtCheckItem: return HCheckItem<true>;
+    case mtUncheckItem: return HCheckItem<false>;
+    case mtChangeItemBinding: return HChangeItemBinding;
+    case mtExtAbleItem: return HExtAbleItem;
+    case mtResetMenu: return HResetMenu;
+    case mtLoadButtonImage: return HLoadButtonImage;
+    case mtLoadToolbarImage: return HLoadToolbarImage;
+    case mtAddAccelerator: return HAddAccelerator;
+    case mtRemoveAccelerator: return HRemoveAccelerator;
     default: return MacroNotImplemented;
     }
 }

@@ -191,6 +191,5 @@ extern QString PopupColor;
 // Shows a splash picture of the help file; none shows nothing and succeeds.
 extern std::function<bool(TFrmHelpView* Sender, const QString& Picture, int Seconds, int Percent)> SplashScreenHook;
 
-// The handler of each of the 103 macros (the 30 of the button, menu, image and accelerator
-// macros are MacroNotImplemented until they are given theirs).
+// The handler of each of the 103 macros; the 25 the viewer does not carry out are MacroNotImplemented.
 TMacroFunc MacroHandler(TMacroType Type);

@@ -8,6 +8,7 @@
 #include "viewer/ButtonImages.h"
 #include "viewer/ContentStuff.h"
 #include "viewer/HelpViewServices.h"
+#include "viewer/HelpViewPrint.h"
 #include "viewer/KeywordStuff.h"
 #include "viewer/LinkActions.h"
 #include "viewer/LinkStuff.h"
@@ -17,6 +18,8 @@
 #include "viewer/PrintDlg.h"
 #include "viewer/SelectTopicDlg.h"
 #include "viewer/MacroAccel.h"
+#include "viewer/MacroButtons.h"
+#include "viewer/HelpViewFrm.h"
 #include "viewer/MacroMarker.h"
 #include "viewer/MacroStuff.h"
 #include "viewer/MacroTypes.h"
@@ -46,6 +49,10 @@ void StartViewerUnits()
     ShowMacroWarnings = true;
     MacroContext = mcNone;
     MacroBtnsChanged = false;
+    RecreateMacroBtns = [](TFrmHelpView* Window) {
+        if (Window)
+            Window->RecreateUserButtons();
+    };
     PopupColor.clear();
     WindowClasses = new TWindowClasses();
     NoTopic = new TTopic(-1, QStringLiteral(" "));
@@ -91,6 +98,8 @@ void DoneViewerUnits()
     NoMacroCalls = nullptr;
     ClearMacroMarkers();
     ClearMacroAccels();
+    RecreateMacroBtns = nullptr;
+    DoneMacroButtons();
     delete MacroInfos;
     MacroInfos = nullptr;
     delete LinkTargets;
@@ -114,6 +123,10 @@ void InstallViewerServices()
     InstallNavigation(HelpViewServices);
     InstallOptions(HelpViewServices);
     InstallLinkActions(HelpViewServices);
+    HelpViewServices.SelectedContents = [](TFrmHelpView* Window, TContentsNode& Node) {
+        return Window->SelectedContentsNode(Node);
+    };
+    InstallPrinting(HelpViewServices);
     HelpViewServices.ShowAbout = [](TFrmHelpView* Window) { TFrmAbout::Execute(Window); };
 }
 

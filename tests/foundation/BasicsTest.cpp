@@ -2,6 +2,7 @@
 
 #include "TestSupport.h"
 #include "foundation/StringList.h"
+#include "foundation/TextBetween.h"
 #include "platform/gdiplus/GdiPlusBase.h"
 #include "platform/win/Canvas.h"
 #include "platform/win/CursorRegistry.h"
@@ -493,6 +494,35 @@ TEST(Basics, GridCellColours)
         canvas.Release();
         EXPECT_EQ(QColor(image.pixel(10, 5)), ColorOf(c.Fill)) << c.State;
         EXPECT_EQ(canvas.Font.Color, c.Font) << c.State;
+    }
+}
+
+TEST(Basics, ReplaceBetweenTexts)
+{
+    const struct
+    {
+        const char* Text;
+        bool WithMarkers;
+        int32_t From;
+        bool Found;
+        const char* Result;
+    } cases[] = {
+        {"a<TITLE>alt</title>b", false, 1, true, "a<TITLE>neu</title>b"},
+        {"a<TITLE>alt</title>b", true, 1, true, "aneub"},
+        {"<title>1</title><title>2</title>", false, 2, true, "<title>1</title><title>neu</title>"},
+        // Backwards from the end: the last start marker.
+        {"<title>1</title><title>2</title>", false, -32, true, "<title>1</title><title>neu</title>"},
+        {"<title>1</title><title>2</title>", false, -10, true, "<title>neu</title><title>2</title>"},
+        {"<title>ohne Ende", false, 1, false, "<title>ohne Ende"},
+        {"kein Titel</title>", false, 1, false, "kein Titel</title>"},
+        {"<title>x</title>", false, 0, false, "<title>x</title>"},
+    };
+    for (const auto& c : cases) {
+        QString result;
+        EXPECT_EQ(ReplaceBetweenTexts(QString::fromUtf8(c.Text), "<title>", "</title>", result, c.WithMarkers, c.From, "neu"),
+                  c.Found)
+            << c.Text << " " << c.From;
+        EXPECT_EQ(result, QString::fromUtf8(c.Result)) << c.Text << " " << c.From;
     }
 }
 

@@ -4,7 +4,13 @@
 #include "platform/html/MarkupDocument.h"
 #include "platform/win/CommandLine.h"
 #include "viewer/HelpViewFrm.h"
+#include "graphics/MyImgList.h"
+#include "viewer/ButtonImages.h"
+#include "viewer/DataModule.h"
+#include "viewer/MacroAccel.h"
+#include "viewer/MacroButtons.h"
 #include "viewer/MacroMarker.h"
+#include "viewer/MacroMenus.h"
 #include "viewer/MacroStuff.h"
 #include "viewer/Main.h"
 #include "viewer/TopicEditFrm.h"
@@ -17,6 +23,9 @@
 #include <QtCore/QTimer>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QMenuBar>
+#include <QtWidgets/QToolBar>
+#include <QtGui/QAction>
+#include <QtGui/QImage>
 
 #include <map>
 
@@ -95,10 +104,10 @@ TEST_F(HelpWindowTest, TheStartUpListRunsOnceAcrossTwoWindows)
 {
     const QByteArray shipped = qgetenv("QOR_HELP_FILE");
     ASSERT_FALSE(shipped.isEmpty());
-    // The shipped start-up list is list 1, which nothing else runs.
+    // The shipped start-up list is list 90, which nothing else runs.
     int startups = 0;
     MacroRunner = [&](const TMacroCalls* Calls, TFrmHelpView*) {
-        if (Calls == Macros->GetMacro(1))
+        if (Calls == Macros->GetMacro(90))
             ++startups;
     };
     Start(QString::fromLocal8Bit(shipped));
@@ -302,6 +311,82 @@ TEST_F(HelpWindowTest, AZoomStepPlacesTheRegionsAgain)
         return Page(QStringLiteral("String(document.body.clientHeight)")).toInt() < before
                && Page(fits) == QStringLiteral("true");
     }));
+}
+
+TEST_F(HelpWindowTest, TheShippedStartListBuildsButtonsToolButtonAndMenuThatRunTheirMacros)
+{
+    const QByteArray shipped = qgetenv("QOR_HELP_FILE");
+    ASSERT_FALSE(shipped.isEmpty());
+    TDataModule1 data;
+    DataModule1 = &data;
+    struct TReset
+    {
+        ~TReset() { DataModule1 = nullptr; }
+    } reset;
+    Start(QString::fromLocal8Bit(shipped));
+    TFrmHelpView* window = FrmMain->MainForm();
+    // The row above the topic: three buttons in ID order, two with pictures.
+    ASSERT_TRUE(window->PnUserButtons()->isVisibleTo(window));
+    const TMacroBtnList& buttons = MacroBtns().Buttons(window->WinClass()->Name());
+    QStringList captions;
+    for (const auto& b : buttons)
+        captions << b->Caption();
+    EXPECT_EQ(captions, QStringList({"Startseite", "Info zur Hilfe", "Drucken"}));
+    ASSERT_EQ(buttons.size(), 3u);
+    EXPECT_GE(buttons[0]->Image()->ImageIdx(), 0);
+    EXPECT_GE(buttons[1]->Image()->ImageIdx(), 0);
+    EXPECT_LT(buttons[2]->Image()->ImageIdx(), 0);
+    // The BMP lost its mask colour: its corner is clear.
+    const QImage picture = DataModule1->ILMButtonsE->Image(buttons[0]->Image()->ImageIdx());
+    EXPECT_EQ(qAlpha(picture.pixel(0, picture.height() - 1)), 0);
+    // The row lies above the topic and its buttons within the row.
+    for (const auto& b : buttons)
+        EXPECT_TRUE(window->PnUserButtons()->rect().contains(b->Button()->geometry()));
+
+    // "Startseite" in the row goes back to the marked start topic.
+    ASSERT_TRUE(FrmMain->ShowTopic(4));
+    Topic()->WaitWhileBusy();
+    EXPECT_EQ(window->AktTopic()->TopicNr(), 4);
+    buttons[0]->Button()->OnClick(buttons[0]->Button());
+    Topic()->WaitWhileBusy();
+    EXPECT_EQ(window->AktTopic()->TopicNr(), 1);
+
+    // The tool button "Aufklappen" with its picture, and the menu "Extras" before "?".
+    QAction* open = nullptr;
+    for (QAction* a : window->TopButtons()->actions())
+        if (a->text() == u"Aufklappen")
+            open = a;
+    ASSERT_NE(open, nullptr);
+    EXPECT_FALSE(open->icon().isNull());
+    TMacroMItem* extras = window->MacroMItems()->FindMacroMenu(QStringLiteral("mn_extras"));
+    ASSERT_NE(extras, nullptr);
+    QStringList bar;
+    for (QAction* a : window->MainMenu()->actions())
+        if (a->isVisible())
+            bar << a->text();
+    EXPECT_EQ(bar.mid(bar.size() - 2), QStringList({"E&xtras", "?"}));
+    QStringList items;
+    for (QAction* a : extras->Menu()->actions())
+        items << (a->isSeparator() ? QStringLiteral("-") : a->text());
+    EXPECT_EQ(items, QStringList({"Zur Startseite", "Makrowarnungen anzeigen", "-", "Abschnitte"}));
+    EXPECT_TRUE(window->MacroMItems()->FindMacroMItem(QStringLiteral("mi_warnungen"))->MenuItem()->isChecked());
+
+    // Topic 3 collapses its section on entry; the sub-menu's item opens it.
+    ASSERT_TRUE(FrmMain->ShowTopic(3));
+    Topic()->WaitWhileBusy();
+    const QString shown = QStringLiteral("getComputedStyle(document.getElementById('divE1')).display");
+    EXPECT_EQ(Page(shown), QStringLiteral("none"));
+    window->MacroMItems()->FindMacroMItem(QStringLiteral("mi_auf"))->MenuItem()->trigger();
+    EXPECT_NE(Page(shown), QStringLiteral("none"));
+    window->MacroMItems()->FindMacroMItem(QStringLiteral("mi_zu"))->MenuItem()->trigger();
+    EXPECT_EQ(Page(shown), QStringLiteral("none"));
+    open->trigger();
+    EXPECT_NE(Page(shown), QStringLiteral("none"));
+    // F1 is recorded with its macros.
+    ASSERT_NE(FindMacroAccel(112, 0), nullptr);
+    EXPECT_EQ(FindMacroAccel(112, 0)->maMacro, QStringLiteral("About()"));
+    ClearMacroMarkers();
+    ClearMacroAccels();
 }
 
 } // namespace

@@ -272,8 +272,8 @@ TEST_F(MacroHandlersTest, EveryUnimplementedMacroFailsWithItsText)
         }
     }
     ShowMacroWarnings = true;
-    // 25 without effect and the 30 button, menu, image and accelerator macros.
-    EXPECT_EQ(count, 55);
+    // The 25 the viewer does not carry out.
+    EXPECT_EQ(count, 25);
 }
 
 } // namespace

@@ -36,7 +36,7 @@
 
 namespace {
 
-struct TEntry
+struct TContentEntry
 {
     int32_t Level;
     QString Titel;
@@ -46,13 +46,13 @@ struct TEntry
     bool New = false;
 };
 
-QByteArray ContentMember(const std::vector<TEntry>& Entries, bool UseFolders = false)
+QByteArray ContentMember(const std::vector<TContentEntry>& Entries, bool UseFolders = false)
 {
     return Written([&](TWriter& w) {
         w.WriteBoolean(UseFolders);
         w.WriteInteger(int32_t(Entries.size()));
         int32_t index = 7; // replaced by the position
-        for (const TEntry& e : Entries) {
+        for (const TContentEntry& e : Entries) {
             w.WriteInteger(index++);
             w.WriteInteger(e.Level);
             w.WriteString(e.Titel);
@@ -85,7 +85,7 @@ QByteArray SequenzesMember(const std::vector<TSequenceSource>& Sequences, bool H
     });
 }
 
-void KeywordRecord(TWriter& w, int32_t ID, const QString& Name, std::initializer_list<int32_t> TopicNrs)
+void NavKeywordRecord(TWriter& w, int32_t ID, const QString& Name, std::initializer_list<int32_t> TopicNrs)
 {
     w.WriteInteger(ID);
     w.WriteString(Name);
@@ -96,27 +96,27 @@ void KeywordRecord(TWriter& w, int32_t ID, const QString& Name, std::initializer
 }
 
 // The tree as "title(children)" text.
-QString Shape(const QTreeWidgetItem* Node)
+QString TreeShape(const QTreeWidgetItem* Node)
 {
     QString out = Node->text(0);
     if (Node->childCount()) {
         QStringList kids;
         for (int i = 0; i < Node->childCount(); ++i)
-            kids << Shape(Node->child(i));
+            kids << TreeShape(Node->child(i));
         out += u'(' + kids.join(u' ') + u')';
     }
     return out;
 }
 
-QString Shape(const QTreeWidget& Tree)
+QString TreeShape(const QTreeWidget& Tree)
 {
     QStringList roots;
     for (int i = 0; i < Tree.topLevelItemCount(); ++i)
-        roots << Shape(Tree.topLevelItem(i));
+        roots << TreeShape(Tree.topLevelItem(i));
     return roots.join(u' ');
 }
 
-QStringList ListTexts(const QListWidget* List)
+QStringList RowTexts(const QListWidget* List)
 {
     QStringList out;
     for (int i = 0; i < List->count(); ++i)
@@ -124,7 +124,7 @@ QStringList ListTexts(const QListWidget* List)
     return out;
 }
 
-QStringList TreeTexts(QTreeWidget* Tree)
+QStringList NodeTexts(QTreeWidget* Tree)
 {
     QStringList out;
     for (QTreeWidgetItemIterator it(Tree); *it; ++it)
@@ -155,13 +155,13 @@ TMembers NavigationMembers()
                             {1, QStringLiteral("Seitenrand"), 5}}));
     m = With(m, QStringLiteral("Keywords.data"), Written([](TWriter& w) {
                  w.WriteInteger(int32_t(3));
-                 KeywordRecord(w, 1, QStringLiteral("Drucken"), {2, 5});
-                 KeywordRecord(w, 2, QStringLiteral("Druckrand"), {5});
-                 KeywordRecord(w, 3, QStringLiteral("Felder"), {3});
+                 NavKeywordRecord(w, 1, QStringLiteral("Drucken"), {2, 5});
+                 NavKeywordRecord(w, 2, QStringLiteral("Druckrand"), {5});
+                 NavKeywordRecord(w, 3, QStringLiteral("Felder"), {3});
              }));
     m = With(m, QStringLiteral("ALinks.data"), Written([](TWriter& w) {
                  w.WriteInteger(int32_t(1));
-                 KeywordRecord(w, 9, QStringLiteral("Ausgabe drucken"), {6});
+                 NavKeywordRecord(w, 9, QStringLiteral("Ausgabe drucken"), {6});
              }));
     m = With(m, QStringLiteral("Options.data"), StandardOptions(QStringLiteral("Testhilfe"), 1, true));
     // Every tool-bar button shows.
@@ -209,7 +209,7 @@ TEST_F(ContentDataTest, LevelsNestAsTheTreeCan)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Shape.toStdString());
-        std::vector<TEntry> entries;
+        std::vector<TContentEntry> entries;
         for (const int32_t level : c.Levels)
             entries.push_back({level, QString(QChar(u'a' + int(entries.size()))), 1});
         Open(With(StandardMembers(), QStringLiteral("content.data"), ContentMember(entries)));
@@ -219,7 +219,7 @@ TEST_F(ContentDataTest, LevelsNestAsTheTreeCan)
             EXPECT_EQ(Content->Items(i)->Index(), i);
         QTreeWidget tree;
         Content->FillTree(&tree);
-        EXPECT_EQ(Shape(tree), c.Shape);
+        EXPECT_EQ(TreeShape(tree), c.Shape);
         for (QTreeWidgetItemIterator it(&tree); *it; ++it)
             EXPECT_FALSE((*it)->isExpanded());
         EXPECT_EQ(Content->FindItem(Topics->GetTopic(2)), nullptr);
@@ -250,7 +250,7 @@ TEST_F(ContentDataTest, NeighboursSkipEntriesWithoutTopicAndTheLaterEntryOfATopi
 {
     Open(StandardMembers());
     TContent content;
-    for (const TEntry& e : std::vector<TEntry>{{0, "Kopf", 0, true}, {1, "Eins", 1}, {1, "Zwei", 2},
+    for (const TContentEntry& e : std::vector<TContentEntry>{{0, "Kopf", 0, true}, {1, "Eins", 1}, {1, "Zwei", 2},
                                                {0, "Kopf 2", 0, true}, {1, "Zwei noch einmal", 2}, {1, "Fehlt", 99}})
         content.Add(new TContentItem(e.Level, e.Titel, Topics->GetTopic(e.Topic), -1, false, e.Heading));
     const auto titel = [](const TContentItem* Item) { return Item ? Item->Titel() : QStringLiteral("-"); };
@@ -384,16 +384,16 @@ TEST_F(ContentDataTest, DamagedMembersAreReadErrors)
 
 // ---------------------------------------------------------------- the rows drawn by the window
 
-struct TInk
+struct TRedInk
 {
     int Left = -1, Right = -1;
     bool Any() const { return Left >= 0; }
 };
 
 // Columns with clearly red pixels.
-TInk RedColumns(const QImage& Image)
+TRedInk RedInk(const QImage& Image)
 {
-    TInk ink;
+    TRedInk ink;
     for (int x = 0; x < Image.width(); ++x)
         for (int y = 0; y < Image.height(); ++y) {
             const QColor c = Image.pixelColor(x, y);
@@ -445,7 +445,7 @@ TEST(DrawHighlightedText, TheKeyIsMarkedWhereItIsMeasured)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Text);
         const QImage image = draw(QString::fromUtf8(c.Text), QString::fromUtf8(c.Key), c.Whole, false);
-        const TInk red = RedColumns(image);
+        const TRedInk red = RedInk(image);
         if (!c.Before) {
             EXPECT_FALSE(red.Any());
             continue;
@@ -460,7 +460,7 @@ TEST(DrawHighlightedText, TheKeyIsMarkedWhereItIsMeasured)
     // The whole row is painted: nothing of the green background is left; selected rows carry
     // the highlight colour and no red.
     const QImage selected = draw(QStringLiteral("Das Drucken"), QStringLiteral("druck"), false, true);
-    EXPECT_FALSE(RedColumns(selected).Any());
+    EXPECT_FALSE(RedInk(selected).Any());
     EXPECT_EQ(selected.pixelColor(390, 10), QColor(0, 0, 160));
     EXPECT_EQ(draw(QStringLiteral("x"), QString(), false, false).pixelColor(390, 10), QColor(Qt::white));
     // "&" is drawn as itself: the ampersand takes room.
@@ -527,7 +527,7 @@ TEST_F(NavigationPaneTest, TheContentsTreeFollowsAndShowsWhatTheUserPicks)
     TFrmHelpView* window = Start();
     ASSERT_NE(window, nullptr);
     QTreeWidget* tree = window->TVInhalt;
-    EXPECT_EQ(Shape(*tree), "Erste Schritte(Startseite Drucken) Mehr(Felder Seitenrand)");
+    EXPECT_EQ(TreeShape(*tree), "Erste Schritte(Startseite Drucken) Mehr(Felder Seitenrand)");
     // The topic shown at start is selected by the window itself, without a second showing.
     EXPECT_EQ(tree->currentItem()->text(0), "Startseite");
     EXPECT_EQ(HistoryCount(window), 1);
@@ -575,7 +575,7 @@ TEST_F(NavigationPaneTest, TheIndexFiltersFromThreeCharactersAndShowsAKeywordsTo
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(window->TVKeywords->topLevelItemCount(), 0);
     window->ShowIndex();
-    EXPECT_EQ(TreeTexts(window->TVKeywords), QStringList({"Drucken", "Druckrand", "Felder"}));
+    EXPECT_EQ(NodeTexts(window->TVKeywords), QStringList({"Drucken", "Druckrand", "Felder"}));
     EXPECT_FALSE(window->BtnIdxAnzeigen->isEnabled());
     struct Case
     {
@@ -592,7 +592,7 @@ TEST_F(NavigationPaneTest, TheIndexFiltersFromThreeCharactersAndShowsAKeywordsTo
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Filter);
         window->EdtIdxKeyword->setText(QString::fromUtf8(c.Filter));
-        EXPECT_EQ(TreeTexts(window->TVKeywords), c.Shown);
+        EXPECT_EQ(NodeTexts(window->TVKeywords), c.Shown);
         EXPECT_FALSE(window->BtnIdxAnzeigen->isEnabled());
     }
     EXPECT_EQ(window->IdxFilter(), "");
@@ -601,7 +601,7 @@ TEST_F(NavigationPaneTest, TheIndexFiltersFromThreeCharactersAndShowsAKeywordsTo
     for (const char* filter : {"Druck", "druck", "Dr"}) {
         SCOPED_TRACE(filter);
         window->EdtIdxKeyword->setText(QString::fromUtf8(filter));
-        EXPECT_EQ(RedColumns(window->TVKeywords->viewport()->grab().toImage()).Any(), strlen(filter) >= 3);
+        EXPECT_EQ(RedInk(window->TVKeywords->viewport()->grab().toImage()).Any(), strlen(filter) >= 3);
     }
     window->EdtIdxKeyword->setText(QStringLiteral("Druck"));
     EXPECT_EQ(window->IdxFilter(), "Druck");
@@ -631,14 +631,14 @@ TEST_F(NavigationPaneTest, FavouritesAreAddedRemovedAndStoredAtOnce)
     EXPECT_FALSE(window->BtnFavEntfernen->isEnabled());
     window->BtnFavHinzufuegen->click();
     EXPECT_FALSE(window->BtnFavHinzufuegen->isEnabled());
-    EXPECT_EQ(ListTexts(window->LBFavoriten), QStringList({"Startseite"}));
+    EXPECT_EQ(RowTexts(window->LBFavoriten), QStringList({"Startseite"}));
     EXPECT_TRUE(window->BtnFavEntfernen->isEnabled());
     ASSERT_TRUE(FrmMain->ShowTopic(Topics->GetTopic(3), true));
     EXPECT_TRUE(window->BtnFavHinzufuegen->isEnabled());
     window->BtnFavHinzufuegen->click();
     ASSERT_TRUE(FrmMain->ShowTopic(Topics->GetTopic(1), true));
     EXPECT_FALSE(window->BtnFavHinzufuegen->isEnabled());
-    EXPECT_EQ(ListTexts(window->LBFavoriten), QStringList({"Felder", "Startseite"}));
+    EXPECT_EQ(RowTexts(window->LBFavoriten), QStringList({"Felder", "Startseite"}));
 
     // "Anzeigen" shows the selected one.
     window->LBFavoriten->setCurrentRow(0);
@@ -648,27 +648,27 @@ TEST_F(NavigationPaneTest, FavouritesAreAddedRemovedAndStoredAtOnce)
     // A window made now shows the list as it is; a later change does not reach it.
     auto other = std::make_unique<TFrmHelpView>();
     other->InitForm(FrmMain->MainForm()->WinClass());
-    EXPECT_EQ(ListTexts(other->LBFavoriten), QStringList({"Felder", "Startseite"}));
+    EXPECT_EQ(RowTexts(other->LBFavoriten), QStringList({"Felder", "Startseite"}));
 
     // "No" keeps it; "Yes" removes it and writes the options file.
     window->LBFavoriten->setCurrentRow(0);
     Answer = 7;
     window->BtnFavEntfernen->click();
-    EXPECT_EQ(ListTexts(window->LBFavoriten).size(), 2);
+    EXPECT_EQ(RowTexts(window->LBFavoriten).size(), 2);
     ASSERT_EQ(Dialogs.size(), 1);
     EXPECT_EQ(Dialogs.at(0), "Entfernen?|Felder");
     Answer = 6;
     window->BtnFavEntfernen->click();
-    EXPECT_EQ(ListTexts(window->LBFavoriten), QStringList({"Startseite"}));
+    EXPECT_EQ(RowTexts(window->LBFavoriten), QStringList({"Startseite"}));
     EXPECT_FALSE(window->BtnFavEntfernen->isEnabled());
     // The shown topic is no favourite any more.
     EXPECT_TRUE(window->BtnFavHinzufuegen->isEnabled());
-    EXPECT_EQ(ListTexts(other->LBFavoriten), QStringList({"Felder", "Startseite"}));
+    EXPECT_EQ(RowTexts(other->LBFavoriten), QStringList({"Felder", "Startseite"}));
     other.reset();
 
     window = Restart();
     ASSERT_NE(window, nullptr);
-    EXPECT_EQ(ListTexts(window->LBFavoriten), QStringList({"Startseite"}));
+    EXPECT_EQ(RowTexts(window->LBFavoriten), QStringList({"Startseite"}));
 }
 
 TEST_F(NavigationPaneTest, TheBrowseBarAndTheSequenceMenuFollowTheTopic)
@@ -752,7 +752,7 @@ TEST_F(NavigationPaneTest, TheSearchListsWhatItsBoxesAskFor)
         window->CBSuchAuchText->setChecked(c.AuchText);
         window->CBSuchExakt->setChecked(c.Exakt);
         window->BtnSuchStart->click();
-        EXPECT_EQ(ListTexts(window->LBSuchTopics), c.Rows);
+        EXPECT_EQ(RowTexts(window->LBSuchTopics), c.Rows);
         EXPECT_EQ(window->SearchKey(), "drucken");
         EXPECT_FALSE(window->BtnSuchAnzeigen->isEnabled());
     }
@@ -763,7 +763,7 @@ TEST_F(NavigationPaneTest, TheSearchListsWhatItsBoxesAskFor)
     window->CBSuchBegriff->setEditText(QStringLiteral("Quark"));
     window->BtnSuchStart->click();
     EXPECT_EQ(Dialogs, QStringList({"Suche ...|"}));
-    EXPECT_EQ(ListTexts(window->LBSuchTopics), QStringList({"Drucken", "Seitenrand"}));
+    EXPECT_EQ(RowTexts(window->LBSuchTopics), QStringList({"Drucken", "Seitenrand"}));
     EXPECT_EQ(window->SearchKey(), "drucken");
 
     // A row shown from the list is a search topic until the next topic.

@@ -60,7 +60,11 @@ TEST_F(ShippedHelpFileTest, EveryListHoldsExactlyItsFraming)
     int subKeywords = 0;
     // The macro lists read by the viewer's own reader, to the end of the member.
     ExpectWalk("Macros", [](TReader& r) { Macros->Read(r); });
-    EXPECT_EQ(StartupMacroCalls->GetDispText(), QStringLiteral("SaveMark(`Start´)"));
+    // The start-up list marks the start and builds the help file's buttons and menu.
+    const QString startup = StartupMacroCalls->GetDispText();
+    EXPECT_TRUE(startup.startsWith(QStringLiteral("SaveMark(`Start´); LoadButtonImage("))) << qPrintable(startup);
+    for (const char* macro : {"CreateButton(", "CreateToolbarButton(", "InsertMenu(", "ExtInsertMenu(", "AddAccelerator("})
+        EXPECT_TRUE(startup.contains(QLatin1String(macro))) << macro;
     int aKeywords = 0;
     ExpectWalk("ALinks", [&](TReader& r) {
         for (int32_t n = r.ReadInteger(); n > 0; --n, ++aKeywords) {

@@ -378,7 +378,7 @@ int main(int argc, char** argv)
         zip.Add(QStringLiteral("topics\\%1.html").arg(t.Nr), ReadAll(folder + QStringLiteral("/topics/") + t.File),
                 true);
     const QDir images(folder + QStringLiteral("/images"));
-    for (const QString& name : images.entryList({QStringLiteral("*.png")}, QDir::Files, QDir::Name))
+    for (const QString& name : images.entryList({QStringLiteral("*.png"), QStringLiteral("*.bmp")}, QDir::Files, QDir::Name))
         zip.Add(QStringLiteral("images\\") + name, ReadAll(images.filePath(name)), false);
     const QDir styles(folder + QStringLiteral("/styles"));
     for (const QString& name : styles.entryList({QStringLiteral("*.css")}, QDir::Files, QDir::Name))

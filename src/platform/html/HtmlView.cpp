@@ -26,6 +26,8 @@
 #include <QtWebEngineCore/QWebEngineUrlRequestJob>
 #include <QtWebEngineCore/QWebEngineUrlScheme>
 #include <QtWebEngineCore/QWebEngineUrlSchemeHandler>
+#include <QtGui/QPageLayout>
+#include <QtGui/QPageSize>
 #include <QtWebEngineWidgets/QWebEngineView>
 #include <QtWidgets/QVBoxLayout>
 
@@ -700,6 +702,40 @@ void THtmlView::SelectAll()
 {
     if (d->Page)
         d->Page->triggerAction(QWebEnginePage::SelectAll);
+}
+
+bool THtmlView::Print(QPrinter* Printer)
+{
+    if (!d->View || !Printer)
+        return false;
+    bool finished = false, success = false;
+    const QMetaObject::Connection c = QObject::connect(d->View, &QWebEngineView::printFinished, this, [&](bool Ok) {
+        finished = true;
+        success = Ok;
+    });
+    d->View->print(Printer);
+    WaitUntil([&] { return finished; });
+    QObject::disconnect(c);
+    return finished && success;
+}
+
+bool THtmlView::PrintToPdf(const QString& FilePath)
+{
+    if (!d->Page)
+        return false;
+    bool finished = false, success = false;
+    const QMetaObject::Connection c = QObject::connect(
+        d->Page, &QWebEnginePage::pdfPrintingFinished, this, [&](const QString& Path, bool Ok) {
+            if (Path != FilePath)
+                return;
+            finished = true;
+            success = Ok;
+        });
+    d->Page->printToPdf(FilePath, QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(15, 15, 15, 15),
+                                              QPageLayout::Millimeter));
+    WaitUntil([&] { return finished; });
+    QObject::disconnect(c);
+    return finished && success;
 }
 
 bool THtmlView::WaitUntil(const std::function<bool()>& Done) const

@@ -17,6 +17,7 @@
 #include <memory>
 #include <vector>
 
+class QPrinter;
 class THtmlView;
 
 namespace HtmlEngine {
@@ -200,6 +201,10 @@ public:
     // Copies the selection to the clipboard; selects the whole document.
     void CopySelection();
     void SelectAll();
+    // Prints the document on Printer, or as a PDF file (A4, the engine's margins); each waits
+    // for the end, bounded by Timeout, and answers whether it succeeded.
+    bool Print(QPrinter* Printer);
+    bool PrintToPdf(const QString& FilePath);
 
     // Processes events except user input until Done answers true or Timeout runs out; answers
     // whether Done came true.
