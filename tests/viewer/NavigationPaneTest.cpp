@@ -11,6 +11,7 @@
 #include "viewer/ContentStuff.h"
 #include "viewer/HelpFile.h"
 #include "viewer/HelpViewFrm.h"
+#include "viewer/HelpViewServices.h"
 #include "viewer/KeywordStuff.h"
 #include "viewer/Main.h"
 #include "viewer/Navigation.h"
@@ -542,6 +543,14 @@ TEST_F(NavigationPaneTest, TheContentsTreeFollowsAndShowsWhatTheUserPicks)
     // A heading opens nothing.
     tree->setCurrentItem(tree->topLevelItem(1));
     EXPECT_EQ(window->AktTopic()->TopicNr(), 3);
+    // Printing sees the selected node with the nodes below it.
+    TContentsNode node;
+    ASSERT_TRUE(window->SelectedContentsNode(node));
+    EXPECT_EQ(node.Caption, "Mehr");
+    EXPECT_EQ(node.Topic, NoTopic);
+    ASSERT_EQ(node.Children.size(), 2u);
+    EXPECT_EQ(node.Children[1].Caption, "Seitenrand");
+    EXPECT_EQ(node.Children[1].Topic, Topics->GetTopic(5));
 
     // The next entry: one history entry, the node follows.
     window->AcTocNext->trigger();
