@@ -4,7 +4,9 @@
 #include "viewer/DataModule.h"
 #include "viewer/HelpFile.h"
 #include "viewer/HtmlStreams.h"
+#include "viewer/BrowseStuff.h"
 #include "viewer/ButtonImages.h"
+#include "viewer/ContentStuff.h"
 #include "viewer/HelpViewServices.h"
 #include "viewer/HelpViewPrint.h"
 #include "viewer/KeywordStuff.h"
@@ -35,8 +37,10 @@
 void StartViewerUnits()
 {
     HelpFile = new THelpFile();
+    Content = new TContent();
     Keywords = new TKeywords(false);
     ALinks = new TKeywords(true);
+    BrowseSequenzes = new TBrowseSequenzes();
     LinkTargets = new TLinkTargets();
     MacroInfos = new TMacroInfos();
     NoMacroCalls = new TMacroCalls();
@@ -102,8 +106,12 @@ void DoneViewerUnits()
     LinkTargets = nullptr;
     delete ALinks;
     ALinks = nullptr;
+    delete BrowseSequenzes;
+    BrowseSequenzes = nullptr;
     delete Keywords;
     Keywords = nullptr;
+    delete Content;
+    Content = nullptr;
     delete HelpFile;
     HelpFile = nullptr;
     DoneOptions();
@@ -115,6 +123,9 @@ void InstallViewerServices()
     InstallNavigation(HelpViewServices);
     InstallOptions(HelpViewServices);
     InstallLinkActions(HelpViewServices);
+    HelpViewServices.SelectedContents = [](TFrmHelpView* Window, TContentsNode& Node) {
+        return Window->SelectedContentsNode(Node);
+    };
     InstallPrinting(HelpViewServices);
     HelpViewServices.ShowAbout = [](TFrmHelpView* Window) { TFrmAbout::Execute(Window); };
 }

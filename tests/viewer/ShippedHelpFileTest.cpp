@@ -4,6 +4,8 @@
 #include "ViewerSupport.h"
 #include "foundation/Filer.h"
 #include "platform/zip/ZipReader.h"
+#include "viewer/BrowseStuff.h"
+#include "viewer/ContentStuff.h"
 #include "viewer/HelpFile.h"
 #include "viewer/KeywordStuff.h"
 #include "viewer/MacroStuff.h"
@@ -99,7 +101,7 @@ TEST_F(ShippedHelpFileTest, EveryListHoldsExactlyItsFraming)
             r.ReadBoolean();
             r.ReadBoolean();
         }
-        EXPECT_EQ(levels, (std::set<int32_t>{0, 1}));
+        EXPECT_EQ(levels, (std::set<int32_t>{0, 1, 2}));
     });
     QStringList classes;
     ExpectWalk("Windows", [&](TReader& r) {
@@ -150,8 +152,41 @@ TEST_F(ShippedHelpFileTest, EveryListHoldsExactlyItsFraming)
     EXPECT_LE(topicNrs.size(), 8u);
     for (const int32_t nr : referenced)
         EXPECT_TRUE(topicNrs.count(nr)) << "topic " << nr;
-    EXPECT_EQ(HelpFile->GetData("Sequenzes"), nullptr);
-    EXPECT_FALSE(Main::HasBrowseSequences);
+    EXPECT_TRUE(Main::HasBrowseSequences);
+    int sequences = 0;
+    ExpectWalk("Sequenzes", [&](TReader& r) {
+        r.ReadBoolean();
+        for (int32_t n = r.ReadInteger(); n > 0; --n, ++sequences) {
+            r.ReadString();
+            r.ReadString();
+            for (int32_t m = r.ReadInteger(); m > 0; --m)
+                referenced.insert(r.ReadInteger());
+        }
+    });
+    EXPECT_EQ(sequences, 2);
+    for (const int32_t nr : referenced)
+        EXPECT_TRUE(topicNrs.count(nr)) << "topic " << nr;
+}
+
+// The contents and browse sequences as the viewer reads them: headings that open topics, an own
+// picture set, entries marked new, and sequences whose topics are all there.
+TEST_F(ShippedHelpFileTest, ContentsAndSequencesAreWhatTheNavigationPaneShows)
+{
+    Topics->Read();
+    Content->Read();
+    BrowseSequenzes->Read();
+    bool headingWithTopic = false, ownPictures = false, marked = false;
+    for (int32_t i = 0; i < Content->Count(); ++i) {
+        const TContentItem* item = Content->Items(i);
+        headingWithTopic = headingWithTopic || (item->IsHeading() && item->Topic() != NoTopic);
+        ownPictures = ownPictures || item->IconIndex() >= 10;
+        marked = marked || item->NewEntry();
+        EXPECT_TRUE(item->IsHeading() || item->Topic() != NoTopic) << qPrintable(item->Titel());
+    }
+    EXPECT_TRUE(headingWithTopic && ownPictures && marked);
+    ASSERT_EQ(BrowseSequenzes->Count(), 2);
+    for (int32_t i = 0; i < BrowseSequenzes->Count(); ++i)
+        EXPECT_GE(BrowseSequenzes->Items(i)->Count(), 3);
 }
 
 TEST_F(ShippedHelpFileTest, TopicsOpenAndTheirReferencesExist)

@@ -170,7 +170,7 @@ int main(int argc, char** argv)
     const QString target = QString::fromLocal8Bit(argv[2]);
 
     QMap<QString, QString> info;
-    std::vector<QStringList> windows, contents;
+    std::vector<QStringList> windows, contents, sequences;
     std::vector<TTopicSource> topics;
     std::vector<TKeywordSource> keywords, aKeywords;
     int32_t defaultTopic = 0;
@@ -225,8 +225,10 @@ int main(int argc, char** argv)
             startupMacros = listNumber(line);
         } else if (section == QStringLiteral("Standardthema")) {
             defaultTopic = line.toInt();
-        } else if (section == QStringLiteral("Inhalt") && f.size() == 4) {
+        } else if (section == QStringLiteral("Inhalt") && f.size() >= 4 && f.size() <= 6) {
             contents.push_back(f);
+        } else if (section == QStringLiteral("Themenreihen") && f.size() == 3) {
+            sequences.push_back(f);
         } else if ((section == QString::fromUtf8("Stichwörter") || section == QString::fromUtf8("A-Stichwörter"))
                    && f.size() == 2) {
             std::vector<TKeywordSource>& list = section.startsWith(u'A') ? aKeywords : keywords;
@@ -263,7 +265,7 @@ int main(int argc, char** argv)
                 for (int i = 2; i <= 7; ++i)
                     w.WriteString(info.value(QStringLiteral("Info%1").arg(i)));
                 w.WriteBoolean(false);
-                w.WriteBoolean(false); // no browse sequences
+                w.WriteBoolean(!sequences.empty()); // browse sequences
                 w.WriteInteger(int32_t(0));
             }),
             true);
@@ -347,14 +349,30 @@ int main(int argc, char** argv)
                     w.WriteInteger(f[0].toInt());
                     w.WriteString(f[1]);
                     w.WriteInteger(f[2].toInt());
-                    w.WriteInteger(int32_t(-1)); // default pictures
-                    w.WriteBoolean(false);
+                    // an own picture set, or the default pictures
+                    w.WriteInteger(f.size() > 4 && !f[4].trimmed().isEmpty() ? f[4].toInt() : int32_t(-1));
+                    w.WriteBoolean(f.size() > 5 && f[5] == QStringLiteral("ja"));
                     w.WriteBoolean(f[3] == QStringLiteral("ja"));
                 }
             }),
             true);
 
     zip.Add(QStringLiteral("Keywords.data"), Stream([&](TWriter& w) { WriteKeywords(w, keywords); }), true);
+
+    if (!sequences.empty())
+        zip.Add(QStringLiteral("Sequenzes.data"), Stream([&](TWriter& w) {
+                    w.WriteBoolean(false); // unusable buttons are disabled, not hidden
+                    w.WriteInteger(int32_t(sequences.size()));
+                    for (const QStringList& f : sequences) {
+                        w.WriteString(f[0]);
+                        w.WriteString(f[1]);
+                        const std::vector<int32_t> nrs = Numbers(f[2]);
+                        w.WriteInteger(int32_t(nrs.size()));
+                        for (const int32_t nr : nrs)
+                            w.WriteInteger(nr);
+                    }
+                }),
+                true);
 
     for (const TTopicSource& t : topics)
         zip.Add(QStringLiteral("topics\\%1.html").arg(t.Nr), ReadAll(folder + QStringLiteral("/topics/") + t.File),

@@ -165,6 +165,8 @@ const char* const BridgeScript = R"JS(
   var token = Math.random().toString(36).slice(2) + Date.now().toString(36);
   var handles = [null];
   var channel = null, queue = [];
+  // Search marks: each replaced text node with the nodes that took its place.
+  var marks = [];
   function reg(e) { if (!e) return 0; var i = handles.indexOf(e); if (i > 0) return i; handles.push(e); return handles.length - 1; }
   function el(t, h) { return t === token ? (handles[h] || null) : null; }
   function send(h, name, detail) { if (channel) channel.objects.bridge.notify(token, h, name, detail); else queue.push([h, name, detail]); }
@@ -225,6 +227,54 @@ const char* const BridgeScript = R"JS(
       Array.prototype.slice.call(tpl.content.querySelectorAll('style, link')).forEach(function (e) { document.head.appendChild(e); });
       document.body.innerHTML = html;
       window.scrollTo(x, y);
+      return true;
+    },
+    markText: function (t, key, whole) {
+      if (t !== token || !document.body || !key) return -1;
+      key = key.toLowerCase();
+      var letter = /\p{L}/u, count = 0, nodes = [], n;
+      var w = document.createTreeWalker(document.body, NodeFilter.SHOW_TEXT, { acceptNode: function (x) {
+        for (var p = x.parentNode; p && p !== document.body; p = p.parentNode)
+          if (p.tagName === 'SCRIPT' || p.tagName === 'STYLE' || (p.hasAttribute && p.hasAttribute('data-qor-hit')))
+            return NodeFilter.FILTER_REJECT;
+        return NodeFilter.FILTER_ACCEPT;
+      } });
+      while ((n = w.nextNode())) nodes.push(n);
+      nodes.forEach(function (node) {
+        var text = node.data, low = text.toLowerCase();
+        if (low.length !== text.length) return;
+        var at = low.indexOf(key), from = 0, parts = [];
+        while (at >= 0) {
+          var end = at + key.length;
+          if (!whole || ((at === 0 || !letter.test(low.charAt(at - 1))) && (end >= low.length || !letter.test(low.charAt(end))))) {
+            if (at > from) parts.push(document.createTextNode(text.substring(from, at)));
+            var span = document.createElement('span');
+            span.setAttribute('data-qor-hit', '1');
+            span.style.backgroundColor = 'yellow';
+            span.textContent = text.substring(at, end);
+            parts.push(span);
+            from = end;
+            ++count;
+          }
+          at = low.indexOf(key, end);
+        }
+        if (!parts.length) return;
+        if (from < text.length) parts.push(document.createTextNode(text.substring(from)));
+        var parent = node.parentNode;
+        parts.forEach(function (p) { parent.insertBefore(p, node); });
+        parent.removeChild(node);
+        marks.push({ node: node, parts: parts });
+      });
+      return count;
+    },
+    unmarkText: function (t) {
+      if (t !== token) return false;
+      marks.splice(0).reverse().forEach(function (m) {
+        var first = m.parts[0];
+        if (!first.parentNode) return;
+        first.parentNode.insertBefore(m.node, first);
+        m.parts.forEach(function (p) { if (p.parentNode) p.parentNode.removeChild(p); });
+      });
       return true;
     },
     cancel: function (t, names) {
@@ -979,6 +1029,19 @@ bool THtmlDocument::ReplaceBodyWait(const QString& Html) const
 bool THtmlDocument::ReplaceContentWait(const QString& HeadHtml, const QString& BodyHtml) const
 {
     return FDoc && FDoc->CallWait(QStringLiteral("replaceContent"), {HeadHtml, BodyHtml}).toBool();
+}
+
+int THtmlDocument::MarkTextWait(const QString& Key, bool WholeWord) const
+{
+    if (!FDoc)
+        return -1;
+    const QVariant v = FDoc->CallWait(QStringLiteral("markText"), {Key, WholeWord});
+    return v.isValid() ? v.toInt() : -1;
+}
+
+bool THtmlDocument::UnmarkTextWait() const
+{
+    return FDoc && FDoc->CallWait(QStringLiteral("unmarkText"), {}).toBool();
 }
 
 void THtmlDocument::CancelDefaults(const QStringList& Events) const

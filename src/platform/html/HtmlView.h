@@ -162,6 +162,12 @@ public:
     // Replaces the head's style sheets (STYLE and LINK elements) with those of HeadHtml, then
     // the body's content; the scroll position stays.
     bool ReplaceContentWait(const QString& HeadHtml, const QString& BodyHtml) const;
+    // Wraps every occurrence of Key in the body's text (not inside SCRIPT or STYLE; letter case
+    // ignored; with WholeWord only where no letter stands before or after it) in a span with a
+    // yellow background; answers the number of marks, -1 when the document is gone.
+    int MarkTextWait(const QString& Key, bool WholeWord) const;
+    // Removes the marks: the text nodes are as they were.
+    bool UnmarkTextWait() const;
     // The page's default actions of these window events never run (input, paste, drop, ...).
     void CancelDefaults(const QStringList& Events) const;
     void SubscribeWindow(const QString& Event, bool CancelDefault, std::function<void()> Handler) const;
