@@ -21,6 +21,8 @@
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QRegularExpression>
+#include <QtGui/QKeyEvent>
+#include <QtWidgets/QApplication>
 #include <QtCore/QTimer>
 #include <QtGui/QAction>
 #include <QtGui/QCloseEvent>
@@ -149,6 +151,8 @@ TFrmHelpView::TFrmHelpView(QWidget* AOwner) : QWidget(AOwner, Qt::Window), FNavH
     FPnThemes = Panel(pnRight, 36);
     CreateBrowseBar();
     FZamTopic = new TPelHTMLEdit(pnRight);
+    // The engine's widgets under the view come and go: keys are looked at on their way.
+    qApp->installEventFilter(this);
     FZamTopic->SetBrowseMode(true);
     FZamTopic->SetScrollBars(false);
     FZamTopic->SetTimeout(30);
@@ -794,6 +798,19 @@ void TFrmHelpView::ExecHome()
 QString TFrmHelpView::ShownText() const
 {
     return FAktTopic && FAktTopic != NoTopic ? PlainTopicText(FAktTopic->HTMLText()) : QString();
+}
+
+bool TFrmHelpView::eventFilter(QObject* Watched, QEvent* Event)
+{
+    if (Event->type() == QEvent::KeyPress && FZamTopic && HelpViewServices.DocCopy) {
+        auto* widget = qobject_cast<QWidget*>(Watched);
+        if (widget && (widget == FZamTopic || FZamTopic->isAncestorOf(widget))
+            && static_cast<QKeyEvent*>(Event)->matches(QKeySequence::Copy)) {
+            HelpViewServices.DocCopy(this);
+            return true;
+        }
+    }
+    return QWidget::eventFilter(Watched, Event);
 }
 
 void TFrmHelpView::closeEvent(QCloseEvent* Event)

@@ -229,6 +229,8 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* Event) override;
+    // Strg+C in the topic gives the cleaned copy at once, as "Kopieren" does.
+    bool eventFilter(QObject* Watched, QEvent* Event) override;
 
 private:
     void ZamTopicSetSource();
