@@ -540,6 +540,8 @@ void TFrmMain::CreateActions()
     On(AcGitterEinrasten, &TFrmMain::AcGitterEinrastenExecute);
     On(AcFLinienAnzeigen, &TFrmMain::AcFLinienAnzeigenExecute);
     On(AcFLinienEinfangen, &TFrmMain::AcFLinienEinfangenExecute);
+    On(AcGitterBearbeiten, &TFrmMain::AcGitterBearbeitenExecute);
+    On(AcFLinienBearbeiten, &TFrmMain::AcFLinienBearbeitenExecute);
 
     // View
     AcAnzeigeVorschau =
@@ -1129,7 +1131,7 @@ void TFrmMain::HideAbsentActions()
 {
     // Commands whose units are not part of the program yet stay out of menus and tool bars.
     for (QAction* A :
-         {AcEditClone, AcEditPasteBild, AcLayoutBereich, AcGitterBearbeiten,
+         {AcEditClone, AcEditPasteBild, AcLayoutBereich,
           AcFLinienBearbeiten,
           AcFelderObjekt, AcFelderSammel,
           MIHilfeDirekt, MIHilfeInhalt,

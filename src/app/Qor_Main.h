@@ -249,6 +249,8 @@ public:
     void AcGitterEinrastenExecute();
     void AcFLinienAnzeigenExecute();
     void AcFLinienEinfangenExecute();
+    void AcGitterBearbeitenExecute();
+    void AcFLinienBearbeitenExecute();
     void AcAnzeigeVorschauExecute();
     void AcAnzeigeEntwurfExecute();
     void AcAnzeigeToggleExecute(QAction* Action);

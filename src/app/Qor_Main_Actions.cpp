@@ -32,6 +32,7 @@
 #include "document/QorLayout.h"
 #include "document/UndoRedo.h"
 #include "foundation/ExtClipbrd.h"
+#include "document/ui/DlgGitterlinien.h"
 #include "foundation/widgets/ExtDlg.h"
 #include "foundation/widgets/ImageButtons.h"
 #include "foundation/ProgGlobals.h"
@@ -1283,6 +1284,20 @@ void TFrmMain::AcFLinienEinfangenExecute()
     if (TFuehrungslinien* L = AktSeite ? AktSeite->FLinien() : nullptr)
         L->SetEinfangen(AcFLinienEinfangen->isChecked());
     Redraw();
+}
+
+void TFrmMain::AcGitterBearbeitenExecute()
+{
+    if (!TDlgGitterlinien::Execute(AktSeite ? AktSeite->Gitter() : nullptr))
+        return;
+    LayoutGeaendert = true;
+    CheckGitterItems();
+    CheckItems();
+    Redraw();
+}
+
+void TFrmMain::AcFLinienBearbeitenExecute()
+{
 }
 
 // ---------------------------------------------------------------- view

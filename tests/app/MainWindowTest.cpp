@@ -595,8 +595,7 @@ TEST_F(MainWindowTest, AbsentCommandsAreNotShown)
             Menues << A->text();
     EXPECT_EQ(Menues, (QStringList{"&Datei", "&Bearbeiten", "&Etiketten", "&Objekte", "&Position", "&Gruppe",
                                    "&Werkzeuge", "&Anzeige", "&Seriendruck", "Verwaltung", "&Extras", "&?"}));
-    for (QAction* A : {Main->AcEditClone, Main->AcEditPasteBild, Main->AcLayoutBereich,
-                       Main->AcGitterBearbeiten})
+    for (QAction* A : {Main->AcEditClone, Main->AcEditPasteBild, Main->AcLayoutBereich})
         EXPECT_FALSE(A->isVisible()) << A->objectName().toStdString();
     for (QAction* A : {Main->AcFelderText, Main->AcFelderFlaeche, Main->AcFelderGrafik, Main->AcFelderBild,
                        Main->AcFelderStrichcode, Main->AcFelder2DBarcode, Main->AcFelderShape, Main->AcFelderTabelle,
@@ -604,7 +603,8 @@ TEST_F(MainWindowTest, AbsentCommandsAreNotShown)
                        Main->AcFelderRahmen, Main->AcFelderLinie, Main->AcFelderMengenText,
                        Main->AcFelderPassepartout, Main->AcFelderGrafikText, Main->AcFelderNWKTonnen, Main->MIVerwNWKInfos,
                        Main->AcVerwGraphicFonts, Main->AcEditTextPath, Main->AcEditTextRect,
-                       Main->MIVerwDwnlTexturen, Main->MIUpdSearch, Main->MIUpdEinstellungen})
+                       Main->MIVerwDwnlTexturen, Main->MIUpdSearch, Main->MIUpdEinstellungen,
+                       Main->AcGitterBearbeiten})
         EXPECT_TRUE(A->isVisible()) << A->objectName().toStdString();
 }
 

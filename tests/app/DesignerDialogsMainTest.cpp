@@ -1,0 +1,153 @@
+// The designer's grid, guide-line, region and other dialogs opened from the main window's menus:
+// a value changed there shows on the canvas and in the saved file, which reopens alike.
+#include "DrawnFieldSupport.h"
+
+#include "document/Gitter.h"
+#include "document/LayoutSeite.h"
+#include "document/UndoRedo.h"
+#include "document/ui/DlgGitterlinien.h"
+#include "foundation/widgets/CustomInput.h"
+#include "foundation/widgets/MyStdCtrls.h"
+
+#include <QtCore/QFile>
+#include <QtCore/QFileInfo>
+#include <QtCore/QtEndian>
+#include <QtWidgets/QMenu>
+#include <QtWidgets/QPushButton>
+
+namespace DesignerDialogsMainTest {
+
+namespace {
+
+using DrawnFieldSupport::ClickLater;
+using DrawnFieldSupport::Sheet3x8;
+using DrawnFieldSupport::TModalSteps;
+using DrawnFieldSupport::WaitFor;
+
+QByteArray FileBytes(const QString& Name)
+{
+    QFile F(Name);
+    return F.open(QIODevice::ReadOnly) ? F.readAll() : QByteArray();
+}
+
+// The file without its preview picture (one binary value holding a PNG), which shows the label
+// as painted at saving.
+QByteArray WithoutPreview(const QByteArray& File)
+{
+    const qsizetype Png = File.indexOf("\x89PNG");
+    if (Png < 5 || File[Png - 5] != char(0x0A))
+        return File;
+    const uint32_t Length = qFromLittleEndian<uint32_t>(File.constData() + Png - 4);
+    return File.left(Png - 5) + File.mid(Png + qsizetype(Length));
+}
+
+void Enter(TFloatInput* Input, const QString& Text)
+{
+    Input->Edit()->setFocus();
+    Input->Edit()->selectAll();
+    QTest::keyClicks(Input->Edit(), Text);
+    QTest::keyClick(Input->Edit(), Qt::Key_Tab);
+}
+
+class DesignerDialogsMain : public DrawnFieldSupport::TDrawnFieldFixture
+{
+protected:
+    void StartSheet()
+    {
+        WriteOptions(false, false);
+        Start({}, 0, std::make_unique<TSystemPrinters>(nullptr, Root + "home/Dokumente"));
+        ASSERT_NE(ShowSheet(Sheet3x8, 400), nullptr);
+    }
+
+    // The action as its menu item: listed in Menu, shown and enabled, then chosen; the modal
+    // Steps answered meanwhile.
+    void FromMenu(QMenu* Menu, QAction* A, std::deque<TModalSteps::TStep> Steps)
+    {
+        ASSERT_TRUE(Menu->actions().contains(A)) << A->text().toStdString();
+        ASSERT_TRUE(A->isVisible());
+        ASSERT_TRUE(A->isEnabled());
+        TModalSteps Modal(std::move(Steps));
+        A->trigger();
+        EXPECT_TRUE(WaitFor([&] { return Modal.Done() && !QApplication::activeModalWidget(); }, 20000));
+    }
+
+    // Saved, reopened and saved again: both files alike but for the preview picture. Check runs
+    // on the reopened document.
+    void SaveReopenSave(const QString& Name, const std::function<void()>& Check)
+    {
+        const QString Erste = LayoutFolder + Name + "-1.kvl", Zweite = LayoutFolder + Name + "-2.kvl";
+        SaveAs(Erste);
+        ASSERT_TRUE(QFileInfo(Erste).isFile());
+        Stop();
+        Start({"-file=" + Erste}, 0, std::make_unique<TSystemPrinters>(nullptr, Root + "home/Dokumente"));
+        ASSERT_TRUE(Main()->FStartOpened);
+        Check();
+        SaveAs(Zweite);
+        EXPECT_EQ(WithoutPreview(FileBytes(Zweite)).toHex(), WithoutPreview(FileBytes(Erste)).toHex());
+    }
+
+    // The canvas columns that hold a grey line over most of the label's height.
+    std::vector<int> GreyColumns(const QImage& Shown)
+    {
+        const int Y1 = Pixel(0, 20).y(), Y2 = Pixel(0, 350).y();
+        std::vector<int> Columns;
+        for (int X = 0; X < Shown.width(); ++X) {
+            int32_t N = 0;
+            for (int Y = Y1; Y < Y2; ++Y) {
+                const QRgb C = Shown.pixel(X, Y);
+                N += qRed(C) == qGreen(C) && qGreen(C) == qBlue(C) && qGray(C) < 235;
+            }
+            // A line two pixels wide counts once.
+            if (N > (Y2 - Y1) / 4 && (Columns.empty() || Columns.back() < X - 2))
+                Columns.push_back(X);
+        }
+        return Columns;
+    }
+};
+
+TEST_F(DesignerDialogsMain, GridDialogSetsSpacingShownOnCanvasAndSaved)
+{
+    StartSheet();
+    TGitter* G = AktSeite->Gitter();
+    const int32_t Steps = GetUndoRedo()->UndoCount();
+    LayoutGeaendert = false;
+    FromMenu(Main()->MIWerkzeuge, Main()->AcGitterBearbeiten, {[this](QWidget* M) {
+                 auto* D = dynamic_cast<TDlgGitterlinien*>(M);
+                 if (!D || !QTest::qWaitForWindowExposed(M))
+                     return false;
+                 EXPECT_EQ(D->windowTitle(), QStringLiteral("Gitterlinien bearbeiten:"));
+                 Enter(D->FIGitterX, QStringLiteral("10"));
+                 Enter(D->FIGitterY, QStringLiteral("10"));
+                 D->CBSichtbar->setChecked(true);
+                 Grab(D, "grid-dialog");
+                 ClickLater(D->BtnUebernehmen);
+                 return true;
+             }});
+    EXPECT_FLOAT_EQ(G->GitterX(), 100);
+    EXPECT_FLOAT_EQ(G->GitterY(), 100);
+    EXPECT_TRUE(G->Sichtbar());
+    EXPECT_TRUE(Main()->AcGitterAnzeigen->isChecked());
+    EXPECT_TRUE(LayoutGeaendert);
+    EXPECT_EQ(GetUndoRedo()->UndoCount(), Steps + 1);
+    EXPECT_EQ(GetUndoRedo()->GetUndoAction(), uaGridChanged);
+
+    Canvas()->update();
+    QApplication::processEvents();
+    const QImage Shown = Canvas()->grab().toImage();
+    Grab(Shown, "grid-canvas");
+    // Vertical lines 10 mm apart.
+    const std::vector<int> Lines = GreyColumns(Shown);
+    const int Step = Pixel(300, 0).x() - Pixel(200, 0).x();
+    ASSERT_GE(Lines.size(), 3u);
+    for (size_t I = 1; I < Lines.size(); ++I)
+        EXPECT_NEAR(Lines[I] - Lines[I - 1], Step, 2);
+
+    SaveReopenSave("Gitter", [] {
+        EXPECT_FLOAT_EQ(AktSeite->Gitter()->GitterX(), 100);
+        EXPECT_TRUE(AktSeite->Gitter()->Sichtbar());
+    });
+}
+
+} // namespace
+
+} // namespace DesignerDialogsMainTest
