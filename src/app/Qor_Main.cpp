@@ -1132,7 +1132,6 @@ void TFrmMain::HideAbsentActions()
     // Commands whose units are not part of the program yet stay out of menus and tool bars.
     for (QAction* A :
          {AcEditClone, AcEditPasteBild, AcLayoutBereich,
-          AcFLinienBearbeiten,
           AcFelderObjekt, AcFelderSammel,
           MIHilfeDirekt, MIHilfeInhalt,
           MIHilfeDruckerInfo, AcSDListe})

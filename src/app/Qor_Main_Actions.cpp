@@ -32,6 +32,7 @@
 #include "document/QorLayout.h"
 #include "document/UndoRedo.h"
 #include "foundation/ExtClipbrd.h"
+#include "document/ui/DlgFuehrungslinien.h"
 #include "document/ui/DlgGitterlinien.h"
 #include "foundation/widgets/ExtDlg.h"
 #include "foundation/widgets/ImageButtons.h"
@@ -1298,6 +1299,12 @@ void TFrmMain::AcGitterBearbeitenExecute()
 
 void TFrmMain::AcFLinienBearbeitenExecute()
 {
+    if (!TDlgFuehrungslinien::Execute(AktSeite ? AktSeite->FLinien() : nullptr))
+        return;
+    LayoutGeaendert = true;
+    CheckFLinienItems();
+    CheckItems();
+    Redraw();
 }
 
 // ---------------------------------------------------------------- view

@@ -5,6 +5,9 @@
 #include "document/Gitter.h"
 #include "document/LayoutSeite.h"
 #include "document/UndoRedo.h"
+#include "document/Fuehrungslinien.h"
+#include "document/LayoutBereich.h"
+#include "document/ui/DlgFuehrungslinien.h"
 #include "document/ui/DlgGitterlinien.h"
 #include "foundation/widgets/CustomInput.h"
 #include "foundation/widgets/MyStdCtrls.h"
@@ -23,6 +26,17 @@ using DrawnFieldSupport::ClickLater;
 using DrawnFieldSupport::Sheet3x8;
 using DrawnFieldSupport::TModalSteps;
 using DrawnFieldSupport::WaitFor;
+
+QByteArray LinesBytes()
+{
+    QByteArray B;
+    QBuffer Buffer(&B);
+    Buffer.open(QIODevice::WriteOnly);
+    TWriter W(&Buffer);
+    AktSeite->FLinien()->Write(W);
+    W.FlushBuffer();
+    return B;
+}
 
 QByteArray FileBytes(const QString& Name)
 {
@@ -146,6 +160,59 @@ TEST_F(DesignerDialogsMain, GridDialogSetsSpacingShownOnCanvasAndSaved)
         EXPECT_FLOAT_EQ(AktSeite->Gitter()->GitterX(), 100);
         EXPECT_TRUE(AktSeite->Gitter()->Sichtbar());
     });
+}
+
+TEST_F(DesignerDialogsMain, GuideLineDialogAddsALineShownUndoneAndSaved)
+{
+    StartSheet();
+    TFuehrungslinien* L = AktSeite->FLinien();
+    ASSERT_EQ(L->Count(), 0);
+    const QByteArray Before = LinesBytes();
+    FromMenu(Main()->MIWerkzeuge, Main()->AcFLinienBearbeiten, {[this](QWidget* M) {
+                 auto* D = dynamic_cast<TDlgFuehrungslinien*>(M);
+                 if (!D || !QTest::qWaitForWindowExposed(M))
+                     return false;
+                 QTest::mouseClick(D->BtnNeu, Qt::LeftButton);
+                 EXPECT_TRUE(D->LineEditing());
+                 QTest::mouseClick(D->BtnLineYes, Qt::LeftButton);
+                 EXPECT_TRUE(D->CBSichtbar->isChecked());
+                 Grab(D, "guide-dialog");
+                 ClickLater(D->BtnUebernehmen);
+                 return true;
+             }});
+    ASSERT_EQ(L->Count(), 1);
+    const TFuehrungslinie* Linie = L->Linie(0);
+    // Through the middle of the label, 70 x 37 mm.
+    EXPECT_TRUE(Linie->IstHorizontal());
+    EXPECT_FLOAT_EQ(Linie->DrehPosY(), 185);
+    EXPECT_TRUE(L->Sichtbar());
+    EXPECT_TRUE(LayoutGeaendert);
+    EXPECT_EQ(GetUndoRedo()->GetUndoAction(), uaGuidelinesChanged);
+
+    // The active line's red across the canvas row of its position, not 2 mm above (where only
+    // the label's dashed edge crosses).
+    Canvas()->update();
+    QApplication::processEvents();
+    const QImage Shown = Canvas()->grab().toImage();
+    Grab(Shown, "guide-canvas");
+    const auto RedIn = [&](int32_t Y) {
+        int32_t N = 0;
+        for (int Dy = -2; Dy <= 2; ++Dy)
+            for (int X = 0; X < Shown.width(); ++X) {
+                const QRgb C = Shown.pixel(X, Pixel(50, Y).y() + Dy);
+                N += qRed(C) > 180 && qBlue(C) < 120 && qGreen(C) < 120;
+            }
+        return N;
+    };
+    EXPECT_GT(RedIn(185), Shown.width() * 3 / 4);
+    EXPECT_LT(RedIn(165), 20);
+
+    const QByteArray After = LinesBytes();
+    Main()->AcEditUndo->trigger();
+    EXPECT_EQ(LinesBytes().toHex(), Before.toHex());
+    Main()->AcEditRedo->trigger();
+    EXPECT_EQ(LinesBytes().toHex(), After.toHex());
+    SaveReopenSave("Linien", [&] { EXPECT_EQ(LinesBytes().toHex(), After.toHex()); });
 }
 
 } // namespace

@@ -604,7 +604,7 @@ TEST_F(MainWindowTest, AbsentCommandsAreNotShown)
                        Main->AcFelderPassepartout, Main->AcFelderGrafikText, Main->AcFelderNWKTonnen, Main->MIVerwNWKInfos,
                        Main->AcVerwGraphicFonts, Main->AcEditTextPath, Main->AcEditTextRect,
                        Main->MIVerwDwnlTexturen, Main->MIUpdSearch, Main->MIUpdEinstellungen,
-                       Main->AcGitterBearbeiten})
+                       Main->AcGitterBearbeiten, Main->AcFLinienBearbeiten})
         EXPECT_TRUE(A->isVisible()) << A->objectName().toStdString();
 }
 
