@@ -1131,7 +1131,7 @@ void TFrmMain::HideAbsentActions()
 {
     // Commands whose units are not part of the program yet stay out of menus and tool bars.
     for (QAction* A :
-         {AcEditClone, AcEditPasteBild, AcLayoutBereich,
+         {AcEditClone, AcEditPasteBild,
           AcFelderObjekt, AcFelderSammel,
           MIHilfeDirekt, MIHilfeInhalt,
           MIHilfeDruckerInfo, AcSDListe})

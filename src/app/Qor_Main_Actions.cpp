@@ -32,6 +32,7 @@
 #include "document/QorLayout.h"
 #include "document/UndoRedo.h"
 #include "foundation/ExtClipbrd.h"
+#include "document/ui/DlgBereichLayout.h"
 #include "document/ui/DlgFuehrungslinien.h"
 #include "document/ui/DlgGitterlinien.h"
 #include "foundation/widgets/ExtDlg.h"
@@ -1075,7 +1076,17 @@ void TFrmMain::AcLayoutBlattExecute()
 
 void TFrmMain::AcLayoutBereichExecute()
 {
-    // The region dialog comes with its own unit; the action stays hidden until then.
+    TLayoutBereich* Bereich = AktBereich;
+    if (!Bereich)
+        return;
+    const auto Customize = [this](QDialog* Dialog, TLayoutBereich* B) { CustomizeBereichDlg(Dialog, B); };
+    if (!TDlgBereichLayout::Instance()->Execute(Bereich, Customize, false, nullptr))
+        return;
+    if (FFelder)
+        FFelder->ResetTextChars();
+    Redraw();
+    UpdatePosActions();
+    CheckItems();
 }
 
 // ---------------------------------------------------------------- field commands

@@ -7,10 +7,16 @@
 #include "document/UndoRedo.h"
 #include "document/Fuehrungslinien.h"
 #include "document/LayoutBereich.h"
+#include "document/ui/DlgBereichLayout.h"
 #include "document/ui/DlgFuehrungslinien.h"
 #include "document/ui/DlgGitterlinien.h"
 #include "foundation/widgets/CustomInput.h"
+#include "fills/ui/Frame_Fuellung3.h"
 #include "foundation/widgets/MyStdCtrls.h"
+#include "foundation/widgets/PelPanel.h"
+#include "graphics/FontInfo.h"
+#include "printing/QorPainter.h"
+#include "properties/Frame_Schrift.h"
 
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
@@ -36,6 +42,17 @@ QByteArray LinesBytes()
     AktSeite->FLinien()->Write(W);
     W.FlushBuffer();
     return B;
+}
+
+QByteArray RegionBytes(const TLayoutBereich* B)
+{
+    QByteArray Bytes;
+    QBuffer Buffer(&Bytes);
+    Buffer.open(QIODevice::WriteOnly);
+    TWriter W(&Buffer);
+    B->_Write(W);
+    W.FlushBuffer();
+    return Bytes;
 }
 
 QByteArray FileBytes(const QString& Name)
@@ -213,6 +230,100 @@ TEST_F(DesignerDialogsMain, GuideLineDialogAddsALineShownUndoneAndSaved)
     Main()->AcEditRedo->trigger();
     EXPECT_EQ(LinesBytes().toHex(), After.toHex());
     SaveReopenSave("Linien", [&] { EXPECT_EQ(LinesBytes().toHex(), After.toHex()); });
+}
+
+TEST_F(DesignerDialogsMain, RegionDialogShowsMarginsAndTakesEditsOnlyOnConfirm)
+{
+    StartSheet();
+    TLayoutBereich* B = AktBereich;
+    ASSERT_NE(B, nullptr);
+    B->FRndLinks = 25;
+    B->FRndRechts = 30;
+    B->FRndOben = 0;
+    B->FRndUnten = 300;
+    TUndoRedo* U = GetUndoRedo();
+    const auto Open = [&](std::function<void(TDlgBereichLayout*)> Act) {
+        FromMenu(Main()->MIEtiketten, Main()->AcLayoutBereich, {[Act](QWidget* M) {
+                     auto* D = dynamic_cast<TDlgBereichLayout*>(M);
+                     if (!D || !QTest::qWaitForWindowExposed(M))
+                         return false;
+                     Act(D);
+                     return true;
+                 }});
+    };
+
+    // Shown in millimetres, stored again as they were.
+    int32_t Steps = U->UndoCount();
+    Open([&](TDlgBereichLayout* D) {
+        EXPECT_EQ(D->windowTitle(), QStringLiteral("Layout: ") + B->FName);
+        QStringList Shown;
+        for (TFloatInput* I : {D->FILinks, D->FIRechts, D->FIOben, D->FIUnten})
+            Shown << I->Edit()->text();
+        EXPECT_EQ(Shown, (QStringList{"2,5", "3,0", "0,0", "30,0"}));
+        Grab(D, "region-dialog");
+        ClickLater(D->BtnUebernehmen);
+    });
+    EXPECT_EQ((std::vector<float>{B->FRndLinks, B->FRndRechts, B->FRndOben, B->FRndUnten}),
+              (std::vector<float>{25, 30, 0, 300}));
+    EXPECT_EQ(U->UndoCount(), Steps + 1);
+    EXPECT_TRUE(LayoutGeaendert);
+
+    // Margins, fill and font edited, then "Verwerfen": the region as before, no step.
+    const QByteArray Before = RegionBytes(B);
+    const float AltGroesse = B->DefinedFontInfo()->Size();
+    Steps = U->UndoCount();
+    Open([&](TDlgBereichLayout* D) {
+        Enter(D->FILinks, QStringLiteral("5"));
+        D->FraFuellung->CPFuellung()->SetChecked(!D->FraFuellung->CPFuellung()->Checked());
+        D->FraSchrift->RBFontDefined()->click();
+        Enter(D->FraSchrift->FIFontSize(), QStringLiteral("31"));
+        ClickLater(D->BtnVerwerfen);
+    });
+    EXPECT_EQ(RegionBytes(B).toHex(), Before.toHex());
+    EXPECT_EQ(U->UndoCount(), Steps);
+
+    // A new font confirmed shows in the region; Undo brings the old one back.
+    Open([&](TDlgBereichLayout* D) {
+        D->FraSchrift->RBFontDefined()->click();
+        Enter(D->FraSchrift->FIFontSize(), QStringLiteral("31"));
+        Enter(D->FIOben, QStringLiteral("4"));
+        ClickLater(D->BtnUebernehmen);
+    });
+    EXPECT_FLOAT_EQ(B->DefinedFontInfo()->Size(), 31);
+    EXPECT_FALSE(B->FUseParentFont);
+    EXPECT_FLOAT_EQ(B->FRndOben, 40);
+    const QByteArray After = RegionBytes(B);
+    Grab(Canvas(), "region-canvas");
+    Main()->AcEditUndo->trigger();
+    EXPECT_EQ(RegionBytes(AktBereich).toHex(), Before.toHex());
+    EXPECT_FLOAT_EQ(AktBereich->DefinedFontInfo()->Size(), AltGroesse);
+    Main()->AcEditRedo->trigger();
+    SaveReopenSave("Bereich", [&] { EXPECT_EQ(RegionBytes(AktBereich).toHex(), After.toHex()); });
+}
+
+TEST_F(DesignerDialogsMain, ViewFlagsSurviveARestart)
+{
+    const TAnsichtOptionen Alt = AnsichtOptionen();
+    StartSheet();
+    // Without a stored value: the unprintable area marked, cut marks, cut lines and varying
+    // serial-print labels off.
+    EXPECT_TRUE(Main()->AcAnzeigeMarkB->isChecked());
+    EXPECT_FALSE(Main()->AcAnzeigeSchnittM->isChecked());
+    EXPECT_FALSE(Main()->AcAnzeigeSchnittL->isChecked());
+    EXPECT_FALSE(Main()->AcAnzeigeSerVariabel->isChecked());
+    ASSERT_TRUE(Main()->MIAnzeige->actions().contains(Main()->AcAnzeigeSchnittL));
+    Main()->AcAnzeigeSchnittL->trigger();
+    Main()->AcAnzeigeMarkB->trigger();
+    Stop();
+    AnsichtOptionen() = TAnsichtOptionen();
+    StartSheet();
+    EXPECT_FALSE(Main()->AcAnzeigeMarkB->isChecked());
+    EXPECT_FALSE(Main()->AcAnzeigeSchnittM->isChecked());
+    EXPECT_TRUE(Main()->AcAnzeigeSchnittL->isChecked());
+    EXPECT_TRUE(AnsichtOptionen().SchnittLinien);
+    EXPECT_FALSE(AnsichtOptionen().MarkDruBereich);
+    Stop();
+    AnsichtOptionen() = Alt;
 }
 
 } // namespace
