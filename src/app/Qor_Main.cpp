@@ -750,6 +750,7 @@ void TFrmMain::CreateMenus()
     MIHilfeInfo = MIHilfe->addAction(QStringLiteral("Inf&o"));
     MIHilfeDruckerInfo = MIHilfe->addAction(QStringLiteral("&Drucker-Info"));
     MIHilfeDruckerInfo->setObjectName(QStringLiteral("MIHilfeDruckerInfo"));
+    connect(MIHilfeDruckerInfo, &QAction::triggered, this, [this] { MIHilfeDruckerInfoClick(); });
     connect(MIHilfeInfo, &QAction::triggered, this, [this] { ShowInfobox(); });
 }
 
@@ -1134,7 +1135,7 @@ void TFrmMain::HideAbsentActions()
          {AcEditClone, AcEditPasteBild,
           AcFelderObjekt, AcFelderSammel,
           MIHilfeDirekt, MIHilfeInhalt,
-          MIHilfeDruckerInfo, AcSDListe})
+          AcSDListe})
         A->setVisible(false);
     PMFeldEigenschaften->menuAction()->setVisible(false);
 }

@@ -250,6 +250,7 @@ public:
     void AcFLinienAnzeigenExecute();
     void AcFLinienEinfangenExecute();
     void AcGitterBearbeitenExecute();
+    void MIHilfeDruckerInfoClick();
     void AcFLinienBearbeitenExecute();
     void AcAnzeigeVorschauExecute();
     void AcAnzeigeEntwurfExecute();

@@ -46,6 +46,7 @@
 #include "document/EtikettenBlatt.h"
 #include "printing/LayoutWindow.h"
 #include "printing/PelPrinters.h"
+#include "printing/PrinterInfo.h"
 #include "printing/QorPainter.h"
 #include "printing/Qor_LayoutBlattDlg.h"
 #include "nutrition/NWKAngaben.h"
@@ -1296,6 +1297,17 @@ void TFrmMain::AcFLinienEinfangenExecute()
     if (TFuehrungslinien* L = AktSeite ? AktSeite->FLinien() : nullptr)
         L->SetEinfangen(AcFLinienEinfangen->isChecked());
     Redraw();
+}
+
+void TFrmMain::MIHilfeDruckerInfoClick()
+{
+    try {
+        TDlgPrinterInfo::Execute();
+    } catch (const std::exception& E) {
+        AppException(this, E);
+    }
+    MakeDruckerPopup();
+    CheckItems();
 }
 
 void TFrmMain::AcGitterBearbeitenExecute()

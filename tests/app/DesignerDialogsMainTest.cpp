@@ -15,12 +15,15 @@
 #include "foundation/widgets/MyStdCtrls.h"
 #include "foundation/widgets/PelPanel.h"
 #include "graphics/FontInfo.h"
+#include "printing/PrinterInfo.h"
 #include "printing/QorPainter.h"
 #include "properties/Frame_Schrift.h"
 
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtCore/QtEndian>
+#include <QtWidgets/QComboBox>
+#include <QtWidgets/QLabel>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QPushButton>
 
@@ -324,6 +327,26 @@ TEST_F(DesignerDialogsMain, ViewFlagsSurviveARestart)
     EXPECT_FALSE(AnsichtOptionen().MarkDruBereich);
     Stop();
     AnsichtOptionen() = Alt;
+}
+
+TEST_F(DesignerDialogsMain, PrinterInfoShowsTheDriversValuesAndSwitchesThePrinter)
+{
+    WriteOptions(false, false);
+    Start({}, 2);
+    ASSERT_EQ(GlobalPrinter()->PrinterIndex(), 0);
+    FromMenu(Main()->MIHilfe, Main()->MIHilfeDruckerInfo, {[](QWidget* M) {
+                 auto* D = dynamic_cast<TDlgPrinterInfo*>(M);
+                 if (!D || !QTest::qWaitForWindowExposed(M))
+                     return false;
+                 EXPECT_EQ(D->CBDrucker->currentText(), QStringLiteral("Drucker 1"));
+                 EXPECT_EQ(D->GBHochformat.HAufloesung->text(), QStringLiteral("600 DPI / 23,62 Px/mm"));
+                 EXPECT_EQ(D->GBHochformat.Breite->text(), QStringLiteral("210 mm"));
+                 D->CBDrucker->setCurrentIndex(1);
+                 Grab(D, "printer-info");
+                 ClickLater(D->BntOK);
+                 return true;
+             }});
+    EXPECT_EQ(GlobalPrinter()->PrinterIndex(), 1);
 }
 
 } // namespace

@@ -604,7 +604,8 @@ TEST_F(MainWindowTest, AbsentCommandsAreNotShown)
                        Main->AcFelderPassepartout, Main->AcFelderGrafikText, Main->AcFelderNWKTonnen, Main->MIVerwNWKInfos,
                        Main->AcVerwGraphicFonts, Main->AcEditTextPath, Main->AcEditTextRect,
                        Main->MIVerwDwnlTexturen, Main->MIUpdSearch, Main->MIUpdEinstellungen,
-                       Main->AcGitterBearbeiten, Main->AcFLinienBearbeiten, Main->AcLayoutBereich})
+                       Main->AcGitterBearbeiten, Main->AcFLinienBearbeiten, Main->AcLayoutBereich,
+                       Main->MIHilfeDruckerInfo})
         EXPECT_TRUE(A->isVisible()) << A->objectName().toStdString();
 }
 
