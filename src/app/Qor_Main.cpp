@@ -326,6 +326,7 @@ void TFrmMain::CreateActions()
                   QStringLiteral("Duplizieren|Ausgewählte(s) Objekt(e) duplizieren."), QStringLiteral("Ctrl+D"));
     AcEditClone = NewAction(QStringLiteral("AcEditClone"), QStringLiteral("&Klonen"),
                             QStringLiteral("Klonen|Ausgewählte(s) Objekte(e) klonen."), QStringLiteral("Ctrl+K"));
+    On(AcEditClone, &TFrmMain::AcEditCloneExecute);
     AcEditPasteBild = NewAction(
         QStringLiteral("AcEditPasteBild"), QStringLiteral("Bild aus Zwischenablage einfügen"),
         QStringLiteral("Bild aus Zwischenablage einfügen|Erzeugt ein neues Bildobjekt mit dem Bild aus der "
@@ -1132,7 +1133,7 @@ void TFrmMain::HideAbsentActions()
 {
     // Commands whose units are not part of the program yet stay out of menus and tool bars.
     for (QAction* A :
-         {AcEditClone, AcEditPasteBild,
+         {AcEditPasteBild,
           AcFelderObjekt, AcFelderSammel,
           MIHilfeDirekt, MIHilfeInhalt,
           AcSDListe})

@@ -250,6 +250,7 @@ public:
     void AcFLinienAnzeigenExecute();
     void AcFLinienEinfangenExecute();
     void AcGitterBearbeitenExecute();
+    void AcEditCloneExecute();
     void MIHilfeDruckerInfoClick();
     void AcFLinienBearbeitenExecute();
     void AcAnzeigeVorschauExecute();

@@ -63,6 +63,7 @@
 #include "variables/ui/SDDialoge.h"
 
 #if __has_include("app/Qor_Infobox.h")
+#include "app/DlgKlonen.h"
 #include "app/Qor_Infobox.h"
 #define QOR_HAS_INFOBOX 1
 #endif
@@ -106,6 +107,15 @@ const std::vector<TMeldung>& Meldungen()
         {"DlgAenderungen", QStringLiteral("Änderungen speichern?"),
          {QStringLiteral("Möchten Sie die Änderungen in \"%s\" speichern?")},
          {}},
+        {"MsgKloneFeld", QStringLiteral("Hinweis zum Klonen:"),
+         {QStringLiteral("Es wurden nur %d Kopien erstellt,"), QStringLiteral("da alle weiteren Kopien außerhalb"),
+          QStringLiteral("des Etikettes liegen würden.")},
+         {QStringLiteral("OK")}},
+        {"MsgKloneGruppe", QStringLiteral("Hinweis zum Klonen:"),
+         {QStringLiteral("Es wurden von mind. einem Feld der"), QStringLiteral("Gruppe nur %d Kopien erstellt,"),
+          QStringLiteral("da alle weiteren Kopien dieses Feldes"),
+          QStringLiteral("außerhalb des Etikettes liegen würden.")},
+         {QStringLiteral("OK")}},
         {"MsgPrinterError", QStringLiteral("Hinweis!"),
          {QStringLiteral("Der ausgewählte Drucker \"%s\""), QStringLiteral("ist derzeit nicht verfügbar."),
           QString(), QStringLiteral("%s")},
@@ -228,6 +238,9 @@ int32_t TFrmMain::ShowMessage(const QString& Name, const QStringList& Args)
     }
     if (!Gefunden)
         return 0;
+    // The arguments come as texts: a number's place takes its text.
+    for (QString& L : Lines)
+        L.replace(QStringLiteral("%d"), QStringLiteral("%s"));
     TExtDialog Dialog(this);
     Dialog.Title = Title;
     Dialog.Info = Lines;
@@ -1308,6 +1321,22 @@ void TFrmMain::MIHilfeDruckerInfoClick()
     }
     MakeDruckerPopup();
     CheckItems();
+}
+
+void TFrmMain::AcEditCloneExecute()
+{
+    if (!EditHelper || EditHelper->SelCount() == 0)
+        return;
+    TDlgKlonen* Dlg = TDlgKlonen::Instance(this);
+    if (!Dlg->Execute())
+        return;
+    int32_t Kopiert = 0;
+    const bool Gekuerzt = EditHelper->EditClone(Dlg->Kopien, float(Dlg->Abstand), Dlg->Horizontal, Kopiert);
+    CheckItems();
+    Redraw();
+    if (Gekuerzt)
+        ShowMessage(EditHelper->SelCount() == 1 ? QStringLiteral("MsgKloneFeld") : QStringLiteral("MsgKloneGruppe"),
+                    {QString::number(Kopiert)});
 }
 
 void TFrmMain::AcGitterBearbeitenExecute()

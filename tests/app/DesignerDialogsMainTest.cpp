@@ -5,6 +5,8 @@
 #include "document/Gitter.h"
 #include "document/LayoutSeite.h"
 #include "document/UndoRedo.h"
+#include "app/DlgKlonen.h"
+#include "document/FeldFlaeche.h"
 #include "document/Fuehrungslinien.h"
 #include "document/LayoutBereich.h"
 #include "document/ui/DlgBereichLayout.h"
@@ -75,7 +77,7 @@ QByteArray WithoutPreview(const QByteArray& File)
     return File.left(Png - 5) + File.mid(Png + qsizetype(Length));
 }
 
-void Enter(TFloatInput* Input, const QString& Text)
+void Enter(TCustomInput* Input, const QString& Text)
 {
     Input->Edit()->setFocus();
     Input->Edit()->selectAll();
@@ -91,6 +93,16 @@ protected:
         WriteOptions(false, false);
         Start({}, 0, std::make_unique<TSystemPrinters>(nullptr, Root + "home/Dokumente"));
         ASSERT_NE(ShowSheet(Sheet3x8, 400), nullptr);
+    }
+
+    // Selects the fields, the first one current.
+    void Select(std::initializer_list<TFeldBasis*> Felder)
+    {
+        bool Erstes = true;
+        for (TFeldBasis* F : Felder) {
+            Main()->ChangeFeld(F, Erstes, true, false);
+            Erstes = false;
+        }
     }
 
     // The action as its menu item: listed in Menu, shown and enabled, then chosen; the modal
@@ -347,6 +359,72 @@ TEST_F(DesignerDialogsMain, PrinterInfoShowsTheDriversValuesAndSwitchesThePrinte
                  return true;
              }});
     EXPECT_EQ(GlobalPrinter()->PrinterIndex(), 1);
+}
+
+TEST_F(DesignerDialogsMain, CloneMakesRowsOfCopiesAndReportsCutShortOnes)
+{
+    StartSheet();
+    Main()->AcFelderFlaeche->trigger();
+    Drag(50, 50, 150, 150);
+    auto* Feld = dynamic_cast<TFeldFlaeche*>(EditHelper->GetAktFeld());
+    ASSERT_NE(Feld, nullptr);
+    const float X0 = Feld->PosX(), W = Feld->Width();
+    EXPECT_EQ(Main()->AcEditClone->shortcut(), QKeySequence(QStringLiteral("Ctrl+K")));
+    QStringList Meldungen;
+    Main()->SetDialogHook([&](const QString& Name, const QStringList& Args) {
+        Meldungen << Name + QLatin1Char(':') + Args.join(QLatin1Char(','));
+        return 0;
+    });
+    const auto Clone = [&](QStringList Shown, const QString& Kopien, const QString& Abstand) {
+        FromMenu(Main()->MIBearbeiten, Main()->AcEditClone, {[=](QWidget* M) {
+                     auto* D = dynamic_cast<TDlgKlonen*>(M);
+                     if (!D || !QTest::qWaitForWindowExposed(M))
+                         return false;
+                     EXPECT_EQ((QStringList{D->IIKopien->Edit()->text(), D->FIAbstand->Edit()->text(),
+                                            D->RBHorizontal->isChecked() ? "horizontal" : "vertikal"}),
+                               Shown);
+                     Enter(D->IIKopien, Kopien);
+                     Enter(D->FIAbstand, Abstand);
+                     Grab(D, "clone-dialog");
+                     ClickLater(D->BtnOK);
+                     return true;
+                 }});
+    };
+    const auto Xs = [&] {
+        std::vector<float> R;
+        for (TFeldFlaeche* F : FieldsOf<TFeldFlaeche>())
+            R.push_back(F->PosX() - X0);
+        std::sort(R.begin(), R.end());
+        return R;
+    };
+
+    // First use: 1, horizontal, 3 mm; three copies 2 mm apart, all on the label.
+    Clone({"1", "3,0", "horizontal"}, "3", "2");
+    EXPECT_EQ(Xs(), (std::vector<float>{0, W + 20, 2 * (W + 20), 3 * (W + 20)}));
+    EXPECT_TRUE(Meldungen.isEmpty());
+    for (TFeldFlaeche* F : FieldsOf<TFeldFlaeche>())
+        EXPECT_FLOAT_EQ(F->PosY(), Feld->PosY());
+    Grab(Canvas(), "clone-canvas");
+
+    // A second use shows the last entries; the first field alone, 9 copies 2.5 mm apart, room
+    // for four.
+    Select({Feld});
+    Clone({"3", "2,0", "horizontal"}, "9", "2,5");
+    EXPECT_EQ(Meldungen, QStringList{"MsgKloneFeld:4"});
+    EXPECT_EQ(Xs(), (std::vector<float>{0, W + 20, W + 25, 2 * (W + 20), 2 * (W + 25), 3 * (W + 20),
+                                        3 * (W + 25), 4 * (W + 25)}));
+    Main()->AcEditUndo->trigger();
+    EXPECT_EQ(FieldsOf<TFeldFlaeche>().size(), 4u);
+
+    // Two fields, the second one shorter of room: the smaller count.
+    std::vector<TFeldFlaeche*> Felder = FieldsOf<TFeldFlaeche>();
+    std::sort(Felder.begin(), Felder.end(), [](auto* A, auto* B) { return A->PosX() < B->PosX(); });
+    Select({Felder[0], Felder[1]});
+    Meldungen.clear();
+    Clone({"9", "2,5", "horizontal"}, "9", "2,5");
+    EXPECT_EQ(Meldungen, QStringList{"MsgKloneGruppe:3"});
+    Main()->AcEditUndo->trigger();
+    SaveReopenSave("Klonen", [&] { EXPECT_EQ(FieldsOf<TFeldFlaeche>().size(), 4u); });
 }
 
 } // namespace
