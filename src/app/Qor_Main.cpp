@@ -331,6 +331,7 @@ void TFrmMain::CreateActions()
         QStringLiteral("AcEditPasteBild"), QStringLiteral("Bild aus Zwischenablage einfügen"),
         QStringLiteral("Bild aus Zwischenablage einfügen|Erzeugt ein neues Bildobjekt mit dem Bild aus der "
                        "Zwischenablage"));
+    On(AcEditPasteBild, &TFrmMain::AcEditPasteBildExecute);
     AcEditClipCopy =
         NewAction(QStringLiteral("AcEditClipCopy"), QStringLiteral("In Zwischenablage kopieren"),
                   QStringLiteral("In Zwischenablage kopieren|Kopiert die ausgewählten Objekte in die Zwischenablage."),
@@ -1099,7 +1100,12 @@ void TFrmMain::CreatePopupMenus()
     connect(MINeueVLinie, &QAction::triggered, this, [this] { MINeueVLinieClick(); });
     connect(MINeue45Linie, &QAction::triggered, this, [this] { MINeue45LinieClick(); });
     connect(MINeueM45Linie, &QAction::triggered, this, [this] { MINeueM45LinieClick(); });
-    connect(PMBlatt, &QMenu::aboutToShow, this, [this] { PMBlattPopup(PMBlatt); });
+    connect(PMBlatt, &QMenu::aboutToShow, this, [this] {
+        FBlattMenu = true;
+        PMBlattPopup(PMBlatt);
+    });
+    // A command chosen from the menu runs right after it hides.
+    connect(PMBlatt, &QMenu::aboutToHide, this, [this] { QTimer::singleShot(0, this, [this] { FBlattMenu = false; }); });
 }
 
 void TFrmMain::ConnectCanvas()
@@ -1117,6 +1123,9 @@ void TFrmMain::ConnectCanvas()
     W->OnLayoutDblClick = [this](QObject* S) { LWPreviewLayoutDblClick(S); };
     W->OnLayoutMouseLeaving = [this](QObject* S) { LWPreviewLayoutMouseLeaving(S); };
     W->OnPaint = [this](QObject* S) { LWPreviewPaint(S); };
+    W->OnAcceptFiles = [this](QObject* S, const TStrings& Files, bool& Accept) { LWPreviewAcceptFiles(S, Files, Accept); };
+    W->OnDropFiles = [this](QObject* S, const TStrings& Files, TPoint P) { LWPreviewDropFiles(S, Files, P); };
+    W->SetAcceptFiles(true);
     W->OnClick = [this](QObject* S) { LWPreviewClick(S); };
     W->OnHorzScroll = [this](QObject* S, TScrollCode C, int32_t& P) { LWPreviewHorzScroll(S, C, P); };
     W->OnVertScroll = [this](QObject* S, TScrollCode C, int32_t& P) { LWPreviewVertScroll(S, C, P); };
@@ -1133,8 +1142,7 @@ void TFrmMain::HideAbsentActions()
 {
     // Commands whose units are not part of the program yet stay out of menus and tool bars.
     for (QAction* A :
-         {AcEditPasteBild,
-          AcFelderObjekt, AcFelderSammel,
+         {AcFelderObjekt, AcFelderSammel,
           MIHilfeDirekt, MIHilfeInhalt,
           AcSDListe})
         A->setVisible(false);

@@ -7,7 +7,9 @@
 #include "document/UndoRedo.h"
 #include "app/DlgKlonen.h"
 #include "document/FeldFlaeche.h"
+#include "document/FeldGrafik.h"
 #include "document/Fuehrungslinien.h"
+#include "fields/FeldBild.h"
 #include "document/LayoutBereich.h"
 #include "document/ui/DlgBereichLayout.h"
 #include "document/ui/DlgFuehrungslinien.h"
@@ -21,7 +23,13 @@
 #include "printing/QorPainter.h"
 #include "properties/Frame_Schrift.h"
 
+#include <QtCore/QDir>
 #include <QtCore/QFile>
+#include <QtCore/QMimeData>
+#include <QtCore/QUrl>
+#include <QtGui/QClipboard>
+#include <QtGui/QDropEvent>
+#include <QtGui/QGuiApplication>
 #include <QtCore/QFileInfo>
 #include <QtCore/QtEndian>
 #include <QtWidgets/QComboBox>
@@ -425,6 +433,141 @@ TEST_F(DesignerDialogsMain, CloneMakesRowsOfCopiesAndReportsCutShortOnes)
     EXPECT_EQ(Meldungen, QStringList{"MsgKloneGruppe:3"});
     Main()->AcEditUndo->trigger();
     SaveReopenSave("Klonen", [&] { EXPECT_EQ(FieldsOf<TFeldFlaeche>().size(), 4u); });
+}
+
+// Pictures dropped on the canvas and pasted: what comes of each drop, asked through the window's
+// dialogs with the answers given.
+TEST_F(DesignerDialogsMain, DroppedAndPastedPicturesMakeOrFillFields)
+{
+    StartSheet();
+    const QString Ordner = Root + "bilder/";
+    QDir().mkpath(Ordner);
+    QImage Rot(100, 100, QImage::Format_RGB32);
+    Rot.fill(Qt::red);
+    for (const char* Name : {"A.PNG", "b.png", "c.jpg", "d.png"})
+        ASSERT_TRUE(Rot.save(Ordner + Name, QByteArray(Name).endsWith("jpg") ? "JPG" : "PNG"));
+    QFile(Ordner + "notiz.txt").open(QIODevice::WriteOnly);
+    QFile(Ordner + "zeichnung.emf").open(QIODevice::WriteOnly);
+    QStringList Fragen;
+    std::deque<int32_t> Antworten;
+    Main()->SetDialogHook([&](const QString& Name, const QStringList& Args) {
+        Fragen << Name + QLatin1Char(':') + Args.join(QLatin1Char(','));
+        if (Antworten.empty())
+            return 0;
+        const int32_t A = Antworten.front();
+        Antworten.pop_front();
+        return A;
+    });
+    const auto Drop = [&](QStringList Namen, int32_t X, int32_t Y) {
+        QMimeData Daten;
+        QList<QUrl> Urls;
+        for (const QString& N : Namen)
+            Urls << QUrl::fromLocalFile(Ordner + N);
+        Daten.setUrls(Urls);
+        QDragEnterEvent Enter(Pixel(X, Y), Qt::CopyAction, &Daten, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(Canvas(), &Enter);
+        QDropEvent E(QPointF(Pixel(X, Y)), Qt::CopyAction, &Daten, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(Canvas(), &E);
+        QApplication::processEvents();
+    };
+    const auto Bilder = [&] { return FieldsOf<TFeldBild>(); };
+    TLayoutBereich* B = AktBereich;
+
+    // One picture, its extension in capitals, on an empty place: 50 x 50 mm at the drop point.
+    Drop({"A.PNG"}, 100, 60);
+    ASSERT_EQ(Bilder().size(), 1u);
+    TFeldBild* Erstes = Bilder()[0];
+    EXPECT_FLOAT_EQ(Erstes->Width(), 500);
+    EXPECT_FLOAT_EQ(Erstes->Height(), 500);
+    EXPECT_EQ(QPointF(Erstes->PosX(), Erstes->PosY()), QPointF(100, 60));
+    EXPECT_TRUE(Fragen.isEmpty());
+    EXPECT_EQ(EditHelper->GetAktFeld(), Erstes);
+    // Its red lies right of and below the drop point, not before it.
+    Canvas()->update();
+    QApplication::processEvents();
+    const QImage Shown = Canvas()->grab().toImage();
+    Grab(Shown, "drop-canvas");
+    const auto IsRed = [&](int32_t X, int32_t Y) {
+        const QRgb C = Shown.pixel(Pixel(X, Y));
+        return qRed(C) > 200 && qGreen(C) < 80 && qBlue(C) < 80;
+    };
+    EXPECT_TRUE(IsRed(200, 160));
+    EXPECT_FALSE(IsRed(80, 160));
+    EXPECT_FALSE(IsRed(200, 40));
+    const QByteArray Abschnitt = FieldSection();
+    SaveReopenSave("Bild", [&] { EXPECT_EQ(FieldSection().toHex(), Abschnitt.toHex()); });
+    Main()->SetDialogHook([&](const QString& Name, const QStringList& Args) {
+        Fragen << Name + QLatin1Char(':') + Args.join(QLatin1Char(','));
+        if (Antworten.empty())
+            return 0;
+        const int32_t A = Antworten.front();
+        Antworten.pop_front();
+        return A;
+    });
+    B = AktBereich;
+    ASSERT_EQ(Bilder().size(), 1u);
+    Select({Bilder()[0]});
+    Main()->AcEditDelete->trigger();
+    ASSERT_TRUE(Bilder().empty());
+
+    // A text file: nothing.
+    Drop({"notiz.txt"}, 100, 60);
+    EXPECT_TRUE(Bilder().empty());
+
+    // Three pictures: one question, then a cascade from the drop point, 1 mm apart, wrapping to
+    // the margins (the fields are taller than the label, so each wrap goes back to the top).
+    const int32_t VorDrei = GetUndoRedo()->UndoCount();
+    Drop({"b.png", "c.jpg", "d.png"}, 40, 30);
+    EXPECT_EQ(GetUndoRedo()->UndoCount(), VorDrei + 3);
+    EXPECT_EQ(Fragen, QStringList{"DlgDropBilder:3"});
+    std::vector<QPointF> Orte;
+    for (TFeldBild* F : Bilder())
+        Orte.push_back(QPointF(F->PosX(), F->PosY()));
+    const QPointF Rand(std::nearbyint(B->FRndLinks), std::nearbyint(B->FRndOben));
+    ASSERT_EQ(Orte.size(), 3u);
+    // The first where the canvas pixel of the drop maps back to.
+    EXPECT_NEAR(Orte[0].x(), 40, 3);
+    EXPECT_NEAR(Orte[0].y(), 30, 3);
+    EXPECT_EQ(Orte[1], Rand);
+    EXPECT_EQ(Orte[2], Rand);
+    for (int I = 0; I < 3; ++I) {
+        EXPECT_TRUE(Main()->AcEditUndo->isEnabled());
+        Main()->AcEditUndo->trigger();
+    }
+    ASSERT_TRUE(Bilder().empty());
+
+    // A picture on an area field with a fill, answered No: the field as it was, no step.
+    Main()->AcFelderFlaeche->trigger();
+    Drag(50, 50, 300, 300);
+    auto* Flaeche = dynamic_cast<TFeldFlaeche*>(EditHelper->GetAktFeld());
+    ASSERT_NE(Flaeche, nullptr);
+    ASSERT_TRUE(Flaeche->HasFilling());
+    const QByteArray Vorher = FieldSection();
+    const int32_t Schritte = GetUndoRedo()->UndoCount();
+    Fragen.clear();
+    Antworten = {1};
+    Drop({"b.png"}, 150, 150);
+    EXPECT_EQ(Fragen, QStringList{"DlgNeueFuellung:"});
+    EXPECT_EQ(FieldSection().toHex(), Vorher.toHex());
+    EXPECT_EQ(GetUndoRedo()->UndoCount(), Schritte);
+
+    // A metafile with a picture on an empty place: the picture field only.
+    Fragen.clear();
+    Drop({"zeichnung.emf", "d.png"}, 400, 60);
+    EXPECT_EQ(Bilder().size(), 1u);
+    EXPECT_TRUE(FieldsOf<TFeldGrafik>().empty());
+    EXPECT_TRUE(Fragen.isEmpty());
+
+    // A bitmap and files on the clipboard: exactly one new field, from the bitmap.
+    auto* Daten = new QMimeData;
+    Daten->setImageData(Rot);
+    Daten->setUrls({QUrl::fromLocalFile(Ordner + "b.png"), QUrl::fromLocalFile(Ordner + "c.jpg")});
+    QGuiApplication::clipboard()->setMimeData(Daten);
+    QApplication::processEvents();
+    FromMenu(Main()->MIBearbeiten, Main()->AcEditPasteBild, {});
+    EXPECT_EQ(Bilder().size(), 2u);
+    EXPECT_TRUE(Fragen.isEmpty());
+    QGuiApplication::clipboard()->clear();
 }
 
 } // namespace
