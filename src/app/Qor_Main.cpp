@@ -604,6 +604,7 @@ void TFrmMain::CreateActions()
                                QStringLiteral("Seriendruck-Datenquelle bearbeiten"));
     AcSDListe = NewAction(QStringLiteral("AcSDListe"), QStringLiteral("Als Liste anzeigen..."),
                           QStringLiteral("Zeigt alle Datensätze\nin einer Liste an"));
+    On(AcSDListe, &TFrmMain::AcSDListeExecute);
     AcSDOptionen = NewAction(QStringLiteral("AcSDOptionen"), QStringLiteral("&Abfrage-Optionen"),
                              QStringLiteral("Seriendruck-Abfrage-Optionen bestimmen"));
     AcSDDrucken = NewAction(QStringLiteral("AcSDDrucken"), QStringLiteral("&Druckausgabe"),
@@ -1143,8 +1144,7 @@ void TFrmMain::HideAbsentActions()
     // Commands whose units are not part of the program yet stay out of menus and tool bars.
     for (QAction* A :
          {AcFelderObjekt, AcFelderSammel,
-          MIHilfeDirekt, MIHilfeInhalt,
-          AcSDListe})
+          MIHilfeDirekt, MIHilfeInhalt})
         A->setVisible(false);
     PMFeldEigenschaften->menuAction()->setVisible(false);
 }

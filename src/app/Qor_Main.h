@@ -250,6 +250,7 @@ public:
     void AcFLinienAnzeigenExecute();
     void AcFLinienEinfangenExecute();
     void AcGitterBearbeitenExecute();
+    void AcSDListeExecute();
     void AcEditPasteBildExecute();
     void LWPreviewAcceptFiles(QObject* Sender, const TStrings& Files, bool& Accept);
     void LWPreviewDropFiles(QObject* Sender, const TStrings& Files, TPoint DropPos);
