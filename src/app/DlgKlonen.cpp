@@ -22,8 +22,8 @@ TDlgKlonen::TDlgKlonen(QWidget* Parent) : QDialog(Parent)
     auto* Row1 = new QHBoxLayout;
     IIKopien = new TIntInput(this);
     IIKopien->setObjectName(QStringLiteral("IIKopien"));
-    IIKopien->setMinimumSize(60, 22);
-    Row1->addWidget(IIKopien);
+    IIKopien->setFixedSize(60, 22);
+    Row1->addWidget(IIKopien, 0, Qt::AlignVCenter);
     Row1->addWidget(new QLabel(QStringLiteral("Kopien in"), this));
     auto* Directions = new QVBoxLayout;
     RBHorizontal = new QRadioButton(QStringLiteral("horizontaler Richtung"), this);
@@ -41,7 +41,7 @@ TDlgKlonen::TDlgKlonen(QWidget* Parent) : QDialog(Parent)
     Row2->addWidget(new QLabel(QStringLiteral("Dabei einen Abstand von jeweils "), this));
     FIAbstand = new TFloatInput(this);
     FIAbstand->setObjectName(QStringLiteral("FIAbstand"));
-    FIAbstand->setMinimumSize(70, 22);
+    FIAbstand->setFixedSize(70, 22);
     Row2->addWidget(FIAbstand);
     Row2->addWidget(new QLabel(QStringLiteral("mm einhalten."), this));
     Row2->addStretch();

@@ -970,6 +970,9 @@ void TFrmMain::CreatePanels()
     for (QToolBar* Bar : {TBSerDruck1, TBSerDruck2}) {
         Bar->setIconSize(QSize(16, 16));
         Bar->setContentsMargins(0, 0, 0, 0);
+        for (QAction* A : Bar->actions())
+            if (auto* Button = qobject_cast<QToolButton*>(Bar->widgetForAction(A)))
+                Button->setFixedSize(22, 22);
     }
     ConnectSDActions();
     Column->addWidget(GBSerDruck);
