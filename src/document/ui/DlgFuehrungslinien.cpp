@@ -42,7 +42,7 @@ TFloatInput* MakeInput(QWidget* Parent, const char* Name, double Min, double Max
     Input->SetMax(Max);
     Input->setMinimumSize(80, 22);
     Input->OnRangeError = [Parent](QObject*, const QString& MinValue, const QString& MaxValue, const QString&) {
-        ShowRangeError(Parent->window(), MinValue, MaxValue);
+        ShowMsgRangeError(Parent->window(), MinValue, MaxValue);
     };
     return Input;
 }

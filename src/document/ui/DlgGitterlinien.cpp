@@ -33,6 +33,15 @@ void SetInputRange(TFloatInput* Input, double A, double B)
         Input->SetValue(std::clamp(V, Lo, Hi));
 }
 
+void ShowMsgRangeError(QWidget* Parent, const QString& MinValue, const QString& MaxValue)
+{
+    TExtDialog Msg(Parent);
+    Msg.Title = QStringLiteral("Fehlerhafter Wert!");
+    Msg.DialogType = mtInformation;
+    Msg.Info = {QStringLiteral("Der eingegeben Wert muss"), QStringLiteral("zwischen %s und %s liegen!")};
+    Msg.ExecuteParams(QStringList{MinValue, MaxValue});
+}
+
 namespace {
 
 TFloatInput* MakeInput(QWidget* Parent, const char* Name, double Min, double Max, int32_t Precision,
@@ -50,7 +59,7 @@ TFloatInput* MakeInput(QWidget* Parent, const char* Name, double Min, double Max
     Input->SetMax(Max);
     Input->setMinimumSize(80, 22);
     Input->OnRangeError = [Parent](QObject*, const QString& MinValue, const QString& MaxValue, const QString&) {
-        ShowRangeError(Parent->window(), MinValue, MaxValue);
+        ShowMsgRangeError(Parent->window(), MinValue, MaxValue);
     };
     return Input;
 }

@@ -45,6 +45,9 @@ private:
     bool FUpdating = false;
 };
 
+// MsgRangeError of the grid and guide-line dialogs: "Fehlerhafter Wert!" with the input's limits.
+void ShowMsgRangeError(QWidget* Parent, const QString& MinValue, const QString& MaxValue);
+
 // Limits for an input whose two bounds may cross: the range between them in order, the value
 // pulled into it.
 void SetInputRange(TFloatInput* Input, double A, double B);
