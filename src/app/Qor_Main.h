@@ -249,6 +249,14 @@ public:
     void AcGitterEinrastenExecute();
     void AcFLinienAnzeigenExecute();
     void AcFLinienEinfangenExecute();
+    void AcGitterBearbeitenExecute();
+    void AcSDListeExecute();
+    void AcEditPasteBildExecute();
+    void LWPreviewAcceptFiles(QObject* Sender, const TStrings& Files, bool& Accept);
+    void LWPreviewDropFiles(QObject* Sender, const TStrings& Files, TPoint DropPos);
+    void AcEditCloneExecute();
+    void MIHilfeDruckerInfoClick();
+    void AcFLinienBearbeitenExecute();
     void AcAnzeigeVorschauExecute();
     void AcAnzeigeEntwurfExecute();
     void AcAnzeigeToggleExecute(QAction* Action);
@@ -549,6 +557,11 @@ public:
     void MINeueVLinieClick();
     void MINeue45LinieClick();
     void MINeueM45LinieClick();
+    // The sheet menu is open or was just chosen from: a paste goes to its press point.
+    bool FBlattMenu = false;
+    // The common step of a new picture or graphic field, then the end of a series of them.
+    void AddBildFeld(TFeldBasis* Feld, const QString& UndoText);
+    void EndBildFelder();
     THitArea FHitArea = haNoHit;
     TFeldBasis* FHitFeld = nullptr;
     bool FMouseDown = false;

@@ -27,6 +27,7 @@
 #include "printing/EtikettenPool.h"
 #include "printing/LayoutWindow.h"
 #include "printing/PelPrinters.h"
+#include "printing/QorPainter.h"
 #include "tables/Qor_CLP_GHS_Symbole.h"
 #include "properties/Qor_Eigenschaften.h"
 #include "text/TextPool.h"
@@ -182,6 +183,11 @@ void TFrmMain::FormCreate()
     }
     if (Read)
         ProgOptionen().ReadFormState(this);
+    // The view flags as the options left them.
+    AcAnzeigeMarkB->setChecked(AnsichtOptionen().MarkDruBereich);
+    AcAnzeigeSchnittM->setChecked(AnsichtOptionen().SchnittMarken);
+    AcAnzeigeSchnittL->setChecked(AnsichtOptionen().SchnittLinien);
+    AcAnzeigeSerVariabel->setChecked(AnsichtOptionen().SDVariabel);
 
     try {
         TPrinter* Printer = GlobalPrinter();
