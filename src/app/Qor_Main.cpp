@@ -10,6 +10,8 @@
 #include "app/DruckSchleife.h"
 #include "app/LayoutDatei.h"
 #include "app/ProgOptionen.h"
+#include "app/Ryk_ViewerStuff.h"
+#include "foundation/widgets/RykCtrl.h"
 #include "controls/FrmStatus.h"
 #include "controls/MyTabCtrls.h"
 #include "controls/ZoomTrackBar.h"
@@ -216,6 +218,8 @@ TFrmMain::TFrmMain(QWidget* Parent) : QMainWindow(Parent)
 
 TFrmMain::~TFrmMain()
 {
+    if (FRykViewer)
+        EndHelp();
     FreeDocument();
     if (FPropsCreated) {
         // The panel's frames go with the window; later frames get no owner of this window.
@@ -749,6 +753,8 @@ void TFrmMain::CreateMenus()
     MIHilfeDruckerInfo = MIHilfe->addAction(QStringLiteral("&Drucker-Info"));
     MIHilfeDruckerInfo->setObjectName(QStringLiteral("MIHilfeDruckerInfo"));
     connect(MIHilfeInfo, &QAction::triggered, this, [this] { ShowInfobox(); });
+    connect(MIHilfeDirekt, &QAction::triggered, this, [] { HelpSystem().HelpContext(130); });
+    connect(MIHilfeInhalt, &QAction::triggered, this, [] { HelpSystem().HelpContext(92); });
 }
 
 void TFrmMain::CreateToolBars()
@@ -1132,7 +1138,6 @@ void TFrmMain::HideAbsentActions()
          {AcEditClone, AcEditPasteBild, AcLayoutBereich, AcGitterBearbeiten,
           AcFLinienBearbeiten,
           AcFelderObjekt, AcFelderSammel,
-          MIHilfeDirekt, MIHilfeInhalt,
           MIHilfeDruckerInfo, AcSDListe})
         A->setVisible(false);
     PMFeldEigenschaften->menuAction()->setVisible(false);

@@ -137,6 +137,8 @@ bool THelpSystem::HelpCommand(uint16_t Command, int64_t Data)
 
 bool THelpSystem::HelpKeyword(const QString& Keyword)
 {
+    if (OnHelpKeyword)
+        return OnHelpKeyword(Keyword);
     std::vector<std::shared_ptr<ICustomHelpViewer>> candidates;
     for (const auto& viewer : FViewers)
         if (viewer->UnderstandsKeyword(Keyword) > 0)
