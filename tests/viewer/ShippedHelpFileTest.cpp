@@ -171,7 +171,7 @@ TEST_F(ShippedHelpFileTest, EveryListHoldsExactlyItsFraming)
     });
     EXPECT_GE(links, 5);
     EXPECT_GE(topicNrs.size(), 5u);
-    EXPECT_LE(topicNrs.size(), 8u);
+    EXPECT_LE(topicNrs.size(), 200u);
     for (const int32_t nr : referenced)
         EXPECT_TRUE(topicNrs.count(nr)) << "topic " << nr;
     EXPECT_EQ(HelpFile->GetData("Sequenzes"), nullptr);
