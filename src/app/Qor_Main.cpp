@@ -188,6 +188,7 @@ TFrmMain::TFrmMain(QWidget* Parent) : QMainWindow(Parent)
     ConnectCanvas();
     InstallCanvasEvents();
     HideAbsentActions();
+    SetActionHelpTopics();
     UpdateActionIcons();
     resize(1024, 720);
     setWindowTitle(CaptionBase());
@@ -1129,6 +1130,30 @@ void TFrmMain::ConnectCanvas()
     TCPreview->OnGetImageIndex = [this](QObject* S, int32_t Tab, int32_t& Image) {
         TCPreviewGetImageIndex(S, Tab, Image);
     };
+}
+
+void TFrmMain::SetActionHelpTopics()
+{
+    // F1 on a highlighted menu item asks for its action's topic.
+    const std::pair<int32_t, std::vector<QAction*>> Topics[] = {
+        {128, {AcDateiNeu, AcDateiOeffnen, AcDateiSpeichern, AcDateiSpeichernUnter, AcDateiDrucken,
+               AcDruckerEinrichten, AcDateiBeenden}},
+        {73, {AcEditUndo, AcEditCut, AcEditCopy, AcEditPaste, AcEditDelete, AcEditDuplicate, AcEditClone}},
+        {117, {AcLayoutBlatt, AcLayoutBereich}},
+        {127, {AcFelderPfeil, AcFelderText, AcFelderRahmen, AcFelderBild, AcFelderGrafik, AcFelderFlaeche,
+               AcFelderForm, AcFelderLinie, AcFelderTabelle, AcFelderStrichcode, AcFelderEigenschaft}},
+        {100, {AcPosBereichLeft, AcPosBereichHCenter, AcPosBereichRight, AcPosBereichTop, AcPosBereichVCenter,
+               AcPosBereichBottom, AcPosEtikett1, AcPosEtikett2}},
+        {125, {AcGruppeHLeft, AcGruppeHCenter, AcGruppeHCentered, AcGruppeHSame, AcGruppeHRight, AcGruppeVTop,
+               AcGruppeVCenter, AcGruppeVCentered, AcGruppeVSame, AcGruppeVBottom, ACGruppeBreite, AcGruppeHoehe}},
+        {129, {AcAnzeigeVorschau, AcAnzeigeEntwurf, AcAnzeigeMarkI, AcAnzeigeFeld, AcAnzeigeAktualisieren}},
+        {130, {MIHilfeDirekt}},
+        {92, {MIHilfeInhalt}},
+    };
+    for (const auto& [Topic, Actions] : Topics)
+        for (QAction* A : Actions)
+            if (A)
+                A->setProperty("HelpContext", Topic);
 }
 
 void TFrmMain::HideAbsentActions()

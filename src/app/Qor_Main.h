@@ -636,6 +636,7 @@ private:
     void CreatePopupMenus();
     void ConnectCanvas();
     void HideAbsentActions();
+    void SetActionHelpTopics();
     void ConnectSDActions();
     QAction* NewAction(const QString& Name, const QString& Caption, const QString& Hint,
                        const QString& Shortcut = {});

@@ -19,6 +19,8 @@
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QDialog>
 #include <QtWidgets/QLineEdit>
+#include <QtWidgets/QMenu>
+#include <QtWidgets/QMenuBar>
 
 #include <gtest/gtest.h>
 
@@ -225,7 +227,15 @@ TEST_F(DesignerHelpTest, HelpItemsF1AndKeywordsAskTheViewerForTheirTopic)
     QKeyEvent f1(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier);
     QApplication::sendEvent(edit, &f1);
     HelpSystem().HelpKeyword(QStringLiteral("Drucken"));
-    EXPECT_EQ(Shown, QStringList({"-context=130", "-context=92", "-context=107", "-keyword=Drucken"}));
+    // F1 on a highlighted item of an open menu: its action's topic.
+    QMenu* file = Main->menuBar()->actions().first()->menu();
+    ASSERT_NE(file, nullptr);
+    file->popup(QPoint(0, 0));
+    file->setActiveAction(Main->AcDateiOeffnen);
+    QKeyEvent menuF1(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier);
+    QApplication::sendEvent(file, &menuF1);
+    file->close();
+    EXPECT_EQ(Shown, QStringList({"-context=130", "-context=92", "-context=107", "-keyword=Drucken", "-context=128"}));
     EXPECT_TRUE(Dialoge.empty());
 }
 
