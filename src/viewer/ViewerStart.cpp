@@ -14,6 +14,7 @@
 #include "viewer/PopupStuff.h"
 #include "viewer/PrintDlg.h"
 #include "viewer/SelectTopicDlg.h"
+#include "viewer/SplashFrm.h"
 #include "viewer/MacroAccel.h"
 #include "viewer/MacroMarker.h"
 #include "viewer/MacroStuff.h"
@@ -107,6 +108,11 @@ void InstallViewerServices()
     InstallOptions(HelpViewServices);
     InstallLinkActions(HelpViewServices);
     HelpViewServices.ShowAbout = [](TFrmHelpView* Window) { TFrmAbout::Execute(Window); };
+    // A picture the help file lacks shows nothing and reports nothing.
+    SplashScreenHook = [](TFrmHelpView*, const QString& Picture, int Seconds, int Percent) {
+        TFrmSplash::ShowSplash(Picture, Seconds, Percent);
+        return true;
+    };
 }
 
 int RunViewer(int argc, char** argv)

@@ -6,13 +6,16 @@
 #include "viewer/HelpViewServices.h"
 #include "viewer/LinkActions.h"
 #include "viewer/Main.h"
+#include "viewer/MacroTypes.h"
 #include "viewer/SelectTopicDlg.h"
+#include "viewer/SplashFrm.h"
 #include "viewer/TopicStuff.h"
 #include "viewer/WindowStuff.h"
 #include "viewer/htmledit/PelHTMLEdit.h"
 
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QTimer>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QListWidget>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QPushButton>
@@ -223,7 +226,7 @@ TEST_F(ShippedLinksViewTest, PopUpsShowOverTheTopicAndABodyClickHidesThem)
     EXPECT_EQ(Shown(), 4);
 }
 
-TEST_F(ShippedLinksViewTest, TheMacroLinkOpensTheSectionsAndTheWebAddressGoesToTheBrowser)
+TEST_F(ShippedLinksViewTest, MacroLinksOpenTheSectionsAndTheSplashAndTheWebAddressGoesToTheBrowser)
 {
     Show(3);
     const QString display = QStringLiteral(
@@ -242,6 +245,25 @@ TEST_F(ShippedLinksViewTest, TheMacroLinkOpensTheSectionsAndTheWebAddressGoesToT
     EXPECT_EQ(Opened, QStringList{"http://www.kalvora.example/"});
     EXPECT_EQ(Page(QStringLiteral("location.href")), url);
     EXPECT_EQ(Shown(), 1);
+    // The start topic's splash link: the picture in a window of its own.
+    SplashScreenHook = [](TFrmHelpView*, const QString& Picture, int Seconds, int Percent) {
+        TFrmSplash::ShowSplash(Picture, Seconds, Percent);
+        return true;
+    };
+    const auto splash = [] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* s = dynamic_cast<TFrmSplash*>(w); s && s->isVisible())
+                return s;
+        return static_cast<TFrmSplash*>(nullptr);
+    };
+    Click(Link("¶[M#4]¶"));
+    EXPECT_TRUE(Topic()->WaitUntil([&] { return splash() != nullptr; }));
+    SplashScreenHook = nullptr;
+    if (TFrmSplash* shown = splash()) {
+        EXPECT_EQ(shown->size(), QSize(364, 204));
+        EXPECT_EQ(shown->Timer1->interval(), 3000);
+        delete shown;
+    }
     EXPECT_TRUE(Messages.empty());
 }
 
