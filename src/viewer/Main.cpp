@@ -1,5 +1,6 @@
 #include "viewer/Main.h"
 
+#include "viewer/AnnotateStuff.h"
 #include "foundation/widgets/ExtDlg.h"
 #include "foundation/StringList.h"
 #include "platform/ipc/RequestChannel.h"
@@ -59,7 +60,7 @@ TLoadSteps TLoadSteps::Standard()
     steps.Sequenzes = [] { RequireMember(QStringLiteral("Sequenzes")); };
     steps.Popups = [] { LoadPopups(); };
     steps.Buttons = [] { ::BtnInfos->Read(); };
-    steps.Annotations = [] {};
+    steps.Annotations = [] { ReadAnnotations(); };
     steps.AfterLoadMacros = [] { ::Macros->AfterLoad(); };
     steps.AfterLoadKeywords = [] { ::Keywords->AfterLoad(); };
     steps.AfterLoadALinks = [] { ::ALinks->AfterLoad(); };

@@ -10,6 +10,7 @@
 #include "viewer/LinkActions.h"
 #include "viewer/LinkStuff.h"
 #include "viewer/AboutFrm.h"
+#include "viewer/AnnotateStuff.h"
 #include "viewer/ButtonStuff.h"
 #include "viewer/PopupStuff.h"
 #include "viewer/PrintDlg.h"
@@ -98,6 +99,8 @@ void DoneViewerUnits()
     Keywords = nullptr;
     delete HelpFile;
     HelpFile = nullptr;
+    DoneDlgAnnotate();
+    ClearAnnotations();
     DoneOptions();
     Main::ClearHelpFileValues();
 }
@@ -107,6 +110,7 @@ void InstallViewerServices()
     InstallNavigation(HelpViewServices);
     InstallOptions(HelpViewServices);
     InstallLinkActions(HelpViewServices);
+    InstallAnnotations(HelpViewServices);
     HelpViewServices.ShowAbout = [](TFrmHelpView* Window) { TFrmAbout::Execute(Window); };
     // A picture the help file lacks shows nothing and reports nothing.
     SplashScreenHook = [](TFrmHelpView*, const QString& Picture, int Seconds, int Percent) {
