@@ -2,12 +2,14 @@
 // own, and the designer's help requests reaching it.
 
 #include "MainWindowSupport.h"
+#include "RoadSupport.h"
 #include "TestSupport.h"
 
 #include "app/Ryk_ViewerStuff.h"
 #include "foundation/ProgGlobals.h"
 #include "foundation/widgets/RykCtrl.h"
 #include "platform/ipc/RequestChannel.h"
+#include "printing/Qor_LayoutBlattDlg.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
@@ -16,6 +18,7 @@
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QTimer>
 #include <QtGui/QKeyEvent>
+#include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QDialog>
 #include <QtWidgets/QLineEdit>
@@ -237,6 +240,23 @@ TEST_F(DesignerHelpTest, HelpItemsF1AndKeywordsAskTheViewerForTheirTopic)
     file->close();
     EXPECT_EQ(Shown, QStringList({"-context=130", "-context=92", "-context=107", "-keyword=Drucken", "-context=128"}));
     EXPECT_TRUE(Dialoge.empty());
+}
+
+TEST_F(DesignerHelpTest, F1AndHilfeInTheSheetSettingsAskForItsTopic)
+{
+    Use(QCoreApplication::applicationFilePath());
+    RoadSupport::TModalSteps Steps({[](QWidget* M) {
+        auto* D = dynamic_cast<TDlgLayoutBlatt*>(M);
+        if (!D || !QTest::qWaitForWindowExposed(M))
+            return false;
+        QTest::keyClick(D->focusWidget() ? D->focusWidget() : D, Qt::Key_F1);
+        D->BtnHilfe->click();
+        RoadSupport::ClickLater(D->BtnVerwerfen);
+        return true;
+    }});
+    Main->AcLayoutBlatt->trigger();
+    EXPECT_TRUE(Steps.Done());
+    EXPECT_EQ(Shown, QStringList({"-context=107", "-context=107"}));
 }
 
 TEST_F(DesignerHelpTest, WithoutTheViewerTheMessageNamesWhereItWasLookedFor)
