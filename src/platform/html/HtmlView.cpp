@@ -330,13 +330,26 @@ QVariant WaitForResult(const THtmlView& View, const std::function<void(std::func
     {
         bool Got = false;
         QVariant Value;
+        QPointer<QEventLoop> Loop;
     };
     auto result = std::make_shared<TResult>();
     Start([result](const QVariant& v) {
         result->Value = v;
         result->Got = true;
+        // The wait ends with the result, not at its next look.
+        if (result->Loop)
+            result->Loop->quit();
     });
-    View.WaitUntil([result] { return result->Got; });
+    if (result->Got)
+        return result->Value;
+    QEventLoop loop;
+    result->Loop = &loop;
+    QTimer limit;
+    limit.setSingleShot(true);
+    QObject::connect(&limit, &QTimer::timeout, &loop, &QEventLoop::quit);
+    limit.start(int(View.Timeout() * 1000));
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
+    result->Loop = nullptr;
     return result->Value;
 }
 
