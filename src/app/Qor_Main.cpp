@@ -10,6 +10,8 @@
 #include "app/DruckSchleife.h"
 #include "app/LayoutDatei.h"
 #include "app/ProgOptionen.h"
+#include "app/Ryk_ViewerStuff.h"
+#include "foundation/widgets/RykCtrl.h"
 #include "controls/FrmStatus.h"
 #include "controls/MyTabCtrls.h"
 #include "controls/ZoomTrackBar.h"
@@ -186,6 +188,7 @@ TFrmMain::TFrmMain(QWidget* Parent) : QMainWindow(Parent)
     ConnectCanvas();
     InstallCanvasEvents();
     HideAbsentActions();
+    SetActionHelpTopics();
     UpdateActionIcons();
     resize(1024, 720);
     setWindowTitle(CaptionBase());
@@ -216,6 +219,8 @@ TFrmMain::TFrmMain(QWidget* Parent) : QMainWindow(Parent)
 
 TFrmMain::~TFrmMain()
 {
+    if (FRykViewer)
+        EndHelp();
     FreeDocument();
     if (FPropsCreated) {
         // The panel's frames go with the window; later frames get no owner of this window.
@@ -755,6 +760,8 @@ void TFrmMain::CreateMenus()
     MIHilfeDruckerInfo->setObjectName(QStringLiteral("MIHilfeDruckerInfo"));
     connect(MIHilfeDruckerInfo, &QAction::triggered, this, [this] { MIHilfeDruckerInfoClick(); });
     connect(MIHilfeInfo, &QAction::triggered, this, [this] { ShowInfobox(); });
+    connect(MIHilfeDirekt, &QAction::triggered, this, [] { HelpSystem().HelpContext(130); });
+    connect(MIHilfeInhalt, &QAction::triggered, this, [] { HelpSystem().HelpContext(92); });
 }
 
 void TFrmMain::CreateToolBars()
@@ -1142,12 +1149,35 @@ void TFrmMain::ConnectCanvas()
     };
 }
 
+void TFrmMain::SetActionHelpTopics()
+{
+    // F1 on a highlighted menu item asks for its action's topic.
+    const std::pair<int32_t, std::vector<QAction*>> Topics[] = {
+        {128, {AcDateiNeu, AcDateiOeffnen, AcDateiSpeichern, AcDateiSpeichernUnter, AcDateiDrucken,
+               AcDruckerEinrichten, AcDateiBeenden}},
+        {73, {AcEditUndo, AcEditCut, AcEditCopy, AcEditPaste, AcEditDelete, AcEditDuplicate, AcEditClone}},
+        {117, {AcLayoutBlatt, AcLayoutBereich}},
+        {127, {AcFelderPfeil, AcFelderText, AcFelderRahmen, AcFelderBild, AcFelderGrafik, AcFelderFlaeche,
+               AcFelderForm, AcFelderLinie, AcFelderTabelle, AcFelderStrichcode, AcFelderEigenschaft}},
+        {100, {AcPosBereichLeft, AcPosBereichHCenter, AcPosBereichRight, AcPosBereichTop, AcPosBereichVCenter,
+               AcPosBereichBottom, AcPosEtikett1, AcPosEtikett2}},
+        {125, {AcGruppeHLeft, AcGruppeHCenter, AcGruppeHCentered, AcGruppeHSame, AcGruppeHRight, AcGruppeVTop,
+               AcGruppeVCenter, AcGruppeVCentered, AcGruppeVSame, AcGruppeVBottom, ACGruppeBreite, AcGruppeHoehe}},
+        {129, {AcAnzeigeVorschau, AcAnzeigeEntwurf, AcAnzeigeMarkI, AcAnzeigeFeld, AcAnzeigeAktualisieren}},
+        {130, {MIHilfeDirekt}},
+        {92, {MIHilfeInhalt}},
+    };
+    for (const auto& [Topic, Actions] : Topics)
+        for (QAction* A : Actions)
+            if (A)
+                A->setProperty("HelpContext", Topic);
+}
+
 void TFrmMain::HideAbsentActions()
 {
     // Commands whose units are not part of the program yet stay out of menus and tool bars.
     for (QAction* A :
-         {AcFelderObjekt, AcFelderSammel,
-          MIHilfeDirekt, MIHilfeInhalt})
+         {AcFelderObjekt, AcFelderSammel})
         A->setVisible(false);
     PMFeldEigenschaften->menuAction()->setVisible(false);
 }

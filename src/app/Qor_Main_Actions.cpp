@@ -15,6 +15,7 @@
 #include "app/FeldDialoge.h"
 #include "app/LayoutDatei.h"
 #include "app/ProgOptionen.h"
+#include "app/Ryk_ViewerStuff.h"
 #include "controls/FrmStatus.h"
 #include "controls/MyTabCtrls.h"
 #include "controls/ZoomTrackBar.h"
@@ -182,6 +183,12 @@ const std::vector<TMeldung>& Meldungen()
          {QStringLiteral("%s"), QStringLiteral("%s"), QString(),
           QStringLiteral("Auf diesen Etiketten wird statt des Strichcodes eine Fehlermeldung gedruckt.")},
          {QStringLiteral("Trotzdem drucken"), QStringLiteral("Abbrechen")}},
+        {"MsgNoHelpViewer", QStringLiteral("Hilfe anzeigen ..."),
+         {QStringLiteral("Die Programm-Hilfe kann nicht angezeigt werden,"),
+          QStringLiteral("da der notwendige \"Pelvant's Dunmere Viewer\" nicht unter"), QStringLiteral("\"%s\""),
+          QStringLiteral("gefunden werden kann."), QString(),
+          QStringLiteral("Eventuell installieren Sie die aktuelle Anwendung neu.")},
+         {QStringLiteral("OK")}},
         {"MsgError", QStringLiteral("Im Programm ist ein Fehler aufgetreten!"),
          {QStringLiteral("Im Programm trat folgender Fehler auf:"), QStringLiteral("%s")},
          {QStringLiteral("OK")}},
@@ -718,10 +725,20 @@ void TFrmMain::ApplicationEvents1Hint(const QString& Hint)
         SetCurrentHint(QStringLiteral("Aktion: ") + Hint);
 }
 
-bool TFrmMain::ApplicationEvents1Help(int32_t)
+bool TFrmMain::ApplicationEvents1Help(int32_t Command, int64_t Data, const QString& Keyword)
 {
-    // The help viewer is not part of the program yet.
-    return false;
+    if (!FRykViewer)
+        return false;
+    const bool Shown = Command == TRyk_Viewer::rvKeyword ? FRykViewer->ShowHelp(Command, Keyword)
+                                                         : FRykViewer->ShowHelp(Command, Data);
+    if (!Shown && FRykViewer->NoViewer())
+        ShowMessage(QStringLiteral("MsgNoHelpViewer"), {FRykViewer->ViewerPath()});
+    return Shown;
+}
+
+void TFrmMain::SetRykViewer(std::unique_ptr<TRyk_Viewer> Viewer)
+{
+    FRykViewer = std::move(Viewer);
 }
 
 void TFrmMain::ShowInfobox()

@@ -1,5 +1,6 @@
 #include "viewer/Main.h"
 
+#include "viewer/AnnotateStuff.h"
 #include "foundation/widgets/ExtDlg.h"
 #include "foundation/StringList.h"
 #include "platform/ipc/RequestChannel.h"
@@ -54,7 +55,7 @@ TLoadSteps TLoadSteps::Standard()
     steps.Sequenzes = [] { ::BrowseSequenzes->Read(); };
     steps.Popups = [] { LoadPopups(); };
     steps.Buttons = [] { ::BtnInfos->Read(); };
-    steps.Annotations = [] {};
+    steps.Annotations = [] { ReadAnnotations(); };
     steps.AfterLoadMacros = [] { ::Macros->AfterLoad(); };
     steps.AfterLoadKeywords = [] { ::Keywords->AfterLoad(); };
     steps.AfterLoadALinks = [] { ::ALinks->AfterLoad(); };

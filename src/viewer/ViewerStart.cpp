@@ -13,10 +13,12 @@
 #include "viewer/LinkActions.h"
 #include "viewer/LinkStuff.h"
 #include "viewer/AboutFrm.h"
+#include "viewer/AnnotateStuff.h"
 #include "viewer/ButtonStuff.h"
 #include "viewer/PopupStuff.h"
 #include "viewer/PrintDlg.h"
 #include "viewer/SelectTopicDlg.h"
+#include "viewer/SplashFrm.h"
 #include "viewer/MacroAccel.h"
 #include "viewer/MacroButtons.h"
 #include "viewer/HelpViewFrm.h"
@@ -114,6 +116,8 @@ void DoneViewerUnits()
     Content = nullptr;
     delete HelpFile;
     HelpFile = nullptr;
+    DoneDlgAnnotate();
+    ClearAnnotations();
     DoneOptions();
     Main::ClearHelpFileValues();
 }
@@ -127,7 +131,13 @@ void InstallViewerServices()
         return Window->SelectedContentsNode(Node);
     };
     InstallPrinting(HelpViewServices);
+    InstallAnnotations(HelpViewServices);
     HelpViewServices.ShowAbout = [](TFrmHelpView* Window) { TFrmAbout::Execute(Window); };
+    // A picture the help file lacks shows nothing and reports nothing.
+    SplashScreenHook = [](TFrmHelpView*, const QString& Picture, int Seconds, int Percent) {
+        TFrmSplash::ShowSplash(Picture, Seconds, Percent);
+        return true;
+    };
 }
 
 int RunViewer(int argc, char** argv)

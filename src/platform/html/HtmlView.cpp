@@ -299,9 +299,10 @@ const char* const BridgeScript = R"JS(
         if (links) {
           // C++ hears the event only afterwards: the marker rules act here.
           var m = marker(a !== null ? a : (btn && links === 2 ? (btn.getAttribute('name') || '') : ''));
-          var l = m ? m.charAt(0).toUpperCase() : '';
-          if (l === 'P' || l === 'T' || l === 'E' || (a !== null && a.indexOf('about:\u00bf') === 0)) ev.stopPropagation();
-          if (m) ev.preventDefault();
+          var l = m ? m.charAt(0).toUpperCase() : '', jump = a !== null && a.indexOf('about:\u00bf') === 0;
+          if (l === 'P' || l === 'T' || l === 'E' || jump) ev.stopPropagation();
+          // The engine follows an "about:" address to a blank page without asking the veto.
+          if (m || jump) ev.preventDefault();
         }
         send(h, name, { tag: tg ? tg.tagName : '', x: ev.clientX || 0, y: ev.clientY || 0, href: a,
                         bid: btn ? btn.id : '', bname: btn ? (btn.getAttribute('name') || '') : '', th: tg ? reg(tg) : 0 });
@@ -381,13 +382,26 @@ QVariant WaitForResult(const THtmlView& View, const std::function<void(std::func
     {
         bool Got = false;
         QVariant Value;
+        QPointer<QEventLoop> Loop;
     };
     auto result = std::make_shared<TResult>();
     Start([result](const QVariant& v) {
         result->Value = v;
         result->Got = true;
+        // The wait ends with the result, not at its next look.
+        if (result->Loop)
+            result->Loop->quit();
     });
-    View.WaitUntil([result] { return result->Got; });
+    if (result->Got)
+        return result->Value;
+    QEventLoop loop;
+    result->Loop = &loop;
+    QTimer limit;
+    limit.setSingleShot(true);
+    QObject::connect(&limit, &QTimer::timeout, &loop, &QEventLoop::quit);
+    limit.start(int(View.Timeout() * 1000));
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
+    result->Loop = nullptr;
     return result->Value;
 }
 
@@ -595,9 +609,11 @@ THtmlView::THtmlView(QWidget* Parent) : QWidget(Parent), d(std::make_unique<TPri
     d->Bridge = new THtmlBridgeObject();
     d->Bridge->setParent(d->Page);
     // The engine runs no task of its own inside a nested wait that one of its callbacks started:
-    // everything it reports is handled from the application's event loop.
+    // everything it reports is handled from the application's event loop, through a timer. Not
+    // as a zero-time call: that is a posted event, delivered in the same pass as the engine's own
+    // posted work, and a handler waiting there for the engine waited out its whole time-out.
     d->Bridge->OnReady = [this](const QString& Href, const QString& Token) {
-        QTimer::singleShot(0, this, [this, Href, Token] { d->Ready(Href, Token); });
+        QTimer::singleShot(1, this, [this, Href, Token] { d->Ready(Href, Token); });
     };
     d->Bridge->OnNotify = [this](const QString& Token, int Handle, const QString& Event, const QVariantMap& Detail) {
         THtmlEvent info;
@@ -609,7 +625,7 @@ THtmlView::THtmlView(QWidget* Parent) : QWidget(Parent), d(std::make_unique<TPri
         info.ButtonId = Detail.value(QStringLiteral("bid")).toString().left(256);
         info.ButtonName = Detail.value(QStringLiteral("bname")).toString().left(4096);
         info.TargetHandle = Detail.value(QStringLiteral("th")).toInt();
-        QTimer::singleShot(0, this, [this, Token, Handle, Event, info] { d->Notify(Token, Handle, Event, info); });
+        QTimer::singleShot(1, this, [this, Token, Handle, Event, info] { d->Notify(Token, Handle, Event, info); });
     };
     d->Channel = new QWebChannel(d->Page);
     d->Channel->registerObject(QStringLiteral("bridge"), d->Bridge);

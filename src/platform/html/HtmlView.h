@@ -76,7 +76,8 @@ struct THtmlEvent
 
 // What the script does at once with a subscribed event, before C++ hears it: with the link
 // rules it stops the bubbling for P and T markers, "about:¿" and E markers and cancels the
-// default for every marker of the address; LinksAndButtons reads a BUTTON's name as address.
+// default for every marker of the address and for "about:¿"; LinksAndButtons reads a BUTTON's
+// name as address.
 enum class THtmlLinkRules { None, Links, LinksAndButtons };
 
 // Laid-out sizes and offsets of an element.
