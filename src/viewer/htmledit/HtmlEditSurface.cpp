@@ -515,10 +515,22 @@ bool THtmlEditSurface::PlaceAt(const QPoint& At, TMarkupPointer& Pointer)
     return Pointer.IsPositioned();
 }
 
+bool THtmlEditSurface::PointerAtPoint(int X, int Y, TMarkupPointer& Pointer)
+{
+    return PlaceAt(FEdit->mapFromGlobal(QPoint(X, Y)), Pointer);
+}
+
 bool THtmlEditSurface::MousePress(QMouseEvent* Event)
 {
+    // A right click asks the control for its menu: the suggestions on a marked word.
+    if (Event->button() == Qt::RightButton) {
+        FEdit->ContextPopup(FEdit->mapFromGlobal(Event->globalPosition().toPoint()));
+        return true;
+    }
     if (Event->button() != Qt::LeftButton)
         return false;
+    // After the page has placed the caret.
+    QTimer::singleShot(0, FEdit, [edit = FEdit] { edit->MouseDown(); });
     const QPoint global = Event->globalPosition().toPoint();
     const QPoint at = FEdit->mapFromGlobal(global);
     // A handle of the selected picture or table starts a resize, when the element allows one.
