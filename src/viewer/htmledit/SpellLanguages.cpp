@@ -122,7 +122,7 @@ void TLanguageInfo::SetIgnoreRomanNumerals(bool Value)
 
 void TLanguageInfo::CreateSpeller()
 {
-    if (!HunspellLoaded)
+    if (!HunspellLoaded || !QFileInfo(FAffFile).isFile() || !QFileInfo(FDicFile).isFile())
         return;
     TSpellOptions options;
     options.Set(spoIgnoreAllCaps, FIgnoreAllCaps);

@@ -122,6 +122,7 @@ public:
     bool HasDicts() const { return FHasDicts; }
     QString UserPath() const { return FUserPath; }
     const TSpellFilesError& DlgError() const { return FDlgError; }
+    void SetDlgError(TSpellFilesError Value) { FDlgError = std::move(Value); }
 
 private:
     std::vector<std::unique_ptr<TLanguageInfo>> FInfos; // sorted by HtmlID
