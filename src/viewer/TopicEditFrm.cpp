@@ -93,11 +93,13 @@ void TFrmTopicEdit::LoadLanguages(const QString& Folder)
     LoadHunspell();
     LanguagePool->ReadInfos(Folder, Folder, nullptr);
     TLanguageInfo* german = LanguagePool->FindInfo(QStringLiteral("de-DE"));
-    if (!german) {
+    if (!german || german->Name().isEmpty()) {
         german = LanguagePool->FindOrCreate(QStringLiteral("de-DE"));
         const TLanguageInfo named(1031);
         german->SetLocaleID(named.LocaleID());
         german->SetName(named.Name());
+        // The settings named no German: its words added in earlier runs are read all the same.
+        german->ReadUserDict(Folder);
     }
     // Debian's dictionary when the settings name none; nothing is written back.
     const QString aff = QStringLiteral("/usr/share/hunspell/de_DE.aff"), dic = QStringLiteral("/usr/share/hunspell/de_DE.dic");

@@ -267,6 +267,10 @@ TLanguagePool::TLanguagePool()
 TLanguagePool::~TLanguagePool()
 {
     UserLocaleLanguage = nullptr;
+    DefaultSpellLanguage = nullptr;
+    // The languages write their user dictionaries into the user folder while it is still known.
+    while (!FInfos.empty())
+        FInfos.pop_back();
 }
 
 void TLanguagePool::AddInfo(TLanguageInfo* Info)
