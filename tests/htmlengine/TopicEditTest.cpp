@@ -504,6 +504,9 @@ TEST_F(TopicEdit, SpellingMarksAWrongWordWithARedWaveAndOffersTheDictionarysWord
                      QStringLiteral("T"));
     Settle(300);
     EXPECT_EQ(Window->SpellStatus(), QStringLiteral("Rechtschreibprüfung: Deutsch (Deutschland)"));
+    HunspellLoaded = false;
+    EXPECT_EQ(Window->SpellStatus(), QStringLiteral("Rechtschreibprüfung: nicht verfügbar"));
+    HunspellLoaded = true;
     Window->SpellCheckAction()->trigger();
     Settle(400);
     QStringList dump;

@@ -402,6 +402,7 @@ TEST_F(SpellCheck, MenuOffersSuggestionsAndTwoCommands)
     menu.actions().first()->trigger();
     EXPECT_EQ(Edit.MarkupServices()->body()->innerText(), QStringLiteral("Das Haus ist Bam und Fehlr"));
     EXPECT_TRUE(Edit.CanUndo());
+    EXPECT_TRUE(Marked().isEmpty());
 }
 
 TEST_F(SpellCheck, LanguagesReadWriteAndReportMissingFiles)

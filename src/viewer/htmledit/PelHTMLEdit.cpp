@@ -53,7 +53,12 @@ TPelHTMLEdit::TPelHTMLEdit(QWidget* AOwner)
     FSpellMenu = std::make_unique<TSpellMenu>(this);
     FSpellMenu->OnAddWord = [this](QObject* Sender, const QString& Word) { SpellMenuAddWord(Sender, Word); };
     FSpellMenu->OnDontChange = [this](QObject* Sender, const QString& Word) { SpellMenuDontChange(Sender, Word); };
-    FSpellMenu->OnReplace = [this](const std::function<void()>& Replace) { RunCommand(Replace); };
+    FSpellMenu->OnReplace = [this](const std::function<void()>& Replace) {
+        RunCommand(Replace);
+        // The replaced word's mark goes at once.
+        FSpellHighlights->DeleteObsoletHighlights();
+        Render();
+    };
     HtmlEditors->AddItem(this);
     SetTimerClock(SystemTimerClock());
     OnLoaded = [this](const THtmlDocument& Document) { DocumentLoaded(Document); };
