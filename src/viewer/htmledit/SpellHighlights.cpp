@@ -13,26 +13,26 @@ TLanguageInfo* SpellLanguage = nullptr;
 namespace {
 
 // Negative, zero or positive as A lies before, at or after B.
-int ComparePointers(const TMarkupPointer& A, const TMarkupPointer& B)
+int SpellComparePointers(const TMarkupPointer& A, const TMarkupPointer& B)
 {
     if (!A.IsPositioned() || !B.IsPositioned())
         return int(A.IsPositioned()) - int(B.IsPositioned());
     return A.IsLeftOf(B) ? -1 : (A.IsEqualTo(B) ? 0 : 1);
 }
 
-int ComparePositions(const TSpellHighlight& A, const TSpellHighlight& B)
+int SpellComparePositions(const TSpellHighlight& A, const TSpellHighlight& B)
 {
-    const int start = ComparePointers(*A.shHighlight->Start, *B.shHighlight->Start);
-    return start != 0 ? start : ComparePointers(*A.shHighlight->End, *B.shHighlight->End);
+    const int start = SpellComparePointers(*A.shHighlight->Start, *B.shHighlight->Start);
+    return start != 0 ? start : SpellComparePointers(*A.shHighlight->End, *B.shHighlight->End);
 }
 
-int CompareWords(const TSpellHighlight& A, const TSpellHighlight& B)
+int SpellCompareWords(const TSpellHighlight& A, const TSpellHighlight& B)
 {
     const int words = QString::compare(A.shWord, B.shWord, Qt::CaseInsensitive);
-    return words != 0 ? words : ComparePositions(A, B);
+    return words != 0 ? words : SpellComparePositions(A, B);
 }
 
-QString TextBetween(TMarkupDocument* Doc, const TMarkupPointer& Start, const TMarkupPointer& End)
+QString SpellTextBetween(TMarkupDocument* Doc, const TMarkupPointer& Start, const TMarkupPointer& End)
 {
     TMarkupRange range(Doc);
     if (!range.MoveToPointers(Start, End))
@@ -78,11 +78,11 @@ void TSpellHighlights::AddHighlight(TMarkupDocument* SelectionServices, const TM
         return;
     const PSpellHighlight h = record.get();
     const auto pos = std::upper_bound(FPosSort.begin(), FPosSort.end(), h, [](PSpellHighlight A, const auto& B) {
-        return ComparePositions(*A, *B) < 0;
+        return SpellComparePositions(*A, *B) < 0;
     });
     FPosSort.insert(pos, std::move(record));
     const auto word = std::upper_bound(FWordSort.begin(), FWordSort.end(), h, [](PSpellHighlight A, PSpellHighlight B) {
-        return CompareWords(*A, *B) < 0;
+        return SpellCompareWords(*A, *B) < 0;
     });
     FWordSort.insert(word, h);
 }
@@ -102,9 +102,9 @@ PSpellHighlight TSpellHighlights::FindHighlight(TMarkupDocument* SelectionServic
     key.shHighlight->Start->MoveToPointer(MarkupStart);
     key.shHighlight->End->MoveToPointer(MarkupEnd);
     const auto found = std::lower_bound(FWordSort.begin(), FWordSort.end(), &key,
-                                        [](PSpellHighlight A, PSpellHighlight B) { return CompareWords(*A, *B) < 0; });
+                                        [](PSpellHighlight A, PSpellHighlight B) { return SpellCompareWords(*A, *B) < 0; });
     PSpellHighlight result = nullptr;
-    if (found != FWordSort.end() && CompareWords(**found, key) == 0)
+    if (found != FWordSort.end() && SpellCompareWords(**found, key) == 0)
         result = *found;
     return result;
 }
@@ -143,7 +143,7 @@ void TSpellHighlights::DeleteObsoletHighlights()
             Remove(h);
             continue;
         }
-        const QString text = TextBetween(FDocument2, start, end);
+        const QString text = SpellTextBetween(FDocument2, start, end);
         if (QString::compare(text, h->shWord, Qt::CaseInsensitive) != 0) {
             Remove(h);
             continue;
@@ -156,7 +156,7 @@ void TSpellHighlights::DeleteObsoletHighlights()
             wordStart.MoveUnit(MOVEUNIT_PREVWORDBEGIN);
         if (wordEnd.CharRight().isLetterOrNumber())
             wordEnd.MoveUnit(MOVEUNIT_NEXTWORDEND);
-        if (TextBetween(FDocument2, wordStart, wordEnd) != text)
+        if (SpellTextBetween(FDocument2, wordStart, wordEnd) != text)
             Remove(h);
     }
 }
