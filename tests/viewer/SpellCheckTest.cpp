@@ -10,6 +10,7 @@
 #include "viewer/htmledit/SpellHighlights.h"
 #include "viewer/htmledit/SpellLanguages.h"
 
+#include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QRegularExpression>
@@ -276,6 +277,14 @@ TEST_F(SpellCheck, APassStartedInsideAnotherEndsTheFirst)
     Edit.SetSpellCheck(true);
     EXPECT_EQ(Edit.SpellChecks(), 3);
     EXPECT_EQ(Marked(), QStringList{"Fehlr"});
+
+    // So does a new source; its own pass follows.
+    Edit.SetSpellCheck(false);
+    LoadMarked(Edit, QStringLiteral("<p>Hauss Fehlr</p>"));
+    QTimer::singleShot(0, &Edit, [this] { Edit.SetSource(QStringLiteral("<html><body><p>Das Bam</p></body></html>")); });
+    Edit.SetSpellCheck(true);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Marked(), QStringList{"Bam"});
 }
 
 TEST_F(SpellCheck, MarksKeepTwoOrdersAndFollowEdits)
