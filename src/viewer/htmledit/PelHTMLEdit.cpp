@@ -50,7 +50,8 @@ TPelHTMLEdit::TPelHTMLEdit(QWidget* AOwner)
     *FAllStyles = *FHasStyles;
     FSpellHighlights = std::make_unique<TSpellHighlights>();
     FSpellHighlights->SetDocument2(FMarkup.get());
-    FSpellMenu = std::make_unique<TSpellMenu>(this);
+    // Owned by the control but no child of its widget: the page's own widgets stay its only children.
+    FSpellMenu = std::make_unique<TSpellMenu>();
     FSpellMenu->OnAddWord = [this](QObject* Sender, const QString& Word) { SpellMenuAddWord(Sender, Word); };
     FSpellMenu->OnDontChange = [this](QObject* Sender, const QString& Word) { SpellMenuDontChange(Sender, Word); };
     FSpellMenu->OnReplace = [this](const std::function<void()>& Replace) {
