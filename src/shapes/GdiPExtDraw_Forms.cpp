@@ -571,6 +571,7 @@ void RegisterGeometricFixedForms();
 void RegisterCatalogueSuitsToPlanes();
 void RegisterCatalogueSnowflakesToShields();
 void RegisterCataloguePlanesToLenses();
+void RegisterCatalogueFigures();
 
 void RegisterGeometricForms()
 {
@@ -620,6 +621,7 @@ void RegisterGeometricForms()
     RegisterCatalogueSuitsToPlanes();
     RegisterCatalogueSnowflakesToShields();
     RegisterCataloguePlanesToLenses();
+    RegisterCatalogueFigures();
 
     const std::pair<int32_t, TAlterValuesProc> procs[] = {
         {esfRoundRect, [](TGPExtPolygon& p) { p.RebuildRoundRect(true); }},

@@ -206,6 +206,8 @@ void RegisterCatalogueSuitsToPlanes();
 void RegisterCatalogueSnowflakesToShields();
 // The single-outline forms from the aeroplanes to the lenses (304 to 337, 382 to 411 and five flowers).
 void RegisterCataloguePlanesToLenses();
+// The figurative composite forms 339 to 361.
+void RegisterCatalogueFigures();
 
 // The generic builders the registry puts in the dispatcher's tables.
 void BuildCatalogueOutline(TGPExtPolygon& Polygon);
