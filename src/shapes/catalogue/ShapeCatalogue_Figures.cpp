@@ -1,11 +1,22 @@
 // The figurative composite forms as catalogue entries: the globe, the gender signs, padlock,
 // bell, pear, signal horn and wagon wheel, Saturn, apple, eye, horseshoe, hourglass, cherries and
 // fish hook, anchor, bomb, skull and bones, the two suns, the Celtic cross, the ship's wheel and
-// the looped square.
+// the looped square. Circles, ellipses, the star of seventeen rays and the outlines that are
+// images of others are made when the forms are registered.
 #include "shapes/GdiPExtDraw.h"
 #include "shapes/catalogue/ShapeCatalogue.h"
 
+#include <QtCore/QString>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <deque>
+#include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace catalogue_figures {
@@ -34,24 +45,7 @@ constexpr std::string_view PtMaennlich1 =
     " · C 0.277,1 0.187,0.963 0.112,0.888 · C 0.037,0.813 0,0.722 0,0.617"
     " · C 0,0.511 0.037,0.42 0.112,0.345 · C 0.187,0.27 0.277,0.233 0.383,0.233"
     " · C 0.46,0.233 0.53,0.254 0.593,0.296 · L 0.772,0.117 · L 0.653,0 · L 1,0 · L 1,0.346";
-constexpr std::string_view PtMaennlich2 =
-    "start 0.61,0.617 · C 0.61,0.556 0.586,0.499 0.544,0.456 · C 0.501,0.414 0.443,0.39 0.383,0.39"
-    " · C 0.323,0.39 0.265,0.414 0.222,0.456 · C 0.18,0.499 0.156,0.556 0.156,0.617"
-    " · C 0.156,0.677 0.18,0.734 0.222,0.777 · C 0.265,0.819 0.323,0.843 0.383,0.843"
-    " · C 0.443,0.843 0.501,0.819 0.544,0.777 · C 0.586,0.734 0.61,0.677 0.61,0.617";
 
-constexpr std::string_view PtWeiblich1 =
-    "start 1,0.334 · C 1,0.411 0.961,0.485 0.888,0.545 · C 0.815,0.605 0.714,0.646 0.602,0.662"
-    " · L 0.602,0.754 · L 0.764,0.754 · L 0.764,0.892 · L 0.602,0.892 · L 0.602,1 · L 0.397,1"
-    " · L 0.397,0.892 · L 0.235,0.892 · L 0.235,0.754 · L 0.397,0.754 · L 0.397,0.662"
-    " · C 0.285,0.646 0.184,0.604 0.112,0.545 · C 0.039,0.485 0,0.411 0,0.334"
-    " · C 0,0.245 0.053,0.161 0.147,0.098 · C 0.241,0.035 0.367,0 0.5,0"
-    " · C 0.633,0 0.759,0.035 0.853,0.098 · C 0.947,0.161 1,0.245 1,0.334";
-constexpr std::string_view PtWeiblich2 =
-    "start 0.795,0.334 · C 0.795,0.282 0.764,0.232 0.708,0.195 · C 0.653,0.158 0.578,0.137 0.5,0.137"
-    " · C 0.421,0.137 0.346,0.158 0.291,0.195 · C 0.235,0.232 0.204,0.282 0.204,0.335"
-    " · C 0.204,0.387 0.235,0.437 0.291,0.474 · C 0.346,0.511 0.421,0.532 0.5,0.532"
-    " · C 0.578,0.532 0.653,0.511 0.708,0.474 · C 0.764,0.437 0.795,0.387 0.795,0.334";
 
 constexpr std::string_view PtSchloss1 =
     "start 1,0.957 · C 1,0.969 0.99,0.981 0.98,0.987 · C 0.966,0.996 0.949,1 0.933,1 · L 0.066,1"
@@ -76,11 +70,6 @@ constexpr std::string_view PtGlocke1 =
     " · C 0.641,0.067 0.655,0.106 0.66,0.143 · C 0.664,0.168 0.655,0.196 0.638,0.215"
     " · C 0.687,0.241 0.73,0.282 0.759,0.329 · C 0.787,0.375 0.79,0.432 0.802,0.485"
     " · C 0.817,0.549 0.803,0.624 0.839,0.679 · C 0.874,0.733 0.936,0.775 1,0.788 · L 1,0.909";
-constexpr std::string_view PtGlocke2 =
-    "start 0.5,0.098 · C 0.487,0.098 0.474,0.103 0.465,0.111 · C 0.456,0.119 0.451,0.13 0.451,0.142"
-    " · C 0.451,0.154 0.456,0.165 0.465,0.173 · C 0.474,0.181 0.487,0.186 0.5,0.186"
-    " · C 0.512,0.186 0.525,0.181 0.534,0.173 · C 0.543,0.165 0.548,0.154 0.548,0.142"
-    " · C 0.548,0.13 0.543,0.119 0.534,0.111 · C 0.525,0.103 0.512,0.098 0.5,0.098";
 
 constexpr std::string_view PtBirne1 =
     "start 0.859,0.024 · C 0.849,0.07 0.82,0.115 0.782,0.143 · C 0.726,0.184 0.655,0.204 0.588,0.223"
@@ -108,18 +97,7 @@ constexpr std::string_view PtSignalhorn1 =
     " · C 0.268,0.297 0.291,0.315 0.316,0.315 · L 0.38,0.315 · L 0.38,0.335 · L 0.418,0.335"
     " · L 0.418,0.352 · L 0.438,0.352 · C 0.545,0.352 0.663,0.347 0.754,0.29"
     " · C 0.861,0.223 0.951,0.117 1,0 · L 1,0.816";
-constexpr std::string_view PtSignalhorn2 =
-    "start 0.725,0.668 · C 0.725,0.619 0.713,0.571 0.693,0.536"
-    " · C 0.672,0.501 0.644,0.481 0.615,0.481 · C 0.586,0.481 0.558,0.501 0.537,0.536"
-    " · C 0.517,0.571 0.505,0.619 0.505,0.669 · C 0.505,0.718 0.517,0.766 0.537,0.801"
-    " · C 0.558,0.836 0.586,0.856 0.615,0.856 · C 0.644,0.856 0.672,0.836 0.693,0.801"
-    " · C 0.713,0.766 0.725,0.718 0.725,0.668";
 
-constexpr std::string_view PtWagenrad1 =
-    "start 1,0.5 · C 1,0.639 0.951,0.756 0.853,0.853 · C 0.756,0.951 0.639,1 0.5,1"
-    " · C 0.362,1 0.244,0.951 0.146,0.853 · C 0.049,0.756 0,0.639 0,0.5"
-    " · C 0,0.362 0.049,0.244 0.147,0.147 · C 0.244,0.049 0.362,0 0.5,0"
-    " · C 0.639,0 0.756,0.049 0.853,0.147 · C 0.951,0.244 1,0.362 1,0.5";
 constexpr std::string_view PtWagenrad2 =
     "start 0.863,0.323 · C 0.847,0.29 0.827,0.259 0.802,0.231 · L 0.606,0.429 · L 0.863,0.323";
 constexpr std::string_view PtWagenrad3 =
@@ -164,11 +142,6 @@ constexpr std::string_view PtWagenrad16 =
 constexpr std::string_view PtWagenrad17 =
     "start 0.43,0.605 · L 0.43,0.605 · L 0.232,0.802 · C 0.26,0.827 0.291,0.848 0.324,0.864"
     " · L 0.43,0.605";
-constexpr std::string_view PtWagenrad18 =
-    "start 0.5,0.449 · C 0.486,0.449 0.473,0.454 0.463,0.464 · C 0.453,0.474 0.448,0.486 0.448,0.5"
-    " · C 0.448,0.514 0.453,0.526 0.463,0.536 · C 0.473,0.546 0.486,0.551 0.5,0.551"
-    " · C 0.513,0.551 0.526,0.546 0.536,0.536 · C 0.546,0.526 0.551,0.514 0.551,0.5"
-    " · C 0.551,0.486 0.546,0.474 0.536,0.464 · C 0.526,0.454 0.513,0.449 0.5,0.449";
 
 constexpr std::string_view PtSaturn1 =
     "start 1,0.5 · C 1,0.618 0.899,0.751 0.785,0.782 · C 0.759,0.844 0.715,0.901 0.661,0.942"
@@ -243,26 +216,12 @@ constexpr std::string_view PtHufeisen4 =
 constexpr std::string_view PtHufeisen5 =
     "start 0.806,0.796 · L 0.768,0.77 · C 0.75,0.787 0.731,0.808 0.711,0.823 · L 0.75,0.855"
     " · C 0.768,0.839 0.787,0.818 0.806,0.796";
-constexpr std::string_view PtHufeisen6 =
-    "start 0.12,0.414 · L 0.072,0.411 · C 0.071,0.427 0.07,0.442 0.07,0.454 · L 0.07,0.466"
-    " · C 0.07,0.479 0.071,0.493 0.072,0.509 · L 0.12,0.505 · C 0.118,0.475 0.118,0.445 0.12,0.414";
-constexpr std::string_view PtHufeisen7 =
-    "start 0.149,0.632 · C 0.142,0.604 0.134,0.576 0.126,0.548 · L 0.078,0.556"
-    " · C 0.082,0.585 0.088,0.614 0.096,0.644 · L 0.149,0.632";
-constexpr std::string_view PtHufeisen8 =
-    "start 0.207,0.739 · C 0.196,0.716 0.182,0.692 0.165,0.67 · L 0.12,0.686"
-    " · C 0.134,0.713 0.145,0.738 0.16,0.762 · L 0.207,0.739";
-constexpr std::string_view PtHufeisen9 =
-    "start 0.288,0.823 · C 0.268,0.808 0.25,0.787 0.232,0.77 · L 0.194,0.796"
-    " · C 0.214,0.818 0.232,0.839 0.25,0.855 · L 0.288,0.823";
 
 constexpr std::string_view PtSanduhr1 =
     "start 1,1 · L 0,1 · L 0,0.901 · L 0.062,0.901 · L 0.062,0.099 · L 0,0.099 · L 0,0 · L 1,0"
     " · L 1,0.099 · L 0.938,0.099 · L 0.938,0.901 · L 1,0.901 · L 1,1";
 constexpr std::string_view PtSanduhr2 =
     "start 0.813,0.864 · L 0.813,0.135 · L 0.547,0.5 · L 0.813,0.864";
-constexpr std::string_view PtSanduhr3 =
-    "start 0.453,0.5 · L 0.187,0.135 · L 0.187,0.864 · L 0.453,0.5";
 
 constexpr std::string_view PtKirschen1 =
     "start 0.903,0.41 · C 0.871,0.41 0.833,0.41 0.805,0.394 · C 0.746,0.359 0.687,0.317 0.65,0.26"
@@ -312,11 +271,6 @@ constexpr std::string_view PtAnker1 =
     " · C 0.535,0 0.573,0.015 0.598,0.04 · C 0.622,0.064 0.638,0.1 0.638,0.134"
     " · C 0.638,0.181 0.606,0.232 0.564,0.253 · L 0.564,0.32 · L 0.701,0.32 · L 0.701,0.443"
     " · L 0.564,0.443 · L 0.564,0.873 · C 0.65,0.87 0.74,0.83 0.799,0.769 · L 0.756,0.727 · L 1,0.663";
-constexpr std::string_view PtAnker2 =
-    "start 0.5,0.093 · C 0.489,0.093 0.479,0.097 0.471,0.105 · C 0.463,0.113 0.459,0.123 0.459,0.134"
-    " · C 0.459,0.145 0.463,0.155 0.471,0.163 · C 0.479,0.171 0.489,0.175 0.501,0.175"
-    " · C 0.512,0.175 0.522,0.171 0.53,0.163 · C 0.538,0.155 0.542,0.145 0.542,0.134"
-    " · C 0.542,0.123 0.538,0.113 0.53,0.105 · C 0.522,0.097 0.512,0.093 0.5,0.093";
 
 constexpr std::string_view PtBombe1 =
     "start 0.347,0.25 · L 0.347,0.338 · C 0.45,0.404 0.523,0.537 0.523,0.659"
@@ -402,24 +356,7 @@ constexpr std::string_view PtSonne1_1 =
     " · L 0.213,0.347 · L 0.174,0.121 · L 0.387,0.199 · L 0.5,0 · L 0.614,0.199 · L 0.826,0.121"
     " · L 0.787,0.347 · L 1,0.426 · L 0.826,0.574 · L 0.94,0.774 · L 0.713,0.774 · L 0.674,1"
     " · L 0.5,0.852";
-constexpr std::string_view PtSonne1_2 =
-    "start 0.5,0.817 · C 0.582,0.817 0.652,0.787 0.71,0.729 · C 0.767,0.67 0.796,0.599 0.796,0.516"
-    " · C 0.796,0.433 0.767,0.362 0.709,0.303 · C 0.652,0.245 0.582,0.215 0.5,0.215"
-    " · C 0.418,0.215 0.348,0.245 0.291,0.303 · C 0.233,0.362 0.204,0.433 0.204,0.516"
-    " · C 0.204,0.599 0.233,0.67 0.291,0.729 · C 0.349,0.787 0.419,0.817 0.5,0.817";
 
-constexpr std::string_view PtSonne2_1 =
-    "start 1,0.51 · L 0.894,0.583 · L 0.963,0.692 · L 0.838,0.721 · L 0.862,0.847 · L 0.735,0.829"
-    " · L 0.712,0.956 · L 0.6,0.893 · L 0.532,1 · L 0.451,0.903 · L 0.349,0.982 · L 0.308,0.86"
-    " · L 0.185,0.896 · L 0.191,0.767 · L 0.063,0.756 · L 0.115,0.639 · L 0,0.579 · L 0.091,0.491"
-    " · L 0.004,0.397 · L 0.122,0.345 · L 0.074,0.226 · L 0.203,0.22 · L 0.202,0.092 · L 0.324,0.133"
-    " · L 0.369,0.012 · L 0.468,0.095 · L 0.555,0 · L 0.616,0.112 · L 0.731,0.054 · L 0.748,0.181"
-    " · L 0.876,0.168 · L 0.847,0.294 · L 0.971,0.328 · L 0.898,0.434 · L 1,0.51";
-constexpr std::string_view PtSonne2_2 =
-    "start 0.854,0.498 · C 0.854,0.404 0.816,0.313 0.75,0.246 · C 0.683,0.179 0.592,0.141 0.498,0.141"
-    " · C 0.403,0.141 0.312,0.179 0.245,0.246 · C 0.179,0.313 0.141,0.404 0.141,0.499"
-    " · C 0.141,0.594 0.179,0.685 0.245,0.752 · C 0.312,0.819 0.403,0.857 0.498,0.857"
-    " · C 0.592,0.857 0.683,0.819 0.75,0.752 · C 0.816,0.685 0.854,0.594 0.854,0.498";
 
 constexpr std::string_view PtKreuz1 =
     "start 0.565,0.561 · C 0.648,0.54 0.703,0.498 0.73,0.434 · L 0.653,0.434 · L 0.58,0.409"
@@ -440,29 +377,6 @@ constexpr std::string_view PtKreuz5 =
     "start 0.533,0.322 · C 0.554,0.33 0.569,0.342 0.581,0.358 · L 0.652,0.333 · L 0.73,0.333"
     " · C 0.709,0.284 0.663,0.244 0.592,0.214 · L 0.565,0.207 · L 0.565,0.266 · L 0.533,0.322";
 
-constexpr std::string_view PtSteuerrad1 =
-    "start 0.481,0.903 · C 0.387,0.899 0.298,0.861 0.228,0.798 · C 0.229,0.805 0.232,0.812 0.232,0.82"
-    " · C 0.231,0.847 0.209,0.868 0.182,0.868 · C 0.154,0.868 0.132,0.846 0.132,0.818"
-    " · C 0.132,0.791 0.153,0.769 0.18,0.768 · C 0.188,0.768 0.194,0.77 0.201,0.771"
-    " · C 0.138,0.702 0.101,0.613 0.097,0.519 · C 0.089,0.538 0.07,0.55 0.05,0.55"
-    " · C 0.022,0.55 0,0.528 0,0.5 · C 0,0.472 0.022,0.45 0.05,0.45"
-    " · C 0.07,0.45 0.089,0.462 0.097,0.48 · C 0.102,0.386 0.139,0.297 0.202,0.228"
-    " · C 0.195,0.229 0.188,0.232 0.18,0.232 · C 0.153,0.231 0.132,0.209 0.132,0.182"
-    " · C 0.132,0.154 0.154,0.132 0.182,0.132 · C 0.209,0.132 0.231,0.153 0.232,0.18"
-    " · C 0.232,0.188 0.23,0.194 0.229,0.201 · C 0.298,0.138 0.387,0.101 0.481,0.097"
-    " · C 0.462,0.089 0.45,0.07 0.45,0.05 · C 0.45,0.022 0.472,0 0.5,0"
-    " · C 0.528,0 0.55,0.022 0.55,0.05 · C 0.55,0.07 0.538,0.089 0.52,0.097"
-    " · C 0.614,0.102 0.703,0.139 0.772,0.202 · C 0.771,0.195 0.768,0.188 0.768,0.18"
-    " · C 0.769,0.153 0.791,0.132 0.818,0.132 · C 0.846,0.132 0.868,0.154 0.868,0.182"
-    " · C 0.868,0.209 0.847,0.231 0.82,0.232 · C 0.812,0.232 0.806,0.23 0.799,0.229"
-    " · C 0.862,0.298 0.899,0.387 0.903,0.481 · C 0.911,0.462 0.93,0.45 0.95,0.45"
-    " · C 0.978,0.45 1,0.472 1,0.5 · C 1,0.528 0.978,0.55 0.95,0.55"
-    " · C 0.93,0.55 0.911,0.538 0.903,0.52 · C 0.898,0.614 0.861,0.703 0.798,0.772"
-    " · C 0.805,0.771 0.812,0.768 0.82,0.768 · C 0.847,0.769 0.868,0.791 0.868,0.818"
-    " · C 0.868,0.846 0.846,0.868 0.818,0.868 · C 0.791,0.868 0.769,0.847 0.768,0.82"
-    " · C 0.768,0.812 0.77,0.806 0.771,0.799 · C 0.702,0.862 0.613,0.899 0.519,0.903"
-    " · C 0.538,0.911 0.55,0.93 0.55,0.95 · C 0.55,0.978 0.528,1 0.5,1"
-    " · C 0.472,1 0.45,0.978 0.45,0.95 · C 0.45,0.93 0.462,0.911 0.481,0.903";
 constexpr std::string_view PtSteuerrad2 =
     "start 0.382,0.448 · C 0.364,0.438 0.354,0.423 0.352,0.402"
     " · C 0.322,0.398 0.306,0.381 0.302,0.352 · C 0.281,0.349 0.265,0.339 0.255,0.321"
@@ -470,95 +384,320 @@ constexpr std::string_view PtSteuerrad2 =
     " · C 0.232,0.45 0.243,0.455 0.255,0.464 · C 0.267,0.455 0.279,0.45 0.291,0.45"
     " · C 0.302,0.45 0.314,0.455 0.326,0.464 · C 0.338,0.455 0.349,0.45 0.358,0.45"
     " · C 0.364,0.45 0.371,0.451 0.38,0.453 · L 0.382,0.448";
-constexpr std::string_view PtSteuerrad3 =
-    "start 0.38,0.547 · C 0.371,0.549 0.364,0.55 0.358,0.55 · C 0.349,0.55 0.338,0.545 0.326,0.536"
-    " · C 0.314,0.545 0.302,0.55 0.291,0.55 · C 0.279,0.55 0.267,0.545 0.255,0.536"
-    " · C 0.243,0.545 0.232,0.55 0.222,0.55 · C 0.217,0.55 0.21,0.549 0.201,0.547"
-    " · C 0.21,0.594 0.228,0.638 0.255,0.679 · C 0.265,0.661 0.281,0.651 0.302,0.648"
-    " · C 0.306,0.619 0.322,0.602 0.352,0.598 · C 0.354,0.577 0.364,0.562 0.382,0.552 · L 0.38,0.547";
-constexpr std::string_view PtSteuerrad4 =
-    "start 0.448,0.618 · C 0.438,0.636 0.423,0.646 0.402,0.648"
-    " · C 0.398,0.678 0.381,0.694 0.352,0.698 · C 0.349,0.719 0.339,0.735 0.321,0.745"
-    " · C 0.362,0.772 0.406,0.79 0.453,0.799 · C 0.451,0.79 0.45,0.783 0.45,0.778"
-    " · C 0.45,0.768 0.455,0.757 0.464,0.745 · C 0.455,0.733 0.45,0.721 0.45,0.709"
-    " · C 0.45,0.698 0.455,0.686 0.464,0.674 · C 0.455,0.662 0.45,0.651 0.45,0.642"
-    " · C 0.45,0.636 0.451,0.629 0.453,0.62 · L 0.448,0.618";
-constexpr std::string_view PtSteuerrad5 =
-    "start 0.453,0.38 · C 0.451,0.371 0.45,0.364 0.45,0.358 · C 0.45,0.349 0.455,0.338 0.464,0.326"
-    " · C 0.455,0.314 0.45,0.302 0.45,0.291 · C 0.45,0.279 0.455,0.267 0.464,0.255"
-    " · C 0.455,0.243 0.45,0.232 0.45,0.222 · C 0.45,0.217 0.451,0.21 0.453,0.201"
-    " · C 0.406,0.21 0.362,0.228 0.321,0.255 · C 0.339,0.265 0.349,0.281 0.352,0.302"
-    " · C 0.381,0.306 0.398,0.322 0.402,0.352 · C 0.423,0.354 0.438,0.364 0.448,0.382 · L 0.453,0.38";
-constexpr std::string_view PtSteuerrad6 =
-    "start 0.5,0.567 · C 0.518,0.567 0.535,0.56 0.547,0.547 · C 0.56,0.535 0.567,0.518 0.567,0.5"
-    " · C 0.567,0.482 0.56,0.465 0.547,0.453 · C 0.535,0.44 0.518,0.433 0.5,0.433"
-    " · C 0.482,0.433 0.465,0.44 0.453,0.453 · C 0.44,0.465 0.433,0.482 0.433,0.5"
-    " · C 0.433,0.518 0.44,0.535 0.453,0.547 · C 0.465,0.56 0.482,0.567 0.5,0.567";
-constexpr std::string_view PtSteuerrad7 =
-    "start 0.618,0.448 · L 0.62,0.453 · C 0.629,0.451 0.636,0.45 0.642,0.45"
-    " · C 0.651,0.45 0.662,0.455 0.674,0.464 · C 0.686,0.455 0.698,0.45 0.709,0.45"
-    " · C 0.721,0.45 0.733,0.455 0.745,0.464 · C 0.757,0.455 0.768,0.45 0.778,0.45"
-    " · C 0.783,0.45 0.79,0.451 0.799,0.453 · C 0.79,0.406 0.772,0.362 0.745,0.321"
-    " · C 0.735,0.339 0.719,0.349 0.698,0.352 · C 0.694,0.381 0.678,0.398 0.648,0.402"
-    " · C 0.646,0.423 0.636,0.438 0.618,0.448";
-constexpr std::string_view PtSteuerrad8 =
-    "start 0.62,0.547 · L 0.618,0.552 · C 0.636,0.562 0.646,0.577 0.648,0.598"
-    " · C 0.678,0.602 0.694,0.619 0.698,0.648 · C 0.719,0.651 0.735,0.661 0.745,0.679"
-    " · C 0.772,0.638 0.79,0.594 0.799,0.547 · C 0.79,0.549 0.783,0.55 0.778,0.55"
-    " · C 0.768,0.55 0.757,0.545 0.745,0.536 · C 0.733,0.545 0.721,0.55 0.709,0.55"
-    " · C 0.698,0.55 0.686,0.545 0.674,0.536 · C 0.662,0.545 0.651,0.55 0.642,0.55"
-    " · C 0.636,0.55 0.629,0.549 0.62,0.547";
-constexpr std::string_view PtSteuerrad9 =
-    "start 0.552,0.618 · L 0.547,0.62 · C 0.549,0.629 0.55,0.636 0.55,0.642"
-    " · C 0.55,0.651 0.545,0.662 0.536,0.674 · C 0.545,0.686 0.55,0.698 0.55,0.709"
-    " · C 0.55,0.721 0.545,0.733 0.536,0.745 · C 0.545,0.757 0.55,0.768 0.55,0.778"
-    " · C 0.55,0.783 0.549,0.79 0.547,0.799 · C 0.594,0.79 0.638,0.772 0.679,0.745"
-    " · C 0.661,0.735 0.651,0.719 0.648,0.698 · C 0.619,0.694 0.602,0.678 0.598,0.648"
-    " · C 0.577,0.646 0.562,0.636 0.552,0.618";
-constexpr std::string_view PtSteuerrad10 =
-    "start 0.547,0.38 · L 0.552,0.382 · C 0.562,0.364 0.577,0.354 0.598,0.352"
-    " · C 0.602,0.322 0.619,0.306 0.648,0.302 · C 0.651,0.281 0.661,0.265 0.679,0.255"
-    " · C 0.638,0.228 0.594,0.21 0.547,0.201 · C 0.549,0.21 0.55,0.217 0.55,0.222"
-    " · C 0.55,0.232 0.545,0.243 0.536,0.255 · C 0.545,0.267 0.55,0.279 0.55,0.291"
-    " · C 0.55,0.302 0.545,0.314 0.536,0.326 · C 0.545,0.338 0.55,0.349 0.55,0.358"
-    " · C 0.55,0.364 0.549,0.371 0.547,0.38";
 
-constexpr std::string_view PtSkand1 =
-    "start 0.7,0.599 · L 0.8,0.599 · C 0.853,0.6 0.903,0.621 0.941,0.659"
-    " · C 0.979,0.697 1,0.747 1,0.8 · C 1,0.853 0.979,0.903 0.941,0.941 · C 0.903,0.979 0.853,1 0.8,1"
-    " · C 0.747,1 0.697,0.979 0.659,0.941 · C 0.621,0.903 0.6,0.853 0.6,0.8 · L 0.6,0.7 · L 0.4,0.7"
-    " · L 0.4,0.8 · C 0.4,0.853 0.379,0.903 0.341,0.941 · C 0.303,0.979 0.253,1 0.2,1"
-    " · C 0.147,1 0.097,0.979 0.059,0.941 · C 0.021,0.903 0,0.853 0,0.8"
-    " · C 0,0.747 0.021,0.697 0.059,0.659 · C 0.097,0.621 0.147,0.6 0.2,0.599 · L 0.3,0.599"
-    " · L 0.3,0.401 · L 0.2,0.401 · C 0.147,0.4 0.097,0.379 0.059,0.341 · C 0.021,0.303 0,0.253 0,0.2"
-    " · C 0,0.147 0.021,0.097 0.059,0.059 · C 0.097,0.021 0.147,0 0.2,0"
-    " · C 0.253,0 0.303,0.021 0.341,0.059 · C 0.379,0.097 0.4,0.147 0.4,0.2 · L 0.4,0.3 · L 0.6,0.3"
-    " · L 0.6,0.2 · C 0.6,0.147 0.621,0.097 0.659,0.059 · C 0.697,0.021 0.747,0 0.8,0"
-    " · C 0.853,0 0.903,0.021 0.941,0.059 · C 0.979,0.097 1,0.147 1,0.2"
-    " · C 1,0.253 0.979,0.303 0.941,0.341 · C 0.903,0.379 0.853,0.4 0.8,0.401 · L 0.7,0.401"
-    " · L 0.7,0.599";
 constexpr std::string_view PtSkand2 =
     "start 0.7,0.3 · L 0.8,0.3 · C 0.827,0.3 0.851,0.29 0.871,0.27 · C 0.89,0.251 0.9,0.227 0.9,0.2"
     " · C 0.9,0.173 0.89,0.15 0.871,0.13 · C 0.851,0.111 0.827,0.101 0.8,0.101"
     " · C 0.773,0.101 0.749,0.111 0.729,0.13 · C 0.71,0.15 0.7,0.173 0.7,0.2 · L 0.7,0.3";
-constexpr std::string_view PtSkand3 =
-    "start 0.3,0.7 · L 0.2,0.7 · C 0.173,0.7 0.149,0.71 0.129,0.73 · C 0.11,0.749 0.1,0.773 0.1,0.8"
-    " · C 0.1,0.827 0.11,0.85 0.129,0.87 · C 0.149,0.889 0.173,0.899 0.2,0.899"
-    " · C 0.227,0.899 0.251,0.889 0.271,0.87 · C 0.29,0.85 0.3,0.827 0.3,0.8 · L 0.3,0.7";
-constexpr std::string_view PtSkand4 =
-    "start 0.3,0.3 · L 0.3,0.2 · C 0.3,0.173 0.29,0.15 0.271,0.13"
-    " · C 0.251,0.111 0.227,0.101 0.2,0.101 · C 0.173,0.101 0.149,0.111 0.129,0.13"
-    " · C 0.11,0.15 0.1,0.173 0.1,0.2 · C 0.1,0.227 0.11,0.251 0.129,0.27"
-    " · C 0.149,0.29 0.173,0.3 0.2,0.3 · L 0.3,0.3";
-constexpr std::string_view PtSkand5 =
-    "start 0.7,0.7 · L 0.7,0.8 · C 0.7,0.827 0.71,0.85 0.729,0.87"
-    " · C 0.749,0.889 0.773,0.899 0.8,0.899 · C 0.827,0.899 0.851,0.889 0.871,0.87"
-    " · C 0.89,0.85 0.9,0.827 0.9,0.8 · C 0.9,0.773 0.89,0.749 0.871,0.73"
-    " · C 0.851,0.71 0.827,0.7 0.8,0.7 · L 0.7,0.7";
 constexpr std::string_view PtSkand6 =
     "start 0.6,0.599 · L 0.6,0.401 · L 0.4,0.401 · L 0.4,0.599 · L 0.6,0.599";
 
 // clang-format on
+
+// ---------------------------------------------------------------- outlines made at registration
+
+// A point in thousandths.
+struct TMilli
+{
+    int64_t X = 0, Y = 0;
+    friend bool operator==(const TMilli&, const TMilli&) = default;
+};
+
+// A cubic part, or a line from P[0] to P[1].
+struct TMadePart
+{
+    bool Cubic = true;
+    std::array<TMilli, 4> P{};
+};
+using TMade = std::vector<TMadePart>;
+
+// Rounded half up to thousandths, after the last bits of the computation are dropped.
+int64_t Milli(double V)
+{
+    const int64_t n = std::llround(V * 1e9);
+    return n >= 0 ? (n + 500000) / 1000000 : -((-n + 500000) / 1000000);
+}
+
+TMilli M(double X, double Y)
+{
+    return {Milli(X), Milli(Y)};
+}
+
+double D(int64_t V)
+{
+    return double(V) / 1000;
+}
+
+TMadePart Line(TMilli A, TMilli B)
+{
+    return {false, {A, B, {}, {}}};
+}
+
+std::string Dec(int64_t V)
+{
+    const int64_t a = std::llabs(V);
+    std::string s = std::to_string(a / 1000);
+    if (a % 1000) {
+        char frac[8];
+        std::snprintf(frac, sizeof frac, ".%03d", int(a % 1000));
+        std::string f = frac;
+        while (f.back() == '0')
+            f.pop_back();
+        s += f;
+    }
+    return V < 0 ? "-" + s : s;
+}
+
+std::string Text(const TMilli& P)
+{
+    return Dec(P.X) + "," + Dec(P.Y);
+}
+
+// The outline as point text, kept as long as the registry may read it.
+std::string_view Kept(const TMade& Parts)
+{
+    std::string t = "start " + Text(Parts.front().P[0]);
+    for (const TMadePart& p : Parts)
+        t += p.Cubic ? " · C " + Text(p.P[1]) + " " + Text(p.P[2]) + " " + Text(p.P[3]) : " · L " + Text(p.P[1]);
+    static std::deque<std::string> kept;
+    kept.push_back(std::move(t));
+    return kept.back();
+}
+
+void Patch(TMade& Parts, TMilli Old, TMilli New)
+{
+    for (TMadePart& p : Parts)
+        for (int32_t k = 0; k < (p.Cubic ? 4 : 2); ++k)
+            if (p.P[size_t(k)] == Old)
+                p.P[size_t(k)] = New;
+}
+
+void ClampToSquare(TMade& Parts, int64_t MinY = 0)
+{
+    for (TMadePart& p : Parts)
+        for (TMilli& q : p.P) {
+            q.X = std::clamp<int64_t>(q.X, 0, 1000);
+            q.Y = std::clamp<int64_t>(q.Y, MinY, 1000);
+        }
+}
+
+// Eight cubics of 45 degrees about (Cx, Cy); angles on the screen counter-clockwise from +x.
+// Ratio is the control length over the radius (by default that of the best 45-degree arc);
+// Start, when given, replaces the first point.
+TMade Ellipse(double Cx, double Cy, double Rx, double Ry, double StartDeg, bool Ccw, double Ratio = -1,
+              const TMilli* Start = nullptr)
+{
+    const double kap = Ratio >= 0 ? Ratio : 4.0 / 3.0 * std::tan(45 * M_PI / 180 / 4), sgn = Ccw ? 1 : -1;
+    TMade parts(8);
+    for (size_t i = 0; i < 8; ++i) {
+        const double a0 = (StartDeg + sgn * 45 * double(i)) * M_PI / 180, a1 = a0 + sgn * 45 * M_PI / 180;
+        const double ax = Cx + Rx * std::cos(a0), ay = Cy - Ry * std::sin(a0);
+        const double bx = Cx + Rx * std::cos(a1), by = Cy - Ry * std::sin(a1);
+        const double tax = -Rx * std::sin(a0) * sgn, tay = -Ry * std::cos(a0) * sgn;
+        const double tbx = -Rx * std::sin(a1) * sgn, tby = -Ry * std::cos(a1) * sgn;
+        parts[i].P = {M(ax, ay), M(ax + tax * kap, ay + tay * kap), M(bx - tbx * kap, by - tby * kap), M(bx, by)};
+    }
+    for (size_t i = 0; i < 8; ++i)
+        parts[i].P[3] = parts[(i + 1) % 8].P[0];
+    if (Start)
+        Patch(parts, parts[0].P[0], *Start);
+    return parts;
+}
+
+// The cubic along the ellipse from A to B, clockwise on the screen.
+TMadePart Arc(double Cx, double Cy, double Rx, double Ry, TMilli A, TMilli B)
+{
+    const auto angle = [&](TMilli p) { return std::atan2((D(p.Y) - Cy) / Ry, (D(p.X) - Cx) / Rx); };
+    const double ta = angle(A);
+    double tb = angle(B);
+    while (tb <= ta)
+        tb += 2 * M_PI;
+    const double kap = 4.0 / 3.0 * std::tan((tb - ta) / 4);
+    return {true,
+            {A, M(D(A.X) - Rx * std::sin(ta) * kap, D(A.Y) + Ry * std::cos(ta) * kap),
+             M(D(B.X) + Rx * std::sin(tb) * kap, D(B.Y) - Ry * std::cos(tb) * kap), B}};
+}
+
+void Arcs(TMade& Parts, double Cx, double Cy, double Rx, double Ry, const std::vector<TMilli>& Through)
+{
+    for (size_t i = 0; i + 1 < Through.size(); ++i)
+        Parts.push_back(Arc(Cx, Cy, Rx, Ry, Through[i], Through[i + 1]));
+}
+
+// Outline From's parts carried over by the transform, reversed and turned to StartAt as the
+// catalogue derives them, then the listed points replaced.
+std::string_view Image(std::string_view From, TCatalogueTransform Transform, bool Reversed, int32_t StartAt,
+                       const std::vector<std::pair<TMilli, TMilli>>& Departures = {})
+{
+    TCatalogueParts source;
+    QString error;
+    ParseCataloguePoints(From, source, error);
+    TMade parts;
+    for (const TCataloguePart& p : DeriveCatalogueParts(source, Transform, Reversed, StartAt)) {
+        TMadePart made{p.Cubic, {}};
+        for (int32_t k = 0; k < p.PointCount(); ++k)
+            made.P[size_t(k)] = {p.Points[size_t(k)].X.Units / 1000000000, p.Points[size_t(k)].Y.Units / 1000000000};
+        parts.push_back(made);
+    }
+    for (const auto& [old, replaced] : Departures)
+        Patch(parts, old, replaced);
+    return Kept(parts);
+}
+
+std::string_view Circle(double Cx, double Cy, double Rx, double Ry, double StartDeg, TMilli Start)
+{
+    return Kept(Ellipse(Cx, Cy, Rx, Ry, StartDeg, true, -1, &Start));
+}
+
+// 341: the outer ellipse with the cross below it.
+std::string_view WeiblichOuter()
+{
+    TMade parts;
+    Arcs(parts, 0.5, 0.334, 0.5, 0.334, {{1000, 334}, {888, 545}, {602, 662}});
+    const TMilli cross[] = {{602, 662}, {602, 754}, {764, 754}, {764, 892}, {602, 892}, {602, 1000},
+                            {397, 1000}, {397, 892}, {235, 892}, {235, 754}, {397, 754}, {397, 662}};
+    for (size_t i = 0; i + 1 < std::size(cross); ++i)
+        parts.push_back(Line(cross[i], cross[i + 1]));
+    Arcs(parts, 0.5, 0.334, 0.5, 0.334, {{397, 662}, {112, 545}, {0, 334}, {147, 98}, {500, 0}, {853, 98}, {1000, 334}});
+    ClampToSquare(parts);
+    return Kept(parts);
+}
+
+// 346: the rim, its controls 0.1385 from their ends, meeting at the listed 45-degree points.
+std::string_view WagenradRim()
+{
+    TMade rim = Ellipse(0.5, 0.5, 0.5, 0.5, 0, false, 0.1385 / 0.5);
+    Patch(rim, {854, 854}, {853, 853});
+    Patch(rim, {146, 854}, {146, 853});
+    Patch(rim, {146, 146}, {147, 147});
+    Patch(rim, {854, 146}, {853, 147});
+    return Kept(rim);
+}
+
+// 357: the disc, with the listed literals off its mirror image.
+std::string_view Sonne1Disc()
+{
+    TMade disc = Ellipse(0.5, 0.516, 0.296, 0.301, 270, true, 0.0815 / 0.296);
+    disc[0].P[1] = {582, 817};
+    disc[0].P[3] = disc[1].P[0] = {710, 729};
+    disc[3].P[2] = {582, 215};
+    disc[4].P[1] = {418, 215};
+    disc[7].P[1] = {349, 787};
+    disc[7].P[2] = {419, 817};
+    return Kept(disc);
+}
+
+// 358: the regular star about (0.497, 0.5), the four tips on the sides as listed.
+std::string_view Sonne2Star()
+{
+    std::vector<TMilli> v;
+    for (int32_t i = 0; i < 34; ++i) {
+        const double a = (1.2 + i * 360.0 / 34) * M_PI / 180, r = i % 2 ? 0.406 : 0.504;
+        const TMilli p = M(0.497 + r * std::cos(a), 0.5 + r * std::sin(a));
+        v.push_back({std::clamp<int64_t>(p.X, 0, 1000), std::clamp<int64_t>(p.Y, 0, 1000)});
+    }
+    v[0] = {1000, 510};
+    v[8] = {532, 1000};
+    v[16] = {0, 579};
+    v[26] = {555, 0};
+    TMade parts;
+    for (size_t i = 0; i < v.size(); ++i)
+        parts.push_back(Line(v[i], v[(i + 1) % v.size()]));
+    return Kept(parts);
+}
+
+TMilli TurnedRight(TMilli P, int32_t Times)
+{
+    for (int32_t k = 0; k < Times; ++k)
+        P = {1000 - P.Y, P.X};
+    return P;
+}
+
+// 360: rim and handles, clockwise from where the bottom handle leaves the rim on its left; the
+// handles on the axes and on the diagonals are the left and the lower left one turned.
+std::string_view SteuerradRim()
+{
+    const std::vector<TMilli> axis = {{97, 519}, {50, 550}, {0, 500}, {50, 450}, {97, 480}};
+    const std::vector<TMilli> diagonal = {{228, 798}, {232, 820}, {182, 868}, {132, 818}, {180, 768}, {201, 771}};
+    struct TKnob
+    {
+        bool Axis;
+        std::vector<TMilli> Points;
+        TMilli Centre;
+    };
+    std::vector<TKnob> knobs;
+    for (int32_t k = 0; k < 4; ++k) {
+        TKnob d{false, {}, TurnedRight({182, 818}, k)}, a{true, {}, TurnedRight({50, 500}, k)};
+        for (const TMilli& p : diagonal)
+            d.Points.push_back(TurnedRight(p, k));
+        for (const TMilli& p : axis)
+            a.Points.push_back(TurnedRight(p, k));
+        knobs.push_back(d);
+        knobs.push_back(a);
+    }
+    knobs.back().Points.back() = {481, 903};
+    TMade parts;
+    TMilli exit = {481, 903};
+    for (const TKnob& k : knobs) {
+        const std::vector<TMilli>& p = k.Points;
+        const double cx = D(k.Centre.X), cy = D(k.Centre.Y);
+        parts.push_back(Arc(0.5, 0.5, 0.4035, 0.4035, exit, p[0]));
+        if (k.Axis)
+            Arcs(parts, cx, cy, 0.05, 0.05, p);
+        else {
+            // a short neck from the rim, three quarter circles and a neck back
+            // the necks meet the handle along its circle
+            const double rIn = std::hypot(D(p[1].X) - cx, D(p[1].Y) - cy), rOut = std::hypot(D(p[4].X) - cx, D(p[4].Y) - cy);
+            const double inX = -(D(p[1].Y) - cy) / rIn, inY = (D(p[1].X) - cx) / rIn;
+            const double outX = -(D(p[4].Y) - cy) / rOut, outY = (D(p[4].X) - cx) / rOut;
+            parts.push_back({true,
+                             {p[0], M(D(p[0].X) + (D(p[1].X) - D(p[0].X)) / 3, D(p[0].Y) + (D(p[1].Y) - D(p[0].Y)) / 3),
+                              M(D(p[1].X) - inX * 0.008, D(p[1].Y) - inY * 0.008), p[1]}});
+            Arcs(parts, cx, cy, 0.05, 0.05, {p[1], p[2], p[3], p[4]});
+            parts.push_back({true,
+                             {p[4], M(D(p[4].X) + outX * 0.008, D(p[4].Y) + outY * 0.008),
+                              M(D(p[5].X) - (D(p[5].X) - D(p[4].X)) / 3, D(p[5].Y) - (D(p[5].Y) - D(p[4].Y)) / 3), p[5]}});
+        }
+        exit = p.back();
+    }
+    ClampToSquare(parts);
+    return Kept(parts);
+}
+
+// 361: three quarters of a circle of radius 0.2 in six cubics, clockwise from the screen angle A0.
+void Loop(TMade& Parts, double Cx, double Cy, double A0, TMilli Bar, TMilli BarAt)
+{
+    TMade loop;
+    for (int32_t i = 0; i < 6; ++i) {
+        const double d0 = (A0 + 45 * i) * M_PI / 180, d1 = (A0 + 45 * (i + 1)) * M_PI / 180;
+        loop.push_back(Arc(Cx, Cy, 0.2, 0.2, M(Cx + 0.2 * std::cos(d0), Cy + 0.2 * std::sin(d0)),
+                           M(Cx + 0.2 * std::cos(d1), Cy + 0.2 * std::sin(d1))));
+    }
+    Patch(loop, Bar, BarAt);
+    Parts.insert(Parts.end(), loop.begin(), loop.end());
+}
+
+void Lines(TMade& Parts, const std::vector<TMilli>& Through)
+{
+    for (size_t i = 0; i + 1 < Through.size(); ++i)
+        Parts.push_back(Line(Through[i], Through[i + 1]));
+}
+
+std::string_view SkandOuter()
+{
+    TMade parts;
+    Lines(parts, {{700, 599}, {800, 599}});
+    Loop(parts, 0.8, 0.8, -90, {800, 600}, {800, 599});
+    Lines(parts, {{600, 800}, {600, 700}, {400, 700}, {400, 800}});
+    Loop(parts, 0.2, 0.8, 0, {200, 600}, {200, 599});
+    Lines(parts, {{200, 599}, {300, 599}, {300, 401}, {200, 401}});
+    Loop(parts, 0.2, 0.2, 90, {200, 400}, {200, 401});
+    Lines(parts, {{400, 200}, {400, 300}, {600, 300}, {600, 200}});
+    Loop(parts, 0.8, 0.2, 180, {800, 400}, {800, 401});
+    Lines(parts, {{800, 401}, {700, 401}, {700, 599}});
+    ClampToSquare(parts);
+    return Kept(parts);
+}
 
 // One composite form: number, the generator it stands for, its outlines in building order and
 // the inner rectangle of the first outline.
@@ -570,36 +709,54 @@ struct TFigureRow
     TCatalogueInnerRect InnerRect;
 };
 
-const std::vector<TFigureRow>& FigureRows()
+std::vector<TFigureRow> FigureRows()
 {
+    using T = TCatalogueTransform;
+    const TCatalogueInnerRect none = CatalogueRect(0, 0, 0, 0);
+    std::vector<std::string_view> wagenrad = {WagenradRim()};
+    for (std::string_view gap : {PtWagenrad2, PtWagenrad3, PtWagenrad4, PtWagenrad5, PtWagenrad6, PtWagenrad7, PtWagenrad8,
+                                 PtWagenrad9, PtWagenrad10, PtWagenrad11, PtWagenrad12, PtWagenrad13, PtWagenrad14,
+                                 PtWagenrad15, PtWagenrad16, PtWagenrad17})
+        wagenrad.push_back(gap);
+    wagenrad.push_back(Circle(0.4995, 0.5, 0.0515, 0.051, 90, {500, 449}));
     // clang-format off
-    static const std::vector<TFigureRow> rows = {
+    return {
         {339, "BuildGlobus", {PtGlobus1, PtGlobus2}, CatalogueRect(0.089f, 0.14f, 0.688f, 0.474f)},
-        {340, "BuildMaennlich", {PtMaennlich1, PtMaennlich2}, CatalogueRect(0.0f, 0.0f, 0.0f, 0.0f)},
-        {341, "BuildWeiblich", {PtWeiblich1, PtWeiblich2}, CatalogueRect(0.0f, 0.0f, 0.0f, 0.0f)},
+        {340, "BuildMaennlich", {PtMaennlich1, Circle(0.383, 0.6165, 0.227, 0.2265, 0, {610, 617})}, none},
+        {341, "BuildWeiblich", {WeiblichOuter(), Circle(0.4995, 0.3345, 0.2955, 0.1975, 0, {795, 334})}, none},
         {342, "BuildSchloss", {PtSchloss1, PtSchloss2}, CatalogueRect(0.0f, 0.479f, 1.0f, 0.521f)},
-        {343, "BuildGlocke", {PtGlocke1, PtGlocke2}, CatalogueRect(0.191f, 0.377f, 0.616f, 0.539f)},
+        {343, "BuildGlocke", {PtGlocke1, Circle(0.4995, 0.142, 0.0485, 0.044, 90, {500, 98})}, CatalogueRect(0.191f, 0.377f, 0.616f, 0.539f)},
         {344, "BuildBirne", {PtBirne1, PtBirne2}, CatalogueRect(0.232f, 0.363f, 0.538f, 0.637f)},
-        {345, "BuildSignalhorn", {PtSignalhorn1, PtSignalhorn2}, CatalogueRect(0.011f, 0.338f, 0.989f, 0.134f)},
-        {346, "BuildWagenrad", {PtWagenrad1, PtWagenrad2, PtWagenrad3, PtWagenrad4, PtWagenrad5, PtWagenrad6, PtWagenrad7, PtWagenrad8, PtWagenrad9, PtWagenrad10, PtWagenrad11, PtWagenrad12, PtWagenrad13, PtWagenrad14, PtWagenrad15, PtWagenrad16, PtWagenrad17, PtWagenrad18}, CatalogueRect(0.0f, 0.0f, 0.0f, 0.0f)},
+        {345, "BuildSignalhorn", {PtSignalhorn1, Circle(0.615, 0.6685, 0.11, 0.1875, 0, {725, 668})}, CatalogueRect(0.011f, 0.338f, 0.989f, 0.134f)},
+        {346, "BuildWagenrad", wagenrad, none},
         {347, "BuildSaturn", {PtSaturn1, PtSaturn2}, CatalogueRect(0.213f, 0.131f, 0.58f, 0.483f)},
         {348, "BuildApfel", {PtApfel1, PtApfel2}, CatalogueRect(0.202f, 0.316f, 0.596f, 0.684f)},
         {349, "BuildAuge", {PtAuge1, PtAuge2, PtAuge3}, CatalogueRect(0.257f, 0.272f, 0.484f, 0.461f)},
-        {350, "BuildHufeisen", {PtHufeisen1, PtHufeisen2, PtHufeisen3, PtHufeisen4, PtHufeisen5, PtHufeisen6, PtHufeisen7, PtHufeisen8, PtHufeisen9}, CatalogueRect(0.0f, 0.0f, 0.0f, 0.0f)},
-        {351, "BuildSanduhr", {PtSanduhr1, PtSanduhr2, PtSanduhr3}, CatalogueRect(0.0f, 0.0f, 0.0f, 0.0f)},
-        {352, "BuildKirschen", {PtKirschen1, PtKirschen2}, CatalogueRect(0.0f, 0.0f, 0.0f, 0.0f)},
-        {353, "BuildAngelhaken", {PtAngelhaken1, PtAngelhaken2}, CatalogueRect(0.0f, 0.0f, 0.0f, 0.0f)},
-        {354, "BuildAnker", {PtAnker1, PtAnker2}, CatalogueRect(0.0f, 0.0f, 0.0f, 0.0f)},
+        {350, "BuildHufeisen", {PtHufeisen1, PtHufeisen2, PtHufeisen3, PtHufeisen4, PtHufeisen5,
+                                // the left holes mirror the right ones, parts 2, 1, 6, 5, 4, 3 and 2, 1, 4, 3
+                                Image(PtHufeisen2, T::MirrorLeftRight, true, 4),
+                                Image(PtHufeisen3, T::MirrorLeftRight, true, 2, {{{127, 548}, {126, 548}}}),
+                                Image(PtHufeisen4, T::MirrorLeftRight, true, 2, {{{166, 670}, {165, 670}}, {{133, 713}, {134, 713}}}),
+                                Image(PtHufeisen5, T::MirrorLeftRight, true, 2,
+                                      {{{289, 823}, {288, 823}}, {{269, 808}, {268, 808}}, {{213, 818}, {214, 818}}})}, none},
+        {351, "BuildSanduhr", {PtSanduhr1, PtSanduhr2, Image(PtSanduhr2, T::MirrorLeftRight, true, 1)}, none},
+        {352, "BuildKirschen", {PtKirschen1, PtKirschen2}, none},
+        {353, "BuildAngelhaken", {PtAngelhaken1, PtAngelhaken2}, none},
+        {354, "BuildAnker", {PtAnker1, Circle(0.5005, 0.134, 0.0415, 0.041, 90, {500, 93})}, none},
         {355, "BuildBombe", {PtBombe1, PtBombe2, PtBombe3, PtBombe4, PtBombe5, PtBombe6, PtBombe7, PtBombe8}, CatalogueRect(0.075f, 0.403f, 0.359f, 0.514f)},
-        {356, "BuildPiratensymbol", {PtPiratensymbol1, PtPiratensymbol2, PtPiratensymbol3, PtPiratensymbol4, PtPiratensymbol5, PtPiratensymbol6}, CatalogueRect(0.0f, 0.0f, 0.0f, 0.0f)},
-        {357, "BuildSonne1", {PtSonne1_1, PtSonne1_2}, CatalogueRect(0.0f, 0.0f, 0.0f, 0.0f)},
-        {358, "BuildSonne2", {PtSonne2_1, PtSonne2_2}, CatalogueRect(0.0f, 0.0f, 0.0f, 0.0f)},
-        {359, "BuildKeltischesKreuz", {PtKreuz1, PtKreuz2, PtKreuz3, PtKreuz4, PtKreuz5}, CatalogueRect(0.0f, 0.0f, 0.0f, 0.0f)},
-        {360, "BuildSteuerrad", {PtSteuerrad1, PtSteuerrad2, PtSteuerrad3, PtSteuerrad4, PtSteuerrad5, PtSteuerrad6, PtSteuerrad7, PtSteuerrad8, PtSteuerrad9, PtSteuerrad10}, CatalogueRect(0.0f, 0.0f, 0.0f, 0.0f)},
-        {361, "BuildSkandSymbol", {PtSkand1, PtSkand2, PtSkand3, PtSkand4, PtSkand5, PtSkand6}, CatalogueRect(0.0f, 0.0f, 0.0f, 0.0f)},
+        {356, "BuildPiratensymbol", {PtPiratensymbol1, PtPiratensymbol2, PtPiratensymbol3, PtPiratensymbol4, PtPiratensymbol5, PtPiratensymbol6}, none},
+        {357, "BuildSonne1", {PtSonne1_1, Sonne1Disc()}, none},
+        {358, "BuildSonne2", {Sonne2Star(), Circle(0.4975, 0.499, 0.3565, 0.358, 0, {854, 498})}, none},
+        {359, "BuildKeltischesKreuz", {PtKreuz1, PtKreuz2, PtKreuz3, PtKreuz4, PtKreuz5}, none},
+        {360, "BuildSteuerrad", {SteuerradRim(), PtSteuerrad2,
+                                 Image(PtSteuerrad2, T::MirrorTopBottom, true, 1), Image(PtSteuerrad2, T::TurnLeft, false, 0),
+                                 Image(PtSteuerrad2, T::MirrorDiagonal, true, 1), Kept(Ellipse(0.5, 0.5, 0.067, 0.067, 270, true)),
+                                 Image(PtSteuerrad2, T::MirrorLeftRight, true, 0), Image(PtSteuerrad2, T::TurnHalf, false, 10),
+                                 Image(PtSteuerrad2, T::MirrorAntiDiagonal, true, 0), Image(PtSteuerrad2, T::TurnRight, false, 10)}, none},
+        {361, "BuildSkandSymbol", {SkandOuter(), PtSkand2, Image(PtSkand2, T::TurnHalf, false, 0),
+                                   Image(PtSkand2, T::MirrorLeftRight, true, 0), Image(PtSkand2, T::MirrorTopBottom, true, 0), PtSkand6}, none},
     };
     // clang-format on
-    return rows;
 }
 
 } // namespace catalogue_figures
