@@ -12,6 +12,7 @@
 
 #include <QtGui/QImage>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <set>
@@ -430,6 +431,28 @@ TEST(Figures, ComposedOutlinesFollowTheirSources)
     EXPECT_TRUE(Departures(*loops.Polygons(1), *loops.Polygons(2), {0, 1, 2, 3, 4, 5, 6, 7}, &TurnHalf, false).empty());
     EXPECT_LE(kit::TransformDistance(*loops.Polygons(1), *loops.Polygons(3), TCatalogueTransform::MirrorLeftRight), 0.001);
     EXPECT_LE(kit::TransformDistance(*loops.Polygons(1), *loops.Polygons(4), TCatalogueTransform::MirrorTopBottom), 0.001);
+
+    // the right eye socket begins with the left one's first two parts moved 0.294 to the right
+    const TGPExtPolygons skull{TGPExtShapeForm(esfPiratensymbol)};
+    const auto left = MilliParts(*skull.Polygons(3)), right = MilliParts(*skull.Polygons(4));
+    for (size_t i = 0; i < 2; ++i)
+        for (size_t k = 0; k < 4; ++k)
+            EXPECT_EQ(right[i][k], (TMilliPoint{left[i][k].first + 294, left[i][k].second})) << "part " << i + 1;
+    EXPECT_NE(right[2][3], (TMilliPoint{left[2][3].first + 294, left[2][3].second})) << "the rest is drawn anew";
+
+    // the eye's whites and the cross's openings as mirror images within their tolerances
+    const TGPExtPolygons eye{TGPExtShapeForm(esfAuge)};
+    EXPECT_LE(kit::TransformDistance(*eye.Polygons(1), *eye.Polygons(2), TCatalogueTransform::MirrorLeftRight), 0.0015);
+    const TGPExtPolygons cross{TGPExtShapeForm(esfKeltischesKreuz)};
+    EXPECT_LE(kit::TransformDistance(*cross.Polygons(0), *cross.Polygons(2), TCatalogueTransform::MirrorLeftRight), 0.0025);
+    std::vector<kit::TPt> lowerLeft = kit::Flatten(*cross.Polygons(2));
+    for (kit::TPt& p : lowerLeft)
+        p.Y = 0.767 - p.Y;
+    const std::vector<kit::TPt> upperLeft = kit::Flatten(*cross.Polygons(3));
+    double d = 0;
+    for (const kit::TPt& p : upperLeft)
+        d = std::max(d, kit::PolylineDistance(p, lowerLeft));
+    EXPECT_LE(d, 0.0015) << "the upper left opening mirrors the lower left one about the bar";
 
     const TGPExtPolygons wheel{TGPExtShapeForm(esfSteuerrad)};
     const std::pair<int32_t, TCatalogueTransform> images[] = {
