@@ -66,18 +66,37 @@ const std::vector<TFigureFacts>& Facts()
 {
     const double img = 0.002;
     static const std::vector<TFigureFacts> facts = {
-        {339, {{"C2 L2 C4 L C4 L2 C L C4 L C", {1, 0.376f}, Full, 0}, {"L C4 L C4", {0.809f, 0.097f}, {0.112, 0.097, 0.933, 0.797}, 1}},
-         {0.089f, 0.14f, 0.688f, 0.474f}, true},
-        {340, {{"L2 C8 L4", {1, 0.346f}, Full, 0}, {"C8", {0.61f, 0.617f}, {0.156, 0.39, 0.61, 0.843}, 1}}, NoRect, false},
-        {341, {{"C2 L11 C6", {1, 0.334f}, Full, 0}, {"C8", {0.795f, 0.334f}, {0.204, 0.137, 0.795, 0.532}, 1}}, NoRect, false},
-        {342, {{"C2 L C2 L C L C7 L", {1, 0.957f}, Full, 0}, {"C4 L3", {0.743f, 0.259f}, {0.249, 0.101, 0.743, 0.468}, 1}},
-         {0, 0.479f, 1, 0.521f}, true},
-        {343, {{"L C5 L2 C14 L", {1, 0.909f}, Full, 0}, {"C8", {0.5f, 0.098f}, {0.451, 0.098, 0.548, 0.186}, 1}},
-         {0.191f, 0.377f, 0.616f, 0.539f}, true},
-        {344, {{"C5", {0.859f, 0.024f}, {0.467, 0, 0.859, 0.233}, 0}, {"C14", {1, 0.755f}, {0, 0.263, 1, 1}, 0}},
-         {0.232f, 0.363f, 0.538f, 0.637f}, true},
-        {345, {{"C7 L6 C10 L5 C2 L", {1, 0.816f}, Full, 0}, {"C8", {0.725f, 0.668f}, {0.505, 0.481, 0.725, 0.856}, 1}},
-         {0.011f, 0.338f, 0.989f, 0.134f}, true},
+        {339,
+         {{"C2 L2 C4 L C4 L2 C L C4 L C", {1, 0.376f}, Full, 0},
+          {"L C4 L C4", {0.809f, 0.097f}, {0.112, 0.097, 0.933, 0.797}, 1}},
+         {0.089f, 0.14f, 0.688f, 0.474f},
+         true},
+        {340,
+         {{"L2 C8 L4", {1, 0.346f}, Full, 0}, {"C8", {0.61f, 0.617f}, {0.156, 0.39, 0.61, 0.843}, 1}},
+         NoRect,
+         false},
+        {341,
+         {{"C2 L11 C6", {1, 0.334f}, Full, 0}, {"C8", {0.795f, 0.334f}, {0.204, 0.137, 0.795, 0.532}, 1}},
+         NoRect,
+         false},
+        {342,
+         {{"C2 L C2 L C L C7 L", {1, 0.957f}, Full, 0},
+          {"C4 L3", {0.743f, 0.259f}, {0.249, 0.101, 0.743, 0.468}, 1}},
+         {0, 0.479f, 1, 0.521f},
+         true},
+        {343,
+         {{"L C5 L2 C14 L", {1, 0.909f}, Full, 0}, {"C8", {0.5f, 0.098f}, {0.451, 0.098, 0.548, 0.186}, 1}},
+         {0.191f, 0.377f, 0.616f, 0.539f},
+         true},
+        {344,
+         {{"C5", {0.859f, 0.024f}, {0.467, 0, 0.859, 0.233}, 0}, {"C14", {1, 0.755f}, {0, 0.263, 1, 1}, 0}},
+         {0.232f, 0.363f, 0.538f, 0.637f},
+         true},
+        {345,
+         {{"C7 L6 C10 L5 C2 L", {1, 0.816f}, Full, 0},
+          {"C8", {0.725f, 0.668f}, {0.505, 0.481, 0.725, 0.856}, 1}},
+         {0.011f, 0.338f, 0.989f, 0.134f},
+         true},
         {346,
          {{"C8", {1, 0.5f}, Full, 0},
           {"C L2", {0.863f, 0.323f}, InWheel, 1},
@@ -97,16 +116,22 @@ const std::vector<TFigureFacts>& Facts()
           {"L2 C L", {0.396f, 0.571f}, InWheel, 1},
           {"L2 C L", {0.43f, 0.605f}, InWheel, 1},
           {"C8", {0.5f, 0.449f}, {0.448, 0.449, 0.551, 0.551}, 1}},
-         NoRect, false},
-        {347, {{"C12", {1, 0.5f}, Full, 0}, {"C14", {0.808f, 0.282f}, {0.036, 0.282, 0.964, 0.784}, 1}},
-         {0.213f, 0.131f, 0.58f, 0.483f}, true},
-        {348, {{"C5", {0.733f, 0.03f}, {0.443, 0, 0.733, 0.283}, 0}, {"C18", {1, 0.574f}, {0, 0.285, 1, 1}, 0}},
-         {0.202f, 0.316f, 0.596f, 0.684f}, true},
+         NoRect,
+         false},
+        {347,
+         {{"C12", {1, 0.5f}, Full, 0}, {"C14", {0.808f, 0.282f}, {0.036, 0.282, 0.964, 0.784}, 1}},
+         {0.213f, 0.131f, 0.58f, 0.483f},
+         true},
+        {348,
+         {{"C5", {0.733f, 0.03f}, {0.443, 0, 0.733, 0.283}, 0}, {"C18", {1, 0.574f}, {0, 0.285, 1, 1}, 0}},
+         {0.202f, 0.316f, 0.596f, 0.684f},
+         true},
         {349,
          {{"C8", {1, 0.501f}, Full, 0},
           {"C8", {0.915f, 0.501f}, {0.599, 0.148, 0.915, 0.852}, 1},
           {"C8", {0.4f, 0.852f}, {0.084, 0.148, 0.4, 0.852}, 1}},
-         {0.257f, 0.272f, 0.484f, 0.461f}, true},
+         {0.257f, 0.272f, 0.484f, 0.461f},
+         true},
         {350,
          {{"C22", {1, 0.46f}, Full, 0},
           {"C L C L C L", {0.93f, 0.454f}, {0.88, 0.411, 0.93, 0.509}, 1},
@@ -117,16 +142,28 @@ const std::vector<TFigureFacts>& Facts()
           {"C L C L", {0.149f, 0.632f}, {0.078, 0.548, 0.149, 0.644}, 1},
           {"C L C L", {0.207f, 0.739f}, {0.12, 0.67, 0.207, 0.762}, 1},
           {"C L C L", {0.288f, 0.823f}, {0.194, 0.77, 0.288, 0.855}, 1}},
-         NoRect, false},
+         NoRect,
+         false},
         {351,
          {{"L12", {1, 1}, Full, 0},
           {"L3", {0.813f, 0.864f}, {0.547, 0.135, 0.813, 0.864}, 1},
           {"L3", {0.453f, 0.5f}, {0.187, 0.135, 0.453, 0.864}, 1}},
-         NoRect, false},
-        {352, {{"C5", {0.903f, 0.41f}, {0.586, 0.02, 0.903, 0.41}, 0}, {"C25 L C8", {1, 0.779f}, Full, 0}}, NoRect, false},
-        {353, {{"C2 L C4 L5 C4 L C6", {1, 0.138f}, Full, 0}, {"C8", {0.763f, 0.09f}, {0.68, 0.09, 0.845, 0.187}, 1}}, NoRect, false},
-        {354, {{"L2 C2 L4 C L5 C6 L5 C L2", {1, 0.663f}, Full, 0}, {"C8", {0.5f, 0.093f}, {0.459, 0.093, 0.542, 0.175}, 1}},
-         NoRect, false},
+         NoRect,
+         false},
+        {352,
+         {{"C5", {0.903f, 0.41f}, {0.586, 0.02, 0.903, 0.41}, 0}, {"C25 L C8", {1, 0.779f}, Full, 0}},
+         NoRect,
+         false},
+        {353,
+         {{"C2 L C4 L5 C4 L C6", {1, 0.138f}, Full, 0},
+          {"C8", {0.763f, 0.09f}, {0.68, 0.09, 0.845, 0.187}, 1}},
+         NoRect,
+         false},
+        {354,
+         {{"L2 C2 L4 C L5 C6 L5 C L2", {1, 0.663f}, Full, 0},
+          {"C8", {0.5f, 0.093f}, {0.459, 0.093, 0.542, 0.175}, 1}},
+         NoRect,
+         false},
         {355,
          {{"L C6 L C L C3 L C7 L C3", {0.347f, 0.25f}, {0, 0.055, 0.773, 1}, 0},
           {"L3", {0.58f, 0.021f}, Spark({0.58f, 0.021f}, {0.6f, 0}, {0.721f, 0.208f}), 0},
@@ -136,7 +173,8 @@ const std::vector<TFigureFacts>& Facts()
           {"L3", {1, 0.437f}, Spark({1, 0.437f}, {0.988f, 0.463f}, {0.822f, 0.319f}), 0},
           {"L3", {0.847f, 0.528f}, Spark({0.847f, 0.528f}, {0.823f, 0.539f}, {0.787f, 0.356f}), 0},
           {"L3", {0.68f, 0.606f}, Spark({0.68f, 0.606f}, {0.657f, 0.595f}, {0.74f, 0.355f}), 0}},
-         {0.075f, 0.403f, 0.359f, 0.514f}, true},
+         {0.075f, 0.403f, 0.359f, 0.514f},
+         true},
         {356,
          {{"L C3 L3 C8 L2", {0.623f, 0.458f}, {0.153, 0, 0.848, 0.499}, 0},
           {"L2 C3 L3 C6 L", {0.688f, 0.473f}, {0.309, 0.467, 0.688, 0.611}, 0},
@@ -144,16 +182,24 @@ const std::vector<TFigureFacts>& Facts()
           {"C5", {0.273f, 0.298f}, {0.273, 0.239, 0.44, 0.36}, 1},
           {"C5", {0.567f, 0.298f}, {0.567, 0.239, 0.734, 0.36}, 1},
           {"C9", {0.501f, 0.35f}, {0.441, 0.35, 0.562, 0.432}, 1}},
-         NoRect, false},
-        {357, {{"L18", {0.5f, 0.852f}, Full, 0}, {"C8", {0.5f, 0.817f}, {0.204, 0.215, 0.796, 0.817}, 1}}, NoRect, false},
-        {358, {{"L34", {1, 0.51f}, Full, 0}, {"C8", {0.854f, 0.498f}, {0.141, 0.141, 0.854, 0.857}, 1}}, NoRect, false},
+         NoRect,
+         false},
+        {357,
+         {{"L18", {0.5f, 0.852f}, Full, 0}, {"C8", {0.5f, 0.817f}, {0.204, 0.215, 0.796, 0.817}, 1}},
+         NoRect,
+         false},
+        {358,
+         {{"L34", {1, 0.51f}, Full, 0}, {"C8", {0.854f, 0.498f}, {0.141, 0.141, 0.854, 0.857}, 1}},
+         NoRect,
+         false},
         {359,
          {{"C L2 C L2", {0.565f, 0.561f}, {0.533, 0.409, 0.73, 0.561}, 2},
           {"L3 C L3 C L3 C L3 C", {0.136f, 0.434f}, Full, 0},
           {"L C L2 C L", {0.348f, 0.434f}, {0.27, 0.409, 0.467, 0.561}, 2},
           {"C L2 C L2", {0.419f, 0.358f}, {0.27, 0.207, 0.467, 0.358}, 2},
           {"C L2 C L3", {0.533f, 0.322f}, {0.533, 0.207, 0.73, 0.358}, 2}},
-         NoRect, false},
+         NoRect,
+         false},
         {360,
          {{"C44", {0.481f, 0.903f}, Full, 0},
           {"C10 L", {0.382f, 0.448f}, {0.201, 0.321, 0.382, 0.464}, 1},
@@ -165,7 +211,8 @@ const std::vector<TFigureFacts>& Facts()
           {"L C10", {0.62f, 0.546f}, {0.618, 0.535, 0.799, 0.679}, 1, img},
           {"L C10", {0.552f, 0.618f}, {0.535, 0.618, 0.679, 0.799}, 1, img},
           {"L C10", {0.546f, 0.38f}, {0.535, 0.2, 0.679, 0.382}, 1, img}},
-         NoRect, false},
+         NoRect,
+         false},
         {361,
          {{"L C6 L3 C6 L3 C6 L3 C6 L2", {0.7f, 0.599f}, Full, 0},
           {"L C6 L", {0.7f, 0.3f}, {0.7, 0.101, 0.9, 0.3}, 1},
@@ -173,7 +220,8 @@ const std::vector<TFigureFacts>& Facts()
           {"L C6 L", {0.3f, 0.3f}, {0.1, 0.101, 0.3, 0.3}, 1},
           {"L C6 L", {0.7f, 0.7f}, {0.7, 0.7, 0.9, 0.899}, 1},
           {"L4", {0.6f, 0.599f}, {0.4, 0.401, 0.6, 0.599}, 1}},
-         NoRect, false},
+         NoRect,
+         false},
     };
     return facts;
 }
@@ -298,7 +346,8 @@ TEST(Figures, HourglassAreaAndHoleCounts)
     const TGPExtPolygons glass{TGPExtShapeForm(esfSanduhr)};
     EXPECT_NEAR(GreenArea(glass, Facts()[12]), 0.706638, 1e-6);
     // holes under the even-odd rule
-    for (const auto& [form, holes] : std::map<int32_t, int32_t>{{esfSteuerrad, 9}, {esfSkandSymbol, 5}, {esfPiratensymbol, 3}}) {
+    for (const auto& [form, holes] :
+         std::map<int32_t, int32_t>{{esfSteuerrad, 9}, {esfSkandSymbol, 5}, {esfPiratensymbol, 3}}) {
         const TGPExtPolygons shape{TGPExtShapeForm(form)};
         int32_t count = 0;
         for (int32_t k = 0; k < shape.Count(); ++k)
@@ -319,19 +368,23 @@ struct TProbe
 TEST(Figures, ProbesThroughTheKitAndTheRaster)
 {
     const TProbe probes[] = {
-        {339, 0.9, 0.37, false}, {339, 0.97, 0.37, true}, {340, 0.383, 0.617, false}, {341, 0.5, 0.334, false},
-        {342, 0.5, 0.3, false}, {343, 0.5, 0.142, false}, {344, 0.5, 0.25, false}, {344, 0.5, 0.6, true},
-        {344, 0.7, 0.1, true}, {345, 0.615, 0.668, false},
-        {346, 0.5, 0.25, true}, {346, 0.5, 0.03, true}, {346, 0.5, 0.41, true}, {346, 0.8, 0.45, false}, {346, 0.5, 0.5, false},
-        {347, 0.5, 0.72, false}, {347, 0.5, 0.3, true}, {347, 0.5, 0.9, true}, {347, 0.02, 0.5, true}, {347, 0.98, 0.5, true},
-        {347, 0.1, 0.1, false},
-        {348, 0.5, 0.6, true}, {348, 0.6, 0.1, true},
-        {349, 0.5, 0.5, true}, {349, 0.5, 0.05, true}, {349, 0.5, 0.95, true}, {349, 0.2, 0.5, false}, {349, 0.8, 0.5, false},
-        {350, 0.905, 0.46, false}, {350, 0.095, 0.46, false}, {350, 0.905, 0.53, true}, {350, 0.5, 0.5, false}, {350, 0.5, 0.05, false},
-        {351, 0.5, 0.5, true}, {351, 0.1, 0.5, true}, {351, 0.9, 0.5, true}, {351, 0.5, 0.05, true}, {351, 0.5, 0.95, true},
-        {351, 0.03, 0.05, true}, {351, 0.3, 0.5, false}, {351, 0.7, 0.5, false}, {351, 0.03, 0.5, false}, {351, 0.97, 0.5, false},
-        {352, 0.5, 0.8, false}, {352, 0.5, 0.02, true}, {352, 0.75, 0.2, true},
-        {353, 0.763, 0.138, false}, {353, 0.4, 0.5, false}, {353, 0.9, 0.138, true}, {353, 0.423, 0.95, true}, {353, 0.05, 0.6, true},
+        {339, 0.9, 0.37, false},    {339, 0.97, 0.37, true},    {340, 0.383, 0.617, false},
+        {341, 0.5, 0.334, false},   {342, 0.5, 0.3, false},     {343, 0.5, 0.142, false},
+        {344, 0.5, 0.25, false},    {344, 0.5, 0.6, true},      {344, 0.7, 0.1, true},
+        {345, 0.615, 0.668, false}, {346, 0.5, 0.25, true},     {346, 0.5, 0.03, true},
+        {346, 0.5, 0.41, true},     {346, 0.8, 0.45, false},    {346, 0.5, 0.5, false},
+        {347, 0.5, 0.72, false},    {347, 0.5, 0.3, true},      {347, 0.5, 0.9, true},
+        {347, 0.02, 0.5, true},     {347, 0.98, 0.5, true},     {347, 0.1, 0.1, false},
+        {348, 0.5, 0.6, true},      {348, 0.6, 0.1, true},      {349, 0.5, 0.5, true},
+        {349, 0.5, 0.05, true},     {349, 0.5, 0.95, true},     {349, 0.2, 0.5, false},
+        {349, 0.8, 0.5, false},     {350, 0.905, 0.46, false},  {350, 0.095, 0.46, false},
+        {350, 0.905, 0.53, true},   {350, 0.5, 0.5, false},     {350, 0.5, 0.05, false},
+        {351, 0.5, 0.5, true},      {351, 0.1, 0.5, true},      {351, 0.9, 0.5, true},
+        {351, 0.5, 0.05, true},     {351, 0.5, 0.95, true},     {351, 0.03, 0.05, true},
+        {351, 0.3, 0.5, false},     {351, 0.7, 0.5, false},     {351, 0.03, 0.5, false},
+        {351, 0.97, 0.5, false},    {352, 0.5, 0.8, false},     {352, 0.5, 0.02, true},
+        {352, 0.75, 0.2, true},     {353, 0.763, 0.138, false}, {353, 0.4, 0.5, false},
+        {353, 0.9, 0.138, true},    {353, 0.423, 0.95, true},   {353, 0.05, 0.6, true},
     };
     std::map<int32_t, QImage> rasters;
     constexpr int32_t size = 400;
@@ -375,7 +428,8 @@ std::vector<std::vector<TMilliPoint>> MilliParts(const TGPExtPolygon& o)
         std::vector<TMilliPoint> pts;
         for (int32_t k = 0; k < 4; ++k)
             if (s.Cubic || k == 0 || k == 3)
-                pts.emplace_back(std::llround(s.P[size_t(k)].X * 1000), std::llround(s.P[size_t(k)].Y * 1000));
+                pts.emplace_back(std::llround(s.P[size_t(k)].X * 1000),
+                                 std::llround(s.P[size_t(k)].Y * 1000));
         parts.push_back(pts);
     }
     return parts;
@@ -383,8 +437,9 @@ std::vector<std::vector<TMilliPoint>> MilliParts(const TGPExtPolygon& o)
 
 // Part Order[i] of Source, mirrored by Map and its points reversed, against part i of Image;
 // the points that differ.
-std::vector<TMilliPoint> Departures(const TGPExtPolygon& Source, const TGPExtPolygon& Image, const std::vector<int32_t>& Order,
-                                    TMilliPoint (*Map)(TMilliPoint), bool Reverse)
+std::vector<TMilliPoint> Departures(const TGPExtPolygon& Source, const TGPExtPolygon& Image,
+                                    const std::vector<int32_t>& Order, TMilliPoint (*Map)(TMilliPoint),
+                                    bool Reverse)
 {
     const auto src = MilliParts(Source), img = MilliParts(Image);
     std::vector<TMilliPoint> off;
@@ -416,10 +471,12 @@ TEST(Figures, ComposedOutlinesFollowTheirSources)
 {
     const TGPExtPolygons shoe{TGPExtShapeForm(esfHufeisen)};
     EXPECT_TRUE(Departures(*shoe.Polygons(1), *shoe.Polygons(5), {1, 0, 5, 4, 3, 2}, &MirrorX, true).empty());
-    const std::vector<std::vector<TMilliPoint>> listed = {
-        {{126, 548}, {126, 548}}, {{165, 670}, {134, 713}, {165, 670}}, {{288, 823}, {268, 808}, {214, 818}, {288, 823}}};
+    const std::vector<std::vector<TMilliPoint>> listed = {{{126, 548}, {126, 548}},
+                                                          {{165, 670}, {134, 713}, {165, 670}},
+                                                          {{288, 823}, {268, 808}, {214, 818}, {288, 823}}};
     for (int32_t k = 0; k < 3; ++k) {
-        std::vector<TMilliPoint> off = Departures(*shoe.Polygons(2 + k), *shoe.Polygons(6 + k), {1, 0, 3, 2}, &MirrorX, true);
+        std::vector<TMilliPoint> off =
+            Departures(*shoe.Polygons(2 + k), *shoe.Polygons(6 + k), {1, 0, 3, 2}, &MirrorX, true);
         std::vector<TMilliPoint> want = listed[size_t(k)];
         std::sort(off.begin(), off.end());
         std::sort(want.begin(), want.end());
@@ -428,23 +485,34 @@ TEST(Figures, ComposedOutlinesFollowTheirSources)
     const TGPExtPolygons glass{TGPExtShapeForm(esfSanduhr)};
     EXPECT_TRUE(Departures(*glass.Polygons(1), *glass.Polygons(2), {1, 0, 2}, &MirrorX, true).empty());
     const TGPExtPolygons loops{TGPExtShapeForm(esfSkandSymbol)};
-    EXPECT_TRUE(Departures(*loops.Polygons(1), *loops.Polygons(2), {0, 1, 2, 3, 4, 5, 6, 7}, &TurnHalf, false).empty());
-    EXPECT_LE(kit::TransformDistance(*loops.Polygons(1), *loops.Polygons(3), TCatalogueTransform::MirrorLeftRight), 0.001);
-    EXPECT_LE(kit::TransformDistance(*loops.Polygons(1), *loops.Polygons(4), TCatalogueTransform::MirrorTopBottom), 0.001);
+    EXPECT_TRUE(Departures(*loops.Polygons(1), *loops.Polygons(2), {0, 1, 2, 3, 4, 5, 6, 7}, &TurnHalf, false)
+                    .empty());
+    EXPECT_LE(
+        kit::TransformDistance(*loops.Polygons(1), *loops.Polygons(3), TCatalogueTransform::MirrorLeftRight),
+        0.001);
+    EXPECT_LE(
+        kit::TransformDistance(*loops.Polygons(1), *loops.Polygons(4), TCatalogueTransform::MirrorTopBottom),
+        0.001);
 
     // the right eye socket begins with the left one's first two parts moved 0.294 to the right
     const TGPExtPolygons skull{TGPExtShapeForm(esfPiratensymbol)};
     const auto left = MilliParts(*skull.Polygons(3)), right = MilliParts(*skull.Polygons(4));
     for (size_t i = 0; i < 2; ++i)
         for (size_t k = 0; k < 4; ++k)
-            EXPECT_EQ(right[i][k], (TMilliPoint{left[i][k].first + 294, left[i][k].second})) << "part " << i + 1;
-    EXPECT_NE(right[2][3], (TMilliPoint{left[2][3].first + 294, left[2][3].second})) << "the rest is drawn anew";
+            EXPECT_EQ(right[i][k], (TMilliPoint{left[i][k].first + 294, left[i][k].second}))
+                << "part " << i + 1;
+    EXPECT_NE(right[2][3], (TMilliPoint{left[2][3].first + 294, left[2][3].second}))
+        << "the rest is drawn anew";
 
     // the eye's whites and the cross's openings as mirror images within their tolerances
     const TGPExtPolygons eye{TGPExtShapeForm(esfAuge)};
-    EXPECT_LE(kit::TransformDistance(*eye.Polygons(1), *eye.Polygons(2), TCatalogueTransform::MirrorLeftRight), 0.0015);
+    EXPECT_LE(
+        kit::TransformDistance(*eye.Polygons(1), *eye.Polygons(2), TCatalogueTransform::MirrorLeftRight),
+        0.0015);
     const TGPExtPolygons cross{TGPExtShapeForm(esfKeltischesKreuz)};
-    EXPECT_LE(kit::TransformDistance(*cross.Polygons(0), *cross.Polygons(2), TCatalogueTransform::MirrorLeftRight), 0.0025);
+    EXPECT_LE(
+        kit::TransformDistance(*cross.Polygons(0), *cross.Polygons(2), TCatalogueTransform::MirrorLeftRight),
+        0.0025);
     std::vector<kit::TPt> lowerLeft = kit::Flatten(*cross.Polygons(2));
     for (kit::TPt& p : lowerLeft)
         p.Y = 0.767 - p.Y;
@@ -476,7 +544,8 @@ TEST(Figures, ComposedOutlinesFollowTheirSources)
         std::vector<kit::TPt> turned;
         for (const kit::TPt& p : zero) {
             const double dx = p.X - 0.5, dy = p.Y - 0.5;
-            turned.push_back({0.5 + dx * std::cos(a) + dy * std::sin(a), 0.5 - dx * std::sin(a) + dy * std::cos(a)});
+            turned.push_back(
+                {0.5 + dx * std::cos(a) + dy * std::sin(a), 0.5 - dx * std::sin(a) + dy * std::cos(a)});
         }
         // every point of the gap near a turned point, the arc's control points near the turned ones
         double d = 0;
@@ -489,7 +558,9 @@ TEST(Figures, ComposedOutlinesFollowTheirSources)
                     best = std::min(best, std::hypot(s.P[size_t(k)].X - q.X, s.P[size_t(k)].Y - q.Y));
                 d = std::max(d, best);
                 if (s.Cubic && (k == 1 || k == 2)) {
-                    EXPECT_LE(std::hypot(s.P[size_t(k)].X - turned[size_t(k)].X, s.P[size_t(k)].Y - turned[size_t(k)].Y), 0.006);
+                    EXPECT_LE(std::hypot(s.P[size_t(k)].X - turned[size_t(k)].X,
+                                         s.P[size_t(k)].Y - turned[size_t(k)].Y),
+                              0.006);
                 }
             }
         EXPECT_LE(d, 0.006) << "outline " << g + 2;
@@ -518,7 +589,8 @@ TEST(Figures, SunsAndSymmetries)
         const TGPPointF p = star.Parts(i)->Ps();
         EXPECT_LE(std::hypot(p.X - 0.497 - r * std::cos(a), p.Y - 0.5 - r * std::sin(a)), 0.0033) << i;
     }
-    for (const TGPPointF& tip : {TGPPointF{1, 0.51f}, TGPPointF{0.532f, 1}, TGPPointF{0, 0.579f}, TGPPointF{0.555f, 0}}) {
+    for (const TGPPointF& tip :
+         {TGPPointF{1, 0.51f}, TGPPointF{0.532f, 1}, TGPPointF{0, 0.579f}, TGPPointF{0.555f, 0}}) {
         bool found = false;
         for (int32_t i = 0; i < 34; i += 2)
             found = found || star.Parts(i)->Ps() == tip;
@@ -531,16 +603,26 @@ TEST(Figures, SunsAndSymmetries)
         TCatalogueTransform Mirror;
         double Tol;
     } symmetric[] = {
-        {esfMaennlich, 0, TCatalogueTransform::MirrorAntiDiagonal, 0.001}, {esfMaennlich, 1, TCatalogueTransform::MirrorAntiDiagonal, 0.001},
-        {esfWeiblich, 0, TCatalogueTransform::MirrorLeftRight, 0.001},     {esfWeiblich, 1, TCatalogueTransform::MirrorLeftRight, 0.001},
-        {esfGlocke, 1, TCatalogueTransform::MirrorLeftRight, 0.001},       {esfBirne, 1, TCatalogueTransform::MirrorLeftRight, 0.002},
-        {esfApfel, 1, TCatalogueTransform::MirrorLeftRight, 0.002},        {esfAuge, 0, TCatalogueTransform::MirrorLeftRight, 0.001},
-        {esfAuge, 0, TCatalogueTransform::MirrorTopBottom, 0.002},         {esfHufeisen, 0, TCatalogueTransform::MirrorLeftRight, 0.002},
-        {esfSaturn, 1, TCatalogueTransform::MirrorLeftRight, 0.001},       {esfKeltischesKreuz, 1, TCatalogueTransform::MirrorLeftRight, 0.001},
-        {esfSteuerrad, 0, TCatalogueTransform::MirrorLeftRight, 0.001},    {esfSteuerrad, 5, TCatalogueTransform::MirrorDiagonal, 0.001},
-        {esfWagenrad, 0, TCatalogueTransform::MirrorDiagonal, 0.001},      {esfWagenrad, 17, TCatalogueTransform::MirrorTopBottom, 0},
-        {esfSonne1, 0, TCatalogueTransform::MirrorLeftRight, 0.001},       {esfSonne1, 1, TCatalogueTransform::MirrorLeftRight, 0.001},
-        {esfSkandSymbol, 0, TCatalogueTransform::TurnRight, 0.002},        {esfSkandSymbol, 0, TCatalogueTransform::MirrorDiagonal, 0.002},
+        {esfMaennlich, 0, TCatalogueTransform::MirrorAntiDiagonal, 0.001},
+        {esfMaennlich, 1, TCatalogueTransform::MirrorAntiDiagonal, 0.001},
+        {esfWeiblich, 0, TCatalogueTransform::MirrorLeftRight, 0.001},
+        {esfWeiblich, 1, TCatalogueTransform::MirrorLeftRight, 0.001},
+        {esfGlocke, 1, TCatalogueTransform::MirrorLeftRight, 0.001},
+        {esfBirne, 1, TCatalogueTransform::MirrorLeftRight, 0.002},
+        {esfApfel, 1, TCatalogueTransform::MirrorLeftRight, 0.002},
+        {esfAuge, 0, TCatalogueTransform::MirrorLeftRight, 0.001},
+        {esfAuge, 0, TCatalogueTransform::MirrorTopBottom, 0.002},
+        {esfHufeisen, 0, TCatalogueTransform::MirrorLeftRight, 0.002},
+        {esfSaturn, 1, TCatalogueTransform::MirrorLeftRight, 0.001},
+        {esfKeltischesKreuz, 1, TCatalogueTransform::MirrorLeftRight, 0.001},
+        {esfSteuerrad, 0, TCatalogueTransform::MirrorLeftRight, 0.001},
+        {esfSteuerrad, 5, TCatalogueTransform::MirrorDiagonal, 0.001},
+        {esfWagenrad, 0, TCatalogueTransform::MirrorDiagonal, 0.001},
+        {esfWagenrad, 17, TCatalogueTransform::MirrorTopBottom, 0},
+        {esfSonne1, 0, TCatalogueTransform::MirrorLeftRight, 0.001},
+        {esfSonne1, 1, TCatalogueTransform::MirrorLeftRight, 0.001},
+        {esfSkandSymbol, 0, TCatalogueTransform::TurnRight, 0.002},
+        {esfSkandSymbol, 0, TCatalogueTransform::MirrorDiagonal, 0.002},
     };
     for (const auto& s : symmetric) {
         const TGPExtPolygons shape{TGPExtShapeForm(s.Form)};
@@ -566,17 +648,26 @@ TEST(Figures, CornersOnlyWhereNamed)
 {
     using TCorners = std::vector<std::vector<TGPPointF>>;
     const std::map<int32_t, TCorners> corners = {
-        {347, {{{0.785f, 0.782f}, {0.215f, 0.782f}, {0.216f, 0.216f}, {0.785f, 0.218f}},
-               {{0.808f, 0.282f}, {0.192f, 0.283f}, {0.838f, 0.424f}, {0.161f, 0.423f}}}},
+        {347,
+         {{{0.785f, 0.782f}, {0.215f, 0.782f}, {0.216f, 0.216f}, {0.785f, 0.218f}},
+          {{0.808f, 0.282f}, {0.192f, 0.283f}, {0.838f, 0.424f}, {0.161f, 0.423f}}}},
         {348, {{{0.443f, 0.283f}, {0.727f, 0}}, {}}},
-        {349, {{{1, 0.501f}, {0, 0.501f}},
-               {{0.915f, 0.501f}, {0.599f, 0.148f}, {0.599f, 0.852f}},
-               {{0.4f, 0.852f}, {0.4f, 0.148f}, {0.084f, 0.501f}}}},
-        {352, {{{0.903f, 0.41f}, {0.591f, 0.02f}},
-               {{0.634f, 0.71f}, {0.207f, 0.624f}, {0.141f, 0.649f}, {0.691f, 0.66f}, {0.413f, 0.13f}, {0.545f, 0}}}},
+        {349,
+         {{{1, 0.501f}, {0, 0.501f}},
+          {{0.915f, 0.501f}, {0.599f, 0.148f}, {0.599f, 0.852f}},
+          {{0.4f, 0.852f}, {0.4f, 0.148f}, {0.084f, 0.501f}}}},
+        {352,
+         {{{0.903f, 0.41f}, {0.591f, 0.02f}},
+          {{0.634f, 0.71f},
+           {0.207f, 0.624f},
+           {0.141f, 0.649f},
+           {0.691f, 0.66f},
+           {0.413f, 0.13f},
+           {0.545f, 0}}}},
         {353, {{{0.847f, 0.268f}, {0, 0.444f}, {0.248f, 0.695f}, {0.162f, 0.694f}, {0.681f, 0.268f}}, {}}},
     };
-    auto check = [](const TGPExtPolygon& o, const std::vector<TGPPointF>& named, bool all, const std::string& what) {
+    auto check = [](const TGPExtPolygon& o, const std::vector<TGPPointF>& named, bool all,
+                    const std::string& what) {
         const std::vector<double> turns = kit::JoinAngles(o);
         for (int32_t i = 0; i < o.PartCount(); ++i) {
             const TGPPointF at = o.Parts(i)->Pe();
@@ -590,7 +681,8 @@ TEST(Figures, CornersOnlyWhereNamed)
     for (const auto& [form, lists] : corners) {
         const TGPExtPolygons shape{TGPExtShapeForm(form)};
         for (size_t k = 0; k < lists.size(); ++k)
-            check(*shape.Polygons(int32_t(k)), lists[k], false, std::to_string(form) + " outline " + std::to_string(k + 1));
+            check(*shape.Polygons(int32_t(k)), lists[k], false,
+                  std::to_string(form) + " outline " + std::to_string(k + 1));
     }
     const TGPExtPolygons shoe{TGPExtShapeForm(esfHufeisen)};
     check(*shoe.Polygons(0), {}, false, "350 outline 1");
@@ -603,7 +695,8 @@ TEST(Figures, CornersOnlyWhereNamed)
             const int32_t next = (i + 1) % o.PartCount();
             const auto shortLine = [&o](int32_t j) {
                 return o.Parts(j)->PartType() == pptLine &&
-                       std::hypot(o.Parts(j)->Pe().X - o.Parts(j)->Ps().X, o.Parts(j)->Pe().Y - o.Parts(j)->Ps().Y) < 0.02;
+                       std::hypot(o.Parts(j)->Pe().X - o.Parts(j)->Ps().X,
+                                  o.Parts(j)->Pe().Y - o.Parts(j)->Ps().Y) < 0.02;
             };
             if (o.Parts(i)->PartType() != o.Parts(next)->PartType() && !shortLine(i) && !shortLine(next))
                 named.push_back(o.Parts(i)->Pe());
@@ -639,7 +732,8 @@ TEST(Figures, Landmarks)
     EXPECT_TRUE(std::isfinite(gap.Bounds().Width) && gap.Bounds().Width > 0);
     const QByteArray bytes = RecordOf(wheel);
     std::unique_ptr<TGPExtPolygons> back;
-    ASSERT_TRUE(ReadBytesAt(bytes, CurrentFileVersion, [&](TReader& rd) { back = std::make_unique<TGPExtPolygons>(rd); }));
+    ASSERT_TRUE(ReadBytesAt(bytes, CurrentFileVersion,
+                            [&](TReader& rd) { back = std::make_unique<TGPExtPolygons>(rd); }));
     ASSERT_EQ(back->Count(), 18);
     ASSERT_EQ(back->Polygons(16)->PartCount(), 4);
     EXPECT_EQ(back->Polygons(16)->Parts(0)->Ps(), back->Polygons(16)->Parts(0)->Pe());
@@ -677,7 +771,8 @@ TEST(FormSheets, FiguresWhenAsked)
     {
         TMyGraphics g(sheet.Canvas(), true, true);
         for (size_t i = 0; i < Facts().size(); ++i) {
-            const TGPRectF cell{float(int32_t(i) % columns * side), float(int32_t(i) / columns * side), side, side};
+            const TGPRectF cell{float(int32_t(i) % columns * side), float(int32_t(i) / columns * side), side,
+                                side};
             const TGPRectF r{cell.X + 12, cell.Y + 12, cell.Width - 24, cell.Height - 24};
             const TGPExtPolygons shape{TGPExtShapeForm(Facts()[i].Form)};
             const TGPSolidBrush fill(0xFFB0C4DE);
@@ -686,7 +781,9 @@ TEST(FormSheets, FiguresWhenAsked)
             shape.GetPath(&path, r);
             const TGPPen outline(0xFF404040, 1);
             g.DrawPath(&outline, &path);
-            const auto at = [&r](const TGPPointF& q) { return TGPPointF{r.X + q.X * r.Width, r.Y + q.Y * r.Height}; };
+            const auto at = [&r](const TGPPointF& q) {
+                return TGPPointF{r.X + q.X * r.Width, r.Y + q.Y * r.Height};
+            };
             for (int32_t k = 0; k < shape.Count(); ++k) {
                 const TGPExtPolygon& o = *shape.Polygons(k);
                 const ARGB color = kit::Clockwise(o) ? 0xFF0000C0 : 0xFFC00000;
@@ -695,12 +792,14 @@ TEST(FormSheets, FiguresWhenAsked)
                 g.DrawEllipse(&ring, start.X - 4, start.Y - 4, 8.0f, 8.0f);
                 const TGPPen stroke(color, 3);
                 const TGPPointF mid = at(o.Parts(0)->MidPoint());
-                g.DrawLine(&stroke, start, {start.X + (mid.X - start.X) * 0.7f, start.Y + (mid.Y - start.Y) * 0.7f});
+                g.DrawLine(&stroke, start,
+                           {start.X + (mid.X - start.X) * 0.7f, start.Y + (mid.Y - start.Y) * 0.7f});
             }
             const TGPPen inner(0xFF00A000, 2);
             const TGPRectF t = shape.Polygons(0)->InnerRect();
             if (t.Width > 0)
-                g.DrawRectangle(&inner, TGPRectF{r.X + t.X * r.Width, r.Y + t.Y * r.Height, t.Width * r.Width, t.Height * r.Height});
+                g.DrawRectangle(&inner, TGPRectF{r.X + t.X * r.Width, r.Y + t.Y * r.Height, t.Width * r.Width,
+                                                 t.Height * r.Height});
             const TGPPen frame(0xFFD0D0D0, 1);
             g.DrawRectangle(&frame, cell);
         }
@@ -709,7 +808,8 @@ TEST(FormSheets, FiguresWhenAsked)
     TBitmap strip(int32_t(Facts().size()) * 66, 66, pf24bit);
     strip.Image().fill(0xFF808080);
     for (size_t i = 0; i < Facts().size(); ++i)
-        ShapeThumbnails->DrawClipForm(strip.Canvas(), TRect{int32_t(i) * 66, 0, int32_t(i) * 66 + 64, 64}, Facts()[i].Form);
+        ShapeThumbnails->DrawClipForm(strip.Canvas(), TRect{int32_t(i) * 66, 0, int32_t(i) * 66 + 64, 64},
+                                      Facts()[i].Form);
     EXPECT_TRUE(strip.Image().save(folder + QStringLiteral("/figures-thumbnails.png")));
 }
 

@@ -458,7 +458,8 @@ std::string_view Kept(const TMade& Parts)
 {
     std::string t = "start " + Text(Parts.front().P[0]);
     for (const TMadePart& p : Parts)
-        t += p.Cubic ? " · C " + Text(p.P[1]) + " " + Text(p.P[2]) + " " + Text(p.P[3]) : " · L " + Text(p.P[1]);
+        t += p.Cubic ? " · C " + Text(p.P[1]) + " " + Text(p.P[2]) + " " + Text(p.P[3])
+                     : " · L " + Text(p.P[1]);
     static std::deque<std::string> kept;
     kept.push_back(std::move(t));
     return kept.back();
@@ -495,7 +496,8 @@ TMade Ellipse(double Cx, double Cy, double Rx, double Ry, double StartDeg, bool 
         const double bx = Cx + Rx * std::cos(a1), by = Cy - Ry * std::sin(a1);
         const double tax = -Rx * std::sin(a0) * sgn, tay = -Ry * std::cos(a0) * sgn;
         const double tbx = -Rx * std::sin(a1) * sgn, tby = -Ry * std::cos(a1) * sgn;
-        parts[i].P = {M(ax, ay), M(ax + tax * kap, ay + tay * kap), M(bx - tbx * kap, by - tby * kap), M(bx, by)};
+        parts[i].P = {M(ax, ay), M(ax + tax * kap, ay + tay * kap), M(bx - tbx * kap, by - tby * kap),
+                      M(bx, by)};
     }
     for (size_t i = 0; i < 8; ++i)
         parts[i].P[3] = parts[(i + 1) % 8].P[0];
@@ -536,7 +538,8 @@ std::string_view Image(std::string_view From, TCatalogueTransform Transform, boo
     for (const TCataloguePart& p : DeriveCatalogueParts(source, Transform, Reversed, StartAt)) {
         TMadePart made{p.Cubic, {}};
         for (int32_t k = 0; k < p.PointCount(); ++k)
-            made.P[size_t(k)] = {p.Points[size_t(k)].X.Units / 1000000000, p.Points[size_t(k)].Y.Units / 1000000000};
+            made.P[size_t(k)] = {p.Points[size_t(k)].X.Units / 1000000000,
+                                 p.Points[size_t(k)].Y.Units / 1000000000};
         parts.push_back(made);
     }
     for (const auto& [old, replaced] : Departures)
@@ -554,11 +557,12 @@ std::string_view WeiblichOuter()
 {
     TMade parts;
     Arcs(parts, 0.5, 0.334, 0.5, 0.334, {{1000, 334}, {888, 545}, {602, 662}});
-    const TMilli cross[] = {{602, 662}, {602, 754}, {764, 754}, {764, 892}, {602, 892}, {602, 1000},
+    const TMilli cross[] = {{602, 662},  {602, 754}, {764, 754}, {764, 892}, {602, 892}, {602, 1000},
                             {397, 1000}, {397, 892}, {235, 892}, {235, 754}, {397, 754}, {397, 662}};
     for (size_t i = 0; i + 1 < std::size(cross); ++i)
         parts.push_back(Line(cross[i], cross[i + 1]));
-    Arcs(parts, 0.5, 0.334, 0.5, 0.334, {{397, 662}, {112, 545}, {0, 334}, {147, 98}, {500, 0}, {853, 98}, {1000, 334}});
+    Arcs(parts, 0.5, 0.334, 0.5, 0.334,
+         {{397, 662}, {112, 545}, {0, 334}, {147, 98}, {500, 0}, {853, 98}, {1000, 334}});
     ClampToSquare(parts);
     return Kept(parts);
 }
@@ -618,7 +622,8 @@ TMilli TurnedRight(TMilli P, int32_t Times)
 std::string_view SteuerradRim()
 {
     const std::vector<TMilli> axis = {{97, 519}, {50, 550}, {0, 500}, {50, 450}, {97, 480}};
-    const std::vector<TMilli> diagonal = {{228, 798}, {232, 820}, {182, 868}, {132, 818}, {180, 768}, {201, 771}};
+    const std::vector<TMilli> diagonal = {{228, 798}, {232, 820}, {182, 868},
+                                          {132, 818}, {180, 768}, {201, 771}};
     struct TKnob
     {
         bool Axis;
@@ -647,16 +652,20 @@ std::string_view SteuerradRim()
         else {
             // a short neck from the rim, three quarter circles and a neck back
             // the necks meet the handle along its circle
-            const double rIn = std::hypot(D(p[1].X) - cx, D(p[1].Y) - cy), rOut = std::hypot(D(p[4].X) - cx, D(p[4].Y) - cy);
+            const double rIn = std::hypot(D(p[1].X) - cx, D(p[1].Y) - cy),
+                         rOut = std::hypot(D(p[4].X) - cx, D(p[4].Y) - cy);
             const double inX = -(D(p[1].Y) - cy) / rIn, inY = (D(p[1].X) - cx) / rIn;
             const double outX = -(D(p[4].Y) - cy) / rOut, outY = (D(p[4].X) - cx) / rOut;
-            parts.push_back({true,
-                             {p[0], M(D(p[0].X) + (D(p[1].X) - D(p[0].X)) / 3, D(p[0].Y) + (D(p[1].Y) - D(p[0].Y)) / 3),
-                              M(D(p[1].X) - inX * 0.008, D(p[1].Y) - inY * 0.008), p[1]}});
+            parts.push_back(
+                {true,
+                 {p[0], M(D(p[0].X) + (D(p[1].X) - D(p[0].X)) / 3, D(p[0].Y) + (D(p[1].Y) - D(p[0].Y)) / 3),
+                  M(D(p[1].X) - inX * 0.008, D(p[1].Y) - inY * 0.008), p[1]}});
             Arcs(parts, cx, cy, 0.05, 0.05, {p[1], p[2], p[3], p[4]});
-            parts.push_back({true,
-                             {p[4], M(D(p[4].X) + outX * 0.008, D(p[4].Y) + outY * 0.008),
-                              M(D(p[5].X) - (D(p[5].X) - D(p[4].X)) / 3, D(p[5].Y) - (D(p[5].Y) - D(p[4].Y)) / 3), p[5]}});
+            parts.push_back(
+                {true,
+                 {p[4], M(D(p[4].X) + outX * 0.008, D(p[4].Y) + outY * 0.008),
+                  M(D(p[5].X) - (D(p[5].X) - D(p[4].X)) / 3, D(p[5].Y) - (D(p[5].Y) - D(p[4].Y)) / 3),
+                  p[5]}});
         }
         exit = p.back();
     }
@@ -714,9 +723,9 @@ std::vector<TFigureRow> FigureRows()
     using T = TCatalogueTransform;
     const TCatalogueInnerRect none = CatalogueRect(0, 0, 0, 0);
     std::vector<std::string_view> wagenrad = {WagenradRim()};
-    for (std::string_view gap : {PtWagenrad2, PtWagenrad3, PtWagenrad4, PtWagenrad5, PtWagenrad6, PtWagenrad7, PtWagenrad8,
-                                 PtWagenrad9, PtWagenrad10, PtWagenrad11, PtWagenrad12, PtWagenrad13, PtWagenrad14,
-                                 PtWagenrad15, PtWagenrad16, PtWagenrad17})
+    for (std::string_view gap : {PtWagenrad2, PtWagenrad3, PtWagenrad4, PtWagenrad5, PtWagenrad6, PtWagenrad7,
+                                 PtWagenrad8, PtWagenrad9, PtWagenrad10, PtWagenrad11, PtWagenrad12,
+                                 PtWagenrad13, PtWagenrad14, PtWagenrad15, PtWagenrad16, PtWagenrad17})
         wagenrad.push_back(gap);
     wagenrad.push_back(Circle(0.4995, 0.5, 0.0515, 0.051, 90, {500, 449}));
     // clang-format off
