@@ -1,7 +1,7 @@
 // Shape benchmarks: shape records written and read per second (one outline of
 // 200 parts), the path plus inner contour of a 100 x 50 mm field per second, the
-// forms 1 to 158 built per second, the time to build all 438 thumbnails, and the time to build
-// the fill editor with its shape page.
+// forms 1 to 158 built per second, the time to build all 438 thumbnails, the composed catalogue
+// entries parsed per second, and the time to build the fill editor with its shape page.
 // Prints items_per_second and peak memory.
 #include "../BenchSupport.h"
 
@@ -10,6 +10,7 @@
 #include "platform/gdiplus/GdiPlusPath.h"
 #include "shapes/GdiPExtDraw.h"
 #include "shapes/GdiPExtThumbnails.h"
+#include "shapes/catalogue/ShapeCatalogue.h"
 #include "fills/Fuellungen.h"
 #include "fills/ui/FuellungDlg.h"
 #include "fields/PassepartoutFormen.h"
@@ -145,6 +146,28 @@ void BM_PassepartoutPictures(benchmark::State& state)
     state.SetLabel("catalogues per second; target: none set");
 }
 BENCHMARK(BM_PassepartoutPictures)->Unit(benchmark::kMillisecond);
+
+// The composed catalogue entries (432 and 434) made again from their pieces; one item is one entry.
+void BM_ComposedEntriesParsed(benchmark::State& state)
+{
+    std::vector<TCatalogueEntry> entries;
+    for (int32_t form : {432, 434})
+        if (const TCatalogueTemplate* t = CatalogueTemplate(form))
+            entries.push_back(t->Entry);
+    for (auto _ : state) {
+        state.PauseTiming();
+        for (const TCatalogueEntry& e : entries) {
+            UnregisterCatalogueEntry(e.Form);
+            RegisterCatalogueEntry(e);
+        }
+        state.ResumeTiming();
+        for (const TCatalogueEntry& e : entries)
+            benchmark::DoNotOptimize(CatalogueTemplate(e.Form));
+    }
+    state.SetItemsProcessed(state.iterations() * int64_t(entries.size()));
+    state.SetLabel("entries per second; target: none set");
+}
+BENCHMARK(BM_ComposedEntriesParsed)->Unit(benchmark::kMicrosecond);
 
 // The fill editor built from nothing, its shape page with the form grid included; closed at once.
 void BM_FillEditorWithShapePage(benchmark::State& state)

@@ -3,6 +3,7 @@
 #include "app/DesignerStart.h"
 
 #include "app/DesignerServices.h"
+#include "app/QorOptionen.h"
 
 #include "fills/GPTextureStuff.h"
 #include "fills/StrukturMuster.h"
@@ -37,6 +38,7 @@
 #include "fields/SegmentRahmen.h"
 #include "fields/ui/SegmentRahmenDlg.h"
 #include "shapes/GdiPExtDraw.h"
+#include "shapes/ui/ShapeEditMenus.h"
 
 #include <QtGui/QGuiApplication>
 #include <QtGui/QIcon>
@@ -54,6 +56,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <memory>
 
 namespace QorIdentity {
 
@@ -258,9 +261,11 @@ void InstallStartServices()
     SetStructureLibraryLoader(
         [](const QString& Dir, const QStringList& Extensions) { StructureLibrary->Load(Dir, Extensions); });
     InitRegStuff();
+    SetProgOptionen(std::make_unique<TQorOptionen>());
     RandSeed(uint64_t(QDateTime::currentMSecsSinceEpoch()));
     InitProgGlobals();
     InitializeShapeModel();
+    InitializeShapeEditor();
     InitializeSegmentRahmen();
     // The captions carry the program's name themselves; the platform adds nothing to them.
     QGuiApplication::setApplicationDisplayName(QString());
@@ -283,6 +288,7 @@ void RemoveStartServices()
     DoneEtikettenPools();
     TDlgSegmentRahmen::FreeInstance();
     FinalizeSegmentRahmen();
+    FinalizeShapeEditor();
     FinalizeShapeModel();
     DoneProgGlobals();
     DoneRegStuff();

@@ -2,6 +2,7 @@
 
 #include "foundation/Filer.h"
 #include "foundation/FontStuff.h"
+#include "foundation/StringList.h"
 #include "graphics/GdiPStuff.h"
 #include "graphics/GdiPStuff_Engine.h"
 #include "platform/gdiplus/GdiPlusPath.h"

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/gdiplus/GdiPlusBase.h"
+#include "platform/win/WinTypes.h"
 #include "shapes/GdiPExtShapeForms.h"
 
 #include <array>
@@ -14,6 +15,7 @@
 
 class TBitmap;
 class TGPBrush;
+class TGPEditView;
 class TGPExtPolygon;
 class TGPExtPolygonInfos;
 class TGPExtPolygons;
@@ -354,6 +356,8 @@ public:
     // Inner points only; Ps and Pe stay.
     void AddPoint(float X, float Y, int32_t Index);
     void DelPoint(int32_t Index);
+    // Keeps the points up to Index, which becomes the end point.
+    void CutAfter(int32_t Index);
 
     std::unique_ptr<TGPPolyBasisPart> Clone(TGPExtPolygon* Parent) const override;
     void Normalize(double Left, double Top, double Width, double Height) override;
@@ -506,6 +510,58 @@ public:
     // Appends a part; the outline owns it.
     void AppendPart(std::unique_ptr<TGPPolyBasisPart> Part);
 
+    // Editing for the outline editor, in the units of the view's mouse positions. The structural
+    // edits rebuild and mark the owning shape as a user form.
+    bool PartTypeIs(int32_t PartIdx, TGPPolyPartType PartType) const;
+    bool PartTypeIs(int32_t PartIdx, TGPPolyPartTypes PartTypes) const;
+    // A new corner P in part PartIdx.
+    void AddPoint(int32_t PartIdx, const TGPPointF& P, float Scale);
+    void AddCurvePoint(float X, float Y, int32_t PartIdx, int32_t Index);
+    // A kind outside the four changes nothing.
+    void ChangePartTo(int32_t PartIdx, int32_t NewType, float Scale);
+    void DeletePart(int32_t PartIdx);
+    // Only with more than three parts; the rebuild and the mark always.
+    void DelPoint(int32_t PointIdx, float Scale);
+    // The inner curve point at (X, Y); no mark.
+    bool DelCurvePoint(float X, float Y, int32_t PartIdx);
+    void SplitPart(int32_t PartIdx, float PosX, float PosY);
+    void MovePointTo(int32_t PointIdx, int32_t X, int32_t Y, float Scale);
+    void MoveCtrlPointTo(int32_t PartIdx, int32_t PointIdx, int32_t X, int32_t Y, float Scale);
+    // -1 when no anchor square holds the point.
+    int8_t HitAnchor(float X, float Y) const;
+    int32_t HitPartIndex(float X, float Y) const;
+    // Sets the correction from the point to the mouse on a hit.
+    int32_t HitPointIndex(float X, float Y);
+    bool HitStartOrEnd(float X, float Y, int32_t PartIdx) const;
+    int32_t HitCtrlPtIndex(float X, float Y, int32_t PartIdx);
+    int32_t HitCurvePartIndex(float X, float Y, int32_t PartIdx) const;
+    // The drags' previews start from the unchanged path each time.
+    void Move(float DeltaX, float DeltaY);
+    void MoveOrSize(uint8_t Anchor, float X, float Y);
+    void DrawMoveOrSize(TGPGraphics* Graphics, float Scale) const;
+    void EndMove(float DeltaX, float DeltaY);
+    void EndMoveOrSize(uint8_t Anchor, float X, float Y);
+    // The bounds then start at (X, Y).
+    void MoveTo(float X, float Y);
+    void Size(float MoveX, float MoveY, float ScaleX, float ScaleY);
+    void EndSize(float MoveX, float MoveY, float ScaleX, float ScaleY);
+    // Free rotation with the mouse about the centre of the bounds.
+    void Drehen();
+    void RotateStart(float MouseX, float MouseY);
+    void RotateMove(float MouseX, float MouseY);
+    void RotateEnd(float MouseX, float MouseY);
+    void DrawRotated(TGPGraphics* Graphics) const;
+    void DrawPoints(TGPGraphics* Graphics, int32_t SelPart, float Scale) const;
+    void DrawMovedPoint(TGPGraphics* Graphics, int32_t PointIdx, int32_t X, int32_t Y, float Scale) const;
+    void DrawMovedCtrlPoint(TGPGraphics* Graphics, int32_t PartIdx, int32_t PointIdx, int32_t X, int32_t Y,
+                            float Scale) const;
+    // The move-or-size preview; nullptr outside a drag.
+    const TPathData* PathData() const { return FPathData.get(); }
+    bool Rotated() const { return FRotated; }
+    float RotAngle() const { return FRotAngle; }
+    float CorrX() const { return FCorrX; }
+    float CorrY() const { return FCorrY; }
+
     TGPExtPolygons* Parent() const { return FParent; }
     TGPExtShapeForm ClipForm() const { return FClipForm; }
     int32_t PartCount() const;
@@ -533,6 +589,9 @@ public:
 
 private:
     void InitEmpty(TGPExtPolygons* Parent);
+    void MarkUserForm();
+    TGPEditView* OwnerView() const;
+    void DrawAnchors(TGPGraphics* Graphics, float Scale) const;
     float OwnerScale() const;
     std::unique_ptr<TGPGraphicsPath> BorderPath(const TIntegerDynArray& List) const;
     // The border polylines on OutRect: top and bottom left to right, left and right top to bottom.
@@ -704,6 +763,65 @@ public:
     void SetCurrent(TGPExtPolygon* Polygon);
     void SetTextAllowed(bool Value) { FTextAllowed = Value; }
 
+    // The outline editor, driven by the view that hosts it (positions in its units).
+    void MouseDown(TGPEditView* EditBox, TMouseButton Button, TShiftState Shift, int32_t X, int32_t Y);
+    void MouseMove(TGPEditView* EditBox, TShiftState Shift, int32_t X, int32_t Y);
+    void MouseUp(TGPEditView* EditBox, TMouseButton Button, TShiftState Shift, int32_t X, int32_t Y);
+    void PaintWork(TGPGraphics* Graphics, float Scale);
+    void ZoomChanged(float Scale);
+    // Shift (16) and Ctrl (17) presses and releases.
+    void KeybordEvent(int32_t Key, bool KeyUp);
+    // Commands on the current outline; nothing, -1 or false without one.
+    void AddPoint(int32_t PartIdx, const TGPPointF& P, float Scale);
+    void DelPoint(int32_t PointIdx, float Scale);
+    void MovePointTo(int32_t PointIdx, int32_t X, int32_t Y, float Scale);
+    void MoveCtrlPointTo(int32_t PartIdx, int32_t PointIdx, int32_t X, int32_t Y, float Scale);
+    void ChangeCurrentPartTo(int32_t NewType);
+    void ChangeCurrentPartTo(int32_t NewType, float Scale);
+    bool CurrentPartTypeIs(TGPPolyPartType PartType) const;
+    bool CurrentPartTypeIs(TGPPolyPartTypes PartTypes) const;
+    int32_t HitCtrlPtIndex(float X, float Y);
+    int32_t HitCurvePartIndex(float X, float Y) const;
+    int32_t HitPartIndex(float X, float Y) const;
+    int32_t HitPointIndex(float X, float Y);
+    // The first outline under the point becomes current by the selection rule.
+    bool HitPolygon(float X, float Y);
+    void AddCurveCtrlPoint(TGPEditView* EditBox);
+    void DelCurveCtrlPoint(TGPEditView* EditBox);
+    // A new rectangle outline, selected.
+    void Add(const TGPRectF& RelRect);
+    void EditCut();
+    void EditCopy();
+    void EditPaste();
+    void EditDelete();
+    // The menu commands at the remembered mouse position.
+    void SplitCurrentPart();
+    void DeleteCurrentPart();
+    void EditSpiegelnHorz();
+    void EditSpiegelnVert();
+    // -90 or 90 degrees.
+    void EditRotate(double Angle);
+    void EditDrehen();
+    // Which entries of the part menu show, for the selected part at the remembered position.
+    struct TPartMenuState
+    {
+        bool NewCtrlPoint, DelCtrlPoint, ToLine, ToBezier3, ToBezier4, ToCurve, Split, Delete;
+    };
+    TPartMenuState PartMenuState() const;
+    TGPEditView* EditBox() const { return FEditBox; }
+    void ForgetEditBox(const TGPEditView* View)
+    {
+        if (FEditBox == View)
+            FEditBox = nullptr;
+    }
+    int32_t PartIdx() const { return FPartIdx; }
+    int32_t PtIdx() const { return FPtIdx; }
+    int32_t CtrlPtIdx() const { return FCtrlPtIdx; }
+    int8_t HitAnchorIndex() const { return FHitAnchor; }
+    const std::array<TGPRectF, 9>& Anchors() const { return FAnchors; }
+    bool Rotated() const { return FRotated; }
+    float RotAngle() const { return FRotAngle; }
+
     TGPExtShapeForm ClipForm() const { return FClipForm; }
     TGPExtPolygonInfos* PolygonInfos() const { return FPolygonInfos.get(); }
     int32_t Count() const;
@@ -726,6 +844,16 @@ public:
 
 private:
     void DropCurrent();
+    // Selects Polygon's part PartIdx, or back to the whole outline when it is edited already.
+    void SelectPart(int32_t PartIdx);
+    void CalcShapeAnchors();
+    int8_t HitShapeAnchor(float X, float Y) const;
+    void UpdateEditCursor(TShiftState Shift);
+    // The point cursor of the edit mode; 0 when none applies.
+    int32_t PointCursor(TShiftState Shift) const;
+    void RepaintWork() const;
+    TGPRectF UnionBounds() const;
+    void EditRotateAll(double Angle);
 
     TGPExtShapeForm FClipForm = esfUserForm;
     std::unique_ptr<TGPExtPolygonInfos> FPolygonInfos;
@@ -751,7 +879,35 @@ private:
     int32_t FMouseX = 0;
     int32_t FMouseY = 0;
     bool FNewObject = false;
+    float FRotStart = 0;
     int32_t FNewX = -1;
     int32_t FNewY = -1;
+    TGPEditView* FEditBox = nullptr;
     TClipFormChanged FOnClipFormChanged;
 };
+
+// ---------------------------------------------------------------- program-wide editor state
+
+// The shape that last had a mouse move over its editor; keys go to it.
+TGPExtPolygons* EditKeyboardTarget();
+// The outline and the shape in free rotation; setting one clears the other.
+TGPExtPolygon* EditRotatePolygon();
+void SetEditRotatePolygon(TGPExtPolygon* Polygon);
+TGPExtPolygons* EditRotateShape();
+void SetEditRotateShape(TGPExtPolygons* Shape);
+// The copy buffers, each replaced by a fresh copy on every copy.
+const TGPExtPolygon* OutlineCopyBuffer();
+const TGPExtPolygons* ShapeCopyBuffer();
+void CopyOutlineToBuffer(const TGPExtPolygon& Polygon);
+void CopyShapeToBuffer(const TGPExtPolygons& Shape);
+// The shape the editor's popup menus work on.
+void HookEditMenus(TGPExtPolygons* Shape);
+TGPExtPolygons* EditMenuShape();
+// The editor's keyboard hook (Shift and Ctrl to the keyboard target) and the copy buffers.
+void InstallEditKeyboardHook();
+void RemoveEditKeyboardHook();
+bool EditKeyboardHookInstalled();
+void FreeEditCopyBuffers();
+// Called by the destructors: every reference to the object is cleared.
+void EditorForgetPolygon(const TGPExtPolygon* Polygon);
+void EditorForgetShape(const TGPExtPolygons* Shape);

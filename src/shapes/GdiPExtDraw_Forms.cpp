@@ -568,9 +568,11 @@ void TGPExtPolygon::CalcMoveOrSize(uint8_t Anchor, float X, float Y, float& Move
 // ---------------------------------------------------------------- registration
 
 void RegisterGeometricFixedForms();
+void RegisterCatalogueSignsAndFlowers();
 void RegisterCatalogueSuitsToPlanes();
 void RegisterCatalogueSnowflakesToShields();
 void RegisterCataloguePlanesToLenses();
+void RegisterCatalogueLeavesToGalaxies();
 void RegisterCatalogueFigures();
 
 void RegisterGeometricForms()
@@ -618,9 +620,11 @@ void RegisterGeometricForms()
     for (const TGeoRingForm& f : GeoRingForms)
         RegisterShapeFormBuilder(f.Form, &GeoBuildRing);
     RegisterGeometricFixedForms();
+    RegisterCatalogueSignsAndFlowers();
     RegisterCatalogueSuitsToPlanes();
     RegisterCatalogueSnowflakesToShields();
     RegisterCataloguePlanesToLenses();
+    RegisterCatalogueLeavesToGalaxies();
     RegisterCatalogueFigures();
 
     const std::pair<int32_t, TAlterValuesProc> procs[] = {

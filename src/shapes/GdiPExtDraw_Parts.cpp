@@ -1131,3 +1131,12 @@ void TGPPolyCurvePart::Write(TWriter& Writer) const
     for (const TGPPointF& p : FPoints)
         PartWritePoint(Writer, p);
 }
+
+void TGPPolyCurvePart::CutAfter(int32_t Index)
+{
+    if (Index < 1 || size_t(Index) >= FPoints.size())
+        return;
+    FPoints.resize(size_t(Index) + 1);
+    FPe = FPoints.back();
+    UpdatePath();
+}

@@ -239,7 +239,10 @@ TGPExtPolygon::TGPExtPolygon(const TGPExtPolygon& Source, TGPExtPolygons* Parent
     : TGPExtPolygon(Parent, Source)
 {}
 
-TGPExtPolygon::~TGPExtPolygon() = default;
+TGPExtPolygon::~TGPExtPolygon()
+{
+    EditorForgetPolygon(this);
+}
 
 int32_t TGPExtPolygon::PartCount() const
 {

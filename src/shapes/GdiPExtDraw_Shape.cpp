@@ -144,6 +144,7 @@ TGPExtPolygons::TGPExtPolygons(const TGPExtPolygons& Source) : TGPExtPolygons()
 
 TGPExtPolygons::~TGPExtPolygons()
 {
+    EditorForgetShape(this);
     FPolygonInfos->SetParent(nullptr);
     FCurrent = nullptr;
 }

@@ -2,7 +2,11 @@
 
 #include "foundation/Basics.h"
 #include "platform/html/MarkupDocument.h"
+#include "foundation/Exceptions.h"
+#include "viewer/FindReplaceDlg.h"
 #include "viewer/htmledit/CssStuff.h"
+#include "viewer/htmledit/HtmlListStuff.h"
+#include "viewer/htmledit/HtmlTables.h"
 #include "viewer/htmledit/PelHTMLEditStuff.h"
 #include "viewer/htmledit/HtmlEditSurface.h"
 #include "viewer/htmledit/HtmlStyles.h"
@@ -15,6 +19,9 @@
 #include <QtGui/QGuiApplication>
 #include <QtGui/QCloseEvent>
 #include <QtWidgets/QColorDialog>
+#include <QtWidgets/QDialogButtonBox>
+#include <QtWidgets/QFormLayout>
+#include <QtWidgets/QSpinBox>
 #include <QtWidgets/QFileDialog>
 #include <QtWidgets/QFontDialog>
 #include <QtWidgets/QInputDialog>
@@ -257,6 +264,10 @@ void TFrmTopicEdit::CreateMenus()
         FEdit->KeyEntry('A', Qt::ControlModifier);
         FSurface->WriteSelection();
     });
+    edit->addSeparator();
+    QAction* find = edit->addAction(QStringLiteral("Suchen und Ersetzen ..."));
+    find->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F));
+    connect(find, &QAction::triggered, this, [this] { ShowFindDialog(); });
 
     QMenu* format = menuBar()->addMenu(QStringLiteral("Format"));
     FBold = format->addAction(QStringLiteral("Fett"));
@@ -310,9 +321,16 @@ void TFrmTopicEdit::CreateMenus()
     });
 
     format->addSeparator();
+    FListMenu = format->addMenu(QStringLiteral("Liste"));
+    connect(format->addAction(QStringLiteral("Einzug vergrößern")), &QAction::triggered, this, [this] { ChangeIndent(true); });
+    connect(format->addAction(QStringLiteral("Einzug verkleinern")), &QAction::triggered, this, [this] { ChangeIndent(false); });
+    format->addSeparator();
     FFormatMenu = format->addMenu(QStringLiteral("Formatvorlage"));
     FFontMenu = format->addMenu(QStringLiteral("Zeichenvorlage"));
-    connect(format, &QMenu::aboutToShow, this, [this] { FillTemplateMenus(); });
+    connect(format, &QMenu::aboutToShow, this, [this] {
+        FillTemplateMenus();
+        FillListMenu();
+    });
     QMenu* align = format->addMenu(QStringLiteral("Ausrichtung"));
     const std::pair<const char*, CssStuff::TTextAlign> aligns[] = {
         {"Links", CssStuff::taLeft}, {"Zentriert", CssStuff::taCenter}, {"Rechts", CssStuff::taRight}, {"Blocksatz", CssStuff::taJustify}};
@@ -359,6 +377,51 @@ void TFrmTopicEdit::CreateMenus()
         })();
     });
 
+    connect(insert->addAction(QStringLiteral("Verweis ...")), &QAction::triggered, this, [this, command] {
+        bool ok = false;
+        const QString href = QInputDialog::getText(this, QStringLiteral("Verweis"), QStringLiteral("Adresse:"),
+                                                   QLineEdit::Normal, QString(), &ok);
+        if (ok && !href.trimmed().isEmpty())
+            command([this, href] { FEdit->InsertAnchorElement(QString(), href.trimmed()); })();
+    });
+    connect(insert->addAction(QStringLiteral("Schaltfläche ...")), &QAction::triggered, this, [this, command] {
+        bool ok = false;
+        const QString caption = QInputDialog::getText(this, QStringLiteral("Schaltfläche"), QStringLiteral("Beschriftung:"),
+                                                      QLineEdit::Normal, QString(), &ok);
+        if (ok && !caption.isEmpty())
+            command([this, caption] { FEdit->InsertButtonElement(QString(), caption.toHtmlEscaped()); })();
+    });
+    connect(insert->addAction(QStringLiteral("Linie")), &QAction::triggered, this,
+            command([this] { FEdit->InsertHRElement(QString()); }));
+
+    QMenu* table = menuBar()->addMenu(QStringLiteral("Tabelle"));
+    connect(table->addAction(QStringLiteral("Tabelle einfügen ...")), &QAction::triggered, this, [this] {
+        QDialog ask(this);
+        ask.setWindowTitle(QStringLiteral("Tabelle einfügen"));
+        auto* rows = new QSpinBox(&ask);
+        auto* columns = new QSpinBox(&ask);
+        rows->setRange(1, 100);
+        columns->setRange(1, 20);
+        rows->setValue(2);
+        columns->setValue(2);
+        auto* form = new QFormLayout(&ask);
+        form->addRow(QStringLiteral("Zeilen:"), rows);
+        form->addRow(QStringLiteral("Spalten:"), columns);
+        auto* box = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &ask);
+        form->addRow(box);
+        connect(box, &QDialogButtonBox::accepted, &ask, &QDialog::accept);
+        connect(box, &QDialogButtonBox::rejected, &ask, &QDialog::reject);
+        if (ask.exec() == QDialog::Accepted)
+            InsertTable(rows->value(), columns->value());
+    });
+    const std::pair<const char*, int> tableCommands[] = {{"Zeile anfügen", tcAppendRow},
+                                                         {"Mit Tabelle darüber verbinden", tcJoinAbove},
+                                                         {"Tabelle hier teilen", tcSplitHere},
+                                                         {"In Text umwandeln", tcToText},
+                                                         {"Tabelle löschen", tcDelete}};
+    for (const auto& [caption, which] : tableCommands)
+        connect(table->addAction(QString::fromUtf8(caption)), &QAction::triggered, this, [this, w = which] { TableCommand(w); });
+
     QMenu* view = menuBar()->addMenu(QStringLiteral("Ansicht"));
     const auto toggle = [this, view](const QString& Caption, bool Value, std::function<void(bool)> Set) {
         QAction* a = view->addAction(Caption);
@@ -373,6 +436,100 @@ void TFrmTopicEdit::CreateMenus()
     toggle(QStringLiteral("Absatzmarken"), FEdit->ShowParaBr(), [this](bool On) { FEdit->SetShowParaBr(On); });
     toggle(QStringLiteral("Sprungziele"), FEdit->ShowTargets(), [this](bool On) { FEdit->SetShowTargets(On); });
     toggle(QStringLiteral("Tabellen ohne Rahmen"), FEdit->ShowZeroBorders(), [this](bool On) { FEdit->SetShowZeroBorders(On); });
+}
+
+void TFrmTopicEdit::FillListMenu()
+{
+    FListMenu->clear();
+    connect(FListMenu->addAction(QStringLiteral("Keine Liste")), &QAction::triggered, this, [this] { ToggleList(nullptr); });
+    for (const bool bullets : {false, true}) {
+        QStringList names;
+        std::vector<THtmlListTempl*> templates;
+        ListTemplates->FillStrings(names, &templates, true, bullets, nullptr);
+        for (size_t i = 0; i < templates.size(); ++i)
+            connect(FListMenu->addAction(names[int(i)]), &QAction::triggered, this, [this, t = templates[i]] { ToggleList(t); });
+    }
+}
+
+void TFrmTopicEdit::ToggleList(const THtmlListTempl* Templ)
+{
+    FSurface->ReadSelection();
+    FEdit->RunCommand([this, Templ] {
+        TMarkupDocument* doc = FEdit->MarkupServices();
+        SelectedParas->LoadSelectedParas(doc);
+        FEdit->ToggleList(Templ);
+        // The document shows the template through its rule.
+        TMarkupStyleSheet* sheet = nullptr;
+        int rule = -1;
+        if (!Templ || FindStyleRule(doc, QStringLiteral("ol.") + Templ->CssName(), sheet, rule)
+            || FindStyleRule(doc, QStringLiteral("OL.") + Templ->CssName(), sheet, rule))
+            return;
+        for (int i = doc->StyleSheetCount() - 1; i >= 0 && !sheet; --i)
+            if (!doc->StyleSheet(i)->ReadOnly())
+                sheet = doc->StyleSheet(i);
+        if (!sheet)
+            sheet = doc->createStyleSheet();
+        if (sheet) {
+            Templ->AddStyleRule(sheet, QString());
+            sheet->Write();
+        }
+    });
+}
+
+void TFrmTopicEdit::ChangeIndent(bool Increase)
+{
+    FSurface->ReadSelection();
+    FEdit->RunCommand([this, Increase] {
+        SelectedParas->LoadSelectedParas(FEdit->MarkupServices());
+        Increase ? FEdit->IndentationIncrease(20) : FEdit->IndentationDecrease(20);
+    });
+}
+
+bool TFrmTopicEdit::InsertTable(int Rows, int Columns)
+{
+    FSurface->ReadSelection();
+    try {
+        FEdit->RunCommand([this, Rows, Columns] { FEdit->InsertTable(Rows, Columns); });
+    } catch (const Exception& E) {
+        if (Inform)
+            Inform(E.Message());
+        return false;
+    }
+    return true;
+}
+
+void TFrmTopicEdit::TableCommand(int Which)
+{
+    FSurface->ReadSelection();
+    const PMarkupElement table = FEdit->GetTableElement();
+    if (!table) {
+        if (Inform)
+            Inform(QStringLiteral("Die Schreibmarke steht in keiner Tabelle."));
+        return;
+    }
+    FEdit->RunCommand([this, Which, table] {
+        switch (Which) {
+        case tcAppendRow: FEdit->InsertTableRow(table, -1); break;
+        case tcJoinAbove:
+            if (const PMarkupElement above = FEdit->GetTableAbove(table))
+                FEdit->CombineTables(above, table);
+            break;
+        case tcSplitHere: FEdit->SplitTable(table, std::max(HtmlTables::rowIndex(FEdit->GetTRElement()), 0)); break;
+        case tcToText: FEdit->ChangeTableToText(table); break;
+        case tcDelete: FEdit->DeleteTable(table); break;
+        }
+    });
+}
+
+TDlgFindReplace* TFrmTopicEdit::ShowFindDialog()
+{
+    if (!FFindDialog)
+        FFindDialog = new TDlgFindReplace(FEdit, this);
+    FSurface->ReadSelection();
+    FFindDialog->show();
+    FFindDialog->raise();
+    FFindDialog->activateWindow();
+    return FFindDialog;
 }
 
 void TFrmTopicEdit::closeEvent(QCloseEvent* Event)

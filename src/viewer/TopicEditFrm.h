@@ -11,6 +11,8 @@ class QAction;
 class QMenu;
 class TPelHTMLEdit;
 class THtmlEditSurface;
+class THtmlListTempl;
+class TDlgFindReplace;
 namespace CssStuff {
 class TFontTempl;
 class TFormatTempl;
@@ -44,6 +46,16 @@ public:
     CssStuff::TFormatTempl* MakeFormatTemplate(const QString& Name);
     bool SaveCssFile(const QString& FileName);
 
+    // Lists and tables, each as one command on the selected paragraphs or the caret's table.
+    // Errors are shown through Inform.
+    void ToggleList(const THtmlListTempl* Templ);
+    void ChangeIndent(bool Increase);
+    bool InsertTable(int Rows, int Columns);
+    void TableCommand(int Which);
+    enum : int { tcAppendRow, tcJoinAbove, tcSplitHere, tcToText, tcDelete };
+    // "Suchen und Ersetzen ...": the window's one dialog, opened beside the text.
+    TDlgFindReplace* ShowFindDialog();
+
 protected:
     void closeEvent(QCloseEvent* Event) override;
 
@@ -51,6 +63,7 @@ private:
     void CreateMenus();
     void UpdateFormatChecks();
     void FillTemplateMenus();
+    void FillListMenu();
 
     TPelHTMLEdit* FEdit = nullptr;
     THtmlEditSurface* FSurface = nullptr;
@@ -59,4 +72,6 @@ private:
     QAction* FUnderline = nullptr;
     QMenu* FFormatMenu = nullptr;
     QMenu* FFontMenu = nullptr;
+    QMenu* FListMenu = nullptr;
+    TDlgFindReplace* FFindDialog = nullptr;
 };

@@ -15,6 +15,8 @@
 #include <QtGui/QImage>
 #include <QtGui/QPainter>
 
+#include <cmath>
+#include <iterator>
 #include <thread>
 
 namespace PassepartoutFormenTest {
@@ -259,6 +261,38 @@ TEST_F(PassepartoutFormen, DiamondToLensBuildTheirOwnOutlines)
     EXPECT_TRUE(Ink(star, star.width() / 2, star.height() / 2));
     EXPECT_FALSE(Ink(star, 3, 3));
     EXPECT_FALSE(Ink(star, star.width() - 4, star.height() - 4));
+}
+
+// The kinds of forms 18 to 25, shield 35 and the three suns build the outlines of their forms;
+// the straight-rayed sun shows its rays in its picture.
+TEST_F(PassepartoutFormen, FormsToSunsBuildTheirOwnOutlines)
+{
+    const int32_t kinds[] = {pptForm18, pptForm19, pptForm20, pptForm22, pptForm23, pptForm24,
+                             pptForm25, pptSchild35, pptSonne3, pptSonne4, pptSonne5};
+    const TGPExtShapeForm forms[] = {esfForm18, esfForm19, esfForm20, esfForm22, esfForm23, esfForm24,
+                                     esfForm25, esfSchild35, esfSonne3, esfSonne4, esfSonne5};
+    for (size_t i = 0; i < std::size(kinds); ++i) {
+        SCOPED_TRACE(kinds[i]);
+        EXPECT_EQ(PassepartoutShapeForm(kinds[i]), forms[i]);
+        const TGPExtPolygon* p = ::PassepartoutFormen().GetForm(kinds[i])->Polygon();
+        ASSERT_NE(p, nullptr);
+        const int32_t n = p->PartCount();
+        EXPECT_GT(n, 4) << "not the rectangle";
+        EXPECT_EQ(p->Parts(n - 1)->Pe(), p->Parts(0)->Ps()) << "closed";
+        TPassepartoutInfo info(static_cast<TPassepartoutTyp>(kinds[i]));
+        const PathProbe::TPathDump d = PathProbe::Dump(*info.GetFormPath({0, 0, 100, 100}));
+        ASSERT_EQ(d.Figures.size(), 1u);
+        EXPECT_TRUE(d.Figures[0].Closed);
+    }
+    // the sun: ink at its middle and at the end of the upward ray, none in a corner or between
+    // the upward ray and the next one
+    const QImage& sun = Picture(pptSonne5);
+    const int w = sun.width(), h = sun.height();
+    EXPECT_TRUE(Ink(sun, w / 2, h / 2));
+    EXPECT_TRUE(Ink(sun, w / 2, h * 3 / 100));
+    EXPECT_FALSE(Ink(sun, 2, 2));
+    const double a = 11.25 * M_PI / 180;
+    EXPECT_FALSE(Ink(sun, int(w * (0.5 + 0.44 * std::sin(a))), int(h * (0.5 - 0.44 * std::cos(a)))));
 }
 
 // The pictures of the wave shields' kinds in a strip, for looking at them.

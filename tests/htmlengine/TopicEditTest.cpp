@@ -2,7 +2,9 @@
 // user's would, the control's model follows.
 #include "platform/html/MarkupDocument.h"
 #include "viewer/htmledit/CssStuff.h"
+#include "viewer/FindReplaceDlg.h"
 #include "viewer/TopicEditFrm.h"
+#include "viewer/htmledit/HtmlListStuff.h"
 #include "viewer/htmledit/HtmlEditOverlay.h"
 #include "viewer/htmledit/HtmlEditSurface.h"
 #include "viewer/htmledit/PelHTMLEdit.h"
@@ -17,6 +19,7 @@
 #include <QtGui/QKeyEvent>
 #include <QtGui/QMouseEvent>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QLineEdit>
 
 #include <gtest/gtest.h>
 
@@ -394,4 +397,76 @@ TEST_F(TopicEdit, AFormatTemplateFromAParagraphCentresASecondAndReachesTheCssFil
     EXPECT_TRUE(messages.front().contains(QStringLiteral("FontTempls.rykg"))) << messages.front().toStdString();
     EXPECT_TRUE(messages.front().contains(QStringLiteral("keine Vorlagendatei"))) << messages.front().toStdString();
     EXPECT_EQ(CssFontTemplates->Count(), 0);
+}
+
+TEST_F(TopicEdit, TablesListsAndFindThroughTheWindow)
+{
+    Window->SetTopic(QStringLiteral("<html><head><title>T</title></head><body><p>Kaffee</p><p>Zucker</p><p>Milch</p>"
+                                    "</body></html>"),
+                     QStringLiteral("T"));
+    Settle(300);
+    TMarkupDocument* doc = Edit()->MarkupServices();
+    const auto paras = [&] { return doc->getElementsByTagName(QStringLiteral("P")); };
+    const auto select = [&](const PMarkupElement& From, const PMarkupElement& To) {
+        TMarkupPointer a(doc), b(doc);
+        a.MoveAdjacentToElement(From, ELEM_ADJ_AfterBegin);
+        b.MoveAdjacentToElement(To, ELEM_ADJ_BeforeEnd);
+        Edit()->SetSelection(a, b);
+        Window->Surface()->WriteSelection();
+    };
+
+    // Two paragraphs become a numbered list and are indented.
+    select(paras()[0], paras()[1]);
+    Window->ToggleList(DefaultNumberedList);
+    Window->ChangeIndent(true);
+    const auto lists = doc->getElementsByTagName(QStringLiteral("OL"));
+    ASSERT_EQ(lists.size(), 1u);
+    EXPECT_EQ(lists[0]->getElementsByTagName(QStringLiteral("LI")).size(), 2u);
+    EXPECT_EQ(lists[0]->style().Get(QStringLiteral("padding-left")), QStringLiteral("1.00ex"));
+    EXPECT_EQ(Edit()->RunIsolatedScriptWait(QStringLiteral("document.querySelectorAll('ol > li').length")).toInt(), 2);
+
+    // A 2 x 3 table after the last paragraph; Tab in its last cell adds a row.
+    TMarkupPointer end(doc);
+    end.MoveAdjacentToElement(paras().back(), ELEM_ADJ_BeforeEnd);
+    Edit()->MoveCaretToPtr(end, false);
+    Window->Surface()->WriteSelection();
+    ASSERT_TRUE(Window->InsertTable(2, 3));
+    const auto cells = doc->getElementsByTagName(QStringLiteral("TD"));
+    ASSERT_EQ(cells.size(), 6u);
+    TMarkupPointer last(doc);
+    last.MoveAdjacentToElement(cells.back()->getElementsByTagName(QStringLiteral("P")).front(), ELEM_ADJ_BeforeEnd);
+    Edit()->MoveCaretToPtr(last, false);
+    Window->Surface()->WriteSelection();
+    Key(Qt::Key_Tab);
+    Settle(200);
+    EXPECT_EQ(doc->getElementsByTagName(QStringLiteral("TR")).size(), 3u);
+    EXPECT_EQ(Edit()->RunIsolatedScriptWait(QStringLiteral("document.querySelectorAll('tr').length")).toInt(), 3);
+
+    // A word found is marked white on red in the view, never in the source.
+    TDlgFindReplace* find = Window->ShowFindDialog();
+    find->SearchText()->setText(QStringLiteral("Zucker"));
+    TMarkupPointer start(doc);
+    start.MoveAdjacentToElement(doc->body(), ELEM_ADJ_AfterBegin);
+    Edit()->MoveCaretToPtr(start, false);
+    Window->Surface()->WriteSelection();
+    ASSERT_TRUE(find->FindNext());
+    Settle(300);
+    const QPoint word = WordAt(QStringLiteral("Zucker"));
+    ASSERT_FALSE(word.isNull());
+    const QImage grab = Input()->grab().toImage();
+    if (qEnvironmentVariableIsSet("QOR_TEST_PICTURES"))
+        grab.save(QStringLiteral("topic-edit-find.png"));
+    int red = 0, white = 0;
+    for (int dx = -20; dx <= 20; ++dx) {
+        const QColor c = grab.pixelColor(QPoint(word.x() + dx, word.y()) * grab.devicePixelRatio());
+        red += c.red() > 200 && c.green() < 60 && c.blue() < 60;
+        white += c.red() > 220 && c.green() > 220 && c.blue() > 220;
+    }
+    EXPECT_GT(red, 10);
+    EXPECT_GT(white, 0);
+    EXPECT_FALSE(Edit()->Source().contains(QStringLiteral("background-color: red")));
+    find->close();
+    Settle(200);
+    EXPECT_FALSE(Edit()->HasReplaceHighlight());
+    EXPECT_FALSE(Edit()->RunIsolatedScriptWait(QStringLiteral("document.body.innerHTML")).toString().contains(QStringLiteral("red")));
 }

@@ -48,14 +48,18 @@ TCatalogueParts Parsed(std::string_view text)
     return parts;
 }
 
-// Whether another registered entry derives its parts from the form.
+// Whether another registered entry derives its parts from the form or takes a run of them.
 bool IsCatalogueSource(int32_t form)
 {
     for (int32_t other : RegisteredCatalogueForms())
         if (const TCatalogueTemplate* t = CatalogueTemplate(other))
-            for (const TCatalogueOutline& o : t->Entry.Outlines)
+            for (const TCatalogueOutline& o : t->Entry.Outlines) {
                 if (o.Kind == TCatalogueSourceKind::Derived && o.From == form)
                     return true;
+                for (const TCataloguePiece& piece : o.Pieces)
+                    if (piece.Kind == TCataloguePieceKind::Entry && piece.From == form)
+                        return true;
+            }
     return false;
 }
 
@@ -404,6 +408,123 @@ TEST(CatalogueBuild, DerivedEntries)
     forms.Add(lateSource);
     EXPECT_EQ(CatalogueEntryError(derived), QString());
     EXPECT_TRUE(kit::Clockwise(*b.Polygons(0))) << "mirrored and reversed, it runs the same way";
+}
+
+// The ends of each part of an outline, in order.
+std::vector<std::pair<TGPPointF, TGPPointF>> EndsOf(const TGPExtPolygon& p)
+{
+    std::vector<std::pair<TGPPointF, TGPPointF>> ends;
+    for (int32_t i = 0; i < p.PartCount(); ++i)
+        ends.emplace_back(p.Parts(i)->Ps(), p.Parts(i)->Pe());
+    return ends;
+}
+
+using TEnds = std::vector<std::pair<TGPPointF, TGPPointF>>;
+
+TEST(CatalogueComposed, RunsOfAnotherEntryAnEarlierOutlineAndEarlierPieces)
+{
+    using T = TCatalogueTransform;
+    TFixtureForms forms;
+    const int32_t from = forms.Add(Single(CataloguePoints(OuterSquare)));
+    // the source's top and right edges, then those two turned by half: the square again
+    const int32_t square = forms.Add(Single(CatalogueComposed(
+        {CatalogueRunOfEntry(from, 0, 0, 2, T::None), CatalogueRunBefore(0, 2, T::TurnHalf)})));
+    ASSERT_EQ(CatalogueEntryError(square), QString());
+    EXPECT_EQ(EndsOf(TGPExtPolygon(TGPExtShapeForm(square))), EndsOf(TGPExtPolygon(TGPExtShapeForm(from))));
+    EXPECT_TRUE(IsCatalogueSource(from)) << "the fixture lends no source of a run";
+    // mirrored and reversed, a half runs the same way round
+    const int32_t mirrored = forms.Add(Single(CatalogueComposed(
+        {CataloguePiece("start 0.5,0 · C 0.8,0 1,0.2 1,0.5 · C 1,0.8 0.8,1 0.5,1"),
+         CatalogueRunBefore(0, 2, T::MirrorLeftRight, true)})));
+    ASSERT_EQ(CatalogueEntryError(mirrored), QString());
+    const TGPExtPolygon round{TGPExtShapeForm(mirrored)};
+    ASSERT_EQ(round.PartCount(), 4);
+    EXPECT_EQ(round.Parts(2)->Ps(), (TGPPointF{0.5f, 1}));
+    EXPECT_EQ(static_cast<const TGPPolyBezier4Part*>(round.Parts(2))->SP1(), (TGPPointF{0.2f, 1}));
+    EXPECT_EQ(round.Parts(3)->Pe(), (TGPPointF{0.5f, 0}));
+    EXPECT_TRUE(kit::Clockwise(round));
+    // a composite's second outline: its first turned by half
+    TCatalogueEntry two;
+    two.Composite = true;
+    two.Outlines = {CataloguePoints("start 0,0 · L 0.5,0 · L 0,0.5 · L 0,0"),
+                    CatalogueComposed({CatalogueRunOfOutline(0, 0, 3, T::TurnHalf)})};
+    const int32_t composite = forms.Add(two);
+    ASSERT_EQ(CatalogueEntryError(composite), QString());
+    const TGPExtPolygons shape{TGPExtShapeForm(composite)};
+    ASSERT_EQ(shape.Count(), 2);
+    EXPECT_EQ(EndsOf(*shape.Polygons(1)),
+              (TEnds{{{1, 1}, {0.5f, 1}}, {{0.5f, 1}, {1, 0.5f}}, {{1, 0.5f}, {1, 1}}}));
+}
+
+TEST(CatalogueComposed, OverridesKeepTheChainWhole)
+{
+    TFixtureForms forms;
+    const int32_t form = forms.Add(Single(CatalogueComposed(
+        {CataloguePiece(OuterSquare)}, {{0, 1, "0.9", "0.1"}, {3, 0, "0.1", "0.9"}, {3, 1, "0.05", "0"}})));
+    ASSERT_EQ(CatalogueEntryError(form), QString());
+    EXPECT_EQ(EndsOf(TGPExtPolygon(TGPExtShapeForm(form))),
+              (TEnds{{{0.05f, 0}, {0.9f, 0.1f}}, {{0.9f, 0.1f}, {1, 1}}, {{1, 1}, {0.1f, 0.9f}}, {{0.1f, 0.9f}, {0.05f, 0}}}))
+        << "an end moves the next start, a start the previous end, round the outline";
+    // a control point moves alone
+    const int32_t curve = forms.Add(Single(CatalogueComposed(
+        {CataloguePiece("start 0,0 · C 0.3,0 1,0.7 1,1 · L 0,1 · L 0,0")}, {{0, 1, "0.4", "0.001"}})));
+    const TGPExtPolygon c{TGPExtShapeForm(curve)};
+    EXPECT_EQ(static_cast<const TGPPolyBezier4Part*>(c.Parts(0))->SP1(), (TGPPointF{0.4f, 0.001f}));
+    EXPECT_EQ(c.Parts(2)->Pe(), (TGPPointF{0, 0}));
+}
+
+TEST(CatalogueComposed, RefusedWithTheirReasons)
+{
+    using T = TCatalogueTransform;
+    TFixtureForms forms;
+    const int32_t from = forms.Add(Single(CataloguePoints(OuterSquare)));
+    const auto refused = [&](TCatalogueOutline outline, const char* reason) {
+        const int32_t form = forms.Add(Single(std::move(outline)));
+        const QString error = CatalogueEntryError(form);
+        EXPECT_TRUE(error.contains(QString::fromUtf8(reason))) << error.toStdString();
+        EXPECT_EQ(TGPExtPolygon(TGPExtShapeForm(form)).PartCount(), 4) << "a refused entry builds the rectangle";
+    };
+    refused(CatalogueComposed({CatalogueRunOfEntry(from, 0, 2, 3, T::None)}), "Die Teile 3 bis 5 gibt es nicht");
+    refused(CatalogueComposed({CataloguePiece(OuterSquare), CatalogueRunBefore(4, 1, T::None)}),
+            "Die Teile 5 bis 5 gibt es nicht");
+    refused(CatalogueComposed({CatalogueRunOfEntry(from, 1, 0, 4, T::None)}), "hat keinen Umriss 2");
+    refused(CatalogueComposed({CatalogueRunOfOutline(1, 0, 4, T::None)}), "keinen früheren Umriss 2");
+    refused(CatalogueComposed({CatalogueRunOfOutline(0, 0, 4, T::None)}), "im Kreis");
+    refused(CatalogueComposed({CatalogueRunOfEntry(forms.Lend(false), 0, 0, 4, T::None)}), "nicht eingetragen");
+    refused(CatalogueComposed({CataloguePiece(OuterSquare)}, {{4, 1, "0", "0"}}), "Teil 5, den es nicht gibt");
+    refused(CatalogueComposed({CataloguePiece(OuterSquare)}, {{0, 1, "0.5", "0.x"}}), "keine Zahl");
+    refused(CatalogueComposed({CataloguePiece(OuterSquare), CatalogueRunBefore(0, 1, T::None)}),
+            "endet nicht an seinem Anfang");
+    refused(CatalogueComposed({}), "keine Stücke");
+    // two entries made of each other
+    const int32_t a = forms.Lend(false), b = forms.Lend(false);
+    TCatalogueEntry ea = Single(CatalogueComposed({CatalogueRunOfEntry(b, 0, 0, 4, T::None)}));
+    ea.Form = a;
+    TCatalogueEntry eb = Single(CatalogueComposed({CatalogueRunOfEntry(a, 0, 0, 4, T::TurnLeft)}));
+    eb.Form = b;
+    forms.Add(ea);
+    forms.Add(eb);
+    EXPECT_TRUE(CatalogueEntryError(a).contains(QStringLiteral("im Kreis"))) << CatalogueEntryError(a).toStdString();
+    EXPECT_TRUE(CatalogueEntryError(b).contains(QStringLiteral("im Kreis"))) << CatalogueEntryError(b).toStdString();
+}
+
+TEST(CatalogueComposed, ReadingRegeneratesNothing)
+{
+    QByteArray bytes;
+    TEnds ends;
+    {
+        TFixtureForms forms;
+        const int32_t form = forms.Add(Single(CatalogueComposed(
+            {CataloguePiece("start 0.5,0 · C 0.8,0 1,0.2 1,0.5 · C 1,0.8 0.8,1 0.5,1"),
+             CatalogueRunBefore(0, 2, TCatalogueTransform::MirrorLeftRight, true)})));
+        const TGPExtPolygons shape{TGPExtShapeForm(form)};
+        bytes = RecordOf(shape);
+        ends = EndsOf(*shape.Polygons(0));
+    }
+    TGPExtPolygons back;
+    ASSERT_TRUE(ReadBytesAt(bytes, CurrentFileVersion, [&](TReader& r) { back.Read(r); }));
+    EXPECT_EQ(RecordOf(back), bytes);
+    EXPECT_EQ(EndsOf(*back.Polygons(0)), ends);
 }
 
 // ---------------------------------------------------------------- registry

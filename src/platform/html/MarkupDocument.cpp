@@ -1536,6 +1536,86 @@ std::vector<TMarkupDocument::TToken> TMarkupDocument::ParseFragment(const QStrin
     return tokens;
 }
 
+QString TMarkupRenderStyle::CssText() const
+{
+    QString css;
+    const auto Add = [&](const char* Name, const QString& Value) {
+        if (!Value.isEmpty() && Value != u"transparent")
+            css += QLatin1String(Name) + QStringLiteral(": ") + Value + QStringLiteral("; ");
+    };
+    Add("background-color", textBackgroundColor);
+    Add("color", textColor);
+    if (textDecoration == u"underline") {
+        Add("text-decoration-line", textDecoration);
+        Add("text-decoration-color", textDecorationColor);
+        Add("text-decoration-style", textUnderlineStyle == u"wave" ? QStringLiteral("wavy") : textUnderlineStyle);
+    }
+    return css.trimmed();
+}
+
+PMarkupSegment TMarkupDocument::AddSegment(const TMarkupPointer& Start, const TMarkupPointer& End,
+                                           const TMarkupRenderStyle& Style)
+{
+    auto Segment = std::make_shared<TMarkupSegment>();
+    Segment->Start = CreateMarkupPointer();
+    Segment->End = CreateMarkupPointer();
+    Segment->End->SetGravity(POINTER_GRAVITY_Right);
+    Segment->Style = Style;
+    MoveSegmentToPointers(Segment, Start, End);
+    FSegments.push_back(Segment);
+    return Segment;
+}
+
+void TMarkupDocument::MoveSegmentToPointers(const PMarkupSegment& Segment, const TMarkupPointer& Start,
+                                            const TMarkupPointer& End)
+{
+    if (!Segment)
+        return;
+    Segment->Start->MoveToPointer(Start);
+    Segment->End->MoveToPointer(End);
+}
+
+void TMarkupDocument::RemoveSegment(const PMarkupSegment& Segment)
+{
+    std::erase(FSegments, Segment);
+}
+
+QString TMarkupDocument::InnerHtmlWithSegments(const PMarkupElement& Element) const
+{
+    if (!Element || !Element->InDocument() || Element->IsNoScope())
+        return QString();
+    const int From = StartOf(*Element) + 1, To = EndOf(*Element);
+    // Segment bounds are token places: a pointer inside a text run split it there.
+    std::vector<std::pair<int, int>> Spans;
+    std::vector<QString> Styles;
+    for (const PMarkupSegment& S : FSegments)
+        if (S->Start->IsPositioned() && S->End->IsPositioned() && S->Start->Index() < S->End->Index()) {
+            Spans.emplace_back(S->Start->Index(), S->End->Index());
+            Styles.push_back(S->Style.CssText());
+        }
+    if (Spans.empty())
+        return SerializeRange(From, To);
+    QString Out;
+    int Run = From; // start of the tokens written as they are
+    for (int I = From; I < To; ++I) {
+        const TToken& Token = FTokens[size_t(I)];
+        QString Css;
+        if (Token.Kind == TToken::Chars && !Token.RawText)
+            for (size_t K = 0; K < Spans.size(); ++K)
+                if (Spans[K].first <= I && I < Spans[K].second)
+                    Css += Styles[K] + u' ';
+        if (Css.isEmpty())
+            continue;
+        Out += SerializeRange(Run, I);
+        Run = I + 1;
+        QString Escaped = Css.trimmed();
+        Escaped.replace(u'&', QStringLiteral("&amp;")).replace(u'"', QStringLiteral("&quot;"));
+        Out += QStringLiteral("<SPAN style=\"") + Escaped + QStringLiteral("\">") + SerializeRange(I, I + 1)
+               + QStringLiteral("</SPAN>");
+    }
+    return Out + SerializeRange(Run, To);
+}
+
 QString TMarkupDocument::Serialize() const
 {
     return SerializeRange(0, int(FTokens.size()));

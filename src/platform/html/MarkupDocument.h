@@ -271,6 +271,27 @@ private:
     PMarkupElement FControl;
 };
 
+// How a highlight segment shows its text; an empty value leaves the text's own.
+struct TMarkupRenderStyle
+{
+    QString defaultTextSelection;
+    QString textBackgroundColor;
+    QString textColor;
+    QString textDecoration;
+    QString textDecorationColor;
+    QString textUnderlineStyle;
+    // The declarations of a SPAN that shows the style.
+    QString CssText() const;
+};
+
+// A render style over the text between two pointers that follow every edit.
+struct TMarkupSegment
+{
+    PMarkupPointer Start, End;
+    TMarkupRenderStyle Style;
+};
+using PMarkupSegment = std::shared_ptr<TMarkupSegment>;
+
 struct TMarkupRule
 {
     QString selectorText;
@@ -357,6 +378,15 @@ public:
     // with the same tag and attributes; At ends between the halves.
     void SplitElementsAt(TMarkupPointer& At, const PMarkupElement& Outer);
 
+    // Highlight segments. They show only in InnerHtmlWithSegments, never in Serialize; a new
+    // document leaves them with unpositioned pointers, which show nothing.
+    PMarkupSegment AddSegment(const TMarkupPointer& Start, const TMarkupPointer& End, const TMarkupRenderStyle& Style);
+    void MoveSegmentToPointers(const PMarkupSegment& Segment, const TMarkupPointer& Start, const TMarkupPointer& End);
+    void RemoveSegment(const PMarkupSegment& Segment);
+    const std::vector<PMarkupSegment>& Segments() const { return FSegments; }
+    // The element's inner HTML with each text run inside a segment wrapped in a SPAN of its style.
+    QString InnerHtmlWithSegments(const PMarkupElement& Element) const;
+
     TMarkupSelection& selection() { return *FSelection; }
     // Character offsets into the body's text.
     int SelStart();
@@ -408,6 +438,7 @@ private:
 
     std::vector<TToken> FTokens;
     std::vector<TMarkupPointer*> FPointers;
+    std::vector<PMarkupSegment> FSegments;
     std::vector<std::weak_ptr<TMarkupElement>> FCreated;
     uint64_t FVersion = 1;
     uint64_t FStructure = 1;

@@ -1,6 +1,6 @@
 // Catalogue forms as data: one entry per form number, with its outlines given as
-// point text, as a transform of another entry or by a builder, and the registry
-// that builds them for the form dispatcher.
+// point text, as a transform of another entry, composed of pieces and turned runs of
+// parts, or by a builder, and the registry that builds them for the form dispatcher.
 #pragma once
 
 #include "shapes/GdiPExtDraw.h"
@@ -82,11 +82,53 @@ TCatalogueParts TurnCatalogueQuarter(const TCatalogueParts& Quarter);
 
 enum class TCatalogueSourceKind : uint8_t
 {
-    Points,  // Text in the point notation
-    Quarter, // Text of one quarter, repeated by turning
-    Derived, // outline Outline of the entry From, transformed
-    Builder, // Builder appends the parts
+    Points,   // Text in the point notation
+    Quarter,  // Text of one quarter, repeated by turning
+    Derived,  // outline Outline of the entry From, transformed
+    Builder,  // Builder appends the parts
+    Composed, // Pieces one after the other, then the point overrides
 };
+
+enum class TCataloguePieceKind : uint8_t
+{
+    Points,  // Text in the point notation
+    Entry,   // a run of outline Outline of the entry From
+    Outline, // a run of the earlier outline Outline of the same entry
+    Before,  // a run of the parts the pieces before it gave
+};
+
+// One piece of a composed outline: point text, or the parts First to First + Count - 1 (from 0)
+// of a source outline, transformed and, when Reversed, taken last to first with their points
+// backwards.
+struct TCataloguePiece
+{
+    TCataloguePieceKind Kind = TCataloguePieceKind::Points;
+    std::string_view Text;
+    int32_t From = 0;
+    int32_t Outline = 0;
+    int32_t First = 0;
+    int32_t Count = 0;
+    TCatalogueTransform Transform = TCatalogueTransform::None;
+    bool Reversed = false;
+};
+
+// Sets point Point (0 the start, the last one the end) of part Part (from 0) of a composed
+// outline to the decimals X, Y. Moving an end moves the next part's start and moving a start
+// the previous part's end, round the outline unless its end is open.
+struct TCataloguePointOverride
+{
+    int32_t Part = 0;
+    int32_t Point = 0;
+    std::string_view X, Y;
+};
+
+TCataloguePiece CataloguePiece(std::string_view Text);
+TCataloguePiece CatalogueRunOfEntry(int32_t From, int32_t Outline, int32_t First, int32_t Count,
+                                    TCatalogueTransform Transform, bool Reversed = false);
+TCataloguePiece CatalogueRunOfOutline(int32_t Outline, int32_t First, int32_t Count, TCatalogueTransform Transform,
+                                      bool Reversed = false);
+TCataloguePiece CatalogueRunBefore(int32_t First, int32_t Count, TCatalogueTransform Transform,
+                                   bool Reversed = false);
 
 struct TCatalogueOutline
 {
@@ -98,6 +140,8 @@ struct TCatalogueOutline
     bool Reversed = false;
     int32_t StartAt = 0;
     TShapeFormBuilder Builder = nullptr;
+    std::vector<TCataloguePiece> Pieces;
+    std::vector<TCataloguePointOverride> Overrides;
     // Parts that start away from the previous end, and whether the last end may differ from
     // the first start; anything else is a transcription fault.
     TIntegerDynArray Gaps;
@@ -109,6 +153,8 @@ TCatalogueOutline CatalogueQuarter(std::string_view Text);
 TCatalogueOutline CatalogueDerived(int32_t From, TCatalogueTransform Transform, bool Reversed = false,
                                    int32_t StartAt = 0, int32_t Outline = 0);
 TCatalogueOutline CatalogueBuilder(TShapeFormBuilder Builder);
+TCatalogueOutline CatalogueComposed(std::vector<TCataloguePiece> Pieces,
+                                    std::vector<TCataloguePointOverride> Overrides = {});
 
 enum class TCatalogueInnerRule : uint8_t
 {
@@ -206,6 +252,8 @@ void RegisterCatalogueSuitsToPlanes();
 void RegisterCatalogueSnowflakesToShields();
 // The single-outline forms from the aeroplanes to the lenses (304 to 337, 382 to 411 and five flowers).
 void RegisterCataloguePlanesToLenses();
+// The single-outline forms from the leafy twig to the galaxies (422 to 437 less the composite).
+void RegisterCatalogueLeavesToGalaxies();
 // The figurative composite forms 339 to 361.
 void RegisterCatalogueFigures();
 

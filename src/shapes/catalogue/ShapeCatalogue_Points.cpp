@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
 
 namespace {
 
@@ -288,6 +289,39 @@ TCatalogueOutline CatalogueBuilder(TShapeFormBuilder Builder)
     o.Kind = TCatalogueSourceKind::Builder;
     o.Builder = Builder;
     return o;
+}
+
+TCatalogueOutline CatalogueComposed(std::vector<TCataloguePiece> Pieces, std::vector<TCataloguePointOverride> Overrides)
+{
+    TCatalogueOutline o;
+    o.Kind = TCatalogueSourceKind::Composed;
+    o.Pieces = std::move(Pieces);
+    o.Overrides = std::move(Overrides);
+    return o;
+}
+
+TCataloguePiece CataloguePiece(std::string_view Text)
+{
+    TCataloguePiece p;
+    p.Text = Text;
+    return p;
+}
+
+TCataloguePiece CatalogueRunOfEntry(int32_t From, int32_t Outline, int32_t First, int32_t Count,
+                                    TCatalogueTransform Transform, bool Reversed)
+{
+    return {TCataloguePieceKind::Entry, {}, From, Outline, First, Count, Transform, Reversed};
+}
+
+TCataloguePiece CatalogueRunOfOutline(int32_t Outline, int32_t First, int32_t Count, TCatalogueTransform Transform,
+                                      bool Reversed)
+{
+    return {TCataloguePieceKind::Outline, {}, 0, Outline, First, Count, Transform, Reversed};
+}
+
+TCataloguePiece CatalogueRunBefore(int32_t First, int32_t Count, TCatalogueTransform Transform, bool Reversed)
+{
+    return {TCataloguePieceKind::Before, {}, 0, 0, First, Count, Transform, Reversed};
 }
 
 TCatalogueInnerRect CatalogueRect(float X, float Y, float Width, float Height)

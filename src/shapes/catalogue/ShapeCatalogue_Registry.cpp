@@ -5,9 +5,11 @@
 #include "foundation/ObjPool.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <mutex>
+#include <vector>
 
 namespace {
 
@@ -170,8 +172,94 @@ TCatSlot* CatFind(int32_t Form)
 
 const TCatalogueTemplate& CatResolve(TCatSlot& Slot);
 
-// The parts of one outline source, or the reason there are none.
-QString CatPartsOf(const TCatalogueOutline& Source, TCatalogueParts& Parts)
+// The parsed outline Outline of a sound entry, or the reason there is none.
+QString CatOutlineOfEntry(int32_t From, int32_t Outline, const TCatalogueParts*& Parts)
+{
+    TCatSlot* from = CatFind(From);
+    if (!from)
+        return QStringLiteral("Die Quelle %1 ist nicht eingetragen").arg(From);
+    const TCatalogueTemplate& t = CatResolve(*from);
+    if (!t.Error.isEmpty())
+        return QStringLiteral("Die Quelle %1 ist fehlerhaft: %2").arg(From).arg(t.Error);
+    if (Outline < 0 || size_t(Outline) >= t.Outlines.size() ||
+        t.Entry.Outlines[size_t(Outline)].Kind == TCatalogueSourceKind::Builder)
+        return QStringLiteral("Die Quelle %1 hat keinen Umriss %2 aus Punkten").arg(From).arg(Outline + 1);
+    Parts = &t.Outlines[size_t(Outline)];
+    return {};
+}
+
+// The composed parts of outline Index; Outlines holds the entry's outlines, made up to Index.
+QString CatComposedParts(const TCatalogueOutline& Source, const std::vector<TCatalogueParts>& Outlines, size_t Index,
+                         TCatalogueParts& Parts)
+{
+    if (Source.Pieces.empty())
+        return QStringLiteral("Umriss %1 hat keine Stücke").arg(Index + 1);
+    for (size_t k = 0; k < Source.Pieces.size(); ++k) {
+        const TCataloguePiece& piece = Source.Pieces[k];
+        const int32_t number = int32_t(k) + 1;
+        if (piece.Kind == TCataloguePieceKind::Points) {
+            TCatalogueParts parts;
+            QString error;
+            if (!ParseCataloguePoints(piece.Text, parts, error))
+                return QStringLiteral("Stück %1: %2").arg(number).arg(error);
+            Parts.insert(Parts.end(), parts.begin(), parts.end());
+            continue;
+        }
+        const TCatalogueParts* from = nullptr;
+        switch (piece.Kind) {
+        case TCataloguePieceKind::Entry:
+            if (const QString error = CatOutlineOfEntry(piece.From, piece.Outline, from); !error.isEmpty())
+                return QStringLiteral("Stück %1: %2").arg(number).arg(error);
+            break;
+        case TCataloguePieceKind::Outline:
+            if (piece.Outline == int32_t(Index))
+                return QStringLiteral("Stück %1: Die Ableitung führt im Kreis").arg(number);
+            if (piece.Outline < 0 || size_t(piece.Outline) >= Index)
+                return QStringLiteral("Stück %1: Es gibt keinen früheren Umriss %2").arg(number).arg(piece.Outline + 1);
+            from = &Outlines[size_t(piece.Outline)];
+            if (from->empty())
+                return QStringLiteral("Stück %1: Umriss %2 ist nicht aus Punkten").arg(number).arg(piece.Outline + 1);
+            break;
+        default:
+            from = &Parts;
+            break;
+        }
+        if (piece.First < 0 || piece.Count < 1 || int64_t(piece.First) + piece.Count > int64_t(from->size()))
+            return QStringLiteral("Stück %1: Die Teile %2 bis %3 gibt es nicht")
+                .arg(number)
+                .arg(piece.First + 1)
+                .arg(int64_t(piece.First) + piece.Count);
+        const TCatalogueParts run(from->begin() + piece.First, from->begin() + piece.First + piece.Count);
+        const TCatalogueParts turned = DeriveCatalogueParts(run, piece.Transform, piece.Reversed, 0);
+        Parts.insert(Parts.end(), turned.begin(), turned.end());
+    }
+    const int32_t n = int32_t(Parts.size());
+    for (const TCataloguePointOverride& o : Source.Overrides) {
+        if (o.Part < 0 || o.Part >= n)
+            return QStringLiteral("Die Punktänderung nennt Teil %1, den es nicht gibt").arg(o.Part + 1);
+        TCataloguePart& part = Parts[size_t(o.Part)];
+        const int32_t last = part.PointCount() - 1;
+        if (o.Point < 0 || o.Point > last)
+            return QStringLiteral("Teil %1 hat keinen Punkt %2").arg(o.Part + 1).arg(o.Point + 1);
+        TCatalogueDecimalPoint value;
+        if (!ParseCatalogueDecimal(o.X, value.X) || !ParseCatalogueDecimal(o.Y, value.Y))
+            return QStringLiteral("Die Punktänderung an Teil %1 ist keine Zahl").arg(o.Part + 1);
+        part.Points[size_t(o.Point)] = value;
+        // the chain stays whole
+        if (o.Point == last && (o.Part + 1 < n || !Source.OpenEnd))
+            Parts[size_t((o.Part + 1) % n)].Points[0] = value;
+        if (o.Point == 0 && (o.Part > 0 || !Source.OpenEnd)) {
+            TCataloguePart& before = Parts[size_t((o.Part + n - 1) % n)];
+            before.Points[size_t(before.PointCount() - 1)] = value;
+        }
+    }
+    return {};
+}
+
+// The parts of outline Index of an entry, or the reason there are none; Outlines holds the
+// entry's outlines, made up to Index.
+QString CatPartsOf(const TCatalogueOutline& Source, const std::vector<TCatalogueParts>& Outlines, size_t Index,
+                   TCatalogueParts& Parts)
 {
     QString error;
     switch (Source.Kind) {
@@ -185,21 +273,19 @@ QString CatPartsOf(const TCatalogueOutline& Source, TCatalogueParts& Parts)
         return error;
     }
     case TCatalogueSourceKind::Derived: {
-        TCatSlot* from = CatFind(Source.From);
-        if (!from)
-            return QStringLiteral("Die Quelle %1 ist nicht eingetragen").arg(Source.From);
-        const TCatalogueTemplate& t = CatResolve(*from);
-        if (!t.Error.isEmpty())
-            return QStringLiteral("Die Quelle %1 ist fehlerhaft: %2").arg(Source.From).arg(t.Error);
-        if (Source.Outline < 0 || size_t(Source.Outline) >= t.Outlines.size() ||
-            t.Entry.Outlines[size_t(Source.Outline)].Kind == TCatalogueSourceKind::Builder)
-            return QStringLiteral("Die Quelle %1 hat keinen Umriss %2 aus Punkten").arg(Source.From).arg(Source.Outline + 1);
-        Parts = DeriveCatalogueParts(t.Outlines[size_t(Source.Outline)], Source.Transform, Source.Reversed,
-                                     Source.StartAt);
-        return {};
+        const TCatalogueParts* from = nullptr;
+        error = CatOutlineOfEntry(Source.From, Source.Outline, from);
+        if (error.isEmpty())
+            Parts = DeriveCatalogueParts(*from, Source.Transform, Source.Reversed, Source.StartAt);
+        return error;
     }
     case TCatalogueSourceKind::Builder:
         return Source.Builder ? QString() : QStringLiteral("Bauteil ohne Funktion");
+    case TCatalogueSourceKind::Composed:
+        error = CatComposedParts(Source, Outlines, Index, Parts);
+        if (!error.isEmpty())
+            Parts.clear();
+        return error;
     }
     return {};
 }
@@ -226,7 +312,7 @@ const TCatalogueTemplate& CatResolve(TCatSlot& Slot)
     if (e.Outlines.empty())
         t->Error = QStringLiteral("Eintrag ohne Umriss");
     for (size_t k = 0; k < e.Outlines.size() && t->Error.isEmpty(); ++k)
-        t->Error = CatPartsOf(e.Outlines[k], t->Outlines[k]);
+        t->Error = CatPartsOf(e.Outlines[k], t->Outlines, k, t->Outlines[k]);
     if (t->Error.isEmpty() && e.Composite &&
         (e.DeformKind != edkNone || !e.TLParts.empty() || !e.RLParts.empty() || !e.BLParts.empty() ||
          !e.LLParts.empty()))

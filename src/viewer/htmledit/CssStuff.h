@@ -426,6 +426,8 @@ public:
 // The rule of that selector (exact, case-sensitive) in the document's sheets; false when none.
 bool FindStyleRule(TMarkupDocument* Document, const QString& Selector, TMarkupStyleSheet*& Sheet, int& Rule);
 QString MakeCssClassName(const QString& Text);
+// The text after Marker in a tag up to the next blank or ">"; empty when Marker is absent.
+QString ClassValue(const QString& Tag, const QString& Marker);
 
 extern TFontTemplShortcuts* const CssShortcuts;
 extern TCssInfos* const CssInfo;

@@ -41,7 +41,8 @@ void ReplaceInTag(QString& Text, int32_t Start, QString Tag, const QString& What
     Pos = int32_t(Start + Tag.size());
 }
 
-// The class value of a tag: after the first Marker, up to a blank or else the ">".
+} // namespace
+
 QString ClassValue(const QString& Tag, const QString& Marker)
 {
     const qsizetype at = Tag.indexOf(Marker);
@@ -53,8 +54,6 @@ QString ClassValue(const QString& Tag, const QString& Marker)
         end = Tag.indexOf(u'>', from);
     return Tag.mid(from, end < 0 ? -1 : end - from);
 }
-
-} // namespace
 
 // ---------------------------------------------------------------- records
 

@@ -174,7 +174,8 @@ QString THtmlEditSurface::ComputedStyle(const PMarkupElement& Element, const QSt
 QString THtmlEditSurface::DisplayBody() const
 {
     const PMarkupElement body = FEdit->MarkupServices()->body();
-    return body ? TPelHTMLEdit::MarkupOnly(body->innerHTML()) : QString();
+    // Highlight segments show here only, never in the source.
+    return body ? TPelHTMLEdit::MarkupOnly(FEdit->MarkupServices()->InnerHtmlWithSegments(body)) : QString();
 }
 
 QString THtmlEditSurface::AidStyle() const
@@ -350,7 +351,7 @@ int THtmlEditSurface::TextOffsetOf(TMarkupDocument& Doc, const TMarkupPointer& P
     return count;
 }
 
-void THtmlEditSurface::MoveToTextOffset(TMarkupDocument& Doc, TMarkupPointer& Pointer, int Offset)
+void THtmlEditSurface::MoveToTextOffset(TMarkupDocument& Doc, TMarkupPointer& Pointer, int Offset, bool PreferNext)
 {
     const PMarkupElement body = Doc.body();
     if (!body)
@@ -366,7 +367,7 @@ void THtmlEditSurface::MoveToTextOffset(TMarkupDocument& Doc, TMarkupPointer& Po
         if (!Pointer.Right(false, &context, nullptr, &text))
             return;
         if (context == CONTEXT_TYPE_Text) {
-            if (left < text.size() || (left == text.size() && left > 0)) {
+            if (left < text.size() || (left == text.size() && left > 0 && !PreferNext)) {
                 for (int i = 0; i < left; ++i)
                     Pointer.MoveUnit(MOVEUNIT_NEXTCHAR);
                 return;
@@ -393,7 +394,8 @@ void THtmlEditSurface::ReadSelection()
         return;
     TMarkupDocument& model = *FEdit->MarkupServices();
     TMarkupPointer a(&model), b(&model);
-    MoveToTextOffset(model, a, start);
+    // A selection that starts where a text run ends starts at the next one, not in the paragraph before.
+    MoveToTextOffset(model, a, start, length > 0);
     if (length == 0) {
         model.selection().SetCaret(a);
         return;
@@ -572,9 +574,8 @@ bool THtmlEditSurface::eventFilter(QObject* Watched, QEvent* Event)
         if (KeyCodeOf(key->key()) != 0 && !(key->modifiers() & Qt::AltModifier)) {
             const int k = KeyCodeOf(key->key());
             const bool ctrl = key->modifiers() & Qt::ControlModifier;
-            // The window keeps its own menu keys.
             // The window keeps its own menu keys, and Strg+0 … Strg+9 for the font templates.
-            if (!(ctrl && (k == 'S' || k == 'W' || k == 'Q' || k == 'E' || (k >= '0' && k <= '9'))))
+            if (!(ctrl && (k == 'S' || k == 'W' || k == 'Q' || k == 'E' || k == 'F' || (k >= '0' && k <= '9'))))
                 Event->accept();
         }
         return false;

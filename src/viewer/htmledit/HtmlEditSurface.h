@@ -47,7 +47,8 @@ public:
 
     // The model's selection as character offsets of the body's text runs, as the page counts them.
     static int TextOffsetOf(TMarkupDocument& Doc, const TMarkupPointer& Pointer);
-    static void MoveToTextOffset(TMarkupDocument& Doc, TMarkupPointer& Pointer, int Offset);
+    // PreferNext: an offset at the end of a text run goes to the start of the next one.
+    static void MoveToTextOffset(TMarkupDocument& Doc, TMarkupPointer& Pointer, int Offset, bool PreferNext = false);
     // The key as the control's key entry takes it; 0 for a key the page handles itself.
     static int KeyCodeOf(int QtKey);
 

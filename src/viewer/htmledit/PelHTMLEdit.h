@@ -26,6 +26,7 @@ class TMarkupPointer;
 class TMarkupRange;
 class TMarkupSelection;
 class TMarkupStyle;
+struct TMarkupSegment;
 using PMarkupElement = std::shared_ptr<TMarkupElement>;
 using PMarkupPointer = std::shared_ptr<TMarkupPointer>;
 using PMarkupRange = std::shared_ptr<TMarkupRange>;
@@ -36,6 +37,7 @@ class QPainter;
 class TSpellMenu;
 struct THtmlFontStyles;
 struct THtmlValue;
+class THtmlListTempl;
 using PHtmlFontStyles = THtmlFontStyles*;
 enum THtmlTriState : uint8_t;
 
@@ -300,6 +302,61 @@ public:
     void InsertSpanElement(const QString& ClassName, const TMarkupPointer& Start, PMarkupElement& Span,
                            const TMarkupPointer& End);
 
+    // Tables. InsertTable raises "Eine Tabelle braucht mindestens eine Spalte." for no column,
+    // before the document is touched.
+    bool InsertTable(int NumRows, int NumCols, const QString& Caption = QString());
+    void InitNewCell(const PMarkupElement& NewCell, const QString& CellWidth, const QString& CellHeight,
+                     const QString& CellText);
+    void DeleteTable(const PMarkupElement& Table);
+    void ChangeTableToText(const PMarkupElement& Element);
+    void CombineTables(const PMarkupElement& Table1, const PMarkupElement& Table2);
+    PMarkupElement SplitTable(const PMarkupElement& Table, int RowIndex);
+    // Only a table whose end tag directly precedes the table's start tag.
+    PMarkupElement GetTableAbove(const PMarkupElement& TableElement);
+
+    // Links, buttons, rules and objects. The first two raise an Exception for a control
+    // selection, the object one for an id that no element carries after the paste.
+    PMarkupElement InsertAnchorElement(const QString& ClassName, const QString& Href);
+    PMarkupElement InsertButtonElement(const QString& Attributes, const QString& Content);
+    PMarkupElement InsertHRElement(const QString& Attributes);
+    PMarkupElement InsertObjectElement(const QString& Attributes, const QString& Params, const QString& ID);
+    // Removes the tags of every link whose href contains Href; the texts stay.
+    void DeleteLinks(const QString& Href);
+    // Resolves the links of that type written before their target NewName existed.
+    void UpdateUnknownLinks(QChar LinkType, const QString& NewName, int IntID);
+
+    // Find and replace: the search range travels in the caller's two pointers; the control keeps
+    // only the white-on-red highlight of the match, shown in the view and never in the source.
+    bool FindForReplace(const QString& AText, bool MatchWholeWordsOnly, bool MatchCase, bool MatchReverse, bool RangeOnly,
+                        bool FromCaretPos, QPoint& FoundPos, int& LineHeight, PMarkupPointer& SearchStart,
+                        PMarkupPointer& SearchEnd);
+    bool FindNextReplace(const QString& AText, bool MatchWholeWordsOnly, bool MatchCase, bool MatchReverse, bool RangeOnly,
+                         QPoint& FoundPos, int& LineHeight, const PMarkupPointer& SearchStart, const PMarkupPointer& SearchEnd);
+    void ReplaceHighlight(const QString& NewText, bool MatchReverse, const PMarkupPointer& SearchStart,
+                          const PMarkupPointer& SearchEnd);
+    void RemoveReplaceHighlight();
+    bool HasReplaceHighlight() const { return FReplaceHighlight != nullptr; }
+    // Selects the segment's text and answers the range over it.
+    PMarkupRange MakeVisible(const std::shared_ptr<TMarkupSegment>& Segment);
+
+    // The walk through the body's words. A step lets events run; it ends when the application
+    // closes or the document is replaced.
+    bool KeywordSearchStart();
+    bool KeywordSearchNext(QString& Word, TMarkupPointer& MarkS, TMarkupPointer& MarkE);
+    bool KeywordSearchPeek(QString& Word, TMarkupPointer& PeekS, TMarkupPointer& PeekE);
+    void KeywordSearchSkip(const TMarkupPointer& SkipS, const TMarkupPointer& SkipE);
+    void KeywordSearchEnd();
+
+    // Lists and indentation of the selected paragraphs (SelectedParas, loaded by the caller).
+    // A template puts the element into a list of it, or gives its list the template; none takes
+    // it out of its list, which is split around it.
+    void SetListTemplate(const PMarkupElement& Element, const THtmlListTempl* Templ);
+    void ToggleList(const THtmlListTempl* ListTempl);
+    // The template the lists around the paragraphs share, or none; StartValue their common start.
+    THtmlListTempl* GetCurrentListTempl(QString& StartValue);
+    void IndentationIncrease(float Delta);
+    void IndentationDecrease(float Delta);
+
     // Font elements and styles of classes and rules.
     void GetCurrentFontStyle(const PMarkupElement& Element, THtmlFontStyles& Styles);
     void GetCurrentFontStyle(const TMarkupPointer& Pointer, THtmlFontStyles& Styles);
@@ -532,6 +589,9 @@ private:
     std::unique_ptr<THtmlFontStyles> FAllStyles;
     PMarkupElement FLastFontInsert;
     PMarkupElement FLastSpanInsert;
+    std::shared_ptr<TMarkupSegment> FReplaceHighlight;
+    PMarkupPointer FKS_BodyS, FKS_BodyE, FKS_Ptr1, FKS_Ptr2, FKS_Ptr3;
+    PMarkupRange FKS_TxtRange;
     bool FAutoZeroBorders = false;
     bool FShowZeroBorders = true;
     bool FAutoTargets = false;

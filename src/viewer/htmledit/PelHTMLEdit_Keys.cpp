@@ -5,6 +5,7 @@
 #include "platform/html/MarkupDocument.h"
 #include "viewer/htmledit/HtmlBehaviors.h"
 #include "viewer/htmledit/HtmlStyles.h"
+#include "viewer/htmledit/HtmlTables.h"
 
 namespace {
 
@@ -546,17 +547,11 @@ void TPelHTMLEdit::HandleTabKey(bool Shift)
     const PMarkupElement row = GetTRElement(cell);
     const PMarkupElement table = GetTableElement(row);
     if (cell && row && table) {
-        const auto cells = [](const PMarkupElement& Row) {
-            std::vector<PMarkupElement> out;
-            for (const PMarkupElement& c : Row->children())
-                if (c->tagName() == u"TD" || c->tagName() == u"TH")
-                    out.push_back(c);
-            return out;
-        };
-        const std::vector<PMarkupElement> rows = table->getElementsByTagName(QStringLiteral("TR"));
+        const auto cells = [](const PMarkupElement& Row) { return HtmlTables::cells(Row); };
+        const std::vector<PMarkupElement> rows = HtmlTables::rows(table);
         const auto rowCells = cells(row);
-        const auto cellIndex = std::find(rowCells.begin(), rowCells.end(), cell) - rowCells.begin();
-        const auto rowIndex = std::find(rows.begin(), rows.end(), row) - rows.begin();
+        const auto cellIndex = HtmlTables::cellIndex(cell);
+        const auto rowIndex = HtmlTables::rowIndex(row);
         PMarkupElement target;
         if (Shift) {
             if (cellIndex > 0)
@@ -581,37 +576,6 @@ void TPelHTMLEdit::HandleTabKey(bool Shift)
         InsertHTML(QStringLiteral("&nbsp;&nbsp;&nbsp;&nbsp;"));
     else
         InsertTextAtCaret(QStringLiteral("\t"));
-}
-
-PMarkupElement TPelHTMLEdit::InsertTableRow(const PMarkupElement& Table, int Index)
-{
-    const std::vector<PMarkupElement> rows = Table->getElementsByTagName(QStringLiteral("TR"));
-    if (rows.empty())
-        return nullptr;
-    const PMarkupElement model = Index < 0 || size_t(Index) >= rows.size() ? rows.back() : rows[size_t(Index)];
-    const PMarkupElement row = CreateClonedElement(model);
-    const PMarkupPointer at = KeyPointerAt(*FMarkup, model, Index < 0 ? ELEM_ADJ_AfterEnd : ELEM_ADJ_BeforeBegin);
-    FMarkup->InsertElement(row, *at, *at);
-    for (const PMarkupElement& cell : model->children()) {
-        if (cell->tagName() != u"TD" && cell->tagName() != u"TH")
-            continue;
-        const PMarkupElement newCell = FMarkup->CreateElementByName(cell->tagName());
-        const PMarkupPointer end = KeyPointerAt(*FMarkup, row, ELEM_ADJ_BeforeEnd);
-        FMarkup->InsertElement(newCell, *end, *end);
-        InitNewCell(newCell, cell, QString());
-    }
-    return row;
-}
-
-void TPelHTMLEdit::InitNewCell(const PMarkupElement& NewCell, const PMarkupElement& FromCell, const QString& CellText)
-{
-    static const char* const copied[] = {"rowspan", "colspan", "align", "valign", "bgcolor", "nowrap", "background",
-                                         "bordercolor", "bordercolorlight", "bordercolordark", "width", "height",
-                                         "class", "style"};
-    for (const char* name : copied)
-        if (FromCell->hasAttribute(QLatin1String(name)))
-            NewCell->setAttribute(QLatin1String(name), FromCell->getAttribute(QLatin1String(name)));
-    NewCell->setInnerHTML(CellText.isEmpty() ? QStringLiteral("<p>&nbsp;</p>") : CellText);
 }
 
 void TPelHTMLEdit::ToggleStyle(THtmlTriState THtmlFontStyles::*Member, const TNotifyEvent& Before, const TNotifyEvent& Toggle)
