@@ -1,12 +1,10 @@
 // The figurative composite forms as catalogue entries: the globe, the gender signs, padlock,
 // bell, pear, signal horn and wagon wheel, Saturn, apple, eye, horseshoe, hourglass, cherries and
 // fish hook, anchor, bomb, skull and bones, the two suns, the Celtic cross, the ship's wheel and
-// the looped square. Circles, ellipses, the star of seventeen rays and the outlines that are
-// images of others are made when the forms are registered.
+// the looped square. Circles, ellipses, the star of seventeen rays, the rims and the loops are
+// made when the forms are registered; outlines that are images of others are composed of them.
 #include "shapes/GdiPExtDraw.h"
 #include "shapes/catalogue/ShapeCatalogue.h"
-
-#include <QtCore/QString>
 
 #include <algorithm>
 #include <array>
@@ -526,30 +524,33 @@ void Arcs(TMade& Parts, double Cx, double Cy, double Rx, double Ry, const std::v
         Parts.push_back(Arc(Cx, Cy, Rx, Ry, Through[i], Through[i + 1]));
 }
 
-// Outline From's parts carried over by the transform, reversed and turned to StartAt as the
-// catalogue derives them, then the listed points replaced.
-std::string_view Image(std::string_view From, TCatalogueTransform Transform, bool Reversed, int32_t StartAt,
-                       const std::vector<std::pair<TMilli, TMilli>>& Departures = {})
+// Outline Outline (from 0) of the same entry, of Parts parts, carried over by the transform and,
+// when Reversed, taken last to first with each part's points backwards, beginning at part StartAt
+// of that order; then the listed points set.
+TCatalogueOutline ImageOf(int32_t Outline, int32_t Parts, TCatalogueTransform Transform, bool Reversed, int32_t StartAt,
+                          std::vector<TCataloguePointOverride> Overrides = {})
 {
-    TCatalogueParts source;
-    QString error;
-    ParseCataloguePoints(From, source, error);
-    TMade parts;
-    for (const TCataloguePart& p : DeriveCatalogueParts(source, Transform, Reversed, StartAt)) {
-        TMadePart made{p.Cubic, {}};
-        for (int32_t k = 0; k < p.PointCount(); ++k)
-            made.P[size_t(k)] = {p.Points[size_t(k)].X.Units / 1000000000,
-                                 p.Points[size_t(k)].Y.Units / 1000000000};
-        parts.push_back(made);
+    std::vector<TCataloguePiece> pieces;
+    if (Reversed) {
+        pieces.push_back(CatalogueRunOfOutline(Outline, 0, Parts - StartAt, Transform, true));
+        if (StartAt > 0)
+            pieces.push_back(CatalogueRunOfOutline(Outline, Parts - StartAt, StartAt, Transform, true));
+    } else {
+        pieces.push_back(CatalogueRunOfOutline(Outline, StartAt, Parts - StartAt, Transform, false));
+        if (StartAt > 0)
+            pieces.push_back(CatalogueRunOfOutline(Outline, 0, StartAt, Transform, false));
     }
-    for (const auto& [old, replaced] : Departures)
-        Patch(parts, old, replaced);
-    return Kept(parts);
+    return CatalogueComposed(std::move(pieces), std::move(Overrides));
 }
 
-std::string_view Circle(double Cx, double Cy, double Rx, double Ry, double StartDeg, TMilli Start)
+TCatalogueOutline Circle(double Cx, double Cy, double Rx, double Ry, double StartDeg, TMilli Start)
 {
-    return Kept(Ellipse(Cx, Cy, Rx, Ry, StartDeg, true, -1, &Start));
+    return CataloguePoints(Kept(Ellipse(Cx, Cy, Rx, Ry, StartDeg, true, -1, &Start)));
+}
+
+TCatalogueOutline P(std::string_view Text)
+{
+    return CataloguePoints(Text);
 }
 
 // 341: the outer ellipse with the cross below it.
@@ -714,7 +715,7 @@ struct TFigureRow
 {
     int32_t Form;
     std::string_view Name;
-    std::vector<std::string_view> Outlines;
+    std::vector<TCatalogueOutline> Outlines;
     TCatalogueInnerRect InnerRect;
 };
 
@@ -722,48 +723,51 @@ std::vector<TFigureRow> FigureRows()
 {
     using T = TCatalogueTransform;
     const TCatalogueInnerRect none = CatalogueRect(0, 0, 0, 0);
-    std::vector<std::string_view> wagenrad = {WagenradRim()};
+    std::vector<TCatalogueOutline> wagenrad = {P(WagenradRim())};
     for (std::string_view gap : {PtWagenrad2, PtWagenrad3, PtWagenrad4, PtWagenrad5, PtWagenrad6, PtWagenrad7,
                                  PtWagenrad8, PtWagenrad9, PtWagenrad10, PtWagenrad11, PtWagenrad12,
                                  PtWagenrad13, PtWagenrad14, PtWagenrad15, PtWagenrad16, PtWagenrad17})
-        wagenrad.push_back(gap);
+        wagenrad.push_back(P(gap));
     wagenrad.push_back(Circle(0.4995, 0.5, 0.0515, 0.051, 90, {500, 449}));
     // clang-format off
     return {
-        {339, "BuildGlobus", {PtGlobus1, PtGlobus2}, CatalogueRect(0.089f, 0.14f, 0.688f, 0.474f)},
-        {340, "BuildMaennlich", {PtMaennlich1, Circle(0.383, 0.6165, 0.227, 0.2265, 0, {610, 617})}, none},
-        {341, "BuildWeiblich", {WeiblichOuter(), Circle(0.4995, 0.3345, 0.2955, 0.1975, 0, {795, 334})}, none},
-        {342, "BuildSchloss", {PtSchloss1, PtSchloss2}, CatalogueRect(0.0f, 0.479f, 1.0f, 0.521f)},
-        {343, "BuildGlocke", {PtGlocke1, Circle(0.4995, 0.142, 0.0485, 0.044, 90, {500, 98})}, CatalogueRect(0.191f, 0.377f, 0.616f, 0.539f)},
-        {344, "BuildBirne", {PtBirne1, PtBirne2}, CatalogueRect(0.232f, 0.363f, 0.538f, 0.637f)},
-        {345, "BuildSignalhorn", {PtSignalhorn1, Circle(0.615, 0.6685, 0.11, 0.1875, 0, {725, 668})}, CatalogueRect(0.011f, 0.338f, 0.989f, 0.134f)},
+        {339, "BuildGlobus", {P(PtGlobus1), P(PtGlobus2)}, CatalogueRect(0.089f, 0.14f, 0.688f, 0.474f)},
+        {340, "BuildMaennlich", {P(PtMaennlich1), Circle(0.383, 0.6165, 0.227, 0.2265, 0, {610, 617})}, none},
+        {341, "BuildWeiblich", {P(WeiblichOuter()), Circle(0.4995, 0.3345, 0.2955, 0.1975, 0, {795, 334})}, none},
+        {342, "BuildSchloss", {P(PtSchloss1), P(PtSchloss2)}, CatalogueRect(0.0f, 0.479f, 1.0f, 0.521f)},
+        {343, "BuildGlocke", {P(PtGlocke1), Circle(0.4995, 0.142, 0.0485, 0.044, 90, {500, 98})}, CatalogueRect(0.191f, 0.377f, 0.616f, 0.539f)},
+        {344, "BuildBirne", {P(PtBirne1), P(PtBirne2)}, CatalogueRect(0.232f, 0.363f, 0.538f, 0.637f)},
+        {345, "BuildSignalhorn", {P(PtSignalhorn1), Circle(0.615, 0.6685, 0.11, 0.1875, 0, {725, 668})}, CatalogueRect(0.011f, 0.338f, 0.989f, 0.134f)},
         {346, "BuildWagenrad", wagenrad, none},
-        {347, "BuildSaturn", {PtSaturn1, PtSaturn2}, CatalogueRect(0.213f, 0.131f, 0.58f, 0.483f)},
-        {348, "BuildApfel", {PtApfel1, PtApfel2}, CatalogueRect(0.202f, 0.316f, 0.596f, 0.684f)},
-        {349, "BuildAuge", {PtAuge1, PtAuge2, PtAuge3}, CatalogueRect(0.257f, 0.272f, 0.484f, 0.461f)},
-        {350, "BuildHufeisen", {PtHufeisen1, PtHufeisen2, PtHufeisen3, PtHufeisen4, PtHufeisen5,
-                                // the left holes mirror the right ones, parts 2, 1, 6, 5, 4, 3 and 2, 1, 4, 3
-                                Image(PtHufeisen2, T::MirrorLeftRight, true, 4),
-                                Image(PtHufeisen3, T::MirrorLeftRight, true, 2, {{{127, 548}, {126, 548}}}),
-                                Image(PtHufeisen4, T::MirrorLeftRight, true, 2, {{{166, 670}, {165, 670}}, {{133, 713}, {134, 713}}}),
-                                Image(PtHufeisen5, T::MirrorLeftRight, true, 2,
-                                      {{{289, 823}, {288, 823}}, {{269, 808}, {268, 808}}, {{213, 818}, {214, 818}}})}, none},
-        {351, "BuildSanduhr", {PtSanduhr1, PtSanduhr2, Image(PtSanduhr2, T::MirrorLeftRight, true, 1)}, none},
-        {352, "BuildKirschen", {PtKirschen1, PtKirschen2}, none},
-        {353, "BuildAngelhaken", {PtAngelhaken1, PtAngelhaken2}, none},
-        {354, "BuildAnker", {PtAnker1, Circle(0.5005, 0.134, 0.0415, 0.041, 90, {500, 93})}, none},
-        {355, "BuildBombe", {PtBombe1, PtBombe2, PtBombe3, PtBombe4, PtBombe5, PtBombe6, PtBombe7, PtBombe8}, CatalogueRect(0.075f, 0.403f, 0.359f, 0.514f)},
-        {356, "BuildPiratensymbol", {PtPiratensymbol1, PtPiratensymbol2, PtPiratensymbol3, PtPiratensymbol4, PtPiratensymbol5, PtPiratensymbol6}, none},
-        {357, "BuildSonne1", {PtSonne1_1, Sonne1Disc()}, none},
-        {358, "BuildSonne2", {Sonne2Star(), Circle(0.4975, 0.499, 0.3565, 0.358, 0, {854, 498})}, none},
-        {359, "BuildKeltischesKreuz", {PtKreuz1, PtKreuz2, PtKreuz3, PtKreuz4, PtKreuz5}, none},
-        {360, "BuildSteuerrad", {SteuerradRim(), PtSteuerrad2,
-                                 Image(PtSteuerrad2, T::MirrorTopBottom, true, 1), Image(PtSteuerrad2, T::TurnLeft, false, 0),
-                                 Image(PtSteuerrad2, T::MirrorDiagonal, true, 1), Kept(Ellipse(0.5, 0.5, 0.067, 0.067, 270, true)),
-                                 Image(PtSteuerrad2, T::MirrorLeftRight, true, 0), Image(PtSteuerrad2, T::TurnHalf, false, 10),
-                                 Image(PtSteuerrad2, T::MirrorAntiDiagonal, true, 0), Image(PtSteuerrad2, T::TurnRight, false, 10)}, none},
-        {361, "BuildSkandSymbol", {SkandOuter(), PtSkand2, Image(PtSkand2, T::TurnHalf, false, 0),
-                                   Image(PtSkand2, T::MirrorLeftRight, true, 0), Image(PtSkand2, T::MirrorTopBottom, true, 0), PtSkand6}, none},
+        {347, "BuildSaturn", {P(PtSaturn1), P(PtSaturn2)}, CatalogueRect(0.213f, 0.131f, 0.58f, 0.483f)},
+        {348, "BuildApfel", {P(PtApfel1), P(PtApfel2)}, CatalogueRect(0.202f, 0.316f, 0.596f, 0.684f)},
+        {349, "BuildAuge", {P(PtAuge1), P(PtAuge2), P(PtAuge3)}, CatalogueRect(0.257f, 0.272f, 0.484f, 0.461f)},
+        // the left holes mirror the right ones: parts 2, 1, 6, 5, 4, 3 and 2, 1, 4, 3, some x 0.001 off
+        {350, "BuildHufeisen", {P(PtHufeisen1), P(PtHufeisen2), P(PtHufeisen3), P(PtHufeisen4), P(PtHufeisen5),
+                                ImageOf(1, 6, T::MirrorLeftRight, true, 4),
+                                ImageOf(2, 4, T::MirrorLeftRight, true, 2, {{0, 3, "0.126", "0.548"}}),
+                                ImageOf(3, 4, T::MirrorLeftRight, true, 2, {{0, 3, "0.165", "0.67"}, {2, 1, "0.134", "0.713"}}),
+                                ImageOf(4, 4, T::MirrorLeftRight, true, 2,
+                                        {{0, 0, "0.288", "0.823"}, {0, 1, "0.268", "0.808"}, {2, 1, "0.214", "0.818"}})}, none},
+        {351, "BuildSanduhr", {P(PtSanduhr1), P(PtSanduhr2), ImageOf(1, 3, T::MirrorLeftRight, true, 1)}, none},
+        {352, "BuildKirschen", {P(PtKirschen1), P(PtKirschen2)}, none},
+        {353, "BuildAngelhaken", {P(PtAngelhaken1), P(PtAngelhaken2)}, none},
+        {354, "BuildAnker", {P(PtAnker1), Circle(0.5005, 0.134, 0.0415, 0.041, 90, {500, 93})}, none},
+        {355, "BuildBombe", {P(PtBombe1), P(PtBombe2), P(PtBombe3), P(PtBombe4), P(PtBombe5), P(PtBombe6), P(PtBombe7), P(PtBombe8)},
+         CatalogueRect(0.075f, 0.403f, 0.359f, 0.514f)},
+        {356, "BuildPiratensymbol", {P(PtPiratensymbol1), P(PtPiratensymbol2), P(PtPiratensymbol3), P(PtPiratensymbol4),
+                                     P(PtPiratensymbol5), P(PtPiratensymbol6)}, none},
+        {357, "BuildSonne1", {P(PtSonne1_1), P(Sonne1Disc())}, none},
+        {358, "BuildSonne2", {P(Sonne2Star()), Circle(0.4975, 0.499, 0.3565, 0.358, 0, {854, 498})}, none},
+        {359, "BuildKeltischesKreuz", {P(PtKreuz1), P(PtKreuz2), P(PtKreuz3), P(PtKreuz4), P(PtKreuz5)}, none},
+        // the openings are the first one carried over by the symmetries of the square
+        {360, "BuildSteuerrad", {P(SteuerradRim()), P(PtSteuerrad2),
+                                 ImageOf(1, 11, T::MirrorTopBottom, true, 1), ImageOf(1, 11, T::TurnLeft, false, 0),
+                                 ImageOf(1, 11, T::MirrorDiagonal, true, 1), P(Kept(Ellipse(0.5, 0.5, 0.067, 0.067, 270, true))),
+                                 ImageOf(1, 11, T::MirrorLeftRight, true, 0), ImageOf(1, 11, T::TurnHalf, false, 10),
+                                 ImageOf(1, 11, T::MirrorAntiDiagonal, true, 0), ImageOf(1, 11, T::TurnRight, false, 10)}, none},
+        {361, "BuildSkandSymbol", {P(SkandOuter()), P(PtSkand2), ImageOf(1, 8, T::TurnHalf, false, 0),
+                                   ImageOf(1, 8, T::MirrorLeftRight, true, 0), ImageOf(1, 8, T::MirrorTopBottom, true, 0), P(PtSkand6)}, none},
     };
     // clang-format on
 }
@@ -776,8 +780,7 @@ void RegisterCatalogueFigures()
         TCatalogueEntry e;
         e.Form = row.Form;
         e.Composite = true;
-        for (std::string_view text : row.Outlines)
-            e.Outlines.push_back(CataloguePoints(text));
+        e.Outlines = row.Outlines;
         e.InnerRect = row.InnerRect;
         RegisterCatalogueEntry(e);
     }
