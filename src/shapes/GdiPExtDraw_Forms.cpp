@@ -573,6 +573,7 @@ void RegisterCatalogueSuitsToPlanes();
 void RegisterCatalogueSnowflakesToShields();
 void RegisterCataloguePlanesToLenses();
 void RegisterCatalogueLeavesToGalaxies();
+void RegisterCatalogueFigures();
 
 void RegisterGeometricForms()
 {
@@ -624,6 +625,7 @@ void RegisterGeometricForms()
     RegisterCatalogueSnowflakesToShields();
     RegisterCataloguePlanesToLenses();
     RegisterCatalogueLeavesToGalaxies();
+    RegisterCatalogueFigures();
 
     const std::pair<int32_t, TAlterValuesProc> procs[] = {
         {esfRoundRect, [](TGPExtPolygon& p) { p.RebuildRoundRect(true); }},
