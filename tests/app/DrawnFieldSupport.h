@@ -5,6 +5,7 @@
 
 #include "RoadSupport.h"
 
+#include "controls/BitmapGrid.h"
 #include "document/DesignState.h"
 #include "document/EditHelper.h"
 #include "document/EtikettenBlatt.h"
@@ -33,10 +34,33 @@
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QToolButton>
 
+#include <gtest/gtest.h>
+
 #include <functional>
 #include <vector>
 
 namespace DrawnFieldSupport {
+
+// The violet of a shape's default fill on the canvas.
+inline bool ShapeFillViolet(QRgb C)
+{
+    return qRed(C) > 190 && qBlue(C) > 190 && qGreen(C) + 20 < qRed(C);
+}
+
+// Scrolls a form grid (the shape dialog's "Äußere Form") to the form and clicks it.
+inline void PickOuterForm(TBitmapGrid* Grid, intptr_t Form)
+{
+    for (int32_t row = 0; row < Grid->RowCount(); ++row)
+        for (int32_t col = 0; col < Grid->ColCount(); ++col)
+            if (Grid->GetData(col, row) == Form) {
+                Grid->SetTopRow(row);
+                const TRect r = Grid->CellRect(col, row);
+                QTest::mouseClick(Grid->viewport(), Qt::LeftButton, {},
+                                  QPoint((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2));
+                return;
+            }
+    ADD_FAILURE() << "form " << Form << " not in the grid";
+}
 
 using RoadSupport::ClickLater;
 using RoadSupport::InkColumns;

@@ -29,10 +29,7 @@ using DrawnFieldSupport::InkColumns;
 using DrawnFieldSupport::Sheet3x8;
 
 // The violet to thistle of a new field's fill.
-bool Violet(QRgb C)
-{
-    return qRed(C) > 190 && qBlue(C) > 190 && qGreen(C) + 20 < qRed(C);
-}
+constexpr auto Violet = DrawnFieldSupport::ShapeFillViolet;
 
 class ShapeFixture : public DrawnFieldSupport::TDrawnFieldFixture
 {

@@ -26,24 +26,9 @@ namespace {
 
 using DrawnFieldSupport::Sheet3x8;
 
-bool Violet(QRgb C)
-{
-    return qRed(C) > 190 && qBlue(C) > 190 && qGreen(C) + 20 < qRed(C);
-}
+constexpr auto Violet = DrawnFieldSupport::ShapeFillViolet;
 
-void PickOuterForm(TBitmapGrid* Grid, intptr_t Form)
-{
-    for (int32_t row = 0; row < Grid->RowCount(); ++row)
-        for (int32_t col = 0; col < Grid->ColCount(); ++col)
-            if (Grid->GetData(col, row) == Form) {
-                Grid->SetTopRow(row);
-                const TRect r = Grid->CellRect(col, row);
-                QTest::mouseClick(Grid->viewport(), Qt::LeftButton, {},
-                                  QPoint((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2));
-                return;
-            }
-    ADD_FAILURE() << "form " << Form << " not in the grid";
-}
+using DrawnFieldSupport::PickOuterForm;
 
 // The unit square of a shape on (100, 100) to (300, 300) of the edit box, and back.
 void ToView(TGPExtPolygons& Shape)

@@ -28,29 +28,14 @@ namespace {
 using DrawnFieldSupport::InkColumns;
 using DrawnFieldSupport::Sheet3x8;
 
-bool LensViolet(QRgb C)
-{
-    return qRed(C) > 190 && qBlue(C) > 190 && qGreen(C) + 20 < qRed(C);
-}
+constexpr auto LensViolet = DrawnFieldSupport::ShapeFillViolet;
 
 bool LensDark(QRgb C)
 {
     return qGray(C) < 90;
 }
 
-void PickOuterForm(TBitmapGrid* Grid, intptr_t Form)
-{
-    for (int32_t row = 0; row < Grid->RowCount(); ++row)
-        for (int32_t col = 0; col < Grid->ColCount(); ++col)
-            if (Grid->GetData(col, row) == Form) {
-                Grid->SetTopRow(row);
-                const TRect r = Grid->CellRect(col, row);
-                QTest::mouseClick(Grid->viewport(), Qt::LeftButton, {},
-                                  QPoint((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2));
-                return;
-            }
-    ADD_FAILURE() << "form " << Form << " not in the grid";
-}
+using DrawnFieldSupport::PickOuterForm;
 
 // Over the columns with letters in the middle of the field, how far the letters' tops lie apart.
 int32_t LetterTopSpread(const QImage& View, const QRect& Field)

@@ -37,10 +37,7 @@ namespace {
 using DrawnFieldSupport::InkColumns;
 using DrawnFieldSupport::Sheet3x8;
 
-bool Violet(QRgb C)
-{
-    return qRed(C) > 190 && qBlue(C) > 190 && qGreen(C) + 20 < qRed(C);
-}
+constexpr auto Violet = DrawnFieldSupport::ShapeFillViolet;
 
 void PickForm(TBitmapGrid* Grid, intptr_t Form)
 {

@@ -1,5 +1,6 @@
 // The spelling pass of the HTML control on its model, with a fake engine whose wrong words are a
 // fixed set: languages and user dictionaries, the marks and the suggestion menu.
+#include "HunspellBindingGuard.h"
 #include "MarkedHtml.h"
 #include "ManualClock.h"
 
@@ -31,12 +32,10 @@ int SpellAsked = 0;
 Hunhandle* const SpellFakeHandle = reinterpret_cast<Hunhandle*>(0x2000);
 
 // Points the engine binding at the fake for one test.
-class TFakeSpellEngine
+class TFakeSpellEngine : THunspellBindingGuard
 {
 public:
     TFakeSpellEngine()
-        : FLoaded(HunspellLoaded), FCreate(HunspellCreate), FDestroy(HunspellDestroy), FSpell(HunspellSpell),
-          FSuggest(HunspellSuggest), FFree(HunspellFreeList), FAdd(HunspellAdd), FEncoding(HunspellGetDicEncoding)
     {
         SpellWrong = {"Hauss", "Hauss.", "Fehlr", "fehlr", "Bam"};
         SpellAsked = 0;
@@ -60,27 +59,6 @@ public:
         };
         HunspellGetDicEncoding = [](Hunhandle*) { return const_cast<char*>("UTF-8"); };
     }
-    ~TFakeSpellEngine()
-    {
-        HunspellLoaded = FLoaded;
-        HunspellCreate = FCreate;
-        HunspellDestroy = FDestroy;
-        HunspellSpell = FSpell;
-        HunspellSuggest = FSuggest;
-        HunspellFreeList = FFree;
-        HunspellAdd = FAdd;
-        HunspellGetDicEncoding = FEncoding;
-    }
-
-private:
-    bool FLoaded;
-    THunspellCreate FCreate;
-    THunspellDestroy FDestroy;
-    THunspellSpell FSpell;
-    THunspellSuggest FSuggest;
-    THunspellFreeList FFree;
-    THunspellAdd FAdd;
-    THunspellGetDicEncoding FEncoding;
 };
 
 void WriteSpellFile(const QString& Name, const QByteArray& Bytes)

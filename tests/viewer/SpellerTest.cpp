@@ -1,5 +1,6 @@
 // The speller's word tests against a fake engine, the ignore list, and Debian's German dictionary
 // through the real engine library.
+#include "HunspellBindingGuard.h"
 #include "platform/spell/Hunspell.h"
 #include "viewer/htmledit/Speller.h"
 
@@ -25,18 +26,10 @@ int FakeFreed = 0;
 Hunhandle* const FakeHandle = reinterpret_cast<Hunhandle*>(0x1000);
 
 // Aims the binding at the fake engine for one test and puts it back afterwards.
-class TFakeEngine
+class TFakeEngine : THunspellBindingGuard
 {
 public:
     TFakeEngine()
-        : FLoaded(HunspellLoaded)
-        , FCreate(HunspellCreate)
-        , FDestroy(HunspellDestroy)
-        , FSpell(HunspellSpell)
-        , FSuggest(HunspellSuggest)
-        , FFree(HunspellFreeList)
-        , FAdd(HunspellAdd)
-        , FEncoding(HunspellGetDicEncoding)
     {
         FakeWrong = {"Hauss", "Hauss.", "(Hauss)", "(a", "Abc", "XIVa", "zeta", "alpha"};
         FakeAsked.clear();
@@ -63,27 +56,6 @@ public:
         };
         HunspellGetDicEncoding = [](Hunhandle*) { return const_cast<char*>("UTF-8"); };
     }
-    ~TFakeEngine()
-    {
-        HunspellLoaded = FLoaded;
-        HunspellCreate = FCreate;
-        HunspellDestroy = FDestroy;
-        HunspellSpell = FSpell;
-        HunspellSuggest = FSuggest;
-        HunspellFreeList = FFree;
-        HunspellAdd = FAdd;
-        HunspellGetDicEncoding = FEncoding;
-    }
-
-private:
-    bool FLoaded;
-    THunspellCreate FCreate;
-    THunspellDestroy FDestroy;
-    THunspellSpell FSpell;
-    THunspellSuggest FSuggest;
-    THunspellFreeList FFree;
-    THunspellAdd FAdd;
-    THunspellGetDicEncoding FEncoding;
 };
 
 const TSpellOptions AllIgnores{spoIgnoreAllCaps, spoIgnoreMixedDigits, spoIgnoreRomanNumerals};

@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 void SetInputRange(TFloatInput* Input, double A, double B)
 {
@@ -69,6 +70,26 @@ QLabel* Label(QWidget* Parent, const QString& Text)
     return new QLabel(Text, Parent);
 }
 
+// The "Horizontal"/"Vertikal" heads, then the spacing and the offset rows in mm; offsets follow
+// their spacing's range.
+void AddSpacingRows(QGridLayout* G, QWidget* Box, TFloatInput* SpacingX, TFloatInput* SpacingY, TFloatInput* OffsetX,
+                    TFloatInput* OffsetY)
+{
+    G->addWidget(Label(Box, QStringLiteral("Horizontal")), 0, 1);
+    G->addWidget(Label(Box, QStringLiteral("Vertikal")), 0, 2);
+    const std::pair<const char*, std::pair<TFloatInput*, TFloatInput*>> Rows[] = {
+        {"Abstand:", {SpacingX, SpacingY}}, {"Versatz:", {OffsetX, OffsetY}}};
+    for (int Row = 1; const auto& [Caption, Inputs] : Rows) {
+        G->addWidget(Label(Box, QString::fromUtf8(Caption)), Row, 0);
+        G->addWidget(Inputs.first, Row, 1);
+        G->addWidget(Inputs.second, Row, 2);
+        G->addWidget(Label(Box, QStringLiteral("mm")), Row, 3);
+        ++Row;
+    }
+    OffsetX->SetAutoRange(true);
+    OffsetY->SetAutoRange(true);
+}
+
 } // namespace
 
 TDlgGitterlinien::TDlgGitterlinien(QWidget* Parent) : QDialog(Parent)
@@ -80,22 +101,11 @@ TDlgGitterlinien::TDlgGitterlinien(QWidget* Parent) : QDialog(Parent)
 
     auto* GBGitter = new QGroupBox(QStringLiteral("Gitterlinien:"), this);
     auto* G = new QGridLayout(GBGitter);
-    G->addWidget(Label(GBGitter, QStringLiteral("Horizontal")), 0, 1);
-    G->addWidget(Label(GBGitter, QStringLiteral("Vertikal")), 0, 2);
-    G->addWidget(Label(GBGitter, QStringLiteral("Abstand:")), 1, 0);
     FIGitterX = MakeInput(GBGitter, "FIGitterX", 1, 50, 0, 1);
     FIGitterY = MakeInput(GBGitter, "FIGitterY", 1, 50, 0, 1);
-    G->addWidget(FIGitterX, 1, 1);
-    G->addWidget(FIGitterY, 1, 2);
-    G->addWidget(Label(GBGitter, QStringLiteral("mm")), 1, 3);
-    G->addWidget(Label(GBGitter, QStringLiteral("Versatz:")), 2, 0);
     FIGVersatzX = MakeInput(GBGitter, "FIGVersatzX", -49, 49, 0, 1);
     FIGVersatzY = MakeInput(GBGitter, "FIGVersatzY", -49, 49, 0, 1);
-    FIGVersatzX->SetAutoRange(true);
-    FIGVersatzY->SetAutoRange(true);
-    G->addWidget(FIGVersatzX, 2, 1);
-    G->addWidget(FIGVersatzY, 2, 2);
-    G->addWidget(Label(GBGitter, QStringLiteral("mm")), 2, 3);
+    AddSpacingRows(G, GBGitter, FIGitterX, FIGitterY, FIGVersatzX, FIGVersatzY);
     CBSichtbar = new TMyCheckBox(GBGitter);
     CBSichtbar->setObjectName(QStringLiteral("CBSichtbar"));
     CBSichtbar->setText(QStringLiteral("Anzeigen"));
@@ -127,22 +137,11 @@ TDlgGitterlinien::TDlgGitterlinien(QWidget* Parent) : QDialog(Parent)
 
     auto* GBRaster = new QGroupBox(QStringLiteral("Raster:"), this);
     auto* R = new QGridLayout(GBRaster);
-    R->addWidget(Label(GBRaster, QStringLiteral("Horizontal")), 0, 1);
-    R->addWidget(Label(GBRaster, QStringLiteral("Vertikal")), 0, 2);
-    R->addWidget(Label(GBRaster, QStringLiteral("Abstand:")), 1, 0);
     FIRasterX = MakeInput(GBRaster, "FIRasterX", 0.1, 10, 1, 0.1);
     FIRasterY = MakeInput(GBRaster, "FIRasterY", 0.1, 10, 1, 0.1);
-    R->addWidget(FIRasterX, 1, 1);
-    R->addWidget(FIRasterY, 1, 2);
-    R->addWidget(Label(GBRaster, QStringLiteral("mm")), 1, 3);
-    R->addWidget(Label(GBRaster, QStringLiteral("Versatz:")), 2, 0);
     FIRVersatzX = MakeInput(GBRaster, "FIRVersatzX", -9.9, 9.9, 1, 0.1);
     FIRVersatzY = MakeInput(GBRaster, "FIRVersatzY", -9.9, 9.9, 1, 0.1);
-    FIRVersatzX->SetAutoRange(true);
-    FIRVersatzY->SetAutoRange(true);
-    R->addWidget(FIRVersatzX, 2, 1);
-    R->addWidget(FIRVersatzY, 2, 2);
-    R->addWidget(Label(GBRaster, QStringLiteral("mm")), 2, 3);
+    AddSpacingRows(R, GBRaster, FIRasterX, FIRasterY, FIRVersatzX, FIRVersatzY);
     CBeinrasten = new TMyCheckBox(GBRaster);
     CBeinrasten->setObjectName(QStringLiteral("CBeinrasten"));
     CBeinrasten->setText(QStringLiteral("Objekte rasten beim Verschieben mit der Maus ein."));
