@@ -82,6 +82,13 @@ struct TFinite
     template <class T> void Write(TWriter& Writer, const T& Field) const { Writer.WriteFloat(double(Field)); }
 };
 
+// A Float that must be a number, within the coordinate limit (ReadFiniteFloat).
+struct TAsCoordinate
+{
+    template <class T> void Read(TReader& Reader, T& Field) const { Field = static_cast<T>(Reader.ReadFiniteFloat()); }
+    template <class T> void Write(TWriter& Writer, const T& Field) const { Writer.WriteFloat(double(Field)); }
+};
+
 // The visitors see each field as Field(since, member, conversion); since is 0 for a field
 // present in every version.
 template <class Visitor> struct TFieldVisitor
@@ -135,6 +142,7 @@ template <class R> struct TFieldCopier : TFieldVisitor<TFieldCopier<R>>
 
 inline constexpr recordfields::TAsByte AsByte{};
 inline constexpr recordfields::TAsColor AsColor{};
+inline constexpr recordfields::TAsCoordinate AsCoordinate{};
 constexpr recordfields::TFinite Finite(double Default)
 {
     return {Default};

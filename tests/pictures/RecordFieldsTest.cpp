@@ -2,6 +2,7 @@
 // written and read back at the current version and on both sides of each version its list
 // names, then compared field by field; copying goes by the same list.
 #include "TestSupport.h"
+#include "fills/PatternFlower.h"
 #include "foundation/RecordFields.h"
 #include "graphics/Typen.h"
 #include "pictures/BildFilterKinds.h"
@@ -160,6 +161,27 @@ template <class R> struct TInfosCase
     }
 };
 
+// A pattern of a fill, read through the table of kinds; its repetition's fields count too.
+template <class R> struct TPatternCase
+{
+    static std::unique_ptr<R> Make() { return std::make_unique<R>(); }
+    static void Head(const R&, TWriter&) { ADD_FAILURE() << "a versioned pattern field needs its record framed here"; }
+    static void Write(const R& Record, TWriter& Writer) { Record.Write(Writer); }
+    static std::unique_ptr<R> Read(TReader& Reader, int32_t)
+    {
+        TPatternBasicPtr pattern = TPatternBasic::Load(Reader);
+        if (!dynamic_cast<R*>(pattern.get()))
+            return nullptr;
+        return std::unique_ptr<R>(static_cast<R*>(pattern.release()));
+    }
+    static std::unique_ptr<R> Copy(const R& Source)
+    {
+        const TPatternBasicPtr clone = Source.Clone();
+        EXPECT_TRUE(dynamic_cast<const R*>(clone.get()));
+        return std::make_unique<R>(Source);
+    }
+};
+
 // A record of versioned fields and every conversion, to cover the boundaries.
 struct TProbe
 {
@@ -222,6 +244,17 @@ template <class R, class Case> void CheckRecord()
     TChange<R> change(*changed);
     R::Fields(change);
     ASSERT_EQ(int(Differences(*fresh, *changed).size()), CountFields<R>()) << "a field kept its default";
+    if constexpr (std::is_base_of_v<TPatternRepeat, R>) {
+        TChange<TPatternRepeat> base(*changed);
+        TPatternRepeat::Fields(base);
+    }
+    auto same = [](const R& A, const R& B) {
+        std::vector<int> positions = Differences(A, B);
+        if constexpr (std::is_base_of_v<TPatternRepeat, R>)
+            for (int p : Differences<TPatternRepeat>(A, B))
+                positions.push_back(100 + p);
+        return positions;
+    };
 
     auto readBack = [&](const QByteArray& Bytes, int32_t Version) {
         std::unique_ptr<R> got;
@@ -234,12 +267,12 @@ template <class R, class Case> void CheckRecord()
     const QByteArray current = WrittenBytes([&](TWriter& w) { Case::Write(*changed, w); });
     const auto got = readBack(current, CurrentFileVersion);
     ASSERT_TRUE(got);
-    EXPECT_EQ(Differences(*got, *changed), std::vector<int>{});
+    EXPECT_EQ(same(*got, *changed), std::vector<int>{});
     const QByteArray again = WrittenBytes([&](TWriter& w) { Case::Write(*got, w); });
     EXPECT_EQ(again, current);
 
     const auto copy = Case::Copy(*changed);
-    EXPECT_EQ(Differences(*copy, *changed), std::vector<int>{}) << "copy";
+    EXPECT_EQ(same(*copy, *changed), std::vector<int>{}) << "copy";
 
     // Either side of every version the list names.
     TBoundaries boundaries;
@@ -257,7 +290,7 @@ template <class R, class Case> void CheckRecord()
             auto expected = Case::Copy(*changed);
             TAbsentFrom<R> absent(*expected, *fresh, version);
             R::Fields(absent);
-            EXPECT_EQ(Differences(*old, *expected), std::vector<int>{});
+            EXPECT_EQ(same(*old, *expected), std::vector<int>{});
         }
     }
 }
@@ -271,6 +304,11 @@ struct TRecordCase
 template <class R> constexpr TRecordCase Filter(const char* Name)
 {
     return {Name, &CheckRecord<R, TFilterCase<R>>};
+}
+
+template <class R> constexpr TRecordCase Pattern(const char* Name)
+{
+    return {Name, &CheckRecord<R, TPatternCase<R>>};
 }
 
 template <class R> constexpr TRecordCase Infos(const char* Name)
@@ -321,6 +359,9 @@ TEST(RecordFieldsTest, EveryListedRecordReadsBackWhatItWrote)
         Filter<TBF_StainedGlass>("TBF_StainedGlass"),
         Filter<TBF_FuzzyBlur>("TBF_FuzzyBlur"),
         Filter<TBF_AbstractColors>("TBF_AbstractColors"),
+        Pattern<TPatternFlower>("TPatternFlower"),
+        Pattern<TPatternStar>("TPatternStar"),
+        Pattern<TPatternCircles>("TPatternCircles"),
     };
     for (const TRecordCase& c : cases) {
         SCOPED_TRACE(c.Name);
