@@ -3,6 +3,8 @@
 // names, then compared field by field; copying goes by the same list.
 #include "TestSupport.h"
 #include "fills/PatternFlower.h"
+#include "fills/PatternRauten.h"
+#include "fills/PatternRays.h"
 #include "foundation/RecordFields.h"
 #include "graphics/Typen.h"
 #include "pictures/BildFilterKinds.h"
@@ -362,6 +364,8 @@ TEST(RecordFieldsTest, EveryListedRecordReadsBackWhatItWrote)
         Pattern<TPatternFlower>("TPatternFlower"),
         Pattern<TPatternStar>("TPatternStar"),
         Pattern<TPatternCircles>("TPatternCircles"),
+        Pattern<TPatternRauten>("TPatternRauten"),
+        Pattern<TPatternRays>("TPatternRays"),
     };
     for (const TRecordCase& c : cases) {
         SCOPED_TRACE(c.Name);
