@@ -605,7 +605,26 @@ private:
     bool FCartoon = false;
 };
 
-class TBF_ColorAverage final : public TBildFilterClone<TBF_ColorAverage>
+// The channels a neighbourhood filter works on: blue, green and red, each on by default.
+template <class Self> class TBF_ChannelFilter : public TBildFilterClone<Self>
+{
+public:
+    bool ApplyBlue() const { return FApplyBlue; }
+    void SetApplyBlue(bool Value) { FApplyBlue = Value; }
+    bool ApplyGreen() const { return FApplyGreen; }
+    void SetApplyGreen(bool Value) { FApplyGreen = Value; }
+    bool ApplyRed() const { return FApplyRed; }
+    void SetApplyRed(bool Value) { FApplyRed = Value; }
+
+protected:
+    using TBildFilterClone<Self>::TBildFilterClone;
+
+    bool FApplyBlue = true;
+    bool FApplyGreen = true;
+    bool FApplyRed = true;
+};
+
+class TBF_ColorAverage final : public TBF_ChannelFilter<TBF_ColorAverage>
 {
 public:
     explicit TBF_ColorAverage(TImageInfos* Parent);
@@ -613,12 +632,6 @@ public:
 
     int32_t MatrixSize() const { return FMatrixSize; }
     void SetMatrixSize(int32_t Value) { FMatrixSize = Value; }
-    bool ApplyBlue() const { return FApplyBlue; }
-    void SetApplyBlue(bool Value) { FApplyBlue = Value; }
-    bool ApplyGreen() const { return FApplyGreen; }
-    void SetApplyGreen(bool Value) { FApplyGreen = Value; }
-    bool ApplyRed() const { return FApplyRed; }
-    void SetApplyRed(bool Value) { FApplyRed = Value; }
     TColorShiftType ShiftType() const { return FShiftType; }
     void SetShiftType(TColorShiftType Value) { FShiftType = Value; }
 
@@ -636,9 +649,6 @@ public:
 
 private:
     int32_t FMatrixSize = 3;
-    bool FApplyBlue = true;
-    bool FApplyGreen = true;
-    bool FApplyRed = true;
     TColorShiftType FShiftType = cstNone;
 };
 
@@ -663,7 +673,7 @@ private:
     int32_t FFaktor = 5;
 };
 
-class TBF_DilateAndErode final : public TBildFilterClone<TBF_DilateAndErode>
+class TBF_DilateAndErode final : public TBF_ChannelFilter<TBF_DilateAndErode>
 {
 public:
     // Any other value leaves the picture as it is.
@@ -680,12 +690,6 @@ public:
 
     int32_t MatrixSize() const { return FMatrixSize; }
     void SetMatrixSize(int32_t Value) { FMatrixSize = Value; }
-    bool ApplyBlue() const { return FApplyBlue; }
-    void SetApplyBlue(bool Value) { FApplyBlue = Value; }
-    bool ApplyGreen() const { return FApplyGreen; }
-    void SetApplyGreen(bool Value) { FApplyGreen = Value; }
-    bool ApplyRed() const { return FApplyRed; }
-    void SetApplyRed(bool Value) { FApplyRed = Value; }
     TMorphology Morphology() const { return FMorphology; }
     void SetMorphology(TMorphology Value) { FMorphology = Value; }
 
@@ -703,9 +707,6 @@ public:
 
 private:
     int32_t FMatrixSize = 3;
-    bool FApplyBlue = true;
-    bool FApplyGreen = true;
-    bool FApplyRed = true;
     TMorphology FMorphology = Dilatation;
 };
 
@@ -779,7 +780,7 @@ private:
     double FEdgeFactor2 = 2.0;
 };
 
-class TBF_AbstractColors final : public TBildFilterClone<TBF_AbstractColors>
+class TBF_AbstractColors final : public TBF_ChannelFilter<TBF_AbstractColors>
 {
 public:
     explicit TBF_AbstractColors(TImageInfos* Parent);
@@ -787,12 +788,6 @@ public:
 
     int32_t FilterSize() const { return FFilterSize; }
     void SetFilterSize(int32_t Value) { FFilterSize = Value; }
-    bool ApplyBlue() const { return FApplyBlue; }
-    void SetApplyBlue(bool Value) { FApplyBlue = Value; }
-    bool ApplyGreen() const { return FApplyGreen; }
-    void SetApplyGreen(bool Value) { FApplyGreen = Value; }
-    bool ApplyRed() const { return FApplyRed; }
-    void SetApplyRed(bool Value) { FApplyRed = Value; }
     TColorShiftType ShiftType() const { return FShiftType; }
     void SetShiftType(TColorShiftType Value) { FShiftType = Value; }
     TEdgeTracingType EdgeType() const { return FEdgeType; }
@@ -816,9 +811,6 @@ public:
 
 private:
     int32_t FFilterSize = 3;
-    bool FApplyBlue = true;
-    bool FApplyGreen = true;
-    bool FApplyRed = true;
     TColorShiftType FShiftType = cstNone;
     TEdgeTracingType FEdgeType = ettBlack;
     uint8_t FSchwellwert = 50;

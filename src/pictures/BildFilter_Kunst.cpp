@@ -26,7 +26,7 @@ TBF_OilPainting::TBF_OilPainting(TImageInfos* Parent, TReader& Reader, int32_t F
 
 // ------------------------------------------------------------------ colour average
 
-TBF_ColorAverage::TBF_ColorAverage(TImageInfos* Parent) : TBildFilterClone(Parent, bft_ColorAverage) {}
+TBF_ColorAverage::TBF_ColorAverage(TImageInfos* Parent) : TBF_ChannelFilter(Parent, bft_ColorAverage) {}
 
 TBF_ColorAverage::TBF_ColorAverage(TImageInfos* Parent, TReader& Reader, int32_t FileVers)
     : TBF_ColorAverage(Parent)
@@ -46,7 +46,7 @@ TBF_Distortion::TBF_Distortion(TImageInfos* Parent, TReader& Reader, int32_t Fil
 
 // ------------------------------------------------------------------ dilation and erosion
 
-TBF_DilateAndErode::TBF_DilateAndErode(TImageInfos* Parent) : TBildFilterClone(Parent, bft_DilateAndErode) {}
+TBF_DilateAndErode::TBF_DilateAndErode(TImageInfos* Parent) : TBF_ChannelFilter(Parent, bft_DilateAndErode) {}
 
 TBF_DilateAndErode::TBF_DilateAndErode(TImageInfos* Parent, TReader& Reader, int32_t FileVers)
     : TBF_DilateAndErode(Parent)
@@ -75,7 +75,7 @@ TBF_FuzzyBlur::TBF_FuzzyBlur(TImageInfos* Parent, TReader& Reader, int32_t FileV
 
 // ------------------------------------------------------------------ abstract colours
 
-TBF_AbstractColors::TBF_AbstractColors(TImageInfos* Parent) : TBildFilterClone(Parent, bft_AbstractColors) {}
+TBF_AbstractColors::TBF_AbstractColors(TImageInfos* Parent) : TBF_ChannelFilter(Parent, bft_AbstractColors) {}
 
 TBF_AbstractColors::TBF_AbstractColors(TImageInfos* Parent, TReader& Reader, int32_t FileVers)
     : TBF_AbstractColors(Parent)
