@@ -1,6 +1,7 @@
 #include "fills/PatternFlower.h"
 
 #include "foundation/Filer.h"
+#include "foundation/RecordFields.h"
 #include "fills/CenterBlend.h"
 #include "fills/PatternAngles.h"
 #include "fills/PatternFills.h"
@@ -102,13 +103,7 @@ TPatternFlower::TPatternFlower(const TPatternFlower& Source)
       FPentalLine(CopyOf(*Source.FPentalLine))
 {
     AssignValues(&Source);
-    FRadius = Source.FRadius;
-    FAbstand = Source.FAbstand;
-    FBlattLaenge = Source.FBlattLaenge;
-    FBlattBreite = Source.FBlattBreite;
-    FBlaetter = Source.FBlaetter;
-    FAngle = Source.FAngle;
-    FDiffColors = Source.FDiffColors;
+    AssignFields(*this, Source);
 }
 
 TPatternFlower::~TPatternFlower() = default;
@@ -116,25 +111,13 @@ TPatternFlower::~TPatternFlower() = default;
 void TPatternFlower::ReadValues(TReader& Reader)
 {
     TPatternRepeat::ReadValues(Reader);
-    FRadius = float(Reader.ReadFiniteFloat());
-    FAbstand = float(Reader.ReadFiniteFloat());
-    FBlattLaenge = float(Reader.ReadFiniteFloat());
-    FBlattBreite = float(Reader.ReadFiniteFloat());
-    FBlaetter = Reader.ReadInteger();
-    FAngle = float(Reader.ReadFiniteFloat());
-    FDiffColors = Reader.ReadBoolean();
+    ReadFields(*this, Reader, Reader.FileVersion());
 }
 
 void TPatternFlower::Write(TWriter& Writer) const
 {
     TPatternRepeat::Write(Writer);
-    Writer.WriteFloat(FRadius);
-    Writer.WriteFloat(FAbstand);
-    Writer.WriteFloat(FBlattLaenge);
-    Writer.WriteFloat(FBlattBreite);
-    Writer.WriteInteger(FBlaetter);
-    Writer.WriteFloat(FAngle);
-    Writer.WriteBoolean(FDiffColors);
+    WriteFields(*this, Writer);
     FCenterFill->Write(Writer);
     FPentalFill->Write(Writer);
     FCenterLine->Write(Writer);
@@ -205,13 +188,7 @@ TPatternStar::TPatternStar(const TPatternStar& Source)
       FLine(CopyOf(*Source.FLine))
 {
     AssignValues(&Source);
-    FCorners = Source.FCorners;
-    FConcav = Source.FConcav;
-    FRadius = Source.FRadius;
-    FAngle = Source.FAngle;
-    FInColors = Source.FInColors;
-    FBlendCenter = Source.FBlendCenter;
-    FInnerColor = Source.FInnerColor;
+    AssignFields(*this, Source);
     UpdateOuterSize();
 }
 
@@ -257,25 +234,13 @@ void TPatternStar::UpdateOuterSize()
 void TPatternStar::ReadValues(TReader& Reader)
 {
     TPatternRepeat::ReadValues(Reader);
-    FCorners = Reader.ReadInteger();
-    FConcav = float(Reader.ReadFiniteFloat());
-    FRadius = float(Reader.ReadFiniteFloat());
-    FAngle = float(Reader.ReadFiniteFloat());
-    FInColors = Reader.ReadBoolean();
-    FBlendCenter = Reader.ReadBoolean();
-    FInnerColor = ARGB(Reader.ReadInt64());
+    ReadFields(*this, Reader, Reader.FileVersion());
 }
 
 void TPatternStar::Write(TWriter& Writer) const
 {
     TPatternRepeat::Write(Writer);
-    Writer.WriteInteger(FCorners);
-    Writer.WriteFloat(FConcav);
-    Writer.WriteFloat(FRadius);
-    Writer.WriteFloat(FAngle);
-    Writer.WriteBoolean(FInColors);
-    Writer.WriteBoolean(FBlendCenter);
-    Writer.WriteInteger(int64_t(FInnerColor));
+    WriteFields(*this, Writer);
     FFill->Write(Writer);
     FLine->Write(Writer);
 }
@@ -369,12 +334,7 @@ TPatternCircles::TPatternCircles(const TPatternCircles& Source)
       FOuterLine(CopyOf(*Source.FOuterLine))
 {
     AssignValues(&Source);
-    FInnerRadius = Source.FInnerRadius;
-    FOuterCircles = Source.FOuterCircles;
-    FOuterDistance = Source.FOuterDistance;
-    FOuterRadius = Source.FOuterRadius;
-    FOuterAngle = Source.FOuterAngle;
-    FDiffColors = Source.FDiffColors;
+    AssignFields(*this, Source);
 }
 
 TPatternCircles::~TPatternCircles() = default;
@@ -382,23 +342,13 @@ TPatternCircles::~TPatternCircles() = default;
 void TPatternCircles::ReadValues(TReader& Reader)
 {
     TPatternRepeat::ReadValues(Reader);
-    FInnerRadius = float(Reader.ReadFiniteFloat());
-    FOuterCircles = Reader.ReadInteger();
-    FOuterDistance = float(Reader.ReadFiniteFloat());
-    FOuterRadius = float(Reader.ReadFiniteFloat());
-    FOuterAngle = float(Reader.ReadFiniteFloat());
-    FDiffColors = Reader.ReadBoolean();
+    ReadFields(*this, Reader, Reader.FileVersion());
 }
 
 void TPatternCircles::Write(TWriter& Writer) const
 {
     TPatternRepeat::Write(Writer);
-    Writer.WriteFloat(FInnerRadius);
-    Writer.WriteInteger(FOuterCircles);
-    Writer.WriteFloat(FOuterDistance);
-    Writer.WriteFloat(FOuterRadius);
-    Writer.WriteFloat(FOuterAngle);
-    Writer.WriteBoolean(FDiffColors);
+    WriteFields(*this, Writer);
     FInnerFill->Write(Writer);
     FOuterFill->Write(Writer);
     FInnerLine->Write(Writer);

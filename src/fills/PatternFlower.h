@@ -46,6 +46,18 @@ public:
     void DrawElement(TMyGraphics* Graphics, TGPGraphicsPath* Path, const TGPPointF& Center) override;
     TGPRectF ElementBounds() const override;
 
+    // The stored values after the base's, in stream order.
+    template <class V> static void Fields(V& v)
+    {
+        v(&TPatternFlower::FRadius, AsCoordinate);
+        v(&TPatternFlower::FAbstand, AsCoordinate);
+        v(&TPatternFlower::FBlattLaenge, AsCoordinate);
+        v(&TPatternFlower::FBlattBreite, AsCoordinate);
+        v(&TPatternFlower::FBlaetter);
+        v(&TPatternFlower::FAngle, AsCoordinate);
+        v(&TPatternFlower::FDiffColors);
+    }
+
 private:
     TGPRectF PetalRect(const TGPPointF& Center) const;
 
@@ -99,6 +111,18 @@ public:
     void DrawElement(TMyGraphics* Graphics, TGPGraphicsPath* Path, const TGPPointF& Center) override;
     TGPRectF ElementBounds() const override;
 
+    // The stored values after the base's, in stream order.
+    template <class V> static void Fields(V& v)
+    {
+        v(&TPatternStar::FCorners);
+        v(&TPatternStar::FConcav, AsCoordinate);
+        v(&TPatternStar::FRadius, AsCoordinate);
+        v(&TPatternStar::FAngle, AsCoordinate);
+        v(&TPatternStar::FInColors);
+        v(&TPatternStar::FBlendCenter);
+        v(&TPatternStar::FInnerColor, AsColor);
+    }
+
 private:
     void UpdateOuterSize();
 
@@ -147,6 +171,17 @@ public:
     void AddElementPath(const TGPPointF& Center, TGPGraphicsPath* Path) override;
     void DrawElement(TMyGraphics* Graphics, TGPGraphicsPath* Path, const TGPPointF& Center) override;
     TGPRectF ElementBounds() const override;
+
+    // The stored values after the base's, in stream order.
+    template <class V> static void Fields(V& v)
+    {
+        v(&TPatternCircles::FInnerRadius, AsCoordinate);
+        v(&TPatternCircles::FOuterCircles);
+        v(&TPatternCircles::FOuterDistance, AsCoordinate);
+        v(&TPatternCircles::FOuterRadius, AsCoordinate);
+        v(&TPatternCircles::FOuterAngle, AsCoordinate);
+        v(&TPatternCircles::FDiffColors);
+    }
 
 private:
     float FInnerRadius = 20;

@@ -7,6 +7,7 @@
 #include "fills/PatternShapes.h"
 #include "foundation/Exceptions.h"
 #include "foundation/Filer.h"
+#include "foundation/RecordFields.h"
 #include "graphics/Colors.h"
 #include "graphics/GdiPExtPen.h"
 #include "graphics/GdiPStuff.h"
@@ -74,12 +75,12 @@ TPatternRauten::TPatternRauten(TReader& Reader) : TPatternRauten()
 }
 
 TPatternRauten::TPatternRauten(const TPatternRauten& Source)
-    : TPatternRepeat(ptRauten, true), FStars(Source.FStars), FAnzahl(Source.FAnzahl),
-      FGroesse(Source.FGroesse), FAngle(Source.FAngle), FFill(std::make_unique<TPatternFill>(*Source.FFill)),
-      FLine(std::make_unique<TLineStyle>(*Source.FLine)), FBlendCenter(Source.FBlendCenter),
-      FBlendReverse(Source.FBlendReverse), FOuterSize(2 * Source.FGroesse)
+    : TPatternRepeat(ptRauten, true), FFill(std::make_unique<TPatternFill>(*Source.FFill)),
+      FLine(std::make_unique<TLineStyle>(*Source.FLine))
 {
     AssignValues(&Source);
+    AssignFields(*this, Source);
+    FOuterSize = 2 * FGroesse;
 }
 
 TPatternRauten::~TPatternRauten() = default;
@@ -111,24 +112,14 @@ void TPatternRauten::SetGroesse(float Value)
 void TPatternRauten::ReadValues(TReader& Reader)
 {
     TPatternRepeat::ReadValues(Reader);
-    FStars = Reader.ReadBoolean();
-    FAnzahl = Reader.ReadInteger();
-    FGroesse = float(Reader.ReadFiniteFloat());
-    FAngle = float(Reader.ReadFiniteFloat());
-    FBlendCenter = Reader.ReadBoolean();
-    FBlendReverse = Reader.ReadBoolean();
+    ReadFields(*this, Reader, Reader.FileVersion());
     FOuterSize = 2 * FGroesse;
 }
 
 void TPatternRauten::Write(TWriter& Writer) const
 {
     TPatternRepeat::Write(Writer);
-    Writer.WriteBoolean(FStars);
-    Writer.WriteInteger(FAnzahl);
-    Writer.WriteFloat(FGroesse);
-    Writer.WriteFloat(FAngle);
-    Writer.WriteBoolean(FBlendCenter);
-    Writer.WriteBoolean(FBlendReverse);
+    WriteFields(*this, Writer);
     FFill->Write(Writer);
     FLine->Write(Writer);
 }

@@ -64,6 +64,17 @@ public:
     std::vector<TGPPointF> BlockCenters(const TGPRectF& OutRect) const;
     static constexpr int32_t MaxLozenges = 360;
 
+    // The stored values after the base's, in stream order.
+    template <class V> static void Fields(V& v)
+    {
+        v(&TPatternRauten::FStars);
+        v(&TPatternRauten::FAnzahl);
+        v(&TPatternRauten::FGroesse, AsCoordinate);
+        v(&TPatternRauten::FAngle, AsCoordinate);
+        v(&TPatternRauten::FBlendCenter);
+        v(&TPatternRauten::FBlendReverse);
+    }
+
 private:
     std::unique_ptr<TGPExtPen> FLinePen;
     bool FStars = false;

@@ -4,6 +4,7 @@
 #include "fills/FillTypes.h"
 #include "fills/PatternAngles.h"
 #include "fills/PatternFills.h"
+#include "foundation/RecordFields.h"
 #include "graphics/GdiPExtPen.h"
 #include "graphics/GdiPStuff.h"
 #include "graphics/GdiPStuff_Engine.h"
@@ -112,17 +113,7 @@ TPatternRays::TPatternRays(const TPatternRays& Source)
       FRayLine(std::make_unique<TLineStyle>(*Source.FRayLine))
 {
     AssignValues(&Source);
-    FInnerSize = Source.FInnerSize;
-    FCenterH = Source.FCenterH;
-    FCenterV = Source.FCenterV;
-    FRays = Source.FRays;
-    FRayAbsWidth = Source.FRayAbsWidth;
-    FRayRelWidth = Source.FRayRelWidth;
-    FRayStart = Source.FRayStart;
-    FRayEnd = Source.FRayEnd;
-    FRayAutoLen = Source.FRayAutoLen;
-    FRayPeaked = Source.FRayPeaked;
-    FRayAsLine = Source.FRayAsLine;
+    AssignFields(*this, Source);
 }
 
 TPatternRays::~TPatternRays() = default;
@@ -130,33 +121,13 @@ TPatternRays::~TPatternRays() = default;
 void TPatternRays::ReadValues(TReader& Reader)
 {
     TPatternBasic::ReadValues(Reader);
-    FInnerSize = float(Reader.ReadFiniteFloat());
-    FCenterH = float(Reader.ReadFiniteFloat());
-    FCenterV = float(Reader.ReadFiniteFloat());
-    FRays = Reader.ReadInteger();
-    FRayAbsWidth = float(Reader.ReadFiniteFloat());
-    FRayRelWidth = float(Reader.ReadFiniteFloat());
-    FRayStart = float(Reader.ReadFiniteFloat());
-    FRayEnd = float(Reader.ReadFiniteFloat());
-    FRayAutoLen = Reader.ReadBoolean();
-    FRayPeaked = Reader.ReadBoolean();
-    FRayAsLine = Reader.ReadBoolean();
+    ReadFields(*this, Reader, Reader.FileVersion());
 }
 
 void TPatternRays::Write(TWriter& Writer) const
 {
     TPatternBasic::Write(Writer);
-    Writer.WriteFloat(FInnerSize);
-    Writer.WriteFloat(FCenterH);
-    Writer.WriteFloat(FCenterV);
-    Writer.WriteInteger(FRays);
-    Writer.WriteFloat(FRayAbsWidth);
-    Writer.WriteFloat(FRayRelWidth);
-    Writer.WriteFloat(FRayStart);
-    Writer.WriteFloat(FRayEnd);
-    Writer.WriteBoolean(FRayAutoLen);
-    Writer.WriteBoolean(FRayPeaked);
-    Writer.WriteBoolean(FRayAsLine);
+    WriteFields(*this, Writer);
     FInnerFill->Write(Writer);
     FRayFill->Write(Writer);
     FInnerLine->Write(Writer);

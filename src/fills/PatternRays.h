@@ -54,6 +54,22 @@ public:
     // Where the ray from the centre at Angle (degrees) leaves R.
     TGPPointF BoundaryPoint(const TGPRectF& R, double Angle) const;
 
+    // The stored values after the base's, in stream order.
+    template <class V> static void Fields(V& v)
+    {
+        v(&TPatternRays::FInnerSize, AsCoordinate);
+        v(&TPatternRays::FCenterH, AsCoordinate);
+        v(&TPatternRays::FCenterV, AsCoordinate);
+        v(&TPatternRays::FRays);
+        v(&TPatternRays::FRayAbsWidth, AsCoordinate);
+        v(&TPatternRays::FRayRelWidth, AsCoordinate);
+        v(&TPatternRays::FRayStart, AsCoordinate);
+        v(&TPatternRays::FRayEnd, AsCoordinate);
+        v(&TPatternRays::FRayAutoLen);
+        v(&TPatternRays::FRayPeaked);
+        v(&TPatternRays::FRayAsLine);
+    }
+
 private:
     // Sets the centre, the radii and their squares for R.
     void Measure(const TGPRectF& R);

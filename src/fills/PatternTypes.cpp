@@ -1,6 +1,7 @@
 #include "fills/PatternTypes.h"
 
 #include "foundation/Filer.h"
+#include "foundation/RecordFields.h"
 #include "fills/FillTypes.h"
 #include "fills/PatternAngles.h"
 #include "fills/PatternKinds.h"
@@ -189,32 +190,20 @@ void TPatternRepeat::AssignValues(const TPatternBasic* Source)
 {
     TPatternBasic::AssignValues(Source);
     if (const auto* source = dynamic_cast<const TPatternRepeat*>(Source)) {
-        FOffsetX = source->FOffsetX;
-        FOffsetY = source->FOffsetY;
-        FDeltaX = source->FDeltaX;
-        FDeltaY = source->FDeltaY;
-        FStagger = source->FStagger;
+        AssignFields(*this, *source);
     }
 }
 
 void TPatternRepeat::ReadValues(TReader& Reader)
 {
     TPatternBasic::ReadValues(Reader);
-    FOffsetX = float(Reader.ReadFiniteFloat());
-    FOffsetY = float(Reader.ReadFiniteFloat());
-    FDeltaX = float(Reader.ReadFiniteFloat());
-    FDeltaY = float(Reader.ReadFiniteFloat());
-    FStagger = Reader.ReadBoolean();
+    ReadFields(*this, Reader, Reader.FileVersion());
 }
 
 void TPatternRepeat::Write(TWriter& Writer) const
 {
     TPatternBasic::Write(Writer);
-    Writer.WriteFloat(FOffsetX);
-    Writer.WriteFloat(FOffsetY);
-    Writer.WriteFloat(FDeltaX);
-    Writer.WriteFloat(FDeltaY);
-    Writer.WriteBoolean(FStagger);
+    WriteFields(*this, Writer);
 }
 
 void TPatternRepeat::WalkGrid(const TGPRectF& OutRect,

@@ -3,6 +3,7 @@
 // element on a grid, and star outlines shared by the kinds.
 #pragma once
 
+#include "foundation/RecordFields.h"
 #include "platform/gdiplus/GdiPlusBase.h"
 
 #include <cstdint>
@@ -142,6 +143,16 @@ public:
     virtual void DrawElement(TMyGraphics* Graphics, TGPGraphicsPath* Path, const TGPPointF& Center);
     // The element's cell at (0, 0).
     virtual TGPRectF ElementBounds() const;
+
+    // The stored values after the base's, in stream order.
+    template <class V> static void Fields(V& v)
+    {
+        v(&TPatternRepeat::FOffsetX, AsCoordinate);
+        v(&TPatternRepeat::FOffsetY, AsCoordinate);
+        v(&TPatternRepeat::FDeltaX, AsCoordinate);
+        v(&TPatternRepeat::FDeltaY, AsCoordinate);
+        v(&TPatternRepeat::FStagger);
+    }
 
 protected:
     using TPatternBasic::TPatternBasic;

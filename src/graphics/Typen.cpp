@@ -1,6 +1,7 @@
 #include "graphics/Typen.h"
 
 #include "foundation/Filer.h"
+#include "foundation/RecordFields.h"
 
 #include <utility>
 
@@ -18,11 +19,6 @@ void Change(Record* record, Value& field, Value value, const std::function<void(
         onChanged(record);
 }
 
-float ReadSingle(TReader& reader)
-{
-    return static_cast<float>(reader.ReadFloat());
-}
-
 } // namespace
 
 // ---------------------------------------------------------------- TBuchtungenInfos
@@ -35,26 +31,17 @@ TBuchtungenInfos::TBuchtungenInfos(TChangedEvent onChanged)
 
 void TBuchtungenInfos::Read(TReader& reader)
 {
-    FBuchtungO = ReadSingle(reader);
-    FBuchtungR = ReadSingle(reader);
-    FBuchtungU = ReadSingle(reader);
-    FBuchtungL = ReadSingle(reader);
+    ReadFields(*this, reader, reader.FileVersion());
 }
 
 void TBuchtungenInfos::Write(TWriter& writer) const
 {
-    writer.WriteFloat(FBuchtungO);
-    writer.WriteFloat(FBuchtungR);
-    writer.WriteFloat(FBuchtungU);
-    writer.WriteFloat(FBuchtungL);
+    WriteFields(*this, writer);
 }
 
 void TBuchtungenInfos::Assign(const TBuchtungenInfos& source)
 {
-    FBuchtungO = source.FBuchtungO;
-    FBuchtungR = source.FBuchtungR;
-    FBuchtungU = source.FBuchtungU;
-    FBuchtungL = source.FBuchtungL;
+    AssignFields(*this, source);
     if (FOnChanged)
         FOnChanged(this);
 }
@@ -90,32 +77,17 @@ TPolygonInfos::TPolygonInfos(TChangedEvent onChanged)
 
 void TPolygonInfos::Read(TReader& reader)
 {
-    FEcken = reader.ReadInteger();
-    FDrehung = ReadSingle(reader);
-    FSchaerfe = ReadSingle(reader);
-    FAbrundung = ReadSingle(reader);
-    FRelativ = reader.ReadBoolean();
-    FRelValue = reader.ReadInteger();
+    ReadFields(*this, reader, reader.FileVersion());
 }
 
 void TPolygonInfos::Write(TWriter& writer) const
 {
-    writer.WriteInteger(FEcken);
-    writer.WriteFloat(FDrehung);
-    writer.WriteFloat(FSchaerfe);
-    writer.WriteFloat(FAbrundung);
-    writer.WriteBoolean(FRelativ);
-    writer.WriteInteger(FRelValue);
+    WriteFields(*this, writer);
 }
 
 void TPolygonInfos::Assign(const TPolygonInfos& source)
 {
-    FEcken = source.FEcken;
-    FDrehung = source.FDrehung;
-    FSchaerfe = source.FSchaerfe;
-    FAbrundung = source.FAbrundung;
-    FRelativ = source.FRelativ;
-    FRelValue = source.FRelValue;
+    AssignFields(*this, source);
     if (FOnChanged)
         FOnChanged(this);
 }
@@ -161,38 +133,17 @@ TRundungenInfos::TRundungenInfos(TChangedEvent onChanged)
 
 void TRundungenInfos::Read(TReader& reader)
 {
-    FEckeOL = reader.ReadBoolean();
-    FEckeOR = reader.ReadBoolean();
-    FEckeUL = reader.ReadBoolean();
-    FEckeUR = reader.ReadBoolean();
-    FRundungG = reader.ReadBoolean();
-    FRundungA = ReadSingle(reader);
-    FRundungH = ReadSingle(reader);
-    FRundungV = ReadSingle(reader);
+    ReadFields(*this, reader, reader.FileVersion());
 }
 
 void TRundungenInfos::Write(TWriter& writer) const
 {
-    writer.WriteBoolean(FEckeOL);
-    writer.WriteBoolean(FEckeOR);
-    writer.WriteBoolean(FEckeUL);
-    writer.WriteBoolean(FEckeUR);
-    writer.WriteBoolean(FRundungG);
-    writer.WriteFloat(FRundungA);
-    writer.WriteFloat(FRundungH);
-    writer.WriteFloat(FRundungV);
+    WriteFields(*this, writer);
 }
 
 void TRundungenInfos::Assign(const TRundungenInfos& source)
 {
-    FEckeOL = source.FEckeOL;
-    FEckeOR = source.FEckeOR;
-    FEckeUL = source.FEckeUL;
-    FEckeUR = source.FEckeUR;
-    FRundungG = source.FRundungG;
-    FRundungA = source.FRundungA;
-    FRundungH = source.FRundungH;
-    FRundungV = source.FRundungV;
+    AssignFields(*this, source);
     if (FOnChanged)
         FOnChanged(this);
 }

@@ -85,6 +85,14 @@ public:
     void Read(TReader& reader);
     void Write(TWriter& writer) const;
     void Assign(const TBuchtungenInfos& source);
+    // The stored values, in stream order.
+    template <class V> static void Fields(V& v)
+    {
+        v(&TBuchtungenInfos::FBuchtungO);
+        v(&TBuchtungenInfos::FBuchtungR);
+        v(&TBuchtungenInfos::FBuchtungU);
+        v(&TBuchtungenInfos::FBuchtungL);
+    }
 
     float BuchtungO() const { return FBuchtungO; }
     void SetBuchtungO(float value);
@@ -116,6 +124,16 @@ public:
     void Read(TReader& reader);
     void Write(TWriter& writer) const;
     void Assign(const TPolygonInfos& source);
+    // The stored values, in stream order.
+    template <class V> static void Fields(V& v)
+    {
+        v(&TPolygonInfos::FEcken);
+        v(&TPolygonInfos::FDrehung);
+        v(&TPolygonInfos::FSchaerfe);
+        v(&TPolygonInfos::FAbrundung);
+        v(&TPolygonInfos::FRelativ);
+        v(&TPolygonInfos::FRelValue);
+    }
 
     int32_t Ecken() const { return FEcken; }
     void SetEcken(int32_t value);
@@ -153,6 +171,18 @@ public:
     void Read(TReader& reader);
     void Write(TWriter& writer) const;
     void Assign(const TRundungenInfos& source);
+    // The stored values, in stream order.
+    template <class V> static void Fields(V& v)
+    {
+        v(&TRundungenInfos::FEckeOL);
+        v(&TRundungenInfos::FEckeOR);
+        v(&TRundungenInfos::FEckeUL);
+        v(&TRundungenInfos::FEckeUR);
+        v(&TRundungenInfos::FRundungG);
+        v(&TRundungenInfos::FRundungA);
+        v(&TRundungenInfos::FRundungH);
+        v(&TRundungenInfos::FRundungV);
+    }
 
     bool EckeOL() const { return FEckeOL; }
     void SetEckeOL(bool value);

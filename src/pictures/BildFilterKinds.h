@@ -5,6 +5,7 @@
 // 8 bits of the Integer read; colours are 32-bit ARGB.
 #pragma once
 
+#include "foundation/RecordFields.h"
 #include "pictures/BildFilter.h"
 #include "graphics/GPBmpStuffEnums.h"
 
@@ -24,7 +25,8 @@ const TGPConvolutionFilterBase* KernelOf(TConvolutionFilterType FilterType);
 // The kernel applied, or the bitmap handed on without one.
 std::unique_ptr<TGPBitmap> ApplyKernel(std::unique_ptr<TGPBitmap> Bitmap, const TGPConvolutionFilterBase* Filter);
 
-// Clone for a class whose defaults constructor takes the picture alone.
+// Clone for a class whose defaults constructor takes the picture alone, and reading, writing
+// and copying of the values Self::Fields lists.
 template <class Self, class Base = TBildFilterBasis> class TBildFilterClone : public Base
 {
 public:
@@ -34,9 +36,32 @@ public:
         copy->Assign(*this);
         return copy;
     }
+    void Read(TReader& Reader, int32_t FileVers) override
+    {
+        ReadFields(self(), Reader, FileVers);
+        self().FieldsLoaded();
+    }
+    void Write(TWriter& Writer) const override
+    {
+        Base::Write(Writer);
+        WriteFields(static_cast<const Self&>(*this), Writer);
+    }
+    void Assign(const TBildFilterBasis& Source) override
+    {
+        Base::Assign(Source);
+        if (const auto* source = dynamic_cast<const Self*>(&Source)) {
+            AssignFields(self(), *source);
+            self().FieldsLoaded();
+        }
+    }
+    // What follows from the fields, set again after reading or copying them; nothing here.
+    void FieldsLoaded() {}
 
 protected:
     using Base::Base;
+
+private:
+    Self& self() { return static_cast<Self&>(*this); }
 };
 
 // ------------------------------------------------------------------ strength filters
@@ -53,7 +78,7 @@ public:
     {}
     TBF_StaerkeFilter(TImageInfos* Parent, TReader& Reader, int32_t FileVers) : TBF_StaerkeFilter(Parent)
     {
-        TBF_StaerkeFilter::Read(Reader, FileVers);
+        ReadFields(*this, Reader, FileVers);
     }
     TBF_StaerkeFilter(TImageInfos* Parent, int32_t Staerke)
         : TBildFilterClone<Self>(Parent, Kind), FStaerke(Staerke)
@@ -62,10 +87,13 @@ public:
     int32_t Staerke() const { return FStaerke; }
     void SetStaerke(int32_t Value) { FStaerke = Value; }
 
-    void Read(TReader& Reader, int32_t FileVers) override;
-    void Write(TWriter& Writer) const override;
     std::unique_ptr<TGPBitmap> Apply(std::unique_ptr<TGPBitmap> Bitmap) override;
-    void Assign(const TBildFilterBasis& Source) override;
+
+    // The stored values, in stream order.
+    template <class V> static void Fields(V& v)
+    {
+        v(&TBF_StaerkeFilter::FStaerke);
+    }
 
 private:
     int32_t FStaerke;
@@ -145,7 +173,8 @@ public:
     {}
     TBF_KernelFilter(TImageInfos* Parent, TReader& Reader, int32_t FileVers) : TBF_KernelFilter(Parent)
     {
-        TBF_KernelFilter::Read(Reader, FileVers);
+        ReadFields(*this, Reader, FileVers);
+        FieldsLoaded();
     }
 
     TConvolutionFilterType FilterType() const { return FFilterType; }
@@ -157,11 +186,16 @@ public:
         FFilter = KernelOf(Value);
     }
     const TGPConvolutionFilterBase* Filter() const { return FFilter; }
+    // The kernel of the type read or copied.
+    void FieldsLoaded() { FFilter = KernelOf(FFilterType); }
 
-    void Read(TReader& Reader, int32_t FileVers) override;
-    void Write(TWriter& Writer) const override;
     std::unique_ptr<TGPBitmap> Apply(std::unique_ptr<TGPBitmap> Bitmap) override;
-    void Assign(const TBildFilterBasis& Source) override;
+
+    // The stored values, in stream order.
+    template <class V> static void Fields(V& v)
+    {
+        v(&TBF_KernelFilter::FFilterType, AsByte);
+    }
 
 private:
     TConvolutionFilterType FFilterType = DefaultType;
@@ -206,13 +240,19 @@ public:
     TConvolutionFilterType FilterType() const { return FFilterType; }
     void SetFilterType(TConvolutionFilterType Value);
     const TGPConvolutionFilterBase* Filter() const { return FFilter; }
+    // The kernel of the type read or copied.
+    void FieldsLoaded() { FFilter = KernelOf(FFilterType); }
     int32_t Staerke() const { return FStaerke; }
     void SetStaerke(int32_t Value) { FStaerke = Value; }
 
-    void Read(TReader& Reader, int32_t FileVers) override;
-    void Write(TWriter& Writer) const override;
     std::unique_ptr<TGPBitmap> Apply(std::unique_ptr<TGPBitmap> Bitmap) override;
-    void Assign(const TBildFilterBasis& Source) override;
+
+    // The stored values, in stream order.
+    template <class V> static void Fields(V& v)
+    {
+        v(&TBF_GaussianBlur::FFilterType, AsByte);
+        v(&TBF_GaussianBlur::FStaerke);
+    }
 
 private:
     TConvolutionFilterType FFilterType = cftNone;
@@ -268,10 +308,14 @@ public:
     int32_t Helligkeit() const { return FHelligkeit; }
     void SetHelligkeit(int32_t Value) { FHelligkeit = Value; }
 
-    void Read(TReader& Reader, int32_t FileVers) override;
-    void Write(TWriter& Writer) const override;
     std::unique_ptr<TGPBitmap> Apply(std::unique_ptr<TGPBitmap> Bitmap) override;
-    void Assign(const TBildFilterBasis& Source) override;
+
+    // The stored values, in stream order.
+    template <class V> static void Fields(V& v)
+    {
+        v(&TBF_Helligkeit::FKontrast);
+        v(&TBF_Helligkeit::FHelligkeit);
+    }
 
 private:
     int32_t FKontrast = 0;
@@ -295,10 +339,17 @@ public:
     int32_t Saettigung() const { return FSaettigung; }
     void SetSaettigung(int32_t Value) { FSaettigung = Value; }
 
-    void Read(TReader& Reader, int32_t FileVers) override;
-    void Write(TWriter& Writer) const override;
     std::unique_ptr<TGPBitmap> Apply(std::unique_ptr<TGPBitmap> Bitmap) override;
-    void Assign(const TBildFilterBasis& Source) override;
+
+    // The stored values, in stream order.
+    template <class V> static void Fields(V& v)
+    {
+        v(&TBF_Farben::FGraustufen);
+        v(&TBF_Farben::FAnteilRot);
+        v(&TBF_Farben::FAnteilGruen);
+        v(&TBF_Farben::FAnteilBlau);
+        v(&TBF_Farben::FSaettigung);
+    }
 
 private:
     bool FGraustufen = false;
@@ -323,12 +374,17 @@ public:
     int32_t TransSchwelle() const { return FTransSchwelle; }
     void SetTransSchwelle(int32_t Value) { FTransSchwelle = Value; }
 
-    void Read(TReader& Reader, int32_t FileVers) override;
     // The transparency block of a picture record of version 35 and below.
     void ReadBis35(TReader& Reader, int32_t FileVers);
-    void Write(TWriter& Writer) const override;
     std::unique_ptr<TGPBitmap> Apply(std::unique_ptr<TGPBitmap> Bitmap) override;
-    void Assign(const TBildFilterBasis& Source) override;
+
+    // The stored values, in stream order.
+    template <class V> static void Fields(V& v)
+    {
+        v(&TBF_Transparenz::FTransAuto);
+        v(&TBF_Transparenz::FTransColor, AsColor);
+        v(&TBF_Transparenz::FTransSchwelle);
+    }
 
 private:
     bool FTransAuto = true;
@@ -346,10 +402,13 @@ public:
     int32_t Deckungsgrad() const { return FDeckungsgrad; }
     void SetDeckungsgrad(int32_t Value) { FDeckungsgrad = Value; }
 
-    void Read(TReader& Reader, int32_t FileVers) override;
-    void Write(TWriter& Writer) const override;
     std::unique_ptr<TGPBitmap> Apply(std::unique_ptr<TGPBitmap> Bitmap) override;
-    void Assign(const TBildFilterBasis& Source) override;
+
+    // The stored values, in stream order.
+    template <class V> static void Fields(V& v)
+    {
+        v(&TBF_Deckungsgrad::FDeckungsgrad);
+    }
 
 private:
     int32_t FDeckungsgrad = 255;
@@ -368,10 +427,15 @@ public:
     uint8_t Red() const { return FRed; }
     void SetRed(uint8_t Value) { FRed = Value; }
 
-    void Read(TReader& Reader, int32_t FileVers) override;
-    void Write(TWriter& Writer) const override;
     std::unique_ptr<TGPBitmap> Apply(std::unique_ptr<TGPBitmap> Bitmap) override;
-    void Assign(const TBildFilterBasis& Source) override;
+
+    // The stored values, in stream order.
+    template <class V> static void Fields(V& v)
+    {
+        v(&TBF_Solarise3::FBlue, AsByte);
+        v(&TBF_Solarise3::FGreen, AsByte);
+        v(&TBF_Solarise3::FRed, AsByte);
+    }
 
 private:
     uint8_t FBlue = 0;
@@ -403,10 +467,15 @@ public:
     uint8_t Schwellwert() const { return FSchwellwert; }
     void SetSchwellwert(uint8_t Value) { FSchwellwert = Value; }
 
-    void Read(TReader& Reader, int32_t FileVers) override;
-    void Write(TWriter& Writer) const override;
     std::unique_ptr<TGPBitmap> Apply(std::unique_ptr<TGPBitmap> Bitmap) override;
-    void Assign(const TBildFilterBasis& Source) override;
+
+    // The stored values, in stream order.
+    template <class V> static void Fields(V& v)
+    {
+        v(&TBF_ColorSubstitution::FSchwellwert, AsByte);
+        v(&TBF_ColorSubstitution::FSourceColor, AsColor);
+        v(&TBF_ColorSubstitution::FNewColor, AsColor);
+    }
 
 private:
     ARGB FSourceColor = 0xFFFFFFFF;
@@ -427,10 +496,15 @@ public:
     bool HalfColor() const { return FHalfColor; }
     void SetHalfColor(bool Value) { FHalfColor = Value; }
 
-    void Read(TReader& Reader, int32_t FileVers) override;
-    void Write(TWriter& Writer) const override;
     std::unique_ptr<TGPBitmap> Apply(std::unique_ptr<TGPBitmap> Bitmap) override;
-    void Assign(const TBildFilterBasis& Source) override;
+
+    // The stored values, in stream order.
+    template <class V> static void Fields(V& v)
+    {
+        v(&TBF_SwapColors::FColorSwap, AsByte);
+        v(&TBF_SwapColors::FInvertColors);
+        v(&TBF_SwapColors::FHalfColor);
+    }
 
 private:
     TColorSwapType FColorSwap = cwtShiftRight;
@@ -453,10 +527,16 @@ public:
     uint8_t Schwellwert() const { return FSchwellwert; }
     void SetSchwellwert(uint8_t Value) { FSchwellwert = Value; }
 
-    void Read(TReader& Reader, int32_t FileVers) override;
-    void Write(TWriter& Writer) const override;
     std::unique_ptr<TGPBitmap> Apply(std::unique_ptr<TGPBitmap> Bitmap) override;
-    void Assign(const TBildFilterBasis& Source) override;
+
+    // The stored values, in stream order.
+    template <class V> static void Fields(V& v)
+    {
+        v(&TBF_Bitonal::FDarkColor, AsColor);
+        v(&TBF_Bitonal::FLightColor, AsColor);
+        v(&TBF_Bitonal::FGrayscale);
+        v(&TBF_Bitonal::FSchwellwert, AsByte);
+    }
 
 private:
     ARGB FDarkColor = 0xFF8B4513;
@@ -478,10 +558,14 @@ public:
     TSmoothingFilterType SmoothFilter() const { return FSmoothFilter; }
     void SetSmoothFilter(TSmoothingFilterType Value) { FSmoothFilter = Value; }
 
-    void Read(TReader& Reader, int32_t FileVers) override;
-    void Write(TWriter& Writer) const override;
     std::unique_ptr<TGPBitmap> Apply(std::unique_ptr<TGPBitmap> Bitmap) override;
-    void Assign(const TBildFilterBasis& Source) override;
+
+    // The stored values, in stream order.
+    template <class V> static void Fields(V& v)
+    {
+        v(&TBF_Cartoon::FSchwellwert, AsByte);
+        v(&TBF_Cartoon::FSmoothFilter, AsByte);
+    }
 
 private:
     uint8_t FSchwellwert = 80;
@@ -503,10 +587,16 @@ public:
     bool Cartoon() const { return FCartoon; }
     void SetCartoon(bool Value) { FCartoon = Value; }
 
-    void Read(TReader& Reader, int32_t FileVers) override;
-    void Write(TWriter& Writer) const override;
     std::unique_ptr<TGPBitmap> Apply(std::unique_ptr<TGPBitmap> Bitmap) override;
-    void Assign(const TBildFilterBasis& Source) override;
+
+    // The stored values, in stream order.
+    template <class V> static void Fields(V& v)
+    {
+        v(&TBF_OilPainting::FSchwellwert, AsByte);
+        v(&TBF_OilPainting::FIntensitaet, AsByte);
+        v(&TBF_OilPainting::FFilterSize, AsByte);
+        v(&TBF_OilPainting::FCartoon);
+    }
 
 private:
     uint8_t FSchwellwert = 100;
@@ -515,7 +605,26 @@ private:
     bool FCartoon = false;
 };
 
-class TBF_ColorAverage final : public TBildFilterClone<TBF_ColorAverage>
+// The channels a neighbourhood filter works on: blue, green and red, each on by default.
+template <class Self> class TBF_ChannelFilter : public TBildFilterClone<Self>
+{
+public:
+    bool ApplyBlue() const { return FApplyBlue; }
+    void SetApplyBlue(bool Value) { FApplyBlue = Value; }
+    bool ApplyGreen() const { return FApplyGreen; }
+    void SetApplyGreen(bool Value) { FApplyGreen = Value; }
+    bool ApplyRed() const { return FApplyRed; }
+    void SetApplyRed(bool Value) { FApplyRed = Value; }
+
+protected:
+    using TBildFilterClone<Self>::TBildFilterClone;
+
+    bool FApplyBlue = true;
+    bool FApplyGreen = true;
+    bool FApplyRed = true;
+};
+
+class TBF_ColorAverage final : public TBF_ChannelFilter<TBF_ColorAverage>
 {
 public:
     explicit TBF_ColorAverage(TImageInfos* Parent);
@@ -523,25 +632,23 @@ public:
 
     int32_t MatrixSize() const { return FMatrixSize; }
     void SetMatrixSize(int32_t Value) { FMatrixSize = Value; }
-    bool ApplyBlue() const { return FApplyBlue; }
-    void SetApplyBlue(bool Value) { FApplyBlue = Value; }
-    bool ApplyGreen() const { return FApplyGreen; }
-    void SetApplyGreen(bool Value) { FApplyGreen = Value; }
-    bool ApplyRed() const { return FApplyRed; }
-    void SetApplyRed(bool Value) { FApplyRed = Value; }
     TColorShiftType ShiftType() const { return FShiftType; }
     void SetShiftType(TColorShiftType Value) { FShiftType = Value; }
 
-    void Read(TReader& Reader, int32_t FileVers) override;
-    void Write(TWriter& Writer) const override;
     std::unique_ptr<TGPBitmap> Apply(std::unique_ptr<TGPBitmap> Bitmap) override;
-    void Assign(const TBildFilterBasis& Source) override;
+
+    // The stored values, in stream order.
+    template <class V> static void Fields(V& v)
+    {
+        v(&TBF_ColorAverage::FMatrixSize);
+        v(&TBF_ColorAverage::FApplyBlue);
+        v(&TBF_ColorAverage::FApplyGreen);
+        v(&TBF_ColorAverage::FApplyRed);
+        v(&TBF_ColorAverage::FShiftType, AsByte);
+    }
 
 private:
     int32_t FMatrixSize = 3;
-    bool FApplyBlue = true;
-    bool FApplyGreen = true;
-    bool FApplyRed = true;
     TColorShiftType FShiftType = cstNone;
 };
 
@@ -554,16 +661,19 @@ public:
     int32_t Faktor() const { return FFaktor; }
     void SetFaktor(int32_t Value) { FFaktor = Value; }
 
-    void Read(TReader& Reader, int32_t FileVers) override;
-    void Write(TWriter& Writer) const override;
     std::unique_ptr<TGPBitmap> Apply(std::unique_ptr<TGPBitmap> Bitmap) override;
-    void Assign(const TBildFilterBasis& Source) override;
+
+    // The stored values, in stream order.
+    template <class V> static void Fields(V& v)
+    {
+        v(&TBF_Distortion::FFaktor);
+    }
 
 private:
     int32_t FFaktor = 5;
 };
 
-class TBF_DilateAndErode final : public TBildFilterClone<TBF_DilateAndErode>
+class TBF_DilateAndErode final : public TBF_ChannelFilter<TBF_DilateAndErode>
 {
 public:
     // Any other value leaves the picture as it is.
@@ -580,25 +690,23 @@ public:
 
     int32_t MatrixSize() const { return FMatrixSize; }
     void SetMatrixSize(int32_t Value) { FMatrixSize = Value; }
-    bool ApplyBlue() const { return FApplyBlue; }
-    void SetApplyBlue(bool Value) { FApplyBlue = Value; }
-    bool ApplyGreen() const { return FApplyGreen; }
-    void SetApplyGreen(bool Value) { FApplyGreen = Value; }
-    bool ApplyRed() const { return FApplyRed; }
-    void SetApplyRed(bool Value) { FApplyRed = Value; }
     TMorphology Morphology() const { return FMorphology; }
     void SetMorphology(TMorphology Value) { FMorphology = Value; }
 
-    void Read(TReader& Reader, int32_t FileVers) override;
-    void Write(TWriter& Writer) const override;
     std::unique_ptr<TGPBitmap> Apply(std::unique_ptr<TGPBitmap> Bitmap) override;
-    void Assign(const TBildFilterBasis& Source) override;
+
+    // The stored values, in stream order.
+    template <class V> static void Fields(V& v)
+    {
+        v(&TBF_DilateAndErode::FMatrixSize);
+        v(&TBF_DilateAndErode::FApplyBlue);
+        v(&TBF_DilateAndErode::FApplyGreen);
+        v(&TBF_DilateAndErode::FApplyRed);
+        v(&TBF_DilateAndErode::FMorphology, AsByte);
+    }
 
 private:
     int32_t FMatrixSize = 3;
-    bool FApplyBlue = true;
-    bool FApplyGreen = true;
-    bool FApplyRed = true;
     TMorphology FMorphology = Dilatation;
 };
 
@@ -621,10 +729,18 @@ public:
     ARGB EdgeColor() const { return FEdgeColor; }
     void SetEdgeColor(ARGB Value) { FEdgeColor = Value; }
 
-    void Read(TReader& Reader, int32_t FileVers) override;
-    void Write(TWriter& Writer) const override;
     std::unique_ptr<TGPBitmap> Apply(std::unique_ptr<TGPBitmap> Bitmap) override;
-    void Assign(const TBildFilterBasis& Source) override;
+
+    // The stored values, in stream order.
+    template <class V> static void Fields(V& v)
+    {
+        v(&TBF_StainedGlass::FBlockSize);
+        v(&TBF_StainedGlass::FBlockFactor, Finite(2.0));
+        v(&TBF_StainedGlass::FDistanceType, AsByte);
+        v(&TBF_StainedGlass::FHighlightEdges);
+        v(&TBF_StainedGlass::FEdgeThreshold, AsByte);
+        v(&TBF_StainedGlass::FEdgeColor, AsColor);
+    }
 
 private:
     int32_t FBlockSize = 40;
@@ -648,10 +764,15 @@ public:
     double EdgeFactor2() const { return FEdgeFactor2; }
     void SetEdgeFactor2(double Value) { FEdgeFactor2 = Value; }
 
-    void Read(TReader& Reader, int32_t FileVers) override;
-    void Write(TWriter& Writer) const override;
     std::unique_ptr<TGPBitmap> Apply(std::unique_ptr<TGPBitmap> Bitmap) override;
-    void Assign(const TBildFilterBasis& Source) override;
+
+    // The stored values, in stream order.
+    template <class V> static void Fields(V& v)
+    {
+        v(&TBF_FuzzyBlur::FFilterSize);
+        v(&TBF_FuzzyBlur::FEdgeFactor1, Finite(0.5));
+        v(&TBF_FuzzyBlur::FEdgeFactor2, Finite(2.0));
+    }
 
 private:
     int32_t FFilterSize = 3;
@@ -659,7 +780,7 @@ private:
     double FEdgeFactor2 = 2.0;
 };
 
-class TBF_AbstractColors final : public TBildFilterClone<TBF_AbstractColors>
+class TBF_AbstractColors final : public TBF_ChannelFilter<TBF_AbstractColors>
 {
 public:
     explicit TBF_AbstractColors(TImageInfos* Parent);
@@ -667,12 +788,6 @@ public:
 
     int32_t FilterSize() const { return FFilterSize; }
     void SetFilterSize(int32_t Value) { FFilterSize = Value; }
-    bool ApplyBlue() const { return FApplyBlue; }
-    void SetApplyBlue(bool Value) { FApplyBlue = Value; }
-    bool ApplyGreen() const { return FApplyGreen; }
-    void SetApplyGreen(bool Value) { FApplyGreen = Value; }
-    bool ApplyRed() const { return FApplyRed; }
-    void SetApplyRed(bool Value) { FApplyRed = Value; }
     TColorShiftType ShiftType() const { return FShiftType; }
     void SetShiftType(TColorShiftType Value) { FShiftType = Value; }
     TEdgeTracingType EdgeType() const { return FEdgeType; }
@@ -680,16 +795,22 @@ public:
     uint8_t Schwellwert() const { return FSchwellwert; }
     void SetSchwellwert(uint8_t Value) { FSchwellwert = Value; }
 
-    void Read(TReader& Reader, int32_t FileVers) override;
-    void Write(TWriter& Writer) const override;
     std::unique_ptr<TGPBitmap> Apply(std::unique_ptr<TGPBitmap> Bitmap) override;
-    void Assign(const TBildFilterBasis& Source) override;
+
+    // The stored values, in stream order.
+    template <class V> static void Fields(V& v)
+    {
+        v(&TBF_AbstractColors::FFilterSize);
+        v(&TBF_AbstractColors::FApplyBlue);
+        v(&TBF_AbstractColors::FApplyGreen);
+        v(&TBF_AbstractColors::FApplyRed);
+        v(&TBF_AbstractColors::FShiftType, AsByte);
+        v(&TBF_AbstractColors::FEdgeType, AsByte);
+        v(&TBF_AbstractColors::FSchwellwert, AsByte);
+    }
 
 private:
     int32_t FFilterSize = 3;
-    bool FApplyBlue = true;
-    bool FApplyGreen = true;
-    bool FApplyRed = true;
     TColorShiftType FShiftType = cstNone;
     TEdgeTracingType FEdgeType = ettBlack;
     uint8_t FSchwellwert = 50;

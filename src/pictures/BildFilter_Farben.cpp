@@ -17,28 +17,6 @@ TBF_Helligkeit::TBF_Helligkeit(TImageInfos* Parent, TReader& Reader, int32_t Fil
     Read(Reader, FileVers);
 }
 
-void TBF_Helligkeit::Read(TReader& Reader, int32_t)
-{
-    FKontrast = Reader.ReadInteger();
-    FHelligkeit = Reader.ReadInteger();
-}
-
-void TBF_Helligkeit::Write(TWriter& Writer) const
-{
-    TBildFilterBasis::Write(Writer);
-    Writer.WriteInteger(FKontrast);
-    Writer.WriteInteger(FHelligkeit);
-}
-
-void TBF_Helligkeit::Assign(const TBildFilterBasis& Source)
-{
-    TBildFilterBasis::Assign(Source);
-    if (const auto* source = bildfilter::SameClass<TBF_Helligkeit>(Source)) {
-        FKontrast = source->FKontrast;
-        FHelligkeit = source->FHelligkeit;
-    }
-}
-
 // ------------------------------------------------------------------ colours and grey
 
 TBF_Farben::TBF_Farben(TImageInfos* Parent) : TBildFilterClone(Parent, bft_Farben) {}
@@ -46,37 +24,6 @@ TBF_Farben::TBF_Farben(TImageInfos* Parent) : TBildFilterClone(Parent, bft_Farbe
 TBF_Farben::TBF_Farben(TImageInfos* Parent, TReader& Reader, int32_t FileVers) : TBF_Farben(Parent)
 {
     Read(Reader, FileVers);
-}
-
-void TBF_Farben::Read(TReader& Reader, int32_t)
-{
-    FGraustufen = Reader.ReadBoolean();
-    FAnteilRot = Reader.ReadInteger();
-    FAnteilGruen = Reader.ReadInteger();
-    FAnteilBlau = Reader.ReadInteger();
-    FSaettigung = Reader.ReadInteger();
-}
-
-void TBF_Farben::Write(TWriter& Writer) const
-{
-    TBildFilterBasis::Write(Writer);
-    Writer.WriteBoolean(FGraustufen);
-    Writer.WriteInteger(FAnteilRot);
-    Writer.WriteInteger(FAnteilGruen);
-    Writer.WriteInteger(FAnteilBlau);
-    Writer.WriteInteger(FSaettigung);
-}
-
-void TBF_Farben::Assign(const TBildFilterBasis& Source)
-{
-    TBildFilterBasis::Assign(Source);
-    if (const auto* source = bildfilter::SameClass<TBF_Farben>(Source)) {
-        FGraustufen = source->FGraustufen;
-        FAnteilRot = source->FAnteilRot;
-        FAnteilGruen = source->FAnteilGruen;
-        FAnteilBlau = source->FAnteilBlau;
-        FSaettigung = source->FSaettigung;
-    }
 }
 
 // ------------------------------------------------------------------ transparency
@@ -89,13 +36,6 @@ TBF_Transparenz::TBF_Transparenz(TImageInfos* Parent, TReader& Reader, int32_t F
     Read(Reader, FileVers);
 }
 
-void TBF_Transparenz::Read(TReader& Reader, int32_t)
-{
-    FTransAuto = Reader.ReadBoolean();
-    FTransColor = bildfilter::ReadColor(Reader);
-    FTransSchwelle = Reader.ReadInteger();
-}
-
 void TBF_Transparenz::ReadBis35(TReader& Reader, int32_t FileVers)
 {
     FTransAuto = Reader.ReadBoolean();
@@ -106,14 +46,6 @@ void TBF_Transparenz::ReadBis35(TReader& Reader, int32_t FileVers)
         FTransColor = bildfilter::ReadColor(Reader);
         FTransSchwelle = Reader.ReadInteger();
     }
-}
-
-void TBF_Transparenz::Write(TWriter& Writer) const
-{
-    TBildFilterBasis::Write(Writer);
-    Writer.WriteBoolean(FTransAuto);
-    bildfilter::WriteColor(Writer, FTransColor);
-    Writer.WriteInteger(FTransSchwelle);
 }
 
 std::unique_ptr<TGPBitmap> TBF_Transparenz::Apply(std::unique_ptr<TGPBitmap> Bitmap)
@@ -130,16 +62,6 @@ std::unique_ptr<TGPBitmap> TBF_Transparenz::Apply(std::unique_ptr<TGPBitmap> Bit
     return Bitmap;
 }
 
-void TBF_Transparenz::Assign(const TBildFilterBasis& Source)
-{
-    TBildFilterBasis::Assign(Source);
-    if (const auto* source = bildfilter::SameClass<TBF_Transparenz>(Source)) {
-        FTransAuto = source->FTransAuto;
-        FTransColor = source->FTransColor;
-        FTransSchwelle = source->FTransSchwelle;
-    }
-}
-
 // ------------------------------------------------------------------ opacity
 
 TBF_Deckungsgrad::TBF_Deckungsgrad(TImageInfos* Parent) : TBildFilterClone(Parent, bft_Deckungsgrad) {}
@@ -150,29 +72,11 @@ TBF_Deckungsgrad::TBF_Deckungsgrad(TImageInfos* Parent, TReader& Reader, int32_t
     Read(Reader, FileVers);
 }
 
-void TBF_Deckungsgrad::Read(TReader& Reader, int32_t)
-{
-    FDeckungsgrad = Reader.ReadInteger();
-}
-
-void TBF_Deckungsgrad::Write(TWriter& Writer) const
-{
-    TBildFilterBasis::Write(Writer);
-    Writer.WriteInteger(FDeckungsgrad);
-}
-
 std::unique_ptr<TGPBitmap> TBF_Deckungsgrad::Apply(std::unique_ptr<TGPBitmap> Bitmap)
 {
     if (Bitmap && FDeckungsgrad < 255)
         SetMaxAlpha(Bitmap.get(), FDeckungsgrad);
     return Bitmap;
-}
-
-void TBF_Deckungsgrad::Assign(const TBildFilterBasis& Source)
-{
-    TBildFilterBasis::Assign(Source);
-    if (const auto* source = bildfilter::SameClass<TBF_Deckungsgrad>(Source))
-        FDeckungsgrad = source->FDeckungsgrad;
 }
 
 // ------------------------------------------------------------------ solarisation per channel
@@ -182,31 +86,6 @@ TBF_Solarise3::TBF_Solarise3(TImageInfos* Parent) : TBildFilterClone(Parent, bft
 TBF_Solarise3::TBF_Solarise3(TImageInfos* Parent, TReader& Reader, int32_t FileVers) : TBF_Solarise3(Parent)
 {
     Read(Reader, FileVers);
-}
-
-void TBF_Solarise3::Read(TReader& Reader, int32_t)
-{
-    FBlue = bildfilter::ReadByte(Reader);
-    FGreen = bildfilter::ReadByte(Reader);
-    FRed = bildfilter::ReadByte(Reader);
-}
-
-void TBF_Solarise3::Write(TWriter& Writer) const
-{
-    TBildFilterBasis::Write(Writer);
-    Writer.WriteInteger(int32_t(FBlue));
-    Writer.WriteInteger(int32_t(FGreen));
-    Writer.WriteInteger(int32_t(FRed));
-}
-
-void TBF_Solarise3::Assign(const TBildFilterBasis& Source)
-{
-    TBildFilterBasis::Assign(Source);
-    if (const auto* source = bildfilter::SameClass<TBF_Solarise3>(Source)) {
-        FBlue = source->FBlue;
-        FGreen = source->FGreen;
-        FRed = source->FRed;
-    }
 }
 
 // ------------------------------------------------------------------ negative
@@ -232,31 +111,6 @@ TBF_ColorSubstitution::TBF_ColorSubstitution(TImageInfos* Parent, TReader& Reade
     Read(Reader, FileVers);
 }
 
-void TBF_ColorSubstitution::Read(TReader& Reader, int32_t)
-{
-    FSchwellwert = bildfilter::ReadByte(Reader);
-    FSourceColor = bildfilter::ReadColor(Reader);
-    FNewColor = bildfilter::ReadColor(Reader);
-}
-
-void TBF_ColorSubstitution::Write(TWriter& Writer) const
-{
-    TBildFilterBasis::Write(Writer);
-    Writer.WriteInteger(int32_t(FSchwellwert));
-    bildfilter::WriteColor(Writer, FSourceColor);
-    bildfilter::WriteColor(Writer, FNewColor);
-}
-
-void TBF_ColorSubstitution::Assign(const TBildFilterBasis& Source)
-{
-    TBildFilterBasis::Assign(Source);
-    if (const auto* source = bildfilter::SameClass<TBF_ColorSubstitution>(Source)) {
-        FSourceColor = source->FSourceColor;
-        FNewColor = source->FNewColor;
-        FSchwellwert = source->FSchwellwert;
-    }
-}
-
 // ------------------------------------------------------------------ channel swap
 
 TBF_SwapColors::TBF_SwapColors(TImageInfos* Parent) : TBildFilterClone(Parent, bft_SwapColors) {}
@@ -267,31 +121,6 @@ TBF_SwapColors::TBF_SwapColors(TImageInfos* Parent, TReader& Reader, int32_t Fil
     Read(Reader, FileVers);
 }
 
-void TBF_SwapColors::Read(TReader& Reader, int32_t)
-{
-    FColorSwap = bildfilter::ReadByte<TColorSwapType>(Reader);
-    FInvertColors = Reader.ReadBoolean();
-    FHalfColor = Reader.ReadBoolean();
-}
-
-void TBF_SwapColors::Write(TWriter& Writer) const
-{
-    TBildFilterBasis::Write(Writer);
-    Writer.WriteInteger(int32_t(FColorSwap));
-    Writer.WriteBoolean(FInvertColors);
-    Writer.WriteBoolean(FHalfColor);
-}
-
-void TBF_SwapColors::Assign(const TBildFilterBasis& Source)
-{
-    TBildFilterBasis::Assign(Source);
-    if (const auto* source = bildfilter::SameClass<TBF_SwapColors>(Source)) {
-        FColorSwap = source->FColorSwap;
-        FInvertColors = source->FInvertColors;
-        FHalfColor = source->FHalfColor;
-    }
-}
-
 // ------------------------------------------------------------------ two colours
 
 TBF_Bitonal::TBF_Bitonal(TImageInfos* Parent) : TBildFilterClone(Parent, bft_Bitonal) {}
@@ -299,34 +128,6 @@ TBF_Bitonal::TBF_Bitonal(TImageInfos* Parent) : TBildFilterClone(Parent, bft_Bit
 TBF_Bitonal::TBF_Bitonal(TImageInfos* Parent, TReader& Reader, int32_t FileVers) : TBF_Bitonal(Parent)
 {
     Read(Reader, FileVers);
-}
-
-void TBF_Bitonal::Read(TReader& Reader, int32_t)
-{
-    FDarkColor = bildfilter::ReadColor(Reader);
-    FLightColor = bildfilter::ReadColor(Reader);
-    FGrayscale = Reader.ReadBoolean();
-    FSchwellwert = bildfilter::ReadByte(Reader);
-}
-
-void TBF_Bitonal::Write(TWriter& Writer) const
-{
-    TBildFilterBasis::Write(Writer);
-    bildfilter::WriteColor(Writer, FDarkColor);
-    bildfilter::WriteColor(Writer, FLightColor);
-    Writer.WriteBoolean(FGrayscale);
-    Writer.WriteInteger(int32_t(FSchwellwert));
-}
-
-void TBF_Bitonal::Assign(const TBildFilterBasis& Source)
-{
-    TBildFilterBasis::Assign(Source);
-    if (const auto* source = bildfilter::SameClass<TBF_Bitonal>(Source)) {
-        FDarkColor = source->FDarkColor;
-        FLightColor = source->FLightColor;
-        FGrayscale = source->FGrayscale;
-        FSchwellwert = source->FSchwellwert;
-    }
 }
 
 // ------------------------------------------------------------------ the pixel work

@@ -60,30 +60,9 @@ std::unique_ptr<TGPBitmap> ApplyKernel(std::unique_ptr<TGPBitmap> Bitmap, const 
 // ------------------------------------------------------------------ strength filters
 
 template <class Self, TBildFilterTyp Kind, int32_t DefaultStaerke, int32_t Effekt>
-void TBF_StaerkeFilter<Self, Kind, DefaultStaerke, Effekt>::Read(TReader& Reader, int32_t)
-{
-    FStaerke = Reader.ReadInteger();
-}
-
-template <class Self, TBildFilterTyp Kind, int32_t DefaultStaerke, int32_t Effekt>
-void TBF_StaerkeFilter<Self, Kind, DefaultStaerke, Effekt>::Write(TWriter& Writer) const
-{
-    TBildFilterBasis::Write(Writer);
-    Writer.WriteInteger(FStaerke);
-}
-
-template <class Self, TBildFilterTyp Kind, int32_t DefaultStaerke, int32_t Effekt>
 std::unique_ptr<TGPBitmap> TBF_StaerkeFilter<Self, Kind, DefaultStaerke, Effekt>::Apply(std::unique_ptr<TGPBitmap> Bitmap)
 {
     return ApplyEffekt(Effekt, std::move(Bitmap), FStaerke);
-}
-
-template <class Self, TBildFilterTyp Kind, int32_t DefaultStaerke, int32_t Effekt>
-void TBF_StaerkeFilter<Self, Kind, DefaultStaerke, Effekt>::Assign(const TBildFilterBasis& Source)
-{
-    TBildFilterBasis::Assign(Source);
-    if (const auto* source = bildfilter::SameClass<TBF_StaerkeFilter>(Source))
-        FStaerke = source->FStaerke;
 }
 
 template class TBF_StaerkeFilter<TBF_SepiaMono, bft_SepiaMono, 50, 1>;
@@ -102,36 +81,12 @@ template class TBF_StaerkeFilter<TBF_Solarise, bft_Solarise, 50, 14>;
 // ------------------------------------------------------------------ kernel filters
 
 template <class Self, TBildFilterTyp Kind, TConvolutionFilterType DefaultType>
-void TBF_KernelFilter<Self, Kind, DefaultType>::Read(TReader& Reader, int32_t)
-{
-    FFilterType = bildfilter::ReadByte<TConvolutionFilterType>(Reader);
-    FFilter = KernelOf(FFilterType);
-}
-
-template <class Self, TBildFilterTyp Kind, TConvolutionFilterType DefaultType>
 std::unique_ptr<TGPBitmap> TBF_KernelFilter<Self, Kind, DefaultType>::Apply(std::unique_ptr<TGPBitmap> Bitmap)
 {
     // The relief without a kernel is effect 3.
     if (Kind == bft_Emboss && FFilterType == cftNone)
         return ApplyEffekt(3, std::move(Bitmap), 0);
     return ApplyKernel(std::move(Bitmap), FFilter);
-}
-
-template <class Self, TBildFilterTyp Kind, TConvolutionFilterType DefaultType>
-void TBF_KernelFilter<Self, Kind, DefaultType>::Write(TWriter& Writer) const
-{
-    TBildFilterBasis::Write(Writer);
-    Writer.WriteInteger(int32_t(FFilterType));
-}
-
-template <class Self, TBildFilterTyp Kind, TConvolutionFilterType DefaultType>
-void TBF_KernelFilter<Self, Kind, DefaultType>::Assign(const TBildFilterBasis& Source)
-{
-    TBildFilterBasis::Assign(Source);
-    if (const auto* source = bildfilter::SameClass<TBF_KernelFilter>(Source)) {
-        FFilterType = source->FFilterType;
-        FFilter = source->FFilter;
-    }
 }
 
 template class TBF_KernelFilter<TBF_Emboss, bft_Emboss, cftNone>;
@@ -170,13 +125,6 @@ void TBF_GaussianBlur::SetFilterType(TConvolutionFilterType Value)
     FFilter = KernelOf(Value);
 }
 
-void TBF_GaussianBlur::Read(TReader& Reader, int32_t)
-{
-    FFilterType = bildfilter::ReadByte<TConvolutionFilterType>(Reader);
-    FFilter = KernelOf(FFilterType);
-    FStaerke = Reader.ReadInteger();
-}
-
 std::unique_ptr<TGPBitmap> TBF_GaussianBlur::Apply(std::unique_ptr<TGPBitmap> Bitmap)
 {
     // Without a kernel, the split blur steps of effect 5.
@@ -185,19 +133,3 @@ std::unique_ptr<TGPBitmap> TBF_GaussianBlur::Apply(std::unique_ptr<TGPBitmap> Bi
     return ApplyKernel(std::move(Bitmap), FFilter);
 }
 
-void TBF_GaussianBlur::Write(TWriter& Writer) const
-{
-    TBildFilterBasis::Write(Writer);
-    Writer.WriteInteger(int32_t(FFilterType));
-    Writer.WriteInteger(FStaerke);
-}
-
-void TBF_GaussianBlur::Assign(const TBildFilterBasis& Source)
-{
-    TBildFilterBasis::Assign(Source);
-    if (const auto* source = bildfilter::SameClass<TBF_GaussianBlur>(Source)) {
-        FFilterType = source->FFilterType;
-        FFilter = source->FFilter;
-        FStaerke = source->FStaerke;
-    }
-}

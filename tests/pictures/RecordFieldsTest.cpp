@@ -1,0 +1,399 @@
+// Every record that lists its stored fields: a value other than its default in every field,
+// written and read back at the current version and on both sides of each version its list
+// names, then compared field by field; copying goes by the same list.
+#include "TestSupport.h"
+#include "fills/PatternFlower.h"
+#include "fills/PatternRauten.h"
+#include "fills/PatternRays.h"
+#include "foundation/RecordFields.h"
+#include "graphics/Typen.h"
+#include "pictures/BildFilterKinds.h"
+
+#include <QtCore/QByteArray>
+#include <QtCore/QString>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <memory>
+#include <set>
+#include <type_traits>
+#include <vector>
+
+namespace RecordFieldsTest {
+
+namespace {
+
+using recordfields::TFieldVisitor;
+
+template <class T> T Changed(T V)
+{
+    if constexpr (std::is_same_v<T, bool>)
+        return !V;
+    else if constexpr (std::is_enum_v<T>)
+        return T(uint8_t(V) + 1);
+    else if constexpr (std::is_same_v<T, uint32_t>)
+        return V ^ 0x5A3C1E0Fu;
+    else if constexpr (std::is_integral_v<T>)
+        return T(V + 7);
+    else if constexpr (std::is_floating_point_v<T>)
+        return T(V + 1.5);
+    else
+        return V + QString::fromUtf8("ä");
+}
+
+template <class R> struct TChange : TFieldVisitor<TChange<R>>
+{
+    R& Record;
+    explicit TChange(R& record) : Record(record) {}
+    template <class C, class M, class Conv> void Field(int32_t, M C::*Member, Conv)
+    {
+        Record.*Member = Changed(Record.*Member);
+    }
+};
+
+// The positions in the list where A and B differ.
+template <class R> struct TDiffer : TFieldVisitor<TDiffer<R>>
+{
+    const R& A;
+    const R& B;
+    int Index = 0;
+    std::vector<int> Positions;
+    TDiffer(const R& a, const R& b) : A(a), B(b) {}
+    template <class C, class M, class Conv> void Field(int32_t, M C::*Member, Conv)
+    {
+        if (!(A.*Member == B.*Member))
+            Positions.push_back(Index);
+        ++Index;
+    }
+};
+
+struct TBoundaries : TFieldVisitor<TBoundaries>
+{
+    std::set<int32_t> Versions;
+    template <class C, class M, class Conv> void Field(int32_t Since, M C::*, Conv)
+    {
+        if (Since > 0)
+            Versions.insert(Since);
+    }
+};
+
+// The fields as a file of that version holds them.
+template <class R> struct TWriteAt : TFieldVisitor<TWriteAt<R>>
+{
+    const R& Record;
+    TWriter& Writer;
+    int32_t Version;
+    TWriteAt(const R& record, TWriter& writer, int32_t version) : Record(record), Writer(writer), Version(version) {}
+    template <class C, class M, class Conv> void Field(int32_t Since, M C::*Member, Conv Conversion)
+    {
+        if (Version >= Since)
+            Conversion.Write(Writer, Record.*Member);
+    }
+};
+
+// Fields absent at the version take Fresh's value.
+template <class R> struct TAbsentFrom : TFieldVisitor<TAbsentFrom<R>>
+{
+    R& Record;
+    const R& Fresh;
+    int32_t Version;
+    TAbsentFrom(R& record, const R& fresh, int32_t version) : Record(record), Fresh(fresh), Version(version) {}
+    template <class C, class M, class Conv> void Field(int32_t Since, M C::*Member, Conv)
+    {
+        if (Version < Since)
+            Record.*Member = Fresh.*Member;
+    }
+};
+
+template <class R> std::vector<int> Differences(const R& A, const R& B)
+{
+    TDiffer<R> v(A, B);
+    R::Fields(v);
+    return v.Positions;
+}
+
+// A chain filter, read as a picture reads it: its Boolean, then kind and values.
+template <class R> struct TFilterCase
+{
+    static std::unique_ptr<R> Make() { return std::make_unique<R>(nullptr); }
+    static void Head(const R& Record, TWriter& Writer)
+    {
+        Writer.WriteBoolean(true);
+        Writer.WriteInteger(int32_t(Record.FilterTyp()));
+    }
+    static void Write(const R& Record, TWriter& Writer) { Record.Write(Writer); }
+    static std::unique_ptr<R> Read(TReader& Reader, int32_t Version)
+    {
+        EXPECT_TRUE(Reader.ReadBoolean());
+        auto filter = ReadBildFilter(nullptr, Reader, Version);
+        if (!dynamic_cast<R*>(filter.get()))
+            return nullptr;
+        return std::unique_ptr<R>(static_cast<R*>(filter.release()));
+    }
+    static std::unique_ptr<R> Copy(const R& Source)
+    {
+        auto clone = Source.Clone();
+        EXPECT_TRUE(dynamic_cast<R*>(clone.get()));
+        auto assigned = Make();
+        assigned->Assign(Source);
+        EXPECT_TRUE(Differences(*assigned, static_cast<const R&>(*clone)).empty());
+        return assigned;
+    }
+};
+
+// An option record of the forms: its values alone.
+template <class R> struct TInfosCase
+{
+    static std::unique_ptr<R> Make() { return std::make_unique<R>([](R*) {}); }
+    static void Head(const R&, TWriter&) {}
+    static void Write(const R& Record, TWriter& Writer) { Record.Write(Writer); }
+    static std::unique_ptr<R> Read(TReader& Reader, int32_t)
+    {
+        auto record = Make();
+        record->Read(Reader);
+        return record;
+    }
+    static std::unique_ptr<R> Copy(const R& Source)
+    {
+        auto copy = Make();
+        copy->Assign(Source);
+        return copy;
+    }
+};
+
+// A pattern of a fill, read through the table of kinds; its repetition's fields count too.
+template <class R> struct TPatternCase
+{
+    static std::unique_ptr<R> Make() { return std::make_unique<R>(); }
+    static void Head(const R&, TWriter&) { ADD_FAILURE() << "a versioned pattern field needs its record framed here"; }
+    static void Write(const R& Record, TWriter& Writer) { Record.Write(Writer); }
+    static std::unique_ptr<R> Read(TReader& Reader, int32_t)
+    {
+        TPatternBasicPtr pattern = TPatternBasic::Load(Reader);
+        if (!dynamic_cast<R*>(pattern.get()))
+            return nullptr;
+        return std::unique_ptr<R>(static_cast<R*>(pattern.release()));
+    }
+    static std::unique_ptr<R> Copy(const R& Source)
+    {
+        const TPatternBasicPtr clone = Source.Clone();
+        EXPECT_TRUE(dynamic_cast<const R*>(clone.get()));
+        return std::make_unique<R>(Source);
+    }
+};
+
+// A record of versioned fields and every conversion, to cover the boundaries.
+struct TProbe
+{
+    int32_t FZahl = 3;
+    uint8_t FByte = 25;
+    uint32_t FFarbe = 0xFF102030;
+    double FFaktor = 0.5;
+    float FEinfach = 2.0f;
+    bool FSchalter = true;
+    QString FName = QString::fromUtf8("Etikett");
+
+    template <class V> static void Fields(V& v)
+    {
+        v(&TProbe::FZahl);
+        v(&TProbe::FByte, AsByte);
+        v.Since(28, &TProbe::FFarbe, AsColor);
+        v(&TProbe::FSchalter);
+        v.Since(30, &TProbe::FFaktor, Finite(0.5));
+        v.Since(30, &TProbe::FEinfach);
+        v.Since(33, &TProbe::FName);
+    }
+};
+
+struct TProbeCase
+{
+    static std::unique_ptr<TProbe> Make() { return std::make_unique<TProbe>(); }
+    static void Head(const TProbe&, TWriter&) {}
+    static void Write(const TProbe& Record, TWriter& Writer) { WriteFields(Record, Writer); }
+    static std::unique_ptr<TProbe> Read(TReader& Reader, int32_t Version)
+    {
+        auto record = Make();
+        ReadFields(*record, Reader, Version);
+        return record;
+    }
+    static std::unique_ptr<TProbe> Copy(const TProbe& Source)
+    {
+        auto copy = Make();
+        AssignFields(*copy, Source);
+        return copy;
+    }
+};
+
+struct TCount : TFieldVisitor<TCount>
+{
+    int N = 0;
+    template <class C, class M, class Conv> void Field(int32_t, M C::*, Conv) { ++N; }
+};
+
+template <class R> int CountFields()
+{
+    TCount count;
+    R::Fields(count);
+    return count.N;
+}
+
+template <class R, class Case> void CheckRecord()
+{
+    const auto fresh = Case::Make();
+    auto changed = Case::Make();
+    TChange<R> change(*changed);
+    R::Fields(change);
+    ASSERT_EQ(int(Differences(*fresh, *changed).size()), CountFields<R>()) << "a field kept its default";
+    if constexpr (std::is_base_of_v<TPatternRepeat, R>) {
+        TChange<TPatternRepeat> base(*changed);
+        TPatternRepeat::Fields(base);
+    }
+    auto same = [](const R& A, const R& B) {
+        std::vector<int> positions = Differences(A, B);
+        if constexpr (std::is_base_of_v<TPatternRepeat, R>)
+            for (int p : Differences<TPatternRepeat>(A, B))
+                positions.push_back(100 + p);
+        return positions;
+    };
+
+    auto readBack = [&](const QByteArray& Bytes, int32_t Version) {
+        std::unique_ptr<R> got;
+        EXPECT_TRUE(ReadBytesAt(Bytes, Version, [&](TReader& r) { got = Case::Read(r, Version); }))
+            << "bytes left at version " << Version;
+        return got;
+    };
+
+    // The current version, through the record's own writer.
+    const QByteArray current = WrittenBytes([&](TWriter& w) { Case::Write(*changed, w); });
+    const auto got = readBack(current, CurrentFileVersion);
+    ASSERT_TRUE(got);
+    EXPECT_EQ(same(*got, *changed), std::vector<int>{});
+    const QByteArray again = WrittenBytes([&](TWriter& w) { Case::Write(*got, w); });
+    EXPECT_EQ(again, current);
+
+    const auto copy = Case::Copy(*changed);
+    EXPECT_EQ(same(*copy, *changed), std::vector<int>{}) << "copy";
+
+    // Either side of every version the list names.
+    TBoundaries boundaries;
+    R::Fields(boundaries);
+    for (int32_t since : boundaries.Versions) {
+        for (int32_t version : {since - 1, since}) {
+            SCOPED_TRACE(version);
+            const QByteArray bytes = WrittenBytes([&](TWriter& w) {
+                Case::Head(*changed, w);
+                TWriteAt<R> at(*changed, w, version);
+                R::Fields(at);
+            });
+            const auto old = readBack(bytes, version);
+            ASSERT_TRUE(old);
+            auto expected = Case::Copy(*changed);
+            TAbsentFrom<R> absent(*expected, *fresh, version);
+            R::Fields(absent);
+            EXPECT_EQ(same(*old, *expected), std::vector<int>{});
+        }
+    }
+}
+
+struct TRecordCase
+{
+    const char* Name;
+    void (*Check)();
+};
+
+template <class R> constexpr TRecordCase Filter(const char* Name)
+{
+    return {Name, &CheckRecord<R, TFilterCase<R>>};
+}
+
+template <class R> constexpr TRecordCase Pattern(const char* Name)
+{
+    return {Name, &CheckRecord<R, TPatternCase<R>>};
+}
+
+template <class R> constexpr TRecordCase Infos(const char* Name)
+{
+    return {Name, &CheckRecord<R, TInfosCase<R>>};
+}
+
+} // namespace
+
+TEST(RecordFieldsTest, EveryListedRecordReadsBackWhatItWrote)
+{
+    const TRecordCase cases[] = {
+        {"Probe", &CheckRecord<TProbe, TProbeCase>},
+        Infos<TBuchtungenInfos>("TBuchtungenInfos"),
+        Infos<TPolygonInfos>("TPolygonInfos"),
+        Infos<TRundungenInfos>("TRundungenInfos"),
+        Filter<TBF_Helligkeit>("TBF_Helligkeit"),
+        Filter<TBF_Farben>("TBF_Farben"),
+        Filter<TBF_Transparenz>("TBF_Transparenz"),
+        Filter<TBF_Deckungsgrad>("TBF_Deckungsgrad"),
+        Filter<TBF_SepiaMono>("TBF_SepiaMono"),
+        Filter<TBF_SepiaColor>("TBF_SepiaColor"),
+        Filter<TBF_Emboss>("TBF_Emboss"),
+        Filter<TBF_SplitBlur>("TBF_SplitBlur"),
+        Filter<TBF_GaussianBlur>("TBF_GaussianBlur"),
+        Filter<TBF_NoiseMono>("TBF_NoiseMono"),
+        Filter<TBF_NoiseColor>("TBF_NoiseColor"),
+        Filter<TBF_Mosaik>("TBF_Mosaik"),
+        Filter<TBF_Triangle>("TBF_Triangle"),
+        Filter<TBF_RippleTri>("TBF_RippleTri"),
+        Filter<TBF_RippleTooth>("TBF_RippleTooth"),
+        Filter<TBF_RippleRandom>("TBF_RippleRandom"),
+        Filter<TBF_Posterize>("TBF_Posterize"),
+        Filter<TBF_Solarise>("TBF_Solarise"),
+        Filter<TBF_Solarise3>("TBF_Solarise3"),
+        Filter<TBF_EdgeDetection>("TBF_EdgeDetection"),
+        Filter<TBF_Cartoon>("TBF_Cartoon"),
+        Filter<TBF_OilPainting>("TBF_OilPainting"),
+        Filter<TBF_ColorAverage>("TBF_ColorAverage"),
+        Filter<TBF_ColorSubstitution>("TBF_ColorSubstitution"),
+        Filter<TBF_SwapColors>("TBF_SwapColors"),
+        Filter<TBF_Bitonal>("TBF_Bitonal"),
+        Filter<TBF_Distortion>("TBF_Distortion"),
+        Filter<TBF_Blur>("TBF_Blur"),
+        Filter<TBF_Motion>("TBF_Motion"),
+        Filter<TBF_Sharpen>("TBF_Sharpen"),
+        Filter<TBF_DilateAndErode>("TBF_DilateAndErode"),
+        Filter<TBF_StainedGlass>("TBF_StainedGlass"),
+        Filter<TBF_FuzzyBlur>("TBF_FuzzyBlur"),
+        Filter<TBF_AbstractColors>("TBF_AbstractColors"),
+        Pattern<TPatternFlower>("TPatternFlower"),
+        Pattern<TPatternStar>("TPatternStar"),
+        Pattern<TPatternCircles>("TPatternCircles"),
+        Pattern<TPatternRauten>("TPatternRauten"),
+        Pattern<TPatternRays>("TPatternRays"),
+    };
+    for (const TRecordCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        c.Check();
+    }
+}
+
+// The conversions: a byte keeps its low 8 bits, a Float that is no number reads as the default,
+// and a field from a later version keeps its value.
+TEST(RecordFieldsTest, ConversionsAndAbsentFields)
+{
+    const QByteArray bytes = WrittenBytes([](TWriter& w) {
+        w.WriteInteger(int32_t(-4));
+        w.WriteInteger(int32_t(0x1FF));
+        w.WriteInteger(int64_t(0xFFEEDDCCu));
+        w.WriteBoolean(false);
+        w.WriteFloat(std::numeric_limits<double>::quiet_NaN());
+        w.WriteFloat(7.25);
+    });
+    TProbe probe;
+    EXPECT_TRUE(ReadBytesAt(bytes, 32, [&](TReader& r) { ReadFields(probe, r, 32); }));
+    EXPECT_EQ(probe.FZahl, -4);
+    EXPECT_EQ(probe.FByte, 0xFF);
+    EXPECT_EQ(probe.FFarbe, 0xFFEEDDCCu);
+    EXPECT_FALSE(probe.FSchalter);
+    EXPECT_EQ(probe.FFaktor, 0.5);
+    EXPECT_EQ(probe.FEinfach, 7.25f);
+    EXPECT_EQ(probe.FName, QString::fromUtf8("Etikett"));
+}
+
+} // namespace RecordFieldsTest
