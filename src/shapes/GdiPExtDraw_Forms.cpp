@@ -573,6 +573,7 @@ void RegisterCatalogueSuitsToPlanes();
 void RegisterCatalogueSnowflakesToShields();
 void RegisterCataloguePlanesToLenses();
 void RegisterCatalogueLeavesToGalaxies();
+void RegisterCatalogueFlourishesAndClouds();
 
 void RegisterGeometricForms()
 {
@@ -624,6 +625,7 @@ void RegisterGeometricForms()
     RegisterCatalogueSnowflakesToShields();
     RegisterCataloguePlanesToLenses();
     RegisterCatalogueLeavesToGalaxies();
+    RegisterCatalogueFlourishesAndClouds();
 
     const std::pair<int32_t, TAlterValuesProc> procs[] = {
         {esfRoundRect, [](TGPExtPolygon& p) { p.RebuildRoundRect(true); }},
