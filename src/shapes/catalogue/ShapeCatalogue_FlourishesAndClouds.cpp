@@ -413,8 +413,8 @@ constexpr std::string_view PtForm21Zier15 =
     " · C 0.771,0.872 0.774,0.893 0.777,0.914 · C 0.758,0.903 0.74,0.892 0.721,0.881";
 
 constexpr std::string_view PtForm21Zier16 =
-    "start 0.558,0.937 · C 0.564,0.916 0.569,0.895 0.575,0.875 · C 0.587,0.892 0.6,0.909 0.613,0.926"
-    " · C 0.608,0.947 0.603,0.968 0.597,0.988 · C 0.584,0.971 0.571,0.954 0.558,0.937";
+    "start 0.558,0.949 · C 0.564,0.928 0.569,0.907 0.575,0.887 · C 0.587,0.904 0.6,0.921 0.613,0.938"
+    " · C 0.608,0.959 0.603,0.98 0.597,1 · C 0.584,0.983 0.571,0.966 0.558,0.949";
 
 constexpr std::string_view PtSchnoerkel03Zusammen = "start 0.405,0.317 · C 0.506,0.163 0.612,0.086 0.722,0.086";
 // clang-format on
@@ -467,7 +467,9 @@ const std::vector<TCompositeRow>& FlourishesAndCloudsRows()
         {371, "BuildSchnoerkel10", {RuleA(370, 0, 45, {{24, 1, "0.865", "0.9"}, {36, 2, "0.043", "0.793"}, {36, 3, "0.043", "0.709"},
                                                        {37, 1, "0.043", "0.649"}}),
                                     CatalogueComposed({CatalogueRunOfEntry(370, 1, 0, 4, MirrorLeftRight, true)}, {{0, 1, "0.35", "0.206"}})}, noText},
-        {372, "BuildSchnoerkel11", {CatalogueDerived(370, TurnHalf), CatalogueDerived(370, TurnHalf, false, 0, 1)}, noText},
+        // the leaf's lower tip lies 0.001 below the turned one
+        {372, "BuildSchnoerkel11", {CatalogueDerived(370, TurnHalf),
+                                    CatalogueComposed({CatalogueRunOfEntry(370, 1, 0, 4, TurnHalf)}, {{0, 0, "0.36", "0.552"}})}, noText},
         {373, "BuildSchnoerkel12", {RuleA(372, 0, 45, {{25, 2, "0.465", "0.124"}}), CatalogueDerived(372, MirrorLeftRight, true, 0, 1)}, noText},
         {374, "BuildSchnoerkel13", {CataloguePoints(PtSchnoerkel13Band), CataloguePoints(PtSchnoerkel13Locke)}, noText},
         {375, "BuildSchnoerkel14", {CatalogueDerived(374, MirrorLeftRight, true), CatalogueDerived(374, MirrorLeftRight, true, 0, 1)}, noText},
