@@ -8,9 +8,22 @@
 // text in the layout's sans-serif), 1 formatted-text fields with one variable each. The third puts
 // an EAN-13 field of »ean« (own encoder) at (3, 14) mm, 40 x 21 mm, or leaves the place free (0),
 // so the barcode's cost per label shows.
+// BM_PrintNewcomer prints the kinds of a newcomer's layout (see AddNewcomerFields) and counts the
+// records whose name pdftotext finds.
 #include "app/DruckSchleife.h"
 
+#include "barcodes/Qor_Feld2DBarcode.h"
 #include "barcodes/Qor_FeldStrichcode.h"
+#include "document/FeldText.h"
+#include "fields/FeldBild.h"
+#include "fields/FeldForm.h"
+#include "fields/FeldLinie.h"
+#include "fields/RahmenLinie.h"
+#include "nutrition/NWKInfos.h"
+#include "nutrition/Qor_FeldNWKTabelle.h"
+#include "tables/Qor_CLP_GHS_Symbole.h"
+#include "tables/Qor_FeldCLP_GHS.h"
+#include "tables/Qor_FeldTabelle.h"
 
 #include "document/DocumentTestSupport.h"
 
@@ -40,8 +53,12 @@
 
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
+#include <QtCore/QProcess>
+#include <QtCore/QRegularExpression>
+#include <QtCore/QSet>
 #include <QtCore/QStandardPaths>
 #include <QtCore/QTemporaryDir>
+#include <QtGui/QImage>
 
 #include <sys/resource.h>
 
@@ -50,6 +67,7 @@
 #include <cstdio>
 #include <ctime>
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -223,6 +241,168 @@ BENCHMARK(BM_PrintSerial)
     ->ArgsProduct({{1000, 10000}, {0, 1}, {0, 1}})
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
+
+// The kinds of the layout a newcomer builds, on A6 labels, 2 x 2 to an A4 sheet: a formatted text of
+// »name«, a plain text, an EAN-13 of »ean«, a QR code of »name«, a picture, a star form, a table, a
+// hazard label, a nutrition table and a line.
+void AddNewcomerFields(TFakeLayerDocument& Doc, const bench::TSheet3x8& Sheet, const QString& Bild)
+{
+    TLayoutBereich* Bereich = Sheet.Bereich();
+    const auto Platz = [&](TFeldBasis* F, float X, float Y, float W, float H) {
+        F->SetPosX(X);
+        F->SetPosY(Y);
+        F->SetWidth(W);
+        F->SetHeight(H);
+        F->UpdateRect();
+        Doc.Felder.Add(F);
+        Sheet.AddFeld(F);
+    };
+    auto* Name = new TFeldVarText();
+    Name->SetBereich(Bereich);
+    TFontInfo Font(QStringLiteral("Arial"), 12, 0xFF000000);
+    Font.SetBold(true);
+    Name->SetTextFont(Font);
+    Name->VarText()->SetText(QStringLiteral("»name«"), btjustLeft);
+    Platz(Name, 50, 40, 700, 80);
+    auto* Schlicht = new TFeldText(Bereich, nullptr, 50, 130);
+    Schlicht->SetText(QStringLiteral("Frisch aus der Region"));
+    Platz(Schlicht, 50, 130, 700, 70);
+    auto* Ean = new TFeldStrichcode(Bereich, nullptr, 50, 220);
+    Ean->SetText(QStringLiteral("»ean«"));
+    Platz(Ean, 50, 220, 400, 210);
+    auto* Qr = new TFeld2DBarcode(Bereich, nullptr, 500, 220);
+    Qr->SetText(QStringLiteral("»name«"));
+    Platz(Qr, 500, 220, 220, 220);
+    auto* Foto = new TFeldBild(Bereich, nullptr, 800, 40);
+    Foto->LoadFromFile(Bild);
+    Platz(Foto, 800, 40, 200, 150);
+    auto* Stern = new TFeldForm(Bereich, nullptr, 800, 230);
+    Stern->RahmenForm()->SetForm(ftStern);
+    Platz(Stern, 800, 230, 200, 200);
+    auto* Tabelle = new TQor_FeldTabelle(Bereich, nullptr, 50, 470);
+    Tabelle->SetAnzZeilen(2);
+    Tabelle->SetZelle(0, 0, QStringLiteral("Sorte"));
+    Tabelle->SetZelle(0, 1, QStringLiteral("Klasse I"));
+    Platz(Tabelle, 50, 470, 420, 200);
+    auto* Gefahr = new TFeldCLP_GHS(Bereich, nullptr, 500, 470);
+    Gefahr->FTyp = cgtAufteilungA;
+    Gefahr->FSignalwort = cgs_Gefahr;
+    Gefahr->FProduktname = QStringLiteral("Reiniger");
+    Gefahr->FHSaetze = QStringLiteral("[H225]");
+    Gefahr->SelectSymbol(GHSSymbole->FindSymbol(2));
+    Platz(Gefahr, 500, 470, 500, 380);
+    Platz(new TFeldNWKTabelle(Bereich, nullptr, 50, 880), 50, 880, 620, 540);
+    auto* Linie = new TFeldLinie(Bereich, nullptr, 50, 1440);
+    Linie->SetDicke(5);
+    Platz(Linie, 50, 1440, 950, 10);
+}
+
+void BM_PrintNewcomer(benchmark::State& State)
+{
+    const int32_t N = int32_t(State.range(0));
+    const int32_t Blaetter = (N + 3) / 4;
+    InitializeGdiPStuff();
+    InitializeNWKInfos();
+    CreateGHSSymbole();
+    NWKInfos->SetDefault();
+    for (const auto& [Art, Menge] :
+         {std::pair{nwkEnergie, 1500.0}, {nwkFett, 12.0}, {nwkKohlenhydrate, 50.0}, {nwkEiweiss, 8.0}})
+        NWKInfos->AngabenListe().FindArt(Art)->SetMenge100(Menge);
+    QTemporaryDir Dir;
+    const QString Bild = Dir.filePath(QStringLiteral("bild.png"));
+    {
+        QImage Foto(400, 300, QImage::Format_RGB32);
+        for (int Y = 0; Y < Foto.height(); ++Y)
+            for (int X = 0; X < Foto.width(); ++X)
+                Foto.setPixel(X, Y, qRgb(X * 255 / 400, Y * 255 / 300, 128));
+        Foto.save(Bild);
+    }
+    TFakeLayerDocument Doc;
+    TQorSeriendruckInfo& SD = SDInfo();
+    SD.Trennen();
+    SD.CreateNewFields(QStringList{QStringLiteral("name"), QStringLiteral("city"), QStringLiteral("ean")});
+    SD.SetFileType(sdft_Text);
+    SD.SetFileKind(sdfk_Var);
+    SD.SetNamesFirst(true);
+    SD.SetSeparator(QChar(u','));
+    SD.SetDelimiter(QChar(0));
+    SD.SetFileName(Daten(Dir, N));
+    if (!SD.LoadValues() || SD.RecordCount() != N) {
+        State.SkipWithError("the data file did not load");
+        return;
+    }
+    SD.GetFilteredRecords();
+
+    const QString Pdf = Dir.filePath(QStringLiteral("etiketten.pdf"));
+    GlobalPrinter()->SetBackend(std::make_unique<TPdfFilePrinter>(Pdf));
+    GlobalPrinter()->SetScaling(cscMM10);
+    InstallGlobalDrucker();
+    auto Sheet = std::make_unique<bench::TSheet3x8>();
+    TEtikettenInfo& E = *Sheet->Blatt.FEtikett1;
+    E.FBreite = 1050;
+    E.FHoehe = 1480;
+    E.FSpalten = 2;
+    E.FReihen = 2;
+    E.FRandOben = 5;
+    Sheet->Layout->SetEtikett(true);
+    AddNewcomerFields(Doc, *Sheet, Bild);
+
+    TDruckEinstellungen& D = DruckEinstellungen();
+    D.DruckKopien = 1;
+    D.ErsterSatz = 0;
+    D.LetzterSatz = N - 1;
+    D.DruckAnzahl = N;
+    int32_t Seiten = 0;
+    double Wand = 0;
+    for (auto _ : State) {
+        const auto Start = std::chrono::steady_clock::now();
+        DruckZaehler()[0] = TDruckZaehler{1, 1, TQorLayout::Unbegrenzt, 1, false};
+        TDruckDienste Dienste;
+        Dienste.DruckStart = [](TEtikettenBlatt*, int32_t& Start) {
+            Start = 0;
+            return true;
+        };
+        TDruckSchleife Schleife(Dienste);
+        Schleife.PrintLayout(daSeriendruck);
+        Seiten = Schleife.BlattNr();
+        Wand += std::chrono::duration<double>(std::chrono::steady_clock::now() - Start).count();
+    }
+    if (Seiten != Blaetter)
+        State.SkipWithError("wrong page count");
+    // every record's name in the text layer
+    QProcess Text;
+    Text.start(QStringLiteral("pdftotext"), {Pdf, QStringLiteral("-")});
+    Text.waitForFinished(120000);
+    QSet<int32_t> Gefunden;
+    const QString Seitentext = QString::fromUtf8(Text.readAllStandardOutput());
+    for (const QRegularExpressionMatch& M :
+         QRegularExpression(QStringLiteral("Müller (\\d+)")).globalMatch(Seitentext))
+        Gefunden.insert(M.captured(1).toInt());
+    int32_t Namen = 0;
+    for (int32_t I = 0; I < N; ++I)
+        Namen += Gefunden.contains(I) ? 1 : 0;
+    State.SetItemsProcessed(State.iterations() * N);
+    State.counters["labels/s"] = benchmark::Counter(double(N), benchmark::Counter::kIsIterationInvariantRate);
+    State.counters["sheets"] = Seiten;
+    State.counters["pdf_bytes"] = double(QFileInfo(Pdf).size());
+    State.counters["bytes/page"] = Seiten > 0 ? double(QFileInfo(Pdf).size()) / Seiten : 0;
+    State.counters["names_found"] = Namen;
+    State.counters["wall_s"] = Wand / double(State.iterations());
+    if (const QString Kopie = qEnvironmentVariable("QOR_BENCH_PDF"); !Kopie.isEmpty()) {
+        QFile::remove(Kopie);
+        QFile::copy(Pdf, Kopie);
+    }
+    State.SetLabel(Namen == N ? "every name is text" : "names missing from the text layer");
+
+    Sheet.reset();
+    SetGlobalDrucker(nullptr);
+    GlobalPrinter()->SetBackend(nullptr);
+    SD.Trennen();
+    FinalizeNWKInfos();
+    FinalizeGdiPStuff();
+}
+
+BENCHMARK(BM_PrintNewcomer)->Arg(30)->Arg(1000)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

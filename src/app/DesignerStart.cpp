@@ -3,6 +3,7 @@
 #include "app/DesignerStart.h"
 
 #include "app/DesignerServices.h"
+#include "app/QorOptionen.h"
 
 #include "fills/GPTextureStuff.h"
 #include "fills/StrukturMuster.h"
@@ -55,6 +56,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <memory>
 
 namespace QorIdentity {
 
@@ -259,6 +261,7 @@ void InstallStartServices()
     SetStructureLibraryLoader(
         [](const QString& Dir, const QStringList& Extensions) { StructureLibrary->Load(Dir, Extensions); });
     InitRegStuff();
+    SetProgOptionen(std::make_unique<TQorOptionen>());
     RandSeed(uint64_t(QDateTime::currentMSecsSinceEpoch()));
     InitProgGlobals();
     InitializeShapeModel();

@@ -34,7 +34,7 @@ namespace {
 
 constexpr int64_t kMaxMemberSize = 32 * 1024 * 1024;
 constexpr int64_t kMaxPackageSize = 256 * 1024 * 1024;
-const QString SecTexturen = QStringLiteral("Texturen");
+const QString SecTextureDownload = QStringLiteral("Texturen");
 
 struct TPackageList
 {
@@ -330,9 +330,9 @@ bool TDlgTextureDownload::Execute(bool Check, QWidget* Owner, TMyMemIniFile* Mar
         TMyMemIniFile* ini = Marks ? Marks : ProgOptionen().OptFile();
         int32_t count = 0;
         for (TTexturePackage& p : items)
-            if (ini && !ini->ReadBoolean(SecTexturen, p.Name, false)) {
+            if (ini && !ini->ReadBoolean(SecTextureDownload, p.Name, false)) {
                 p.New = true;
-                ini->WriteBoolean(SecTexturen, p.Name, true);
+                ini->WriteBoolean(SecTextureDownload, p.Name, true);
                 ++count;
             }
         if (count == 0)

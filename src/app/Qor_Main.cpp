@@ -10,6 +10,8 @@
 #include "app/DruckSchleife.h"
 #include "app/LayoutDatei.h"
 #include "app/ProgOptionen.h"
+#include "app/Ryk_ViewerStuff.h"
+#include "foundation/widgets/RykCtrl.h"
 #include "controls/FrmStatus.h"
 #include "controls/MyTabCtrls.h"
 #include "controls/ZoomTrackBar.h"
@@ -186,6 +188,7 @@ TFrmMain::TFrmMain(QWidget* Parent) : QMainWindow(Parent)
     ConnectCanvas();
     InstallCanvasEvents();
     HideAbsentActions();
+    SetActionHelpTopics();
     UpdateActionIcons();
     resize(1024, 720);
     setWindowTitle(CaptionBase());
@@ -216,6 +219,8 @@ TFrmMain::TFrmMain(QWidget* Parent) : QMainWindow(Parent)
 
 TFrmMain::~TFrmMain()
 {
+    if (FRykViewer)
+        EndHelp();
     FreeDocument();
     if (FPropsCreated) {
         // The panel's frames go with the window; later frames get no owner of this window.
@@ -326,10 +331,12 @@ void TFrmMain::CreateActions()
                   QStringLiteral("Duplizieren|Ausgewählte(s) Objekt(e) duplizieren."), QStringLiteral("Ctrl+D"));
     AcEditClone = NewAction(QStringLiteral("AcEditClone"), QStringLiteral("&Klonen"),
                             QStringLiteral("Klonen|Ausgewählte(s) Objekte(e) klonen."), QStringLiteral("Ctrl+K"));
+    On(AcEditClone, &TFrmMain::AcEditCloneExecute);
     AcEditPasteBild = NewAction(
         QStringLiteral("AcEditPasteBild"), QStringLiteral("Bild aus Zwischenablage einfügen"),
         QStringLiteral("Bild aus Zwischenablage einfügen|Erzeugt ein neues Bildobjekt mit dem Bild aus der "
                        "Zwischenablage"));
+    On(AcEditPasteBild, &TFrmMain::AcEditPasteBildExecute);
     AcEditClipCopy =
         NewAction(QStringLiteral("AcEditClipCopy"), QStringLiteral("In Zwischenablage kopieren"),
                   QStringLiteral("In Zwischenablage kopieren|Kopiert die ausgewählten Objekte in die Zwischenablage."),
@@ -540,6 +547,8 @@ void TFrmMain::CreateActions()
     On(AcGitterEinrasten, &TFrmMain::AcGitterEinrastenExecute);
     On(AcFLinienAnzeigen, &TFrmMain::AcFLinienAnzeigenExecute);
     On(AcFLinienEinfangen, &TFrmMain::AcFLinienEinfangenExecute);
+    On(AcGitterBearbeiten, &TFrmMain::AcGitterBearbeitenExecute);
+    On(AcFLinienBearbeiten, &TFrmMain::AcFLinienBearbeitenExecute);
 
     // View
     AcAnzeigeVorschau =
@@ -600,6 +609,7 @@ void TFrmMain::CreateActions()
                                QStringLiteral("Seriendruck-Datenquelle bearbeiten"));
     AcSDListe = NewAction(QStringLiteral("AcSDListe"), QStringLiteral("Als Liste anzeigen..."),
                           QStringLiteral("Zeigt alle Datensätze\nin einer Liste an"));
+    On(AcSDListe, &TFrmMain::AcSDListeExecute);
     AcSDOptionen = NewAction(QStringLiteral("AcSDOptionen"), QStringLiteral("&Abfrage-Optionen"),
                              QStringLiteral("Seriendruck-Abfrage-Optionen bestimmen"));
     AcSDDrucken = NewAction(QStringLiteral("AcSDDrucken"), QStringLiteral("&Druckausgabe"),
@@ -748,7 +758,10 @@ void TFrmMain::CreateMenus()
     MIHilfeInfo = MIHilfe->addAction(QStringLiteral("Inf&o"));
     MIHilfeDruckerInfo = MIHilfe->addAction(QStringLiteral("&Drucker-Info"));
     MIHilfeDruckerInfo->setObjectName(QStringLiteral("MIHilfeDruckerInfo"));
+    connect(MIHilfeDruckerInfo, &QAction::triggered, this, [this] { MIHilfeDruckerInfoClick(); });
     connect(MIHilfeInfo, &QAction::triggered, this, [this] { ShowInfobox(); });
+    connect(MIHilfeDirekt, &QAction::triggered, this, [] { HelpSystem().HelpContext(130); });
+    connect(MIHilfeInhalt, &QAction::triggered, this, [] { HelpSystem().HelpContext(92); });
 }
 
 void TFrmMain::CreateToolBars()
@@ -964,6 +977,9 @@ void TFrmMain::CreatePanels()
     for (QToolBar* Bar : {TBSerDruck1, TBSerDruck2}) {
         Bar->setIconSize(QSize(16, 16));
         Bar->setContentsMargins(0, 0, 0, 0);
+        for (QAction* A : Bar->actions())
+            if (auto* Button = qobject_cast<QToolButton*>(Bar->widgetForAction(A)))
+                Button->setFixedSize(22, 22);
     }
     ConnectSDActions();
     Column->addWidget(GBSerDruck);
@@ -1095,7 +1111,12 @@ void TFrmMain::CreatePopupMenus()
     connect(MINeueVLinie, &QAction::triggered, this, [this] { MINeueVLinieClick(); });
     connect(MINeue45Linie, &QAction::triggered, this, [this] { MINeue45LinieClick(); });
     connect(MINeueM45Linie, &QAction::triggered, this, [this] { MINeueM45LinieClick(); });
-    connect(PMBlatt, &QMenu::aboutToShow, this, [this] { PMBlattPopup(PMBlatt); });
+    connect(PMBlatt, &QMenu::aboutToShow, this, [this] {
+        FBlattMenu = true;
+        PMBlattPopup(PMBlatt);
+    });
+    // A command chosen from the menu runs right after it hides.
+    connect(PMBlatt, &QMenu::aboutToHide, this, [this] { QTimer::singleShot(0, this, [this] { FBlattMenu = false; }); });
 }
 
 void TFrmMain::ConnectCanvas()
@@ -1113,6 +1134,9 @@ void TFrmMain::ConnectCanvas()
     W->OnLayoutDblClick = [this](QObject* S) { LWPreviewLayoutDblClick(S); };
     W->OnLayoutMouseLeaving = [this](QObject* S) { LWPreviewLayoutMouseLeaving(S); };
     W->OnPaint = [this](QObject* S) { LWPreviewPaint(S); };
+    W->OnAcceptFiles = [this](QObject* S, const TStrings& Files, bool& Accept) { LWPreviewAcceptFiles(S, Files, Accept); };
+    W->OnDropFiles = [this](QObject* S, const TStrings& Files, TPoint P) { LWPreviewDropFiles(S, Files, P); };
+    W->SetAcceptFiles(true);
     W->OnClick = [this](QObject* S) { LWPreviewClick(S); };
     W->OnHorzScroll = [this](QObject* S, TScrollCode C, int32_t& P) { LWPreviewHorzScroll(S, C, P); };
     W->OnVertScroll = [this](QObject* S, TScrollCode C, int32_t& P) { LWPreviewVertScroll(S, C, P); };
@@ -1125,15 +1149,35 @@ void TFrmMain::ConnectCanvas()
     };
 }
 
+void TFrmMain::SetActionHelpTopics()
+{
+    // F1 on a highlighted menu item asks for its action's topic.
+    const std::pair<int32_t, std::vector<QAction*>> Topics[] = {
+        {128, {AcDateiNeu, AcDateiOeffnen, AcDateiSpeichern, AcDateiSpeichernUnter, AcDateiDrucken,
+               AcDruckerEinrichten, AcDateiBeenden}},
+        {73, {AcEditUndo, AcEditCut, AcEditCopy, AcEditPaste, AcEditDelete, AcEditDuplicate, AcEditClone}},
+        {117, {AcLayoutBlatt, AcLayoutBereich}},
+        {127, {AcFelderPfeil, AcFelderText, AcFelderRahmen, AcFelderBild, AcFelderGrafik, AcFelderFlaeche,
+               AcFelderForm, AcFelderLinie, AcFelderTabelle, AcFelderStrichcode, AcFelderEigenschaft}},
+        {100, {AcPosBereichLeft, AcPosBereichHCenter, AcPosBereichRight, AcPosBereichTop, AcPosBereichVCenter,
+               AcPosBereichBottom, AcPosEtikett1, AcPosEtikett2}},
+        {125, {AcGruppeHLeft, AcGruppeHCenter, AcGruppeHCentered, AcGruppeHSame, AcGruppeHRight, AcGruppeVTop,
+               AcGruppeVCenter, AcGruppeVCentered, AcGruppeVSame, AcGruppeVBottom, ACGruppeBreite, AcGruppeHoehe}},
+        {129, {AcAnzeigeVorschau, AcAnzeigeEntwurf, AcAnzeigeMarkI, AcAnzeigeFeld, AcAnzeigeAktualisieren}},
+        {130, {MIHilfeDirekt}},
+        {92, {MIHilfeInhalt}},
+    };
+    for (const auto& [Topic, Actions] : Topics)
+        for (QAction* A : Actions)
+            if (A)
+                A->setProperty("HelpContext", Topic);
+}
+
 void TFrmMain::HideAbsentActions()
 {
     // Commands whose units are not part of the program yet stay out of menus and tool bars.
     for (QAction* A :
-         {AcEditClone, AcEditPasteBild, AcLayoutBereich, AcGitterBearbeiten,
-          AcFLinienBearbeiten,
-          AcFelderObjekt, AcFelderSammel,
-          MIHilfeDirekt, MIHilfeInhalt,
-          MIHilfeDruckerInfo, AcSDListe})
+         {AcFelderObjekt, AcFelderSammel})
         A->setVisible(false);
     PMFeldEigenschaften->menuAction()->setVisible(false);
 }

@@ -58,6 +58,7 @@ class TPelTabControl;
 class TQorFelder;
 class TQorLayout;
 class TQorPainter;
+class TRyk_Viewer;
 class TUndoRedo;
 class TZoomTrackBar;
 enum TFeldType : uint8_t;
@@ -205,8 +206,18 @@ public:
     bool BadCodesConfirmed();
     // The hint line text of an application hint.
     void ApplicationEvents1Hint(const QString& Hint);
-    // A help request; false when it could not be shown.
-    bool ApplicationEvents1Help(int32_t Topic);
+    // A help request of the application, a topic (command 1) or a keyword (258), to the help
+    // viewer; without viewer the message that names where it was looked for. False when nothing
+    // was shown.
+    bool ApplicationEvents1Help(int32_t Command, int64_t Data, const QString& Keyword = QString());
+    // The launcher of the help viewer; null before FormCreate and after FormDestroy.
+    TRyk_Viewer* RykViewer() const { return FRykViewer.get(); }
+    // Replaces the launcher (tests record through their own).
+    void SetRykViewer(std::unique_ptr<TRyk_Viewer> Viewer);
+    // Every help request of the program goes to the launcher (made here unless set), F1 in every
+    // window asks for its help context; EndHelp closes the viewer.
+    void StartHelp();
+    void EndHelp();
     // The about box.
     void ShowInfobox();
     // The arrow-key step in tenths of a millimetre (10, 1 or 0.1).
@@ -249,6 +260,14 @@ public:
     void AcGitterEinrastenExecute();
     void AcFLinienAnzeigenExecute();
     void AcFLinienEinfangenExecute();
+    void AcGitterBearbeitenExecute();
+    void AcSDListeExecute();
+    void AcEditPasteBildExecute();
+    void LWPreviewAcceptFiles(QObject* Sender, const TStrings& Files, bool& Accept);
+    void LWPreviewDropFiles(QObject* Sender, const TStrings& Files, TPoint DropPos);
+    void AcEditCloneExecute();
+    void MIHilfeDruckerInfoClick();
+    void AcFLinienBearbeitenExecute();
     void AcAnzeigeVorschauExecute();
     void AcAnzeigeEntwurfExecute();
     void AcAnzeigeToggleExecute(QAction* Action);
@@ -549,6 +568,11 @@ public:
     void MINeueVLinieClick();
     void MINeue45LinieClick();
     void MINeueM45LinieClick();
+    // The sheet menu is open or was just chosen from: a paste goes to its press point.
+    bool FBlattMenu = false;
+    // The common step of a new picture or graphic field, then the end of a series of them.
+    void AddBildFeld(TFeldBasis* Feld, const QString& UndoText);
+    void EndBildFelder();
     THitArea FHitArea = haNoHit;
     TFeldBasis* FHitFeld = nullptr;
     bool FMouseDown = false;
@@ -625,6 +649,7 @@ private:
     void CreatePopupMenus();
     void ConnectCanvas();
     void HideAbsentActions();
+    void SetActionHelpTopics();
     void ConnectSDActions();
     QAction* NewAction(const QString& Name, const QString& Caption, const QString& Hint,
                        const QString& Shortcut = {});
@@ -654,6 +679,7 @@ private:
     TBlattDialog FBlattDialog;
     TDruckDialog FDruckDialog;
     std::function<void()> FInfobox;
+    std::unique_ptr<TRyk_Viewer> FRykViewer;
     std::unique_ptr<TQorLayout> FLayout;
     std::unique_ptr<TQorFelder> FFelder;
     std::unique_ptr<TQorPainter> FPainter;

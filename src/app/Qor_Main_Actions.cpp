@@ -15,6 +15,7 @@
 #include "app/FeldDialoge.h"
 #include "app/LayoutDatei.h"
 #include "app/ProgOptionen.h"
+#include "app/Ryk_ViewerStuff.h"
 #include "controls/FrmStatus.h"
 #include "controls/MyTabCtrls.h"
 #include "controls/ZoomTrackBar.h"
@@ -32,6 +33,9 @@
 #include "document/QorLayout.h"
 #include "document/UndoRedo.h"
 #include "foundation/ExtClipbrd.h"
+#include "document/ui/DlgBereichLayout.h"
+#include "document/ui/DlgFuehrungslinien.h"
+#include "document/ui/DlgGitterlinien.h"
 #include "foundation/widgets/ExtDlg.h"
 #include "foundation/widgets/ImageButtons.h"
 #include "foundation/ProgGlobals.h"
@@ -43,6 +47,7 @@
 #include "document/EtikettenBlatt.h"
 #include "printing/LayoutWindow.h"
 #include "printing/PelPrinters.h"
+#include "printing/PrinterInfo.h"
 #include "printing/QorPainter.h"
 #include "printing/Qor_LayoutBlattDlg.h"
 #include "nutrition/NWKAngaben.h"
@@ -59,6 +64,7 @@
 #include "variables/ui/SDDialoge.h"
 
 #if __has_include("app/Qor_Infobox.h")
+#include "app/DlgKlonen.h"
 #include "app/Qor_Infobox.h"
 #define QOR_HAS_INFOBOX 1
 #endif
@@ -102,6 +108,36 @@ const std::vector<TMeldung>& Meldungen()
         {"DlgAenderungen", QStringLiteral("Änderungen speichern?"),
          {QStringLiteral("Möchten Sie die Änderungen in \"%s\" speichern?")},
          {}},
+        {"DlgPasteBilder", QStringLiteral("Mehrere Bilder in Zwischenablage:"),
+         {QStringLiteral("In der Zwischenablage befinden sich %d Bilder."),
+          QStringLiteral("Jedes dieser Bilder erzeugt ein eigenes Bild-Objekt."),
+          QStringLiteral("Es werden also %d neue Bild-Objekte erzeugt."), QString(),
+          QStringLiteral("Mit dem Einfügen fortfahren?")},
+         {QStringLiteral("&Ja"), QStringLiteral("&Abbrechen")}},
+        {"DlgDropBilder", QStringLiteral("Bilder einfügen ..."),
+         {QStringLiteral("Sollen %d Bild-Objekte erzeugt werden?")},
+         {QStringLiteral("Bild-Objekte erzeugen"), QStringLiteral("Abbrechen")}},
+        {"DlgBildErsetzen", QStringLiteral("Bild ersetzen?"),
+         {QStringLiteral("Soll das aktuelle Bild des ausgewählten Bildfeldes"), QStringLiteral("durch das Bild "),
+          QStringLiteral("\"%s\""), QStringLiteral("ersetzt werden?")},
+         {QStringLiteral("&Ja"), QStringLiteral("&Nein")}},
+        {"DlgGrafikErsetzen", QStringLiteral("Grafik ersetzen?"),
+         {QStringLiteral("Soll die aktuelle Grafik des ausgewählten Grafikfeldes"), QStringLiteral("durch die Grafik "),
+          QStringLiteral("\"%s\""), QStringLiteral("ersetzt werden?")},
+         {QStringLiteral("&Ja"), QStringLiteral("&Nein")}},
+        {"DlgNeueFuellung", QStringLiteral("Füllung ersetzten?"),
+         {QStringLiteral("Soll die aktuelle Füllung des ausgewählten Feldes"),
+          QStringLiteral("durch das Bild ersetzt werden?")},
+         {QStringLiteral("&Ja"), QStringLiteral("&Nein")}},
+        {"MsgKloneFeld", QStringLiteral("Hinweis zum Klonen:"),
+         {QStringLiteral("Es wurden nur %d Kopien erstellt,"), QStringLiteral("da alle weiteren Kopien außerhalb"),
+          QStringLiteral("des Etikettes liegen würden.")},
+         {QStringLiteral("OK")}},
+        {"MsgKloneGruppe", QStringLiteral("Hinweis zum Klonen:"),
+         {QStringLiteral("Es wurden von mind. einem Feld der"), QStringLiteral("Gruppe nur %d Kopien erstellt,"),
+          QStringLiteral("da alle weiteren Kopien dieses Feldes"),
+          QStringLiteral("außerhalb des Etikettes liegen würden.")},
+         {QStringLiteral("OK")}},
         {"MsgPrinterError", QStringLiteral("Hinweis!"),
          {QStringLiteral("Der ausgewählte Drucker \"%s\""), QStringLiteral("ist derzeit nicht verfügbar."),
           QString(), QStringLiteral("%s")},
@@ -147,6 +183,12 @@ const std::vector<TMeldung>& Meldungen()
          {QStringLiteral("%s"), QStringLiteral("%s"), QString(),
           QStringLiteral("Auf diesen Etiketten wird statt des Strichcodes eine Fehlermeldung gedruckt.")},
          {QStringLiteral("Trotzdem drucken"), QStringLiteral("Abbrechen")}},
+        {"MsgNoHelpViewer", QStringLiteral("Hilfe anzeigen ..."),
+         {QStringLiteral("Die Programm-Hilfe kann nicht angezeigt werden,"),
+          QStringLiteral("da der notwendige \"Pelvant's Dunmere Viewer\" nicht unter"), QStringLiteral("\"%s\""),
+          QStringLiteral("gefunden werden kann."), QString(),
+          QStringLiteral("Eventuell installieren Sie die aktuelle Anwendung neu.")},
+         {QStringLiteral("OK")}},
         {"MsgError", QStringLiteral("Im Programm ist ein Fehler aufgetreten!"),
          {QStringLiteral("Im Programm trat folgender Fehler auf:"), QStringLiteral("%s")},
          {QStringLiteral("OK")}},
@@ -224,6 +266,9 @@ int32_t TFrmMain::ShowMessage(const QString& Name, const QStringList& Args)
     }
     if (!Gefunden)
         return 0;
+    // The arguments come as texts: a number's place takes its text.
+    for (QString& L : Lines)
+        L.replace(QStringLiteral("%d"), QStringLiteral("%s"));
     TExtDialog Dialog(this);
     Dialog.Title = Title;
     Dialog.Info = Lines;
@@ -680,10 +725,20 @@ void TFrmMain::ApplicationEvents1Hint(const QString& Hint)
         SetCurrentHint(QStringLiteral("Aktion: ") + Hint);
 }
 
-bool TFrmMain::ApplicationEvents1Help(int32_t)
+bool TFrmMain::ApplicationEvents1Help(int32_t Command, int64_t Data, const QString& Keyword)
 {
-    // The help viewer is not part of the program yet.
-    return false;
+    if (!FRykViewer)
+        return false;
+    const bool Shown = Command == TRyk_Viewer::rvKeyword ? FRykViewer->ShowHelp(Command, Keyword)
+                                                         : FRykViewer->ShowHelp(Command, Data);
+    if (!Shown && FRykViewer->NoViewer())
+        ShowMessage(QStringLiteral("MsgNoHelpViewer"), {FRykViewer->ViewerPath()});
+    return Shown;
+}
+
+void TFrmMain::SetRykViewer(std::unique_ptr<TRyk_Viewer> Viewer)
+{
+    FRykViewer = std::move(Viewer);
 }
 
 void TFrmMain::ShowInfobox()
@@ -1073,7 +1128,17 @@ void TFrmMain::AcLayoutBlattExecute()
 
 void TFrmMain::AcLayoutBereichExecute()
 {
-    // The region dialog comes with its own unit; the action stays hidden until then.
+    TLayoutBereich* Bereich = AktBereich;
+    if (!Bereich)
+        return;
+    const auto Customize = [this](QDialog* Dialog, TLayoutBereich* B) { CustomizeBereichDlg(Dialog, B); };
+    if (!TDlgBereichLayout::Instance()->Execute(Bereich, Customize, false, nullptr))
+        return;
+    if (FFelder)
+        FFelder->ResetTextChars();
+    Redraw();
+    UpdatePosActions();
+    CheckItems();
 }
 
 // ---------------------------------------------------------------- field commands
@@ -1282,6 +1347,53 @@ void TFrmMain::AcFLinienEinfangenExecute()
 {
     if (TFuehrungslinien* L = AktSeite ? AktSeite->FLinien() : nullptr)
         L->SetEinfangen(AcFLinienEinfangen->isChecked());
+    Redraw();
+}
+
+void TFrmMain::MIHilfeDruckerInfoClick()
+{
+    try {
+        TDlgPrinterInfo::Execute();
+    } catch (const std::exception& E) {
+        AppException(this, E);
+    }
+    MakeDruckerPopup();
+    CheckItems();
+}
+
+void TFrmMain::AcEditCloneExecute()
+{
+    if (!EditHelper || EditHelper->SelCount() == 0)
+        return;
+    TDlgKlonen* Dlg = TDlgKlonen::Instance(this);
+    if (!Dlg->Execute())
+        return;
+    int32_t Kopiert = 0;
+    const bool Gekuerzt = EditHelper->EditClone(Dlg->Kopien, float(Dlg->Abstand), Dlg->Horizontal, Kopiert);
+    CheckItems();
+    Redraw();
+    if (Gekuerzt)
+        ShowMessage(EditHelper->SelCount() == 1 ? QStringLiteral("MsgKloneFeld") : QStringLiteral("MsgKloneGruppe"),
+                    {QString::number(Kopiert)});
+}
+
+void TFrmMain::AcGitterBearbeitenExecute()
+{
+    if (!TDlgGitterlinien::Execute(AktSeite ? AktSeite->Gitter() : nullptr))
+        return;
+    LayoutGeaendert = true;
+    CheckGitterItems();
+    CheckItems();
+    Redraw();
+}
+
+void TFrmMain::AcFLinienBearbeitenExecute()
+{
+    if (!TDlgFuehrungslinien::Execute(AktSeite ? AktSeite->FLinien() : nullptr))
+        return;
+    LayoutGeaendert = true;
+    CheckFLinienItems();
+    CheckItems();
     Redraw();
 }
 

@@ -12,6 +12,8 @@
 #include "properties/Qor_Eigenschaften.h"
 #include "variables/Seriendruck.h"
 #include "variables/ui/Qor_DQBearbeitenDlg.h"
+#include "printing/LayoutWindow.h"
+#include "variables/ui/Qor_DQListeDlg.h"
 #include "variables/ui/Qor_DQOptionenDlg.h"
 
 #include <QtGui/QAction>
@@ -19,6 +21,16 @@
 #include <QtWidgets/QToolBar>
 
 #include <algorithm>
+
+void TFrmMain::AcSDListeExecute()
+{
+    TDlgDQListe::OnRecordShown() = [this] { UpdateSeriendruck(); };
+    TDlgDQListe::Instance(this)->Execute();
+    TDlgDQListe::OnRecordShown() = nullptr;
+    if (LWPreview)
+        LWPreview->LayoutUpdate();
+    CheckSDItems();
+}
 
 void TFrmMain::CheckSDItems()
 {

@@ -9,6 +9,8 @@
 #include "app/FrmFeldInspektor.h"
 #include "app/LayoutDatei.h"
 #include "app/ProgOptionen.h"
+#include "app/Ryk_ViewerStuff.h"
+#include "foundation/widgets/RykCtrl.h"
 #include "document/DesignState.h"
 #include "document/EditHelper.h"
 #include "document/FeldBasis.h"
@@ -27,10 +29,13 @@
 #include "printing/EtikettenPool.h"
 #include "printing/LayoutWindow.h"
 #include "printing/PelPrinters.h"
+#include "printing/QorPainter.h"
 #include "tables/Qor_CLP_GHS_Symbole.h"
 #include "properties/Qor_Eigenschaften.h"
 #include "text/TextPool.h"
 
+#include <QtCore/QCoreApplication>
+#include <QtCore/QFileInfo>
 #include <QtCore/QScopeGuard>
 #include <QtCore/QTimer>
 #include <QtGui/QCloseEvent>
@@ -182,6 +187,11 @@ void TFrmMain::FormCreate()
     }
     if (Read)
         ProgOptionen().ReadFormState(this);
+    // The view flags as the options left them.
+    AcAnzeigeMarkB->setChecked(AnsichtOptionen().MarkDruBereich);
+    AcAnzeigeSchnittM->setChecked(AnsichtOptionen().SchnittMarken);
+    AcAnzeigeSchnittL->setChecked(AnsichtOptionen().SchnittLinien);
+    AcAnzeigeSerVariabel->setChecked(AnsichtOptionen().SDVariabel);
 
     try {
         TPrinter* Printer = GlobalPrinter();
@@ -192,6 +202,8 @@ void TFrmMain::FormCreate()
     } catch (const std::exception&) {
         // A printer that cannot be asked now is reported when it is used.
     }
+
+    StartHelp();
 
     ProgOptionen().LayoutOpen = [this] {
         return HasDocument() && LayoutDatei() && !LayoutDatei()->Path().isEmpty();
@@ -436,6 +448,27 @@ void TFrmMain::closeEvent(QCloseEvent* Event)
         Event->ignore();
 }
 
+void TFrmMain::StartHelp()
+{
+    if (!FRykViewer)
+        FRykViewer = std::make_unique<TRyk_Viewer>(QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName());
+    HelpSystem().OnHelp = [this](uint16_t Command, int64_t Data, bool& CallHelp) {
+        CallHelp = false;
+        return Command == HELP_CONTEXT && ApplicationEvents1Help(TRyk_Viewer::rvShowTopic, Data);
+    };
+    HelpSystem().OnHelpKeyword = [this](const QString& Keyword) {
+        return ApplicationEvents1Help(TRyk_Viewer::rvKeyword, 0, Keyword);
+    };
+    HelpSystem().InstallHelpKey();
+}
+
+void TFrmMain::EndHelp()
+{
+    HelpSystem().OnHelp = nullptr;
+    HelpSystem().OnHelpKeyword = nullptr;
+    FRykViewer.reset();
+}
+
 void TFrmMain::FormDestroy()
 {
     TProgOptionen& Opt = ProgOptionen();
@@ -452,6 +485,8 @@ void TFrmMain::FormDestroy()
     }
     Opt.LayoutOpen = nullptr;
     HintLinePanel = nullptr;
+    // The viewer closes with the designer.
+    EndHelp();
     SetScreenCursor(crDefault);
     if (LWPreview)
         LWPreview->SetPreviewCursor(QCursor(Qt::ArrowCursor));

@@ -16,6 +16,10 @@
 
 class QAction;
 class QIODevice;
+class QPaintDevice;
+class QPainter;
+class QTextDocument;
+class TCanvas;
 class QMenu;
 class QMimeData;
 class TCustomRichEdit2;
@@ -244,6 +248,18 @@ public:
     TTextEncoding FEncoding = TTextEncoding::None;
 };
 
+// The format-range record: target and measuring painters, the rectangle to draw into and the
+// page rectangle in twips, and the character range (0 .. -1 for all text).
+struct TFormatRange
+{
+    QPainter* hdc = nullptr;
+    QPainter* hdcTarget = nullptr;
+    TRect rc;
+    TRect rcPage;
+    int32_t cpMin = 0;
+    int32_t cpMax = -1;
+};
+
 class TCustomRichEdit2 : public QTextEdit
 {
 public:
@@ -297,6 +313,11 @@ public:
     void SetCharFormat(TAttributeType Type, const RichTextDoc::TCharFormat& Format);
     RichTextDoc::TParaFormat GetParaFormat() const;
     void SetParaFormat(const RichTextDoc::TParaFormat& Format);
+    // The format-range request: lays the text out for rc's width at the target's resolution,
+    // moves rc's bottom to the end of the whole lines that fit in rc and, when Render, paints
+    // just those lines. Without a record the cached layout goes. The position after the last
+    // character laid out.
+    int32_t FormatRange(TFormatRange* Range, bool Render);
 
     // Whether a change of Start .. End may happen: asks OnProtectChange when it touches
     // protected text.
@@ -328,6 +349,10 @@ protected:
     int32_t InputRoom() const;
 
 private:
+    // The layout of the last format-range request, for its device and width.
+    std::unique_ptr<QTextDocument> FFormatDoc;
+    const QPaintDevice* FFormatDevice = nullptr;
+    double FFormatWidth = -1;
 
     std::unique_ptr<TTextAttributes2> FSelAttributes;
     std::unique_ptr<TTextAttributes2> FDefAttributes;
@@ -377,3 +402,11 @@ private:
     TRichParaFormat* FRichParaFormat = nullptr;
     QMenu* FDefaultPopup = nullptr;
 };
+
+// The hidden editor that renders RTF: one per program, made on first use on the main form.
+TMyRichEdit* GetRenderRichEdit();
+// Draws the RTF text into Rect of the canvas (device pixels with Resolution 0, else units of
+// 1/Resolution inch), aligned top (0), centre (1) or bottom (2); only whole lines that fit are
+// drawn. The height of the drawn text in Rect's units.
+int32_t DrawRichText(TCanvas* Canvas, const QByteArray& Text, const TRect& Rect, uint8_t VerticalAlign,
+                     int32_t Resolution);

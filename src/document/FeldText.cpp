@@ -3,6 +3,7 @@
 #include "foundation/Filer.h"
 #include "graphics/FontInfo.h"
 #include "graphics/GPTextStuff.h"
+#include "platform/gdiplus/GdiPlusGraphics.h"
 #include "platform/gdiplus/GdiPlusPath.h"
 #include "text/SchriftInfo.h"
 #include "text/TextInfo.h"
@@ -225,12 +226,14 @@ void TFeldText::PaintText(TMyGraphics* Graphics, const TGPRectF& OutRect, const 
     const float angle = FldAngle();
     if (!FTextChars) {
         FTextPath->Reset();
-        FTextChars =
-            FSchriftInfo->CreateTextChars(Graphics, text, FTextRect, font, *FTextInfo, angle, FTextPath.get(),
-                                          CenterOf(OutRect), CenterOf(FTextRect), FTextBounds);
+        if (!FTextRun)
+            FTextRun = std::make_unique<TGPGlyphRun>();
+        FTextChars = FSchriftInfo->CreateTextChars(Graphics, text, FTextRect, font, *FTextInfo, angle,
+                                                   FTextPath.get(), CenterOf(OutRect), CenterOf(FTextRect),
+                                                   FTextBounds, FTextRun.get());
     }
     FSchriftInfo->PaintTextChars(Graphics, FTextChars.get(), FTextPath.get(), FTextBounds, InRect, FTextRect,
-                                 font, *FTextInfo, angle, 0, TGPPointF(0, 0), 0);
+                                 font, *FTextInfo, angle, 0, TGPPointF(0, 0), 0, FTextRun.get());
 }
 
 // ---------------------------------------------------------------- record

@@ -115,6 +115,7 @@ void TFeldTextBasis::CopyTextBasis(const TFeldTextBasis* Source)
     FDrawText = Source->FDrawText;
     FTextInfo->Assign(Source->FTextInfo.get());
     FTextChars.reset();
+    FTextRun.reset();
 }
 
 void TFeldTextBasis::CopyValues(const TFeldBasis* Source)
@@ -177,6 +178,7 @@ void TFeldTextBasis::SetText(const QString& Value)
 void TFeldTextBasis::ResetTextChars()
 {
     FTextChars.reset();
+    FTextRun.reset();
     FreeShowBitmap();
 }
 
@@ -199,6 +201,7 @@ void TFeldTextBasis::CreateTextChars(TMyGraphics* Graphics, const TGPGraphicsPat
     if (TrimBlanks(text).isEmpty())
         return;
     FTextPath->Reset();
+    FTextRun.reset();
     if (FormPath && FTextInfo->TextRichtung() == trFormFuellung) {
         FTextChars = FSchriftInfo->CreateTextChars(Graphics, text, FTextRect, FormPath, TextFont(), *FTextInfo,
                                                    FldAngle(), FTextPath.get(), FTextBounds);
@@ -228,6 +231,7 @@ void TFeldTextBasis::CreateTextCharsRotated(TMyGraphics* Graphics, const TGPGrap
         text = lines;
     }
     FTextPath->Reset();
+    FTextRun.reset();
     const TGPPointF center(FRelRect.X + FRelRect.Width / 2, FRelRect.Y + FRelRect.Height / 2);
     FTextChars = FSchriftInfo->CreateTextChars(Graphics, text, FTextRect, TextFont(), *FTextInfo, FldAngle(),
                                                TxtRotate, FTextPath.get(), center, FTxtRotCenter, FTextBounds);

@@ -13,6 +13,7 @@
 class TFontInfo;
 class TGPGraphicsPath;
 class TGPTextCharPaths;
+struct TGPGlyphRun;
 class TSchriftInfo;
 class TTextInfo;
 
@@ -111,6 +112,8 @@ protected:
     float FTextAbstand = 0;
     std::unique_ptr<TGPGraphicsPath> FTextPath;
     std::unique_ptr<TGPTextCharPaths> FTextChars;
+    // The glyphs of FTextChars where they can go out as text; made and dropped with them.
+    std::unique_ptr<TGPGlyphRun> FTextRun;
     TGPRectF FTextBounds;
     TGPPointF FTxtRotCenter;
 };

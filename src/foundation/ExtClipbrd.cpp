@@ -1,6 +1,7 @@
 #include "foundation/ExtClipbrd.h"
 
 #include <QtCore/QBuffer>
+#include <QtGui/QImage>
 #include <QtCore/QMimeData>
 
 namespace {
@@ -251,6 +252,12 @@ QByteArray TExtClipboard::MetafileData() const
         if (data->hasFormat(mime))
             return data->data(mime);
     return {};
+}
+
+QImage TExtClipboard::Bitmap() const
+{
+    const QMimeData* data = Current();
+    return data && data->hasImage() ? qvariant_cast<QImage>(data->imageData()) : QImage();
 }
 
 bool TExtClipboard::GetFiles(QStringList& Files, const QString& Exts) const

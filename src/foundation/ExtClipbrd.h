@@ -11,6 +11,7 @@
 #include <memory>
 
 class QBuffer;
+class QImage;
 class QMimeData;
 
 // A write under a format that was never registered.
@@ -83,6 +84,8 @@ public:
     bool HasMetafile(int32_t& FileCount) const;
     // The bytes of the metafile picture on the clipboard (EMF before WMF); empty without one.
     QByteArray MetafileData() const;
+    // The bitmap picture on the clipboard; null without one.
+    QImage Bitmap() const;
 
 private:
     bool GetFiles(QStringList& Files, const QString& Exts) const;

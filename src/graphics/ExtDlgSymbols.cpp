@@ -1,8 +1,9 @@
 #include "graphics/ExtDlgSymbols.h"
 
 #include "graphics/MyImgList.h"
+#include "platform/gdiplus/GdiPlusBase.h"
+#include "platform/gdiplus/GdiPlusImaging.h"
 
-#include <QtCore/QBuffer>
 #include <QtGui/QImage>
 #include <QtGui/QPainter>
 #include <QtGui/QPainterPath>
@@ -107,12 +108,12 @@ void FillList(TMyImageList* List, int32_t Size)
 {
     List->SetWidth(Size);
     List->SetHeight(Size);
+    // the drawn pixels go in as they are: a PNG round trip of 8-bit ARGB would give them back
     for (int32_t i = 0; i < TDMExtDlgSymbols::SymbolCount; ++i) {
-        QBuffer buffer;
-        buffer.open(QIODevice::ReadWrite);
-        DrawSymbol(i, Size).save(&buffer, "PNG");
-        buffer.seek(0);
-        List->AddPngImage(&buffer);
+        TGPBitmap bitmap(Size, Size, PixelFormat32bppARGB);
+        if (QImage* surface = gdip::ImageSurface(bitmap))
+            *surface = DrawSymbol(i, Size).convertToFormat(surface->format());
+        List->AddPngImage(&bitmap);
     }
 }
 

@@ -13,9 +13,12 @@
 #include "platform/gdiplus/GdiPlusText.h"
 #include "platform/win/Canvas.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <memory>
 #include <numbers>
+#include <vector>
 
 namespace {
 
@@ -292,6 +295,19 @@ TStatus TMyGraphics::FillPath(const TGPBrush* brush, const TGPGraphicsPath* path
     return TGPGraphics::FillPath(brush, moved.get());
 }
 
+TStatus TMyGraphics::FillTextPath(const TGPBrush* brush, const TGPGraphicsPath* path, const TGPPointF& Pos)
+{
+    const TSmoothingMode smoothing = GetSmoothingMode();
+    if (smoothing != SmoothingModeAntiAlias && smoothing != SmoothingModeAntiAlias8x8 &&
+        smoothing != SmoothingModeHighQuality)
+        return FillPath(brush, path, Pos);
+    if (!path)
+        return SetStatus(InvalidParameter);
+    std::unique_ptr<TGPGraphicsPath> moved(path->Clone());
+    moved->Translate(Pos.X, Pos.Y);
+    return TGPGraphics::FillTextPath(brush, moved.get());
+}
+
 TRect TMyGraphics::GetRegionRect(const TGPRegion* Region)
 {
     TGPRect r;
@@ -384,11 +400,52 @@ TStatus SetSharedExtPen(ARGB Color, float Width, TExtDashStyle DashStyle)
     return s;
 }
 
+namespace {
+
+// An outline widened once, for the repaints that widen it again.
+struct TWidened
+{
+    float Width = 0;
+    bool First = false;
+    gdip::PathGeometry Source;
+    std::vector<TGPPointF> Points;
+    std::vector<uint8_t> Types;
+    TFillMode FillMode = FillModeAlternate;
+};
+
+bool SameGeometry(const gdip::PathGeometry& A, const gdip::PathGeometry& B)
+{
+    return A.FillMode == B.FillMode && A.Types == B.Types && A.Points.size() == B.Points.size() &&
+           (A.Points.empty() ||
+            std::memcmp(A.Points.data(), B.Points.data(), A.Points.size() * sizeof(TGPPointF)) == 0);
+}
+
+} // namespace
+
 void WidenPathEx(const TGPGraphicsPath* Source, TGPGraphicsPath* Dest, float Width, bool First)
 {
+    // Every repaint widens the same outlines anew: the last results are kept per thread, found by
+    // the exact source points.
+    constexpr size_t kKept = 48;
+    thread_local std::vector<TWidened> kept;
+    const gdip::PathGeometry& source = gdip::GeometryOf(*Source);
+    for (size_t i = 0; i < kept.size(); ++i) {
+        if (kept[i].Width != Width || kept[i].First != First || !SameGeometry(kept[i].Source, source))
+            continue;
+        if (i > 0)
+            std::rotate(kept.begin(), kept.begin() + std::ptrdiff_t(i), kept.begin() + std::ptrdiff_t(i) + 1);
+        const TWidened& w = kept.front();
+        const TGPGraphicsPath result(w.Points.data(), w.Types.data(), int32_t(w.Points.size()));
+        Dest->Reset();
+        Dest->AddPath(&result, false);
+        Dest->SetFillMode(w.FillMode);
+        return;
+    }
+    TWidened entry{Width, First, source, {}, {}, FillModeAlternate};
     std::unique_ptr<TGPGraphicsPath> copy(Source->Clone());
-    SharedPen->SetWidth(Width);
-    copy->Widen(SharedPen, nullptr, 0.25f);
+    // a solid pen of its own: the shared one may carry a dash and be in use on another thread
+    const TGPPen pen(GPColor::Black, Width);
+    copy->Widen(&pen, nullptr, 0.25f);
     copy->Outline(nullptr, 0.25f);
     TGPGraphicsPathIterator iterator(copy.get());
     bool closed = false;
@@ -414,6 +471,13 @@ void WidenPathEx(const TGPGraphicsPath* Source, TGPGraphicsPath* Dest, float Wid
             Dest->AddPath(inner.get(), false);
         }
     }
+    const gdip::PathGeometry& result = gdip::GeometryOf(*Dest);
+    entry.Points = result.Points;
+    entry.Types = result.Types;
+    entry.FillMode = result.FillMode;
+    if (kept.size() >= kKept)
+        kept.pop_back();
+    kept.insert(kept.begin(), std::move(entry));
 }
 
 // ---------------------------------------------------------------- shared drawing objects

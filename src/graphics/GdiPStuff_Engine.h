@@ -97,6 +97,10 @@ public:
     // A copy of path moved by Pos; path itself stays as it is.
     TStatus DrawPath(const TGPPen* pen, const TGPGraphicsPath* path, const TGPPointF& Pos);
     TStatus FillPath(const TGPBrush* brush, const TGPGraphicsPath* path, const TGPPointF& Pos);
+    // FillPath of a text's outline moved by Pos: smooth on a raster image, through the cached
+    // coverage mask of the outline (see FillTextPath).
+    TStatus FillTextPath(const TGPBrush* brush, const TGPGraphicsPath* path, const TGPPointF& Pos);
+    using TGPGraphics::FillTextPath;
     TRect GetRegionRect(const TGPRegion* Region);
 
     // ------------------------------------------------------------ fonts (owned by the caller)

@@ -1,5 +1,7 @@
 #include "nutrition/Qor_FeldNWKTabelle.h"
 
+#include "nutrition/NWKTextPfad.h"
+
 #include "document/ZoomThread.h"
 #include "fields/RahmenLinie.h"
 #include "fills/Fuellungen.h"
@@ -194,7 +196,7 @@ bool TNWKTabSpalten::RMSichtbar() const
 TNWKTabZeile::TNWKTabZeile(TNWKAngabeBasis* Angabe) : FAngabe(Angabe)
 {
     for (auto& P : FPath)
-        P = std::make_unique<TGPGraphicsPath>();
+        P = std::make_unique<TNWKTextPfad>();
     const TNWKAngabenArt art = Angabe->AngabenArt();
     FWertUmbr = art == nwkEnergie || art >= nwkVitaminGr;
 }

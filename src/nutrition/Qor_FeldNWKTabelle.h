@@ -22,6 +22,7 @@ class TGPGraphicsPath;
 class TGPStringFormat;
 class TMyGraphics;
 class TNWKAngabeBasis;
+class TNWKTextPfad;
 class TRahmenInfos;
 class TReader;
 class TWriter;
@@ -192,7 +193,7 @@ public:
     TNWKAngabeBasis* Angabe() const { return FAngabe; }
     const QString& Text() const { return FText; }
     void SetText(const QString& Value) { FText = Value; }
-    TGPGraphicsPath* Path(TNWKTabSpArt Art) const { return FPath[Art].get(); }
+    TNWKTextPfad* Path(TNWKTabSpArt Art) const { return FPath[Art].get(); }
     const TGPRectF& Rect(TNWKTabSpArt Art) const { return FRect[Art]; }
     float TextHoehe() const { return FTextHoehe; }
     float Hoehe() const { return FTextHoehe + 10; }
@@ -205,7 +206,7 @@ public:
 private:
     TNWKAngabeBasis* FAngabe;
     QString FText;
-    std::array<std::unique_ptr<TGPGraphicsPath>, NWKTabSpArtCount> FPath;
+    std::array<std::unique_ptr<TNWKTextPfad>, NWKTabSpArtCount> FPath;
     std::array<TGPRectF, NWKTabSpArtCount> FRect{};
     float FTextHoehe = 0;
     bool FWertUmbr = false;
@@ -243,11 +244,11 @@ private:
 // The string format of the table's texts: the generic default with trimming by word.
 std::unique_ptr<TGPStringFormat> NWKStringFormat();
 // Adds Text into R; Bounds: the path bounds with the font's line-based height. Returns that height.
-float AddPathTextBounds(TGPGraphicsPath* Path, const QString& Text, const TGPRectF& R, const TFontInfo& Font,
+float AddPathTextBounds(TNWKTextPfad* Path, const QString& Text, const TGPRectF& R, const TFontInfo& Font,
                         const TGPStringFormat& Format, TGPRectF& Bounds);
 // A label left and a value right in R; Wrap lets the value wrap beside the label instead of the
 // label wrapping beside the value. Bounds: the path bounds with the text height. Returns that height.
-float AddPathTextPaar(TGPGraphicsPath* Path, const QString& Label, const QString& Value, const TGPRectF& R,
+float AddPathTextPaar(TNWKTextPfad* Path, const QString& Label, const QString& Value, const TGPRectF& R,
                       const TFontInfo& Font, TGPStringFormat& Format, bool Wrap, TGPRectF& Bounds);
 
 class TFeldNWKTabelle : public TFeldFlaeche

@@ -10,6 +10,7 @@
 #include "graphics/FontInfo.h"
 #include "graphics/GdiPStuff_Engine.h"
 #include "nutrition/NWKInfos.h"
+#include "nutrition/NWKTextPfad.h"
 #include "platform/gdiplus/GdiPlusGraphics.h"
 #include "platform/gdiplus/GdiPlusPath.h"
 #include "platform/gdiplus/GdiPlusText.h"
@@ -46,22 +47,22 @@ void HLine(TMyGraphics* Graphics, ARGB Farbe, float Dicke, float Y, const TGPRec
     Graphics->DrawLine(SharedPen, Across.X, Y, Across.X + Across.Width, Y);
 }
 
-void FillText(TMyGraphics* Graphics, const TGPGraphicsPath* Path, ARGB Farbe)
+void FillText(TMyGraphics* Graphics, const TNWKTextPfad* Path, ARGB Farbe)
 {
     if (!Path || Path->GetPointCount() == 0)
         return;
     SharedBrush->SetColor(Farbe);
-    Graphics->FillPath(SharedBrush, Path);
+    Path->Fill(Graphics, SharedBrush);
 }
 
-float PathText(TGPGraphicsPath* Path, const QString& Text, const TGPRectF& R, const TFontInfo& Font,
+float PathText(TNWKTextPfad* Path, const QString& Text, const TGPRectF& R, const TFontInfo& Font,
                const TGPStringFormat& Format)
 {
-    Path->AddString(Text, int32_t(Text.size()), Font.FontFamily(), Font.GPStyle(), Font.SizeMM(), R, &Format);
+    Path->AddText(Text, R, Font, Format);
     return Font.RealHeight(Path);
 }
 
-float AddSpaltenText(TGPGraphicsPath* Path, const QString& Text, float Y, const TNWKTabSpalte& Spalte,
+float AddSpaltenText(TNWKTextPfad* Path, const QString& Text, float Y, const TNWKTabSpalte& Spalte,
                      const TFontInfo& Font, const TGPStringFormat& Format)
 {
     if (!Spalte.Anzeigen())
@@ -195,15 +196,15 @@ struct TFeldNWKTabelle::TLayout
     std::unique_ptr<TGPStringFormat> Format = NWKStringFormat();
     bool Titel = false;
     std::unique_ptr<TFontInfo> TitelFont;
-    TGPGraphicsPath TitelPath;
-    TGPGraphicsPath K;
-    TGPGraphicsPath Nt;
+    TNWKTextPfad TitelPath;
+    TNWKTextPfad K;
+    TNWKTextPfad Nt;
     TNWKTabZeilen L;
     // the separate block
     bool HatVM = false;
     TNWKTabZeilen Lv;
-    TGPGraphicsPath Kv;
-    TGPGraphicsPath Nv;
+    TNWKTextPfad Kv;
+    TNWKTextPfad Nv;
     TGPRectF T, TF, H, TB, N, VM, OF;
     TMyGraphics* Graphics = nullptr;
 
@@ -335,10 +336,10 @@ float TFeldNWKTabelle::AddRMHinweis(TLayout& L, TGPRectF& S, TGPRectF& X)
     QString text = Begriffe(nwkRM);
     if (FVMNRVMitRM && FVMInTab && FHatVitOrMin)
         text += QStringLiteral("   ") + SternText(FNRVSterne) + QLatin1Char(' ') + Begriffe(nwkNRV);
-    TGPGraphicsPath path;
+    TNWKTextPfad path;
     TGPRectF bounds;
     const float h = AddPathTextBounds(&path, text, X, *FFontInfo, format, bounds);
-    L.Nt.AddPath(&path, false);
+    L.Nt.AddTexte(path);
     return h + 5;
 }
 
@@ -351,10 +352,10 @@ float TFeldNWKTabelle::AddNRVHinweis(TLayout& L, TGPRectF& S, TGPRectF& X)
         format.SetAlignment(StringAlignmentNear);
     }
     const QString text = (FVMGruppeAnz ? QStringLiteral("NRV = ") : QString()) + Begriffe(nwkNRV);
-    TGPGraphicsPath path;
+    TNWKTextPfad path;
     TGPRectF bounds;
     const float h = AddPathTextBounds(&path, text, X, *FFontInfo, format, bounds);
-    L.Nt.AddPath(&path, false);
+    L.Nt.AddTexte(path);
     return h + 5;
 }
 
@@ -367,7 +368,7 @@ float TFeldNWKTabelle::CreateHinweise(TLayout& L, const TGPRectF& A)
     TGPRectF S = R;
     TGPRectF X = R;
     if (FAnzSterne > 0) {
-        TGPGraphicsPath scratch;
+        TNWKTextPfad scratch;
         TGPRectF b;
         AddPathTextBounds(&scratch, SternText(FAnzSterne) + QLatin1Char('_'), R, *FFontInfo, *L.Format, b);
         S = TGPRectF{R.X, R.Y, b.Width, A.Height};
@@ -701,7 +702,7 @@ void TFeldNWKTabelle::DrawTabelle(TMyGraphics* Graphics, const TGPRectF& R0)
         text += GetPortHinweis();
         TGPStringFormat format(L.Format.get());
         format.SetAlignment(StringAlignmentCenter);
-        TGPGraphicsPath path;
+        TNWKTextPfad path;
         PathText(&path, text, TGPRectF{A.X, y, A.Width, 0}, *FFontInfo, format);
         FillText(Graphics, &path, FFontInfo->Color());
     }

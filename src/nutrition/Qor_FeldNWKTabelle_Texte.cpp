@@ -7,6 +7,7 @@
 #include "graphics/GPTextStuff.h"
 #include "graphics/GdiPStuff_Engine.h"
 #include "nutrition/NWKInfos.h"
+#include "nutrition/NWKTextPfad.h"
 #include "platform/gdiplus/GdiPlusGraphics.h"
 #include "platform/gdiplus/GdiPlusPath.h"
 #include "platform/gdiplus/GdiPlusText.h"
@@ -21,10 +22,10 @@ QString Sterne(int32_t Anzahl)
     return Anzahl > 0 ? QString(Anzahl, QLatin1Char('*')) : QString();
 }
 
-void AddString(TGPGraphicsPath* Path, const QString& Text, const TGPRectF& R, const TFontInfo& Font,
+void AddString(TNWKTextPfad* Path, const QString& Text, const TGPRectF& R, const TFontInfo& Font,
                const TGPStringFormat& Format)
 {
-    Path->AddString(Text, int32_t(Text.size()), Font.FontFamily(), Font.GPStyle(), Font.SizeMM(), R, &Format);
+    Path->AddText(Text, R, Font, Format);
 }
 
 TGPRectF Bounds(const TGPGraphicsPath* Path)
@@ -35,16 +36,16 @@ TGPRectF Bounds(const TGPGraphicsPath* Path)
 }
 
 // The text into one cell, indented by 20 when asked.
-float AddZellenText(TGPGraphicsPath* Path, const QString& Text, float W, bool Eingerueckt,
-                    const TFontInfo& Font, const TGPStringFormat& Format, TGPRectF& Bounds)
+float AddZellenText(TNWKTextPfad* Path, const QString& Text, float W, bool Eingerueckt, const TFontInfo& Font,
+                    const TGPStringFormat& Format, TGPRectF& Bounds)
 {
     const TGPRectF r = Eingerueckt ? TGPRectF{20, 0, W - 20, 1000} : TGPRectF{0, 0, W, 1000};
     return AddPathTextBounds(Path, Text, r, Font, Format, Bounds);
 }
 
 // Value and percentage in one value cell: side by side, or the percentage on a line of its own.
-float AddWertProzent(TGPGraphicsPath* Path, const QString& Wert, const QString& Prozent, float W,
-                     bool NeueZeile, const TFontInfo& Font, const TGPStringFormat& Format, TGPRectF& Bounds)
+float AddWertProzent(TNWKTextPfad* Path, const QString& Wert, const QString& Prozent, float W, bool NeueZeile,
+                     const TFontInfo& Font, const TGPStringFormat& Format, TGPRectF& Bounds)
 {
     if (NeueZeile) {
         QString text = Wert;
@@ -69,7 +70,8 @@ float AddWertProzent(TGPGraphicsPath* Path, const QString& Wert, const QString& 
 float Measure(const QString& Text, const TGPRectF& R, const TFontInfo& Font, const TGPStringFormat& Format)
 {
     TGPGraphicsPath scratch;
-    AddString(&scratch, Text, R, Font, Format);
+    scratch.AddString(Text, int32_t(Text.size()), Font.FontFamily(), Font.GPStyle(), Font.SizeMM(), R,
+                      &Format);
     return Bounds(&scratch).Width;
 }
 
@@ -103,7 +105,7 @@ float WidestWord(const QString& Text, const TFontInfo& Font, const TGPStringForm
 } // namespace NWKTabelleTexte
 using namespace NWKTabelleTexte;
 
-float AddPathTextBounds(TGPGraphicsPath* Path, const QString& Text, const TGPRectF& R, const TFontInfo& Font,
+float AddPathTextBounds(TNWKTextPfad* Path, const QString& Text, const TGPRectF& R, const TFontInfo& Font,
                         const TGPStringFormat& Format, TGPRectF& Bounds)
 {
     AddString(Path, Text, R, Font, Format);
@@ -112,7 +114,7 @@ float AddPathTextBounds(TGPGraphicsPath* Path, const QString& Text, const TGPRec
     return Bounds.Height;
 }
 
-float AddPathTextPaar(TGPGraphicsPath* Path, const QString& Label, const QString& Value, const TGPRectF& R,
+float AddPathTextPaar(TNWKTextPfad* Path, const QString& Label, const QString& Value, const TGPRectF& R,
                       const TFontInfo& Font, TGPStringFormat& Format, bool Wrap, TGPRectF& Bounds)
 {
     Format.SetAlignment(StringAlignmentNear);
@@ -126,11 +128,11 @@ float AddPathTextPaar(TGPGraphicsPath* Path, const QString& Label, const QString
     // Bottom-aligned texts (the heading) end at R's top: the label then stands a line higher.
     const auto valueBelow = [&] {
         const bool unten = Format.GetLineAlignment() == StringAlignmentFar;
-        TGPGraphicsPath label;
+        TNWKTextPfad label;
         AddString(&label, Label, unten ? TGPRectF{R.X, R.Y - Font.LineSpacing(), R.Width, R.Height} : R, Font,
                   Format);
         const float lh = Font.RealHeight(&label);
-        Path->AddPath(&label, false);
+        Path->AddTexte(label);
         Format.SetAlignment(StringAlignmentFar);
         AddString(Path, Value, TGPRectF{R.X, unten ? R.Y : R.Y + lh, R.Width, R.Height}, Font, Format);
     };
@@ -139,13 +141,13 @@ float AddPathTextPaar(TGPGraphicsPath* Path, const QString& Label, const QString
         Format.SetAlignment(StringAlignmentFar);
         AddString(Path, Value, R, Font, Format);
     } else if (Wrap) {
-        TGPGraphicsPath label;
+        TNWKTextPfad label;
         AddString(&label, Label, R, Font, Format);
         const float lw = NWKTabelleTexte::Bounds(&label).Width;
         if (R.Width - lw - 20 < WidestWord(Value, Font, Format)) {
             valueBelow();
         } else {
-            Path->AddPath(&label, false);
+            Path->AddTexte(label);
             Format.SetAlignment(StringAlignmentFar);
             AddString(Path, Value, TGPRectF{R.X + lw + 20, R.Y, R.Width - lw - 20, R.Height}, Font, Format);
         }
@@ -157,10 +159,10 @@ float AddPathTextPaar(TGPGraphicsPath* Path, const QString& Label, const QString
             valueBelow();
         } else {
             const TGPRectF lr{R.X, R.Y, R.Width - vw - 20, R.Height};
-            TGPGraphicsPath label;
+            TNWKTextPfad label;
             AddString(&label, Label, lr, Font, Format);
             const float lh = Font.RealHeight(&label);
-            Path->AddPath(&label, false);
+            Path->AddTexte(label);
             Format.SetAlignment(StringAlignmentFar);
             // on the label's last line: bottom-aligned texts share it already
             const float y =
@@ -412,7 +414,13 @@ float TNWKTabZeile::DrawTexte(TMyGraphics* Graphics, float YPos, const TNWKTabSp
         if (!s->Sichtbar() || FPath[i]->GetPointCount() == 0)
             continue;
         const TGPRectF cell{s->SpaPos() + 5, YPos + 5, s->Breite() - 10, Hoehe() - 10};
-        FillPathMapped(Graphics, SharedBrush, FPath[i].get(), FRect[i], cell, 0, v);
+        // the path laid out at the origin, moved as AlignPath moves it
+        float dy = cell.Y;
+        if (v == 1)
+            dy += (cell.Height - FRect[i].Height) / 2;
+        else if (v == 2)
+            dy += cell.Height - FRect[i].Height;
+        FPath[i]->Fill(Graphics, SharedBrush, cell.X, dy);
     }
     return YPos + Hoehe();
 }

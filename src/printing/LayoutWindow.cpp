@@ -98,8 +98,9 @@ TLayoutWindow::TLayoutWindow(QWidget* AOwner) : QWidget(AOwner)
             OnAcceptFiles(this, Files, Accept);
     };
     FPreview->OnDropFiles = [this](QWidget*, const TStrings& Files, TPoint DropPos) {
+        // In the layout's coordinates, as the mouse events give them.
         if (OnDropFiles)
-            OnDropFiles(this, Files, DropPos);
+            OnDropFiles(this, Files, TPoint{DropPos.X - 10 * FOriginX, DropPos.Y - 10 * FOriginY});
     };
     FPreview->OnPaint = [this](QObject*) {
         if (OnPaint)

@@ -1,9 +1,7 @@
 #include "properties/DlgRichEditFont.h"
 
 #include "controls/MyRichEdit.h"
-#include "graphics/GdiPStuff_Engine.h"
-#include "graphics/RTFStuff.h"
-#include "platform/gdiplus/GdiPlusImaging.h"
+#include "platform/win/Canvas.h"
 #include "properties/FontDatabase.h"
 
 #include <QtGui/QIntValidator>
@@ -54,13 +52,11 @@ TDlgRichEditFont* TDlgRichEditFont::Instance()
     return form;
 }
 
-TDlgRichEditFont::TDlgRichEditFont() : QDialog(nullptr), FRenderEdit(std::make_unique<TMyRichEdit>())
+TDlgRichEditFont::TDlgRichEditFont() : QDialog(nullptr)
 {
     setWindowTitle(QStringLiteral("Schrift / Zeichen"));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     setFixedSize(433, 389);
-    // the rendering editor centres its paragraphs
-    FRenderEdit->Paragraph().SetAlignment(paaCenter);
 
     new QLabel(QStringLiteral("Schriftart:"), this);
     auto place = [](QWidget* W, int X, int Y, int Wd, int H) {
@@ -380,7 +376,8 @@ QString TDlgRichEditFont::PreviewText() const
 QImage TDlgRichEditFont::PreviewImage()
 {
     const QSize size = PBVorschau->size();
-    TMyRichEdit& e = *FRenderEdit;
+    // The sample through the program's hidden editor, read back as RTF and rendered centred.
+    TMyRichEdit& e = *GetRenderRichEdit();
     e.Lines().SetText(PreviewText());
     e.selectAll();
     e.Paragraph().SetAlignment(paaCenter);
@@ -389,19 +386,13 @@ QImage TDlgRichEditFont::PreviewImage()
     d.SetSize(FPreviewSize);
     d.SetStyle(FPreviewStyles);
     const QByteArray rtf = e.FormatedText();
-    TGPBitmap bmp(std::max(1, size.width()), std::max(1, size.height()), PixelFormat32bppARGB);
-    bmp.SetResolution(96, 96);
+    QImage img(std::max(1, size.width()), std::max(1, size.height()), QImage::Format_RGB32);
+    img.fill(Qt::white);
     {
-        TMyGraphics g(&bmp);
-        g.Clear(0xFFFFFFFF);
-        // tenths of a millimetre, as the label draws it
-        g.SetPageUnit(UnitMillimeter);
-        g.SetPageScale(0.1f);
-        g.FFaktor = 0.1f;
-        const float k = 254.0f / 96.0f;
-        DrawRTF(&g, rtf, TGPRectF{3 * k, 3 * k, (size.width() - 6) * k, (size.height() - 6) * k}, 0, 1);
+        TCanvas c(&img);
+        DrawRichText(&c, rtf, TRect{3, 3, img.width() - 3, img.height() - 3}, 1, 0);
+        c.Release();
     }
-    QImage img = gdip::ImagePixels(bmp).convertToFormat(QImage::Format_RGB32);
     QPainter p(&img);
     p.setPen(Qt::black);
     p.drawRect(0, 0, img.width() - 1, img.height() - 1);

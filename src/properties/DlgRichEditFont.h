@@ -17,7 +17,6 @@ class QLineEdit;
 class QListWidget;
 class QPushButton;
 class QWidget;
-class TMyRichEdit;
 class TTextAttributes2;
 enum TREFontStyle : uint8_t;
 
@@ -81,5 +80,4 @@ private:
     int32_t FPreviewSize = 10;
     uint32_t FPreviewStyles = 0;
     bool FLoading = false;
-    std::unique_ptr<TMyRichEdit> FRenderEdit;
 };

@@ -10,6 +10,7 @@
 #include "document/FeldText.h"
 #include "document/FeldVarText.h"
 #include "document/Felder.h"
+#include "foundation/widgets/DataComboBox.h"
 #include "foundation/Filer.h"
 #include "foundation/widgets/ExtDlg.h"
 #include "nutrition/Qor_FeldNWKTabelle.h"

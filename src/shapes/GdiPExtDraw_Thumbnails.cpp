@@ -63,22 +63,22 @@ std::unique_ptr<TBitmap> TGPExtPolygons::CreateBitmap(int32_t BmpWidth, int32_t 
     return bitmap;
 }
 
-TGPPolygonBitmaps::TGPPolygonBitmaps()
-{
-    TGPExtPolygons scratch;
-    FBitmaps.reserve(size_t(esfMaxForm) - 1);
-    for (int32_t form = 1; form < int32_t(esfMaxForm); ++form) {
-        scratch.Clear();
-        scratch.Add(TGPExtShapeForm(form));
-        FBitmaps.push_back(scratch.CreateBitmap(FBmpWidth, FBmpHeight, ThumbnailFillColor));
-    }
-}
+TGPPolygonBitmaps::TGPPolygonBitmaps() : FBitmaps(size_t(esfMaxForm) - 1) {}
 
 TGPPolygonBitmaps::~TGPPolygonBitmaps() = default;
 
 const TBitmap* TGPPolygonBitmaps::Bitmap(int32_t ClipForm) const
 {
-    return ClipForm >= 1 && ClipForm <= Count() ? FBitmaps[size_t(ClipForm - 1)].get() : nullptr;
+    if (ClipForm < 1 || ClipForm > Count())
+        return nullptr;
+    std::unique_ptr<TBitmap>& bitmap = FBitmaps[size_t(ClipForm - 1)];
+    // made on first use: a start builds none of the 438
+    if (!bitmap) {
+        TGPExtPolygons form;
+        form.Add(TGPExtShapeForm(ClipForm));
+        bitmap = form.CreateBitmap(FBmpWidth, FBmpHeight, ThumbnailFillColor);
+    }
+    return bitmap.get();
 }
 
 void TGPPolygonBitmaps::DrawClipForm(TCanvas* Canvas, const TRect& OutRect, int32_t ClipForm) const

@@ -25,7 +25,7 @@ constexpr uint32_t ThumbnailFillColor = 0xFF20B2AA;
 class TGPPolygonBitmaps
 {
 public:
-    // Builds the 64 x 64 thumbnails of the forms 1 to 438.
+    // The 64 x 64 thumbnails of the forms 1 to 438, each made when it is first asked for.
     TGPPolygonBitmaps();
     virtual ~TGPPolygonBitmaps();
     TGPPolygonBitmaps(const TGPPolygonBitmaps&) = delete;
@@ -47,7 +47,7 @@ public:
     void SetUserClipForm(TGPExtPolygon* Value) { FUserClipForm = Value; }
 
 private:
-    std::vector<std::unique_ptr<TBitmap>> FBitmaps;
+    mutable std::vector<std::unique_ptr<TBitmap>> FBitmaps;
     int32_t FBmpWidth = 64;
     int32_t FBmpHeight = 64;
     TGPExtPolygon* FUserClipForm = nullptr;

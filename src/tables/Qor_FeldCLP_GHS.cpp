@@ -416,7 +416,10 @@ float TFeldCLP_GHS::PaintSatzBlock(TZeichnen& Z, const TGPRectF& T, const QStrin
     Block.GetBlockText(&Path, ExpandGHSSaetze(Text), R, btjustLeft, StringAlignmentNear, true, false, false,
                        QString(), Bounds, LineHeight);
     const TGPSolidBrush Brush(FFonts[Schrift]->Color());
-    Z.G->FillPath(&Brush, &Path);
+    // a device that keeps text gets the statements' glyphs as text
+    TGPGlyphRun Run;
+    if (!Z.G->KeepsTextAsGlyphs(Brush) || !Block.LaidGlyphs(Run) || !Z.G->FillGlyphRuns({Run}, Brush))
+        Z.G->FillPath(&Brush, &Path);
     return Bounds.Height + 2 * FAbstand;
 }
 

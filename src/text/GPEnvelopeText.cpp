@@ -2,6 +2,7 @@
 
 #include "graphics/GdiPStuff.h"
 #include "graphics/GdiPStuff_Engine.h"
+#include "platform/gdiplus/GdiPlusGraphics.h"
 #include "platform/gdiplus/GdiPlusPath.h"
 #include "platform/gdiplus/GdiPlusText.h"
 #include "platform/win/AnsiCodePage.h"
@@ -299,6 +300,9 @@ int32_t TGPBlockText::LayoutLines(TGPGraphicsPath* pathOutput, const QString& Te
                                   bool DoScale, bool TextFill, const QString& LFExChars, bool Envelope,
                                   bool& Descender)
 {
+    FLaidIndexes.clear();
+    FLaidOrigins.clear();
+    FLaidPlain = true;
     if (Text.isEmpty())
         return 0;
     QString T = Text;
@@ -473,10 +477,17 @@ int32_t TGPBlockText::LayoutLines(TGPGraphicsPath* pathOutput, const QString& Te
         if (L & 8)
             glyphs += FHyphen;
         TGPGraphicsPath linePath;
+        const size_t firstGlyph = FLaidIndexes.size();
         auto place = [&](float gap) {
             TGPPointF pen = slot.Pen;
+            FLaidIndexes.resize(firstGlyph);
+            FLaidOrigins.resize(firstGlyph);
             for (qsizetype k = 0; k < glyphs.size(); ++k) {
                 const QChar nextChar = k + 1 < line.size() ? glyphs[k + 1] : NoChar;
+                if (const TGlyphData* glyph = LoadGlyph(glyphs[k]); glyph->FPath->GetPointCount() > 0) {
+                    FLaidIndexes.push_back(glyph->FIndex);
+                    FLaidOrigins.push_back(pen);
+                }
                 AddChar(glyphs[k], nextChar, pen, &linePath);
                 if (k + 1 < glyphs.size())
                     pen.X += gap;
@@ -517,6 +528,9 @@ int32_t TGPBlockText::LayoutLines(TGPGraphicsPath* pathOutput, const QString& Te
         TGPMatrix m(k, 0, 0, 1, shift * k + target, 0);
         linePath.Transform(&m);
         pathOutput->AddPath(&linePath, false);
+        FLaidPlain = FLaidPlain && k == 1;
+        for (size_t g = firstGlyph; g < FLaidOrigins.size(); ++g)
+            FLaidOrigins[g].X = FLaidOrigins[g].X * k + shift * k + target;
 
         // skip after the line
         float next = 0;
@@ -591,11 +605,31 @@ int32_t TGPBlockText::GetBlockText(TGPGraphicsPath* pathOutput, const QString& T
     else if (VertAlignment == StringAlignmentFar)
         shift = OutRect.Y - TextBounds.Y + (OutRect.Height - h - e);
     laid.Translate(OutRect.X, shift);
+    for (TGPPointF& o : FLaidOrigins) {
+        o.X += OutRect.X;
+        o.Y += shift;
+    }
     TextBounds.X += OutRect.X;
     TextBounds.Y += shift;
     if (pathOutput)
         pathOutput->AddPath(&laid, false);
     return result;
+}
+
+bool TGPBlockText::LaidGlyphs(TGPGlyphRun& Run) const
+{
+    if (!FFont || !FFlipY || !FLaidPlain || FLaidIndexes.empty() ||
+        std::find(FLaidIndexes.begin(), FLaidIndexes.end(), 0u) != FLaidIndexes.end())
+        return false;
+    double em = 0;
+    int index = 0;
+    if (!FFont->FaceOf(Run.FontFile, index, em) || !(em > 0))
+        return false;
+    Run.FaceIndex = index;
+    Run.EmSize = float(em);
+    Run.Indexes = FLaidIndexes;
+    Run.Origins = FLaidOrigins;
+    return true;
 }
 
 int32_t TGPBlockText::GetBlockText(TGPGraphicsPath* pathOutput, const QString& Text, const TGPRectF& OutRect,

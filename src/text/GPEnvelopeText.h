@@ -17,6 +17,7 @@
 class TGPFont;
 class TGPGraphicsPath;
 class TMyGraphics;
+struct TGPGlyphRun;
 
 enum TBTJustification : int32_t
 {
@@ -154,6 +155,11 @@ public:
     int32_t GetBlockText(TGPGraphicsPath* pathOutput, const QString& Text, const TGPRectF& OutRect,
                          TBTJustification Justification, TStringAlignment VertAlignment, float LineHeight);
 
+    // The glyphs the last GetBlockText drew, as one run of the font's face at the places of their
+    // outlines; false when there are none or they are not plain glyphs of a face (stretched
+    // lines, glyphs the face lacks).
+    bool LaidGlyphs(TGPGlyphRun& Run) const;
+
     // Break classes: 0 none, 3 after "-" or "/", 4 LF, 5 CR, 7 blank, 11 the hyphenation mark.
     virtual int32_t BreakClass(QChar LastChar, QChar Char) const;
     // Index is 1-based.
@@ -183,6 +189,10 @@ protected:
 
     float FScaleMin = 0.99f;
     float FScaleMax = 1.02f;
+    // the glyphs of the laid lines: indexes and baseline origins; false once a line is stretched
+    std::vector<uint32_t> FLaidIndexes;
+    std::vector<TGPPointF> FLaidOrigins;
+    bool FLaidPlain = true;
     QChar FHyphen = u'-';
     TBTJustification FJustification = btjustFull;
 };

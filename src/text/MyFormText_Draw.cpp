@@ -108,8 +108,10 @@ bool TMyFormTextSubPart::FillGlyphs(TMyGraphics* Graphics, const TGPBrush* Brush
 void TMyFormTextSubPart::DrawText(TMyGraphics* Graphics, const TGPBrush* Brush, bool EditMode, bool Outline) const
 {
     if (FPath->GetPointCount() > 0) {
-        if (Outline || !FillGlyphs(Graphics, Brush))
+        if (Outline)
             Graphics->FillPath(Brush, FPath.get(), FOutPos);
+        else if (!FillGlyphs(Graphics, Brush))
+            Graphics->FillTextPath(Brush, FPath.get(), FOutPos);
         if (Outline) {
             TGPPen pen(kSilver, 0.1f);
             Graphics->DrawPath(&pen, FPath.get(), FOutPos);

@@ -475,10 +475,10 @@ std::unique_ptr<TGPTextCharPaths>
 TSchriftInfo::CreateTextChars(TMyGraphics* Graphics, const QString& Text, const TGPRectF& TxtRect,
                               const TFontInfo& FontInfo, TTextInfo& TextInfo, float FldAngle,
                               TGPGraphicsPath* TextPath, const TGPPointF& FldCenter,
-                              const TGPPointF& RotCenter, TGPRectF& TextBounds) const
+                              const TGPPointF& RotCenter, TGPRectF& TextBounds, TGPGlyphRun* Run) const
 {
     return ::CreateTextChars(Graphics, Text, TxtRect, FontInfo, TextInfo, CharsStyle(), FldAngle, TextPath,
-                             FldCenter, RotCenter, TextBounds);
+                             FldCenter, RotCenter, TextBounds, Run);
 }
 
 std::unique_ptr<TGPTextCharPaths>
@@ -506,7 +506,7 @@ void TSchriftInfo::PaintTextChars(TMyGraphics* Graphics, TGPTextCharPaths* CharP
                                   const TGPGraphicsPath* TextPath, const TGPRectF& TextBounds,
                                   const TGPRectF& FldRect, const TGPRectF& TxtRect, const TFontInfo& FontInfo,
                                   const TTextInfo& TextInfo, float FldAngle, float TxtRotate,
-                                  const TGPPointF& TxtRotCenter, ARGB TextColor) const
+                                  const TGPPointF& TxtRotCenter, ARGB TextColor, const TGPGlyphRun* Run) const
 {
     if (!Graphics || !TextPath)
         return;
@@ -622,7 +622,10 @@ void TSchriftInfo::PaintTextChars(TMyGraphics* Graphics, TGPTextCharPaths* CharP
     case tfSchriftFarbe: {
         // a brush of this call: the zoom thread may paint at the same time
         const TGPSolidBrush brush(TextColor == 0 ? FontInfo.Color() : TextColor);
-        Graphics->FillTextPath(&brush, TextPath);
+        const bool glyphs = Run && !Run->Indexes.empty() && FTextHG == thOhne && FTextEffekt == teOhne &&
+                            FTextOutline == toNormal && Graphics->FillGlyphRuns({*Run}, brush);
+        if (!glyphs)
+            Graphics->FillTextPath(&brush, TextPath);
         break;
     }
     case tfFuellung: {

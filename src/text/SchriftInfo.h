@@ -19,6 +19,7 @@
 class TFillInfo;
 class TFontInfo;
 class TGPGraphicsPath;
+struct TGPGlyphRun;
 class TGPTextCharPaths;
 class TMyGraphics;
 class TReader;
@@ -110,7 +111,8 @@ public:
                                                       const TGPRectF& TxtRect, const TFontInfo& FontInfo,
                                                       TTextInfo& TextInfo, float FldAngle,
                                                       TGPGraphicsPath* TextPath, const TGPPointF& FldCenter,
-                                                      const TGPPointF& RotCenter, TGPRectF& TextBounds) const;
+                                                      const TGPPointF& RotCenter, TGPRectF& TextBounds,
+                                                      TGPGlyphRun* Run = nullptr) const;
     std::unique_ptr<TGPTextCharPaths> CreateTextChars(TMyGraphics* Graphics, const QString& Text,
                                                       const TGPRectF& TxtRect, const TFontInfo& FontInfo,
                                                       TTextInfo& TextInfo, float FldAngle, float TxtRotate,
@@ -122,11 +124,13 @@ public:
                     float FldAngle, TGPGraphicsPath* TextPath, TGPRectF& TextBounds) const;
 
     // Background, effect, fill and outline of a text built by CreateTextChars. TextColor 0
-    // takes the font's colour. The graphics' state is restored.
+    // takes the font's colour. The graphics' state is restored. A text in its font's colour with
+    // neither background, effect nor outline goes out as the glyphs of Run on a device that keeps
+    // text (see FillGlyphRuns).
     void PaintTextChars(TMyGraphics* Graphics, TGPTextCharPaths* CharPaths, const TGPGraphicsPath* TextPath,
                         const TGPRectF& TextBounds, const TGPRectF& FldRect, const TGPRectF& TxtRect,
                         const TFontInfo& FontInfo, const TTextInfo& TextInfo, float FldAngle, float TxtRotate,
-                        const TGPPointF& TxtRotCenter, ARGB TextColor) const;
+                        const TGPPointF& TxtRotCenter, ARGB TextColor, const TGPGlyphRun* Run = nullptr) const;
 
     // The style's values, edited by the property frames.
     TTextEffekt TextEffekt() const { return FTextEffekt; }

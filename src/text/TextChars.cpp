@@ -5,6 +5,7 @@
 #include "graphics/GPTextStuff.h"
 #include "graphics/GdiPStuff.h"
 #include "graphics/GdiPStuff_Engine.h"
+#include "platform/gdiplus/GdiPlusGraphics.h"
 #include "platform/gdiplus/GdiPlusPath.h"
 #include "platform/gdiplus/GdiPlusText.h"
 #include "text/GPEnvelopeText.h"
@@ -27,8 +28,10 @@ std::unique_ptr<TGPTextCharPaths> RectLayout(TMyGraphics* Graphics, const QStrin
                                              TTextInfo& TextInfo, const TTextCharsStyle& Style,
                                              float FldAngle, float t, TGPGraphicsPath* TextPath,
                                              const TGPPointF& FldCenter, const TGPPointF& RotCenter,
-                                             TGPRectF& TextBounds)
+                                             TGPRectF& TextBounds, TGPGlyphRun* Run)
 {
+    if (Run)
+        Run->Indexes.clear();
     const TGPRectF R = t == 0 ? TxtRect : RotatedRectBounds(TxtRect, double(t) * std::numbers::pi / 180);
     TextPath->Reset();
     float h = TextInfo.Zeilenhoehe();
@@ -39,6 +42,10 @@ std::unique_ptr<TGPTextCharPaths> RectLayout(TMyGraphics* Graphics, const QStrin
         block.GetBlockText(TextPath, Text, DeflateRectF(R, 0.1f, 0.1f), TextInfo.Justification(),
                            TextInfo.AlignmentV(), TextInfo.AddDescent(), TextInfo.VarCharWidth(),
                            TextInfo.TextFill(), TextInfo.UseLFExChars(), bounds, h);
+        // glyphs that keep their places: no turn, no twist
+        if (Run && t == 0 && FldAngle == 0 && !Style.CharRotate && !Style.CharOffset &&
+            !block.LaidGlyphs(*Run))
+            Run->Indexes.clear();
     } else {
         TGPFontFamily family(FontInfo.Name());
         if (!family.IsAvailable())
@@ -186,8 +193,10 @@ std::unique_ptr<TGPTextCharPaths> CreateTextChars(TMyGraphics* Graphics, const Q
                                                   TTextInfo& TextInfo, const TTextCharsStyle& Style,
                                                   float FldAngle, TGPGraphicsPath* TextPath,
                                                   const TGPPointF& FldCenter, const TGPPointF& RotCenter,
-                                                  TGPRectF& TextBounds)
+                                                  TGPRectF& TextBounds, TGPGlyphRun* Run)
 {
+    if (Run)
+        Run->Indexes.clear();
     std::unique_ptr<TGPTextCharPaths> chars;
     const TTextRichtung r = TextInfo.TextRichtung();
     if (r == trKreisfoermig)
@@ -198,7 +207,7 @@ std::unique_ptr<TGPTextCharPaths> CreateTextChars(TMyGraphics* Graphics, const Q
     else {
         const QString text = TextInfo.OnlyOneLine(Text) && r == trSenkrecht ? VerticalText(Text) : Text;
         chars = RectLayout(Graphics, text, TxtRect, FontInfo, TextInfo, Style, FldAngle, TextInfo.AktAngle(),
-                           TextPath, FldCenter, RotCenter, TextBounds);
+                           TextPath, FldCenter, RotCenter, TextBounds, Run);
     }
     if (Style.MergeOutline)
         TextPath->Outline(nullptr, 0.1f);
@@ -214,7 +223,7 @@ std::unique_ptr<TGPTextCharPaths> CreateTextChars(TMyGraphics* Graphics, const Q
 {
     const QString text = TextInfo.Senkrecht() && TextInfo.OnlyOneLine(Text) ? VerticalText(Text) : Text;
     return RectLayout(Graphics, text, TxtRect, FontInfo, TextInfo, Style, FldAngle, TxtRotate, TextPath,
-                      FldCenter, RotCenter, TextBounds);
+                      FldCenter, RotCenter, TextBounds, nullptr);
 }
 
 std::unique_ptr<TGPTextCharPaths> CreateTextChars(TMyGraphics* Graphics, const QString& Text,

@@ -13,6 +13,7 @@
 
 class TFontInfo;
 class TGPGraphicsPath;
+struct TGPGlyphRun;
 class TGPTextCharPaths;
 class TMyGraphics;
 class TTextInfo;
@@ -43,13 +44,14 @@ struct TTextCharsStyle
 };
 
 // By the direction of TextInfo; TextBounds receives the rectangle a turned fill is
-// stretched over.
+// stretched over. Run, when given, receives the glyphs of an upright text laid out in lines
+// where they are plain glyphs of one face, else it is left without glyphs.
 std::unique_ptr<TGPTextCharPaths> CreateTextChars(TMyGraphics* Graphics, const QString& Text,
                                                   const TGPRectF& TxtRect, const TFontInfo& FontInfo,
                                                   TTextInfo& TextInfo, const TTextCharsStyle& Style,
                                                   float FldAngle, TGPGraphicsPath* TextPath,
                                                   const TGPPointF& FldCenter, const TGPPointF& RotCenter,
-                                                  TGPRectF& TextBounds);
+                                                  TGPRectF& TextBounds, TGPGlyphRun* Run = nullptr);
 // Always in the rectangle, turned by TxtRotate; no outline merge.
 std::unique_ptr<TGPTextCharPaths> CreateTextChars(TMyGraphics* Graphics, const QString& Text,
                                                   const TGPRectF& TxtRect, const TFontInfo& FontInfo,

@@ -1,6 +1,7 @@
 #include "viewer/HelpViewFrm.h"
 
 #include "foundation/Basics.h"
+#include "viewer/BrowseStuff.h"
 #include "viewer/DataModule.h"
 #include "viewer/TopicEditFrm.h"
 #include "viewer/HelpViewServices.h"
@@ -20,6 +21,8 @@
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QRegularExpression>
+#include <QtGui/QKeyEvent>
+#include <QtWidgets/QApplication>
 #include <QtCore/QTimer>
 #include <QtGui/QAction>
 #include <QtGui/QCloseEvent>
@@ -132,8 +135,7 @@ TFrmHelpView::TFrmHelpView(QWidget* AOwner) : QWidget(AOwner, Qt::Window), FNavH
     auto* navLayout = new QVBoxLayout(FPnNavigation);
     navLayout->setContentsMargins(0, 0, 0, 0);
     FPCNavigation = new QTabWidget(FPnNavigation);
-    for (const char* page : {"Inhalt", "Index", "Suchen", "Favoriten"})
-        FPCNavigation->addTab(new QWidget(FPCNavigation), QString::fromUtf8(page));
+    CreateNavigationPages();
     FPCNavigation->hide();
     navLayout->addWidget(FPCNavigation);
 
@@ -147,7 +149,10 @@ TFrmHelpView::TFrmHelpView(QWidget* AOwner) : QWidget(AOwner, Qt::Window), FNavH
             ResizeMacroBtnsOf(MacroWinName(this), FPnUserButtons);
     };
     FPnThemes = Panel(pnRight, 36);
+    CreateBrowseBar();
     FZamTopic = new TPelHTMLEdit(pnRight);
+    // The engine's widgets under the view come and go: keys are looked at on their way.
+    qApp->installEventFilter(this);
     FZamTopic->SetBrowseMode(true);
     FZamTopic->SetScrollBars(false);
     FZamTopic->SetTimeout(30);
@@ -189,12 +194,6 @@ void TFrmHelpView::CreateActions()
             connect(a, &QAction::triggered, this, std::move(Execute));
         return a;
     };
-    const auto step = [this](const std::function<void(TFrmHelpView*, bool)>& Run, bool Next) {
-        return [this, Run, Next] {
-            if (Run)
-                Run(this, Next);
-        };
-    };
     const auto run = [this](const std::function<void(TFrmHelpView*)>& Run) {
         return [this, Run] {
             if (Run)
@@ -230,11 +229,11 @@ void TFrmHelpView::CreateActions()
             ZoomTo(Main::ZoomPercent);
         }
     });
-    AcTocNext = action(QStringLiteral("Nächstes"), 6, 2097152, step(s.ContentsStep, true));
-    AcTocPrev = action(QStringLiteral("Vorheriges"), 7, 4194304, step(s.ContentsStep, false));
+    AcTocNext = action(QStringLiteral("Nächstes"), 6, 2097152, [this] { TocStep(true); });
+    AcTocPrev = action(QStringLiteral("Vorheriges"), 7, 4194304, [this] { TocStep(false); });
     AcDaDruckvorschau = action(QStringLiteral("Druckvorschau ..."), 13, 0, run(s.PrintPreview));
-    AcBrowseNext = action(QStringLiteral("Nächstes Thema"), 22, 0, step(s.BrowseStep, true));
-    AcBrowsePrev = action(QStringLiteral("Vorheriges Thema"), 23, 0, step(s.BrowseStep, false));
+    AcBrowseNext = action(QStringLiteral("Nächstes Thema"), 22, 0, [this] { BrowseStep(true); });
+    AcBrowsePrev = action(QStringLiteral("Vorheriges Thema"), 23, 0, [this] { BrowseStep(false); });
     AcTocPrev->setEnabled(false);
     AcTocNext->setEnabled(false);
     AcBack->setEnabled(false);
@@ -263,6 +262,7 @@ void TFrmHelpView::InitForm(TWinFormClass* AWinClass)
         FPnButtons->hide();
         HideNavigation();
     }
+    FillFavorites();
     if (!AWinClass->ShowMenu())
         FMainMenu->hide();
     const QString caption = AWinClass->Caption().isEmpty() ? Main::HelpTitle : AWinClass->Caption();
@@ -345,16 +345,19 @@ void TFrmHelpView::ShowContent()
 void TFrmHelpView::ShowIndex()
 {
     FPCNavigation->setCurrentIndex(1);
+    FillKeywords();
 }
 
 void TFrmHelpView::ShowSearch()
 {
-    FPCNavigation->setCurrentIndex(2);
+    if (FPCNavigation->isTabVisible(2))
+        FPCNavigation->setCurrentIndex(2);
 }
 
 void TFrmHelpView::ShowFavoriten()
 {
-    FPCNavigation->setCurrentIndex(3);
+    if (FPCNavigation->isTabVisible(3))
+        FPCNavigation->setCurrentIndex(3);
 }
 
 void TFrmHelpView::GoBack()
@@ -381,8 +384,8 @@ void TFrmHelpView::SetMarkSearch(bool Value)
         return;
     FMarkSearch = Value;
     FMIMarkSearch->setChecked(Value);
-    if (HelpViewServices.MarkSearch)
-        HelpViewServices.MarkSearch(this, Value);
+    if (FShowSearch)
+        MarkSearchHits(Value);
 }
 
 bool TFrmHelpView::BrowseBarVisible() const
@@ -418,8 +421,16 @@ bool TFrmHelpView::ShowTopic(TTopic* Topic, bool AddHistory)
     if (FAktTopic && FAktTopic != NoTopic)
         FAktTopic->ExecLeaveMacros(this);
     FAktTopic = Topic;
+    // The marks belonged to the document that goes.
+    FHighlights = 0;
+    FShowSearch = false;
     setWindowTitle(Main::ProgName + QStringLiteral(" - ") + Topic->Caption());
     FZamTopic->WaitWhileBusy();
+    if (!FPCNavigation->isVisibleTo(this)) {
+        // The pages take their room before the document comes, so it is not resized later.
+        FPCNavigation->show();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    }
     FZamTopic->SetSource(Topic->HTMLText());
     if (StartupMacroCalls && StartupMacroCalls != NoMacroCalls) {
         TMacroCalls* startup = StartupMacroCalls;
@@ -431,17 +442,11 @@ bool TFrmHelpView::ShowTopic(TTopic* Topic, bool AddHistory)
     if (AddHistory && s.AddHistory)
         s.AddHistory(this, Topic);
     UpdateHistoryActions();
-    bool tocPrev = false, tocNext = false;
-    if (s.SelectInContents)
-        s.SelectInContents(this, Topic, tocPrev, tocNext);
-    AcTocPrev->setEnabled(tocPrev);
-    AcTocNext->setEnabled(tocNext);
-    FPnThemes->setVisible(s.ShowBrowseBar && s.ShowBrowseBar(this, Topic));
+    SyncContents();
+    SyncBrowseSequence();
     if (s.WirePopups)
         s.WirePopups(this);
-    if (s.FavoritesTopicShown)
-        s.FavoritesTopicShown(this, Topic);
-    FPCNavigation->show();
+    TopicShownInFavorites();
     FShowing = false;
     if (TTopic* next = FQueuedTopic) {
         FQueuedTopic = nullptr;
@@ -487,7 +492,9 @@ void TFrmHelpView::ZamTopicSetSource()
 
 void TFrmHelpView::LayoutRegions()
 {
-    if (!FDocument2.IsNull() && FDocument2.IsCurrent())
+    // While the next topic loads, the old document waits in vain; the new one is laid out when
+    // it is there.
+    if (!FDocument2.IsNull() && FDocument2.IsCurrent() && !FZamTopic->Busy())
         LayoutTopicRegions(FDocument2);
 }
 
@@ -565,8 +572,6 @@ void TFrmHelpView::CreateMenu()
     FMIMarkSearch->setCheckable(true);
     FMIMarkSearch->setChecked(true);
     connect(FMIMarkSearch, &QAction::toggled, this, [this](bool On) { SetMarkSearch(On); });
-    if (!s.MarkSearch)
-        FAbsent.push_back(FMIMarkSearch);
 
     QMenu* go = FMainMenu->addMenu(QStringLiteral("Wecheln zu"));
     go->addAction(AcBack);
@@ -578,11 +583,11 @@ void TFrmHelpView::CreateMenu()
     go->addAction(AcBrowsePrev);
     go->addAction(AcBrowseNext);
 
-    QMenu* themes = FMainMenu->addMenu(QStringLiteral("Themenreihen"));
-    if (Main::HasBrowseSequences && s.CreateSequenceMenu)
-        s.CreateSequenceMenu(this, themes);
+    MIThemenreihen = FMainMenu->addMenu(QStringLiteral("Themenreihen"));
+    if (Main::HasBrowseSequences && BrowseSequenzes)
+        BrowseSequenzes->CreateSubMenus(MIThemenreihen, [this](TBrowseSequenz* Sequenz) { BrowseMenuItemClick(Sequenz); });
     else
-        FAbsent.push_back(themes->menuAction());
+        FAbsent.push_back(MIThemenreihen->menuAction());
 
     // Linux gives programs no system menu: the two info commands live here only.
     QMenu* help = FMainMenu->addMenu(QStringLiteral("?"));
@@ -611,11 +616,11 @@ void TFrmHelpView::CreateMenu()
     for (const bool expand : {true, false}) {
         QAction* a = FPMTreeView->addAction(expand ? QStringLiteral("Alle öffnen") : QStringLiteral("Alle schließen"));
         connect(a, &QAction::triggered, this, [this, expand] {
-            if (HelpViewServices.ContentsTreeAll)
-                HelpViewServices.ContentsTreeAll(this, expand);
+            if (expand)
+                TVInhalt->expandAll();
+            else
+                TVInhalt->collapseAll();
         });
-        if (!s.ContentsTreeAll)
-            FAbsent.push_back(a);
     }
     FPMTreeView->addSeparator();
     FPMTreeView->addAction(AcDaDruckvorschau);
@@ -627,10 +632,8 @@ void TFrmHelpView::HideAbsent()
     const THelpViewServices& s = HelpViewServices;
     const std::pair<QAction*, bool> actions[] = {
         {AcBack, bool(s.GoBack)},           {AcForward, bool(s.GoForward)},
-        {AcTocPrev, bool(s.ContentsStep)},  {AcTocNext, bool(s.ContentsStep)},
         {AcRefresh, bool(s.Refresh)},       {AcFontSize, bool(s.NextZoom)},
         {AcPrint, bool(s.Print)},           {AcDaDruckvorschau, bool(s.PrintPreview)},
-        {AcBrowsePrev, bool(s.BrowseStep)}, {AcBrowseNext, bool(s.BrowseStep)},
     };
     for (const auto& [a, present] : actions)
         if (!present)
@@ -795,6 +798,19 @@ void TFrmHelpView::ExecHome()
 QString TFrmHelpView::ShownText() const
 {
     return FAktTopic && FAktTopic != NoTopic ? PlainTopicText(FAktTopic->HTMLText()) : QString();
+}
+
+bool TFrmHelpView::eventFilter(QObject* Watched, QEvent* Event)
+{
+    if (Event->type() == QEvent::KeyPress && FZamTopic && HelpViewServices.DocCopy) {
+        auto* widget = qobject_cast<QWidget*>(Watched);
+        if (widget && (widget == FZamTopic || FZamTopic->isAncestorOf(widget))
+            && static_cast<QKeyEvent*>(Event)->matches(QKeySequence::Copy)) {
+            HelpViewServices.DocCopy(this);
+            return true;
+        }
+    }
+    return QWidget::eventFilter(Watched, Event);
 }
 
 void TFrmHelpView::closeEvent(QCloseEvent* Event)

@@ -12,7 +12,16 @@
 #include <vector>
 
 class QAction;
+class QCheckBox;
+class QComboBox;
+class QLineEdit;
+class QListWidget;
+class QListWidgetItem;
 class QMenu;
+class QPainter;
+class QPalette;
+class QPushButton;
+class QTreeWidget;
 class QMenuBar;
 class QPrinter;
 class QSplitter;
@@ -20,6 +29,9 @@ class QTabWidget;
 class QToolBar;
 class TNavHistory;
 class TAorKLink;
+class TBrowseSequenz;
+class TImgSpeedBtn;
+class TInfoLabel;
 struct TContentsNode;
 class TMacroMItems;
 class TPageScroller;
@@ -152,11 +164,73 @@ public:
     QAction* AcBrowseNext = nullptr;
     QAction* AcBrowsePrev = nullptr;
 
+    // Navigation pages (HelpViewNav.cpp). Contents: the node of the topic shown and the
+    // neighbours of its entry; browse bar and "Themenreihen" for the topic's sequence.
+    void SyncContents();
+    void SyncBrowseSequence();
+    // A step to the next or previous entry of the contents, or along the browse sequence.
+    void TocStep(bool Next);
+    void BrowseStep(bool Next);
+    void BrowseStart();
+    void BrowseMenuItemClick(TBrowseSequenz* Sequenz);
+    // The selected contents node with the nodes below it; false when none is selected.
+    bool SelectedContentsNode(TContentsNode& Node) const;
+    // Index: the tree is filled on first need; a filter of three characters or more filters.
+    void FillKeywords();
+    void EdtIdxKeywordChange();
+    void UpdateIdxButton();
+    // The selected keyword's topic, or the one chosen for a keyword with several.
+    void ShowKeywordTopic();
+    // Favourites: "Entfernen" and "Anzeigen" follow the selection.
+    void UpdateFavButtons();
+    void BtnFavHinzufuegenClick();
+    void BtnFavEntfernenClick();
+    void BtnFavAnzeigenClick();
+    // Search page.
+    void CBSuchBegriffChange();
+    void BtnSuchStartClick();
+    void BtnSuchAnzeigenClick();
+    // Marks every hit of the last search in the document (true) or removes the marks.
+    void MarkSearchHits(bool Mark);
+    // The number of marks in the document shown.
+    int Highlights() const { return FHighlights; }
+    bool ShowingSearch() const { return FShowSearch; }
+    const QString& SearchKey() const { return FSearchKey; }
+    const QString& IdxFilter() const { return FIdxFilter; }
+    // One row: the key's first counting occurrence in bold (red unless selected), one line,
+    // centred, cut with an ellipsis. A key shorter than three characters draws plain.
+    static void DrawHighlightedText(QPainter& Canvas, const QString& Text, bool Selected, const QRect& Rect,
+                                    bool WholeWord, const QString& Key, const QFont& Font, const QPalette& Palette);
+
+    QTreeWidget* TVInhalt = nullptr;
+    QLineEdit* EdtIdxKeyword = nullptr;
+    QTreeWidget* TVKeywords = nullptr;
+    QPushButton* BtnIdxAnzeigen = nullptr;
+    QComboBox* CBSuchBegriff = nullptr;
+    QCheckBox* CBSuchExakt = nullptr;
+    QCheckBox* CBSuchNurTitel = nullptr;
+    QCheckBox* CBSuchAuchText = nullptr;
+    QPushButton* BtnSuchStart = nullptr;
+    QPushButton* BtnSuchAnzeigen = nullptr;
+    QListWidget* LBSuchTopics = nullptr;
+    QListWidget* LBFavoriten = nullptr;
+    QPushButton* BtnFavEntfernen = nullptr;
+    QPushButton* BtnFavAnzeigen = nullptr;
+    QPushButton* BtnFavHinzufuegen = nullptr;
+    TInfoLabel* TxtFavAktTopic = nullptr;
+    TInfoLabel* TxtBrowseName = nullptr;
+    TImgSpeedBtn* BtnBrowseStart = nullptr;
+    TImgSpeedBtn* BtnBrowsePrev = nullptr;
+    TImgSpeedBtn* BtnBrowseNext = nullptr;
+    QMenu* MIThemenreihen = nullptr;
+
     // Runs when the window is closed by the user or the program.
     std::function<void(TFrmHelpView* Sender)> OnClose;
 
 protected:
     void closeEvent(QCloseEvent* Event) override;
+    // Strg+C in the topic gives the cleaned copy at once, as "Kopieren" does.
+    bool eventFilter(QObject* Watched, QEvent* Event) override;
 
 private:
     void ZamTopicSetSource();
@@ -166,6 +240,12 @@ private:
     void SetSectionDisplay(bool Expanded);
     void DocContextMenu(const THtmlEvent& Event);
     void CreateActions();
+    void CreateNavigationPages();
+    // The favourites page after a topic is shown.
+    void TopicShownInFavorites();
+    void FillFavorites();
+    void CreateBrowseBar();
+    void PCNavigationChange();
     void CreateMenu();
     // Hides what acts only through a unit that is not there.
     void HideAbsent();
@@ -192,6 +272,16 @@ private:
     QAction* FMIMarkSearch = nullptr;
     bool FMarkSearch = true;
     std::optional<QString> FAnnotate;
+    // The window's own selection in the contents tree is under way.
+    bool FTocSetting = false;
+    class TContentItem* FTocPrev = nullptr;
+    class TContentItem* FTocNext = nullptr;
+    TBrowseSequenz* FSequenz = nullptr;
+    QString FIdxFilter;
+    QString FSearchKey;
+    bool FSearchExact = false;
+    int FHighlights = 0;
+    bool FShowSearch = false;
     QWidget* FPnNavigation = nullptr;
     QTabWidget* FPCNavigation = nullptr;
     QSplitter* FSplitter = nullptr;

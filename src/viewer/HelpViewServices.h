@@ -1,7 +1,6 @@
-// What a help window asks of the units for history, contents, browse sequences, links and
-// pop-ups, favourites, annotations, printing and zoom, the options file and the about box. An
-// empty entry means the unit is not there: the window goes without it, and the actions and menu
-// items that act only through it stay hidden.
+// What a help window asks of the units for history, links and pop-ups, annotations, printing
+// and zoom, the options file and the about box. An empty entry means the unit is not there: the
+// window goes without it, and the actions and menu items that act only through it stay hidden.
 #pragma once
 
 #include <QtCore/QString>
@@ -11,7 +10,6 @@
 #include <optional>
 #include <vector>
 
-class QMenu;
 class TFrmHelpView;
 class TTopic;
 
@@ -36,21 +34,10 @@ struct THelpViewServices
     std::function<void(TFrmHelpView* Window, TTopic* Topic)> AddHistory;
     std::function<bool(TFrmHelpView* Window)> CanGoBack, CanGoForward;
     std::function<void(TFrmHelpView* Window)> GoBack, GoForward;
-    // Contents: selects the topic's node and tells whether it has neighbours.
-    std::function<void(TFrmHelpView* Window, TTopic* Topic, bool& HasPrev, bool& HasNext)> SelectInContents;
-    std::function<void(TFrmHelpView* Window, bool Next)> ContentsStep;
-    std::function<void(TFrmHelpView* Window, bool Expand)> ContentsTreeAll;
     // The selected contents node with its subtree; false when none is selected.
     std::function<bool(TFrmHelpView* Window, TContentsNode& Node)> SelectedContents;
-    // Browse sequences: one item per sequence in the menu; the bar for the topic (true when
-    // the topic belongs to a sequence); a step along it.
-    std::function<void(TFrmHelpView* Window, QMenu* Menu)> CreateSequenceMenu;
-    std::function<bool(TFrmHelpView* Window, TTopic* Topic)> ShowBrowseBar;
-    std::function<void(TFrmHelpView* Window, bool Next)> BrowseStep;
     // Links and pop-ups of the new document; a click on the body hides the pop-ups.
     std::function<void(TFrmHelpView* Window)> WireLinks, WirePopups, HidePopups;
-    // Favourites page: the topic shown.
-    std::function<void(TFrmHelpView* Window, TTopic* Topic)> FavoritesTopicShown;
     // Annotations: the text stored for a topic; the dialog (AnnotateSave, AnnotateDelete or
     // anything else) with the text to edit; storing (none deletes) saves the annotation file.
     std::function<std::optional<QString>(int32_t TopicNr)> Annotation;
@@ -58,8 +45,6 @@ struct THelpViewServices
     std::function<void(int32_t TopicNr, const std::optional<QString>& Text)> StoreAnnotation;
     // Printing, print preview, reload and copy of the topic document.
     std::function<void(TFrmHelpView* Window)> Print, PrintPreview, Refresh, DocCopy;
-    // Search highlighting follows "Suchbegriff hervorheben".
-    std::function<void(TFrmHelpView* Window, bool Mark)> MarkSearch;
     // The zoom step after Percent.
     std::function<int(int Percent)> NextZoom;
     // Options file: applies a stored placement (false when none), stores it.

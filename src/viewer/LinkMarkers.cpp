@@ -101,5 +101,5 @@ bool LinkStopsBubbling(const QString& Address)
 
 bool LinkCancelsDefault(const QString& Address)
 {
-    return !FindLinkMarker(WiredLinkAddress(Address)).isEmpty();
+    return Address.startsWith(AboutJump) || !FindLinkMarker(WiredLinkAddress(Address)).isEmpty();
 }

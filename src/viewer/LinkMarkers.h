@@ -45,6 +45,6 @@ QString WiredLinkAddress(const QString& Address);
 enum class TLinkWiring { None, Click, Hover };
 TLinkWiring LinkWiring(const QString& Address);
 // Whether the script stops the event from bubbling (P and T markers, "about:¿", E) and cancels
-// its default (any marker).
+// its default (any marker, and "about:¿", which the engine would follow to a blank page).
 bool LinkStopsBubbling(const QString& Address);
 bool LinkCancelsDefault(const QString& Address);

@@ -1,5 +1,6 @@
 #include "viewer/Main.h"
 
+#include "viewer/AnnotateStuff.h"
 #include "foundation/widgets/ExtDlg.h"
 #include "foundation/StringList.h"
 #include "platform/ipc/RequestChannel.h"
@@ -8,7 +9,9 @@
 #include "viewer/HtmlStreams.h"
 #include "viewer/KeywordStuff.h"
 #include "viewer/MacroStuff.h"
+#include "viewer/BrowseStuff.h"
 #include "viewer/ButtonStuff.h"
+#include "viewer/ContentStuff.h"
 #include "viewer/PopupStuff.h"
 #include "viewer/TopicStuff.h"
 #include "viewer/ViewerGlobals.h"
@@ -24,13 +27,6 @@
 TFrmMain* FrmMain = nullptr;
 
 namespace {
-
-// A list that another part of the viewer will read; until then it only has to be there.
-void RequireMember(const QString& Name)
-{
-    if (!HelpFile || !HelpFile->GetData(Name))
-        ThrowStreamReadError();
-}
 
 TExtDialog* MakeDialog(QObject* Owner, TMsgDlgType Kind, int32_t Symbol, const QString& Title,
                        const QStringList& Lines)
@@ -55,11 +51,11 @@ TLoadSteps TLoadSteps::Standard()
     steps.ALinks = [] { ::ALinks->Read(); };
     steps.Windows = [] { WindowClasses->Read(); };
     steps.Topics = [] { ::Topics->Read(); };
-    steps.Content = [] { RequireMember(QStringLiteral("content")); };
-    steps.Sequenzes = [] { RequireMember(QStringLiteral("Sequenzes")); };
+    steps.Content = [] { ::Content->Read(); };
+    steps.Sequenzes = [] { ::BrowseSequenzes->Read(); };
     steps.Popups = [] { LoadPopups(); };
     steps.Buttons = [] { ::BtnInfos->Read(); };
-    steps.Annotations = [] {};
+    steps.Annotations = [] { ReadAnnotations(); };
     steps.AfterLoadMacros = [] { ::Macros->AfterLoad(); };
     steps.AfterLoadKeywords = [] { ::Keywords->AfterLoad(); };
     steps.AfterLoadALinks = [] { ::ALinks->AfterLoad(); };

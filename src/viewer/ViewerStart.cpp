@@ -4,17 +4,21 @@
 #include "viewer/DataModule.h"
 #include "viewer/HelpFile.h"
 #include "viewer/HtmlStreams.h"
+#include "viewer/BrowseStuff.h"
 #include "viewer/ButtonImages.h"
+#include "viewer/ContentStuff.h"
 #include "viewer/HelpViewServices.h"
 #include "viewer/HelpViewPrint.h"
 #include "viewer/KeywordStuff.h"
 #include "viewer/LinkActions.h"
 #include "viewer/LinkStuff.h"
 #include "viewer/AboutFrm.h"
+#include "viewer/AnnotateStuff.h"
 #include "viewer/ButtonStuff.h"
 #include "viewer/PopupStuff.h"
 #include "viewer/PrintDlg.h"
 #include "viewer/SelectTopicDlg.h"
+#include "viewer/SplashFrm.h"
 #include "viewer/MacroAccel.h"
 #include "viewer/MacroButtons.h"
 #include "viewer/HelpViewFrm.h"
@@ -35,8 +39,10 @@
 void StartViewerUnits()
 {
     HelpFile = new THelpFile();
+    Content = new TContent();
     Keywords = new TKeywords(false);
     ALinks = new TKeywords(true);
+    BrowseSequenzes = new TBrowseSequenzes();
     LinkTargets = new TLinkTargets();
     MacroInfos = new TMacroInfos();
     NoMacroCalls = new TMacroCalls();
@@ -102,10 +108,16 @@ void DoneViewerUnits()
     LinkTargets = nullptr;
     delete ALinks;
     ALinks = nullptr;
+    delete BrowseSequenzes;
+    BrowseSequenzes = nullptr;
     delete Keywords;
     Keywords = nullptr;
+    delete Content;
+    Content = nullptr;
     delete HelpFile;
     HelpFile = nullptr;
+    DoneDlgAnnotate();
+    ClearAnnotations();
     DoneOptions();
     Main::ClearHelpFileValues();
 }
@@ -115,8 +127,17 @@ void InstallViewerServices()
     InstallNavigation(HelpViewServices);
     InstallOptions(HelpViewServices);
     InstallLinkActions(HelpViewServices);
+    HelpViewServices.SelectedContents = [](TFrmHelpView* Window, TContentsNode& Node) {
+        return Window->SelectedContentsNode(Node);
+    };
     InstallPrinting(HelpViewServices);
+    InstallAnnotations(HelpViewServices);
     HelpViewServices.ShowAbout = [](TFrmHelpView* Window) { TFrmAbout::Execute(Window); };
+    // A picture the help file lacks shows nothing and reports nothing.
+    SplashScreenHook = [](TFrmHelpView*, const QString& Picture, int Seconds, int Percent) {
+        TFrmSplash::ShowSplash(Picture, Seconds, Percent);
+        return true;
+    };
 }
 
 int RunViewer(int argc, char** argv)

@@ -595,16 +595,15 @@ TEST_F(MainWindowTest, AbsentCommandsAreNotShown)
             Menues << A->text();
     EXPECT_EQ(Menues, (QStringList{"&Datei", "&Bearbeiten", "&Etiketten", "&Objekte", "&Position", "&Gruppe",
                                    "&Werkzeuge", "&Anzeige", "&Seriendruck", "Verwaltung", "&Extras", "&?"}));
-    for (QAction* A : {Main->AcEditClone, Main->AcEditPasteBild, Main->AcLayoutBereich,
-                       Main->AcGitterBearbeiten})
-        EXPECT_FALSE(A->isVisible()) << A->objectName().toStdString();
     for (QAction* A : {Main->AcFelderText, Main->AcFelderFlaeche, Main->AcFelderGrafik, Main->AcFelderBild,
                        Main->AcFelderStrichcode, Main->AcFelder2DBarcode, Main->AcFelderShape, Main->AcFelderTabelle,
                        Main->AcFelderNWKTabelle, Main->AcGruppeGruppiert, Main->AcVerwAbfrReihenfolge, Main->AcVerwVariablen, Main->AcFelderCLPGHS,
                        Main->AcFelderRahmen, Main->AcFelderLinie, Main->AcFelderMengenText,
                        Main->AcFelderPassepartout, Main->AcFelderGrafikText, Main->AcFelderNWKTonnen, Main->MIVerwNWKInfos,
                        Main->AcVerwGraphicFonts, Main->AcEditTextPath, Main->AcEditTextRect,
-                       Main->MIVerwDwnlTexturen, Main->MIUpdSearch, Main->MIUpdEinstellungen})
+                       Main->MIVerwDwnlTexturen, Main->MIUpdSearch, Main->MIUpdEinstellungen,
+                       Main->AcGitterBearbeiten, Main->AcFLinienBearbeiten, Main->AcLayoutBereich,
+                       Main->MIHilfeDruckerInfo, Main->AcEditClone, Main->AcEditPasteBild})
         EXPECT_TRUE(A->isVisible()) << A->objectName().toStdString();
 }
 

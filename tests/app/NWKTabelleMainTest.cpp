@@ -28,6 +28,8 @@
 #include "platform/print/SystemPrinters.h"
 
 #include <QtCore/QFile>
+#include <QtCore/QProcess>
+#include <QtCore/QRegularExpression>
 #include <QtCore/QFileInfo>
 
 namespace NWKTabelleMainTest {
@@ -228,6 +230,20 @@ TEST_F(NWKFixture, ASavedTwoLanguageTableOpensPaintsAndPrintsAsPainted)
     const QString Pdf = Root + "nwk.pdf";
     ASSERT_TRUE(PrintToPdf(Pdf));
     EXPECT_TRUE(MainDialogs.isEmpty()) << MainDialogs.join(' ').toStdString();
+    // the cells, headings and notes are text of the page
+    QProcess Text;
+    Text.start(QStringLiteral("pdftotext"), {Pdf, QStringLiteral("-")});
+    ASSERT_TRUE(Text.waitForFinished(30000));
+    // wrapped cells break where the table wraps them: compared without blanks
+    const QRegularExpression Leer(QStringLiteral("\\s"), QRegularExpression::UseUnicodePropertiesOption);
+    const auto Dicht = [&Leer](QString T) { return T.remove(Leer); };
+    const QString Gefunden = Dicht(QString::fromUtf8(Text.readAllStandardOutput()));
+    for (int32_t I = 0; I < Feld->TabZeilen().Count(); ++I) {
+        const TNWKTabZeile* Z = Feld->TabZeilen().Zeile(I);
+        EXPECT_TRUE(Gefunden.contains(Dicht(Z->Text()))) << Z->Text().toStdString();
+        EXPECT_TRUE(Gefunden.contains(Dicht(Z->W100()))) << Z->W100().toStdString();
+    }
+    EXPECT_TRUE(Gefunden.contains(QStringLiteral("Nährwerte"))) << Gefunden.toStdString();
     const QImage Seite = Rasterise(Pdf, Root + "nwk", false).convertToFormat(QImage::Format_ARGB32);
     ASSERT_FALSE(Seite.isNull());
     Grab(Seite, "nwk-druck");

@@ -6,9 +6,19 @@
 
 #include "foundation/ProgGlobals.h"
 #include "foundation/widgets/CustomInput.h"
+#include "controls/InfoLabel.h"
+#include "controls/InputGrid.h"
+#include "foundation/DynStringTabs.h"
+#include "foundation/widgets/ImageButtons.h"
 #include "printing/DruckEinstellungen.h"
+#include "variables/ui/Pager.h"
+#include "variables/ui/Qor_DQListeDlg.h"
 
 #include <QtCore/QFile>
+#include <QtCore/QTimer>
+#include <QtTest/QTest>
+#include <QtGui/QFontMetrics>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QToolBar>
@@ -244,8 +254,71 @@ TEST_F(SDKommandos, MenuHasThePartsOrderAndOnlyTheListHidden)
                                   "Filter verwenden", "Nur ausgewählte Datensätze", "-",
                                   "&Von Datenquelle trennen"}));
     for (QAction* A : Main->MISeriendruck->actions())
-        EXPECT_EQ(A->isVisible(), A != Main->AcSDListe) << A->text().toStdString();
+        EXPECT_TRUE(A->isVisible()) << A->text().toStdString();
     EXPECT_TRUE(Main->MISeriendruck->menuAction()->isVisible());
+}
+
+// The record list from "Als Liste anzeigen...": pages of 25 numbered on, page 2 unticked, the
+// filter switched there; after closing only the ticked records remain with the selection on.
+TEST_F(SDKommandos, RecordListPagesAndTicksReachTheFilteredList)
+{
+    Source(60);
+    FilterOrt(QStringLiteral("B"));
+    TSeriendruckInfo& sd = SDInfo();
+    sd.SetUseFilter(false);
+    sd.SetUseSelected(true);
+    Main->CheckSDItems();
+    ASSERT_TRUE(Main->AcSDListe->isVisible());
+    ASSERT_TRUE(Main->AcSDListe->isEnabled());
+    EXPECT_FALSE(Main->AcSDUseSelected->isEnabled());
+    const bool EditMode = sd.EditMode();
+    bool Seen = false;
+    QTimer Timer;
+    Timer.setInterval(5);
+    QObject::connect(&Timer, &QTimer::timeout, [&] {
+        auto* D = dynamic_cast<TDlgDQListe*>(QApplication::activeModalWidget());
+        if (!D || Seen)
+            return;
+        Seen = true;
+        EXPECT_EQ(D->windowTitle(), QStringLiteral("Seriendruck: /x/d.csv"));
+        EXPECT_EQ(D->Pages(), 3);
+        EXPECT_EQ(D->LastPageRows(), 10);
+        EXPECT_EQ(D->IGListe->RowCount(), 25);
+        D->Pager->SetPageIndex(1);
+        EXPECT_EQ(D->IGListe->RowCount(), 25);
+        EXPECT_EQ(D->IGListe->TopRowNo(), 26);
+        EXPECT_EQ(static_cast<TDynStringRow*>(D->IGListe->Item(0))->Col(0), QStringLiteral("N25"));
+        D->BtnListeAbwaehlen->Click();
+        D->Pager->SetPageIndex(2);
+        EXPECT_EQ(D->IGListe->RowCount(), 10);
+        // The filter on and off again: all records pass.
+        QTest::mouseClick(D->BtnUseFilter, Qt::LeftButton);
+        EXPECT_EQ(D->TxtGefiltert->Value(), 20);
+        QTest::mouseClick(D->BtnUseFilter, Qt::LeftButton);
+        EXPECT_EQ(D->TxtGefiltert->Value(), D->TxtGesAnzahl->Value());
+        EXPECT_EQ(D->TxtGesAnzahl->Value(), 60);
+        // Columns as wide as their caption at least, never over 200.
+        QFont Bold = D->IGListe->font();
+        Bold.setBold(true);
+        for (int32_t I = 1; I < D->IGListe->Columns().Count(); ++I) {
+            const int32_t W = D->IGListe->Columns()[I]->Width();
+            EXPECT_GE(W, QFontMetrics(Bold).horizontalAdvance(D->IGListe->Columns()[I]->Caption()));
+            EXPECT_LE(W, 200);
+        }
+        D->BtnClose->Click();
+    });
+    Timer.start();
+    Main->AcSDListe->trigger();
+    Timer.stop();
+    ASSERT_TRUE(Seen);
+    EXPECT_TRUE(sd.UseSelected());
+    EXPECT_EQ(sd.EditMode(), EditMode);
+    EXPECT_EQ(sd.FilteredCount(), 35);
+    for (int32_t I = 0; I < sd.FilteredCount(); ++I) {
+        const int32_t R = sd.GetFiltered(I);
+        EXPECT_TRUE(R < 25 || R >= 50) << R;
+    }
+    EXPECT_TRUE(Main->AcSDUseSelected->isEnabled());
 }
 
 } // namespace

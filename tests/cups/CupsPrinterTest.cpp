@@ -2,6 +2,9 @@
 // its papers and bins, and a document that arrives as a PDF.
 #include "foundation/StringList.h"
 #include "printing/PelPrinters.h"
+#include "printing/PrinterInfo.h"
+
+#include "TestPictures.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QElapsedTimer>
@@ -10,6 +13,9 @@
 #include <QtCore/QProcess>
 #include <QtCore/QRegularExpression>
 #include <QtCore/QThread>
+#include <QtWidgets/QComboBox>
+#include <QtWidgets/QGroupBox>
+#include <QtWidgets/QLabel>
 
 #include <gtest/gtest.h>
 
@@ -175,6 +181,35 @@ TEST_F(CupsPrinter, ATwoPageDocumentArrivesAsPdfOnA4)
                        {QStringLiteral("-f"), page, QStringLiteral("-l"), page, output, QStringLiteral("-")});
         EXPECT_EQ(text.simplified(), t.Text) << t.Page;
     }
+}
+
+// The printer information on the queue: an A4 raster printer with small margins; the PDF printer
+// has no technology of its own.
+TEST_F(CupsPrinter, PrinterInformationShowsTheQueuesPage)
+{
+    TDlgPrinterInfo Dlg;
+    Dlg.FillValues();
+    ASSERT_EQ(Dlg.CBDrucker->currentText(), QueueName);
+    EXPECT_EQ(Dlg.TxtType->text(), QStringLiteral("Raster-Drucker"));
+    EXPECT_EQ(Dlg.GBHochformat.Breite->text(), QStringLiteral("210 mm"));
+    EXPECT_EQ(Dlg.GBHochformat.Hoehe->text(), QStringLiteral("297 mm"));
+    EXPECT_EQ(Dlg.GBQuerformat.Breite->text(), QStringLiteral("297 mm"));
+    EXPECT_TRUE(Dlg.GBHochformat.HAufloesung->text().contains(QStringLiteral(" DPI / ")));
+    for (QLabel* L : {Dlg.GBHochformat.RandOben, Dlg.GBHochformat.RandLinks, Dlg.GBHochformat.RandUnten,
+                      Dlg.GBHochformat.RandRechts, Dlg.GBQuerformat.RandOben, Dlg.GBQuerformat.RandRechts}) {
+        bool Ok = false;
+        const double Mm = QString(L->text()).remove(QStringLiteral(" mm")).replace(QLatin1Char(','), QLatin1Char('.'))
+                              .trimmed()
+                              .toDouble(&Ok);
+        EXPECT_TRUE(Ok) << L->text().toStdString();
+        EXPECT_GE(Mm, 0);
+        EXPECT_LT(Mm, 20);
+    }
+    Dlg.resize(Dlg.sizeHint());
+    SaveTestPicture(Dlg.grab(), QStringLiteral("printer-info-cups"));
+    Dlg.CBDrucker->setCurrentIndex(1);
+    EXPECT_EQ(Dlg.TxtType->text(), QString());
+    EXPECT_EQ(GlobalPrinter()->PrinterIndex(), 1);
 }
 
 } // namespace

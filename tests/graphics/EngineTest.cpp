@@ -348,6 +348,48 @@ TEST_F(Engine, WidenPathExGivesTheOuterOrTheInnerContour)
     }
 }
 
+// A widening met again comes from the kept results with the very points of the first; an outline
+// moved by a hair or widened otherwise is widened anew, and a dash on the shared pen never cuts it.
+TEST_F(Engine, WideningAgainGivesTheSamePointsAndADashDoesNotCutIt)
+{
+    const auto wave = [](TGPGraphicsPath& p, float Shift) {
+        p.AddBezier(0.f, 0.f, 30.f, -20.f + Shift, 60.f, 20.f, 90.f, 0.f);
+        p.AddLine(90.f, 0.f, 90.f, 50.f);
+        p.AddBezier(90.f, 50.f, 60.f, 70.f, 30.f, 30.f, 0.f, 50.f);
+        p.CloseFigure();
+    };
+    const auto geometry = [](const TGPGraphicsPath& P) { return gdip::GeometryOf(P); };
+    const auto same = [](const gdip::PathGeometry& A, const gdip::PathGeometry& B) {
+        return A.FillMode == B.FillMode && A.Types == B.Types && A.Points.size() == B.Points.size() &&
+               std::memcmp(A.Points.data(), B.Points.data(), A.Points.size() * sizeof(TGPPointF)) == 0;
+    };
+    for (const bool first : {true, false}) {
+        TGPGraphicsPath source, hair, self, cold, warm, moved, wider;
+        wave(source, 0);
+        wave(hair, 0.001f);
+        wave(self, 0);
+        WidenPathEx(&source, &cold, 6.25f, first);
+        WidenPathEx(&source, &warm, 6.25f, first);
+        EXPECT_TRUE(same(geometry(cold), geometry(warm))) << first;
+        WidenPathEx(&hair, &moved, 6.25f, first);
+        EXPECT_FALSE(same(geometry(cold), geometry(moved))) << first;
+        WidenPathEx(&source, &wider, 8.5f, first);
+        EXPECT_GT(Bounds(wider).Width, Bounds(cold).Width + (first ? 1 : -100)) << first;
+        // the same source into itself
+        WidenPathEx(&self, &self, 6.25f, first);
+        EXPECT_TRUE(same(geometry(cold), geometry(self))) << first;
+    }
+    // a dashed shared pen (as a dotted line leaves it) still widens into one closed contour
+    SetSharedPen(0xFF000000u, 1, DashStyleDash);
+    TGPGraphicsPath source, outer;
+    wave(source, 3);
+    WidenPathEx(&source, &outer, 4.75f, true);
+    SetSharedPen(0xFF000000u, 1, DashStyleSolid);
+    TGPGraphicsPathIterator it(&outer);
+    EXPECT_EQ(it.GetSubpathCount(), 1);
+    EXPECT_GT(Bounds(outer).Width, 94);
+}
+
 TEST_F(Engine, SharedObjectsAndPens)
 {
     EXPECT_EQ(GdiPlusVersion, 6);

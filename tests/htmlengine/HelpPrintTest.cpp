@@ -226,7 +226,7 @@ TEST_F(HelpPrintTest, ACopyHoldsNoMarkersAndItsTextBeside)
     }));
     EXPECT_FALSE(QGuiApplication::clipboard()->mimeData()->html().contains(QStringLiteral("¶[")));
 
-    // Ctrl+C in the page raises its copy event, whose default never runs: the same copy.
+    // Ctrl+C in the page: the same cleaned copy, at once.
     QGuiApplication::clipboard()->clear();
     QWidget* view = nullptr;
     for (QWidget* w : Window->ZamTopic()->findChildren<QWidget*>())

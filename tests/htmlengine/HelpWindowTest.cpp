@@ -364,7 +364,8 @@ TEST_F(HelpWindowTest, TheShippedStartListBuildsButtonsToolButtonAndMenuThatRunT
     for (QAction* a : window->MainMenu()->actions())
         if (a->isVisible())
             bar << a->text();
-    EXPECT_EQ(bar.mid(bar.size() - 2), QStringList({"E&xtras", "?"}));
+    // At position 4, before the browse sequences' menu.
+    EXPECT_EQ(bar.mid(4), QStringList({"E&xtras", "Themenreihen", "?"}));
     QStringList items;
     for (QAction* a : extras->Menu()->actions())
         items << (a->isSeparator() ? QStringLiteral("-") : a->text());

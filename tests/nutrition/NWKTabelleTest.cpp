@@ -7,6 +7,7 @@
 #include "graphics/FontInfo.h"
 #include "graphics/GdiPStuff_Engine.h"
 #include "nutrition/NWKInfos.h"
+#include "nutrition/NWKTextPfad.h"
 #include "nutrition/Qor_FeldNWKTabelle.h"
 #include "platform/gdiplus/GdiPlusImaging.h"
 #include "platform/gdiplus/GdiPlusPath.h"
@@ -575,7 +576,7 @@ TEST_F(NWKTabelleTest, ValueBesideItsLabelInTheThreeCases)
     const TFontInfo font(QStringLiteral("Arial"), 8.0f, 0xFF000000u);
     std::unique_ptr<TGPStringFormat> format = NWKStringFormat();
     const auto paar = [&](float W, bool Wrap, const QString& Label) {
-        TGPGraphicsPath path;
+        TNWKTextPfad path;
         TGPRectF b;
         const float h = AddPathTextPaar(&path, Label, "1500 kJ / 359 kcal", TGPRectF{0, 0, W, 1000}, font,
                                         *format, Wrap, b);
@@ -910,7 +911,7 @@ TEST_F(NWKTabelleTest, NarrowLabelColumnsBreakOnlyBetweenWords)
         // from a little more than the label's own width with the room the layout keeps at its sides
         for (float w = width(c.Label) + font.SizeMM() / 2 + 8; w < both + 20; w += 3) {
             SCOPED_TRACE(std::string(c.Name) + " in " + std::to_string(w));
-            TGPGraphicsPath path;
+            TNWKTextPfad path;
             TGPRectF b;
             format->SetLineAlignment(c.LineAlign);
             AddPathTextPaar(&path, c.Label, c.Value, TGPRectF{0, 0, w, 0}, font, *format, c.Wrap, b);

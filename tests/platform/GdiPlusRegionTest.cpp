@@ -139,6 +139,42 @@ TEST(GdiPlusRegion, AStarPolygonIsNoConvexClip)
     }
 }
 
+// Two curved areas meet through the kept result the second time: the same area comes back, and an
+// area moved by a hair is met anew.
+TEST(GdiPlusRegion, CurvedAreasMetAgainShareTheSameArea)
+{
+    const auto area = [](float Shift) {
+        TGPGraphicsPath p(FillModeAlternate);
+        p.AddEllipse(TGPRectF{10 + Shift, 10, 80, 50});
+        p.AddEllipse(TGPRectF{30, 20, 20, 20});
+        return TGPRegion(&p);
+    };
+    const auto wave = [] {
+        TGPGraphicsPath p(FillModeAlternate);
+        p.AddBezier(0.f, 30.f, 30.f, 0.f, 60.f, 60.f, 100.f, 30.f);
+        p.AddLine(100.f, 30.f, 100.f, 90.f);
+        p.AddLine(100.f, 90.f, 0.f, 90.f);
+        p.CloseFigure();
+        return TGPRegion(&p);
+    };
+    const auto met = [&](float Shift) {
+        TGPRegion r = area(Shift);
+        const TGPRegion w = wave();
+        r.Intersect(&w);
+        return r;
+    };
+    const TGPRegion first = met(0), again = met(0), moved = met(0.5f);
+    EXPECT_TRUE(first.Area() == again.Area());
+    EXPECT_FALSE(first.Area() == moved.Area());
+    for (const TGPRegion* r : {&first, &again}) {
+        EXPECT_TRUE(r->IsVisible(80.f, 50.f));
+        EXPECT_FALSE(r->IsVisible(40.f, 30.f)); // the hole
+        EXPECT_FALSE(r->IsVisible(20.f, 15.f)); // above the wave
+    }
+    EXPECT_TRUE(first.IsVisible(10.2f, 35.f));
+    EXPECT_FALSE(moved.IsVisible(10.2f, 35.f));
+}
+
 } // namespace
 
 } // namespace GdiPlusRegionTest

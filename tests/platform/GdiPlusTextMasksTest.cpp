@@ -2,6 +2,8 @@
 
 #include "platform/gdiplus/GdiPlusBrush.h"
 #include "platform/gdiplus/GdiPlusGraphics.h"
+#include "platform/gdiplus/GdiPlusPath.h"
+#include "platform/gdiplus/GdiPlusPen.h"
 #include "platform/gdiplus/GdiPlusText.h"
 
 #include "ImageDifference.h"
@@ -98,6 +100,48 @@ TEST(GdiPlusTextMasks, GiveThePixelsOfThePlainFill)
             EXPECT_EQ(reused.Hits, masks);
             EXPECT_EQ(reused.Misses, masks);
         }
+}
+
+// Smooth solid outlines (a field's frame, a free shape's line) come from masks too, with the pixels
+// of the plain fill; a dashed one as well, a non-smooth one is filled plainly.
+TEST(GdiPlusTextMasks, SmoothOutlinesGiveThePixelsOfThePlainFill)
+{
+    const auto outlines = [](TGPGraphics& g) {
+        TGPPen frame(0xFF202080u, 0.6f);
+        g.DrawRectangle(&frame, TGPRectF{3.3f, 2.1f, 40.2f, 18.7f});
+        TGPGraphicsPath wave;
+        wave.AddBezier(5.f, 12.f, 15.f, 2.f, 25.f, 22.f, 45.f, 12.f);
+        TGPPen line(0xC0A00000u, 1.3f);
+        g.DrawPath(&line, &wave);
+        TGPPen dashed(0xFF000000u, 0.4f);
+        dashed.SetDashStyle(DashStyleDash);
+        g.DrawEllipse(&dashed, TGPRectF{50.f, 3.f, 20.f, 16.f});
+    };
+    for (const int dpi : {96, 300})
+        for (const QImage::Format format : {QImage::Format_ARGB32_Premultiplied, QImage::Format_RGB32}) {
+            SCOPED_TRACE(testing::Message() << dpi << " dpi, format " << int(format));
+            gdip::ClearTextMasks();
+            QImage plain;
+            {
+                TMasksOff off;
+                plain = Paint(format, dpi, outlines);
+            }
+            const QImage first = Paint(format, dpi, outlines);
+            const gdip::TTextMaskStats made = gdip::TextMaskStats();
+            const QImage again = Paint(format, dpi, outlines);
+            const gdip::TTextMaskStats reused = gdip::TextMaskStats();
+            EXPECT_GT(InkPixels(plain), 50);
+            EXPECT_LE(MaxChannelDifference(plain, first), 1);
+            EXPECT_LE(MaxChannelDifference(plain, again), 1);
+            EXPECT_EQ(made.Misses, 3u);
+            EXPECT_EQ(reused.Hits, 3u);
+        }
+    gdip::ClearTextMasks();
+    Paint(QImage::Format_ARGB32_Premultiplied, 300, [&](TGPGraphics& g) {
+        g.SetSmoothingMode(SmoothingModeNone);
+        outlines(g);
+    });
+    EXPECT_EQ(gdip::TextMaskStats().Misses, 0u);
 }
 
 // A clip through the letters, a text leaving the target and a non-32-bit target: plain fill.

@@ -1,4 +1,5 @@
 // The body-text frame on a fake clock, its field dialog, and the rich-text font dialog.
+#include "TestPictures.h"
 #include "properties/DlgRichEditFont.h"
 #include "properties/FeldMengenTextDlg.h"
 #include "properties/Frame_ObjMengentext.h"
@@ -324,6 +325,26 @@ protected:
         return S;
     }
 };
+
+TEST_F(RichEditFont, ThePreviewShowsTheSampleCentred)
+{
+    Open(0, 4);
+    const QImage I = D->PreviewImage();
+    SaveTestPicture(I, QStringLiteral("richeditfont-preview"));
+    // The ink inside the frame: its box's middle lies in the middle of the box.
+    int L = I.width(), R = -1, T = I.height(), B = -1;
+    for (int Y = 2; Y < I.height() - 2; ++Y)
+        for (int X = 2; X < I.width() - 2; ++X)
+            if (qGray(I.pixel(X, Y)) < 128) {
+                L = std::min(L, X);
+                R = std::max(R, X);
+                T = std::min(T, Y);
+                B = std::max(B, Y);
+            }
+    ASSERT_GE(R, 0);
+    EXPECT_NEAR((L + R) / 2.0, I.width() / 2.0, 0.1 * I.width());
+    EXPECT_NEAR((T + B) / 2.0, I.height() / 2.0, 0.15 * I.height());
+}
 
 TEST_F(RichEditFont, MixedBoldOpensWithTheSansStylesAndKeepsEachCharactersBold)
 {

@@ -4,6 +4,7 @@
 #include "graphics/MyImgList.h"
 #include "platform/win/CommandLine.h"
 #include "viewer/DataModule.h"
+#include "controls/InfoLabel.h"
 #include "viewer/HelpViewFrm.h"
 #include "viewer/PageScroller.h"
 #include "viewer/MacroStuff.h"
@@ -139,7 +140,8 @@ TEST_F(HelpViewFrmTest, TheWindowClassShapesTheWindow)
     };
     const Case cases[] = {
         {"all buttons", Record(QStringLiteral("Zweitfenster")), false, true, true,
-         {"Ausblenden", "Abbrechen", "Startseite", "Optionen", "Erster Sprung", "Zweiter Sprung"},
+         {"Ausblenden", "Vorheriges", "Nächstes", "Abbrechen", "Startseite", "Optionen", "Erster Sprung",
+          "Zweiter Sprung"},
          QStringLiteral(" - Zweitfenster")},
         {"all buttons, all units", Record(QStringLiteral("Zweitfenster")), true, true, true,
          {"Ausblenden", "Vorheriges", "Nächstes", "Zurück", "Vorwärts", "Abbrechen", "Aktualisieren", "Startseite",
@@ -182,17 +184,17 @@ TEST_F(HelpViewFrmTest, MenusShowOnlyWhatTheUnitsThatAreThereCanDo)
          {"Kopieren", "Alles auswählen", "In diesem Thema suchen ..."},
          {"Kopieren", "Alles auswählen", "In diesem Thema suchen ...", "Anmerken ..."}},
         {"Ansicht",
-         {"Navigationsregister", "Abbrechen"},
+         {"Navigationsregister", "Abbrechen", "Suchbegriff hervorheben"},
          {"Navigationsregister", "Abbrechen", "Aktualisieren", "Suchbegriff hervorheben"}},
         {"Wecheln zu",
-         {"Startseite"},
+         {"Vorheriges im Inhalt", "Nächstes im Inhalt", "Startseite", "Vorheriges Thema", "Nächstes Thema"},
          {"Zurück", "Vorwärts", "Vorheriges im Inhalt", "Nächstes im Inhalt", "Startseite", "Vorheriges Thema",
           "Nächstes Thema"}},
         {"?", {"Info zum Hilfetext ..."}, {"Info ...", "Info zum Hilfetext ..."}},
         {"PMStandard",
          {"Alles auswählen"},
          {"Zurück", "Vorwärts", "Alles auswählen", "Drucken", "Druckvorschau ...", "Aktualisieren", "Anmerken ..."}},
-        {"PMTreeView", {}, {"Alle öffnen", "Alle schließen", "Druckvorschau ...", "Drucken"}},
+        {"PMTreeView", {"Alle öffnen", "Alle schließen"}, {"Alle öffnen", "Alle schließen", "Druckvorschau ...", "Drucken"}},
     };
     Main::HasBrowseSequences = true;
     for (const bool present : {false, true}) {
@@ -200,8 +202,8 @@ TEST_F(HelpViewFrmTest, MenusShowOnlyWhatTheUnitsThatAreThereCanDo)
         HelpViewServices = present ? PresentServices() : THelpViewServices();
         TFrmHelpView view;
         QStringList titles = VisibleTexts(view.MainMenu()->actions());
-        EXPECT_EQ(titles, present ? QStringList({"Datei", "Bearbeiten", "Ansicht", "Wecheln zu", "Themenreihen", "?"})
-                                  : QStringList({"Datei", "Bearbeiten", "Ansicht", "Wecheln zu", "?"}));
+        // No sequences: "Themenreihen" stays hidden.
+        EXPECT_EQ(titles, QStringList({"Datei", "Bearbeiten", "Ansicht", "Wecheln zu", "?"}));
         for (const Case& c : cases) {
             SCOPED_TRACE(c.Menu);
             QMenu* menu = c.Menu == std::string_view("PMStandard")   ? view.PMStandard()
@@ -455,21 +457,37 @@ TEST_F(ViewerMainTest, AShownTopicReachesTheNavigationUnits)
     HelpViewServices = PresentServices();
     HelpViewServices.AddHistory = [&](TFrmHelpView*, TTopic* Topic) { history.push_back(Topic->TopicNr()); };
     HelpViewServices.CanGoBack = [&](TFrmHelpView*) { return history.size() > 1; };
-    HelpViewServices.SelectInContents = [](TFrmHelpView*, TTopic* Topic, bool& Prev, bool& Next) {
-        Prev = Topic->TopicNr() > 1;
-        Next = Topic->TopicNr() < 3;
-    };
-    HelpViewServices.ShowBrowseBar = [](TFrmHelpView*, TTopic* Topic) { return Topic->TopicNr() == 2; };
     HelpViewServices.WirePopups = [&](TFrmHelpView*) { calls << QStringLiteral("popups"); };
-    HelpViewServices.FavoritesTopicShown = [&](TFrmHelpView*, TTopic* Topic) {
-        calls << QStringLiteral("favourite ") + Topic->Caption();
-    };
-    // A window class that shows every button.
-    StartWith(MakeFile(With(StandardMembers(), QStringLiteral("Windows.data"), Written([](TWriter& w) {
+    // A window class that shows every button; the three topics in the contents, topic 2 alone
+    // in a browse sequence.
+    TMembers members = With(StandardMembers(), QStringLiteral("Windows.data"), Written([](TWriter& w) {
                                 w.WriteBoolean(true);
                                 WriteWindowClass(w, 0, QStringLiteral("main"), 0, 0xFFFFFFFF);
                                 w.WriteBoolean(false);
-                            }))));
+                            }));
+    members = With(members, QStringLiteral("content.data"), Written([](TWriter& w) {
+                       w.WriteBoolean(false);
+                       w.WriteInteger(int32_t(3));
+                       for (int32_t nr = 1; nr <= 3; ++nr) {
+                           w.WriteInteger(nr - 1);
+                           w.WriteInteger(int32_t(0));
+                           w.WriteString(QStringLiteral("Eintrag %1").arg(nr));
+                           w.WriteInteger(nr);
+                           w.WriteInteger(int32_t(-1));
+                           w.WriteBoolean(false);
+                           w.WriteBoolean(false);
+                       }
+                   }));
+    members = With(members, QStringLiteral("Options.data"), StandardOptions(QStringLiteral("Testhilfe"), 1, true));
+    members = With(members, QStringLiteral("Sequenzes.data"), Written([](TWriter& w) {
+                       w.WriteBoolean(false);
+                       w.WriteInteger(int32_t(1));
+                       w.WriteString(QStringLiteral("Reihe"));
+                       w.WriteString(QStringLiteral("Reihe"));
+                       w.WriteInteger(int32_t(1));
+                       w.WriteInteger(int32_t(2));
+                   }));
+    StartWith(MakeFile(members));
     TFrmHelpView* window = FrmMain->MainForm();
     ASSERT_NE(window, nullptr);
 
@@ -497,7 +515,8 @@ TEST_F(ViewerMainTest, AShownTopicReachesTheNavigationUnits)
         EXPECT_EQ(window->AcTocPrev->isEnabled(), s.TocPrev);
         EXPECT_EQ(window->AcTocNext->isEnabled(), s.TocNext);
         EXPECT_EQ(window->BrowseBarVisible(), s.BrowseBar);
-        EXPECT_EQ(calls, QStringList({"popups", "favourite " + Topics->GetTopic(s.Topic)->Caption()}));
+        EXPECT_EQ(calls, QStringList({"popups"}));
+        EXPECT_EQ(window->TxtFavAktTopic->Caption(), Topics->GetTopic(s.Topic)->Caption());
     }
 }
 

@@ -59,7 +59,7 @@ TEST(LinkMarkers, WiringBubblingAndDefault)
         {"http://a.b/c?d=%20", "¶[Ehttp://a.b/c?d=%20]¶", TLinkWiring::Click, true, true},
         {"https://a.b", "https://a.b", TLinkWiring::None, false, false},
         {"HTTP://a.b", "HTTP://a.b", TLinkWiring::None, false, false},
-        {"about:¿Ziel", "about:¿Ziel", TLinkWiring::Click, true, false},
+        {"about:¿Ziel", "about:¿Ziel", TLinkWiring::Click, true, true},
         {"¶[L#1]¶", "¶[L#1]¶", TLinkWiring::Click, false, true},
         {"¶[P#1]¶", "¶[P#1]¶", TLinkWiring::Click, true, true},
         {"¶[T#1]¶", "¶[T#1]¶", TLinkWiring::Hover, true, true},

@@ -4,9 +4,15 @@
 #include "ViewerSupport.h"
 #include "foundation/Filer.h"
 #include "platform/zip/ZipReader.h"
+#include "viewer/BrowseStuff.h"
+#include "viewer/ContentStuff.h"
 #include "viewer/HelpFile.h"
+#include "viewer/ButtonStuff.h"
 #include "viewer/KeywordStuff.h"
+#include "viewer/LinkStuff.h"
 #include "viewer/MacroStuff.h"
+#include "viewer/PopupStuff.h"
+#include "foundation/StringList.h"
 #include "viewer/TopicStuff.h"
 #include "viewer/ViewerGlobals.h"
 #include "viewer/WindowStuff.h"
@@ -72,10 +78,19 @@ TEST_F(ShippedHelpFileTest, EveryListHoldsExactlyItsFraming)
         }
     });
     EXPECT_GE(aKeywords, 2);
-    ExpectWalk("Buttons", [](TReader& r) { EXPECT_EQ(r.ReadInteger(), 0); });
+    // Buttons and pop-ups by the viewer's own readers.
+    ExpectWalk("Buttons", [](TReader& r) {
+        TBtnInfos buttons;
+        buttons.Read(r);
+        EXPECT_GE(buttons.Count(), 2);
+    });
     ExpectWalk("Popups", [](TReader& r) {
-        EXPECT_FALSE(r.ReadBoolean());
-        EXPECT_FALSE(r.ReadBoolean());
+        TFormPopupStyles styles;
+        styles.Load(r);
+        TFormPopupTexte texts;
+        texts.Load(r, styles);
+        EXPECT_GE(styles.Count(), 2);
+        EXPECT_GE(texts.Count(), 3);
     });
     ExpectWalk("Keywords", [&](TReader& r) {
         for (int32_t n = r.ReadInteger(); n > 0; --n) {
@@ -99,9 +114,10 @@ TEST_F(ShippedHelpFileTest, EveryListHoldsExactlyItsFraming)
             r.ReadBoolean();
             r.ReadBoolean();
         }
-        EXPECT_EQ(levels, (std::set<int32_t>{0, 1}));
+        EXPECT_EQ(levels, (std::set<int32_t>{0, 1, 2}));
     });
     QStringList classes;
+    int links = 0;
     ExpectWalk("Windows", [&](TReader& r) {
         while (r.ReadBoolean()) {
             r.ReadInteger();
@@ -137,21 +153,68 @@ TEST_F(ShippedHelpFileTest, EveryListHoldsExactlyItsFraming)
             r.ReadInteger();
             r.ReadString();
             r.ReadInteger();
-            EXPECT_EQ(r.ReadInteger(), 0);
-            EXPECT_EQ(r.ReadInteger(), 0);
-            EXPECT_EQ(r.ReadInteger(), 0);
+            TAorKLinks offers;
+            offers.Read(r);
+            for (int32_t i = 0; i < offers.Count(); ++i)
+                if (const int32_t nr = offers.Items(i).DefaultTopicNr(); nr > 0)
+                    referenced.insert(nr);
+            links += offers.Count();
+            TRelTopicsLinks related;
+            related.Read(r);
+            for (int32_t i = 0; i < related.Count(); ++i)
+                referenced.insert(related.Items(i).Topics().TopicNrs().begin(), related.Items(i).Topics().TopicNrs().end());
+            links += related.Count();
+            TMacroLinks macroLinks;
+            macroLinks.Read(r);
+            links += int(macroLinks.MacroIDs().size());
             r.ReadInteger();
             r.ReadInteger();
         }
         referenced.insert(r.ReadInteger());
-        EXPECT_FALSE(r.ReadBoolean());
+        TLinkTargets targets;
+        targets.Read(r);
+        EXPECT_GE(targets.Count(), 4);
     });
+    EXPECT_GE(links, 5);
     EXPECT_GE(topicNrs.size(), 5u);
-    EXPECT_LE(topicNrs.size(), 8u);
+    EXPECT_LE(topicNrs.size(), 200u);
     for (const int32_t nr : referenced)
         EXPECT_TRUE(topicNrs.count(nr)) << "topic " << nr;
-    EXPECT_EQ(HelpFile->GetData("Sequenzes"), nullptr);
-    EXPECT_FALSE(Main::HasBrowseSequences);
+    EXPECT_TRUE(Main::HasBrowseSequences);
+    int sequences = 0;
+    ExpectWalk("Sequenzes", [&](TReader& r) {
+        r.ReadBoolean();
+        for (int32_t n = r.ReadInteger(); n > 0; --n, ++sequences) {
+            r.ReadString();
+            r.ReadString();
+            for (int32_t m = r.ReadInteger(); m > 0; --m)
+                referenced.insert(r.ReadInteger());
+        }
+    });
+    EXPECT_EQ(sequences, 2);
+    for (const int32_t nr : referenced)
+        EXPECT_TRUE(topicNrs.count(nr)) << "topic " << nr;
+}
+
+// The contents and browse sequences as the viewer reads them: headings that open topics, an own
+// picture set, entries marked new, and sequences whose topics are all there.
+TEST_F(ShippedHelpFileTest, ContentsAndSequencesAreWhatTheNavigationPaneShows)
+{
+    Topics->Read();
+    Content->Read();
+    BrowseSequenzes->Read();
+    bool headingWithTopic = false, ownPictures = false, marked = false;
+    for (int32_t i = 0; i < Content->Count(); ++i) {
+        const TContentItem* item = Content->Items(i);
+        headingWithTopic = headingWithTopic || (item->IsHeading() && item->Topic() != NoTopic);
+        ownPictures = ownPictures || item->IconIndex() >= 10;
+        marked = marked || item->NewEntry();
+        EXPECT_TRUE(item->IsHeading() || item->Topic() != NoTopic) << qPrintable(item->Titel());
+    }
+    EXPECT_TRUE(headingWithTopic && ownPictures && marked);
+    ASSERT_EQ(BrowseSequenzes->Count(), 2);
+    for (int32_t i = 0; i < BrowseSequenzes->Count(); ++i)
+        EXPECT_GE(BrowseSequenzes->Items(i)->Count(), 3);
 }
 
 TEST_F(ShippedHelpFileTest, TopicsOpenAndTheirReferencesExist)
@@ -212,6 +275,80 @@ TEST_F(ShippedHelpFileTest, TopicsOpenAndTheirReferencesExist)
     EXPECT_EQ(Topics->GetTopic(main->Jump1Topic())->WinClass(), main);
     EXPECT_EQ(Topics->GetTopic(main->Jump2Topic())->WinClass()->Name(), QStringLiteral("kurz"));
     EXPECT_FALSE(WindowClasses->GetClass(QStringLiteral("kurz"))->Navigation());
+}
+
+QStringList Captions(const TStringList& Items)
+{
+    QStringList out;
+    for (int32_t i = 0; i < Items.Count(); ++i)
+        out << Items.Strings(i);
+    return out;
+}
+
+// Read in the viewer's order, the topics' links, the buttons and the pop-ups find what they name.
+TEST_F(ShippedHelpFileTest, LinksButtonsAndPopUpsBindToWhatTheyName)
+{
+    Macros->Read();
+    Keywords->Read();
+    ALinks->Read();
+    WindowClasses->Read();
+    Topics->Read();
+    LoadPopups();
+    BtnInfos->Read();
+    Macros->AfterLoad();
+    Keywords->AfterLoad();
+    ALinks->AfterLoad();
+    BtnInfos->AfterLoad();
+
+    // The start topic: an A-link offering two topics in the dialog, a K-link menu whose two
+    // keywords share a topic, which it lists once.
+    const TTopic* start = Topics->GetTopic(1);
+    const TAorKLink* sheet = start->AorKLinks().FindLink(1);
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_TRUE(sheet->ALinks());
+    EXPECT_FALSE(sheet->AsMenu());
+    TStringList items;
+    sheet->Keywords().FillTopics(items, true);
+    EXPECT_EQ(Captions(items).size(), 2) << qPrintable(Captions(items).join(u'|'));
+    const TAorKLink* printing = start->AorKLinks().FindLink(2);
+    ASSERT_NE(printing, nullptr);
+    EXPECT_FALSE(printing->ALinks());
+    EXPECT_TRUE(printing->AsMenu());
+    printing->Keywords().FillTopics(items, true);
+    EXPECT_EQ(Captions(items), QStringList({"Drucken", "Seriendruck"}));
+    // One topic, straight through.
+    const TAorKLink* series = Topics->GetTopic(4)->AorKLinks().FindLink(1);
+    ASSERT_NE(series, nullptr);
+    series->Keywords().FillTopics(items, true);
+    EXPECT_EQ(Captions(items), QStringList{"Seriendruck"});
+    EXPECT_FALSE(series->ShowOne());
+    const TRelTopicsLink* related = Topics->GetTopic(6)->RelTopicsLinks().FindLink(1);
+    ASSERT_NE(related, nullptr);
+    related->Topics().FillTopics(items);
+    EXPECT_EQ(Captions(items).size(), 3);
+    EXPECT_FALSE(Captions(items).contains(QString()));
+    const TMacroCalls* expand = Topics->GetTopic(3)->MacroLinks().FindLink(3);
+    ASSERT_NE(expand, nullptr);
+    EXPECT_EQ(expand->GetDispText(), QStringLiteral("ExpandSections()"));
+
+    // Button 1 opens the printing topic at an anchor; button 2 shows a pop-up with a title.
+    const TBtnInfo* toAnchor = BtnInfos->GetInfo(QStringLiteral("Btn1"));
+    ASSERT_NE(toAnchor, nullptr);
+    ASSERT_NE(toAnchor->LinkTopic(), nullptr);
+    EXPECT_EQ(toAnchor->LinkTopic()->Topic(), Topics->GetTopic(5));
+    EXPECT_EQ(toAnchor->LinkTopic()->Target()->Name(), QStringLiteral("Probedruck"));
+    const TBtnInfo* popupButton = BtnInfos->GetInfo(QStringLiteral("Btn2"));
+    ASSERT_NE(popupButton, nullptr);
+    ASSERT_NE(popupButton->FormPopup(), nullptr);
+    EXPECT_EQ(popupButton->FormPopup()->Title(), QStringLiteral("Layout"));
+    const TFormPopupText* tooltip = FormPopupTexte->GetText(1);
+    ASSERT_NE(tooltip, nullptr);
+    EXPECT_TRUE(tooltip->Tooltip());
+    const TFormPopupText* window = FormPopupTexte->GetText(2);
+    ASSERT_NE(window, nullptr);
+    ASSERT_NE(window->Style(), nullptr);
+    EXPECT_TRUE(window->Style()->Shadow);
+    EXPECT_EQ(window->Style()->ShadowOpacity, 40);
 }
 
 } // namespace

@@ -274,16 +274,10 @@ inline THelpViewServices PresentServices()
 {
     THelpViewServices s;
     const auto none = [](TFrmHelpView*) {};
-    const auto step = [](TFrmHelpView*, bool) {};
     s.AddHistory = [](TFrmHelpView*, TTopic*) {};
     s.CanGoBack = s.CanGoForward = [](TFrmHelpView*) { return false; };
     s.GoBack = s.GoForward = s.WireLinks = s.WirePopups = s.HidePopups = none;
     s.Print = s.PrintPreview = s.Refresh = s.DocCopy = s.SaveWinPlacement = s.ShowAbout = none;
-    s.SelectInContents = [](TFrmHelpView*, TTopic*, bool&, bool&) {};
-    s.ContentsStep = s.ContentsTreeAll = s.BrowseStep = s.MarkSearch = step;
-    s.CreateSequenceMenu = [](TFrmHelpView*, QMenu*) {};
-    s.ShowBrowseBar = [](TFrmHelpView*, TTopic*) { return false; };
-    s.FavoritesTopicShown = [](TFrmHelpView*, TTopic*) {};
     s.Annotation = [](int32_t) { return std::optional<QString>(); };
     s.ExecuteAnnotate = [](QString&) { return 2; };
     s.StoreAnnotation = [](int32_t, const std::optional<QString>&) {};

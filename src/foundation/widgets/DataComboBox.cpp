@@ -1,4 +1,5 @@
 #include "foundation/widgets/DataComboBox.h"
+#include "foundation/widgets/HistoryComboBoxes.h"
 
 #include "foundation/Filer.h"
 #include "foundation/Basics.h"
@@ -1187,4 +1188,21 @@ void TMyListBox::SetSorted(bool Value)
         addItem(Item);
     if (Current)
         setCurrentItem(Current);
+}
+
+// ---------------------------------------------------------------- history boxes as QComboBox
+
+QComboBox* CreateHistoryComboBox(QWidget* Owner, int MaxItems)
+{
+    auto* box = new THistoryComboBox(Owner);
+    box->SetStyle(csDropDown);
+    box->MaxHistoryItems = MaxItems;
+    box->setCompleter(nullptr);
+    return box;
+}
+
+void AddComboHistory(QComboBox* Box)
+{
+    if (auto* box = dynamic_cast<THistoryComboBox*>(Box))
+        box->AddHistory();
 }

@@ -6,6 +6,7 @@
 #include <QtCore/QVariant>
 #include <QtGui/QKeyEvent>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QMenu>
 #include <QtWidgets/QWidget>
 
 namespace {
@@ -72,6 +73,12 @@ protected:
         auto* key = static_cast<QKeyEvent*>(Event);
         if (key->key() != Qt::Key_F1 || key->modifiers() != Qt::NoModifier || !Watched->isWidgetType())
             return false;
+        // In an open menu: the highlighted item's topic.
+        if (auto* menu = qobject_cast<QMenu*>(Watched); menu && menu->activeAction())
+            if (const int context = menu->activeAction()->property("HelpContext").toInt(); context != 0) {
+                HelpSystem().HelpContext(context);
+                return true;
+            }
         for (QWidget* w = static_cast<QWidget*>(Watched); w; w = w->parentWidget()) {
             const int context = w->property("HelpContext").toInt();
             if (context != 0) {
@@ -137,6 +144,8 @@ bool THelpSystem::HelpCommand(uint16_t Command, int64_t Data)
 
 bool THelpSystem::HelpKeyword(const QString& Keyword)
 {
+    if (OnHelpKeyword)
+        return OnHelpKeyword(Keyword);
     std::vector<std::shared_ptr<ICustomHelpViewer>> candidates;
     for (const auto& viewer : FViewers)
         if (viewer->UnderstandsKeyword(Keyword) > 0)

@@ -81,6 +81,8 @@ public:
     QString GetHelpFile() override { return FHelpFile; }
     void SetHelpFile(const QString& Value) { FHelpFile = Value; }
     TOnHelp OnHelp;
+    // Takes keyword requests before the viewers do; its result is the request's.
+    std::function<bool(const QString& Keyword)> OnHelpKeyword;
 
     // Registers a viewer, tells it its number and returns the manager it talks to.
     IHelpManager* RegisterViewer(std::shared_ptr<ICustomHelpViewer> Viewer);

@@ -532,6 +532,10 @@ TStatus TGPGraphics::StrokeGeometry(const TGPPen* pen, const gdip::PathGeometry&
     const bool smooth = FSmoothing == SmoothingModeAntiAlias || FSmoothing == SmoothingModeAntiAlias8x8 ||
                         FSmoothing == SmoothingModeHighQuality;
     const QPainterPath area = gdip::StrokeArea(*pen, geometry, FRender, smooth ? 0 : 1);
+    // a smooth solid outline on a raster image comes from the cached coverage mask of its area,
+    // which gives the pixels of the plain fill: a repaint does not rasterise the same frame again
+    if (smooth && !area.isEmpty() && FillMaskedText(gdip::PenBrush(*pen), {area}))
+        return Ok;
     return FillDeviceArea(gdip::PenBrush(*pen), area);
 }
 

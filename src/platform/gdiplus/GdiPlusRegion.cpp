@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <vector>
 
 namespace {
 
@@ -189,6 +190,29 @@ TGPRegion TGPRegion::FromArea(const QPainterPath& area)
     return r;
 }
 
+namespace {
+
+bool SameElements(const QPainterPath& A, const QPainterPath& B)
+{
+    const int n = A.elementCount();
+    if (n != B.elementCount() || A.fillRule() != B.fillRule())
+        return false;
+    for (int i = 0; i < n; ++i) {
+        const QPainterPath::Element a = A.elementAt(i), b = B.elementAt(i);
+        if (a.type != b.type || a.x != b.x || a.y != b.y)
+            return false;
+    }
+    return true;
+}
+
+// Two general areas met before, with what they share.
+struct TMet
+{
+    QPainterPath A, B, Shared;
+};
+
+} // namespace
+
 QPainterPath TGPRegion::Intersected(const QPainterPath& a, const QPainterPath& b)
 {
     // a clip of a letter meets a rectangle for every character: cut to the convex one directly
@@ -197,7 +221,22 @@ QPainterPath TGPRegion::Intersected(const QPainterPath& a, const QPainterPath& b
         return ClippedToConvex(a, convex);
     if (ConvexPolygonOf(a, convex))
         return ClippedToConvex(b, convex);
-    return gdip::SaneArea(a).intersected(gdip::SaneArea(b));
+    // A repaint meets the same outlines as the last one: their intersections are kept per thread,
+    // found by the exact elements of both.
+    constexpr size_t kKept = 64;
+    thread_local std::vector<TMet> kept;
+    for (size_t i = 0; i < kept.size(); ++i) {
+        if (!SameElements(kept[i].A, a) || !SameElements(kept[i].B, b))
+            continue;
+        if (i > 0)
+            std::rotate(kept.begin(), kept.begin() + std::ptrdiff_t(i), kept.begin() + std::ptrdiff_t(i) + 1);
+        return kept.front().Shared;
+    }
+    QPainterPath shared = gdip::SaneArea(a).intersected(gdip::SaneArea(b));
+    if (kept.size() >= kKept)
+        kept.pop_back();
+    kept.insert(kept.begin(), TMet{a, b, shared});
+    return shared;
 }
 
 QPainterPath TGPRegion::Subtracted(const TGPRegion& from, const QPainterPath& area)

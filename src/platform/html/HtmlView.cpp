@@ -165,6 +165,8 @@ const char* const BridgeScript = R"JS(
   var token = Math.random().toString(36).slice(2) + Date.now().toString(36);
   var handles = [null];
   var channel = null, queue = [];
+  // Search marks: each replaced text node with the nodes that took its place.
+  var marks = [];
   function reg(e) { if (!e) return 0; var i = handles.indexOf(e); if (i > 0) return i; handles.push(e); return handles.length - 1; }
   function el(t, h) { return t === token ? (handles[h] || null) : null; }
   function send(h, name, detail) { if (channel) channel.objects.bridge.notify(token, h, name, detail); else queue.push([h, name, detail]); }
@@ -227,6 +229,54 @@ const char* const BridgeScript = R"JS(
       window.scrollTo(x, y);
       return true;
     },
+    markText: function (t, key, whole) {
+      if (t !== token || !document.body || !key) return -1;
+      key = key.toLowerCase();
+      var letter = /\p{L}/u, count = 0, nodes = [], n;
+      var w = document.createTreeWalker(document.body, NodeFilter.SHOW_TEXT, { acceptNode: function (x) {
+        for (var p = x.parentNode; p && p !== document.body; p = p.parentNode)
+          if (p.tagName === 'SCRIPT' || p.tagName === 'STYLE' || (p.hasAttribute && p.hasAttribute('data-qor-hit')))
+            return NodeFilter.FILTER_REJECT;
+        return NodeFilter.FILTER_ACCEPT;
+      } });
+      while ((n = w.nextNode())) nodes.push(n);
+      nodes.forEach(function (node) {
+        var text = node.data, low = text.toLowerCase();
+        if (low.length !== text.length) return;
+        var at = low.indexOf(key), from = 0, parts = [];
+        while (at >= 0) {
+          var end = at + key.length;
+          if (!whole || ((at === 0 || !letter.test(low.charAt(at - 1))) && (end >= low.length || !letter.test(low.charAt(end))))) {
+            if (at > from) parts.push(document.createTextNode(text.substring(from, at)));
+            var span = document.createElement('span');
+            span.setAttribute('data-qor-hit', '1');
+            span.style.backgroundColor = 'yellow';
+            span.textContent = text.substring(at, end);
+            parts.push(span);
+            from = end;
+            ++count;
+          }
+          at = low.indexOf(key, end);
+        }
+        if (!parts.length) return;
+        if (from < text.length) parts.push(document.createTextNode(text.substring(from)));
+        var parent = node.parentNode;
+        parts.forEach(function (p) { parent.insertBefore(p, node); });
+        parent.removeChild(node);
+        marks.push({ node: node, parts: parts });
+      });
+      return count;
+    },
+    unmarkText: function (t) {
+      if (t !== token) return false;
+      marks.splice(0).reverse().forEach(function (m) {
+        var first = m.parts[0];
+        if (!first.parentNode) return;
+        first.parentNode.insertBefore(m.node, first);
+        m.parts.forEach(function (p) { if (p.parentNode) p.parentNode.removeChild(p); });
+      });
+      return true;
+    },
     cancel: function (t, names) {
       if (t !== token) return false;
       names.forEach(function (n) { window.addEventListener(n, function (ev) { ev.preventDefault(); }, true); });
@@ -249,9 +299,10 @@ const char* const BridgeScript = R"JS(
         if (links) {
           // C++ hears the event only afterwards: the marker rules act here.
           var m = marker(a !== null ? a : (btn && links === 2 ? (btn.getAttribute('name') || '') : ''));
-          var l = m ? m.charAt(0).toUpperCase() : '';
-          if (l === 'P' || l === 'T' || l === 'E' || (a !== null && a.indexOf('about:\u00bf') === 0)) ev.stopPropagation();
-          if (m) ev.preventDefault();
+          var l = m ? m.charAt(0).toUpperCase() : '', jump = a !== null && a.indexOf('about:\u00bf') === 0;
+          if (l === 'P' || l === 'T' || l === 'E' || jump) ev.stopPropagation();
+          // The engine follows an "about:" address to a blank page without asking the veto.
+          if (m || jump) ev.preventDefault();
         }
         send(h, name, { tag: tg ? tg.tagName : '', x: ev.clientX || 0, y: ev.clientY || 0, href: a,
                         bid: btn ? btn.id : '', bname: btn ? (btn.getAttribute('name') || '') : '', th: tg ? reg(tg) : 0 });
@@ -331,13 +382,26 @@ QVariant WaitForResult(const THtmlView& View, const std::function<void(std::func
     {
         bool Got = false;
         QVariant Value;
+        QPointer<QEventLoop> Loop;
     };
     auto result = std::make_shared<TResult>();
     Start([result](const QVariant& v) {
         result->Value = v;
         result->Got = true;
+        // The wait ends with the result, not at its next look.
+        if (result->Loop)
+            result->Loop->quit();
     });
-    View.WaitUntil([result] { return result->Got; });
+    if (result->Got)
+        return result->Value;
+    QEventLoop loop;
+    result->Loop = &loop;
+    QTimer limit;
+    limit.setSingleShot(true);
+    QObject::connect(&limit, &QTimer::timeout, &loop, &QEventLoop::quit);
+    limit.start(int(View.Timeout() * 1000));
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
+    result->Loop = nullptr;
     return result->Value;
 }
 
@@ -545,9 +609,11 @@ THtmlView::THtmlView(QWidget* Parent) : QWidget(Parent), d(std::make_unique<TPri
     d->Bridge = new THtmlBridgeObject();
     d->Bridge->setParent(d->Page);
     // The engine runs no task of its own inside a nested wait that one of its callbacks started:
-    // everything it reports is handled from the application's event loop.
+    // everything it reports is handled from the application's event loop, through a timer. Not
+    // as a zero-time call: that is a posted event, delivered in the same pass as the engine's own
+    // posted work, and a handler waiting there for the engine waited out its whole time-out.
     d->Bridge->OnReady = [this](const QString& Href, const QString& Token) {
-        QTimer::singleShot(0, this, [this, Href, Token] { d->Ready(Href, Token); });
+        QTimer::singleShot(1, this, [this, Href, Token] { d->Ready(Href, Token); });
     };
     d->Bridge->OnNotify = [this](const QString& Token, int Handle, const QString& Event, const QVariantMap& Detail) {
         THtmlEvent info;
@@ -559,7 +625,7 @@ THtmlView::THtmlView(QWidget* Parent) : QWidget(Parent), d(std::make_unique<TPri
         info.ButtonId = Detail.value(QStringLiteral("bid")).toString().left(256);
         info.ButtonName = Detail.value(QStringLiteral("bname")).toString().left(4096);
         info.TargetHandle = Detail.value(QStringLiteral("th")).toInt();
-        QTimer::singleShot(0, this, [this, Token, Handle, Event, info] { d->Notify(Token, Handle, Event, info); });
+        QTimer::singleShot(1, this, [this, Token, Handle, Event, info] { d->Notify(Token, Handle, Event, info); });
     };
     d->Channel = new QWebChannel(d->Page);
     d->Channel->registerObject(QStringLiteral("bridge"), d->Bridge);
@@ -979,6 +1045,19 @@ bool THtmlDocument::ReplaceBodyWait(const QString& Html) const
 bool THtmlDocument::ReplaceContentWait(const QString& HeadHtml, const QString& BodyHtml) const
 {
     return FDoc && FDoc->CallWait(QStringLiteral("replaceContent"), {HeadHtml, BodyHtml}).toBool();
+}
+
+int THtmlDocument::MarkTextWait(const QString& Key, bool WholeWord) const
+{
+    if (!FDoc)
+        return -1;
+    const QVariant v = FDoc->CallWait(QStringLiteral("markText"), {Key, WholeWord});
+    return v.isValid() ? v.toInt() : -1;
+}
+
+bool THtmlDocument::UnmarkTextWait() const
+{
+    return FDoc && FDoc->CallWait(QStringLiteral("unmarkText"), {}).toBool();
 }
 
 void THtmlDocument::CancelDefaults(const QStringList& Events) const

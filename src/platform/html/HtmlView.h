@@ -76,7 +76,8 @@ struct THtmlEvent
 
 // What the script does at once with a subscribed event, before C++ hears it: with the link
 // rules it stops the bubbling for P and T markers, "about:¿" and E markers and cancels the
-// default for every marker of the address; LinksAndButtons reads a BUTTON's name as address.
+// default for every marker of the address and for "about:¿"; LinksAndButtons reads a BUTTON's
+// name as address.
 enum class THtmlLinkRules { None, Links, LinksAndButtons };
 
 // Laid-out sizes and offsets of an element.
@@ -162,6 +163,12 @@ public:
     // Replaces the head's style sheets (STYLE and LINK elements) with those of HeadHtml, then
     // the body's content; the scroll position stays.
     bool ReplaceContentWait(const QString& HeadHtml, const QString& BodyHtml) const;
+    // Wraps every occurrence of Key in the body's text (not inside SCRIPT or STYLE; letter case
+    // ignored; with WholeWord only where no letter stands before or after it) in a span with a
+    // yellow background; answers the number of marks, -1 when the document is gone.
+    int MarkTextWait(const QString& Key, bool WholeWord) const;
+    // Removes the marks: the text nodes are as they were.
+    bool UnmarkTextWait() const;
     // The page's default actions of these window events never run (input, paste, drop, ...).
     void CancelDefaults(const QStringList& Events) const;
     void SubscribeWindow(const QString& Event, bool CancelDefault, std::function<void()> Handler) const;

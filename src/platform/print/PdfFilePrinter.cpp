@@ -110,7 +110,7 @@ TDeviceMetrics TPdfFilePrinter::Metrics(const TPrinterSettings& settings) const
     TDeviceMetrics m;
     const int32_t dpi = DpiOf(settings);
     m.DpiX = m.DpiY = dpi;
-    m.Technology = QStringLiteral("Datei");
+    m.Technology = -1;
     // The writer places the device's origin at the layout's paint rectangle, whose margins it rounds
     // to whole points; the metrics give the same rectangle, so labels land where the sheet puts them.
     QSize page(TenthsToDots(settings.dmPaperWidth, dpi), TenthsToDots(settings.dmPaperLength, dpi));

@@ -80,7 +80,9 @@ struct TDeviceMetrics
     QRect Printable; // within Physical, for the settings' orientation
     int32_t BitsPerPixel = 24;
     int32_t NumColors = -1; // -1: more than fit into the count
-    QString Technology;
+    // The device's technology: 0 plotter, 1 raster display, 2 raster printer, 3 raster camera,
+    // 4 character stream, 5 metafile, 6 display file; -1 none of them (a file).
+    int32_t Technology = 2;
 };
 
 class TPrinterBackend

@@ -325,7 +325,7 @@ int32_t TQtPrinterBackend::LandscapeRotation() const
 TDeviceMetrics TQtPrinterBackend::Metrics(const TPrinterSettings& settings) const
 {
     TDeviceMetrics m;
-    m.Technology = QStringLiteral("Rasterdrucker");
+    m.Technology = 2;
     if (!FPrinter)
         return m;
     QPrinter probe(FPrinters[FSelected], QPrinter::HighResolution);

@@ -139,7 +139,7 @@ TDeviceMetrics TRecordingPrinter::Metrics(const TPrinterSettings& settings) cons
 {
     TDeviceMetrics m;
     m.DpiX = m.DpiY = Dpi;
-    m.Technology = QStringLiteral("Rasterdrucker");
+    m.Technology = 2;
     const Entry* e = Current();
     if (!e)
         return m;

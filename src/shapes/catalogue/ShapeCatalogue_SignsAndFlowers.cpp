@@ -137,45 +137,6 @@ constexpr std::string_view PtSprechBlase03Wolke =
     " · C 0.938,0.212 0.933,0.227 0.923,0.24 · C 0.946,0.245 0.967,0.259 0.981,0.278"
     " · C 0.986,0.286 0.994,0.293 0.994,0.303";
 
-constexpr std::string_view PtSprechBlase04Wolke =
-    "start 1,0.411 · C 1,0.422 0.997,0.433 0.993,0.443 · C 0.984,0.464 0.967,0.481 0.946,0.489"
-    " · C 0.962,0.499 0.973,0.517 0.975,0.536 · C 0.976,0.555 0.969,0.574 0.954,0.587"
-    " · C 0.94,0.6 0.92,0.605 0.901,0.601 · C 0.913,0.61 0.923,0.622 0.928,0.636"
-    " · C 0.936,0.656 0.947,0.683 0.927,0.692 · C 0.886,0.71 0.884,0.723 0.86,0.718"
-    " · C 0.839,0.714 0.821,0.7 0.812,0.68 · C 0.822,0.71 0.809,0.742 0.782,0.757"
-    " · C 0.755,0.772 0.721,0.765 0.701,0.741 · C 0.703,0.771 0.684,0.799 0.654,0.807"
-    " · C 0.624,0.815 0.594,0.8 0.581,0.772 · C 0.577,0.796 0.557,0.813 0.533,0.813"
-    " · C 0.509,0.813 0.488,0.802 0.484,0.773 · C 0.478,0.799 0.454,0.818 0.426,0.816"
-    " · C 0.399,0.815 0.377,0.794 0.374,0.767 · C 0.371,0.787 0.355,0.803 0.334,0.804"
-    " · C 0.314,0.805 0.296,0.791 0.291,0.771 · C 0.295,0.799 0.289,0.828 0.272,0.852"
-    " · C 0.252,0.881 0.219,0.899 0.183,0.899 · C 0.153,0.899 0.125,0.883 0.105,0.86"
-    " · C 0.076,0.828 0.073,0.782 0.082,0.74 · C 0.088,0.712 0.101,0.686 0.121,0.665"
-    " · C 0.104,0.669 0.086,0.666 0.073,0.655 · C 0.059,0.644 0.052,0.627 0.052,0.61"
-    " · C 0.053,0.593 0.062,0.577 0.076,0.567 · C 0.035,0.572 0.006,0.546 0.006,0.507"
-    " · C 0.006,0.468 0.006,0.426 0.029,0.408 · C 0.006,0.382 0.006,0.34 0.006,0.303"
-    " · C 0.006,0.293 0.014,0.286 0.019,0.278 · C 0.033,0.259 0.054,0.245 0.077,0.24"
-    " · C 0.067,0.227 0.062,0.212 0.063,0.196 · C 0.063,0.179 0.069,0.164 0.08,0.152"
-    " · C 0.091,0.14 0.105,0.132 0.121,0.13 · C 0.137,0.128 0.153,0.131 0.167,0.14"
-    " · C 0.161,0.121 0.164,0.101 0.175,0.084 · C 0.187,0.068 0.205,0.058 0.225,0.058"
-    " · C 0.245,0.057 0.262,0.067 0.276,0.082 · C 0.273,0.053 0.292,0.027 0.319,0.019"
-    " · C 0.347,0.011 0.377,0.025 0.389,0.051 · C 0.39,0.028 0.398,0 0.422,0"
-    " · C 0.458,0 0.5,0.006 0.508,0.041 · C 0.512,0.02 0.526,0 0.548,0"
-    " · C 0.58,0 0.611,0.019 0.611,0.051 · C 0.619,0.034 0.635,0.021 0.654,0.018"
-    " · C 0.673,0.014 0.692,0.019 0.706,0.032 · C 0.721,0.045 0.728,0.064 0.726,0.083"
-    " · C 0.73,0.075 0.737,0.069 0.746,0.065 · C 0.754,0.062 0.764,0.061 0.773,0.064"
-    " · C 0.781,0.067 0.789,0.073 0.794,0.081 · C 0.798,0.089 0.8,0.098 0.799,0.107"
-    " · C 0.81,0.098 0.824,0.093 0.838,0.093 · C 0.852,0.093 0.866,0.098 0.876,0.107"
-    " · C 0.887,0.116 0.895,0.128 0.897,0.142 · C 0.9,0.156 0.897,0.171 0.89,0.183"
-    " · C 0.909,0.179 0.928,0.182 0.945,0.191 · C 0.961,0.2 0.974,0.215 0.981,0.233"
-    " · C 0.988,0.25 0.989,0.27 0.982,0.288 · C 0.976,0.306 0.964,0.321 0.948,0.331"
-    " · C 0.98,0.345 1,0.376 1,0.411";
-
-constexpr std::string_view PtSprechBlase04Blase =
-    "start 0.152,0.937 · C 0.152,0.954 0.144,0.97 0.13,0.982 · C 0.115,0.993 0.096,1 0.076,1"
-    " · C 0.056,1 0.037,0.993 0.022,0.982 · C 0.008,0.97 0,0.954 0,0.937"
-    " · C 0,0.92 0.008,0.904 0.022,0.892 · C 0.037,0.881 0.056,0.874 0.076,0.874"
-    " · C 0.096,0.874 0.115,0.881 0.13,0.892 · C 0.144,0.904 0.152,0.92 0.152,0.937";
-
 constexpr std::string_view PtRadioAktivLinks =
     "start 0,0.545 · L 0.335,0.545 · L 0.335,0.561 · C 0.333,0.587 0.338,0.614 0.351,0.637"
     " · C 0.365,0.661 0.385,0.679 0.409,0.691 · L 0.23,1 · C 0.152,0.953 0.091,0.883 0.051,0.801"
@@ -467,7 +428,14 @@ const std::vector<TCompositeRow>& SignsAndFlowersRows()
         {165, "BuildAusrufeZchn2", {CataloguePoints(PtAusrufeZchn2Herz), CataloguePoints(PtAusrufeZchn2Punkt)}, CatalogueRect(0.16f, 0.11f, 0.68f, 0.27f)},
         {175, "BuildSymbol02", {CataloguePoints(PtSymbol02Kopf), CataloguePoints(PtSymbol02AugeR), CataloguePoints(PtSymbol02AugeL)}, NoText},
         {187, "BuildSprechBlase03", {CataloguePoints(PtSprechBlase03Blase), CataloguePoints(PtSprechBlase03Wolke)}, CatalogueRect(0.1f, 0.13f, 0.8f, 0.57f)},
-        {188, "BuildSprechBlase04", {CataloguePoints(PtSprechBlase04Wolke), CataloguePoints(PtSprechBlase04Blase)}, CatalogueRect(0.1f, 0.13f, 0.8f, 0.57f)},
+        // 187 mirrored, its cloud with three points of its own.
+        {188, "BuildSprechBlase04",
+         {CatalogueComposed({CatalogueRunOfEntry(187, 1, 0, 30, TCatalogueTransform::MirrorLeftRight, true),
+                             CatalogueRunOfEntry(187, 1, 30, 31, TCatalogueTransform::MirrorLeftRight, true)},
+                            {{7, 1, "0.886", "0.71"}, {14, 2, "0.488", "0.802"}, {38, 2, "0.262", "0.067"}}),
+          CatalogueComposed({CatalogueRunOfEntry(187, 0, 0, 4, TCatalogueTransform::MirrorLeftRight, true),
+                             CatalogueRunOfEntry(187, 0, 4, 4, TCatalogueTransform::MirrorLeftRight, true)})},
+         CatalogueRect(0.1f, 0.13f, 0.8f, 0.57f)},
         {196, "BuildRadioAktiv", {CataloguePoints(PtRadioAktivLinks), CataloguePoints(PtRadioAktivRechts), CataloguePoints(PtRadioAktivMitte), CataloguePoints(PtRadioAktivOben)}, CatalogueRect(0.37f, 0.02f, 0.26f, 0.24f)},
         {338, "BuildBlume05", {CataloguePoints(PtBlume05Blume), CataloguePoints(PtBlume05Mitte)}, NoText},
         {414, "BuildBlume06", {CataloguePoints(PtBlume06Mitte), CataloguePoints(PtBlume06Blatt1), CataloguePoints(PtBlume06Blatt2), CataloguePoints(PtBlume06Blatt3), CataloguePoints(PtBlume06Blatt4), CataloguePoints(PtBlume06Blatt5), CataloguePoints(PtBlume06Blatt6), CataloguePoints(PtBlume06Blatt7), CataloguePoints(PtBlume06Blatt8)}, NoText},
