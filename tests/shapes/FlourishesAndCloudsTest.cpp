@@ -168,8 +168,9 @@ TEST(FlourishesAndClouds, FactsOfEveryForm)
     for (const TFormFacts& f : Facts()) {
         SCOPED_TRACE(f.Form);
         ASSERT_TRUE(IsCompositeForm(f.Form));
-        ASSERT_EQ(CatalogueEntryError(f.Form), QString());
+        // the first shape built registers the catalogue
         const TGPExtPolygons shape{TGPExtShapeForm(f.Form)};
+        ASSERT_EQ(CatalogueEntryError(f.Form), QString());
         ASSERT_EQ(shape.Count(), int32_t(f.Outlines.size()));
         double area = 0;
         kit::TBox whole{1, 1, 0, 0};
@@ -466,6 +467,35 @@ TEST(FlourishesAndClouds, GivenRowsAndSharedClouds)
     for (int32_t k = 1; k < frame.Count(); ++k) {
         EXPECT_GT(Gap(f, *frame.Polygons(k)), 0.01) << k;
     }
+}
+
+// The landmarks of the drawn first flourish: its extremes, corners and stroke ends as part ends.
+TEST(FlourishesAndClouds, LandmarksOfTheFirstFlourish)
+{
+    const TMilliOutline f = MilliOf(362, 0);
+    const auto ends = [&f](const TMilli& q) {
+        return std::any_of(f.begin(), f.end(), [&q](const TMilliPart& p) { return p.back() == q; });
+    };
+    for (const TMilli& q : {TMilli{0, 475}, TMilli{278, 915}, TMilli{506, 152}, TMilli{967, 721}, TMilli{781, 1000},
+                            TMilli{811, 459}, TMilli{623, 285}, TMilli{439, 851}, TMilli{315, 57}})
+        EXPECT_TRUE(ends(q)) << q.X << ", " << q.Y;
+    const std::map<int32_t, TMilliPart> lines = {
+        {0, {{1000, 0}, {1000, 57}}},   {2, {{924, 220}, {914, 265}}},  {10, {{595, 824}, {623, 785}}},
+        {17, {{616, 651}, {595, 683}}}, {24, {{305, 0}, {315, 0}}},     {25, {{315, 0}, {315, 57}}},
+        {37, {{424, 504}, {392, 521}}}, {44, {{922, 0}, {1000, 0}}}};
+    for (const auto& [part, points] : lines)
+        EXPECT_EQ(f[size_t(part)], points) << part;
+    // the lowest point of the large arc, and the hook's highest point, on the drawn curve
+    const TGPExtPolygons shape{TGPExtShapeForm(362)};
+    double low = 0, high = 1;
+    for (const kit::TPt& v : kit::Flatten(*shape.Polygons(0), 1e-5)) {
+        if (v.X < 0.5)
+            low = std::max(low, v.Y);
+        if (v.X > 0.35 && v.X < 0.6 && v.Y > 0.1 && v.Y < 0.4)
+            high = std::min(high, v.Y);
+    }
+    EXPECT_NEAR(low, 0.915, 1e-3);
+    EXPECT_NEAR(high, 0.152, 1e-3);
 }
 
 TEST(FlourishesAndClouds, ProbesAndGaps)
