@@ -105,6 +105,7 @@ protected:
         Script = [Form, Text, Picture](TDlgFeldShape* F) {
             F->PageControl1->SetActivePageIndex(0);
             PickOuterForm(F->FraObjShape->BGOuterForm(), Form);
+            Grab(F, QStringLiteral("%1-form").arg(QLatin1String(Picture)));
             F->PageControl1->SetActivePageIndex(1);
             F->FraText->MmText()->setFocus();
             QTest::keyClicks(F->FraText->MmText(), Text);
