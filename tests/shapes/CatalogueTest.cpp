@@ -82,6 +82,8 @@ public:
     // where there is one, else a free one.
     int32_t Lend(bool composite)
     {
+        // the first shape built registers the catalogue
+        const TGPExtPolygons warm{esfRectangle};
         for (bool registered : {true, false})
             for (int32_t form = int32_t(esfMaxForm) - 1; form >= 159; --form) {
                 if (IsCompositeForm(form) != composite ||
