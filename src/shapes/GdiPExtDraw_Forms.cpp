@@ -573,6 +573,7 @@ void RegisterCatalogueSuitsToPlanes();
 void RegisterCatalogueSnowflakesToShields();
 void RegisterCataloguePlanesToLenses();
 void RegisterCatalogueLeavesToGalaxies();
+void RegisterCatalogueFigures();
 void RegisterCatalogueFlourishesAndClouds();
 
 void RegisterGeometricForms()
@@ -625,6 +626,7 @@ void RegisterGeometricForms()
     RegisterCatalogueSnowflakesToShields();
     RegisterCataloguePlanesToLenses();
     RegisterCatalogueLeavesToGalaxies();
+    RegisterCatalogueFigures();
     RegisterCatalogueFlourishesAndClouds();
 
     const std::pair<int32_t, TAlterValuesProc> procs[] = {

@@ -11,8 +11,13 @@
 #include "viewer/htmledit/HtmlEditSurface.h"
 #include "viewer/htmledit/HtmlStyles.h"
 #include "viewer/htmledit/PelHTMLEdit.h"
+#include "viewer/htmledit/SpellHighlights.h"
+#include "viewer/htmledit/SpellLanguages.h"
+#include "platform/spell/Hunspell.h"
 
 #include <QtCore/QFile>
+#include <QtCore/QFileInfo>
+#include <QtCore/QPointer>
 #include <QtCore/QSaveFile>
 #include <QtCore/QMimeData>
 #include <QtGui/QClipboard>
@@ -25,6 +30,8 @@
 #include <QtWidgets/QFileDialog>
 #include <QtWidgets/QFontDialog>
 #include <QtWidgets/QInputDialog>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QStatusBar>
 #include <QtWidgets/QMenuBar>
 #include <QtWidgets/QMessageBox>
 
@@ -60,6 +67,80 @@ TFrmTopicEdit::TFrmTopicEdit(QWidget* Parent) : QMainWindow(Parent)
     FEdit->OnChange = [this](TPelHTMLEdit*) { UpdateFormatChecks(); };
     CreateMenus();
     LoadTemplates(GetUserDataDir());
+    LoadLanguages(GetUserDataDir());
+    // A missing dictionary is reported once per language, in the window that met it.
+    const QPointer<TFrmTopicEdit> self(this);
+    LanguagePool->SetDlgError([self](const QString& Name, const QString& DicFile, const QString& AffFile) {
+        const QString text =
+            QStringLiteral("Für die Sprache „%1“ fehlen Wörterbuchdateien:\n%2\n%3").arg(Name, DicFile, AffFile);
+        if (self && self->Inform)
+            self->Inform(text);
+        else
+            QMessageBox::warning(nullptr, QStringLiteral("Rechtschreibprüfung"), text);
+    });
+    FEdit->OnContextMenu = [this](const QPoint& Global) { FEditMenu->popup(Global); };
+    FSpellStatus = new QLabel(this);
+    statusBar()->addWidget(FSpellStatus);
+    UpdateSpellStatus();
+}
+
+void TFrmTopicEdit::LoadLanguages(const QString& Folder)
+{
+    static bool loaded = false;
+    if (loaded)
+        return;
+    loaded = true;
+    LoadHunspell();
+    LanguagePool->ReadInfos(Folder, Folder, nullptr);
+    TLanguageInfo* german = LanguagePool->FindInfo(QStringLiteral("de-DE"));
+    if (!german || german->Name().isEmpty()) {
+        german = LanguagePool->FindOrCreate(QStringLiteral("de-DE"));
+        const TLanguageInfo named(1031);
+        german->SetLocaleID(named.LocaleID());
+        german->SetName(named.Name());
+        // The settings named no German: its words added in earlier runs are read all the same.
+        german->ReadUserDict(Folder);
+    }
+    // Debian's dictionary when the settings name none; nothing is written back.
+    const QString aff = QStringLiteral("/usr/share/hunspell/de_DE.aff"), dic = QStringLiteral("/usr/share/hunspell/de_DE.dic");
+    if (german->DicFile().isEmpty() && QFileInfo::exists(aff) && QFileInfo::exists(dic)) {
+        german->SetAffFile(aff);
+        german->SetDicFile(dic);
+    }
+    DefaultSpellLanguage = german;
+}
+
+QString TFrmTopicEdit::SpellStatus() const
+{
+    TLanguageInfo* language = DefaultSpellLanguage;
+    const bool available = HunspellLoaded && language && QFileInfo(language->DicFile()).isFile()
+                           && QFileInfo(language->AffFile()).isFile();
+    return QStringLiteral("Rechtschreibprüfung: ") + (available ? language->Name() : QStringLiteral("nicht verfügbar"));
+}
+
+void TFrmTopicEdit::UpdateSpellStatus()
+{
+    if (FSpellStatus)
+        FSpellStatus->setText(SpellStatus());
+}
+
+void TFrmTopicEdit::SetSpellCheck(bool On)
+{
+    if (FSpellCheck->isChecked() != On)
+        FSpellCheck->setChecked(On);
+    FSurface->ReadSelection();
+    FEdit->SetSpellCheck(On);
+    UpdateSpellStatus();
+}
+
+bool TFrmTopicEdit::NextSpellError()
+{
+    PSpellHighlight highlight = nullptr;
+    // After the last mark the walk starts again at the first.
+    if (!FEdit->WalkThroughHighlights(highlight) && !FEdit->WalkThroughHighlights(highlight))
+        return false;
+    FEdit->MakeVisible(highlight->shHighlight);
+    return true;
 }
 
 void TFrmTopicEdit::LoadTemplates(const QString& Folder)
@@ -234,6 +315,7 @@ void TFrmTopicEdit::CreateMenus()
     connect(file->addAction(QStringLiteral("Schließen")), &QAction::triggered, this, [this] { close(); });
 
     QMenu* edit = menuBar()->addMenu(QStringLiteral("Bearbeiten"));
+    FEditMenu = edit;
     connect(edit->addAction(QStringLiteral("Rückgängig")), &QAction::triggered, this, [this] { FEdit->Undo(); });
     connect(edit->addAction(QStringLiteral("Wiederholen")), &QAction::triggered, this, [this] { FEdit->Redo(); });
     edit->addSeparator();
@@ -436,6 +518,14 @@ void TFrmTopicEdit::CreateMenus()
     toggle(QStringLiteral("Absatzmarken"), FEdit->ShowParaBr(), [this](bool On) { FEdit->SetShowParaBr(On); });
     toggle(QStringLiteral("Sprungziele"), FEdit->ShowTargets(), [this](bool On) { FEdit->SetShowTargets(On); });
     toggle(QStringLiteral("Tabellen ohne Rahmen"), FEdit->ShowZeroBorders(), [this](bool On) { FEdit->SetShowZeroBorders(On); });
+
+    QMenu* extras = menuBar()->addMenu(QStringLiteral("Extras"));
+    FSpellCheck = extras->addAction(QStringLiteral("Rechtschreibung prüfen"));
+    FSpellCheck->setCheckable(true);
+    connect(FSpellCheck, &QAction::toggled, this, [this](bool On) { SetSpellCheck(On); });
+    QAction* next = extras->addAction(QStringLiteral("Nächster Fehler"));
+    next->setShortcut(QKeySequence(Qt::Key_F7));
+    connect(next, &QAction::triggered, this, [this] { NextSpellError(); });
 }
 
 void TFrmTopicEdit::FillListMenu()

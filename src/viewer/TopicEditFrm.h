@@ -8,6 +8,7 @@
 #include <functional>
 
 class QAction;
+class QLabel;
 class QMenu;
 class TPelHTMLEdit;
 class THtmlEditSurface;
@@ -56,6 +57,16 @@ public:
     // "Suchen und Ersetzen ...": the window's one dialog, opened beside the text.
     TDlgFindReplace* ShowFindDialog();
 
+    // Spelling: the languages are read once per run from Folder (LanguageDic.ini and the user
+    // dictionaries); "de-DE" is the language of text that names none.
+    static void LoadLanguages(const QString& Folder);
+    void SetSpellCheck(bool On);
+    // The next marked word, shown and selected; false when there is none.
+    bool NextSpellError();
+    QString SpellStatus() const;
+    QAction* SpellCheckAction() const { return FSpellCheck; }
+    QMenu* EditMenu() const { return FEditMenu; }
+
 protected:
     void closeEvent(QCloseEvent* Event) override;
 
@@ -73,5 +84,9 @@ private:
     QMenu* FFormatMenu = nullptr;
     QMenu* FFontMenu = nullptr;
     QMenu* FListMenu = nullptr;
+    QMenu* FEditMenu = nullptr;
+    QAction* FSpellCheck = nullptr;
+    QLabel* FSpellStatus = nullptr;
+    void UpdateSpellStatus();
     TDlgFindReplace* FFindDialog = nullptr;
 };

@@ -5,6 +5,7 @@
 #include "../fields/ui/PassepartoutSupport.h"
 
 #include "controls/BitmapGrid.h"
+#include "controls/MyTabCtrls.h"
 #include "document/EditHelper.h"
 #include "document/Felder.h"
 #include "document/UndoRedo.h"

@@ -153,7 +153,7 @@ TEST_F(NavigationPaneViewTest, TheShippedHelpFileIsWalkedByEveryPage)
     // Contents: opened, a heading's own topic and a page picked.
     window->ShowContent();
     QTreeWidget* tree = window->TVInhalt;
-    ASSERT_EQ(tree->topLevelItemCount(), 2);
+    ASSERT_EQ(tree->topLevelItemCount(), 3);
     window->PMTreeView()->actions().at(0)->trigger();
     EXPECT_EQ(tree->currentItem()->text(0), QStringLiteral("Erste Schritte"));
     QTreeWidgetItem* felder = tree->topLevelItem(1)->child(0);

@@ -8,18 +8,22 @@
 #include "viewer/htmledit/HtmlEditOverlay.h"
 #include "viewer/htmledit/HtmlEditSurface.h"
 #include "viewer/htmledit/PelHTMLEdit.h"
+#include "viewer/htmledit/SpellHighlights.h"
+#include "platform/spell/Hunspell.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QTemporaryDir>
 #include <QtGui/QAction>
 #include <QtCore/QFile>
+#include <QtCore/QFileInfo>
 #include <QtCore/QJsonDocument>
 #include <QtGui/QImage>
 #include <QtGui/QKeyEvent>
 #include <QtGui/QMouseEvent>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLineEdit>
+#include <QtWidgets/QMenu>
 
 #include <gtest/gtest.h>
 
@@ -30,6 +34,11 @@ class TopicEdit : public ::testing::Test
 protected:
     void SetUp() override
     {
+        // The spelling languages' files stay in the build tree.
+        const QString spelling = QDir::currentPath() + QStringLiteral("/topic-edit-spelling/");
+        QDir().mkpath(spelling);
+        QFile::remove(spelling + QStringLiteral("UserDict-de-DE.udic"));
+        TFrmTopicEdit::LoadLanguages(spelling);
         Window = new TFrmTopicEdit;
         Window->setAttribute(Qt::WA_DeleteOnClose, false);
         Window->Ask = [](const QString&) { return true; };
@@ -59,6 +68,22 @@ protected:
             if (c->focusPolicy() != Qt::NoFocus && !c->findChild<QWidget*>())
                 w = c;
         return w ? w : Edit();
+    }
+    // The box of the first occurrence of a word, in the input widget's coordinates.
+    QRect WordRect(const QString& Word)
+    {
+        const QString script = QStringLiteral(
+            "(function(){var w=document.createTreeWalker(document.body,NodeFilter.SHOW_TEXT),n;"
+            "while((n=w.nextNode())){var i=n.data.indexOf('%1');if(i>=0){var r=document.createRange();"
+            "r.setStart(n,i);r.setEnd(n,i+%2);var b=r.getBoundingClientRect();"
+            "return JSON.stringify([b.left,b.top,b.width,b.height]);}}return '';})()")
+                                   .arg(Word)
+                                   .arg(Word.size());
+        const QVariantList p = QJsonDocument::fromJson(Edit()->RunIsolatedScriptWait(script).toString().toUtf8()).toVariant().toList();
+        if (p.size() != 4)
+            return {};
+        return QRect(Input()->mapFrom(Edit(), QPoint(int(p[0].toDouble()), int(p[1].toDouble()))),
+                     QSize(int(p[2].toDouble()), int(p[3].toDouble())));
     }
     // The middle of the first occurrence of a word, in the input widget's coordinates.
     QPoint WordAt(const QString& Word)
@@ -469,4 +494,75 @@ TEST_F(TopicEdit, TablesListsAndFindThroughTheWindow)
     Settle(200);
     EXPECT_FALSE(Edit()->HasReplaceHighlight());
     EXPECT_FALSE(Edit()->RunIsolatedScriptWait(QStringLiteral("document.body.innerHTML")).toString().contains(QStringLiteral("red")));
+}
+
+TEST_F(TopicEdit, SpellingMarksAWrongWordWithARedWaveAndOffersTheDictionarysWords)
+{
+    if (!LoadHunspell() || !QFileInfo::exists(QStringLiteral("/usr/share/hunspell/de_DE.dic")))
+        GTEST_SKIP() << "no spelling engine or German dictionary";
+    Window->SetTopic(QStringLiteral("<html><head><title>T</title></head><body><p>Das Hauss ist groß.</p></body></html>"),
+                     QStringLiteral("T"));
+    Settle(300);
+    EXPECT_EQ(Window->SpellStatus(), QStringLiteral("Rechtschreibprüfung: Deutsch (Deutschland)"));
+    HunspellLoaded = false;
+    EXPECT_EQ(Window->SpellStatus(), QStringLiteral("Rechtschreibprüfung: nicht verfügbar"));
+    HunspellLoaded = true;
+    Window->SpellCheckAction()->trigger();
+    Settle(400);
+    QStringList dump;
+    Edit()->HighlightsDump(dump);
+    ASSERT_EQ(dump.size(), 1);
+    EXPECT_TRUE(dump[0].startsWith(u"Hauss: ")) << dump[0].toStdString();
+    EXPECT_FALSE(Edit()->Source().contains(QStringLiteral("wavy")));
+
+    // The wave lies under the wrong word's baseline only.
+    const QImage grab = Input()->grab().toImage();
+    if (qEnvironmentVariableIsSet("QOR_TEST_PICTURES"))
+        grab.save(QStringLiteral("topic-edit-spelling.png"));
+    const auto redUnder = [&](const QString& Word) {
+        const QRect r = WordRect(Word);
+        int red = 0;
+        for (int y = r.top() + r.height() / 2; y <= r.bottom() + 4; ++y)
+            for (int x = r.left(); x <= r.right(); ++x) {
+                const QColor c = grab.pixelColor(QPoint(x, y) * grab.devicePixelRatio());
+                red += c.red() > 150 && c.green() < 100 && c.blue() < 100;
+            }
+        return red;
+    };
+    EXPECT_GT(redUnder(QStringLiteral("Hauss")), 5);
+    EXPECT_EQ(redUnder(QStringLiteral("Das")), 0);
+    EXPECT_EQ(redUnder(QStringLiteral("groß")), 0);
+
+    // A right click on it offers the dictionary's words; one replaces it in the model.
+    const QPoint at = WordAt(QStringLiteral("Hauss"));
+    QMouseEvent press(QEvent::MouseButtonPress, at, Input()->mapToGlobal(at), Qt::RightButton, Qt::RightButton, Qt::NoModifier);
+    QApplication::sendEvent(Input(), &press);
+    Settle(300);
+    QMenu* menu = Edit()->SpellMenu();
+    ASSERT_TRUE(menu->isVisible());
+    QStringList offers;
+    for (QAction* a : menu->actions())
+        offers << a->text();
+    EXPECT_TRUE(offers.contains(u"Haus")) << offers.join(u',').toStdString();
+    EXPECT_EQ(offers.mid(offers.size() - 2), (QStringList{"&Nie ändern", "&Hinzufügen"}));
+    // "Hinzufügen": the mark goes and stays away after switching off and on.
+    Edit()->SpellMenu()->AddWordItem()->trigger();
+    menu->hide();
+    Settle(200);
+    Edit()->HighlightsDump(dump);
+    EXPECT_TRUE(dump.isEmpty());
+    Window->SpellCheckAction()->trigger();
+    Window->SpellCheckAction()->trigger();
+    Settle(300);
+    Edit()->HighlightsDump(dump);
+    EXPECT_TRUE(dump.isEmpty());
+
+    // A right click elsewhere opens the window's own menu.
+    const QPoint other = WordAt(QStringLiteral("Das"));
+    QMouseEvent press2(QEvent::MouseButtonPress, other, Input()->mapToGlobal(other), Qt::RightButton, Qt::RightButton, Qt::NoModifier);
+    QApplication::sendEvent(Input(), &press2);
+    Settle(200);
+    EXPECT_FALSE(menu->isVisible());
+    EXPECT_TRUE(Window->EditMenu()->isVisible());
+    Window->EditMenu()->hide();
 }

@@ -82,8 +82,8 @@ public:
     // where there is one, else a free one.
     int32_t Lend(bool composite)
     {
-        // the first shape built registers the catalogue
-        const TGPExtPolygons warm{esfRectangle};
+        // the forms are registered on first use
+        (void)ShapeFormBuilder(esfRectangle);
         for (bool registered : {true, false})
             for (int32_t form = int32_t(esfMaxForm) - 1; form >= 159; --form) {
                 if (IsCompositeForm(form) != composite ||

@@ -266,6 +266,8 @@ TEST(ShapeRules, ClipFormSetter)
         std::unique_ptr<TRegistered> reg;
         if (c.registerComposite)
             reg = std::make_unique<TRegistered>(c.form, &BuildThreeOutlines);
+        else if (IsCompositeForm(c.form))
+            reg = std::make_unique<TRegistered>(c.form, TCompositeFormBuilder(nullptr));
         TGPExtPolygons shape;
         shape.Add(esfEllipse);
         shape.SetClipForm(c.form);

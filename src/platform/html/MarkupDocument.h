@@ -470,6 +470,8 @@ public:
     // The place of a pointer in global coordinates (baseline) and the line's text height.
     virtual bool PointerPos(const TMarkupPointer& Pointer, int& X, int& Y, int& LineHeight) = 0;
     virtual void ScrollIntoView(const TMarkupPointer& Pointer) = 0;
+    // The place nearest a point in global coordinates; false where there is no text.
+    virtual bool PointerAtPoint(int /*X*/, int /*Y*/, TMarkupPointer& /*Pointer*/) { return false; }
     // The computed value of a CSS property; empty when the layout has none.
     virtual QString ComputedStyle(const PMarkupElement& Element, const QString& Property) = 0;
 };

@@ -254,6 +254,8 @@ void RegisterCatalogueSnowflakesToShields();
 void RegisterCataloguePlanesToLenses();
 // The single-outline forms from the leafy twig to the galaxies (422 to 437 less the composite).
 void RegisterCatalogueLeavesToGalaxies();
+// The figurative composite forms 339 to 361.
+void RegisterCatalogueFigures();
 
 // The generic builders the registry puts in the dispatcher's tables.
 void BuildCatalogueOutline(TGPExtPolygon& Polygon);

@@ -515,10 +515,22 @@ bool THtmlEditSurface::PlaceAt(const QPoint& At, TMarkupPointer& Pointer)
     return Pointer.IsPositioned();
 }
 
+bool THtmlEditSurface::PointerAtPoint(int X, int Y, TMarkupPointer& Pointer)
+{
+    return PlaceAt(FEdit->mapFromGlobal(QPoint(X, Y)), Pointer);
+}
+
 bool THtmlEditSurface::MousePress(QMouseEvent* Event)
 {
+    // A right click asks the control for its menu: the suggestions on a marked word.
+    if (Event->button() == Qt::RightButton) {
+        FEdit->ContextPopup(FEdit->mapFromGlobal(Event->globalPosition().toPoint()));
+        return true;
+    }
     if (Event->button() != Qt::LeftButton)
         return false;
+    // After the page has placed the caret.
+    QTimer::singleShot(0, FEdit, [edit = FEdit] { edit->MouseDown(); });
     const QPoint global = Event->globalPosition().toPoint();
     const QPoint at = FEdit->mapFromGlobal(global);
     // A handle of the selected picture or table starts a resize, when the element allows one.
@@ -625,6 +637,18 @@ bool THtmlEditSurface::eventFilter(QObject* Watched, QEvent* Event)
     case QEvent::KeyPress: return KeyPress(static_cast<QKeyEvent*>(Event));
     case QEvent::KeyRelease: {
         const int key = KeyCodeOf(static_cast<QKeyEvent*>(Event)->key());
+        // The page moves the caret with the navigation keys; a pending spelling check follows it.
+        static const QMap<int, int> navigation = {{Qt::Key_PageUp, 33}, {Qt::Key_PageDown, 34}, {Qt::Key_End, 35},
+                                                  {Qt::Key_Home, 36},   {Qt::Key_Left, 37},     {Qt::Key_Up, 38},
+                                                  {Qt::Key_Right, 39},  {Qt::Key_Down, 40}};
+        const int nav = navigation.value(static_cast<QKeyEvent*>(Event)->key());
+        if (nav && FEdit->SpellCheck() && FEdit->CheckOnMove() && !static_cast<QKeyEvent*>(Event)->isAutoRepeat()) {
+            QTimer::singleShot(0, FEdit, [this, nav] {
+                ReadSelection();
+                FEdit->KeyRelease(nav);
+            });
+            return false;
+        }
         if (key && !static_cast<QKeyEvent*>(Event)->isAutoRepeat())
             FEdit->KeyRelease(key);
         return key != 0;

@@ -29,6 +29,7 @@ public:
     PMarkupElement ElementAtPoint(int X, int Y) override;
     bool PointerPos(const TMarkupPointer& Pointer, int& X, int& Y, int& LineHeight) override;
     void ScrollIntoView(const TMarkupPointer& Pointer) override;
+    bool PointerAtPoint(int X, int Y, TMarkupPointer& Pointer) override;
     QString ComputedStyle(const PMarkupElement& Element, const QString& Property) override;
 
     // Shows the model: a full load the first time (or after a change of the display aids),

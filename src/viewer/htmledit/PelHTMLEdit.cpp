@@ -5,19 +5,13 @@
 #include "viewer/HtmlStreams.h"
 #include "viewer/htmledit/HtmlBehaviors.h"
 #include "viewer/htmledit/HtmlStyles.h"
+#include "viewer/htmledit/SpellHighlights.h"
+#include "platform/thread/MainTimer.h"
 
 #include <QtCore/QBuffer>
 #include <QtCore/QTimer>
 
 #include <algorithm>
-
-// Spelling stand-ins until a spelling engine is there: no highlights, no menu.
-class TSpellHighlights
-{
-};
-class TSpellMenu
-{
-};
 
 namespace {
 THtmlEditors HtmlEditorsStore;
@@ -55,10 +49,19 @@ TPelHTMLEdit::TPelHTMLEdit(QWidget* AOwner)
     SetUnspecifiedFontStyles(*FHasStyles);
     *FAllStyles = *FHasStyles;
     FSpellHighlights = std::make_unique<TSpellHighlights>();
+    FSpellHighlights->SetDocument2(FMarkup.get());
+    // Owned by the control but no child of its widget: the page's own widgets stay its only children.
     FSpellMenu = std::make_unique<TSpellMenu>();
+    FSpellMenu->OnAddWord = [this](QObject* Sender, const QString& Word) { SpellMenuAddWord(Sender, Word); };
+    FSpellMenu->OnDontChange = [this](QObject* Sender, const QString& Word) { SpellMenuDontChange(Sender, Word); };
+    FSpellMenu->OnReplace = [this](const std::function<void()>& Replace) {
+        RunCommand(Replace);
+        // The replaced word's mark goes at once.
+        FSpellHighlights->DeleteObsoletHighlights();
+        Render();
+    };
     HtmlEditors->AddItem(this);
-    FSpellTimer = new QTimer(this);
-    FSpellTimer->setInterval(1000);
+    SetTimerClock(SystemTimerClock());
     OnLoaded = [this](const THtmlDocument& Document) { DocumentLoaded(Document); };
     // Linked style sheets are read where the view reads them: from the viewer's stream server.
     FMarkup->SheetLoader = [](const QString& Href) {
@@ -70,6 +73,8 @@ TPelHTMLEdit::TPelHTMLEdit(QWidget* AOwner)
 TPelHTMLEdit::~TPelHTMLEdit()
 {
     HtmlEditors->DelItem(this);
+    ++FSpellPass;
+    FSpellHighlights->RemoveHighlights();
     OnLoaded = nullptr;
 }
 
@@ -102,11 +107,6 @@ void TPelHTMLEdit::SetShowZeroBorders(bool Value)
     update();
 }
 
-void TPelHTMLEdit::SetSpellCheck(bool Value)
-{
-    if (FSpellCheck != Value)
-        FSpellCheck = Value;
-}
 
 QString TPelHTMLEdit::Source() const
 {
@@ -116,6 +116,9 @@ QString TPelHTMLEdit::Source() const
 void TPelHTMLEdit::SetSource(const QString& Value)
 {
     FSource = Value;
+    ++FSpellPass;
+    FCheckOnMove = false;
+    FSpellHighlights->RemoveHighlights();
     FLastFontInsert.reset();
     FLastSpanInsert.reset();
     ClearBehaviors();

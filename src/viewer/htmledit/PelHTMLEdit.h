@@ -15,7 +15,8 @@
 #include <memory>
 #include <vector>
 
-class QTimer;
+class TMainTimer;
+class TTimerClock;
 class TReader;
 class TWriter;
 class TPelHTMLEdit;
@@ -35,6 +36,8 @@ class TCustomBehavior;
 struct TBehaviorSite;
 class QPainter;
 class TSpellMenu;
+struct TSpellHighlight;
+using PSpellHighlight = TSpellHighlight*;
 struct THtmlFontStyles;
 struct THtmlValue;
 class THtmlListTempl;
@@ -479,8 +482,32 @@ public:
     void CorrectOuterParaFonts();
     void CorrectParaTags();
     void CorrectListItems();
-    // No spelling engine is loaded: every word is correct.
-    bool WordIsCorrect(const QString&) const { return true; }
+    // Spelling marks: each control drops its marks of a word the user declared correct.
+    void HighlightsDump(QStringList& Strings) const;
+    void ChangeSpellCheckWord(const QString& OldWord, const QString& NewWord);
+    void SpellCheckAddWord(const QString& Word);
+    void SpellCheckDontChange(const QString& Word);
+    // An updating pass with the caret's word left out; the timer starts anew and the next caret
+    // move checks again.
+    void UpdateSpellHighlights(bool Update);
+    void WordIsCorrect(const QString& Word);
+    void ResetHighlightWalking();
+    bool WalkThroughHighlights(PSpellHighlight& Highlight);
+    TSpellHighlights* SpellHighlights() const { return FSpellHighlights.get(); }
+    TSpellMenu* SpellMenu() const { return FSpellMenu.get(); }
+    // The spelling timer's clock; the system's by default.
+    void SetTimerClock(TTimerClock& Clock);
+    bool SpellTimerRunning() const;
+    bool CheckOnMove() const { return FCheckOnMove; }
+    // The mouse went down on the view.
+    void MouseDown();
+    // A right click at a point of the view (client coordinates): the suggestion menu on a marked
+    // word, else OnContextMenu.
+    void ContextPopup(const QPoint& MousePos);
+    // The menu of the view where no marked word is; screen coordinates.
+    std::function<void(const QPoint& Global)> OnContextMenu;
+    // Counts the word checks of every pass.
+    int SpellChecks() const { return FSpellChecks; }
 
     // Platform events.
     TNotifyEvent OnSetSource;
@@ -489,8 +516,6 @@ public:
     TNotifyEvent OnPaste;
     TNotifyEvent OnDisplayChanged;
     TNotifyEvent OnDblClick;
-    // Asks the speller for a pass; posted by UpdateBehaviors while SpellCheck is on.
-    TNotifyEvent OnSpellCheckRequest;
 
     // Events, in the order of their fields.
     TNotifyEvent OnAfterDelete;
@@ -559,6 +584,15 @@ private:
     void DoPaste();
     void DoDisplayChanged();
     void Render();
+    // Spelling.
+    void SpellCheckPass(bool Update, bool SkipCaretWord);
+    void SelectWordLanguage(const PMarkupElement& Element);
+    void SpellTimerTimer();
+    void SpellCheckMessage();
+    PSpellHighlight SpellHighlightAtPoint(int X, int Y, PMarkupRange& Range);
+    void SpellMenuAddWord(QObject* Sender, const QString& Word);
+    void SpellMenuDontChange(QObject* Sender, const QString& Word);
+    void DoContextPopup(const QPoint& MousePos, bool& Handled);
 
     struct TSnapshot
     {
@@ -598,7 +632,11 @@ private:
     bool FShowTargets = true;
     bool FShowParaBr = true;
     bool FSpellCheck = false;
-    QTimer* FSpellTimer = nullptr;
+    std::unique_ptr<TMainTimer> FSpellTimer;
+    // A new pass or a new source ends the pass under way at its next word.
+    uint64_t FSpellPass = 0;
+    QString FSpellLangAttr, FSpellClass;
+    int FSpellChecks = 0;
     std::unique_ptr<TSpellHighlights> FSpellHighlights;
     std::unique_ptr<TSpellMenu> FSpellMenu;
     bool FCheckOnMove = false;

@@ -94,12 +94,9 @@ void TPelHTMLEdit::UpdateBehaviors()
         UpdateTargets();
     if (FAutoZeroBorders)
         UpdateZeroBorderTables();
-    // The spelling pass is asked for only while spell checking is on; the speller answers it.
-    if (FSpellCheck && OnSpellCheckRequest)
-        QTimer::singleShot(0, this, [this] {
-            if (OnSpellCheckRequest)
-                OnSpellCheckRequest(this);
-        });
+    // The spelling pass runs after the current event.
+    if (FSpellCheck)
+        QTimer::singleShot(0, this, [this] { SpellCheckMessage(); });
 }
 
 void TPelHTMLEdit::UpdateSectionBehaviors()

@@ -2,6 +2,8 @@
 // on the control's own model; the default edits that the browser engine would make follow them.
 #include "viewer/htmledit/PelHTMLEdit.h"
 
+#include "platform/thread/MainTimer.h"
+
 #include "platform/html/MarkupDocument.h"
 #include "viewer/htmledit/HtmlBehaviors.h"
 #include "viewer/htmledit/HtmlStyles.h"
@@ -209,6 +211,11 @@ void TPelHTMLEdit::RunCommand(const std::function<void()>& Command, bool Typing)
     }
     FTypingRun = Typing;
     FModified = true;
+    // The changed words are checked when the typing pauses or the caret moves away.
+    if (FSpellCheck) {
+        FSpellTimer->Start(1000);
+        FCheckOnMove = true;
+    }
     Render();
 }
 
@@ -279,6 +286,11 @@ void TPelHTMLEdit::KeyRelease(int Key)
         if (OnAfterDelete)
             OnAfterDelete(this);
         FDelKeyPressed = false;
+    }
+    // Page up, page down, end, home and the arrows move the caret away from the typed word.
+    if (FSpellCheck && FCheckOnMove && Key >= 33 && Key <= 40) {
+        SpellCheckPass(true, true);
+        FCheckOnMove = false;
     }
 }
 

@@ -154,6 +154,8 @@ public:
     void GetVariants(const QString& Word, QStringList& Variants) override;
     QString GetChangeText() override;
     QString GetMisspellText() override;
+    // Whether the engine opened the dictionary.
+    Hunhandle* Handle() const { return FHunspell; }
 
 private:
     QByteArray Encoded(const QString& Text) const;
