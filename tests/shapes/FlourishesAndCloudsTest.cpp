@@ -588,3 +588,28 @@ TEST(FlourishesAndClouds, ContactSheetWhenAsked)
 }
 
 } // namespace flourishes_and_clouds
+
+namespace flourishes_and_clouds {
+
+// Every catalogue number builds its own form: a sound registered entry, and never the rectangle
+// that an unknown number falls back to.
+TEST(CatalogueCoverage, NoCatalogueNumberIsTheRectangle)
+{
+    const TGPExtPolygons rectangle{esfRectangle};
+    const TPointFDynArray fallback = PathPoints(rectangle.Polygons(0)->Path());
+    std::vector<int32_t> forms = {126};
+    for (int32_t form = 159; form <= 438; ++form)
+        forms.push_back(form);
+    const std::vector<int32_t> registered = RegisteredCatalogueForms();
+    for (int32_t form : forms) {
+        SCOPED_TRACE(form);
+        EXPECT_NE(std::find(registered.begin(), registered.end(), form), registered.end());
+        EXPECT_EQ(CatalogueEntryError(form), QString());
+        const TGPExtPolygons shape{TGPExtShapeForm(form)};
+        ASSERT_GT(shape.Count(), 0);
+        EXPECT_FALSE(shape.Count() == 1 && PathPoints(shape.Polygons(0)->Path()) == fallback);
+        EXPECT_EQ(IsCompositeForm(form), shape.Count() > 1 || (CompositeFormBuilder(form) != nullptr));
+    }
+}
+
+} // namespace flourishes_and_clouds
