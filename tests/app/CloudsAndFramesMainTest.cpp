@@ -6,6 +6,7 @@
 
 #include "controls/BitmapGrid.h"
 #include "controls/MyTabCtrls.h"
+#include "controls/PromptEdit.h"
 #include "document/EditHelper.h"
 #include "fields/FeldShape.h"
 #include "fields/ui/FeldShapeDlg.h"
@@ -17,7 +18,6 @@
 #include "properties/Frame_Text.h"
 #include "shapes/GdiPExtDraw.h"
 #include "text/TextInfo.h"
-#include "controls/PromptEdit.h"
 
 #include <QtCore/QFileInfo>
 
