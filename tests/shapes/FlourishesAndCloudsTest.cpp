@@ -25,19 +25,19 @@
 namespace flourishes_and_clouds {
 
 // "C4 L C2" -> "CCCCLCC"
-std::string Kinds(const std::string& spec)
+std::string Kinds(const std::string& kinds)
 {
     std::string r;
     size_t i = 0;
-    while (i < spec.size()) {
-        if (spec[i] == ' ') {
+    while (i < kinds.size()) {
+        if (kinds[i] == ' ') {
             ++i;
             continue;
         }
-        const char kind = spec[i++];
+        const char kind = kinds[i++];
         int n = 0;
-        while (i < spec.size() && std::isdigit(static_cast<unsigned char>(spec[i])))
-            n = n * 10 + (spec[i++] - '0');
+        while (i < kinds.size() && std::isdigit(static_cast<unsigned char>(kinds[i])))
+            n = n * 10 + (kinds[i++] - '0');
         r += std::string(size_t(n ? n : 1), kind);
     }
     return r;
