@@ -574,6 +574,7 @@ void RegisterCatalogueSnowflakesToShields();
 void RegisterCataloguePlanesToLenses();
 void RegisterCatalogueLeavesToGalaxies();
 void RegisterCatalogueFigures();
+void RegisterCatalogueFlourishesAndClouds();
 
 void RegisterGeometricForms()
 {
@@ -626,6 +627,7 @@ void RegisterGeometricForms()
     RegisterCataloguePlanesToLenses();
     RegisterCatalogueLeavesToGalaxies();
     RegisterCatalogueFigures();
+    RegisterCatalogueFlourishesAndClouds();
 
     const std::pair<int32_t, TAlterValuesProc> procs[] = {
         {esfRoundRect, [](TGPExtPolygon& p) { p.RebuildRoundRect(true); }},

@@ -5,6 +5,7 @@
 
 #include "controls/BitmapGrid.h"
 #include "controls/MyTabCtrls.h"
+#include "controls/PromptEdit.h"
 #include "document/EditHelper.h"
 #include "fields/FeldShape.h"
 #include "fields/ui/FeldShapeDlg.h"
