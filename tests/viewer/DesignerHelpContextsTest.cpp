@@ -1,0 +1,117 @@
+// Every help context the designer asks for has a topic in the shipped help file. The numbers are
+// gathered from the designer's sources, where its dialogs, pages and "Hilfe" buttons name them, so
+// a dialog added later is checked without a list to keep.
+
+#include "TestData.h"
+#include "ViewerSupport.h"
+#include "viewer/HelpFile.h"
+#include "viewer/TopicStuff.h"
+#include "viewer/ViewerGlobals.h"
+
+#include <QtCore/QDir>
+#include <QtCore/QDirIterator>
+#include <QtCore/QFile>
+#include <QtCore/QRegularExpression>
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+
+namespace {
+
+// Context number -> the source files that name it.
+using TContexts = std::map<int32_t, std::set<QString>>;
+
+// The forms in which the designer's sources give a help context.
+TContexts DesignerContexts(const QString& SourceDir)
+{
+    static const QRegularExpression single[] = {
+        QRegularExpression(QStringLiteral(R"(HelpContext\((\d+)\))")),
+        QRegularExpression(QStringLiteral(R"(setProperty\("HelpContext",\s*(\d+)\))")),
+        QRegularExpression(QStringLiteral(R"(\bF?(?:Form)?HelpContext\s*=\s*(\d+);)")),
+        QRegularExpression(QStringLiteral(R"(ShowHelpTopic\((\d+)\))")),
+        QRegularExpression(QStringLiteral(R"(HelpContext\(\)\s*const\s*\{\s*return\s*(\d+);)")),
+        QRegularExpression(QStringLiteral(R"(constexpr int32_t (?:Help|Hilfe)\w*\s*=\s*(\d+);)")),
+        // AddPage(caption, image, context, page) and the auto-text pages' Sheet(caption, context, page)
+        QRegularExpression(QStringLiteral(R"(AddPage\([^;]*?,\s*-?\d+,\s*(\d+),)")),
+        QRegularExpression(QStringLiteral(R"(\bSheet\("[^"]*",\s*(\d+),)")),
+        // page tables: {u"Caption", context, image, frame} and {"TSName", "Caption", context}
+        QRegularExpression(QStringLiteral(R"(\{u"[^"]*",\s*(\d+),\s*\d+,\s*Fra\w*\})")),
+        QRegularExpression(QStringLiteral(R"(\{"TS\w+",\s*"[^"]*",\s*(\d+)\})")),
+    };
+    // Arrays of contexts: FormHelp[...] = {...}, ObjRahmenKindHelp{...}, Contexts = {...}
+    static const QRegularExpression list(
+        QStringLiteral(R"((?:Help|Hilfe)\w*(?:\[[^\]]*\]\s*=\s*\{|\{|\s*=\s*\{)([\d,\s]+)\})"));
+    static const QRegularExpression number(QStringLiteral(R"(\d+)"));
+
+    TContexts found;
+    QDirIterator it(SourceDir, {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        const QString rel = QDir(SourceDir).relativeFilePath(path);
+        if (rel.startsWith(QStringLiteral("viewer/")))
+            continue;
+        QFile f(path);
+        if (!f.open(QIODevice::ReadOnly))
+            continue;
+        const QString text = QString::fromUtf8(f.readAll());
+        for (const auto& re : single)
+            for (auto m = re.globalMatch(text); m.hasNext();)
+                found[m.next().captured(1).toInt()].insert(rel);
+        for (auto m = list.globalMatch(text); m.hasNext();) {
+            const QString values = m.next().captured(1);
+            for (auto n = number.globalMatch(values); n.hasNext();)
+                found[n.next().captured(0).toInt()].insert(rel);
+        }
+    }
+    found.erase(0);
+    return found;
+}
+
+// Contexts of pages whose topics are still to be written.
+const std::set<int32_t> Pending = {
+    // forms' kinds
+    14, 21, 27, 28, 29, 30, 32, 33, 36, 37, 38, 39, 201, 203, 205,
+    // frame kinds, colour dialog, font effects
+    12, 17, 19, 106, 171, 180, 206, 45, 46, 55, 56,
+    // label assistant, guides, range layout, data source list and options
+    104, 221, 229, 234, 112, 142, 167, 308, 309,
+    // 2D code options, auto-text pages, symbol and font dialogs
+    122, 124, 149, 151, 153, 157, 158, 225, 165, 179, 182, 183, 247, 248, 249, 252,
+    // nutrition table and barrel pages
+    71, 123, 131, 143, 160, 166, 168, 219, 220, 222, 223, 224, 226, 227, 231, 233,
+    // fill patterns and tiles
+    202, 207, 209, 211, 214, 216, 1000, 1003, 1004, 1006, 1007, 1008, 1009, 1010, 1011, 1012, 1013, 1014,
+    1015, 1016, 1017,
+};
+
+class DesignerHelpContextsTest : public ViewerTest
+{
+};
+
+TEST_F(DesignerHelpContextsTest, EveryContextTheDesignerAsksForHasATopic)
+{
+    const QString file = qEnvironmentVariable("QOR_HELP_FILE");
+    if (file.isEmpty())
+        GTEST_SKIP() << "QOR_HELP_FILE not set";
+    const TContexts contexts = DesignerContexts(QDir::cleanPath(TestDataPath("../../src")));
+    // The gathering sees the forms it is meant to: a menu item, a button, a page table, a list.
+    for (const int32_t known : {92, 107, 245, 5010, 186, 1019, 219, 86, 180})
+        EXPECT_TRUE(contexts.count(known)) << known;
+    ASSERT_GT(contexts.size(), 100u);
+
+    ASSERT_TRUE(HelpFile->Open(file)) << qPrintable(file);
+    Topics->Read();
+    QStringList missing;
+    for (const auto& [nr, files] : contexts) {
+        if (Pending.count(nr) || Topics->FindTopic(nr) != NoTopic)
+            continue;
+        QStringList names(files.begin(), files.end());
+        missing << QStringLiteral("%1 (%2)").arg(nr).arg(names.join(u' '));
+    }
+    EXPECT_TRUE(missing.isEmpty()) << qPrintable(missing.join(QStringLiteral(", ")));
+}
+
+} // namespace
