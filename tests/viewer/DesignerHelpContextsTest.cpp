@@ -70,22 +70,6 @@ TContexts DesignerContexts(const QString& SourceDir)
     return found;
 }
 
-// Contexts of pages whose topics are still to be written.
-const std::set<int32_t> Pending = {
-    // forms' kinds
-    14, 21, 27, 28, 29, 30, 32, 33, 36, 37, 38, 39, 201, 203, 205,
-    // frame kinds, colour dialog, font effects
-    12, 17, 19, 106, 171, 180, 206, 45, 46, 55, 56,
-    // label assistant, guides, range layout, data source list and options
-    104, 221, 229, 234, 112, 142, 167, 308, 309,
-    // 2D code options, auto-text pages, symbol and font dialogs
-    122, 124, 149, 151, 153, 157, 158, 225, 165, 179, 182, 183, 247, 248, 249, 252,
-    // nutrition table and barrel pages
-    71, 123, 131, 143, 160, 166, 168, 219, 220, 222, 223, 224, 226, 227, 231, 233,
-    // fill patterns and tiles
-    202, 207, 209, 211, 214, 216, 1000, 1003, 1004, 1006, 1007, 1008, 1009, 1010, 1011, 1012, 1013, 1014,
-    1015, 1016, 1017,
-};
 
 class DesignerHelpContextsTest : public ViewerTest
 {
@@ -106,7 +90,7 @@ TEST_F(DesignerHelpContextsTest, EveryContextTheDesignerAsksForHasATopic)
     Topics->Read();
     QStringList missing;
     for (const auto& [nr, files] : contexts) {
-        if (Pending.count(nr) || Topics->FindTopic(nr) != NoTopic)
+        if (Topics->FindTopic(nr) != NoTopic)
             continue;
         QStringList names(files.begin(), files.end());
         missing << QStringLiteral("%1 (%2)").arg(nr).arg(names.join(u' '));
