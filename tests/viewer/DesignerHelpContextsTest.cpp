@@ -4,7 +4,9 @@
 
 #include "TestData.h"
 #include "ViewerSupport.h"
+#include "viewer/ContentStuff.h"
 #include "viewer/HelpFile.h"
+#include "viewer/KeywordStuff.h"
 #include "viewer/TopicStuff.h"
 #include "viewer/ViewerGlobals.h"
 
@@ -70,12 +72,11 @@ TContexts DesignerContexts(const QString& SourceDir)
     return found;
 }
 
-
 class DesignerHelpContextsTest : public ViewerTest
 {
 };
 
-TEST_F(DesignerHelpContextsTest, EveryContextTheDesignerAsksForHasATopic)
+TEST_F(DesignerHelpContextsTest, EveryContextTheDesignerAsksForHasAListedTopicWithAKeyword)
 {
     const QString file = qEnvironmentVariable("QOR_HELP_FILE");
     if (file.isEmpty())
@@ -88,14 +89,40 @@ TEST_F(DesignerHelpContextsTest, EveryContextTheDesignerAsksForHasATopic)
 
     ASSERT_TRUE(HelpFile->Open(file)) << qPrintable(file);
     Topics->Read();
-    QStringList missing;
-    for (const auto& [nr, files] : contexts) {
-        if (Topics->FindTopic(nr) != NoTopic)
-            continue;
-        QStringList names(files.begin(), files.end());
-        missing << QStringLiteral("%1 (%2)").arg(nr).arg(names.join(u' '));
+    Content->Read();
+    Keywords->Read();
+    Keywords->AfterLoad();
+    // The topics the contents show, and those a keyword or sub-keyword leads to.
+    std::set<const TTopic*> listed, keyed;
+    for (int32_t i = 0; i < Content->Count(); ++i)
+        listed.insert(Content->Items(i)->Topic());
+    const auto key = [&keyed](const TKeyword* k) {
+        for (int32_t i = 0; i < k->Count(); ++i)
+            keyed.insert(k->GetTopic(i));
+    };
+    for (int32_t i = 0; i < Keywords->Count(); ++i) {
+        const TMainKeyword* main = Keywords->NameItems(i);
+        key(main);
+        if (const TSubKeywords* subs = main->SubKeywords())
+            for (int32_t j = 0; j < subs->Count(); ++j)
+                key(subs->Items(j));
     }
-    EXPECT_TRUE(missing.isEmpty()) << qPrintable(missing.join(QStringLiteral(", ")));
+    QStringList missing, unlisted, unkeyed;
+    for (const auto& [nr, files] : contexts) {
+        const TTopic* topic = Topics->FindTopic(nr);
+        if (topic == NoTopic) {
+            QStringList names(files.begin(), files.end());
+            missing << QStringLiteral("%1 (%2)").arg(nr).arg(names.join(u' '));
+            continue;
+        }
+        if (!listed.count(topic))
+            unlisted << QString::number(nr);
+        if (!keyed.count(topic))
+            unkeyed << QString::number(nr);
+    }
+    EXPECT_TRUE(missing.isEmpty()) << "no topic: " << qPrintable(missing.join(QStringLiteral(", ")));
+    EXPECT_TRUE(unlisted.isEmpty()) << "not in the contents: " << qPrintable(unlisted.join(u' '));
+    EXPECT_TRUE(unkeyed.isEmpty()) << "without keyword: " << qPrintable(unkeyed.join(u' '));
 }
 
 } // namespace
