@@ -74,6 +74,7 @@ TDlgProgUpdate::TDlgProgUpdate(QWidget* AOwner) : QDialog(AOwner)
 {
     setObjectName(QStringLiteral("DlgProgUpdate"));
     setWindowTitle(QorIdentity::CaptionBase());
+    setProperty("HelpContext", 245);
     auto* layout = new QVBoxLayout(this);
     FLbText = new QLabel(this);
     QFont bold = FLbText->font();
@@ -233,6 +234,7 @@ TDlgProgUpdateEinst::TDlgProgUpdateEinst(QWidget* AOwner) : QDialog(AOwner)
 {
     setObjectName(QStringLiteral("DlgProgUpdateEinst"));
     setWindowTitle(QStringLiteral("Einstellungen des automatischen Programm-Updates: "));
+    setProperty("HelpContext", 246);
     auto* layout = new QVBoxLayout(this);
     LbLastSearch = new QLabel(this);
     layout->addWidget(LbLastSearch);

@@ -5,11 +5,16 @@
 #include "RoadSupport.h"
 #include "TestSupport.h"
 
+#include "app/DlgProgUpdate.h"
 #include "app/Ryk_ViewerStuff.h"
+#include "document/ui/DlgFuehrungslinien.h"
+#include "document/ui/DlgGitterlinien.h"
 #include "foundation/ProgGlobals.h"
 #include "foundation/widgets/RykCtrl.h"
 #include "platform/ipc/RequestChannel.h"
 #include "printing/Qor_LayoutBlattDlg.h"
+#include "text/ui/DlgGraphicFonts.h"
+#include "variables/ui/Qor_DQStrukturDlg.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
@@ -19,6 +24,7 @@
 #include <QtCore/QTimer>
 #include <QtGui/QKeyEvent>
 #include <QtTest/QTest>
+#include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QDialog>
 #include <QtWidgets/QLineEdit>
@@ -26,6 +32,9 @@
 #include <QtWidgets/QMenuBar>
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
 
 namespace {
 
@@ -257,6 +266,43 @@ TEST_F(DesignerHelpTest, F1AndHilfeInTheSheetSettingsAskForItsTopic)
     Main->AcLayoutBlatt->trigger();
     EXPECT_TRUE(Steps.Done());
     EXPECT_EQ(Shown, QStringList({"-context=107", "-context=107"}));
+}
+
+// F1 and the "Hilfe" button of a dialog ask for the same topic, the dialog's own.
+TEST_F(DesignerHelpTest, TheHilfeButtonsAndF1OfTheDialogsAskForTheirTopics)
+{
+    Use(QCoreApplication::applicationFilePath());
+    const struct
+    {
+        const char* Name;
+        std::function<std::unique_ptr<QDialog>()> Make;
+        int32_t Context;
+    } cases[] = {
+        {"Gitterlinien", [] { return std::make_unique<TDlgGitterlinien>(); }, 111},
+        {"Führungslinien", [] { return std::make_unique<TDlgFuehrungslinien>(); }, 112},
+        {"Grafikschriften", [] { return std::make_unique<TDlgGraphicsFontVerw>(); }, 103},
+        {"Datenquelle", [] { return std::make_unique<TDlgDQStruktur>(true); }, 311},
+        {"Programm-Update", [] { return std::make_unique<TDlgProgUpdate>(); }, 245},
+        {"Update-Einstellungen", [] { return std::make_unique<TDlgProgUpdateEinst>(); }, 246},
+    };
+    for (const auto& c : cases) {
+        Shown.clear();
+        const std::unique_ptr<QDialog> dialog = c.Make();
+        dialog->show();
+        QAbstractButton* hilfe = nullptr;
+        for (QAbstractButton* b : dialog->findChildren<QAbstractButton*>())
+            if (b->text().remove(u'&') == QStringLiteral("Hilfe"))
+                hilfe = b;
+        ASSERT_NE(hilfe, nullptr) << c.Name;
+        hilfe->click();
+        QWidget* target = dialog->focusWidget() ? dialog->focusWidget() : dialog.get();
+        QKeyEvent f1(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier);
+        QApplication::sendEvent(target, &f1);
+        const QString expected = QStringLiteral("-context=%1").arg(c.Context);
+        EXPECT_EQ(Shown, QStringList({expected, expected})) << c.Name;
+        dialog->hide();
+    }
+    EXPECT_TRUE(Dialoge.empty());
 }
 
 TEST_F(DesignerHelpTest, WithoutTheViewerTheMessageNamesWhereItWasLookedFor)
