@@ -283,8 +283,9 @@ TEST(Figures, EveryFormAsItsTable)
     ASSERT_EQ(Facts().size(), 23u);
     for (const TFigureFacts& f : Facts()) {
         SCOPED_TRACE(f.Form);
-        EXPECT_EQ(CatalogueEntryError(f.Form), QString());
+        // The first shape built registers the catalogue.
         const TGPExtPolygons shape{TGPExtShapeForm(f.Form)};
+        EXPECT_EQ(CatalogueEntryError(f.Form), QString());
         ASSERT_EQ(shape.Count(), int32_t(f.Outlines.size()));
         EXPECT_EQ(shape.Current(), shape.Polygons(shape.Count() - 1));
         EXPECT_EQ(shape.Polygons(0)->InnerRect(), f.Rect);
