@@ -153,7 +153,9 @@ TEST_F(NavigationPaneViewTest, TheShippedHelpFileIsWalkedByEveryPage)
     // Contents: opened, a heading's own topic and a page picked.
     window->ShowContent();
     QTreeWidget* tree = window->TVInhalt;
-    ASSERT_EQ(tree->topLevelItemCount(), 3);
+    // One top-level entry per heading of the help file's contents.
+    ASSERT_EQ(tree->topLevelItemCount(), 15);
+    ASSERT_EQ(tree->topLevelItem(1)->text(0), QStringLiteral("Gestalten und Drucken"));
     window->PMTreeView()->actions().at(0)->trigger();
     EXPECT_EQ(tree->currentItem()->text(0), QStringLiteral("Erste Schritte"));
     QTreeWidgetItem* felder = tree->topLevelItem(1)->child(0);
