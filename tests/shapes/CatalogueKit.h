@@ -11,8 +11,10 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <cmath>
 #include <limits>
+#include <string>
 #include <vector>
 
 namespace kit {
@@ -340,6 +342,76 @@ inline bool SelfCrossing(const TGPExtPolygon& o)
             if (SegmentsCross(poly[i], poly[(i + 1) % n], poly[j], poly[(j + 1) % n]))
                 return true;
         }
+    return false;
+}
+
+// "C4 L C2" -> "CCCCLCC": part letters with their counts.
+inline std::string ExpandKinds(const std::string& Counted)
+{
+    std::string r;
+    size_t i = 0;
+    while (i < Counted.size()) {
+        if (Counted[i] == ' ') {
+            ++i;
+            continue;
+        }
+        const char kind = Counted[i++];
+        int n = 0;
+        while (i < Counted.size() && std::isdigit(static_cast<unsigned char>(Counted[i])))
+            n = n * 10 + (Counted[i++] - '0');
+        r += std::string(size_t(n ? n : 1), kind);
+    }
+    return r;
+}
+
+// The outline's part letters: C cubic, L line, ? other.
+inline std::string KindsOf(const TGPExtPolygon& p)
+{
+    std::string kinds;
+    for (int32_t i = 0; i < p.PartCount(); ++i)
+        kinds += p.Parts(i)->PartType() == pptBezier4 ? 'C' : p.Parts(i)->PartType() == pptLine ? 'L' : '?';
+    return kinds;
+}
+
+// All points of a part, control points included.
+inline std::vector<TGPPointF> PointsOf(const TGPPolyBasisPart* part)
+{
+    if (part->PartType() == pptBezier4) {
+        const auto* c = static_cast<const TGPPolyBezier4Part*>(part);
+        return {c->Ps(), c->SP1(), c->SP2(), c->Pe()};
+    }
+    if (part->PartType() == pptBezier3) {
+        const auto* q = static_cast<const TGPPolyBezier3Part*>(part);
+        return {q->Ps(), q->SP(), q->Pe()};
+    }
+    return {part->Ps(), part->Pe()};
+}
+
+inline bool ThreeDecimals(float v)
+{
+    return float(std::round(double(v) * 1000) / 1000) == v;
+}
+
+// The least distance between two flattened outlines (vertex to chord both ways).
+inline double Gap(const TGPExtPolygon& a, const TGPExtPolygon& b)
+{
+    const std::vector<TPt> pa = Flatten(a, 2e-5), pb = Flatten(b, 2e-5);
+    double best = 1e9;
+    for (const TPt& p : pa)
+        best = std::min(best, PolylineDistance(p, pb));
+    for (const TPt& p : pb)
+        best = std::min(best, PolylineDistance(p, pa));
+    return best;
+}
+
+// Whether any chord of one outline crosses one of the other.
+inline bool Cross(const TGPExtPolygon& a, const TGPExtPolygon& b)
+{
+    const std::vector<TPt> pa = Flatten(a, 1e-4), pb = Flatten(b, 1e-4);
+    for (size_t i = 0; i < pa.size(); ++i)
+        for (size_t j = 0; j < pb.size(); ++j)
+            if (SegmentsCross(pa[i], pa[(i + 1) % pa.size()], pb[j], pb[(j + 1) % pb.size()]))
+                return true;
     return false;
 }
 

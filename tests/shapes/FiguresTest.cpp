@@ -21,15 +21,7 @@
 
 namespace figures {
 
-// "C2 L C4" -> "CCLCCCC"
-std::string Kinds(const char* Text)
-{
-    std::istringstream in(Text);
-    std::string item, out;
-    while (in >> item)
-        out += std::string(item.size() > 1 ? size_t(std::stoi(item.substr(1))) : 1u, item[0]);
-    return out;
-}
+using kit::KindsOf;
 
 struct TOutlineFacts
 {
@@ -226,14 +218,6 @@ const std::vector<TFigureFacts>& Facts()
     return facts;
 }
 
-std::string KindsOf(const TGPExtPolygon& o)
-{
-    std::string s;
-    for (int32_t i = 0; i < o.PartCount(); ++i)
-        s += o.Parts(i)->PartType() == pptBezier4 ? 'C' : o.Parts(i)->PartType() == pptLine ? 'L' : '?';
-    return s;
-}
-
 bool InsidePolygon(const std::vector<kit::TPt>& poly, double x, double y)
 {
     bool inside = false;
@@ -309,7 +293,7 @@ TEST(Figures, EveryFormAsItsTable)
             SCOPED_TRACE(k + 1);
             const TOutlineFacts& of = f.Outlines[size_t(k)];
             const TGPExtPolygon& o = *shape.Polygons(k);
-            EXPECT_EQ(KindsOf(o), Kinds(of.Sequence));
+            EXPECT_EQ(KindsOf(o), kit::ExpandKinds(of.Sequence));
             EXPECT_NEAR_PT(o.Parts(0)->Ps(), of.Start, of.Tol);
             const kit::TBox box = kit::ControlBounds(o);
             if (of.Box[0] < 0) {

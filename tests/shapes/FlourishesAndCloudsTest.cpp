@@ -24,24 +24,11 @@
 
 namespace flourishes_and_clouds {
 
-// "C4 L C2" -> "CCCCLCC"
-std::string Kinds(const std::string& kinds)
-{
-    std::string r;
-    size_t i = 0;
-    while (i < kinds.size()) {
-        if (kinds[i] == ' ') {
-            ++i;
-            continue;
-        }
-        const char kind = kinds[i++];
-        int n = 0;
-        while (i < kinds.size() && std::isdigit(static_cast<unsigned char>(kinds[i])))
-            n = n * 10 + (kinds[i++] - '0');
-        r += std::string(size_t(n ? n : 1), kind);
-    }
-    return r;
-}
+using kit::KindsOf;
+using kit::PointsOf;
+using kit::ThreeDecimals;
+using kit::Gap;
+using kit::Cross;
 
 constexpr float Free = -1; // a start or box the tables leave open
 
@@ -117,50 +104,6 @@ const std::vector<TFormFacts>& Facts()
     return facts;
 }
 
-std::vector<TGPPointF> PointsOf(const TGPPolyBasisPart* part)
-{
-    if (part->PartType() == pptBezier4) {
-        const auto* c = static_cast<const TGPPolyBezier4Part*>(part);
-        return {c->Ps(), c->SP1(), c->SP2(), c->Pe()};
-    }
-    return {part->Ps(), part->Pe()};
-}
-
-std::string KindsOf(const TGPExtPolygon& p)
-{
-    std::string kinds;
-    for (int32_t i = 0; i < p.PartCount(); ++i)
-        kinds += p.Parts(i)->PartType() == pptBezier4 ? 'C' : p.Parts(i)->PartType() == pptLine ? 'L' : '?';
-    return kinds;
-}
-
-bool ThreeDecimals(float v)
-{
-    return float(std::round(double(v) * 1000) / 1000) == v;
-}
-
-// The least distance between two flattened outlines (vertex to chord both ways).
-double Gap(const TGPExtPolygon& a, const TGPExtPolygon& b)
-{
-    const std::vector<kit::TPt> pa = kit::Flatten(a, 2e-5), pb = kit::Flatten(b, 2e-5);
-    double best = 1e9;
-    for (const kit::TPt& p : pa)
-        best = std::min(best, kit::PolylineDistance(p, pb));
-    for (const kit::TPt& p : pb)
-        best = std::min(best, kit::PolylineDistance(p, pa));
-    return best;
-}
-
-bool Cross(const TGPExtPolygon& a, const TGPExtPolygon& b)
-{
-    const std::vector<kit::TPt> pa = kit::Flatten(a, 1e-4), pb = kit::Flatten(b, 1e-4);
-    for (size_t i = 0; i < pa.size(); ++i)
-        for (size_t j = 0; j < pb.size(); ++j)
-            if (kit::SegmentsCross(pa[i], pa[(i + 1) % pa.size()], pb[j], pb[(j + 1) % pb.size()]))
-                return true;
-    return false;
-}
-
 TEST(FlourishesAndClouds, FactsOfEveryForm)
 {
     ASSERT_EQ(Facts().size(), 23u);
@@ -179,7 +122,7 @@ TEST(FlourishesAndClouds, FactsOfEveryForm)
             const TGPExtPolygon& p = *shape.Polygons(k);
             const TOutlineFacts& o = f.Outlines[size_t(k)];
             const std::string kinds = KindsOf(p);
-            EXPECT_EQ(kinds, Kinds(o.Sequence));
+            EXPECT_EQ(kinds, kit::ExpandKinds(o.Sequence));
             if (f.Form >= 374) {
                 ++outlines;
                 cubic201 += int32_t(std::count(kinds.begin(), kinds.end(), 'C'));

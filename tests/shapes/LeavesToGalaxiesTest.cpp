@@ -21,6 +21,10 @@
 
 namespace leaves_to_galaxies {
 
+using kit::KindsOf;
+using kit::PointsOf;
+using kit::ThreeDecimals;
+
 std::string Repeat(const std::string& s, int n)
 {
     std::string r;
@@ -68,28 +72,6 @@ const std::vector<TFormFacts>& Facts()
 std::unique_ptr<TGPExtPolygon> Built(int32_t form)
 {
     return std::make_unique<TGPExtPolygon>(nullptr, TGPExtShapeForm(form), 0.2f, 0.2f, 0.2f, 0.2f);
-}
-
-std::vector<TGPPointF> PointsOf(const TGPPolyBasisPart* part)
-{
-    if (part->PartType() == pptBezier4) {
-        const auto* c = static_cast<const TGPPolyBezier4Part*>(part);
-        return {c->Ps(), c->SP1(), c->SP2(), c->Pe()};
-    }
-    return {part->Ps(), part->Pe()};
-}
-
-std::string KindsOf(const TGPExtPolygon& p)
-{
-    std::string kinds;
-    for (int32_t i = 0; i < p.PartCount(); ++i)
-        kinds += p.Parts(i)->PartType() == pptBezier4 ? 'C' : p.Parts(i)->PartType() == pptLine ? 'L' : '?';
-    return kinds;
-}
-
-bool ThreeDecimals(float v)
-{
-    return float(std::round(double(v) * 1000) / 1000) == v;
 }
 
 // Loops less than 0.01 across are named only for the suns 433 and 434 and the first galaxy.

@@ -21,24 +21,11 @@
 
 namespace signs_and_flowers {
 
-// "C4 L C2" -> "CCCCLCC"
-std::string Kinds(const std::string& spec)
-{
-    std::string r;
-    size_t i = 0;
-    while (i < spec.size()) {
-        if (spec[i] == ' ') {
-            ++i;
-            continue;
-        }
-        const char kind = spec[i++];
-        int n = 0;
-        while (i < spec.size() && std::isdigit(static_cast<unsigned char>(spec[i])))
-            n = n * 10 + (spec[i++] - '0');
-        r += std::string(size_t(n ? n : 1), kind);
-    }
-    return r;
-}
+using kit::KindsOf;
+using kit::PointsOf;
+using kit::ThreeDecimals;
+using kit::Gap;
+using kit::Cross;
 
 struct TOutlineFacts
 {
@@ -119,51 +106,6 @@ const TFormFacts& FactsOf(int32_t form)
     throw std::out_of_range("form");
 }
 
-std::vector<TGPPointF> PointsOf(const TGPPolyBasisPart* part)
-{
-    if (part->PartType() == pptBezier4) {
-        const auto* c = static_cast<const TGPPolyBezier4Part*>(part);
-        return {c->Ps(), c->SP1(), c->SP2(), c->Pe()};
-    }
-    return {part->Ps(), part->Pe()};
-}
-
-std::string KindsOf(const TGPExtPolygon& p)
-{
-    std::string kinds;
-    for (int32_t i = 0; i < p.PartCount(); ++i)
-        kinds += p.Parts(i)->PartType() == pptBezier4 ? 'C' : p.Parts(i)->PartType() == pptLine ? 'L' : '?';
-    return kinds;
-}
-
-bool ThreeDecimals(float v)
-{
-    return float(std::round(double(v) * 1000) / 1000) == v;
-}
-
-// The least distance between two flattened outlines (vertex to chord both ways).
-double Gap(const TGPExtPolygon& a, const TGPExtPolygon& b)
-{
-    const std::vector<kit::TPt> pa = kit::Flatten(a, 2e-5), pb = kit::Flatten(b, 2e-5);
-    double best = 1e9;
-    for (const kit::TPt& p : pa)
-        best = std::min(best, kit::PolylineDistance(p, pb));
-    for (const kit::TPt& p : pb)
-        best = std::min(best, kit::PolylineDistance(p, pa));
-    return best;
-}
-
-// Whether any chord of one outline crosses one of the other.
-bool Cross(const TGPExtPolygon& a, const TGPExtPolygon& b)
-{
-    const std::vector<kit::TPt> pa = kit::Flatten(a, 1e-4), pb = kit::Flatten(b, 1e-4);
-    for (size_t i = 0; i < pa.size(); ++i)
-        for (size_t j = 0; j < pb.size(); ++j)
-            if (kit::SegmentsCross(pa[i], pa[(i + 1) % pa.size()], pb[j], pb[(j + 1) % pb.size()]))
-                return true;
-    return false;
-}
-
 // The least and greatest distance of a point to an outline's curve, over its flattened vertices.
 std::pair<double, double> RadiusRange(const TGPExtPolygon& p, double cx, double cy)
 {
@@ -216,7 +158,7 @@ TEST(SignsAndFlowers, FactsOfEveryForm)
             const TGPExtPolygon& p = *shape.Polygons(k);
             const TOutlineFacts& o = f.Outlines[size_t(k)];
             const std::string kinds = KindsOf(p);
-            EXPECT_EQ(kinds, Kinds(o.Sequence));
+            EXPECT_EQ(kinds, kit::ExpandKinds(o.Sequence));
             cubic += int32_t(std::count(kinds.begin(), kinds.end(), 'C'));
             line += int32_t(std::count(kinds.begin(), kinds.end(), 'L'));
             EXPECT_EQ(p.Parts(0)->Ps(), o.Start);

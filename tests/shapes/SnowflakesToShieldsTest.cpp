@@ -16,6 +16,9 @@
 
 namespace snowflakes_to_shields {
 
+using kit::KindsOf;
+using kit::PointsOf;
+
 enum class TRule : uint8_t
 {
     Keep,
@@ -46,7 +49,7 @@ TIntegerDynArray Range(int32_t From, int32_t To)
     return r;
 }
 
-// "2C L 4C" to "CCLCCCC".
+// "2C L 4C" to "CCLCCCC": counts before the letters here.
 std::string Kinds(const std::string& Short)
 {
     std::string r;
@@ -198,23 +201,6 @@ bool Gapped(int32_t form)
 std::unique_ptr<TGPExtPolygon> Built(int32_t form)
 {
     return std::make_unique<TGPExtPolygon>(nullptr, TGPExtShapeForm(form), 0.2f, 0.2f, 0.2f, 0.2f);
-}
-
-std::vector<TGPPointF> PointsOf(const TGPPolyBasisPart* part)
-{
-    if (part->PartType() == pptBezier4) {
-        const auto* c = static_cast<const TGPPolyBezier4Part*>(part);
-        return {c->Ps(), c->SP1(), c->SP2(), c->Pe()};
-    }
-    return {part->Ps(), part->Pe()};
-}
-
-std::string KindsOf(const TGPExtPolygon& p)
-{
-    std::string r;
-    for (int32_t i = 0; i < p.PartCount(); ++i)
-        r += p.Parts(i)->PartType() == pptBezier4 ? 'C' : p.Parts(i)->PartType() == pptLine ? 'L' : '?';
-    return r;
 }
 
 bool Same(const TGPPointF& a, const TGPPointF& b)

@@ -10,6 +10,9 @@
 
 namespace suits_to_planes {
 
+using kit::PointsOf;
+using kit::ThreeDecimals;
+
 // From the form list and the border table; lists as written there.
 struct TFormFacts
 {
@@ -119,25 +122,6 @@ bool KeepsSquare(int32_t form)
 std::unique_ptr<TGPExtPolygon> Built(int32_t form, float value = 0.2f)
 {
     return std::make_unique<TGPExtPolygon>(nullptr, TGPExtShapeForm(form), value, value, value, value);
-}
-
-// All points of a part, control points included.
-std::vector<TGPPointF> PointsOf(const TGPPolyBasisPart* part)
-{
-    if (part->PartType() == pptBezier4) {
-        const auto* c = static_cast<const TGPPolyBezier4Part*>(part);
-        return {c->Ps(), c->SP1(), c->SP2(), c->Pe()};
-    }
-    if (part->PartType() == pptBezier3) {
-        const auto* q = static_cast<const TGPPolyBezier3Part*>(part);
-        return {q->Ps(), q->SP(), q->Pe()};
-    }
-    return {part->Ps(), part->Pe()};
-}
-
-bool ThreeDecimals(float v)
-{
-    return float(std::round(double(v) * 1000) / 1000) == v;
 }
 
 int32_t Count(const TGPExtPolygon& p, TGPPolyPartType type)
