@@ -121,6 +121,8 @@ TCompositeFormBuilder CompositeFormBuilder(int32_t ClipForm);
 // The generators and adjust operations of the geometric forms 2 to 158; the tables call it once
 // before their first look-up.
 void RegisterGeometricForms();
+// Calls RegisterGeometricForms on its first call only; every shape built asks for it.
+void OutlineEnsureGeometricForms();
 
 // ---------------------------------------------------------------- point functions
 

@@ -100,12 +100,6 @@ bool OutlineIsPredefined(int32_t ClipForm)
     return ClipForm >= 1 && ClipForm < int32_t(esfMaxForm);
 }
 
-void OutlineEnsureGeometricForms()
-{
-    static const bool registered = (RegisterGeometricForms(), true);
-    (void)registered;
-}
-
 // Every value takes at least two bytes.
 void OutlineCheckCount(TReader& Reader, int32_t Count, int32_t BytesPerItem)
 {
@@ -139,6 +133,12 @@ TGPPointF OutlineCirclePoint(double Radius, double AngleDeg)
 }
 
 } // namespace
+
+void OutlineEnsureGeometricForms()
+{
+    static const bool registered = (RegisterGeometricForms(), true);
+    (void)registered;
+}
 
 bool RegisterShapeFormBuilder(int32_t ClipForm, TShapeFormBuilder Builder)
 {

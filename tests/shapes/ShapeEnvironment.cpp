@@ -1,4 +1,5 @@
-// The drawing layer's shared objects and the editing pens, for every test of the binary.
+// The drawing layer's shared objects, the editing pens and the registered forms, for every test of
+// the binary.
 #include "graphics/GdiPStuff_Engine.h"
 #include "shapes/GdiPExtDraw.h"
 
@@ -13,6 +14,8 @@ public:
     {
         InitializeGdiPStuff();
         InitializeShapeModel();
+        // Tests that ask the catalogue before they build a shape find it filled.
+        OutlineEnsureGeometricForms();
     }
     void TearDown() override
     {
