@@ -131,23 +131,9 @@ protected:
     void SaveReopenAndPrint(const QString& Name, const std::vector<std::pair<double, double>>& Blank,
                             const std::vector<std::pair<double, double>>& Inked)
     {
-        const QByteArray Vorher = FieldSection();
-        const QString Datei = LayoutFolder + Name + ".kvl";
-        SaveAs(Datei);
-        ASSERT_TRUE(QFileInfo(Datei).isFile());
-        const QByteArray Bytes = [&] {
-            QFile f(Datei);
-            return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-        }();
-        Stop();
-        Start({"-file=" + Datei}, 0, std::make_unique<TSystemPrinters>(nullptr, Root + "home/Dokumente"));
-        ASSERT_TRUE(Main()->FStartOpened);
-        EXPECT_EQ(FieldSection(), Vorher);
-        const QString Wieder = LayoutFolder + Name + "2.kvl";
-        SaveAs(Wieder);
-        QFile g(Wieder);
-        ASSERT_TRUE(g.open(QIODevice::ReadOnly));
-        EXPECT_EQ(g.readAll(), Bytes) << "the same bytes once reopened";
+        ExpectSavedAndReopenedAlike(Name);
+        if (HasFatalFailure())
+            return;
         auto* Wiederum = dynamic_cast<TFeldShape*>(GetFelder()->GetItems(0));
         ASSERT_NE(Wiederum, nullptr);
         const QString Pdf = Root + Name + ".pdf";

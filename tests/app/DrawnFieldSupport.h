@@ -27,6 +27,7 @@
 
 #include <algorithm>
 #include <QtCore/QBuffer>
+#include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtCore/QTimer>
 #include <QtTest/QTest>
@@ -115,6 +116,28 @@ protected:
         });
         Main()->AcDateiSpeichernUnter->trigger();
         QApplication::processEvents();
+    }
+
+    // Saves the layout as Name + ".kvl", starts the program again on it and saves it as Name +
+    // "2.kvl": the fields read back as they were and the second file holds the same bytes.
+    void ExpectSavedAndReopenedAlike(const QString& Name)
+    {
+        const QByteArray Before = FieldSection();
+        const QString File = LayoutFolder + Name + ".kvl";
+        SaveAs(File);
+        QFile First(File);
+        ASSERT_TRUE(First.open(QIODevice::ReadOnly));
+        const QByteArray Bytes = First.readAll();
+        First.close();
+        Stop();
+        Start({"-file=" + File}, 0, std::make_unique<TSystemPrinters>(nullptr, Root + "home/Dokumente"));
+        ASSERT_TRUE(Main()->FStartOpened);
+        EXPECT_EQ(FieldSection(), Before);
+        const QString Again = LayoutFolder + Name + "2.kvl";
+        SaveAs(Again);
+        QFile Second(Again);
+        ASSERT_TRUE(Second.open(QIODevice::ReadOnly));
+        EXPECT_EQ(Second.readAll(), Bytes) << "the same bytes once reopened";
     }
 
     // The sheet rectangle of label K, counted row by row from the top left (the first row's

@@ -149,23 +149,9 @@ TEST_F(FiguresRoad, ShipsWheelHolesBlankOnScreenAndPaperSavedAgainAlike)
     EXPECT_TRUE(ShapeViolet(View.pixel(At(Feld, WheelSpoke))));
     EXPECT_TRUE(ClickSelects(Feld, At(Feld, WheelSpoke))) << "a click on a spoke selects the field";
 
-    const QByteArray Vorher = FieldSection();
-    const QString Datei = LayoutFolder + "Steuerrad.kvl";
-    SaveAs(Datei);
-    ASSERT_TRUE(QFileInfo(Datei).isFile());
-    const QByteArray Bytes = [&] {
-        QFile f(Datei);
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    }();
-    Stop();
-    Start({"-file=" + Datei}, 0, std::make_unique<TSystemPrinters>(nullptr, Root + "home/Dokumente"));
-    ASSERT_TRUE(Main()->FStartOpened);
-    EXPECT_EQ(FieldSection(), Vorher);
-    const QString Wieder = LayoutFolder + "Steuerrad2.kvl";
-    SaveAs(Wieder);
-    QFile g(Wieder);
-    ASSERT_TRUE(g.open(QIODevice::ReadOnly));
-    EXPECT_EQ(g.readAll(), Bytes) << "the same bytes once reopened";
+    ExpectSavedAndReopenedAlike(QStringLiteral("Steuerrad"));
+    if (HasFatalFailure())
+        return;
 
     auto* Wieder1 = dynamic_cast<TFeldShape*>(GetFelder()->GetItems(0));
     ASSERT_NE(Wieder1, nullptr);

@@ -191,23 +191,9 @@ TEST_F(PlanesToLensesRoad, LensFromTheOuterFormsBendsItsTextSavedAndPrinted)
     Feld->TextInfo()->SetTextRichtung(trDeformiert);
     Feld->Invalidate();
 
-    const QByteArray Vorher = FieldSection();
-    const QString Datei = LayoutFolder + "Linse.kvl";
-    SaveAs(Datei);
-    ASSERT_TRUE(QFileInfo(Datei).isFile());
-    const QByteArray Bytes = [&] {
-        QFile f(Datei);
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    }();
-    Stop();
-    Start({"-file=" + Datei}, 0, std::make_unique<TSystemPrinters>(nullptr, Root + "home/Dokumente"));
-    ASSERT_TRUE(Main()->FStartOpened);
-    EXPECT_EQ(FieldSection(), Vorher);
-    const QString Wieder = LayoutFolder + "Linse2.kvl";
-    SaveAs(Wieder);
-    QFile g(Wieder);
-    ASSERT_TRUE(g.open(QIODevice::ReadOnly));
-    EXPECT_EQ(g.readAll(), Bytes) << "the same bytes once reopened";
+    ExpectSavedAndReopenedAlike(QStringLiteral("Linse"));
+    if (HasFatalFailure())
+        return;
     const QString Pdf = Root + "linse.pdf";
     ASSERT_TRUE(PrintToPdf(Pdf));
     const QImage Seite = Rasterise(Pdf, Root + "linse", false);

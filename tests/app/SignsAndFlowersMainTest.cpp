@@ -153,23 +153,9 @@ TEST_F(SignsAndFlowersRoad, RadiationSignShowsItsHolesSavedReopenedAndPrinted)
     // a click on the top blade selects the field; one in the gap beside it does not
     EXPECT_TRUE(ClickSelects(Feld, At(Feld, 0.5, 0.15)));
 
-    const QByteArray Vorher = FieldSection();
-    const QString Datei = LayoutFolder + "Strahlen.kvl";
-    SaveAs(Datei);
-    ASSERT_TRUE(QFileInfo(Datei).isFile());
-    const QByteArray Bytes = [&] {
-        QFile f(Datei);
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    }();
-    Stop();
-    Start({"-file=" + Datei}, 0, std::make_unique<TSystemPrinters>(nullptr, Root + "home/Dokumente"));
-    ASSERT_TRUE(Main()->FStartOpened);
-    EXPECT_EQ(FieldSection(), Vorher);
-    const QString Wieder = LayoutFolder + "Strahlen2.kvl";
-    SaveAs(Wieder);
-    QFile g(Wieder);
-    ASSERT_TRUE(g.open(QIODevice::ReadOnly));
-    EXPECT_EQ(g.readAll(), Bytes) << "the same bytes once reopened";
+    ExpectSavedAndReopenedAlike(QStringLiteral("Strahlen"));
+    if (HasFatalFailure())
+        return;
 
     auto* Wiederum = dynamic_cast<TFeldShape*>(GetFelder()->GetItems(0));
     ASSERT_NE(Wiederum, nullptr);
