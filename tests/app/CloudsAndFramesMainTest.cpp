@@ -51,27 +51,9 @@ void PickOuterForm(TBitmapGrid* Grid, intptr_t Form)
     ADD_FAILURE() << "form " << Form << " not in the grid";
 }
 
-class CloudsAndFramesRoad : public DrawnFieldSupport::TDrawnFieldFixture
+class CloudsAndFramesRoad : public DrawnFieldSupport::TDialogRoadFixture<TDlgFeldShape>
 {
 protected:
-    std::function<void(TDlgFeldShape*)> Script;
-
-    void StartOnSheet()
-    {
-        WriteOptions(false, false);
-        Start({}, 0, std::make_unique<TSystemPrinters>(nullptr, Root + "home/Dokumente"));
-        ASSERT_NE(ShowSheet(Sheet3x8, 400), nullptr);
-        TFeldDlgBasis::RunModal = [this](TFeldDlgBasis* Form) {
-            Form->show();
-            EXPECT_TRUE(QTest::qWaitForWindowExposed(Form));
-            if (Script)
-                Script(static_cast<TDlgFeldShape*>(Form));
-            if (Form->isVisible())
-                Form->SetModalResult(mrDlgNo);
-            return Form->ModalResult();
-        };
-    }
-
     // The canvas pixel of the point (U, V) of the field's unit square.
     QPoint At(const TFeldBasis* Feld, double U, double V)
     {

@@ -303,6 +303,18 @@ protected:
         QApplication::processEvents();
         if (Main()->AcGitterEinfangen->isChecked())
             Main()->AcGitterEinfangen->trigger();
+        RunFormsShown();
+    }
+    // Started on the 3x8 sheet at 400 %, as it opens.
+    void StartOnSheet()
+    {
+        WriteOptions(false, false);
+        Start({}, 0, std::make_unique<TSystemPrinters>(nullptr, Root + "home/Dokumente"));
+        ASSERT_NE(ShowSheet(Sheet3x8, 400), nullptr);
+        RunFormsShown();
+    }
+    void RunFormsShown()
+    {
         TFeldDlgBasis::RunModal = [this](TFeldDlgBasis* Form) {
             Opened << Form->objectName();
             Form->show();

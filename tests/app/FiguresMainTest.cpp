@@ -46,7 +46,7 @@ std::vector<QPointF> WheelHoles()
 }
 const QPointF WheelSpoke{0.5, 0.3};
 
-int32_t CountIn(const QImage& View, const QRectF& R, bool (*Test)(QRgb))
+int32_t PixelsIn(const QImage& View, const QRectF& R, bool (*Test)(QRgb))
 {
     int32_t n = 0;
     for (int32_t y = int32_t(R.top()); y <= int32_t(R.bottom()); ++y)
@@ -55,27 +55,9 @@ int32_t CountIn(const QImage& View, const QRectF& R, bool (*Test)(QRgb))
     return n;
 }
 
-class FiguresRoad : public DrawnFieldSupport::TDrawnFieldFixture
+class FiguresRoad : public DrawnFieldSupport::TDialogRoadFixture<TDlgFeldShape>
 {
 protected:
-    std::function<void(TDlgFeldShape*)> Script;
-
-    void StartOnSheet()
-    {
-        WriteOptions(false, false);
-        Start({}, 0, std::make_unique<TSystemPrinters>(nullptr, Root + "home/Dokumente"));
-        ASSERT_NE(ShowSheet(DrawnFieldSupport::Sheet3x8, 400), nullptr);
-        TFeldDlgBasis::RunModal = [this](TFeldDlgBasis* Form) {
-            Form->show();
-            EXPECT_TRUE(QTest::qWaitForWindowExposed(Form));
-            if (Script)
-                Script(static_cast<TDlgFeldShape*>(Form));
-            if (Form->isVisible())
-                Form->SetModalResult(mrDlgNo);
-            return Form->ModalResult();
-        };
-    }
-
     // The canvas pixel of the point (X, Y) of the field's unit square.
     QPoint At(const TFeldBasis* Feld, const QPointF& Q) const
     {
@@ -115,8 +97,8 @@ TEST_F(FiguresRoad, PadlockTextStandsInTheLockBody)
     // the letters lie in the body below the opening, none in the shackle or its opening
     const QRectF Body(P0.x() + 0.05 * W, P0.y() + 0.5 * H, 0.9 * W, 0.47 * H);
     const QRectF Above(P0.x() + 0.05 * W, P0.y() + 0.02 * H, 0.9 * W, 0.44 * H);
-    EXPECT_GT(CountIn(View, Body, &TextDark), 50);
-    EXPECT_EQ(CountIn(View, Above, &TextDark), 0);
+    EXPECT_GT(PixelsIn(View, Body, &TextDark), 50);
+    EXPECT_EQ(PixelsIn(View, Above, &TextDark), 0);
     EXPECT_TRUE(ShapeViolet(View.pixel(At(Feld, {0.15, 0.3}))));
     EXPECT_FALSE(ShapeViolet(View.pixel(At(Feld, {0.5, 0.3})))) << "the opening under the shackle";
 }

@@ -42,27 +42,9 @@ bool Dark(QRgb C)
 
 using DrawnFieldSupport::PickOuterForm;
 
-class LeavesToGalaxiesRoad : public DrawnFieldSupport::TDrawnFieldFixture
+class LeavesToGalaxiesRoad : public DrawnFieldSupport::TDialogRoadFixture<TDlgFeldShape>
 {
 protected:
-    std::function<void(TDlgFeldShape*)> Script;
-
-    void StartOnSheet()
-    {
-        WriteOptions(false, false);
-        Start({}, 0, std::make_unique<TSystemPrinters>(nullptr, Root + "home/Dokumente"));
-        ASSERT_NE(ShowSheet(Sheet3x8, 400), nullptr);
-        TFeldDlgBasis::RunModal = [this](TFeldDlgBasis* Form) {
-            Form->show();
-            EXPECT_TRUE(QTest::qWaitForWindowExposed(Form));
-            if (Script)
-                Script(static_cast<TDlgFeldShape*>(Form));
-            if (Form->isVisible())
-                Form->SetModalResult(mrDlgNo);
-            return Form->ModalResult();
-        };
-    }
-
     // The view's pixel at a point of the field's unit square.
     QPoint At(const TFeldShape* Feld, double X, double Y)
     {

@@ -53,26 +53,8 @@ int32_t LetterTopSpread(const QImage& View, const QRect& Field)
     return Most < 0 ? -1 : Most - Least;
 }
 
-class PlanesToLensesRoad : public DrawnFieldSupport::TDrawnFieldFixture
+class PlanesToLensesRoad : public DrawnFieldSupport::TDialogRoadFixture<TDlgFeldShape>
 {
-protected:
-    std::function<void(TDlgFeldShape*)> Script;
-
-    void StartOnSheet()
-    {
-        WriteOptions(false, false);
-        Start({}, 0, std::make_unique<TSystemPrinters>(nullptr, Root + "home/Dokumente"));
-        ASSERT_NE(ShowSheet(Sheet3x8, 400), nullptr);
-        TFeldDlgBasis::RunModal = [this](TFeldDlgBasis* Form) {
-            Form->show();
-            EXPECT_TRUE(QTest::qWaitForWindowExposed(Form));
-            if (Script)
-                Script(static_cast<TDlgFeldShape*>(Form));
-            if (Form->isVisible())
-                Form->SetModalResult(mrDlgNo);
-            return Form->ModalResult();
-        };
-    }
 };
 
 } // namespace

@@ -53,29 +53,9 @@ void PickForm(TBitmapGrid* Grid, intptr_t Form)
     ADD_FAILURE() << "form " << Form << " not in the grid";
 }
 
-class ShapeDialogRoad : public DrawnFieldSupport::TDrawnFieldFixture
+class ShapeDialogRoad : public DrawnFieldSupport::TDialogRoadFixture<TDlgFeldShape>
 {
 protected:
-    std::function<void(TDlgFeldShape*)> Script;
-    QStringList Opened;
-
-    void StartOnSheet()
-    {
-        WriteOptions(false, false);
-        Start({}, 0, std::make_unique<TSystemPrinters>(nullptr, Root + "home/Dokumente"));
-        ASSERT_NE(ShowSheet(Sheet3x8, 400), nullptr);
-        TFeldDlgBasis::RunModal = [this](TFeldDlgBasis* Form) {
-            Opened << Form->objectName();
-            Form->show();
-            EXPECT_TRUE(QTest::qWaitForWindowExposed(Form));
-            if (Script)
-                Script(static_cast<TDlgFeldShape*>(Form));
-            if (Form->isVisible())
-                Form->SetModalResult(mrDlgNo);
-            return Form->ModalResult();
-        };
-    }
-
     // Page units from a corner of the field along its diagonal to the first violet of the fill.
     int32_t CornerGap(const TFeldBasis* F, int32_t SX, int32_t SY)
     {

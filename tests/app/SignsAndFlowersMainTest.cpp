@@ -36,27 +36,9 @@ bool Dark(QRgb C)
 
 using DrawnFieldSupport::PickOuterForm;
 
-class SignsAndFlowersRoad : public DrawnFieldSupport::TDrawnFieldFixture
+class SignsAndFlowersRoad : public DrawnFieldSupport::TDialogRoadFixture<TDlgFeldShape>
 {
 protected:
-    std::function<void(TDlgFeldShape*)> Script;
-
-    void StartOnSheet()
-    {
-        WriteOptions(false, false);
-        Start({}, 0, std::make_unique<TSystemPrinters>(nullptr, Root + "home/Dokumente"));
-        ASSERT_NE(ShowSheet(Sheet3x8, 400), nullptr);
-        TFeldDlgBasis::RunModal = [this](TFeldDlgBasis* Form) {
-            Form->show();
-            EXPECT_TRUE(QTest::qWaitForWindowExposed(Form));
-            if (Script)
-                Script(static_cast<TDlgFeldShape*>(Form));
-            if (Form->isVisible())
-                Form->SetModalResult(mrDlgNo);
-            return Form->ModalResult();
-        };
-    }
-
     // The canvas pixel of the point (U, V) of the field's unit square.
     QPoint At(const TFeldBasis* Feld, double U, double V)
     {
