@@ -575,6 +575,11 @@ public:
     void EndBildFelder();
     THitArea FHitArea = haNoHit;
     TFeldBasis* FHitFeld = nullptr;
+    // The current field when the last hit test of the canvas found it under the point, by
+    // identifier: a double click makes it current again while it still exists.
+    int32_t FLastHitID = 0;
+    void SetLastHit(const TFeldBasis* Feld);
+    TFeldBasis* LastHit() const;
     bool FMouseDown = false;
     int32_t FSelStartX = 0;
     int32_t FSelStartY = 0;

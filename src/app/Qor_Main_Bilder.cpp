@@ -139,8 +139,11 @@ void TFrmMain::LWPreviewDropFiles(QObject*, const TStrings& Files, TPoint DropPo
     TFeldBasis* Ziel = nullptr;
     if (AktFeld && HitsAktBereich(AktFeld) && AktFeld->IsHit(DropPos.X, DropPos.Y))
         Ziel = AktFeld;
-    else if (TLayer* L = TLayers::GetAktLayer())
-        Ziel = L->IsHit(DropPos.X, DropPos.Y, AktBereich, AktFeld);
+    else if (TLayer* L = TLayers::GetAktLayer()) {
+        TFeldBasis* last = nullptr;
+        Ziel = L->IsHit(DropPos.X, DropPos.Y, AktBereich, AktFeld, &last);
+        SetLastHit(last);
+    }
     TUndoRedo* U = GetUndoRedo();
 
     if (Ziel) {

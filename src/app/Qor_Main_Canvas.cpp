@@ -465,8 +465,11 @@ void TFrmMain::LWPreviewLayoutMouseDown(QObject* /*Sender*/, TMouseButton Button
                 feld = AktFeld;
             else if (ctrl && AktFeld && AktFeld->IsHit(X, Y, AktBereich))
                 feld = AktFeld;
-            else if (TLayer* layer = TLayers::GetAktLayer())
-                feld = layer->IsHit(X, Y, AktBereich, AktFeld);
+            else if (TLayer* layer = TLayers::GetAktLayer()) {
+                TFeldBasis* last = nullptr;
+                feld = layer->IsHit(X, Y, AktBereich, AktFeld, &last);
+                SetLastHit(last);
+            }
             FIsOldHit = feld && feld->Selected();
             FHitFeld = feld;
             if (feld) {
@@ -694,8 +697,11 @@ void TFrmMain::LWPreviewLayoutMouseUp(QObject* /*Sender*/, TMouseButton Button, 
             TFeldBasis* feld = nullptr;
             if (ctrl)
                 feld = AktFeld && AktFeld->IsHit(X, Y, AktBereich) ? AktFeld : nullptr;
-            else if (TLayer* layer = TLayers::GetAktLayer())
-                feld = layer->IsHit(X, Y, AktBereich, AktFeld);
+            else if (TLayer* layer = TLayers::GetAktLayer()) {
+                TFeldBasis* last = nullptr;
+                feld = layer->IsHit(X, Y, AktBereich, AktFeld, &last);
+                SetLastHit(last);
+            }
             FIsOldHit = feld && feld->Selected();
             FHitFeld = feld;
             if (feld) {
@@ -803,6 +809,17 @@ void TFrmMain::LWPreviewLayoutMouseUp(QObject* /*Sender*/, TMouseButton Button, 
 
 // ---------------------------------------------------------------- double click, leaving, click
 
+void TFrmMain::SetLastHit(const TFeldBasis* Feld)
+{
+    FLastHitID = Feld ? Feld->ID() : 0;
+}
+
+TFeldBasis* TFrmMain::LastHit() const
+{
+    TFelderService* felder = FelderSvc();
+    return FLastHitID > 0 && felder ? felder->Find(FLastHitID) : nullptr;
+}
+
 void TFrmMain::LWPreviewLayoutDblClick(QObject* /*Sender*/)
 {
     if (FLoading)
@@ -811,10 +828,11 @@ void TFrmMain::LWPreviewLayoutDblClick(QObject* /*Sender*/)
     FDblClickUp = true;
     if (TextPathEditing || TextRectEditing || FHitArea == haNoHit)
         return;
-    if (LastHitFeld && LastHitFeld != AktFeld && EditHelper) {
+    TFeldBasis* last = LastHit();
+    if (last && last != AktFeld && EditHelper) {
         EditHelper->ClearSelBuffer();
-        EditHelper->AddSelBuffer(LastHitFeld, true);
-        AktFeld = LastHitFeld;
+        EditHelper->AddSelBuffer(last, true);
+        AktFeld = last;
     }
     DoEigenschaften(-1);
 }

@@ -427,8 +427,6 @@ TFeldBasis* TFelder::ReplaceFeld(TFeldBasis* Old, std::unique_ptr<TFeldBasis> Ne
     } else
         layer = nullptr;
     Remove(Old);
-    if (LastHitFeld == Old)
-        LastHitFeld = nullptr;
     if (AktFeld == Old)
         AktFeld = nullptr;
     delete Old;

@@ -221,7 +221,7 @@ void TPainter::PaintWorkSpace(TMyGraphics* Graphics)
     if (!FZoomed)
         return;
     if (ZoomThread)
-        ZoomThread->ZoomChanged(Graphics);
+        ZoomThread->ZoomChanged(Graphics, AktSeite);
     FZoomed = false;
 }
 

@@ -395,7 +395,6 @@ public:
     {
         SetFraLayerFactory({});
         AktFeld = nullptr;
-        LastHitFeld = nullptr;
     }
 
     static TFakeListBox& ListOf(const TLayer& Layer)
