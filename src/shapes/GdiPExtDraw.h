@@ -604,6 +604,7 @@ private:
     void AddRing(int32_t Count, double Angle, double InnerStart);
     void SetStarInnerRect(double Radius);
 
+    struct TDeformMemo;
     TGPExtPolygons* FParent = nullptr;
     TGPExtShapeForm FClipForm = esfUserForm;
     std::unique_ptr<TObjPool<TGPPolyBasisPart>> FParts;
@@ -630,6 +631,8 @@ private:
     TIntegerDynArray FRLParts;
     TIntegerDynArray FBLParts;
     TIntegerDynArray FLLParts;
+    // The last bent path with what it was bent from: repaints bend the same text again.
+    mutable std::shared_ptr<TDeformMemo> FDeformMemo;
 };
 
 // ---------------------------------------------------------------- adjust values
