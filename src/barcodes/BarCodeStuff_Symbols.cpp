@@ -93,43 +93,34 @@ TModulePattern Widths(const TEANElements& E)
     return p;
 }
 
-TEANElements EAN13Elements(const std::vector<int32_t>& D)
+// Start guard, the left half's digits in the sets Left gives, centre guard, the right half's in
+// set C, end guard: the digits First..First+2*Half-1 of D.
+template <class LeftSet> TEANElements TwoHalves(const std::vector<int32_t>& D, int First, int Half, LeftSet Left)
 {
     TEANElements e;
     AddGuard(e, "101");
-    for (int i = 0; i < 6; ++i)
-        AddDigit(e, D[size_t(i + 1)], EAN13Parity[D[0]][i]);
+    for (int i = 0; i < Half; ++i)
+        AddDigit(e, D[size_t(First + i)], Left(i));
     AddGuard(e, "01010");
-    for (int i = 7; i < 13; ++i)
+    for (int i = First + Half; i < First + 2 * Half; ++i)
         AddDigit(e, D[size_t(i)], 'C');
     AddGuard(e, "101");
     return e;
+}
+
+TEANElements EAN13Elements(const std::vector<int32_t>& D)
+{
+    return TwoHalves(D, 1, 6, [&D](int i) { return EAN13Parity[D[0]][i]; });
 }
 
 TEANElements EAN8Elements(const std::vector<int32_t>& D)
 {
-    TEANElements e;
-    AddGuard(e, "101");
-    for (int i = 0; i < 4; ++i)
-        AddDigit(e, D[size_t(i)], 'A');
-    AddGuard(e, "01010");
-    for (int i = 4; i < 8; ++i)
-        AddDigit(e, D[size_t(i)], 'C');
-    AddGuard(e, "101");
-    return e;
+    return TwoHalves(D, 0, 4, [](int) { return 'A'; });
 }
 
 TEANElements UPCAElements(const std::vector<int32_t>& D)
 {
-    TEANElements e;
-    AddGuard(e, "101");
-    for (int i = 0; i < 6; ++i)
-        AddDigit(e, D[size_t(i)], 'A');
-    AddGuard(e, "01010");
-    for (int i = 6; i < 12; ++i)
-        AddDigit(e, D[size_t(i)], 'C');
-    AddGuard(e, "101");
-    return e;
+    return TwoHalves(D, 0, 6, [](int) { return 'A'; });
 }
 
 TEANElements UPCEElements(const std::vector<int32_t>& Six, int32_t Check)

@@ -134,80 +134,29 @@ bool TGS1PrefixList::Value(const QString& Name, QString& Value) const
 
 // ---------------------------------------------------------------- construction
 
-TFeld2DBarcode::TFeld2DBarcode() : TFeldBarcodeBasis(ft2DBarcode)
-{
-    CreateObjects();
-}
+TFeld2DBarcode::TFeld2DBarcode() : TFeldBarcodeKind(ft2DBarcode) {}
 
 TFeld2DBarcode::TFeld2DBarcode(TLayoutBereich* Bereich, TPreviewHandle* Preview, float PosX, float PosY)
-    : TFeldBarcodeBasis(ft2DBarcode, Bereich, Preview, PosX, PosY)
-{
-    CreateObjects();
-}
+    : TFeldBarcodeKind(ft2DBarcode, Bereich, Preview, PosX, PosY)
+{}
 
-TFeld2DBarcode::TFeld2DBarcode(CloneTag Tag, const TFeld2DBarcode* Source)
-    : TFeldBarcodeBasis(ft2DBarcode, Tag, Source)
-{
-    CreateObjects();
-    if (Source)
-        AssignOwnValues(Source);
-}
+TFeld2DBarcode::TFeld2DBarcode(CloneTag Tag, const TFeld2DBarcode* Source) : TFeldBarcodeKind(ft2DBarcode, Tag, Source)
+{}
 
 TFeld2DBarcode::TFeld2DBarcode(const TFeld2DBarcode* Source, float OffsetX, float OffsetY)
-    : TFeldBarcodeBasis(ft2DBarcode, Source, OffsetX, OffsetY)
-{
-    CreateObjects();
-    if (Source)
-        AssignOwnValues(Source);
-}
+    : TFeldBarcodeKind(ft2DBarcode, Source, OffsetX, OffsetY)
+{}
 
 TFeld2DBarcode::~TFeld2DBarcode() = default;
 
-void TFeld2DBarcode::CreateObjects()
+void TFeld2DBarcode::TPathDelete::operator()(TGPGraphicsPath* Path) const
 {
-    FBarcodePath = std::make_unique<TGPGraphicsPath>(FillModeAlternate);
-    FGS1DisplPath1 = std::make_unique<TGPGraphicsPath>(FillModeWinding);
-    FGS1AIPraefixe = std::make_unique<TGS1PrefixList>();
-    FGS1AIPraefixe->OnChange = [this] { MarkStale(); };
+    delete Path;
 }
 
-void TFeld2DBarcode::AssignValues(const TFeld2DBarcode* Source)
+TFeld2DBarcode::TPathPtr TFeld2DBarcode::NewPath(TFillMode Mode)
 {
-    AssignBarcodeValues(*Source);
-    AssignOwnValues(Source);
-}
-
-void TFeld2DBarcode::AssignOwnValues(const TFeld2DBarcode* Source)
-{
-    FBarcodeType = Source->FBarcodeType;
-    FHAlign = Source->FHAlign;
-    FVAlign = Source->FVAlign;
-    FQRKorrektur = Source->FQRKorrektur;
-    FQRGroesse = Source->FQRGroesse;
-    FMQRKorrektur = Source->FMQRKorrektur;
-    FMQRVersion = Source->FMQRVersion;
-    FDMGroesse = Source->FDMGroesse;
-    FDMNurQuadrat = Source->FDMNurQuadrat;
-    FPDFSpalten = Source->FPDFSpalten;
-    FPDFPziffern = Source->FPDFPziffern;
-    FAztKorrektur = Source->FAztKorrektur;
-    FAztGroesse = Source->FAztGroesse;
-    FC1Version = Source->FC1Version;
-    FMCMode = Source->FMCMode;
-    FMCPrimary = Source->FMCPrimary;
-    FGMGroesse = Source->FGMGroesse;
-    FGMKorrektur = Source->FGMKorrektur;
-    FGS1Klartext = Source->FGS1Klartext;
-    FGS1AIPraefix = Source->FGS1AIPraefix;
-    FGS1AIPraefixe->SetLines(Source->FGS1AIPraefixe->Lines());
-    MarkStale();
-}
-
-void TFeld2DBarcode::CopyValues(const TFeldBasis* Source)
-{
-    TFeldBasis::CopyValues(Source);
-    if (const auto* source = dynamic_cast<const TFeld2DBarcode*>(Source))
-        AssignValues(source);
+    return TPathPtr(new TGPGraphicsPath(Mode));
 }
 
 QString TFeld2DBarcode::FeldName() const

@@ -73,69 +73,32 @@ QString BarcodeCodeData(const QString& Text, bool OhneBlanks, const QString& Ohn
 
 // ---------------------------------------------------------------- construction
 
-TFeldStrichcode::TFeldStrichcode() : TFeldBarcodeBasis(ftStrichCode)
-{
-    CreateObjects();
-}
+TFeldStrichcode::TFeldStrichcode() : TFeldBarcodeKind(ftStrichCode) {}
 
 TFeldStrichcode::TFeldStrichcode(TLayoutBereich* Bereich, TPreviewHandle* Preview, float PosX, float PosY)
-    : TFeldBarcodeBasis(ftStrichCode, Bereich, Preview, PosX, PosY)
-{
-    CreateObjects();
-}
+    : TFeldBarcodeKind(ftStrichCode, Bereich, Preview, PosX, PosY)
+{}
 
 TFeldStrichcode::TFeldStrichcode(CloneTag Tag, const TFeldStrichcode* Source)
-    : TFeldBarcodeBasis(ftStrichCode, Tag, Source)
-{
-    CreateObjects();
-    if (Source)
-        AssignOwnValues(Source);
-}
+    : TFeldBarcodeKind(ftStrichCode, Tag, Source)
+{}
 
 TFeldStrichcode::TFeldStrichcode(const TFeldStrichcode* Source, float OffsetX, float OffsetY)
-    : TFeldBarcodeBasis(ftStrichCode, Source, OffsetX, OffsetY)
-{
-    CreateObjects();
-    if (Source)
-        AssignOwnValues(Source);
-}
+    : TFeldBarcodeKind(ftStrichCode, Source, OffsetX, OffsetY)
+{}
 
 TFeldStrichcode::~TFeldStrichcode() = default;
 
-void TFeldStrichcode::CreateObjects()
+void TFeldStrichcode::TBufferDelete::operator()(QBuffer* Buffer) const
 {
-    FBarcode = std::make_unique<QBuffer>();
-    FBarcode->open(QIODevice::ReadWrite);
+    delete Buffer;
 }
 
-void TFeldStrichcode::AssignValues(const TFeldStrichcode* Source)
+std::unique_ptr<QBuffer, TFeldStrichcode::TBufferDelete> TFeldStrichcode::NewBuffer()
 {
-    AssignBarcodeValues(*Source);
-    AssignOwnValues(Source);
-}
-
-void TFeldStrichcode::AssignOwnValues(const TFeldStrichcode* Source)
-{
-    FBarcodeType = Source->FBarcodeType;
-    FEANNormHoehe = Source->FEANNormHoehe;
-    FEANVertLage = Source->FEANVertLage;
-    FHZIndikator = Source->FHZIndikator;
-    FZusText = Source->FZusText;
-    FZusTextOben = Source->FZusTextOben;
-    FTextZeigen = Source->FTextZeigen;
-    FTextOben = Source->FTextOben;
-    FTextAbstand = Source->FTextAbstand;
-    FTextHorzAusr = Source->FTextHorzAusr;
-    FCheckDigit = Source->FCheckDigit;
-    FStartStop = Source->FStartStop;
-    MarkStale();
-}
-
-void TFeldStrichcode::CopyValues(const TFeldBasis* Source)
-{
-    TFeldBasis::CopyValues(Source);
-    if (const auto* source = dynamic_cast<const TFeldStrichcode*>(Source))
-        AssignValues(source);
+    std::unique_ptr<QBuffer, TBufferDelete> buffer(new QBuffer);
+    buffer->open(QIODevice::ReadWrite);
+    return buffer;
 }
 
 QString TFeldStrichcode::FeldName() const

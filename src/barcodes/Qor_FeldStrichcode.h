@@ -17,7 +17,24 @@ class QBuffer;
 class TFontInfo;
 class TReader;
 
-class TFeldStrichcode : public TFeldBarcodeBasis
+// The values only the 1D kind stores.
+struct TStrichcodeWerte
+{
+    TBarcode1DType FBarcodeType = btEAN13;
+    bool FEANNormHoehe = true;
+    TTextLayout FEANVertLage = tlCenter;
+    bool FHZIndikator = true;
+    QString FZusText;
+    bool FZusTextOben = true;
+    bool FTextZeigen = true;
+    bool FTextOben = false;
+    float FTextAbstand = 25;
+    TAlignment FTextHorzAusr = taCenter;
+    bool FCheckDigit = false;
+    bool FStartStop = false;
+};
+
+class TFeldStrichcode : public TFeldBarcodeKind<TStrichcodeWerte>
 {
 public:
     TFeldStrichcode();
@@ -29,13 +46,10 @@ public:
     QString FeldName() const override;
     void _Read(TReader* Reader) override;
     void _Write(TWriter* Writer) override;
-    void CopyValues(const TFeldBasis* Source) override;
     bool UseDatenquelle() const override;
     void Paint(TMyGraphics* Graphics) override;
     void PaintOnBitmap(TMyGraphics* Graphics) override;
 
-    // Every value of Source, the shared ones included.
-    void AssignValues(const TFeldStrichcode* Source);
     void PaintStrichcode(TMyGraphics* Graphics, const TGPRectF& OutRect);
     // The bar area of the zint kinds, from the cache while the code data are those it holds.
     void DrawZintCode(TMyGraphics* Graphics, const QString& Data, const TGPRectF& R);
@@ -72,23 +86,14 @@ public:
     void SetStartStop(bool Value) { FStartStop = Value; }
 
 private:
-    void CreateObjects();
-    // The values only this kind has.
-    void AssignOwnValues(const TFeldStrichcode* Source);
+    // Deletes where the buffer's type is known, so that the header can create one.
+    struct TBufferDelete
+    {
+        void operator()(QBuffer* Buffer) const;
+    };
+    static std::unique_ptr<QBuffer, TBufferDelete> NewBuffer();
 
-    TBarcode1DType FBarcodeType = btEAN13;
-    bool FEANNormHoehe = true;
-    TTextLayout FEANVertLage = tlCenter;
-    bool FHZIndikator = true;
-    QString FZusText;
-    bool FZusTextOben = true;
-    bool FTextZeigen = true;
-    bool FTextOben = false;
-    float FTextAbstand = 25;
-    TAlignment FTextHorzAusr = taCenter;
-    bool FCheckDigit = false;
-    bool FStartStop = false;
-    std::unique_ptr<QBuffer> FBarcode;
+    std::unique_ptr<QBuffer, TBufferDelete> FBarcode = NewBuffer();
 };
 
 // The code data of a resolved text: blanks and separator characters removed as asked.

@@ -368,15 +368,22 @@ void TRahmenForm::CreateRechteck(TGPGraphicsPath* Path, const TGPRectF& PathRect
     Path->AddRectangle(PathRect);
 }
 
-void TRahmenForm::CreateRoundRect(TGPGraphicsPath* Path, const TGPRectF& PathRect) const
-{
-    AddFormRoundRect(Path, PathRect, *FRundungen);
-}
-
-void TRahmenForm::CreateAchteck(TGPGraphicsPath* Path, const TGPRectF& PathRect) const
-{
-    AddFormAchteck(Path, PathRect, *FRundungen);
-}
+// The kinds whose outline one shape builder makes from the form's options.
+#define QOR_FORM_ADDER(Name, Adder, Infos)                                                                      \
+    void TRahmenForm::Name(TGPGraphicsPath* Path, const TGPRectF& PathRect) const                               \
+    {                                                                                                            \
+        Adder(Path, PathRect, *Infos);                                                                           \
+    }
+QOR_FORM_ADDER(CreateRoundRect, AddFormRoundRect, FRundungen)
+QOR_FORM_ADDER(CreateAchteck, AddFormAchteck, FRundungen)
+QOR_FORM_ADDER(CreatePolygon, AddFormPolygon, FFormInfos)
+QOR_FORM_ADDER(CreateStern, AddFormStern, FFormInfos)
+QOR_FORM_ADDER(CreateSternPoly, AddFormSternPoly, FFormInfos)
+QOR_FORM_ADDER(CreateSternKonkav, AddFormSternKonkav, FFormInfos)
+QOR_FORM_ADDER(CreateSternWeihn, AddFormSternWeihn, FFormInfos)
+QOR_FORM_ADDER(CreateKissen, AddFormKissen, FBuchtungen)
+QOR_FORM_ADDER(CreateZylinder, AddFormZylinder, FBuchtungen)
+#undef QOR_FORM_ADDER
 
 void TRahmenForm::CreateOval(TGPGraphicsPath* Path, const TGPRectF& PathRect) const
 {
@@ -407,21 +414,6 @@ void TRahmenForm::CreateSechseckV(TGPGraphicsPath* Path, const TGPRectF& PathRec
         CreateAlt6EckV(Path, PathRect);
     else
         AddFormSechseckV(Path, PathRect);
-}
-
-void TRahmenForm::CreatePolygon(TGPGraphicsPath* Path, const TGPRectF& PathRect) const
-{
-    AddFormPolygon(Path, PathRect, *FFormInfos);
-}
-
-void TRahmenForm::CreateStern(TGPGraphicsPath* Path, const TGPRectF& PathRect) const
-{
-    AddFormStern(Path, PathRect, *FFormInfos);
-}
-
-void TRahmenForm::CreateSternPoly(TGPGraphicsPath* Path, const TGPRectF& PathRect) const
-{
-    AddFormSternPoly(Path, PathRect, *FFormInfos);
 }
 
 void TRahmenForm::CreateKreuz(TGPGraphicsPath* Path, const TGPRectF& /*OutRect*/, const TGPRectF& PathRect) const
@@ -505,11 +497,6 @@ void TRahmenForm::CreateSternAbger(TGPGraphicsPath* Path, const TGPRectF& PathRe
     Path->CloseFigure();
 }
 
-void TRahmenForm::CreateSternKonkav(TGPGraphicsPath* Path, const TGPRectF& PathRect) const
-{
-    AddFormSternKonkav(Path, PathRect, *FFormInfos);
-}
-
 void TRahmenForm::CreateStern3D(TGPGraphicsPath* Path, const TGPRectF& PathRect) const
 {
     CreateStern3DFacetten(Path, PathRect);
@@ -535,21 +522,6 @@ void TRahmenForm::CreateStern3DFacetten(TGPGraphicsPath* Path, const TGPRectF& P
         Path->AddPolygonF({c, outer, inner});
         Path->AddPolygonF({c, inner, next});
     }
-}
-
-void TRahmenForm::CreateSternWeihn(TGPGraphicsPath* Path, const TGPRectF& PathRect) const
-{
-    AddFormSternWeihn(Path, PathRect, *FFormInfos);
-}
-
-void TRahmenForm::CreateKissen(TGPGraphicsPath* Path, const TGPRectF& PathRect) const
-{
-    AddFormKissen(Path, PathRect, *FBuchtungen);
-}
-
-void TRahmenForm::CreateZylinder(TGPGraphicsPath* Path, const TGPRectF& PathRect) const
-{
-    AddFormZylinder(Path, PathRect, *FBuchtungen);
 }
 
 void TRahmenForm::CreateAlt6EckH(TGPGraphicsPath* Path, const TGPRectF& PathRect) const
