@@ -89,6 +89,14 @@ struct TAsCoordinate
     template <class T> void Write(TWriter& Writer, const T& Field) const { Writer.WriteFloat(double(Field)); }
 };
 
+// An ordinal in 0 … Last stored as an Integer; any other value is the stream read error.
+struct TOrdinal
+{
+    int32_t Last;
+    template <class T> void Read(TReader& Reader, T& Field) const { Field = T(ReadOrdinal(&Reader, Last)); }
+    template <class T> void Write(TWriter& Writer, const T& Field) const { Writer.WriteInteger(int32_t(Field)); }
+};
+
 // The visitors see each field as Field(since, member, conversion); since is 0 for a field
 // present in every version.
 template <class Visitor> struct TFieldVisitor
@@ -132,9 +140,13 @@ template <class R> struct TFieldCopier : TFieldVisitor<TFieldCopier<R>>
     R& Target;
     const R& Source;
     TFieldCopier(R& target, const R& source) : Target(target), Source(source) {}
-    template <class C, class M, class Conv> void Field(int32_t, M C::*Member, Conv)
+    // A conversion that owns a part of the record (a sub-record, a list) copies it itself.
+    template <class C, class M, class Conv> void Field(int32_t, M C::*Member, Conv Conversion)
     {
-        Target.*Member = Source.*Member;
+        if constexpr (requires { Conversion.Copy(Target.*Member, Source.*Member); })
+            Conversion.Copy(Target.*Member, Source.*Member);
+        else
+            Target.*Member = Source.*Member;
     }
 };
 
@@ -146,6 +158,10 @@ inline constexpr recordfields::TAsCoordinate AsCoordinate{};
 constexpr recordfields::TFinite Finite(double Default)
 {
     return {Default};
+}
+constexpr recordfields::TOrdinal Ordinal(int32_t Last)
+{
+    return {Last};
 }
 
 // The fields present at fileVersion, in the list's order.
