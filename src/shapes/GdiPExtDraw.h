@@ -667,7 +667,24 @@ public:
     void Read(TReader& Reader);
     void Write(TWriter& Writer) const;
 
+    template <class V> static void Fields(V& v)
+    {
+        v(&TGPExtPolygonInfos::FAltValue, TPercent{});
+        v(&TGPExtPolygonInfos::FAltValue1, TPercent{});
+        v(&TGPExtPolygonInfos::FAltValue2, TPercent{});
+        v(&TGPExtPolygonInfos::FAltValue3, TPercent{});
+        v(&TGPExtPolygonInfos::FAltValue4, TPercent{});
+        v(&TGPExtPolygonInfos::FSymetrisch);
+    }
+
 private:
+    // A percentage, as far as the forms reach: read within 0 to 100.
+    struct TPercent
+    {
+        void Read(TReader& Reader, float& Field) const;
+        void Write(TWriter& Writer, float Field) const;
+    };
+
     TGPExtPolygon* FParent = nullptr;
     float FAltValue = 20;
     float FAltValue1 = 20;

@@ -8,6 +8,9 @@
 #include "foundation/RecordFields.h"
 #include "graphics/Typen.h"
 #include "pictures/BildFilterKinds.h"
+#include "shapes/GdiPExtDraw.h"
+#include "text/SchriftInfo.h"
+#include "text/TextInfo.h"
 
 #include <QtCore/QByteArray>
 #include <QtCore/QString>
@@ -27,6 +30,9 @@ namespace {
 
 using recordfields::TFieldVisitor;
 
+template <class> constexpr bool IsList = false;
+template <class E> constexpr bool IsList<std::vector<E>> = true;
+
 template <class T> T Changed(T V)
 {
     if constexpr (std::is_same_v<T, bool>)
@@ -39,17 +45,35 @@ template <class T> T Changed(T V)
         return T(V + 7);
     else if constexpr (std::is_floating_point_v<T>)
         return T(V + 1.5);
-    else
+    else if constexpr (std::is_same_v<T, TGPPointF>)
+        return {V.X + 1.5f, V.Y};
+    else if constexpr (IsList<T>) {
+        // a list keeps its length and changes its first value, or gains one
+        if (V.empty())
+            V.push_back(typename T::value_type{});
+        else
+            V[0] = Changed(V[0]);
+        return V;
+    } else
         return V + QString::fromUtf8("ä");
+}
+
+// An enumeration whose conversion names its last value stays within its range.
+template <class T, class Conv> T Changed(T V, const Conv& Conversion)
+{
+    if constexpr (requires { Conversion.Last; })
+        return T((int32_t(V) + 1) % (Conversion.Last + 1));
+    else
+        return Changed(V);
 }
 
 template <class R> struct TChange : TFieldVisitor<TChange<R>>
 {
     R& Record;
     explicit TChange(R& record) : Record(record) {}
-    template <class C, class M, class Conv> void Field(int32_t, M C::*Member, Conv)
+    template <class C, class M, class Conv> void Field(int32_t, M C::*Member, Conv Conversion)
     {
-        Record.*Member = Changed(Record.*Member);
+        Record.*Member = Changed(Record.*Member, Conversion);
     }
 };
 
@@ -226,6 +250,39 @@ struct TProbeCase
     }
 };
 
+// A style record of the text and shape fields: made plain, its values alone.
+template <class R> struct TStyleCase
+{
+    static std::unique_ptr<R> Make() { return std::make_unique<R>(); }
+    static void Head(const R&, TWriter&) {}
+    static void Write(const R& Record, TWriter& Writer) { Record.Write(Writer); }
+    static std::unique_ptr<R> Read(TReader& Reader, int32_t)
+    {
+        auto record = Make();
+        record->Read(Reader);
+        return record;
+    }
+    static std::unique_ptr<R> Copy(const R& Source)
+    {
+        auto copy = Make();
+        if constexpr (requires { copy->Assign(&Source); })
+            copy->Assign(&Source);
+        else
+            copy->Assign(Source);
+        return copy;
+    }
+};
+
+// A file before the line height was stored leaves it for the field to fill in.
+struct TTextInfoCase : TStyleCase<TTextInfo>
+{
+    static void Absent(TTextInfo& Expected, int32_t Version)
+    {
+        if (Version < 28)
+            Expected.SetZeilenhoehe(0);
+    }
+};
+
 struct TCount : TFieldVisitor<TCount>
 {
     int N = 0;
@@ -292,6 +349,8 @@ template <class R, class Case> void CheckRecord()
             auto expected = Case::Copy(*changed);
             TAbsentFrom<R> absent(*expected, *fresh, version);
             R::Fields(absent);
+            if constexpr (requires { Case::Absent(*expected, version); })
+                Case::Absent(*expected, version);
             EXPECT_EQ(same(*old, *expected), std::vector<int>{});
         }
     }
@@ -366,6 +425,9 @@ TEST(RecordFieldsTest, EveryListedRecordReadsBackWhatItWrote)
         Pattern<TPatternCircles>("TPatternCircles"),
         Pattern<TPatternRauten>("TPatternRauten"),
         Pattern<TPatternRays>("TPatternRays"),
+        {"TSchriftInfo", &CheckRecord<TSchriftInfo, TStyleCase<TSchriftInfo>>},
+        {"TTextInfo", &CheckRecord<TTextInfo, TTextInfoCase>},
+        {"TGPExtPolygonInfos", &CheckRecord<TGPExtPolygonInfos, TStyleCase<TGPExtPolygonInfos>>},
     };
     for (const TRecordCase& c : cases) {
         SCOPED_TRACE(c.Name);
