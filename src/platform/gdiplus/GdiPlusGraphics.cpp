@@ -480,9 +480,6 @@ bool TGPGraphics::PreparePainter(bool text)
             FPainter->setRenderHint(QPainter::SmoothPixmapTransform, smoothPixmaps);
         if (FPainter->compositionMode() != mode)
             FPainter->setCompositionMode(mode);
-        // text takes its colour from the pen: a change of clip then writes no fill colour
-        if (text && FPainter->brush().style() != Qt::NoBrush)
-            FPainter->setBrush(Qt::NoBrush);
         const std::optional<QPainterPath> clip = DeviceClip();
         if (!clip) {
             if (FPainter->hasClipping())
@@ -856,21 +853,13 @@ TStatus TGPGraphics::FillBars(const TGPBrush* brush, const std::vector<TGPRectF>
         return Ok;
     if (SolidPdfRects(brush)) {
         // Each its own fill: a rasteriser keeps a lone rectangle on whole dots, not one of many in
-        // a path. Edges on whole dots, which the page writes as short integers; a bar thinner than
-        // a dot keeps its edges to a thousandth of a dot.
+        // a path. Edges to a thousandth of a dot, so float noise does not lengthen the page.
         const auto even = [](double v) { return std::nearbyint(v * 1000) / 1000; };
         for (const TGPRectF& r : rects)
             if (r.Width > 0 && r.Height > 0) {
                 const QRectF d = FRender.mapRect(QRectF(r.X, r.Y, r.Width, r.Height));
-                double left = std::nearbyint(d.left()), top = std::nearbyint(d.top());
-                double right = std::nearbyint(d.right()), bottom = std::nearbyint(d.bottom());
-                if (right <= left || bottom <= top) {
-                    left = even(d.left());
-                    top = even(d.top());
-                    right = even(d.right());
-                    bottom = even(d.bottom());
-                }
-                FPainter->drawRect(QRectF(left, top, right - left, bottom - top));
+                const double left = even(d.left()), top = even(d.top());
+                FPainter->drawRect(QRectF(left, top, even(d.right()) - left, even(d.bottom()) - top));
             }
         return Ok;
     }

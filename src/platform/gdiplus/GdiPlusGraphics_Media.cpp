@@ -250,23 +250,16 @@ void TGPGraphics::EmitGlyphRun(const gdip::GlyphPlacement& glyphs, const QRawFon
 {
     QList<QPointF> positions;
     positions.reserve(qsizetype(glyphs.Origins.size()));
-    // origins on whole device dots: the page then writes each glyph's step as a short integer
-    for (const TGPPointF& p : glyphs.Origins) {
-        const QPointF d = FRender.map(QPointF(p.X, p.Y));
-        positions.push_back(QPointF(std::nearbyint(d.x()), std::nearbyint(d.y())));
-    }
+    for (const TGPPointF& p : glyphs.Origins)
+        positions.push_back(FRender.map(QPointF(p.X, p.Y)));
     QGlyphRun run;
     run.setRawFont(raw);
     run.setGlyphIndexes(QList<quint32>(glyphs.Indexes.begin(), glyphs.Indexes.end()));
     run.setPositions(positions);
-    // the pen stays: runs of one colour one after the other set it once. Text takes its colour
-    // from the pen alone; without a brush the page does not write a fill colour with the pen.
+    // the pen stays: runs of one colour one after the other set it once
     const QPen pen(ArgbToQColor(static_cast<const TGPSolidBrush&>(brush).GetColor()));
-    if (FPainter->pen() != pen) {
-        if (FPainter->brush().style() != Qt::NoBrush)
-            FPainter->setBrush(Qt::NoBrush);
+    if (FPainter->pen() != pen)
         FPainter->setPen(pen);
-    }
     FPainter->drawGlyphRun(QPointF(0, 0), run);
 }
 
