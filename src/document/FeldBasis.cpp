@@ -24,7 +24,6 @@
 TLayoutBereich* AktBereich = nullptr;
 TFeldBasis* AktFeld = nullptr;
 TFeldBasis* LastHitFeld = nullptr;
-bool LayoutGeaendert = false;
 bool DraftView = false;
 bool IsPrinting = false;
 

@@ -1,7 +1,8 @@
 #include "printing/DruckEinstellungen.h"
 
+#include "document/QorDocument.h"
+
 TDruckEinstellungen& DruckEinstellungen()
 {
-    static TDruckEinstellungen Einstellungen;
-    return Einstellungen;
+    return TQorDocument::Current().DruckEinstellungen();
 }

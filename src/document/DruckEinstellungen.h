@@ -1,0 +1,25 @@
+// A document's print settings: what the print dialog leaves for the print loop. They live with
+// the document and are stored nowhere.
+#pragma once
+
+#include <cstdint>
+
+struct TDruckEinstellungen
+{
+    // Wanted number of same-content labels; kept for the next print run.
+    int32_t GewuenschteEtiketten = 1;
+    // Labels (same content) or records (serial print) of the run, as last counted.
+    int32_t DruckAnzahl = 0;
+    // First and last filtered serial-print record of the run, from 0.
+    int32_t ErsterSatz = 0;
+    int32_t LetzterSatz = 0;
+    // Copies of every label.
+    int32_t DruckKopien = 1;
+    // At most one of the two is set.
+    bool DruckSchnittMarken = false;
+    bool DruckSchnittLinien = false;
+    // Width of cut marks and lines in tenths of a millimetre.
+    float DruckLinienDicke = 5;
+    // ARGB colour of cut marks and lines.
+    uint32_t DruckLinienFarbe = 0xFF808080;
+};
