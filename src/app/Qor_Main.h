@@ -105,6 +105,7 @@ public:
     void FreeDocument();
     bool HasDocument() const { return FDocument; }
     TLayoutDatei* LayoutDatei() const { return FLayoutDatei.get(); }
+    TQorDocument* Document() const { return FQorDocument.get(); }
     TQorPainter* Painter() const { return FPainter.get(); }
 
     // ---- current region, views, caption, recent files

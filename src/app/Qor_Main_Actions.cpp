@@ -30,6 +30,7 @@
 #include "document/Layer.h"
 #include "document/Layers.h"
 #include "document/LayoutSeite.h"
+#include "document/QorDocument.h"
 #include "document/QorLayout.h"
 #include "document/UndoRedo.h"
 #include "foundation/ExtClipbrd.h"
@@ -43,7 +44,7 @@
 #include "platform/win/ClipboardFormats.h"
 #include "platform/win/ScreenCursor.h"
 #include "printing/DlgDrucken.h"
-#include "printing/DruckEinstellungen.h"
+#include "document/DruckEinstellungen.h"
 #include "document/EtikettenBlatt.h"
 #include "printing/LayoutWindow.h"
 #include "printing/PelPrinters.h"
@@ -683,13 +684,13 @@ void TFrmMain::DoPrint()
         return;
     }
     bool Serie = false;
-    if (TDlgDrucken::Execute(Layout->FEtikettenBlatt, Seriendruck, this, &Serie))
+    if (TDlgDrucken::Execute(Layout->FEtikettenBlatt, Seriendruck, *FQorDocument, this, &Serie))
         Drucke(Serie ? daSeriendruck : daGleich);
 }
 
 bool TFrmMain::BadCodesConfirmed()
 {
-    const TDruckEinstellungen& E = DruckEinstellungen();
+    const TDruckEinstellungen& E = FQorDocument->DruckEinstellungen();
     const std::vector<int32_t> Schlecht = RecordsWithBadCodes(E.ErsterSatz, E.LetzterSatz);
     if (Schlecht.empty())
         return true;

@@ -5,10 +5,11 @@
 #include "app/DruckSchleife.h"
 #include "document/DesignState.h"
 #include "document/Felder.h"
+#include "document/QorDocument.h"
 #include "document/QorLayout.h"
 #include "foundation/widgets/CustomInput.h"
 #include "pictures/SerDruckImages.h"
-#include "printing/DruckEinstellungen.h"
+#include "document/DruckEinstellungen.h"
 #include "properties/Qor_Eigenschaften.h"
 #include "variables/Seriendruck.h"
 #include "variables/ui/Qor_DQBearbeitenDlg.h"
@@ -213,7 +214,7 @@ void TFrmMain::AcSDDruckenExecute()
         return;
     }
     // every passing record with the layout's copies, whatever an earlier print dialog chose
-    TDruckEinstellungen& E = DruckEinstellungen();
+    TDruckEinstellungen& E = FQorDocument->DruckEinstellungen();
     E.DruckSchnittMarken = AcAnzeigeSchnittM->isChecked();
     E.DruckSchnittLinien = AcAnzeigeSchnittL->isChecked();
     E.ErsterSatz = 0;

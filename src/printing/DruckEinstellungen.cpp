@@ -1,8 +1,0 @@
-#include "printing/DruckEinstellungen.h"
-
-#include "document/QorDocument.h"
-
-TDruckEinstellungen& DruckEinstellungen()
-{
-    return TQorDocument::Current().DruckEinstellungen();
-}
