@@ -10,6 +10,7 @@
 
 #include "controls/MyTabCtrls.h"
 #include "controls/ZoomTrackBar.h"
+#include "document/QorDocument.h"
 #include "document/DesignState.h"
 #include "document/EditHelper.h"
 #include "document/FeldBasis.h"
@@ -771,7 +772,7 @@ void TFrmMain::LWPreviewLayoutMouseUp(QObject* /*Sender*/, TMouseButton Button, 
             SetHintLineText(QStringLiteral("Neues Objekt ~") + neu->FeldName() +
                             QStringLiteral("~: Eigenschaften festlegen."));
             SizeUndoAdded = false;
-            LayoutGeaendert = true;
+            FQorDocument->SetGeaendert(true);
             EditFeldKind(neu->FeldType(), -1);
             if (AktFeld) {
                 // Drawn to the end: the field is no longer the one being created.
@@ -785,11 +786,11 @@ void TFrmMain::LWPreviewLayoutMouseUp(QObject* /*Sender*/, TMouseButton Button, 
             FieldProps().UpdateLageGroesse();
             PosUndoAdded = false;
             SizeUndoAdded = false;
-            LayoutGeaendert = true;
+            FQorDocument->SetGeaendert(true);
         } else if (FRotateChanged) {
             FieldProps().UpdateLageGroesse();
             FRotateChanged = false;
-            LayoutGeaendert = true;
+            FQorDocument->SetGeaendert(true);
             if (AktFeld)
                 AktFeld->SetOldAngle(AktFeld->Angle());
         }
@@ -891,7 +892,7 @@ void TFrmMain::LWPreviewPaint(QObject* /*Sender*/)
     }
     // Each label showed its own record: the pictures load the current one again.
     if (FKomplett && AnsichtOptionen().SDVariabel)
-        SerDruckImages().UpdateImages();
+        FQorDocument->SerDruckImages().UpdateImages();
     FPreviewUpdate = false;
     SetScreenCursor(cursor);
 }

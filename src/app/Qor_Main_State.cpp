@@ -60,12 +60,9 @@ void TFrmMain::CreateDocument()
     LWPreview->SetPrinterPage(false);
     LWPreview->SetUserWidth(220);
     LWPreview->SetUserHeight(140);
-    FQorDocument = std::make_unique<TQorDocument>();
-    TQorDocument::Activate(FQorDocument.get());
     FQorDocument->SetLayout(std::make_unique<TQorLayout>(LWPreview, LWPreview->Preview()));
     FLayout = FQorDocument->Layout();
-    FServices->Bereiche = std::make_unique<TLayoutBereichService>(FLayout);
-    DesignServices().Bereiche = FServices->Bereiche.get();
+    DesignServices().Bereiche = FQorDocument->Bereiche();
     DesignServices().Pages = &SeitenService();
     FQorDocument->SetFelder(std::make_unique<TQorFelder>(LWPreview->Preview()));
     FFelder = FQorDocument->Felder();
@@ -157,11 +154,10 @@ void TFrmMain::FreeDocument()
     FServices->StatusService.reset();
     delete FServices->Status;
     FServices->Status = nullptr;
+    if (DesignServices().Bereiche == FQorDocument->Bereiche())
+        DesignServices().Bereiche = nullptr;
     FLayout = nullptr;
     FQorDocument->SetLayout(nullptr);
-    if (DesignServices().Bereiche == FServices->Bereiche.get())
-        DesignServices().Bereiche = nullptr;
-    FServices->Bereiche.reset();
     AktFeld = nullptr;
     FDocument = false;
 }
@@ -336,7 +332,7 @@ void TFrmMain::ResetView(bool ResetZoom)
 
 bool TFrmMain::AskSaveChanges()
 {
-    if (!LayoutGeaendert)
+    if (!FQorDocument->Geaendert())
         return true;
     QString Name = FLayoutDatei ? FLayoutDatei->DisplayName() : QString();
     if (Name.isEmpty())
@@ -346,7 +342,7 @@ bool TFrmMain::AskSaveChanges()
         return false;
     if (Antwort == 0 && (!FLayoutDatei || !FLayoutDatei->SaveLayout(false)))
         return false;
-    LayoutGeaendert = false;
+    FQorDocument->SetGeaendert(false);
     return true;
 }
 
@@ -360,7 +356,7 @@ void TFrmMain::ClearLayout()
     }
     AktFeld = nullptr;
     FHitFeld = nullptr;
-    SerDruckImages().Clear();
+    FQorDocument->SerDruckImages().Clear();
     if (EditHelper)
         EditHelper->ClearSelBuffer();
     if (TLayer* Layer = TLayers::GetAktLayer())
@@ -368,7 +364,7 @@ void TFrmMain::ClearLayout()
     if (FFelder)
         FFelder->ClearList();
     ImageCache().Clear();
-    VarListe().Clear();
+    FQorDocument->VarListe().Clear();
 }
 
 // ---------------------------------------------------------------- recent files

@@ -96,6 +96,9 @@ TQorDocument* TQorDocument::Active()
 TQorDocument* TQorDocument::Activate(TQorDocument* Document)
 {
     TQorDocument* Previous = ActiveDocument;
+    // Nothing is written when the document is current already (workers read the pointer).
+    if (Document == Previous)
+        return Previous;
     ActiveDocument = Document;
     // Data sources installed for the units below follow the current document.
     TQorDocument& Neu = Current();
@@ -130,7 +133,7 @@ TDocumentScope::TDocumentScope(TQorDocument& Document) : FPrevious(TQorDocument:
         FUndoRedo = GetUndoRedo();
         SetUndoRedo(Document.FUndoRedo.get());
     }
-    if (Document.FBereiche) {
+    if (Document.FBereiche && S.Bereiche != Document.FBereiche.get()) {
         FSwapBereiche = true;
         FBereiche = S.Bereiche;
         S.Bereiche = Document.FBereiche.get();

@@ -30,6 +30,9 @@ public:
     void SetLayout(std::unique_ptr<TQorLayout> Layout);
     void ShowLayout(TQorLayout* Layout);
 
+    // The region lookup of the layout for the fields, none without a layout.
+    TBereichService* Bereiche() const { return FBereiche.get(); }
+
     // The field list, none before one is made.
     TQorFelder* Felder() const { return FFelder.get(); }
     void SetFelder(std::unique_ptr<TQorFelder> Felder);
