@@ -10,6 +10,7 @@
 
 #include "controls/MyTabCtrls.h"
 #include "controls/ZoomTrackBar.h"
+#include "document/QorDocument.h"
 #include "document/DesignState.h"
 #include "document/EditHelper.h"
 #include "document/FeldBasis.h"
@@ -777,7 +778,7 @@ void TFrmMain::LWPreviewLayoutMouseUp(QObject* /*Sender*/, TMouseButton Button, 
             SetHintLineText(QStringLiteral("Neues Objekt ~") + neu->FeldName() +
                             QStringLiteral("~: Eigenschaften festlegen."));
             SizeUndoAdded = false;
-            LayoutGeaendert = true;
+            FQorDocument->SetGeaendert(true);
             EditFeldKind(neu->FeldType(), -1);
             if (AktFeld) {
                 // Drawn to the end: the field is no longer the one being created.
@@ -791,11 +792,11 @@ void TFrmMain::LWPreviewLayoutMouseUp(QObject* /*Sender*/, TMouseButton Button, 
             FieldProps().UpdateLageGroesse();
             PosUndoAdded = false;
             SizeUndoAdded = false;
-            LayoutGeaendert = true;
+            FQorDocument->SetGeaendert(true);
         } else if (FRotateChanged) {
             FieldProps().UpdateLageGroesse();
             FRotateChanged = false;
-            LayoutGeaendert = true;
+            FQorDocument->SetGeaendert(true);
             if (AktFeld)
                 AktFeld->SetOldAngle(AktFeld->Angle());
         }
@@ -909,7 +910,7 @@ void TFrmMain::LWPreviewPaint(QObject* /*Sender*/)
     }
     // Each label showed its own record: the pictures load the current one again.
     if (FKomplett && AnsichtOptionen().SDVariabel)
-        SerDruckImages().UpdateImages();
+        FQorDocument->SerDruckImages().UpdateImages();
     FPreviewUpdate = false;
     SetScreenCursor(cursor);
 }

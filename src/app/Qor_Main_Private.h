@@ -15,7 +15,6 @@
 #include <memory>
 
 class TFrmStatus;
-class TLayoutBereichService;
 
 // Runs a function whenever the watched widget is resized.
 class TResizeWatch : public QObject
@@ -101,7 +100,6 @@ struct TFrmMain::TServices
     explicit TServices(TFrmMain* Main) : EditHost(Main), DateiHost(Main) {}
     TMainEditHost EditHost;
     TMainDateiHost DateiHost;
-    std::unique_ptr<TLayoutBereichService> Bereiche;
     std::unique_ptr<TFrmStatusService> StatusService;
     TFrmStatus* Status = nullptr; // child of the window
     TResizeWatch* ResizeWatch = nullptr;

@@ -23,7 +23,6 @@
 
 TLayoutBereich* AktBereich = nullptr;
 TFeldBasis* AktFeld = nullptr;
-bool LayoutGeaendert = false;
 bool DraftView = false;
 bool IsPrinting = false;
 

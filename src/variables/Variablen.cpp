@@ -1135,8 +1135,3 @@ void TVariablen::Write(TWriter& Writer) const
     Writer.WriteBoolean(false);
 }
 
-TVariablen& VarListe()
-{
-    static TVariablen Liste;
-    return Liste;
-}

@@ -517,5 +517,5 @@ private:
     int32_t FVarIdx = 0;
 };
 
-// The program-wide list.
+// The current document's list.
 TVariablen& VarListe();
