@@ -105,6 +105,12 @@ public:
     bool HasDocument() const { return FDocument; }
     TLayoutDatei* LayoutDatei() const { return FLayoutDatei.get(); }
     TQorPainter* Painter() const { return FPainter.get(); }
+    // The text path or text rectangle of the current field is being edited (kept by the painter
+    // of the open layout; none open, nothing is edited).
+    bool TextPathEditing() const;
+    bool TextRectEditing() const;
+    void SetTextPathEditing(bool Value);
+    void SetTextRectEditing(bool Value);
 
     // ---- current region, views, caption, recent files
     void SetAktBereich(TLayoutBereich* Bereich);

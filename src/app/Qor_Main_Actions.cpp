@@ -1044,10 +1044,10 @@ void TFrmMain::AcEditClipPasteExecute()
 
 void TFrmMain::AcEditTextPathExecute()
 {
-    TextPathEditing = AcEditTextPath->isChecked() && AcEditTextPath->isEnabled();
+    SetTextPathEditing(AcEditTextPath->isChecked() && AcEditTextPath->isEnabled());
     if (FPainter)
         FPainter->ClearEditBGBitmap();
-    if (TextPathEditing) {
+    if (TextPathEditing()) {
         TTextInfo* info = nullptr;
         if (auto* grafik = dynamic_cast<TFeldGrafikText*>(AktFeld))
             info = grafik->TextInfo();
@@ -1057,7 +1057,7 @@ void TFrmMain::AcEditTextPathExecute()
             FFrmEditTextPath->ShowForm(info);
             EnableMainUI(true);
         } else {
-            TextPathEditing = false;
+            SetTextPathEditing(false);
             AcEditTextPath->setChecked(false);
         }
     }
@@ -1066,16 +1066,16 @@ void TFrmMain::AcEditTextPathExecute()
 
 void TFrmMain::AcEditTextRectExecute()
 {
-    TextRectEditing = AcEditTextRect->isChecked() && AcEditTextRect->isEnabled();
+    SetTextRectEditing(AcEditTextRect->isChecked() && AcEditTextRect->isEnabled());
     if (FPainter)
         FPainter->ClearEditBGBitmap();
-    if (TextRectEditing) {
+    if (TextRectEditing()) {
         auto* shape = dynamic_cast<TFeldShape*>(AktFeld);
         if (shape && FFrmEditTextRect) {
             FFrmEditTextRect->ShowForm(shape->OFPolygons(), DeveloperMode);
             EnableMainUI(true);
         } else {
-            TextRectEditing = false;
+            SetTextRectEditing(false);
             AcEditTextRect->setChecked(false);
         }
     }

@@ -359,7 +359,7 @@ void TFrmMain::TextPathEditorHide()
 {
     EnableMainUI(false);
     AcEditTextPath->setChecked(false);
-    TextPathEditing = false;
+    SetTextPathEditing(false);
     if (FPainter)
         FPainter->ClearEditBGBitmap();
     TextEditorClosed();
@@ -369,7 +369,7 @@ void TFrmMain::TextRectEditorHide()
 {
     EnableMainUI(false);
     AcEditTextRect->setChecked(false);
-    TextRectEditing = false;
+    SetTextRectEditing(false);
     if (FPainter)
         FPainter->ClearEditBGBitmap();
     TextEditorClosed();

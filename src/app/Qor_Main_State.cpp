@@ -49,6 +49,28 @@
 
 // ---------------------------------------------------------------- the document
 
+bool TFrmMain::TextPathEditing() const
+{
+    return FPainter && FPainter->TextPathEditing();
+}
+
+bool TFrmMain::TextRectEditing() const
+{
+    return FPainter && FPainter->TextRectEditing();
+}
+
+void TFrmMain::SetTextPathEditing(bool Value)
+{
+    if (FPainter)
+        FPainter->SetTextPathEditing(Value);
+}
+
+void TFrmMain::SetTextRectEditing(bool Value)
+{
+    if (FPainter)
+        FPainter->SetTextRectEditing(Value);
+}
+
 void TFrmMain::CreateDocument()
 {
     if (FDocument)

@@ -25,8 +25,6 @@
 #include <cstdint>
 #include <limits>
 
-bool TextPathEditing = false;
-bool TextRectEditing = false;
 
 namespace {
 
@@ -426,7 +424,7 @@ void TPainter::CreateEditBGBitmap(const TRect& R)
 void TPainter::Paint(bool MouseDown)
 {
     // Pending messages are not processed here: that would paint re-entrantly.
-    if (TextPathEditing || TextRectEditing)
+    if (FTextPathEditing || FTextRectEditing)
         PaintTextEdit(MouseDown);
     else if (FMoving)
         PaintMoving();
@@ -549,7 +547,7 @@ void TPainter::PaintTextEdit(bool MouseDown)
     }
     // The path's handles are drawn at the scale the editor's hit test uses, so that each one
     // shows where and as large as the mouse finds it.
-    if (TextPathEditing)
+    if (FTextPathEditing)
         feld->DrawEditTextPath(&g, EditCanvasScale(), !MouseDown);
     else
         feld->DrawEditTextRect(&g, WindowZoom(), !MouseDown);

@@ -210,8 +210,6 @@ protected:
         AktFeld = nullptr;
         AktSeite = nullptr;
         TLayers::SetAktLayers(nullptr);
-        TextPathEditing = false;
-        TextRectEditing = false;
     }
 
     TColourFeld* Add(TLayer* Layer, ARGB Colour, float X, float Y, float W, float H)
@@ -563,7 +561,7 @@ TEST_F(PainterFixture, TextEditingShowsTheDimmedWorkSpaceUntilCleared)
     private:
         int* FCount;
     } painter(&Window, &workSpaces);
-    TextRectEditing = true;
+    painter.SetTextRectEditing(true);
     painter.StartMoving(false); // text editing comes before every other state
     painter.Paint(false);
     painter.Paint(false);
