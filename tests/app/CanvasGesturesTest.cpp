@@ -72,8 +72,8 @@ TEST_F(CanvasGestures, DragsMoveAndSizeTheSelection)
         EXPECT_FLOAT_EQ(after.Y - before.Y, c.dY);
         EXPECT_FLOAT_EQ(after.Width - before.Width, c.dW);
         EXPECT_FLOAT_EQ(after.Height - before.Height, c.dH);
-        EXPECT_FALSE(PosUndoAdded);
-        EXPECT_FALSE(SizeUndoAdded);
+        EXPECT_FALSE(EditHelper->PosUndoAdded());
+        EXPECT_FALSE(EditHelper->SizeUndoAdded());
         EditHelper->EditDelete();
     }
 }
@@ -271,12 +271,12 @@ TEST_F(CanvasGestures, KeysInAnInputLeaveTheSelection)
 TEST_F(CanvasGestures, TabsFrozenWhileATextPathIsEdited)
 {
     for (bool editing : {false, true}) {
-        TextPathEditing = editing;
+        Main->SetTextPathEditing(editing);
         bool allow = !editing;
         Main->TCPreviewChanging(nullptr, allow);
         EXPECT_EQ(allow, !editing);
     }
-    TextPathEditing = false;
+    Main->SetTextPathEditing(false);
 }
 
 // The wheel moves the zoom bar by its page; with Ctrl or Shift it scrolls instead.

@@ -68,7 +68,6 @@ protected:
         SetUndoRedo(&Undo);
         SetEditService(&Helper);
         ExtClipboard()->SetBackend(&Clipboard);
-        PosUndoAdded = SizeUndoAdded = false;
     }
     ~EditFixture() override
     {
@@ -80,7 +79,6 @@ protected:
         SetUndoRedo(nullptr);
         Felder.ClearList();
         SetFelder(nullptr);
-        PosUndoAdded = SizeUndoAdded = false;
     }
 
     // An area field at the absolute position (X, Y) of Page0, stored relative as given.
@@ -421,7 +419,8 @@ TEST_F(EditFixture, AGestureAddsOneUndoStepUntilItsFlagIsCleared)
         }
         // Sizing redoes its display after a quiet spell; ending the gesture stops the wait.
         EXPECT_EQ(Helper.Timer().isActive(), c.Size);
-        PosUndoAdded = SizeUndoAdded = false;
+        Helper.SetPosUndoAdded(false);
+        Helper.SetSizeUndoAdded(false);
         step();
         EXPECT_EQ(Undo.UndoCount(), 2);
         Helper.EndSizing();
@@ -429,7 +428,8 @@ TEST_F(EditFixture, AGestureAddsOneUndoStepUntilItsFlagIsCleared)
         Helper.ClearSelBuffer();
         Layer1.DelFelder();
         Undo.Clear();
-        PosUndoAdded = SizeUndoAdded = false;
+        Helper.SetPosUndoAdded(false);
+        Helper.SetSizeUndoAdded(false);
     }
 }
 
