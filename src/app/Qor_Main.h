@@ -109,6 +109,9 @@ public:
     // of the open layout; none open, nothing is edited).
     bool TextPathEditing() const;
     bool TextRectEditing() const;
+    // The current page, that of the current region; none while the whole sheet is shown.
+    TLayoutSeite* AktSeite() const;
+    void SetAktSeite(TLayoutSeite* Seite);
     void SetTextPathEditing(bool Value);
     void SetTextRectEditing(bool Value);
 

@@ -476,7 +476,7 @@ void TFrmMain::ShowFeldInfos()
 
 void TFrmMain::CheckFLinienItems()
 {
-    TFuehrungslinien* Linien = AktSeite ? AktSeite->FLinien() : nullptr;
+    TFuehrungslinien* Linien = AktSeite() ? AktSeite()->FLinien() : nullptr;
     if (FKomplett || !Linien) {
         AcFLinienAnzeigen->setEnabled(false);
         AcFLinienEinfangen->setEnabled(false);
@@ -493,7 +493,7 @@ void TFrmMain::CheckFLinienItems()
 
 void TFrmMain::CheckGitterItems()
 {
-    TGitter* Gitter = AktSeite ? AktSeite->Gitter() : nullptr;
+    TGitter* Gitter = AktSeite() ? AktSeite()->Gitter() : nullptr;
     if (!Gitter)
         return;
     AcGitterAnzeigen->setChecked(Gitter->Sichtbar());
@@ -1314,7 +1314,7 @@ void TFrmMain::AcWZExecute(QAction* Action)
 
 void TFrmMain::AcGitterAnzeigenExecute()
 {
-    if (TGitter* G = AktSeite ? AktSeite->Gitter() : nullptr)
+    if (TGitter* G = AktSeite() ? AktSeite()->Gitter() : nullptr)
         G->SetSichtbar(!G->Sichtbar());
     CheckGitterItems();
     Redraw();
@@ -1322,21 +1322,21 @@ void TFrmMain::AcGitterAnzeigenExecute()
 
 void TFrmMain::AcGitterEinfangenExecute()
 {
-    if (TGitter* G = AktSeite ? AktSeite->Gitter() : nullptr)
+    if (TGitter* G = AktSeite() ? AktSeite()->Gitter() : nullptr)
         G->SetEinfangen(AcGitterEinfangen->isChecked());
     Redraw();
 }
 
 void TFrmMain::AcGitterEinrastenExecute()
 {
-    if (TGitter* G = AktSeite ? AktSeite->Gitter() : nullptr)
+    if (TGitter* G = AktSeite() ? AktSeite()->Gitter() : nullptr)
         G->SetEinrasten(AcGitterEinrasten->isChecked());
     Redraw();
 }
 
 void TFrmMain::AcFLinienAnzeigenExecute()
 {
-    if (TFuehrungslinien* L = AktSeite ? AktSeite->FLinien() : nullptr) {
+    if (TFuehrungslinien* L = AktSeite() ? AktSeite()->FLinien() : nullptr) {
         L->SetSichtbar(AcFLinienAnzeigen->isChecked());
         AcFLinienEinfangen->setEnabled(L->Sichtbar());
     }
@@ -1345,7 +1345,7 @@ void TFrmMain::AcFLinienAnzeigenExecute()
 
 void TFrmMain::AcFLinienEinfangenExecute()
 {
-    if (TFuehrungslinien* L = AktSeite ? AktSeite->FLinien() : nullptr)
+    if (TFuehrungslinien* L = AktSeite() ? AktSeite()->FLinien() : nullptr)
         L->SetEinfangen(AcFLinienEinfangen->isChecked());
     Redraw();
 }
@@ -1379,7 +1379,7 @@ void TFrmMain::AcEditCloneExecute()
 
 void TFrmMain::AcGitterBearbeitenExecute()
 {
-    if (!TDlgGitterlinien::Execute(AktSeite ? AktSeite->Gitter() : nullptr))
+    if (!TDlgGitterlinien::Execute(AktSeite() ? AktSeite()->Gitter() : nullptr))
         return;
     LayoutGeaendert = true;
     CheckGitterItems();
@@ -1389,7 +1389,7 @@ void TFrmMain::AcGitterBearbeitenExecute()
 
 void TFrmMain::AcFLinienBearbeitenExecute()
 {
-    if (!TDlgFuehrungslinien::Execute(AktSeite ? AktSeite->FLinien() : nullptr))
+    if (!TDlgFuehrungslinien::Execute(AktSeite() ? AktSeite()->FLinien() : nullptr))
         return;
     LayoutGeaendert = true;
     CheckFLinienItems();

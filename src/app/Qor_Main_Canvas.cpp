@@ -89,7 +89,9 @@ bool InAktBereich(const TFeldBasis* Feld)
 
 TFuehrungslinien* AktLinien()
 {
-    return AktSeite ? AktSeite->FLinien() : nullptr;
+    TPageService* pages = DesignServices().Pages;
+    TLayoutSeite* seite = pages ? pages->AktSeite() : nullptr;
+    return seite ? seite->FLinien() : nullptr;
 }
 
 int32_t AktSeitenID()

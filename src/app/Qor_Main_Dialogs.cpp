@@ -109,8 +109,8 @@ void TFrmMain::SetNeuesFeld(TFeldType FeldType, int32_t Cursor)
         return;
     const QString Text = QStringLiteral("Neues Objekt ~") + FeldTypeName(FeldType) +
                          QStringLiteral("~: Klicken positioniert und Ziehen legt die Größe fest.");
-    if (AktSeite && AktSeite->Gitter())
-        AktSeite->Gitter()->ZeigeStatus(Text);
+    if (AktSeite() && AktSeite()->Gitter())
+        AktSeite()->Gitter()->ZeigeStatus(Text);
     else
         SetHintLineText(Text);
 }

@@ -7,6 +7,7 @@
 #include "app/Qor_Main.h"
 #include "controls/FrmStatusService.h"
 #include "document/EditHelper.h"
+#include "document/LayoutSeite.h"
 
 #include <QtCore/QEvent>
 #include <QtCore/QObject>
@@ -102,6 +103,8 @@ struct TFrmMain::TServices
     TMainEditHost EditHost;
     TMainDateiHost DateiHost;
     std::unique_ptr<TLayoutBereichService> Bereiche;
+    // The page services, which keep the window's current page.
+    TSeitenService Seiten;
     std::unique_ptr<TFrmStatusService> StatusService;
     TFrmStatus* Status = nullptr; // child of the window
     TResizeWatch* ResizeWatch = nullptr;

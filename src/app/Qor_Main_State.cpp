@@ -49,6 +49,16 @@
 
 // ---------------------------------------------------------------- the document
 
+TLayoutSeite* TFrmMain::AktSeite() const
+{
+    return FServices->Seiten.AktSeite();
+}
+
+void TFrmMain::SetAktSeite(TLayoutSeite* Seite)
+{
+    FServices->Seiten.SetAktSeite(Seite);
+}
+
 bool TFrmMain::TextPathEditing() const
 {
     return FPainter && FPainter->TextPathEditing();
@@ -85,7 +95,7 @@ void TFrmMain::CreateDocument()
     SetLayout(FLayout.get());
     FServices->Bereiche = std::make_unique<TLayoutBereichService>(FLayout.get());
     DesignServices().Bereiche = FServices->Bereiche.get();
-    DesignServices().Pages = &SeitenService();
+    DesignServices().Pages = &FServices->Seiten;
     FFelder = std::make_unique<TQorFelder>(LWPreview->Preview());
     SetFelder(FFelder.get());
     FPainter = std::make_unique<TQorPainter>(LWPreview);
@@ -157,7 +167,7 @@ void TFrmMain::FreeDocument()
     FLayoutDatei.reset();
     ClearEditCopyBuffer();
     AktBereich = nullptr;
-    AktSeite = nullptr;
+    SetAktSeite(nullptr);
     TLayers::SetAktLayers(nullptr);
     if (FFelder)
         FFelder->ClearList();
@@ -179,6 +189,8 @@ void TFrmMain::FreeDocument()
     if (DesignServices().Bereiche == FServices->Bereiche.get())
         DesignServices().Bereiche = nullptr;
     FServices->Bereiche.reset();
+    if (DesignServices().Pages == &FServices->Seiten)
+        DesignServices().Pages = nullptr;
     AktFeld = nullptr;
     FDocument = false;
 }
@@ -197,7 +209,7 @@ void TFrmMain::SetAktBereich(TLayoutBereich* Bereich)
     FKomplett = !Bereich;
     if (Bereich) {
         auto* Seite = dynamic_cast<TLayoutSeite*>(Bereich->Seite());
-        AktSeite = Seite;
+        SetAktSeite(Seite);
         TLayers::SetAktLayers(Seite ? Seite->Layers() : nullptr);
         RefreshFeldInspektor();
         CheckGitterItems();
@@ -470,7 +482,7 @@ void TFrmMain::WMMainMessage(uint32_t Code, void* Page)
     }
     case WM_MAIN_SEITE: {
         auto* Seite = static_cast<TLayoutSeite*>(Page);
-        if (!Seite || Seite == AktSeite || Seite->AnzahlBereiche() == 0)
+        if (!Seite || Seite == AktSeite() || Seite->AnzahlBereiche() == 0)
             break;
         SaveView();
         SetAktBereich(Seite->Bereiche(0));
@@ -548,7 +560,8 @@ void TMainEditHost::UpdateSizing()
 
 TFuehrungslinien* TMainEditHost::AktLinien() const
 {
-    return AktSeite ? AktSeite->FLinien() : nullptr;
+    TLayoutSeite* seite = FMain->AktSeite();
+    return seite ? seite->FLinien() : nullptr;
 }
 
 float TMainEditHost::BlattBreite() const
@@ -592,7 +605,7 @@ void TMainDateiHost::ClearDocument()
 {
     FMain->ClearLayout();
     AktBereich = nullptr;
-    AktSeite = nullptr;
+    FMain->SetAktSeite(nullptr);
     TLayers::SetAktLayers(nullptr);
 }
 

@@ -32,14 +32,22 @@ constexpr uint16_t kKeyShift = 0x10;
 constexpr uint16_t kKeyControl = 0x11;
 constexpr ARGB kTransparentWhite = 0x00FFFFFF;
 
+TLayoutSeite* WindowSeite()
+{
+    TPageService* pages = DesignServices().Pages;
+    return pages ? pages->AktSeite() : nullptr;
+}
+
 TGitter* AktSeitenGitter()
 {
-    return AktSeite ? AktSeite->Gitter() : nullptr;
+    TLayoutSeite* seite = WindowSeite();
+    return seite ? seite->Gitter() : nullptr;
 }
 
 TFuehrungslinien* AktFLinien()
 {
-    return AktSeite ? AktSeite->FLinien() : nullptr;
+    TLayoutSeite* seite = WindowSeite();
+    return seite ? seite->FLinien() : nullptr;
 }
 
 TLayer* AktLayersLayer()
@@ -219,7 +227,7 @@ void TPainter::PaintWorkSpace(TMyGraphics* Graphics)
     if (!FZoomed)
         return;
     if (ZoomThread)
-        ZoomThread->ZoomChanged(Graphics, AktSeite);
+        ZoomThread->ZoomChanged(Graphics, WindowSeite());
     FZoomed = false;
 }
 

@@ -161,13 +161,9 @@ void CreateEditHelper()
     EditHelperInstance() = std::make_unique<TQorEditHelper>();
     EditHelper = EditHelperInstance().get();
     SetEditService(EditHelper);
-    SeitenService().OnSelCount = []() { return EditHelper ? EditHelper->SelCount() : 0; };
-    SeitenService().OnAnzahlObjekte = []() { return EditHelper ? EditHelper->AnzahlObjekte() : QString(); };
 }
 
 void FreeEditHelper()
 {
-    SeitenService().OnSelCount = nullptr;
-    SeitenService().OnAnzahlObjekte = nullptr;
     EditHelperInstance().reset();
 }

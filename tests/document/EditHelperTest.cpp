@@ -553,13 +553,14 @@ TEST_F(EditFixture, TheProgramsHelperAnswersForTheSelectionOnceInstalled)
     TFeldFlaeche* b = Add(200, 0);
     EditHelper->AddSelBuffer(a, true);
     EditHelper->AddSelBuffer(b, false);
-    EXPECT_EQ(SeitenService().SelCount(), 2);
-    EXPECT_EQ(SeitenService().AnzahlObjekte(), QStringLiteral("~2~ Objekte"));
+    const TSeitenService pages;
+    EXPECT_EQ(pages.SelCount(), 2);
+    EXPECT_EQ(pages.AnzahlObjekte(), QStringLiteral("~2~ Objekte"));
     EditHelper->ClearSelBuffer();
     FreeEditHelper();
     EXPECT_EQ(EditHelper, nullptr);
     EXPECT_EQ(EditService(), nullptr);
-    EXPECT_EQ(SeitenService().SelCount(), 0);
+    EXPECT_EQ(pages.SelCount(), 0);
     SetEditService(&Helper);
 }
 

@@ -195,7 +195,7 @@ protected:
         Aktiv = Seite.Layers()->AddNewLayer();
         Vorne = Seite.Layers()->AddNewLayer();
         Seite.Layers()->ActivateLayer(Aktiv);
-        AktSeite = &Seite;
+        Doc.Pages.SetAktSeite(&Seite);
         TLayers::SetAktLayers(Seite.Layers());
         Back = Add(Hinten, kGreen, 150, 100, 200, 150);
         Behind = Add(Aktiv, kYellow, 500, 80, 100, 60);
@@ -208,7 +208,6 @@ protected:
     ~PainterFixture() override
     {
         AktFeld = nullptr;
-        AktSeite = nullptr;
         TLayers::SetAktLayers(nullptr);
     }
 
