@@ -107,6 +107,15 @@ public:
     TLayoutDatei* LayoutDatei() const { return FLayoutDatei.get(); }
     TQorDocument* Document() const { return FQorDocument.get(); }
     TQorPainter* Painter() const { return FPainter.get(); }
+    // The text path or text rectangle of the current field is being edited (kept by the painter
+    // of the open layout; none open, nothing is edited).
+    bool TextPathEditing() const;
+    bool TextRectEditing() const;
+    // The current page, that of the current region; none while the whole sheet is shown.
+    TLayoutSeite* AktSeite() const;
+    void SetAktSeite(TLayoutSeite* Seite);
+    void SetTextPathEditing(bool Value);
+    void SetTextRectEditing(bool Value);
 
     // ---- current region, views, caption, recent files
     void SetAktBereich(TLayoutBereich* Bereich);

@@ -477,7 +477,7 @@ void TFrmMain::ShowFeldInfos()
 
 void TFrmMain::CheckFLinienItems()
 {
-    TFuehrungslinien* Linien = AktSeite ? AktSeite->FLinien() : nullptr;
+    TFuehrungslinien* Linien = AktSeite() ? AktSeite()->FLinien() : nullptr;
     if (FKomplett || !Linien) {
         AcFLinienAnzeigen->setEnabled(false);
         AcFLinienEinfangen->setEnabled(false);
@@ -494,7 +494,7 @@ void TFrmMain::CheckFLinienItems()
 
 void TFrmMain::CheckGitterItems()
 {
-    TGitter* Gitter = AktSeite ? AktSeite->Gitter() : nullptr;
+    TGitter* Gitter = AktSeite() ? AktSeite()->Gitter() : nullptr;
     if (!Gitter)
         return;
     AcGitterAnzeigen->setChecked(Gitter->Sichtbar());
@@ -1045,10 +1045,10 @@ void TFrmMain::AcEditClipPasteExecute()
 
 void TFrmMain::AcEditTextPathExecute()
 {
-    TextPathEditing = AcEditTextPath->isChecked() && AcEditTextPath->isEnabled();
+    SetTextPathEditing(AcEditTextPath->isChecked() && AcEditTextPath->isEnabled());
     if (FPainter)
         FPainter->ClearEditBGBitmap();
-    if (TextPathEditing) {
+    if (TextPathEditing()) {
         TTextInfo* info = nullptr;
         if (auto* grafik = dynamic_cast<TFeldGrafikText*>(AktFeld))
             info = grafik->TextInfo();
@@ -1058,7 +1058,7 @@ void TFrmMain::AcEditTextPathExecute()
             FFrmEditTextPath->ShowForm(info);
             EnableMainUI(true);
         } else {
-            TextPathEditing = false;
+            SetTextPathEditing(false);
             AcEditTextPath->setChecked(false);
         }
     }
@@ -1067,16 +1067,16 @@ void TFrmMain::AcEditTextPathExecute()
 
 void TFrmMain::AcEditTextRectExecute()
 {
-    TextRectEditing = AcEditTextRect->isChecked() && AcEditTextRect->isEnabled();
+    SetTextRectEditing(AcEditTextRect->isChecked() && AcEditTextRect->isEnabled());
     if (FPainter)
         FPainter->ClearEditBGBitmap();
-    if (TextRectEditing) {
+    if (TextRectEditing()) {
         auto* shape = dynamic_cast<TFeldShape*>(AktFeld);
         if (shape && FFrmEditTextRect) {
             FFrmEditTextRect->ShowForm(shape->OFPolygons(), DeveloperMode);
             EnableMainUI(true);
         } else {
-            TextRectEditing = false;
+            SetTextRectEditing(false);
             AcEditTextRect->setChecked(false);
         }
     }
@@ -1315,7 +1315,7 @@ void TFrmMain::AcWZExecute(QAction* Action)
 
 void TFrmMain::AcGitterAnzeigenExecute()
 {
-    if (TGitter* G = AktSeite ? AktSeite->Gitter() : nullptr)
+    if (TGitter* G = AktSeite() ? AktSeite()->Gitter() : nullptr)
         G->SetSichtbar(!G->Sichtbar());
     CheckGitterItems();
     Redraw();
@@ -1323,21 +1323,21 @@ void TFrmMain::AcGitterAnzeigenExecute()
 
 void TFrmMain::AcGitterEinfangenExecute()
 {
-    if (TGitter* G = AktSeite ? AktSeite->Gitter() : nullptr)
+    if (TGitter* G = AktSeite() ? AktSeite()->Gitter() : nullptr)
         G->SetEinfangen(AcGitterEinfangen->isChecked());
     Redraw();
 }
 
 void TFrmMain::AcGitterEinrastenExecute()
 {
-    if (TGitter* G = AktSeite ? AktSeite->Gitter() : nullptr)
+    if (TGitter* G = AktSeite() ? AktSeite()->Gitter() : nullptr)
         G->SetEinrasten(AcGitterEinrasten->isChecked());
     Redraw();
 }
 
 void TFrmMain::AcFLinienAnzeigenExecute()
 {
-    if (TFuehrungslinien* L = AktSeite ? AktSeite->FLinien() : nullptr) {
+    if (TFuehrungslinien* L = AktSeite() ? AktSeite()->FLinien() : nullptr) {
         L->SetSichtbar(AcFLinienAnzeigen->isChecked());
         AcFLinienEinfangen->setEnabled(L->Sichtbar());
     }
@@ -1346,7 +1346,7 @@ void TFrmMain::AcFLinienAnzeigenExecute()
 
 void TFrmMain::AcFLinienEinfangenExecute()
 {
-    if (TFuehrungslinien* L = AktSeite ? AktSeite->FLinien() : nullptr)
+    if (TFuehrungslinien* L = AktSeite() ? AktSeite()->FLinien() : nullptr)
         L->SetEinfangen(AcFLinienEinfangen->isChecked());
     Redraw();
 }
@@ -1380,7 +1380,7 @@ void TFrmMain::AcEditCloneExecute()
 
 void TFrmMain::AcGitterBearbeitenExecute()
 {
-    if (!TDlgGitterlinien::Execute(AktSeite ? AktSeite->Gitter() : nullptr))
+    if (!TDlgGitterlinien::Execute(AktSeite() ? AktSeite()->Gitter() : nullptr))
         return;
     FQorDocument->SetGeaendert(true);
     CheckGitterItems();
@@ -1390,7 +1390,7 @@ void TFrmMain::AcGitterBearbeitenExecute()
 
 void TFrmMain::AcFLinienBearbeitenExecute()
 {
-    if (!TDlgFuehrungslinien::Execute(AktSeite ? AktSeite->FLinien() : nullptr))
+    if (!TDlgFuehrungslinien::Execute(AktSeite() ? AktSeite()->FLinien() : nullptr))
         return;
     FQorDocument->SetGeaendert(true);
     CheckFLinienItems();

@@ -129,7 +129,7 @@ void TFrmMain::AcEditPasteBildExecute()
 
 void TFrmMain::LWPreviewAcceptFiles(QObject*, const TStrings&, bool& Accept)
 {
-    Accept = !TextPathEditing && !TextRectEditing;
+    Accept = !TextPathEditing() && !TextRectEditing();
 }
 
 void TFrmMain::LWPreviewDropFiles(QObject*, const TStrings& Files, TPoint DropPos)

@@ -90,7 +90,9 @@ bool InAktBereich(const TFeldBasis* Feld)
 
 TFuehrungslinien* AktLinien()
 {
-    return AktSeite ? AktSeite->FLinien() : nullptr;
+    TPageService* pages = DesignServices().Pages;
+    TLayoutSeite* seite = pages ? pages->AktSeite() : nullptr;
+    return seite ? seite->FLinien() : nullptr;
 }
 
 int32_t AktSeitenID()
@@ -384,11 +386,11 @@ void TFrmMain::LWPreviewLayoutMouseDown(QObject* /*Sender*/, TMouseButton Button
     if (Button == mbLeft)
         FMouseDown = true;
     FDblClickUp = false;
-    if (TextPathEditing || TextRectEditing) {
+    if (TextPathEditing() || TextRectEditing()) {
         if (Button != mbLeft)
             return;
         ClampToPage(X, Y);
-        if (TextPathEditing) {
+        if (TextPathEditing()) {
             const bool add = FFrmEditTextPath && FFrmEditTextPath->AddPointDown();
             const bool del = FFrmEditTextPath && FFrmEditTextPath->DelPointDown();
             const TGPPointF pos{float(X), float(Y)};
@@ -514,13 +516,13 @@ void TFrmMain::LWPreviewLayoutMouseMove(QObject* /*Sender*/, TShiftState Shift, 
     if (FLoading)
         return;
     const bool left = (Shift & ssLeft) != 0;
-    if (TextPathEditing || TextRectEditing) {
+    if (TextPathEditing() || TextRectEditing()) {
         if (X >= 0) {
             FLastMouseX = X;
             FLastMouseY = Y;
         }
         int32_t x = FLastMouseX, y = FLastMouseY;
-        if (!TextPathEditing) {
+        if (!TextPathEditing()) {
             if (!AktFeld)
                 return;
             if (left) {
@@ -602,7 +604,7 @@ void TFrmMain::LWPreviewLayoutMouseMove(QObject* /*Sender*/, TShiftState Shift, 
             MouseOverHitArea(LWPreview, AktFeld, haNoHit);
             if (!FPosOrSizeChanged) {
                 if (AktFeld->IstNeu()) {
-                    SizeUndoAdded = true;
+                    EditHelper->SetSizeUndoAdded(true);
                 } else if (FHitArea == haCenter) {
                     if (TFuehrungslinien* linien = AktLinien())
                         linien->StartObjMoving();
@@ -670,7 +672,7 @@ void TFrmMain::LWPreviewLayoutMouseUp(QObject* /*Sender*/, TMouseButton Button, 
         return;
     if (Button == mbLeft)
         FMouseDown = false;
-    if (TextPathEditing || TextRectEditing) {
+    if (TextPathEditing() || TextRectEditing()) {
         if (LWPreview)
             LWPreview->LayoutUpdate();
         return;
@@ -777,7 +779,8 @@ void TFrmMain::LWPreviewLayoutMouseUp(QObject* /*Sender*/, TMouseButton Button, 
                 LWPreview->LayoutUpdate();
             SetHintLineText(QStringLiteral("Neues Objekt ~") + neu->FeldName() +
                             QStringLiteral("~: Eigenschaften festlegen."));
-            SizeUndoAdded = false;
+            if (EditHelper)
+                EditHelper->SetSizeUndoAdded(false);
             FQorDocument->SetGeaendert(true);
             EditFeldKind(neu->FeldType(), -1);
             if (AktFeld) {
@@ -790,8 +793,10 @@ void TFrmMain::LWPreviewLayoutMouseUp(QObject* /*Sender*/, TMouseButton Button, 
         }
         if (FPosOrSizeChanged) {
             FieldProps().UpdateLageGroesse();
-            PosUndoAdded = false;
-            SizeUndoAdded = false;
+            if (EditHelper) {
+                EditHelper->SetPosUndoAdded(false);
+                EditHelper->SetSizeUndoAdded(false);
+            }
             FQorDocument->SetGeaendert(true);
         } else if (FRotateChanged) {
             FieldProps().UpdateLageGroesse();
@@ -827,7 +832,7 @@ void TFrmMain::LWPreviewLayoutDblClick(QObject* /*Sender*/)
         return;
     // The release that follows belongs to the double click.
     FDblClickUp = true;
-    if (TextPathEditing || TextRectEditing || FHitArea == haNoHit)
+    if (TextPathEditing() || TextRectEditing() || FHitArea == haNoHit)
         return;
     TFeldBasis* last = LastHit();
     if (last && last != AktFeld && EditHelper) {
@@ -859,7 +864,7 @@ void TFrmMain::LWPreviewClick(QObject* /*Sender*/)
 
 void TFrmMain::FormMouseMove(QObject* Sender, TShiftState Shift, int32_t X, int32_t Y)
 {
-    if (TextPathEditing && X < 0)
+    if (TextPathEditing() && X < 0)
         LWPreviewLayoutMouseMove(Sender, Shift, X, Y);
 }
 
@@ -1000,12 +1005,13 @@ void TFrmMain::FormKeyDown(QObject* /*Sender*/, int& Key, TShiftState Shift)
     if (Key == Qt::Key_Control && !FCtrlDown) {
         if (ScreenCursor() == crSizeAll)
             SetScreenCursor(crHandPoint);
-        if (!SizeUndoAdded && linien && linien->AktLinie() && SelCount() > 0)
+        if (EditHelper && !EditHelper->SizeUndoAdded() && linien && linien->AktLinie() && SelCount() > 0)
             SetHintLineText(QStringLiteral("~Strg~: ") + EditHelper->SelectedObjekte() +
                             QStringLiteral(" mit Pfeiltasten verschieben."));
         FCtrlDown = true;
     } else if (Key == Qt::Key_Shift && !FShiftDown) {
-        if (!PosUndoAdded && !SizeUndoAdded && !(linien && linien->ShiftKeyDown()) && SelCount() > 0)
+        if (EditHelper && !EditHelper->PosUndoAdded() && !EditHelper->SizeUndoAdded() &&
+            !(linien && linien->ShiftKeyDown()) && SelCount() > 0)
             SetHintLineText(QStringLiteral("~Umschalt~: ") + EditHelper->SelectedObjekte() +
                             QStringLiteral(" mit Pfeiltasten Größe verändern. ~Klick~ auf Objekt erweitert "
                                            "Auwahl bzw. entfernt Objekt daraus."));
@@ -1058,7 +1064,7 @@ void TFrmMain::FormKeyUp(QObject* /*Sender*/, int& Key, TShiftState Shift)
 
 void TFrmMain::TCPreviewChanging(QObject* /*Sender*/, bool& AllowChange)
 {
-    AllowChange = !(TextPathEditing || TextRectEditing);
+    AllowChange = !(TextPathEditing() || TextRectEditing());
 }
 
 void TFrmMain::TCPreviewChange(QObject* /*Sender*/)

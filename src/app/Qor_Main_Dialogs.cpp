@@ -110,8 +110,8 @@ void TFrmMain::SetNeuesFeld(TFeldType FeldType, int32_t Cursor)
         return;
     const QString Text = QStringLiteral("Neues Objekt ~") + FeldTypeName(FeldType) +
                          QStringLiteral("~: Klicken positioniert und Ziehen legt die Größe fest.");
-    if (AktSeite && AktSeite->Gitter())
-        AktSeite->Gitter()->ZeigeStatus(Text);
+    if (AktSeite() && AktSeite()->Gitter())
+        AktSeite()->Gitter()->ZeigeStatus(Text);
     else
         SetHintLineText(Text);
 }
@@ -360,7 +360,7 @@ void TFrmMain::TextPathEditorHide()
 {
     EnableMainUI(false);
     AcEditTextPath->setChecked(false);
-    TextPathEditing = false;
+    SetTextPathEditing(false);
     if (FPainter)
         FPainter->ClearEditBGBitmap();
     TextEditorClosed();
@@ -370,7 +370,7 @@ void TFrmMain::TextRectEditorHide()
 {
     EnableMainUI(false);
     AcEditTextRect->setChecked(false);
-    TextRectEditing = false;
+    SetTextRectEditing(false);
     if (FPainter)
         FPainter->ClearEditBGBitmap();
     TextEditorClosed();

@@ -7,6 +7,7 @@
 #include "app/Qor_Main.h"
 #include "controls/FrmStatusService.h"
 #include "document/EditHelper.h"
+#include "document/LayoutSeite.h"
 
 #include <QtCore/QEvent>
 #include <QtCore/QObject>
@@ -100,6 +101,8 @@ struct TFrmMain::TServices
     explicit TServices(TFrmMain* Main) : EditHost(Main), DateiHost(Main) {}
     TMainEditHost EditHost;
     TMainDateiHost DateiHost;
+    // The page services, which keep the window's current page.
+    TSeitenService Seiten;
     std::unique_ptr<TFrmStatusService> StatusService;
     TFrmStatus* Status = nullptr; // child of the window
     TResizeWatch* ResizeWatch = nullptr;

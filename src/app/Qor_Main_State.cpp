@@ -50,6 +50,38 @@
 
 // ---------------------------------------------------------------- the document
 
+TLayoutSeite* TFrmMain::AktSeite() const
+{
+    return FServices->Seiten.AktSeite();
+}
+
+void TFrmMain::SetAktSeite(TLayoutSeite* Seite)
+{
+    FServices->Seiten.SetAktSeite(Seite);
+}
+
+bool TFrmMain::TextPathEditing() const
+{
+    return FPainter && FPainter->TextPathEditing();
+}
+
+bool TFrmMain::TextRectEditing() const
+{
+    return FPainter && FPainter->TextRectEditing();
+}
+
+void TFrmMain::SetTextPathEditing(bool Value)
+{
+    if (FPainter)
+        FPainter->SetTextPathEditing(Value);
+}
+
+void TFrmMain::SetTextRectEditing(bool Value)
+{
+    if (FPainter)
+        FPainter->SetTextRectEditing(Value);
+}
+
 void TFrmMain::CreateDocument()
 {
     if (FDocument)
@@ -63,7 +95,7 @@ void TFrmMain::CreateDocument()
     FQorDocument->SetLayout(std::make_unique<TQorLayout>(LWPreview, LWPreview->Preview()));
     FLayout = FQorDocument->Layout();
     DesignServices().Bereiche = FQorDocument->Bereiche();
-    DesignServices().Pages = &SeitenService();
+    DesignServices().Pages = &FServices->Seiten;
     FQorDocument->SetFelder(std::make_unique<TQorFelder>(LWPreview->Preview()));
     FFelder = FQorDocument->Felder();
     SetFelder(FFelder);
@@ -136,7 +168,7 @@ void TFrmMain::FreeDocument()
     FLayoutDatei.reset();
     ClearEditCopyBuffer();
     AktBereich = nullptr;
-    AktSeite = nullptr;
+    SetAktSeite(nullptr);
     TLayers::SetAktLayers(nullptr);
     if (FFelder)
         FFelder->ClearList();
@@ -158,6 +190,8 @@ void TFrmMain::FreeDocument()
         DesignServices().Bereiche = nullptr;
     FLayout = nullptr;
     FQorDocument->SetLayout(nullptr);
+    if (DesignServices().Pages == &FServices->Seiten)
+        DesignServices().Pages = nullptr;
     AktFeld = nullptr;
     FDocument = false;
 }
@@ -176,7 +210,7 @@ void TFrmMain::SetAktBereich(TLayoutBereich* Bereich)
     FKomplett = !Bereich;
     if (Bereich) {
         auto* Seite = dynamic_cast<TLayoutSeite*>(Bereich->Seite());
-        AktSeite = Seite;
+        SetAktSeite(Seite);
         TLayers::SetAktLayers(Seite ? Seite->Layers() : nullptr);
         RefreshFeldInspektor();
         CheckGitterItems();
@@ -449,7 +483,7 @@ void TFrmMain::WMMainMessage(uint32_t Code, void* Page)
     }
     case WM_MAIN_SEITE: {
         auto* Seite = static_cast<TLayoutSeite*>(Page);
-        if (!Seite || Seite == AktSeite || Seite->AnzahlBereiche() == 0)
+        if (!Seite || Seite == AktSeite() || Seite->AnzahlBereiche() == 0)
             break;
         SaveView();
         SetAktBereich(Seite->Bereiche(0));
@@ -527,7 +561,8 @@ void TMainEditHost::UpdateSizing()
 
 TFuehrungslinien* TMainEditHost::AktLinien() const
 {
-    return AktSeite ? AktSeite->FLinien() : nullptr;
+    TLayoutSeite* seite = FMain->AktSeite();
+    return seite ? seite->FLinien() : nullptr;
 }
 
 float TMainEditHost::BlattBreite() const
@@ -571,7 +606,7 @@ void TMainDateiHost::ClearDocument()
 {
     FMain->ClearLayout();
     AktBereich = nullptr;
-    AktSeite = nullptr;
+    FMain->SetAktSeite(nullptr);
     TLayers::SetAktLayers(nullptr);
 }
 

@@ -22,6 +22,7 @@ class TInspektorNode;
 class TLayer;
 class TLayoutBereich;
 class TLayoutBasisSeite;
+class TLayoutSeite;
 class TMyGraphics;
 
 // The current document's modified flag, read and set as a bool.
@@ -112,6 +113,12 @@ public:
     virtual int32_t AktSeitenID() const { return 0; }
     // The current page's snap grid, none without a page.
     virtual TGitter* GetAktGitter() const { return nullptr; }
+    // The design window's current page, that of the current region; none while the whole
+    // sheet is shown.
+    virtual TLayoutSeite* AktSeite() const { return nullptr; }
+    virtual void SetAktSeite(TLayoutSeite* /*Seite*/) {}
+    // A page is freed: it is current no more.
+    virtual void SeiteFreed(const TLayoutSeite* /*Seite*/) {}
 };
 
 // The canvas control of the design view; Preview is the field's or layer's canvas.

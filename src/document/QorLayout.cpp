@@ -331,12 +331,13 @@ void TQorLayout::RemoveEtikett2()
     // What was current on the page is now label design 1.
     if (AufSeite(AktBereich))
         AktBereich = Ziel;
-    const bool WarAkt = AktSeite == Seite;
+    TPageService* pages = DesignServices().Pages;
+    const bool WarAkt = pages && pages->AktSeite() == Seite;
     const bool WarAktLayers = Seite->Layers() && AktLayers == Seite->Layers();
     // Freed here: the page leaves the page pool with it.
     FBlatt->DelSeite(Seite);
     if (WarAkt)
-        AktSeite = Seite1;
+        pages->SetAktSeite(Seite1);
     if (WarAktLayers && Seite1)
         TLayers::SetAktLayers(Seite1->Layers());
 }

@@ -108,7 +108,7 @@ TEST_F(ShapeFixture, ADrawnShapeIsSeenSelectedMovedItsTextRectangleDraggedSavedR
 
     // the text rectangle's left edge, grabbed on the drawn frame and dragged to the right
     Feld->SetText(QStringLiteral("Neu"));
-    TextRectEditing = true;
+    Main()->SetTextRectEditing(true);
     Main()->LWPreview->LayoutUpdate();
     QApplication::processEvents();
     const TGPRectF Frame = Feld->OFPolygons()->FrameRect();
@@ -119,7 +119,7 @@ TEST_F(ShapeFixture, ADrawnShapeIsSeenSelectedMovedItsTextRectangleDraggedSavedR
     const float Mitte = Feld->PosY() + Feld->Height() / 2;
     const float Links = Feld->PosX() + Feld->Width() / 2 + Frame.X;
     Drag(int32_t(std::lround(Links)), int32_t(Mitte), int32_t(Links) + 150, int32_t(Mitte));
-    TextRectEditing = false;
+    Main()->SetTextRectEditing(false);
     const TGPRectF Nachher = Feld->OFPolygons()->TextRect();
     EXPECT_NEAR(Nachher.X, Vorher.X + 150 / Box, 0.02);
     EXPECT_NEAR(Nachher.X + Nachher.Width, Vorher.X + Vorher.Width, 1e-5);

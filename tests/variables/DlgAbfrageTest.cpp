@@ -495,7 +495,6 @@ protected:
     {
         FreeDlgAbfrage();
         AktBereich = nullptr;
-        AktSeite = nullptr;
         TLayers::SetAktLayers(nullptr);
         SetLayout(nullptr);
         Layout.reset();
@@ -512,8 +511,8 @@ TEST_F(DlgAbfrageVorschau, ShowsTheLabelBeingPrinted)
     Neu<TVarAbfrageText>("T", "Kunde")->SetOptional(true);
     // the designer shows kind 1 while a kind-2 label is asked
     AktBereich = Layout->GetLayoutEtikett1();
-    AktSeite = Layout->GetEtikett1();
-    TLayers::SetAktLayers(AktSeite->Layers());
+    Doc.Pages.SetAktSeite(Layout->GetEtikett1());
+    TLayers::SetAktLayers(Doc.Pages.AktSeite()->Layers());
     const struct
     {
         int32_t Art;
