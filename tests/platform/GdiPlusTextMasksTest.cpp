@@ -227,7 +227,8 @@ TEST(GdiPlusTextMasks, FillsInACurvedClipKeepToIt)
             for (const QImage* img : {&std::as_const(plain), &masked}) {
                 EXPECT_EQ(img->pixel(px(1), px(1)), 0xFFFFFFFFu) << "outside the clip";
                 EXPECT_EQ(img->pixel(px(47), px(10)), 0xFFFFFFFFu) << "the outline across, outside";
-                EXPECT_NE(img->pixel(px(41), px(10)), img->pixel(px(30), px(10))) << "the outline across, inside";
+                EXPECT_NE(img->pixel(px(41), px(10)), img->pixel(px(30), px(10)))
+                    << "the outline across, inside";
                 EXPECT_EQ(img->pixel(px(22), px(11)), 0xFF000000u) << "the outline inside";
             }
         }

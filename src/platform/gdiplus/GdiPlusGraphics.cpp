@@ -525,12 +525,15 @@ bool TGPGraphics::PrepareUnclipped(bool text)
         FPainter->setTransform(QTransform());
     const bool smooth = text ? FTextHint != TextRenderingHintSingleBitPerPixel &&
                                    FTextHint != TextRenderingHintSingleBitPerPixelGridFit
-                             : FSmoothing == SmoothingModeAntiAlias || FSmoothing == SmoothingModeAntiAlias8x8 ||
+                             : FSmoothing == SmoothingModeAntiAlias ||
+                                   FSmoothing == SmoothingModeAntiAlias8x8 ||
                                    FSmoothing == SmoothingModeHighQuality;
     FPainter->setRenderHint(QPainter::Antialiasing, smooth);
-    FPainter->setRenderHint(QPainter::SmoothPixmapTransform, FInterpolation != InterpolationModeNearestNeighbor);
-    FPainter->setCompositionMode(FCompositing == CompositingModeSourceCopy ? QPainter::CompositionMode_Source
-                                                                           : QPainter::CompositionMode_SourceOver);
+    FPainter->setRenderHint(QPainter::SmoothPixmapTransform,
+                            FInterpolation != InterpolationModeNearestNeighbor);
+    FPainter->setCompositionMode(FCompositing == CompositingModeSourceCopy
+                                     ? QPainter::CompositionMode_Source
+                                     : QPainter::CompositionMode_SourceOver);
     FPainter->setClipping(false);
     // the next PreparePainter sets the clip
     FPainterDirty = true;

@@ -34,10 +34,26 @@ struct PenAccess
         if (pen.FCustomStartCap || pen.FCustomEndCap)
             return false;
         const QTransform& t = pen.FTransform;
-        out = {double(pen.FWidth), double(pen.FUnit), double(pen.FStartCap), double(pen.FEndCap),
-               double(pen.FDashCap), double(pen.FLineJoin), double(pen.FMiterLimit), double(pen.FAlignment),
-               t.m11(), t.m12(), t.m13(), t.m21(), t.m22(), t.m23(), t.m31(), t.m32(), t.m33(),
-               double(pen.FDashStyle), double(pen.FDashOffset), double(pen.FDashPattern.size())};
+        out = {double(pen.FWidth),
+               double(pen.FUnit),
+               double(pen.FStartCap),
+               double(pen.FEndCap),
+               double(pen.FDashCap),
+               double(pen.FLineJoin),
+               double(pen.FMiterLimit),
+               double(pen.FAlignment),
+               t.m11(),
+               t.m12(),
+               t.m13(),
+               t.m21(),
+               t.m22(),
+               t.m23(),
+               t.m31(),
+               t.m32(),
+               t.m33(),
+               double(pen.FDashStyle),
+               double(pen.FDashOffset),
+               double(pen.FDashPattern.size())};
         out.insert(out.end(), pen.FDashPattern.begin(), pen.FDashPattern.end());
         out.push_back(double(pen.FCompound.size()));
         out.insert(out.end(), pen.FCompound.begin(), pen.FCompound.end());
@@ -635,8 +651,8 @@ uint64_t PointKey(const QPointF& p)
 
 namespace {
 
-QPainterPath StrokeAreaOf(const TGPPen& pen, const gdip::PathGeometry& worldPath, const QTransform& worldToDevice,
-                          double MinDeviceWidth);
+QPainterPath StrokeAreaOf(const TGPPen& pen, const gdip::PathGeometry& worldPath,
+                          const QTransform& worldToDevice, double MinDeviceWidth);
 
 // A stroke met before, found by all that shapes it.
 struct TStroked
@@ -681,8 +697,8 @@ QPainterPath gdip::StrokeArea(const TGPPen& pen, const PathGeometry& worldPath,
     if (!PenAccess::Shape(pen, shape))
         return StrokeAreaOf(pen, worldPath, worldToDevice, MinDeviceWidth);
     const QTransform& m = worldToDevice;
-    shape.insert(shape.end(), {m.m11(), m.m12(), m.m13(), m.m21(), m.m22(), m.m23(), m.m31(), m.m32(), m.m33(),
-                               MinDeviceWidth});
+    shape.insert(shape.end(), {m.m11(), m.m12(), m.m13(), m.m21(), m.m22(), m.m23(), m.m31(), m.m32(),
+                               m.m33(), MinDeviceWidth});
     const uint64_t hash = StrokeHash(shape, worldPath);
     for (size_t i = 0; i < kept.size(); ++i) {
         const TStroked& k = kept[i];
@@ -705,8 +721,8 @@ QPainterPath gdip::StrokeArea(const TGPPen& pen, const PathGeometry& worldPath,
 
 namespace {
 
-QPainterPath StrokeAreaOf(const TGPPen& pen, const gdip::PathGeometry& worldPath, const QTransform& worldToDevice,
-                          double MinDeviceWidth)
+QPainterPath StrokeAreaOf(const TGPPen& pen, const gdip::PathGeometry& worldPath,
+                          const QTransform& worldToDevice, double MinDeviceWidth)
 {
     QTransform toPen, back;
     double width = pen.GetWidth();
