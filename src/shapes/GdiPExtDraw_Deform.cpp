@@ -221,7 +221,8 @@ void Warp(const TWarp& W, const TGPGraphicsPath* Source, TGPGraphicsPath* Dest)
 
 bool SameDeformPoints(const TPointFDynArray& A, const TPointFDynArray& B)
 {
-    return A.size() == B.size() && (A.empty() || std::memcmp(A.data(), B.data(), A.size() * sizeof(TGPPointF)) == 0);
+    return A.size() == B.size() &&
+           (A.empty() || std::memcmp(A.data(), B.data(), A.size() * sizeof(TGPPointF)) == 0);
 }
 
 void CopyPath(const TGPGraphicsPath* Source, TGPGraphicsPath* Dest)
@@ -377,7 +378,6 @@ TPointFDynArray TGPExtPolygon::GetRightPoints(const TGPRectF& OutRect) const
 
 struct TGPExtPolygon::TDeformMemo
 {
-    std::mutex Lock;
     TGPExtDeformKind Kind = edkNone;
     TGPRectF OutRect;
     gdip::PathGeometry Source;
@@ -386,6 +386,9 @@ struct TGPExtPolygon::TDeformMemo
 };
 
 namespace {
+
+// Guards every outline's kept bending; painting threads seldom meet here.
+std::mutex DeformMemoLock;
 
 bool SameDeformSource(const gdip::PathGeometry& A, const gdip::PathGeometry& B)
 {
@@ -415,15 +418,16 @@ bool TGPExtPolygon::DeformPath(const TGPRectF& OutRect, const TGPGraphicsPath* S
     }
     // The bending depends on these alone: the same ones give the last result again.
     const gdip::PathGeometry& source = gdip::GeometryOf(*SourcePath);
-    if (!FDeformMemo)
-        FDeformMemo = std::make_shared<TDeformMemo>();
-    TDeformMemo& memo = *FDeformMemo;
     {
-        std::lock_guard lock(memo.Lock);
+        std::lock_guard lock(DeformMemoLock);
+        if (!FDeformMemo)
+            FDeformMemo = std::make_shared<TDeformMemo>();
+        const TDeformMemo& memo = *FDeformMemo;
         if (memo.Kind == FDeformKind && memo.OutRect.X == OutRect.X && memo.OutRect.Y == OutRect.Y &&
             memo.OutRect.Width == OutRect.Width && memo.OutRect.Height == OutRect.Height &&
-            SameDeformPoints(memo.Top, top) && SameDeformPoints(memo.Bottom, bottom) && SameDeformPoints(memo.Left, left) &&
-            SameDeformPoints(memo.Right, right) && SameDeformSource(memo.Source, source)) {
+            SameDeformPoints(memo.Top, top) && SameDeformPoints(memo.Bottom, bottom) &&
+            SameDeformPoints(memo.Left, left) && SameDeformPoints(memo.Right, right) &&
+            SameDeformSource(memo.Source, source)) {
             const TGPGraphicsPath bent(memo.Bent.Points.data(), memo.Bent.Types.data(),
                                        int32_t(memo.Bent.Points.size()), memo.Bent.FillMode);
             OutPath->Reset();
@@ -448,7 +452,8 @@ bool TGPExtPolygon::DeformPath(const TGPRectF& OutRect, const TGPGraphicsPath* S
         break;
     }
     }
-    std::lock_guard lock(memo.Lock);
+    std::lock_guard lock(DeformMemoLock);
+    TDeformMemo& memo = *FDeformMemo;
     memo.Kind = FDeformKind;
     memo.OutRect = OutRect;
     memo.Source = source;
