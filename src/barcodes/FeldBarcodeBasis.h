@@ -5,6 +5,7 @@
 // changes, and their place among the special kinds.
 
 #include "document/FeldBasis.h"
+#include "foundation/RecordFields.h"
 
 #include <QtCore/QString>
 
@@ -12,6 +13,7 @@
 
 class TFontInfo;
 class TPreviewHandle;
+class TReader;
 class TWriter;
 
 class TFeldBarcodeBasis : public TFeldBasis
@@ -84,9 +86,17 @@ protected:
     bool FCacheValid = false;
 };
 
+// A size stored as a Float; a value no field can have reads as 0 (ReadBarcodeSize).
+struct TAsBarcodeSize
+{
+    void Read(TReader& Reader, float& Field) const;
+    void Write(TWriter& Writer, float Field) const;
+};
+inline constexpr TAsBarcodeSize AsBarcodeSize{};
+
 // A barcode kind over the shared base: Values holds the values only that kind stores, a plain
 // struct copied as a whole by every copy of the field.
-template <class Values> class TFeldBarcodeKind : public TFeldBarcodeBasis, protected Values
+template <class Values> class TFeldBarcodeKind : public TFeldBarcodeBasis, public Values
 {
 public:
     // Every value of Source, the shared ones included.

@@ -7,6 +7,7 @@
 #include "foundation/Exceptions.h"
 #include "foundation/Filer.h"
 #include "foundation/ProgGlobals.h"
+#include "foundation/RecordFields.h"
 #include "graphics/FontInfo.h"
 #include "graphics/GdiPStuff.h"
 #include "graphics/GdiPStuff_Engine.h"
@@ -208,75 +209,32 @@ QOR_STALE_SETTER(GS1AIPraefix, bool, FGS1AIPraefix)
 
 // ---------------------------------------------------------------- record
 
+void TFeld2DBarcode::TAsLines::Read(TReader& Reader, QStringList& Field) const
+{
+    Field = SplitLines(Reader.ReadString());
+}
+
+void TFeld2DBarcode::TAsLines::Write(TWriter& Writer, const QStringList& Field) const
+{
+    QString lines;
+    for (const QString& line : Field)
+        lines += line + QStringLiteral("\r\n");
+    Writer.WriteString(lines);
+}
+
 void TFeld2DBarcode::_Write(TWriter* Writer)
 {
     WriteBarcodeHead(Writer, k2DBarcodeTag);
-    Writer->WriteString(FText);
-    Writer->WriteInteger(int32_t(FBarcodeType));
-    Writer->WriteBoolean(FOhneBlanks);
-    Writer->WriteString(FOhneTrenner);
-    Writer->WriteFloat(double(FHorzAbstand));
-    Writer->WriteFloat(double(FVertAbstand));
-    Writer->WriteInteger(int64_t(FBarColor));
-    Writer->WriteInteger(int64_t(FBackColor));
-    for (const uint8_t v : {FHAlign, FVAlign, FQRKorrektur, FQRGroesse, FMQRKorrektur, FMQRVersion, FDMGroesse})
-        Writer->WriteInteger(int32_t(v));
-    Writer->WriteBoolean(FDMNurQuadrat);
-    Writer->WriteInteger(int32_t(FPDFSpalten));
-    Writer->WriteInteger(int32_t(FPDFPziffern));
-    for (const uint8_t v : {FAztKorrektur, FAztGroesse, FC1Version, FMCMode})
-        Writer->WriteInteger(int32_t(v));
-    Writer->WriteString(FMCPrimary);
-    Writer->WriteInteger(int32_t(FGMGroesse));
-    Writer->WriteInteger(int32_t(FGMKorrektur));
-    FFontInfo->Write(Writer);
-    Writer->WriteBoolean(FUseParentFont);
-    Writer->WriteInteger(int32_t(FGS1Klartext));
-    Writer->WriteBoolean(FGS1AIPraefix);
-    QString lines;
-    for (const QString& line : FGS1AIPraefixe->Lines())
-        lines += line + QStringLiteral("\r\n");
-    Writer->WriteString(lines);
+    WriteFields(*this, *Writer);
 }
 
 void TFeld2DBarcode::_Read(TReader* Reader)
 {
     TFeldBasis::_Read(Reader);
-    const auto byte = [Reader] { return uint8_t(Reader->ReadInteger()); };
-    FText = Reader->ReadString();
-    FBarcodeType = TBarcode2DType(ReadBarcodeOrdinal(Reader, Barcode2DCount - 1));
-    FOhneBlanks = Reader->ReadBoolean();
-    FOhneTrenner = Reader->ReadString();
-    FHorzAbstand = ReadBarcodeSize(Reader, false);
-    FVertAbstand = ReadBarcodeSize(Reader, false);
-    FBarColor = ARGB(uint64_t(Reader->ReadInt64()));
-    FBackColor = ARGB(uint64_t(Reader->ReadInt64()));
-    FHAlign = uint8_t(ReadBarcodeOrdinal(Reader, 2));
-    FVAlign = uint8_t(ReadBarcodeOrdinal(Reader, 2));
-    FQRKorrektur = byte();
-    FQRGroesse = byte();
-    FMQRKorrektur = byte();
-    FMQRVersion = byte();
-    FDMGroesse = byte();
-    FDMNurQuadrat = Reader->ReadBoolean();
-    FPDFSpalten = byte();
-    FPDFPziffern = int8_t(Reader->ReadInteger());
-    FAztKorrektur = byte();
-    FAztGroesse = byte();
-    FC1Version = byte();
-    FMCMode = byte();
-    FMCPrimary = Reader->ReadString();
-    FGMGroesse = byte();
-    FGMKorrektur = byte();
-    if (Reader->FileVersion() < 25) {
+    // the plain text's layout of records without one
+    if (Reader->FileVersion() < 25)
         FGS1Klartext = ktUnterEZ;
-    } else {
-        FFontInfo->Read(Reader);
-        FUseParentFont = Reader->ReadBoolean();
-        FGS1Klartext = TGS1Klartext(ReadBarcodeOrdinal(Reader, ktRechtsTab));
-        FGS1AIPraefix = Reader->ReadBoolean();
-        FGS1AIPraefixe->SetLines(SplitLines(Reader->ReadString()));
-    }
+    ReadFields(*this, *Reader, Reader->FileVersion());
     BarcodeRead();
 }
 

@@ -44,13 +44,15 @@ private:
 };
 
 // The values only the 2D kind stores.
-struct T2DBarcodeWerte
+class T2DBarcodeWerte
 {
+public:
     enum TGS1Klartext : uint8_t
     {
         ktOhne, ktUnterEZ, ktUnterMZ, ktOberEZ, ktOberMZ, ktGeteilt, ktLinks, ktLinksTab, ktRechts, ktRechtsTab
     };
 
+protected:
     TBarcode2DType FBarcodeType = btQRCode;
     uint8_t FHAlign = 1;
     uint8_t FVAlign = 1;
@@ -77,8 +79,6 @@ struct T2DBarcodeWerte
 class TFeld2DBarcode : public TFeldBarcodeKind<T2DBarcodeWerte>
 {
 public:
-    using T2DBarcodeWerte::TGS1Klartext;
-    using enum T2DBarcodeWerte::TGS1Klartext;
 
     TFeld2DBarcode();
     TFeld2DBarcode(TLayoutBereich* Bereich, TPreviewHandle* Preview, float PosX, float PosY);
@@ -190,4 +190,47 @@ private:
     // The module size of the cached symbol, for the snapping to device dots.
     float FModuleWidth = 0;
     float FModuleHeight = 0;
+
+    // The prefix lines as one String, each line ended by CR LF.
+    struct TAsLines
+    {
+        void Read(TReader& Reader, QStringList& Field) const;
+        void Write(TWriter& Writer, const QStringList& Field) const;
+    };
+
+public:
+    // The record after the shared field values; below file version 25 it ends before the font.
+    template <class V> static void Fields(V& v)
+    {
+        v(&TFeld2DBarcode::FText);
+        v(&TFeld2DBarcode::FBarcodeType, Ordinal(Barcode2DCount - 1));
+        v(&TFeld2DBarcode::FOhneBlanks);
+        v(&TFeld2DBarcode::FOhneTrenner);
+        v(&TFeld2DBarcode::FHorzAbstand, AsBarcodeSize);
+        v(&TFeld2DBarcode::FVertAbstand, AsBarcodeSize);
+        v(&TFeld2DBarcode::FBarColor, AsColor);
+        v(&TFeld2DBarcode::FBackColor, AsColor);
+        v(&TFeld2DBarcode::FHAlign, Ordinal(2));
+        v(&TFeld2DBarcode::FVAlign, Ordinal(2));
+        v(&TFeld2DBarcode::FQRKorrektur, AsByte);
+        v(&TFeld2DBarcode::FQRGroesse, AsByte);
+        v(&TFeld2DBarcode::FMQRKorrektur, AsByte);
+        v(&TFeld2DBarcode::FMQRVersion, AsByte);
+        v(&TFeld2DBarcode::FDMGroesse, AsByte);
+        v(&TFeld2DBarcode::FDMNurQuadrat);
+        v(&TFeld2DBarcode::FPDFSpalten, AsByte);
+        v(&TFeld2DBarcode::FPDFPziffern, AsByte);
+        v(&TFeld2DBarcode::FAztKorrektur, AsByte);
+        v(&TFeld2DBarcode::FAztGroesse, AsByte);
+        v(&TFeld2DBarcode::FC1Version, AsByte);
+        v(&TFeld2DBarcode::FMCMode, AsByte);
+        v(&TFeld2DBarcode::FMCPrimary);
+        v(&TFeld2DBarcode::FGMGroesse, AsByte);
+        v(&TFeld2DBarcode::FGMKorrektur, AsByte);
+        v.Since(25, &TFeld2DBarcode::FFontInfo, AsOwnedRecord);
+        v.Since(25, &TFeld2DBarcode::FUseParentFont);
+        v.Since(25, &TFeld2DBarcode::FGS1Klartext, Ordinal(ktRechtsTab));
+        v.Since(25, &TFeld2DBarcode::FGS1AIPraefix);
+        v.Since(25, &TFeld2DBarcode::FGS1AIPraefixLines, TAsLines{});
+    }
 };

@@ -7,6 +7,7 @@
 #include "foundation/Exceptions.h"
 #include "foundation/Filer.h"
 #include "foundation/ProgGlobals.h"
+#include "foundation/RecordFields.h"
 #include "graphics/FontInfo.h"
 #include "graphics/GdiPStuff.h"
 #include "graphics/GdiPStuff_Engine.h"
@@ -129,64 +130,16 @@ QOR_STALE_SETTER(BarcodeType, TBarcode1DType, FBarcodeType)
 void TFeldStrichcode::_Write(TWriter* Writer)
 {
     WriteBarcodeHead(Writer, kStrichcodeTag);
-    Writer->WriteString(FText);
-    Writer->WriteInteger(int32_t(FBarcodeType));
-    Writer->WriteBoolean(FEANNormHoehe);
-    Writer->WriteInteger(int32_t(FEANVertLage));
-    Writer->WriteBoolean(FHZIndikator);
-    Writer->WriteString(FZusText);
-    Writer->WriteBoolean(FZusTextOben);
-    Writer->WriteBoolean(FOhneBlanks);
-    Writer->WriteString(FOhneTrenner);
-    Writer->WriteFloat(double(FHorzAbstand));
-    Writer->WriteFloat(double(FVertAbstand));
-    Writer->WriteBoolean(FTextZeigen);
-    Writer->WriteBoolean(FTextOben);
-    Writer->WriteFloat(double(FTextAbstand));
-    Writer->WriteInteger(int32_t(FTextHorzAusr));
-    Writer->WriteInteger(int64_t(FBarColor));
-    Writer->WriteInteger(int64_t(FBackColor));
-    Writer->WriteBoolean(FCheckDigit);
-    Writer->WriteBoolean(FStartStop);
-    FFontInfo->Write(Writer);
-    Writer->WriteBoolean(FUseParentFont);
+    WriteFields(*this, *Writer);
 }
 
 void TFeldStrichcode::_Read(TReader* Reader)
 {
-    const int32_t fv = Reader->FileVersion();
     TFeldBasis::_Read(Reader);
-    FText = Reader->ReadString();
-    FBarcodeType = TBarcode1DType(ReadBarcodeOrdinal(Reader, Barcode1DCount - 1));
-    FEANNormHoehe = Reader->ReadBoolean();
-    FEANVertLage = TTextLayout(ReadBarcodeOrdinal(Reader, tlBottom));
-    if (fv > 16) {
-        FHZIndikator = Reader->ReadBoolean();
-        FZusText = Reader->ReadString();
-        FZusTextOben = Reader->ReadBoolean();
-    }
-    FOhneBlanks = Reader->ReadBoolean();
-    FOhneTrenner = Reader->ReadString();
-    FHorzAbstand = ReadBarcodeSize(Reader, fv <= 16);
-    FVertAbstand = ReadBarcodeSize(Reader, fv <= 16);
-    FTextZeigen = Reader->ReadBoolean();
-    FTextOben = Reader->ReadBoolean();
-    FTextAbstand = ReadBarcodeSize(Reader, fv <= 16);
-    FTextHorzAusr = TAlignment(ReadBarcodeOrdinal(Reader, taCenter));
-    if (fv <= 16) {
-        FBarColor = ColorToARGB(TColor(Reader->ReadInteger()));
-        FBackColor = ColorToARGB(TColor(Reader->ReadInteger()));
-        FFontInfo->ReadAsFont(Reader);
-    } else {
-        FBarColor = ARGB(uint64_t(Reader->ReadInt64()));
-        FBackColor = ARGB(uint64_t(Reader->ReadInt64()));
-        if (fv > 18) {
-            FCheckDigit = Reader->ReadBoolean();
-            FStartStop = Reader->ReadBoolean();
-        }
-        FFontInfo->Read(Reader);
-    }
-    FUseParentFont = Reader->ReadBoolean();
+    if (Reader->FileVersion() <= 16)
+        ReadOld(Reader);
+    else
+        ReadFields(*this, *Reader, Reader->FileVersion());
     BarcodeRead();
 }
 

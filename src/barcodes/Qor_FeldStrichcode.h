@@ -18,8 +18,9 @@ class TFontInfo;
 class TReader;
 
 // The values only the 1D kind stores.
-struct TStrichcodeWerte
+class TStrichcodeWerte
 {
+protected:
     TBarcode1DType FBarcodeType = btEAN13;
     bool FEANNormHoehe = true;
     TTextLayout FEANVertLage = tlCenter;
@@ -94,6 +95,37 @@ private:
     static std::unique_ptr<QBuffer, TBufferDelete> NewBuffer();
 
     std::unique_ptr<QBuffer, TBufferDelete> FBarcode = NewBuffer();
+
+public:
+    // The record after the shared field values, from file version 17 on (older ones: ReadOld).
+    template <class V> static void Fields(V& v)
+    {
+        v(&TFeldStrichcode::FText);
+        v(&TFeldStrichcode::FBarcodeType, Ordinal(Barcode1DCount - 1));
+        v(&TFeldStrichcode::FEANNormHoehe);
+        v(&TFeldStrichcode::FEANVertLage, Ordinal(tlBottom));
+        v(&TFeldStrichcode::FHZIndikator);
+        v(&TFeldStrichcode::FZusText);
+        v(&TFeldStrichcode::FZusTextOben);
+        v(&TFeldStrichcode::FOhneBlanks);
+        v(&TFeldStrichcode::FOhneTrenner);
+        v(&TFeldStrichcode::FHorzAbstand, AsBarcodeSize);
+        v(&TFeldStrichcode::FVertAbstand, AsBarcodeSize);
+        v(&TFeldStrichcode::FTextZeigen);
+        v(&TFeldStrichcode::FTextOben);
+        v(&TFeldStrichcode::FTextAbstand, AsBarcodeSize);
+        v(&TFeldStrichcode::FTextHorzAusr, Ordinal(taCenter));
+        v(&TFeldStrichcode::FBarColor, AsColor);
+        v(&TFeldStrichcode::FBackColor, AsColor);
+        v.Since(19, &TFeldStrichcode::FCheckDigit);
+        v.Since(19, &TFeldStrichcode::FStartStop);
+        v(&TFeldStrichcode::FFontInfo, AsOwnedRecord);
+        v(&TFeldStrichcode::FUseParentFont);
+    }
+
+private:
+    // The record of file versions up to 16: Integer sizes, colour references and a plain font.
+    void ReadOld(TReader* Reader);
 };
 
 // The code data of a resolved text: blanks and separator characters removed as asked.

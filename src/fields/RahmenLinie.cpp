@@ -648,46 +648,26 @@ TGPRectF TRahmenForm::DeflateRect(const TGPRectF& Rect, const TRahmenForm* Inner
     return DeflateRect(Rect);
 }
 
-float TRahmenForm::DeltaO(const TRahmenForm* InnerFrame) const
-{
-    return BulgeDelta(IsBulgeForm(), FBuchtungen->BuchtungO(), InnerFrame,
-                      InnerFrame ? InnerFrame->Buchtungen().BuchtungO() : 0);
-}
+// Each side's bulge against the inner frame's same side, and against the neighbour's facing side.
+#define QOR_BULGE_DELTA(Name, Side)                                                                             \
+    float TRahmenForm::Name(const TRahmenForm* InnerFrame) const                                                 \
+    {                                                                                                            \
+        return BulgeDelta(IsBulgeForm(), FBuchtungen->Side(), InnerFrame,                                       \
+                          InnerFrame ? InnerFrame->Buchtungen().Side() : 0);                                     \
+    }
+QOR_BULGE_DELTA(DeltaO, BuchtungO)
+QOR_BULGE_DELTA(DeltaR, BuchtungR)
+QOR_BULGE_DELTA(DeltaU, BuchtungU)
+QOR_BULGE_DELTA(DeltaL, BuchtungL)
+#undef QOR_BULGE_DELTA
 
-float TRahmenForm::DeltaR(const TRahmenForm* InnerFrame) const
-{
-    return BulgeDelta(IsBulgeForm(), FBuchtungen->BuchtungR(), InnerFrame,
-                      InnerFrame ? InnerFrame->Buchtungen().BuchtungR() : 0);
-}
-
-float TRahmenForm::DeltaU(const TRahmenForm* InnerFrame) const
-{
-    return BulgeDelta(IsBulgeForm(), FBuchtungen->BuchtungU(), InnerFrame,
-                      InnerFrame ? InnerFrame->Buchtungen().BuchtungU() : 0);
-}
-
-float TRahmenForm::DeltaL(const TRahmenForm* InnerFrame) const
-{
-    return BulgeDelta(IsBulgeForm(), FBuchtungen->BuchtungL(), InnerFrame,
-                      InnerFrame ? InnerFrame->Buchtungen().BuchtungL() : 0);
-}
-
-float TRahmenForm::GapTop(const TRahmenForm* Neighbor) const
-{
-    return Gap(IsBulgeForm(), FBuchtungen->BuchtungO(), Neighbor, Neighbor ? Neighbor->Buchtungen().BuchtungU() : 0);
-}
-
-float TRahmenForm::GapRight(const TRahmenForm* Neighbor) const
-{
-    return Gap(IsBulgeForm(), FBuchtungen->BuchtungR(), Neighbor, Neighbor ? Neighbor->Buchtungen().BuchtungL() : 0);
-}
-
-float TRahmenForm::GapBottom(const TRahmenForm* Neighbor) const
-{
-    return Gap(IsBulgeForm(), FBuchtungen->BuchtungU(), Neighbor, Neighbor ? Neighbor->Buchtungen().BuchtungO() : 0);
-}
-
-float TRahmenForm::GapLeft(const TRahmenForm* Neighbor) const
-{
-    return Gap(IsBulgeForm(), FBuchtungen->BuchtungL(), Neighbor, Neighbor ? Neighbor->Buchtungen().BuchtungR() : 0);
-}
+#define QOR_BULGE_GAP(Name, Side, Facing)                                                                       \
+    float TRahmenForm::Name(const TRahmenForm* Neighbor) const                                                   \
+    {                                                                                                            \
+        return Gap(IsBulgeForm(), FBuchtungen->Side(), Neighbor, Neighbor ? Neighbor->Buchtungen().Facing() : 0); \
+    }
+QOR_BULGE_GAP(GapTop, BuchtungO, BuchtungU)
+QOR_BULGE_GAP(GapRight, BuchtungR, BuchtungL)
+QOR_BULGE_GAP(GapBottom, BuchtungU, BuchtungO)
+QOR_BULGE_GAP(GapLeft, BuchtungL, BuchtungR)
+#undef QOR_BULGE_GAP

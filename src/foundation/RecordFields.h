@@ -9,7 +9,9 @@
 //   }
 //
 // and calls ReadFields, WriteFields and AssignFields. A field absent at the version read keeps
-// its value; the writer always writes the current version, so every field.
+// its value; the writer always writes the current version, so every field. A conversion with a
+// Copy(Target, Source) stands for a record of its own inside the list (AsOwnedRecord) and copies
+// it that way.
 #pragma once
 
 #include "foundation/Filer.h"
@@ -63,6 +65,14 @@ struct TAsByte
     template <class T> void Write(TWriter& Writer, const T& Field) const { Writer.WriteInteger(int32_t(Field)); }
 };
 
+// An ordinal stored as an Integer within 0..Last; else the read error (ReadOrdinal).
+struct TOrdinal
+{
+    int32_t Last;
+    template <class T> void Read(TReader& Reader, T& Field) const { Field = T(ReadOrdinal(&Reader, Last)); }
+    template <class T> void Write(TWriter& Writer, const T& Field) const { Writer.WriteInteger(int32_t(Field)); }
+};
+
 // A colour stored as an Int64 holding the 32 bits unsigned.
 struct TAsColor
 {
@@ -87,14 +97,6 @@ struct TAsCoordinate
 {
     template <class T> void Read(TReader& Reader, T& Field) const { Field = static_cast<T>(Reader.ReadFiniteFloat()); }
     template <class T> void Write(TWriter& Writer, const T& Field) const { Writer.WriteFloat(double(Field)); }
-};
-
-// An ordinal in 0 … Last stored as an Integer; any other value is the stream read error.
-struct TOrdinal
-{
-    int32_t Last;
-    template <class T> void Read(TReader& Reader, T& Field) const { Field = T(ReadOrdinal(&Reader, Last)); }
-    template <class T> void Write(TWriter& Writer, const T& Field) const { Writer.WriteInteger(int32_t(Field)); }
 };
 
 // The visitors see each field as Field(since, member, conversion); since is 0 for a field
@@ -150,18 +152,28 @@ template <class R> struct TFieldCopier : TFieldVisitor<TFieldCopier<R>>
     }
 };
 
+// A record held by pointer that reads, writes and assigns itself: Read(TReader*),
+// Write(TWriter*), Assign(const T&).
+struct TAsOwnedRecord
+{
+    template <class P> void Read(TReader& Reader, P& Field) const { Field->Read(&Reader); }
+    template <class P> void Write(TWriter& Writer, const P& Field) const { Field->Write(&Writer); }
+    template <class P> void Copy(P& Target, const P& Source) const { Target->Assign(*Source); }
+};
+
 } // namespace recordfields
 
 inline constexpr recordfields::TAsByte AsByte{};
 inline constexpr recordfields::TAsColor AsColor{};
 inline constexpr recordfields::TAsCoordinate AsCoordinate{};
-constexpr recordfields::TFinite Finite(double Default)
-{
-    return {Default};
-}
+inline constexpr recordfields::TAsOwnedRecord AsOwnedRecord{};
 constexpr recordfields::TOrdinal Ordinal(int32_t Last)
 {
     return {Last};
+}
+constexpr recordfields::TFinite Finite(double Default)
+{
+    return {Default};
 }
 
 // The fields present at fileVersion, in the list's order.

@@ -2,18 +2,25 @@
 // written and read back at the current version and on both sides of each version its list
 // names, then compared field by field; copying goes by the same list.
 #include "TestSupport.h"
+#include "barcodes/Qor_Feld2DBarcode.h"
+#include "barcodes/Qor_FeldStrichcode.h"
+#include "fields/RahmenLinie.h"
 #include "fills/PatternFlower.h"
 #include "fills/PatternRauten.h"
 #include "fills/PatternRays.h"
+#include "fills/PatternTiles.h"
 #include "foundation/RecordFields.h"
+#include "graphics/FontInfo.h"
 #include "graphics/Typen.h"
 #include "pictures/BildFilterKinds.h"
 #include "shapes/GdiPExtDraw.h"
 #include "text/SchriftInfo.h"
 #include "text/TextInfo.h"
+#include "tables/FeldTabelle.h"
 
 #include <QtCore/QByteArray>
 #include <QtCore/QString>
+#include <QtCore/QStringList>
 
 #include <gtest/gtest.h>
 
@@ -54,15 +61,23 @@ template <class T> T Changed(T V)
         else
             V[0] = Changed(V[0]);
         return V;
-    } else
+    } else if constexpr (std::is_same_v<T, QStringList>)
+        return V + QStringList{QString::fromUtf8("ä"), QStringLiteral("b")};
+    else
         return V + QString::fromUtf8("ä");
 }
+
+// A field that is a record of its own: its conversion copies it.
+template <class Conv, class M>
+concept SubRecord = requires(const Conv& c, M& m, const M& s) { c.Copy(m, s); };
 
 // An enumeration whose conversion names its last value stays within its range.
 template <class T, class Conv> T Changed(T V, const Conv& Conversion)
 {
     if constexpr (requires { Conversion.Last; })
         return T((int32_t(V) + 1) % (Conversion.Last + 1));
+    else if constexpr (requires { Conversion.Count; })
+        return T((int32_t(V) + 1) % Conversion.Count);
     else
         return Changed(V);
 }
@@ -73,7 +88,8 @@ template <class R> struct TChange : TFieldVisitor<TChange<R>>
     explicit TChange(R& record) : Record(record) {}
     template <class C, class M, class Conv> void Field(int32_t, M C::*Member, Conv Conversion)
     {
-        Record.*Member = Changed(Record.*Member, Conversion);
+        if constexpr (!SubRecord<Conv, M>)
+            Record.*Member = Changed(Record.*Member, Conversion);
     }
 };
 
@@ -85,9 +101,15 @@ template <class R> struct TDiffer : TFieldVisitor<TDiffer<R>>
     int Index = 0;
     std::vector<int> Positions;
     TDiffer(const R& a, const R& b) : A(a), B(b) {}
-    template <class C, class M, class Conv> void Field(int32_t, M C::*Member, Conv)
+    template <class C, class M, class Conv> void Field(int32_t, M C::*Member, Conv Conversion)
     {
-        if (!(A.*Member == B.*Member))
+        bool same;
+        if constexpr (SubRecord<Conv, M>)
+            same = WrittenBytes([&](TWriter& w) { Conversion.Write(w, A.*Member); }) ==
+                   WrittenBytes([&](TWriter& w) { Conversion.Write(w, B.*Member); });
+        else
+            same = A.*Member == B.*Member;
+        if (!same)
             Positions.push_back(Index);
         ++Index;
     }
@@ -124,9 +146,13 @@ template <class R> struct TAbsentFrom : TFieldVisitor<TAbsentFrom<R>>
     const R& Fresh;
     int32_t Version;
     TAbsentFrom(R& record, const R& fresh, int32_t version) : Record(record), Fresh(fresh), Version(version) {}
-    template <class C, class M, class Conv> void Field(int32_t Since, M C::*Member, Conv)
+    template <class C, class M, class Conv> void Field(int32_t Since, M C::*Member, Conv Conversion)
     {
-        if (Version < Since)
+        if (Version >= Since)
+            return;
+        if constexpr (SubRecord<Conv, M>)
+            Conversion.Copy(Record.*Member, Fresh.*Member);
+        else
             Record.*Member = Fresh.*Member;
     }
 };
@@ -283,10 +309,15 @@ struct TTextInfoCase : TStyleCase<TTextInfo>
     }
 };
 
+// The fields the table changes: all but the records of their own.
 struct TCount : TFieldVisitor<TCount>
 {
     int N = 0;
-    template <class C, class M, class Conv> void Field(int32_t, M C::*, Conv) { ++N; }
+    template <class C, class M, class Conv> void Field(int32_t, M C::*, Conv)
+    {
+        if constexpr (!SubRecord<Conv, M>)
+            ++N;
+    }
 };
 
 template <class R> int CountFields()
@@ -456,6 +487,120 @@ TEST(RecordFieldsTest, ConversionsAndAbsentFields)
     EXPECT_EQ(probe.FFaktor, 0.5);
     EXPECT_EQ(probe.FEinfach, 7.25f);
     EXPECT_EQ(probe.FName, QString::fromUtf8("Etikett"));
+}
+
+namespace {
+
+// A tile of the tile pattern, read through its table of tags.
+template <class R> struct TTileCase
+{
+    static std::unique_ptr<R> Make() { return std::make_unique<R>(); }
+    static void Head(const R&, TWriter&) {}
+    static void Write(const R& Record, TWriter& Writer) { Record.Write(Writer); }
+    static std::unique_ptr<R> Read(TReader& Reader, int32_t)
+    {
+        auto tile = TPatternTileBasic::Load(Reader);
+        if (!dynamic_cast<R*>(tile.get()))
+            return nullptr;
+        return std::unique_ptr<R>(static_cast<R*>(tile.release()));
+    }
+    static std::unique_ptr<R> Copy(const R& Source)
+    {
+        const auto clone = Source.Clone();
+        EXPECT_TRUE(dynamic_cast<const R*>(clone.get()));
+        return std::make_unique<R>(Source);
+    }
+};
+
+struct TLinieCase
+{
+    static std::unique_ptr<TRLinienInfo> Make() { return std::make_unique<TRLinienInfo>(nullptr, 0xFF000000u, 1, 2); }
+    static void Head(const TRLinienInfo&, TWriter&) {}
+    static void Write(const TRLinienInfo& Record, TWriter& Writer) { Record.Write(Writer); }
+    static std::unique_ptr<TRLinienInfo> Read(TReader& Reader, int32_t)
+    {
+        return std::make_unique<TRLinienInfo>(nullptr, Reader);
+    }
+    static std::unique_ptr<TRLinienInfo> Copy(const TRLinienInfo& Source)
+    {
+        auto copied = Make();
+        copied->Copy(Source);
+        EXPECT_TRUE(Differences(*copied, TRLinienInfo(Source)).empty());
+        return copied;
+    }
+};
+
+struct TSpalteCase
+{
+    static std::unique_ptr<TTabSpalte> Make() { return std::make_unique<TTabSpalte>(nullptr); }
+    static void Head(const TTabSpalte&, TWriter&) {}
+    static void Write(const TTabSpalte& Record, TWriter& Writer) { Record._Write(&Writer); }
+    static std::unique_ptr<TTabSpalte> Read(TReader& Reader, int32_t)
+    {
+        auto column = Make();
+        column->_Read(&Reader);
+        return column;
+    }
+    static std::unique_ptr<TTabSpalte> Copy(const TTabSpalte& Source)
+    {
+        return Source.Clone();
+    }
+};
+
+// A field kind: at the current version the whole record through the field's own writer and
+// reader (present flag, tag, the shared field values, the list); on either side of a version
+// the list alone, as the record's list names it.
+template <class R> struct TFeldCase
+{
+    static std::unique_ptr<R> Make() { return std::make_unique<R>(); }
+    static void Head(const R&, TWriter&) {}
+    static void Write(const R& Record, TWriter& Writer) { const_cast<R&>(Record)._Write(&Writer); }
+    static std::unique_ptr<R> Read(TReader& Reader, int32_t Version)
+    {
+        auto field = Make();
+        if (Version != CurrentFileVersion) {
+            ReadFields(*field, Reader, Version);
+            return field;
+        }
+        EXPECT_TRUE(Reader.ReadBoolean());
+        Reader.ReadInteger();
+        field->_Read(&Reader);
+        return field;
+    }
+    static std::unique_ptr<R> Copy(const R& Source)
+    {
+        auto copied = Make();
+        copied->CopyValues(&Source);
+        return copied;
+    }
+};
+
+template <class R, class Case> constexpr TRecordCase With(const char* Name)
+{
+    return {Name, &CheckRecord<R, Case>};
+}
+
+} // namespace
+
+TEST(RecordFieldsTest, FramePatternBarcodeAndTableRecordsReadBackWhatTheyWrote)
+{
+    const TRecordCase cases[] = {
+        With<TPatternTileRechteck, TTileCase<TPatternTileRechteck>>("TPatternTileRechteck"),
+        With<TPatternTileRaute, TTileCase<TPatternTileRaute>>("TPatternTileRaute"),
+        With<TPatternTileSechseck, TTileCase<TPatternTileSechseck>>("TPatternTileSechseck"),
+        With<TPatternTileAchteck, TTileCase<TPatternTileAchteck>>("TPatternTileAchteck"),
+        With<TPatternTileEllenbogen, TTileCase<TPatternTileEllenbogen>>("TPatternTileEllenbogen"),
+        With<TPatternTileParkett, TTileCase<TPatternTileParkett>>("TPatternTileParkett"),
+        With<TRLinienInfo, TLinieCase>("TRLinienInfo"),
+        With<TTabSpalte, TSpalteCase>("TTabSpalte"),
+        With<TFeldTabelle, TFeldCase<TFeldTabelle>>("TFeldTabelle"),
+        With<TFeldStrichcode, TFeldCase<TFeldStrichcode>>("TFeldStrichcode"),
+        With<TFeld2DBarcode, TFeldCase<TFeld2DBarcode>>("TFeld2DBarcode"),
+    };
+    for (const TRecordCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        c.Check();
+    }
 }
 
 } // namespace RecordFieldsTest
