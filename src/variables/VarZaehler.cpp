@@ -331,42 +331,35 @@ QString TVarZaehler::Strippen(const QString& Text) const
     return s;
 }
 
+template <class V> void TVarZaehler::Fields(V& v)
+{
+    using T = TVarZaehler;
+    v(&T::FStartWert);
+    v(&T::FFormat);
+    v(&T::FBasis, VarOrdinal(ZaehlerBasisCount));
+    v(&T::FSchrittweite);
+    v(&T::FAnzahlStellen);
+    v(&T::FKeineNullen);
+    v(&T::FFuelleBlanks);
+    v(&T::FIntervall);
+    v(&T::FMinWert);
+    v(&T::FMaxWert);
+    v(&T::FZuruecksetzen, VarOrdinal(ZaehlerResetCount));
+    v(&T::FAbfragetext);
+    v(&T::FAbfrageIdx);
+    v(&T::FAktWert);
+    v(&T::FAktIntervall);
+}
+
 void TVarZaehler::WriteData(TWriter& Writer) const
 {
-    Writer.WriteString(FStartWert);
-    Writer.WriteString(FFormat);
-    Writer.WriteInteger(int32_t(FBasis));
-    Writer.WriteInteger(FSchrittweite);
-    Writer.WriteInteger(FAnzahlStellen);
-    Writer.WriteBoolean(FKeineNullen);
-    Writer.WriteBoolean(FFuelleBlanks);
-    Writer.WriteInteger(FIntervall);
-    Writer.WriteString(FMinWert);
-    Writer.WriteString(FMaxWert);
-    Writer.WriteInteger(int32_t(FZuruecksetzen));
-    Writer.WriteString(FAbfragetext);
-    Writer.WriteInteger(FAbfrageIdx);
-    Writer.WriteString(FAktWert);
-    Writer.WriteInteger(FAktIntervall);
+    WriteFields(*this, Writer);
 }
 
 void TVarZaehler::ReadData(TReader& Reader)
 {
-    FStartWert = Reader.ReadString();
-    FFormat = Reader.ReadString();
-    SetBasis(TZaehlerBasis(LeseVarOrdinal(Reader, ZaehlerBasisCount)));
-    FSchrittweite = Reader.ReadInteger();
-    FAnzahlStellen = Reader.ReadInteger();
-    FKeineNullen = Reader.ReadBoolean();
-    FFuelleBlanks = Reader.ReadBoolean();
-    FIntervall = Reader.ReadInteger();
-    FMinWert = Reader.ReadString();
-    FMaxWert = Reader.ReadString();
-    FZuruecksetzen = TZaehlerReset(LeseVarOrdinal(Reader, ZaehlerResetCount));
-    FAbfragetext = Reader.ReadString();
-    FAbfrageIdx = Reader.ReadInteger();
-    FAktWert = Reader.ReadString();
-    FAktIntervall = Reader.ReadInteger();
+    ReadFields(*this, Reader, Reader.FileVersion());
+    SetBasis(FBasis);
     UpdateAktText();
 }
 
@@ -375,20 +368,6 @@ void TVarZaehler::AssignData(const TVarBasis& Source)
     const auto* Z = dynamic_cast<const TVarZaehler*>(&Source);
     if (!Z)
         return;
-    FStartWert = Z->FStartWert;
-    FFormat = Z->FFormat;
-    FBasis = Z->FBasis;
-    FSchrittweite = Z->FSchrittweite;
-    FAnzahlStellen = Z->FAnzahlStellen;
-    FKeineNullen = Z->FKeineNullen;
-    FFuelleBlanks = Z->FFuelleBlanks;
-    FIntervall = Z->FIntervall;
-    FMinWert = Z->FMinWert;
-    FMaxWert = Z->FMaxWert;
-    FZuruecksetzen = Z->FZuruecksetzen;
-    FAbfragetext = Z->FAbfragetext;
-    FAbfrageIdx = Z->FAbfrageIdx;
-    FAktWert = Z->FAktWert;
-    FAktIntervall = Z->FAktIntervall;
+    AssignFields(*this, *Z);
     FAktText = Z->FAktText;
 }
