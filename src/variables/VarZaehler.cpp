@@ -3,6 +3,7 @@
 #include "foundation/Filer.h"
 #include "foundation/Exceptions.h"
 #include "variables/Ausdruck.h"
+#include "variables/VarFelder.h"
 #include "variables/VarLesen.h"
 
 #include <algorithm>
@@ -329,26 +330,6 @@ QString TVarZaehler::Strippen(const QString& Text) const
         if (IstPlatzhalter(FFormat.at(i)))
             s += Text.at(i);
     return s;
-}
-
-template <class V> void TVarZaehler::Fields(V& v)
-{
-    using T = TVarZaehler;
-    v(&T::FStartWert);
-    v(&T::FFormat);
-    v(&T::FBasis, VarOrdinal(ZaehlerBasisCount));
-    v(&T::FSchrittweite);
-    v(&T::FAnzahlStellen);
-    v(&T::FKeineNullen);
-    v(&T::FFuelleBlanks);
-    v(&T::FIntervall);
-    v(&T::FMinWert);
-    v(&T::FMaxWert);
-    v(&T::FZuruecksetzen, VarOrdinal(ZaehlerResetCount));
-    v(&T::FAbfragetext);
-    v(&T::FAbfrageIdx);
-    v(&T::FAktWert);
-    v(&T::FAktIntervall);
 }
 
 void TVarZaehler::WriteData(TWriter& Writer) const

@@ -8,6 +8,7 @@
 #include "variables/AutoText.h"
 #include "variables/ProgFunktionen.h"
 #include "variables/Seriendruck.h"
+#include "variables/VarFelder.h"
 #include "variables/VarLesen.h"
 #include "variables/VarZaehler.h"
 
@@ -359,29 +360,6 @@ void TVarFunktion::UpdateValue(const QString& Params)
     FAktuell = true;
 }
 
-namespace {
-
-// The built-in function by its number.
-struct TProgFuncNr
-{
-    void Read(TReader& Reader, TProgFunktion*& Field) const
-    {
-        Field = ProgFunktionen()->Func(TProgFunc(LeseVarOrdinal(Reader, ProgFuncCount)));
-    }
-    void Write(TWriter& Writer, const TProgFunktion* Field) const
-    {
-        Writer.WriteInteger(int32_t(Field ? Field->VarFunc() : pfZaehlerA));
-    }
-};
-
-} // namespace
-
-template <class V> void TVarFunktion::Fields(V& v)
-{
-    v(&TVarFunktion::FProgFunc, TProgFuncNr{});
-    v(&TVarFunktion::FParams);
-}
-
 void TVarFunktion::WriteData(TWriter& Writer) const
 {
     WriteFields(*this, Writer);
@@ -410,12 +388,6 @@ TVarAusdruck::TVarAusdruck(TVarType VarType, const QString& Name, const QString&
 QString TVarAusdruck::Hinweis()
 {
     return QStringLiteral("Ausdruck: ~") + FFormel + u'~';
-}
-
-template <class V> void TVarAusdruck::Fields(V& v)
-{
-    using T = TVarAusdruck;
-    v(&T::FFormel);
 }
 
 void TVarAusdruck::WriteData(TWriter& Writer) const
@@ -598,17 +570,6 @@ void TVarAbfrage::NaechstesEtikett()
         ++FAktIntervall;
 }
 
-template <class V> void TVarAbfrage::Fields(V& v)
-{
-    using T = TVarAbfrage;
-    v(&T::FAbfrageText);
-    v(&T::FAbfrageIdx);
-    v(&T::FIntervall);
-    v(&T::FPflichtFeld);
-    v(&T::FOptional);
-    v(&T::FNeueVorgabe);
-}
-
 void TVarAbfrage::WriteData(TWriter& Writer) const
 {
     WriteFields(*this, Writer);
@@ -643,20 +604,6 @@ QString TVarAbfrageText::AsText(int32_t /*Nachkomma*/)
 double TVarAbfrageText::AsValue(int32_t Neutral)
 {
     return Neutral;
-}
-
-template <class V> void TVarAbfrageText::Fields(V& v)
-{
-    using T = TVarAbfrageText;
-    v(&T::FVorgabe);
-    v(&T::FMinZeichen);
-    v(&T::FMaxZeichen);
-    v(&T::FTextType, VarOrdinal(int32_t(mtMaske) + 1));
-    v(&T::FMaske);
-    v(&T::FAktText);
-    v(&T::FPlatzhalter);
-    v(&T::FLeerzeichen);
-    v(&T::FOhneMaske);
 }
 
 void TVarAbfrageText::WriteData(TWriter& Writer) const
@@ -699,18 +646,6 @@ double TVarAbfrageZahl::AsValue(int32_t /*Neutral*/)
     return Zahl();
 }
 
-template <class V> void TVarAbfrageZahl::Fields(V& v)
-{
-    using T = TVarAbfrageZahl;
-    v(&T::FVorgabe);
-    v(&T::FMinWert);
-    v(&T::FMaxWert);
-    v(&T::FInkrement);
-    v(&T::FNachkomma);
-    v(&T::FAktWert);
-    v(&T::FPlatzhalter);
-}
-
 void TVarAbfrageZahl::WriteData(TWriter& Writer) const
 {
     TVarAbfrage::WriteData(Writer);
@@ -745,15 +680,6 @@ QString TVarAbfrageDatum::AsText(int32_t /*Nachkomma*/)
 double TVarAbfrageDatum::AsValue(int32_t Neutral)
 {
     return Neutral;
-}
-
-template <class V> void TVarAbfrageDatum::Fields(V& v)
-{
-    using T = TVarAbfrageDatum;
-    v(&T::FVorgabe, VarOrdinal(int32_t(abdWieAngegeben) + 1));
-    v(&T::FVorgabeDatum, AsDatum);
-    v(&T::FAusgabeFormat);
-    v(&T::FAktDatum, AsDatum);
 }
 
 void TVarAbfrageDatum::WriteData(TWriter& Writer) const
@@ -813,14 +739,6 @@ double TVarAbfrageListe::AsValue(int32_t Neutral)
 {
     double v = 0.0;
     return TextToFloat(FAktAuswahl, v) ? v : Neutral;
-}
-
-template <class V> void TVarAbfrageListe::Fields(V& v)
-{
-    using T = TVarAbfrageListe;
-    v(&T::FVorgaben, AsTexte);
-    v(&T::FVorgabe);
-    v(&T::FAktAuswahl);
 }
 
 void TVarAbfrageListe::WriteData(TWriter& Writer) const
@@ -904,19 +822,6 @@ double TVarDatenfeld::AsValue(int32_t Neutral)
 void TVarDatenfeld::UpdateValue(const QString& /*Params*/)
 {
     FText = FeldWert();
-}
-
-template <class V> void TVarDatenfeld::Fields(V& v)
-{
-    using T = TVarDatenfeld;
-    v(&T::FFeldname);
-    v(&T::FDezSep, AsZeichen);
-    v(&T::FTrimmen);
-    v(&T::FNotFound);
-    v(&T::FNoRecord);
-    v(&T::FEmptyField);
-    v(&T::FVonStelle);
-    v(&T::FBisStelle);
 }
 
 void TVarDatenfeld::WriteData(TWriter& Writer) const

@@ -8,9 +8,11 @@
 #include "foundation/RecordFields.h"
 #include "graphics/Typen.h"
 #include "pictures/BildFilterKinds.h"
+#include "variables/VarFelder.h"
 
 #include <QtCore/QByteArray>
 #include <QtCore/QString>
+#include <QtCore/QStringList>
 
 #include <gtest/gtest.h>
 
@@ -27,6 +29,12 @@ namespace {
 
 using recordfields::TFieldVisitor;
 
+// A built-in function other than V.
+TProgFunktion* Changed(TProgFunktion* V)
+{
+    return ProgFunktionen()->Func(V && V->VarFunc() == pfZaehlerA ? pfZaehlerB : pfZaehlerA);
+}
+
 template <class T> T Changed(T V)
 {
     if constexpr (std::is_same_v<T, bool>)
@@ -39,6 +47,10 @@ template <class T> T Changed(T V)
         return T(V + 7);
     else if constexpr (std::is_floating_point_v<T>)
         return T(V + 1.5);
+    else if constexpr (std::is_same_v<T, QChar>)
+        return QChar(V.unicode() + 1);
+    else if constexpr (std::is_same_v<T, QStringList>)
+        return V + QStringList{QStringLiteral("eins"), QString::fromUtf8("zwö")};
     else
         return V + QString::fromUtf8("ä");
 }
@@ -239,6 +251,15 @@ template <class R> int CountFields()
     return count.N;
 }
 
+// Calls Each.template operator()<B>() for every base B of R with a field list of its own.
+template <class R, class F> void ForListedBases(F&& Each)
+{
+    if constexpr (std::is_base_of_v<TPatternRepeat, R>)
+        Each.template operator()<TPatternRepeat>();
+    if constexpr (std::is_base_of_v<TVarAbfrage, R>)
+        Each.template operator()<TVarAbfrage>();
+}
+
 template <class R, class Case> void CheckRecord()
 {
     const auto fresh = Case::Make();
@@ -246,15 +267,16 @@ template <class R, class Case> void CheckRecord()
     TChange<R> change(*changed);
     R::Fields(change);
     ASSERT_EQ(int(Differences(*fresh, *changed).size()), CountFields<R>()) << "a field kept its default";
-    if constexpr (std::is_base_of_v<TPatternRepeat, R>) {
-        TChange<TPatternRepeat> base(*changed);
-        TPatternRepeat::Fields(base);
-    }
+    ForListedBases<R>([&]<class Base>() {
+        TChange<Base> base(*changed);
+        Base::Fields(base);
+    });
     auto same = [](const R& A, const R& B) {
         std::vector<int> positions = Differences(A, B);
-        if constexpr (std::is_base_of_v<TPatternRepeat, R>)
-            for (int p : Differences<TPatternRepeat>(A, B))
+        ForListedBases<R>([&]<class Base>() {
+            for (int p : Differences<Base>(A, B))
                 positions.push_back(100 + p);
+        });
         return positions;
     };
 
@@ -297,6 +319,28 @@ template <class R, class Case> void CheckRecord()
     }
 }
 
+// A variable of a kind, read as a list reads it: its Boolean, then the variable.
+template <class R> struct TVarCase
+{
+    static std::unique_ptr<R> Make() { return std::make_unique<R>(QStringLiteral("Wert")); }
+    static void Head(const R&, TWriter&) { ADD_FAILURE() << "a versioned variable field needs its record framed here"; }
+    static void Write(const R& Record, TWriter& Writer) { Record.Write(Writer); }
+    static std::unique_ptr<R> Read(TReader& Reader, int32_t)
+    {
+        EXPECT_TRUE(Reader.ReadBoolean());
+        std::unique_ptr<TVarBasis> var = TVarBasis::ReadVar(Reader);
+        if (!dynamic_cast<R*>(var.get()))
+            return nullptr;
+        return std::unique_ptr<R>(static_cast<R*>(var.release()));
+    }
+    static std::unique_ptr<R> Copy(const R& Source)
+    {
+        auto copy = Make();
+        copy->Assign(Source);
+        return copy;
+    }
+};
+
 struct TRecordCase
 {
     const char* Name;
@@ -316,6 +360,11 @@ template <class R> constexpr TRecordCase Pattern(const char* Name)
 template <class R> constexpr TRecordCase Infos(const char* Name)
 {
     return {Name, &CheckRecord<R, TInfosCase<R>>};
+}
+
+template <class R> constexpr TRecordCase Var(const char* Name)
+{
+    return {Name, &CheckRecord<R, TVarCase<R>>};
 }
 
 } // namespace
@@ -366,6 +415,15 @@ TEST(RecordFieldsTest, EveryListedRecordReadsBackWhatItWrote)
         Pattern<TPatternCircles>("TPatternCircles"),
         Pattern<TPatternRauten>("TPatternRauten"),
         Pattern<TPatternRays>("TPatternRays"),
+        // the variable kinds
+        Var<TVarFunktion>("TVarFunktion"),
+        Var<TVarAusdruckText>("TVarAusdruckText"),
+        Var<TVarAbfrageText>("TVarAbfrageText"),
+        Var<TVarAbfrageZahl>("TVarAbfrageZahl"),
+        Var<TVarAbfrageDatum>("TVarAbfrageDatum"),
+        Var<TVarAbfrageListe>("TVarAbfrageListe"),
+        Var<TVarDatenfeld>("TVarDatenfeld"),
+        Var<TVarZaehler>("TVarZaehler"),
     };
     for (const TRecordCase& c : cases) {
         SCOPED_TRACE(c.Name);
