@@ -1,0 +1,21 @@
+#include "printing/DialogHelpers.h"
+
+#include "foundation/widgets/ExtDlg.h"
+
+#include <QtCore/QStringList>
+
+TExtDialog* NewWertBereichMeldung(QWidget* Parent, bool Error)
+{
+    auto* Msg = new TExtDialog(Parent);
+    Msg->Title = QStringLiteral("Fehlerhafter Wert!");
+    Msg->DialogType = Error ? mtError : mtInformation;
+    Msg->Info = {QStringLiteral("Der eingegeben Wert muss"), QStringLiteral("zwischen %s und %s liegen!")};
+    return Msg;
+}
+
+TInputRangeError ZeigeWertBereich(TExtDialog* const& Msg)
+{
+    return [&Msg](QObject*, const QString& Min, const QString& Max, const QString&) {
+        Msg->ExecuteParams(QStringList{Min, Max});
+    };
+}
