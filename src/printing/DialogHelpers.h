@@ -6,7 +6,12 @@
 #include <QtCore/Qt>
 #include <QtWidgets/QLabel>
 
+#include <initializer_list>
+#include <utility>
+
+class QEvent;
 class TExtDialog;
+class TImgSpeedBtn;
 
 // The item data role that holds a list entry's value.
 constexpr int DatenRolle = Qt::UserRole;
@@ -26,3 +31,8 @@ inline QLabel* NewLabel(QWidget* Parent, const QString& Text, int X, int Y, int 
 TExtDialog* NewWertBereichMeldung(QWidget* Parent, bool Error);
 // An input's range error shown by Msg (read when it happens), with minimum and maximum.
 TInputRangeError ZeigeWertBereich(TExtDialog* const& Msg);
+
+// A label that works its button: a mouse release on the label toggles the button and clicks it.
+// True when Event was such a release.
+bool LabelSchaltet(QObject* Watched, QEvent* Event,
+                   std::initializer_list<std::pair<QLabel*, TImgSpeedBtn*>> Paare);

@@ -1005,12 +1005,8 @@ void TDlgLayoutBlatt::FavoritEntfernenClick()
 
 bool TDlgLayoutBlatt::eventFilter(QObject* Watched, QEvent* Event)
 {
-    if (Event->type() == QEvent::MouseButtonRelease && (Watched == LbSchnittM || Watched == LbSchnittL)) {
-        TImgSpeedBtn* Btn = Watched == LbSchnittM ? BtnSchnittM : BtnSchnittL;
-        Btn->SetDown(!Btn->Down());
-        Btn->Click();
+    if (LabelSchaltet(Watched, Event, {{LbSchnittM, BtnSchnittM}, {LbSchnittL, BtnSchnittL}}))
         return true;
-    }
     return QDialog::eventFilter(Watched, Event);
 }
 
