@@ -164,11 +164,7 @@ void TDlgDrucken::CreateControls()
     setProperty("HelpContext", HilfeDrucken);
     setFixedSize(724, 572);
 
-    MsgRangeError = new TExtDialog(this);
-    MsgRangeError->Title = QStringLiteral("Fehlerhafter Wert!");
-    MsgRangeError->DialogType = mtError;
-    MsgRangeError->Info = {QStringLiteral("Der eingegeben Wert muss"),
-                           QStringLiteral("zwischen %s und %s liegen!")};
+    MsgRangeError = NewWertBereichMeldung(this, true);
 
     DlgZaehler = new TExtDialog(this);
     DlgZaehler->Title = QStringLiteral("Warnung!");
@@ -187,9 +183,7 @@ void TDlgDrucken::CreateControls()
     MsgPrinterError->Info = {QStringLiteral("Der ausgewählte Drucker \"%s\""),
                              QStringLiteral("ist derzeit nicht verfügbar."), QString(), QStringLiteral("%s")};
 
-    const auto RangeError = [this](QObject*, const QString& Min, const QString& Max, const QString&) {
-        MsgRangeError->ExecuteParams(QStringList{Min, Max});
-    };
+    const TInputRangeError RangeError = ZeigeWertBereich(MsgRangeError);
 
     // Printer and counts.
     NewLabel(this, QStringLiteral("Der Druck erfolgt auf: "), 8, 12);
@@ -355,12 +349,8 @@ void TDlgDrucken::CreateControls()
 
 bool TDlgDrucken::eventFilter(QObject* Watched, QEvent* Event)
 {
-    if (Event->type() == QEvent::MouseButtonRelease && (Watched == LbSchnittM || Watched == LbSchnittL)) {
-        TImgSpeedBtn* Btn = Watched == LbSchnittM ? BtnSchnittM : BtnSchnittL;
-        Btn->SetDown(!Btn->Down());
-        Btn->Click();
+    if (LabelSchaltet(Watched, Event, {{LbSchnittM, BtnSchnittM}, {LbSchnittL, BtnSchnittL}}))
         return true;
-    }
     return QDialog::eventFilter(Watched, Event);
 }
 

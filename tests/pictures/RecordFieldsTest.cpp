@@ -17,6 +17,7 @@
 #include "text/SchriftInfo.h"
 #include "text/TextInfo.h"
 #include "tables/FeldTabelle.h"
+#include "variables/VarFelder.h"
 
 #include <QtCore/QByteArray>
 #include <QtCore/QString>
@@ -39,6 +40,11 @@ using recordfields::TFieldVisitor;
 
 template <class> constexpr bool IsList = false;
 template <class E> constexpr bool IsList<std::vector<E>> = true;
+// A built-in function other than V.
+TProgFunktion* Changed(TProgFunktion* V)
+{
+    return ProgFunktionen()->Func(V && V->VarFunc() == pfZaehlerA ? pfZaehlerB : pfZaehlerA);
+}
 
 template <class T> T Changed(T V)
 {
@@ -63,6 +69,8 @@ template <class T> T Changed(T V)
         return V;
     } else if constexpr (std::is_same_v<T, QStringList>)
         return V + QStringList{QString::fromUtf8("ä"), QStringLiteral("b")};
+    else if constexpr (std::is_same_v<T, QChar>)
+        return QChar(V.unicode() + 1);
     else
         return V + QString::fromUtf8("ä");
 }
@@ -327,6 +335,15 @@ template <class R> int CountFields()
     return count.N;
 }
 
+// Calls Each.template operator()<B>() for every base B of R with a field list of its own.
+template <class R, class F> void ForListedBases(F&& Each)
+{
+    if constexpr (std::is_base_of_v<TPatternRepeat, R>)
+        Each.template operator()<TPatternRepeat>();
+    if constexpr (std::is_base_of_v<TVarAbfrage, R>)
+        Each.template operator()<TVarAbfrage>();
+}
+
 template <class R, class Case> void CheckRecord()
 {
     const auto fresh = Case::Make();
@@ -334,15 +351,16 @@ template <class R, class Case> void CheckRecord()
     TChange<R> change(*changed);
     R::Fields(change);
     ASSERT_EQ(int(Differences(*fresh, *changed).size()), CountFields<R>()) << "a field kept its default";
-    if constexpr (std::is_base_of_v<TPatternRepeat, R>) {
-        TChange<TPatternRepeat> base(*changed);
-        TPatternRepeat::Fields(base);
-    }
+    ForListedBases<R>([&]<class Base>() {
+        TChange<Base> base(*changed);
+        Base::Fields(base);
+    });
     auto same = [](const R& A, const R& B) {
         std::vector<int> positions = Differences(A, B);
-        if constexpr (std::is_base_of_v<TPatternRepeat, R>)
-            for (int p : Differences<TPatternRepeat>(A, B))
+        ForListedBases<R>([&]<class Base>() {
+            for (int p : Differences<Base>(A, B))
                 positions.push_back(100 + p);
+        });
         return positions;
     };
 
@@ -387,6 +405,28 @@ template <class R, class Case> void CheckRecord()
     }
 }
 
+// A variable of a kind, read as a list reads it: its Boolean, then the variable.
+template <class R> struct TVarCase
+{
+    static std::unique_ptr<R> Make() { return std::make_unique<R>(QStringLiteral("Wert")); }
+    static void Head(const R&, TWriter&) { ADD_FAILURE() << "a versioned variable field needs its record framed here"; }
+    static void Write(const R& Record, TWriter& Writer) { Record.Write(Writer); }
+    static std::unique_ptr<R> Read(TReader& Reader, int32_t)
+    {
+        EXPECT_TRUE(Reader.ReadBoolean());
+        std::unique_ptr<TVarBasis> var = TVarBasis::ReadVar(Reader);
+        if (!dynamic_cast<R*>(var.get()))
+            return nullptr;
+        return std::unique_ptr<R>(static_cast<R*>(var.release()));
+    }
+    static std::unique_ptr<R> Copy(const R& Source)
+    {
+        auto copy = Make();
+        copy->Assign(Source);
+        return copy;
+    }
+};
+
 struct TRecordCase
 {
     const char* Name;
@@ -406,6 +446,11 @@ template <class R> constexpr TRecordCase Pattern(const char* Name)
 template <class R> constexpr TRecordCase Infos(const char* Name)
 {
     return {Name, &CheckRecord<R, TInfosCase<R>>};
+}
+
+template <class R> constexpr TRecordCase Var(const char* Name)
+{
+    return {Name, &CheckRecord<R, TVarCase<R>>};
 }
 
 } // namespace
@@ -459,6 +504,15 @@ TEST(RecordFieldsTest, EveryListedRecordReadsBackWhatItWrote)
         {"TSchriftInfo", &CheckRecord<TSchriftInfo, TStyleCase<TSchriftInfo>>},
         {"TTextInfo", &CheckRecord<TTextInfo, TTextInfoCase>},
         {"TGPExtPolygonInfos", &CheckRecord<TGPExtPolygonInfos, TStyleCase<TGPExtPolygonInfos>>},
+        // the variable kinds
+        Var<TVarFunktion>("TVarFunktion"),
+        Var<TVarAusdruckText>("TVarAusdruckText"),
+        Var<TVarAbfrageText>("TVarAbfrageText"),
+        Var<TVarAbfrageZahl>("TVarAbfrageZahl"),
+        Var<TVarAbfrageDatum>("TVarAbfrageDatum"),
+        Var<TVarAbfrageListe>("TVarAbfrageListe"),
+        Var<TVarDatenfeld>("TVarDatenfeld"),
+        Var<TVarZaehler>("TVarZaehler"),
     };
     for (const TRecordCase& c : cases) {
         SCOPED_TRACE(c.Name);
