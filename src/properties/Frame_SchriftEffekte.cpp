@@ -912,6 +912,14 @@ void TFraSchriftEffekte::Changed()
         OnChange(this);
 }
 
+template <class F> void TFraSchriftEffekte::EditInfo(F&& Edit)
+{
+    if (FChanging || !FInfo)
+        return;
+    Edit();
+    Changed();
+}
+
 void TFraSchriftEffekte::PageChange()
 {
     TMyTabSheet* page = FPCSchriftEffekte->ActivePage();
@@ -983,70 +991,54 @@ void TFraSchriftEffekte::ShowFormSize()
 
 void TFraSchriftEffekte::RBEffektClick(TTextEffekt Value)
 {
-    if (FChanging || !FInfo)
-        return;
-    FInfo->SetTextEffekt(Value);
-    EnableEffekte();
-    Changed();
+    EditInfo([&] {
+        FInfo->SetTextEffekt(Value);
+        EnableEffekte();
+    });
 }
 
 void TFraSchriftEffekte::RBUmrissClick(TTextOutline Value)
 {
-    if (FChanging || !FInfo)
-        return;
-    FInfo->SetTextOutline(Value);
-    EnableUmriss();
-    Changed();
+    EditInfo([&] {
+        FInfo->SetTextOutline(Value);
+        EnableUmriss();
+    });
 }
 
 void TFraSchriftEffekte::RBFuellungClick(TTextFuellung Value)
 {
-    if (FChanging || !FInfo)
-        return;
-    FInfo->SetTextFuellung(Value);
-    EnableFuellung();
-    Changed();
+    EditInfo([&] {
+        FInfo->SetTextFuellung(Value);
+        EnableFuellung();
+    });
 }
 
 void TFraSchriftEffekte::RBHintergrundClick(TTextHintergrund Value)
 {
-    if (FChanging || !FInfo)
-        return;
-    FInfo->SetTextHG(Value);
-    EnableHintergrund();
-    Changed();
+    EditInfo([&] {
+        FInfo->SetTextHG(Value);
+        EnableHintergrund();
+    });
 }
 
 void TFraSchriftEffekte::BtnRichtungClick(TGPShadowDirection Value)
 {
-    if (FChanging || !FInfo)
-        return;
-    FInfo->SetEffektRichtung(Value);
-    Changed();
+    EditInfo([&] { FInfo->SetEffektRichtung(Value); });
 }
 
 void TFraSchriftEffekte::CBHarterRandClick()
 {
-    if (FChanging || !FInfo)
-        return;
-    FInfo->SetWeicherEffekt(!FCBHarterRand->isChecked());
-    Changed();
+    EditInfo([&] { FInfo->SetWeicherEffekt(!FCBHarterRand->isChecked()); });
 }
 
 void TFraSchriftEffekte::CBAbgerundetClick()
 {
-    if (FChanging || !FInfo)
-        return;
-    FInfo->SetULRounded(FCBAbgerundet->isChecked());
-    Changed();
+    EditInfo([&] { FInfo->SetULRounded(FCBAbgerundet->isChecked()); });
 }
 
 void TFraSchriftEffekte::CBHGPolyKomplettClick()
 {
-    if (FChanging || !FInfo)
-        return;
-    FInfo->SetTextHGKomplett(FCBHGPolyKomplett->isChecked());
-    Changed();
+    EditInfo([&] { FInfo->SetTextHGKomplett(FCBHGPolyKomplett->isChecked()); });
 }
 
 void TFraSchriftEffekte::CBRotFuellungChange()
@@ -1103,8 +1095,5 @@ void TFraSchriftEffekte::PercentChanged(TFloatInput* Input, float (TSchriftInfo:
 
 void TFraSchriftEffekte::ColorChanged(TPelColorBox* Box, void (TSchriftInfo::*Setter)(ARGB))
 {
-    if (FChanging || !FInfo)
-        return;
-    (FInfo->*Setter)(Box->GetGPColor());
-    Changed();
+    EditInfo([&] { (FInfo->*Setter)(Box->GetGPColor()); });
 }

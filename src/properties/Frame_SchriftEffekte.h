@@ -209,6 +209,8 @@ private:
     void EnableHintergrund();
     void ShowFormSize();
     void Changed();
+    // Edit changes the style, which is then reported; nothing while loading or without a style.
+    template <class F> void EditInfo(F&& Edit);
 
     void PageChange();
     void RBEffektClick(TTextEffekt Value);
