@@ -76,12 +76,21 @@ public:
     void CharRotatesAdd(float Rotate) override { FInfo.CharRotatesAdd(Rotate); }
     void CharRotatesInsert(float Rotate, int32_t Index) override { FInfo.CharRotatesInsert(Rotate, Index); }
     void CharRotatesDelete(int32_t Index) override { FInfo.CharRotatesDelete(Index); }
-    void CharRotatesMove(int32_t FromIndex, int32_t ToIndex) override { FInfo.CharRotatesMove(FromIndex, ToIndex); }
+    void CharRotatesMove(int32_t FromIndex, int32_t ToIndex) override
+    {
+        FInfo.CharRotatesMove(FromIndex, ToIndex);
+    }
     void CharRotatesAnzahl(int32_t Anzahl) override { FInfo.CharRotatesAnzahl(Anzahl); }
     void CharOffsetsAdd(const TGPPointF& Offset) override { FInfo.CharOffsetsAdd(Offset); }
-    void CharOffsetsInsert(const TGPPointF& Offset, int32_t Index) override { FInfo.CharOffsetsInsert(Offset, Index); }
+    void CharOffsetsInsert(const TGPPointF& Offset, int32_t Index) override
+    {
+        FInfo.CharOffsetsInsert(Offset, Index);
+    }
     void CharOffsetsDelete(int32_t Index) override { FInfo.CharOffsetsDelete(Index); }
-    void CharOffsetsMove(int32_t FromIndex, int32_t ToIndex) override { FInfo.CharOffsetsMove(FromIndex, ToIndex); }
+    void CharOffsetsMove(int32_t FromIndex, int32_t ToIndex) override
+    {
+        FInfo.CharOffsetsMove(FromIndex, ToIndex);
+    }
     void CharOffsetsAnzahl(int32_t Anzahl) override { FInfo.CharOffsetsAnzahl(Anzahl); }
 
     void ResetTextChars() override {}

@@ -3,8 +3,8 @@
 // control points of the editable text paths, with the path editing.
 #pragma once
 
-#include "platform/gdiplus/GdiPlusBase.h"
 #include "foundation/RecordFields.h"
+#include "platform/gdiplus/GdiPlusBase.h"
 #include "platform/win/WinTypes.h"
 #include "text/GPEnvelopeText.h"
 #include "text/TextReading.h"
