@@ -84,7 +84,7 @@ template <class T, class Conv> T Changed(T V, const Conv& Conversion)
 {
     if constexpr (requires { Conversion.Last; })
         return T((int32_t(V) + 1) % (Conversion.Last + 1));
-    else if constexpr (requires { Conversion.Count; })
+    else if constexpr ((std::is_enum_v<T> || std::is_integral_v<T>) && requires { Conversion.Count; })
         return T((int32_t(V) + 1) % Conversion.Count);
     else
         return Changed(V);
