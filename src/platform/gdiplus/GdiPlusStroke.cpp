@@ -692,9 +692,11 @@ QPainterPath gdip::StrokeArea(const TGPPen& pen, const PathGeometry& worldPath,
     // Every repaint strokes the same frames again: the last areas are kept per thread, found by
     // the pen's shape, the mapping and the exact points.
     constexpr size_t kKept = 64;
+    // larger outlines are not kept: the kept ones stay within a few megabytes
+    constexpr size_t kMaxKeptPoints = 4000;
     thread_local std::vector<TStroked> kept;
     thread_local std::vector<double> shape;
-    if (!PenAccess::Shape(pen, shape))
+    if (worldPath.Points.size() > kMaxKeptPoints || !PenAccess::Shape(pen, shape))
         return StrokeAreaOf(pen, worldPath, worldToDevice, MinDeviceWidth);
     const QTransform& m = worldToDevice;
     shape.insert(shape.end(), {m.m11(), m.m12(), m.m13(), m.m21(), m.m22(), m.m23(), m.m31(), m.m32(),
