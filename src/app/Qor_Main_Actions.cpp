@@ -1402,7 +1402,6 @@ void TFrmMain::AcFLinienBearbeitenExecute()
 void TFrmMain::AcAnzeigeVorschauExecute()
 {
     AnsichtEntwurf = false;
-    Entwurf = false;
     AcAnzeigeVorschau->setChecked(true);
     AcAnzeigeEntwurf->setChecked(false);
     Redraw();
@@ -1411,7 +1410,6 @@ void TFrmMain::AcAnzeigeVorschauExecute()
 void TFrmMain::AcAnzeigeEntwurfExecute()
 {
     AnsichtEntwurf = true;
-    Entwurf = true;
     AcAnzeigeEntwurf->setChecked(true);
     AcAnzeigeVorschau->setChecked(false);
     Redraw();

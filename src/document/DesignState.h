@@ -29,7 +29,6 @@ extern TLayoutBereich* AktBereich; // the region shown alone; none = the whole p
 extern TFeldBasis* AktFeld;        // the designer's current field
 extern TFeldBasis* LastHitFeld;    // written by the layers' hit test, read on a double click
 extern bool LayoutGeaendert;       // the document's modified flag
-extern bool DraftView;             // set by the layer list before painting
 extern bool IsPrinting;            // a print run or a layout preview picture is being painted
 
 class TFelderService

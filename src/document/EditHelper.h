@@ -204,8 +204,6 @@ private:
 
 // The program's helper, a TQorEditHelper; none before its unit starts.
 extern TEditHelper* EditHelper;
-// The layout shows no page and region backgrounds.
-extern bool Entwurf;
 // The undo step of the current sizing or moving gesture has been added.
 extern bool SizeUndoAdded;
 extern bool PosUndoAdded;

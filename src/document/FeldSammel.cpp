@@ -7,6 +7,7 @@
 #include "foundation/Filer.h"
 #include "graphics/FontInfo.h"
 #include "graphics/GdiPStuff_FontInfo.h"
+#include "graphics/PaintContext.h"
 
 TFeldSammel::TFeldSammel()
 {
@@ -104,7 +105,7 @@ void TFeldSammel::_Read(TReader* Reader)
 
 void TFeldSammel::DrawNotice(TMyGraphics* Graphics)
 {
-    if (DraftView) {
+    if (Graphics->PaintContext().DraftView) {
         PaintDraft(Graphics, GetTypName());
         return;
     }

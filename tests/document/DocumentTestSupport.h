@@ -133,7 +133,6 @@ public:
     ~TFakeDocument()
     {
         DesignServices() = FSaved;
-        DraftView = false;
         IsPrinting = false;
         LayoutGeaendert = false;
     }
