@@ -210,6 +210,8 @@ void TDruckSchleife::PrintLayout(TDruckArt DruckArt)
         TLaufZustand Zustand(FDienste, Seriendruck);
         IsPrinting = true;
         SDInfo().SetIsPrinting(true);
+        FContext = ProgrammLaufwerte();
+        FContext.IsPrinting = true;
         SetScreenCursor(kCursorHourGlass);
         if (FDienste.ShowStatus) {
             const int64_t Felder = GetFelder() ? GetFelder()->GetCount() : 0;
@@ -224,6 +226,7 @@ void TDruckSchleife::PrintLayout(TDruckArt DruckArt)
             PrintLabels(0, Start, [this](int32_t K) { return HasMoreLabels(K); });
         } else {
             SDInfo().SetEditMode(false);
+            FContext.EditMode = false;
             FLetzterSatz = std::min(E.LetzterSatz, SDInfo().GetFilteredCount() - 1);
             PrintLabels(std::max(0, E.ErsterSatz), Start, [this](int32_t K) { return SelectRecord(K); });
         }
@@ -254,6 +257,7 @@ bool TDruckSchleife::SelectRecord(int32_t K)
     if (K > FLetzterSatz || K < 0)
         return false;
     SDInfo().SetFilteredNo(K);
+    FContext.Satz = K;
     return true;
 }
 
@@ -262,6 +266,7 @@ void TDruckSchleife::NeueGrafik()
     FGraphics.reset();
     TPrinter* Printer = GlobalPrinter();
     FGraphics = CreatePrinterGraphics(Printer, false);
+    FGraphics->SetPaintContext(&FContext);
     // Tenths of a millimetre from the paper's corner; the device starts at the printable area.
     const float Dpi = FGraphics->GetDpiX();
     FGraphics->SetPageUnit(UnitMillimeter);
@@ -370,6 +375,7 @@ bool TDruckSchleife::PrintLabel1(const TDruckPosition& Position)
         if (--FKopienRest <= 0) {
             ++FEtikett;
             ZaehlerNaechstesEtikett();
+            FContext.ZaehlerNaechstesEtikett();
             FKopienRest = FKopien;
             ++FEtikettNr;
         }

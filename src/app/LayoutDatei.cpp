@@ -15,6 +15,7 @@
 #include "foundation/SafeSave.h"
 #include "graphics/CustomColors.h"
 #include "graphics/GdiPStuff_Engine.h"
+#include "graphics/PaintContext.h"
 #include "nutrition/NWKInfos.h"
 #include "pictures/ImageCache.h"
 #include "pictures/SerDruckImages.h"
@@ -117,6 +118,9 @@ struct TPrintStateScope
         Druckzeit = Jetzt;
         KopienJeEtikett = 1;
         SDInfo().SetEditMode(false);
+        Context = ProgrammLaufwerte();
+        Context.IsPrinting = true;
+        Context.EditMode = false;
     }
     ~TPrintStateScope()
     {
@@ -130,6 +134,7 @@ struct TPrintStateScope
     TDateTime FDatum, FZeit;
     int32_t FKopien;
     bool FEditMode;
+    TPaintContext Context;
 };
 
 // The file's document is current while it is read or written.
@@ -304,8 +309,10 @@ QByteArray TLayoutDatei::WriteLayoutBytes()
         W.WriteInteger(CurrentFileVersion);
         {
             const TPrintStateScope Druck(Jetzt());
-            Layout->WritePreviewImage(
-                W, [this](TMyGraphics* G, TLayoutBereich* B) { FHost.PaintPreview(G, B); });
+            Layout->WritePreviewImage(W, [this, &Druck](TMyGraphics* G, TLayoutBereich* B) {
+                G->SetPaintContext(&Druck.Context);
+                FHost.PaintPreview(G, B);
+            });
         }
         FHost.StatusStep();
         WriteCustomColors(W);

@@ -1403,7 +1403,6 @@ void TFrmMain::AcFLinienBearbeitenExecute()
 void TFrmMain::AcAnzeigeVorschauExecute()
 {
     AnsichtEntwurf = false;
-    Entwurf = false;
     AcAnzeigeVorschau->setChecked(true);
     AcAnzeigeEntwurf->setChecked(false);
     Redraw();
@@ -1412,7 +1411,6 @@ void TFrmMain::AcAnzeigeVorschauExecute()
 void TFrmMain::AcAnzeigeEntwurfExecute()
 {
     AnsichtEntwurf = true;
-    Entwurf = true;
     AcAnzeigeEntwurf->setChecked(true);
     AcAnzeigeVorschau->setChecked(false);
     Redraw();

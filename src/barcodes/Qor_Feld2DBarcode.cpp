@@ -11,6 +11,7 @@
 #include "graphics/FontInfo.h"
 #include "graphics/GdiPStuff.h"
 #include "graphics/GdiPStuff_Engine.h"
+#include "graphics/PaintContext.h"
 #include "platform/gdiplus/GdiPlusGraphics.h"
 #include "platform/gdiplus/GdiPlusPath.h"
 #include "platform/gdiplus/GdiPlusText.h"
@@ -521,7 +522,7 @@ void TFeld2DBarcode::Paint2DBarcode(TMyGraphics* Graphics, const TGPRectF& OutRe
 {
     const std::lock_guard<std::recursive_mutex> lock(RenderLock());
     const TQorSeriendruckInfo& sd = SDInfo();
-    const QString S = sd.GetOutText(ExpandAutoTextSafe(sd.GetText(FText)));
+    const QString S = sd.GetOutText(ExpandAutoTextSafe(sd.GetText(FText), Graphics->PaintContext()));
     const QString D = PrepareData(S);
 
     TGPStateGuard state(Graphics);

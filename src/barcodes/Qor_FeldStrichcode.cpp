@@ -11,6 +11,7 @@
 #include "graphics/FontInfo.h"
 #include "graphics/GdiPStuff.h"
 #include "graphics/GdiPStuff_Engine.h"
+#include "graphics/PaintContext.h"
 #include "platform/gdiplus/GdiPlusGraphics.h"
 #include "platform/gdiplus/GdiPlusText.h"
 #include "variables/AutoText.h"
@@ -233,7 +234,8 @@ void TFeldStrichcode::PaintStrichcode(TMyGraphics* Graphics, const TGPRectF& Out
 {
     const std::lock_guard<std::recursive_mutex> lock(RenderLock());
     const TQorSeriendruckInfo& sd = SDInfo();
-    QString display = ExpandAutoTextSafe(sd.GetText(FText));
+    const TPaintContext& context = Graphics->PaintContext();
+    QString display = ExpandAutoTextSafe(sd.GetText(FText), context);
     QString data = BarcodeCodeData(sd.GetOutText(display), FOhneBlanks, FOhneTrenner);
     const TFontInfo& font = TextFont();
 
@@ -248,7 +250,7 @@ void TFeldStrichcode::PaintStrichcode(TMyGraphics* Graphics, const TGPRectF& Out
 
     if (IsEANFamily(FBarcodeType)) {
         const bool withAddOn = FBarcodeType == btEAN13 || FBarcodeType == btUPC_A || FBarcodeType == btUPC_E;
-        const QString addOn = withAddOn ? ExpandAutoTextSafe(sd.GetOutText(FZusText)) : QString();
+        const QString addOn = withAddOn ? ExpandAutoTextSafe(sd.GetOutText(FZusText), context) : QString();
         if (FEANNormHoehe) {
             const TEANAddOn kind = addOn.size() == 2 ? eaTwo : addOn.size() == 5 ? eaFive : eaNone;
             // never taller than the field's inner rectangle: the bars then take its height

@@ -37,7 +37,6 @@ extern TGeaendertFlag LayoutGeaendert;
 // Main thread only.
 extern TLayoutBereich* AktBereich; // the region shown alone; none = the whole page
 extern TFeldBasis* AktFeld;        // the designer's current field
-extern bool DraftView;             // set by the layer list before painting
 extern bool IsPrinting;            // a print run or a layout preview picture is being painted
 
 class TFelderService

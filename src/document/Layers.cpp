@@ -35,12 +35,6 @@ int CompareNames(const TLayer* Item, const TLayer* Key)
     return result != 0 ? result : QString::compare(Item->Name(), Key->Name(), Qt::CaseInsensitive);
 }
 
-// The fields' draft appearance follows the view, except on paper.
-void SetPaintEntwurf()
-{
-    DraftView = AnsichtEntwurf && !IsPrinting;
-}
-
 } // namespace
 
 void SetLayerInspector(TLayerInspector* Inspector)
@@ -428,7 +422,6 @@ void TLayers::PaintLayers(int32_t From, int32_t To, TMyGraphics* Graphics)
 void TLayers::PaintBackground(TMyGraphics* Graphics, const TLayoutBereich* AktBereich)
 {
     std::lock_guard lock(RenderLock());
-    SetPaintEntwurf();
     const int32_t akt = IndexOfLayer(FAktLayer);
     if (akt < 0) {
         PaintLayers(0, Count(), Graphics);
@@ -441,7 +434,6 @@ void TLayers::PaintBackground(TMyGraphics* Graphics, const TLayoutBereich* AktBe
 void TLayers::PaintForeground(TMyGraphics* Graphics, const TLayoutBereich* AktBereich)
 {
     std::lock_guard lock(RenderLock());
-    SetPaintEntwurf();
     const int32_t akt = IndexOfLayer(FAktLayer);
     if (akt < 0)
         return;
@@ -452,14 +444,12 @@ void TLayers::PaintForeground(TMyGraphics* Graphics, const TLayoutBereich* AktBe
 void TLayers::Paint(TMyGraphics* Graphics)
 {
     std::lock_guard lock(RenderLock());
-    SetPaintEntwurf();
     PaintLayers(0, Count(), Graphics);
 }
 
 void TLayers::Paint(TMyGraphics* Graphics, const TLayoutBereich* AktBereich)
 {
     std::lock_guard lock(RenderLock());
-    SetPaintEntwurf();
     for (int32_t i = 0; i < Count(); ++i)
         GetLayer(i)->Paint(Graphics, AktBereich);
 }
@@ -471,7 +461,6 @@ void TLayers::Paint(TMyGraphics* Graphics, const TLayoutBereich* AktBereich, uin
         return;
     }
     std::lock_guard lock(RenderLock());
-    SetPaintEntwurf();
     for (int32_t i = 0; i < Count(); ++i)
         GetLayer(i)->Paint(Graphics, AktBereich, NurFeldTypes);
 }
@@ -479,7 +468,6 @@ void TLayers::Paint(TMyGraphics* Graphics, const TLayoutBereich* AktBereich, uin
 void TLayers::Paint(TMyGraphics* Graphics, const TLayoutBasisSeite* AktSeite)
 {
     std::lock_guard lock(RenderLock());
-    SetPaintEntwurf();
     for (int32_t i = 0; i < Count(); ++i)
         GetLayer(i)->Paint(Graphics, AktSeite);
 }

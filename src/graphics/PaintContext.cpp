@@ -29,6 +29,11 @@ const TPaintContext& DefaultPaintContext()
     return Context;
 }
 
+const TPaintContext& PaintContextOf(const TMyGraphics* Graphics)
+{
+    return Graphics ? Graphics->PaintContext() : DefaultPaintContext();
+}
+
 const TPaintContext& TMyGraphics::PaintContext() const
 {
     return FContext ? *FContext : DefaultPaintContext();

@@ -21,6 +21,9 @@ struct TPaintContext
     // Serial-print references show their names instead of the record's values.
     bool EditMode = true;
 
+    // The counters, dates and copies below are those of a run; otherwise the codes show the
+    // program's own.
+    bool Laufwerte = false;
     // The counters A to D: current, start and end value (2147483647: none), step, and whether
     // the current value goes back into the layout after the run.
     std::array<int32_t, 4> Zaehlerstand{1, 1, 1, 1};
@@ -43,5 +46,9 @@ struct TPaintContext
     void ZaehlerZuruecksetzen();
 };
 
+class TMyGraphics;
+
 // The context of a graphics that was handed none: the design view.
 const TPaintContext& DefaultPaintContext();
+// The graphics' context; the design view's without a graphics.
+const TPaintContext& PaintContextOf(const TMyGraphics* Graphics);

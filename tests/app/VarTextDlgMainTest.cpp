@@ -9,6 +9,7 @@
 #include "document/UndoRedo.h"
 #include "foundation/widgets/CustomInput.h"
 #include "graphics/GdiPStuff_Engine.h"
+#include "graphics/PaintContext.h"
 #include "platform/gdiplus/GdiPlusImaging.h"
 #include "platform/print/SystemPrinters.h"
 #include "properties/Frame_DlgButtons.h"
@@ -110,6 +111,9 @@ protected:
             G.SetPageScale(0.1f);
             G.Clear(0xFFFFFFFF);
             IsPrinting = true;
+            TPaintContext Druck;
+            Druck.IsPrinting = true;
+            G.SetPaintContext(&Druck);
             SDInfo().SetFilteredNo(K);
             Feld->DrawFormText(&G, TGPRectF{Feld->PosX(), Feld->PosY(), Feld->Width(), Feld->Height()});
             IsPrinting = false;

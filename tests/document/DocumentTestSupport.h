@@ -141,7 +141,6 @@ public:
     ~TFakeDocument()
     {
         DesignServices() = FSaved;
-        DraftView = false;
         IsPrinting = false;
         LayoutGeaendert = false;
     }

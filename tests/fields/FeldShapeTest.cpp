@@ -8,6 +8,7 @@
 #include "foundation/Filer.h"
 #include "graphics/FontInfo.h"
 #include "graphics/GdiPStuff_Engine.h"
+#include "graphics/PaintContext.h"
 #include "platform/gdiplus/GdiPlusImaging.h"
 #include "platform/gdiplus/GdiPlusPath.h"
 #include "platform/gdiplus/GdiPlusTextMasks.h"
@@ -102,10 +103,13 @@ protected:
     {
         FPrinting = IsPrinting;
         IsPrinting = true;
+        Context.IsPrinting = true;
+        G.SetPaintContext(&Context);
         G.Clear(0xFFFFFFFFu);
     }
     void TearDown() override { IsPrinting = FPrinting; }
 
+    TPaintContext Context;
     TGPBitmap Bitmap{400, 400, PixelFormat32bppARGB};
     TMyGraphics G{&Bitmap};
 
@@ -262,6 +266,7 @@ TEST_F(FeldShape, DeformedTextOnAShapeThatCannotDeformIsPaintedUndeformed)
 TEST_F(FeldShape, PaintingOnTheShowBitmapFillsOnlyTheShape)
 {
     IsPrinting = false;
+    Context.IsPrinting = false;
     auto f = Field();
     MakeCircle(*f);
     f->Paint(&G);
@@ -315,6 +320,9 @@ TEST(FeldShapeDeform, TextWarpedIntoAWaveFollowsTheTopBorder)
     TGPBitmap bitmap(int(std::ceil((field.X * 2 + field.Width) * scale)),
                      int(std::ceil((field.Y * 2 + field.Height) * scale)), PixelFormat32bppARGB);
     TMyGraphics g(&bitmap);
+    TPaintContext druck;
+    druck.IsPrinting = true;
+    g.SetPaintContext(&druck);
     g.Clear(0xFFFFFFFFu);
     g.ScaleTransform(scale, scale);
     TFeldShape f;
