@@ -227,32 +227,30 @@ void TFeldBasis::ChangeSize(float dx, float dy, TSizeTypeSet SizeTypeSet, bool /
     }
     float a = RelToAbsX(FRelXPos, FPosX, FWidth, R, I);
     float b = RelToAbsY(FRelYPos, FPosY, FHeight, R, I);
-    if (dx != 0) {
-        if (SizeTypeSet & SizeTypeBit(stLeft)) {
-            FWidth -= dx;
-            a += dx;
-            FPosX = AbsToRelX(FRelXPos, a, FWidth, R, I);
-            FAutoWidth = false;
-        } else if (SizeTypeSet & SizeTypeBit(stRight)) {
-            FWidth += dx;
-            if (FRelXPos == rxpRahmenMitte || FRelXPos == rxpRahmenRechts)
-                FPosX = AbsToRelX(FRelXPos, a, FWidth, R, I);
-            FAutoWidth = false;
+    // One side: from the start the size shrinks and the start moves; from the end it grows, and
+    // a position taken from the middle or the end of the frame follows.
+    const auto side = [&](float d, TSizeType Start, TSizeType End, float& Size, float& Abs, float& Pos,
+                          bool& AutoSize, bool EndFollows, const auto& ToRel) {
+        if (d == 0)
+            return;
+        if (SizeTypeSet & SizeTypeBit(Start)) {
+            Size -= d;
+            Abs += d;
+            Pos = ToRel(Abs, Size);
+            AutoSize = false;
+        } else if (SizeTypeSet & SizeTypeBit(End)) {
+            Size += d;
+            if (EndFollows)
+                Pos = ToRel(Abs, Size);
+            AutoSize = false;
         }
-    }
-    if (dy != 0) {
-        if (SizeTypeSet & SizeTypeBit(stTop)) {
-            FHeight -= dy;
-            b += dy;
-            FPosY = AbsToRelY(FRelYPos, b, FHeight, R, I);
-            FAutoHeight = false;
-        } else if (SizeTypeSet & SizeTypeBit(stBottom)) {
-            FHeight += dy;
-            if (FRelYPos == rypRahmenMitte || FRelYPos == rypRahmenUnten)
-                FPosY = AbsToRelY(FRelYPos, b, FHeight, R, I);
-            FAutoHeight = false;
-        }
-    }
+    };
+    side(dx, stLeft, stRight, FWidth, a, FPosX, FAutoWidth,
+         FRelXPos == rxpRahmenMitte || FRelXPos == rxpRahmenRechts,
+         [&](float Abs, float Size) { return AbsToRelX(FRelXPos, Abs, Size, R, I); });
+    side(dy, stTop, stBottom, FHeight, b, FPosY, FAutoHeight,
+         FRelYPos == rypRahmenMitte || FRelYPos == rypRahmenUnten,
+         [&](float Abs, float Size) { return AbsToRelY(FRelYPos, Abs, Size, R, I); });
     TGPRectF w{a, b, FWidth, FHeight};
     Normalise(w);
     if (FRotated) {

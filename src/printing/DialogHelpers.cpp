@@ -35,3 +35,28 @@ bool LabelSchaltet(QObject* Watched, QEvent* Event,
         }
     return false;
 }
+
+TExtDialog* NewZaehlerWarnung(QWidget* Parent, const QString& Frage)
+{
+    auto* Msg = new TExtDialog(Parent);
+    Msg->Title = QStringLiteral("Warnung!");
+    Msg->DialogType = mtWarning;
+    Msg->SetBtnSystem(BtnSet(mbYes) | BtnSet(mbNo));
+    Msg->Info = {QStringLiteral("Bei %s:"),
+                 QStringLiteral("Bei einem Startwert von %d und einer Schrittweite von %d"),
+                 QStringLiteral("wird der Endwert von %d nie erreicht, d.h. der Zähler"),
+                 QStringLiteral("bleibt auf dem Startwert stehen."),
+                 QString(),
+                 Frage};
+    return Msg;
+}
+
+bool ZaehlerPruefen(TExtDialog* Warnung, int32_t Start, int32_t Ende, int32_t Schritt, const QString& Name)
+{
+    if (Schritt == 0 || Ende == 0)
+        return true;
+    const int64_t Naechster = int64_t(Start) + Schritt;
+    if ((Schritt > 0 && Naechster < Ende) || (Schritt < 0 && Naechster > Ende))
+        return true;
+    return Warnung->ExecuteParams({Name, Start, Schritt, Ende}) == KindModalResult(bkYes);
+}

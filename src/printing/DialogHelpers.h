@@ -6,6 +6,7 @@
 #include <QtCore/Qt>
 #include <QtWidgets/QLabel>
 
+#include <cstdint>
 #include <initializer_list>
 #include <utility>
 
@@ -36,3 +37,10 @@ TInputRangeError ZeigeWertBereich(TExtDialog* const& Msg);
 // True when Event was such a release.
 bool LabelSchaltet(QObject* Watched, QEvent* Event,
                    std::initializer_list<std::pair<QLabel*, TImgSpeedBtn*>> Paare);
+
+// The warning on a counter whose end value is never reached, with the question it ends with;
+// owned by Parent.
+TExtDialog* NewZaehlerWarnung(QWidget* Parent, const QString& Frage);
+// True when the counter's next value does not pass its end (no end or no step: true), else
+// Warnung's answer Yes.
+bool ZaehlerPruefen(TExtDialog* Warnung, int32_t Start, int32_t Ende, int32_t Schritt, const QString& Name);

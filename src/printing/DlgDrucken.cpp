@@ -166,16 +166,7 @@ void TDlgDrucken::CreateControls()
 
     MsgRangeError = NewWertBereichMeldung(this, true);
 
-    DlgZaehler = new TExtDialog(this);
-    DlgZaehler->Title = QStringLiteral("Warnung!");
-    DlgZaehler->DialogType = mtWarning;
-    DlgZaehler->SetBtnSystem(BtnSet(mbYes) | BtnSet(mbNo));
-    DlgZaehler->Info = {QStringLiteral("Bei %s:"),
-                        QStringLiteral("Bei einem Startwert von %d und einer Schrittweite von %d"),
-                        QStringLiteral("wird der Endwert von %d nie erreicht, d.h. der Zähler"),
-                        QStringLiteral("bleibt auf dem Startwert stehen."),
-                        QString(),
-                        QStringLiteral("Wollen Sie trotzdem drucken?")};
+    DlgZaehler = NewZaehlerWarnung(this, QStringLiteral("Wollen Sie trotzdem drucken?"));
 
     MsgPrinterError = new TExtDialog(this);
     MsgPrinterError->Title = QStringLiteral("Hinweis!");
@@ -494,12 +485,7 @@ void TDlgDrucken::ShowFarbe()
 
 bool TDlgDrucken::ZaehlerPruefen(int32_t Start, int32_t Ende, int32_t Schritt, const QString& Name)
 {
-    if (Schritt == 0 || Ende == 0)
-        return true;
-    const int64_t Naechster = int64_t(Start) + Schritt;
-    if ((Schritt > 0 && Naechster < Ende) || (Schritt < 0 && Naechster > Ende))
-        return true;
-    return DlgZaehler->ExecuteParams({Name, Start, Schritt, Ende}) == KindModalResult(bkYes);
+    return ::ZaehlerPruefen(DlgZaehler, Start, Ende, Schritt, Name);
 }
 
 void TDlgDrucken::BtnOKClick()

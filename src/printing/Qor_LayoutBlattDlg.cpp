@@ -224,16 +224,7 @@ void TDlgLayoutBlatt::CreateControls()
     DlgDelFavorit->Info = {QStringLiteral("Soll das Favoriten-Etikett \"%s\""),
                            QStringLiteral("wirklich aus der Liste der Favoriten entfernt werden?")};
 
-    DlgZaehler = new TExtDialog(this);
-    DlgZaehler->Title = QStringLiteral("Warnung!");
-    DlgZaehler->DialogType = mtWarning;
-    DlgZaehler->SetBtnSystem(BtnSet(mbYes) | BtnSet(mbNo));
-    DlgZaehler->Info = {QStringLiteral("Bei %s:"),
-                        QStringLiteral("Bei einem Startwert von %d und einer Schrittweite von %d"),
-                        QStringLiteral("wird der Endwert von %d nie erreicht, d.h. der Zähler"),
-                        QStringLiteral("bleibt auf dem Startwert stehen."),
-                        QString(),
-                        QStringLiteral("Wollen Sie die Einstellungen trotzdem übernehmen?")};
+    DlgZaehler = NewZaehlerWarnung(this, QStringLiteral("Wollen Sie die Einstellungen trotzdem übernehmen?"));
 
     CreateSheetGroup();
     CreateDruckausgabe();
@@ -1067,12 +1058,7 @@ void TDlgLayoutBlatt::BtnBeginnDateClick()
 
 bool TDlgLayoutBlatt::ZaehlerPruefen(int32_t Start, int32_t Ende, int32_t Schritt, const QString& Name)
 {
-    if (Schritt == 0 || Ende == 0)
-        return true;
-    const int64_t Naechster = int64_t(Start) + Schritt;
-    if ((Schritt > 0 && Naechster < Ende) || (Schritt < 0 && Naechster > Ende))
-        return true;
-    return DlgZaehler->ExecuteParams({Name, Start, Schritt, Ende}) == KindModalResult(bkYes);
+    return ::ZaehlerPruefen(DlgZaehler, Start, Ende, Schritt, Name);
 }
 
 bool TDlgLayoutBlatt::EtikettenArtPruefen()

@@ -122,3 +122,27 @@ template <class V> void TVarZaehler::Fields(V& v)
     v(&T::FAktWert);
     v(&T::FAktIntervall);
 }
+
+template <class Self, class Base> void TVarFelder<Self, Base>::WriteData(TWriter& Writer) const
+{
+    Base::WriteData(Writer);
+    WriteFields(static_cast<const Self&>(*this), Writer);
+}
+
+template <class Self, class Base> void TVarFelder<Self, Base>::ReadData(TReader& Reader)
+{
+    Base::ReadData(Reader);
+    Self& self = static_cast<Self&>(*this);
+    ReadFields(self, Reader, Reader.FileVersion());
+    self.FieldsLoaded();
+}
+
+template <class Self, class Base> void TVarFelder<Self, Base>::AssignData(const TVarBasis& Source)
+{
+    Base::AssignData(Source);
+    if (const auto* source = dynamic_cast<const Self*>(&Source)) {
+        Self& self = static_cast<Self&>(*this);
+        AssignFields(self, *source);
+        self.FieldsCopied(*source);
+    }
+}

@@ -104,7 +104,7 @@ QChar MaskZeichen(TZaehlerBasis Basis)
 
 } // namespace
 
-TVarZaehler::TVarZaehler(const QString& Name) : TVarBasis(vtZaehler, Name)
+TVarZaehler::TVarZaehler(const QString& Name) : TVarFelder(vtZaehler, Name)
 {
     FIstNum = true;
     FText = FAktText;
@@ -332,23 +332,15 @@ QString TVarZaehler::Strippen(const QString& Text) const
     return s;
 }
 
-void TVarZaehler::WriteData(TWriter& Writer) const
+void TVarZaehler::FieldsLoaded()
 {
-    WriteFields(*this, Writer);
-}
-
-void TVarZaehler::ReadData(TReader& Reader)
-{
-    ReadFields(*this, Reader, Reader.FileVersion());
     SetBasis(FBasis);
     UpdateAktText();
 }
 
-void TVarZaehler::AssignData(const TVarBasis& Source)
+void TVarZaehler::FieldsCopied(const TVarZaehler& Source)
 {
-    const auto* Z = dynamic_cast<const TVarZaehler*>(&Source);
-    if (!Z)
-        return;
-    AssignFields(*this, *Z);
-    FAktText = Z->FAktText;
+    FAktText = Source.FAktText;
 }
+
+template class TVarFelder<TVarZaehler, TVarBasis>;

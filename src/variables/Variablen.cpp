@@ -314,7 +314,7 @@ void TVarKonstateNum::ReadData(TReader& Reader)
 
 // ---------------------------------------------------------------- built-in function
 
-TVarFunktion::TVarFunktion(const QString& Name) : TVarBasis(vtFunktion, Name)
+TVarFunktion::TVarFunktion(const QString& Name) : TVarFelder(vtFunktion, Name)
 {
     SetProgFunc(pfZaehlerA);
 }
@@ -360,50 +360,21 @@ void TVarFunktion::UpdateValue(const QString& Params)
     FAktuell = true;
 }
 
-void TVarFunktion::WriteData(TWriter& Writer) const
+void TVarFunktion::FieldsLoaded()
 {
-    WriteFields(*this, Writer);
-}
-
-void TVarFunktion::ReadData(TReader& Reader)
-{
-    ReadFields(*this, Reader, Reader.FileVersion());
     SetProgFunktion(FProgFunc);
 }
-
-void TVarFunktion::AssignData(const TVarBasis& Source)
-{
-    if (const auto* F = dynamic_cast<const TVarFunktion*>(&Source))
-        AssignFields(*this, *F);
-}
-
 
 // ---------------------------------------------------------------- expressions
 
 TVarAusdruck::TVarAusdruck(TVarType VarType, const QString& Name, const QString& Formel)
-    : TVarBasis(VarType, Name), FFormel(Formel)
+    : TVarFelder(VarType, Name), FFormel(Formel)
 {
 }
 
 QString TVarAusdruck::Hinweis()
 {
     return QStringLiteral("Ausdruck: ~") + FFormel + u'~';
-}
-
-void TVarAusdruck::WriteData(TWriter& Writer) const
-{
-    WriteFields(*this, Writer);
-}
-
-void TVarAusdruck::ReadData(TReader& Reader)
-{
-    ReadFields(*this, Reader, Reader.FileVersion());
-}
-
-void TVarAusdruck::AssignData(const TVarBasis& Source)
-{
-    if (const auto* A = dynamic_cast<const TVarAusdruck*>(&Source))
-        AssignFields(*this, *A);
 }
 
 TVarAusdruckText::TVarAusdruckText(const QString& Name, const QString& Formel)
@@ -542,7 +513,7 @@ void TVarAusdruckNum::AssignData(const TVarBasis& Source)
 
 // ---------------------------------------------------------------- prompts
 
-TVarAbfrage::TVarAbfrage(TVarType VarType, const QString& Name) : TVarBasis(VarType, Name) {}
+TVarAbfrage::TVarAbfrage(TVarType VarType, const QString& Name) : TVarFelder(VarType, Name) {}
 
 int32_t TVarAbfrage::AbfrageIdx() const
 {
@@ -570,25 +541,12 @@ void TVarAbfrage::NaechstesEtikett()
         ++FAktIntervall;
 }
 
-void TVarAbfrage::WriteData(TWriter& Writer) const
+void TVarAbfrage::FieldsCopied(const TVarAbfrage& Source)
 {
-    WriteFields(*this, Writer);
+    FAktIntervall = Source.FAktIntervall;
 }
 
-void TVarAbfrage::ReadData(TReader& Reader)
-{
-    ReadFields(*this, Reader, Reader.FileVersion());
-}
-
-void TVarAbfrage::AssignData(const TVarBasis& Source)
-{
-    if (const auto* A = dynamic_cast<const TVarAbfrage*>(&Source)) {
-        AssignFields(*this, *A);
-        FAktIntervall = A->FAktIntervall;
-    }
-}
-
-TVarAbfrageText::TVarAbfrageText(const QString& Name) : TVarAbfrage(vtAbfrageText, Name) {}
+TVarAbfrageText::TVarAbfrageText(const QString& Name) : TVarFelder(vtAbfrageText, Name) {}
 
 QString TVarAbfrageText::AsText(int32_t /*Nachkomma*/)
 {
@@ -606,26 +564,7 @@ double TVarAbfrageText::AsValue(int32_t Neutral)
     return Neutral;
 }
 
-void TVarAbfrageText::WriteData(TWriter& Writer) const
-{
-    TVarAbfrage::WriteData(Writer);
-    WriteFields(*this, Writer);
-}
-
-void TVarAbfrageText::ReadData(TReader& Reader)
-{
-    TVarAbfrage::ReadData(Reader);
-    ReadFields(*this, Reader, Reader.FileVersion());
-}
-
-void TVarAbfrageText::AssignData(const TVarBasis& Source)
-{
-    TVarAbfrage::AssignData(Source);
-    if (const auto* A = dynamic_cast<const TVarAbfrageText*>(&Source))
-        AssignFields(*this, *A);
-}
-
-TVarAbfrageZahl::TVarAbfrageZahl(const QString& Name) : TVarAbfrage(vtAbfrageZahl, Name)
+TVarAbfrageZahl::TVarAbfrageZahl(const QString& Name) : TVarFelder(vtAbfrageZahl, Name)
 {
     FIstNum = true;
 }
@@ -646,26 +585,7 @@ double TVarAbfrageZahl::AsValue(int32_t /*Neutral*/)
     return Zahl();
 }
 
-void TVarAbfrageZahl::WriteData(TWriter& Writer) const
-{
-    TVarAbfrage::WriteData(Writer);
-    WriteFields(*this, Writer);
-}
-
-void TVarAbfrageZahl::ReadData(TReader& Reader)
-{
-    TVarAbfrage::ReadData(Reader);
-    ReadFields(*this, Reader, Reader.FileVersion());
-}
-
-void TVarAbfrageZahl::AssignData(const TVarBasis& Source)
-{
-    TVarAbfrage::AssignData(Source);
-    if (const auto* A = dynamic_cast<const TVarAbfrageZahl*>(&Source))
-        AssignFields(*this, *A);
-}
-
-TVarAbfrageDatum::TVarAbfrageDatum(const QString& Name) : TVarAbfrage(vtAbfrageDatum, Name)
+TVarAbfrageDatum::TVarAbfrageDatum(const QString& Name) : TVarFelder(vtAbfrageDatum, Name)
 {
     FVorgabeDatum = DateToDateTime(Today());
     FAktDatum = FVorgabeDatum;
@@ -682,26 +602,7 @@ double TVarAbfrageDatum::AsValue(int32_t Neutral)
     return Neutral;
 }
 
-void TVarAbfrageDatum::WriteData(TWriter& Writer) const
-{
-    TVarAbfrage::WriteData(Writer);
-    WriteFields(*this, Writer);
-}
-
-void TVarAbfrageDatum::ReadData(TReader& Reader)
-{
-    TVarAbfrage::ReadData(Reader);
-    ReadFields(*this, Reader, Reader.FileVersion());
-}
-
-void TVarAbfrageDatum::AssignData(const TVarBasis& Source)
-{
-    TVarAbfrage::AssignData(Source);
-    if (const auto* A = dynamic_cast<const TVarAbfrageDatum*>(&Source))
-        AssignFields(*this, *A);
-}
-
-TVarAbfrageListe::TVarAbfrageListe(const QString& Name) : TVarAbfrage(vtAbfrageListe, Name) {}
+TVarAbfrageListe::TVarAbfrageListe(const QString& Name) : TVarFelder(vtAbfrageListe, Name) {}
 
 void TVarAbfrageListe::SetVorgabe(const QString& Value)
 {
@@ -741,29 +642,10 @@ double TVarAbfrageListe::AsValue(int32_t Neutral)
     return TextToFloat(FAktAuswahl, v) ? v : Neutral;
 }
 
-void TVarAbfrageListe::WriteData(TWriter& Writer) const
-{
-    TVarAbfrage::WriteData(Writer);
-    WriteFields(*this, Writer);
-}
-
-void TVarAbfrageListe::ReadData(TReader& Reader)
-{
-    TVarAbfrage::ReadData(Reader);
-    ReadFields(*this, Reader, Reader.FileVersion());
-}
-
-void TVarAbfrageListe::AssignData(const TVarBasis& Source)
-{
-    TVarAbfrage::AssignData(Source);
-    if (const auto* A = dynamic_cast<const TVarAbfrageListe*>(&Source))
-        AssignFields(*this, *A);
-}
-
 // ---------------------------------------------------------------- data field
 
 TVarDatenfeld::TVarDatenfeld(const QString& Name)
-    : TVarBasis(vtDatenfeld, Name), FDezSep(FormatSettings.DecimalSeparator)
+    : TVarFelder(vtDatenfeld, Name), FDezSep(FormatSettings.DecimalSeparator)
 {
 }
 
@@ -822,22 +704,6 @@ double TVarDatenfeld::AsValue(int32_t Neutral)
 void TVarDatenfeld::UpdateValue(const QString& /*Params*/)
 {
     FText = FeldWert();
-}
-
-void TVarDatenfeld::WriteData(TWriter& Writer) const
-{
-    WriteFields(*this, Writer);
-}
-
-void TVarDatenfeld::ReadData(TReader& Reader)
-{
-    ReadFields(*this, Reader, Reader.FileVersion());
-}
-
-void TVarDatenfeld::AssignData(const TVarBasis& Source)
-{
-    if (const auto* A = dynamic_cast<const TVarDatenfeld*>(&Source))
-        AssignFields(*this, *A);
 }
 
 // ---------------------------------------------------------------- TVariablen
@@ -1021,3 +887,11 @@ void TVariablen::Write(TWriter& Writer) const
     Writer.WriteBoolean(false);
 }
 
+template class TVarFelder<TVarFunktion, TVarBasis>;
+template class TVarFelder<TVarAusdruck, TVarBasis>;
+template class TVarFelder<TVarAbfrage, TVarBasis>;
+template class TVarFelder<TVarAbfrageText, TVarAbfrage>;
+template class TVarFelder<TVarAbfrageZahl, TVarAbfrage>;
+template class TVarFelder<TVarAbfrageDatum, TVarAbfrage>;
+template class TVarFelder<TVarAbfrageListe, TVarAbfrage>;
+template class TVarFelder<TVarDatenfeld, TVarBasis>;
