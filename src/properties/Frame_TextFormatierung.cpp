@@ -16,17 +16,6 @@
 
 namespace {
 
-TFloatInput* AddFormatInput(QWidget* Parent, double Min, double Max, int32_t Precision, const QRect& Rect)
-{
-    auto* input = new TFloatInput(Parent);
-    input->SetMin(Min);
-    input->SetMax(Max);
-    input->SetIncrement(1);
-    input->SetPrecision(TPrecision(Precision));
-    input->setGeometry(Rect);
-    return input;
-}
-
 TDataComboBox* AddAlignmentBox(QWidget* Parent, const QRect& Rect, std::initializer_list<const char*> Texts)
 {
     auto* box = new TDataComboBox(Parent);
@@ -97,7 +86,7 @@ void TFraTextFormatierung::BuildControls()
     FPnGedreht->SetBevelOuter(bvNone);
     FPnGedreht->setGeometry(Scaled(88, 76, 120, 24));
     MakeLabel(FPnGedreht, QStringLiteral("um"), 0, 3, 22);
-    FFIGedreht = AddFormatInput(FPnGedreht, -90, 90, 1, Scaled(22, 0, 62, 24));
+    FFIGedreht = MakeFloatInput(FPnGedreht, -90, 90, 1, Scaled(22, 0, 62, 24));
     MakeLabel(FPnGedreht, QStringLiteral("Grad"), 88, 3, 32);
 
     // The direction pages, without tabs.
@@ -133,10 +122,10 @@ void TFraTextFormatierung::BuildControls()
     FPnVollkreis->SetBevelOuter(bvNone);
     FPnVollkreis->setGeometry(Scaled(148, 16, 258, 108));
     MakeLabel(FPnVollkreis, QStringLiteral("Text beginnt bei:"), 0, 5, 104);
-    FFIVonWinkel = AddFormatInput(FPnVollkreis, 0, 359, 0, Scaled(106, 2, 62, 24));
+    FFIVonWinkel = MakeFloatInput(FPnVollkreis, 0, 359, 0, Scaled(106, 2, 62, 24));
     MakeLabel(FPnVollkreis, QStringLiteral("Grad"), 172, 5, 40);
     MakeLabel(FPnVollkreis, QStringLiteral("Text endet bei:"), 0, 33, 104);
-    FFIBisWinkel = AddFormatInput(FPnVollkreis, 0, 359, 0, Scaled(106, 30, 62, 24));
+    FFIBisWinkel = MakeFloatInput(FPnVollkreis, 0, 359, 0, Scaled(106, 30, 62, 24));
     MakeLabel(FPnVollkreis, QStringLiteral("Grad"), 172, 33, 40);
     auto* gbVerlauf = new TPelGroupBox(FPnVollkreis);
     gbVerlauf->setTitle(QStringLiteral("Textverlauf:"));

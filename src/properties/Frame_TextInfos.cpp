@@ -34,17 +34,6 @@ QLabel* AddLabel(QWidget* Parent, const QString& Text, int32_t X, int32_t Y, int
     return label;
 }
 
-TFloatInput* AddFloatInput(QWidget* Parent, double Min, double Max, int32_t Precision, const QRect& Rect)
-{
-    auto* input = new TFloatInput(Parent);
-    input->SetMin(Min);
-    input->SetMax(Max);
-    input->SetIncrement(1);
-    input->SetPrecision(TPrecision(Precision));
-    input->setGeometry(Rect);
-    return input;
-}
-
 TDataComboBox* AddCombo(QWidget* Parent, const QRect& Rect,
                         std::initializer_list<std::pair<const char*, int32_t>> Items)
 {
@@ -108,7 +97,7 @@ void TFraTextInfos::BuildControls()
     FPnGedreht->SetBevelOuter(bvNone);
     FPnGedreht->setGeometry(Scaled(88, 76, 120, 24));
     AddLabel(FPnGedreht, QStringLiteral("um"), 0, 2, 22);
-    FFIGedreht = AddFloatInput(FPnGedreht, -90, 90, 1, Scaled(22, 0, 62, 24));
+    FFIGedreht = MakeFloatInput(FPnGedreht, -90, 90, 1, Scaled(22, 0, 62, 24));
     AddLabel(FPnGedreht, QStringLiteral("Grad"), 88, 2, 32);
 
     // Pages of the directions, without tabs
@@ -142,10 +131,10 @@ void TFraTextInfos::BuildControls()
     FPnVollkreis->SetBevelOuter(bvNone);
     FPnVollkreis->setGeometry(Scaled(148, 16, 258, 118));
     AddLabel(FPnVollkreis, QStringLiteral("Text beginnt bei:"), 0, 4, 104);
-    FFIVonWinkel = AddFloatInput(FPnVollkreis, 0, 359, 0, Scaled(106, 2, 62, 24));
+    FFIVonWinkel = MakeFloatInput(FPnVollkreis, 0, 359, 0, Scaled(106, 2, 62, 24));
     AddLabel(FPnVollkreis, QStringLiteral("Grad"), 172, 4, 40);
     AddLabel(FPnVollkreis, QStringLiteral("Text endet bei:"), 0, 32, 104);
-    FFIBisWinkel = AddFloatInput(FPnVollkreis, 0, 359, 0, Scaled(106, 30, 62, 24));
+    FFIBisWinkel = MakeFloatInput(FPnVollkreis, 0, 359, 0, Scaled(106, 30, 62, 24));
     AddLabel(FPnVollkreis, QStringLiteral("Grad"), 172, 32, 40);
     FGBTextVerlauf = new TPelGroupBox(FPnVollkreis);
     FGBTextVerlauf->setTitle(QStringLiteral("Textverlauf:"));
@@ -207,7 +196,7 @@ void TFraTextInfos::BuildControls()
         gbn, Scaled(80, 48, 116, 24),
         {{"Oben", StringAlignmentNear}, {"Mitte", StringAlignmentCenter}, {"Unten", StringAlignmentFar}});
     FLbZeilenhoehe = AddLabel(FTSNeueAusricht, QStringLiteral("Zeilenhöhe:"), 220, 26, 72);
-    FFIZeilenhoehe = AddFloatInput(FTSNeueAusricht, 50, 200, 1, Scaled(294, 24, 80, 24));
+    FFIZeilenhoehe = MakeFloatInput(FTSNeueAusricht, 50, 200, 1, Scaled(294, 24, 80, 24));
     FLbZeilenhoeheProzent = AddLabel(FTSNeueAusricht, QStringLiteral("%"), 378, 26, 20);
     FCBVarCharWidth = new TMyCheckBox(FTSNeueAusricht);
     FCBVarCharWidth->setText(QStringLiteral("Variable Zeichenbreite"));
