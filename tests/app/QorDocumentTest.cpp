@@ -69,6 +69,7 @@ protected:
         O.Doc->SetFelder(std::make_unique<TQorFelder>(nullptr));
         O.Doc->SetUndoRedo(std::make_unique<TUndoRedo>());
         O.Datei = std::make_unique<TLayoutDatei>(Host, *O.Doc);
+        O.Datei->SetClock([] { return 46095.5; });
         const QString Datei = FilePath(QFileInfo(QString::fromUtf8(Fixture)).fileName());
         QFile::remove(Datei);
         EXPECT_TRUE(QFile::copy(TestDataPath(Fixture), Datei));
@@ -115,26 +116,41 @@ protected:
     }
 };
 
-TEST_F(QorDocumentFixture, TwoDocumentsPrintAsEachDoesAlone)
+TEST_F(QorDocumentFixture, TwoDocumentsPrintAndSaveAsEachDoesAlone)
 {
-    QByteArray Allein, SerieAllein;
+    // Layout A gets a variable of its own, which a read of B must leave to it.
+    const auto Variable = [](TQorDocument& Doc) {
+        Doc.VarListe().Add(std::make_unique<TVarKonstateText>(QStringLiteral("Gruss"), QStringLiteral("Hallo")));
+        Doc.DruckEinstellungen().DruckAnzahl = 3;
+    };
+    QByteArray Allein, SerieAllein, Datei, SerieDatei, OhneVariable;
     {
         TOffen A = Oeffne("app/Muster.kvl");
-        A.Doc->DruckEinstellungen().DruckAnzahl = 3;
+        OhneVariable = A.Datei->WriteLayoutBytes();
+        Variable(*A.Doc);
         Allein = Drucke(*A.Doc, QStringLiteral("a1.pdf"));
+        Datei = A.Datei->WriteLayoutBytes();
     }
+    // The file holds the document's own variables.
+    ASSERT_NE(Datei, OhneVariable);
     {
         TOffen B = Oeffne("app/VarText.kvl");
+        SerieDatei = B.Datei->WriteLayoutBytes();
         Datensaetze(*B.Doc);
         SerieAllein = Drucke(*B.Doc, QStringLiteral("b1.pdf"));
     }
     ASSERT_GT(Allein.size(), 1000);
     ASSERT_GT(SerieAllein.size(), 1000);
     ASSERT_NE(Allein, SerieAllein);
+    ASSERT_NE(Datei, SerieDatei);
 
     TOffen A = Oeffne("app/Muster.kvl");
-    A.Doc->DruckEinstellungen().DruckAnzahl = 3;
+    Variable(*A.Doc);
     TOffen B = Oeffne("app/VarText.kvl");
+    EXPECT_EQ(A.Doc->VarListe().Count(), 1);
+    EXPECT_EQ(B.Doc->VarListe().Count(), 0);
+    EXPECT_EQ(A.Datei->WriteLayoutBytes(), Datei);
+    EXPECT_EQ(B.Datei->WriteLayoutBytes(), SerieDatei);
     Datensaetze(*B.Doc);
     EXPECT_EQ(Drucke(*A.Doc, QStringLiteral("a2.pdf")), Allein);
     EXPECT_EQ(Drucke(*B.Doc, QStringLiteral("b2.pdf")), SerieAllein);

@@ -39,11 +39,6 @@ protected:
         sd.SetFileType(sdft_None);
         sd.SetFileName(QString());
     }
-    ~SDKommandos() override
-    {
-        SDInfo().Trennen();
-        SDInfo().SetFileName(QString());
-    }
 
     // A source of Records records of Name, Ort, PLZ; Ort is "B…" for every third record.
     static void Source(int32_t Records, SD_FileType Type = sdft_Text,

@@ -40,15 +40,8 @@ class VarTextDlgMain : public DrawnFieldSupport::TDrawnFieldFixture
 protected:
     int Opened = 0;
 
-    // The data source is the program's one; the next test starts without it.
-    ~VarTextDlgMain() override
-    {
-        Stop();
-        SDInfo().SetEditMode(true);
-        SDInfo().Trennen();
-        SDInfo().SetFileType(sdft_None);
-        SDInfo().SetFileName(QString());
-    }
+    // The data source is the window's; it goes with it.
+    ~VarTextDlgMain() override { Stop(); }
 
     void StartWithNames(const QStringList& Params = {})
     {
