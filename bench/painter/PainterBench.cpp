@@ -81,7 +81,10 @@ public:
     void KorrigierePos(float&, float&) const override {}
     int32_t SelCount() const override { return kSelected; }
     TLayoutSeite* AktSeite() const override { return Seite; }
+    TLayers* AktLayers() const override { return Layers; }
+    void SetAktLayers(TLayers* Value) override { Layers = Value; }
     TLayoutSeite* Seite = nullptr;
+    TLayers* Layers = nullptr;
 };
 
 class TBenchWindow final : public TDesignWindow

@@ -51,8 +51,8 @@ bool TDlgLayerLoeschen::Execute(TLayer* DelLayer, TLayer*& ToLayer)
     TDlgLayerLoeschen Dlg(QApplication::activeWindow());
     Dlg.FLText->Values({DelLayer ? DelLayer->Count() : 0});
     TStringList Names;
-    if (AktLayers)
-        AktLayers->FillStrings(Names, DelLayer);
+    if (TLayers* L = TLayers::GetAktLayers())
+        L->FillStrings(Names, DelLayer);
     for (int32_t i = 0; i < Names.Count(); ++i)
         Dlg.CBLayer->Items().AddObject(Names.Strings(i), Names.Objects(i));
     if (Dlg.CBLayer->count() > 0)

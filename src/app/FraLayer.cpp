@@ -75,7 +75,8 @@ QToolButton* StateButton(QWidget* Parent, const QString& Name)
 
 int32_t AktLayersSeitenID()
 {
-    return AktLayers ? AktLayers->SeitenID() : 0;
+    TLayers* L = TLayers::GetAktLayers();
+    return L ? L->SeitenID() : 0;
 }
 
 } // namespace
@@ -436,8 +437,9 @@ void TFraLayerWidget::SetActive(bool Value)
 
 void TFraLayerWidget::Activate()
 {
-    if (FLayer && AktLayers && AktLayers->IndexOfLayer(FLayer) >= 0 && !FLayer->Active())
-        AktLayers->ActivateLayer(FLayer);
+    TLayers* L = TLayers::GetAktLayers();
+    if (FLayer && L && L->IndexOfLayer(FLayer) >= 0 && !FLayer->Active())
+        L->ActivateLayer(FLayer);
 }
 
 void TFraLayerWidget::BtnOpenCloseClick()
@@ -617,7 +619,8 @@ QMenu* TFraLayerWidget::CreateFelderMenu(QWidget* Parent)
     const int32_t Index = FList->currentRow();
     const bool Up = Sel > 1 || (Sel == 1 && Index > 0);
     const bool Down = Sel > 1 || (Sel == 1 && Index < FList->Count() - 1);
-    const bool Several = AktLayers && AktLayers->Count() > 1;
+    TLayers* Akt = TLayers::GetAktLayers();
+    const bool Several = Akt && Akt->Count() > 1;
     auto Item = [Menu](const QString& Text, bool Enabled, std::function<void()> Do) {
         QAction* A = Menu->addAction(Text);
         A->setEnabled(Enabled);
@@ -639,11 +642,11 @@ QMenu* TFraLayerWidget::CreateFelderMenu(QWidget* Parent)
     QMenu* Copy = Menu->addMenu(QStringLiteral("Nach Ebene duplizieren"));
     Move->menuAction()->setEnabled(Several);
     Copy->menuAction()->setEnabled(Several);
-    if (Several && AktLayers) {
+    if (Several && Akt) {
         TLayerSubMenu MoveItems(Move, [this](TLayer* L) { MoveToLayer(L); });
-        AktLayers->CreateMenuItems(MoveItems);
+        Akt->CreateMenuItems(MoveItems);
         TLayerSubMenu CopyItems(Copy, [this](TLayer* L) { CopyToLayer(L); });
-        AktLayers->CreateMenuItems(CopyItems);
+        Akt->CreateMenuItems(CopyItems);
     }
     Menu->addSeparator();
     Item(QStringLiteral("Objekt bearbeiten"), Sel == 1, [] { PostMainMessage(WM_MAIN_EIGENSCHAFTEN); });

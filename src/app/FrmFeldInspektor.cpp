@@ -130,8 +130,8 @@ void TInspektorTreeView::mouseReleaseEvent(QMouseEvent* e)
         if (Feld->Layer() == TLayers::GetAktLayer() && FOwner->FOnSelectField)
             FOwner->FOnSelectField(Feld, false, false);
     } else {
-        if (AktLayers && Feld->Layer())
-            AktLayers->ActivateLayer(Feld->Layer());
+        if (TLayers* L = TLayers::GetAktLayers(); L && Feld->Layer())
+            L->ActivateLayer(Feld->Layer());
         if (FOwner->FOnSelectField)
             FOwner->FOnSelectField(Feld, true, false);
     }
@@ -145,8 +145,8 @@ void TInspektorTreeView::mouseDoubleClickEvent(QMouseEvent* e)
         return;
     }
     FDouble = true;
-    if (AktLayers && Feld->Layer())
-        AktLayers->ActivateLayer(Feld->Layer());
+    if (TLayers* L = TLayers::GetAktLayers(); L && Feld->Layer())
+        L->ActivateLayer(Feld->Layer());
     if (FOwner->FOnSelectField)
         FOwner->FOnSelectField(Feld, true, true);
 }
@@ -440,7 +440,7 @@ void TFrmFeldInspektor::ClearAll()
 
 void TFrmFeldInspektor::CheckLayerBtns()
 {
-    TLayers* L = AktLayers;
+    TLayers* L = TLayers::GetAktLayers();
     if (!L)
         return;
     TLayer* A = L->AktLayer();
@@ -453,7 +453,7 @@ void TFrmFeldInspektor::CheckLayerBtns()
 
 void TFrmFeldInspektor::AddLayer(TLayer* NewLayer, TLayer* FieldsFromLayer)
 {
-    TLayers* L = AktLayers;
+    TLayers* L = TLayers::GetAktLayers();
     if (!L || !NewLayer)
         return;
     L->ActivateLayer(NewLayer);
@@ -470,7 +470,7 @@ void TFrmFeldInspektor::AddLayer(TLayer* NewLayer, TLayer* FieldsFromLayer)
 
 void TFrmFeldInspektor::DeleteLayer(TLayer* DelLayer, TLayer* NewAktLayer)
 {
-    TLayers* L = AktLayers;
+    TLayers* L = TLayers::GetAktLayers();
     if (!L || !DelLayer)
         return;
     L->DeleteLayer(DelLayer, NewAktLayer);
@@ -483,15 +483,15 @@ void TFrmFeldInspektor::DeleteLayer(TLayer* DelLayer, TLayer* NewAktLayer)
 
 void TFrmFeldInspektor::Relayout()
 {
-    if (AktLayers)
-        AktLayers->ShowLayers();
+    if (TLayers* L = TLayers::GetAktLayers())
+        L->ShowLayers();
 }
 
 // ---------------------------------------------------------------- layer buttons
 
 void TFrmFeldInspektor::BtnLayerNewClick()
 {
-    TLayers* L = AktLayers;
+    TLayers* L = TLayers::GetAktLayers();
     if (!L)
         return;
     TLayer* Old = L->AktLayer();
@@ -503,7 +503,7 @@ void TFrmFeldInspektor::BtnLayerNewClick()
 
 void TFrmFeldInspektor::BtnLayerDupClick()
 {
-    TLayers* L = AktLayers;
+    TLayers* L = TLayers::GetAktLayers();
     if (!L || !L->AktLayer())
         return;
     TLayer* A = L->AktLayer();
@@ -512,7 +512,7 @@ void TFrmFeldInspektor::BtnLayerDupClick()
 
 void TFrmFeldInspektor::BtnLayerEditClick()
 {
-    TLayers* L = AktLayers;
+    TLayers* L = TLayers::GetAktLayers();
     TLayer* A = L ? L->AktLayer() : nullptr;
     if (!A)
         return;
@@ -535,7 +535,7 @@ void TFrmFeldInspektor::BtnLayerEditClick()
 
 void TFrmFeldInspektor::Moved(void (TLayers::*Move)(TLayer*))
 {
-    TLayers* L = AktLayers;
+    TLayers* L = TLayers::GetAktLayers();
     TLayer* A = L ? L->AktLayer() : nullptr;
     if (!A)
         return;
@@ -569,7 +569,7 @@ void TFrmFeldInspektor::BtnLayerBottomClick()
 
 void TFrmFeldInspektor::BtnLayerDelClick()
 {
-    TLayers* L = AktLayers;
+    TLayers* L = TLayers::GetAktLayers();
     TLayer* A = L ? L->AktLayer() : nullptr;
     if (!A || L->Count() <= 1)
         return;

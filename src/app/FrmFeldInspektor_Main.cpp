@@ -41,16 +41,17 @@ void DockFeldInspektor(TFrmMain* Main)
                 Layer->Frame()->SetLayer(Layer); // the state pictures exist now
             }
     }
-    if (AktLayers)
-        AktLayers->ShowLayers();
+    if (TLayers* L = TLayers::GetAktLayers())
+        L->ShowLayers();
     RefreshFeldInspektor();
 }
 
 void RefreshFeldInspektor()
 {
-    if (!FrmFeldInspektor || !AktLayers)
+    TLayers* L = TLayers::GetAktLayers();
+    if (!FrmFeldInspektor || !L)
         return;
-    AktLayers->FillInspektorTree();
+    L->FillInspektorTree();
     FrmFeldInspektor->CheckLayerBtns();
 }
 

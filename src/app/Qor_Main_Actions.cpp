@@ -957,7 +957,7 @@ void TFrmMain::UndoStep(bool Redo)
         default:
             break;
         }
-        if (TLayers* L = AktLayers; L && DesignServices().Inspector)
+        if (TLayers* L = TLayers::GetAktLayers(); L && DesignServices().Inspector)
             L->FillInspektorTree();
         if (Feld)
             ChangeFeld(Feld, true, true, false);
@@ -1572,7 +1572,7 @@ void TFrmMain::AcFeldTextZuVarTextExecute()
     TFeldBasis* Feld = Felder->ReplaceFeld(Text, std::move(Neu));
     if (!Feld)
         return;
-    if (TLayers* L = AktLayers; L && DesignServices().Inspector)
+    if (TLayers* L = TLayers::GetAktLayers(); L && DesignServices().Inspector)
         L->FillInspektorTree();
     ChangeFeld(Feld, true, true, false);
     FPreviewUpdate = true;

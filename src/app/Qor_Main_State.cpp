@@ -475,8 +475,8 @@ void TFrmMain::WMMainMessage(uint32_t Code, void* Page)
         auto* Seite = static_cast<TLayoutSeite*>(Page);
         if (!Seite)
             break;
-        if (AktLayers && AktLayers != Seite->Layers())
-            AktLayers->HideLayers();
+        if (TLayers* alt = TLayers::GetAktLayers(); alt && alt != Seite->Layers())
+            alt->HideLayers();
         TLayers::SetAktLayers(Seite->Layers());
         Seite->Layers()->ShowLayers();
         break;

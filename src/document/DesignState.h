@@ -20,6 +20,7 @@ class TFuehrungslinie;
 class TGitter;
 class TInspektorNode;
 class TLayer;
+class TLayers;
 class TLayoutBereich;
 class TLayoutBasisSeite;
 class TLayoutSeite;
@@ -116,6 +117,10 @@ public:
     // sheet is shown.
     virtual TLayoutSeite* AktSeite() const { return nullptr; }
     virtual void SetAktSeite(TLayoutSeite* /*Seite*/) {}
+    // The window's current layer list, that of the current page; none before a page is shown.
+    // TLayers::SetAktLayers changes it.
+    virtual TLayers* AktLayers() const { return nullptr; }
+    virtual void SetAktLayers(TLayers* /*Layers*/) {}
     // A page is freed: it is current no more.
     virtual void SeiteFreed(const TLayoutSeite* /*Seite*/) {}
 };

@@ -12,7 +12,6 @@
 #include <algorithm>
 #include <mutex>
 
-TLayers* AktLayers = nullptr;
 bool AnsichtEntwurf = false;
 
 namespace {
@@ -61,9 +60,9 @@ TLayers::TLayers(TLayoutBasisSeite* Parent, int32_t SeitenID, TPreviewHandle* Pr
 
 TLayers::~TLayers()
 {
-    if (AktLayers == this) {
+    if (GetAktLayers() == this) {
         HideLayers();
-        AktLayers = nullptr;
+        DesignServices().Pages->SetAktLayers(nullptr);
     }
     FAktLayer = nullptr;
     FLayerIDs.Clear();
@@ -316,7 +315,7 @@ void TLayers::ActivateLayer(TLayer* Layer)
         FAktLayer->SetActive(false);
     FAktLayer = Layer;
     Layer->SetActive(true);
-    if (AktLayers != this)
+    if (GetAktLayers() != this)
         return;
     if (TLayerInspector* inspector = LayerInspector()) {
         if (Layer->Frame())
@@ -332,18 +331,27 @@ void TLayers::ActivateLayer(int32_t LayerID)
     ActivateLayer(Find(LayerID));
 }
 
+TLayers* TLayers::GetAktLayers()
+{
+    const TPageService* pages = DesignServices().Pages;
+    return pages ? pages->AktLayers() : nullptr;
+}
+
 TLayer* TLayers::GetAktLayer()
 {
-    return AktLayers ? AktLayers->FAktLayer : nullptr;
+    const TLayers* layers = GetAktLayers();
+    return layers ? layers->FAktLayer : nullptr;
 }
 
 void TLayers::SetAktLayers(TLayers* Layers)
 {
-    if (Layers == AktLayers)
+    TPageService* pages = DesignServices().Pages;
+    TLayers* old = pages ? pages->AktLayers() : nullptr;
+    if (!pages || Layers == old)
         return;
-    if (AktLayers)
-        AktLayers->HideLayers();
-    AktLayers = Layers;
+    if (old)
+        old->HideLayers();
+    pages->SetAktLayers(Layers);
     if (Layers)
         Layers->ShowLayers();
 }

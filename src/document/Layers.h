@@ -57,7 +57,6 @@ TLayerInspector* LayerInspector();
 class TLayers;
 
 // Main thread only.
-extern TLayers* AktLayers;  // the current layer list; none before the first page is shown
 extern bool AnsichtEntwurf; // the main window's draft view (option "Entwurf")
 
 class TLayers
@@ -129,8 +128,10 @@ public:
     void ActivateLayer(TLayer* Layer);
     void ActivateLayer(int32_t LayerID);
     TLayer* AktLayer() const { return FAktLayer; }
-    // The active layer of the current list.
+    // The current list of the installed page services, none without them, and its active layer.
+    static TLayers* GetAktLayers();
     static TLayer* GetAktLayer();
+    // Hides the old current list's inspector section and shows the new one's.
     static void SetAktLayers(TLayers* Layers);
 
     // ---- inspector

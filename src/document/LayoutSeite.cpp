@@ -80,7 +80,7 @@ void TLayoutSeite::EmptyLayer()
     if (!FLayers)
         return;
     FLayers->ActivateLayer(FLayers->Empty());
-    if (AktLayers == FLayers.get())
+    if (TLayers::GetAktLayers() == FLayers.get())
         FLayers->ShowLayers();
 }
 
@@ -191,7 +191,7 @@ TSeitenPool& SeitenPool()
 
 TLayer* TSeitenService::GetAktLayer() const
 {
-    return TLayers::GetAktLayer();
+    return FAktLayers ? FAktLayers->AktLayer() : nullptr;
 }
 
 QString TSeitenService::LayerName(const TLayer* Layer) const

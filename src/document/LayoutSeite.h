@@ -120,8 +120,11 @@ public:
     TGitter* GetAktGitter() const override;
     TLayoutSeite* AktSeite() const override { return FAktSeite; }
     void SetAktSeite(TLayoutSeite* Seite) override { FAktSeite = Seite; }
+    TLayers* AktLayers() const override { return FAktLayers; }
+    void SetAktLayers(TLayers* Layers) override { FAktLayers = Layers; }
     void SeiteFreed(const TLayoutSeite* Seite) override;
 
 private:
     TLayoutSeite* FAktSeite = nullptr;
+    TLayers* FAktLayers = nullptr;
 };

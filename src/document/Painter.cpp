@@ -202,8 +202,8 @@ void TPainter::PaintGitter(TMyGraphics* Graphics)
 
 void TPainter::PaintLayers(TMyGraphics* Graphics)
 {
-    if (AktLayers)
-        AktLayers->Paint(Graphics, static_cast<const TLayoutBereich*>(AktBereich));
+    if (TLayers* layers = TLayers::GetAktLayers())
+        layers->Paint(Graphics, static_cast<const TLayoutBereich*>(AktBereich));
 }
 
 void TPainter::PaintFLinien(TMyGraphics* Graphics)
@@ -272,7 +272,8 @@ void TPainter::PaintHilfen(TMyGraphics* Graphics)
 
 void TPainter::PaintAlignLines(TMyGraphics* Graphics, float Zoom)
 {
-    if (!AktFeld || !AktLayers || !(Zoom > 0))
+    TLayers* layers = TLayers::GetAktLayers();
+    if (!AktFeld || !layers || !(Zoom > 0))
         return;
     FDashPen->SetWidth(300 / Zoom);
     SetSharedPenColor(clWhite, 300 / Zoom);
@@ -280,7 +281,7 @@ void TPainter::PaintAlignLines(TMyGraphics* Graphics, float Zoom)
     const float left = b.X, top = b.Y, right = b.X + b.Width, bottom = b.Y + b.Height;
     constexpr float none = std::numeric_limits<float>::max();
     float ls = -1, le = none, ts = -1, te = none, rs = -1, re = none, bs = -1, be = none;
-    AktLayers->GetAlignLines(left, top, right, bottom, ls, le, ts, te, rs, re, bs, be);
+    layers->GetAlignLines(left, top, right, bottom, ls, le, ts, te, rs, re, bs, be);
     auto draw = [&](float x1, float y1, float x2, float y2) {
         if (SharedPen)
             Graphics->DrawLine(SharedPen, x1, y1, x2, y2);
@@ -316,8 +317,8 @@ void TPainter::CreateFeedbackBitmaps(const TRect& R)
         SetCanvasSystem(&g, true);
         PaintBlatt(&g);
         PaintBereichHintergrund(&g);
-        if (AktLayers)
-            AktLayers->PaintBackground(&g, bereich);
+        if (TLayers* layers = TLayers::GetAktLayers())
+            layers->PaintBackground(&g, bereich);
         AfterContent(&g);
     }
 
@@ -329,8 +330,8 @@ void TPainter::CreateFeedbackBitmaps(const TRect& R)
             g.Clear(kTransparentWhite);
             SetCanvasSystem(&g, true);
             BeforeForeground(&g);
-            if (AktLayers)
-                AktLayers->PaintForeground(&g, bereich);
+            if (TLayers* layers = TLayers::GetAktLayers())
+                layers->PaintForeground(&g, bereich);
             AfterContent(&g);
             AfterForeground(&g);
         }

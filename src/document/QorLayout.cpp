@@ -333,7 +333,7 @@ void TQorLayout::RemoveEtikett2()
         AktBereich = Ziel;
     TPageService* pages = DesignServices().Pages;
     const bool WarAkt = pages && pages->AktSeite() == Seite;
-    const bool WarAktLayers = Seite->Layers() && AktLayers == Seite->Layers();
+    const bool WarAktLayers = Seite->Layers() && TLayers::GetAktLayers() == Seite->Layers();
     // Freed here: the page leaves the page pool with it.
     FBlatt->DelSeite(Seite);
     if (WarAkt)

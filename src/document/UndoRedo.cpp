@@ -57,8 +57,8 @@ public:
     }
     void FillInspektorTree() override
     {
-        if (AktLayers)
-            AktLayers->FillInspektorTree();
+        if (TLayers* layers = TLayers::GetAktLayers())
+            layers->FillInspektorTree();
     }
 };
 
@@ -202,7 +202,7 @@ TLayer* TUndoField::FindLayer() const
         if (TLayoutSeite* seite = Seite())
             layers = seite->Layers();
     } else {
-        layers = AktLayers;
+        layers = TLayers::GetAktLayers();
     }
     return layers ? layers->Find(FLayerID) : nullptr;
 }

@@ -34,7 +34,7 @@ TLayers* BereichLayers(const TLayoutBereich* Bereich)
     if (Bereich)
         if (auto* Seite = dynamic_cast<TLayoutSeite*>(Bereich->Seite()); Seite && Seite->Layers())
             return Seite->Layers();
-    return AktLayers;
+    return TLayers::GetAktLayers();
 }
 
 void ResetZaehler()

@@ -120,6 +120,30 @@ TEST_F(CanvasGestures, DoubleClickIgnoresItsSecondRelease)
     EXPECT_FALSE(feld->ShowRotMarks());
 }
 
+// A click on a stack walks from the current field to the one behind it; the double click that
+// follows makes the field current again that was current when the press found it.
+TEST_F(CanvasGestures, DoubleClickOnAStackKeepsTheFieldItStartedOn)
+{
+    TFeldFlaeche* hinten = Flaeche(300, 200);
+    TFeldFlaeche* vorne = Flaeche(300, 200);
+    Click(400, 250);
+    ASSERT_EQ(AktFeld, vorne);
+    Click(400, 250);
+    ASSERT_EQ(AktFeld, hinten) << "the second click walks behind the current field";
+    Main->LWPreviewLayoutDblClick(nullptr);
+    Up(400, 250);
+    EXPECT_EQ(AktFeld, vorne);
+    EXPECT_EQ(Selected(), (std::set<TFeldBasis*>{vorne}));
+    // Freed since, the field found is not taken back.
+    Click(400, 250);
+    ASSERT_EQ(AktFeld, hinten);
+    EditHelper->ClearSelBuffer();
+    GetFelder()->Delete(vorne);
+    AktFeld = hinten;
+    Main->LWPreviewLayoutDblClick(nullptr);
+    EXPECT_EQ(AktFeld, hinten);
+}
+
 // Shift-click takes a selected field out and adds another one, keeping the current field.
 TEST_F(CanvasGestures, ShiftClickRemovesAndAdds)
 {

@@ -106,8 +106,8 @@ class InspektorFixture : public DrawnFieldSupport::TDrawnFieldFixture
 {
 protected:
     TFrmFeldInspektor* I() const { return FrmFeldInspektor; }
-    TLayers* Layers() const { return AktLayers; }
-    TLayer* Layer(const char* Name) const { return AktLayers->Find(QString::fromUtf8(Name)); }
+    TLayers* Layers() const { return TLayers::GetAktLayers(); }
+    TLayer* Layer(const char* Name) const { return TLayers::GetAktLayers()->Find(QString::fromUtf8(Name)); }
     TFraLayerWidget* Frame(const char* Name) const
     {
         return dynamic_cast<TFraLayerWidget*>(Layer(Name)->Frame());
@@ -152,7 +152,7 @@ protected:
         QBuffer Buffer(&Bytes);
         Buffer.open(QIODevice::WriteOnly);
         TWriter Writer(&Buffer);
-        AktLayers->Write(Writer);
+        TLayers::GetAktLayers()->Write(Writer);
         Writer.FlushBuffer();
         return Bytes;
     }

@@ -403,7 +403,7 @@ TEST_F(MainWindowTest, ThePageMessageShowsAnotherPageOnly)
     PrivateMsg::Send(PrivateMsg::ShowSeite, Seite2);
     EXPECT_EQ(AktBereich, Etikett2());
     EXPECT_EQ(Main->AktSeite(), Seite2);
-    EXPECT_EQ(AktLayers, Seite2->Layers());
+    EXPECT_EQ(TLayers::GetAktLayers(), Seite2->Layers());
     EXPECT_EQ(Main->LayoutValue(false).Zoom, 150);
 }
 
@@ -667,7 +667,7 @@ TEST_F(MainWindowTest, PrivateMessagesReachTheirCommands)
     auto* Seite2 = dynamic_cast<TLayoutSeite*>(Etikett2()->Seite());
     // The layer message makes the page's layers active and keeps the shown page.
     PrivateMsg::Send(PrivateMsg::AktLayers, Seite2);
-    EXPECT_EQ(AktLayers, Seite2->Layers());
+    EXPECT_EQ(TLayers::GetAktLayers(), Seite2->Layers());
     EXPECT_EQ(AktBereich, Etikett1());
     Main->SetAktBereich(Etikett1());
     // Delete and check-items messages.

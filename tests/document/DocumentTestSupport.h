@@ -112,6 +112,9 @@ public:
             Seite = nullptr;
     }
     TLayoutSeite* Seite = nullptr;
+    TLayers* AktLayers() const override { return Layers; }
+    void SetAktLayers(TLayers* Value) override { Layers = Value; }
+    TLayers* Layers = nullptr;
 };
 
 class TFakeStatus : public TStatusService

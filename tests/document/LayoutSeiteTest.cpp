@@ -269,7 +269,7 @@ TEST_F(LayoutSeiteFixture, ThePageServiceAnswersFromTheCurrentPage)
     // A freed current page leaves no dangling current page or layer list.
     seite.reset();
     EXPECT_EQ(service.AktSeite(), nullptr);
-    EXPECT_EQ(AktLayers, nullptr);
+    EXPECT_EQ(TLayers::GetAktLayers(), nullptr);
     DesignServices().Pages = &Doc.Pages;
 }
 

@@ -294,7 +294,7 @@ TEST_F(QorLayoutFixture, PageTwoOfAOneKindSheetIsFreedAndItsFieldsMoveToLabelOne
     EXPECT_EQ(Feld->Bereich(), Layout->GetLayoutEtikett1());
     EXPECT_EQ(AktBereich, Layout->GetLayoutEtikett1());
     EXPECT_EQ(Doc.Pages.AktSeite(), Layout->GetEtikett1());
-    EXPECT_EQ(AktLayers, Layout->GetEtikett1()->Layers());
+    EXPECT_EQ(TLayers::GetAktLayers(), Layout->GetEtikett1()->Layers());
     // Not new: the region keeps its margins and only takes the new size.
     EXPECT_EQ(Layout->GetLayoutEtikett1()->Breite(), 600);
 }
