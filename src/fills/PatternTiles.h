@@ -457,9 +457,10 @@ public:
     // Called with each drawn stripe's index and size, for tests of the cycle.
     std::function<void(int32_t Index, float Size)> OnStripe;
 
-    // The stored values after the stripes, in stream order.
+    // The stored values after the base's, in stream order.
     template <class V> static void Fields(V& v)
     {
+        v(&TPatternStripes::FStripes, AsPatternList);
         v(&TPatternStripes::FAngle, AsCoordinate);
         v(&TPatternStripes::FSameSizes);
         v(&TPatternStripes::FStripeSize, AsCoordinate);
@@ -525,7 +526,7 @@ public:
     void Draw(TMyGraphics* Graphics, const TGPRectF& OutRect) override;
     void Write(TWriter& Writer) const override;
 
-    // The stored values before the colours, in stream order.
+    // The stored values after the base's, in stream order.
     template <class V> static void Fields(V& v)
     {
         v(&TPatternThreads::FBezier);
@@ -538,6 +539,7 @@ public:
         v(&TPatternThreads::FDicke);
         v(&TPatternThreads::FZufall);
         v(&TPatternThreads::FQuer);
+        v(&TPatternThreads::FFarben, AsColorList);
     }
 
 private:

@@ -74,8 +74,6 @@ TPatternStripes::TPatternStripes(const TPatternStripes& Source)
 {
     AssignValues(&Source);
     AssignFields(*this, Source);
-    for (const auto& stripe : Source.FStripes)
-        FStripes.push_back(std::make_unique<TPatternStripe>(*stripe));
 }
 
 TPatternStripes::~TPatternStripes() = default;
@@ -112,19 +110,12 @@ void TPatternStripes::Exchange(int32_t Index1, int32_t Index2)
 void TPatternStripes::ReadValues(TReader& Reader)
 {
     TPatternBasic::ReadValues(Reader);
-    const int32_t n = ReadPatternCount(Reader);
-    FStripes.clear();
-    for (int32_t i = 0; i < n; ++i)
-        FStripes.push_back(std::make_unique<TPatternStripe>(Reader));
     ReadFields(*this, Reader, Reader.FileVersion());
 }
 
 void TPatternStripes::Write(TWriter& Writer) const
 {
     TPatternBasic::Write(Writer);
-    Writer.WriteInteger(Count());
-    for (const auto& stripe : FStripes)
-        stripe->Write(Writer);
     WriteFields(*this, Writer);
 }
 
@@ -252,7 +243,7 @@ TPatternThreads::TPatternThreads(TReader& Reader) : TPatternBasic(ptThreads, fal
 }
 
 TPatternThreads::TPatternThreads(const TPatternThreads& Source)
-    : TPatternBasic(ptThreads, false), FFarben(Source.FFarben)
+    : TPatternBasic(ptThreads, false)
 {
     AssignValues(&Source);
     AssignFields(*this, Source);
@@ -297,19 +288,12 @@ void TPatternThreads::ReadValues(TReader& Reader)
 {
     TPatternBasic::ReadValues(Reader);
     ReadFields(*this, Reader, Reader.FileVersion());
-    const int32_t n = ReadPatternCount(Reader);
-    FFarben.clear();
-    for (int32_t i = 0; i < n; ++i)
-        FFarben.push_back(ARGB(Reader.ReadInt64()));
 }
 
 void TPatternThreads::Write(TWriter& Writer) const
 {
     TPatternBasic::Write(Writer);
     WriteFields(*this, Writer);
-    Writer.WriteInteger(int64_t(FFarben.size()));
-    for (ARGB c : FFarben)
-        Writer.WriteInteger(int64_t(c));
 }
 
 void TPatternThreads::CreateTexture()
