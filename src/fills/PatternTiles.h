@@ -409,6 +409,13 @@ public:
     void Draw(TMyGraphics* Graphics, const TGPRectF& Rect, bool CanRotate);
     void Write(TWriter& Writer) const;
 
+    // The stored values before the fill, in stream order.
+    template <class V> static void Fields(V& v)
+    {
+        v(&TPatternStripe::FSize, AsCoordinate);
+        v(&TPatternStripe::FGap, AsCoordinate);
+    }
+
 private:
     std::unique_ptr<TPatternFill> FFill;
     float FSize = 10;
@@ -449,6 +456,17 @@ public:
 
     // Called with each drawn stripe's index and size, for tests of the cycle.
     std::function<void(int32_t Index, float Size)> OnStripe;
+
+    // The stored values after the base's, in stream order.
+    template <class V> static void Fields(V& v)
+    {
+        v(&TPatternStripes::FStripes, AsPatternList);
+        v(&TPatternStripes::FAngle, AsCoordinate);
+        v(&TPatternStripes::FSameSizes);
+        v(&TPatternStripes::FStripeSize, AsCoordinate);
+        v(&TPatternStripes::FSameGaps);
+        v(&TPatternStripes::FStripeGap, AsCoordinate);
+    }
 
 private:
     float SizeOf(const TPatternStripe& Stripe) const;
@@ -507,6 +525,22 @@ public:
     void ReadValues(TReader& Reader) override;
     void Draw(TMyGraphics* Graphics, const TGPRectF& OutRect) override;
     void Write(TWriter& Writer) const override;
+
+    // The stored values after the base's, in stream order.
+    template <class V> static void Fields(V& v)
+    {
+        v(&TPatternThreads::FBezier);
+        v(&TPatternThreads::FPatternSize);
+        v(&TPatternThreads::FAnzahl);
+        v(&TPatternThreads::FLaenge);
+        v(&TPatternThreads::FDrehung);
+        v(&TPatternThreads::FAbweichung);
+        v(&TPatternThreads::FRundung);
+        v(&TPatternThreads::FDicke);
+        v(&TPatternThreads::FZufall);
+        v(&TPatternThreads::FQuer);
+        v(&TPatternThreads::FFarben, AsColorList);
+    }
 
 private:
     bool FBezier = false;

@@ -566,6 +566,21 @@ template <class R> struct TTileCase
     }
 };
 
+struct TStripeCase
+{
+    static std::unique_ptr<TPatternStripe> Make() { return std::make_unique<TPatternStripe>(); }
+    static void Head(const TPatternStripe&, TWriter&) {}
+    static void Write(const TPatternStripe& Record, TWriter& Writer) { Record.Write(Writer); }
+    static std::unique_ptr<TPatternStripe> Read(TReader& Reader, int32_t)
+    {
+        return std::make_unique<TPatternStripe>(Reader);
+    }
+    static std::unique_ptr<TPatternStripe> Copy(const TPatternStripe& Source)
+    {
+        return std::make_unique<TPatternStripe>(Source);
+    }
+};
+
 struct TLinieCase
 {
     static std::unique_ptr<TRLinienInfo> Make() { return std::make_unique<TRLinienInfo>(nullptr, 0xFF000000u, 1, 2); }
@@ -645,6 +660,9 @@ TEST(RecordFieldsTest, FramePatternBarcodeAndTableRecordsReadBackWhatTheyWrote)
         With<TPatternTileAchteck, TTileCase<TPatternTileAchteck>>("TPatternTileAchteck"),
         With<TPatternTileEllenbogen, TTileCase<TPatternTileEllenbogen>>("TPatternTileEllenbogen"),
         With<TPatternTileParkett, TTileCase<TPatternTileParkett>>("TPatternTileParkett"),
+        With<TPatternStripe, TStripeCase>("TPatternStripe"),
+        Pattern<TPatternStripes>("TPatternStripes"),
+        Pattern<TPatternThreads>("TPatternThreads"),
         With<TRLinienInfo, TLinieCase>("TRLinienInfo"),
         With<TTabSpalte, TSpalteCase>("TTabSpalte"),
         With<TFeldTabelle, TFeldCase<TFeldTabelle>>("TFeldTabelle"),
