@@ -353,16 +353,42 @@ TStatus TGPGraphics::DrawStrings(const std::vector<TGPPlacedString>& strings, co
         const float em = gdip::FontEmSizeInWorld(*font, FDpiY, PixelsPerWorldUnit());
         gdip::GlyphPlacement all;
         bool plain = true;
-        for (const TGPPlacedString& s : strings) {
+        // a string laid out before in a box of the same size and format is the same glyphs, moved
+        struct TLaidOut
+        {
+            size_t String, First, Count;
+        };
+        std::vector<TLaidOut> laidOut;
+        laidOut.reserve(strings.size());
+        for (size_t n = 0; n < strings.size(); ++n) {
+            const TGPPlacedString& s = strings[n];
+            const TGPStringFormat* f = s.Format ? s.Format : format;
+            const auto same = std::find_if(laidOut.begin(), laidOut.end(), [&](const TLaidOut& l) {
+                const TGPPlacedString& o = strings[l.String];
+                return o.Rect.Width == s.Rect.Width && o.Rect.Height == s.Rect.Height &&
+                       (o.Format ? o.Format : format) == f && o.Text == s.Text;
+            });
+            if (same != laidOut.end()) {
+                const float dx = s.Rect.X - strings[same->String].Rect.X;
+                const float dy = s.Rect.Y - strings[same->String].Rect.Y;
+                for (size_t k = same->First; k < same->First + same->Count; ++k) {
+                    const uint32_t index = all.Indexes[k];
+                    const TGPPointF origin{all.Origins[k].X + dx, all.Origins[k].Y + dy};
+                    all.Indexes.push_back(index);
+                    all.Origins.push_back(origin);
+                }
+                continue;
+            }
             gdip::GlyphPlacement glyphs;
             TGPRectF clipRect{};
-            if (gdip::StringGlyphs(s.Text, *family, gdip::FontStyleOf(*font), em, s.Rect,
-                                   s.Format ? s.Format : format, glyphs, &clipRect) != Ok ||
+            if (gdip::StringGlyphs(s.Text, *family, gdip::FontStyleOf(*font), em, s.Rect, f, glyphs, &clipRect) !=
+                    Ok ||
                 (clipRect.Width > 0 && clipRect.Height > 0) || !glyphs.Decorations.Points.empty() ||
                 !glyphs.Face || (all.Face && glyphs.Face != all.Face)) {
                 plain = false;
                 break;
             }
+            laidOut.push_back({n, all.Indexes.size(), glyphs.Indexes.size()});
             all.Face = glyphs.Face;
             all.Indexes.insert(all.Indexes.end(), glyphs.Indexes.begin(), glyphs.Indexes.end());
             all.Origins.insert(all.Origins.end(), glyphs.Origins.begin(), glyphs.Origins.end());
