@@ -50,7 +50,7 @@ QByteArray PageOperators(const QString& Pdf)
             break;
         if (!Data.mid(Data.lastIndexOf("<<", At), At - Data.lastIndexOf("<<", At)).contains("FlateDecode") ||
             Data.mid(Data.lastIndexOf("<<", At), At - Data.lastIndexOf("<<", At)).contains("/Length1")) {
-            At = End;
+            At = End + 9;
             continue;
         }
         QByteArray Packed(4, '\0');
@@ -59,7 +59,7 @@ QByteArray PageOperators(const QString& Pdf)
         const QByteArray Plain = qUncompress(Packed);
         if (Plain.contains(" re\n") || Plain.contains("Tj\n"))
             Out += Plain;
-        At = End;
+        At = End + 9;
     }
     return Out;
 }
