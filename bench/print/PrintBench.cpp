@@ -1,8 +1,8 @@
 // Serial printing through the print loop into a PDF file at 600 dpi: 1,000, 10,000 and (texts and
 // barcode only) 100,000 records on A4 sheets of 3 x 8 labels of 70 x 37 mm, each label with the
 // serial-print texts »name« and »city«, print counter A stepped per label, no prompts asked. Prints
-// labels per second, wall and process CPU seconds, sheets, PDF bytes, the inflated page operators'
-// bytes per page and peak memory; one case per process for its own peak:
+// labels per second, wall and process CPU seconds, sheets, PDF bytes, peak memory and, with
+// QOR_BENCH_OPS=1, the inflated page operators' bytes per page; one case per process for its own peak:
 //   bench_print --benchmark_filter='BM_PrintSerial/1000/0/0/'
 //   bench_print --benchmark_filter='BM_PrintSerial/10000/1/1/'
 // The second argument chooses the texts: 0 painted by a small field of the bench (the expanded
@@ -248,7 +248,10 @@ void BM_PrintSerial(benchmark::State& State)
     State.counters["labels/s"] = benchmark::Counter(double(N), benchmark::Counter::kIsIterationInvariantRate);
     State.counters["sheets"] = Seiten;
     State.counters["pdf_bytes"] = double(QFileInfo(Pdf).size());
-    State.counters["ops_bytes/page"] = Seiten > 0 ? PageOperatorBytes(Pdf) / Seiten : 0;
+    // QOR_BENCH_OPS=1 counts the page operators' bytes: inflating the file is not part of the print
+    // and stays out of the whole process's time unless asked for
+    if (qEnvironmentVariableIsSet("QOR_BENCH_OPS"))
+        State.counters["ops_bytes/page"] = Seiten > 0 ? PageOperatorBytes(Pdf) / Seiten : 0;
     // QOR_BENCH_PDF=file keeps the last PDF for looking at its pages
     if (const QString Kopie = qEnvironmentVariable("QOR_BENCH_PDF"); !Kopie.isEmpty()) {
         QFile::remove(Kopie);
