@@ -246,14 +246,15 @@ bool TGPGraphics::GlyphRunsPossible(const TGPBrush& brush) const
     return scale > 0 && std::abs(FRender.m22() - scale) <= 1e-6 * scale;
 }
 
-void TGPGraphics::EmitGlyphRun(const gdip::GlyphPlacement& glyphs, const QRawFont& raw, const TGPBrush& brush)
+void TGPGraphics::EmitGlyphRun(const gdip::GlyphPlacement& glyphs, const QRawFont& raw, const TGPBrush& brush,
+                               bool onDots)
 {
     QList<QPointF> positions;
     positions.reserve(qsizetype(glyphs.Origins.size()));
-    // origins on whole device dots: the page then writes each glyph's step as a short integer
+    // on whole dots the page writes each glyph's step as a short integer
     for (const TGPPointF& p : glyphs.Origins) {
         const QPointF d = FRender.map(QPointF(p.X, p.Y));
-        positions.push_back(QPointF(std::nearbyint(d.x()), std::nearbyint(d.y())));
+        positions.push_back(onDots ? QPointF(std::nearbyint(d.x()), std::nearbyint(d.y())) : d);
     }
     QGlyphRun run;
     run.setRawFont(raw);
@@ -396,7 +397,7 @@ TStatus TGPGraphics::DrawStrings(const std::vector<TGPPlacedString>& strings, co
         const QRawFont raw = plain && all.Face ? gdip::RawFontOf(*all.Face, double(em) * FRender.m11()) : QRawFont();
         if (raw.isValid()) {
             if (!all.Indexes.empty())
-                EmitGlyphRun(all, raw, *brush);
+                EmitGlyphRun(all, raw, *brush, true);
             return SetStatus(Ok);
         }
     }
