@@ -293,13 +293,19 @@ bool TGPGraphics::FillGlyphRuns(const std::vector<TGPGlyphRun>& runs, const TGPB
             return false;
         faces.emplace_back(face, std::move(raw));
     }
-    for (size_t i = 0; i < runs.size(); ++i) {
+    // runs one after the other in the same face and size go out as one: each glyph keeps its origin
+    for (size_t i = 0; i < runs.size();) {
         gdip::GlyphPlacement glyphs;
         glyphs.Face = faces[i].first;
         glyphs.EmSize = runs[i].EmSize;
-        glyphs.Indexes = runs[i].Indexes;
-        glyphs.Origins = runs[i].Origins;
+        size_t end = i;
+        while (end < runs.size() && faces[end].first == faces[i].first && runs[end].EmSize == runs[i].EmSize) {
+            glyphs.Indexes.insert(glyphs.Indexes.end(), runs[end].Indexes.begin(), runs[end].Indexes.end());
+            glyphs.Origins.insert(glyphs.Origins.end(), runs[end].Origins.begin(), runs[end].Origins.end());
+            ++end;
+        }
         EmitGlyphRun(glyphs, faces[i].second, brush);
+        i = end;
     }
     return true;
 }
