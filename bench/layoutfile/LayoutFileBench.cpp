@@ -109,6 +109,7 @@ struct TDokument
     QTemporaryDir Dir;
     TBenchKatalog Katalog;
     TBenchHost Host;
+    TSeitenService Seiten;
     std::unique_ptr<TQorLayout> Layout;
     std::unique_ptr<TLayoutBereichService> Bereiche;
     std::unique_ptr<TQorFelder> Felder;
@@ -123,7 +124,7 @@ struct TDokument
         SetSeriendruckInfo(&SDInfo());
         SetVariablen(&VarListe());
         SetImageInfosFactory([] { return std::make_unique<TBenchImage>(); });
-        DesignServices().Pages = &SeitenService();
+        DesignServices().Pages = &Seiten;
         Layout = std::make_unique<TQorLayout>(nullptr, nullptr);
         Bereiche = std::make_unique<TLayoutBereichService>(Layout.get());
         DesignServices().Bereiche = Bereiche.get();
@@ -141,7 +142,7 @@ struct TDokument
     void Build()
     {
         TLayoutSeite* Seite = Layout->GetEtikett1();
-        AktSeite = Seite;
+        Seiten.SetAktSeite(Seite);
         TLayers::SetAktLayers(Seite->Layers());
         TLayoutBereich* B = Layout->GetLayoutEtikett1();
         TLayer* Ebene = Seite->Layers()->GetLayer(0);

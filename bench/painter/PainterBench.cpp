@@ -80,6 +80,8 @@ public:
     QString LayerName(const TLayer*) const override { return {}; }
     void KorrigierePos(float&, float&) const override {}
     int32_t SelCount() const override { return kSelected; }
+    TLayoutSeite* AktSeite() const override { return Seite; }
+    TLayoutSeite* Seite = nullptr;
 };
 
 class TBenchWindow final : public TDesignWindow
@@ -138,7 +140,7 @@ struct TScene
         Bereich.SetDefault(kWidth * kUnit, kHeight * kUnit, 0, 0);
         Seite =
             std::make_unique<TLayoutSeite>(&Window, nullptr, nullptr, nullptr, 0, QStringLiteral("Etikett"));
-        AktSeite = Seite.get();
+        Pages.Seite = Seite.get();
         TLayers::SetAktLayers(Seite->Layers());
         TLayer* hinten = Seite->Layers()->AktLayer();
         TLayer* aktiv = Seite->Layers()->AddNewLayer();
@@ -178,7 +180,6 @@ struct TScene
     {
         Painter.reset();
         AktFeld = nullptr;
-        AktSeite = nullptr;
         TLayers::SetAktLayers(nullptr);
         Seite.reset();
         DesignServices() = TDesignServices{};

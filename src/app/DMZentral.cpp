@@ -433,14 +433,14 @@ bool TDMZentral::KeyUp(QKeyEvent* Key)
 {
     const int K = Key->key();
     if (K == Qt::Key_Shift) {
-        if (FKeySizeChange)
-            SizeUndoAdded = false;
+        if (FKeySizeChange && EditHelper)
+            EditHelper->SetSizeUndoAdded(false);
         FKeySizeChange = false;
         return false;
     }
     if (K == Qt::Key_Control) {
-        if (FKeyPosChange)
-            PosUndoAdded = false;
+        if (FKeyPosChange && EditHelper)
+            EditHelper->SetPosUndoAdded(false);
         FKeyPosChange = false;
         return false;
     }

@@ -6,11 +6,12 @@
 #include "document/DesignState.h"
 #include "document/Felder.h"
 #include "document/PaintConstants.h"
+#include "document/QorDocument.h"
 #include "document/QorLayout.h"
 #include "graphics/GdiPStuff_Engine.h"
 #include "pictures/SerDruckImages.h"
 #include "platform/win/ScreenCursor.h"
-#include "printing/DruckEinstellungen.h"
+#include "document/DruckEinstellungen.h"
 #include "document/EtikettenBlatt.h"
 #include "printing/PelPrinters.h"
 #include "printing/QorPainter.h"
@@ -160,11 +161,13 @@ TDruckSchleife::~TDruckSchleife() = default;
 
 void TDruckSchleife::PrintLayout(TDruckArt DruckArt)
 {
-    FLayout = GetLayout();
+    // The run prints the current document with its settings.
+    TQorDocument& Doc = TQorDocument::Current();
+    FLayout = Doc.Layout();
     if (!FLayout || !FLayout->FEtikettenBlatt || !FLayout->FEtikettenBlatt->FEtikett1)
         return;
     TEtikettenBlatt* Blatt = FLayout->FEtikettenBlatt;
-    const TDruckEinstellungen& E = DruckEinstellungen();
+    const TDruckEinstellungen& E = Doc.DruckEinstellungen();
     FKopien = std::max(1, E.DruckKopien);
     FAnzahl = std::max(0, E.DruckAnzahl);
 

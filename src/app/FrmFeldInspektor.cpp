@@ -762,7 +762,8 @@ void TFrmFeldInspektor::ClearTree()
                 Feld->SetInspektorNode(nullptr);
     TVFelder->clear();
     FNodes.clear();
-    ClearTypeNodes();
+    if (TFelderService* felder = FelderSvc())
+        felder->ClearTypeNodes();
 }
 
 void TFrmFeldInspektor::FrameGone(TFraLayerWidget* /*Frame*/) {}

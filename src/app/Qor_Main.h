@@ -60,6 +60,7 @@ class TQorLayout;
 class TQorPainter;
 class TRyk_Viewer;
 class TUndoRedo;
+class TQorDocument;
 class TZoomTrackBar;
 enum TFeldType : uint8_t;
 
@@ -104,7 +105,17 @@ public:
     void FreeDocument();
     bool HasDocument() const { return FDocument; }
     TLayoutDatei* LayoutDatei() const { return FLayoutDatei.get(); }
+    TQorDocument* Document() const { return FQorDocument.get(); }
     TQorPainter* Painter() const { return FPainter.get(); }
+    // The text path or text rectangle of the current field is being edited (kept by the painter
+    // of the open layout; none open, nothing is edited).
+    bool TextPathEditing() const;
+    bool TextRectEditing() const;
+    // The current page, that of the current region; none while the whole sheet is shown.
+    TLayoutSeite* AktSeite() const;
+    void SetAktSeite(TLayoutSeite* Seite);
+    void SetTextPathEditing(bool Value);
+    void SetTextRectEditing(bool Value);
 
     // ---- current region, views, caption, recent files
     void SetAktBereich(TLayoutBereich* Bereich);
@@ -575,6 +586,11 @@ public:
     void EndBildFelder();
     THitArea FHitArea = haNoHit;
     TFeldBasis* FHitFeld = nullptr;
+    // The current field when the last hit test of the canvas found it under the point, by
+    // identifier: a double click makes it current again while it still exists.
+    int32_t FLastHitID = 0;
+    void SetLastHit(const TFeldBasis* Feld);
+    TFeldBasis* LastHit() const;
     bool FMouseDown = false;
     int32_t FSelStartX = 0;
     int32_t FSelStartY = 0;
@@ -680,10 +696,12 @@ private:
     TDruckDialog FDruckDialog;
     std::function<void()> FInfobox;
     std::unique_ptr<TRyk_Viewer> FRykViewer;
-    std::unique_ptr<TQorLayout> FLayout;
-    std::unique_ptr<TQorFelder> FFelder;
+    // The open layout with its fields and undo history; current while the window lives. FLayout and
+    // FFelder are its parts.
+    std::unique_ptr<TQorDocument> FQorDocument;
+    TQorLayout* FLayout = nullptr;
+    TQorFelder* FFelder = nullptr;
     std::unique_ptr<TQorPainter> FPainter;
-    std::unique_ptr<TUndoRedo> FUndoRedo;
     std::unique_ptr<TLayoutDatei> FLayoutDatei;
     std::unique_ptr<TLayoutPreviewService> FPreviewService;
     struct TServices;

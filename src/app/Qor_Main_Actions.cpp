@@ -30,6 +30,7 @@
 #include "document/Layer.h"
 #include "document/Layers.h"
 #include "document/LayoutSeite.h"
+#include "document/QorDocument.h"
 #include "document/QorLayout.h"
 #include "document/UndoRedo.h"
 #include "foundation/ExtClipbrd.h"
@@ -43,7 +44,7 @@
 #include "platform/win/ClipboardFormats.h"
 #include "platform/win/ScreenCursor.h"
 #include "printing/DlgDrucken.h"
-#include "printing/DruckEinstellungen.h"
+#include "document/DruckEinstellungen.h"
 #include "document/EtikettenBlatt.h"
 #include "printing/LayoutWindow.h"
 #include "printing/PelPrinters.h"
@@ -476,7 +477,7 @@ void TFrmMain::ShowFeldInfos()
 
 void TFrmMain::CheckFLinienItems()
 {
-    TFuehrungslinien* Linien = AktSeite ? AktSeite->FLinien() : nullptr;
+    TFuehrungslinien* Linien = AktSeite() ? AktSeite()->FLinien() : nullptr;
     if (FKomplett || !Linien) {
         AcFLinienAnzeigen->setEnabled(false);
         AcFLinienEinfangen->setEnabled(false);
@@ -493,7 +494,7 @@ void TFrmMain::CheckFLinienItems()
 
 void TFrmMain::CheckGitterItems()
 {
-    TGitter* Gitter = AktSeite ? AktSeite->Gitter() : nullptr;
+    TGitter* Gitter = AktSeite() ? AktSeite()->Gitter() : nullptr;
     if (!Gitter)
         return;
     AcGitterAnzeigen->setChecked(Gitter->Sichtbar());
@@ -538,7 +539,7 @@ QString QtFilter(const QString& Filter)
 
 void TFrmMain::SDQuelleVorhanden()
 {
-    TSeriendruckInfo& sd = SDInfo();
+    TSeriendruckInfo& sd = FQorDocument->SDInfo();
     const QString Folder = ProgOptionen().OldDataPath;
     QString FileName = sd.FileName();
     bool Ok = false;
@@ -562,7 +563,7 @@ void TFrmMain::SDQuelleVorhanden()
     if (Ok && !FileName.isEmpty()) {
         // the source names the file only once the wizard has read it
         if (TFrmTextImport::Execute(FileName, this))
-            LayoutGeaendert = true;
+            FQorDocument->SetGeaendert(true);
         ProgOptionen().OldDataPath = QFileInfo(FileName).absolutePath();
     }
     SDQuelleGeaendert();
@@ -585,7 +586,7 @@ void TFrmMain::SDQuelleNeu()
 
 void TFrmMain::AskSDQuelle(bool Alt)
 {
-    const bool Verbunden = SDInfo().FileType() != sdft_None;
+    const bool Verbunden = FQorDocument->SDInfo().FileType() != sdft_None;
     if (Verbunden && !Alt)
         return;
     const int32_t Antwort = ShowMessage(Verbunden ? QStringLiteral("DlgSerienDruckAlt") : QStringLiteral("DlgSerienDruckNeu"));
@@ -666,7 +667,7 @@ void TFrmMain::DoPrint()
     if (!HasDocumentLayout() || !Layout)
         return;
     // Serial printing is possible with a data source that has records.
-    const TQorSeriendruckInfo& SD = SDInfo();
+    const TQorSeriendruckInfo& SD = FQorDocument->SDInfo();
     const bool Seriendruck = SD.FileType() != sdft_None && SD.RecordCount() > 0;
     // A file dialog of the PDF printer cancelled ends the run without a message.
     const auto Drucke = [this](TDruckArt Art) {
@@ -683,13 +684,13 @@ void TFrmMain::DoPrint()
         return;
     }
     bool Serie = false;
-    if (TDlgDrucken::Execute(Layout->FEtikettenBlatt, Seriendruck, this, &Serie))
+    if (TDlgDrucken::Execute(Layout->FEtikettenBlatt, Seriendruck, *FQorDocument, this, &Serie))
         Drucke(Serie ? daSeriendruck : daGleich);
 }
 
 bool TFrmMain::BadCodesConfirmed()
 {
-    const TDruckEinstellungen& E = DruckEinstellungen();
+    const TDruckEinstellungen& E = FQorDocument->DruckEinstellungen();
     const std::vector<int32_t> Schlecht = RecordsWithBadCodes(E.ErsterSatz, E.LetzterSatz);
     if (Schlecht.empty())
         return true;
@@ -789,13 +790,13 @@ void TFrmMain::AcDateiNeuExecute()
         SetTabIndex(0);
         // The serial-print data source stays only for a serial-print layout.
         if (Layout->FDruckArt != daSeriendruck)
-            SDInfo().Trennen();
+            FQorDocument->SDInfo().Trennen();
         else
             AskSDQuelle(true);
         ResetView(true);
         ZTBZoom->SetPosition(100);
         CheckItems();
-        LayoutGeaendert = false;
+        FQorDocument->SetGeaendert(false);
     }
     SDQuelleGeaendert();
     UpdateLayoutActions();
@@ -1044,10 +1045,10 @@ void TFrmMain::AcEditClipPasteExecute()
 
 void TFrmMain::AcEditTextPathExecute()
 {
-    TextPathEditing = AcEditTextPath->isChecked() && AcEditTextPath->isEnabled();
+    SetTextPathEditing(AcEditTextPath->isChecked() && AcEditTextPath->isEnabled());
     if (FPainter)
         FPainter->ClearEditBGBitmap();
-    if (TextPathEditing) {
+    if (TextPathEditing()) {
         TTextInfo* info = nullptr;
         if (auto* grafik = dynamic_cast<TFeldGrafikText*>(AktFeld))
             info = grafik->TextInfo();
@@ -1057,7 +1058,7 @@ void TFrmMain::AcEditTextPathExecute()
             FFrmEditTextPath->ShowForm(info);
             EnableMainUI(true);
         } else {
-            TextPathEditing = false;
+            SetTextPathEditing(false);
             AcEditTextPath->setChecked(false);
         }
     }
@@ -1066,16 +1067,16 @@ void TFrmMain::AcEditTextPathExecute()
 
 void TFrmMain::AcEditTextRectExecute()
 {
-    TextRectEditing = AcEditTextRect->isChecked() && AcEditTextRect->isEnabled();
+    SetTextRectEditing(AcEditTextRect->isChecked() && AcEditTextRect->isEnabled());
     if (FPainter)
         FPainter->ClearEditBGBitmap();
-    if (TextRectEditing) {
+    if (TextRectEditing()) {
         auto* shape = dynamic_cast<TFeldShape*>(AktFeld);
         if (shape && FFrmEditTextRect) {
             FFrmEditTextRect->ShowForm(shape->OFPolygons(), DeveloperMode);
             EnableMainUI(true);
         } else {
-            TextRectEditing = false;
+            SetTextRectEditing(false);
             AcEditTextRect->setChecked(false);
         }
     }
@@ -1295,7 +1296,7 @@ void TFrmMain::AcGruppeGruppiertExecute()
     CheckItems();
     UpdatePosActions();
     Redraw();
-    LayoutGeaendert = true;
+    FQorDocument->SetGeaendert(true);
 }
 
 // ---------------------------------------------------------------- tools
@@ -1314,7 +1315,7 @@ void TFrmMain::AcWZExecute(QAction* Action)
 
 void TFrmMain::AcGitterAnzeigenExecute()
 {
-    if (TGitter* G = AktSeite ? AktSeite->Gitter() : nullptr)
+    if (TGitter* G = AktSeite() ? AktSeite()->Gitter() : nullptr)
         G->SetSichtbar(!G->Sichtbar());
     CheckGitterItems();
     Redraw();
@@ -1322,21 +1323,21 @@ void TFrmMain::AcGitterAnzeigenExecute()
 
 void TFrmMain::AcGitterEinfangenExecute()
 {
-    if (TGitter* G = AktSeite ? AktSeite->Gitter() : nullptr)
+    if (TGitter* G = AktSeite() ? AktSeite()->Gitter() : nullptr)
         G->SetEinfangen(AcGitterEinfangen->isChecked());
     Redraw();
 }
 
 void TFrmMain::AcGitterEinrastenExecute()
 {
-    if (TGitter* G = AktSeite ? AktSeite->Gitter() : nullptr)
+    if (TGitter* G = AktSeite() ? AktSeite()->Gitter() : nullptr)
         G->SetEinrasten(AcGitterEinrasten->isChecked());
     Redraw();
 }
 
 void TFrmMain::AcFLinienAnzeigenExecute()
 {
-    if (TFuehrungslinien* L = AktSeite ? AktSeite->FLinien() : nullptr) {
+    if (TFuehrungslinien* L = AktSeite() ? AktSeite()->FLinien() : nullptr) {
         L->SetSichtbar(AcFLinienAnzeigen->isChecked());
         AcFLinienEinfangen->setEnabled(L->Sichtbar());
     }
@@ -1345,7 +1346,7 @@ void TFrmMain::AcFLinienAnzeigenExecute()
 
 void TFrmMain::AcFLinienEinfangenExecute()
 {
-    if (TFuehrungslinien* L = AktSeite ? AktSeite->FLinien() : nullptr)
+    if (TFuehrungslinien* L = AktSeite() ? AktSeite()->FLinien() : nullptr)
         L->SetEinfangen(AcFLinienEinfangen->isChecked());
     Redraw();
 }
@@ -1379,9 +1380,9 @@ void TFrmMain::AcEditCloneExecute()
 
 void TFrmMain::AcGitterBearbeitenExecute()
 {
-    if (!TDlgGitterlinien::Execute(AktSeite ? AktSeite->Gitter() : nullptr))
+    if (!TDlgGitterlinien::Execute(AktSeite() ? AktSeite()->Gitter() : nullptr))
         return;
-    LayoutGeaendert = true;
+    FQorDocument->SetGeaendert(true);
     CheckGitterItems();
     CheckItems();
     Redraw();
@@ -1389,9 +1390,9 @@ void TFrmMain::AcGitterBearbeitenExecute()
 
 void TFrmMain::AcFLinienBearbeitenExecute()
 {
-    if (!TDlgFuehrungslinien::Execute(AktSeite ? AktSeite->FLinien() : nullptr))
+    if (!TDlgFuehrungslinien::Execute(AktSeite() ? AktSeite()->FLinien() : nullptr))
         return;
-    LayoutGeaendert = true;
+    FQorDocument->SetGeaendert(true);
     CheckFLinienItems();
     CheckItems();
     Redraw();
@@ -1578,7 +1579,7 @@ void TFrmMain::AcFeldTextZuVarTextExecute()
     ChangeFeld(Feld, true, true, false);
     FPreviewUpdate = true;
     ShowFeldInfos();
-    LayoutGeaendert = true;
+    FQorDocument->SetGeaendert(true);
     Redraw();
     CheckItems();
 }
@@ -1605,7 +1606,7 @@ void TFrmMain::MITextAusrichtungClick(QAction* Item)
             else
                 Info->SetHorzAlignment(ZielH);
             Text->ResetTextChars();
-            LayoutGeaendert = true;
+            FQorDocument->SetGeaendert(true);
         }
     }
     Redraw();

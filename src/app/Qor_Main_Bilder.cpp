@@ -2,6 +2,7 @@
 // dropped as files onto the canvas.
 #include "app/Qor_Main.h"
 
+#include "document/QorDocument.h"
 #include "document/DesignState.h"
 #include "document/EditHelper.h"
 #include "document/FeldBasis.h"
@@ -75,7 +76,7 @@ void TFrmMain::EndBildFelder()
     FPreviewUpdate = true;
     ShowFeldInfos();
     Redraw();
-    LayoutGeaendert = true;
+    FQorDocument->SetGeaendert(true);
     CheckItems();
 }
 
@@ -128,7 +129,7 @@ void TFrmMain::AcEditPasteBildExecute()
 
 void TFrmMain::LWPreviewAcceptFiles(QObject*, const TStrings&, bool& Accept)
 {
-    Accept = !TextPathEditing && !TextRectEditing;
+    Accept = !TextPathEditing() && !TextRectEditing();
 }
 
 void TFrmMain::LWPreviewDropFiles(QObject*, const TStrings& Files, TPoint DropPos)
@@ -139,14 +140,17 @@ void TFrmMain::LWPreviewDropFiles(QObject*, const TStrings& Files, TPoint DropPo
     TFeldBasis* Ziel = nullptr;
     if (AktFeld && HitsAktBereich(AktFeld) && AktFeld->IsHit(DropPos.X, DropPos.Y))
         Ziel = AktFeld;
-    else if (TLayer* L = TLayers::GetAktLayer())
-        Ziel = L->IsHit(DropPos.X, DropPos.Y, AktBereich, AktFeld);
+    else if (TLayer* L = TLayers::GetAktLayer()) {
+        TFeldBasis* last = nullptr;
+        Ziel = L->IsHit(DropPos.X, DropPos.Y, AktBereich, AktFeld, &last);
+        SetLastHit(last);
+    }
     TUndoRedo* U = GetUndoRedo();
 
     if (Ziel) {
         const auto Changed = [&] {
             Redraw();
-            LayoutGeaendert = true;
+            FQorDocument->SetGeaendert(true);
             CheckItems();
         };
         if (Ziel->FeldType() == ftGrafik && Metafiles.Count() > 0) {

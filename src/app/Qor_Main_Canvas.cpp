@@ -10,6 +10,7 @@
 
 #include "controls/MyTabCtrls.h"
 #include "controls/ZoomTrackBar.h"
+#include "document/QorDocument.h"
 #include "document/DesignState.h"
 #include "document/EditHelper.h"
 #include "document/FeldBasis.h"
@@ -89,7 +90,9 @@ bool InAktBereich(const TFeldBasis* Feld)
 
 TFuehrungslinien* AktLinien()
 {
-    return AktSeite ? AktSeite->FLinien() : nullptr;
+    TPageService* pages = DesignServices().Pages;
+    TLayoutSeite* seite = pages ? pages->AktSeite() : nullptr;
+    return seite ? seite->FLinien() : nullptr;
 }
 
 int32_t AktSeitenID()
@@ -383,11 +386,11 @@ void TFrmMain::LWPreviewLayoutMouseDown(QObject* /*Sender*/, TMouseButton Button
     if (Button == mbLeft)
         FMouseDown = true;
     FDblClickUp = false;
-    if (TextPathEditing || TextRectEditing) {
+    if (TextPathEditing() || TextRectEditing()) {
         if (Button != mbLeft)
             return;
         ClampToPage(X, Y);
-        if (TextPathEditing) {
+        if (TextPathEditing()) {
             const bool add = FFrmEditTextPath && FFrmEditTextPath->AddPointDown();
             const bool del = FFrmEditTextPath && FFrmEditTextPath->DelPointDown();
             const TGPPointF pos{float(X), float(Y)};
@@ -465,8 +468,11 @@ void TFrmMain::LWPreviewLayoutMouseDown(QObject* /*Sender*/, TMouseButton Button
                 feld = AktFeld;
             else if (ctrl && AktFeld && AktFeld->IsHit(X, Y, AktBereich))
                 feld = AktFeld;
-            else if (TLayer* layer = TLayers::GetAktLayer())
-                feld = layer->IsHit(X, Y, AktBereich, AktFeld);
+            else if (TLayer* layer = TLayers::GetAktLayer()) {
+                TFeldBasis* last = nullptr;
+                feld = layer->IsHit(X, Y, AktBereich, AktFeld, &last);
+                SetLastHit(last);
+            }
             FIsOldHit = feld && feld->Selected();
             FHitFeld = feld;
             if (feld) {
@@ -510,13 +516,13 @@ void TFrmMain::LWPreviewLayoutMouseMove(QObject* /*Sender*/, TShiftState Shift, 
     if (FLoading)
         return;
     const bool left = (Shift & ssLeft) != 0;
-    if (TextPathEditing || TextRectEditing) {
+    if (TextPathEditing() || TextRectEditing()) {
         if (X >= 0) {
             FLastMouseX = X;
             FLastMouseY = Y;
         }
         int32_t x = FLastMouseX, y = FLastMouseY;
-        if (!TextPathEditing) {
+        if (!TextPathEditing()) {
             if (!AktFeld)
                 return;
             if (left) {
@@ -598,7 +604,7 @@ void TFrmMain::LWPreviewLayoutMouseMove(QObject* /*Sender*/, TShiftState Shift, 
             MouseOverHitArea(LWPreview, AktFeld, haNoHit);
             if (!FPosOrSizeChanged) {
                 if (AktFeld->IstNeu()) {
-                    SizeUndoAdded = true;
+                    EditHelper->SetSizeUndoAdded(true);
                 } else if (FHitArea == haCenter) {
                     if (TFuehrungslinien* linien = AktLinien())
                         linien->StartObjMoving();
@@ -666,7 +672,7 @@ void TFrmMain::LWPreviewLayoutMouseUp(QObject* /*Sender*/, TMouseButton Button, 
         return;
     if (Button == mbLeft)
         FMouseDown = false;
-    if (TextPathEditing || TextRectEditing) {
+    if (TextPathEditing() || TextRectEditing()) {
         if (LWPreview)
             LWPreview->LayoutUpdate();
         return;
@@ -694,8 +700,11 @@ void TFrmMain::LWPreviewLayoutMouseUp(QObject* /*Sender*/, TMouseButton Button, 
             TFeldBasis* feld = nullptr;
             if (ctrl)
                 feld = AktFeld && AktFeld->IsHit(X, Y, AktBereich) ? AktFeld : nullptr;
-            else if (TLayer* layer = TLayers::GetAktLayer())
-                feld = layer->IsHit(X, Y, AktBereich, AktFeld);
+            else if (TLayer* layer = TLayers::GetAktLayer()) {
+                TFeldBasis* last = nullptr;
+                feld = layer->IsHit(X, Y, AktBereich, AktFeld, &last);
+                SetLastHit(last);
+            }
             FIsOldHit = feld && feld->Selected();
             FHitFeld = feld;
             if (feld) {
@@ -770,8 +779,9 @@ void TFrmMain::LWPreviewLayoutMouseUp(QObject* /*Sender*/, TMouseButton Button, 
                 LWPreview->LayoutUpdate();
             SetHintLineText(QStringLiteral("Neues Objekt ~") + neu->FeldName() +
                             QStringLiteral("~: Eigenschaften festlegen."));
-            SizeUndoAdded = false;
-            LayoutGeaendert = true;
+            if (EditHelper)
+                EditHelper->SetSizeUndoAdded(false);
+            FQorDocument->SetGeaendert(true);
             EditFeldKind(neu->FeldType(), -1);
             if (AktFeld) {
                 // Drawn to the end: the field is no longer the one being created.
@@ -783,13 +793,15 @@ void TFrmMain::LWPreviewLayoutMouseUp(QObject* /*Sender*/, TMouseButton Button, 
         }
         if (FPosOrSizeChanged) {
             FieldProps().UpdateLageGroesse();
-            PosUndoAdded = false;
-            SizeUndoAdded = false;
-            LayoutGeaendert = true;
+            if (EditHelper) {
+                EditHelper->SetPosUndoAdded(false);
+                EditHelper->SetSizeUndoAdded(false);
+            }
+            FQorDocument->SetGeaendert(true);
         } else if (FRotateChanged) {
             FieldProps().UpdateLageGroesse();
             FRotateChanged = false;
-            LayoutGeaendert = true;
+            FQorDocument->SetGeaendert(true);
             if (AktFeld)
                 AktFeld->SetOldAngle(AktFeld->Angle());
         }
@@ -803,18 +815,30 @@ void TFrmMain::LWPreviewLayoutMouseUp(QObject* /*Sender*/, TMouseButton Button, 
 
 // ---------------------------------------------------------------- double click, leaving, click
 
+void TFrmMain::SetLastHit(const TFeldBasis* Feld)
+{
+    FLastHitID = Feld ? Feld->ID() : 0;
+}
+
+TFeldBasis* TFrmMain::LastHit() const
+{
+    TFelderService* felder = FelderSvc();
+    return FLastHitID > 0 && felder ? felder->Find(FLastHitID) : nullptr;
+}
+
 void TFrmMain::LWPreviewLayoutDblClick(QObject* /*Sender*/)
 {
     if (FLoading)
         return;
     // The release that follows belongs to the double click.
     FDblClickUp = true;
-    if (TextPathEditing || TextRectEditing || FHitArea == haNoHit)
+    if (TextPathEditing() || TextRectEditing() || FHitArea == haNoHit)
         return;
-    if (LastHitFeld && LastHitFeld != AktFeld && EditHelper) {
+    TFeldBasis* last = LastHit();
+    if (last && last != AktFeld && EditHelper) {
         EditHelper->ClearSelBuffer();
-        EditHelper->AddSelBuffer(LastHitFeld, true);
-        AktFeld = LastHitFeld;
+        EditHelper->AddSelBuffer(last, true);
+        AktFeld = last;
     }
     DoEigenschaften(-1);
 }
@@ -840,7 +864,7 @@ void TFrmMain::LWPreviewClick(QObject* /*Sender*/)
 
 void TFrmMain::FormMouseMove(QObject* Sender, TShiftState Shift, int32_t X, int32_t Y)
 {
-    if (TextPathEditing && X < 0)
+    if (TextPathEditing() && X < 0)
         LWPreviewLayoutMouseMove(Sender, Shift, X, Y);
 }
 
@@ -891,7 +915,7 @@ void TFrmMain::LWPreviewPaint(QObject* /*Sender*/)
     }
     // Each label showed its own record: the pictures load the current one again.
     if (FKomplett && AnsichtOptionen().SDVariabel)
-        SerDruckImages().UpdateImages();
+        FQorDocument->SerDruckImages().UpdateImages();
     FPreviewUpdate = false;
     SetScreenCursor(cursor);
 }
@@ -981,12 +1005,13 @@ void TFrmMain::FormKeyDown(QObject* /*Sender*/, int& Key, TShiftState Shift)
     if (Key == Qt::Key_Control && !FCtrlDown) {
         if (ScreenCursor() == crSizeAll)
             SetScreenCursor(crHandPoint);
-        if (!SizeUndoAdded && linien && linien->AktLinie() && SelCount() > 0)
+        if (EditHelper && !EditHelper->SizeUndoAdded() && linien && linien->AktLinie() && SelCount() > 0)
             SetHintLineText(QStringLiteral("~Strg~: ") + EditHelper->SelectedObjekte() +
                             QStringLiteral(" mit Pfeiltasten verschieben."));
         FCtrlDown = true;
     } else if (Key == Qt::Key_Shift && !FShiftDown) {
-        if (!PosUndoAdded && !SizeUndoAdded && !(linien && linien->ShiftKeyDown()) && SelCount() > 0)
+        if (EditHelper && !EditHelper->PosUndoAdded() && !EditHelper->SizeUndoAdded() &&
+            !(linien && linien->ShiftKeyDown()) && SelCount() > 0)
             SetHintLineText(QStringLiteral("~Umschalt~: ") + EditHelper->SelectedObjekte() +
                             QStringLiteral(" mit Pfeiltasten Größe verändern. ~Klick~ auf Objekt erweitert "
                                            "Auwahl bzw. entfernt Objekt daraus."));
@@ -1039,7 +1064,7 @@ void TFrmMain::FormKeyUp(QObject* /*Sender*/, int& Key, TShiftState Shift)
 
 void TFrmMain::TCPreviewChanging(QObject* /*Sender*/, bool& AllowChange)
 {
-    AllowChange = !(TextPathEditing || TextRectEditing);
+    AllowChange = !(TextPathEditing() || TextRectEditing());
 }
 
 void TFrmMain::TCPreviewChange(QObject* /*Sender*/)

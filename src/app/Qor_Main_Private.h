@@ -7,6 +7,7 @@
 #include "app/Qor_Main.h"
 #include "controls/FrmStatusService.h"
 #include "document/EditHelper.h"
+#include "document/LayoutSeite.h"
 
 #include <QtCore/QEvent>
 #include <QtCore/QObject>
@@ -15,7 +16,6 @@
 #include <memory>
 
 class TFrmStatus;
-class TLayoutBereichService;
 
 // Runs a function whenever the watched widget is resized.
 class TResizeWatch : public QObject
@@ -101,7 +101,8 @@ struct TFrmMain::TServices
     explicit TServices(TFrmMain* Main) : EditHost(Main), DateiHost(Main) {}
     TMainEditHost EditHost;
     TMainDateiHost DateiHost;
-    std::unique_ptr<TLayoutBereichService> Bereiche;
+    // The page services, which keep the window's current page.
+    TSeitenService Seiten;
     std::unique_ptr<TFrmStatusService> StatusService;
     TFrmStatus* Status = nullptr; // child of the window
     TResizeWatch* ResizeWatch = nullptr;

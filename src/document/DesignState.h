@@ -22,13 +22,21 @@ class TInspektorNode;
 class TLayer;
 class TLayoutBereich;
 class TLayoutBasisSeite;
+class TLayoutSeite;
 class TMyGraphics;
+
+// The current document's modified flag, read and set as a bool.
+class TGeaendertFlag
+{
+public:
+    operator bool() const;
+    TGeaendertFlag& operator=(bool Value);
+};
+extern TGeaendertFlag LayoutGeaendert;
 
 // Main thread only.
 extern TLayoutBereich* AktBereich; // the region shown alone; none = the whole page
 extern TFeldBasis* AktFeld;        // the designer's current field
-extern TFeldBasis* LastHitFeld;    // written by the layers' hit test, read on a double click
-extern bool LayoutGeaendert;       // the document's modified flag
 extern bool DraftView;             // set by the layer list before painting
 extern bool IsPrinting;            // a print run or a layout preview picture is being painted
 
@@ -105,6 +113,12 @@ public:
     virtual int32_t AktSeitenID() const { return 0; }
     // The current page's snap grid, none without a page.
     virtual TGitter* GetAktGitter() const { return nullptr; }
+    // The design window's current page, that of the current region; none while the whole
+    // sheet is shown.
+    virtual TLayoutSeite* AktSeite() const { return nullptr; }
+    virtual void SetAktSeite(TLayoutSeite* /*Seite*/) {}
+    // A page is freed: it is current no more.
+    virtual void SeiteFreed(const TLayoutSeite* /*Seite*/) {}
 };
 
 // The canvas control of the design view; Preview is the field's or layer's canvas.

@@ -17,10 +17,6 @@
 
 TEditHelper* EditHelper = nullptr;
 bool Entwurf = false;
-bool SizeUndoAdded = false;
-bool PosUndoAdded = false;
-
-bool ClipboardBusy = false;
 
 namespace {
 
@@ -492,17 +488,18 @@ void TEditHelper::ClipboardCopy(TClipboardFormat Format)
     }
     if (FHost)
         FHost->ShowStatus(QStringLiteral("Kopieren in Zwischenablage ..."), total);
-    ClipboardBusy = true;
+    FClipboardBusy = true;
     struct TDone
     {
         TEditHost* Host;
+        bool* Busy;
         ~TDone()
         {
-            ClipboardBusy = false;
+            *Busy = false;
             if (Host)
                 Host->HideStatus();
         }
-    } done{FHost};
+    } done{FHost, &FClipboardBusy};
 
     TExtClipboard* clipboard = ExtClipboard();
     clipboard->Open();

@@ -180,6 +180,14 @@ public:
 
     QTimer& Timer() { return FTimer; }
 
+    // The undo step of the current sizing or moving gesture has been added.
+    bool SizeUndoAdded() const { return FSizeUndoAdded; }
+    bool PosUndoAdded() const { return FPosUndoAdded; }
+    void SetSizeUndoAdded(bool Value) { FSizeUndoAdded = Value; }
+    void SetPosUndoAdded(bool Value) { FPosUndoAdded = Value; }
+    // The selection is being put on the system clipboard.
+    bool ClipboardBusy() const { return FClipboardBusy; }
+
 protected:
     // The status text of no selection, unless a guide line is being edited.
     void ShowNoSelection() const;
@@ -188,6 +196,9 @@ protected:
     QTimer FTimer;
     TEditHost* FHost = nullptr;
     TFieldPropsPanel* FProps = nullptr;
+    bool FSizeUndoAdded = false;
+    bool FPosUndoAdded = false;
+    bool FClipboardBusy = false;
 
 private:
     using TFeldOp = void (*)(TFeldBasis* Feld, float Value);
@@ -206,12 +217,5 @@ private:
 extern TEditHelper* EditHelper;
 // The layout shows no page and region backgrounds.
 extern bool Entwurf;
-// The undo step of the current sizing or moving gesture has been added.
-extern bool SizeUndoAdded;
-extern bool PosUndoAdded;
-
-// True while the selection is being put on the system clipboard.
-extern bool ClipboardBusy;
-
 // Frees the fields of the copy buffer; the layout calls it before it frees its regions.
 void ClearEditCopyBuffer();

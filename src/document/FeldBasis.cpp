@@ -23,8 +23,6 @@
 
 TLayoutBereich* AktBereich = nullptr;
 TFeldBasis* AktFeld = nullptr;
-TFeldBasis* LastHitFeld = nullptr;
-bool LayoutGeaendert = false;
 bool DraftView = false;
 bool IsPrinting = false;
 
@@ -207,8 +205,6 @@ TFeldBasis::~TFeldBasis()
     TLayer::Release(this);
     if (AktFeld == this)
         AktFeld = nullptr;
-    if (LastHitFeld == this)
-        LastHitFeld = nullptr;
 }
 
 void TFeldBasis::Delete(TFeldBasis* Feld)

@@ -39,6 +39,12 @@ bool InWinRect(const TGPRectF& R, float X, float Y)
     return X >= R.X && X <= R.X + R.Width && Y >= R.Y && Y <= R.Y + R.Height;
 }
 
+// Start, middle or end of a span, for a snap position 0, 1 or 2 along it.
+float SnapAlong(float Start, float Extent, int Pos)
+{
+    return Pos == 1 ? Start + Extent / 2 : Pos == 2 ? Start + Extent : Start;
+}
+
 } // namespace
 
 // ---------------------------------------------------------------- hit tests
@@ -127,26 +133,14 @@ bool TFeldBasis::IsInRect(const TGPRectF& SelRect) const
 
 float TFeldBasis::GetSnapPosX() const
 {
-    switch (FSnapHPos) {
-    case shpCenter:
-        return FRotBounds.X + FRotBounds.Width / 2;
-    case shpRight:
-        return FRotBounds.X + FRotBounds.Width;
-    default:
-        return FRotBounds.X;
-    }
+    static_assert(shpCenter == 1 && shpRight == 2);
+    return SnapAlong(FRotBounds.X, FRotBounds.Width, FSnapHPos);
 }
 
 float TFeldBasis::GetSnapPosY() const
 {
-    switch (FSnapVPos) {
-    case svpCenter:
-        return FRotBounds.Y + FRotBounds.Height / 2;
-    case svpBottom:
-        return FRotBounds.Y + FRotBounds.Height;
-    default:
-        return FRotBounds.Y;
-    }
+    static_assert(svpCenter == 1 && svpBottom == 2);
+    return SnapAlong(FRotBounds.Y, FRotBounds.Height, FSnapVPos);
 }
 
 TTouchPos TFeldBasis::SnapPos() const

@@ -314,7 +314,7 @@ void TFeldGruppe::SetLayer(TLayer* Value)
         return;
     FLayer = Value;
     // While the list frees everything, members may already be gone.
-    if (ClearingFelder)
+    if (FListFreesMembers)
         return;
     for (TFeldBasis* member : FFelder)
         member->SetLayer(Value);
@@ -575,7 +575,7 @@ void TFeldGruppe::UpdateSDInfos()
 void TFeldGruppe::BeforeDelete()
 {
     TFelderService* felder = FelderSvc();
-    if (!ClearingFelder && felder) {
+    if (!FListFreesMembers && felder) {
         const std::vector<TFeldBasis*> members(FFelder.begin(), FFelder.end());
         for (TFeldBasis* member : members)
             felder->Delete(member);

@@ -48,6 +48,8 @@ public:
     // Member identifiers read and not yet resolved.
     const std::vector<int32_t>& MemberIDs() const { return FFelderIDs; }
     void SetMemberIDs(std::vector<int32_t> IDs) { FFelderIDs = std::move(IDs); }
+    // The field list frees the group together with its members: the group leaves them alone.
+    void SetListFreesMembers() { FListFreesMembers = true; }
     // Dissolves the group into the active layer at the group's place and selects the members;
     // answers the first member, none for an empty group or without a layer.
     TFeldBasis* MoveObjects();
@@ -112,6 +114,7 @@ private:
     TList<TFeldBasis> FFelder;
     // Member identifiers read from a file, until UpdateGruppenFelder resolves them.
     std::vector<int32_t> FFelderIDs;
+    bool FListFreesMembers = false;
     float FOldPosX = 0;
     float FOldPosY = 0;
     float FOldWidth = 0;

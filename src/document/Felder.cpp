@@ -38,8 +38,6 @@
 #include <set>
 #include <vector>
 
-bool ClearingFelder = false;
-std::array<TInspektorNode*, FeldTypeCount> TypeNodes{};
 
 namespace {
 
@@ -138,18 +136,6 @@ std::array<TFeldKind, FeldTypeCount>& Kinds()
     return kinds;
 }
 
-// The group nodes with their order keys, in the order of the tree's top level.
-struct TTopNode
-{
-    TInspektorNode* Node;
-    int32_t Order;
-};
-std::vector<TTopNode>& TopNodes()
-{
-    static std::vector<TTopNode> nodes;
-    return nodes;
-}
-
 TEditService*& EditServiceRef()
 {
     static TEditService* service = nullptr;
@@ -224,17 +210,13 @@ void StatusStep()
         status->StatusStep();
 }
 
-class TClearingScope
+// The groups among fields the list frees together leave their members to the list.
+void LeaveMembersToList(const std::vector<TFeldBasis*>& Felder)
 {
-public:
-    TClearingScope() : FSaved(ClearingFelder) { ClearingFelder = true; }
-    ~TClearingScope() { ClearingFelder = FSaved; }
-    TClearingScope(const TClearingScope&) = delete;
-    TClearingScope& operator=(const TClearingScope&) = delete;
-
-private:
-    bool FSaved;
-};
+    for (TFeldBasis* feld : Felder)
+        if (auto* gruppe = dynamic_cast<TFeldGruppe*>(feld))
+            gruppe->SetListFreesMembers();
+}
 
 } // namespace
 
@@ -259,10 +241,10 @@ TFeldGroup FeldGroup(int32_t FeldType)
     return row ? row->Group : TFeldGroup{};
 }
 
-void ClearTypeNodes()
+void TFelder::ClearTypeNodes()
 {
-    TypeNodes.fill(nullptr);
-    TopNodes().clear();
+    FTypeNodes.fill(nullptr);
+    FTopNodes.clear();
 }
 
 void SetEditService(TEditService* Service)
@@ -395,8 +377,8 @@ void TFelder::Remove(TFeldBasis* Feld)
 
 void TFelder::ClearList()
 {
-    TClearingScope scope;
     std::vector<TFeldBasis*> felder(FObjekte.List().begin(), FObjekte.List().end());
+    LeaveMembersToList(felder);
     FObjekte.RemoveAll();
     for (TFeldBasis* feld : felder) {
         RemoveInspektorNode(feld);
@@ -427,8 +409,6 @@ TFeldBasis* TFelder::ReplaceFeld(TFeldBasis* Old, std::unique_ptr<TFeldBasis> Ne
     } else
         layer = nullptr;
     Remove(Old);
-    if (LastHitFeld == Old)
-        LastHitFeld = nullptr;
     if (AktFeld == Old)
         AktFeld = nullptr;
     delete Old;
@@ -457,10 +437,15 @@ bool TFelder::AnyMatching(const TPredicate& Test) const
 void TFelder::DeleteMatching(const TPredicate& Test)
 {
     // Groups and their members go together, in any order.
-    TClearingScope scope;
+    std::vector<TFeldBasis*> matching;
+    for (TFeldBasis* feld : FObjekte.List())
+        if (Test(feld))
+            matching.push_back(feld);
+    LeaveMembersToList(matching);
+    const std::set<TFeldBasis*> freed(matching.begin(), matching.end());
     for (int32_t i = FObjekte.Count() - 1; i >= 0; --i) {
         TFeldBasis* feld = FObjekte.Items(i);
-        if (!Test(feld))
+        if (!freed.count(feld))
             continue;
         RemoveInspektorNode(feld);
         FObjekte.Remove(i);
@@ -553,13 +538,13 @@ TFeldBasis* TFelder::CopyFeld(const TFeldBasis* Feld, float DeltaX, float DeltaY
 
 // ---------------------------------------------------------------- inspector groups
 
-TInspektorNode* TFelder::AddTypeNode(const QString& Text, int32_t Order, int32_t ImageIndex)
+TInspektorNode* TFelder::AddTypeNode(const QString& Text, int32_t Order, int32_t ImageIndex) const
 {
     TInspectorService* inspector = DesignServices().Inspector;
     if (!inspector)
         return nullptr;
     // In front of the first group with a greater key: equal keys keep their creation order.
-    std::vector<TTopNode>& nodes = TopNodes();
+    std::vector<TTopNode>& nodes = FTopNodes;
     const auto at =
         std::find_if(nodes.begin(), nodes.end(), [Order](const TTopNode& n) { return n.Order > Order; });
     const int32_t index = int32_t(at - nodes.begin());
@@ -571,12 +556,12 @@ TInspektorNode* TFelder::AddTypeNode(const QString& Text, int32_t Order, int32_t
     return node;
 }
 
-TInspektorNode* TFelder::TypeNodeOf(int32_t FeldType)
+TInspektorNode* TFelder::TypeNodeOf(int32_t FeldType) const
 {
     const TFeldGroup group = FeldGroup(FeldType);
     if (!group.Text)
         return nullptr;
-    TInspektorNode*& node = TypeNodes[size_t(FeldType)];
+    TInspektorNode*& node = FTypeNodes[size_t(FeldType)];
     if (!node)
         node = AddTypeNode(QString::fromUtf16(group.Text), group.Order, group.ImageIndex);
     return node;
@@ -594,7 +579,7 @@ void TFelder::RemoveInspektorNode(TFeldBasis* Feld) const
     if (!Feld || !inspector || !Feld->InspektorNode())
         return;
     // An empty tree holds no node of the field any more.
-    if (TopNodes().empty()) {
+    if (FTopNodes.empty()) {
         Feld->SetInspektorNode(nullptr);
         return;
     }
@@ -602,11 +587,11 @@ void TFelder::RemoveInspektorNode(TFeldBasis* Feld) const
         inspector->DeleteNode(Feld->InspektorNode());
         Feld->SetInspektorNode(nullptr);
         const int32_t kind = Feld->FeldType();
-        TInspektorNode* group = kind < FeldTypeCount ? TypeNodes[size_t(kind)] : nullptr;
+        TInspektorNode* group = kind < FeldTypeCount ? FTypeNodes[size_t(kind)] : nullptr;
         if (group && inspector->ChildCount(group) == 0) {
             inspector->DeleteNode(group);
-            TypeNodes[size_t(kind)] = nullptr;
-            std::vector<TTopNode>& nodes = TopNodes();
+            FTypeNodes[size_t(kind)] = nullptr;
+            std::vector<TTopNode>& nodes = FTopNodes;
             nodes.erase(std::remove_if(nodes.begin(), nodes.end(),
                                        [group](const TTopNode& n) { return n.Node == group; }),
                         nodes.end());

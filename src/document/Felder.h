@@ -18,13 +18,6 @@ class TLayoutBereich;
 class TReader;
 class TWriter;
 
-// True while the list frees all its fields; a group then leaves its members to the list.
-extern bool ClearingFelder;
-
-// The inspector's group node of every kind (by ordinal), none until made.
-extern std::array<TInspektorNode*, FeldTypeCount> TypeNodes;
-// Forgets the group nodes; runs before the inspector tree is rebuilt.
-void ClearTypeNodes();
 
 // The constructors of one field kind; a missing one means the kind has none.
 struct TFeldKind
@@ -89,6 +82,8 @@ public:
     // Raises EReadError "Unbekannter Feldtyp!" for a tag no kind carries.
     virtual std::unique_ptr<TFeldBasis> CreateFeld(int32_t Tag);
     TInspektorNode* GetTypeNode(int32_t FeldType) const override;
+    // Forgets the inspector's group nodes; runs before the inspector tree is rebuilt.
+    void ClearTypeNodes() override;
 
     // ---- the list
     int32_t GetCount() const { return FObjekte.Count(); }
@@ -140,9 +135,9 @@ public:
 protected:
     // Creates a registered kind of this class's share of the table; none otherwise.
     std::unique_ptr<TFeldBasis> CreateOwnKind(int32_t Tag, bool QorKinds) const;
-    static TInspektorNode* TypeNodeOf(int32_t FeldType);
+    TInspektorNode* TypeNodeOf(int32_t FeldType) const;
     // A new top-level node of the inspector tree, placed by its order key.
-    static TInspektorNode* AddTypeNode(const QString& Text, int32_t Order, int32_t ImageIndex);
+    TInspektorNode* AddTypeNode(const QString& Text, int32_t Order, int32_t ImageIndex) const;
 
 private:
     using TPredicate = std::function<bool(const TFeldBasis* Feld)>;
@@ -157,6 +152,15 @@ private:
     TPreviewHandle* FPreview;
     TObjPool<TFeldBasis> FObjekte;
     std::unique_ptr<TFeldBasis> FKey;
+    // The inspector's group node of every kind (by ordinal), none until made, and the group
+    // nodes with their order keys in the order of the tree's top level.
+    struct TTopNode
+    {
+        TInspektorNode* Node;
+        int32_t Order;
+    };
+    mutable std::array<TInspektorNode*, FeldTypeCount> FTypeNodes{};
+    mutable std::vector<TTopNode> FTopNodes;
 };
 
 class TQorFelder : public TFelder

@@ -722,12 +722,12 @@ void TLayer::GetAlignLines(float AktLeft, float AktTop, float AktRight, float Ak
 
 // ---------------------------------------------------------------- hit tests
 
-TFeldBasis* TLayer::HitSearch(TFeldBasis* AktFeld, const THitTest& Test, bool Record) const
+TFeldBasis* TLayer::HitSearch(TFeldBasis* AktFeld, const THitTest& Test, TFeldBasis** LastHit) const
 {
     const int32_t count = FFelder.Count();
     if (AktFeld && Test(AktFeld)) {
-        if (Record)
-            LastHitFeld = AktFeld;
+        if (LastHit)
+            *LastHit = AktFeld;
         // Behind the current field first, then from the front down to it.
         const int32_t index = IndexOf(AktFeld);
         for (int32_t i = index - 1; i >= 0; --i)
@@ -739,38 +739,40 @@ TFeldBasis* TLayer::HitSearch(TFeldBasis* AktFeld, const THitTest& Test, bool Re
                 return FFelder.Items(i);
         return nullptr;
     }
-    if (Record)
-        LastHitFeld = nullptr;
+    if (LastHit)
+        *LastHit = nullptr;
     for (int32_t i = count - 1; i >= 0; --i)
         if (Test(FFelder.Items(i)))
             return FFelder.Items(i);
     return nullptr;
 }
 
-TFeldBasis* TLayer::IsHit(int32_t X, int32_t Y, TFeldBasis* AktFeld) const
+TFeldBasis* TLayer::IsHit(int32_t X, int32_t Y, TFeldBasis* AktFeld, TFeldBasis** LastHit) const
 {
     return HitSearch(
-        AktFeld, [X, Y](const TFeldBasis* F) { return F->IsHit(X, Y); }, true);
+        AktFeld, [X, Y](const TFeldBasis* F) { return F->IsHit(X, Y); }, LastHit);
 }
 
-TFeldBasis* TLayer::IsHit(int32_t X, int32_t Y, const TLayoutBereich* AktBereich, TFeldBasis* AktFeld) const
+TFeldBasis* TLayer::IsHit(int32_t X, int32_t Y, const TLayoutBereich* AktBereich, TFeldBasis* AktFeld,
+                          TFeldBasis** LastHit) const
 {
     return HitSearch(
         AktFeld,
-        [X, Y, AktBereich](const TFeldBasis* F) { return F->IsHit(X, Y) && InBereich(AktBereich, F); }, true);
+        [X, Y, AktBereich](const TFeldBasis* F) { return F->IsHit(X, Y) && InBereich(AktBereich, F); },
+        LastHit);
 }
 
 TFeldBasis* TLayer::IsHit(int32_t X, int32_t Y, const TLayoutBereich* AktBereich1,
-                          const TLayoutBereich* AktBereich2, TFeldBasis* AktFeld) const
+                          const TLayoutBereich* AktBereich2, TFeldBasis* AktFeld, TFeldBasis** LastHit) const
 {
     return HitSearch(
-        AktFeld, [=](const TFeldBasis* F) { return F->IsHit(X, Y, AktBereich1, AktBereich2); }, true);
+        AktFeld, [=](const TFeldBasis* F) { return F->IsHit(X, Y, AktBereich1, AktBereich2); }, LastHit);
 }
 
 TFeldBasis* TLayer::IsHit(int32_t X, int32_t Y, uint64_t FeldTypes, TFeldBasis* AktFeld) const
 {
     return HitSearch(
-        AktFeld, [=](const TFeldBasis* F) { return F->IsHit(X, Y, FeldTypes); }, false);
+        AktFeld, [=](const TFeldBasis* F) { return F->IsHit(X, Y, FeldTypes); }, nullptr);
 }
 
 // ---------------------------------------------------------------- record and state

@@ -100,12 +100,15 @@ public:
                        float& LeftE, float& TopS, float& TopE, float& RightS, float& RightE, float& BottomS,
                        float& BottomE) const;
 
-    // ---- hit tests (X, Y in page units); a repeated click walks a stack from front to back
-    TFeldBasis* IsHit(int32_t X, int32_t Y, TFeldBasis* AktFeld) const;
-    TFeldBasis* IsHit(int32_t X, int32_t Y, const TLayoutBereich* AktBereich, TFeldBasis* AktFeld) const;
+    // ---- hit tests (X, Y in page units); a repeated click walks a stack from front to back.
+    // LastHit, when given, receives AktFeld when the point hits it, else none.
+    TFeldBasis* IsHit(int32_t X, int32_t Y, TFeldBasis* AktFeld, TFeldBasis** LastHit = nullptr) const;
+    TFeldBasis* IsHit(int32_t X, int32_t Y, const TLayoutBereich* AktBereich, TFeldBasis* AktFeld,
+                      TFeldBasis** LastHit = nullptr) const;
     TFeldBasis* IsHit(int32_t X, int32_t Y, const TLayoutBereich* AktBereich1,
-                      const TLayoutBereich* AktBereich2, TFeldBasis* AktFeld) const;
-    // FeldTypes: bit n for kind n; leaves the last hit field alone.
+                      const TLayoutBereich* AktBereich2, TFeldBasis* AktFeld,
+                      TFeldBasis** LastHit = nullptr) const;
+    // FeldTypes: bit n for kind n.
     TFeldBasis* IsHit(int32_t X, int32_t Y, uint64_t FeldTypes, TFeldBasis* AktFeld) const;
 
     // ---- record
@@ -139,7 +142,7 @@ public:
 
 private:
     using THitTest = std::function<bool(const TFeldBasis*)>;
-    TFeldBasis* HitSearch(TFeldBasis* AktFeld, const THitTest& Test, bool Record) const;
+    TFeldBasis* HitSearch(TFeldBasis* AktFeld, const THitTest& Test, TFeldBasis** LastHit) const;
     bool PaintsNow() const;
     void PaintRange(TMyGraphics* Graphics, const TLayoutBereich* AktBereich, int32_t From, int32_t To);
     // Whether the field may join this layer: not yet in it and not held by another one.

@@ -1,12 +1,11 @@
 #include "document/LayoutSeite.h"
 
 #include "foundation/Filer.h"
+#include "document/EditHelper.h"
 #include "document/Fuehrungslinien.h"
 #include "document/Gitter.h"
 #include "document/Layer.h"
 #include "document/Layers.h"
-
-TLayoutSeite* AktSeite = nullptr;
 
 // ---------------------------------------------------------------- page
 
@@ -31,8 +30,8 @@ TLayoutSeite::~TLayoutSeite()
 {
     if (FInPool)
         SeitenPool().DelSeite(this);
-    if (AktSeite == this)
-        AktSeite = nullptr;
+    if (TPageService* pages = DesignServices().Pages)
+        pages->SeiteFreed(this);
     FLayers.reset();
     FGitter.reset();
     FFLinien.reset();
@@ -202,22 +201,32 @@ QString TSeitenService::LayerName(const TLayer* Layer) const
 
 void TSeitenService::KorrigierePos(float& X, float& Y) const
 {
-    if (AktSeite && AktSeite->Gitter())
-        AktSeite->Gitter()->KorrigierePos(X, Y);
+    if (FAktSeite && FAktSeite->Gitter())
+        FAktSeite->Gitter()->KorrigierePos(X, Y);
+}
+
+int32_t TSeitenService::SelCount() const
+{
+    return EditHelper ? EditHelper->SelCount() : 0;
+}
+
+QString TSeitenService::AnzahlObjekte() const
+{
+    return EditHelper ? EditHelper->AnzahlObjekte() : QString();
 }
 
 TGitter* TSeitenService::GetAktGitter() const
 {
-    return AktSeite ? AktSeite->Gitter() : nullptr;
+    return FAktSeite ? FAktSeite->Gitter() : nullptr;
 }
 
 int32_t TSeitenService::AktSeitenID() const
 {
-    return AktSeite ? AktSeite->FSeitenID : 0;
+    return FAktSeite ? FAktSeite->FSeitenID : 0;
 }
 
-TSeitenService& SeitenService()
+void TSeitenService::SeiteFreed(const TLayoutSeite* Seite)
 {
-    static TSeitenService service;
-    return service;
+    if (FAktSeite == Seite)
+        FAktSeite = nullptr;
 }

@@ -105,25 +105,23 @@ private:
 // The one page pool, alive from first use to the end of the program.
 TSeitenPool& SeitenPool();
 
-// The current page, that of the current region; none while the whole sheet is shown. Main thread.
-extern TLayoutSeite* AktSeite;
-
-// The page services of the fields, answered from the current layer list and the current page.
+// The page services of the fields, answered from the current layer list and the current page,
+// which the design window keeps here. Main thread.
 class TSeitenService final : public TPageService
 {
 public:
     TLayer* GetAktLayer() const override;
     QString LayerName(const TLayer* Layer) const override;
     void KorrigierePos(float& X, float& Y) const override;
-    int32_t SelCount() const override { return OnSelCount ? OnSelCount() : 0; }
+    // The program's edit helper's count of selected objects, as a number and as a text.
+    int32_t SelCount() const override;
+    QString AnzahlObjekte() const override;
     int32_t AktSeitenID() const override;
     TGitter* GetAktGitter() const override;
-    QString AnzahlObjekte() const override { return OnAnzahlObjekte ? OnAnzahlObjekte() : QString(); }
+    TLayoutSeite* AktSeite() const override { return FAktSeite; }
+    void SetAktSeite(TLayoutSeite* Seite) override { FAktSeite = Seite; }
+    void SeiteFreed(const TLayoutSeite* Seite) override;
 
-    // The edit helper's count of selected objects, as a number and as a text.
-    std::function<int32_t()> OnSelCount;
-    std::function<QString()> OnAnzahlObjekte;
+private:
+    TLayoutSeite* FAktSeite = nullptr;
 };
-
-// The program's page services, to be installed as DesignServices().Pages.
-TSeitenService& SeitenService();

@@ -25,8 +25,6 @@
 #include <cstdint>
 #include <limits>
 
-bool TextPathEditing = false;
-bool TextRectEditing = false;
 
 namespace {
 
@@ -34,14 +32,22 @@ constexpr uint16_t kKeyShift = 0x10;
 constexpr uint16_t kKeyControl = 0x11;
 constexpr ARGB kTransparentWhite = 0x00FFFFFF;
 
+TLayoutSeite* WindowSeite()
+{
+    TPageService* pages = DesignServices().Pages;
+    return pages ? pages->AktSeite() : nullptr;
+}
+
 TGitter* AktSeitenGitter()
 {
-    return AktSeite ? AktSeite->Gitter() : nullptr;
+    TLayoutSeite* seite = WindowSeite();
+    return seite ? seite->Gitter() : nullptr;
 }
 
 TFuehrungslinien* AktFLinien()
 {
-    return AktSeite ? AktSeite->FLinien() : nullptr;
+    TLayoutSeite* seite = WindowSeite();
+    return seite ? seite->FLinien() : nullptr;
 }
 
 TLayer* AktLayersLayer()
@@ -221,7 +227,7 @@ void TPainter::PaintWorkSpace(TMyGraphics* Graphics)
     if (!FZoomed)
         return;
     if (ZoomThread)
-        ZoomThread->ZoomChanged(Graphics);
+        ZoomThread->ZoomChanged(Graphics, WindowSeite());
     FZoomed = false;
 }
 
@@ -426,7 +432,7 @@ void TPainter::CreateEditBGBitmap(const TRect& R)
 void TPainter::Paint(bool MouseDown)
 {
     // Pending messages are not processed here: that would paint re-entrantly.
-    if (TextPathEditing || TextRectEditing)
+    if (FTextPathEditing || FTextRectEditing)
         PaintTextEdit(MouseDown);
     else if (FMoving)
         PaintMoving();
@@ -549,7 +555,7 @@ void TPainter::PaintTextEdit(bool MouseDown)
     }
     // The path's handles are drawn at the scale the editor's hit test uses, so that each one
     // shows where and as large as the mouse finds it.
-    if (TextPathEditing)
+    if (FTextPathEditing)
         feld->DrawEditTextPath(&g, EditCanvasScale(), !MouseDown);
     else
         feld->DrawEditTextRect(&g, WindowZoom(), !MouseDown);

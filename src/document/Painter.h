@@ -26,10 +26,6 @@ class TGPBitmap;
 class TGPPen;
 class TMyGraphics;
 
-// Main thread only: the main window's text-path and text-rectangle editing.
-extern bool TextPathEditing;
-extern bool TextRectEditing;
-
 // The lines of a snap cross and the widths of its two pens, in document units.
 struct TSnapCross
 {
@@ -104,6 +100,11 @@ public:
     bool Sizing() const { return FSizing; }
     bool LineMoving() const { return FLineMoving; }
     TDesignWindow* LWPreview() const { return FLWPreview; }
+    // The window's text path or text rectangle of the current field is being edited.
+    bool TextPathEditing() const { return FTextPathEditing; }
+    bool TextRectEditing() const { return FTextRectEditing; }
+    void SetTextPathEditing(bool Value) { FTextPathEditing = Value; }
+    void SetTextRectEditing(bool Value) { FTextRectEditing = Value; }
 
 protected:
     void BeginMoving();
@@ -147,6 +148,8 @@ private:
     std::vector<double> FGitterKey; // what FBmpGitter shows
     std::unique_ptr<TGPBitmap> FBmpLineMoving;
     bool FZoomed = false;
+    bool FTextPathEditing = false;
+    bool FTextRectEditing = false;
     bool FMoving = false;
     bool FSizing = false;
     bool FLineMoving = false;

@@ -71,7 +71,7 @@ void TQorEditHelper::EditFeld(TFeldBasis* Feld)
 void TQorEditHelper::ChangePos(float dx, float dy, bool ShiftKey, bool Undo, bool CanFlip)
 {
     if (Undo)
-        AddGestureUndo(QStringLiteral("verschoben"), PosUndoAdded);
+        AddGestureUndo(QStringLiteral("verschoben"), FPosUndoAdded);
     if (AktFeld) {
         TFuehrungslinien* linien = FHost ? FHost->AktLinien() : nullptr;
         TGitter* gitter = AktGitter();
@@ -95,7 +95,7 @@ void TQorEditHelper::ChangeSize(float dx, float dy, bool Undo)
     if (!previewUpdate && AktFeld && !AktFeld->IstNeu())
         ShowMarks();
     if (Undo)
-        AddGestureUndo(QStringLiteral("Größe verändert"), SizeUndoAdded);
+        AddGestureUndo(QStringLiteral("Größe verändert"), FSizeUndoAdded);
     for (TFeldBasis* feld : FSelBuffer) {
         if (previewUpdate && FHost)
             FHost->DrawFocusRect(feld);
@@ -113,7 +113,7 @@ void TQorEditHelper::ChangeSize(float dx, float dy, TSizeTypeSet SizeTypeSet, bo
                                 bool /*AllowRotate*/, bool CanFlip)
 {
     FTimer.stop();
-    AddGestureUndo(QStringLiteral("Größe verändert"), SizeUndoAdded);
+    AddGestureUndo(QStringLiteral("Größe verändert"), FSizeUndoAdded);
     TGitter* gitter = AktGitter();
     const bool sizes =
         AktFeld && (ShiftKey || (gitter && gitter->FeldEinfangen(AktFeld, SizeTypeSet, dx, dy)));
@@ -161,13 +161,9 @@ void CreateEditHelper()
     EditHelperInstance() = std::make_unique<TQorEditHelper>();
     EditHelper = EditHelperInstance().get();
     SetEditService(EditHelper);
-    SeitenService().OnSelCount = []() { return EditHelper ? EditHelper->SelCount() : 0; };
-    SeitenService().OnAnzahlObjekte = []() { return EditHelper ? EditHelper->AnzahlObjekte() : QString(); };
 }
 
 void FreeEditHelper()
 {
-    SeitenService().OnSelCount = nullptr;
-    SeitenService().OnAnzahlObjekte = nullptr;
     EditHelperInstance().reset();
 }

@@ -1,5 +1,7 @@
 #include "document/QorLayout.h"
 
+#include "document/QorDocument.h"
+
 #include "foundation/Filer.h"
 #include "document/EditHelper.h"
 #include "document/FeldBasis.h"
@@ -24,8 +26,6 @@
 #include <limits>
 
 namespace {
-
-TQorLayout* TheLayout = nullptr;
 
 const QString EtikettIcon1 = QStringLiteral("ICO_ETIKETT1");
 const QString EtikettIcon2 = QStringLiteral("ICO_ETIKETT2");
@@ -62,14 +62,6 @@ TDateTime AktZeit()
     return DateToDateTime(Today()) + QTime::currentTime().msecsSinceStartOfDay() / 86400000.0;
 }
 
-TQorLayout* GetLayout()
-{
-    return TheLayout;
-}
-void SetLayout(TQorLayout* Layout)
-{
-    TheLayout = Layout;
-}
 
 // ---------------------------------------------------------------- region
 
@@ -96,8 +88,7 @@ TQorLayout::TQorLayout(TDesignWindow* LayoutWindow, TPreviewHandle* Preview)
 
 TQorLayout::~TQorLayout()
 {
-    if (TheLayout == this)
-        TheLayout = nullptr;
+    TQorDocument::ForgetLayout(this);
     if (AktBereich && AktBereich->Seite() && AktBereich->Seite()->Layout() == this)
         AktBereich = nullptr;
 }
@@ -340,12 +331,13 @@ void TQorLayout::RemoveEtikett2()
     // What was current on the page is now label design 1.
     if (AufSeite(AktBereich))
         AktBereich = Ziel;
-    const bool WarAkt = AktSeite == Seite;
+    TPageService* pages = DesignServices().Pages;
+    const bool WarAkt = pages && pages->AktSeite() == Seite;
     const bool WarAktLayers = Seite->Layers() && AktLayers == Seite->Layers();
     // Freed here: the page leaves the page pool with it.
     FBlatt->DelSeite(Seite);
     if (WarAkt)
-        AktSeite = Seite1;
+        pages->SetAktSeite(Seite1);
     if (WarAktLayers && Seite1)
         TLayers::SetAktLayers(Seite1->Layers());
 }

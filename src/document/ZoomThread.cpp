@@ -114,17 +114,18 @@ TZoomThread::~TZoomThread()
     FJobs.clear();
 }
 
-void TZoomThread::ZoomChanged(TMyGraphics* Graphics)
+void TZoomThread::ZoomChanged(TMyGraphics* Graphics, const TLayoutSeite* AktSeite)
 {
     if (!Graphics)
         return;
     // Device pixels per world unit, the canvas's own mapping included.
     TGPPointF p[3] = {{0, 0}, {1, 0}, {0, 1}};
     Graphics->TransformPoints(CoordinateSpaceDevice, CoordinateSpaceWorld, p, 3);
-    ZoomChanged(std::hypot(p[1].X - p[0].X, p[1].Y - p[0].Y), std::hypot(p[2].X - p[0].X, p[2].Y - p[0].Y));
+    ZoomChanged(std::hypot(p[1].X - p[0].X, p[1].Y - p[0].Y), std::hypot(p[2].X - p[0].X, p[2].Y - p[0].Y),
+                AktSeite);
 }
 
-void TZoomThread::ZoomChanged(float ScaleX, float ScaleY)
+void TZoomThread::ZoomChanged(float ScaleX, float ScaleY, const TLayoutSeite* AktSeite)
 {
     if (FTerminated)
         return;

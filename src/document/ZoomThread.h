@@ -20,6 +20,7 @@
 class TPreviewHandle;
 
 class QObject;
+class TLayoutSeite;
 class TMainTimer;
 class TMyGraphics;
 class TTimerClock;
@@ -56,9 +57,10 @@ public:
     TZoomThread& operator=(const TZoomThread&) = delete;
 
     // Main thread, after the design painter painted at a new zoom: takes the device pixels per
-    // logical unit from the graphics, queues the fields anew and restarts the wait.
-    void ZoomChanged(TMyGraphics* Graphics);
-    void ZoomChanged(float ScaleX, float ScaleY);
+    // logical unit from the graphics, queues the fields anew, those of the page AktSeite shows
+    // first, and restarts the wait.
+    void ZoomChanged(TMyGraphics* Graphics, const TLayoutSeite* AktSeite);
+    void ZoomChanged(float ScaleX, float ScaleY, const TLayoutSeite* AktSeite);
     // Stops the wait and drops queued work; a render in progress is not installed.
     void Clear();
     // Stops for good; later zoom changes are ignored.

@@ -98,6 +98,17 @@ void RegisterPatternKind(TPatternType PatternType, TPatternReader Reader, TPatte
 [[noreturn]] void PatternValueError();
 // An ordinal within 0..Count-1.
 int32_t ReadPatternOrdinal(TReader& Reader, int32_t Count);
+// A record field stored as an ordinal within 0..Count-1 (ReadPatternOrdinal).
+struct TPatternOrdinal
+{
+    int32_t Count;
+    template <class T> void Read(TReader& Reader, T& Field) const { Field = T(ReadPatternOrdinal(Reader, Count)); }
+    template <class T> void Write(TWriter& Writer, const T& Field) const { Writer.WriteInteger(int32_t(Field)); }
+};
+constexpr TPatternOrdinal PatternOrdinal(int32_t Count)
+{
+    return {Count};
+}
 // Count when the bytes left can hold that many entries (each takes at least one).
 int32_t CheckPatternCount(TReader& Reader, int32_t Count);
 // A list count, read and checked.

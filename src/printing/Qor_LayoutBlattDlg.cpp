@@ -186,11 +186,7 @@ void TDlgLayoutBlatt::CreateControls()
     setProperty("HelpContext", HilfeLayoutBlatt);
     setFixedSize(780, 666);
 
-    MsgRangeError = new TExtDialog(this);
-    MsgRangeError->Title = QStringLiteral("Fehlerhafter Wert!");
-    MsgRangeError->DialogType = mtError;
-    MsgRangeError->Info = {QStringLiteral("Der eingegeben Wert muss"),
-                           QStringLiteral("zwischen %s und %s liegen!")};
+    MsgRangeError = NewWertBereichMeldung(this, true);
 
     DlgEtikettNeu = new TExtDialog(this);
     DlgEtikettNeu->Title = QStringLiteral("Neues Layout ...");
@@ -364,9 +360,7 @@ QWidget* TDlgLayoutBlatt::CreateSheetGroup()
 
 void TDlgLayoutBlatt::CreateDruckausgabe()
 {
-    const auto RangeError = [this](QObject*, const QString& Min, const QString& Max, const QString&) {
-        MsgRangeError->ExecuteParams(QStringList{Min, Max});
-    };
+    const TInputRangeError RangeError = ZeigeWertBereich(MsgRangeError);
     auto* GB = new TPelGroupBox(this);
     GB->setTitle(QStringLiteral("Druckausgabe:"));
     GB->setGeometry(8, 282, 380, 206);
@@ -415,9 +409,7 @@ void TDlgLayoutBlatt::CreateDruckausgabe()
 
 void TDlgLayoutBlatt::CreateOptionen()
 {
-    const auto RangeError = [this](QObject*, const QString& Min, const QString& Max, const QString&) {
-        MsgRangeError->ExecuteParams(QStringList{Min, Max});
-    };
+    const TInputRangeError RangeError = ZeigeWertBereich(MsgRangeError);
     PCOptionen = new QTabWidget(this);
     PCOptionen->setObjectName(QStringLiteral("PCOptionen"));
     PCOptionen->setGeometry(396, 282, 376, 340);
@@ -549,9 +541,7 @@ void TDlgLayoutBlatt::CreateOptionen()
 
 void TDlgLayoutBlatt::CreateZaehler()
 {
-    const auto RangeError = [this](QObject*, const QString& Min, const QString& Max, const QString&) {
-        MsgRangeError->ExecuteParams(QStringList{Min, Max});
-    };
+    const TInputRangeError RangeError = ZeigeWertBereich(MsgRangeError);
     PCZaehler = new QTabWidget(this);
     PCZaehler->setObjectName(QStringLiteral("PCZaehler"));
     PCZaehler->setGeometry(8, 494, 380, 128);
@@ -1015,12 +1005,8 @@ void TDlgLayoutBlatt::FavoritEntfernenClick()
 
 bool TDlgLayoutBlatt::eventFilter(QObject* Watched, QEvent* Event)
 {
-    if (Event->type() == QEvent::MouseButtonRelease && (Watched == LbSchnittM || Watched == LbSchnittL)) {
-        TImgSpeedBtn* Btn = Watched == LbSchnittM ? BtnSchnittM : BtnSchnittL;
-        Btn->SetDown(!Btn->Down());
-        Btn->Click();
+    if (LabelSchaltet(Watched, Event, {{LbSchnittM, BtnSchnittM}, {LbSchnittL, BtnSchnittL}}))
         return true;
-    }
     return QDialog::eventFilter(Watched, Event);
 }
 

@@ -10,6 +10,7 @@
 #include "properties/FrameLayout.h"
 #include "properties/Frame_TextInfos.h"
 #include "properties/TextPfadTypBox.h"
+#include "properties/TextRichtungButtons.h"
 
 #include <QtWidgets/QLabel>
 
@@ -74,24 +75,9 @@ void TFraTextFormatierung::BuildControls()
     auto* hint = new TDisabledHint(FGBRichtung, [](QWidget*) {
         return QStringLiteral("Option ist nur bei\reinzeiligem Text verfügbar!");
     });
-    struct TButton
-    {
-        TTextRichtung Richtung;
-        const char* Caption;
-        const char* Hint;
-        int32_t X, Y, W;
-    };
-    static const TButton buttons[] = {
-        {trNormal, "Normal", "Text wird normal\r\ndargestellt", 10, 18, 190},
-        {trNachUnten, "Von oben nach unten", "Entspricht einer Drehung\r\ndes Textes um -90 Grad", 10, 38, 190},
-        {trNachOben, "Von unten nach oben", "Entspricht einer Drehung\r\ndes Textes um 90 Grad", 10, 58, 190},
-        {trGedreht, "Gedreht", "Text wird innerhalb des\r\nFeldes gedreht angezeigt", 10, 78, 76},
-        {trSenkrecht, "Senkrecht", "Der Text wird\r\nsenkrecht angezeigt", 214, 18, 192},
-        {trKreisfoermig, "Kreisförmig", "Text wird kreisförmig angeordnet", 214, 38, 192},
-        {trGeschwungen, "Geschwungen",
-         "Der Text wird dem Verlauf\r\neiner geschwungenen Linie\r\nangepasst.", 214, 38, 192},
-    };
-    for (const TButton& b : buttons) {
+    for (const TTextRichtungButton& b : TextRichtungButtons) {
+        if (b.Richtung > trGeschwungen)
+            break;
         auto* button = AddFormatRadio(FGBRichtung, QString::fromUtf8(b.Caption), Scaled(b.X, b.Y, b.W, 20));
         button->setToolTip(QString::fromUtf8(b.Hint).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
         hint->Watch(button);

@@ -3,6 +3,7 @@
 #include "foundation/Filer.h"
 #include "foundation/Exceptions.h"
 #include "variables/Ausdruck.h"
+#include "variables/VarFelder.h"
 #include "variables/VarLesen.h"
 
 #include <algorithm>
@@ -333,40 +334,13 @@ QString TVarZaehler::Strippen(const QString& Text) const
 
 void TVarZaehler::WriteData(TWriter& Writer) const
 {
-    Writer.WriteString(FStartWert);
-    Writer.WriteString(FFormat);
-    Writer.WriteInteger(int32_t(FBasis));
-    Writer.WriteInteger(FSchrittweite);
-    Writer.WriteInteger(FAnzahlStellen);
-    Writer.WriteBoolean(FKeineNullen);
-    Writer.WriteBoolean(FFuelleBlanks);
-    Writer.WriteInteger(FIntervall);
-    Writer.WriteString(FMinWert);
-    Writer.WriteString(FMaxWert);
-    Writer.WriteInteger(int32_t(FZuruecksetzen));
-    Writer.WriteString(FAbfragetext);
-    Writer.WriteInteger(FAbfrageIdx);
-    Writer.WriteString(FAktWert);
-    Writer.WriteInteger(FAktIntervall);
+    WriteFields(*this, Writer);
 }
 
 void TVarZaehler::ReadData(TReader& Reader)
 {
-    FStartWert = Reader.ReadString();
-    FFormat = Reader.ReadString();
-    SetBasis(TZaehlerBasis(LeseVarOrdinal(Reader, ZaehlerBasisCount)));
-    FSchrittweite = Reader.ReadInteger();
-    FAnzahlStellen = Reader.ReadInteger();
-    FKeineNullen = Reader.ReadBoolean();
-    FFuelleBlanks = Reader.ReadBoolean();
-    FIntervall = Reader.ReadInteger();
-    FMinWert = Reader.ReadString();
-    FMaxWert = Reader.ReadString();
-    FZuruecksetzen = TZaehlerReset(LeseVarOrdinal(Reader, ZaehlerResetCount));
-    FAbfragetext = Reader.ReadString();
-    FAbfrageIdx = Reader.ReadInteger();
-    FAktWert = Reader.ReadString();
-    FAktIntervall = Reader.ReadInteger();
+    ReadFields(*this, Reader, Reader.FileVersion());
+    SetBasis(FBasis);
     UpdateAktText();
 }
 
@@ -375,20 +349,6 @@ void TVarZaehler::AssignData(const TVarBasis& Source)
     const auto* Z = dynamic_cast<const TVarZaehler*>(&Source);
     if (!Z)
         return;
-    FStartWert = Z->FStartWert;
-    FFormat = Z->FFormat;
-    FBasis = Z->FBasis;
-    FSchrittweite = Z->FSchrittweite;
-    FAnzahlStellen = Z->FAnzahlStellen;
-    FKeineNullen = Z->FKeineNullen;
-    FFuelleBlanks = Z->FFuelleBlanks;
-    FIntervall = Z->FIntervall;
-    FMinWert = Z->FMinWert;
-    FMaxWert = Z->FMaxWert;
-    FZuruecksetzen = Z->FZuruecksetzen;
-    FAbfragetext = Z->FAbfragetext;
-    FAbfrageIdx = Z->FAbfrageIdx;
-    FAktWert = Z->FAktWert;
-    FAktIntervall = Z->FAktIntervall;
+    AssignFields(*this, *Z);
     FAktText = Z->FAktText;
 }

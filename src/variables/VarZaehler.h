@@ -90,6 +90,9 @@ public:
     // The characters at the pattern's placeholders (other bases: unchanged).
     QString Strippen(const QString& Text) const;
 
+    // The stored values of the kind, in record order.
+    template <class V> static void Fields(V& v);
+
 protected:
     void WriteData(TWriter& Writer) const override;
     void ReadData(TReader& Reader) override;

@@ -8,6 +8,7 @@
 #include "variables/AutoText.h"
 #include "variables/ProgFunktionen.h"
 #include "variables/Seriendruck.h"
+#include "variables/VarFelder.h"
 #include "variables/VarLesen.h"
 #include "variables/VarZaehler.h"
 
@@ -19,14 +20,6 @@ namespace {
 
 const QString ZirkulaererBezug = QStringLiteral("Zirkulärer Bezug!");
 const QString ZuTief = QStringLiteral("Ausdruck zu tief verschachtelt");
-
-QChar LeseZeichen(TReader& Reader)
-{
-    const QString s = Reader.ReadString();
-    if (s.size() != 1)
-        UngueltigerVarWert();
-    return s.at(0);
-}
 
 QString VariablenFehlertext(const QString& Name, const QString& Text)
 {
@@ -369,22 +362,19 @@ void TVarFunktion::UpdateValue(const QString& Params)
 
 void TVarFunktion::WriteData(TWriter& Writer) const
 {
-    Writer.WriteInteger(int32_t(FProgFunc ? FProgFunc->VarFunc() : pfZaehlerA));
-    Writer.WriteString(FParams);
+    WriteFields(*this, Writer);
 }
 
 void TVarFunktion::ReadData(TReader& Reader)
 {
-    SetProgFunc(TProgFunc(LeseVarOrdinal(Reader, ProgFuncCount)));
-    FParams = Reader.ReadString();
+    ReadFields(*this, Reader, Reader.FileVersion());
+    SetProgFunktion(FProgFunc);
 }
 
 void TVarFunktion::AssignData(const TVarBasis& Source)
 {
-    if (const auto* F = dynamic_cast<const TVarFunktion*>(&Source)) {
-        FProgFunc = F->FProgFunc;
-        FParams = F->FParams;
-    }
+    if (const auto* F = dynamic_cast<const TVarFunktion*>(&Source))
+        AssignFields(*this, *F);
 }
 
 
@@ -402,18 +392,18 @@ QString TVarAusdruck::Hinweis()
 
 void TVarAusdruck::WriteData(TWriter& Writer) const
 {
-    Writer.WriteString(FFormel);
+    WriteFields(*this, Writer);
 }
 
 void TVarAusdruck::ReadData(TReader& Reader)
 {
-    FFormel = Reader.ReadString();
+    ReadFields(*this, Reader, Reader.FileVersion());
 }
 
 void TVarAusdruck::AssignData(const TVarBasis& Source)
 {
     if (const auto* A = dynamic_cast<const TVarAusdruck*>(&Source))
-        FFormel = A->FFormel;
+        AssignFields(*this, *A);
 }
 
 TVarAusdruckText::TVarAusdruckText(const QString& Name, const QString& Formel)
@@ -582,33 +572,18 @@ void TVarAbfrage::NaechstesEtikett()
 
 void TVarAbfrage::WriteData(TWriter& Writer) const
 {
-    Writer.WriteString(FAbfrageText);
-    Writer.WriteInteger(FAbfrageIdx);
-    Writer.WriteInteger(FIntervall);
-    Writer.WriteBoolean(FPflichtFeld);
-    Writer.WriteBoolean(FOptional);
-    Writer.WriteBoolean(FNeueVorgabe);
+    WriteFields(*this, Writer);
 }
 
 void TVarAbfrage::ReadData(TReader& Reader)
 {
-    FAbfrageText = Reader.ReadString();
-    FAbfrageIdx = Reader.ReadInteger();
-    FIntervall = Reader.ReadInteger();
-    FPflichtFeld = Reader.ReadBoolean();
-    FOptional = Reader.ReadBoolean();
-    FNeueVorgabe = Reader.ReadBoolean();
+    ReadFields(*this, Reader, Reader.FileVersion());
 }
 
 void TVarAbfrage::AssignData(const TVarBasis& Source)
 {
     if (const auto* A = dynamic_cast<const TVarAbfrage*>(&Source)) {
-        FAbfrageText = A->FAbfrageText;
-        FAbfrageIdx = A->FAbfrageIdx;
-        FIntervall = A->FIntervall;
-        FPflichtFeld = A->FPflichtFeld;
-        FOptional = A->FOptional;
-        FNeueVorgabe = A->FNeueVorgabe;
+        AssignFields(*this, *A);
         FAktIntervall = A->FAktIntervall;
     }
 }
@@ -634,45 +609,20 @@ double TVarAbfrageText::AsValue(int32_t Neutral)
 void TVarAbfrageText::WriteData(TWriter& Writer) const
 {
     TVarAbfrage::WriteData(Writer);
-    Writer.WriteString(FVorgabe);
-    Writer.WriteInteger(FMinZeichen);
-    Writer.WriteInteger(FMaxZeichen);
-    Writer.WriteInteger(int32_t(FTextType));
-    Writer.WriteString(FMaske);
-    Writer.WriteString(FAktText);
-    Writer.WriteString(FPlatzhalter);
-    Writer.WriteBoolean(FLeerzeichen);
-    Writer.WriteBoolean(FOhneMaske);
+    WriteFields(*this, Writer);
 }
 
 void TVarAbfrageText::ReadData(TReader& Reader)
 {
     TVarAbfrage::ReadData(Reader);
-    FVorgabe = Reader.ReadString();
-    FMinZeichen = Reader.ReadInteger();
-    FMaxZeichen = Reader.ReadInteger();
-    FTextType = TMyExtMaskType(LeseVarOrdinal(Reader, int32_t(mtMaske) + 1));
-    FMaske = Reader.ReadString();
-    FAktText = Reader.ReadString();
-    FPlatzhalter = Reader.ReadString();
-    FLeerzeichen = Reader.ReadBoolean();
-    FOhneMaske = Reader.ReadBoolean();
+    ReadFields(*this, Reader, Reader.FileVersion());
 }
 
 void TVarAbfrageText::AssignData(const TVarBasis& Source)
 {
     TVarAbfrage::AssignData(Source);
-    if (const auto* A = dynamic_cast<const TVarAbfrageText*>(&Source)) {
-        FVorgabe = A->FVorgabe;
-        FMinZeichen = A->FMinZeichen;
-        FMaxZeichen = A->FMaxZeichen;
-        FTextType = A->FTextType;
-        FLeerzeichen = A->FLeerzeichen;
-        FOhneMaske = A->FOhneMaske;
-        FMaske = A->FMaske;
-        FAktText = A->FAktText;
-        FPlatzhalter = A->FPlatzhalter;
-    }
+    if (const auto* A = dynamic_cast<const TVarAbfrageText*>(&Source))
+        AssignFields(*this, *A);
 }
 
 TVarAbfrageZahl::TVarAbfrageZahl(const QString& Name) : TVarAbfrage(vtAbfrageZahl, Name)
@@ -699,39 +649,20 @@ double TVarAbfrageZahl::AsValue(int32_t /*Neutral*/)
 void TVarAbfrageZahl::WriteData(TWriter& Writer) const
 {
     TVarAbfrage::WriteData(Writer);
-    Writer.WriteFloat(FVorgabe);
-    Writer.WriteFloat(FMinWert);
-    Writer.WriteFloat(FMaxWert);
-    Writer.WriteFloat(FInkrement);
-    Writer.WriteInteger(FNachkomma);
-    Writer.WriteFloat(FAktWert);
-    Writer.WriteFloat(FPlatzhalter);
+    WriteFields(*this, Writer);
 }
 
 void TVarAbfrageZahl::ReadData(TReader& Reader)
 {
     TVarAbfrage::ReadData(Reader);
-    FVorgabe = Reader.ReadFloat();
-    FMinWert = Reader.ReadFloat();
-    FMaxWert = Reader.ReadFloat();
-    FInkrement = Reader.ReadFloat();
-    FNachkomma = Reader.ReadInteger();
-    FAktWert = Reader.ReadFloat();
-    FPlatzhalter = Reader.ReadFloat();
+    ReadFields(*this, Reader, Reader.FileVersion());
 }
 
 void TVarAbfrageZahl::AssignData(const TVarBasis& Source)
 {
     TVarAbfrage::AssignData(Source);
-    if (const auto* A = dynamic_cast<const TVarAbfrageZahl*>(&Source)) {
-        FVorgabe = A->FVorgabe;
-        FMinWert = A->FMinWert;
-        FMaxWert = A->FMaxWert;
-        FInkrement = A->FInkrement;
-        FNachkomma = A->FNachkomma;
-        FAktWert = A->FAktWert;
-        FPlatzhalter = A->FPlatzhalter;
-    }
+    if (const auto* A = dynamic_cast<const TVarAbfrageZahl*>(&Source))
+        AssignFields(*this, *A);
 }
 
 TVarAbfrageDatum::TVarAbfrageDatum(const QString& Name) : TVarAbfrage(vtAbfrageDatum, Name)
@@ -754,30 +685,20 @@ double TVarAbfrageDatum::AsValue(int32_t Neutral)
 void TVarAbfrageDatum::WriteData(TWriter& Writer) const
 {
     TVarAbfrage::WriteData(Writer);
-    Writer.WriteInteger(int32_t(FVorgabe));
-    Writer.WriteDate(FVorgabeDatum);
-    Writer.WriteString(FAusgabeFormat);
-    Writer.WriteDate(FAktDatum);
+    WriteFields(*this, Writer);
 }
 
 void TVarAbfrageDatum::ReadData(TReader& Reader)
 {
     TVarAbfrage::ReadData(Reader);
-    FVorgabe = TAbfrVorgabeDatum(LeseVarOrdinal(Reader, int32_t(abdWieAngegeben) + 1));
-    FVorgabeDatum = Reader.ReadDate();
-    FAusgabeFormat = Reader.ReadString();
-    FAktDatum = Reader.ReadDate();
+    ReadFields(*this, Reader, Reader.FileVersion());
 }
 
 void TVarAbfrageDatum::AssignData(const TVarBasis& Source)
 {
     TVarAbfrage::AssignData(Source);
-    if (const auto* A = dynamic_cast<const TVarAbfrageDatum*>(&Source)) {
-        FVorgabe = A->FVorgabe;
-        FVorgabeDatum = A->FVorgabeDatum;
-        FAktDatum = A->FAktDatum;
-        FAusgabeFormat = A->FAusgabeFormat;
-    }
+    if (const auto* A = dynamic_cast<const TVarAbfrageDatum*>(&Source))
+        AssignFields(*this, *A);
 }
 
 TVarAbfrageListe::TVarAbfrageListe(const QString& Name) : TVarAbfrage(vtAbfrageListe, Name) {}
@@ -823,33 +744,20 @@ double TVarAbfrageListe::AsValue(int32_t Neutral)
 void TVarAbfrageListe::WriteData(TWriter& Writer) const
 {
     TVarAbfrage::WriteData(Writer);
-    for (const QString& s : FVorgaben) {
-        Writer.WriteBoolean(true);
-        Writer.WriteString(s);
-    }
-    Writer.WriteBoolean(false);
-    Writer.WriteString(FVorgabe);
-    Writer.WriteString(FAktAuswahl);
+    WriteFields(*this, Writer);
 }
 
 void TVarAbfrageListe::ReadData(TReader& Reader)
 {
     TVarAbfrage::ReadData(Reader);
-    FVorgaben.clear();
-    while (Reader.ReadBoolean())
-        FVorgaben << Reader.ReadString();
-    FVorgabe = Reader.ReadString();
-    FAktAuswahl = Reader.ReadString();
+    ReadFields(*this, Reader, Reader.FileVersion());
 }
 
 void TVarAbfrageListe::AssignData(const TVarBasis& Source)
 {
     TVarAbfrage::AssignData(Source);
-    if (const auto* A = dynamic_cast<const TVarAbfrageListe*>(&Source)) {
-        FVorgaben = A->FVorgaben;
-        FVorgabe = A->FVorgabe;
-        FAktAuswahl = A->FAktAuswahl;
-    }
+    if (const auto* A = dynamic_cast<const TVarAbfrageListe*>(&Source))
+        AssignFields(*this, *A);
 }
 
 // ---------------------------------------------------------------- data field
@@ -918,40 +826,18 @@ void TVarDatenfeld::UpdateValue(const QString& /*Params*/)
 
 void TVarDatenfeld::WriteData(TWriter& Writer) const
 {
-    Writer.WriteString(FFeldname);
-    Writer.WriteChar(FDezSep);
-    Writer.WriteBoolean(FTrimmen);
-    Writer.WriteString(FNotFound);
-    Writer.WriteString(FNoRecord);
-    Writer.WriteString(FEmptyField);
-    Writer.WriteInteger(FVonStelle);
-    Writer.WriteInteger(FBisStelle);
+    WriteFields(*this, Writer);
 }
 
 void TVarDatenfeld::ReadData(TReader& Reader)
 {
-    FFeldname = Reader.ReadString();
-    FDezSep = LeseZeichen(Reader);
-    FTrimmen = Reader.ReadBoolean();
-    FNotFound = Reader.ReadString();
-    FNoRecord = Reader.ReadString();
-    FEmptyField = Reader.ReadString();
-    FVonStelle = Reader.ReadInteger();
-    FBisStelle = Reader.ReadInteger();
+    ReadFields(*this, Reader, Reader.FileVersion());
 }
 
 void TVarDatenfeld::AssignData(const TVarBasis& Source)
 {
-    if (const auto* D = dynamic_cast<const TVarDatenfeld*>(&Source)) {
-        FFeldname = D->FFeldname;
-        FDezSep = D->FDezSep;
-        FTrimmen = D->FTrimmen;
-        FNotFound = D->FNotFound;
-        FNoRecord = D->FNoRecord;
-        FEmptyField = D->FEmptyField;
-        FVonStelle = D->FVonStelle;
-        FBisStelle = D->FBisStelle;
-    }
+    if (const auto* A = dynamic_cast<const TVarDatenfeld*>(&Source))
+        AssignFields(*this, *A);
 }
 
 // ---------------------------------------------------------------- TVariablen
@@ -1135,8 +1021,3 @@ void TVariablen::Write(TWriter& Writer) const
     Writer.WriteBoolean(false);
 }
 
-TVariablen& VarListe()
-{
-    static TVariablen Liste;
-    return Liste;
-}

@@ -168,6 +168,9 @@ public:
     QString Hinweis() override;
     void UpdateValue(const QString& Params) override;
 
+    // The stored values of the kind, in record order.
+    template <class V> static void Fields(V& v);
+
 protected:
     void WriteData(TWriter& Writer) const override;
     void ReadData(TReader& Reader) override;
@@ -185,6 +188,9 @@ public:
     void SetFormel(const QString& Value) { FFormel = Value; }
     bool Updating() const { return FUpdating; }
     QString Hinweis() override;
+
+    // The stored values of the kind, in record order.
+    template <class V> static void Fields(V& v);
 
 protected:
     TVarAusdruck(TVarType VarType, const QString& Name, const QString& Formel);
@@ -250,6 +256,9 @@ public:
     void Druckbeginn() override;
     void NaechstesEtikett() override;
 
+    // The stored values of the kind, in record order.
+    template <class V> static void Fields(V& v);
+
 protected:
     TVarAbfrage(TVarType VarType, const QString& Name);
     void WriteData(TWriter& Writer) const override;
@@ -292,6 +301,9 @@ public:
     QString AsText(int32_t Nachkomma) override;
     double AsValue(int32_t Neutral) override;
 
+    // The stored values of the kind, in record order.
+    template <class V> static void Fields(V& v);
+
 protected:
     void WriteData(TWriter& Writer) const override;
     void ReadData(TReader& Reader) override;
@@ -332,6 +344,9 @@ public:
 
     QString AsText(int32_t Nachkomma) override;
     double AsValue(int32_t Neutral) override;
+
+    // The stored values of the kind, in record order.
+    template <class V> static void Fields(V& v);
 
 protected:
     void WriteData(TWriter& Writer) const override;
@@ -374,6 +389,9 @@ public:
     QString AsText(int32_t Nachkomma) override;
     double AsValue(int32_t Neutral) override;
 
+    // The stored values of the kind, in record order.
+    template <class V> static void Fields(V& v);
+
 protected:
     void WriteData(TWriter& Writer) const override;
     void ReadData(TReader& Reader) override;
@@ -405,6 +423,9 @@ public:
 
     QString AsText(int32_t Nachkomma) override;
     double AsValue(int32_t Neutral) override;
+
+    // The stored values of the kind, in record order.
+    template <class V> static void Fields(V& v);
 
 protected:
     void WriteData(TWriter& Writer) const override;
@@ -448,6 +469,9 @@ public:
     QString AsText(int32_t Nachkomma) override;
     double AsValue(int32_t Neutral) override;
     void UpdateValue(const QString& Params) override;
+
+    // The stored values of the kind, in record order.
+    template <class V> static void Fields(V& v);
 
 protected:
     void WriteData(TWriter& Writer) const override;
@@ -517,5 +541,5 @@ private:
     int32_t FVarIdx = 0;
 };
 
-// The program-wide list.
+// The current document's list.
 TVariablen& VarListe();

@@ -72,8 +72,8 @@ TEST_F(CanvasGestures, DragsMoveAndSizeTheSelection)
         EXPECT_FLOAT_EQ(after.Y - before.Y, c.dY);
         EXPECT_FLOAT_EQ(after.Width - before.Width, c.dW);
         EXPECT_FLOAT_EQ(after.Height - before.Height, c.dH);
-        EXPECT_FALSE(PosUndoAdded);
-        EXPECT_FALSE(SizeUndoAdded);
+        EXPECT_FALSE(EditHelper->PosUndoAdded());
+        EXPECT_FALSE(EditHelper->SizeUndoAdded());
         EditHelper->EditDelete();
     }
 }
@@ -204,7 +204,7 @@ TEST_F(CanvasGestures, DeleteKey)
 {
     auto* eingabe = new QLineEdit(Main->centralWidget() ? Main->centralWidget() : Main.get());
     eingabe->show();
-    TFuehrungslinien* linien = AktSeite->FLinien();
+    TFuehrungslinien* linien = Main->AktSeite()->FLinien();
     const struct
     {
         const char* Name;
@@ -226,7 +226,7 @@ TEST_F(CanvasGestures, DeleteKey)
         Click(feld);
         ASSERT_EQ(AktFeld, feld);
         if (c.Linie) {
-            linien->CreateNewLine(AktSeite->FSeitenID, 100, 500, 0);
+            linien->CreateNewLine(Main->AktSeite()->FSeitenID, 100, 500, 0);
             ASSERT_NE(linien->AktLinie(), nullptr);
         }
         const int32_t id = feld->ID();
@@ -271,12 +271,12 @@ TEST_F(CanvasGestures, KeysInAnInputLeaveTheSelection)
 TEST_F(CanvasGestures, TabsFrozenWhileATextPathIsEdited)
 {
     for (bool editing : {false, true}) {
-        TextPathEditing = editing;
+        Main->SetTextPathEditing(editing);
         bool allow = !editing;
         Main->TCPreviewChanging(nullptr, allow);
         EXPECT_EQ(allow, !editing);
     }
-    TextPathEditing = false;
+    Main->SetTextPathEditing(false);
 }
 
 // The wheel moves the zoom bar by its page; with Ctrl or Shift it scrolls instead.
@@ -332,7 +332,7 @@ TEST_F(CanvasGestures, PositionPanel)
 // runs through the last press point at its angle.
 TEST_F(CanvasGestures, SheetMenuGuideLines)
 {
-    TFuehrungslinien* linien = AktSeite->FLinien();
+    TFuehrungslinien* linien = Main->AktSeite()->FLinien();
     const TGPRectF r = AktBereich->PaintRect();
     const int32_t x = int32_t(r.X) + 300, y = int32_t(r.Y) + 400;
     Down(x, y, 0, mbRight);

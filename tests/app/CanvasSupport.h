@@ -43,9 +43,9 @@ protected:
         UseSheet(Sheet(1000, 600, 1000, 600));
         ASSERT_NE(Etikett2(), nullptr);
         ASSERT_EQ(AktBereich, Etikett1());
-        ASSERT_NE(AktSeite, nullptr);
-        AktSeite->Gitter()->SetSichtbar(false);
-        AktSeite->Gitter()->SetEinfangen(false);
+        ASSERT_NE(Main->AktSeite(), nullptr);
+        Main->AktSeite()->Gitter()->SetSichtbar(false);
+        Main->AktSeite()->Gitter()->SetEinfangen(false);
         Main->resize(1000, 800);
         Main->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(Main.get()));

@@ -61,13 +61,11 @@ protected:
         QApplication::processEvents();
         DM.SetMainForm(&Main);
         DM.OnSelectionKeyChange = [this] { ++Changes; };
-        SizeUndoAdded = PosUndoAdded = false;
     }
     void TearDown() override
     {
         Helper.ClearSelBuffer();
         EditHelper = Saved;
-        SizeUndoAdded = PosUndoAdded = false;
         SetHintLineText(QString());
     }
     bool Press(int Key, Qt::KeyboardModifiers Mods)
@@ -147,24 +145,25 @@ TEST_F(DMZentralFixture, ReleasingTheModifierEndsTheUndoStepOnlyAfterAKeyStep)
 {
     Helper.AddSelBuffer(&Feld, true);
     // Without a step in between the flags stay as they were.
-    PosUndoAdded = SizeUndoAdded = true;
+    Helper.SetPosUndoAdded(true);
+    Helper.SetSizeUndoAdded(true);
     EXPECT_FALSE(Release(Qt::Key_Control, Qt::NoModifier));
     EXPECT_FALSE(Release(Qt::Key_Shift, Qt::NoModifier));
-    EXPECT_TRUE(PosUndoAdded);
-    EXPECT_TRUE(SizeUndoAdded);
+    EXPECT_TRUE(Helper.PosUndoAdded());
+    EXPECT_TRUE(Helper.SizeUndoAdded());
 
     Press(Qt::Key_Right, Qt::ControlModifier);
     EXPECT_TRUE(Release(Qt::Key_Right, Qt::ControlModifier));
     EXPECT_FALSE(Release(Qt::Key_Shift, Qt::NoModifier));
-    EXPECT_TRUE(PosUndoAdded);
-    EXPECT_TRUE(SizeUndoAdded);
+    EXPECT_TRUE(Helper.PosUndoAdded());
+    EXPECT_TRUE(Helper.SizeUndoAdded());
     Release(Qt::Key_Control, Qt::NoModifier);
-    EXPECT_FALSE(PosUndoAdded);
-    EXPECT_TRUE(SizeUndoAdded);
+    EXPECT_FALSE(Helper.PosUndoAdded());
+    EXPECT_TRUE(Helper.SizeUndoAdded());
 
     Press(Qt::Key_Up, Qt::ShiftModifier);
     Release(Qt::Key_Shift, Qt::NoModifier);
-    EXPECT_FALSE(SizeUndoAdded);
+    EXPECT_FALSE(Helper.SizeUndoAdded());
     EXPECT_FALSE(Release(Qt::Key_Right, Qt::NoModifier));
 }
 

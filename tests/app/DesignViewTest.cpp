@@ -61,8 +61,8 @@ protected:
         Blatt->FEtikett1->FRandLinks = 0;
         Blatt->FEtikett1->FRandOben = 5;
         UseSheet(Blatt);
-        AktSeite->Gitter()->SetSichtbar(false);
-        AktSeite->Gitter()->SetEinfangen(false);
+        Main->AktSeite()->Gitter()->SetSichtbar(false);
+        Main->AktSeite()->Gitter()->SetEinfangen(false);
         Main->resize(1200, 900);
         Main->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(Main.get()));
@@ -166,8 +166,8 @@ protected:
             Feld = dynamic_cast<TFeldFlaeche*>(GetFelder()->GetItems(i));
         ASSERT_NE(Feld, nullptr);
         ASSERT_EQ(AktBereich, Etikett1());
-        AktSeite->Gitter()->SetSichtbar(false);
-        AktSeite->Gitter()->SetEinfangen(false);
+        Main->AktSeite()->Gitter()->SetSichtbar(false);
+        Main->AktSeite()->Gitter()->SetEinfangen(false);
     }
 
     TFeldFlaeche* Feld = nullptr;

@@ -52,7 +52,7 @@ QByteArray LinesBytes()
     QBuffer Buffer(&B);
     Buffer.open(QIODevice::WriteOnly);
     TWriter W(&Buffer);
-    AktSeite->FLinien()->Write(W);
+    FrmMain()->AktSeite()->FLinien()->Write(W);
     W.FlushBuffer();
     return B;
 }
@@ -162,7 +162,7 @@ protected:
 TEST_F(DesignerDialogsMain, GridDialogSetsSpacingShownOnCanvasAndSaved)
 {
     StartSheet();
-    TGitter* G = AktSeite->Gitter();
+    TGitter* G = Main()->AktSeite()->Gitter();
     const int32_t Steps = GetUndoRedo()->UndoCount();
     LayoutGeaendert = false;
     FromMenu(Main()->MIWerkzeuge, Main()->AcGitterBearbeiten, {[this](QWidget* M) {
@@ -197,15 +197,15 @@ TEST_F(DesignerDialogsMain, GridDialogSetsSpacingShownOnCanvasAndSaved)
         EXPECT_NEAR(Lines[I] - Lines[I - 1], Step, 2);
 
     SaveReopenSave("Gitter", [] {
-        EXPECT_FLOAT_EQ(AktSeite->Gitter()->GitterX(), 100);
-        EXPECT_TRUE(AktSeite->Gitter()->Sichtbar());
+        EXPECT_FLOAT_EQ(FrmMain()->AktSeite()->Gitter()->GitterX(), 100);
+        EXPECT_TRUE(FrmMain()->AktSeite()->Gitter()->Sichtbar());
     });
 }
 
 TEST_F(DesignerDialogsMain, GuideLineDialogAddsALineShownUndoneAndSaved)
 {
     StartSheet();
-    TFuehrungslinien* L = AktSeite->FLinien();
+    TFuehrungslinien* L = Main()->AktSeite()->FLinien();
     ASSERT_EQ(L->Count(), 0);
     const QByteArray Before = LinesBytes();
     FromMenu(Main()->MIWerkzeuge, Main()->AcFLinienBearbeiten, {[this](QWidget* M) {

@@ -27,7 +27,8 @@
 #include "platform/print/RecordingPrinter.h"
 #include "platform/print/SystemPrinters.h"
 #include "platform/win/ScreenCursor.h"
-#include "printing/DruckEinstellungen.h"
+#include "document/DruckEinstellungen.h"
+#include "document/QorDocument.h"
 #include "document/EtikettenBlatt.h"
 #include "printing/PelPrinters.h"
 #include "printing/PrinterDrucker.h"
@@ -170,6 +171,9 @@ protected:
     static void SetUpTestSuite() { InitializeGdiPStuff(); }
     static void TearDownTestSuite() { FinalizeGdiPStuff(); }
 
+    // The printed document: its data source and settings start empty in every test.
+    TQorDocument Dokument;
+    TDocumentScope Scope{Dokument};
     TFakeLayerDocument Doc;
     TEtikettenBlatt Blatt;
     std::unique_ptr<TQorLayout> Layout;
@@ -232,9 +236,7 @@ protected:
         DesignServices().Bereiche = nullptr;
         SetGlobalDrucker(nullptr);
         GlobalPrinter()->SetBackend(nullptr);
-        SDInfo().Trennen();
         DruckZaehler().fill(TDruckZaehler{});
-        DruckEinstellungen() = TDruckEinstellungen{};
         SchnittEinstellungen() = TSchnittEinstellungen{};
         AnsichtOptionen() = TAnsichtOptionen{};
         TLayers::SetAktLayers(nullptr);
@@ -329,7 +331,7 @@ protected:
 
     void Einstellen(const TInhalt& I)
     {
-        TDruckEinstellungen& E = DruckEinstellungen();
+        TDruckEinstellungen& E = Dokument.DruckEinstellungen();
         E.DruckKopien = I.Kopien;
         // The print dialog sets the counters the run starts from.
         Zaehlerstand[0] = 1;
@@ -474,8 +476,8 @@ TEST_F(DruckSchleifeFixture, CasesOfTheLoop)
     // lines chosen for printing become the painter's and the view's.
     Setze(b3x8);
     Einstellen({"", false, 3, 0, 2, 0});
-    DruckEinstellungen().DruckSchnittLinien = true;
-    DruckEinstellungen().DruckLinienDicke = 3;
+    Dokument.DruckEinstellungen().DruckSchnittLinien = true;
+    Dokument.DruckEinstellungen().DruckLinienDicke = 3;
     Run(daGleich);
     EXPECT_TRUE(SchnittEinstellungen().Linien);
     EXPECT_FALSE(SchnittEinstellungen().Marken);

@@ -132,13 +132,13 @@ public:
     {
         AktFeld = nullptr;
         AktBereich = nullptr;
-        AktSeite = nullptr;
+        DesignServices().Pages->SetAktSeite(nullptr);
         TLayers::SetAktLayers(nullptr);
     }
     void SetAktBereich(TLayoutBereich* Bereich) override
     {
         auto* Seite = Bereich ? dynamic_cast<TLayoutSeite*>(Bereich->Seite()) : nullptr;
-        AktSeite = Seite;
+        DesignServices().Pages->SetAktSeite(Seite);
         TLayers::SetAktLayers(Seite ? Seite->Layers() : nullptr);
     }
     std::vector<TLayoutDialog> Dialogs() const
@@ -213,6 +213,7 @@ protected:
     QTemporaryDir Dir;
     TRecordingHost Host;
     std::vector<QString> Log;
+    TSeitenService Seiten;
     std::unique_ptr<TProbeLayout> Layout;
     std::unique_ptr<TLayoutBereichService> BereichService;
     std::unique_ptr<TProbeFelder> Felder;
@@ -228,7 +229,7 @@ protected:
         SetSeriendruckInfo(&SDInfo());
         SetVariablen(&VarListe());
         SetTodaySource([] { return QDate(2026, 3, 14); });
-        DesignServices().Pages = &SeitenService();
+        DesignServices().Pages = &Seiten;
         Layout = std::make_unique<TProbeLayout>(nullptr, nullptr);
         Layout->Log = &Log;
         BereichService = std::make_unique<TLayoutBereichService>(Layout.get());
@@ -252,7 +253,6 @@ protected:
     {
         Datei->NewLayout();
         Datei.reset();
-        AktSeite = nullptr;
         AktBereich = nullptr;
         TLayers::SetAktLayers(nullptr);
         Felder->ClearList();
@@ -286,7 +286,7 @@ protected:
         Layout->FEtikettenBlatt = Blatt;
         Layout->SetEtikett(true);
         if (TLayoutSeite* Seite = Layout->GetEtikett1()) {
-            AktSeite = Seite;
+            DesignServices().Pages->SetAktSeite(Seite);
             TLayers::SetAktLayers(Seite->Layers());
         }
     }

@@ -402,7 +402,7 @@ TEST_F(MainWindowTest, ThePageMessageShowsAnotherPageOnly)
     EXPECT_EQ(Main->LayoutValue(false).Zoom, 100);
     PrivateMsg::Send(PrivateMsg::ShowSeite, Seite2);
     EXPECT_EQ(AktBereich, Etikett2());
-    EXPECT_EQ(AktSeite, Seite2);
+    EXPECT_EQ(Main->AktSeite(), Seite2);
     EXPECT_EQ(AktLayers, Seite2->Layers());
     EXPECT_EQ(Main->LayoutValue(false).Zoom, 150);
 }

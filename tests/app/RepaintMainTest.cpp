@@ -100,7 +100,7 @@ protected:
 // lines run through the whole of the label that shows, one every grid spacing.
 TEST_F(Repaint, TheGridShowsWholeAfterScrolling)
 {
-    TGitter* Gitter = AktSeite->Gitter();
+    TGitter* Gitter = Main()->AktSeite()->Gitter();
     ASSERT_TRUE(Gitter->Sichtbar()) << "a new layout shows its grid";
     const TLayoutBereich* Label = GetLayout()->GetLayoutEtikett1();
     for (const int32_t z : {100, 200, 300, 400}) {

@@ -175,6 +175,12 @@ TEST_F(VarTextDlgMain, DrawnTypedWithADataFieldShownSavedAndPrintedPerRecord)
     ASSERT_EQ(FieldsOf<TFeldVarText>().size(), 1u);
     Feld = FieldsOf<TFeldVarText>()[0];
 
+    // A new window starts in edit mode, as a new run of the program does; the field paints records
+    // with the preview on.
+    EXPECT_TRUE(SDInfo().EditMode());
+    Main()->AcSDEditModus->trigger();
+    ASSERT_FALSE(SDInfo().EditMode());
+
     // Printed: "Schmidt" in label 1, "Meier" in label 2, each as the field paints that record.
     const QString Pdf = Root + "vartext.pdf";
     ASSERT_TRUE(PrintToPdf(Pdf));

@@ -104,6 +104,14 @@ public:
         }
     }
     int32_t SelCount() const override { return Selected; }
+    TLayoutSeite* AktSeite() const override { return Seite; }
+    void SetAktSeite(TLayoutSeite* Value) override { Seite = Value; }
+    void SeiteFreed(const TLayoutSeite* Value) override
+    {
+        if (Seite == Value)
+            Seite = nullptr;
+    }
+    TLayoutSeite* Seite = nullptr;
 };
 
 class TFakeStatus : public TStatusService
@@ -395,7 +403,6 @@ public:
     {
         SetFraLayerFactory({});
         AktFeld = nullptr;
-        LastHitFeld = nullptr;
     }
 
     static TFakeListBox& ListOf(const TLayer& Layer)

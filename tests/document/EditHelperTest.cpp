@@ -68,7 +68,6 @@ protected:
         SetUndoRedo(&Undo);
         SetEditService(&Helper);
         ExtClipboard()->SetBackend(&Clipboard);
-        PosUndoAdded = SizeUndoAdded = false;
     }
     ~EditFixture() override
     {
@@ -80,7 +79,6 @@ protected:
         SetUndoRedo(nullptr);
         Felder.ClearList();
         SetFelder(nullptr);
-        PosUndoAdded = SizeUndoAdded = false;
     }
 
     // An area field at the absolute position (X, Y) of Page0, stored relative as given.
@@ -421,7 +419,8 @@ TEST_F(EditFixture, AGestureAddsOneUndoStepUntilItsFlagIsCleared)
         }
         // Sizing redoes its display after a quiet spell; ending the gesture stops the wait.
         EXPECT_EQ(Helper.Timer().isActive(), c.Size);
-        PosUndoAdded = SizeUndoAdded = false;
+        Helper.SetPosUndoAdded(false);
+        Helper.SetSizeUndoAdded(false);
         step();
         EXPECT_EQ(Undo.UndoCount(), 2);
         Helper.EndSizing();
@@ -429,7 +428,8 @@ TEST_F(EditFixture, AGestureAddsOneUndoStepUntilItsFlagIsCleared)
         Helper.ClearSelBuffer();
         Layer1.DelFelder();
         Undo.Clear();
-        PosUndoAdded = SizeUndoAdded = false;
+        Helper.SetPosUndoAdded(false);
+        Helper.SetSizeUndoAdded(false);
     }
 }
 
@@ -553,13 +553,14 @@ TEST_F(EditFixture, TheProgramsHelperAnswersForTheSelectionOnceInstalled)
     TFeldFlaeche* b = Add(200, 0);
     EditHelper->AddSelBuffer(a, true);
     EditHelper->AddSelBuffer(b, false);
-    EXPECT_EQ(SeitenService().SelCount(), 2);
-    EXPECT_EQ(SeitenService().AnzahlObjekte(), QStringLiteral("~2~ Objekte"));
+    const TSeitenService pages;
+    EXPECT_EQ(pages.SelCount(), 2);
+    EXPECT_EQ(pages.AnzahlObjekte(), QStringLiteral("~2~ Objekte"));
     EditHelper->ClearSelBuffer();
     FreeEditHelper();
     EXPECT_EQ(EditHelper, nullptr);
     EXPECT_EQ(EditService(), nullptr);
-    EXPECT_EQ(SeitenService().SelCount(), 0);
+    EXPECT_EQ(pages.SelCount(), 0);
     SetEditService(&Helper);
 }
 

@@ -159,7 +159,7 @@ protected:
         DesignServices().Inspector = &Inspector;
         SetFelder(&Felder);
         SetEditService(&Edit);
-        ClearTypeNodes();
+        Felder.ClearTypeNodes();
         ExtClipboard()->SetBackend(&Clipboard);
     }
     ~FelderFixture() override
@@ -168,7 +168,7 @@ protected:
         SetEditService(nullptr);
         Felder.ClearList();
         SetFelder(nullptr);
-        ClearTypeNodes();
+        Felder.ClearTypeNodes();
     }
 
     // An area field at X in Region on Layer (the active one without).
@@ -384,7 +384,7 @@ TEST_F(FelderFixture, GroupNodesOrderedAndGoneWithTheKindsLastField)
         EXPECT_NE(Felder.GetTypeNode(kind), nullptr);
     EXPECT_EQ(Inspector.TopTexts(),
               QStringList({"Texte", "Bilder", "Shapes", "Flächen", "Passepartout", "Formen", "Gruppen"}));
-    const auto* areas = static_cast<TTreeInspector::TNode*>(TypeNodes[ftFlaeche]);
+    const auto* areas = static_cast<TTreeInspector::TNode*>(Felder.GetTypeNode(ftFlaeche));
     EXPECT_EQ(areas->Data, reinterpret_cast<void*>(intptr_t(6)));
     EXPECT_EQ(areas->Image, 3);
     EXPECT_EQ(Felder.GetTypeNode(ftFlaeche), areas) << "one node per kind";
@@ -392,7 +392,7 @@ TEST_F(FelderFixture, GroupNodesOrderedAndGoneWithTheKindsLastField)
         EXPECT_EQ(Felder.GetTypeNode(kind), nullptr);
     EXPECT_EQ(Felder.GetTypeNode(FeldTypeCount), nullptr);
 
-    ClearTypeNodes();
+    Felder.ClearTypeNodes();
     Inspector.Top.clear();
     TFeldFlaeche* a = AddFlaeche(0);
     TFeldFlaeche* b = AddFlaeche(10);
@@ -404,7 +404,6 @@ TEST_F(FelderFixture, GroupNodesOrderedAndGoneWithTheKindsLastField)
     EXPECT_EQ(Inspector.TopTexts(), QStringList({"Bilder", "Flächen", "Shapes"}));
     Felder.Delete(b);
     EXPECT_EQ(Inspector.TopTexts(), QStringList({"Bilder", "Shapes"}));
-    EXPECT_EQ(TypeNodes[ftFlaeche], nullptr);
     AddFlaeche(20);
     EXPECT_EQ(Inspector.TopTexts(), QStringList({"Bilder", "Shapes", "Flächen"}));
     Felder.ClearList();

@@ -127,14 +127,15 @@ TEST_F(LayerFixture, RepeatedClicksOnAStackWalkFromFrontToBack)
         TFeldBasis* LastHit;
     } clicks[] = {
         {nullptr, front, nullptr}, {front, middle, front}, {middle, back, middle}, {back, front, back}};
-    LastHitFeld = middle;
     for (const auto& k : clicks) {
-        EXPECT_EQ(Layer.IsHit(60, 60, k.Akt), k.Hit);
-        EXPECT_EQ(LastHitFeld, k.LastHit);
+        TFeldBasis* last = middle;
+        EXPECT_EQ(Layer.IsHit(60, 60, k.Akt, &last), k.Hit);
+        EXPECT_EQ(last, k.LastHit);
     }
     // The current field away from the point: a plain search, the last hit cleared.
-    EXPECT_EQ(Layer.IsHit(30, 30, front), middle);
-    EXPECT_EQ(LastHitFeld, nullptr);
+    TFeldBasis* last = middle;
+    EXPECT_EQ(Layer.IsHit(30, 30, front, &last), middle);
+    EXPECT_EQ(last, nullptr);
     EXPECT_EQ(Layer.IsHit(990, 590, nullptr), nullptr);
 }
 
@@ -150,10 +151,11 @@ TEST_F(LayerFixture, HitVariantsFilterByRegionAndKind)
     EXPECT_EQ(Layer.IsHit(50, 50, AsBereich(&RegionA), nullptr), inA);
     EXPECT_EQ(Layer.IsHit(50, 50, static_cast<const TLayoutBereich*>(nullptr), nullptr), inB);
     EXPECT_EQ(Layer.IsHit(50, 50, AsBereich(&RegionA), AsBereich(&RegionA), nullptr), inA);
-    LastHitFeld = inB;
+    TFeldBasis* last = nullptr;
+    EXPECT_EQ(Layer.IsHit(50, 50, AsBereich(&RegionA), AsBereich(&RegionA), inA, &last), inA);
+    EXPECT_EQ(last, inA);
     EXPECT_EQ(Layer.IsHit(50, 50, uint64_t(1) << ftText, nullptr), inA);
     EXPECT_EQ(Layer.IsHit(50, 50, uint64_t(1) << ftFlaeche, inB), inB);
-    EXPECT_EQ(LastHitFeld, inB) << "the kind variant leaves the last hit field";
     // A hidden layer's fields still answer.
     Layer.SetSichtbar(false);
     EXPECT_EQ(Layer.IsHit(50, 50, nullptr), inB);

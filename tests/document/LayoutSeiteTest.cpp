@@ -24,7 +24,6 @@ protected:
     ~LayoutSeiteFixture() override
     {
         TLayers::SetAktLayers(nullptr);
-        AktSeite = nullptr;
     }
 
     static std::unique_ptr<TLayoutSeite> NewPage(TLayoutBlatt* Blatt = nullptr, int32_t Index = 0)
@@ -246,6 +245,7 @@ TEST_F(LayoutSeiteFixture, ClearingAndMovingFieldsToTheFirstPage)
 TEST_F(LayoutSeiteFixture, ThePageServiceAnswersFromTheCurrentPage)
 {
     TSeitenService service;
+    DesignServices().Pages = &service;
     float x = 113, y = 135;
     service.KorrigierePos(x, y);
     EXPECT_EQ(x, 113);
@@ -255,7 +255,7 @@ TEST_F(LayoutSeiteFixture, ThePageServiceAnswersFromTheCurrentPage)
 
     auto seite = NewPage();
     seite->Gitter()->SetEinfangen(true);
-    AktSeite = seite.get();
+    service.SetAktSeite(seite.get());
     TLayers::SetAktLayers(seite->Layers());
     service.KorrigierePos(x, y);
     EXPECT_EQ(x, 100);
@@ -264,14 +264,13 @@ TEST_F(LayoutSeiteFixture, ThePageServiceAnswersFromTheCurrentPage)
     EXPECT_EQ(service.LayerName(service.GetAktLayer()), "Standard");
     EXPECT_EQ(service.AktSeitenID(), seite->FSeitenID);
     EXPECT_EQ(service.SelCount(), 0);
-    service.OnSelCount = [] { return 3; };
-    EXPECT_EQ(service.SelCount(), 3);
     EXPECT_EQ(service.GetAktGitter(), seite->Gitter());
 
     // A freed current page leaves no dangling current page or layer list.
     seite.reset();
-    EXPECT_EQ(AktSeite, nullptr);
+    EXPECT_EQ(service.AktSeite(), nullptr);
     EXPECT_EQ(AktLayers, nullptr);
+    DesignServices().Pages = &Doc.Pages;
 }
 
 } // namespace

@@ -195,7 +195,7 @@ protected:
         Aktiv = Seite.Layers()->AddNewLayer();
         Vorne = Seite.Layers()->AddNewLayer();
         Seite.Layers()->ActivateLayer(Aktiv);
-        AktSeite = &Seite;
+        Doc.Pages.SetAktSeite(&Seite);
         TLayers::SetAktLayers(Seite.Layers());
         Back = Add(Hinten, kGreen, 150, 100, 200, 150);
         Behind = Add(Aktiv, kYellow, 500, 80, 100, 60);
@@ -208,10 +208,7 @@ protected:
     ~PainterFixture() override
     {
         AktFeld = nullptr;
-        AktSeite = nullptr;
         TLayers::SetAktLayers(nullptr);
-        TextPathEditing = false;
-        TextRectEditing = false;
     }
 
     TColourFeld* Add(TLayer* Layer, ARGB Colour, float X, float Y, float W, float H)
@@ -563,7 +560,7 @@ TEST_F(PainterFixture, TextEditingShowsTheDimmedWorkSpaceUntilCleared)
     private:
         int* FCount;
     } painter(&Window, &workSpaces);
-    TextRectEditing = true;
+    painter.SetTextRectEditing(true);
     painter.StartMoving(false); // text editing comes before every other state
     painter.Paint(false);
     painter.Paint(false);

@@ -187,7 +187,6 @@ protected:
     ~QorLayoutFixture() override
     {
         TLayers::SetAktLayers(nullptr);
-        AktSeite = nullptr;
         AktBereich = nullptr;
         Layout.reset();
         DesignServices().Bereiche = nullptr;
@@ -281,7 +280,7 @@ TEST_F(QorLayoutFixture, PageTwoOfAOneKindSheetIsFreedAndItsFieldsMoveToLabelOne
     Feld->FBereich = Layout->GetLayoutEtikett2();
     Seite2->Layers()->AktLayer()->AddFeld(Feld, nullptr);
     AktBereich = Layout->GetLayoutEtikett2();
-    AktSeite = Seite2;
+    Doc.Pages.SetAktSeite(Seite2);
     TLayers::SetAktLayers(Seite2->Layers());
 
     Use(NewSheet(Sheets, 600, 400), false);
@@ -294,7 +293,7 @@ TEST_F(QorLayoutFixture, PageTwoOfAOneKindSheetIsFreedAndItsFieldsMoveToLabelOne
     EXPECT_EQ(Ziel->GetFeldIndex(Feld), 0);
     EXPECT_EQ(Feld->Bereich(), Layout->GetLayoutEtikett1());
     EXPECT_EQ(AktBereich, Layout->GetLayoutEtikett1());
-    EXPECT_EQ(AktSeite, Layout->GetEtikett1());
+    EXPECT_EQ(Doc.Pages.AktSeite(), Layout->GetEtikett1());
     EXPECT_EQ(AktLayers, Layout->GetEtikett1()->Layers());
     // Not new: the region keeps its margins and only takes the new size.
     EXPECT_EQ(Layout->GetLayoutEtikett1()->Breite(), 600);

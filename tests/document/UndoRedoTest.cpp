@@ -79,7 +79,7 @@ public:
             auto* seite = static_cast<TLayoutSeite*>(Page);
             TLayers::SetAktLayers(seite->Layers());
             if (Code == PrivateMsg::ShowSeite)
-                AktSeite = seite;
+                Doc.Pages.SetAktSeite(seite);
         });
     }
     ~UndoFixture() override
@@ -90,7 +90,6 @@ public:
         Felder.ClearList();
         SetFelder(nullptr);
         TLayers::SetAktLayers(nullptr);
-        AktSeite = nullptr;
     }
 
     TLayers* Layers(int Page) const { return Seite[Page]->Layers(); }

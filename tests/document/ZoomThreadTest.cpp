@@ -1,15 +1,19 @@
 #include "DocumentTestSupport.h"
 #include "TestSupport.h"
 
+#include "document/FeldText.h"
 #include "document/Layers.h"
 #include "document/LayoutSeite.h"
 #include "document/ZoomThread.h"
+#include "graphics/FontInfo.h"
 #include "graphics/GdiPStuff_Engine.h"
 #include "platform/gdiplus/GdiPlusImaging.h"
 #include "platform/thread/MainTimer.h"
 
 #include "ManualClock.h"
 
+#include <QtCore/QCoreApplication>
+#include <QtGui/QImage>
 #include <QtTest/QTest>
 
 #include <gtest/gtest.h>
@@ -100,7 +104,6 @@ protected:
     TZoomThread Zoom{&Clock};
 
     ZoomThreadFixture() { DesignServices().Felder = &Felder; }
-    ~ZoomThreadFixture() override { AktSeite = nullptr; }
 
     static std::unique_ptr<TLayoutSeite> NewPage()
     {
@@ -136,7 +139,7 @@ TEST_F(ZoomThreadFixture, ZoomsHalfASecondApartStartOneRunASecondAfterTheLast)
     for (const auto& s : steps) {
         Clock.Advance(s.Advance);
         if (s.Zoom)
-            Zoom.ZoomChanged(2, 2);
+            Zoom.ZoomChanged(2, 2, nullptr);
         if (s.Rendered > 0)
             WaitIdle();
         EXPECT_EQ(Felder.Log.Snapshot().size(), s.Rendered) << "at " << Clock.Now << " ms";
@@ -165,10 +168,9 @@ TEST_F(ZoomThreadFixture, TheCurrentPageComesFirstAndNoFieldTwice)
         {nullptr, {a2, a1, b1, b2}}, // the whole sheet: pages in identifier order
     };
     for (const auto& k : cases) {
-        AktSeite = k.Akt;
         Felder.Log.Rendered.clear();
-        Zoom.ZoomChanged(1.5f, 1.5f);
-        Zoom.ZoomChanged(2, 2);
+        Zoom.ZoomChanged(1.5f, 1.5f, k.Akt);
+        Zoom.ZoomChanged(2, 2, k.Akt);
         EXPECT_EQ(Zoom.Queue().Count(), 5);
         Clock.Advance(1000);
         WaitIdle();
@@ -186,7 +188,7 @@ TEST_F(ZoomThreadFixture, FieldsDeletedOrEditedDuringARunAreLeftAlone)
     const int32_t editedID = edited->ID(), copiedID = copied->ID(), laterID = later->ID();
 
     Felder.Log.Blocked = editedID;
-    Zoom.ZoomChanged(2, 2);
+    Zoom.ZoomChanged(2, 2, nullptr);
     Clock.Advance(1000);
     Felder.Log.WaitReached();
     // While the worker renders the first copy, the main thread edits that field (its new bitmap
@@ -215,7 +217,7 @@ TEST_F(ZoomThreadFixture, ClearingDuringARunInstallsNothing)
     TProbeFeld* first = Add(SeiteA->Layers()->AktLayer());
     TProbeFeld* second = Add(SeiteA->Layers()->AktLayer());
     Felder.Log.Blocked = first->ID();
-    Zoom.ZoomChanged(2, 2);
+    Zoom.ZoomChanged(2, 2, nullptr);
     Clock.Advance(1000);
     Felder.Log.WaitReached();
     Zoom.Clear();
@@ -228,7 +230,7 @@ TEST_F(ZoomThreadFixture, ClearingDuringARunInstallsNothing)
 
     // Terminated, it takes no more work.
     Zoom.Terminate();
-    Zoom.ZoomChanged(2, 2);
+    Zoom.ZoomChanged(2, 2, nullptr);
     EXPECT_FALSE(Zoom.Running());
 }
 
@@ -251,12 +253,83 @@ TEST_F(ZoomThreadFixture, TheScaleComesFromTheGraphicsOfTheDesignView)
         graphics.SetPageUnit(k.Unit);
         graphics.SetPageScale(k.PageScale);
         graphics.ScaleTransform(k.Sx, k.Sy);
-        Zoom.ZoomChanged(&graphics);
+        Zoom.ZoomChanged(&graphics, nullptr);
         EXPECT_FLOAT_EQ(Zoom.ScaleX(), k.ScaleX);
         EXPECT_FLOAT_EQ(Zoom.ScaleY(), k.ScaleY);
     }
 }
 
 } // namespace
+
+// Text fields of the document copied as the document's field list copies them.
+class TTextFelder : public TFakeFelder
+{
+public:
+    TFeldBasis* CopyFeld(const TFeldBasis* Feld, float dx, float dy) override
+    {
+        return Feld ? new TFeldText(static_cast<const TFeldText*>(Feld), dx, dy) : nullptr;
+    }
+};
+
+// A run over real text fields while the main thread moves one, changes the text of another and
+// paints them all: the worker reads only its copies, and what it installs shows the field as it is.
+TEST(ZoomThreadEdits, WorkerRendersCopiesWhileTheMainThreadMovesAndRetextsFields)
+{
+    TFakeLayerDocument doc;
+    TTextFelder felder;
+    DesignServices().Felder = &felder;
+    TNoRegionFont noFont;
+    TFakeRegion region{{0, 0, 1000, 600}, {0, 0, 1000, 600}};
+    doc.Bereiche.Regions = {&region};
+    TManualClock clock;
+    TZoomThread zoom{&clock};
+    auto seite = std::make_unique<TLayoutSeite>(nullptr, nullptr, nullptr, nullptr, 0, QStringLiteral("Etikett"));
+    TLayer* layer = seite->Layers()->AktLayer();
+    std::vector<TFeldText*> texts;
+    for (int i = 0; i < 6; ++i) {
+        auto* t = new TFeldText();
+        t->SetBereich(AsBereich(&region));
+        t->SetPosX(20);
+        t->SetPosY(20 + 90 * float(i));
+        t->SetWidth(400);
+        t->SetHeight(80);
+        t->SetTextFont(TFontInfo(QStringLiteral("Arial"), 12, 0xFF000000));
+        t->SetUseParentFont(false);
+        t->SetText(QStringLiteral("Charge %1").arg(i));
+        felder.Add(t);
+        layer->AddFeld(t);
+        t->SetShowBitmap(t->CreateBitmap(1, 1));
+        texts.push_back(t);
+    }
+    TFeldText* moved = texts[1];
+    TFeldText* retexted = texts[4];
+
+    zoom.ZoomChanged(2, 2, seite.get());
+    clock.Advance(1000);
+    TGPBitmap target(1200, 800, PixelFormat32bppPARGB);
+    for (int i = 0; zoom.Running() && i < 2000; ++i) {
+        moved->SetPosX(20 + float(i % 7));
+        retexted->SetText(QStringLiteral("Neu %1").arg(i));
+        {
+            TMyGraphics g(&target);
+            for (TFeldText* t : texts)
+                t->Paint(&g);
+        }
+        QCoreApplication::processEvents();
+    }
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !zoom.Running(); }, 10000));
+
+    // An installed bitmap is the one the field renders now at the new scale.
+    for (TFeldText* t : texts) {
+        const std::unique_ptr<TGPBitmap> fresh = t->CreateBitmap(2, 2);
+        if (t->ShowBitmap() && t->ShowBitmap()->GetWidth() == fresh->GetWidth()) {
+            EXPECT_TRUE(gdip::ImagePixels(*t->ShowBitmap()) == gdip::ImagePixels(*fresh)) << t->ID();
+        }
+    }
+    EXPECT_EQ(texts[0]->ShowBitmap()->GetWidth(), texts[0]->CreateBitmap(2, 2)->GetWidth())
+        << "an untouched field shows the new scale";
+    for (TFeldText* t : texts)
+        layer->DelFeld(t);
+}
 
 } // namespace ZoomThreadTest

@@ -1,4 +1,5 @@
 #include "fields/FeldBild.h"
+#include "document/QorDocument.h"
 
 #include "TestSupport.h"
 #include "document/DocumentTestSupport.h"
@@ -71,16 +72,18 @@ struct TPage
 class FeldBild : public ::testing::Test
 {
 protected:
+    // The test's own document: its variables, data source and pictures start empty.
+    TQorDocument Dokument;
+    TDocumentScope Scope{Dokument};
+
     static void SetUpTestSuite() { InitializeGdiPStuff(); }
     void SetUp() override
     {
         ImageCache().Clear();
-        SerDruckImages().Clear();
     }
     void TearDown() override
     {
         ImageCache().Clear();
-        SerDruckImages().Clear();
     }
 };
 

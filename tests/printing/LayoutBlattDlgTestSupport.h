@@ -12,7 +12,7 @@
 #include "document/UndoRedo.h"
 #include "foundation/MyDate.h"
 #include "graphics/GdiPStuff_Engine.h"
-#include "printing/DruckEinstellungen.h"
+#include "document/DruckEinstellungen.h"
 #include "printing/Herstellermodus.h"
 #include "printing/Qor_EtiAssistentDlg.h"
 
@@ -66,7 +66,7 @@ protected:
         SetTodaySource([] { return QDate(2025, 1, 31); });
         SetHerstellerText(QString());
         SetInstallationsDatei(Dir.filePath(QStringLiteral("Installation.ini")));
-        DesignServices().Pages = &SeitenService();
+        DesignServices().Pages = &Seiten;
         Layout = std::make_unique<TQorLayout>(nullptr, nullptr);
         Bereiche = std::make_unique<TLayoutBereichService>(Layout.get());
         DesignServices().Bereiche = Bereiche.get();
@@ -81,7 +81,6 @@ protected:
     {
         TDlgEtiAssistent::FreeInstance();
         AktFeld = nullptr;
-        AktSeite = nullptr;
         AktBereich = nullptr;
         TLayers::SetAktLayers(nullptr);
         SetUndoRedo(nullptr);
@@ -111,6 +110,7 @@ protected:
     }
 
     QTemporaryDir Dir;
+    TSeitenService Seiten;
     std::unique_ptr<TQorLayout> Layout;
     std::unique_ptr<TLayoutBereichService> Bereiche;
     std::unique_ptr<TQorFelder> Felder;

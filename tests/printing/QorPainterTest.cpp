@@ -433,7 +433,7 @@ TEST_F(QorPainterFixture, LabelViewShowsTheCurrentRegionOnly)
         SCOPED_TRACE(C.Art);
         TLayoutSeite* Seite = C.Art == 1 ? Layout->GetEtikett1() : Layout->GetEtikett2();
         AktBereich = Seite->Bereiche(0);
-        AktSeite = Seite;
+        Doc.Pages.SetAktSeite(Seite);
         TLayers::SetAktLayers(Seite->Layers());
         Log.clear();
         Variablen.Kopien = -1;
@@ -448,7 +448,6 @@ TEST_F(QorPainterFixture, LabelViewShowsTheCurrentRegionOnly)
         EXPECT_EQ(Bild.At(20, C.Hoehe + 20), 0xFFF0F0F0u);
         Bild.SaveIfAsked(C.Art == 1 ? "qorpainter-label1.png" : "qorpainter-label2.png");
     }
-    AktSeite = nullptr;
 }
 
 } // namespace

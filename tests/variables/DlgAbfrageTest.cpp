@@ -1,4 +1,5 @@
 #include "variables/ui/DlgAbfrage.h"
+#include "document/QorDocument.h"
 
 #include "TestSupport.h"
 #include "document/DesignState.h"
@@ -83,15 +84,17 @@ struct TBalloons
 class DlgAbfrageTest : public ::testing::Test
 {
 protected:
+    // The test's own document: its variables, data source and pictures start empty.
+    TQorDocument Dokument;
+    TDocumentScope Scope{Dokument};
+
     void SetUp() override
     {
-        VarListe().Clear();
         AktBereich = nullptr;
     }
     void TearDown() override
     {
         FreeDlgAbfrage();
-        VarListe().Clear();
     }
 
     template <class T> static T* Neu(const char* Name, const char* Frage)
@@ -492,7 +495,6 @@ protected:
     {
         FreeDlgAbfrage();
         AktBereich = nullptr;
-        AktSeite = nullptr;
         TLayers::SetAktLayers(nullptr);
         SetLayout(nullptr);
         Layout.reset();
@@ -509,8 +511,8 @@ TEST_F(DlgAbfrageVorschau, ShowsTheLabelBeingPrinted)
     Neu<TVarAbfrageText>("T", "Kunde")->SetOptional(true);
     // the designer shows kind 1 while a kind-2 label is asked
     AktBereich = Layout->GetLayoutEtikett1();
-    AktSeite = Layout->GetEtikett1();
-    TLayers::SetAktLayers(AktSeite->Layers());
+    Doc.Pages.SetAktSeite(Layout->GetEtikett1());
+    TLayers::SetAktLayers(Doc.Pages.AktSeite()->Layers());
     const struct
     {
         int32_t Art;

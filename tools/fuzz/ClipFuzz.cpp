@@ -34,7 +34,7 @@ int TestOneInput(const uint8_t* Data, size_t Size)
     welt.Layout->FEtikettenBlatt = welt.Katalog.DefaultBlatt();
     welt.Layout->SetEtikett(true);
     if (TLayoutSeite* seite = welt.Layout->GetEtikett1()) {
-        AktSeite = seite;
+        welt.Seiten.SetAktSeite(seite);
         TLayers::SetAktLayers(seite->Layers());
     }
     try {
@@ -47,7 +47,7 @@ int TestOneInput(const uint8_t* Data, size_t Size)
         }
     } catch (const Exception&) {
     }
-    AktSeite = nullptr;
+    welt.Seiten.SetAktSeite(nullptr);
     TLayers::SetAktLayers(nullptr);
     welt.Datei->NewLayout();
     ExtClipboard()->SetBackend(nullptr);

@@ -13,7 +13,7 @@ TWelt::TWelt()
     Layout = std::make_unique<TQorLayout>(nullptr, nullptr);
     Bereiche = std::make_unique<TLayoutBereichService>(Layout.get());
     DesignServices().Bereiche = Bereiche.get();
-    DesignServices().Pages = &SeitenService();
+    DesignServices().Pages = &Seiten;
     SetLayout(Layout.get());
     Felder = std::make_unique<TQorFelder>(nullptr);
     SetFelder(Felder.get());

@@ -7,6 +7,7 @@
 #include "document/Felder.h"
 #include "document/LabelSheet.h"
 #include "document/LayoutBasis.h"
+#include "document/LayoutSeite.h"
 #include "document/QorLayout.h"
 #include "document/EtikettenBlatt.h"
 
@@ -48,6 +49,7 @@ struct TWelt
 {
     TFuzzKatalog Katalog;
     TFuzzHost Host;
+    TSeitenService Seiten;
     std::unique_ptr<TQorLayout> Layout;
     std::unique_ptr<TLayoutBereichService> Bereiche;
     std::unique_ptr<TQorFelder> Felder;

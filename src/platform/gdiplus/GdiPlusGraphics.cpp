@@ -3,6 +3,7 @@
 
 #include "platform/gdiplus/GdiPlusConvert.h"
 #include "platform/gdiplus/GdiPlusPath.h"
+#include "platform/gdiplus/GdiPlusTextMasks.h"
 #include "platform/win/WinTypes.h"
 
 #include <QtGui/QImage>
@@ -512,8 +513,48 @@ bool TGPGraphics::PreparePainter(bool text)
     return true;
 }
 
+bool TGPGraphics::PrepareUnclipped(bool text)
+{
+    if (!FPainter || FInHdc || !FPainterDirty || (FClip.Infinite() && !FHasBaseClip))
+        return false;
+    const QPaintEngine* engine = FPainter->paintEngine();
+    if (!engine || engine->type() != QPaintEngine::Raster || !FPainter->device() ||
+        FPainter->device()->devType() != QInternal::Image)
+        return false;
+    const QImage::Format format = static_cast<const QImage*>(FPainter->device())->format();
+    if (format != QImage::Format_ARGB32_Premultiplied && format != QImage::Format_RGB32)
+        return false;
+    if (!FPainter->transform().isIdentity())
+        FPainter->setTransform(QTransform());
+    const bool smooth = text ? FTextHint != TextRenderingHintSingleBitPerPixel &&
+                                   FTextHint != TextRenderingHintSingleBitPerPixelGridFit
+                             : FSmoothing == SmoothingModeAntiAlias ||
+                                   FSmoothing == SmoothingModeAntiAlias8x8 ||
+                                   FSmoothing == SmoothingModeHighQuality;
+    FPainter->setRenderHint(QPainter::Antialiasing, smooth);
+    FPainter->setRenderHint(QPainter::SmoothPixmapTransform,
+                            FInterpolation != InterpolationModeNearestNeighbor);
+    FPainter->setCompositionMode(FCompositing == CompositingModeSourceCopy
+                                     ? QPainter::CompositionMode_Source
+                                     : QPainter::CompositionMode_SourceOver);
+    FPainter->setClipping(false);
+    // the next PreparePainter sets the clip
+    FPainterDirty = true;
+    return true;
+}
+
 TStatus TGPGraphics::FillDeviceArea(const TGPBrush& brush, const QPainterPath& deviceArea, bool text)
 {
+    // a gradient on a raster image fills through the cached mask of its area within the clip
+    const TBrushType type = brush.GetType();
+    if ((type == BrushTypeLinearGradient || type == BrushTypePathGradient) && PrepareUnclipped(text)) {
+        if (deviceArea.isEmpty())
+            return Ok;
+        const std::optional<QPainterPath> clip = DeviceClip();
+        const gdip::TMaskClip scope(clip ? &*clip : nullptr);
+        brush.FillArea(*FPainter, deviceArea, FRender);
+        return SetStatus(brush.GetLastStatus());
+    }
     if (!PreparePainter(text))
         return FLastStatus;
     if (deviceArea.isEmpty())

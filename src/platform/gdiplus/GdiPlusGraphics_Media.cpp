@@ -440,7 +440,8 @@ TStatus TGPGraphics::FillTextPath(const TGPBrush* brush, const TGPGraphicsPath* 
         return SetStatus(InvalidParameter);
     const gdip::PathGeometry& geometry = gdip::GeometryOf(*path);
     if (!geometry.Points.empty() && brush->GetType() == BrushTypeSolidColor) {
-        if (!PreparePainter())
+        // the mask takes the clip itself: it is rasterised only for the plain fill
+        if (!PrepareUnclipped() && !PreparePainter())
             return FLastStatus;
         const std::optional<QPainterPath> deviceClip = DeviceClip();
         if (gdip::FillGeometryMask(*FPainter, geometry, FRender,
