@@ -39,7 +39,8 @@
 #include "graphics/GdiPStuff_Engine.h"
 #include "platform/gdiplus/GdiPlusText.h"
 #include "platform/print/PdfFilePrinter.h"
-#include "printing/DruckEinstellungen.h"
+#include "document/DruckEinstellungen.h"
+#include "document/QorDocument.h"
 #include "document/EtikettenBlatt.h"
 #include "printing/PelPrinters.h"
 #include "printing/PrinterDrucker.h"
@@ -216,7 +217,7 @@ void BM_PrintSerial(benchmark::State& State)
         Sheet->AddFeld(Ean);
     }
 
-    TDruckEinstellungen& D = DruckEinstellungen();
+    TDruckEinstellungen& D = TQorDocument::Current().DruckEinstellungen();
     D.DruckKopien = 1;
     D.ErsterSatz = 0;
     D.LetzterSatz = N - 1;
@@ -384,7 +385,7 @@ void BM_PrintNewcomer(benchmark::State& State)
     Sheet->Layout->SetEtikett(true);
     AddNewcomerFields(Doc, *Sheet, Bild);
 
-    TDruckEinstellungen& D = DruckEinstellungen();
+    TDruckEinstellungen& D = TQorDocument::Current().DruckEinstellungen();
     D.DruckKopien = 1;
     D.ErsterSatz = 0;
     D.LetzterSatz = N - 1;
