@@ -338,7 +338,9 @@ private:
                        const TGPRectF& layoutRect, const TGPStringFormat* format, const TGPBrush& brush,
                        TStatus& status);
     bool GlyphRunsPossible(const TGPBrush& brush) const;
-    void EmitGlyphRun(const gdip::GlyphPlacement& glyphs, const QRawFont& raw, const TGPBrush& brush);
+    // onDots: origins on whole device dots, as for the digits beside a symbol's bars
+    void EmitGlyphRun(const gdip::GlyphPlacement& glyphs, const QRawFont& raw, const TGPBrush& brush,
+                      bool onDots = false);
     TStatus DrawImageParallelogram(TGPImage* image, const TGPPointF dest[3], const TGPRectF& srcRect,
                                    TUnit srcUnit, const TGPImageAttributes* attributes);
     TGPRectF ImageBounds(TGPImage& image) const;
