@@ -7,6 +7,7 @@
 #include "fields/RahmenLinie.h"
 #include "fills/PatternFlower.h"
 #include "fills/PatternKonfetti.h"
+#include "fills/PatternQuadrate.h"
 #include "fills/PatternRauten.h"
 #include "fills/PatternRays.h"
 #include "fills/PatternTiles.h"
@@ -582,6 +583,7 @@ TEST(RecordFieldsTest, FramePatternBarcodeAndTableRecordsReadBackWhatTheyWrote)
         Pattern<TPatternVichy>("TPatternVichy"),
         Pattern<TPatternTartan>("TPatternTartan"),
         Pattern<TPatternKonfetti>("TPatternKonfetti"),
+        Pattern<TPatternQuadrate>("TPatternQuadrate"),
         With<TRLinienInfo, TLinieCase>("TRLinienInfo"),
         With<TTabSpalte, TSpalteCase>("TTabSpalte"),
         With<TFeldTabelle, TFeldCase<TFeldTabelle>>("TFeldTabelle"),
