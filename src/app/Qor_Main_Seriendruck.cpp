@@ -219,7 +219,7 @@ void TFrmMain::AcSDDruckenExecute()
     E.DruckSchnittLinien = AcAnzeigeSchnittL->isChecked();
     E.ErsterSatz = 0;
     E.LetzterSatz = sd.GetFilteredCount() - 1;
-    if (TQorLayout* Layout = GetLayout())
+    if (TQorLayout* Layout = FLayout)
         E.DruckKopien = std::max(Layout->FAnzKopien, 1);
     if (!BadCodesConfirmed())
         return;
