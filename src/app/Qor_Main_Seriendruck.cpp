@@ -175,7 +175,7 @@ void TFrmMain::ConnectSDActions()
         Redraw();
     });
     connect(AcSDOptionen, &QAction::triggered, this, [this] {
-        TDlgDQOptionen::Execute(this);
+        TDlgDQOptionen::Execute(FQorDocument->SDInfo(), this);
         SDQuelleGeaendert();
     });
     connect(AcSDEditModus, &QAction::triggered, this, [this](bool Checked) {
