@@ -1,7 +1,8 @@
-// Serial printing through the print loop into a PDF file at 600 dpi: 1,000 and 10,000 records
-// on A4 sheets of 3 x 8 labels of 70 x 37 mm, each label with the serial-print texts »name« and
-// »city«, print counter A stepped per label, no prompts asked. Prints labels per second, wall and
-// process CPU seconds, sheets, PDF bytes and peak memory; one case per process for its own peak:
+// Serial printing through the print loop into a PDF file at 600 dpi: 1,000, 10,000 and (texts and
+// barcode only) 100,000 records on A4 sheets of 3 x 8 labels of 70 x 37 mm, each label with the
+// serial-print texts »name« and »city«, print counter A stepped per label, no prompts asked. Prints
+// labels per second, wall and process CPU seconds, sheets, PDF bytes, peak memory and, with
+// QOR_BENCH_OPS=1, the inflated page operators' bytes per page; one case per process for its own peak:
 //   bench_print --benchmark_filter='BM_PrintSerial/1000/0/0/'
 //   bench_print --benchmark_filter='BM_PrintSerial/10000/1/1/'
 // The second argument chooses the texts: 0 painted by a small field of the bench (the expanded
@@ -38,7 +39,8 @@
 #include "graphics/GdiPStuff_Engine.h"
 #include "platform/gdiplus/GdiPlusText.h"
 #include "platform/print/PdfFilePrinter.h"
-#include "printing/DruckEinstellungen.h"
+#include "document/DruckEinstellungen.h"
+#include "document/QorDocument.h"
 #include "document/EtikettenBlatt.h"
 #include "printing/PelPrinters.h"
 #include "printing/PrinterDrucker.h"
@@ -58,6 +60,7 @@
 #include <QtCore/QSet>
 #include <QtCore/QStandardPaths>
 #include <QtCore/QTemporaryDir>
+#include <QtCore/QtEndian>
 #include <QtGui/QImage>
 
 #include <sys/resource.h>
@@ -79,6 +82,35 @@ QString Ean(int32_t I)
     for (int32_t K = 0; K < 12; ++K)
         Summe += (Ziffern[K].unicode() - u'0') * (K % 2 == 0 ? 1 : 3);
     return Ziffern + QString::number((10 - Summe % 10) % 10);
+}
+
+// The bytes of the page operators, inflated: the streams without a dictionary of their own
+// beyond length and filter (fonts and pictures carry more).
+double PageOperatorBytes(const QString& Pdf)
+{
+    QFile File(Pdf);
+    if (!File.open(QIODevice::ReadOnly))
+        return 0;
+    const QByteArray Data = File.readAll();
+    double Bytes = 0;
+    qsizetype At = 0;
+    while ((At = Data.indexOf("stream\n", At)) >= 0) {
+        const qsizetype Dict = Data.lastIndexOf("<<", At);
+        const QByteArray Head = Data.mid(Dict, At - Dict);
+        At += 7;
+        const qsizetype End = Data.indexOf("endstream", At);
+        if (End < 0)
+            break;
+        if (Head.contains("FlateDecode") && !Head.contains("/Length1") && !Head.contains("/Subtype") &&
+            !Head.contains("/Type")) {
+            QByteArray Packed(4, '\0');
+            qToBigEndian<quint32>(1 << 26, Packed.data());
+            Packed += Data.mid(At, End - At);
+            Bytes += double(qUncompress(Packed).size());
+        }
+        At = End + 9;
+    }
+    return Bytes;
 }
 
 QString Daten(const QTemporaryDir& Dir, int32_t N)
@@ -185,7 +217,7 @@ void BM_PrintSerial(benchmark::State& State)
         Sheet->AddFeld(Ean);
     }
 
-    TDruckEinstellungen& D = DruckEinstellungen();
+    TDruckEinstellungen& D = TQorDocument::Current().DruckEinstellungen();
     D.DruckKopien = 1;
     D.ErsterSatz = 0;
     D.LetzterSatz = N - 1;
@@ -217,6 +249,10 @@ void BM_PrintSerial(benchmark::State& State)
     State.counters["labels/s"] = benchmark::Counter(double(N), benchmark::Counter::kIsIterationInvariantRate);
     State.counters["sheets"] = Seiten;
     State.counters["pdf_bytes"] = double(QFileInfo(Pdf).size());
+    // QOR_BENCH_OPS=1 counts the page operators' bytes: inflating the file is not part of the print
+    // and stays out of the whole process's time unless asked for
+    if (qEnvironmentVariableIsSet("QOR_BENCH_OPS"))
+        State.counters["ops_bytes/page"] = Seiten > 0 ? PageOperatorBytes(Pdf) / Seiten : 0;
     // QOR_BENCH_PDF=file keeps the last PDF for looking at its pages
     if (const QString Kopie = qEnvironmentVariable("QOR_BENCH_PDF"); !Kopie.isEmpty()) {
         QFile::remove(Kopie);
@@ -227,8 +263,9 @@ void BM_PrintSerial(benchmark::State& State)
     rusage Usage{};
     getrusage(RUSAGE_SELF, &Usage);
     State.counters["peak_MiB"] = double(Usage.ru_maxrss) / 1024.0;
-    State.SetLabel(N <= 1000 ? "target: >= 6250 labels/s; barcode <= 40 us/label"
-                             : "target: >= 5990 labels/s, peak <= 150 MiB; barcode <= 40 us/label");
+    // fixed cost and cost per label come from whole processes of 1,000 and 10,000 labels
+    State.SetLabel(N <= 1000 ? "target: whole process <= 0.1 s, fixed <= 30 ms, <= 60 us/label, <= 45 KB/page"
+                             : "target: <= 60 us/label, <= 45 KB/page, peak <= 100 MiB at 100,000");
 
     Sheet.reset();
     SetGlobalDrucker(nullptr);
@@ -239,6 +276,7 @@ void BM_PrintSerial(benchmark::State& State)
 
 BENCHMARK(BM_PrintSerial)
     ->ArgsProduct({{1000, 10000}, {0, 1}, {0, 1}})
+    ->Args({100000, 0, 1})
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
 
@@ -347,7 +385,7 @@ void BM_PrintNewcomer(benchmark::State& State)
     Sheet->Layout->SetEtikett(true);
     AddNewcomerFields(Doc, *Sheet, Bild);
 
-    TDruckEinstellungen& D = DruckEinstellungen();
+    TDruckEinstellungen& D = TQorDocument::Current().DruckEinstellungen();
     D.DruckKopien = 1;
     D.ErsterSatz = 0;
     D.LetzterSatz = N - 1;

@@ -6,11 +6,12 @@
 #include "document/DesignState.h"
 #include "document/Felder.h"
 #include "document/PaintConstants.h"
+#include "document/QorDocument.h"
 #include "document/QorLayout.h"
 #include "graphics/GdiPStuff_Engine.h"
 #include "pictures/SerDruckImages.h"
 #include "platform/win/ScreenCursor.h"
-#include "printing/DruckEinstellungen.h"
+#include "document/DruckEinstellungen.h"
 #include "document/EtikettenBlatt.h"
 #include "printing/PelPrinters.h"
 #include "printing/QorPainter.h"
@@ -160,11 +161,13 @@ TDruckSchleife::~TDruckSchleife() = default;
 
 void TDruckSchleife::PrintLayout(TDruckArt DruckArt)
 {
-    FLayout = GetLayout();
+    // The run prints the current document with its settings.
+    TQorDocument& Doc = TQorDocument::Current();
+    FLayout = Doc.Layout();
     if (!FLayout || !FLayout->FEtikettenBlatt || !FLayout->FEtikettenBlatt->FEtikett1)
         return;
     TEtikettenBlatt* Blatt = FLayout->FEtikettenBlatt;
-    const TDruckEinstellungen& E = DruckEinstellungen();
+    const TDruckEinstellungen& E = Doc.DruckEinstellungen();
     FKopien = std::max(1, E.DruckKopien);
     FAnzahl = std::max(0, E.DruckAnzahl);
 
@@ -207,6 +210,8 @@ void TDruckSchleife::PrintLayout(TDruckArt DruckArt)
         TLaufZustand Zustand(FDienste, Seriendruck);
         IsPrinting = true;
         SDInfo().SetIsPrinting(true);
+        FContext = ProgrammLaufwerte();
+        FContext.IsPrinting = true;
         SetScreenCursor(kCursorHourGlass);
         if (FDienste.ShowStatus) {
             const int64_t Felder = GetFelder() ? GetFelder()->GetCount() : 0;
@@ -221,6 +226,7 @@ void TDruckSchleife::PrintLayout(TDruckArt DruckArt)
             PrintLabels(0, Start, [this](int32_t K) { return HasMoreLabels(K); });
         } else {
             SDInfo().SetEditMode(false);
+            FContext.EditMode = false;
             FLetzterSatz = std::min(E.LetzterSatz, SDInfo().GetFilteredCount() - 1);
             PrintLabels(std::max(0, E.ErsterSatz), Start, [this](int32_t K) { return SelectRecord(K); });
         }
@@ -251,6 +257,7 @@ bool TDruckSchleife::SelectRecord(int32_t K)
     if (K > FLetzterSatz || K < 0)
         return false;
     SDInfo().SetFilteredNo(K);
+    FContext.Satz = K;
     return true;
 }
 
@@ -259,6 +266,7 @@ void TDruckSchleife::NeueGrafik()
     FGraphics.reset();
     TPrinter* Printer = GlobalPrinter();
     FGraphics = CreatePrinterGraphics(Printer, false);
+    FGraphics->SetPaintContext(&FContext);
     // Tenths of a millimetre from the paper's corner; the device starts at the printable area.
     const float Dpi = FGraphics->GetDpiX();
     FGraphics->SetPageUnit(UnitMillimeter);
@@ -367,6 +375,7 @@ bool TDruckSchleife::PrintLabel1(const TDruckPosition& Position)
         if (--FKopienRest <= 0) {
             ++FEtikett;
             ZaehlerNaechstesEtikett();
+            FContext.ZaehlerNaechstesEtikett();
             FKopienRest = FKopien;
             ++FEtikettNr;
         }

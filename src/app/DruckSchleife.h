@@ -5,6 +5,7 @@
 // through TDruckDienste, so this unit holds no widgets.
 #pragma once
 
+#include "graphics/PaintContext.h"
 #include "platform/gdiplus/GdiPlusBase.h"
 
 #include <QtCore/QString>
@@ -112,6 +113,8 @@ public:
     int32_t EtikettNr() const { return FEtikettNr; }
     int32_t BlattNr() const { return FBlattNr; }
     int32_t PositionsZaehler() const { return FPosZaehler; }
+    // What the labels of the run are painted with.
+    const TPaintContext& PaintContext() const { return FContext; }
 
 private:
     void NeueGrafik();
@@ -122,6 +125,7 @@ private:
     TDruckDienste FDienste;
     TQorLayout* FLayout = nullptr;
     std::unique_ptr<TMyGraphics> FGraphics;
+    TPaintContext FContext;
     TWeiterTest FTest;
     int32_t FAnzahl = 0;
     int32_t FKopien = 1;

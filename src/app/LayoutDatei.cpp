@@ -6,6 +6,7 @@
 #include "document/Layer.h"
 #include "document/Layers.h"
 #include "document/LayoutSeite.h"
+#include "document/QorDocument.h"
 #include "document/QorLayout.h"
 #include "document/UndoRedo.h"
 #include "fills/GPTextureStuff.h"
@@ -14,6 +15,7 @@
 #include "foundation/SafeSave.h"
 #include "graphics/CustomColors.h"
 #include "graphics/GdiPStuff_Engine.h"
+#include "graphics/PaintContext.h"
 #include "nutrition/NWKInfos.h"
 #include "pictures/ImageCache.h"
 #include "pictures/SerDruckImages.h"
@@ -27,6 +29,7 @@
 #include <QtCore/QFileInfo>
 
 #include <exception>
+#include <optional>
 
 const QString LayoutMagic = QStringLiteral("@@Qop-KVL@@");
 const QString LayoutMagicOld = QStringLiteral("@@Qor-KVL@@");
@@ -115,6 +118,9 @@ struct TPrintStateScope
         Druckzeit = Jetzt;
         KopienJeEtikett = 1;
         SDInfo().SetEditMode(false);
+        Context = ProgrammLaufwerte();
+        Context.IsPrinting = true;
+        Context.EditMode = false;
     }
     ~TPrintStateScope()
     {
@@ -128,6 +134,18 @@ struct TPrintStateScope
     TDateTime FDatum, FZeit;
     int32_t FKopien;
     bool FEditMode;
+    TPaintContext Context;
+};
+
+// The file's document is current while it is read or written.
+struct TDateiScope
+{
+    explicit TDateiScope(TQorDocument* Document)
+    {
+        if (Document)
+            FScope.emplace(*Document);
+    }
+    std::optional<TDocumentScope> FScope;
 };
 
 QString FolderOf(const QString& FileName)
@@ -224,6 +242,21 @@ TLayoutDatei::TLayoutDatei(TLayoutDateiHost& Host) : FHost(Host)
     InitializeNWKInfos();
 }
 
+TLayoutDatei::TLayoutDatei(TLayoutDateiHost& Host, TQorDocument& Document) : FHost(Host), FDocument(&Document)
+{
+    InitializeNWKInfos();
+}
+
+TQorDocument& TLayoutDatei::Doc() const
+{
+    return FDocument ? *FDocument : TQorDocument::Current();
+}
+
+TUndoRedo* TLayoutDatei::Undo() const
+{
+    return FDocument ? FDocument->UndoRedo() : GetUndoRedo();
+}
+
 TLayoutDatei::~TLayoutDatei()
 {
     FinalizeNWKInfos();
@@ -256,7 +289,8 @@ TDateTime TLayoutDatei::Jetzt() const
 
 QByteArray TLayoutDatei::WriteLayoutBytes()
 {
-    TQorLayout* Layout = GetLayout();
+    const TDateiScope Scope(FDocument);
+    TQorLayout* Layout = Doc().Layout();
     TQorFelder* Felder = GetFelder();
     if (!Layout || !Felder)
         throw EFileError(QStringLiteral("Kein Layout vorhanden"));
@@ -275,8 +309,10 @@ QByteArray TLayoutDatei::WriteLayoutBytes()
         W.WriteInteger(CurrentFileVersion);
         {
             const TPrintStateScope Druck(Jetzt());
-            Layout->WritePreviewImage(
-                W, [this](TMyGraphics* G, TLayoutBereich* B) { FHost.PaintPreview(G, B); });
+            Layout->WritePreviewImage(W, [this, &Druck](TMyGraphics* G, TLayoutBereich* B) {
+                G->SetPaintContext(&Druck.Context);
+                FHost.PaintPreview(G, B);
+            });
         }
         FHost.StatusStep();
         WriteCustomColors(W);
@@ -299,6 +335,7 @@ QByteArray TLayoutDatei::WriteLayoutBytes()
 
 bool TLayoutDatei::SaveLayout(bool SaveAs)
 {
+    const TDateiScope Scope(FDocument);
     QString F = FPath.isEmpty() ? QString() : FPath + QStringLiteral(".kvl");
     bool Dialog = SaveAs || FPath.isEmpty();
     if (!Dialog && FLoadedVersion < 22) {
@@ -360,7 +397,7 @@ bool TLayoutDatei::SaveLayout(bool SaveAs)
         FHost.ShowDialog(MsgSaveError, {F, Reason, Verbleib});
         return false;
     }
-    LayoutGeaendert = false;
+    Doc().SetGeaendert(false);
     ProgOptionen().HistoryAdd(F);
     FHost.HistoryChanged();
     FLoadedVersion = CurrentLayoutVersion;
@@ -371,7 +408,8 @@ bool TLayoutDatei::SaveLayout(bool SaveAs)
 
 TLayoutFehler TLayoutDatei::ReadLayoutStream(QIODevice* Stream)
 {
-    TQorLayout* Layout = GetLayout();
+    const TDateiScope Scope(FDocument);
+    TQorLayout* Layout = Doc().Layout();
     TQorFelder* Felder = GetFelder();
     if (!Layout || !Felder)
         throw EReadError(QStringLiteral("Kein Layout vorhanden"));
@@ -414,8 +452,8 @@ TLayoutFehler TLayoutDatei::ReadLayoutStream(QIODevice* Stream)
     if (!Layout->_Read(*R))
         return lfLayoutRecord;
     Step();
-    if (TUndoRedo* Undo = GetUndoRedo())
-        Undo->Clear();
+    if (TUndoRedo* U = Undo())
+        U->Clear();
     // A layout without the section gets the master data of a new one.
     if (Lv > 22 && Qop)
         NWKInfos->Read(*R);
@@ -448,7 +486,7 @@ void TLayoutDatei::ClearForLoad()
 {
     FHost.ClearDocument();
     AktFeld = nullptr;
-    SerDruckImages().Clear();
+    Doc().SerDruckImages().Clear();
     ResetToEmpty();
 }
 
@@ -457,15 +495,15 @@ void TLayoutDatei::ResetToEmpty()
     AktFeld = nullptr;
     if (TQorFelder* Felder = GetFelder())
         Felder->ClearList();
-    if (TQorLayout* Layout = GetLayout()) {
+    if (TQorLayout* Layout = Doc().Layout()) {
         Layout->Clear();
         Layout->SetDefault();
         Layout->SetEtikett(true);
     }
     ImageCache().Clear();
-    VarListe().Clear();
+    Doc().VarListe().Clear();
     // No data source: nothing of the previous layout's source stays.
-    TQorSeriendruckInfo& SD = SDInfo();
+    TQorSeriendruckInfo& SD = Doc().SDInfo();
     SD.Trennen();
     SD.SetFileType(sdft_None);
     SD.SetFileName(QString());
@@ -479,17 +517,18 @@ void TLayoutDatei::ResetToEmpty()
 
 void TLayoutDatei::NewLayout()
 {
+    const TDateiScope Scope(FDocument);
     FHost.ClearDocument();
-    SerDruckImages().Clear();
+    Doc().SerDruckImages().Clear();
     ResetToEmpty();
     SetFileName(QString());
     FLoadedVersion = CurrentLayoutVersion;
-    LayoutGeaendert = false;
+    Doc().SetGeaendert(false);
 }
 
 void TLayoutDatei::CheckDataSource()
 {
-    TQorSeriendruckInfo& SD = SDInfo();
+    TQorSeriendruckInfo& SD = Doc().SDInfo();
     if (SD.FileType() == sdft_None)
         return;
     const QString Alt = SD.FileName();
@@ -502,7 +541,7 @@ void TLayoutDatei::CheckDataSource()
             const QString Neu = Folder + Name;
             if (QFileInfo(Neu).isFile() && FHost.ShowDialog(DlgSameSDFile, {Alt, Name}) == 0) {
                 SD.SetFileName(Neu);
-                LayoutGeaendert = true;
+                Doc().SetGeaendert(true);
             }
         }
     }
@@ -528,6 +567,7 @@ void TLayoutDatei::CheckDataSource()
 
 bool TLayoutDatei::LoadLayout(const QString& FileName)
 {
+    const TDateiScope Scope(FDocument);
     QString Name = FileName;
     if (Name.isEmpty()) {
         if (FHost.ExecuteOpenDialog(FPath.isEmpty(), false, Name) != OpenDialogOpen || Name.isEmpty())
@@ -569,7 +609,7 @@ bool TLayoutDatei::LoadLayout(const QString& FileName)
         FLoadedVersion = CurrentLayoutVersion;
     }
 
-    TQorLayout* Layout = GetLayout();
+    TQorLayout* Layout = Doc().Layout();
     FHost.SetAktBereich(Layout ? Layout->GetLayoutEtikett1() : nullptr);
     FHost.AfterRead();
     if (Layout)
@@ -580,10 +620,10 @@ bool TLayoutDatei::LoadLayout(const QString& FileName)
     FHost.HideStatus();
     File.close();
     FHost.ResetView();
-    if (TUndoRedo* Undo = GetUndoRedo())
-        Undo->Clear();
+    if (TUndoRedo* U = Undo())
+        U->Clear();
     FHost.UpdateCommandState();
-    LayoutGeaendert = false;
+    Doc().SetGeaendert(false);
 
     if (Ok) {
         ProgOptionen().OldLayoutPath = FolderOf(F);
@@ -599,7 +639,7 @@ bool TLayoutDatei::LoadLayout(const QString& FileName)
     }
 
     FHost.UpdateSelection();
-    FHost.SetSDActions(SDInfo().UseFilter(), SDInfo().UseSelected());
+    FHost.SetSDActions(Doc().SDInfo().UseFilter(), Doc().SDInfo().UseSelected());
     FHost.Redraw();
     FHost.SetLoading(false);
     return Ok;

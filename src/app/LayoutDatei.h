@@ -17,6 +17,8 @@ class QIODevice;
 class TFileOps;
 class TLayoutBereich;
 class TMyGraphics;
+class TQorDocument;
+class TUndoRedo;
 
 // The magics a reader accepts; the first is written.
 extern const QString LayoutMagic;    // "@@Qop-KVL@@"
@@ -128,12 +130,14 @@ public:
 // Paints a region for the preview picture as TLayoutDateiHost::PaintPreview describes.
 void PaintLayoutPreview(TMyGraphics* Graphics, TLayoutBereich* Bereich);
 
-// The layout file of the main window: the current document's path and name, and the layout version
-// of the file it came from. Works on the program's layout, field list and the sections' owners.
+// The layout file of a document: its path and name, and the layout version of the file it came
+// from. Works on the document's layout, field list, data source and variables, made current while
+// it reads or writes; without a document, on the current one.
 class TLayoutDatei
 {
 public:
     explicit TLayoutDatei(TLayoutDateiHost& Host);
+    TLayoutDatei(TLayoutDateiHost& Host, TQorDocument& Document);
     ~TLayoutDatei();
     TLayoutDatei(const TLayoutDatei&) = delete;
     TLayoutDatei& operator=(const TLayoutDatei&) = delete;
@@ -174,8 +178,11 @@ private:
     void ResetToEmpty();
     void CheckDataSource();
     TDateTime Jetzt() const;
+    TQorDocument& Doc() const;
+    TUndoRedo* Undo() const;
 
     TLayoutDateiHost& FHost;
+    TQorDocument* FDocument = nullptr;
     TFileOps* FFileOps = nullptr;
     std::function<TDateTime()> FClock;
     QString FPath;

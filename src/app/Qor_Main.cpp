@@ -21,6 +21,7 @@
 #include "document/Layers.h"
 #include "document/LayoutSeite.h"
 #include "document/QorEditHelper.h"
+#include "document/QorDocument.h"
 #include "document/QorLayout.h"
 #include "document/UndoRedo.h"
 #include "document/ZoomThread.h"
@@ -180,6 +181,9 @@ TFrmMain::TFrmMain(QWidget* Parent) : QMainWindow(Parent)
         TheMainWindow = this;
     FNeuesFeld = ftKeins;
     FServices = std::make_unique<TServices>(this);
+    // The window's document is the current one while the window lives.
+    FQorDocument = std::make_unique<TQorDocument>();
+    TQorDocument::Activate(FQorDocument.get());
     CreateActions();
     CreateMenus();
     CreateToolBars();

@@ -60,6 +60,7 @@ class TQorLayout;
 class TQorPainter;
 class TRyk_Viewer;
 class TUndoRedo;
+class TQorDocument;
 class TZoomTrackBar;
 enum TFeldType : uint8_t;
 
@@ -104,6 +105,7 @@ public:
     void FreeDocument();
     bool HasDocument() const { return FDocument; }
     TLayoutDatei* LayoutDatei() const { return FLayoutDatei.get(); }
+    TQorDocument* Document() const { return FQorDocument.get(); }
     TQorPainter* Painter() const { return FPainter.get(); }
     // The text path or text rectangle of the current field is being edited (kept by the painter
     // of the open layout; none open, nothing is edited).
@@ -694,10 +696,12 @@ private:
     TDruckDialog FDruckDialog;
     std::function<void()> FInfobox;
     std::unique_ptr<TRyk_Viewer> FRykViewer;
-    std::unique_ptr<TQorLayout> FLayout;
-    std::unique_ptr<TQorFelder> FFelder;
+    // The open layout with its fields and undo history; current while the window lives. FLayout and
+    // FFelder are its parts.
+    std::unique_ptr<TQorDocument> FQorDocument;
+    TQorLayout* FLayout = nullptr;
+    TQorFelder* FFelder = nullptr;
     std::unique_ptr<TQorPainter> FPainter;
-    std::unique_ptr<TUndoRedo> FUndoRedo;
     std::unique_ptr<TLayoutDatei> FLayoutDatei;
     std::unique_ptr<TLayoutPreviewService> FPreviewService;
     struct TServices;

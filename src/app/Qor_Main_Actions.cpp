@@ -30,6 +30,7 @@
 #include "document/Layer.h"
 #include "document/Layers.h"
 #include "document/LayoutSeite.h"
+#include "document/QorDocument.h"
 #include "document/QorLayout.h"
 #include "document/UndoRedo.h"
 #include "foundation/ExtClipbrd.h"
@@ -43,7 +44,7 @@
 #include "platform/win/ClipboardFormats.h"
 #include "platform/win/ScreenCursor.h"
 #include "printing/DlgDrucken.h"
-#include "printing/DruckEinstellungen.h"
+#include "document/DruckEinstellungen.h"
 #include "document/EtikettenBlatt.h"
 #include "printing/LayoutWindow.h"
 #include "printing/PelPrinters.h"
@@ -538,7 +539,7 @@ QString QtFilter(const QString& Filter)
 
 void TFrmMain::SDQuelleVorhanden()
 {
-    TSeriendruckInfo& sd = SDInfo();
+    TSeriendruckInfo& sd = FQorDocument->SDInfo();
     const QString Folder = ProgOptionen().OldDataPath;
     QString FileName = sd.FileName();
     bool Ok = false;
@@ -562,7 +563,7 @@ void TFrmMain::SDQuelleVorhanden()
     if (Ok && !FileName.isEmpty()) {
         // the source names the file only once the wizard has read it
         if (TFrmTextImport::Execute(FileName, this))
-            LayoutGeaendert = true;
+            FQorDocument->SetGeaendert(true);
         ProgOptionen().OldDataPath = QFileInfo(FileName).absolutePath();
     }
     SDQuelleGeaendert();
@@ -585,7 +586,7 @@ void TFrmMain::SDQuelleNeu()
 
 void TFrmMain::AskSDQuelle(bool Alt)
 {
-    const bool Verbunden = SDInfo().FileType() != sdft_None;
+    const bool Verbunden = FQorDocument->SDInfo().FileType() != sdft_None;
     if (Verbunden && !Alt)
         return;
     const int32_t Antwort = ShowMessage(Verbunden ? QStringLiteral("DlgSerienDruckAlt") : QStringLiteral("DlgSerienDruckNeu"));
@@ -666,7 +667,7 @@ void TFrmMain::DoPrint()
     if (!HasDocumentLayout() || !Layout)
         return;
     // Serial printing is possible with a data source that has records.
-    const TQorSeriendruckInfo& SD = SDInfo();
+    const TQorSeriendruckInfo& SD = FQorDocument->SDInfo();
     const bool Seriendruck = SD.FileType() != sdft_None && SD.RecordCount() > 0;
     // A file dialog of the PDF printer cancelled ends the run without a message.
     const auto Drucke = [this](TDruckArt Art) {
@@ -683,13 +684,13 @@ void TFrmMain::DoPrint()
         return;
     }
     bool Serie = false;
-    if (TDlgDrucken::Execute(Layout->FEtikettenBlatt, Seriendruck, this, &Serie))
+    if (TDlgDrucken::Execute(Layout->FEtikettenBlatt, Seriendruck, *FQorDocument, this, &Serie))
         Drucke(Serie ? daSeriendruck : daGleich);
 }
 
 bool TFrmMain::BadCodesConfirmed()
 {
-    const TDruckEinstellungen& E = DruckEinstellungen();
+    const TDruckEinstellungen& E = FQorDocument->DruckEinstellungen();
     const std::vector<int32_t> Schlecht = RecordsWithBadCodes(E.ErsterSatz, E.LetzterSatz);
     if (Schlecht.empty())
         return true;
@@ -789,13 +790,13 @@ void TFrmMain::AcDateiNeuExecute()
         SetTabIndex(0);
         // The serial-print data source stays only for a serial-print layout.
         if (Layout->FDruckArt != daSeriendruck)
-            SDInfo().Trennen();
+            FQorDocument->SDInfo().Trennen();
         else
             AskSDQuelle(true);
         ResetView(true);
         ZTBZoom->SetPosition(100);
         CheckItems();
-        LayoutGeaendert = false;
+        FQorDocument->SetGeaendert(false);
     }
     SDQuelleGeaendert();
     UpdateLayoutActions();
@@ -1295,7 +1296,7 @@ void TFrmMain::AcGruppeGruppiertExecute()
     CheckItems();
     UpdatePosActions();
     Redraw();
-    LayoutGeaendert = true;
+    FQorDocument->SetGeaendert(true);
 }
 
 // ---------------------------------------------------------------- tools
@@ -1381,7 +1382,7 @@ void TFrmMain::AcGitterBearbeitenExecute()
 {
     if (!TDlgGitterlinien::Execute(AktSeite() ? AktSeite()->Gitter() : nullptr))
         return;
-    LayoutGeaendert = true;
+    FQorDocument->SetGeaendert(true);
     CheckGitterItems();
     CheckItems();
     Redraw();
@@ -1391,7 +1392,7 @@ void TFrmMain::AcFLinienBearbeitenExecute()
 {
     if (!TDlgFuehrungslinien::Execute(AktSeite() ? AktSeite()->FLinien() : nullptr))
         return;
-    LayoutGeaendert = true;
+    FQorDocument->SetGeaendert(true);
     CheckFLinienItems();
     CheckItems();
     Redraw();
@@ -1402,7 +1403,6 @@ void TFrmMain::AcFLinienBearbeitenExecute()
 void TFrmMain::AcAnzeigeVorschauExecute()
 {
     AnsichtEntwurf = false;
-    Entwurf = false;
     AcAnzeigeVorschau->setChecked(true);
     AcAnzeigeEntwurf->setChecked(false);
     Redraw();
@@ -1411,7 +1411,6 @@ void TFrmMain::AcAnzeigeVorschauExecute()
 void TFrmMain::AcAnzeigeEntwurfExecute()
 {
     AnsichtEntwurf = true;
-    Entwurf = true;
     AcAnzeigeEntwurf->setChecked(true);
     AcAnzeigeVorschau->setChecked(false);
     Redraw();
@@ -1578,7 +1577,7 @@ void TFrmMain::AcFeldTextZuVarTextExecute()
     ChangeFeld(Feld, true, true, false);
     FPreviewUpdate = true;
     ShowFeldInfos();
-    LayoutGeaendert = true;
+    FQorDocument->SetGeaendert(true);
     Redraw();
     CheckItems();
 }
@@ -1605,7 +1604,7 @@ void TFrmMain::MITextAusrichtungClick(QAction* Item)
             else
                 Info->SetHorzAlignment(ZielH);
             Text->ResetTextChars();
-            LayoutGeaendert = true;
+            FQorDocument->SetGeaendert(true);
         }
     }
     Redraw();

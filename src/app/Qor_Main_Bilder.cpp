@@ -2,6 +2,7 @@
 // dropped as files onto the canvas.
 #include "app/Qor_Main.h"
 
+#include "document/QorDocument.h"
 #include "document/DesignState.h"
 #include "document/EditHelper.h"
 #include "document/FeldBasis.h"
@@ -75,7 +76,7 @@ void TFrmMain::EndBildFelder()
     FPreviewUpdate = true;
     ShowFeldInfos();
     Redraw();
-    LayoutGeaendert = true;
+    FQorDocument->SetGeaendert(true);
     CheckItems();
 }
 
@@ -149,7 +150,7 @@ void TFrmMain::LWPreviewDropFiles(QObject*, const TStrings& Files, TPoint DropPo
     if (Ziel) {
         const auto Changed = [&] {
             Redraw();
-            LayoutGeaendert = true;
+            FQorDocument->SetGeaendert(true);
             CheckItems();
         };
         if (Ziel->FeldType() == ftGrafik && Metafiles.Count() > 0) {

@@ -10,6 +10,7 @@
 
 #include "controls/MyTabCtrls.h"
 #include "controls/ZoomTrackBar.h"
+#include "document/QorDocument.h"
 #include "document/DesignState.h"
 #include "document/EditHelper.h"
 #include "document/FeldBasis.h"
@@ -780,7 +781,7 @@ void TFrmMain::LWPreviewLayoutMouseUp(QObject* /*Sender*/, TMouseButton Button, 
                             QStringLiteral("~: Eigenschaften festlegen."));
             if (EditHelper)
                 EditHelper->SetSizeUndoAdded(false);
-            LayoutGeaendert = true;
+            FQorDocument->SetGeaendert(true);
             EditFeldKind(neu->FeldType(), -1);
             if (AktFeld) {
                 // Drawn to the end: the field is no longer the one being created.
@@ -796,11 +797,11 @@ void TFrmMain::LWPreviewLayoutMouseUp(QObject* /*Sender*/, TMouseButton Button, 
                 EditHelper->SetPosUndoAdded(false);
                 EditHelper->SetSizeUndoAdded(false);
             }
-            LayoutGeaendert = true;
+            FQorDocument->SetGeaendert(true);
         } else if (FRotateChanged) {
             FieldProps().UpdateLageGroesse();
             FRotateChanged = false;
-            LayoutGeaendert = true;
+            FQorDocument->SetGeaendert(true);
             if (AktFeld)
                 AktFeld->SetOldAngle(AktFeld->Angle());
         }
@@ -914,7 +915,7 @@ void TFrmMain::LWPreviewPaint(QObject* /*Sender*/)
     }
     // Each label showed its own record: the pictures load the current one again.
     if (FKomplett && AnsichtOptionen().SDVariabel)
-        SerDruckImages().UpdateImages();
+        FQorDocument->SerDruckImages().UpdateImages();
     FPreviewUpdate = false;
     SetScreenCursor(cursor);
 }

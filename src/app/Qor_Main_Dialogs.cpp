@@ -6,6 +6,7 @@
 #include "app/Qor_Main_Private.h"
 
 #include "controls/FrmStatus.h"
+#include "document/QorDocument.h"
 #include "document/LayoutBasis.h"
 
 #include "app/FeldDialoge.h"
@@ -147,7 +148,7 @@ void TFrmMain::EditFeldKind(TFeldType FeldType, int32_t PageIndex)
             if (TUndoRedo* Undo = GetUndoRedo())
                 Undo->AddUndoNew(QStringLiteral("neu"), AktFeld, true);
             AktFeld->SetIstNeu(false);
-            LayoutGeaendert = true;
+            FQorDocument->SetGeaendert(true);
         }
         Redraw();
         return;
@@ -199,7 +200,7 @@ void TFrmMain::EditBildQuelle()
                 U->AddUndoChanged(QStringLiteral("geändert"), Alt.get(), true);
             Feld->FreeShowBitmap();
             Feld->Invalidate();
-            LayoutGeaendert = true;
+            FQorDocument->SetGeaendert(true);
         }
     }
     Redraw();
@@ -326,7 +327,7 @@ void TFrmMain::CreateTextEditors()
         }
         Redraw();
     };
-    const auto modified = [] { LayoutGeaendert = true; };
+    const auto modified = [this] { FQorDocument->SetGeaendert(true); };
     FFrmEditTextPath = new TFrmEditTextPath(this);
     FFrmEditTextPath->OnPlace = place;
     FFrmEditTextPath->OnRepaint = repaint;

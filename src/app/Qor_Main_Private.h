@@ -16,7 +16,6 @@
 #include <memory>
 
 class TFrmStatus;
-class TLayoutBereichService;
 
 // Runs a function whenever the watched widget is resized.
 class TResizeWatch : public QObject
@@ -102,7 +101,6 @@ struct TFrmMain::TServices
     explicit TServices(TFrmMain* Main) : EditHost(Main), DateiHost(Main) {}
     TMainEditHost EditHost;
     TMainDateiHost DateiHost;
-    std::unique_ptr<TLayoutBereichService> Bereiche;
     // The page services, which keep the window's current page.
     TSeitenService Seiten;
     std::unique_ptr<TFrmStatusService> StatusService;

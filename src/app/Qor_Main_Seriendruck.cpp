@@ -5,10 +5,11 @@
 #include "app/DruckSchleife.h"
 #include "document/DesignState.h"
 #include "document/Felder.h"
+#include "document/QorDocument.h"
 #include "document/QorLayout.h"
 #include "foundation/widgets/CustomInput.h"
 #include "pictures/SerDruckImages.h"
-#include "printing/DruckEinstellungen.h"
+#include "document/DruckEinstellungen.h"
 #include "properties/Qor_Eigenschaften.h"
 #include "variables/Seriendruck.h"
 #include "variables/ui/Qor_DQBearbeitenDlg.h"
@@ -34,7 +35,7 @@ void TFrmMain::AcSDListeExecute()
 
 void TFrmMain::CheckSDItems()
 {
-    const TSeriendruckInfo& sd = SDInfo();
+    const TSeriendruckInfo& sd = FQorDocument->SDInfo();
     const bool Fields = sd.FieldCount() > 0;
     const int32_t Count = sd.GetFilteredCount();
     const bool Records = Count >= 1;
@@ -70,7 +71,7 @@ void TFrmMain::CheckSDItems()
         P.setColor(QPalette::WindowText, palette().color(QPalette::Disabled, QPalette::WindowText));
     }
     TxtSerDruckDatei->setPalette(P);
-    SerDruckImages().UpdateImages();
+    FQorDocument->SerDruckImages().UpdateImages();
 }
 
 void TFrmMain::SDQuelleGeaendert()
@@ -83,7 +84,7 @@ void TFrmMain::SDQuelleGeaendert()
 
 void TFrmMain::UpdateSeriendruck()
 {
-    const TSeriendruckInfo& sd = SDInfo();
+    const TSeriendruckInfo& sd = FQorDocument->SDInfo();
     if (IISDRecNo && sd.GetFilteredCount() > 0)
         IISDRecNo->SetValue(sd.GetFilteredNo() + 1);
     if (AcSDEditModus)
@@ -95,7 +96,7 @@ void TFrmMain::UpdateSeriendruck()
 
 void TFrmMain::UpdateSDNavigation()
 {
-    const TSeriendruckInfo& sd = SDInfo();
+    const TSeriendruckInfo& sd = FQorDocument->SDInfo();
     const bool On = TBSerDruck2 && TBSerDruck2->isEnabled() && sd.GetFilteredCount() > 0;
     AcSDFirst->setEnabled(On && !sd.IsFirstFiltered());
     AcSDPrev->setEnabled(On && !sd.IsFirstFiltered());
@@ -108,13 +109,13 @@ void TFrmMain::RefreshSDRecord()
     if (FFelder)
         FFelder->ResetSDFelder();
     UpdateSDNavigation();
-    SerDruckImages().UpdateImages();
+    FQorDocument->SerDruckImages().UpdateImages();
     Redraw();
 }
 
 void TFrmMain::SerTextChanged()
 {
-    const TSeriendruckInfo& sd = SDInfo();
+    const TSeriendruckInfo& sd = FQorDocument->SDInfo();
     if (IISDRecNo && sd.GetFilteredCount() > 0)
         IISDRecNo->SetValue(sd.GetFilteredNo() + 1);
     if (AcSDEditModus)
@@ -126,7 +127,7 @@ void TFrmMain::SerTextChanged()
 
 void TFrmMain::GoToSDRecord(int32_t Position)
 {
-    TSeriendruckInfo& sd = SDInfo();
+    TSeriendruckInfo& sd = FQorDocument->SDInfo();
     const int32_t Count = sd.GetFilteredCount();
     if (Count <= 0)
         return;
@@ -154,7 +155,7 @@ QString TFrmMain::SDRecordHint(const QString& Hint) const
 {
     if (!Hint.contains(QStringLiteral("Max:")))
         return {};
-    const TSeriendruckInfo& sd = SDInfo();
+    const TSeriendruckInfo& sd = FQorDocument->SDInfo();
     if (sd.UseFilter())
         return QStringLiteral("Anzahl der gefilterten Datensätze: %1 [Gesamt: %2]")
             .arg(sd.GetFilteredCount())
@@ -167,7 +168,7 @@ void TFrmMain::ConnectSDActions()
     connect(AcSDQuelleNeu, &QAction::triggered, this, [this] { SDQuelleNeu(); });
     connect(AcSDQuelleVorhanden, &QAction::triggered, this, [this] { SDQuelleVorhanden(); });
     connect(AcSDBearbeiten, &QAction::triggered, this, [this] {
-        if (SDInfo().FileType() != sdft_Data)
+        if (FQorDocument->SDInfo().FileType() != sdft_Data)
             return;
         TDlgDQBearbeiten::Execute(this);
         SDQuelleGeaendert();
@@ -178,7 +179,7 @@ void TFrmMain::ConnectSDActions()
         SDQuelleGeaendert();
     });
     connect(AcSDEditModus, &QAction::triggered, this, [this](bool Checked) {
-        SDInfo().SetEditMode(!Checked);
+        FQorDocument->SDInfo().SetEditMode(!Checked);
         if (FFelder)
             FFelder->ResetSDFelder();
         if (FPropsCreated)
@@ -186,16 +187,16 @@ void TFrmMain::ConnectSDActions()
         Redraw();
     });
     connect(AcSDFirst, &QAction::triggered, this, [this] { GoToSDRecord(0); });
-    connect(AcSDPrev, &QAction::triggered, this, [this] { GoToSDRecord(SDInfo().GetFilteredNo() - 1); });
-    connect(AcSDNext, &QAction::triggered, this, [this] { GoToSDRecord(SDInfo().GetFilteredNo() + 1); });
-    connect(AcSDLast, &QAction::triggered, this, [this] { GoToSDRecord(SDInfo().GetFilteredCount() - 1); });
+    connect(AcSDPrev, &QAction::triggered, this, [this] { GoToSDRecord(FQorDocument->SDInfo().GetFilteredNo() - 1); });
+    connect(AcSDNext, &QAction::triggered, this, [this] { GoToSDRecord(FQorDocument->SDInfo().GetFilteredNo() + 1); });
+    connect(AcSDLast, &QAction::triggered, this, [this] { GoToSDRecord(FQorDocument->SDInfo().GetFilteredCount() - 1); });
     connect(AcSDUseFilter, &QAction::triggered, this, [this](bool Checked) {
-        SDInfo().SetUseFilter(Checked);
+        FQorDocument->SDInfo().SetUseFilter(Checked);
         CheckSDItems();
         UpdateSeriendruck();
     });
     connect(AcSDUseSelected, &QAction::triggered, this, [this](bool Checked) {
-        SDInfo().SetUseSelected(Checked);
+        FQorDocument->SDInfo().SetUseSelected(Checked);
         CheckSDItems();
         UpdateSeriendruck();
     });
@@ -206,14 +207,14 @@ void TFrmMain::ConnectSDActions()
 
 void TFrmMain::AcSDDruckenExecute()
 {
-    TSeriendruckInfo& sd = SDInfo();
+    TSeriendruckInfo& sd = FQorDocument->SDInfo();
     sd.GetFilteredRecords();
     if (sd.GetFilteredCount() == 0) {
         ShowMessage(QStringLiteral("MsgLeererDruck"), {});
         return;
     }
     // every passing record with the layout's copies, whatever an earlier print dialog chose
-    TDruckEinstellungen& E = DruckEinstellungen();
+    TDruckEinstellungen& E = FQorDocument->DruckEinstellungen();
     E.DruckSchnittMarken = AcAnzeigeSchnittM->isChecked();
     E.DruckSchnittLinien = AcAnzeigeSchnittL->isChecked();
     E.ErsterSatz = 0;
@@ -233,11 +234,11 @@ void TFrmMain::AcSDDruckenExecute()
 
 void TFrmMain::ACSDTrennenExecute()
 {
-    TSeriendruckInfo& sd = SDInfo();
+    TSeriendruckInfo& sd = FQorDocument->SDInfo();
     if (ShowMessage(QStringLiteral("DlgDQTrennen"), {sd.FileName()}) != 0)
         return;
     sd.Trennen();
-    LayoutGeaendert = true;
+    FQorDocument->SetGeaendert(true);
     SDQuelleGeaendert();
     Redraw();
 }

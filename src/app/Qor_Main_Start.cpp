@@ -11,6 +11,7 @@
 #include "app/ProgOptionen.h"
 #include "app/Ryk_ViewerStuff.h"
 #include "foundation/widgets/RykCtrl.h"
+#include "document/QorDocument.h"
 #include "document/DesignState.h"
 #include "document/EditHelper.h"
 #include "document/FeldBasis.h"
@@ -432,7 +433,7 @@ void TFrmMain::FormCloseQuery(bool& CanClose)
     CanClose = AskSaveChanges();
     if (!CanClose)
         return;
-    LayoutGeaendert = false;
+    FQorDocument->SetGeaendert(false);
     if (ZoomThread)
         ZoomThread->Clear();
     ClearLayout();

@@ -22,6 +22,7 @@
 #include "document/LayoutSeite.h"
 #include "document/QorEditHelper.h"
 #include "properties/Qor_Eigenschaften.h"
+#include "document/QorDocument.h"
 #include "document/QorLayout.h"
 #include "document/UndoRedo.h"
 #include "document/ZoomThread.h"
@@ -91,13 +92,13 @@ void TFrmMain::CreateDocument()
     LWPreview->SetPrinterPage(false);
     LWPreview->SetUserWidth(220);
     LWPreview->SetUserHeight(140);
-    FLayout = std::make_unique<TQorLayout>(LWPreview, LWPreview->Preview());
-    SetLayout(FLayout.get());
-    FServices->Bereiche = std::make_unique<TLayoutBereichService>(FLayout.get());
-    DesignServices().Bereiche = FServices->Bereiche.get();
+    FQorDocument->SetLayout(std::make_unique<TQorLayout>(LWPreview, LWPreview->Preview()));
+    FLayout = FQorDocument->Layout();
+    DesignServices().Bereiche = FQorDocument->Bereiche();
     DesignServices().Pages = &FServices->Seiten;
-    FFelder = std::make_unique<TQorFelder>(LWPreview->Preview());
-    SetFelder(FFelder.get());
+    FQorDocument->SetFelder(std::make_unique<TQorFelder>(LWPreview->Preview()));
+    FFelder = FQorDocument->Felder();
+    SetFelder(FFelder);
     FPainter = std::make_unique<TQorPainter>(LWPreview);
     FPainter->OnMarkCanvas = [this](const std::function<void(TMarkCanvas&)>& Paint) {
         TPreview* P = LWPreview->Preview();
@@ -109,19 +110,19 @@ void TFrmMain::CreateDocument()
     };
     FPreviewService = std::make_unique<TLayoutPreviewService>(LWPreview, FPainter.get());
     DesignServices().Preview = FPreviewService.get();
-    FUndoRedo = std::make_unique<TUndoRedo>();
-    FUndoRedo->OnUpdateActions = [this](bool Undo, bool Redo) {
+    FQorDocument->SetUndoRedo(std::make_unique<TUndoRedo>());
+    FQorDocument->UndoRedo()->OnUpdateActions = [this](bool Undo, bool Redo) {
         AcEditUndo->setEnabled(Undo);
         AcEditRedo->setEnabled(Redo);
     };
-    SetUndoRedo(FUndoRedo.get());
+    SetUndoRedo(FQorDocument->UndoRedo());
     FServices->Status = new TFrmStatus(this);
     FServices->StatusService = std::make_unique<TFrmStatusService>(FServices->Status);
     DesignServices().Status = FServices->StatusService.get();
     CreateEditHelper();
     EditHelper->SetHost(&FServices->EditHost);
     EditHelper->SetPropsPanel(&FieldProps());
-    FLayoutDatei = std::make_unique<TLayoutDatei>(FServices->DateiHost);
+    FLayoutDatei = std::make_unique<TLayoutDatei>(FServices->DateiHost, *FQorDocument);
 
     // The print loop reaches the window through its services.
     TDruckDienste& D = DruckDienste();
@@ -172,23 +173,23 @@ void TFrmMain::FreeDocument()
     if (FFelder)
         FFelder->ClearList();
     SetFelder(nullptr);
-    FFelder.reset();
+    FFelder = nullptr;
+    FQorDocument->SetFelder(nullptr);
     if (DesignServices().Preview == FPreviewService.get())
         DesignServices().Preview = nullptr;
     FPreviewService.reset();
     FPainter.reset();
     SetUndoRedo(nullptr);
-    FUndoRedo.reset();
+    FQorDocument->SetUndoRedo(nullptr);
     if (DesignServices().Status == FServices->StatusService.get())
         DesignServices().Status = nullptr;
     FServices->StatusService.reset();
     delete FServices->Status;
     FServices->Status = nullptr;
-    SetLayout(nullptr);
-    FLayout.reset();
-    if (DesignServices().Bereiche == FServices->Bereiche.get())
+    if (DesignServices().Bereiche == FQorDocument->Bereiche())
         DesignServices().Bereiche = nullptr;
-    FServices->Bereiche.reset();
+    FLayout = nullptr;
+    FQorDocument->SetLayout(nullptr);
     if (DesignServices().Pages == &FServices->Seiten)
         DesignServices().Pages = nullptr;
     AktFeld = nullptr;
@@ -365,7 +366,7 @@ void TFrmMain::ResetView(bool ResetZoom)
 
 bool TFrmMain::AskSaveChanges()
 {
-    if (!LayoutGeaendert)
+    if (!FQorDocument->Geaendert())
         return true;
     QString Name = FLayoutDatei ? FLayoutDatei->DisplayName() : QString();
     if (Name.isEmpty())
@@ -375,7 +376,7 @@ bool TFrmMain::AskSaveChanges()
         return false;
     if (Antwort == 0 && (!FLayoutDatei || !FLayoutDatei->SaveLayout(false)))
         return false;
-    LayoutGeaendert = false;
+    FQorDocument->SetGeaendert(false);
     return true;
 }
 
@@ -389,7 +390,7 @@ void TFrmMain::ClearLayout()
     }
     AktFeld = nullptr;
     FHitFeld = nullptr;
-    SerDruckImages().Clear();
+    FQorDocument->SerDruckImages().Clear();
     if (EditHelper)
         EditHelper->ClearSelBuffer();
     if (TLayer* Layer = TLayers::GetAktLayer())
@@ -397,7 +398,7 @@ void TFrmMain::ClearLayout()
     if (FFelder)
         FFelder->ClearList();
     ImageCache().Clear();
-    VarListe().Clear();
+    FQorDocument->VarListe().Clear();
 }
 
 // ---------------------------------------------------------------- recent files

@@ -93,43 +93,49 @@ TModulePattern Widths(const TEANElements& E)
     return p;
 }
 
-TEANElements EAN13Elements(const std::vector<int32_t>& D)
+// Start guard and the Half digits of D from First in the sets Left gives.
+template <class LeftSet> TEANElements LeftHalf(const std::vector<int32_t>& D, int First, int Half, LeftSet Left)
 {
     TEANElements e;
     AddGuard(e, "101");
-    for (int i = 0; i < 6; ++i)
-        AddDigit(e, D[size_t(i + 1)], EAN13Parity[D[0]][i]);
+    for (int i = 0; i < Half; ++i)
+        AddDigit(e, D[size_t(First + i)], Left(i));
+    return e;
+}
+
+// Centre guard, the Half digits of D from First in set C, end guard.
+TEANElements RightHalf(const std::vector<int32_t>& D, int First, int Half)
+{
+    TEANElements e;
     AddGuard(e, "01010");
-    for (int i = 7; i < 13; ++i)
+    for (int i = First; i < First + Half; ++i)
         AddDigit(e, D[size_t(i)], 'C');
     AddGuard(e, "101");
     return e;
+}
+
+// Both halves of the digits First..First+2*Half-1 of D.
+template <class LeftSet> TEANElements TwoHalves(const std::vector<int32_t>& D, int First, int Half, LeftSet Left)
+{
+    TEANElements e = LeftHalf(D, First, Half, Left);
+    const TEANElements right = RightHalf(D, First + Half, Half);
+    e.insert(e.end(), right.begin(), right.end());
+    return e;
+}
+
+TEANElements EAN13Elements(const std::vector<int32_t>& D)
+{
+    return TwoHalves(D, 1, 6, [&D](int i) { return EAN13Parity[D[0]][i]; });
 }
 
 TEANElements EAN8Elements(const std::vector<int32_t>& D)
 {
-    TEANElements e;
-    AddGuard(e, "101");
-    for (int i = 0; i < 4; ++i)
-        AddDigit(e, D[size_t(i)], 'A');
-    AddGuard(e, "01010");
-    for (int i = 4; i < 8; ++i)
-        AddDigit(e, D[size_t(i)], 'C');
-    AddGuard(e, "101");
-    return e;
+    return TwoHalves(D, 0, 4, [](int) { return 'A'; });
 }
 
 TEANElements UPCAElements(const std::vector<int32_t>& D)
 {
-    TEANElements e;
-    AddGuard(e, "101");
-    for (int i = 0; i < 6; ++i)
-        AddDigit(e, D[size_t(i)], 'A');
-    AddGuard(e, "01010");
-    for (int i = 6; i < 12; ++i)
-        AddDigit(e, D[size_t(i)], 'C');
-    AddGuard(e, "101");
-    return e;
+    return TwoHalves(D, 0, 6, [](int) { return 'A'; });
 }
 
 TEANElements UPCEElements(const std::vector<int32_t>& Six, int32_t Check)
@@ -860,17 +866,8 @@ TGPRectF DrawEAN13(TMyGraphics& Graphics, const TGPBrush*, const TGPBrush* BarBr
     TEANPainter p{Graphics, BarBrush, font.get(), g.X0, g.x, g.Y0, g.L, g.X0};
     p.Text(QString::number(d[0]), TGPRectF{float(g.X0 - g.QL), p.TextTop(), float(g.QL), g.L}, StringAlignmentNear);
     std::vector<QString> texts = DigitTexts(d, 1, 6);
-    TEANElements e;
-    AddGuard(e, "101");
-    for (int i = 0; i < 6; ++i)
-        AddDigit(e, d[size_t(i + 1)], EAN13Parity[d[0]][i]);
-    p.Elements(e, texts);
-    e.clear();
-    AddGuard(e, "01010");
-    for (int i = 7; i < 13; ++i)
-        AddDigit(e, d[size_t(i)], 'C');
-    AddGuard(e, "101");
-    p.Elements(e, DigitTexts(d, 7, 6));
+    p.Elements(LeftHalf(d, 1, 6, [&d](int i) { return EAN13Parity[d[0]][i]; }), texts);
+    p.Elements(RightHalf(d, 7, 6), DigitTexts(d, 7, 6));
     if (kind == eaNone) {
         if (Marks)
             p.RightMark(p.Pos + 5 * g.x, p.TextTop());
@@ -896,17 +893,8 @@ TGPRectF DrawEAN8(TMyGraphics& Graphics, const TGPBrush*, const TGPBrush* BarBru
     TEANPainter p{Graphics, BarBrush, font.get(), g.X0, g.x, g.Y0, g.L, g.X0};
     if (Marks)
         p.Text(QStringLiteral("<"), TGPRectF{float(g.X0 - g.QL), p.TextTop(), float(g.QL), g.L}, StringAlignmentNear);
-    TEANElements e;
-    AddGuard(e, "101");
-    for (int i = 0; i < 4; ++i)
-        AddDigit(e, d[size_t(i)], 'A');
-    p.Elements(e, DigitTexts(d, 0, 4));
-    e.clear();
-    AddGuard(e, "01010");
-    for (int i = 4; i < 8; ++i)
-        AddDigit(e, d[size_t(i)], 'C');
-    AddGuard(e, "101");
-    p.Elements(e, DigitTexts(d, 4, 4));
+    p.Elements(LeftHalf(d, 0, 4, [](int) { return 'A'; }), DigitTexts(d, 0, 4));
+    p.Elements(RightHalf(d, 4, 4), DigitTexts(d, 4, 4));
     if (Marks)
         p.RightMark(p.Pos + 5 * g.x, p.TextTop());
     return R;
@@ -930,19 +918,10 @@ TGPRectF DrawUPCA(TMyGraphics& Graphics, const TGPBrush*, const TGPBrush* BarBru
     p.Text(QString::number(d[0]), TGPRectF{float(g.X0 - g.QL), p.TextTop(), float(g.QL), g.L}, StringAlignmentNear);
     std::vector<QString> texts = DigitTexts(d, 0, 6);
     texts[0].clear();
-    TEANElements e;
-    AddGuard(e, "101");
-    for (int i = 0; i < 6; ++i)
-        AddDigit(e, d[size_t(i)], 'A');
-    p.Elements(e, texts);
-    e.clear();
-    AddGuard(e, "01010");
-    for (int i = 6; i < 12; ++i)
-        AddDigit(e, d[size_t(i)], 'C');
-    AddGuard(e, "101");
+    p.Elements(LeftHalf(d, 0, 6, [](int) { return 'A'; }), texts);
     texts = DigitTexts(d, 6, 6);
     texts[5].clear();
-    p.Elements(e, texts);
+    p.Elements(RightHalf(d, 6, 6), texts);
     const TStringAlignment align = kind == eaNone ? StringAlignmentFar : StringAlignmentNear;
     p.Text(QString::number(d[11]), TGPRectF{float(p.Pos), p.TextTop(), float(g.QR), g.L}, align);
     if (kind == eaNone)

@@ -1,8 +1,19 @@
 #include "barcodes/FeldBarcodeBasis.h"
 
+#include "barcodes/Qor_FeldStrichcode.h"
 #include "document/FeldTextBasis.h"
 #include "foundation/Filer.h"
 #include "graphics/FontInfo.h"
+
+void TAsBarcodeSize::Read(TReader& Reader, float& Field) const
+{
+    Field = ReadBarcodeSize(&Reader, false);
+}
+
+void TAsBarcodeSize::Write(TWriter& Writer, float Field) const
+{
+    Writer.WriteFloat(double(Field));
+}
 
 const TFontInfo& DefaultBarcodeFont()
 {

@@ -5,6 +5,7 @@
 // changes, and their place among the special kinds.
 
 #include "document/FeldBasis.h"
+#include "foundation/RecordFields.h"
 
 #include <QtCore/QString>
 
@@ -12,6 +13,7 @@
 
 class TFontInfo;
 class TPreviewHandle;
+class TReader;
 class TWriter;
 
 class TFeldBarcodeBasis : public TFeldBasis
@@ -82,6 +84,48 @@ protected:
     QString FBarcodeError;
     // The cache belongs to the code data it was made from and the current properties.
     bool FCacheValid = false;
+};
+
+// A size stored as a Float; a value no field can have reads as 0 (ReadBarcodeSize).
+struct TAsBarcodeSize
+{
+    void Read(TReader& Reader, float& Field) const;
+    void Write(TWriter& Writer, float Field) const;
+};
+inline constexpr TAsBarcodeSize AsBarcodeSize{};
+
+// A barcode kind over the shared base: Values holds the values only that kind stores, a plain
+// struct copied as a whole by every copy of the field.
+template <class Values> class TFeldBarcodeKind : public TFeldBarcodeBasis, public Values
+{
+public:
+    // Every value of Source, the shared ones included.
+    void AssignValues(const TFeldBarcodeKind* Source)
+    {
+        AssignBarcodeValues(*Source);
+        Values::operator=(*Source);
+    }
+    void CopyValues(const TFeldBasis* Source) override
+    {
+        TFeldBasis::CopyValues(Source);
+        if (const auto* source = dynamic_cast<const TFeldBarcodeKind*>(Source))
+            AssignValues(source);
+    }
+
+protected:
+    explicit TFeldBarcodeKind(TFeldType Kind) : TFeldBarcodeBasis(Kind) {}
+    TFeldBarcodeKind(TFeldType Kind, TLayoutBereich* Bereich, TPreviewHandle* Preview, float PosX, float PosY)
+        : TFeldBarcodeBasis(Kind, Bereich, Preview, PosX, PosY)
+    {}
+    TFeldBarcodeKind(TFeldType Kind, CloneTag Tag, const TFeldBarcodeKind* Source)
+        : TFeldBarcodeBasis(Kind, Tag, Source), Values(ValuesOf(Source))
+    {}
+    TFeldBarcodeKind(TFeldType Kind, const TFeldBarcodeKind* Source, float OffsetX, float OffsetY)
+        : TFeldBarcodeBasis(Kind, Source, OffsetX, OffsetY), Values(ValuesOf(Source))
+    {}
+
+private:
+    static Values ValuesOf(const TFeldBarcodeKind* Source) { return Source ? Values(*Source) : Values(); }
 };
 
 // The default font info of fields without a region.

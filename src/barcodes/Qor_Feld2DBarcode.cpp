@@ -7,9 +7,11 @@
 #include "foundation/Exceptions.h"
 #include "foundation/Filer.h"
 #include "foundation/ProgGlobals.h"
+#include "foundation/RecordFields.h"
 #include "graphics/FontInfo.h"
 #include "graphics/GdiPStuff.h"
 #include "graphics/GdiPStuff_Engine.h"
+#include "graphics/PaintContext.h"
 #include "platform/gdiplus/GdiPlusGraphics.h"
 #include "platform/gdiplus/GdiPlusPath.h"
 #include "platform/gdiplus/GdiPlusText.h"
@@ -134,80 +136,29 @@ bool TGS1PrefixList::Value(const QString& Name, QString& Value) const
 
 // ---------------------------------------------------------------- construction
 
-TFeld2DBarcode::TFeld2DBarcode() : TFeldBarcodeBasis(ft2DBarcode)
-{
-    CreateObjects();
-}
+TFeld2DBarcode::TFeld2DBarcode() : TFeldBarcodeKind(ft2DBarcode) {}
 
 TFeld2DBarcode::TFeld2DBarcode(TLayoutBereich* Bereich, TPreviewHandle* Preview, float PosX, float PosY)
-    : TFeldBarcodeBasis(ft2DBarcode, Bereich, Preview, PosX, PosY)
-{
-    CreateObjects();
-}
+    : TFeldBarcodeKind(ft2DBarcode, Bereich, Preview, PosX, PosY)
+{}
 
-TFeld2DBarcode::TFeld2DBarcode(CloneTag Tag, const TFeld2DBarcode* Source)
-    : TFeldBarcodeBasis(ft2DBarcode, Tag, Source)
-{
-    CreateObjects();
-    if (Source)
-        AssignOwnValues(Source);
-}
+TFeld2DBarcode::TFeld2DBarcode(CloneTag Tag, const TFeld2DBarcode* Source) : TFeldBarcodeKind(ft2DBarcode, Tag, Source)
+{}
 
 TFeld2DBarcode::TFeld2DBarcode(const TFeld2DBarcode* Source, float OffsetX, float OffsetY)
-    : TFeldBarcodeBasis(ft2DBarcode, Source, OffsetX, OffsetY)
-{
-    CreateObjects();
-    if (Source)
-        AssignOwnValues(Source);
-}
+    : TFeldBarcodeKind(ft2DBarcode, Source, OffsetX, OffsetY)
+{}
 
 TFeld2DBarcode::~TFeld2DBarcode() = default;
 
-void TFeld2DBarcode::CreateObjects()
+void TFeld2DBarcode::TPathDelete::operator()(TGPGraphicsPath* Path) const
 {
-    FBarcodePath = std::make_unique<TGPGraphicsPath>(FillModeAlternate);
-    FGS1DisplPath1 = std::make_unique<TGPGraphicsPath>(FillModeWinding);
-    FGS1AIPraefixe = std::make_unique<TGS1PrefixList>();
-    FGS1AIPraefixe->OnChange = [this] { MarkStale(); };
+    delete Path;
 }
 
-void TFeld2DBarcode::AssignValues(const TFeld2DBarcode* Source)
+TFeld2DBarcode::TPathPtr TFeld2DBarcode::NewPath(TFillMode Mode)
 {
-    AssignBarcodeValues(*Source);
-    AssignOwnValues(Source);
-}
-
-void TFeld2DBarcode::AssignOwnValues(const TFeld2DBarcode* Source)
-{
-    FBarcodeType = Source->FBarcodeType;
-    FHAlign = Source->FHAlign;
-    FVAlign = Source->FVAlign;
-    FQRKorrektur = Source->FQRKorrektur;
-    FQRGroesse = Source->FQRGroesse;
-    FMQRKorrektur = Source->FMQRKorrektur;
-    FMQRVersion = Source->FMQRVersion;
-    FDMGroesse = Source->FDMGroesse;
-    FDMNurQuadrat = Source->FDMNurQuadrat;
-    FPDFSpalten = Source->FPDFSpalten;
-    FPDFPziffern = Source->FPDFPziffern;
-    FAztKorrektur = Source->FAztKorrektur;
-    FAztGroesse = Source->FAztGroesse;
-    FC1Version = Source->FC1Version;
-    FMCMode = Source->FMCMode;
-    FMCPrimary = Source->FMCPrimary;
-    FGMGroesse = Source->FGMGroesse;
-    FGMKorrektur = Source->FGMKorrektur;
-    FGS1Klartext = Source->FGS1Klartext;
-    FGS1AIPraefix = Source->FGS1AIPraefix;
-    FGS1AIPraefixe->SetLines(Source->FGS1AIPraefixe->Lines());
-    MarkStale();
-}
-
-void TFeld2DBarcode::CopyValues(const TFeldBasis* Source)
-{
-    TFeldBasis::CopyValues(Source);
-    if (const auto* source = dynamic_cast<const TFeld2DBarcode*>(Source))
-        AssignValues(source);
+    return TPathPtr(new TGPGraphicsPath(Mode));
 }
 
 QString TFeld2DBarcode::FeldName() const
@@ -259,75 +210,32 @@ QOR_STALE_SETTER(GS1AIPraefix, bool, FGS1AIPraefix)
 
 // ---------------------------------------------------------------- record
 
+void TFeld2DBarcode::TAsLines::Read(TReader& Reader, QStringList& Field) const
+{
+    Field = SplitLines(Reader.ReadString());
+}
+
+void TFeld2DBarcode::TAsLines::Write(TWriter& Writer, const QStringList& Field) const
+{
+    QString lines;
+    for (const QString& line : Field)
+        lines += line + QStringLiteral("\r\n");
+    Writer.WriteString(lines);
+}
+
 void TFeld2DBarcode::_Write(TWriter* Writer)
 {
     WriteBarcodeHead(Writer, k2DBarcodeTag);
-    Writer->WriteString(FText);
-    Writer->WriteInteger(int32_t(FBarcodeType));
-    Writer->WriteBoolean(FOhneBlanks);
-    Writer->WriteString(FOhneTrenner);
-    Writer->WriteFloat(double(FHorzAbstand));
-    Writer->WriteFloat(double(FVertAbstand));
-    Writer->WriteInteger(int64_t(FBarColor));
-    Writer->WriteInteger(int64_t(FBackColor));
-    for (const uint8_t v : {FHAlign, FVAlign, FQRKorrektur, FQRGroesse, FMQRKorrektur, FMQRVersion, FDMGroesse})
-        Writer->WriteInteger(int32_t(v));
-    Writer->WriteBoolean(FDMNurQuadrat);
-    Writer->WriteInteger(int32_t(FPDFSpalten));
-    Writer->WriteInteger(int32_t(FPDFPziffern));
-    for (const uint8_t v : {FAztKorrektur, FAztGroesse, FC1Version, FMCMode})
-        Writer->WriteInteger(int32_t(v));
-    Writer->WriteString(FMCPrimary);
-    Writer->WriteInteger(int32_t(FGMGroesse));
-    Writer->WriteInteger(int32_t(FGMKorrektur));
-    FFontInfo->Write(Writer);
-    Writer->WriteBoolean(FUseParentFont);
-    Writer->WriteInteger(int32_t(FGS1Klartext));
-    Writer->WriteBoolean(FGS1AIPraefix);
-    QString lines;
-    for (const QString& line : FGS1AIPraefixe->Lines())
-        lines += line + QStringLiteral("\r\n");
-    Writer->WriteString(lines);
+    WriteFields(*this, *Writer);
 }
 
 void TFeld2DBarcode::_Read(TReader* Reader)
 {
     TFeldBasis::_Read(Reader);
-    const auto byte = [Reader] { return uint8_t(Reader->ReadInteger()); };
-    FText = Reader->ReadString();
-    FBarcodeType = TBarcode2DType(ReadBarcodeOrdinal(Reader, Barcode2DCount - 1));
-    FOhneBlanks = Reader->ReadBoolean();
-    FOhneTrenner = Reader->ReadString();
-    FHorzAbstand = ReadBarcodeSize(Reader, false);
-    FVertAbstand = ReadBarcodeSize(Reader, false);
-    FBarColor = ARGB(uint64_t(Reader->ReadInt64()));
-    FBackColor = ARGB(uint64_t(Reader->ReadInt64()));
-    FHAlign = uint8_t(ReadBarcodeOrdinal(Reader, 2));
-    FVAlign = uint8_t(ReadBarcodeOrdinal(Reader, 2));
-    FQRKorrektur = byte();
-    FQRGroesse = byte();
-    FMQRKorrektur = byte();
-    FMQRVersion = byte();
-    FDMGroesse = byte();
-    FDMNurQuadrat = Reader->ReadBoolean();
-    FPDFSpalten = byte();
-    FPDFPziffern = int8_t(Reader->ReadInteger());
-    FAztKorrektur = byte();
-    FAztGroesse = byte();
-    FC1Version = byte();
-    FMCMode = byte();
-    FMCPrimary = Reader->ReadString();
-    FGMGroesse = byte();
-    FGMKorrektur = byte();
-    if (Reader->FileVersion() < 25) {
+    // the plain text's layout of records without one
+    if (Reader->FileVersion() < 25)
         FGS1Klartext = ktUnterEZ;
-    } else {
-        FFontInfo->Read(Reader);
-        FUseParentFont = Reader->ReadBoolean();
-        FGS1Klartext = TGS1Klartext(ReadBarcodeOrdinal(Reader, ktRechtsTab));
-        FGS1AIPraefix = Reader->ReadBoolean();
-        FGS1AIPraefixe->SetLines(SplitLines(Reader->ReadString()));
-    }
+    ReadFields(*this, *Reader, Reader->FileVersion());
     BarcodeRead();
 }
 
@@ -614,7 +522,7 @@ void TFeld2DBarcode::Paint2DBarcode(TMyGraphics* Graphics, const TGPRectF& OutRe
 {
     const std::lock_guard<std::recursive_mutex> lock(RenderLock());
     const TQorSeriendruckInfo& sd = SDInfo();
-    const QString S = sd.GetOutText(ExpandAutoTextSafe(sd.GetText(FText)));
+    const QString S = sd.GetOutText(ExpandAutoTextSafe(sd.GetText(FText), Graphics->PaintContext()));
     const QString D = PrepareData(S);
 
     TGPStateGuard state(Graphics);

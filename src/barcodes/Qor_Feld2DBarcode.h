@@ -17,10 +17,15 @@ class TPreviewHandle;
 
 class TFontInfo;
 
-// The prefix lines "(AI)=Text" of the plain text; every change calls OnChange.
+// The prefix lines "(AI)=Text" of the plain text, kept in Lines; every change calls OnChange.
 class TGS1PrefixList
 {
 public:
+    TGS1PrefixList(QStringList& Lines, std::function<void()> Changed) : OnChange(std::move(Changed)), FLines(Lines)
+    {}
+    TGS1PrefixList(const TGS1PrefixList&) = delete;
+    TGS1PrefixList& operator=(const TGS1PrefixList&) = delete;
+
     std::function<void()> OnChange;
 
     const QStringList& Lines() const { return FLines; }
@@ -35,16 +40,45 @@ public:
 
 private:
     void Changed();
-    QStringList FLines;
+    QStringList& FLines;
 };
 
-class TFeld2DBarcode : public TFeldBarcodeBasis
+// The values only the 2D kind stores.
+class T2DBarcodeWerte
 {
 public:
     enum TGS1Klartext : uint8_t
     {
         ktOhne, ktUnterEZ, ktUnterMZ, ktOberEZ, ktOberMZ, ktGeteilt, ktLinks, ktLinksTab, ktRechts, ktRechtsTab
     };
+
+protected:
+    TBarcode2DType FBarcodeType = btQRCode;
+    uint8_t FHAlign = 1;
+    uint8_t FVAlign = 1;
+    uint8_t FQRKorrektur = 0;
+    uint8_t FQRGroesse = 0;
+    uint8_t FMQRKorrektur = 0;
+    uint8_t FMQRVersion = 0;
+    uint8_t FDMGroesse = 0;
+    bool FDMNurQuadrat = false;
+    uint8_t FPDFSpalten = 0;
+    int8_t FPDFPziffern = -1;
+    uint8_t FAztKorrektur = 0;
+    uint8_t FAztGroesse = 0;
+    uint8_t FC1Version = 0;
+    uint8_t FMCMode = 0;
+    QString FMCPrimary;
+    uint8_t FGMGroesse = 0;
+    uint8_t FGMKorrektur = 0;
+    TGS1Klartext FGS1Klartext = ktUnterEZ;
+    bool FGS1AIPraefix = false;
+    QStringList FGS1AIPraefixLines;
+};
+
+class TFeld2DBarcode : public TFeldBarcodeKind<T2DBarcodeWerte>
+{
+public:
 
     TFeld2DBarcode();
     TFeld2DBarcode(TLayoutBereich* Bereich, TPreviewHandle* Preview, float PosX, float PosY);
@@ -55,13 +89,10 @@ public:
     QString FeldName() const override;
     void _Read(TReader* Reader) override;
     void _Write(TWriter* Writer) override;
-    void CopyValues(const TFeldBasis* Source) override;
     bool UseDatenquelle() const override;
     void Paint(TMyGraphics* Graphics) override;
     void PaintOnBitmap(TMyGraphics* Graphics) override;
 
-    // Every value of Source, the shared ones included.
-    void AssignValues(const TFeld2DBarcode* Source);
     bool HasAIPraefixe() const;
     void Paint2DBarcode(TMyGraphics* Graphics, const TGPRectF& OutRect);
 
@@ -137,41 +168,69 @@ public:
     TGS1PrefixList* GS1AIPraefixe() const { return FGS1AIPraefixe.get(); }
 
 private:
-    void CreateObjects();
-    // The values only this kind has.
-    void AssignOwnValues(const TFeld2DBarcode* Source);
+    // Deletes where the path's type is known, so that the header can create one.
+    struct TPathDelete
+    {
+        void operator()(TGPGraphicsPath* Path) const;
+    };
+    using TPathPtr = std::unique_ptr<TGPGraphicsPath, TPathDelete>;
+    static TPathPtr NewPath(TFillMode Mode);
     bool IsGS1Text() const;
     // The whole plain text, each line ended by CR LF.
     QString DisplJoined(qsizetype From = 0) const;
 
-    TBarcode2DType FBarcodeType = btQRCode;
-    uint8_t FHAlign = 1;
-    uint8_t FVAlign = 1;
-    std::unique_ptr<TGPGraphicsPath> FBarcodePath;
+    TPathPtr FBarcodePath = NewPath(FillModeAlternate);
     TGPRectF FBarcodeRect;
     QStringList FGS1DisplText;
     TGPRectF FGS1DisplRect;
-    std::unique_ptr<TGPGraphicsPath> FGS1DisplPath1;
+    TPathPtr FGS1DisplPath1 = NewPath(FillModeWinding);
     float FGS1TabStop = 0;
-    uint8_t FQRKorrektur = 0;
-    uint8_t FQRGroesse = 0;
-    uint8_t FMQRKorrektur = 0;
-    uint8_t FMQRVersion = 0;
-    uint8_t FDMGroesse = 0;
-    bool FDMNurQuadrat = false;
-    uint8_t FPDFSpalten = 0;
-    int8_t FPDFPziffern = -1;
-    uint8_t FAztKorrektur = 0;
-    uint8_t FAztGroesse = 0;
-    uint8_t FC1Version = 0;
-    uint8_t FMCMode = 0;
-    QString FMCPrimary;
-    uint8_t FGMGroesse = 0;
-    uint8_t FGMKorrektur = 0;
-    TGS1Klartext FGS1Klartext = ktUnterEZ;
-    bool FGS1AIPraefix = false;
-    std::unique_ptr<TGS1PrefixList> FGS1AIPraefixe;
+    std::unique_ptr<TGS1PrefixList> FGS1AIPraefixe =
+        std::make_unique<TGS1PrefixList>(FGS1AIPraefixLines, [this] { MarkStale(); });
     // The module size of the cached symbol, for the snapping to device dots.
     float FModuleWidth = 0;
     float FModuleHeight = 0;
+
+    // The prefix lines as one String, each line ended by CR LF.
+    struct TAsLines
+    {
+        void Read(TReader& Reader, QStringList& Field) const;
+        void Write(TWriter& Writer, const QStringList& Field) const;
+    };
+
+public:
+    // The record after the shared field values; below file version 25 it ends before the font.
+    template <class V> static void Fields(V& v)
+    {
+        v(&TFeld2DBarcode::FText);
+        v(&TFeld2DBarcode::FBarcodeType, Ordinal(Barcode2DCount - 1));
+        v(&TFeld2DBarcode::FOhneBlanks);
+        v(&TFeld2DBarcode::FOhneTrenner);
+        v(&TFeld2DBarcode::FHorzAbstand, AsBarcodeSize);
+        v(&TFeld2DBarcode::FVertAbstand, AsBarcodeSize);
+        v(&TFeld2DBarcode::FBarColor, AsColor);
+        v(&TFeld2DBarcode::FBackColor, AsColor);
+        v(&TFeld2DBarcode::FHAlign, Ordinal(2));
+        v(&TFeld2DBarcode::FVAlign, Ordinal(2));
+        v(&TFeld2DBarcode::FQRKorrektur, AsByte);
+        v(&TFeld2DBarcode::FQRGroesse, AsByte);
+        v(&TFeld2DBarcode::FMQRKorrektur, AsByte);
+        v(&TFeld2DBarcode::FMQRVersion, AsByte);
+        v(&TFeld2DBarcode::FDMGroesse, AsByte);
+        v(&TFeld2DBarcode::FDMNurQuadrat);
+        v(&TFeld2DBarcode::FPDFSpalten, AsByte);
+        v(&TFeld2DBarcode::FPDFPziffern, AsByte);
+        v(&TFeld2DBarcode::FAztKorrektur, AsByte);
+        v(&TFeld2DBarcode::FAztGroesse, AsByte);
+        v(&TFeld2DBarcode::FC1Version, AsByte);
+        v(&TFeld2DBarcode::FMCMode, AsByte);
+        v(&TFeld2DBarcode::FMCPrimary);
+        v(&TFeld2DBarcode::FGMGroesse, AsByte);
+        v(&TFeld2DBarcode::FGMKorrektur, AsByte);
+        v.Since(25, &TFeld2DBarcode::FFontInfo, AsOwnedRecord);
+        v.Since(25, &TFeld2DBarcode::FUseParentFont);
+        v.Since(25, &TFeld2DBarcode::FGS1Klartext, Ordinal(ktRechtsTab));
+        v.Since(25, &TFeld2DBarcode::FGS1AIPraefix);
+        v.Since(25, &TFeld2DBarcode::FGS1AIPraefixLines, TAsLines{});
+    }
 };

@@ -7,9 +7,11 @@
 #include "foundation/Exceptions.h"
 #include "foundation/Filer.h"
 #include "foundation/ProgGlobals.h"
+#include "foundation/RecordFields.h"
 #include "graphics/FontInfo.h"
 #include "graphics/GdiPStuff.h"
 #include "graphics/GdiPStuff_Engine.h"
+#include "graphics/PaintContext.h"
 #include "platform/gdiplus/GdiPlusGraphics.h"
 #include "platform/gdiplus/GdiPlusText.h"
 #include "variables/AutoText.h"
@@ -73,69 +75,32 @@ QString BarcodeCodeData(const QString& Text, bool OhneBlanks, const QString& Ohn
 
 // ---------------------------------------------------------------- construction
 
-TFeldStrichcode::TFeldStrichcode() : TFeldBarcodeBasis(ftStrichCode)
-{
-    CreateObjects();
-}
+TFeldStrichcode::TFeldStrichcode() : TFeldBarcodeKind(ftStrichCode) {}
 
 TFeldStrichcode::TFeldStrichcode(TLayoutBereich* Bereich, TPreviewHandle* Preview, float PosX, float PosY)
-    : TFeldBarcodeBasis(ftStrichCode, Bereich, Preview, PosX, PosY)
-{
-    CreateObjects();
-}
+    : TFeldBarcodeKind(ftStrichCode, Bereich, Preview, PosX, PosY)
+{}
 
 TFeldStrichcode::TFeldStrichcode(CloneTag Tag, const TFeldStrichcode* Source)
-    : TFeldBarcodeBasis(ftStrichCode, Tag, Source)
-{
-    CreateObjects();
-    if (Source)
-        AssignOwnValues(Source);
-}
+    : TFeldBarcodeKind(ftStrichCode, Tag, Source)
+{}
 
 TFeldStrichcode::TFeldStrichcode(const TFeldStrichcode* Source, float OffsetX, float OffsetY)
-    : TFeldBarcodeBasis(ftStrichCode, Source, OffsetX, OffsetY)
-{
-    CreateObjects();
-    if (Source)
-        AssignOwnValues(Source);
-}
+    : TFeldBarcodeKind(ftStrichCode, Source, OffsetX, OffsetY)
+{}
 
 TFeldStrichcode::~TFeldStrichcode() = default;
 
-void TFeldStrichcode::CreateObjects()
+void TFeldStrichcode::TBufferDelete::operator()(QBuffer* Buffer) const
 {
-    FBarcode = std::make_unique<QBuffer>();
-    FBarcode->open(QIODevice::ReadWrite);
+    delete Buffer;
 }
 
-void TFeldStrichcode::AssignValues(const TFeldStrichcode* Source)
+std::unique_ptr<QBuffer, TFeldStrichcode::TBufferDelete> TFeldStrichcode::NewBuffer()
 {
-    AssignBarcodeValues(*Source);
-    AssignOwnValues(Source);
-}
-
-void TFeldStrichcode::AssignOwnValues(const TFeldStrichcode* Source)
-{
-    FBarcodeType = Source->FBarcodeType;
-    FEANNormHoehe = Source->FEANNormHoehe;
-    FEANVertLage = Source->FEANVertLage;
-    FHZIndikator = Source->FHZIndikator;
-    FZusText = Source->FZusText;
-    FZusTextOben = Source->FZusTextOben;
-    FTextZeigen = Source->FTextZeigen;
-    FTextOben = Source->FTextOben;
-    FTextAbstand = Source->FTextAbstand;
-    FTextHorzAusr = Source->FTextHorzAusr;
-    FCheckDigit = Source->FCheckDigit;
-    FStartStop = Source->FStartStop;
-    MarkStale();
-}
-
-void TFeldStrichcode::CopyValues(const TFeldBasis* Source)
-{
-    TFeldBasis::CopyValues(Source);
-    if (const auto* source = dynamic_cast<const TFeldStrichcode*>(Source))
-        AssignValues(source);
+    std::unique_ptr<QBuffer, TBufferDelete> buffer(new QBuffer);
+    buffer->open(QIODevice::ReadWrite);
+    return buffer;
 }
 
 QString TFeldStrichcode::FeldName() const
@@ -166,64 +131,16 @@ QOR_STALE_SETTER(BarcodeType, TBarcode1DType, FBarcodeType)
 void TFeldStrichcode::_Write(TWriter* Writer)
 {
     WriteBarcodeHead(Writer, kStrichcodeTag);
-    Writer->WriteString(FText);
-    Writer->WriteInteger(int32_t(FBarcodeType));
-    Writer->WriteBoolean(FEANNormHoehe);
-    Writer->WriteInteger(int32_t(FEANVertLage));
-    Writer->WriteBoolean(FHZIndikator);
-    Writer->WriteString(FZusText);
-    Writer->WriteBoolean(FZusTextOben);
-    Writer->WriteBoolean(FOhneBlanks);
-    Writer->WriteString(FOhneTrenner);
-    Writer->WriteFloat(double(FHorzAbstand));
-    Writer->WriteFloat(double(FVertAbstand));
-    Writer->WriteBoolean(FTextZeigen);
-    Writer->WriteBoolean(FTextOben);
-    Writer->WriteFloat(double(FTextAbstand));
-    Writer->WriteInteger(int32_t(FTextHorzAusr));
-    Writer->WriteInteger(int64_t(FBarColor));
-    Writer->WriteInteger(int64_t(FBackColor));
-    Writer->WriteBoolean(FCheckDigit);
-    Writer->WriteBoolean(FStartStop);
-    FFontInfo->Write(Writer);
-    Writer->WriteBoolean(FUseParentFont);
+    WriteFields(*this, *Writer);
 }
 
 void TFeldStrichcode::_Read(TReader* Reader)
 {
-    const int32_t fv = Reader->FileVersion();
     TFeldBasis::_Read(Reader);
-    FText = Reader->ReadString();
-    FBarcodeType = TBarcode1DType(ReadBarcodeOrdinal(Reader, Barcode1DCount - 1));
-    FEANNormHoehe = Reader->ReadBoolean();
-    FEANVertLage = TTextLayout(ReadBarcodeOrdinal(Reader, tlBottom));
-    if (fv > 16) {
-        FHZIndikator = Reader->ReadBoolean();
-        FZusText = Reader->ReadString();
-        FZusTextOben = Reader->ReadBoolean();
-    }
-    FOhneBlanks = Reader->ReadBoolean();
-    FOhneTrenner = Reader->ReadString();
-    FHorzAbstand = ReadBarcodeSize(Reader, fv <= 16);
-    FVertAbstand = ReadBarcodeSize(Reader, fv <= 16);
-    FTextZeigen = Reader->ReadBoolean();
-    FTextOben = Reader->ReadBoolean();
-    FTextAbstand = ReadBarcodeSize(Reader, fv <= 16);
-    FTextHorzAusr = TAlignment(ReadBarcodeOrdinal(Reader, taCenter));
-    if (fv <= 16) {
-        FBarColor = ColorToARGB(TColor(Reader->ReadInteger()));
-        FBackColor = ColorToARGB(TColor(Reader->ReadInteger()));
-        FFontInfo->ReadAsFont(Reader);
-    } else {
-        FBarColor = ARGB(uint64_t(Reader->ReadInt64()));
-        FBackColor = ARGB(uint64_t(Reader->ReadInt64()));
-        if (fv > 18) {
-            FCheckDigit = Reader->ReadBoolean();
-            FStartStop = Reader->ReadBoolean();
-        }
-        FFontInfo->Read(Reader);
-    }
-    FUseParentFont = Reader->ReadBoolean();
+    if (Reader->FileVersion() <= 16)
+        ReadOld(Reader);
+    else
+        ReadFields(*this, *Reader, Reader->FileVersion());
     BarcodeRead();
 }
 
@@ -317,7 +234,8 @@ void TFeldStrichcode::PaintStrichcode(TMyGraphics* Graphics, const TGPRectF& Out
 {
     const std::lock_guard<std::recursive_mutex> lock(RenderLock());
     const TQorSeriendruckInfo& sd = SDInfo();
-    QString display = ExpandAutoTextSafe(sd.GetText(FText));
+    const TPaintContext& context = Graphics->PaintContext();
+    QString display = ExpandAutoTextSafe(sd.GetText(FText), context);
     QString data = BarcodeCodeData(sd.GetOutText(display), FOhneBlanks, FOhneTrenner);
     const TFontInfo& font = TextFont();
 
@@ -332,7 +250,7 @@ void TFeldStrichcode::PaintStrichcode(TMyGraphics* Graphics, const TGPRectF& Out
 
     if (IsEANFamily(FBarcodeType)) {
         const bool withAddOn = FBarcodeType == btEAN13 || FBarcodeType == btUPC_A || FBarcodeType == btUPC_E;
-        const QString addOn = withAddOn ? ExpandAutoTextSafe(sd.GetOutText(FZusText)) : QString();
+        const QString addOn = withAddOn ? ExpandAutoTextSafe(sd.GetOutText(FZusText), context) : QString();
         if (FEANNormHoehe) {
             const TEANAddOn kind = addOn.size() == 2 ? eaTwo : addOn.size() == 5 ? eaFive : eaNone;
             // never taller than the field's inner rectangle: the bars then take its height

@@ -17,7 +17,25 @@ class QBuffer;
 class TFontInfo;
 class TReader;
 
-class TFeldStrichcode : public TFeldBarcodeBasis
+// The values only the 1D kind stores.
+class TStrichcodeWerte
+{
+protected:
+    TBarcode1DType FBarcodeType = btEAN13;
+    bool FEANNormHoehe = true;
+    TTextLayout FEANVertLage = tlCenter;
+    bool FHZIndikator = true;
+    QString FZusText;
+    bool FZusTextOben = true;
+    bool FTextZeigen = true;
+    bool FTextOben = false;
+    float FTextAbstand = 25;
+    TAlignment FTextHorzAusr = taCenter;
+    bool FCheckDigit = false;
+    bool FStartStop = false;
+};
+
+class TFeldStrichcode : public TFeldBarcodeKind<TStrichcodeWerte>
 {
 public:
     TFeldStrichcode();
@@ -29,13 +47,10 @@ public:
     QString FeldName() const override;
     void _Read(TReader* Reader) override;
     void _Write(TWriter* Writer) override;
-    void CopyValues(const TFeldBasis* Source) override;
     bool UseDatenquelle() const override;
     void Paint(TMyGraphics* Graphics) override;
     void PaintOnBitmap(TMyGraphics* Graphics) override;
 
-    // Every value of Source, the shared ones included.
-    void AssignValues(const TFeldStrichcode* Source);
     void PaintStrichcode(TMyGraphics* Graphics, const TGPRectF& OutRect);
     // The bar area of the zint kinds, from the cache while the code data are those it holds.
     void DrawZintCode(TMyGraphics* Graphics, const QString& Data, const TGPRectF& R);
@@ -72,23 +87,45 @@ public:
     void SetStartStop(bool Value) { FStartStop = Value; }
 
 private:
-    void CreateObjects();
-    // The values only this kind has.
-    void AssignOwnValues(const TFeldStrichcode* Source);
+    // Deletes where the buffer's type is known, so that the header can create one.
+    struct TBufferDelete
+    {
+        void operator()(QBuffer* Buffer) const;
+    };
+    static std::unique_ptr<QBuffer, TBufferDelete> NewBuffer();
 
-    TBarcode1DType FBarcodeType = btEAN13;
-    bool FEANNormHoehe = true;
-    TTextLayout FEANVertLage = tlCenter;
-    bool FHZIndikator = true;
-    QString FZusText;
-    bool FZusTextOben = true;
-    bool FTextZeigen = true;
-    bool FTextOben = false;
-    float FTextAbstand = 25;
-    TAlignment FTextHorzAusr = taCenter;
-    bool FCheckDigit = false;
-    bool FStartStop = false;
-    std::unique_ptr<QBuffer> FBarcode;
+    std::unique_ptr<QBuffer, TBufferDelete> FBarcode = NewBuffer();
+
+public:
+    // The record after the shared field values, from file version 17 on (older ones: ReadOld).
+    template <class V> static void Fields(V& v)
+    {
+        v(&TFeldStrichcode::FText);
+        v(&TFeldStrichcode::FBarcodeType, Ordinal(Barcode1DCount - 1));
+        v(&TFeldStrichcode::FEANNormHoehe);
+        v(&TFeldStrichcode::FEANVertLage, Ordinal(tlBottom));
+        v(&TFeldStrichcode::FHZIndikator);
+        v(&TFeldStrichcode::FZusText);
+        v(&TFeldStrichcode::FZusTextOben);
+        v(&TFeldStrichcode::FOhneBlanks);
+        v(&TFeldStrichcode::FOhneTrenner);
+        v(&TFeldStrichcode::FHorzAbstand, AsBarcodeSize);
+        v(&TFeldStrichcode::FVertAbstand, AsBarcodeSize);
+        v(&TFeldStrichcode::FTextZeigen);
+        v(&TFeldStrichcode::FTextOben);
+        v(&TFeldStrichcode::FTextAbstand, AsBarcodeSize);
+        v(&TFeldStrichcode::FTextHorzAusr, Ordinal(taCenter));
+        v(&TFeldStrichcode::FBarColor, AsColor);
+        v(&TFeldStrichcode::FBackColor, AsColor);
+        v.Since(19, &TFeldStrichcode::FCheckDigit);
+        v.Since(19, &TFeldStrichcode::FStartStop);
+        v(&TFeldStrichcode::FFontInfo, AsOwnedRecord);
+        v(&TFeldStrichcode::FUseParentFont);
+    }
+
+private:
+    // The record of file versions up to 16: Integer sizes, colour references and a plain font.
+    void ReadOld(TReader* Reader);
 };
 
 // The code data of a resolved text: blanks and separator characters removed as asked.

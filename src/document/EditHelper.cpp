@@ -16,7 +16,6 @@
 #include <cmath>
 
 TEditHelper* EditHelper = nullptr;
-bool Entwurf = false;
 
 namespace {
 

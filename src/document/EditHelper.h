@@ -215,7 +215,5 @@ private:
 
 // The program's helper, a TQorEditHelper; none before its unit starts.
 extern TEditHelper* EditHelper;
-// The layout shows no page and region backgrounds.
-extern bool Entwurf;
 // Frees the fields of the copy buffer; the layout calls it before it frees its regions.
 void ClearEditCopyBuffer();

@@ -11,7 +11,6 @@
 #include <cmath>
 #include <limits>
 
-int32_t EtiVersion = EtiRecordVersion;
 
 namespace {
 
@@ -132,9 +131,9 @@ void FillEtikettenArten(TStrings* Strings, bool MitZweiArten)
 
 // ---------------------------------------------------------------- TEtikettenInfo
 
-void TEtikettenInfo::_Read(TReader& Reader)
+void TEtikettenInfo::_Read(TReader& Reader, int32_t Version)
 {
-    if (EtiVersion >= 4) {
+    if (Version >= 4) {
         const auto F = [&Reader] { return float(Reader.ReadFloat()); };
         FHoehe = F();
         FBreite = F();
@@ -163,7 +162,7 @@ void TEtikettenInfo::_Read(TReader& Reader)
         FReihen = Reader.ReadInteger();
         FVertAbst = I();
         FGedreht = Reader.ReadBoolean();
-        if (EtiVersion >= 2) {
+        if (Version >= 2) {
             FInnenKreis = I();
             FGriffLoch = I();
             FVersatz = ReadOrdinal<TEtiVersatz>(Reader, 0, 255);
@@ -308,9 +307,9 @@ void TEtikettenBlatt::SetEtikettenTyp(TEtikettenTyp Value)
         FEtikett2 = std::make_unique<TEtikettenInfo>();
 }
 
-void TEtikettenBlatt::_Read(TReader& Reader)
+void TEtikettenBlatt::_Read(TReader& Reader, int32_t Version)
 {
-    if (EtiVersion < 3) {
+    if (Version < 3) {
         Reader.ReadInteger();
         Reader.ReadInteger();
         Reader.ReadString();
@@ -321,11 +320,11 @@ void TEtikettenBlatt::_Read(TReader& Reader)
     FBlattBreite = Reader.ReadInteger();
     FAusrichtung = ReadOrdinal<TBlattAusr>(Reader, 0, 255);
     FEtikettenTyp = ReadOrdinal<TEtikettenTyp>(Reader, 0, 255);
-    FEtikett1->_Read(Reader);
+    FEtikett1->_Read(Reader, Version);
     if (HatZweiEtiArten()) {
         if (!FEtikett2)
             FEtikett2 = std::make_unique<TEtikettenInfo>();
-        FEtikett2->_Read(Reader);
+        FEtikett2->_Read(Reader, Version);
     } else {
         FEtikett2.reset();
     }
@@ -353,8 +352,7 @@ void TEtikettenBlatt::_Write(TWriter& Writer, bool Standard) const
 
 void TEtikettenBlatt::Read(TReader& Reader, int32_t Version)
 {
-    EtiVersion = Version;
-    _Read(Reader);
+    _Read(Reader, Version);
 }
 
 void TEtikettenBlatt::Write(TWriter& Writer) const

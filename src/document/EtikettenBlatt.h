@@ -51,8 +51,6 @@ bool IstVersatzTyp(TEtikettenTyp Typ);
 // The long description of a shape, as the lists show it; empty for no shape.
 QString EtikettenTypText(TEtikettenTyp Typ);
 
-// The version of the sheet records being read; every reader of sheet records sets it first.
-extern int32_t EtiVersion;
 // The record version the writers write.
 constexpr int32_t EtiRecordVersion = 4;
 // Columns and rows a label kind may have.
@@ -77,10 +75,10 @@ public:
     // Copies all fifteen fields.
     void Assign(const TEtikettenInfo& Source) { *this = Source; }
 
-    // The label record of the version EtiVersion; a record of version 1 or below leaves the hole,
-    // grip hole and offset values as they are. Non-finite lengths, a width or height of 0 or less
-    // and columns or rows outside 1 to 99 are a read error.
-    void _Read(TReader& Reader);
+    // The label record of that version; a record of version 1 or below leaves the hole, grip hole
+    // and offset values as they are. Non-finite lengths, a width or height of 0 or less and columns
+    // or rows outside 1 to 99 are a read error.
+    void _Read(TReader& Reader, int32_t Version);
     void _Write(TWriter& Writer) const;
 
     TGPRectF GetEtiRect(float X, float Y) const { return TGPRectF{X, Y, FBreite, FHoehe}; }
@@ -159,13 +157,13 @@ public:
     // calls this before each, so a short record takes nothing over from the one before.
     void SetDefault();
 
-    // The sheet record of the version EtiVersion; damaged data is a read error.
-    void _Read(TReader& Reader);
+    // The sheet record of that version; damaged data is a read error.
+    void _Read(TReader& Reader, int32_t Version);
     // The record of the current version.
     void _Write(TWriter& Writer) const;
     // True and the record when the sheet belongs to that catalogue, else nothing.
     void _Write(TWriter& Writer, bool Standard) const;
-    // _Read with EtiVersion set to Version.
+    // The record of that version, as _Read.
     virtual void Read(TReader& Reader, int32_t Version);
     virtual void Write(TWriter& Writer) const;
 

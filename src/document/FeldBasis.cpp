@@ -6,6 +6,7 @@
 #include "fields/FeldSchatten.h"
 #include "foundation/Exceptions.h"
 #include "graphics/GdiPStuff_Engine.h"
+#include "graphics/PaintContext.h"
 #include "platform/gdiplus/GdiPlusGraphics.h"
 #include "platform/gdiplus/GdiPlusImaging.h"
 #include "platform/gdiplus/GdiPlusPath.h"
@@ -23,8 +24,6 @@
 
 TLayoutBereich* AktBereich = nullptr;
 TFeldBasis* AktFeld = nullptr;
-bool LayoutGeaendert = false;
-bool DraftView = false;
 bool IsPrinting = false;
 
 namespace {
@@ -600,13 +599,14 @@ void TFeldBasis::PaintStart(TMyGraphics* Graphics)
 {
     for (size_t i = mpTopLeft; i <= mpMiddleLeft; ++i)
         FMarks[i] = EmptyMark();
-    if (DraftView) {
+    const TPaintContext& Context = Graphics->PaintContext();
+    if (Context.DraftView) {
         const TGPSolidBrush silver(0xFFC0C0C0u);
         Graphics->FillRectangle(&silver, FRelRect);
     } else {
         PaintShadow(Graphics);
     }
-    if (!IsPrinting && StatusSvc())
+    if (!Context.IsPrinting && StatusSvc())
         StatusSvc()->PaintStep();
 }
 
@@ -617,7 +617,7 @@ void TFeldBasis::PaintFrame(TMyGraphics* Graphics, const std::function<void(TMyG
     std::lock_guard lock(FPaintLock);
     auto state = BeginPaint(Graphics);
     PaintStart(Graphics);
-    if (DraftView)
+    if (Graphics->PaintContext().DraftView)
         PaintDraft(Graphics);
     else if (Body)
         Body(Graphics);
@@ -702,9 +702,9 @@ void TFeldBasis::FreeScreenCopy()
     FScreenCopy.reset();
 }
 
-bool TFeldBasis::DrawsFromShowBitmap() const
+bool TFeldBasis::DrawsFromShowBitmap(const TPaintContext& Context) const
 {
-    return !IsPrinting && !(FSelected && !FShowBitmap);
+    return !Context.IsPrinting && !(FSelected && !FShowBitmap);
 }
 
 void TFeldBasis::CreateShowBitmap(TMyGraphics* Graphics)

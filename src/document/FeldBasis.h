@@ -23,6 +23,7 @@ class TGPBitmap;
 class TGPRegion;
 class TRgn;
 class TMyGraphics;
+struct TPaintContext;
 class TReader;
 class TWriter;
 
@@ -315,7 +316,7 @@ public:
     void PaintShowBitmap(TMyGraphics* Graphics);
     // The design view draws from the show bitmap, except while printing and for a selected
     // field that has none.
-    bool DrawsFromShowBitmap() const;
+    bool DrawsFromShowBitmap(const TPaintContext& Context) const;
     void CreateBitmap(TMyGraphics* Graphics);
     // May run on a worker thread: QImage only. None when the size cannot be allocated.
     std::unique_ptr<TGPBitmap> CreateBitmap(float ScaleX, float ScaleY);

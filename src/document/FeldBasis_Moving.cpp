@@ -39,6 +39,12 @@ bool InWinRect(const TGPRectF& R, float X, float Y)
     return X >= R.X && X <= R.X + R.Width && Y >= R.Y && Y <= R.Y + R.Height;
 }
 
+// Start, middle or end of a span, for a snap position 0, 1 or 2 along it.
+float SnapAlong(float Start, float Extent, int Pos)
+{
+    return Pos == 1 ? Start + Extent / 2 : Pos == 2 ? Start + Extent : Start;
+}
+
 } // namespace
 
 // ---------------------------------------------------------------- hit tests
@@ -127,26 +133,14 @@ bool TFeldBasis::IsInRect(const TGPRectF& SelRect) const
 
 float TFeldBasis::GetSnapPosX() const
 {
-    switch (FSnapHPos) {
-    case shpCenter:
-        return FRotBounds.X + FRotBounds.Width / 2;
-    case shpRight:
-        return FRotBounds.X + FRotBounds.Width;
-    default:
-        return FRotBounds.X;
-    }
+    static_assert(shpCenter == 1 && shpRight == 2);
+    return SnapAlong(FRotBounds.X, FRotBounds.Width, FSnapHPos);
 }
 
 float TFeldBasis::GetSnapPosY() const
 {
-    switch (FSnapVPos) {
-    case svpCenter:
-        return FRotBounds.Y + FRotBounds.Height / 2;
-    case svpBottom:
-        return FRotBounds.Y + FRotBounds.Height;
-    default:
-        return FRotBounds.Y;
-    }
+    static_assert(svpCenter == 1 && svpBottom == 2);
+    return SnapAlong(FRotBounds.Y, FRotBounds.Height, FSnapVPos);
 }
 
 TTouchPos TFeldBasis::SnapPos() const
@@ -233,32 +227,30 @@ void TFeldBasis::ChangeSize(float dx, float dy, TSizeTypeSet SizeTypeSet, bool /
     }
     float a = RelToAbsX(FRelXPos, FPosX, FWidth, R, I);
     float b = RelToAbsY(FRelYPos, FPosY, FHeight, R, I);
-    if (dx != 0) {
-        if (SizeTypeSet & SizeTypeBit(stLeft)) {
-            FWidth -= dx;
-            a += dx;
-            FPosX = AbsToRelX(FRelXPos, a, FWidth, R, I);
-            FAutoWidth = false;
-        } else if (SizeTypeSet & SizeTypeBit(stRight)) {
-            FWidth += dx;
-            if (FRelXPos == rxpRahmenMitte || FRelXPos == rxpRahmenRechts)
-                FPosX = AbsToRelX(FRelXPos, a, FWidth, R, I);
-            FAutoWidth = false;
+    // One side: from the start the size shrinks and the start moves; from the end it grows, and
+    // a position taken from the middle or the end of the frame follows.
+    const auto side = [&](float d, TSizeType Start, TSizeType End, float& Size, float& Abs, float& Pos,
+                          bool& AutoSize, bool EndFollows, const auto& ToRel) {
+        if (d == 0)
+            return;
+        if (SizeTypeSet & SizeTypeBit(Start)) {
+            Size -= d;
+            Abs += d;
+            Pos = ToRel(Abs, Size);
+            AutoSize = false;
+        } else if (SizeTypeSet & SizeTypeBit(End)) {
+            Size += d;
+            if (EndFollows)
+                Pos = ToRel(Abs, Size);
+            AutoSize = false;
         }
-    }
-    if (dy != 0) {
-        if (SizeTypeSet & SizeTypeBit(stTop)) {
-            FHeight -= dy;
-            b += dy;
-            FPosY = AbsToRelY(FRelYPos, b, FHeight, R, I);
-            FAutoHeight = false;
-        } else if (SizeTypeSet & SizeTypeBit(stBottom)) {
-            FHeight += dy;
-            if (FRelYPos == rypRahmenMitte || FRelYPos == rypRahmenUnten)
-                FPosY = AbsToRelY(FRelYPos, b, FHeight, R, I);
-            FAutoHeight = false;
-        }
-    }
+    };
+    side(dx, stLeft, stRight, FWidth, a, FPosX, FAutoWidth,
+         FRelXPos == rxpRahmenMitte || FRelXPos == rxpRahmenRechts,
+         [&](float Abs, float Size) { return AbsToRelX(FRelXPos, Abs, Size, R, I); });
+    side(dy, stTop, stBottom, FHeight, b, FPosY, FAutoHeight,
+         FRelYPos == rypRahmenMitte || FRelYPos == rypRahmenUnten,
+         [&](float Abs, float Size) { return AbsToRelY(FRelYPos, Abs, Size, R, I); });
     TGPRectF w{a, b, FWidth, FHeight};
     Normalise(w);
     if (FRotated) {

@@ -6,6 +6,7 @@
 #include "fills/Fuellungen.h"
 #include "fills/LineStuff.h"
 #include "graphics/GdiPStuff_Engine.h"
+#include "graphics/PaintContext.h"
 #include "platform/gdiplus/GdiPlusGraphics.h"
 #include "platform/gdiplus/GdiPlusPath.h"
 
@@ -117,7 +118,7 @@ void TFeldFlaeche::Paint(TMyGraphics* Graphics)
     PaintFrame(Graphics, [this](TMyGraphics* G) {
         if (!CanShowFill())
             return;
-        if (IsPrinting || (FSelected && !FShowBitmap))
+        if (G->PaintContext().IsPrinting || (FSelected && !FShowBitmap))
             PaintFlaeche(G, FRelRect, FAngle);
         else
             PaintShowBitmap(G);

@@ -6,6 +6,7 @@
 #include "foundation/ExtClipbrd.h"
 #include "foundation/FileStuff.h"
 #include "graphics/GdiPStuff_Engine.h"
+#include "graphics/PaintContext.h"
 #include "platform/gdiplus/GdiPlusGraphics.h"
 #include "platform/gdiplus/GdiPlusImaging.h"
 
@@ -262,7 +263,7 @@ void TFeldGrafik::Paint(TMyGraphics* Graphics)
 {
     PaintFrame(Graphics, [this](TMyGraphics* G) {
         const bool selected = FSelected || (FGruppe && FGruppe->Selected());
-        if (!IsPrinting && (!selected || FShowBitmap)) {
+        if (!G->PaintContext().IsPrinting && (!selected || FShowBitmap)) {
             PaintShowBitmap(G);
         } else {
             PaintFlaeche(G, FRelRect, FAngle);

@@ -6,7 +6,9 @@
 #include "foundation/Exceptions.h"
 #include "foundation/Filer.h"
 #include "graphics/FontInfo.h"
+#include "graphics/GdiPStuff_Engine.h"
 #include "graphics/GdiPStuff_FontInfo.h"
+#include "graphics/PaintContext.h"
 
 TFeldSammel::TFeldSammel()
 {
@@ -104,7 +106,7 @@ void TFeldSammel::_Read(TReader* Reader)
 
 void TFeldSammel::DrawNotice(TMyGraphics* Graphics)
 {
-    if (DraftView) {
+    if (Graphics->PaintContext().DraftView) {
         PaintDraft(Graphics, GetTypName());
         return;
     }

@@ -2,7 +2,9 @@
 
 #include "foundation/Filer.h"
 #include "graphics/FontInfo.h"
+#include "graphics/GdiPStuff_Engine.h"
 #include "graphics/GPTextStuff.h"
+#include "graphics/PaintContext.h"
 #include "platform/gdiplus/GdiPlusGraphics.h"
 #include "platform/gdiplus/GdiPlusPath.h"
 #include "text/SchriftInfo.h"
@@ -214,7 +216,7 @@ void TFeldText::PaintText(TMyGraphics* Graphics, const TGPRectF& OutRect, const 
     FTextRect = TGPRectF{InRect.X + FAbstand, InRect.Y + FAbstand, InRect.Width - 2 * FAbstand,
                          InRect.Height - 2 * FAbstand};
     // A failing variable shows its message instead of raising inside a paint.
-    const QString text = ExpandAutoTextSafe(DisplayText());
+    const QString text = ExpandAutoTextSafe(DisplayText(), Graphics->PaintContext());
     if (text != FOutText) {
         ResetTextChars();
         FOutText = text;

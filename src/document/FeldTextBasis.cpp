@@ -7,6 +7,7 @@
 #include "graphics/FontInfo.h"
 #include "graphics/GPTextStuff.h"
 #include "graphics/GdiPStuff_Engine.h"
+#include "graphics/PaintContext.h"
 #include "platform/gdiplus/GdiPlusGraphics.h"
 #include "platform/gdiplus/GdiPlusPath.h"
 #include "platform/gdiplus/GdiPlusPen.h"
@@ -247,7 +248,7 @@ void TFeldTextBasis::Paint(TMyGraphics* Graphics)
     // A masking text fill paints the area around the letters itself.
     if (CanShowFill())
         PaintFlaeche(Graphics, FRelRect, FAngle);
-    if (DraftView) {
+    if (Graphics->PaintContext().DraftView) {
         PaintDraft(Graphics);
     } else {
         TGPRectF r = FRelRect;

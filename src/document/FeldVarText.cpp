@@ -3,11 +3,13 @@
 #include "document/DesignState.h"
 #include "document/FeldText.h"
 #include "document/FeldTextBasis.h"
+#include "document/Layers.h"
 #include "fills/Fuellungen.h"
 #include "foundation/Exceptions.h"
 #include "foundation/Filer.h"
 #include "graphics/FontInfo.h"
 #include "graphics/GdiPStuff_Engine.h"
+#include "graphics/PaintContext.h"
 #include "platform/gdiplus/GdiPlusGraphics.h"
 #include "text/MyFormText.h"
 #include "text/TextInfo.h"
@@ -87,8 +89,8 @@ void TFeldVarText::InitFormText()
     FVarText->OnVarRequest = [](TMyFormText*, const QString& VarName, QString& VarText) {
         VarText = SDInfo().GetValue(VarName);
     };
-    FVarText->OnFuncRequest = [](TMyFormText*, const QString& FuncText, QString& FuncValue) {
-        FuncValue = ExpandAutoTextSafe(FuncText);
+    FVarText->OnFuncRequest = [this](TMyFormText*, const QString& FuncText, QString& FuncValue) {
+        FuncValue = FMalKontext ? ExpandAutoTextSafe(FuncText, *FMalKontext) : ExpandAutoTextSafe(FuncText);
     };
     FVarText->OnFuncTextOK = [](TMyFormText*, const QString& FuncText, bool& IsFuncText) {
         IsFuncText = ExpandAutoTextSafe(FuncText) != FuncText;
@@ -139,7 +141,7 @@ void TFeldVarText::SetTextFont(const TFontInfo& Value)
 QString TFeldVarText::GetText(int32_t /*AufnNr*/, bool Edit) const
 {
     const QString first = FVarText->FirstLineText();
-    if (DraftView && !IsPrinting)
+    if (AnsichtEntwurf && !IsPrinting)
         return FeldName();
     if (first.isEmpty() && (Edit || !IsPrinting))
         return FeldName();
@@ -189,14 +191,22 @@ void TFeldVarText::DrawFormText(TMyGraphics* Graphics, const TGPRectF& Rect)
     FVarText->ChangeDefaultFont(GetTextFont());
     TGPStateGuard state(Graphics);
     Graphics->RotateTransform(-FAngle);
-    FVarText->DrawText(Graphics, FTextRect, FAlignmentV, !SDInfo().EditMode() || SDInfo().IsPrinting());
+    const TPaintContext& Context = Graphics->PaintContext();
+    FMalKontext = &Context;
+    try {
+        FVarText->DrawText(Graphics, FTextRect, FAlignmentV, !SDInfo().EditMode() || Context.IsPrinting);
+    } catch (...) {
+        FMalKontext = nullptr;
+        throw;
+    }
+    FMalKontext = nullptr;
 }
 
 void TFeldVarText::Paint(TMyGraphics* Graphics)
 {
     PaintFrame(Graphics, [this](TMyGraphics* G) {
         const bool selected = FSelected || (Gruppe() && Gruppe()->Selected());
-        if ((selected && !FShowBitmap) || !AktBereich || IsPrinting) {
+        if ((selected && !FShowBitmap) || !AktBereich || G->PaintContext().IsPrinting) {
             PaintFlaeche(G, FRelRect, FAngle);
             TGPRectF r = FRelRect;
             AdjustInnerRect(r);

@@ -12,6 +12,7 @@
 class TFeldText;
 class TFontInfo;
 class TMyFormText;
+struct TPaintContext;
 
 class TFeldVarText : public TFeldFlaeche
 {
@@ -67,4 +68,6 @@ private:
     bool FUseParentFont = false;
     int32_t FAlignmentV = 0;
     TGPRectF FTextRect;
+    // The context of the paint drawing the text, none outside one.
+    const TPaintContext* FMalKontext = nullptr;
 };

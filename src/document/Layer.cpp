@@ -5,6 +5,7 @@
 #include "document/FeldBasis.h"
 #include "document/LayerPanel.h"
 #include "foundation/SortList.h"
+#include "graphics/PaintContext.h"
 
 #include <algorithm>
 #include <unordered_set>
@@ -590,14 +591,14 @@ void TLayer::FillZoomList(TThreadFiFoList<TFeldBasis>& ZoomList) const
 
 // ---------------------------------------------------------------- painting
 
-bool TLayer::PaintsNow() const
+bool TLayer::PaintsNow(const TPaintContext& Context) const
 {
-    return FSichtbar && (FDruckbar || !IsPrinting);
+    return FSichtbar && (FDruckbar || !Context.IsPrinting);
 }
 
 void TLayer::Paint(TMyGraphics* Graphics)
 {
-    if (!PaintsNow())
+    if (!PaintsNow(PaintContextOf(Graphics)))
         return;
     for (TFeldBasis* feld : FFelder)
         feld->Paint(Graphics);
@@ -605,7 +606,7 @@ void TLayer::Paint(TMyGraphics* Graphics)
 
 void TLayer::Paint(TMyGraphics* Graphics, const TLayoutBereich* AktBereich)
 {
-    if (!PaintsNow())
+    if (!PaintsNow(PaintContextOf(Graphics)))
         return;
     for (TFeldBasis* feld : FFelder)
         if (InBereich(AktBereich, feld))
@@ -614,7 +615,7 @@ void TLayer::Paint(TMyGraphics* Graphics, const TLayoutBereich* AktBereich)
 
 void TLayer::Paint(TMyGraphics* Graphics, const TLayoutBereich* AktBereich, uint64_t NurFeldTypes)
 {
-    if (!PaintsNow())
+    if (!PaintsNow(PaintContextOf(Graphics)))
         return;
     for (TFeldBasis* feld : FFelder)
         if (InBereich(AktBereich, feld) && KindIn(NurFeldTypes, feld))
@@ -624,7 +625,7 @@ void TLayer::Paint(TMyGraphics* Graphics, const TLayoutBereich* AktBereich, uint
 void TLayer::Paint(TMyGraphics* Graphics, const TLayoutBasisSeite* AktSeite)
 {
     TBereichService* service = DesignServices().Bereiche;
-    if (!PaintsNow() || !service)
+    if (!PaintsNow(PaintContextOf(Graphics)) || !service)
         return;
     for (TFeldBasis* feld : FFelder)
         if (feld->Bereich() && service->Seite(feld->Bereich()) == AktSeite)
@@ -635,7 +636,7 @@ void TLayer::Paint(TMyGraphics* Graphics, const TLayoutBasisSeite* AktSeite)
 // its region's turned painting.
 void TLayer::PaintRange(TMyGraphics* Graphics, const TLayoutBereich* AktBereich, int32_t From, int32_t To)
 {
-    if (!PaintsNow())
+    if (!PaintsNow(PaintContextOf(Graphics)))
         return;
     TBereichService* service = DesignServices().Bereiche;
     for (int32_t i = std::max(From, 0); i < std::min(To, FFelder.Count()); ++i) {

@@ -21,6 +21,7 @@ class TLayoutBasisSeite;
 class TLayoutBereich;
 class TMarkCanvas;
 class TMyGraphics;
+struct TPaintContext;
 class TReader;
 class TWriter;
 template <class T> class TThreadFiFoList;
@@ -143,7 +144,7 @@ public:
 private:
     using THitTest = std::function<bool(const TFeldBasis*)>;
     TFeldBasis* HitSearch(TFeldBasis* AktFeld, const THitTest& Test, TFeldBasis** LastHit) const;
-    bool PaintsNow() const;
+    bool PaintsNow(const TPaintContext& Context) const;
     void PaintRange(TMyGraphics* Graphics, const TLayoutBereich* AktBereich, int32_t From, int32_t To);
     // Whether the field may join this layer: not yet in it and not held by another one.
     bool CanTake(const TFeldBasis* Feld) const;

@@ -34,12 +34,6 @@ int CompareNames(const TLayer* Item, const TLayer* Key)
     return result != 0 ? result : QString::compare(Item->Name(), Key->Name(), Qt::CaseInsensitive);
 }
 
-// The fields' draft appearance follows the view, except on paper.
-void SetPaintEntwurf()
-{
-    DraftView = AnsichtEntwurf && !IsPrinting;
-}
-
 } // namespace
 
 void SetLayerInspector(TLayerInspector* Inspector)
@@ -436,7 +430,6 @@ void TLayers::PaintLayers(int32_t From, int32_t To, TMyGraphics* Graphics)
 void TLayers::PaintBackground(TMyGraphics* Graphics, const TLayoutBereich* AktBereich)
 {
     std::lock_guard lock(RenderLock());
-    SetPaintEntwurf();
     const int32_t akt = IndexOfLayer(FAktLayer);
     if (akt < 0) {
         PaintLayers(0, Count(), Graphics);
@@ -449,7 +442,6 @@ void TLayers::PaintBackground(TMyGraphics* Graphics, const TLayoutBereich* AktBe
 void TLayers::PaintForeground(TMyGraphics* Graphics, const TLayoutBereich* AktBereich)
 {
     std::lock_guard lock(RenderLock());
-    SetPaintEntwurf();
     const int32_t akt = IndexOfLayer(FAktLayer);
     if (akt < 0)
         return;
@@ -460,14 +452,12 @@ void TLayers::PaintForeground(TMyGraphics* Graphics, const TLayoutBereich* AktBe
 void TLayers::Paint(TMyGraphics* Graphics)
 {
     std::lock_guard lock(RenderLock());
-    SetPaintEntwurf();
     PaintLayers(0, Count(), Graphics);
 }
 
 void TLayers::Paint(TMyGraphics* Graphics, const TLayoutBereich* AktBereich)
 {
     std::lock_guard lock(RenderLock());
-    SetPaintEntwurf();
     for (int32_t i = 0; i < Count(); ++i)
         GetLayer(i)->Paint(Graphics, AktBereich);
 }
@@ -479,7 +469,6 @@ void TLayers::Paint(TMyGraphics* Graphics, const TLayoutBereich* AktBereich, uin
         return;
     }
     std::lock_guard lock(RenderLock());
-    SetPaintEntwurf();
     for (int32_t i = 0; i < Count(); ++i)
         GetLayer(i)->Paint(Graphics, AktBereich, NurFeldTypes);
 }
@@ -487,7 +476,6 @@ void TLayers::Paint(TMyGraphics* Graphics, const TLayoutBereich* AktBereich, uin
 void TLayers::Paint(TMyGraphics* Graphics, const TLayoutBasisSeite* AktSeite)
 {
     std::lock_guard lock(RenderLock());
-    SetPaintEntwurf();
     for (int32_t i = 0; i < Count(); ++i)
         GetLayer(i)->Paint(Graphics, AktSeite);
 }

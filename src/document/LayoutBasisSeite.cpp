@@ -7,6 +7,7 @@
 #include "foundation/StringList.h"
 #include "graphics/FontInfo.h"
 #include "graphics/GdiPStuff_Engine.h"
+#include "graphics/PaintContext.h"
 #include "platform/gdiplus/GdiPlusGraphics.h"
 
 #include <algorithm>
@@ -116,7 +117,7 @@ void TLayoutBasisSeite::SubAnschnittRect(TGPRectF& Rect, TAnschnSeiten Seiten, b
 
 void TLayoutBasisSeite::PaintHintergrund(TMyGraphics* Graphics)
 {
-    if (DraftView)
+    if (Graphics->PaintContext().DraftView)
         return;
     FFuellung->Fill(Graphics, FFillRect);
     for (auto& Bereich : FBereiche)
@@ -130,7 +131,7 @@ void TLayoutBasisSeite::PaintHintergrund(TMyGraphics* Graphics, const TGPRectF& 
 
 void TLayoutBasisSeite::PaintHintergrund(TMyGraphics* Graphics, const TLayoutBereich* Bereich)
 {
-    if (!Bereich || !FFuellung->DoFill() || DraftView)
+    if (!Bereich || !FFuellung->DoFill() || Graphics->PaintContext().DraftView)
         return;
     TGPStateGuard Guard(Graphics);
     Graphics->TranslateTransform(-Bereich->OffsetX(), -Bereich->OffsetY());

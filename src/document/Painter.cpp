@@ -145,8 +145,16 @@ float TPainter::WindowZoom() const
     return zoom > 0 ? zoom : 100;
 }
 
+const TPaintContext& TPainter::DesignContext() const
+{
+    FContext.DraftView = AnsichtEntwurf;
+    FContext.Zoom = WindowZoom();
+    return FContext;
+}
+
 void TPainter::SetCanvasSystem(TMyGraphics* Graphics, bool Bitmap) const
 {
+    Graphics->SetPaintContext(&DesignContext());
     // One page unit is one unit of what lies below: the canvas's mapping or the bitmap's pixels.
     Graphics->SetPageUnit(UnitMillimeter);
     Graphics->FFaktor = 25.4f / Graphics->GetDpiX();

@@ -9,6 +9,7 @@
 // On the layout canvas the painter's own mapping does that; the cached bitmaps have the
 // window's pixel size and get the mapping as their world transform.
 
+#include "graphics/PaintContext.h"
 #include "platform/gdiplus/GdiPlusBase.h"
 #include "platform/win/WinTypes.h"
 
@@ -91,7 +92,7 @@ public:
     void PaintGitterBitmap(TMyGraphics* Graphics);
 
     // Sets the canvas coordinate system on a graphics on the layout canvas or, with Bitmap, on
-    // a bitmap of the window's pixels.
+    // a bitmap of the window's pixels, and hands it the design context.
     void SetCanvasSystem(TMyGraphics* Graphics, bool Bitmap) const;
 
     bool Zoomed() const { return FZoomed; }
@@ -105,6 +106,8 @@ public:
     bool TextRectEditing() const { return FTextRectEditing; }
     void SetTextPathEditing(bool Value) { FTextPathEditing = Value; }
     void SetTextRectEditing(bool Value) { FTextRectEditing = Value; }
+    // What the design view paints with: draft view as the view is set, the window's zoom.
+    const TPaintContext& DesignContext() const;
 
 protected:
     void BeginMoving();
@@ -154,6 +157,7 @@ private:
     bool FSizing = false;
     bool FLineMoving = false;
     bool FCreateFieldBmp = false;
+    mutable TPaintContext FContext;
     std::unique_ptr<TGPPen> FDashPen;
     std::unique_ptr<TGPPen> FSnapPen;
 };

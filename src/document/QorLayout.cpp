@@ -1,5 +1,7 @@
 #include "document/QorLayout.h"
 
+#include "document/QorDocument.h"
+
 #include "foundation/Filer.h"
 #include "document/EditHelper.h"
 #include "document/FeldBasis.h"
@@ -24,8 +26,6 @@
 #include <limits>
 
 namespace {
-
-TQorLayout* TheLayout = nullptr;
 
 const QString EtikettIcon1 = QStringLiteral("ICO_ETIKETT1");
 const QString EtikettIcon2 = QStringLiteral("ICO_ETIKETT2");
@@ -62,14 +62,6 @@ TDateTime AktZeit()
     return DateToDateTime(Today()) + QTime::currentTime().msecsSinceStartOfDay() / 86400000.0;
 }
 
-TQorLayout* GetLayout()
-{
-    return TheLayout;
-}
-void SetLayout(TQorLayout* Layout)
-{
-    TheLayout = Layout;
-}
 
 // ---------------------------------------------------------------- region
 
@@ -96,8 +88,7 @@ TQorLayout::TQorLayout(TDesignWindow* LayoutWindow, TPreviewHandle* Preview)
 
 TQorLayout::~TQorLayout()
 {
-    if (TheLayout == this)
-        TheLayout = nullptr;
+    TQorDocument::ForgetLayout(this);
     if (AktBereich && AktBereich->Seite() && AktBereich->Seite()->Layout() == this)
         AktBereich = nullptr;
 }

@@ -167,6 +167,6 @@ private:
 // Now, with the date of Today().
 TDateTime AktZeit();
 
-// The program's layout document, made by the main window at start; none before.
+// The current document's layout; none before one is made.
 TQorLayout* GetLayout();
 void SetLayout(TQorLayout* Layout);

@@ -3,6 +3,7 @@
 #include "fields/FeldSchatten.h"
 #include "foundation/Filer.h"
 #include "graphics/GdiPStuff_Engine.h"
+#include "graphics/PaintContext.h"
 #include "pictures/BildInfos.h"
 #include "platform/gdiplus/GdiPlusGraphics.h"
 #include "platform/gdiplus/GdiPlusPath.h"
@@ -390,9 +391,10 @@ void TFeldBild::Paint(TMyGraphics* Graphics)
         std::lock_guard lock(PaintLock());
         auto state = BeginPaint(Graphics);
         PaintStart(Graphics);
-        if (DraftView) {
+        const TPaintContext& Context = Graphics->PaintContext();
+        if (Context.DraftView) {
             PaintDraft(Graphics, EntwurfText());
-        } else if (IsPrinting || ((FSelected || (FGruppe && FGruppe->Selected())) && !FShowBitmap)) {
+        } else if (Context.IsPrinting || ((FSelected || (FGruppe && FGruppe->Selected())) && !FShowBitmap)) {
             PaintBild(Graphics, FRelRect, FldAngle());
         } else {
             PaintShowBitmap(Graphics);

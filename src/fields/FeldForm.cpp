@@ -11,6 +11,7 @@
 #include "graphics/GPTextStuff.h"
 #include "graphics/GdiPStuff.h"
 #include "graphics/GdiPStuff_Engine.h"
+#include "graphics/PaintContext.h"
 #include "platform/gdiplus/GdiPlusBrush.h"
 #include "platform/gdiplus/GdiPlusGraphics.h"
 #include "platform/gdiplus/GdiPlusPath.h"
@@ -304,12 +305,12 @@ void TFeldForm::Paint(TMyGraphics* Graphics)
         return;
     std::lock_guard lock(PaintLock());
     const auto state = BeginPaint(Graphics);
-    if (DraftView) {
+    if (Graphics->PaintContext().DraftView) {
         PaintStart(Graphics);
         PaintDraft(Graphics);
         return;
     }
-    if (IsPrinting || (FSelected && !FShowBitmap) || !FText.isEmpty())
+    if (Graphics->PaintContext().IsPrinting || (FSelected && !FShowBitmap) || !FText.isEmpty())
         PaintForm(Graphics, FRelRect);
     else
         PaintShowBitmap(Graphics);

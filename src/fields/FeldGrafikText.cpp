@@ -7,6 +7,7 @@
 #include "graphics/GdiPStuff_Engine.h"
 #include "foundation/ProgGlobals.h"
 #include "graphics/GdiPStuff_Streams.h"
+#include "graphics/PaintContext.h"
 #include "platform/gdiplus/GdiPlusGraphics.h"
 #include "platform/gdiplus/GdiPlusPath.h"
 #include "platform/gdiplus/GdiPlusPen.h"
@@ -431,9 +432,9 @@ void TFeldGrafikText::Paint(TMyGraphics* Graphics)
         return;
     std::lock_guard lock(PaintLock());
     PaintFrame(Graphics, [this](TMyGraphics* G) {
-        if (DraftView) {
+        if (G->PaintContext().DraftView) {
             PaintDraft(G);
-        } else if (IsPrinting || (FSelected && !FShowBitmap)) {
+        } else if (G->PaintContext().IsPrinting || (FSelected && !FShowBitmap)) {
             PaintFlaeche(G, FRelRect, FAngle);
             PaintTextChars(G, FRelRect);
         } else {

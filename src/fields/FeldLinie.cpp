@@ -5,6 +5,7 @@
 #include "graphics/GdiPBlendFill.h"
 #include "graphics/GdiPStuff.h"
 #include "graphics/GdiPStuff_Engine.h"
+#include "graphics/PaintContext.h"
 #include "platform/gdiplus/GdiPlusGraphics.h"
 #include "platform/gdiplus/GdiPlusPath.h"
 #include "platform/gdiplus/GdiPlusPen.h"
@@ -228,9 +229,9 @@ void TFeldLinie::Paint(TMyGraphics* Graphics)
     std::lock_guard lock(PaintLock());
     auto state = BeginPaint(Graphics);
     PaintStart(Graphics);
-    if (DraftView)
+    if (Graphics->PaintContext().DraftView)
         PaintDraft(Graphics);
-    else if (IsPrinting || (FSelected && !FShowBitmap))
+    else if (Graphics->PaintContext().IsPrinting || (FSelected && !FShowBitmap))
         PaintLinie(Graphics, FRelRect);
     else
         PaintShowBitmap(Graphics);

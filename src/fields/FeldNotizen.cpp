@@ -9,6 +9,7 @@
 #include "graphics/GPTextStuff.h"
 #include "graphics/GdiPStuff.h"
 #include "graphics/GdiPStuff_Engine.h"
+#include "graphics/PaintContext.h"
 #include "platform/gdiplus/GdiPlusGraphics.h"
 #include "platform/gdiplus/GdiPlusPath.h"
 #include "platform/gdiplus/GdiPlusPen.h"
@@ -212,7 +213,7 @@ void TFeldNotizen::Paint(TMyGraphics* Graphics)
     std::lock_guard lock(PaintLock());
     auto state = BeginPaint(Graphics);
     PaintStart(Graphics);
-    if (!DraftView) {
+    if (!Graphics->PaintContext().DraftView) {
         PaintFlaeche(Graphics, FRelRect, FAngle);
         if (FAngle != 0)
             Graphics->RotateTransform(-FAngle, MatrixOrderPrepend);

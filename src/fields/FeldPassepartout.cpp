@@ -9,6 +9,7 @@
 #include "graphics/GdiPStuff.h"
 #include "graphics/GdiPStuff_Engine.h"
 #include "graphics/LineStyleBox.h"
+#include "graphics/PaintContext.h"
 #include "pictures/ImageInfos.h"
 #include "platform/gdiplus/GdiPlusGraphics.h"
 #include "platform/gdiplus/GdiPlusPath.h"
@@ -234,11 +235,11 @@ void TFeldPassepartout::Paint(TMyGraphics* Graphics)
         return;
     std::lock_guard lock(PaintLock());
     auto state = BeginPaint(Graphics);
-    if (DraftView) {
+    if (Graphics->PaintContext().DraftView) {
         PaintStart(Graphics);
         PaintDraft(Graphics);
     } else {
-        if (IsPrinting || (FSelected && !FShowBitmap))
+        if (Graphics->PaintContext().IsPrinting || (FSelected && !FShowBitmap))
             PaintPassepartout(Graphics, FRelRect);
         else
             PaintShowBitmap(Graphics);

@@ -12,6 +12,7 @@
 #include "graphics/GdiPStuff.h"
 #include "graphics/GdiPStuff_Engine.h"
 #include "graphics/HatchFill.h"
+#include "graphics/PaintContext.h"
 #include "pictures/ImageInfos.h"
 #include "platform/gdiplus/GdiPlusBrush.h"
 #include "platform/gdiplus/GdiPlusGraphics.h"
@@ -245,9 +246,10 @@ void TFeldRahmen::Paint(TMyGraphics* Graphics)
     std::lock_guard lock(PaintLock());
     auto state = BeginPaint(Graphics);
     PaintStart(Graphics);
-    if (DraftView && !IsPrinting)
+    const TPaintContext& Context = Graphics->PaintContext();
+    if (Context.DraftView && !Context.IsPrinting)
         PaintDraft(Graphics, GetTypName());
-    else if (IsPrinting || (FSelected && !FShowBitmap))
+    else if (Context.IsPrinting || (FSelected && !FShowBitmap))
         PaintRahmen(Graphics, FRelRect);
     else
         PaintShowBitmap(Graphics);

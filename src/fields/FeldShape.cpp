@@ -9,6 +9,7 @@
 #include "graphics/GPTextStuff.h"
 #include "graphics/GdiPStuff.h"
 #include "graphics/GdiPStuff_Engine.h"
+#include "graphics/PaintContext.h"
 #include "platform/gdiplus/GdiPlusBrush.h"
 #include "platform/gdiplus/GdiPlusGraphics.h"
 #include "platform/gdiplus/GdiPlusPath.h"
@@ -183,9 +184,9 @@ void TFeldShape::Paint(TMyGraphics* Graphics)
     std::lock_guard lock(PaintLock());
     const auto state = BeginPaint(Graphics);
     PaintStart(Graphics);
-    if (DraftView)
+    if (Graphics->PaintContext().DraftView)
         PaintDraft(Graphics);
-    else if (IsPrinting || (FSelected && !FShowBitmap) || !FText.isEmpty())
+    else if (Graphics->PaintContext().IsPrinting || (FSelected && !FShowBitmap) || !FText.isEmpty())
         PaintShape(Graphics, FRelRect);
     else
         PaintShowBitmap(Graphics);

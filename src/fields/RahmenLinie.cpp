@@ -368,15 +368,22 @@ void TRahmenForm::CreateRechteck(TGPGraphicsPath* Path, const TGPRectF& PathRect
     Path->AddRectangle(PathRect);
 }
 
-void TRahmenForm::CreateRoundRect(TGPGraphicsPath* Path, const TGPRectF& PathRect) const
-{
-    AddFormRoundRect(Path, PathRect, *FRundungen);
-}
-
-void TRahmenForm::CreateAchteck(TGPGraphicsPath* Path, const TGPRectF& PathRect) const
-{
-    AddFormAchteck(Path, PathRect, *FRundungen);
-}
+// The kinds whose outline one shape builder makes from the form's options.
+#define QOR_FORM_ADDER(Name, Adder, Infos)                                                                      \
+    void TRahmenForm::Name(TGPGraphicsPath* Path, const TGPRectF& PathRect) const                               \
+    {                                                                                                            \
+        Adder(Path, PathRect, *Infos);                                                                           \
+    }
+QOR_FORM_ADDER(CreateRoundRect, AddFormRoundRect, FRundungen)
+QOR_FORM_ADDER(CreateAchteck, AddFormAchteck, FRundungen)
+QOR_FORM_ADDER(CreatePolygon, AddFormPolygon, FFormInfos)
+QOR_FORM_ADDER(CreateStern, AddFormStern, FFormInfos)
+QOR_FORM_ADDER(CreateSternPoly, AddFormSternPoly, FFormInfos)
+QOR_FORM_ADDER(CreateSternKonkav, AddFormSternKonkav, FFormInfos)
+QOR_FORM_ADDER(CreateSternWeihn, AddFormSternWeihn, FFormInfos)
+QOR_FORM_ADDER(CreateKissen, AddFormKissen, FBuchtungen)
+QOR_FORM_ADDER(CreateZylinder, AddFormZylinder, FBuchtungen)
+#undef QOR_FORM_ADDER
 
 void TRahmenForm::CreateOval(TGPGraphicsPath* Path, const TGPRectF& PathRect) const
 {
@@ -407,21 +414,6 @@ void TRahmenForm::CreateSechseckV(TGPGraphicsPath* Path, const TGPRectF& PathRec
         CreateAlt6EckV(Path, PathRect);
     else
         AddFormSechseckV(Path, PathRect);
-}
-
-void TRahmenForm::CreatePolygon(TGPGraphicsPath* Path, const TGPRectF& PathRect) const
-{
-    AddFormPolygon(Path, PathRect, *FFormInfos);
-}
-
-void TRahmenForm::CreateStern(TGPGraphicsPath* Path, const TGPRectF& PathRect) const
-{
-    AddFormStern(Path, PathRect, *FFormInfos);
-}
-
-void TRahmenForm::CreateSternPoly(TGPGraphicsPath* Path, const TGPRectF& PathRect) const
-{
-    AddFormSternPoly(Path, PathRect, *FFormInfos);
 }
 
 void TRahmenForm::CreateKreuz(TGPGraphicsPath* Path, const TGPRectF& /*OutRect*/, const TGPRectF& PathRect) const
@@ -505,11 +497,6 @@ void TRahmenForm::CreateSternAbger(TGPGraphicsPath* Path, const TGPRectF& PathRe
     Path->CloseFigure();
 }
 
-void TRahmenForm::CreateSternKonkav(TGPGraphicsPath* Path, const TGPRectF& PathRect) const
-{
-    AddFormSternKonkav(Path, PathRect, *FFormInfos);
-}
-
 void TRahmenForm::CreateStern3D(TGPGraphicsPath* Path, const TGPRectF& PathRect) const
 {
     CreateStern3DFacetten(Path, PathRect);
@@ -535,21 +522,6 @@ void TRahmenForm::CreateStern3DFacetten(TGPGraphicsPath* Path, const TGPRectF& P
         Path->AddPolygonF({c, outer, inner});
         Path->AddPolygonF({c, inner, next});
     }
-}
-
-void TRahmenForm::CreateSternWeihn(TGPGraphicsPath* Path, const TGPRectF& PathRect) const
-{
-    AddFormSternWeihn(Path, PathRect, *FFormInfos);
-}
-
-void TRahmenForm::CreateKissen(TGPGraphicsPath* Path, const TGPRectF& PathRect) const
-{
-    AddFormKissen(Path, PathRect, *FBuchtungen);
-}
-
-void TRahmenForm::CreateZylinder(TGPGraphicsPath* Path, const TGPRectF& PathRect) const
-{
-    AddFormZylinder(Path, PathRect, *FBuchtungen);
 }
 
 void TRahmenForm::CreateAlt6EckH(TGPGraphicsPath* Path, const TGPRectF& PathRect) const
@@ -676,46 +648,26 @@ TGPRectF TRahmenForm::DeflateRect(const TGPRectF& Rect, const TRahmenForm* Inner
     return DeflateRect(Rect);
 }
 
-float TRahmenForm::DeltaO(const TRahmenForm* InnerFrame) const
-{
-    return BulgeDelta(IsBulgeForm(), FBuchtungen->BuchtungO(), InnerFrame,
-                      InnerFrame ? InnerFrame->Buchtungen().BuchtungO() : 0);
-}
+// Each side's bulge against the inner frame's same side, and against the neighbour's facing side.
+#define QOR_BULGE_DELTA(Name, Side)                                                                             \
+    float TRahmenForm::Name(const TRahmenForm* InnerFrame) const                                                 \
+    {                                                                                                            \
+        return BulgeDelta(IsBulgeForm(), FBuchtungen->Side(), InnerFrame,                                       \
+                          InnerFrame ? InnerFrame->Buchtungen().Side() : 0);                                     \
+    }
+QOR_BULGE_DELTA(DeltaO, BuchtungO)
+QOR_BULGE_DELTA(DeltaR, BuchtungR)
+QOR_BULGE_DELTA(DeltaU, BuchtungU)
+QOR_BULGE_DELTA(DeltaL, BuchtungL)
+#undef QOR_BULGE_DELTA
 
-float TRahmenForm::DeltaR(const TRahmenForm* InnerFrame) const
-{
-    return BulgeDelta(IsBulgeForm(), FBuchtungen->BuchtungR(), InnerFrame,
-                      InnerFrame ? InnerFrame->Buchtungen().BuchtungR() : 0);
-}
-
-float TRahmenForm::DeltaU(const TRahmenForm* InnerFrame) const
-{
-    return BulgeDelta(IsBulgeForm(), FBuchtungen->BuchtungU(), InnerFrame,
-                      InnerFrame ? InnerFrame->Buchtungen().BuchtungU() : 0);
-}
-
-float TRahmenForm::DeltaL(const TRahmenForm* InnerFrame) const
-{
-    return BulgeDelta(IsBulgeForm(), FBuchtungen->BuchtungL(), InnerFrame,
-                      InnerFrame ? InnerFrame->Buchtungen().BuchtungL() : 0);
-}
-
-float TRahmenForm::GapTop(const TRahmenForm* Neighbor) const
-{
-    return Gap(IsBulgeForm(), FBuchtungen->BuchtungO(), Neighbor, Neighbor ? Neighbor->Buchtungen().BuchtungU() : 0);
-}
-
-float TRahmenForm::GapRight(const TRahmenForm* Neighbor) const
-{
-    return Gap(IsBulgeForm(), FBuchtungen->BuchtungR(), Neighbor, Neighbor ? Neighbor->Buchtungen().BuchtungL() : 0);
-}
-
-float TRahmenForm::GapBottom(const TRahmenForm* Neighbor) const
-{
-    return Gap(IsBulgeForm(), FBuchtungen->BuchtungU(), Neighbor, Neighbor ? Neighbor->Buchtungen().BuchtungO() : 0);
-}
-
-float TRahmenForm::GapLeft(const TRahmenForm* Neighbor) const
-{
-    return Gap(IsBulgeForm(), FBuchtungen->BuchtungL(), Neighbor, Neighbor ? Neighbor->Buchtungen().BuchtungR() : 0);
-}
+#define QOR_BULGE_GAP(Name, Side, Facing)                                                                       \
+    float TRahmenForm::Name(const TRahmenForm* Neighbor) const                                                   \
+    {                                                                                                            \
+        return Gap(IsBulgeForm(), FBuchtungen->Side(), Neighbor, Neighbor ? Neighbor->Buchtungen().Facing() : 0); \
+    }
+QOR_BULGE_GAP(GapTop, BuchtungO, BuchtungU)
+QOR_BULGE_GAP(GapRight, BuchtungR, BuchtungL)
+QOR_BULGE_GAP(GapBottom, BuchtungU, BuchtungO)
+QOR_BULGE_GAP(GapLeft, BuchtungL, BuchtungR)
+#undef QOR_BULGE_GAP

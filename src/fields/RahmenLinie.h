@@ -3,6 +3,7 @@
 // Form outlines of frames and form fields, their cached paths, and the lines of a frame with
 // the geometry of their corner kinds.
 
+#include "foundation/RecordFields.h"
 #include "graphics/Typen.h"
 #include "platform/gdiplus/GdiPlusBase.h"
 
@@ -266,8 +267,28 @@ public:
     // Draws Path shrunk by Offset on every side, then advances Offset by Dicke + Abstand.
     void DrawPath(TGPGraphics* Graphics, const TGPGraphicsPath* Path, float& Offset) const;
 
+    // The stored values from file version 33 on, in stream order.
+    template <class V> static void Fields(V& v)
+    {
+        v(&TRLinienInfo::FFarbe, AsColor);
+        v(&TRLinienInfo::FDicke, AsCoordinate);
+        v(&TRLinienInfo::FAbstand, AsCoordinate);
+        // a kind beyond the table is kept as read and builds the plain rectangle
+        v(&TRLinienInfo::FTyp, TKindAsRead{});
+        v(&TRLinienInfo::FDelta, AsCoordinate);
+    }
+
 private:
+    // A kind stored as its Integer, kept as read.
+    struct TKindAsRead
+    {
+        template <class T> void Read(TReader& Reader, T& Field) const { Field = static_cast<T>(Reader.ReadInteger()); }
+        template <class T> void Write(TWriter& Writer, const T& Field) const { Writer.WriteInteger(int32_t(Field)); }
+    };
+
     void Read(TReader& Reader);
+    // The record of file versions up to 32: Integer sizes and a colour reference.
+    void ReadOld(TReader& Reader);
     void CreatePen();
     void VoidParent() const;
 

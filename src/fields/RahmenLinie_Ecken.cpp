@@ -5,6 +5,7 @@
 #include "fields/ShapeFormen.h"
 
 #include "foundation/Filer.h"
+#include "foundation/RecordFields.h"
 #include "graphics/GdiPStuff.h"
 #include "platform/gdiplus/GdiPlusBrush.h"
 #include "platform/gdiplus/GdiPlusGraphics.h"
@@ -296,10 +297,9 @@ TRLinienInfo::TRLinienInfo(TFormBasis* Parent, TRLEckenTyp Typ, ARGB Farbe, floa
     CreatePen();
 }
 
-TRLinienInfo::TRLinienInfo(const TRLinienInfo& Source)
-    : FParent(Source.FParent), FFarbe(Source.FFarbe), FDicke(Source.FDicke), FAbstand(Source.FAbstand),
-      FTyp(Source.FTyp), FDelta(Source.FDelta)
+TRLinienInfo::TRLinienInfo(const TRLinienInfo& Source) : FParent(Source.FParent)
 {
+    AssignFields(*this, Source);
     CreatePen();
 }
 
@@ -320,31 +320,15 @@ void TRLinienInfo::CreatePen()
 
 void TRLinienInfo::Read(TReader& Reader)
 {
-    if (Reader.FileVersion() <= 32) {
-        const TColor ref = TColor(Reader.ReadInteger());
-        FDicke = float(Reader.ReadInteger());
-        FAbstand = float(Reader.ReadInteger());
-        FTyp = static_cast<TRLEckenTyp>(Reader.ReadInteger());
-        FDelta = float(Reader.ReadInteger());
-        const uint8_t alpha = Reader.FileVersion() >= 10 ? uint8_t(Reader.ReadInteger() & 0xFF) : 255;
-        FFarbe = ColorRefToARGB(alpha, ref);
-        return;
-    }
-    FFarbe = ARGB(uint32_t(Reader.ReadInt64()));
-    FDicke = float(Reader.ReadFiniteFloat());
-    FAbstand = float(Reader.ReadFiniteFloat());
-    // a kind beyond the table is kept as read and builds the plain rectangle
-    FTyp = static_cast<TRLEckenTyp>(Reader.ReadInteger());
-    FDelta = float(Reader.ReadFiniteFloat());
+    if (Reader.FileVersion() <= 32)
+        ReadOld(Reader);
+    else
+        ReadFields(*this, Reader, Reader.FileVersion());
 }
 
 void TRLinienInfo::Copy(const TRLinienInfo& Source)
 {
-    FFarbe = Source.FFarbe;
-    FDicke = Source.FDicke;
-    FAbstand = Source.FAbstand;
-    FTyp = Source.FTyp;
-    FDelta = Source.FDelta;
+    AssignFields(*this, Source);
     // a line that already has its pen keeps it in step with its values
     if (FLinePen) {
         FLinePen->SetColor(FFarbe);
@@ -354,11 +338,7 @@ void TRLinienInfo::Copy(const TRLinienInfo& Source)
 
 void TRLinienInfo::Write(TWriter& Writer) const
 {
-    Writer.WriteInteger(int64_t(uint32_t(FFarbe)));
-    Writer.WriteFloat(FDicke);
-    Writer.WriteFloat(FAbstand);
-    Writer.WriteInteger(int32_t(FTyp));
-    Writer.WriteFloat(FDelta);
+    WriteFields(*this, Writer);
 }
 
 void TRLinienInfo::VoidParent() const

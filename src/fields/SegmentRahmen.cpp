@@ -620,65 +620,24 @@ void TSegmentRahmen::SetTransRect(const TRect& Value)
     DropTransBitmap();
 }
 
-void TSegmentRahmen::SetHorzAufteilung(TSRQuellAufteilung Value)
-{
-    FHorz.SetKind(Value);
-    CalcSourceRects();
-}
-
-void TSegmentRahmen::SetVertAufteilung(TSRQuellAufteilung Value)
-{
-    FVert.SetKind(Value);
-    CalcSourceRects();
-}
-
-void TSegmentRahmen::SetColA(float Value)
-{
-    FHorz.SetA(Value);
-    CalcSourceRects();
-}
-
-void TSegmentRahmen::SetColB(float Value)
-{
-    FHorz.SetB(Value);
-    CalcSourceRects();
-}
-
-void TSegmentRahmen::SetHGap1(float Value)
-{
-    FHorz.SetGap1(Value);
-    CalcSourceRects();
-}
-
-void TSegmentRahmen::SetHGap2(float Value)
-{
-    FHorz.SetGap2(Value);
-    CalcSourceRects();
-}
-
-void TSegmentRahmen::SetRowA(float Value)
-{
-    FVert.SetA(Value);
-    CalcSourceRects();
-}
-
-void TSegmentRahmen::SetRowB(float Value)
-{
-    FVert.SetB(Value);
-    CalcSourceRects();
-}
-
-void TSegmentRahmen::SetVGap1(float Value)
-{
-    FVert.SetGap1(Value);
-    CalcSourceRects();
-}
-
-void TSegmentRahmen::SetVGap2(float Value)
-{
-    FVert.SetGap2(Value);
-    CalcSourceRects();
-}
+// Each sets one value of an axis's division, then divides the picture anew.
+#define QOR_AXIS_SETTER(Name, Type, Axis, Setter)                                                                \
+    void TSegmentRahmen::Set##Name(Type Value)                                                                   \
+    {                                                                                                            \
+        Axis.Setter(Value);                                                                                      \
+        CalcSourceRects();                                                                                       \
+    }
+QOR_AXIS_SETTER(HorzAufteilung, TSRQuellAufteilung, FHorz, SetKind)
+QOR_AXIS_SETTER(VertAufteilung, TSRQuellAufteilung, FVert, SetKind)
+QOR_AXIS_SETTER(ColA, float, FHorz, SetA)
+QOR_AXIS_SETTER(ColB, float, FHorz, SetB)
+QOR_AXIS_SETTER(HGap1, float, FHorz, SetGap1)
+QOR_AXIS_SETTER(HGap2, float, FHorz, SetGap2)
+QOR_AXIS_SETTER(RowA, float, FVert, SetA)
+QOR_AXIS_SETTER(RowB, float, FVert, SetB)
+QOR_AXIS_SETTER(VGap1, float, FVert, SetGap1)
+QOR_AXIS_SETTER(VGap2, float, FVert, SetGap2)
+#undef QOR_AXIS_SETTER
 
 TGPBitmap* TSegmentRahmen::OrgBitmap() const
 {

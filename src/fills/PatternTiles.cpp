@@ -5,6 +5,7 @@
 #include "fills/PatternAngles.h"
 #include "fills/PatternFills.h"
 #include "foundation/Exceptions.h"
+#include "foundation/RecordFields.h"
 #include "graphics/GdiPStuff.h"
 #include "graphics/GdiPStuff_Engine.h"
 #include "platform/gdiplus/GdiPlusBrush.h"
@@ -14,6 +15,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
+#include <memory>
 
 namespace {
 
@@ -62,6 +65,22 @@ std::unique_ptr<TPatternFill> OneColour(ARGB Color)
 std::unique_ptr<TPatternFill> Copy(const std::unique_ptr<TPatternFill>& Fill)
 {
     return std::make_unique<TPatternFill>(*Fill);
+}
+
+// A tile's record: its listed values, then its fills in the order Fills() gives them.
+template <class T> void ReadTile(T& Tile, TReader& Reader, std::initializer_list<std::unique_ptr<TPatternFill>*> Fills)
+{
+    ReadFields(Tile, Reader, Reader.FileVersion());
+    for (std::unique_ptr<TPatternFill>* fill : Fills)
+        *fill = std::make_unique<TPatternFill>(Reader);
+}
+
+template <class T> void WriteTile(const T& Tile, TWriter& Writer)
+{
+    Tile.TPatternTileBasic::Write(Writer);
+    WriteFields(Tile, Writer);
+    for (const TPatternFill* fill : Tile.Fills())
+        fill->Write(Writer);
 }
 
 // Paints joints with a solid brush and tiles with their fills.
@@ -154,27 +173,6 @@ void TPatternTileBasic::Write(TWriter& Writer) const
 void TPatternTileBasic::CreateTexture()
 {
     FBrush.reset();
-}
-
-void TPatternTileBasic::WriteJoint(TWriter& Writer) const
-{
-    Writer.WriteFloat(FFugenBreite);
-    Writer.WriteInteger(int64_t(FFugenFarbe));
-    Writer.WriteFloat(FDrehung);
-}
-
-void TPatternTileBasic::ReadJoint(TReader& Reader)
-{
-    FFugenBreite = float(Reader.ReadFiniteFloat());
-    FFugenFarbe = ARGB(Reader.ReadInt64());
-    FDrehung = float(Reader.ReadFiniteFloat());
-}
-
-void TPatternTileBasic::CopyJoint(const TPatternTileBasic& Source)
-{
-    FFugenBreite = Source.FFugenBreite;
-    FFugenFarbe = Source.FFugenFarbe;
-    FDrehung = Source.FDrehung;
 }
 
 void TPatternTileBasic::WalkDraw(TMyGraphics* Graphics, const TGPRectF& OutRect)
@@ -273,10 +271,9 @@ TPatternTileRechteck::TPatternTileRechteck(TReader& Reader) : TPatternTileRechte
 }
 
 TPatternTileRechteck::TPatternTileRechteck(const TPatternTileRechteck& Source)
-    : TPatternTileBasic(pttRechteck), FSizeX(Source.FSizeX), FSizeY(Source.FSizeY), FVersatz(Source.FVersatz),
-      FFortlaufend(Source.FFortlaufend), FKachelFuellung(Copy(Source.FKachelFuellung))
+    : TPatternTileBasic(pttRechteck), FKachelFuellung(Copy(Source.FKachelFuellung))
 {
-    CopyJoint(Source);
+    AssignFields(*this, Source);
     CreateTexture();
 }
 
@@ -284,27 +281,12 @@ TPatternTileRechteck::~TPatternTileRechteck() = default;
 
 void TPatternTileRechteck::ReadValues(TReader& Reader)
 {
-    FSizeX = float(Reader.ReadFiniteFloat());
-    FSizeY = float(Reader.ReadFiniteFloat());
-    FFugenBreite = float(Reader.ReadFiniteFloat());
-    FVersatz = TPatternTileRechteckVersatz(ReadPatternOrdinal(Reader, 4));
-    FFortlaufend = Reader.ReadBoolean();
-    FFugenFarbe = ARGB(Reader.ReadInt64());
-    FDrehung = float(Reader.ReadFiniteFloat());
-    FKachelFuellung = std::make_unique<TPatternFill>(Reader);
+    ReadTile(*this, Reader, {&FKachelFuellung});
 }
 
 void TPatternTileRechteck::Write(TWriter& Writer) const
 {
-    TPatternTileBasic::Write(Writer);
-    Writer.WriteFloat(FSizeX);
-    Writer.WriteFloat(FSizeY);
-    Writer.WriteFloat(FFugenBreite);
-    Writer.WriteInteger(int32_t(FVersatz));
-    Writer.WriteBoolean(FFortlaufend);
-    Writer.WriteInteger(int64_t(FFugenFarbe));
-    Writer.WriteFloat(FDrehung);
-    FKachelFuellung->Write(Writer);
+    WriteTile(*this, Writer);
 }
 
 std::vector<TPatternFill*> TPatternTileRechteck::Fills() const
@@ -383,10 +365,9 @@ TPatternTileRaute::TPatternTileRaute(TReader& Reader) : TPatternTileRaute()
 }
 
 TPatternTileRaute::TPatternTileRaute(const TPatternTileRaute& Source)
-    : TPatternTileBasic(pttRaute), FRautenBreite(Source.FRautenBreite), FRautenHoehe(Source.FRautenHoehe),
-      FRautenFuellung(Copy(Source.FRautenFuellung))
+    : TPatternTileBasic(pttRaute), FRautenFuellung(Copy(Source.FRautenFuellung))
 {
-    CopyJoint(Source);
+    AssignFields(*this, Source);
     CreateTexture();
 }
 
@@ -394,19 +375,12 @@ TPatternTileRaute::~TPatternTileRaute() = default;
 
 void TPatternTileRaute::ReadValues(TReader& Reader)
 {
-    FRautenBreite = float(Reader.ReadFiniteFloat());
-    FRautenHoehe = float(Reader.ReadFiniteFloat());
-    ReadJoint(Reader);
-    FRautenFuellung = std::make_unique<TPatternFill>(Reader);
+    ReadTile(*this, Reader, {&FRautenFuellung});
 }
 
 void TPatternTileRaute::Write(TWriter& Writer) const
 {
-    TPatternTileBasic::Write(Writer);
-    Writer.WriteFloat(FRautenBreite);
-    Writer.WriteFloat(FRautenHoehe);
-    WriteJoint(Writer);
-    FRautenFuellung->Write(Writer);
+    WriteTile(*this, Writer);
 }
 
 std::vector<TPatternFill*> TPatternTileRaute::Fills() const
@@ -488,10 +462,9 @@ TPatternTileSechseck::TPatternTileSechseck(TReader& Reader) : TPatternTileSechse
 }
 
 TPatternTileSechseck::TPatternTileSechseck(const TPatternTileSechseck& Source)
-    : TPatternTileBasic(pttSechseck), FGroesse(Source.FGroesse), FFuellung(Copy(Source.FFuellung)),
-      FAufSpitze(Source.FAufSpitze)
+    : TPatternTileBasic(pttSechseck), FFuellung(Copy(Source.FFuellung))
 {
-    CopyJoint(Source);
+    AssignFields(*this, Source);
     CreateTexture();
 }
 
@@ -499,19 +472,12 @@ TPatternTileSechseck::~TPatternTileSechseck() = default;
 
 void TPatternTileSechseck::ReadValues(TReader& Reader)
 {
-    FGroesse = float(Reader.ReadFiniteFloat());
-    FAufSpitze = Reader.ReadBoolean();
-    ReadJoint(Reader);
-    FFuellung = std::make_unique<TPatternFill>(Reader);
+    ReadTile(*this, Reader, {&FFuellung});
 }
 
 void TPatternTileSechseck::Write(TWriter& Writer) const
 {
-    TPatternTileBasic::Write(Writer);
-    Writer.WriteFloat(FGroesse);
-    Writer.WriteBoolean(FAufSpitze);
-    WriteJoint(Writer);
-    FFuellung->Write(Writer);
+    WriteTile(*this, Writer);
 }
 
 std::vector<TPatternFill*> TPatternTileSechseck::Fills() const
@@ -581,10 +547,9 @@ TPatternTileAchteck::TPatternTileAchteck(TReader& Reader) : TPatternTileAchteck(
 }
 
 TPatternTileAchteck::TPatternTileAchteck(const TPatternTileAchteck& Source)
-    : TPatternTileBasic(pttAchteck), FGroesse(Source.FGroesse), FFuellungA(Copy(Source.FFuellungA)),
-      FFuellungQ(Copy(Source.FFuellungQ)), FGedreht(Source.FGedreht)
+    : TPatternTileBasic(pttAchteck), FFuellungA(Copy(Source.FFuellungA)), FFuellungQ(Copy(Source.FFuellungQ))
 {
-    CopyJoint(Source);
+    AssignFields(*this, Source);
     CreateTexture();
 }
 
@@ -592,21 +557,12 @@ TPatternTileAchteck::~TPatternTileAchteck() = default;
 
 void TPatternTileAchteck::ReadValues(TReader& Reader)
 {
-    FGroesse = float(Reader.ReadFiniteFloat());
-    FGedreht = Reader.ReadBoolean();
-    ReadJoint(Reader);
-    FFuellungA = std::make_unique<TPatternFill>(Reader);
-    FFuellungQ = std::make_unique<TPatternFill>(Reader);
+    ReadTile(*this, Reader, {&FFuellungA, &FFuellungQ});
 }
 
 void TPatternTileAchteck::Write(TWriter& Writer) const
 {
-    TPatternTileBasic::Write(Writer);
-    Writer.WriteFloat(FGroesse);
-    Writer.WriteBoolean(FGedreht);
-    WriteJoint(Writer);
-    FFuellungA->Write(Writer);
-    FFuellungQ->Write(Writer);
+    WriteTile(*this, Writer);
 }
 
 std::vector<TPatternFill*> TPatternTileAchteck::Fills() const
@@ -707,10 +663,9 @@ TPatternTileEllenbogen::TPatternTileEllenbogen(TReader& Reader) : TPatternTileEl
 }
 
 TPatternTileEllenbogen::TPatternTileEllenbogen(const TPatternTileEllenbogen& Source)
-    : TPatternTileBasic(pttEllenbogen), FLaenge(Source.FLaenge), FGespiegelt(Source.FGespiegelt),
-      FFuellungH(Copy(Source.FFuellungH)), FFuellungV(Copy(Source.FFuellungV))
+    : TPatternTileBasic(pttEllenbogen), FFuellungH(Copy(Source.FFuellungH)), FFuellungV(Copy(Source.FFuellungV))
 {
-    CopyJoint(Source);
+    AssignFields(*this, Source);
     CreateTexture();
 }
 
@@ -718,21 +673,12 @@ TPatternTileEllenbogen::~TPatternTileEllenbogen() = default;
 
 void TPatternTileEllenbogen::ReadValues(TReader& Reader)
 {
-    FLaenge = float(Reader.ReadFiniteFloat());
-    FGespiegelt = Reader.ReadBoolean();
-    ReadJoint(Reader);
-    FFuellungH = std::make_unique<TPatternFill>(Reader);
-    FFuellungV = std::make_unique<TPatternFill>(Reader);
+    ReadTile(*this, Reader, {&FFuellungH, &FFuellungV});
 }
 
 void TPatternTileEllenbogen::Write(TWriter& Writer) const
 {
-    TPatternTileBasic::Write(Writer);
-    Writer.WriteFloat(FLaenge);
-    Writer.WriteBoolean(FGespiegelt);
-    WriteJoint(Writer);
-    FFuellungH->Write(Writer);
-    FFuellungV->Write(Writer);
+    WriteTile(*this, Writer);
 }
 
 std::vector<TPatternFill*> TPatternTileEllenbogen::Fills() const
@@ -807,12 +753,11 @@ TPatternTileParkett::TPatternTileParkett(TReader& Reader) : TPatternTileParkett(
 }
 
 TPatternTileParkett::TPatternTileParkett(const TPatternTileParkett& Source)
-    : TPatternTileBasic(pttParkett), FLaenge(Source.FLaenge), FFuellungH1(Copy(Source.FFuellungH1)),
-      FFuellungH2(Copy(Source.FFuellungH2)), FFuellungV1(Copy(Source.FFuellungV1)),
-      FFuellungV2(Copy(Source.FFuellungV2)), FAnordnung(Source.FAnordnung)
+    : TPatternTileBasic(pttParkett), FFuellungH1(Copy(Source.FFuellungH1)), FFuellungH2(Copy(Source.FFuellungH2)),
+      FFuellungV1(Copy(Source.FFuellungV1)), FFuellungV2(Copy(Source.FFuellungV2))
 {
-    CopyJoint(Source);
-    SetVersatz(Source.FVersatz);
+    AssignFields(*this, Source);
+    SetVersatz(FVersatz);
     CreateTexture();
 }
 
@@ -826,31 +771,13 @@ void TPatternTileParkett::SetVersatz(TTileParkettVersatz Value)
 
 void TPatternTileParkett::ReadValues(TReader& Reader)
 {
-    FLaenge = float(Reader.ReadFiniteFloat());
-    FFugenBreite = float(Reader.ReadFiniteFloat());
-    FFugenFarbe = ARGB(Reader.ReadInt64());
-    FAnordnung = TTileParkettAnordnung(ReadPatternOrdinal(Reader, 2));
-    SetVersatz(TTileParkettVersatz(ReadPatternOrdinal(Reader, 5)));
-    FDrehung = float(Reader.ReadFiniteFloat());
-    FFuellungH1 = std::make_unique<TPatternFill>(Reader);
-    FFuellungH2 = std::make_unique<TPatternFill>(Reader);
-    FFuellungV1 = std::make_unique<TPatternFill>(Reader);
-    FFuellungV2 = std::make_unique<TPatternFill>(Reader);
+    ReadTile(*this, Reader, {&FFuellungH1, &FFuellungH2, &FFuellungV1, &FFuellungV2});
+    SetVersatz(FVersatz);
 }
 
 void TPatternTileParkett::Write(TWriter& Writer) const
 {
-    TPatternTileBasic::Write(Writer);
-    Writer.WriteFloat(FLaenge);
-    Writer.WriteFloat(FFugenBreite);
-    Writer.WriteInteger(int64_t(FFugenFarbe));
-    Writer.WriteInteger(int32_t(FAnordnung));
-    Writer.WriteInteger(int32_t(FVersatz));
-    Writer.WriteFloat(FDrehung);
-    FFuellungH1->Write(Writer);
-    FFuellungH2->Write(Writer);
-    FFuellungV1->Write(Writer);
-    FFuellungV2->Write(Writer);
+    WriteTile(*this, Writer);
 }
 
 std::vector<TPatternFill*> TPatternTileParkett::Fills() const

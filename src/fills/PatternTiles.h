@@ -88,10 +88,15 @@ public:
     // The cached brush, if any.
     const TGPTextureBrush* Brush() const { return FBrush.get(); }
 
+    // The joint's stored values, in the order most kinds keep them.
+    template <class V> static void JointFields(V& v)
+    {
+        v(&TPatternTileBasic::FFugenBreite, AsCoordinate);
+        v(&TPatternTileBasic::FFugenFarbe, AsColor);
+        v(&TPatternTileBasic::FDrehung, AsCoordinate);
+    }
+
 protected:
-    void WriteJoint(TWriter& Writer) const;
-    void ReadJoint(TReader& Reader);
-    void CopyJoint(const TPatternTileBasic& Source);
     void WalkDraw(TMyGraphics* Graphics, const TGPRectF& OutRect);
 
     TPatternTileType FTileType;
@@ -127,6 +132,18 @@ public:
     bool Walk(const TGPRectF& A, TTileWalker& Walker) override;
     std::vector<TPatternFill*> Fills() const override;
 
+    // The stored values before the fills, in stream order.
+    template <class V> static void Fields(V& v)
+    {
+        v(&TPatternTileRechteck::FSizeX, AsCoordinate);
+        v(&TPatternTileRechteck::FSizeY, AsCoordinate);
+        v(&TPatternTileRechteck::FFugenBreite, AsCoordinate);
+        v(&TPatternTileRechteck::FVersatz, PatternOrdinal(4));
+        v(&TPatternTileRechteck::FFortlaufend);
+        v(&TPatternTileRechteck::FFugenFarbe, AsColor);
+        v(&TPatternTileRechteck::FDrehung, AsCoordinate);
+    }
+
 private:
     float FSizeX = 100;
     float FSizeY = 50;
@@ -160,6 +177,14 @@ public:
     bool Walk(const TGPRectF& A, TTileWalker& Walker) override;
     std::vector<TPatternFill*> Fills() const override;
 
+    // The stored values before the fills, in stream order.
+    template <class V> static void Fields(V& v)
+    {
+        v(&TPatternTileRaute::FRautenBreite, AsCoordinate);
+        v(&TPatternTileRaute::FRautenHoehe, AsCoordinate);
+        JointFields(v);
+    }
+
 private:
     float FRautenBreite = 90;
     float FRautenHoehe = 150;
@@ -187,6 +212,14 @@ public:
     void Write(TWriter& Writer) const override;
     bool Walk(const TGPRectF& A, TTileWalker& Walker) override;
     std::vector<TPatternFill*> Fills() const override;
+
+    // The stored values before the fills, in stream order.
+    template <class V> static void Fields(V& v)
+    {
+        v(&TPatternTileSechseck::FGroesse, AsCoordinate);
+        v(&TPatternTileSechseck::FAufSpitze);
+        JointFields(v);
+    }
 
 private:
     float FGroesse = 150;
@@ -216,6 +249,14 @@ public:
     bool Walk(const TGPRectF& A, TTileWalker& Walker) override;
     std::vector<TPatternFill*> Fills() const override;
 
+    // The stored values before the fills, in stream order.
+    template <class V> static void Fields(V& v)
+    {
+        v(&TPatternTileAchteck::FGroesse, AsCoordinate);
+        v(&TPatternTileAchteck::FGedreht);
+        JointFields(v);
+    }
+
 private:
     float FGroesse = 300;
     std::unique_ptr<TPatternFill> FFuellungA;
@@ -244,6 +285,14 @@ public:
     void Write(TWriter& Writer) const override;
     bool Walk(const TGPRectF& A, TTileWalker& Walker) override;
     std::vector<TPatternFill*> Fills() const override;
+
+    // The stored values before the fills, in stream order.
+    template <class V> static void Fields(V& v)
+    {
+        v(&TPatternTileEllenbogen::FLaenge, AsCoordinate);
+        v(&TPatternTileEllenbogen::FGespiegelt);
+        JointFields(v);
+    }
 
 private:
     float FLaenge = 200;
@@ -278,6 +327,17 @@ public:
     void Write(TWriter& Writer) const override;
     bool Walk(const TGPRectF& A, TTileWalker& Walker) override;
     std::vector<TPatternFill*> Fills() const override;
+
+    // The stored values before the fills, in stream order.
+    template <class V> static void Fields(V& v)
+    {
+        v(&TPatternTileParkett::FLaenge, AsCoordinate);
+        v(&TPatternTileParkett::FFugenBreite, AsCoordinate);
+        v(&TPatternTileParkett::FFugenFarbe, AsColor);
+        v(&TPatternTileParkett::FAnordnung, PatternOrdinal(2));
+        v(&TPatternTileParkett::FVersatz, PatternOrdinal(5));
+        v(&TPatternTileParkett::FDrehung, AsCoordinate);
+    }
 
 private:
     float FLaenge = 100;
@@ -349,6 +409,13 @@ public:
     void Draw(TMyGraphics* Graphics, const TGPRectF& Rect, bool CanRotate);
     void Write(TWriter& Writer) const;
 
+    // The stored values before the fill, in stream order.
+    template <class V> static void Fields(V& v)
+    {
+        v(&TPatternStripe::FSize, AsCoordinate);
+        v(&TPatternStripe::FGap, AsCoordinate);
+    }
+
 private:
     std::unique_ptr<TPatternFill> FFill;
     float FSize = 10;
@@ -389,6 +456,17 @@ public:
 
     // Called with each drawn stripe's index and size, for tests of the cycle.
     std::function<void(int32_t Index, float Size)> OnStripe;
+
+    // The stored values after the base's, in stream order.
+    template <class V> static void Fields(V& v)
+    {
+        v(&TPatternStripes::FStripes, AsPatternList);
+        v(&TPatternStripes::FAngle, AsCoordinate);
+        v(&TPatternStripes::FSameSizes);
+        v(&TPatternStripes::FStripeSize, AsCoordinate);
+        v(&TPatternStripes::FSameGaps);
+        v(&TPatternStripes::FStripeGap, AsCoordinate);
+    }
 
 private:
     float SizeOf(const TPatternStripe& Stripe) const;
@@ -447,6 +525,22 @@ public:
     void ReadValues(TReader& Reader) override;
     void Draw(TMyGraphics* Graphics, const TGPRectF& OutRect) override;
     void Write(TWriter& Writer) const override;
+
+    // The stored values after the base's, in stream order.
+    template <class V> static void Fields(V& v)
+    {
+        v(&TPatternThreads::FBezier);
+        v(&TPatternThreads::FPatternSize);
+        v(&TPatternThreads::FAnzahl);
+        v(&TPatternThreads::FLaenge);
+        v(&TPatternThreads::FDrehung);
+        v(&TPatternThreads::FAbweichung);
+        v(&TPatternThreads::FRundung);
+        v(&TPatternThreads::FDicke);
+        v(&TPatternThreads::FZufall);
+        v(&TPatternThreads::FQuer);
+        v(&TPatternThreads::FFarben, AsColorList);
+    }
 
 private:
     bool FBezier = false;

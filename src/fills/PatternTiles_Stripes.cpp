@@ -5,6 +5,7 @@
 #include "fills/PatternAngles.h"
 #include "fills/PatternFills.h"
 #include "foundation/Exceptions.h"
+#include "foundation/RecordFields.h"
 #include "graphics/Colors.h"
 #include "graphics/GdiPStuff_Engine.h"
 #include "platform/gdiplus/GdiPlusBrush.h"
@@ -32,14 +33,14 @@ constexpr double kMaxThreadPoints = 5.0e7;
 
 TPatternStripe::TPatternStripe() : FFill(std::make_unique<TPatternFill>()) {}
 
-TPatternStripe::TPatternStripe(const TPatternStripe& Source)
-    : FFill(std::make_unique<TPatternFill>(*Source.FFill)), FSize(Source.FSize), FGap(Source.FGap)
-{}
+TPatternStripe::TPatternStripe(const TPatternStripe& Source) : FFill(std::make_unique<TPatternFill>(*Source.FFill))
+{
+    AssignFields(*this, Source);
+}
 
 TPatternStripe::TPatternStripe(TReader& Reader)
 {
-    FSize = float(Reader.ReadFiniteFloat());
-    FGap = float(Reader.ReadFiniteFloat());
+    ReadFields(*this, Reader, Reader.FileVersion());
     FFill = std::make_unique<TPatternFill>(Reader);
 }
 
@@ -52,8 +53,7 @@ void TPatternStripe::Draw(TMyGraphics* Graphics, const TGPRectF& Rect, bool CanR
 
 void TPatternStripe::Write(TWriter& Writer) const
 {
-    Writer.WriteFloat(FSize);
-    Writer.WriteFloat(FGap);
+    WriteFields(*this, Writer);
     FFill->Write(Writer);
 }
 
@@ -70,12 +70,10 @@ TPatternStripes::TPatternStripes(TReader& Reader) : TPatternStripes()
 }
 
 TPatternStripes::TPatternStripes(const TPatternStripes& Source)
-    : TPatternBasic(ptStripes, false), FAngle(Source.FAngle), FSameSizes(Source.FSameSizes),
-      FStripeSize(Source.FStripeSize), FSameGaps(Source.FSameGaps), FStripeGap(Source.FStripeGap)
+    : TPatternBasic(ptStripes, false)
 {
     AssignValues(&Source);
-    for (const auto& stripe : Source.FStripes)
-        FStripes.push_back(std::make_unique<TPatternStripe>(*stripe));
+    AssignFields(*this, Source);
 }
 
 TPatternStripes::~TPatternStripes() = default;
@@ -112,28 +110,13 @@ void TPatternStripes::Exchange(int32_t Index1, int32_t Index2)
 void TPatternStripes::ReadValues(TReader& Reader)
 {
     TPatternBasic::ReadValues(Reader);
-    const int32_t n = ReadPatternCount(Reader);
-    FStripes.clear();
-    for (int32_t i = 0; i < n; ++i)
-        FStripes.push_back(std::make_unique<TPatternStripe>(Reader));
-    FAngle = float(Reader.ReadFiniteFloat());
-    FSameSizes = Reader.ReadBoolean();
-    FStripeSize = float(Reader.ReadFiniteFloat());
-    FSameGaps = Reader.ReadBoolean();
-    FStripeGap = float(Reader.ReadFiniteFloat());
+    ReadFields(*this, Reader, Reader.FileVersion());
 }
 
 void TPatternStripes::Write(TWriter& Writer) const
 {
     TPatternBasic::Write(Writer);
-    Writer.WriteInteger(Count());
-    for (const auto& stripe : FStripes)
-        stripe->Write(Writer);
-    Writer.WriteFloat(FAngle);
-    Writer.WriteBoolean(FSameSizes);
-    Writer.WriteFloat(FStripeSize);
-    Writer.WriteBoolean(FSameGaps);
-    Writer.WriteFloat(FStripeGap);
+    WriteFields(*this, Writer);
 }
 
 float TPatternStripes::SizeOf(const TPatternStripe& Stripe) const
@@ -260,12 +243,10 @@ TPatternThreads::TPatternThreads(TReader& Reader) : TPatternBasic(ptThreads, fal
 }
 
 TPatternThreads::TPatternThreads(const TPatternThreads& Source)
-    : TPatternBasic(ptThreads, false), FBezier(Source.FBezier), FPatternSize(Source.FPatternSize),
-      FAnzahl(Source.FAnzahl), FLaenge(Source.FLaenge), FDrehung(Source.FDrehung),
-      FAbweichung(Source.FAbweichung), FRundung(Source.FRundung), FDicke(Source.FDicke),
-      FZufall(Source.FZufall), FQuer(Source.FQuer), FFarben(Source.FFarben)
+    : TPatternBasic(ptThreads, false)
 {
     AssignValues(&Source);
+    AssignFields(*this, Source);
     CreateTexture();
 }
 
@@ -306,38 +287,13 @@ void TPatternThreads::SetFarbe(int32_t Index, ARGB Value)
 void TPatternThreads::ReadValues(TReader& Reader)
 {
     TPatternBasic::ReadValues(Reader);
-    FBezier = Reader.ReadBoolean();
-    FPatternSize = Reader.ReadInteger();
-    FAnzahl = Reader.ReadInteger();
-    FLaenge = Reader.ReadInteger();
-    FDrehung = Reader.ReadFloat();
-    FAbweichung = Reader.ReadInteger();
-    FRundung = Reader.ReadInteger();
-    FDicke = Reader.ReadInteger();
-    FZufall = Reader.ReadBoolean();
-    FQuer = Reader.ReadBoolean();
-    const int32_t n = ReadPatternCount(Reader);
-    FFarben.clear();
-    for (int32_t i = 0; i < n; ++i)
-        FFarben.push_back(ARGB(Reader.ReadInt64()));
+    ReadFields(*this, Reader, Reader.FileVersion());
 }
 
 void TPatternThreads::Write(TWriter& Writer) const
 {
     TPatternBasic::Write(Writer);
-    Writer.WriteBoolean(FBezier);
-    Writer.WriteInteger(FPatternSize);
-    Writer.WriteInteger(FAnzahl);
-    Writer.WriteInteger(FLaenge);
-    Writer.WriteFloat(FDrehung);
-    Writer.WriteInteger(FAbweichung);
-    Writer.WriteInteger(FRundung);
-    Writer.WriteInteger(FDicke);
-    Writer.WriteBoolean(FZufall);
-    Writer.WriteBoolean(FQuer);
-    Writer.WriteInteger(int64_t(FFarben.size()));
-    for (ARGB c : FFarben)
-        Writer.WriteInteger(int64_t(c));
+    WriteFields(*this, Writer);
 }
 
 void TPatternThreads::CreateTexture()

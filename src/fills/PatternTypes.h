@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <vector>
 
 class TBitmap;
 class TFillBasic;
@@ -98,10 +99,67 @@ void RegisterPatternKind(TPatternType PatternType, TPatternReader Reader, TPatte
 [[noreturn]] void PatternValueError();
 // An ordinal within 0..Count-1.
 int32_t ReadPatternOrdinal(TReader& Reader, int32_t Count);
+// A record field stored as an ordinal within 0..Count-1 (ReadPatternOrdinal).
+struct TPatternOrdinal
+{
+    int32_t Count;
+    template <class T> void Read(TReader& Reader, T& Field) const { Field = T(ReadPatternOrdinal(Reader, Count)); }
+    template <class T> void Write(TWriter& Writer, const T& Field) const { Writer.WriteInteger(int32_t(Field)); }
+};
+constexpr TPatternOrdinal PatternOrdinal(int32_t Count)
+{
+    return {Count};
+}
 // Count when the bytes left can hold that many entries (each takes at least one).
 int32_t CheckPatternCount(TReader& Reader, int32_t Count);
 // A list count, read and checked.
 int32_t ReadPatternCount(TReader& Reader);
+
+// A list of records of their own, each read by its reader constructor and written by its Write:
+// the count (ReadPatternCount), then the records; copied record by record.
+struct TAsPatternList
+{
+    template <class T> void Read(TReader& Reader, std::vector<std::unique_ptr<T>>& Field) const
+    {
+        const int32_t n = ReadPatternCount(Reader);
+        Field.clear();
+        for (int32_t i = 0; i < n; ++i)
+            Field.push_back(std::make_unique<T>(Reader));
+    }
+    template <class T> void Write(TWriter& Writer, const std::vector<std::unique_ptr<T>>& Field) const
+    {
+        Writer.WriteInteger(int32_t(Field.size()));
+        for (const auto& record : Field)
+            record->Write(Writer);
+    }
+    template <class T>
+    void Copy(std::vector<std::unique_ptr<T>>& Target, const std::vector<std::unique_ptr<T>>& Source) const
+    {
+        Target.clear();
+        for (const auto& record : Source)
+            Target.push_back(std::make_unique<T>(*record));
+    }
+};
+inline constexpr TAsPatternList AsPatternList{};
+
+// A list of colours: the count (ReadPatternCount), then each as an Int64.
+struct TAsColorList
+{
+    void Read(TReader& Reader, std::vector<ARGB>& Field) const
+    {
+        const int32_t n = ReadPatternCount(Reader);
+        Field.clear();
+        for (int32_t i = 0; i < n; ++i)
+            Field.push_back(ARGB(Reader.ReadInt64()));
+    }
+    void Write(TWriter& Writer, const std::vector<ARGB>& Field) const
+    {
+        Writer.WriteInteger(int64_t(Field.size()));
+        for (const ARGB c : Field)
+            Writer.WriteInteger(int64_t(c));
+    }
+};
+inline constexpr TAsColorList AsColorList{};
 
 // A kind of the table: its reader and copier.
 struct TPatternKindEntry

@@ -3,6 +3,7 @@
 #include "foundation/Filer.h"
 #include "graphics/HatchFill.h"
 #include "foundation/Exceptions.h"
+#include "foundation/RecordFields.h"
 #include "graphics/GdiPStuff.h"
 #include "graphics/GdiPStuff_Engine.h"
 #include "platform/gdiplus/GdiPlusBrush.h"
@@ -18,7 +19,6 @@ namespace {
 
 // Stripes one pass may paint.
 constexpr double kMaxStripesPerPass = 1.0e5;
-constexpr int32_t kHatchStyleCount = 54;
 
 void PaintElement(TGPGraphics* Graphics, const TGPRectF& Rect, int32_t HatchStyle, ARGB Color, bool Opaque,
                   bool Vertical)
@@ -69,9 +69,7 @@ TPatternWebStripe::TPatternWebStripe(ARGB Color) : FColor(Color) {}
 
 TPatternWebStripe::TPatternWebStripe(TReader& Reader)
 {
-    FColor = ARGB(Reader.ReadInt64());
-    FSize = float(Reader.ReadFiniteFloat());
-    FGap = float(Reader.ReadFiniteFloat());
+    ReadFields(*this, Reader, Reader.FileVersion());
 }
 
 void TPatternWebStripe::Draw(TGPGraphics* Graphics, const TGPRectF& Rect, int32_t HatchStyle, bool Opaque,
@@ -82,9 +80,7 @@ void TPatternWebStripe::Draw(TGPGraphics* Graphics, const TGPRectF& Rect, int32_
 
 void TPatternWebStripe::Write(TWriter& Writer) const
 {
-    Writer.WriteInteger(int64_t(FColor));
-    Writer.WriteFloat(FSize);
-    Writer.WriteFloat(FGap);
+    WriteFields(*this, Writer);
 }
 
 TPatternVichy::TPatternVichy() : TPatternBasic(ptVichy, false)
@@ -101,17 +97,10 @@ TPatternVichy::TPatternVichy(TReader& Reader) : TPatternBasic(ptVichy, false)
 }
 
 TPatternVichy::TPatternVichy(const TPatternVichy& Source)
-    : TPatternBasic(ptVichy, false), FVichyMuster(Source.FVichyMuster), FHatchStyle(Source.FHatchStyle),
-      FAngle(Source.FAngle), FSameSizesH(Source.FSameSizesH), FSameSizesV(Source.FSameSizesV),
-      FStripeSizeH(Source.FStripeSizeH), FStripeSizeV(Source.FStripeSizeV), FSameGapsH(Source.FSameGapsH),
-      FSameGapsV(Source.FSameGapsV), FStripeGapH(Source.FStripeGapH), FStripeGapV(Source.FStripeGapV),
-      FStartGapH(Source.FStartGapH), FStartGapV(Source.FStartGapV), FOpaque(Source.FOpaque)
+    : TPatternBasic(ptVichy, false)
 {
     AssignValues(&Source);
-    for (const auto& s : Source.FStripesH)
-        FStripesH.push_back(std::make_unique<TPatternWebStripe>(*s));
-    for (const auto& s : Source.FStripesV)
-        FStripesV.push_back(std::make_unique<TPatternWebStripe>(*s));
+    AssignFields(*this, Source);
     CreateTexture();
 }
 
@@ -166,50 +155,13 @@ void TPatternVichy::ExchangeV(int32_t Index1, int32_t Index2)
 void TPatternVichy::ReadValues(TReader& Reader)
 {
     TPatternBasic::ReadValues(Reader);
-    FVichyMuster = TPatternVichyMuster(ReadPatternOrdinal(Reader, 5));
-    FHatchStyle = ReadPatternOrdinal(Reader, kHatchStyleCount);
-    for (TList* list : {&FStripesH, &FStripesV}) {
-        const int32_t n = ReadPatternCount(Reader);
-        list->clear();
-        for (int32_t i = 0; i < n; ++i)
-            list->push_back(std::make_unique<TPatternWebStripe>(Reader));
-    }
-    FAngle = float(Reader.ReadFiniteFloat());
-    FSameSizesH = Reader.ReadBoolean();
-    FSameSizesV = Reader.ReadBoolean();
-    FStripeSizeH = float(Reader.ReadFiniteFloat());
-    FStripeSizeV = float(Reader.ReadFiniteFloat());
-    FSameGapsH = Reader.ReadBoolean();
-    FSameGapsV = Reader.ReadBoolean();
-    FStripeGapH = float(Reader.ReadFiniteFloat());
-    FStripeGapV = float(Reader.ReadFiniteFloat());
-    FStartGapH = Reader.ReadBoolean();
-    FStartGapV = Reader.ReadBoolean();
-    FOpaque = Reader.ReadBoolean();
+    ReadFields(*this, Reader, Reader.FileVersion());
 }
 
 void TPatternVichy::Write(TWriter& Writer) const
 {
     TPatternBasic::Write(Writer);
-    Writer.WriteInteger(int32_t(FVichyMuster));
-    Writer.WriteInteger(FHatchStyle);
-    for (const TList* list : {&FStripesH, &FStripesV}) {
-        Writer.WriteInteger(int32_t(list->size()));
-        for (const auto& s : *list)
-            s->Write(Writer);
-    }
-    Writer.WriteFloat(FAngle);
-    Writer.WriteBoolean(FSameSizesH);
-    Writer.WriteBoolean(FSameSizesV);
-    Writer.WriteFloat(FStripeSizeH);
-    Writer.WriteFloat(FStripeSizeV);
-    Writer.WriteBoolean(FSameGapsH);
-    Writer.WriteBoolean(FSameGapsV);
-    Writer.WriteFloat(FStripeGapH);
-    Writer.WriteFloat(FStripeGapV);
-    Writer.WriteBoolean(FStartGapH);
-    Writer.WriteBoolean(FStartGapV);
-    Writer.WriteBoolean(FOpaque);
+    WriteFields(*this, Writer);
 }
 
 TPatternVichy::TListSettings TPatternVichy::Horizontal() const
@@ -310,9 +262,7 @@ TPatternTartanStripe::TPatternTartanStripe(ARGB Color) : FColor(Color) {}
 
 TPatternTartanStripe::TPatternTartanStripe(TReader& Reader)
 {
-    FColor = ARGB(Reader.ReadInt64());
-    FSize = float(Reader.ReadFiniteFloat());
-    FRelPos = float(Reader.ReadFiniteFloat());
+    ReadFields(*this, Reader, Reader.FileVersion());
 }
 
 void TPatternTartanStripe::Draw(TGPGraphics* Graphics, const TGPRectF& Rect, int32_t HatchStyle, bool Opaque,
@@ -323,9 +273,7 @@ void TPatternTartanStripe::Draw(TGPGraphics* Graphics, const TGPRectF& Rect, int
 
 void TPatternTartanStripe::Write(TWriter& Writer) const
 {
-    Writer.WriteInteger(int64_t(FColor));
-    Writer.WriteFloat(FSize);
-    Writer.WriteFloat(FRelPos);
+    WriteFields(*this, Writer);
 }
 
 TPatternTartanBand::TPatternTartanBand(ARGB Color) : FColor(Color)
@@ -342,20 +290,14 @@ TPatternTartanBand::TPatternTartanBand(const TPatternTartanBand& Source)
 {}
 
 TPatternTartanBand::TPatternTartanBand(const TPatternTartanBand& Source, ARGB Color)
-    : FColor(Color), FSize(Source.FSize), FOverlap(Source.FOverlap)
 {
-    for (const auto& s : Source.FStripes)
-        FStripes.push_back(std::make_unique<TPatternTartanStripe>(*s));
+    AssignFields(*this, Source);
+    FColor = Color;
 }
 
 TPatternTartanBand::TPatternTartanBand(TReader& Reader)
 {
-    FColor = ARGB(Reader.ReadInt64());
-    FSize = float(Reader.ReadFiniteFloat());
-    FOverlap = float(Reader.ReadFiniteFloat());
-    const int32_t n = ReadPatternCount(Reader);
-    for (int32_t i = 0; i < n; ++i)
-        FStripes.push_back(std::make_unique<TPatternTartanStripe>(Reader));
+    ReadFields(*this, Reader, Reader.FileVersion());
 }
 
 TPatternTartanBand::~TPatternTartanBand() = default;
@@ -413,12 +355,7 @@ void TPatternTartanBand::DrawStripes(TGPGraphics* Graphics, const TGPRectF& Rect
 
 void TPatternTartanBand::Write(TWriter& Writer) const
 {
-    Writer.WriteInteger(int64_t(FColor));
-    Writer.WriteFloat(FSize);
-    Writer.WriteFloat(FOverlap);
-    Writer.WriteInteger(Count());
-    for (const auto& s : FStripes)
-        s->Write(Writer);
+    WriteFields(*this, Writer);
 }
 
 TPatternTartan::TPatternTartan() : TPatternBasic(ptTartan, false)
@@ -435,12 +372,10 @@ TPatternTartan::TPatternTartan(TReader& Reader) : TPatternBasic(ptTartan, false)
 }
 
 TPatternTartan::TPatternTartan(const TPatternTartan& Source)
-    : TPatternBasic(ptTartan, false), FHatchStyle(Source.FHatchStyle), FAngle(Source.FAngle),
-      FOpaque(Source.FOpaque)
+    : TPatternBasic(ptTartan, false)
 {
     AssignValues(&Source);
-    for (const auto& b : Source.FBands)
-        FBands.push_back(std::make_unique<TPatternTartanBand>(*b));
+    AssignFields(*this, Source);
     CreateTexture();
 }
 
@@ -477,24 +412,13 @@ void TPatternTartan::Exchange(int32_t Index1, int32_t Index2)
 void TPatternTartan::ReadValues(TReader& Reader)
 {
     TPatternBasic::ReadValues(Reader);
-    FHatchStyle = ReadPatternOrdinal(Reader, kHatchStyleCount);
-    FAngle = float(Reader.ReadFiniteFloat());
-    FOpaque = Reader.ReadBoolean();
-    const int32_t n = ReadPatternCount(Reader);
-    FBands.clear();
-    for (int32_t i = 0; i < n; ++i)
-        FBands.push_back(std::make_unique<TPatternTartanBand>(Reader));
+    ReadFields(*this, Reader, Reader.FileVersion());
 }
 
 void TPatternTartan::Write(TWriter& Writer) const
 {
     TPatternBasic::Write(Writer);
-    Writer.WriteInteger(FHatchStyle);
-    Writer.WriteFloat(FAngle);
-    Writer.WriteBoolean(FOpaque);
-    Writer.WriteInteger(Count());
-    for (const auto& b : FBands)
-        b->Write(Writer);
+    WriteFields(*this, Writer);
 }
 
 void TPatternTartan::CreateTexture()

@@ -39,6 +39,13 @@ public:
               bool Vertical) const;
     void Write(TWriter& Writer) const;
 
+    template <class V> static void Fields(V& v)
+    {
+        v(&TPatternWebStripe::FColor, AsColor);
+        v(&TPatternWebStripe::FSize, AsCoordinate);
+        v(&TPatternWebStripe::FGap, AsCoordinate);
+    }
+
 private:
     ARGB FColor;
     float FSize = 50;
@@ -102,6 +109,30 @@ public:
     void Draw(TMyGraphics* Graphics, const TGPRectF& OutRect) override;
     void Write(TWriter& Writer) const override;
 
+    // The hatch styles the cloth's elements may take.
+    static constexpr int32_t HatchStyleCount = 54;
+
+    // The stored values after the base's, in stream order.
+    template <class V> static void Fields(V& v)
+    {
+        v(&TPatternVichy::FVichyMuster, PatternOrdinal(5));
+        v(&TPatternVichy::FHatchStyle, PatternOrdinal(HatchStyleCount));
+        v(&TPatternVichy::FStripesH, AsPatternList);
+        v(&TPatternVichy::FStripesV, AsPatternList);
+        v(&TPatternVichy::FAngle, AsCoordinate);
+        v(&TPatternVichy::FSameSizesH);
+        v(&TPatternVichy::FSameSizesV);
+        v(&TPatternVichy::FStripeSizeH, AsCoordinate);
+        v(&TPatternVichy::FStripeSizeV, AsCoordinate);
+        v(&TPatternVichy::FSameGapsH);
+        v(&TPatternVichy::FSameGapsV);
+        v(&TPatternVichy::FStripeGapH, AsCoordinate);
+        v(&TPatternVichy::FStripeGapV, AsCoordinate);
+        v(&TPatternVichy::FStartGapH);
+        v(&TPatternVichy::FStartGapV);
+        v(&TPatternVichy::FOpaque);
+    }
+
 private:
     using TList = std::vector<std::unique_ptr<TPatternWebStripe>>;
     struct TListSettings
@@ -158,6 +189,13 @@ public:
               bool Vertical) const;
     void Write(TWriter& Writer) const;
 
+    template <class V> static void Fields(V& v)
+    {
+        v(&TPatternTartanStripe::FColor, AsColor);
+        v(&TPatternTartanStripe::FSize, AsCoordinate);
+        v(&TPatternTartanStripe::FRelPos, AsCoordinate);
+    }
+
 private:
     ARGB FColor;
     float FSize = 1;
@@ -194,6 +232,14 @@ public:
                      bool Vertical) const;
     void Write(TWriter& Writer) const;
 
+    template <class V> static void Fields(V& v)
+    {
+        v(&TPatternTartanBand::FColor, AsColor);
+        v(&TPatternTartanBand::FSize, AsCoordinate);
+        v(&TPatternTartanBand::FOverlap, AsCoordinate);
+        v(&TPatternTartanBand::FStripes, AsPatternList);
+    }
+
 private:
     ARGB FColor;
     float FSize = 100;
@@ -229,6 +275,15 @@ public:
     void ReadValues(TReader& Reader) override;
     void Draw(TMyGraphics* Graphics, const TGPRectF& OutRect) override;
     void Write(TWriter& Writer) const override;
+
+    // The stored values after the base's, in stream order.
+    template <class V> static void Fields(V& v)
+    {
+        v(&TPatternTartan::FHatchStyle, PatternOrdinal(TPatternVichy::HatchStyleCount));
+        v(&TPatternTartan::FAngle, AsCoordinate);
+        v(&TPatternTartan::FOpaque);
+        v(&TPatternTartan::FBands, AsPatternList);
+    }
 
 private:
     std::vector<std::unique_ptr<TPatternTartanBand>> FBands;

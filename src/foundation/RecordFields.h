@@ -9,7 +9,9 @@
 //   }
 //
 // and calls ReadFields, WriteFields and AssignFields. A field absent at the version read keeps
-// its value; the writer always writes the current version, so every field.
+// its value; the writer always writes the current version, so every field. A conversion with a
+// Copy(Target, Source) stands for a record of its own inside the list (AsOwnedRecord) and copies
+// it that way.
 #pragma once
 
 #include "foundation/Filer.h"
@@ -60,6 +62,14 @@ struct TPlain
 struct TAsByte
 {
     template <class T> void Read(TReader& Reader, T& Field) const { Field = T(uint8_t(Reader.ReadInteger())); }
+    template <class T> void Write(TWriter& Writer, const T& Field) const { Writer.WriteInteger(int32_t(Field)); }
+};
+
+// An ordinal stored as an Integer within 0..Last; else the read error (ReadOrdinal).
+struct TOrdinal
+{
+    int32_t Last;
+    template <class T> void Read(TReader& Reader, T& Field) const { Field = T(ReadOrdinal(&Reader, Last)); }
     template <class T> void Write(TWriter& Writer, const T& Field) const { Writer.WriteInteger(int32_t(Field)); }
 };
 
@@ -132,10 +142,23 @@ template <class R> struct TFieldCopier : TFieldVisitor<TFieldCopier<R>>
     R& Target;
     const R& Source;
     TFieldCopier(R& target, const R& source) : Target(target), Source(source) {}
-    template <class C, class M, class Conv> void Field(int32_t, M C::*Member, Conv)
+    // A conversion that owns a part of the record (a sub-record, a list) copies it itself.
+    template <class C, class M, class Conv> void Field(int32_t, M C::*Member, Conv Conversion)
     {
-        Target.*Member = Source.*Member;
+        if constexpr (requires { Conversion.Copy(Target.*Member, Source.*Member); })
+            Conversion.Copy(Target.*Member, Source.*Member);
+        else
+            Target.*Member = Source.*Member;
     }
+};
+
+// A record held by pointer that reads, writes and assigns itself: Read(TReader*),
+// Write(TWriter*), Assign(const T&).
+struct TAsOwnedRecord
+{
+    template <class P> void Read(TReader& Reader, P& Field) const { Field->Read(&Reader); }
+    template <class P> void Write(TWriter& Writer, const P& Field) const { Field->Write(&Writer); }
+    template <class P> void Copy(P& Target, const P& Source) const { Target->Assign(*Source); }
 };
 
 } // namespace recordfields
@@ -143,6 +166,11 @@ template <class R> struct TFieldCopier : TFieldVisitor<TFieldCopier<R>>
 inline constexpr recordfields::TAsByte AsByte{};
 inline constexpr recordfields::TAsColor AsColor{};
 inline constexpr recordfields::TAsCoordinate AsCoordinate{};
+inline constexpr recordfields::TAsOwnedRecord AsOwnedRecord{};
+constexpr recordfields::TOrdinal Ordinal(int32_t Last)
+{
+    return {Last};
+}
 constexpr recordfields::TFinite Finite(double Default)
 {
     return {Default};

@@ -16,6 +16,7 @@
 class TCanvas;
 class TFont;
 class TStrings;
+struct TPaintContext;
 class TGPBitmap;
 class TGPExtPen;
 class TGPFont;
@@ -59,6 +60,11 @@ public:
     // with one world unit per dot; the print side offers it for its printer (CreatePrinterGraphics).
     TMyGraphics(QPainter* Device, int32_t Dpi, bool DoClear);
     explicit TMyGraphics(TGPImage* image);
+
+    // What the paint run on this graphics paints for; the design view's when none was set. The
+    // context is not owned and must outlive its use here.
+    const TPaintContext& PaintContext() const;
+    void SetPaintContext(const TPaintContext* Context) { FContext = Context; }
 
     using TGPGraphics::DrawImage;
     using TGPGraphics::DrawPath;
@@ -262,6 +268,8 @@ public:
     // end of text drawing
 
 private:
+    const TPaintContext* FContext = nullptr;
+
     void SetQuality();
 };
 

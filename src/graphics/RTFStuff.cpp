@@ -677,26 +677,17 @@ void TParser::Word(const TToken& t)
         FTabAlignment = FTabLeader = 0;
         break;
     case wBullet:
-        Append(QChar(0x2022));
-        break;
     case wLquote:
-        Append(QChar(0x2018));
-        break;
     case wRquote:
-        Append(QChar(0x2019));
-        break;
     case wLdblquote:
-        Append(QChar(0x201C));
-        break;
     case wRdblquote:
-        Append(QChar(0x201D));
-        break;
     case wEmdash:
-        Append(QChar(0x2014));
+    case wEndash: {
+        // the characters of the symbol words, in their order from wBullet
+        static constexpr char16_t symbols[] = {0x2022, 0x2018, 0x2019, 0x201C, 0x201D, 0x2014, 0x2013};
+        Append(QChar(symbols[w - wBullet]));
         break;
-    case wEndash:
-        Append(QChar(0x2013));
-        break;
+    }
     case wU:
         if (t.HasParameter)
             Append(QChar(char16_t(uint32_t(int64_t(p) & 0xFFFF))));

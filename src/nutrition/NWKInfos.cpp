@@ -3,6 +3,7 @@
 #include "document/ZoomThread.h"
 #include "foundation/Filer.h"
 #include "foundation/ObjPool.h"
+#include "foundation/RecordFields.h"
 #include "foundation/StringList.h"
 
 #include <algorithm>
@@ -236,6 +237,61 @@ void TNWKInfos::SetDefault()
     UpdatePackungText();
 }
 
+namespace {
+
+// Decimal places, 0 to 2; a stored value outside reads as the nearest.
+struct TDezStellen
+{
+    void Read(TReader& Reader, int32_t& Field) const { Field = ClampDezStellen(Reader.ReadInteger()); }
+    void Write(TWriter& Writer, int32_t Field) const { Writer.WriteInteger(Field); }
+};
+
+// A portion name by its identifier.
+struct TPortBezId
+{
+    void Read(TReader& Reader, TNWKPortBez*& Field) const
+    {
+        const int32_t Id = Reader.ReadInteger();
+        Field = NWKPortBezListe ? NWKPortBezListe->FindPortBez(Id) : NWKStdPortBez;
+    }
+    void Write(TWriter& Writer, const TNWKPortBez* Field) const
+    {
+        Writer.WriteInteger(Field ? Field->Id() : 0);
+    }
+};
+
+// The entries' own sections, in stream order.
+struct TAngabenWerte
+{
+    void Read(TReader& Reader, std::unique_ptr<TNWKAngaben>& Field) const
+    {
+        for (int32_t i = 0; i < Field->Count(); ++i)
+            Field->Items(i)->Read(Reader);
+    }
+    void Write(TWriter& Writer, const std::unique_ptr<TNWKAngaben>& Field) const
+    {
+        for (int32_t i = 0; i < Field->Count(); ++i)
+            Field->Items(i)->Write(Writer);
+    }
+};
+
+} // namespace
+
+template <class V> void TNWKInfos::Fields(V& v)
+{
+    using T = TNWKInfos;
+    v(&T::FIstMl);
+    for (double T::*F : {&T::FPackung, &T::FPortion, &T::FPortFaktor})
+        v(F);
+    v(&T::FPortDezStellen, TDezStellen{});
+    v(&T::FPortBez, TPortBezId{});
+    v(&T::FPortCirca);
+    v(&T::FRMDezStellen, TDezStellen{});
+    for (bool T::*F : {&T::FKleinFlaeche, &T::FGetraenk, &T::FBrennwert, &T::FDavonEinr, &T::FDavonSpiegel})
+        v(F);
+    v(&T::FAngaben, TAngabenWerte{});
+}
+
 // Neither the previous layout nor a damaged section leaves anything behind, the flags that
 // SetDefault keeps included.
 void TNWKInfos::Read(TReader& Reader)
@@ -260,22 +316,7 @@ void TNWKInfos::Reset()
 
 void TNWKInfos::ReadSection(TReader& Reader)
 {
-    FIstMl = Reader.ReadBoolean();
-    FPackung = Reader.ReadFloat();
-    FPortion = Reader.ReadFloat();
-    FPortFaktor = Reader.ReadFloat();
-    FPortDezStellen = ClampDezStellen(Reader.ReadInteger());
-    const int32_t PortBezId = Reader.ReadInteger();
-    FPortBez = NWKPortBezListe ? NWKPortBezListe->FindPortBez(PortBezId) : NWKStdPortBez;
-    FPortCirca = Reader.ReadBoolean();
-    FRMDezStellen = ClampDezStellen(Reader.ReadInteger());
-    FKleinFlaeche = Reader.ReadBoolean();
-    FGetraenk = Reader.ReadBoolean();
-    FBrennwert = Reader.ReadBoolean();
-    FDavonEinr = Reader.ReadBoolean();
-    FDavonSpiegel = Reader.ReadBoolean();
-    for (int32_t i = 0; i < Count(); ++i)
-        Angaben(i)->Read(Reader);
+    ReadFields(*this, Reader, Reader.FileVersion());
     for (int32_t i = 0; i < Count(); ++i) {
         Angaben(i)->UpdatePortion();
         Angaben(i)->UpdateAnzeigen();
@@ -287,21 +328,7 @@ void TNWKInfos::ReadSection(TReader& Reader)
 
 void TNWKInfos::Write(TWriter& Writer) const
 {
-    Writer.WriteBoolean(FIstMl);
-    Writer.WriteFloat(FPackung);
-    Writer.WriteFloat(FPortion);
-    Writer.WriteFloat(FPortFaktor);
-    Writer.WriteInteger(FPortDezStellen);
-    Writer.WriteInteger(FPortBez ? FPortBez->Id() : 0);
-    Writer.WriteBoolean(FPortCirca);
-    Writer.WriteInteger(FRMDezStellen);
-    Writer.WriteBoolean(FKleinFlaeche);
-    Writer.WriteBoolean(FGetraenk);
-    Writer.WriteBoolean(FBrennwert);
-    Writer.WriteBoolean(FDavonEinr);
-    Writer.WriteBoolean(FDavonSpiegel);
-    for (int32_t i = 0; i < Count(); ++i)
-        Angaben(i)->Write(Writer);
+    WriteFields(*this, Writer);
 }
 
 void TNWKInfos::Backup()

@@ -88,6 +88,8 @@ public:
     // Starts from the defaults with every ImmerAnzeigen off; a failed read raises and leaves them.
     void Read(TReader& Reader);
     void Write(TWriter& Writer) const;
+    // The stored values in record order, the entries' amounts last.
+    template <class V> static void Fields(V& v);
 
     void Backup();
     void Restore();

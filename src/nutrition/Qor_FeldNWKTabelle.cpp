@@ -9,6 +9,7 @@
 #include "foundation/Filer.h"
 #include "graphics/BlendFill.h"
 #include "graphics/FontInfo.h"
+#include "nutrition/NWKFeldTeile.h"
 #include "nutrition/NWKInfos.h"
 #include "platform/gdiplus/GdiPlusPath.h"
 
@@ -19,37 +20,20 @@ constexpr int32_t kNWKTabelleTag = 0xFF17;
 constexpr ARGB kSchwarz = 0xFF000000u;
 constexpr ARGB kWeiss = 0xFFFFFFFFu;
 
-// An ordinal of an enumeration with Count values; any other value is the read error.
-template <class T> T ReadOrdinal(TReader& Reader, int32_t Count)
+// A language as its number; an unknown one reads as none.
+struct TSprachId
 {
-    const int32_t v = Reader.ReadInteger();
-    if (v < 0 || v >= Count)
-        ThrowStreamReadError();
-    return T(v);
-}
-
-ARGB ReadFarbe(TReader& Reader)
-{
-    return ARGB(uint64_t(Reader.ReadInt64()));
-}
-
-void WriteFarbe(TWriter& Writer, ARGB Farbe)
-{
-    Writer.WriteInteger(int64_t(Farbe));
-}
-
-float ReadSingle(TReader& Reader)
-{
-    return float(Reader.ReadFiniteFloat());
-}
-
-TNWKSprachenInfo* ReadSprache(TReader& Reader)
-{
-    const int32_t v = Reader.ReadInteger();
-    if (v < 0 || v >= NWKSpracheCount || !NWKSprachen)
-        return NWKKeineSprache;
-    return NWKSprachen->FindSprache(TNWKSprache(v));
-}
+    void Read(TReader& Reader, TNWKSprachenInfo*& Field) const
+    {
+        const int32_t v = Reader.ReadInteger();
+        Field = v < 0 || v >= NWKSpracheCount || !NWKSprachen ? NWKKeineSprache
+                                                              : NWKSprachen->FindSprache(TNWKSprache(v));
+    }
+    void Write(TWriter& Writer, const TNWKSprachenInfo* Field) const
+    {
+        Writer.WriteInteger(int32_t(Field ? Field->Sprache() : nwkKeine));
+    }
+};
 
 std::unique_ptr<TFillInfo> SolidFill(ARGB Farbe)
 {
@@ -65,12 +49,6 @@ std::unique_ptr<TFillInfo> BlendFill(ARGB Farbe1, ARGB Farbe2, bool Fill)
 std::unique_ptr<TFontInfo> ErbendeSchrift()
 {
     return std::make_unique<TFontInfo>(QStringLiteral("Arial"), 8.0f, kSchwarz);
-}
-
-void ReadFont(TFontInfo& Font, TReader& Reader)
-{
-    Font.Read(&Reader);
-    Font.UpdateFamily();
 }
 
 } // namespace
@@ -93,46 +71,36 @@ void TNWKTabSpalte::SetBreite(float Value)
     FTextBreite = Value - 10;
 }
 
+template <class V> void TNWKTabSpalte::Fields(V& v)
+{
+    using T = TNWKTabSpalte;
+    v(&T::FAnzeigen);
+    v(&T::FTitel);
+    v(&T::FBreite, AsCoordinate);
+    v(&T::FFüllung, NWKTeil);
+    v(&T::FFKomplett);
+    v(&T::FFAuchSpK);
+    v(&T::FAbstand, AsCoordinate);
+    v(&T::FTrennlinie);
+    v(&T::FTrennLDicke, AsCoordinate);
+    v(&T::FTrennLFarbe, AsColor);
+}
+
 void TNWKTabSpalte::Read(TReader& Reader)
 {
-    FAnzeigen = Reader.ReadBoolean();
-    FTitel = Reader.ReadString();
-    SetBreite(ReadSingle(Reader));
-    FFüllung->Read(Reader);
-    FFKomplett = Reader.ReadBoolean();
-    FFAuchSpK = Reader.ReadBoolean();
-    FAbstand = ReadSingle(Reader);
-    FTrennlinie = Reader.ReadBoolean();
-    FTrennLDicke = ReadSingle(Reader);
-    FTrennLFarbe = ReadFarbe(Reader);
+    ReadFields(*this, Reader, Reader.FileVersion());
+    SetBreite(FBreite);
 }
 
 void TNWKTabSpalte::Write(TWriter& Writer) const
 {
-    Writer.WriteBoolean(FAnzeigen);
-    Writer.WriteString(FTitel);
-    Writer.WriteFloat(double(FBreite));
-    FFüllung->Write(Writer);
-    Writer.WriteBoolean(FFKomplett);
-    Writer.WriteBoolean(FFAuchSpK);
-    Writer.WriteFloat(double(FAbstand));
-    Writer.WriteBoolean(FTrennlinie);
-    Writer.WriteFloat(double(FTrennLDicke));
-    WriteFarbe(Writer, FTrennLFarbe);
+    WriteFields(*this, Writer);
 }
 
 void TNWKTabSpalte::Copy(const TNWKTabSpalte& Source)
 {
-    FAnzeigen = Source.FAnzeigen;
-    FTitel = Source.FTitel;
-    SetBreite(Source.FBreite);
-    FFüllung->Copy(Source.FFüllung.get());
-    FFKomplett = Source.FFKomplett;
-    FFAuchSpK = Source.FFAuchSpK;
-    FAbstand = Source.FAbstand;
-    FTrennlinie = Source.FTrennlinie;
-    FTrennLDicke = Source.FTrennLDicke;
-    FTrennLFarbe = Source.FTrennLFarbe;
+    AssignFields(*this, Source);
+    SetBreite(FBreite);
 }
 
 bool TNWKTabSpalte::Sichtbar() const
@@ -162,28 +130,27 @@ TNWKTabSpalten::TNWKTabSpalten()
 
 TNWKTabSpalten::~TNWKTabSpalten() = default;
 
+template <class V> void TNWKTabSpalten::Fields(V& v)
+{
+    using T = TNWKTabSpalten;
+    v(&T::FSpalten, NWKTeile);
+    v(&T::FInkludeRM);
+    v(&T::FRMNeueZeile);
+}
+
 void TNWKTabSpalten::Read(TReader& Reader)
 {
-    for (auto& S : FSpalten)
-        S->Read(Reader);
-    FInkludeRM = Reader.ReadBoolean();
-    FRMNeueZeile = Reader.ReadBoolean();
+    ReadFields(*this, Reader, Reader.FileVersion());
 }
 
 void TNWKTabSpalten::Write(TWriter& Writer) const
 {
-    for (const auto& S : FSpalten)
-        S->Write(Writer);
-    Writer.WriteBoolean(FInkludeRM);
-    Writer.WriteBoolean(FRMNeueZeile);
+    WriteFields(*this, Writer);
 }
 
 void TNWKTabSpalten::Copy(const TNWKTabSpalten& Source)
 {
-    for (int i = 0; i < NWKTabSpArtCount; ++i)
-        FSpalten[i]->Copy(*Source.FSpalten[i]);
-    FInkludeRM = Source.FInkludeRM;
-    FRMNeueZeile = Source.FRMNeueZeile;
+    AssignFields(*this, Source);
 }
 
 bool TNWKTabSpalten::RMSichtbar() const
@@ -308,97 +275,95 @@ QString TFeldNWKTabelle::FeldName() const
     return QStringLiteral("NW-Tabelle");
 }
 
+template <class V> void TFeldNWKTabelle::Fields(V& v)
+{
+    using T = TFeldNWKTabelle;
+    v(&T::FFontInfo, NWKSchrift);
+    v(&T::FDynBreite);
+    v(&T::FDynHoehe);
+    v(&T::FHorzFeldAbst, AsCoordinate);
+    v(&T::FVertFeldAbst, AsCoordinate);
+    v(&T::FUmrahmungZeigen);
+    v(&T::FUmrahmung, NWKTeil);
+    for (float T::*F : {&T::FAbstandO, &T::FAbstandR, &T::FAbstandU, &T::FAbstandL})
+        v(F, AsCoordinate);
+    v(&T::FAbstFuellVon, Ordinal(tffInnen));
+    v(&T::FAbstFuellBis, Ordinal(tftInnen));
+    v(&T::FAbstandFüllung, NWKTeil);
+    v(&T::FTabRahmenZeigen);
+    v(&T::FTabRahmen, NWKTeil);
+    v(&T::FTabFüllung, NWKTeil);
+    v(&T::FTabSpalten, NWKTeil);
+    v(&T::FInhVAlignment, Ordinal(tlBottom));
+    for (TNWKSprachenInfo* T::*F : {&T::FSpracheA, &T::FSpracheB, &T::FSpracheC, &T::FSpracheD})
+        v(F, TSprachId{});
+    v(&T::FTrennerB);
+    v(&T::FTrennerC);
+    v(&T::FTrennerD);
+    v(&T::FTitel);
+    v(&T::FTitelFont, NWKSchrift);
+    v(&T::FTitelInTab);
+    v(&T::FTitelAbstand, AsCoordinate);
+    v(&T::FTitelFüllung, NWKTeil);
+    v(&T::FTitelTLinie);
+    v(&T::FTitelTLDicke, AsCoordinate);
+    v(&T::FTitelTLFarbe, AsColor);
+    v(&T::FKZeFüllung, NWKTeil);
+    v(&T::FKZeAbstand, AsCoordinate);
+    v(&T::FKZeTextInfo, NWKSchrift);
+    v(&T::FKZeTrennlinie);
+    v(&T::FKZeTrLiDicke, AsCoordinate);
+    v(&T::FKZeTrLiFarbe, AsColor);
+    v(&T::FZeAbstTrenner, Ordinal(tztGruppe));
+    v(&T::FZeAbstand, AsCoordinate);
+    v(&T::FZeTrLiTrenner, Ordinal(tztGruppe));
+    v(&T::FZeTrLiDicke, AsCoordinate);
+    v(&T::FZeTrLiFarbe, AsColor);
+    v(&T::FZeFüllung, Ordinal(tzfWechselG));
+    v(&T::FZeFüllungA, NWKTeil);
+    v(&T::FZeFüllungB, NWKTeil);
+    v(&T::FPortStern);
+    v(&T::FPortHinweis);
+    v(&T::FPortHinwZeigen, Ordinal(hzUnter));
+    v(&T::FPortTabAbstand, AsCoordinate);
+    v(&T::FRIstattRM);
+    v(&T::FRMStern);
+    v(&T::FHinwFüllung, NWKTeil);
+    v(&T::FHinwAbstand, AsCoordinate);
+    v(&T::FHinwTrennlinie);
+    v(&T::FHinwTrLiDicke, AsCoordinate);
+    v(&T::FHinwTrLiFarbe, AsColor);
+    for (bool T::*F : {&T::FVMInTab, &T::FVMGruppeAnz, &T::FVMNRVNeueZeile, &T::FVMNRVStern, &T::FVMNRVMitRM})
+        v(F);
+    v(&T::FNRVZeFüllung, NWKTeil);
+    v(&T::FNRVZeAbstand, AsCoordinate);
+    v(&T::FNRVZeTrLiDicke, AsCoordinate);
+    v(&T::FNRVZeTrLiFarbe, AsColor);
+    v(&T::FVMAbstand, AsCoordinate);
+    v(&T::FVMRahmenZeigen);
+    v(&T::FVMRahmen, NWKTeil);
+    v(&T::FVMFüllung, NWKTeil);
+    v(&T::FVMSpalten, NWKTeil);
+    v(&T::FVMKZeFüllung, NWKTeil);
+    v(&T::FVMKZeTextInfo, NWKSchrift);
+    v(&T::FVMKZeTrennlinie);
+    v(&T::FVMKZeAbstand, AsCoordinate);
+    v(&T::FVMKZeTrLiDicke, AsCoordinate);
+    v(&T::FVMKZeTrLiFarbe, AsColor);
+    v(&T::FVMZeAbstTrenner, Ordinal(tztGruppe));
+    v(&T::FVMZeAbstand, AsCoordinate);
+    v(&T::FVMZeTrLiTrenner, Ordinal(tztGruppe));
+    v(&T::FVMZeTrLiDicke, AsCoordinate);
+    v(&T::FVMZeTrLiFarbe, AsColor);
+    v(&T::FVMZeFüllung, Ordinal(tzfWechselG));
+    v(&T::FVMZeFüllungA, NWKTeil);
+    v(&T::FVMZeFüllungB, NWKTeil);
+}
+
 void TFeldNWKTabelle::CopyFrom(const TFeldNWKTabelle* S)
 {
-    if (!S)
-        return;
-    FFontInfo->Assign(*S->FFontInfo);
-    FDynBreite = S->FDynBreite;
-    FDynHoehe = S->FDynHoehe;
-    FHorzFeldAbst = S->FHorzFeldAbst;
-    FVertFeldAbst = S->FVertFeldAbst;
-    FUmrahmungZeigen = S->FUmrahmungZeigen;
-    FUmrahmung->Copy(*S->FUmrahmung);
-    FAbstandO = S->FAbstandO;
-    FAbstandR = S->FAbstandR;
-    FAbstandU = S->FAbstandU;
-    FAbstandL = S->FAbstandL;
-    FAbstandFüllung->Copy(S->FAbstandFüllung.get());
-    FAbstFuellVon = S->FAbstFuellVon;
-    FAbstFuellBis = S->FAbstFuellBis;
-    FTabRahmenZeigen = S->FTabRahmenZeigen;
-    FTabRahmen->Copy(*S->FTabRahmen);
-    FTabFüllung->Copy(S->FTabFüllung.get());
-    FTabSpalten->Copy(*S->FTabSpalten);
-    FInhVAlignment = S->FInhVAlignment;
-    FSpracheA = S->FSpracheA;
-    FSpracheB = S->FSpracheB;
-    FSpracheC = S->FSpracheC;
-    FSpracheD = S->FSpracheD;
-    FTrennerB = S->FTrennerB;
-    FTrennerC = S->FTrennerC;
-    FTrennerD = S->FTrennerD;
-    FTitel = S->FTitel;
-    FTitelFont->Assign(*S->FTitelFont);
-    FTitelInTab = S->FTitelInTab;
-    FTitelAbstand = S->FTitelAbstand;
-    FTitelFüllung->Copy(S->FTitelFüllung.get());
-    FTitelTLinie = S->FTitelTLinie;
-    FTitelTLDicke = S->FTitelTLDicke;
-    FTitelTLFarbe = S->FTitelTLFarbe;
-    FKZeFüllung->Copy(S->FKZeFüllung.get());
-    FKZeAbstand = S->FKZeAbstand;
-    FKZeTextInfo->Assign(*S->FKZeTextInfo);
-    FKZeTrennlinie = S->FKZeTrennlinie;
-    FKZeTrLiDicke = S->FKZeTrLiDicke;
-    FKZeTrLiFarbe = S->FKZeTrLiFarbe;
-    FZeAbstTrenner = S->FZeAbstTrenner;
-    FZeAbstand = S->FZeAbstand;
-    FZeTrLiTrenner = S->FZeTrLiTrenner;
-    FZeTrLiDicke = S->FZeTrLiDicke;
-    FZeTrLiFarbe = S->FZeTrLiFarbe;
-    FZeFüllung = S->FZeFüllung;
-    FZeFüllungA->Copy(S->FZeFüllungA.get());
-    FZeFüllungB->Copy(S->FZeFüllungB.get());
-    FPortStern = S->FPortStern;
-    FPortHinweis = S->FPortHinweis;
-    FPortHinwZeigen = S->FPortHinwZeigen;
-    FPortTabAbstand = S->FPortTabAbstand;
-    FRIstattRM = S->FRIstattRM;
-    FRMStern = S->FRMStern;
-    FHinwFüllung->Copy(S->FHinwFüllung.get());
-    FHinwAbstand = S->FHinwAbstand;
-    FHinwTrennlinie = S->FHinwTrennlinie;
-    FHinwTrLiDicke = S->FHinwTrLiDicke;
-    FHinwTrLiFarbe = S->FHinwTrLiFarbe;
-    FVMInTab = S->FVMInTab;
-    FVMGruppeAnz = S->FVMGruppeAnz;
-    FVMNRVNeueZeile = S->FVMNRVNeueZeile;
-    FVMNRVStern = S->FVMNRVStern;
-    FVMNRVMitRM = S->FVMNRVMitRM;
-    FNRVZeFüllung->Copy(S->FNRVZeFüllung.get());
-    FNRVZeAbstand = S->FNRVZeAbstand;
-    FNRVZeTrLiDicke = S->FNRVZeTrLiDicke;
-    FNRVZeTrLiFarbe = S->FNRVZeTrLiFarbe;
-    FVMAbstand = S->FVMAbstand;
-    FVMRahmenZeigen = S->FVMRahmenZeigen;
-    FVMRahmen->Copy(*S->FVMRahmen);
-    FVMFüllung->Copy(S->FVMFüllung.get());
-    FVMSpalten->Copy(*S->FVMSpalten);
-    FVMKZeFüllung->Copy(S->FVMKZeFüllung.get());
-    FVMKZeAbstand = S->FVMKZeAbstand;
-    FVMKZeTextInfo->Assign(*S->FVMKZeTextInfo);
-    FVMKZeTrennlinie = S->FVMKZeTrennlinie;
-    FVMKZeTrLiDicke = S->FVMKZeTrLiDicke;
-    FVMKZeTrLiFarbe = S->FVMKZeTrLiFarbe;
-    FVMZeAbstTrenner = S->FVMZeAbstTrenner;
-    FVMZeAbstand = S->FVMZeAbstand;
-    FVMZeTrLiTrenner = S->FVMZeTrLiTrenner;
-    FVMZeTrLiDicke = S->FVMZeTrLiDicke;
-    FVMZeTrLiFarbe = S->FVMZeTrLiFarbe;
-    FVMZeFüllung = S->FVMZeFüllung;
-    FVMZeFüllungA->Copy(S->FVMZeFüllungA.get());
-    FVMZeFüllungB->Copy(S->FVMZeFüllungB.get());
+    if (S)
+        AssignFields(*this, *S);
 }
 
 void TFeldNWKTabelle::CopyValues(const TFeldBasis* Source)
@@ -475,176 +440,15 @@ void TFeldNWKTabelle::UpdateSprachen()
 
 void TFeldNWKTabelle::_Write(TWriter* Writer)
 {
-    TWriter& W = *Writer;
-    W.WriteBoolean(true);
-    W.WriteInteger(kNWKTabelleTag);
+    Writer->WriteBoolean(true);
+    Writer->WriteInteger(kNWKTabelleTag);
     TFeldFlaeche::_Write(Writer);
-    FFontInfo->Write(Writer);
-    W.WriteBoolean(FDynBreite);
-    W.WriteBoolean(FDynHoehe);
-    W.WriteFloat(double(FHorzFeldAbst));
-    W.WriteFloat(double(FVertFeldAbst));
-    W.WriteBoolean(FUmrahmungZeigen);
-    FUmrahmung->Write(W);
-    for (const float v : {FAbstandO, FAbstandR, FAbstandU, FAbstandL})
-        W.WriteFloat(double(v));
-    W.WriteInteger(int32_t(FAbstFuellVon));
-    W.WriteInteger(int32_t(FAbstFuellBis));
-    FAbstandFüllung->Write(W);
-    W.WriteBoolean(FTabRahmenZeigen);
-    FTabRahmen->Write(W);
-    FTabFüllung->Write(W);
-    FTabSpalten->Write(W);
-    W.WriteInteger(int32_t(FInhVAlignment));
-    for (const TNWKSprachenInfo* s : {FSpracheA, FSpracheB, FSpracheC, FSpracheD})
-        W.WriteInteger(int32_t(s ? s->Sprache() : nwkKeine));
-    W.WriteString(FTrennerB);
-    W.WriteString(FTrennerC);
-    W.WriteString(FTrennerD);
-    W.WriteString(FTitel);
-    FTitelFont->Write(Writer);
-    W.WriteBoolean(FTitelInTab);
-    W.WriteFloat(double(FTitelAbstand));
-    FTitelFüllung->Write(W);
-    W.WriteBoolean(FTitelTLinie);
-    W.WriteFloat(double(FTitelTLDicke));
-    WriteFarbe(W, FTitelTLFarbe);
-    FKZeFüllung->Write(W);
-    W.WriteFloat(double(FKZeAbstand));
-    FKZeTextInfo->Write(Writer);
-    W.WriteBoolean(FKZeTrennlinie);
-    W.WriteFloat(double(FKZeTrLiDicke));
-    WriteFarbe(W, FKZeTrLiFarbe);
-    W.WriteInteger(int32_t(FZeAbstTrenner));
-    W.WriteFloat(double(FZeAbstand));
-    W.WriteInteger(int32_t(FZeTrLiTrenner));
-    W.WriteFloat(double(FZeTrLiDicke));
-    WriteFarbe(W, FZeTrLiFarbe);
-    W.WriteInteger(int32_t(FZeFüllung));
-    FZeFüllungA->Write(W);
-    FZeFüllungB->Write(W);
-    W.WriteBoolean(FPortStern);
-    W.WriteString(FPortHinweis);
-    W.WriteInteger(int32_t(FPortHinwZeigen));
-    W.WriteFloat(double(FPortTabAbstand));
-    W.WriteBoolean(FRIstattRM);
-    W.WriteBoolean(FRMStern);
-    FHinwFüllung->Write(W);
-    W.WriteFloat(double(FHinwAbstand));
-    W.WriteBoolean(FHinwTrennlinie);
-    W.WriteFloat(double(FHinwTrLiDicke));
-    WriteFarbe(W, FHinwTrLiFarbe);
-    for (const bool b : {FVMInTab, FVMGruppeAnz, FVMNRVNeueZeile, FVMNRVStern, FVMNRVMitRM})
-        W.WriteBoolean(b);
-    FNRVZeFüllung->Write(W);
-    W.WriteFloat(double(FNRVZeAbstand));
-    W.WriteFloat(double(FNRVZeTrLiDicke));
-    WriteFarbe(W, FNRVZeTrLiFarbe);
-    W.WriteFloat(double(FVMAbstand));
-    W.WriteBoolean(FVMRahmenZeigen);
-    FVMRahmen->Write(W);
-    FVMFüllung->Write(W);
-    FVMSpalten->Write(W);
-    // the header group of the separate block: font before the line flag, gap after it
-    FVMKZeFüllung->Write(W);
-    FVMKZeTextInfo->Write(Writer);
-    W.WriteBoolean(FVMKZeTrennlinie);
-    W.WriteFloat(double(FVMKZeAbstand));
-    W.WriteFloat(double(FVMKZeTrLiDicke));
-    WriteFarbe(W, FVMKZeTrLiFarbe);
-    W.WriteInteger(int32_t(FVMZeAbstTrenner));
-    W.WriteFloat(double(FVMZeAbstand));
-    W.WriteInteger(int32_t(FVMZeTrLiTrenner));
-    W.WriteFloat(double(FVMZeTrLiDicke));
-    WriteFarbe(W, FVMZeTrLiFarbe);
-    W.WriteInteger(int32_t(FVMZeFüllung));
-    FVMZeFüllungA->Write(W);
-    FVMZeFüllungB->Write(W);
+    WriteFields(*this, *Writer);
 }
 
 void TFeldNWKTabelle::_Read(TReader* Reader)
 {
-    TReader& R = *Reader;
     TFeldFlaeche::_Read(Reader);
-    ReadFont(*FFontInfo, R);
-    FDynBreite = R.ReadBoolean();
-    FDynHoehe = R.ReadBoolean();
-    FHorzFeldAbst = ReadSingle(R);
-    FVertFeldAbst = ReadSingle(R);
-    FUmrahmungZeigen = R.ReadBoolean();
-    FUmrahmung->Read(R);
-    for (float* v : {&FAbstandO, &FAbstandR, &FAbstandU, &FAbstandL})
-        *v = ReadSingle(R);
-    FAbstFuellVon = ReadOrdinal<TNWKTabFillFrom>(R, tffInnen + 1);
-    FAbstFuellBis = ReadOrdinal<TNWKTabFillTo>(R, tftInnen + 1);
-    FAbstandFüllung->Read(R);
-    FTabRahmenZeigen = R.ReadBoolean();
-    FTabRahmen->Read(R);
-    FTabFüllung->Read(R);
-    FTabSpalten->Read(R);
-    FInhVAlignment = ReadOrdinal<TTextLayout>(R, tlBottom + 1);
-    for (TNWKSprachenInfo** s : {&FSpracheA, &FSpracheB, &FSpracheC, &FSpracheD})
-        *s = ReadSprache(R);
-    FTrennerB = R.ReadString();
-    FTrennerC = R.ReadString();
-    FTrennerD = R.ReadString();
-    FTitel = R.ReadString();
-    ReadFont(*FTitelFont, R);
-    FTitelInTab = R.ReadBoolean();
-    FTitelAbstand = ReadSingle(R);
-    FTitelFüllung->Read(R);
-    FTitelTLinie = R.ReadBoolean();
-    FTitelTLDicke = ReadSingle(R);
-    FTitelTLFarbe = ReadFarbe(R);
-    FKZeFüllung->Read(R);
-    FKZeAbstand = ReadSingle(R);
-    ReadFont(*FKZeTextInfo, R);
-    FKZeTrennlinie = R.ReadBoolean();
-    FKZeTrLiDicke = ReadSingle(R);
-    FKZeTrLiFarbe = ReadFarbe(R);
-    FZeAbstTrenner = ReadOrdinal<TNWKTabZeTrenner>(R, tztGruppe + 1);
-    FZeAbstand = ReadSingle(R);
-    FZeTrLiTrenner = ReadOrdinal<TNWKTabZeTrenner>(R, tztGruppe + 1);
-    FZeTrLiDicke = ReadSingle(R);
-    FZeTrLiFarbe = ReadFarbe(R);
-    FZeFüllung = ReadOrdinal<TNWKTabZeFüllung>(R, tzfWechselG + 1);
-    FZeFüllungA->Read(R);
-    FZeFüllungB->Read(R);
-    FPortStern = R.ReadBoolean();
-    FPortHinweis = R.ReadString();
-    FPortHinwZeigen = ReadOrdinal<TNWKHinwZeigen>(R, hzUnter + 1);
-    FPortTabAbstand = ReadSingle(R);
-    FRIstattRM = R.ReadBoolean();
-    FRMStern = R.ReadBoolean();
-    FHinwFüllung->Read(R);
-    FHinwAbstand = ReadSingle(R);
-    FHinwTrennlinie = R.ReadBoolean();
-    FHinwTrLiDicke = ReadSingle(R);
-    FHinwTrLiFarbe = ReadFarbe(R);
-    for (bool* b : {&FVMInTab, &FVMGruppeAnz, &FVMNRVNeueZeile, &FVMNRVStern, &FVMNRVMitRM})
-        *b = R.ReadBoolean();
-    FNRVZeFüllung->Read(R);
-    FNRVZeAbstand = ReadSingle(R);
-    FNRVZeTrLiDicke = ReadSingle(R);
-    FNRVZeTrLiFarbe = ReadFarbe(R);
-    FVMAbstand = ReadSingle(R);
-    FVMRahmenZeigen = R.ReadBoolean();
-    FVMRahmen->Read(R);
-    FVMFüllung->Read(R);
-    FVMSpalten->Read(R);
-    FVMKZeFüllung->Read(R);
-    ReadFont(*FVMKZeTextInfo, R);
-    FVMKZeTrennlinie = R.ReadBoolean();
-    FVMKZeAbstand = ReadSingle(R);
-    FVMKZeTrLiDicke = ReadSingle(R);
-    FVMKZeTrLiFarbe = ReadFarbe(R);
-    FVMZeAbstTrenner = ReadOrdinal<TNWKTabZeTrenner>(R, tztGruppe + 1);
-    FVMZeAbstand = ReadSingle(R);
-    FVMZeTrLiTrenner = ReadOrdinal<TNWKTabZeTrenner>(R, tztGruppe + 1);
-    FVMZeTrLiDicke = ReadSingle(R);
-    FVMZeTrLiFarbe = ReadFarbe(R);
-    FVMZeFüllung = ReadOrdinal<TNWKTabZeFüllung>(R, tzfWechselG + 1);
-    FVMZeFüllungA->Read(R);
-    FVMZeFüllungB->Read(R);
+    ReadFields(*this, *Reader, Reader->FileVersion());
     UpdateValues();
 }

@@ -88,6 +88,8 @@ public:
     void Read(TReader& Reader);
     void Write(TWriter& Writer) const;
     void Copy(const TNWKTabSpalte& Source);
+    // The stored values in record order.
+    template <class V> static void Fields(V& v);
 
     bool Sichtbar() const;
     TAlignment GetHAlignment() const { return FSpaltenArt == tsaText ? taLeftJustify : taRightJustify; }
@@ -154,6 +156,8 @@ public:
     void Read(TReader& Reader);
     void Write(TWriter& Writer) const;
     void Copy(const TNWKTabSpalten& Source);
+    // The stored values in record order.
+    template <class V> static void Fields(V& v);
 
     TNWKTabSpalte* Spalte(TNWKTabSpArt Art) const { return FSpalten[Art].get(); }
     bool InkludeRM() const { return FInkludeRM; }
@@ -266,6 +270,9 @@ public:
     void _Write(TWriter* Writer) override;
     void CopyValues(const TFeldBasis* Source) override;
     void Paint(TMyGraphics* Graphics) override;
+    // The stored values in record order.
+    template <class V> static void Fields(V& v);
+
     void PaintOnBitmap(TMyGraphics* Graphics) override;
     void ResetPaths() override;
     void UpdateValues() override;

@@ -9,6 +9,7 @@
 #include "fills/Fuellungen.h"
 #include "graphics/FontInfo.h"
 #include "graphics/GdiPStuff_Engine.h"
+#include "graphics/PaintContext.h"
 #include "nutrition/NWKInfos.h"
 #include "nutrition/NWKTextPfad.h"
 #include "platform/gdiplus/GdiPlusGraphics.h"
@@ -262,7 +263,7 @@ void TFeldNWKTabelle::Paint(TMyGraphics* Graphics)
 {
     if (!Graphics)
         return;
-    if (!FDynBreite && !FDynHoehe && !DraftView)
+    if (!FDynBreite && !FDynHoehe && !Graphics->PaintContext().DraftView)
         TFeldFlaeche::Paint(Graphics);
     PaintFrame(Graphics, [this](TMyGraphics* G) { DrawTabelle(G, TabellenRect()); });
 }

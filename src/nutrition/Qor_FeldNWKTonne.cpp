@@ -6,6 +6,7 @@
 #include "foundation/Filer.h"
 #include "graphics/BlendFill.h"
 #include "graphics/FontInfo.h"
+#include "nutrition/NWKFeldTeile.h"
 #include "platform/gdiplus/GdiPlusText.h"
 
 namespace NWKTonneLocal {
@@ -17,17 +18,6 @@ constexpr ARGB kSchwarz = 0xFF000000u;
 std::unique_ptr<TFontInfo> Schrift(float Size = 8.0f)
 {
     return std::make_unique<TFontInfo>(QStringLiteral("Arial"), Size, kSchwarz);
-}
-
-void LiesSchrift(TFontInfo& Font, TReader& Reader)
-{
-    Font.Read(&Reader);
-    Font.UpdateFamily();
-}
-
-float LiesSingle(TReader& Reader)
-{
-    return float(Reader.ReadFiniteFloat());
 }
 
 // Line-up of the icon forms: one line, no distance, bulges top and bottom.
@@ -99,61 +89,61 @@ void TFeldNWKTonne::SetTönForm(const TRahmenInfos& Value)
     FTönForm->Copy(Value);
 }
 
+template <class V> void TFeldNWKTonne::Fields(V& v)
+{
+    using T = TFeldNWKTonne;
+    v(&T::FFontInfo, NWKSchrift);
+    v(&T::FTönDarstArt, Ordinal(tdaGruppe6));
+    v(&T::FTönAbstand, AsCoordinate);
+    v(&T::FPortAngaben);
+    v(&T::FZusAbstand, AsCoordinate);
+    v(&T::FUmrahmung);
+    v(&T::FUmrForm, NWKTeil);
+    v(&T::FUmrLinie);
+    v(&T::FUmrFüllung, NWKTeil);
+    v(&T::FUmrFüllInnen);
+    for (float T::*F : {&T::FUmrAbstandO, &T::FUmrAbstandR, &T::FUmrAbstandU, &T::FUmrAbstandL,
+                        &T::FTönBreite, &T::FTönHöhe})
+        v(F, AsCoordinate);
+    v(&T::FTönRahmenZeigen);
+    v(&T::FTönRahmen, NWKTeil);
+    v(&T::FTönForm, NWKTeil);
+    v(&T::FTönRahLinie);
+    v(&T::FTönFüllung, NWKTeil);
+    v(&T::FTönSchatten, NWKTeil);
+    v(&T::FBezFont, NWKSchrift);
+    v(&T::FWertFont, NWKSchrift);
+    v(&T::FWertInProzBer);
+    v(&T::FProzFont, NWKSchrift);
+    v(&T::FProzSterne);
+    v(&T::FProzForm, Ordinal(tpfLinse));
+    for (float T::*F : {&T::FProzFormHöhe, &T::FProzFormBreite, &T::FProzFormLage, &T::FProzFormSteg})
+        v(F, AsCoordinate);
+    v(&T::FProzLinie);
+    v(&T::FProzLDicke, AsCoordinate);
+    v(&T::FProzLFarbe, AsColor);
+    v(&T::FProzFüllung, NWKTeil);
+    v(&T::FPortText);
+    v(&T::FPortSterne);
+    v(&T::FPortFont, NWKSchrift);
+    v(&T::FPortEinzeilig);
+    v(&T::FPortGebogen);
+    v(&T::FRMAnzeigen);
+    v(&T::FRMText);
+    v(&T::FRMFont, NWKSchrift);
+    v(&T::FRMGedreht);
+    v(&T::FP100Lage, Ordinal(pglOben));
+    v(&T::FP100Text);
+    v(&T::FP100Sterne);
+    v(&T::FP100Font, NWKSchrift);
+    v(&T::FP100Einzeilig);
+    v(&T::FP100Gebogen);
+}
+
 void TFeldNWKTonne::CopyFrom(const TFeldNWKTonne* S)
 {
-    if (!S)
-        return;
-    FTönDarstArt = S->FTönDarstArt;
-    FTönAbstand = S->FTönAbstand;
-    FPortAngaben = S->FPortAngaben;
-    FZusAbstand = S->FZusAbstand;
-    FUmrahmung = S->FUmrahmung;
-    FUmrForm->Copy(*S->FUmrForm);
-    FUmrLinie = S->FUmrLinie;
-    FUmrFüllung->Copy(S->FUmrFüllung.get());
-    FUmrFüllInnen = S->FUmrFüllInnen;
-    FUmrAbstandO = S->FUmrAbstandO;
-    FUmrAbstandR = S->FUmrAbstandR;
-    FUmrAbstandU = S->FUmrAbstandU;
-    FUmrAbstandL = S->FUmrAbstandL;
-    FTönBreite = S->FTönBreite;
-    FTönHöhe = S->FTönHöhe;
-    FTönRahmenZeigen = S->FTönRahmenZeigen;
-    FTönRahmen->Copy(*S->FTönRahmen);
-    FTönForm->Copy(*S->FTönForm);
-    FTönRahLinie = S->FTönRahLinie;
-    FTönFüllung->Copy(S->FTönFüllung.get());
-    FTönSchatten->Assign(S->FTönSchatten.get());
-    FBezFont->Assign(*S->FBezFont);
-    FWertFont->Assign(*S->FWertFont);
-    FWertInProzBer = S->FWertInProzBer;
-    FProzFont->Assign(*S->FProzFont);
-    FProzSterne = S->FProzSterne;
-    FProzForm = S->FProzForm;
-    FProzFormHöhe = S->FProzFormHöhe;
-    FProzFormBreite = S->FProzFormBreite;
-    FProzFormLage = S->FProzFormLage;
-    FProzFormSteg = S->FProzFormSteg;
-    FProzLinie = S->FProzLinie;
-    FProzLDicke = S->FProzLDicke;
-    FProzLFarbe = S->FProzLFarbe;
-    FProzFüllung->Copy(S->FProzFüllung.get());
-    FPortText = S->FPortText;
-    FPortSterne = S->FPortSterne;
-    FPortFont->Assign(*S->FPortFont);
-    FPortEinzeilig = S->FPortEinzeilig;
-    FPortGebogen = S->FPortGebogen;
-    FRMAnzeigen = S->FRMAnzeigen;
-    FRMText = S->FRMText;
-    FRMFont->Assign(*S->FRMFont);
-    FRMGedreht = S->FRMGedreht;
-    FP100Lage = S->FP100Lage;
-    FP100Text = S->FP100Text;
-    FP100Sterne = S->FP100Sterne;
-    FP100Font->Assign(*S->FP100Font);
-    FP100Einzeilig = S->FP100Einzeilig;
-    FP100Gebogen = S->FP100Gebogen;
-    FFontInfo->Assign(*S->FFontInfo);
+    if (S)
+        AssignFields(*this, *S);
 }
 
 void TFeldNWKTonne::CopyValues(const TFeldBasis* Source)
@@ -180,105 +170,15 @@ void TFeldNWKTonne::PaintShadow(TMyGraphics* Graphics)
 
 void TFeldNWKTonne::_Write(TWriter* Writer)
 {
-    TWriter& W = *Writer;
-    W.WriteBoolean(true);
-    W.WriteInteger(kNWKTonneTag);
+    Writer->WriteBoolean(true);
+    Writer->WriteInteger(kNWKTonneTag);
     TFeldFlaeche::_Write(Writer);
-    FFontInfo->Write(Writer);
-    W.WriteInteger(int32_t(FTönDarstArt));
-    W.WriteFloat(double(FTönAbstand));
-    W.WriteBoolean(FPortAngaben);
-    W.WriteFloat(double(FZusAbstand));
-    W.WriteBoolean(FUmrahmung);
-    FUmrForm->Write(W);
-    W.WriteBoolean(FUmrLinie);
-    FUmrFüllung->Write(W);
-    W.WriteBoolean(FUmrFüllInnen);
-    for (const float v : {FUmrAbstandO, FUmrAbstandR, FUmrAbstandU, FUmrAbstandL, FTönBreite, FTönHöhe})
-        W.WriteFloat(double(v));
-    W.WriteBoolean(FTönRahmenZeigen);
-    FTönRahmen->Write(W);
-    FTönForm->Write(W);
-    W.WriteBoolean(FTönRahLinie);
-    FTönFüllung->Write(W);
-    FTönSchatten->Write(Writer);
-    FBezFont->Write(Writer);
-    FWertFont->Write(Writer);
-    W.WriteBoolean(FWertInProzBer);
-    FProzFont->Write(Writer);
-    W.WriteInteger(FProzSterne);
-    W.WriteInteger(int32_t(FProzForm));
-    for (const float v : {FProzFormHöhe, FProzFormBreite, FProzFormLage, FProzFormSteg})
-        W.WriteFloat(double(v));
-    W.WriteBoolean(FProzLinie);
-    W.WriteFloat(double(FProzLDicke));
-    W.WriteInteger(int64_t(FProzLFarbe));
-    FProzFüllung->Write(W);
-    W.WriteString(FPortText);
-    W.WriteInteger(FPortSterne);
-    FPortFont->Write(Writer);
-    W.WriteBoolean(FPortEinzeilig);
-    W.WriteBoolean(FPortGebogen);
-    W.WriteBoolean(FRMAnzeigen);
-    W.WriteString(FRMText);
-    FRMFont->Write(Writer);
-    W.WriteBoolean(FRMGedreht);
-    W.WriteInteger(int32_t(FP100Lage));
-    W.WriteString(FP100Text);
-    W.WriteInteger(FP100Sterne);
-    FP100Font->Write(Writer);
-    W.WriteBoolean(FP100Einzeilig);
-    W.WriteBoolean(FP100Gebogen);
+    WriteFields(*this, *Writer);
 }
 
 void TFeldNWKTonne::_Read(TReader* Reader)
 {
-    TReader& R = *Reader;
     TFeldFlaeche::_Read(Reader);
-    LiesSchrift(*FFontInfo, R);
-    FTönDarstArt = TTönDarstArt(ReadOrdinal(Reader, tdaGruppe6));
-    FTönAbstand = LiesSingle(R);
-    FPortAngaben = R.ReadBoolean();
-    FZusAbstand = LiesSingle(R);
-    FUmrahmung = R.ReadBoolean();
-    FUmrForm->Read(R);
-    FUmrLinie = R.ReadBoolean();
-    FUmrFüllung->Read(R);
-    FUmrFüllInnen = R.ReadBoolean();
-    for (float* v : {&FUmrAbstandO, &FUmrAbstandR, &FUmrAbstandU, &FUmrAbstandL, &FTönBreite, &FTönHöhe})
-        *v = LiesSingle(R);
-    FTönRahmenZeigen = R.ReadBoolean();
-    FTönRahmen->Read(R);
-    FTönForm->Read(R);
-    FTönRahLinie = R.ReadBoolean();
-    FTönFüllung->Read(R);
-    FTönSchatten->Read(Reader);
-    LiesSchrift(*FBezFont, R);
-    LiesSchrift(*FWertFont, R);
-    FWertInProzBer = R.ReadBoolean();
-    LiesSchrift(*FProzFont, R);
-    FProzSterne = R.ReadInteger();
-    FProzForm = TTönProzForm(ReadOrdinal(Reader, tpfLinse));
-    for (float* v : {&FProzFormHöhe, &FProzFormBreite, &FProzFormLage, &FProzFormSteg})
-        *v = LiesSingle(R);
-    FProzLinie = R.ReadBoolean();
-    FProzLDicke = LiesSingle(R);
-    FProzLFarbe = ARGB(uint64_t(R.ReadInt64()));
-    FProzFüllung->Read(R);
-    FPortText = R.ReadString();
-    FPortSterne = R.ReadInteger();
-    LiesSchrift(*FPortFont, R);
-    FPortEinzeilig = R.ReadBoolean();
-    FPortGebogen = R.ReadBoolean();
-    FRMAnzeigen = R.ReadBoolean();
-    FRMText = R.ReadString();
-    LiesSchrift(*FRMFont, R);
-    FRMGedreht = R.ReadBoolean();
-    FP100Lage = TP100Lage(ReadOrdinal(Reader, pglOben));
-    FP100Text = R.ReadString();
-    FP100Sterne = R.ReadInteger();
-    LiesSchrift(*FP100Font, R);
-    FP100Einzeilig = R.ReadBoolean();
-    FP100Gebogen = R.ReadBoolean();
+    ReadFields(*this, *Reader, Reader->FileVersion());
     ResetPaths();
 }

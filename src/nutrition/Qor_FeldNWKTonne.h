@@ -74,6 +74,9 @@ public:
     void _Read(TReader* Reader) override;
     void _Write(TWriter* Writer) override;
     void CopyValues(const TFeldBasis* Source) override;
+    // The stored values in record order.
+    template <class V> static void Fields(V& v);
+
     void ResetPaths() override;
     void Paint(TMyGraphics* Graphics) override;
     void PaintOnBitmap(TMyGraphics* Graphics) override;

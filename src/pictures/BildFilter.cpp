@@ -21,7 +21,9 @@ template <class T> std::unique_ptr<TBildFilterBasis> Make(TImageInfos* Parent)
 template <class T>
 std::unique_ptr<TBildFilterBasis> MakeRead(TImageInfos* Parent, TReader& Reader, int32_t FileVers)
 {
-    return std::make_unique<T>(Parent, Reader, FileVers);
+    auto filter = std::make_unique<T>(Parent);
+    filter->Read(Reader, FileVers);
+    return filter;
 }
 
 struct TKind

@@ -1,7 +1,6 @@
-// The 37 filters of a picture's chain. Each has the three constructors of its
-// family: with the owning picture (defaults), with the picture, a reader and the
-// file version (the stored values), and for the strength filters and the Gaussian
-// blur with the picture and a strength. Byte and enumeration values keep the low
+// The 37 filters of a picture's chain. Each is made with the owning picture (defaults),
+// the strength filters and the Gaussian blur also with a strength; a read filter is made
+// with its defaults and then reads its stored values. Byte and enumeration values keep the low
 // 8 bits of the Integer read; colours are 32-bit ARGB.
 #pragma once
 
@@ -76,10 +75,6 @@ public:
     explicit TBF_StaerkeFilter(TImageInfos* Parent)
         : TBildFilterClone<Self>(Parent, Kind), FStaerke(DefaultStaerke)
     {}
-    TBF_StaerkeFilter(TImageInfos* Parent, TReader& Reader, int32_t FileVers) : TBF_StaerkeFilter(Parent)
-    {
-        ReadFields(*this, Reader, FileVers);
-    }
     TBF_StaerkeFilter(TImageInfos* Parent, int32_t Staerke)
         : TBildFilterClone<Self>(Parent, Kind), FStaerke(Staerke)
     {}
@@ -171,11 +166,6 @@ public:
     explicit TBF_KernelFilter(TImageInfos* Parent)
         : TBildFilterClone<Self>(Parent, Kind), FFilter(KernelOf(DefaultType))
     {}
-    TBF_KernelFilter(TImageInfos* Parent, TReader& Reader, int32_t FileVers) : TBF_KernelFilter(Parent)
-    {
-        ReadFields(*this, Reader, FileVers);
-        FieldsLoaded();
-    }
 
     TConvolutionFilterType FilterType() const { return FFilterType; }
     void SetFilterType(TConvolutionFilterType Value)
@@ -234,7 +224,6 @@ class TBF_GaussianBlur final : public TBildFilterClone<TBF_GaussianBlur>
 {
 public:
     explicit TBF_GaussianBlur(TImageInfos* Parent);
-    TBF_GaussianBlur(TImageInfos* Parent, TReader& Reader, int32_t FileVers);
     TBF_GaussianBlur(TImageInfos* Parent, int32_t Staerke);
 
     TConvolutionFilterType FilterType() const { return FFilterType; }
@@ -268,7 +257,6 @@ public:
     static constexpr TConvolutionFilterType FilterType = FixedType;
 
     explicit TBF_FixedKernelFilter(TImageInfos* Parent) : TBildFilterBasis(Parent, Kind), FFilter(KernelOf(FixedType)) {}
-    TBF_FixedKernelFilter(TImageInfos* Parent, TReader&, int32_t) : TBF_FixedKernelFilter(Parent) {}
 
     std::unique_ptr<TGPBitmap> Apply(std::unique_ptr<TGPBitmap> Bitmap) override;
 
@@ -301,7 +289,6 @@ class TBF_Helligkeit final : public TBildFilterClone<TBF_Helligkeit>
 {
 public:
     explicit TBF_Helligkeit(TImageInfos* Parent);
-    TBF_Helligkeit(TImageInfos* Parent, TReader& Reader, int32_t FileVers);
 
     int32_t Kontrast() const { return FKontrast; }
     void SetKontrast(int32_t Value) { FKontrast = Value; }
@@ -326,7 +313,6 @@ class TBF_Farben final : public TBildFilterClone<TBF_Farben>
 {
 public:
     explicit TBF_Farben(TImageInfos* Parent);
-    TBF_Farben(TImageInfos* Parent, TReader& Reader, int32_t FileVers);
 
     bool Graustufen() const { return FGraustufen; }
     void SetGraustufen(bool Value) { FGraustufen = Value; }
@@ -365,7 +351,6 @@ class TBF_Transparenz final : public TBildFilterClone<TBF_Transparenz>
 {
 public:
     explicit TBF_Transparenz(TImageInfos* Parent);
-    TBF_Transparenz(TImageInfos* Parent, TReader& Reader, int32_t FileVers);
 
     bool TransAuto() const { return FTransAuto; }
     void SetTransAuto(bool Value) { FTransAuto = Value; }
@@ -397,7 +382,6 @@ class TBF_Deckungsgrad final : public TBildFilterClone<TBF_Deckungsgrad>
 {
 public:
     explicit TBF_Deckungsgrad(TImageInfos* Parent);
-    TBF_Deckungsgrad(TImageInfos* Parent, TReader& Reader, int32_t FileVers);
 
     int32_t Deckungsgrad() const { return FDeckungsgrad; }
     void SetDeckungsgrad(int32_t Value) { FDeckungsgrad = Value; }
@@ -418,7 +402,6 @@ class TBF_Solarise3 final : public TBildFilterClone<TBF_Solarise3>
 {
 public:
     explicit TBF_Solarise3(TImageInfos* Parent);
-    TBF_Solarise3(TImageInfos* Parent, TReader& Reader, int32_t FileVers);
 
     uint8_t Blue() const { return FBlue; }
     void SetBlue(uint8_t Value) { FBlue = Value; }
@@ -448,7 +431,6 @@ class TBF_Inverse final : public TBildFilterBasis
 {
 public:
     explicit TBF_Inverse(TImageInfos* Parent);
-    TBF_Inverse(TImageInfos* Parent, TReader& Reader, int32_t FileVers);
 
     std::unique_ptr<TBildFilterBasis> Clone() const override;
     std::unique_ptr<TGPBitmap> Apply(std::unique_ptr<TGPBitmap> Bitmap) override;
@@ -458,7 +440,6 @@ class TBF_ColorSubstitution final : public TBildFilterClone<TBF_ColorSubstitutio
 {
 public:
     explicit TBF_ColorSubstitution(TImageInfos* Parent);
-    TBF_ColorSubstitution(TImageInfos* Parent, TReader& Reader, int32_t FileVers);
 
     ARGB SourceColor() const { return FSourceColor; }
     void SetSourceColor(ARGB Value) { FSourceColor = Value; }
@@ -487,7 +468,6 @@ class TBF_SwapColors final : public TBildFilterClone<TBF_SwapColors>
 {
 public:
     explicit TBF_SwapColors(TImageInfos* Parent);
-    TBF_SwapColors(TImageInfos* Parent, TReader& Reader, int32_t FileVers);
 
     TColorSwapType ColorSwap() const { return FColorSwap; }
     void SetColorSwap(TColorSwapType Value) { FColorSwap = Value; }
@@ -516,7 +496,6 @@ class TBF_Bitonal final : public TBildFilterClone<TBF_Bitonal>
 {
 public:
     explicit TBF_Bitonal(TImageInfos* Parent);
-    TBF_Bitonal(TImageInfos* Parent, TReader& Reader, int32_t FileVers);
 
     ARGB DarkColor() const { return FDarkColor; }
     void SetDarkColor(ARGB Value) { FDarkColor = Value; }
@@ -551,7 +530,6 @@ class TBF_Cartoon final : public TBildFilterClone<TBF_Cartoon>
 {
 public:
     explicit TBF_Cartoon(TImageInfos* Parent);
-    TBF_Cartoon(TImageInfos* Parent, TReader& Reader, int32_t FileVers);
 
     uint8_t Schwellwert() const { return FSchwellwert; }
     void SetSchwellwert(uint8_t Value) { FSchwellwert = Value; }
@@ -576,7 +554,6 @@ class TBF_OilPainting final : public TBildFilterClone<TBF_OilPainting>
 {
 public:
     explicit TBF_OilPainting(TImageInfos* Parent);
-    TBF_OilPainting(TImageInfos* Parent, TReader& Reader, int32_t FileVers);
 
     uint8_t Schwellwert() const { return FSchwellwert; }
     void SetSchwellwert(uint8_t Value) { FSchwellwert = Value; }
@@ -628,7 +605,6 @@ class TBF_ColorAverage final : public TBF_ChannelFilter<TBF_ColorAverage>
 {
 public:
     explicit TBF_ColorAverage(TImageInfos* Parent);
-    TBF_ColorAverage(TImageInfos* Parent, TReader& Reader, int32_t FileVers);
 
     int32_t MatrixSize() const { return FMatrixSize; }
     void SetMatrixSize(int32_t Value) { FMatrixSize = Value; }
@@ -656,7 +632,6 @@ class TBF_Distortion final : public TBildFilterClone<TBF_Distortion>
 {
 public:
     explicit TBF_Distortion(TImageInfos* Parent);
-    TBF_Distortion(TImageInfos* Parent, TReader& Reader, int32_t FileVers);
 
     int32_t Faktor() const { return FFaktor; }
     void SetFaktor(int32_t Value) { FFaktor = Value; }
@@ -686,7 +661,6 @@ public:
     };
 
     explicit TBF_DilateAndErode(TImageInfos* Parent);
-    TBF_DilateAndErode(TImageInfos* Parent, TReader& Reader, int32_t FileVers);
 
     int32_t MatrixSize() const { return FMatrixSize; }
     void SetMatrixSize(int32_t Value) { FMatrixSize = Value; }
@@ -714,7 +688,6 @@ class TBF_StainedGlass final : public TBildFilterClone<TBF_StainedGlass>
 {
 public:
     explicit TBF_StainedGlass(TImageInfos* Parent);
-    TBF_StainedGlass(TImageInfos* Parent, TReader& Reader, int32_t FileVers);
 
     int32_t BlockSize() const { return FBlockSize; }
     void SetBlockSize(int32_t Value) { FBlockSize = Value; }
@@ -755,7 +728,6 @@ class TBF_FuzzyBlur final : public TBildFilterClone<TBF_FuzzyBlur>
 {
 public:
     explicit TBF_FuzzyBlur(TImageInfos* Parent);
-    TBF_FuzzyBlur(TImageInfos* Parent, TReader& Reader, int32_t FileVers);
 
     int32_t FilterSize() const { return FFilterSize; }
     void SetFilterSize(int32_t Value) { FFilterSize = Value; }
@@ -784,7 +756,6 @@ class TBF_AbstractColors final : public TBF_ChannelFilter<TBF_AbstractColors>
 {
 public:
     explicit TBF_AbstractColors(TImageInfos* Parent);
-    TBF_AbstractColors(TImageInfos* Parent, TReader& Reader, int32_t FileVers);
 
     int32_t FilterSize() const { return FFilterSize; }
     void SetFilterSize(int32_t Value) { FFilterSize = Value; }

@@ -11,30 +11,13 @@
 
 TBF_Helligkeit::TBF_Helligkeit(TImageInfos* Parent) : TBildFilterClone(Parent, bft_Helligkeit) {}
 
-TBF_Helligkeit::TBF_Helligkeit(TImageInfos* Parent, TReader& Reader, int32_t FileVers)
-    : TBF_Helligkeit(Parent)
-{
-    Read(Reader, FileVers);
-}
-
 // ------------------------------------------------------------------ colours and grey
 
 TBF_Farben::TBF_Farben(TImageInfos* Parent) : TBildFilterClone(Parent, bft_Farben) {}
 
-TBF_Farben::TBF_Farben(TImageInfos* Parent, TReader& Reader, int32_t FileVers) : TBF_Farben(Parent)
-{
-    Read(Reader, FileVers);
-}
-
 // ------------------------------------------------------------------ transparency
 
 TBF_Transparenz::TBF_Transparenz(TImageInfos* Parent) : TBildFilterClone(Parent, bft_Transparenz) {}
-
-TBF_Transparenz::TBF_Transparenz(TImageInfos* Parent, TReader& Reader, int32_t FileVers)
-    : TBF_Transparenz(Parent)
-{
-    Read(Reader, FileVers);
-}
 
 void TBF_Transparenz::ReadBis35(TReader& Reader, int32_t FileVers)
 {
@@ -66,12 +49,6 @@ std::unique_ptr<TGPBitmap> TBF_Transparenz::Apply(std::unique_ptr<TGPBitmap> Bit
 
 TBF_Deckungsgrad::TBF_Deckungsgrad(TImageInfos* Parent) : TBildFilterClone(Parent, bft_Deckungsgrad) {}
 
-TBF_Deckungsgrad::TBF_Deckungsgrad(TImageInfos* Parent, TReader& Reader, int32_t FileVers)
-    : TBF_Deckungsgrad(Parent)
-{
-    Read(Reader, FileVers);
-}
-
 std::unique_ptr<TGPBitmap> TBF_Deckungsgrad::Apply(std::unique_ptr<TGPBitmap> Bitmap)
 {
     if (Bitmap && FDeckungsgrad < 255)
@@ -83,16 +60,9 @@ std::unique_ptr<TGPBitmap> TBF_Deckungsgrad::Apply(std::unique_ptr<TGPBitmap> Bi
 
 TBF_Solarise3::TBF_Solarise3(TImageInfos* Parent) : TBildFilterClone(Parent, bft_Solarise3) {}
 
-TBF_Solarise3::TBF_Solarise3(TImageInfos* Parent, TReader& Reader, int32_t FileVers) : TBF_Solarise3(Parent)
-{
-    Read(Reader, FileVers);
-}
-
 // ------------------------------------------------------------------ negative
 
 TBF_Inverse::TBF_Inverse(TImageInfos* Parent) : TBildFilterBasis(Parent, bft_Inverse) {}
-
-TBF_Inverse::TBF_Inverse(TImageInfos* Parent, TReader&, int32_t) : TBF_Inverse(Parent) {}
 
 std::unique_ptr<TBildFilterBasis> TBF_Inverse::Clone() const
 {
@@ -105,30 +75,13 @@ TBF_ColorSubstitution::TBF_ColorSubstitution(TImageInfos* Parent)
     : TBildFilterClone(Parent, bft_ColorSubstitution)
 {}
 
-TBF_ColorSubstitution::TBF_ColorSubstitution(TImageInfos* Parent, TReader& Reader, int32_t FileVers)
-    : TBF_ColorSubstitution(Parent)
-{
-    Read(Reader, FileVers);
-}
-
 // ------------------------------------------------------------------ channel swap
 
 TBF_SwapColors::TBF_SwapColors(TImageInfos* Parent) : TBildFilterClone(Parent, bft_SwapColors) {}
 
-TBF_SwapColors::TBF_SwapColors(TImageInfos* Parent, TReader& Reader, int32_t FileVers)
-    : TBF_SwapColors(Parent)
-{
-    Read(Reader, FileVers);
-}
-
 // ------------------------------------------------------------------ two colours
 
 TBF_Bitonal::TBF_Bitonal(TImageInfos* Parent) : TBildFilterClone(Parent, bft_Bitonal) {}
-
-TBF_Bitonal::TBF_Bitonal(TImageInfos* Parent, TReader& Reader, int32_t FileVers) : TBF_Bitonal(Parent)
-{
-    Read(Reader, FileVers);
-}
 
 // ------------------------------------------------------------------ the pixel work
 

@@ -9,79 +9,33 @@
 
 TBF_Cartoon::TBF_Cartoon(TImageInfos* Parent) : TBildFilterClone(Parent, bft_Cartoon) {}
 
-TBF_Cartoon::TBF_Cartoon(TImageInfos* Parent, TReader& Reader, int32_t FileVers) : TBF_Cartoon(Parent)
-{
-    Read(Reader, FileVers);
-}
-
 // ------------------------------------------------------------------ oil painting
 
 TBF_OilPainting::TBF_OilPainting(TImageInfos* Parent) : TBildFilterClone(Parent, bft_OilPainting) {}
-
-TBF_OilPainting::TBF_OilPainting(TImageInfos* Parent, TReader& Reader, int32_t FileVers)
-    : TBF_OilPainting(Parent)
-{
-    Read(Reader, FileVers);
-}
 
 // ------------------------------------------------------------------ colour average
 
 TBF_ColorAverage::TBF_ColorAverage(TImageInfos* Parent) : TBF_ChannelFilter(Parent, bft_ColorAverage) {}
 
-TBF_ColorAverage::TBF_ColorAverage(TImageInfos* Parent, TReader& Reader, int32_t FileVers)
-    : TBF_ColorAverage(Parent)
-{
-    Read(Reader, FileVers);
-}
-
 // ------------------------------------------------------------------ distortion
 
 TBF_Distortion::TBF_Distortion(TImageInfos* Parent) : TBildFilterClone(Parent, bft_Distortion) {}
-
-TBF_Distortion::TBF_Distortion(TImageInfos* Parent, TReader& Reader, int32_t FileVers)
-    : TBF_Distortion(Parent)
-{
-    Read(Reader, FileVers);
-}
 
 // ------------------------------------------------------------------ dilation and erosion
 
 TBF_DilateAndErode::TBF_DilateAndErode(TImageInfos* Parent) : TBF_ChannelFilter(Parent, bft_DilateAndErode) {}
 
-TBF_DilateAndErode::TBF_DilateAndErode(TImageInfos* Parent, TReader& Reader, int32_t FileVers)
-    : TBF_DilateAndErode(Parent)
-{
-    Read(Reader, FileVers);
-}
-
 // ------------------------------------------------------------------ stained glass
 
 TBF_StainedGlass::TBF_StainedGlass(TImageInfos* Parent) : TBildFilterClone(Parent, bft_StainedGlass) {}
-
-TBF_StainedGlass::TBF_StainedGlass(TImageInfos* Parent, TReader& Reader, int32_t FileVers)
-    : TBF_StainedGlass(Parent)
-{
-    Read(Reader, FileVers);
-}
 
 // ------------------------------------------------------------------ fuzzy blur
 
 TBF_FuzzyBlur::TBF_FuzzyBlur(TImageInfos* Parent) : TBildFilterClone(Parent, bft_FuzzyBlur) {}
 
-TBF_FuzzyBlur::TBF_FuzzyBlur(TImageInfos* Parent, TReader& Reader, int32_t FileVers) : TBF_FuzzyBlur(Parent)
-{
-    Read(Reader, FileVers);
-}
-
 // ------------------------------------------------------------------ abstract colours
 
 TBF_AbstractColors::TBF_AbstractColors(TImageInfos* Parent) : TBF_ChannelFilter(Parent, bft_AbstractColors) {}
-
-TBF_AbstractColors::TBF_AbstractColors(TImageInfos* Parent, TReader& Reader, int32_t FileVers)
-    : TBF_AbstractColors(Parent)
-{
-    Read(Reader, FileVers);
-}
 
 // ------------------------------------------------------------------ the pixel work
 

@@ -106,12 +106,6 @@ template class TBF_FixedKernelFilter<bft_Soften, cftSoften>;
 
 TBF_GaussianBlur::TBF_GaussianBlur(TImageInfos* Parent) : TBildFilterClone(Parent, bft_GaussianBlur) {}
 
-TBF_GaussianBlur::TBF_GaussianBlur(TImageInfos* Parent, TReader& Reader, int32_t FileVers)
-    : TBF_GaussianBlur(Parent)
-{
-    Read(Reader, FileVers);
-}
-
 TBF_GaussianBlur::TBF_GaussianBlur(TImageInfos* Parent, int32_t Staerke) : TBF_GaussianBlur(Parent)
 {
     FStaerke = Staerke;

@@ -21,6 +21,13 @@ std::atomic<int64_t> MaxMemImageSize{1024 * 1014};
 
 namespace {
 
+// A copy of Value taken while Lock is held.
+template <class T> T UnderLock(std::mutex& Lock, const T& Value)
+{
+    std::lock_guard<std::mutex> guard(Lock);
+    return Value;
+}
+
 constexpr int64_t kImageChunkSize = 1 << 20;
 constexpr int32_t kMaxNameTries = 100000;
 
@@ -371,8 +378,7 @@ void TMemoryImage::Write(TWriter& Writer)
 
 QByteArray TMemoryImage::OrgImage() const
 {
-    std::lock_guard<std::mutex> guard(FLock);
-    return FOrgImage;
+    return UnderLock(FLock, FOrgImage);
 }
 
 QByteArray TMemoryImage::Bytes() const
@@ -388,44 +394,37 @@ QByteArray TMemoryImage::Bytes() const
 
 int32_t TMemoryImage::RefCount() const
 {
-    std::lock_guard<std::mutex> guard(FLock);
-    return FRefCount;
+    return UnderLock(FLock, FRefCount);
 }
 
 int32_t TMemoryImage::Width() const
 {
-    std::lock_guard<std::mutex> guard(FLock);
-    return FWidth;
+    return UnderLock(FLock, FWidth);
 }
 
 int32_t TMemoryImage::Height() const
 {
-    std::lock_guard<std::mutex> guard(FLock);
-    return FHeight;
+    return UnderLock(FLock, FHeight);
 }
 
 int64_t TMemoryImage::Size() const
 {
-    std::lock_guard<std::mutex> guard(FLock);
-    return FSize;
+    return UnderLock(FLock, FSize);
 }
 
 QString TMemoryImage::HashCode() const
 {
-    std::lock_guard<std::mutex> guard(FLock);
-    return FHashCode;
+    return UnderLock(FLock, FHashCode);
 }
 
 int64_t TMemoryImage::OldHash() const
 {
-    std::lock_guard<std::mutex> guard(FLock);
-    return FOldHash;
+    return UnderLock(FLock, FOldHash);
 }
 
 QString TMemoryImage::Filename() const
 {
-    std::lock_guard<std::mutex> guard(FLock);
-    return FFilename;
+    return UnderLock(FLock, FFilename);
 }
 
 bool TMemoryImage::InTempFile() const

@@ -28,43 +28,6 @@ bool OnMainThread()
     return !app || QThread::currentThread() == app->thread();
 }
 
-// The old effect numbers 1 to 14 as filters with the stored strength.
-std::unique_ptr<TBildFilterBasis> OldEffekt(TImageInfos* Parent, int32_t Effekt, int32_t Staerke)
-{
-    switch (Effekt) {
-    case 1:
-        return std::make_unique<TBF_SepiaMono>(Parent, Staerke);
-    case 2:
-        return std::make_unique<TBF_SepiaColor>(Parent, Staerke);
-    case 3:
-        return std::make_unique<TBF_Emboss>(Parent);
-    case 4:
-        return std::make_unique<TBF_SplitBlur>(Parent, Staerke);
-    case 5:
-        return std::make_unique<TBF_GaussianBlur>(Parent, Staerke);
-    case 6:
-        return std::make_unique<TBF_NoiseMono>(Parent, Staerke);
-    case 7:
-        return std::make_unique<TBF_NoiseColor>(Parent, Staerke);
-    case 8:
-        return std::make_unique<TBF_Mosaik>(Parent, Staerke);
-    case 9:
-        return std::make_unique<TBF_Triangle>(Parent, Staerke);
-    case 10:
-        return std::make_unique<TBF_RippleTri>(Parent, Staerke);
-    case 11:
-        return std::make_unique<TBF_RippleTooth>(Parent, Staerke);
-    case 12:
-        return std::make_unique<TBF_RippleRandom>(Parent, Staerke);
-    case 13:
-        return std::make_unique<TBF_Posterize>(Parent, Staerke);
-    case 14:
-        return std::make_unique<TBF_Solarise>(Parent, Staerke);
-    default:
-        return nullptr;
-    }
-}
-
 // Rounded to an integer, ties to even; nothing that is no finite number within
 // the integer range gets through.
 int32_t SafeRound(float Value)
@@ -77,6 +40,23 @@ int32_t SafeRound(float Value)
 bool Usable(const TGPBitmap* Bitmap)
 {
     return Bitmap && Bitmap->GetWidth() > 0 && Bitmap->GetHeight() > 0;
+}
+
+// A picture of side ratio L fitted into W × H (ratio M); filling both sides becomes filling
+// the side the picture meets first.
+struct TFit
+{
+    bool Landscape;
+    float Width;
+    float Height;
+    TImgOutSize Mode;
+};
+
+TFit Fit(float L, float M, float W, float H, TImgOutSize Mode)
+{
+    if (L > M)
+        return {true, W, W / L, Mode == iosFullSize ? iosFullHeight : Mode};
+    return {false, H * L, H, Mode == iosFullSize ? iosFullWidth : Mode};
 }
 
 } // namespace
@@ -428,20 +408,10 @@ TGPRectF TImageInfos::CalcPicRect(const TGPRectF& OutRect)
     }
     const float l = w / h;
     const float m = W / H;
-    float fw, fh;
-    if (l > m) {
-        FPicLandscape = true;
-        fw = W;
-        fh = W / l;
-        if (mode == iosFullSize)
-            mode = iosFullHeight;
-    } else {
-        FPicLandscape = false;
-        fw = H * l;
-        fh = H;
-        if (mode == iosFullSize)
-            mode = iosFullWidth;
-    }
+    const TFit fit = Fit(l, m, W, H, mode);
+    FPicLandscape = fit.Landscape;
+    const float fw = fit.Width, fh = fit.Height;
+    mode = fit.Mode;
     const TGPRectF fitted{X + (W - fw) / 2, Y + (H - fh) / 2, fw, fh};
     switch (mode) {
     case iosFullHeight:
@@ -556,20 +526,10 @@ void TImageInfos::UpdatePicFrame(TGPGraphics* Graphics, TGPBitmap* OutBitmap, co
         FPicRect = TGPRectF{h * m * n, 0, h * m, h};
         return;
     }
-    float fw, fh;
-    if (l > m) {
-        FPicLandscape = true;
-        fw = W;
-        fh = W / l;
-        if (mode == iosFullSize)
-            mode = iosFullHeight;
-    } else {
-        FPicLandscape = false;
-        fw = H * l;
-        fh = H;
-        if (mode == iosFullSize)
-            mode = iosFullWidth;
-    }
+    const TFit fit = Fit(l, m, W, H, mode);
+    FPicLandscape = fit.Landscape;
+    const float fw = fit.Width, fh = fit.Height;
+    mode = fit.Mode;
     switch (mode) {
     case iosFullHeight:
         if (fh == H) {
@@ -661,92 +621,6 @@ void TImageInfos::Read(TReader& Reader, int32_t FileVers, bool PicOwner, bool Vi
     }
     FEffekte = std::move(effekte);
     Invalidate();
-    SerDruckImages().Update(this);
-}
-
-void TImageInfos::ReadBis35(TReader& Reader, int32_t FileVers, bool PicOwner, bool)
-{
-    FOriginalBild->ReadBis35A(Reader, FileVers, PicOwner);
-    // a picture of its own would be lost on saving, which writes the cache's pictures
-    if (PicOwner && FOriginalBild->MemImage()) {
-        try {
-            const QByteArray bytes = FOriginalBild->MemImage()->Bytes();
-            if (!bytes.isEmpty())
-                FOriginalBild->SetMemImage(bytes);
-        } catch (const Exception&) {
-            // bytes that do not decode stay the step's own
-        }
-    }
-    FAusgabeBild->ReadBis35(Reader, FileVers);
-    FOriginalBild->ReadBis35B(Reader, FileVers);
-
-    std::unique_ptr<TBF_Transparenz> transparenz;
-    if (FileVers >= 3) {
-        const bool on = Reader.ReadBoolean();
-        auto read = std::make_unique<TBF_Transparenz>(this);
-        read->ReadBis35(Reader, FileVers);
-        if (on)
-            transparenz = std::move(read);
-    } else {
-        Reader.ReadBoolean();
-        Reader.ReadInteger();
-    }
-    bool grau = false;
-    int32_t rot = 0, gruen = 0, blau = 0, kontrast = 0, helligkeit = 0, saettigung = 256;
-    if (FileVers >= 13) {
-        grau = Reader.ReadBoolean();
-        rot = Reader.ReadInteger();
-        gruen = Reader.ReadInteger();
-        blau = Reader.ReadInteger();
-        kontrast = Reader.ReadInteger();
-        helligkeit = Reader.ReadInteger();
-        saettigung = Reader.ReadInteger();
-    }
-    int32_t deckung = 255;
-    if (FileVers >= 17)
-        deckung = Reader.ReadInteger();
-    int32_t effekt = 0, staerke = 0;
-    if (FileVers >= 8) {
-        effekt = int32_t(uint8_t(Reader.ReadInteger()));
-        staerke = Reader.ReadInteger();
-    }
-
-    std::vector<std::unique_ptr<TBildFilterBasis>> effekte;
-    if (grau || rot != 0 || gruen != 0 || blau != 0) {
-        auto farben = std::make_unique<TBF_Farben>(this);
-        farben->SetGraustufen(grau);
-        farben->SetAnteilRot(rot);
-        farben->SetAnteilGruen(gruen);
-        farben->SetAnteilBlau(blau);
-        effekte.push_back(std::move(farben));
-    }
-    if (helligkeit != 0) {
-        auto filter = std::make_unique<TBF_Helligkeit>(this);
-        filter->SetHelligkeit(helligkeit);
-        effekte.push_back(std::move(filter));
-    }
-    if (saettigung != 256) {
-        auto filter = std::make_unique<TBF_Farben>(this);
-        filter->SetSaettigung(saettigung);
-        effekte.push_back(std::move(filter));
-    }
-    if (kontrast != 0) {
-        auto filter = std::make_unique<TBF_Helligkeit>(this);
-        filter->SetKontrast(kontrast);
-        effekte.push_back(std::move(filter));
-    }
-    if (std::unique_ptr<TBildFilterBasis> filter = OldEffekt(this, effekt, staerke))
-        effekte.push_back(std::move(filter));
-    if (deckung != 255) {
-        auto filter = std::make_unique<TBF_Deckungsgrad>(this);
-        filter->SetDeckungsgrad(deckung);
-        effekte.push_back(std::move(filter));
-    }
-    if (transparenz)
-        effekte.push_back(std::move(transparenz));
-    FEffekte = std::move(effekte);
-    Invalidate();
-    // listed like a newer record, so each label shows its own record's picture
     SerDruckImages().Update(this);
 }
 

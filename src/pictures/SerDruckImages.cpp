@@ -59,8 +59,3 @@ bool TSerDruckImages::Contains(const TImageInfos* Item) const
     return std::find(FImages.begin(), FImages.end(), Item) != FImages.end();
 }
 
-TSerDruckImages& SerDruckImages()
-{
-    static TSerDruckImages list;
-    return list;
-}

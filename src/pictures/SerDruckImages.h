@@ -34,5 +34,5 @@ private:
     std::vector<TImageInfos*> FImages;
 };
 
-// The process-wide list.
+// The current document's list.
 TSerDruckImages& SerDruckImages();

@@ -12,7 +12,8 @@
 #include "foundation/widgets/RykCtrl.h"
 #include "foundation/StringList.h"
 #include "printing/DialogHelpers.h"
-#include "printing/DruckEinstellungen.h"
+#include "document/DruckEinstellungen.h"
+#include "document/QorDocument.h"
 #include "printing/PelPrinters.h"
 #include "variables/AutoText.h"
 #include "variables/Seriendruck.h"
@@ -73,12 +74,12 @@ TImgButton* NewButton(QWidget* Parent, TImgButtonKind Kind, const QString& Capti
 
 } // namespace
 
-TDlgDrucken::TDlgDrucken(TEtikettenBlatt* Blatt, bool Seriendruck, QWidget* Parent)
-    : QDialog(Parent), FBlatt(Blatt)
+TDlgDrucken::TDlgDrucken(TEtikettenBlatt* Blatt, bool Seriendruck, TQorDocument& Doc, QWidget* Parent)
+    : QDialog(Parent), FBlatt(Blatt), FDoc(Doc)
 {
     CreateControls();
-    TQorLayout* Layout = GetLayout();
-    const TDruckEinstellungen& E = DruckEinstellungen();
+    TQorLayout* Layout = FDoc.Layout();
+    const TDruckEinstellungen& E = FDoc.DruckEinstellungen();
 
     TxtDrucker->setText(DruckerListenName());
     if (Layout)
@@ -87,7 +88,7 @@ TDlgDrucken::TDlgDrucken(TEtikettenBlatt* Blatt, bool Seriendruck, QWidget* Pare
     IIKopien->SetValue(E.GewuenschteEtiketten);
     RBSeriendruck->setEnabled(Seriendruck);
     if (Layout && Layout->FDruckArt == daSeriendruck && Seriendruck) {
-        SDInfo().GetFilteredRecords();
+        FDoc.SDInfo().GetFilteredRecords();
         RBSeriendruck->setChecked(true);
     } else {
         RBGleich->setChecked(true);
@@ -97,7 +98,7 @@ TDlgDrucken::TDlgDrucken(TEtikettenBlatt* Blatt, bool Seriendruck, QWidget* Pare
     PnSeriendruck->SetEnabled(RBSeriendruck->isChecked());
 
     RBSDAlles->setChecked(true);
-    const int32_t Anzahl = SDInfo().GetFilteredCount();
+    const int32_t Anzahl = FDoc.SDInfo().GetFilteredCount();
     IISDVonSatz->SetMin(Anzahl > 0 ? 1 : 0);
     IISDVonSatz->SetMax(Anzahl);
     IISDBisSatz->SetMin(Anzahl > 0 ? 1 : 0);
@@ -137,9 +138,10 @@ TDlgDrucken::TDlgDrucken(TEtikettenBlatt* Blatt, bool Seriendruck, QWidget* Pare
 
 TDlgDrucken::~TDlgDrucken() = default;
 
-bool TDlgDrucken::Execute(TEtikettenBlatt* Blatt, bool Seriendruck, QWidget* Parent, bool* Serie)
+bool TDlgDrucken::Execute(TEtikettenBlatt* Blatt, bool Seriendruck, TQorDocument& Doc, QWidget* Parent,
+                          bool* Serie)
 {
-    TDlgDrucken Dlg(Blatt, Seriendruck, Parent);
+    TDlgDrucken Dlg(Blatt, Seriendruck, Doc, Parent);
     const bool Ok = Dlg.exec() == QDialog::Accepted;
     if (Ok && Serie)
         *Serie = Dlg.SeriendruckGewaehlt();
@@ -162,22 +164,9 @@ void TDlgDrucken::CreateControls()
     setProperty("HelpContext", HilfeDrucken);
     setFixedSize(724, 572);
 
-    MsgRangeError = new TExtDialog(this);
-    MsgRangeError->Title = QStringLiteral("Fehlerhafter Wert!");
-    MsgRangeError->DialogType = mtError;
-    MsgRangeError->Info = {QStringLiteral("Der eingegeben Wert muss"),
-                           QStringLiteral("zwischen %s und %s liegen!")};
+    MsgRangeError = NewWertBereichMeldung(this, true);
 
-    DlgZaehler = new TExtDialog(this);
-    DlgZaehler->Title = QStringLiteral("Warnung!");
-    DlgZaehler->DialogType = mtWarning;
-    DlgZaehler->SetBtnSystem(BtnSet(mbYes) | BtnSet(mbNo));
-    DlgZaehler->Info = {QStringLiteral("Bei %s:"),
-                        QStringLiteral("Bei einem Startwert von %d und einer Schrittweite von %d"),
-                        QStringLiteral("wird der Endwert von %d nie erreicht, d.h. der Zähler"),
-                        QStringLiteral("bleibt auf dem Startwert stehen."),
-                        QString(),
-                        QStringLiteral("Wollen Sie trotzdem drucken?")};
+    DlgZaehler = NewZaehlerWarnung(this, QStringLiteral("Wollen Sie trotzdem drucken?"));
 
     MsgPrinterError = new TExtDialog(this);
     MsgPrinterError->Title = QStringLiteral("Hinweis!");
@@ -185,9 +174,7 @@ void TDlgDrucken::CreateControls()
     MsgPrinterError->Info = {QStringLiteral("Der ausgewählte Drucker \"%s\""),
                              QStringLiteral("ist derzeit nicht verfügbar."), QString(), QStringLiteral("%s")};
 
-    const auto RangeError = [this](QObject*, const QString& Min, const QString& Max, const QString&) {
-        MsgRangeError->ExecuteParams(QStringList{Min, Max});
-    };
+    const TInputRangeError RangeError = ZeigeWertBereich(MsgRangeError);
 
     // Printer and counts.
     NewLabel(this, QStringLiteral("Der Druck erfolgt auf: "), 8, 12);
@@ -353,30 +340,26 @@ void TDlgDrucken::CreateControls()
 
 bool TDlgDrucken::eventFilter(QObject* Watched, QEvent* Event)
 {
-    if (Event->type() == QEvent::MouseButtonRelease && (Watched == LbSchnittM || Watched == LbSchnittL)) {
-        TImgSpeedBtn* Btn = Watched == LbSchnittM ? BtnSchnittM : BtnSchnittL;
-        Btn->SetDown(!Btn->Down());
-        Btn->Click();
+    if (LabelSchaltet(Watched, Event, {{LbSchnittM, BtnSchnittM}, {LbSchnittL, BtnSchnittL}}))
         return true;
-    }
     return QDialog::eventFilter(Watched, Event);
 }
 
 void TDlgDrucken::BtnSROptionenClick()
 {
     TDlgDQOptionen::Execute(this);
-    SDInfo().GetFilteredRecords();
+    FDoc.SDInfo().GetFilteredRecords();
     UpdateSatzbereich();
 }
 
 void TDlgDrucken::UpdateSatzbereich()
 {
-    const int32_t N = SDInfo().GetFilteredCount();
+    const int32_t N = FDoc.SDInfo().GetFilteredCount();
     for (TIntInput* Input : {IISDVonSatz, IISDBisSatz}) {
         Input->SetMin(N > 0 ? 1 : 0);
         Input->SetMax(N);
         Input->SetValue(std::clamp(Input->Value(), N > 0 ? 1 : 0, N));
-        Input->setToolTip(N > 0 ? SDInfo().GetFilteredHintStr(Input->Value() - 1) : QString());
+        Input->setToolTip(N > 0 ? FDoc.SDInfo().GetFilteredHintStr(Input->Value() - 1) : QString());
     }
     UpdateAnzahlen();
 }
@@ -384,10 +367,10 @@ void TDlgDrucken::UpdateSatzbereich()
 void TDlgDrucken::VonSatzChanged()
 {
     const int32_t Von = IISDVonSatz->Value();
-    IISDVonSatz->setToolTip(Von > 0 ? SDInfo().GetFilteredHintStr(Von - 1) : QString());
+    IISDVonSatz->setToolTip(Von > 0 ? FDoc.SDInfo().GetFilteredHintStr(Von - 1) : QString());
     if (IISDBisSatz->Value() < Von) {
         IISDBisSatz->SetValue(Von);
-        IISDBisSatz->setToolTip(Von > 0 ? SDInfo().GetFilteredHintStr(Von - 1) : QString());
+        IISDBisSatz->setToolTip(Von > 0 ? FDoc.SDInfo().GetFilteredHintStr(Von - 1) : QString());
     }
     UpdateAnzahlen();
 }
@@ -395,10 +378,10 @@ void TDlgDrucken::VonSatzChanged()
 void TDlgDrucken::BisSatzChanged()
 {
     const int32_t Bis = IISDBisSatz->Value();
-    IISDBisSatz->setToolTip(Bis > 0 ? SDInfo().GetFilteredHintStr(Bis - 1) : QString());
+    IISDBisSatz->setToolTip(Bis > 0 ? FDoc.SDInfo().GetFilteredHintStr(Bis - 1) : QString());
     if (IISDVonSatz->Value() > Bis) {
         IISDVonSatz->SetValue(Bis);
-        IISDVonSatz->setToolTip(Bis > 0 ? SDInfo().GetFilteredHintStr(Bis - 1) : QString());
+        IISDVonSatz->setToolTip(Bis > 0 ? FDoc.SDInfo().GetFilteredHintStr(Bis - 1) : QString());
     }
     UpdateAnzahlen();
 }
@@ -407,12 +390,12 @@ void TDlgDrucken::UpdateAnzahlen()
 {
     int32_t N;
     if (RBSeriendruck->isChecked())
-        N = RBSDAlles->isChecked() ? SDInfo().GetFilteredCount()
+        N = RBSDAlles->isChecked() ? FDoc.SDInfo().GetFilteredCount()
                                    : std::max(IISDBisSatz->Value() - IISDVonSatz->Value() + 1, 0);
     else
         N = IIKopien->Value();
-    DruckEinstellungen().DruckAnzahl = N;
-    TQorLayout* Layout = GetLayout();
+    FDoc.DruckEinstellungen().DruckAnzahl = N;
+    TQorLayout* Layout = FDoc.Layout();
     const int32_t P = Layout ? Layout->GetDruckEtiketten() : 0;
     const int64_t T = int64_t(N) * IIAnzKopien->Value();
     // Without a printable label per sheet nothing can be printed.
@@ -439,7 +422,7 @@ void TDlgDrucken::PrintKindChanged()
 
 void TDlgDrucken::BtnAddBlattClick()
 {
-    TQorLayout* Layout = GetLayout();
+    TQorLayout* Layout = FDoc.Layout();
     const int32_t P = Layout ? Layout->GetDruckEtiketten() : 0;
     if (P < 1)
         return;
@@ -457,7 +440,7 @@ void TDlgDrucken::BtnDruckerClick()
     ShowPrinterWarning(*MsgPrinterError, 0);
     if (DruckerMenuHook())
         DruckerMenuHook()();
-    TQorLayout* Layout = GetLayout();
+    TQorLayout* Layout = FDoc.Layout();
     try {
         if (Layout && PrinterAvailable())
             GlobalPrinter()->SetOrientation(Layout->GetOrientation());
@@ -470,9 +453,9 @@ void TDlgDrucken::BtnDruckerClick()
 
 void TDlgDrucken::BtnSchnittMClick()
 {
-    DruckEinstellungen().DruckSchnittMarken = BtnSchnittM->Down();
+    FDoc.DruckEinstellungen().DruckSchnittMarken = BtnSchnittM->Down();
     if (BtnSchnittM->Down()) {
-        DruckEinstellungen().DruckSchnittLinien = false;
+        FDoc.DruckEinstellungen().DruckSchnittLinien = false;
         BtnSchnittL->SetDown(false);
     }
     UpdateLinien();
@@ -480,9 +463,9 @@ void TDlgDrucken::BtnSchnittMClick()
 
 void TDlgDrucken::BtnSchnittLClick()
 {
-    DruckEinstellungen().DruckSchnittLinien = BtnSchnittL->Down();
+    FDoc.DruckEinstellungen().DruckSchnittLinien = BtnSchnittL->Down();
     if (BtnSchnittL->Down()) {
-        DruckEinstellungen().DruckSchnittMarken = false;
+        FDoc.DruckEinstellungen().DruckSchnittMarken = false;
         BtnSchnittM->SetDown(false);
     }
     UpdateLinien();
@@ -502,12 +485,7 @@ void TDlgDrucken::ShowFarbe()
 
 bool TDlgDrucken::ZaehlerPruefen(int32_t Start, int32_t Ende, int32_t Schritt, const QString& Name)
 {
-    if (Schritt == 0 || Ende == 0)
-        return true;
-    const int64_t Naechster = int64_t(Start) + Schritt;
-    if ((Schritt > 0 && Naechster < Ende) || (Schritt < 0 && Naechster > Ende))
-        return true;
-    return DlgZaehler->ExecuteParams({Name, Start, Schritt, Ende}) == KindModalResult(bkYes);
+    return ::ZaehlerPruefen(DlgZaehler, Start, Ende, Schritt, Name);
 }
 
 void TDlgDrucken::BtnOKClick()
@@ -528,15 +506,15 @@ void TDlgDrucken::BtnOKClick()
 
 void TDlgDrucken::Bestaetigen()
 {
-    TDruckEinstellungen& E = DruckEinstellungen();
+    TDruckEinstellungen& E = FDoc.DruckEinstellungen();
     E.GewuenschteEtiketten = IIKopien->Value();
     E.DruckKopien = IIAnzKopien->Value();
     // A kind the layout cannot print now (serial printing without records) stays its kind.
-    if (TQorLayout* Layout = GetLayout(); Layout && RBSeriendruck->isChecked() != FSerieBeimOeffnen)
+    if (TQorLayout* Layout = FDoc.Layout(); Layout && RBSeriendruck->isChecked() != FSerieBeimOeffnen)
         Layout->FDruckArt = RBSeriendruck->isChecked() ? daSeriendruck : daGleich;
     if (RBSDAlles->isChecked()) {
         E.ErsterSatz = 0;
-        E.LetzterSatz = SDInfo().GetFilteredCount() - 1;
+        E.LetzterSatz = FDoc.SDInfo().GetFilteredCount() - 1;
     } else {
         E.ErsterSatz = IISDVonSatz->Value() - 1;
         E.LetzterSatz = IISDBisSatz->Value() - 1;

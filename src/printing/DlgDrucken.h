@@ -22,17 +22,20 @@ class TMyCheckBox;
 class TMyRadioButton;
 class TPelGroupBox;
 class TPelPanel;
+class TQorDocument;
 
 class TDlgDrucken : public QDialog
 {
 public:
-    // Opening: the form filled from the layout, the counters and the remembered label count.
-    TDlgDrucken(TEtikettenBlatt* Blatt, bool Seriendruck, QWidget* Parent = nullptr);
+    // Opening: the form filled from the document's layout, the counters and the remembered label
+    // count; the settings are the document's.
+    TDlgDrucken(TEtikettenBlatt* Blatt, bool Seriendruck, TQorDocument& Doc, QWidget* Parent = nullptr);
     ~TDlgDrucken() override;
 
     // True on "Druck starten" with every counter accepted; the print settings are written then,
     // and Serie tells whether the run prints serial-print records.
-    static bool Execute(TEtikettenBlatt* Blatt, bool Seriendruck, QWidget* Parent = nullptr, bool* Serie = nullptr);
+    static bool Execute(TEtikettenBlatt* Blatt, bool Seriendruck, TQorDocument& Doc, QWidget* Parent = nullptr,
+                        bool* Serie = nullptr);
 
     // Rebuilds the main window's printer menu after the printer set-up; none until it is set.
     static void SetDruckerMenuHook(std::function<void()> Hook);
@@ -113,6 +116,7 @@ private:
     void ShowFarbe();
 
     TEtikettenBlatt* FBlatt;
+    TQorDocument& FDoc;
     ARGB FFarbe = 0;
     // The print kind checked when the form opened.
     bool FSerieBeimOeffnen = false;

@@ -200,9 +200,7 @@ TFloatInput* TDlgEtikettenLayout::MassInput(QWidget* Parent, const QByteArray& N
     Input->SetPrecision(TPrecision(Decimals));
     Input->setGeometry(X, Y, 80, 21);
     Input->setProperty(BemassungTag, int(Tag));
-    Input->OnRangeError = [this](QObject*, const QString& Lo, const QString& Hi, const QString&) {
-        MsgRangeError->ExecuteParams(QStringList{Lo, Hi});
-    };
+    Input->OnRangeError = ZeigeWertBereich(MsgRangeError);
     Input->OnEnter = [this, Input](QObject*) {
         FBemassung = TBemassung(Input->property(BemassungTag).toInt());
         Preview->Invalidate();
@@ -255,10 +253,7 @@ void TDlgEtikettenLayout::CreateControls()
     setObjectName(QStringLiteral("DlgEtikettenLayout"));
     resize(900, 640);
 
-    MsgRangeError = new TExtDialog(this);
-    MsgRangeError->Title = QStringLiteral("Fehlerhafter Wert!");
-    MsgRangeError->DialogType = mtInformation;
-    MsgRangeError->Info = {QStringLiteral("Der eingegeben Wert muss"), QStringLiteral("zwischen %s und %s liegen!")};
+    MsgRangeError = NewWertBereichMeldung(this, false);
 
     DlgDoppelt = new TExtDialog(this);
     DlgDoppelt->Title = QStringLiteral("Doppeltes Etiketten-Blatt!");
@@ -375,9 +370,7 @@ void TDlgEtikettenLayout::CreateControls()
     for (TIntInput* Input : {IISpalten2, IIReihen2})
         Input->OnChangeValue = [this](QObject*) { Aendern(); };
     for (TIntInput* Input : {IISpalten1, IIReihen1, IISpalten2, IIReihen2})
-        Input->OnRangeError = [this](QObject*, const QString& Lo, const QString& Hi, const QString&) {
-            MsgRangeError->ExecuteParams(QStringList{Lo, Hi});
-        };
+        Input->OnRangeError = ZeigeWertBereich(MsgRangeError);
 
     Preview = new TPreview(this);
     Preview->setObjectName(QStringLiteral("Preview"));

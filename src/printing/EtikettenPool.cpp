@@ -260,12 +260,11 @@ int32_t TEtikettenPool::ReadFile(const QString& Datei, bool Standard, bool& Gele
         Version = R.ReadInteger();
         if (Version > EtiRecordVersion)
             return EtiLoadVersion;
-        EtiVersion = Version;
         // Reset before each record, so a short record takes nothing over from the one before.
         TEtikettenBlatt Blatt;
         while (R.ReadBoolean()) {
             Blatt.SetDefault();
-            Blatt._Read(R);
+            Blatt._Read(R, Version);
             if (!FindBlatt(&Blatt))
                 Aufnehmen(std::make_unique<TEtikettenBlatt>(&Blatt, Standard));
         }
@@ -295,7 +294,6 @@ void TEtikettenPool::ImportAltListe()
         const int32_t Version = R.ReadInteger();
         if (Version > AltListeVersion)
             return;
-        EtiVersion = Version;
         R.ReadInteger();
         const int32_t N = R.ReadInteger();
         for (int32_t I = 0; I < N; ++I) {
@@ -310,7 +308,7 @@ void TEtikettenPool::ImportAltListe()
             R.ReadInteger();
             R.ReadString();
             Blatt.SetDefault();
-            Blatt._Read(R);
+            Blatt._Read(R, Version);
             if (!FindBlatt(&Blatt))
                 Aufnehmen(std::make_unique<TEtikettenBlatt>(&Blatt, false));
         }
@@ -488,11 +486,10 @@ int32_t TFavoritenPool::ReadFile(int32_t& Version, int32_t& MaxVersion)
         MaxVersion = EtiRecordVersion;
         if (Version > EtiRecordVersion)
             return EtiLoadVersion;
-        EtiVersion = Version;
         while (R.ReadBoolean()) {
             const QString Name = R.ReadString();
             auto Neu = std::make_unique<TEtikettenBlatt>();
-            Neu->_Read(R);
+            Neu->_Read(R, Version);
             TEtikettenBlatt* Blatt = FKatalog.FindBlatt(Neu.get());
             if (!Blatt) {
                 Neu->FStdEtikett = false;

@@ -186,11 +186,7 @@ void TDlgLayoutBlatt::CreateControls()
     setProperty("HelpContext", HilfeLayoutBlatt);
     setFixedSize(780, 666);
 
-    MsgRangeError = new TExtDialog(this);
-    MsgRangeError->Title = QStringLiteral("Fehlerhafter Wert!");
-    MsgRangeError->DialogType = mtError;
-    MsgRangeError->Info = {QStringLiteral("Der eingegeben Wert muss"),
-                           QStringLiteral("zwischen %s und %s liegen!")};
+    MsgRangeError = NewWertBereichMeldung(this, true);
 
     DlgEtikettNeu = new TExtDialog(this);
     DlgEtikettNeu->Title = QStringLiteral("Neues Layout ...");
@@ -228,16 +224,7 @@ void TDlgLayoutBlatt::CreateControls()
     DlgDelFavorit->Info = {QStringLiteral("Soll das Favoriten-Etikett \"%s\""),
                            QStringLiteral("wirklich aus der Liste der Favoriten entfernt werden?")};
 
-    DlgZaehler = new TExtDialog(this);
-    DlgZaehler->Title = QStringLiteral("Warnung!");
-    DlgZaehler->DialogType = mtWarning;
-    DlgZaehler->SetBtnSystem(BtnSet(mbYes) | BtnSet(mbNo));
-    DlgZaehler->Info = {QStringLiteral("Bei %s:"),
-                        QStringLiteral("Bei einem Startwert von %d und einer Schrittweite von %d"),
-                        QStringLiteral("wird der Endwert von %d nie erreicht, d.h. der Zähler"),
-                        QStringLiteral("bleibt auf dem Startwert stehen."),
-                        QString(),
-                        QStringLiteral("Wollen Sie die Einstellungen trotzdem übernehmen?")};
+    DlgZaehler = NewZaehlerWarnung(this, QStringLiteral("Wollen Sie die Einstellungen trotzdem übernehmen?"));
 
     CreateSheetGroup();
     CreateDruckausgabe();
@@ -364,9 +351,7 @@ QWidget* TDlgLayoutBlatt::CreateSheetGroup()
 
 void TDlgLayoutBlatt::CreateDruckausgabe()
 {
-    const auto RangeError = [this](QObject*, const QString& Min, const QString& Max, const QString&) {
-        MsgRangeError->ExecuteParams(QStringList{Min, Max});
-    };
+    const TInputRangeError RangeError = ZeigeWertBereich(MsgRangeError);
     auto* GB = new TPelGroupBox(this);
     GB->setTitle(QStringLiteral("Druckausgabe:"));
     GB->setGeometry(8, 282, 380, 206);
@@ -415,9 +400,7 @@ void TDlgLayoutBlatt::CreateDruckausgabe()
 
 void TDlgLayoutBlatt::CreateOptionen()
 {
-    const auto RangeError = [this](QObject*, const QString& Min, const QString& Max, const QString&) {
-        MsgRangeError->ExecuteParams(QStringList{Min, Max});
-    };
+    const TInputRangeError RangeError = ZeigeWertBereich(MsgRangeError);
     PCOptionen = new QTabWidget(this);
     PCOptionen->setObjectName(QStringLiteral("PCOptionen"));
     PCOptionen->setGeometry(396, 282, 376, 340);
@@ -549,9 +532,7 @@ void TDlgLayoutBlatt::CreateOptionen()
 
 void TDlgLayoutBlatt::CreateZaehler()
 {
-    const auto RangeError = [this](QObject*, const QString& Min, const QString& Max, const QString&) {
-        MsgRangeError->ExecuteParams(QStringList{Min, Max});
-    };
+    const TInputRangeError RangeError = ZeigeWertBereich(MsgRangeError);
     PCZaehler = new QTabWidget(this);
     PCZaehler->setObjectName(QStringLiteral("PCZaehler"));
     PCZaehler->setGeometry(8, 494, 380, 128);
@@ -1015,12 +996,8 @@ void TDlgLayoutBlatt::FavoritEntfernenClick()
 
 bool TDlgLayoutBlatt::eventFilter(QObject* Watched, QEvent* Event)
 {
-    if (Event->type() == QEvent::MouseButtonRelease && (Watched == LbSchnittM || Watched == LbSchnittL)) {
-        TImgSpeedBtn* Btn = Watched == LbSchnittM ? BtnSchnittM : BtnSchnittL;
-        Btn->SetDown(!Btn->Down());
-        Btn->Click();
+    if (LabelSchaltet(Watched, Event, {{LbSchnittM, BtnSchnittM}, {LbSchnittL, BtnSchnittL}}))
         return true;
-    }
     return QDialog::eventFilter(Watched, Event);
 }
 
@@ -1081,12 +1058,7 @@ void TDlgLayoutBlatt::BtnBeginnDateClick()
 
 bool TDlgLayoutBlatt::ZaehlerPruefen(int32_t Start, int32_t Ende, int32_t Schritt, const QString& Name)
 {
-    if (Schritt == 0 || Ende == 0)
-        return true;
-    const int64_t Naechster = int64_t(Start) + Schritt;
-    if ((Schritt > 0 && Naechster < Ende) || (Schritt < 0 && Naechster > Ende))
-        return true;
-    return DlgZaehler->ExecuteParams({Name, Start, Schritt, Ende}) == KindModalResult(bkYes);
+    return ::ZaehlerPruefen(DlgZaehler, Start, Ende, Schritt, Name);
 }
 
 bool TDlgLayoutBlatt::EtikettenArtPruefen()

@@ -363,6 +363,14 @@ void TFeldDlgBasis::Changed()
     FieldEdited(DlgAutoUpdate());
 }
 
+void TFeldDlgBasis::RefreshFeld()
+{
+    if (FChanging || !FOrgFeld)
+        return;
+    FOrgFeld->Invalidate();
+    Changed();
+}
+
 void TFeldDlgBasis::DlgButtonClick(QObject* /*Sender*/, TFraDlgBtnType BtnType)
 {
     QWidget* active = focusWidget();

@@ -67,6 +67,8 @@ public:
     void FieldEdited(bool Repaint);
     // FieldEdited with the option of automatic repainting.
     void Changed();
+    // The edited field repaints and Changed follows; nothing while the form loads.
+    void RefreshFeld();
     // The strip's handler.
     void DlgButtonClick(QObject* Sender, TFraDlgBtnType BtnType);
     // The form may close: No always; otherwise a committed input, and for the close box the

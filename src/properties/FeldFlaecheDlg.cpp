@@ -25,12 +25,8 @@ TDlgFeldFlaeche::TDlgFeldFlaeche(QWidget* AParent)
     AddPage(QStringLiteral("Lage + Größe der Fläche"), 267, 2, FraLageGroesse);
     AddPage(QStringLiteral("Einrastpunkt"), 266, 113, FraEinrastpunkt);
 
-    FraRahmenFuellung->OnChangeFuellung = [this](QObject*) { Changed(); };
-    FraRahmenFuellung->OnChangeRahmen = [this](QObject*) { Changed(); };
-    FraRahmenFuellung->OnChangeDrehen = [this](QObject*) { Changed(); };
-    FraSchatten->OnChange = [this](QObject*) { Changed(); };
-    WirePositionFrame(this, FraLageGroesse, [this] { Changed(); });
-    FraEinrastpunkt->OnChanged = [this](QObject*) { EnableStrip(this); };
+    WireFlaecheFrames(this, FraRahmenFuellung, FraSchatten, FraLageGroesse, FraEinrastpunkt,
+                      [this] { Changed(); });
     FormCreate();
 }
 

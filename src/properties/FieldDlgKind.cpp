@@ -1,8 +1,12 @@
 #include "properties/FieldDlgKind.h"
 
 #include "document/FeldBasis.h"
+#include "document/FeldFlaeche.h"
 #include "properties/Frame_DlgButtons.h"
+#include "properties/Frame_Einrastpunkt.h"
 #include "properties/Frame_LageGroesse.h"
+#include "properties/Frame_RahmenFuellung.h"
+#include "properties/Frame_Schatten.h"
 
 void EnableStrip(TFeldDlgBasis* Form)
 {
@@ -40,4 +44,24 @@ void WirePositionFrame(TFeldDlgBasis* Form, TFraLageGroesse* Frame, std::functio
         }
     };
     Frame->OnChangeInput = [Form](QObject*) { EnableStrip(Form); };
+}
+
+void WireFlaecheFrames(TFeldDlgBasis* Form, TFraRahmenFuellung* RahmenFuellung, TFraSchatten* Schatten,
+                       TFraLageGroesse* LageGroesse, TFraEinrastpunkt* Einrastpunkt,
+                       std::function<void()> Refresh)
+{
+    RahmenFuellung->OnChangeFuellung = [Refresh](QObject*) { Refresh(); };
+    RahmenFuellung->OnChangeRahmen = [Refresh](QObject*) { Refresh(); };
+    RahmenFuellung->OnChangeDrehen = [Refresh](QObject*) { Refresh(); };
+    Schatten->OnChange = [Refresh](QObject*) { Refresh(); };
+    WirePositionFrame(Form, LageGroesse, Refresh);
+    Einrastpunkt->OnChanged = [Form](QObject*) { EnableStrip(Form); };
+}
+
+void LoadFlaecheFrames(TFeldFlaeche* Feld, TFraRahmenFuellung* RahmenFuellung, TFraSchatten* Schatten,
+                       TFraEinrastpunkt* Einrastpunkt)
+{
+    RahmenFuellung->SetFeld(Feld);
+    Schatten->SetInfos(Feld->Schatten());
+    Einrastpunkt->SetFeld(Feld);
 }

@@ -9,7 +9,11 @@
 
 class QMenu;
 class TFeldBasis;
+class TFeldFlaeche;
+class TFraEinrastpunkt;
 class TFraLageGroesse;
+class TFraRahmenFuellung;
+class TFraSchatten;
 class TPreview;
 
 // The strip's buttons come on, not while the form loads.
@@ -17,6 +21,14 @@ void EnableStrip(TFeldDlgBasis* Form);
 // The position frame's events: region, rotation, size and position go into the edited field, each
 // followed by Refresh; an input being typed in enables the strip.
 void WirePositionFrame(TFeldDlgBasis* Form, TFraLageGroesse* Frame, std::function<void()> Refresh);
+// The frames of a filled area: frame and fill and the shadow followed by Refresh, the position
+// frame as above, the snap point enabling the strip.
+void WireFlaecheFrames(TFeldDlgBasis* Form, TFraRahmenFuellung* RahmenFuellung, TFraSchatten* Schatten,
+                       TFraLageGroesse* LageGroesse, TFraEinrastpunkt* Einrastpunkt,
+                       std::function<void()> Refresh);
+// Loads Feld into the frame and fill, shadow and snap point frames.
+void LoadFlaecheFrames(TFeldFlaeche* Feld, TFraRahmenFuellung* RahmenFuellung, TFraSchatten* Schatten,
+                       TFraEinrastpunkt* Einrastpunkt);
 
 // The members are defined in FieldDlgKindImpl.h, instantiated once in each dialog's unit.
 template <class TDlg, class TFeld> class TFieldDlgKind

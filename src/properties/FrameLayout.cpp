@@ -1,5 +1,7 @@
 #include "properties/FrameLayout.h"
 
+#include "foundation/widgets/CustomInput.h"
+
 #include <QtCore/QEvent>
 #include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QCheckBox>
@@ -253,4 +255,15 @@ void FitOnResize(QWidget* Control, std::function<void()> Then)
     if (Then)
         Then();
     Control->installEventFilter(new TFitOnResize(Control, std::move(Then)));
+}
+
+TFloatInput* MakeFloatInput(QWidget* Parent, double Min, double Max, int32_t Precision, const QRect& Rect)
+{
+    auto* input = new TFloatInput(Parent);
+    input->SetMin(Min);
+    input->SetMax(Max);
+    input->SetIncrement(1);
+    input->SetPrecision(TPrecision(Precision));
+    input->setGeometry(Rect);
+    return input;
 }

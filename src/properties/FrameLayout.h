@@ -13,6 +13,8 @@
 #include <functional>
 #include <initializer_list>
 
+class TFloatInput;
+
 inline QRect Scaled(int32_t X, int32_t Y, int32_t W, int32_t H)
 {
     return QRect(ScaleDpi(X), ScaleDpi(Y), ScaleDpi(W), ScaleDpi(H));
@@ -49,6 +51,9 @@ inline TMyRadioButton* MakeRadio(QWidget* Parent, const QString& Text, int32_t X
 }
 
 // A panel without bevel.
+// A number input from Min to Max with Precision decimals, stepping by 1.
+TFloatInput* MakeFloatInput(QWidget* Parent, double Min, double Max, int32_t Precision, const QRect& Rect);
+
 inline TPelPanel* MakePanel(QWidget* Parent, int32_t X, int32_t Y, int32_t W, int32_t H)
 {
     auto* panel = new TPelPanel(Parent);

@@ -488,14 +488,8 @@ void TFraLageGroesse::GetInfos(TFeldBasis* Feld) const
 {
     if (!Feld)
         return;
-    Feld->SetRelXPos(TRelXPos(CBRelHPos->Value()));
-    Feld->SetRelYPos(TRelYpos(CBRelVPos->Value()));
-    Feld->SetPosX(float(FIPosX->Value() * 10.0));
-    Feld->SetPosY(float(FIPosY->Value() * 10.0));
-    Feld->SetWidth(float(FIWidth->Value() * 10.0));
-    Feld->SetHeight(float(FIHeight->Value() * 10.0));
-    Feld->SetAutoWidth(RBAutoBreite->isChecked());
-    Feld->SetAutoHeight(RBAutoHoehe->isChecked());
+    GetLage(Feld);
+    GetGroesse(Feld);
     Feld->SetAbstand(float(FIAbstand->Value() * 10.0));
     Feld->SetFldAngle(float(FIDrehung->Value()));
     Feld->SetFixiert(CBFixiert->isChecked());

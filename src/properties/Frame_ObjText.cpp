@@ -429,13 +429,9 @@ void TFraObjText::ChangeStep()
 
 bool TFraObjText::eventFilter(QObject* Watched, QEvent* e)
 {
-    if (Watched == FMmFixText && e->type() == QEvent::KeyPress) {
-        auto* key = static_cast<QKeyEvent*>(e);
-        if (key->key() == Qt::Key_Minus && (key->modifiers() & Qt::ControlModifier) &&
-            !(key->modifiers() & Qt::KeypadModifier)) {
-            FMmFixText->SetSelText(QString(HyphenPoint));
-            return true;
-        }
+    if (Watched == FMmFixText && IsHyphenPointKey(e)) {
+        FMmFixText->SetSelText(QString(HyphenPoint));
+        return true;
     }
     return QWidget::eventFilter(Watched, e);
 }
@@ -558,11 +554,7 @@ void TFraObjText::UpdateStyleButtons()
 {
     if (!FFeld)
         return;
-    const TFontInfo& font = FFeld->TextFont();
-    FBtnFSFett->setEnabled(font.HasRegular() && font.HasBold());
-    FBtnFSKursiv->setEnabled(font.HasItalic() || font.HasBoldItalic());
-    FBtnFSFett->SetDown(font.Bold());
-    FBtnFSKursiv->SetDown(font.Italic());
+    ShowFontStyleButtons(FBtnFSFett, FBtnFSKursiv, FFeld->TextFont());
 }
 
 void TFraObjText::InsertText(const QString& Text)
@@ -616,11 +608,7 @@ void TFraObjText::BtnFSNormalClick()
         return;
     FFeld->SetUseParentFont(false);
     TFontInfo font(FFeld->TextFont());
-    if (FBtnFSFett->isEnabled())
-        font.SetBold(false);
-    font.SetItalic(false);
-    font.SetUnderline(false);
-    font.SetStrikeOut(false);
+    MakePlainFontStyle(font, FBtnFSFett->isEnabled());
     FFeld->SetTextFont(font);
     ReloadFontFrame();
     UpdateStyleButtons();

@@ -64,6 +64,19 @@ template <class T, size_t N> T* ButtonOfValue(const std::array<T*, N>& Buttons, 
 
 } // namespace
 
+template <class E, size_t N>
+void TFraSchriftEffekte::BindChoices(const std::array<TMyRadioButton*, N>& Buttons,
+                                     void (TFraSchriftEffekte::*Click)(E))
+{
+    for (size_t i = 0; i < N; ++i) {
+        const auto value = E(i);
+        QObject::connect(Buttons[i], &QRadioButton::toggled, this, [this, value, Click](bool On) {
+            if (On)
+                (this->*Click)(value);
+        });
+    }
+}
+
 // The preview of the characters' fill; a double click opens the fill editor.
 class TFillPreview : public QWidget
 {
@@ -564,35 +577,17 @@ void TFraSchriftEffekte::BuildEffekte()
     }
     FCBHarterRand = MakeCheck(FGBEffekte, QStringLiteral("Harter Rand"), 10, 56, 150);
 
-    for (size_t i = 0; i < FRBEffekt.size(); ++i) {
-        const auto value = TTextEffekt(i);
-        QObject::connect(FRBEffekt[i], &QRadioButton::toggled, this, [this, value](bool On) {
-            if (On)
-                RBEffektClick(value);
-        });
-    }
+    BindChoices(FRBEffekt, &TFraSchriftEffekte::RBEffektClick);
     QObject::connect(FCBHarterRand, &QCheckBox::clicked, this, [this] { CBHarterRandClick(); });
-    FFISchatten->OnChangeValue = [this](QObject*) {
-        WidthChanged(FFISchatten, &TSchriftInfo::BreiteSchatten, &TSchriftInfo::SetBreiteSchatten);
-    };
-    FFIRelief->OnChangeValue = [this](QObject*) {
-        WidthChanged(FFIRelief, &TSchriftInfo::BreiteRelief, &TSchriftInfo::SetBreiteRelief);
-    };
-    FFIExtruiert->OnChangeValue = [this](QObject*) {
-        WidthChanged(FFIExtruiert, &TSchriftInfo::BreiteExtrude, &TSchriftInfo::SetBreiteExtrude);
-    };
-    FFIGluehen->OnChangeValue = [this](QObject*) {
-        WidthChanged(FFIGluehen, &TSchriftInfo::BreiteGluehen, &TSchriftInfo::SetBreiteGluehen);
-    };
-    FCBSchatten->OnChanged = [this](QObject*) { ColorChanged(FCBSchatten, &TSchriftInfo::SetFarbeSchatten); };
-    FCBReliefHell->OnChanged = [this](QObject*) { ColorChanged(FCBReliefHell, &TSchriftInfo::SetFarbeHell); };
-    FCBReliefDunkel->OnChanged = [this](QObject*) {
-        ColorChanged(FCBReliefDunkel, &TSchriftInfo::SetFarbeDunkel);
-    };
-    FCBExtruiert->OnChanged = [this](QObject*) {
-        ColorChanged(FCBExtruiert, &TSchriftInfo::SetFarbeExtrude);
-    };
-    FCBGluehen->OnChanged = [this](QObject*) { ColorChanged(FCBGluehen, &TSchriftInfo::SetFarbeGluehen); };
+    BindWidth(FFISchatten, &TSchriftInfo::BreiteSchatten, &TSchriftInfo::SetBreiteSchatten);
+    BindWidth(FFIRelief, &TSchriftInfo::BreiteRelief, &TSchriftInfo::SetBreiteRelief);
+    BindWidth(FFIExtruiert, &TSchriftInfo::BreiteExtrude, &TSchriftInfo::SetBreiteExtrude);
+    BindWidth(FFIGluehen, &TSchriftInfo::BreiteGluehen, &TSchriftInfo::SetBreiteGluehen);
+    BindColor(FCBSchatten, &TSchriftInfo::SetFarbeSchatten);
+    BindColor(FCBReliefHell, &TSchriftInfo::SetFarbeHell);
+    BindColor(FCBReliefDunkel, &TSchriftInfo::SetFarbeDunkel);
+    BindColor(FCBExtruiert, &TSchriftInfo::SetFarbeExtrude);
+    BindColor(FCBGluehen, &TSchriftInfo::SetFarbeGluehen);
 }
 
 void TFraSchriftEffekte::BuildUmriss()
@@ -646,30 +641,16 @@ void TFraSchriftEffekte::BuildUmriss()
 
     FCBAbgerundet = MakeCheck(page, QStringLiteral("Linien werden abgerundet"), 8, 370, 300);
 
-    for (size_t i = 0; i < FRBUmriss.size(); ++i) {
-        const auto value = TTextOutline(i);
-        QObject::connect(FRBUmriss[i], &QRadioButton::toggled, this, [this, value](bool On) {
-            if (On)
-                RBUmrissClick(value);
-        });
-    }
+    BindChoices(FRBUmriss, &TFraSchriftEffekte::RBUmrissClick);
     QObject::connect(FCBAbgerundet, &QCheckBox::clicked, this, [this] { CBAbgerundetClick(); });
-    FFIBreiteUL1->OnChangeValue = [this](QObject*) {
-        WidthChanged(FFIBreiteUL1, &TSchriftInfo::BreiteUL1, &TSchriftInfo::SetBreiteUL1);
-    };
-    FFIBreiteUL2->OnChangeValue = [this](QObject*) {
-        WidthChanged(FFIBreiteUL2, &TSchriftInfo::BreiteUL2, &TSchriftInfo::SetBreiteUL2);
-    };
-    FFIBreiteGL1->OnChangeValue = [this](QObject*) {
-        WidthChanged(FFIBreiteGL1, &TSchriftInfo::BreiteGL1, &TSchriftInfo::SetBreiteGL1);
-    };
-    FFIBreiteGL2->OnChangeValue = [this](QObject*) {
-        WidthChanged(FFIBreiteGL2, &TSchriftInfo::BreiteGL2, &TSchriftInfo::SetBreiteGL2);
-    };
-    FCBFarbeUl1->OnChanged = [this](QObject*) { ColorChanged(FCBFarbeUl1, &TSchriftInfo::SetFarbeUL1); };
-    FCBFarbeUL2->OnChanged = [this](QObject*) { ColorChanged(FCBFarbeUL2, &TSchriftInfo::SetFarbeUL2); };
-    FCBFarbeGL1->OnChanged = [this](QObject*) { ColorChanged(FCBFarbeGL1, &TSchriftInfo::SetFarbeGL1); };
-    FCBFarbeGL2->OnChanged = [this](QObject*) { ColorChanged(FCBFarbeGL2, &TSchriftInfo::SetFarbeGL2); };
+    BindWidth(FFIBreiteUL1, &TSchriftInfo::BreiteUL1, &TSchriftInfo::SetBreiteUL1);
+    BindWidth(FFIBreiteUL2, &TSchriftInfo::BreiteUL2, &TSchriftInfo::SetBreiteUL2);
+    BindWidth(FFIBreiteGL1, &TSchriftInfo::BreiteGL1, &TSchriftInfo::SetBreiteGL1);
+    BindWidth(FFIBreiteGL2, &TSchriftInfo::BreiteGL2, &TSchriftInfo::SetBreiteGL2);
+    BindColor(FCBFarbeUl1, &TSchriftInfo::SetFarbeUL1);
+    BindColor(FCBFarbeUL2, &TSchriftInfo::SetFarbeUL2);
+    BindColor(FCBFarbeGL1, &TSchriftInfo::SetFarbeGL1);
+    BindColor(FCBFarbeGL2, &TSchriftInfo::SetFarbeGL2);
 }
 
 void TFraSchriftEffekte::BuildFuellung()
@@ -704,13 +685,7 @@ void TFraSchriftEffekte::BuildFuellung()
     FPnMehrfFuellung->OnChange = [this](QObject*) { Changed(); };
     FPnMehrfFuellung->OnGetCharCount = [this](QObject*) { return CharCount(); };
 
-    for (size_t i = 0; i < FRBFuellung.size(); ++i) {
-        const auto value = TTextFuellung(i);
-        QObject::connect(FRBFuellung[i], &QRadioButton::toggled, this, [this, value](bool On) {
-            if (On)
-                RBFuellungClick(value);
-        });
-    }
+    BindChoices(FRBFuellung, &TFraSchriftEffekte::RBFuellungClick);
     QObject::connect(FBtnFuellung, &QPushButton::clicked, this, [this] { BtnFuellungClick(); });
     QObject::connect(FCBRotFuellung, &QComboBox::currentIndexChanged, this,
                      [this] { CBRotFuellungChange(); });
@@ -783,53 +758,22 @@ void TFraSchriftEffekte::BuildHintergrund()
     FCBHGPolyKomplett = MakeCheck(
         FPnHGPolygon, QStringLiteral("Fläche umfasst den kompletten (mehrzeiligen)Text"), 4, 190, 390);
 
-    for (size_t i = 0; i < FRBHintergrund.size(); ++i) {
-        const auto value = TTextHintergrund(i);
-        QObject::connect(FRBHintergrund[i], &QRadioButton::toggled, this, [this, value](bool On) {
-            if (On)
-                RBHintergrundClick(value);
-        });
-    }
+    BindChoices(FRBHintergrund, &TFraSchriftEffekte::RBHintergrundClick);
     QObject::connect(FCBHGPolygonForm, &QComboBox::currentIndexChanged, this,
                      [this] { CBHGPolygonFormChange(); });
     QObject::connect(FCBHGPolyKomplett, &QCheckBox::clicked, this, [this] { CBHGPolyKomplettClick(); });
-    FFIHGGluehen->OnChangeValue = [this](QObject*) {
-        PercentChanged(FFIHGGluehen, &TSchriftInfo::RelSizeHGGluehen, &TSchriftInfo::SetRelSizeHGGluehen);
-    };
-    FFIHGOversized->OnChangeValue = [this](QObject*) {
-        PercentChanged(FFIHGOversized, &TSchriftInfo::RelSizeHGOversized,
-                       &TSchriftInfo::SetRelSizeHGOversized);
-    };
-    FFIHGPolySizeX->OnChangeValue = [this](QObject*) {
-        PercentChanged(FFIHGPolySizeX, &TSchriftInfo::RelSizeHGPolygonX, &TSchriftInfo::SetRelSizeHGPolygonX);
-    };
-    FFIHGPolySizeY->OnChangeValue = [this](QObject*) {
-        PercentChanged(FFIHGPolySizeY, &TSchriftInfo::RelSizeHGPolygonY, &TSchriftInfo::SetRelSizeHGPolygonY);
-    };
-    FFIHGPolyVerlauf->OnChangeValue = [this](QObject*) {
-        PercentChanged(FFIHGPolyVerlauf, &TSchriftInfo::SmoothHGPolygon, &TSchriftInfo::SetSmoothHGPolygon);
-    };
-    FFIHGRoundSize->OnChangeValue = [this](QObject*) {
-        PercentChanged(FFIHGRoundSize, &TSchriftInfo::HGPolyRoundSize, &TSchriftInfo::SetHGPolyRoundSize);
-    };
-    FFIHGLevelSize->OnChangeValue = [this](QObject*) {
-        PercentChanged(FFIHGLevelSize, &TSchriftInfo::HGPolyLevelSize, &TSchriftInfo::SetHGPolyLevelSize);
-    };
-    FFIHGHexaSize->OnChangeValue = [this](QObject*) {
-        PercentChanged(FFIHGHexaSize, &TSchriftInfo::HGPolyHexaSize, &TSchriftInfo::SetHGPolyHexaSize);
-    };
-    FFIHGBulgeSize->OnChangeValue = [this](QObject*) {
-        PercentChanged(FFIHGBulgeSize, &TSchriftInfo::HGPolyBulgeSize, &TSchriftInfo::SetHGPolyBulgeSize);
-    };
-    FCBHGGluehen->OnChanged = [this](QObject*) {
-        ColorChanged(FCBHGGluehen, &TSchriftInfo::SetFarbeHGGluehen);
-    };
-    FCBHGOversized->OnChanged = [this](QObject*) {
-        ColorChanged(FCBHGOversized, &TSchriftInfo::SetFarbeHGOversized);
-    };
-    FCBHGPolygon->OnChanged = [this](QObject*) {
-        ColorChanged(FCBHGPolygon, &TSchriftInfo::SetFarbeHGPolygon);
-    };
+    BindPercent(FFIHGGluehen, &TSchriftInfo::RelSizeHGGluehen, &TSchriftInfo::SetRelSizeHGGluehen);
+    BindPercent(FFIHGOversized, &TSchriftInfo::RelSizeHGOversized, &TSchriftInfo::SetRelSizeHGOversized);
+    BindPercent(FFIHGPolySizeX, &TSchriftInfo::RelSizeHGPolygonX, &TSchriftInfo::SetRelSizeHGPolygonX);
+    BindPercent(FFIHGPolySizeY, &TSchriftInfo::RelSizeHGPolygonY, &TSchriftInfo::SetRelSizeHGPolygonY);
+    BindPercent(FFIHGPolyVerlauf, &TSchriftInfo::SmoothHGPolygon, &TSchriftInfo::SetSmoothHGPolygon);
+    BindPercent(FFIHGRoundSize, &TSchriftInfo::HGPolyRoundSize, &TSchriftInfo::SetHGPolyRoundSize);
+    BindPercent(FFIHGLevelSize, &TSchriftInfo::HGPolyLevelSize, &TSchriftInfo::SetHGPolyLevelSize);
+    BindPercent(FFIHGHexaSize, &TSchriftInfo::HGPolyHexaSize, &TSchriftInfo::SetHGPolyHexaSize);
+    BindPercent(FFIHGBulgeSize, &TSchriftInfo::HGPolyBulgeSize, &TSchriftInfo::SetHGPolyBulgeSize);
+    BindColor(FCBHGGluehen, &TSchriftInfo::SetFarbeHGGluehen);
+    BindColor(FCBHGOversized, &TSchriftInfo::SetFarbeHGOversized);
+    BindColor(FCBHGPolygon, &TSchriftInfo::SetFarbeHGPolygon);
 }
 
 void TFraSchriftEffekte::SetInfos(TSchriftInfo* Info)
@@ -912,6 +856,14 @@ void TFraSchriftEffekte::Changed()
         OnChange(this);
 }
 
+template <class F> void TFraSchriftEffekte::EditInfo(F&& Edit)
+{
+    if (FChanging || !FInfo)
+        return;
+    Edit();
+    Changed();
+}
+
 void TFraSchriftEffekte::PageChange()
 {
     TMyTabSheet* page = FPCSchriftEffekte->ActivePage();
@@ -983,70 +935,54 @@ void TFraSchriftEffekte::ShowFormSize()
 
 void TFraSchriftEffekte::RBEffektClick(TTextEffekt Value)
 {
-    if (FChanging || !FInfo)
-        return;
-    FInfo->SetTextEffekt(Value);
-    EnableEffekte();
-    Changed();
+    EditInfo([&] {
+        FInfo->SetTextEffekt(Value);
+        EnableEffekte();
+    });
 }
 
 void TFraSchriftEffekte::RBUmrissClick(TTextOutline Value)
 {
-    if (FChanging || !FInfo)
-        return;
-    FInfo->SetTextOutline(Value);
-    EnableUmriss();
-    Changed();
+    EditInfo([&] {
+        FInfo->SetTextOutline(Value);
+        EnableUmriss();
+    });
 }
 
 void TFraSchriftEffekte::RBFuellungClick(TTextFuellung Value)
 {
-    if (FChanging || !FInfo)
-        return;
-    FInfo->SetTextFuellung(Value);
-    EnableFuellung();
-    Changed();
+    EditInfo([&] {
+        FInfo->SetTextFuellung(Value);
+        EnableFuellung();
+    });
 }
 
 void TFraSchriftEffekte::RBHintergrundClick(TTextHintergrund Value)
 {
-    if (FChanging || !FInfo)
-        return;
-    FInfo->SetTextHG(Value);
-    EnableHintergrund();
-    Changed();
+    EditInfo([&] {
+        FInfo->SetTextHG(Value);
+        EnableHintergrund();
+    });
 }
 
 void TFraSchriftEffekte::BtnRichtungClick(TGPShadowDirection Value)
 {
-    if (FChanging || !FInfo)
-        return;
-    FInfo->SetEffektRichtung(Value);
-    Changed();
+    EditInfo([&] { FInfo->SetEffektRichtung(Value); });
 }
 
 void TFraSchriftEffekte::CBHarterRandClick()
 {
-    if (FChanging || !FInfo)
-        return;
-    FInfo->SetWeicherEffekt(!FCBHarterRand->isChecked());
-    Changed();
+    EditInfo([&] { FInfo->SetWeicherEffekt(!FCBHarterRand->isChecked()); });
 }
 
 void TFraSchriftEffekte::CBAbgerundetClick()
 {
-    if (FChanging || !FInfo)
-        return;
-    FInfo->SetULRounded(FCBAbgerundet->isChecked());
-    Changed();
+    EditInfo([&] { FInfo->SetULRounded(FCBAbgerundet->isChecked()); });
 }
 
 void TFraSchriftEffekte::CBHGPolyKomplettClick()
 {
-    if (FChanging || !FInfo)
-        return;
-    FInfo->SetTextHGKomplett(FCBHGPolyKomplett->isChecked());
-    Changed();
+    EditInfo([&] { FInfo->SetTextHGKomplett(FCBHGPolyKomplett->isChecked()); });
 }
 
 void TFraSchriftEffekte::CBRotFuellungChange()
@@ -1103,8 +1039,22 @@ void TFraSchriftEffekte::PercentChanged(TFloatInput* Input, float (TSchriftInfo:
 
 void TFraSchriftEffekte::ColorChanged(TPelColorBox* Box, void (TSchriftInfo::*Setter)(ARGB))
 {
-    if (FChanging || !FInfo)
-        return;
-    (FInfo->*Setter)(Box->GetGPColor());
-    Changed();
+    EditInfo([&] { (FInfo->*Setter)(Box->GetGPColor()); });
+}
+
+void TFraSchriftEffekte::BindWidth(TFloatInput* Input, float (TSchriftInfo::*Getter)() const,
+                                   void (TSchriftInfo::*Setter)(float))
+{
+    Input->OnChangeValue = [this, Input, Getter, Setter](QObject*) { WidthChanged(Input, Getter, Setter); };
+}
+
+void TFraSchriftEffekte::BindPercent(TFloatInput* Input, float (TSchriftInfo::*Getter)() const,
+                                     void (TSchriftInfo::*Setter)(float))
+{
+    Input->OnChangeValue = [this, Input, Getter, Setter](QObject*) { PercentChanged(Input, Getter, Setter); };
+}
+
+void TFraSchriftEffekte::BindColor(TPelColorBox* Box, void (TSchriftInfo::*Setter)(ARGB))
+{
+    Box->OnChanged = [this, Box, Setter](QObject*) { ColorChanged(Box, Setter); };
 }

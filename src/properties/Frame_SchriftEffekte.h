@@ -209,6 +209,8 @@ private:
     void EnableHintergrund();
     void ShowFormSize();
     void Changed();
+    // Edit changes the style, which is then reported; nothing while loading or without a style.
+    template <class F> void EditInfo(F&& Edit);
 
     void PageChange();
     void RBEffektClick(TTextEffekt Value);
@@ -229,6 +231,15 @@ private:
     void PercentChanged(TFloatInput* Input, float (TSchriftInfo::*Getter)() const,
                         void (TSchriftInfo::*Setter)(float));
     void ColorChanged(TPelColorBox* Box, void (TSchriftInfo::*Setter)(ARGB));
+    // The inputs, colour boxes and choice buttons report to the handlers above.
+    void BindWidth(TFloatInput* Input, float (TSchriftInfo::*Getter)() const,
+                   void (TSchriftInfo::*Setter)(float));
+    void BindPercent(TFloatInput* Input, float (TSchriftInfo::*Getter)() const,
+                     void (TSchriftInfo::*Setter)(float));
+    void BindColor(TPelColorBox* Box, void (TSchriftInfo::*Setter)(ARGB));
+    // The button at index i chooses the value i.
+    template <class E, size_t N>
+    void BindChoices(const std::array<TMyRadioButton*, N>& Buttons, void (TFraSchriftEffekte::*Click)(E));
 
     TSchriftInfo* FInfo = nullptr;
     bool FChanging = false;

@@ -52,6 +52,54 @@ QPushButton* MakePushButton(QWidget* Parent, const QString& Caption, int32_t X, 
     return btn;
 }
 
+// A text style edited through the field's interface; it has no laid-out characters of its own.
+class TStyleZeichen final : public TTanzendeZeichenFeld
+{
+public:
+    explicit TStyleZeichen(TSchriftInfo& Info) : FInfo(Info) {}
+
+    bool CharRotate() const override { return FInfo.CharRotate(); }
+    void SetCharRotate(bool Value) override { FInfo.SetCharRotate(Value); }
+    float CharMaxRotate() const override { return FInfo.CharMaxRotate(); }
+    void SetCharMaxRotate(float Value) override { FInfo.SetCharMaxRotate(Value); }
+    const std::vector<float>& CharRotates() const override { return FInfo.CharRotates(); }
+    void SetCharRotates(const std::vector<float>& Value) override { FInfo.SetCharRotates(Value); }
+    bool CharOffset() const override { return FInfo.CharOffset(); }
+    void SetCharOffset(bool Value) override { FInfo.SetCharOffset(Value); }
+    float CharMaxOffsetX() const override { return FInfo.CharMaxOffsetX(); }
+    void SetCharMaxOffsetX(float Value) override { FInfo.SetCharMaxOffsetX(Value); }
+    float CharMaxOffsetY() const override { return FInfo.CharMaxOffsetY(); }
+    void SetCharMaxOffsetY(float Value) override { FInfo.SetCharMaxOffsetY(Value); }
+    const TPointFDynArray& CharOffsets() const override { return FInfo.CharOffsets(); }
+    void SetCharOffsets(const TPointFDynArray& Value) override { FInfo.SetCharOffsets(Value); }
+
+    void CharRotatesAdd(float Rotate) override { FInfo.CharRotatesAdd(Rotate); }
+    void CharRotatesInsert(float Rotate, int32_t Index) override { FInfo.CharRotatesInsert(Rotate, Index); }
+    void CharRotatesDelete(int32_t Index) override { FInfo.CharRotatesDelete(Index); }
+    void CharRotatesMove(int32_t FromIndex, int32_t ToIndex) override
+    {
+        FInfo.CharRotatesMove(FromIndex, ToIndex);
+    }
+    void CharRotatesAnzahl(int32_t Anzahl) override { FInfo.CharRotatesAnzahl(Anzahl); }
+    void CharOffsetsAdd(const TGPPointF& Offset) override { FInfo.CharOffsetsAdd(Offset); }
+    void CharOffsetsInsert(const TGPPointF& Offset, int32_t Index) override
+    {
+        FInfo.CharOffsetsInsert(Offset, Index);
+    }
+    void CharOffsetsDelete(int32_t Index) override { FInfo.CharOffsetsDelete(Index); }
+    void CharOffsetsMove(int32_t FromIndex, int32_t ToIndex) override
+    {
+        FInfo.CharOffsetsMove(FromIndex, ToIndex);
+    }
+    void CharOffsetsAnzahl(int32_t Anzahl) override { FInfo.CharOffsetsAnzahl(Anzahl); }
+
+    void ResetTextChars() override {}
+    void Invalidate() override {}
+
+private:
+    TSchriftInfo& FInfo;
+};
+
 } // namespace
 
 // ---------------------------------------------------------------- TValueGrid
@@ -372,6 +420,8 @@ void TFraTanzendeZeichen::SetInfos(TSchriftInfo* Info)
 {
     FInfo = Info;
     FFeld = nullptr;
+    FStyleTarget = Info ? std::make_unique<TStyleZeichen>(*Info) : nullptr;
+    FTarget = FStyleTarget.get();
     Load();
 }
 
@@ -379,44 +429,46 @@ void TFraTanzendeZeichen::SetInfos(TTanzendeZeichenFeld* Feld)
 {
     FFeld = Feld;
     FInfo = nullptr;
+    FStyleTarget.reset();
+    FTarget = Feld;
     Load();
 }
 
 bool TFraTanzendeZeichen::GetCharRotate() const
 {
-    return FFeld ? FFeld->CharRotate() : FInfo && FInfo->CharRotate();
+    return FTarget && FTarget->CharRotate();
 }
 
 float TFraTanzendeZeichen::GetMaxRotate() const
 {
-    return FFeld ? FFeld->CharMaxRotate() : FInfo ? FInfo->CharMaxRotate() : 0;
+    return FTarget ? FTarget->CharMaxRotate() : 0;
 }
 
 const std::vector<float>& TFraTanzendeZeichen::GetRotates() const
 {
     static const std::vector<float> none;
-    return FFeld ? FFeld->CharRotates() : FInfo ? FInfo->CharRotates() : none;
+    return FTarget ? FTarget->CharRotates() : none;
 }
 
 bool TFraTanzendeZeichen::GetCharOffset() const
 {
-    return FFeld ? FFeld->CharOffset() : FInfo && FInfo->CharOffset();
+    return FTarget && FTarget->CharOffset();
 }
 
 float TFraTanzendeZeichen::GetMaxOffsetX() const
 {
-    return FFeld ? FFeld->CharMaxOffsetX() : FInfo ? FInfo->CharMaxOffsetX() : 0;
+    return FTarget ? FTarget->CharMaxOffsetX() : 0;
 }
 
 float TFraTanzendeZeichen::GetMaxOffsetY() const
 {
-    return FFeld ? FFeld->CharMaxOffsetY() : FInfo ? FInfo->CharMaxOffsetY() : 0;
+    return FTarget ? FTarget->CharMaxOffsetY() : 0;
 }
 
 const TPointFDynArray& TFraTanzendeZeichen::GetOffsets() const
 {
     static const TPointFDynArray none;
-    return FFeld ? FFeld->CharOffsets() : FInfo ? FInfo->CharOffsets() : none;
+    return FTarget ? FTarget->CharOffsets() : none;
 }
 
 void TFraTanzendeZeichen::Load()
@@ -487,8 +539,8 @@ int32_t TFraTanzendeZeichen::CharCount()
 
 void TFraTanzendeZeichen::ResetChars()
 {
-    if (FFeld)
-        FFeld->ResetTextChars();
+    if (FTarget)
+        FTarget->ResetTextChars();
 }
 
 void TFraTanzendeZeichen::Changed()
@@ -508,12 +560,9 @@ void TFraTanzendeZeichen::CPRotateChecked()
 {
     UpdateDeleteButtons();
     FDGRotates->update();
-    if (FChanging || (!FInfo && !FFeld))
+    if (FChanging || !FTarget)
         return;
-    if (FFeld)
-        FFeld->SetCharRotate(FCPRotate->Checked());
-    else
-        FInfo->SetCharRotate(FCPRotate->Checked());
+    FTarget->SetCharRotate(FCPRotate->Checked());
     ResetChars();
     Changed();
 }
@@ -522,26 +571,20 @@ void TFraTanzendeZeichen::CPOffsetChecked()
 {
     UpdateDeleteButtons();
     FDGOffsets->update();
-    if (FChanging || (!FInfo && !FFeld))
+    if (FChanging || !FTarget)
         return;
-    if (FFeld)
-        FFeld->SetCharOffset(FCPOffset->Checked());
-    else
-        FInfo->SetCharOffset(FCPOffset->Checked());
+    FTarget->SetCharOffset(FCPOffset->Checked());
     ResetChars();
     Changed();
 }
 
 void TFraTanzendeZeichen::BtnRotInsertClick()
 {
-    if (FChanging || (!FInfo && !FFeld))
+    if (FChanging || !FTarget)
         return;
     const float value = RandomZeichenWert(GetMaxRotate());
     const int32_t col = std::max(0, FDGRotates->Col());
-    if (FFeld)
-        FFeld->CharRotatesInsert(value, col);
-    else
-        FInfo->CharRotatesInsert(value, col);
+    FTarget->CharRotatesInsert(value, col);
     ResetChars();
     FDGRotates->SetColCount(int32_t(GetRotates().size()));
     FDGRotates->SetCol(col);
@@ -551,13 +594,10 @@ void TFraTanzendeZeichen::BtnRotInsertClick()
 
 void TFraTanzendeZeichen::BtnRotAddClick()
 {
-    if (FChanging || (!FInfo && !FFeld))
+    if (FChanging || !FTarget)
         return;
     const float value = RandomZeichenWert(GetMaxRotate());
-    if (FFeld)
-        FFeld->CharRotatesAdd(value);
-    else
-        FInfo->CharRotatesAdd(value);
+    FTarget->CharRotatesAdd(value);
     ResetChars();
     FDGRotates->SetColCount(int32_t(GetRotates().size()));
     FDGRotates->SetCol(FDGRotates->ColCount() - 1);
@@ -567,15 +607,12 @@ void TFraTanzendeZeichen::BtnRotAddClick()
 
 void TFraTanzendeZeichen::BtnRotDeleteClick()
 {
-    if (FChanging || (!FInfo && !FFeld) || GetRotates().size() <= 1)
+    if (FChanging || !FTarget || GetRotates().size() <= 1)
         return;
     const int32_t col = FDGRotates->Col();
     if (col < 0 || col >= int32_t(GetRotates().size()))
         return;
-    if (FFeld)
-        FFeld->CharRotatesDelete(col);
-    else
-        FInfo->CharRotatesDelete(col);
+    FTarget->CharRotatesDelete(col);
     ResetChars();
     FDGRotates->SetColCount(int32_t(GetRotates().size()));
     FDGRotates->SetCol(std::min(col, FDGRotates->ColCount() - 1));
@@ -585,24 +622,18 @@ void TFraTanzendeZeichen::BtnRotDeleteClick()
 
 void TFraTanzendeZeichen::BtnRotAnzahlClick()
 {
-    if (FChanging || (!FInfo && !FFeld))
+    if (FChanging || !FTarget)
         return;
     const int32_t n = std::max(1, CharCount());
     const int32_t old = int32_t(GetRotates().size());
     if (n == old)
         return;
     if (n < old) {
-        if (FFeld)
-            FFeld->CharRotatesAnzahl(n);
-        else
-            FInfo->CharRotatesAnzahl(n);
+        FTarget->CharRotatesAnzahl(n);
     } else {
         for (int32_t i = old; i < n; ++i) {
             const float value = RandomZeichenWert(GetMaxRotate());
-            if (FFeld)
-                FFeld->CharRotatesAdd(value);
-            else
-                FInfo->CharRotatesAdd(value);
+            FTarget->CharRotatesAdd(value);
         }
     }
     ResetChars();
@@ -614,15 +645,12 @@ void TFraTanzendeZeichen::BtnRotAnzahlClick()
 
 void TFraTanzendeZeichen::BtnRotZufallClick()
 {
-    if (FChanging || (!FInfo && !FFeld))
+    if (FChanging || !FTarget)
         return;
     std::vector<float> values = GetRotates();
     for (float& value : values)
         value = RandomZeichenWert(GetMaxRotate());
-    if (FFeld)
-        FFeld->SetCharRotates(values);
-    else
-        FInfo->SetCharRotates(values);
+    FTarget->SetCharRotates(values);
     ResetChars();
     ShowAktRotate();
     FDGRotates->update();
@@ -631,14 +659,11 @@ void TFraTanzendeZeichen::BtnRotZufallClick()
 
 void TFraTanzendeZeichen::BtnOffInsertClick()
 {
-    if (FChanging || (!FInfo && !FFeld))
+    if (FChanging || !FTarget)
         return;
     const TGPPointF value = RandomOffset();
     const int32_t col = std::max(0, FDGOffsets->Col());
-    if (FFeld)
-        FFeld->CharOffsetsInsert(value, col);
-    else
-        FInfo->CharOffsetsInsert(value, col);
+    FTarget->CharOffsetsInsert(value, col);
     ResetChars();
     FDGOffsets->SetColCount(int32_t(GetOffsets().size()));
     FDGOffsets->SetCol(col);
@@ -648,13 +673,10 @@ void TFraTanzendeZeichen::BtnOffInsertClick()
 
 void TFraTanzendeZeichen::BtnOffAddClick()
 {
-    if (FChanging || (!FInfo && !FFeld))
+    if (FChanging || !FTarget)
         return;
     const TGPPointF value = RandomOffset();
-    if (FFeld)
-        FFeld->CharOffsetsAdd(value);
-    else
-        FInfo->CharOffsetsAdd(value);
+    FTarget->CharOffsetsAdd(value);
     ResetChars();
     FDGOffsets->SetColCount(int32_t(GetOffsets().size()));
     FDGOffsets->SetCol(FDGOffsets->ColCount() - 1);
@@ -664,15 +686,12 @@ void TFraTanzendeZeichen::BtnOffAddClick()
 
 void TFraTanzendeZeichen::BtnOffDeleteClick()
 {
-    if (FChanging || (!FInfo && !FFeld) || GetOffsets().size() <= 1)
+    if (FChanging || !FTarget || GetOffsets().size() <= 1)
         return;
     const int32_t col = FDGOffsets->Col();
     if (col < 0 || col >= int32_t(GetOffsets().size()))
         return;
-    if (FFeld)
-        FFeld->CharOffsetsDelete(col);
-    else
-        FInfo->CharOffsetsDelete(col);
+    FTarget->CharOffsetsDelete(col);
     ResetChars();
     FDGOffsets->SetColCount(int32_t(GetOffsets().size()));
     FDGOffsets->SetCol(std::min(col, FDGOffsets->ColCount() - 1));
@@ -682,24 +701,18 @@ void TFraTanzendeZeichen::BtnOffDeleteClick()
 
 void TFraTanzendeZeichen::BtnOffAnzahlClick()
 {
-    if (FChanging || (!FInfo && !FFeld))
+    if (FChanging || !FTarget)
         return;
     const int32_t n = std::max(1, CharCount());
     const int32_t old = int32_t(GetOffsets().size());
     if (n == old)
         return;
     if (n < old) {
-        if (FFeld)
-            FFeld->CharOffsetsAnzahl(n);
-        else
-            FInfo->CharOffsetsAnzahl(n);
+        FTarget->CharOffsetsAnzahl(n);
     } else {
         for (int32_t i = old; i < n; ++i) {
             const TGPPointF value = RandomOffset();
-            if (FFeld)
-                FFeld->CharOffsetsAdd(value);
-            else
-                FInfo->CharOffsetsAdd(value);
+            FTarget->CharOffsetsAdd(value);
         }
     }
     ResetChars();
@@ -711,15 +724,12 @@ void TFraTanzendeZeichen::BtnOffAnzahlClick()
 
 void TFraTanzendeZeichen::BtnOffZufallClick()
 {
-    if (FChanging || (!FInfo && !FFeld))
+    if (FChanging || !FTarget)
         return;
     TPointFDynArray values = GetOffsets();
     for (TGPPointF& value : values)
         value = RandomOffset();
-    if (FFeld)
-        FFeld->SetCharOffsets(values);
-    else
-        FInfo->SetCharOffsets(values);
+    FTarget->SetCharOffsets(values);
     ResetChars();
     ShowAktOffset();
     FDGOffsets->update();
@@ -728,31 +738,25 @@ void TFraTanzendeZeichen::BtnOffZufallClick()
 
 void TFraTanzendeZeichen::FIMaxRotateChange()
 {
-    if (FChanging || (!FInfo && !FFeld))
+    if (FChanging || !FTarget)
         return;
     const auto value = float(FFIMaxRotate->Value());
     if (value == GetMaxRotate())
         return;
-    if (FFeld)
-        FFeld->SetCharMaxRotate(value);
-    else
-        FInfo->SetCharMaxRotate(value);
+    FTarget->SetCharMaxRotate(value);
     Changed();
 }
 
 void TFraTanzendeZeichen::FIAktRotateChange()
 {
-    if (FChanging || (!FInfo && !FFeld))
+    if (FChanging || !FTarget)
         return;
     const int32_t col = FDGRotates->Col();
     std::vector<float> values = GetRotates();
     if (col < 0 || col >= int32_t(values.size()) || values[col] == float(FFIAktRotate->Value()))
         return;
     values[col] = float(FFIAktRotate->Value());
-    if (FFeld)
-        FFeld->SetCharRotates(values);
-    else
-        FInfo->SetCharRotates(values);
+    FTarget->SetCharRotates(values);
     ResetChars();
     FDGRotates->update();
     Changed();
@@ -760,83 +764,66 @@ void TFraTanzendeZeichen::FIAktRotateChange()
 
 void TFraTanzendeZeichen::FIMaxOffsetXChange()
 {
-    if (FChanging || (!FInfo && !FFeld))
+    if (FChanging || !FTarget)
         return;
     const auto value = float(FFIMaxOffsetX->Value());
     if (value == GetMaxOffsetX())
         return;
-    if (FFeld)
-        FFeld->SetCharMaxOffsetX(value);
-    else
-        FInfo->SetCharMaxOffsetX(value);
+    FTarget->SetCharMaxOffsetX(value);
     Changed();
 }
 
 void TFraTanzendeZeichen::FIMaxOffsetYChange()
 {
-    if (FChanging || (!FInfo && !FFeld))
+    if (FChanging || !FTarget)
         return;
     const auto value = float(FFIMaxOffsetY->Value());
     if (value == GetMaxOffsetY())
         return;
-    if (FFeld)
-        FFeld->SetCharMaxOffsetY(value);
-    else
-        FInfo->SetCharMaxOffsetY(value);
+    FTarget->SetCharMaxOffsetY(value);
     Changed();
 }
 
 void TFraTanzendeZeichen::FIAktOffsetXChange()
 {
-    if (FChanging || (!FInfo && !FFeld))
+    if (FChanging || !FTarget)
         return;
     const int32_t col = FDGOffsets->Col();
     TPointFDynArray values = GetOffsets();
     if (col < 0 || col >= int32_t(values.size()) || values[col].X == float(FFIAktOffsetX->Value()))
         return;
     values[col].X = float(FFIAktOffsetX->Value());
-    if (FFeld) {
-        FFeld->SetCharOffsets(values);
-        FFeld->ResetTextChars();
-        FFeld->Invalidate();
-    } else {
-        FInfo->SetCharOffsets(values);
-    }
+    FTarget->SetCharOffsets(values);
+    FTarget->ResetTextChars();
+    FTarget->Invalidate();
     FDGOffsets->update();
     Changed();
 }
 
 void TFraTanzendeZeichen::FIAktOffsetYChange()
 {
-    if (FChanging || (!FInfo && !FFeld))
+    if (FChanging || !FTarget)
         return;
     const int32_t col = FDGOffsets->Col();
     TPointFDynArray values = GetOffsets();
     if (col < 0 || col >= int32_t(values.size()) || values[col].Y == float(FFIAktOffsetY->Value()))
         return;
     values[col].Y = float(FFIAktOffsetY->Value());
-    if (FFeld) {
-        FFeld->SetCharOffsets(values);
-        FFeld->ResetTextChars();
-        FFeld->Invalidate();
-    } else {
-        FInfo->SetCharOffsets(values);
-    }
+    FTarget->SetCharOffsets(values);
+    FTarget->ResetTextChars();
+    FTarget->Invalidate();
     FDGOffsets->update();
     Changed();
 }
 
 void TFraTanzendeZeichen::DGRotatesMoved(int32_t FromIndex, int32_t ToIndex)
 {
-    if (FChanging || (!FInfo && !FFeld))
+    if (FChanging || !FTarget)
         return;
     const int32_t n = int32_t(GetRotates().size());
     if (FromIndex < 0 || FromIndex >= n || ToIndex < 0 || ToIndex >= n)
         return;
-    if (FFeld)
-        FFeld->CharRotatesMove(FromIndex, ToIndex);
-    else
-        FInfo->CharRotatesMove(FromIndex, ToIndex);
+    FTarget->CharRotatesMove(FromIndex, ToIndex);
     ResetChars();
     FDGRotates->SetCol(ToIndex);
     Changed();
@@ -844,15 +831,12 @@ void TFraTanzendeZeichen::DGRotatesMoved(int32_t FromIndex, int32_t ToIndex)
 
 void TFraTanzendeZeichen::DGOffsetsMoved(int32_t FromIndex, int32_t ToIndex)
 {
-    if (FChanging || (!FInfo && !FFeld))
+    if (FChanging || !FTarget)
         return;
     const int32_t n = int32_t(GetOffsets().size());
     if (FromIndex < 0 || FromIndex >= n || ToIndex < 0 || ToIndex >= n)
         return;
-    if (FFeld)
-        FFeld->CharOffsetsMove(FromIndex, ToIndex);
-    else
-        FInfo->CharOffsetsMove(FromIndex, ToIndex);
+    FTarget->CharOffsetsMove(FromIndex, ToIndex);
     ResetChars();
     FDGOffsets->SetCol(ToIndex);
     Changed();

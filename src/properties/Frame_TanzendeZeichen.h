@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <vector>
 
 class QLabel;
@@ -174,6 +175,9 @@ private:
 
     TSchriftInfo* FInfo = nullptr;
     TTanzendeZeichenFeld* FFeld = nullptr;
+    // What the controls edit: the field, or the style through an adapter.
+    std::unique_ptr<TTanzendeZeichenFeld> FStyleTarget;
+    TTanzendeZeichenFeld* FTarget = nullptr;
     bool FChanging = false;
 
     TPelCheckPanel* FCPRotate;

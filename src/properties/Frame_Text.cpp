@@ -80,6 +80,32 @@ void CreateFontButtonBar(QWidget* Parent, int32_t X, int32_t Y, const std::array
     Kursiv->SetAllowAllUp(true);
 }
 
+void ShowFontStyleButtons(TImgSpeedBtn* Fett, TImgSpeedBtn* Kursiv, const TFontInfo& Font)
+{
+    Fett->setEnabled(Font.HasRegular() && Font.HasBold());
+    Kursiv->setEnabled(Font.HasItalic() || Font.HasBoldItalic());
+    Fett->SetDown(Font.Bold());
+    Kursiv->SetDown(Font.Italic());
+}
+
+void MakePlainFontStyle(TFontInfo& Font, bool BoldChoosable)
+{
+    if (BoldChoosable)
+        Font.SetBold(false);
+    Font.SetItalic(false);
+    Font.SetUnderline(false);
+    Font.SetStrikeOut(false);
+}
+
+bool IsHyphenPointKey(const QEvent* e)
+{
+    if (e->type() != QEvent::KeyPress)
+        return false;
+    const auto* key = static_cast<const QKeyEvent*>(e);
+    return key->key() == Qt::Key_Minus && (key->modifiers() & Qt::ControlModifier) &&
+           !(key->modifiers() & Qt::KeypadModifier);
+}
+
 TFraText::TFraText(QWidget* AOwner, TTimerClock* Clock) : QWidget(AOwner)
 {
     ExecuteFontDialog = [](const QString& DlgTitle, TGPFontInfo* FontInfo, const QString& Text) {
@@ -175,13 +201,9 @@ void TFraText::hideEvent(QHideEvent* e)
 
 bool TFraText::eventFilter(QObject* Watched, QEvent* e)
 {
-    if (Watched == FMmText && e->type() == QEvent::KeyPress) {
-        auto* key = static_cast<QKeyEvent*>(e);
-        if (key->key() == Qt::Key_Minus && (key->modifiers() & Qt::ControlModifier) &&
-            !(key->modifiers() & Qt::KeypadModifier)) {
-            InsertText(QString(QChar(Trennstelle)));
-            return true;
-        }
+    if (Watched == FMmText && IsHyphenPointKey(e)) {
+        InsertText(QString(QChar(Trennstelle)));
+        return true;
     }
     return QWidget::eventFilter(Watched, e);
 }
@@ -235,11 +257,7 @@ void TFraText::UpdateStyleButtons()
 {
     if (!FOrgFeld)
         return;
-    const TFontInfo& font = FOrgFeld->TextFont();
-    FBtnFSFett->setEnabled(font.HasRegular() && font.HasBold());
-    FBtnFSKursiv->setEnabled(font.HasItalic() || font.HasBoldItalic());
-    FBtnFSFett->SetDown(font.Bold());
-    FBtnFSKursiv->SetDown(font.Italic());
+    ShowFontStyleButtons(FBtnFSFett, FBtnFSKursiv, FOrgFeld->TextFont());
 }
 
 void TFraText::UpdateMemoFont()
@@ -278,11 +296,7 @@ void TFraText::BtnFSNormalClick()
         return;
     UseOwnFont();
     TFontInfo font(*FOrgFeld->DefinedFontInfo());
-    if (FBtnFSFett->isEnabled())
-        font.SetBold(false);
-    font.SetItalic(false);
-    font.SetUnderline(false);
-    font.SetStrikeOut(false);
+    MakePlainFontStyle(font, FBtnFSFett->isEnabled());
     FOrgFeld->SetTextFont(font);
     ReloadFontFrame();
     ChangeStep();

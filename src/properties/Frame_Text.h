@@ -11,8 +11,10 @@
 #include <functional>
 #include <memory>
 
+class QEvent;
 class QGroupBox;
 class TFeldTextBasis;
+class TFontInfo;
 class TFraSchrift;
 class TFraTextInfos;
 class TGPFontInfo;
@@ -35,6 +37,12 @@ QString MemoText(const QString& FieldText);
 // font, normal, bold, italic, special character, symbol, the region's font, hyphen point. Bold and
 // italic are toggles of their own groups.
 void CreateFontButtonBar(QWidget* Parent, int32_t X, int32_t Y, const std::array<TImgSpeedBtn**, 8>& Buttons);
+// Bold and italic offered as far as Font has them, and pressed as it is.
+void ShowFontStyleButtons(TImgSpeedBtn* Fett, TImgSpeedBtn* Kursiv, const TFontInfo& Font);
+// The "normal" button: no italic, underline or strike-out, and no bold where bold can be chosen.
+void MakePlainFontStyle(TFontInfo& Font, bool BoldChoosable);
+// Ctrl with the minus key of the main keys, which inserts the hyphen point.
+bool IsHyphenPointKey(const QEvent* e);
 
 class TFraText : public QWidget
 {

@@ -10,21 +10,11 @@
 #include "properties/FrameLayout.h"
 #include "properties/Frame_TextInfos.h"
 #include "properties/TextPfadTypBox.h"
+#include "properties/TextRichtungButtons.h"
 
 #include <QtWidgets/QLabel>
 
 namespace {
-
-TFloatInput* AddFormatInput(QWidget* Parent, double Min, double Max, int32_t Precision, const QRect& Rect)
-{
-    auto* input = new TFloatInput(Parent);
-    input->SetMin(Min);
-    input->SetMax(Max);
-    input->SetIncrement(1);
-    input->SetPrecision(TPrecision(Precision));
-    input->setGeometry(Rect);
-    return input;
-}
 
 TDataComboBox* AddAlignmentBox(QWidget* Parent, const QRect& Rect, std::initializer_list<const char*> Texts)
 {
@@ -74,24 +64,9 @@ void TFraTextFormatierung::BuildControls()
     auto* hint = new TDisabledHint(FGBRichtung, [](QWidget*) {
         return QStringLiteral("Option ist nur bei\reinzeiligem Text verfügbar!");
     });
-    struct TButton
-    {
-        TTextRichtung Richtung;
-        const char* Caption;
-        const char* Hint;
-        int32_t X, Y, W;
-    };
-    static const TButton buttons[] = {
-        {trNormal, "Normal", "Text wird normal\r\ndargestellt", 10, 18, 190},
-        {trNachUnten, "Von oben nach unten", "Entspricht einer Drehung\r\ndes Textes um -90 Grad", 10, 38, 190},
-        {trNachOben, "Von unten nach oben", "Entspricht einer Drehung\r\ndes Textes um 90 Grad", 10, 58, 190},
-        {trGedreht, "Gedreht", "Text wird innerhalb des\r\nFeldes gedreht angezeigt", 10, 78, 76},
-        {trSenkrecht, "Senkrecht", "Der Text wird\r\nsenkrecht angezeigt", 214, 18, 192},
-        {trKreisfoermig, "Kreisförmig", "Text wird kreisförmig angeordnet", 214, 38, 192},
-        {trGeschwungen, "Geschwungen",
-         "Der Text wird dem Verlauf\r\neiner geschwungenen Linie\r\nangepasst.", 214, 38, 192},
-    };
-    for (const TButton& b : buttons) {
+    for (const TTextRichtungButton& b : TextRichtungButtons) {
+        if (b.Richtung > trGeschwungen)
+            break;
         auto* button = AddFormatRadio(FGBRichtung, QString::fromUtf8(b.Caption), Scaled(b.X, b.Y, b.W, 20));
         button->setToolTip(QString::fromUtf8(b.Hint).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
         hint->Watch(button);
@@ -111,7 +86,7 @@ void TFraTextFormatierung::BuildControls()
     FPnGedreht->SetBevelOuter(bvNone);
     FPnGedreht->setGeometry(Scaled(88, 76, 120, 24));
     MakeLabel(FPnGedreht, QStringLiteral("um"), 0, 3, 22);
-    FFIGedreht = AddFormatInput(FPnGedreht, -90, 90, 1, Scaled(22, 0, 62, 24));
+    FFIGedreht = MakeFloatInput(FPnGedreht, -90, 90, 1, Scaled(22, 0, 62, 24));
     MakeLabel(FPnGedreht, QStringLiteral("Grad"), 88, 3, 32);
 
     // The direction pages, without tabs.
@@ -147,10 +122,10 @@ void TFraTextFormatierung::BuildControls()
     FPnVollkreis->SetBevelOuter(bvNone);
     FPnVollkreis->setGeometry(Scaled(148, 16, 258, 108));
     MakeLabel(FPnVollkreis, QStringLiteral("Text beginnt bei:"), 0, 5, 104);
-    FFIVonWinkel = AddFormatInput(FPnVollkreis, 0, 359, 0, Scaled(106, 2, 62, 24));
+    FFIVonWinkel = MakeFloatInput(FPnVollkreis, 0, 359, 0, Scaled(106, 2, 62, 24));
     MakeLabel(FPnVollkreis, QStringLiteral("Grad"), 172, 5, 40);
     MakeLabel(FPnVollkreis, QStringLiteral("Text endet bei:"), 0, 33, 104);
-    FFIBisWinkel = AddFormatInput(FPnVollkreis, 0, 359, 0, Scaled(106, 30, 62, 24));
+    FFIBisWinkel = MakeFloatInput(FPnVollkreis, 0, 359, 0, Scaled(106, 30, 62, 24));
     MakeLabel(FPnVollkreis, QStringLiteral("Grad"), 172, 33, 40);
     auto* gbVerlauf = new TPelGroupBox(FPnVollkreis);
     gbVerlauf->setTitle(QStringLiteral("Textverlauf:"));

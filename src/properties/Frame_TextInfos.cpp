@@ -12,6 +12,7 @@
 #include "properties/DlgSonderzeichen.h"
 #include "properties/FrameLayout.h"
 #include "properties/TextPfadTypBox.h"
+#include "properties/TextRichtungButtons.h"
 
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
@@ -31,17 +32,6 @@ QLabel* AddLabel(QWidget* Parent, const QString& Text, int32_t X, int32_t Y, int
     auto* label = new QLabel(Text, Parent);
     label->setGeometry(Scaled(X, Y, W, 20));
     return label;
-}
-
-TFloatInput* AddFloatInput(QWidget* Parent, double Min, double Max, int32_t Precision, const QRect& Rect)
-{
-    auto* input = new TFloatInput(Parent);
-    input->SetMin(Min);
-    input->SetMax(Max);
-    input->SetIncrement(1);
-    input->SetPrecision(TPrecision(Precision));
-    input->setGeometry(Rect);
-    return input;
 }
 
 TDataComboBox* AddCombo(QWidget* Parent, const QRect& Rect,
@@ -93,31 +83,7 @@ void TFraTextInfos::BuildControls()
     FGBRichtung->setTitle(QStringLiteral(" Textrichtung: "));
     FGBRichtung->setGeometry(Scaled(0, 0, 412, 124));
     FDisabledHint = new TDisabledHint(FGBRichtung, [this](QWidget* Control) { return DisabledHintText(Control); });
-    struct TRichtButton
-    {
-        TTextRichtung Richtung;
-        const char* Caption;
-        const char* Hint;
-        int32_t X, Y, W;
-    };
-    static const TRichtButton buttons[] = {
-        {trNormal, "Normal", "Text wird normal\r\ndargestellt", 10, 18, 190},
-        {trNachUnten, "Von oben nach unten", "Entspricht einer Drehung\r\ndes Textes um -90 Grad", 10, 38, 190},
-        {trNachOben, "Von unten nach oben", "Entspricht einer Drehung\r\ndes Textes um 90 Grad", 10, 58, 190},
-        {trGedreht, "Gedreht", "Text wird innerhalb des\r\nFeldes gedreht angezeigt", 10, 78, 76},
-        {trSenkrecht, "Senkrecht", "Der Text wird\r\nsenkrecht angezeigt", 214, 18, 192},
-        {trKreisfoermig, "Kreisförmig", "Text wird kreisförmig angeordnet", 214, 38, 192},
-        {trGeschwungen, "Geschwungen",
-         "Der Text wird dem Verlauf\r\neiner geschwungenen Linie\r\nangepasst.", 214, 58, 192},
-        {trFormFuellung, "Text füllt die Form aus",
-         "Der Text wird so formatiert,\r\ndass dieser möglichst komplett\r\ndie aktuelle Form ausfüllt.", 214,
-         78, 192},
-        {trDeformiert, "Text wird der Form angepasst",
-         "Der Text wird - je nach der ausgewählten Form - \r\nhorizontal, vertikal oder in beide Richtung den "
-         "\r\nFormrändern entsprechend verzerrt.",
-         214, 98, 192},
-    };
-    for (const TRichtButton& b : buttons) {
+    for (const TTextRichtungButton& b : TextRichtungButtons) {
         auto* button = new TMyRadioButton(FGBRichtung);
         button->setText(QString::fromUtf8(b.Caption));
         button->setToolTip(QString::fromUtf8(b.Hint).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
@@ -131,7 +97,7 @@ void TFraTextInfos::BuildControls()
     FPnGedreht->SetBevelOuter(bvNone);
     FPnGedreht->setGeometry(Scaled(88, 76, 120, 24));
     AddLabel(FPnGedreht, QStringLiteral("um"), 0, 2, 22);
-    FFIGedreht = AddFloatInput(FPnGedreht, -90, 90, 1, Scaled(22, 0, 62, 24));
+    FFIGedreht = MakeFloatInput(FPnGedreht, -90, 90, 1, Scaled(22, 0, 62, 24));
     AddLabel(FPnGedreht, QStringLiteral("Grad"), 88, 2, 32);
 
     // Pages of the directions, without tabs
@@ -165,10 +131,10 @@ void TFraTextInfos::BuildControls()
     FPnVollkreis->SetBevelOuter(bvNone);
     FPnVollkreis->setGeometry(Scaled(148, 16, 258, 118));
     AddLabel(FPnVollkreis, QStringLiteral("Text beginnt bei:"), 0, 4, 104);
-    FFIVonWinkel = AddFloatInput(FPnVollkreis, 0, 359, 0, Scaled(106, 2, 62, 24));
+    FFIVonWinkel = MakeFloatInput(FPnVollkreis, 0, 359, 0, Scaled(106, 2, 62, 24));
     AddLabel(FPnVollkreis, QStringLiteral("Grad"), 172, 4, 40);
     AddLabel(FPnVollkreis, QStringLiteral("Text endet bei:"), 0, 32, 104);
-    FFIBisWinkel = AddFloatInput(FPnVollkreis, 0, 359, 0, Scaled(106, 30, 62, 24));
+    FFIBisWinkel = MakeFloatInput(FPnVollkreis, 0, 359, 0, Scaled(106, 30, 62, 24));
     AddLabel(FPnVollkreis, QStringLiteral("Grad"), 172, 32, 40);
     FGBTextVerlauf = new TPelGroupBox(FPnVollkreis);
     FGBTextVerlauf->setTitle(QStringLiteral("Textverlauf:"));
@@ -230,7 +196,7 @@ void TFraTextInfos::BuildControls()
         gbn, Scaled(80, 48, 116, 24),
         {{"Oben", StringAlignmentNear}, {"Mitte", StringAlignmentCenter}, {"Unten", StringAlignmentFar}});
     FLbZeilenhoehe = AddLabel(FTSNeueAusricht, QStringLiteral("Zeilenhöhe:"), 220, 26, 72);
-    FFIZeilenhoehe = AddFloatInput(FTSNeueAusricht, 50, 200, 1, Scaled(294, 24, 80, 24));
+    FFIZeilenhoehe = MakeFloatInput(FTSNeueAusricht, 50, 200, 1, Scaled(294, 24, 80, 24));
     FLbZeilenhoeheProzent = AddLabel(FTSNeueAusricht, QStringLiteral("%"), 378, 26, 20);
     FCBVarCharWidth = new TMyCheckBox(FTSNeueAusricht);
     FCBVarCharWidth->setText(QStringLiteral("Variable Zeichenbreite"));

@@ -604,6 +604,7 @@ private:
     void AddRing(int32_t Count, double Angle, double InnerStart);
     void SetStarInnerRect(double Radius);
 
+    struct TDeformMemo;
     TGPExtPolygons* FParent = nullptr;
     TGPExtShapeForm FClipForm = esfUserForm;
     std::unique_ptr<TObjPool<TGPPolyBasisPart>> FParts;
@@ -630,6 +631,8 @@ private:
     TIntegerDynArray FRLParts;
     TIntegerDynArray FBLParts;
     TIntegerDynArray FLLParts;
+    // The last bent path with what it was bent from: repaints bend the same text again.
+    mutable std::shared_ptr<TDeformMemo> FDeformMemo;
 };
 
 // ---------------------------------------------------------------- adjust values
@@ -664,7 +667,24 @@ public:
     void Read(TReader& Reader);
     void Write(TWriter& Writer) const;
 
+    template <class V> static void Fields(V& v)
+    {
+        v(&TGPExtPolygonInfos::FAltValue, TPercent{});
+        v(&TGPExtPolygonInfos::FAltValue1, TPercent{});
+        v(&TGPExtPolygonInfos::FAltValue2, TPercent{});
+        v(&TGPExtPolygonInfos::FAltValue3, TPercent{});
+        v(&TGPExtPolygonInfos::FAltValue4, TPercent{});
+        v(&TGPExtPolygonInfos::FSymetrisch);
+    }
+
 private:
+    // A percentage, as far as the forms reach: read within 0 to 100.
+    struct TPercent
+    {
+        void Read(TReader& Reader, float& Field) const;
+        void Write(TWriter& Writer, float Field) const;
+    };
+
     TGPExtPolygon* FParent = nullptr;
     float FAltValue = 20;
     float FAltValue1 = 20;

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <mutex>
 #include <optional>
 #include <vector>
 
@@ -217,6 +219,12 @@ void Warp(const TWarp& W, const TGPGraphicsPath* Source, TGPGraphicsPath* Dest)
     }
 }
 
+bool SameDeformPoints(const TPointFDynArray& A, const TPointFDynArray& B)
+{
+    return A.size() == B.size() &&
+           (A.empty() || std::memcmp(A.data(), B.data(), A.size() * sizeof(TGPPointF)) == 0);
+}
+
 void CopyPath(const TGPGraphicsPath* Source, TGPGraphicsPath* Dest)
 {
     Dest->Reset();
@@ -368,6 +376,27 @@ TPointFDynArray TGPExtPolygon::GetRightPoints(const TGPRectF& OutRect) const
     return pts;
 }
 
+struct TGPExtPolygon::TDeformMemo
+{
+    TGPExtDeformKind Kind = edkNone;
+    TGPRectF OutRect;
+    gdip::PathGeometry Source;
+    TPointFDynArray Top, Bottom, Left, Right;
+    gdip::PathGeometry Bent;
+};
+
+namespace {
+
+// Guards every outline's kept bending; painting threads seldom meet here.
+std::mutex DeformMemoLock;
+
+bool SameDeformSource(const gdip::PathGeometry& A, const gdip::PathGeometry& B)
+{
+    return A.FillMode == B.FillMode && A.Types == B.Types && SameDeformPoints(A.Points, B.Points);
+}
+
+} // namespace
+
 bool TGPExtPolygon::DeformPath(const TGPRectF& OutRect, const TGPGraphicsPath* SourcePath,
                                TGPGraphicsPath* OutPath) const
 {
@@ -377,22 +406,62 @@ bool TGPExtPolygon::DeformPath(const TGPRectF& OutRect, const TGPGraphicsPath* S
         CopyPath(SourcePath, OutPath);
         return false;
     }
+    const bool vert = FDeformKind != edkHorz, horz = FDeformKind != edkVert;
+    TPointFDynArray top, bottom, left, right;
+    if (horz) {
+        top = GetTopPoints(OutRect);
+        bottom = GetBottomPoints(OutRect);
+    }
+    if (vert) {
+        left = GetLeftPoints(OutRect);
+        right = GetRightPoints(OutRect);
+    }
+    // The bending depends on these alone: the same ones give the last result again.
+    const gdip::PathGeometry& source = gdip::GeometryOf(*SourcePath);
+    {
+        std::lock_guard lock(DeformMemoLock);
+        if (!FDeformMemo)
+            FDeformMemo = std::make_shared<TDeformMemo>();
+        const TDeformMemo& memo = *FDeformMemo;
+        if (memo.Kind == FDeformKind && memo.OutRect.X == OutRect.X && memo.OutRect.Y == OutRect.Y &&
+            memo.OutRect.Width == OutRect.Width && memo.OutRect.Height == OutRect.Height &&
+            SameDeformPoints(memo.Top, top) && SameDeformPoints(memo.Bottom, bottom) &&
+            SameDeformPoints(memo.Left, left) && SameDeformPoints(memo.Right, right) &&
+            SameDeformSource(memo.Source, source)) {
+            const TGPGraphicsPath bent(memo.Bent.Points.data(), memo.Bent.Types.data(),
+                                       int32_t(memo.Bent.Points.size()), memo.Bent.FillMode);
+            OutPath->Reset();
+            OutPath->AddPath(&bent, false);
+            OutPath->SetFillMode(memo.Bent.FillMode);
+            return true;
+        }
+    }
     TGPGraphicsPath work;
     DensifyPath(SourcePath, &work);
     switch (FDeformKind) {
     case edkHorz:
-        HorzEnvelopeWarp(OutRect, &work, OutPath, GetTopPoints(OutRect), GetBottomPoints(OutRect));
+        HorzEnvelopeWarp(OutRect, &work, OutPath, top, bottom);
         break;
     case edkVert:
-        VertEnvelopeWarp(OutRect, &work, OutPath, GetLeftPoints(OutRect), GetRightPoints(OutRect));
+        VertEnvelopeWarp(OutRect, &work, OutPath, left, right);
         break;
     default: {
         TGPGraphicsPath second;
-        VertEnvelopeWarp(OutRect, &work, &second, GetLeftPoints(OutRect), GetRightPoints(OutRect));
-        HorzEnvelopeWarp(OutRect, &second, OutPath, GetTopPoints(OutRect), GetBottomPoints(OutRect));
+        VertEnvelopeWarp(OutRect, &work, &second, left, right);
+        HorzEnvelopeWarp(OutRect, &second, OutPath, top, bottom);
         break;
     }
     }
+    std::lock_guard lock(DeformMemoLock);
+    TDeformMemo& memo = *FDeformMemo;
+    memo.Kind = FDeformKind;
+    memo.OutRect = OutRect;
+    memo.Source = source;
+    memo.Top = std::move(top);
+    memo.Bottom = std::move(bottom);
+    memo.Left = std::move(left);
+    memo.Right = std::move(right);
+    memo.Bent = gdip::GeometryOf(*OutPath);
     return true;
 }
 

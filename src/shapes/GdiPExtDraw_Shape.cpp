@@ -5,6 +5,7 @@
 #include "foundation/Exceptions.h"
 #include "foundation/Filer.h"
 #include "foundation/ObjPool.h"
+#include "foundation/RecordFields.h"
 #include "graphics/GdiPStuff_Engine.h"
 #include "graphics/GdiPStuff_Pictures.h"
 #include "platform/gdiplus/GdiPlusGraphics.h"
@@ -79,34 +80,27 @@ void TGPExtPolygonInfos::UpdatePolygon()
 
 void TGPExtPolygonInfos::Assign(const TGPExtPolygonInfos& Source)
 {
-    FAltValue = Source.FAltValue;
-    FAltValue1 = Source.FAltValue1;
-    FAltValue2 = Source.FAltValue2;
-    FAltValue3 = Source.FAltValue3;
-    FAltValue4 = Source.FAltValue4;
-    FSymetrisch = Source.FSymetrisch;
+    AssignFields(*this, Source);
 }
 
 void TGPExtPolygonInfos::Read(TReader& Reader)
 {
-    // percentages, as far as the forms reach: 0 to 100
-    const auto percent = [&Reader] { return float(std::clamp(Reader.ReadFiniteFloat(), 0.0, 100.0)); };
-    FAltValue = percent();
-    FAltValue1 = percent();
-    FAltValue2 = percent();
-    FAltValue3 = percent();
-    FAltValue4 = percent();
-    FSymetrisch = Reader.ReadBoolean();
+    ReadFields(*this, Reader, Reader.FileVersion());
 }
 
 void TGPExtPolygonInfos::Write(TWriter& Writer) const
 {
-    Writer.WriteFloat(FAltValue);
-    Writer.WriteFloat(FAltValue1);
-    Writer.WriteFloat(FAltValue2);
-    Writer.WriteFloat(FAltValue3);
-    Writer.WriteFloat(FAltValue4);
-    Writer.WriteBoolean(FSymetrisch);
+    WriteFields(*this, Writer);
+}
+
+void TGPExtPolygonInfos::TPercent::Read(TReader& Reader, float& Field) const
+{
+    Field = float(std::clamp(Reader.ReadFiniteFloat(), 0.0, 100.0));
+}
+
+void TGPExtPolygonInfos::TPercent::Write(TWriter& Writer, float Field) const
+{
+    Writer.WriteFloat(Field);
 }
 
 // ---------------------------------------------------------------- shape

@@ -4,6 +4,7 @@
 #include "fills/Fuellungen.h"
 #include "foundation/Exceptions.h"
 #include "foundation/Filer.h"
+#include "foundation/RecordFields.h"
 #include "graphics/FontInfo.h"
 #include "graphics/GdiPStuff.h"
 #include "graphics/GdiPStuff_Engine.h"
@@ -37,25 +38,59 @@ int32_t ReadCount(TReader* Reader, qint64 Each, int32_t Max, qint64 Factor = 1)
     return n;
 }
 
-void WriteLinie(TWriter* Writer, const TTabLinienInfo& L)
-{
-    Writer->WriteBoolean(L.tliZeige);
-    Writer->WriteFloat(double(L.tliDicke));
-    Writer->WriteInteger(int64_t(L.tliFarbe));
-    Writer->WriteInteger(int32_t(L.tliStil));
-}
-
-void ReadLinie(TReader* Reader, TTabLinienInfo& L, bool Legacy)
-{
-    L.tliZeige = Reader->ReadBoolean();
-    L.tliDicke = float(Reader->ReadFiniteFloat());
-    L.tliFarbe = Legacy ? ColorToARGB(TColor(Reader->ReadInteger())) : ARGB(uint64_t(Reader->ReadInt64()));
-    L.tliStil = TDashStyle(ReadOrdinal(Reader, DashStyleCustom));
-}
-
 } // namespace
 } // namespace FeldTabelleLocal
 using namespace FeldTabelleLocal;
+
+// ---------------------------------------------------------------- record parts
+
+void TAsTabLinie::Read(TReader& Reader, std::unique_ptr<TTabLinienInfo>& Field) const
+{
+    Field->tliZeige = Reader.ReadBoolean();
+    Field->tliDicke = float(Reader.ReadFiniteFloat());
+    Field->tliFarbe = ARGB(uint64_t(Reader.ReadInt64()));
+    Field->tliStil = TDashStyle(ReadOrdinal(&Reader, DashStyleCustom));
+}
+
+void TAsTabLinie::Write(TWriter& Writer, const std::unique_ptr<TTabLinienInfo>& Field) const
+{
+    Writer.WriteBoolean(Field->tliZeige);
+    Writer.WriteFloat(double(Field->tliDicke));
+    Writer.WriteInteger(int64_t(Field->tliFarbe));
+    Writer.WriteInteger(int32_t(Field->tliStil));
+}
+
+void TAsTabLinie::Copy(std::unique_ptr<TTabLinienInfo>& Target, const std::unique_ptr<TTabLinienInfo>& Source) const
+{
+    *Target = *Source;
+}
+
+void TAsTabFuellung::Read(TReader& Reader, std::unique_ptr<TFillInfo>& Field) const
+{
+    Field->Read(Reader);
+}
+
+void TAsTabFuellung::Write(TWriter& Writer, const std::unique_ptr<TFillInfo>& Field) const
+{
+    Field->Write(Writer);
+}
+
+void TAsTabFuellung::Copy(std::unique_ptr<TFillInfo>& Target, const std::unique_ptr<TFillInfo>& Source) const
+{
+    Target->Copy(Source.get());
+}
+
+void TAsMinZeilen::Read(TReader& Reader, int32_t& Field) const
+{
+    Field = Reader.ReadInteger();
+    if (Field < 0 || Field > kMaxTabZeilen)
+        ThrowStreamReadError();
+}
+
+void TAsMinZeilen::Write(TWriter& Writer, int32_t Field) const
+{
+    Writer.WriteInteger(Field);
+}
 
 // ---------------------------------------------------------------- column
 
@@ -70,22 +105,7 @@ TTabSpalte::~TTabSpalte() = default;
 
 void TTabSpalte::Assign(const TTabSpalte& Source)
 {
-    FTitel = Source.FTitel;
-    FSpKFont->Assign(*Source.FSpKFont);
-    FSpKHAlignment = Source.FSpKHAlignment;
-    FSpKVAlignment = Source.FSpKVAlignment;
-    FInhFont->Assign(*Source.FInhFont);
-    FInhHAlignment = Source.FInhHAlignment;
-    FInhVAlignment = Source.FInhVAlignment;
-    FWordBreak = Source.FWordBreak;
-    FBreite = Source.FBreite;
-    FBreiteFest = Source.FBreiteFest;
-    FBreiteRelativ = Source.FBreiteRelativ;
-    FBreiteMax = Source.FBreiteMax;
-    FFuellung->Copy(Source.FFuellung.get());
-    FFKomplett = Source.FFKomplett;
-    FFAuchSpK = Source.FFAuchSpK;
-    FSGInhColWidth = Source.FSGInhColWidth;
+    AssignFields(*this, Source);
     FData = Source.FData;
 }
 
@@ -108,47 +128,15 @@ void TTabSpalte::SetInhFont(const TFontInfo& Value)
 
 void TTabSpalte::_Write(TWriter* Writer) const
 {
-    Writer->WriteString(FTitel);
-    FSpKFont->Write(Writer);
-    Writer->WriteInteger(int32_t(FSpKHAlignment));
-    Writer->WriteInteger(int32_t(FSpKVAlignment));
-    FInhFont->Write(Writer);
-    Writer->WriteInteger(int32_t(FInhHAlignment));
-    Writer->WriteInteger(int32_t(FInhVAlignment));
-    Writer->WriteBoolean(FWordBreak);
-    Writer->WriteInteger(int32_t(FBreite));
-    Writer->WriteFloat(double(FBreiteFest));
-    Writer->WriteFloat(double(FBreiteRelativ));
-    Writer->WriteFloat(double(FBreiteMax));
-    FFuellung->Write(*Writer);
-    Writer->WriteBoolean(FFKomplett);
-    Writer->WriteBoolean(FFAuchSpK);
-    Writer->WriteInteger(FSGInhColWidth);
+    WriteFields(*this, *Writer);
 }
 
 void TTabSpalte::_Read(TReader* Reader)
 {
-    const bool legacy = Reader->FileVersion() <= 25;
-    const auto size = [Reader, legacy] { return legacy ? float(Reader->ReadInteger()) : float(Reader->ReadFiniteFloat()); };
-    FTitel = Reader->ReadString();
-    FSpKFont->Read(Reader);
-    FSpKHAlignment = TAlignment(ReadOrdinal(Reader, taCenter));
-    FSpKVAlignment = TTextLayout(ReadOrdinal(Reader, tlBottom));
-    FInhFont->Read(Reader);
-    FInhHAlignment = TAlignment(ReadOrdinal(Reader, taCenter));
-    FInhVAlignment = TTextLayout(ReadOrdinal(Reader, tlBottom));
-    FWordBreak = Reader->ReadBoolean();
-    FBreite = TTabSpBreite(ReadOrdinal(Reader, tsbAuto));
-    FBreiteFest = size();
-    FBreiteRelativ = size();
-    FBreiteMax = size();
-    if (legacy)
-        FFuellung->ReadOhneBild(*Reader);
+    if (Reader->FileVersion() <= 25)
+        ReadOld(Reader);
     else
-        FFuellung->Read(*Reader);
-    FFKomplett = Reader->ReadBoolean();
-    FFAuchSpK = Reader->ReadBoolean();
-    FSGInhColWidth = Reader->ReadInteger();
+        ReadFields(*this, *Reader, Reader->FileVersion());
 }
 
 // ---------------------------------------------------------------- table: construction
@@ -202,43 +190,7 @@ void TFeldTabelle::CopyTabelle(const TFeldTabelle* Source)
 {
     if (!Source)
         return;
-    FFontInfo->Assign(*Source->FFontInfo);
-    FUseParentFont = Source->FUseParentFont;
-    FHorzAbstand = Source->FHorzAbstand;
-    FVertAbstand = Source->FVertAbstand;
-    *FHorzAussen = *Source->FHorzAussen;
-    *FHorzTrenn = *Source->FHorzTrenn;
-    *FVertAussen = *Source->FVertAussen;
-    *FVertTrenn = *Source->FVertTrenn;
-    FAuchSpKoepfe = Source->FAuchSpKoepfe;
-    FZWrFuellung->Copy(Source->FZWrFuellung.get());
-    FZwrSpKoepfe = Source->FZwrSpKoepfe;
-    FSpKZeigen = Source->FSpKZeigen;
-    FSpKFuellung->Copy(Source->FSpKFuellung.get());
-    FSpKKomplett = Source->FSpKKomplett;
-    FSpKHoeheAuto = Source->FSpKHoeheAuto;
-    FSpKHoeheFix = Source->FSpKHoeheFix;
-    FInhHoeheAuto = Source->FInhHoeheAuto;
-    FInhHoeheMin = Source->FInhHoeheMin;
-    FInhHoeheMax = Source->FInhHoeheMax;
-    FInhHoeheFix = Source->FInhHoeheFix;
-    FHorzTextAbst = Source->FHorzTextAbst;
-    FVertTextAbst = Source->FVertTextAbst;
-    FInhSchatten = Source->FInhSchatten;
-    FInhStaerke = Source->FInhStaerke;
-    FInhVersatz = Source->FInhVersatz;
-    FInhEffekt = Source->FInhEffekt;
-    FInhRahmenDicke = Source->FInhRahmenDicke;
-    FInhRahmenFarbe = Source->FInhRahmenFarbe;
-    FInhRahmenStil = Source->FInhRahmenStil;
-    FInhRahmenSpK = Source->FInhRahmenSpK;
-    FMinZeilen = Source->FMinZeilen;
-    FDynBreite = Source->FDynBreite;
-    FDynHoehe = Source->FDynHoehe;
-    FHorzFeldAbst = Source->FHorzFeldAbst;
-    FVertFeldAbst = Source->FVertFeldAbst;
-    FHorzFeldAusr = Source->FHorzFeldAusr;
-    FVertFeldAusr = Source->FVertFeldAusr;
+    AssignFields(*this, *Source);
     FFesterInhalt = Source->FFesterInhalt;
     FAnzZeilen = Source->FAnzZeilen;
     FInhalte = Source->FInhalte;
@@ -415,38 +367,7 @@ void TFeldTabelle::_Write(TWriter* Writer)
     Writer->WriteBoolean(true);
     Writer->WriteInteger(kTabelleTag);
     TFeldFlaeche::_Write(Writer);
-    FFontInfo->Write(Writer);
-    Writer->WriteBoolean(FUseParentFont);
-    Writer->WriteFloat(double(FHorzAbstand));
-    Writer->WriteFloat(double(FVertAbstand));
-    for (const TTabLinienInfo* l : {FHorzAussen.get(), FHorzTrenn.get(), FVertAussen.get(), FVertTrenn.get()})
-        WriteLinie(Writer, *l);
-    Writer->WriteBoolean(FAuchSpKoepfe);
-    FZWrFuellung->Write(*Writer);
-    Writer->WriteBoolean(FZwrSpKoepfe);
-    Writer->WriteBoolean(FSpKZeigen);
-    FSpKFuellung->Write(*Writer);
-    Writer->WriteBoolean(FSpKKomplett);
-    Writer->WriteBoolean(FSpKHoeheAuto);
-    Writer->WriteFloat(double(FSpKHoeheFix));
-    Writer->WriteBoolean(FInhHoeheAuto);
-    for (const float v : {FInhHoeheMin, FInhHoeheMax, FInhHoeheFix, FHorzTextAbst, FVertTextAbst})
-        Writer->WriteFloat(double(v));
-    Writer->WriteBoolean(FInhSchatten);
-    Writer->WriteFloat(double(FInhStaerke));
-    Writer->WriteFloat(double(FInhVersatz));
-    Writer->WriteInteger(int32_t(FInhEffekt));
-    Writer->WriteFloat(double(FInhRahmenDicke));
-    Writer->WriteInteger(int64_t(FInhRahmenFarbe));
-    Writer->WriteInteger(int32_t(FInhRahmenStil));
-    Writer->WriteBoolean(FInhRahmenSpK);
-    Writer->WriteInteger(FMinZeilen);
-    Writer->WriteBoolean(FDynBreite);
-    Writer->WriteBoolean(FDynHoehe);
-    Writer->WriteFloat(double(FHorzFeldAbst));
-    Writer->WriteFloat(double(FVertFeldAbst));
-    Writer->WriteInteger(int32_t(FHorzFeldAusr));
-    Writer->WriteInteger(int32_t(FVertFeldAusr));
+    WriteFields(*this, *Writer);
     Writer->WriteInteger(int32_t(FSpalten.size()));
     for (const auto& s : FSpalten)
         s->_Write(Writer);
@@ -460,52 +381,10 @@ void TFeldTabelle::_Write(TWriter* Writer)
 void TFeldTabelle::_Read(TReader* Reader)
 {
     TFeldFlaeche::_Read(Reader);
-    // Up to file version 25: the old font record, Integer spacings, class-library colours and
-    // fills without pictures.
-    const bool legacy = Reader->FileVersion() <= 25;
-    const auto fill = [Reader, legacy](TFillInfo& F) {
-        if (legacy)
-            F.ReadOhneBild(*Reader);
-        else
-            F.Read(*Reader);
-    };
-    if (legacy)
-        FFontInfo->ReadAsFont(Reader);
+    if (Reader->FileVersion() <= 25)
+        ReadOld(Reader);
     else
-        FFontInfo->Read(Reader);
-    FUseParentFont = Reader->ReadBoolean();
-    FHorzAbstand = legacy ? float(Reader->ReadInteger()) : float(Reader->ReadFiniteFloat());
-    FVertAbstand = legacy ? float(Reader->ReadInteger()) : float(Reader->ReadFiniteFloat());
-    for (TTabLinienInfo* l : {FHorzAussen.get(), FHorzTrenn.get(), FVertAussen.get(), FVertTrenn.get()})
-        ReadLinie(Reader, *l, legacy);
-    FAuchSpKoepfe = Reader->ReadBoolean();
-    fill(*FZWrFuellung);
-    FZwrSpKoepfe = Reader->ReadBoolean();
-    FSpKZeigen = Reader->ReadBoolean();
-    fill(*FSpKFuellung);
-    FSpKKomplett = Reader->ReadBoolean();
-    FSpKHoeheAuto = Reader->ReadBoolean();
-    FSpKHoeheFix = float(Reader->ReadFiniteFloat());
-    FInhHoeheAuto = Reader->ReadBoolean();
-    for (float* v : {&FInhHoeheMin, &FInhHoeheMax, &FInhHoeheFix, &FHorzTextAbst, &FVertTextAbst})
-        *v = float(Reader->ReadFiniteFloat());
-    FInhSchatten = Reader->ReadBoolean();
-    FInhStaerke = float(Reader->ReadFiniteFloat());
-    FInhVersatz = float(Reader->ReadFiniteFloat());
-    FInhEffekt = TInhEffekt(ReadOrdinal(Reader, ieVertieft));
-    FInhRahmenDicke = float(Reader->ReadFiniteFloat());
-    FInhRahmenFarbe = legacy ? ColorToARGB(TColor(Reader->ReadInteger())) : ARGB(uint64_t(Reader->ReadInt64()));
-    FInhRahmenStil = TDashStyle(ReadOrdinal(Reader, DashStyleCustom));
-    FInhRahmenSpK = Reader->ReadBoolean();
-    FMinZeilen = Reader->ReadInteger();
-    if (FMinZeilen < 0 || FMinZeilen > kMaxTabZeilen)
-        ThrowStreamReadError();
-    FDynBreite = Reader->ReadBoolean();
-    FDynHoehe = Reader->ReadBoolean();
-    FHorzFeldAbst = float(Reader->ReadFiniteFloat());
-    FVertFeldAbst = float(Reader->ReadFiniteFloat());
-    FHorzFeldAusr = THAlignment(ReadOrdinal(Reader, halRight));
-    FVertFeldAusr = TVAlignment(ReadOrdinal(Reader, valBottom));
+        ReadFields(*this, *Reader, Reader->FileVersion());
     ReadSpaltenUndInhalte(Reader);
 }
 

@@ -5,6 +5,7 @@
 // the layout and the drawing; the program's classes in Qor_FeldTabelle.h supply the columns.
 
 #include "document/FeldFlaeche.h"
+#include "foundation/RecordFields.h"
 #include "graphics/Typen.h"
 #include "platform/gdiplus/GdiPlusBase.h"
 #include "platform/win/WinTypes.h"
@@ -40,6 +41,26 @@ struct TTabLinienInfo
     bool operator==(const TTabLinienInfo& Other) const = default;
 };
 using PTabLinienInfo = TTabLinienInfo*;
+
+// The parts of the table records that are records of their own: a grid line, a fill, and the
+// least row count (0 to kMaxTabZeilen).
+struct TAsTabLinie
+{
+    void Read(TReader& Reader, std::unique_ptr<TTabLinienInfo>& Field) const;
+    void Write(TWriter& Writer, const std::unique_ptr<TTabLinienInfo>& Field) const;
+    void Copy(std::unique_ptr<TTabLinienInfo>& Target, const std::unique_ptr<TTabLinienInfo>& Source) const;
+};
+struct TAsTabFuellung
+{
+    void Read(TReader& Reader, std::unique_ptr<TFillInfo>& Field) const;
+    void Write(TWriter& Writer, const std::unique_ptr<TFillInfo>& Field) const;
+    void Copy(std::unique_ptr<TFillInfo>& Target, const std::unique_ptr<TFillInfo>& Source) const;
+};
+struct TAsMinZeilen
+{
+    void Read(TReader& Reader, int32_t& Field) const;
+    void Write(TWriter& Writer, int32_t Field) const;
+};
 
 // One column: header and content fonts, alignments, width rule and fill.
 class TTabSpalte
@@ -134,7 +155,31 @@ public:
     uint32_t Data() const { return FData; }
     void SetData(uint32_t Value) { FData = Value; }
 
+    // The record from file version 26 on (older ones: ReadOld).
+    template <class V> static void Fields(V& v)
+    {
+        v(&TTabSpalte::FTitel);
+        v(&TTabSpalte::FSpKFont, AsOwnedRecord);
+        v(&TTabSpalte::FSpKHAlignment, Ordinal(taCenter));
+        v(&TTabSpalte::FSpKVAlignment, Ordinal(tlBottom));
+        v(&TTabSpalte::FInhFont, AsOwnedRecord);
+        v(&TTabSpalte::FInhHAlignment, Ordinal(taCenter));
+        v(&TTabSpalte::FInhVAlignment, Ordinal(tlBottom));
+        v(&TTabSpalte::FWordBreak);
+        v(&TTabSpalte::FBreite, Ordinal(tsbAuto));
+        v(&TTabSpalte::FBreiteFest, AsCoordinate);
+        v(&TTabSpalte::FBreiteRelativ, AsCoordinate);
+        v(&TTabSpalte::FBreiteMax, AsCoordinate);
+        v(&TTabSpalte::FFuellung, TAsTabFuellung{});
+        v(&TTabSpalte::FFKomplett);
+        v(&TTabSpalte::FFAuchSpK);
+        v(&TTabSpalte::FSGInhColWidth);
+    }
+
 protected:
+    // The record of file versions up to 25: Integer widths, a fill without picture.
+    void ReadOld(TReader* Reader);
+
     QString FTitel;
     std::unique_ptr<TFontInfo> FSpKFont;
     TAlignment FSpKHAlignment = taLeftJustify;
@@ -311,6 +356,49 @@ public:
     bool FesterInhalt() const { return FFesterInhalt; }
     void SetFesterInhalt(bool Value) { FFesterInhalt = Value; }
 
+    // The table's values after the shared field values, from file version 26 on (older ones:
+    // ReadOld); the columns and contents follow.
+    template <class V> static void Fields(V& v)
+    {
+        v(&TFeldTabelle::FFontInfo, AsOwnedRecord);
+        v(&TFeldTabelle::FUseParentFont);
+        v(&TFeldTabelle::FHorzAbstand, AsCoordinate);
+        v(&TFeldTabelle::FVertAbstand, AsCoordinate);
+        v(&TFeldTabelle::FHorzAussen, TAsTabLinie{});
+        v(&TFeldTabelle::FHorzTrenn, TAsTabLinie{});
+        v(&TFeldTabelle::FVertAussen, TAsTabLinie{});
+        v(&TFeldTabelle::FVertTrenn, TAsTabLinie{});
+        v(&TFeldTabelle::FAuchSpKoepfe);
+        v(&TFeldTabelle::FZWrFuellung, TAsTabFuellung{});
+        v(&TFeldTabelle::FZwrSpKoepfe);
+        v(&TFeldTabelle::FSpKZeigen);
+        v(&TFeldTabelle::FSpKFuellung, TAsTabFuellung{});
+        v(&TFeldTabelle::FSpKKomplett);
+        v(&TFeldTabelle::FSpKHoeheAuto);
+        v(&TFeldTabelle::FSpKHoeheFix, AsCoordinate);
+        v(&TFeldTabelle::FInhHoeheAuto);
+        v(&TFeldTabelle::FInhHoeheMin, AsCoordinate);
+        v(&TFeldTabelle::FInhHoeheMax, AsCoordinate);
+        v(&TFeldTabelle::FInhHoeheFix, AsCoordinate);
+        v(&TFeldTabelle::FHorzTextAbst, AsCoordinate);
+        v(&TFeldTabelle::FVertTextAbst, AsCoordinate);
+        v(&TFeldTabelle::FInhSchatten);
+        v(&TFeldTabelle::FInhStaerke, AsCoordinate);
+        v(&TFeldTabelle::FInhVersatz, AsCoordinate);
+        v(&TFeldTabelle::FInhEffekt, Ordinal(ieVertieft));
+        v(&TFeldTabelle::FInhRahmenDicke, AsCoordinate);
+        v(&TFeldTabelle::FInhRahmenFarbe, AsColor);
+        v(&TFeldTabelle::FInhRahmenStil, Ordinal(DashStyleCustom));
+        v(&TFeldTabelle::FInhRahmenSpK);
+        v(&TFeldTabelle::FMinZeilen, TAsMinZeilen{});
+        v(&TFeldTabelle::FDynBreite);
+        v(&TFeldTabelle::FDynHoehe);
+        v(&TFeldTabelle::FHorzFeldAbst, AsCoordinate);
+        v(&TFeldTabelle::FVertFeldAbst, AsCoordinate);
+        v(&TFeldTabelle::FHorzFeldAusr, Ordinal(halRight));
+        v(&TFeldTabelle::FVertFeldAusr, Ordinal(valBottom));
+    }
+
 protected:
     // Copies the table values of Source; the columns stay as they are.
     void CopyTabelle(const TFeldTabelle* Source);
@@ -367,6 +455,9 @@ private:
     void InitTabelle(TLayoutBereich* Bereich);
     // Items 41 to 45: the columns, the fixed-content flag, the rows and the cell texts.
     void ReadSpaltenUndInhalte(TReader* Reader);
+    // The values of file versions up to 25: the old font record, Integer spacings,
+    // class-library colours and fills without pictures.
+    void ReadOld(TReader* Reader);
     // The drawing steps of PaintTabelle.
     struct TPaintCtx;
     void PaintZellen(TPaintCtx& C);

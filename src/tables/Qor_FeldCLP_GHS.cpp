@@ -3,6 +3,7 @@
 #include "fields/FeldSchatten.h"
 #include "foundation/Exceptions.h"
 #include "foundation/Filer.h"
+#include "foundation/RecordFields.h"
 #include "graphics/FontInfo.h"
 #include "graphics/GdiPExtPen.h"
 #include "graphics/GdiPStuff_Engine.h"
@@ -36,10 +37,58 @@ constexpr TFeldCLP_GHS::TSchrift RecordFonts[] = {TFeldCLP_GHS::fTx, TFeldCLP_GH
                                                   TFeldCLP_GHS::fMe, TFeldCLP_GHS::fFi, TFeldCLP_GHS::fZu,
                                                   TFeldCLP_GHS::fHS, TFeldCLP_GHS::fPS};
 
-float ReadSingle(TReader* Reader)
+// The chosen pictograms as their count and ids; an id not in the catalogue is passed over.
+struct TSymbolIds
 {
-    return float(Reader->ReadFiniteFloat());
-}
+    using TPool = std::unique_ptr<TObjPool<TGHSSymbol>>;
+    void Read(TReader& Reader, TPool& Field) const
+    {
+        // Every id takes at least two bytes.
+        const int32_t N = Reader.ReadInteger();
+        const qint64 Left = Reader.KnownRemaining();
+        if (N < 0 || (Left >= 0 && qint64(N) > Left / 2))
+            ThrowStreamReadError();
+        Field->Clear();
+        for (int32_t I = 0; I < N; ++I) {
+            const int32_t ID = Reader.ReadInteger();
+            if (TGHSSymbol* S = GHSSymbole ? GHSSymbole->FindSymbol(ID) : nullptr)
+                Field->AddNew(S);
+        }
+    }
+    void Write(TWriter& Writer, const TPool& Field) const
+    {
+        Writer.WriteInteger(Field->Count());
+        for (const TGHSSymbol* S : Field->List())
+            Writer.WriteInteger(S->ID());
+    }
+    void Copy(TPool& Target, const TPool& Source) const
+    {
+        Target->Clear();
+        for (TGHSSymbol* S : Source->List())
+            Target->Add(S);
+    }
+};
+
+// The fonts: the record holds those of RecordFonts, a copy takes all.
+struct TFonts
+{
+    using TArray = std::array<std::unique_ptr<TFontInfo>, TFeldCLP_GHS::FontCount>;
+    void Read(TReader& Reader, TArray& Field) const
+    {
+        for (TFeldCLP_GHS::TSchrift F : RecordFonts)
+            Field[F]->Read(&Reader);
+    }
+    void Write(TWriter& Writer, const TArray& Field) const
+    {
+        for (TFeldCLP_GHS::TSchrift F : RecordFonts)
+            Field[F]->Write(&Writer);
+    }
+    void Copy(TArray& Target, const TArray& Source) const
+    {
+        for (int I = 0; I < TFeldCLP_GHS::FontCount; ++I)
+            Target[I]->Assign(*Source[I]);
+    }
+};
 
 TGPRectF Eingerueckt(const TGPRectF& R, float D)
 {
@@ -103,44 +152,37 @@ void TFeldCLP_GHS::CreateObjects()
     }
 }
 
+template <class V> void TFeldCLP_GHS::Fields(V& v)
+{
+    using T = TFeldCLP_GHS;
+    v(&T::FTyp, Ordinal(cgtAufteilungD));
+    v(&T::FSignalwort, Ordinal(cgs_Gefahr));
+    v(&T::FSWortAlign, Ordinal(2));
+    v(&T::FTransport);
+    v(&T::FSymbole, TSymbolIds{});
+    v(&T::FAnordnung, Ordinal(cgs_Kompakt));
+    v(&T::FSymbAreaSize, AsCoordinate);
+    v(&T::FSymbGroesse, Ordinal(cgsg_Fest));
+    for (float T::*F : {&T::FSymbFest, &T::FSymbRelativ, &T::FSymbMin, &T::FSymbMax, &T::FSymbAbstand})
+        v(F, AsCoordinate);
+    for (QString T::*S : {&T::FText, &T::FProduktname, &T::FUntertitel, &T::FMenge, &T::FFirma, &T::FZusatz,
+                          &T::FHSaetze, &T::FPSaetze})
+        v(S);
+    for (bool T::*B : {&T::FHUeberschr, &T::FPUeberschr, &T::FTrennlinie, &T::FRahmen})
+        v(B);
+    v(&T::FRaFarbe, AsColor);
+    v(&T::FRaDicke, AsCoordinate);
+    v(&T::FRaRundung);
+    v(&T::FILinien);
+    v(&T::FILFarbe, AsColor);
+    v(&T::FILDicke, AsCoordinate);
+    v(&T::FFuellung, AsColor);
+    v(&T::FFonts, TFonts{});
+}
+
 void TFeldCLP_GHS::AssignValues(const TFeldCLP_GHS* Source)
 {
-    FTyp = Source->FTyp;
-    FSignalwort = Source->FSignalwort;
-    FSWortAlign = Source->FSWortAlign;
-    FTransport = Source->FTransport;
-    FSymbole->Clear();
-    for (TGHSSymbol* S : Source->FSymbole->List())
-        FSymbole->Add(S);
-    FAnordnung = Source->FAnordnung;
-    FSymbAreaSize = Source->FSymbAreaSize;
-    FSymbGroesse = Source->FSymbGroesse;
-    FSymbFest = Source->FSymbFest;
-    FSymbRelativ = Source->FSymbRelativ;
-    FSymbMin = Source->FSymbMin;
-    FSymbMax = Source->FSymbMax;
-    FSymbAbstand = Source->FSymbAbstand;
-    FText = Source->FText;
-    FProduktname = Source->FProduktname;
-    FUntertitel = Source->FUntertitel;
-    FMenge = Source->FMenge;
-    FFirma = Source->FFirma;
-    FZusatz = Source->FZusatz;
-    FHSaetze = Source->FHSaetze;
-    FPSaetze = Source->FPSaetze;
-    FHUeberschr = Source->FHUeberschr;
-    FPUeberschr = Source->FPUeberschr;
-    FTrennlinie = Source->FTrennlinie;
-    FRahmen = Source->FRahmen;
-    FRaFarbe = Source->FRaFarbe;
-    FRaDicke = Source->FRaDicke;
-    FRaRundung = Source->FRaRundung;
-    FILinien = Source->FILinien;
-    FILFarbe = Source->FILFarbe;
-    FILDicke = Source->FILDicke;
-    FFuellung = Source->FFuellung;
-    for (int I = 0; I < FontCount; ++I)
-        FFonts[I]->Assign(*Source->FFonts[I]);
+    AssignFields(*this, *Source);
 }
 
 void TFeldCLP_GHS::CopyValues(const TFeldBasis* Source)
@@ -187,69 +229,13 @@ void TFeldCLP_GHS::_Write(TWriter* Writer)
     Writer->WriteBoolean(true);
     Writer->WriteInteger(kCLP_GHSTag);
     TFeldBasis::_Write(Writer);
-    Writer->WriteInteger(int32_t(FTyp));
-    Writer->WriteInteger(int32_t(FSignalwort));
-    Writer->WriteInteger(int32_t(FSWortAlign));
-    Writer->WriteBoolean(FTransport);
-    Writer->WriteInteger(FSymbole->Count());
-    for (const TGHSSymbol* S : FSymbole->List())
-        Writer->WriteInteger(S->ID());
-    Writer->WriteInteger(int32_t(FAnordnung));
-    Writer->WriteFloat(double(FSymbAreaSize));
-    Writer->WriteInteger(int32_t(FSymbGroesse));
-    for (float V : {FSymbFest, FSymbRelativ, FSymbMin, FSymbMax, FSymbAbstand})
-        Writer->WriteFloat(double(V));
-    for (const QString* S : {&FText, &FProduktname, &FUntertitel, &FMenge, &FFirma, &FZusatz, &FHSaetze, &FPSaetze})
-        Writer->WriteString(*S);
-    for (bool B : {FHUeberschr, FPUeberschr, FTrennlinie, FRahmen})
-        Writer->WriteBoolean(B);
-    Writer->WriteInteger(int64_t(FRaFarbe));
-    Writer->WriteFloat(double(FRaDicke));
-    Writer->WriteBoolean(FRaRundung);
-    Writer->WriteBoolean(FILinien);
-    Writer->WriteInteger(int64_t(FILFarbe));
-    Writer->WriteFloat(double(FILDicke));
-    Writer->WriteInteger(int64_t(FFuellung));
-    for (TSchrift F : RecordFonts)
-        FFonts[F]->Write(Writer);
+    WriteFields(*this, *Writer);
 }
 
 void TFeldCLP_GHS::_Read(TReader* Reader)
 {
     TFeldBasis::_Read(Reader);
-    FTyp = TCLP_GHSTyp(ReadOrdinal(Reader, cgtAufteilungD));
-    FSignalwort = TCLP_GHSSignal(ReadOrdinal(Reader, cgs_Gefahr));
-    FSWortAlign = uint8_t(ReadOrdinal(Reader, 2));
-    FTransport = Reader->ReadBoolean();
-    // Every id takes at least two bytes.
-    const int32_t N = Reader->ReadInteger();
-    const qint64 Left = Reader->KnownRemaining();
-    if (N < 0 || (Left >= 0 && qint64(N) > Left / 2))
-        ThrowStreamReadError();
-    FSymbole->Clear();
-    for (int32_t I = 0; I < N; ++I) {
-        const int32_t ID = Reader->ReadInteger();
-        if (GHSSymbole)
-            SelectSymbol(GHSSymbole->FindSymbol(ID));
-    }
-    FAnordnung = TCLP_GHSSymbole(ReadOrdinal(Reader, cgs_Kompakt));
-    FSymbAreaSize = ReadSingle(Reader);
-    FSymbGroesse = TCLP_GHSSymbolGroesse(ReadOrdinal(Reader, cgsg_Fest));
-    for (float* V : {&FSymbFest, &FSymbRelativ, &FSymbMin, &FSymbMax, &FSymbAbstand})
-        *V = ReadSingle(Reader);
-    for (QString* S : {&FText, &FProduktname, &FUntertitel, &FMenge, &FFirma, &FZusatz, &FHSaetze, &FPSaetze})
-        *S = Reader->ReadString();
-    for (bool* B : {&FHUeberschr, &FPUeberschr, &FTrennlinie, &FRahmen})
-        *B = Reader->ReadBoolean();
-    FRaFarbe = ARGB(uint64_t(Reader->ReadInt64()));
-    FRaDicke = ReadSingle(Reader);
-    FRaRundung = Reader->ReadBoolean();
-    FILinien = Reader->ReadBoolean();
-    FILFarbe = ARGB(uint64_t(Reader->ReadInt64()));
-    FILDicke = ReadSingle(Reader);
-    FFuellung = ARGB(uint64_t(Reader->ReadInt64()));
-    for (TSchrift F : RecordFonts)
-        FFonts[F]->Read(Reader);
+    ReadFields(*this, *Reader, Reader->FileVersion());
 }
 
 // ---------------------------------------------------------------- painting

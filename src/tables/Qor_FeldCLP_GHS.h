@@ -72,6 +72,9 @@ public:
     // Copies the font into the field's own.
     void SetFont(TSchrift Which, const TFontInfo& Value);
 
+    // The stored values in record order, the pictograms and the fonts included.
+    template <class V> static void Fields(V& v);
+
     // The values, public as the properties of the same name without "F".
     TCLP_GHSTyp FTyp = cgtEinfach;
     TCLP_GHSSignal FSignalwort = cgs_Keins;

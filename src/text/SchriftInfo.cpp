@@ -27,37 +27,6 @@ std::unique_ptr<TFillInfo> DefaultFuellung()
     return std::make_unique<TFillInfo>(bfColor1, 0xFFFFFFFF, 0xFFFFFF00, true, frtNone);
 }
 
-ARGB ReadArgb(TReader& Reader)
-{
-    return ARGB(uint64_t(Reader.ReadInt64()));
-}
-
-void WriteArgb(TWriter& Writer, ARGB Color)
-{
-    Writer.WriteInteger(int64_t(Color));
-}
-
-std::vector<float> ReadSingles(TReader& Reader)
-{
-    const int32_t count = Reader.ReadInteger();
-    // every value takes at least two bytes
-    const qint64 known = Reader.KnownRemaining();
-    if (count < 0 || (known >= 0 && qint64(count) * 2 > known))
-        throw EReadError(QStringLiteral("Stream-Lesefehler"));
-    std::vector<float> values;
-    values.reserve(size_t(std::min(count, 4096)));
-    for (int32_t k = 0; k < count; ++k)
-        values.push_back(float(Reader.ReadFiniteFloat()));
-    return values;
-}
-
-void WriteSingles(TWriter& Writer, const std::vector<float>& Values)
-{
-    Writer.WriteInteger(int32_t(Values.size()));
-    for (const float v : Values)
-        Writer.WriteFloat(v);
-}
-
 template <class T> void ListAnzahl(std::vector<T>& List, int32_t Anzahl)
 {
     List.resize(size_t(std::max(Anzahl, 0)), T{});
@@ -122,62 +91,8 @@ void TSchriftInfo::Assign(const TSchriftInfo* SchriftInfo)
 {
     if (!SchriftInfo || SchriftInfo == this)
         return;
-    const TSchriftInfo& s = *SchriftInfo;
-    FTextEffekt = s.FTextEffekt;
-    FTextFuellung = s.FTextFuellung;
-    FTextOutline = s.FTextOutline;
-    FTextHG = s.FTextHG;
-    FTextHGForm = s.FTextHGForm;
-    FTextHGKomplett = s.FTextHGKomplett;
-    FTextRotFuellung = s.FTextRotFuellung;
-    FEffektRichtung = s.FEffektRichtung;
-    FFarbeSchatten = s.FFarbeSchatten;
-    FFarbeHell = s.FFarbeHell;
-    FFarbeDunkel = s.FFarbeDunkel;
-    FFarbeExtrude = s.FFarbeExtrude;
-    FFarbeGluehen = s.FFarbeGluehen;
-    FBreiteSchatten = s.FBreiteSchatten;
-    FBreiteRelief = s.FBreiteRelief;
-    FBreiteExtrude = s.FBreiteExtrude;
-    FBreiteGluehen = s.FBreiteGluehen;
-    FWeicherEffekt = s.FWeicherEffekt;
-    FFuellung->Copy(s.FFuellung.get());
-    FMehrfarben = s.FMehrfarben;
-    FMFFuellOsz = s.FMFFuellOsz;
-    FMFFFarbenBereich = s.FMFFFarbenBereich;
-    FMFFGrauErlaubt = s.FMFFGrauErlaubt;
-    FFarbeUL1 = s.FFarbeUL1;
-    FFarbeUL2 = s.FFarbeUL2;
-    FFarbeGL1 = s.FFarbeGL1;
-    FFarbeGL2 = s.FFarbeGL2;
-    FMehrfarbenUL = s.FMehrfarbenUL;
-    FMFUmrissOsz = s.FMFUmrissOsz;
-    FMULFarbenBereich = s.FMULFarbenBereich;
-    FMULGrauErlaubt = s.FMULGrauErlaubt;
-    FULRounded = s.FULRounded;
-    FBreiteUL1 = s.FBreiteUL1;
-    FBreiteUL2 = s.FBreiteUL2;
-    FBreiteGL1 = s.FBreiteGL1;
-    FBreiteGL2 = s.FBreiteGL2;
-    FCharRotate = s.FCharRotate;
-    FCharMaxRotate = s.FCharMaxRotate;
-    FCharRotates = s.FCharRotates;
-    FCharOffset = s.FCharOffset;
-    FCharMaxOffsetX = s.FCharMaxOffsetX;
-    FCharMaxOffsetY = s.FCharMaxOffsetY;
-    FCharOffsets = s.FCharOffsets;
-    FFarbeHGGluehen = s.FFarbeHGGluehen;
-    FFarbeHGOversized = s.FFarbeHGOversized;
-    FFarbeHGPolygon = s.FFarbeHGPolygon;
-    FRelSizeHGGluehen = s.FRelSizeHGGluehen;
-    FRelSizeHGOversized = s.FRelSizeHGOversized;
-    FRelSizeHGPolygonX = s.FRelSizeHGPolygonX;
-    FRelSizeHGPolygonY = s.FRelSizeHGPolygonY;
-    FSmoothHGPolygon = s.FSmoothHGPolygon;
-    FHGPolyRoundSize = s.FHGPolyRoundSize;
-    FHGPolyLevelSize = s.FHGPolyLevelSize;
-    FHGPolyHexaSize = s.FHGPolyHexaSize;
-    FHGPolyBulgeSize = s.FHGPolyBulgeSize;
+    AssignFields(*this, *SchriftInfo);
+    FFuellung->Copy(SchriftInfo->FFuellung.get());
 }
 
 void TSchriftInfo::Read(TReader& Reader)
@@ -186,165 +101,13 @@ void TSchriftInfo::Read(TReader& Reader)
         ReadV22(Reader);
         return;
     }
-    FTextEffekt = ReadOrdinalOrDefault(Reader, teGluehen, teOhne);
-    FTextFuellung = ReadOrdinalOrDefault(Reader, tfMehrfarbig, tfSchriftFarbe);
-    FTextOutline = ReadOrdinalOrDefault(Reader, toMultiColor, toNormal);
-    FTextHG = ReadOrdinalOrDefault(Reader, thPolygon, thOhne);
-    FTextHGForm = ReadOrdinalOrDefault(Reader, sfRoundedSides, sfRoundLabel);
-    FTextHGKomplett = Reader.ReadBoolean();
-    FTextRotFuellung = ReadOrdinalOrDefault(Reader, trfZeichen, trfText);
-    FEffektRichtung = ReadOrdinalOrDefault(Reader, sdTopRight, sdBottomRight);
-    FFarbeSchatten = ReadArgb(Reader);
-    FFarbeHell = ReadArgb(Reader);
-    FFarbeDunkel = ReadArgb(Reader);
-    FFarbeExtrude = ReadArgb(Reader);
-    FFarbeGluehen = ReadArgb(Reader);
-    FBreiteSchatten = float(Reader.ReadFiniteFloat());
-    FBreiteRelief = float(Reader.ReadFiniteFloat());
-    FBreiteExtrude = float(Reader.ReadFiniteFloat());
-    FBreiteGluehen = float(Reader.ReadFiniteFloat());
-    FWeicherEffekt = Reader.ReadBoolean();
-    ReadGPColors(Reader, FMehrfarben);
-    FMFFuellOsz = Reader.ReadBoolean();
-    FMFFFarbenBereich = ReadOrdinalOrDefault(Reader, rcrVeryDark, rcrDark);
-    FMFFGrauErlaubt = Reader.ReadBoolean();
-    FFarbeUL1 = ReadArgb(Reader);
-    FFarbeUL2 = ReadArgb(Reader);
-    FFarbeGL1 = ReadArgb(Reader);
-    FFarbeGL2 = ReadArgb(Reader);
-    ReadGPColors(Reader, FMehrfarbenUL);
-    FMFUmrissOsz = Reader.ReadBoolean();
-    FMULFarbenBereich = ReadOrdinalOrDefault(Reader, rcrVeryDark, rcrBright);
-    FMULGrauErlaubt = Reader.ReadBoolean();
-    FULRounded = Reader.ReadBoolean();
-    FBreiteUL1 = float(Reader.ReadFiniteFloat());
-    FBreiteUL2 = float(Reader.ReadFiniteFloat());
-    FBreiteGL1 = float(Reader.ReadFiniteFloat());
-    FBreiteGL2 = float(Reader.ReadFiniteFloat());
-    FCharRotate = Reader.ReadBoolean();
-    FCharMaxRotate = float(Reader.ReadFiniteFloat());
-    FCharRotates = ReadSingles(Reader);
-    FCharOffset = Reader.ReadBoolean();
-    FCharMaxOffsetX = float(Reader.ReadFiniteFloat());
-    FCharMaxOffsetY = float(Reader.ReadFiniteFloat());
-    ReadPointFArray(Reader, FCharOffsets);
-    FFarbeHGGluehen = ReadArgb(Reader);
-    FFarbeHGOversized = ReadArgb(Reader);
-    FFarbeHGPolygon = ReadArgb(Reader);
-    FRelSizeHGGluehen = float(Reader.ReadFiniteFloat());
-    FRelSizeHGOversized = float(Reader.ReadFiniteFloat());
-    FRelSizeHGPolygonX = float(Reader.ReadFiniteFloat());
-    FRelSizeHGPolygonY = float(Reader.ReadFiniteFloat());
-    FSmoothHGPolygon = float(Reader.ReadFiniteFloat());
-    FHGPolyRoundSize = float(Reader.ReadFiniteFloat());
-    FHGPolyLevelSize = float(Reader.ReadFiniteFloat());
-    FHGPolyHexaSize = float(Reader.ReadFiniteFloat());
-    FHGPolyBulgeSize = float(Reader.ReadFiniteFloat());
+    ReadFields(*this, Reader, Reader.FileVersion());
     FFuellung->Read(Reader);
-}
-
-void TSchriftInfo::ReadV22(TReader& Reader)
-{
-    switch (Reader.ReadInteger()) {
-    case 1:
-        FTextEffekt = teSchatten;
-        FTextFuellung = tfSchriftFarbe;
-        FBreiteSchatten = float(Reader.ReadInteger());
-        break;
-    case 2:
-        FTextEffekt = teRelief;
-        FTextFuellung = tfOhne;
-        FBreiteRelief = float(Reader.ReadInteger());
-        break;
-    case 3:
-        FTextEffekt = teGravur;
-        FTextFuellung = tfOhne;
-        FBreiteRelief = float(Reader.ReadInteger());
-        break;
-    case 4:
-        FTextOutline = toOutline;
-        FTextFuellung = tfOhne;
-        FBreiteUL1 = 0.1f;
-        Reader.ReadInteger();
-        break;
-    default:
-        Reader.ReadInteger();
-        break;
-    }
-    const bool outlineOn = Reader.ReadBoolean();
-    const uint32_t ref = uint32_t(Reader.ReadInteger());
-    // COLORREF: red in the low byte
-    FFarbeUL1 = 0xFF000000u | ((ref & 0xFF) << 16) | (ref & 0xFF00) | ((ref >> 16) & 0xFF);
-    if (Reader.FileVersion() >= 13) {
-        const bool fillOn = Reader.ReadBoolean();
-        if (fillOn && FTextOutline == toOutline)
-            FTextFuellung = tfFuellung;
-        FFuellung->Read(Reader);
-    } else {
-        FFuellung->ReadV12(Reader);
-        if (FFuellung->FillBG() && FFuellung->FillBG() != NoFill() && FTextOutline == toOutline)
-            FTextFuellung = tfFuellung;
-    }
-    if (!outlineOn)
-        FTextOutline = toNormal;
 }
 
 void TSchriftInfo::Write(TWriter& Writer) const
 {
-    Writer.WriteInteger(int32_t(FTextEffekt));
-    Writer.WriteInteger(int32_t(FTextFuellung));
-    Writer.WriteInteger(int32_t(FTextOutline));
-    Writer.WriteInteger(int32_t(FTextHG));
-    Writer.WriteInteger(int32_t(FTextHGForm));
-    Writer.WriteBoolean(FTextHGKomplett);
-    Writer.WriteInteger(int32_t(FTextRotFuellung));
-    Writer.WriteInteger(int32_t(FEffektRichtung));
-    WriteArgb(Writer, FFarbeSchatten);
-    WriteArgb(Writer, FFarbeHell);
-    WriteArgb(Writer, FFarbeDunkel);
-    WriteArgb(Writer, FFarbeExtrude);
-    WriteArgb(Writer, FFarbeGluehen);
-    Writer.WriteFloat(FBreiteSchatten);
-    Writer.WriteFloat(FBreiteRelief);
-    Writer.WriteFloat(FBreiteExtrude);
-    Writer.WriteFloat(FBreiteGluehen);
-    Writer.WriteBoolean(FWeicherEffekt);
-    WriteGPColors(Writer, FMehrfarben);
-    Writer.WriteBoolean(FMFFuellOsz);
-    Writer.WriteInteger(int32_t(FMFFFarbenBereich));
-    Writer.WriteBoolean(FMFFGrauErlaubt);
-    WriteArgb(Writer, FFarbeUL1);
-    WriteArgb(Writer, FFarbeUL2);
-    WriteArgb(Writer, FFarbeGL1);
-    WriteArgb(Writer, FFarbeGL2);
-    WriteGPColors(Writer, FMehrfarbenUL);
-    Writer.WriteBoolean(FMFUmrissOsz);
-    Writer.WriteInteger(int32_t(FMULFarbenBereich));
-    Writer.WriteBoolean(FMULGrauErlaubt);
-    Writer.WriteBoolean(FULRounded);
-    Writer.WriteFloat(FBreiteUL1);
-    Writer.WriteFloat(FBreiteUL2);
-    Writer.WriteFloat(FBreiteGL1);
-    Writer.WriteFloat(FBreiteGL2);
-    Writer.WriteBoolean(FCharRotate);
-    Writer.WriteFloat(FCharMaxRotate);
-    WriteSingles(Writer, FCharRotates);
-    Writer.WriteBoolean(FCharOffset);
-    Writer.WriteFloat(FCharMaxOffsetX);
-    Writer.WriteFloat(FCharMaxOffsetY);
-    WritePointFArray(Writer, FCharOffsets);
-    WriteArgb(Writer, FFarbeHGGluehen);
-    WriteArgb(Writer, FFarbeHGOversized);
-    WriteArgb(Writer, FFarbeHGPolygon);
-    Writer.WriteFloat(FRelSizeHGGluehen);
-    Writer.WriteFloat(FRelSizeHGOversized);
-    Writer.WriteFloat(FRelSizeHGPolygonX);
-    Writer.WriteFloat(FRelSizeHGPolygonY);
-    Writer.WriteFloat(FSmoothHGPolygon);
-    Writer.WriteFloat(FHGPolyRoundSize);
-    Writer.WriteFloat(FHGPolyLevelSize);
-    Writer.WriteFloat(FHGPolyHexaSize);
-    Writer.WriteFloat(FHGPolyBulgeSize);
+    WriteFields(*this, Writer);
     FFuellung->Write(Writer);
 }
 

@@ -3,10 +3,12 @@
 // character paths the layouts of TextChars build.
 #pragma once
 
+#include "foundation/RecordFields.h"
 #include "graphics/Colors.h"
 #include "graphics/GdiPEffects.h"
 #include "platform/gdiplus/GdiPlusBase.h"
 #include "text/TextChars.h"
+#include "text/TextReading.h"
 
 #include <QtCore/QString>
 
@@ -79,8 +81,68 @@ public:
     // By the file version of the layout being read. A list count beyond the rest of the
     // stream is a read error; an enumeration value outside its range reads as the default.
     void Read(TReader& Reader);
+    // The single effect code of files before version 23.
     void ReadV22(TReader& Reader);
     void Write(TWriter& Writer) const;
+
+    // The stored values from version 23 on; the text fill follows them.
+    template <class V> static void Fields(V& v)
+    {
+        v(&TSchriftInfo::FTextEffekt, Ordinal(teGluehen, teOhne));
+        v(&TSchriftInfo::FTextFuellung, Ordinal(tfMehrfarbig, tfSchriftFarbe));
+        v(&TSchriftInfo::FTextOutline, Ordinal(toMultiColor, toNormal));
+        v(&TSchriftInfo::FTextHG, Ordinal(thPolygon, thOhne));
+        v(&TSchriftInfo::FTextHGForm, Ordinal(sfRoundedSides, sfRoundLabel));
+        v(&TSchriftInfo::FTextHGKomplett);
+        v(&TSchriftInfo::FTextRotFuellung, Ordinal(trfZeichen, trfText));
+        v(&TSchriftInfo::FEffektRichtung, Ordinal(sdTopRight, sdBottomRight));
+        v(&TSchriftInfo::FFarbeSchatten, AsColor);
+        v(&TSchriftInfo::FFarbeHell, AsColor);
+        v(&TSchriftInfo::FFarbeDunkel, AsColor);
+        v(&TSchriftInfo::FFarbeExtrude, AsColor);
+        v(&TSchriftInfo::FFarbeGluehen, AsColor);
+        v(&TSchriftInfo::FBreiteSchatten, AsCoordinate);
+        v(&TSchriftInfo::FBreiteRelief, AsCoordinate);
+        v(&TSchriftInfo::FBreiteExtrude, AsCoordinate);
+        v(&TSchriftInfo::FBreiteGluehen, AsCoordinate);
+        v(&TSchriftInfo::FWeicherEffekt);
+        v(&TSchriftInfo::FMehrfarben, AsList);
+        v(&TSchriftInfo::FMFFuellOsz);
+        v(&TSchriftInfo::FMFFFarbenBereich, Ordinal(rcrVeryDark, rcrDark));
+        v(&TSchriftInfo::FMFFGrauErlaubt);
+        v(&TSchriftInfo::FFarbeUL1, AsColor);
+        v(&TSchriftInfo::FFarbeUL2, AsColor);
+        v(&TSchriftInfo::FFarbeGL1, AsColor);
+        v(&TSchriftInfo::FFarbeGL2, AsColor);
+        v(&TSchriftInfo::FMehrfarbenUL, AsList);
+        v(&TSchriftInfo::FMFUmrissOsz);
+        v(&TSchriftInfo::FMULFarbenBereich, Ordinal(rcrVeryDark, rcrBright));
+        v(&TSchriftInfo::FMULGrauErlaubt);
+        v(&TSchriftInfo::FULRounded);
+        v(&TSchriftInfo::FBreiteUL1, AsCoordinate);
+        v(&TSchriftInfo::FBreiteUL2, AsCoordinate);
+        v(&TSchriftInfo::FBreiteGL1, AsCoordinate);
+        v(&TSchriftInfo::FBreiteGL2, AsCoordinate);
+        v(&TSchriftInfo::FCharRotate);
+        v(&TSchriftInfo::FCharMaxRotate, AsCoordinate);
+        v(&TSchriftInfo::FCharRotates, AsList);
+        v(&TSchriftInfo::FCharOffset);
+        v(&TSchriftInfo::FCharMaxOffsetX, AsCoordinate);
+        v(&TSchriftInfo::FCharMaxOffsetY, AsCoordinate);
+        v(&TSchriftInfo::FCharOffsets, AsList);
+        v(&TSchriftInfo::FFarbeHGGluehen, AsColor);
+        v(&TSchriftInfo::FFarbeHGOversized, AsColor);
+        v(&TSchriftInfo::FFarbeHGPolygon, AsColor);
+        v(&TSchriftInfo::FRelSizeHGGluehen, AsCoordinate);
+        v(&TSchriftInfo::FRelSizeHGOversized, AsCoordinate);
+        v(&TSchriftInfo::FRelSizeHGPolygonX, AsCoordinate);
+        v(&TSchriftInfo::FRelSizeHGPolygonY, AsCoordinate);
+        v(&TSchriftInfo::FSmoothHGPolygon, AsCoordinate);
+        v(&TSchriftInfo::FHGPolyRoundSize, AsCoordinate);
+        v(&TSchriftInfo::FHGPolyLevelSize, AsCoordinate);
+        v(&TSchriftInfo::FHGPolyHexaSize, AsCoordinate);
+        v(&TSchriftInfo::FHGPolyBulgeSize, AsCoordinate);
+    }
     // Marks the structure of the text fill used, so that the layout stores it.
     void UpdateUsedResources();
 

@@ -3,6 +3,7 @@
 #include "foundation/Filer.h"
 #include "foundation/Exceptions.h"
 #include "graphics/GdiPStuff_Engine.h"
+#include "graphics/GdiPStuff_Streams.h"
 #include "platform/gdiplus/GdiPlusBrush.h"
 #include "platform/gdiplus/GdiPlusPath.h"
 #include "platform/gdiplus/GdiPlusPen.h"
@@ -43,32 +44,6 @@ const TPointFDynArray& DefaultBezier7Pts()
     static const TPointFDynArray pts{{0, 0.5f},     {0.17f, 0.2f}, {0.33f, 0.8f}, {0.5f, 0.5f},
                                      {0.67f, 0.2f}, {0.83f, 0.8f}, {1, 0.5f}};
     return pts;
-}
-
-TPointFDynArray ReadPoints(TReader& Reader)
-{
-    const int32_t count = Reader.ReadInteger();
-    // every value takes at least two bytes
-    const qint64 known = Reader.KnownRemaining();
-    if (count < 0 || (known >= 0 && qint64(count) * 4 > known))
-        throw EReadError(QStringLiteral("Stream-Lesefehler"));
-    TPointFDynArray pts;
-    pts.reserve(size_t(std::min(count, 4096)));
-    for (int32_t k = 0; k < count; ++k) {
-        const float x = float(Reader.ReadFiniteFloat());
-        const float y = float(Reader.ReadFiniteFloat());
-        pts.push_back({x, y});
-    }
-    return pts;
-}
-
-void WritePoints(TWriter& Writer, const TPointFDynArray& Pts)
-{
-    Writer.WriteInteger(int32_t(Pts.size()));
-    for (const TGPPointF& p : Pts) {
-        Writer.WriteFloat(p.X);
-        Writer.WriteFloat(p.Y);
-    }
 }
 
 TPointFDynArray Checked(const TPointFDynArray& Value, size_t Min, size_t Max, const TPointFDynArray& Default)
@@ -158,142 +133,52 @@ void TTextInfo::Assign(const TTextInfo* TextInfo)
 {
     if (!TextInfo || TextInfo == this)
         return;
-    FTextRichtung = TextInfo->FTextRichtung;
-    FAlignmentV = TextInfo->FAlignmentV;
-    FNeueAusricht = TextInfo->FNeueAusricht;
-    FJustification = TextInfo->FJustification;
-    FZeilenhoehe = TextInfo->FZeilenhoehe;
-    FAddDescent = TextInfo->FAddDescent;
-    FVarCharWidth = TextInfo->FVarCharWidth;
-    FTextFill = TextInfo->FTextFill;
-    FLFExchange = TextInfo->FLFExchange;
-    FLFExChars = TextInfo->FLFExChars;
-    FAlignmentH = TextInfo->FAlignmentH;
-    FWordBreak = TextInfo->FWordBreak;
-    FMultiLines = TextInfo->FMultiLines;
-    FAngle = TextInfo->FAngle;
-    FKreisTextArt = TextInfo->FKreisTextArt;
-    FVonWinkel = TextInfo->FVonWinkel;
-    FBisWinkel = TextInfo->FBisWinkel;
-    FUmgekehrt = TextInfo->FUmgekehrt;
-    FTextPfadTyp = TextInfo->FTextPfadTyp;
-    FCurvePts = TextInfo->FCurvePts;
-    FBezier3Pts = TextInfo->FBezier3Pts;
-    FBezier4Pts = TextInfo->FBezier4Pts;
-    FBezier5Pts = TextInfo->FBezier5Pts;
-    FBezier7Pts = TextInfo->FBezier7Pts;
-    FRotateChars = TextInfo->FRotateChars;
+    AssignFields(*this, *TextInfo);
 }
 
 void TTextInfo::Read(TReader& Reader)
 {
     const int32_t fv = Reader.FileVersion();
-    if (fv >= 23)
-        FTextRichtung = ReadOrdinalOrDefault(Reader, trDeformiert, trNormal);
-    if (fv >= 22) {
-        FAlignmentH = ReadOrdinalOrDefault(Reader, StringAlignmentFar, StringAlignmentCenter);
-        FAlignmentV = ReadOrdinalOrDefault(Reader, StringAlignmentFar, StringAlignmentCenter);
-    } else {
-        // old codes; anything else is centred
-        switch (Reader.ReadInteger()) {
-        case 0:
-            FAlignmentH = StringAlignmentNear;
-            break;
-        case 1:
-            FAlignmentH = StringAlignmentFar;
-            break;
-        default:
-            FAlignmentH = StringAlignmentCenter;
-            break;
-        }
-        switch (Reader.ReadInteger()) {
-        case 0:
-            FAlignmentV = StringAlignmentNear;
-            break;
-        case 2:
-            FAlignmentV = StringAlignmentFar;
-            break;
-        default:
-            FAlignmentV = StringAlignmentCenter;
-            break;
-        }
+    if (fv < 23) {
+        ReadOld(Reader);
+        return;
     }
-    FWordBreak = Reader.ReadBoolean();
-    FMultiLines = Reader.ReadBoolean();
-    if (fv >= 13)
-        FAngle = float(Reader.ReadFiniteFloat());
-    else
-        FAngle = float(Reader.ReadInteger()) / 10.0f;
-    if (fv >= 23) {
-        FNeueAusricht = Reader.ReadBoolean();
-        FJustification = ReadOrdinalOrDefault(Reader, btjustHard, btjustCenter);
-        if (fv >= 28)
-            FZeilenhoehe = float(Reader.ReadFiniteFloat());
-        else
-            FZeilenhoehe = 0; // the field puts the font's old line height in
-        FAddDescent = Reader.ReadBoolean();
-        FVarCharWidth = Reader.ReadBoolean();
-        FTextFill = Reader.ReadBoolean();
-        FLFExchange = Reader.ReadBoolean();
-        FLFExChars = Reader.ReadString();
-    } else {
-        FNeueAusricht = false;
-        if (Reader.ReadBoolean())
-            FTextRichtung = trSenkrecht;
-        if (fv >= 12 && Reader.ReadBoolean())
-            FTextRichtung = trKreisfoermig;
-    }
-    if (fv >= 12) {
-        FKreisTextArt = ReadOrdinalOrDefault(Reader, ktaHalbUnten, ktaHalbOben);
-        FVonWinkel = float(Reader.ReadFiniteFloat());
-        FBisWinkel = float(Reader.ReadFiniteFloat());
-        FUmgekehrt = Reader.ReadBoolean();
-    }
-    if (fv >= 23) {
-        FTextPfadTyp = ReadOrdinalOrDefault(Reader, tptKreisUntenU, tptEllipseObenO);
-        SetCurvePts(ReadPoints(Reader));
-        SetBezier3Pts(ReadPoints(Reader));
-        SetBezier4Pts(ReadPoints(Reader));
-        SetBezier5Pts(ReadPoints(Reader));
-        SetBezier7Pts(ReadPoints(Reader));
-        FRotateChars = Reader.ReadBoolean();
-    } else if (FTextRichtung == trNormal && FAngle != 0) {
-        if (FAngle == 90)
-            FTextRichtung = trNachOben;
-        else if (FAngle == 270)
-            FTextRichtung = trNachUnten;
-        else
-            FTextRichtung = trGedreht;
-    }
+    if (fv < 28)
+        FZeilenhoehe = 0; // the field puts the font's old line height in
+    ReadFields(*this, Reader, fv);
 }
 
 void TTextInfo::Write(TWriter& Writer) const
 {
-    Writer.WriteInteger(int32_t(FTextRichtung));
-    Writer.WriteInteger(int32_t(FAlignmentH));
-    Writer.WriteInteger(int32_t(FAlignmentV));
-    Writer.WriteBoolean(FWordBreak);
-    Writer.WriteBoolean(FMultiLines);
-    Writer.WriteFloat(FAngle);
-    Writer.WriteBoolean(FNeueAusricht);
-    Writer.WriteInteger(int32_t(FJustification));
-    Writer.WriteFloat(FZeilenhoehe);
-    Writer.WriteBoolean(FAddDescent);
-    Writer.WriteBoolean(FVarCharWidth);
-    Writer.WriteBoolean(FTextFill);
-    Writer.WriteBoolean(FLFExchange);
-    Writer.WriteString(FLFExChars);
-    Writer.WriteInteger(int32_t(FKreisTextArt));
-    Writer.WriteFloat(FVonWinkel);
-    Writer.WriteFloat(FBisWinkel);
-    Writer.WriteBoolean(FUmgekehrt);
-    Writer.WriteInteger(int32_t(FTextPfadTyp));
-    WritePoints(Writer, FCurvePts);
-    WritePoints(Writer, FBezier3Pts);
-    WritePoints(Writer, FBezier4Pts);
-    WritePoints(Writer, FBezier5Pts);
-    WritePoints(Writer, FBezier7Pts);
-    Writer.WriteBoolean(FRotateChars);
+    WriteFields(*this, Writer);
+}
+
+void TAsPathPoints::Read(TReader& Reader, TPointFDynArray& Field) const
+{
+    TPointFDynArray pts;
+    ReadPointFArray(Reader, pts);
+    switch (Count) {
+    case 0:
+        Field = Checked(pts, 3, SIZE_MAX, DefaultCurvePts());
+        break;
+    case 3:
+        Field = Checked(pts, 3, 3, DefaultBezier3Pts());
+        break;
+    case 4:
+        Field = Checked(pts, 4, 4, DefaultBezier4Pts());
+        break;
+    case 5:
+        Field = Checked(pts, 5, 5, DefaultBezier5Pts());
+        break;
+    default:
+        Field = Checked(pts, 7, 7, DefaultBezier7Pts());
+        break;
+    }
+}
+
+void TAsPathPoints::Write(TWriter& Writer, const TPointFDynArray& Field) const
+{
+    WritePointFArray(Writer, Field);
 }
 
 void TTextInfo::SetCurvePts(const TPointFDynArray& Value)

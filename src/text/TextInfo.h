@@ -3,9 +3,11 @@
 // control points of the editable text paths, with the path editing.
 #pragma once
 
+#include "foundation/RecordFields.h"
 #include "platform/gdiplus/GdiPlusBase.h"
 #include "platform/win/WinTypes.h"
 #include "text/GPEnvelopeText.h"
+#include "text/TextReading.h"
 
 #include <QtCore/QString>
 
@@ -68,6 +70,15 @@ enum TTextPfadTyp : int32_t
 // number of curve points.
 const std::vector<std::pair<QString, TTextPfadTyp>>& TextPfadTypNamen();
 
+// The control points of a text path: Count points, or for Count 0 a curve of three or more;
+// another number reads as the kind's default points.
+struct TAsPathPoints
+{
+    size_t Count;
+    void Read(TReader& Reader, TPointFDynArray& Field) const;
+    void Write(TWriter& Writer, const TPointFDynArray& Field) const;
+};
+
 class TTextInfo
 {
 public:
@@ -84,6 +95,36 @@ public:
     // as the default.
     void Read(TReader& Reader);
     void Write(TWriter& Writer) const;
+
+    // The stored values from version 23 on.
+    template <class V> static void Fields(V& v)
+    {
+        v(&TTextInfo::FTextRichtung, Ordinal(trDeformiert, trNormal));
+        v(&TTextInfo::FAlignmentH, Ordinal(StringAlignmentFar, StringAlignmentCenter));
+        v(&TTextInfo::FAlignmentV, Ordinal(StringAlignmentFar, StringAlignmentCenter));
+        v(&TTextInfo::FWordBreak);
+        v(&TTextInfo::FMultiLines);
+        v(&TTextInfo::FAngle, AsCoordinate);
+        v(&TTextInfo::FNeueAusricht);
+        v(&TTextInfo::FJustification, Ordinal(btjustHard, btjustCenter));
+        v.Since(28, &TTextInfo::FZeilenhoehe, AsCoordinate);
+        v(&TTextInfo::FAddDescent);
+        v(&TTextInfo::FVarCharWidth);
+        v(&TTextInfo::FTextFill);
+        v(&TTextInfo::FLFExchange);
+        v(&TTextInfo::FLFExChars);
+        v(&TTextInfo::FKreisTextArt, Ordinal(ktaHalbUnten, ktaHalbOben));
+        v(&TTextInfo::FVonWinkel, AsCoordinate);
+        v(&TTextInfo::FBisWinkel, AsCoordinate);
+        v(&TTextInfo::FUmgekehrt);
+        v(&TTextInfo::FTextPfadTyp, Ordinal(tptKreisUntenU, tptEllipseObenO));
+        v(&TTextInfo::FCurvePts, TAsPathPoints{0});
+        v(&TTextInfo::FBezier3Pts, TAsPathPoints{3});
+        v(&TTextInfo::FBezier4Pts, TAsPathPoints{4});
+        v(&TTextInfo::FBezier5Pts, TAsPathPoints{5});
+        v(&TTextInfo::FBezier7Pts, TAsPathPoints{7});
+        v(&TTextInfo::FRotateChars);
+    }
 
     TTextRichtung TextRichtung() const { return FTextRichtung; }
     void SetTextRichtung(TTextRichtung Value) { FTextRichtung = Value; }
@@ -163,6 +204,9 @@ public:
     void PointMove(const TGPPointF& MousePos, const TGPRectF& TxtRect, int32_t PointIdx);
 
 private:
+    // Files before version 23.
+    void ReadOld(TReader& Reader);
+
     // The control points of the current path kind; null for the arc kinds.
     const TPointFDynArray* CtrlPoints() const;
     TPointFDynArray* CtrlPoints();

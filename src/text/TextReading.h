@@ -1,9 +1,11 @@
-// Reading the stored records of the text styles.
+// Reading the stored records of the text styles, and the conversions of their field lists.
 #pragma once
 
 #include "foundation/Filer.h"
+#include "platform/gdiplus/GdiPlusBase.h"
 
 #include <cstdint>
+#include <vector>
 
 // An enumeration value read from a file: the default when outside the range.
 template <class E> E ReadOrdinalOrDefault(TReader& Reader, int32_t Last, E Default)
@@ -11,3 +13,31 @@ template <class E> E ReadOrdinalOrDefault(TReader& Reader, int32_t Last, E Defau
     const int32_t v = Reader.ReadInteger();
     return v >= 0 && v <= Last ? E(v) : Default;
 }
+
+// An enumeration stored as an Integer from 0 to Last; a value outside reads as Default.
+template <class E> struct TAsOrdinal
+{
+    int32_t Last;
+    E Default;
+    void Read(TReader& Reader, E& Field) const { Field = ReadOrdinalOrDefault(Reader, Last, Default); }
+    void Write(TWriter& Writer, E Field) const { Writer.WriteInteger(int32_t(Field)); }
+};
+
+template <class E> constexpr TAsOrdinal<E> Ordinal(int32_t Last, E Default)
+{
+    return {Last, Default};
+}
+
+// A count and its values: colours, finite Floats or points. A count beyond the rest of the
+// stream is a read error.
+struct TAsList
+{
+    void Read(TReader& Reader, TGPColors& Field) const;
+    void Write(TWriter& Writer, const TGPColors& Field) const;
+    void Read(TReader& Reader, std::vector<float>& Field) const;
+    void Write(TWriter& Writer, const std::vector<float>& Field) const;
+    void Read(TReader& Reader, TPointFDynArray& Field) const;
+    void Write(TWriter& Writer, const TPointFDynArray& Field) const;
+};
+
+inline constexpr TAsList AsList{};

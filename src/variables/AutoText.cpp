@@ -3,6 +3,7 @@
 #include "foundation/Basics.h"
 #include "foundation/Exceptions.h"
 #include "graphics/Colors.h"
+#include "graphics/PaintContext.h"
 #include "variables/Ausdruck.h"
 #include "variables/TextAusdruck.h"
 #include "variables/Variablen.h"
@@ -199,13 +200,13 @@ bool DatumAlsText(const QString& S, qsizetype& Pos, QString& Result, TDateTime D
 
 // ---------------------------------------------------------------- time code
 
-bool ZeitAlsText(const QString& S, qsizetype& Pos, QString& Result)
+bool ZeitAlsText(const QString& S, qsizetype& Pos, QString& Result, TDateTime Zeit)
 {
     QString Format;
     qsizetype Ende;
     if (!CodeFormat(S, Pos, Format, Ende))
         return false;
-    const QTime Basis = TimeOf(Druckzeit);
+    const QTime Basis = TimeOf(Zeit);
     if (!Basis.isValid())
         return false;
     if (Format.isEmpty()) {
@@ -338,7 +339,7 @@ bool WocheAlsText(const QString& S, qsizetype& Pos, QString& Result, TDateTime D
 
 // ---------------------------------------------------------------- counter and random codes
 
-bool ZaehlerWertAlsText(const QString& S, qsizetype& Pos, QString& Result)
+bool ZaehlerWertAlsText(const QString& S, qsizetype& Pos, QString& Result, const TPaintContext& Werte)
 {
     qsizetype I = Pos + 2;
     int32_t Nr = 0;
@@ -366,16 +367,16 @@ bool ZaehlerWertAlsText(const QString& S, qsizetype& Pos, QString& Result)
         if (Ok)
             Offset = At(S, I) == u'-' ? -int64_t(N) : N;
     }
-    int64_t Wert = Zaehlerstand[size_t(Nr)];
+    int64_t Wert = Werte.Zaehlerstand[size_t(Nr)];
     if (Art == u'S') {
-        Wert = Zaehlerstart[size_t(Nr)];
+        Wert = Werte.Zaehlerstart[size_t(Nr)];
     } else if (Art == u'E') {
-        if (Zaehlerende[size_t(Nr)] == ZaehlerOhneEnde) {
+        if (Werte.Zaehlerende[size_t(Nr)] == ZaehlerOhneEnde) {
             Result += QChar(kGeviertstrich);
             Pos = Ende;
             return true;
         }
-        Wert = Zaehlerende[size_t(Nr)];
+        Wert = Werte.Zaehlerende[size_t(Nr)];
     }
     Result += ZeroPad(Wert + Offset, Breite);
     Pos = Ende;
@@ -465,17 +466,17 @@ bool VariableAlsText(const QString& S, qsizetype& Pos, QString& Result, bool Sic
     return true;
 }
 
-bool CodeAlsText(const QString& S, qsizetype& Pos, QString& Result, bool Sicher)
+bool CodeAlsText(const QString& S, qsizetype& Pos, QString& Result, bool Sicher, const TPaintContext& Werte)
 {
     switch (S.at(Pos + 1).unicode()) {
     case u'!':
-        return ZeitAlsText(S, Pos, Result);
+        return ZeitAlsText(S, Pos, Result, Werte.Druckzeit);
     case u'#':
-        return ZaehlerWertAlsText(S, Pos, Result);
+        return ZaehlerWertAlsText(S, Pos, Result, Werte);
     case u'$':
         return VariableAlsText(S, Pos, Result, Sicher);
     case u'%':
-        return DatumAlsText(S, Pos, Result, Druckdatum);
+        return DatumAlsText(S, Pos, Result, Werte.Druckdatum);
     case u'&':
         return DatumAlsText(S, Pos, Result, Jetzt());
     case u'/':
@@ -483,24 +484,28 @@ bool CodeAlsText(const QString& S, qsizetype& Pos, QString& Result, bool Sicher)
     case u'?':
         return ZufallAlsText(S, Pos, Result);
     case u'\\':
-        return WocheAlsText(S, Pos, Result, Druckdatum);
+        return WocheAlsText(S, Pos, Result, Werte.Druckdatum);
     default:
         return false;
     }
 }
 
-QString Expand(const QString& Text, bool Sicher)
+// Werte: the context of a run, or none for the program's values.
+QString Expand(const QString& Text, bool Sicher, const TPaintContext* Werte)
 {
     const qsizetype Erste = Text.indexOf(u'{');
     if (Erste < 0 || Erste >= Text.size() - 2)
         return Text;
+    const TPaintContext Programm = Werte ? TPaintContext{} : ProgrammLaufwerte();
+    if (!Werte)
+        Werte = &Programm;
     QString Result = Text.left(Erste);
     Result.reserve(Text.size());
     for (qsizetype I = Erste; I < Text.size(); ++I) {
         if (Text.at(I) == u'{' && I + 2 < Text.size()) {
             qsizetype Pos = I;
             QString Wert;
-            if (CodeAlsText(Text, Pos, Wert, Sicher)) {
+            if (CodeAlsText(Text, Pos, Wert, Sicher, *Werte)) {
                 Result += Wert;
                 I = Pos;
                 continue;
@@ -520,12 +525,39 @@ bool IstCodeBuchstabe(QChar C)
 
 QString ExpandAutoText(const QString& Text)
 {
-    return Expand(Text, false);
+    return Expand(Text, false, nullptr);
 }
 
 QString ExpandAutoTextSafe(const QString& Text)
 {
-    return Expand(Text, true);
+    return Expand(Text, true, nullptr);
+}
+
+QString ExpandAutoText(const QString& Text, const TPaintContext& Context)
+{
+    return Expand(Text, false, Context.Laufwerte ? &Context : nullptr);
+}
+
+QString ExpandAutoTextSafe(const QString& Text, const TPaintContext& Context)
+{
+    return Expand(Text, true, Context.Laufwerte ? &Context : nullptr);
+}
+
+TPaintContext ProgrammLaufwerte()
+{
+    TPaintContext C;
+    C.Laufwerte = true;
+    for (size_t I = 0; I < 4; ++I) {
+        C.Zaehlerstand[I] = Zaehlerstand[I];
+        C.Zaehlerstart[I] = Zaehlerstart[I];
+        C.Zaehlerende[I] = Zaehlerende[I];
+        C.Zaehlerschritt[I] = Zaehlerschritt[I];
+        C.ZaehlerAktiv[I] = ZaehlerAktiv[I];
+    }
+    C.Druckzeit = Druckzeit;
+    C.Druckdatum = Druckdatum;
+    C.KopienJeEtikett = KopienJeEtikett;
+    return C;
 }
 
 bool FindAutoTextCode(const QString& Text, int32_t SelStart, int32_t SelLength, int32_t& Start,

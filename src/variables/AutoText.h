@@ -11,6 +11,8 @@
 #include <cstdint>
 #include <functional>
 
+struct TPaintContext;
+
 enum TZaehler : uint8_t { zlA, zlB, zlC, zlD };
 
 // Counter end meaning none.
@@ -47,6 +49,11 @@ QString ExpandAutoText(const QString& Text);
 // Never raises: a variable whose value fails shows its message in place of its code
 // ("?" + name + ": " + text). Painting uses this form.
 QString ExpandAutoTextSafe(const QString& Text);
+// The counters, print date and print time taken from a context that carries a run's values.
+QString ExpandAutoText(const QString& Text, const TPaintContext& Context);
+QString ExpandAutoTextSafe(const QString& Text, const TPaintContext& Context);
+// A context with the program's counters, print date and time as a run's values.
+TPaintContext ProgrammLaufwerte();
 
 // The code at the selection or the caret (0-based SelStart); Start is 1-based.
 // An edit passes its text, selection start and selection length.

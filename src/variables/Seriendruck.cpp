@@ -557,8 +557,3 @@ bool TSeriendruckInfo::LoadBitmap(const QString& FeldName, const QString& DateiV
     return true;
 }
 
-TQorSeriendruckInfo& SDInfo()
-{
-    static TQorSeriendruckInfo instance;
-    return instance;
-}

@@ -348,7 +348,7 @@ class TQorSeriendruckInfo : public TSeriendruckInfo
 {
 };
 
-// The process-wide data source.
+// The current document's data source.
 TQorSeriendruckInfo& SDInfo();
 
 // Fields of a delimited line into Strings; the last field is always put.

@@ -3,6 +3,7 @@
 #include "foundation/Filer.h"
 #include "foundation/Exceptions.h"
 #include "variables/Ausdruck.h"
+#include "variables/VarFelder.h"
 #include "variables/VarLesen.h"
 
 #include <algorithm>
@@ -103,7 +104,7 @@ QChar MaskZeichen(TZaehlerBasis Basis)
 
 } // namespace
 
-TVarZaehler::TVarZaehler(const QString& Name) : TVarBasis(vtZaehler, Name)
+TVarZaehler::TVarZaehler(const QString& Name) : TVarFelder(vtZaehler, Name)
 {
     FIstNum = true;
     FText = FAktText;
@@ -331,64 +332,15 @@ QString TVarZaehler::Strippen(const QString& Text) const
     return s;
 }
 
-void TVarZaehler::WriteData(TWriter& Writer) const
+void TVarZaehler::FieldsLoaded()
 {
-    Writer.WriteString(FStartWert);
-    Writer.WriteString(FFormat);
-    Writer.WriteInteger(int32_t(FBasis));
-    Writer.WriteInteger(FSchrittweite);
-    Writer.WriteInteger(FAnzahlStellen);
-    Writer.WriteBoolean(FKeineNullen);
-    Writer.WriteBoolean(FFuelleBlanks);
-    Writer.WriteInteger(FIntervall);
-    Writer.WriteString(FMinWert);
-    Writer.WriteString(FMaxWert);
-    Writer.WriteInteger(int32_t(FZuruecksetzen));
-    Writer.WriteString(FAbfragetext);
-    Writer.WriteInteger(FAbfrageIdx);
-    Writer.WriteString(FAktWert);
-    Writer.WriteInteger(FAktIntervall);
-}
-
-void TVarZaehler::ReadData(TReader& Reader)
-{
-    FStartWert = Reader.ReadString();
-    FFormat = Reader.ReadString();
-    SetBasis(TZaehlerBasis(LeseVarOrdinal(Reader, ZaehlerBasisCount)));
-    FSchrittweite = Reader.ReadInteger();
-    FAnzahlStellen = Reader.ReadInteger();
-    FKeineNullen = Reader.ReadBoolean();
-    FFuelleBlanks = Reader.ReadBoolean();
-    FIntervall = Reader.ReadInteger();
-    FMinWert = Reader.ReadString();
-    FMaxWert = Reader.ReadString();
-    FZuruecksetzen = TZaehlerReset(LeseVarOrdinal(Reader, ZaehlerResetCount));
-    FAbfragetext = Reader.ReadString();
-    FAbfrageIdx = Reader.ReadInteger();
-    FAktWert = Reader.ReadString();
-    FAktIntervall = Reader.ReadInteger();
+    SetBasis(FBasis);
     UpdateAktText();
 }
 
-void TVarZaehler::AssignData(const TVarBasis& Source)
+void TVarZaehler::FieldsCopied(const TVarZaehler& Source)
 {
-    const auto* Z = dynamic_cast<const TVarZaehler*>(&Source);
-    if (!Z)
-        return;
-    FStartWert = Z->FStartWert;
-    FFormat = Z->FFormat;
-    FBasis = Z->FBasis;
-    FSchrittweite = Z->FSchrittweite;
-    FAnzahlStellen = Z->FAnzahlStellen;
-    FKeineNullen = Z->FKeineNullen;
-    FFuelleBlanks = Z->FFuelleBlanks;
-    FIntervall = Z->FIntervall;
-    FMinWert = Z->FMinWert;
-    FMaxWert = Z->FMaxWert;
-    FZuruecksetzen = Z->FZuruecksetzen;
-    FAbfragetext = Z->FAbfragetext;
-    FAbfrageIdx = Z->FAbfrageIdx;
-    FAktWert = Z->FAktWert;
-    FAktIntervall = Z->FAktIntervall;
-    FAktText = Z->FAktText;
+    FAktText = Source.FAktText;
 }
+
+template class TVarFelder<TVarZaehler, TVarBasis>;

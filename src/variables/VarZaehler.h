@@ -31,7 +31,7 @@ enum TZaehlerReset : int32_t
 };
 constexpr int32_t ZaehlerResetCount = 4;
 
-class TVarZaehler : public TVarBasis
+class TVarZaehler : public TVarFelder<TVarZaehler, TVarBasis>
 {
 public:
     explicit TVarZaehler(const QString& Name);
@@ -90,12 +90,15 @@ public:
     // The characters at the pattern's placeholders (other bases: unchanged).
     QString Strippen(const QString& Text) const;
 
-protected:
-    void WriteData(TWriter& Writer) const override;
-    void ReadData(TReader& Reader) override;
-    void AssignData(const TVarBasis& Source) override;
+    // The stored values of the kind, in record order.
+    template <class V> static void Fields(V& v);
 
 private:
+    friend class TVarFelder<TVarZaehler, TVarBasis>;
+    // The base read sets the numeric flag; the shown text follows the values.
+    void FieldsLoaded();
+    // A copy also takes the shown text.
+    void FieldsCopied(const TVarZaehler& Source);
     void Ueberlauf(bool Fallend);
 
     QString FStartWert = QStringLiteral("0001");

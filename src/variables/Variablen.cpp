@@ -8,6 +8,7 @@
 #include "variables/AutoText.h"
 #include "variables/ProgFunktionen.h"
 #include "variables/Seriendruck.h"
+#include "variables/VarFelder.h"
 #include "variables/VarLesen.h"
 #include "variables/VarZaehler.h"
 
@@ -19,14 +20,6 @@ namespace {
 
 const QString ZirkulaererBezug = QStringLiteral("Zirkulärer Bezug!");
 const QString ZuTief = QStringLiteral("Ausdruck zu tief verschachtelt");
-
-QChar LeseZeichen(TReader& Reader)
-{
-    const QString s = Reader.ReadString();
-    if (s.size() != 1)
-        UngueltigerVarWert();
-    return s.at(0);
-}
 
 QString VariablenFehlertext(const QString& Name, const QString& Text)
 {
@@ -321,7 +314,7 @@ void TVarKonstateNum::ReadData(TReader& Reader)
 
 // ---------------------------------------------------------------- built-in function
 
-TVarFunktion::TVarFunktion(const QString& Name) : TVarBasis(vtFunktion, Name)
+TVarFunktion::TVarFunktion(const QString& Name) : TVarFelder(vtFunktion, Name)
 {
     SetProgFunc(pfZaehlerA);
 }
@@ -367,53 +360,21 @@ void TVarFunktion::UpdateValue(const QString& Params)
     FAktuell = true;
 }
 
-void TVarFunktion::WriteData(TWriter& Writer) const
+void TVarFunktion::FieldsLoaded()
 {
-    Writer.WriteInteger(int32_t(FProgFunc ? FProgFunc->VarFunc() : pfZaehlerA));
-    Writer.WriteString(FParams);
+    SetProgFunktion(FProgFunc);
 }
-
-void TVarFunktion::ReadData(TReader& Reader)
-{
-    SetProgFunc(TProgFunc(LeseVarOrdinal(Reader, ProgFuncCount)));
-    FParams = Reader.ReadString();
-}
-
-void TVarFunktion::AssignData(const TVarBasis& Source)
-{
-    if (const auto* F = dynamic_cast<const TVarFunktion*>(&Source)) {
-        FProgFunc = F->FProgFunc;
-        FParams = F->FParams;
-    }
-}
-
 
 // ---------------------------------------------------------------- expressions
 
 TVarAusdruck::TVarAusdruck(TVarType VarType, const QString& Name, const QString& Formel)
-    : TVarBasis(VarType, Name), FFormel(Formel)
+    : TVarFelder(VarType, Name), FFormel(Formel)
 {
 }
 
 QString TVarAusdruck::Hinweis()
 {
     return QStringLiteral("Ausdruck: ~") + FFormel + u'~';
-}
-
-void TVarAusdruck::WriteData(TWriter& Writer) const
-{
-    Writer.WriteString(FFormel);
-}
-
-void TVarAusdruck::ReadData(TReader& Reader)
-{
-    FFormel = Reader.ReadString();
-}
-
-void TVarAusdruck::AssignData(const TVarBasis& Source)
-{
-    if (const auto* A = dynamic_cast<const TVarAusdruck*>(&Source))
-        FFormel = A->FFormel;
 }
 
 TVarAusdruckText::TVarAusdruckText(const QString& Name, const QString& Formel)
@@ -552,7 +513,7 @@ void TVarAusdruckNum::AssignData(const TVarBasis& Source)
 
 // ---------------------------------------------------------------- prompts
 
-TVarAbfrage::TVarAbfrage(TVarType VarType, const QString& Name) : TVarBasis(VarType, Name) {}
+TVarAbfrage::TVarAbfrage(TVarType VarType, const QString& Name) : TVarFelder(VarType, Name) {}
 
 int32_t TVarAbfrage::AbfrageIdx() const
 {
@@ -580,40 +541,12 @@ void TVarAbfrage::NaechstesEtikett()
         ++FAktIntervall;
 }
 
-void TVarAbfrage::WriteData(TWriter& Writer) const
+void TVarAbfrage::FieldsCopied(const TVarAbfrage& Source)
 {
-    Writer.WriteString(FAbfrageText);
-    Writer.WriteInteger(FAbfrageIdx);
-    Writer.WriteInteger(FIntervall);
-    Writer.WriteBoolean(FPflichtFeld);
-    Writer.WriteBoolean(FOptional);
-    Writer.WriteBoolean(FNeueVorgabe);
+    FAktIntervall = Source.FAktIntervall;
 }
 
-void TVarAbfrage::ReadData(TReader& Reader)
-{
-    FAbfrageText = Reader.ReadString();
-    FAbfrageIdx = Reader.ReadInteger();
-    FIntervall = Reader.ReadInteger();
-    FPflichtFeld = Reader.ReadBoolean();
-    FOptional = Reader.ReadBoolean();
-    FNeueVorgabe = Reader.ReadBoolean();
-}
-
-void TVarAbfrage::AssignData(const TVarBasis& Source)
-{
-    if (const auto* A = dynamic_cast<const TVarAbfrage*>(&Source)) {
-        FAbfrageText = A->FAbfrageText;
-        FAbfrageIdx = A->FAbfrageIdx;
-        FIntervall = A->FIntervall;
-        FPflichtFeld = A->FPflichtFeld;
-        FOptional = A->FOptional;
-        FNeueVorgabe = A->FNeueVorgabe;
-        FAktIntervall = A->FAktIntervall;
-    }
-}
-
-TVarAbfrageText::TVarAbfrageText(const QString& Name) : TVarAbfrage(vtAbfrageText, Name) {}
+TVarAbfrageText::TVarAbfrageText(const QString& Name) : TVarFelder(vtAbfrageText, Name) {}
 
 QString TVarAbfrageText::AsText(int32_t /*Nachkomma*/)
 {
@@ -631,51 +564,7 @@ double TVarAbfrageText::AsValue(int32_t Neutral)
     return Neutral;
 }
 
-void TVarAbfrageText::WriteData(TWriter& Writer) const
-{
-    TVarAbfrage::WriteData(Writer);
-    Writer.WriteString(FVorgabe);
-    Writer.WriteInteger(FMinZeichen);
-    Writer.WriteInteger(FMaxZeichen);
-    Writer.WriteInteger(int32_t(FTextType));
-    Writer.WriteString(FMaske);
-    Writer.WriteString(FAktText);
-    Writer.WriteString(FPlatzhalter);
-    Writer.WriteBoolean(FLeerzeichen);
-    Writer.WriteBoolean(FOhneMaske);
-}
-
-void TVarAbfrageText::ReadData(TReader& Reader)
-{
-    TVarAbfrage::ReadData(Reader);
-    FVorgabe = Reader.ReadString();
-    FMinZeichen = Reader.ReadInteger();
-    FMaxZeichen = Reader.ReadInteger();
-    FTextType = TMyExtMaskType(LeseVarOrdinal(Reader, int32_t(mtMaske) + 1));
-    FMaske = Reader.ReadString();
-    FAktText = Reader.ReadString();
-    FPlatzhalter = Reader.ReadString();
-    FLeerzeichen = Reader.ReadBoolean();
-    FOhneMaske = Reader.ReadBoolean();
-}
-
-void TVarAbfrageText::AssignData(const TVarBasis& Source)
-{
-    TVarAbfrage::AssignData(Source);
-    if (const auto* A = dynamic_cast<const TVarAbfrageText*>(&Source)) {
-        FVorgabe = A->FVorgabe;
-        FMinZeichen = A->FMinZeichen;
-        FMaxZeichen = A->FMaxZeichen;
-        FTextType = A->FTextType;
-        FLeerzeichen = A->FLeerzeichen;
-        FOhneMaske = A->FOhneMaske;
-        FMaske = A->FMaske;
-        FAktText = A->FAktText;
-        FPlatzhalter = A->FPlatzhalter;
-    }
-}
-
-TVarAbfrageZahl::TVarAbfrageZahl(const QString& Name) : TVarAbfrage(vtAbfrageZahl, Name)
+TVarAbfrageZahl::TVarAbfrageZahl(const QString& Name) : TVarFelder(vtAbfrageZahl, Name)
 {
     FIstNum = true;
 }
@@ -696,45 +585,7 @@ double TVarAbfrageZahl::AsValue(int32_t /*Neutral*/)
     return Zahl();
 }
 
-void TVarAbfrageZahl::WriteData(TWriter& Writer) const
-{
-    TVarAbfrage::WriteData(Writer);
-    Writer.WriteFloat(FVorgabe);
-    Writer.WriteFloat(FMinWert);
-    Writer.WriteFloat(FMaxWert);
-    Writer.WriteFloat(FInkrement);
-    Writer.WriteInteger(FNachkomma);
-    Writer.WriteFloat(FAktWert);
-    Writer.WriteFloat(FPlatzhalter);
-}
-
-void TVarAbfrageZahl::ReadData(TReader& Reader)
-{
-    TVarAbfrage::ReadData(Reader);
-    FVorgabe = Reader.ReadFloat();
-    FMinWert = Reader.ReadFloat();
-    FMaxWert = Reader.ReadFloat();
-    FInkrement = Reader.ReadFloat();
-    FNachkomma = Reader.ReadInteger();
-    FAktWert = Reader.ReadFloat();
-    FPlatzhalter = Reader.ReadFloat();
-}
-
-void TVarAbfrageZahl::AssignData(const TVarBasis& Source)
-{
-    TVarAbfrage::AssignData(Source);
-    if (const auto* A = dynamic_cast<const TVarAbfrageZahl*>(&Source)) {
-        FVorgabe = A->FVorgabe;
-        FMinWert = A->FMinWert;
-        FMaxWert = A->FMaxWert;
-        FInkrement = A->FInkrement;
-        FNachkomma = A->FNachkomma;
-        FAktWert = A->FAktWert;
-        FPlatzhalter = A->FPlatzhalter;
-    }
-}
-
-TVarAbfrageDatum::TVarAbfrageDatum(const QString& Name) : TVarAbfrage(vtAbfrageDatum, Name)
+TVarAbfrageDatum::TVarAbfrageDatum(const QString& Name) : TVarFelder(vtAbfrageDatum, Name)
 {
     FVorgabeDatum = DateToDateTime(Today());
     FAktDatum = FVorgabeDatum;
@@ -751,36 +602,7 @@ double TVarAbfrageDatum::AsValue(int32_t Neutral)
     return Neutral;
 }
 
-void TVarAbfrageDatum::WriteData(TWriter& Writer) const
-{
-    TVarAbfrage::WriteData(Writer);
-    Writer.WriteInteger(int32_t(FVorgabe));
-    Writer.WriteDate(FVorgabeDatum);
-    Writer.WriteString(FAusgabeFormat);
-    Writer.WriteDate(FAktDatum);
-}
-
-void TVarAbfrageDatum::ReadData(TReader& Reader)
-{
-    TVarAbfrage::ReadData(Reader);
-    FVorgabe = TAbfrVorgabeDatum(LeseVarOrdinal(Reader, int32_t(abdWieAngegeben) + 1));
-    FVorgabeDatum = Reader.ReadDate();
-    FAusgabeFormat = Reader.ReadString();
-    FAktDatum = Reader.ReadDate();
-}
-
-void TVarAbfrageDatum::AssignData(const TVarBasis& Source)
-{
-    TVarAbfrage::AssignData(Source);
-    if (const auto* A = dynamic_cast<const TVarAbfrageDatum*>(&Source)) {
-        FVorgabe = A->FVorgabe;
-        FVorgabeDatum = A->FVorgabeDatum;
-        FAktDatum = A->FAktDatum;
-        FAusgabeFormat = A->FAusgabeFormat;
-    }
-}
-
-TVarAbfrageListe::TVarAbfrageListe(const QString& Name) : TVarAbfrage(vtAbfrageListe, Name) {}
+TVarAbfrageListe::TVarAbfrageListe(const QString& Name) : TVarFelder(vtAbfrageListe, Name) {}
 
 void TVarAbfrageListe::SetVorgabe(const QString& Value)
 {
@@ -820,42 +642,10 @@ double TVarAbfrageListe::AsValue(int32_t Neutral)
     return TextToFloat(FAktAuswahl, v) ? v : Neutral;
 }
 
-void TVarAbfrageListe::WriteData(TWriter& Writer) const
-{
-    TVarAbfrage::WriteData(Writer);
-    for (const QString& s : FVorgaben) {
-        Writer.WriteBoolean(true);
-        Writer.WriteString(s);
-    }
-    Writer.WriteBoolean(false);
-    Writer.WriteString(FVorgabe);
-    Writer.WriteString(FAktAuswahl);
-}
-
-void TVarAbfrageListe::ReadData(TReader& Reader)
-{
-    TVarAbfrage::ReadData(Reader);
-    FVorgaben.clear();
-    while (Reader.ReadBoolean())
-        FVorgaben << Reader.ReadString();
-    FVorgabe = Reader.ReadString();
-    FAktAuswahl = Reader.ReadString();
-}
-
-void TVarAbfrageListe::AssignData(const TVarBasis& Source)
-{
-    TVarAbfrage::AssignData(Source);
-    if (const auto* A = dynamic_cast<const TVarAbfrageListe*>(&Source)) {
-        FVorgaben = A->FVorgaben;
-        FVorgabe = A->FVorgabe;
-        FAktAuswahl = A->FAktAuswahl;
-    }
-}
-
 // ---------------------------------------------------------------- data field
 
 TVarDatenfeld::TVarDatenfeld(const QString& Name)
-    : TVarBasis(vtDatenfeld, Name), FDezSep(FormatSettings.DecimalSeparator)
+    : TVarFelder(vtDatenfeld, Name), FDezSep(FormatSettings.DecimalSeparator)
 {
 }
 
@@ -914,44 +704,6 @@ double TVarDatenfeld::AsValue(int32_t Neutral)
 void TVarDatenfeld::UpdateValue(const QString& /*Params*/)
 {
     FText = FeldWert();
-}
-
-void TVarDatenfeld::WriteData(TWriter& Writer) const
-{
-    Writer.WriteString(FFeldname);
-    Writer.WriteChar(FDezSep);
-    Writer.WriteBoolean(FTrimmen);
-    Writer.WriteString(FNotFound);
-    Writer.WriteString(FNoRecord);
-    Writer.WriteString(FEmptyField);
-    Writer.WriteInteger(FVonStelle);
-    Writer.WriteInteger(FBisStelle);
-}
-
-void TVarDatenfeld::ReadData(TReader& Reader)
-{
-    FFeldname = Reader.ReadString();
-    FDezSep = LeseZeichen(Reader);
-    FTrimmen = Reader.ReadBoolean();
-    FNotFound = Reader.ReadString();
-    FNoRecord = Reader.ReadString();
-    FEmptyField = Reader.ReadString();
-    FVonStelle = Reader.ReadInteger();
-    FBisStelle = Reader.ReadInteger();
-}
-
-void TVarDatenfeld::AssignData(const TVarBasis& Source)
-{
-    if (const auto* D = dynamic_cast<const TVarDatenfeld*>(&Source)) {
-        FFeldname = D->FFeldname;
-        FDezSep = D->FDezSep;
-        FTrimmen = D->FTrimmen;
-        FNotFound = D->FNotFound;
-        FNoRecord = D->FNoRecord;
-        FEmptyField = D->FEmptyField;
-        FVonStelle = D->FVonStelle;
-        FBisStelle = D->FBisStelle;
-    }
 }
 
 // ---------------------------------------------------------------- TVariablen
@@ -1135,8 +887,11 @@ void TVariablen::Write(TWriter& Writer) const
     Writer.WriteBoolean(false);
 }
 
-TVariablen& VarListe()
-{
-    static TVariablen Liste;
-    return Liste;
-}
+template class TVarFelder<TVarFunktion, TVarBasis>;
+template class TVarFelder<TVarAusdruck, TVarBasis>;
+template class TVarFelder<TVarAbfrage, TVarBasis>;
+template class TVarFelder<TVarAbfrageText, TVarAbfrage>;
+template class TVarFelder<TVarAbfrageZahl, TVarAbfrage>;
+template class TVarFelder<TVarAbfrageDatum, TVarAbfrage>;
+template class TVarFelder<TVarAbfrageListe, TVarAbfrage>;
+template class TVarFelder<TVarDatenfeld, TVarBasis>;

@@ -117,6 +117,22 @@ protected:
     bool FAktuell = false;
 };
 
+// A kind whose values Self::Fields lists, stored after those of Base: reading, writing and
+// copying follow from the list. Self may add FieldsLoaded (after reading) and FieldsCopied
+// (after copying, with the source).
+template <class Self, class Base> class TVarFelder : public Base
+{
+public:
+    using Base::Base;
+
+protected:
+    void WriteData(TWriter& Writer) const override;
+    void ReadData(TReader& Reader) override;
+    void AssignData(const TVarBasis& Source) override;
+    void FieldsLoaded() {}
+    void FieldsCopied(const Self&) {}
+};
+
 // A new variable of the kind with the kind's defaults; an unknown one outside the enumeration.
 std::unique_ptr<TVarBasis> CreateVariable(TVarType VarType, const QString& Name);
 
@@ -151,7 +167,7 @@ protected:
     void ReadData(TReader& Reader) override;
 };
 
-class TVarFunktion : public TVarBasis
+class TVarFunktion : public TVarFelder<TVarFunktion, TVarBasis>
 {
 public:
     explicit TVarFunktion(const QString& Name);
@@ -168,17 +184,19 @@ public:
     QString Hinweis() override;
     void UpdateValue(const QString& Params) override;
 
-protected:
-    void WriteData(TWriter& Writer) const override;
-    void ReadData(TReader& Reader) override;
-    void AssignData(const TVarBasis& Source) override;
+    // The stored values of the kind, in record order.
+    template <class V> static void Fields(V& v);
 
 private:
+    friend class TVarFelder<TVarFunktion, TVarBasis>;
+    // The function read sets the numeric flag.
+    void FieldsLoaded();
+
     TProgFunktion* FProgFunc = nullptr;
     QString FParams;
 };
 
-class TVarAusdruck : public TVarBasis
+class TVarAusdruck : public TVarFelder<TVarAusdruck, TVarBasis>
 {
 public:
     const QString& Formel() const { return FFormel; }
@@ -186,12 +204,11 @@ public:
     bool Updating() const { return FUpdating; }
     QString Hinweis() override;
 
+    // The stored values of the kind, in record order.
+    template <class V> static void Fields(V& v);
+
 protected:
     TVarAusdruck(TVarType VarType, const QString& Name, const QString& Formel);
-    void WriteData(TWriter& Writer) const override;
-    void ReadData(TReader& Reader) override;
-    void AssignData(const TVarBasis& Source) override;
-
     QString FFormel;
     bool FUpdating = false;
 };
@@ -228,7 +245,7 @@ private:
 };
 
 // The base of the four print-time prompts.
-class TVarAbfrage : public TVarBasis
+class TVarAbfrage : public TVarFelder<TVarAbfrage, TVarBasis>
 {
 public:
     const QString& AbfrageText() const { return FAbfrageText; }
@@ -250,11 +267,14 @@ public:
     void Druckbeginn() override;
     void NaechstesEtikett() override;
 
+    // The stored values of the kind, in record order.
+    template <class V> static void Fields(V& v);
+
 protected:
     TVarAbfrage(TVarType VarType, const QString& Name);
-    void WriteData(TWriter& Writer) const override;
-    void ReadData(TReader& Reader) override;
-    void AssignData(const TVarBasis& Source) override;
+    // A copy also takes the label count within the interval.
+    void FieldsCopied(const TVarAbfrage& Source);
+    friend class TVarFelder<TVarAbfrage, TVarBasis>;
 
     QString FAbfrageText;
     int32_t FAbfrageIdx = 0;
@@ -265,7 +285,7 @@ protected:
     int32_t FAktIntervall = 0;
 };
 
-class TVarAbfrageText : public TVarAbfrage
+class TVarAbfrageText : public TVarFelder<TVarAbfrageText, TVarAbfrage>
 {
 public:
     explicit TVarAbfrageText(const QString& Name);
@@ -292,10 +312,8 @@ public:
     QString AsText(int32_t Nachkomma) override;
     double AsValue(int32_t Neutral) override;
 
-protected:
-    void WriteData(TWriter& Writer) const override;
-    void ReadData(TReader& Reader) override;
-    void AssignData(const TVarBasis& Source) override;
+    // The stored values of the kind, in record order.
+    template <class V> static void Fields(V& v);
 
 private:
     QString FVorgabe;
@@ -309,7 +327,7 @@ private:
     QString FPlatzhalter;
 };
 
-class TVarAbfrageZahl : public TVarAbfrage
+class TVarAbfrageZahl : public TVarFelder<TVarAbfrageZahl, TVarAbfrage>
 {
 public:
     explicit TVarAbfrageZahl(const QString& Name);
@@ -333,10 +351,8 @@ public:
     QString AsText(int32_t Nachkomma) override;
     double AsValue(int32_t Neutral) override;
 
-protected:
-    void WriteData(TWriter& Writer) const override;
-    void ReadData(TReader& Reader) override;
-    void AssignData(const TVarBasis& Source) override;
+    // The stored values of the kind, in record order.
+    template <class V> static void Fields(V& v);
 
 private:
     double Zahl() const;
@@ -357,7 +373,7 @@ enum TAbfrVorgabeDatum : int32_t
     abdWieAngegeben
 };
 
-class TVarAbfrageDatum : public TVarAbfrage
+class TVarAbfrageDatum : public TVarFelder<TVarAbfrageDatum, TVarAbfrage>
 {
 public:
     explicit TVarAbfrageDatum(const QString& Name);
@@ -374,10 +390,8 @@ public:
     QString AsText(int32_t Nachkomma) override;
     double AsValue(int32_t Neutral) override;
 
-protected:
-    void WriteData(TWriter& Writer) const override;
-    void ReadData(TReader& Reader) override;
-    void AssignData(const TVarBasis& Source) override;
+    // The stored values of the kind, in record order.
+    template <class V> static void Fields(V& v);
 
 private:
     TAbfrVorgabeDatum FVorgabe = abdTagesdatum;
@@ -386,7 +400,7 @@ private:
     QString FAusgabeFormat;
 };
 
-class TVarAbfrageListe : public TVarAbfrage
+class TVarAbfrageListe : public TVarFelder<TVarAbfrageListe, TVarAbfrage>
 {
 public:
     explicit TVarAbfrageListe(const QString& Name);
@@ -406,10 +420,8 @@ public:
     QString AsText(int32_t Nachkomma) override;
     double AsValue(int32_t Neutral) override;
 
-protected:
-    void WriteData(TWriter& Writer) const override;
-    void ReadData(TReader& Reader) override;
-    void AssignData(const TVarBasis& Source) override;
+    // The stored values of the kind, in record order.
+    template <class V> static void Fields(V& v);
 
 private:
     QStringList FVorgaben;
@@ -417,7 +429,7 @@ private:
     QString FAktAuswahl;
 };
 
-class TVarDatenfeld : public TVarBasis
+class TVarDatenfeld : public TVarFelder<TVarDatenfeld, TVarBasis>
 {
 public:
     explicit TVarDatenfeld(const QString& Name);
@@ -449,10 +461,8 @@ public:
     double AsValue(int32_t Neutral) override;
     void UpdateValue(const QString& Params) override;
 
-protected:
-    void WriteData(TWriter& Writer) const override;
-    void ReadData(TReader& Reader) override;
-    void AssignData(const TVarBasis& Source) override;
+    // The stored values of the kind, in record order.
+    template <class V> static void Fields(V& v);
 
 private:
     QString FFeldname;
@@ -517,5 +527,5 @@ private:
     int32_t FVarIdx = 0;
 };
 
-// The program-wide list.
+// The current document's list.
 TVariablen& VarListe();

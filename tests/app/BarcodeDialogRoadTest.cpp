@@ -153,9 +153,6 @@ protected:
     void TearDown() override
     {
         TFeldDlgBasis::RunModal = OldRun;
-        SDInfo().SetEditMode(true);
-        SDInfo().Trennen();
-        SDInfo().SetFileType(sdft_None);
         TDrawnFieldFixture::TearDown();
     }
 

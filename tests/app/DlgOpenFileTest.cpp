@@ -3,6 +3,11 @@
 #include "app/DlgOpenFile.h"
 #include "app/LayoutDatei.h"
 #include "controls/DirTreeView.h"
+#include "document/DesignState.h"
+#include "document/FeldBasis.h"
+#include "document/Felder.h"
+#include "document/QorDocument.h"
+#include "document/UndoRedo.h"
 #include "printing/Qor_LayoutBlattDlg.h"
 
 #include <QtCore/QDeadlineTimer>
@@ -15,6 +20,8 @@
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QToolButton>
+
+#include "TestData.h"
 
 #include <gtest/gtest.h>
 
@@ -427,6 +434,57 @@ TEST_F(OpenRoadFixture, TheOpenCommandLeavesTheOpenLayoutOutOfTheRecentOnes)
     EXPECT_EQ(Shown, QStringList{"A.kvl"});
     EXPECT_EQ(Button, "Abbrechen");
     EXPECT_EQ(Main()->LayoutDatei()->Path(), LayoutFolder + "A");
+}
+
+TEST_F(OpenRoadFixture, ThePreviewOfAnotherLayoutLeavesTheOpenChangedOneAsItWas)
+{
+    WriteLayouts();
+    const QString Muster = LayoutFolder + "Muster.kvl";
+    ASSERT_TRUE(QFile::copy(TestDataPath("app/Muster.kvl"), Muster));
+    Start({"-file=" + Muster});
+    ASSERT_EQ(Main()->LayoutDatei()->Path(), LayoutFolder + "Muster");
+    TQorFelder* Felder = GetFelder();
+    ASSERT_GT(Felder->GetCount(), 0);
+    TFeldBasis* Feld = Felder->GetItems(0);
+    GetUndoRedo()->AddUndoChanged(QStringLiteral("Verschieben"), Feld, true);
+    Feld->SetPosX(Feld->PosX() + 50);
+    LayoutGeaendert = true;
+    const auto Stand = [&] {
+        QStringList S;
+        for (int32_t I = 0; I < GetFelder()->GetCount(); ++I) {
+            const TFeldBasis* F = GetFelder()->GetItems(I);
+            S << QStringLiteral("%1 %2 %3").arg(F->ID()).arg(F->PosX()).arg(F->PosY());
+        }
+        return S;
+    };
+    const QStringList Vorher = Stand();
+    const int32_t Schritte = GetUndoRedo()->UndoCount();
+    ASSERT_GT(Schritte, 0);
+
+    // The dialog shows the previews of all layouts of the folder, the changed one's file too.
+    bool Vorschau = false;
+    QStringList Shown;
+    TDlgOpenFile Dlg;
+    TModalSteps Steps({[&](QWidget* M) {
+        if (M != &Dlg || !QTest::qWaitForWindowExposed(M))
+            return false;
+        Vorschau = WaitForPreviews(&Dlg) && !Dlg.Frames().empty();
+        for (const TFraOpenFile* Tile : Dlg.Frames())
+            Vorschau &= Tile->FFileInfo->FImageState == bfisCreated;
+        Shown = TileNames(&Dlg);
+        Dlg.reject();
+        return true;
+    }});
+    Dlg.Execute(true, false, QString(), nullptr);
+    EXPECT_TRUE(Steps.Done());
+    EXPECT_TRUE(Vorschau);
+    EXPECT_TRUE(Shown.contains("B.kvl")) << Shown.join(' ').toStdString();
+
+    EXPECT_EQ(GetFelder(), Felder);
+    EXPECT_EQ(Stand(), Vorher);
+    EXPECT_TRUE(LayoutGeaendert);
+    EXPECT_EQ(GetUndoRedo()->UndoCount(), Schritte);
+    EXPECT_EQ(Main()->LayoutDatei()->Path(), LayoutFolder + "Muster");
 }
 
 } // namespace

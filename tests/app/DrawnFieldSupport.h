@@ -15,6 +15,7 @@
 #include "foundation/widgets/ImageButtons.h"
 #include "foundation/widgets/NumEdit.h"
 #include "graphics/GdiPStuff_Engine.h"
+#include "graphics/PaintContext.h"
 #include "platform/gdiplus/GdiPlusImaging.h"
 #include "platform/print/SystemPrinters.h"
 #include "printing/DlgDruckStart.h"
@@ -237,6 +238,9 @@ protected:
             G.Clear(0xFFFFFFFFu);
             const bool Printing = IsPrinting;
             IsPrinting = true;
+            TPaintContext Druck;
+            Druck.IsPrinting = true;
+            G.SetPaintContext(&Druck);
             Feld->Paint(&G);
             IsPrinting = Printing;
         }

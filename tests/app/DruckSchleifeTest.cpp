@@ -21,13 +21,15 @@
 #include "document/QorLayout.h"
 #include "graphics/FontInfo.h"
 #include "graphics/GdiPStuff_Engine.h"
+#include "graphics/PaintContext.h"
 #include "platform/gdiplus/GdiPlusBrush.h"
 #include "platform/gdiplus/GdiPlusImaging.h"
 #include "platform/print/PdfFilePrinter.h"
 #include "platform/print/RecordingPrinter.h"
 #include "platform/print/SystemPrinters.h"
 #include "platform/win/ScreenCursor.h"
-#include "printing/DruckEinstellungen.h"
+#include "document/DruckEinstellungen.h"
+#include "document/QorDocument.h"
 #include "document/EtikettenBlatt.h"
 #include "printing/PelPrinters.h"
 #include "printing/PrinterDrucker.h"
@@ -170,6 +172,9 @@ protected:
     static void SetUpTestSuite() { InitializeGdiPStuff(); }
     static void TearDownTestSuite() { FinalizeGdiPStuff(); }
 
+    // The printed document: its data source and settings start empty in every test.
+    TQorDocument Dokument;
+    TDocumentScope Scope{Dokument};
     TFakeLayerDocument Doc;
     TEtikettenBlatt Blatt;
     std::unique_ptr<TQorLayout> Layout;
@@ -203,9 +208,14 @@ protected:
         SD.SetFilteredNo(7);
         DruckZaehler().fill(TDruckZaehler{});
         DruckZaehler()[0] = TDruckZaehler{1, 1, TQorLayout::Unbegrenzt, 1, false};
-        Dienste.DrawEtikett = [this](TMyGraphics*, TLayoutBereich* Bereich, TEtikettenTyp,
+        Dienste.DrawEtikett = [this](TMyGraphics* G, TLayoutBereich* Bereich, TEtikettenTyp,
                                      const TEtikettenInfo&, int32_t Spalte, int32_t Reihe, const TGPRectF&,
                                      const TGPRectF& EtiRect) {
+            // The label is painted with the run's context, whose counters step with the program's.
+            const TPaintContext& Context = G->PaintContext();
+            EXPECT_TRUE(Context.IsPrinting && Context.Laufwerte && !Context.DraftView);
+            EXPECT_EQ(Context.Zaehlerstand, (std::array<int32_t, 4>{Zaehlerstand[0], Zaehlerstand[1],
+                                                                     Zaehlerstand[2], Zaehlerstand[3]}));
             Log.push_back({GlobalPrinter()->PageNumber(), Bereich == Layout->GetLayoutEtikett1() ? 1 : 2,
                            Spalte, Reihe, R(EtiRect.X), R(EtiRect.Y), R(EtiRect.Width), R(EtiRect.Height),
                            Laufend->Etikett(), Laufend->Kopien() - Laufend->KopienRest(), Zaehlerstand[0],
@@ -232,9 +242,7 @@ protected:
         DesignServices().Bereiche = nullptr;
         SetGlobalDrucker(nullptr);
         GlobalPrinter()->SetBackend(nullptr);
-        SDInfo().Trennen();
         DruckZaehler().fill(TDruckZaehler{});
-        DruckEinstellungen() = TDruckEinstellungen{};
         SchnittEinstellungen() = TSchnittEinstellungen{};
         AnsichtOptionen() = TAnsichtOptionen{};
         TLayers::SetAktLayers(nullptr);
@@ -329,7 +337,7 @@ protected:
 
     void Einstellen(const TInhalt& I)
     {
-        TDruckEinstellungen& E = DruckEinstellungen();
+        TDruckEinstellungen& E = Dokument.DruckEinstellungen();
         E.DruckKopien = I.Kopien;
         // The print dialog sets the counters the run starts from.
         Zaehlerstand[0] = 1;
@@ -474,8 +482,8 @@ TEST_F(DruckSchleifeFixture, CasesOfTheLoop)
     // lines chosen for printing become the painter's and the view's.
     Setze(b3x8);
     Einstellen({"", false, 3, 0, 2, 0});
-    DruckEinstellungen().DruckSchnittLinien = true;
-    DruckEinstellungen().DruckLinienDicke = 3;
+    Dokument.DruckEinstellungen().DruckSchnittLinien = true;
+    Dokument.DruckEinstellungen().DruckLinienDicke = 3;
     Run(daGleich);
     EXPECT_TRUE(SchnittEinstellungen().Linien);
     EXPECT_FALSE(SchnittEinstellungen().Marken);
@@ -519,6 +527,18 @@ TEST_F(DruckSchleifeFixture, CasesOfTheLoop)
     EXPECT_EQ(Log[19].Seite, 1);
     EXPECT_EQ(Log[20].Seite, 2);
     EXPECT_LT(Log[19].Y + Log[19].H, 2970 - 254);
+}
+
+TEST_F(DruckSchleifeFixture, CountersStepPerContentAndWrapAtTheirEnd)
+{
+    Setze(b3x8);
+    Einstellen({"", false, 5, 0, 2, 0});
+    DruckZaehler()[0] = TDruckZaehler{1, 1, 7, 3, false};
+    Run(daGleich);
+    std::vector<int32_t> Werte;
+    for (const TGedruckt& G : Log)
+        Werte.push_back(G.ZaehlerA);
+    EXPECT_EQ(Werte, (std::vector<int32_t>{1, 1, 4, 4, 7, 7, 1, 1, 4, 4}));
 }
 
 TEST_F(DruckSchleifeFixture, AnEmptyRangeBeginsAndEndsAnEmptyDocument)
@@ -774,6 +794,9 @@ TEST_F(DruckSchleifePdf, ALabelFromThePdfMatchesTheLabelPaintedIntoAnImage)
         G.Clear(0xFFFFFFFF);
         G.TranslateTransform(-EtiRect.X, -EtiRect.Y);
         IsPrinting = true;
+        TPaintContext Druck;
+        Druck.IsPrinting = true;
+        G.SetPaintContext(&Druck);
         TQorPainter Maler(nullptr);
         Maler.DrawEtikett(&G, Layout->GetLayoutEtikett1(), Blatt.FEtikettenTyp, *Blatt.FEtikett1, 3, 2,
                           Blatt.Etikett1Bereich(false), EtiRect);
@@ -969,6 +992,9 @@ TEST_F(DruckSchleifeSerienText, RecordsPrintAsTextLookAsPaintedAndDecode)
             G.Clear(0xFFFFFFFF);
             G.TranslateTransform(-float(Pixel.x()) / ProZehntel, -float(Pixel.y()) / ProZehntel);
             IsPrinting = true;
+            TPaintContext Druck;
+            Druck.IsPrinting = true;
+            G.SetPaintContext(&Druck);
             SDInfo().SetFilteredNo(E.Satz);
             SDInfo().SetEditMode(false);
             TQorPainter Maler(nullptr);

@@ -2,6 +2,7 @@
 // view, moved and undone, their text rectangle dragged on the canvas, saved, reopened and printed.
 #include "DrawnFieldSupport.h"
 #include "fields/WaveShape.h"
+#include "ImageDifference.h"
 
 #include "document/EditHelper.h"
 #include "document/Felder.h"
@@ -15,6 +16,8 @@
 #include "text/SchriftInfo.h"
 #include "text/TextInfo.h"
 #include "fields/FeldShape.h"
+#include "fills/FillTypes.h"
+#include "fills/Fuellungen.h"
 #include "fills/LineStuff.h"
 #include "platform/print/SystemPrinters.h"
 #include "shapes/GdiPExtDraw.h"
@@ -198,6 +201,44 @@ TEST_F(ShapeFixture, FourShapesForLookingAt)
     SaveAs(Ziel + "/shapes.kvl");
     ASSERT_TRUE(PrintToPdf(Ziel + "/shapes.pdf"));
     ASSERT_FALSE(Rasterise(Ziel + "/shapes.pdf", Ziel + "/shapes-druck", false).isNull());
+}
+
+// The bent wave repainted after its text, form, fill and place changed shows on the canvas as
+// the same layout saved and opened anew does: nothing of the earlier paints stays.
+TEST_F(ShapeFixture, AChangedBentShapeRepaintsAsTheReopenedLayout)
+{
+    WriteOptions(false, false);
+    Start({});
+    ASSERT_NE(ShowSheet(Sheet3x8, 400), nullptr);
+    TFeldShape* Welle = AddFour()[1];
+    const auto View = [this] {
+        Main()->resize(1400, 1000);
+        Main()->MIZoomClick(400);
+        Main()->LWPreview->LayoutUpdate();
+        QApplication::processEvents();
+        return Canvas()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    };
+    View();
+    const QImage Vorher = View();
+    Welle->SetText(QStringLiteral("Brandung"));
+    Welle->InnerFill()->ChangeBGTo(bfVert, 0xFF20A040u, 0xFFE0E040u);
+    Welle->SetPosX(Welle->PosX() + 25);
+    View();
+    // the form alone: the same letters bent between other borders
+    Welle->OFPolygons()->SpiegelnVert();
+    Welle->ResetTextChars();
+    const QImage Nachher = View();
+    const QString Datei = LayoutFolder + "Welle.kvl";
+    SaveAs(Datei);
+    Stop();
+
+    Start({"-file=" + Datei});
+    ASSERT_TRUE(Main()->FStartOpened);
+    Main()->SetAktBereich(GetLayout()->GetLayoutEtikett1());
+    const QImage Neu = View();
+    ASSERT_EQ(Neu.size(), Nachher.size());
+    EXPECT_GT(MaxChannelDifference(Vorher, Nachher), 64) << "the change shows";
+    EXPECT_LE(MaxChannelDifference(Nachher, Neu), 1);
 }
 
 } // namespace

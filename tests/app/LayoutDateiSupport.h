@@ -14,6 +14,7 @@
 #include "document/Layer.h"
 #include "document/Layers.h"
 #include "document/LayoutSeite.h"
+#include "document/QorDocument.h"
 #include "document/QorLayout.h"
 #include "foundation/Filer.h"
 #include "graphics/GdiPStuff_Engine.h"
@@ -208,6 +209,9 @@ public:
 class LayoutDateiFixture : public ::testing::Test
 {
 protected:
+    // The test's own document: layout shown, data source, variables and modified flag.
+    TQorDocument Dokument;
+    TDocumentScope Scope{Dokument};
     TTestKatalog Katalog;
     TTestDrucker Drucker;
     QTemporaryDir Dir;
@@ -268,7 +272,6 @@ protected:
         SetSeriendruckInfo(nullptr);
         SetGlobalDrucker(nullptr);
         SetEtikettenKatalog(nullptr);
-        LayoutGeaendert = false;
         for (int32_t I = ProgOptionen().History().Count() - 1; I >= 0; --I)
             if (ProgOptionen().HistoryFileName(I).startsWith(Dir.path()))
                 ProgOptionen().HistoryDelete(ProgOptionen().HistoryFileName(I));

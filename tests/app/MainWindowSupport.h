@@ -86,7 +86,6 @@ public:
     ~MainWindowFixture() override
     {
         Main.reset();
-        LayoutGeaendert = false;
         ImageCache().Clear();
         SetTodaySource(nullptr);
         SetVariablen(nullptr);

@@ -12,6 +12,7 @@
 #include "foundation/widgets/CustomInput.h"
 #include "graphics/FontInfo.h"
 #include "graphics/GdiPStuff_Engine.h"
+#include "graphics/PaintContext.h"
 #include "nutrition/NWKInfos.h"
 #include "nutrition/Qor_FeldNWKTonne.h"
 #include "nutrition/ui/NWKTeilSchrift.h"
@@ -113,6 +114,9 @@ protected:
             G.Clear(0xFFFFFFFF);
             G.TranslateTransform(-Rect.X, -Rect.Y);
             IsPrinting = true;
+            TPaintContext Druck;
+            Druck.IsPrinting = true;
+            G.SetPaintContext(&Druck);
             TQorPainter Maler(nullptr);
             Maler.DrawEtikett(&G, GetLayout()->GetLayoutEtikett1(), Blatt.FEtikettenTyp, *Blatt.FEtikett1,
                               K % Blatt.FEtikett1->FSpalten + 1, K / Blatt.FEtikett1->FSpalten + 1,

@@ -10,7 +10,8 @@
 #include "controls/InputGrid.h"
 #include "foundation/DynStringTabs.h"
 #include "foundation/widgets/ImageButtons.h"
-#include "printing/DruckEinstellungen.h"
+#include "document/DruckEinstellungen.h"
+#include "document/QorDocument.h"
 #include "variables/ui/Pager.h"
 #include "variables/ui/Qor_DQListeDlg.h"
 
@@ -37,11 +38,6 @@ protected:
         sd.SetDefault();
         sd.SetFileType(sdft_None);
         sd.SetFileName(QString());
-    }
-    ~SDKommandos() override
-    {
-        SDInfo().Trennen();
-        SDInfo().SetFileName(QString());
     }
 
     // A source of Records records of Name, Ort, PLZ; Ort is "B…" for every third record.
@@ -188,8 +184,8 @@ TEST_F(SDKommandos, PrintOutputTakesEveryPassingRecord)
 
     // a range an earlier print dialog left does not limit it
     FilterOrt(QStringLiteral("B"));
-    DruckEinstellungen().ErsterSatz = 1;
-    DruckEinstellungen().LetzterSatz = 1;
+    Main->Document()->DruckEinstellungen().ErsterSatz = 1;
+    Main->Document()->DruckEinstellungen().LetzterSatz = 1;
     DruckDienste().DruckStart = [](TEtikettenBlatt*, int32_t& Start) {
         Start = 0;
         return true;

@@ -310,6 +310,9 @@ TEST_P(SDRoad, ConnectStepFilterSortAndPrintFromTheMenu)
     EXPECT_EQ(SDInfo().FieldCount(), 3);
     EXPECT_EQ(SDInfo().GetFilteredCount(), 15);
     EXPECT_EQ(Main()->IISDRecNo->toolTip(), QStringLiteral("Max: 15 [30]"));
+    // A new window starts in edit mode, as a new run of the program does.
+    EXPECT_FALSE(Main()->AcSDEditModus->isChecked());
+    Main()->AcSDEditModus->trigger();
     Main()->AcSDFirst->trigger();
     auto* Wieder = dynamic_cast<TFeldText*>(GetFelder()->GetCount() > 0 ? GetFelder()->GetItems(0) : nullptr);
     ASSERT_NE(Wieder, nullptr);

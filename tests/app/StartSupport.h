@@ -176,7 +176,6 @@ protected:
             TFeldDlgBasis::RunModal = FOldRunModal;
         SetProgOptionen(nullptr);
         DoneBasics();
-        LayoutGeaendert = false;
     }
 
     TFrmMain* Main() const { return Windows ? Windows->Main.get() : nullptr; }

@@ -9,6 +9,7 @@
 #include "document/UndoRedo.h"
 #include "foundation/widgets/CustomInput.h"
 #include "graphics/GdiPStuff_Engine.h"
+#include "graphics/PaintContext.h"
 #include "platform/gdiplus/GdiPlusImaging.h"
 #include "platform/print/SystemPrinters.h"
 #include "properties/Frame_DlgButtons.h"
@@ -39,15 +40,8 @@ class VarTextDlgMain : public DrawnFieldSupport::TDrawnFieldFixture
 protected:
     int Opened = 0;
 
-    // The data source is the program's one; the next test starts without it.
-    ~VarTextDlgMain() override
-    {
-        Stop();
-        SDInfo().SetEditMode(true);
-        SDInfo().Trennen();
-        SDInfo().SetFileType(sdft_None);
-        SDInfo().SetFileName(QString());
-    }
+    // The data source is the window's; it goes with it.
+    ~VarTextDlgMain() override { Stop(); }
 
     void StartWithNames(const QStringList& Params = {})
     {
@@ -110,6 +104,9 @@ protected:
             G.SetPageScale(0.1f);
             G.Clear(0xFFFFFFFF);
             IsPrinting = true;
+            TPaintContext Druck;
+            Druck.IsPrinting = true;
+            G.SetPaintContext(&Druck);
             SDInfo().SetFilteredNo(K);
             Feld->DrawFormText(&G, TGPRectF{Feld->PosX(), Feld->PosY(), Feld->Width(), Feld->Height()});
             IsPrinting = false;
@@ -174,6 +171,12 @@ TEST_F(VarTextDlgMain, DrawnTypedWithADataFieldShownSavedAndPrintedPerRecord)
     EXPECT_TRUE(ReadAll(Zweite) == Gespeichert);
     ASSERT_EQ(FieldsOf<TFeldVarText>().size(), 1u);
     Feld = FieldsOf<TFeldVarText>()[0];
+
+    // A new window starts in edit mode, as a new run of the program does; the field paints records
+    // with the preview on.
+    EXPECT_TRUE(SDInfo().EditMode());
+    Main()->AcSDEditModus->trigger();
+    ASSERT_FALSE(SDInfo().EditMode());
 
     // Printed: "Schmidt" in label 1, "Meier" in label 2, each as the field paints that record.
     const QString Pdf = Root + "vartext.pdf";

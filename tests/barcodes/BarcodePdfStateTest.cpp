@@ -1,5 +1,6 @@
 // What a PDF page carries for a symbol: its digits as one text run, its bars without a change of
-// clip or pen between them; on a raster device the bars fill exactly as one by one.
+// clip or pen between them, both on whole device dots; on a raster device the bars fill exactly as
+// one by one.
 #include "BarcodeTestSupport.h"
 
 #include "graphics/GdiPStuff_FontInfo.h"
@@ -49,7 +50,7 @@ QByteArray PageOperators(const QString& Pdf)
             break;
         if (!Data.mid(Data.lastIndexOf("<<", At), At - Data.lastIndexOf("<<", At)).contains("FlateDecode") ||
             Data.mid(Data.lastIndexOf("<<", At), At - Data.lastIndexOf("<<", At)).contains("/Length1")) {
-            At = End;
+            At = End + 9;
             continue;
         }
         QByteArray Packed(4, '\0');
@@ -58,7 +59,7 @@ QByteArray PageOperators(const QString& Pdf)
         const QByteArray Plain = qUncompress(Packed);
         if (Plain.contains(" re\n") || Plain.contains("Tj\n"))
             Out += Plain;
-        At = End;
+        At = End + 9;
     }
     return Out;
 }
@@ -127,6 +128,11 @@ TEST(BarcodePdfState, SymbolsGoOutWithOneTextRunAndNoStateBetweenTheirBars)
         const QByteArray Between = Ops.mid(First, Last - First);
         EXPECT_EQ(Count(Between, "(^|\\n)[qQ]\\b"), 0) << C.Name << "\n" << Between.constData();
         EXPECT_FALSE(Between.contains(" Tf")) << C.Name;
+        // bars and digits on whole device dots: their numbers are integers
+        EXPECT_EQ(Count(Between, "[0-9]\\.[0-9]"), 0) << C.Name << "\n" << Between.constData();
+        EXPECT_EQ(Count(Ops, "[0-9]\\.[0-9]+\\s+Td|[0-9]\\.[0-9]+\\s+[-0-9.]+\\s+Td"), 0)
+            << C.Name << "\n" << Ops.constData();
+        EXPECT_GT(Count(Ops, "-?[0-9]+ -?[0-9]+ Td"), 0) << C.Name;
     }
 }
 

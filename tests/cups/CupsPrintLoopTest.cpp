@@ -12,7 +12,8 @@
 #include "document/QorLayout.h"
 #include "graphics/GdiPStuff_Engine.h"
 #include "platform/gdiplus/GdiPlusBrush.h"
-#include "printing/DruckEinstellungen.h"
+#include "document/DruckEinstellungen.h"
+#include "document/QorDocument.h"
 #include "document/EtikettenBlatt.h"
 #include "printing/PelPrinters.h"
 #include "printing/PrinterDrucker.h"
@@ -77,6 +78,8 @@ protected:
     static void SetUpTestSuite() { InitializeGdiPStuff(); }
     static void TearDownTestSuite() { FinalizeGdiPStuff(); }
 
+    TQorDocument Dokument;
+    TDocumentScope Scope{Dokument};
     TFakeLayerDocument Doc;
     TEtikettenBlatt Blatt;
     std::unique_ptr<TQorLayout> Layout;
@@ -122,7 +125,6 @@ protected:
         DesignServices().Bereiche = nullptr;
         SetGlobalDrucker(nullptr);
         GlobalPrinter()->SetBackend(nullptr);
-        DruckEinstellungen() = TDruckEinstellungen{};
         TLayers::SetAktLayers(nullptr);
     }
 };
@@ -132,8 +134,8 @@ TEST_F(CupsPrintLoop, TwoSheetsAreOneJobOfTwoA4Pages)
     const QString Datei = qEnvironmentVariable("QOR_CUPS_OUTPUT");
     QFile::remove(Datei);
     const int32_t Vorher = FertigeJobs();
-    DruckEinstellungen().DruckAnzahl = 48;
-    DruckEinstellungen().DruckKopien = 1;
+    Dokument.DruckEinstellungen().DruckAnzahl = 48;
+    Dokument.DruckEinstellungen().DruckKopien = 1;
     TDruckDienste Dienste;
     Dienste.Titel = [] { return QStringLiteral("Etiketten"); };
     TDruckSchleife(Dienste).PrintLayout(daGleich);

@@ -144,7 +144,6 @@ public:
     ~TFakeDocument()
     {
         DesignServices() = FSaved;
-        DraftView = false;
         IsPrinting = false;
         LayoutGeaendert = false;
     }

@@ -3,6 +3,7 @@
 
 #include "fields/FeldSchatten.h"
 #include "graphics/GdiPStuff_Engine.h"
+#include "graphics/PaintContext.h"
 #include "platform/gdiplus/GdiPlusImaging.h"
 #include "platform/gdiplus/GdiPlusRegion.h"
 #include "platform/win/Rgn.h"
@@ -423,7 +424,9 @@ TEST_F(FeldBasisFixture, PaintFrameRestoresTheStateAndDrawsTheDraftRectangle)
     auto f = Field(50, 50, 100, 60); // absolute: 50..150 x 50..110
     TGPMatrix before;
     g.GetTransform(&before);
-    DraftView = true;
+    TPaintContext context;
+    context.DraftView = true;
+    g.SetPaintContext(&context);
     TGPRectF local;
     f->PaintFrame(&g, [&](TMyGraphics*) { local = f->RelRect(); });
     EXPECT_EQ(local, TGPRectF{}); // the draft view draws no content
@@ -439,8 +442,8 @@ TEST_F(FeldBasisFixture, PaintFrameRestoresTheStateAndDrawsTheDraftRectangle)
         EXPECT_EQ(f->Marks()[size_t(m)], (TRect{-1, -1, -1, -1}));
     EXPECT_EQ(Doc.Status.PaintSteps, 1);
 
-    DraftView = false;
-    IsPrinting = true;
+    context.DraftView = false;
+    context.IsPrinting = true;
     EXPECT_THROW(f->PaintFrame(&g, [&](TMyGraphics*) {
         local = f->RelRect();
         throw std::runtime_error("drawing failed");
@@ -503,7 +506,9 @@ TEST_F(FeldBasisFixture, ShowBitmapUseAndDirectDrawingWhenItCannotBeMade)
     auto f = Field(10, 10, 100, 50);
     TGPBitmap canvas(200, 200, PixelFormat32bppARGB);
     TMyGraphics g(&canvas);
-    EXPECT_TRUE(f->DrawsFromShowBitmap());
+    TPaintContext design, druck;
+    druck.IsPrinting = true;
+    EXPECT_TRUE(f->DrawsFromShowBitmap(design));
     f->PaintFrame(&g, [&](TMyGraphics* gr) { f->PaintShowBitmap(gr); });
     ASSERT_NE(f->ShowBitmap(), nullptr);
     EXPECT_EQ(f->OnBitmapPaints, 1);
@@ -511,13 +516,11 @@ TEST_F(FeldBasisFixture, ShowBitmapUseAndDirectDrawingWhenItCannotBeMade)
     EXPECT_EQ(f->OnBitmapPaints, 1); // drawn from the cache
 
     f->SetSelected(true);
-    EXPECT_TRUE(f->DrawsFromShowBitmap()); // selected, but the bitmap exists
+    EXPECT_TRUE(f->DrawsFromShowBitmap(design)); // selected, but the bitmap exists
     f->FreeShowBitmap();
-    EXPECT_FALSE(f->DrawsFromShowBitmap());
-    IsPrinting = true;
+    EXPECT_FALSE(f->DrawsFromShowBitmap(design));
     f->SetSelected(false);
-    EXPECT_FALSE(f->DrawsFromShowBitmap());
-    IsPrinting = false;
+    EXPECT_FALSE(f->DrawsFromShowBitmap(druck));
 
     // A damaged size: the field is drawn directly on every paint.
     f->FWidth = 1e9f;

@@ -8,6 +8,7 @@
 #include "fills/Fuellungen.h"
 #include "fills/LineStuff.h"
 #include "graphics/GdiPStuff_Engine.h"
+#include "graphics/PaintContext.h"
 #include "platform/gdiplus/GdiPlusImaging.h"
 
 #include <gtest/gtest.h>
@@ -260,6 +261,9 @@ TEST(FeldFlaeche, PaintsDirectlyAndThroughTheShowBitmap)
         } f(AsBereich(&Page));
         TGPBitmap bitmap{400, 400, PixelFormat32bppARGB};
         TMyGraphics g{&bitmap};
+        TPaintContext context;
+        context.IsPrinting = printing;
+        g.SetPaintContext(&context);
         g.Clear(GPColor::White);
         f.Paint(&g);
         EXPECT_EQ(f.ShowBitmap() != nullptr, !printing);

@@ -9,6 +9,7 @@
 #include "foundation/Exceptions.h"
 #include "foundation/ExtClipbrd.h"
 #include "graphics/GdiPStuff_Engine.h"
+#include "graphics/PaintContext.h"
 #include "platform/gdiplus/GdiPlusImaging.h"
 
 #include <QtCore/QBuffer>
@@ -84,9 +85,12 @@ struct TPage
     QImage Paint(TFeldGrafik& Feld, bool Printing, const char* Name)
     {
         IsPrinting = Printing;
+        TPaintContext context;
+        context.IsPrinting = Printing;
         TGPBitmap bitmap{600, 400, PixelFormat32bppARGB};
         {
             TMyGraphics g{&bitmap};
+            g.SetPaintContext(&context);
             g.Clear(GPColor::White);
             Feld.Paint(&g);
         }

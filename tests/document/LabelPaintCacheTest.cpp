@@ -11,6 +11,7 @@
 #include "fills/Fuellungen.h"
 #include "graphics/FontInfo.h"
 #include "graphics/GdiPStuff_Engine.h"
+#include "graphics/PaintContext.h"
 #include "platform/gdiplus/GdiPlusImaging.h"
 #include "platform/gdiplus/GdiPlusText.h"
 #include "platform/gdiplus/GdiPlusTextMasks.h"
@@ -116,6 +117,9 @@ struct TLabel : TFakeDocument
             g.SetSmoothingMode(SmoothingModeAntiAlias);
             const bool printing = IsPrinting;
             IsPrinting = true;
+            TPaintContext Druck;
+            Druck.IsPrinting = true;
+            g.SetPaintContext(&Druck);
             for (const auto& f : Felder)
                 f->Paint(&g);
             IsPrinting = printing;

@@ -4,6 +4,9 @@
 
 #include "foundation/Exceptions.h"
 #include "foundation/SortList.h"
+#include "graphics/GdiPStuff_Engine.h"
+#include "graphics/PaintContext.h"
+#include "platform/gdiplus/GdiPlusImaging.h"
 
 #include <gtest/gtest.h>
 
@@ -272,13 +275,18 @@ TEST_F(LayerFixture, HiddenAndNonPrintableLayers)
         {true, true, true, "P1P2|A1A2|M1M2"},
         {false, true, false, "||"},
     };
+    TGPBitmap canvas(4, 4, PixelFormat32bppARGB);
+    TMyGraphics g(&canvas);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Expected);
         Layer.SetSichtbar(c.Sichtbar);
         Layer.SetDruckbar(c.Druckbar);
         IsPrinting = c.Printing;
+        TPaintContext context;
+        context.IsPrinting = c.Printing;
+        g.SetPaintContext(&context);
         journal.clear();
-        Layer.Paint(nullptr);
+        Layer.Paint(&g);
         journal += "|";
         float v[8] = {};
         Layer.GetAlignLines(0, 0, 0, 0, v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7]);

@@ -3,6 +3,9 @@
 #include "TestSupport.h"
 
 #include "document/Layers.h"
+#include "graphics/GdiPStuff_Engine.h"
+#include "graphics/PaintContext.h"
+#include "platform/gdiplus/GdiPlusImaging.h"
 #include "foundation/ProgGlobals.h"
 #include "foundation/StringList.h"
 
@@ -20,7 +23,10 @@ class TPaintLogFeld : public TProbeFeld
 {
 public:
     explicit TPaintLogFeld(std::string* Journal) : FJournal(Journal) {}
-    void Paint(TMyGraphics*) override { *FJournal += (DraftView ? "D" : "P") + std::to_string(ID()); }
+    void Paint(TMyGraphics* G) override
+    {
+        *FJournal += (PaintContextOf(G).DraftView ? "D" : "P") + std::to_string(ID());
+    }
 
 private:
     std::string* FJournal;
@@ -279,7 +285,7 @@ TEST_F(LayersFixture, ActivatingAndSwitchingTheCurrentList)
     EXPECT_EQ(TLayers::GetAktLayer(), other.GetLayer(0));
 }
 
-TEST_F(LayersFixture, PaintingSplitsTheActiveLayerAtTheCurrentFieldAndSetsTheDraftFlag)
+TEST_F(LayersFixture, PaintingSplitsTheActiveLayerAtTheCurrentFieldAndHandsOnTheContext)
 {
     Build({"Unten", "Aktiv", "Oben"});
     TLayer* unten = Layers.GetLayer(0);
@@ -295,7 +301,7 @@ TEST_F(LayersFixture, PaintingSplitsTheActiveLayerAtTheCurrentFieldAndSetsTheDra
 
     const struct
     {
-        bool Entwurf;
+        bool Draft;
         bool Printing;
         bool ObenDruckbar;
         const char* Background;
@@ -304,23 +310,26 @@ TEST_F(LayersFixture, PaintingSplitsTheActiveLayerAtTheCurrentFieldAndSetsTheDra
     } cases[] = {
         {false, false, true, "P1P2P3", "P5P6", "P1P2P3P4P5P6"},
         {true, false, false, "D1D2D3", "D5D6", "D1D2D3D4D5D6"},
-        {true, true, false, "P1P2P3", "P5", "P1P2P3P4P5"}, // on paper: no placeholders, no hidden print
+        {false, true, false, "P1P2P3", "P5", "P1P2P3P4P5"}, // on paper: no hidden print
     };
+    TGPBitmap canvas(4, 4, PixelFormat32bppARGB);
+    TMyGraphics g(&canvas);
     for (const auto& k : cases) {
-        AnsichtEntwurf = k.Entwurf;
-        IsPrinting = k.Printing;
+        TPaintContext context;
+        context.DraftView = k.Draft;
+        context.IsPrinting = k.Printing;
+        g.SetPaintContext(&context);
         oben->SetDruckbar(k.ObenDruckbar);
         Journal.clear();
-        Layers.PaintBackground(nullptr, nullptr);
+        Layers.PaintBackground(&g, nullptr);
         EXPECT_EQ(Journal, k.Background);
         Journal.clear();
-        Layers.PaintForeground(nullptr, nullptr);
+        Layers.PaintForeground(&g, nullptr);
         EXPECT_EQ(Journal, k.Foreground);
         Journal.clear();
-        Layers.Paint(static_cast<TMyGraphics*>(nullptr));
+        Layers.Paint(&g);
         EXPECT_EQ(Journal, k.All);
     }
-    IsPrinting = false;
 }
 
 TEST_F(LayersFixture, PaintingARegionOrOnlySomeKinds)

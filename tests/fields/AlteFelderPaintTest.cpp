@@ -7,6 +7,7 @@
 #include "document/FeldSammel.h"
 #include "fields/FeldObjekt.h"
 #include "graphics/GdiPStuff_Engine.h"
+#include "graphics/PaintContext.h"
 #include "platform/gdiplus/GdiPlusImaging.h"
 
 #include <gtest/gtest.h>
@@ -28,18 +29,20 @@ bool Reddish(ARGB c)
 // Red and non-white pixels of the field painted at (10, 10) on a white page.
 std::pair<int, int> PaintCounts(TFeldBasis& F, bool Draft)
 {
-    const bool printing = IsPrinting, draft = DraftView;
+    const bool printing = IsPrinting;
     IsPrinting = true;
-    DraftView = Draft;
+    TPaintContext context;
+    context.IsPrinting = true;
+    context.DraftView = Draft;
     F.ChangeWinRect(10, 10, 300, 150);
     TGPBitmap bitmap(320, 170, PixelFormat32bppARGB);
     {
         TMyGraphics g(&bitmap);
+        g.SetPaintContext(&context);
         g.Clear(White);
         F.Paint(&g);
     }
     IsPrinting = printing;
-    DraftView = draft;
     int red = 0, ink = 0;
     for (int y = 0; y < 170; ++y)
         for (int x = 0; x < 320; ++x) {

@@ -1,4 +1,5 @@
 #include "fields/FeldBild.h"
+#include "document/QorDocument.h"
 
 #include "TestSupport.h"
 #include "document/DocumentTestSupport.h"
@@ -6,6 +7,7 @@
 #include "foundation/Exceptions.h"
 #include "foundation/Filer.h"
 #include "graphics/GdiPStuff_Engine.h"
+#include "graphics/PaintContext.h"
 #include "pictures/BildInfos.h"
 #include "pictures/ImageCache.h"
 #include "pictures/PictureRecordBytes.h"
@@ -53,12 +55,19 @@ struct TPage
     TPage() { Doc.Bereiche.Regions = {&Region}; }
     TLayoutBereich* Bereich() { return AsBereich(&Region); }
 
+    // Painted in draft view when set.
+    bool Draft = false;
+
     QImage Paint(const std::vector<TFeldBasis*>& Felder, bool Printing, int W = 600, int H = 400)
     {
         IsPrinting = Printing;
+        TPaintContext context;
+        context.IsPrinting = Printing;
+        context.DraftView = Draft;
         TGPBitmap bitmap{W, H, PixelFormat32bppARGB};
         {
             TMyGraphics g{&bitmap};
+            g.SetPaintContext(&context);
             g.Clear(GPColor::White);
             for (TFeldBasis* f : Felder)
                 f->Paint(&g);
@@ -71,16 +80,18 @@ struct TPage
 class FeldBild : public ::testing::Test
 {
 protected:
+    // The test's own document: its variables, data source and pictures start empty.
+    TQorDocument Dokument;
+    TDocumentScope Scope{Dokument};
+
     static void SetUpTestSuite() { InitializeGdiPStuff(); }
     void SetUp() override
     {
         ImageCache().Clear();
-        SerDruckImages().Clear();
     }
     void TearDown() override
     {
         ImageCache().Clear();
-        SerDruckImages().Clear();
     }
 };
 
@@ -332,9 +343,9 @@ TEST_F(FeldBild, PaintsThePictureTurnedWithItsFrameInkAndFocusOutline)
         EXPECT_FALSE(IsRed(image.pixel(80, 200)));
     }
     // the draft view shows the name in place of the picture
-    DraftView = true;
+    page.Draft = true;
     const QImage draft = page.Paint({&f}, false);
-    DraftView = false;
+    page.Draft = false;
     EXPECT_FALSE(IsRed(draft.pixel(150, 200)));
 
     // turned by 90 degrees the red half lies on top

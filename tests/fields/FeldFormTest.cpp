@@ -13,6 +13,7 @@
 #include "graphics/GdiPBlendFill.h"
 #include "graphics/GdiPStuff_Pictures.h"
 #include "graphics/GdiPStuff_Engine.h"
+#include "graphics/PaintContext.h"
 #include "platform/gdiplus/GdiPlusImaging.h"
 #include "platform/gdiplus/GdiPlusPath.h"
 #include "text/SchriftInfo.h"
@@ -54,11 +55,16 @@ QByteArray Written(TFeldForm& f)
     return WrittenBytes([&](TWriter& w) { f._Write(&w); });
 }
 
-// Paints both fields on white 400 x 200 bitmaps: the pixels that differ and the inked ones of A.
+// Paints both fields as for print on white 400 x 200 bitmaps: the pixels that differ and the inked
+// ones of A.
 std::pair<int, int> PaintedDifference(TFeldForm& A, TFeldForm& B)
 {
     TGPBitmap a(400, 200, PixelFormat32bppARGB), b(400, 200, PixelFormat32bppARGB);
     TMyGraphics ga(&a), gb(&b);
+    TPaintContext druck;
+    druck.IsPrinting = true;
+    ga.SetPaintContext(&druck);
+    gb.SetPaintContext(&druck);
     ga.Clear(0xFFFFFFFFu);
     gb.Clear(0xFFFFFFFFu);
     A.Paint(&ga);
@@ -84,10 +90,13 @@ protected:
     {
         FPrinting = IsPrinting;
         IsPrinting = true;
+        Context.IsPrinting = true;
+        G.SetPaintContext(&Context);
         G.Clear(0xFFFFFFFFu);
     }
     void TearDown() override { IsPrinting = FPrinting; }
 
+    TPaintContext Context;
     TGPBitmap Bitmap{400, 400, PixelFormat32bppARGB};
     TMyGraphics G{&Bitmap};
 
@@ -642,6 +651,7 @@ TEST_F(FeldForm, MaskedTextCutsItsLettersFromTheFill)
 TEST_F(FeldForm, AFieldWithTextNeverPaintsFromItsShowBitmap)
 {
     IsPrinting = false;
+    Context.IsPrinting = false;
     auto f = Field(ftStern, 50, 50, 300, 300);
     f->SetText(QStringLiteral("Neu"));
     f->Paint(&G);
@@ -674,6 +684,7 @@ TEST_F(FeldForm, TheShadowOfAStarFallsLowerRight)
 TEST_F(FeldForm, PaintedOnAWorkerAndTheMainThreadAtOnce)
 {
     IsPrinting = false;
+    Context.IsPrinting = false;
     auto f = Field(ftStern, 50, 50, 300, 300);
     f->SetText(QStringLiteral("Neu"));
     std::atomic<int> made{0};

@@ -9,6 +9,7 @@
 #include "foundation/Filer.h"
 #include "graphics/GdiPStuff.h"
 #include "graphics/GdiPStuff_Engine.h"
+#include "graphics/PaintContext.h"
 #include "platform/gdiplus/GdiPlusImaging.h"
 #include "platform/gdiplus/GdiPlusPath.h"
 #include "platform/win/WinTypes.h"
@@ -89,6 +90,9 @@ protected:
         TGPBitmap Bitmap(int(std::ceil(1000 * Dpi / 254)), int(std::ceil(600 * Dpi / 254)), PixelFormat32bppARGB);
         Bitmap.SetResolution(Dpi, Dpi);
         TMyGraphics G(&Bitmap);
+        TPaintContext Druck;
+        Druck.IsPrinting = true;
+        G.SetPaintContext(&Druck);
         G.Clear(White);
         G.SetPageUnit(UnitMillimeter);
         G.SetPageScale(0.1f);

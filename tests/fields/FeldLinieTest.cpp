@@ -5,6 +5,7 @@
 #include "fields/FeldLinie.h"
 #include "foundation/Filer.h"
 #include "graphics/GdiPStuff_Engine.h"
+#include "graphics/PaintContext.h"
 #include "platform/gdiplus/GdiPlusImaging.h"
 
 #include <gtest/gtest.h>
@@ -45,6 +46,7 @@ protected:
     {
         FPrinting = IsPrinting;
         IsPrinting = true;
+        Context.IsPrinting = true;
     }
     void TearDown() override { IsPrinting = FPrinting; }
 
@@ -53,6 +55,7 @@ protected:
     {
         Bitmap = std::make_unique<TGPBitmap>(W, H, PixelFormat32bppARGB);
         TMyGraphics g(Bitmap.get());
+        g.SetPaintContext(&Context);
         g.Clear(White);
         F.Paint(&g);
     }
@@ -88,6 +91,7 @@ protected:
     }
 
     std::unique_ptr<TGPBitmap> Bitmap;
+    TPaintContext Context;
 
 private:
     bool FPrinting = false;

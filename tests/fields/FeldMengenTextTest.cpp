@@ -9,6 +9,7 @@
 #include "fills/LineStuff.h"
 #include "foundation/Filer.h"
 #include "graphics/GdiPStuff_Engine.h"
+#include "graphics/PaintContext.h"
 #include "platform/gdiplus/GdiPlusImaging.h"
 
 #include <gtest/gtest.h>
@@ -35,14 +36,18 @@ protected:
     {
         FPrinting = IsPrinting;
         IsPrinting = true;
+        Druck.IsPrinting = true;
     }
     void TearDown() override { IsPrinting = FPrinting; }
+
+    TPaintContext Druck;
 
     // The inked pixels of the field painted on a white 600 x 300 page.
     int InkOf(TFeldMengenText& F)
     {
         TGPBitmap bitmap(600, 300, PixelFormat32bppARGB);
         TMyGraphics g(&bitmap);
+        g.SetPaintContext(&Druck);
         g.Clear(White);
         F.Paint(&g);
         int ink = 0;
@@ -143,9 +148,10 @@ TEST_F(FeldMengenText, RecordsKeepEveryCharacterAndTheAlignment)
 TEST_F(FeldMengenText, AZoomedViewScalesTheTextWithTheField)
 {
     // the inked columns of a line of text in a 600-wide field under the view's scale
-    const auto columns = [](float Scale) {
+    const auto columns = [this](float Scale) {
         TGPBitmap bitmap(600, 300, PixelFormat32bppARGB);
         TMyGraphics g(&bitmap);
+        g.SetPaintContext(&Druck);
         g.Clear(White);
         g.SetPageUnit(UnitMillimeter);
         g.FFaktor = 25.4f / g.GetDpiX();

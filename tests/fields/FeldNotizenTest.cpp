@@ -8,6 +8,7 @@
 #include "fills/LineStuff.h"
 #include "foundation/Filer.h"
 #include "graphics/GdiPStuff_Engine.h"
+#include "graphics/PaintContext.h"
 #include "platform/gdiplus/GdiPlusImaging.h"
 
 #include <gtest/gtest.h>
@@ -38,15 +39,10 @@ protected:
     void SetUp() override
     {
         FPrinting = IsPrinting;
-        FDraft = DraftView;
         IsPrinting = true;
-        DraftView = false;
+        Context.IsPrinting = true;
     }
-    void TearDown() override
-    {
-        IsPrinting = FPrinting;
-        DraftView = FDraft;
-    }
+    void TearDown() override { IsPrinting = FPrinting; }
 
     // A field of W x H at (10, 10) painted on a white page.
     void PaintOn(TFeldNotizen& F, float W, float H)
@@ -54,6 +50,7 @@ protected:
         F.ChangeWinRect(10, 10, W, H);
         Bitmap = std::make_unique<TGPBitmap>(int(W) + 20, int(H) + 20, PixelFormat32bppARGB);
         TMyGraphics g(Bitmap.get());
+        g.SetPaintContext(&Context);
         g.Clear(White);
         F.Paint(&g);
     }
@@ -100,8 +97,8 @@ protected:
     }
 
     std::unique_ptr<TGPBitmap> Bitmap;
+    TPaintContext Context;
     bool FPrinting = false;
-    bool FDraft = false;
 };
 
 } // namespace
@@ -240,7 +237,7 @@ TEST_F(FeldNotizen, HeadingOnTheRightBlankHeadingNoHeadingAndDraft)
         EXPECT_NEAR(RunsDown(100, LightGrey)[0].first, 10 + 40, 1.0);
     }
     {
-        DraftView = true;
+        Context.DraftView = true;
         TFeldNotizen f;
         PaintOn(f, 200, 200);
         EXPECT_TRUE(RunsDown(190, Grey).empty());

@@ -9,6 +9,7 @@
 #include "graphics/GdiPStuff.h"
 #include "graphics/GdiPStuff_Engine.h"
 #include "graphics/LineStyleBox.h"
+#include "graphics/PaintContext.h"
 #include "pictures/BildSchritte.h"
 #include "pictures/ImageInfos.h"
 #include "pictures/PictureRecordBytes.h"
@@ -46,19 +47,17 @@ protected:
     void SetUp() override
     {
         FPrinting = IsPrinting;
-        FDraft = DraftView;
         IsPrinting = true;
+        Context = TPaintContext{};
+        Context.IsPrinting = true;
     }
-    void TearDown() override
-    {
-        IsPrinting = FPrinting;
-        DraftView = FDraft;
-    }
+    void TearDown() override { IsPrinting = FPrinting; }
 
     static std::unique_ptr<TGPBitmap> PaintOn(TFeldPassepartout& F, int W, int H)
     {
         auto bitmap = std::make_unique<TGPBitmap>(W, H, PixelFormat32bppARGB);
         TMyGraphics g(bitmap.get());
+        g.SetPaintContext(&Context);
         g.Clear(White);
         F.Paint(&g);
         return bitmap;
@@ -93,10 +92,10 @@ protected:
     }
 
     std::unique_ptr<TGPBitmap> Bitmap;
+    static inline TPaintContext Context;
 
 private:
     bool FPrinting = false;
-    bool FDraft = false;
 };
 
 void ExpectRect(const TGPRectF& Got, const TGPRectF& Want)
@@ -270,7 +269,7 @@ TEST_F(FeldPassepartout, ShadowFollowsTheOuterOutlineButNotInThePlaceholder)
     EXPECT_FALSE(Ink(400, 90));
     EXPECT_FALSE(Ink(400, 300));
 
-    DraftView = true;
+    Context.DraftView = true;
     Paint(*f, 900, 700);
     EXPECT_FALSE(Ink(710, 300));
     EXPECT_FALSE(Ink(400, 510));

@@ -12,6 +12,7 @@
 #include "foundation/Filer.h"
 #include "graphics/BlendFill.h"
 #include "graphics/GdiPStuff_Engine.h"
+#include "graphics/PaintContext.h"
 #include "platform/gdiplus/GdiPlusImaging.h"
 
 #include <gtest/gtest.h>
@@ -60,10 +61,13 @@ protected:
     {
         FPrinting = IsPrinting;
         IsPrinting = true;
+        Context.IsPrinting = true;
+        G.SetPaintContext(&Context);
         G.Clear(0xFFFFFFFFu);
     }
     void TearDown() override { IsPrinting = FPrinting; }
 
+    TPaintContext Context;
     TGPBitmap Bitmap{400, 300, PixelFormat32bppARGB};
     TMyGraphics G{&Bitmap};
     ARGB At(int X, int Y)
@@ -174,8 +178,7 @@ TEST_F(FeldRahmen, PlaceholderViewShowsTheKindNameExceptWhilePrinting)
 {
     TFeldRahmen f;
     f.ChangeWinRect(20, 20, 360, 260);
-    const bool draft = DraftView;
-    DraftView = true;
+    Context.DraftView = true;
     int blue = 0;
     auto countBlue = [&] {
         blue = 0;
@@ -186,17 +189,16 @@ TEST_F(FeldRahmen, PlaceholderViewShowsTheKindNameExceptWhilePrinting)
                 blue += x < 60 && Channel(c, 0) > 200 && Channel(c, 16) < 60 && Channel(c, 8) < 60;
             }
     };
-    IsPrinting = false;
+    Context.IsPrinting = false;
     f.Paint(&G);
     countBlue();
     EXPECT_EQ(blue, 0);
     EXPECT_GT(Inked(), 50);
     G.Clear(0xFFFFFFFFu);
-    IsPrinting = true;
+    Context.IsPrinting = true;
     f.Paint(&G);
     countBlue();
     EXPECT_GT(blue, 300);
-    DraftView = draft;
 }
 
 TEST_F(FeldRahmen, MetafileSymbolsMirrorOnTheTurnedSidesOnly)

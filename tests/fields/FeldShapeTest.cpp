@@ -8,18 +8,24 @@
 #include "foundation/Filer.h"
 #include "graphics/FontInfo.h"
 #include "graphics/GdiPStuff_Engine.h"
+#include "graphics/PaintContext.h"
 #include "platform/gdiplus/GdiPlusImaging.h"
 #include "platform/gdiplus/GdiPlusPath.h"
+#include "platform/gdiplus/GdiPlusTextMasks.h"
 #include "shapes/GdiPExtDraw.h"
 #include "text/SchriftInfo.h"
 #include "text/TextInfo.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <functional>
 #include <memory>
+#include <string_view>
+#include <thread>
+#include <utility>
 
 namespace FeldShapeTest {
 
@@ -97,10 +103,13 @@ protected:
     {
         FPrinting = IsPrinting;
         IsPrinting = true;
+        Context.IsPrinting = true;
+        G.SetPaintContext(&Context);
         G.Clear(0xFFFFFFFFu);
     }
     void TearDown() override { IsPrinting = FPrinting; }
 
+    TPaintContext Context;
     TGPBitmap Bitmap{400, 400, PixelFormat32bppARGB};
     TMyGraphics G{&Bitmap};
 
@@ -257,6 +266,7 @@ TEST_F(FeldShape, DeformedTextOnAShapeThatCannotDeformIsPaintedUndeformed)
 TEST_F(FeldShape, PaintingOnTheShowBitmapFillsOnlyTheShape)
 {
     IsPrinting = false;
+    Context.IsPrinting = false;
     auto f = Field();
     MakeCircle(*f);
     f->Paint(&G);
@@ -310,6 +320,9 @@ TEST(FeldShapeDeform, TextWarpedIntoAWaveFollowsTheTopBorder)
     TGPBitmap bitmap(int(std::ceil((field.X * 2 + field.Width) * scale)),
                      int(std::ceil((field.Y * 2 + field.Height) * scale)), PixelFormat32bppARGB);
     TMyGraphics g(&bitmap);
+    TPaintContext druck;
+    druck.IsPrinting = true;
+    g.SetPaintContext(&druck);
     g.Clear(0xFFFFFFFFu);
     g.ScaleTransform(scale, scale);
     TFeldShape f;
@@ -367,3 +380,95 @@ TEST(FeldShapeDeform, TextWarpedIntoAWaveFollowsTheTopBorder)
 } // namespace
 
 } // namespace FeldShapeTest
+
+namespace {
+
+// The design view's paint of F: smooth, on a premultiplied image, scaled, inside a label's clip.
+QImage ViewPaint(TFeldShape& F)
+{
+    TGPBitmap bitmap(260, 180, PixelFormat32bppPARGB);
+    TMyGraphics g(&bitmap);
+    g.SetSmoothingMode(SmoothingModeAntiAlias);
+    g.SetTextRenderingHint(TextRenderingHintAntiAlias);
+    g.Clear(0xFFF0F0F0u);
+    g.SetPageUnit(UnitPixel);
+    g.ScaleTransform(0.37f, 0.37f);
+    g.TranslateTransform(13.3f, 7.7f);
+    g.SetClip(TGPRectF{0, 0, 680, 460}, CombineModeIntersect);
+    F.Paint(&g);
+    return gdip::ImagePixels(bitmap).copy();
+}
+
+// The same paint with nothing kept from before: a copy of the field on a thread of its own, whose
+// kept outlines, strokes and clip intersections are its own, after the shared masks are dropped.
+QImage FreshPaint(const TFeldShape& F)
+{
+    QImage out;
+    std::thread([&] {
+        gdip::ClearTextMasks();
+        TFeldShape copy(TFeldBasis::CloneTag{}, &F);
+        out = ViewPaint(copy);
+    }).join();
+    return out;
+}
+
+int MaxDifference(const QImage& A, const QImage& B)
+{
+    if (A.size() != B.size())
+        return 256;
+    int most = 0;
+    for (int y = 0; y < A.height(); ++y) {
+        const auto* a = reinterpret_cast<const uint32_t*>(A.constScanLine(y));
+        const auto* b = reinterpret_cast<const uint32_t*>(B.constScanLine(y));
+        for (int x = 0; x < A.width(); ++x)
+            for (int shift = 0; shift < 32; shift += 8)
+                most = std::max(most, std::abs(int((a[x] >> shift) & 0xFF) - int((b[x] >> shift) & 0xFF)));
+    }
+    return most;
+}
+
+} // namespace
+
+// Repaints reuse the bent text, strokes, clips and masks of the last paint; every change of the
+// field shows in the next repaint as in a paint that keeps nothing.
+TEST(FeldShapeRepaint, EveryChangeRepaintsAsAPaintThatKeepsNothing)
+{
+    InitializeGdiPStuff();
+    const bool printing = IsPrinting;
+    IsPrinting = false;
+    TFeldShape f;
+    f.ChangeWinRect(30, 30, 620, 300);
+    WaveShape::BuildWave(*f.OFPolygons(), {0.1f, -0.02f, 0.22f}, {0.9f, 0.78f, 1.02f}, 11);
+    f.OFPolygons()->TextRectOuter();
+    TFontInfo font;
+    font.SetSize(24);
+    f.SetTextFont(font);
+    f.SetUseParentFont(false);
+    f.TextInfo()->SetTextRichtung(trDeformiert);
+    f.SetText(QStringLiteral("Frische Ware"));
+    ASSERT_TRUE(f.OFPolygons()->CanDeform());
+
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"unchanged", [] {}},
+        {"form", [&] { f.OFPolygons()->SpiegelnVert(); }},
+        {"fill", [&] { f.InnerFill()->ChangeBGTo(bfVert, 0xFF20A040u, 0xFFE0E040u); }},
+        {"frame", [&] { f.OuterFill()->SetLineWidth(7); }},
+        {"text", [&] { f.SetText(QStringLiteral("Andere Ware")); }},
+        {"position", [&] { f.ChangeWinRect(71.3f, 30, 620, 300); }},
+        {"size", [&] { f.ChangeWinRect(71.3f, 30, 620, 240); }},
+        {"rotation", [&] { f.SetFldAngle(20); }},
+    };
+    QImage last = ViewPaint(f);
+    for (const auto& [what, change] : changes) {
+        SCOPED_TRACE(what);
+        change();
+        ViewPaint(f);
+        const QImage repaint = ViewPaint(f);
+        const QImage fresh = FreshPaint(f);
+        EXPECT_LE(MaxDifference(repaint, fresh), 1);
+        if (std::string_view(what) != "unchanged")
+            EXPECT_GT(MaxDifference(fresh, last), 32) << "the change shows";
+        last = repaint;
+    }
+    IsPrinting = printing;
+}

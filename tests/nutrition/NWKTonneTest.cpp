@@ -9,6 +9,7 @@
 #include "graphics/BlendFill.h"
 #include "graphics/FontInfo.h"
 #include "graphics/GdiPStuff_Engine.h"
+#include "graphics/PaintContext.h"
 #include "nutrition/NWKInfos.h"
 #include "nutrition/Qor_FeldNWKTonne.h"
 #include "platform/gdiplus/GdiPlusImaging.h"
@@ -100,6 +101,9 @@ QImage PaintField(TFeldNWKTonne& F, float Width, float Height)
     IsPrinting = true;
     {
         TMyGraphics g(&bild);
+        TPaintContext druck;
+        druck.IsPrinting = true;
+        g.SetPaintContext(&druck);
         g.Clear(0xFFFFFFFF);
         g.SetPageUnit(UnitMillimeter);
         g.SetPageScale(0.1f);

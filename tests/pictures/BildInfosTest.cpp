@@ -1,4 +1,5 @@
 #include "pictures/BildInfos.h"
+#include "document/QorDocument.h"
 
 #include "PictureRecordBytes.h"
 #include "TestSupport.h"
@@ -73,18 +74,20 @@ std::unique_ptr<TGPBitmap> Painted(TBildInfos& Picture, int W, int H, float Angl
 class BildInfos : public ::testing::Test
 {
 protected:
+    // The test's own document: its variables, data source and pictures start empty.
+    TQorDocument Dokument;
+    TDocumentScope Scope{Dokument};
+
     static void SetUpTestSuite() { InitializeGdiPStuff(); }
     void SetUp() override
     {
         ImageCache().Clear();
-        SerDruckImages().Clear();
     }
     void TearDown() override
     {
         SetAvailPhysMemSource({});
         SetSDBitmapLoader({});
         ImageCache().Clear();
-        SerDruckImages().Clear();
     }
 };
 

@@ -1,4 +1,5 @@
 #include "pictures/ImageInfos.h"
+#include "document/QorDocument.h"
 
 #include "PictureRecordBytes.h"
 #include "TestSupport.h"
@@ -60,16 +61,18 @@ ARGB PixelOf(TGPBitmap* Bitmap, int X, int Y)
 class ImageInfos : public ::testing::Test
 {
 protected:
+    // The test's own document: its variables, data source and pictures start empty.
+    TQorDocument Dokument;
+    TDocumentScope Scope{Dokument};
+
     static void SetUpTestSuite() { InitializeGdiPStuff(); }
     void SetUp() override
     {
         ImageCache().Clear();
-        SerDruckImages().Clear();
     }
     void TearDown() override
     {
         ImageCache().Clear();
-        SerDruckImages().Clear();
         SetSDBitmapLoader({});
     }
 };

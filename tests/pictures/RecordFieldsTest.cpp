@@ -2,15 +2,26 @@
 // written and read back at the current version and on both sides of each version its list
 // names, then compared field by field; copying goes by the same list.
 #include "TestSupport.h"
+#include "barcodes/Qor_Feld2DBarcode.h"
+#include "barcodes/Qor_FeldStrichcode.h"
+#include "fields/RahmenLinie.h"
 #include "fills/PatternFlower.h"
 #include "fills/PatternRauten.h"
 #include "fills/PatternRays.h"
+#include "fills/PatternTiles.h"
 #include "foundation/RecordFields.h"
+#include "graphics/FontInfo.h"
 #include "graphics/Typen.h"
 #include "pictures/BildFilterKinds.h"
+#include "shapes/GdiPExtDraw.h"
+#include "text/SchriftInfo.h"
+#include "text/TextInfo.h"
+#include "tables/FeldTabelle.h"
+#include "variables/VarFelder.h"
 
 #include <QtCore/QByteArray>
 #include <QtCore/QString>
+#include <QtCore/QStringList>
 
 #include <gtest/gtest.h>
 
@@ -27,6 +38,14 @@ namespace {
 
 using recordfields::TFieldVisitor;
 
+template <class> constexpr bool IsList = false;
+template <class E> constexpr bool IsList<std::vector<E>> = true;
+// A built-in function other than V.
+TProgFunktion* Changed(TProgFunktion* V)
+{
+    return ProgFunktionen()->Func(V && V->VarFunc() == pfZaehlerA ? pfZaehlerB : pfZaehlerA);
+}
+
 template <class T> T Changed(T V)
 {
     if constexpr (std::is_same_v<T, bool>)
@@ -39,17 +58,46 @@ template <class T> T Changed(T V)
         return T(V + 7);
     else if constexpr (std::is_floating_point_v<T>)
         return T(V + 1.5);
+    else if constexpr (std::is_same_v<T, TGPPointF>)
+        return {V.X + 1.5f, V.Y};
+    else if constexpr (IsList<T>) {
+        // a list keeps its length and changes its first value, or gains one
+        if (V.empty())
+            V.push_back(typename T::value_type{});
+        else
+            V[0] = Changed(V[0]);
+        return V;
+    } else if constexpr (std::is_same_v<T, QStringList>)
+        return V + QStringList{QString::fromUtf8("ä"), QStringLiteral("b")};
+    else if constexpr (std::is_same_v<T, QChar>)
+        return QChar(V.unicode() + 1);
     else
         return V + QString::fromUtf8("ä");
+}
+
+// A field that is a record of its own: its conversion copies it.
+template <class Conv, class M>
+concept SubRecord = requires(const Conv& c, M& m, const M& s) { c.Copy(m, s); };
+
+// An enumeration whose conversion names its last value stays within its range.
+template <class T, class Conv> T Changed(T V, const Conv& Conversion)
+{
+    if constexpr (requires { Conversion.Last; })
+        return T((int32_t(V) + 1) % (Conversion.Last + 1));
+    else if constexpr ((std::is_enum_v<T> || std::is_integral_v<T>) && requires { Conversion.Count; })
+        return T((int32_t(V) + 1) % Conversion.Count);
+    else
+        return Changed(V);
 }
 
 template <class R> struct TChange : TFieldVisitor<TChange<R>>
 {
     R& Record;
     explicit TChange(R& record) : Record(record) {}
-    template <class C, class M, class Conv> void Field(int32_t, M C::*Member, Conv)
+    template <class C, class M, class Conv> void Field(int32_t, M C::*Member, Conv Conversion)
     {
-        Record.*Member = Changed(Record.*Member);
+        if constexpr (!SubRecord<Conv, M>)
+            Record.*Member = Changed(Record.*Member, Conversion);
     }
 };
 
@@ -61,9 +109,15 @@ template <class R> struct TDiffer : TFieldVisitor<TDiffer<R>>
     int Index = 0;
     std::vector<int> Positions;
     TDiffer(const R& a, const R& b) : A(a), B(b) {}
-    template <class C, class M, class Conv> void Field(int32_t, M C::*Member, Conv)
+    template <class C, class M, class Conv> void Field(int32_t, M C::*Member, Conv Conversion)
     {
-        if (!(A.*Member == B.*Member))
+        bool same;
+        if constexpr (SubRecord<Conv, M>)
+            same = WrittenBytes([&](TWriter& w) { Conversion.Write(w, A.*Member); }) ==
+                   WrittenBytes([&](TWriter& w) { Conversion.Write(w, B.*Member); });
+        else
+            same = A.*Member == B.*Member;
+        if (!same)
             Positions.push_back(Index);
         ++Index;
     }
@@ -100,9 +154,13 @@ template <class R> struct TAbsentFrom : TFieldVisitor<TAbsentFrom<R>>
     const R& Fresh;
     int32_t Version;
     TAbsentFrom(R& record, const R& fresh, int32_t version) : Record(record), Fresh(fresh), Version(version) {}
-    template <class C, class M, class Conv> void Field(int32_t Since, M C::*Member, Conv)
+    template <class C, class M, class Conv> void Field(int32_t Since, M C::*Member, Conv Conversion)
     {
-        if (Version < Since)
+        if (Version >= Since)
+            return;
+        if constexpr (SubRecord<Conv, M>)
+            Conversion.Copy(Record.*Member, Fresh.*Member);
+        else
             Record.*Member = Fresh.*Member;
     }
 };
@@ -226,10 +284,48 @@ struct TProbeCase
     }
 };
 
+// A style record of the text and shape fields: made plain, its values alone.
+template <class R> struct TStyleCase
+{
+    static std::unique_ptr<R> Make() { return std::make_unique<R>(); }
+    static void Head(const R&, TWriter&) {}
+    static void Write(const R& Record, TWriter& Writer) { Record.Write(Writer); }
+    static std::unique_ptr<R> Read(TReader& Reader, int32_t)
+    {
+        auto record = Make();
+        record->Read(Reader);
+        return record;
+    }
+    static std::unique_ptr<R> Copy(const R& Source)
+    {
+        auto copy = Make();
+        if constexpr (requires { copy->Assign(&Source); })
+            copy->Assign(&Source);
+        else
+            copy->Assign(Source);
+        return copy;
+    }
+};
+
+// A file before the line height was stored leaves it for the field to fill in.
+struct TTextInfoCase : TStyleCase<TTextInfo>
+{
+    static void Absent(TTextInfo& Expected, int32_t Version)
+    {
+        if (Version < 28)
+            Expected.SetZeilenhoehe(0);
+    }
+};
+
+// The fields the table changes: all but the records of their own.
 struct TCount : TFieldVisitor<TCount>
 {
     int N = 0;
-    template <class C, class M, class Conv> void Field(int32_t, M C::*, Conv) { ++N; }
+    template <class C, class M, class Conv> void Field(int32_t, M C::*, Conv)
+    {
+        if constexpr (!SubRecord<Conv, M>)
+            ++N;
+    }
 };
 
 template <class R> int CountFields()
@@ -239,6 +335,15 @@ template <class R> int CountFields()
     return count.N;
 }
 
+// Calls Each.template operator()<B>() for every base B of R with a field list of its own.
+template <class R, class F> void ForListedBases(F&& Each)
+{
+    if constexpr (std::is_base_of_v<TPatternRepeat, R>)
+        Each.template operator()<TPatternRepeat>();
+    if constexpr (std::is_base_of_v<TVarAbfrage, R>)
+        Each.template operator()<TVarAbfrage>();
+}
+
 template <class R, class Case> void CheckRecord()
 {
     const auto fresh = Case::Make();
@@ -246,15 +351,16 @@ template <class R, class Case> void CheckRecord()
     TChange<R> change(*changed);
     R::Fields(change);
     ASSERT_EQ(int(Differences(*fresh, *changed).size()), CountFields<R>()) << "a field kept its default";
-    if constexpr (std::is_base_of_v<TPatternRepeat, R>) {
-        TChange<TPatternRepeat> base(*changed);
-        TPatternRepeat::Fields(base);
-    }
+    ForListedBases<R>([&]<class Base>() {
+        TChange<Base> base(*changed);
+        Base::Fields(base);
+    });
     auto same = [](const R& A, const R& B) {
         std::vector<int> positions = Differences(A, B);
-        if constexpr (std::is_base_of_v<TPatternRepeat, R>)
-            for (int p : Differences<TPatternRepeat>(A, B))
+        ForListedBases<R>([&]<class Base>() {
+            for (int p : Differences<Base>(A, B))
                 positions.push_back(100 + p);
+        });
         return positions;
     };
 
@@ -292,10 +398,34 @@ template <class R, class Case> void CheckRecord()
             auto expected = Case::Copy(*changed);
             TAbsentFrom<R> absent(*expected, *fresh, version);
             R::Fields(absent);
+            if constexpr (requires { Case::Absent(*expected, version); })
+                Case::Absent(*expected, version);
             EXPECT_EQ(same(*old, *expected), std::vector<int>{});
         }
     }
 }
+
+// A variable of a kind, read as a list reads it: its Boolean, then the variable.
+template <class R> struct TVarCase
+{
+    static std::unique_ptr<R> Make() { return std::make_unique<R>(QStringLiteral("Wert")); }
+    static void Head(const R&, TWriter&) { ADD_FAILURE() << "a versioned variable field needs its record framed here"; }
+    static void Write(const R& Record, TWriter& Writer) { Record.Write(Writer); }
+    static std::unique_ptr<R> Read(TReader& Reader, int32_t)
+    {
+        EXPECT_TRUE(Reader.ReadBoolean());
+        std::unique_ptr<TVarBasis> var = TVarBasis::ReadVar(Reader);
+        if (!dynamic_cast<R*>(var.get()))
+            return nullptr;
+        return std::unique_ptr<R>(static_cast<R*>(var.release()));
+    }
+    static std::unique_ptr<R> Copy(const R& Source)
+    {
+        auto copy = Make();
+        copy->Assign(Source);
+        return copy;
+    }
+};
 
 struct TRecordCase
 {
@@ -316,6 +446,11 @@ template <class R> constexpr TRecordCase Pattern(const char* Name)
 template <class R> constexpr TRecordCase Infos(const char* Name)
 {
     return {Name, &CheckRecord<R, TInfosCase<R>>};
+}
+
+template <class R> constexpr TRecordCase Var(const char* Name)
+{
+    return {Name, &CheckRecord<R, TVarCase<R>>};
 }
 
 } // namespace
@@ -366,6 +501,18 @@ TEST(RecordFieldsTest, EveryListedRecordReadsBackWhatItWrote)
         Pattern<TPatternCircles>("TPatternCircles"),
         Pattern<TPatternRauten>("TPatternRauten"),
         Pattern<TPatternRays>("TPatternRays"),
+        {"TSchriftInfo", &CheckRecord<TSchriftInfo, TStyleCase<TSchriftInfo>>},
+        {"TTextInfo", &CheckRecord<TTextInfo, TTextInfoCase>},
+        {"TGPExtPolygonInfos", &CheckRecord<TGPExtPolygonInfos, TStyleCase<TGPExtPolygonInfos>>},
+        // the variable kinds
+        Var<TVarFunktion>("TVarFunktion"),
+        Var<TVarAusdruckText>("TVarAusdruckText"),
+        Var<TVarAbfrageText>("TVarAbfrageText"),
+        Var<TVarAbfrageZahl>("TVarAbfrageZahl"),
+        Var<TVarAbfrageDatum>("TVarAbfrageDatum"),
+        Var<TVarAbfrageListe>("TVarAbfrageListe"),
+        Var<TVarDatenfeld>("TVarDatenfeld"),
+        Var<TVarZaehler>("TVarZaehler"),
     };
     for (const TRecordCase& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -394,6 +541,138 @@ TEST(RecordFieldsTest, ConversionsAndAbsentFields)
     EXPECT_EQ(probe.FFaktor, 0.5);
     EXPECT_EQ(probe.FEinfach, 7.25f);
     EXPECT_EQ(probe.FName, QString::fromUtf8("Etikett"));
+}
+
+namespace {
+
+// A tile of the tile pattern, read through its table of tags.
+template <class R> struct TTileCase
+{
+    static std::unique_ptr<R> Make() { return std::make_unique<R>(); }
+    static void Head(const R&, TWriter&) {}
+    static void Write(const R& Record, TWriter& Writer) { Record.Write(Writer); }
+    static std::unique_ptr<R> Read(TReader& Reader, int32_t)
+    {
+        auto tile = TPatternTileBasic::Load(Reader);
+        if (!dynamic_cast<R*>(tile.get()))
+            return nullptr;
+        return std::unique_ptr<R>(static_cast<R*>(tile.release()));
+    }
+    static std::unique_ptr<R> Copy(const R& Source)
+    {
+        const auto clone = Source.Clone();
+        EXPECT_TRUE(dynamic_cast<const R*>(clone.get()));
+        return std::make_unique<R>(Source);
+    }
+};
+
+struct TStripeCase
+{
+    static std::unique_ptr<TPatternStripe> Make() { return std::make_unique<TPatternStripe>(); }
+    static void Head(const TPatternStripe&, TWriter&) {}
+    static void Write(const TPatternStripe& Record, TWriter& Writer) { Record.Write(Writer); }
+    static std::unique_ptr<TPatternStripe> Read(TReader& Reader, int32_t)
+    {
+        return std::make_unique<TPatternStripe>(Reader);
+    }
+    static std::unique_ptr<TPatternStripe> Copy(const TPatternStripe& Source)
+    {
+        return std::make_unique<TPatternStripe>(Source);
+    }
+};
+
+struct TLinieCase
+{
+    static std::unique_ptr<TRLinienInfo> Make() { return std::make_unique<TRLinienInfo>(nullptr, 0xFF000000u, 1, 2); }
+    static void Head(const TRLinienInfo&, TWriter&) {}
+    static void Write(const TRLinienInfo& Record, TWriter& Writer) { Record.Write(Writer); }
+    static std::unique_ptr<TRLinienInfo> Read(TReader& Reader, int32_t)
+    {
+        return std::make_unique<TRLinienInfo>(nullptr, Reader);
+    }
+    static std::unique_ptr<TRLinienInfo> Copy(const TRLinienInfo& Source)
+    {
+        auto copied = Make();
+        copied->Copy(Source);
+        EXPECT_TRUE(Differences(*copied, TRLinienInfo(Source)).empty());
+        return copied;
+    }
+};
+
+struct TSpalteCase
+{
+    static std::unique_ptr<TTabSpalte> Make() { return std::make_unique<TTabSpalte>(nullptr); }
+    static void Head(const TTabSpalte&, TWriter&) {}
+    static void Write(const TTabSpalte& Record, TWriter& Writer) { Record._Write(&Writer); }
+    static std::unique_ptr<TTabSpalte> Read(TReader& Reader, int32_t)
+    {
+        auto column = Make();
+        column->_Read(&Reader);
+        return column;
+    }
+    static std::unique_ptr<TTabSpalte> Copy(const TTabSpalte& Source)
+    {
+        return Source.Clone();
+    }
+};
+
+// A field kind: at the current version the whole record through the field's own writer and
+// reader (present flag, tag, the shared field values, the list); on either side of a version
+// the list alone, as the record's list names it.
+template <class R> struct TFeldCase
+{
+    static std::unique_ptr<R> Make() { return std::make_unique<R>(); }
+    static void Head(const R&, TWriter&) {}
+    static void Write(const R& Record, TWriter& Writer) { const_cast<R&>(Record)._Write(&Writer); }
+    static std::unique_ptr<R> Read(TReader& Reader, int32_t Version)
+    {
+        auto field = Make();
+        if (Version != CurrentFileVersion) {
+            ReadFields(*field, Reader, Version);
+            return field;
+        }
+        EXPECT_TRUE(Reader.ReadBoolean());
+        Reader.ReadInteger();
+        field->_Read(&Reader);
+        return field;
+    }
+    static std::unique_ptr<R> Copy(const R& Source)
+    {
+        auto copied = Make();
+        copied->CopyValues(&Source);
+        return copied;
+    }
+};
+
+template <class R, class Case> constexpr TRecordCase With(const char* Name)
+{
+    return {Name, &CheckRecord<R, Case>};
+}
+
+} // namespace
+
+TEST(RecordFieldsTest, FramePatternBarcodeAndTableRecordsReadBackWhatTheyWrote)
+{
+    const TRecordCase cases[] = {
+        With<TPatternTileRechteck, TTileCase<TPatternTileRechteck>>("TPatternTileRechteck"),
+        With<TPatternTileRaute, TTileCase<TPatternTileRaute>>("TPatternTileRaute"),
+        With<TPatternTileSechseck, TTileCase<TPatternTileSechseck>>("TPatternTileSechseck"),
+        With<TPatternTileAchteck, TTileCase<TPatternTileAchteck>>("TPatternTileAchteck"),
+        With<TPatternTileEllenbogen, TTileCase<TPatternTileEllenbogen>>("TPatternTileEllenbogen"),
+        With<TPatternTileParkett, TTileCase<TPatternTileParkett>>("TPatternTileParkett"),
+        With<TPatternStripe, TStripeCase>("TPatternStripe"),
+        Pattern<TPatternStripes>("TPatternStripes"),
+        Pattern<TPatternThreads>("TPatternThreads"),
+        With<TRLinienInfo, TLinieCase>("TRLinienInfo"),
+        With<TTabSpalte, TSpalteCase>("TTabSpalte"),
+        With<TFeldTabelle, TFeldCase<TFeldTabelle>>("TFeldTabelle"),
+        With<TFeldStrichcode, TFeldCase<TFeldStrichcode>>("TFeldStrichcode"),
+        With<TFeld2DBarcode, TFeldCase<TFeld2DBarcode>>("TFeld2DBarcode"),
+    };
+    for (const TRecordCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        c.Check();
+    }
 }
 
 } // namespace RecordFieldsTest

@@ -1,5 +1,5 @@
 // Glyph runs on a device that keeps text: all runs of a call go out, or none and the caller
-// draws outlines instead.
+// draws outlines instead; runs of one face and size one after the other go out as one text.
 #include "platform/gdiplus/GdiPlusBrush.h"
 #include "platform/gdiplus/GdiPlusGraphics.h"
 
@@ -74,15 +74,21 @@ TEST(GdiPlusGlyphRuns, AllRunsGoOutOrNone)
         const char* What;
         std::vector<TGPGlyphRun> Runs;
         bool Drawn;
+        int Texts;
     };
     const TCase cases[] = {
-        {"two faces that load", {ThreeGlyphs(font, 10, 10), ThreeGlyphs(font, 7, 30)}, true},
-        {"the second face is missing", {ThreeGlyphs(font, 10, 10), ThreeGlyphs(missing, 7, 30)}, false},
-        {"the second run has no size", {ThreeGlyphs(font, 10, 10), ThreeGlyphs(font, 0, 30)}, false},
+        {"two faces that load", {ThreeGlyphs(font, 10, 10), ThreeGlyphs(font, 7, 30)}, true, 2},
+        {"words of one face and size",
+         {ThreeGlyphs(font, 10, 10), ThreeGlyphs(font, 10, 30), ThreeGlyphs(font, 7, 50), ThreeGlyphs(font, 10, 70)},
+         true,
+         3},
+        {"the second face is missing", {ThreeGlyphs(font, 10, 10), ThreeGlyphs(missing, 7, 30)}, false, 0},
+        {"the second run has no size", {ThreeGlyphs(font, 10, 10), ThreeGlyphs(font, 0, 30)}, false, 0},
         {"the second run has a glyph without outline index",
          {ThreeGlyphs(font, 10, 10), TGPGlyphRun{font, 0, 7, {36, 0}, {{30, 20}, {35, 20}}}},
-         false},
-        {"no runs", {}, false},
+         false,
+         0},
+        {"no runs", {}, false, 0},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.What);
@@ -95,7 +101,7 @@ TEST(GdiPlusGlyphRuns, AllRunsGoOutOrNone)
             const TGPSolidBrush brush(0xFF000000);
             EXPECT_EQ(g.FillGlyphRuns(c.Runs, brush), c.Drawn);
         }
-        EXPECT_EQ(drawn.Texts, c.Drawn ? int(c.Runs.size()) : 0);
+        EXPECT_EQ(drawn.Texts, c.Texts);
         EXPECT_EQ(drawn.Paths, 0);
     }
 }

@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <functional>
+#include <utility>
 
 namespace GdiPlusTextMasksTest {
 
@@ -188,6 +189,49 @@ TEST(GdiPlusTextMasks, ClipsAndOtherTargetsKeepThePlainFill)
         EXPECT_GT(InkPixels(plain), 50);
         EXPECT_TRUE(plain == masked);
     }
+}
+
+// In a curved clip a gradient and text outlines fill through masks that take the clip themselves,
+// with the pixels of the plain fill; with the masks off the plain fill keeps to the clip.
+TEST(GdiPlusTextMasks, FillsInACurvedClipKeepToIt)
+{
+    const auto draw = [](TGPGraphics& g) {
+        TGPGraphicsPath oval;
+        oval.AddEllipse(TGPRectF{4, 2, 40, 20});
+        g.SetClip(&oval, CombineModeIntersect);
+        const TGPLinearGradientBrush gradient(TGPRectF{0, 0, 50, 25}, 0xFFFFFF00u, 0xFF0080FFu,
+                                              LinearGradientModeVertical);
+        g.FillRectangle(&gradient, 0.0f, 0.0f, 50.0f, 25.0f);
+        const TGPSolidBrush black(0xFF000000u), red(0xC0FF0000u);
+        TGPGraphicsPath inside, across;
+        inside.AddEllipse(TGPRectF{18.3f, 8.1f, 8, 6});
+        across.AddRectangle(TGPRectF{38, 6, 10, 8});
+        g.FillTextPath(&black, &inside);
+        g.FillTextPath(&red, &across);
+    };
+    for (const int dpi : {96, 300})
+        for (const QImage::Format format : {QImage::Format_ARGB32_Premultiplied, QImage::Format_RGB32}) {
+            SCOPED_TRACE(testing::Message() << dpi << " dpi, format " << int(format));
+            gdip::ClearTextMasks();
+            QImage plain;
+            {
+                TMasksOff off;
+                plain = Paint(format, dpi, draw);
+            }
+            const QImage masked = Paint(format, dpi, draw);
+            // the gradient and the outline inside; the one across the clip's edge is filled plainly
+            EXPECT_EQ(gdip::TextMaskStats().Misses, 2u);
+            EXPECT_LE(MaxChannelDifference(plain, masked), 1);
+            EXPECT_GT(InkPixels(plain), 50);
+            const auto px = [dpi](double Mm) { return int(Mm * dpi / 25.4); };
+            for (const QImage* img : {&std::as_const(plain), &masked}) {
+                EXPECT_EQ(img->pixel(px(1), px(1)), 0xFFFFFFFFu) << "outside the clip";
+                EXPECT_EQ(img->pixel(px(47), px(10)), 0xFFFFFFFFu) << "the outline across, outside";
+                EXPECT_NE(img->pixel(px(41), px(10)), img->pixel(px(30), px(10)))
+                    << "the outline across, inside";
+                EXPECT_EQ(img->pixel(px(22), px(11)), 0xFF000000u) << "the outline inside";
+            }
+        }
 }
 
 } // namespace GdiPlusTextMasksTest

@@ -12,7 +12,8 @@
 #include "foundation/widgets/PelPanel.h"
 #include "graphics/GdiPStuff_Engine.h"
 #include "platform/print/RecordingPrinter.h"
-#include "printing/DruckEinstellungen.h"
+#include "document/DruckEinstellungen.h"
+#include "document/QorDocument.h"
 #include "document/EtikettenBlatt.h"
 #include "printing/PelPrinters.h"
 #include "variables/Seriendruck.h"
@@ -48,6 +49,9 @@ protected:
     static void SetUpTestSuite() { InitializeGdiPStuff(); }
     static void TearDownTestSuite() { FinalizeGdiPStuff(); }
 
+    // A document of the test's own: data source, settings and layout start empty.
+    TQorDocument Dokument;
+    TDocumentScope Scope{Dokument};
     TEtikettenBlatt Blatt;
     std::unique_ptr<TQorLayout> Layout;
     TKurzDrucker Drucker;
@@ -62,16 +66,12 @@ protected:
         Layout->FEtikettenBlatt = &Blatt;
         Layout->FAnzKopien = 1;
         SetLayout(Layout.get());
-        DruckEinstellungen() = TDruckEinstellungen{};
         DruckZaehler().fill(TDruckZaehler{});
     }
     ~DlgDruckenTest() override
     {
         SetGlobalDrucker(nullptr);
         SetLayout(nullptr);
-        SDInfo().Trennen();
-        SDInfo().GetFilteredRecords();
-        DruckEinstellungen() = TDruckEinstellungen{};
         DruckZaehler().fill(TDruckZaehler{});
     }
 
@@ -128,20 +128,20 @@ TEST_F(DlgDruckenTest, CountsLabelsAndSheetsWithTheNote)
     };
     for (const auto& C : Cases) {
         SCOPED_TRACE(C.Etiketten);
-        DruckEinstellungen().GewuenschteEtiketten = C.Etiketten;
+        Dokument.DruckEinstellungen().GewuenschteEtiketten = C.Etiketten;
         Layout->FAnzKopien = C.Kopien;
-        TDlgDrucken Dlg(&Blatt, false);
+        TDlgDrucken Dlg(&Blatt, false, Dokument);
         EXPECT_EQ(Dlg.TxtAnzEtiketten->text(), QString::fromUtf8(C.AnzEtiketten));
         EXPECT_EQ(Dlg.TxtAnzBlaetter->text(), QString::fromUtf8(C.Blaetter));
         EXPECT_EQ(Dlg.HinweisText(), QString::fromUtf8(C.Hinweis));
-        EXPECT_EQ(DruckEinstellungen().DruckAnzahl, C.Etiketten);
+        EXPECT_EQ(Dokument.DruckEinstellungen().DruckAnzahl, C.Etiketten);
         EXPECT_TRUE(Dlg.BtnOK->isEnabled());
     }
 }
 
 TEST_F(DlgDruckenTest, TypedCountsRecount)
 {
-    TDlgDrucken Dlg(&Blatt, false);
+    TDlgDrucken Dlg(&Blatt, false, Dokument);
     Dlg.show();
     Tippe(Dlg.IIKopien, QStringLiteral("9"));
     EXPECT_EQ(Dlg.TxtAnzEtiketten->text(), QStringLiteral("9"));
@@ -154,8 +154,8 @@ TEST_F(DlgDruckenTest, TypedCountsRecount)
 
 TEST_F(DlgDruckenTest, AddSheetFillsTheNextSheet)
 {
-    DruckEinstellungen().GewuenschteEtiketten = 10;
-    TDlgDrucken Dlg(&Blatt, false);
+    Dokument.DruckEinstellungen().GewuenschteEtiketten = 10;
+    TDlgDrucken Dlg(&Blatt, false, Dokument);
     Dlg.show();
     for (const int32_t Erwartet : {12, 16, 20}) {
         QTest::mouseClick(Dlg.BtnAddBlatt, Qt::LeftButton);
@@ -176,7 +176,7 @@ TEST_F(DlgDruckenTest, CounterCheckAsksOnlyForACounterThatNeverEnds)
         {1, 1, 3, false}, {1, 1, 2, true},  {1, 1, 1, true},    {1, 1, Leer, false},
         {1, 0, 2, false}, {1, 1, 0, false}, {10, -1, 5, false}, {5, -1, 4, true},
     };
-    TDlgDrucken Dlg(&Blatt, false);
+    TDlgDrucken Dlg(&Blatt, false, Dokument);
     for (const auto& C : Cases) {
         SCOPED_TRACE(testing::Message() << C.Start << " " << C.Schritt << " " << C.Ende);
         bool Gefragt = false;
@@ -190,7 +190,7 @@ TEST_F(DlgDruckenTest, CounterCheckAsksOnlyForACounterThatNeverEnds)
 TEST_F(DlgDruckenTest, NoKeepsTheDialogOpenAtTheCountersEnd)
 {
     DruckZaehler()[1] = TDruckZaehler{1, 1, 2, 1, true};
-    TDlgDrucken Dlg(&Blatt, false);
+    TDlgDrucken Dlg(&Blatt, false, Dokument);
     Dlg.show();
     bool Gefragt = false;
     Beantworte(Dlg.DlgZaehler, KindModalResult(bkNo), Gefragt);
@@ -199,7 +199,7 @@ TEST_F(DlgDruckenTest, NoKeepsTheDialogOpenAtTheCountersEnd)
     EXPECT_EQ(Dlg.result(), QDialog::Rejected);
     EXPECT_TRUE(Dlg.isVisible());
     EXPECT_TRUE(Dlg.IIEndwert[1]->Edit()->hasFocus() || QApplication::focusWidget() == nullptr);
-    EXPECT_EQ(DruckEinstellungen().GewuenschteEtiketten, 1);
+    EXPECT_EQ(Dokument.DruckEinstellungen().GewuenschteEtiketten, 1);
 
     Gefragt = false;
     Beantworte(Dlg.DlgZaehler, KindModalResult(bkYes), Gefragt);
@@ -210,13 +210,13 @@ TEST_F(DlgDruckenTest, NoKeepsTheDialogOpenAtTheCountersEnd)
 
 TEST_F(DlgDruckenTest, ConfirmingWritesTheSettingsAndCounters)
 {
-    DruckEinstellungen().GewuenschteEtiketten = 7;
+    Dokument.DruckEinstellungen().GewuenschteEtiketten = 7;
     Layout->FAnzKopien = 2;
     Layout->FDruSchnittLinien = true;
     Layout->FDruLinienDicke = 3;
     Layout->FDruLinienFarbe = 0xFF112233;
     DruckZaehler()[2] = TDruckZaehler{5, 1, 2147483647, 2, false};
-    TDlgDrucken Dlg(&Blatt, false);
+    TDlgDrucken Dlg(&Blatt, false, Dokument);
     EXPECT_FALSE(Dlg.BtnSchnittM->Down());
     EXPECT_TRUE(Dlg.BtnSchnittL->Down());
     EXPECT_TRUE(Dlg.GBLinien->Enabled());
@@ -225,7 +225,7 @@ TEST_F(DlgDruckenTest, ConfirmingWritesTheSettingsAndCounters)
     Dlg.BtnOK->click();
     ASSERT_EQ(Dlg.result(), QDialog::Accepted);
 
-    const TDruckEinstellungen& E = DruckEinstellungen();
+    const TDruckEinstellungen& E = Dokument.DruckEinstellungen();
     EXPECT_EQ(E.GewuenschteEtiketten, 7);
     EXPECT_EQ(E.DruckKopien, 2);
     EXPECT_EQ(E.DruckAnzahl, 7);
@@ -247,7 +247,7 @@ TEST_F(DlgDruckenTest, RecordRangeGivesFirstAndLastRecord)
 {
     Saetze(10);
     Layout->FDruckArt = daSeriendruck;
-    TDlgDrucken Dlg(&Blatt, true);
+    TDlgDrucken Dlg(&Blatt, true, Dokument);
     Dlg.show();
     ASSERT_TRUE(Dlg.RBSeriendruck->isChecked());
     EXPECT_TRUE(Dlg.RBSDAlles->isChecked());
@@ -265,9 +265,9 @@ TEST_F(DlgDruckenTest, RecordRangeGivesFirstAndLastRecord)
     EXPECT_EQ(Dlg.TxtAnzEtiketten->text(), QStringLiteral("5"));
     Dlg.BtnOK->click();
     ASSERT_EQ(Dlg.result(), QDialog::Accepted);
-    EXPECT_EQ(DruckEinstellungen().ErsterSatz, 2);
-    EXPECT_EQ(DruckEinstellungen().LetzterSatz, 6);
-    EXPECT_EQ(DruckEinstellungen().DruckAnzahl, 5);
+    EXPECT_EQ(Dokument.DruckEinstellungen().ErsterSatz, 2);
+    EXPECT_EQ(Dokument.DruckEinstellungen().LetzterSatz, 6);
+    EXPECT_EQ(Dokument.DruckEinstellungen().DruckAnzahl, 5);
     EXPECT_EQ(Layout->FDruckArt, daSeriendruck);
 }
 
@@ -275,7 +275,7 @@ TEST_F(DlgDruckenTest, RangeEndsFollowEachOther)
 {
     Saetze(10);
     Layout->FDruckArt = daSeriendruck;
-    TDlgDrucken Dlg(&Blatt, true);
+    TDlgDrucken Dlg(&Blatt, true, Dokument);
     Dlg.show();
     Dlg.RBSDVonBis->click();
     Tippe(Dlg.IISDBisSatz, QStringLiteral("4"));
@@ -286,9 +286,9 @@ TEST_F(DlgDruckenTest, RangeEndsFollowEachOther)
     EXPECT_EQ(Dlg.TxtAnzEtiketten->text(), QStringLiteral("1"));
     // All records again: the count follows at once.
     Dlg.RBSDAlles->click();
-    EXPECT_EQ(DruckEinstellungen().DruckAnzahl, 10);
+    EXPECT_EQ(Dokument.DruckEinstellungen().DruckAnzahl, 10);
     Dlg.RBSDVonBis->click();
-    EXPECT_EQ(DruckEinstellungen().DruckAnzahl, 1);
+    EXPECT_EQ(Dokument.DruckEinstellungen().DruckAnzahl, 1);
     // Back to same content: the range is off with its panel.
     Dlg.RBGleich->click();
     EXPECT_FALSE(Dlg.IISDVonSatz->isEnabled());
@@ -317,7 +317,7 @@ TEST_F(DlgDruckenTest, SerialPrintNeedsRecordsAndASource)
     for (const auto& C : Cases) {
         SCOPED_TRACE(C.Name);
         Layout->FDruckArt = C.Art;
-        TDlgDrucken Dlg(&Blatt, C.Bereit);
+        TDlgDrucken Dlg(&Blatt, C.Bereit, Dokument);
         Dlg.show();
         EXPECT_EQ(Dlg.RBSeriendruck->isEnabled(), C.Bereit);
         if (!C.Bereit) {
@@ -332,7 +332,7 @@ TEST_F(DlgDruckenTest, SerialPrintNeedsRecordsAndASource)
     }
     Layout->FDruckArt = daSeriendruck;
     Saetze(0);
-    TDlgDrucken Dlg(&Blatt, true);
+    TDlgDrucken Dlg(&Blatt, true, Dokument);
     EXPECT_TRUE(Dlg.RBSeriendruck->isChecked());
     EXPECT_EQ(Dlg.IISDVonSatz->Min(), 0);
     EXPECT_EQ(Dlg.IISDBisSatz->Max(), 0);
@@ -342,29 +342,29 @@ TEST_F(DlgDruckenTest, SerialPrintNeedsRecordsAndASource)
 
 TEST_F(DlgDruckenTest, CutButtonsWriteAtOnceAndCancelKeepsIt)
 {
-    TDlgDrucken Dlg(&Blatt, false);
+    TDlgDrucken Dlg(&Blatt, false, Dokument);
     Dlg.show();
     EXPECT_FALSE(Dlg.GBLinien->Enabled());
     // The caption works its button.
     QTest::mouseClick(Dlg.LbSchnittM, Qt::LeftButton);
     EXPECT_TRUE(Dlg.BtnSchnittM->Down());
-    EXPECT_TRUE(DruckEinstellungen().DruckSchnittMarken);
+    EXPECT_TRUE(Dokument.DruckEinstellungen().DruckSchnittMarken);
     EXPECT_TRUE(Dlg.GBLinien->Enabled());
     QTest::mouseClick(Dlg.BtnSchnittL, Qt::LeftButton);
     EXPECT_TRUE(Dlg.BtnSchnittL->Down());
     EXPECT_FALSE(Dlg.BtnSchnittM->Down());
-    EXPECT_TRUE(DruckEinstellungen().DruckSchnittLinien);
-    EXPECT_FALSE(DruckEinstellungen().DruckSchnittMarken);
+    EXPECT_TRUE(Dokument.DruckEinstellungen().DruckSchnittLinien);
+    EXPECT_FALSE(Dokument.DruckEinstellungen().DruckSchnittMarken);
     QTest::mouseClick(Dlg.BtnSchnittL, Qt::LeftButton);
-    EXPECT_FALSE(DruckEinstellungen().DruckSchnittLinien);
+    EXPECT_FALSE(Dokument.DruckEinstellungen().DruckSchnittLinien);
     EXPECT_FALSE(Dlg.GBLinien->Enabled());
     QTest::mouseClick(Dlg.BtnSchnittM, Qt::LeftButton);
     Dlg.BtnCancel->click();
     EXPECT_EQ(Dlg.result(), QDialog::Rejected);
-    EXPECT_TRUE(DruckEinstellungen().DruckSchnittMarken);
+    EXPECT_TRUE(Dokument.DruckEinstellungen().DruckSchnittMarken);
 
     // The next opening shows the layout's own setting.
-    TDlgDrucken Neu(&Blatt, false);
+    TDlgDrucken Neu(&Blatt, false, Dokument);
     EXPECT_FALSE(Neu.BtnSchnittM->Down());
     EXPECT_FALSE(Neu.BtnSchnittL->Down());
 }
@@ -376,8 +376,8 @@ TEST_F(DlgDruckenTest, NoPrintableLabelShowsZeroAndCannotStart)
     SetGlobalDrucker(&Drucker);
     Layout->FLetzteReihe = true;
     Layout->FUnbedruckbar = 0;
-    DruckEinstellungen().GewuenschteEtiketten = 10;
-    TDlgDrucken Dlg(&Blatt, false);
+    Dokument.DruckEinstellungen().GewuenschteEtiketten = 10;
+    TDlgDrucken Dlg(&Blatt, false, Dokument);
     EXPECT_EQ(Layout->GetDruckEtiketten(), 0);
     EXPECT_EQ(Dlg.TxtAnzBlaetter->text(), QStringLiteral("0"));
     EXPECT_EQ(Dlg.HinweisText(), QString());
@@ -419,7 +419,7 @@ TEST_F(DlgDruckenTest, PrinterSetupShowsTheChosenPrinter)
         GlobalPrinter()->SetBackend(std::move(Backend));
         int32_t Menues = 0;
         TDlgDrucken::SetDruckerMenuHook([&] { ++Menues; });
-        TDlgDrucken Dlg(&Blatt, false);
+        TDlgDrucken Dlg(&Blatt, false, Dokument);
         int32_t Warnungen = 0;
         // Closes each warning as it comes; the timer ends with the case.
         QTimer Antworte;
@@ -445,10 +445,10 @@ TEST_F(DlgDruckenTest, PrinterSetupShowsTheChosenPrinter)
 
 TEST_F(DlgDruckenTest, LooksRight)
 {
-    DruckEinstellungen().GewuenschteEtiketten = 10;
+    Dokument.DruckEinstellungen().GewuenschteEtiketten = 10;
     Saetze(12);
     DruckZaehler()[0] = TDruckZaehler{3, 1, 50, 1, true};
-    TDlgDrucken Dlg(&Blatt, true);
+    TDlgDrucken Dlg(&Blatt, true, Dokument);
     Dlg.show();
     QTest::mouseClick(Dlg.LbSchnittM, Qt::LeftButton);
     SaveTestPicture(Dlg.grab(), QStringLiteral("dlgdrucken"));

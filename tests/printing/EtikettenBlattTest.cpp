@@ -108,8 +108,6 @@ QByteArray Record(const TEtikettenBlatt& Blatt)
 
 class EtikettenBlatt : public ::testing::Test
 {
-protected:
-    void TearDown() override { EtiVersion = EtiRecordVersion; }
 };
 
 // ---------------------------------------------------------------- record
@@ -213,7 +211,6 @@ TEST_F(EtikettenBlatt, OlderRecordsByVersion)
         TEtikettenBlatt Blatt;
         Vorbelegt(Blatt);
         ASSERT_TRUE(Lies(Satz(C.Version, S), C.Version, Blatt));
-        EXPECT_EQ(EtiVersion, C.Version);
         EXPECT_EQ(Blatt.FBlattFormat, 0);
         EXPECT_EQ(Blatt.FBlattHoehe, 1500);
         EXPECT_EQ(Blatt.FBlattBreite, 1000);

@@ -99,7 +99,6 @@ protected:
         Dateien.AltListe = P + QStringLiteral("/daten/Etiketten-Layout.tuq");
         Dateien.AltListeAlt = P + QStringLiteral("/programm/Etiketten-Layout.tuq");
     }
-    ~Etikettenkatalog() override { EtiVersion = EtiRecordVersion; }
 };
 
 TEST_F(Etikettenkatalog, WithoutFilesTheUserFileIsWrittenEmpty)

@@ -12,7 +12,7 @@
 #include "document/UndoRedo.h"
 #include "foundation/MyDate.h"
 #include "graphics/GdiPStuff_Engine.h"
-#include "printing/DruckEinstellungen.h"
+#include "document/DruckEinstellungen.h"
 #include "printing/Herstellermodus.h"
 #include "printing/Qor_EtiAssistentDlg.h"
 

@@ -8,6 +8,7 @@
 
 #include "document/DesignState.h"
 #include "graphics/GdiPStuff_Engine.h"
+#include "graphics/PaintContext.h"
 #include "platform/gdiplus/GdiPlusImaging.h"
 
 #include <QtCore/QProcess>
@@ -42,9 +43,13 @@ void PaintAll(TMyGraphics& G, const std::vector<TextKindsPage::TArt>& Arten)
 {
     const bool Vorher = IsPrinting;
     IsPrinting = true;
+    TPaintContext Druck;
+    Druck.IsPrinting = true;
+    G.SetPaintContext(&Druck);
     for (const TextKindsPage::TArt& A : Arten)
         if (A.Feld)
             A.Feld->Paint(&G);
+    G.SetPaintContext(nullptr);
     IsPrinting = Vorher;
 }
 

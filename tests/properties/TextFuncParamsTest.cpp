@@ -1,4 +1,5 @@
 #include "properties/DlgTextFuncParams.h"
+#include "document/QorDocument.h"
 
 #include "TestSupport.h"
 #include "foundation/widgets/ImageButtons.h"
@@ -22,16 +23,18 @@ namespace {
 class TextFuncFixture : public ::testing::Test
 {
 protected:
+    // The test's own document: its variables, data source and pictures start empty.
+    TQorDocument Dokument;
+    TDocumentScope Scope{Dokument};
+
     void SetUp() override
     {
-        VarListe().Clear();
         VarListe().Add(std::make_unique<TVarKonstateText>(QStringLiteral("Name"), QStringLiteral("Hallo Welt 42")));
         Dlg = std::make_unique<TDlgTextFuncParams>();
     }
     void TearDown() override
     {
         Dlg.reset();
-        VarListe().Clear();
     }
     std::unique_ptr<TDlgTextFuncParams> Dlg;
 };

@@ -421,6 +421,9 @@ TEST(TabelleRecord, HostileRecordsFailFastOrPaintNormally)
     viele.ChangeWinRect(0, 0, 300, 200);
     TGPBitmap bmp(400, 300, PixelFormat32bppARGB);
     TMyGraphics g(&bmp);
+    TPaintContext druck;
+    druck.IsPrinting = true;
+    g.SetPaintContext(&druck);
     QElapsedTimer clock;
     clock.start();
     const bool printing = IsPrinting;

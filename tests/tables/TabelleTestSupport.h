@@ -8,6 +8,7 @@
 #include "foundation/Filer.h"
 #include "graphics/GdiPStuff.h"
 #include "graphics/GdiPStuff_Engine.h"
+#include "graphics/PaintContext.h"
 #include "platform/gdiplus/GdiPlusImaging.h"
 #include "tables/Qor_FeldTabelle.h"
 
@@ -81,22 +82,18 @@ protected:
     void SetUp() override
     {
         FPrinting = IsPrinting;
-        FDraft = DraftView;
         IsPrinting = true;
-        DraftView = false;
+        Context.IsPrinting = true;
         Bitmap->SetResolution(254, 254);
         G = std::make_unique<TMyGraphics>(Bitmap.get());
+        G->SetPaintContext(&Context);
         G->SetPageUnit(UnitMillimeter);
         G->SetPageScale(0.1f);
         G->FFaktor = 0.1f;
         G->SetSmoothingMode(SmoothingModeAntiAlias);
         G->Clear(kWeiss);
     }
-    void TearDown() override
-    {
-        IsPrinting = FPrinting;
-        DraftView = FDraft;
-    }
+    void TearDown() override { IsPrinting = FPrinting; }
 
     ARGB At(int X, int Y) const
     {
@@ -111,11 +108,11 @@ protected:
     }
 
     std::unique_ptr<TGPBitmap> Bitmap = std::make_unique<TGPBitmap>(700, 500, PixelFormat32bppARGB);
+    TPaintContext Context;
     std::unique_ptr<TMyGraphics> G;
 
 private:
     bool FPrinting = false;
-    bool FDraft = false;
 };
 
 } // namespace TabelleTest

@@ -259,7 +259,8 @@ TEST_F(TabelleZeichnen, ThePlaceholderViewShowsOnlyTheKindName)
 {
     auto t = Raster();
     IsPrinting = false;
-    DraftView = true;
+    Context.IsPrinting = false;
+    Context.DraftView = true;
     Paint(*t);
     int red = 0, blue = 0;
     for (int y = 50; y < 250; ++y)

@@ -1,4 +1,5 @@
 #include "TestSupport.h"
+#include "document/QorDocument.h"
 #include "foundation/StringList.h"
 #include "variables/Ausdruck.h"
 #include "variables/AutoText.h"
@@ -23,6 +24,10 @@ TDateTime Zeitpunkt(int Jahr, int Monat, int Tag, int Std = 0, int Min = 0, int 
 class AutoTextTest : public ::testing::Test
 {
 protected:
+    // The test's own document: its variables, data source and pictures start empty.
+    TQorDocument Dokument;
+    TDocumentScope Scope{Dokument};
+
     void SetUp() override
     {
         SetUhr([] { return Zeitpunkt(2026, 1, 31, 14, 5, 9); });
@@ -33,7 +38,6 @@ protected:
         Zaehlerende = {ZaehlerOhneEnde, ZaehlerOhneEnde, 0, 3};
         Zaehlerschritt = {1, 0, 0, 1};
         ZufallSeed = 0;
-        VarListe().Clear();
         VarListe().Add(std::make_unique<TVarKonstateNum>(QStringLiteral("Preis"), 12.5));
         VarListe().Add(std::make_unique<TVarKonstateText>(QStringLiteral("Name"), QStringLiteral("Hallo Welt")));
         VarListe().Add(std::make_unique<TVarKonstateText>(QStringLiteral("Code"), QStringLiteral("{#A}")));
@@ -44,7 +48,6 @@ protected:
         SetUhr({});
         DruckZaehler().fill(TDruckZaehler{});
         Druckzeit = Druckdatum = 0;
-        VarListe().Clear();
     }
 };
 

@@ -1,4 +1,5 @@
 #include "variables/ui/DlgAbfrage.h"
+#include "document/QorDocument.h"
 
 #include "TestSupport.h"
 #include "document/DesignState.h"
@@ -83,15 +84,17 @@ struct TBalloons
 class DlgAbfrageTest : public ::testing::Test
 {
 protected:
+    // The test's own document: its variables, data source and pictures start empty.
+    TQorDocument Dokument;
+    TDocumentScope Scope{Dokument};
+
     void SetUp() override
     {
-        VarListe().Clear();
         AktBereich = nullptr;
     }
     void TearDown() override
     {
         FreeDlgAbfrage();
-        VarListe().Clear();
     }
 
     template <class T> static T* Neu(const char* Name, const char* Frage)

@@ -1,4 +1,5 @@
 #include "variables/ui/DlgAutoTextForm.h"
+#include "document/QorDocument.h"
 
 #include "TestSupport.h"
 #include "controls/MyTabCtrls.h"
@@ -27,6 +28,10 @@ namespace {
 class DlgAutoTextFixture : public ::testing::Test
 {
 protected:
+    // The test's own document: its variables, data source and pictures start empty.
+    TQorDocument Dokument;
+    TDocumentScope Scope{Dokument};
+
     void SetUp() override
     {
         SetUhr([] { return EncodeDateTime(QDate(2026, 1, 31), QTime(14, 5, 9)); });
@@ -36,7 +41,6 @@ protected:
         Zaehlerstand = {7, 3, 12, 2};
         Zaehlerschritt = {1, 0, 0, 1};
         ZufallSeed = 5;
-        VarListe().Clear();
         VarListe().Add(std::make_unique<TVarKonstateNum>(QStringLiteral("Preis"), 12.5));
         VarListe().Add(std::make_unique<TVarAusdruckText>(QStringLiteral("Kreis"), QStringLiteral("x$Kreis")));
         Dlg = std::make_unique<TDlgAutoText>();
@@ -49,7 +53,6 @@ protected:
         SetUhr({});
         DruckZaehler().fill(TDruckZaehler{});
         Druckzeit = Druckdatum = 0;
-        VarListe().Clear();
     }
     // The preview of a code, drawn the same way the dialog draws it.
     static QString Expanded(const QString& Code)

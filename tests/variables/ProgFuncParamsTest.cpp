@@ -1,4 +1,5 @@
 #include "variables/ui/ProgFuncParamsDlg.h"
+#include "document/QorDocument.h"
 
 #include "TestSupport.h"
 #include "controls/MyTabCtrls.h"
@@ -28,13 +29,16 @@ namespace {
 class ParamsFixture : public ::testing::Test
 {
 protected:
+    // The test's own document: its variables, data source and pictures start empty.
+    TQorDocument Dokument;
+    TDocumentScope Scope{Dokument};
+
     void SetUp() override
     {
         SetUhr([] { return EncodeDateTime(QDate(2026, 1, 31), QTime(14, 5, 9)); });
         Druckzeit = EncodeDateTime(QDate(2026, 1, 31), QTime(14, 5, 9));
         Druckdatum = EncodeDateTime(QDate(2024, 2, 29), QTime());
         DruckZaehler().fill(TDruckZaehler{});
-        VarListe().Clear();
         Dlg = std::make_unique<TDlgProgFuncParams>();
     }
     void TearDown() override
@@ -42,7 +46,6 @@ protected:
         Dlg.reset();
         SetUhr({});
         Druckzeit = Druckdatum = 0;
-        VarListe().Clear();
     }
     static TProgFunktion* Func(TProgFunc F) { return ProgFunktionen()->Func(F); }
 

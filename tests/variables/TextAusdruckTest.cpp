@@ -1,4 +1,5 @@
 #include "TestSupport.h"
+#include "document/QorDocument.h"
 #include "variables/AutoText.h"
 #include "variables/TextAusdruck.h"
 #include "variables/Variablen.h"
@@ -12,9 +13,12 @@ namespace {
 class TextAusdruckTest : public ::testing::Test
 {
 protected:
+    // The test's own document: its variables, data source and pictures start empty.
+    TQorDocument Dokument;
+    TDocumentScope Scope{Dokument};
+
     void SetUp() override
     {
-        VarListe().Clear();
         VarListe().Add(std::make_unique<TVarKonstateNum>(QStringLiteral("Preis"), 12.5));
         VarListe().Add(std::make_unique<TVarKonstateText>(QStringLiteral("Vorname"), QStringLiteral("Max")));
         VarListe().Add(std::make_unique<TVarKonstateText>(QStringLiteral("Nachname"), QStringLiteral("Muster")));
@@ -23,7 +27,6 @@ protected:
     }
     void TearDown() override
     {
-        VarListe().Clear();
         DruckZaehler().fill(TDruckZaehler{});
     }
 };

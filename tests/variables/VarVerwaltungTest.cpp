@@ -1,4 +1,5 @@
 #include "variables/ui/DlgVariablenVerw.h"
+#include "document/QorDocument.h"
 
 #include "TestSupport.h"
 #include "controls/MyTabCtrls.h"
@@ -60,10 +61,12 @@ private:
 class VarVerwaltungFixture : public ::testing::Test
 {
 protected:
+    // The test's own document: its variables, data source and pictures start empty.
+    TQorDocument Dokument;
+    TDocumentScope Scope{Dokument};
+
     void SetUp() override
     {
-        VarListe().Clear();
-        SDInfo().Trennen();
         VarListe().Add(std::make_unique<TVarKonstateText>(QStringLiteral("Alpha"), QStringLiteral("a")));
         VarListe().Add(std::make_unique<TVarKonstateNum>(QStringLiteral("Preis"), 2.5));
         VarListe().Add(std::make_unique<TVarAusdruckText>(QStringLiteral("Zeta"), QStringLiteral("x")));
@@ -76,7 +79,6 @@ protected:
     void TearDown() override
     {
         Dlg.reset();
-        VarListe().Clear();
     }
 
     void Click(QAbstractButton* B)

@@ -1,4 +1,5 @@
 #include "variables/Variablen.h"
+#include "document/QorDocument.h"
 
 #include "TestSupport.h"
 #include "document/DesignState.h"
@@ -29,14 +30,16 @@ const QString Zirkulaer = QStringLiteral("Zirkulärer Bezug!");
 class Variablen : public ::testing::Test
 {
 protected:
+    // The test's own document: its variables, data source and pictures start empty.
+    TQorDocument Dokument;
+    TDocumentScope Scope{Dokument};
+
     void SetUp() override
     {
-        VarListe().Clear();
         IsPrinting = false;
     }
     void TearDown() override
     {
-        VarListe().Clear();
         IsPrinting = false;
     }
 

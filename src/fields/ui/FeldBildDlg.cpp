@@ -31,11 +31,11 @@ TDlgFeldBild::TDlgFeldBild(QWidget* AParent) : TFeldDlgBasis(std::make_unique<TF
     AddPage(QStringLiteral("Lage + Größe des Objektes"), 267, 2, FraLageGroesse);
     AddPage(QStringLiteral("Einrastpunkt"), 266, 113, FraEinrastpunkt);
 
-    FraBild->OnChanged = [this](QObject*) { Refresh(); };
+    FraBild->OnChanged = [this](QObject*) { RefreshFeld(); };
     FraBild->OnTextChanged = [this](QObject*) { EnableStrip(this); };
-    FraBildAusrichtung->OnChanged = [this](QObject*) { Refresh(); };
-    FraSchatten->OnChange = [this](QObject*) { Refresh(); };
-    WirePositionFrame(this, FraLageGroesse, [this] { Refresh(); });
+    FraBildAusrichtung->OnChanged = [this](QObject*) { RefreshFeld(); };
+    FraSchatten->OnChange = [this](QObject*) { RefreshFeld(); };
+    WirePositionFrame(this, FraLageGroesse, [this] { RefreshFeld(); });
     FraEinrastpunkt->OnChanged = [this](QObject*) { EnableStrip(this); };
     FormCreate();
 }
@@ -45,14 +45,6 @@ TDlgFeldBild::~TDlgFeldBild() = default;
 TFeldBild* TDlgFeldBild::Feld() const
 {
     return static_cast<TFeldBild*>(FOrgFeld);
-}
-
-void TDlgFeldBild::Refresh()
-{
-    if (FChanging || !Feld())
-        return;
-    Feld()->Invalidate();
-    Changed();
 }
 
 void TDlgFeldBild::LoadFrames()

@@ -31,7 +31,6 @@ protected:
 
 private:
     TFeldBild* Feld() const;
-    void Refresh();
 };
 
 extern template class TFieldDlgKind<TDlgFeldBild, TFeldBild>;

@@ -49,24 +49,25 @@ TDlgFeldForm::TDlgFeldForm(QWidget* AParent) : TFeldDlgBasis(std::make_unique<TF
     AddPage(QStringLiteral("Lage + Größe der Form"), 267, 2, FraLageGroesse);
     AddPage(QStringLiteral("Einrastpunkt"), 266, 113, FraEinrastpunkt);
 
-    FraObjForm->OnFormChanged = [this](QObject*) { Refresh(); };
+    FraObjForm->OnFormChanged = [this](QObject*) { RefreshFeld(); };
     FraObjForm->OnHelpContext = [this](QObject*, int32_t HelpContext) {
         if (TMyTabSheet* page = PageControl1->Pages(0))
             page->HelpContext = HelpContext;
         FormHelpContext = HelpContext;
     };
-    FraText->OnChange = [this](QObject*) { Refresh(); };
-    WireTextFrames(this, {FraSchrift, FraSchriftEffekte, FraTextInfos, FraLageGroesse},
-                   [this](TAlignment Alignment) { FraText->MmText()->SetAlignment(Alignment); },
-                   [this] { Refresh(); });
+    FraText->OnChange = [this](QObject*) { RefreshFeld(); };
+    WireTextFrames(
+        this, {FraSchrift, FraSchriftEffekte, FraTextInfos, FraLageGroesse},
+        [this](TAlignment Alignment) { FraText->MmText()->SetAlignment(Alignment); },
+        [this] { RefreshFeld(); });
     FraTextInfos->OnGetDisabledText = [this](QObject*, QWidget*, QString& HintText) {
         if (Feld() && Feld()->FormTyp() == ftDiagStreifen)
             HintText = QStringLiteral("Option ist bei der Form\r\"Digonaler Streifen\" nicht verfügbar!");
     };
     FraRahmenFuellung->OnChangeFuellung = [this](QObject*) { Relayout(); };
     FraRahmenFuellung->OnChangeRahmen = [this](QObject*) { Relayout(); };
-    FraRahmenFuellung->OnChangeDrehen = [this](QObject*) { Refresh(); };
-    FraSchatten->OnChange = [this](QObject*) { Refresh(); };
+    FraRahmenFuellung->OnChangeDrehen = [this](QObject*) { RefreshFeld(); };
+    FraSchatten->OnChange = [this](QObject*) { RefreshFeld(); };
     FraEinrastpunkt->OnChanged = [this](QObject*) { EnableStrip(this); };
     FormCreate();
 }
@@ -78,20 +79,12 @@ TFeldForm* TDlgFeldForm::Feld() const
     return static_cast<TFeldForm*>(FOrgFeld);
 }
 
-void TDlgFeldForm::Refresh()
-{
-    if (FChanging || !Feld())
-        return;
-    Feld()->Invalidate();
-    Changed();
-}
-
 void TDlgFeldForm::Relayout()
 {
     if (FChanging || !Feld())
         return;
     Feld()->ResetTextChars();
-    Refresh();
+    RefreshFeld();
 }
 
 void TDlgFeldForm::LoadFrames()

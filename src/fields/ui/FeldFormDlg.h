@@ -42,7 +42,6 @@ protected:
 
 private:
     TFeldForm* Feld() const;
-    void Refresh();
     void Relayout();
 };
 

@@ -30,13 +30,9 @@ TDlgFeldGrafik::TDlgFeldGrafik(QWidget* AParent) : TFeldDlgBasis(std::make_uniqu
     AddPage(QStringLiteral("Lage + Größe der Grafik"), 267, 2, FraLageGroesse);
     AddPage(QStringLiteral("Einrastpunkt"), 266, 113, FraEinrastpunkt);
 
-    FraObjGrafik->OnGrafikChanged = [this](QObject*) { Refresh(); };
-    FraRahmenFuellung->OnChangeFuellung = [this](QObject*) { Refresh(); };
-    FraRahmenFuellung->OnChangeRahmen = [this](QObject*) { Refresh(); };
-    FraRahmenFuellung->OnChangeDrehen = [this](QObject*) { Refresh(); };
-    FraSchatten->OnChange = [this](QObject*) { Refresh(); };
-    WirePositionFrame(this, FraLageGroesse, [this] { Refresh(); });
-    FraEinrastpunkt->OnChanged = [this](QObject*) { EnableStrip(this); };
+    FraObjGrafik->OnGrafikChanged = [this](QObject*) { RefreshFeld(); };
+    WireFlaecheFrames(this, FraRahmenFuellung, FraSchatten, FraLageGroesse, FraEinrastpunkt,
+                      [this] { RefreshFeld(); });
     FormCreate();
 }
 
@@ -47,14 +43,6 @@ TFeldGrafik* TDlgFeldGrafik::Feld() const
     return static_cast<TFeldGrafik*>(FOrgFeld);
 }
 
-void TDlgFeldGrafik::Refresh()
-{
-    if (FChanging || !Feld())
-        return;
-    Feld()->Invalidate();
-    Changed();
-}
-
 void TDlgFeldGrafik::LoadFrames()
 {
     TFeldGrafik* feld = Feld();
@@ -63,9 +51,7 @@ void TDlgFeldGrafik::LoadFrames()
     if (feld->Bereich())
         FraLageGroesse->SetFeld(feld, false);
     FraObjGrafik->SetInfos(feld);
-    FraRahmenFuellung->SetFeld(feld);
-    FraSchatten->SetInfos(feld->Schatten());
-    FraEinrastpunkt->SetFeld(feld);
+    LoadFlaecheFrames(feld, FraRahmenFuellung, FraSchatten, FraEinrastpunkt);
 }
 
 void TDlgFeldGrafik::FirstActions()

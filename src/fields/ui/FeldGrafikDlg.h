@@ -31,7 +31,6 @@ protected:
 
 private:
     TFeldGrafik* Feld() const;
-    void Refresh();
 };
 
 extern template class TFieldDlgKind<TDlgFeldGrafik, TFeldGrafik>;

@@ -21,10 +21,10 @@ TDlgFeldLinie::TDlgFeldLinie(QWidget* AParent) : TFeldDlgBasis(std::make_unique<
     AddPage(QStringLiteral("Lage + Größe des Objektes"), 267, 2, FraLageGroesse);
     AddPage(QStringLiteral("Einrastpunkt"), 266, 113, FraEinrastpunkt);
 
-    FraObjLinie->OnLinieChanged = [this](QObject*) { Refresh(); };
-    FraObjLinie->OnMusterChanged = [this](QObject*) { Refresh(); };
+    FraObjLinie->OnLinieChanged = [this](QObject*) { RefreshFeld(); };
+    FraObjLinie->OnMusterChanged = [this](QObject*) { RefreshFeld(); };
     FraObjLinie->OnChangeInput = [this](QObject*) { EnableStrip(this); };
-    WirePositionFrame(this, FraLageGroesse, [this] { Refresh(); });
+    WirePositionFrame(this, FraLageGroesse, [this] { RefreshFeld(); });
     FraEinrastpunkt->OnChanged = [this](QObject*) { EnableStrip(this); };
     FormCreate();
 }
@@ -34,14 +34,6 @@ TDlgFeldLinie::~TDlgFeldLinie() = default;
 TFeldLinie* TDlgFeldLinie::Feld() const
 {
     return static_cast<TFeldLinie*>(FOrgFeld);
-}
-
-void TDlgFeldLinie::Refresh()
-{
-    if (FChanging || !Feld())
-        return;
-    Feld()->Invalidate();
-    Changed();
 }
 
 void TDlgFeldLinie::LoadFrames()

@@ -23,7 +23,6 @@ protected:
 
 private:
     TFeldLinie* Feld() const;
-    void Refresh();
 };
 
 extern template class TFieldDlgKind<TDlgFeldLinie, TFeldLinie>;

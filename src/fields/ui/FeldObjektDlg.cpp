@@ -26,14 +26,10 @@ TDlgFeldObjekt::TDlgFeldObjekt(QWidget* AParent) : TFeldDlgBasis(std::make_uniqu
     AddPage(QStringLiteral("Lage + Größe des Objektes"), -1, 2, FraLageGroesse);
     AddPage(QStringLiteral("Einrastpunkt"), -1, 113, FraEinrastpunkt);
 
-    FraObjObjekt->OnObjektChanged = [this](QObject*) { Refresh(); };
+    FraObjObjekt->OnObjektChanged = [this](QObject*) { RefreshFeld(); };
     FraObjObjekt->OnChangeCaption = [this](QObject*, const QString& Text) { setWindowTitle(Text); };
-    FraRahmenFuellung->OnChangeFuellung = [this](QObject*) { Refresh(); };
-    FraRahmenFuellung->OnChangeRahmen = [this](QObject*) { Refresh(); };
-    FraRahmenFuellung->OnChangeDrehen = [this](QObject*) { Refresh(); };
-    FraSchatten->OnChange = [this](QObject*) { Refresh(); };
-    WirePositionFrame(this, FraLageGroesse, [this] { Refresh(); });
-    FraEinrastpunkt->OnChanged = [this](QObject*) { EnableStrip(this); };
+    WireFlaecheFrames(this, FraRahmenFuellung, FraSchatten, FraLageGroesse, FraEinrastpunkt,
+                      [this] { RefreshFeld(); });
     FormCreate();
 }
 
@@ -52,14 +48,6 @@ TFeldObjekt* TDlgFeldObjekt::Feld() const
     return static_cast<TFeldObjekt*>(FOrgFeld);
 }
 
-void TDlgFeldObjekt::Refresh()
-{
-    if (FChanging || !Feld())
-        return;
-    Feld()->Invalidate();
-    Changed();
-}
-
 void TDlgFeldObjekt::LoadFrames()
 {
     TFeldObjekt* feld = Feld();
@@ -68,9 +56,7 @@ void TDlgFeldObjekt::LoadFrames()
     if (feld->Bereich())
         FraLageGroesse->SetFeld(feld, false);
     FraObjObjekt->SetInfos(feld);
-    FraRahmenFuellung->SetFeld(feld);
-    FraSchatten->SetInfos(feld->Schatten());
-    FraEinrastpunkt->SetFeld(feld);
+    LoadFlaecheFrames(feld, FraRahmenFuellung, FraSchatten, FraEinrastpunkt);
 }
 
 template class TFieldDlgKind<TDlgFeldObjekt, TFeldObjekt>;

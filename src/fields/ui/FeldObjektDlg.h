@@ -31,7 +31,6 @@ protected:
 
 private:
     TFeldObjekt* Feld() const;
-    void Refresh();
 };
 
 extern template class TFieldDlgKind<TDlgFeldObjekt, TFeldObjekt>;

@@ -3,26 +3,13 @@
 #pragma once
 
 #include "fills/FillTypes.h"
-#include "platform/win/WinTypes.h"
+#include "fills/ui/FillKindsFrame.h"
 
-#include <QtWidgets/QWidget>
-
-#include <cstdint>
-#include <functional>
-
-class TColorBlend;
 class TFeldBasis;
-class TGPHatchStyleBox;
-class TGPMusterBox;
 class TImageInfos;
-class TImgButton;
 class TLayoutBereich;
-class TMyRadioButton;
-class TPelColorBox;
-class TPelGroupBox;
-class TPelPanel;
 
-class TFraFuellung : public QWidget
+class TFraFuellung : public TFillKindsFrame
 {
 public:
     explicit TFraFuellung(QWidget* AOwner = nullptr);
@@ -32,47 +19,18 @@ public:
     // the picture choice. A picture kind without it shows "Keine".
     void SetFillInfos(TFillType FillType, TFillImage* FillImage, TFillBlending* FillBlending,
                       TFillTexture* FillTexture, TFillHatch* FillHatch, bool BildErlaubt);
-    // The group box and, inside it, only the controls of the chosen kind.
-    void SetEnabled(bool Value);
-
-    bool Changing() const { return FChanging; }
-    void SetChanging(bool Value) { FChanging = Value; }
     TFillType FillType() const { return FFillType; }
     TLayoutBereich* Bereich() const { return FBereich; }
     void SetBereich(TLayoutBereich* Value) { FBereich = Value; }
 
-    TPelGroupBox* GBFuellung() const { return FGBFuellung; }
-    TMyRadioButton* RBKeine() const { return FRBKeine; }
-    TMyRadioButton* RBFarbe() const { return FRBFarbe; }
-    TColorBlend* CBFarbe() const { return FCBFarbe; }
-    TMyRadioButton* RBMuster() const { return FRBMuster; }
-    TGPMusterBox* MBMuster() const { return FMBMuster; }
-    TMyRadioButton* RBSchraffur() const { return FRBSchraffur; }
-    TPelPanel* PnSchraffur() const { return FPnSchraffur; }
-    TGPHatchStyleBox* CBSchraffur() const { return FCBSchraffur; }
-    TPelColorBox* CBVGFarbe() const { return FCBVGFarbe; }
-    TPelColorBox* CBHGFarbe() const { return FCBHGFarbe; }
-    TMyRadioButton* RBBild() const { return FRBBild; }
-    TImgButton* BtnBild() const { return FBtnBild; }
-
-    std::function<void(QObject* Sender)> OnChange;
-
-protected:
-    void resizeEvent(QResizeEvent* e) override;
-
 private:
-    void Notify();
-    void EnableKinds(bool Value);
     void KindClicked(TMyRadioButton* Radio);
     void BildClicked();
     void BtnBildClick();
-    void BlendChanged();
-    void TextureChanged();
-    void HatchChanged();
-    void HatchColorChanged(TPelColorBox* Box);
-    void ColorBoxRequest(TColor& Color, uint8_t& Alpha, bool& Changed);
+    TBlendInfo* EditedBlend() const override;
+    TGPHatchInfo* EditedHatch() const override;
+    void TakeTexture(TGPTexture* Texture) override;
 
-    bool FChanging = false;
     TFillType FFillType = ftNone;
     TFillImage* FFillImage = nullptr;
     TFillBlending* FFillBlending = nullptr;
@@ -81,18 +39,4 @@ private:
     TLayoutBereich* FBereich = nullptr;
     TImageInfos* FBild = nullptr;
     TFeldBasis* FFeld = nullptr;
-
-    TPelGroupBox* FGBFuellung;
-    TMyRadioButton* FRBKeine;
-    TMyRadioButton* FRBFarbe;
-    TColorBlend* FCBFarbe;
-    TMyRadioButton* FRBMuster;
-    TGPMusterBox* FMBMuster;
-    TMyRadioButton* FRBSchraffur;
-    TPelPanel* FPnSchraffur;
-    TGPHatchStyleBox* FCBSchraffur;
-    TPelColorBox* FCBVGFarbe;
-    TPelColorBox* FCBHGFarbe;
-    TMyRadioButton* FRBBild;
-    TImgButton* FBtnBild;
 };

@@ -267,48 +267,9 @@ void TFillColorGrid::wheelEvent(QWheelEvent* e)
 
 // ---------------------------------------------------------------------------------- frame
 
-TFraPatternFill::TFraPatternFill(QWidget* AOwner) : QWidget(AOwner)
+TFraPatternFill::TFraPatternFill(QWidget* AOwner) : TFillKindsFrame(AOwner, 380)
 {
-    setFont(fillframe::FrameFont());
-    resize(ScaleDpi(349), ScaleDpi(380));
-    FGBFuellung = new TPelGroupBox(this);
-    FGBFuellung->setTitle(QStringLiteral(" Füllung: "));
     QWidget* gb = FGBFuellung;
-
-    FRBKeine = new TMyRadioButton(gb);
-    FRBKeine->setText(QStringLiteral("Keine"));
-    fillframe::SetBox(FRBKeine, 8, 16, 88, 17);
-
-    FRBFarbe = new TMyRadioButton(gb);
-    FRBFarbe->setText(QStringLiteral("Farbe:"));
-    fillframe::SetBox(FRBFarbe, 8, 44, 88, 17);
-    FCBFarbe = new TColorBlend(gb);
-    FCBFarbe->ReadState();
-    fillframe::SetBox(FCBFarbe, 100, 35, 241, 34);
-
-    FRBMuster = new TMyRadioButton(gb);
-    FRBMuster->setText(QStringLiteral("Muster:"));
-    fillframe::SetBox(FRBMuster, 8, 80, 88, 17);
-    FMBMuster = new TGPMusterBox(gb);
-    FMBMuster->SetAutoLoad(true);
-    fillframe::SetBox(FMBMuster, 100, 71, 241, 34);
-
-    FRBSchraffur = new TMyRadioButton(gb);
-    FRBSchraffur->setText(QStringLiteral("Schraffur:"));
-    fillframe::SetBox(FRBSchraffur, 8, 116, 88, 17);
-    FPnSchraffur = new TPelPanel(gb);
-    FPnSchraffur->SetBevelOuter(bvNone);
-    fillframe::SetBox(FPnSchraffur, 100, 108, 241, 34);
-    FCBSchraffur = new TGPHatchStyleBox(FPnSchraffur);
-    fillframe::SetBox(FCBSchraffur, 4, 5, 121, 24);
-    FCBVGFarbe = new TPelColorBox(FPnSchraffur);
-    FCBVGFarbe->ReadState();
-    fillframe::SetBox(FCBVGFarbe, 129, 4, 54, 25);
-    FCBVGFarbe->setToolTip(QStringLiteral("Vordergrundfarbe"));
-    FCBHGFarbe = new TPelColorBox(FPnSchraffur);
-    FCBHGFarbe->ReadState();
-    fillframe::SetBox(FCBHGFarbe, 185, 4, 54, 25);
-    FCBHGFarbe->setToolTip(QStringLiteral("Hintergrundfarbe"));
 
     FRBMehrfarbig = new TMultilineRadioButton(gb);
     FRBMehrfarbig->setText(QStringLiteral("einfarbig mit wechelnden Farben:"));
@@ -371,11 +332,7 @@ TFraPatternFill::TFraPatternFill(QWidget* AOwner) : QWidget(AOwner)
     fillframe::SetBox(FCBGrayAllowed, 4, 29, 235, 17);
 
     // An element fill has no picture kind.
-    FRBBild = new TMyRadioButton(gb);
-    FRBBild->setText(QStringLiteral("Bild:"));
     FRBBild->hide();
-    FBtnBild = new TImgButton(gb);
-    FBtnBild->SetCaption(QStringLiteral("Bild-Infos"));
     FBtnBild->hide();
 
     FillBrightnessClasses(&FCBColorRange->Items());
@@ -385,20 +342,9 @@ TFraPatternFill::TFraPatternFill(QWidget* AOwner) : QWidget(AOwner)
             if (on)
                 KindClicked(radio);
         });
-    FGBFuellung->OnChange = [this](QObject*) { EnableKinds(FGBFuellung->Enabled()); };
-    FCBFarbe->OnChange = [this](QObject*) { BlendChanged(); };
-    const THCBBtnClick colorRequest = [this](QObject*, TColor& Color, uint8_t& Alpha, bool& Changed) {
+    FCBExtColor->OnBtnClick = [this](QObject*, TColor& Color, uint8_t& Alpha, bool& Changed) {
         ColorBoxRequest(Color, Alpha, Changed);
     };
-    FCBFarbe->OnColorBox1Click = colorRequest;
-    FCBFarbe->OnColorBox2Click = colorRequest;
-    FMBMuster->OnChange = [this](QObject*) { TextureChanged(); };
-    FCBSchraffur->OnChange = [this](QObject*) { HatchChanged(); };
-    FCBVGFarbe->OnBtnClick = colorRequest;
-    FCBHGFarbe->OnBtnClick = colorRequest;
-    FCBExtColor->OnBtnClick = colorRequest;
-    FCBVGFarbe->OnChanged = [this](QObject*) { HatchColorChanged(FCBVGFarbe); };
-    FCBHGFarbe->OnChanged = [this](QObject*) { HatchColorChanged(FCBHGFarbe); };
     FCBExtColor->OnChanged = [this](QObject*) {
         if (!FChanging)
             Notify();
@@ -452,17 +398,8 @@ TFraPatternFill::TFraPatternFill(QWidget* AOwner) : QWidget(AOwner)
 
 TFraPatternFill::~TFraPatternFill()
 {
-    // The children's handlers reach into the frame; none may run while it is taken down.
     FChanging = true;
-    OnChange = nullptr;
-    FGBFuellung->OnChange = nullptr;
     FDGColors->OnSelectCell = nullptr;
-}
-
-void TFraPatternFill::Notify()
-{
-    if (OnChange)
-        OnChange(this);
 }
 
 void TFraPatternFill::SetInfos(TPatternFill* Value)
@@ -511,10 +448,7 @@ void TFraPatternFill::SetInfos(TPatternFill* Value)
     if (Value->Texture() != NoTexture && FMBMuster->Texture() != Value->Texture())
         FMBMuster->ClearSelection();
 
-    const TGPHatchInfo* hatch = Value->HatchInfo();
-    FCBSchraffur->SetHatchInfo(hatch);
-    FCBVGFarbe->SetGPColor(hatch->ForeColor());
-    FCBHGFarbe->SetGPColor(hatch->BackColor());
+    ShowHatch(Value->HatchInfo());
 
     FDGColors->SetColCount(Value->ColorCount());
     if (Value->ColorCount() > 0)
@@ -529,18 +463,9 @@ void TFraPatternFill::SetInfos(TPatternFill* Value)
     FCBGrayAllowed->setChecked(Value->GrayAllowed());
 }
 
-void TFraPatternFill::SetEnabled(bool Value)
-{
-    FGBFuellung->SetEnabled(Value);
-    EnableKinds(Value);
-}
-
 void TFraPatternFill::EnableKinds(bool Value)
 {
-    fillframe::EnableControl(FBtnBild, Value && FRBBild->isChecked());
-    fillframe::EnableControl(FCBFarbe, Value && FRBFarbe->isChecked());
-    fillframe::EnableControl(FMBMuster, Value && FRBMuster->isChecked());
-    fillframe::EnableControl(FPnSchraffur, Value && FRBSchraffur->isChecked());
+    TFillKindsFrame::EnableKinds(Value);
     fillframe::EnableControl(FPnMehrfarbig, Value && FRBMehrfarbig->isChecked());
     fillframe::EnableControl(FPnZufaellig, Value && FRBZufaellig->isChecked());
     // The panel enables all its buttons; the delete rule comes on top.
@@ -571,54 +496,20 @@ void TFraPatternFill::KindClicked(TMyRadioButton* Radio)
     Notify();
 }
 
-void TFraPatternFill::BlendChanged()
+TBlendInfo* TFraPatternFill::EditedBlend() const
 {
-    if (FChanging)
-        return;
+    return FPatternFill ? FPatternFill->BlendInfo() : nullptr;
+}
+
+TGPHatchInfo* TFraPatternFill::EditedHatch() const
+{
+    return FPatternFill ? FPatternFill->HatchInfo() : nullptr;
+}
+
+void TFraPatternFill::TakeTexture(TGPTexture* Texture)
+{
     if (FPatternFill)
-        FCBFarbe->GetBlendInfo(FPatternFill->BlendInfo());
-    Notify();
-}
-
-void TFraPatternFill::TextureChanged()
-{
-    if (FChanging)
-        return;
-    if (FPatternFill)
-        FPatternFill->SetTexture(FMBMuster->Texture());
-    Notify();
-}
-
-void TFraPatternFill::HatchChanged()
-{
-    if (FChanging)
-        return;
-    if (FPatternFill)
-        FPatternFill->HatchInfo()->SetHatchStyle(THatchStyle(FCBSchraffur->Value()));
-    Notify();
-}
-
-void TFraPatternFill::HatchColorChanged(TPelColorBox* Box)
-{
-    if (FChanging)
-        return;
-    const bool fore = Box == FCBVGFarbe;
-    if (fore)
-        FCBSchraffur->SetForeground(Box->GetGPColor());
-    else
-        FCBSchraffur->SetBackground(Box->GetGPColor());
-    if (FPatternFill) {
-        if (fore)
-            FPatternFill->HatchInfo()->SetForeColor(Box->GetGPColor());
-        else
-            FPatternFill->HatchInfo()->SetBackColor(Box->GetGPColor());
-    }
-    Notify();
-}
-
-void TFraPatternFill::ColorBoxRequest(TColor& Color, uint8_t& Alpha, bool& Changed)
-{
-    Changed = RequestColor(Color, Alpha);
+        FPatternFill->SetTexture(Texture);
 }
 
 void TFraPatternFill::DrawColorCell(int32_t ACol, int32_t ARow, QPainter& Painter, const QRect& Rect, bool Selected)
@@ -720,10 +611,4 @@ void TFraPatternFill::UpdateRowHeights()
     if (FDGColors->ColCount() > FDGColors->VisibleColCount())
         h -= style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, FDGColors->ScrollBar());
     FDGColors->SetRowHeights(1, h);
-}
-
-void TFraPatternFill::resizeEvent(QResizeEvent* e)
-{
-    QWidget::resizeEvent(e);
-    FGBFuellung->setGeometry(rect());
 }

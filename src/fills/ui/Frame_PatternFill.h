@@ -2,6 +2,7 @@
 // the controls of that kind, and a colour list for the multi-colour kind.
 #pragma once
 
+#include "fills/ui/FillKindsFrame.h"
 #include "platform/win/WinTypes.h"
 
 #include <QtWidgets/QWidget>
@@ -83,7 +84,7 @@ private:
     bool FDragging = false;
 };
 
-class TFraPatternFill : public QWidget
+class TFraPatternFill : public TFillKindsFrame
 {
 public:
     explicit TFraPatternFill(QWidget* AOwner = nullptr);
@@ -91,24 +92,8 @@ public:
 
     // Shows Value and edits it from then on; it stays the caller's.
     void SetInfos(TPatternFill* Value);
-    // The group box and, inside it, only the controls of the chosen kind.
-    void SetEnabled(bool Value);
-
-    bool Changing() const { return FChanging; }
-    void SetChanging(bool Value) { FChanging = Value; }
     TPatternFill* PatternFill() const { return FPatternFill; }
 
-    TPelGroupBox* GBFuellung() const { return FGBFuellung; }
-    TMyRadioButton* RBKeine() const { return FRBKeine; }
-    TMyRadioButton* RBFarbe() const { return FRBFarbe; }
-    TColorBlend* CBFarbe() const { return FCBFarbe; }
-    TMyRadioButton* RBMuster() const { return FRBMuster; }
-    TGPMusterBox* MBMuster() const { return FMBMuster; }
-    TMyRadioButton* RBSchraffur() const { return FRBSchraffur; }
-    TPelPanel* PnSchraffur() const { return FPnSchraffur; }
-    TGPHatchStyleBox* CBSchraffur() const { return FCBSchraffur; }
-    TPelColorBox* CBVGFarbe() const { return FCBVGFarbe; }
-    TPelColorBox* CBHGFarbe() const { return FCBHGFarbe; }
     TMyRadioButton* RBMehrfarbig() const { return FRBMehrfarbig; }
     TPelPanel* PnMehrfarbig() const { return FPnMehrfarbig; }
     TPelColorBox* CBCurrentColor() const { return FCBCurrentColor; }
@@ -126,23 +111,15 @@ public:
     TPelPanel* PnZufaellig() const { return FPnZufaellig; }
     TDataComboBox* CBColorRange() const { return FCBColorRange; }
     TMyCheckBox* CBGrayAllowed() const { return FCBGrayAllowed; }
-    TMyRadioButton* RBBild() const { return FRBBild; }
-    TImgButton* BtnBild() const { return FBtnBild; }
-
-    TFrameNotify OnChange;
 
 protected:
-    void resizeEvent(QResizeEvent* e) override;
+    void EnableKinds(bool Value) override;
 
 private:
-    void Notify();
-    void EnableKinds(bool Value);
     void KindClicked(TMyRadioButton* Radio);
-    void BlendChanged();
-    void TextureChanged();
-    void HatchChanged();
-    void HatchColorChanged(TPelColorBox* Box);
-    void ColorBoxRequest(TColor& Color, uint8_t& Alpha, bool& Changed);
+    TBlendInfo* EditedBlend() const override;
+    TGPHatchInfo* EditedHatch() const override;
+    void TakeTexture(TGPTexture* Texture) override;
     void DrawColorCell(int32_t ACol, int32_t ARow, QPainter& Painter, const QRect& Rect, bool Selected);
     void ColorCellSelected(int32_t ACol);
     void CurrentColorRequest(TColor& Color, uint8_t& Alpha, bool& Changed);
@@ -152,20 +129,8 @@ private:
     void ColorsChanged();
     void UpdateRowHeights();
 
-    bool FChanging = false;
     TPatternFill* FPatternFill = nullptr;
 
-    TPelGroupBox* FGBFuellung;
-    TMyRadioButton* FRBKeine;
-    TMyRadioButton* FRBFarbe;
-    TColorBlend* FCBFarbe;
-    TMyRadioButton* FRBMuster;
-    TGPMusterBox* FMBMuster;
-    TMyRadioButton* FRBSchraffur;
-    TPelPanel* FPnSchraffur;
-    TGPHatchStyleBox* FCBSchraffur;
-    TPelColorBox* FCBVGFarbe;
-    TPelColorBox* FCBHGFarbe;
     TMyRadioButton* FRBMehrfarbig;
     TPelPanel* FPnMehrfarbig;
     QLabel* FLbCurrentColor;
@@ -184,6 +149,4 @@ private:
     TPelPanel* FPnZufaellig;
     TDataComboBox* FCBColorRange;
     TMyCheckBox* FCBGrayAllowed;
-    TMyRadioButton* FRBBild;
-    TImgButton* FBtnBild;
 };

@@ -4,6 +4,7 @@
 #include "foundation/Basics.h"
 #include "foundation/widgets/ExtDlg.h"
 #include "nutrition/Qor_FeldNWKTabelle.h"
+#include "nutrition/ui/NWKDlgRahmen.h"
 #include "nutrition/ui/Qor_Frame_NWKHinweise.h"
 #include "nutrition/ui/Qor_Frame_NWKKopfzeile.h"
 #include "nutrition/ui/Qor_Frame_NWKSchrift.h"
@@ -51,13 +52,7 @@ TDlgFeldNWKTabelle::TDlgFeldNWKTabelle(QWidget* AParent)
     FraSchatten = new TFraSchatten();
     FraLageGroesse = new TFraLageGroesse();
     FraEinrastpunkt = new TFraEinrastpunkt();
-    const struct
-    {
-        const char16_t* Caption;
-        int32_t Help;
-        int32_t Image;
-        QWidget* Content;
-    } pages[] = {
+    const TNWKDlgSeite pages[] = {
         {u"Spalten", 123, 360, FraNWKSpalten},
         {u"Zeilen", 143, 361, FraNWKZeilen},
         {u"Kopfzeile", 146, 282, FraNWKKopfzeile},
@@ -89,10 +84,7 @@ TDlgFeldNWKTabelle::TDlgFeldNWKTabelle(QWidget* AParent)
     }
 
     auto changed = [this](QObject*) { Changed(); };
-    auto central = [this](QObject*, const QString& Min, const QString& Max, const QString&) {
-        if (MsgRangeError)
-            MsgRangeError->ExecuteParams(QStringList{Min, Max});
-    };
+    const TInputRangeError central = NWKBereichsMeldung(MsgRangeError);
     FraNWKSpalten->OnChanged = changed;
     FraNWKZeilen->OnChanged = changed;
     FraNWKKopfzeile->OnChanged = changed;
@@ -106,11 +98,6 @@ TDlgFeldNWKTabelle::TDlgFeldNWKTabelle(QWidget* AParent)
     FraNWK_VMKopfzeile->OnChanged = changed;
     FraNWKSprachen->OnChanged = changed;
     FraNWKSchrift->OnChanged = changed;
-    FraRahmenFuellung->OnChangeFuellung = changed;
-    FraRahmenFuellung->OnChangeRahmen = changed;
-    FraRahmenFuellung->OnChangeDrehen = changed;
-    FraSchatten->OnChange = changed;
-    FraEinrastpunkt->OnChanged = [this](QObject*) { EnableStrip(this); };
     FraNWKTabTitel->SetOnRangeError([this](QObject*, const QString& Min, const QString& Max, const QString&) {
         FraNWKTabTitel->RangeError(Min, Max);
     });
@@ -129,7 +116,7 @@ TDlgFeldNWKTabelle::TDlgFeldNWKTabelle(QWidget* AParent)
     FraNWKVitUndMin->OnResize = [this](QObject*) { ResetFeldPaths(); };
     FraNWKVitUndMin->OnShowTab = [this](QObject*) { ApplyPageRules(); };
 
-    WirePositionFrame(this, FraLageGroesse, [this] { Changed(); });
+    Rahmen().Verbinden(this, [this] { Changed(); });
     FormCreate();
     // The form keeps its designed client size, grown only where the widest page and the table
     // frames' height need more; the tabs scroll, a taller page scrolls.
@@ -146,6 +133,11 @@ TDlgFeldNWKTabelle::TDlgFeldNWKTabelle(QWidget* AParent)
 }
 
 TDlgFeldNWKTabelle::~TDlgFeldNWKTabelle() = default;
+
+TNWKDlgRahmen TDlgFeldNWKTabelle::Rahmen() const
+{
+    return {FraRahmenFuellung, FraSchatten, FraLageGroesse, FraEinrastpunkt};
+}
 
 TFeldNWKTabelle* TDlgFeldNWKTabelle::Feld() const
 {
@@ -196,11 +188,8 @@ void TDlgFeldNWKTabelle::LoadFrames()
     FraNWK_VMZeilen->SetInfos(feld);
     FraNWK_VMKopfzeile->SetInfos(feld);
     FraNWKSprachen->SetInfos(feld);
-    FraSchatten->SetInfos(feld->Schatten());
     FraNWKSchrift->SetInfos(feld->FontInfo());
-    FraRahmenFuellung->SetFeld(feld);
-    FraLageGroesse->SetFeld(feld, false);
-    FraEinrastpunkt->SetFeld(feld);
+    Rahmen().Laden(feld);
     ApplyPageRules();
 }
 

@@ -6,6 +6,7 @@
 
 #include <memory>
 
+struct TNWKDlgRahmen;
 class QMenu;
 class TExtDialog;
 class TFeldNWKTabelle;
@@ -81,6 +82,7 @@ protected:
     bool PageNeedsBereich(int32_t Index) const override { return Index == TSLageGroesse; }
 
 private:
+    TNWKDlgRahmen Rahmen() const;
     TFeldNWKTabelle* Feld() const;
     void ResetFeldPaths();
 

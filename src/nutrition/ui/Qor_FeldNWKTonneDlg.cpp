@@ -2,6 +2,7 @@
 
 #include "foundation/widgets/ExtDlg.h"
 #include "nutrition/Qor_FeldNWKTonne.h"
+#include "nutrition/ui/NWKDlgRahmen.h"
 #include "nutrition/ui/Qor_Frame_NWKSchrift.h"
 #include "nutrition/ui/Qor_Frame_NWKTonAussen.h"
 #include "nutrition/ui/Qor_Frame_NWKTonInhalte.h"
@@ -36,13 +37,7 @@ TDlgFeldNWKTonne::TDlgFeldNWKTonne(QWidget* AParent)
     FraSchatten = new TFraSchatten();
     FraLageGroesse = new TFraLageGroesse();
     FraEinrastpunkt = new TFraEinrastpunkt();
-    const struct
-    {
-        const char16_t* Caption;
-        int32_t Help;
-        int32_t Image;
-        QWidget* Content;
-    } pages[] = {
+    const TNWKDlgSeite pages[] = {
         {u"Tönnchen", 219, 401, FraNWKTonnen},
         {u"Inhalte", 223, 402, FraNWKTonInhalte},
         {u"Zus. Texte", 227, 403, FraNWKZusTexte},
@@ -58,10 +53,7 @@ TDlgFeldNWKTonne::TDlgFeldNWKTonne(QWidget* AParent)
         AddPage(QString::fromUtf16(page.Caption), page.Image, page.Help, page.Content);
 
     auto changed = [this](QObject*) { Changed(); };
-    auto range = [this](QObject*, const QString& Min, const QString& Max, const QString&) {
-        if (MsgRangeError)
-            MsgRangeError->ExecuteParams(QStringList{Min, Max});
-    };
+    const TInputRangeError range = NWKBereichsMeldung(MsgRangeError);
     FraNWKTonnen->OnChanged = changed;
     FraNWKTonInhalte->OnChanged = changed;
     FraNWKZusTexte->OnChanged = changed;
@@ -72,11 +64,6 @@ TDlgFeldNWKTonne::TDlgFeldNWKTonne(QWidget* AParent)
             Feld()->ResetPaths();
         Changed();
     };
-    FraRahmenFuellung->OnChangeFuellung = changed;
-    FraRahmenFuellung->OnChangeRahmen = changed;
-    FraRahmenFuellung->OnChangeDrehen = changed;
-    FraSchatten->OnChange = changed;
-    FraEinrastpunkt->OnChanged = [this](QObject*) { EnableStrip(this); };
     FraNWKTonnen->SetOnRangeError(range);
     FraNWKTonInhalte->SetOnRangeError(range);
     FraNWKZusTexte->SetOnRangeError(range);
@@ -89,7 +76,7 @@ TDlgFeldNWKTonne::TDlgFeldNWKTonne(QWidget* AParent)
         Feld()->SetAbstand(Value);
         Changed();
     };
-    WirePositionFrame(this, FraLageGroesse, [this] { Changed(); });
+    Rahmen().Verbinden(this, [this] { Changed(); });
     FormCreate();
 }
 
@@ -99,6 +86,11 @@ void TDlgFeldNWKTonne::ConfirmingNew(TFeldBasis* Feld)
 {
     if (auto* tonne = dynamic_cast<TFeldNWKTonne*>(Feld))
         tonne->FitToContent();
+}
+
+TNWKDlgRahmen TDlgFeldNWKTonne::Rahmen() const
+{
+    return {FraRahmenFuellung, FraSchatten, FraLageGroesse, FraEinrastpunkt};
 }
 
 TFeldNWKTonne* TDlgFeldNWKTonne::Feld() const
@@ -117,10 +109,7 @@ void TDlgFeldNWKTonne::LoadFrames()
     FraNWKTonAussen->SetInfos(feld);
     FraNWKUmrahmung->SetInfos(feld);
     FraNWKSchrift->SetInfos(feld->FontInfo());
-    FraRahmenFuellung->SetFeld(feld);
-    FraSchatten->SetInfos(feld->Schatten());
-    FraLageGroesse->SetFeld(feld, false);
-    FraEinrastpunkt->SetFeld(feld);
+    Rahmen().Laden(feld);
 }
 
 template class TFieldDlgKind<TDlgFeldNWKTonne, TFeldNWKTonne>;

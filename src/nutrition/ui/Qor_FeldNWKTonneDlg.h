@@ -6,6 +6,7 @@
 
 #include <memory>
 
+struct TNWKDlgRahmen;
 class QMenu;
 class TExtDialog;
 class TFeldNWKTonne;
@@ -62,6 +63,7 @@ protected:
     bool PageNeedsBereich(int32_t Index) const override { return Index == TSLageGroesse; }
 
 private:
+    TNWKDlgRahmen Rahmen() const;
     TFeldNWKTonne* Feld() const;
 
     std::unique_ptr<TExtDialog> FMsgRangeError;

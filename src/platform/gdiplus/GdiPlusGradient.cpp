@@ -142,7 +142,10 @@ QRect RasterBounds(const QPainter& painter, const QPainterPath& area)
     const QPaintDevice* device = painter.device();
     if (device && device->width() > 0 && device->height() > 0)
         r &= QRect(0, 0, device->width(), device->height());
-    if (painter.hasClipping())
+    if (gdip::TMaskClip::Active()) {
+        if (const QPainterPath* clip = gdip::TMaskClip::Clip())
+            r &= clip->boundingRect().toAlignedRect();
+    } else if (painter.hasClipping())
         r &= painter.clipBoundingRect().toAlignedRect();
     return r;
 }
@@ -151,12 +154,21 @@ QRect RasterBounds(const QPainter& painter, const QPainterPath& area)
 // get the image itself, clipped to the area.
 void PaintRaster(QPainter& painter, const QPainterPath& area, const QImage& image, const QPoint& origin)
 {
+    // the clip of a mask scope is the painter's own, left unset until a plain fill needs it
+    const bool scoped = gdip::TMaskClip::Active();
     if (painter.paintEngine() && painter.paintEngine()->type() == QPaintEngine::Raster) {
-        const QPainterPath clip = painter.hasClipping() ? painter.clipPath() : QPainterPath();
-        if (gdip::FillImageMask(painter, area, painter.hasClipping() ? &clip : nullptr, image, origin))
-            return;
+        if (scoped) {
+            if (gdip::FillImageMask(painter, area, gdip::TMaskClip::Clip(), image, origin))
+                return;
+        } else {
+            const QPainterPath clip = painter.hasClipping() ? painter.clipPath() : QPainterPath();
+            if (gdip::FillImageMask(painter, area, painter.hasClipping() ? &clip : nullptr, image, origin))
+                return;
+        }
     }
     painter.save();
+    if (scoped && gdip::TMaskClip::Clip())
+        painter.setClipPath(*gdip::TMaskClip::Clip(), Qt::ReplaceClip);
     if (painter.paintEngine() && painter.paintEngine()->type() == QPaintEngine::Raster) {
         QBrush brush(image);
         brush.setTransform(QTransform::fromTranslate(origin.x(), origin.y()));

@@ -3,6 +3,7 @@
 
 #include "platform/gdiplus/GdiPlusConvert.h"
 #include "platform/gdiplus/GdiPlusPath.h"
+#include "platform/gdiplus/GdiPlusTextMasks.h"
 #include "platform/win/WinTypes.h"
 
 #include <QtGui/QImage>
@@ -480,6 +481,9 @@ bool TGPGraphics::PreparePainter(bool text)
             FPainter->setRenderHint(QPainter::SmoothPixmapTransform, smoothPixmaps);
         if (FPainter->compositionMode() != mode)
             FPainter->setCompositionMode(mode);
+        // text takes its colour from the pen: a change of clip then writes no fill colour
+        if (text && FPainter->brush().style() != Qt::NoBrush)
+            FPainter->setBrush(Qt::NoBrush);
         const std::optional<QPainterPath> clip = DeviceClip();
         if (!clip) {
             if (FPainter->hasClipping())
@@ -509,8 +513,48 @@ bool TGPGraphics::PreparePainter(bool text)
     return true;
 }
 
+bool TGPGraphics::PrepareUnclipped(bool text)
+{
+    if (!FPainter || FInHdc || !FPainterDirty || (FClip.Infinite() && !FHasBaseClip))
+        return false;
+    const QPaintEngine* engine = FPainter->paintEngine();
+    if (!engine || engine->type() != QPaintEngine::Raster || !FPainter->device() ||
+        FPainter->device()->devType() != QInternal::Image)
+        return false;
+    const QImage::Format format = static_cast<const QImage*>(FPainter->device())->format();
+    if (format != QImage::Format_ARGB32_Premultiplied && format != QImage::Format_RGB32)
+        return false;
+    if (!FPainter->transform().isIdentity())
+        FPainter->setTransform(QTransform());
+    const bool smooth = text ? FTextHint != TextRenderingHintSingleBitPerPixel &&
+                                   FTextHint != TextRenderingHintSingleBitPerPixelGridFit
+                             : FSmoothing == SmoothingModeAntiAlias ||
+                                   FSmoothing == SmoothingModeAntiAlias8x8 ||
+                                   FSmoothing == SmoothingModeHighQuality;
+    FPainter->setRenderHint(QPainter::Antialiasing, smooth);
+    FPainter->setRenderHint(QPainter::SmoothPixmapTransform,
+                            FInterpolation != InterpolationModeNearestNeighbor);
+    FPainter->setCompositionMode(FCompositing == CompositingModeSourceCopy
+                                     ? QPainter::CompositionMode_Source
+                                     : QPainter::CompositionMode_SourceOver);
+    FPainter->setClipping(false);
+    // the next PreparePainter sets the clip
+    FPainterDirty = true;
+    return true;
+}
+
 TStatus TGPGraphics::FillDeviceArea(const TGPBrush& brush, const QPainterPath& deviceArea, bool text)
 {
+    // a gradient on a raster image fills through the cached mask of its area within the clip
+    const TBrushType type = brush.GetType();
+    if ((type == BrushTypeLinearGradient || type == BrushTypePathGradient) && PrepareUnclipped(text)) {
+        if (deviceArea.isEmpty())
+            return Ok;
+        const std::optional<QPainterPath> clip = DeviceClip();
+        const gdip::TMaskClip scope(clip ? &*clip : nullptr);
+        brush.FillArea(*FPainter, deviceArea, FRender);
+        return SetStatus(brush.GetLastStatus());
+    }
     if (!PreparePainter(text))
         return FLastStatus;
     if (deviceArea.isEmpty())
@@ -819,6 +863,26 @@ TStatus TGPGraphics::Clear(ARGB color)
     return Ok;
 }
 
+namespace {
+
+// Edges on whole device dots, which a page writes as short integers; a side shorter than a dot
+// keeps its edges to a thousandth of a dot, so float noise does not lengthen the page.
+QRectF OnWholeDots(const QRectF& d)
+{
+    const auto even = [](double v) { return std::nearbyint(v * 1000) / 1000; };
+    double left = std::nearbyint(d.left()), top = std::nearbyint(d.top());
+    double right = std::nearbyint(d.right()), bottom = std::nearbyint(d.bottom());
+    if (right <= left || bottom <= top) {
+        left = even(d.left());
+        top = even(d.top());
+        right = even(d.right());
+        bottom = even(d.bottom());
+    }
+    return QRectF(left, top, right - left, bottom - top);
+}
+
+} // namespace
+
 bool TGPGraphics::SolidPdfRects(const TGPBrush* brush)
 {
     if (!brush || brush->GetType() != BrushTypeSolidColor || !FPainter || !FPainter->paintEngine() ||
@@ -835,9 +899,10 @@ bool TGPGraphics::SolidPdfRects(const TGPBrush* brush)
 
 TStatus TGPGraphics::FillRectangle(const TGPBrush* brush, const TGPRectF& rect)
 {
-    // A PDF device takes an upright solid rectangle as one, without repeating the colour.
+    // A PDF device takes an upright solid rectangle as one, without repeating the colour, on whole
+    // dots as the bars.
     if (rect.Width > 0 && rect.Height > 0 && SolidPdfRects(brush)) {
-        FPainter->drawRect(FRender.mapRect(QRectF(rect.X, rect.Y, rect.Width, rect.Height)));
+        FPainter->drawRect(OnWholeDots(FRender.mapRect(QRectF(rect.X, rect.Y, rect.Width, rect.Height))));
         return Ok;
     }
     TGPGraphicsPath& p = Scratch();
@@ -853,14 +918,10 @@ TStatus TGPGraphics::FillBars(const TGPBrush* brush, const std::vector<TGPRectF>
         return Ok;
     if (SolidPdfRects(brush)) {
         // Each its own fill: a rasteriser keeps a lone rectangle on whole dots, not one of many in
-        // a path. Edges to a thousandth of a dot, so float noise does not lengthen the page.
-        const auto even = [](double v) { return std::nearbyint(v * 1000) / 1000; };
+        // a path.
         for (const TGPRectF& r : rects)
-            if (r.Width > 0 && r.Height > 0) {
-                const QRectF d = FRender.mapRect(QRectF(r.X, r.Y, r.Width, r.Height));
-                const double left = even(d.left()), top = even(d.top());
-                FPainter->drawRect(QRectF(left, top, even(d.right()) - left, even(d.bottom()) - top));
-            }
+            if (r.Width > 0 && r.Height > 0)
+                FPainter->drawRect(OnWholeDots(FRender.mapRect(QRectF(r.X, r.Y, r.Width, r.Height))));
         return Ok;
     }
     for (const TGPRectF& r : rects)

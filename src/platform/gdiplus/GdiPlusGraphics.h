@@ -311,6 +311,10 @@ protected:
     TStatus FillDeviceArea(const TGPBrush& brush, const QPainterPath& deviceArea, bool text = false);
     // Sets the painter's transform, clip, hints and composition for the next call.
     bool PreparePainter(bool text = false);
+    // PreparePainter for a fill through a cached mask that takes the clip itself, on a
+    // premultiplied raster image: the painter is left unclipped and the clip unrasterised until
+    // the next PreparePainter. False where the plain preparation is needed or costs nothing.
+    bool PrepareUnclipped(bool text = false);
     // A solid brush on a PDF device with a mapping that only scales and moves: rectangles go out as
     // they are, in the brush's colour and no pen.
     bool SolidPdfRects(const TGPBrush* brush);
@@ -334,7 +338,9 @@ private:
                        const TGPRectF& layoutRect, const TGPStringFormat* format, const TGPBrush& brush,
                        TStatus& status);
     bool GlyphRunsPossible(const TGPBrush& brush) const;
-    void EmitGlyphRun(const gdip::GlyphPlacement& glyphs, const QRawFont& raw, const TGPBrush& brush);
+    // onDots: origins on whole device dots, as for the digits beside a symbol's bars
+    void EmitGlyphRun(const gdip::GlyphPlacement& glyphs, const QRawFont& raw, const TGPBrush& brush,
+                      bool onDots = false);
     TStatus DrawImageParallelogram(TGPImage* image, const TGPPointF dest[3], const TGPRectF& srcRect,
                                    TUnit srcUnit, const TGPImageAttributes* attributes);
     TGPRectF ImageBounds(TGPImage& image) const;

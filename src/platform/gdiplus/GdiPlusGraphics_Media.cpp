@@ -246,20 +246,28 @@ bool TGPGraphics::GlyphRunsPossible(const TGPBrush& brush) const
     return scale > 0 && std::abs(FRender.m22() - scale) <= 1e-6 * scale;
 }
 
-void TGPGraphics::EmitGlyphRun(const gdip::GlyphPlacement& glyphs, const QRawFont& raw, const TGPBrush& brush)
+void TGPGraphics::EmitGlyphRun(const gdip::GlyphPlacement& glyphs, const QRawFont& raw, const TGPBrush& brush,
+                               bool onDots)
 {
     QList<QPointF> positions;
     positions.reserve(qsizetype(glyphs.Origins.size()));
-    for (const TGPPointF& p : glyphs.Origins)
-        positions.push_back(FRender.map(QPointF(p.X, p.Y)));
+    // on whole dots the page writes each glyph's step as a short integer
+    for (const TGPPointF& p : glyphs.Origins) {
+        const QPointF d = FRender.map(QPointF(p.X, p.Y));
+        positions.push_back(onDots ? QPointF(std::nearbyint(d.x()), std::nearbyint(d.y())) : d);
+    }
     QGlyphRun run;
     run.setRawFont(raw);
     run.setGlyphIndexes(QList<quint32>(glyphs.Indexes.begin(), glyphs.Indexes.end()));
     run.setPositions(positions);
-    // the pen stays: runs of one colour one after the other set it once
+    // the pen stays: runs of one colour one after the other set it once. Text takes its colour
+    // from the pen alone; without a brush the page does not write a fill colour with the pen.
     const QPen pen(ArgbToQColor(static_cast<const TGPSolidBrush&>(brush).GetColor()));
-    if (FPainter->pen() != pen)
+    if (FPainter->pen() != pen) {
+        if (FPainter->brush().style() != Qt::NoBrush)
+            FPainter->setBrush(Qt::NoBrush);
         FPainter->setPen(pen);
+    }
     FPainter->drawGlyphRun(QPointF(0, 0), run);
 }
 
@@ -285,13 +293,19 @@ bool TGPGraphics::FillGlyphRuns(const std::vector<TGPGlyphRun>& runs, const TGPB
             return false;
         faces.emplace_back(face, std::move(raw));
     }
-    for (size_t i = 0; i < runs.size(); ++i) {
+    // runs one after the other in the same face and size go out as one: each glyph keeps its origin
+    for (size_t i = 0; i < runs.size();) {
         gdip::GlyphPlacement glyphs;
         glyphs.Face = faces[i].first;
         glyphs.EmSize = runs[i].EmSize;
-        glyphs.Indexes = runs[i].Indexes;
-        glyphs.Origins = runs[i].Origins;
+        size_t end = i;
+        while (end < runs.size() && faces[end].first == faces[i].first && runs[end].EmSize == runs[i].EmSize) {
+            glyphs.Indexes.insert(glyphs.Indexes.end(), runs[end].Indexes.begin(), runs[end].Indexes.end());
+            glyphs.Origins.insert(glyphs.Origins.end(), runs[end].Origins.begin(), runs[end].Origins.end());
+            ++end;
+        }
         EmitGlyphRun(glyphs, faces[i].second, brush);
+        i = end;
     }
     return true;
 }
@@ -346,16 +360,42 @@ TStatus TGPGraphics::DrawStrings(const std::vector<TGPPlacedString>& strings, co
         const float em = gdip::FontEmSizeInWorld(*font, FDpiY, PixelsPerWorldUnit());
         gdip::GlyphPlacement all;
         bool plain = true;
-        for (const TGPPlacedString& s : strings) {
+        // a string laid out before in a box of the same size and format is the same glyphs, moved
+        struct TLaidOut
+        {
+            size_t String, First, Count;
+        };
+        std::vector<TLaidOut> laidOut;
+        laidOut.reserve(strings.size());
+        for (size_t n = 0; n < strings.size(); ++n) {
+            const TGPPlacedString& s = strings[n];
+            const TGPStringFormat* f = s.Format ? s.Format : format;
+            const auto same = std::find_if(laidOut.begin(), laidOut.end(), [&](const TLaidOut& l) {
+                const TGPPlacedString& o = strings[l.String];
+                return o.Rect.Width == s.Rect.Width && o.Rect.Height == s.Rect.Height &&
+                       (o.Format ? o.Format : format) == f && o.Text == s.Text;
+            });
+            if (same != laidOut.end()) {
+                const float dx = s.Rect.X - strings[same->String].Rect.X;
+                const float dy = s.Rect.Y - strings[same->String].Rect.Y;
+                for (size_t k = same->First; k < same->First + same->Count; ++k) {
+                    const uint32_t index = all.Indexes[k];
+                    const TGPPointF origin{all.Origins[k].X + dx, all.Origins[k].Y + dy};
+                    all.Indexes.push_back(index);
+                    all.Origins.push_back(origin);
+                }
+                continue;
+            }
             gdip::GlyphPlacement glyphs;
             TGPRectF clipRect{};
-            if (gdip::StringGlyphs(s.Text, *family, gdip::FontStyleOf(*font), em, s.Rect,
-                                   s.Format ? s.Format : format, glyphs, &clipRect) != Ok ||
+            if (gdip::StringGlyphs(s.Text, *family, gdip::FontStyleOf(*font), em, s.Rect, f, glyphs, &clipRect) !=
+                    Ok ||
                 (clipRect.Width > 0 && clipRect.Height > 0) || !glyphs.Decorations.Points.empty() ||
                 !glyphs.Face || (all.Face && glyphs.Face != all.Face)) {
                 plain = false;
                 break;
             }
+            laidOut.push_back({n, all.Indexes.size(), glyphs.Indexes.size()});
             all.Face = glyphs.Face;
             all.Indexes.insert(all.Indexes.end(), glyphs.Indexes.begin(), glyphs.Indexes.end());
             all.Origins.insert(all.Origins.end(), glyphs.Origins.begin(), glyphs.Origins.end());
@@ -363,7 +403,7 @@ TStatus TGPGraphics::DrawStrings(const std::vector<TGPPlacedString>& strings, co
         const QRawFont raw = plain && all.Face ? gdip::RawFontOf(*all.Face, double(em) * FRender.m11()) : QRawFont();
         if (raw.isValid()) {
             if (!all.Indexes.empty())
-                EmitGlyphRun(all, raw, *brush);
+                EmitGlyphRun(all, raw, *brush, true);
             return SetStatus(Ok);
         }
     }
@@ -400,7 +440,8 @@ TStatus TGPGraphics::FillTextPath(const TGPBrush* brush, const TGPGraphicsPath* 
         return SetStatus(InvalidParameter);
     const gdip::PathGeometry& geometry = gdip::GeometryOf(*path);
     if (!geometry.Points.empty() && brush->GetType() == BrushTypeSolidColor) {
-        if (!PreparePainter())
+        // the mask takes the clip itself: it is rasterised only for the plain fill
+        if (!PrepareUnclipped() && !PreparePainter())
             return FLastStatus;
         const std::optional<QPainterPath> deviceClip = DeviceClip();
         if (gdip::FillGeometryMask(*FPainter, geometry, FRender,

@@ -81,13 +81,36 @@ double InsideOf(const QPointF& a, const QPointF& b, const QPointF& p)
     return len > 0 ? (dx * (p.y() - a.y()) - dy * (p.x() - a.x())) / len : 0;
 }
 
-bool InsideAll(const QPolygonF& convex, const QPointF& p)
+// The edges of a convex polygon with their lengths, for many points: InsideOf without the root.
+struct TConvexEdges
 {
-    for (int i = 0, m = int(convex.size()); i < m; ++i)
-        if (InsideOf(convex[i], convex[(i + 1) % m], p) < -kOnEdge)
-            return false;
-    return true;
-}
+    struct Edge
+    {
+        double AX, AY, DX, DY, Len;
+    };
+    std::vector<Edge> Edges;
+
+    explicit TConvexEdges(const QPolygonF& convex)
+    {
+        const int m = int(convex.size());
+        Edges.reserve(size_t(m));
+        for (int i = 0; i < m; ++i) {
+            const QPointF a = convex[i], b = convex[(i + 1) % m];
+            const double dx = b.x() - a.x(), dy = b.y() - a.y();
+            Edges.push_back({a.x(), a.y(), dx, dy, std::hypot(dx, dy)});
+        }
+    }
+    // The smallest InsideOf over the edges, or below Limit at the first edge below it.
+    bool AllAtLeast(double X, double Y, double Limit) const
+    {
+        for (const Edge& e : Edges) {
+            const double d = e.Len > 0 ? (e.DX * (Y - e.AY) - e.DY * (X - e.AX)) / e.Len : 0;
+            if (d < Limit)
+                return false;
+        }
+        return true;
+    }
+};
 
 // subject cut to a convex polygon, edge by edge. Each closed outline keeps its winding at every point
 // inside the polygon, so the fill rule still holds; outlines wholly inside are kept as they are, with
@@ -99,13 +122,29 @@ QPainterPath ClippedToConvex(const QPainterPath& subject, const QPolygonF& conve
     const int n = subject.elementCount();
     const int m = int(convex.size());
     QPolygonF poly, next;
+    const TConvexEdges edges(convex);
     for (int start = 0; start < n;) {
         int end = start + 1;
-        while (end < n && !subject.elementAt(end).isMoveTo())
+        double minX = subject.elementAt(start).x, maxX = minX, minY = subject.elementAt(start).y, maxY = minY;
+        while (end < n) {
+            const QPainterPath::Element e = subject.elementAt(end);
+            if (e.isMoveTo())
+                break;
+            minX = std::min(minX, e.x);
+            maxX = std::max(maxX, e.x);
+            minY = std::min(minY, e.y);
+            maxY = std::max(maxY, e.y);
             ++end;
-        bool inside = true;
-        for (int i = start; i < end && inside; ++i)
-            inside = InsideAll(convex, subject.elementAt(i));
+        }
+        // A figure whose bounds lie inside needs no test of its points: the polygon is convex.
+        bool inside = edges.AllAtLeast(minX, minY, 0) && edges.AllAtLeast(maxX, minY, 0) &&
+                      edges.AllAtLeast(minX, maxY, 0) && edges.AllAtLeast(maxX, maxY, 0);
+        for (int i = start; i < end && !inside; ++i) {
+            const QPainterPath::Element e = subject.elementAt(i);
+            if (!edges.AllAtLeast(e.x, e.y, -kOnEdge))
+                break;
+            inside = i + 1 == end;
+        }
         if (inside) {
             out.moveTo(subject.elementAt(start));
             for (int i = start + 1; i < end; ++i) {

@@ -18,6 +18,7 @@
 #include <list>
 #include <mutex>
 #include <unordered_map>
+#include <vector>
 
 struct PenAccess
 {
@@ -26,6 +27,38 @@ struct PenAccess
     static const TGPCustomLineCap* StartCap(const TGPPen& pen) { return pen.FCustomStartCap.get(); }
     static const TGPCustomLineCap* EndCap(const TGPPen& pen) { return pen.FCustomEndCap.get(); }
     static const std::vector<float>& Compound(const TGPPen& pen) { return pen.FCompound; }
+    // Everything of the pen that shapes its stroke, as numbers; false for custom caps, which
+    // are not compared.
+    static bool Shape(const TGPPen& pen, std::vector<double>& out)
+    {
+        if (pen.FCustomStartCap || pen.FCustomEndCap)
+            return false;
+        const QTransform& t = pen.FTransform;
+        out = {double(pen.FWidth),
+               double(pen.FUnit),
+               double(pen.FStartCap),
+               double(pen.FEndCap),
+               double(pen.FDashCap),
+               double(pen.FLineJoin),
+               double(pen.FMiterLimit),
+               double(pen.FAlignment),
+               t.m11(),
+               t.m12(),
+               t.m13(),
+               t.m21(),
+               t.m22(),
+               t.m23(),
+               t.m31(),
+               t.m32(),
+               t.m33(),
+               double(pen.FDashStyle),
+               double(pen.FDashOffset),
+               double(pen.FDashPattern.size())};
+        out.insert(out.end(), pen.FDashPattern.begin(), pen.FDashPattern.end());
+        out.push_back(double(pen.FCompound.size()));
+        out.insert(out.end(), pen.FCompound.begin(), pen.FCompound.end());
+        return true;
+    }
 };
 
 namespace {
@@ -616,8 +649,82 @@ uint64_t PointKey(const QPointF& p)
 
 } // namespace
 
+namespace {
+
+QPainterPath StrokeAreaOf(const TGPPen& pen, const gdip::PathGeometry& worldPath,
+                          const QTransform& worldToDevice, double MinDeviceWidth);
+
+// A stroke met before, found by all that shapes it.
+struct TStroked
+{
+    uint64_t Hash = 0;
+    std::vector<double> Shape;
+    gdip::PathGeometry Source;
+    QPainterPath Area;
+};
+
+uint64_t StrokeHash(const std::vector<double>& Shape, const gdip::PathGeometry& Source)
+{
+    uint64_t h = 1469598103934665603ull;
+    const auto mix = [&h](const void* data, size_t n) {
+        const auto* b = static_cast<const unsigned char*>(data);
+        size_t i = 0;
+        for (; i + 8 <= n; i += 8) {
+            uint64_t w;
+            std::memcpy(&w, b + i, 8);
+            h = (h ^ w) * 0x9E3779B97F4A7C15ull;
+            h ^= h >> 29;
+        }
+        for (; i < n; ++i)
+            h = (h ^ b[i]) * 1099511628211ull;
+    };
+    mix(Shape.data(), Shape.size() * sizeof(double));
+    mix(Source.Points.data(), Source.Points.size() * sizeof(TGPPointF));
+    mix(Source.Types.data(), Source.Types.size());
+    return h ^ uint64_t(Source.FillMode);
+}
+
+} // namespace
+
 QPainterPath gdip::StrokeArea(const TGPPen& pen, const PathGeometry& worldPath,
                               const QTransform& worldToDevice, double MinDeviceWidth)
+{
+    // Every repaint strokes the same frames again: the last areas are kept per thread, found by
+    // the pen's shape, the mapping and the exact points.
+    constexpr size_t kKept = 64;
+    // larger outlines are not kept: the kept ones stay within a few megabytes
+    constexpr size_t kMaxKeptPoints = 4000;
+    thread_local std::vector<TStroked> kept;
+    thread_local std::vector<double> shape;
+    if (worldPath.Points.size() > kMaxKeptPoints || !PenAccess::Shape(pen, shape))
+        return StrokeAreaOf(pen, worldPath, worldToDevice, MinDeviceWidth);
+    const QTransform& m = worldToDevice;
+    shape.insert(shape.end(), {m.m11(), m.m12(), m.m13(), m.m21(), m.m22(), m.m23(), m.m31(), m.m32(),
+                               m.m33(), MinDeviceWidth});
+    const uint64_t hash = StrokeHash(shape, worldPath);
+    for (size_t i = 0; i < kept.size(); ++i) {
+        const TStroked& k = kept[i];
+        if (k.Hash != hash || k.Shape.size() != shape.size() || k.Source.FillMode != worldPath.FillMode ||
+            k.Source.Types != worldPath.Types || k.Source.Points.size() != worldPath.Points.size() ||
+            std::memcmp(k.Shape.data(), shape.data(), shape.size() * sizeof(double)) != 0 ||
+            (!worldPath.Points.empty() && std::memcmp(k.Source.Points.data(), worldPath.Points.data(),
+                                                      worldPath.Points.size() * sizeof(TGPPointF)) != 0))
+            continue;
+        if (i > 0)
+            std::rotate(kept.begin(), kept.begin() + std::ptrdiff_t(i), kept.begin() + std::ptrdiff_t(i) + 1);
+        return kept.front().Area;
+    }
+    QPainterPath area = StrokeAreaOf(pen, worldPath, worldToDevice, MinDeviceWidth);
+    if (kept.size() >= kKept)
+        kept.pop_back();
+    kept.insert(kept.begin(), TStroked{hash, shape, worldPath, area});
+    return area;
+}
+
+namespace {
+
+QPainterPath StrokeAreaOf(const TGPPen& pen, const gdip::PathGeometry& worldPath,
+                          const QTransform& worldToDevice, double MinDeviceWidth)
 {
     QTransform toPen, back;
     double width = pen.GetWidth();
@@ -641,6 +748,8 @@ QPainterPath gdip::StrokeArea(const TGPPen& pen, const PathGeometry& worldPath,
     const QPainterPath area = StrokeFigures(figures, pen, width, tolerance);
     return back.isIdentity() ? area : back.map(area);
 }
+
+} // namespace
 
 const TGPBrush& gdip::PenBrush(const TGPPen& pen)
 {

@@ -270,6 +270,7 @@ TStatus BuildLayout(const QString& text, const TGPFontFamily& family, int32_t st
     std::vector<Item> items;
     std::vector<char32_t> codes;
     items.reserve(size_t(text.size()));
+    codes.reserve(size_t(text.size()) + 1);
     bool hotkey = false;
     for (int32_t i = 0; i < text.size();) {
         Item it;
@@ -317,6 +318,7 @@ TStatus BuildLayout(const QString& text, const TGPFontFamily& family, int32_t st
     std::vector<Paragraph> paragraphs;
     if (!items.empty()) {
         paragraphs.emplace_back();
+        paragraphs.back().Items.reserve(items.size());
         for (size_t i = 0; i < items.size(); ++i) {
             const Item& it = items[i];
             if (it.Code == '\r' || it.Code == '\n') {

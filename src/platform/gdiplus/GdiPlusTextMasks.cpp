@@ -530,6 +530,33 @@ bool FillImageMask(QPainter& Painter, const QPainterPath& Area, const QPainterPa
     return true;
 }
 
+namespace {
+thread_local bool MaskClipActive = false;
+thread_local const QPainterPath* MaskClipPath = nullptr;
+} // namespace
+
+TMaskClip::TMaskClip(const QPainterPath* Clip) : FOuterActive(MaskClipActive), FOuterClip(MaskClipPath)
+{
+    MaskClipActive = true;
+    MaskClipPath = Clip;
+}
+
+TMaskClip::~TMaskClip()
+{
+    MaskClipActive = FOuterActive;
+    MaskClipPath = FOuterClip;
+}
+
+bool TMaskClip::Active()
+{
+    return MaskClipActive;
+}
+
+const QPainterPath* TMaskClip::Clip()
+{
+    return MaskClipPath;
+}
+
 TTextMaskStats TextMaskStats()
 {
     Cache& cache = TheCache();

@@ -35,6 +35,25 @@ bool FillGeometryMask(QPainter& Painter, const PathGeometry& Geometry, const QTr
 bool FillImageMask(QPainter& Painter, const QPainterPath& Area, const QPainterPath* Clip, const QImage& Image,
                    const QPoint& Origin);
 
+// While it lives, a gradient filled through its cached mask on this thread takes Clip (device
+// space, none for no clip) in place of the painter's, which is left unset: the clip is then not
+// rasterised for a fill that does not need it.
+class TMaskClip
+{
+public:
+    explicit TMaskClip(const QPainterPath* Clip);
+    ~TMaskClip();
+    TMaskClip(const TMaskClip&) = delete;
+    TMaskClip& operator=(const TMaskClip&) = delete;
+    // False outside every scope; Clip is then the painter's business.
+    static bool Active();
+    static const QPainterPath* Clip();
+
+private:
+    bool FOuterActive;
+    const QPainterPath* FOuterClip;
+};
+
 // What the cache holds; for tests.
 struct TTextMaskStats
 {

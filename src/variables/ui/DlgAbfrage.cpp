@@ -11,6 +11,7 @@
 #include "foundation/widgets/MyExtMaskEdit.h"
 #include "foundation/ProgGlobals.h"
 #include "graphics/GdiPStuff_Engine.h"
+#include "graphics/PaintContext.h"
 #include "platform/win/ScreenCursor.h"
 #include "printing/LayoutWindow.h"
 #include "variables/VarZaehler.h"
@@ -367,6 +368,11 @@ void TDlgAbfrage::LWVorschauPaint()
     if (!Canvas)
         return;
     TMyGraphics G(Canvas, false, true);
+    // The label as the run prints it, or as the design view shows it outside a run.
+    TPaintContext Context;
+    Context.IsPrinting = IsPrinting;
+    Context.DraftView = AnsichtEntwurf && !IsPrinting;
+    G.SetPaintContext(&Context);
     G.SetTextRenderingHint(TextRenderingHintAntiAlias);
     G.SetSmoothingMode(SmoothingModeAntiAlias);
     // The canvas maps label units to the preview's pixels; the region's corner at the label's corner.

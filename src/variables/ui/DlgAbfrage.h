@@ -52,7 +52,7 @@ public:
     ~TFraAbfrage() override;
 
     // Copies FOrgInfos back into the variable.
-    virtual void ResetVariable() = 0;
+    void ResetVariable();
     // The input control made by SetVariable.
     virtual QWidget* InputControl() const = 0;
 
@@ -64,6 +64,8 @@ public:
 
 protected:
     TFraAbfrage(QWidget* AOwner, TVarType Kind);
+    // Takes the variable, the preview and a copy of the variable, and shows the question.
+    void Beginne(TVarBasis* Variable, TLayoutWindow* Vorschau, const QString& Frage);
     // The question, cut with an ellipsis at the end.
     void SetAbfragetext(const QString& Text);
     void ShowAllowed(const QString& Hint);
@@ -77,6 +79,7 @@ protected:
     std::unique_ptr<TVarBasis> FOrgInfos;
 
 private:
+    TVarBasis* FVariable = nullptr;
     QString FFrageText;
 };
 
@@ -86,7 +89,6 @@ public:
     explicit TFraAbfrageText(QWidget* AOwner = nullptr);
 
     QWidget* SetVariable(TVarAbfrageText* Variable, TLayoutWindow* Vorschau, QAbstractButton* Cancel);
-    void ResetVariable() override;
     QWidget* InputControl() const override;
 
     TMyExtMaskEdit* EdtText = nullptr;
@@ -104,7 +106,6 @@ public:
     explicit TFraAbfrageWert(QWidget* AOwner = nullptr);
 
     QWidget* SetVariable(TVarAbfrageZahl* Variable, TLayoutWindow* Vorschau, QAbstractButton* Cancel);
-    void ResetVariable() override;
     QWidget* InputControl() const override;
 
     TFloatInput* FIWert = nullptr;
@@ -123,7 +124,6 @@ public:
     explicit TFraAbfrageDatum(QWidget* AOwner = nullptr);
 
     QWidget* SetVariable(TVarAbfrageDatum* Variable, TLayoutWindow* Vorschau, QAbstractButton* Cancel);
-    void ResetVariable() override;
     QWidget* InputControl() const override;
 
     QDateEdit* DTPDatum = nullptr;
@@ -148,7 +148,6 @@ public:
     explicit TFraAbfrageListe(QWidget* AOwner = nullptr);
 
     QWidget* SetVariable(TVarAbfrageListe* Variable, TLayoutWindow* Vorschau, QAbstractButton* Cancel);
-    void ResetVariable() override;
     QWidget* InputControl() const override;
 
     TDataComboBox* CBAuswahl = nullptr;
@@ -170,7 +169,6 @@ public:
     explicit TFraAbfrageZaehler(QWidget* AOwner = nullptr);
 
     QWidget* SetVariable(TVarZaehler* Variable, TLayoutWindow* Vorschau, QAbstractButton* Cancel);
-    void ResetVariable() override;
     QWidget* InputControl() const override;
 
     TMyExtMaskEdit* EdtText = nullptr;

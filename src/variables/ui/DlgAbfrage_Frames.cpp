@@ -53,6 +53,15 @@ bool IstAustritt(const QFocusEvent* e)
     return !Meldet && IsExitFocusReason(e->reason());
 }
 
+// Enter on a focus gained by a real move, Exit on a real exit.
+void FokusWege(QEvent* Event, const std::function<void()>& Enter, const std::function<void()>& Exit)
+{
+    if (Event->type() == QEvent::FocusIn && IsExitFocusReason(static_cast<QFocusEvent*>(Event)->reason()))
+        Enter();
+    else if (Event->type() == QEvent::FocusOut && IstAustritt(static_cast<QFocusEvent*>(Event)))
+        Exit();
+}
+
 bool GehtZuAbbrechen(QAbstractButton* Cancel, QWidget* Control)
 {
     if (!Cancel || QApplication::focusWidget() != Cancel)
@@ -100,6 +109,20 @@ void TFraAbfrage::SetAbfragetext(const QString& Text)
     FFrageText = Text;
     LbAbfragetext->setText(
         LbAbfragetext->fontMetrics().elidedText(Text, Qt::ElideRight, std::max(0, LbAbfragetext->width())));
+}
+
+void TFraAbfrage::Beginne(TVarBasis* Variable, TLayoutWindow* Vorschau, const QString& Frage)
+{
+    FVariable = Variable;
+    FVorschau = Vorschau;
+    FOrgInfos = Kopie(Variable);
+    SetAbfragetext(Frage);
+}
+
+void TFraAbfrage::ResetVariable()
+{
+    if (FVariable && FOrgInfos)
+        FVariable->Assign(*FOrgInfos);
 }
 
 void TFraAbfrage::ShowAllowed(const QString& Hint)
@@ -166,9 +189,7 @@ QWidget* TFraAbfrageText::SetVariable(TVarAbfrageText* Variable, TLayoutWindow* 
                                       QAbstractButton* Cancel)
 {
     FAbfrageText = Variable;
-    FVorschau = Vorschau;
-    FOrgInfos = Kopie(Variable);
-    SetAbfragetext(Variable->AbfrageText());
+    Beginne(Variable, Vorschau, Variable->AbfrageText());
     EdtText->CancelButton = Cancel;
     EdtText->SetBlanksAllowed(Variable->Leerzeichen());
     EdtText->EmptyAllowed = Variable->Optional() && !Variable->PflichtFeld();
@@ -182,12 +203,6 @@ QWidget* TFraAbfrageText::SetVariable(TVarAbfrageText* Variable, TLayoutWindow* 
     EdtText->SetText(Variable->Vorgabe());
     Variable->SetAktText(Variable->Vorgabe());
     return EdtText;
-}
-
-void TFraAbfrageText::ResetVariable()
-{
-    if (FAbfrageText && FOrgInfos)
-        FAbfrageText->Assign(*FOrgInfos);
 }
 
 void TFraAbfrageText::EdtTextShowAllowed(const QString& AllowedKeys)
@@ -253,9 +268,7 @@ QWidget* TFraAbfrageWert::SetVariable(TVarAbfrageZahl* Variable, TLayoutWindow* 
                                       QAbstractButton* Cancel)
 {
     FAbfrageZahl = Variable;
-    FVorschau = Vorschau;
-    FOrgInfos = Kopie(Variable);
-    SetAbfragetext(Variable->AbfrageText());
+    Beginne(Variable, Vorschau, Variable->AbfrageText());
     FIWert->SetCancelButton(Cancel);
     FIWert->SetMin(Variable->MinWert());
     FIWert->SetMax(Variable->MaxWert());
@@ -265,12 +278,6 @@ QWidget* TFraAbfrageWert::SetVariable(TVarAbfrageZahl* Variable, TLayoutWindow* 
     FIWert->SetValue(Variable->Vorgabe());
     Variable->SetAktWert(Variable->Vorgabe());
     return FIWert->Edit();
-}
-
-void TFraAbfrageWert::ResetVariable()
-{
-    if (FAbfrageZahl && FOrgInfos)
-        FAbfrageZahl->Assign(*FOrgInfos);
 }
 
 void TFraAbfrageWert::FIWertEnter()
@@ -347,10 +354,8 @@ QWidget* TFraAbfrageDatum::SetVariable(TVarAbfrageDatum* Variable, TLayoutWindow
                                        QAbstractButton* Cancel)
 {
     FAbfrageDatum = Variable;
-    FVorschau = Vorschau;
     FCancelButton = Cancel;
-    FOrgInfos = Kopie(Variable);
-    SetAbfragetext(Variable->AbfrageText());
+    Beginne(Variable, Vorschau, Variable->AbfrageText());
     switch (Variable->Vorgabe()) {
     case abdTagesdatum:
         SetDatum(DateToDateTime(Today()));
@@ -367,20 +372,11 @@ QWidget* TFraAbfrageDatum::SetVariable(TVarAbfrageDatum* Variable, TLayoutWindow
     return DTPDatum;
 }
 
-void TFraAbfrageDatum::ResetVariable()
-{
-    if (FAbfrageDatum && FOrgInfos)
-        FAbfrageDatum->Assign(*FOrgInfos);
-}
-
 bool TFraAbfrageDatum::eventFilter(QObject* Watched, QEvent* Event)
 {
-    if (Watched == DTPDatum) {
-        if (Event->type() == QEvent::FocusIn && IsExitFocusReason(static_cast<QFocusEvent*>(Event)->reason()))
-            DTPDatumEnter();
-        else if (Event->type() == QEvent::FocusOut && IstAustritt(static_cast<QFocusEvent*>(Event)))
-            DTPDatumExit();
-    }
+    if (Watched == DTPDatum)
+        FokusWege(
+            Event, [this] { DTPDatumEnter(); }, [this] { DTPDatumExit(); });
     return TFraAbfrage::eventFilter(Watched, Event);
 }
 
@@ -429,10 +425,8 @@ QWidget* TFraAbfrageListe::SetVariable(TVarAbfrageListe* Variable, TLayoutWindow
                                        QAbstractButton* Cancel)
 {
     FAbfrageListe = Variable;
-    FVorschau = Vorschau;
     FCancelButton = Cancel;
-    FOrgInfos = Kopie(Variable);
-    SetAbfragetext(Variable->AbfrageText());
+    Beginne(Variable, Vorschau, Variable->AbfrageText());
     CBAuswahl->clear();
     if (Variable->Optional() && !Variable->PflichtFeld())
         CBAuswahl->addItem(QString());
@@ -442,20 +436,11 @@ QWidget* TFraAbfrageListe::SetVariable(TVarAbfrageListe* Variable, TLayoutWindow
     return CBAuswahl;
 }
 
-void TFraAbfrageListe::ResetVariable()
-{
-    if (FAbfrageListe && FOrgInfos)
-        FAbfrageListe->Assign(*FOrgInfos);
-}
-
 bool TFraAbfrageListe::eventFilter(QObject* Watched, QEvent* Event)
 {
-    if (Watched == CBAuswahl) {
-        if (Event->type() == QEvent::FocusIn && IsExitFocusReason(static_cast<QFocusEvent*>(Event)->reason()))
-            CBAuswahlEnter();
-        else if (Event->type() == QEvent::FocusOut && IstAustritt(static_cast<QFocusEvent*>(Event)))
-            CBAuswahlExit();
-    }
+    if (Watched == CBAuswahl)
+        FokusWege(
+            Event, [this] { CBAuswahlEnter(); }, [this] { CBAuswahlExit(); });
     return TFraAbfrage::eventFilter(Watched, Event);
 }
 
@@ -514,21 +499,13 @@ QWidget* TFraAbfrageZaehler::SetVariable(TVarZaehler* Variable, TLayoutWindow* V
                                          QAbstractButton* Cancel)
 {
     FZaehler = Variable;
-    FVorschau = Vorschau;
-    FOrgInfos = Kopie(Variable);
-    SetAbfragetext(Variable->Abfragetext());
+    Beginne(Variable, Vorschau, Variable->Abfragetext());
     EdtText->CancelButton = Cancel;
     SetMaskEdit(*Variable, EdtText);
     const QString Start = Variable->StartWert();
     EdtText->SetText(Start);
     Variable->SetStartWert(Start);
     return EdtText;
-}
-
-void TFraAbfrageZaehler::ResetVariable()
-{
-    if (FZaehler && FOrgInfos)
-        FZaehler->Assign(*FOrgInfos);
 }
 
 void TFraAbfrageZaehler::EdtTextShowAllowed(const QString& AllowedKeys)

@@ -1,5 +1,5 @@
-// The program-wide print settings: what the print dialog leaves for the print loop. They live
-// while the program runs and are stored nowhere.
+// A document's print settings: what the print dialog leaves for the print loop. They live with
+// the document and are stored nowhere.
 #pragma once
 
 #include <cstdint>
@@ -23,6 +23,3 @@ struct TDruckEinstellungen
     // ARGB colour of cut marks and lines.
     uint32_t DruckLinienFarbe = 0xFF808080;
 };
-
-// The one record of the program.
-TDruckEinstellungen& DruckEinstellungen();

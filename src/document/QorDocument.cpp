@@ -1,0 +1,192 @@
+#include "document/QorDocument.h"
+
+#include "document/DesignState.h"
+#include "foundation/DesignServices.h"
+#include "document/DruckEinstellungen.h"
+#include "document/Felder.h"
+#include "document/LabelSheet.h"
+#include "document/SeriendruckDaten.h"
+#include "document/LayoutBasis.h"
+#include "document/QorLayout.h"
+#include "document/UndoRedo.h"
+#include "pictures/SerDruckImages.h"
+#include "variables/Seriendruck.h"
+#include "variables/Variablen.h"
+
+#include <vector>
+
+namespace {
+
+TQorDocument* ActiveDocument = nullptr;
+
+std::vector<TQorDocument*>& Documents()
+{
+    static std::vector<TQorDocument*> List;
+    return List;
+}
+
+} // namespace
+
+TQorDocument::TQorDocument()
+    : FSDInfo(std::make_unique<TQorSeriendruckInfo>()), FVarListe(std::make_unique<TVariablen>()),
+      FSerDruckImages(std::make_unique<TSerDruckImages>()),
+      FDruckEinstellungen(std::make_unique<TDruckEinstellungen>())
+{
+    Documents().push_back(this);
+}
+
+TQorDocument::~TQorDocument()
+{
+    if (ActiveDocument == this)
+        Activate(nullptr);
+    std::erase(Documents(), this);
+    FUndoRedo.reset();
+    FFelder.reset();
+    FBereiche.reset();
+    FLayout = nullptr;
+    FOwnLayout.reset();
+}
+
+void TQorDocument::SetLayout(std::unique_ptr<TQorLayout> Layout)
+{
+    // The old layout goes before the new one is shown.
+    FLayout = nullptr;
+    FBereiche.reset();
+    FOwnLayout = std::move(Layout);
+    FLayout = FOwnLayout.get();
+    if (FLayout)
+        FBereiche = std::make_unique<TLayoutBereichService>(FLayout);
+}
+
+void TQorDocument::ShowLayout(TQorLayout* Layout)
+{
+    if (Layout == FLayout)
+        return;
+    FLayout = nullptr;
+    FBereiche.reset();
+    FOwnLayout.reset();
+    FLayout = Layout;
+    if (FLayout)
+        FBereiche = std::make_unique<TLayoutBereichService>(FLayout);
+}
+
+void TQorDocument::SetFelder(std::unique_ptr<TQorFelder> Felder)
+{
+    FFelder = std::move(Felder);
+}
+
+void TQorDocument::SetUndoRedo(std::unique_ptr<TUndoRedo> UndoRedo)
+{
+    FUndoRedo = std::move(UndoRedo);
+}
+
+TQorDocument& TQorDocument::Current()
+{
+    if (ActiveDocument)
+        return *ActiveDocument;
+    static TQorDocument Programm;
+    return Programm;
+}
+
+TQorDocument* TQorDocument::Active()
+{
+    return ActiveDocument;
+}
+
+TQorDocument* TQorDocument::Activate(TQorDocument* Document)
+{
+    TQorDocument* Previous = ActiveDocument;
+    // Nothing is written when the document is current already (workers read the pointer).
+    if (Document == Previous)
+        return Previous;
+    ActiveDocument = Document;
+    // Data sources installed for the units below follow the current document.
+    TQorDocument& Neu = Current();
+    if (SeriendruckInfo())
+        SetSeriendruckInfo(&Neu.SDInfo());
+    if (SeriendruckDaten())
+        SetSeriendruckDaten(&Neu.SDInfo());
+    if (Variablen())
+        SetVariablen(&Neu.VarListe());
+    return Previous;
+}
+
+void TQorDocument::ForgetLayout(const TQorLayout* Layout)
+{
+    for (TQorDocument* Document : Documents())
+        if (Document->FLayout == Layout && Document->FOwnLayout.get() != Layout) {
+            Document->FLayout = nullptr;
+            Document->FBereiche.reset();
+        }
+}
+
+TDocumentScope::TDocumentScope(TQorDocument& Document) : FPrevious(TQorDocument::Activate(&Document))
+{
+    TDesignServices& S = DesignServices();
+    if (Document.FFelder && GetFelder() != Document.FFelder.get()) {
+        FSwapFelder = true;
+        FFelder = GetFelder();
+        SetFelder(Document.FFelder.get());
+    }
+    if (Document.FUndoRedo && GetUndoRedo() != Document.FUndoRedo.get()) {
+        FSwapUndo = true;
+        FUndoRedo = GetUndoRedo();
+        SetUndoRedo(Document.FUndoRedo.get());
+    }
+    if (Document.FBereiche && S.Bereiche != Document.FBereiche.get()) {
+        FSwapBereiche = true;
+        FBereiche = S.Bereiche;
+        S.Bereiche = Document.FBereiche.get();
+    }
+}
+
+TDocumentScope::~TDocumentScope()
+{
+    if (FSwapBereiche)
+        DesignServices().Bereiche = FBereiche;
+    if (FSwapUndo)
+        SetUndoRedo(FUndoRedo);
+    if (FSwapFelder)
+        SetFelder(FFelder);
+    TQorDocument::Activate(FPrevious);
+}
+
+// ---------------------------------------------------------------- the current document's parts
+
+TQorSeriendruckInfo& SDInfo()
+{
+    return TQorDocument::Current().SDInfo();
+}
+
+TVariablen& VarListe()
+{
+    return TQorDocument::Current().VarListe();
+}
+
+TSerDruckImages& SerDruckImages()
+{
+    return TQorDocument::Current().SerDruckImages();
+}
+
+TQorLayout* GetLayout()
+{
+    return TQorDocument::Current().Layout();
+}
+
+void SetLayout(TQorLayout* Layout)
+{
+    TQorDocument::Current().ShowLayout(Layout);
+}
+
+TGeaendertFlag::operator bool() const
+{
+    return TQorDocument::Current().Geaendert();
+}
+
+TGeaendertFlag& TGeaendertFlag::operator=(bool Value)
+{
+    TQorDocument::Current().SetGeaendert(Value);
+    return *this;
+}
+
+TGeaendertFlag LayoutGeaendert;

@@ -1,0 +1,95 @@
+#pragma once
+
+// One open layout: the layout (label sheet, pages, layers, regions, guide lines, fields), the
+// serial-print data source and its state, the variables, the serial-print pictures, the print
+// settings, the undo history and the modified flag. The main window holds one; a reader, a
+// preview or a test makes its own. Code that is not handed a document reaches the current one.
+
+#include <memory>
+
+class TBereichService;
+class TQorFelder;
+class TQorLayout;
+class TQorSeriendruckInfo;
+class TSerDruckImages;
+class TUndoRedo;
+class TVariablen;
+struct TDruckEinstellungen;
+
+class TQorDocument
+{
+public:
+    TQorDocument();
+    ~TQorDocument();
+    TQorDocument(const TQorDocument&) = delete;
+    TQorDocument& operator=(const TQorDocument&) = delete;
+
+    // The layout, none before one is made. The document owns a layout it is given; one it is
+    // only shown stays its maker's.
+    TQorLayout* Layout() const { return FLayout; }
+    void SetLayout(std::unique_ptr<TQorLayout> Layout);
+    void ShowLayout(TQorLayout* Layout);
+
+    // The region lookup of the layout for the fields, none without a layout.
+    TBereichService* Bereiche() const { return FBereiche.get(); }
+
+    // The field list, none before one is made.
+    TQorFelder* Felder() const { return FFelder.get(); }
+    void SetFelder(std::unique_ptr<TQorFelder> Felder);
+
+    TQorSeriendruckInfo& SDInfo() const { return *FSDInfo; }
+    TVariablen& VarListe() const { return *FVarListe; }
+    TSerDruckImages& SerDruckImages() const { return *FSerDruckImages; }
+    TDruckEinstellungen& DruckEinstellungen() const { return *FDruckEinstellungen; }
+
+    // The undo history, none until its owner makes one.
+    TUndoRedo* UndoRedo() const { return FUndoRedo.get(); }
+    void SetUndoRedo(std::unique_ptr<TUndoRedo> UndoRedo);
+
+    // Changed since it was read, saved or made.
+    bool Geaendert() const { return FGeaendert; }
+    void SetGeaendert(bool Value) { FGeaendert = Value; }
+
+    // The document code reaches when it is handed none: the active one, else the program's own.
+    static TQorDocument& Current();
+    static TQorDocument* Active();
+    // Makes Document the current one (none: the program's own); the previous one is returned.
+    // Its owner installs its field list, undo history and region lookup itself.
+    static TQorDocument* Activate(TQorDocument* Document);
+    // A layout that goes is shown by no document any more.
+    static void ForgetLayout(const TQorLayout* Layout);
+
+private:
+    std::unique_ptr<TQorLayout> FOwnLayout;
+    TQorLayout* FLayout = nullptr;
+    std::unique_ptr<TBereichService> FBereiche;
+    std::unique_ptr<TQorFelder> FFelder;
+    std::unique_ptr<TQorSeriendruckInfo> FSDInfo;
+    std::unique_ptr<TVariablen> FVarListe;
+    std::unique_ptr<TSerDruckImages> FSerDruckImages;
+    std::unique_ptr<TDruckEinstellungen> FDruckEinstellungen;
+    std::unique_ptr<TUndoRedo> FUndoRedo;
+    bool FGeaendert = false;
+
+    friend class TDocumentScope;
+};
+
+// Makes a document current while it lives, with the field list, undo history and region lookup
+// it has installed as the fields' services; then the previous ones again.
+class TDocumentScope
+{
+public:
+    explicit TDocumentScope(TQorDocument& Document);
+    ~TDocumentScope();
+    TDocumentScope(const TDocumentScope&) = delete;
+    TDocumentScope& operator=(const TDocumentScope&) = delete;
+
+private:
+    TQorDocument* FPrevious;
+    TQorFelder* FFelder = nullptr;
+    TUndoRedo* FUndoRedo = nullptr;
+    TBereichService* FBereiche = nullptr;
+    bool FSwapFelder = false;
+    bool FSwapUndo = false;
+    bool FSwapBereiche = false;
+};

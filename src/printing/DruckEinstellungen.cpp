@@ -1,7 +1,0 @@
-#include "printing/DruckEinstellungen.h"
-
-TDruckEinstellungen& DruckEinstellungen()
-{
-    static TDruckEinstellungen Einstellungen;
-    return Einstellungen;
-}

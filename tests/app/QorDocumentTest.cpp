@@ -1,0 +1,165 @@
+// Documents side by side in one process: each reads its layout file into its own layout, field
+// list, data source and variables, prints the same pages whatever the other holds, and a read
+// into one leaves the other as it was.
+#include "LayoutDateiSupport.h"
+
+#include "app/DruckSchleife.h"
+#include "app/LayoutDatei.h"
+#include "document/DruckEinstellungen.h"
+#include "document/QorDocument.h"
+#include "document/UndoRedo.h"
+#include "platform/print/PdfFilePrinter.h"
+#include "printing/PelPrinters.h"
+#include "printing/PrinterDrucker.h"
+#include "TestData.h"
+
+#include <QtCore/QRegularExpression>
+
+namespace QorDocumentTest {
+
+namespace {
+
+// The bytes of a PDF file with the writer's clock and random identifiers zeroed in place, so the
+// cross-reference offsets stay as written.
+QByteArray PdfOhneZeit(const QString& Name)
+{
+    QFile F(Name);
+    if (!F.open(QIODevice::ReadOnly))
+        return {};
+    QString Text = QString::fromLatin1(F.readAll());
+    static const QRegularExpression Zeit(
+        QStringLiteral("D:\\d{14}[^)]*|\\d{4}-\\d\\d-\\d\\dT\\d\\d:\\d\\d:\\d\\d[^<\"]*|uuid:[0-9a-fA-F-]+|"
+                       "/ID \\[<[0-9a-fA-F]+> ?<[0-9a-fA-F]+>\\]"));
+    QRegularExpressionMatchIterator It = Zeit.globalMatch(Text);
+    while (It.hasNext()) {
+        const QRegularExpressionMatch M = It.next();
+        Text.replace(M.capturedStart(), M.capturedLength(), QString(M.capturedLength(), QLatin1Char('0')));
+    }
+    return Text.toLatin1();
+}
+
+struct TOffen
+{
+    std::unique_ptr<TQorDocument> Doc;
+    std::unique_ptr<TLayoutDatei> Datei;
+};
+
+} // namespace
+
+class QorDocumentFixture : public LayoutDateiFixture
+{
+protected:
+    QorDocumentFixture()
+    {
+        SetGlobalDrucker(nullptr);
+        InstallGlobalDrucker();
+    }
+    ~QorDocumentFixture() override
+    {
+        GlobalPrinter()->SetBackend(nullptr);
+        DruckZaehler().fill(TDruckZaehler{});
+    }
+
+    // A document of its own with the layout file read into it.
+    TOffen Oeffne(const char* Fixture)
+    {
+        TOffen O;
+        O.Doc = std::make_unique<TQorDocument>();
+        O.Doc->SetLayout(std::make_unique<TQorLayout>(nullptr, nullptr));
+        O.Doc->SetFelder(std::make_unique<TQorFelder>(nullptr));
+        O.Doc->SetUndoRedo(std::make_unique<TUndoRedo>());
+        O.Datei = std::make_unique<TLayoutDatei>(Host, *O.Doc);
+        O.Datei->SetClock([] { return 46095.5; });
+        const QString Datei = FilePath(QFileInfo(QString::fromUtf8(Fixture)).fileName());
+        QFile::remove(Datei);
+        EXPECT_TRUE(QFile::copy(TestDataPath(Fixture), Datei));
+        EXPECT_TRUE(O.Datei->LoadLayout(Datei));
+        return O;
+    }
+
+    // Five records for the layout's data field; the document prints them as a serial print.
+    static void Datensaetze(TQorDocument& Doc)
+    {
+        TQorSeriendruckInfo& SD = Doc.SDInfo();
+        SD.CreateNewFields(QStringList{QStringLiteral("Name")});
+        for (int32_t I = 0; I < 5; ++I) {
+            SD.Append();
+            SD.SetFieldValue(I, 0, QStringLiteral("Satz %1").arg(I + 1));
+        }
+        SD.GetFilteredRecords();
+        TDruckEinstellungen& E = Doc.DruckEinstellungen();
+        E.ErsterSatz = 0;
+        E.LetzterSatz = 4;
+        E.DruckAnzahl = 5;
+    }
+
+    // The document printed into a PDF file as the print loop runs it: its own counters, its own
+    // print settings, from label 1.
+    QByteArray Drucke(TQorDocument& Doc, const QString& Name)
+    {
+        const TDocumentScope Scope(Doc);
+        const QString Pdf = FilePath(Name);
+        GlobalPrinter()->SetBackend(std::make_unique<TPdfFilePrinter>(Pdf));
+        GlobalPrinter()->SetScaling(cscMM10);
+        Doc.Layout()->SetAktZaehler();
+        TDruckDienste Dienste;
+        Dienste.Abfrage = [](bool Start, int32_t, TEtikettenTyp, const TEtikettenInfo&, TLayoutBereich*) {
+            if (Start)
+                VarListe().Druckbeginn();
+            else
+                VarListe().NaechstesEtikett();
+            return true;
+        };
+        TDruckSchleife Schleife(Dienste);
+        Schleife.PrintLayout(Doc.SDInfo().RecordCount() > 0 ? daSeriendruck : daGleich);
+        return PdfOhneZeit(Pdf);
+    }
+};
+
+TEST_F(QorDocumentFixture, TwoDocumentsPrintAndSaveAsEachDoesAlone)
+{
+    // Layout A gets a variable of its own, which a read of B must leave to it.
+    const auto Variable = [](TQorDocument& Doc) {
+        Doc.VarListe().Add(std::make_unique<TVarKonstateText>(QStringLiteral("Gruss"), QStringLiteral("Hallo")));
+        Doc.DruckEinstellungen().DruckAnzahl = 3;
+    };
+    QByteArray Allein, SerieAllein, Datei, SerieDatei, OhneVariable;
+    {
+        TOffen A = Oeffne("app/Muster.kvl");
+        OhneVariable = A.Datei->WriteLayoutBytes();
+        Variable(*A.Doc);
+        Allein = Drucke(*A.Doc, QStringLiteral("a1.pdf"));
+        Datei = A.Datei->WriteLayoutBytes();
+    }
+    // The file holds the document's own variables.
+    ASSERT_NE(Datei, OhneVariable);
+    {
+        TOffen B = Oeffne("app/VarText.kvl");
+        SerieDatei = B.Datei->WriteLayoutBytes();
+        Datensaetze(*B.Doc);
+        SerieAllein = Drucke(*B.Doc, QStringLiteral("b1.pdf"));
+    }
+    ASSERT_GT(Allein.size(), 1000);
+    ASSERT_GT(SerieAllein.size(), 1000);
+    ASSERT_NE(Allein, SerieAllein);
+    ASSERT_NE(Datei, SerieDatei);
+
+    TOffen A = Oeffne("app/Muster.kvl");
+    Variable(*A.Doc);
+    TOffen B = Oeffne("app/VarText.kvl");
+    EXPECT_EQ(A.Doc->VarListe().Count(), 1);
+    EXPECT_EQ(B.Doc->VarListe().Count(), 0);
+    EXPECT_EQ(A.Datei->WriteLayoutBytes(), Datei);
+    EXPECT_EQ(B.Datei->WriteLayoutBytes(), SerieDatei);
+    Datensaetze(*B.Doc);
+    EXPECT_EQ(Drucke(*A.Doc, QStringLiteral("a2.pdf")), Allein);
+    EXPECT_EQ(Drucke(*B.Doc, QStringLiteral("b2.pdf")), SerieAllein);
+    EXPECT_EQ(Drucke(*A.Doc, QStringLiteral("a3.pdf")), Allein);
+    EXPECT_EQ(Drucke(*B.Doc, QStringLiteral("b3.pdf")), SerieAllein);
+    // Each document keeps its own source and settings.
+    EXPECT_EQ(A.Doc->SDInfo().RecordCount(), 0);
+    EXPECT_EQ(B.Doc->SDInfo().RecordCount(), 5);
+    EXPECT_EQ(A.Doc->DruckEinstellungen().DruckAnzahl, 3);
+}
+
+} // namespace QorDocumentTest

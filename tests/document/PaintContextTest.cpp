@@ -1,0 +1,131 @@
+#include "DocumentSupport.h"
+#include "DocumentTestSupport.h"
+#include "TestSupport.h"
+
+#include "document/FeldFlaeche.h"
+#include "document/FeldText.h"
+#include "document/LabelSheet.h"
+#include "graphics/FontInfo.h"
+#include "graphics/GdiPStuff_Engine.h"
+#include "graphics/PaintContext.h"
+#include "platform/gdiplus/GdiPlusImaging.h"
+#include "variables/AutoText.h"
+
+#include <QtGui/QImage>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+namespace PaintContextTest {
+
+namespace {
+
+class TZaehlerText : public TFeldText
+{
+public:
+    explicit TZaehlerText(TFakeRegion* Region)
+    {
+        FBereich = AsBereich(Region);
+        FPosX = 50;
+        FPosY = 40;
+        FWidth = 500;
+        FHeight = 120;
+        UpdateRect();
+        SetTextFont(TFontInfo(QStringLiteral("Arial"), 36, 0xFF000000));
+        SetUseParentFont(false);
+        SetText(QStringLiteral("Nr. {#A} bis {#AE}"));
+    }
+};
+
+class TFlaeche : public TFeldFlaeche
+{
+public:
+    explicit TFlaeche(TFakeRegion* Region)
+    {
+        FBereich = AsBereich(Region);
+        FPosX = 100;
+        FPosY = 200;
+        FWidth = 300;
+        FHeight = 150;
+    }
+};
+
+struct TSeite
+{
+    TTextPageDocument Doc;
+    std::vector<std::unique_ptr<TFeldBasis>> Felder;
+    TSeite()
+    {
+        Felder.push_back(std::make_unique<TZaehlerText>(&Doc.Page));
+        Felder.push_back(std::make_unique<TFlaeche>(&Doc.Page));
+    }
+};
+
+struct TBild
+{
+    TGPBitmap Bitmap{600, 400, PixelFormat32bppARGB};
+    TMyGraphics G{&Bitmap};
+    explicit TBild(const TPaintContext& Context)
+    {
+        G.SetPaintContext(&Context);
+        G.Clear(0xFFFFFFFFu);
+    }
+    QImage Pixels() const { return gdip::ImagePixels(Bitmap); }
+};
+
+QImage Allein(TSeite& Seite, const TPaintContext& Context)
+{
+    TBild B(Context);
+    for (const auto& F : Seite.Felder)
+        F->Paint(&B.G);
+    return B.Pixels();
+}
+
+// A print run's context at counter A = 5, end 9, and a design preview in draft view, painted field by
+// field in turn on two graphics, give the pictures of each painted alone; the program's counter stays.
+TEST(PaintContext, TwoContextsInTurnPaintAsEachAlone)
+{
+    InitializeGdiPStuff();
+    const TDruckZaehler Vorher = DruckZaehler()[0];
+    DruckZaehler()[0] = TDruckZaehler{1, 1, 9, 1, true};
+    TSeite Seite;
+
+    TPaintContext Druck = ProgrammLaufwerte();
+    Druck.IsPrinting = true;
+    Druck.Zaehlerstand[0] = 5;
+    TPaintContext Vorschau;
+    Vorschau.DraftView = true;
+    TPaintContext Erster = Druck;
+    Erster.Zaehlerstand[0] = 1;
+
+    const QImage DruckAllein = Allein(Seite, Druck);
+    const QImage VorschauAllein = Allein(Seite, Vorschau);
+    EXPECT_FALSE(DruckAllein == VorschauAllein);
+    EXPECT_FALSE(DruckAllein == Allein(Seite, Erster)) << "the counter comes from the context";
+    DruckZaehler()[0].AktWert = 7;
+    TPaintContext Sieben = ProgrammLaufwerte();
+    EXPECT_EQ(Sieben.Zaehlerstand[0], 7);
+    EXPECT_TRUE(Allein(Seite, TPaintContext{}) == Allein(Seite, Sieben))
+        << "without run values the codes show the program's counter";
+    DruckZaehler()[0].AktWert = 1;
+
+    TBild A(Druck), B(Vorschau);
+    for (int Runde = 0; Runde < 2; ++Runde) {
+        A.G.Clear(0xFFFFFFFFu);
+        B.G.Clear(0xFFFFFFFFu);
+        for (const auto& F : Seite.Felder) {
+            F->Paint(&A.G);
+            F->Paint(&B.G);
+        }
+        EXPECT_TRUE(A.Pixels() == DruckAllein) << Runde;
+        EXPECT_TRUE(B.Pixels() == VorschauAllein) << Runde;
+    }
+    EXPECT_EQ(DruckZaehler()[0].AktWert, 1);
+    DruckZaehler()[0] = Vorher;
+}
+
+} // namespace
+
+} // namespace PaintContextTest
