@@ -141,9 +141,12 @@ void TFeldVarText::SetTextFont(const TFontInfo& Value)
 QString TFeldVarText::GetText(int32_t /*AufnNr*/, bool Edit) const
 {
     const QString first = FVarText->FirstLineText();
-    if (AnsichtEntwurf && !IsPrinting)
+    // Outside a paint the design view's state names the field.
+    const bool Druck = FMalKontext && FMalKontext->IsPrinting;
+    const bool Entwurf = FMalKontext ? FMalKontext->DraftView : AnsichtEntwurf;
+    if (Entwurf && !Druck)
         return FeldName();
-    if (first.isEmpty() && (Edit || !IsPrinting))
+    if (first.isEmpty() && (Edit || !Druck))
         return FeldName();
     return first;
 }
