@@ -2,6 +2,7 @@
 
 #include "foundation/FileStuff.h"
 #include "foundation/StringList.h"
+#include "graphics/PaintContext.h"
 #include "platform/gdiplus/GdiPlusImaging.h"
 #include "variables/Seriendruck_Intern.h"
 #include "variables/TextAusdruck.h"
@@ -466,6 +467,32 @@ QString TSeriendruckInfo::GetValue(const QString& VarName) const
         return Placeholder(VarName);
     bool real = false;
     return GetRecordValue(GetFiltered(FFilteredNo), VarName, real);
+}
+
+bool TSeriendruckInfo::ZeigtWerte(const TPaintContext& Context) const
+{
+    return Context.IsPrinting || !FEditMode || FIsPrinting;
+}
+
+QString TSeriendruckInfo::GetText(const QString& OrgText, const TPaintContext& Context) const
+{
+    if (ZeigtWerte(Context))
+        return GetOutText(OrgText, Context);
+    return OrgText;
+}
+
+QString TSeriendruckInfo::GetOutText(const QString& OrgText, const TPaintContext& Context) const
+{
+    return GetValues(OrgText, GetFiltered(Context.Satz >= 0 ? Context.Satz : FFilteredNo));
+}
+
+QString TSeriendruckInfo::GetValue(const QString& VarName, const TPaintContext& Context) const
+{
+    const int32_t Satz = Context.Satz >= 0 ? Context.Satz : FFilteredNo;
+    if (!ZeigtWerte(Context) || Satz < 0)
+        return Placeholder(VarName);
+    bool real = false;
+    return GetRecordValue(GetFiltered(Satz), VarName, real);
 }
 
 QString TSeriendruckInfo::ValueOfName(const QString& Name) const
