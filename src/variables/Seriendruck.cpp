@@ -503,7 +503,15 @@ QString TSeriendruckInfo::ValueOfName(const QString& Name) const
 
 SD_ValueError TSeriendruckInfo::GetFieldValue(const QString& Fieldname, QString& FieldValue) const
 {
-    const int32_t rec = GetFiltered(FFilteredNo);
+    TPaintContext Aktuell;
+    Aktuell.Satz = -1;
+    return GetFieldValue(Fieldname, FieldValue, Aktuell);
+}
+
+SD_ValueError TSeriendruckInfo::GetFieldValue(const QString& Fieldname, QString& FieldValue,
+                                              const TPaintContext& Context) const
+{
+    const int32_t rec = GetFiltered(Context.Satz >= 0 ? Context.Satz : FFilteredNo);
     if (rec < 0)
         return sdveNoRecord;
     const int32_t field = FindFieldNo(Fieldname);
