@@ -698,4 +698,49 @@ TEST(RecordFieldsTest, FramePatternBarcodeAndTableRecordsReadBackWhatTheyWrote)
     }
 }
 
+// One ordinal conversion for every record: a value within 0..Last reads as itself, one outside is
+// the stream read error, the invalid-value error or the default, as the conversion says.
+TEST(RecordFieldsTest, OrdinalsOutsideTheirRange)
+{
+    const QString readError = QStringLiteral("Stream-Lesefehler");
+    const QString valueError = QString::fromUtf8("Ungültiger Eigenschaftswert");
+    struct TCase
+    {
+        const char* Name;
+        recordfields::TOrdinal Conversion;
+        int32_t Stored;
+        int32_t Expected; // when no error
+        QString Error;
+    };
+    const TCase cases[] = {
+        {"within", Ordinal(3), 3, 3, {}},
+        {"above", Ordinal(3), 4, 0, readError},
+        {"below", Ordinal(3), -1, 0, readError},
+        {"below count", OrdinalBelow(4), 3, 3, {}},
+        {"at count", OrdinalBelow(4), 4, 0, valueError},
+        {"negative", OrdinalBelow(4), -1, 0, valueError},
+        {"default within", Ordinal(3, 2), 0, 0, {}},
+        {"default above", Ordinal(3, 2), 9, 2, {}},
+        {"default below", Ordinal(3, 2), -5, 2, {}},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const QByteArray bytes = WrittenBytes([&](TWriter& w) { w.WriteInteger(c.Stored); });
+        int32_t value = -99;
+        bool all = false;
+        const QString error = ErrorMessageOf<EReadError>([&] {
+            all = ReadBytesAt(bytes, CurrentFileVersion, [&](TReader& r) { c.Conversion.Read(r, value); });
+        });
+        if (c.Error.isEmpty()) {
+            EXPECT_EQ(error, QStringLiteral("(none)"));
+            EXPECT_TRUE(all);
+            EXPECT_EQ(value, c.Expected);
+            if (c.Expected == c.Stored)
+                EXPECT_EQ(WrittenBytes([&](TWriter& w) { c.Conversion.Write(w, value); }), bytes);
+        } else {
+            EXPECT_EQ(error, c.Error);
+        }
+    }
+}
+
 } // namespace RecordFieldsTest
