@@ -21,6 +21,7 @@
 
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
+#include <QtCore/QPointer>
 #include <QtCore/QtEndian>
 
 namespace AlteFelderMainTest {
@@ -206,11 +207,15 @@ TEST_F(AlteFelderFixture, OldKindsOpenShowSelectPrintAndAreDroppedOnSave)
     TFeldObjekt* Objekt = FieldsOf<TFeldObjekt>()[0];
     EXPECT_EQ(Objekt->OLEObject()->Data(), ObjectBytes());
     QStringList Opened;
-    std::vector<const void*> Forms;
+    std::vector<QPointer<TFeldDlgBasis>> Forms;
+    bool SecondIsNew = false;
     const auto OldRun = TFeldDlgBasis::RunModal;
     TFeldDlgBasis::RunModal = [&](TFeldDlgBasis* Form) {
         Opened << Form->objectName();
-        Forms.push_back(Form);
+        // a freed form's address can come back: the first is gone, or it is another one
+        if (Forms.size() == 1)
+            SecondIsNew = Forms[0].isNull() || Forms[0].data() != Form;
+        Forms.emplace_back(Form);
         Form->show();
         auto* D = dynamic_cast<TDlgFeldObjekt*>(Form);
         EXPECT_NE(D, nullptr);
@@ -243,8 +248,7 @@ TEST_F(AlteFelderFixture, OldKindsOpenShowSelectPrintAndAreDroppedOnSave)
     Objekt = FieldsOf<TFeldObjekt>()[0];
     EXPECT_EQ(Objekt->OLEObject()->Data(), ObjectBytes()) << "cancel restores the bytes";
     EXPECT_FALSE(Objekt->Stretch());
-    if (Forms.size() == 2)
-        EXPECT_NE(Forms[0], Forms[1]);
+    EXPECT_TRUE(SecondIsNew);
 
     // The printed page shows them in the first label.
     const QString Pdf = Root + "alt.pdf";
