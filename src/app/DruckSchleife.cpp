@@ -212,6 +212,7 @@ void TDruckSchleife::PrintLayout(TDruckArt DruckArt)
         SDInfo().SetIsPrinting(true);
         FContext = ProgrammLaufwerte();
         FContext.IsPrinting = true;
+        FContext.Document = &TQorDocument::Current();
         SetScreenCursor(kCursorHourGlass);
         if (FDienste.ShowStatus) {
             const int64_t Felder = GetFelder() ? GetFelder()->GetCount() : 0;

@@ -308,7 +308,8 @@ QByteArray TLayoutDatei::WriteLayoutBytes()
         W.WriteInteger(CurrentLayoutVersion);
         W.WriteInteger(CurrentFileVersion);
         {
-            const TPrintStateScope Druck(Jetzt());
+            TPrintStateScope Druck(Jetzt());
+            Druck.Context.Document = &Doc();
             Layout->WritePreviewImage(W, [this, &Druck](TMyGraphics* G, TLayoutBereich* B) {
                 G->SetPaintContext(&Druck.Context);
                 FHost.PaintPreview(G, B);

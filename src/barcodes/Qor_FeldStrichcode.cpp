@@ -250,7 +250,8 @@ void TFeldStrichcode::PaintStrichcode(TMyGraphics* Graphics, const TGPRectF& Out
 
     if (IsEANFamily(FBarcodeType)) {
         const bool withAddOn = FBarcodeType == btEAN13 || FBarcodeType == btUPC_A || FBarcodeType == btUPC_E;
-        const QString addOn = withAddOn ? ExpandAutoTextSafe(sd.GetOutText(FZusText, context), context) : QString();
+        const QString addOn =
+            withAddOn ? ExpandAutoTextSafe(sd.GetOutText(FZusText, context), context) : QString();
         if (FEANNormHoehe) {
             const TEANAddOn kind = addOn.size() == 2 ? eaTwo : addOn.size() == 5 ? eaFive : eaNone;
             // never taller than the field's inner rectangle: the bars then take its height

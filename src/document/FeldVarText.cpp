@@ -87,7 +87,8 @@ void TFeldVarText::InitFormText()
     FFontInfo = std::make_unique<TFontInfo>();
     FVarText = std::make_unique<TMyFormText>(FFontInfo.get());
     FVarText->OnVarRequest = [this](TMyFormText*, const QString& VarName, QString& VarText) {
-        VarText = FMalKontext ? SDInfoOf(*FMalKontext).GetValue(VarName, *FMalKontext) : SDInfo().GetValue(VarName);
+        VarText =
+            FMalKontext ? SDInfoOf(*FMalKontext).GetValue(VarName, *FMalKontext) : SDInfo().GetValue(VarName);
     };
     FVarText->OnFuncRequest = [this](TMyFormText*, const QString& FuncText, QString& FuncValue) {
         FuncValue = FMalKontext ? ExpandAutoTextSafe(FuncText, *FMalKontext) : ExpandAutoTextSafe(FuncText);
@@ -197,7 +198,8 @@ void TFeldVarText::DrawFormText(TMyGraphics* Graphics, const TGPRectF& Rect)
     const TPaintContext& Context = Graphics->PaintContext();
     FMalKontext = &Context;
     try {
-        FVarText->DrawText(Graphics, FTextRect, FAlignmentV, !SDInfoOf(Context).EditMode() || Context.IsPrinting);
+        FVarText->DrawText(Graphics, FTextRect, FAlignmentV,
+                           !SDInfoOf(Context).EditMode() || Context.IsPrinting);
     } catch (...) {
         FMalKontext = nullptr;
         throw;

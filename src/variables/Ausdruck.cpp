@@ -199,7 +199,8 @@ void TExpressionEvaluator::SetExpression(const QString& Value)
         FExpression = Value;
 }
 
-double TExpressionEvaluator::Calculate(const QString& Expression, QString& Error, const TPaintContext* Context)
+double TExpressionEvaluator::Calculate(const QString& Expression, QString& Error,
+                                       const TPaintContext* Context)
 {
     Error.clear();
     SetExpression(Expression);

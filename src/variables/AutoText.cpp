@@ -416,7 +416,8 @@ QString Fehlertext(const QString& Name, const Exception& E)
 }
 
 // Kontext: the paint context the variable is evaluated for, none for the program's state.
-bool VariableAlsText(const QString& S, qsizetype& Pos, QString& Result, bool Sicher, const TPaintContext* Kontext)
+bool VariableAlsText(const QString& S, qsizetype& Pos, QString& Result, bool Sicher,
+                     const TPaintContext* Kontext)
 {
     qsizetype I = Pos + 2;
     const qsizetype NameStart = I;
@@ -468,7 +469,7 @@ bool VariableAlsText(const QString& S, qsizetype& Pos, QString& Result, bool Sic
 }
 
 bool CodeAlsText(const QString& S, qsizetype& Pos, QString& Result, bool Sicher, const TPaintContext& Werte,
-                const TPaintContext* Kontext)
+                 const TPaintContext* Kontext)
 {
     switch (S.at(Pos + 1).unicode()) {
     case u'!':

@@ -50,7 +50,8 @@ void TProgFunktion::UpdateValue(const QString& Params, const TPaintContext* Cont
     // A signed parameter of a week is an offset for the week alone.
     if (IstWoche(FProgFunc) && (Params.startsWith(u'+') || Params.startsWith(u'-')))
         Code += u'W';
-    FText = Context ? ExpandAutoText(u'{' + Code + Params + u'}', *Context) : ExpandAutoText(u'{' + Code + Params + u'}');
+    FText = Context ? ExpandAutoText(u'{' + Code + Params + u'}', *Context)
+                    : ExpandAutoText(u'{' + Code + Params + u'}');
     if (IstWoche(FProgFunc)) {
         const qsizetype Slash = FText.indexOf(u'/');
         if (Slash >= 0)

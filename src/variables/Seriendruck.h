@@ -265,7 +265,8 @@ public:
     bool ZeigtWerte(const TPaintContext& Context) const;
     SD_ValueError GetFieldValue(const QString& Fieldname, QString& FieldValue) const;
     // Of the context's record (its Satz; -1 the current one).
-    SD_ValueError GetFieldValue(const QString& Fieldname, QString& FieldValue, const TPaintContext& Context) const;
+    SD_ValueError GetFieldValue(const QString& Fieldname, QString& FieldValue,
+                                const TPaintContext& Context) const;
 
     // --- display
     QString GetFilteredHintStr(int32_t Index) const;

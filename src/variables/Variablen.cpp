@@ -1,8 +1,8 @@
 #include "variables/Variablen.h"
 
-#include "foundation/Filer.h"
 #include "document/DesignState.h"
 #include "foundation/Basics.h"
+#include "foundation/Filer.h"
 #include "foundation/StringList.h"
 #include "graphics/PaintContext.h"
 #include "variables/Ausdruck.h"
@@ -188,7 +188,10 @@ namespace {
 class TKontextScope
 {
 public:
-    TKontextScope(const TPaintContext*& Ziel, const TPaintContext* Neu) : FZiel(Ziel), FAlt(Ziel) { Ziel = Neu; }
+    TKontextScope(const TPaintContext*& Ziel, const TPaintContext* Neu) : FZiel(Ziel), FAlt(Ziel)
+    {
+        Ziel = Neu;
+    }
     ~TKontextScope() { FZiel = FAlt; }
     TKontextScope(const TKontextScope&) = delete;
     TKontextScope& operator=(const TKontextScope&) = delete;

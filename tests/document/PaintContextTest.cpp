@@ -120,8 +120,9 @@ QImage Allein(TSeite& Seite, const TPaintContext& Context)
     return B.Pixels();
 }
 
-// A print run's context for record 3 at counter A = 5, end 9, and a design preview in draft view, painted field by
-// field in turn on two graphics, give the pictures of each painted alone; the program's counter stays.
+// A print run's context for record 3 at counter A = 5, end 9, and a design preview in draft view, painted
+// field by field in turn on two graphics, give the pictures of each painted alone; the program's counter
+// stays.
 TEST(PaintContext, TwoContextsInTurnPaintAsEachAlone)
 {
     InitializeGdiPStuff();

@@ -4,8 +4,8 @@
 #include "TestSupport.h"
 #include "document/DesignState.h"
 #include "foundation/Filer.h"
-#include "foundation/widgets/MyListView.h"
 #include "foundation/StringList.h"
+#include "foundation/widgets/MyListView.h"
 #include "graphics/PaintContext.h"
 #include "variables/Ausdruck.h"
 #include "variables/AutoText.h"
@@ -601,7 +601,8 @@ TEST_F(Variablen, EvaluateForTheirPaintContext)
     for (const TFall& f : Faelle) {
         F->SetAktuell(false);
         N->SetAktuell(false);
-        EXPECT_EQ(ExpandAutoTextSafe(QStringLiteral("{$Frage}|{$D}|{$F}|{$N}"), f.Kontext), QString::fromUtf8(f.Text))
+        EXPECT_EQ(ExpandAutoTextSafe(QStringLiteral("{$Frage}|{$D}|{$F}|{$N}"), f.Kontext),
+                  QString::fromUtf8(f.Text))
             << f.Titel;
     }
     EXPECT_FALSE(IsPrinting);
