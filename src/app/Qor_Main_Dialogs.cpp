@@ -6,6 +6,7 @@
 #include "app/Qor_Main_Private.h"
 
 #include "controls/FrmStatus.h"
+#include "controls/SizingCursor.h"
 #include "document/QorDocument.h"
 #include "document/LayoutBasis.h"
 
@@ -46,10 +47,6 @@ namespace {
 
 constexpr int32_t CrDefault = 0;
 constexpr int32_t CrSizeAll = -22;
-constexpr int32_t CrSizeNWSE = -8;
-constexpr int32_t CrSizeNS = -7;
-constexpr int32_t CrSizeNESW = -6;
-constexpr int32_t CrSizeWE = -9;
 constexpr int32_t CrDrag = -12;
 constexpr int32_t CrHandZu = 98;
 constexpr int32_t CrHand = 99;
@@ -58,26 +55,7 @@ constexpr int32_t CrRotate = 101;
 // The cursor of a hit area on a field that is not rotated; Keep when the area keeps the cursor.
 int32_t AreaCursor(THitArea Area, int32_t Keep)
 {
-    switch (Area) {
-    case haNoHit:
-        return CrDefault;
-    case haTLeft:
-    case haBRight:
-        return CrSizeNWSE;
-    case haTop:
-    case haBottom:
-        return CrSizeNS;
-    case haTRight:
-    case haBLeft:
-        return CrSizeNESW;
-    case haLeft:
-    case haRight:
-        return CrSizeWE;
-    case haCenter:
-        return CrSizeAll;
-    default:
-        return Keep;
-    }
+    return Area == haNoHit ? CrDefault : SizingCursor(Area, Keep);
 }
 
 } // namespace

@@ -489,6 +489,11 @@ private:
     void Region(bool Undo);
     void Grid(bool Undo);
     void Guidelines(bool Undo);
+    // A part of a page (Saved in the step, Live on the page) put back from the step of Kind; its
+    // present state is recorded for the way back.
+    template <class TStep, class TPart>
+    void PagePart(bool Undo, TUndoAction Kind, std::unique_ptr<TPart> TStep::*Saved,
+                  TPart* (TLayoutSeite::*Live)() const);
     void GuidelineChanged(bool Undo);
     void GuidelineAdd(bool Undo, TUndoAction Kind);
     void GuidelineRemove(bool Undo, TUndoAction Kind);

@@ -792,16 +792,23 @@ void TUndoRedo::RedoRegion()
 
 // ---------------------------------------------------------------- grid and guide lines
 
+template <class TStep, class TPart>
+void TUndoRedo::PagePart(bool Undo, TUndoAction Kind, std::unique_ptr<TPart> TStep::*Saved,
+                         TPart* (TLayoutSeite::*Live)() const)
+{
+    auto s = Take<TStep>(Undo ? FUndoList : FRedoList, Kind);
+    TLayoutSeite* seite = s && (*s).*Saved ? SwitchTo(s->FSeitenID, PrivateMsg::ShowSeite) : nullptr;
+    TPart* part = seite ? (seite->*Live)() : nullptr;
+    if (!part)
+        return;
+    Record(std::make_unique<TStep>(s->FSeitenID, part), Undo);
+    part->Assign(*((*s).*Saved));
+    Performed();
+}
+
 void TUndoRedo::Grid(bool Undo)
 {
-    auto s = Take<TUndoGrid>(Undo ? FUndoList : FRedoList, uaGridChanged);
-    TLayoutSeite* seite = s && s->FGitter ? SwitchTo(s->FSeitenID, PrivateMsg::ShowSeite) : nullptr;
-    TGitter* gitter = seite ? seite->Gitter() : nullptr;
-    if (!gitter)
-        return;
-    Record(std::make_unique<TUndoGrid>(s->FSeitenID, gitter), Undo);
-    gitter->Assign(*s->FGitter);
-    Performed();
+    PagePart(Undo, uaGridChanged, &TUndoGrid::FGitter, &TLayoutSeite::Gitter);
 }
 
 void TUndoRedo::UndoGrid()
@@ -816,14 +823,7 @@ void TUndoRedo::RedoGrid()
 
 void TUndoRedo::Guidelines(bool Undo)
 {
-    auto s = Take<TUndoGuidelines>(Undo ? FUndoList : FRedoList, uaGuidelinesChanged);
-    TLayoutSeite* seite = s && s->FLinien ? SwitchTo(s->FSeitenID, PrivateMsg::ShowSeite) : nullptr;
-    TFuehrungslinien* linien = seite ? seite->FLinien() : nullptr;
-    if (!linien)
-        return;
-    Record(std::make_unique<TUndoGuidelines>(s->FSeitenID, linien), Undo);
-    linien->Assign(*s->FLinien);
-    Performed();
+    PagePart(Undo, uaGuidelinesChanged, &TUndoGuidelines::FLinien, &TLayoutSeite::FLinien);
 }
 
 void TUndoRedo::UndoGuidelines()

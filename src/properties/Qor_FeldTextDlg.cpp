@@ -104,12 +104,8 @@ void TDlgFeldText::LoadFrames()
         page->HelpContext = FraObjText->TextHelpContext();
     FraRahmenFuellung->SetFeld(feld);
     FraSchatten->SetInfos(feld->Schatten());
-    FraSchrift->SetInfos(const_cast<TFontInfo*>(feld->DefinedFontInfo()), feld->ParentFontInfo(),
-                         feld->UseParentFont(), QString(), QString());
-    FraSchriftEffekte->SetInfos(feld->SchriftInfo());
-    FraTextInfos->SetInfos(feld->TextInfo(),
-                           TextRichtungBit(trKreisfoermig) | TextRichtungBit(trGeschwungen));
-    FraTextInfos->TextChanged(feld->GetText(0, false));
+    LoadTextFrames({FraSchrift, FraSchriftEffekte, FraTextInfos, FraLageGroesse}, feld, QString(), QString(),
+                   TextRichtungBit(trKreisfoermig) | TextRichtungBit(trGeschwungen), feld->GetText(0, false));
     FraLageGroesse->SetFeld(feld, QString());
     FraEinrastpunkt->SetFeld(feld);
 }

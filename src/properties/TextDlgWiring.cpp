@@ -95,3 +95,13 @@ void WireTextFrames(TFeldDlgBasis* Form, const TTextDlgFrames& Frames, std::func
         }
     };
 }
+
+void LoadTextFrames(const TTextDlgFrames& Frames, TFeldTextBasis* Feld, const QString& FontText,
+                    const QString& FontCaption, uint32_t Richtungen, const QString& Text)
+{
+    Frames.Schrift->SetInfos(const_cast<TFontInfo*>(Feld->DefinedFontInfo()), Feld->ParentFontInfo(),
+                             Feld->UseParentFont(), FontText, FontCaption);
+    Frames.Effekte->SetInfos(Feld->SchriftInfo());
+    Frames.TextInfos->SetInfos(Feld->TextInfo(), Richtungen);
+    Frames.TextInfos->TextChanged(Text);
+}

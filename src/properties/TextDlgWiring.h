@@ -4,9 +4,13 @@
 
 #include "platform/win/WinTypes.h"
 
+#include <QtCore/QString>
+
+#include <cstdint>
 #include <functional>
 
 class TFeldDlgBasis;
+class TFeldTextBasis;
 class TFraLageGroesse;
 class TFraSchrift;
 class TFraSchriftEffekte;
@@ -25,3 +29,9 @@ struct TTextDlgFrames
 // horizontal alignment to AlignEditor. Typing in an input enables the strip.
 void WireTextFrames(TFeldDlgBasis* Form, const TTextDlgFrames& Frames, std::function<void(TAlignment)> AlignEditor,
                     std::function<void()> Refresh);
+
+// The font, font-effect and orientation pages loaded from Feld: the font page with the sample text
+// and title of its font dialog, the orientation page offering Richtungen (TextRichtungBit) and
+// counting on Text.
+void LoadTextFrames(const TTextDlgFrames& Frames, TFeldTextBasis* Feld, const QString& FontText,
+                    const QString& FontCaption, uint32_t Richtungen, const QString& Text);

@@ -97,12 +97,10 @@ void TDlgFeldForm::LoadFrames()
                       QStringLiteral("Geben Sie hier den Text ein,\nder innerhalb der Form erscheinen soll."));
     FraRahmenFuellung->SetFeld(feld);
     FraSchatten->SetInfos(feld->Schatten());
-    FraSchrift->SetInfos(const_cast<TFontInfo*>(feld->DefinedFontInfo()), feld->ParentFontInfo(),
-                         feld->UseParentFont(), feld->Text(), QStringLiteral("Feldschrift auswählen:"));
-    FraSchriftEffekte->SetInfos(feld->SchriftInfo());
-    FraTextInfos->SetInfos(feld->TextInfo(), TextRichtungBit(trKreisfoermig) | TextRichtungBit(trGeschwungen) |
-                                                 TextRichtungBit(trFormFuellung));
-    FraTextInfos->TextChanged(feld->Text());
+    LoadTextFrames({FraSchrift, FraSchriftEffekte, FraTextInfos, FraLageGroesse}, feld, feld->Text(),
+                   QStringLiteral("Feldschrift auswählen:"),
+                   TextRichtungBit(trKreisfoermig) | TextRichtungBit(trGeschwungen) | TextRichtungBit(trFormFuellung),
+                   feld->Text());
     // The kind's disabled orientations again, after the orientations were loaded.
     FraObjForm->SetInfos(feld, FraTextInfos, FraLageGroesse);
     if (feld->Bereich())

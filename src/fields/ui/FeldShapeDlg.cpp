@@ -15,6 +15,7 @@
 #include "properties/Frame_SchriftEffekte.h"
 #include "properties/Frame_Text.h"
 #include "properties/Frame_TextInfos.h"
+#include "properties/TextDlgWiring.h"
 #include "text/TextInfo.h"
 
 #include <QtWidgets/QMenu>
@@ -135,12 +136,11 @@ void TDlgFeldShape::LoadFrames()
         return;
     FraObjShape->SetInfos(feld);
     FraText->SetInfos(feld, FraSchrift, FraTextInfos, ShapeTextPrompt);
-    FraSchrift->SetInfos(const_cast<TFontInfo*>(feld->DefinedFontInfo()), feld->ParentFontInfo(),
-                         feld->UseParentFont(), feld->Text(), QStringLiteral("Objektschrift auswählen:"));
-    FraSchriftEffekte->SetInfos(feld->SchriftInfo());
-    FraTextInfos->SetInfos(feld->TextInfo(), TextRichtungBit(trKreisfoermig) | TextRichtungBit(trGeschwungen) |
-                                                 TextRichtungBit(trFormFuellung) | TextRichtungBit(trDeformiert));
-    FraTextInfos->TextChanged(feld->Text());
+    LoadTextFrames({FraSchrift, FraSchriftEffekte, FraTextInfos, FraLageGroesse}, feld, feld->Text(),
+                   QStringLiteral("Objektschrift auswählen:"),
+                   TextRichtungBit(trKreisfoermig) | TextRichtungBit(trGeschwungen) | TextRichtungBit(trFormFuellung) |
+                       TextRichtungBit(trDeformiert),
+                   feld->Text());
     FraRahmenFuellung->SetFeld(feld);
     FraSchatten->SetInfos(feld->Schatten());
     FraEinrastpunkt->SetFeld(feld);

@@ -2,6 +2,7 @@
 
 #include "controls/DragablePanelGroup.h"
 #include "controls/InfoLabel.h"
+#include "controls/SizingCursor.h"
 #include "fills/ui/ColorStuff.h"
 #include "foundation/ExtClipbrd.h"
 #include "foundation/widgets/ExtDlg.h"
@@ -40,13 +41,8 @@
 namespace {
 
 constexpr int32_t CrDefault = 0;
-constexpr int32_t CrSizeNESW = -6;
-constexpr int32_t CrSizeNS = -7;
-constexpr int32_t CrSizeNWSE = -8;
-constexpr int32_t CrSizeWE = -9;
 constexpr int32_t CrHourGlass = -11;
 constexpr int32_t CrDrag = -12;
-constexpr int32_t CrSizeAll = -22;
 constexpr int32_t CrPipette = 107;
 
 TDlgBildQuelle*& TheDialog()
@@ -64,24 +60,7 @@ struct THourGlass
 
 int32_t ZoneCursor(THitArea Zone, int32_t Current)
 {
-    switch (Zone) {
-    case haTLeft:
-    case haBRight:
-        return CrSizeNWSE;
-    case haTop:
-    case haBottom:
-        return CrSizeNS;
-    case haTRight:
-    case haBLeft:
-        return CrSizeNESW;
-    case haLeft:
-    case haRight:
-        return CrSizeWE;
-    case haCenter:
-        return CrSizeAll;
-    default:
-        return Current == CrDrag ? Current : CrDefault;
-    }
+    return SizingCursor(Zone, Current == CrDrag ? Current : CrDefault);
 }
 
 TColor ToTColor(QRgb C)
