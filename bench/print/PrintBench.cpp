@@ -58,7 +58,6 @@
 #include <QtCore/QProcess>
 #include <QtCore/QRegularExpression>
 #include <QtCore/QSet>
-#include <QtCore/QStandardPaths>
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QtEndian>
 #include <QtGui/QImage>
@@ -67,7 +66,6 @@
 
 #include <chrono>
 #include <cstdint>
-#include <cstdio>
 #include <ctime>
 #include <memory>
 #include <utility>
@@ -446,11 +444,5 @@ BENCHMARK(BM_PrintNewcomer)->Arg(30)->Arg(1000)->Iterations(1)->Unit(benchmark::
 
 int main(int argc, char** argv)
 {
-    const int Result = RunBenchmarks(argc, argv);
-    // The side-by-side run needs the peer's own program; without it there is no ratio.
-    if (QStandardPaths::findExecutable(QStringLiteral("glabels-3-batch")).isEmpty())
-        std::printf("peer glabels-3-batch (Debian glabels) not installed: no ratio\n");
-    else
-        std::printf("peer glabels-3-batch installed, but this bench does not run it: no ratio\n");
-    return Result;
+    return RunBenchmarks(argc, argv);
 }
