@@ -170,7 +170,7 @@ void TFrmMain::ConnectSDActions()
     connect(AcSDBearbeiten, &QAction::triggered, this, [this] {
         if (FQorDocument->SDInfo().FileType() != sdft_Data)
             return;
-        TDlgDQBearbeiten::Execute(this);
+        TDlgDQBearbeiten::Execute(FQorDocument->SDInfo(), this);
         SDQuelleGeaendert();
         Redraw();
     });

@@ -140,7 +140,7 @@ TFraObjVarText::TFraObjVarText(QWidget* AOwner, TTimerClock* Clock) : QWidget(AO
     ExecuteCharDialog = [](TCharFormTextTarget* Target, bool Symbole) {
         return TDlgSonderzeichen::Execute(Target, Symbole);
     };
-    ExecuteRecordEditor = [this] { return TDlgDQBearbeiten::Execute(this); };
+    ExecuteRecordEditor = [this] { return TDlgDQBearbeiten::Execute(SDInfo(), this); };
     AskVarErsetzen = [this](const QString& NewRef, const QString& VarName) {
         return DlgVarErsetzen->ExecuteParams(QStringList{NewRef, VarName});
     };

@@ -42,7 +42,7 @@ TSDRecordBar::TSDRecordBar(QWidget* Parent, const TButtonMaker& Maker) : QWidget
                     QStringLiteral("AcSDLast"));
     TBSDEdit = make(this, QStringLiteral("\u2026"), QStringLiteral("Datensätze bearbeiten"), 196, false,
                     QStringLiteral("AcSDBearbeiten"));
-    ExecuteRecordEditor = [this] { TDlgDQBearbeiten::Execute(this); };
+    ExecuteRecordEditor = [this] { TDlgDQBearbeiten::Execute(SDInfo(), this); };
 
     QObject::connect(TBSDFirst, &QToolButton::clicked, this, [this] { MoveTo(0, false); });
     QObject::connect(TBSDPrev, &QToolButton::clicked, this,

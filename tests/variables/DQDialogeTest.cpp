@@ -1,4 +1,5 @@
 #include "variables/Seriendruck.h"
+#include "document/QorDocument.h"
 #include "foundation/widgets/NumEdit.h"
 #include "platform/win/AnsiCodePage.h"
 #include "variables/ui/Qor_DQBearbeitenDlg.h"
@@ -93,25 +94,12 @@ void Rename(TDlgDQStruktur& d, int row, const QString& name)
 class DQDialoge : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(FDir.isValid());
-        Reset();
-    }
-    void TearDown() override
-    {
-        SetSDSaveChooser({});
-        Reset();
-    }
-    static void Reset()
-    {
-        TSeriendruckInfo& sd = SDInfo();
-        sd.Trennen();
-        sd.SetDefault();
-        sd.SetFileType(sdft_None);
-        sd.SetFileName(QString());
-        sd.SetMustSave(false);
-    }
+    // The test's own document: its data source starts unconnected.
+    TQorDocument Dokument;
+    TDocumentScope Scope{Dokument};
+
+    void SetUp() override { ASSERT_TRUE(FDir.isValid()); }
+    void TearDown() override { SetSDSaveChooser({}); }
     QString Path(const QString& name) const { return FDir.filePath(name); }
 
     // An own data file with the given names and records, connected and allowed for writing.
@@ -284,7 +272,7 @@ TEST_F(DQDialoge, AddEnablesOnlyForANewName)
 TEST_F(DQDialoge, NewRecordIsAppendedOnceThenChangedInPlace)
 {
     const QString file = OwnFile(L({"Vorname", "Name"}), {L({"Anna", "Abel"})});
-    TDlgDQBearbeiten d;
+    TDlgDQBearbeiten d(Dokument.SDInfo());
     EXPECT_EQ(d.windowTitle(), QStringLiteral("Daten der Datenquelle bearbeiten ..."));
     EXPECT_EQ(d.Edits().at(0)->text(), QStringLiteral("Anna"));
     EXPECT_FALSE(d.BtnUndo->isEnabled());
@@ -308,7 +296,7 @@ TEST_F(DQDialoge, NewRecordIsAppendedOnceThenChangedInPlace)
 TEST_F(DQDialoge, DeleteRestoreAndClose)
 {
     const QString file = OwnFile(L({"N"}), {L({"a"}), L({"b"}), L({"c"})});
-    TDlgDQBearbeiten d;
+    TDlgDQBearbeiten d(Dokument.SDInfo());
     d.TBSDNext->click();
     d.BtnLoeschen->click();
     EXPECT_EQ(SDInfo().RecordCount(), 2);
@@ -338,7 +326,7 @@ TEST_F(DQDialoge, RecordNumberReachesEveryRecord)
     for (int i = 1; i <= 1200; ++i)
         records.push_back(QStringList{QString::number(i)});
     OwnFile(L({"Nr"}), records);
-    TDlgDQBearbeiten d;
+    TDlgDQBearbeiten d(Dokument.SDInfo());
     d.TBSDLast->click();
     EXPECT_EQ(d.NESDRecNo->text(), QStringLiteral("1200"));
     EXPECT_EQ(d.Edits().at(0)->text(), QStringLiteral("1200"));
@@ -350,7 +338,7 @@ TEST_F(DQDialoge, RecordNumberReachesEveryRecord)
 TEST_F(DQDialoge, EnterInTheLastEditStartsTheNextRecord)
 {
     OwnFile(L({"A", "B"}), {});
-    TDlgDQBearbeiten d;
+    TDlgDQBearbeiten d(Dokument.SDInfo());
     EXPECT_TRUE(d.NewRecord());
     EXPECT_FALSE(d.TBSDFirst->isEnabled());
     EXPECT_FALSE(d.BtnLoeschen->isEnabled());
@@ -374,7 +362,7 @@ TEST_F(DQDialoge, RefusedWriteAsksAndFailedWriteKeepsTheRecords)
     const QString file = OwnFile(L({"N"}), {L({"a"})}, false);
     {
         TMessages messages;
-        TDlgDQBearbeiten d;
+        TDlgDQBearbeiten d(Dokument.SDInfo());
         QTest::keyClicks(d.Edits().at(0), QStringLiteral("b"));
         d.BtnSchliessen->click();
         EXPECT_EQ(messages.Shown, L({"DlgUeberschreiben"}));
@@ -397,7 +385,7 @@ TEST_F(DQDialoge, RefusedWriteAsksAndFailedWriteKeepsTheRecords)
     ::chmod(QFile::encodeName(folder).constData(), 0500);
     {
         TMessages messages;
-        TDlgDQBearbeiten d;
+        TDlgDQBearbeiten d(Dokument.SDInfo());
         d.BtnNeu->click();
         QTest::keyClicks(d.Edits().at(0), QStringLiteral("neu"));
         d.BtnSchliessen->click();
@@ -415,7 +403,7 @@ TEST_F(DQDialoge, StructureFromTheEditorRebuildsTheEdits)
 {
     OwnFile(L({"A"}), {L({"1"})});
     TMessages messages;
-    TDlgDQBearbeiten d;
+    TDlgDQBearbeiten d(Dokument.SDInfo());
     QTimer::singleShot(0, [] {
         if (auto* s = dynamic_cast<TDlgDQStruktur*>(QApplication::activeModalWidget())) {
             s->EdtFeldname->setText(QStringLiteral("B"));

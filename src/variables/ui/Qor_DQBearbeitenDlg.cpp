@@ -31,7 +31,7 @@ QToolButton* ToolButton(QWidget* Parent, const char* Name, const QString& Text, 
 
 } // namespace
 
-TDlgDQBearbeiten::TDlgDQBearbeiten(QWidget* Parent) : QDialog(Parent)
+TDlgDQBearbeiten::TDlgDQBearbeiten(TSeriendruckInfo& SD, QWidget* Parent) : QDialog(Parent), FSD(SD)
 {
     setObjectName(QStringLiteral("DlgDQBearbeiten"));
     setWindowTitle(QStringLiteral("Daten der Datenquelle bearbeiten ..."));
@@ -85,7 +85,7 @@ TDlgDQBearbeiten::TDlgDQBearbeiten(QWidget* Parent) : QDialog(Parent)
     connect(BtnUndo, &QPushButton::clicked, this, [this] { BtnUndoClick(); });
     connect(BtnStruktur, &QPushButton::clicked, this, [this] { BtnStrukturClick(); });
     connect(BtnHilfe, &QPushButton::clicked, this, [] { HelpSystem().HelpContext(307); });
-    TSeriendruckInfo& sd = SDInfo();
+    TSeriendruckInfo& sd = FSD;
     connect(TBSDFirst, &QToolButton::clicked, this, [this] { GoTo(0); });
     // from an untouched new record, which stands behind the last, back means the last one
     const auto step = [this, &sd](int32_t Delta) {
@@ -115,12 +115,12 @@ TDlgDQBearbeiten::TDlgDQBearbeiten(QWidget* Parent) : QDialog(Parent)
 
 TDlgDQBearbeiten::~TDlgDQBearbeiten() = default;
 
-bool TDlgDQBearbeiten::Execute(QWidget* Parent)
+bool TDlgDQBearbeiten::Execute(TSeriendruckInfo& SD, QWidget* Parent)
 {
-    TSeriendruckInfo& sd = SDInfo();
+    TSeriendruckInfo& sd = SD;
     bool ok = false;
     {
-        TDlgDQBearbeiten dialog(Parent);
+        TDlgDQBearbeiten dialog(SD, Parent);
         ok = dialog.exec() == QDialog::Accepted;
     }
     sd.GetFilteredRecords();
@@ -131,7 +131,7 @@ bool TDlgDQBearbeiten::Execute(QWidget* Parent)
 
 void TDlgDQBearbeiten::CreateEdits()
 {
-    const TSeriendruckInfo& sd = SDInfo();
+    const TSeriendruckInfo& sd = FSD;
     QWidget* content = ScrollBox1->Content();
     for (int32_t i = 0; i < sd.FieldCount(); ++i) {
         auto* label = new QLabel(sd.GetFieldName(i) + QLatin1Char(':'), content);
@@ -172,7 +172,7 @@ void TDlgDQBearbeiten::EditChange()
 
 void TDlgDQBearbeiten::SaveBuffer()
 {
-    const TSeriendruckInfo& sd = SDInfo();
+    const TSeriendruckInfo& sd = FSD;
     FBuffer = QStringList(sd.FieldCount(), QString());
     if (FNewRecord)
         return;
@@ -192,7 +192,7 @@ void TDlgDQBearbeiten::RestoreBuffer()
 
 void TDlgDQBearbeiten::ShowRecNo()
 {
-    const TSeriendruckInfo& sd = SDInfo();
+    const TSeriendruckInfo& sd = FSD;
     NESDRecNo->SetMaxValue(std::max(1, sd.RecordCount()));
     NESDRecNo->SetMaxLength(int32_t(QString::number(std::max(1, sd.RecordCount())).size()));
     NESDRecNo->SetValue(sd.RecordNo() + 1);
@@ -200,7 +200,7 @@ void TDlgDQBearbeiten::ShowRecNo()
 
 void TDlgDQBearbeiten::ShowRecord()
 {
-    const TSeriendruckInfo& sd = SDInfo();
+    const TSeriendruckInfo& sd = FSD;
     FShowing = true;
     if (sd.RecordNo() >= 0) {
         const TDynStringRow* row = sd.GetRow(sd.RecordNo());
@@ -216,7 +216,7 @@ void TDlgDQBearbeiten::StoreRecord()
 {
     if (!FChanged)
         return;
-    TSeriendruckInfo& sd = SDInfo();
+    TSeriendruckInfo& sd = FSD;
     sd.SetMustSave(true);
     if (FNewRecord) {
         sd.Append();
@@ -241,9 +241,9 @@ void TDlgDQBearbeiten::StartNewRecord()
     for (QLineEdit* e : FEdits)
         e->clear();
     FShowing = false;
-    FBuffer = QStringList(SDInfo().FieldCount(), QString());
+    FBuffer = QStringList(FSD.FieldCount(), QString());
     // the new record stands behind the last one: the way back is open
-    const bool records = SDInfo().RecordCount() > 0;
+    const bool records = FSD.RecordCount() > 0;
     TBSDFirst->setEnabled(records);
     TBSDPrev->setEnabled(records);
     TBSDNext->setEnabled(false);
@@ -262,7 +262,7 @@ void TDlgDQBearbeiten::UpdateNavButtons()
 {
     if (!TBSerDruck2->isEnabled())
         return;
-    const TSeriendruckInfo& sd = SDInfo();
+    const TSeriendruckInfo& sd = FSD;
     TBSDFirst->setEnabled(!sd.IsFirstRecord());
     TBSDPrev->setEnabled(!sd.IsFirstRecord());
     TBSDNext->setEnabled(!sd.IsLastRecord());
@@ -279,7 +279,7 @@ void TDlgDQBearbeiten::UpdateUndoButton()
 void TDlgDQBearbeiten::GoTo(int32_t RecordNo)
 {
     StoreRecord();
-    TSeriendruckInfo& sd = SDInfo();
+    TSeriendruckInfo& sd = FSD;
     if (sd.RecordCount() == 0)
         return;
     FNewRecord = false;
@@ -318,7 +318,7 @@ void TDlgDQBearbeiten::BtnNeuClick()
 
 void TDlgDQBearbeiten::BtnLoeschenClick()
 {
-    TSeriendruckInfo& sd = SDInfo();
+    TSeriendruckInfo& sd = FSD;
     if (FNewRecord || sd.RecordNo() < 0 || sd.RecordCount() == 0)
         return;
     FChanged = false;
@@ -341,7 +341,7 @@ void TDlgDQBearbeiten::BtnLoeschenClick()
 
 void TDlgDQBearbeiten::BtnUndoClick()
 {
-    TSeriendruckInfo& sd = SDInfo();
+    TSeriendruckInfo& sd = FSD;
     if (FDelRecord < 0) {
         if (FChanged)
             RestoreBuffer();
@@ -368,7 +368,7 @@ void TDlgDQBearbeiten::BtnStrukturClick()
     SDSaveValuesAsking(this);
     if (!TDlgDQStruktur::Execute(false, this))
         return;
-    TSeriendruckInfo& sd = SDInfo();
+    TSeriendruckInfo& sd = FSD;
     FreeEdits();
     CreateEdits();
     FBuffer = QStringList(sd.FieldCount(), QString());

@@ -15,15 +15,17 @@ class QToolButton;
 class QWidget;
 class TNumEdit;
 class TPelScrollBox;
+class TSeriendruckInfo;
 
 class TDlgDQBearbeiten : public QDialog
 {
 public:
-    explicit TDlgDQBearbeiten(QWidget* Parent = nullptr);
+    // The records of that data source.
+    explicit TDlgDQBearbeiten(TSeriendruckInfo& SD, QWidget* Parent = nullptr);
     ~TDlgDQBearbeiten() override;
 
     // True when closed with "&Schließen".
-    static bool Execute(QWidget* Parent = nullptr);
+    static bool Execute(TSeriendruckInfo& SD, QWidget* Parent = nullptr);
 
     QWidget* TBSerDruck2 = nullptr;
     QToolButton* TBSDFirst = nullptr;
@@ -50,6 +52,8 @@ protected:
     void done(int Result) override;
 
 private:
+    TSeriendruckInfo& FSD;
+
     void EditChange();
     void SaveBuffer();
     void RestoreBuffer();
