@@ -245,7 +245,6 @@ protected:
         DruckZaehler().fill(TDruckZaehler{});
         SchnittEinstellungen() = TSchnittEinstellungen{};
         AnsichtOptionen() = TAnsichtOptionen{};
-        TLayers::SetAktLayers(nullptr);
     }
 
     // A fresh recording printer with that bottom strip in dots.

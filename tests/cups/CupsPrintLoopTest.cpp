@@ -125,7 +125,6 @@ protected:
         DesignServices().Bereiche = nullptr;
         SetGlobalDrucker(nullptr);
         GlobalPrinter()->SetBackend(nullptr);
-        TLayers::SetAktLayers(nullptr);
     }
 };
 

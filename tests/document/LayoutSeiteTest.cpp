@@ -21,11 +21,6 @@ class LayoutSeiteFixture : public ::testing::Test
 protected:
     TFakeLayerDocument Doc;
 
-    ~LayoutSeiteFixture() override
-    {
-        TLayers::SetAktLayers(nullptr);
-    }
-
     static std::unique_ptr<TLayoutSeite> NewPage(TLayoutBlatt* Blatt = nullptr, int32_t Index = 0)
     {
         return std::make_unique<TLayoutSeite>(nullptr, nullptr, nullptr, Blatt, Index,

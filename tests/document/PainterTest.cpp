@@ -208,7 +208,6 @@ protected:
     ~PainterFixture() override
     {
         AktFeld = nullptr;
-        TLayers::SetAktLayers(nullptr);
     }
 
     TColourFeld* Add(TLayer* Layer, ARGB Colour, float X, float Y, float W, float H)

@@ -186,7 +186,6 @@ protected:
     }
     ~QorLayoutFixture() override
     {
-        TLayers::SetAktLayers(nullptr);
         AktBereich = nullptr;
         Layout.reset();
         DesignServices().Bereiche = nullptr;

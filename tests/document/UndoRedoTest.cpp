@@ -89,7 +89,6 @@ public:
         SetUndoRedo(nullptr);
         Felder.ClearList();
         SetFelder(nullptr);
-        TLayers::SetAktLayers(nullptr);
     }
 
     TLayers* Layers(int Page) const { return Seite[Page]->Layers(); }

@@ -82,7 +82,6 @@ protected:
         TDlgEtiAssistent::FreeInstance();
         AktFeld = nullptr;
         AktBereich = nullptr;
-        TLayers::SetAktLayers(nullptr);
         SetUndoRedo(nullptr);
         Felder->ClearList();
         SetFelder(nullptr);

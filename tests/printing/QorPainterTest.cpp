@@ -146,7 +146,6 @@ protected:
     ~QorPainterFixture() override
     {
         AktBereich = nullptr;
-        TLayers::SetAktLayers(nullptr);
         SetLayout(nullptr);
         Layout.reset();
         DesignServices().Bereiche = nullptr;
