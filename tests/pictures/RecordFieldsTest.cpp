@@ -4,6 +4,7 @@
 #include "TestSupport.h"
 #include "barcodes/Qor_Feld2DBarcode.h"
 #include "barcodes/Qor_FeldStrichcode.h"
+#include "document/Gitter.h"
 #include "fields/RahmenLinie.h"
 #include "fills/PatternFlower.h"
 #include "fills/PatternRauten.h"
@@ -11,6 +12,8 @@
 #include "fills/PatternTiles.h"
 #include "foundation/RecordFields.h"
 #include "graphics/FontInfo.h"
+#include "graphics/GdiPExtPen.h"
+#include "graphics/LineStyleBox.h"
 #include "graphics/Typen.h"
 #include "pictures/BildFilterKinds.h"
 #include "shapes/GdiPExtDraw.h"
@@ -668,6 +671,48 @@ TEST(RecordFieldsTest, FramePatternBarcodeAndTableRecordsReadBackWhatTheyWrote)
         With<TFeldTabelle, TFeldCase<TFeldTabelle>>("TFeldTabelle"),
         With<TFeldStrichcode, TFeldCase<TFeldStrichcode>>("TFeldStrichcode"),
         With<TFeld2DBarcode, TFeldCase<TFeld2DBarcode>>("TFeld2DBarcode"),
+    };
+    for (const TRecordCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        c.Check();
+    }
+}
+
+namespace {
+
+// A record of the page or the drawing layer read and written on its own.
+template <class R> struct TPlainCase
+{
+    static std::unique_ptr<R> Make()
+    {
+        if constexpr (std::is_same_v<R, TGitter>)
+            return std::make_unique<R>(false);
+        else
+            return std::make_unique<R>(0xFF000000u, 1.0f, edsSolid, false);
+    }
+    static void Head(const R&, TWriter&) {}
+    static void Write(const R& Record, TWriter& Writer) { Record.Write(Writer); }
+    static std::unique_ptr<R> Read(TReader& Reader, int32_t)
+    {
+        auto record = Make();
+        record->Read(Reader);
+        return record;
+    }
+    static std::unique_ptr<R> Copy(const R& Source)
+    {
+        auto copy = Make();
+        copy->Assign(Source);
+        return copy;
+    }
+};
+
+} // namespace
+
+TEST(RecordFieldsTest, PageAndDrawingRecordsReadBackWhatTheyWrote)
+{
+    const TRecordCase cases[] = {
+        With<TGitter, TPlainCase<TGitter>>("TGitter"),
+        With<TLineStyle, TPlainCase<TLineStyle>>("TLineStyle"),
     };
     for (const TRecordCase& c : cases) {
         SCOPED_TRACE(c.Name);
