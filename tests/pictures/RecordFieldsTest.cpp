@@ -4,6 +4,7 @@
 #include "TestSupport.h"
 #include "barcodes/Qor_Feld2DBarcode.h"
 #include "barcodes/Qor_FeldStrichcode.h"
+#include "document/Fuehrungslinien.h"
 #include "document/Gitter.h"
 #include "fields/RahmenLinie.h"
 #include "fills/PatternFlower.h"
@@ -687,14 +688,20 @@ template <class R> struct TPlainCase
     {
         if constexpr (std::is_same_v<R, TGitter>)
             return std::make_unique<R>(false);
-        else
+        else if constexpr (std::is_same_v<R, TLineStyle>)
             return std::make_unique<R>(0xFF000000u, 1.0f, edsSolid, false);
+        else if constexpr (std::is_same_v<R, TFuehrungslinie>)
+            return std::make_unique<R>(nullptr, 0.0f, 0.0f, 0.0f);
+        else
+            return std::make_unique<R>(nullptr);
     }
     static void Head(const R&, TWriter&) {}
     static void Write(const R& Record, TWriter& Writer) { Record.Write(Writer); }
     static std::unique_ptr<R> Read(TReader& Reader, int32_t)
     {
         auto record = Make();
+        if constexpr (std::is_same_v<R, TFuehrungslinie>)
+            EXPECT_TRUE(Reader.ReadBoolean());
         record->Read(Reader);
         return record;
     }
@@ -706,6 +713,21 @@ template <class R> struct TPlainCase
     }
 };
 
+// The guide lines of a page: at the current version the record with its (empty) list of lines,
+// on either side of a version the values the list names.
+struct TLinesCase : TPlainCase<TFuehrungslinien>
+{
+    static std::unique_ptr<TFuehrungslinien> Read(TReader& Reader, int32_t Version)
+    {
+        auto lines = Make();
+        if (Version == CurrentFileVersion)
+            lines->Read(Reader);
+        else
+            ReadFields(*lines, Reader, Version);
+        return lines;
+    }
+};
+
 } // namespace
 
 TEST(RecordFieldsTest, PageAndDrawingRecordsReadBackWhatTheyWrote)
@@ -713,6 +735,8 @@ TEST(RecordFieldsTest, PageAndDrawingRecordsReadBackWhatTheyWrote)
     const TRecordCase cases[] = {
         With<TGitter, TPlainCase<TGitter>>("TGitter"),
         With<TLineStyle, TPlainCase<TLineStyle>>("TLineStyle"),
+        With<TFuehrungslinie, TPlainCase<TFuehrungslinie>>("TFuehrungslinie"),
+        With<TFuehrungslinien, TLinesCase>("TFuehrungslinien"),
     };
     for (const TRecordCase& c : cases) {
         SCOPED_TRACE(c.Name);
